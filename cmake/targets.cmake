@@ -1,0 +1,58 @@
+# The few kinds of target the project has. A folder's sources are found, never listed.
+
+# Sets `out` to the sources and headers at any depth below `folder`, less those in the EXCEPT folders.
+function(coral_sources out folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "EXCEPT")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  foreach(except IN LISTS arg_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX "/${except}/")
+  endforeach()
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A target that only precompiles headers, for others to reuse.
+function(coral_precompile name)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+  add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+set(common_headers
+    <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory>
+    <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <variant>
+    <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+coral_precompile(coral_common_headers ${common_headers})
+coral_precompile(coral_test_headers ${common_headers} <gmock/gmock.h> <gtest/gtest.h>)
+
+# coral_library(name folder [USES our libraries] [PRIVATE outside libraries] [EXCEPT subfolders])
+function(coral_library name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES;PRIVATE;EXCEPT")
+  coral_sources(sources ${folder} EXCEPT ${arg_EXCEPT})
+  add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
+  target_precompile_headers(${name} REUSE_FROM coral_common_headers)
+endfunction()
+
+# coral_program(name main.cpp libraries...)
+function(coral_program name main)
+  add_executable(${name} ${main})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
+
+# coral_tests(folder [USES libraries] [EXCEPT subfolders]): the tests in tests/<folder> become the program
+# <folder>_test, with the folder as their ctest label.
+function(coral_tests folder)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;EXCEPT")
+  coral_sources(sources ${PROJECT_SOURCE_DIR}/tests/${folder} EXCEPT ${arg_EXCEPT})
+  if(NOT sources)
+    return()
+  endif()
+  string(REPLACE "/" "_" name ${folder}_test)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE coral_test_main ${arg_USES})
+  target_precompile_headers(${name} REUSE_FROM coral_test_headers)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+                       PROPERTIES LABELS ${folder})
+endfunction()

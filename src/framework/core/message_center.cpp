@@ -1,0 +1,68 @@
+#include "framework/core/message_center.h"
+
+#include <algorithm>
+
+namespace coral {
+
+void MessageCenter::AddListener(std::string_view name, const Object& owner, MessageEvent listener) {
+  auto& [entries, running_walks] = dicMsgEvents[std::string(name)];
+  // Removal only clears an entry's owner, so that a running walk keeps its place. The leftovers go here.
+  if (running_walks == 0) std::erase_if(entries, [](const auto& entry) { return !entry->owner; });
+  if (std::ranges::any_of(entries, [&](const auto& entry) { return entry->owner.Get() == &owner; })) return;
+  entries.push_back(std::make_shared<Listener>(Listener{owner, std::move(listener)}));
+}
+
+void MessageCenter::RemoveListener(std::string_view name, const Object& owner) {
+  const auto found = dicMsgEvents.find(name);
+  if (found == dicMsgEvents.end()) return;
+  for (const auto& entry : found->second.entries) {
+    if (entry->owner.Get() == &owner) entry->owner = nullptr;
+  }
+}
+
+void MessageCenter::RemoveListeners(const Object& owner) {
+  for (const auto& [name, listeners] : dicMsgEvents) RemoveListener(name, owner);
+}
+
+void MessageCenter::RemoveAllListener() {
+  for (const auto& [name, listeners] : dicMsgEvents) {
+    for (const auto& entry : listeners.entries) entry->owner = nullptr;
+  }
+}
+
+void MessageCenter::SendMessage(std::string_view name, Value sender, Value content, ValueMap parameters) {
+  ValueList dicParams;
+  if (!parameters.empty()) dicParams.emplace_back(std::move(parameters));
+  SendMerged(name, sender, content, dicParams);
+}
+
+void MessageCenter::SendMerged(std::string_view name, const Value& sender, const Value& content,
+                               const ValueList& dicParams) {
+  DoMessageDispatcher(Message(name, sender, content, dicParams));
+
+  if (!dicMsgEvents.contains(MsgType::KOVRET_RECEIVE_DATA)) return;
+  ValueMap numbered;
+  for (const Value& element : dicParams) numbered.emplace_back(std::to_string(numbered.size()), element);
+  Message repetition(MsgType::KOVRET_RECEIVE_DATA, sender, content);
+  repetition.Add("MsgType", name);
+  repetition.Add("Sender", sender);
+  repetition.Add("Content", content);
+  repetition.Add("Params", std::move(numbered));
+  DoMessageDispatcher(repetition);
+}
+
+void MessageCenter::DoMessageDispatcher(const Message& message) {
+  const auto found = dicMsgEvents.find(message.Name);
+  if (found == dicMsgEvents.end()) return;
+
+  struct Walk {
+    explicit Walk(Listeners& walked) : listeners(walked) { ++listeners.running_walks; }
+    ~Walk() { --listeners.running_walks; }
+    Listeners& listeners;
+  } const walk(found->second);
+  for (size_t i = 0; i < walk.listeners.entries.size(); ++i) {
+    if (const Listener& listener = *walk.listeners.entries[i]; listener.owner) listener.callback(message);
+  }
+}
+
+}  // namespace coral

@@ -1,0 +1,69 @@
+// The message bus, through which code that does not know each other talks. Events are delivered at once, in the order
+// in which their listeners were added.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/message.h"
+#include "framework/core/msg_type.h"
+#include "framework/core/singleton.h"
+
+namespace coral {
+
+using MessageEvent = std::function<void(const Message&)>;
+
+class MessageCenter final : public Singleton<MessageCenter> {
+ public:
+  // The listener ends with its owner. An owner has one listener for a name: adding another changes nothing.
+  void AddListener(std::string_view name, const Object& owner, MessageEvent listener);
+  void RemoveListener(std::string_view name, const Object& owner);
+  void RemoveListeners(const Object& owner);
+  void RemoveAllListener();
+
+  // The ordinary send: dispatches the event, then repeats it for the scripts as KOVRET_RECEIVE_DATA.
+  void SendMessage(std::string_view name, Value sender = {}, Value content = {}, ValueMap parameters = {});
+  // The same with any number of parameter maps.
+  void SendMerged(std::string_view name, const Value& sender, const Value& content, const ValueList& dicParams);
+
+  // Calls the listeners, those added meanwhile included. What one throws ends the walk and reaches the sender.
+  void DoMessageDispatcher(const Message& message);
+
+ private:
+  struct Listener {
+    Ref<const Object> owner;
+    MessageEvent callback;
+  };
+  struct Listeners {
+    std::vector<std::shared_ptr<Listener>> entries;
+    int running_walks = 0;
+  };
+
+  std::map<std::string, Listeners, std::less<>> dicMsgEvents;
+};
+
+inline MessageCenter& Bus() { return MessageCenter::Instance(); }
+
+// Makes a listener of a callable or of a member function of `owner`. Either may take the message or nothing.
+template <class Owner, class Handler>
+MessageEvent ToListener(Owner& owner, Handler handler) {
+  if constexpr (std::is_member_function_pointer_v<Handler>) {
+    return [&owner, handler]([[maybe_unused]] const Message& message) {
+      if constexpr (std::is_invocable_v<Handler, Owner&>) {
+        (owner.*handler)();
+      } else {
+        (owner.*handler)(message);
+      }
+    };
+  } else if constexpr (std::is_invocable_v<Handler>) {
+    return [handler = std::move(handler)](const Message&) mutable { handler(); };
+  } else {
+    return handler;
+  }
+}
+
+}  // namespace coral

@@ -1,0 +1,26 @@
+#include "framework/core/singleton.h"
+
+#include <vector>
+
+namespace coral {
+namespace {
+
+std::vector<std::function<void()>>& ShutdownSteps() {
+  static std::vector<std::function<void()>> steps;
+  return steps;
+}
+
+}  // namespace
+
+void AtShutdown(std::function<void()> forget) { ShutdownSteps().push_back(std::move(forget)); }
+
+void ShutDownSingletons() {
+  // A destructor may use, and so create again, a singleton that has already gone.
+  for (auto& steps = ShutdownSteps(); !steps.empty();) {
+    const auto step = std::move(steps.back());
+    steps.pop_back();
+    step();
+  }
+}
+
+}  // namespace coral
