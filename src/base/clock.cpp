@@ -1,0 +1,31 @@
+#include "base/clock.h"
+
+#include <chrono>
+
+namespace coral {
+namespace {
+
+template <class Source>
+int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Source::now().time_since_epoch()).count();
+}
+
+class SystemClock final : public Clock {
+ public:
+  int64_t MonotonicMs() const override { return NowMs<std::chrono::steady_clock>(); }
+  int64_t UnixMs() const override { return NowMs<std::chrono::system_clock>(); }
+};
+
+std::atomic<const Clock*> installed_clock = nullptr;
+
+}  // namespace
+
+const Clock& Clock::Get() {
+  static const SystemClock system;
+  const Clock* installed = installed_clock;
+  return installed ? *installed : system;
+}
+
+void Clock::Install(const Clock* clock) { installed_clock = clock; }
+
+}  // namespace coral
