@@ -60,6 +60,13 @@ class Value {
   // Anything else is shared. A null pointer gives the null value.
   template <class T>
   Value(std::shared_ptr<T> shared);
+  // The same for something whose type is known only at run time.
+  struct Shared {
+    std::shared_ptr<void> pointer;
+    const std::type_info* type;
+    Value (*describe)(const void*);
+  };
+  explicit Value(Shared shared);
   // Shares a copy of a callback, a vector or any other plain value.
   template <class T>
   static Value Of(T plain) {
@@ -121,13 +128,6 @@ class Value {
   friend bool operator==(const Value& a, const Value& b);
 
  private:
-  struct Shared {
-    std::shared_ptr<void> pointer;
-    const std::type_info* type;
-    Value (*describe)(const void*);
-  };
-
-  explicit Value(Shared shared);
   Object* AsObject() const;
   std::shared_ptr<void> SharedOfType(const std::type_info& type) const;
 

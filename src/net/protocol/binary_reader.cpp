@@ -1,0 +1,17 @@
+#include "net/protocol/binary_reader.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "base/utf8.h"
+
+namespace coral {
+
+std::string BinaryReader::ReadString() {
+  const size_t announced = ReadOrZero<uint16_t>();
+  const auto text = bytes_.subspan(position_, std::min(announced, Remaining()));
+  position_ += text.size();
+  return RepairUtf8({reinterpret_cast<const char*>(text.data()), text.size()});
+}
+
+}  // namespace coral

@@ -1,0 +1,114 @@
+// Turns a message's list of fields into its MessageType. Only the tables of this library include it.
+#pragma once
+
+#include <concepts>
+#include <span>
+#include <typeinfo>
+
+#include "base/value.h"
+#include "net/protocol/binary_reader.h"
+#include "net/protocol/binary_writer.h"
+#include "net/protocol/message_type.h"
+#include "net/protocol/wire_types.h"
+
+namespace coral {
+
+std::span<const MessageType> GateMessages();
+std::span<const MessageType> PlatformMessages();
+std::span<const MessageType> FishingHallMessages();
+std::span<const MessageType> FishingRoomMessages();
+
+class FieldWriter {
+ public:
+  FieldWriter(BinaryWriter& writer, const std::type_info& record) : writer_(writer), record_(record) {}
+
+  void operator()(const char*, std::integral auto number) const { writer_.Write(number); }
+  void operator()(const char*, const std::string& text, KXPROTO::MaxBytes max) const {
+    writer_.SafeWriteString(text, max.limit);
+  }
+  template <Record T>
+  void operator()(const char*, const T& record) const {
+    T::VisitFields(record, FieldWriter(writer_, typeid(T)));
+  }
+  template <class T>
+  void operator()(const char* name, const std::vector<T>& elements, KXPROTO::Counted counted) const {
+    CheckCount(name, counted, elements.size());
+    for (int32_t i = 0; i < counted.count; ++i) (*this)(name, elements[i]);
+  }
+
+ private:
+  void CheckCount(const char* name, KXPROTO::Counted counted, size_t size) const;
+
+  BinaryWriter& writer_;
+  const std::type_info& record_;
+};
+
+class FieldReader {
+ public:
+  explicit FieldReader(BinaryReader& reader) : reader_(reader) {}
+
+  template <std::integral T>
+  void operator()(const char*, T& number) const {
+    number = reader_.ReadOrZero<T>();
+  }
+  void operator()(const char*, std::string& text, KXPROTO::MaxBytes) const { text = reader_.ReadString(); }
+  template <Record T>
+  void operator()(const char*, T& record) const {
+    T::VisitFields(record, *this);
+  }
+  template <class T>
+  void operator()(const char* name, std::vector<T>& elements, KXPROTO::Counted counted) const {
+    elements = std::vector<T>(CheckedCount(name, counted.count));
+    for (T& element : elements) (*this)(name, element);
+  }
+
+ private:
+  size_t CheckedCount(const char* name, int32_t count) const;
+
+  BinaryReader& reader_;
+};
+
+template <class T>
+consteval uint16_t ReplyIdOf() {
+  if constexpr (requires { typename T::Ack; }) return T::Ack::pid;
+  return 0;
+}
+
+template <class T>
+consteval MessageType MakeMessageType() {
+  return {
+      .mid = T::mid,
+      .pid = T::pid,
+      .reply_pid = ReplyIdOf<T>(),
+      .type = &typeid(T),
+      .create = []() -> void* { return new T; },
+      .destroy = [](void* message) { delete static_cast<T*>(message); },
+      .toBinary =
+          [](const void* message, BinaryWriter& writer) {
+            T::VisitFields(*static_cast<const T*>(message), FieldWriter(writer, typeid(T)));
+          },
+      .fromBinary = [](void* message,
+                       BinaryReader& reader) { T::VisitFields(*static_cast<T*>(message), FieldReader(reader)); },
+      .describe = [](const void* message) { return ToValue(*static_cast<const T*>(message)); },
+      .errcode = []([[maybe_unused]] void* message) -> int8_t* {
+        if constexpr (requires { &T::errcode; }) return &static_cast<T*>(message)->errcode;
+        return nullptr;
+      },
+  };
+}
+
+// All the messages of a module. A protocol id is an index into it.
+template <uint16_t kModule, class... Messages>
+std::span<const MessageType> MessageTable() {
+  static constexpr MessageType kTypes[] = {MakeMessageType<Messages>()...};
+  static_assert(
+      [] {
+        uint16_t index = 0;
+        return std::ranges::all_of(kTypes,
+                                   [&](const MessageType& type) { return type.mid == kModule && type.pid == index++; });
+      }(),
+      "a module's messages are listed in the order of their ids, without gaps");
+  return kTypes;
+}
+
+}  // namespace coral

@@ -1,0 +1,30 @@
+#include "net/protocol/message_type.h"
+
+#include "base/type_name.h"
+#include "net/protocol/codec.h"
+
+namespace coral {
+
+std::span<const MessageType> MessageType::OfModule(uint16_t mid) {
+  switch (mid) {
+    case KXPROTO::kGateModule:
+      return GateMessages();
+    case KXPROTO::kPlatformModule:
+      return PlatformMessages();
+    case KXPROTO::kFishingHallModule:
+      return FishingHallMessages();
+    case KXPROTO::kFishingRoomModule:
+      return FishingRoomMessages();
+    default:
+      return {};
+  }
+}
+
+const MessageType* MessageType::Find(uint16_t mid, uint16_t pid) {
+  const auto types = OfModule(mid);
+  return pid < types.size() ? &types[pid] : nullptr;
+}
+
+std::string MessageType::Name() const { return TypeName(*type); }
+
+}  // namespace coral

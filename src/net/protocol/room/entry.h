@@ -1,0 +1,208 @@
+// Entering and leaving a fishing room, its snapshot, its players and its matches.
+#pragma once
+
+#include "net/protocol/room/boss.h"
+#include "net/protocol/room/fish.h"
+#include "net/protocol/wire_types.h"
+
+namespace KXPROTO {
+
+// clang-format off
+// The entry without a password, which the client's own code does not use.
+struct CLFREnterGameReq {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 0;
+  using Ack = CLFREnterGameAck;
+  CORAL_FIELDS(
+    (int32_t, config_id)
+    (int32_t, room_id)
+    (int32_t, seat_id)
+  )
+};
+
+struct CLFREnterGameAck {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 1;
+  CORAL_FIELDS(
+    (int8_t, errcode)
+    (uint64_t, time_stamp)
+    (int32_t, room_id)
+    (int32_t, match_finish_count)
+    (int8_t, is_matching)
+    (int64_t, magic_value)
+    (int32_t, magic_item_id)
+    (int32_t, magic_item_sub_id)
+    (int64_t, magic_factor)
+  )
+};
+
+struct CLFRExitGameReq {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 2;
+  using Ack = CLFRExitGameAck;
+  CORAL_FIELDS()
+};
+
+struct CLFRExitGameAck {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 3;
+  CORAL_FIELDS(
+    (int8_t, errcode)  // 1 when the player was in no room
+  )
+};
+
+struct CLFRGetReadyReq {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 4;
+  using Ack = CLFRGetReadyAck;
+  CORAL_FIELDS()
+};
+
+struct CLFRRoomPlayerInfo {
+  CORAL_FIELDS(
+    (int32_t, user_id)  // below 1,000,000 for a robot
+    (std::string, nickname, MaxBytes{32})
+    (int32_t, gender)
+    (int32_t, head)
+    (int32_t, head_frame)
+    (int32_t, level)
+    (int64_t, level_exp)
+    (int32_t, vip_level)
+    (int64_t, vip_level_exp)
+    (int64_t, currency)
+    (int64_t, bind_currency)
+    (int64_t, diamond)
+    (int32_t, seat_id)  // the server's seat, 0 to 3
+    (int32_t, gun_id)
+    (int64_t, gun_value)  // the stake of one bullet
+    (int32_t, left_gun_num)  // shots left in the current match
+    (int32_t, integral)  // points scored in the current match
+  )
+};
+
+// An item whose effect is running on a seat.
+struct CLFRItemUsingInfo {
+  CORAL_FIELDS(
+    (int32_t, seat_id)
+    (int32_t, item_id)
+    (int32_t, item_sub_id)
+    (uint64_t, end_time)  // server milliseconds
+  )
+};
+
+// The snapshot of the whole table.
+struct CLFRGetReadyAck {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 5;
+  static constexpr int32_t players_max_length = 4;
+  static constexpr int32_t fishes_max_length = 1000;
+  static constexpr int32_t item_using_array_max_length = 100;
+  static constexpr int32_t treasure_array_max_length = 4;
+  CORAL_FIELDS(
+    (int8_t, errcode)
+    (int32_t, player_len)
+    (std::vector<CLFRRoomPlayerInfo>, players, Counted{self.player_len, players_max_length})
+    (int32_t, fish_count)
+    (std::vector<CLFRFishAppearInfo>, fishes, Counted{self.fish_count, fishes_max_length})  // the unborn too
+    (int32_t, item_using_len)
+    (std::vector<CLFRItemUsingInfo>, item_using_array, Counted{self.item_using_len, item_using_array_max_length})
+    (int32_t, background_id)
+    (int8_t, in_tide)
+    (int32_t, tide_left_time)
+    (int8_t, has_boss)
+    (CLFRBossAppearInfo, boss_info)  // always on the wire, but meaningless unless has_boss is 1
+    (int64_t, energy)  // the own laser energy
+    (int8_t, treasure_length)
+    (std::vector<int8_t>, treasure_array, Counted{self.treasure_length, treasure_array_max_length})
+  )
+};
+
+struct CLFRJoinMatchReq {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 6;
+  using Ack = CLFRJoinMatchAck;
+  CORAL_FIELDS()
+};
+
+struct CLFRJoinMatchAck {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 7;
+  CORAL_FIELDS(
+    (int8_t, errcode)
+    (int32_t, left_gun_num)
+  )
+};
+
+struct CLFRJoinMatchNtf {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 8;
+  CORAL_FIELDS(
+    (int32_t, seat_id)
+    (int32_t, left_gun_num)
+  )
+};
+
+struct CLFRMatchOverNtf {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 9;
+  CORAL_FIELDS(
+    (int8_t, reason)
+    (int32_t, integral)
+    (int32_t, gun_addition)  // the three bonuses are in per cent
+    (int32_t, challenge_addition)
+    (int32_t, vip_addition)
+    (int32_t, final_integral)
+    (int32_t, rank)
+    (int32_t, diamond_reward)
+    (int8_t, has_give_reward)  // 1 once the one-time reward has been given, now or before
+  )
+};
+
+struct CLFRPlayerJoinNtf {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 10;
+  CORAL_FIELDS((CLFRRoomPlayerInfo, player))
+};
+
+struct CLFRPlayerLeaveNtf {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 11;
+  CORAL_FIELDS((int32_t, seat_id))
+};
+
+struct CLFRIntegralGainQueryReq {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 53;
+  using Ack = CLFRIntegralGainQueryAck;
+  CORAL_FIELDS()
+};
+
+struct CLFRIntegralGainQueryAck {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 54;
+  CORAL_FIELDS(
+    (int64_t, gain_integral)  // during this stay, in ten-thousandths
+  )
+};
+
+struct CLFREnterGameWithPasswordReq {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 106;
+  using Ack = CLFREnterGameWithPasswordAck;
+  CORAL_FIELDS(
+    (int32_t, config_id)  // a row of TFishRoom
+    (int32_t, room_id)  // -1 lets the server choose
+    (int32_t, seat_id)  // -1 for any
+    (int32_t, password)  // six digits as a number; -1 for none
+  )
+};
+
+struct CLFREnterGameWithPasswordAck {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 107;
+  CORAL_FIELDS(
+    (int8_t, errcode)  // 1 the gun value is too low for the room, 2 the room is not open
+    (uint64_t, time_stamp)  // server milliseconds
+    (int32_t, room_id)
+    (int32_t, match_finish_count)
+    (int8_t, is_matching)
+  )
+};
+
+struct CLFRSetRoomPasswordReq {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 108;
+  using Ack = CLFRSetRoomPasswordAck;
+  CORAL_FIELDS((int32_t, password))
+};
+
+struct CLFRSetRoomPasswordAck {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 109;
+  CORAL_FIELDS((int8_t, errcode))
+};
+// clang-format on
+
+}  // namespace KXPROTO

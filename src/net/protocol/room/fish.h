@@ -1,0 +1,95 @@
+// The server owns the fish: these messages say when they are born, where they swim and when they slow down or leave.
+#pragma once
+
+#include "net/protocol/wire_types.h"
+
+namespace KXPROTO {
+
+// clang-format off
+struct CLFRFishTideStartNtf {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 12;
+  CORAL_FIELDS(
+    (int32_t, background_id)
+    (int32_t, duration)
+  )
+};
+
+// A change in the speed of one fish's own clock.
+struct CLFRFishTimeRateInfo {
+  CORAL_FIELDS(
+    (uint64_t, time)  // server milliseconds at which it begins
+    (uint64_t, duration)
+    (int32_t, rate)  // in ten-thousandths of real time; 0 stops the fish
+    (int32_t, reason)  // 1 frozen
+  )
+};
+
+struct CLFRFishAppearInfo {
+  static constexpr int32_t rates_max_length = 20;
+  CORAL_FIELDS(
+    (int32_t, fish_id)
+    (int32_t, config_id)  // a row of TFish
+    (uint64_t, start_time)  // milliseconds on the fish's own clock
+    (uint64_t, stop_time)
+    (int32_t, path_id)  // a row of TPathName; 0 stays at the origin
+    (int32_t, offset_x)  // added to every way point
+    (int32_t, offset_y)
+    (int32_t, rate_len)
+    (std::vector<CLFRFishTimeRateInfo>, rates, Counted{self.rate_len, rates_max_length})
+    (int8_t, is_multiple_group)  // 1 shows the kind's group model
+  )
+};
+
+struct CLFRFishAppearNtf {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 13;
+  static constexpr int32_t fishes_max_length = 1000;
+  CORAL_FIELDS(
+    (int32_t, type)
+    (int32_t, fish_count)
+    (std::vector<CLFRFishAppearInfo>, fishes, Counted{self.fish_count, fishes_max_length})
+  )
+};
+
+struct CLFRFishTimeRateChangeNtf {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 14;
+  CORAL_FIELDS(
+    (int32_t, fish_id)
+    (CLFRFishTimeRateInfo, rate)
+  )
+};
+
+// Fish leave before the end of their paths.
+struct CLFRFishRemoveNtf {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 36;
+  static constexpr int32_t fish_ids_max_length = 100;
+  CORAL_FIELDS(
+    (int32_t, seat_id)
+    (int32_t, len)
+    (std::vector<int32_t>, fish_ids, Counted{self.len, fish_ids_max_length})
+    (int32_t, reason)  // with 2 each fish shows its coin value
+    (int64_t, delta)  // gold won by the seat
+  )
+};
+
+struct CLFRFishSummonNtf {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 47;
+  CORAL_FIELDS(
+    (int32_t, seat_id)
+    (CLFRFishAppearInfo, fish)
+  )
+};
+
+// Asks for a fish tide at once.
+struct CLFRFishTideForTestReq {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 51;
+  using Ack = CLFRFishTideForTestAck;
+  CORAL_FIELDS()
+};
+
+struct CLFRFishTideForTestAck {
+  static constexpr uint16_t mid = kFishingRoomModule, pid = 52;
+  CORAL_FIELDS((int8_t, errcode))
+};
+// clang-format on
+
+}  // namespace KXPROTO
