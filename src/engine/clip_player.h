@@ -1,0 +1,56 @@
+// Plays the named clips that a template declares in `Clips`. It serves as both animator and skeletal player.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/signal.h"
+#include "engine/component.h"
+
+namespace coral {
+
+struct Clip;
+
+// Showing the node restarts its initial clip; disabling the player holds the pose.
+class ClipPlayer final : public Component {
+ public:
+  // From that fraction of its length, looping as the template says unless `loop` is given. A clip that does not loop
+  // goes on to its `next` clip, or holds its last pose. Answers false, and changes nothing, for an unknown name.
+  bool Play(std::string_view name, std::optional<bool> loop = {}, float start_fraction = 0);
+  void Stop() { playing_ = false; }
+
+  bool IsPlaying() const { return playing_; }
+  // Empty when nothing has played.
+  std::string_view CurrentClip() const;
+  bool HasClip(std::string_view name) const;
+  // In seconds at speed 1; 0 for a clip that is not there.
+  float Length(std::string_view name) const;
+  float LengthAt(size_t index) const;
+
+  float Speed() const { return speed_; }
+  void SetSpeed(float speed) { speed_ = speed; }
+
+  // With the clip's name, each time one reaches its end.
+  Signal<std::string_view> completed;
+
+ private:
+  friend class ClipPlayers;
+
+  void Configure(const Value& fields) override;
+  void OnEnable() override;
+  void Advance(float seconds);
+  const Clip* FindClip(std::string_view name) const;
+
+  std::shared_ptr<const std::vector<Clip>> clips_;
+  std::string initial_;
+  const Clip* current_ = nullptr;
+  float time_ = 0;
+  float speed_ = 1;
+  bool looping_ = false;
+  bool playing_ = false;
+};
+
+}  // namespace coral

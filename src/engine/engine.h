@@ -1,0 +1,66 @@
+// The window, the tree and the frame loop. There is one engine at a time.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace coral {
+
+class Node;
+struct Runtime;
+
+// Finds the file of a resource path such as "UI/Icon/Item/gold": on disk, or as ":/..." in an archive that it mounts.
+using ResourceLocator = std::function<std::optional<std::string>(std::string_view resource_path)>;
+
+class Engine {
+ public:
+  struct Options {
+    // Without a display: frames are drawn only for screenshots, and nothing sounds.
+    bool headless = false;
+    std::string title;
+    // The folder that holds the QML module Coral/Kit.
+    std::string kit_folder;
+    // Delivers the results of background jobs, once a frame.
+    std::function<void()> pump_jobs;
+  };
+
+  // Brings up Qt, which the platform layer needs too, unless it is up already. The first call decides on `headless`.
+  static void StartToolkit(bool headless);
+
+  explicit Engine(Options options);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  static Engine& Get();
+  bool IsHeadless() const;
+
+  // Scenes and pictures are found through the locator.
+  void SetLocator(ResourceLocator locator);
+  std::optional<std::string> Locate(std::string_view resource_path) const;
+
+  Node& Root() const;
+  // All nodes that exist, active or not.
+  size_t NodeCount() const;
+  // Destroys every node now, with its hooks.
+  void Clear();
+
+  // Runs one frame without drawing it.
+  void Step(float seconds);
+  // Shows the window and runs 60 frames a second until Quit is called or the window is closed.
+  void Run();
+  void Quit();
+  bool QuitRequested() const;
+
+  // Draws the tree as it stands into a PNG file.
+  void SaveScreenshot(const std::filesystem::path& file) const;
+
+ private:
+  std::unique_ptr<Runtime> runtime_;
+};
+
+}  // namespace coral

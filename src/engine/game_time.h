@@ -1,0 +1,15 @@
+// Game time: the sum of the frames' steps, in seconds.
+#pragma once
+
+#include <cstdint>
+
+namespace coral::Time {
+
+inline constexpr float kFixedStep = 0.02f;
+
+double Now();
+// The length of this frame.
+float Delta();
+int64_t FrameCount();
+
+}  // namespace coral::Time

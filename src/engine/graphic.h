@@ -1,0 +1,15 @@
+// What labels, images and sprites share: a colour.
+#pragma once
+
+#include "base/geometry.h"
+#include "engine/component.h"
+
+namespace coral::ui {
+
+class Graphic : public Component {
+ public:
+  virtual Color GetColor() const = 0;
+  virtual void SetColor(Color color) = 0;
+};
+
+}  // namespace coral::ui

@@ -1,0 +1,38 @@
+// A box in the x-y plane. In each fixed step every sensor is tested against every trigger that is no sensor.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/component.h"
+
+namespace coral {
+
+class Trigger final : public Component {
+ public:
+  // In local canvas units. Unless the template or a caller says otherwise, the node's rectangle.
+  Rect Box() const { return box_ ? *box_ : GetNode().LocalRect(); }
+  void SetBox(Rect box) { box_ = box; }
+
+  bool IsSensor() const { return sensor_; }
+  void SetSensor(bool sensor) { sensor_ = sensor; }
+
+  // The nearest trigger on that layer which covers the world point.
+  static Ref<Trigger> Pick(Vec2 world_point, Layer layer);
+
+ private:
+  friend class Physics;
+
+  void Configure(const Value& fields) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  std::optional<Rect> box_;
+  bool sensor_ = false;
+  // New at each showing: it orders the contacts, and makes others forget that they touched this trigger.
+  uint64_t serial_ = 0;
+  std::vector<uint64_t> touching_;
+};
+
+}  // namespace coral

@@ -1,0 +1,97 @@
+// The fixture for anything that needs nodes: the engine without a display, on the test's clock, worked by real events.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "base/clock.h"
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "tests/support/folders.h"
+#include "tests/support/test_log.h"
+
+namespace coral::test {
+
+// Ends the test: what it wanted to do next cannot be done.
+class Stuck : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Widgets are named by paths in which each part may lie at any depth below the one before: "MailUI(Clone)/btnAll",
+// or just "btnAll". "MailUI" also matches "MailUI(Clone)". Of several matches the active one on top is meant.
+class EngineFixture : public testing::Test {
+ public:
+  static constexpr float kFrame = 1.0f / 60;
+
+  EngineFixture();
+  ~EngineFixture() override;
+
+  // Time.
+  virtual void Step(float seconds);
+  void Step() { Step(kFrame); }
+  void StepFrames(int frames);
+  void Pass(double seconds);
+  // Steps until the condition holds; Stuck when it has not after that much game time.
+  void Await(std::string_view what, const std::function<bool()>& condition, double timeout_seconds = 20);
+
+  // Looking. Find is Stuck when no node matches; it prefers an active one.
+  Node& Find(std::string_view path) const;
+  bool Shown(std::string_view path) const;
+  void AwaitShown(std::string_view path);
+  // Into build/<preset>/screens/<name>.png.
+  std::filesystem::path Screenshot(std::string_view name) const;
+
+  // Acting. A tap is a press and a release with a frame after each; it is Stuck when the widget is hidden, covered or
+  // off screen.
+  void Tap(std::string_view path) { Tap(Find(path)); }
+  virtual void Tap(Node& widget);
+  void TapAt(Vec2 screen_point);
+  void Press(Vec2 screen_point);
+  void MovePointer(Vec2 screen_point);
+  void Release();
+  void Hold(std::string_view path, double seconds);
+  // From the widget's middle by that many canvas units, y up.
+  void Drag(std::string_view path, Vec2 by);
+  void Wheel(std::string_view path, float notches);
+  // Taps the field, replaces its text as an input method would, and presses Enter.
+  void Type(std::string_view path, std::string_view text);
+  // Into whatever has the focus.
+  void TypeText(std::string_view text);
+  void PressEnter();
+  void PressBack();
+  // The widget's middle as a screen point.
+  static Vec2 PointOf(const Node& widget);
+  // Whether a tap on the widget's middle would reach it.
+  static bool CanTap(const Node& widget);
+
+  ManualClock& TestClock() { return clock_; }
+
+ private:
+  ManualClock clock_;
+  Vec2 pointer_{};
+  bool pressed_ = false;
+};
+
+// A bare engine that finds the kit and all resources as loose files in assets/.
+class EngineTest : public EngineFixture {
+ public:
+  EngineTest();
+  ~EngineTest() override;
+
+  // An instance of this QML text, after "import QtQuick" and "import Coral.Kit".
+  Node& Make(std::string_view qml);
+
+ private:
+  TempFolder folder_;
+  int templates_made_ = 0;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace coral::test
