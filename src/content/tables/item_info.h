@@ -16,15 +16,23 @@ struct ItemKey {
   auto operator<=>(const ItemKey&) const = default;
 };
 
+// clang-format off
+
 // The tables write it as the cell [id, sub-id, count], which FromValue<ItemInfo> reads.
 struct ItemInfo {
-  CORAL_FIELDS((int32_t, ItemID)(int32_t, ItemSubID)(int64_t, ItemCount))
+  CORAL_FIELDS(
+    (int32_t, ItemID)
+    (int32_t, ItemSubID)
+    (int64_t, ItemCount)
+  )
 
   static constexpr ItemInfo Of(ItemKey item, int64_t count) { return {item.id, item.sub_id, count}; }
 
   constexpr ItemKey Key() const { return {ItemID, ItemSubID}; }
   bool operator==(const ItemInfo&) const = default;
 };
+
+// clang-format on
 
 inline constexpr int32_t kCurrencyGroup = 0;
 inline constexpr ItemKey kDiamondItem{kCurrencyGroup, 1};
