@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/core/handler.h"
 #include "framework/core/message.h"
 #include "framework/core/msg_type.h"
 #include "framework/core/singleton.h"
@@ -51,19 +52,7 @@ inline MessageCenter& Bus() { return MessageCenter::Instance(); }
 // Makes a listener of a callable or of a member function of `owner`. Either may take the message or nothing.
 template <class Owner, class Handler>
 MessageEvent ToListener(Owner& owner, Handler handler) {
-  if constexpr (std::is_member_function_pointer_v<Handler>) {
-    return [&owner, handler]([[maybe_unused]] const Message& message) {
-      if constexpr (std::is_invocable_v<Handler, Owner&>) {
-        (owner.*handler)();
-      } else {
-        (owner.*handler)(message);
-      }
-    };
-  } else if constexpr (std::is_invocable_v<Handler>) {
-    return [handler = std::move(handler)](const Message&) mutable { handler(); };
-  } else {
-    return handler;
-  }
+  return BindHandler<const Message&>(owner, std::move(handler));
 }
 
 }  // namespace coral

@@ -1,0 +1,32 @@
+#include "framework/core/coroutine_controller.h"
+
+#include "framework/core/service.h"
+
+namespace coral {
+
+void CoroutineController::StartAliveCor(Task keep_alive) {
+  StopAliveCor();
+  alive_ = StartTask(std::move(keep_alive));
+}
+
+void CoroutineController::StopAliveCor() { alive_.Stop(); }
+
+void CoroutineController::StartReconnetCor(Task reconnect) {
+  reconnect_.Stop();
+  SetReconnecting(true);
+  reconnect_ = StartTask(std::move(reconnect));
+  // Its first step may already have ended the reconnection.
+  if (!is_reconnecting_) reconnect_.Stop();
+}
+
+void CoroutineController::StopReconnetCor() {
+  reconnect_.Stop();
+  SetReconnecting(false);
+}
+
+void CoroutineController::SetReconnecting(bool reconnecting) {
+  if (std::exchange(is_reconnecting_, reconnecting) == reconnecting) return;
+  if (WaitCounter* counter = Service<WaitCounter>::Find()) counter->AddWaits(reconnecting ? 1 : -1);
+}
+
+}  // namespace coral

@@ -1,0 +1,59 @@
+#include "framework/core/module_manager.h"
+
+#include <algorithm>
+
+#include "framework/core/sys_defines.h"
+
+namespace coral {
+
+ModuleManager::~ModuleManager() {
+  // A module may rely on those that were loaded before it.
+  while (!dicModules.empty()) dicModules.pop_back();
+}
+
+void ModuleManager::SetLaunchList(ModuleList hall, ModuleList fishing) {
+  hall_list_ = std::move(hall);
+  fishing_list_ = std::move(fishing);
+}
+
+void ModuleManager::RegisterAllModules() {
+  for (const auto load : hall_list_) load();
+  if (Sys().IsGameEditor && Sys().GameGroupID != SysDefines::GroupId_Fish) return;
+  for (const auto load : fishing_list_) load();
+}
+
+BaseModule* ModuleManager::Get(std::string_view key) const {
+  const auto found = std::ranges::find(dicModules, key, &Entry::key);
+  return found == dicModules.end() ? nullptr : found->module.get();
+}
+
+bool ModuleManager::Register(std::shared_ptr<BaseModule> module) {
+  const BaseModule& object = *module;
+  return Register(TypeName(typeid(object)), std::move(module));
+}
+
+bool ModuleManager::Register(std::string key, std::shared_ptr<BaseModule> module) {
+  if (Get(key)) return false;
+  dicModules.push_back({std::move(key), std::move(module)});
+  return true;
+}
+
+void ModuleManager::UnRegister(std::string_view key) {
+  const auto found = std::ranges::find(dicModules, key, &Entry::key);
+  if (found == dicModules.end()) return;
+  const auto module = std::move(found->module);
+  dicModules.erase(found);
+  module->Release();
+}
+
+void ModuleManager::UnRegister(const BaseModule& module) { UnRegister(TypeName(typeid(module))); }
+
+void ModuleManager::UnRegisterAll() {
+  while (!dicModules.empty()) UnRegister(dicModules.front().key);
+}
+
+void ModuleManager::ThrowMissing(std::string_view key) {
+  throw std::logic_error(Format("the module {0} is not loaded", key));
+}
+
+}  // namespace coral
