@@ -1,0 +1,32 @@
+// A text on screen. It understands <color>, <size> and <b>, and shows everything else as it stands.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/graphic.h"
+
+namespace coral::ui {
+
+class Label final : public Graphic {
+ public:
+  // With its markup.
+  std::string Text() const;
+  void SetText(std::string_view text);
+  // As the player reads it: without the markup that is understood.
+  std::string PlainText() const;
+
+  Color GetColor() const override;
+  void SetColor(Color color) override;
+  void SetGradient(Color top, Color bottom) override;
+  void ClearGradient() override;
+
+  int FontSize() const;
+  void SetFontSize(int size);
+
+  // The width of the text when nothing wraps it, and its height at the label's present width.
+  float PreferredWidth() const;
+  float PreferredHeight() const;
+};
+
+}  // namespace coral::ui

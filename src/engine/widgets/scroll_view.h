@@ -1,0 +1,67 @@
+// A window onto a larger content, which the player drags, flings and wheels along one axis.
+#pragma once
+
+#include <optional>
+
+#include "base/signal.h"
+#include "engine/component.h"
+
+namespace coral::ui {
+
+// The node's own rectangle is the window. The content starts at its top left corner and is moved with Node::SetOffset,
+// by this view or by anybody else: scrolling down makes the offset's y positive, scrolling right makes its x negative.
+class ScrollView final : public Component {
+ public:
+  // The first child node.
+  Node& Content() const { return GetNode().ChildAt(0); }
+
+  // 1 at the top and 0 at the bottom, and beyond those while the content is pulled past an end.
+  float VerticalPosition() const;
+  void SetVerticalPosition(float position);
+  // 0 at the left and 1 at the right.
+  float HorizontalPosition() const;
+  void SetHorizontalPosition(float position);
+
+  // Moves just far enough to show this node of the content.
+  void ScrollIntoView(const Node& node);
+  void StopMovement() { velocity_ = 0; }
+
+  // For a node of the content that listens to drags itself and passes them on.
+  void BeginDrag(const PointerEvent& event);
+  void Drag(const PointerEvent& event);
+  void EndDrag(const PointerEvent& event);
+
+  // With the horizontal and the vertical position, in each frame in which the content has moved.
+  Signal<Vec2> moved;
+
+ private:
+  struct Grip {
+    int pointer_id;
+    float pointer;
+    float distance;
+  };
+
+  void Configure(const Value& fields) override;
+  void LateUpdate() override;
+  void OnDisable() override;
+  void Coast(float seconds);
+  void ShowIndicator();
+
+  // Distances run along the axis, from the content's start towards its end.
+  float Along(Vec2 vector) const { return horizontal_ ? -vector.x : vector.y; }
+  float Extent(const Node& node) const { return horizontal_ ? node.Size().x : node.Size().y; }
+  float PointerAlong(const PointerEvent& event) const;
+  float Distance() const { return Along(Content().Offset()); }
+  void SetDistance(float distance);
+  void JumpTo(float distance);
+  float Range() const;
+  float Overshoot(float distance) const;
+  float Progress() const;
+
+  bool horizontal_ = false;
+  std::optional<Grip> grip_;
+  float velocity_ = 0;
+  float last_distance_ = 0;
+};
+
+}  // namespace coral::ui
