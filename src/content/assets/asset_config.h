@@ -1,0 +1,67 @@
+// Where a context's files are downloaded from, and where they lie on the device.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace coral {
+
+enum class AssetSourceType {
+  // Loose files, which the shipped client does not have.
+  LocalAssets,
+  // Only the archives packaged with the app.
+  LocalAssetBundle,
+  // Downloaded archives, or else packaged ones.
+  UpdateAssetBundle,
+};
+
+enum class UpdateType { CurrentPlatform, Android, iOS, Win };
+
+class AssetConfig {
+ public:
+  // "{0}" stands for a context's English name.
+  static constexpr std::string_view Game_Name = "Hall";
+  static constexpr std::string_view Version = "1.0.0.0";
+  static constexpr std::string_view Bundle_PostFix = ".bundle";
+  static constexpr std::string_view Lua_Src_Path = "Assets/GameRes/{0}/Lua";
+  static constexpr std::string_view Lua_Output_Path = "Assets/GameRes/{0}/LuaBytes";
+  static constexpr std::string_view Lua_Bundle_Name = "Lua";
+  static constexpr std::string_view AssetBundle_Build_List_Path = "Assets/GameRes/{0}/Map/BundleToAssetsMap.txt";
+  static constexpr std::string_view AssetBundle_Build_List_Name = "bundle_to_asset_map";
+  static constexpr std::string_view AssetBundleManifest_Name = "assetbundle_manifest";
+  static constexpr std::string_view File_List_Name = "ab_file_list.ftxt";
+
+  // LocalAssets is taken as UpdateAssetBundle.
+  void SetAssetType(UpdateType type, AssetSourceType source);
+  // Throws std::invalid_argument for a `data_dir` that would lead out of the data folder.
+  void SetPathParam(std::string_view url_origin, std::string_view data_dir, bool is_main_project);
+
+  // The downloaded file of that name, or else the packaged one. `read_directly` asks for a path that the engine can
+  // open itself, in place of one for AssetUtil::ReadFile.
+  std::optional<std::string> GetPath(std::string_view asset, bool read_directly) const;
+  // By the packaged file list, which is read once.
+  bool IsFileExistInStreamingAssets(std::string_view asset_path) const;
+  const std::string& StreamingAssetsPath(bool read_directly) const;
+  AssetConfig Clone() const;
+
+  static std::string GetPlatform() { return "Android"; }
+  AssetSourceType Source() const { return _assetSource; }
+  UpdateType UpdatePlatform() const { return _updatePlatform; }
+  bool IsUpdate() const { return _assetSource == AssetSourceType::UpdateAssetBundle; }
+  bool IsEditorAssets() const { return _assetSource == AssetSourceType::LocalAssets; }
+
+  // Each ends in "/" once it is set.
+  std::string url;
+  std::string streamingAssetsPath;
+  std::string persistentDataPath;
+
+ private:
+  AssetSourceType _assetSource = AssetSourceType::LocalAssets;
+  UpdateType _updatePlatform = UpdateType::CurrentPlatform;
+  mutable std::optional<std::set<std::string, std::less<>>> _allAssets;
+  std::string streamingAssetsPath_Vorn;
+};
+
+}  // namespace coral

@@ -1,0 +1,45 @@
+// The instances of one template: those handed out, and those parked for the next spawn.
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+
+#include "engine/node.h"
+#include "engine/template.h"
+
+namespace coral {
+
+class Pool {
+ public:
+  // Prewarming fills a pool no further; spawning has no limit.
+  static constexpr int max = 1000;
+
+  // Parked instances wait under `parking`.
+  Pool(TemplatePtr source, Node& parking) : template_(std::move(source)), parking_(parking) {}
+
+  Ref<Node> Spawn(Vec3 position, Quat rotation, Node& parent);
+  // False for a node that is not this pool's. One that is parked already stays as it is.
+  bool Unspawn(Node& instance);
+  // Parks new instances until the pool has `count` in all.
+  void MachObjectCount(int count);
+  void Clear();
+
+ private:
+  struct Member {
+    Ref<Node> node;
+    bool parked = false;
+  };
+
+  Node& MakeInstance(Node& parent);
+  void Park(Node& instance);
+  void ForgetDestroyed();
+
+  TemplatePtr template_;
+  Node& parking_;
+  // The oldest first.
+  std::deque<Ref<Node>> inactiveList;
+  std::unordered_map<const Node*, Member> members_;
+  size_t members_after_sweep_ = 0;
+};
+
+}  // namespace coral
