@@ -1,7 +1,8 @@
 // The command line of every program: "--name value" options, plain arguments, --help, and the exit codes.
 //
 //   int main(int argc, char** argv) {
-//     return RunProgram({.name = "coral", .summary = "...", .options = {kConfigOption, kLogLevelOption}}, argc, argv, Run);
+//     return RunProgram({.name = "coral", .summary = "...", .options = {kConfigOption, kLogLevelOption}}, argc, argv,
+//     Run);
 //   }
 #pragma once
 

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QUrl>
-
 #include <algorithm>
 
 #include "platform/qt_text.h"

@@ -5,7 +5,6 @@
 #include <net/if.h>
 
 #include <QRandomGenerator>
-
 #include <array>
 #include <memory>
 

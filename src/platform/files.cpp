@@ -5,7 +5,6 @@
 
 #include <QStandardPaths>
 #include <QString>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>

@@ -15,7 +15,8 @@ float HttpProgress::Fraction() const {
 std::string HttpResponse::Problem() const { return error.empty() && !Ok() ? Format("HTTP {0}", status) : error; }
 
 std::string HttpResponse::Header(std::string_view name) const {
-  const auto found = std::ranges::find_if(headers, [&](const auto& each) { return EqualsIgnoreCase(each.first, name); });
+  const auto found =
+      std::ranges::find_if(headers, [&](const auto& each) { return EqualsIgnoreCase(each.first, name); });
   return found == headers.end() ? std::string() : found->second;
 }
 
@@ -27,7 +28,9 @@ Job StartHttp(Jobs& jobs, const Object& owner, HttpRequest request, std::functio
   auto on_fragment = std::exchange(request.on_fragment, nullptr);
   auto work = [on_progress, on_fragment, request = std::move(request)](JobContext& job) mutable {
     if (on_progress) {
-      request.on_progress = [&](HttpProgress progress) { job.Post([&on_progress, progress] { on_progress(progress); }); };
+      request.on_progress = [&](HttpProgress progress) {
+        job.Post([&on_progress, progress] { on_progress(progress); });
+      };
     }
     if (on_fragment) {
       request.on_fragment = [&](std::string_view fragment, HttpProgress progress) {

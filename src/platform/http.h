@@ -61,7 +61,8 @@ struct HttpResponse {
   std::string body;
 };
 
-// Blocks, and calls the request's callbacks on the calling thread. Within a job it ends promptly once that is cancelled.
+// Blocks, and calls the request's callbacks on the calling thread. Within a job it ends promptly once that is
+// cancelled.
 HttpResponse SendHttp(const HttpRequest& request, const JobContext* job = nullptr);
 
 // The same as a background job: the request's callbacks and `done` are called on the main thread.

@@ -15,8 +15,8 @@ namespace coral {
 
 class Platform {
  public:
-  // Makes the data folder when it is missing. Without a store the secrets are kept in memory; without a bridge it is the
-  // desktop's. Throws std::logic_error while another Platform exists.
+  // Makes the data folder when it is missing. Without a store the secrets are kept in memory; without a bridge it is
+  // the desktop's. Throws std::logic_error while another Platform exists.
   Platform(Settings settings, const std::filesystem::path& data_folder, std::filesystem::path packaged_folder,
            std::shared_ptr<SecretStore> secrets = nullptr, std::shared_ptr<PhoneBridge> phone = nullptr);
   Platform(const Platform&) = delete;

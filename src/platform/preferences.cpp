@@ -1,7 +1,6 @@
 #include "platform/preferences.h"
 
 #include <QSettings>
-
 #include <cmath>
 #include <limits>
 

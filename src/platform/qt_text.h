@@ -3,7 +3,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <string_view>
 
 namespace coral {

@@ -1,7 +1,6 @@
 #include "platform/xml.h"
 
 #include <QXmlStreamReader>
-
 #include <algorithm>
 
 #include "platform/qt_text.h"
