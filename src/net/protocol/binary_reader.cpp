@@ -7,9 +7,8 @@
 
 namespace coral {
 
-std::string BinaryReader::ReadString() {
-  const size_t announced = ReadOrZero<uint16_t>();
-  const auto text = bytes_.subspan(position_, std::min(announced, Remaining()));
+std::string BinaryReader::ReadText(size_t size) {
+  const auto text = bytes_.subspan(position_, std::min(size, Remaining()));
   position_ += text.size();
   return RepairUtf8({reinterpret_cast<const char*>(text.data()), text.size()});
 }

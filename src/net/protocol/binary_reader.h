@@ -42,7 +42,9 @@ class BinaryReader {
   }
 
   // A string that is cut short is made of the bytes that are there. Malformed UTF-8 becomes U+FFFD.
-  std::string ReadString();
+  std::string ReadString() { return ReadText(ReadOrZero<uint16_t>()); }
+  // The same for one whose byte count has been read.
+  std::string ReadText(size_t size);
 
  private:
   std::span<const uint8_t> bytes_;

@@ -1,0 +1,52 @@
+#include "net/errcode_helper.h"
+
+#include <memory>
+#include <unordered_map>
+
+#include "base/format.h"
+#include "content/tables/language_tables.h"
+#include "framework/core/singleton.h"
+
+namespace coral::ErrcodeHelper {
+namespace {
+
+constexpr int32_t kTooFrequent = -1;
+
+std::string UnknownError(const std::string& key) { return "未知错误：" + key; }
+
+// The table by its keys, built again whenever the table has been reloaded.
+class ErrorTexts final : public Singleton<ErrorTexts> {
+ public:
+  std::string Find(const std::string& key) {
+    Refresh();
+    const auto found = cacheLanguages_.find(key);
+    return found == cacheLanguages_.end() ? UnknownError(key) : found->second;
+  }
+
+ private:
+  void Refresh() {
+    auto table = TLanguageErrcodeHelper::DataMap();
+    if (table == cacheDataMap_) return;
+    cacheDataMap_ = std::move(table);
+    cacheLanguages_.clear();
+    for (const auto& row : TLanguageErrcodeHelper::Rows()) cacheLanguages_[row->key] = row->CN;
+  }
+
+  std::shared_ptr<const Table<TLanguageErrcode>> cacheDataMap_;
+  std::unordered_map<std::string, std::string> cacheLanguages_;
+};
+
+}  // namespace
+
+std::string GetText(std::string_view protoName, int32_t errcode) {
+  if (errcode == kTooFrequent) return "请求太频繁，请稍后再试。";
+  return ErrorTexts::Instance().Find(Format("{0}_{1}", protoName, errcode));
+}
+
+std::string GetText(const INetProtocol& protoObject) {
+  const std::string name = protoObject.Type().Name();
+  const auto errcode = protoObject.Errcode();
+  return errcode ? GetText(name, *errcode) : UnknownError(name);
+}
+
+}  // namespace coral::ErrcodeHelper

@@ -1,0 +1,38 @@
+// The connection to the gate: it outlives any number of attempts, of which at most one is current.
+#pragma once
+
+#include <memory>
+
+#include "net/net_data.h"
+#include "net/net_interfaces.h"
+#include "net/protocol/binary_writer.h"
+
+namespace coral {
+
+class NetComponentImpl final : public INetComponent {
+ public:
+  NetComponentImpl(std::shared_ptr<INetReactor> reactor, WaitCounter wait_counter);
+
+  void addResponser(std::shared_ptr<INetResponser> responser) override;
+  void connectWithTimeout(std::string_view ip, int32_t port, int32_t timeoutInMillionSeconds) override;
+  void disconnect() override;
+  void send(const INetProtocol& proto) override;
+  void send(std::span<const uint8_t> frame) override;
+  void Request(const INetProtocol& proto, const MessageType& reply, ReplyCallback callback, WaitScreen wait) override;
+  void ClearWaiting(const MessageType& reply) override;
+  void run() override;
+
+ private:
+  bool IsEstablished() const;
+  void PumpConnecting(NetData& data);
+  void PumpEstablished(NetData& data);
+
+  std::shared_ptr<INetReactor> reactor_;
+  WaitCounter wait_counter_;
+  NetData::Responsers responsers_;
+  // Shared, because whatever calls out holds on to the attempt it began with: the callee may replace it.
+  std::shared_ptr<NetData> netData_;
+  BinaryWriter sendMemoryStream_;
+};
+
+}  // namespace coral

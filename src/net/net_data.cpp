@@ -1,0 +1,84 @@
+#include "net/net_data.h"
+
+#include "base/clock.h"
+#include "base/log.h"
+#include "framework/core/message_center.h"
+#include "net/protocol/frame.h"
+
+namespace coral {
+namespace {
+
+// A peer that never stops talking must not keep the frame from ending.
+constexpr size_t kMaxBytesPerPump = 2 * kMaxFrameBytes;
+
+}  // namespace
+
+NetData::NetData(std::string_view ip, int32_t port, int32_t timeout_ms, WaitCounter wait_counter)
+    : socket_(ip, port), responseQueue_(std::move(wait_counter)) {
+  if (timeout_ms > 0) deadline_ms_ = Clock::Get().MonotonicMs() + timeout_ms;
+}
+
+void NetData::PollConnect() {
+  if (deadline_ms_ && Clock::Get().MonotonicMs() >= *deadline_ms_) return Close();
+  socket_.Poll();
+  if (socket_.GetState() == TcpSocket::State::Open) {
+    state_ = NetConnectState::Established;
+  } else if (socket_.GetState() == TcpSocket::State::Closed) {
+    Log::Info("net connect error: {0}", socket_.Error());
+    Close();
+  }
+}
+
+void NetData::Receive() {
+  if (isDisconnected()) return;
+  socket_.Poll();
+  for (size_t total = 0; total < kMaxBytesPerPump;) {
+    const auto bytes = socket_.Receive();
+    if (bytes.empty()) break;
+    splitter_.Append(bytes);
+    total += bytes.size();
+  }
+  if (!socket_.Error().empty()) Log::Info("net receive error: {0}", socket_.Error());
+}
+
+bool NetData::dispatchProtocols(INetReactor* reactor, const Responsers& responsers) {
+  try {
+    while (const auto frame = NextFrame()) Dispatch(frame, reactor, responsers);
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error("a received frame was dropped: {0}", error.what());
+    return false;
+  }
+}
+
+bool NetData::isDisconnected() const { return socket_.GetState() == TcpSocket::State::Closed || splitter_.IsBroken(); }
+
+void NetData::Close() {
+  state_ = NetConnectState::None;
+  socket_.Close();
+  responseQueue_.dispatchResponseQueueWithNull();
+}
+
+std::shared_ptr<const NetByteArray> NetData::NextFrame() {
+  const auto bytes = splitter_.Next();
+  if (!bytes) return nullptr;
+  // A script may still be reading the previous frame.
+  if (frame_buffer_.use_count() != 1) frame_buffer_ = std::make_shared<NetByteArray>();
+  frame_buffer_->Data.assign(bytes->begin(), bytes->end());
+  return frame_buffer_;
+}
+
+void NetData::Dispatch(const std::shared_ptr<const NetByteArray>& frame, INetReactor* reactor,
+                       const Responsers& responsers) {
+  for (const auto& responser : responsers) {
+    BinaryReader reader = FrameReader(frame->Data);
+    SharedMessage message;
+    if (responser->processPackage(reader, reactor, message)) {
+      responseQueue_.dispatchResponse(message);
+      break;
+    }
+  }
+  Bus().SendMessage(MsgType::NET_RECEIVE_DATA, this, frame);
+}
+
+}  // namespace coral

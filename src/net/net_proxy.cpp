@@ -1,0 +1,57 @@
+#include "net/net_proxy.h"
+
+#include <future>
+#include <utility>
+
+#include "base/log.h"
+
+namespace coral {
+
+NetProxy::NetProxy(std::shared_ptr<INetReactor> reactor)
+    : netComponent_(NetHelper::createNetComponent(std::move(reactor))) {}
+
+void NetProxy::addResponser(std::shared_ptr<INetResponser> responser) {
+  AddAction([responser](INetComponent& net) { net.addResponser(responser); });
+}
+
+void NetProxy::connectWithTimeout(std::string ip, int32_t port, int32_t timeoutInMillionSeconds) {
+  AddAction([=](INetComponent& net) { net.connectWithTimeout(ip, port, timeoutInMillionSeconds); });
+}
+
+void NetProxy::disconnect() { AddAction(&INetComponent::disconnect); }
+
+void NetProxy::send(SharedMessage proto) {
+  AddAction([proto](INetComponent& net) { net.send(*proto); });
+}
+
+void NetProxy::run() {
+  for (const Action& action : TakeActions()) Log::Guard([&] { action(*netComponent_); });
+  netComponent_->run();
+}
+
+void NetProxy::AddAction(Action action) {
+  const std::lock_guard lock(mutex_);
+  actions_.push_back(std::move(action));
+}
+
+std::vector<NetProxy::Action> NetProxy::TakeActions() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(actions_, {});
+}
+
+SharedMessage NetProxy::AwaitReply(SharedMessage proto, const MessageType& reply) {
+  auto promise = std::make_shared<std::promise<SharedMessage>>();
+  auto answer = promise->get_future();
+  AddAction([proto, &reply, promise = std::move(promise)](INetComponent& net) {
+    net.Request(
+        *proto, reply, [promise](const SharedMessage& message) { promise->set_value(message); }, WaitScreen::No);
+  });
+  try {
+    return answer.get();
+  } catch (const std::future_error&) {
+    // The request was never sent: dropping its callback broke the promise.
+    return {};
+  }
+}
+
+}  // namespace coral

@@ -1,0 +1,51 @@
+// A connection of its own that any thread may use: calls are queued, and carried out by the thread that pumps it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "net/net_interfaces.h"
+
+namespace coral {
+
+class NetProxy {
+ public:
+  explicit NetProxy(std::shared_ptr<INetReactor> reactor);
+
+  // Each returns at once. A queued call that fails is logged, and the rest still run.
+  void addResponser(std::shared_ptr<INetResponser> responser);
+  void connectWithTimeout(std::string ip, int32_t port, int32_t timeoutInMillionSeconds);
+  void disconnect();
+  void send(SharedMessage proto);
+  // `callback` takes a `const T*` and runs on the pump's thread.
+  template <WireMessage T>
+  void asyncRequest(SharedMessage proto, auto callback) {
+    AddAction([proto, callback](INetComponent& net) { net.asyncRequest<T>(*proto, callback); });
+  }
+
+  // Blocks, so the pump's thread must not call it. `callback` runs on the caller's thread, with null when the request
+  // could not be sent or the connection ended first.
+  template <WireMessage T>
+  void syncRequestByOtherThread(SharedMessage proto, auto callback) {
+    callback(AwaitReply(std::move(proto), MessageType::Of<T>()).template As<T>());
+  }
+
+  // Carries out the queued calls, then pumps the connection.
+  void run();
+
+ private:
+  using Action = std::function<void(INetComponent&)>;
+
+  void AddAction(Action action);
+  std::vector<Action> TakeActions();
+  SharedMessage AwaitReply(SharedMessage proto, const MessageType& reply);
+
+  std::unique_ptr<INetComponent> netComponent_;
+  std::mutex mutex_;
+  std::vector<Action> actions_;
+};
+
+}  // namespace coral

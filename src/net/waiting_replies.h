@@ -1,0 +1,37 @@
+// The requests of one connection that have not been answered yet, oldest first.
+#pragma once
+
+#include <deque>
+
+#include "net/net_interfaces.h"
+
+namespace coral {
+
+// A request is taken off the list before its callback runs, so the callback may add and clear as it likes. However a
+// request leaves the list, it gives back the wait count that it holds.
+class WaitingReplies {
+ public:
+  explicit WaitingReplies(WaitCounter wait_counter) : wait_counter_(std::move(wait_counter)) {}
+
+  void Add(const MessageType& reply, ReplyCallback callback, WaitScreen wait);
+  // Answers the oldest request that waits for exactly this class, if there is one.
+  void dispatchResponse(const SharedMessage& reply);
+  // Tells every request that no reply will come.
+  void dispatchResponseQueueWithNull();
+  void Clear(const MessageType& reply);
+
+ private:
+  struct Waiter {
+    const MessageType* reply;
+    ReplyCallback callback;
+    WaitScreen wait;
+  };
+
+  void CountWait(WaitScreen wait, int32_t delta) const;
+  void Answer(const Waiter& waiter, const SharedMessage& reply) const;
+
+  WaitCounter wait_counter_;
+  std::deque<Waiter> waiters_;
+};
+
+}  // namespace coral
