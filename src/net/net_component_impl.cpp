@@ -18,13 +18,9 @@ void GuardSend(auto&& send) {
 
 }  // namespace
 
-std::unique_ptr<INetComponent> NetHelper::createNetComponent(std::shared_ptr<INetReactor> reactor,
-                                                             WaitCounter wait_counter) {
-  return std::make_unique<NetComponentImpl>(std::move(reactor), std::move(wait_counter));
+std::unique_ptr<INetComponent> NetHelper::createNetComponent(std::shared_ptr<INetReactor> reactor) {
+  return std::make_unique<NetComponentImpl>(std::move(reactor));
 }
-
-NetComponentImpl::NetComponentImpl(std::shared_ptr<INetReactor> reactor, WaitCounter wait_counter)
-    : reactor_(std::move(reactor)), wait_counter_(std::move(wait_counter)) {}
 
 void NetComponentImpl::addResponser(std::shared_ptr<INetResponser> responser) {
   responsers_.push_back(std::move(responser));
@@ -32,7 +28,7 @@ void NetComponentImpl::addResponser(std::shared_ptr<INetResponser> responser) {
 
 void NetComponentImpl::connectWithTimeout(std::string_view ip, int32_t port, int32_t timeoutInMillionSeconds) {
   disconnect();
-  netData_ = std::make_shared<NetData>(ip, port, timeoutInMillionSeconds, wait_counter_);
+  netData_ = std::make_shared<NetData>(ip, port, timeoutInMillionSeconds);
 }
 
 void NetComponentImpl::disconnect() {

@@ -11,7 +11,7 @@ namespace coral {
 
 class NetComponentImpl final : public INetComponent {
  public:
-  NetComponentImpl(std::shared_ptr<INetReactor> reactor, WaitCounter wait_counter);
+  explicit NetComponentImpl(std::shared_ptr<INetReactor> reactor) : reactor_(std::move(reactor)) {}
 
   void addResponser(std::shared_ptr<INetResponser> responser) override;
   void connectWithTimeout(std::string_view ip, int32_t port, int32_t timeoutInMillionSeconds) override;
@@ -28,7 +28,6 @@ class NetComponentImpl final : public INetComponent {
   void PumpEstablished(NetData& data);
 
   std::shared_ptr<INetReactor> reactor_;
-  WaitCounter wait_counter_;
   NetData::Responsers responsers_;
   // Shared, because whatever calls out holds on to the attempt it began with: the callee may replace it.
   std::shared_ptr<NetData> netData_;

@@ -13,8 +13,7 @@ constexpr size_t kMaxBytesPerPump = 2 * kMaxFrameBytes;
 
 }  // namespace
 
-NetData::NetData(std::string_view ip, int32_t port, int32_t timeout_ms, WaitCounter wait_counter)
-    : socket_(ip, port), responseQueue_(std::move(wait_counter)) {
+NetData::NetData(std::string_view ip, int32_t port, int32_t timeout_ms) : socket_(ip, port) {
   if (timeout_ms > 0) deadline_ms_ = Clock::Get().MonotonicMs() + timeout_ms;
 }
 

@@ -21,7 +21,7 @@ class NetData final : public Object {
  public:
   using Responsers = std::vector<std::shared_ptr<INetResponser>>;
 
-  NetData(std::string_view ip, int32_t port, int32_t timeout_ms, WaitCounter wait_counter);
+  NetData(std::string_view ip, int32_t port, int32_t timeout_ms);
 
   // None once the attempt has failed or the connection has been closed here.
   NetConnectState State() const { return state_; }

@@ -88,13 +88,10 @@ class INetComponent {
   }
 };
 
-// Adds +1 or -1 to the count that keeps the wait screen up.
-using WaitCounter = std::function<void(int32_t delta)>;
-
 namespace NetHelper {
 
-// Either may be empty.
-std::unique_ptr<INetComponent> createNetComponent(std::shared_ptr<INetReactor> reactor, WaitCounter wait_counter = {});
+// The observer may be null.
+std::unique_ptr<INetComponent> createNetComponent(std::shared_ptr<INetReactor> reactor);
 
 }  // namespace NetHelper
 }  // namespace coral

@@ -4,12 +4,21 @@
 #include <utility>
 
 #include "base/log.h"
+#include "framework/core/coroutine_controller.h"
+#include "framework/core/service.h"
 
 namespace coral {
+namespace {
+
+void AddWaits(int count) {
+  if (WaitCounter* counter = Service<WaitCounter>::Find()) counter->AddWaits(count);
+}
+
+}  // namespace
 
 void WaitingReplies::Add(const MessageType& reply, ReplyCallback callback, WaitScreen wait) {
   waiters_.push_back({&reply, std::move(callback), wait});
-  CountWait(wait, +1);
+  if (wait == WaitScreen::Yes) AddWaits(+1);
 }
 
 void WaitingReplies::dispatchResponse(const SharedMessage& reply) {
@@ -31,18 +40,14 @@ void WaitingReplies::dispatchResponseQueueWithNull() {
 }
 
 void WaitingReplies::Clear(const MessageType& reply) {
-  auto held = std::ranges::count_if(
+  const auto held = std::ranges::count_if(
       waiters_, [&](const Waiter& waiter) { return waiter.reply == &reply && waiter.wait == WaitScreen::Yes; });
   std::erase_if(waiters_, [&](const Waiter& waiter) { return waiter.reply == &reply; });
-  for (; held > 0; --held) CountWait(WaitScreen::Yes, -1);
+  if (held > 0) AddWaits(-static_cast<int>(held));
 }
 
-void WaitingReplies::CountWait(WaitScreen wait, int32_t delta) const {
-  if (wait == WaitScreen::Yes && wait_counter_) wait_counter_(delta);
-}
-
-void WaitingReplies::Answer(const Waiter& waiter, const SharedMessage& reply) const {
-  CountWait(waiter.wait, -1);
+void WaitingReplies::Answer(const Waiter& waiter, const SharedMessage& reply) {
+  if (waiter.wait == WaitScreen::Yes) AddWaits(-1);
   waiter.callback(reply);
 }
 

@@ -11,8 +11,6 @@ namespace coral {
 // request leaves the list, it gives back the wait count that it holds.
 class WaitingReplies {
  public:
-  explicit WaitingReplies(WaitCounter wait_counter) : wait_counter_(std::move(wait_counter)) {}
-
   void Add(const MessageType& reply, ReplyCallback callback, WaitScreen wait);
   // Answers the oldest request that waits for exactly this class, if there is one.
   void dispatchResponse(const SharedMessage& reply);
@@ -27,10 +25,8 @@ class WaitingReplies {
     WaitScreen wait;
   };
 
-  void CountWait(WaitScreen wait, int32_t delta) const;
-  void Answer(const Waiter& waiter, const SharedMessage& reply) const;
+  static void Answer(const Waiter& waiter, const SharedMessage& reply);
 
-  WaitCounter wait_counter_;
   std::deque<Waiter> waiters_;
 };
 
