@@ -24,6 +24,7 @@ set(common_headers
     <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 coral_precompile(coral_common_headers ${common_headers})
 coral_precompile(coral_test_headers ${common_headers} <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(coral_test_headers PRIVATE GTest::gtest GTest::gmock)
 
 # coral_library(name folder [USES our libraries] [PRIVATE outside libraries] [EXCEPT subfolders])
 function(coral_library name folder)
