@@ -1,0 +1,50 @@
+#include "account/net_controller.h"
+
+#include "framework/core/service.h"
+#include "net/client_responsers.h"
+#include "net/net_reactor.h"
+
+namespace coral {
+namespace {
+
+constexpr double kKeepAliveSeconds = 10;
+constexpr double kReconnectSeconds = 8;
+
+// The dispatcher that an upper layer has connected. Without one, as in a game that has no fishing room, the module's
+// messages are still decoded, so that its replies find their requests.
+template <class Base>
+class ConnectedResponser final : public INetResponser {
+ public:
+  bool processPackage(BinaryReader& br, INetReactor* reactor, SharedMessage& responseProto) override {
+    Base* connected = Service<Base>::Find();
+    return (connected ? *connected : plain_).processPackage(br, reactor, responseProto);
+  }
+
+ private:
+  Base plain_;
+};
+
+}  // namespace
+
+NetController::NetController() : netComponent(NetHelper::createNetComponent(std::make_shared<NetReactor>())) {
+  netComponent->addResponser(std::make_shared<ClientGTResponser>());
+  netComponent->addResponser(std::make_shared<ClientFishingMainResponser>());
+  netComponent->addResponser(std::make_shared<ConnectedResponser<ClientFishingRoomResponserBase>>());
+  netComponent->addResponser(std::make_shared<ConnectedResponser<ClientPFResponserBase>>());
+}
+
+Task NetController::SendTKeepAlive() {
+  while (true) {
+    co_await Seconds(kKeepAliveSeconds);
+    Tell(KXPROTO::CLGTKeepAlive{});
+  }
+}
+
+Task NetController::TryReconnet(std::function<void()> sign_in) {
+  while (true) {
+    sign_in();
+    co_await Seconds(kReconnectSeconds);
+  }
+}
+
+}  // namespace coral

@@ -1,0 +1,56 @@
+// The one door to the servers: it owns the connection, pumps it every frame, and has a send method for each request.
+// Those are in account/requests/, a file for each feature; its source says which event each of them raises.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "account/requests/agent_requests.h"
+#include "account/requests/binding_requests.h"
+#include "account/requests/gate_requests.h"
+#include "account/requests/guild_requests.h"
+#include "account/requests/mail_requests.h"
+#include "account/requests/player_requests.h"
+#include "account/requests/reward_requests.h"
+#include "account/requests/room_requests.h"
+#include "account/requests/shop_requests.h"
+#include "account/requests/shot_requests.h"
+#include "account/requests/site_requests.h"
+#include "account/requests/vault_requests.h"
+#include "framework/core/ddol_singleton.h"
+
+namespace coral {
+
+class NetController final : public DDOLSingleton<NetController>,
+                            public AgentRequests,
+                            public BindingRequests,
+                            public GateRequests,
+                            public GuildRequests,
+                            public MailRequests,
+                            public PlayerRequests,
+                            public RewardRequests,
+                            public RoomRequests,
+                            public ShopRequests,
+                            public ShotRequests,
+                            public SiteRequests,
+                            public VaultRequests {
+ public:
+  NetController();
+
+  INetComponent& Connection() override { return *netComponent; }
+
+  // The connection's two endless loops, for the task host to start and stop.
+  Task SendTKeepAlive();
+  // Calls `sign_in` at once, and again after each pause.
+  Task TryReconnet(std::function<void()> sign_in);
+
+ private:
+  void Update() override { netComponent->run(); }
+  Object& Sender() override { return *this; }
+
+  std::unique_ptr<INetComponent> netComponent;
+};
+
+inline NetController& Net() { return NetController::Instance(); }
+
+}  // namespace coral

@@ -1,0 +1,25 @@
+#include "account/requests/agent_requests.h"
+
+#include "framework/core/msg_type.h"
+#include "net/protocol/platform/agent.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+void AgentRequests::SendAgentQueryInfoReq() { Ask(CLPFAgentQueryInfoReq{}, MsgType::NET_AGENT_QUERY_INFO_ACK); }
+
+void AgentRequests::SendAgentQuerySubAccountAmountReq() {
+  Ask(CLPFAgentQuerySubAccountAmountReq{}, MsgType::NET_AGENT_QUERY_SUB_AMOUNT_ACK);
+}
+
+void AgentRequests::SendAgentQueryContributionListReq(int32_t page) {
+  Ask(CLPFAgentQueryContributionListReq{.page_index = page}, MsgType::NET_AGENT_QUERY_SUB_LIST_ACK, {{"Page", page}});
+}
+
+void AgentRequests::SendAgentQueryContributionUserReq(int32_t user_id, int32_t page) {
+  Ask(CLPFAgentQueryContributionUserReq{.user_id = user_id, .page_index = page}, MsgType::NET_AGENT_QUERY_USER_ACK,
+      {{"UserId", user_id}, {"Page", page}});
+}
+
+}  // namespace coral

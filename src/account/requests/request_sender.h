@@ -1,0 +1,57 @@
+// The few ways in which a send method hands its request to the connection and passes the reply on. The groups of send
+// methods share it as a virtual base, and NetController brings them together.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "base/value.h"
+#include "net/net_interfaces.h"
+
+namespace coral {
+
+// What the caller of a send method wants done once the request has succeeded.
+using Continuation = std::function<void()>;
+
+// While the connection is not established a request is not sent, and nothing ever comes of it.
+class RequestSender {
+ public:
+  virtual ~RequestSender() = default;
+
+  virtual INetComponent& Connection() = 0;
+
+ protected:
+  // Expects no reply.
+  void Tell(const INetProtocol& report) { Connection().send(report); }
+
+  // Raises `event` with the reply as its content, whatever its error code, and with no content if the connection ends
+  // first. `echoed` are the event's parameters.
+  void Ask(const INetProtocol& request, std::string_view event, ValueMap echoed = {}, WaitScreen wait = WaitScreen::No);
+
+  // Raises `event` only for a success. A refusal is shown to the player.
+  void AskForSuccess(const INetProtocol& request, std::string_view event, ValueMap echoed = {});
+
+  // Calls `handler` with the reply, unless the connection ends first.
+  template <class Request>
+  void Await(const Request& request, auto handler, WaitScreen wait = WaitScreen::No) {
+    Send(request, wait, [handler = std::move(handler)](const SharedMessage& reply) {
+      if (reply) handler(*reply.As<typename Request::Ack>());
+    });
+  }
+
+  // A caller's callback as an event's parameter.
+  template <class Signature>
+  static Value Echo(std::function<Signature> callback) {
+    return callback ? Value::Of(std::move(callback)) : Value();
+  }
+
+ private:
+  // Of the events.
+  virtual Object& Sender() = 0;
+
+  void Send(const INetProtocol& request, WaitScreen wait, ReplyCallback callback);
+};
+
+}  // namespace coral

@@ -1,0 +1,95 @@
+#include "account/requests/reward_requests.h"
+
+#include "framework/core/msg_type.h"
+#include "net/protocol/platform/investments.h"
+#include "net/protocol/platform/tasks.h"
+#include "net/protocol/platform/welfare.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+void RewardRequests::SendQuerySignReq() { Ask(CLPFQuerySignReq{}, MsgType::NET_QUERY_SIGN); }
+
+void RewardRequests::SendActSignReq() { Ask(CLPFActSignReq{}, MsgType::NET_ACT_SIGN); }
+
+void RewardRequests::SendQueryVipWheelReq() { Ask(CLPFQueryVipWheelReq{}, MsgType::NET_VIPLOTTERY_QUERY); }
+
+void RewardRequests::SendActVipWheelReq() { Ask(CLPFActVipWheelReq{}, MsgType::NET_VIPLOTTERY_ACT); }
+
+void RewardRequests::SendTaskQueryReq() { Ask(CLPFTaskQueryReq{}, MsgType::NET_TASK_QUERY_ACK); }
+
+void RewardRequests::SendTaskFetchTaskRewardsReq(int32_t task_id) {
+  Ask(CLPFTaskFetchTaskRewardsReq{.task_id = task_id}, MsgType::NET_TASK_FETCH_ACK, {{"taskId", task_id}});
+}
+
+void RewardRequests::SendTaskFetchActiveRewardsReq(int32_t task_id) {
+  Ask(CLPFTaskFetchActiveRewardsReq{.active_id = task_id}, MsgType::NET_TASK_ACTIVE_FETCH_ACK, {{"taskId", task_id}});
+}
+
+void RewardRequests::SendTaskAchieveQueryReq() {
+  Ask(CLPFTaskAchieveQueryInfoReq{}, MsgType::NET_TASK_ACHIEVE_QUERY_ACK);
+}
+
+void RewardRequests::SendTaskAchieveFetchRewardReq(int32_t task_id) {
+  Ask(CLPFTaskAchieveFetchRewardReq{.task_achieve_id = task_id}, MsgType::NET_TASK_ACHIEVE_FETCH_ACK,
+      {{"taskId", task_id}});
+}
+
+void RewardRequests::SendShakeNumberQueryInfoReq() {
+  Ask(CLPFShakeNumberQueryInfoReq{}, MsgType::NET_SHAKENUMBER_QUERY_ACK);
+}
+
+void RewardRequests::SendShakeNumberActReq() { Ask(CLPFShakeNumberActReq{}, MsgType::NET_SHAKENUMBER_ACT_ACK); }
+
+void RewardRequests::SendShakeNumberFetchRewardReq() {
+  Ask(CLPFShakeNumberFetchRewardReq{}, MsgType::NET_SHAKENUMBER_FETCHREWARD_ACK);
+}
+
+void RewardRequests::SendShakeNumberFetchBoxRewardReq(int32_t day) {
+  Ask(CLPFShakeNumberFetchBoxRewardReq{.day = day}, MsgType::NET_SHAKENUMBER_FETCHBOX_ACK, {{"day", day}});
+}
+
+void RewardRequests::SendWelfarePigQueryReq() { Ask(CLPFWelfarePigQueryInfoReq{}, MsgType::NET_WELFAREPIG_QUERY_ACK); }
+
+void RewardRequests::SendWelfarePigFetchMaterialReq() {
+  Ask(CLPFWelfarePigFetchMaterialReq{}, MsgType::NET_WELFAREPIG_FETCHMATERIAL_ACK);
+}
+
+void RewardRequests::SendWelfarePigBrokenReq() { Ask(CLPFWelfarePigBrokenReq{}, MsgType::NET_WELFAREPIG_BROKEN_ACK); }
+
+void RewardRequests::SendWelfarePigSearchReq() { Ask(CLPFWelfarePigSearchReq{}, MsgType::NET_WELFAREPIG_SEARCH_ACK); }
+
+void RewardRequests::SendInvestGunQueryInfoReq() {
+  Ask(CLPFInvestGunQueryInfoReq{}, MsgType::NET_INVEST_GUN_QUERY_ACK);
+}
+
+void RewardRequests::SendInvestGunFetchRewardReq(int32_t gun_value) {
+  Ask(CLPFInvestGunFetchRewardReq{.gun_value = gun_value}, MsgType::NET_INVEST_GUN_FETCH_ACK,
+      {{"gunValue", gun_value}});
+}
+
+void RewardRequests::SendInvestCostQueryInfoReq() {
+  Ask(CLPFInvestCostQueryInfoReq{}, MsgType::NET_INVEST_COST_QUERY_ACK);
+}
+
+void RewardRequests::SendInvestCostFetchRewardReq(int32_t reward_id) {
+  Ask(CLPFInvestCostFetchRewardReq{.reward_id = reward_id}, MsgType::NET_INVEST_COST_FETCH_ACK,
+      {{"rewardId", reward_id}});
+}
+
+void RewardRequests::SendMonthCardFetchRewardReq() {
+  Ask(CLPFMonthCardFetchRewardReq{}, MsgType::NET_MONTHCARD_FETCH_ACK);
+}
+
+void RewardRequests::SendReliefGoldFetchReq() { Ask(CLPFReliefGoldFetchReq{}, MsgType::NET_RELIEFGOLD_FETCH_ACK); }
+
+void RewardRequests::SendFirstPackageFetchReq() {
+  Ask(CLPFFirstPackageFetchReq{}, MsgType::NET_FIRST_PACKAGE_FETCH_ACK);
+}
+
+void RewardRequests::SendGuideDataQueryReq() { Ask(CLPFGuideDataQueryReq{}, MsgType::NET_GUIDE_QUERY_ACK); }
+
+void RewardRequests::SendGuideDataActRpt(int32_t flag) { Tell(CLPFGuideDataActRpt{.flag = flag}); }
+
+}  // namespace coral

@@ -1,0 +1,79 @@
+#include "account/requests/shop_requests.h"
+
+#include "framework/core/msg_type.h"
+#include "net/protocol/platform/exchange_cards.h"
+#include "net/protocol/platform/player.h"
+#include "net/protocol/platform/real_goods.h"
+#include "net/protocol/platform/shop.h"
+#include "net/protocol/platform/trades.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+void ShopRequests::SendItemBuyReq(int32_t item_id, int32_t item_sub_id, int64_t count, Continuation action) {
+  Ask(CLPFItemBuyReq{.item = {item_id, item_sub_id, count}}, MsgType::NET_ITEM_BUY_ACK,
+      {{"action", Echo(std::move(action))}});
+}
+
+void ShopRequests::SendShopQueryBuyCountReq() { Ask(CLPFShopQueryBuyCountReq{}, MsgType::NET_SHOP_BUYCOUNT_QUERY); }
+
+void ShopRequests::SendFShopBuyReq(int32_t shop_id) {
+  Ask(CLPFShopBuyReq{.shop_id = shop_id}, MsgType::NET_SHOP_BUY, {{"shopId", shop_id}});
+}
+
+void ShopRequests::SendRechargeReq(int32_t pay_mode, int32_t shop_id, int32_t content_type) {
+  AskForSuccess(CLPFRechargeReq{.content_type = content_type, .content_id = shop_id, .pay_mode = pay_mode},
+                MsgType::CLIENT_PAY_REQ, {{"PayMode", pay_mode}});
+}
+
+void ShopRequests::SendRechargeDailyQueryReq() {
+  Ask(CLPFRechargeDailyQueryReq{}, MsgType::NET_RECHARGEDAILY_QUERY_ACK);
+}
+
+void ShopRequests::SendMagicTradeInReq(int32_t item_id, int32_t item_sub_id, int64_t item_count, int64_t factor) {
+  Ask(CLPFMagicTradeInReq{.item_id = item_id, .item_sub_id = item_sub_id, .item_count = item_count, .factor = factor},
+      MsgType::NET_MAGIC_TRADE_IN_ACK, {{"ItemId", item_id}, {"ItemSubId", item_sub_id}, {"Factor", factor}});
+}
+
+void ShopRequests::SendMagicTradeOutReq(int64_t item_count) {
+  Ask(CLPFMagicTradeOutReq{.item_count = item_count}, MsgType::NET_MAGIC_TRADE_OUT_ACK, {{"Count", item_count}});
+}
+
+void ShopRequests::SendWarheadExchangeReq(int32_t item_id, int32_t item_sub_id, int64_t item_count, int32_t action) {
+  Ask(CLPFWarheadExchangeReq{.item_id = item_id,
+                             .item_sub_id = item_sub_id,
+                             .item_count = item_count,
+                             .action = static_cast<int8_t>(action)},
+      MsgType::NET_WARHEAD_EXCHANGE_ACK);
+}
+
+void ShopRequests::SendRealGoodsQueryAddressReq() {
+  Ask(CLPFRealGoodsQueryAddressReq{}, MsgType::NET_REALGOODS_ADD_QUERY_ACK);
+}
+
+void ShopRequests::SendRealGoodsCreateOrderReq(int32_t goods_id, const std::string& name, const std::string& phone,
+                                               const std::string& address) {
+  Ask(CLPFRealGoodsCreateOrderReq{.goods_id = goods_id, .real_name = name, .phone = phone, .address = address},
+      MsgType::NET_REALGOODS_CREATEORDER_ACK, {{"GoodsId", goods_id}});
+}
+
+void ShopRequests::SendRealGoodsQueryExchangeLogReq() {
+  Ask(CLPFRealGoodsQueryExchangeLogReq{}, MsgType::NET_REALGOODS_LOG_QUERY_ACK);
+}
+
+void ShopRequests::SendCdkeyFetchRewardReq(const std::string& code) {
+  Ask(CLPFCdkeyFetchRewardReq{.code = code}, MsgType::NET_CDKEY_FETCH_REWARD_ACK);
+}
+
+void ShopRequests::SendCdkeyNumQueryReq() { Ask(CLPFCdkeyNumReq{}, MsgType::NET_EXCARD_QUERY_ACK); }
+
+void ShopRequests::SendCdkeyUseReq(int64_t count) {
+  Ask(CLPFCdkeyUseReq{.cdkey_Num = count}, MsgType::NET_EXCARD_USE_ACK);
+}
+
+void ShopRequests::SendCdkeySendReq(int64_t count, int32_t user_id) {
+  Ask(CLPFCdkeySendReq{.cdkey_Num = count, .dest_user_id = user_id}, MsgType::NET_EXCARD_SEND_ACK);
+}
+
+}  // namespace coral

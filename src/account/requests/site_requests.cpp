@@ -1,0 +1,62 @@
+#include "account/requests/site_requests.h"
+
+#include "framework/core/msg_type.h"
+#include "net/protocol/room/boss.h"
+#include "net/protocol/room/entry.h"
+#include "net/protocol/room/fishing_hall.h"
+#include "net/protocol/room/penetrating.h"
+#include "net/protocol/room/seat.h"
+#include "net/protocol/room/shooting.h"
+#include "net/protocol/room/weapons.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+namespace {
+
+constexpr int32_t kFishingSite = 1;
+
+// A request of the last visit that was never answered would take the reply of the next.
+void ForgetRoomReplies(INetComponent& connection) {
+  connection.clearWaitingResponse<
+      CLFREnterGameAck, CLFRExitGameAck, CLFRGetReadyAck, CLFRJoinMatchAck, CLFRGunValueChangeAck, CLFRShootAck,
+      CLFRMultiShootAck, CLFRHitAck, CLFRBossHitAck, CLFRBossRankAck, CLFRGunUnlockAck, CLFRBonusWheelAck,
+      CLFRGunSwitchAck, CLFRIntegralGainQueryAck, CLFRWarheadLockAck, CLFRWarheadBoomAck, CLFRMultipleHitChangeAck,
+      CLFRBossNextAppearTimeAck, CLFRBossSummonAck, CLFRAcrossShootAck, CLFRAcrossMultiShootAck, CLFRAcrossHitAck,
+      CLFRAcrossBossHitAck, CLFREnergyStoreAck, CLFREnergyShootAck>();
+}
+
+}  // namespace
+
+void SiteRequests::SendEnterSiteReq(int32_t site_id, int32_t room_id, int32_t seat_id, int32_t password) {
+  ForgetRoomReplies(Connection());
+  Ask(CLFMEnterSiteReq{.site_id = site_id}, MsgType::NET_ENTERSITE_ACK,
+      {{"SiteId", site_id}, {"RoomId", room_id}, {"SeatId", seat_id}, {"Password", password}}, WaitScreen::Yes);
+}
+
+void SiteRequests::SendExitSiteReq(int32_t site_id, int32_t reason) {
+  Ask(CLFMExitSiteReq{.site_id = site_id}, MsgType::NET_EXITSITE_ACK, {{"SiteId", site_id}, {"Reason", reason}},
+      WaitScreen::Yes);
+}
+
+void SiteRequests::SendGunForgeReq(int8_t use_crystal) {
+  Ask(CLFMGunForgeReq{.use_crystal = use_crystal}, MsgType::NET_FORGE);
+}
+
+void SiteRequests::SendMatchRankReq(int32_t match_type) {
+  Ask(CLFMMatchRankReq{.match_type = match_type}, MsgType::NET_MATCHRANK, {{"matchType", match_type}});
+}
+
+void SiteRequests::SendRoomUserCountSummaryReq() {
+  Ask(CLFMRoomUserCountSummaryReq{.site_id = kFishingSite}, MsgType::NET_ROOM_USERCOUNT_SUMMARY_ACK);
+}
+
+void SiteRequests::SendRoomUserCountDetailReq(int32_t config_id, int32_t start_id, int32_t count) {
+  Ask(
+      CLFMRoomUserCountDetailReq{
+          .site_id = kFishingSite, .config_id = config_id, .start_room_id = start_id, .count = count},
+      MsgType::NET_ROOM_USERCOUNT_DETAIL_ACK);
+}
+
+}  // namespace coral

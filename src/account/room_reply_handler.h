@@ -1,0 +1,65 @@
+// What the request facade needs of the fishing room, whose replies are too many and too urgent to go over the bus.
+// The room model implements it, and is connected as Service<RoomReplyHandler>.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "framework/core/service.h"
+#include "net/protocol/fwd.h"
+
+namespace coral {
+
+class RoomBullet;
+
+// Each handler checks the error code itself. None is called for a request that was lost with the connection.
+class RoomReplyHandler {
+ public:
+  using Bullet = std::shared_ptr<RoomBullet>;
+  using Bullets = std::vector<Bullet>;
+
+  virtual ~RoomReplyHandler() = default;
+
+  virtual void ProcessEnterFishingRoomAck(const KXPROTO::CLFREnterGameWithPasswordAck& ack, int32_t config_id,
+                                          bool specified_room) = 0;
+  virtual void ProcessGetReadyAck(const KXPROTO::CLFRGetReadyAck& ack) = 0;
+  // `action` may be empty.
+  virtual void ProcessExitGameAck(const KXPROTO::CLFRExitGameAck& ack, const std::function<void()>& action) = 0;
+  virtual void ProcessJoinMatchAck(const KXPROTO::CLFRJoinMatchAck& ack) = 0;
+
+  // Adds a provisional bullet to the room; null when it cannot. The index is 0, or the clone cannon's from 1.
+  virtual Bullet CreateVirtualBulletForPlayerSelf(int32_t angle, int32_t lock_fish_id, bool is_penetrate,
+                                                  int32_t bullet_index) = 0;
+  // Takes one back, without a net, because its shot will not be sent after all.
+  virtual void RemoveVirtualBullet(const Bullet& bullet) = 0;
+  virtual void ProcessShootAck(const KXPROTO::CLFRShootAck& ack, int32_t angle, const Bullet& bullet) = 0;
+  virtual void ProcessCloneShootAck(const KXPROTO::CLFRMultiShootAck& ack, const Bullets& bullets) = 0;
+  virtual void ProcessAcrossShootAck(const KXPROTO::CLFRAcrossShootAck& ack, int32_t angle, const Bullet& bullet) = 0;
+  virtual void ProcessAcrossMultiShootAck(const KXPROTO::CLFRAcrossMultiShootAck& ack, const Bullets& bullets) = 0;
+
+  virtual void ProcessHitAck(const KXPROTO::CLFRHitAck& ack, int32_t bullet_id, int32_t fish_id) = 0;
+  virtual void ProcessBossHitAck(const KXPROTO::CLFRBossHitAck& ack, int32_t bullet_id) = 0;
+  virtual void ProcessAcrossHitAck(const KXPROTO::CLFRAcrossHitAck& ack, int32_t bullet_id, int32_t fish_id,
+                                   int64_t hit_cache) = 0;
+  virtual void ProcessAcrossBossHitAck(const KXPROTO::CLFRAcrossBossHitAck& ack, int32_t bullet_id,
+                                       int64_t hit_cache) = 0;
+
+  virtual void ProcessItemUseAck(const KXPROTO::CLPFItemUseAck& ack, int32_t item_id, int32_t item_sub_id,
+                                 int64_t count) = 0;
+  virtual void ProcessGunValueChangeAck(const KXPROTO::CLFRGunValueChangeAck& ack) = 0;
+  virtual void ProcessGunUnlockAck(const KXPROTO::CLFRGunUnlockAck& ack) = 0;
+  virtual void ProcessGunSwitchAck(const KXPROTO::CLFRGunSwitchAck& ack, int32_t gun_id) = 0;
+  virtual void ProcessEnergyStoreAck(const KXPROTO::CLFREnergyStoreAck& ack) = 0;
+  virtual void ProcessEnergyShootAck(const KXPROTO::CLFREnergyShootAck& ack) = 0;
+};
+
+inline RoomReplyHandler& RoomHandlers() { return Service<RoomReplyHandler>::Get(); }
+
+// A reply callback that calls one of the handlers with the reply and then with the values kept from the request.
+auto ToRoom(auto handler, auto... kept) {
+  return [=](const auto& reply) { (RoomHandlers().*handler)(reply, kept...); };
+}
+
+}  // namespace coral
