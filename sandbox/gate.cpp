@@ -1,0 +1,137 @@
+#include "sandbox/gate.h"
+
+#include <stdexcept>
+
+#include "base/log.h"
+
+namespace coral::sandbox {
+namespace {
+
+// The one error code that every reply has a text for.
+constexpr int kTryLater = -1;
+
+SharedMessage ErrorReply(const MessageType& reply_type, int errcode) {
+  SharedMessage reply(reply_type);
+  reply.SetErrcode(static_cast<int8_t>(errcode));
+  return reply;
+}
+
+void SendError(Session& session, const MessageType& request, int errcode) {
+  if (request.Reply()) session.SendAsItIs(*ErrorReply(*request.Reply(), errcode));
+}
+
+}  // namespace
+
+Gate::Gate(bool record_requests, std::function<void(Session&)> on_leave)
+    : record_requests_(record_requests), on_leave_(std::move(on_leave)) {}
+
+void Gate::Poll() {
+  while (auto session = listener_.Accept()) sessions_.push_back(std::move(session));
+  for (const auto& session : sessions_) Receive(*session);
+  for (const auto& session : sessions_) {
+    session->Flush();
+    if (session->closing_) SignOut(*session);
+  }
+  std::erase_if(sessions_, [](const auto& session) {
+    return session->closing_ && !session->IsSignedIn() && session->outgoing_.empty();
+  });
+}
+
+void Gate::AddHandler(const MessageType& request, Handler handler) {
+  if (!handlers_.emplace(&request, std::move(handler)).second) {
+    throw std::logic_error("sandbox: two handlers for " + request.Name());
+  }
+}
+
+void Gate::SignIn(Session& session, Account& account, uint8_t displaced_code) {
+  SignOut(session);
+  if (Session* earlier = SessionOf(account)) {
+    earlier->Kick(displaced_code);
+    SignOut(*earlier);
+  }
+  session.account_ = &account;
+}
+
+void Gate::SignOut(Session& session) {
+  if (!session.IsSignedIn()) return;
+  on_leave_(session);
+  session.account_ = nullptr;
+  session.group = 0;
+}
+
+Session* Gate::SessionOf(const Account& account) const {
+  for (const auto& session : sessions_) {
+    if (session->account_ == &account) return session.get();
+  }
+  return nullptr;
+}
+
+void Gate::BroadcastBytes(std::span<const uint8_t> bytes) {
+  for (const auto& session : sessions_) {
+    if (session->IsSignedIn()) session->SendBytes(bytes);
+  }
+}
+
+void Gate::DropAll() {
+  for (const auto& session : sessions_) session->Close();
+}
+
+void Gate::KickAll(uint8_t code) {
+  for (const auto& session : sessions_) session->Kick(code);
+}
+
+void Gate::Refuse(const MessageType& request, int errcode) { Answer(request, ErrorReply(*request.Reply(), errcode)); }
+
+void Gate::Release(const MessageType& request) {
+  held_.erase(&request);
+  for (const auto& session : sessions_) {
+    for (const SharedMessage& held : std::exchange(session->held_, {})) Dispatch(*session, held);
+  }
+}
+
+void Gate::Receive(Session& session) {
+  if (session.closing_) return;
+  const bool connected = session.Read(session.incoming_);
+  try {
+    while (const auto frame = session.incoming_.Next()) {
+      const SharedMessage request = DecodeFrame(*frame);
+      if (!request) throw std::runtime_error("a message that the protocol does not have");
+      if (record_requests_) received_[&request.Type()].push_back(request);
+      Dispatch(session, request);
+    }
+    if (session.incoming_.IsBroken()) throw std::runtime_error("a frame of an impossible length");
+  } catch (const std::exception& error) {
+    Log::Error("sandbox: closing a connection: {0}", error.what());
+    session.Close();
+  }
+  if (!connected) session.Close();
+}
+
+void Gate::Dispatch(Session& session, const SharedMessage& request) {
+  if (session.closing_) return;
+  if (held_.contains(&request.Type())) return session.held_.push_back(request);
+  Handle(session, request);
+  for (const SharedMessage& notice : std::exchange(session.after_reply_, {})) session.SendAsItIs(*notice);
+}
+
+void Gate::Handle(Session& session, const SharedMessage& request) {
+  const MessageType& type = request.Type();
+  if (auto& planned = planned_[&type]; !planned.empty()) {
+    session.SendAsItIs(*planned.front());
+    return planned.pop_front();
+  }
+
+  const auto handler = handlers_.find(&type);
+  if (handler == handlers_.end()) return Log::Error("sandbox: nothing handles {0}", type.Name());
+  if (type.mid != kGateModule && !session.IsSignedIn()) return SendError(session, type, kTryLater);
+  try {
+    handler->second(session, request);
+  } catch (const Refusal& refusal) {
+    SendError(session, type, refusal.errcode);
+  } catch (const std::exception& error) {
+    Log::Error("sandbox: the handler of {0} failed: {1}", type.Name(), error.what());
+    SendError(session, type, kTryLater);
+  }
+}
+
+}  // namespace coral::sandbox

@@ -1,0 +1,80 @@
+// The game server's door: it takes connections, cuts frames and hands each request to the feature that handles it.
+// Everything happens in Poll, on the caller's thread.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <span>
+#include <vector>
+
+#include "net/protocol/frame.h"
+#include "sandbox/listener.h"
+#include "sandbox/session.h"
+
+namespace coral::sandbox {
+
+// Thrown by a handler to answer with this error code and nothing else.
+struct Refusal {
+  int errcode;
+};
+
+class Gate {
+ public:
+  using Handler = std::function<void(Session&, const SharedMessage& request)>;
+
+  // `on_leave` hears of each signed-in session that ends.
+  Gate(bool record_requests, std::function<void(Session&)> on_leave);
+
+  void Poll();
+  // Throws when the request already has a handler.
+  void AddHandler(const MessageType& request, Handler handler);
+  // An earlier session of the account ends first, with the disconnect notice of this code.
+  void SignIn(Session& session, Account& account, uint8_t displaced_code);
+
+  // Null while the account is offline.
+  Session* SessionOf(const Account& account) const;
+  // Does nothing while the account is offline.
+  void Push(const Account& account, const WireMessage auto& message) {
+    if (Session* session = SessionOf(account)) session->Send(message);
+  }
+  // To everybody who is signed in.
+  void Broadcast(const WireMessage auto& message) { BroadcastBytes(EncodeFrame(WithCounts(message))); }
+  void BroadcastBytes(std::span<const uint8_t> bytes);
+
+  // Answers the port, which is a new one each time.
+  int Listen() { return listener_.Open(); }
+  void StopListening() { listener_.Close(); }
+  // Every connection, signed in or not.
+  void DropAll();
+  void KickAll(uint8_t code);
+  size_t ConnectionCount() const { return sessions_.size(); }
+
+  // What Sandbox offers to tests by type.
+  void Answer(const MessageType& request, SharedMessage reply) { planned_[&request].push_back(std::move(reply)); }
+  void Refuse(const MessageType& request, int errcode);
+  void Hold(const MessageType& request) { held_.insert(&request); }
+  void Release(const MessageType& request);
+  const std::vector<SharedMessage>& Received(const MessageType& request) { return received_[&request]; }
+  void ClearReceived() { received_.clear(); }
+
+ private:
+  void Receive(Session& session);
+  void Dispatch(Session& session, const SharedMessage& request);
+  void Handle(Session& session, const SharedMessage& request);
+  void SignOut(Session& session);
+
+  const bool record_requests_;
+  const std::function<void(Session&)> on_leave_;
+  Listener listener_;
+  std::vector<std::unique_ptr<Session>> sessions_;
+  std::map<const MessageType*, Handler> handlers_;
+  std::map<const MessageType*, std::deque<SharedMessage>> planned_;
+  std::set<const MessageType*> held_;
+  std::map<const MessageType*, std::vector<SharedMessage>> received_;
+};
+
+}  // namespace coral::sandbox

@@ -1,0 +1,82 @@
+#include "sandbox/sandbox.h"
+
+#include <cmath>
+
+#include "base/json.h"
+#include "base/log.h"
+#include "net/protocol/platform/notices.h"
+#include "sandbox/feature.h"
+#include "sandbox/scrambling.h"
+
+namespace coral::sandbox {
+namespace {
+
+constexpr char kWebApiPath[] = "/router/rest";
+constexpr int64_t kMsPerDay = 24 * 60 * 60 * 1000;
+
+WebReply Geolocate(const WebRequest&) {
+  return {.content_type = kJsonContentType, .body = ToJson(ValueMap{{"ip", kLoopback}, {"addr", "珊瑚海 本机"}})};
+}
+
+}  // namespace
+
+Sandbox::Sandbox(const Options& options)
+    : clock_(options.clock),
+      settings_(options.settings),
+      random_(options.seed),
+      identities_(options.seed, options.send_sms),
+      content_(options.content_folder),
+      tables_(TableSet::FromFolder(options.tables_folder)),
+      roster_(tables_, random_),
+      gate_(options.record_requests,
+            [this](Session& session) { ForEachFeature([&](Feature& feature) { feature.OnLogout(session); }); }),
+      ledger_(tables_, gate_, events_),
+      http_(options.port),
+      web_(settings_, identities_, content_, http_.Origin()) {
+  settings_.web_api_url = http_.Origin() + kWebApiPath;
+  settings_.geolocation_url = http_.Origin();
+  AddAllFeatures(*this);
+  ForEachFeature(&Feature::OnStart);
+  Listen();
+  ServeHttp();
+}
+
+Sandbox::~Sandbox() {
+  web_.Release();
+  content_.Release();
+  http_.Stop();
+}
+
+void Sandbox::ServeHttp() {
+  http_.Post(kWebApiPath, std::bind_front(&WebApi::Serve, &web_));
+  http_.Get("/ipJson\\.jsp", Geolocate);
+  http_.Get("/.*", std::bind_front(&ContentServer::Serve, &content_));
+  http_.Start();
+}
+
+void Sandbox::Poll() {
+  gate_.Poll();
+  const int64_t now = GetClock().MonotonicMs();
+  while (!timers_.empty() && timers_.begin()->first <= now) Log::Guard(timers_.extract(timers_.begin()).mapped());
+  ForEachFeature(&Feature::OnTick);
+}
+
+void Sandbox::ForEachFeature(const std::function<void(Feature&)>& call) {
+  for (const auto& feature : features_) Log::Guard([&] { call(*feature); });
+}
+
+int64_t Sandbox::Today() const { return Now().MsSince(DateTime()) / kMsPerDay; }
+
+void Sandbox::After(double seconds, std::function<void()> action) {
+  timers_.emplace(GetClock().MonotonicMs() + std::llround(seconds * 1000), std::move(action));
+}
+
+void Sandbox::Announce(int32_t type, ValueList arguments) {
+  gate_.Broadcast(CLPFMessageBroadcastNtf{type, ToJson(std::move(arguments))});
+}
+
+std::string Sandbox::Unscrambled(const std::string& text) const {
+  return Unscramble(text, settings_.scrambler_key, settings_);
+}
+
+}  // namespace coral::sandbox

@@ -1,0 +1,63 @@
+// One client's connection to the gate.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "net/protocol/frame_splitter.h"
+#include "net/protocol/shared_message.h"
+#include "sandbox/account.h"
+#include "sandbox/counts.h"
+
+namespace coral::sandbox {
+
+// Messages are most of what the sandbox talks about.
+using namespace KXPROTO;
+
+// It lasts until the features' OnLogout has run. To reach a player later, keep the account and push to that.
+class Session {
+ public:
+  virtual ~Session() = default;
+
+  bool IsSignedIn() const { return account_ != nullptr; }
+  // Throws before the login; only the gate's own messages reach a handler then.
+  Account& Player() const;
+
+  // Count fields are filled in. What a handler sends arrives ahead of its reply.
+  void Send(const WireMessage auto& message) { SendAsItIs(WithCounts(message)); }
+  void SendAfterReply(const WireMessage auto& message) { after_reply_.emplace_back(WithCounts(message)); }
+  void SendAsItIs(const INetProtocol& message);
+  void SendBytes(std::span<const uint8_t> bytes);
+
+  // Sends the disconnect notice and closes. The code 0 is a plain logout.
+  void Kick(uint8_t code);
+  // Closes without a word, once what has been sent is out.
+  void Close() { closing_ = true; }
+
+  // The handshake's key, which scrambles the login's token.
+  int32_t random_key = 0;
+  // The server group that has been joined, or 0.
+  int32_t group = 0;
+
+ protected:
+  // Writes as much as the socket takes at once, and answers how much that was.
+  virtual size_t Write(std::span<const uint8_t> bytes) = 0;
+  // Appends what has arrived; false once the client has gone.
+  virtual bool Read(FrameSplitter& incoming) = 0;
+
+ private:
+  friend class Gate;
+
+  void Flush();
+
+  Account* account_ = nullptr;
+  FrameSplitter incoming_;
+  std::vector<uint8_t> outgoing_;
+  std::vector<SharedMessage> after_reply_;
+  // Requests that a test is holding back, oldest first.
+  std::vector<SharedMessage> held_;
+  bool closing_ = false;
+};
+
+}  // namespace coral::sandbox

@@ -1,0 +1,125 @@
+// The signed-in player's profile, built from a login reply. Everybody reads its fields; the setters also raise the
+// events on which screens redraw.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/object.h"
+#include "base/value.h"
+#include "content/tables/item_info.h"
+#include "net/protocol/fwd.h"
+
+namespace coral {
+
+enum class EnumPlayerGenderType { Unknown, Male, Female };
+
+// The "Reason" of a change. A seat follows the plain ones; the room shows the others there by its own means.
+inline constexpr int32_t kReasonPlain = 0;
+inline constexpr int32_t kReasonShownByRoom = 1;
+
+// The servers count the integral in ten-thousandths of a point.
+inline constexpr int64_t kIntegralUnitsPerPoint = 10'000;
+
+class GamePlayer final : public Object {
+ public:
+  // Also sets the server clock.
+  explicit GamePlayer(const KXPROTO::CLGTLoginAck& login);
+
+  // In whole points, as the player sees it.
+  int64_t Integral() const { return integral / kIntegralUnitsPerPoint; }
+  // Null for an item that the player has never held. The pointer lasts until the next SetItem.
+  const ItemInfo* GetItem(int32_t id, int32_t sub_id) const;
+  // The count in the item list, 0 when it is not there.
+  int64_t ItemCount(ItemKey item) const;
+
+  // These raise their event only for a change. It carries "OldValue" and "NewValue", and "Delta" and "Reason" where
+  // the operation takes a reason.
+  void SetCurrency(int64_t value);
+  void DeltaCurrency(int64_t delta, int32_t reason = kReasonPlain);
+  void SetDiamond(int64_t value);
+  void DeltaDiamond(int64_t delta, int32_t reason = kReasonPlain);
+  void DeltaBindCurrency(int64_t delta, int32_t reason = kReasonPlain);
+  // The delta is in the servers' units, the event's values in points.
+  void DeltaIntegral(int64_t delta);
+  void SetMagicValue(int64_t value);
+  void DeltaMagicValue(int64_t delta, int32_t reason = kReasonPlain);
+  // The delta is only passed on, as "Delta".
+  void SetUnLockGun(int64_t value, int64_t delta);
+  void SetNewHead(int32_t head_id);
+  void SetNickName(const std::string& nickname);
+  // Only "NewValue".
+  void SetGuildId(int32_t id);
+  // Stops at 0.
+  void DeltaLaserEnergy(int64_t delta);
+  // Applies the differences to the servers' balances.
+  void SyncResource(int64_t diamond, int64_t currency, int64_t integral_units);
+
+  // These always raise their event.
+  void SetVipLevel(int32_t vip_level, int64_t vip_level_exp);
+  void SetLevelExp(int64_t exp);
+  // "Rewards" is a shared std::vector<CLPFItemInfo>.
+  void SetLevel(int32_t level, const std::vector<KXPROTO::CLPFItemInfo>& rewards);
+  // Replaces the counts. One event an item, with its TItem row, if it has one, as the content.
+  void SetItem(const std::vector<KXPROTO::CLPFItemInfo>& items);
+  void SetMultipleHitRate(int32_t rate);
+  void SetLaserEnergy(int64_t value);
+
+  void SwitchGun(int32_t gun_id) { GunId = gun_id; }
+
+  int32_t UserID = 0;
+  std::string NickName;
+  EnumPlayerGenderType Gender = EnumPlayerGenderType::Unknown;
+  int32_t Head = 0;
+  int32_t HeadFrame = 0;
+  int32_t Level = 0;
+  int64_t LevelExp = 0;
+  int32_t VIPLevel = 0;
+  int64_t VIPLevelExp = 0;
+  std::string Phone;     // empty while none is bound
+  int64_t Currency = 0;  // gold
+  int64_t BindCurrency = 0;
+  int64_t Diamond = 0;
+  int64_t integral = 0;            // in the servers' units
+  std::vector<ItemInfo> ItemList;  // an entry stays when its count drops to 0
+  int32_t IsChangeName = 0;
+  int32_t GuildId = 0;
+  int32_t GuildJoinListState = 0;
+  int64_t UnLockGun = 0;  // the highest unlocked gun value
+  int32_t GunId = 0;
+  uint32_t MonthCardExpireTime = 0;  // Unix seconds
+  int32_t MonthCardHasFetched = 0;
+  int32_t FinishFirstRecharge = 0;
+  int32_t ReliefFinishCount = 0;
+  int32_t HasUnReadMail = 0;
+  int32_t FetchedFirstPackage = 0;
+  int32_t MultipleHit = 0;
+  int32_t BankPasswordFlag = 0;
+  bool IsBusinessman = false;
+  int64_t LaserGunEnergy = 0;
+  std::optional<std::string> RunningGameServer;  // set while an inner game waits to be resumed
+  int32_t RankRewardGold = 0;
+  int32_t RankRewardWarhead = 0;
+  int64_t MagicValue = 0;
+  int32_t MagicItemId = 0;
+  int32_t MagicItemSubId = 0;
+  int64_t MagicFactor = 0;
+
+ private:
+  void ReadExtraParameters(const std::string& json);
+  void StoreItem(const ItemInfo& item);
+
+  template <class T>
+  void Change(T& field, T value, std::string_view event, ValueMap details = {});
+  void AddTo(int64_t& balance, int64_t delta, int32_t reason, std::string_view event);
+  void Raise(std::string_view event, ValueMap parameters = {});
+};
+
+// The current profile, which each login replaces. Before the first, Player throws and FindPlayer answers null.
+GamePlayer& Player();
+GamePlayer* FindPlayer();
+
+}  // namespace coral
