@@ -1,0 +1,303 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "base/log.h"
+#include "net/protocol/platform/player.h"
+#include "net/protocol/room/fish.h"
+#include "tests/net/loopback.h"
+#include "tests/support/test_log.h"
+
+namespace coral::test {
+namespace {
+
+using namespace KXPROTO;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+// A port at which a connect neither succeeds nor fails: its queue is full, so the system ignores whoever else knocks.
+class SilentPort {
+ public:
+  SilentPort() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* any = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    if (bind(listener_, any, size) || listen(listener_, 0) || getsockname(listener_, any, &size) ||
+        connect(filler_, any, size)) {
+      throw std::runtime_error("cannot set up a silent port");
+    }
+    number = ntohs(address.sin_port);
+  }
+  ~SilentPort() {
+    close(filler_);
+    close(listener_);
+  }
+
+  uint16_t number = 0;
+
+ private:
+  int listener_ = socket(AF_INET, SOCK_STREAM, 0);
+  int filler_ = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+class Connection : public Loopback {
+ protected:
+  // Notes "<label> <errcode>" on the reply, and "<label> unanswered" without one.
+  template <class Request>
+  void Ask(const Request& request, const std::string& label, WaitScreen wait = WaitScreen::No) {
+    const auto note = [this, label](const SharedMessage& reply) {
+      happened_.push_back(label + " " + (reply ? std::to_string(*(*reply).Errcode()) : "unanswered"));
+    };
+    net_->Request(request, MessageType::Of<typename Request::Ack>(), note, wait);
+  }
+
+  void NoteLevels() {
+    platform_->On<CLPFLevelUpNtf>(
+        [this](const auto& notice) { happened_.push_back(Format("level {0}", notice.level)); });
+  }
+
+  static Bytes LevelUp(int32_t level) { return EncodeFrame(CLPFLevelUpNtf{.level = level}); }
+};
+
+TEST_F(Connection, NothingIsSentOrAwaitedUntilItIsEstablished) {
+  Ask(CLGTHandReq{}, "unconnected", WaitScreen::Yes);
+  StartConnecting();
+  Ask(CLGTHandReq{}, "connecting", WaitScreen::Yes);
+  net_->send(Framed(Hex("0700 0000")));
+  PumpUntilLast("established");
+  Accept();
+
+  ExpectNothingAtServer();
+  net_->disconnect();
+  EXPECT_THAT(happened_, ElementsAre("established"));
+  EXPECT_EQ(waits_->count, 0);
+}
+
+TEST_F(Connection, FramesArriveWholeWhereverTheStreamIsCut) {
+  Connect();
+  NoteLevels();
+  const Bytes stream = LevelUp(1) + LevelUp(2);
+  for (size_t cut = 1; cut < stream.size(); ++cut) {
+    happened_.clear();
+    server_->Send(std::span(stream).first(cut));
+    net_->run();
+    server_->Send(std::span(stream).subspan(cut));
+    PumpUntilLast("level 2");
+    ASSERT_THAT(happened_, ElementsAre("level 1", "level 2")) << "cut at " << cut;
+  }
+}
+
+TEST_F(Connection, FramesLargerThanTheSocketTakesAtOnceTravelBothWays) {
+  constexpr int kFrames = 12;
+  const Bytes large = Framed(Hex("0700 0000") + Bytes(kMaxFrameBytes - 8, 7));
+  Connect();
+  for (int i = 0; i < kFrames; ++i) {
+    net_->send(large);
+    server_->Send(large);
+  }
+  for (int i = 0; i < kFrames; ++i) ASSERT_TRUE(NextFrameAtServer() == large);
+  PumpUntil([&] { return frames_handled_ == kFrames; });
+}
+
+TEST_F(Connection, AFrameGoesToItsHookThenItsRequestThenTheScripts) {
+  Connect();
+  platform_->On<CLPFModifyHeadAck>([this](const auto&) { happened_.push_back("hook"); });
+  Object scripts;
+  Bus().AddListener(MsgType::NET_RECEIVE_DATA, scripts, [this](const Message&) { happened_.push_back("scripts"); });
+  Ask(CLPFModifyHeadReq{}, "head");
+
+  server_->Send(EncodeFrame(CLPFModifyHeadAck{}) + Framed(Hex("0700 0000")) + Framed(Hex("0B00 7500")));
+  PumpUntil([&] { return frames_handled_ == 3; });
+  EXPECT_THAT(happened_, ElementsAre("hook", "head 0", "scripts", "scripts", "scripts"));
+}
+
+TEST_F(Connection, RepliesOfOneClassAnswerTheirRequestsInOrder) {
+  Connect();
+  Ask(CLPFModifyHeadReq{}, "first", WaitScreen::Yes);
+  Ask(CLPFModifyNicknameReq{}, "other");
+  Ask(CLPFModifyHeadReq{}, "second", WaitScreen::Yes);
+  EXPECT_EQ(waits_->count, 2);
+
+  Deliver(CLPFModifyHeadAck{1});
+  EXPECT_EQ(waits_->count, 1);
+  Deliver(CLPFModifyHeadAck{2});
+  Deliver(CLPFModifyHeadAck{3});
+  Deliver(CLPFModifyNicknameAck{4});
+  EXPECT_THAT(happened_, ElementsAre("first 1", "second 2", "other 4"));
+  EXPECT_EQ(waits_->count, 0);
+}
+
+TEST_F(Connection, ClearingGivesTheWaitCountBackWithoutACallback) {
+  Connect();
+  Ask(CLPFModifyHeadReq{}, "locked", WaitScreen::Yes);
+  Ask(CLPFModifyHeadReq{}, "plain");
+  Ask(CLPFModifyNicknameReq{}, "kept", WaitScreen::Yes);
+  net_->clearWaitingResponse<CLPFModifyHeadAck>();
+  EXPECT_EQ(waits_->count, 1);
+
+  Deliver(CLPFModifyHeadAck{});
+  Deliver(CLPFModifyNicknameAck{});
+  EXPECT_THAT(happened_, ElementsAre("kept 0"));
+}
+
+TEST_F(Connection, ACallbackMayClearAndSendRequestsOfItsOwnClass) {
+  Connect();
+  net_->asyncRequest<CLPFModifyHeadAck>(CLPFModifyHeadReq{}, [this](const CLPFModifyHeadAck*) {
+    net_->clearWaitingResponse<CLPFModifyHeadAck>();
+    Ask(CLPFModifyHeadReq{}, "again");
+  });
+  Ask(CLPFModifyHeadReq{}, "cleared");
+  Deliver(CLPFModifyHeadAck{1});
+  Deliver(CLPFModifyHeadAck{2});
+  EXPECT_THAT(happened_, ElementsAre("again 2"));
+}
+
+TEST_F(Connection, ARequestThatCannotBeWrittenLeavesNoTrace) {
+  Connect();
+  EXPECT_THROW(
+      net_->asyncRequestWithLock<CLPFItemUseAck>(CLPFItemGetListAck{.item_len = 101}, [](auto*) { ADD_FAILURE(); }),
+      ProtocolError);
+  EXPECT_EQ(waits_->count, 0);
+  ExpectNothingAtServer();
+  net_->disconnect();
+}
+
+TEST_F(Connection, ANoticeIsHeardBeforeTheCloseThatFollowsIt) {
+  Connect();
+  Bus().AddListener(MsgType::NET_DISCONNECT_NTF, *this, [this](const Message& event) {
+    happened_.push_back(Format("notice {0}", event.Content.As<CLGTDisconnectNtf>().code));
+  });
+  server_->Send(EncodeFrame(CLGTDisconnectNtf{7}));
+  server_->Close();
+  PumpUntilLast("lost");
+  net_->run();
+  EXPECT_THAT(happened_, ElementsAre("notice 7", "lost"));
+}
+
+TEST_F(Connection, ALossFailsEveryWaitingRequestInOrderBeforeItIsReported) {
+  Connect();
+  Ask(CLPFModifyHeadReq{}, "first", WaitScreen::Yes);
+  net_->asyncRequestWithLock<CLGTHandAck>(CLGTHandReq{}, [this](const CLGTHandAck*) {
+    Ask(CLGTHandReq{}, "too late", WaitScreen::Yes);
+    throw std::runtime_error("a careless callback");
+  });
+  Ask(CLPFModifyNicknameReq{}, "third");
+
+  ExpectError("监听的ack对象是可能为空的，这里注意一下：\na careless callback");
+  server_.reset();
+  PumpUntilLast("lost");
+  EXPECT_THAT(happened_, ElementsAre("first unanswered", "third unanswered", "lost"));
+  EXPECT_EQ(waits_->count, 0);
+}
+
+TEST_F(Connection, DisconnectingFailsTheRequestsAndReportsNothing) {
+  Connect();
+  Ask(CLPFModifyHeadReq{}, "head", WaitScreen::Yes);
+  net_->disconnect();
+  PumpUntil([&] { return server_->Receive().empty() && server_->GetState() == TcpSocket::State::Closed; });
+  EXPECT_THAT(happened_, ElementsAre("head unanswered"));
+  EXPECT_EQ(waits_->count, 0);
+}
+
+TEST_F(Connection, SendingToAPeerThatHasGoneIsAnErrorAndNoSignal) {
+  Connect();
+  server_.reset();
+  ExpectError("套接字无效了");
+  // The first failure may be a reset; it is those behind it that would raise SIGPIPE.
+  Await([&] {
+    net_->send(CLGTKeepAlive{});
+    return LoggedText().find("Broken pipe") != std::string::npos;
+  });
+  PumpUntilLast("lost");
+}
+
+TEST_F(Connection, ARefusedConnectIsAnErrorAndABadAddressThrows) {
+  const uint16_t closed_port = TcpListener().Port();
+  net_->connectWithTimeout("127.0.0.1", closed_port, kTimeoutMs);
+  PumpUntilLast("error");
+
+  Connect();
+  Ask(CLGTHandReq{}, "replaced");
+  EXPECT_THROW(net_->connectWithTimeout("localhost", 80, 0), std::invalid_argument);
+  EXPECT_THROW(net_->connectWithTimeout("127.0.0.1", 65536 + listener_.Port(), 0), std::invalid_argument);
+  EXPECT_THAT(happened_, ElementsAre("replaced unanswered"));
+}
+
+TEST_F(Connection, AConnectThatHangsIsAnErrorOnceItsTimeIsUp) {
+  const SilentPort port;
+  net_->connectWithTimeout("127.0.0.1", port.number, kTimeoutMs);
+  clock_.Advance(4.999);
+  net_->run();
+  EXPECT_THAT(happened_, IsEmpty());
+
+  clock_.Advance(0.001);
+  net_->run();
+  net_->run();
+  EXPECT_THAT(happened_, ElementsAre("error"));
+}
+
+TEST_F(Connection, AnAbandonedAttemptNeverTimesOut) {
+  const SilentPort port;
+  net_->connectWithTimeout("127.0.0.1", port.number, kTimeoutMs);
+  Connect();
+  clock_.Advance(60);
+  Deliver(CLPFLevelUpNtf{});
+  EXPECT_THAT(happened_, IsEmpty());
+}
+
+TEST_F(Connection, AHookMayReconnectWhileTheOldConnectionIsClosing) {
+  Connect();
+  NoteLevels();
+  Ask(CLPFModifyHeadReq{}, "old");
+  platform_->On<CLPFResSyncNtf>([this](const auto&) { StartConnecting(); });
+  server_->Send(EncodeFrame(CLPFResSyncNtf{}) + LevelUp(1));
+  server_->Close();
+  PumpUntilLast("established");
+  Accept();
+
+  Ask(CLPFModifyHeadReq{}, "new");
+  ExpectAtServer(CLPFModifyHeadReq{});
+  Deliver(CLPFModifyHeadAck{});
+  EXPECT_THAT(happened_, ElementsAre("old unanswered", "level 1", "established", "new 0"));
+}
+
+TEST_F(Connection, AFrameThatFailsIsDroppedAndThoseBehindItAreNot) {
+  Connect();
+  NoteLevels();
+  room_->On<CLFRFishRemoveNtf>([](const auto&) { throw std::runtime_error("a careless hook"); });
+  for (const char* error : {"a careless hook", "impossible count", "in the middle of a value"}) ExpectError(error);
+
+  server_->Send(EncodeFrame(CLFRFishRemoveNtf{}) + LevelUp(1) + Framed(Hex("0200 0400 FFFFFF7F")) + Framed({}) +
+                LevelUp(2));
+  server_->Close();
+  PumpUntilLast("lost");
+  EXPECT_THAT(happened_, ElementsAre("level 1", "level 2", "lost"));
+  EXPECT_EQ(frames_handled_, 2);
+}
+
+TEST_F(Connection, AnOversizeLengthEndsTheConnection) {
+  Connect();
+  NoteLevels();
+  server_->Send(LevelUp(1) + Hex("01001000"));
+  PumpUntilLast("lost");
+  EXPECT_THAT(happened_, ElementsAre("level 1", "lost"));
+}
+
+TEST_F(Connection, MessagesAreLoggedAtTheDebugLevelOnly) {
+  Connect();
+  net_->send(CLGTLoginReq{});
+  EXPECT_THAT(LoggedText(), Not(HasSubstr("KXPROTO")));
+
+  Log::SetLevel(Log::Level::Debug);
+  net_->send(CLGTLoginReq{.login_type = 1, .token = "hush"});
+  Deliver(CLPFPlayerNicknameQueryAck{.nickname = "渔夫"});
+  EXPECT_THAT(LoggedText(), HasSubstr(":000 发送 KXPROTO.CLGTLoginReq:{\n  \"login_type\": 1,\n  \"token\": \"***\","));
+  EXPECT_THAT(LoggedText(),
+              HasSubstr(" 接收 KXPROTO.CLPFPlayerNicknameQueryAck:{\n  \"errcode\": 0,\n  \"nickname\": \"渔夫\"\n}"));
+}
+
+}  // namespace
+}  // namespace coral::test
