@@ -111,10 +111,6 @@ using TPrettyAccountHelper = TableHelper<TPrettyAccount>;
 
 // clang-format on
 
-// Names this client's folder on the content server and its ServerControl row.
-inline constexpr int32_t kEditionId = 14;
-inline constexpr int32_t kHallGameId = 1001;
-
 // The one row of these tables. Both throw TableError when it is missing.
 std::shared_ptr<TGlobal> GlobalRow(const TableSet& tables = ClientTables());
 std::shared_ptr<TServerControl> ServerControlRow(const TableSet& tables = ClientTables());

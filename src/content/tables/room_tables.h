@@ -159,12 +159,21 @@ struct TPathName {
 };
 using TPathNameHelper = TableHelper<TPathName>;
 
+// A cell [x, y, z], in canvas units from the centre of the screen, y up.
+struct WayPoint {
+  CORAL_FIELDS(
+    (int32_t, x)
+    (int32_t, y)
+    (int32_t, z)
+  )
+};
+
 struct TPathWayPoints {
   CORAL_FIELDS(
     (int32_t, Id)
     (std::string, key)
     (double, length)
-    (std::vector<TablePoint>, points)
+    (std::vector<WayPoint>, points)
   )
 };
 using TPathWayPointsHelper = TableHelper<TPathWayPoints>;

@@ -1,11 +1,10 @@
 #include "content/tables/table_set.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "base/format.h"
 #include "base/json.h"
+#include "content/tables/config_package.h"
 #include "content/tables/table_kinds.h"
 
 namespace coral {
@@ -20,23 +19,26 @@ Value ParseRows(std::string_view table_name, std::string_view json) {
   return *rows;
 }
 
+TableSet LoadAll(const TableTexts& texts) {
+  TableSet tables;
+  for (const TableKind& kind : TableKinds()) {
+    if (!kind.in_use) continue;
+    const auto text = texts.find(kind.name);
+    if (text == texts.end()) throw TableError(Format("the table {0} is missing", kind.name));
+    tables.LoadJson(kind.name, text->second);
+  }
+  return tables;
+}
+
 }  // namespace
 
 TableSet::TableSet() {
   for (const TableKind& kind : TableKinds()) tables_[kind.type] = kind.build({});
 }
 
-TableSet TableSet::FromFolder(const std::filesystem::path& folder) {
-  TableSet tables;
-  for (const TableKind& kind : TableKinds()) {
-    if (!kind.in_use) continue;
-    const auto path = folder / (kind.name + ".json");
-    std::ifstream file(path);
-    if (!file) throw TableError(Format("cannot read {0}", path.string()));
-    tables.LoadJson(kind.name, std::string(std::istreambuf_iterator<char>(file), {}));
-  }
-  return tables;
-}
+TableSet TableSet::FromPackage(std::string_view package) { return LoadAll(ReadConfigPackage(package)); }
+
+TableSet TableSet::FromFolder(const std::filesystem::path& folder) { return LoadAll(ReadTableFolder(folder)); }
 
 void TableSet::LoadJson(std::string_view table_name, std::string_view json) {
   const auto& kinds = TableKinds();

@@ -23,7 +23,8 @@ class TableSet {
   // Every table starts empty.
   TableSet();
 
-  // Loads <folder>/<Table>.json for each table that is in use. Throws TableError.
+  // Both load every table that is in use, and throw when one is missing or malformed.
+  static TableSet FromPackage(std::string_view package);
   static TableSet FromFolder(const std::filesystem::path& folder);
 
   // The reference lasts until that table is loaded again.

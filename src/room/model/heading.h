@@ -1,0 +1,17 @@
+// Which way something that moves should face. z points away from the viewer.
+#pragma once
+
+#include "base/geometry.h"
+
+namespace coral {
+
+// The room's `ViewAngle` in which fish turn freely. In any other they turn in the screen plane, tipped to the viewer.
+inline constexpr int kFlatViewAngle = 1;
+
+// Turns +z along `direction`, keeping +y as near to up as can be. No turn for a zero direction.
+Quat LookRotation(Vec3 direction);
+
+// The heading of a move from `from` to `to`.
+Quat CalculateRotation(Vec3 from, Vec3 to, int view_angle = kFlatViewAngle);
+
+}  // namespace coral
