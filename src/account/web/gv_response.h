@@ -1,0 +1,19 @@
+// What every answer of the web API has. A response derives from it and lists its own fields (see GVReader).
+#pragma once
+
+#include <string>
+
+namespace coral {
+
+struct GVResponse {
+  // Any code is an error, "0" too.
+  bool IsError() const { return !ErrCode.empty(); }
+
+  std::string ErrCode;
+  // For the player.
+  std::string ErrMsg;
+  // The whole answer. It may hold a token: never log it.
+  std::string Body;
+};
+
+}  // namespace coral
