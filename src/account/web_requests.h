@@ -1,6 +1,6 @@
 // The web API as the game uses it; the request facade inherits these. Each call returns at once and is answered on the
-// main thread. After an error answer, which a failed exchange also becomes, the caller's callback is not called. A caller
-// that can end before the answer comes wraps its callback in WhileAlive.
+// main thread. After an error answer, which a failed exchange also becomes, the caller's callback is not called. A
+// caller that can end before the answer comes wraps its callback in WhileAlive.
 #pragma once
 
 #include <cstdint>

@@ -13,9 +13,7 @@ namespace {
 constexpr std::string_view SDK_VERSION_VALUE = "gv-sdk-20160128";
 constexpr std::array kFormatNames = {"Unspecific", "Xml", "Json"};
 
-std::string Element(std::string_view name, std::string_view content) {
-  return Format("<{0}>{1}</{0}>", name, content);
-}
+std::string Element(std::string_view name, std::string_view content) { return Format("<{0}>{1}</{0}>", name, content); }
 
 }  // namespace
 

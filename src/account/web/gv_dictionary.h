@@ -13,7 +13,8 @@ namespace coral {
 
 class GVDictionary {
  public:
-  // A pair with an empty key or an empty text is left out. Throws std::invalid_argument for a key that is there already.
+  // A pair with an empty key or an empty text is left out. Throws std::invalid_argument for a key that is there
+  // already.
   void Add(std::string_view key, const Value& value);
   void Add(std::string_view key, const DateTime& time);
   void AddAll(const GVDictionary& other);

@@ -1,5 +1,5 @@
-// A web call that failed: a bad parameter, a failed exchange or an unreadable answer. Its text never quotes a parameter's
-// value or the answer, and so may be logged.
+// A web call that failed: a bad parameter, a failed exchange or an unreadable answer. Its text never quotes a
+// parameter's value or the answer, and so may be logged.
 #pragma once
 
 #include <stdexcept>

@@ -52,13 +52,12 @@ std::string GetResponseAsString(const HttpResponse& response) {
 
 std::string GVWebClient::DoPost(const std::string& url, const GVDictionary& parameters, const GVFiles& files,
                                 const GVDictionary& headers, const JobContext* job) const {
-  HttpRequest request{.url = url,
-                      .headers = {{"User-Agent", "gv-sdk-net"},
-                                  {"Accept", "text/xml,text/javascript"},
-                                  {"Connection", "keep-alive"}},
-                      .timeout_ms = Timeout,
-                      .idle_timeout_ms = ReadWriteTimeout,
-                      .max_body_bytes = kMaxAnswerBytes};
+  HttpRequest request{
+      .url = url,
+      .headers = {{"User-Agent", "gv-sdk-net"}, {"Accept", "text/xml,text/javascript"}, {"Connection", "keep-alive"}},
+      .timeout_ms = Timeout,
+      .idle_timeout_ms = ReadWriteTimeout,
+      .max_body_bytes = kMaxAnswerBytes};
   request.headers.insert(request.headers.end(), headers.Pairs().begin(), headers.Pairs().end());
   if (files.empty()) {
     request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded;charset=utf-8");
