@@ -13,6 +13,9 @@ add_compile_options(-Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports these inside the standard library's own strings, variants and vectors once it optimises.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
+else()
+  # Clang 14 still takes C++20's empty variadic macro arguments for an extension.
+  add_compile_options(-Wno-gnu-zero-variadic-macro-arguments)
 endif()
 
 set(CORAL_SANITIZERS "" CACHE STRING "The sanitizers to build with, as -fsanitize takes them")
