@@ -17,6 +17,7 @@
 #include "account/requests/shot_requests.h"
 #include "account/requests/site_requests.h"
 #include "account/requests/vault_requests.h"
+#include "account/web_requests.h"
 #include "framework/core/ddol_singleton.h"
 
 namespace coral {
@@ -33,7 +34,8 @@ class NetController final : public DDOLSingleton<NetController>,
                             public ShopRequests,
                             public ShotRequests,
                             public SiteRequests,
-                            public VaultRequests {
+                            public VaultRequests,
+                            public WebRequests {
  public:
   NetController();
 

@@ -1,0 +1,40 @@
+#include "account/requests/player_requests.h"
+
+#include "account/game_player.h"
+#include "framework/core/msg_type.h"
+#include "net/protocol/platform/player.h"
+#include "net/protocol/platform/ranking.h"
+#include "net/reply_listener.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+void PlayerRequests::SendModifyNicknameReq(const std::string& nickname) {
+  Ask(CLPFModifyNicknameReq{.new_nickname = nickname}, MsgType::NET_MODIFYNICKNAME_ACK, {{"NickName", nickname}});
+}
+
+void PlayerRequests::SendModifyHeadReq(int32_t head_id) {
+  Await(CLPFModifyHeadReq{.new_head = head_id}, [head_id](const CLPFModifyHeadAck& reply) {
+    if (!ToastIfRefused(reply)) Player().SetNewHead(head_id);
+  });
+}
+
+void PlayerRequests::SendPlayerNicknameQueryReq(int32_t user_id) {
+  Ask(CLPFPlayerNicknameQueryReq{.user_id = user_id}, MsgType::NET_PLAYER_NICKNAME_QUERY_ACK);
+}
+
+void PlayerRequests::SendRankRewardFetchReq(int32_t rank_type) {
+  Ask(CLPFRankRewardFetchReq{.rank_type = static_cast<int8_t>(rank_type)}, MsgType::NET_RANK_REWARD_FETCH_ACK,
+      {{"rankType", rank_type}});
+}
+
+void PlayerRequests::SendGetRankListReq(int32_t rank_type) {
+  AskForSuccess(CLPFGetRankListReq{.rank_type = rank_type}, MsgType::NET_RANKINFO_ACK, {{"rankType", rank_type}});
+}
+
+void PlayerRequests::SendGetGameRankListReq(int32_t rank_type) {
+  AskForSuccess(CLPFGetGameRankListReq{.rank_type = rank_type}, MsgType::NET_GAMERANK_ACK);
+}
+
+}  // namespace coral
