@@ -1,0 +1,19 @@
+// A whole screen: a panel in the middle of a scrim. Its children fill the panel's inner area.
+import QtQuick
+import Coral.Kit
+
+Item {
+    default property alias content: frame.content
+    property alias title: frame.title
+    property alias titleName: frame.titleName
+    property alias closeName: frame.closeName
+    property alias panelName: frame.objectName
+    property alias panelWidth: frame.width
+    property alias panelHeight: frame.height
+    property alias padding: frame.padding
+
+    anchors.fill: parent
+
+    Scrim {}
+    PanelFrame { id: frame; anchors.centerIn: parent; anchors.verticalCenterOffset: 16 }
+}

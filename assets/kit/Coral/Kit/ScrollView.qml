@@ -1,0 +1,31 @@
+// A window onto its one child node, which the player drags along one axis.
+import QtQuick
+import Coral.Kit
+
+Item {
+    id: view
+
+    property bool horizontal: false
+    property bool indicator: true
+    // Set by the engine: how much of the content is in view, and how far it has been scrolled.
+    property real shownFraction: 1
+    property real progress: 0
+
+    Node.widget: "ScrollView"
+    clip: true
+
+    Rectangle {
+        readonly property real track: view.horizontal ? view.width : view.height
+        readonly property real length: Math.max(48, track * view.shownFraction)
+        readonly property real start: (track - length) * view.progress
+
+        visible: view.indicator && view.shownFraction < 1
+        x: view.horizontal ? start : view.width - width - 2
+        y: view.horizontal ? view.height - height - 2 : start
+        z: 1000
+        width: view.horizontal ? length : 6
+        height: view.horizontal ? 6 : length
+        radius: 3
+        color: "#99d2f2ff"
+    }
+}
