@@ -4,6 +4,7 @@
 
 #include "base/json.h"
 #include "base/log.h"
+#include "content/tables/config_package.h"
 #include "net/protocol/platform/notices.h"
 #include "sandbox/feature.h"
 #include "sandbox/scrambling.h"
@@ -13,6 +14,13 @@ namespace {
 
 constexpr char kWebApiPath[] = "/router/rest";
 constexpr int64_t kMsPerDay = 24 * 60 * 60 * 1000;
+
+TableSet LoadTables(const Options& options, const ContentServer& content) {
+  if (!options.tables_folder.empty()) return TableSet::FromFolder(options.tables_folder);
+  const auto package = content.Read(kConfigPackageLocation);
+  if (!package) throw std::runtime_error("cannot read " + (options.content_folder / kConfigPackageLocation).string());
+  return TableSet::FromPackage(*package);
+}
 
 WebReply Geolocate(const WebRequest&) {
   return {.content_type = kJsonContentType, .body = ToJson(ValueMap{{"ip", kLoopback}, {"addr", "珊瑚海 本机"}})};
@@ -26,7 +34,7 @@ Sandbox::Sandbox(const Options& options)
       random_(options.seed),
       identities_(options.seed, options.send_sms),
       content_(options.content_folder),
-      tables_(TableSet::FromFolder(options.tables_folder)),
+      tables_(LoadTables(options, content_)),
       roster_(tables_, random_),
       gate_(options.record_requests,
             [this](Session& session) { ForEachFeature([&](Feature& feature) { feature.OnLogout(session); }); }),

@@ -34,9 +34,9 @@ template <class Request>
 concept HasReply = WireMessage<typename Request::Ack>;
 
 struct Options {
-  // The content server's document root.
+  // The content server's document root. The sandbox's tables are those of the package in it.
   std::filesystem::path content_folder{};
-  // The tables' JSON files.
+  // Where to read the tables' JSON files instead.
   std::filesystem::path tables_folder{};
   // Of the HTTP server; 0 takes any free one.
   int port = 0;

@@ -48,7 +48,7 @@ WebReply ContentServer::Serve(const WebRequest& request) {
   return reply;
 }
 
-std::optional<std::string> ContentServer::Read(const std::string& path) const {
+std::optional<std::string> ContentServer::Read(std::string_view path) const {
   {
     const std::lock_guard lock(mutex_);
     if (const auto found = replaced_.find(path); found != replaced_.end()) return found->second;
@@ -57,9 +57,9 @@ std::optional<std::string> ContentServer::Read(const std::string& path) const {
   return ReadFile(root_ / path);
 }
 
-void ContentServer::Put(const std::string& path, std::optional<std::string> bytes) {
+void ContentServer::Put(std::string_view path, std::optional<std::string> bytes) {
   const std::lock_guard lock(mutex_);
-  replaced_[path] = std::move(bytes);
+  replaced_[std::string(path)] = std::move(bytes);
 }
 
 void ContentServer::Fail(std::string fragment, Fault fault, int times) {

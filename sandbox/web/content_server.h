@@ -16,8 +16,6 @@
 
 namespace coral::sandbox {
 
-inline constexpr char kConfigPackagePath[] = "14/Table/Data/config.pkg";
-
 class ContentServer {
  public:
   enum class Fault { ErrorStatus, WrongBody, CutConnection, IgnoredRange };
@@ -27,10 +25,10 @@ class ContentServer {
 
   WebReply Serve(const WebRequest& request);
   // What is served at the path.
-  std::optional<std::string> Read(const std::string& path) const;
+  std::optional<std::string> Read(std::string_view path) const;
 
   // Serves these bytes at the path from now on, or nothing; the folder is left as it is.
-  void Put(const std::string& path, std::optional<std::string> bytes);
+  void Put(std::string_view path, std::optional<std::string> bytes);
   // Spoils the next `times` requests whose path contains `fragment`.
   void Fail(std::string fragment, Fault fault, int times = kAlways);
   void ClearFaults();
@@ -55,7 +53,7 @@ class ContentServer {
   const std::filesystem::path root_;
   ReplyHold hold_;
   mutable std::mutex mutex_;
-  std::map<std::string, std::optional<std::string>> replaced_;
+  std::map<std::string, std::optional<std::string>, std::less<>> replaced_;
   std::vector<PlannedFault> faults_;
   std::vector<std::string> received_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/json.h"
+#include "content/tables/config_package.h"
 #include "platform/digest.h"
 #include "sandbox/scrambling.h"
 
@@ -141,7 +142,7 @@ ValueMap WebApi::Run(const Call& call) {
 
 ValueMap WebApi::GetDownloadUrl(const Call&) {
   return {{"oss_url", origin_},
-          {"client_config_pkg_md5", Md5Hex(content_.Read(kConfigPackagePath).value_or(""))},
+          {"client_config_pkg_md5", Md5Hex(content_.Read(kConfigPackageLocation).value_or(""))},
           {"allow_lowest_version", 1},
           {"popularize_url", origin_ + "/invite"}};
 }

@@ -1,0 +1,64 @@
+// The sandbox under test, and a client of its gate that is nothing but a socket.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "net/protocol/room/gate.h"
+#include "sandbox/sandbox.h"
+#include "tests/support/folders.h"
+
+namespace coral::sandbox {
+
+class BareClient {
+ public:
+  explicit BareClient(Sandbox& sandbox);
+  ~BareClient();
+
+  void Send(const INetProtocol& message) { SendBytes(EncodeFrame(message)); }
+  void SendBytes(const std::vector<uint8_t>& bytes);
+
+  // Polls the sandbox until a message has come, which must be a T. Throws when it is not.
+  template <WireMessage T>
+  T Next() {
+    const SharedMessage message = NextMessage();
+    if (!message.As<T>()) throw std::runtime_error(message ? "got " + message.Type().Name() : "the gate has closed");
+    return *message.As<T>();
+  }
+  template <HasReply Request>
+  typename Request::Ack Ask(const Request& request) {
+    Send(request);
+    return Next<typename Request::Ack>();
+  }
+  // Whether the close, and no message, comes next.
+  bool Closes() { return !NextMessage(); }
+
+  CLGTLoginAck SignIn(const std::string& credential = "device", IdentityKind kind = IdentityKind::Device);
+
+ private:
+  struct Socket;
+
+  SharedMessage NextMessage();
+
+  Sandbox& sandbox_;
+  std::unique_ptr<Socket> socket_;
+  FrameSplitter incoming_;
+};
+
+// Posts a call, signed unless it brings a "sign", and answers the members inside the answer's wrapper.
+Value CallWebApi(Sandbox& sandbox, const std::string& method, Parameters parameters = {});
+
+class SandboxTest : public ::testing::Test {
+ protected:
+  // Noon on a Saturday, UTC.
+  ManualClock clock_{1'750'507'200'000};
+  test::TempFolder content_;
+  Sandbox sandbox_{{.content_folder = content_.Path() / "root",
+                    .tables_folder = test::SourceFolder() / "assets/tables",
+                    .clock = &clock_}};
+};
+
+}  // namespace coral::sandbox
