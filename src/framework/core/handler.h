@@ -13,11 +13,11 @@ Owner* OwnerOf(Function Owner::*);
 }  // namespace detail
 
 // Makes a callable that takes `Args` of a handler that takes either all of them or nothing. A member function is called
-// on `self`, which is a base of its class or that class itself.
+// on `self`; throws std::bad_cast when that is not of its class.
 template <class... Args, class Self, class Handler>
 auto BindHandler([[maybe_unused]] Self& self, Handler handler) {
   if constexpr (std::is_member_function_pointer_v<Handler>) {
-    auto* owner = static_cast<decltype(detail::OwnerOf(handler))>(&self);
+    auto* owner = &dynamic_cast<decltype(*detail::OwnerOf(handler))>(self);
     return [owner, handler]([[maybe_unused]] Args... args) {
       if constexpr (std::is_invocable_v<Handler, decltype(owner)>) {
         (owner->*handler)();

@@ -1,0 +1,93 @@
+#include "framework/ui/base_ui.h"
+
+#include "base/log.h"
+#include "engine/game_time.h"
+#include "framework/ui/ui_manager.h"
+
+namespace coral {
+namespace {
+
+// A screen shrinks from this scale as it opens, and grows back to it as it closes.
+constexpr float kOuterScale = 1.2f;
+constexpr float kAnimationSeconds = 0.3f;
+
+}  // namespace
+
+EnumUIType BaseUI::GetUIType() const { return ParseUIType(TypeName(typeid(*this))).value_or(EnumUIType::None); }
+
+int BaseUI::UIOrder() const { return SettingsOf(GetUIType()).UIOrder; }
+
+EnumAnimationType BaseUI::AnimType() const { return SettingsOf(GetUIType()).AnimType; }
+
+bool BaseUI::EscapeClose() const { return SettingsOf(GetUIType()).EscapeClose; }
+
+void BaseUI::CloseUI() { UI().CloseScreen(GetNode()); }
+
+void BaseUI::Awake() {
+  if (UIOrder() != ScreenSettings::kNoOrder) GetNode().SetSortingOrder(UIOrder());
+  if (AnimType() == EnumAnimationType::Scale) {
+    opening_ = Animate().Scale(kOuterScale, kAnimationSeconds).From().SetEase(Ease::OutQuart).Pause();
+  }
+  SetState(EnumObjectState::Initial);
+  OnAwake();
+  if (!IsOpen()) return;
+  SetState(EnumObjectState::Loading);
+  OnPlayOpenUIAudio();
+}
+
+void BaseUI::SetUIWhenOpening(const ValueList& params) {
+  if (IsOpen()) SetUI(params);
+  if (IsOpen()) StartTask(LoadDataAsyn());
+}
+
+void BaseUI::Start() {
+  if (!IsOpen()) return;
+  had_first_frame_ = true;
+  if (const Ref<Node> button = GetNode().FindDeep("btnRelease")) OnClick(button, &BaseUI::OnBtnRelease, kLockAllClick);
+  opening_.Play();
+  OnStart();
+}
+
+Task BaseUI::LoadDataAsyn() {
+  co_await Until([this] { return had_first_frame_; });
+  if (IsOpen()) OnLoadData();
+  if (IsOpen()) SetState(EnumObjectState::Ready);
+}
+
+void BaseUI::Update() {
+  if (state_ == EnumObjectState::Ready) OnUpdate(Time::Delta());
+}
+
+void BaseUI::Release() {
+  if (state_ == EnumObjectState::Closing) return;
+  SetState(EnumObjectState::Closing);
+  // A failing hook must not leave the screen on display.
+  Log::Guard([this] { OnRelease(); });
+  for (const Ref<Panel>& panel : GetNode().GetInChildren<Panel>()) Bus().RemoveListeners(*panel);
+  GetNode().SetPointerEnabled(false);
+  if (had_first_frame_ && AnimType() == EnumAnimationType::Scale) {
+    PlayCloseAnimation();
+  } else {
+    GetNode().Destroy();
+  }
+}
+
+// The opening in reverse, from as far as that has come.
+void BaseUI::PlayCloseAnimation() {
+  const float seconds = opening_.IsAlive() ? opening_.Elapsed() : kAnimationSeconds;
+  opening_.Kill();
+  Animate().Scale(kOuterScale, seconds).SetEase(Ease::InQuart);
+  Invoke(seconds, [this] { GetNode().Destroy(); });
+}
+
+void BaseUI::OnDestroy() {
+  SetState(EnumObjectState::None);
+  OnPlayCloseUIAudio();
+}
+
+void BaseUI::SetState(EnumObjectState state) {
+  const EnumObjectState old_state = std::exchange(state_, state);
+  if (old_state != state) StateChanged.Raise(*this, state, old_state);
+}
+
+}  // namespace coral

@@ -1,0 +1,92 @@
+#include "framework/ui/common_module.h"
+
+#include "base/log.h"
+#include "content/tables/global_tables.h"
+#include "framework/core/coroutine_controller.h"
+#include "framework/core/module_manager.h"
+#include "framework/core/service.h"
+#include "framework/core/sys_defines.h"
+#include "framework/core/time_helper.h"
+#include "framework/ui/items/item_views.h"
+#include "framework/ui/ui_manager.h"
+#include "net/protocol/platform/item_info.h"
+#include "net/protocol/platform/notices.h"
+
+namespace coral {
+namespace {
+
+class CommonWaitCounter final : public WaitCounter {
+  void AddWaits(int count) override { Common().AddWaits(count); }
+};
+
+}  // namespace
+
+void CommonModule::OnLoad() {
+  Service<WaitCounter>::Connect(std::make_shared<CommonWaitCounter>());
+  Listen(MsgType::CLIENT_PLAYER_LEVEL, &CommonModule::OnPlayerLevelChanged);
+  Listen(MsgType::CLIENT_PLAYER_VIPLEVEL, &CommonModule::OnPlayerVIPLevelChanged);
+  Listen(MsgType::NET_MESSAGEBROADCAST_NTF, &CommonModule::OnBroadcast);
+  Listen(MsgType::NET_MESSAGEBROADCAST_POSCHANGE_NTF, &CommonModule::OnBroadcastPositionChanged);
+}
+
+void CommonModule::SetWaitLockCount(int count) {
+  wait_lock_count_ = count;
+  if (count > 0) {
+    UI().OpenUI(EnumUIType::WaitResponseUI);
+  } else {
+    UI().CloseUI(EnumUIType::WaitResponseUI);
+  }
+}
+
+void CommonModule::SetItemData(std::vector<ItemInfo> items, std::function<void()> on_close) {
+  items_ = std::move(items);
+  reward_action_ = std::move(on_close);
+  UI().OpenUI(EnumUIType::AwardUI);
+}
+
+void CommonModule::SetItemData2() { SetItemData(items_); }
+
+void CommonModule::OnPlayerLevelChanged(const Message& message) {
+  const auto rewards = message["Rewards"].AsShared<const std::vector<KXPROTO::CLPFItemInfo>>();
+  level_up_items_ = rewards ? ToItemInfos(*rewards) : std::vector<ItemInfo>();
+  UI().OpenUI(EnumUIType::LevelUpUI);
+}
+
+void CommonModule::OnPlayerVIPLevelChanged(const Message& message) {
+  if (message["VIPLevelChange"].AsBool()) UI().OpenUI(EnumUIType::VIPLevelUpUI);
+}
+
+void CommonModule::OnBroadcast(const Message& message) {
+  const auto broadcast = message.Content.AsShared<const KXPROTO::CLPFMessageBroadcastNtf>();
+  if (broadcast && broadcasts_.Receive(broadcast)) OpenMarquee();
+}
+
+void CommonModule::OnBroadcastPositionChanged(const Message& message) {
+  const auto change = message.Content.AsShared<const KXPROTO::CLPFBroadcastPositionChangeNtf>();
+  if (!change) return;
+  const auto game = HotUpdateOfGroup(change->groupId);
+  if (!game) {
+    Log::Error("the HotUpdate table has no row for the game group {0}", change->groupId);
+    return;
+  }
+  Sys().MarqueePos = game->MarqueePos;
+  Raise(MsgType::CLIENT_MESSAGEBROADCAST_POSCHANGE_NTF);
+}
+
+void CommonModule::Update() {
+  if (!marquee_open_ && broadcasts_.IsRepeatDue(TimeHelper::GetServerTimestamp())) OpenMarquee();
+}
+
+void CommonModule::OpenMarquee() {
+  if (!std::exchange(marquee_open_, true)) UI().OpenUI(EnumUIType::SystemNoticeUI);
+}
+
+Broadcast CommonModule::GetMessageBroadcastDequeue() {
+  Broadcast next = broadcasts_.TakeNext(TimeHelper::GetServerTimestamp());
+  if (!next) marquee_open_ = false;
+  return next;
+}
+
+CommonModule& Common() { return Modules().Require<CommonModule>(); }
+
+}  // namespace coral

@@ -1,0 +1,198 @@
+#include "framework/ui/game_controller.h"
+
+#include <array>
+
+#include "base/json.h"
+#include "base/log.h"
+#include "content/assets/res_manager.h"
+#include "content/tables/global_tables.h"
+#include "content/tables/table_load_helper.h"
+#include "engine/input.h"
+#include "engine/engine.h"
+#include "engine/scenes.h"
+#include "engine/screen.h"
+#include "framework/core/module_manager.h"
+#include "framework/core/service.h"
+#include "framework/core/sys_defines.h"
+#include "framework/ui/base_ui.h"
+#include "framework/ui/common_module.h"
+#include "framework/ui/controller_services.h"
+#include "framework/ui/ui_manager.h"
+#include "framework/ui/vorn_helper.h"
+#include "platform/http.h"
+#include "platform/platform.h"
+
+namespace coral {
+namespace {
+
+constexpr int kQuestionSeconds = 10;
+constexpr int kWechatLoginType = 4;
+
+// How the servers number the systems.
+#if defined(__ANDROID__)
+constexpr uint32_t kRunPlatform = 2;
+#elif defined(__linux__)
+constexpr uint32_t kRunPlatform = 4;
+#elif defined(__ENVIRONMENT_IPHONE_OS_VERSION_MIN_REQUIRED__)
+constexpr uint32_t kRunPlatform = 1;
+#elif defined(__APPLE__)
+constexpr uint32_t kRunPlatform = 5;
+#else
+constexpr uint32_t kRunPlatform = 3;
+#endif
+
+struct Shake {
+  float strength;
+  float seconds;
+  int vibrato;
+
+  void Play() const { Screen::ShakeCamera(strength, seconds, vibrato); }
+};
+constexpr Shake kPlainShake{25, 1, 10};
+constexpr std::array<Shake, 3> kShakeByPower = {{{20, 0.6f, 15}, {30, 0.8f, 15}, {50, 1, 20}}};
+
+ControllerRequests& Requests() { return Service<ControllerRequests>::Get(); }
+
+EnumSceneType ActiveScene() { return ParseSceneType(Scenes::ActiveName()); }
+
+bool IsInnerGameRunning() {
+  const InnerGameState* state = Service<InnerGameState>::Find();
+  return state && state->IsInnerGameRunning();
+}
+
+void Ask(std::string_view question, MethodAction on_ok) {
+  UI().OpenMessageBoxUI({.Content = std::string(question),
+                         .CountTime = kQuestionSeconds,
+                         .MessageType = EnumMessageBoxType::OK_CANCEL,
+                         .btnOK = std::move(on_ok)});
+}
+
+void StoreLocation(const HttpResponse& response) {
+  if (!response.Ok()) {
+    Log::Error("{0}{1}", response.Problem(), response.error.empty() ? "True" : "False");
+    return;
+  }
+  const Value answer = ParseJson(response.body).value_or(Value());
+  if (answer.Has("addr")) Sys().Address = answer["addr"].AsString();
+  if (!answer.Has("ip")) throw ValueError("the geolocation answer has no ip");
+  Sys().ClientIp = answer["ip"].AsString();
+}
+
+}  // namespace
+
+void GameController::CreateCanvas() {
+  SetGo(*Resources().LoadInstance("UIPrefab/Canvas"));
+  Instance().Init();
+}
+
+void GameController::Init() {
+  Sys().Platform = kRunPlatform;
+  GetLocalNetInfo();
+  Platform::Get().Phone().wechat_authorised.Connect(*this, [this](const std::string& code) { WechatAuth(code); });
+}
+
+void GameController::GetLocalNetInfo() {
+  const std::string& host = Platform::Get().GetSettings().geolocation_url;
+  if (!host.empty()) StartHttp(Platform::Get().GetJobs(), *this, {.url = host + "/ipJson.jsp?json=true"}, StoreLocation);
+}
+
+void GameController::GetInstallFinish(std::string_view bind_data) {
+  const Value data = ParseJson(bind_data).value_or(Value());
+  Sys().QuindleToken = data["u"].IsNull() ? "" : Format("u={0}", data["u"]);
+  Launch();
+}
+
+void GameController::Launch() {
+  if (std::exchange(launched_, true)) return;
+  UI().OpenUI(EnumUIType::HotUpdateUI);
+  Requests().GetDownloadUrl(WhileAlive(*this, [this](const std::string& md5) {
+    TableLoadHelper::LoadFromNet(Sys().OssUrl, md5, WhileAlive(*this, [this] { FinishLaunch(); }));
+  }));
+}
+
+void GameController::FinishLaunch() {
+  Modules().RegisterAllModules();
+  const auto hall = HotUpdateOfGame(SysDefines::GameID_Hall);
+  if (!hall) {
+    Log::Error("the HotUpdate table has no row for the hall");
+    return;
+  }
+  Sys().HotUpdateUrl = hall->Url;
+  Bus().SendMessage(MsgType::CLIENT_JSON_UPDATE_ACK, this);
+}
+
+Node& GameController::UIParent() const { return ui_parent_ ? *ui_parent_ : Child("UIParent"); }
+
+void GameController::Update() {
+  if (Input::BackPressed()) OnBackKey();
+  if (Input::PointerWentDown() && !Sys().IsGameEditor && VornHelper::IsPointerOverUIObject()) PlayClickEffect();
+  toasts_.Update();
+  if (CommonModule* common = Modules().Get<CommonModule>()) common->Update();
+}
+
+void GameController::OnBackKey() {
+  const EnumUIType current = UI().GetCurrentUI();
+  if (current == EnumUIType::None || UI().FindUIByUIType(EnumUIType::LoadingUI)) return;
+
+  const EnumSceneType scene = ActiveScene();
+  if (UI().GetUI<BaseUI>(current)->EscapeClose()) {
+    UI().CloseUI(current);
+  } else if (scene == EnumSceneType::LoginScene || (scene == EnumSceneType::MainScene && IsInnerGameRunning())) {
+    QuitGame();
+  } else if (scene == EnumSceneType::MainScene) {
+    QuitScene(SysDefines::QuitMainScene);
+  } else if (scene == EnumSceneType::FishScene) {
+    QuitScene(SysDefines::QuitFishScene);
+  }
+}
+
+void GameController::PlayClickEffect() {
+  Node& effect = ClickEffect();
+  effect.SetPosition(Screen::ToWorld(Input::PointerPosition()));
+  VornHelper::PlayBrenloAnim(effect, "animation", false);
+}
+
+void GameController::CreateHintMessage(std::string_view content) { toasts_.Add(content, HintMessage()); }
+
+void GameController::CreateHintMessageByResponseProtocol(INetProtocol reply) {
+  CreateHintMessage(Requests().ErrorText(reply));
+}
+
+void GameController::QuitGame() {
+  Ask(SysDefines::QuitGame, [] { Engine::Get().Quit(); });
+}
+
+void GameController::QuitScene(std::string_view content) {
+  if (content == SysDefines::QuitFishScene) {
+    UI().OpenUI(EnumUIType::MessageLeaveFishUI);
+  } else {
+    Ask(content, [] { Controller().DoQuitScene(); });
+  }
+}
+
+void GameController::DoQuitScene() {
+  const EnumSceneType scene = ActiveScene();
+  if (scene == EnumSceneType::MainScene) {
+    Requests().SendLogoutReq();
+  } else if (scene == EnumSceneType::FishScene) {
+    Requests().SendExitGameReq([] { Requests().SendExitSiteReq(Sys().SiteId, 0); });
+  }
+}
+
+void GameController::ReturnToLogin() {
+  if (Sys().SceneType != EnumSceneType::LoginScene) UI().LoadScene(EnumUIType::LoginUI, EnumSceneType::LoginScene);
+}
+
+void GameController::ShakeCamera() { kPlainShake.Play(); }
+
+void GameController::ShakeCamera(int power) {
+  if (power >= 1 && power <= std::ssize(kShakeByPower)) kShakeByPower[power - 1].Play();
+}
+
+void GameController::WechatAuth(std::string_view code) {
+  Bus().SendMessage(MsgType::CLIENT_AUTHORIZE_ACK, this, {}, {{"platform", kWechatLoginType}, {"code", code}});
+}
+
+void Toast(std::string_view text) { Controller().CreateHintMessage(text); }
+
+}  // namespace coral

@@ -1,0 +1,70 @@
+#include "framework/ui/panel.h"
+
+#include "engine/game_time.h"
+#include "framework/ui/event_trigger_listener.h"
+#include "framework/ui/ui_manager.h"
+
+namespace coral {
+namespace {
+
+std::function<void()> Guarded(const Object& owner, std::function<void()> action) {
+  if (!action) return {};
+  return WhileAlive(owner, std::move(action));
+}
+
+}  // namespace
+
+ui::Label& Panel::Label(Widget widget) const { return widget.In(GetNode()).Require<ui::Label>(); }
+
+ui::Image& Panel::Image(Widget widget) const { return widget.In(GetNode()).Require<ui::Image>(); }
+
+ui::Button& Panel::Button(Widget widget) const { return widget.In(GetNode()).Require<ui::Button>(); }
+
+ui::Toggle& Panel::Toggle(Widget widget) const { return widget.In(GetNode()).Require<ui::Toggle>(); }
+
+ui::Slider& Panel::Slider(Widget widget) const { return widget.In(GetNode()).Require<ui::Slider>(); }
+
+ui::InputField& Panel::InputField(Widget widget) const { return widget.In(GetNode()).Require<ui::InputField>(); }
+
+ui::ScrollView& Panel::ScrollView(Widget widget) const { return widget.In(GetNode()).Require<ui::ScrollView>(); }
+
+ClipPlayer& Panel::Clips(Widget widget) const { return widget.In(GetNode()).Require<ClipPlayer>(); }
+
+void Panel::Show(Widget widget, bool shown) const { widget.In(GetNode()).SetActive(shown); }
+
+bool Panel::IsShown(Widget widget) const { return widget.In(GetNode()).ActiveSelf(); }
+
+void Panel::SetText(Widget label, const Value& text) const { Label(label).SetText(text.AsString()); }
+
+void Panel::StopListening(std::string_view name) const { Bus().RemoveListener(name, *this); }
+
+void Panel::Raise(std::string_view name, Value content, ValueMap parameters) {
+  Bus().SendMessage(name, this, std::move(content), std::move(parameters));
+}
+
+void Panel::Alert(std::string text, std::function<void()> on_close) const {
+  UI().OpenMessageBoxUI({.Content = std::move(text), .btnOK = Guarded(*this, std::move(on_close))});
+}
+
+void Panel::Confirm(std::string text, std::function<void()> on_ok, std::function<void()> on_cancel) const {
+  UI().OpenMessageBoxUI({.Content = std::move(text),
+                         .MessageType = EnumMessageBoxType::OK_CANCEL,
+                         .btnOK = Guarded(*this, std::move(on_ok)),
+                         .btnRelease = Guarded(*this, std::move(on_cancel))});
+}
+
+void Panel::Update() { OnUpdate(Time::Delta()); }
+
+void Panel::BindClick(Widget widget, std::function<void(Node&)> handler, const TouchOptions& options) {
+  const auto with_node = [handler = std::move(handler)](Node& node, const PointerEvent&) { handler(node); };
+  EventTriggerListener::Get(widget.In(GetNode()))
+      .SetEventHandle(EnumTouchEventType::OnClick, WhileAlive(*this, with_node), options);
+}
+
+void Panel::BindTouch(EnumTouchEventType type, Widget widget, std::function<void(const PointerEvent&)> handler,
+                      const TouchOptions& options) {
+  const auto with_event = [handler = std::move(handler)](Node&, const PointerEvent& event) { handler(event); };
+  EventTriggerListener::Get(widget.In(GetNode())).SetEventHandle(type, WhileAlive(*this, with_event), options);
+}
+
+}  // namespace coral

@@ -1,0 +1,151 @@
+#include "framework/ui/ui_manager.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "content/assets/res_manager.h"
+#include "framework/core/module_manager.h"
+#include "framework/ui/base_ui.h"
+#include "framework/ui/dialogs/message_box_module.h"
+#include "framework/ui/dialogs/message_box_ui.h"
+#include "framework/ui/game_controller.h"
+#include "framework/ui/ui_path_defines.h"
+
+namespace coral {
+
+void UIManager::OpenUI(EnumUIType type, const ValueList& params) { Create(type, {}, params); }
+
+void UIManager::OpenUI(bool close_others, const Types& types, std::string_view component, const ValueList& params) {
+  if (close_others) CloseUIAll();
+  for (auto type = types.rbegin(); type != types.rend(); ++type) Create(*type, component, params);
+}
+
+void UIManager::OpenUICloseOthers(EnumUIType type, const ValueList& params) { OpenUI(true, {type}, {}, params); }
+
+void UIManager::LoadScene(EnumUIType screen, EnumSceneType scene) {
+  OpenUI(EnumUIType::LoadingUI, {true, screen, scene});
+}
+
+void UIManager::SwitchScreen(EnumUIType screen) { OpenUI(EnumUIType::LoadingUI, {false, screen}); }
+
+void UIManager::OpenMessageBoxUI(MessageBoxRequest request) {
+  if (request.Title.empty()) request.Title = "温馨提示";
+  // The box is needed before the launch has loaded the modules.
+  Modules().LoadModule<MessageBoxModule>().request = std::move(request);
+  if (const Ref<MessageBoxUI> box = FindUI<MessageBoxUI>()) {
+    box->Redraw();
+  } else {
+    OpenUI(EnumUIType::MessageBoxUI);
+  }
+}
+
+void UIManager::Create(EnumUIType type, std::string_view component, const ValueList& params) {
+  if (FindUIByUIType(type)) return;
+  const Ref<Node> node =
+      Resources().LoadInstance(UIPathDefines::GetPrefabPathByType(type, component), &Controller().UIParent());
+  if (!node) return;
+
+  // Entered first, so that the screen's own hooks find it open, and can close it.
+  dicOpenUIs.push_back({type, node});
+  try {
+    if (!node->Get<BaseUI>()) node->Add(UIPathDefines::GetUIScriptByType(type, component));
+    node->Require<BaseUI>().SetUIWhenOpening(params);
+  } catch (const std::exception&) {
+    Forget(*node);
+    node->Destroy();
+    throw;
+  }
+}
+
+void UIManager::CloseUI(EnumUIType type) {
+  if (const Ref<Node> screen = Lookup(type)) CloseScreen(*screen);
+}
+
+void UIManager::CloseUI(const Types& types) {
+  for (const EnumUIType type : types) CloseUI(type);
+}
+
+void UIManager::CloseUIAll(EnumUIType except) {
+  for (const auto open = dicOpenUIs; const auto& [type, node] : open) {
+    if (node && type != except) CloseScreen(*node);
+  }
+}
+
+void UIManager::CloseScreen(Node& screen) {
+  if (!Forget(screen)) return;
+  if (const Ref<BaseUI> component = screen.Get<BaseUI>()) {
+    component->Release();
+  } else {
+    screen.Destroy();
+  }
+}
+
+bool UIManager::Forget(const Node& screen) {
+  std::erase_if(dicOpenUIs, [](const OpenScreen& open) { return !open.node; });
+  return std::erase_if(dicOpenUIs, [&](const OpenScreen& open) { return open.node.Get() == &screen; }) > 0 ||
+         std::erase_if(dicOpenUIsLua, [&](const auto& bound) { return bound.second.Get() == &screen; }) > 0;
+}
+
+Ref<Node> UIManager::Lookup(EnumUIType type) const {
+  const auto found = std::ranges::find_if(dicOpenUIs, [&](const auto& open) { return open.type == type && open.node; });
+  return found == dicOpenUIs.end() ? nullptr : found->node;
+}
+
+Node& UIManager::GetUIObject(EnumUIType type) const {
+  if (const Ref<Node> screen = Lookup(type)) return *screen;
+  throw std::logic_error(Format("dicOpenUIs TryGetValue Failure! uiType :{0}", NameOf(type)));
+}
+
+UIManager::Types UIManager::GetDicOpenUIs() const {
+  Types types;
+  for (const auto& [type, node] : dicOpenUIs) {
+    if (node) types.push_back(type);
+  }
+  return types;
+}
+
+EnumUIType UIManager::GetCurrentUI() const {
+  const Types open = GetDicOpenUIs();
+  return open.empty() ? EnumUIType::None : open.back();
+}
+
+void UIManager::PreloadUI(EnumUIType type, std::string_view component) {
+  Resources().LoadPrefab(UIPathDefines::GetPrefabPathByType(type, component));
+}
+
+void UIManager::PreloadUI(const Types& types) {
+  for (const EnumUIType type : types) PreloadUI(type);
+}
+
+void UIManager::PreloadUI(const Types& types, const std::vector<std::string>& components) {
+  if (types.size() != components.size()) {
+    Log::Error("uiTypes Length != componentType Length.uiTypes Length{0},componentType Length{1}", types.size(),
+               components.size());
+    return;
+  }
+  for (size_t i = 0; i < types.size(); ++i) PreloadUI(types[i], components[i]);
+}
+
+void UIManager::BindLuaUIObject(Node& screen, const std::string& name) {
+  Ref<Node>& bound = dicOpenUIsLua[name];
+  if (bound) throw std::invalid_argument(Format("a script's screen is already named {0}", name));
+  bound = screen;
+  screen.SetParent(Controller().UIParent());
+  auto& component = screen.GetOrAdd<LuaBaseUI>();
+  component.UIName = name;
+  component.SetUIWhenOpening({});
+}
+
+void UIManager::CloseLuaUIObject(const std::string& name) {
+  const auto found = dicOpenUIsLua.find(name);
+  if (found == dicOpenUIsLua.end()) throw std::invalid_argument(Format("no script's screen is named {0}", name));
+  if (found->second) CloseScreen(*found->second);
+}
+
+void UIManager::ClearLuaUIObject() {
+  for (const auto& [name, screen] : std::exchange(dicOpenUIsLua, {})) {
+    if (screen) screen->Destroy();
+  }
+}
+
+}  // namespace coral

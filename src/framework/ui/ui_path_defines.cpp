@@ -1,0 +1,21 @@
+#include "framework/ui/ui_path_defines.h"
+
+#include "base/log.h"
+#include "framework/core/sys_defines.h"
+
+namespace coral::UIPathDefines {
+
+std::string GetPrefabPathByType(EnumUIType type, std::string_view component) {
+  if (type == EnumUIType::None) Log::Warn("没有该类型的预制:{0}", NameOf(type));
+  const std::string_view name = component.empty() ? NameOf(type) : component;
+  // Only the lobby comes in several styles.
+  if (name == NameOf(EnumUIType::MainUI)) return Format("{0}{1}_{2}", SysDefines::UIPREFAB, name, Sys().HallStyle);
+  return Format("{0}{1}", SysDefines::UIPREFAB, name);
+}
+
+std::string GetUIScriptByType(EnumUIType type, std::string_view component) {
+  if (type == EnumUIType::None) Log::Warn("没有该类型对应的脚本:{0}", NameOf(type));
+  return std::string(component.empty() ? NameOf(type) : component);
+}
+
+}  // namespace coral::UIPathDefines

@@ -1,0 +1,15 @@
+// The template and the class of a screen type. A component name that is not empty stands in for the type's name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "framework/core/enum_ui_type.h"
+
+namespace coral::UIPathDefines {
+
+std::string GetPrefabPathByType(EnumUIType type, std::string_view component = {});
+// The name under which the class is registered.
+std::string GetUIScriptByType(EnumUIType type, std::string_view component = {});
+
+}  // namespace coral::UIPathDefines

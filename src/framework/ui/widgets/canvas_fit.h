@@ -1,0 +1,26 @@
+// Two components that stretch a node, which was made for one size, to the canvas.
+#pragma once
+
+#include "engine/component.h"
+#include "engine/screen.h"
+
+namespace coral {
+
+// Once, from `m_iBaseWidth` by `m_iBaseHeight` to the size that was measured at launch.
+class UIAdaptive final : public Component {
+  void Configure(const Value& fields) override;
+  void Awake() override;
+
+  Vec2 base_size_ = Screen::kLandscape;
+};
+
+// In every frame, from the landscape size, and so also after a turn to portrait.
+class BackgroundAutoAdapt final : public Component {
+ public:
+  void Resize();
+
+ private:
+  void Update() override { Resize(); }
+};
+
+}  // namespace coral
