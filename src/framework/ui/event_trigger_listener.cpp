@@ -11,8 +11,24 @@ namespace coral {
 namespace {
 
 // By EnumTouchEventType. A double click is a click too.
-constexpr std::array kPointerKinds = {
-    PointerKind::BeginDrag, PointerKind::Cancel, PointerKind::Deselect, PointerKind::Drag, PointerKind::Drop, PointerKind::EndDrag, PointerKind::InitializePotentialDrag, PointerKind::Move, PointerKind::Click, PointerKind::Click, PointerKind::Down, PointerKind::Enter, PointerKind::Exit, PointerKind::Up, PointerKind::Scroll, PointerKind::Select, PointerKind::Submit, PointerKind::UpdateSelected};
+constexpr std::array kPointerKinds = {PointerKind::BeginDrag,
+                                      PointerKind::Cancel,
+                                      PointerKind::Deselect,
+                                      PointerKind::Drag,
+                                      PointerKind::Drop,
+                                      PointerKind::EndDrag,
+                                      PointerKind::InitializePotentialDrag,
+                                      PointerKind::Move,
+                                      PointerKind::Click,
+                                      PointerKind::Click,
+                                      PointerKind::Down,
+                                      PointerKind::Enter,
+                                      PointerKind::Exit,
+                                      PointerKind::Up,
+                                      PointerKind::Scroll,
+                                      PointerKind::Select,
+                                      PointerKind::Submit,
+                                      PointerKind::UpdateSelected};
 
 struct ClickLocks final : Singleton<ClickLocks> {
   double locked_until = 0;

@@ -7,8 +7,8 @@
 #include "content/assets/res_manager.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/table_load_helper.h"
-#include "engine/input.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/scenes.h"
 #include "engine/screen.h"
 #include "framework/core/module_manager.h"
@@ -93,7 +93,8 @@ void GameController::Init() {
 
 void GameController::GetLocalNetInfo() {
   const std::string& host = Platform::Get().GetSettings().geolocation_url;
-  if (!host.empty()) StartHttp(Platform::Get().GetJobs(), *this, {.url = host + "/ipJson.jsp?json=true"}, StoreLocation);
+  if (!host.empty())
+    StartHttp(Platform::Get().GetJobs(), *this, {.url = host + "/ipJson.jsp?json=true"}, StoreLocation);
 }
 
 void GameController::GetInstallFinish(std::string_view bind_data) {

@@ -23,8 +23,11 @@
 namespace coral {
 
 void RegisterFramework() {
-  RegisterComponents<AwardUI, InputBoxUI, LoadingUI, MessageBoxUI, MoveCoinUI, NoticeUI, SystemNoticeUI, WaitResponseUI>();
-  RegisterComponents<BackgroundAutoAdapt, DynamicInfinityList, FluctuationNumber, ItemContainPop, ItemInfoItem, ItemScrollView, LongPressHelper, MyGradient, ScrollHelper, StartGame, ToggleHelper, UIAdaptive, UIOperate>();
+  RegisterComponents<AwardUI, InputBoxUI, LoadingUI, MessageBoxUI, MoveCoinUI, NoticeUI, SystemNoticeUI,
+                     WaitResponseUI>();
+  RegisterComponents<BackgroundAutoAdapt, DynamicInfinityList, FluctuationNumber, ItemContainPop, ItemInfoItem,
+                     ItemScrollView, LongPressHelper, MyGradient, ScrollHelper, StartGame, ToggleHelper, UIAdaptive,
+                     UIOperate>();
 }
 
 }  // namespace coral

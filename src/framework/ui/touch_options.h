@@ -6,7 +6,24 @@
 namespace coral {
 
 enum class EnumTouchEventType {
-  OnBeginDrag, OnCancel, OnDeselect, OnDrag, OnDrop, OnEndDrag, OnInitializePotentialDrag, OnMove, OnClick, OnDoubleClick, OnDown, OnEnter, OnExit, OnUp, OnScroll, OnSelect, OnSubmit, OnUpdateSelected,
+  OnBeginDrag,
+  OnCancel,
+  OnDeselect,
+  OnDrag,
+  OnDrop,
+  OnEndDrag,
+  OnInitializePotentialDrag,
+  OnMove,
+  OnClick,
+  OnDoubleClick,
+  OnDown,
+  OnEnter,
+  OnExit,
+  OnUp,
+  OnScroll,
+  OnSelect,
+  OnSubmit,
+  OnUpdateSelected,
 };
 
 struct TouchOptions {

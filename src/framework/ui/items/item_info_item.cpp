@@ -22,10 +22,13 @@ void ItemInfoItem::RefItemView() {
   SetText("txtItemName", hidden_name_ ? "" : row->Name);
   SetText("txtNumber", item_.ItemCount);
   Show("txtNumber", !hidden_count_);
-  OnClick("imgItemIcon", [this] {
-    // A copy, as the action may fill the cell anew.
-    if (const Action action = on_click_) action(*this);
-  }, kLockSelfClick);
+  OnClick(
+      "imgItemIcon",
+      [this] {
+        // A copy, as the action may fill the cell anew.
+        if (const Action action = on_click_) action(*this);
+      },
+      kLockSelfClick);
 }
 
 }  // namespace coral

@@ -44,7 +44,7 @@ template <class Cell = Panel, class Rows, class Draw>
 void FillList(Node& parent, CellTemplate source, Rows&& rows, Draw draw) {
   const auto cells = ShowCells(parent, std::move(source), std::size(rows));
   for (int index = 0; auto&& row : rows) {
-    DrawCell(draw, cells[index]->GetOrAdd<Cell>(), row, index);
+    DrawCell(draw, cells[index]->template GetOrAdd<Cell>(), row, index);
     ++index;
   }
 }

@@ -10,7 +10,8 @@ void ItemScrollView::OnStart() {
     EventTriggerListener::Get(GetNode()).IngnoreClick = true;
     ScrollView(scroll_view_).BeginDrag(event);
   });
-  OnTouch(EnumTouchEventType::OnDrag, *this, [this](const PointerEvent& event) { ScrollView(scroll_view_).Drag(event); });
+  OnTouch(EnumTouchEventType::OnDrag, *this,
+          [this](const PointerEvent& event) { ScrollView(scroll_view_).Drag(event); });
   OnTouch(EnumTouchEventType::OnEndDrag, *this, [this](const PointerEvent& event) {
     EventTriggerListener::Get(GetNode()).IngnoreClick = false;
     ScrollView(scroll_view_).EndDrag(event);

@@ -1,4 +1,5 @@
-// On a vertical scroll view: reports each time that it is pulled past its bottom, as a list does to fetch its next page.
+// On a vertical scroll view: reports each time that it is pulled past its bottom, as a list does to fetch its next
+// page.
 #pragma once
 
 #include <functional>

@@ -15,7 +15,8 @@ constexpr float kHoldSeconds = 0.8f;
 void HintMessage::OnAwake() {
   sequence_ = Sequence()
                   .Append(Animate(Child("BG")).Scale(0, kPopSeconds).From().SetEase(Ease::OutBack))
-                  .Insert(kPopSeconds - kFadeSeconds, Animate(Child("TipsFont")).Fade(0, kFadeSeconds).From().SetEase(Ease::Linear))
+                  .Insert(kPopSeconds - kFadeSeconds,
+                          Animate(Child("TipsFont")).Fade(0, kFadeSeconds).From().SetEase(Ease::Linear))
                   .AppendInterval(kHoldSeconds)
                   .SetLoops(2, LoopType::Yoyo)
                   .SetAutoKill(false)

@@ -9,7 +9,9 @@ void UIAdaptive::Configure(const Value& fields) {
   if (const float height = fields["m_iBaseHeight"].AsFloat(); height > 0) base_size_.y = height;
 }
 
-void UIAdaptive::Awake() { GetNode().SetLocalScale(Vec3(Vec2(Sys().ScreentWidth, Sys().ScreentHeight) / base_size_, 1)); }
+void UIAdaptive::Awake() {
+  GetNode().SetLocalScale(Vec3(Vec2(Sys().ScreentWidth, Sys().ScreentHeight) / base_size_, 1));
+}
 
 void BackgroundAutoAdapt::Resize() {
   const Vec3 scale(Screen::Size() / Screen::kLandscape, 1);
