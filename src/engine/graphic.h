@@ -8,11 +8,13 @@ namespace coral::ui {
 
 class Graphic : public Component {
  public:
-  virtual Color GetColor() const = 0;
-  virtual void SetColor(Color color) = 0;
+  // A label's ink; it multiplies the colours of a picture.
+  Color GetColor() const;
+  void SetColor(Color color);
   // A colour that runs from the top to the bottom of what is drawn, in place of the plain one.
-  virtual void SetGradient(Color top, Color bottom) = 0;
-  virtual void ClearGradient() = 0;
+  void SetGradient(Color top, Color bottom);
+  void ClearGradient();
+  void SetGreyed(bool greyed);
 };
 
 }  // namespace coral::ui

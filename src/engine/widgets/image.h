@@ -26,13 +26,6 @@ class Image : public Graphic {
   // Scrolls the picture, which repeats, by fractions of its size.
   Vec2 TextureOffset() const;
   void SetTextureOffset(Vec2 offset);
-
-  // Multiplies the picture's colours.
-  Color GetColor() const override;
-  void SetColor(Color color) override;
-  void SetGradient(Color top, Color bottom) override;
-  void ClearGradient() override;
-  void SetGreyed(bool greyed);
 };
 
 }  // namespace coral::ui

@@ -16,11 +16,6 @@ class Label final : public Graphic {
   // As the player reads it: without the markup that is understood.
   std::string PlainText() const;
 
-  Color GetColor() const override;
-  void SetColor(Color color) override;
-  void SetGradient(Color top, Color bottom) override;
-  void ClearGradient() override;
-
   int FontSize() const;
   void SetFontSize(int size);
 

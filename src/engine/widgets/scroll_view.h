@@ -50,7 +50,7 @@ class ScrollView final : public Component {
   // Distances run along the axis, from the content's start towards its end.
   float Along(Vec2 vector) const { return horizontal_ ? -vector.x : vector.y; }
   float Extent(const Node& node) const { return horizontal_ ? node.Size().x : node.Size().y; }
-  float PointerAlong(const PointerEvent& event) const;
+  float PointerAlong(Vec2 screen_point) const;
   float Distance() const { return Along(Content().Offset()); }
   void SetDistance(float distance);
   void JumpTo(float distance);

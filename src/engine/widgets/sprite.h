@@ -21,14 +21,6 @@ class Sprite final : public Image {
   // Both throw for a name other than those above.
   float GetFloat(std::string_view name) const;
   void SetFloat(std::string_view name, float value);
-
- private:
-  static float Sprite::*Field(std::string_view name);
-
-  float hit_ = 0;
-  float dissolve_ = kWhole;
-  float ice_ = 0;
-  float frost_ = 0;
 };
 
 }  // namespace coral::ui

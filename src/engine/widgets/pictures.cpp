@@ -1,0 +1,33 @@
+#include "engine/widgets/pictures.h"
+
+#include <stdexcept>
+
+#include "engine/widgets/qt/picture_library.h"
+
+namespace coral::ui::Pictures {
+
+void Add(std::string_view path, int width, int height, std::span<const uint8_t> rgba) {
+  constexpr size_t kBytesPerPixel = 4;
+  if (width <= 0 || height <= 0 || rgba.size() != kBytesPerPixel * width * height) {
+    throw std::invalid_argument("the pixels do not match the picture's size");
+  }
+  const QImage borrowed(rgba.data(), width, height, QImage::Format_RGBA8888);
+  PictureLibrary::Get().Add(path, Artwork::FromPixels(borrowed.copy(), Qt::FastTransformation));
+}
+
+bool AddEncoded(std::string_view path, std::string_view bytes) {
+  // Naming the formats keeps outside bytes away from every other decoder that is installed.
+  for (const char* format : {"PNG", "JPEG"}) {
+    const QImage image = QImage::fromData(QByteArrayView(bytes), format);
+    if (image.isNull()) continue;
+    PictureLibrary::Get().Add(path, Artwork::FromPixels(image, Qt::SmoothTransformation));
+    return true;
+  }
+  return false;
+}
+
+void Remove(std::string_view path) { PictureLibrary::Get().Remove(path); }
+
+bool Exists(std::string_view path) { return PictureLibrary::Get().Find(path) != nullptr; }
+
+}  // namespace coral::ui::Pictures

@@ -1,0 +1,30 @@
+// Keeps items sharp: has them drawn anew once the window or their own scale calls for more or fewer pixels.
+#pragma once
+
+#include <QPointer>
+#include <QQuickWindow>
+#include <vector>
+
+namespace coral::ui {
+
+class RasterItem;
+
+class DensityWatch : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit DensityWatch(QQuickWindow& window);
+
+  // The pixels to a canvas unit that suit the item as it is shown now.
+  qreal DensityOf(const QQuickItem& item) const;
+  void Watch(RasterItem& item);
+
+ private:
+  void CheckSome();
+
+  QQuickWindow& window_;
+  std::vector<QPointer<RasterItem>> items_;
+  size_t next_ = 0;
+};
+
+}  // namespace coral::ui

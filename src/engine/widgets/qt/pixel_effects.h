@@ -1,0 +1,19 @@
+// Changes to the colours of a premultiplied image.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+namespace coral::ui {
+
+// By a colour that runs from `top` at the row `top_row` to `bottom` at the row `bottom_row`.
+void Multiply(QImage& image, const QColor& top, const QColor& bottom, qreal top_row, qreal bottom_row);
+void Desaturate(QImage& image);
+// Moves all that is not transparent that far, from 0 to 1, towards the colour.
+void Wash(QImage& image, const QColor& color, qreal amount);
+// Lays a border of that many pixels under what is drawn. The image needs as much room around it, and one more below.
+void Outline(QImage& image, const QColor& color, int width);
+// Keeps a sector that starts at the top.
+void KeepSector(QImage& image, qreal fraction, bool clockwise);
+
+}  // namespace coral::ui

@@ -1,0 +1,102 @@
+#include "engine/widgets/qt/plate_item.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "engine/widgets/qt/artwork.h"
+
+namespace coral::ui {
+namespace {
+
+// A plate wider than this is painted narrow, and its middle is stretched.
+constexpr qreal kWidestPaintedWhole = 320;
+// The straight part that each end of a narrow painting keeps, so that stretching smears nothing curved.
+constexpr qreal kStraight = 6;
+constexpr qreal kGlossInset = 3;
+
+QPainterPath Rounded(const QRectF& rect, qreal radius) {
+  radius = std::max(0.0, std::min({radius, rect.width() / 2, rect.height() / 2}));
+  QPainterPath path;
+  path.addRoundedRect(rect, radius, radius);
+  return path;
+}
+
+QRectF Inset(const QRectF& rect, qreal by) { return rect.adjusted(by, by, -by, -by); }
+
+QLinearGradient Shade(const QRectF& rect, const QColor& top, const QColor& bottom) {
+  QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+  gradient.setStops({{0, top}, {1, bottom}});
+  return gradient;
+}
+
+}  // namespace
+
+PlateItem::PlateItem() {
+  for (const auto signal :
+       {&PlateItem::paintChanged, &PlateItem::radiusChanged, &PlateItem::edgeWidthChanged, &PlateItem::lipChanged}) {
+    connect(this, signal, this, &QQuickItem::update);
+  }
+}
+
+qreal PlateItem::Radius() const { return std::max(0.0, std::min({radius_, width() / 2, (height() - lip_) / 2})); }
+
+RasterItem::Drawing PlateItem::Draw() {
+  if (size().isEmpty() || FillAmount() == 0) return {};
+  // A bar keeps its round end as it fills.
+  const bool shortened = Method() == Horizontal && FillAmount() < 1;
+  const QRectF frame = shortened ? Filled(boundingRect()) : boundingRect();
+  const qreal end = std::ceil(Radius()) + kStraight;
+  const bool stretched = shortened || (Method() != Radial && width() > std::max(kWidestPaintedWhole, 3 * end));
+  const QSizeF painted(stretched ? 2 * end + kStraight : width(), height());
+
+  Drawing drawing{
+      .key = QString::asprintf("plate %g %g %g %x %x %x %x %g %g %g %g", painted.width(), painted.height(), Density(),
+                               top_.rgba(), bottom_.rgba(), edge_.rgba(), lip_color_.rgba(), gloss_, Radius(),
+                               edge_width_, lip_),
+      .render = [this, painted] { return Render(painted); },
+      .patches = {{kWhole, frame}},
+  };
+  if (stretched) {
+    const qreal share = end / painted.width();
+    const qreal cap = std::min(end, frame.width() / 2);
+    drawing.patches = {{{0, 0, share, 1}, {frame.left(), 0, cap, height()}},
+                       {{share, 0, 1 - 2 * share, 1}, frame.adjusted(cap, 0, -cap, 0)},
+                       {{1 - share, 0, share, 1}, {frame.right() - cap, 0, cap, height()}}};
+  }
+  if (!shortened) CutToFill(drawing, frame);
+  return drawing;
+}
+
+QImage PlateItem::Render(QSizeF size) const {
+  QImage image = BlankImage(Pixels(size));
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(image.width() / size.width(), image.height() / size.height());
+
+  const qreal radius = Radius();
+  const QRectF face(0, 0, size.width(), size.height() - lip_);
+  if (lip_ > 0) painter.fillPath(Rounded(face.translated(0, lip_), radius), lip_color_);
+  // The body ends under the edge, lest it show around it.
+  painter.fillPath(Rounded(Inset(face, edge_width_ / 2), radius - edge_width_ / 2), Shade(face, top_, bottom_));
+  if (gloss_ > 0) PaintGloss(painter, face, radius);
+  if (edge_width_ > 0) {
+    QPainterPath ring = Rounded(face, radius);
+    ring.addPath(Rounded(Inset(face, edge_width_), radius - edge_width_));
+    painter.fillPath(ring, edge_);
+  }
+  painter.end();
+  Tint(image, 0, image.height());
+  return image;
+}
+
+void PlateItem::PaintGloss(QPainter& painter, const QRectF& face, qreal radius) const {
+  const qreal inset = edge_width_ + kGlossInset;
+  const QRectF inner = Inset(face, inset);
+  const auto light = [this](qreal share) { return QColor::fromRgbF(1, 1, 1, qBound(0.0, gloss_ * share, 1.0)); };
+  QLinearGradient shine(inner.topLeft(), inner.bottomLeft());
+  shine.setStops({{0, light(1.4)}, {0.46, light(0.35)}, {0.52, light(0)}});
+  painter.fillPath(Rounded(inner, radius - inset), shine);
+}
+
+}  // namespace coral::ui

@@ -1,0 +1,109 @@
+#include "engine/widgets/qt/raster_item.h"
+
+#include <QSGImageNode>
+#include <QSGOpacityNode>
+
+#include "engine/widgets/qt/density_watch.h"
+#include "engine/widgets/qt/pixel_effects.h"
+#include "engine/widgets/qt/texture_cache.h"
+#include "engine/widgets/qt/window_service.h"
+
+namespace coral::ui {
+namespace {
+
+constexpr int kMaxTextureSide = 4096;
+
+// Holds the texture that the image nodes below it show.
+struct RasterNode : QSGOpacityNode {
+  QString key;
+  TexturePtr texture;
+
+  void SetPatchCount(int count, QQuickWindow& window) {
+    while (childCount() > count) delete lastChild();
+    while (childCount() < count) {
+      QSGImageNode* patch = window.createImageNode();
+      patch->setFiltering(QSGTexture::Linear);
+      patch->setTexture(texture.get());
+      appendChildNode(patch);
+    }
+  }
+};
+
+}  // namespace
+
+RasterItem::RasterItem() {
+  setFlag(ItemHasContents);
+  for (const auto signal : {&RasterItem::colorChanged, &RasterItem::greyedChanged, &RasterItem::lookChanged}) {
+    connect(this, signal, this, &QQuickItem::update);
+  }
+}
+
+void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
+  QQuickItem::geometryChange(now, before);
+  if (now.size() != before.size()) update();
+}
+
+QSize RasterItem::Pixels(QSizeF size) const {
+  const auto side = [this](qreal units) { return qRound(qBound<qreal>(1, units * density_, kMaxTextureSide)); };
+  return {side(size.width()), side(size.height())};
+}
+
+QColor RasterItem::Ink() const { return QColor(color_.rgb()); }
+
+void RasterItem::Tint(QImage& image, qreal top, qreal bottom) const {
+  if (HasGradient()) {
+    Multiply(image, gradient_top_, gradient_bottom_, top, bottom);
+  } else if (Ink() != Qt::white) {
+    Multiply(image, Ink(), Ink(), top, bottom);
+  }
+}
+
+QString RasterItem::ColourKey() const {
+  const QRgb top = HasGradient() ? gradient_top_.rgba() : color_.rgb();
+  const QRgb bottom = HasGradient() ? gradient_bottom_.rgba() : color_.rgb();
+  return QString::asprintf("|%x %x %d", top, bottom, greyed_);
+}
+
+QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
+  std::unique_ptr<RasterNode> node(static_cast<RasterNode*>(old));
+  auto& watch = WindowService<DensityWatch>(*window());
+  if (density_ == 0) watch.Watch(*this);
+  density_ = watch.DensityOf(*this);
+  // Qt also asks hidden items. Most of them are never shown, and the others are asked again then.
+  if (!isVisible()) {
+    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update,
+            static_cast<Qt::ConnectionType>(Qt::SingleShotConnection | Qt::UniqueConnection));
+    return nullptr;
+  }
+  const Drawing drawing = Draw();
+  if (drawing.patches.empty()) return nullptr;
+  if (!node) node = std::make_unique<RasterNode>();
+
+  // The image nodes still point to it until they are given the new one.
+  const TexturePtr previous = node->texture;
+  if (const QString key = drawing.key + ColourKey(); key != node->key) {
+    const auto render = [&] {
+      QImage image = drawing.render();
+      if (greyed_) Desaturate(image);
+      return image;
+    };
+    auto& cache = WindowService<TextureCache>(*window());
+    node->texture = drawing.shared ? cache.Shared(key, render) : cache.Upload(render());
+    node->key = key;
+  }
+
+  node->setOpacity(drawing.opacity * color_.alphaF());
+  node->SetPatchCount(static_cast<int>(drawing.patches.size()), *window());
+  const QSize pixels = node->texture->textureSize();
+  QSGNode* child = node->firstChild();
+  for (const Patch& patch : drawing.patches) {
+    auto& image = static_cast<QSGImageNode&>(*child);
+    image.setTexture(node->texture.get());
+    image.setSourceRect(QTransform::fromScale(pixels.width(), pixels.height()).mapRect(patch.source));
+    image.setRect(patch.target);
+    child = child->nextSibling();
+  }
+  return node.release();
+}
+
+}  // namespace coral::ui

@@ -1,0 +1,73 @@
+// An item that paints itself into a texture, at the size it is shown. It needs no shader, so it looks the same in the
+// software and the OpenGL scene graph.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QQuickItem>
+#include <QVarLengthArray>
+#include <functional>
+
+namespace coral::ui {
+
+class RasterItem : public QQuickItem {
+  Q_OBJECT
+  Q_PROPERTY(QColor color MEMBER color_ NOTIFY colorChanged)
+  Q_PROPERTY(QColor gradientTop MEMBER gradient_top_ NOTIFY lookChanged)
+  Q_PROPERTY(QColor gradientBottom MEMBER gradient_bottom_ NOTIFY lookChanged)
+  Q_PROPERTY(bool greyed MEMBER greyed_ NOTIFY greyedChanged)
+
+ public:
+  RasterItem();
+
+  // The pixels to a canvas unit with which it was last drawn.
+  qreal Density() const { return density_; }
+
+ Q_SIGNALS:
+  void colorChanged();
+  void greyedChanged();
+  void lookChanged();
+
+ protected:
+  // A piece of the texture, in fractions of its size, and where in the item it goes.
+  struct Patch {
+    QRectF source;
+    QRectF target;
+  };
+  using Patches = QVarLengthArray<Patch, 4>;
+  static constexpr QRectF kWhole{0, 0, 1, 1};
+
+  struct Drawing {
+    // Names all that `render` depends on, but for this class's own properties.
+    QString key;
+    std::function<QImage()> render;
+    // None draws nothing.
+    Patches patches;
+    qreal opacity = 1;
+    // False for a look that is unlikely to be seen twice.
+    bool shared = true;
+  };
+
+  virtual Drawing Draw() = 0;
+
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+  // The size of a texture for that many canvas units.
+  QSize Pixels(QSizeF size) const;
+  // The colour without its alpha, which fades the whole item.
+  QColor Ink() const;
+  bool HasGradient() const { return gradient_top_.isValid() && gradient_bottom_.isValid(); }
+  // Multiplies the image by the gradient, which spans these rows, or else by the colour.
+  void Tint(QImage& image, qreal top, qreal bottom) const;
+
+ private:
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+  QString ColourKey() const;
+
+  QColor color_ = Qt::white;
+  QColor gradient_top_;
+  QColor gradient_bottom_;
+  bool greyed_ = false;
+  qreal density_ = 0;
+};
+
+}  // namespace coral::ui

@@ -1,0 +1,39 @@
+#include "engine/widgets/register.h"
+
+#include <QQmlEngine>
+#include <mutex>
+
+#include "engine/widgets/button.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/line.h"
+#include "engine/widgets/qt/input_bridge.h"
+#include "engine/widgets/qt/line_item.h"
+#include "engine/widgets/qt/picture_item.h"
+#include "engine/widgets/qt/plate_item.h"
+#include "engine/widgets/qt/text_item.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/toggle.h"
+#include "engine/widgets/toggle_group.h"
+
+namespace coral {
+namespace {
+
+template <class... T>
+void RegisterKitTypes() {
+  (qmlRegisterType<T>("Coral.Kit", 1, 0, TypeName<T>().c_str()), ...);
+}
+
+}  // namespace
+
+void RegisterWidgets(QQmlEngine& /*qml*/) {
+  using namespace ui;
+  // Qt keeps its types for the life of the process.
+  static std::once_flag registered;
+  std::call_once(registered, RegisterKitTypes<InputBridge, LineItem, PictureItem, PlateItem, TextItem>);
+  RegisterComponents<Button, Image, InputField, Label, Line, ScrollView, Slider, Sprite, Toggle, ToggleGroup>();
+}
+
+}  // namespace coral
