@@ -1,6 +1,5 @@
 #include "engine/widgets/button.h"
 
-
 namespace coral::ui {
 
 void Button::Configure(const Value& /*fields*/) {

@@ -19,7 +19,9 @@ QMetaProperty Require(const Node& node, const char* name) {
 }  // namespace
 
 QVariant Properties::Get(const char* name) const { return Require(node_, name).read(&node_.Item()); }
-void Properties::Set(const char* name, const QVariant& value) const { Require(node_, name).write(&node_.Item(), value); }
+void Properties::Set(const char* name, const QVariant& value) const {
+  Require(node_, name).write(&node_.Item(), value);
+}
 
 bool Properties::Flag(const char* name) const { return Get(name).toBool(); }
 float Properties::Number(const char* name) const { return Get(name).toFloat(); }

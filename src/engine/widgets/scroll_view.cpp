@@ -58,7 +58,8 @@ void ScrollView::ScrollIntoView(const Node& node) {
     return horizontal_ ? point.x : point.y;
   };
   const Rect rect = node.LocalRect();
-  const auto [start, end] = std::minmax({in_window({rect.x, rect.y}), in_window({rect.x + rect.width, rect.y + rect.height})});
+  const auto [start, end] =
+      std::minmax({in_window({rect.x, rect.y}), in_window({rect.x + rect.width, rect.y + rect.height})});
   const float shift = std::min(start, std::max(0.0f, end - Extent(GetNode())));
   if (shift != 0) JumpTo(Distance() + shift);
 }

@@ -59,7 +59,8 @@ Artwork::Ptr Artwork::FromGlyph(const QString& emoji) {
 
 Artwork::Ptr Artwork::FromPixels(const QImage& pixels, Qt::TransformationMode enlarging) {
   const auto render = [image = pixels.convertToFormat(kFormat), enlarging](QSize size) {
-    return image.scaled(size, Qt::IgnoreAspectRatio, size.width() > image.width() ? enlarging : Qt::SmoothTransformation);
+    return image.scaled(size, Qt::IgnoreAspectRatio,
+                        size.width() > image.width() ? enlarging : Qt::SmoothTransformation);
   };
   return std::make_shared<Artwork>(Artwork{QString::number(pixels.cacheKey()), pixels.size(), render});
 }

@@ -25,7 +25,8 @@ qreal DensityWatch::DensityOf(const QQuickItem& item) const {
   const Vec2 screen = Screen::Size();
   const qreal fit = std::min(std::max(window_.width(), 1) / screen.x, std::max(window_.height(), 1) / screen.y);
   const QTransform to_window = item.itemTransform(nullptr, nullptr);
-  const qreal scale = std::max(std::hypot(to_window.m11(), to_window.m12()), std::hypot(to_window.m21(), to_window.m22()));
+  const qreal scale =
+      std::max(std::hypot(to_window.m11(), to_window.m12()), std::hypot(to_window.m21(), to_window.m22()));
   const qreal zoom = qBound(1.0, std::round(scale / fit / kZoomStep) * kZoomStep, kMaxZoom);
   return fit * zoom * window_.effectiveDevicePixelRatio();
 }

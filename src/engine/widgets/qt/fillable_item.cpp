@@ -18,7 +18,8 @@ void FillableItem::SetFillAmount(qreal amount) {
 
 QRectF FillableItem::Filled(QRectF whole) const {
   const QSizeF rest = whole.size() * (1 - amount_);
-  if (method_ == Horizontal) return reversed_ ? whole.adjusted(rest.width(), 0, 0, 0) : whole.adjusted(0, 0, -rest.width(), 0);
+  if (method_ == Horizontal)
+    return reversed_ ? whole.adjusted(rest.width(), 0, 0, 0) : whole.adjusted(0, 0, -rest.width(), 0);
   return reversed_ ? whole.adjusted(0, 0, 0, -rest.height()) : whole.adjusted(0, rest.height(), 0, 0);
 }
 

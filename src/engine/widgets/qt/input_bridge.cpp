@@ -1,6 +1,5 @@
 #include "engine/widgets/qt/input_bridge.h"
 
-
 namespace coral::ui {
 
 QValidator::State InputBridge::validate(QString& text, int& caret) const {

@@ -26,7 +26,9 @@ qreal AlignedStart(int align, qreal spare) {
 }
 
 TextBlock::TextBlock(const Markup& markup, const QFont& font, qreal line_height)
-    : spans_(markup.spans), layout_(QString(markup.text).replace('\n', QChar::LineSeparator), font), line_height_(line_height) {
+    : spans_(markup.spans),
+      layout_(QString(markup.text).replace('\n', QChar::LineSeparator), font),
+      line_height_(line_height) {
   QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   option.setUseDesignMetrics(true);
@@ -76,7 +78,8 @@ void TextBlock::Paint(QPainter& painter, int align) const {
 int TextBlock::LargestSizeIn(const QTextLine& line) const {
   int size = layout_.font().pixelSize();
   for (const Markup::Span& span : spans_) {
-    const bool in_line = span.start < line.textStart() + line.textLength() && line.textStart() < span.start + span.length;
+    const bool in_line =
+        span.start < line.textStart() + line.textLength() && line.textStart() < span.start + span.length;
     if (in_line) size = std::max(size, span.style.size);
   }
   return size;

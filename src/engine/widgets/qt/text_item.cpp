@@ -55,7 +55,8 @@ void TextItem::Measure() {
   if (!markup_.text.isEmpty()) {
     TextBlock block(markup_, Font(), line_height_);
     wanted = block.Wrap(TextBlock::kUnlimited);
-    if (wrap_ && widthValid() && width() > 0 && wanted.width() > width()) wanted.setHeight(block.Wrap(width()).height());
+    if (wrap_ && widthValid() && width() > 0 && wanted.width() > width())
+      wanted.setHeight(block.Wrap(width()).height());
   }
   setImplicitSize(std::ceil(wanted.width()), std::ceil(wanted.height()));
 }
@@ -91,7 +92,9 @@ RasterItem::Drawing TextItem::Draw() {
   const int margin = OutlinePixels(scale) + 1 + qRound(size_ * kOverhang * Density());
   const QSize inner = Pixels(extent);
   const QSize pixels = inner.grownBy({margin, margin, margin, margin});
-  const auto pixel_size = [this](qreal units, int count) { return units * Density() > count + 1 ? units / count : 1 / Density(); };
+  const auto pixel_size = [this](qreal units, int count) {
+    return units * Density() > count + 1 ? units / count : 1 / Density();
+  };
   const QSizeF pixel(pixel_size(extent.width(), inner.width()), pixel_size(extent.height(), inner.height()));
   const QPointF start(std::round(AlignedStart(align_, width() - extent.width())) - margin * pixel.width(),
                       std::round(AlignedStart(valign_, height() - extent.height())) - margin * pixel.height());

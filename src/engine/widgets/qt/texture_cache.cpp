@@ -1,6 +1,5 @@
 #include "engine/widgets/qt/texture_cache.h"
 
-
 namespace coral::ui {
 namespace {
 
