@@ -26,15 +26,14 @@ Gate::Gate(bool record_requests, std::function<void(Session&)> on_leave)
     : record_requests_(record_requests), on_leave_(std::move(on_leave)) {}
 
 void Gate::Poll() {
-  while (auto session = listener_.Accept()) sessions_.push_back(std::move(session));
+  while (auto socket = listener_ ? listener_->Accept() : nullptr) {
+    sessions_.push_back(std::make_unique<Session>(std::move(socket)));
+  }
   for (const auto& session : sessions_) Receive(*session);
   for (const auto& session : sessions_) {
-    session->Flush();
     if (session->closing_) SignOut(*session);
   }
-  std::erase_if(sessions_, [](const auto& session) {
-    return session->closing_ && !session->IsSignedIn() && session->outgoing_.empty();
-  });
+  std::erase_if(sessions_, [](const auto& session) { return session->IsOver(); });
 }
 
 void Gate::AddHandler(const MessageType& request, Handler handler) {
@@ -90,8 +89,10 @@ void Gate::Release(const MessageType& request) {
 }
 
 void Gate::Receive(Session& session) {
+  TcpSocket& socket = *session.socket_;
+  socket.Poll();
+  for (auto bytes = socket.Receive(); !bytes.empty(); bytes = socket.Receive()) session.incoming_.Append(bytes);
   if (session.closing_) return;
-  const bool connected = session.Read(session.incoming_);
   try {
     while (const auto frame = session.incoming_.Next()) {
       const SharedMessage request = DecodeFrame(*frame);
@@ -104,7 +105,7 @@ void Gate::Receive(Session& session) {
     Log::Error("sandbox: closing a connection: {0}", error.what());
     session.Close();
   }
-  if (!connected) session.Close();
+  if (socket.GetState() == TcpSocket::State::Closed) session.Close();
 }
 
 void Gate::Dispatch(Session& session, const SharedMessage& request) {

@@ -7,12 +7,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
 
 #include "net/protocol/frame.h"
-#include "sandbox/listener.h"
 #include "sandbox/session.h"
 
 namespace coral::sandbox {
@@ -46,8 +46,8 @@ class Gate {
   void BroadcastBytes(std::span<const uint8_t> bytes);
 
   // Answers the port, which is a new one each time.
-  int Listen() { return listener_.Open(); }
-  void StopListening() { listener_.Close(); }
+  int Listen() { return listener_.emplace().Port(); }
+  void StopListening() { listener_.reset(); }
   // Every connection, signed in or not.
   void DropAll();
   void KickAll(uint8_t code);
@@ -69,7 +69,7 @@ class Gate {
 
   const bool record_requests_;
   const std::function<void(Session&)> on_leave_;
-  Listener listener_;
+  std::optional<TcpListener> listener_;
   std::vector<std::unique_ptr<Session>> sessions_;
   std::map<const MessageType*, Handler> handlers_;
   std::map<const MessageType*, std::deque<SharedMessage>> planned_;

@@ -16,12 +16,15 @@ void Session::SendAsItIs(const INetProtocol& message) { SendBytes(EncodeFrame(me
 
 void Session::SendBytes(std::span<const uint8_t> bytes) {
   if (closing_) return;
-  outgoing_.insert(outgoing_.end(), bytes.begin(), bytes.end());
-  Flush();
+  try {
+    socket_->Send(bytes);
+  } catch (const std::runtime_error&) {
+    // The client has gone, which the next read reports.
+  }
 }
 
-void Session::Flush() {
-  if (!outgoing_.empty()) outgoing_.erase(outgoing_.begin(), outgoing_.begin() + std::ptrdiff_t(Write(outgoing_)));
+bool Session::IsOver() const {
+  return closing_ && !IsSignedIn() && (socket_->GetState() == TcpSocket::State::Closed || !socket_->HasUnsentBytes());
 }
 
 void Session::Kick(uint8_t code) {

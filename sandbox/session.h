@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "net/protocol/frame_splitter.h"
 #include "net/protocol/shared_message.h"
+#include "platform/tcp_socket.h"
 #include "sandbox/account.h"
 #include "sandbox/counts.h"
 
@@ -18,7 +20,7 @@ using namespace KXPROTO;
 // It lasts until the features' OnLogout has run. To reach a player later, keep the account and push to that.
 class Session {
  public:
-  virtual ~Session() = default;
+  explicit Session(std::unique_ptr<TcpSocket> socket) : socket_(std::move(socket)) {}
 
   bool IsSignedIn() const { return account_ != nullptr; }
   // Throws before the login; only the gate's own messages reach a handler then.
@@ -40,20 +42,14 @@ class Session {
   // The server group that has been joined, or 0.
   int32_t group = 0;
 
- protected:
-  // Writes as much as the socket takes at once, and answers how much that was.
-  virtual size_t Write(std::span<const uint8_t> bytes) = 0;
-  // Appends what has arrived; false once the client has gone.
-  virtual bool Read(FrameSplitter& incoming) = 0;
-
  private:
   friend class Gate;
 
-  void Flush();
+  bool IsOver() const;
 
+  std::unique_ptr<TcpSocket> socket_;
   Account* account_ = nullptr;
   FrameSplitter incoming_;
-  std::vector<uint8_t> outgoing_;
   std::vector<SharedMessage> after_reply_;
   // Requests that a test is holding back, oldest first.
   std::vector<SharedMessage> held_;

@@ -1,8 +1,6 @@
 #include "tests/sandbox/bare_client.h"
 
-#include <asio/io_context.hpp>
-#include <asio/ip/tcp.hpp>
-#include <asio/write.hpp>
+#include <chrono>
 
 #include "base/format.h"
 #include "base/json.h"
@@ -12,31 +10,19 @@
 
 namespace coral::sandbox {
 
-struct BareClient::Socket {
-  asio::io_context context;
-  asio::ip::tcp::socket socket{context};
-};
-
-BareClient::BareClient(Sandbox& sandbox) : sandbox_(sandbox), socket_(std::make_unique<Socket>()) {
+BareClient::BareClient(Sandbox& sandbox) : sandbox_(sandbox) {
   const Value gate = CallWebApi(sandbox, "client.get.gate.connection");
-  socket_->socket.connect({asio::ip::make_address(gate["ip"].AsString()), static_cast<uint16_t>(gate["port"].AsInt())});
-  socket_->socket.non_blocking(true);
-  socket_->socket.set_option(asio::ip::tcp::no_delay(true));
+  socket_ = std::make_unique<TcpSocket>(gate["ip"].AsString(), gate["port"].AsInt());
+  while (socket_->GetState() == TcpSocket::State::Connecting) socket_->Poll();
 }
-
-BareClient::~BareClient() = default;
-
-void BareClient::SendBytes(const std::vector<uint8_t>& bytes) { asio::write(socket_->socket, asio::buffer(bytes)); }
 
 SharedMessage BareClient::NextMessage() {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (std::chrono::steady_clock::now() < deadline) {
     if (const auto frame = incoming_.Next()) return DecodeFrame(*frame);
     sandbox_.Poll();
-    std::array<uint8_t, 1024> chunk;
-    asio::error_code error;
-    incoming_.Append({chunk.data(), socket_->socket.read_some(asio::buffer(chunk), error)});
-    if (error && error != asio::error::would_block) return {};
+    incoming_.Append(socket_->Receive());
+    if (socket_->GetState() == TcpSocket::State::Closed) return {};
   }
   throw std::runtime_error("the gate is silent");
 }

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <string>
 
@@ -16,10 +15,9 @@ namespace coral::sandbox {
 class BareClient {
  public:
   explicit BareClient(Sandbox& sandbox);
-  ~BareClient();
 
   void Send(const INetProtocol& message) { SendBytes(EncodeFrame(message)); }
-  void SendBytes(const std::vector<uint8_t>& bytes);
+  void SendBytes(const std::vector<uint8_t>& bytes) { socket_->Send(bytes); }
 
   // Polls the sandbox until a message has come, which must be a T. Throws when it is not.
   template <WireMessage T>
@@ -39,12 +37,10 @@ class BareClient {
   CLGTLoginAck SignIn(const std::string& credential = "device", IdentityKind kind = IdentityKind::Device);
 
  private:
-  struct Socket;
-
   SharedMessage NextMessage();
 
   Sandbox& sandbox_;
-  std::unique_ptr<Socket> socket_;
+  std::unique_ptr<TcpSocket> socket_;
   FrameSplitter incoming_;
 };
 

@@ -1,0 +1,13 @@
+#include "account/input_rule.h"
+
+#include "framework/ui/game_controller.h"
+
+namespace coral {
+
+bool InputRule::Accepts(std::string_view text) const {
+  const bool valid = CharacterVerifyHelper::CheckValidWithLength(text, mask, min_length, max_length);
+  if (!valid) Toast(complaint);
+  return valid;
+}
+
+}  // namespace coral

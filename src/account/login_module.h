@@ -1,0 +1,40 @@
+// Takes the player from a chosen sign-in type through the gate into the hall, reacts when the connection ends, and
+// joins and leaves the games' server groups.
+#pragma once
+
+#include <cstdint>
+
+#include "account/login_type.h"
+#include "account/requests/gate_requests.h"
+#include "framework/core/base_module.h"
+#include "net/protocol/fwd.h"
+
+namespace coral {
+
+class LoginModule final : public BaseModule {
+ public:
+  // Starts a whole sign-in. The phone and WeChat types take their credential from SysDefines::LoginToken.
+  void SendNetConnect(uint8_t login_type);
+  // The callback runs only on success; after a join it gets the data with which the game resumes.
+  void AccessServiceReq(int32_t group_id, EnumAccessServiceType action_type, AccessServiceCallback action = {});
+
+ private:
+  void OnLoad() override;
+
+  // The steps of a sign-in, in their order.
+  void Connect();
+  void OnConnectState(const Message& event);
+  void OnHandAck(const KXPROTO::CLGTHandAck& ack);
+  void OnLoginAck(const KXPROTO::CLGTLoginAck& ack);
+  void ProceedAfterLogin();
+
+  void OnAccessServiceAck(const KXPROTO::CLGTAccessServiceAck& ack, const Message& event);
+
+  void OnConnectionLost();
+  void OnDisconnectNtf(const KXPROTO::CLGTDisconnectNtf& notice);
+  void StartReconnecting();
+};
+
+LoginModule& Login();
+
+}  // namespace coral

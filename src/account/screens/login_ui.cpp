@@ -1,0 +1,126 @@
+#include "account/screens/login_ui.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "account/login_module.h"
+#include "account/login_services.h"
+#include "account/net_controller.h"
+#include "account/stored_keys.h"
+#include "account/third_data_module.h"
+#include "content/tables/global_tables.h"
+#include "framework/core/service.h"
+#include "framework/ui/screen_kit.h"
+#include "platform/platform.h"
+
+namespace coral {
+namespace {
+
+struct SignInButton {
+  const char* name;
+  // What the server-control table calls it.
+  int32_t code;
+  uint8_t login_type;
+  float click_lock_seconds;
+};
+
+// From left to right.
+constexpr SignInButton kButtons[] = {
+    {"btnWeiXinStart", 1, kWechatLogin, 2}, {"btnPhoneStart", 2, kPhoneLogin, 1}, {"btnStartGame", 3, kGuestLogin, 2}};
+
+constexpr float kButtonRowY = -292;
+constexpr float kStepBetweenTwo = 600;
+constexpr float kStepBetweenThree = 520;
+constexpr double kBannerSeconds = 2;
+
+std::string BannerText(uint8_t login_type) {
+  if (login_type == kWechatLogin) return "正在微信登录中,请稍后...";
+  if (login_type == kGuestLogin) return "正在游客登录中,请稍后...";
+  return "正在使用手机账号" + Platform::Get().Prefs().GetString(kPhoneAccountKey) + "登录中,请稍后...";
+}
+
+void ConnectAsWechatUser(const std::string& open_id) {
+  Sys().LoginToken = open_id;
+  Login().SendNetConnect(kWechatLogin);
+}
+
+}  // namespace
+
+void LoginUI::OnStart() {
+  for (const SignInButton& button : kButtons) {
+    OnClick(button.name, [this, &button] { SignIn(button.login_type); }, {.lock_all = button.click_lock_seconds});
+  }
+  OnClick("btnAgreement", [] { UI().OpenUI(EnumUIType::UserAgreementUI); });
+  OnClick("btnPrivacy", [] { UI().OpenUI(EnumUIType::PrivacyGuidelinesUI); });
+  OnClick("btnStyle", [] { UI().OpenUI(EnumUIType::StyleUI); });
+  OnClick("BtnAutoLogin", &LoginUI::ShowButtons);
+  Listen(MsgType::CLIENT_CANCEL_AUTO_LOGIN, &LoginUI::ShowButtons);
+  Listen(MsgType::CLIENT_AUTHORIZE_ACK, &LoginUI::OnAuthorised);
+
+  SetText("txtVersion", Format("Ver:1.0.0.{0}", SysDefines::Version));
+  PlayMusic("main");
+  if (auto* hub = Service<VaultPasswordKeeper>::Find()) hub->ForgetVaultPassword();
+
+  ShowButtons();
+  if (std::exchange(Sys().FirstLogin, 1) == 0) ResumeLastSignIn();
+}
+
+void LoginUI::OnBtnRelease() { Controller().QuitGame(); }
+
+void LoginUI::ResumeLastSignIn() {
+  const int last_type = Platform::Get().Prefs().GetInt(kLastLoginTypeKey);
+  if (last_type == kGuestLogin || last_type == kPhoneLogin || last_type == kWechatLogin) {
+    automatic_sign_in_ = StartTask(SignInAfterBanner(static_cast<uint8_t>(last_type)));
+  } else if (last_type != 0) {
+    UI().OpenUI(EnumUIType::StyleUI);
+  }
+}
+
+Task LoginUI::SignInAfterBanner(uint8_t login_type) {
+  for (const SignInButton& button : kButtons) Hide(button.name);
+  SetText(Child("BtnAutoLogin").ChildAt(0), BannerText(login_type));
+  Show("BtnAutoLogin");
+  Show("LoadingIcon");
+  co_await Seconds(kBannerSeconds);
+  SignIn(login_type);
+}
+
+void LoginUI::ShowButtons() {
+  automatic_sign_in_.Stop();
+  Hide("BtnAutoLogin");
+  Hide("LoadingIcon");
+
+  const auto allowed = TServerControlHelper::RequireRow(SysDefines::ZoneId)->LoginType;
+  std::vector<Node*> row;
+  for (const SignInButton& button : kButtons) {
+    if (std::ranges::count(allowed, button.code) > 0) row.push_back(&Child(button.name));
+  }
+
+  const float step = row.size() == 2 ? kStepBetweenTwo : kStepBetweenThree;
+  float x = step * (1 - static_cast<float>(row.size())) / 2;
+  for (Node* button : row) {
+    button->SetActive(true);
+    button->SetLocalPosition(Vec2(x, kButtonRowY));
+    x += step;
+  }
+}
+
+void LoginUI::SignIn(uint8_t login_type) {
+  if (!Toggle("agreeToggle").IsOn()) return;
+  if (login_type == kWechatLogin) return SignInByWechat();
+  if (login_type == kPhoneLogin) return UI().OpenUI(EnumUIType::RegisterUI);
+  Login().SendNetConnect(kGuestLogin);
+}
+
+void LoginUI::SignInByWechat() {
+  const std::string open_id = Platform::Get().Secrets().Get(kWechatOpenIdKey);
+  if (open_id.empty()) return RequestWechatAuthorisation(*this);
+  ConnectAsWechatUser(open_id);
+}
+
+void LoginUI::OnAuthorised(const Message& event) {
+  if (event["platform"].AsInt() != kWechatPlatform) return;
+  Net().GetWechatOpenId(event["code"].AsString(), WhileAlive(*this, ConnectAsWechatUser));
+}
+
+}  // namespace coral

@@ -1,0 +1,28 @@
+// The first screen: the sign-in buttons, the agreement, and, once a launch, the automatic sign-in of last time's type.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/ui/base_ui.h"
+
+namespace coral {
+
+class LoginUI final : public BaseUI {
+  void OnStart() override;
+  void OnBtnRelease() override;
+
+  void ResumeLastSignIn();
+  Task SignInAfterBanner(uint8_t login_type);
+  // Also cancels the automatic sign-in.
+  void ShowButtons();
+
+  // Does nothing until the player has agreed to the terms.
+  void SignIn(uint8_t login_type);
+  void SignInByWechat();
+  void OnAuthorised(const Message& event);
+
+  TaskHandle automatic_sign_in_;
+};
+
+}  // namespace coral
