@@ -1,0 +1,13 @@
+#include "net/reply_listener.h"
+
+#include "framework/ui/game_controller.h"
+
+namespace coral {
+
+bool ToastIfRefused(const INetProtocol& reply) {
+  if (reply.Errcode().value_or(0) == 0) return false;
+  Controller().CreateHintMessageByResponseProtocol(reply);
+  return true;
+}
+
+}  // namespace coral
