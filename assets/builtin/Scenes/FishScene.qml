@@ -1,0 +1,7 @@
+// The fishing room.
+import QtQuick
+import Coral.Kit
+
+Item {
+    anchors.fill: parent
+}

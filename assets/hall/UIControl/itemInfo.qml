@@ -1,0 +1,4 @@
+import QtQuick
+import Coral.Kit
+
+ItemCell {}

@@ -1,0 +1,49 @@
+import QtQuick
+import Coral.Kit
+
+Item {
+    anchors.fill: parent
+
+    Scrim {}
+    Rays { anchors.centerIn: parent; size: 1400 }
+    PanelFrame {
+        anchors.centerIn: parent
+        title: "恭喜获得"
+        closeName: ""
+        width: Math.max(900, goods.width + 210)
+        height: shelf.height + 250
+
+        Well {
+            id: shelf
+            width: parent.width
+            height: Math.min(650, Math.max(124, goods.height) + 176)
+
+            ScrollView {
+                anchors.fill: parent
+
+                // The cells are shown enlarged, with their names hanging below.
+                Item {
+                    objectName: "Content"
+                    width: parent.width
+                    height: goods.height + 176
+
+                    Grid {
+                        id: goods
+                        objectName: "rectGoods"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 62
+                        columns: 6
+                        columnSpacing: 92
+                        rowSpacing: 126
+                    }
+                }
+            }
+        }
+        Button {
+            objectName: "btnRelease"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            width: 300
+            text: "确定"
+        }
+    }
+}
