@@ -1,0 +1,54 @@
+// The engine's own steps of a frame, which the runtime calls in the order of a frame. Nothing outside the engine
+// calls these.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+class QObject;
+class QQmlEngine;
+
+namespace coral {
+
+class Node;
+class Task;
+class TaskHandle;
+
+namespace frame {
+
+// Runs `work`, and logs what it throws with `what` in place of passing it on: one failing hook, task or callback
+// never stops the rest of the frame.
+void Guarded(std::string_view what, const std::function<void()>& work);
+
+// Game time (game_time.cpp). Called once at the start of each frame with its length.
+void AdvanceTime(float seconds);
+// Back to time 0 and frame 0, for a new engine.
+void ResetTime();
+
+// Tasks and delayed calls (task.cpp). Start runs the task's first step inside the call.
+TaskHandle StartTask(Task task);
+TaskHandle StartDelayedCall(double seconds, std::function<void()> callback);
+// What waits for a frame, for seconds or for a condition, and the delayed calls that are due.
+void RunTasks();
+// What waits for the end of the frame.
+void RunEndOfFrameTasks();
+// Ends every task and delayed call, for a new engine.
+void ClearTasks();
+
+// Tweens (tween.cpp), and the camera's shake, which is a tween of the picture.
+void StepTweens(float seconds);
+void ClearTweens();
+
+// Clips (clip_player.cpp).
+void StepClips(float seconds);
+// Gives the node a ClipPlayer for the `Clips` object that its template declares in its item.
+void AttachClips(Node& node, QObject& clips);
+
+// Triggers (trigger.cpp): the contacts of one fixed step.
+void StepPhysics();
+
+// The QML types that the engine's own parts add to "Coral.Kit", for each new QML engine before it loads a template.
+void RegisterClipTypes(QQmlEngine& qml);
+
+}  // namespace frame
+}  // namespace coral
