@@ -40,8 +40,7 @@ std::string MakeWav(size_t samples) {
   return wav;
 }
 
-ContentFixture::ContentFixture()
-    : platform_(std::make_unique<Platform>(Settings(), data_.Path(), packaged_.Path())) {}
+ContentFixture::ContentFixture() : platform_(std::make_unique<Platform>(Settings(), data_.Path(), packaged_.Path())) {}
 
 ContentFixture::~ContentFixture() {
   ShutDownSingletons();
@@ -69,8 +68,7 @@ std::string ContentFixture::WriteContent(const std::filesystem::path& folder, co
       // Assets are asked for as ".prefab" whatever their type; texts by their own names.
       std::filesystem::path file(path);
       if (file.extension() == ".volume") continue;
-      map[bundle.name].push_back(file.extension() == ".txt" ? path
-                                                            : file.replace_extension(kAssetExtension).string());
+      map[bundle.name].push_back(file.extension() == ".txt" ? path : file.replace_extension(kAssetExtension).string());
     }
   }
   Manifest manifest;
