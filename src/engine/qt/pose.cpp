@@ -37,10 +37,8 @@ QQuickItem& Pose::Item() const {
 }
 
 void Pose::DeleteItem() {
-  if (item_) {
-    item_->setParentItem(nullptr);
-    delete item_.data();
-  }
+  // Taken out of its parent first, the item's bindings to that parent would run once more and fail.
+  delete item_.data();
 }
 
 QPointF Pose::PivotPoint() const {
