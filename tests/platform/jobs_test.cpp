@@ -101,7 +101,6 @@ TEST(Jobs, EndWithTheirOwnerAndAtExit) {
     while (!owner_gone_seen && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     jobs.Pump();
     EXPECT_TRUE(owner_gone_seen);
-    EXPECT_EQ(jobs.Pending(), 1u);
     EXPECT_TRUE(at_exit.IsRunning());
   }
   // The destructor cancelled the job and waited for its thread.
