@@ -18,7 +18,15 @@ export HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.c
 unset DBUS_SESSION_BUS_ADDRESS
 
 # The daemon unlocks (and makes) the login keyring with the password on its standard input, and ends with the bus.
+# The test waits until the daemon owns the secrets' name: asked earlier, the bus would start a second, locked one.
 dbus-run-session -- sh -c '
   printf pw | gnome-keyring-daemon --unlock --components=secrets --daemonize >/dev/null
+  tries=0
+  until dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+      string:org.freedesktop.secrets 2>/dev/null | grep -q "boolean true"; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || { echo "gnome-keyring-daemon did not start" >&2; exit 1; }
+    sleep 0.05
+  done
   CORAL_KEYRING_SESSION=1 "$0" "$1"
 ' "$program" "$filter"
