@@ -43,7 +43,8 @@ function(coral_program name main)
 endfunction()
 
 # coral_tests(folder [USES libraries] [EXCEPT subfolders]): the tests in tests/<folder> become the program
-# <folder>_test, with the folder as their ctest label.
+# <folder>_test, with the folder as their ctest label. Suites named Real* need a service that a wrapper script starts,
+# and so are left to that script's own ctest test.
 function(coral_tests folder)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;EXCEPT")
   coral_sources(sources ${PROJECT_SOURCE_DIR}/tests/${folder} EXCEPT ${arg_EXCEPT})
@@ -54,6 +55,6 @@ function(coral_tests folder)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE coral_test_main ${arg_USES})
   target_precompile_headers(${name} REUSE_FROM coral_test_headers)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES TEST_FILTER "-Real*.*"
                        PROPERTIES LABELS ${folder})
 endfunction()

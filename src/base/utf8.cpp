@@ -101,7 +101,9 @@ std::string FromUtf16(std::u16string_view units) {
 
 size_t Utf16Length(std::string_view text) { return ToUtf16(text).size(); }
 
-std::string CutToBytes(std::string_view text, size_t max_bytes) {
+std::string CutToBytes(std::string_view bytes, size_t max_bytes) {
+  // Repaired first, so that no ill-formed byte passes through and the limit counts what is returned.
+  const std::string text = RepairUtf8(bytes);
   std::string_view rest = text;
   size_t kept = 0;
   while (!rest.empty()) {
@@ -109,7 +111,7 @@ std::string CutToBytes(std::string_view text, size_t max_bytes) {
     if (text.size() - rest.size() > max_bytes) break;
     kept = text.size() - rest.size();
   }
-  return std::string(text.substr(0, kept));
+  return text.substr(0, kept);
 }
 
 std::string CutToUtf16Units(std::string_view text, size_t max_units) {

@@ -1,0 +1,289 @@
+#include "platform/http.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include "base/format.h"
+#include "base/text.h"
+#include "platform/gzip.h"
+#include "tests/support/folders.h"
+
+namespace coral::test {
+namespace {
+
+constexpr int kWaitMs = 5000;
+
+// A server on the loopback whose slow routes wait until the test is over.
+class Http : public testing::Test {
+ protected:
+  Http() {
+    server_.set_keep_alive_max_count(1);
+    Route();
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
+  }
+  ~Http() override {
+    Release();
+    server_.stop();
+    thread_.join();
+  }
+
+  std::string Url(std::string_view path) const { return Format("http://127.0.0.1:{0}{1}", port_, path); }
+
+  void Release() {
+    const std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+  void AwaitRelease() {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, std::chrono::milliseconds(kWaitMs), [this] { return released_; });
+  }
+
+  static std::string Sample(size_t size) {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + i * 7 % 26);
+    return bytes;
+  }
+
+  const std::string big_ = Sample(300'000);
+
+ private:
+  void Route() {
+    server_.Get("/big", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_content(big_, "application/octet-stream");
+    });
+    server_.Get("/whole", [this](const httplib::Request& request, httplib::Response& response) {
+      // Ignores any range that is asked for, which the library would otherwise honour by itself.
+      const_cast<httplib::Request&>(request).ranges.clear();
+      response.set_content(big_, "application/octet-stream");
+    });
+    server_.Get("/packed", [](const httplib::Request&, httplib::Response& response) {
+      response.set_header("Content-Encoding", "gzip");
+      response.set_content(Gzip("fish and coral"), "text/plain");
+    });
+    server_.Get("/bomb", [](const httplib::Request&, httplib::Response& response) {
+      response.set_header("Content-Encoding", "gzip");
+      response.set_content(Gzip(std::string(1'000'000, 'a')), "text/plain");
+    });
+    server_.Get("/damaged", [](const httplib::Request&, httplib::Response& response) {
+      response.set_header("Content-Encoding", "gzip");
+      response.set_content(Gzip("fish and coral").substr(0, 12), "text/plain");
+    });
+    server_.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+      response.status = 404;
+      response.set_content("no such page", "text/plain");
+    });
+    server_.Get("/silent", [this](const httplib::Request&, httplib::Response& response) {
+      AwaitRelease();
+      response.set_content("late", "text/plain");
+    });
+    server_.Get("/stalls", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_chunked_content_provider("text/plain", [this](size_t offset, httplib::DataSink& sink) {
+        if (offset > 0) {
+          AwaitRelease();
+          return false;
+        }
+        return sink.write("begun", 5);
+      });
+    });
+    server_.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+      std::string seen = request.get_header_value("Content-Type") + "\n";
+      for (const auto& [name, value] : request.params) seen += name + "=" + value + "\n";
+      for (const auto& [name, file] : request.files) {
+        seen += "part " + name + " " + file.filename + " " + file.content_type + ": " + file.content + "\n";
+      }
+      response.set_content(seen, "text/plain");
+    });
+  }
+
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool released_ = false;
+};
+
+TEST_F(Http, AGetReportsItsProgressUpToTheAnnouncedLength) {
+  std::vector<HttpProgress> progress;
+  const HttpResponse response =
+      SendHttp({.url = Url("/big"), .on_progress = [&](HttpProgress each) { progress.push_back(each); }});
+  ASSERT_TRUE(response.Ok()) << response.Problem();
+  EXPECT_EQ(response.status, 200);
+  EXPECT_EQ(response.body, big_);
+  EXPECT_EQ(response.Header("content-type"), "application/octet-stream");
+  ASSERT_GT(progress.size(), 1u);
+  for (size_t i = 1; i < progress.size(); ++i) EXPECT_GT(progress[i].received, progress[i - 1].received);
+  EXPECT_EQ(progress.back().received, std::ssize(big_));
+  EXPECT_EQ(progress.back().announced, std::ssize(big_));
+  EXPECT_EQ(progress.back().Fraction(), 1.0f);
+  EXPECT_EQ(HttpProgress{.received = 5}.Fraction(), 0.0f);
+}
+
+TEST_F(Http, ARangeRequestGetsTheRestOrFails) {
+  const HttpResponse rest = SendHttp({.url = Url("/big"), .first_byte = 299'990});
+  ASSERT_TRUE(rest.Ok()) << rest.Problem();
+  EXPECT_EQ(rest.status, 206);
+  EXPECT_EQ(rest.body, big_.substr(299'990));
+
+  const HttpResponse whole = SendHttp({.url = Url("/whole"), .first_byte = 100});
+  EXPECT_FALSE(whole.Ok());
+  EXPECT_EQ(whole.error, "the server did not send the range that was asked for");
+  EXPECT_TRUE(whole.body.empty());
+}
+
+TEST_F(Http, StreamsFragmentsInPlaceOfCollectingThem) {
+  std::string streamed;
+  int64_t last_received = 0;
+  const HttpResponse response = SendHttp({.url = Url("/big"),
+                                          .on_fragment =
+                                              [&](std::string_view fragment, HttpProgress progress) {
+                                                EXPECT_LE(fragment.size(), 1000u);
+                                                streamed += fragment;
+                                                last_received = progress.received;
+                                              },
+                                          .max_fragment_bytes = 1000});
+  ASSERT_TRUE(response.Ok()) << response.Problem();
+  EXPECT_TRUE(response.body.empty());
+  EXPECT_EQ(streamed, big_);
+  EXPECT_EQ(last_received, std::ssize(big_));
+}
+
+TEST_F(Http, GivesUpOnASilentServerAndOnOneThatStalls) {
+  const auto started = std::chrono::steady_clock::now();
+  const HttpResponse silent = SendHttp({.url = Url("/silent"), .timeout_ms = 200});
+  EXPECT_EQ(silent.error, "timed out");
+  EXPECT_EQ(silent.status, 0);
+  const HttpResponse stalled = SendHttp({.url = Url("/stalls"), .timeout_ms = 5000, .idle_timeout_ms = 200});
+  EXPECT_EQ(stalled.error, "timed out");
+  EXPECT_EQ(stalled.status, 200);
+  EXPECT_TRUE(stalled.body.empty());
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(3000));
+}
+
+TEST_F(Http, UnpacksGzipAnswersAndRefusesDamagedOnes) {
+  const HttpResponse packed = SendHttp({.url = Url("/packed")});
+  ASSERT_TRUE(packed.Ok()) << packed.Problem();
+  EXPECT_EQ(packed.body, "fish and coral");
+  EXPECT_EQ(SendHttp({.url = Url("/damaged")}).error, "the answer cannot be unpacked");
+  EXPECT_EQ(SendHttp({.url = Url("/bomb"), .max_body_bytes = 100'000}).error, "the answer cannot be unpacked");
+  EXPECT_EQ(SendHttp({.url = Url("/big"), .max_body_bytes = 1000}).error, "the answer is too large");
+}
+
+TEST_F(Http, PostsFormsAndMultipartBodies) {
+  const HttpResponse form =
+      SendHttp({.url = Url("/echo"),
+                .body = "method=login&nick=%E7%8F%8A&note=a%26b",
+                .headers = {{"Content-Type", "application/x-www-form-urlencoded;charset=utf-8"}}});
+  ASSERT_TRUE(form.Ok()) << form.Problem();
+  EXPECT_EQ(form.body, "application/x-www-form-urlencoded;charset=utf-8\nmethod=login\nnick=\xE7\x8F\x8A\nnote=a&b\n");
+
+  const std::string boundary = "----coral7f3a";
+  const std::string body = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"method\"\r\n\r\nupload\r\n--" +
+                           boundary +
+                           "\r\nContent-Disposition: form-data; name=\"head\"; filename=\"head.png\"\r\n"
+                           "Content-Type: image/png\r\n\r\n\x89PNG\r\n--" +
+                           boundary + "--\r\n";
+  const HttpResponse multipart = SendHttp(
+      {.url = Url("/echo"), .body = body, .headers = {{"Content-Type", "multipart/form-data; boundary=" + boundary}}});
+  ASSERT_TRUE(multipart.Ok()) << multipart.Problem();
+  EXPECT_NE(multipart.body.find("part method  : upload\n"), std::string::npos) << multipart.body;
+  EXPECT_NE(multipart.body.find("part head head.png image/png: \x89PNG\n"), std::string::npos) << multipart.body;
+}
+
+TEST_F(Http, ReportsFailuresAsFailures) {
+  const HttpResponse missing = SendHttp({.url = Url("/missing")});
+  EXPECT_FALSE(missing.Ok());
+  EXPECT_TRUE(missing.error.empty());
+  EXPECT_EQ(missing.status, 404);
+  EXPECT_EQ(missing.Problem(), "HTTP 404");
+  EXPECT_EQ(missing.body, "no such page");
+
+  EXPECT_EQ(SendHttp({.url = Url("/big"), .headers = {{"X-Note", "a\r\nX-Injected: 1"}}}).error,
+            "a header holds a line break");
+  const HttpResponse refused = SendHttp({.url = "http://127.0.0.1:1/", .timeout_ms = 2000});
+  EXPECT_FALSE(refused.error.empty());
+  EXPECT_EQ(refused.status, 0);
+  EXPECT_FALSE(SendHttp({.url = "ftp://127.0.0.1/file"}).error.empty());
+  EXPECT_FALSE(SendHttp({.url = "file:///etc/hostname"}).error.empty());
+}
+
+TEST_F(Http, AJobDeliversOnTheMainThreadAndEndsPromptlyWhenCancelled) {
+  const Object owner;
+  Jobs jobs;
+  const auto main_thread = std::this_thread::get_id();
+  int progress_calls = 0;
+  std::optional<HttpResponse> answer;
+  StartHttp(jobs, owner,
+            {.url = Url("/big"),
+             .on_progress =
+                 [&](HttpProgress) {
+                   EXPECT_EQ(std::this_thread::get_id(), main_thread);
+                   ++progress_calls;
+                 }},
+            [&](HttpResponse response) {
+              EXPECT_EQ(std::this_thread::get_id(), main_thread);
+              answer = std::move(response);
+            });
+  bool cancelled_called = false;
+  const Job slow =
+      StartHttp(jobs, owner, {.url = Url("/silent")}, [&](const HttpResponse&) { cancelled_called = true; });
+  for (int round = 0; round < 1000 && !answer; ++round) {
+    jobs.WaitForWork(10);
+    jobs.Pump();
+  }
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->body, big_);
+  EXPECT_GT(progress_calls, 0);
+
+  const auto started = std::chrono::steady_clock::now();
+  slow.Cancel();
+  EXPECT_TRUE(jobs.WaitForWork(kWaitMs));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1000));
+  jobs.Pump();
+  EXPECT_FALSE(cancelled_called);
+}
+
+// A server whose certificate no authority signed.
+TEST(Https, RefusesACertificateThatIsNotTrusted) {
+  const TempFolder temp;
+  const std::string key = temp.Path() / "key.pem";
+  const std::string certificate = temp.Path() / "certificate.pem";
+  const std::string make =
+      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+      "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+      key + " -out " + certificate + " 2>/dev/null";
+  ASSERT_EQ(std::system(make.c_str()), 0) << "openssl cannot make a certificate";
+  httplib::SSLServer server(certificate.c_str(), key.c_str());
+  ASSERT_TRUE(server.is_valid());
+  server.Get("/",
+             [](const httplib::Request&, httplib::Response& response) { response.set_content("hi", "text/plain"); });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread thread([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::yield();
+
+  // The server answers a client that trusts its certificate...
+  httplib::SSLClient trusting("127.0.0.1", port);
+  trusting.set_ca_cert_path(certificate.c_str());
+  trusting.enable_server_certificate_verification(true);
+  const auto trusted = trusting.Get("/");
+  // ...but not ours, which trusts only the system's authorities.
+  const HttpResponse response = SendHttp({.url = Format("https://127.0.0.1:{0}/", port), .timeout_ms = 5000});
+  server.stop();
+  thread.join();
+
+  ASSERT_TRUE(trusted);
+  EXPECT_EQ(trusted->body, "hi");
+  EXPECT_FALSE(response.Ok());
+  EXPECT_NE(ToLower(response.error).find("certificate"), std::string::npos) << response.error;
+}
+
+}  // namespace
+}  // namespace coral::test
