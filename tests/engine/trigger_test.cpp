@@ -1,5 +1,7 @@
 #include "engine/trigger.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
