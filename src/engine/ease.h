@@ -1,6 +1,8 @@
 // How a tween's progress is shaped.
 #pragma once
 
+#include <vector>
+
 namespace coral {
 
 // clang-format off
@@ -27,5 +29,9 @@ struct CurveKey {
   float value = 0;
   float slope = 0;
 };
+
+// The curve's value at `time`: Hermite between the keys around it, and the end keys' values beyond them. The keys are
+// in order of time; an empty curve is 0.
+float EvaluateCurve(const std::vector<CurveKey>& curve, float time);
 
 }  // namespace coral

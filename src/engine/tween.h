@@ -109,7 +109,8 @@ class Animator {
   // The colour of the node's label, image or sprite.
   Tween Tint(Color to, float seconds) const;
 
-  // These swing about the present value, die away and end on it. `vibrato` is the swings a second.
+  // These swing about the present value, die away and end on it. `vibrato` is the swings a second. Positions here are
+  // local ones, in canvas units.
   Tween PunchScale(Vec3 punch, float seconds, int vibrato = 10) const;
   Tween PunchPosition(Vec2 punch, float seconds, int vibrato = 10) const;
   Tween PunchRotation(Vec3 punch, float seconds, int vibrato = 10) const;
