@@ -10,7 +10,7 @@
 
 #include "base/log.h"
 #include "engine/frame.h"
-#include "engine/qt/clip_set.h"
+#include "engine/qt/clips_declaration.h"
 #include "engine/trigger.h"
 
 namespace coral {
@@ -255,7 +255,7 @@ namespace frame {
 void StepClips(float seconds) { ClipPlayers::Step(seconds); }
 
 void AttachClips(Node& node, QObject& clips) {
-  const auto* declaration = qobject_cast<const ClipSet*>(&clips);
+  const auto* declaration = qobject_cast<const ClipsDeclaration*>(&clips);
   if (declaration == nullptr) {
     throw std::invalid_argument(
         Format("{0}: a {1} is no Clips object", node.Path(), std::string(clips.metaObject()->className())));
@@ -292,7 +292,7 @@ void RegisterClipTypes(QQmlEngine& /*qml*/) {
   // Qt keeps its types for the life of the process.
   static std::once_flag registered;
   std::call_once(registered, [] {
-    qmlRegisterType<ClipSet>("Coral.Kit", 1, 0, "Clips");
+    qmlRegisterType<ClipsDeclaration>("Coral.Kit", 1, 0, "Clips");
     qmlRegisterType<ClipDeclaration>("Coral.Kit", 1, 0, "Clip");
     qmlRegisterType<TrackDeclaration>("Coral.Kit", 1, 0, "Track");
   });

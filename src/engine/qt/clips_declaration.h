@@ -11,7 +11,7 @@
 namespace coral {
 
 // The template loader finds one among the child objects of a node's item and hands it to frame::AttachClips.
-class ClipSet : public QObject {
+class ClipsDeclaration : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString initial MEMBER initial_ NOTIFY declarationChanged)
   Q_PROPERTY(QQmlListProperty<coral::ClipDeclaration> clips READ Clips)
