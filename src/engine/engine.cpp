@@ -86,7 +86,7 @@ class GameWindow : public QQuickWindow {
       if (point.state() == QEventPoint::Pressed) kind = RawPointer::Kind::Down;
       if (point.state() == QEventPoint::Released) kind = RawPointer::Kind::Up;
       if (point.state() == QEventPoint::Stationary) continue;
-      runtime_.pointers.Queue({kind, kFirstFinger + point.id(), runtime_.ToScreenPoint(point.position())});
+      runtime_.pointers.Queue({kind, kFirstFinger + point.id(), runtime_.ToScreenPoint(point.scenePosition())});
     }
     if (event->type() == QEvent::TouchCancel) runtime_.pointers.Queue({RawPointer::Kind::Cancel, kFirstFinger});
     event->accept();

@@ -22,8 +22,8 @@ std::string MakeResourceFile(const std::map<std::string, std::string>& files) {
   list << "</qresource></RCC>\n";
   std::ofstream(folder.Path() / "files.qrc") << list.str();
   const std::filesystem::path output = folder.Path() / "files.rcc";
-  const std::string command = "'" CORAL_RCC "' --binary -o '" + output.string() + "' '" +
-                              (folder.Path() / "files.qrc").string() + "'";
+  const std::string command =
+      "'" CORAL_RCC "' --binary -o '" + output.string() + "' '" + (folder.Path() / "files.qrc").string() + "'";
   if (std::system(command.c_str()) != 0) throw std::runtime_error("the resource compiler failed: " + command);
   std::ifstream input(output, std::ios::binary);
   return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};

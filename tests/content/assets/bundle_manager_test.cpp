@@ -54,8 +54,7 @@ TEST_F(BundleManagerTest, LoadsNothingThatTheMapDoesNotName) {
   EXPECT_EQ(Context::Hall().Loader->LoadAsset<TextAsset>("Assets/missing.txt", false), nullptr);
   test::ExpectError("No bundleName:Assets/missing.txt");
   EXPECT_EQ(Context::Hall().Loader->LoadAsset<TextAsset>("Assets/missing.txt", true), nullptr);
-  EXPECT_EQ(Context::Hall().Loader->LoadAsset<Picture>("Assets/Resources_HotUpdate/UIPrefab/note.txt", false),
-            nullptr)
+  EXPECT_EQ(Context::Hall().Loader->LoadAsset<Picture>("Assets/Resources_HotUpdate/UIPrefab/note.txt", false), nullptr)
       << "a text is no picture";
 }
 

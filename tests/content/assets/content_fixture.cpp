@@ -1,6 +1,7 @@
 #include "tests/content/assets/content_fixture.h"
 
 #include "base/format.h"
+#include "content/assets/asset.h"
 #include "content/assets/asset_config.h"
 #include "content/assets/asset_loader.h"
 #include "content/assets/bundle_manager.h"
@@ -39,8 +40,7 @@ std::string MakeWav(size_t samples) {
   return wav;
 }
 
-ContentFixture::ContentFixture()
-    : platform_(std::make_unique<Platform>(Settings(), data_.Path(), packaged_.Path())) {}
+ContentFixture::ContentFixture() : platform_(std::make_unique<Platform>(Settings(), data_.Path(), packaged_.Path())) {}
 
 ContentFixture::~ContentFixture() {
   ShutDownSingletons();
@@ -64,7 +64,12 @@ std::string ContentFixture::WriteContent(const std::filesystem::path& folder, co
   Outline map;
   for (const Bundle& bundle : bundles) {
     WriteArchive(folder, bundle.name, bundle.files);
-    for (const auto& [path, bytes] : bundle.files) map[bundle.name].push_back(path);
+    for (const auto& [path, bytes] : bundle.files) {
+      // Assets are asked for as ".prefab" whatever their type; texts by their own names.
+      std::filesystem::path file(path);
+      if (file.extension() == ".volume") continue;
+      map[bundle.name].push_back(file.extension() == ".txt" ? path : file.replace_extension(kAssetExtension).string());
+    }
   }
   Manifest manifest;
   for (const Bundle& bundle : bundles) {
@@ -73,7 +78,10 @@ std::string ContentFixture::WriteContent(const std::filesystem::path& folder, co
   WriteArchive(folder, "assetbundle_manifest", {{std::string(kManifestAsset), WriteOutline(manifest)}});
   WriteArchive(folder, "bundle_to_asset_map", {{"Assets/GameRes/Hall/Map/BundleToAssetsMap.txt", WriteOutline(map)}});
   std::string list = std::string(header) + "\n";
-  for (const auto& [name, file] : file_of) {
+  std::vector<std::string> names{"assetbundle_manifest", "bundle_to_asset_map"};
+  for (const Bundle& bundle : bundles) names.push_back(bundle.name);
+  for (const std::string& name : names) {
+    const std::string& file = file_of.at(name);
     const std::string hash = file.substr(name.size() + 1, 32);
     list += Format("{0}|{1}|{2}\n", name, hash, std::filesystem::file_size(folder / file));
   }

@@ -67,8 +67,8 @@ TEST_F(ResManagerTest, TriesAFailedPathAgainOnItsNextUse) {
   test::AllowError("No bundleName");
   test::ExpectError("Resources Load Failure! Path:AudioPrefab/late");
   EXPECT_FALSE(Resources().Load<AudioData>("AudioPrefab/late"));
-  Resources().SetBuiltIn(Archive::Open(
-      Archive::Seal(test::MakeResourceFile({{"AudioPrefab/late.wav", test::MakeWav(10)}})), "/builtin"));
+  Resources().SetBuiltIn(
+      Archive::Open(Archive::Seal(test::MakeResourceFile({{"AudioPrefab/late.wav", test::MakeWav(10)}})), "/builtin"));
   EXPECT_TRUE(Resources().Load<AudioData>("AudioPrefab/late"));
 }
 

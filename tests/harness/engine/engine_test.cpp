@@ -5,7 +5,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QQuickItem>
+#include <QTouchEvent>
 #include <QWheelEvent>
 #include <fstream>
 
@@ -68,8 +70,7 @@ void SendToWindow(QEvent& event) { QCoreApplication::sendEvent(TheRuntime().wind
 
 void SendMouse(QEvent::Type type, Vec2 screen_point, Qt::MouseButtons held) {
   const QPointF at = TheRuntime().FromScreenPoint(screen_point);
-  QMouseEvent event(type, at, at, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
-                    Qt::NoModifier);
+  QMouseEvent event(type, at, at, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
   SendToWindow(event);
 }
 
@@ -152,10 +153,10 @@ void EngineFixture::Tap(Node& widget) {
   if (!CanTap(widget)) {
     const Ref<Node> hit = Input::NodeAt(PointOf(widget));
     throw Stuck(Format("{0} cannot be tapped: it is {1}", widget.Path(),
-                       !widget.ActiveInHierarchy()      ? std::string("hidden")
+                       !widget.ActiveInHierarchy()          ? std::string("hidden")
                        : !Screen::Contains(PointOf(widget)) ? std::string("off screen")
-                       : hit                              ? "covered by " + hit->Path()
-                                                          : std::string("not listening to the pointer")));
+                       : hit                                ? "covered by " + hit->Path()
+                                                            : std::string("not listening to the pointer")));
   }
   TapAt(PointOf(widget));
 }
@@ -240,6 +241,15 @@ void EngineFixture::PressEnter() {
 void EngineFixture::PressBack() {
   SendKey(Qt::Key_Escape);
   Step();
+}
+
+void EngineFixture::Touch(int finger, Vec2 screen_point, bool down) {
+  static QPointingDevice screen("test touch screen", 1, QInputDevice::DeviceType::TouchScreen,
+                                QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 10, 0);
+  const QPointF at = TheRuntime().FromScreenPoint(screen_point);
+  const QEventPoint point(finger, down ? QEventPoint::Pressed : QEventPoint::Released, at, at);
+  QTouchEvent event(down ? QEvent::TouchBegin : QEvent::TouchEnd, &screen, Qt::NoModifier, {point});
+  SendToWindow(event);
 }
 
 Vec2 EngineFixture::PointOf(const Node& widget) {

@@ -66,6 +66,8 @@ class EngineFixture : public testing::Test {
   void TypeText(std::string_view text);
   void PressEnter();
   void PressBack();
+  // A finger, as a touch screen reports it.
+  void Touch(int finger, Vec2 screen_point, bool down);
   // The widget's middle as a screen point.
   static Vec2 PointOf(const Node& widget);
   // Whether a tap on the widget's middle would reach it.

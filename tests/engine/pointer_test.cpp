@@ -1,0 +1,157 @@
+// Taps, drags, keys and what catches them.
+#include <string>
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/screen.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/toggle.h"
+#include "tests/harness/engine/engine_test.h"
+
+namespace coral {
+namespace {
+
+using testing::ElementsAre;
+
+class PointerTest : public test::EngineTest {
+ protected:
+  // Writes each pointer event of the node down.
+  void Record(Node& node, std::initializer_list<PointerKind> kinds) {
+    for (const PointerKind kind : kinds) {
+      node.OnPointer(kind, node, [this, &node](const PointerEvent& event) {
+        heard.push_back(node.Name() + " " + std::to_string(static_cast<int>(event.kind)));
+      });
+    }
+  }
+  static std::string Heard(const std::string& name, PointerKind kind) {
+    return name + " " + std::to_string(static_cast<int>(kind));
+  }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(PointerTest, ATapGoesToTheTopmostListenerAndUpToItsParents) {
+  Node& made = Make(R"(
+    Item {
+      width: 1920; height: 1080
+      Item { objectName: "panel"; x: 100; y: 100; width: 600; height: 400
+        Item { objectName: "icon"; x: 50; y: 50; width: 100; height: 100 }
+      }
+      Item { objectName: "cover"; x: 400; y: 100; width: 600; height: 400; Node.blocksPointer: true }
+    })");
+  Node& panel = made.Child("panel");
+  Record(panel, {PointerKind::Down, PointerKind::Up, PointerKind::Click});
+  Record(made.Child("icon"), {PointerKind::Enter});
+  Tap("icon");
+  EXPECT_THAT(heard, ElementsAre(Heard("icon", PointerKind::Enter), Heard("panel", PointerKind::Down),
+                                 Heard("panel", PointerKind::Up), Heard("panel", PointerKind::Click)));
+  // The right half of the panel is under the cover, which takes the pointer and hands it to nobody.
+  heard.clear();
+  TapAt(Screen::FromWorld(panel.LocalToWorld({250, 0})));
+  EXPECT_TRUE(heard.empty());
+  EXPECT_FALSE(CanTap(made.Child("cover")) && CanTap(panel));
+}
+
+TEST_F(PointerTest, HiddenAndOffScreenWidgetsCannotBeTapped) {
+  Node& made = Make(R"(
+    Item {
+      width: 1920; height: 1080
+      Button { objectName: "hidden"; visible: false }
+      Button { objectName: "away"; x: 2400 }
+    })");
+  EXPECT_THROW(Tap("hidden"), test::Stuck);
+  EXPECT_THROW(Tap("away"), test::Stuck);
+  made.Child("away").SetPointerEnabled(false);
+  made.Child("away").SetLocalPosition(Vec2(0, 0));
+  EXPECT_THROW(Tap("away"), test::Stuck) << "a node that takes no pointer lets it through";
+}
+
+TEST_F(PointerTest, AGreyedButtonStillClicksAndAToggleFlipsFirst) {
+  Node& made = Make(R"(
+    Item {
+      width: 1920; height: 1080
+      Row { spacing: 40; Button { objectName: "buy" } Toggle { objectName: "sound"; text: "音效" } }
+    })");
+  Step();
+  auto& buy = made.Child("buy").Require<ui::Button>();
+  buy.SetInteractable(false);
+  int clicks = 0;
+  buy.clicked.Connect(buy, [&] { ++clicks; });
+  auto& sound = made.Child("sound").Require<ui::Toggle>();
+  bool on_at_click = false;
+  made.Child("sound").OnPointer(PointerKind::Click, sound, [&](const PointerEvent&) { on_at_click = sound.IsOn(); });
+  Tap("buy");
+  Tap("sound");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(on_at_click);
+  Screenshot("engine_widgets");
+}
+
+TEST_F(PointerTest, ADragThatAnotherNodeTakesIsNoClick) {
+  Node& made = Make(R"(
+    Item {
+      width: 1920; height: 1080
+      Item { objectName: "list"; width: 800; height: 800
+        Item { objectName: "cell"; width: 400; height: 200 }
+      }
+    })");
+  Node& list = made.Child("list");
+  Node& cell = made.Child("cell");
+  Record(list, {PointerKind::BeginDrag, PointerKind::EndDrag});
+  Record(cell, {PointerKind::Down, PointerKind::Up, PointerKind::Click});
+  list.OnPointer(PointerKind::Drag, list, [](const PointerEvent&) {});
+  Drag("cell", {0, 150});
+  EXPECT_THAT(heard, ElementsAre(Heard("cell", PointerKind::Down), Heard("cell", PointerKind::Up),
+                                 Heard("list", PointerKind::BeginDrag), Heard("list", PointerKind::EndDrag)));
+  heard.clear();
+  Tap("cell");
+  EXPECT_THAT(heard, ElementsAre(Heard("cell", PointerKind::Down), Heard("cell", PointerKind::Up),
+                                 Heard("cell", PointerKind::Click)));
+}
+
+TEST_F(PointerTest, ASecondQuickTapCountsTwo) {
+  Node& made = Make(R"(Item { width: 300; height: 300; Item { objectName: "fish"; width: 300; height: 300 } })");
+  std::vector<int> counts;
+  made.Child("fish").OnPointer(PointerKind::Click, made,
+                               [&](const PointerEvent& event) { counts.push_back(event.click_count); });
+  Tap("fish");
+  Tap("fish");
+  Pass(1);
+  Tap("fish");
+  EXPECT_THAT(counts, ElementsAre(1, 2, 1));
+}
+
+TEST_F(PointerTest, EscapeIsTheBackKeyUnlessAFieldIsBeingEdited) {
+  Node& made = Make(R"(Item { width: 1920; height: 1080; InputField { objectName: "name" } })");
+  Step();
+  bool back = false;
+  const auto press_back = [&] {
+    PressBack();
+    back = Input::BackPressed();
+  };
+  press_back();
+  EXPECT_TRUE(back);
+  Type("name", "珊瑚");
+  EXPECT_EQ(made.Child("name").Require<ui::InputField>().Text(), "珊瑚");
+  Tap("name");
+  press_back();
+  EXPECT_FALSE(back) << "the field took the key";
+}
+
+TEST_F(PointerTest, TwoFingersAreTwoTouches) {
+  Make(R"(Item { width: 1920; height: 1080 })");
+  Touch(0, {100, 100}, true);
+  Touch(1, {500, 300}, true);
+  Step();
+  EXPECT_THAT(Input::Touches(), ElementsAre(Vec2(100, 100), Vec2(500, 300)));
+  EXPECT_EQ(Input::PointerPosition(), Vec2(100, 100));
+  Touch(0, {100, 100}, false);
+  Touch(1, {500, 300}, false);
+  Step();
+  EXPECT_TRUE(Input::Touches().empty());
+}
+
+}  // namespace
+}  // namespace coral

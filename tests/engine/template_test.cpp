@@ -1,0 +1,117 @@
+// Templates: which items become nodes, what a template attaches, and what the kit draws.
+#include "engine/template.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/widgets/label.h"
+#include "tests/harness/engine/engine_test.h"
+#include "tests/support/test_log.h"
+
+namespace coral {
+namespace {
+
+using testing::ElementsAre;
+
+// Keeps what its template gave it.
+class Fields final : public Component {
+ public:
+  Value fields;
+  bool configured_before_awake = false;
+
+ private:
+  void Configure(const Value& given) override { fields = given; }
+  void Awake() override { configured_before_awake = !fields.IsNull(); }
+};
+
+class TemplateTest : public test::EngineTest {
+ protected:
+  TemplateTest() { RegisterComponents<Fields>(); }
+};
+
+TEST_F(TemplateTest, NamedItemsAreNodesAndDecorationIsLookedThrough) {
+  Node& made = Make(R"(
+    Item {
+      Item { objectName: "first" }
+      Rectangle {
+        Item { objectName: "second"; Item { objectName: "inner" } }
+        Item { objectName: "hidden"; visible: false; Item { objectName: "belowHidden" } }
+      }
+    })");
+  EXPECT_EQ(made.Name(), "Made1(Clone)");
+  ASSERT_EQ(made.ChildCount(), 3);
+  EXPECT_EQ(made.ChildAt(1).Name(), "second");
+  EXPECT_EQ(made.Child("inner").Path(), "Made1(Clone)/second/inner");
+  EXPECT_FALSE(made.Child("hidden").ActiveSelf());
+  EXPECT_TRUE(made.Child("belowHidden").ActiveSelf()) << "a hidden parent does not hide its children's own flags";
+  EXPECT_FALSE(made.Child("belowHidden").ActiveInHierarchy());
+}
+
+TEST_F(TemplateTest, ABehaviourGetsItsFieldsBeforeAnyAwake) {
+  Node& made = Make(R"(
+    Item {
+      Item { id: page; objectName: "page" }
+      Behaviour {
+        type: "Fields"
+        property var pages: [page]
+        property real delay: 0.5
+        property string word: "金币"
+        property size box: Qt.size(40, 60)
+        property color tint: "#ff0000"
+      }
+    })");
+  const Fields& component = made.Require<Fields>();
+  EXPECT_TRUE(component.configured_before_awake);
+  const Value& fields = component.fields;
+  EXPECT_EQ(fields["pages"].At(0).AsRef<Node>().Get(), &made.Child("page"));
+  EXPECT_FLOAT_EQ(fields["delay"].AsFloat(), 0.5f);
+  EXPECT_EQ(fields["word"].AsString(), "金币");
+  EXPECT_EQ(fields["box"].As<Vec2>(), Vec2(40, 60));
+  EXPECT_EQ(fields["tint"].As<Color>(), Color::Hex(0xff0000));
+}
+
+TEST_F(TemplateTest, APrefabIsFoundFromAboveAndMadeAgainAndAgain) {
+  Node& made = Make(R"(
+    Item {
+      Column { objectName: "rows"; Prefab { name: "row"; Item { objectName: "cell"; width: 10; height: 20 } } }
+    })");
+  const TemplatePtr row = made.Prefab("row");
+  Node& rows = made.Child("rows");
+  row->Instantiate(&rows);
+  Node& second = row->Instantiate(&rows);
+  EXPECT_EQ(second.Name(), "row(Clone)");
+  EXPECT_EQ(rows.ChildCount(), 2);
+  Step();
+  EXPECT_FLOAT_EQ(second.LocalPosition().y - rows.ChildAt(0).LocalPosition().y, -20) << "the column places its rows";
+  EXPECT_THROW(made.Prefab("nothing"), std::runtime_error);
+}
+
+TEST_F(TemplateTest, ATemplateThatDoesNotCompileIsALoggedError) {
+  test::ExpectError("does not load");
+  EXPECT_THROW(Make("Item { nonsense: }"), test::Stuck);
+}
+
+TEST_F(TemplateTest, AnUnknownBehaviourIsLoggedAndTheRestIsMade) {
+  test::ExpectError("NoSuchComponent");
+  Node& made = Make(R"(Item { Behaviour { type: "NoSuchComponent" } Item { objectName: "child" } })");
+  EXPECT_EQ(made.ChildCount(), 1);
+}
+
+TEST_F(TemplateTest, ALabelShowsMarkupItDoesNotKnowLiterally) {
+  Node& made = Make(R"(
+    Item {
+      width: 1920; height: 1080
+      SeaBackdrop {}
+      Label { objectName: "name"; anchors.centerIn: parent; size: Theme.heading }
+    })");
+  ui::Label& label = made.Child("name").Require<ui::Label>();
+  const std::string nickname = R"(<img src="http://127.0.0.1:9/x.png"><COLOR=#ffe98a>金币</color> <b>x5</b>)";
+  label.SetText(nickname);
+  EXPECT_EQ(label.PlainText(), R"(<img src="http://127.0.0.1:9/x.png">金币 x5)");
+  Step();
+  Screenshot("engine_label_markup");
+}
+
+}  // namespace
+}  // namespace coral
