@@ -1,5 +1,7 @@
 #include "engine/clip_player.h"
 
+#include <gmock/gmock.h>
+
 #include <QPointer>
 #include <QQuickItem>
 #include <cmath>

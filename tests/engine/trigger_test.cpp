@@ -1,5 +1,7 @@
 #include "engine/trigger.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
@@ -7,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/clip_player.h"
 #include "engine/frame.h"
 #include "tests/harness/engine/engine_test.h"
 #include "tests/support/test_log.h"
@@ -155,6 +158,25 @@ TEST_F(TriggerTest, BoxesTurnAndScaleWithTheirNodes) {
     arm.SetActive(false);
     fish.SetActive(false);
   }
+}
+
+TEST_F(TriggerTest, BoxesFollowTheClipsThatTurnThem) {
+  Node& fish = Make(R"(
+Item {
+  objectName: "fish"
+  Item {
+    id: blade; objectName: "blade"; width: 200; height: 10
+    Behaviour { type: "Trigger"; property bool sensor: true }
+  }
+  Clips { Clip { name: "Turn"; length: 1; Track { target: blade; property: "rotation"; keys: [0, 90] } } }
+})");
+  // Above the blade's middle, where only the upright blade reaches.
+  Box("target", Vec2(fish.Child("blade").Position()) + Vec2(0, 0.9f), false, {20, 20});
+  EXPECT_THAT(Contacts(), IsEmpty());
+
+  ASSERT_TRUE(fish.Require<ClipPlayer>().Play("Turn"));
+  frame::StepClips(1);
+  EXPECT_THAT(Contacts(), ElementsAre("target enters blade"));
 }
 
 TEST_F(TriggerTest, PickFindsTheNearestTriggerOnTheLayer) {
