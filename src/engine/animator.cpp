@@ -39,9 +39,7 @@ int Swings(float seconds, int vibrato) {
 
 // A swing towards `punch` and back, `swings` times, dying away to nothing at the end.
 std::function<glm::vec4(float)> PunchSwing(glm::vec4 punch, int swings) {
-  return [punch, swings](float progress) {
-    return punch * ((1 - progress) * std::sin(2 * kPi * swings * progress));
-  };
+  return [punch, swings](float progress) { return punch * ((1 - progress) * std::sin(2 * kPi * swings * progress)); };
 }
 
 // Jumps between points about the start, each in a direction about opposite the last one and nearer than the last,
@@ -116,10 +114,10 @@ std::shared_ptr<TweenState> Animator::Make(Getter get, Setter set, glm::vec4 to,
   return state;
 }
 
-Tween Animator::Move(Vec2 to, float seconds) const { return Tween(Make(&GetPosition, &SetPosition, Four(to), seconds)); }
-Tween Animator::MoveLocal(Vec2 to, float seconds) const {
-  return Tween(Make(&GetLocal, &SetLocal, Four(to), seconds));
+Tween Animator::Move(Vec2 to, float seconds) const {
+  return Tween(Make(&GetPosition, &SetPosition, Four(to), seconds));
 }
+Tween Animator::MoveLocal(Vec2 to, float seconds) const { return Tween(Make(&GetLocal, &SetLocal, Four(to), seconds)); }
 Tween Animator::MoveLocalX(float to, float seconds) const {
   return Tween(Make(&GetLocalX, &SetLocalX, {to, 0, 0, 0}, seconds));
 }
