@@ -50,6 +50,7 @@ class Component : public Object {
   friend class Node;
   friend class Physics;
   friend class Tree;
+  friend class TemplateBuilder;
 
   // The fields that the template set, as a map. Called when the instance is made, active or not, and before any Awake.
   virtual void Configure(const Value& /*fields*/) {}
@@ -80,6 +81,8 @@ class Component : public Object {
   bool started_ = false;
   bool start_queued_ = false;
   bool retired_ = false;
+  // On the tree's list of running components.
+  bool listed_ = false;
   bool wants_fixed_update_ = true;
   bool wants_update_ = true;
   bool wants_late_update_ = true;

@@ -60,6 +60,8 @@ class Engine {
   void SaveScreenshot(const std::filesystem::path& file) const;
 
  private:
+  void StepShake(float seconds);
+
   std::unique_ptr<Runtime> runtime_;
 };
 

@@ -13,6 +13,7 @@
 #include "base/type_name.h"
 #include "engine/pointer_event.h"
 
+class QObject;
 class QQuickItem;
 
 namespace coral {
@@ -20,7 +21,6 @@ namespace coral {
 class Component;
 class Pose;
 class Template;
-struct Affine;
 
 inline constexpr float kCanvasUnitsPerWorldUnit = 100;
 
@@ -156,12 +156,12 @@ class Node final : public Object {
 
   // For the engine's own use.
   QQuickItem& Item() const;
-  // From the item's own coordinates to canvas units from the middle of the screen, y up.
-  Affine ItemToCanvas() const;
+  Pose& GetPose() const { return *pose_; }
 
  private:
   friend class Component;
   friend class Tree;
+  friend class TemplateBuilder;
   using Filter = bool (*)(const Component&);
   struct PointerListener;
 
@@ -178,6 +178,8 @@ class Node final : public Object {
   void RefreshActive();
   void RefreshStacking();
 
+  void DestroyNow();
+
   std::string name_;
   std::string tag_;
   Layer layer_ = Layer::UI;
@@ -190,6 +192,7 @@ class Node final : public Object {
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::shared_ptr<PointerListener>> pointer_listeners_;
+  std::vector<std::pair<std::string, std::shared_ptr<const Template>>> prefabs_;
 };
 
 }  // namespace coral

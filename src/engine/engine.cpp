@@ -1,0 +1,335 @@
+#include "engine/engine.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQmlError>
+#include <QQuickItem>
+#include <QSGRendererInterface>
+#include <QTimer>
+#include <QTouchEvent>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "base/clock.h"
+#include "base/log.h"
+#include "base/random.h"
+#include "engine/frame.h"
+#include "engine/game_time.h"
+#include "engine/node.h"
+#include "engine/qt/qml_types.h"
+#include "engine/runtime.h"
+#include "engine/scenes.h"
+#include "engine/screen.h"
+#include "engine/widgets/register.h"
+
+namespace coral {
+namespace {
+
+Runtime* the_runtime = nullptr;
+Engine* the_engine = nullptr;
+bool toolkit_headless = false;
+
+// A frame lasts no longer than this, however long the machine stalled: the game slows down rather than jumps.
+constexpr double kLongestFrame = 0.1;
+constexpr int kFramesPerSecond = 60;
+constexpr QSize kWindowSize{1280, 720};
+
+void RouteQtMessages(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+  const std::string text = "Qt: " + message.toStdString();
+  switch (type) {
+    case QtDebugMsg:
+      Log::Debug(text);
+      break;
+    case QtInfoMsg:
+      Log::Info(text);
+      break;
+    case QtWarningMsg:
+      Log::Warn(text);
+      break;
+    default:
+      Log::Error(text);
+      break;
+  }
+}
+
+}  // namespace
+
+// Takes the window's pointers and keys for the engine. Keys go on to the input field that has the focus.
+class GameWindow : public QQuickWindow {
+ public:
+  explicit GameWindow(Runtime& runtime) : runtime_(runtime) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QQuickWindow::resizeEvent(event);
+    runtime_.Letterbox();
+  }
+
+  void mousePressEvent(QMouseEvent* event) override { Pointer(RawPointer::Kind::Down, *event); }
+  void mouseMoveEvent(QMouseEvent* event) override { Pointer(RawPointer::Kind::Move, *event); }
+  void mouseReleaseEvent(QMouseEvent* event) override { Pointer(RawPointer::Kind::Up, *event); }
+  void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+
+  void wheelEvent(QWheelEvent* event) override {
+    constexpr float kUnitsPerNotch = 120;
+    runtime_.pointers.Queue({RawPointer::Kind::Wheel, kMouse, runtime_.ToScreenPoint(event->position()),
+                             static_cast<float>(event->angleDelta().y()) / kUnitsPerNotch});
+    event->accept();
+  }
+
+  void touchEvent(QTouchEvent* event) override {
+    for (const QEventPoint& point : event->points()) {
+      RawPointer::Kind kind = RawPointer::Kind::Move;
+      if (point.state() == QEventPoint::Pressed) kind = RawPointer::Kind::Down;
+      if (point.state() == QEventPoint::Released) kind = RawPointer::Kind::Up;
+      if (point.state() == QEventPoint::Stationary) continue;
+      runtime_.pointers.Queue({kind, kFirstFinger + point.id(), runtime_.ToScreenPoint(point.position())});
+    }
+    if (event->type() == QEvent::TouchCancel) runtime_.pointers.Queue({RawPointer::Kind::Cancel, kFirstFinger});
+    event->accept();
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && !EditorHasFocus()) {
+      if (!event->isAutoRepeat()) runtime_.pointers.BackKey();
+      event->accept();
+      return;
+    }
+    QQuickWindow::keyPressEvent(event);
+  }
+
+ private:
+  static constexpr int kMouse = -1;
+  static constexpr int kFirstFinger = 0;
+
+  bool EditorHasFocus() const {
+    const QQuickItem* focus = activeFocusItem();
+    return focus && focus->inherits("QQuickTextInput");
+  }
+
+  void Pointer(RawPointer::Kind kind, QMouseEvent& event) {
+    event.accept();
+    if (event.source() != Qt::MouseEventNotSynthesized) return;  // touches come as touches
+    if (kind != RawPointer::Kind::Move && event.button() != Qt::LeftButton) return;
+    runtime_.pointers.Queue({kind, kMouse, runtime_.ToScreenPoint(event.position())});
+  }
+
+  Runtime& runtime_;
+};
+
+Runtime& Runtime::Get() {
+  if (!the_runtime) throw std::logic_error("no engine is running");
+  return *the_runtime;
+}
+
+Runtime::Runtime(Engine::Options engine_options) : options(std::move(engine_options)) {
+  qml = std::make_unique<QQmlEngine>();
+  qml->setOutputWarningsToStandardError(false);
+  QObject::connect(qml.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+    for (const QQmlError& warning : warnings) Log::Error("QML: {0}", warning.toString().toStdString());
+  });
+  if (!options.kit_folder.empty()) qml->addImportPath(QString::fromStdString(options.kit_folder));
+  RegisterEngineTypes(*qml);
+  RegisterWidgets(*qml);
+  frame::RegisterClipTypes(*qml);
+
+  window = std::make_unique<GameWindow>(*this);
+  window->setColor(Qt::black);
+  window->setTitle(QString::fromStdString(options.title));
+  stage = new QQuickItem(window->contentItem());
+  stage->setTransformOrigin(QQuickItem::TopLeft);
+  stage->setClip(true);
+  const Vec2 size = Screen::kLandscape;
+  stage->setSize(QSizeF(size.x, size.y));
+  tree = std::make_unique<Tree>(*stage, *qml);
+  window->resize(options.headless ? QSize(static_cast<int>(size.x), static_cast<int>(size.y)) : kWindowSize);
+  Letterbox();
+
+  animation_driver = std::make_unique<GameAnimationDriver>();
+  animation_driver->install();
+}
+
+Runtime::~Runtime() {
+  tree.reset();
+  animation_driver->uninstall();
+  window.reset();
+  qml.reset();
+}
+
+void Runtime::Letterbox() {
+  const QSizeF logical = stage->size();
+  const QSizeF room = window->size();
+  scale = std::min(room.width() / logical.width(), room.height() / logical.height());
+  if (!(scale > 0)) scale = 1;
+  origin = {(room.width() - logical.width() * scale) / 2, (room.height() - logical.height() * scale) / 2};
+  stage->setScale(scale);
+  stage->setPosition(origin + shake_offset * scale);
+}
+
+void Runtime::SetPortrait(bool turn) {
+  portrait = turn;
+  const Vec2 size = turn ? Screen::kPortrait : Screen::kLandscape;
+  stage->setSize(QSizeF(size.x, size.y));
+  tree->Staging().setSize(stage->size());
+  if (options.headless) window->resize(static_cast<int>(size.x), static_cast<int>(size.y));
+  Letterbox();
+}
+
+Vec2 Runtime::ToScreenPoint(QPointF window_point) const {
+  const QPointF on_stage = (window_point - origin) / scale;
+  return {static_cast<float>(on_stage.x()), static_cast<float>(stage->height() - on_stage.y())};
+}
+
+QPointF Runtime::FromScreenPoint(Vec2 screen_point) const {
+  return origin + QPointF(screen_point.x, stage->height() - screen_point.y) * scale;
+}
+
+void Engine::StartToolkit(bool headless) {
+  if (QCoreApplication::instance()) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+      throw std::logic_error("Qt was started without its graphical part");
+    }
+    return;
+  }
+  toolkit_headless = headless;
+  if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The threaded render loop is unsafe with software drawing; the basic one is enough for a 2D game.
+  if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+  if (headless) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  qInstallMessageHandler(RouteQtMessages);
+  static int argc = 1;
+  static char name[] = "coral";
+  static char* argv[] = {name, nullptr};
+  new QGuiApplication(argc, argv);  // lives as long as the process
+}
+
+Engine::Engine(Options options) {
+  if (the_runtime) throw std::logic_error("an engine is running already");
+  StartToolkit(options.headless);
+  options.headless = options.headless || toolkit_headless;
+  frame::ResetTime();
+  runtime_ = std::make_unique<Runtime>(std::move(options));
+  the_runtime = runtime_.get();
+  the_engine = this;
+}
+
+Engine::~Engine() {
+  runtime_->pointers.Clear();
+  runtime_->tree->Clear();
+  frame::ClearTasks();
+  frame::ClearTweens();
+  runtime_.reset();
+  the_runtime = nullptr;
+  the_engine = nullptr;
+}
+
+Engine& Engine::Get() {
+  if (!the_engine) throw std::logic_error("no engine is running");
+  return *the_engine;
+}
+
+bool Engine::IsHeadless() const { return runtime_->options.headless; }
+
+void Engine::SetLocator(ResourceLocator locator) { runtime_->locator = std::move(locator); }
+
+std::optional<std::string> Engine::Locate(std::string_view resource_path) const {
+  if (!runtime_->locator) return std::nullopt;
+  return runtime_->locator(resource_path);
+}
+
+Node& Engine::Root() const { return runtime_->tree->Root(); }
+size_t Engine::NodeCount() const { return runtime_->tree->NodeCount(); }
+void Engine::Clear() { runtime_->tree->Clear(); }
+
+void Engine::Step(float seconds) {
+  Runtime& runtime = *runtime_;
+  Tree& tree = *runtime.tree;
+  const float step = std::clamp(seconds, 0.0f, static_cast<float>(kLongestFrame));
+  frame::AdvanceTime(step);
+
+  tree.RunStarts();
+  runtime.fixed_time += step;
+  while (runtime.fixed_time >= Time::kFixedStep) {
+    runtime.fixed_time -= Time::kFixedStep;
+    tree.RunFixedUpdates();
+    frame::Guarded("the contacts", [] { frame::StepPhysics(); });
+  }
+  runtime.pointers.Dispatch();
+  tree.RunUpdates();
+  if (runtime.options.pump_jobs) frame::Guarded("the results of background jobs", runtime.options.pump_jobs);
+  frame::RunTasks();
+  frame::StepTweens(step);
+  frame::StepClips(step);
+  StepShake(step);
+  runtime.animation_driver->Advance(Time::Now());
+  tree.RunLateUpdates();
+  frame::RunEndOfFrameTasks();
+  tree.RunDestruction();
+  tree.SettleLayouts();
+  if (runtime.pending_scene) {
+    const std::string name = *std::exchange(runtime.pending_scene, std::nullopt);
+    frame::Guarded("loading a scene", [&] { Scenes::Load(name); });
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Engine::StepShake(float seconds) {
+  Runtime& runtime = *runtime_;
+  Runtime::Shake& shake = runtime.shake;
+  if (shake.seconds <= 0) return;
+  shake.elapsed += seconds;
+  if (shake.elapsed >= shake.seconds) {
+    shake = {};
+    runtime.shake_offset = {0, 0};
+  } else {
+    if (shake.elapsed >= shake.next_turn) {
+      // Each swing turns the direction by up to the randomness, so the picture wanders rather than jitters.
+      const float turn = Random::Get().Between(-shake.randomness, shake.randomness) + 180;
+      const float radians = glm::radians(turn);
+      const Vec2 d = shake.direction;
+      shake.direction = {d.x * std::cos(radians) - d.y * std::sin(radians),
+                         d.x * std::sin(radians) + d.y * std::cos(radians)};
+      shake.next_turn += 1.0f / std::max(shake.vibrato, 1);
+    }
+    const float left = 1 - shake.elapsed / shake.seconds;
+    const Vec2 offset = shake.direction * shake.strength * left;
+    runtime.shake_offset = {offset.x, -offset.y};
+  }
+  runtime.Letterbox();
+}
+
+void Engine::Run() {
+  Runtime& runtime = *runtime_;
+  runtime.window->show();
+  QTimer timer;
+  timer.setTimerType(Qt::PreciseTimer);
+  int64_t last = Clock::Get().MonotonicMs();
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    const int64_t now = Clock::Get().MonotonicMs();
+    Step(static_cast<float>(now - last) / 1000);
+    last = now;
+    runtime.window->update();
+    if (runtime.quit) QCoreApplication::quit();
+  });
+  QObject::connect(runtime.window.get(), &QWindow::visibleChanged, [&runtime](bool visible) {
+    if (!visible) runtime.quit = true;
+  });
+  timer.start(1000 / kFramesPerSecond);
+  QCoreApplication::exec();
+}
+
+void Engine::Quit() { runtime_->quit = true; }
+bool Engine::QuitRequested() const { return runtime_->quit; }
+
+void Engine::SaveScreenshot(const std::filesystem::path& file) const {
+  runtime_->tree->SettleLayouts();
+  const QImage picture = runtime_->window->grabWindow();
+  if (picture.isNull() || !picture.save(QString::fromStdString(file.string()), "PNG")) {
+    throw std::runtime_error("the screenshot " + file.string() + " could not be saved");
+  }
+}
+
+}  // namespace coral

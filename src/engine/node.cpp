@@ -1,0 +1,511 @@
+#include "engine/node.h"
+
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "base/format.h"
+#include "base/type_name.h"
+#include "engine/component.h"
+#include "engine/frame.h"
+#include "engine/qt/pose.h"
+#include "engine/tree.h"
+
+namespace coral {
+namespace {
+
+constexpr float kOrderStride = 100'000;
+
+float Wrap360(float degrees) {
+  float wrapped = std::fmod(degrees, 360.0f);
+  if (wrapped < 0) wrapped += 360;
+  return wrapped >= 360 ? 0 : wrapped;
+}
+
+// A row, column, grid or flow places its children itself.
+bool IsPositioner(const QQuickItem* item) { return item && item->inherits("QQuickBasePositioner"); }
+
+// Setting a position overrides the template's anchors, which would otherwise move the item back.
+void ResetAnchors(QQuickItem& item) {
+  static const char* const kAnchors[] = {"left",     "right", "horizontalCenter", "top", "bottom", "verticalCenter",
+                                         "baseline", "fill",  "centerIn"};
+  for (const char* anchor : kAnchors) {
+    QQmlProperty property(&item, QString("anchors.") + anchor);
+    if (property.isValid()) property.reset();
+  }
+}
+
+QQuickItem& Stage() { return Tree::Get().Root().Item(); }
+
+Vec2 StageToWorld(QPointF point) {
+  const QQuickItem& stage = Stage();
+  return {static_cast<float>(point.x() - stage.width() / 2) / kCanvasUnitsPerWorldUnit,
+          static_cast<float>(stage.height() / 2 - point.y()) / kCanvasUnitsPerWorldUnit};
+}
+
+QPointF WorldToStage(Vec2 world) {
+  const QQuickItem& stage = Stage();
+  return {stage.width() / 2 + world.x * kCanvasUnitsPerWorldUnit,
+          stage.height() / 2 - world.y * kCanvasUnitsPerWorldUnit};
+}
+
+}  // namespace
+
+struct Node::PointerListener {
+  PointerKind kind;
+  Ref<const Object> owner;
+  std::function<void(const PointerEvent&)> listener;
+};
+
+Node::Node(QQuickItem& item, std::string name) : name_(std::move(name)), pose_(std::make_unique<Pose>(item)) {}
+
+Node::~Node() {
+  Expire();
+  children_.clear();
+  components_.clear();
+  if (Tree* tree = Tree::Find(); tree && pose_->HasItem()) tree->Forget(&pose_->Item());
+  pose_->DeleteItem();
+}
+
+Node& Node::Create(std::string_view name, Node* parent) {
+  Tree& tree = Tree::Get();
+  Node& into = parent ? *parent : tree.SceneRoot();
+  auto* item = new QQuickItem();
+  std::unique_ptr<Node> node = tree.Wrap(*item, std::string(name));
+  Node& made = *node;
+  item->setParentItem(&into.Item());
+  made.parent_ = &into;
+  into.children_.push_back(std::move(node));
+  made.RefreshStacking();
+  made.RefreshActive();
+  return made;
+}
+
+std::string Node::Path() const {
+  std::string path = name_;
+  for (const Node* node = parent_; node && node->parent_; node = node->parent_) path = node->name_ + "/" + path;
+  return path;
+}
+
+void Node::SetActive(bool active) {
+  if (active_self_ == active) return;
+  active_self_ = active;
+  if (pose_->HasItem()) pose_->Item().setVisible(active);
+  RefreshActive();
+}
+
+void Node::RefreshActive() {
+  // Only the root stands without a parent in the tree; a template's nodes wait there, inactive, until it is placed.
+  if (!parent_) return;
+  const bool active = parent_->active_in_hierarchy_ && active_self_;
+  if (active == active_in_hierarchy_) return;
+  active_in_hierarchy_ = active;
+  const Ref<Node> self(this);
+  for (const Ref<Component>& component : Components()) {
+    if (!self) return;
+    if (component) component->Refresh();
+  }
+  for (const Ref<Node>& child : Children()) {
+    if (!self || active_in_hierarchy_ != active) return;
+    if (child) child->RefreshActive();
+  }
+}
+
+void Node::Destroy() {
+  if (doomed_) return;
+  doomed_ = true;
+  Tree::Get().QueueDestroy(*this);
+}
+
+void Node::DestroyNow() {
+  const Ref<Node> self(this);
+  doomed_ = true;
+  // The hooks first, from the top down, while the whole subtree still stands.
+  if (active_in_hierarchy_) {
+    active_self_ = false;
+    RefreshActive();
+    if (!self) return;
+  }
+  std::vector<Ref<Component>> dying;
+  const std::function<void(Node&)> collect = [&](Node& node) {
+    for (const auto& component : node.components_) dying.emplace_back(component.get());
+    for (const auto& child : node.children_) collect(*child);
+  };
+  collect(*this);
+  for (const Ref<Component>& component : dying) {
+    if (component) component->Retire();
+  }
+  if (!self) return;
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    const auto found =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
+    if (found != siblings.end()) {
+      std::unique_ptr<Node> owned = std::move(*found);
+      siblings.erase(found);
+      owned.reset();
+    }
+  }
+}
+
+void Node::SetParent(Node& parent, bool keep_world_position) {
+  if (&parent == this || parent.IsWithin(*this)) throw std::logic_error(Format("{0} cannot go below itself", Path()));
+  if (!parent_) throw std::logic_error(Format("{0} has no parent to leave", Path()));
+  const Vec3 world = Position();
+  const float angle = Angle();
+  auto& siblings = parent_->children_;
+  const auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
+  std::unique_ptr<Node> owned = std::move(*found);
+  siblings.erase(found);
+  Item().setParentItem(&parent.Item());
+  parent_ = &parent;
+  parent.children_.push_back(std::move(owned));
+  if (keep_world_position) {
+    SetPosition(world);
+    SetAngle(angle);
+  }
+  RefreshStacking();
+  RefreshActive();
+}
+
+bool Node::IsWithin(const Node& ancestor) const {
+  for (const Node* node = this; node; node = node->parent_) {
+    if (node == &ancestor) return true;
+  }
+  return false;
+}
+
+Node& Node::ChildAt(int index) const {
+  if (index < 0 || index >= ChildCount()) {
+    throw std::out_of_range(Format("{0} has no child {1}", Path(), index));
+  }
+  return *children_[static_cast<size_t>(index)];
+}
+
+std::vector<Ref<Node>> Node::Children() const {
+  std::vector<Ref<Node>> children;
+  children.reserve(children_.size());
+  for (const auto& child : children_) children.emplace_back(child.get());
+  return children;
+}
+
+int Node::SiblingIndex() const {
+  if (!parent_) return 0;
+  const auto& siblings = parent_->children_;
+  for (size_t i = 0; i < siblings.size(); ++i) {
+    if (siblings[i].get() == this) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+void Node::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  const int from = SiblingIndex();
+  const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+  if (from == to) return;
+  std::unique_ptr<Node> owned = std::move(siblings[static_cast<size_t>(from)]);
+  siblings.erase(siblings.begin() + from);
+  siblings.insert(siblings.begin() + to, std::move(owned));
+  // Qt draws siblings of equal z in the order of its own list.
+  for (size_t i = 1; i < siblings.size(); ++i) {
+    QQuickItem& item = siblings[i]->Item();
+    QQuickItem& before = siblings[i - 1]->Item();
+    if (item.parentItem() == before.parentItem()) item.stackAfter(&before);
+  }
+}
+
+Ref<Node> Node::Find(std::string_view path) const {
+  const Node* node = this;
+  while (!path.empty()) {
+    const size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    const Node* next = nullptr;
+    for (const auto& child : node->children_) {
+      if (child->name_ == name) {
+        next = child.get();
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    node = next;
+  }
+  return const_cast<Node*>(node);
+}
+
+Ref<Node> Node::FindDeep(std::string_view path) const {
+  if (Ref<Node> found = Find(path)) return found;
+  for (const auto& child : children_) {
+    if (Ref<Node> found = child->FindDeep(path)) return found;
+  }
+  return nullptr;
+}
+
+Node& Node::Child(std::string_view path) const {
+  if (Ref<Node> found = FindDeep(path)) return *found;
+  throw std::runtime_error(Format("{0} has no child \"{1}\"", Path(), path));
+}
+
+std::vector<Ref<Node>> Node::FindTagged(std::string_view tag) {
+  std::vector<Ref<Node>> found;
+  const std::function<void(Node&)> visit = [&](Node& node) {
+    if (!node.active_in_hierarchy_) return;
+    if (node.tag_ == tag) found.emplace_back(&node);
+    for (const auto& child : node.children_) visit(*child);
+  };
+  visit(*this);
+  return found;
+}
+
+std::shared_ptr<const Template> Node::Prefab(std::string_view name) const {
+  const std::function<std::shared_ptr<const Template>(const Node&)> search = [&](const Node& node) {
+    for (const auto& [prefab_name, prefab] : node.prefabs_) {
+      if (prefab_name == name) return prefab;
+    }
+    for (const auto& child : node.children_) {
+      if (auto found = search(*child)) return found;
+    }
+    return std::shared_ptr<const Template>();
+  };
+  if (auto found = search(*this)) return found;
+  throw std::runtime_error(Format("{0} declares no prefab \"{1}\"", Path(), name));
+}
+
+Component& Node::Add(std::string_view class_name) { return Attach(CreateComponent(class_name)); }
+
+Component& Node::Attach(std::unique_ptr<Component> component) {
+  Component& attached = *component;
+  attached.node_ = this;
+  components_.push_back(std::move(component));
+  attached.Configure(Value());
+  attached.Refresh();
+  return attached;
+}
+
+Component* Node::FindComponent(Filter filter) const {
+  for (const auto& component : components_) {
+    if (!component->retired_ && filter(*component)) return component.get();
+  }
+  return nullptr;
+}
+
+Component& Node::RequireComponent(Filter filter, const std::type_info& type) const {
+  if (Component* found = FindComponent(filter)) return *found;
+  throw std::runtime_error(Format("{0} has no {1}", Path(), TypeName(type)));
+}
+
+std::vector<Component*> Node::CollectComponents(Filter filter) const {
+  std::vector<Component*> found;
+  const std::function<void(const Node&)> visit = [&](const Node& node) {
+    for (const auto& component : node.components_) {
+      if (!component->retired_ && filter(*component)) found.push_back(component.get());
+    }
+    for (const auto& child : node.children_) visit(*child);
+  };
+  visit(*this);
+  return found;
+}
+
+std::vector<Ref<Component>> Node::Components() const {
+  std::vector<Ref<Component>> components;
+  for (const auto& component : components_) {
+    if (!component->retired_) components.emplace_back(component.get());
+  }
+  return components;
+}
+
+// Pose.
+
+Vec3 Node::LocalPosition() const {
+  if (!parent_) return {0, 0, pose_->z};
+  const QPointF at = Item().mapToItem(&parent_->Item(), pose_->PivotPoint());
+  const QPointF origin = parent_->pose_->PivotPoint();
+  return {static_cast<float>(at.x() - origin.x()), static_cast<float>(origin.y() - at.y()), pose_->z};
+}
+
+void Node::SetLocalPosition(Vec3 position) {
+  if (pose_->z != position.z) {
+    pose_->z = position.z;
+    RefreshStacking();
+  }
+  SetLocalPosition(Vec2(position));
+}
+
+void Node::SetLocalPosition(Vec2 position) {
+  if (!parent_) return;
+  QQuickItem& item = Item();
+  QQuickItem* holder = item.parentItem();
+  if (!holder || IsPositioner(holder)) return;
+  ResetAnchors(item);
+  PoseTransform& transform = pose_->Transform();
+  transform.offset = Vec2(0);
+  transform.Changed();
+  const QPointF origin = parent_->pose_->PivotPoint();
+  const QPointF target(origin.x() + position.x, origin.y() - position.y);
+  const QPointF in_holder = holder->mapFromItem(&parent_->Item(), target);
+  item.setPosition(in_holder - pose_->PivotPoint());
+}
+
+Vec2 Node::Offset() const { return pose_->Transform().offset; }
+
+void Node::SetOffset(Vec2 offset) {
+  PoseTransform& transform = pose_->Transform();
+  if (transform.offset == offset) return;
+  transform.offset = offset;
+  transform.Changed();
+}
+
+Vec3 Node::LocalScale() const { return pose_->Transform().scale; }
+
+void Node::SetLocalScale(Vec3 scale) {
+  PoseTransform& transform = pose_->Transform();
+  transform.scale = scale;
+  transform.Changed();
+}
+
+Vec3 Node::LocalEuler() const { return pose_->Transform().euler; }
+
+void Node::SetLocalEuler(Vec3 degrees) {
+  PoseTransform& transform = pose_->Transform();
+  transform.euler = {Wrap360(degrees.x), Wrap360(degrees.y), Wrap360(degrees.z)};
+  transform.rotation = FromEuler(transform.euler);
+  transform.Changed();
+}
+
+Quat Node::LocalRotation() const { return pose_->Transform().rotation; }
+
+void Node::SetLocalRotation(Quat rotation) {
+  PoseTransform& transform = pose_->Transform();
+  transform.rotation = rotation;
+  transform.euler = ToEuler(rotation);
+  transform.Changed();
+}
+
+Vec3 Node::Position() const {
+  const Vec2 world = StageToWorld(Item().mapToItem(&Stage(), pose_->PivotPoint()));
+  return {world.x, world.y, pose_->z};
+}
+
+void Node::SetPosition(Vec3 position) {
+  if (pose_->z != position.z) {
+    pose_->z = position.z;
+    RefreshStacking();
+  }
+  SetPosition(Vec2(position));
+}
+
+void Node::SetPosition(Vec2 position) {
+  if (!parent_) return;
+  SetLocalPosition(parent_->WorldToLocal(position));
+}
+
+float Node::Angle() const {
+  const QPointF pivot = pose_->PivotPoint();
+  const QPointF from = Item().mapToItem(&Stage(), pivot);
+  const QPointF to = Item().mapToItem(&Stage(), pivot + QPointF(100, 0));
+  const double dx = to.x() - from.x();
+  const double dy = from.y() - to.y();
+  if (dx == 0 && dy == 0) return LocalEuler().z;
+  return Wrap360(static_cast<float>(std::atan2(dy, dx) * 180 / 3.14159265358979323846));
+}
+
+void Node::SetAngle(float degrees) {
+  const float parent_angle = parent_ ? parent_->Angle() : 0;
+  Vec3 euler = LocalEuler();
+  euler.z = degrees - parent_angle;
+  SetLocalEuler(euler);
+}
+
+Vec2 Node::LocalToWorld(Vec2 local) const {
+  const QPointF pivot = pose_->PivotPoint();
+  return StageToWorld(Item().mapToItem(&Stage(), QPointF(pivot.x() + local.x, pivot.y() - local.y)));
+}
+
+Vec2 Node::WorldToLocal(Vec2 world) const {
+  for (const Node* node = this; node; node = node->parent_) {
+    const Vec3 scale = node->pose_->Transform().scale;
+    if (scale.x == 0 || scale.y == 0) return Vec2(0);
+  }
+  const QPointF at = Item().mapFromItem(&Stage(), WorldToStage(world));
+  const QPointF pivot = pose_->PivotPoint();
+  return {static_cast<float>(at.x() - pivot.x()), static_cast<float>(pivot.y() - at.y())};
+}
+
+Vec2 Node::Size() const {
+  const QQuickItem& item = Item();
+  return {static_cast<float>(item.width()), static_cast<float>(item.height())};
+}
+
+void Node::SetSize(Vec2 size) { Item().setSize(QSizeF(size.x, size.y)); }
+void Node::SetWidth(float width) { Item().setWidth(width); }
+void Node::SetHeight(float height) { Item().setHeight(height); }
+
+Rect Node::LocalRect() const {
+  const Vec2 size = Size();
+  const QPointF pivot = pose_->PivotPoint();
+  return {static_cast<float>(-pivot.x()), static_cast<float>(pivot.y()) - size.y, size.x, size.y};
+}
+
+float Node::Alpha() const { return static_cast<float>(Item().opacity()); }
+void Node::SetAlpha(float alpha) { Item().setOpacity(std::clamp(alpha, 0.0f, 1.0f)); }
+bool Node::PointerEnabled() const { return pose_->pointer_enabled; }
+void Node::SetPointerEnabled(bool enabled) { pose_->pointer_enabled = enabled; }
+
+void Node::SetSortingOrder(int order) {
+  sorting_order_ = order;
+  RefreshStacking();
+}
+
+int Node::SortingOrder() const {
+  for (const Node* node = this; node; node = node->parent_) {
+    if (node->sorting_order_) return *node->sorting_order_;
+  }
+  return 0;
+}
+
+void Node::RefreshStacking() {
+  if (pose_->HasItem() && parent_) Item().setZ(SortingOrder() * kOrderStride - pose_->z);
+  for (const auto& child : children_) {
+    if (!child->sorting_order_) child->RefreshStacking();
+  }
+}
+
+// Pointer.
+
+void Node::OnPointer(PointerKind kind, const Object& owner, std::function<void(const PointerEvent&)> listener) {
+  std::erase_if(pointer_listeners_, [](const auto& entry) { return !entry->owner; });
+  pointer_listeners_.push_back(std::make_shared<PointerListener>(PointerListener{kind, owner, std::move(listener)}));
+}
+
+void Node::RemovePointerListeners(const Object& owner) {
+  for (const auto& entry : pointer_listeners_) {
+    if (entry->owner.Get() == &owner) entry->owner = nullptr;
+  }
+}
+
+bool Node::ListensTo(PointerKind kind) const {
+  return std::any_of(pointer_listeners_.begin(), pointer_listeners_.end(),
+                     [kind](const auto& entry) { return entry->kind == kind && entry->owner; });
+}
+
+bool Node::ListensToPointer() const {
+  return std::any_of(pointer_listeners_.begin(), pointer_listeners_.end(),
+                     [](const auto& entry) { return static_cast<bool>(entry->owner); });
+}
+
+void Node::Deliver(const PointerEvent& event) {
+  const Ref<Node> self(this);
+  for (const auto listeners = pointer_listeners_; const auto& entry : listeners) {
+    if (!self) return;
+    if (entry->kind == event.kind && entry->owner) {
+      frame::Guarded("a pointer listener", [&] { entry->listener(event); });
+    }
+  }
+}
+
+QQuickItem& Node::Item() const { return pose_->Item(); }
+
+}  // namespace coral

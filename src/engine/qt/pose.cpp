@@ -1,0 +1,51 @@
+#include "engine/qt/pose.h"
+
+#include <stdexcept>
+
+namespace coral {
+
+PoseTransform::PoseTransform(QQuickItem& item) : QQuickTransform(&item), item_(&item) { appendToItem(&item); }
+
+void PoseTransform::applyTo(QMatrix4x4* matrix) const {
+  if (!item_) return;
+  const qreal px = pivot.x() * item_->width();
+  const qreal py = pivot.y() * item_->height();
+  // The turn in three dimensions, seen by an orthographic camera: only its x-y part shows. Item coordinates run y down.
+  const glm::mat3 turn = glm::mat3_cast(rotation);
+  const float a = turn[0][0] * scale.x;
+  const float b = -turn[1][0] * scale.y;
+  const float c = -turn[0][1] * scale.x;
+  const float d = turn[1][1] * scale.y;
+  QMatrix4x4 linear(a, b, 0, 0,  //
+                    c, d, 0, 0,  //
+                    0, 0, 1, 0,  //
+                    0, 0, 0, 1);
+  QMatrix4x4 pose;
+  pose.translate(static_cast<float>(offset.x + px), static_cast<float>(-offset.y + py));
+  pose *= linear;
+  pose.translate(static_cast<float>(-px), static_cast<float>(-py));
+  *matrix *= pose;
+}
+
+Pose::Pose(QQuickItem& item) : item_(&item), transform_(new PoseTransform(item)) {}
+
+Pose::~Pose() = default;
+
+QQuickItem& Pose::Item() const {
+  if (!item_) throw std::logic_error("the node's item has been deleted");
+  return *item_;
+}
+
+void Pose::DeleteItem() {
+  if (item_) {
+    item_->setParentItem(nullptr);
+    delete item_.data();
+  }
+}
+
+QPointF Pose::PivotPoint() const {
+  if (!item_) return {};
+  return {transform_->pivot.x() * item_->width(), transform_->pivot.y() * item_->height()};
+}
+
+}  // namespace coral

@@ -1,0 +1,61 @@
+// A node's Qt side: its item, and the transform that poses the item without disturbing its anchors or layout.
+#pragma once
+
+#include <QMatrix4x4>
+
+#include <QPointF>
+#include <QPointer>
+#include <QQuickItem>
+
+#include "base/geometry.h"
+
+namespace coral {
+
+// Offset, scale and turn about the pivot. It is applied before the item's own scale and rotation, so that a clip or
+// a binding that changes those adds to what the code sets.
+class PoseTransform : public QQuickTransform {
+  Q_OBJECT
+
+ public:
+  explicit PoseTransform(QQuickItem& item);
+
+  void applyTo(QMatrix4x4* matrix) const override;
+  void Changed() { update(); }
+
+  // In canvas units, y up.
+  Vec2 offset{0};
+  Vec3 scale{1};
+  Quat rotation = kNoRotation;
+  Vec3 euler{0};
+  // Fractions of the size, from the top left.
+  QPointF pivot{0.5, 0.5};
+
+ private:
+  QPointer<QQuickItem> item_;
+};
+
+class Pose {
+ public:
+  explicit Pose(QQuickItem& item);
+  ~Pose();
+
+  // Throws once Qt has deleted the item.
+  QQuickItem& Item() const;
+  bool HasItem() const { return !item_.isNull(); }
+  PoseTransform& Transform() const { return *transform_; }
+  // Deletes the item with everything in it, if Qt has not.
+  void DeleteItem();
+
+  // Where the pivot is, in the item's own coordinates.
+  QPointF PivotPoint() const;
+  // The local z, which only sorts: smaller is nearer.
+  float z = 0;
+  bool pointer_enabled = true;
+  bool blocks_pointer = false;
+
+ private:
+  QPointer<QQuickItem> item_;
+  QPointer<PoseTransform> transform_;
+};
+
+}  // namespace coral

@@ -1,0 +1,77 @@
+// The QML types through which a template speaks to the engine: the attached `Node` properties, `Behaviour` and
+// `Prefab`. See docs/templates.md.
+#pragma once
+
+#include <QtQml/qqml.h>
+
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QString>
+
+class QQmlEngine;
+
+namespace coral {
+
+class NodeAttached : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QString tag MEMBER tag)
+  Q_PROPERTY(int layer MEMBER layer)
+  Q_PROPERTY(QPointF pivot MEMBER pivot)
+  Q_PROPERTY(int order READ Order WRITE SetOrder)
+  Q_PROPERTY(bool blocksPointer MEMBER blocks_pointer)
+  Q_PROPERTY(QString widget MEMBER widget)
+  QML_ATTACHED(NodeAttached)
+
+ public:
+  enum LayerKind { Default = 0, UI = 5, Fish = 8 };
+  Q_ENUM(LayerKind)
+
+  using QObject::QObject;
+  static NodeAttached* qmlAttachedProperties(QObject* object) { return new NodeAttached(object); }
+  // What is attached to the item, or null when the template attached nothing.
+  static const NodeAttached* Of(const QObject& item);
+
+  int Order() const { return order; }
+  void SetOrder(int value) {
+    order = value;
+    has_order = true;
+  }
+
+  QString tag;
+  int layer = UI;
+  QPointF pivot{0.5, 0.5};
+  int order = 0;
+  bool has_order = false;
+  bool blocks_pointer = false;
+  QString widget;
+};
+
+// Attaches the registered component `type` to the node it stands in; its other properties are the component's fields.
+class Behaviour : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QString type MEMBER type)
+
+ public:
+  using QObject::QObject;
+  QString type;
+};
+
+// A template declared in place, found by name from any node above it.
+class Prefab : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QQmlComponent* content MEMBER content)
+  Q_CLASSINFO("DefaultProperty", "content")
+
+ public:
+  using QObject::QObject;
+  QString name;
+  QPointer<QQmlComponent> content;
+};
+
+// For each new QML engine, before it loads a template.
+void RegisterEngineTypes(QQmlEngine& qml);
+
+}  // namespace coral

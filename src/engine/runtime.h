@@ -1,0 +1,122 @@
+// What the running engine holds: Qt's objects, the tree, the pointers and the scene to come. Only the engine's own
+// files include this.
+#pragma once
+
+#include <QAnimationDriver>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/geometry.h"
+#include "base/object.h"
+#include "engine/engine.h"
+#include "engine/pointer_event.h"
+#include "engine/tree.h"
+
+namespace coral {
+
+// Makes QML's own animations follow the engine's clock.
+class GameAnimationDriver : public QAnimationDriver {
+ public:
+  qint64 elapsed() const override { return elapsed_ms_; }
+  void Advance(double now_seconds) {
+    elapsed_ms_ = static_cast<qint64>(now_seconds * 1000);
+    advance();
+  }
+
+ private:
+  qint64 elapsed_ms_ = 0;
+};
+
+// One raw input, in screen points, as the window saw it; the frame hands it out.
+struct RawPointer {
+  enum class Kind { Down, Move, Up, Wheel, Cancel } kind = Kind::Down;
+  int id = 0;
+  Vec2 position{};
+  float notches = 0;
+};
+
+// Where the pointers are and what they press, drag and select: the frame's input.
+class PointerRouter {
+ public:
+  void Queue(RawPointer raw) { queued_.push_back(raw); }
+  // Called once a frame, ahead of the per-frame hooks.
+  void Dispatch();
+  void BackKey() { back_queued_ = true; }
+  void Clear();
+
+  struct Press {
+    Vec2 position{};
+    Vec2 press_position{};
+    Ref<Node> down;
+    Ref<Node> click;
+    Ref<Node> drag;
+    bool dragging = false;
+    bool eligible_for_click = true;
+  };
+
+  std::map<int, Press> presses;
+  std::vector<int> order;
+  Vec2 primary_position{};
+  bool went_down = false;
+  bool went_up = false;
+  bool back_pressed = false;
+  Ref<Node> selected;
+  Ref<Node> hovered;
+  Ref<Node> last_click;
+  double last_click_time = -1;
+
+ private:
+  void Handle(const RawPointer& raw);
+  std::deque<RawPointer> queued_;
+  bool back_queued_ = false;
+};
+
+class GameWindow;
+
+struct Runtime {
+  explicit Runtime(Engine::Options engine_options);
+  ~Runtime();
+
+  // Fits the logical screen into the window, keeping its shape.
+  void Letterbox();
+  void SetPortrait(bool portrait);
+  // From window coordinates to screen points.
+  Vec2 ToScreenPoint(QPointF window_point) const;
+  QPointF FromScreenPoint(Vec2 screen_point) const;
+
+  Engine::Options options;
+  std::unique_ptr<QQmlEngine> qml;
+  std::unique_ptr<GameWindow> window;
+  QQuickItem* stage = nullptr;
+  std::unique_ptr<Tree> tree;
+  std::unique_ptr<GameAnimationDriver> animation_driver;
+  ResourceLocator locator;
+  PointerRouter pointers;
+  bool portrait = false;
+  qreal scale = 1;
+  QPointF origin{0, 0};
+  bool quit = false;
+  double fixed_time = 0;
+  std::optional<std::string> pending_scene;
+  std::string scene_name;
+  // The camera's shake, as an offset of the picture.
+  struct Shake {
+    float strength = 0;
+    float seconds = 0;
+    float elapsed = 0;
+    int vibrato = 10;
+    float randomness = 90;
+    float next_turn = 0;
+    Vec2 direction{1, 0};
+  } shake;
+  QPointF shake_offset{0, 0};
+
+  static Runtime& Get();
+};
+
+}  // namespace coral

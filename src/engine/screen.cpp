@@ -1,0 +1,30 @@
+#include "engine/screen.h"
+
+#include "engine/node.h"
+#include "engine/runtime.h"
+
+namespace coral::Screen {
+
+Vec2 Size() { return Runtime::Get().portrait ? kPortrait : kLandscape; }
+bool IsPortrait() { return Runtime::Get().portrait; }
+void SetPortrait(bool portrait) { Runtime::Get().SetPortrait(portrait); }
+
+Vec2 ToWorld(Vec2 screen_point) { return (screen_point - Size() / 2.0f) / kCanvasUnitsPerWorldUnit; }
+Vec2 FromWorld(Vec2 world_point) { return world_point * kCanvasUnitsPerWorldUnit + Size() / 2.0f; }
+
+bool Contains(Vec2 screen_point) {
+  const Vec2 size = Size();
+  return screen_point.x >= 0 && screen_point.y >= 0 && screen_point.x < size.x && screen_point.y < size.y;
+}
+
+void ShakeCamera(float strength, float seconds, int vibrato, float randomness_degrees) {
+  Runtime::Shake& shake = Runtime::Get().shake;
+  shake = {};
+  if (!(seconds > 0) || !(strength > 0)) return;
+  shake.strength = strength;
+  shake.seconds = seconds;
+  shake.vibrato = vibrato;
+  shake.randomness = randomness_degrees;
+}
+
+}  // namespace coral::Screen

@@ -1,0 +1,143 @@
+#include "engine/tree.h"
+
+#include <QQuickItem>
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/component.h"
+#include "engine/frame.h"
+#include "engine/node.h"
+#include "engine/qt/pose.h"
+
+namespace coral {
+namespace {
+
+Tree* the_tree = nullptr;
+
+}  // namespace
+
+Tree::Tree(QQuickItem& stage, QQmlEngine& qml) : qml_(qml) {
+  if (the_tree) throw std::logic_error("there is a tree already");
+  the_tree = this;
+  root_ = Wrap(stage, "Root");
+  root_->active_in_hierarchy_ = true;
+  staging_ = new QQuickItem(&stage);
+  staging_->setParentItem(&stage);
+  staging_->setOpacity(0);
+  staging_->setSize(stage.size());
+}
+
+Tree::~Tree() {
+  Clear();
+  root_.reset();
+  the_tree = nullptr;
+}
+
+Tree& Tree::Get() {
+  if (!the_tree) throw std::logic_error("no engine is running");
+  return *the_tree;
+}
+
+Tree* Tree::Find() { return the_tree; }
+
+Node& Tree::SceneRoot() const { return scene_ ? *scene_ : *root_; }
+
+std::unique_ptr<Node> Tree::Wrap(QQuickItem& item, std::string name) {
+  std::unique_ptr<Node> node(new Node(item, std::move(name)));
+  nodes_.insert(&item, node.get());
+  return node;
+}
+
+void Tree::Running(Component& component) { running_.emplace_back(&component); }
+void Tree::QueueStart(Component& component) { starts_.emplace_back(&component); }
+void Tree::QueueDestroy(Node& node) { doomed_nodes_.emplace_back(&node); }
+void Tree::QueueDestroy(Component& component) { doomed_components_.emplace_back(&component); }
+
+template <class Hook>
+void Tree::RunHook(const char* what, Hook hook) {
+  const size_t count = running_.size();
+  for (size_t i = 0; i < count && i < running_.size(); ++i) {
+    Component* component = running_[i].Get();
+    if (!component || !component->running_ || component->node_->IsDoomed()) continue;
+    frame::Guarded(what, [&] { hook(*component); });
+  }
+}
+
+void Tree::RunStarts() {
+  for (const Ref<Component>& queued : std::exchange(starts_, {})) {
+    Component* component = queued.Get();
+    if (!component) continue;
+    component->start_queued_ = false;
+    if (!component->running_ || component->started_) continue;
+    component->started_ = true;
+    frame::Guarded("Start", [component] { component->Start(); });
+  }
+}
+
+void Tree::RunFixedUpdates() {
+  RunHook("FixedUpdate", [](Component& component) {
+    if (component.wants_fixed_update_) component.FixedUpdate();
+  });
+}
+
+void Tree::RunUpdates() {
+  RunHook("Update", [](Component& component) {
+    if (component.wants_update_) component.Update();
+  });
+}
+
+void Tree::RunLateUpdates() {
+  RunHook("LateUpdate", [](Component& component) {
+    if (component.wants_late_update_) component.LateUpdate();
+  });
+  // What stopped running leaves the list until it runs again.
+  std::erase_if(running_, [](const Ref<Component>& entry) {
+    Component* component = entry.Get();
+    if (component && component->running_) return false;
+    if (component) component->listed_ = false;
+    return true;
+  });
+}
+
+void Tree::RunDestruction() {
+  while (!doomed_components_.empty() || !doomed_nodes_.empty()) {
+    for (const Ref<Component>& doomed : std::exchange(doomed_components_, {})) {
+      Component* component = doomed.Get();
+      if (!component) continue;
+      Node* node = component->node_;
+      component->Retire();
+      if (!doomed || !node) continue;
+      auto& owned = node->components_;
+      std::erase_if(owned, [&](const auto& entry) { return entry.get() == component; });
+    }
+    for (const Ref<Node>& doomed : std::exchange(doomed_nodes_, {})) {
+      if (doomed) doomed->DestroyNow();
+    }
+  }
+}
+
+void Tree::WatchLayout(QQuickItem& item) { layouts_.emplace_back(&item); }
+
+void Tree::SettleLayouts() {
+  std::erase_if(layouts_, [](const QPointer<QQuickItem>& item) { return item.isNull(); });
+  const auto depth = [](const QQuickItem* item) {
+    int levels = 0;
+    for (; item; item = item->parentItem()) ++levels;
+    return levels;
+  };
+  std::stable_sort(layouts_.begin(), layouts_.end(),
+                   [&](const auto& a, const auto& b) { return depth(a.data()) > depth(b.data()); });
+  for (const QPointer<QQuickItem>& item : layouts_) {
+    if (item && item->isVisible()) item->ensurePolished();
+  }
+}
+
+void Tree::Clear() {
+  for (const Ref<Node>& child : root_->Children()) {
+    if (child) child->DestroyNow();
+  }
+  RunDestruction();
+  scene_ = nullptr;
+}
+
+}  // namespace coral

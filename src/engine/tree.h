@@ -1,0 +1,80 @@
+// The engine's bookkeeping of the one tree: which item is which node, which components want which hook, and what is
+// to be started and destroyed. Nothing outside the engine uses it.
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QQuickItem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/object.h"
+
+class QQuickItem;
+class QQmlEngine;
+
+namespace coral {
+
+class Component;
+class Node;
+
+class Tree {
+ public:
+  // The stage item is the logical screen; the root node stands on it.
+  Tree(QQuickItem& stage, QQmlEngine& qml);
+  ~Tree();
+
+  static Tree& Get();
+  static Tree* Find();
+
+  QQmlEngine& Qml() const { return qml_; }
+  Node& Root() const { return *root_; }
+  Node& SceneRoot() const;
+  // A visible place, drawn as nothing, where templates are built.
+  QQuickItem& Staging() const { return *staging_; }
+  void SetSceneRoot(Node& scene) { scene_ = &scene; }
+
+  // A node for an item that has none yet, with no parent.
+  std::unique_ptr<Node> Wrap(QQuickItem& item, std::string name);
+  Node* NodeOf(const QQuickItem* item) const { return nodes_.value(item, nullptr); }
+  void Forget(const QQuickItem* item) { nodes_.remove(item); }
+  size_t NodeCount() const { return static_cast<size_t>(nodes_.size()); }
+
+  // Hooks.
+  void Running(Component& component);
+  void QueueStart(Component& component);
+  void QueueDestroy(Node& node);
+  void QueueDestroy(Component& component);
+
+  void RunStarts();
+  void RunFixedUpdates();
+  void RunUpdates();
+  void RunLateUpdates();
+  // Destroys what was doomed in this frame, and what its hooks doom in turn.
+  void RunDestruction();
+
+  // Rows, columns, grids and layouts place their children, the innermost first.
+  void WatchLayout(QQuickItem& item);
+  void SettleLayouts();
+
+  // Destroys every node below the root now, with its hooks.
+  void Clear();
+
+ private:
+  template <class Hook>
+  void RunHook(const char* what, Hook hook);
+
+  QQmlEngine& qml_;
+  QHash<const QQuickItem*, Node*> nodes_;
+  std::unique_ptr<Node> root_;
+  QQuickItem* staging_ = nullptr;
+  Node* scene_ = nullptr;
+  std::vector<QPointer<QQuickItem>> layouts_;
+  std::vector<Ref<Component>> running_;
+  std::vector<Ref<Component>> starts_;
+  std::vector<Ref<Node>> doomed_nodes_;
+  std::vector<Ref<Component>> doomed_components_;
+};
+
+}  // namespace coral

@@ -1,0 +1,290 @@
+#include "tests/harness/engine/engine_test.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QWheelEvent>
+#include <fstream>
+
+#include "base/format.h"
+#include "base/random.h"
+#include "engine/input.h"
+#include "engine/runtime.h"
+#include "engine/screen.h"
+#include "engine/template.h"
+#include "engine/widgets/scroll_view.h"
+
+namespace coral::test {
+namespace {
+
+// A fixed day, so that dates in tests read the same everywhere.
+constexpr int64_t kTestEpochMs = 1'767'225'600'000;  // 2026-01-01 00:00:00 UTC
+constexpr uint64_t kTestSeed = 20'260'101;
+constexpr int kDragMoves = 6;
+
+std::vector<std::string_view> Split(std::string_view path) {
+  std::vector<std::string_view> parts;
+  while (!path.empty()) {
+    const size_t slash = path.find('/');
+    parts.push_back(path.substr(0, slash));
+    if (slash == std::string_view::npos) break;
+    path = path.substr(slash + 1);
+  }
+  return parts;
+}
+
+bool NameMatches(const Node& node, std::string_view wanted) {
+  const std::string& name = node.Name();
+  return name == wanted || (name.size() == wanted.size() + 7 && name.starts_with(wanted) && name.ends_with("(Clone)"));
+}
+
+void Below(const Node& node, std::string_view name, std::vector<Node*>& found) {
+  for (const Ref<Node>& child : node.Children()) {
+    if (NameMatches(*child, name)) found.push_back(child.Get());
+    Below(*child, name, found);
+  }
+}
+
+// Every node that the path names, in tree order.
+std::vector<Node*> Matches(std::string_view path) {
+  std::vector<Node*> current{&Engine::Get().Root()};
+  for (const std::string_view part : Split(path)) {
+    std::vector<Node*> next;
+    for (Node* node : current) Below(*node, part, next);
+    std::sort(next.begin(), next.end());
+    next.erase(std::unique(next.begin(), next.end()), next.end());
+    current = std::move(next);
+  }
+  if (current.size() == 1 && current.front() == &Engine::Get().Root()) return {};
+  return current;
+}
+
+Runtime& TheRuntime() { return Runtime::Get(); }
+
+void SendToWindow(QEvent& event) { QCoreApplication::sendEvent(TheRuntime().window.get(), &event); }
+
+void SendMouse(QEvent::Type type, Vec2 screen_point, Qt::MouseButtons held) {
+  const QPointF at = TheRuntime().FromScreenPoint(screen_point);
+  QMouseEvent event(type, at, at, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                    Qt::NoModifier);
+  SendToWindow(event);
+}
+
+void SendKey(int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  SendToWindow(press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  SendToWindow(release);
+}
+
+}  // namespace
+
+EngineFixture::EngineFixture() : clock_(kTestEpochMs) {
+  Clock::Install(&clock_);
+  Random::Get().Seed(kTestSeed);
+}
+
+EngineFixture::~EngineFixture() { Clock::Install(nullptr); }
+
+void EngineFixture::Step(float seconds) {
+  clock_.Advance(seconds);
+  Engine::Get().Step(seconds);
+}
+
+void EngineFixture::StepFrames(int frames) {
+  for (int i = 0; i < frames; ++i) Step();
+}
+
+void EngineFixture::Pass(double seconds) {
+  const int frames = static_cast<int>(std::ceil(seconds / kFrame - 1e-6));
+  StepFrames(frames);
+}
+
+void EngineFixture::Await(std::string_view what, const std::function<bool()>& condition, double timeout_seconds) {
+  for (double waited = 0; !condition(); waited += kFrame) {
+    if (waited >= timeout_seconds) throw Stuck(Format("still waiting after {0} s for {1}", timeout_seconds, what));
+    Step();
+  }
+}
+
+Node& EngineFixture::Find(std::string_view path) const {
+  const std::vector<Node*> found = Matches(path);
+  if (found.empty()) throw Stuck(Format("nothing is called {0}", path));
+  // Of several, the active one drawn on top: the later in the tree of the highest canvas.
+  Node* best = nullptr;
+  for (Node* node : found) {
+    if (!best || (node->ActiveInHierarchy() && !best->ActiveInHierarchy()) ||
+        (node->ActiveInHierarchy() == best->ActiveInHierarchy() && node->SortingOrder() >= best->SortingOrder())) {
+      best = node;
+    }
+  }
+  return *best;
+}
+
+bool EngineFixture::Shown(std::string_view path) const {
+  const std::vector<Node*> found = Matches(path);
+  return std::any_of(found.begin(), found.end(), [](const Node* node) { return node->ActiveInHierarchy(); });
+}
+
+void EngineFixture::AwaitShown(std::string_view path) {
+  Await(Format("{0} to be shown", path), [&] { return Shown(path); });
+}
+
+std::filesystem::path EngineFixture::Screenshot(std::string_view name) const {
+  const std::filesystem::path folder = BuildFolder() / "screens";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / (std::string(name) + ".png");
+  Engine::Get().SaveScreenshot(file);
+  return file;
+}
+
+void EngineFixture::Tap(Node& widget) {
+  // A widget in a scroll view is brought into view first, as a player would scroll to it.
+  for (Ref<Node> above = widget.Parent(); above; above = above->Parent()) {
+    if (const Ref<ui::ScrollView> view = above->Get<ui::ScrollView>(); view && !CanTap(widget)) {
+      view->ScrollIntoView(widget);
+      Step();
+    }
+  }
+  if (!CanTap(widget)) {
+    const Ref<Node> hit = Input::NodeAt(PointOf(widget));
+    throw Stuck(Format("{0} cannot be tapped: it is {1}", widget.Path(),
+                       !widget.ActiveInHierarchy()      ? std::string("hidden")
+                       : !Screen::Contains(PointOf(widget)) ? std::string("off screen")
+                       : hit                              ? "covered by " + hit->Path()
+                                                          : std::string("not listening to the pointer")));
+  }
+  TapAt(PointOf(widget));
+}
+
+void EngineFixture::TapAt(Vec2 screen_point) {
+  Press(screen_point);
+  Step();
+  Release();
+  Step();
+}
+
+void EngineFixture::Press(Vec2 screen_point) {
+  MovePointer(screen_point);
+  pressed_ = true;
+  SendMouse(QEvent::MouseButtonPress, screen_point, Qt::LeftButton);
+}
+
+void EngineFixture::MovePointer(Vec2 screen_point) {
+  pointer_ = screen_point;
+  SendMouse(QEvent::MouseMove, screen_point, pressed_ ? Qt::LeftButton : Qt::NoButton);
+}
+
+void EngineFixture::Release() {
+  pressed_ = false;
+  SendMouse(QEvent::MouseButtonRelease, pointer_, Qt::NoButton);
+}
+
+void EngineFixture::Hold(std::string_view path, double seconds) {
+  Node& widget = Find(path);
+  if (!CanTap(widget)) throw Stuck(Format("{0} cannot be held", path));
+  Press(PointOf(widget));
+  Pass(seconds);
+  Release();
+  Step();
+}
+
+void EngineFixture::Drag(std::string_view path, Vec2 by) {
+  const Vec2 from = PointOf(Find(path));
+  Press(from);
+  Step();
+  for (int i = 1; i <= kDragMoves; ++i) {
+    MovePointer(from + by * (static_cast<float>(i) / kDragMoves));
+    Step();
+  }
+  Release();
+  Step();
+}
+
+void EngineFixture::Wheel(std::string_view path, float notches) {
+  constexpr int kUnitsPerNotch = 120;
+  const QPointF at = TheRuntime().FromScreenPoint(PointOf(Find(path)));
+  QWheelEvent event(at, at, QPoint(), QPoint(0, static_cast<int>(notches * kUnitsPerNotch)), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  SendToWindow(event);
+  Step();
+}
+
+void EngineFixture::Type(std::string_view path, std::string_view text) {
+  Tap(path);
+  QQuickItem* focus = TheRuntime().window->activeFocusItem();
+  if (!focus) throw Stuck(Format("{0} took no focus", path));
+  // An input method replaces the selection, and the field's text is all selected first.
+  QMetaObject::invokeMethod(focus, "selectAll");
+  TypeText(text);
+  PressEnter();
+}
+
+void EngineFixture::TypeText(std::string_view text) {
+  QQuickItem* focus = TheRuntime().window->activeFocusItem();
+  if (!focus) throw Stuck("nothing has the focus to type into");
+  QInputMethodEvent event;
+  event.setCommitString(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  QCoreApplication::sendEvent(focus, &event);
+  Step();
+}
+
+void EngineFixture::PressEnter() {
+  SendKey(Qt::Key_Return, "\r");
+  Step();
+}
+
+void EngineFixture::PressBack() {
+  SendKey(Qt::Key_Escape);
+  Step();
+}
+
+Vec2 EngineFixture::PointOf(const Node& widget) {
+  const Rect rect = widget.LocalRect();
+  const Vec2 middle{rect.x + rect.width / 2, rect.y + rect.height / 2};
+  return Screen::FromWorld(widget.LocalToWorld(middle));
+}
+
+bool EngineFixture::CanTap(const Node& widget) {
+  if (!widget.ActiveInHierarchy()) return false;
+  const Vec2 point = PointOf(widget);
+  if (!Screen::Contains(point)) return false;
+  const Ref<Node> hit = Input::NodeAt(point);
+  return hit && hit->IsWithin(widget);
+}
+
+EngineTest::EngineTest() {
+  Engine::Options options;
+  options.headless = true;
+  options.title = "test";
+  options.kit_folder = (SourceFolder() / "assets/kit").string();
+  engine_ = std::make_unique<coral::Engine>(options);
+  const std::filesystem::path made = folder_.Path();
+  engine_->SetLocator([made](std::string_view resource_path) -> std::optional<std::string> {
+    static const char* const kExtensions[] = {".qml", ".svg", ".png", ".jpg"};
+    const std::filesystem::path roots[] = {made, SourceFolder() / "assets/builtin", SourceFolder() / "assets/hall"};
+    for (const auto& root : roots) {
+      for (const char* extension : kExtensions) {
+        const std::filesystem::path file = root / (std::string(resource_path) + extension);
+        if (std::filesystem::exists(file)) return file.string();
+      }
+    }
+    return std::nullopt;
+  });
+}
+
+EngineTest::~EngineTest() { engine_.reset(); }
+
+Node& EngineTest::Make(std::string_view qml) {
+  const std::string name = Format("Made{0}", ++templates_made_);
+  const std::filesystem::path file = folder_.Path() / (name + ".qml");
+  std::ofstream(file) << "import QtQuick\nimport Coral.Kit\n" << qml << "\n";
+  const TemplatePtr made = Template::Load(file.string());
+  if (!made) throw Stuck(Format("the QML does not compile: {0}", qml));
+  return made->Instantiate();
+}
+
+}  // namespace coral::test
