@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ class Archive {
 
   std::unique_ptr<const std::string> bytes_;
   std::string root_;
+  // The files that this archive holds, by their names below the root.
+  std::set<std::string, std::less<>> files_;
 };
 
 }  // namespace coral

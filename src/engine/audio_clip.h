@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace coral {
 
@@ -20,6 +21,9 @@ class AudioClip {
   double Seconds() const { return static_cast<double>(frame_count_) / sample_rate_; }
   uint32_t SampleRate() const { return sample_rate_; }
   size_t FrameCount() const { return frame_count_; }
+  uint16_t Channels() const { return channels_; }
+  // The interleaved 16-bit little-endian samples of all frames, for a sound device.
+  std::string_view Frames() const { return std::string_view(wav_).substr(first_frame_, frame_count_ * frame_size_); }
   // Of the first channel.
   int16_t Sample(size_t frame) const;
 
@@ -32,6 +36,7 @@ class AudioClip {
   size_t frame_size_ = 0;
   size_t frame_count_ = 0;
   uint32_t sample_rate_ = 0;
+  uint16_t channels_ = 0;
 };
 
 }  // namespace coral

@@ -17,6 +17,8 @@ struct Clip;
 // Showing the node restarts its initial clip; disabling the player holds the pose.
 class ClipPlayer final : public Component {
  public:
+  ~ClipPlayer() override;
+
   // From that fraction of its length, looping as the template says unless `loop` is given. A clip that does not loop
   // goes on to its `next` clip, or holds its last pose. Answers false, and changes nothing, for an unknown name.
   bool Play(std::string_view name, std::optional<bool> loop = {}, float start_fraction = 0);
@@ -41,7 +43,10 @@ class ClipPlayer final : public Component {
 
   void Configure(const Value& fields) override;
   void OnEnable() override;
+  void OnDisable() override;
   void Advance(float seconds);
+  // Sets every track to where the current clip stands.
+  void ApplyPose() const;
   const Clip* FindClip(std::string_view name) const;
 
   std::shared_ptr<const std::vector<Clip>> clips_;

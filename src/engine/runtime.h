@@ -76,8 +76,6 @@ class PointerRouter {
   bool back_queued_ = false;
 };
 
-class GameWindow;
-
 struct Runtime {
   explicit Runtime(Engine::Options engine_options);
   ~Runtime();
@@ -91,7 +89,7 @@ struct Runtime {
 
   Engine::Options options;
   std::unique_ptr<QQmlEngine> qml;
-  std::unique_ptr<GameWindow> window;
+  std::unique_ptr<QQuickWindow> window;
   QQuickItem* stage = nullptr;
   std::unique_ptr<Tree> tree;
   std::unique_ptr<GameAnimationDriver> animation_driver;

@@ -17,6 +17,7 @@
 #include "engine/component.h"
 #include "engine/frame.h"
 #include "engine/node.h"
+#include "engine/qt/clips_declaration.h"
 #include "engine/qt/conversions.h"
 #include "engine/qt/pose.h"
 #include "engine/qt/qml_types.h"
@@ -34,7 +35,7 @@ std::string ErrorsOf(const QQmlComponent& component) {
   return text;
 }
 
-bool IsClips(const QObject& object) { return object.inherits("coral::ClipSet"); }
+bool IsClips(const QObject& object) { return qobject_cast<const ClipsDeclaration*>(&object) != nullptr; }
 
 }  // namespace
 

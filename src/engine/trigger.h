@@ -11,8 +11,11 @@ namespace coral {
 
 class Trigger final : public Component {
  public:
-  // In local canvas units. Unless the template or a caller says otherwise, the node's rectangle.
-  Rect Box() const { return box_ ? *box_ : GetNode().LocalRect(); }
+  ~Trigger() override;
+
+  // In local canvas units around the pivot, y up. Unless the template or a caller says otherwise, the node's rectangle
+  // (moved by the template's `centre`).
+  Rect Box() const;
   void SetBox(Rect box) { box_ = box; }
 
   bool IsSensor() const { return sensor_; }
@@ -29,6 +32,7 @@ class Trigger final : public Component {
   void OnDisable() override;
 
   std::optional<Rect> box_;
+  Vec2 centre_{};
   bool sensor_ = false;
   // New at each showing: it orders the contacts, and makes others forget that they touched this trigger.
   uint64_t serial_ = 0;

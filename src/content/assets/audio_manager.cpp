@@ -1,0 +1,138 @@
+#include "content/assets/audio_manager.h"
+
+#include "base/format.h"
+#include "base/log.h"
+#include "content/assets/res_manager.h"
+#include "platform/platform.h"
+
+namespace coral {
+namespace {
+
+constexpr std::string_view kMusicVolumeKey = "bgmVolumScale";
+constexpr std::string_view kEffectVolumeKey = "effVolumScale";
+
+// A sound's own factor: 0.8 at the default volume of 50, 1 at 100.
+constexpr float kBaseFactor = 0.6f;
+constexpr float kFactorPerVolume = 0.2f * 0.02f;
+
+float OwnFactor(const AudioData& data) { return kBaseFactor + kFactorPerVolume * static_cast<float>(data.Volume); }
+
+Preferences* Prefs() {
+  Platform* platform = Platform::Find();
+  return platform ? &platform->Prefs() : nullptr;
+}
+
+bool Plays(const AudioSource& source, const AudioClipPtr& clip) { return source.IsPlaying() && source.Clip() == clip; }
+
+bool PlaysNamed(const AudioSource& source, std::string_view clip_name) {
+  return source.IsPlaying() && source.Clip() && source.Clip()->Name() == clip_name;
+}
+
+}  // namespace
+
+void AudioManager::Awake() {
+  if (const Preferences* prefs = Prefs()) {
+    if (prefs->HasKey(kMusicVolumeKey)) bgmVolumScale = prefs->GetFloat(kMusicVolumeKey, bgmVolumScale);
+    if (prefs->HasKey(kEffectVolumeKey)) effVolumScale = prefs->GetFloat(kEffectVolumeKey, effVolumScale);
+  }
+  musicAudio = GetNode().Add<AudioSource>();
+  musicAudio->SetVolume(bgmVolumScale);
+  for (int number = 1; number <= audioSourceNum; ++number)
+    audioSourceList.emplace_back(Node::Create(Format("AudioSource{0}", number), &GetNode()).Add<AudioSource>());
+}
+
+AssetPtr<AudioData> AudioManager::GetClipByName(std::string_view path) {
+  if (const auto cached = audioDic.find(path); cached != audioDic.end()) return cached->second;
+  AssetPtr<AudioData> data = Resources().Load<AudioData>(path);
+  if (data) audioDic.emplace(std::string(path), data);
+  return data;
+}
+
+void AudioManager::PlayMusic(std::string_view path) {
+  const AssetPtr<AudioData> data = GetClipByName(path);
+  if (!data || Plays(*musicAudio, data->Clip)) return;
+  PlayMusic(data->Clip, OwnFactor(*data));
+}
+
+void AudioManager::PlayMusic(AudioClipPtr clip, float volume) {
+  musicAudio->Play(std::move(clip), true, bgmVolumScale * volume);
+}
+
+bool AudioManager::IsPlayMusic() const { return musicAudio->IsPlaying(); }
+
+bool AudioManager::IsPlayMusic(std::string_view clip_name) const { return PlaysNamed(*musicAudio, clip_name); }
+
+void AudioManager::StopMusic() { musicAudio->Stop(); }
+
+void AudioManager::PlaySoundEff2D(std::string_view path, bool loop) {
+  const AssetPtr<AudioData> data = GetClipByName(path);
+  if (!data) return;
+  for (const Ref<AudioSource>& source : audioSourceList) {
+    if (Plays(*source, data->Clip)) return;
+  }
+  PlaySoundEff2D(data->Clip, loop, OwnFactor(*data));
+}
+
+void AudioManager::PlaySoundEff2D(AudioClipPtr clip, bool loop, float volume) {
+  if (!clip) return;
+  GetCurrentAudioSource().Play(std::move(clip), loop, effVolumScale * volume);
+}
+
+bool AudioManager::IsPlaySoundEff(std::string_view clip_name) const {
+  for (const Ref<AudioSource>& source : audioSourceList) {
+    if (PlaysNamed(*source, clip_name)) return true;
+  }
+  return false;
+}
+
+void AudioManager::StopSoundEff(std::string_view clip_name) {
+  for (const Ref<AudioSource>& source : audioSourceList) {
+    if (PlaysNamed(*source, clip_name)) source->Stop();
+  }
+}
+
+void AudioManager::StopAllSoudEff() {
+  for (const Ref<AudioSource>& source : audioSourceList) source->Stop();
+}
+
+void AudioManager::Stop() {
+  for (const Ref<AudioSource>& source : AllSources()) source->Stop();
+}
+
+void AudioManager::Pause() {
+  for (const Ref<AudioSource>& source : AllSources()) source->Pause();
+}
+
+void AudioManager::UnPause() {
+  for (const Ref<AudioSource>& source : AllSources()) source->UnPause();
+}
+
+void AudioManager::SetMute(bool mute) {
+  for (const Ref<AudioSource>& source : AllSources()) source->SetMute(mute);
+}
+
+void AudioManager::SetBGMVolumScale(float scale) {
+  bgmVolumScale = scale;
+  musicAudio->SetVolume(scale);
+  if (Preferences* prefs = Prefs()) prefs->SetFloat(kMusicVolumeKey, scale);
+}
+
+void AudioManager::SetEFFVolumScale(float scale) {
+  effVolumScale = scale;
+  if (Preferences* prefs = Prefs()) prefs->SetFloat(kEffectVolumeKey, scale);
+}
+
+AudioSource& AudioManager::GetCurrentAudioSource() const {
+  for (auto source = audioSourceList.rbegin(); source != audioSourceList.rend(); ++source) {
+    if (!(*source)->IsPlaying()) return **source;
+  }
+  return *audioSourceList.front();
+}
+
+std::vector<Ref<AudioSource>> AudioManager::AllSources() const {
+  std::vector<Ref<AudioSource>> sources{musicAudio};
+  sources.insert(sources.end(), audioSourceList.begin(), audioSourceList.end());
+  return sources;
+}
+
+}  // namespace coral

@@ -1,0 +1,33 @@
+#include "content/assets/context.h"
+
+#include <utility>
+
+#include "content/assets/asset_config.h"
+#include "content/assets/asset_loader.h"
+#include "content/assets/bundle_manager.h"
+#include "framework/core/singleton.h"
+
+namespace coral {
+namespace {
+
+// Made on first use and dropped when the client shuts down, so that the next client starts from nothing.
+template <class T>
+T& Kept(T*& slot) {
+  if (!slot) {
+    slot = new T();
+    AtShutdown([&slot] { delete std::exchange(slot, nullptr); });
+  }
+  return *slot;
+}
+
+Context* hall = nullptr;
+Context* game = nullptr;
+std::map<std::string, std::shared_ptr<AssetConfig>>* game_configs = nullptr;
+
+}  // namespace
+
+Context& Context::Hall() { return Kept(hall); }
+Context& Context::Game() { return Kept(game); }
+std::map<std::string, std::shared_ptr<AssetConfig>>& Context::GameAssetConfigs() { return Kept(game_configs); }
+
+}  // namespace coral

@@ -1,0 +1,304 @@
+#include "engine/clip_player.h"
+
+#include <QMetaProperty>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "base/log.h"
+#include "engine/frame.h"
+#include "engine/qt/clips_declaration.h"
+#include "engine/trigger.h"
+
+namespace coral {
+
+// One number of an item along a clip. The item may go before the clip does: a track without one does nothing.
+struct ClipTrack {
+  QPointer<QQuickItem> target;
+  QMetaProperty property;
+  std::vector<float> keys;
+  // The keys' places as fractions of the length: as many as keys, rising from 0 to 1.
+  std::vector<float> times;
+  bool smooth = false;
+
+  float Sample(float fraction) const;
+};
+
+struct Clip {
+  std::string name;
+  float length = 0;
+  bool loop = false;
+  std::string next;
+  std::vector<ClipTrack> tracks;
+};
+
+float ClipTrack::Sample(float fraction) const {
+  if (keys.size() == 1 || fraction <= times.front()) return keys.front();
+  if (fraction >= times.back()) return keys.back();
+  const size_t upper = static_cast<size_t>(std::ranges::upper_bound(times, fraction) - times.begin());
+  const size_t lower = upper - 1;
+  const float span = times[upper] - times[lower];
+  float along = span > 0 ? (fraction - times[lower]) / span : 1;
+  // Eases in and out of each key, with no speed at either end.
+  if (smooth) along = along * along * (3 - 2 * along);
+  return keys[lower] + (keys[upper] - keys[lower]) * along;
+}
+
+// Every player that is enabled on an active node, so that a frame need not walk the tree for them.
+class ClipPlayers {
+ public:
+  static void Add(ClipPlayer& player) {
+    auto& players = List();
+    if (std::ranges::find(players, &player) == players.end()) players.push_back(&player);
+  }
+
+  // While a step walks the list a player leaves a gap, which the step closes when it is done.
+  static void Remove(ClipPlayer& player) {
+    auto& players = List();
+    const auto found = std::ranges::find(players, &player);
+    if (found == players.end()) return;
+    if (stepping_) {
+      *found = nullptr;
+    } else {
+      players.erase(found);
+    }
+  }
+
+  static bool Contains(const ClipPlayer& player) { return std::ranges::find(List(), &player) != List().end(); }
+
+  static void Step(float seconds) {
+    if (stepping_) {
+      Log::Error("the clips were stepped from inside their own step");
+      return;
+    }
+    auto& players = List();
+    stepping_ = true;
+    // A player that comes in meanwhile waits for the next step.
+    const size_t count = players.size();
+    for (size_t index = 0; index < count; ++index) {
+      ClipPlayer* player = players[index];
+      if (player == nullptr) continue;
+      frame::Guarded("a clip player", [&] { player->Advance(seconds); });
+    }
+    stepping_ = false;
+    std::erase(players, nullptr);
+  }
+
+  static void Load(ClipPlayer& player, std::shared_ptr<const std::vector<Clip>> clips, std::string initial) {
+    player.clips_ = std::move(clips);
+    player.initial_ = std::move(initial);
+    player.current_ = nullptr;
+    // The node may have been shown already, when the player was added.
+    if (Contains(player) && !player.initial_.empty()) player.Play(player.initial_);
+  }
+
+ private:
+  static std::vector<ClipPlayer*>& List() {
+    static std::vector<ClipPlayer*> players;
+    return players;
+  }
+
+  static inline bool stepping_ = false;
+};
+
+ClipPlayer::~ClipPlayer() { ClipPlayers::Remove(*this); }
+
+bool ClipPlayer::Play(std::string_view name, std::optional<bool> loop, float start_fraction) {
+  const Clip* clip = FindClip(name);
+  if (clip == nullptr) return false;
+  current_ = clip;
+  looping_ = loop.value_or(clip->loop);
+  const float fraction = std::isfinite(start_fraction) ? std::clamp(start_fraction, 0.0f, 1.0f) : 0.0f;
+  time_ = fraction * clip->length;
+  playing_ = true;
+  ApplyPose();
+  return true;
+}
+
+std::string_view ClipPlayer::CurrentClip() const { return current_ ? std::string_view(current_->name) : ""; }
+
+bool ClipPlayer::HasClip(std::string_view name) const { return FindClip(name) != nullptr; }
+
+float ClipPlayer::Length(std::string_view name) const {
+  const Clip* clip = FindClip(name);
+  return clip ? clip->length : 0;
+}
+
+float ClipPlayer::LengthAt(size_t index) const {
+  return clips_ && index < clips_->size() ? (*clips_)[index].length : 0;
+}
+
+// A player has no fields of its own: its clips come from the template's `Clips`, through frame::AttachClips.
+void ClipPlayer::Configure(const Value& /*fields*/) {}
+
+void ClipPlayer::OnEnable() {
+  ClipPlayers::Add(*this);
+  if (!initial_.empty()) {
+    Play(initial_);
+  } else if (current_) {
+    Play(current_->name);
+  }
+}
+
+void ClipPlayer::OnDisable() { ClipPlayers::Remove(*this); }
+
+void ClipPlayer::Advance(float seconds) {
+  if (!playing_ || current_ == nullptr || !Enabled() || !GetNode().ActiveInHierarchy()) return;
+  const Clip& clip = *current_;
+  const float delta = seconds * speed_;
+  // A speed of 0, below 0 or not a number holds the clip where it stands.
+  if (delta > 0 && std::isfinite(delta)) time_ += delta;
+  if (time_ < clip.length) {
+    ApplyPose();
+    return;
+  }
+  if (looping_ && clip.length > 0) {
+    // A step that wraps a short loop several times reports its end once.
+    time_ = std::fmod(time_, clip.length);
+    ApplyPose();
+    completed.Raise(clip.name);
+    return;
+  }
+  time_ = clip.length;
+  ApplyPose();
+  if (clip.next.empty() || !Play(clip.next)) playing_ = false;
+  // Last: a listener may play another clip, or hide the node.
+  completed.Raise(clip.name);
+}
+
+void ClipPlayer::ApplyPose() const {
+  if (current_ == nullptr) return;
+  const float fraction = current_->length > 0 ? time_ / current_->length : 1;
+  for (const ClipTrack& track : current_->tracks) {
+    if (QQuickItem* target = track.target.data()) {
+      track.property.write(target, QVariant(static_cast<double>(track.Sample(fraction))));
+    }
+  }
+}
+
+const Clip* ClipPlayer::FindClip(std::string_view name) const {
+  if (!clips_) return nullptr;
+  const auto found = std::ranges::find(*clips_, name, &Clip::name);
+  return found == clips_->end() ? nullptr : &*found;
+}
+
+namespace {
+
+std::string Text(const QString& text) { return text.toStdString(); }
+
+// Evenly spaced unless the template gives usable times.
+std::vector<float> KeyTimes(const TrackDeclaration& declaration, size_t key_count, const std::string& where) {
+  std::vector<float> times;
+  for (const qreal time : declaration.Times()) times.push_back(static_cast<float>(time));
+  if (!times.empty()) {
+    const bool rising = std::ranges::is_sorted(times) && std::ranges::all_of(times, [](float time) {
+                          return std::isfinite(time) && time >= 0 && time <= 1;
+                        });
+    if (times.size() == key_count && rising) return times;
+    Log::Error("{0}: the times must be one a key, rising from 0 to 1; the keys are spaced evenly", where);
+  }
+  times.clear();
+  for (size_t index = 0; index < key_count; ++index) {
+    times.push_back(key_count > 1 ? static_cast<float>(index) / static_cast<float>(key_count - 1) : 0.0f);
+  }
+  return times;
+}
+
+std::optional<ClipTrack> ReadTrack(const TrackDeclaration& declaration, const std::string& where) {
+  QQuickItem* target = declaration.Target();
+  if (target == nullptr) {
+    Log::Error("{0}: a track without a target is left out", where);
+    return {};
+  }
+  const std::string property_name = Text(declaration.Property());
+  const int property_index = target->metaObject()->indexOfProperty(property_name.c_str());
+  const QMetaProperty property = property_index >= 0 ? target->metaObject()->property(property_index) : QMetaProperty();
+  if (!property.isValid() || !property.isWritable()) {
+    Log::Error("{0}: the target has no property \"{1}\" to set; the track is left out", where, property_name);
+    return {};
+  }
+  ClipTrack track{target, property, {}, {}, declaration.Smooth()};
+  for (const qreal key : declaration.Keys()) track.keys.push_back(static_cast<float>(key));
+  if (track.keys.empty() || !std::ranges::all_of(track.keys, [](float key) { return std::isfinite(key); })) {
+    Log::Error("{0}: the track of \"{1}\" needs keys that are numbers; it is left out", where, property_name);
+    return {};
+  }
+  track.times = KeyTimes(declaration, track.keys.size(), where);
+  return track;
+}
+
+Clip ReadClip(const ClipDeclaration& declaration, const std::string& where_clips) {
+  Clip clip{Text(declaration.Name()),
+            static_cast<float>(declaration.Length()),
+            declaration.Loop(),
+            Text(declaration.Next()),
+            {}};
+  const std::string where = Format("{0} \"{1}\"", where_clips, clip.name);
+  if (!std::isfinite(clip.length) || clip.length < 0) {
+    Log::Error("{0}: the length {1} is no length; it is taken as 0", where, clip.length);
+    clip.length = 0;
+  }
+  for (const TrackDeclaration* track : declaration.TrackList()) {
+    if (track == nullptr) continue;
+    if (auto read = ReadTrack(*track, where)) clip.tracks.push_back(std::move(*read));
+  }
+  return clip;
+}
+
+}  // namespace
+
+namespace frame {
+
+void StepClips(float seconds) { ClipPlayers::Step(seconds); }
+
+void AttachClips(Node& node, QObject& clips) {
+  const auto* declaration = qobject_cast<const ClipsDeclaration*>(&clips);
+  if (declaration == nullptr) {
+    throw std::invalid_argument(
+        Format("{0}: a {1} is no Clips object", node.Path(), std::string(clips.metaObject()->className())));
+  }
+  const std::string where = Format("the clip of {0}", node.Path());
+  auto list = std::make_shared<std::vector<Clip>>();
+  for (const ClipDeclaration* clip : declaration->ClipList()) {
+    if (clip == nullptr) continue;
+    Clip read = ReadClip(*clip, where);
+    if (std::ranges::find(*list, read.name, &Clip::name) != list->end()) {
+      Log::Error("{0} \"{1}\" is named twice; the first one plays", where, read.name);
+    }
+    list->push_back(std::move(read));
+  }
+  const auto known = [&](const std::string& name) {
+    return std::ranges::find(*list, name, &Clip::name) != list->end();
+  };
+  for (const Clip& clip : *list) {
+    if (!clip.next.empty() && !known(clip.next)) {
+      Log::Error("{0} \"{1}\" goes on to \"{2}\", which is not there; it holds its last pose", where, clip.name,
+                 clip.next);
+    }
+  }
+  std::string initial = Text(declaration->Initial());
+  if (!initial.empty() && !known(initial)) {
+    Log::Error("{0} \"{1}\" is not there to play first", where, initial);
+    initial.clear();
+  }
+  ClipPlayer& player = node.Add<ClipPlayer>();
+  ClipPlayers::Load(player, std::move(list), std::move(initial));
+}
+
+void RegisterClipTypes(QQmlEngine& /*qml*/) {
+  // Qt keeps its types for the life of the process.
+  static std::once_flag registered;
+  std::call_once(registered, [] {
+    qmlRegisterType<ClipsDeclaration>("Coral.Kit", 1, 0, "Clips");
+    qmlRegisterType<ClipDeclaration>("Coral.Kit", 1, 0, "Clip");
+    qmlRegisterType<TrackDeclaration>("Coral.Kit", 1, 0, "Track");
+  });
+  // The engine's own components that a template names in a `Behaviour`.
+  RegisterComponents<Trigger>();
+}
+
+}  // namespace frame
+}  // namespace coral

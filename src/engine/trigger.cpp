@@ -1,0 +1,256 @@
+#include "engine/trigger.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "base/log.h"
+#include "engine/frame.h"
+
+namespace coral {
+namespace {
+
+// Below this many square world units a box has collapsed, as a node of scale 0 does, and touches nothing.
+constexpr float kLeastArea = 1e-8f;
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// A trigger's box in the world: a parallelogram from `origin` along `u` and `v`, and the rectangle around it.
+struct Shape {
+  Trigger* trigger = nullptr;
+  Vec2 origin{};
+  Vec2 u{};
+  Vec2 v{};
+  Vec2 low{};
+  Vec2 high{};
+
+  bool Covers(Vec2 point) const {
+    const float area = Cross(u, v);
+    const Vec2 from = point - origin;
+    const float along_u = Cross(from, v) / area;
+    const float along_v = Cross(u, from) / area;
+    return along_u >= 0 && along_u <= 1 && along_v >= 0 && along_v <= 1;
+  }
+};
+
+// Nothing for a box that has collapsed.
+std::optional<Shape> ShapeOf(Trigger& trigger) {
+  const Node& node = trigger.GetNode();
+  const Rect box = trigger.Box();
+  Shape shape{&trigger};
+  shape.origin = node.LocalToWorld({box.x, box.y});
+  shape.u = node.LocalToWorld({box.x + box.width, box.y}) - shape.origin;
+  shape.v = node.LocalToWorld({box.x, box.y + box.height}) - shape.origin;
+  const float area = Cross(shape.u, shape.v);
+  if (!std::isfinite(area) || std::abs(area) <= kLeastArea) return {};
+  shape.low = shape.high = shape.origin;
+  for (const Vec2 corner : {shape.origin + shape.u, shape.origin + shape.v, shape.origin + shape.u + shape.v}) {
+    shape.low = glm::min(shape.low, corner);
+    shape.high = glm::max(shape.high, corner);
+  }
+  return shape;
+}
+
+// Separating axes: two parallelograms are apart when the shadows of their corners on the normal of some edge are.
+// Touching edges do not count.
+bool Overlap(const Shape& a, const Shape& b) {
+  const auto shadow = [](const Shape& shape, Vec2 axis) {
+    float low = glm::dot(shape.origin, axis);
+    float high = low;
+    for (const Vec2 corner : {shape.origin + shape.u, shape.origin + shape.v, shape.origin + shape.u + shape.v}) {
+      const float along = glm::dot(corner, axis);
+      low = std::min(low, along);
+      high = std::max(high, along);
+    }
+    return std::pair(low, high);
+  };
+  for (const Vec2 edge : {a.u, a.v, b.u, b.v}) {
+    const Vec2 axis{-edge.y, edge.x};
+    const auto [a_low, a_high] = shadow(a, axis);
+    const auto [b_low, b_high] = shadow(b, axis);
+    if (a_high <= b_low || b_high <= a_low) return false;
+  }
+  return true;
+}
+
+// A node that is to go at the end of the frame, or lies in one that is, takes part in nothing more.
+bool Doomed(const Node& node) {
+  for (const Node* at = &node; at != nullptr; at = at->Parent().Get()) {
+    if (at->IsDoomed()) return true;
+  }
+  return false;
+}
+
+bool Takes(const Trigger& trigger) {
+  return trigger.Enabled() && trigger.GetNode().ActiveInHierarchy() && !Doomed(trigger.GetNode());
+}
+
+}  // namespace
+
+// The triggers that are enabled on active nodes, their fixed step and their lookups.
+class Physics {
+ public:
+  static void Add(Trigger& trigger) {
+    auto& triggers = List();
+    if (std::ranges::find(triggers, &trigger) == triggers.end()) triggers.push_back(&trigger);
+  }
+
+  // No hook runs while the list is walked, so a trigger can leave at once.
+  static void Remove(Trigger& trigger) { std::erase(List(), &trigger); }
+
+  static uint64_t NewSerial() { return ++last_serial_; }
+
+  static void Step() {
+    const std::vector<Contact> contacts = FindContacts();
+    for (const Contact& contact : contacts) Deliver(contact);
+  }
+
+  static Ref<Trigger> Pick(Vec2 world_point, Layer layer) {
+    Trigger* nearest = nullptr;
+    float nearest_z = 0;
+    for (Trigger* trigger : List()) {
+      const Node& node = trigger->GetNode();
+      if (node.GetLayer() != layer || !Takes(*trigger)) continue;
+      const auto shape = ShapeOf(*trigger);
+      if (!shape || !shape->Covers(world_point)) continue;
+      const float z = node.Position().z;
+      if (nearest == nullptr || z < nearest_z || (z == nearest_z && trigger->serial_ < nearest->serial_)) {
+        nearest = trigger;
+        nearest_z = z;
+      }
+    }
+    return nearest;
+  }
+
+ private:
+  // One sensor touching one other trigger in this step, as both were when it was found.
+  struct Contact {
+    Ref<Trigger> sensor;
+    Ref<Trigger> other;
+    uint64_t sensor_serial;
+    uint64_t other_serial;
+    bool enter;
+  };
+
+  static std::vector<Trigger*>& List() {
+    static std::vector<Trigger*> triggers;
+    return triggers;
+  }
+
+  // Sweeps the boxes from left to right, keeping those that still reach the sweep line, and gives the contacts in
+  // the order of the sensors' serials and then the others'.
+  static std::vector<Contact> FindContacts() {
+    std::vector<Shape> shapes;
+    shapes.reserve(List().size());
+    for (Trigger* trigger : List()) {
+      if (!Takes(*trigger)) continue;
+      if (auto shape = ShapeOf(*trigger)) shapes.push_back(*shape);
+    }
+    std::ranges::sort(shapes, [](const Shape& a, const Shape& b) {
+      return std::tie(a.low.x, a.trigger->serial_) < std::tie(b.low.x, b.trigger->serial_);
+    });
+
+    std::vector<std::pair<Trigger*, Trigger*>> pairs;
+    std::vector<const Shape*> reaching;
+    for (const Shape& shape : shapes) {
+      std::erase_if(reaching, [&](const Shape* earlier) { return earlier->high.x <= shape.low.x; });
+      for (const Shape* earlier : reaching) {
+        Trigger* a = earlier->trigger;
+        Trigger* b = shape.trigger;
+        // Boxes of one node never meet each other.
+        if (a->sensor_ == b->sensor_ || &a->GetNode() == &b->GetNode()) continue;
+        if (earlier->high.y <= shape.low.y || shape.high.y <= earlier->low.y || !Overlap(*earlier, shape)) continue;
+        pairs.push_back(a->sensor_ ? std::pair(a, b) : std::pair(b, a));
+      }
+      reaching.push_back(&shape);
+    }
+    std::ranges::sort(pairs, [](const auto& a, const auto& b) {
+      return std::tie(a.first->serial_, a.second->serial_) < std::tie(b.first->serial_, b.second->serial_);
+    });
+
+    std::vector<Contact> contacts;
+    contacts.reserve(pairs.size());
+    for (const auto& [sensor, other] : pairs) {
+      const bool enter = std::ranges::find(sensor->touching_, other->serial_) == sensor->touching_.end();
+      contacts.push_back({sensor, other, sensor->serial_, other->serial_, enter});
+    }
+    // What touches now is all that a sensor remembers; a pair that came apart enters again when it meets.
+    for (Trigger* trigger : List()) trigger->touching_.clear();
+    for (const auto& [sensor, other] : pairs) sensor->touching_.push_back(other->serial_);
+    return contacts;
+  }
+
+  // A contact whose trigger has been hidden, shown again, destroyed or doomed by an earlier contact's hook is dropped.
+  static bool StillHolds(const Contact& contact) {
+    return contact.sensor && contact.other && contact.sensor->serial_ == contact.sensor_serial &&
+           contact.other->serial_ == contact.other_serial && Takes(*contact.sensor) && Takes(*contact.other);
+  }
+
+  static void Deliver(const Contact& contact) {
+    if (!StillHolds(contact)) return;
+    Tell(*contact.sensor, contact.other, contact.enter);
+    // The contact has happened: the other node hears of it as long as both triggers are there.
+    if (contact.sensor && contact.other) Tell(*contact.other, contact.sensor, contact.enter);
+  }
+
+  static void Tell(const Trigger& listener, const Ref<Trigger>& other, bool enter) {
+    for (const Ref<Component>& component : listener.GetNode().Components()) {
+      if (!other) return;
+      if (!component || !component->Enabled() || !component->GetNode().ActiveInHierarchy()) continue;
+      frame::Guarded(enter ? "a trigger's enter" : "a trigger's stay", [&] {
+        if (enter) {
+          component->OnTriggerEnter(*other);
+        } else {
+          component->OnTriggerStay(*other);
+        }
+      });
+    }
+  }
+
+  static inline uint64_t last_serial_ = 0;
+};
+
+Trigger::~Trigger() { Physics::Remove(*this); }
+
+Rect Trigger::Box() const {
+  if (box_) return *box_;
+  Rect box = GetNode().LocalRect();
+  box.x += centre_.x;
+  box.y += centre_.y;
+  return box;
+}
+
+Ref<Trigger> Trigger::Pick(Vec2 world_point, Layer layer) { return Physics::Pick(world_point, layer); }
+
+void Trigger::Configure(const Value& fields) {
+  sensor_ = fields["sensor"].AsBool();
+  if (!fields["centre"].IsNull()) centre_ = fields["centre"].As<Vec2>();
+  if (fields["size"].IsNull()) return;
+  const Vec2 size = fields["size"].As<Vec2>();
+  // An unset `size` property reads as 0 by 0, which means the node's rectangle.
+  if (size == Vec2(0)) return;
+  if (!std::isfinite(size.x) || !std::isfinite(size.y) || size.x < 0 || size.y < 0) {
+    Log::Error("{0}: a trigger of size {1} by {2} takes the node's rectangle", GetNode().Path(), size.x, size.y);
+    return;
+  }
+  box_ = Rect{centre_.x - size.x / 2, centre_.y - size.y / 2, size.x, size.y};
+}
+
+void Trigger::OnEnable() {
+  serial_ = Physics::NewSerial();
+  touching_.clear();
+  Physics::Add(*this);
+}
+
+void Trigger::OnDisable() {
+  Physics::Remove(*this);
+  serial_ = 0;
+  touching_.clear();
+}
+
+namespace frame {
+
+void StepPhysics() { Physics::Step(); }
+
+}  // namespace frame
+}  // namespace coral

@@ -1,0 +1,103 @@
+#include "content/assets/bundle_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "content/assets/asset_loader.h"
+#include "content/assets/context.h"
+#include "framework/core/singleton.h"
+#include "platform/digest.h"
+#include "platform/files.h"
+#include "tests/content/assets/content_fixture.h"
+#include "tests/support/test_log.h"
+
+namespace coral {
+namespace {
+
+class BundleManagerTest : public test::ContentFixture {
+ protected:
+  BundleManager& Manager() { return *Context::Hall().BundleMgr; }
+};
+
+const std::vector<test::ContentFixture::Bundle> kBundles = {
+    {"art", {{"Assets/Resources_HotUpdate/Art/a.svg", "<svg/>"}}, {}},
+    {"common", {{"Assets/Resources_HotUpdate/c.txt", "c"}}, {}},
+    {"ui", {{"Assets/Resources_HotUpdate/UIPrefab/note.txt", "hello"}}, {"art", "common"}},
+};
+
+TEST_F(BundleManagerTest, OpensAnArchiveAfterWhatItNeeds) {
+  WriteContent(Packaged(), kBundles);
+  SetUpHall();
+  EXPECT_EQ(Manager().NameEN, "Hall");
+  EXPECT_EQ(Manager().GetAssetBundleName("Assets/Resources_HotUpdate/UIPrefab/note.txt"), "ui");
+  EXPECT_EQ(Manager().GetAssetBundleHashName("ui"), file_of["ui"]);
+
+  const auto note = Context::Hall().Loader->LoadAsset<TextAsset>("Assets/Resources_HotUpdate/UIPrefab/note.txt", true);
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->bytes, "hello");
+  EXPECT_TRUE(Manager().GetCachedAssetBundle("art"));
+  EXPECT_TRUE(Manager().GetCachedAssetBundle("common"));
+
+  const ArchivePtr ui = Manager().GetCachedAssetBundle("ui");
+  Manager().UnloadAssetBundle("ui");
+  Manager().UnloadAssetBundle("nothing");
+  EXPECT_FALSE(Manager().GetCachedAssetBundle("ui"));
+  EXPECT_EQ(Manager().LoadAssetBundle("ui"), ui) << "an archive that is still held is taken up again";
+
+  Manager().Clear();
+  EXPECT_EQ(note->bytes, "hello");
+  EXPECT_FALSE(Manager().GetAssetBundleName("Assets/Resources_HotUpdate/UIPrefab/note.txt"));
+}
+
+TEST_F(BundleManagerTest, LoadsNothingThatTheMapDoesNotName) {
+  WriteContent(Packaged(), kBundles);
+  SetUpHall();
+  EXPECT_EQ(Context::Hall().Loader->LoadAsset<TextAsset>("Assets/missing.txt", false), nullptr);
+  test::ExpectError("No bundleName:Assets/missing.txt");
+  EXPECT_EQ(Context::Hall().Loader->LoadAsset<TextAsset>("Assets/missing.txt", true), nullptr);
+  EXPECT_EQ(Context::Hall().Loader->LoadAsset<Picture>("Assets/Resources_HotUpdate/UIPrefab/note.txt", false),
+            nullptr)
+      << "a text is no picture";
+}
+
+TEST_F(BundleManagerTest, ReportsEachMissingPieceAndGoesOn) {
+  WriteContent(Packaged(), kBundles, "no header here");
+  test::ExpectError("AssetBundle_Build_List load error");
+  SetUpHall();
+  EXPECT_EQ(Manager().NameEN, "");
+  EXPECT_EQ(Manager().GetAssetBundleHashName("ui"), file_of["ui"]);
+
+  ShutDownSingletons();
+  std::filesystem::remove(Packaged() / "ab_file_list.ftxt");
+  test::ExpectError("No ab_file_list!");
+  test::ExpectError("No AssetBundleManifest in file list");
+  test::ExpectError("No AssetBundle_Build_List in file list");
+  SetUpHall();
+}
+
+TEST_F(BundleManagerTest, RefusesArchiveFilesThatAreDamagedOrMisnamed) {
+  SetUpHall(false);
+  const std::string good = WriteArchive(Downloads(), "ui", {{"a.txt", "a"}});
+  const std::filesystem::path folder = Downloads();
+  EXPECT_TRUE(Manager().GetUnSecretBundle((folder / good).string()));
+
+  std::string bytes = *ReadFile(folder / good);
+  bytes[bytes.size() / 2] ^= 0x20;
+  WriteFileAtomically(folder / "ui_00000000000000000000000000000000.bundle", bytes);
+  WriteFileAtomically(folder / "plain.bundle", bytes);
+  // Damaged, yet named after the damaged bytes' digest: the archive's own checksum still catches it.
+  const std::string renamed = "ui_" + Md5Hex(bytes) + ".bundle";
+  WriteFileAtomically(folder / renamed, bytes);
+
+  test::ExpectError("does not have the digest that its name gives");
+  test::ExpectError("cannot open the archive");
+  test::AllowError("refused");
+  for (const char* name : {"ui_00000000000000000000000000000000.bundle", "plain.bundle", renamed.c_str()})
+    EXPECT_EQ(Manager().GetUnSecretBundle((folder / name).string()), nullptr) << name;
+
+  WriteFileAtomically(folder / "tiny.bundle", "COR");
+  EXPECT_THROW((void)Manager().GetUnSecretBundle((folder / "tiny.bundle").string()), std::overflow_error);
+  EXPECT_THROW((void)Manager().GetUnSecretBundle((folder / "gone.bundle").string()), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace coral

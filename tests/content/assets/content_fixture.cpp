@@ -1,0 +1,94 @@
+#include "tests/content/assets/content_fixture.h"
+
+#include "base/format.h"
+#include "content/assets/asset_config.h"
+#include "content/assets/asset_loader.h"
+#include "content/assets/bundle_manager.h"
+#include "content/assets/context.h"
+#include "engine/archive.h"
+#include "framework/core/singleton.h"
+#include "platform/digest.h"
+#include "platform/files.h"
+#include "tests/support/resource_file.h"
+
+namespace coral::test {
+namespace {
+
+constexpr uint32_t kRate = 22050;
+
+void Put(std::string& bytes, uint32_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+}  // namespace
+
+std::string MakeWav(size_t samples) {
+  std::string wav = "RIFF";
+  Put(wav, static_cast<uint32_t>(36 + 2 * samples), 4);
+  wav += "WAVEfmt ";
+  Put(wav, 16, 4);
+  Put(wav, 1, 2);
+  Put(wav, 1, 2);
+  Put(wav, kRate, 4);
+  Put(wav, kRate * 2, 4);
+  Put(wav, 2, 2);
+  Put(wav, 16, 2);
+  wav += "data";
+  Put(wav, static_cast<uint32_t>(2 * samples), 4);
+  for (size_t i = 0; i < samples; ++i) Put(wav, static_cast<uint32_t>(i * 100), 2);
+  return wav;
+}
+
+ContentFixture::ContentFixture()
+    : platform_(std::make_unique<Platform>(Settings(), data_.Path(), packaged_.Path())) {}
+
+ContentFixture::~ContentFixture() {
+  ShutDownSingletons();
+  platform_.reset();
+}
+
+std::string ContentFixture::WriteArchive(const std::filesystem::path& folder, const std::string& name,
+                                         const std::map<std::string, std::string>& files) {
+  const Settings& settings = Platform::Get().GetSettings();
+  std::string scrambled = Archive::Seal(MakeResourceFile(files));
+  for (char& byte : scrambled) byte = static_cast<char>(static_cast<uint8_t>(byte) ^ settings.archive_key);
+  scrambled.insert(0, settings.archive_marker);
+  const std::string file = name + "_" + Md5Hex(scrambled) + ".bundle";
+  WriteFileAtomically(folder / file, scrambled);
+  file_of[name] = file;
+  return file;
+}
+
+std::string ContentFixture::WriteContent(const std::filesystem::path& folder, const std::vector<Bundle>& bundles,
+                                         std::string_view header) {
+  Outline map;
+  for (const Bundle& bundle : bundles) {
+    WriteArchive(folder, bundle.name, bundle.files);
+    for (const auto& [path, bytes] : bundle.files) map[bundle.name].push_back(path);
+  }
+  Manifest manifest;
+  for (const Bundle& bundle : bundles) {
+    for (const std::string& need : bundle.needs) manifest[file_of.at(bundle.name)].push_back(file_of.at(need));
+  }
+  WriteArchive(folder, "assetbundle_manifest", {{std::string(kManifestAsset), WriteOutline(manifest)}});
+  WriteArchive(folder, "bundle_to_asset_map", {{"Assets/GameRes/Hall/Map/BundleToAssetsMap.txt", WriteOutline(map)}});
+  std::string list = std::string(header) + "\n";
+  for (const auto& [name, file] : file_of) {
+    const std::string hash = file.substr(name.size() + 1, 32);
+    list += Format("{0}|{1}|{2}\n", name, hash, std::filesystem::file_size(folder / file));
+  }
+  WriteFileAtomically(folder / "ab_file_list.ftxt", list);
+  return list;
+}
+
+void ContentFixture::SetUpHall(bool initialise) {
+  Context& hall = Context::Hall();
+  hall.Config = std::make_shared<AssetConfig>();
+  hall.Config->SetAssetType(UpdateType::Android, AssetSourceType::UpdateAssetBundle);
+  hall.Config->SetPathParam("http://127.0.0.1:8000/14/hall/", "Hall", true);
+  hall.Loader = std::make_shared<AssetLoader>(hall);
+  hall.BundleMgr = std::make_shared<BundleManager>(hall);
+  if (initialise) hall.BundleMgr->Init();
+}
+
+}  // namespace coral::test

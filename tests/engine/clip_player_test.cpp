@@ -1,0 +1,287 @@
+#include "engine/clip_player.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/frame.h"
+#include "tests/harness/engine/engine_test.h"
+#include "tests/support/test_log.h"
+
+namespace coral {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr float kNear = 1e-4f;
+
+// "Swim" turns the tail through 0, 10 and 30 and lifts the glow from 0 to 4 each second.
+constexpr std::string_view kFish = R"(
+Item {
+  id: root
+  objectName: "fish"
+  property real glow: 0
+  Item { id: tail; objectName: "tail" }
+  Item { id: body; objectName: "body" }
+  Clips {
+    initial: "Swim"
+    Clip {
+      name: "Swim"; length: 1; loop: true
+      Track { target: tail; property: "rotation"; keys: [0, 10, 30] }
+      Track { target: root; property: "glow"; keys: [0, 4] }
+    }
+    Clip {
+      name: "hit"; length: 0.5; next: "Swim"
+      Track { target: body; property: "scale"; keys: [1, 2, 1.5]; times: [0, 0.2, 1] }
+    }
+    Clip {
+      name: "die"; length: 2
+      Track { target: root; property: "glow"; keys: [0, 1]; smooth: true }
+    }
+    Clip {
+      name: "pop"; length: 0
+      Track { target: root; property: "glow"; keys: [3, 7] }
+    }
+  }
+})";
+
+class ClipPlayerTest : public test::EngineTest {
+ protected:
+  struct Fish {
+    Node* node = nullptr;
+    ClipPlayer* player = nullptr;
+
+    double Tail() const { return node->Child("tail").Item().rotation(); }
+    double Body() const { return node->Child("body").Item().scale(); }
+    double Glow() const { return node->Item().property("glow").toDouble(); }
+  };
+
+  void SetUp() override {
+    fish_ = MakeFish();
+    fish_.player->completed.Connect(watcher_, [this](std::string_view name) { completions_.emplace_back(name); });
+  }
+
+  Fish MakeFish() {
+    Node& node = Make(kFish);
+    return {&node, &node.Require<ClipPlayer>()};
+  }
+
+  Fish fish_;
+  ClipPlayer& Player() { return *fish_.player; }
+  Object watcher_;
+  std::vector<std::string> completions_;
+};
+
+TEST_F(ClipPlayerTest, TheInitialClipLoopsAndReportsEachEnd) {
+  EXPECT_EQ(Player().CurrentClip(), "Swim");
+  EXPECT_TRUE(Player().IsPlaying());
+  EXPECT_NEAR(fish_.Tail(), 0, kNear);
+
+  frame::StepClips(0.25f);
+  EXPECT_NEAR(fish_.Tail(), 5, kNear);
+  EXPECT_NEAR(fish_.Glow(), 1, kNear);
+  frame::StepClips(0.5f);
+  EXPECT_NEAR(fish_.Tail(), 20, kNear);
+  EXPECT_THAT(completions_, IsEmpty());
+
+  frame::StepClips(0.5f);
+  EXPECT_NEAR(fish_.Tail(), 5, kNear);
+  EXPECT_NEAR(fish_.Glow(), 1, kNear);
+  EXPECT_THAT(completions_, ElementsAre("Swim"));
+  frame::StepClips(1);
+  EXPECT_NEAR(fish_.Tail(), 5, kNear);
+  EXPECT_THAT(completions_, ElementsAre("Swim", "Swim"));
+  EXPECT_TRUE(Player().IsPlaying());
+}
+
+TEST_F(ClipPlayerTest, AClipGoesOnToItsNextOrHoldsItsLastPose) {
+  frame::StepClips(0.5f);
+  ASSERT_TRUE(Player().Play("hit"));
+  EXPECT_NEAR(fish_.Body(), 1, kNear);
+  // Keys at 0, 0.2 and 1 of the length.
+  frame::StepClips(0.05f);
+  EXPECT_NEAR(fish_.Body(), 1.5, kNear);
+  frame::StepClips(0.2f);
+  EXPECT_NEAR(fish_.Body(), 1.8125, kNear);
+
+  frame::StepClips(0.3f);
+  EXPECT_NEAR(fish_.Body(), 1.5, kNear);
+  EXPECT_THAT(completions_, ElementsAre("hit"));
+  EXPECT_EQ(Player().CurrentClip(), "Swim");
+  EXPECT_TRUE(Player().IsPlaying());
+  EXPECT_NEAR(fish_.Tail(), 0, kNear);
+
+  ASSERT_TRUE(Player().Play("die"));
+  frame::StepClips(0.5f);
+  // Eased: a quarter of the way gives less than a quarter of the change.
+  EXPECT_NEAR(fish_.Glow(), 0.15625, kNear);
+  frame::StepClips(5);
+  EXPECT_NEAR(fish_.Glow(), 1, kNear);
+  EXPECT_THAT(completions_, ElementsAre("hit", "die"));
+  EXPECT_FALSE(Player().IsPlaying());
+  EXPECT_EQ(Player().CurrentClip(), "die");
+
+  frame::StepClips(1);
+  EXPECT_NEAR(fish_.Glow(), 1, kNear);
+  EXPECT_THAT(completions_, ElementsAre("hit", "die"));
+}
+
+TEST_F(ClipPlayerTest, PlayStartsAtAFractionAndRunsAtTheSpeed) {
+  EXPECT_FALSE(Player().Play("jump"));
+  EXPECT_EQ(Player().CurrentClip(), "Swim");
+
+  ASSERT_TRUE(Player().Play("die", {}, 0.5f));
+  EXPECT_NEAR(fish_.Glow(), 0.5, kNear);
+  Player().SetSpeed(2);
+  frame::StepClips(0.25f);
+  EXPECT_NEAR(fish_.Glow(), 0.84375, kNear);
+
+  // None of these moves it.
+  for (const float speed : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    Player().SetSpeed(speed);
+    frame::StepClips(1);
+    EXPECT_NEAR(fish_.Glow(), 0.84375, kNear) << speed;
+  }
+
+  Player().SetSpeed(1);
+  ASSERT_TRUE(Player().Play("Swim", false, 0.5f));
+  EXPECT_NEAR(fish_.Tail(), 10, kNear);
+  frame::StepClips(0.75f);
+  EXPECT_NEAR(fish_.Tail(), 30, kNear);
+  EXPECT_FALSE(Player().IsPlaying());
+  EXPECT_THAT(completions_, ElementsAre("Swim"));
+
+  // Fractions outside 0 to 1 are brought into it.
+  ASSERT_TRUE(Player().Play("Swim", {}, 7));
+  EXPECT_NEAR(fish_.Tail(), 30, kNear);
+  ASSERT_TRUE(Player().Play("Swim", {}, -1));
+  EXPECT_NEAR(fish_.Tail(), 0, kNear);
+
+  EXPECT_FLOAT_EQ(Player().Length("hit"), 0.5f);
+  EXPECT_FLOAT_EQ(Player().Length("jump"), 0);
+  EXPECT_FLOAT_EQ(Player().LengthAt(2), 2);
+  EXPECT_FLOAT_EQ(Player().LengthAt(9), 0);
+  EXPECT_TRUE(Player().HasClip("pop"));
+  EXPECT_FALSE(Player().HasClip("swim"));
+}
+
+TEST_F(ClipPlayerTest, AClipOfNoLengthEndsAtItsLastPose) {
+  ASSERT_TRUE(Player().Play("pop"));
+  EXPECT_NEAR(fish_.Glow(), 7, kNear);
+  frame::StepClips(0.1f);
+  frame::StepClips(0.1f);
+  EXPECT_THAT(completions_, ElementsAre("pop"));
+  EXPECT_FALSE(Player().IsPlaying());
+
+  // Even told to loop, it ends once and stays.
+  ASSERT_TRUE(Player().Play("pop", true));
+  frame::StepClips(0.1f);
+  frame::StepClips(0.1f);
+  EXPECT_THAT(completions_, ElementsAre("pop", "pop"));
+  EXPECT_NEAR(fish_.Glow(), 7, kNear);
+}
+
+TEST_F(ClipPlayerTest, DisablingHoldsThePoseAndShowingRestartsTheInitialClip) {
+  ASSERT_TRUE(Player().Play("hit"));
+  frame::StepClips(0.05f);
+  Player().SetEnabled(false);
+  frame::StepClips(0.2f);
+  EXPECT_NEAR(fish_.Body(), 1.5, kNear);
+  EXPECT_EQ(Player().CurrentClip(), "hit");
+  Player().SetEnabled(true);
+
+  frame::StepClips(0.25f);
+  fish_.node->SetActive(false);
+  const double held = fish_.Tail();
+  frame::StepClips(0.25f);
+  EXPECT_NEAR(fish_.Tail(), held, kNear);
+
+  fish_.node->SetActive(true);
+  EXPECT_EQ(Player().CurrentClip(), "Swim");
+  EXPECT_NEAR(fish_.Tail(), 0, kNear);
+  frame::StepClips(0.25f);
+  EXPECT_NEAR(fish_.Tail(), 5, kNear);
+}
+
+TEST_F(ClipPlayerTest, ATrackWhoseTargetIsGoneIsSkipped) {
+  const QPointer<QQuickItem> tail = &fish_.node->Child("tail").Item();
+  fish_.node->Child("tail").Destroy();
+  Step();
+  ASSERT_TRUE(tail.isNull());
+
+  ASSERT_TRUE(Player().Play("Swim"));
+  frame::StepClips(0.25f);
+  EXPECT_NEAR(fish_.Glow(), 1, kNear);
+}
+
+TEST_F(ClipPlayerTest, PlayersMayComeAndGoDuringAStep) {
+  const Fish second = MakeFish();
+  const Fish third = MakeFish();
+  third.node->SetActive(false);
+  // The first fish's end hides the second, which comes later in the step, and shows the third.
+  Player().completed.Connect(watcher_, [&](std::string_view) {
+    second.node->SetActive(false);
+    third.node->SetActive(true);
+  });
+
+  frame::StepClips(1.25f);
+  EXPECT_NEAR(fish_.Tail(), 5, kNear);
+  EXPECT_NEAR(second.Tail(), 0, kNear);
+  EXPECT_NEAR(third.Tail(), 0, kNear);
+
+  frame::StepClips(0.25f);
+  EXPECT_NEAR(fish_.Tail(), 10, kNear);
+  EXPECT_NEAR(second.Tail(), 0, kNear);
+  EXPECT_NEAR(third.Tail(), 5, kNear);
+}
+
+TEST_F(ClipPlayerTest, FramesRunTheClipsOnGameTime) {
+  StepFrames(15);
+  EXPECT_NEAR(fish_.Tail(), 5, 0.01);
+}
+
+using ClipDeclarationTest = test::EngineTest;
+
+TEST_F(ClipDeclarationTest, FaultsAreLoggedAndTheRestPlays) {
+  test::ExpectError("wobble");
+  test::ExpectError("the times must be one a key");
+  test::ExpectError("no length");
+  test::ExpectError("\"Missing\", which is not there");
+  test::ExpectError("\"Nowhere\" is not there to play first");
+  Node& node = Make(R"(
+Item {
+  id: root
+  objectName: "fish"
+  property real glow: 0
+  Clips {
+    initial: "Nowhere"
+    Clip {
+      name: "Swim"; length: -1; next: "Missing"
+      Track { target: root; property: "wobble"; keys: [0, 1] }
+      Track { target: root; property: "glow"; keys: [2, 4]; times: [0, 0.5, 1] }
+    }
+    Clip {
+      name: "Turn"; length: 1
+      Track { target: root; property: "rotation"; keys: [0, 90]; times: [0.5, 0.2] }
+    }
+  }
+})");
+  ClipPlayer& player = node.Require<ClipPlayer>();
+  EXPECT_TRUE(player.CurrentClip().empty());
+  EXPECT_FLOAT_EQ(player.Length("Swim"), 0);
+
+  ASSERT_TRUE(player.Play("Swim"));
+  EXPECT_NEAR(node.Item().property("glow").toDouble(), 4, kNear);
+  frame::StepClips(0.1f);
+  EXPECT_FALSE(player.IsPlaying());
+
+  ASSERT_TRUE(player.Play("Turn", {}, 0.5f));
+  EXPECT_NEAR(node.Item().rotation(), 45, kNear);
+}
+
+}  // namespace
+}  // namespace coral

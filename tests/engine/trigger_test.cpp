@@ -1,0 +1,249 @@
+#include "engine/trigger.h"
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/frame.h"
+#include "tests/harness/engine/engine_test.h"
+#include "tests/support/test_log.h"
+
+namespace coral {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Writes down each contact that its node hears of.
+class Recorder final : public Component {
+ public:
+  std::vector<std::string>* log = nullptr;
+  std::function<void()> on_enter;
+
+ private:
+  void OnTriggerEnter(Trigger& other) override {
+    log->push_back(GetNode().Name() + " enters " + other.GetNode().Name());
+    if (on_enter) on_enter();
+  }
+  void OnTriggerStay(Trigger& other) override { log->push_back(GetNode().Name() + " stays " + other.GetNode().Name()); }
+};
+
+class TriggerTest : public test::EngineTest {
+ protected:
+  // A box of that size in canvas units around the pivot of a new node at that world point.
+  Trigger& Box(std::string_view name, Vec2 world, bool sensor, Vec2 size = {100, 100}, Node* parent = nullptr) {
+    Node& node = Node::Create(name, parent);
+    node.SetPosition(world);
+    Trigger& trigger = node.Add<Trigger>();
+    trigger.SetSensor(sensor);
+    trigger.SetBox({-size.x / 2, -size.y / 2, size.x, size.y});
+    node.Add<Recorder>().log = &log_;
+    return trigger;
+  }
+
+  static Recorder& RecorderOf(Trigger& trigger) { return trigger.GetNode().Require<Recorder>(); }
+
+  // The contacts of one fixed step.
+  std::vector<std::string> Contacts() {
+    frame::StepPhysics();
+    return std::exchange(log_, {});
+  }
+
+  std::vector<std::string> log_;
+};
+
+TEST_F(TriggerTest, ASensorEntersOnceThenStaysWhileItTouches) {
+  Trigger& bullet = Box("bullet", {0, 0}, true);
+  Node& fish = Box("fish", {0.9f, 0}, false).GetNode();
+  // Sensors meet no sensors, and other triggers no other triggers.
+  Box("net", {-0.8f, 0}, true);
+  Box("rock", {1.8f, 0}, false);
+
+  EXPECT_THAT(Contacts(), ElementsAre("bullet enters fish", "fish enters bullet"));
+  EXPECT_THAT(Contacts(), ElementsAre("bullet stays fish", "fish stays bullet"));
+  EXPECT_THAT(Contacts(), ElementsAre("bullet stays fish", "fish stays bullet"));
+
+  fish.SetPosition(Vec2{3, 0});
+  EXPECT_THAT(Contacts(), IsEmpty());
+  fish.SetPosition(Vec2{0.9f, 0});
+  EXPECT_THAT(Contacts(), ElementsAre("bullet enters fish", "fish enters bullet"));
+  EXPECT_TRUE(bullet.IsSensor());
+}
+
+TEST_F(TriggerTest, ContactsComeInTheOrderInWhichTheTriggersWereShown) {
+  // Wide sensors over three fish that lie right to left, then in the middle.
+  Box("s1", {0, 0}, true, {1000, 100});
+  Box("f1", {3, 0}, false);
+  Box("f2", {-3, 0}, false);
+  Box("f3", {0, 0}, false);
+  Box("s2", {0, 0}, true, {1000, 100});
+
+  EXPECT_THAT(Contacts(), ElementsAre("s1 enters f1", "f1 enters s1", "s1 enters f2", "f2 enters s1", "s1 enters f3",
+                                      "f3 enters s1", "s2 enters f1", "f1 enters s2", "s2 enters f2", "f2 enters s2",
+                                      "s2 enters f3", "f3 enters s2"));
+}
+
+TEST_F(TriggerTest, AHiddenTriggerForgetsItsPairsAndMeetsThemAnewWhenShown) {
+  Trigger& bullet = Box("bullet", {0, 0}, true);
+  Trigger& fish = Box("fish", {0.5f, 0}, false);
+  Trigger& other = Box("other", {-0.5f, 0}, false);
+  ASSERT_THAT(Contacts(),
+              ElementsAre("bullet enters fish", "fish enters bullet", "bullet enters other", "other enters bullet"));
+
+  fish.GetNode().SetActive(false);
+  EXPECT_THAT(Contacts(), ElementsAre("bullet stays other", "other stays bullet"));
+  fish.GetNode().SetActive(true);
+  // Shown later than the others, it now comes last.
+  EXPECT_THAT(Contacts(),
+              ElementsAre("bullet stays other", "other stays bullet", "bullet enters fish", "fish enters bullet"));
+
+  // Hidden and shown between two steps, the sensor meets everything anew.
+  bullet.GetNode().SetActive(false);
+  bullet.GetNode().SetActive(true);
+  EXPECT_THAT(Contacts(),
+              ElementsAre("bullet enters other", "other enters bullet", "bullet enters fish", "fish enters bullet"));
+
+  // So does a trigger that is disabled and enabled.
+  other.SetEnabled(false);
+  EXPECT_THAT(Contacts(), ElementsAre("bullet stays fish", "fish stays bullet"));
+  other.SetEnabled(true);
+  EXPECT_THAT(Contacts(),
+              ElementsAre("bullet stays fish", "fish stays bullet", "bullet enters other", "other enters bullet"));
+
+  fish.GetNode().Destroy();
+  EXPECT_THAT(Contacts(), ElementsAre("bullet stays other", "other stays bullet"));
+  Step();
+  log_.clear();
+  EXPECT_THAT(Contacts(), ElementsAre("bullet stays other", "other stays bullet"));
+}
+
+TEST_F(TriggerTest, BoxesTurnAndScaleWithTheirNodes) {
+  struct Case {
+    const char* name;
+    float parent_angle;
+    float angle;
+    float scale;
+    Vec2 fish;
+    bool touches;
+  };
+  // A blade 2 world units long and 0.1 thick, and a fish 0.2 across.
+  const Case cases[] = {
+      {"flat, at its end", 0, 0, 1, {0.9f, 0}, true},
+      {"flat, above it", 0, 0, 1, {0.5f, 0.5f}, false},
+      {"turned, along it", 0, 45, 1, {0.5f, 0.5f}, true},
+      {"turned, inside its bounds but beside it", 0, 45, 1, {0.6f, -0.6f}, false},
+      {"turned with its parent", 45, 0, 1, {0.5f, 0.5f}, true},
+      {"turned back within its parent", 45, -45, 1, {0.9f, 0}, true},
+      {"scaled up", 0, 0, 2, {1.8f, 0}, true},
+      {"scaled to nothing", 0, 0, 0, {0, 0}, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Node& arm = Node::Create("arm");
+    arm.SetLocalAngle(test.parent_angle);
+    Node& blade = Box("blade", {0, 0}, true, {200, 10}, &arm).GetNode();
+    blade.SetLocalAngle(test.angle);
+    blade.SetLocalScale(test.scale);
+    Node& fish = Box("fish", test.fish, false, {20, 20}).GetNode();
+
+    const std::vector<std::string> contacts = Contacts();
+    EXPECT_EQ(!contacts.empty(), test.touches);
+
+    arm.SetActive(false);
+    fish.SetActive(false);
+  }
+}
+
+TEST_F(TriggerTest, PickFindsTheNearestTriggerOnTheLayer) {
+  const auto fish = [&](std::string_view name, Vec3 world, Layer layer = Layer::Fish) -> Trigger& {
+    Trigger& trigger = Box(name, {world.x, world.y}, false);
+    trigger.GetNode().SetPosition(world);
+    trigger.GetNode().SetLayer(layer);
+    return trigger;
+  };
+  fish("far", {0, 0, 5});
+  Trigger& near = fish("near", {0.3f, 0, -3});
+  fish("middle", {-0.3f, 0, 2});
+  Trigger& button = fish("button", {0, 0, -10}, Layer::UI);
+  fish("hidden", {0, 0, -20}).GetNode().SetActive(false);
+
+  EXPECT_EQ(Trigger::Pick({0.1f, 0}, Layer::Fish), Ref<Trigger>(near));
+  EXPECT_EQ(Trigger::Pick({-0.6f, 0}, Layer::Fish)->GetNode().Name(), "middle");
+  EXPECT_EQ(Trigger::Pick({0.1f, 0}, Layer::UI), Ref<Trigger>(button));
+  EXPECT_FALSE(Trigger::Pick({5, 5}, Layer::Fish));
+  EXPECT_FALSE(Trigger::Pick({0.1f, 0}, Layer::Default));
+}
+
+TEST_F(TriggerTest, ANodeMayEndItselfInItsContact) {
+  for (const bool destroy : {true, false}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "hidden");
+    Trigger& bullet = Box("bullet", {0, 0}, true);
+    Node& fish1 = Box("fish1", {0.2f, 0}, false).GetNode();
+    Node& fish2 = Box("fish2", {-0.2f, 0}, false).GetNode();
+    RecorderOf(bullet).on_enter = [&bullet, destroy] {
+      if (destroy) {
+        bullet.GetNode().Destroy();
+      } else {
+        bullet.GetNode().SetActive(false);
+      }
+    };
+    // The first fish is told too; the second is not touched by a bullet that is gone.
+    EXPECT_THAT(Contacts(), ElementsAre("bullet enters fish1", "fish1 enters bullet"));
+    Step();
+    log_.clear();
+    EXPECT_THAT(Contacts(), IsEmpty());
+
+    fish1.Destroy();
+    fish2.Destroy();
+    Step();
+  }
+}
+
+TEST_F(TriggerTest, AHookThatThrowsStopsNoOtherHook) {
+  test::ExpectError("bang");
+  Trigger& bullet = Box("bullet", {0, 0}, true);
+  Trigger& fish = Box("fish", {0.2f, 0}, false);
+  Box("fish2", {-0.2f, 0}, false);
+  RecorderOf(fish).on_enter = [] { throw std::runtime_error("bang"); };
+  // A second listener on the same node.
+  fish.GetNode().Add<Recorder>().log = &log_;
+
+  EXPECT_THAT(Contacts(), ElementsAre("bullet enters fish", "fish enters bullet", "fish enters bullet",
+                                      "bullet enters fish2", "fish2 enters bullet"));
+  EXPECT_TRUE(bullet.GetNode().ActiveInHierarchy());
+}
+
+TEST_F(TriggerTest, TheTemplateGivesTheBox) {
+  Node& sensor = Make(R"(
+Item {
+  objectName: "sensor"; width: 100; height: 100
+  Behaviour { type: "Trigger"; property bool sensor: true; property size size: Qt.size(40, 60); property point centre: Qt.point(10, 20) }
+})");
+  const Trigger& trigger = sensor.Require<Trigger>();
+  EXPECT_TRUE(trigger.IsSensor());
+  EXPECT_EQ(trigger.Box(), (Rect{-10, -10, 40, 60}));
+
+  Node& rock = Make(R"(
+Item {
+  objectName: "rock"; width: 100; height: 80
+  Behaviour { type: "Trigger"; property point centre: Qt.point(10, 0) }
+})");
+  Rect moved = rock.LocalRect();
+  moved.x += 10;
+  EXPECT_FALSE(rock.Require<Trigger>().IsSensor());
+  EXPECT_EQ(rock.Require<Trigger>().Box(), moved);
+}
+
+TEST_F(TriggerTest, FramesRunTheContactsInFixedSteps) {
+  Box("bullet", {0, 0}, true);
+  Box("fish", {0.2f, 0}, false);
+  StepFrames(6);
+  EXPECT_EQ(std::ranges::count(log_, std::string("bullet enters fish")), 1);
+  EXPECT_GE(std::ranges::count(log_, std::string("bullet stays fish")), 3);
+}
+
+}  // namespace
+}  // namespace coral

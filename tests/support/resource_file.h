@@ -1,0 +1,12 @@
+// Binary resource files for tests, made by the resource compiler from files given as texts.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace coral::test {
+
+// Each file under its path ("UIPrefab/a.qml"); throws when the compiler fails.
+std::string MakeResourceFile(const std::map<std::string, std::string>& files);
+
+}  // namespace coral::test
