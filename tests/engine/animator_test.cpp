@@ -118,15 +118,20 @@ TEST_F(AnimatorTest, ATweenDiesWithItsNode) {
   Node& other = Node::Create("other");
   int completions = 0;
   const Tween tween = Animate(doomed).MoveLocal({100, 0}, 0.5f).OnComplete([&] { ++completions; });
-  const Tween in_sequence =
-      Tween::Sequence(owner_).Append(Animate(doomed).Fade(0, 0.25f)).Append(Animate(other).Fade(0, 0.25f));
+  // The doomed node's part of the sequence comes after it has gone.
+  int after = 0;
+  const Tween sequence = Tween::Sequence(owner_)
+                             .Append(Animate(other).Fade(0, 0.25f))
+                             .Append(Animate(doomed).Fade(0, 0.25f))
+                             .AppendCallback([&] { ++after; });
   Ticks(2);
   doomed.Destroy();
   Ticks(8);
   EXPECT_FALSE(tween.IsAlive());
   EXPECT_EQ(completions, 0);
-  // A sequence goes on with its other nodes.
   EXPECT_NEAR(other.Alpha(), 0, kNear);
+  EXPECT_EQ(after, 1);
+  EXPECT_FALSE(sequence.IsAlive());
 }
 
 TEST_F(AnimatorTest, KillAllEndsTheNodesTweensWhoeverOwnsThem) {
