@@ -140,6 +140,11 @@ bool DriveEntries(const Pass& pass, TweenState& sequence, double local) {
       // Held here, as a callback may change the entries.
       const TweenPtr child = entry.tween;
       if (child->killed) continue;
+      if (child->has_target && !child->target) {
+        // Its node is gone: the rest of the sequence goes on without it.
+        child->killed = true;
+        continue;
+      }
       const double into = local - entry.at - child->delay;
       if (into < 0 && !child->started) continue;
       child->forward = forward;

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/graphic.h"
+#include "engine/node.h"
+#include "engine/tween.h"
+#include "tests/harness/engine/engine_test.h"
+
+namespace coral {
+namespace {
+
+constexpr float kNear = 1e-3f;
+// A sixteenth of a second sums exactly and stays within the engine's longest frame.
+constexpr float kTick = 0.0625f;
+
+class AnimatorTest : public test::EngineTest {
+ protected:
+  Animator Animate(Node& node) { return Animator(owner_, node); }
+  void Ticks(int count) {
+    for (int i = 0; i < count; ++i) Step(kTick);
+  }
+  // The angle's distance from `degrees`, all the way round counting as none.
+  static float TurnFrom(float angle, float degrees) {
+    const float turn = std::fmod(std::fabs(angle - degrees), 360.0f);
+    return std::min(turn, 360 - turn);
+  }
+
+  Object owner_;
+};
+
+TEST_F(AnimatorTest, MovesScalesAndFades) {
+  Node& card = Node::Create("card");
+  card.SetLocalPosition(Vec2(0, 0));
+  Animate(card).MoveLocal({100, 40}, 0.5f).SetEase(Ease::Linear);
+  Animate(card).Scale(2, 0.5f).SetEase(Ease::Linear);
+  Animate(card).Fade(0, 0.5f).SetEase(Ease::Linear);
+  Ticks(4);
+  EXPECT_NEAR(card.LocalPosition().x, 50, kNear);
+  EXPECT_NEAR(card.LocalPosition().y, 20, kNear);
+  EXPECT_NEAR(card.LocalScale().x, 1.5f, kNear);
+  EXPECT_NEAR(card.Alpha(), 0.5f, kNear);
+  Ticks(4);
+  EXPECT_NEAR(card.LocalPosition().x, 100, kNear);
+  EXPECT_NEAR(card.LocalScale().y, 2, kNear);
+  EXPECT_NEAR(card.Alpha(), 0, kNear);
+
+  // In world units, and from a scale of 0 back to the one it has.
+  Node& fish = Node::Create("fish");
+  Animate(fish).Move({1, -2}, 0.25f);
+  Animate(fish).Scale(Vec3(0), 0.25f).From();
+  EXPECT_NEAR(fish.LocalScale().x, 0, kNear);
+  Ticks(4);
+  EXPECT_NEAR(fish.Position().x, 1, kNear);
+  EXPECT_NEAR(fish.Position().y, -2, kNear);
+  EXPECT_NEAR(fish.LocalScale().x, 1, kNear);
+}
+
+TEST_F(AnimatorTest, RotateTakesTheShortWayAndSpinTheLongOne) {
+  Node& short_way = Node::Create("short");
+  short_way.SetLocalAngle(350);
+  Animate(short_way).Rotate({0, 0, 10}, 0.5f).SetEase(Ease::Linear);
+  Node& long_way = Node::Create("long");
+  Animate(long_way).Spin({0, 0, 720}, 0.5f).SetEase(Ease::Linear);
+  Ticks(1);
+  EXPECT_NEAR(TurnFrom(short_way.LocalEuler().z, 352.5f), 0, kNear);
+  EXPECT_NEAR(TurnFrom(long_way.LocalEuler().z, 90), 0, kNear);
+  Ticks(3);
+  EXPECT_NEAR(TurnFrom(short_way.LocalEuler().z, 0), 0, kNear);
+  EXPECT_NEAR(TurnFrom(long_way.LocalEuler().z, 0), 0, kNear);  // one whole turn so far
+  Ticks(1);
+  EXPECT_NEAR(TurnFrom(long_way.LocalEuler().z, 90), 0, kNear);
+  Ticks(3);
+  EXPECT_NEAR(TurnFrom(short_way.LocalEuler().z, 10), 0, kNear);
+  EXPECT_NEAR(TurnFrom(long_way.LocalEuler().z, 0), 0, kNear);
+}
+
+TEST_F(AnimatorTest, TintsTheNodesGraphic) {
+  Node& label = Make(R"(Label { text: "tint"; color: "white" })");
+  Animate(label).Tint({1, 0, 0, 1}, 0.25f).SetEase(Ease::Linear);
+  Ticks(2);
+  const Color half = label.Require<ui::Graphic>().GetColor();
+  EXPECT_NEAR(half.g, 0.5f, 0.01f);
+  Ticks(2);
+  const Color red = label.Require<ui::Graphic>().GetColor();
+  EXPECT_NEAR(red.r, 1, 0.01f);
+  EXPECT_NEAR(red.g, 0, 0.01f);
+  EXPECT_NEAR(red.b, 0, 0.01f);
+}
+
+TEST_F(AnimatorTest, PunchAndShakeSwingAndEndWhereTheyBegan) {
+  Node& node = Node::Create("punched");
+  node.SetLocalPosition(Vec2(10, 20));
+  const Tween punch = Animate(node).PunchScale({0.5f, 0.5f, 0}, 0.5f);
+  const Tween shake = Animate(node).ShakePosition(30, 0.5f);
+  float widest_scale = 0;
+  float farthest = 0;
+  for (int i = 0; i < 7; ++i) {
+    Step(kTick);
+    widest_scale = std::max(widest_scale, std::fabs(node.LocalScale().x - 1));
+    const float away = glm::length(Vec2(node.LocalPosition()) - Vec2(10, 20));
+    EXPECT_LE(away, 30 + kNear);
+    farthest = std::max(farthest, away);
+  }
+  EXPECT_GT(widest_scale, 0.1f);
+  EXPECT_GT(farthest, 5);
+  Ticks(1);
+  EXPECT_NEAR(node.LocalScale().x, 1, kNear);
+  EXPECT_NEAR(node.LocalScale().z, 1, kNear);
+  EXPECT_NEAR(node.LocalPosition().x, 10, kNear);
+  EXPECT_NEAR(node.LocalPosition().y, 20, kNear);
+  EXPECT_FALSE(punch.IsAlive());
+  EXPECT_FALSE(shake.IsAlive());
+}
+
+TEST_F(AnimatorTest, ATweenDiesWithItsNode) {
+  Node& doomed = Node::Create("doomed");
+  Node& other = Node::Create("other");
+  int completions = 0;
+  const Tween tween = Animate(doomed).MoveLocal({100, 0}, 0.5f).OnComplete([&] { ++completions; });
+  // The doomed node's part of the sequence comes after it has gone.
+  int after = 0;
+  const Tween sequence = Tween::Sequence(owner_)
+                             .Append(Animate(other).Fade(0, 0.25f))
+                             .Append(Animate(doomed).Fade(0, 0.25f))
+                             .AppendCallback([&] { ++after; });
+  Ticks(2);
+  doomed.Destroy();
+  Ticks(8);
+  EXPECT_FALSE(tween.IsAlive());
+  EXPECT_EQ(completions, 0);
+  EXPECT_NEAR(other.Alpha(), 0, kNear);
+  EXPECT_EQ(after, 1);
+  EXPECT_FALSE(sequence.IsAlive());
+}
+
+TEST_F(AnimatorTest, KillAllEndsTheNodesTweensWhoeverOwnsThem) {
+  Node& node = Node::Create("node");
+  Object someone_else;
+  const Tween mine = Animate(node).Fade(0, 0.5f);
+  const Tween theirs = Animator(someone_else, node).Scale(2, 0.5f);
+  Node& bystander = Node::Create("bystander");
+  const Tween unrelated = Animate(bystander).Fade(0, 0.5f);
+  Ticks(1);
+  Animate(node).KillAll();
+  EXPECT_FALSE(mine.IsAlive());
+  EXPECT_FALSE(theirs.IsAlive());
+  EXPECT_TRUE(unrelated.IsAlive());
+}
+
+}  // namespace
+}  // namespace coral

@@ -1,0 +1,41 @@
+// A fixture for tasks and tweens without nodes: it runs the engine's time steps of a frame itself.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "base/object.h"
+#include "engine/frame.h"
+#include "engine/game_time.h"
+
+namespace coral::test {
+
+class BareFrames : public testing::Test {
+ protected:
+  // A step that sums exactly in binary, so that times land on their marks.
+  static constexpr float kStep = 0.25f;
+
+  BareFrames() { Reset(); }
+  ~BareFrames() override { Reset(); }
+
+  // Time, tasks and delayed calls, tweens, end-of-frame tasks: the order of a frame.
+  void Frame(float seconds = kStep) {
+    frame::AdvanceTime(seconds);
+    frame::RunTasks();
+    frame::StepTweens(seconds);
+    frame::RunEndOfFrameTasks();
+  }
+  void Frames(int count, float seconds = kStep) {
+    for (int i = 0; i < count; ++i) Frame(seconds);
+  }
+
+  Object owner_;
+
+ private:
+  static void Reset() {
+    frame::ClearTasks();
+    frame::ClearTweens();
+    frame::ResetTime();
+  }
+};
+
+}  // namespace coral::test
