@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/format.h"
+#include "base/json.h"
 #include "content/assets/asset.h"
 #include "content/assets/asset_config.h"
 #include "content/assets/asset_loader.h"
@@ -77,6 +78,7 @@ void BindPointerBehaviour(std::string_view name) {
 struct TimeTag {};
 struct VornHelperTag {};
 struct GameTag {};
+struct JsonTag {};
 
 // A template from the running inner game's archives, else from the hall's resources.
 std::shared_ptr<const Template> LoadPrefab(lua_State* state, const std::string& path);
@@ -354,6 +356,11 @@ void BindSystemTypes() {
       .Static("GetFileName", [](const std::string& path) { return std::filesystem::path(path).filename().string(); })
       .Static("GetDirectoryName",
               [](const std::string& path) { return std::filesystem::path(path).parent_path().generic_string(); });
+  Bind<JsonTag>("Json").Static("Decode", [](const std::string& text) {
+    auto parsed = ParseJson(text);
+    if (!parsed) throw std::invalid_argument("the text is not JSON");
+    return *std::move(parsed);
+  });
   Bind<NetBinaryReaderProxy>("NetBinaryReaderProxy")
       .Property("ModuleId", &NetBinaryReaderProxy::ModuleId)
       .Property("ProtocolId", &NetBinaryReaderProxy::ProtocolId)
