@@ -2,9 +2,13 @@
 // exchange leads to.
 #include <chrono>
 
+#include "account/login_module.h"
+#include "account/login_type.h"
 #include "account/net_controller.h"
 #include "app/client.h"
+#include "base/json.h"
 #include "framework/core/message_center.h"
+#include "framework/core/module_manager.h"
 #include "framework/core/msg_type.h"
 #include "framework/core/sys_defines.h"
 #include "platform/platform.h"
@@ -86,6 +90,30 @@ TEST_F(WebCalls, AFailedExchangeReachesTheCallerAsAnError) {
   Net().GetIpPort([&] { ++connected; });
   Await("the gate's address", [&] { return connected > 0; });
   EXPECT_EQ(Sys().Port, 8000);
+}
+
+TEST_F(WebCalls, AGateAddressThatNamesNoEndpointIsTreatedLikeNone) {
+  const ValueMap answers[] = {{{"ip", ""}, {"port", 8000}},
+                              {{"ip", "gate.example"}, {"port", 8000}},
+                              {{"ip", "127.0.0.1"}, {"port", 70000}},
+                              {{"ip", "127.0.0.1"}, {"port", -1}},
+                              {{"ip", "127.0.0.1; rm"}, {"port", 8000}}};
+  // The hall's modules load after the content update.
+  Modules().LoadModule<LoginModule>();
+  Object listener;
+  int connection_reports = 0;
+  Bus().AddListener(MsgType::NET_CONNECT, listener, [&](const Message&) { ++connection_reports; });
+  size_t calls = 0;
+  for (const ValueMap& answer : answers) {
+    Server().Web().Answer("client.get.gate.connection", answer);
+    Login().SendNetConnect(kGuestLogin);
+    AwaitAnswers("client.get.gate.connection", ++calls);
+    EXPECT_EQ(Toast(), "连接服务器出了点问题，请重新连接") << ToJson(answer);
+    EXPECT_EQ(Server().GetGate().ConnectionCount(), 0u) << ToJson(answer);
+  }
+  // Longer than a connection attempt may take to fail.
+  Pass(6);
+  EXPECT_EQ(connection_reports, 0) << "a connection was attempted";
 }
 
 TEST_F(WebCalls, PasswordsLeaveOnlyScrambled) {
