@@ -27,10 +27,11 @@ struct ProbeTag {};
 
 void BindProbe() {
   lua::Bind<ProbeTag>("Probe")
-      .Static("CallBack", [](lua::Function callback) {
-        Probe probe;
-        callback();
-      })
+      .Static("CallBack",
+              [](lua::Function callback) {
+                Probe probe;
+                callback();
+              })
       .RawStatic("RaiseDirectly", [](lua_State* state) -> int {
         Probe probe;
         return luaL_error(state, "raised past a C++ frame");
@@ -48,10 +49,12 @@ class ScriptedHost : public EngineTest {
   QelMain& StartHost(const std::string& main_source, const std::string& name = "Hall") {
     AddScript("Assets/GameRes/" + name + "/LuaBytes/Main.lua.bytes", main_source);
     host_ = &Node::Create("LuaHost").Add<QelMain>();
-    host_->InitWithScripts([this](const std::string& path) -> std::optional<std::string> {
-      const auto found = scripts_.find(path);
-      return found == scripts_.end() ? std::nullopt : std::optional(found->second);
-    }, {}, name);
+    host_->InitWithScripts(
+        [this](const std::string& path) -> std::optional<std::string> {
+          const auto found = scripts_.find(path);
+          return found == scripts_.end() ? std::nullopt : std::optional(found->second);
+        },
+        {}, name);
     return *host_;
   }
   void Run(const std::string& text) { host_->DoString(text); }
@@ -88,7 +91,7 @@ TEST(LuaBundleLoader, ScramblingIsItsOwnInverseAndUsesTheWholeKey) {
   LuaBundleLoader::Scramble(bytes, "lagoon");
   EXPECT_NE(bytes, original);
   EXPECT_EQ(static_cast<uint8_t>(bytes[0]), uint8_t{'p' ^ 'l'});
-  EXPECT_EQ(static_cast<uint8_t>(bytes[6]), uint8_t{'(' ^ 'l'});
+  EXPECT_EQ(static_cast<uint8_t>(bytes[6]), uint8_t{'\'' ^ 'l'});
   EXPECT_EQ(LuaBundleLoader::Scramble(bytes, "lagoon"), original);
 }
 

@@ -3,7 +3,7 @@ import Coral.Kit
 
 // The portrait screen of the tap game: its score, the button to tap and the way back to the hall.
 Item {
-    width: 1080; height: 1920
+    anchors.fill: parent  // 1080x1920 while the game runs: it turns the screen to portrait
 
     SeaBackdrop {}
     Column {
