@@ -1,0 +1,71 @@
+#include "app/client.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/register_all.h"
+#include "content/assets/res_manager.h"
+#include "engine/engine.h"
+#include "engine/scenes.h"
+#include "framework/core/singleton.h"
+#include "platform/keyring_secret_store.h"
+#include "platform/platform.h"
+
+namespace coral {
+namespace {
+
+constexpr char kTitle[] = "珊瑚炮手";
+constexpr char kFirstScene[] = "LoginScene";
+
+ArchivePtr ReadBuiltIn(const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder / Client::kBuiltInFile;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("the built-in resources are missing: " + file.string());
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  ArchivePtr archive = Archive::Open(bytes.str(), Client::kBuiltInRoot);
+  if (!archive) throw std::runtime_error("the built-in resources are damaged: " + file.string());
+  return archive;
+}
+
+}  // namespace
+
+Client::Client(ClientOptions options) {
+  // Qt comes first: the keyring and the clipboard need it.
+  Engine::StartToolkit(options.headless);
+  std::shared_ptr<SecretStore> secrets = options.secrets;
+  if (!secrets) secrets = std::make_shared<KeyringSecretStore>(options.data_folder);
+  platform_ = std::make_unique<Platform>(std::move(options.settings), options.data_folder, options.packaged_folder,
+                                         std::move(secrets), std::move(options.phone));
+  built_in_ = options.built_in ? std::move(options.built_in) : ReadBuiltIn(options.packaged_folder);
+
+  Engine::Options engine;
+  engine.headless = options.headless;
+  engine.title = kTitle;
+  engine.kit_folder = std::string("qrc:") + kBuiltInRoot;
+  engine.pump_jobs = [this] { platform_->GetJobs().Pump(); };
+  engine_ = std::make_unique<Engine>(std::move(engine));
+  Resources().SetBuiltIn(built_in_);
+  engine_->SetLocator([](std::string_view path) { return Resources().Locate(path); });
+  RegisterAll();
+}
+
+Client::~Client() {
+  // Screens and modules hold nodes, tasks and jobs: they go before the engine and the platform.
+  engine_->Clear();
+  ShutDownSingletons();
+  engine_.reset();
+  platform_.reset();
+}
+
+void Client::Start() { Scenes::Load(kFirstScene); }
+
+void Client::Step(float seconds) { engine_->Step(seconds); }
+
+void Client::Run() {
+  Start();
+  engine_->Run();
+}
+
+}  // namespace coral

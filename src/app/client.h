@@ -1,0 +1,60 @@
+// The whole client: the device's side, the engine, every feature's screens and modules, and the launch. `coral` runs
+// one in a window; the flow tests run one without a display.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/archive.h"
+#include "platform/phone_bridge.h"
+#include "platform/secret_store.h"
+#include "platform/settings.h"
+
+namespace coral {
+
+class Engine;
+class Platform;
+
+struct ClientOptions {
+  Settings settings;
+  // Downloads and preferences.
+  std::filesystem::path data_folder;
+  // The files that come with the app: the built-in resources and the inner games packaged with it.
+  std::filesystem::path packaged_folder;
+  bool headless = false;
+  // The built-in resources; when null they are read from the packaged folder.
+  ArchivePtr built_in;
+  // Null takes the desktop's keyring, or memory when there is none, and the desktop's bridge.
+  std::shared_ptr<SecretStore> secrets;
+  std::shared_ptr<PhoneBridge> phone;
+};
+
+class Client {
+ public:
+  // The file of the built-in resources in the packaged folder, and where they are mounted.
+  static constexpr char kBuiltInFile[] = "builtin.res";
+  static constexpr char kBuiltInRoot[] = "/builtin";
+
+  // Throws when the built-in resources are missing or damaged: nothing can be shown without them.
+  explicit Client(ClientOptions options);
+  Client(const Client&) = delete;
+  Client& operator=(const Client&) = delete;
+  ~Client();
+
+  // Loads the first scene, whose bootstrap starts the launch.
+  void Start();
+  // One frame without drawing; the background jobs' results arrive in it.
+  void Step(float seconds);
+  // Shows the window and plays until it is closed or the game quits.
+  void Run();
+
+  Platform& GetPlatform() const { return *platform_; }
+  Engine& GetEngine() const { return *engine_; }
+
+ private:
+  std::unique_ptr<Platform> platform_;
+  std::unique_ptr<Engine> engine_;
+  ArchivePtr built_in_;
+};
+
+}  // namespace coral

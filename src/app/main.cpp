@@ -1,0 +1,46 @@
+// coral: the game, in a window, against the servers that the settings name.
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/client.h"
+#include "platform/command_line.h"
+
+namespace {
+
+constexpr coral::ProgramOption kDataDirOption{"data-dir", "DIR",
+                                              "keep downloads and preferences here (default: ~/.local/share/coral)"};
+
+std::filesystem::path DefaultDataFolder() {
+  if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && *data_home) {
+    return std::filesystem::path(data_home) / "coral";
+  }
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home && *home ? home : ".") / ".local/share/coral";
+}
+
+// The packaged files lie beside the program's folder, as the build lays them out.
+std::filesystem::path PackagedFolder(const char* program) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", error);
+  const std::filesystem::path bin = error ? std::filesystem::absolute(program).parent_path() : self.parent_path();
+  return bin.parent_path() / "packaged";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const coral::ProgramUsage usage{
+      .name = "coral",
+      .summary = "Plays Coral Gunner against the servers that the settings name.",
+      .options = {coral::kConfigOption, kDataDirOption, coral::kLogLevelOption},
+  };
+  return coral::RunProgram(usage, argc, argv, [&](const coral::CommandLine& line) {
+    coral::ClientOptions options;
+    options.settings = line.LoadSettings();
+    options.data_folder = line.Get("data-dir").value_or(DefaultDataFolder().string());
+    options.packaged_folder = PackagedFolder(argv[0]);
+    coral::Client client(std::move(options));
+    client.Run();
+    return 0;
+  });
+}
