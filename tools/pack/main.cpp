@@ -27,8 +27,8 @@ int Run(const CommandLine& command_line) {
 int main(int argc, char** argv) {
   return coral::RunProgram(
       {.name = "coral-pack",
-       .summary = "Packs the assets into DIR/builtin.rcc, DIR/content/ (the content server's tree) and DIR/packaged/ "
-                  "(the inner games that ship with the app). The same input always gives the same bytes.",
+       .summary = "Packs the assets into DIR/content/ (the content server's tree) and DIR/packaged/ (the built-in "
+                  "resources and the inner games that ship with the app). The same input always gives the same bytes.",
        .options = {{"assets", "DIR", "the asset sources"},
                    {"out", "DIR", "where the packed content goes"},
                    {"rcc", "FILE", "the resource compiler"},

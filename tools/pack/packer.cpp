@@ -42,6 +42,8 @@ constexpr std::string_view kDefaultVolume = "50";
 constexpr size_t kArchiveDepth = 2;
 constexpr std::string_view kContentZone = "14";
 constexpr std::string_view kPlatformFolder = "Android/";
+// Beside the inner games in the packaged folder, where the client reads it.
+constexpr std::string_view kBuiltInFile = "builtin.res";
 
 // The files of one resource file, by their names in it.
 using Files = std::map<std::string, std::string>;
@@ -59,7 +61,8 @@ std::set<std::string> FilesBelow(const fs::path& folder) {
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
     const std::string relative = entry.path().lexically_relative(folder).generic_string();
-    if (!IsSafeRelativePath(relative)) throw std::runtime_error("an asset has a name that cannot be packed: " + relative);
+    if (!IsSafeRelativePath(relative))
+      throw std::runtime_error("an asset has a name that cannot be packed: " + relative);
     files.insert(relative);
   }
   return files;
@@ -263,9 +266,10 @@ void Pack(const PackOptions& options) {
     game.Write(packaged / name_en);
     for (const std::string& file : FilesBelow(packaged / name_en)) packaged_files.insert(name_en + "/" + file);
   }
+  packaged_files.insert(std::string(kBuiltInFile));
   RemoveOthers(packaged, packaged_files);
 
-  Put(options.out / "builtin.rcc", BuiltIn(options));
+  Put(packaged / kBuiltInFile, BuiltIn(options));
   fs::remove_all(options.out / ".work");
 }
 

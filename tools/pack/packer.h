@@ -12,7 +12,8 @@ namespace coral {
 struct PackOptions {
   // The source tree: builtin/, kit/, hall/, games/<NameEN>/, common/ and tables/.
   std::filesystem::path assets;
-  // Receives builtin.rcc, content/ (the content server's document root) and packaged/ (what ships with the app).
+  // Receives content/ (the content server's document root) and packaged/ (what ships with the app: builtin.res and
+  // the inner games' folders).
   std::filesystem::path out;
   // The resource compiler.
   std::string rcc;

@@ -30,7 +30,8 @@ void MyStream::Seek(int64_t offset) {
 size_t MyStream::Read(char* buffer, size_t offset, size_t count) {
   file_.read(buffer + offset, static_cast<std::streamsize>(count));
   const auto read = static_cast<size_t>(file_.gcount());
-  for (size_t i = 0; i < read; ++i) buffer[offset + i] = static_cast<char>(static_cast<uint8_t>(buffer[offset + i]) ^ key_);
+  for (size_t i = 0; i < read; ++i)
+    buffer[offset + i] = static_cast<char>(static_cast<uint8_t>(buffer[offset + i]) ^ key_);
   return read;
 }
 

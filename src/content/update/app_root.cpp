@@ -196,26 +196,26 @@ void AppRoot::GoToGame(std::shared_ptr<const THotUpdate> table, bool is_reconnec
     Log::Error("GoToGame without a hot-update row");
     return;
   }
-  Login().AccessServiceReq(
-      table->GameGroupType, EnumAccessServiceType::JoinGame,
-      WhileAlive(*this, [this, table, is_reconnect](const std::string& game_data) {
-        if (is_reconnect && game_data.empty()) {
-          Login().AccessServiceReq(table->GameGroupType, EnumAccessServiceType::QuitGame);
-          return;
-        }
-        try {
-          EnterGame(*table, game_data);
-        } catch (const std::exception& error) {
-          // Back to the hall as it was, and out of the game's group, so that the hall works and another game can start.
-          Log::Error("cannot start the game {0}: {1}", table->NameEN, error.what());
-          const int32_t group = table->GameGroupType;
-          cur_game_id_ = 0;
-          curGameGroup = 0;
-          DropGame();
-          curState = 0;
-          Login().AccessServiceReq(group, EnumAccessServiceType::QuitGame);
-        }
-      }));
+  Login().AccessServiceReq(table->GameGroupType, EnumAccessServiceType::JoinGame,
+                           WhileAlive(*this, [this, table, is_reconnect](const std::string& game_data) {
+                             if (is_reconnect && game_data.empty()) {
+                               Login().AccessServiceReq(table->GameGroupType, EnumAccessServiceType::QuitGame);
+                               return;
+                             }
+                             try {
+                               EnterGame(*table, game_data);
+                             } catch (const std::exception& error) {
+                               // Back to the hall as it was, and out of the game's group, so that the hall works and
+                               // another game can start.
+                               Log::Error("cannot start the game {0}: {1}", table->NameEN, error.what());
+                               const int32_t group = table->GameGroupType;
+                               cur_game_id_ = 0;
+                               curGameGroup = 0;
+                               DropGame();
+                               curState = 0;
+                               Login().AccessServiceReq(group, EnumAccessServiceType::QuitGame);
+                             }
+                           }));
 }
 
 void AppRoot::EnterGame(const THotUpdate& row, const std::string& game_data) {

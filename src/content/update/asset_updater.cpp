@@ -16,51 +16,9 @@
 namespace coral {
 namespace {
 
-constexpr size_t kArchiveFields = 3;
 constexpr int kHttpOk = 200;
 
 }  // namespace
-
-const FileNode* FileList::Find(std::string_view name) const {
-  for (const FileNode& node : nodes) {
-    if (node.filePath == name) return &node;
-  }
-  return nullptr;
-}
-
-std::string AssetUpdater::FileName(const FileNode& node) {
-  return node.filePath + "_" + node.hash + std::string(AssetConfig::Bundle_PostFix);
-}
-
-FileList AssetUpdater::TextToBundleMap(std::string_view text, bool strict, std::string* error) {
-  FileList list;
-  std::set<std::string, std::less<>> names;
-  const auto malformed = [&](std::string why) {
-    if (error) *error = std::move(why);
-    return FileList{};
-  };
-  for (const std::string& line : Split(text, '\n')) {
-    if (line.empty() || Contains(line, "#")) continue;
-    const std::vector<std::string> fields = Split(line, '|');
-    if (fields.size() < kArchiveFields) continue;
-    const std::optional<int32_t> length = ParseInt(fields[2]);
-    if (!length) continue;
-    FileNode node{fields[0], fields[1], *length};
-    // The name and the hash become a path in the data folder; subfolders are allowed, nothing that leads out of it.
-    if (!IsSafeRelativePath(FileName(node))) {
-      if (strict) return malformed(Format("the file list names the archive \"{0}\", which is no safe path", line));
-      Log::Error("skipped the archive \"{0}\" of the local file list, which is no safe path", line);
-      continue;
-    }
-    if (!names.insert(node.filePath).second) {
-      if (strict) return malformed(Format("the file list names the archive {0} twice", node.filePath));
-      continue;
-    }
-    list.nodes.push_back(std::move(node));
-  }
-  if (strict && list.nodes.empty()) return malformed("the file list names no archive");
-  return list;
-}
 
 void AssetUpdater::StartUpdate(std::shared_ptr<const AssetConfig> config, std::string_view /*version*/) {
   if (!config || !config->IsUpdate()) {
@@ -80,13 +38,14 @@ void AssetUpdater::StartUpdate(std::shared_ptr<const AssetConfig> config, std::s
 void AssetUpdater::StartCheckFileList() {
   stage_ = Stage::CheckingList;
   if (onProgress) onProgress(ProgressType::CheckFileList, 0, 0);
-  Download(_config->url + std::string(AssetConfig::File_List_Name), [this](std::string body) {
-    OnFileListDone(std::move(body));
-  });
+  Download(_config->url + std::string(AssetConfig::File_List_Name),
+           [this](std::string body) { OnFileListDone(std::move(body)); });
 }
 
-void AssetUpdater::Download(const std::string& url, std::function<void(std::string body)> done) {
-  download_ = StartHttp(Platform::Get().GetJobs(), *this, {.url = url},
+void AssetUpdater::Download(const std::string& url, std::function<void(std::string body)> done, size_t max_bytes) {
+  HttpRequest request{.url = url};
+  if (max_bytes > 0) request.max_body_bytes = max_bytes;
+  download_ = StartHttp(Platform::Get().GetJobs(), *this, std::move(request),
                         [this, url, done = std::move(done)](HttpResponse response) {
                           if (!response.error.empty()) return OnError(kFailed, url + "\n" + response.error);
                           if (response.status != kHttpOk)
@@ -98,7 +57,8 @@ void AssetUpdater::Download(const std::string& url, std::function<void(std::stri
 void AssetUpdater::OnFileListDone(std::string text) {
   std::string malformed;
   FileList remote = TextToBundleMap(text, true, &malformed);
-  if (!malformed.empty()) return OnError(kFailed, _config->url + std::string(AssetConfig::File_List_Name) + "\n" + malformed);
+  if (!malformed.empty())
+    return OnError(kFailed, _config->url + std::string(AssetConfig::File_List_Name) + "\n" + malformed);
   _loadFileList = std::move(text);
   remote_ = std::move(remote);
 
@@ -159,14 +119,18 @@ void AssetUpdater::TryLoadNextBundle() {
     if (FileName(candidate) == file) node = &candidate;
   }
   const std::string url = _config->url + file;
-  Download(url, [this, file, node = *node, url](std::string body) { OnBundleDone(file, node, url, std::move(body)); });
+  // A body longer than the list says is refused as it comes.
+  Download(
+      url, [this, file, node = *node, url](std::string body) { OnBundleDone(file, node, url, std::move(body)); },
+      static_cast<size_t>(std::max(node->length, 0)) + 1);
 }
 
 void AssetUpdater::OnBundleDone(const std::string& file, const FileNode& node, const std::string& url,
                                 std::string body) {
   if (body.size() != static_cast<size_t>(std::max(node.length, 0)) || !EqualsIgnoreCase(Md5Hex(body), node.hash)) {
-    return OnError(kFailed, Format("{0}\nthe archive has {1} bytes with the MD5 {2}, and the list says {3} bytes with {4}",
-                                   url, body.size(), Md5Hex(body), node.length, node.hash));
+    return OnError(kFailed,
+                   Format("{0}\nthe archive has {1} bytes with the MD5 {2}, and the list says {3} bytes with {4}", url,
+                          body.size(), Md5Hex(body), node.length, node.hash));
   }
   try {
     // Whole or not at all: a file that is there under its name is trusted to be this one.

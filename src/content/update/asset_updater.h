@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/assets/file_list.h"
 #include "engine/component.h"
 #include "platform/jobs.h"
 
@@ -19,32 +20,16 @@ class AssetConfig;
 
 enum class ProgressType { CheckFileList, Download };
 
-// One archive line of a file list.
-struct FileNode {
-  std::string filePath;
-  std::string hash;
-  int32_t length = 0;
-};
-
-// Archive lines by name, in list order.
-struct FileList {
-  std::vector<FileNode> nodes;
-
-  const FileNode* Find(std::string_view name) const;
-};
-
 class AssetUpdater final : public Component {
  public:
   // The codes of onError.
   static constexpr int kFailed = 1;
   static constexpr int kHttpStatus = 2;
 
-  // The archive lines of a file list. Lines that are no archive lines, or whose length is no number, are skipped.
-  // A name or hash that would lead out of the folder, or a name listed twice, makes the list malformed: `error` says
-  // why, and the result is empty. With `strict` unset such lines are skipped instead, as for the list on the device.
-  static FileList TextToBundleMap(std::string_view text, bool strict, std::string* error = nullptr);
-  // name_hash.bundle
-  static std::string FileName(const FileNode& node);
+  static FileList TextToBundleMap(std::string_view text, bool strict, std::string* error = nullptr) {
+    return ParseFileList(text, strict, error);
+  }
+  static std::string FileName(const FileNode& node) { return ArchiveFileName(node); }
 
   // Set before StartUpdate.
   std::function<void(int64_t total_bytes)> onCheckDone;
@@ -64,7 +49,8 @@ class AssetUpdater final : public Component {
   enum class Stage { Idle, CheckingList, ListFailed, Waiting, Downloading, ArchiveFailed, Done };
 
   void StartCheckFileList();
-  void Download(const std::string& url, std::function<void(std::string body)> done);
+  // 0 bytes is no limit of our own.
+  void Download(const std::string& url, std::function<void(std::string body)> done, size_t max_bytes = 0);
   void OnFileListDone(std::string text);
   void AddUpdateBundle(const std::string& file);
   void TryLoadNextBundle();

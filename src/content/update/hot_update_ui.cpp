@@ -27,12 +27,11 @@ void HotUpdateUI::OnAwake() { Listen(MsgType::CLIENT_JSON_UPDATE_ACK, &HotUpdate
 
 void HotUpdateUI::onJsonLoaded() {
   AppRoot& root = AppRoot::Get();
-  root.AddHotUpdateListener(WhileAlive(*this, [this](int64_t total) { onCheckDone(total); }),
-                            WhileAlive(*this, [this](ProgressType type, int64_t loaded, int64_t total) {
-                              onProgress(type, loaded, total);
-                            }),
-                            WhileAlive(*this, [this](int code, const std::string& text) { onError(code, text); }),
-                            WhileAlive(*this, [this] { onComplete(); }));
+  root.AddHotUpdateListener(
+      WhileAlive(*this, [this](int64_t total) { onCheckDone(total); }),
+      WhileAlive(*this, [this](ProgressType type, int64_t loaded, int64_t total) { onProgress(type, loaded, total); }),
+      WhileAlive(*this, [this](int code, const std::string& text) { onError(code, text); }),
+      WhileAlive(*this, [this] { onComplete(); }));
   const std::shared_ptr<THotUpdate> hall = HotUpdateOfGame(SysDefines::GameID_Hall);
   if (!hall) {
     Log::Error("the HotUpdate table has no row for the hall: the content is not updated");

@@ -20,7 +20,8 @@ using testing::UnorderedElementsAreArray;
 // The archive files that a list names, and the list itself: what a data folder holds after a whole update.
 std::set<std::string> FilesOf(const std::string& list) {
   std::set<std::string> files{"ab_file_list.ftxt"};
-  for (const FileNode& node : AssetUpdater::TextToBundleMap(list, true).nodes) files.insert(AssetUpdater::FileName(node));
+  for (const FileNode& node : AssetUpdater::TextToBundleMap(list, true).nodes)
+    files.insert(AssetUpdater::FileName(node));
   return files;
 }
 
@@ -86,7 +87,8 @@ TEST_F(HallUpdate, AChangedArchiveIsFetchedAndADroppedOneDeleted) {
   const Run run = Update();
   ASSERT_TRUE(run.complete);
   // The sea changed, and so did the map of what each archive holds.
-  EXPECT_THAT(FetchedArchives(), UnorderedElementsAreArray({FileOf(after, "art/sea"), FileOf(after, "bundle_to_asset_map")}));
+  EXPECT_THAT(FetchedArchives(),
+              UnorderedElementsAreArray({FileOf(after, "art/sea"), FileOf(after, "bundle_to_asset_map")}));
   EXPECT_EQ(Kept(), FilesOf(after));
   EXPECT_FALSE(Kept().contains(FileOf(before, "art/fish")));
   EXPECT_FALSE(Kept().contains(FileOf(before, "art/sea")));
@@ -99,6 +101,8 @@ TEST_F(HallUpdate, EachFailureLeavesTheFolderUsableAndARetryCompletes) {
   ASSERT_TRUE(Update().complete);
   const std::string old_list = KeptList();
   const std::set<std::string> old_files = Kept();
+  std::map<std::string, std::string> old_bytes;
+  for (const std::string& file : old_files) old_bytes[file] = *ReadFile(HallData() / file);
   Source("UIPrefab/Welcome.qml", "import QtQuick\nItem { width: 2 }\n");
   PackContent();
   const std::string archive = FileOf(ServedList(), "uiprefab");
@@ -140,12 +144,9 @@ TEST_F(HallUpdate, EachFailureLeavesTheFolderUsableAndARetryCompletes) {
     // The failed archive was asked for again, not skipped.
     EXPECT_EQ(std::ranges::count(FetchedArchives(), archive), fault.fragment == archive ? 2 : 1);
 
-    // Undo, for the next case.
-    WriteFileAtomically(HallData() / "ab_file_list.ftxt", old_list);
-    for (const std::string& file : Kept()) {
-      if (!old_files.contains(file)) std::filesystem::remove(HallData() / file);
-    }
-    ASSERT_EQ(Kept(), old_files);
+    // Back to the old folder, for the next case.
+    std::filesystem::remove_all(HallData());
+    for (const auto& [file, bytes] : old_bytes) WriteFileAtomically(HallData() / file, bytes);
   }
 }
 

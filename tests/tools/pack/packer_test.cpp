@@ -41,7 +41,9 @@ class Packer : public testing::Test {
   }
 
   void Put(const std::string& path, const std::string& bytes) { WriteFileAtomically(assets_.Path() / path, bytes); }
-  void Run(const fs::path& out) { Pack({.assets = assets_.Path(), .out = out, .rcc = CORAL_RCC, .settings = settings_}); }
+  void Run(const fs::path& out) {
+    Pack({.assets = assets_.Path(), .out = out, .rcc = CORAL_RCC, .settings = settings_});
+  }
 
   test::TempFolder assets_;
   test::TempFolder out_;
@@ -73,7 +75,7 @@ TEST_F(Packer, GivesTheSameBytesEachRunAndTheLayoutTheClientReads) {
   EXPECT_TRUE(tree.contains("packaged/Tiny/ab_file_list.ftxt"));
 
   // The built-in resources are a sealed archive with the kit and the synthesised sound beside its volume.
-  const ArchivePtr built_in = Archive::Open(tree.at("builtin.rcc"), "/packer_test");
+  const ArchivePtr built_in = Archive::Open(tree.at("packaged/builtin.res"), "/packer_test");
   ASSERT_TRUE(built_in);
   EXPECT_TRUE(built_in->Find("Coral/Kit/qmldir"));
   EXPECT_TRUE(built_in->Read("AudioPrefab/btn1.wav").value_or("").starts_with("RIFF"));
@@ -106,7 +108,9 @@ TEST_F(Packer, ScramblesScriptsWithTheScriptKeyAndArchivesWithTheArchiveKey) {
 TEST_F(Packer, RemovesWhatTheSourcesNoLongerHave) {
   Put("hall/Art/Sea/floor.svg", "<svg/>");
   Run(out_.Path());
-  ASSERT_EQ(std::ranges::count_if(TreeOf(out_.Path()), [](const auto& f) { return f.first.find("art/sea_") != std::string::npos; }), 1);
+  ASSERT_EQ(std::ranges::count_if(TreeOf(out_.Path()),
+                                  [](const auto& f) { return f.first.find("art/sea_") != std::string::npos; }),
+            1);
   fs::remove_all(assets_.Path() / "hall/Art");
   Run(out_.Path());
   for (const auto& [path, bytes] : TreeOf(out_.Path())) EXPECT_EQ(path.find("art/"), std::string::npos) << path;
