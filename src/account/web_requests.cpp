@@ -68,8 +68,9 @@ void WebRequests::asyncExecuteWebRequest(Request request,
         try {
           return client->Execute(request, {}, DateTime::Now(), &job);
         } catch (const std::exception& error) {
-          // The text names the method and the reason, never a parameter or the answer.
-          Log::Error("web call {0} failed: {1}", request.GetApiName(), error.what());
+          // The text names the method and the reason, never a parameter or the answer. A cancelled call is
+          // answered to nobody.
+          if (!job.IsCancelled()) Log::Error("web call {0} failed: {1}", request.GetApiName(), error.what());
           return client->template CreateErrorResponse<Response>(std::string(kExchangeFailedCode),
                                                                 std::string(kExchangeFailedMsg));
         }
