@@ -57,8 +57,9 @@ void FishTimeConverter::Tidy() {
       innerList_.push_back({entry.RealTime, entry.RealTime, rate, entry.Reason});
     } else {
       const FishTimeRateInner& previous = innerList_.back();
-      innerList_.push_back({entry.RealTime, previous.FishTime + Scaled(previous.Rate, entry.RealTime - previous.RealTime),
-                            rate, entry.Reason});
+      innerList_.push_back({entry.RealTime,
+                            previous.FishTime + Scaled(previous.Rate, entry.RealTime - previous.RealTime), rate,
+                            entry.Reason});
     }
   }
   if (!merged.empty() && merged.back().RateInTenThousand != kNormalRate) {

@@ -10,12 +10,12 @@
 #include "framework/core/time_helper.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/boss.h"
-#include "net/protocol/room/weapons.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fish.h"
 #include "net/protocol/room/penetrating.h"
 #include "net/protocol/room/seat.h"
 #include "net/protocol/room/shooting.h"
+#include "net/protocol/room/weapons.h"
 #include "room/model/room_outside.h"
 #include "room/model/room_scene.h"
 #include "room/model/seat_helper.h"
@@ -85,10 +85,17 @@ void FishingRoomController::ProcessEnterFishingRoomAck(const CLFREnterGameWithPa
     Sys().RoomViewAngle = room->ViewAngle;
     switch (room->Type) {
       case EnumFishingRoomType::Common:
-      case EnumFishingRoomType::Energy: module_->UiType = EnumUIType::FishingCommonUI; break;
-      case EnumFishingRoomType::FreeMatch: module_->UiType = EnumUIType::FishingFreeMatchUI; break;
-      case EnumFishingRoomType::RewardMatch: module_->UiType = EnumUIType::FishingRewardMatchUI; break;
-      default: Log::Error("没有此类房间类型");
+      case EnumFishingRoomType::Energy:
+        module_->UiType = EnumUIType::FishingCommonUI;
+        break;
+      case EnumFishingRoomType::FreeMatch:
+        module_->UiType = EnumUIType::FishingFreeMatchUI;
+        break;
+      case EnumFishingRoomType::RewardMatch:
+        module_->UiType = EnumUIType::FishingRewardMatchUI;
+        break;
+      default:
+        Log::Error("没有此类房间类型");
     }
   } else {
     Log::Error("房间配置 {0} 不存在", config_id);
@@ -169,13 +176,13 @@ RoomBulletPtr FishingRoomController::CreateBullet(int32_t seat_id, int32_t bulle
 }
 
 RoomReplyHandler::Bullet FishingRoomController::CreateVirtualBulletForPlayerSelf(int32_t angle, int32_t lock_fish_id,
-                                                                                bool is_penetrate,
-                                                                                int32_t bullet_index) {
+                                                                                 bool is_penetrate,
+                                                                                 int32_t bullet_index) {
   const RoomPlayerPtr self = module_->Playerself();
   if (!self) return nullptr;
   --currentVirtualBulletIndex;
-  auto bullet = CreateBullet(self->ServerSeat, currentVirtualBulletIndex, angle, lock_fish_id, is_penetrate,
-                             bullet_index);
+  auto bullet =
+      CreateBullet(self->ServerSeat, currentVirtualBulletIndex, angle, lock_fish_id, is_penetrate, bullet_index);
   if (bullet) module_->AddBullet(bullet, self);
   return bullet;
 }
@@ -272,8 +279,8 @@ void FishingRoomController::ProcessMultiShootNtf(const CLFRMultiShootNtf& notice
     const int32_t lock = ReAimRobot(*player, shot.lock_fish);
     angles.push_back(shot.angle);
     locks.push_back(lock);
-    if (auto bullet = CreateBullet(player->ServerSeat, shot.bullet_id, shot.angle, lock, false,
-                                   static_cast<int32_t>(i) + 1))
+    if (auto bullet =
+            CreateBullet(player->ServerSeat, shot.bullet_id, shot.angle, lock, false, static_cast<int32_t>(i) + 1))
       module_->AddBullet(bullet, player);
   }
   player->SetRotationAngle(angles, locks);
@@ -370,7 +377,7 @@ void FishingRoomController::SettleCatch(const Message& message, int32_t fish_id,
 }
 
 template void FishingRoomController::SettleCatch(const CLFREnergyFishBoomInfo&, int32_t, const Catch&,
-                                                const RoomPlayerPtr&);
+                                                 const RoomPlayerPtr&);
 
 void FishingRoomController::ProcessHitAck(const CLFRHitAck& ack, int32_t, int32_t fish_id) {
   if (ack.errcode != 0) return RoomOut().ErrorToast(ack);
@@ -381,7 +388,8 @@ void FishingRoomController::ProcessHitAck(const CLFRHitAck& ack, int32_t, int32_
     profile->DeltaDiamond(ack.diamond_delta, kReasonPlain);
     profile->DeltaLaserEnergy(ack.energy_delta);
   }
-  if (ack.is_boom == 1) SettleCatch(ack, fish_id, {ack.currency_delta, ack.match_integral_delta, ack.diamond_delta}, self);
+  if (ack.is_boom == 1)
+    SettleCatch(ack, fish_id, {ack.currency_delta, ack.match_integral_delta, ack.diamond_delta}, self);
 }
 
 void FishingRoomController::ProcessBossHitAck(const CLFRBossHitAck& ack, int32_t) {
@@ -430,8 +438,8 @@ void FishingRoomController::ProcessHitNtf(const CLFRHitNtf& notice) {
   if (!player) return;
   player->DeltaDiamond(notice.diamond_delta);
   if (notice.is_boom == 1) {
-    SettleCatch(notice, notice.fish_id,
-                {notice.currency_delta, notice.match_integral_delta, notice.diamond_delta}, player);
+    SettleCatch(notice, notice.fish_id, {notice.currency_delta, notice.match_integral_delta, notice.diamond_delta},
+                player);
   }
 }
 

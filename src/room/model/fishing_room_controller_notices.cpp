@@ -3,6 +3,7 @@
 #include "account/game_player.h"
 #include "content/tables/room_tables.h"
 #include "framework/core/message_center.h"
+#include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/boss.h"
@@ -13,7 +14,6 @@
 #include "net/protocol/room/treasure.h"
 #include "net/protocol/room/weapons.h"
 #include "net/protocol/room/wheels.h"
-#include "framework/core/module_manager.h"
 #include "room/model/fishing_main_module.h"
 #include "room/model/fishing_room_controller.h"
 #include "room/model/room_outside.h"
@@ -154,7 +154,9 @@ void FishingRoomController::ProcessEnergyShootNtf(const CLFREnergyShootNtf& noti
   player->DeltaDiamond(diamonds);
 }
 
-void FishingRoomController::ProcessBossAppearNtf(const CLFRBossAppearNtf& notice) { module_->AddBoss(notice.boss_info); }
+void FishingRoomController::ProcessBossAppearNtf(const CLFRBossAppearNtf& notice) {
+  module_->AddBoss(notice.boss_info);
+}
 
 void FishingRoomController::ProcessBossDefenceBloodChangedNtf(const CLFRBossDefenceBloodChangedNtf& notice) {
   module_->BossBloodChangeNtf(notice.left_blood);

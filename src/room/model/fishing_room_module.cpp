@@ -8,12 +8,12 @@
 #include "content/tables/item_table.h"
 #include "content/tables/room_tables.h"
 #include "framework/core/module_manager.h"
-#include "framework/core/time_helper.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/time_helper.h"
 #include "net/protocol/room/boss.h"
-#include "net/protocol/room/seat.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fish.h"
+#include "net/protocol/room/seat.h"
 #include "net/protocol/room/treasure.h"
 #include "net/protocol/room/weapons.h"
 #include "room/model/room_outside.h"
@@ -280,9 +280,8 @@ void FishingRoomModule::OnBossRankAck(const Message& message) {
   ValueList rows;
   int32_t rank = 0;
   for (const CLFRBossRankPlayerInfo& row : reply->rank_rows) {
-    rows.push_back(ValueMap{{"rank", ++rank},
-                            {"info", Value::Of(row)},
-                            {"killFlag", row.user_id == reply->killer_user_id ? 1 : 0}});
+    rows.push_back(ValueMap{
+        {"rank", ++rank}, {"info", Value::Of(row)}, {"killFlag", row.user_id == reply->killer_user_id ? 1 : 0}});
   }
   Raise(MsgType::ROOM_BOSS_RANK_ACK, {}, {{"Rank", rows}, {"ConfigId", reply->boss_config_id}});
 }
@@ -316,8 +315,9 @@ void FishingRoomModule::TreasureGameBalanceNtf(const RoomPlayerPtr& player, int6
 }
 
 void FishingRoomModule::BossKilledNtf(const CLFRBossKilledNtf& notice) {
-  Raise(MsgType::ROOM_BOSS_KILL_NTF, Value::Of(notice),
-        {{"Rank", notice.rank}, {"Gain", notice.gain_currency}, {"Id", boss_ ? boss_->ConfigID : last_boss_config_id_}});
+  Raise(
+      MsgType::ROOM_BOSS_KILL_NTF, Value::Of(notice),
+      {{"Rank", notice.rank}, {"Gain", notice.gain_currency}, {"Id", boss_ ? boss_->ConfigID : last_boss_config_id_}});
 }
 
 }  // namespace coral

@@ -37,7 +37,8 @@ void FishingRoomModule::AddFish(const CLFRFishAppearInfo& info) {
     return;
   }
   fish->IsMultipleGroup = info.is_multiple_group == 1;
-  for (const CLFRFishTimeRateInfo& rate : info.rates) fish->AddTimeRate(rate.time, rate.duration, rate.rate, rate.reason);
+  for (const CLFRFishTimeRateInfo& rate : info.rates)
+    fish->AddTimeRate(rate.time, rate.duration, rate.rate, rate.reason);
   appear_.push_back(fish);
   appear_by_id_.emplace(fish->FishID, fish);
   appear_dirty_ = true;

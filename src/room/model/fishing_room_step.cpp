@@ -83,8 +83,9 @@ void FishingRoomModule::BirthFish(uint64_t now) {
     if (std::ranges::find(list, fish) == list.end()) list.push_back(fish);
     Raise(MsgType::ROOM_FISH_CREATE, {}, {{"Fish", fish}});
     if (RowOf(fish->ConfigID).horn_boss) {
-      Bus().SendMessage(MsgType::ROOM_HORN_BOSS_BORN, {}, {},
-                        {{"FishId", fish->FishID}, {"ConfigId", fish->ConfigID}, {"DeathTime", fish->GetRealTimeForDead()}});
+      Bus().SendMessage(
+          MsgType::ROOM_HORN_BOSS_BORN, {}, {},
+          {{"FishId", fish->FishID}, {"ConfigId", fish->ConfigID}, {"DeathTime", fish->GetRealTimeForDead()}});
     }
   }
   appear_.erase(appear_.begin(), appear_.begin() + static_cast<std::ptrdiff_t>(born));

@@ -112,8 +112,8 @@ RoomBullet::RoomBullet(const Launch& launch)
   const auto target = TargetPixels(launch.lock_fish_id);
   if (!target) return;
   lockFishId_ = launch.lock_fish_id;
-  totalLockTime_ = static_cast<float>(glm::length(*target - start_) * kMsPerSecond /
-                                      (Sys().NormalBulletSpeedRate * kMsPerSecond));
+  totalLockTime_ =
+      static_cast<float>(glm::length(*target - start_) * kMsPerSecond / (Sys().NormalBulletSpeedRate * kMsPerSecond));
 }
 
 const BulletPathNode& RoomBullet::Expand() {

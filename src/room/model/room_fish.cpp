@@ -81,8 +81,7 @@ void RoomFish::fillSnapshotInfoByPath(float t) {
 }
 
 float RoomFish::GetLifePercent(uint64_t time) {
-  return Span(fishTimeForBorn, timeConverter.convertRealTimeToFishTime(time)) /
-         Span(fishTimeForBorn, fishTimeForDead);
+  return Span(fishTimeForBorn, timeConverter.convertRealTimeToFishTime(time)) / Span(fishTimeForBorn, fishTimeForDead);
 }
 
 }  // namespace coral

@@ -75,22 +75,19 @@ void RoomPlayer::DeltaDiamond(int64_t delta) {
 void RoomPlayer::DeltaBulletsLeft(int32_t delta) {
   if (delta == 0) return;
   const int32_t old_value = std::exchange(BulletsLeft, BulletsLeft + delta);
-  Bus().SendMessage(MsgType::ROOM_MATCH_BULLETS_LEFT, this, {},
-                    {{"OldValue", old_value}, {"NewValue", BulletsLeft}});
+  Bus().SendMessage(MsgType::ROOM_MATCH_BULLETS_LEFT, this, {}, {{"OldValue", old_value}, {"NewValue", BulletsLeft}});
 }
 
 void RoomPlayer::DeltaGameIntegral(int32_t delta) {
   if (delta == 0) return;
   const int32_t old_value = std::exchange(GameIntegral, GameIntegral + delta);
-  Bus().SendMessage(MsgType::ROOM_MATCH_GAME_INTEGRAL, this, {},
-                    {{"OldValue", old_value}, {"NewValue", GameIntegral}});
+  Bus().SendMessage(MsgType::ROOM_MATCH_GAME_INTEGRAL, this, {}, {{"OldValue", old_value}, {"NewValue", GameIntegral}});
 }
 
 void RoomPlayer::SetRotationAngle(const std::vector<int32_t>& angles, const std::vector<int32_t>& lock_fish_ids) {
-  Bus().SendMessage(MsgType::ROOM_GUN_ROTATION_CHANGED, this, {},
-                    {{"ClientSeat", GetClientSeat()},
-                     {"Angle", Value::Of(angles)},
-                     {"FishIdArray", Value::Of(lock_fish_ids)}});
+  Bus().SendMessage(
+      MsgType::ROOM_GUN_ROTATION_CHANGED, this, {},
+      {{"ClientSeat", GetClientSeat()}, {"Angle", Value::Of(angles)}, {"FishIdArray", Value::Of(lock_fish_ids)}});
 }
 
 void RoomPlayer::ApplyItemUsingInfo() {

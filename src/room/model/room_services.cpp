@@ -30,7 +30,9 @@ void RoomServices::SendEnterFishingGameReq(int32_t config_id, int32_t room_id, i
   Net().SendEnterFishingGameReq(config_id, room_id, seat_id, password);
 }
 void RoomServices::SendExitSiteReq(int32_t site_id, int32_t reason) { Net().SendExitSiteReq(site_id, reason); }
-void RoomServices::SendWarheadLockReq(const ItemInfo& bomb, int32_t fish_id) { Net().SendWarheadLockReq(bomb, fish_id); }
+void RoomServices::SendWarheadLockReq(const ItemInfo& bomb, int32_t fish_id) {
+  Net().SendWarheadLockReq(bomb, fish_id);
+}
 void RoomServices::SendWarheadBoomReq() { Net().SendWarheadBoomReq(); }
 void RoomServices::SendBossNextAppearTimeReq() { Net().SendBossNextAppearTimeReq(); }
 void RoomServices::SendMatchRankReq(int32_t match_type) { Net().SendMatchRankReq(match_type); }
