@@ -3,6 +3,7 @@
 
 #include "account/game_player.h"
 #include "account/net_controller.h"
+#include "base/log.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
 #include "hall/hub/main_module.h"
@@ -21,7 +22,11 @@ ItemInfo* FindItem(std::vector<ItemInfo>& items, ItemKey key) {
 }
 
 // The item that a vault request named, as its event echoes it.
-ItemInfo EchoedItem(const Message& event) { return ToItemInfo(event["Item"].As<CLPFItemInfo>()); }
+std::optional<ItemInfo> EchoedItem(const Message& event) {
+  const auto item = event["Item"].AsShared<const CLPFItemInfo>();
+  if (!item) Log::Warn("{0} 没有带回请求的物品", event.Name);
+  return item ? std::optional(ToItemInfo(*item)) : std::nullopt;
+}
 
 }  // namespace
 
@@ -83,24 +88,27 @@ void MainModule::ListenAccount() {
     Raise(MsgType::CLIENT_BANK_ITEM_QUERY_ACK);
   });
   ListenToSuccess(*this, MsgType::NET_BANK_ITEM_STORE_ACK, [this](const CLPFBankItemStoreAck&, const Message& e) {
-    const ItemInfo stored = EchoedItem(e);
-    if (ItemInfo* held = FindItem(bankItemInfoList, stored.Key())) {
-      held->ItemCount += stored.ItemCount;
-    } else {
-      bankItemInfoList.push_back(stored);
+    if (const auto stored = EchoedItem(e)) {
+      if (ItemInfo* held = FindItem(bankItemInfoList, stored->Key())) {
+        held->ItemCount += stored->ItemCount;
+      } else {
+        bankItemInfoList.push_back(*stored);
+      }
     }
     Raise(MsgType::CLIENT_BANK_ITEM_STORE_ACK);
     Toast("存入成功");
   });
   ListenToSuccess(*this, MsgType::NET_BANK_ITEM_FETCH_ACK, [this](const CLPFBankItemFetchAck&, const Message& e) {
-    const ItemInfo taken = EchoedItem(e);
-    if (ItemInfo* held = FindItem(bankItemInfoList, taken.Key())) held->ItemCount -= taken.ItemCount;
+    const auto taken = EchoedItem(e);
+    if (ItemInfo* held = taken ? FindItem(bankItemInfoList, taken->Key()) : nullptr)
+      held->ItemCount -= taken->ItemCount;
     Raise(MsgType::CLIENT_BANK_ITEM_FETCH_ACK);
     Toast("取出成功");
   });
   ListenToSuccess(*this, MsgType::NET_BANK_ITEM_SEND_ACK, [this](const CLPFBankItemSendAck&, const Message& e) {
-    const ItemInfo given = EchoedItem(e);
-    if (ItemInfo* held = FindItem(bankItemInfoList, given.Key())) held->ItemCount -= given.ItemCount;
+    const auto given = EchoedItem(e);
+    if (ItemInfo* held = given ? FindItem(bankItemInfoList, given->Key()) : nullptr)
+      held->ItemCount -= given->ItemCount;
     Raise(MsgType::CLIENT_BANK_ITEM_SEND_ACK);
     Toast("赠送成功");
   });

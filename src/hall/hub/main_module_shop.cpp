@@ -132,7 +132,7 @@ void MainModule::OnLastGameQueryAck(const CLPFLastGameQueryAck& ack) {
     // Through the screen manager, so that the inner game's screens can open again next time.
     UI().ClearLuaUIObject();
     UI().CloseUIAll(EnumUIType::MainUI);
-    ContentRoot().GameToHall();
+    Service<IContentRoot>::Get().GameToHall();
     return;
   }
   if (ack.errcode != kGameStillRunning) return;
@@ -141,8 +141,8 @@ void MainModule::OnLastGameQueryAck(const CLPFLastGameQueryAck& ack) {
   }
   const auto row =
       THotUpdateHelper::LastWhere([&](const THotUpdate& game) { return game.GameGroupType == ack.group_id; });
-  if (!row) return Log::Error("没有游戏组 {0} 的热更新配置", ack.group_id);
-  ContentRoot().GoToGame(row, true);
+  if (!row) return Log::Warn("没有游戏组 {0} 的热更新配置", ack.group_id);
+  if (IContentRoot* root = Service<IContentRoot>::Find()) root->GoToGame(row, true);
 }
 
 }  // namespace coral
