@@ -22,8 +22,7 @@
 #include "net/protocol/platform/trades.h"
 #include "net/protocol/platform/welfare.h"
 #include "net/protocol/shared_message.h"
-#include "tests/harness/flow/flow_test.h"
-#include "tests/support/test_log.h"
+#include "tests/hall/hub/hub_fixture.h"
 
 namespace coral::test {
 namespace {
@@ -202,48 +201,13 @@ std::string Snapshot(MainModule& hub) {
   return text;
 }
 
-class HubReplies : public FlowTest {
- protected:
-  void SetUp() override {
-    // The content is not packed for this test: the launch finds no screens, tables or update, and the reward popup
-    // has no template. None of that is the hub's.
-    for (const auto fragment : {"Resources Load", "下载配置文件失败", "HotUpdate table has no row"}) {
-      AllowError(fragment);
-    }
-    Launch();
-    Await("the modules", [] { return Modules().Get<CommonModule>() != nullptr; });
-    hub_ = &Modules().LoadModule<MainModule>();
-    CLGTLoginAck login;
-    login.user_id = kUser;
-    login.nickname = "阿珊";
-    Controller().Player = std::make_shared<GamePlayer>(login);
-    Controller().Player->HasUnReadMail = 1;
-    Controller().Player->GuildId = 7;
-    Controller().Player->RankRewardGold = 1;
-    Controller().Player->RunningGameServer = "fish-1";
-    Bus().AddListener(MsgType::KOVRET_RECEIVE_DATA, watcher_, [this](const Message& message) {
-      const std::string name = message["MsgType"].AsString();
-      if (name.starts_with("CLIENT_")) raised_.push_back(name);
-    });
-  }
-
-  // Raises the event as the facade's reply callback would.
-  void Deliver(const ReplyCase& reply, const Value& content) {
-    raised_.clear();
-    Bus().SendMessage(reply.event, {}, content);
-  }
-
-  static constexpr int32_t kUser = 1'000'231;
-  MainModule* hub_ = nullptr;
-  Object watcher_;
-  std::vector<std::string> raised_;
-};
+using HubReplies = HubFixture;
 
 TEST_F(HubReplies, AReplyLostWithTheConnectionChangesNothing) {
   const std::string before = Snapshot(*hub_);
   for (const ReplyCase& reply : Cases()) {
     SCOPED_TRACE(reply.event);
-    Deliver(reply, {});
+    Deliver(reply.event, Value());
     EXPECT_EQ(Snapshot(*hub_), before);
     EXPECT_TRUE(raised_.empty()) << raised_.front();
   }
@@ -257,7 +221,7 @@ TEST_F(HubReplies, ARefusalChangesNothingButWhatItsRuleKeeps) {
     SCOPED_TRACE(reply.event);
     ++refusals;
     const std::string before = Snapshot(*hub_);
-    Deliver(reply, refused.ToValue());
+    Deliver(reply.event, refused.ToValue());
     if (!reply.refusal_keeps_something) {
       EXPECT_EQ(Snapshot(*hub_), before);
     }
@@ -270,7 +234,7 @@ TEST_F(HubReplies, ARefusalChangesNothingButWhatItsRuleKeeps) {
 TEST_F(HubReplies, AnEmptyReplyIsHandledWithoutAFault) {
   for (const ReplyCase& reply : Cases()) {
     SCOPED_TRACE(reply.event);
-    Deliver(reply, SharedMessage(*reply.type).ToValue());
+    Deliver(reply.event, SharedMessage(*reply.type).ToValue());
   }
   StepFrames(2);
   EXPECT_EQ(hub_->GetSignDays(), 1);  // the query's 0, and then the day signed
