@@ -3,17 +3,25 @@
 #include "account/login_module.h"
 #include "account/register.h"
 #include "account/third_data_module.h"
+#include "content/lua/register.h"
+#include "content/update/register.h"
 #include "framework/core/module_manager.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/dialogs/message_box_module.h"
 #include "framework/ui/register.h"
+#include "hall/hub/main_module.h"
+#include "hall/hub/register.h"
 
 namespace coral {
 
 void RegisterAll() {
   RegisterFramework();
+  RegisterContentUpdate();
+  RegisterContentLua();
   RegisterAccount();
-  Modules().SetLaunchList(ModuleManager::ListOf<LoginModule, MessageBoxModule, CommonModule, ThirdDataModule>(), {});
+  RegisterHallHub();
+  Modules().SetLaunchList(
+      ModuleManager::ListOf<LoginModule, MessageBoxModule, MainModule, CommonModule, ThirdDataModule>(), {});
 }
 
 }  // namespace coral

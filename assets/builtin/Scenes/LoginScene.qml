@@ -7,6 +7,11 @@ Item {
 
     SeaBackdrop { bubbles: 0 }
     Item {
+        objectName: "AppRoot"
+        Behaviour { type: "AppRoot" }
+        Behaviour { type: "QelMain" }
+    }
+    Item {
         objectName: "StartGame"
         Behaviour { type: "StartGame" }
     }

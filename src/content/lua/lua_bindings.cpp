@@ -14,6 +14,7 @@
 #include "content/lua/lua_behaviours.h"
 #include "content/lua/lua_types.h"
 #include "content/tables/table_load_helper.h"
+#include "content/update/app_root.h"
 #include "engine/clip_player.h"
 #include "engine/ease.h"
 #include "engine/engine.h"
@@ -241,6 +242,15 @@ void BindTweenTypes() {
 }
 
 void BindContentTypes() {
+  Bind<AppRoot>("AppRoot")
+      .Base<Component>()
+      .Static("Get", []() -> AppRoot& { return AppRoot::Get(); })
+      .Static("IsRunInHall", [] { return AppRoot::IsRunInHall(); })
+      .Method("HallToGame", &AppRoot::HallToGame)
+      .Method("GameToHall", &AppRoot::GameToHall)
+      .Method("ForceQuit", &AppRoot::ForceQuit)
+      .Method("CurGameId", &AppRoot::CurGameId)
+      .Method("IsInnerGameRunning", &AppRoot::IsInnerGameRunning);
   Bind<Context>("Context")
       .Base<Object>()
       .Static("Hall", []() -> Context& { return Context::Hall(); })

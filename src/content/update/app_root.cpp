@@ -92,6 +92,8 @@ void AppRoot::Start() {
   }
   registered = this;
   registered_ = true;
+  // The first root serves the whole process, across every scene, with its script host.
+  Scenes::Keep(GetNode());
   const auto services = std::make_shared<RootServices>(*this);
   Service<IContentRoot>::Connect(services);
   Service<InnerGameState>::Connect(services);

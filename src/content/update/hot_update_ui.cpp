@@ -70,7 +70,7 @@ Task HotUpdateUI::Complete() {
   co_await Seconds(kCompleteWait);
   CloseUI();
   UI().PreloadUI(UIManager::Types(SysDefines::preloadUIArray.begin(), SysDefines::preloadUIArray.end()));
-  for (int i = 0; i < kHeadIcons; ++i) Resources().LoadPrefab(Format("{0}head_{1:D2}", SysDefines::UIHEAD, i));
+  for (int i = 0; i < kHeadIcons; ++i) Resources().LoadImage(Format("{0}head_{1:D2}", SysDefines::UIHEAD, i));
   UI().OpenUI(EnumUIType::LoginUI);
 }
 

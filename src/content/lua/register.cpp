@@ -1,0 +1,17 @@
+#include "content/lua/register.h"
+
+#include "content/lua/download_lua_behaviour.h"
+#include "content/lua/lua_behaviours.h"
+#include "content/lua/qel_main.h"
+
+namespace coral {
+
+void RegisterContentLua() {
+  using namespace QelExtension;
+  RegisterComponents<QelMain, OvixClickLuaBehaviour, OvixOnBeginDragLuaBehaviour, OvixOnDragLuaBehaviour,
+                     OvixOnEndDragLuaBehaviour, OvixPointerDownLuaBehaviour, OvixPointerEnterLuaBehaviour,
+                     OvixPointerExitLuaBehaviour, OvixPointerUpLuaBehaviour, ColliderLuaBehaviour, DestroyLuaBehaviour,
+                     UpdateLuaBehaviour, DownloadLuaBehaviour>();
+}
+
+}  // namespace coral

@@ -1,0 +1,101 @@
+#include "hall/hub/client_pf_responser.h"
+
+#include "account/game_player.h"
+#include "base/log.h"
+#include "content/tables/table_load_helper.h"
+#include "framework/core/module_manager.h"
+#include "framework/core/sys_defines.h"
+#include "framework/ui/common_module.h"
+#include "framework/ui/items/item_views.h"
+#include "hall/hub/main_module.h"
+#include "net/protocol/platform/guild.h"
+#include "net/protocol/platform/mail.h"
+#include "net/protocol/platform/notices.h"
+#include "net/protocol/platform/player.h"
+#include "net/protocol/platform/shop.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+namespace {
+
+// The resource-change notice's kinds.
+constexpr int8_t kDiamond = 1;
+constexpr int8_t kGold = 2;
+constexpr int8_t kBoundGold = 3;
+constexpr int8_t kIntegral = 4;
+constexpr int8_t kMagic = 5;
+
+}  // namespace
+
+ClientPFResponser::ClientPFResponser() {
+  On(&ClientPFResponser::onRecv_CLPFResSyncNtf);
+  On(&ClientPFResponser::onRecv_CLPFResChangedNtf);
+  On(&ClientPFResponser::onRecv_CLPFItemCountChangeNtf);
+  On(&ClientPFResponser::onRecv_CLPFRechargeSuccessNtf);
+  On(&ClientPFResponser::onRecv_CLPFLevelExpChangedNtf);
+  On(&ClientPFResponser::onRecv_CLPFLevelUpNtf);
+  On(&ClientPFResponser::onRecv_CLPFVipExpChangedNtf);
+  Post<CLPFMailArriveNtf>(MsgType::NET_MAIL_ARRIVE_NTF);
+  Post<CLPFMailDeleteNtf>(MsgType::NET_MAIL_DELETE_NTF);
+  On(&ClientPFResponser::onRecv_CLPFGuildJoinResponseNtf);
+  Post<CLPFMessageBroadcastNtf>(MsgType::NET_MESSAGEBROADCAST_NTF);
+  Post<CLPFAnnouncementChangedNtf>(MsgType::NET_ANNOUNCEMENT_CHANGE_NTF);
+  On(&ClientPFResponser::onRecv_CLPFClientConfigPublishNtf);
+  Post<CLPFBroadcastPositionChangeNtf>(MsgType::NET_MESSAGEBROADCAST_POSCHANGE_NTF);
+}
+
+void ClientPFResponser::onRecv_CLPFResSyncNtf(const CLPFResSyncNtf& notice) {
+  Player().SyncResource(notice.diamond, notice.currency, notice.integral);
+}
+
+void ClientPFResponser::onRecv_CLPFResChangedNtf(const CLPFResChangedNtf& notice) {
+  GamePlayer& player = Player();
+  switch (notice.res_type) {
+    case kDiamond:
+      return player.DeltaDiamond(notice.res_delta, kReasonPlain);
+    case kGold:
+      return player.DeltaCurrency(notice.res_delta, kReasonPlain);
+    case kBoundGold:
+      return player.DeltaBindCurrency(notice.res_delta, kReasonPlain);
+    case kIntegral:
+      return player.DeltaIntegral(notice.res_delta);
+    case kMagic:
+      return player.DeltaMagicValue(notice.res_delta, kReasonPlain);
+    default:
+      Log::Warn("资源变化的类型 {0} 未知", notice.res_type);
+  }
+}
+
+void ClientPFResponser::onRecv_CLPFItemCountChangeNtf(const CLPFItemCountChangeNtf& notice) {
+  Player().SetItem(notice.items);
+}
+
+void ClientPFResponser::onRecv_CLPFRechargeSuccessNtf(const CLPFRechargeSuccessNtf& notice) {
+  if (!notice.items.empty()) Modules().Require<CommonModule>().SetItemData(ToItemInfos(notice.items));
+  Hub().OnRechargeSuccess(notice.content_type, notice.content_id);
+}
+
+void ClientPFResponser::onRecv_CLPFLevelExpChangedNtf(const CLPFLevelExpChangedNtf& notice) {
+  Player().SetLevelExp(notice.level_exp);
+}
+
+void ClientPFResponser::onRecv_CLPFLevelUpNtf(const CLPFLevelUpNtf& notice) {
+  Player().SetLevel(notice.level, notice.reward_array);
+}
+
+void ClientPFResponser::onRecv_CLPFVipExpChangedNtf(const CLPFVipExpChangedNtf& notice) {
+  Player().SetVipLevel(notice.vip_level, notice.vip_level_exp);
+}
+
+void ClientPFResponser::onRecv_CLPFGuildJoinResponseNtf(const CLPFGuildJoinResponseNtf& notice) {
+  // A refusal names the guild too, and must not make the player its member.
+  if (notice.agree != 0) Player().SetGuildId(notice.guild_id);
+}
+
+void ClientPFResponser::onRecv_CLPFClientConfigPublishNtf(const CLPFClientConfigPublishNtf& notice) {
+  TableLoadHelper::LoadFromNet(Sys().OssUrl, notice.md5);
+}
+
+}  // namespace coral

@@ -1,0 +1,158 @@
+#include "hall/hub/main_module.h"
+
+#include "account/game_player.h"
+#include "account/net_controller.h"
+#include "base/log.h"
+#include "content/tables/global_tables.h"
+#include "framework/core/module_manager.h"
+#include "framework/core/service.h"
+#include "framework/ui/common_module.h"
+#include "framework/ui/ui_manager.h"
+#include "net/reply_listener.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+namespace {
+
+constexpr int32_t kGlobalRow = 1;
+
+// The recharge-success notice's content types.
+constexpr int32_t kShopPurchase = 1;
+constexpr int32_t kMonthCardPurchase = 2;
+constexpr int32_t kFirstChargePurchase = 3;
+constexpr int32_t kDailyChargePurchase = 4;
+constexpr int32_t kInvestGunPurchase = 5;
+constexpr int32_t kInvestCostPurchase = 6;
+
+}  // namespace
+
+MainModule::MainModule() { SetAutoRegister(true); }
+
+void MainModule::OnLoad() {
+  Service<VaultPasswordKeeper>::Connect(std::shared_ptr<VaultPasswordKeeper>(shared_from_this(), this));
+  ListenToReply(*this, MsgType::NET_LOGIN_PLATFORM_ACK, &MainModule::OnLogin);
+  ListenShop();
+  ListenMail();
+  ListenWelfare();
+  ListenTasks();
+  ListenGuild();
+  ListenAccount();
+  ListenTrades();
+}
+
+void MainModule::OnRelease() { Bus().RemoveListeners(*this); }
+
+const TGlobal& MainModule::Global() {
+  if (!global) global = TGlobalHelper::RequireRow(kGlobalRow);
+  return *global;
+}
+
+const std::vector<int32_t>& MainModule::Badge() {
+  if (!badge) badge = Global().GuildBadge;
+  return *badge;
+}
+
+void MainModule::OnLogin(const CLGTLoginAck& ack) {
+  if (ack.errcode != 0) return;
+  const int32_t user = FindPlayer() ? Player().UserID : 0;
+  const int32_t previous = std::exchange(signed_in_user_, user);
+  if (previous == 0 || previous == user) return;
+  // The lobby asks for the bindings only on its first opening in a process, so ask for this player's now.
+  ResetCaches();
+  Net().SendAccountBindStateReq();
+}
+
+void MainModule::ResetCaches() {
+  const int32_t user = signed_in_user_;
+  MyJob = 0;
+  HouseJournalPage = 0;
+  hasNewAnnouncement = false;
+  signDays = -1;
+  totalDays = todaySigned = lotteryUsed = lotteryTotal = 0;
+  shopBuyCountArr.reset();
+  dailyShopBuyCountArr.reset();
+  dailyrealGoodsBuyCountArr.reset();
+  rankInfoDic.clear();
+  lastRankReqTime.clear();
+  gameRank.reset();
+  lastGameRankReqTime.reset();
+  mailIdArray.reset();
+  mailInfo.clear();
+  itemInfoList.clear();
+  dailyRechargeFinished.reset();
+  welfarePigInfo.reset();
+  investGunInfo.reset();
+  investCostInfo.reset();
+  taskDic.reset();
+  taskAchieveDic.reset();
+  activeInfo.reset();
+  shakeNumberInfo.reset();
+  guildInfoList.clear();
+  guildBagItemInfoList.clear();
+  guildBagLogsList.clear();
+  guildBagLogsEnded = false;
+  showGuildInfoData.reset();
+  mGuildInfo.reset();
+  mGuildMemberLen = 0;
+  mGuildMembers.reset();
+  mGuildJoinList.reset();
+  redpacketRankArr.reset();
+  curGrabResult = 0;
+  guildWelfareInfo.reset();
+  badgeId = 0;
+  accountBindStateList.clear();
+  accountBindStateKnown = false;
+  bankItemInfoList.clear();
+  bankItemLogInfoList.clear();
+  bankPassword.clear();
+  agentParams.clear();
+  agentCurrentAssets = agentTodayAssets = agentHistoryAssets = agentSubAccountAmount = 0;
+  agentSubAccountAmountInfo.reset();
+  agentsList.clear();
+  agentContributionDic.clear();
+  mailGiftLogInfoList.clear();
+  finishedGuideFlagList.reset();
+  cardNum = 0;
+  signed_in_user_ = user;
+}
+
+void MainModule::OnRechargeSuccess(int32_t content_type, int32_t content_id) {
+  switch (content_type) {
+    case kShopPurchase:
+      return SetShopBuyCountData(content_id);
+    case kMonthCardPurchase:
+      return MonthCardBuySuccess();
+    case kFirstChargePurchase:
+      return FirstChargeBuySuccess();
+    case kDailyChargePurchase:
+      return DailyChargeBuySuccess();
+    case kInvestGunPurchase:
+      return InvestGunBuySuccess();
+    case kInvestCostPurchase:
+      return InvestCostBuySuccess();
+    default:
+      Log::Warn("充值成功通知的内容类型 {0} 未知", content_type);
+  }
+}
+
+void MainModule::ShowRewards(std::vector<ItemInfo> items, bool even_empty) {
+  if (items.empty() && !even_empty) return;
+  Modules().Require<CommonModule>().SetItemData(std::move(items));
+}
+
+void MainModule::ShowGold(int64_t amount) {
+  if (amount > 0) ShowRewards({ItemInfo::Of(kGoldItem, amount)});
+}
+
+void MainModule::OpenPay(Value price, std::string_view name, int32_t shop_id, int32_t content_type) {
+  UI().OpenUI(EnumUIType::PayUI, {ValueMap{{"Price", std::move(price)},
+                                           {"Name", std::string(name)},
+                                           {"ShopId", shop_id},
+                                           {"ContentType", content_type}}});
+}
+
+MainModule& Hub() { return Modules().Require<MainModule>(); }
+
+}  // namespace coral

@@ -1,0 +1,350 @@
+// The hall's data hub: hall screens ask it for their data, it sends the requests through the facade, keeps what the
+// replies bring and raises the CLIENT_ events on which the screens redraw. Its sources are split by feature.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/login_services.h"
+#include "content/tables/item_info.h"
+#include "framework/core/base_module.h"
+#include "hall/hub/hall_models.h"
+#include "net/protocol/platform/agent.h"
+#include "net/protocol/platform/guild.h"
+#include "net/protocol/platform/guild_benefits.h"
+#include "net/protocol/platform/mail.h"
+#include "net/protocol/platform/ranking.h"
+#include "net/protocol/platform/shop.h"
+#include "net/protocol/platform/vault.h"
+#include "net/protocol/room/gate.h"
+
+namespace coral {
+
+struct TGlobal;
+
+class MainModule final : public BaseModule, public VaultPasswordKeeper {
+ public:
+  template <class T>
+  using Shared = std::shared_ptr<const T>;
+  using TaskTable = std::map<int32_t, std::map<int32_t, TaskInfo>>;  // type or kind, then id
+
+  MainModule();
+
+  // Row 1 of the global table, read once for the life of the process.
+  const TGlobal& Global();
+  const std::vector<int32_t>& Badge();
+
+  // The purchases that the recharge-success notice reports.
+  void OnRechargeSuccess(int32_t content_type, int32_t content_id);
+
+  // --- Shop, recharge, nickname, announcement, customer service, last game
+  void SendRechargeReq(int32_t pay_mode, int32_t shop_id, int32_t content_type);
+  void SendShopQueryBuyCountReq();
+  // 0 all time, 1 today, 2 real goods today; null for any other type or before the first answer.
+  const std::vector<KXPROTO::CLPFShopBuyCountItem>* GetShopBuyCountData(int32_t type) const;
+  void SendShopBuy(int32_t shop_id);
+  void SetShopBuyCountData(int32_t shop_id);
+  void SetRealgoodsBuyCountData(int32_t goods_id);
+  void SendPlayerNicknameQueryReq(int32_t user_id);
+  void SendAnnouncement();
+  void CheckAnnouncement();
+  bool GetAnnouncementHasNew() const { return hasNewAnnouncement; }
+  void GetService();
+  void SendLastGameQueryReq();
+
+  // --- Sign-in, VIP wheel, rankings, mail
+  void SendQuerySign();
+  void SendActSign();
+  int32_t GetSignDays() const { return signDays; }
+  int32_t GetTotalDays() const { return totalDays; }
+  int32_t GetTodaySigned() const { return todaySigned; }
+  void ReqQueryVipLottery();
+  void ReqActVIPLottery();
+  int32_t GetLotteryTimeUsed() const { return lotteryUsed; }
+  int32_t GetLotteryTimeTotal() const { return lotteryTotal; }
+  void TryGetRankInfo(int32_t rank_type);
+  Shared<KXPROTO::CLPFGetRankListAck> GetRankInfo(int32_t rank_type) const;
+  void getGameRankListReq(int32_t rank_type);
+  Shared<KXPROTO::CLPFGetGameRankListAck> GetGameRank() const { return gameRank; }
+  void SendRankRewardFetchReq(int32_t rank_type);
+  void ReqQueryAllMail();
+  void ReqMoreMail();
+  void ReqMailAccess(int32_t mail_id);
+  void ReqMailFetchItem(int32_t mail_id);
+  void ReqMailRemove(int8_t remove_type, const std::vector<int32_t>& ids);
+  // Absent until the mailbox has asked for it: empty is a mailbox without mail.
+  const std::optional<std::vector<int32_t>>& GetAllMail() const { return mailIdArray; }
+  const std::map<int32_t, KXPROTO::CLPFMailInfo>& GetAllMailInfo() const { return mailInfo; }
+  const KXPROTO::CLPFMailInfo* GetMailInfoById(int32_t id) const;
+
+  // --- Month card, first and daily recharge, relief, investments, golden pig
+  int32_t GetMonthCardRemainTime() const;
+  void MonthCardBuySuccess();
+  void SendMonthCardFetchRewardReq();
+  void SendFirstChargeBuyReq();
+  void FirstChargeBuySuccess();
+  void SendDailyChargeQuery();
+  const std::optional<std::vector<int32_t>>& GetDailyChargeFinished() const { return dailyRechargeFinished; }
+  void SendDailyChargeBuyReq(int32_t shop_id);
+  void DailyChargeBuySuccess();
+  int32_t GetReliefLeftCount();
+  void SendReliefGoldFetchReq();
+  void SendWelfarePigQueryReq();
+  void SendWelfarePigFetchMaterialReq();
+  void SendWelfarePigBrokenReq();
+  void SendWelfarePigSearchReq();
+  const std::optional<WelfarePigInfo>& GetWelfarePigInfo() const { return welfarePigInfo; }
+  double GetWelfarePigLeftTime() const;
+  void SendInvestGunQueryInfoReq();
+  const std::optional<InvestGunInfo>& GetInvestGunInfo() const { return investGunInfo; }
+  bool CheckInvestGunRedDot() const;
+  void SendInvestGunBuyReq(int32_t id);
+  void InvestGunBuySuccess();
+  void SendInvestGunFetchRewardReq(int32_t gun_value);
+  void SendInvestCostQueryInfoReq();
+  const std::optional<InvestCostInfo>& GetInvestCostInfo() const { return investCostInfo; }
+  bool CheckInvestCostRedDot() const;
+  void SendInvestCostBuyReq();
+  void InvestCostBuySuccess();
+  void SendInvestCostFetchRewardReq(int32_t reward_id);
+
+  // --- Tasks, achievements, activity, lucky number
+  void SendTaskQueryReq();
+  void SendTaskAchieveQueryReq();
+  const std::optional<TaskTable>& GetTaskInfo() const { return taskDic; }
+  const std::optional<TaskTable>& GetTaskAchieveInfo() const { return taskAchieveDic; }
+  const std::optional<ActiveInfo>& GetActiveInfo() const { return activeInfo; }
+  void SendTaskFetchTaskRewardsReq(int32_t task_id);
+  void SendTaskAchieveFetchRewardReq(int32_t task_id);
+  void SendTaskFetchActiveRewardsReq(int32_t active_id);
+  std::vector<int32_t> CheckTaskRedDot() const;
+  std::vector<int32_t> CheckTaskAchieveRedDot() const;
+  bool CheckTaskAchieve() const;
+  void SendShakeNumberQueryInfoReq();
+  void SendShakeNumberActReq();
+  void SendShakeNumberFetchRewardReq();
+  void SendShakeNumberFetchBoxRewardReq(int32_t day);
+  const std::optional<ShakeNumberInfo>& GetShakeNumberInfo() const { return shakeNumberInfo; }
+  bool CheckShakeNumberInfo() const;
+  bool CheckShakeNumberRedDot() const;
+
+  // --- Guilds
+  void OpenGuild();
+  void SendGuildRecommendList(int32_t operation_type);
+  void SendGuildQueryInfoReq(bool is_open_ui);
+  void SendJoinGuild(int32_t id);
+  void SendGuildQuickJoin();
+  void SendGuildSearch(int32_t guild_id);
+  void SendCreateGuild(const std::string& guild_name, int32_t user_level_limit, int32_t vip_level_limit,
+                       int8_t allow_auto_join);
+  void SendGuildBagQuery(int32_t operation_type);
+  void SendGuildBagQueryLog(int32_t operation_type);
+  void SendGuildBagStoreItem(const ItemInfo& info);
+  void SendGuildBagFetchItem(const ItemInfo& info, int32_t user_id);
+  void SendGuildKickMemberReq(const std::vector<int32_t>& ids);
+  void SendGuildQueryJoinListReq();
+  void SendGuildHandleJoinReq(int32_t id, int32_t agree);
+  void SendGuildExitReq();
+  void SendGuildModifyInfoReq(const ValueMap& data);
+  void SendGuildUpgradeReq();
+  void SendGuildQueryRedPacketInfo();
+  void SendGuildQueryRedPacketRankReq();
+  void SendGuildActRedPacketReq();
+  void ShowCurGrabResult();
+  void SendGuildQueryWelfareReq();
+  void SendGuildFetchWelfareReq();
+  void CheckGuildInfo(const GuildInfoData& info);
+  std::vector<int32_t> CheckGuildRedDot() const { return {}; }
+  int32_t BadgeId() const { return badgeId; }
+  void SetBadgeId(int32_t id);
+  int32_t MyJob = 0;  // 1: the chairman
+  int32_t HouseJournalPage = 0;
+  const std::vector<GuildInfoData>& GetGuildInfoList() const { return guildInfoList; }
+  const std::optional<GuildInfoData>& GetShowGuildInfoData() const { return showGuildInfoData; }
+  const std::vector<ItemInfo>& GetGuildBagItemInfoList() const { return guildBagItemInfoList; }
+  const std::vector<KXPROTO::CLPFGuildBagLog>& GetGuildBagLogsList() const { return guildBagLogsList; }
+  Shared<KXPROTO::CLPFGuildInfo> GetGuildInfo() const { return mGuildInfo; }
+  const std::optional<std::vector<KXPROTO::CLPFGuildMember>>& GetGuildMember() const { return mGuildMembers; }
+  Shared<std::vector<KXPROTO::CLPFGuildJoinItem>> GetGuildJoinList() const { return mGuildJoinList; }
+  Shared<std::vector<KXPROTO::CLPFGuildRedpacketMember>> GetGuildRedPacketRankInfo() const { return redpacketRankArr; }
+  Shared<KXPROTO::CLPFGuildQueryWelfareAck> GetGuildWelfareInfo() const { return guildWelfareInfo; }
+  int64_t GetCurGrabResult() const { return curGrabResult; }
+
+  // --- Account binding and vault
+  void SendAccountBindStateReq();
+  void SendAccountPhoneBindReq(const std::string& phone, const std::string& sms_app_key, const std::string& sms_zone,
+                               const std::string& sms_code, const std::string& password);
+  void SendAccountPhoneChange1Req(const std::string& phone, const std::string& sms_app_key, const std::string& sms_zone,
+                                  const std::string& sms_code);
+  void SendAccountPhoneChange2Req(const std::string& phone, const std::string& sms_app_key, const std::string& sms_zone,
+                                  const std::string& sms_code);
+  void SendAccountUniformBindReq(const std::string& phone, const std::string& sms_app_key, const std::string& sms_zone,
+                                 const std::string& sms_code, uint8_t type, const std::string& token);
+  void SendAccountUniformUnbindReq(const std::string& phone, const std::string& sms_app_key,
+                                   const std::string& sms_zone, const std::string& sms_code, uint8_t type);
+  void SendBankPasswordInitReq(const std::string& password);
+  void SendBankPasswordVerifyReq(const std::string& password);
+  void SendBankPasswordModifyReq(const std::string& old_password, const std::string& new_password);
+  void SendBankPasswordResetReq(const std::string& phone, const std::string& sms_app_key, const std::string& sms_zone,
+                                const std::string& sms_code, const std::string& password);
+  void SendBankItemQueryReq();
+  void SendBankItemStoreReq(int32_t item_id, int32_t item_sub_id, int64_t count);
+  void SendBankItemFetchReq(int32_t item_id, int32_t item_sub_id, int64_t count);
+  void SendBankItemSendReq(int32_t item_id, int32_t item_sub_id, int64_t count, int32_t user_id);
+  void SendBankItemLogQueryReq();
+  bool CheckAccountBindState(int32_t bind_type) const;
+  // Known once a bind-state reply has come for this player.
+  bool HasAccountBindState() const { return accountBindStateKnown; }
+  const std::vector<int32_t>& GetAccountBindStateList() const { return accountBindStateList; }
+  const std::vector<ItemInfo>& GetBankItemInfoList() const { return bankItemInfoList; }
+  const std::vector<KXPROTO::CLPFBankItemLogInfo>& GetBankItemLogInfoList() const { return bankItemLogInfoList; }
+  const std::string& GetBankPassword() const { return bankPassword; }
+  void ClearBankPassword() { bankPassword.clear(); }
+  void ForgetVaultPassword() override { ClearBankPassword(); }
+
+  // --- Agents, mail gifts, real goods, guide, first package, exchange cards, magic and warhead trades
+  void SendAgentQueryInfoReq();
+  void SendAgentQuerySubAccountAmountReq();
+  void SendAgentQueryContributionListReq(int32_t page);
+  void SendAgentQueryContributionUserReq(int32_t user_id, int32_t page);
+  void MailGiftSendReq(const std::vector<KXPROTO::CLPFMailGiftData>& gifts, int32_t user_id);
+  void MailGiftLogQueryReq();
+  void MailGiftRecallReq(int64_t record_number);
+  void SendRealGoodsQueryAddressReq();
+  void SendRealGoodsCreateOrderReq(int32_t goods_id, const std::string& name, const std::string& phone,
+                                   const std::string& address);
+  void SendRealGoodsQueryExchangeLogReq();
+  void SendGuideDataQueryReq();
+  void SendGuideDataActRpt(int32_t flag);
+  void SendFirstPackageFetchReq();
+  void SendCdkeyFetchRewardReq(const std::string& code);
+  void SendCdkeyNumQueryReq();
+  void SendCdkeyUseReq(int64_t num);
+  void SendCdkeySendReq(int64_t num, int32_t user_id);
+  void SendMagicTradeInReq(int32_t item_id, int32_t item_sub_id, int64_t item_count, int64_t factor);
+  void SendMagicTradeOutReq(int64_t item_count);
+  void SendWarheadExchangeReq(int32_t item_id, int32_t item_sub_id, int64_t item_count, int32_t action);
+  void CheckFishingGuide(int32_t step);
+  const std::string& GetAgentParams() const { return agentParams; }
+  int32_t GetAgentCurrentAssets() const { return agentCurrentAssets; }
+  int32_t GetAgentTodayAssets() const { return agentTodayAssets; }
+  int32_t GetAgentHistoryAssets() const { return agentHistoryAssets; }
+  int32_t GetAgentSubAccountAmount() const { return agentSubAccountAmount; }
+  Shared<std::vector<KXPROTO::CLPFAgentSubAccountAmountInfo>> GetAgentSubAccountAmountInfo() const {
+    return agentSubAccountAmountInfo;
+  }
+  const std::vector<KXPROTO::CLPFAgentContributionInfo>& GetAgentSubAccountList() const { return agentsList; }
+  // Empty for a user that was never asked for.
+  const std::vector<KXPROTO::CLPFAgentRechargeInfo>& GetAgentContributionList(int32_t user_id) const;
+  const std::vector<KXPROTO::CLPFMailGiftLogInfo>& GetMailGiftLogInfoList() const { return mailGiftLogInfoList; }
+  const std::optional<std::vector<int32_t>>& GetFinishedGuideFlags() const { return finishedGuideFlagList; }
+  int64_t GetCradNum() const { return cardNum; }
+
+  // The fields, in the form screens read them.
+  bool hasNewAnnouncement = false;
+  int32_t signDays = -1;  // -1 until the first sign-in query answers
+  int32_t totalDays = 0;
+  int32_t todaySigned = 0;
+  int32_t lotteryUsed = 0;
+  int32_t lotteryTotal = 0;
+  int32_t maxMailPerView = 100;
+
+ private:
+  void OnLoad() override;
+  void OnRelease() override;
+  void ListenShop();
+  void ListenMail();
+  void ListenWelfare();
+  void ListenTasks();
+  void ListenGuild();
+  void ListenAccount();
+  void ListenTrades();
+
+  // A new player signing in finds none of the last one's caches.
+  void OnLogin(const KXPROTO::CLGTLoginAck& ack);
+  void ResetCaches();
+
+  // The reward popup, for a list that is not empty, or for a gold amount above 0.
+  static void ShowRewards(std::vector<ItemInfo> items, bool even_empty = false);
+  static void ShowGold(int64_t amount);
+  void ShowNextMailReward();
+  void OpenPay(Value price, std::string_view name, int32_t shop_id, int32_t content_type);
+
+  void OnLastGameQueryAck(const KXPROTO::CLPFLastGameQueryAck& ack);
+  void OnMailBatchContent(const KXPROTO::CLPFMailBatchQueryContentAck& ack);
+  void RemoveMailId(int32_t id);
+  void OnTaskQuery(const KXPROTO::CLPFTaskQueryAck& ack);
+  void OnTaskAchieveQuery(const KXPROTO::CLPFTaskAchieveQueryInfoAck& ack);
+  void OnShakeNumberQuery(const KXPROTO::CLPFShakeNumberQueryInfoAck& ack);
+  void OnGuildBagQueryLog(const KXPROTO::CLPFGuildBagQueryLogAck& ack, const Message& event);
+
+  std::shared_ptr<const TGlobal> global;
+  std::optional<std::vector<int32_t>> badge;
+
+  std::optional<std::vector<KXPROTO::CLPFShopBuyCountItem>> shopBuyCountArr;
+  std::optional<std::vector<KXPROTO::CLPFShopBuyCountItem>> dailyShopBuyCountArr;
+  std::optional<std::vector<KXPROTO::CLPFShopBuyCountItem>> dailyrealGoodsBuyCountArr;
+
+  std::map<int32_t, Shared<KXPROTO::CLPFGetRankListAck>> rankInfoDic;
+  std::map<int32_t, int64_t> lastRankReqTime;  // local Unix milliseconds
+  Shared<KXPROTO::CLPFGetGameRankListAck> gameRank;
+  std::optional<int64_t> lastGameRankReqTime;
+
+  std::optional<std::vector<int32_t>> mailIdArray;
+  std::map<int32_t, KXPROTO::CLPFMailInfo> mailInfo;
+  std::vector<std::vector<ItemInfo>> itemInfoList;  // mail rewards waiting for the popup, the shown one first
+
+  std::optional<std::vector<int32_t>> dailyRechargeFinished;
+  std::optional<WelfarePigInfo> welfarePigInfo;
+  std::optional<InvestGunInfo> investGunInfo;
+  std::optional<InvestCostInfo> investCostInfo;
+
+  std::vector<int32_t> taskTypeList = {1, 2};
+  std::vector<int32_t> taskAchieveTypeList = {1, 2, 3, 4};
+  std::optional<TaskTable> taskDic;
+  std::optional<TaskTable> taskAchieveDic;
+  std::optional<ActiveInfo> activeInfo;
+  std::optional<ShakeNumberInfo> shakeNumberInfo;
+
+  std::vector<GuildInfoData> guildInfoList;
+  std::vector<ItemInfo> guildBagItemInfoList;
+  std::vector<KXPROTO::CLPFGuildBagLog> guildBagLogsList;
+  bool guildBagLogsEnded = false;  // the last page came back short
+  std::optional<GuildInfoData> showGuildInfoData;
+  Shared<KXPROTO::CLPFGuildInfo> mGuildInfo;
+  int32_t mGuildMemberLen = 0;
+  std::optional<std::vector<KXPROTO::CLPFGuildMember>> mGuildMembers;
+  Shared<std::vector<KXPROTO::CLPFGuildJoinItem>> mGuildJoinList;
+  Shared<std::vector<KXPROTO::CLPFGuildRedpacketMember>> redpacketRankArr;
+  int64_t curGrabResult = 0;
+  Shared<KXPROTO::CLPFGuildQueryWelfareAck> guildWelfareInfo;
+  int32_t badgeId = 0;
+
+  std::vector<int32_t> accountBindStateList;
+  bool accountBindStateKnown = false;
+  std::vector<ItemInfo> bankItemInfoList;
+  std::vector<KXPROTO::CLPFBankItemLogInfo> bankItemLogInfoList;
+  std::string bankPassword;
+
+  std::string agentParams;
+  int32_t agentCurrentAssets = 0;
+  int32_t agentTodayAssets = 0;
+  int32_t agentHistoryAssets = 0;
+  int32_t agentSubAccountAmount = 0;
+  Shared<std::vector<KXPROTO::CLPFAgentSubAccountAmountInfo>> agentSubAccountAmountInfo;
+  std::vector<KXPROTO::CLPFAgentContributionInfo> agentsList;
+  std::map<int32_t, std::vector<KXPROTO::CLPFAgentRechargeInfo>> agentContributionDic;
+  std::vector<KXPROTO::CLPFMailGiftLogInfo> mailGiftLogInfoList;
+  std::optional<std::vector<int32_t>> finishedGuideFlagList;
+  int64_t cardNum = 0;
+
+  int32_t signed_in_user_ = 0;
+};
+
+MainModule& Hub();
+
+}  // namespace coral

@@ -1,0 +1,176 @@
+// The account's bindings and the vault with its password.
+#include <algorithm>
+
+#include "account/game_player.h"
+#include "account/net_controller.h"
+#include "base/log.h"
+#include "framework/ui/game_controller.h"
+#include "framework/ui/items/item_views.h"
+#include "hall/hub/main_module.h"
+#include "net/protocol/platform/binding.h"
+#include "net/reply_listener.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+namespace {
+
+ItemInfo* FindItem(std::vector<ItemInfo>& items, ItemKey key) {
+  const auto found = std::ranges::find_if(items, [&](const ItemInfo& item) { return item.Key() == key; });
+  return found == items.end() ? nullptr : &*found;
+}
+
+// The item that a vault request named, as its event echoes it.
+std::optional<ItemInfo> EchoedItem(const Message& event) {
+  const auto item = event["Item"].AsShared<const CLPFItemInfo>();
+  if (!item) Log::Warn("{0} 没有带回请求的物品", event.Name);
+  return item ? std::optional(ToItemInfo(*item)) : std::nullopt;
+}
+
+}  // namespace
+
+void MainModule::ListenAccount() {
+  ListenToReply(*this, MsgType::NET_ACCOUNT_BIND_STATE_ACK, [this](const CLPFAccountBindStateAck& ack) {
+    if (ack.errcode == 0) {
+      accountBindStateList.assign(ack.bind_type_array.begin(), ack.bind_type_array.end());
+      accountBindStateKnown = true;
+    }
+    Raise(MsgType::CLIENT_ACCOUNT_BIND_STATE_ACK);
+  });
+  ListenToSuccess(*this, MsgType::NET_ACCOUNT_PHONE_BIND_ACK, [this](const CLPFAccountPhoneBindAck&, const Message& e) {
+    Player().Phone = e["Phone"].AsString();
+    Raise(MsgType::CLIENT_ACCOUNT_PHONE_BIND_ACK);
+  });
+  ListenToSuccess(*this, MsgType::NET_ACCOUNT_PHONE_CHANGE1_ACK,
+                  [this](const CLPFAccountPhoneChange1Ack&) { Raise(MsgType::CLIENT_ACCOUNT_PHONE_CHANGE1_ACK); });
+  ListenToSuccess(*this, MsgType::NET_ACCOUNT_PHONE_CHANGE2_ACK,
+                  [this](const CLPFAccountPhoneChange2Ack&, const Message& e) {
+                    Player().Phone = e["Phone"].AsString();
+                    Raise(MsgType::CLIENT_ACCOUNT_PHONE_CHANGE2_ACK);
+                  });
+  ListenToSuccess(*this, MsgType::NET_ACCOUNT_UNIFORM_BIND_ACK,
+                  [this](const CLPFAccountUniformBindAck&, const Message& e) {
+                    accountBindStateList.push_back(static_cast<uint8_t>(e["Type"].AsInt()));
+                    Raise(MsgType::CLIENT_ACCOUNT_UNIFORM_BIND_ACK);
+                  });
+  ListenToSuccess(*this, MsgType::NET_ACCOUNT_UNIFORM_UNBIND_ACK,
+                  [this](const CLPFAccountUniformUnbindAck&, const Message& e) {
+                    const int32_t type = static_cast<uint8_t>(e["Type"].AsInt());
+                    const auto found = std::ranges::find(accountBindStateList, type);
+                    if (found != accountBindStateList.end()) accountBindStateList.erase(found);
+                    Raise(MsgType::CLIENT_ACCOUNT_UNIFORM_UNBIND_ACK);
+                  });
+  ListenToSuccess(*this, MsgType::NET_BANK_PASSWORD_INIT_ACK, [this](const CLPFBankPasswordInitAck&, const Message& e) {
+    Player().BankPasswordFlag = 1;
+    bankPassword = e["Password"].AsString();
+    Raise(MsgType::CLIENT_BANK_PASSWORD_INIT_ACK);
+  });
+  ListenToSuccess(*this, MsgType::NET_BANK_PASSWORD_VERIFY_ACK,
+                  [this](const CLPFBankPasswordVerifyAck&, const Message& e) {
+                    bankPassword = e["Password"].AsString();
+                    Raise(MsgType::CLIENT_BANK_PASSWORD_VERIFY_ACK);
+                  });
+  ListenToSuccess(*this, MsgType::NET_BANK_PASSWORD_MODIFY_ACK,
+                  [this](const CLPFBankPasswordModifyAck&, const Message& e) {
+                    bankPassword = e["Password"].AsString();
+                    Raise(MsgType::CLIENT_BANK_PASSWORD_MODIFY_ACK);
+                    Toast("密码修改成功");
+                  });
+  ListenToSuccess(*this, MsgType::NET_BANK_PASSWORD_RESET_ACK,
+                  [this](const CLPFBankPasswordResetAck&, const Message& e) {
+                    bankPassword = e["Password"].AsString();
+                    Raise(MsgType::CLIENT_BANK_PASSWORD_RESET_ACK);
+                    Toast("密码修改成功");
+                  });
+  ListenToSuccess(*this, MsgType::NET_BANK_ITEM_QUERY_ACK, [this](const CLPFBankItemQueryAck& ack) {
+    bankItemInfoList = ToItemInfos(ack.items);
+    Raise(MsgType::CLIENT_BANK_ITEM_QUERY_ACK);
+  });
+  ListenToSuccess(*this, MsgType::NET_BANK_ITEM_STORE_ACK, [this](const CLPFBankItemStoreAck&, const Message& e) {
+    if (const auto stored = EchoedItem(e)) {
+      if (ItemInfo* held = FindItem(bankItemInfoList, stored->Key())) {
+        held->ItemCount += stored->ItemCount;
+      } else {
+        bankItemInfoList.push_back(*stored);
+      }
+    }
+    Raise(MsgType::CLIENT_BANK_ITEM_STORE_ACK);
+    Toast("存入成功");
+  });
+  ListenToSuccess(*this, MsgType::NET_BANK_ITEM_FETCH_ACK, [this](const CLPFBankItemFetchAck&, const Message& e) {
+    const auto taken = EchoedItem(e);
+    if (ItemInfo* held = taken ? FindItem(bankItemInfoList, taken->Key()) : nullptr)
+      held->ItemCount -= taken->ItemCount;
+    Raise(MsgType::CLIENT_BANK_ITEM_FETCH_ACK);
+    Toast("取出成功");
+  });
+  ListenToSuccess(*this, MsgType::NET_BANK_ITEM_SEND_ACK, [this](const CLPFBankItemSendAck&, const Message& e) {
+    const auto given = EchoedItem(e);
+    if (ItemInfo* held = given ? FindItem(bankItemInfoList, given->Key()) : nullptr)
+      held->ItemCount -= given->ItemCount;
+    Raise(MsgType::CLIENT_BANK_ITEM_SEND_ACK);
+    Toast("赠送成功");
+  });
+  ListenToSuccess(*this, MsgType::NET_BANK_ITEM_LOG_QUERY_ACK, [this](const CLPFBankItemLogQueryAck& ack) {
+    bankItemLogInfoList = ack.log_array;
+    Raise(MsgType::CLIENT_BANK_ITEM_LOG_QUERY_ACK);
+  });
+}
+
+void MainModule::SendAccountBindStateReq() { Net().SendAccountBindStateReq(); }
+
+void MainModule::SendAccountPhoneBindReq(const std::string& phone, const std::string& sms_app_key,
+                                         const std::string& sms_zone, const std::string& sms_code,
+                                         const std::string& password) {
+  Net().SendAccountPhoneBindReq(phone, sms_app_key, sms_zone, sms_code, password);
+}
+
+void MainModule::SendAccountPhoneChange1Req(const std::string& phone, const std::string& sms_app_key,
+                                            const std::string& sms_zone, const std::string& sms_code) {
+  Net().SendAccountPhoneChange1Req(phone, sms_app_key, sms_zone, sms_code);
+}
+
+void MainModule::SendAccountPhoneChange2Req(const std::string& phone, const std::string& sms_app_key,
+                                            const std::string& sms_zone, const std::string& sms_code) {
+  Net().SendAccountPhoneChange2Req(phone, sms_app_key, sms_zone, sms_code);
+}
+
+void MainModule::SendAccountUniformBindReq(const std::string& phone, const std::string& sms_app_key,
+                                           const std::string& sms_zone, const std::string& sms_code, uint8_t type,
+                                           const std::string& token) {
+  Net().SendAccountUniformBindReq(phone, sms_app_key, sms_zone, sms_code, type, token);
+}
+
+void MainModule::SendAccountUniformUnbindReq(const std::string& phone, const std::string& sms_app_key,
+                                             const std::string& sms_zone, const std::string& sms_code, uint8_t type) {
+  Net().SendAccountUniformUnbindReq(phone, sms_app_key, sms_zone, sms_code, type);
+}
+
+void MainModule::SendBankPasswordInitReq(const std::string& password) { Net().SendBankPasswordInitReq(password); }
+void MainModule::SendBankPasswordVerifyReq(const std::string& password) { Net().SendBankPasswordVerifyReq(password); }
+void MainModule::SendBankPasswordModifyReq(const std::string& old_password, const std::string& new_password) {
+  Net().SendBankPasswordModifyReq(old_password, new_password);
+}
+void MainModule::SendBankPasswordResetReq(const std::string& phone, const std::string& sms_app_key,
+                                          const std::string& sms_zone, const std::string& sms_code,
+                                          const std::string& password) {
+  Net().SendBankPasswordResetReq(phone, sms_app_key, sms_zone, sms_code, password);
+}
+void MainModule::SendBankItemQueryReq() { Net().SendBankItemQueryReq(); }
+void MainModule::SendBankItemStoreReq(int32_t item_id, int32_t item_sub_id, int64_t count) {
+  Net().SendBankItemStoreReq(item_id, item_sub_id, count);
+}
+void MainModule::SendBankItemFetchReq(int32_t item_id, int32_t item_sub_id, int64_t count) {
+  Net().SendBankItemFetchReq(item_id, item_sub_id, count);
+}
+void MainModule::SendBankItemSendReq(int32_t item_id, int32_t item_sub_id, int64_t count, int32_t user_id) {
+  Net().SendBankItemSendReq(item_id, item_sub_id, count, user_id);
+}
+void MainModule::SendBankItemLogQueryReq() { Net().SendBankItemLogQueryReq(); }
+
+bool MainModule::CheckAccountBindState(int32_t bind_type) const {
+  return std::ranges::count(accountBindStateList, bind_type) > 0;
+}
+
+}  // namespace coral

@@ -1,0 +1,219 @@
+// Guilds: finding, joining and leaving one, its members and applications, the warehouse, red packets and welfare.
+#include "account/game_player.h"
+#include "account/net_controller.h"
+#include "base/log.h"
+#include "framework/ui/game_controller.h"
+#include "framework/ui/items/item_views.h"
+#include "framework/ui/ui_manager.h"
+#include "hall/hub/main_module.h"
+#include "net/reply_listener.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+namespace {
+
+constexpr int32_t kOpenScreen = 1;
+constexpr int32_t kChairman = 1;
+constexpr int8_t kNoGuild = 1;
+constexpr size_t kLogLinesPerPage = 100;
+
+}  // namespace
+
+GuildInfoData GuildInfoData::CreatGuild(const CLPFGuildInfo& info, int32_t join_flag) {
+  return {info.id,
+          info.name,
+          info.desc,
+          info.icon,
+          info.level,
+          info.user_level_limit,
+          info.vip_level_limit,
+          info.allow_auto_join,
+          info.member_count,
+          info.member_limit,
+          info.president_id,
+          info.president_name,
+          join_flag};
+}
+
+void MainModule::ListenGuild() {
+  ListenToReply(*this, MsgType::NET_GUILD_RECOMMENDLIST_ACK,
+                [this](const CLPFGuildQueryRecommendListAck& ack, const Message& event) {
+                  guildInfoList.clear();
+                  for (size_t i = 0; i < ack.array.size(); ++i) {
+                    const int32_t flag = i < ack.join_flags_array.size() ? ack.join_flags_array[i] : 0;
+                    guildInfoList.push_back(GuildInfoData::CreatGuild(ack.array[i], flag));
+                  }
+                  if (event["OperationType"].AsInt() == kOpenScreen) return UI().OpenUI(EnumUIType::GuildListUI);
+                  Raise(MsgType::CLIENT_GUILD_LIST_REFRESH);
+                });
+  ListenToSuccess(*this, MsgType::NET_GUILD_JOIN_ACK, [this](const CLPFGuildJoinAck&, const Message& event) {
+    // Only an application that the server took is marked.
+    const int32_t id = event["GuildId"].AsInt();
+    for (auto& guild : guildInfoList) {
+      if (guild.Id == id) guild.JoinFlag = 1;
+    }
+    Raise(MsgType::CLIENT_GUILD_LIST_REFRESH);
+    Toast("申请成功");
+  });
+  ListenToSuccess(*this, MsgType::NET_GUILD_QUICKJOIN_ACK, [](const CLPFGuildQuickJoinAck& ack) {
+    Player().SetGuildId(ack.info.id);
+    Toast("快速加入成功");
+  });
+  ListenToSuccess(*this, MsgType::NET_GUILD_SEARCH_ACK, [this](const CLPFGuildSearchAck& ack) {
+    CheckGuildInfo(GuildInfoData::CreatGuild(ack.info, ack.join_flag));
+  });
+  ListenToSuccess(*this, MsgType::NET_GUILD_CREATE_ACK,
+                  [](const CLPFGuildCreateAck& ack) { Player().SetGuildId(ack.info.id); });
+  ListenToReply(*this, MsgType::NET_CUILD_BAGQUERY_ACK,
+                [this](const CLPFGuildBagQueryInfoAck& ack, const Message& event) {
+                  if (ack.errcode == kNoGuild) return Toast("你没有公会");
+                  if (ack.errcode != 0) return;
+                  guildBagItemInfoList = ToItemInfos(ack.item_array);
+                  if (event["OperationType"].AsInt() == kOpenScreen) return UI().OpenUI(EnumUIType::GuildWarehouseUI);
+                  Raise(MsgType::CLIENT_GUILD_BAGITEM_REFRESH);
+                });
+  ListenToSuccess(*this, MsgType::NET_GUILD_BAGQUERYLOG_ACK, &MainModule::OnGuildBagQueryLog);
+  ListenToSuccess(*this, MsgType::NET_GUILD_BAGSTORE_ACK, [this](const CLPFGuildBagStoreItemAck&) {
+    Toast("操作成功");
+    SendGuildBagQuery(2);
+  });
+  ListenToSuccess(*this, MsgType::NET_GUILD_BAGFETCH_ACK, [this](const CLPFGuildBagFetchItemAck&) {
+    Toast("操作成功");
+    SendGuildBagQuery(2);
+  });
+  ListenToSuccess(*this, MsgType::NET_GUILD_QUERYINFO_ACK,
+                  [this](const CLPFGuildQueryInfoAck& ack, const Message& event) {
+                    mGuildInfo = std::make_shared<const CLPFGuildInfo>(ack.info);
+                    mGuildMemberLen = ack.members_len;
+                    mGuildMembers = ack.members_array;
+                    MyJob = ack.job;
+                    if (event["isOpenUI"].AsBool())
+                      return UI().OpenUI(EnumUIType::LoadingUI, {false, EnumUIType::GuildHomeUI});
+                    Raise(MsgType::CLIENT_GUILD_MEMBER_REFRESH);
+                  });
+  ListenToSuccess(*this, MsgType::NET_GUILD_KICK_ACK,
+                  [](const CLPFGuildKickMemberAck&) { Net().SendGuildQueryInfoReq(false); });
+  ListenToSuccess(*this, MsgType::NET_GUILD_QUERYJOIN_ACK, [this](const CLPFGuildQueryJoinListAck& ack) {
+    mGuildJoinList = std::make_shared<const std::vector<CLPFGuildJoinItem>>(ack.item_array);
+    Raise(MsgType::CLIENT_GUILD_JOINLIST_REFRESH);
+  });
+  Listen(MsgType::NET_GUILD_HANDLEJOIN_ACK, [this](const Message& event) {
+    if (event.Content.IsNull() || ToastIfRefused(event.Content.As<CLPFGuildHandleJoinAck>())) return;
+    Raise(MsgType::CLIENT_GUILD_HANDLEJOIN_ACK, event.Content);
+  });
+  ListenToSuccess(*this, MsgType::NET_GUILD_EXIT_ACK, [this](const CLPFGuildExitAck&) {
+    Player().GuildId = 0;
+    Raise(MsgType::CLIENT_GUILD_EXIT_ACK);
+  });
+  ListenToSuccess(*this, MsgType::NET_GUILD_MODIFYINFO_ACK, [this](const CLPFGuildModifyInfoAck&) {
+    Net().SendGuildQueryInfoReq(false);
+    Raise(MsgType::CLIENT_GUILD_MODIFYINFO_ACK);
+  });
+  ListenToSuccess(*this, MsgType::NET_GUILD_UPGRADE_ACK, [this](const CLPFGuildUpgradeAck& ack) {
+    if (!mGuildInfo) return Log::Warn("公会升级时还没有公会的信息");
+    auto upgraded = std::make_shared<CLPFGuildInfo>(*mGuildInfo);
+    upgraded->level = ack.guild_level;
+    upgraded->member_limit = ack.guild_max_members;
+    mGuildInfo = std::move(upgraded);
+    Raise(MsgType::CLIENT_GUILD_UI_REFRESH);
+  });
+  Listen(MsgType::NET_GUILD_QUERY_REDPACKETINFO_ACK, [this](const Message& event) {
+    if (!event.Content.IsNull()) Raise(MsgType::CLIENT_GUILD_QUERYREDPACKET_ACK, event.Content);
+  });
+  Listen(MsgType::NET_GUILD_QUERY_REDPACKETRANK_ACK, [this](const Message& event) {
+    if (event.Content.IsNull()) return;
+    const auto& ack = event.Content.As<CLPFGuildQueryRedPacketRankAck>();
+    if (ToastIfRefused(ack)) return;
+    redpacketRankArr = std::make_shared<const std::vector<CLPFGuildRedpacketMember>>(ack.rank_array);
+    Raise(MsgType::CLIENT_GUILD_PACKETRANK_REFRESH, event.Content);
+  });
+  ListenToSuccess(*this, MsgType::NET_GUILD_ACTREDPACKET_ACK, [this](const CLPFGuildActRedPacketAck& ack) {
+    curGrabResult = ack.grab_result;
+    Raise(MsgType::CLIENT_GUILD_ACTREDPACKET_ACK);
+  });
+  ListenToReply(*this, MsgType::NET_GUILD_QUERYWELFARE_ACK, [this](const CLPFGuildQueryWelfareAck& ack) {
+    guildWelfareInfo = std::make_shared<const CLPFGuildQueryWelfareAck>(ack);
+    if (!ToastIfRefused(ack)) Raise(MsgType::CLIENT_GUILD_QUERYWELFARE_ACK);
+  });
+  ListenToSuccess(*this, MsgType::NET_GUILD_FETCHWELFARE_ACK, [](const CLPFGuildFetchWelfareAck& ack) {
+    ShowGold(ack.welfare);
+    Net().SendGuildQueryWelfareReq();
+  });
+}
+
+void MainModule::OnGuildBagQueryLog(const CLPFGuildBagQueryLogAck& ack, const Message& event) {
+  // The page counts once the server has answered it.
+  ++HouseJournalPage;
+  guildBagLogsEnded = ack.log_array.size() < kLogLinesPerPage;
+  const int32_t me = Player().UserID;
+  for (const auto& line : ack.log_array) {
+    if (MyJob == kChairman || line.user_id == me) guildBagLogsList.push_back(line);
+  }
+  if (event["OperationType"].AsInt() == kOpenScreen) return UI().OpenUI(EnumUIType::GuildWarehouseJournalUI);
+  Raise(MsgType::CLIENT_GUILD_BAGLOG_REFRESH);
+}
+
+void MainModule::OpenGuild() {
+  if (Player().GuildId != 0) return SendGuildQueryInfoReq(true);
+  SendGuildRecommendList(kOpenScreen);
+}
+
+void MainModule::SendGuildRecommendList(int32_t operation_type) {
+  Net().SendGuildQueryRecommendListReq(operation_type);
+}
+void MainModule::SendGuildQueryInfoReq(bool is_open_ui) { Net().SendGuildQueryInfoReq(is_open_ui); }
+void MainModule::SendJoinGuild(int32_t id) { Net().SendGuildJoinReq(id); }
+void MainModule::SendGuildQuickJoin() { Net().SendGuildQuickJoinReq(); }
+void MainModule::SendGuildSearch(int32_t guild_id) { Net().SendGuildSearchReq(guild_id); }
+
+void MainModule::SendCreateGuild(const std::string& guild_name, int32_t user_level_limit, int32_t vip_level_limit,
+                                 int8_t allow_auto_join) {
+  Net().SendGuildCreateReq(guild_name, badgeId, user_level_limit, vip_level_limit, allow_auto_join);
+}
+
+void MainModule::SendGuildBagQuery(int32_t operation_type) { Net().SendGuildBagQueryInfoReq(operation_type); }
+
+void MainModule::SendGuildBagQueryLog(int32_t operation_type) {
+  if (operation_type == kOpenScreen) {
+    HouseJournalPage = 0;
+    guildBagLogsList.clear();
+    guildBagLogsEnded = false;
+  }
+  if (guildBagLogsEnded) return Toast("已查看所有日志");
+  Net().SendGuildBagQueryLogReq(HouseJournalPage, operation_type);
+}
+
+void MainModule::SendGuildBagStoreItem(const ItemInfo& info) { Net().SendGuildBagStoreItemReq(info); }
+void MainModule::SendGuildBagFetchItem(const ItemInfo& info, int32_t user_id) {
+  Net().SendGuildBagFetchItemReq(info, user_id);
+}
+void MainModule::SendGuildKickMemberReq(const std::vector<int32_t>& ids) { Net().SendGuildKickMemberReq(ids); }
+void MainModule::SendGuildQueryJoinListReq() { Net().SendGuildQueryJoinListReq(); }
+void MainModule::SendGuildHandleJoinReq(int32_t id, int32_t agree) { Net().SendGuildHandleJoinReq(id, agree); }
+void MainModule::SendGuildExitReq() { Net().SendGuildExitReq(); }
+void MainModule::SendGuildModifyInfoReq(const ValueMap& data) { Net().SendGuildModifyInfoReq(data); }
+void MainModule::SendGuildUpgradeReq() { Net().SendGuildUpgradeReq(); }
+void MainModule::SendGuildQueryRedPacketInfo() { Net().SendGuildQueryRedPacketInfo(); }
+void MainModule::SendGuildQueryRedPacketRankReq() { Net().SendGuildQueryRedPacketRankReq(); }
+void MainModule::SendGuildActRedPacketReq() { Net().SendGuildActRedPacketReq(); }
+
+void MainModule::ShowCurGrabResult() {
+  if (curGrabResult > 0) ShowGold(std::exchange(curGrabResult, 0));
+  Net().SendGuildQueryRedPacketInfo();
+}
+
+void MainModule::SendGuildQueryWelfareReq() { Net().SendGuildQueryWelfareReq(); }
+void MainModule::SendGuildFetchWelfareReq() { Net().SendGuildFetchWelfareReq(); }
+
+void MainModule::CheckGuildInfo(const GuildInfoData& info) {
+  showGuildInfoData = info;
+  Raise(MsgType::CLIENT_GUILD_SEARCH_REFRESH);
+}
+
+void MainModule::SetBadgeId(int32_t id) {
+  if (std::exchange(badgeId, id) != id) Raise(MsgType::CLIENT_GUILD_BADGE_REFRESH);
+}
+
+}  // namespace coral

@@ -1,0 +1,219 @@
+// The daily sign-in, the VIP wheel, the rankings and the mailbox.
+#include <algorithm>
+
+#include "account/game_player.h"
+#include "account/net_controller.h"
+#include "base/clock.h"
+#include "base/log.h"
+#include "framework/core/module_manager.h"
+#include "framework/ui/common_module.h"
+#include "framework/ui/game_controller.h"
+#include "framework/ui/items/item_views.h"
+#include "hall/hub/main_module.h"
+#include "net/protocol/platform/welfare.h"
+#include "net/reply_listener.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+namespace {
+
+constexpr int64_t kRankListLifeMs = 600'000;
+constexpr int64_t kGameRankLifeMs = 300'000;
+constexpr int32_t kGoldRank = 1;
+constexpr int8_t kMailUnread = 1;
+constexpr int8_t kMailReadWithItems = 2;
+constexpr int8_t kMailDone = 3;
+
+int64_t LocalNowMs() { return Clock::Get().UnixMs(); }
+
+}  // namespace
+
+void MainModule::ListenMail() {
+  ListenToReply(*this, MsgType::NET_QUERY_SIGN, [this](const CLPFQuerySignAck& ack) {
+    signDays = ack.signed_count;
+    totalDays = ack.total_days;
+    todaySigned = ack.today_signed;
+    Raise(MsgType::CLIENT_SIGN_QUERY_ACK);
+  });
+  ListenToSuccess(*this, MsgType::NET_ACT_SIGN, [this](const CLPFActSignAck& ack) {
+    todaySigned = 1;
+    ++signDays;
+    Raise(MsgType::CLIENT_SIGNED_SHOW);
+    ShowRewards(ToItemInfos(ack.items), true);
+    SendTaskQueryReq();
+    SendTaskAchieveQueryReq();
+  });
+  ListenToReply(*this, MsgType::NET_VIPLOTTERY_QUERY, [this](const CLPFQueryVipWheelAck& ack) {
+    lotteryUsed = ack.used_count;
+    lotteryTotal = ack.total_count;
+    Raise(MsgType::CLIENT_PLAYER_VIPLOTTERY_QUERY);
+  });
+  Listen(MsgType::NET_VIPLOTTERY_ACT, [this](const Message& event) {
+    if (event.Content.IsNull()) return;
+    const auto& ack = event.Content.As<CLPFActVipWheelAck>();
+    Raise(MsgType::CLIENT_PLAYER_VIPLOTTERY_ACK, event.Content);
+    if (!ToastIfRefused(ack)) ReqQueryVipLottery();
+  });
+  ListenToReply(*this, MsgType::NET_RANKINFO_ACK, [this](const CLPFGetRankListAck& ack, const Message& event) {
+    const int32_t type = event["rankType"].AsInt();
+    rankInfoDic[type] = std::make_shared<const CLPFGetRankListAck>(ack);
+    lastRankReqTime[type] = LocalNowMs();
+    Raise(MsgType::CLIENT_RANKINFO_REFRESH, type);
+  });
+  ListenToReply(*this, MsgType::NET_GAMERANK_ACK, [this](const CLPFGetGameRankListAck& ack) {
+    gameRank = std::make_shared<const CLPFGetGameRankListAck>(ack);
+    lastGameRankReqTime = LocalNowMs();
+    Raise(MsgType::CLIENT_GAMERANK_ACK, gameRank);
+  });
+  ListenToSuccess(*this, MsgType::NET_RANK_REWARD_FETCH_ACK,
+                  [this](const CLPFRankRewardFetchAck& ack, const Message& event) {
+                    const int32_t type = event["rankType"].AsInt();
+                    if (const auto found = rankInfoDic.find(type); found != rankInfoDic.end() && found->second) {
+                      auto fetched = std::make_shared<CLPFGetRankListAck>(*found->second);
+                      fetched->fetched_lastday_reward = 1;
+                      found->second = std::move(fetched);
+                    }
+                    (type == kGoldRank ? Player().RankRewardGold : Player().RankRewardWarhead) = 0;
+                    ShowRewards(ToItemInfos(ack.items), true);
+                    Raise(MsgType::CLIENT_RANKINFO_REFRESH, type);
+                    Raise(MsgType::CLIENT_RANK_REWARD_FETCH_ACK);
+                  });
+
+  ListenToReply(*this, MsgType::NET_QUERY_ALL_MAIL, [this](const CLPFMailQueryAllIdsAck& ack) {
+    mailIdArray = ack.array;
+    Raise(MsgType::CLIENT_ALL_MAIL_ACK);
+  });
+  ListenToReply(*this, MsgType::NET_MAIL_CONTENT_ACK, &MainModule::OnMailBatchContent);
+  ListenToReply(*this, MsgType::NET_MAIL_ACCESS_ACK, [this](const CLPFMailAccessAck& ack, const Message& event) {
+    Player().HasUnReadMail = ack.has_unread_mail;
+    Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);
+    const int32_t id = event["accessId"].AsInt();
+    if (const auto mail = mailInfo.find(id); mail == mailInfo.end()) {
+      Log::Warn("已读的邮件 {0} 没有内容", id);
+    } else if (mail->second.state == kMailUnread) {
+      mail->second.state = mail->second.item_len > 0 ? kMailReadWithItems : kMailDone;
+    }
+    ReqQueryAllMail();
+  });
+  ListenToReply(*this, MsgType::NET_MAIL_FETCH_ACK, [this](const CLPFMailFetchItemAck& ack, const Message& event) {
+    Player().HasUnReadMail = ack.has_unread_mail;
+    Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);
+    if (ToastIfRefused(ack)) return;
+    itemInfoList.push_back(ToItemInfos(ack.items));
+    if (itemInfoList.size() == 1) ShowNextMailReward();
+    const int32_t id = event["fetchId"].AsInt();
+    if (const auto mail = mailInfo.find(id); mail != mailInfo.end()) {
+      mail->second.state = kMailDone;
+    } else {
+      Log::Warn("领取附件的邮件 {0} 没有内容", id);
+    }
+    ReqQueryAllMail();
+  });
+  ListenToReply(*this, MsgType::NET_MAIL_REMOVE_ACK, [this](const CLPFMailRemoveAck& ack) {
+    Player().HasUnReadMail = ack.has_unread_mail;
+    Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);
+    if (ToastIfRefused(ack) || ack.removed_ids.empty()) return;
+    for (const int32_t id : ack.removed_ids) RemoveMailId(id);
+    ReqQueryAllMail();
+  });
+  ListenToReply(*this, MsgType::NET_MAIL_ARRIVE_NTF, [this](const CLPFMailArriveNtf& notice) {
+    Player().HasUnReadMail = 1;
+    Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);
+    // Without a list the mailbox fetches it whole when it opens, the new mail with it.
+    if (mailIdArray) {
+      mailIdArray->insert(mailIdArray->begin(), notice.mail_info.id);
+      mailInfo[notice.mail_info.id] = notice.mail_info;
+    }
+    Raise(MsgType::CLIENT_MAIL_REFRESH);
+  });
+  ListenToReply(*this, MsgType::NET_MAIL_DELETE_NTF, [this](const CLPFMailDeleteNtf& notice) {
+    RemoveMailId(notice.mail_id);
+    Raise(MsgType::CLIENT_MAIL_REFRESH);
+  });
+}
+
+void MainModule::SendQuerySign() { Net().SendQuerySignReq(); }
+void MainModule::SendActSign() { Net().SendActSignReq(); }
+void MainModule::ReqQueryVipLottery() { Net().SendQueryVipWheelReq(); }
+void MainModule::ReqActVIPLottery() { Net().SendActVipWheelReq(); }
+
+void MainModule::TryGetRankInfo(int32_t rank_type) {
+  const auto list = rankInfoDic.find(rank_type);
+  const auto time = lastRankReqTime.find(rank_type);
+  if (list != rankInfoDic.end() && time != lastRankReqTime.end() && LocalNowMs() - time->second < kRankListLifeMs) {
+    return Raise(MsgType::CLIENT_RANKINFO_REFRESH, rank_type);
+  }
+  Net().SendGetRankListReq(rank_type);
+}
+
+MainModule::Shared<CLPFGetRankListAck> MainModule::GetRankInfo(int32_t rank_type) const {
+  const auto list = rankInfoDic.find(rank_type);
+  return list == rankInfoDic.end() ? nullptr : list->second;
+}
+
+void MainModule::getGameRankListReq(int32_t rank_type) {
+  if (lastGameRankReqTime && LocalNowMs() - *lastGameRankReqTime < kGameRankLifeMs) {
+    return Raise(MsgType::CLIENT_GAMERANK_ACK, gameRank);
+  }
+  Net().SendGetGameRankListReq(rank_type);
+}
+
+void MainModule::SendRankRewardFetchReq(int32_t rank_type) { Net().SendRankRewardFetchReq(rank_type); }
+
+void MainModule::ReqQueryAllMail() {
+  if (!mailIdArray) return Net().SendQueryAllMailId();
+  Raise(MsgType::CLIENT_ALL_MAIL_ACK);
+}
+
+void MainModule::ReqMoreMail() {
+  if (mailIdArray) {
+    std::vector<int32_t> wanted;
+    for (const int32_t id : *mailIdArray) {
+      if (std::ssize(wanted) >= maxMailPerView) break;
+      if (!mailInfo.contains(id)) wanted.push_back(id);
+    }
+    if (!wanted.empty()) return Net().SendMailBatchQueryContentReq(wanted, "CN");
+  }
+  Raise(MsgType::CLIENT_MAIL_REFRESH);
+}
+
+void MainModule::ReqMailAccess(int32_t mail_id) { Net().SendMailAccessReq(mail_id); }
+void MainModule::ReqMailFetchItem(int32_t mail_id) { Net().SendMailFetchItem(mail_id); }
+void MainModule::ReqMailRemove(int8_t remove_type, const std::vector<int32_t>& ids) {
+  Net().SendMailRemoveReq(remove_type, ids);
+}
+
+const CLPFMailInfo* MainModule::GetMailInfoById(int32_t id) const {
+  const auto mail = mailInfo.find(id);
+  return mail == mailInfo.end() ? nullptr : &mail->second;
+}
+
+void MainModule::OnMailBatchContent(const CLPFMailBatchQueryContentAck& ack) {
+  if (!ack.invalid_array.empty()) {
+    for (const int32_t id : ack.invalid_array) mailInfo.erase(id);
+    if (mailIdArray) {
+      std::erase_if(*mailIdArray, [&](int32_t id) { return std::ranges::count(ack.invalid_array, id) > 0; });
+    }
+  }
+  for (const auto& mail : ack.result_array) mailInfo[mail.id] = mail;
+  Raise(MsgType::CLIENT_MAIL_REFRESH);
+}
+
+void MainModule::RemoveMailId(int32_t id) {
+  mailInfo.erase(id);
+  if (!mailIdArray) return;
+  if (const auto found = std::ranges::find(*mailIdArray, id); found != mailIdArray->end()) mailIdArray->erase(found);
+}
+
+// One popup a fetched mail, in the order of the replies.
+void MainModule::ShowNextMailReward() {
+  if (itemInfoList.empty()) return;
+  Modules().Require<CommonModule>().SetItemData(itemInfoList.front(), WhileAlive(*this, [this] {
+                                                  if (!itemInfoList.empty()) itemInfoList.erase(itemInfoList.begin());
+                                                  ShowNextMailReward();
+                                                }));
+}
+
+}  // namespace coral

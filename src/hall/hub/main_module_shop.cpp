@@ -1,0 +1,148 @@
+// The shop's buy counts and purchases, nicknames, the announcement, the customer-service text and the last game.
+#include "account/game_player.h"
+#include "account/login_module.h"
+#include "account/net_controller.h"
+#include "base/log.h"
+#include "content/assets/content_root.h"
+#include "content/tables/global_tables.h"
+#include "framework/core/sys_defines.h"
+#include "framework/ui/game_controller.h"
+#include "framework/ui/items/item_views.h"
+#include "framework/ui/ui_manager.h"
+#include "hall/hub/main_module.h"
+#include "net/protocol/platform/notices.h"
+#include "net/protocol/platform/player.h"
+#include "net/reply_listener.h"
+#include "platform/platform.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+namespace {
+
+constexpr std::string_view kAnnouncementTimeKey = "AnnouncementCreateTime";
+constexpr int8_t kAnnouncementChanged = 0;
+constexpr int8_t kGameStillRunning = 0;
+constexpr int8_t kGameEnded = 1;
+
+// Counts one purchase in every entry of the id, and answers whether there was one.
+bool CountIn(std::optional<std::vector<CLPFShopBuyCountItem>>& counts, int32_t id) {
+  if (!counts) return false;
+  bool found = false;
+  for (auto& entry : *counts) {
+    if (entry.shop_id != id) continue;
+    ++entry.buy_count;
+    found = true;
+  }
+  return found;
+}
+
+}  // namespace
+
+void MainModule::ListenShop() {
+  ListenToReply(*this, MsgType::NET_SHOP_BUYCOUNT_QUERY, [this](const CLPFShopQueryBuyCountAck& ack) {
+    shopBuyCountArr = ack.total_item_array;
+    dailyShopBuyCountArr = ack.today_item_array;
+    dailyrealGoodsBuyCountArr = ack.today_real_goods_array;
+    Raise(MsgType::CLIENT_SHOP_REFRESH);
+  });
+  ListenToSuccess(*this, MsgType::NET_SHOP_BUY, [this](const CLPFShopBuyAck& ack, const Message& event) {
+    ShowRewards(ToItemInfos(ack.items), true);
+    SetShopBuyCountData(event["shopId"].AsInt());
+  });
+  ListenToSuccess(*this, MsgType::NET_ITEM_BUY_ACK, [](const CLPFItemBuyAck&, const Message& event) {
+    if (const auto action = event["action"].AsShared<const Continuation>()) (*action)();
+  });
+  ListenToSuccess(*this, MsgType::NET_PLAYER_NICKNAME_QUERY_ACK, [this](const CLPFPlayerNicknameQueryAck& ack) {
+    Raise(MsgType::CLIENT_PLAYER_NICKNAME_QUERY_ACK, ack.nickname);
+  });
+  ListenToSuccess(*this, MsgType::NET_MODIFYNICKNAME_ACK, [](const CLPFModifyNicknameAck&, const Message& event) {
+    Player().SetNickName(event["NickName"].AsString());
+  });
+  ListenToReply(*this, MsgType::NET_ANNOUNCEMENT_CHANGE_NTF, [this](const CLPFAnnouncementChangedNtf& notice) {
+    if (notice.content_type != kAnnouncementChanged) return;
+    hasNewAnnouncement = true;
+    Raise(MsgType::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH);
+  });
+  Listen(MsgType::NET_GET_SERVICE_ACK, [](const Message& event) {
+    if (event.Content.IsNull()) return;
+    Bus().SendMessage(MsgType::CLIENT_GET_SERVICE_ACK, {}, event.Content.AsString());
+  });
+  ListenToReply(*this, MsgType::NET_LAST_GAME_QUERY_ACK, &MainModule::OnLastGameQueryAck);
+}
+
+void MainModule::SendRechargeReq(int32_t pay_mode, int32_t shop_id, int32_t content_type) {
+  Net().SendRechargeReq(pay_mode, shop_id, content_type);
+}
+
+void MainModule::SendShopQueryBuyCountReq() { Net().SendShopQueryBuyCountReq(); }
+
+const std::vector<CLPFShopBuyCountItem>* MainModule::GetShopBuyCountData(int32_t type) const {
+  const std::optional<std::vector<CLPFShopBuyCountItem>>* counts = nullptr;
+  if (type == 0) counts = &shopBuyCountArr;
+  if (type == 1) counts = &dailyShopBuyCountArr;
+  if (type == 2) counts = &dailyrealGoodsBuyCountArr;
+  return counts && *counts ? &**counts : nullptr;
+}
+
+void MainModule::SendShopBuy(int32_t shop_id) { Net().SendFShopBuyReq(shop_id); }
+
+void MainModule::SetShopBuyCountData(int32_t shop_id) {
+  const bool in_total = CountIn(shopBuyCountArr, shop_id);
+  const bool in_daily = CountIn(dailyShopBuyCountArr, shop_id);
+  if (!in_total && !in_daily) return SendShopQueryBuyCountReq();
+  Raise(MsgType::CLIENT_SHOP_REFRESH);
+}
+
+void MainModule::SetRealgoodsBuyCountData(int32_t goods_id) {
+  if (!CountIn(dailyrealGoodsBuyCountArr, goods_id)) return SendShopQueryBuyCountReq();
+  Raise(MsgType::CLIENT_SHOP_REFRESH);
+}
+
+void MainModule::SendPlayerNicknameQueryReq(int32_t user_id) { Net().SendPlayerNicknameQueryReq(user_id); }
+
+void MainModule::SendAnnouncement() {
+  Net().GetAnnouncement(
+      WhileAlive(*this, [this](const std::string& title, const std::string& content, const std::string& create_time) {
+        UI().OpenUI(EnumUIType::NoticeUI, {title, content, create_time});
+        hasNewAnnouncement = false;
+        Platform::Get().Prefs().SetString(kAnnouncementTimeKey, create_time);
+        Raise(MsgType::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH);
+      }));
+}
+
+void MainModule::CheckAnnouncement() {
+  Net().GetAnnouncement(WhileAlive(*this, [this](const std::string&, const std::string&, const std::string& time) {
+    const Preferences& prefs = Platform::Get().Prefs();
+    hasNewAnnouncement = !prefs.HasKey(kAnnouncementTimeKey) || prefs.GetString(kAnnouncementTimeKey) != time;
+    Raise(MsgType::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH);
+  }));
+}
+
+void MainModule::GetService() { Net().SendGetServiceReq(); }
+
+void MainModule::SendLastGameQueryReq() { Net().SendLastGameQueryReq(); }
+
+void MainModule::OnLastGameQueryAck(const CLPFLastGameQueryAck& ack) {
+  if (ack.errcode == kGameEnded) {
+    Player().RunningGameServer.reset();
+    Raise(MsgType::CLIENT_LAST_GAME_CLEAR);
+    if (!IsInnerGameRunning()) return;
+    // Through the screen manager, so that the inner game's screens can open again next time.
+    UI().ClearLuaUIObject();
+    UI().CloseUIAll(EnumUIType::MainUI);
+    Service<IContentRoot>::Get().GameToHall();
+    return;
+  }
+  if (ack.errcode != kGameStillRunning) return;
+  if (IsInnerGameRunning()) {
+    return Login().AccessServiceReq(ack.group_id, EnumAccessServiceType::JoinGame);
+  }
+  const auto row =
+      THotUpdateHelper::LastWhere([&](const THotUpdate& game) { return game.GameGroupType == ack.group_id; });
+  if (!row) return Log::Warn("没有游戏组 {0} 的热更新配置", ack.group_id);
+  if (IContentRoot* root = Service<IContentRoot>::Find()) root->GoToGame(row, true);
+}
+
+}  // namespace coral

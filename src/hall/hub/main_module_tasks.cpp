@@ -1,0 +1,228 @@
+// Daily and weekly tasks, achievements, activity chests and the lucky number.
+#include <algorithm>
+
+#include "account/net_controller.h"
+#include "base/log.h"
+#include "content/tables/progress_tables.h"
+#include "framework/ui/items/item_views.h"
+#include "hall/hub/main_module.h"
+#include "net/protocol/platform/tasks.h"
+#include "net/protocol/platform/welfare.h"
+#include "net/reply_listener.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+namespace {
+
+constexpr int32_t kDailyTask = 1;
+constexpr int32_t kWeeklyTask = 2;
+constexpr int32_t kPackedBoxFactor = 10;  // an entry of the lucky number is box state x 10 + digit
+
+template <class Row>
+std::shared_ptr<Row> LastRowOf(int32_t id) {
+  return TableHelper<Row>::LastWhere([id](const Row& row) { return row.Id == id; });
+}
+
+TaskInfo* FindTask(std::optional<MainModule::TaskTable>& table, int32_t type, int32_t id) {
+  if (!table) return nullptr;
+  const auto kind = table->find(type);
+  if (kind == table->end()) return nullptr;
+  const auto task = kind->second.find(id);
+  return task == kind->second.end() ? nullptr : &task->second;
+}
+
+std::vector<int32_t> TypesWithRewards(const std::optional<MainModule::TaskTable>& table) {
+  std::vector<int32_t> types;
+  if (!table) return types;
+  for (const auto& [type, tasks] : *table) {
+    if (std::ranges::any_of(tasks, [](const auto& entry) { return entry.second.RewardWaits(); })) {
+      types.push_back(type);
+    }
+  }
+  return types;
+}
+
+}  // namespace
+
+void MainModule::ListenTasks() {
+  ListenToReply(*this, MsgType::NET_TASK_QUERY_ACK, &MainModule::OnTaskQuery);
+  ListenToReply(*this, MsgType::NET_TASK_ACHIEVE_QUERY_ACK, &MainModule::OnTaskAchieveQuery);
+  ListenToSuccess(*this, MsgType::NET_TASK_FETCH_ACK,
+                  [this](const CLPFTaskFetchTaskRewardsAck& ack, const Message& event) {
+                    ShowRewards(ToItemInfos(ack.items));
+                    const int32_t id = event["taskId"].AsInt();
+                    const auto row = LastRowOf<TTask>(id);
+                    TaskInfo* task = row ? FindTask(taskDic, row->TaskType, id) : nullptr;
+                    if (!task) {
+                      Log::Warn("领取奖励的任务 {0} 不在任务表或任务列表中", id);
+                    } else {
+                      task->CompleteFlag = true;
+                      if (activeInfo && row->TaskType == kWeeklyTask) activeInfo->WeeklyActiveValue += row->Active;
+                      if (activeInfo && row->TaskType == kDailyTask) activeInfo->DailyActiveValue += row->Active;
+                    }
+                    Raise(MsgType::CLIENT_TASK_REFRESH);
+                  });
+  ListenToSuccess(*this, MsgType::NET_TASK_ACHIEVE_FETCH_ACK,
+                  [this](const CLPFTaskAchieveFetchRewardAck& ack, const Message& event) {
+                    ShowRewards(ToItemInfos(ack.items));
+                    const int32_t id = event["taskId"].AsInt();
+                    const auto row = LastRowOf<TTaskAchieve>(id);
+                    if (TaskInfo* achievement = row ? FindTask(taskAchieveDic, row->Kind, id) : nullptr) {
+                      achievement->CompleteFlag = true;
+                    } else {
+                      Log::Warn("领取奖励的成就 {0} 不在成就表或成就列表中", id);
+                    }
+                    Raise(MsgType::CLIENT_TASK_ACHIEVE_REFRESH);
+                  });
+  ListenToSuccess(*this, MsgType::NET_TASK_ACTIVE_FETCH_ACK,
+                  [this](const CLPFTaskFetchActiveRewardsAck& ack, const Message& event) {
+                    ShowRewards(ToItemInfos(ack.items));
+                    if (activeInfo) {
+                      activeInfo->CompleteIdList.push_back(event["taskId"].AsInt());
+                    } else {
+                      Log::Warn("领取活跃奖励时还没有任务的状态");
+                    }
+                    Raise(MsgType::CLIENT_TASK_REFRESH);
+                  });
+  ListenToReply(*this, MsgType::NET_SHAKENUMBER_QUERY_ACK, &MainModule::OnShakeNumberQuery);
+  ListenToSuccess(*this, MsgType::NET_SHAKENUMBER_ACT_ACK, [this](const CLPFShakeNumberActAck& ack) {
+    if (!shakeNumberInfo || shakeNumberInfo->NumberLength >= ShakeNumberInfo::kDigits) {
+      Log::Warn("幸运数字已满或还没有状态，抽到的 {0} 不记", ack.number);
+    } else {
+      const int position = shakeNumberInfo->NumberLength++;
+      shakeNumberInfo->NumberList[position] = ack.number;
+      shakeNumberInfo->BoxStateList[position] = ShakeNumberInfo::kBoxOpenable;
+      shakeNumberInfo->ActFlag = 1;
+      if (shakeNumberInfo->NumberLength == ShakeNumberInfo::kDigits) {
+        shakeNumberInfo->FetchedFlag = ShakeNumberInfo::kFinalFetchable;
+      }
+    }
+    Raise(MsgType::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberActAck");
+  });
+  ListenToSuccess(*this, MsgType::NET_SHAKENUMBER_FETCHREWARD_ACK, [this](const CLPFShakeNumberFetchRewardAck& ack) {
+    ShowGold(ack.currency_delta);
+    if (shakeNumberInfo) shakeNumberInfo->FetchedFlag = ShakeNumberInfo::kFinalFetched;
+    Raise(MsgType::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberFetchRewardAck");
+  });
+  ListenToSuccess(*this, MsgType::NET_SHAKENUMBER_FETCHBOX_ACK,
+                  [this](const CLPFShakeNumberFetchBoxRewardAck& ack, const Message& event) {
+                    ShowRewards(ToItemInfos(ack.items));
+                    const int32_t day = event["day"].AsInt();
+                    if (shakeNumberInfo && day >= 0 && day < ShakeNumberInfo::kDigits) {
+                      shakeNumberInfo->BoxStateList[day] = ShakeNumberInfo::kBoxOpened;
+                    } else {
+                      Log::Warn("幸运数字的第 {0} 个宝箱不存在", day);
+                    }
+                    Raise(MsgType::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberFetchBoxRewardAck");
+                  });
+}
+
+void MainModule::OnTaskQuery(const CLPFTaskQueryAck& ack) {
+  TaskTable tasks;
+  for (const int32_t type : taskTypeList) tasks[type];
+  for (const auto& entry : ack.task_info_array) {
+    const auto row = LastRowOf<TTask>(entry.task_id);
+    if (!row || !tasks.contains(row->TaskType)) {
+      Log::Warn("任务 {0} 不在任务表中", entry.task_id);
+      continue;
+    }
+    tasks[row->TaskType][row->Id] = TaskInfo{.MainType = TaskInfo::kTask,
+                                             .Id = row->Id,
+                                             .TaskType = row->TaskType,
+                                             .CompleteNum = entry.achieve_num,
+                                             .NeedNum = row->NeedNum,
+                                             .Desc = row->Description,
+                                             .Rewards = row->Rewards};
+  }
+  taskDic = std::move(tasks);
+  for (const int32_t id : ack.finish_task_id_array) {
+    const auto row = LastRowOf<TTask>(id);
+    if (TaskInfo* task = row ? FindTask(taskDic, row->TaskType, id) : nullptr) task->CompleteFlag = true;
+  }
+  activeInfo = ActiveInfo{ack.daily_active_value, ack.weekly_active_value, ack.finish_active_id_array};
+  Raise(MsgType::CLIENT_TASK_QUERY_ACK);
+}
+
+void MainModule::OnTaskAchieveQuery(const CLPFTaskAchieveQueryInfoAck& ack) {
+  TaskTable achievements;
+  std::map<int32_t, int64_t> progress;
+  for (const int32_t kind : taskAchieveTypeList) {
+    achievements[kind];
+    progress[kind] = 0;
+  }
+  for (const auto& data : ack.data_array) progress[data.kind] = data.count;
+  for (const auto& row : TTaskAchieveHelper::Rows()) {
+    if (!achievements.contains(row->Kind)) continue;
+    achievements[row->Kind][row->Id] = TaskInfo{.MainType = TaskInfo::kAchievement,
+                                                .Id = row->Id,
+                                                .TaskType = row->Kind,
+                                                .CompleteNum = progress[row->Kind],
+                                                .NeedNum = row->NeedNum,
+                                                .Desc = row->Description,
+                                                .Rewards = row->Rewards};
+  }
+  taskAchieveDic = std::move(achievements);
+  for (const int32_t id : ack.finish_id_array) {
+    const auto row = LastRowOf<TTaskAchieve>(id);
+    if (TaskInfo* achievement = row ? FindTask(taskAchieveDic, row->Kind, id) : nullptr) {
+      achievement->CompleteFlag = true;
+    }
+  }
+  Raise(MsgType::CLIENT_TASK_ACHIEVE_QUERY_ACK);
+}
+
+void MainModule::OnShakeNumberQuery(const CLPFShakeNumberQueryInfoAck& ack) {
+  ShakeNumberInfo info;
+  const int drawn = std::clamp<int>(ack.shake_number_len, 0, ShakeNumberInfo::kDigits);
+  for (int position = 0; position < ShakeNumberInfo::kDigits; ++position) {
+    const bool known = position < drawn && position < std::ssize(ack.shake_number_array);
+    const int packed = known ? ack.shake_number_array[position] : ShakeNumberInfo::kBoxLocked * kPackedBoxFactor;
+    info.NumberList[position] = packed % kPackedBoxFactor;
+    info.BoxStateList[position] = packed / kPackedBoxFactor;
+  }
+  info.NumberLength = drawn;
+  info.ActFlag = ack.shake_number_act_flag;
+  info.FetchedFlag = drawn < ShakeNumberInfo::kDigits ? ShakeNumberInfo::kFinalLocked : ack.shake_number_fetched;
+  shakeNumberInfo = info;
+  Raise(MsgType::CLIENT_SHAKENUMBER_QUERY_ACK);
+}
+
+void MainModule::SendTaskQueryReq() { Net().SendTaskQueryReq(); }
+void MainModule::SendTaskAchieveQueryReq() { Net().SendTaskAchieveQueryReq(); }
+void MainModule::SendTaskFetchTaskRewardsReq(int32_t task_id) { Net().SendTaskFetchTaskRewardsReq(task_id); }
+void MainModule::SendTaskAchieveFetchRewardReq(int32_t task_id) { Net().SendTaskAchieveFetchRewardReq(task_id); }
+void MainModule::SendTaskFetchActiveRewardsReq(int32_t active_id) { Net().SendTaskFetchActiveRewardsReq(active_id); }
+
+std::vector<int32_t> MainModule::CheckTaskRedDot() const { return TypesWithRewards(taskDic); }
+std::vector<int32_t> MainModule::CheckTaskAchieveRedDot() const { return TypesWithRewards(taskAchieveDic); }
+
+bool MainModule::CheckTaskAchieve() const {
+  if (!taskAchieveDic) return false;
+  return std::ranges::any_of(*taskAchieveDic, [](const auto& kind) {
+    return std::ranges::any_of(kind.second, [](const auto& entry) { return !entry.second.CompleteFlag; });
+  });
+}
+
+void MainModule::SendShakeNumberQueryInfoReq() { Net().SendShakeNumberQueryInfoReq(); }
+void MainModule::SendShakeNumberActReq() { Net().SendShakeNumberActReq(); }
+void MainModule::SendShakeNumberFetchRewardReq() { Net().SendShakeNumberFetchRewardReq(); }
+void MainModule::SendShakeNumberFetchBoxRewardReq(int32_t day) { Net().SendShakeNumberFetchBoxRewardReq(day); }
+
+bool MainModule::CheckShakeNumberInfo() const {
+  if (!shakeNumberInfo) return false;
+  if (std::ranges::any_of(shakeNumberInfo->BoxStateList, [](int32_t s) { return s != ShakeNumberInfo::kBoxOpened; })) {
+    return true;
+  }
+  return shakeNumberInfo->FetchedFlag != ShakeNumberInfo::kFinalFetched;
+}
+
+bool MainModule::CheckShakeNumberRedDot() const {
+  if (!shakeNumberInfo) return false;
+  if (shakeNumberInfo->ActFlag == 0) return true;
+  if (std::ranges::count(shakeNumberInfo->BoxStateList, ShakeNumberInfo::kBoxOpenable) > 0) return true;
+  return shakeNumberInfo->FetchedFlag == ShakeNumberInfo::kFinalFetchable;
+}
+
+}  // namespace coral

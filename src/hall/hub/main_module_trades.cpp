@@ -1,0 +1,173 @@
+// Agents, mail gifts, real goods, the novice guide, the first package, exchange cards and the magic and warhead trades.
+#include <algorithm>
+
+#include "account/game_player.h"
+#include "account/net_controller.h"
+#include "framework/ui/game_controller.h"
+#include "framework/ui/items/item_views.h"
+#include "framework/ui/ui_manager.h"
+#include "hall/hub/main_module.h"
+#include "net/protocol/platform/exchange_cards.h"
+#include "net/protocol/platform/real_goods.h"
+#include "net/protocol/platform/tasks.h"
+#include "net/protocol/platform/trades.h"
+#include "net/protocol/platform/welfare.h"
+#include "net/reply_listener.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+namespace {
+
+constexpr int32_t kContributionsPerPage = 20;
+
+}  // namespace
+
+void MainModule::ListenTrades() {
+  ListenToSuccess(*this, MsgType::NET_AGENT_QUERY_INFO_ACK, [this](const CLPFAgentQueryInfoAck& ack) {
+    agentParams = ack.url_params;
+    agentCurrentAssets = ack.current_assets;
+    agentTodayAssets = ack.today_assets;
+    agentHistoryAssets = ack.history_assets;
+    Bus().SendMessage(MsgType::CLIENT_AGENT_QUERY_INFO_ACK);
+  });
+  ListenToSuccess(*this, MsgType::NET_AGENT_QUERY_SUB_AMOUNT_ACK, [this](const CLPFAgentQuerySubAccountAmountAck& ack) {
+    agentSubAccountAmount = ack.total_amount;
+    agentSubAccountAmountInfo = std::make_shared<const std::vector<CLPFAgentSubAccountAmountInfo>>(ack.data_array);
+    Bus().SendMessage(MsgType::CLIENT_AGENT_QUERY_SUB_AMOUNT_ACK);
+  });
+  ListenToSuccess(*this, MsgType::NET_AGENT_QUERY_SUB_LIST_ACK,
+                  [this](const CLPFAgentQueryContributionListAck& ack, const Message& event) {
+                    const int64_t first =
+                        static_cast<int64_t>(std::max(0, event["Page"].AsInt())) * kContributionsPerPage;
+                    for (size_t i = 0; i < ack.data_array.size(); ++i) {
+                      const int64_t position = first + static_cast<int64_t>(i);
+                      if (position < std::ssize(agentsList)) {
+                        agentsList[position] = ack.data_array[i];
+                      } else {
+                        agentsList.push_back(ack.data_array[i]);
+                      }
+                    }
+                    Bus().SendMessage(MsgType::CLIENT_AGENT_QUERY_SUB_LIST_ACK);
+                  });
+  ListenToSuccess(*this, MsgType::NET_AGENT_QUERY_USER_ACK,
+                  [this](const CLPFAgentQueryContributionUserAck& ack, const Message& event) {
+                    const int32_t user = event["UserId"].AsInt();
+                    auto [list, created] = agentContributionDic.try_emplace(user);
+                    if (!created && event["Page"].AsInt() == 0) list->second.clear();
+                    list->second.insert(list->second.end(), ack.data_array.begin(), ack.data_array.end());
+                    Bus().SendMessage(MsgType::CLIENT_AGENT_QUERY_USER_ACK);
+                  });
+  ListenToSuccess(*this, MsgType::NET_MAIL_GIFT_SEND_ACK, [](const CLPFMailGiftSendAck&) { Toast("赠送成功"); });
+  ListenToSuccess(*this, MsgType::NET_MAIL_GIFT_LOG_QUERY_ACK, [this](const CLPFMailGiftLogQueryAck& ack) {
+    mailGiftLogInfoList = ack.log_array;
+    Raise(MsgType::CLIENT_MAIL_GIFT_LOG_QUERY_ACK);
+  });
+  Listen(MsgType::NET_MAIL_GIFT_RECALL_ACK, [this](const Message& event) {
+    if (event.Content.IsNull() || ToastIfRefused(event.Content.As<CLPFMailGiftRecallAck>())) return;
+    Raise(MsgType::CLIENT_MAIL_GIFT_RECALL_ACK, event.Content);
+  });
+  Listen(MsgType::NET_REALGOODS_ADD_QUERY_ACK, [this](const Message& event) {
+    if (!event.Content.IsNull()) Raise(MsgType::CLIENT_REALGOODS_ADD_QUERY_ACK, event.Content);
+  });
+  Listen(MsgType::NET_REALGOODS_CREATEORDER_ACK, [this](const Message& event) {
+    if (event.Content.IsNull() || ToastIfRefused(event.Content.As<CLPFRealGoodsCreateOrderAck>())) return;
+    Raise(MsgType::CLIENT_REALGOODS_CREATEORDER_ACK, event.Content);
+    SetRealgoodsBuyCountData(event["GoodsId"].AsInt());
+  });
+  Listen(MsgType::NET_REALGOODS_LOG_QUERY_ACK, [this](const Message& event) {
+    if (!event.Content.IsNull()) Raise(MsgType::CLIENT_REALGOODS_LOG_QUERY_ACK, event.Content);
+  });
+  ListenToReply(*this, MsgType::NET_GUIDE_QUERY_ACK, [this](const CLPFGuideDataQueryAck& ack) {
+    finishedGuideFlagList = ack.flag_array;
+    Raise(MsgType::CLIENT_GUIDE_QUERY_ACK);
+  });
+  ListenToReply(*this, MsgType::NET_FIRST_PACKAGE_FETCH_ACK, [](const CLPFFirstPackageFetchAck& ack) {
+    Player().FetchedFirstPackage = 1;
+    if (ack.errcode != 0 || ack.items.empty()) return;
+    ValueList items;
+    for (const auto& item : ack.items) items.push_back(Value::Of(ToItemInfo(item)));
+    UI().OpenUI(EnumUIType::SailGiftUI, items);
+  });
+  ListenToSuccess(*this, MsgType::NET_CDKEY_FETCH_REWARD_ACK, [this](const CLPFCdkeyFetchRewardAck& ack) {
+    ShowRewards(ToItemInfos(ack.items));
+    Raise(MsgType::CLIENT_CDKEY_FETCH_REWARD_ACK);
+  });
+  ListenToReply(*this, MsgType::NET_EXCARD_QUERY_ACK, [this](const CLPFCdkeyNumAck& ack) {
+    cardNum = ack.cdkey_Num;
+    Raise(MsgType::CLIENT_EXCARD_QUERY_ACK);
+  });
+  ListenToSuccess(*this, MsgType::NET_EXCARD_USE_ACK, [this](const CLPFCdkeyUseReqAck& ack) {
+    cardNum = ack.cdkey_Num;
+    Raise(MsgType::CLIENT_EXCARD_USE_ACK);
+  });
+  ListenToSuccess(*this, MsgType::NET_EXCARD_SEND_ACK, [this](const CLPFCdkeySendAck& ack) {
+    cardNum = ack.cdkey_Num;
+    Raise(MsgType::CLIENT_EXCARD_SEND_ACK);
+  });
+  ListenToSuccess(*this, MsgType::NET_MAGIC_TRADE_IN_ACK, [](const CLPFMagicTradeInAck&, const Message& event) {
+    GamePlayer& player = Player();
+    player.MagicItemId = event["ItemId"].AsInt();
+    player.MagicItemSubId = event["ItemSubId"].AsInt();
+    player.MagicFactor = event["Factor"].AsInt64();
+    Bus().SendMessage(MsgType::CLIENT_MAGIC_TRADE_IN_ACK);
+  });
+  ListenToSuccess(*this, MsgType::NET_MAGIC_TRADE_OUT_ACK, [](const CLPFMagicTradeOutAck& ack, const Message& event) {
+    if (ack.latest_magic_value == 0) {
+      GamePlayer& player = Player();
+      player.MagicItemId = player.MagicItemSubId = 0;
+      player.MagicFactor = 0;
+    }
+    Bus().SendMessage(MsgType::CLIENT_MAGIC_TRADE_OUT_ACK, {}, event["Count"].AsInt64());
+  });
+  ListenToSuccess(*this, MsgType::NET_WARHEAD_EXCHANGE_ACK, [](const CLPFWarheadExchangeAck& ack) {
+    ShowRewards({ItemInfo{ack.item_id, ack.item_sub_id, ack.item_count}}, true);
+    Bus().SendMessage(MsgType::CLIENT_WARHEAD_EXCHANGE_ACK);
+  });
+}
+
+void MainModule::SendAgentQueryInfoReq() { Net().SendAgentQueryInfoReq(); }
+void MainModule::SendAgentQuerySubAccountAmountReq() { Net().SendAgentQuerySubAccountAmountReq(); }
+void MainModule::SendAgentQueryContributionListReq(int32_t page) { Net().SendAgentQueryContributionListReq(page); }
+void MainModule::SendAgentQueryContributionUserReq(int32_t user_id, int32_t page) {
+  Net().SendAgentQueryContributionUserReq(user_id, page);
+}
+void MainModule::MailGiftSendReq(const std::vector<CLPFMailGiftData>& gifts, int32_t user_id) {
+  Net().SendCLPFMailGiftSendReq(gifts, user_id);
+}
+void MainModule::MailGiftLogQueryReq() { Net().SendCLPFMailGiftLogQueryReq(); }
+void MainModule::MailGiftRecallReq(int64_t record_number) { Net().SendCLPFGiftRecallReq(record_number); }
+void MainModule::SendRealGoodsQueryAddressReq() { Net().SendRealGoodsQueryAddressReq(); }
+void MainModule::SendRealGoodsCreateOrderReq(int32_t goods_id, const std::string& name, const std::string& phone,
+                                             const std::string& address) {
+  Net().SendRealGoodsCreateOrderReq(goods_id, name, phone, address);
+}
+void MainModule::SendRealGoodsQueryExchangeLogReq() { Net().SendRealGoodsQueryExchangeLogReq(); }
+void MainModule::SendGuideDataQueryReq() { Net().SendGuideDataQueryReq(); }
+void MainModule::SendGuideDataActRpt(int32_t flag) { Net().SendGuideDataActRpt(flag); }
+void MainModule::SendFirstPackageFetchReq() { Net().SendFirstPackageFetchReq(); }
+void MainModule::SendCdkeyFetchRewardReq(const std::string& code) { Net().SendCdkeyFetchRewardReq(code); }
+void MainModule::SendCdkeyNumQueryReq() { Net().SendCdkeyNumQueryReq(); }
+void MainModule::SendCdkeyUseReq(int64_t num) { Net().SendCdkeyUseReq(num); }
+void MainModule::SendCdkeySendReq(int64_t num, int32_t user_id) { Net().SendCdkeySendReq(num, user_id); }
+void MainModule::SendMagicTradeInReq(int32_t item_id, int32_t item_sub_id, int64_t item_count, int64_t factor) {
+  Net().SendMagicTradeInReq(item_id, item_sub_id, item_count, factor);
+}
+void MainModule::SendMagicTradeOutReq(int64_t item_count) { Net().SendMagicTradeOutReq(item_count); }
+void MainModule::SendWarheadExchangeReq(int32_t item_id, int32_t item_sub_id, int64_t item_count, int32_t action) {
+  Net().SendWarheadExchangeReq(item_id, item_sub_id, item_count, action);
+}
+
+void MainModule::CheckFishingGuide(int32_t step) {
+  if (!finishedGuideFlagList || std::ranges::count(*finishedGuideFlagList, step) > 0) return;
+  UI().OpenUI(EnumUIType::NoviceGuideUI, {step});
+}
+
+const std::vector<CLPFAgentRechargeInfo>& MainModule::GetAgentContributionList(int32_t user_id) const {
+  static const std::vector<CLPFAgentRechargeInfo> kNone;
+  const auto list = agentContributionDic.find(user_id);
+  return list == agentContributionDic.end() ? kNone : list->second;
+}
+
+}  // namespace coral

@@ -1,0 +1,221 @@
+// The month card, the first and daily packages, relief gold, the two investments and the golden pig.
+#include <algorithm>
+
+#include "account/game_player.h"
+#include "account/net_controller.h"
+#include "base/log.h"
+#include "content/tables/global_tables.h"
+#include "content/tables/shop_tables.h"
+#include "framework/core/time_helper.h"
+#include "framework/ui/items/item_views.h"
+#include "hall/hub/main_module.h"
+#include "net/protocol/platform/investments.h"
+#include "net/protocol/platform/welfare.h"
+#include "net/reply_listener.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+namespace {
+
+constexpr int64_t kSecondsPerDay = 86'400;
+constexpr int32_t kMonthCardDays = 30;
+constexpr double kYuanPerFen = 0.01;
+constexpr int8_t kPigFoundNothing = 2;
+
+int64_t NowSeconds() { return TimeHelper::GetServerSeconds(); }
+
+bool Contains(const std::vector<int32_t>& list, int32_t id) { return std::ranges::count(list, id) > 0; }
+
+}  // namespace
+
+void MainModule::ListenWelfare() {
+  ListenToSuccess(*this, MsgType::NET_MONTHCARD_FETCH_ACK, [this](const CLPFMonthCardFetchRewardAck& ack) {
+    ShowRewards(ToItemInfos(ack.items));
+    Player().MonthCardHasFetched = 1;
+    Raise(MsgType::CLIENT_MONTHCARD_REFRESH);
+  });
+  ListenToReply(*this, MsgType::NET_RECHARGEDAILY_QUERY_ACK, [this](const CLPFRechargeDailyQueryAck& ack) {
+    dailyRechargeFinished = ack.finished_id_array;
+    Raise(MsgType::CLIENT_DAILYCHARGE_REFRESH);
+  });
+  ListenToSuccess(*this, MsgType::NET_RELIEFGOLD_FETCH_ACK, [this](const CLPFReliefGoldFetchAck& ack) {
+    ShowGold(ack.currency_delta);
+    ++Player().ReliefFinishCount;
+    Raise(MsgType::CLIENT_RELIEF_REFRESH);
+  });
+  ListenToReply(*this, MsgType::NET_WELFAREPIG_QUERY_ACK, [this](const CLPFWelfarePigQueryInfoAck& ack) {
+    welfarePigInfo = WelfarePigInfo{.Welfare = ack.welfare,
+                                    .ExpireTime = ack.expire_time,
+                                    .IsFetched = ack.is_fetched,
+                                    .IsBroken = ack.is_broken,
+                                    .BrokenCount = 0};
+    Raise(MsgType::CLIENT_WELFAREPIG_QUERY_ACK);
+  });
+  ListenToSuccess(*this, MsgType::NET_WELFAREPIG_FETCHMATERIAL_ACK, [this](const CLPFWelfarePigFetchMaterialAck& ack) {
+    ShowRewards({ToItemInfo(ack.item)});
+    if (welfarePigInfo) {
+      welfarePigInfo->IsFetched = 1;
+    } else {
+      Log::Warn("领取锤子时还没有金猪的状态");
+    }
+    Raise(MsgType::CLIENT_WELFAREPIG_FETCHMATERIAL_ACK);
+  });
+  Listen(MsgType::NET_WELFAREPIG_BROKEN_ACK, [this](const Message& event) {
+    if (event.Content.IsNull()) return;
+    const auto& ack = event.Content.As<CLPFWelfarePigBrokenAck>();
+    if (ack.errcode == 0) ShowGold(ack.currency_delta);
+    Raise(MsgType::CLIENT_WELFAREPIG_BROKEN_ACK, event.Content);
+  });
+  Listen(MsgType::NET_WELFAREPIG_SEARCH_ACK, [this](const Message& event) {
+    if (event.Content.IsNull()) return;
+    const auto& ack = event.Content.As<CLPFWelfarePigSearchAck>();
+    if (ack.errcode == 0 && welfarePigInfo) {
+      welfarePigInfo->Welfare = ack.currency_delta;
+      ++welfarePigInfo->BrokenCount;
+    } else if (ack.errcode == 0) {
+      Log::Warn("寻找金猪时还没有金猪的状态");
+    } else if (ack.errcode != kPigFoundNothing) {
+      ToastIfRefused(ack);
+    }
+    Raise(MsgType::CLIENT_WELFAREPIG_SEARCH_ACK, event.Content);
+  });
+  ListenToReply(*this, MsgType::NET_INVEST_GUN_QUERY_ACK, [this](const CLPFInvestGunQueryInfoAck& ack) {
+    investGunInfo = InvestGunInfo{ack.max_recharge_id, ack.max_gun_value, ack.finished_array};
+    Raise(MsgType::CLIENT_INVEST_GUN_QUERY_ACK);
+  });
+  ListenToSuccess(*this, MsgType::NET_INVEST_GUN_FETCH_ACK,
+                  [this](const CLPFInvestGunFetchRewardAck& ack, const Message& event) {
+                    ShowRewards(ToItemInfos(ack.items));
+                    if (investGunInfo) {
+                      investGunInfo->FinishedList.push_back(event["gunValue"].AsInt());
+                    } else {
+                      Log::Warn("领取投资奖励时还没有投资的状态");
+                    }
+                    Raise(MsgType::CLIENT_INVEST_GUN_FETCH_ACK);
+                  });
+  ListenToReply(*this, MsgType::NET_INVEST_COST_QUERY_ACK, [this](const CLPFInvestCostQueryInfoAck& ack) {
+    investCostInfo = InvestCostInfo{ack.is_recharged, ack.total_currency_cost, ack.finished_array};
+    Raise(MsgType::CLIENT_INVEST_COST_QUERY_ACK);
+  });
+  ListenToSuccess(*this, MsgType::NET_INVEST_COST_FETCH_ACK,
+                  [this](const CLPFInvestCostFetchRewardAck& ack, const Message& event) {
+                    ShowRewards(ToItemInfos(ack.items));
+                    if (investCostInfo) {
+                      investCostInfo->FinishedList.push_back(event["rewardId"].AsInt());
+                    } else {
+                      Log::Warn("领取保险奖励时还没有保险的状态");
+                    }
+                    Raise(MsgType::CLIENT_INVEST_COST_FETCH_ACK);
+                  });
+}
+
+int32_t MainModule::GetMonthCardRemainTime() const {
+  const uint32_t expiry = Player().MonthCardExpireTime;
+  if (expiry == 0) return 0;
+  return static_cast<int32_t>((static_cast<int64_t>(expiry) - NowSeconds()) / kSecondsPerDay);
+}
+
+void MainModule::MonthCardBuySuccess() {
+  GamePlayer& player = Player();
+  const int64_t now = NowSeconds();
+  const int64_t days_left = (static_cast<int64_t>(player.MonthCardExpireTime) - now) / kSecondsPerDay;
+  const int64_t base = days_left <= 0 ? now : static_cast<int64_t>(player.MonthCardExpireTime);
+  player.MonthCardExpireTime = static_cast<uint32_t>(base + kMonthCardDays * kSecondsPerDay);
+  if (player.MonthCardHasFetched != 1) player.MonthCardHasFetched = 0;
+  Raise(MsgType::CLIENT_MONTHCARD_REFRESH);
+}
+
+void MainModule::SendMonthCardFetchRewardReq() { Net().SendMonthCardFetchRewardReq(); }
+
+void MainModule::SendFirstChargeBuyReq() {
+  OpenPay(Global().FirstRechargePackagePrice * kYuanPerFen, "首充礼包", 0, 3);
+}
+
+void MainModule::FirstChargeBuySuccess() {
+  Player().FinishFirstRecharge = 1;
+  Raise(MsgType::CLIENT_FIRSTCHARGE_REFRESH);
+}
+
+void MainModule::SendDailyChargeQuery() { Net().SendRechargeDailyQueryReq(); }
+
+void MainModule::SendDailyChargeBuyReq(int32_t shop_id) {
+  const auto& rows = TRechargeDailyHelper::Rows();
+  if (shop_id < 1 || shop_id > std::ssize(rows)) return Log::Error("每日礼包 {0} 不存在", shop_id);
+  OpenPay(rows[shop_id - 1]->RMB * kYuanPerFen, "每日礼包", shop_id, 4);
+}
+
+void MainModule::DailyChargeBuySuccess() { SendDailyChargeQuery(); }
+
+int32_t MainModule::GetReliefLeftCount() {
+  const TGlobal& global_row = Global();
+  const int32_t allowed =
+      Player().VIPLevel < 1 ? global_row.ReliefGoldFetchCountForVip0 : global_row.ReliefGoldFetchCountForVip1;
+  return allowed - Player().ReliefFinishCount;
+}
+
+void MainModule::SendReliefGoldFetchReq() { Net().SendReliefGoldFetchReq(); }
+void MainModule::SendWelfarePigQueryReq() { Net().SendWelfarePigQueryReq(); }
+void MainModule::SendWelfarePigFetchMaterialReq() { Net().SendWelfarePigFetchMaterialReq(); }
+void MainModule::SendWelfarePigBrokenReq() { Net().SendWelfarePigBrokenReq(); }
+void MainModule::SendWelfarePigSearchReq() { Net().SendWelfarePigSearchReq(); }
+
+double MainModule::GetWelfarePigLeftTime() const {
+  if (!welfarePigInfo) return 0;
+  return static_cast<double>(static_cast<int64_t>(welfarePigInfo->ExpireTime) * 1000 -
+                             static_cast<int64_t>(TimeHelper::GetServerTimestamp()));
+}
+
+void MainModule::SendInvestGunQueryInfoReq() { Net().SendInvestGunQueryInfoReq(); }
+
+bool MainModule::CheckInvestGunRedDot() const {
+  if (!investGunInfo) return false;
+  const auto last_tier = TInvestGunRechargeHelper::LastRow();
+  if (last_tier && last_tier->Id != investGunInfo->MaxRechargeId) return true;
+  return std::ranges::any_of(TInvestGunRewardHelper::Rows(), [&](const auto& row) {
+    return row->Id <= investGunInfo->MaxGunValue && !Contains(investGunInfo->FinishedList, row->Id);
+  });
+}
+
+void MainModule::SendInvestGunBuyReq(int32_t id) {
+  if (!investGunInfo) return Log::Warn("还没有投资的状态");
+  const bool next_tier =
+      (id == 1 && investGunInfo->MaxRechargeId == 0) || (id == 2 && investGunInfo->MaxRechargeId == 1);
+  if (!next_tier) return;
+  const auto row = TInvestGunRechargeHelper::LastWhere([id](const TInvestGunRecharge& tier) { return tier.Id == id; });
+  if (!row) return Log::Error("投资档位 {0} 不存在", id);
+  OpenPay(row->RMB * kYuanPerFen, "新手投资", id, 5);
+}
+
+void MainModule::InvestGunBuySuccess() {
+  if (!investGunInfo) return Log::Warn("投资成功时还没有投资的状态");
+  ++investGunInfo->MaxRechargeId;
+  Raise(MsgType::CLIENT_INVEST_GUN_BUY_NTF);
+}
+
+void MainModule::SendInvestGunFetchRewardReq(int32_t gun_value) { Net().SendInvestGunFetchRewardReq(gun_value); }
+void MainModule::SendInvestCostQueryInfoReq() { Net().SendInvestCostQueryInfoReq(); }
+
+bool MainModule::CheckInvestCostRedDot() const {
+  if (!investCostInfo) return false;
+  if (investCostInfo->IsRecharged == 0) return true;
+  return std::ranges::any_of(TInvestCostRewardHelper::Rows(), [&](const auto& row) {
+    return row->NeedCurrencyCost <= investCostInfo->TotalCost && !Contains(investCostInfo->FinishedList, row->Id);
+  });
+}
+
+void MainModule::SendInvestCostBuyReq() {
+  // In yuan with its fractions, as the other prices are shown.
+  OpenPay(Global().InvestCostRechargePrice * kYuanPerFen, "出海保险", 1, 6);
+}
+
+void MainModule::InvestCostBuySuccess() {
+  if (!investCostInfo) return Log::Warn("保险成功时还没有保险的状态");
+  investCostInfo->IsRecharged = 1;
+  Raise(MsgType::CLIENT_INVEST_COST_BUY_NTF);
+}
+
+void MainModule::SendInvestCostFetchRewardReq(int32_t reward_id) { Net().SendInvestCostFetchRewardReq(reward_id); }
+
+}  // namespace coral

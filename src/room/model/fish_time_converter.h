@@ -1,0 +1,53 @@
+// A fish's own clock. The server slows, stops or speeds up a fish from a server time for a while; this maps server
+// time to the fish's time and back. Where no change applies the two are equal.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace coral {
+
+struct FishTimeRateConfig {
+  uint64_t RealTime = 0;
+  // Milliseconds, whatever the name says.
+  uint64_t DurationInMillionSeconds = 0;
+  // 10000 is normal speed, 0 stops the fish.
+  int32_t RateInTenThousand = 0;
+  // 1 is a freeze.
+  int32_t Reason = 0;
+};
+
+// One piece of the mapping, from its real time on.
+struct FishTimeRateInner {
+  uint64_t RealTime = 0;
+  uint64_t FishTime = 0;
+  // Fish milliseconds per real millisecond.
+  float Rate = 1;
+  int32_t Reason = 0;
+};
+
+class FishTimeConverter {
+ public:
+  void reset();
+  void addTimeRate(uint64_t real_time, uint64_t duration, int32_t rate_in_ten_thousand, int32_t reason);
+
+  uint64_t convertRealTimeToFishTime(uint64_t real_time);
+  uint64_t convertFishTimeToRealTime(uint64_t fish_time);
+  // These two read the pieces as last built: convert first.
+  float getTimeRate(uint64_t real_time);
+  int32_t getReason(uint64_t real_time);
+
+  const std::vector<FishTimeRateInner>& Pieces() const { return innerList_; }
+
+ private:
+  void Tidy();
+  const FishTimeRateInner* FindByRealTime(uint64_t real_time);
+  const FishTimeRateInner* FindByFishTime(uint64_t fish_time) const;
+
+  std::vector<FishTimeRateConfig> configList_;
+  std::vector<FishTimeRateInner> innerList_;
+  int32_t cacheIndex_ = -1;
+  bool isDirty_ = false;
+};
+
+}  // namespace coral

@@ -1,0 +1,36 @@
+// The fishing hall: entering and leaving a site, and the bonus pool that the room and the hall share.
+#pragma once
+
+#include <cstdint>
+
+#include "content/tables/item_info.h"
+#include "framework/core/base_module.h"
+
+namespace coral {
+
+class FishingMainModule final : public BaseModule {
+ public:
+  // Raises ROOM_BONUS_POOL_CHANGED when either changed.
+  void BonusPoolChange(int64_t gold, int32_t fish_count);
+  int64_t BonusPoolGold() const { return bonus_pool_gold_; }
+  int32_t BonusCountFish() const { return bonus_count_fish_; }
+  const ItemInfo& GetBonusItem() const { return bonus_item_; }
+
+  // The match the player is looking at: 0 none, 1 free, 2 prize.
+  int32_t MatchType = 0;
+
+ private:
+  void OnLoad() override;
+  void OnRelease() override;
+
+  void EnterSiteAck(const Message& message);
+  void ExitSiteAck(const Message& message);
+  void EnterServerNtf(const Message& message);
+  void BonusWheelAck(const Message& message);
+
+  int64_t bonus_pool_gold_ = 0;
+  int32_t bonus_count_fish_ = 0;
+  ItemInfo bonus_item_{};
+};
+
+}  // namespace coral

@@ -1,0 +1,467 @@
+#include "room/model/fishing_room_controller.h"
+
+#include "account/game_player.h"
+#include "base/log.h"
+#include "content/tables/fish_tables.h"
+#include "content/tables/global_tables.h"
+#include "content/tables/room_tables.h"
+#include "framework/core/message_center.h"
+#include "framework/core/sys_defines.h"
+#include "framework/core/time_helper.h"
+#include "net/protocol/platform/player.h"
+#include "net/protocol/room/boss.h"
+#include "net/protocol/room/entry.h"
+#include "net/protocol/room/fish.h"
+#include "net/protocol/room/penetrating.h"
+#include "net/protocol/room/seat.h"
+#include "net/protocol/room/shooting.h"
+#include "net/protocol/room/weapons.h"
+#include "room/model/room_outside.h"
+#include "room/model/room_scene.h"
+#include "room/model/seat_helper.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+namespace {
+
+constexpr int32_t kRoomClosed = 2;
+constexpr int32_t kGunTooLow = 1;
+constexpr int32_t kNotInRoom = 1;
+constexpr int32_t kExitAfterRefusal = 1;
+constexpr int32_t kExitToHall = 0;
+constexpr int32_t kNearbyFishReported = 4;
+constexpr float kNearbyRadius = 10;
+
+bool InEnergyRoom() {
+  const auto room = TFishRoomHelper::GetRow(Sys().RoomConfigID);
+  return room && room->Type == EnumFishingRoomType::Energy;
+}
+
+double Setting(const std::vector<double>& values, size_t index, double fallback) {
+  return index < values.size() ? values[index] : fallback;
+}
+
+std::vector<ItemInfo> ItemsOf(int64_t diamonds, const std::vector<CLFRItemInfo>& items) {
+  std::vector<ItemInfo> list;
+  if (diamonds > 0) list.push_back({0, 1, diamonds});
+  for (const CLFRItemInfo& item : items) list.push_back({item.item_id, item.item_sub_id, item.item_count});
+  return list;
+}
+
+}  // namespace
+
+void FishingRoomController::Charge(int64_t amount, int32_t reason) const {
+  GamePlayer* profile = RoomOut().Profile();
+  if (!profile) return;
+  if (InEnergyRoom()) {
+    profile->DeltaMagicValue(amount, reason);
+  } else {
+    profile->DeltaCurrency(amount, reason);
+  }
+}
+
+void FishingRoomController::ProcessEnterFishingRoomAck(const CLFREnterGameWithPasswordAck& ack, int32_t config_id,
+                                                       bool specified_room) {
+  if (ack.errcode != 0) {
+    if (ack.errcode == kRoomClosed) RoomOut().Toast("房间未开放");
+    if (ack.errcode == kGunTooLow) RoomOut().Toast("最大炮倍不足尚未解锁");
+    // From inside the fishing scene only the site's exit leads back to the hall.
+    if (Sys().SceneType == EnumSceneType::FishScene) {
+      RoomOut().SendExitSiteReq(Sys().SiteId, kExitToHall);
+    } else if (ack.errcode == kRoomClosed || ack.errcode == kGunTooLow) {
+      RoomOut().SendExitSiteReq(Sys().SiteId, kExitAfterRefusal);
+    }
+    return;
+  }
+  TimeHelper::SetServerTimestamp(ack.time_stamp);
+  module_->InitData();
+  module_->RoomID = ack.room_id;
+  module_->MatchFinishCount = ack.match_finish_count;
+  module_->SetIsMatching(ack.is_matching);
+  isSpecifiedRoom = specified_room;
+  if (const auto room = TFishRoomHelper::GetRow(config_id)) {
+    Sys().RoomViewAngle = room->ViewAngle;
+    switch (room->Type) {
+      case EnumFishingRoomType::Common:
+      case EnumFishingRoomType::Energy:
+        module_->UiType = EnumUIType::FishingCommonUI;
+        break;
+      case EnumFishingRoomType::FreeMatch:
+        module_->UiType = EnumUIType::FishingFreeMatchUI;
+        break;
+      case EnumFishingRoomType::RewardMatch:
+        module_->UiType = EnumUIType::FishingRewardMatchUI;
+        break;
+      default:
+        Log::Error("没有此类房间类型");
+    }
+  } else {
+    Log::Error("房间配置 {0} 不存在", config_id);
+  }
+  RoomOut().OpenUI(EnumUIType::LoadingUI, {true, module_->UiType, EnumSceneType::FishScene});
+  module_->ResetPenetrateHits();
+}
+
+void FishingRoomController::ProcessGetReadyAck(const CLFRGetReadyAck& ack) {
+  if (ack.errcode != 0) return RoomOut().ErrorToast(ack);
+  if (const auto global = TFishGlobalHelper::GetRow(1)) {
+    Sys().NormalBulletShootRate = Setting(global->BulletRate, 0, 1);
+    Sys().PenetrateBulletShootRate = Setting(global->BulletRate, 1, 1);
+    Sys().NormalBulletSpeedRate = Setting(global->BulletSpeed, 0, 1);
+    Sys().PenetrateBulletSpeedRate = Setting(global->BulletSpeed, 1, 1);
+  } else {
+    Log::Error("缺少捕鱼全局配置，子弹速度取默认值");
+  }
+  const int32_t own = RoomOut().OwnUserId();
+  for (const CLFRRoomPlayerInfo& info : ack.players) {
+    if (info.user_id == own) module_->AddPlayer(std::make_shared<RoomPlayer>(info));
+  }
+  for (const CLFRRoomPlayerInfo& info : ack.players) {
+    if (info.user_id != own) module_->AddPlayer(std::make_shared<RoomPlayer>(info));
+  }
+  for (const CLFRFishAppearInfo& fish : ack.fishes) module_->AddFish(fish);
+  for (const CLFRItemUsingInfo& item : ack.item_using_array) module_->AddItemUsingInfo(item);
+  module_->SetFishBackgroudId(ack.background_id);
+  if (ack.has_boss == 1) module_->AddBoss(ack.boss_info);
+  Sys().IsInFishingGame = true;
+  if (GamePlayer* profile = RoomOut().Profile()) profile->SetLaserEnergy(ack.energy);
+  Bus().SendMessage(MsgType::ROOM_ALL_PLAYER_SET_READY);
+}
+
+void FishingRoomController::ProcessExitGameAck(const CLFRExitGameAck& ack, const std::function<void()>& action) {
+  if (ack.errcode != 0) {
+    if (ack.errcode == kNotInRoom) RoomOut().Toast("不在房间中");
+    // The leave dialog stopped the fire; a player who stays must be able to fire again.
+    if (module_->Playerself()) Sys().IsInFishingGame = true;
+    return;
+  }
+  InitRoomModule();
+  if (action) action();
+}
+
+void FishingRoomController::ProcessJoinMatchAck(const CLFRJoinMatchAck& ack) {
+  if (ack.errcode != 0) return RoomOut().ErrorToast(ack);
+  module_->SetIsMatching(1);
+  if (const RoomPlayerPtr& self = module_->Playerself()) {
+    self->DeltaBulletsLeft(ack.left_gun_num);
+    self->DeltaGameIntegral(-self->GameIntegral);
+  }
+}
+
+RoomBulletPtr FishingRoomController::CreateBullet(int32_t seat_id, int32_t bullet_id, int32_t angle,
+                                                  int32_t lock_fish_id, bool is_penetrate, int32_t bullet_index) {
+  if (Sys().SceneType != EnumSceneType::FishScene) return nullptr;
+  const RoomPlayerPtr player = module_->GetPlayerBySeatId(seat_id);
+  RoomScene* scene = FindRoomScene();
+  if (!player || !scene) return nullptr;
+  const auto start = scene->FirePoint(seat_id, bullet_index);
+  if (!start) return nullptr;
+  // Angles on the wire are the shooter's own; a shooter across the table fires the other way here.
+  const bool shooter_far = seat_id == 2 || seat_id == 3;
+  const float turn = shooter_far != SeatHelper::IsServerSeatNegative() ? 180.0f : 0.0f;
+  auto bullet = std::make_shared<RoomBullet>(RoomBullet::Launch{.bullet_id = bullet_id,
+                                                                .seat_id = seat_id,
+                                                                .user_id = player->UserID,
+                                                                .gun_value = player->GunValue,
+                                                                .start = *start,
+                                                                .angle = static_cast<float>(angle) + turn,
+                                                                .lock_fish_id = lock_fish_id,
+                                                                .is_penetrate = is_penetrate,
+                                                                .now = TimeHelper::GetServerTimestamp()});
+  bullet->UpdateSnapshotInfo(TimeHelper::GetServerTimestamp());
+  bullet->CannonId = player->CannoId;
+  return bullet;
+}
+
+RoomReplyHandler::Bullet FishingRoomController::CreateVirtualBulletForPlayerSelf(int32_t angle, int32_t lock_fish_id,
+                                                                                 bool is_penetrate,
+                                                                                 int32_t bullet_index) {
+  const RoomPlayerPtr self = module_->Playerself();
+  if (!self) return nullptr;
+  --currentVirtualBulletIndex;
+  auto bullet =
+      CreateBullet(self->ServerSeat, currentVirtualBulletIndex, angle, lock_fish_id, is_penetrate, bullet_index);
+  if (bullet) module_->AddBullet(bullet, self);
+  return bullet;
+}
+
+void FishingRoomController::RemoveRefusedBullet(const Bullet& bullet) {
+  if (!bullet) return;
+  module_->RemoveBullet(bullet->BulletId(), false);
+  module_->RemoveBulletFromWaitingQueue(bullet);
+  bullet->WaitingHitFishList.clear();
+}
+
+void FishingRoomController::RemoveVirtualBullet(const Bullet& bullet) { RemoveRefusedBullet(bullet); }
+
+void FishingRoomController::ProcessShootAck(const CLFRShootAck& ack, int32_t, const Bullet& bullet) {
+  if (ack.errcode != 0) {
+    RoomOut().ErrorToast(ack);
+    return RemoveRefusedBullet(bullet);
+  }
+  const RoomPlayerPtr& self = module_->Playerself();
+  if (!self) return;
+  Charge(ack.currency_delta, kReasonPlain);
+  if (GamePlayer* profile = RoomOut().Profile()) profile->DeltaLaserEnergy(ack.energy_delta);
+  self->DeltaBulletsLeft(-ack.multiple);
+  if (bullet) module_->AcceptNewBulletInfo(bullet, ack.bullet_id, ack.lock_fish);
+}
+
+void FishingRoomController::ProcessCloneShootAck(const CLFRMultiShootAck& ack, const Bullets& bullets) {
+  if (ack.errcode != 0) {
+    RoomOut().ErrorToast(ack);
+    for (const Bullet& bullet : bullets) RemoveRefusedBullet(bullet);
+    return;
+  }
+  const RoomPlayerPtr& self = module_->Playerself();
+  if (!self) return;
+  Charge(ack.currency_delta, kReasonPlain);
+  if (GamePlayer* profile = RoomOut().Profile()) profile->DeltaLaserEnergy(ack.energy_delta);
+  self->DeltaBulletsLeft(-ack.bullet_len * ack.multiple);
+  // A reply longer than the request has no bullets for the rest.
+  for (size_t i = 0; i < bullets.size() && i < ack.bullet_array.size(); ++i)
+    module_->AcceptNewBulletInfo(bullets[i], ack.bullet_array[i].bullet_id, ack.bullet_array[i].lock_fish);
+}
+
+void FishingRoomController::ProcessAcrossShootAck(const CLFRAcrossShootAck& ack, int32_t, const Bullet& bullet) {
+  if (ack.errcode != 0) {
+    RoomOut().ErrorToast(ack);
+    return RemoveRefusedBullet(bullet);
+  }
+  if (module_->Playerself() && bullet) module_->AcceptNewBulletInfo(bullet, ack.bullet_id, 0);
+}
+
+void FishingRoomController::ProcessAcrossMultiShootAck(const CLFRAcrossMultiShootAck& ack, const Bullets& bullets) {
+  if (ack.errcode != 0) {
+    RoomOut().ErrorToast(ack);
+    for (const Bullet& bullet : bullets) RemoveRefusedBullet(bullet);
+    return;
+  }
+  if (!module_->Playerself()) return;
+  for (size_t i = 0; i < bullets.size() && i < ack.bullet_array.size(); ++i)
+    module_->AcceptNewBulletInfo(bullets[i], ack.bullet_array[i].bullet_id, 0);
+}
+
+int32_t FishingRoomController::ReAimRobot(const RoomPlayer& player, int32_t lock_fish_id) const {
+  if (!player.IsRobot() || lock_fish_id <= 0) return lock_fish_id;
+  RoomScene* scene = FindRoomScene();
+  if (!scene) return 0;
+  if (scene->FindFishById(-1)) {
+    // With no part on screen there is nothing to lock.
+    const std::vector<int32_t> parts = scene->VisibleBossParts();
+    return parts.empty() ? 0 : -parts.front();
+  }
+  const auto fish = scene->FindFishById(lock_fish_id);
+  return fish && fish->on_screen && fish->valid ? lock_fish_id : 0;
+}
+
+void FishingRoomController::ProcessShootNtf(const CLFRShootNtf& notice) {
+  const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id);
+  if (!player) return;
+  player->DeltaCurrency(notice.currency_delta);
+  const int32_t lock = ReAimRobot(*player, notice.lock_fish);
+  player->SetRotationAngle({notice.angle}, {lock});
+  player->DeltaBulletsLeft(-notice.multiple);
+  if (auto bullet = CreateBullet(player->ServerSeat, notice.bullet_id, notice.angle, lock, false, 0))
+    module_->AddBullet(bullet, player);
+}
+
+void FishingRoomController::ProcessMultiShootNtf(const CLFRMultiShootNtf& notice) {
+  const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id);
+  if (!player) return;
+  player->DeltaCurrency(notice.currency_delta);
+  std::vector<int32_t> angles;
+  std::vector<int32_t> locks;
+  for (size_t i = 0; i < notice.bullet_array.size(); ++i) {
+    const CLFRBulletInfo& shot = notice.bullet_array[i];
+    const int32_t lock = ReAimRobot(*player, shot.lock_fish);
+    angles.push_back(shot.angle);
+    locks.push_back(lock);
+    if (auto bullet =
+            CreateBullet(player->ServerSeat, shot.bullet_id, shot.angle, lock, false, static_cast<int32_t>(i) + 1))
+      module_->AddBullet(bullet, player);
+  }
+  player->SetRotationAngle(angles, locks);
+  player->DeltaBulletsLeft(-notice.bullet_len * notice.multiple);
+}
+
+void FishingRoomController::ProcessAcrossShootNtf(const CLFRAcrossShootNtf& notice) {
+  const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id);
+  if (!player) return;
+  player->SetRotationAngle({notice.angle}, {0});
+  if (auto bullet = CreateBullet(player->ServerSeat, notice.bullet_id, notice.angle, 0, true, 0))
+    module_->AddBullet(bullet, player);
+}
+
+void FishingRoomController::ProcessAcrossMultiShootNtf(const CLFRAcrossMultiShootNtf& notice) {
+  const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id);
+  if (!player) return;
+  std::vector<int32_t> angles;
+  for (size_t i = 0; i < notice.bullet_array.size(); ++i) {
+    const CLFRAcrossBulletInfo& shot = notice.bullet_array[i];
+    angles.push_back(shot.angle);
+    if (auto bullet =
+            CreateBullet(player->ServerSeat, shot.bullet_id, shot.angle, 0, true, static_cast<int32_t>(i) + 1))
+      module_->AddBullet(bullet, player);
+  }
+  player->SetRotationAngle(angles, std::vector<int32_t>(angles.size(), 0));
+}
+
+void FishingRoomController::ProcessHitLogic(int32_t bullet_id, int32_t fish_id) {
+  const RoomBulletPtr bullet = module_->GetBulletById(bullet_id);
+  if (!bullet) return;
+  std::vector<int32_t> related;
+  const bool boss = fish_id <= 0;
+  if (boss) {
+    if (!module_->GetBoss()) return;
+  } else {
+    const RoomFishPtr fish = module_->GetFishById(fish_id);
+    if (!fish) return;
+    const auto row = TFishHelper::GetRow(fish->ConfigID);
+    if (row && row->FishTypeServer == kNearbyFishReported) {
+      if (RoomScene* scene = FindRoomScene()) related = scene->FindFishByRadius(fish_id, kNearbyRadius);
+    }
+  }
+  const BulletSnapshotInfo& owner = bullet->SnapshotInfo();
+  if (bullet->UserId() == RoomOut().OwnUserId()) {
+    if (bullet_id < 0) {
+      bullet->WaitingHitFishList.emplace_back(boss ? -1 : fish_id, related);
+      if (!bullet->IsPenetrate()) module_->AddBulletToWaitingList(bullet);
+    } else if (bullet->IsPenetrate()) {
+      const int64_t index = module_->checkPenetrateHit(bullet->GunValue());
+      if (index != -1) {
+        if (boss) {
+          RoomOut().SendAcrossBossHitReq(bullet_id, index);
+        } else {
+          RoomOut().SendAcrossHitReq(bullet_id, fish_id, related, index);
+        }
+      }
+    } else if (boss) {
+      RoomOut().SendBossHitReq(bullet_id);
+    } else {
+      RoomOut().SendHitReq(bullet_id, fish_id, related);
+    }
+  } else if (owner.IsBelongToRobot() && module_->IsPlayerRobotProxy()) {
+    RoomOut().SendRobotHitRpt(bullet_id, fish_id);
+  }
+  if (bullet->IsPenetrate()) {
+    Bus().SendMessage(MsgType::ROOM_PENETRATE_CREATE_WEB, {}, {}, {{"Bullet", bullet}, {"IsShowNet", true}});
+  } else {
+    module_->RemoveBullet(bullet_id, true);
+  }
+}
+
+template <class Message>
+void FishingRoomController::SettleCatch(const Message& message, int32_t fish_id, const Catch& won,
+                                        const RoomPlayerPtr& player) {
+  const RoomFishPtr fish = module_->GetFishById(fish_id);
+  if (!fish) {
+    // The fish left before the reply: no coins will fly to the seat, so the seat takes the win at once.
+    if (player) player->DeltaCurrency(won.gold);
+    return;
+  }
+  std::vector<ItemInfo> items = ItemsOf(won.diamonds, message.items);
+  if (message.related_remove_reason != 0) {
+    module_->RemoveFish(FunctionalFish{.FuncFish = fish,
+                                       .RelatedIds = message.related_fish_array,
+                                       .Reason = message.related_remove_reason,
+                                       .Player = player,
+                                       .DeltaIntegral = won.integral,
+                                       .DeltaGold = won.gold,
+                                       .ItemList = std::move(items)});
+  } else {
+    module_->RemoveFish(fish, won.integral, won.gold, player, &items, 0, 1);
+  }
+}
+
+template void FishingRoomController::SettleCatch(const CLFREnergyFishBoomInfo&, int32_t, const Catch&,
+                                                 const RoomPlayerPtr&);
+
+void FishingRoomController::ProcessHitAck(const CLFRHitAck& ack, int32_t, int32_t fish_id) {
+  if (ack.errcode != 0) return RoomOut().ErrorToast(ack);
+  const RoomPlayerPtr self = module_->Playerself();
+  if (!self) return;
+  Charge(ack.currency_delta, kReasonShownByRoom);
+  if (GamePlayer* profile = RoomOut().Profile()) {
+    profile->DeltaDiamond(ack.diamond_delta, kReasonPlain);
+    profile->DeltaLaserEnergy(ack.energy_delta);
+  }
+  if (ack.is_boom == 1)
+    SettleCatch(ack, fish_id, {ack.currency_delta, ack.match_integral_delta, ack.diamond_delta}, self);
+}
+
+void FishingRoomController::ProcessBossHitAck(const CLFRBossHitAck& ack, int32_t) {
+  if (ack.errcode != 0) return RoomOut().ErrorToast(ack);
+  const RoomPlayerPtr self = module_->Playerself();
+  if (!self) return;
+  Charge(ack.currency_delta, kReasonShownByRoom);
+  if (GamePlayer* profile = RoomOut().Profile()) profile->DeltaLaserEnergy(ack.energy_delta);
+  if (ack.is_boom != 0 && module_->GetBoss()) module_->BossHitResult(ack.is_boom, ack.currency_delta, self);
+}
+
+void FishingRoomController::ProcessAcrossHitAck(const CLFRAcrossHitAck& ack, int32_t, int32_t fish_id,
+                                                int64_t hit_cache) {
+  if (ack.errcode != 0) {
+    module_->removeHitBullet(hit_cache);
+    return RoomOut().ErrorToast(ack);
+  }
+  if (const RoomPlayerPtr self = module_->Playerself()) {
+    Charge(ack.currency_delta, kReasonPlain);
+    Charge(ack.win_currency, kReasonShownByRoom);
+    if (GamePlayer* profile = RoomOut().Profile()) {
+      profile->DeltaDiamond(ack.win_diamond, kReasonPlain);
+      profile->DeltaLaserEnergy(ack.energy_delta);
+    }
+    if (ack.is_boom == 1) SettleCatch(ack, fish_id, {ack.win_currency, ack.win_match_integral, ack.win_diamond}, self);
+  }
+  module_->removeHitBullet(hit_cache);
+}
+
+void FishingRoomController::ProcessAcrossBossHitAck(const CLFRAcrossBossHitAck& ack, int32_t, int64_t hit_cache) {
+  if (ack.errcode != 0) {
+    module_->removeHitBullet(hit_cache);
+    return RoomOut().ErrorToast(ack);
+  }
+  if (const RoomPlayerPtr self = module_->Playerself()) {
+    Charge(ack.currency_delta, kReasonPlain);
+    Charge(ack.win_currency, kReasonShownByRoom);
+    if (GamePlayer* profile = RoomOut().Profile()) profile->DeltaLaserEnergy(ack.energy_delta);
+    if (module_->GetBoss() && ack.is_boom != 0) module_->BossHitResult(ack.is_boom, ack.win_currency, self);
+  }
+  module_->removeHitBullet(hit_cache);
+}
+
+void FishingRoomController::ProcessHitNtf(const CLFRHitNtf& notice) {
+  const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id);
+  if (!player) return;
+  player->DeltaDiamond(notice.diamond_delta);
+  if (notice.is_boom == 1) {
+    SettleCatch(notice, notice.fish_id, {notice.currency_delta, notice.match_integral_delta, notice.diamond_delta},
+                player);
+  }
+}
+
+void FishingRoomController::ProcessBossHitNtf(const CLFRBossHitNtf& notice) {
+  const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id);
+  if (player && notice.is_boom != 0 && module_->GetBoss())
+    module_->BossHitResult(notice.is_boom, notice.currency_delta, player);
+}
+
+void FishingRoomController::ProcessAcrossHitNtf(const CLFRAcrossHitNtf& notice) {
+  const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id);
+  if (!player) return;
+  player->DeltaCurrency(notice.currency_delta);
+  player->DeltaDiamond(notice.win_diamond);
+  if (notice.is_boom == 1)
+    SettleCatch(notice, notice.fish_id, {notice.win_currency, notice.win_match_integral, notice.win_diamond}, player);
+}
+
+void FishingRoomController::ProcessAcrossBossHitNtf(const CLFRAcrossBossHitNtf& notice) {
+  const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id);
+  if (player && notice.is_boom != 0 && module_->GetBoss())
+    module_->BossHitResult(notice.is_boom, notice.win_currency, player);
+}
+
+}  // namespace coral

@@ -1,0 +1,117 @@
+// The room's handlers: one for every room reply and notice that the client acts on. They change the room module and
+// the profile, whose operations raise the events that the scene and the screens redraw on. The facade reaches the
+// replies through RoomReplyHandler, and the room's dispatcher the notices.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "account/room_reply_handler.h"
+#include "net/protocol/fwd.h"
+#include "room/model/fishing_room_module.h"
+
+namespace coral {
+
+class FishingRoomController final : public RoomReplyHandler {
+ public:
+  explicit FishingRoomController(std::shared_ptr<FishingRoomModule> module) : module_(std::move(module)) {}
+
+  FishingRoomModule& GetRoomModule() const { return *module_; }
+  void InitRoomModule() { module_->InitData(); }
+  bool IsSpecifiedRoom() const { return isSpecifiedRoom; }
+  // The room's step; the fish spawner calls it first in each frame.
+  void Update(float frame_seconds) { module_->Update(frame_seconds); }
+
+  void ProcessEnterFishingRoomAck(const KXPROTO::CLFREnterGameWithPasswordAck& ack, int32_t config_id,
+                                  bool specified_room) override;
+  void ProcessGetReadyAck(const KXPROTO::CLFRGetReadyAck& ack) override;
+  void ProcessExitGameAck(const KXPROTO::CLFRExitGameAck& ack, const std::function<void()>& action) override;
+  void ProcessJoinMatchAck(const KXPROTO::CLFRJoinMatchAck& ack) override;
+
+  Bullet CreateVirtualBulletForPlayerSelf(int32_t angle, int32_t lock_fish_id, bool is_penetrate,
+                                          int32_t bullet_index) override;
+  void RemoveVirtualBullet(const Bullet& bullet) override;
+  void ProcessShootAck(const KXPROTO::CLFRShootAck& ack, int32_t angle, const Bullet& bullet) override;
+  void ProcessCloneShootAck(const KXPROTO::CLFRMultiShootAck& ack, const Bullets& bullets) override;
+  void ProcessAcrossShootAck(const KXPROTO::CLFRAcrossShootAck& ack, int32_t angle, const Bullet& bullet) override;
+  void ProcessAcrossMultiShootAck(const KXPROTO::CLFRAcrossMultiShootAck& ack, const Bullets& bullets) override;
+  void ProcessHitAck(const KXPROTO::CLFRHitAck& ack, int32_t bullet_id, int32_t fish_id) override;
+  void ProcessBossHitAck(const KXPROTO::CLFRBossHitAck& ack, int32_t bullet_id) override;
+  void ProcessAcrossHitAck(const KXPROTO::CLFRAcrossHitAck& ack, int32_t bullet_id, int32_t fish_id,
+                           int64_t hit_cache) override;
+  void ProcessAcrossBossHitAck(const KXPROTO::CLFRAcrossBossHitAck& ack, int32_t bullet_id, int64_t hit_cache) override;
+
+  void ProcessItemUseAck(const KXPROTO::CLPFItemUseAck& ack, int32_t item_id, int32_t item_sub_id,
+                         int64_t count) override;
+  void ProcessGunValueChangeAck(const KXPROTO::CLFRGunValueChangeAck& ack) override;
+  void ProcessGunUnlockAck(const KXPROTO::CLFRGunUnlockAck& ack) override;
+  void ProcessGunSwitchAck(const KXPROTO::CLFRGunSwitchAck& ack, int32_t gun_id) override;
+  void ProcessEnergyStoreAck(const KXPROTO::CLFREnergyStoreAck& ack) override;
+  void ProcessEnergyShootAck(const KXPROTO::CLFREnergyShootAck& ack) override;
+
+  // A bullet object has touched a fish, or part -fish_id of the world boss.
+  void ProcessHitLogic(int32_t bullet_id, int32_t fish_id);
+
+  void ProcessPlayerJoinNtf(const KXPROTO::CLFRPlayerJoinNtf& notice);
+  void ProcessPlayerLeaveNtf(const KXPROTO::CLFRPlayerLeaveNtf& notice);
+  void ProcessFishAppearNtf(const KXPROTO::CLFRFishAppearNtf& notice);
+  void ProcessFishSummonNtf(const KXPROTO::CLFRFishSummonNtf& notice);
+  void ProcessFishTideStartNtf(const KXPROTO::CLFRFishTideStartNtf& notice);
+  void ProcessFishTimeRateChangeNtf(const KXPROTO::CLFRFishTimeRateChangeNtf& notice);
+  void ProcessFishRemoveNtf(const KXPROTO::CLFRFishRemoveNtf& notice);
+
+  void ProcessShootNtf(const KXPROTO::CLFRShootNtf& notice);
+  void ProcessMultiShootNtf(const KXPROTO::CLFRMultiShootNtf& notice);
+  void ProcessAcrossShootNtf(const KXPROTO::CLFRAcrossShootNtf& notice);
+  void ProcessAcrossMultiShootNtf(const KXPROTO::CLFRAcrossMultiShootNtf& notice);
+  void ProcessHitNtf(const KXPROTO::CLFRHitNtf& notice);
+  void ProcessBossHitNtf(const KXPROTO::CLFRBossHitNtf& notice);
+  void ProcessAcrossHitNtf(const KXPROTO::CLFRAcrossHitNtf& notice);
+  void ProcessAcrossBossHitNtf(const KXPROTO::CLFRAcrossBossHitNtf& notice);
+
+  void ProcessGunValueChangeNtf(const KXPROTO::CLFRGunValueChangeNtf& notice);
+  void ProcessGunSwitchNtf(const KXPROTO::CLFRGunSwitchNtf& notice);
+  void ProcessSeatResourceChangedNtf(const KXPROTO::CLFRSeatResourceChangedNtf& notice);
+  void ProcessSeatItemUsedNtf(const KXPROTO::CLFRSeatItemUsedNtf& notice);
+  void ProcessSeatBombLockNtf(const KXPROTO::CLFRWarheadLockNtf& notice);
+  void ProcessSeatBombBoomNtf(const KXPROTO::CLFRWarheadBoomNtf&) {}
+  void ProcessEnergyShootNtf(const KXPROTO::CLFREnergyShootNtf& notice);
+
+  void ProcessBossAppearNtf(const KXPROTO::CLFRBossAppearNtf& notice);
+  void ProcessBossDefenceBloodChangedNtf(const KXPROTO::CLFRBossDefenceBloodChangedNtf& notice);
+  void ProcessBossKilledNtf(const KXPROTO::CLFRBossKilledNtf& notice);
+  void ProcessShowWheel1Ntf(const KXPROTO::CLFRShowWheel1Ntf& notice);
+  void ProcessShowWheel2Ntf(const KXPROTO::CLFRShowWheel2Ntf& notice);
+  void ProcessShowWheel3Ntf(const KXPROTO::CLFRShowWheel3Ntf& notice);
+  void ProcessHornWheelResultNtf(const KXPROTO::CLFRHornWheelResultNtf& notice);
+  void ProcessTreasureGameEnterNtf(const KXPROTO::CLFRTreasureGameEnterNtf& notice);
+  void ProcessTreasureGameAppearForOtherPlayerNtf(const KXPROTO::CLFRTreasureGameAppearForOtherPlayerNtf& notice);
+  void ProcessTreasureGameBalanceNtf(const KXPROTO::CLFRTreasureGameBalanceNtf& notice);
+  void ProcessBonusPoolChangedNtf(const KXPROTO::CLFRBonusPoolChangedNtf& notice);
+  void ProcessJoinMatchNtf(const KXPROTO::CLFRJoinMatchNtf& notice);
+  void ProcessMatchOverNtf(const KXPROTO::CLFRMatchOverNtf& notice);
+
+ private:
+  struct Catch {
+    int64_t gold = 0;
+    int32_t integral = 0;
+    int64_t diamonds = 0;
+  };
+
+  RoomBulletPtr CreateBullet(int32_t seat_id, int32_t bullet_id, int32_t angle, int32_t lock_fish_id, bool is_penetrate,
+                             int32_t bullet_index);
+  void RemoveRefusedBullet(const Bullet& bullet);
+  int32_t ReAimRobot(const RoomPlayer& player, int32_t lock_fish_id) const;
+  template <class Message>
+  void SettleCatch(const Message& message, int32_t fish_id, const Catch& won, const RoomPlayerPtr& player);
+  void Charge(int64_t amount, int32_t reason) const;
+  void CreditOwnWheel(int32_t seat_id, int64_t delta);
+
+  std::shared_ptr<FishingRoomModule> module_;
+  bool isSpecifiedRoom = false;
+  // Provisional ids count down for the life of the client, across rooms.
+  int32_t currentVirtualBulletIndex = 0;
+};
+
+}  // namespace coral

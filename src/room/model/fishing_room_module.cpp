@@ -1,0 +1,323 @@
+#include "room/model/fishing_room_module.h"
+
+#include <algorithm>
+
+#include "account/game_player.h"
+#include "base/log.h"
+#include "content/tables/global_tables.h"
+#include "content/tables/item_table.h"
+#include "content/tables/room_tables.h"
+#include "framework/core/module_manager.h"
+#include "framework/core/sys_defines.h"
+#include "framework/core/time_helper.h"
+#include "net/protocol/room/boss.h"
+#include "net/protocol/room/entry.h"
+#include "net/protocol/room/fish.h"
+#include "net/protocol/room/seat.h"
+#include "net/protocol/room/treasure.h"
+#include "net/protocol/room/weapons.h"
+#include "room/model/room_outside.h"
+#include "room/model/room_scene.h"
+#include "room/model/seat_helper.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+namespace {
+
+constexpr int32_t kReasonTimeOver = 1;
+// Sub-ids of items whose first effect parameter is their duration in milliseconds.
+constexpr std::array kTimedItems = {1, 2, 4, 5, 15};
+constexpr int32_t kWarheadTargetChosen = 1;
+
+int32_t BulletLimit() {
+  const auto global = TFishGlobalHelper::GetRow(1);
+  if (!global) {
+    Log::Error("缺少捕鱼全局配置，子弹上限取默认值");
+    return SysDefines::BulletLimitNum;
+  }
+  return global->BulletLimit;
+}
+
+}  // namespace
+
+FishingRoomModule* FindRoomModule() { return ModuleManager::Instance().Get<FishingRoomModule>(); }
+
+FishingRoomModule::FishingRoomModule() { InitData(); }
+
+void FishingRoomModule::InitData() {
+  fish_.clear();
+  appear_.clear();
+  appear_by_id_.clear();
+  appear_dirty_ = false;
+  players_.clear();
+  bullets_.clear();
+  waiting_bullets_.clear();
+  fish_dic_.clear();
+  delayed_kills_.clear();
+  boss_.reset();
+  playerself_.reset();
+  cannon_positions_ = {};
+  PlayerBulletActiveCount = 0;
+  PlayerBulletLimit = BulletLimit();
+  fishBackgroudId = -1;
+  treasure_objects_.reset();
+  isEnterTreasure = false;
+  idle_kick_sent_ = false;
+}
+
+void FishingRoomModule::OnLoad() {
+  Listen(MsgType::CLIENT_BOMB_TARGET_SELECT, [this](const Message& message) {
+    if (message.Parameters().empty()) return;
+    Value result, fish;
+    for (const auto& [key, value] : message.Parameters()) {
+      if (key == "result") result = value;
+      if (key == "fish") fish = value;
+    }
+    if (result.AsString() == std::to_string(kWarheadTargetChosen) && tryUseBombInfo)
+      RoomOut().SendWarheadLockReq(*tryUseBombInfo, fish.AsInt());
+  });
+  Listen(MsgType::NET_WARHEAD_LOCK_ACK, &FishingRoomModule::OnWarheadLockAck);
+  Listen(MsgType::NET_WARHEAD_BOOM_ACK, [](const Message& message) {
+    if (const auto reply = message.Content.AsShared<const CLFRWarheadBoomAck>(); reply && reply->errcode != 0)
+      RoomOut().ErrorToast(*reply);
+  });
+  Listen(MsgType::NET_MUILTIPLE_HIT_CHANGE_ACK, [](const Message& message) {
+    const auto reply = message.Content.AsShared<const CLFRMultipleHitChangeAck>();
+    if (!reply) return;
+    if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
+    if (GamePlayer* profile = RoomOut().Profile()) profile->SetMultipleHitRate(reply->value);
+  });
+  Listen(MsgType::NET_BOSS_NEXT_APPEAR_TIME_ACK, &FishingRoomModule::OnBossNextAppearTimeAck);
+  Listen(MsgType::NET_BOSS_RANK_ACK, &FishingRoomModule::OnBossRankAck);
+  Listen(MsgType::NET_TREASURE_GAME_BALANCE_ACK, &FishingRoomModule::OnTreasureGameBalanceAck);
+  Listen(MsgType::NET_ROOM_SET_PASSWORD_ACK, [](const Message& message) {
+    const auto reply = message.Content.AsShared<const CLFRSetRoomPasswordAck>();
+    if (!reply) return;
+    if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
+    RoomOut().Toast("密码设置成功");
+  });
+}
+
+void FishingRoomModule::OnRelease() { Bus().RemoveListeners(*this); }
+
+void FishingRoomModule::SetIsMatching(int8_t value) {
+  if (value == isMatching) return;
+  isMatching = value;
+  Raise(MsgType::CLIENT_ISMATCHING_CHANGE);
+}
+
+void FishingRoomModule::SetFishBackgroudId(int32_t value) {
+  if (value == fishBackgroudId) return;
+  fishBackgroudId = value;
+  Raise(MsgType::ROOM_SWITCHBACKGROUND_NTF);
+}
+
+void FishingRoomModule::FishTideStart(const CLFRFishTideStartNtf& notice) {
+  SetFishBackgroudId(notice.background_id);
+  Raise(MsgType::ROOM_FISHTIDE_NTF, Value::Of(notice));
+}
+
+void FishingRoomModule::AddPlayer(const RoomPlayerPtr& player) {
+  players_.push_back(player);
+  if (player->UserID == RoomOut().OwnUserId()) {
+    playerself_ = player;
+    lastPlayerActTimestamp = TimeHelper::GetServerTimestamp();
+    idle_kick_sent_ = false;
+    Listen(MsgType::ROOM_PLAYER_ACT, [this] {
+      lastPlayerActTimestamp = TimeHelper::GetServerTimestamp();
+      idle_kick_sent_ = false;
+    });
+    SeatHelper::SetMyServerSeatPosition(player->ServerSeat);
+  }
+  Raise(MsgType::ROOM_PLAYER_JOIN, {}, {{"Player", player}});
+}
+
+void FishingRoomModule::RemovePlayerBySeat(int32_t seat_id) {
+  const auto found = std::ranges::find(players_, seat_id, &RoomPlayer::ServerSeat);
+  if (found == players_.end()) return;
+  const RoomPlayerPtr player = *found;
+  Raise(MsgType::ROOM_PLAYER_LEAVE, {}, {{"Player", player}});
+  std::erase(players_, player);
+  if (player == playerself_) {
+    playerself_.reset();
+    Bus().RemoveListener(MsgType::ROOM_PLAYER_ACT, *this);
+  }
+  ClearBulletWhenPlayerLeave(seat_id);
+}
+
+RoomPlayerPtr FishingRoomModule::GetPlayerBySeatId(int32_t seat_id) const {
+  const auto found = std::ranges::find(players_, seat_id, &RoomPlayer::ServerSeat);
+  return found == players_.end() ? nullptr : *found;
+}
+
+RoomPlayerPtr FishingRoomModule::GetPlayerByUserId(int32_t user_id) const {
+  const auto found = std::ranges::find(players_, user_id, &RoomPlayer::UserID);
+  return found == players_.end() ? nullptr : *found;
+}
+
+bool FishingRoomModule::IsPlayerRobotProxy() const {
+  for (int32_t seat = 0; seat < SeatHelper::kSeats; ++seat) {
+    const RoomPlayerPtr player = GetPlayerBySeatId(seat);
+    if (player && !player->IsRobot()) return player == playerself_;
+  }
+  return false;
+}
+
+void FishingRoomModule::AddBoss(const CLFRBossAppearInfo& info) {
+  if (info.config_id == 0) return;
+  auto boss = RoomBoss::Create(info.config_id, info.start_time, info.stop_time, info.left_blood);
+  if (!boss) return;
+  // The scene shows the boss it was told of, so the old one goes first.
+  if (boss_ && boss_->IsCreate) RemoveBoss(0, nullptr, nullptr, kReasonTimeOver, boss_->ConfigID);
+  boss_ = std::move(boss);
+  last_boss_config_id_ = boss_->ConfigID;
+}
+
+void FishingRoomModule::BossBloodChangeNtf(int32_t left_blood) {
+  if (boss_) boss_->SetBlood(left_blood);
+}
+
+void FishingRoomModule::RemoveBoss(int64_t delta_gold, const RoomPlayerPtr& player, const std::vector<ItemInfo>* items,
+                                   int32_t reason, int32_t config_id) {
+  Raise(MsgType::ROOM_BOSS_DESTROY, {},
+        {{"DeltaGold", delta_gold},
+         {"Player", player},
+         {"ItemList", items ? Value::Of(*items) : Value()},
+         {"Reason", reason},
+         {"Id", config_id}});
+  boss_.reset();
+}
+
+void FishingRoomModule::BossHitResult(int32_t /*is_boom*/, int64_t currency_delta, const RoomPlayerPtr& player) {
+  if (currency_delta <= 0 || !player) return;
+  Raise(MsgType::ROOM_BOSS_CREATE_GOLD, {}, {{"DeltaGold", currency_delta}, {"Player", player}, {"RoomBoss", boss_}});
+}
+
+void FishingRoomModule::AddItemUsingInfo(const CLFRItemUsingInfo& info) {
+  const RoomPlayerPtr player = GetPlayerBySeatId(info.seat_id);
+  if (!player) {
+    Log::Warn("座位 {0} 没有玩家，忽略其道具", info.seat_id);
+    return;
+  }
+  player->AddItemUsingInfo({ItemInfo{info.item_id, info.item_sub_id, 1}, 0, info.end_time, info.seat_id});
+}
+
+void FishingRoomModule::UseItem(const ItemInfo& info, const RoomPlayerPtr& player) {
+  if (!player) return;
+  const auto row = TItemHelper::GetRow(info.ItemID, info.ItemSubID);
+  if (!row) {
+    Log::Error("道具 {0}/{1} 没有配置", info.ItemID, info.ItemSubID);
+    return;
+  }
+  int64_t duration = 0;
+  if (std::ranges::find(kTimedItems, row->SubId) != kTimedItems.end() && !row->EffectParam.empty()) {
+    duration = row->EffectParam.front();
+  }
+  const uint64_t end = TimeHelper::GetServerTimestamp() + static_cast<uint64_t>(duration);
+  player->AddItemUsingInfo({info, row->Cd, end, player->ServerSeat});
+}
+
+void FishingRoomModule::SetCannoPosition(int32_t index, float x, float y) {
+  if (index >= 0 && index < SeatHelper::kSeats) cannon_positions_[index] = {x, y};
+}
+
+const std::vector<int8_t>* FishingRoomModule::GetTreasureObjectArr() const {
+  return treasure_objects_ ? &*treasure_objects_ : nullptr;
+}
+
+int64_t FishingRoomModule::checkPenetrateHit(int64_t gun_value) {
+  int64_t total = gun_value;
+  for (const auto& [index, value] : penetrate_hits_) total += value;
+  if (!playerself_ || playerself_->Currency < total) return -1;
+  penetrate_hits_[++penetrate_hit_index_] = gun_value;
+  return penetrate_hit_index_;
+}
+
+void FishingRoomModule::ResetPenetrateHits() {
+  penetrate_hit_index_ = 0;
+  penetrate_hits_.clear();
+}
+
+void FishingRoomModule::UseBomb(int32_t item_id, int32_t item_sub_id, int64_t count) {
+  RoomScene* scene = FindRoomScene();
+  if (!scene || scene->BonusFishOnScreen().empty()) return RoomOut().Toast("场上没有奖金鱼,请稍后发射弹头");
+  RoomOut().OpenUI(EnumUIType::NuclearBombUI);
+  tryUseBombInfo = ItemInfo{item_id, item_sub_id, count};
+}
+
+void FishingRoomModule::OnWarheadLockAck(const Message& message) {
+  const auto reply = message.Content.AsShared<const CLFRWarheadLockAck>();
+  if (!reply) return;
+  if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
+  if (tryUseBombInfo) UseItem(*tryUseBombInfo, playerself_);
+  bombBoomCount = bombBoomDelay;
+}
+
+void FishingRoomModule::SendBossNextAppearTimeReq() {
+  nextBossId = 0;
+  nextBossTimeStamp = 0;
+  RoomOut().SendBossNextAppearTimeReq();
+}
+
+void FishingRoomModule::OnBossNextAppearTimeAck(const Message& message) {
+  const auto reply = message.Content.AsShared<const CLFRBossNextAppearTimeAck>();
+  if (!reply) return;
+  nextBossId = reply->errcode == 0 ? reply->boss_id : 0;
+  nextBossTimeStamp = reply->errcode == 0 ? reply->timestamp : 0;
+}
+
+int64_t FishingRoomModule::GetNextBossTime() const {
+  if (nextBossId == 0) return 0;
+  return int64_t{nextBossTimeStamp} * 1000 - static_cast<int64_t>(TimeHelper::GetServerTimestamp());
+}
+
+void FishingRoomModule::OnBossRankAck(const Message& message) {
+  const auto reply = message.Content.AsShared<const CLFRBossRankAck>();
+  if (!reply) return;
+  if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
+  ValueList rows;
+  int32_t rank = 0;
+  for (const CLFRBossRankPlayerInfo& row : reply->rank_rows) {
+    rows.push_back(ValueMap{
+        {"rank", ++rank}, {"info", Value::Of(row)}, {"killFlag", row.user_id == reply->killer_user_id ? 1 : 0}});
+  }
+  Raise(MsgType::ROOM_BOSS_RANK_ACK, {}, {{"Rank", rows}, {"ConfigId", reply->boss_config_id}});
+}
+
+void FishingRoomModule::OnTreasureGameBalanceAck(const Message& message) {
+  const auto reply = message.Content.AsShared<const CLFRTreasureGameBalanceAck>();
+  if (!reply) return;
+  if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
+  WinCurrency = reply->win_currency;
+  Multiple = reply->multiple;
+  if (GamePlayer* profile = RoomOut().Profile()) profile->DeltaCurrency(reply->win_currency, kReasonShownByRoom);
+}
+
+void FishingRoomModule::ShowWheel(std::string_view event, Value notice, const RoomPlayerPtr& player) {
+  Raise(event, std::move(notice), {{"Player", player}});
+}
+
+void FishingRoomModule::ShowHornWheelResult(int32_t seat_id, int32_t multiple, int64_t currency_delta,
+                                            std::vector<ItemInfo> items) {
+  Raise(MsgType::ROOM_HORN_WHEEL_RESULT_SHOW, {},
+        {{"SeatId", seat_id}, {"Multiple", multiple}, {"Delta", currency_delta}, {"ItemList", Value::Of(items)}});
+}
+
+void FishingRoomModule::OtherPlayerEnterTreasureGame(const RoomPlayerPtr& player) {
+  Raise(MsgType::ROOM_ENTER_TREASURE_OHTER_PLAYER, {}, {{"Player", player}});
+}
+
+void FishingRoomModule::TreasureGameBalanceNtf(const RoomPlayerPtr& player, int64_t win_currency, int64_t multiple) {
+  Raise(MsgType::ROOM_EXIT_TREASURE_OHTER_PLAYER, {},
+        {{"Player", player}, {"WinCurrency", win_currency}, {"Multiple", multiple}});
+}
+
+void FishingRoomModule::BossKilledNtf(const CLFRBossKilledNtf& notice) {
+  Raise(
+      MsgType::ROOM_BOSS_KILL_NTF, Value::Of(notice),
+      {{"Rank", notice.rank}, {"Gain", notice.gain_currency}, {"Id", boss_ ? boss_->ConfigID : last_boss_config_id_}});
+}
+
+}  // namespace coral

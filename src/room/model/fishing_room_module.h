@@ -1,0 +1,195 @@
+// The model of the fishing room the player is in: players at the four seats, fish waiting for birth and alive on
+// their paths, the boss, bullets in flight and the room's flags. It draws nothing: the room handlers feed it, its
+// step moves it to the server's time, and every change goes on the bus as a ROOM_ event.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "base/geometry.h"
+#include "content/tables/item_info.h"
+#include "framework/core/base_module.h"
+#include "framework/core/enum_ui_type.h"
+#include "net/protocol/fwd.h"
+#include "net/protocol/room/entry.h"
+#include "room/model/functional_fish.h"
+#include "room/model/path_catalog.h"
+#include "room/model/room_boss.h"
+#include "room/model/room_bullet.h"
+#include "room/model/room_fish.h"
+#include "room/model/room_player.h"
+
+namespace coral {
+
+class FishingRoomModule final : public BaseModule {
+ public:
+  // The own player is sent out after this long without firing.
+  static constexpr uint64_t kIdleLimitMs = 600'001;
+
+  FishingRoomModule();
+
+  // Forgets the room. Entry and exit call it; the room's id, match counters and boss schedule stay.
+  void InitData();
+  // The room's step, once a frame: births, expiry, depth, bullets, count-downs and the idle kick.
+  void Update(float frame_seconds);
+
+  int32_t RoomID = 0;
+  EnumUIType UiType = EnumUIType::None;
+  int32_t MatchFinishCount = 0;
+  KXPROTO::CLFRMatchOverNtf MatchOverData{};
+  int64_t WinCurrency = 0;
+  int32_t Multiple = 0;
+  // Set by the room screen while the own treasure game is open; the own seat does not fire then.
+  bool isEnterTreasure = false;
+
+  int8_t IsMatching() const { return isMatching; }
+  void SetIsMatching(int8_t value);
+  int32_t FishBackgroudId() const { return fishBackgroudId; }
+  void SetFishBackgroudId(int32_t value);
+  void FishTideStart(const KXPROTO::CLFRFishTideStartNtf& notice);
+
+  // Players.
+  void AddPlayer(const RoomPlayerPtr& player);
+  void RemovePlayerBySeat(int32_t seat_id);
+  RoomPlayerPtr GetPlayerBySeatId(int32_t seat_id) const;
+  RoomPlayerPtr GetPlayerByUserId(int32_t user_id) const;
+  const std::vector<RoomPlayerPtr>& RoomPlayerList() const { return players_; }
+  const RoomPlayerPtr& Playerself() const { return playerself_; }
+  // Whether this client reports the robots' hits: the human at the lowest seat does.
+  bool IsPlayerRobotProxy() const;
+
+  // The boss.
+  void AddBoss(const KXPROTO::CLFRBossAppearInfo& info);
+  const RoomBossPtr& GetBoss() const { return boss_; }
+  void BossBloodChangeNtf(int32_t left_blood);
+  void RemoveBoss(int64_t delta_gold, const RoomPlayerPtr& player, const std::vector<ItemInfo>* items, int32_t reason,
+                  int32_t config_id);
+  void BossHitResult(int32_t is_boom, int64_t currency_delta, const RoomPlayerPtr& player);
+
+  // Items in use.
+  void AddItemUsingInfo(const KXPROTO::CLFRItemUsingInfo& info);
+  void UseItem(const ItemInfo& info, const RoomPlayerPtr& player);
+
+  void SetCannoPosition(int32_t index, float x, float y);
+  Vec2 CannoPosition(int32_t index) const { return cannon_positions_.at(index); }
+  const std::vector<int8_t>* GetTreasureObjectArr() const;
+  void EnterTreasureGame(const std::vector<int8_t>& objects) { treasure_objects_ = objects; }
+
+  // Fish.
+  // Queues an announced fish. One without its row or path is logged and dropped.
+  void AddFish(const KXPROTO::CLFRFishAppearInfo& info);
+  void AddTimeRateToNotBornFish(int32_t fish_id, uint64_t real_time, uint64_t duration, int32_t rate, int32_t reason);
+  RoomFishPtr GetFishById(int32_t fish_id) const;
+  void RemoveFish(const RoomFishPtr& fish, int32_t delta_integral, int64_t delta_gold, const RoomPlayerPtr& player,
+                  const std::vector<ItemInfo>* items, int32_t force_wheel, int32_t reason);
+  void RemoveFish(const RoomFishPtr& fish, int32_t reason) { RemoveFish(fish, 0, 0, nullptr, nullptr, 0, reason); }
+  void RemoveFish(const KXPROTO::CLFRFishRemoveNtf& notice, const RoomPlayerPtr& player);
+  void RemoveFish(FunctionalFish functional);
+  const std::map<int32_t, RoomFishPtr>& RoomFishMap() const { return fish_; }
+  size_t AppearFishCount() const { return appear_.size(); }
+
+  // Bullets.
+  void AddBullet(const RoomBulletPtr& bullet, const RoomPlayerPtr& player);
+  RoomBulletPtr GetBulletById(int32_t bullet_id) const;
+  bool RemoveBullet(int32_t bullet_id, bool is_show_net);
+  void AcceptNewBulletInfo(const RoomBulletPtr& bullet, int32_t new_bullet_id, int32_t lock_fish_id);
+  void AddBulletToWaitingList(const RoomBulletPtr& bullet);
+  bool RemoveBulletFromWaitingQueue(const RoomBulletPtr& bullet);
+  int32_t GetBulletPermit() const { return PlayerBulletLimit - PlayerBulletActiveCount; }
+  void ClearBulletWhenPlayerLeave(int32_t seat_id);
+  const std::map<int32_t, RoomBulletPtr>& RoomBulletMap() const { return bullets_; }
+  const std::vector<RoomBulletPtr>& RoomBulletWaitingList() const { return waiting_bullets_; }
+
+  int32_t PlayerBulletActiveCount = 0;
+  int32_t PlayerBulletLimit = 0;
+
+  // The hit cache of penetrating bullets, which keeps their charges within the seat's gold: an index, or -1 when
+  // the gold would not cover this hit too. The room entry empties it.
+  int64_t checkPenetrateHit(int64_t gun_value);
+  void removeHitBullet(int64_t cache_index) { penetrate_hits_.erase(cache_index); }
+  void ResetPenetrateHits();
+
+  // The warhead.
+  void UseBomb(int32_t item_id, int32_t item_sub_id, int64_t count);
+  std::optional<ItemInfo> tryUseBombInfo;
+  float bombBoomDelay = 1.0f;
+  float bombBoomCount = 0;
+
+  // The world boss's schedule and ranking.
+  void SendBossNextAppearTimeReq();
+  int32_t GetNextBossId() const { return nextBossId; }
+  // Milliseconds until the next boss, negative once it is due; 0 while none is known.
+  int64_t GetNextBossTime() const;
+  int32_t nextBossId = 0;
+  uint32_t nextBossTimeStamp = 0;
+
+  // The wheels and the treasure game, for the room screen to play.
+  void ShowWheel(std::string_view event, Value notice, const RoomPlayerPtr& player);
+  void ShowHornWheelResult(int32_t seat_id, int32_t multiple, int64_t currency_delta, std::vector<ItemInfo> items);
+  void OtherPlayerEnterTreasureGame(const RoomPlayerPtr& player);
+  void TreasureGameBalanceNtf(const RoomPlayerPtr& player, int64_t win_currency, int64_t multiple);
+  void BossKilledNtf(const KXPROTO::CLFRBossKilledNtf& notice);
+
+  PathCatalog& Paths() { return paths_; }
+
+ private:
+  void OnLoad() override;
+  void OnRelease() override;
+
+  void BirthFish(uint64_t now);
+  void ExpireFish(uint64_t now);
+  void RecalculatePathZ();
+  void RetirePenetratingBullets();
+  void RunDelayedKills(float frame_seconds);
+  void KickIdlePlayer(uint64_t now);
+  void DropQueued(const std::vector<int32_t>& ids, std::vector<int32_t>& live_ids);
+  bool IsTestPath(int32_t path_id);
+
+  void OnWarheadLockAck(const Message& message);
+  void OnBossNextAppearTimeAck(const Message& message);
+  void OnBossRankAck(const Message& message);
+  void OnTreasureGameBalanceAck(const Message& message);
+
+  int8_t isMatching = -1;
+  int32_t fishBackgroudId = -1;
+
+  std::vector<RoomPlayerPtr> players_;
+  RoomPlayerPtr playerself_;
+  RoomBossPtr boss_;
+  // Outlives its boss, for a kill notice that comes after the boss has left.
+  int32_t last_boss_config_id_ = 0;
+
+  // Waiting for birth, in birth order once sorted; `appear_head_` are gone already.
+  std::vector<RoomFishPtr> appear_;
+  bool appear_dirty_ = false;
+  // The first waiting fish of each id.
+  std::unordered_multimap<int32_t, RoomFishPtr> appear_by_id_;
+  std::map<int32_t, RoomFishPtr> fish_;
+  // Floor, highest first, then path: the live fish for the depth layout.
+  std::map<int32_t, std::map<int32_t, std::vector<RoomFishPtr>>, std::greater<>> fish_dic_;
+  std::vector<FunctionalFish> delayed_kills_;
+
+  std::map<int32_t, RoomBulletPtr> bullets_;
+  std::vector<RoomBulletPtr> waiting_bullets_;
+
+  std::array<Vec2, 4> cannon_positions_{};
+  std::optional<std::vector<int8_t>> treasure_objects_;
+  uint64_t lastPlayerActTimestamp = 0;
+  // Once the idle kick has gone out, until the player acts or leaves.
+  bool idle_kick_sent_ = false;
+
+  int64_t penetrate_hit_index_ = 0;
+  std::map<int64_t, int64_t> penetrate_hits_;
+
+  PathCatalog paths_;
+};
+
+// Null until the module is loaded.
+FishingRoomModule* FindRoomModule();
+
+}  // namespace coral

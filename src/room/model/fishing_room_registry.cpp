@@ -1,0 +1,235 @@
+// The fish and bullet registries of the room.
+#include <algorithm>
+#include <unordered_set>
+
+#include "base/log.h"
+#include "content/tables/fish_tables.h"
+#include "room/model/fishing_room_module.h"
+#include "room/model/room_outside.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+namespace {
+
+constexpr int32_t kHornBoss = 1;
+constexpr int32_t kWheelKill = 5;
+
+bool IsHornBoss(int32_t config_id) {
+  const auto row = TFishHelper::GetRow(config_id);
+  return row && row->TheOne == kHornBoss;
+}
+
+}  // namespace
+
+void FishingRoomModule::AddFish(const CLFRFishAppearInfo& info) {
+  auto fish = std::make_shared<RoomFish>(info.fish_id, info.config_id);
+  const auto row = TFishHelper::GetRow(info.config_id);
+  if (!row) {
+    Log::Error("鱼 {0} 的配置 {1} 不存在，不出生", info.fish_id, info.config_id);
+    return;
+  }
+  fish->ViewFloor = row->ViewFloor;
+  fish->PathId = info.path_id;
+  if (!fish->AddPath(info.path_id, info.start_time, info.stop_time, info.offset_x, info.offset_y, paths_)) {
+    Log::Error("鱼 {0} 的路径 {1} 不存在，不出生", info.fish_id, info.path_id);
+    return;
+  }
+  fish->IsMultipleGroup = info.is_multiple_group == 1;
+  for (const CLFRFishTimeRateInfo& rate : info.rates)
+    fish->AddTimeRate(rate.time, rate.duration, rate.rate, rate.reason);
+  appear_.push_back(fish);
+  appear_by_id_.emplace(fish->FishID, fish);
+  appear_dirty_ = true;
+}
+
+void FishingRoomModule::AddTimeRateToNotBornFish(int32_t fish_id, uint64_t real_time, uint64_t duration, int32_t rate,
+                                                 int32_t reason) {
+  const auto found = appear_by_id_.find(fish_id);
+  if (found == appear_by_id_.end()) return;
+  found->second->AddTimeRate(real_time, duration, rate, reason);
+  appear_dirty_ = true;
+}
+
+RoomFishPtr FishingRoomModule::GetFishById(int32_t fish_id) const {
+  const auto found = fish_.find(fish_id);
+  return found == fish_.end() ? nullptr : found->second;
+}
+
+void FishingRoomModule::RemoveFish(const RoomFishPtr& fish, int32_t delta_integral, int64_t delta_gold,
+                                   const RoomPlayerPtr& player, const std::vector<ItemInfo>* items, int32_t force_wheel,
+                                   int32_t reason) {
+  Raise(MsgType::ROOM_FISH_DESTROY, {},
+        {{"Fish", fish},
+         {"DeltaGold", delta_gold},
+         {"Player", player},
+         {"ItemList", items ? Value::Of(*items) : Value()},
+         {"DeltaIntegral", delta_integral},
+         {"ForceWheel", force_wheel}});
+  if (const auto found = fish_.find(fish->FishID); found != fish_.end() && found->second == fish) fish_.erase(found);
+  if (const auto floor = fish_dic_.find(fish->ViewFloor); floor != fish_dic_.end()) {
+    if (const auto path = floor->second.find(fish->PathId); path != floor->second.end()) std::erase(path->second, fish);
+  }
+  if (IsHornBoss(fish->ConfigID)) {
+    Bus().SendMessage(MsgType::ROOM_HORN_BOSS_DEAD, {}, {},
+                      {{"FishId", fish->FishID}, {"ConfigId", fish->ConfigID}, {"Reason", reason}});
+  }
+}
+
+void FishingRoomModule::DropQueued(const std::vector<int32_t>& ids, std::vector<int32_t>& live_ids) {
+  std::unordered_set<int32_t> queued;
+  for (const int32_t id : ids) {
+    if (appear_by_id_.contains(id)) {
+      queued.insert(id);
+    } else if (std::ranges::find(live_ids, id) == live_ids.end()) {
+      live_ids.push_back(id);
+    }
+  }
+  if (queued.empty()) return;
+  std::erase_if(appear_, [&](const RoomFishPtr& fish) { return queued.contains(fish->FishID); });
+  for (const int32_t id : queued) appear_by_id_.erase(id);
+}
+
+void FishingRoomModule::RemoveFish(const CLFRFishRemoveNtf& notice, const RoomPlayerPtr& player) {
+  std::vector<int32_t> live_ids;
+  DropQueued(notice.fish_ids, live_ids);
+  const std::unordered_set<int32_t> wanted(live_ids.begin(), live_ids.end());
+  std::vector<RoomFishPtr> fish_list;
+  ValueList listed;
+  for (const auto& [id, fish] : fish_) {
+    if (wanted.contains(id)) fish_list.push_back(fish), listed.emplace_back(fish);
+  }
+  if (!live_ids.empty() || notice.delta != 0) {
+    Raise(MsgType::ROOM_REMOVE_FISH, {},
+          {{"FishList", listed},
+           {"Reason", notice.reason == 1 ? 0 : notice.reason},
+           {"Player", player},
+           {"Delta", notice.delta}});
+  }
+  for (const RoomFishPtr& fish : fish_list) {
+    if (GetFishById(fish->FishID) == fish) RemoveFish(fish, 1);
+  }
+}
+
+void FishingRoomModule::RemoveFish(FunctionalFish functional) {
+  std::vector<int32_t> ids;
+  if (functional.FuncFish) ids.push_back(functional.FuncFish->FishID);
+  ids.insert(ids.end(), functional.RelatedIds.begin(), functional.RelatedIds.end());
+  std::vector<int32_t> live_ids;
+  DropQueued(ids, live_ids);
+  if (functional.FuncFish && std::ranges::find(live_ids, functional.FuncFish->FishID) != live_ids.end()) {
+    std::erase(live_ids, functional.FuncFish->FishID);
+  } else {
+    functional.FuncFish.reset();
+  }
+  const std::unordered_set<int32_t> wanted(live_ids.begin(), live_ids.end());
+  for (const auto& [id, fish] : fish_) {
+    if (wanted.contains(id)) functional.RelatedFish.push_back(fish);
+  }
+  functional.DelayTime = 0;
+  if (functional.FuncFish) {
+    const auto effect = TFishFunctionalEffectHelper::FirstWhere(
+        [&](const TFishFunctionalEffect& row) { return row.FunctionalId == functional.Reason; });
+    if (effect) {
+      const auto low = static_cast<float>(effect->DurationMin);
+      const auto high = static_cast<float>(effect->DurationMax);
+      functional.DelayTime =
+          effect->DurationMin == 0
+              ? high
+              : std::clamp(low * static_cast<float>(functional.RelatedFish.size()), low, std::max(low, high));
+    }
+    Raise(MsgType::ROOM_FUNCTIONAL_REMOVE_FISH, Value::Of(functional));
+  }
+  delayed_kills_.push_back(std::move(functional));
+}
+
+void FishingRoomModule::RunDelayedKills(float frame_seconds) {
+  for (size_t i = delayed_kills_.size(); i-- > 0;) {
+    FunctionalFish& kill = delayed_kills_[i];
+    kill.DelayTime -= frame_seconds;
+    if (kill.DelayTime > 0) continue;
+    const FunctionalFish done = std::move(kill);
+    delayed_kills_.erase(delayed_kills_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (done.FuncFish) {
+      RemoveFish(done.FuncFish, done.DeltaIntegral, done.DeltaGold, done.Player, &done.ItemList,
+                 done.Reason == kWheelKill ? 1 : 0, 1);
+    }
+    for (const RoomFishPtr& fish : done.RelatedFish) {
+      RemoveFish(fish, 1);
+      Raise(MsgType::ROOM_FISH_CREATE_GOLD, {}, {{"Fish", fish}, {"Player", done.Player}});
+    }
+  }
+}
+
+void FishingRoomModule::AddBullet(const RoomBulletPtr& bullet, const RoomPlayerPtr& player) {
+  if (const auto old = bullets_.find(bullet->BulletId()); old != bullets_.end()) RemoveBullet(old->first, false);
+  bullets_[bullet->BulletId()] = bullet;
+  if (player && player == playerself_) ++PlayerBulletActiveCount;
+  Raise(MsgType::ROOM_BULLET_CREATE, {}, {{"Bullet", bullet}, {"Player", player}});
+}
+
+RoomBulletPtr FishingRoomModule::GetBulletById(int32_t bullet_id) const {
+  const auto found = bullets_.find(bullet_id);
+  return found == bullets_.end() ? nullptr : found->second;
+}
+
+bool FishingRoomModule::RemoveBullet(int32_t bullet_id, bool is_show_net) {
+  const auto found = bullets_.find(bullet_id);
+  if (found == bullets_.end()) return false;
+  const RoomBulletPtr bullet = found->second;
+  if (playerself_ && bullet->SeatId() == playerself_->ServerSeat) --PlayerBulletActiveCount;
+  Raise(MsgType::ROOM_BULLET_DESTROY, {}, {{"Bullet", bullet}, {"IsShowNet", is_show_net}});
+  bullets_.erase(bullet_id);
+  return true;
+}
+
+void FishingRoomModule::AcceptNewBulletInfo(const RoomBulletPtr& bullet, int32_t new_bullet_id, int32_t lock_fish_id) {
+  if (const auto found = bullets_.find(bullet->BulletId()); found != bullets_.end() && found->second == bullet) {
+    Raise(MsgType::ROOM_BULLET_UPDATE_INFO, {}, {{"Bullet", bullet}, {"NewBulletId", new_bullet_id}});
+    bullets_.erase(found);
+    bullet->AcceptNewBulletInfo(new_bullet_id, lock_fish_id);
+    bullets_[new_bullet_id] = bullet;
+  } else {
+    RemoveBulletFromWaitingQueue(bullet);
+    bullet->AcceptNewBulletInfo(new_bullet_id, lock_fish_id);
+  }
+  for (const auto& [fish_id, related] : bullet->WaitingHitFishList) {
+    if (bullet->IsPenetrate()) {
+      const int64_t index = checkPenetrateHit(bullet->GunValue());
+      if (index == -1) continue;
+      if (fish_id < 1) {
+        RoomOut().SendAcrossBossHitReq(new_bullet_id, index);
+      } else {
+        RoomOut().SendAcrossHitReq(new_bullet_id, fish_id, related, index);
+      }
+    } else if (fish_id < 1) {
+      RoomOut().SendBossHitReq(new_bullet_id);
+    } else {
+      RoomOut().SendHitReq(new_bullet_id, fish_id, related);
+    }
+  }
+  bullet->WaitingHitFishList.clear();
+}
+
+void FishingRoomModule::AddBulletToWaitingList(const RoomBulletPtr& bullet) {
+  if (std::ranges::find(waiting_bullets_, bullet) == waiting_bullets_.end()) waiting_bullets_.push_back(bullet);
+}
+
+bool FishingRoomModule::RemoveBulletFromWaitingQueue(const RoomBulletPtr& bullet) {
+  return std::erase(waiting_bullets_, bullet) > 0;
+}
+
+void FishingRoomModule::ClearBulletWhenPlayerLeave(int32_t seat_id) {
+  for (auto it = bullets_.begin(); it != bullets_.end();) {
+    if (it->second->SeatId() != seat_id) {
+      ++it;
+      continue;
+    }
+    const RoomBulletPtr bullet = it->second;
+    Raise(MsgType::ROOM_BULLET_DESTROY, {}, {{"Bullet", bullet}, {"IsShowNet", false}});
+    it = bullets_.erase(bullets_.find(bullet->BulletId()));
+  }
+}
+
+}  // namespace coral

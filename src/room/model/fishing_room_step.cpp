@@ -1,0 +1,161 @@
+// The room's step: once a frame it brings the world to the server's time.
+#include <algorithm>
+
+#include "base/log.h"
+#include "content/tables/fish_tables.h"
+#include "framework/core/sys_defines.h"
+#include "framework/core/time_helper.h"
+#include "room/model/fishing_room_module.h"
+#include "room/model/room_outside.h"
+#include "room/model/room_scene.h"
+
+namespace coral {
+namespace {
+
+constexpr float kZStart = -49;
+constexpr float kZPara = 0.02f;
+constexpr float kZScaleMax = 1.4f;
+// Depth layout units to scene z, and back.
+constexpr float kLayoutToScene = 0.01f;
+constexpr float kSceneToLayout = 100;
+constexpr int32_t kHornBoss = 1;
+constexpr int32_t kReasonTimeOver = 1;
+
+struct FishRow {
+  float radius = 0;
+  bool horn_boss = false;
+};
+
+FishRow RowOf(int32_t config_id) {
+  const auto row = TFishHelper::GetRow(config_id);
+  return row ? FishRow{static_cast<float>(row->Radius), row->TheOne == kHornBoss} : FishRow{};
+}
+
+}  // namespace
+
+void FishingRoomModule::Update(float frame_seconds) {
+  const uint64_t now = TimeHelper::GetServerTimestamp();
+  if (boss_) {
+    boss_->UpdateSnapshotInfo(now);
+    if (!boss_->IsCreate) {
+      boss_->IsCreate = true;
+      Raise(MsgType::ROOM_BOSS_CREATE, {}, {{"Boss", boss_}});
+    }
+    if (boss_ && boss_->IsExpired(now)) RemoveBoss(0, nullptr, nullptr, kReasonTimeOver, boss_->ConfigID);
+  }
+  BirthFish(now);
+  ExpireFish(now);
+  RecalculatePathZ();
+  RetirePenetratingBullets();
+  for (const auto& [id, bullet] : std::map(bullets_)) bullet->UpdateSnapshotInfo(now);
+  if (bombBoomCount > 0) {
+    bombBoomCount -= frame_seconds;
+    if (bombBoomCount <= 0) {
+      RoomOut().SendWarheadBoomReq();
+      bombBoomCount = 0;
+    }
+  }
+  RunDelayedKills(frame_seconds);
+  KickIdlePlayer(now);
+}
+
+void FishingRoomModule::BirthFish(uint64_t now) {
+  if (appear_.empty()) return;
+  if (appear_dirty_) {
+    // Stable, or fish of one shoal born at one time would swap their places from one frame to the next.
+    std::ranges::stable_sort(appear_, {}, [](const RoomFishPtr& fish) { return fish->GetRealTimeForBorn(); });
+    appear_dirty_ = false;
+  }
+  size_t born = 0;
+  for (; born < appear_.size() && now >= appear_[born]->GetRealTimeForBorn(); ++born) {
+    const RoomFishPtr fish = appear_[born];
+    for (auto [it, end] = appear_by_id_.equal_range(fish->FishID); it != end; ++it) {
+      if (it->second == fish) {
+        appear_by_id_.erase(it);
+        break;
+      }
+    }
+    fish->UpdateSnapshotInfo(now);
+    // A fish that takes the place of another ends that one first, or the scene would keep its object.
+    if (const RoomFishPtr old = GetFishById(fish->FishID)) RemoveFish(old, 0);
+    fish_[fish->FishID] = fish;
+    auto& list = fish_dic_[fish->ViewFloor][fish->PathId];
+    if (std::ranges::find(list, fish) == list.end()) list.push_back(fish);
+    Raise(MsgType::ROOM_FISH_CREATE, {}, {{"Fish", fish}});
+    if (RowOf(fish->ConfigID).horn_boss) {
+      Bus().SendMessage(
+          MsgType::ROOM_HORN_BOSS_BORN, {}, {},
+          {{"FishId", fish->FishID}, {"ConfigId", fish->ConfigID}, {"DeathTime", fish->GetRealTimeForDead()}});
+    }
+  }
+  appear_.erase(appear_.begin(), appear_.begin() + static_cast<std::ptrdiff_t>(born));
+}
+
+void FishingRoomModule::ExpireFish(uint64_t now) {
+  std::vector<RoomFishPtr> expired;
+  for (const auto& [id, fish] : fish_) {
+    fish->UpdateSnapshotInfo(now);
+    if (fish->IsExpired(now)) expired.push_back(fish);
+  }
+  for (const RoomFishPtr& fish : expired) RemoveFish(fish, 0, 0, nullptr, nullptr, 0, 0);
+}
+
+bool FishingRoomModule::IsTestPath(int32_t path_id) {
+  if (path_id == PathCatalog::kNoPath) return false;
+  const PathCatalog::Path* path = paths_.Find(path_id);
+  return path && path->is_test;
+}
+
+void FishingRoomModule::RecalculatePathZ() {
+  float z = kZStart;
+  float last_radius = 0;
+  auto place = [&](RoomFish& fish, float radius) {
+    fish.SnapshotInfo().z = z * kLayoutToScene;
+    fish.SnapshotInfo().scale = 1;
+    z += last_radius + radius;
+    last_radius = radius;
+  };
+  auto lay_out = [&](std::vector<RoomFishPtr>& list) {
+    std::ranges::stable_sort(list, {}, [](const RoomFishPtr& fish) { return fish->SnapshotInfo().z; });
+    for (const RoomFishPtr& fish : list) place(*fish, RowOf(fish->ConfigID).radius);
+  };
+  for (auto& [floor, paths] : fish_dic_) {
+    std::vector<std::vector<RoomFishPtr>*> tests;
+    std::vector<std::vector<RoomFishPtr>*> normal;
+    for (auto& [path_id, list] : paths) (IsTestPath(path_id) ? tests : normal).push_back(&list);
+    for (auto it = tests.rbegin(); it != tests.rend(); ++it) lay_out(**it);
+    for (auto it = tests.rbegin(); it != tests.rend(); ++it) {
+      if ((*it)->empty()) continue;
+      const float base = (*it)->back()->SnapshotInfo().z * kSceneToLayout;
+      for (const RoomFishPtr& fish : **it) {
+        fish->SnapshotInfo().scale =
+            std::min((base - fish->SnapshotInfo().z * kSceneToLayout) * kZPara + 1, kZScaleMax);
+      }
+    }
+    for (auto it = normal.rbegin(); it != normal.rend(); ++it) lay_out(**it);
+  }
+}
+
+void FishingRoomModule::RetirePenetratingBullets() {
+  RoomScene* scene = FindRoomScene();
+  std::vector<RoomBulletPtr> gone;
+  for (const auto& [id, bullet] : bullets_) {
+    if (bullet->IsPenetrate() && (!scene || !scene->IsBulletOnScreen(id))) gone.push_back(bullet);
+  }
+  for (const RoomBulletPtr& bullet : gone) {
+    RemoveBullet(bullet->BulletId(), false);
+    if (bullet->BulletId() < 0) AddBulletToWaitingList(bullet);
+  }
+}
+
+void FishingRoomModule::KickIdlePlayer(uint64_t now) {
+  if (!playerself_ || idle_kick_sent_) return;
+  // A clock set back since the last shot is no idleness.
+  const uint64_t idle = now > lastPlayerActTimestamp ? now - lastPlayerActTimestamp : 0;
+  if (idle < kIdleLimitMs) return;
+  idle_kick_sent_ = true;
+  RoomOut().QuitScene();
+  Sys().IsInFishingGame = false;
+}
+
+}  // namespace coral

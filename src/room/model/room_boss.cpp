@@ -1,0 +1,150 @@
+#include "room/model/room_boss.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/log.h"
+#include "framework/core/message_center.h"
+#include "room/model/heading.h"
+#include "room/model/seat_helper.h"
+
+namespace coral {
+namespace {
+
+constexpr int32_t kMoving = 1;
+constexpr float kRadiansPerDegree = 0.017453292f;
+constexpr float kFullTurn = 360;
+constexpr float kHalfTurn = 180;
+
+// An ellipse about the origin, banking away from its way along x.
+class EllipsePath final : public BossPath {
+ public:
+  void InitPath(const TFishBoss& row) override {
+    x_min_ = static_cast<float>(row.Xstart);
+    x_max_ = static_cast<float>(row.Xend);
+    angle_z_max_ = static_cast<float>(row.Zangle);
+  }
+
+  const FishPathData& GetData(float p) override {
+    const Vec3 point = GetPoint(p);
+    data.position = point;
+    const bool turned = SeatHelper::IsServerSeatNegative();
+    if (p == 0.25f || p == 0.75f) {
+      const bool first = (p == 0.25f) != turned;
+      data.rotation = FromEuler(first ? Vec3(0, 90, -angle_z_max_) : Vec3(0, -90, angle_z_max_));
+      return data;
+    }
+    const Vec3 euler = ToEuler(CalculateRotation(last_position_, point));
+    float z = last_euler_.z > kHalfTurn ? last_euler_.z - kFullTurn : last_euler_.z;
+    float step = 0;
+    if (point.x > last_position_.x) {
+      if (z > -angle_z_max_) step = -angle_z_max_ / kAngleZBase;
+    } else if (z < angle_z_max_) {
+      step = angle_z_max_ / kAngleZBase;
+    }
+    z += step * kRotateSpeed;
+    data.rotation = FromEuler(Vec3(euler.x, euler.y, z));
+    last_euler_ = Vec3(euler.x, euler.y, z);
+    last_position_ = point;
+    return data;
+  }
+
+ private:
+  static constexpr float kRotateSpeed = 0.1f;
+  static constexpr float kZScale = 0.3f;
+  static constexpr float kAngleZBase = 15;
+
+  Vec3 GetPoint(float p) const {
+    const float a = p * kFullTurn * kRadiansPerDegree;
+    const float span = x_max_ - x_min_;
+    return {-span * std::cos(a), 0, -span * std::sin(a) * kZScale};
+  }
+
+  float x_min_ = -400;
+  float x_max_ = 400;
+  float angle_z_max_ = 0;
+  Vec3 last_position_{0};
+  Vec3 last_euler_{0};
+};
+
+// Stays at the origin.
+class StandingPath final : public BossPath {};
+
+std::unique_ptr<BossPath> PathOfType(int32_t type) {
+  if (type == 1) return std::make_unique<EllipsePath>();
+  if (type == 2) return std::make_unique<StandingPath>();
+  return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<RoomBoss> RoomBoss::Create(int32_t config_id, uint64_t start_time, uint64_t stop_time,
+                                           int32_t left_blood) {
+  auto row = TFishBossHelper::GetRow(config_id);
+  if (!row) {
+    Log::Error("世界Boss {0} 没有配置，不显示", config_id);
+    return nullptr;
+  }
+  std::shared_ptr<RoomBoss> boss(new RoomBoss());
+  boss->bossPath = PathOfType(row->PathType);
+  if (!boss->bossPath) {
+    Log::Error("世界Boss {0} 的路径类型 {1} 不存在", config_id, row->PathType);
+    return nullptr;
+  }
+  for (size_t i = 0; i < row->Behaviour.size() && i < row->BehaviourTime.size(); ++i) {
+    const auto span = static_cast<uint64_t>(std::max<int64_t>(row->BehaviourTime[i], 0));
+    boss->singleCircleTime += span;
+    if (row->Behaviour[i] == kMoving) boss->singleMoveTime += span;
+  }
+  if (boss->singleCircleTime == 0 || (row->PathType == 1 && boss->singleMoveTime == 0)) {
+    Log::Error("世界Boss {0} 的行为周期为零，不显示", config_id);
+    return nullptr;
+  }
+  boss->bossPath->InitPath(*row);
+  boss->config = std::move(row);
+  boss->ConfigID = config_id;
+  boss->fishTimeForBorn = start_time;
+  boss->fishTimeForDead = stop_time;
+  boss->blood_ = left_blood;
+  return boss;
+}
+
+void RoomBoss::SetBlood(int32_t value) {
+  if (value == blood_) return;
+  Bus().SendMessage(MsgType::ROOM_BOSS_BLOOD_CHANGE, {}, {}, {{"OldValue", blood_}, {"NewValue", value}});
+  blood_ = value;
+}
+
+BossSnapshotInfo* RoomBoss::UpdateSnapshotInfo(uint64_t time) {
+  const uint64_t f = std::max(time, cacheFishTime);
+  cacheFishTime = f;
+  if (f < fishTimeForBorn || f >= fishTimeForDead) return nullptr;
+  snapshot_.configId = ConfigID;
+  const uint64_t r = (f - fishTimeForBorn) % singleCircleTime;
+  snapshot_.circlePercent = static_cast<float>(r) / static_cast<float>(singleCircleTime);
+  uint64_t end = 0;
+  uint64_t moved = 0;
+  for (size_t i = 0; i < config->Behaviour.size() && i < config->BehaviourTime.size(); ++i) {
+    const auto span = static_cast<uint64_t>(std::max<int64_t>(config->BehaviourTime[i], 0));
+    end += span;
+    if (r < end) {
+      if (config->Behaviour[i] == kMoving) moved += r - (end - span);
+      snapshot_.behaviour = config->Behaviour[i];
+      break;
+    }
+    if (config->Behaviour[i] == kMoving) moved += span;
+  }
+  float p = singleMoveTime == 0 ? 0 : static_cast<float>(moved) / static_cast<float>(singleMoveTime);
+  if (SeatHelper::IsServerSeatNegative()) p = p <= 0.5f ? 0.5f - p : 1.5f - p;
+  const FishPathData& data = bossPath->GetData(p);
+  snapshot_.x = data.position.x;
+  snapshot_.y = data.position.y;
+  snapshot_.z = data.position.z;
+  snapshot_.qX = data.rotation.x;
+  snapshot_.qY = data.rotation.y;
+  snapshot_.qZ = data.rotation.z;
+  snapshot_.qW = data.rotation.w;
+  return &snapshot_;
+}
+
+}  // namespace coral

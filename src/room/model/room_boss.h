@@ -1,0 +1,74 @@
+// The world boss as data. It repeats a cycle of behaviours from its row, moving along a closed orbit while the code
+// is 1 and standing otherwise, between its appear and leave times.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "content/tables/fish_tables.h"
+#include "room/model/fish_path.h"
+#include "room/model/room_fish.h"
+
+namespace coral {
+
+struct BossSnapshotInfo : FishSnapshotInfo {
+  // Of the present cycle, from 0 to below 1.
+  float circlePercent = 0;
+  // 1 moving; 2 plays the idle clip.
+  int32_t behaviour = 0;
+};
+
+// Where the boss is at a fraction of the moving part of its cycle.
+class BossPath {
+ public:
+  virtual ~BossPath() = default;
+  virtual void InitPath(const TFishBoss&) {}
+  virtual const FishPathData& GetData(float) { return data; }
+
+ protected:
+  FishPathData data;
+};
+
+class RoomBoss {
+ public:
+  // Null, logged, for a boss without its row, path type or cycle: such a boss cannot be shown.
+  static std::shared_ptr<RoomBoss> Create(int32_t config_id, uint64_t start_time, uint64_t stop_time,
+                                          int32_t left_blood);
+
+  bool IsCreate = false;
+  int32_t ConfigID = 0;
+
+  BossSnapshotInfo& SnapshotInfo() { return snapshot_; }
+  int32_t Blood() const { return blood_; }
+  // Raises ROOM_BOSS_BLOOD_CHANGE for a change.
+  void SetBlood(int32_t value);
+
+  uint64_t GetRealTimeForBorn() const { return fishTimeForBorn; }
+  uint64_t GetRealTimeForDead() const { return fishTimeForDead; }
+  bool IsBorned(uint64_t time) const { return time >= fishTimeForBorn; }
+  bool IsExpired(uint64_t time) const { return time >= fishTimeForDead; }
+
+  // Null outside the boss's life.
+  BossSnapshotInfo* UpdateSnapshotInfo(uint64_t time);
+
+  uint64_t CycleTime() const { return singleCircleTime; }
+  uint64_t MoveTime() const { return singleMoveTime; }
+
+ private:
+  RoomBoss() = default;
+
+  std::shared_ptr<const TFishBoss> config;
+  std::unique_ptr<BossPath> bossPath;
+  uint64_t singleCircleTime = 0;
+  uint64_t singleMoveTime = 0;
+  // The boss's clock is never changed, so its times are server times.
+  uint64_t fishTimeForBorn = 0;
+  uint64_t fishTimeForDead = 0;
+  uint64_t cacheFishTime = 0;
+  int32_t blood_ = 0;
+  BossSnapshotInfo snapshot_;
+};
+
+using RoomBossPtr = std::shared_ptr<RoomBoss>;
+
+}  // namespace coral

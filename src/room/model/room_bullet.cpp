@@ -1,0 +1,172 @@
+#include "room/model/room_bullet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "framework/core/sys_defines.h"
+#include "room/model/room_outside.h"
+#include "room/model/room_scene.h"
+
+namespace coral {
+namespace {
+
+constexpr float kFullTurn = 360;
+// Far outside the screen, where a penetrating bullet flies along an axis.
+constexpr float kFarAway = 10000;
+constexpr float kFarBelow = 100000;
+constexpr double kMsPerSecond = 1000;
+constexpr float kCanvasUnitsPerWorldUnit = 100;
+constexpr float kDegreesPerRadian = 57.295776f;
+// A crossing this close to a corner is the corner.
+constexpr float kCornerTolerance = 0.5f;
+
+double Tan(float degrees) { return std::tan(degrees / 180.0 * std::numbers::pi); }
+float Product(double tangent, float length) { return static_cast<float>(tangent * length); }
+
+float Normalised(float angle) {
+  angle = std::fmod(angle, kFullTurn);
+  return angle < 0 ? angle + kFullTurn : angle;
+}
+
+std::optional<Vec2> TargetPixels(int32_t lock_fish_id) {
+  RoomScene* scene = FindRoomScene();
+  if (!scene) return std::nullopt;
+  const auto target = lock_fish_id > 0 ? scene->FindFishById(lock_fish_id) : scene->FindBossPart(-lock_fish_id);
+  if (!target) return std::nullopt;
+  const Vec2 canvas = scene->CanvasSize();
+  if (canvas.x == 0 || canvas.y == 0) return std::nullopt;
+  const Vec2 design = RoomBullet::DesignSize();
+  return Vec2((target->world_position.x * kCanvasUnitsPerWorldUnit + canvas.x * 0.5f) * design.x / canvas.x,
+              (target->world_position.y * kCanvasUnitsPerWorldUnit + canvas.y * 0.5f) * design.y / canvas.y);
+}
+
+}  // namespace
+
+bool BulletSnapshotInfo::IsPlayerself() const { return userId == RoomOut().OwnUserId(); }
+bool BulletSnapshotInfo::IsBelongToRobot() const { return userId < 1'000'000; }
+
+Vec2 RoomBullet::DesignSize() {
+  static const Vec2 size(Sys().ScreentWidth, Sys().ScreentHeight);
+  return size;
+}
+
+BulletPathNode GenerateBulletPathNode(Vec2 start, uint64_t start_time, float angle, bool is_penetrate, Vec2 screen) {
+  const float a = Normalised(angle);
+  const float w = screen.x;
+  const float h = screen.y;
+  const float sx = start.x;
+  const float sy = start.y;
+  Vec2 end{0};
+  float rebound = 0;
+  if (a == 0) {
+    end = {is_penetrate ? kFarAway : w, sy}, rebound = 180;
+  } else if (a == 90) {
+    end = {sx, is_penetrate ? kFarAway : h}, rebound = 270;
+  } else if (a == 180) {
+    end = {is_penetrate ? -kFarAway : 0, sy}, rebound = 0;
+  } else if (a == 270) {
+    end = {sx, is_penetrate ? -kFarBelow : 0}, rebound = 90;
+  } else {
+    Vec2 across{0};
+    Vec2 side{0};
+    if (a < 90) {
+      across = {sx + Product(Tan(90 - a), h - sy), h}, side = {w, sy + Product(Tan(a), w - sx)};
+    } else if (a < 180) {
+      across = {sx - Product(Tan(a - 90), h - sy), h}, side = {0, sy + Product(Tan(180 - a), sx)};
+    } else if (a < 270) {
+      across = {sx - Product(Tan(270 - a), sy), 0}, side = {0, sy - Product(Tan(a - 180), sx)};
+    } else {
+      across = {sx + Product(Tan(a - 270), sy), 0}, side = {w, sy - Product(Tan(360 - a), w - sx)};
+    }
+    const float side_rebound = a < 180 ? 180 - a : 540 - a;
+    const float across_rebound = 360 - a;
+    const bool inside = across.x >= 0 && across.x < w;
+    if (is_penetrate) {
+      end = inside ? side : across, rebound = inside ? side_rebound : across_rebound;
+    } else if (std::abs(across.x - side.x) <= kCornerTolerance && std::abs(across.y - side.y) <= kCornerTolerance) {
+      // Straight into a corner, where both edges turn it back the way it came.
+      end = {side.x, across.y}, rebound = Normalised(a + 180);
+    } else {
+      end = inside ? across : Vec2(side.x, std::clamp(side.y, 0.0f, h));
+      rebound = inside ? across_rebound : side_rebound;
+    }
+  }
+  const float distance = glm::length(end - start);
+  const double speed = Sys().NormalBulletSpeedRate * kMsPerSecond * (is_penetrate ? Sys().PenetrateBulletSpeedRate : 1);
+  const double duration = std::max(distance / speed * kMsPerSecond, 1.0);
+  return {start_time, start, start_time + static_cast<uint64_t>(duration), end, a, Normalised(rebound)};
+}
+
+RoomBullet::RoomBullet(const Launch& launch)
+    : bulletId_(launch.bullet_id),
+      seatId_(launch.seat_id),
+      userId_(launch.user_id),
+      gunValue_(launch.gun_value),
+      start_(launch.start.x, std::max(launch.start.y, 0.0f)),
+      startTimestamp_(launch.now),
+      startAngle_(launch.angle),
+      isPenetrate_(launch.is_penetrate) {
+  Expand();
+  if (isPenetrate_ || launch.lock_fish_id == 0) return;
+  const auto target = TargetPixels(launch.lock_fish_id);
+  if (!target) return;
+  lockFishId_ = launch.lock_fish_id;
+  totalLockTime_ =
+      static_cast<float>(glm::length(*target - start_) * kMsPerSecond / (Sys().NormalBulletSpeedRate * kMsPerSecond));
+}
+
+const BulletPathNode& RoomBullet::Expand() {
+  const Vec2 screen = DesignSize();
+  if (pathNodeList_.empty()) {
+    pathNodeList_.push_back(GenerateBulletPathNode(start_, startTimestamp_, startAngle_, isPenetrate_, screen));
+  } else {
+    const BulletPathNode& last = pathNodeList_.back();
+    pathNodeList_.push_back(
+        GenerateBulletPathNode(last.EndPosition, last.EndTimestamp, last.ReboundAngle, isPenetrate_, screen));
+  }
+  return pathNodeList_.back();
+}
+
+void RoomBullet::AcceptNewBulletInfo(int32_t new_bullet_id, int32_t lock_fish_id) {
+  bulletId_ = new_bullet_id;
+  if (lock_fish_id == 0) lockFishId_ = 0;
+}
+
+bool RoomBullet::FillSnapshotByLockFish(uint64_t timestamp) {
+  const float elapsed = static_cast<float>(static_cast<double>(timestamp - startTimestamp_));
+  if (totalLockTime_ <= 0 || timestamp < startTimestamp_ || elapsed > totalLockTime_) return false;
+  const auto target = TargetPixels(lockFishId_);
+  if (!target) return false;
+  const Vec2 screen = DesignSize();
+  const float f = elapsed / totalLockTime_;
+  const Vec2 d = *target - start_;
+  snapshot_.x = (start_.x + d.x * f) / screen.x;
+  snapshot_.y = (start_.y + d.y * f) / screen.y;
+  // A target straight above or below has a heading too: atan2 is defined there.
+  float rotation = std::atan2(d.y, d.x) * kDegreesPerRadian;
+  snapshot_.rotation = rotation < 0 ? rotation + kFullTurn : rotation;
+  return true;
+}
+
+void RoomBullet::UpdateSnapshotInfo(uint64_t timestamp) {
+  snapshot_.bulletId = bulletId_;
+  snapshot_.userId = userId_;
+  snapshot_.gunValue = gunValue_;
+  if (lockFishId_ != 0 && FillSnapshotByLockFish(timestamp)) return;
+  lockFishId_ = 0;
+  while (pathNodeList_[currentNodeIndex_].EndTimestamp < timestamp) {
+    if (++currentNodeIndex_ == pathNodeList_.size()) Expand();
+  }
+  const BulletPathNode& node = pathNodeList_[currentNodeIndex_];
+  const Vec2 screen = DesignSize();
+  const float f = timestamp <= node.StartTimestamp
+                      ? 0.0f
+                      : static_cast<float>(static_cast<double>(timestamp - node.StartTimestamp)) /
+                            static_cast<float>(static_cast<double>(node.EndTimestamp - node.StartTimestamp));
+  snapshot_.x = (node.StartPosition.x + f * (node.EndPosition.x - node.StartPosition.x)) / screen.x;
+  snapshot_.y = (node.StartPosition.y + f * (node.EndPosition.y - node.StartPosition.y)) / screen.y;
+  snapshot_.rotation = node.Angle;
+}
+
+}  // namespace coral

@@ -1,0 +1,100 @@
+// One bullet of any seat as data: straight stretches that rebound off the screen's edges, or a homing flight to its
+// locked fish, and where it is at a server time. Positions are screen pixels from the bottom left in the model and
+// fractions of the screen in the snapshot; angles are degrees anticlockwise from the right.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "base/geometry.h"
+
+namespace coral {
+
+struct BulletPathNode {
+  uint64_t StartTimestamp = 0;
+  Vec2 StartPosition{0};
+  uint64_t EndTimestamp = 0;
+  Vec2 EndPosition{0};
+  float Angle = 0;
+  // The direction after the end point.
+  float ReboundAngle = 0;
+};
+
+struct BulletSnapshotInfo {
+  int32_t bulletId = 0;
+  int32_t userId = 0;
+  int64_t gunValue = 0;
+  float x = 0;
+  float y = 0;
+  float rotation = 0;
+
+  bool IsPlayerself() const;
+  bool IsBelongToRobot() const;
+};
+
+class RoomBullet {
+ public:
+  struct Launch {
+    int32_t bullet_id = 0;
+    int32_t seat_id = 0;
+    int32_t user_id = 0;
+    int64_t gun_value = 0;
+    Vec2 start{0};
+    float angle = 0;
+    int32_t lock_fish_id = 0;
+    bool is_penetrate = false;
+    // Server milliseconds.
+    uint64_t now = 0;
+  };
+
+  explicit RoomBullet(const Launch& launch);
+
+  // The screen, in pixels, as it was when the first bullet was made.
+  static Vec2 DesignSize();
+
+  const BulletSnapshotInfo& SnapshotInfo() const { return snapshot_; }
+  int32_t BulletId() const { return bulletId_; }
+  int32_t SeatId() const { return seatId_; }
+  int32_t UserId() const { return userId_; }
+  int64_t GunValue() const { return gunValue_; }
+  int32_t LockFishId() const { return lockFishId_; }
+  bool IsPenetrate() const { return isPenetrate_; }
+  const std::vector<BulletPathNode>& PathNodes() const { return pathNodeList_; }
+
+  // The shoot reply's id; a reply without a lock ends the homing.
+  void AcceptNewBulletInfo(int32_t new_bullet_id, int32_t lock_fish_id);
+  // Times only go forward.
+  void UpdateSnapshotInfo(uint64_t timestamp);
+
+  // Hits made before the shoot reply: a fish id, below 1 for the boss, and the fish it took along.
+  std::vector<std::pair<int32_t, std::vector<int32_t>>> WaitingHitFishList;
+  int32_t CannonId = 0;
+
+ private:
+  const BulletPathNode& Expand();
+  bool FillSnapshotByLockFish(uint64_t timestamp);
+
+  int32_t bulletId_;
+  int32_t seatId_;
+  int32_t userId_;
+  int64_t gunValue_;
+  int32_t lockFishId_ = 0;
+  float totalLockTime_ = 0;
+  Vec2 start_;
+  uint64_t startTimestamp_;
+  float startAngle_;
+  bool isPenetrate_;
+  std::vector<BulletPathNode> pathNodeList_;
+  size_t currentNodeIndex_ = 0;
+  BulletSnapshotInfo snapshot_;
+};
+
+using RoomBulletPtr = std::shared_ptr<RoomBullet>;
+
+// The stretch that a bullet from `start` at `angle` flies until its first edge (a penetrating one: until it is off
+// screen). Exposed for tests.
+BulletPathNode GenerateBulletPathNode(Vec2 start, uint64_t start_time, float angle, bool is_penetrate, Vec2 screen);
+
+}  // namespace coral

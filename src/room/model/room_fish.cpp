@@ -1,0 +1,87 @@
+#include "room/model/room_fish.h"
+
+#include <algorithm>
+
+#include "framework/core/sys_defines.h"
+#include "room/model/seat_helper.h"
+
+namespace coral {
+namespace {
+
+float Span(uint64_t from, uint64_t to) { return static_cast<float>(static_cast<double>(to - from)); }
+
+}  // namespace
+
+bool RoomFish::AddPath(int32_t path_id, uint64_t start_time, uint64_t stop_time, int32_t offset_x, int32_t offset_y,
+                       PathCatalog& paths) {
+  fishTimeForBorn = start_time;
+  fishTimeForDead = stop_time;
+  const PathCatalog::Path* path = paths.Find(path_id);
+  if (!path) return false;
+  PathPlacement placement{.far_side = SeatHelper::IsServerSeatNegative(), .view_angle = Sys().RoomViewAngle};
+  if (path_id != PathCatalog::kNoPath) {
+    placement.offset_x = offset_x;
+    placement.offset_y = offset_y;
+  }
+  fishPath.InitPath(path->way_points, placement);
+  isDirty = true;
+  return true;
+}
+
+void RoomFish::AddTimeRate(uint64_t time, uint64_t duration, int32_t rate, int32_t reason) {
+  timeConverter.addTimeRate(time, duration, rate, reason);
+  isDirty = true;
+}
+
+void RoomFish::updateData() {
+  if (!isDirty) return;
+  isDirty = false;
+  realTimeForBorn = timeConverter.convertFishTimeToRealTime(fishTimeForBorn);
+  realTimeForDead = timeConverter.convertFishTimeToRealTime(fishTimeForDead);
+}
+
+uint64_t RoomFish::GetRealTimeForBorn() {
+  updateData();
+  return realTimeForBorn;
+}
+
+uint64_t RoomFish::GetRealTimeForDead() {
+  updateData();
+  return realTimeForDead;
+}
+
+bool RoomFish::IsBorned(uint64_t time) { return time >= GetRealTimeForBorn(); }
+bool RoomFish::IsExpired(uint64_t time) { return time >= GetRealTimeForDead(); }
+
+FishSnapshotInfo* RoomFish::UpdateSnapshotInfo(uint64_t time) {
+  updateData();
+  uint64_t fish_time = timeConverter.convertRealTimeToFishTime(time);
+  const float rate = timeConverter.getTimeRate(time);
+  const int32_t reason = timeConverter.getReason(time);
+  fish_time = std::max(fish_time, cacheFishTime);
+  cacheFishTime = fish_time;
+  if (fish_time < fishTimeForBorn || fish_time >= fishTimeForDead) return nullptr;
+  snapshot_.fishId = FishID;
+  snapshot_.configId = ConfigID;
+  snapshot_.timeRate = rate;
+  snapshot_.timeRateReason = reason;
+  fillSnapshotInfoByPath(Span(fishTimeForBorn, fish_time) / Span(fishTimeForBorn, fishTimeForDead));
+  return &snapshot_;
+}
+
+void RoomFish::fillSnapshotInfoByPath(float t) {
+  const FishPathData& data = fishPath.GetData(t);
+  snapshot_.x = data.position.x;
+  snapshot_.y = data.position.y;
+  snapshot_.z = data.position.z;
+  snapshot_.qX = data.rotation.x;
+  snapshot_.qY = data.rotation.y;
+  snapshot_.qZ = data.rotation.z;
+  snapshot_.qW = data.rotation.w;
+}
+
+float RoomFish::GetLifePercent(uint64_t time) {
+  return Span(fishTimeForBorn, timeConverter.convertRealTimeToFishTime(time)) / Span(fishTimeForBorn, fishTimeForDead);
+}
+
+}  // namespace coral

@@ -1,0 +1,80 @@
+// One fish of the room as data: its path, its life on that path in its own time, and where it is at a server time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "room/model/fish_path.h"
+#include "room/model/fish_time_converter.h"
+#include "room/model/path_catalog.h"
+
+namespace coral {
+
+// What the scene reads each frame. Positions are canvas units from the centre of the screen, y up.
+struct FishSnapshotInfo {
+  int32_t fishId = 0;
+  int32_t configId = 0;
+  // 1 normal, 0 stopped.
+  float timeRate = 0;
+  // 1 shows the frozen effect.
+  int32_t timeRateReason = 0;
+  float x = 0;
+  float y = 0;
+  float z = 0;
+  float qX = 0;
+  float qY = 0;
+  float qZ = 0;
+  float qW = 0;
+  // Written by the room's depth layout.
+  float scale = 0;
+};
+
+class RoomFish {
+ public:
+  RoomFish(int32_t fish_id, int32_t config_id) : FishID(fish_id), ConfigID(config_id) {}
+
+  int32_t FishID = 0;
+  int32_t ConfigID = 0;
+  int32_t ViewFloor = 0;
+  int32_t PathId = 0;
+  bool IsMultipleGroup = false;
+
+  FishSnapshotInfo& SnapshotInfo() { return snapshot_; }
+
+  // Sets the life span in fish time and the path. False, with nothing built, for a path that the tables lack.
+  bool AddPath(int32_t path_id, uint64_t start_time, uint64_t stop_time, int32_t offset_x, int32_t offset_y,
+               PathCatalog& paths);
+  void AddTimeRate(uint64_t time, uint64_t duration, int32_t rate, int32_t reason);
+
+  uint64_t GetRealTimeForBorn();
+  uint64_t GetRealTimeForDead();
+  bool IsBorned(uint64_t time);
+  bool IsExpired(uint64_t time);
+
+  // Null while the fish is not on its path. The fish never goes back in its own time, even when a late change would
+  // take it there: it waits until its clock has caught up.
+  FishSnapshotInfo* UpdateSnapshotInfo(uint64_t time);
+  // From birth on, 0 to 1.
+  float GetLifePercent(uint64_t time);
+
+  uint64_t FishTimeForBorn() const { return fishTimeForBorn; }
+  uint64_t FishTimeForDead() const { return fishTimeForDead; }
+
+ private:
+  void updateData();
+  void fillSnapshotInfoByPath(float t);
+
+  FishTimeConverter timeConverter;
+  FishPath fishPath;
+  uint64_t fishTimeForBorn = 0;
+  uint64_t fishTimeForDead = 0;
+  uint64_t realTimeForBorn = 0;
+  uint64_t realTimeForDead = 0;
+  bool isDirty = false;
+  uint64_t cacheFishTime = 0;
+  FishSnapshotInfo snapshot_;
+};
+
+using RoomFishPtr = std::shared_ptr<RoomFish>;
+
+}  // namespace coral

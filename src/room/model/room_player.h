@@ -1,0 +1,78 @@
+// The player at one seat of the room, with the item uses waiting to be shown there. Its changes go on the bus, sent
+// by the player.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/object.h"
+#include "content/tables/item_info.h"
+#include "net/protocol/fwd.h"
+
+namespace coral {
+
+// A user id below this is a robot, played by the server.
+inline constexpr int32_t kFirstHumanUserId = 1'000'000;
+
+// One use of an item at a seat.
+struct ItemUsingInfo {
+  ItemInfo itemInfo;
+  int32_t cooldown = 0;
+  // Server milliseconds.
+  uint64_t endTime = 0;
+  int32_t seatId = 0;
+};
+
+class RoomPlayer final : public Object {
+ public:
+  // The cannon is the energy room's own in an energy room.
+  explicit RoomPlayer(const KXPROTO::CLFRRoomPlayerInfo& info);
+  RoomPlayer() = default;
+
+  int32_t GetClientSeat() const;
+  bool IsRobot() const { return UserID < kFirstHumanUserId; }
+  bool IsPlayerself() const;
+
+  // Each raises its event only for a change.
+  void SetCurrency(int64_t value);
+  void SetDiamond(int64_t value);
+  void SetGunValue(int64_t value);
+  void SwitchGun(int32_t gun_id);
+  void DeltaCurrency(int64_t delta);
+  void DeltaDiamond(int64_t delta);
+  void DeltaBulletsLeft(int32_t delta);
+  void DeltaGameIntegral(int32_t delta);
+  // Turns the seat's cannons: one server angle and one locked fish for each bullet.
+  void SetRotationAngle(const std::vector<int32_t>& angles, const std::vector<int32_t>& lock_fish_ids);
+
+  void AddItemUsingInfo(const ItemUsingInfo& info) { ItemUsingQueue.push_back(info); }
+  // Raises the first waiting use for the seat to play. Nothing on an empty queue.
+  void ApplyItemUsingInfo();
+
+  int32_t UserID = 0;
+  std::string NickName;
+  int32_t Gender = 0;
+  int32_t Head = 0;
+  int32_t HeadFrame = 0;
+  int32_t Level = 0;
+  int64_t LevelExp = 0;
+  int64_t Currency = 0;
+  int64_t Diamond = 0;
+  int32_t ServerSeat = 0;
+  int32_t CannoId = 0;
+  int64_t GunValue = 0;
+  int32_t BulletsLeft = 0;
+  int32_t GameIntegral = 0;
+  int32_t VIPLevel = 0;
+  std::deque<ItemUsingInfo> ItemUsingQueue;
+
+ private:
+  void Changed(std::string_view event, int64_t old_value, int64_t new_value);
+};
+
+using RoomPlayerPtr = std::shared_ptr<RoomPlayer>;
+
+}  // namespace coral

@@ -1,0 +1,61 @@
+// The hub on a launched client without content, with a signed-in player, and the CLIENT_ events it raises.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "account/game_player.h"
+#include "framework/core/module_manager.h"
+#include "framework/ui/common_module.h"
+#include "framework/ui/game_controller.h"
+#include "hall/hub/main_module.h"
+#include "net/protocol/shared_message.h"
+#include "tests/harness/flow/flow_test.h"
+#include "tests/support/test_log.h"
+
+namespace coral::test {
+
+class HubFixture : public FlowTest {
+ protected:
+  void SetUp() override {
+    // The content is not packed for this test: the launch finds no screens, tables or update, and the reward popup
+    // has no template. None of that is the hub's.
+    for (const auto fragment : {"Resources Load", "下载配置文件失败", "HotUpdate table has no row"}) {
+      AllowError(fragment);
+    }
+    Launch();
+    Await("the modules", [] { return Modules().Get<CommonModule>() != nullptr; });
+    hub_ = &Modules().LoadModule<MainModule>();
+    KXPROTO::CLGTLoginAck login;
+    login.user_id = kUser;
+    login.nickname = "阿珊";
+    Controller().Player = std::make_shared<GamePlayer>(login);
+    Controller().Player->HasUnReadMail = 1;
+    Controller().Player->GuildId = 7;
+    Controller().Player->RankRewardGold = 1;
+    Controller().Player->RunningGameServer = "fish-1";
+    Bus().AddListener(MsgType::KOVRET_RECEIVE_DATA, watcher_, [this](const Message& message) {
+      const std::string name = message["MsgType"].AsString();
+      if (name.starts_with("CLIENT_")) raised_.push_back(name);
+    });
+  }
+
+  // Raises the event as the facade's reply callback would.
+  void Deliver(std::string_view event, const Value& content, ValueMap echoed = {}) {
+    raised_.clear();
+    Bus().SendMessage(event, {}, content, std::move(echoed));
+  }
+  template <class T>
+  void Deliver(std::string_view event, T reply, ValueMap echoed = {}) {
+    Deliver(event, SharedMessage(std::move(reply)).ToValue(), std::move(echoed));
+  }
+  bool Raised(std::string_view name) const { return std::ranges::count(raised_, name) > 0; }
+
+  static constexpr int32_t kUser = 1'000'231;
+  MainModule* hub_ = nullptr;
+  Object watcher_;
+  std::vector<std::string> raised_;
+};
+
+}  // namespace coral::test

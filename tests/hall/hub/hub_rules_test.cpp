@@ -1,0 +1,90 @@
+// The hub's rules where a reply names what it does not hold, and where it pages and marks.
+#include <gtest/gtest.h>
+
+#include "net/protocol/platform/guild.h"
+#include "net/protocol/platform/guild_benefits.h"
+#include "net/protocol/platform/mail.h"
+#include "net/protocol/platform/welfare.h"
+#include "tests/hall/hub/hub_fixture.h"
+
+namespace coral::test {
+namespace {
+
+using namespace KXPROTO;
+using HubRules = HubFixture;
+
+TEST_F(HubRules, APurchaseOrADrawBeforeTheStateIsKnownIsSkippedAndTheRestRuns) {
+  hub_->OnRechargeSuccess(5, 0);  // the gun investment, never queried
+  hub_->OnRechargeSuccess(6, 0);  // the insurance
+  EXPECT_FALSE(hub_->GetInvestGunInfo());
+  EXPECT_FALSE(Raised(MsgType::CLIENT_INVEST_GUN_BUY_NTF));
+
+  Deliver(MsgType::NET_SHAKENUMBER_ACT_ACK, CLPFShakeNumberActAck{.errcode = 0, .number = 4});
+  EXPECT_FALSE(hub_->GetShakeNumberInfo());
+  EXPECT_TRUE(Raised(MsgType::CLIENT_SHAKENUMBER_REFRESH));
+
+  // A box past the seventh is no box.
+  Deliver(MsgType::NET_SHAKENUMBER_QUERY_ACK,
+          CLPFShakeNumberQueryInfoAck{.shake_number_len = 3, .shake_number_array = {21, 5, 13}});
+  Deliver(MsgType::NET_SHAKENUMBER_FETCHBOX_ACK, CLPFShakeNumberFetchBoxRewardAck{}, {{"day", 9}});
+  EXPECT_EQ(hub_->GetShakeNumberInfo()->BoxStateList, (std::array<int32_t, 7>{2, 0, 1, 2, 2, 2, 2}));
+  EXPECT_EQ(hub_->GetShakeNumberInfo()->NumberList, (std::array<int32_t, 7>{1, 5, 3, 0, 0, 0, 0}));
+  EXPECT_TRUE(hub_->CheckShakeNumberRedDot());
+}
+
+TEST_F(HubRules, OnlyAnApplicationTheServerTookShowsAsApplied) {
+  CLPFGuildQueryRecommendListAck list{
+      .len = 2, .array = {{.id = 5}, {.id = 6}}, .join_flags_len = 2, .join_flags_array = {0, 0}};
+  Deliver(MsgType::NET_GUILD_RECOMMENDLIST_ACK, list, {{"OperationType", 2}});
+  Deliver(MsgType::NET_GUILD_JOIN_ACK, CLPFGuildJoinAck{.errcode = 4}, {{"GuildId", 5}});
+  EXPECT_EQ(hub_->GetGuildInfoList()[0].JoinFlag, 0);
+  Deliver(MsgType::NET_GUILD_JOIN_ACK, CLPFGuildJoinAck{.errcode = 0}, {{"GuildId", 6}});
+  EXPECT_EQ(hub_->GetGuildInfoList()[1].JoinFlag, 1);
+  EXPECT_TRUE(Raised(MsgType::CLIENT_GUILD_LIST_REFRESH));
+}
+
+TEST_F(HubRules, TheJournalEndsOnAShortPageAndAMemberPagesOnThroughOthersLines) {
+  const auto page = [](size_t lines, int32_t user) {
+    CLPFGuildBagQueryLogAck ack;
+    ack.log_array.assign(lines, CLPFGuildBagLog{.user_id = user});
+    ack.log_len = static_cast<int32_t>(lines);
+    return ack;
+  };
+  hub_->MyJob = 0;
+  hub_->SendGuildBagQueryLog(1);
+  Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(100, kUser + 1), {{"OperationType", 2}});
+  EXPECT_EQ(hub_->HouseJournalPage, 1);
+  EXPECT_TRUE(hub_->GetGuildBagLogsList().empty());  // a member keeps only their own lines
+  Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(100, kUser), {{"OperationType", 2}});
+  EXPECT_EQ(hub_->HouseJournalPage, 2);
+  EXPECT_EQ(hub_->GetGuildBagLogsList().size(), 100u);
+  Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(99, kUser), {{"OperationType", 2}});
+  Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, CLPFGuildBagQueryLogAck{.errcode = 2}, {{"OperationType", 2}});
+  EXPECT_EQ(hub_->HouseJournalPage, 3);  // a refused page does not count
+
+  hub_->SendGuildBagQueryLog(1);  // starts again
+  EXPECT_EQ(hub_->HouseJournalPage, 0);
+  EXPECT_TRUE(hub_->GetGuildBagLogsList().empty());
+}
+
+TEST_F(HubRules, TheGrabbedGoldStaysWhole) {
+  Deliver(MsgType::NET_GUILD_ACTREDPACKET_ACK, CLPFGuildActRedPacketAck{.grab_result = 5'000'000'000});
+  EXPECT_EQ(hub_->GetCurGrabResult(), 5'000'000'000);
+}
+
+TEST_F(HubRules, MailThatArrivesBeforeTheListLeavesTheListToBeFetchedWhole) {
+  CLPFMailArriveNtf arrival{.mail_info = {.id = 9, .state = 1}};
+  Deliver(MsgType::NET_MAIL_ARRIVE_NTF, arrival);
+  EXPECT_FALSE(hub_->GetAllMail());
+  EXPECT_EQ(Controller().Player->HasUnReadMail, 1);
+
+  Deliver(MsgType::NET_QUERY_ALL_MAIL, CLPFMailQueryAllIdsAck{.len = 2, .array = {9, 3}});
+  arrival.mail_info.id = 12;
+  Deliver(MsgType::NET_MAIL_ARRIVE_NTF, arrival);
+  EXPECT_EQ(*hub_->GetAllMail(), (std::vector<int32_t>{12, 9, 3}));
+  Deliver(MsgType::NET_MAIL_DELETE_NTF, CLPFMailDeleteNtf{.mail_id = 9});
+  EXPECT_EQ(*hub_->GetAllMail(), (std::vector<int32_t>{12, 3}));
+}
+
+}  // namespace
+}  // namespace coral::test

@@ -1,0 +1,58 @@
+#include "room/model/fish_time_converter.h"
+
+#include <gtest/gtest.h>
+
+namespace coral {
+namespace {
+
+TEST(FishTime, WithoutChangesBothClocksAgree) {
+  FishTimeConverter clock;
+  EXPECT_EQ(clock.convertRealTimeToFishTime(1234), 1234u);
+  EXPECT_EQ(clock.convertFishTimeToRealTime(1234), 1234u);
+  EXPECT_EQ(clock.getTimeRate(1234), 1.0f);
+  EXPECT_EQ(clock.getReason(1234), 0);
+}
+
+TEST(FishTime, AFreezeStopsTheClockAndHandsTheRestBack) {
+  FishTimeConverter clock;
+  clock.addTimeRate(1000, 500, 0, 1);
+  EXPECT_EQ(clock.convertRealTimeToFishTime(1200), 1000u);
+  EXPECT_EQ(clock.getTimeRate(1200), 0.0f);
+  EXPECT_EQ(clock.getReason(1200), 1);
+  EXPECT_EQ(clock.convertRealTimeToFishTime(1600), 1100u);
+  EXPECT_EQ(clock.getReason(1500), 0);
+  EXPECT_EQ(clock.convertFishTimeToRealTime(1000), 1500u);
+  EXPECT_EQ(clock.convertFishTimeToRealTime(999), 999u);
+}
+
+TEST(FishTime, HalfSpeedThenNormalAgain) {
+  FishTimeConverter clock;
+  clock.addTimeRate(1000, 1000, 5000, 2);
+  EXPECT_EQ(clock.convertRealTimeToFishTime(1600), 1300u);
+  EXPECT_EQ(clock.convertRealTimeToFishTime(2500), 2000u);
+}
+
+TEST(FishTime, OverlapsAndGaps) {
+  FishTimeConverter in_order;
+  in_order.addTimeRate(1000, 1000, 0, 1);
+  in_order.addTimeRate(1500, 500, 5000, 2);
+  FishTimeConverter reversed;
+  reversed.addTimeRate(1500, 500, 5000, 2);
+  reversed.addTimeRate(1000, 1000, 0, 1);
+  for (const uint64_t t : {900, 1200, 1700, 2500}) {
+    EXPECT_EQ(in_order.convertRealTimeToFishTime(t), reversed.convertRealTimeToFishTime(t)) << t;
+  }
+  // The first is cut where the second begins: stopped for 500, then half speed for 500.
+  EXPECT_EQ(in_order.convertRealTimeToFishTime(2000), 1250u);
+
+  FishTimeConverter gap;
+  gap.addTimeRate(1000, 100, 0, 1);
+  gap.addTimeRate(2000, 100, 0, 7);
+  gap.convertRealTimeToFishTime(0);
+  // The gap runs at normal speed with the reason of what follows it.
+  EXPECT_EQ(gap.getReason(1500), 7);
+  EXPECT_EQ(gap.convertRealTimeToFishTime(1500), 1400u);
+}
+
+}  // namespace
+}  // namespace coral

@@ -1,0 +1,167 @@
+// A room model with its surroundings faked: the requests and toasts are recorded, and the scene is a map of fish.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "account/game_player.h"
+#include "base/clock.h"
+#include "content/tables/fish_tables.h"
+#include "content/tables/global_tables.h"
+#include "content/tables/room_tables.h"
+#include "framework/core/sys_defines.h"
+#include "framework/core/time_helper.h"
+#include "net/protocol/room/entry.h"
+#include "net/protocol/room/gate.h"
+#include "room/model/fishing_room_controller.h"
+#include "room/model/fishing_room_module.h"
+#include "room/model/room_outside.h"
+#include "room/model/room_scene.h"
+#include "room/model/seat_helper.h"
+
+namespace coral::test {
+
+class FakeOutside final : public RoomOutside {
+ public:
+  void SendHitReq(int32_t bullet, int32_t fish, const std::vector<int32_t>&) override {
+    sent.push_back("hit " + std::to_string(bullet) + " " + std::to_string(fish));
+  }
+  void SendBossHitReq(int32_t bullet) override { sent.push_back("boss " + std::to_string(bullet)); }
+  void SendAcrossHitReq(int32_t bullet, int32_t fish, const std::vector<int32_t>&, int64_t cache) override {
+    sent.push_back("across " + std::to_string(bullet) + " " + std::to_string(fish) + " " + std::to_string(cache));
+  }
+  void SendAcrossBossHitReq(int32_t bullet, int64_t cache) override {
+    sent.push_back("across boss " + std::to_string(bullet) + " " + std::to_string(cache));
+  }
+  void SendRobotHitRpt(int32_t bullet, int32_t fish) override {
+    sent.push_back("robot " + std::to_string(bullet) + " " + std::to_string(fish));
+  }
+  void SendEnterFishingGameReq(int32_t, int32_t, int32_t, int32_t) override { sent.push_back("enter"); }
+  void SendExitSiteReq(int32_t site, int32_t reason) override {
+    sent.push_back("exit site " + std::to_string(site) + " " + std::to_string(reason));
+  }
+  void SendWarheadLockReq(const ItemInfo&, int32_t) override { sent.push_back("warhead lock"); }
+  void SendWarheadBoomReq() override { sent.push_back("warhead boom"); }
+  void SendBossNextAppearTimeReq() override {}
+  void SendMatchRankReq(int32_t) override {}
+  void SendGunForgeReq(int8_t) override {}
+  void SendRoomUserCountSummaryReq() override {}
+  void SendRoomUserCountDetailReq(int32_t, int32_t, int32_t) override {}
+  void QuitScene() override { sent.push_back("quit"); }
+  void ReturnToHall() override { sent.push_back("hall"); }
+  void Toast(std::string_view text) override { toasts.emplace_back(text); }
+  void ErrorToast(const INetProtocol&) override { toasts.emplace_back("error"); }
+  void OpenUI(EnumUIType, const ValueList&) override {}
+  GamePlayer* Profile() override { return profile.get(); }
+
+  std::vector<std::string> sent;
+  std::vector<std::string> toasts;
+  std::shared_ptr<GamePlayer> profile;
+};
+
+class FakeScene final : public RoomScene {
+ public:
+  std::optional<FishObject> FindFishById(int32_t id) override {
+    const auto found = fish.find(id);
+    return found == fish.end() ? std::nullopt : std::optional(found->second);
+  }
+  std::optional<FishObject> FindBossPart(int32_t) override { return std::nullopt; }
+  std::vector<int32_t> VisibleBossParts() override { return {}; }
+  std::vector<int32_t> FindFishByRadius(int32_t, float) override { return {}; }
+  std::vector<int32_t> BonusFishOnScreen() override { return {}; }
+  std::optional<Vec2> FirePoint(int32_t, int32_t) override { return fire_point; }
+  bool IsBulletOnScreen(int32_t) override { return true; }
+  Vec2 CanvasSize() override { return {1920, 1080}; }
+
+  std::map<int32_t, FishObject> fish;
+  Vec2 fire_point{960, 0};
+};
+
+inline constexpr int32_t kOwnUser = 1'000'001;
+inline constexpr int64_t kStartMs = 1'750'000'000'000;
+
+class RoomTest : public ::testing::Test {
+ protected:
+  ManualClock clock_{kStartMs};
+  std::shared_ptr<FakeOutside> outside_ = std::make_shared<FakeOutside>();
+  std::shared_ptr<FakeScene> scene_ = std::make_shared<FakeScene>();
+
+  RoomTest() {
+    Sys().RoomConfigID = 1;
+    Sys().SceneType = EnumSceneType::FishScene;
+    Sys().IsInFishingGame = true;
+    Sys().NormalBulletSpeedRate = 1;
+    Sys().PenetrateBulletSpeedRate = 1;
+    SeatHelper::SetMyServerSeatPosition(0);
+    KXPROTO::CLGTLoginAck login{};
+    login.user_id = kOwnUser;
+    login.currency = 10'000;
+    outside_->profile = std::make_shared<GamePlayer>(login);
+    TimeHelper::SetServerTimestamp(kStartMs);
+  }
+  ~RoomTest() override { Clock::Install(nullptr); }
+
+  void LoadTables() {
+    Clock::Install(&clock_);
+    TimeHelper::SetServerTimestamp(kStartMs);
+    Service<RoomOutside>::Connect(outside_);
+    Service<RoomScene>::Connect(scene_);
+    TFishGlobalHelper::LoadData({TFishGlobal{.Id = 1, .BulletLimit = 40, .BulletRate = {6, 4}, .BulletSpeed = {1, 1}}});
+    TFishHelper::LoadData({TFish{.Id = 1, .Name = "小丑鱼", .Multiple = 2, .ViewFloor = 1, .Radius = 10},
+                           TFish{.Id = 3, .Name = "大白鲨", .Multiple = 70, .ViewFloor = 3, .Radius = 20}});
+    TFishBossHelper::LoadData(
+        {TFishBoss{.Id = 1,
+                   .Name = "赤焰龙王",
+                   .PathType = 1,
+                   .Behaviour = {1, 2, 1, 2},
+                   .BehaviourTime = {5000, 3000, 5000, 3000},
+                   .Xstart = -400,
+                   .Xend = 400},
+         TFishBoss{.Id = 2, .Name = "空转", .PathType = 2, .Behaviour = {}, .BehaviourTime = {}}});
+    TPathNameHelper::LoadData({TPathName{.Id = 1, .name = "Line"}, TPathName{.Id = 2, .name = "Stay"}});
+    TPathWayPointsHelper::LoadData({TPathWayPoints{.Id = 1, .key = "Line", .points = {{-1000, 0, 0}, {1000, 0, 0}}},
+                                    TPathWayPoints{.Id = 2, .key = "Stay", .points = {{100, 50, 0}}}});
+    TFishRoomHelper::LoadData({TFishRoom{.Id = 1, .Type = EnumFishingRoomType::Common, .ViewAngle = 1}});
+  }
+
+  void Seat(int32_t seat, int32_t user_id, int64_t gold = 10'000) {
+    KXPROTO::CLFRRoomPlayerInfo info{};
+    info.user_id = user_id;
+    info.seat_id = seat;
+    info.currency = gold;
+    info.gun_value = 10;
+    module_->AddPlayer(std::make_shared<RoomPlayer>(info));
+  }
+  static KXPROTO::CLFRFishAppearInfo Fish(int32_t id, int32_t path, uint64_t start, uint64_t stop, int32_t config = 1) {
+    KXPROTO::CLFRFishAppearInfo info{};
+    info.fish_id = id;
+    info.config_id = config;
+    info.path_id = path;
+    info.start_time = start;
+    info.stop_time = stop;
+    return info;
+  }
+  void Step(double seconds) {
+    clock_.Advance(seconds);
+    module_->Update(static_cast<float>(seconds));
+  }
+  uint64_t Now() const { return TimeHelper::GetServerTimestamp(); }
+
+  // Made once the tables are there.
+  std::shared_ptr<FishingRoomModule> module_;
+  std::unique_ptr<FishingRoomController> owned_controller_;
+  FishingRoomController& controller_ = Controller();
+
+ private:
+  FishingRoomController& Controller() {
+    LoadTables();
+    module_ = std::make_shared<FishingRoomModule>();
+    owned_controller_ = std::make_unique<FishingRoomController>(module_);
+    return *owned_controller_;
+  }
+};
+
+}  // namespace coral::test

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include "framework/core/message_center.h"
+#include "net/protocol/room/boss.h"
+#include "net/protocol/room/shooting.h"
+#include "room/model/room_bullet.h"
+#include "tests/room/model/room_fixture.h"
+#include "tests/support/test_log.h"
+
+namespace coral::test {
+namespace {
+
+// Counts an event's deliveries while it lives.
+struct Counter : Object {
+  explicit Counter(std::string_view name) {
+    Bus().AddListener(name, *this, [this](const Message&) { ++count; });
+  }
+  ~Counter() override { Bus().RemoveListeners(*this); }
+  int count = 0;
+};
+
+TEST_F(RoomTest, AFishSwimsItsPathInFishTimeThroughAFreeze) {
+  const uint64_t start = Now() + 1000;
+  auto info = Fish(7, 1, start, start + 2000);
+  module_->AddFish(info);
+  Step(1.0);
+  const RoomFishPtr fish = module_->GetFishById(7);
+  ASSERT_TRUE(fish);
+  EXPECT_FLOAT_EQ(fish->SnapshotInfo().x, -1000);
+  // A second later, halfway: the line's midpoint.
+  Step(1.0);
+  EXPECT_NEAR(fish->SnapshotInfo().x, 0, 0.5);
+  // Frozen for 500 ms from now: it holds, and its death moves by as much.
+  fish->AddTimeRate(Now(), 500, 0, 1);
+  Step(0.25);
+  EXPECT_NEAR(fish->SnapshotInfo().x, 0, 0.5);
+  EXPECT_EQ(fish->SnapshotInfo().timeRateReason, 1);
+  EXPECT_EQ(fish->GetRealTimeForDead(), start + 2500);
+  Step(0.75);
+  EXPECT_NEAR(fish->SnapshotInfo().x, 500, 0.5);
+}
+
+TEST_F(RoomTest, FromAFarSeatThePathIsTurned) {
+  SeatHelper::SetMyServerSeatPosition(3);
+  auto info = Fish(7, 1, Now(), Now() + 2000);
+  info.offset_y = 100;
+  module_->AddFish(info);
+  Step(0.001);
+  const RoomFishPtr fish = module_->GetFishById(7);
+  ASSERT_TRUE(fish);
+  EXPECT_NEAR(fish->SnapshotInfo().x, 1000, 1.5);
+  EXPECT_FLOAT_EQ(fish->SnapshotInfo().y, -100);
+  EXPECT_EQ(SeatHelper::ConvertServerSeatPositionToClient(0), 2);
+  EXPECT_EQ(SeatHelper::ConvertDisplayAngleToServer(45.7f), -135);
+}
+
+TEST_F(RoomTest, AFishOfOnePointStandsStillAndOneWithoutAPathIsSkipped) {
+  ExpectError("路径 99");
+  module_->AddFish(Fish(1, 99, Now(), Now() + 1000));
+  module_->AddFish(Fish(2, 2, Now(), Now() + 1000));
+  Step(0.5);
+  EXPECT_FALSE(module_->GetFishById(1));
+  const RoomFishPtr still = module_->GetFishById(2);
+  ASSERT_TRUE(still);
+  EXPECT_FLOAT_EQ(still->SnapshotInfo().x, 100);
+  EXPECT_FLOAT_EQ(still->SnapshotInfo().y, 50);
+}
+
+TEST_F(RoomTest, AFishThatTakesAnIdsPlaceEndsTheOldOneFirst) {
+  Counter destroyed(MsgType::ROOM_FISH_DESTROY);
+  module_->AddFish(Fish(5, 1, Now(), Now() + 10000));
+  Step(0.1);
+  module_->AddFish(Fish(5, 1, Now(), Now() + 10000));
+  Step(0.1);
+  EXPECT_EQ(destroyed.count, 1);
+  EXPECT_EQ(module_->RoomFishMap().size(), 1u);
+}
+
+TEST_F(RoomTest, BirthsExpiryAndDepth) {
+  Counter created(MsgType::ROOM_FISH_CREATE);
+  Counter destroyed(MsgType::ROOM_FISH_DESTROY);
+  module_->AddFish(Fish(1, 1, Now() + 100, Now() + 200));
+  module_->AddFish(Fish(2, 1, Now() + 50, Now() + 5000, 3));
+  Step(0.06);
+  EXPECT_EQ(created.count, 1);
+  Step(0.2);
+  EXPECT_EQ(created.count, 2);
+  EXPECT_EQ(destroyed.count, 1);
+  // Floor 3 first, then floor 1: -0.49, then -49 + 20 + 10 later.
+  module_->AddFish(Fish(3, 1, Now(), Now() + 5000));
+  Step(0.01);
+  EXPECT_FLOAT_EQ(module_->GetFishById(2)->SnapshotInfo().z, -0.49f);
+  EXPECT_FLOAT_EQ(module_->GetFishById(3)->SnapshotInfo().z, -0.29f);
+}
+
+TEST(Bullets, RoundTheScreenFromTheBottom) {
+  const Vec2 screen(1920, 1080);
+  auto first = GenerateBulletPathNode({960, 0}, 0, 45, false, screen);
+  EXPECT_NEAR(first.EndPosition.x, 1920, 0.01);
+  EXPECT_NEAR(first.EndPosition.y, 960, 0.01);
+  EXPECT_EQ(first.EndTimestamp, 1357u);
+  EXPECT_EQ(first.ReboundAngle, 135);
+  auto second = GenerateBulletPathNode(first.EndPosition, first.EndTimestamp, first.ReboundAngle, false, screen);
+  EXPECT_NEAR(second.EndPosition.x, 1800, 0.01);
+  EXPECT_NEAR(second.EndPosition.y, 1080, 0.01);
+  EXPECT_EQ(second.ReboundAngle, 225);
+  auto up = GenerateBulletPathNode({960, 100}, 0, 90, false, screen);
+  EXPECT_EQ(up.EndPosition, Vec2(960, 1080));
+  EXPECT_EQ(up.EndTimestamp, 980u);
+  EXPECT_EQ(up.ReboundAngle, 270);
+  auto through = GenerateBulletPathNode({960, 500}, 0, 45, true, screen);
+  EXPECT_NEAR(through.EndPosition.x, 1920, 0.01);
+  EXPECT_NEAR(through.EndPosition.y, 1460, 0.01);
+}
+
+TEST(Bullets, OneThatMeetsACornerComesBack) {
+  const Vec2 screen(1920, 1080);
+  auto corner = GenerateBulletPathNode({840, 0}, 0, 45, false, screen);
+  EXPECT_EQ(corner.EndPosition, Vec2(1920, 1080));
+  EXPECT_EQ(corner.ReboundAngle, 225);
+  auto back = GenerateBulletPathNode(corner.EndPosition, 0, corner.ReboundAngle, false, screen);
+  EXPECT_GE(back.EndPosition.y, 0);
+  EXPECT_LE(back.EndPosition.x, 1920);
+  EXPECT_GE(back.EndPosition.x, 0);
+}
+
+TEST_F(RoomTest, AHomingBulletFollowsItsFishAndStraightUpHasAHeading) {
+  Seat(0, kOwnUser);
+  // 500 pixels straight above the cannon.
+  scene_->fish[9] = {.world_position = {0, (500.0f - 540) / 100}, .on_screen = true, .valid = true};
+  const auto bullet = controller_.CreateVirtualBulletForPlayerSelf(90, 9, false, 0);
+  ASSERT_TRUE(bullet);
+  EXPECT_EQ(bullet->LockFishId(), 9);
+  clock_.Advance(0.25);
+  bullet->UpdateSnapshotInfo(Now());
+  EXPECT_NEAR(bullet->SnapshotInfo().y * 1080, 250, 0.5);
+  EXPECT_FLOAT_EQ(bullet->SnapshotInfo().rotation, 90);
+  clock_.Advance(0.251);
+  bullet->UpdateSnapshotInfo(Now());
+  EXPECT_EQ(bullet->LockFishId(), 0);
+}
+
+TEST_F(RoomTest, AnotherSeatsShotIsSeenFromEachSide) {
+  Seat(0, kOwnUser);
+  Seat(2, 2'000'000);
+  KXPROTO::CLFRShootNtf shot{};
+  shot.seat_id = 2;
+  shot.bullet_id = 77;
+  shot.angle = 60;
+  controller_.ProcessShootNtf(shot);
+  ASSERT_TRUE(module_->GetBulletById(77));
+  EXPECT_EQ(module_->GetBulletById(77)->PathNodes().front().Angle, 240);
+}
+
+TEST_F(RoomTest, AnEarlyHitWaitsForTheShotsIdAndARefusalDropsIt) {
+  Seat(0, kOwnUser);
+  module_->AddFish(Fish(4, 1, Now(), Now() + 10000));
+  Step(0.01);
+  const int32_t permit = module_->GetBulletPermit();
+  const auto early = controller_.CreateVirtualBulletForPlayerSelf(90, 0, false, 0);
+  ASSERT_TRUE(early);
+  EXPECT_LT(early->BulletId(), 0);
+  controller_.ProcessHitLogic(early->BulletId(), 4);
+  EXPECT_TRUE(outside_->sent.empty());
+  EXPECT_EQ(module_->GetBulletPermit(), permit);
+  KXPROTO::CLFRShootAck reply{};
+  reply.bullet_id = 501;
+  reply.currency_delta = -10;
+  controller_.ProcessShootAck(reply, 90, early);
+  EXPECT_EQ(outside_->sent, std::vector<std::string>{"hit 501 4"});
+  EXPECT_EQ(outside_->profile->Currency, 9'990);
+
+  const auto refused = controller_.CreateVirtualBulletForPlayerSelf(90, 0, false, 0);
+  controller_.ProcessHitLogic(refused->BulletId(), 4);
+  KXPROTO::CLFRShootAck error{};
+  error.errcode = 3;
+  controller_.ProcessShootAck(error, 90, refused);
+  EXPECT_EQ(outside_->sent.size(), 1u);
+  EXPECT_TRUE(module_->RoomBulletWaitingList().empty());
+  EXPECT_EQ(outside_->profile->Currency, 9'990);
+}
+
+TEST_F(RoomTest, AWinOnAFishThatHasLeftReachesTheSeatAtOnce) {
+  Seat(0, kOwnUser);
+  KXPROTO::CLFRHitAck win{};
+  win.is_boom = 1;
+  win.currency_delta = 200;
+  controller_.ProcessHitAck(win, 1, 42);
+  EXPECT_EQ(outside_->profile->Currency, 10'200);
+  EXPECT_EQ(module_->Playerself()->Currency, 10'200);
+}
+
+TEST_F(RoomTest, TheIdleKickGoesOutOnce) {
+  Seat(0, kOwnUser);
+  clock_.Advance((FishingRoomModule::kIdleLimitMs - 1) / 1000.0);
+  module_->Update(0.016f);
+  EXPECT_TRUE(outside_->sent.empty());
+  Step(0.001);
+  Step(0.016);
+  Step(0.016);
+  EXPECT_EQ(outside_->sent, std::vector<std::string>{"quit"});
+  EXPECT_FALSE(Sys().IsInFishingGame);
+}
+
+TEST_F(RoomTest, ARefusedExitLetsTheSeatFireAgain) {
+  Seat(0, kOwnUser);
+  Sys().IsInFishingGame = false;
+  KXPROTO::CLFRExitGameAck refused{};
+  refused.errcode = 5;
+  bool left = false;
+  controller_.ProcessExitGameAck(refused, [&] { left = true; });
+  EXPECT_FALSE(left);
+  EXPECT_TRUE(Sys().IsInFishingGame);
+}
+
+TEST_F(RoomTest, ARefusedEntryInsideTheFishingSceneLeavesTheSite) {
+  Sys().SiteId = 1;
+  KXPROTO::CLFREnterGameWithPasswordAck refused{};
+  refused.errcode = 9;
+  controller_.ProcessEnterFishingRoomAck(refused, 1, false);
+  EXPECT_EQ(outside_->sent, std::vector<std::string>{"exit site 1 0"});
+  Sys().SceneType = EnumSceneType::MainScene;
+  outside_->sent.clear();
+  controller_.ProcessEnterFishingRoomAck(refused, 1, false);
+  EXPECT_TRUE(outside_->sent.empty());
+}
+
+TEST_F(RoomTest, ABossWithoutACycleIsSkippedAndAKillAfterItsTimeKnowsIt) {
+  ExpectError("行为周期为零");
+  module_->AddBoss({2, Now(), Now() + 1000, 100});
+  EXPECT_FALSE(module_->GetBoss());
+  module_->AddBoss({1, Now(), Now() + 1000, 100});
+  Step(1.5);
+  EXPECT_FALSE(module_->GetBoss());
+  int32_t killed = 0;
+  Object listener;
+  Bus().AddListener(MsgType::ROOM_BOSS_KILL_NTF, listener, [&](const Message& message) {
+    for (const auto& [key, value] : message.Parameters())
+      if (key == "Id") killed = value.AsInt();
+  });
+  controller_.ProcessBossKilledNtf({});
+  EXPECT_EQ(killed, 1);
+  Bus().RemoveListeners(listener);
+}
+
+TEST_F(RoomTest, ABossMovesOnItsCycle) {
+  module_->AddBoss({1, Now(), Now() + 100000, 100});
+  Step(2.5);
+  const BossSnapshotInfo& boss = module_->GetBoss()->SnapshotInfo();
+  EXPECT_EQ(boss.behaviour, 1);
+  EXPECT_NEAR(boss.z, -800 * 0.3f, 0.5);
+  Step(3.5);
+  EXPECT_EQ(boss.behaviour, 2);
+  EXPECT_FLOAT_EQ(boss.circlePercent, 0.375f);
+  EXPECT_NEAR(boss.x, 800, 0.5);
+}
+
+}  // namespace
+}  // namespace coral::test
