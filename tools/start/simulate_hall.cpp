@@ -24,6 +24,10 @@ constexpr uint32_t kAndroidPlatform = 2;
 SimulateHall& SimulateHall::StartIn(std::string_view scene, int game_group) {
   Scenes::Load(scene);
   Node& node = Node::Create("SimulateHall");
+  // What the launch scene carries: the content root with the hall's script host, which the sign-in starts, and the
+  // bootstrap that makes the canvas.
+  node.Add("AppRoot");
+  node.Add("QelMain");
   node.Add<StartGame>();
   SimulateHall& shortcut = node.Add<SimulateHall>();
   shortcut.GameGroupID = game_group;

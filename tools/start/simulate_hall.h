@@ -14,7 +14,7 @@ class SimulateHall final : public Component {
   // The scene that the shortcut starts in, in place of the login scene.
   static constexpr std::string_view kScene = "MainScene";
 
-  // Loads that scene and puts a shortcut for the group in it, with the bootstrap that makes the canvas.
+  // Loads that scene and puts a shortcut for the group in it, with the content root and the bootstrap.
   static SimulateHall& StartIn(std::string_view scene, int game_group);
 
   int GameGroupID = 0;
