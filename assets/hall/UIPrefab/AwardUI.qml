@@ -10,13 +10,13 @@ Item {
         anchors.centerIn: parent
         title: "恭喜获得"
         closeName: ""
-        width: Math.max(900, goods.width + 210)
+        width: Math.max(900, (goods ? goods.width : 0) + 210)
         height: shelf.height + 250
 
         Well {
             id: shelf
             width: parent.width
-            height: Math.min(650, Math.max(124, goods.height) + 176)
+            height: Math.min(650, Math.max(124, goods ? goods.height : 0) + 176)
 
             ScrollView {
                 anchors.fill: parent
@@ -25,7 +25,7 @@ Item {
                 Item {
                     objectName: "Content"
                     width: parent.width
-                    height: goods.height + 176
+                    height: (goods ? goods.height : 0) + 176
 
                     Grid {
                         id: goods
