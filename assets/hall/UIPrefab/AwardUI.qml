@@ -24,13 +24,14 @@ Item {
                 // The cells are shown enlarged, with their names hanging below.
                 Item {
                     objectName: "Content"
-                    width: parent.width
+                    width: shelf.width
                     height: (goods ? goods.height : 0) + 176
 
                     Grid {
                         id: goods
                         objectName: "rectGoods"
-                        anchors.horizontalCenter: parent.horizontalCenter
+                        // Centred on the shelf, which the scroll view's content may not span.
+                        x: Math.max(0, (shelf.width - childrenRect.width) / 2)
                         y: 62
                         columns: 6
                         columnSpacing: 92

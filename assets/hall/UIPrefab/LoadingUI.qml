@@ -66,6 +66,7 @@ Item {
         }
         Picture {
             y: bar ? bar.y + (bar.height - height) / 2 : 0
+            z: 1
             x: bar ? bar.x + bar.width * bar.value / bar.to - width / 2 : 0
             width: 130
             height: 100
