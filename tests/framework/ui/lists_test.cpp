@@ -85,7 +85,8 @@ TEST_F(Lists, AnItemCellHidesWhatItCannotShowAndKeepsItsCountHidden) {
   Node& holder = Make(R"(Row { ItemCell { objectName: "cell" } })");
   auto& cell = holder.Child("cell").GetOrAdd<ItemInfoItem>();
   int clicks = 0;
-  cell.SetItemView(ItemInfo::Of({0, 2}, 120), [&](ItemInfoItem&) { ++clicks; }, true, true);
+  cell.SetItemView(
+      ItemInfo::Of({0, 2}, 120), [&](ItemInfoItem&) { ++clicks; }, true, true);
   Step();
   EXPECT_FALSE(Shown("cell/txtNumber"));
   Tap("cell/imgItemIcon");
