@@ -73,9 +73,10 @@ class TemplateBuilder {
 
   // Widgets, behaviours and clips, once every node of the instance exists, so that fields can name any of them.
   void Attach() {
-    for (const auto& [node, object] : parts_) {
+    for (const auto& part : parts_) {
+      Node* node = part.first.Get();
       if (!node) continue;
-      frame::Guarded(Format("a part of {0}", node->Path()), [&] { AttachPart(*node, *object); });
+      frame::Guarded(Format("a part of {0}", node->Path()), [&] { AttachPart(*node, *part.second); });
     }
   }
 

@@ -116,17 +116,23 @@ void Tree::RunDestruction() {
   }
 }
 
-void Tree::WatchLayout(QQuickItem& item) { layouts_.emplace_back(&item); }
+void Tree::WatchLayout(QQuickItem& item) {
+  layouts_.emplace_back(&item);
+  layouts_sorted_ = false;
+}
 
 void Tree::SettleLayouts() {
   std::erase_if(layouts_, [](const QPointer<QQuickItem>& item) { return item.isNull(); });
-  const auto depth = [](const QQuickItem* item) {
-    int levels = 0;
-    for (; item; item = item->parentItem()) ++levels;
-    return levels;
-  };
-  std::stable_sort(layouts_.begin(), layouts_.end(),
-                   [&](const auto& a, const auto& b) { return depth(a.data()) > depth(b.data()); });
+  if (!layouts_sorted_) {
+    const auto depth = [](const QQuickItem* item) {
+      int levels = 0;
+      for (; item; item = item->parentItem()) ++levels;
+      return levels;
+    };
+    std::stable_sort(layouts_.begin(), layouts_.end(),
+                     [&](const auto& a, const auto& b) { return depth(a.data()) > depth(b.data()); });
+    layouts_sorted_ = true;
+  }
   for (const QPointer<QQuickItem>& item : layouts_) {
     if (item && item->isVisible()) item->ensurePolished();
   }

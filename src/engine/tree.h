@@ -70,7 +70,9 @@ class Tree {
   std::unique_ptr<Node> root_;
   QQuickItem* staging_ = nullptr;
   Node* scene_ = nullptr;
+  // The innermost first, once sorted; a layout that moves to another parent keeps its place.
   std::vector<QPointer<QQuickItem>> layouts_;
+  bool layouts_sorted_ = true;
   std::vector<Ref<Component>> running_;
   std::vector<Ref<Component>> starts_;
   std::vector<Ref<Node>> doomed_nodes_;

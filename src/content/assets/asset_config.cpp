@@ -35,6 +35,8 @@ void AssetConfig::SetAssetType(UpdateType type, AssetSourceType source) {
 
 void AssetConfig::SetPathParam(std::string_view url_origin, std::string_view data_dir, bool is_main_project) {
   const std::string dir = DataDir(data_dir);
+  // The packaged list of another folder.
+  _allAssets.reset();
   const Platform& platform = Platform::Get();
   persistentDataPath = platform.DataFolder().string() + dir + "/";
   url = std::string(url_origin) + GetPlatform() + "/";

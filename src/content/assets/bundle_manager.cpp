@@ -188,7 +188,8 @@ ArchivePtr BundleManager::GetUnSecretBundle(const std::string& path) const {
                                                  file_name.size() - hash_at - 1 - AssetConfig::Bundle_PostFix.size())
             : std::string_view();
   if (!named || !EqualsIgnoreCase(hash, Md5Hex(*bytes))) {
-    Log::Error("the archive {0} does not have the digest that its name gives", path);
+    // Like an archive that cannot be opened.
+    Log::Error("55{0}: the file does not have the digest that the file list gives", path);
     return nullptr;
   }
   if (Sys().IsBundleSecret) {
@@ -197,7 +198,7 @@ ArchivePtr BundleManager::GetUnSecretBundle(const std::string& path) const {
   }
   const std::string root = "/" + (IsSafeRelativePath(NameEN) ? NameEN : std::string("content"));
   ArchivePtr archive = Archive::Open(std::move(*bytes), root);
-  if (!archive) Log::Error("cannot open the archive {0}", path);
+  if (!archive) Log::Error("55{0}", path);
   return archive;
 }
 

@@ -87,8 +87,9 @@ TEST_F(BundleManagerTest, RefusesArchiveFilesThatAreDamagedOrMisnamed) {
   const std::string renamed = "ui_" + Md5Hex(bytes) + ".bundle";
   WriteFileAtomically(folder / renamed, bytes);
 
-  test::ExpectError("does not have the digest that its name gives");
-  test::ExpectError("cannot open the archive");
+  test::ExpectError("does not have the digest that the file list gives");
+  // What cannot be opened is logged with "55" and the path.
+  test::ExpectError("55" + (folder / renamed).string());
   test::AllowError("refused");
   for (const char* name : {"ui_00000000000000000000000000000000.bundle", "plain.bundle", renamed.c_str()})
     EXPECT_EQ(Manager().GetUnSecretBundle((folder / name).string()), nullptr) << name;

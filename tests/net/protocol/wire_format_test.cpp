@@ -4,6 +4,7 @@
 
 #include "net/protocol/frame.h"
 #include "net/protocol/platform/binding.h"
+#include "net/protocol/platform/exchange_cards.h"
 #include "net/protocol/platform/guild.h"
 #include "net/protocol/platform/mail.h"
 #include "net/protocol/platform/notices.h"
@@ -61,6 +62,9 @@ TEST(WireFormat, Gate) {
              "0100 0500  00 40420F00 0300 E9B1BC 01 02000000 03000000 04000000 05000000 0600000000000000"
              "07000000 0800000000000000 0100 39 0A00000000000000 00F2052A01000000 0C00000000000000 0D00000000000000"
              "01000000 01000000 02000000 0300000000000000  00286BEE 0200 7B7D");
+  ExpectWire(CLGTLoginReq{.login_type = 4, .token = "t", .region = "r", .pc_type = 2},
+             "0100 0300  04 0100 74 0000 0100 72 02000000");
+  ExpectWire(CLGTDisconnectNtf{.code = 200}, "0100 0200  C8");
 }
 
 TEST(WireFormat, FishingHall) {
@@ -69,10 +73,26 @@ TEST(WireFormat, FishingHall) {
   ExpectWire(CLFMGunForgeReq{.use_crystal = 1}, "0A00 0500  01");
   ExpectWire(CLFMRoomUserCountDetailAck{.amount_len = 3, .amount_array = {4, 0, 2}, .password_exist = {0, 1, 0}},
              "0A00 0C00  00 03000000 040002 000100");
+  ExpectWire(
+      CLFMMatchRankAck{.my_day_integral = 1,
+                       .my_day_rank = 2,
+                       .my_week_integral = 3,
+                       .top_week_user_id = 4,
+                       .top_week_nickname = "n",
+                       .top_week_integral = 5,
+                       .rank_section_len = 1,
+                       .rank_section_array = {{.min_rank = 6, .max_rank = 7, .nickname = "m", .integral = 8}}},
+      "0A00 0800  01000000 02000000 03000000 04000000 0100 6E 05000000  01000000 06000000 07000000 0100 6D 08000000");
 }
 
 TEST(WireFormat, FishingRoom) {
   ExpectWire(CLFRShootReq{.angle = -30, .lock_fish = 258, .multiple = 200}, "0B00 1200  E2FFFFFF 02010000 C8");
+  ExpectWire(CLFRShootReq2{.angle = 90, .lock_fish = -1, .multiple = 5, .multipleCost = 2},
+             "0B00 7100  5A000000 FFFFFFFF 05 02");
+  ExpectWire(
+      CLFREnterGameWithPasswordAck{
+          .time_stamp = 0x0102030405060708, .room_id = 5, .match_finish_count = 2, .is_matching = 1},
+      "0B00 6B00  00 0807060504030201 05000000 02000000 01");
   ExpectWire(CLFRHitNtf{.seat_id = 1,
                         .bullet_id = 2,
                         .fish_id = 3,
@@ -128,6 +148,9 @@ TEST(WireFormat, Platform) {
   ExpectWire(CLPFGuildKickMemberNtf{.user_id = 5, .nickname = "a", .job = 1}, "0200 4600  05000000 0100 61 01");
   ExpectWire(CLPFSubGamesOnlineCountAck{.array_len = 1, .array = {{.group_id = 2, .service_id = 3, .online_count = 4}}},
              "0200 9700  01 02000000 03000000 04000000");
+  ExpectWire(CLPFRoomGoldUpdateNtf{.groupId = 3, .Score = -2}, "0200 5F00  03000000 FEFFFFFFFFFFFFFF");
+  ExpectWire(CLPFAccountBindStateAck{.bind_type_length = 2, .bind_type_array = {1, 4}}, "0200 A100  00 02 0104");
+  ExpectWire(CLPFCdkeyUseReqAck{.errcode = 3, .cdkey_Num = INT64_MIN}, "0200 9D00  03 0000000000000080");
 }
 
 }  // namespace

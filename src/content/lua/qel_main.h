@@ -1,0 +1,84 @@
+// A Lua host: one script environment, its module loader, and the calls into the boot script's global hooks once a
+// frame, at each fixed step, after each frame, for each received server frame and for each event of the bus.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/assets/script_host.h"
+#include "content/lua/lua_bundle_loader.h"
+#include "content/lua/lua_env.h"
+
+namespace coral {
+
+class Message;
+class Template;
+
+class QelMain final : public ScriptHost {
+ public:
+  // A node that the boot script finds as a global.
+  struct Injection {
+    std::string name;
+    Ref<Node> value;
+  };
+
+  static constexpr float GCInterval = 1.0f;
+
+  QelMain();
+  ~QelMain() override;
+
+  void SetLuaParam(std::string_view boot, std::string_view asset_path) override;
+  // Over the context's archives, the scripts being under "Assets/GameRes/<name_en>/LuaBytes". Without a context, or
+  // for one of loose assets, there are no scripts. What the boot script raises leaves this call.
+  void Init(Context* context, std::string_view name_en) override;
+  // The same over any source of script assets, such as a game packaged with the app.
+  // `prefabs` answers the scripts' Game.LoadPrefab; it may be empty.
+  void InitWithScripts(LuaBundleLoader::ReadAsset read,
+                       std::function<std::shared_ptr<const Template>(const std::string&)> prefabs,
+                       std::string_view name_en);
+  void DoString(std::string_view script) override;
+  void OnGameReconnected(std::string_view game_data) override;
+  void Destroy() override;
+
+  bool IsInited() const { return _inited; }
+  // Null while there is none.
+  lua::Env* GetEnv() const { return luaEnv.get(); }
+  std::vector<Injection> injections;
+  bool InitOnAwake = false;
+
+  void OnReceiveNetData(const Message& message);
+  void OnReceiveKovretData(const Message& message);
+
+ private:
+  void Configure(const Value& fields) override;
+  void Awake() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void LateUpdate() override;
+
+  void Boot(std::unique_ptr<LuaBundleLoader> bundle_loader);
+  void ClearHooks();
+  void CloseEnv();
+
+  double lastGCTime = 0;
+  std::unique_ptr<lua::Env> luaEnv;
+  std::string luaBoot = "Main";
+  std::string luaAssetPath = "Assets/GameRes/Hall/Lua/";
+  bool _inited = false;
+  std::unique_ptr<LuaBundleLoader> bundle_loader_;
+  std::unique_ptr<LuaFileLoader> file_loader_;
+
+  lua::Function _luaUpdate;
+  lua::Function _luaFixedUpdate;
+  lua::Function _luaLateUpdate;
+  lua::Function _luaSceneLoaded;
+  lua::Function _luaSceneUnloaded;
+  lua::Function _luaActiveSceneChanged;
+  lua::Function _luaReceiveNetData;
+  lua::Function _luaReceiveKovretData;
+  lua::Function _luaGameReconnected;
+};
+
+}  // namespace coral

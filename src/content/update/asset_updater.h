@@ -1,0 +1,73 @@
+// Brings the hall's archives up to date from the content server: fetches the file list, downloads the archives that are
+// new or changed one after another, deletes those the list no longer names, and then keeps the list as the local one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/assets/file_list.h"
+#include "engine/component.h"
+#include "platform/jobs.h"
+
+namespace coral {
+
+class AssetConfig;
+
+enum class ProgressType { CheckFileList, Download };
+
+class AssetUpdater final : public Component {
+ public:
+  // The codes of onError.
+  static constexpr int kFailed = 1;
+  static constexpr int kHttpStatus = 2;
+
+  static FileList TextToBundleMap(std::string_view text, bool strict, std::string* error = nullptr) {
+    return ParseFileList(text, strict, error);
+  }
+  static std::string FileName(const FileNode& node) { return ArchiveFileName(node); }
+
+  // Set before StartUpdate.
+  std::function<void(int64_t total_bytes)> onCheckDone;
+  std::function<void()> updateComplete;
+  std::function<void(ProgressType, int64_t loaded, int64_t total)> onProgress;
+  std::function<void(int code, const std::string& text)> onError;
+
+  // `version` is not used.
+  void StartUpdate(std::shared_ptr<const AssetConfig> config, std::string_view version);
+  // Starts the downloads once the list has been compared, or takes up again what failed: the list, or the archive that
+  // failed.
+  void StartHotUpdateDownload();
+
+  int64_t TotalBytes() const { return totalBytes; }
+
+ private:
+  enum class Stage { Idle, CheckingList, ListFailed, Waiting, Downloading, ArchiveFailed, Done };
+
+  void StartCheckFileList();
+  // 0 bytes is no limit of our own.
+  void Download(const std::string& url, std::function<void(std::string body)> done, size_t max_bytes = 0);
+  void OnFileListDone(std::string text);
+  void AddUpdateBundle(const std::string& file);
+  void TryLoadNextBundle();
+  void OnBundleDone(const std::string& file, const FileNode& node, const std::string& url, std::string body);
+  void OnError(int code, const std::string& text);
+  void OnAllLoadDone();
+
+  std::vector<std::string> _updateBundles;
+  std::vector<std::string> _deleteBundles;
+  size_t _loadBundleIndex = 0;
+  std::string _loadFileList;
+  FileList remote_;
+  std::shared_ptr<const AssetConfig> _config;
+  // 64 bits, as lengths of 32 add up.
+  int64_t totalBytes = 0;
+  Stage stage_ = Stage::Idle;
+  Job download_;
+};
+
+}  // namespace coral

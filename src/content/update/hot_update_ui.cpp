@@ -1,0 +1,77 @@
+#include "content/update/hot_update_ui.h"
+
+#include "base/format.h"
+#include "base/log.h"
+#include "content/assets/res_manager.h"
+#include "content/tables/global_tables.h"
+#include "content/update/app_root.h"
+#include "engine/engine.h"
+#include "engine/widgets/slider.h"
+#include "framework/core/msg_type.h"
+#include "framework/core/sys_defines.h"
+#include "framework/ui/ui_manager.h"
+
+namespace coral {
+namespace {
+
+constexpr std::string_view kSlider = "slider";
+constexpr std::string_view kLoadingIcon = "LoadingIcon";
+constexpr float kPercent = 100;
+constexpr double kCompleteWait = 1;
+constexpr int kHeadIcons = 12;
+constexpr std::string_view kUpdateFailed = "游戏资源更新失败，请检查网络连接。\n点击“确定”重试，点击“取消”退出游戏。";
+
+}  // namespace
+
+void HotUpdateUI::OnAwake() { Listen(MsgType::CLIENT_JSON_UPDATE_ACK, &HotUpdateUI::onJsonLoaded); }
+
+void HotUpdateUI::onJsonLoaded() {
+  AppRoot& root = AppRoot::Get();
+  root.AddHotUpdateListener(
+      WhileAlive(*this, [this](int64_t total) { onCheckDone(total); }),
+      WhileAlive(*this, [this](ProgressType type, int64_t loaded, int64_t total) { onProgress(type, loaded, total); }),
+      WhileAlive(*this, [this](int code, const std::string& text) { onError(code, text); }),
+      WhileAlive(*this, [this] { onComplete(); }));
+  const std::shared_ptr<THotUpdate> hall = HotUpdateOfGame(SysDefines::GameID_Hall);
+  if (!hall) {
+    Log::Error("the HotUpdate table has no row for the hall: the content is not updated");
+    return;
+  }
+  root.HotUpdate(hall->Version);
+}
+
+void HotUpdateUI::onCheckDone(int64_t /*total_bytes*/) {
+  // Whatever the list's lengths add up to, there are archives to fetch.
+  AppRoot::Get().StartHotUpdateDownload();
+}
+
+void HotUpdateUI::onProgress(ProgressType /*type*/, int64_t loaded, int64_t total) {
+  if (IsShown(kLoadingIcon)) Hide(kLoadingIcon);
+  if (!IsShown(kSlider)) Show(kSlider);
+  Slider(kSlider).SetValue(total > 0 ? static_cast<float>(static_cast<double>(loaded) * kPercent / total) : 0);
+}
+
+void HotUpdateUI::onError(int error_code, const std::string& error) {
+  Log::Warn("the content update stopped ({0}): {1}", error_code, error);
+  UI().OpenMessageBoxUI({.Content = std::string(kUpdateFailed),
+                         .MessageType = EnumMessageBoxType::OK_CANCEL,
+                         .btnOK = WhileAlive(*this, [this] { onBtnOK(); }),
+                         .btnRelease = WhileAlive(*this, [this] { onBtnCancel(); })});
+}
+
+void HotUpdateUI::onComplete() { StartTask(Complete()); }
+
+void HotUpdateUI::onBtnOK() { AppRoot::Get().StartHotUpdateDownload(); }
+
+void HotUpdateUI::onBtnCancel() { Engine::Get().Quit(); }
+
+Task HotUpdateUI::Complete() {
+  Show(kLoadingIcon);
+  co_await Seconds(kCompleteWait);
+  CloseUI();
+  UI().PreloadUI(UIManager::Types(SysDefines::preloadUIArray.begin(), SysDefines::preloadUIArray.end()));
+  for (int i = 0; i < kHeadIcons; ++i) Resources().LoadPrefab(Format("{0}head_{1:D2}", SysDefines::UIHEAD, i));
+  UI().OpenUI(EnumUIType::LoginUI);
+}
+
+}  // namespace coral

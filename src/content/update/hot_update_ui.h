@@ -1,0 +1,29 @@
+// The first screen: once the launch has loaded the tables it brings the hall's content up to date, shows how far that
+// has come, asks the player to retry or quit when a step fails, and then hands over to the login screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "content/update/asset_updater.h"
+#include "framework/ui/base_ui.h"
+
+namespace coral {
+
+class HotUpdateUI final : public BaseUI {
+ public:
+  void onCheckDone(int64_t total_bytes);
+  void onProgress(ProgressType type, int64_t loaded, int64_t total);
+  void onError(int error_code, const std::string& error);
+  void onComplete();
+  // The actions of the box that a failure opens.
+  void onBtnOK();
+  void onBtnCancel();
+
+ private:
+  void OnAwake() override;
+  void onJsonLoaded();
+  Task Complete();
+};
+
+}  // namespace coral

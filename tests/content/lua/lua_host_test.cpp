@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+#include "content/lua/lua_bundle_loader.h"
+#include "content/lua/lua_types.h"
+#include "content/lua/qel_main.h"
+#include "framework/core/message_center.h"
+#include "framework/core/msg_type.h"
+#include "net/net_byte_array.h"
+#include "net/protocol/binary_writer.h"
+#include "tests/harness/engine/engine_test.h"
+
+namespace coral {
+namespace {
+
+using test::EngineTest;
+
+// Counts the destructors that a script's error must not skip.
+struct Probe {
+  static inline int alive = 0;
+  Probe() { ++alive; }
+  ~Probe() { --alive; }
+};
+struct ProbeTag {};
+
+void BindProbe() {
+  lua::Bind<ProbeTag>("Probe")
+      .Static("CallBack",
+              [](lua::Function callback) {
+                Probe probe;
+                callback();
+              })
+      .RawStatic("RaiseDirectly", [](lua_State* state) -> int {
+        Probe probe;
+        return luaL_error(state, "raised past a C++ frame");
+      });
+}
+
+// Scripts as the packer leaves them: scrambled, under their asset paths.
+class ScriptedHost : public EngineTest {
+ public:
+  ScriptedHost() { BindProbe(); }
+
+  void AddScript(const std::string& asset_path, std::string source) {
+    scripts_[asset_path] = LuaBundleLoader::Encrypt(source);
+  }
+  QelMain& StartHost(const std::string& main_source, const std::string& name = "Hall") {
+    AddScript("Assets/GameRes/" + name + "/LuaBytes/Main.lua.bytes", main_source);
+    host_ = &Node::Create("LuaHost").Add<QelMain>();
+    host_->InitWithScripts(
+        [this](const std::string& path) -> std::optional<std::string> {
+          const auto found = scripts_.find(path);
+          return found == scripts_.end() ? std::nullopt : std::optional(found->second);
+        },
+        {}, name);
+    return *host_;
+  }
+  void Run(const std::string& text) { host_->DoString(text); }
+  double Number(const std::string& expression) {
+    Run("__result = " + expression);
+    double value = 0;
+    host_->GetEnv()->SetGlobal("__ignored", [&](lua_State* state) {
+      lua_getglobal(state, "__result");
+      value = lua_tonumber(state, -1);
+    });
+    return value;
+  }
+
+ protected:
+  std::map<std::string, std::string> scripts_;
+  QelMain* host_ = nullptr;
+};
+
+TEST(LuaBundleLoader, ModulesResolveToTheirAssetPaths) {
+  const LuaBundleLoader loader("Assets/GameRes/Hall/LuaBytes", LuaBundleLoader::ReadAsset{});
+  const std::pair<std::string, std::string> cases[] = {
+      {"Main", "Assets/GameRes/Hall/LuaBytes/Main.lua.bytes"},
+      {"ui.lobby.panel", "Assets/GameRes/Hall/LuaBytes/ui/lobby/panel.lua.bytes"},
+      {"Common.ui.panel", "Assets/GameRes/Common/LuaBytes/ui/panel.lua.bytes"},
+      // Anything that mentions the shared tree loses its first seven characters.
+      {"game.Common.x", "Assets/GameRes/Common/LuaBytes/mmon/x.lua.bytes"},
+  };
+  for (const auto& [module, path] : cases) EXPECT_EQ(loader.AssetPathOf(module), path) << module;
+}
+
+TEST(LuaBundleLoader, ScramblingIsItsOwnInverseAndUsesTheWholeKey) {
+  std::string bytes = "print('珊瑚')";
+  const std::string original = bytes;
+  LuaBundleLoader::Scramble(bytes, "lagoon");
+  EXPECT_NE(bytes, original);
+  EXPECT_EQ(static_cast<uint8_t>(bytes[0]), uint8_t{'p' ^ 'l'});
+  EXPECT_EQ(static_cast<uint8_t>(bytes[6]), uint8_t{'\'' ^ 'l'});
+  EXPECT_EQ(LuaBundleLoader::Scramble(bytes, "lagoon"), original);
+}
+
+TEST_F(ScriptedHost, CallsTheBootScriptsHooksEachFrame) {
+  StartHost(R"(
+    updates, fixed, late = 0, 0, 0
+    function Update() updates = updates + 1 end
+    function FixedUpdate() fixed = fixed + 1 end
+    function LateUpdate() late = late + 1 end
+  )");
+  StepFrames(3);
+  EXPECT_EQ(Number("updates"), 3);
+  EXPECT_EQ(Number("late"), 3);
+  EXPECT_GE(Number("fixed"), 1);
+}
+
+TEST_F(ScriptedHost, RequiresModulesFromTheArchivesAndRunsHotFixesTwice) {
+  AddScript("Assets/GameRes/Hall/LuaBytes/util/maths.lua.bytes", "return { double = function(x) return 2 * x end }");
+  AddScript("Assets/GameRes/Hall/LuaBytes/AppHotFix.lua.bytes", "hotfix_runs = (hotfix_runs or 0) + 1");
+  StartHost("local maths = require 'util.maths'; doubled = maths.double(21); require 'AppHotFix'");
+  EXPECT_EQ(Number("doubled"), 42);
+  // Once in the loader's own environment, once here as the module.
+  EXPECT_EQ(Number("hotfix_runs"), 1);
+  EXPECT_THROW(Run("require 'missing.module'"), ScriptError);
+}
+
+TEST_F(ScriptedHost, OffersNoFilesShellOrCompiledChunks) {
+  StartHost("");
+  for (const char* expression :
+       {"io", "os.execute", "os.getenv", "os.remove", "package", "dofile", "loadfile", "debug"}) {
+    EXPECT_EQ(Number(std::string("(") + expression + " == nil) and 1 or 0"), 1) << expression;
+  }
+  EXPECT_EQ(Number("load(string.dump(function() return 1 end)) == nil and 1 or 0"), 1);
+  EXPECT_EQ(Number("load('return 7')()"), 7);
+}
+
+TEST_F(ScriptedHost, InitsOnceAndAgainOnlyAfterTheFrameOfItsDestruction) {
+  QelMain& host = StartHost("boots = (boots or 0) + 1");
+  host.InitWithScripts({}, {}, "Hall");
+  EXPECT_EQ(Number("boots"), 1);
+  host.Destroy();
+  host.Init(nullptr, "Hall");  // still marked initialised
+  EXPECT_TRUE(host.IsInited());
+  Step();
+  EXPECT_FALSE(host.IsInited());
+  EXPECT_EQ(host.GetEnv(), nullptr);
+}
+
+TEST_F(ScriptedHost, ABootErrorLeavesInitAndTheHostWithoutHooks) {
+  EXPECT_THROW(StartHost("function Update() error('never') end; error('broken boot')"), ScriptError);
+  EXPECT_TRUE(host_->IsInited());
+  Step();  // no hook was read, so nothing raises
+}
+
+TEST_F(ScriptedHost, ScriptErrorsUnwindCppFrames) {
+  StartHost("");
+  EXPECT_THROW(Run("Probe.CallBack(function() error('from the callback') end)"), ScriptError);
+  EXPECT_THROW(Run("Probe.RaiseDirectly()"), ScriptError);
+  EXPECT_EQ(Probe::alive, 0);
+}
+
+TEST_F(ScriptedHost, ANodeThatDiedRaisesAScriptErrorWhenUsed) {
+  StartHost("");
+  Node& node = Node::Create("Doomed");
+  host_->GetEnv()->SetGlobal("doomed", [&](lua_State* state) { lua::Push(state, node); });
+  Run("doomed:SetActive(false)");
+  EXPECT_FALSE(node.ActiveSelf());
+  node.Destroy();
+  Step();
+  EXPECT_EQ(Number("doomed:IsAlive() and 1 or 0"), 0);
+  try {
+    Run("doomed:SetActive(true)");
+    FAIL() << "a dead node was used";
+  } catch (const ScriptError& error) {
+    EXPECT_NE(std::string(error.what()).find("destroyed"), std::string::npos) << error.what();
+  }
+  EXPECT_THROW(Run("Node.Create('x', nil):NoSuchMember()"), ScriptError);
+}
+
+TEST_F(ScriptedHost, CallbacksIntoAClosedEnvironmentDoNothing) {
+  QelMain& host = StartHost("clicks = 0");
+  Node& button = Make("Button { objectName: 'btnGo'; text: '开始' }");
+  host.GetEnv()->SetGlobal("button", [&](lua_State* state) { lua::Push(state, button); });
+  Run("QelExtension.OvixClickLuaBehaviour.Bind(button, function() clicks = clicks + 1 end)");
+  Tap(button);
+  EXPECT_EQ(Number("clicks"), 1);
+  lua::Function kept = host.GetEnv()->GetGlobalFunction("tostring");
+  host.Destroy();
+  Step();
+  Tap(button);  // its behaviour still listens, into an environment that is gone
+  kept(1);
+  EXPECT_FALSE(kept);
+}
+
+TEST_F(ScriptedHost, PassesFramesAndBusEventsToTheirHooks) {
+  StartHost(R"(
+    function OnReceiveNetData(reader) got = reader.ModuleId * 1000 + reader.ProtocolId + reader:ReadInt32() end
+    function OnReceiveKovretData(message) event = message:Get("MsgType") end
+  )");
+  BinaryWriter writer;
+  writer.BeginFrame(20, 2);
+  writer.Write(int32_t{7});
+  const auto frame = writer.EndFrame();
+  Bus().SendMessage(MsgType::NET_RECEIVE_DATA, {},
+                    std::make_shared<const NetByteArray>(NetByteArray{{frame.begin(), frame.end()}}));
+  EXPECT_EQ(Number("got"), 20'009);
+  Bus().SendMessage(MsgType::CLIENT_INNERGAME_OPENCLOSE);
+  Run("assert(event == 'CLIENT_INNERGAME_OPENCLOSE')");
+}
+
+}  // namespace
+}  // namespace coral

@@ -1,0 +1,126 @@
+#include "tests/harness/flow/flow_test.h"
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "account/game_player.h"
+#include "app/client.h"
+#include "base/format.h"
+#include "base/json.h"
+#include "engine/archive.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/toggle.h"
+#include "framework/ui/base_ui.h"
+#include "framework/ui/game_controller.h"
+#include "framework/ui/ui_manager.h"
+#include "platform/platform.h"
+#include "platform/secret_store.h"
+#include "sandbox/sandbox.h"
+#include "tests/support/resource_file.h"
+#include "tools/sound/synthesizer.h"
+
+namespace coral::test {
+namespace {
+
+// How long a frame may wait for the loopback while the client has work in flight, in real milliseconds.
+constexpr int kNetworkWaitMs = 5;
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// The built-in resources as the app ships them: the built-in assets and the kit, with the sounds made from their
+// recipes.
+ArchivePtr BuiltIn() {
+  static const std::string sealed = [] {
+    std::map<std::string, std::string> files;
+    const std::filesystem::path assets = SourceFolder() / "assets";
+    for (const std::filesystem::path& root : {assets / "builtin", assets / "kit"}) {
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        std::string name = std::filesystem::relative(entry.path(), root).generic_string();
+        std::string bytes = ReadFile(entry.path());
+        if (entry.path().extension() == ".sound") {
+          name.replace(name.size() - 6, 6, ".wav");
+          bytes = SynthesizeWav(ParseJson(bytes).value());
+        }
+        files.emplace(std::move(name), std::move(bytes));
+      }
+    }
+    return Archive::Seal(MakeResourceFile(files));
+  }();
+  return Archive::Open(sealed, Client::kBuiltInRoot);
+}
+
+}  // namespace
+
+FlowTest::FlowTest() {
+  sandbox::Options options;
+  // What the build's packer made, as the content server serves it in play.
+  options.content_folder = BuildFolder() / "content";
+  options.tables_folder = SourceFolder() / "assets/tables";
+  options.clock = &TestClock();
+  sandbox_ = std::make_unique<sandbox::Sandbox>(options);
+
+  ClientOptions client;
+  client.settings = sandbox_->ClientSettings();
+  client.data_folder = data_.Path() / "data";
+  client.packaged_folder = data_.Path() / "packaged";
+  std::filesystem::create_directories(client.packaged_folder);
+  client.headless = true;
+  client.built_in = BuiltIn();
+  client.secrets = std::make_shared<MemorySecretStore>();
+  client_ = std::make_unique<Client>(std::move(client));
+}
+
+FlowTest::~FlowTest() {
+  client_.reset();
+  sandbox_.reset();
+}
+
+void FlowTest::Step(float seconds) {
+  sandbox_->Poll();
+  if (client_->GetPlatform().GetJobs().Pending() > 0) {
+    client_->GetPlatform().GetJobs().WaitForWork(kNetworkWaitMs);
+  }
+  EngineFixture::Step(seconds);
+}
+
+void FlowTest::Launch() { client_->Start(); }
+
+bool FlowTest::IsOpen(EnumUIType type) const {
+  if (!UI().FindUIByUIType(type)) return false;
+  const Ref<BaseUI> screen = UI().GetUI<BaseUI>(type);
+  return screen && screen->State() == EnumObjectState::Ready;
+}
+
+void FlowTest::AwaitScreen(EnumUIType type, double timeout_seconds) {
+  const std::string name(NameOf(type));
+  Await(
+      name + " to open", [&] { return IsOpen(type); }, timeout_seconds);
+  Step();
+  Screenshot(name);
+}
+
+std::string FlowTest::Text(std::string_view path) const {
+  Node& node = Find(path);
+  if (const Ref<ui::Label> label = node.Get<ui::Label>()) return label->Text();
+  if (const Ref<ui::InputField> field = node.Get<ui::InputField>()) return field->Text();
+  throw Stuck(Format("{0} shows no text", node.Path()));
+}
+
+bool FlowTest::IsOn(std::string_view path) const { return Find(path).Require<ui::Toggle>().IsOn(); }
+
+GamePlayer& FlowTest::Player() const {
+  if (!Controller().Player) throw Stuck("nobody has signed in");
+  return *Controller().Player;
+}
+
+}  // namespace coral::test

@@ -1,0 +1,60 @@
+// The fixture for flows: the real client without a display, against an in-process sandbox on the loopback, on the
+// test's clock and worked by real pointer events.
+//
+//   TEST_F(Lobby, SigningInPaysTheDaysRewardOnce) {
+//     Tap("btnWelfare");
+//     ...
+//   }
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "framework/core/enum_ui_type.h"
+#include "tests/harness/engine/engine_test.h"
+#include "tests/support/folders.h"
+
+namespace coral {
+class Client;
+class GamePlayer;
+namespace sandbox {
+class Sandbox;
+}
+}  // namespace coral
+
+namespace coral::test {
+
+class FlowTest : public EngineFixture {
+ public:
+  // The sandbox listens at once; the client is made, and launches when the test calls Launch.
+  FlowTest();
+  ~FlowTest() override;
+
+  // A frame of the sandbox and of the client. While the client waits for the network it gives the loopback a moment
+  // of real time, so that replies arrive in the frames they would in play.
+  void Step(float seconds) override;
+  using EngineFixture::Step;
+
+  // Loads the first scene, whose bootstrap starts the launch.
+  void Launch();
+  // Until the screen of that type is open and has had its first frame; then its picture is saved under its name.
+  void AwaitScreen(EnumUIType type, double timeout_seconds = 30);
+  bool IsOpen(EnumUIType type) const;
+
+  // A label's or an input field's text; a toggle's state.
+  std::string Text(std::string_view path) const;
+  bool IsOn(std::string_view path) const;
+
+  sandbox::Sandbox& Server() const { return *sandbox_; }
+  Client& GetClient() const { return *client_; }
+  // The signed-in player's profile; Stuck before the first sign-in.
+  GamePlayer& Player() const;
+
+ private:
+  TempFolder data_;
+  std::unique_ptr<sandbox::Sandbox> sandbox_;
+  std::unique_ptr<Client> client_;
+};
+
+}  // namespace coral::test

@@ -1,0 +1,130 @@
+#include "tools/pack/packer.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "content/assets/archive_index.h"
+#include "content/assets/scrambling.h"
+#include "content/tables/config_package.h"
+#include "engine/archive.h"
+#include "platform/digest.h"
+#include "platform/files.h"
+#include "tests/support/folders.h"
+
+namespace coral {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, std::string> TreeOf(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files[entry.path().lexically_relative(folder).generic_string()] = *ReadFile(entry);
+  }
+  return files;
+}
+
+class Packer : public testing::Test {
+ protected:
+  Packer() {
+    Put("tables/HotUpdate.json",
+        R"([{"Id": 1, "GameId": 1001, "NameEN": "Hall", "Url": "Hall/"},
+            {"Id": 2, "GameId": 1002, "NameEN": "Tiny", "Url": "Tiny/"}])");
+    Put("tables/Item.json", R"([{"Id": 1, "SubId": 0, "Name": "金币"}])");
+    Put("builtin/UIPrefab/Canvas.qml", "import QtQuick\nItem {}\n");
+    Put("builtin/AudioPrefab/btn1.sound", R"({"length": 0.05, "volume": 70, "voices": [{"wave": "sine"}]})");
+    Put("kit/Coral/Kit/qmldir", "module Coral.Kit\n");
+    Put("hall/UIPrefab/MainUI.qml", "import QtQuick\nItem {}\n");
+    Put("hall/Lua/Main.lua", "function Update() end\n");
+    Put("games/Tiny/Lua/Main.lua", "print('tiny')\n");
+  }
+
+  void Put(const std::string& path, const std::string& bytes) { WriteFileAtomically(assets_.Path() / path, bytes); }
+  void Run(const fs::path& out) {
+    Pack({.assets = assets_.Path(), .out = out, .rcc = CORAL_RCC, .settings = settings_});
+  }
+
+  test::TempFolder assets_;
+  test::TempFolder out_;
+  Settings settings_;
+};
+
+TEST_F(Packer, GivesTheSameBytesEachRunAndTheLayoutTheClientReads) {
+  Run(out_.Path());
+  const test::TempFolder again;
+  Run(again.Path());
+  const auto tree = TreeOf(out_.Path());
+  EXPECT_EQ(tree, TreeOf(again.Path()));
+
+  EXPECT_EQ(ReadConfigPackage(tree.at("content/14/Table/Data/config.pkg")).size(), 2u);
+  const std::string list = tree.at("content/14/Hall/Android/ab_file_list.ftxt");
+  EXPECT_TRUE(list.starts_with("#1.0.0.0#Android#Hall#"));
+  // Every line names a file that is there, with its MD5 and length.
+  int archives = 0;
+  for (const auto& [path, bytes] : tree) {
+    if (!path.starts_with("content/14/Hall/Android/") || !path.ends_with(".bundle")) continue;
+    ++archives;
+    const std::string name = path.substr(24, path.rfind('_') - 24);
+    EXPECT_NE(list.find(name + "|" + Md5Hex(bytes) + "|" + std::to_string(bytes.size()) + "\n"), std::string::npos)
+        << path;
+    EXPECT_TRUE(bytes.starts_with(settings_.archive_marker));
+  }
+  // uiprefab, lua, the manifest and the map.
+  EXPECT_EQ(archives, 4);
+  EXPECT_TRUE(tree.contains("packaged/Tiny/ab_file_list.ftxt"));
+
+  // The built-in resources are a sealed archive with the kit and the synthesised sound beside its volume.
+  const ArchivePtr built_in = Archive::Open(tree.at("packaged/builtin.res"), "/packer_test");
+  ASSERT_TRUE(built_in);
+  EXPECT_TRUE(built_in->Find("Coral/Kit/qmldir"));
+  EXPECT_TRUE(built_in->Read("AudioPrefab/btn1.wav").value_or("").starts_with("RIFF"));
+  EXPECT_EQ(built_in->Read("AudioPrefab/btn1.volume"), "70");
+  EXPECT_FALSE(built_in->Find("AudioPrefab/btn1.sound"));
+}
+
+TEST_F(Packer, ScramblesScriptsWithTheScriptKeyAndArchivesWithTheArchiveKey) {
+  settings_.archive_key = 0x33;
+  settings_.archive_marker = "ABCDE";
+  settings_.script_key = "qwerty";
+  Run(out_.Path());
+  const auto tree = TreeOf(out_.Path());
+  for (const auto& [path, bytes] : tree) {
+    if (!path.starts_with("content/14/Hall/Android/lua_")) continue;
+    std::string sealed = bytes.substr(5);
+    ASSERT_TRUE(bytes.starts_with("ABCDE"));
+    for (char& byte : sealed) byte = static_cast<char>(static_cast<uint8_t>(byte) ^ 0x33);
+    const ArchivePtr lua = Archive::Open(sealed, "/packer_lua");
+    ASSERT_TRUE(lua);
+    std::string script = lua->Read("Assets/GameRes/Hall/LuaBytes/Main.lua.bytes").value_or("");
+    EXPECT_NE(script, "function Update() end\n");
+    ScrambleScript(script, "qwerty");
+    EXPECT_EQ(script, "function Update() end\n");
+    return;
+  }
+  ADD_FAILURE() << "no script archive";
+}
+
+TEST_F(Packer, RemovesWhatTheSourcesNoLongerHave) {
+  Put("hall/Art/Sea/floor.svg", "<svg/>");
+  Run(out_.Path());
+  ASSERT_EQ(std::ranges::count_if(TreeOf(out_.Path()),
+                                  [](const auto& f) { return f.first.find("art/sea_") != std::string::npos; }),
+            1);
+  fs::remove_all(assets_.Path() / "hall/Art");
+  Run(out_.Path());
+  for (const auto& [path, bytes] : TreeOf(out_.Path())) EXPECT_EQ(path.find("art/"), std::string::npos) << path;
+}
+
+TEST_F(Packer, NamesTheSourceThatCannotBePacked) {
+  Put("hall/AudioPrefab/broken.sound", R"({"voices": []})");
+  try {
+    Run(out_.Path());
+    FAIL() << "packed a broken recipe";
+  } catch (const std::exception& error) {
+    EXPECT_NE(std::string(error.what()).find("broken.sound"), std::string::npos) << error.what();
+  }
+}
+
+}  // namespace
+}  // namespace coral

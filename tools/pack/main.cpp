@@ -1,0 +1,38 @@
+// coral-pack: packs assets/ into the built-in resources, the content tree and the inner games that ship with the app.
+#include <filesystem>
+
+#include "base/format.h"
+#include "platform/command_line.h"
+#include "tools/pack/packer.h"
+
+namespace coral {
+namespace {
+
+int Run(const CommandLine& command_line) {
+  const auto required = [&](std::string_view option) {
+    const std::optional<std::string> value = command_line.Get(option);
+    if (!value) throw UsageError(Format("--{0} is required", option));
+    return *value;
+  };
+  Pack({.assets = required("assets"),
+        .out = required("out"),
+        .rcc = required("rcc"),
+        .settings = command_line.LoadSettings()});
+  return 0;
+}
+
+}  // namespace
+}  // namespace coral
+
+int main(int argc, char** argv) {
+  return coral::RunProgram(
+      {.name = "coral-pack",
+       .summary = "Packs the assets into DIR/content/ (the content server's tree) and DIR/packaged/ (the built-in "
+                  "resources and the inner games that ship with the app). The same input always gives the same bytes.",
+       .options = {{"assets", "DIR", "the asset sources"},
+                   {"out", "DIR", "where the packed content goes"},
+                   {"rcc", "FILE", "the resource compiler"},
+                   coral::kConfigOption,
+                   coral::kLogLevelOption}},
+      argc, argv, coral::Run);
+}
