@@ -5,6 +5,8 @@
 #include "framework/ui/items/item_contain_pop.h"
 #include "framework/ui/items/item_info_item.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
+#include "framework/ui/lists/scroll_helper.h"
+#include "framework/ui/widgets/long_press_helper.h"
 #include "tests/framework/ui/ui_test.h"
 
 namespace coral::test {
@@ -114,6 +116,53 @@ TEST_F(Lists, ATooltipShowsItsItemsThenHidesItself) {
   EXPECT_EQ(ShownCells(layout), 1);
   Pass(1);
   EXPECT_FALSE(holder.Child("tip").ActiveSelf());
+}
+
+}  // namespace
+}  // namespace coral::test
+
+namespace coral::test {
+namespace {
+
+TEST_F(UITest, AHeldPressIsReportedOnceItOutlastsItsThreshold) {
+  Launched();
+  Node& holder = Make(
+      R"(Item { anchors.fill: parent; Button { objectName: "btnLock"; text: "锁定"; anchors.centerIn: parent } })");
+  std::vector<bool> reports;
+  holder.Child("btnLock").GetOrAdd<LongPressHelper>().AddListener([&](Node&, bool held) { reports.push_back(held); });
+  Hold("btnLock", 0.8);
+  EXPECT_EQ(reports, (std::vector<bool>{false}));
+  reports.clear();
+  Hold("btnLock", 1.5);
+  EXPECT_EQ(reports, (std::vector<bool>{true, false}));
+}
+
+TEST_F(UITest, AListPulledPastItsBottomReportsOncePerPull) {
+  Launched();
+  Node& holder = Make(R"(Well {
+      anchors.centerIn: parent; width: 900; height: 500
+      ScrollView {
+          objectName: "scrollPage"
+          anchors.fill: parent
+          Column { objectName: "Content"; width: parent.width; spacing: Theme.gap
+              Repeater { model: 5; Card { Label { x: 28; text: "成员"; anchors.verticalCenter: parent.verticalCenter } } }
+          }
+      }
+  })");
+  int pages = 0;
+  holder.Child("scrollPage").GetOrAdd<ScrollHelper>().AddReachEndListener([&] { ++pages; });
+  Drag("scrollPage", {0, 2000});
+  StepFrames(2);
+  EXPECT_EQ(pages, 1);
+  Pass(2);
+  Drag("scrollPage", {0, 2000});
+  StepFrames(2);
+  EXPECT_EQ(pages, 1) << "it rests at its bottom";
+  Drag("scrollPage", {0, -300});
+  Pass(1);
+  Drag("scrollPage", {0, 2000});
+  StepFrames(2);
+  EXPECT_EQ(pages, 2);
 }
 
 }  // namespace

@@ -285,7 +285,7 @@ TEST_F(Popups, AClickThatLocksAllHoldsBackEveryClickForItsTime) {
   UI().OpenUI(T::FirstChargeUI);
   AwaitScreen(T::FirstChargeUI);
   int probes = 0;
-  UI().GetUI<FirstChargeUI>(T::FirstChargeUI)->OnClick("btnProbe", [&] { ++probes; }, {.lock_all = 2});
+  UI().GetUI<ProbeUI>(T::FirstChargeUI)->OnClick("btnProbe", [&] { ++probes; }, {.lock_all = 2});
   Tap("btnProbe");
   Tap("btnProbe");
   Pass(1);
@@ -303,7 +303,7 @@ TEST_F(Popups, AClickThatLocksItselfHoldsBackOnlyItself) {
   AwaitScreen(T::MessageBoxUI);
   // The box (30) covers the probe: test the box's own button and a second widget of the probe's.
   int probes = 0;
-  UI().GetUI<FirstChargeUI>(T::FirstChargeUI)
+  UI().GetUI<ProbeUI>(T::FirstChargeUI)
       ->OnClick(
           "btnProbe", [&] { ++probes; }, kLockSelfClick);
   UI().CloseUI(T::MessageBoxUI);

@@ -18,7 +18,7 @@ namespace {
 using T = EnumUIType;
 using Screens = UITest;
 
-FirstChargeUI& Probe() { return *UI().GetUI<FirstChargeUI>(T::FirstChargeUI); }
+ProbeUI& Probe() { return *UI().GetUI<ProbeUI>(T::FirstChargeUI); }
 
 TEST_F(Screens, LiveTheirHooksInOrderAndCloseByTheirButton) {
   Launched();
@@ -47,7 +47,7 @@ TEST_F(Screens, LiveTheirHooksInOrderAndCloseByTheirButton) {
 TEST_F(Screens, ClosedBeforeItsFirstFrameItIsGoneWithoutItsStartOrData) {
   UI().OpenUI(T::FirstChargeUI);
   const Ref<Node> screen = UI().GetUIObject(T::FirstChargeUI);
-  const Ref<FirstChargeUI> probe = screen->Get<FirstChargeUI>();
+  const Ref<ProbeUI> probe = screen->Get<ProbeUI>();
   UI().CloseUI(T::FirstChargeUI);
   EXPECT_EQ(probe->calls.back(), "OnRelease");
   Step();
@@ -71,7 +71,7 @@ TEST_F(Screens, ClosingWhatIsNotOpenDoesNothingAndAnOldScreenClosesOnlyItself) {
 
   UI().OpenUI(T::FirstChargeUI, {"old"});
   AwaitScreen(T::FirstChargeUI);
-  const Ref<FirstChargeUI> old = UI().GetUI<FirstChargeUI>(T::FirstChargeUI);
+  const Ref<ProbeUI> old = UI().GetUI<ProbeUI>(T::FirstChargeUI);
   old->CloseUI();
   UI().OpenUI(T::FirstChargeUI, {"new"});
   old->CloseUI();

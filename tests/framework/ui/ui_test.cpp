@@ -57,6 +57,7 @@ constexpr char kStandIn[] = R"(import QtQuick
 import Coral.Kit
 
 Dialog {
+    Behaviour { type: "%2" }
     title: "%1"
     panelWidth: 900
     panelHeight: 520
@@ -64,8 +65,9 @@ Dialog {
 }
 )";
 
-std::string StandIn(std::string_view title) {
+std::string StandIn(std::string_view title, std::string_view class_name) {
   std::string qml = kStandIn;
+  qml.replace(qml.find("%2"), 2, class_name);
   qml.replace(qml.find("%1"), 2, title);
   return qml;
 }
@@ -83,12 +85,11 @@ std::map<std::string, std::string> BuiltInFiles() {
     }
   }
   for (const char* sound : {"btn1", "get_goods", "btn2"}) files[Format("AudioPrefab/{0}.wav", sound)] = ShortWav();
-  files["UIPrefab/HotUpdateUI.qml"] = StandIn("更新");
-  files["UIPrefab/LoginUI.qml"] = StandIn("登录");
-  files["UIPrefab/MainUI_0.qml"] = StandIn("大厅");
-  files["UIPrefab/LevelUpUI.qml"] = StandIn("升级");
-  files["UIPrefab/MessageLeaveFishUI.qml"] = StandIn("离开");
-  files["UIPrefab/FirstChargeUI.qml"] = StandIn("首充");
+  files["UIPrefab/HotUpdateUI.qml"] = StandIn("更新", "StandInHotUpdateUI");
+  files["UIPrefab/LoginUI.qml"] = StandIn("登录", "StandInLoginUI");
+  files["UIPrefab/MainUI_0.qml"] = StandIn("大厅", "StandInMainUI");
+  files["UIPrefab/MessageLeaveFishUI.qml"] = StandIn("离开", "StandInMessageLeaveFishUI");
+  files["UIPrefab/FirstChargeUI.qml"] = StandIn("首充", "ProbeUI");
   return files;
 }
 
@@ -132,7 +133,7 @@ void RecordedRequests::GetDownloadUrl(std::function<void(const std::string& md5)
 UITest::UITest() : platform_(std::make_unique<Platform>(Offline(), data_.Path() / "data", data_.Path() / "app")) {
   Resources().SetBuiltIn(Archive::Open(BuiltInResources(), "/builtin"));
   RegisterFramework();
-  RegisterComponents<HotUpdateUI, LoginUI, MainUI, LevelUpUI, MessageLeaveFishUI, FirstChargeUI>();
+  RegisterComponents<StandInHotUpdateUI, StandInLoginUI, StandInMainUI, StandInMessageLeaveFishUI, ProbeUI>();
   Service<ControllerRequests>::Connect(requests_);
   Modules().SetLaunchList(ModuleManager::ListOf<MessageBoxModule, CommonModule>(), {});
   THotUpdateHelper::LoadData({{.Id = 1, .GameId = 1001, .NameCN = "大厅", .NameEN = "Hall", .Url = "hall/"},

@@ -35,14 +35,20 @@ class RecordedRequests final : public ControllerRequests {
   std::string error_text;
 };
 
-// Screens of other folders that the framework opens; each shows a button "btnProbe".
-class HotUpdateUI final : public BaseUI {};
-class LoginUI final : public BaseUI {};
-class MainUI final : public BaseUI {};
-class LevelUpUI final : public BaseUI {};
-class MessageLeaveFishUI final : public BaseUI {};
-// A plain screen of the default settings, for the life-cycle tests.
-class FirstChargeUI final : public BaseUI {
+// Stand-ins for the screens of other folders that the framework opens; each shows a button "btnProbe". Their
+// templates attach them by these names, so that the real classes keep theirs.
+template <EnumUIType kType>
+class StandIn : public BaseUI {
+ public:
+  EnumUIType GetUIType() const override { return kType; }
+};
+class StandInHotUpdateUI final : public StandIn<EnumUIType::HotUpdateUI> {};
+class StandInLoginUI final : public StandIn<EnumUIType::LoginUI> {};
+class StandInMainUI final : public StandIn<EnumUIType::MainUI> {};
+class StandInMessageLeaveFishUI final : public StandIn<EnumUIType::MessageLeaveFishUI> {};
+// A screen of the default settings that records its hooks, for the life-cycle tests. It closes itself when its
+// parameter says "close".
+class ProbeUI final : public StandIn<EnumUIType::FirstChargeUI> {
  public:
   std::vector<std::string> calls;
 
