@@ -63,14 +63,15 @@ Item {
             height: 46
             to: 100
             fillKind: Theme.gold
-        }
-        Picture {
-            y: bar ? bar.y + (bar.height - height) / 2 : 0
-            z: 1
-            x: bar ? bar.x + bar.width * bar.value / bar.to - width / 2 : 0
-            width: 130
-            height: 100
-            source: "UI/HandBook/Clownfish"
+
+            // It swims along with the fill, over the bar.
+            Picture {
+                anchors.verticalCenter: parent.verticalCenter
+                x: parent.width * parent.fraction - width / 2
+                width: 130
+                height: 100
+                source: "UI/HandBook/Clownfish"
+            }
         }
         Label { objectName: "txtLoading"; x: parent.width * 0.17 + Theme.gap; anchors { bottom: parent.bottom; bottomMargin: 244 } size: Theme.large }
         Label {

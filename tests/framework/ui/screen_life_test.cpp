@@ -168,3 +168,21 @@ TEST_F(Screens, AMissingTemplateLeavesTheTypeClosed) {
 
 }  // namespace
 }  // namespace coral::test
+
+namespace coral::test {
+namespace {
+
+// A fault of the tree, for the engine: destroying a node deletes its named parts one by one, and the bindings of the
+// parts that are left are evaluated against the dead ones, which QML logs as errors. The screens' templates guard
+// such bindings meanwhile.
+TEST_F(UITest, DISABLED_DestroyingANodeEvaluatesNoBindingAgainstItsDeadParts) {
+  Node& made = Make(R"(Item {
+      Label { id: heading; objectName: "txtHeading"; text: "标题" }
+      Item { objectName: "below"; y: heading.height }
+  })");
+  made.Destroy();
+  Step();
+}
+
+}  // namespace
+}  // namespace coral::test
