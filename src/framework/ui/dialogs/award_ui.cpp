@@ -17,11 +17,7 @@ void AwardUI::OnStart() {
   on_close_ = Common().TakeRewardAction();
   Node& goods = Child("rectGoods");
   FillItems(goods, Common().GetShowItemList(), /*hidden_name=*/false);
-  for (const Ref<Node>& cell : goods.Children()) {
-    cell->SetLocalScale(kCellScale);
-    // A grid keeps a gap for a hidden cell, which would push the shelf off its middle.
-    if (!cell->ActiveSelf()) cell->Destroy();
-  }
+  for (const Ref<Node>& cell : goods.Children()) cell->SetLocalScale(kCellScale);
 }
 
 void AwardUI::OnRelease() {
