@@ -251,3 +251,52 @@ TEST_F(UITest, ADriftingNumberStepsToItsTargetAndSnapsWhenTheStepIsNothing) {
 
 }  // namespace
 }  // namespace coral
+
+namespace coral {
+namespace {
+
+TEST_F(UITest, TogglesAndButtonsShowAndHidePartsOfAScreen) {
+  Launched();
+  Node& screen = Make(R"(Item {
+      anchors.fill: parent
+      Row {
+          anchors.centerIn: parent
+          spacing: 40
+          Tab {
+              objectName: "togMail"; text: "邮件"
+              Behaviour { type: "ToggleHelper"; property var showWhenIsOn: [mail]; property var hideWhenIsOn: [rank] }
+          }
+          Button {
+              objectName: "btnMore"; text: "更多"
+              Behaviour { type: "UIOperate"; property var show_Window: [rank]; property var hide_Window: [mail] }
+          }
+          Button {
+              objectName: "btnFade"; text: "淡出"
+              Behaviour { type: "UIOperate"; property bool isCanvasGroup: true; property var hide_WindowC: [rank] }
+          }
+      }
+      Item { id: mail; objectName: "pageMail"; visible: false }
+      Item { id: rank; objectName: "pageRank" }
+  })");
+  Tap("togMail");
+  EXPECT_TRUE(screen.Child("pageMail").ActiveSelf());
+  EXPECT_FALSE(screen.Child("pageRank").ActiveSelf());
+  Tap("btnMore");
+  EXPECT_FALSE(screen.Child("pageMail").ActiveSelf());
+  EXPECT_TRUE(screen.Child("pageRank").ActiveSelf());
+  Tap("btnFade");
+  EXPECT_TRUE(screen.Child("pageRank").ActiveSelf()) << "a faded group stays active";
+  EXPECT_EQ(screen.Child("pageRank").Alpha(), 0);
+}
+
+TEST_F(UITest, AScreenMadeForOneSizeIsScaledToTheCanvas) {
+  Sys().ScreentWidth = 2400;
+  Node& adaptive = Make(R"(Item { Behaviour { type: "UIAdaptive" } })");
+  EXPECT_EQ(adaptive.LocalScale(), Vec3(1.25f, 1, 1));
+  Node& backdrop = Make(R"(Item { Behaviour { type: "BackgroundAutoAdapt" } })");
+  Step();
+  EXPECT_EQ(backdrop.LocalScale(), Vec3(1));
+}
+
+}  // namespace
+}  // namespace coral
