@@ -1,7 +1,6 @@
 // The launch of the real client against the sandbox, up to the login screen, and the back key there.
 #include <gtest/gtest.h>
 
-#include "engine/component.h"
 #include "engine/engine.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
@@ -16,11 +15,8 @@ namespace {
 using Launching = FlowTest;
 
 TEST_F(Launching, ReachesTheLoginScreenAndTheBackKeyThereAsksToQuit) {
-  for (const char* root : {"AppRoot", "QelMain"}) {
-    if (!IsComponentRegistered(root)) GTEST_SKIP() << "the client does not register " << root << " yet";
-  }
-  // Content that the hall's archives do not hold yet, and the hall's scripts, are logged as missing.
-  for (const char* missing : {"Resources Load Failure", "script host"}) AllowError(missing);
+  // The big-win records' screen, which the launch preloads, is not in the hall's archives yet.
+  AllowError("PrizeRecordUI");
   Launch();
   AwaitScreen(EnumUIType::LoginUI, 60);
   EXPECT_NE(Modules().Get<CommonModule>(), nullptr);

@@ -175,7 +175,7 @@ namespace {
 // A fault of the tree, for the engine: destroying a node deletes its named parts one by one, and the bindings of the
 // parts that are left are evaluated against the dead ones, which QML logs as errors. The screens' templates guard
 // such bindings meanwhile.
-TEST_F(UITest, DISABLED_DestroyingANodeEvaluatesNoBindingAgainstItsDeadParts) {
+TEST_F(UITest, DestroyingANodeEvaluatesNoBindingAgainstItsDeadParts) {
   Node& made = Make(R"(Item {
       Label { id: heading; objectName: "txtHeading"; text: "标题" }
       Item { objectName: "below"; y: heading.height }

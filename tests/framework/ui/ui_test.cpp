@@ -6,9 +6,11 @@
 #include <sstream>
 
 #include "content/assets/res_manager.h"
+#include "content/lua/register.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/item_table.h"
 #include "content/tables/language_tables.h"
+#include "content/update/register.h"
 #include "engine/archive.h"
 #include "engine/scenes.h"
 #include "engine/widgets/input_field.h"
@@ -133,6 +135,9 @@ void RecordedRequests::GetDownloadUrl(std::function<void(const std::string& md5)
 UITest::UITest() : platform_(std::make_unique<Platform>(Offline(), data_.Path() / "data", data_.Path() / "app")) {
   Resources().SetBuiltIn(Archive::Open(BuiltInResources(), "/builtin"));
   RegisterFramework();
+  // The first scene carries the content root and the hall's script host.
+  RegisterContentUpdate();
+  RegisterContentLua();
   RegisterComponents<StandInHotUpdateUI, StandInLoginUI, StandInMainUI, StandInMessageLeaveFishUI, ProbeUI>();
   Service<ControllerRequests>::Connect(requests_);
   Modules().SetLaunchList(ModuleManager::ListOf<MessageBoxModule, CommonModule>(), {});
