@@ -88,8 +88,7 @@ TEST(Tables, RowsAreFoundByIdOrByIdAndSubIdAndKeepTableOrder) {
       {"Id": 2, "GameId": 1001, "Url": "new/"}])");
   EXPECT_EQ(IdsOf(tables.Get<THotUpdate>().Rows()), (std::vector<int32_t>{3, 1, 2}));
   EXPECT_EQ(tables.Get<THotUpdate>().GetRow(1)->GameId, 2001);
-  EXPECT_EQ(tables.Get<THotUpdate>().LastWhere([](const THotUpdate& row) { return row.GameId == 1001; })->Url,
-            "new/");
+  EXPECT_EQ(tables.Get<THotUpdate>().LastWhere([](const THotUpdate& row) { return row.GameId == 1001; })->Url, "new/");
   EXPECT_EQ(tables.Get<THotUpdate>().GetRow(4), nullptr);
 }
 
