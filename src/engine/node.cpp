@@ -63,16 +63,27 @@ Node::Node(QQuickItem& item, std::string name) : name_(std::move(name)), pose_(s
 
 Node::~Node() {
   Expire();
+  // Qt deletes the items below with this node's own, whole. Deleting them one by one first would let the bindings of
+  // those left behind run once more against the dead ones.
+  Tree* tree = Tree::Find();
+  const std::function<void(Node&)> release = [&](Node& node) {
+    for (const auto& child : node.children_) {
+      release(*child);
+      if (tree && child->pose_->HasItem()) tree->Forget(&child->pose_->Item());
+      child->pose_->ReleaseItem();
+    }
+  };
+  release(*this);
   children_.clear();
   components_.clear();
-  if (Tree* tree = Tree::Find(); tree && pose_->HasItem()) tree->Forget(&pose_->Item());
+  if (tree && pose_->HasItem()) tree->Forget(&pose_->Item());
   pose_->DeleteItem();
 }
 
 Node& Node::Create(std::string_view name, Node* parent) {
   Tree& tree = Tree::Get();
   Node& into = parent ? *parent : tree.SceneRoot();
-  auto* item = new QQuickItem();
+  auto* item = new QQuickItem(&into.Item());
   std::unique_ptr<Node> node = tree.Wrap(*item, std::string(name));
   Node& made = *node;
   item->setParentItem(&into.Item());
@@ -159,6 +170,9 @@ void Node::SetParent(Node& parent, bool keep_world_position) {
   const auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
   std::unique_ptr<Node> owned = std::move(*found);
   siblings.erase(found);
+  // Qt owns an item through its object parent, which must follow the visual one, or the old parent's deletion would
+  // take this node's item with it.
+  Item().setParent(&parent.Item());
   Item().setParentItem(&parent.Item());
   parent_ = &parent;
   parent.children_.push_back(std::move(owned));

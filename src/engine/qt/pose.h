@@ -45,6 +45,8 @@ class Pose {
   PoseTransform& Transform() const { return *transform_; }
   // Deletes the item with everything in it, if Qt has not.
   void DeleteItem();
+  // Leaves the item to be deleted with an ancestor's.
+  void ReleaseItem() { item_ = nullptr; }
 
   // Where the pivot is, in the item's own coordinates.
   QPointF PivotPoint() const;

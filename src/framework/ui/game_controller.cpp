@@ -103,6 +103,10 @@ void GameController::GetInstallFinish(std::string_view bind_data) {
   Launch();
 }
 
+void GameController::Start() {
+  if (!Sys().IsGameEditor) Launch();
+}
+
 void GameController::Launch() {
   if (std::exchange(launched_, true)) return;
   UI().OpenUI(EnumUIType::HotUpdateUI);

@@ -52,7 +52,8 @@ class GameController final : public DDOLSingleton<GameController> {
   std::shared_ptr<GamePlayer> Player;
 
  private:
-  void Start() override { Launch(); }
+  // The editor's start signs in by its own shorter chain.
+  void Start() override;
   void Update() override;
 
   void Init();
