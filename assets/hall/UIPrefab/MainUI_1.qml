@@ -1,9 +1,9 @@
 // The lobby in the deep-sea style.
 import QtQuick
 import Coral.Kit
-import "Hall"
 
-Lobby {
+
+HallLobby {
     shade: "#30000814"
     entries: [
         { name: "Classics", caption: "经典捕鱼", fish: "UI/HandBook/Anglerfish", look: { top: "#3fe0c8", bottom: "#0b7f8c", deep: "#064650" } },

@@ -8,9 +8,9 @@
 namespace coral {
 
 void BackgroundRoll::Configure(const Value& fields) {
-  speed_ = fields["Speed"].AsFloat();
-  repeat_ = fields["RepeatDis"].AsFloat();
-  if (fields.Has("Horizontal")) horizontal_ = fields["Horizontal"].AsBool();
+  speed_ = fields["speed"].AsFloat();
+  repeat_ = fields["repeatDis"].AsFloat();
+  if (fields.Has("horizontal")) horizontal_ = fields["horizontal"].AsBool();
 }
 
 void BackgroundRoll::Awake() { start_ = GetNode().LocalPosition(); }

@@ -1,5 +1,5 @@
-// Scrolls a layer of the backdrop without end: it moves at Speed along x (Horizontal) or y, and jumps back every
-// RepeatDis.
+// Scrolls a layer of the backdrop without end: it moves at `speed` along x (`horizontal`) or y, and jumps back every
+// `repeatDis`.
 #pragma once
 
 #include "engine/component.h"

@@ -1,4 +1,4 @@
-// The lobby of either hall style: the style gives the sea, the colours of the game entries and their fish.
+// The lobby of either hall style (MainUI_0 and MainUI_1): the style gives the sea, the colours of the game entries and their fish.
 import QtQuick
 import Coral.Kit
 
@@ -67,7 +67,7 @@ Item {
         y: -120
         width: 2400
         height: 700
-        Behaviour { type: "BackgroundRoll"; property real Speed: -24; property real RepeatDis: 480; property bool Horizontal: true }
+        Behaviour { type: "BackgroundRoll"; property real speed: -24; property real repeatDis: 480; property bool horizontal: true }
         Row {
             x: -480
             spacing: 120
@@ -111,7 +111,11 @@ Item {
                 width: 130
                 height: 130
                 Plate { anchors.fill: parent; radius: 65; kind: Theme.orb; edgeWidth: 5; edgeColor: "#ffe9b0" }
-                Picture { objectName: "HeadIcon"; anchors { fill: parent; margins: 8 }; source: "UI/Icon/Head/head_00" }
+                Picture {
+                    objectName: "HeadIcon"
+                    anchors { fill: parent; margins: 8 }
+                    source: "UI/Icon/Head/head_00"
+                }
             }
             Label { objectName: "txtName"; x: 150; y: 4; width: 300; size: 36; elide: true }
             Plate {
@@ -136,16 +140,16 @@ Item {
             CurrencyPill {
                 x: 480
                 y: 34
-                width: 330
+                width: 300
                 height: 64
                 textName: "CoinShowText"
                 rightPadding: 70
                 RoundIconButton { objectName: "CoinShowButton"; x: parent.width - 62; y: 2; size: 60; glyph: "➕"; kind: Theme.gold }
             }
             CurrencyPill {
-                x: 860
+                x: 820
                 y: 34
-                width: 330
+                width: 300
                 height: 64
                 glyph: "💎"
                 textName: "DiamondShowText"
@@ -158,7 +162,7 @@ Item {
         Row {
             anchors { right: parent.right; rightMargin: 40 }
             y: 20
-            spacing: 34
+            spacing: 28
             MainButton { objectName: "btnWelfarePig"; glyph: "🐷"; text: "金猪"; Dot { objectName: "RedDot_WelfarePig" } }
             MainButton { objectName: "btnVip"; glyph: "👑"; text: "VIP"; Dot { objectName: "RedDot_VIP" } }
             MainButton { objectName: "btnNotice"; glyph: "📢"; text: "公告"; Dot { objectName: "RedDot_Notice" } }
@@ -170,19 +174,20 @@ Item {
     Column {
         objectName: "LeftUI"
         x: 40
-        y: 215
-        spacing: 44
+        y: 200
+        spacing: 30
         MainButton {
             objectName: "btnFirstCharge"; glyph: "🎁"; text: "首充"
             Rays {
+                id: brenlo
                 objectName: "brenlo"
                 anchors.centerIn: parent
                 size: 190
                 z: -1
                 opacity: 0.6
                 Clips {
-                    Clip { name: "animation"; length: 6; loop: true; Track { target: parent; property: "rotation"; keys: [0, 360] } }
-                    Clip { name: "animation2"; length: 12; loop: true; Track { target: parent; property: "rotation"; keys: [0, 360] } }
+                    Clip { name: "animation"; length: 6; loop: true; Track { target: brenlo; property: "rotation"; keys: [0, 360] } }
+                    Clip { name: "animation2"; length: 12; loop: true; Track { target: brenlo; property: "rotation"; keys: [0, 360] } }
                 }
             }
             Dot { objectName: "RedDot_Charge" }
