@@ -81,7 +81,8 @@ CLPFAccountUniformBindAck BindingFeature::Bind(Session& session, const CLPFAccou
   Require(kind.has_value(), kUnknownType);
   Require(!player.phone.empty() && request.phone == player.phone, kNoPhone);
   RequireCode(request.sms_app_key, request.sms_zone, request.phone, request.sms_code);
-  const Identity identity{*kind, Unscramble(request.token, sandbox_.ClientSettings().scrambler_key, sandbox_.ClientSettings())};
+  const Identity identity{
+      *kind, Unscramble(request.token, sandbox_.ClientSettings().scrambler_key, sandbox_.ClientSettings())};
   Require(!sandbox_.GetIdentities().OwnerOf(identity), kAlreadyBound);
   sandbox_.GetIdentities().Bind(identity, player.user_id);
   return {};

@@ -19,8 +19,9 @@ HallQueriesFeature::HallQueriesFeature(Sandbox& sandbox) : Feature(sandbox) {
     // A spin a day for each VIP level.
     return CLPFQueryVipWheelAck{.used_count = player.State<VipWheel>().used, .total_count = player.vip_level};
   });
-  On<CLPFRechargeDailyQueryReq>(
-      [this](Account& player) { return CLPFRechargeDailyQueryAck{.finished_id_array = Daily<DailyPackages>(player).bought}; });
+  On<CLPFRechargeDailyQueryReq>([this](Account& player) {
+    return CLPFRechargeDailyQueryAck{.finished_id_array = Daily<DailyPackages>(player).bought};
+  });
   On<CLPFInvestGunQueryInfoReq>([](Account& player) {
     const Investments& plan = player.State<Investments>();
     return CLPFInvestGunQueryInfoAck{.max_recharge_id = plan.max_recharge_id,

@@ -25,7 +25,8 @@ CLPFTaskQueryAck TasksFeature::QueryTasks(Account& player, const CLPFTaskQueryRe
                        .weekly_active_value = progress.weekly_active};
   for (const auto& task : TableOf<TTask>().Rows()) {
     const auto found = progress.tasks.find(task->Id);
-    ack.task_info_array.push_back({.task_id = task->Id, .achieve_num = found == progress.tasks.end() ? 0 : found->second});
+    ack.task_info_array.push_back(
+        {.task_id = task->Id, .achieve_num = found == progress.tasks.end() ? 0 : found->second});
   }
   return ack;
 }

@@ -73,10 +73,9 @@ void MainUI::OnStart() {
   Listen(MsgType::CLIENT_DAILYCHARGE_REFRESH, &MainUI::OnCheckFirstChargeRedDot);
   Listen(MsgType::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH, &MainUI::OnCheckAnnouncementRedDot);
   Listen(MsgType::CLIENT_WELFAREPIG_QUERY_ACK, &MainUI::OnCheckWelfarePigRedDot);
-  for (std::string_view name :
-       {MsgType::CLIENT_INVEST_GUN_QUERY_ACK, MsgType::CLIENT_INVEST_COST_QUERY_ACK, MsgType::CLIENT_INVEST_GUN_BUY_NTF,
-        MsgType::CLIENT_INVEST_GUN_FETCH_ACK, MsgType::CLIENT_INVEST_COST_BUY_NTF,
-        MsgType::CLIENT_INVEST_COST_FETCH_ACK}) {
+  for (std::string_view name : {MsgType::CLIENT_INVEST_GUN_QUERY_ACK, MsgType::CLIENT_INVEST_COST_QUERY_ACK,
+                                MsgType::CLIENT_INVEST_GUN_BUY_NTF, MsgType::CLIENT_INVEST_GUN_FETCH_ACK,
+                                MsgType::CLIENT_INVEST_COST_BUY_NTF, MsgType::CLIENT_INVEST_COST_FETCH_ACK}) {
     Listen(name, &MainUI::OnCheckInvestRedDot);
   }
   Listen(MsgType::CLIENT_GUIDE_QUERY_ACK, &MainUI::OnCheckGuide);
@@ -137,10 +136,11 @@ void MainUI::PlayAnimation(bool is_open) {
     top.SetLocalPosition(top_away);
     down.SetLocalPosition(down_away);
   }
-  slide_ = Sequence()
-               .Join(Animate(top).MoveLocalY(is_open ? top_rest_.y : top_away.y, kSlideSeconds).SetEase(Ease::Linear))
-               .Join(Animate(down).MoveLocalY(is_open ? down_rest_.y : down_away.y, kSlideSeconds).SetEase(Ease::Linear))
-               .Play();
+  slide_ =
+      Sequence()
+          .Join(Animate(top).MoveLocalY(is_open ? top_rest_.y : top_away.y, kSlideSeconds).SetEase(Ease::Linear))
+          .Join(Animate(down).MoveLocalY(is_open ? down_rest_.y : down_away.y, kSlideSeconds).SetEase(Ease::Linear))
+          .Play();
 }
 
 Task MainUI::PlayAnimationLater() {

@@ -21,7 +21,8 @@ void PlayerInfoCtrl::OnStart() {
   Listen(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, [this](const Message& m) { ShowGold(m["NewValue"].AsInt64()); });
   Listen(MsgType::CLIENT_PLAYER_DIAMOND_CHANGED,
          [this](const Message& m) { SetText("DiamondShowText", m["NewValue"].AsInt64()); });
-  Listen(MsgType::CLIENT_PLAYER_HEADID, [this](const Message& m) { ShowHead(Image("HeadIcon"), m["NewValue"].AsInt()); });
+  Listen(MsgType::CLIENT_PLAYER_HEADID,
+         [this](const Message& m) { ShowHead(Image("HeadIcon"), m["NewValue"].AsInt()); });
   Listen(MsgType::CLIENT_PLAYER_NICKNAME, [this](const Message& m) { SetText("txtName", m["NewValue"].AsString()); });
   Redraw();
 }

@@ -14,7 +14,8 @@ constexpr int kBoxSeconds = 10;
 constexpr int32_t kNone = -1;
 
 void ShowBox(std::string text) {
-  UI().OpenMessageBoxUI({.Content = std::move(text), .CountTime = kBoxSeconds, .MessageType = EnumMessageBoxType::OK_CANCEL});
+  UI().OpenMessageBoxUI(
+      {.Content = std::move(text), .CountTime = kBoxSeconds, .MessageType = EnumMessageBoxType::OK_CANCEL});
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Flows of the hall: a guest signed in and looking at the lobby.
 #pragma once
 
+#include "account/game_player.h"
 #include "tests/harness/flow/flow_test.h"
 #include "tests/support/test_log.h"
-#include "account/game_player.h"
 
 namespace coral::test {
 

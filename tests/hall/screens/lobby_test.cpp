@@ -19,6 +19,25 @@ TEST_F(Lobby, AGuestSignsInAndLandsInTheLobby) {
   EXPECT_EQ(Text("Details/DiamondShowText"), std::to_string(Player().Diamond));
 }
 
+TEST_F(Lobby, TheDeepSeaStyleIsALobbyOfItsOwn) {
+  test::AllowError("PrizeRecordUI");
+  Launch();
+  AwaitScreen(EnumUIType::LoginUI);
+  Tap("btnStyle");
+  AwaitScreen(EnumUIType::StyleUI);
+  Tap("togStyle1");
+  Tap("btnSure");
+  Pass(1);
+  Tap("btnStartGame");
+  AwaitScreen(EnumUIType::MainUI);
+  Pass(4);
+  Tap("btnRelease");
+  Pass(1);
+  Screenshot("MainUI_1");
+  EXPECT_TRUE(Shown("bgStyle1"));
+  EXPECT_FALSE(Shown("bgStyle0"));
+}
+
 TEST_F(Lobby, TheRedDotsFollowTheirRules) {
   // Unread mail and a guild from the login; no month card, no first recharge and no rank reward.
   Server().GetRoster().Newcomer().login_extras = {{"has_unread_mail", 1}, {"guild_id", 7}};
