@@ -3,6 +3,7 @@
 #include "sandbox/features/hall_queries.h"
 #include "sandbox/features/login.h"
 #include "sandbox/features/profile.h"
+#include "sandbox/features/tap_game.h"
 #include "sandbox/features/tasks.h"
 
 namespace coral::sandbox {
@@ -13,6 +14,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<TasksFeature>();
   sandbox.Add<ProfileFeature>();
   sandbox.Add<BindingFeature>();
+  sandbox.Add<TapGameFeature>();
   // One feature a line.
 }
 
