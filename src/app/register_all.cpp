@@ -11,6 +11,7 @@
 #include "framework/ui/register.h"
 #include "hall/hub/main_module.h"
 #include "hall/hub/register.h"
+#include "room/model/register.h"
 
 namespace coral {
 
@@ -20,8 +21,10 @@ void RegisterAll() {
   RegisterContentLua();
   RegisterAccount();
   RegisterHallHub();
+  RegisterRoomModel();
   Modules().SetLaunchList(
-      ModuleManager::ListOf<LoginModule, MessageBoxModule, MainModule, CommonModule, ThirdDataModule>(), {});
+      ModuleManager::ListOf<LoginModule, MessageBoxModule, MainModule, CommonModule, ThirdDataModule>(),
+      FishingModules());
 }
 
 }  // namespace coral
