@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "content/tables/fish_tables.h"
 #include "content/tables/room_tables.h"
@@ -49,7 +49,8 @@ FishStream::FishStream(const TableSet& tables, Random& random, int64_t now_ms)
   for (const auto& row : tables.Get<TFish>().Rows()) {
     if (row->FishTypeServer == kSpecialFishServerType || row->Multiple <= 0) continue;
     for (const KindRule& rule : kKindRules) {
-      if (row->FishType == rule.type) kinds_.push_back({row->Id, row->Multiple, rule.weight, rule.type == EnumFishType::Small, rule.speed});
+      if (row->FishType == rule.type)
+        kinds_.push_back({row->Id, row->Multiple, rule.weight, rule.type == EnumFishType::Small, rule.speed});
     }
   }
   const auto& way_points = tables.Get<TPathWayPoints>();
@@ -151,8 +152,8 @@ void FishStream::AddTide(int64_t birth_ms, int32_t& next_id, std::vector<CLFRFis
     // A vertical tide spreads its rows across, a horizontal one up and down.
     const bool vertical = route.vertical;
     for (int32_t i = 0; i < kTideFishPerRow; ++i) {
-      fish.push_back(Make(next_id++, kind, route, birth_ms + i * kTideSpacingMs, vertical ? offset : 0,
-                          vertical ? 0 : offset));
+      fish.push_back(
+          Make(next_id++, kind, route, birth_ms + i * kTideSpacingMs, vertical ? offset : 0, vertical ? 0 : offset));
     }
   }
 }

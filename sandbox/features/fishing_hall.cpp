@@ -36,8 +36,8 @@ void FishingHallFeature::OnJoinGroup(Session& session, int32_t group) {
   if (group != kFishingGroup) return;
   Account& player = session.Player();
   // The client takes its cannon and the bonus pool from it, once the group is joined.
-  session.SendAfterReply(CLFMEnterServerNtf{
-      .gun_id = player.State<Cannon>().gun_id, .max_gun_value = player.max_gun_value});
+  session.SendAfterReply(
+      CLFMEnterServerNtf{.gun_id = player.State<Cannon>().gun_id, .max_gun_value = player.max_gun_value});
 }
 
 void FishingHallFeature::OnQuitGroup(Session& session, int32_t group) {

@@ -236,9 +236,9 @@ CLFRShootAck FishingRoomFeature::Shoot(Account& player, const CLFRShootReq& requ
   const Seat& seat = room.seats[place.seat];
   const auto global = TableOf<TFishGlobal>().GetRow(1);
   const int32_t limit = global && global->BulletLimit > 0 ? global->BulletLimit : kDefaultBulletLimit;
-  Require(std::ranges::count_if(room.bullets, [&](const auto& bullet) { return bullet.second.seat == place.seat; }) <
-              limit,
-          kTooManyBullets);
+  Require(
+      std::ranges::count_if(room.bullets, [&](const auto& bullet) { return bullet.second.seat == place.seat; }) < limit,
+      kTooManyBullets);
   Require(Take(player, {ItemInfo::Of(kGoldItem, seat.gun_value)}, Notify::No), kShotTooPoor);
   Publish(player, GoldSpent{seat.gun_value});
 
@@ -343,7 +343,8 @@ void FishingRoomFeature::OnTick() {
 }
 
 void FishingRoomFeature::TickRoom(Room& room, int64_t now_ms) {
-  std::erase_if(room.fish, [&](const auto& fish) { return fish.second.info.stop_time <= static_cast<uint64_t>(now_ms); });
+  std::erase_if(room.fish,
+                [&](const auto& fish) { return fish.second.info.stop_time <= static_cast<uint64_t>(now_ms); });
   std::erase_if(room.bullets, [&](const auto& bullet) {
     return room.seats[bullet.second.seat].robot && now_ms - bullet.second.fired_ms > kRobotBulletLifeMs;
   });

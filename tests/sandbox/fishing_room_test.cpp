@@ -1,5 +1,7 @@
 // The sandbox's fishing hall and rooms, through bare sockets: the order of what a seat hears, two players at one table,
 // shots and hits paid in the replies alone, and the robots and tides that keep a room alive.
+#include "sandbox/features/fishing_room.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,7 +12,6 @@
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/shooting.h"
 #include "sandbox/features/fish_stream.h"
-#include "sandbox/features/fishing_room.h"
 #include "tests/sandbox/bare_client.h"
 
 namespace coral::sandbox {
@@ -213,7 +214,8 @@ TEST_F(FishingRoom, ALockedRoomTakesOnlyItsPassword) {
   EXPECT_EQ(first_.Ask(CLFRSetRoomPasswordReq{.password = 1'234'567}).errcode, 3);
   EXPECT_EQ(first_.Ask(CLFRSetRoomPasswordReq{.password = 12'345}).errcode, 0);
 
-  const auto detail = first_.Ask(CLFMRoomUserCountDetailReq{.site_id = 1, .config_id = kLostCity, .start_room_id = 4, .count = 3});
+  const auto detail =
+      first_.Ask(CLFMRoomUserCountDetailReq{.site_id = 1, .config_id = kLostCity, .start_room_id = 4, .count = 3});
   EXPECT_EQ(detail.amount_array, (std::vector<int8_t>{0, 1, 0}));
   EXPECT_EQ(detail.password_exist, (std::vector<int8_t>{0, 1, 0}));
 
@@ -224,8 +226,10 @@ TEST_F(FishingRoom, ALockedRoomTakesOnlyItsPassword) {
   second.Ask(CLGTAccessServiceReq{.group_id = kFishingGroup, .action = kJoin});
   second.Next<CLFMEnterServerNtf>();
   second.Ask(CLFMEnterSiteReq{.site_id = kFishingSite});
-  EXPECT_EQ(second.Ask(CLFREnterGameWithPasswordReq{.config_id = kLostCity, .room_id = 5, .password = 54'321}).errcode, 6);
-  EXPECT_EQ(second.Ask(CLFREnterGameWithPasswordReq{.config_id = kLostCity, .room_id = 5, .password = 12'345}).room_id, 5);
+  EXPECT_EQ(second.Ask(CLFREnterGameWithPasswordReq{.config_id = kLostCity, .room_id = 5, .password = 54'321}).errcode,
+            6);
+  EXPECT_EQ(second.Ask(CLFREnterGameWithPasswordReq{.config_id = kLostCity, .room_id = 5, .password = 12'345}).room_id,
+            5);
   // A room chosen for the player is never a locked one.
   EXPECT_EQ(second.Ask(CLFREnterGameWithPasswordReq{.config_id = kLostCity, .room_id = -1, .password = -1}).room_id, 1);
   // Nor one that the gun value does not reach.

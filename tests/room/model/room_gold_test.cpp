@@ -10,9 +10,9 @@
 #include "framework/core/message_center.h"
 #include "framework/core/msg_type.h"
 #include "framework/core/sys_defines.h"
-#include "net/net_connect_state.h"
 #include "framework/core/time_helper.h"
 #include "framework/ui/game_controller.h"
+#include "net/net_connect_state.h"
 #include "net/protocol/room/gate.h"
 #include "platform/scrambler.h"
 #include "room/model/fishing_main_module.h"
@@ -122,8 +122,9 @@ class RoomAgainstTheSandbox : public test::FlowTest {
     Net().Connection().asyncRequest<CLGTHandAck>(CLGTHandReq{}, [&](const CLGTHandAck* ack) { key = ack->random_key; });
     Await("the handshake", [&] { return key != 0; });
     const Settings& settings = Server().ClientSettings();
-    const CLGTLoginReq login{.login_type = kGuest,
-                             .token = CA3Encode("gold,", key, settings.scrambler_multiplier, settings.scrambler_addend)};
+    const CLGTLoginReq login{
+        .login_type = kGuest,
+        .token = CA3Encode("gold,", key, settings.scrambler_multiplier, settings.scrambler_addend)};
     Net().Connection().asyncRequest<CLGTLoginAck>(
         login, [](const CLGTLoginAck* ack) { Controller().Player = std::make_shared<GamePlayer>(*ack); });
     Await("the login", [] { return Controller().Player != nullptr; });
@@ -205,8 +206,9 @@ TEST_F(RoomAgainstTheSandbox, AfterTwoThousandShotsTheProfileHoldsTheServersGold
   EXPECT_EQ(Player().Currency, Server().Player().gold);
   const double returned = 1.0 + static_cast<double>(Server().Player().gold - start_gold) /
                                     (kShots * static_cast<double>(Room().Playerself()->GunValue));
-  std::printf("after %d shots (%d hit before their reply) the gold is %lld on both sides; %.3f of the stake came back\n",
-              shots, early_hits, static_cast<long long>(Player().Currency), returned);
+  std::printf(
+      "after %d shots (%d hit before their reply) the gold is %lld on both sides; %.3f of the stake came back\n", shots,
+      early_hits, static_cast<long long>(Player().Currency), returned);
 }
 
 }  // namespace
