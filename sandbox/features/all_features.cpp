@@ -1,6 +1,8 @@
 // The list of features. Hooks run in this order.
 #include "sandbox/features/binding.h"
 #include "sandbox/features/hall_queries.h"
+#include "sandbox/features/fishing_hall.h"
+#include "sandbox/features/fishing_room.h"
 #include "sandbox/features/login.h"
 #include "sandbox/features/profile.h"
 #include "sandbox/features/tap_game.h"
@@ -15,6 +17,8 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<ProfileFeature>();
   sandbox.Add<BindingFeature>();
   sandbox.Add<TapGameFeature>();
+  sandbox.Add<FishingHallFeature>();
+  sandbox.Add<FishingRoomFeature>();
   // One feature a line.
 }
 
