@@ -20,7 +20,7 @@ class Mailbox : public test::SocialFlow {
 
   void OpenMailbox() {
     SignIn();
-    Open(EnumUIType::MailUI);
+    Open("btnMail", EnumUIType::MailUI);
     Pass(0.5);
   }
 

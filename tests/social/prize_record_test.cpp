@@ -15,7 +15,7 @@ TEST_F(PrizeRecords, ListTheServersWinsWithGroupedAmountsAndAskOnceInFiveMinutes
   wins.front().rank_value = 1'234'567;
   wins.front().nickname = "深海里最会捕鱼的大王a";
   SignIn();
-  Open(EnumUIType::PrizeRecordUI);
+  Open("btnGameRecord", EnumUIType::PrizeRecordUI);
   StepFrames(3);
 
   EXPECT_EQ(CellText(kList, 0, "txtGold"), "1,234,567");
@@ -25,7 +25,7 @@ TEST_F(PrizeRecords, ListTheServersWinsWithGroupedAmountsAndAskOnceInFiveMinutes
 
   Tap("PrizeRecordUI/btnRelease");
   Pass(1);
-  Open(EnumUIType::PrizeRecordUI);
+  Open("btnGameRecord", EnumUIType::PrizeRecordUI);
   EXPECT_EQ(Server().Received<KXPROTO::CLPFGetGameRankListReq>().size(), 1u);
 }
 

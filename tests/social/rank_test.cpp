@@ -19,7 +19,7 @@ class Rankings : public test::SocialFlow {
 
   void OpenRankings() {
     SignIn();
-    Open(EnumUIType::RankUI);
+    Open("btnRank", EnumUIType::RankUI);
     Pass(0.5);
   }
 
@@ -91,7 +91,7 @@ TEST_F(Rankings, OnlyARewardedPlaceOffersTheReward) {
       // A new list replaces the cached one only after its ten minutes.
       Tap("RankUI/btnRelease");
       Pass(601);
-      Open(EnumUIType::RankUI);
+      Open("btnRank", EnumUIType::RankUI);
       Pass(0.5);
     }
     EXPECT_EQ(Shown("RankUI/BtnGetAward"), each.offered);

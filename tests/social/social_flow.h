@@ -17,14 +17,14 @@ class SocialFlow : public FlowTest {
  protected:
   // Signs in as a guest and waits for the hall.
   void SignIn() {
-    // The lobby is not there yet: the hall opens without it.
-    test::AllowError("MainUI");
-    test::AllowError("null Resources Load");
     Launch();
     AwaitScreen(EnumUIType::LoginUI);
     Tap("btnStartGame");
-    Await("the sign-in", [this] { return Controller().Player != nullptr && Player().UserID != 0; });
-    Pass(3);
+    AwaitScreen(EnumUIType::MainUI);
+    // The lobby slides in under the day's first popup.
+    Pass(4);
+    Tap("btnRelease");
+    Pass(1);
   }
 
   // The shown cell of a recycling list (the path of its content) that holds that row, from 0.
@@ -39,9 +39,9 @@ class SocialFlow : public FlowTest {
     return Cell(list, row).Child(label).Require<ui::Label>().Text();
   }
 
-  // Opens a screen as the lobby's button does.
-  void Open(EnumUIType type) {
-    UI().OpenUI(type);
+  // Taps the lobby's button of the screen.
+  void Open(std::string_view button, EnumUIType type) {
+    Tap(button);
     AwaitScreen(type);
   }
 };
