@@ -1,0 +1,67 @@
+// The commerce screens' flows: a guest signed in to the sandbox, with the balances the test arranged.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "account/game_player.h"
+#include "engine/node.h"
+#include "engine/widgets/label.h"
+#include "framework/ui/game_controller.h"
+#include "framework/ui/ui_manager.h"
+#include "sandbox/sandbox.h"
+#include "tests/harness/flow/flow_test.h"
+#include "tests/support/test_log.h"
+
+namespace coral::test {
+
+class CommerceFlow : public FlowTest {
+ protected:
+  void SetUp() override {
+    // The launch preloads the big-win records, and the sign-in goes on to the lobby: neither is built yet.
+    for (const auto fragment : {"PrizeRecordUI", "MainUI_0", "Resources Load", "null Resources Load"}) {
+      AllowError(fragment);
+    }
+  }
+
+  // The guest's account may be arranged before this.
+  void SignIn() {
+    Launch();
+    AwaitScreen(EnumUIType::LoginUI, 60);
+    Tap("btnStartGame");
+    Await("the sign-in", [] { return Controller().Player != nullptr; });
+    // Until the lobby is built the hall scene has no first screen, and the loading screen stays over it.
+    Pass(2);
+    UI().CloseUI(EnumUIType::LoadingUI);
+    Step();
+  }
+
+  void Open(EnumUIType type, const ValueList& params = {}) {
+    UI().OpenUI(type, params);
+    AwaitScreen(type);
+  }
+
+  // The shown cell under `parent` whose label `label` reads `text`.
+  Node& CellWith(std::string_view parent, std::string_view label, std::string_view text) {
+    for (const Ref<Node>& cell : Find(parent).Children()) {
+      if (!cell->ActiveInHierarchy()) continue;
+      const Ref<Node> shown = cell->FindDeep(label);
+      const Ref<ui::Label> shown_label = shown ? shown->Get<ui::Label>() : nullptr;
+      if (shown_label && shown_label->Text() == text) return *cell;
+    }
+    throw Stuck(std::string("no cell shows ") + std::string(text));
+  }
+
+  // The client's balances are the server's.
+  void ExpectBalancesAgree() {
+    sandbox::Account& account = Server().Player();
+    EXPECT_EQ(Player().Currency, account.gold);
+    EXPECT_EQ(Player().Diamond, account.diamonds);
+    EXPECT_EQ(Player().integral, account.integral);
+    for (const auto& [item, count] : account.items)
+      EXPECT_EQ(Player().ItemCount(item), count) << item.id << "," << item.sub_id;
+  }
+};
+
+}  // namespace coral::test
