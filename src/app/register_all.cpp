@@ -12,6 +12,8 @@
 #include "framework/ui/register.h"
 #include "hall/hub/main_module.h"
 #include "hall/hub/register.h"
+#include "hall/screens/register.h"
+#include "room/model/register.h"
 
 namespace coral {
 
@@ -21,9 +23,12 @@ void RegisterAll() {
   RegisterContentLua();
   RegisterAccount();
   RegisterHallHub();
+  RegisterHall();
+  RegisterRoomModel();
   RegisterCommerce();
   Modules().SetLaunchList(
-      ModuleManager::ListOf<LoginModule, MessageBoxModule, MainModule, CommonModule, ThirdDataModule>(), {});
+      ModuleManager::ListOf<LoginModule, MessageBoxModule, MainModule, CommonModule, ThirdDataModule>(),
+      FishingModules());
 }
 
 }  // namespace coral

@@ -19,10 +19,8 @@ namespace coral::test {
 class CommerceFlow : public FlowTest {
  protected:
   void SetUp() override {
-    // The launch preloads the big-win records, and the sign-in goes on to the lobby: neither is built yet.
-    for (const auto fragment : {"PrizeRecordUI", "MainUI_0", "Resources Load", "null Resources Load"}) {
-      AllowError(fragment);
-    }
+    // The launch preloads the big-win records, which are not built yet.
+    AllowError("PrizeRecordUI");
   }
 
   // The guest's account may be arranged before this.
@@ -30,11 +28,15 @@ class CommerceFlow : public FlowTest {
     Launch();
     AwaitScreen(EnumUIType::LoginUI, 60);
     Tap("btnStartGame");
-    Await("the sign-in", [] { return Controller().Player != nullptr; });
-    // Until the lobby is built the hall scene has no first screen, and the loading screen stays over it.
-    Pass(2);
-    UI().CloseUI(EnumUIType::LoadingUI);
-    Step();
+    AwaitScreen(EnumUIType::MainUI, 60);
+    Await("the loading screen to go", [] { return !UI().FindUIByUIType(EnumUIType::LoadingUI); });
+    // The lobby shows the announcement that the player has not read.
+    Pass(1);
+    if (IsOpen(EnumUIType::NoticeUI)) {
+      Tap("NoticeUI/btnRelease");
+      Await("the announcement to close", [] { return !UI().FindUIByUIType(EnumUIType::NoticeUI); });
+      Pass(1);  // its close locks every click for a moment
+    }
   }
 
   void Open(EnumUIType type, const ValueList& params = {}) {

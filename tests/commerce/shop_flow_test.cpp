@@ -17,8 +17,14 @@ constexpr int32_t kDiamondTab = 2;
 
 class Shop : public CommerceFlow {
  protected:
+  // By the lobby's buttons where it has one for the tab.
   void OpenShop(int32_t tab) {
-    Open(EnumUIType::RechargeUI, {tab});
+    if (tab == 1 || tab == kDiamondTab) {
+      Tap(tab == 1 ? "CoinShowButton" : "DiamondShowButton");
+      AwaitScreen(EnumUIType::RechargeUI);
+    } else {
+      Open(EnumUIType::RechargeUI, {tab});
+    }
     Await("the shop's cells", [&] { return Find("RechargeUI/Content").ChildCount() > 0; });
     Step();
   }

@@ -58,6 +58,8 @@ class GameController final : public DDOLSingleton<GameController> {
 
   void Init();
   void Launch();
+  // Loads the configuration package with that MD5, asking the player to retry or quit when it fails.
+  void LoadTables(const std::string& md5);
   void FinishLaunch();
   void OnBackKey();
   void PlayClickEffect();
