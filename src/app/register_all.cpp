@@ -3,6 +3,7 @@
 #include "account/login_module.h"
 #include "account/register.h"
 #include "account/third_data_module.h"
+#include "commerce/register.h"
 #include "content/lua/register.h"
 #include "content/update/register.h"
 #include "framework/core/module_manager.h"
@@ -26,6 +27,7 @@ void RegisterAll() {
   RegisterHall();
   RegisterRoomModel();
   RegisterSocial();
+  RegisterCommerce();
   Modules().SetLaunchList(
       ModuleManager::ListOf<LoginModule, MessageBoxModule, MainModule, CommonModule, ThirdDataModule>(),
       FishingModules());
