@@ -1,0 +1,266 @@
+// Signing in by real taps, from the launch to the hall, against the sandbox: as a guest, by phone and through WeChat,
+// and what the player sees when the server refuses, kicks, drops or is not there.
+#include <fstream>
+#include <sstream>
+
+#include "account/game_player.h"
+#include "account/net_controller.h"
+#include "account/stored_keys.h"
+#include "app/client.h"
+#include "base/log.h"
+#include "framework/core/sys_defines.h"
+#include "framework/ui/game_controller.h"
+#include "net/protocol/room/gate.h"
+#include "platform/platform.h"
+#include "platform/preferences.h"
+#include "platform/secret_store.h"
+#include "sandbox/sandbox.h"
+#include "tests/harness/flow/flow_test.h"
+
+namespace coral {
+namespace {
+
+using namespace KXPROTO;
+
+constexpr char kAccount[] = "coral01";
+constexpr char kPassword[] = "Pearl2024";
+constexpr char kLost[] = "抱歉，与服务器连接被中断，请检查本地网络设置。";
+constexpr char kCannotConnect[] = "连接服务器失败，请稍后再试！";
+
+class SignIn : public test::FlowTest {
+ protected:
+  Platform& Device() const { return GetClient().GetPlatform(); }
+
+  void ToLoginScreen() {
+    Launch();
+    AwaitScreen(EnumUIType::LoginUI, 120);
+  }
+
+  void AsGuest() {
+    ToLoginScreen();
+    Tap("btnStartGame");
+    AwaitScreen(EnumUIType::MainUI);
+  }
+
+  std::string Toast() const { return Text("popupTipsUI(Clone)/TipsFont"); }
+  void AwaitToast(const std::string& text) {
+    Await(text, [&] { return Shown("popupTipsUI(Clone)/TipsFont") && Toast() == text; });
+  }
+
+  // The sign-in buttons are back and no banner hides them.
+  void ExpectButtons() {
+    AwaitShown("btnStartGame");
+    EXPECT_FALSE(Shown("BtnAutoLogin"));
+  }
+
+  void RequestCode(const std::string& page) {
+    const std::string before = Server().LastSmsCode();
+    Type(page + "/ID", kAccount);
+    Tap(page + "/BtnVerify");
+    Await("the SMS code", [&] { return Server().LastSmsCode() != before && !Server().LastSmsCode().empty(); });
+  }
+
+  void FillNewPassword(const std::string& page, const std::string& password) {
+    Type(page + "/Verify", Server().LastSmsCode());
+    Type(page + "/Password", password);
+    Type(page + "/AgainPassword", password);
+  }
+
+  void SignInByPhone(const std::string& password) {
+    Type("Login/ID", kAccount);
+    Type("Login/Password", password);
+    Tap("Login/BtnLogin");
+  }
+};
+
+TEST_F(SignIn, AsAGuestReachesTheHallWithAPlayer) {
+  AsGuest();
+  EXPECT_GE(Player().UserID, 1'000'000);
+  EXPECT_EQ(Device().Prefs().GetInt(kLastLoginTypeKey), 1);
+  EXPECT_FALSE(Sys().IsDisconnect);
+}
+
+TEST_F(SignIn, ByPhoneRegistersSignsInAndResetsThePassword) {
+  ToLoginScreen();
+  Tap("btnPhoneStart");
+  AwaitScreen(EnumUIType::RegisterUI);
+  Tap("Login/BtnRegister");
+  RequestCode("Register");
+  FillNewPassword("Register", kPassword);
+  Tap("Register/BtnRegister");
+  AwaitScreen(EnumUIType::MainUI);
+  EXPECT_EQ(Player().Phone, kAccount);
+  const int32_t user_id = Player().UserID;
+  EXPECT_EQ(Device().Prefs().GetString(kPhoneAccountKey), kAccount);
+
+  // Back at the login screen, the number is filled in; a reset and a sign-in with the new password.
+  Controller().ReturnToLogin();
+  AwaitScreen(EnumUIType::LoginUI);
+  Tap("btnPhoneStart");
+  AwaitScreen(EnumUIType::RegisterUI);
+  EXPECT_EQ(Text("Login/ID"), kAccount);
+  Tap("Login/BtnPassword");
+  RequestCode("RetrievePassword");
+  FillNewPassword("RetrievePassword", "Coral2025");
+  Tap("RetrievePassword/BtnRegister");
+  AwaitShown("Login/BtnLogin");
+
+  SignInByPhone(kPassword);
+  AwaitToast("账号或密码错误");
+  SignInByPhone("Coral2025");
+  AwaitScreen(EnumUIType::MainUI);
+  EXPECT_EQ(Player().UserID, user_id);
+}
+
+TEST_F(SignIn, ByPhoneOffersNoCodeForATakenNumber) {
+  Server().GetIdentities().SetPassword(kAccount, kPassword);
+  ToLoginScreen();
+  Tap("btnPhoneStart");
+  AwaitScreen(EnumUIType::RegisterUI);
+  Tap("Login/BtnRegister");
+  Type("Register/ID", kAccount);
+  Tap("Register/BtnVerify");
+  AwaitToast("您的帐号已经注册过了");
+  EXPECT_TRUE(Server().LastSmsCode().empty());
+}
+
+TEST_F(SignIn, ThroughWechatByTheBridge) {
+  ToLoginScreen();
+  Tap("btnWeiXinStart");
+  Await("the app id", [&] { return !Server().Web().Received("client.wx.login.get.app.info").empty(); });
+  // The phone asks the player and answers with an authorisation code.
+  StepFrames(5);
+  Device().Phone().wechat_authorised.Raise("auth-code-7");
+  AwaitScreen(EnumUIType::MainUI);
+  const std::string open_id = sandbox::Identities::OpenIdFor("auth-code-7");
+  EXPECT_EQ(Device().Secrets().Get(kWechatOpenIdKey), open_id);
+  EXPECT_EQ(Device().Prefs().GetInt(kLastLoginTypeKey), 4);
+}
+
+TEST_F(SignIn, AutomaticallyAsTheLastTypeAtTheNextLaunch) {
+  // What an earlier guest sign-in left behind.
+  Device().Prefs().SetInt(kLastLoginTypeKey, 1);
+  Launch();
+  AwaitScreen(EnumUIType::LoginUI, 120);
+  EXPECT_TRUE(Shown("BtnAutoLogin"));
+  EXPECT_FALSE(Shown("btnStartGame"));
+  AwaitScreen(EnumUIType::MainUI);
+  EXPECT_EQ(Server().Received<CLGTLoginReq>().size(), 1u);
+}
+
+TEST_F(SignIn, ARefusedLoginSaysWhyAndUntilWhen) {
+  Server().Answer<CLGTLoginReq>(CLGTLoginAck{.errcode = 2, .extra_params = R"({"time_string":"2025-07-01 12:00"})"});
+  ToLoginScreen();
+  Tap("btnStartGame");
+  AwaitToast("您的账号已被封停，将于2025-07-01 12:00解封");
+  EXPECT_FALSE(Controller().Player);
+  EXPECT_TRUE(IsOpen(EnumUIType::LoginUI));
+
+  Tap("btnStartGame");
+  AwaitScreen(EnumUIType::MainUI);
+}
+
+TEST_F(SignIn, AKickShowsItsReasonAndReturnsToTheLoginScreen) {
+  AsGuest();
+  Server().Kick(3);
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), "您已被管理员请出游戏，如有疑问请联系客服。");
+  Tap("MessageBoxUI/btnOnlyOK");
+  AwaitScreen(EnumUIType::LoginUI);
+  ExpectButtons();
+}
+
+TEST_F(SignIn, ALogoutEndsWithTheNoticeAndReturnsAtOnce) {
+  AsGuest();
+  Net().SendLogoutReq();
+  AwaitScreen(EnumUIType::LoginUI);
+  EXPECT_FALSE(IsOpen(EnumUIType::MessageBoxUI));
+}
+
+TEST_F(SignIn, ALossIsToldAndTheReconnectLoopTriesUntilTheServerIsBack) {
+  AsGuest();
+  const int32_t user_id = Player().UserID;
+  Server().Drop();
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), kLost);
+
+  // The web API is away too: each attempt fails at the gate's address, and the loop tries again every 8 s.
+  test::ExpectError("获取网关连接方式失败：");
+  test::AllowError("web call client.get.gate.connection failed");
+  Server().Http().SetDown(true);
+  const size_t logins = Server().Received<CLGTLoginReq>().size();
+  Tap("MessageBoxUI/btnOnlyOK");
+  Pass(17);
+  EXPECT_EQ(Server().Received<CLGTLoginReq>().size(), logins);
+
+  Server().Http().SetDown(false);
+  Await(
+      "the new sign-in", [&] { return Server().Received<CLGTLoginReq>().size() > logins; }, 10);
+  AwaitScreen(EnumUIType::MainUI);
+  EXPECT_EQ(Player().UserID, user_id);
+  EXPECT_FALSE(Sys().IsDisconnect);
+}
+
+TEST_F(SignIn, ALossBeforeTheLoginReplyOfAReconnectIsToldAgain) {
+  AsGuest();
+  Server().Drop();
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  Server().Hold<CLGTLoginReq>();
+  const size_t logins = Server().Received<CLGTLoginReq>().size();
+  Tap("MessageBoxUI/btnOnlyOK");
+  Await("the reconnect's login", [&] { return Server().Received<CLGTLoginReq>().size() > logins; });
+  // That connection drops too, before its reply: the player must hear of it, not sit in a dead hall.
+  Server().Drop();
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), kLost);
+}
+
+TEST_F(SignIn, TheGateDownAtLaunchGivesTheButtonsBack) {
+  Server().StopListening();
+  ToLoginScreen();
+  Tap("btnStartGame");
+  AwaitToast(kCannotConnect);
+  ExpectButtons();
+
+  Server().Listen();
+  StepFrames(150);
+  Tap("btnStartGame");
+  AwaitScreen(EnumUIType::MainUI);
+}
+
+TEST_F(SignIn, TheWebApiDownAtSignInGivesTheButtonsBack) {
+  ToLoginScreen();
+  test::ExpectError("获取网关连接方式失败：");
+  test::ExpectError("web call client.get.gate.connection failed");
+  Server().Http().SetDown(true);
+  Tap("btnStartGame");
+  AwaitToast(kCannotConnect);
+  ExpectButtons();
+}
+
+TEST_F(SignIn, NoPasswordTokenOrDeviceIdReachesTheLogOrThePreferences) {
+  Log::SetLevel(Log::Level::Debug);
+  ToLoginScreen();
+  Tap("btnPhoneStart");
+  AwaitScreen(EnumUIType::RegisterUI);
+  Tap("Login/BtnRegister");
+  RequestCode("Register");
+  FillNewPassword("Register", kPassword);
+  Tap("Register/BtnRegister");
+  AwaitScreen(EnumUIType::MainUI);
+  const std::string token = Sys().LoginToken;
+  ASSERT_FALSE(token.empty());
+
+  std::ifstream file(Device().DataFolder() / "preferences.ini");
+  std::ostringstream prefs;
+  prefs << file.rdbuf();
+  const std::string log = test::LoggedText();
+  for (const std::string& secret : {std::string(kPassword), token, Device().DeviceId()}) {
+    EXPECT_EQ(log.find(secret), std::string::npos) << "the log holds a secret";
+    EXPECT_EQ(prefs.str().find(secret), std::string::npos) << "the preferences hold a secret";
+  }
+  EXPECT_NE(log.find("CLGTLoginReq"), std::string::npos) << "the messages were logged, masked";
+}
+
+}  // namespace
+}  // namespace coral
