@@ -1,0 +1,100 @@
+// The start shortcut in the running client, against the sandbox: a guest signed in for the chosen game group, with no
+// update and no login screen on the way.
+#include "tools/start/simulate_hall.h"
+
+#include <gtest/gtest.h>
+
+#include "account/game_player.h"
+#include "account/login_module.h"
+#include "account/third_data_module.h"
+#include "app/client.h"
+#include "framework/core/base_module.h"
+#include "framework/core/module_manager.h"
+#include "framework/core/sys_defines.h"
+#include "framework/ui/common_module.h"
+#include "framework/ui/dialogs/message_box_module.h"
+#include "framework/ui/game_controller.h"
+#include "net/protocol/room/gate.h"
+#include "platform/platform.h"
+#include "sandbox/sandbox.h"
+#include "tests/harness/flow/flow_test.h"
+
+namespace coral {
+namespace {
+
+// Stands in for the fishing modules, which only the fishing group loads.
+class FishingProbeModule final : public BaseModule {};
+
+class StartShortcut : public test::FlowTest {
+ protected:
+  StartShortcut() {
+    Modules().SetLaunchList(ModuleManager::ListOf<LoginModule, MessageBoxModule, CommonModule, ThirdDataModule>(),
+                            ModuleManager::ListOf<FishingProbeModule>());
+  }
+
+  bool SignedIn() const {
+    const GameController* controller = GameController::Existing();
+    return controller && controller->Player;
+  }
+
+  // Until the server has the join of the group, and its reply has come back.
+  void AwaitJoined(int group) {
+    Await("the join of the group", [&] { return SignedIn() && Sys().SiteId == group; });
+    StepFrames(2);
+  }
+
+  void ExpectNoUpdateAndNoLoginScreen() {
+    EXPECT_FALSE(IsOpen(EnumUIType::HotUpdateUI));
+    EXPECT_FALSE(IsOpen(EnumUIType::LoginUI));
+    EXPECT_FALSE(IsOpen(EnumUIType::LoadingUI));
+    EXPECT_TRUE(Server().Content().Received("ab_file_list").empty());
+  }
+};
+
+TEST_F(StartShortcut, SignsInAGuestForTheFishingGroupWithItsModules) {
+  SimulateHall::StartIn(SimulateHall::kScene, SysDefines::GroupId_Fish);
+  AwaitJoined(SysDefines::GroupId_Fish);
+
+  EXPECT_TRUE(Sys().IsGameEditor);
+  EXPECT_EQ(Sys().Platform, 2U);
+  EXPECT_EQ(Platform::Get().Prefs().GetInt("LastLoginType", 0), 1);
+  EXPECT_EQ(Player().UserID, Server().Player().user_id);
+  EXPECT_NE(Modules().Get<LoginModule>(), nullptr);
+  EXPECT_NE(Modules().Get<FishingProbeModule>(), nullptr);
+  // The tables came with the package that the web API named.
+  EXPECT_EQ(Server().Web().Received("client.get.download.url").size(), 1U);
+  EXPECT_EQ(Server().Content().Received("config.pkg").size(), 1U);
+  const auto joins = Server().Received<KXPROTO::CLGTAccessServiceReq>();
+  ASSERT_EQ(joins.size(), 1U);
+  EXPECT_EQ(joins[0].group_id, SysDefines::GroupId_Fish);
+  EXPECT_EQ(joins[0].action, 1);
+  ExpectNoUpdateAndNoLoginScreen();
+}
+
+TEST_F(StartShortcut, AnotherGroupGetsNoFishingModules) {
+  constexpr int kOtherGroup = 2;
+  SimulateHall::StartIn(SimulateHall::kScene, kOtherGroup);
+  AwaitJoined(kOtherGroup);
+
+  EXPECT_EQ(Sys().GameGroupID, kOtherGroup);
+  EXPECT_NE(Modules().Get<LoginModule>(), nullptr);
+  EXPECT_EQ(Modules().Get<FishingProbeModule>(), nullptr);
+  ExpectNoUpdateAndNoLoginScreen();
+}
+
+TEST_F(StartShortcut, ARefusedContentAddressEndsTheChain) {
+  test::ExpectError("维护中");
+  Server().Web().Refuse("client.get.download.url", "维护中");
+  SimulateHall::StartIn(SimulateHall::kScene, SysDefines::GroupId_Fish);
+  Await("the answer", [&] { return !Server().Web().Received("client.get.download.url").empty(); });
+  Pass(3);
+
+  EXPECT_EQ(Modules().Get<LoginModule>(), nullptr);
+  EXPECT_TRUE(Server().Web().Received("client.get.gate.connection").empty());
+  EXPECT_TRUE(Server().Content().Received("config.pkg").empty());
+  EXPECT_FALSE(SignedIn());
+  ExpectNoUpdateAndNoLoginScreen();
+}
+
+}  // namespace
+}  // namespace coral

@@ -1,0 +1,42 @@
+// coral-start: the game signed in as a guest for one game group, straight into a scene, with no update and no login
+// screen.
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/client.h"
+#include "engine/engine.h"
+#include "platform/command_line.h"
+#include "platform/files.h"
+#include "tools/start/simulate_hall.h"
+
+namespace {
+
+constexpr coral::ProgramOption kGroupOption{"group", "N", "the game group to sign in for (default: 1, fishing)"};
+constexpr coral::ProgramOption kDataDirOption{"data-dir", "DIR",
+                                              "keep downloads and preferences here (default: ~/.local/share/coral)"};
+constexpr int kFishingGroup = 1;
+constexpr int kMaxGroup = 1'000'000;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const coral::ProgramUsage usage{
+      .name = "coral-start",
+      .summary =
+          "Signs in as a guest for a game group and opens the game in the hall's scene, without the update "
+          "and the login screen.",
+      .options = {kGroupOption, coral::kConfigOption, kDataDirOption, coral::kLogLevelOption},
+  };
+  return coral::RunProgram(usage, argc, argv, [&](const coral::CommandLine& line) {
+    const int group = line.GetInt("group", kFishingGroup, 1, kMaxGroup);
+    coral::ClientOptions options;
+    options.settings = line.LoadSettings();
+    options.data_folder = line.Get("data-dir").value_or(coral::DefaultDataFolder().string());
+    // The packaged files lie beside the program's folder, as the build lays them out.
+    options.packaged_folder = coral::ProgramFolder().parent_path() / "packaged";
+    coral::Client client(std::move(options));
+    coral::SimulateHall::StartIn(coral::SimulateHall::kScene, group);
+    client.GetEngine().Run();
+    return 0;
+  });
+}
