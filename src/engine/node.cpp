@@ -1,5 +1,6 @@
 #include "engine/node.h"
 
+#include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <algorithm>
@@ -61,12 +62,40 @@ struct Node::PointerListener {
 
 Node::Node(QQuickItem& item, std::string name) : name_(std::move(name)), pose_(std::make_unique<Pose>(item)) {}
 
+namespace {
+
+bool IsOwnedBy(const QObject& object, const QObject& owner) {
+  for (const QObject* above = object.parent(); above; above = above->parent()) {
+    if (above == &owner) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 Node::~Node() {
   Expire();
-  children_.clear();
+  // The items that this one owns, which its template made, go with it at once: deleted one by one, each would first
+  // make the bindings of the rest run against it, half gone. What is below and owned elsewhere goes first, whole.
+  if (pose_->HasItem()) ReleaseBelow(Item());
   components_.clear();
-  if (Tree* tree = Tree::Find(); tree && pose_->HasItem()) tree->Forget(&pose_->Item());
+  if (Tree* tree = Tree::Find()) tree->Forget(pose_->Key());
   pose_->DeleteItem();
+  children_.clear();
+}
+
+void Node::ReleaseBelow(const QObject& owner) {
+  std::vector<std::unique_ptr<Node>> foreign;
+  for (std::unique_ptr<Node>& child : children_) {
+    if (child->pose_->HasItem() && IsOwnedBy(child->Item(), owner)) {
+      child->ReleaseBelow(owner);
+      child->components_.clear();
+    } else {
+      foreign.push_back(std::move(child));
+    }
+  }
+  std::erase(children_, nullptr);
+  foreign.clear();
 }
 
 Node& Node::Create(std::string_view name, Node* parent) {
@@ -159,6 +188,9 @@ void Node::SetParent(Node& parent, bool keep_world_position) {
   const auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
   std::unique_ptr<Node> owned = std::move(*found);
   siblings.erase(found);
+  // The node deletes its item from now on: the template's root, which owns it, would delete it with the old parent.
+  QQmlEngine::setObjectOwnership(&Item(), QQmlEngine::CppOwnership);
+  Item().setParent(nullptr);
   Item().setParentItem(&parent.Item());
   parent_ = &parent;
   parent.children_.push_back(std::move(owned));

@@ -42,6 +42,8 @@ class Pose {
   // Throws once Qt has deleted the item.
   QQuickItem& Item() const;
   bool HasItem() const { return !item_.isNull(); }
+  // The item's address, which stays a key after Qt has deleted it.
+  const QQuickItem* Key() const { return key_; }
   PoseTransform& Transform() const { return *transform_; }
   // Deletes the item with everything in it, if Qt has not.
   void DeleteItem();
@@ -55,6 +57,7 @@ class Pose {
 
  private:
   QPointer<QQuickItem> item_;
+  const QQuickItem* key_;
   QPointer<PoseTransform> transform_;
 };
 
