@@ -11,6 +11,7 @@
 #include "engine/scenes.h"
 #include "framework/core/sys_defines.h"
 #include "framework/ui/game_controller.h"
+#include "framework/ui/touch_options.h"
 #include "net/protocol/room/gate.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
@@ -95,6 +96,7 @@ class SignIn : public test::FlowTest {
     Await(
         "the get-code button", [&] { return Text(page + "/Font") == "获取"; }, SysDefines::VerifyWait + 1);
     Tap(page + "/BtnVerify");
+    Screenshot("RegisterUI_" + page);
     Await("the SMS code", [&] { return Server().LastSmsCode() != before && !Server().LastSmsCode().empty(); });
   }
 
@@ -146,6 +148,33 @@ TEST_F(SignIn, ByPhoneRegistersSignsInAndResetsThePassword) {
   SignInByPhone("Coral2025");
   AwaitHall();
   EXPECT_EQ(Player().UserID, user_id);
+}
+
+TEST_F(SignIn, WithoutTheAgreementOnlyTheTermsAndTheStyleOpen) {
+  ToLoginScreen();
+  Tap("agreeToggle");
+  Tap("btnStartGame");
+  Pass(kGuestButtonLockSeconds);
+  EXPECT_TRUE(Server().Web().Received("client.get.gate.connection").empty()) << "a sign-in began unagreed";
+
+  for (const EnumUIType terms : {EnumUIType::UserAgreementUI, EnumUIType::PrivacyGuidelinesUI}) {
+    Tap(terms == EnumUIType::UserAgreementUI ? "btnAgreement" : "btnPrivacy");
+    AwaitScreen(terms);
+    Tap(std::string(NameOf(terms)) + "/btnRelease");
+    Await("the terms to close", [&] { return !IsOpen(terms); });
+    Pass(kClickLockSeconds);  // which a close button holds every click for
+  }
+
+  // Two lobby styles; the choice is kept for the next launch.
+  Tap("btnStyle");
+  AwaitScreen(EnumUIType::StyleUI);
+  EXPECT_TRUE(IsOn("StyleUI/togStyle0"));
+  Tap("StyleUI/togStyle1");
+  EXPECT_FALSE(IsOn("StyleUI/togStyle0"));
+  Tap("StyleUI/btnSure");
+  Await("the style screen to close", [&] { return !IsOpen(EnumUIType::StyleUI); });
+  EXPECT_EQ(Sys().HallStyle, 1);
+  EXPECT_EQ(Device().Prefs().GetInt(kHallStyleKey), 1);
 }
 
 TEST_F(SignIn, ByPhoneOffersNoCodeForATakenNumber) {
