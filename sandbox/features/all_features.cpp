@@ -1,10 +1,18 @@
 // The list of features. Hooks run in this order.
+#include "sandbox/features/binding.h"
+#include "sandbox/features/hall_queries.h"
 #include "sandbox/features/login.h"
+#include "sandbox/features/profile.h"
+#include "sandbox/features/tasks.h"
 
 namespace coral::sandbox {
 
 void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<LoginFeature>();
+  sandbox.Add<HallQueriesFeature>();
+  sandbox.Add<TasksFeature>();
+  sandbox.Add<ProfileFeature>();
+  sandbox.Add<BindingFeature>();
   // One feature a line.
 }
 

@@ -11,6 +11,7 @@
 #include "framework/ui/register.h"
 #include "hall/hub/main_module.h"
 #include "hall/hub/register.h"
+#include "hall/screens/register.h"
 
 namespace coral {
 
@@ -20,6 +21,7 @@ void RegisterAll() {
   RegisterContentLua();
   RegisterAccount();
   RegisterHallHub();
+  RegisterHall();
   Modules().SetLaunchList(
       ModuleManager::ListOf<LoginModule, MessageBoxModule, MainModule, CommonModule, ThirdDataModule>(), {});
 }

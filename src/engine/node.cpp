@@ -1,6 +1,5 @@
 #include "engine/node.h"
 
-#include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <algorithm>
@@ -62,46 +61,29 @@ struct Node::PointerListener {
 
 Node::Node(QQuickItem& item, std::string name) : name_(std::move(name)), pose_(std::make_unique<Pose>(item)) {}
 
-namespace {
-
-bool IsOwnedBy(const QObject& object, const QObject& owner) {
-  for (const QObject* above = object.parent(); above; above = above->parent()) {
-    if (above == &owner) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 Node::~Node() {
   Expire();
-  // The items that this one owns, which its template made, go with it at once: deleted one by one, each would first
-  // make the bindings of the rest run against it, half gone. What is below and owned elsewhere goes first, whole.
-  if (pose_->HasItem()) ReleaseBelow(Item());
-  components_.clear();
-  if (Tree* tree = Tree::Find()) tree->Forget(pose_->Key());
-  pose_->DeleteItem();
-  children_.clear();
-}
-
-void Node::ReleaseBelow(const QObject& owner) {
-  std::vector<std::unique_ptr<Node>> foreign;
-  for (std::unique_ptr<Node>& child : children_) {
-    if (child->pose_->HasItem() && IsOwnedBy(child->Item(), owner)) {
-      child->ReleaseBelow(owner);
-      child->components_.clear();
-    } else {
-      foreign.push_back(std::move(child));
+  // Qt deletes the items below with this node's own, whole. Deleting them one by one first would let the bindings of
+  // those left behind run once more against the dead ones.
+  Tree* tree = Tree::Find();
+  const std::function<void(Node&)> release = [&](Node& node) {
+    for (const auto& child : node.children_) {
+      release(*child);
+      if (tree && child->pose_->HasItem()) tree->Forget(&child->pose_->Item());
+      child->pose_->ReleaseItem();
     }
-  }
-  std::erase(children_, nullptr);
-  foreign.clear();
+  };
+  release(*this);
+  children_.clear();
+  components_.clear();
+  if (tree && pose_->HasItem()) tree->Forget(&pose_->Item());
+  pose_->DeleteItem();
 }
 
 Node& Node::Create(std::string_view name, Node* parent) {
   Tree& tree = Tree::Get();
   Node& into = parent ? *parent : tree.SceneRoot();
-  auto* item = new QQuickItem();
+  auto* item = new QQuickItem(&into.Item());
   std::unique_ptr<Node> node = tree.Wrap(*item, std::string(name));
   Node& made = *node;
   item->setParentItem(&into.Item());
@@ -188,9 +170,9 @@ void Node::SetParent(Node& parent, bool keep_world_position) {
   const auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
   std::unique_ptr<Node> owned = std::move(*found);
   siblings.erase(found);
-  // The node deletes its item from now on: the template's root, which owns it, would delete it with the old parent.
-  QQmlEngine::setObjectOwnership(&Item(), QQmlEngine::CppOwnership);
-  Item().setParent(nullptr);
+  // Qt owns an item through its object parent, which must follow the visual one, or the old parent's deletion would
+  // take this node's item with it.
+  Item().setParent(&parent.Item());
   Item().setParentItem(&parent.Item());
   parent_ = &parent;
   parent.children_.push_back(std::move(owned));

@@ -179,8 +179,6 @@ class Node final : public Object {
   void RefreshStacking();
 
   void DestroyNow();
-  // Destroys the nodes below whose items `owner` does not own, and the components of those that it does.
-  void ReleaseBelow(const QObject& owner);
 
   std::string name_;
   std::string tag_;

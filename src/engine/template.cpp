@@ -249,7 +249,8 @@ Node& Template::Instantiate(Node* parent) const {
     throw std::runtime_error(Format("the template {0} makes no item: {1}", name_, ErrorsOf(*component)));
   }
   QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-  // Anchors to the parent resolve when the creation completes.
+  // Anchors to the parent resolve when the creation completes. The parent owns the item, as Qt owns its children.
+  item->setParent(&into.Item());
   item->setParentItem(&into.Item());
   component->completeCreate();
 

@@ -10,13 +10,13 @@ Item {
         anchors.centerIn: parent
         title: "恭喜获得"
         closeName: ""
-        width: Math.max(900, goods.width + 210)
+        width: Math.max(900, (goods ? goods.width : 0) + 210)
         height: shelf.height + 250
 
         Well {
             id: shelf
             width: parent.width
-            height: Math.min(650, Math.max(124, goods.height) + 176)
+            height: Math.min(650, Math.max(124, goods ? goods.height : 0) + 176)
 
             ScrollView {
                 anchors.fill: parent
@@ -24,13 +24,14 @@ Item {
                 // The cells are shown enlarged, with their names hanging below.
                 Item {
                     objectName: "Content"
-                    width: parent.width
-                    height: goods.height + 176
+                    width: shelf.width
+                    height: (goods ? goods.height : 0) + 176
 
                     Grid {
                         id: goods
                         objectName: "rectGoods"
-                        anchors.horizontalCenter: parent.horizontalCenter
+                        // Centred on the shelf, which the scroll view's content may not span.
+                        x: Math.max(0, (shelf.width - childrenRect.width) / 2)
                         y: 62
                         columns: 6
                         columnSpacing: 92

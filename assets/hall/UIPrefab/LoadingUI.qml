@@ -4,8 +4,8 @@ import Coral.Kit
 Item {
     // Half a curtain of water, with foam along its right edge.
     component Surf: Rectangle {
-        width: parent.width / 2
-        height: parent.height
+        width: parent ? parent.width / 2 : 0
+        height: parent ? parent.height : 0
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.blue.bottom }
             GradientStop { position: 1; color: Theme.panel.bottom }
@@ -22,8 +22,8 @@ Item {
             required property int index
             readonly property real chance: index * 0.618 % 1
 
-            x: foam.edge - width / 2 + 90 * Math.sin(index * 2.4) * (1 - chance)
-            y: parent.height * index / (foam.count - 1) - height / 2
+            x: (foam ? foam.edge : 0) - width / 2 + 90 * Math.sin(index * 2.4) * (1 - chance)
+            y: (parent ? parent.height : 0) * index / 43 - height / 2
             width: 50 + 110 * chance
             height: width
             radius: width / 2
@@ -63,18 +63,21 @@ Item {
             height: 46
             to: 100
             fillKind: Theme.gold
+
+            // It swims along with the fill, over the bar.
+            Picture {
+                anchors.verticalCenter: parent.verticalCenter
+                x: parent.width * parent.fraction - width / 2
+                width: 130
+                height: 100
+                source: "UI/HandBook/Clownfish"
+            }
         }
-        Picture {
-            anchors.verticalCenter: bar.verticalCenter
-            x: bar.x + bar.width * bar.value / bar.to - width / 2
-            width: 130
-            height: 100
-            source: "UI/HandBook/Clownfish"
-        }
-        Label { objectName: "txtLoading"; anchors { left: bar.left; leftMargin: Theme.gap; bottom: bar.top; bottomMargin: 28 } size: Theme.large }
+        Label { objectName: "txtLoading"; x: parent.width * 0.17 + Theme.gap; anchors { bottom: parent.bottom; bottomMargin: 244 } size: Theme.large }
         Label {
             objectName: "tip"
-            anchors { left: bar.left; right: bar.right; top: bar.bottom; topMargin: Theme.margin }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
+            width: parent.width * 0.66
             align: Text.AlignHCenter
             wrap: true
             color: Theme.textGold

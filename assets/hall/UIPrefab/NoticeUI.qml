@@ -17,7 +17,7 @@ Dialog {
         color: Theme.textGold
     }
     Well {
-        anchors { fill: parent; topMargin: heading.height + Theme.gap; bottomMargin: 56 }
+        anchors { fill: parent; topMargin: (heading ? heading.height : 64) + Theme.gap; bottomMargin: 56 }
 
         ScrollView {
             objectName: "scrollContent"

@@ -23,7 +23,7 @@ Item {
             Item {
                 objectName: "rectImgSprite"
                 x: parent.width
-                width: notice.width
+                width: notice ? notice.width : 0
                 height: parent.height
 
                 Label { id: notice; objectName: "txtNotice"; anchors.verticalCenter: parent.verticalCenter }

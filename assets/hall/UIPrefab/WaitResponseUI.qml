@@ -6,11 +6,17 @@ Item {
     anchors.fill: parent
 
     Scrim { color: "transparent" }
+    Clips {
+        initial: "fadeIn"
+        Clip {
+            name: "fadeIn"; length: 0.6
+            Track { target: shade; property: "opacity"; keys: [0, 0.05, 1]; times: [0, 0.6, 1] }
+        }
+    }
     Item {
+        id: shade
         anchors.fill: parent
         opacity: 0
-
-        NumberAnimation on opacity { to: 1; duration: 600; easing.type: Easing.InQuart }
 
         Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: 0.6 }
         Item {

@@ -2,6 +2,7 @@
 
 #include "account/game_player.h"
 #include "account/login_module.h"
+#include "account/login_services.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "content/assets/asset_loader.h"
@@ -40,11 +41,13 @@ AssetSourceType Effective(AssetSourceType source) {
 }
 
 // What the layers below see of the root, for as long as it exists.
-class RootServices final : public IContentRoot, public InnerGameState {
+class RootServices final : public IContentRoot, public InnerGameState, public ContentStarter {
  public:
   explicit RootServices(AppRoot& root) : root_(root) {}
 
   void Init() override { root_->Init(); }
+  // The editor's start: after its group join the contexts are built, with no update.
+  void StartContent() override { root_->Init(); }
   bool IsInnerGameRunning() const override { return root_ && root_->IsInnerGameRunning(); }
   int32_t CurGameId() const override { return root_ ? root_->CurGameId() : 0; }
   int CurrentGameId() const override { return CurGameId(); }
@@ -97,6 +100,7 @@ void AppRoot::Start() {
   const auto services = std::make_shared<RootServices>(*this);
   Service<IContentRoot>::Connect(services);
   Service<InnerGameState>::Connect(services);
+  Service<ContentStarter>::Connect(services);
 }
 
 void AppRoot::OnDestroy() {

@@ -27,7 +27,7 @@ void PoseTransform::applyTo(QMatrix4x4* matrix) const {
   *matrix *= pose;
 }
 
-Pose::Pose(QQuickItem& item) : item_(&item), key_(&item), transform_(new PoseTransform(item)) {}
+Pose::Pose(QQuickItem& item) : item_(&item), transform_(new PoseTransform(item)) {}
 
 Pose::~Pose() = default;
 

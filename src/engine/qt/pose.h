@@ -42,11 +42,11 @@ class Pose {
   // Throws once Qt has deleted the item.
   QQuickItem& Item() const;
   bool HasItem() const { return !item_.isNull(); }
-  // The item's address, which stays a key after Qt has deleted it.
-  const QQuickItem* Key() const { return key_; }
   PoseTransform& Transform() const { return *transform_; }
   // Deletes the item with everything in it, if Qt has not.
   void DeleteItem();
+  // Leaves the item to be deleted with an ancestor's.
+  void ReleaseItem() { item_ = nullptr; }
 
   // Where the pivot is, in the item's own coordinates.
   QPointF PivotPoint() const;
@@ -57,7 +57,6 @@ class Pose {
 
  private:
   QPointer<QQuickItem> item_;
-  const QQuickItem* key_;
   QPointer<PoseTransform> transform_;
 };
 

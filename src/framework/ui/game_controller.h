@@ -52,11 +52,14 @@ class GameController final : public DDOLSingleton<GameController> {
   std::shared_ptr<GamePlayer> Player;
 
  private:
-  void Start() override { Launch(); }
+  // The editor's start signs in by its own shorter chain.
+  void Start() override;
   void Update() override;
 
   void Init();
   void Launch();
+  // Loads the configuration package with that MD5, asking the player to retry or quit when it fails.
+  void LoadTables(const std::string& md5);
   void FinishLaunch();
   void OnBackKey();
   void PlayClickEffect();

@@ -28,6 +28,9 @@ class FishingProbeModule final : public BaseModule {};
 class StartShortcut : public test::FlowTest {
  protected:
   StartShortcut() {
+    // The shortcut skips the update, so the hall's archives, which hold the wait screen, are not there.
+    test::AllowError("WaitResponseUI");
+    test::AllowError("null Resources Load return obj");
     Modules().SetLaunchList(ModuleManager::ListOf<LoginModule, MessageBoxModule, CommonModule, ThirdDataModule>(),
                             ModuleManager::ListOf<FishingProbeModule>());
   }

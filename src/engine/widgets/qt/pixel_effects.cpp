@@ -26,7 +26,9 @@ void Multiply(QImage& image, const QColor& top, const QColor& bottom, qreal top_
   const QRgb from = qPremultiply(top.rgba());
   const QRgb to = qPremultiply(bottom.rgba());
   for (int y = 0; y < image.height(); ++y) {
-    const qreal along = qBound(0.0, (y - top_row) / std::max(1.0, bottom_row - top_row), 1.0);
+    // A flat picture has no height for the gradient to run along: it takes the bottom colour.
+    const qreal along =
+        bottom_row <= top_row ? 1.0 : qBound(0.0, (y - top_row) / std::max(1.0, bottom_row - top_row), 1.0);
     const auto factor = [&](int (*channel)(QRgb)) { return qRound(std::lerp(channel(from), channel(to), along)); };
     const int red = factor(qRed), green = factor(qGreen), blue = factor(qBlue), alpha = factor(qAlpha);
     for (QRgb& pixel : Row(image, y)) {

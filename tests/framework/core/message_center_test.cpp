@@ -1,0 +1,115 @@
+#include "framework/core/message_center.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "tests/support/test_log.h"
+
+namespace coral {
+namespace {
+
+class Bus : public testing::Test {
+ protected:
+  ~Bus() override { ShutDownSingletons(); }
+
+  struct Listener : Object {};
+
+  std::vector<std::string> heard;
+  std::vector<std::unique_ptr<Listener>> listeners;
+
+  Listener& Add(std::string_view name, std::string tag, std::function<void(const Message&)> also = {}) {
+    Listener& listener = *listeners.emplace_back(std::make_unique<Listener>());
+    MessageCenter::Instance().AddListener(name, listener, [this, tag, also](const Message& message) {
+      heard.push_back(tag);
+      if (also) also(message);
+    });
+    return listener;
+  }
+};
+
+TEST_F(Bus, AnOwnerListensOnceAndAListenerEndsWithItsOwner) {
+  Listener& first = Add("CLIENT_SIGNED_SHOW", "a");
+  MessageCenter::Instance().AddListener("CLIENT_SIGNED_SHOW", first,
+                                        [this](const Message&) { heard.push_back("again"); });
+  Add("CLIENT_SIGNED_SHOW", "b");
+  MessageCenter::Instance().SendMessage(MsgType::CLIENT_SIGNED_SHOW);
+  EXPECT_EQ(heard, (std::vector<std::string>{"a", "b"}));
+
+  listeners.front().reset();
+  heard.clear();
+  MessageCenter::Instance().SendMessage(MsgType::CLIENT_SIGNED_SHOW);
+  EXPECT_EQ(heard, (std::vector<std::string>{"b"}));
+}
+
+// Mend: a listener that removed itself made the walk skip the next one.
+TEST_F(Bus, RemovingListenersDuringADispatchSkipsNoOther) {
+  Listener* second = nullptr;
+  Listener* third = nullptr;
+  Listener& first = Add("NET_ACT_SIGN", "first", [&](const Message&) {
+    MessageCenter::Instance().RemoveListener("NET_ACT_SIGN", *listeners[0]);
+    Add("NET_ACT_SIGN", "added");
+  });
+  second = &Add("NET_ACT_SIGN", "second",
+                [&](const Message&) { MessageCenter::Instance().RemoveListener("NET_ACT_SIGN", *third); });
+  third = &Add("NET_ACT_SIGN", "third");
+  Add("NET_ACT_SIGN", "fourth");
+  (void)first;
+  (void)second;
+  MessageCenter::Instance().SendMessage(MsgType::NET_ACT_SIGN);
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "fourth", "added"}))
+      << "what was removed before its turn is not called; what was added is, at the end";
+  heard.clear();
+  MessageCenter::Instance().SendMessage(MsgType::NET_ACT_SIGN);
+  EXPECT_EQ(heard, (std::vector<std::string>{"second", "fourth", "added"}));
+}
+
+TEST_F(Bus, TheOrdinarySendIsRepeatedForTheScriptsWithItsParametersNumbered) {
+  std::vector<Message> repeated;
+  Add(MsgType::KOVRET_RECEIVE_DATA, "lua", [&](const Message& message) { repeated.push_back(message); });
+  Add(MsgType::CLIENT_PLAYER_LEVEL, "level", [](const Message& message) { EXPECT_EQ(message["k"].AsInt(), 2); });
+  MessageCenter::Instance().SendMerged(MsgType::CLIENT_PLAYER_LEVEL, "hub", 7,
+                                       {ValueMap{{"k", 1}}, ValueMap{{"k", 2}}});
+  ASSERT_EQ(repeated.size(), 1u);
+  const Message& lua = repeated[0];
+  EXPECT_EQ(lua["MsgType"].AsString(), "CLIENT_PLAYER_LEVEL");
+  EXPECT_EQ(lua["Sender"].AsString(), "hub");
+  EXPECT_EQ(lua["Content"].AsInt(), 7);
+  EXPECT_EQ(lua["Params"]["0"]["k"].AsInt(), 1);
+  EXPECT_EQ(lua["Params"]["1"]["k"].AsInt(), 2);
+
+  // The connection's own send is not repeated.
+  Message(MsgType::NET_CONNECT, {}, 2).Send();
+  EXPECT_EQ(repeated.size(), 1u);
+}
+
+TEST_F(Bus, AParameterThatIsNoMapIsSkippedWithAWarning) {
+  Add(MsgType::CLIENT_SIGNED_SHOW, "x", [](const Message& message) {
+    EXPECT_TRUE(message["0"].IsNull());
+    EXPECT_EQ(message["a"].AsInt(), 1);
+  });
+  MessageCenter::Instance().SendMerged(MsgType::CLIENT_SIGNED_SHOW, {}, {}, {Value(5), ValueMap{{"a", 1}}});
+  EXPECT_NE(test::LoggedText().find("Message dicParam Type Is Not Dictionary"), std::string::npos);
+}
+
+TEST_F(Bus, AThrowingListenerEndsTheWalkAndReachesTheSender) {
+  Add("CLIENT_MAIL_OPEN", "throws", [](const Message&) { throw std::runtime_error("broken"); });
+  Add("CLIENT_MAIL_OPEN", "after");
+  EXPECT_THROW(MessageCenter::Instance().SendMessage("CLIENT_MAIL_OPEN"), std::runtime_error);
+  EXPECT_EQ(heard, (std::vector<std::string>{"throws"}));
+}
+
+TEST(EventNames, KeepTheirIrregularValuesAndSpellings) {
+  EXPECT_EQ(MsgType::ROOM_ALL_PLAYER_SET_READY, "ROOM_ALL_PLAYER_SET_READY ");
+  EXPECT_EQ(MsgType::CLIENT_PLAYER_VIPLOTTERY_QUERY, "CLIENT_PLAYER_VIPLOTTERY_CHANGED");
+  EXPECT_EQ(MsgType::NET_VIPLOTTERY_QUERY, "NET_VIPWHEEL_QUERY");
+  EXPECT_EQ(MsgType::NET_VIPLOTTERY_ACT, "NET_VIPWHEEL_ACT");
+  EXPECT_EQ(MsgType::NET_MUILTIPLE_HIT_CHANGE_ACK, "NET_MULTIPLE_HIT_CHANGE_ACK");
+  EXPECT_EQ(MsgType::ROOM_MUILTIPLE_HIT_CHANGE, "ROOM_MULTIPLE_HIT_CHANGE");
+  EXPECT_EQ(MsgType::NET_CUILD_BAGQUERY_ACK, "NET_CUILD_BAGQUERY_ACK");
+  EXPECT_EQ(MsgType::ROOM_ENTER_TREASURE_OHTER_PLAYER, "ROOM_ENTER_TREASURE_OHTER_PLAYER");
+}
+
+}  // namespace
+}  // namespace coral

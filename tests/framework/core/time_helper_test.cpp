@@ -1,0 +1,58 @@
+#include "framework/core/time_helper.h"
+
+#include <gtest/gtest.h>
+
+#include "base/clock.h"
+#include "framework/core/singleton.h"
+
+namespace coral {
+namespace {
+
+constexpr int64_t kMay2024 = 1'714'521'600'000;  // 2024-05-01 00:00 UTC
+
+class ServerClock : public testing::Test {
+ protected:
+  ServerClock() { Clock::Install(&clock_); }
+  ~ServerClock() override {
+    ShutDownSingletons();
+    Clock::Install(nullptr);
+  }
+
+  ManualClock clock_{kMay2024};
+};
+
+// Mend: the server's time followed the device's date, which the player may set back.
+TEST_F(ServerClock, RunsByTheMonotonicClockWhateverIsDoneToTheDevicesDate) {
+  TimeHelper::SetServerTimestamp(1'000'000);
+  clock_.Advance(2.5);
+  clock_.SetUnixMs(kMay2024 - 86'400'000);
+  EXPECT_EQ(TimeHelper::GetServerTimestamp(), 1'002'500u);
+  TimeHelper::SetServerTimestamp(5'000);
+  clock_.Advance(1);
+  EXPECT_EQ(TimeHelper::GetServerTimestamp(), 6'000u) << "a later setting replaces the first";
+  EXPECT_EQ(TimeHelper::GetServerSeconds(), 6);
+}
+
+TEST_F(ServerClock, TellsHowLongAgoAPlayerWasOnline) {
+  const int64_t now = kMay2024 / 1000;
+  const std::vector<std::pair<int64_t, std::string>> cases = {
+      {now + 60, "一小时内"},  {now - 3599, "一小时内"},    {now - 3600, "1小时前"},       {now - 86'399, "23小时前"},
+      {now - 86'400, "1天前"}, {now - 2'591'999, "29天前"}, {now - 2'592'000, "一个月前"},
+  };
+  for (const auto& [time, text] : cases) EXPECT_EQ(TimeHelper::ConvertOnlineTimeToTextDesc(time), text) << time;
+}
+
+TEST_F(ServerClock, ConvertsBetweenTimestampsAndDates) {
+  const DateTime utc = TimeHelper::ConvertTimestampToUtcDateTime(kMay2024);
+  EXPECT_EQ(utc.ToString("yyyy-MM-dd HH:mm"), "2024-05-01 00:00");
+  EXPECT_EQ(TimeHelper::ConvertDateTimeToTimestamp(utc), uint64_t(kMay2024));
+  EXPECT_EQ(TimeHelper::ConvertDateTimeToTimestamp(TimeHelper::ConvertTimestampToLocalDateTime(kMay2024)),
+            uint64_t(kMay2024));
+  EXPECT_THROW(TimeHelper::ConvertDateTimeToTimestamp(DateTime(2024, 5, 1)), std::invalid_argument);
+  EXPECT_EQ(TimeHelper::FormatSpan(3725, "hh:mm:ss"), "01:02:05");
+  EXPECT_EQ(TimeHelper::FormatSpan(-5, "mm:ss"), "00:00");
+  EXPECT_EQ(TimeHelper::FormatSpan(90'061, "d天h小时"), "1天1小时");
+}
+
+}  // namespace
+}  // namespace coral

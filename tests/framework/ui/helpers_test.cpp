@@ -1,0 +1,302 @@
+// The helpers' rules: number texts, names, the notice formatter, the broadcast schedule, the drifting number and the
+// task host's two loops.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/scenes.h"
+#include "engine/widgets/label.h"
+#include "framework/core/coroutine_controller.h"
+#include "framework/core/module_manager.h"
+#include "framework/core/sys_defines.h"
+#include "framework/ui/common_module.h"
+#include "framework/ui/game_controller.h"
+#include "framework/ui/notices/broadcast_schedule.h"
+#include "framework/ui/notices/notice_text.h"
+#include "framework/ui/ui_manager.h"
+#include "framework/ui/vorn_helper.h"
+#include "framework/ui/widgets/fluctuation_number.h"
+#include "net/protocol/platform/notices.h"
+#include "tests/framework/ui/ui_test.h"
+#include "tests/support/test_log.h"
+
+namespace coral {
+namespace {
+
+TEST(NumberTexts, UseTheChineseUnitsAndRoundHalfAwayFromZero) {
+  struct Case {
+    int64_t number;
+    int decimals;
+    bool sprite_font;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {9999, 2, false, "9999"},
+      {10000, 2, false, "1万"},
+      {123456, 2, false, "12.35万"},
+      {120000, 2, false, "12万"},
+      {123456, 0, false, "12万"},
+      {150'000'000, 1, false, "1.5亿"},
+      {123'456'789'012, 2, false, "1,234.57亿"},
+      {99'999'999, 2, false, "10,000万"},
+      {-123'456'789, 2, false, "-123456789"},
+      {100'000'000, 0, true, "1Y"},
+      {56'000, 1, true, "5.6W"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(VornHelper::NumberFormat(c.number, c.decimals, c.sprite_font), c.text) << c.number;
+  }
+  EXPECT_EQ(VornHelper::NumberFormatByThousand(1500, 1), "1.5千");
+  EXPECT_EQ(VornHelper::NumberFormatByThousand(999, 1), "999");
+  EXPECT_EQ(VornHelper::NumberFormatCurrency(1'234'567), "1,234,567");
+  EXPECT_EQ(VornHelper::GetPreciseDecimal(3.14159f, 2), "3.14");
+}
+
+TEST(NickNames, CountWideCharactersTwice) {
+  EXPECT_EQ(VornHelper::GetStringlength("ab珊瑚"), 6);
+  EXPECT_EQ(VornHelper::GetNickNameFormat("珊瑚炮手小美", 8), "珊瑚炮手..");
+  EXPECT_EQ(VornHelper::GetNickNameFormat("fisher", 8), "fisher");
+  EXPECT_EQ(VornHelper::GetNickNameFormat("", 8), "");
+  EXPECT_EQ(VornHelper::GetUrlEncode("a 币"), "%61%20%e5%b8%81");
+  test::ExpectError("Hashtable Error");
+  EXPECT_TRUE(VornHelper::CreateHashtable({"a", 1, "b"}).IsNull());
+}
+
+TEST(NoticeTemplates, FillInArgumentsAndComputedValues) {
+  const std::vector<std::string> one = {"x"};
+  const std::vector<std::string> numbers = {"3.5", "abc", "123456", "123456789012345"};
+  const std::vector<std::tuple<std::string, std::vector<std::string>, std::string>> cases = {
+      {"A{0}B{{C}}", one, "AxB{C}"},
+      {"{5}", one, ""},
+      {"{}", one, ""},
+      {"open {0", one, "open "},
+      {"{0|a*2}", numbers, "7"},
+      {"{0|a/0}", numbers, "0|a/0"},
+      {"{1|a*2}", numbers, "1|a*2"},
+      {"{2|a/10000}", numbers, "12"},
+      {"{2:0.00|a/10000}", numbers, "12.35"},
+      // Amounts beyond 32 bits stay whole.
+      {"{3|a/10000}", numbers, "12345678901"},
+      {"{0|a}", numbers, "0|a"},
+  };
+  for (const auto& [format, arguments, text] : cases) {
+    EXPECT_EQ(ConvertToCustomFormatContent(format, arguments), text) << format;
+  }
+}
+
+using Broadcast = std::shared_ptr<const KXPROTO::CLPFMessageBroadcastNtf>;
+
+Broadcast Notice(int type, std::string content) {
+  auto notice = std::make_shared<KXPROTO::CLPFMessageBroadcastNtf>();
+  notice->type = type;
+  notice->content = std::move(content);
+  return notice;
+}
+
+// The showings that come due by `until_ms`, at one check a second.
+std::vector<uint64_t> DueTimes(BroadcastSchedule& schedule, uint64_t until_ms) {
+  std::vector<uint64_t> due;
+  for (uint64_t now = 0; now <= until_ms; now += 1000) {
+    while (schedule.IsRepeatDue(now)) {
+      schedule.TakeNext(now);
+      due.push_back(now);
+    }
+  }
+  return due;
+}
+
+TEST(BroadcastSchedules, RepeatAtEachIntervalUpToTheirDuration) {
+  BroadcastSchedule schedule;
+  EXPECT_TRUE(schedule.Receive(Notice(12, R"([7, 100, 600, 300, "a"])")));
+  EXPECT_TRUE(schedule.Receive(Notice(12, R"(["8", "100", "599", "300", "b"])")));
+  EXPECT_EQ(DueTimes(schedule, 1'000'000), (std::vector<uint64_t>{100'000, 100'000, 400'000, 400'000, 700'000}));
+}
+
+TEST(BroadcastSchedules, ACancelDropsTheShowingsOfItsIdOnly) {
+  BroadcastSchedule schedule;
+  schedule.Receive(Notice(12, R"([7, 100, 600, 300, "a"])"));
+  schedule.Receive(Notice(12, R"([8, 100, 600, 300, "b"])"));
+  EXPECT_FALSE(schedule.Receive(Notice(13, "[7]")));
+  EXPECT_EQ(DueTimes(schedule, 1'000'000), (std::vector<uint64_t>{100'000, 400'000, 700'000}));
+}
+
+// Mend: an interval of 0 scheduled showings without end, and a long duration one showing for each interval at once.
+TEST(BroadcastSchedules, AnIntervalOfZeroShowsOnceAndALongDurationCostsNothing) {
+  BroadcastSchedule schedule;
+  schedule.Receive(Notice(12, R"([1, 10, 99999999999999, 0, "once"])"));
+  schedule.Receive(Notice(12, R"([2, 10, 99999999999999, 1, "every second"])"));
+  EXPECT_EQ(DueTimes(schedule, 12'000), (std::vector<uint64_t>{10'000, 10'000, 11'000, 12'000}));
+}
+
+TEST(BroadcastSchedules, DueRepeatsGoBeforeOneOffNoticesAndMalformedOnesAreSkipped) {
+  test::ExpectError("skipped a broadcast");
+  BroadcastSchedule schedule;
+  EXPECT_FALSE(schedule.Receive(Notice(12, "[1, 2]")));
+  EXPECT_FALSE(schedule.Receive(Notice(13, "nonsense")));
+  const Broadcast once = Notice(3, "[]");
+  const Broadcast repeat = Notice(12, R"([1, 5, 0, 0, "r"])");
+  schedule.Receive(once);
+  schedule.Receive(repeat);
+  EXPECT_EQ(schedule.TakeNext(1000), once) << "the repeat is not due yet";
+  schedule.Receive(once);
+  EXPECT_EQ(schedule.TakeNext(5000), repeat);
+  EXPECT_EQ(schedule.TakeNext(5000), once);
+  EXPECT_EQ(schedule.TakeNext(5000), nullptr);
+}
+
+using test::UITest;
+
+// Mend: starting the keep-alive again left the first one running.
+TEST_F(UITest, StartingALoopStopsTheOneThatRuns) {
+  int first_beats = 0;
+  int second_beats = 0;
+  const auto beat = [](int& beats) -> Task {
+    while (true) {
+      ++beats;
+      co_await Seconds(1);
+    }
+  };
+  TaskHost().StartAliveCor(beat(first_beats));
+  TaskHost().StartAliveCor(beat(second_beats));
+  Pass(3.5);
+  EXPECT_EQ(first_beats, 1);
+  EXPECT_GE(second_beats, 3);
+  TaskHost().StopAliveCor();
+  const int stopped_at = second_beats;
+  Pass(2);
+  EXPECT_EQ(second_beats, stopped_at);
+}
+
+TEST_F(UITest, TheReconnectLoopHoldsOneWaitWhileItRuns) {
+  Launched();
+  const auto forever = []() -> Task {
+    while (true) co_await Seconds(8);
+  };
+  TaskHost().StartReconnetCor(forever());
+  TaskHost().StartReconnetCor(forever());
+  EXPECT_EQ(Common().WaitLockCount(), 1);
+  AwaitScreen(EnumUIType::WaitResponseUI);
+  TaskHost().StopReconnetCor();
+  TaskHost().StopReconnetCor();
+  EXPECT_EQ(Common().WaitLockCount(), 0);
+  EXPECT_FALSE(UI().FindUIByUIType(EnumUIType::WaitResponseUI));
+}
+
+// Mend: the install-attribution answer ran the launch a second time.
+TEST_F(UITest, TheLaunchRunsOnceAndTakesTheHallsLastUpdateRow) {
+  Controller().GetInstallFinish(R"({"u": "inviter7"})");
+  EXPECT_EQ(Sys().QuindleToken, "u=inviter7");
+  EXPECT_EQ(Requests().download_url_asks, 1);
+  int updates = 0;
+  Object listener;
+  Bus().AddListener(MsgType::CLIENT_JSON_UPDATE_ACK, listener, [&](const Message&) { ++updates; });
+  FinishLaunch();
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(Sys().HotUpdateUrl, "hall2/");
+  EXPECT_NE(Modules().Get<CommonModule>(), nullptr);
+  Controller().GetInstallFinish("not json");
+  EXPECT_EQ(Sys().QuindleToken, "");
+  EXPECT_EQ(Requests().download_url_asks, 1);
+}
+
+TEST_F(UITest, TheBackKeyInTheHallAsksToSignOut) {
+  Launched();
+  Scenes::Load("MainScene");
+  UI().OpenUI(EnumUIType::MainUI);
+  PressBack();
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_EQ(Text("txtContent"), SysDefines::QuitMainScene);
+  Tap("btnOK");
+  EXPECT_EQ(Requests().logouts, 1);
+}
+
+TEST_F(UITest, TheBackKeyInTheRoomOpensItsLeaveDialog) {
+  Launched();
+  Scenes::Load("FishScene");
+  UI().OpenUI(EnumUIType::MainUI);
+  PressBack();
+  EXPECT_TRUE(UI().FindUIByUIType(EnumUIType::MessageLeaveFishUI));
+  Controller().DoQuitScene();
+  ASSERT_EQ(Requests().exits.size(), 1u);
+  Sys().SiteId = 3;
+  Requests().exits[0]();
+  EXPECT_EQ(Requests().site_exits, (std::vector<std::pair<int, int>>{{3, 0}}));
+}
+
+// Mend: a drift whose step rounded to 0 never reached its target.
+TEST_F(UITest, ADriftingNumberStepsToItsTargetAndSnapsWhenTheStepIsNothing) {
+  Node& holder = Make(R"(Item {
+      Label { id: jackpot; objectName: "txtJackpot" }
+      Behaviour { type: "FluctuationNumber"; property var showText: jackpot; property int deltaRatio: 0 }
+  })");
+  auto& number = holder.Require<FluctuationNumber>();
+  Step();
+  const auto shown = [&] { return holder.Child("txtJackpot").Require<ui::Label>().Text(); };
+  number.InitTargetNumber(0);
+  EXPECT_EQ(shown(), "");
+  number.SetTargetNumber(1000);
+  std::vector<std::string> steps;
+  for (int i = 0; i < 6; ++i) {
+    Pass(0.5 + kFrame);
+    steps.push_back(shown());
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"167", "334", "501", "668", "835", "1,000"}));
+  number.SetTargetNumber(998);
+  Pass(0.5 + kFrame);
+  EXPECT_EQ(shown(), "998");
+  number.SetTargetNumber(-5);
+  Pass(3.5);
+  EXPECT_EQ(shown(), "");
+}
+
+}  // namespace
+}  // namespace coral
+
+namespace coral {
+namespace {
+
+TEST_F(UITest, TogglesAndButtonsShowAndHidePartsOfAScreen) {
+  Launched();
+  Node& screen = Make(R"(Item {
+      anchors.fill: parent
+      Row {
+          anchors.centerIn: parent
+          spacing: 40
+          Tab {
+              objectName: "togMail"; text: "邮件"
+              Behaviour { type: "ToggleHelper"; property var showWhenIsOn: [mail]; property var hideWhenIsOn: [rank] }
+          }
+          Button {
+              objectName: "btnMore"; text: "更多"
+              Behaviour { type: "UIOperate"; property var show_Window: [rank]; property var hide_Window: [mail] }
+          }
+          Button {
+              objectName: "btnFade"; text: "淡出"
+              Behaviour { type: "UIOperate"; property bool isCanvasGroup: true; property var hide_WindowC: [rank] }
+          }
+      }
+      Item { id: mail; objectName: "pageMail"; visible: false }
+      Item { id: rank; objectName: "pageRank" }
+  })");
+  Tap("togMail");
+  EXPECT_TRUE(screen.Child("pageMail").ActiveSelf());
+  EXPECT_FALSE(screen.Child("pageRank").ActiveSelf());
+  Tap("btnMore");
+  EXPECT_FALSE(screen.Child("pageMail").ActiveSelf());
+  EXPECT_TRUE(screen.Child("pageRank").ActiveSelf());
+  Tap("btnFade");
+  EXPECT_TRUE(screen.Child("pageRank").ActiveSelf()) << "a faded group stays active";
+  EXPECT_EQ(screen.Child("pageRank").Alpha(), 0);
+}
+
+TEST_F(UITest, AScreenMadeForOneSizeIsScaledToTheCanvas) {
+  Sys().ScreentWidth = 2400;
+  Node& adaptive = Make(R"(Item { Behaviour { type: "UIAdaptive" } })");
+  EXPECT_EQ(adaptive.LocalScale(), Vec3(1.25f, 1, 1));
+  Node& backdrop = Make(R"(Item { Behaviour { type: "BackgroundAutoAdapt" } })");
+  Step();
+  EXPECT_EQ(backdrop.LocalScale(), Vec3(1));
+}
+
+}  // namespace
+}  // namespace coral

@@ -1,0 +1,376 @@
+// The shared popups by real taps: the two boxes, toasts, the reward popup, the wait screen, the marquee, the
+// announcement, the loading screen and the coin transition.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "content/assets/object_pool_manager.h"
+#include "engine/scenes.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/slider.h"
+#include "framework/core/message_center.h"
+#include "framework/core/sys_defines.h"
+#include "framework/core/time_helper.h"
+#include "framework/ui/common_module.h"
+#include "framework/ui/dialogs/input_box_ui.h"
+#include "framework/ui/event_trigger_listener.h"
+#include "framework/ui/game_controller.h"
+#include "framework/ui/ui_manager.h"
+#include "net/protocol/platform/notices.h"
+#include "tests/framework/ui/ui_test.h"
+
+namespace coral::test {
+namespace {
+
+using T = EnumUIType;
+
+class Popups : public UITest {
+ protected:
+  Popups() { Launched(); }
+
+  // The toasts on display, by their texts.
+  std::vector<std::string> ToastsShown() const {
+    std::vector<std::string> texts;
+    for (const Ref<Node>& toast : Controller().HintMessage().Children()) {
+      if (toast->ActiveSelf()) texts.push_back(toast->Child("TipsFont").Require<ui::Label>().Text());
+    }
+    return texts;
+  }
+
+  // The texts of the shown cells under `parent`.
+  std::vector<std::string> CellTexts(std::string_view parent, std::string_view label) const {
+    std::vector<std::string> texts;
+    for (const Ref<Node>& cell : Find(parent).Children()) {
+      if (cell->ActiveSelf()) texts.push_back(cell->FindDeep(label)->Require<ui::Label>().Text());
+    }
+    return texts;
+  }
+
+  static void Broadcast(int type, std::string content) {
+    auto notice = std::make_shared<KXPROTO::CLPFMessageBroadcastNtf>();
+    notice->type = type;
+    notice->content = std::move(content);
+    Bus().SendMessage(MsgType::NET_MESSAGEBROADCAST_NTF, {},
+                      std::shared_ptr<const KXPROTO::CLPFMessageBroadcastNtf>(notice));
+  }
+};
+
+TEST_F(Popups, AOneButtonBoxCountsDownAndRunsItsActionHoweverItCloses) {
+  int oks = 0;
+  UI().OpenMessageBoxUI({.Content = "领取成功", .CountTime = 3, .btnOK = [&] { ++oks; }});
+  AwaitScreen(T::MessageBoxUI);
+  EXPECT_EQ(Text("txtTitle"), "温馨提示");
+  EXPECT_EQ(Text("txtCountdown"), "(3秒过后自动关闭)");
+  EXPECT_FALSE(Shown("MessageBoxUI/btnOK"));
+  Picture("MessageBoxUI");
+  EXPECT_EQ(Text("txtCountdown"), "(2秒过后自动关闭)");
+  Pass(2.1);
+  EXPECT_FALSE(UI().FindUIByUIType(T::MessageBoxUI));
+  EXPECT_EQ(oks, 1);
+}
+
+TEST_F(Popups, ATwoButtonBoxConfirmsOnlyByItsOKButton) {
+  std::vector<std::string> answers;
+  const auto ask = [&] {
+    UI().OpenMessageBoxUI({.Content = "确定删除？",
+                           .MessageType = EnumMessageBoxType::OK_CANCEL,
+                           .btnOK = [&] { answers.push_back("ok"); },
+                           .btnRelease = [&] { answers.push_back("cancel"); }});
+    AwaitScreen(T::MessageBoxUI);
+  };
+  ask();
+  Tap("btnOK");
+  ask();
+  PressBack();
+  ask();
+  Tap("btnRelease");
+  EXPECT_EQ(answers, (std::vector<std::string>{"ok", "cancel", "cancel"}));
+}
+
+// Mend: a second request kept the first box's text while taking the new actions.
+TEST_F(Popups, ASecondRequestRedrawsTheOpenBox) {
+  std::vector<std::string> answers;
+  UI().OpenMessageBoxUI({.Content = "第一个", .CountTime = 10, .btnOK = [&] { answers.push_back("first"); }});
+  AwaitScreen(T::MessageBoxUI);
+  UI().OpenMessageBoxUI(
+      {.Title = "第二个", .Content = "确定购买？", .MessageType = EnumMessageBoxType::OK_CANCEL, .btnOK = [&] {
+         answers.push_back("second");
+       }});
+  Step();
+  EXPECT_EQ(Text("txtContent"), "确定购买？");
+  EXPECT_EQ(Text("txtTitle"), "第二个");
+  EXPECT_FALSE(Shown("txtCountdown"));
+  EXPECT_FALSE(Shown("btnOnlyOK"));
+  Tap("btnOK");
+  EXPECT_EQ(answers, (std::vector<std::string>{"second"}));
+}
+
+// Mend: the actions were cleared after running, so an action that asked for the next box lost that box's actions.
+TEST_F(Popups, AnActionMayAskForTheNextBox) {
+  int second_oks = 0;
+  UI().OpenMessageBoxUI({.Content = "第一步", .btnOK = [&] {
+                           UI().OpenMessageBoxUI({.Content = "第二步", .btnOK = [&] { ++second_oks; }});
+                         }});
+  AwaitScreen(T::MessageBoxUI);
+  Tap("btnOnlyOK");
+  AwaitScreen(T::MessageBoxUI);
+  EXPECT_EQ(Text("txtContent"), "第二步");
+  Tap("btnOnlyOK");
+  EXPECT_EQ(second_oks, 1);
+}
+
+TEST_F(Popups, TheInputBoxStepsWithinBoundsAndReportsTheCount) {
+  std::vector<ItemInfo> chosen;
+  InputBoxInfo info{
+      .Data = ItemInfo::Of({3, 1}, 23), .Content = "捐献{0}的数量", .Tips = "每次至少5个", .LimitMinNumber = 5};
+  info.SureAction = [&](const ItemInfo& item) { chosen.push_back(item); };
+  InputBoxUI::Open(info);
+  AwaitScreen(T::InputBoxUI);
+  EXPECT_EQ(Text("txtContent"), "捐献锁定卡的数量");
+  Tap("btnSure");
+  EXPECT_EQ(ToastsShown(), (std::vector<std::string>{"请输入物品数量"}));
+  for (int i = 0; i < 5; ++i) Tap("btnAdd");
+  EXPECT_EQ(Text("inputNumber"), "20") << "25 is beyond the 23 carried";
+  Picture("InputBoxUI");
+  Type("inputNumber", "3");
+  EXPECT_EQ(Text("inputNumber"), "5");
+  Type("inputNumber", "100");
+  EXPECT_EQ(Text("inputNumber"), "23");
+  Tap("btnLess");
+  EXPECT_EQ(Text("inputNumber"), "18");
+  Pass(0.6);
+  Tap("btnSure");
+  EXPECT_EQ(chosen, (std::vector<ItemInfo>{ItemInfo::Of({3, 1}, 18)}));
+  EXPECT_FALSE(UI().FindUIByUIType(T::InputBoxUI));
+}
+
+TEST_F(Popups, AnInputBoxWithoutItsInfoClosesItself) {
+  UI().OpenUI(T::InputBoxUI, {"no info"});
+  EXPECT_FALSE(UI().FindUIByUIType(T::InputBoxUI));
+}
+
+TEST_F(Popups, ToastsWaitTheirTurnAndATextWaitingIsNotQueuedTwice) {
+  Toast("第一条");
+  Toast("第二条");
+  Toast("第二条");
+  Toast("第三条");
+  Step();
+  EXPECT_EQ(ToastsShown(), (std::vector<std::string>{"第一条"}));
+  Picture("popupTipsUI");
+  Pass(1.5);
+  EXPECT_EQ(ToastsShown(), (std::vector<std::string>{"第二条"}));
+  Pass(2.45);
+  EXPECT_EQ(ToastsShown(), (std::vector<std::string>{"第三条"}));
+  Pass(2.45);
+  EXPECT_TRUE(ToastsShown().empty());
+}
+
+TEST_F(Popups, AToastFiveSecondsAfterTheLastOneShowsAtOnce) {
+  Toast("背包已满");
+  Pass(1);
+  // The server's clock runs by the test's: five seconds later a new toast does not wait.
+  TimeHelper::SetServerTimestamp(TimeHelper::GetServerTimestamp() - 4100);
+  Toast("金币不足");
+  Step();
+  EXPECT_EQ(ToastsShown().back(), "金币不足");
+}
+
+// Mend: a toast destroyed with the pools never reported its end, and every later toast waited for ever.
+TEST_F(Popups, AToastDestroyedWithThePoolsCountsAsFinished) {
+  Toast("第一条");
+  Toast("第二条");
+  Step();
+  Pools().ClearAll();
+  StepFrames(3);
+  EXPECT_EQ(ToastsShown(), (std::vector<std::string>{"第二条"}));
+}
+
+TEST_F(Popups, TheRewardPopupShowsTheItemsAndRunsItsActionOnce) {
+  int closed = 0;
+  Common().SetItemData({ItemInfo::Of({0, 2}, 5000), ItemInfo::Of({0, 1}, 20), ItemInfo::Of({4, 1}, 0)},
+                       [&] { ++closed; });
+  AwaitScreen(T::AwardUI);
+  EXPECT_EQ(CellTexts("rectGoods", "txtNumber"), (std::vector<std::string>{"5000", "20"}));
+  EXPECT_EQ(CellTexts("rectGoods", "txtItemName"), (std::vector<std::string>{"金币", "钻石"}));
+  Picture("AwardUI");
+  Tap("AwardUI/btnRelease");
+  AwaitGone(T::AwardUI);
+  EXPECT_EQ(closed, 1);
+  Common().SetItemData2();
+  AwaitScreen(T::AwardUI);
+  PressBack();
+  EXPECT_EQ(closed, 1) << "the action went with the first showing";
+}
+
+TEST_F(Popups, TheWaitScreenIsUpWhileRequestsWait) {
+  Common().AddWaits(1);
+  Common().AddWaits(1);
+  AwaitScreen(T::WaitResponseUI);
+  Picture("WaitResponseUI");
+  PressBack();
+  Common().AddWaits(-1);
+  EXPECT_TRUE(UI().FindUIByUIType(T::WaitResponseUI));
+  Common().AddWaits(-1);
+  EXPECT_FALSE(UI().FindUIByUIType(T::WaitResponseUI));
+}
+
+// Mend: a reply within the same frame left the wait screen on display.
+TEST_F(Popups, AReplyInTheSameFrameLeavesNoWaitScreen) {
+  Common().AddWaits(1);
+  Common().AddWaits(-1);
+  Step();
+  EXPECT_FALSE(Controller().UIParent().FindDeep("WaitResponseUI(Clone)"));
+}
+
+TEST_F(Popups, TheMarqueeScrollsEachNoticeAndClosesWhenNoneIsLeft) {
+  Broadcast(3, R"(["小美", "金鲨", "1234567"])");
+  AwaitScreen(T::SystemNoticeUI);
+  Pass(0.5);
+  EXPECT_EQ(Text("txtNotice"), "恭喜<color=#ffe98a>小美</color>捕获金鲨，获得123万金币！");
+  Picture("SystemNoticeUI");
+  Broadcast(12, R"([7, "0", "0", "0", "维护公告：今晚零点停服"])");
+  Await(
+      "the second notice", [this] { return Text("txtNotice") == "维护公告：今晚零点停服"; }, 30);
+  Await(
+      "the marquee to close", [] { return !UI().FindUIByUIType(T::SystemNoticeUI); }, 30);
+}
+
+// Mend: a notice of bad JSON, or of a type without a text, stopped the marquee.
+TEST_F(Popups, TheMarqueeSkipsANoticeItCannotRead) {
+  ExpectError("skipped a broadcast");
+  Broadcast(3, "[not json");
+  Broadcast(9, R"(["x"])");
+  Broadcast(12, R"([8, 0, 0, 0, "活动开始"])");
+  Await("the readable notice",
+        [this] { return UI().FindUIByUIType(T::SystemNoticeUI) && Text("txtNotice") == "活动开始"; });
+  Await(
+      "the marquee to close", [] { return !UI().FindUIByUIType(T::SystemNoticeUI); }, 30);
+}
+
+// Mend: an interval of 0 scheduled showings without end.
+TEST_F(Popups, ARepeatingNoticeWithoutIntervalShowsOnce) {
+  const int64_t now = TimeHelper::GetServerSeconds();
+  Broadcast(12, Format(R"([9, {0}, 86400000000, 0, "只一次"])", now));
+  AwaitScreen(T::SystemNoticeUI);
+  Await(
+      "the marquee to close", [] { return !UI().FindUIByUIType(T::SystemNoticeUI); }, 30);
+  Pass(5);
+  EXPECT_FALSE(UI().FindUIByUIType(T::SystemNoticeUI));
+}
+
+TEST_F(Popups, TheMarqueeMovesWithTheGamesPosition) {
+  Broadcast(12, R"([3, 0, 600, 300, "位置"])");
+  AwaitScreen(T::SystemNoticeUI);
+  auto change = std::make_shared<KXPROTO::CLPFBroadcastPositionChangeNtf>();
+  change->groupId = 1;
+  Bus().SendMessage(MsgType::NET_MESSAGEBROADCAST_POSCHANGE_NTF, {},
+                    std::shared_ptr<const KXPROTO::CLPFBroadcastPositionChangeNtf>(change));
+  EXPECT_EQ(Sys().MarqueePos, 280);
+  EXPECT_EQ(UI().GetUIObject(T::SystemNoticeUI).Offset().y, 280);
+}
+
+// Mend: a date that did not parse was shown empty.
+TEST_F(Popups, TheAnnouncementShowsItsDateOrWhatCame) {
+  UI().OpenUI(T::NoticeUI, {"系统公告", "亲爱的玩家：\n新的渔场已经开放，快来挑战黄金鲨！", "2024-05-01 10:00:00"});
+  AwaitScreen(T::NoticeUI);
+  EXPECT_EQ(Text("txtTime"), "2024年05月01日");
+  Picture("NoticeUI");
+  Tap("NoticeUI/btnRelease");
+  AwaitGone(T::NoticeUI);
+  UI().OpenUI(T::NoticeUI, {"系统公告", "内容", "五一"});
+  EXPECT_EQ(Text("txtTime"), "五一");
+}
+
+TEST_F(Popups, AClickThatLocksAllHoldsBackEveryClickForItsTime) {
+  UI().OpenUI(T::FirstChargeUI);
+  AwaitScreen(T::FirstChargeUI);
+  int probes = 0;
+  UI().GetUI<ProbeUI>(T::FirstChargeUI)->OnClick("btnProbe", [&] { ++probes; }, {.lock_all = 2});
+  Tap("btnProbe");
+  Tap("btnProbe");
+  Pass(1);
+  Tap("btnProbe");
+  EXPECT_EQ(probes, 1);
+  Pass(1);
+  Tap("btnProbe");
+  EXPECT_EQ(probes, 2);
+}
+
+TEST_F(Popups, AClickThatLocksItselfHoldsBackOnlyItself) {
+  UI().OpenUI(T::FirstChargeUI);
+  UI().OpenMessageBoxUI({.Content = "锁"});
+  AwaitScreen(T::FirstChargeUI);
+  AwaitScreen(T::MessageBoxUI);
+  // The box (30) covers the probe: test the box's own button and a second widget of the probe's.
+  int probes = 0;
+  UI().GetUI<ProbeUI>(T::FirstChargeUI)
+      ->OnClick(
+          "btnProbe", [&] { ++probes; }, kLockSelfClick);
+  UI().CloseUI(T::MessageBoxUI);
+  Tap("btnProbe");
+  Tap("btnProbe");
+  EXPECT_EQ(probes, 1);
+  Pass(0.5);
+  Tap("btnProbe");
+  EXPECT_EQ(probes, 2);
+}
+
+TEST_F(Popups, TheCoinTransitionSweepsAndClosesItself) {
+  UI().OpenUI(T::MoveCoinUI);
+  AwaitScreen(T::MoveCoinUI);
+  EXPECT_TRUE(Shown("MoveL"));
+  EXPECT_FALSE(Shown("MoveR"));
+  Pass(0.7);
+  Screenshot("framework_MoveCoinUI");
+  Pass(1);
+  EXPECT_FALSE(UI().FindUIByUIType(T::MoveCoinUI));
+}
+
+TEST_F(Popups, TheLoadingScreenChangesTheSceneAndBlocksClicksMeanwhile) {
+  UI().OpenUI(T::FirstChargeUI);
+  UI().LoadScene(T::MainUI, EnumSceneType::MainScene);
+  Step();
+  EXPECT_TRUE(EventTriggerListener::AreClicksLocked());
+  Pass(0.5);
+  Picture("LoadingUI");
+  EXPECT_TRUE(UI().FindUIByUIType(T::MainUI));
+  EXPECT_FALSE(UI().FindUIByUIType(T::FirstChargeUI));
+  Await("the loading screen to close", [] { return !UI().FindUIByUIType(T::LoadingUI); });
+  EXPECT_EQ(Scenes::ActiveName(), "MainScene");
+  EXPECT_EQ(Sys().SceneType, EnumSceneType::MainScene);
+  EXPECT_FALSE(EventTriggerListener::AreClicksLocked());
+  Tap("MainUI_0/btnProbe");
+}
+
+TEST_F(Popups, TheRoomKeepsTheFullBarUpTwoSeconds) {
+  UI().LoadScene(T::MainUI, EnumSceneType::FishScene);
+  Await("the full bar", [this] { return Find("LoadingUI/slider").Require<ui::Slider>().GetValue() == 100; });
+  EXPECT_EQ(Scenes::ActiveName(), "FishScene");
+  Pass(1.8);
+  EXPECT_TRUE(UI().FindUIByUIType(T::LoadingUI));
+  Pass(0.3);
+  EXPECT_FALSE(UI().FindUIByUIType(T::LoadingUI));
+}
+
+TEST_F(Popups, SwitchingScreensDrawsTheCurtain) {
+  UI().OpenUI(T::FirstChargeUI);
+  UI().SwitchScreen(T::MainUI);
+  Pass(0.2);
+  Screenshot("framework_LoadingUI_curtain");
+  Await("the loading screen to close", [] { return !UI().FindUIByUIType(T::LoadingUI); });
+  EXPECT_EQ(OpenTypes(), (std::vector<EnumUIType>{T::MainUI}));
+}
+
+TEST_F(Popups, ReturningToLoginLoadsTheLoginScene) {
+  const Ref<Node> canvas = Controller().GetNode();
+  UI().LoadScene(T::MainUI, EnumSceneType::MainScene);
+  Await("the hall", [] { return !UI().FindUIByUIType(T::LoadingUI); });
+  Controller().ReturnToLogin();
+  Await("the login screen", [] { return !UI().FindUIByUIType(T::LoadingUI) && UI().FindUIByUIType(T::LoginUI); });
+  EXPECT_EQ(Scenes::ActiveName(), "LoginScene");
+  StepFrames(2);
+  EXPECT_EQ(Ref<Node>(Controller().GetNode()), canvas) << "the login scene's bootstrap makes no second canvas";
+}
+
+}  // namespace
+}  // namespace coral::test

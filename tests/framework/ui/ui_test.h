@@ -1,0 +1,95 @@
+// The framework's screens without the rest of the client: the engine with the built-in and hall templates, the login
+// scene with its canvas and controller, and a request facade that only records what it is asked.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/core/enum_ui_type.h"
+#include "framework/ui/base_ui.h"
+#include "framework/ui/controller_services.h"
+#include "tests/harness/engine/engine_test.h"
+
+namespace coral {
+class Platform;
+}
+
+namespace coral::test {
+
+class RecordedRequests final : public ControllerRequests {
+ public:
+  void GetDownloadUrl(std::function<void(const std::string& md5)> on_url) override;
+  void SendLogoutReq() override { ++logouts; }
+  void SendExitGameReq(std::function<void()> on_left) override { exits.push_back(std::move(on_left)); }
+  void SendExitSiteReq(int site_id, int reason) override { site_exits.push_back({site_id, reason}); }
+  std::string ErrorText(INetProtocol /*reply*/) const override { return error_text; }
+
+  int download_url_asks = 0;
+  std::function<void(const std::string& md5)> on_url;
+  int logouts = 0;
+  std::vector<std::function<void()>> exits;
+  std::vector<std::pair<int, int>> site_exits;
+  std::string error_text;
+};
+
+// Stand-ins for the screens of other folders that the framework opens; each shows a button "btnProbe". Their
+// templates attach them by these names, so that the real classes keep theirs.
+template <EnumUIType kType>
+class StandIn : public BaseUI {
+ public:
+  EnumUIType GetUIType() const override { return kType; }
+};
+class StandInHotUpdateUI final : public StandIn<EnumUIType::HotUpdateUI> {};
+class StandInLoginUI final : public StandIn<EnumUIType::LoginUI> {};
+class StandInMainUI final : public StandIn<EnumUIType::MainUI> {};
+class StandInMessageLeaveFishUI final : public StandIn<EnumUIType::MessageLeaveFishUI> {};
+// A screen of the default settings that records its hooks, for the life-cycle tests. It closes itself when its
+// parameter says "close".
+class ProbeUI final : public StandIn<EnumUIType::FirstChargeUI> {
+ public:
+  std::vector<std::string> calls;
+
+ private:
+  void OnAwake() override { calls.push_back("OnAwake"); }
+  void SetUI(const Value& params) override {
+    calls.push_back("SetUI " + params.At(0).AsString());
+    if (params.At(0).AsString() == "close") CloseUI();
+  }
+  void OnStart() override { calls.push_back("OnStart"); }
+  void OnLoadData() override { calls.push_back("OnLoadData"); }
+  void OnUpdate(float /*seconds*/) override {
+    if (calls.back() != "OnUpdate") calls.push_back("OnUpdate");
+  }
+  void OnRelease() override { calls.push_back("OnRelease"); }
+};
+
+class UITest : public EngineTest {
+ public:
+  UITest();
+  ~UITest() override;
+
+  RecordedRequests& Requests() { return *requests_; }
+  // Answers the download address as the web API would, which loads the modules and ends the launch.
+  void FinishLaunch();
+  // The same, and the hot-update screen closed, as the content update would.
+  void Launched();
+  // The screen types open, in the order of their opening.
+  static std::vector<EnumUIType> OpenTypes();
+  // Steps until the screen is gone from the tree, which may take its closing animation.
+  void AwaitGone(EnumUIType type);
+  void AwaitScreen(EnumUIType type);
+  // What a label or an input field shows.
+  std::string Text(std::string_view path) const;
+  // Into build/<preset>/screens/framework_<name>.png, after a second for the animations to settle.
+  void Picture(std::string_view name);
+
+ private:
+  TempFolder data_;
+  std::unique_ptr<Platform> platform_;
+  std::shared_ptr<RecordedRequests> requests_ = std::make_shared<RecordedRequests>();
+};
+
+}  // namespace coral::test
