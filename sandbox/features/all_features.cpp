@@ -1,8 +1,11 @@
 // The list of features. Hooks run in this order.
 #include "sandbox/features/binding.h"
 #include "sandbox/features/hall_queries.h"
+#include "sandbox/features/fishing_hall.h"
+#include "sandbox/features/fishing_room.h"
 #include "sandbox/features/login.h"
 #include "sandbox/features/profile.h"
+#include "sandbox/features/tap_game.h"
 #include "sandbox/features/tasks.h"
 
 namespace coral::sandbox {
@@ -13,6 +16,9 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<TasksFeature>();
   sandbox.Add<ProfileFeature>();
   sandbox.Add<BindingFeature>();
+  sandbox.Add<TapGameFeature>();
+  sandbox.Add<FishingHallFeature>();
+  sandbox.Add<FishingRoomFeature>();
   // One feature a line.
 }
 

@@ -12,6 +12,7 @@
 #include "hall/hub/main_module.h"
 #include "hall/hub/register.h"
 #include "hall/screens/register.h"
+#include "room/model/register.h"
 
 namespace coral {
 
@@ -22,8 +23,10 @@ void RegisterAll() {
   RegisterAccount();
   RegisterHallHub();
   RegisterHall();
+  RegisterRoomModel();
   Modules().SetLaunchList(
-      ModuleManager::ListOf<LoginModule, MessageBoxModule, MainModule, CommonModule, ThirdDataModule>(), {});
+      ModuleManager::ListOf<LoginModule, MessageBoxModule, MainModule, CommonModule, ThirdDataModule>(),
+      FishingModules());
 }
 
 }  // namespace coral
