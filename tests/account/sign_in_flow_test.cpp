@@ -35,12 +35,8 @@ constexpr double kLaunchSeconds = 120;
 
 class SignIn : public test::FlowTest {
  protected:
-  // The launch preloads a screen that a later feature brings, and the lobby's own screen is the hall's.
-  SignIn() {
-    test::AllowError("PrizeRecordUI");
-    test::AllowError("UIPrefab/MainUI");
-    test::AllowError("null Resources Load return obj");
-  }
+  // The launch preloads a screen that a later feature brings.
+  SignIn() { test::AllowError("PrizeRecordUI"); }
 
   Platform& Device() const { return GetClient().GetPlatform(); }
 
@@ -63,12 +59,13 @@ class SignIn : public test::FlowTest {
     AwaitHall();
   }
 
-  // The hall's scene is loaded for a signed-in player. The lobby's own screen is the hall's to test.
+  // The hall's scene is loaded for a signed-in player, and the lobby is open; what it shows is the hall's to test.
   void AwaitHall() {
     Await("the hall", [&] {
       return Scenes::ActiveName() == "MainScene" && !Scenes::IsLoading() && !IsOpen(EnumUIType::LoadingUI) &&
              Controller().Player;
     });
+    AwaitScreen(EnumUIType::MainUI);
   }
 
   // The sign-in buttons hold every click for a moment, as a player would wait for the screen.
