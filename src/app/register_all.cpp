@@ -3,6 +3,7 @@
 #include "account/login_module.h"
 #include "account/register.h"
 #include "account/third_data_module.h"
+#include "commerce/register.h"
 #include "content/lua/register.h"
 #include "content/update/register.h"
 #include "framework/core/module_manager.h"
@@ -13,6 +14,7 @@
 #include "hall/hub/register.h"
 #include "hall/screens/register.h"
 #include "room/model/register.h"
+#include "social/register.h"
 
 namespace coral {
 
@@ -24,6 +26,8 @@ void RegisterAll() {
   RegisterHallHub();
   RegisterHall();
   RegisterRoomModel();
+  RegisterSocial();
+  RegisterCommerce();
   Modules().SetLaunchList(
       ModuleManager::ListOf<LoginModule, MessageBoxModule, MainModule, CommonModule, ThirdDataModule>(),
       FishingModules());

@@ -1,11 +1,12 @@
 import QtQuick
 import Coral.Kit
-import "Account"
 
+// The code names the page that it shows in the title.
 Dialog {
-    title: bind.visible ? "绑定手机" : "更换手机"
+    title: "绑定手机"
+    titleName: "txtTitle"
     panelWidth: 1040
-    panelHeight: bind.visible ? 820 : 620
+    panelHeight: 820
 
     Item {
         id: bind
@@ -21,10 +22,10 @@ Dialog {
                 y: 36
                 spacing: 26
 
-                FormField { objectName: "InputPhone"; caption: "手机号"; placeholder: "11位手机号码"; digitsOnly: true; characterLimit: 11 }
+                AccountField { objectName: "InputPhone"; caption: "手机号"; placeholder: "11位手机号码"; digitsOnly: true; characterLimit: 11 }
                 SmsCodeRow { fieldName: "InputCode"; buttonName: "btnGain" }
-                FormField { objectName: "InputPassword"; caption: "密码"; placeholder: "6-20位字母或数字"; password: true; characterLimit: 20 }
-                FormField { objectName: "InputPasswordConfirm"; caption: "确认密码"; placeholder: "请再次输入密码"; password: true; characterLimit: 20 }
+                AccountField { objectName: "InputPassword"; caption: "密码"; placeholder: "6-20位字母或数字"; password: true; characterLimit: 20 }
+                AccountField { objectName: "InputPasswordConfirm"; caption: "确认密码"; placeholder: "请再次输入密码"; password: true; characterLimit: 20 }
             }
         }
         Button {
@@ -47,10 +48,10 @@ Dialog {
 
             Column {
                 x: 84
-                y: 40
-                spacing: 30
+                y: 110
+                spacing: 50
 
-                FormField { objectName: "InputPhone"; caption: "新手机号"; placeholder: "11位手机号码"; digitsOnly: true; characterLimit: 11 }
+                AccountField { objectName: "InputPhone"; caption: "新手机号"; placeholder: "11位手机号码"; digitsOnly: true; characterLimit: 11 }
                 SmsCodeRow { fieldName: "InputCode"; buttonName: "btnGain" }
             }
         }

@@ -32,6 +32,7 @@ void PhoneBindUI::OnStart() {
   Listen(MsgType::CLIENT_ACCOUNT_PHONE_CHANGE2_ACK, [this] { CloseUI(); });
   Show(bind, curPage == kBindPage);
   Show(change, curPage == kChangePage);
+  SetText("txtTitle", curPage == kChangePage ? "更换手机" : "绑定手机");
   OnUpdate(0);
   if (curPage == kChangePage) ProveOldPhone();
 }

@@ -9,6 +9,6 @@ Item {
     width: 810
     height: Theme.touch
 
-    FormField { id: field; caption: "验证码"; placeholder: "短信验证码"; width: 400; digitsOnly: true; characterLimit: 6 }
+    AccountField { id: field; caption: "验证码"; placeholder: "短信验证码"; width: 400; digitsOnly: true; characterLimit: 6 }
     Button { id: gain; x: 600; width: 210; kind: Theme.green; text: "获取"; textName: "Text" }
 }
