@@ -33,16 +33,20 @@ void PersonalInfoUI::OnStart() {
     VornHelper::CopyToClipboard(std::to_string(Me().UserID));
     Toast("ID复制成功");
   });
-  OnClick("btnTel", [] { UI().OpenUI(EnumUIType::PhoneBindUI, {Me().Phone.empty() ? 0 : 1}); }, kLockSelfClick);
-  OnClick("btnWeiXin", [this] { VerifyThen(&PersonalInfoUI::OnWechatCode); }, kLockSelfClick);
-  OnClick("btnFacility", [this] { VerifyThen(&PersonalInfoUI::OnDeviceCode); }, kLockSelfClick);
+  OnClick(
+      "btnTel", [] { UI().OpenUI(EnumUIType::PhoneBindUI, {Me().Phone.empty() ? 0 : 1}); }, kLockSelfClick);
+  OnClick(
+      "btnWeiXin", [this] { VerifyThen(&PersonalInfoUI::OnWechatCode); }, kLockSelfClick);
+  OnClick(
+      "btnFacility", [this] { VerifyThen(&PersonalInfoUI::OnDeviceCode); }, kLockSelfClick);
   OnEditEnded("inputSettingName", &PersonalInfoUI::CheckNickName);
   Listen(MsgType::CLIENT_PLAYER_HEADID, &PersonalInfoUI::OnHeadChanged);
   Listen(MsgType::CLIENT_PLAYER_NICKNAME,
          [this](const Message& message) { SetNickName(message["NewValue"].AsString()); });
-  for (const std::string_view event : {MsgType::CLIENT_ACCOUNT_PHONE_BIND_ACK, MsgType::CLIENT_ACCOUNT_UNIFORM_BIND_ACK,
-                                       MsgType::CLIENT_ACCOUNT_UNIFORM_UNBIND_ACK,
-                                       MsgType::CLIENT_ACCOUNT_PHONE_CHANGE2_ACK, MsgType::CLIENT_ACCOUNT_BIND_STATE_ACK}) {
+  for (const std::string_view event :
+       {MsgType::CLIENT_ACCOUNT_PHONE_BIND_ACK, MsgType::CLIENT_ACCOUNT_UNIFORM_BIND_ACK,
+        MsgType::CLIENT_ACCOUNT_UNIFORM_UNBIND_ACK, MsgType::CLIENT_ACCOUNT_PHONE_CHANGE2_ACK,
+        MsgType::CLIENT_ACCOUNT_BIND_STATE_ACK}) {
     Listen(event, &PersonalInfoUI::SetBindButtonState);
   }
   Listen(MsgType::CLIENT_AUTHORIZE_ACK, &PersonalInfoUI::OnAuthorized);
@@ -89,7 +93,7 @@ void PersonalInfoUI::OpenHeadPanel() {
     Node& panel = Child("rectSettingHead");
     for (int head = 0; head < kHeadCount; ++head) {
       OnClick(panel.Child(HeadItem(head, "togHead")), [this, head] { SelectHead(head); });
-      ShowHead(Image(panel.Child(HeadItem(head, "imgHead"))), head);
+      ShowHead(Image(panel.Child(HeadItem(head, "togHead/imgHead"))), head);
     }
     OnClick("btnReturnBack", &PersonalInfoUI::CloseHeadPanel);
   }

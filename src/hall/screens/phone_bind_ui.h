@@ -7,6 +7,12 @@
 namespace coral {
 
 class PhoneBindUI final : public BaseUI {
+ public:
+  // Above the profile, which opens it.
+  int UIOrder() const override { return kAboveProfile; }
+  static constexpr int kAboveProfile = 21;
+
+ private:
   void SetUI(const Value& params) override { curPage = params.At(0).AsInt(); }
   void OnStart() override;
   void OnUpdate(float seconds) override;

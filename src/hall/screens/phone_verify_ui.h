@@ -19,6 +19,10 @@ class PhoneVerifyUI final : public BaseUI {
   static std::string MaskPhone(std::string_view phone);
 
  private:
+  // Above the profile and the phone binding, which open it.
+  int UIOrder() const override { return kAboveBinding; }
+  static constexpr int kAboveBinding = 22;
+
   void SetUI(const Value& params) override;
   void OnStart() override;
   void OnUpdate(float seconds) override;

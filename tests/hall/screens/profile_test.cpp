@@ -1,10 +1,10 @@
 // The profile from the lobby's head: the nickname typed in Chinese, a new head, and the bindings, with the phone bound
 // and changed through its screen and its verification popup.
+#include "hall/screens/phone_verify_ui.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/player.h"
 #include "sandbox/roster.h"
 #include "sandbox/sandbox.h"
-#include "hall/screens/phone_verify_ui.h"
 #include "tests/hall/screens/hall_flow.h"
 
 namespace coral {
@@ -25,10 +25,16 @@ class Profile : public test::HallFlow {
     if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
     Pass(0.5);
   }
-  std::string Toast() const { return Text("popupTipsUI(Clone)/TipsFont"); }
+  // Toasts follow one another: the next one is shown when the last has had its time.
+  std::string Toast() {
+    const std::string shown = Text("popupTipsUI(Clone)/TipsFont");
+    Pass(kToastSeconds);
+    return shown;
+  }
+  static constexpr double kToastSeconds = 5.1;
 
   void BindPhone() {
-    Tap("btnBindPhone");
+    Tap("PersonalInfoUI/btnTel");
     AwaitScreen(EnumUIType::PhoneBindUI);
     Type("BindingTel/InputPhone", kPhone);
     Tap("BindingTel/btnGain");
@@ -63,7 +69,7 @@ TEST_F(Profile, TheNicknameIsTypedInChineseAndTheHeadIsChosen) {
   EXPECT_EQ(Text("PersonalInfoUI/txtName"), "珊瑚小王子");
   EXPECT_FALSE(Shown("PersonalInfoUI/inputSettingName"));
   EXPECT_EQ(Server().Player().nickname, "珊瑚小王子");
-  EXPECT_EQ(Text("MainUI/Details/txtName"), "珊瑚小王子");
+  EXPECT_EQ(Text("Details/txtName"), "珊瑚小王子");
 
   Tap("btnChangeHead");
   Pass(0.5);

@@ -38,8 +38,7 @@ TEST_F(HallScreens, TheVolumesActAtOnceAndAreKeptForTheNextStart) {
   EXPECT_EQ(Text("PlayerName"), "昵称：" + Player().NickName + "\nID：" + std::to_string(Player().UserID));
   // Dragged to the far left and to the middle.
   Drag("SliderMusic", {-600, 0});
-  Drag("SliderSound", {-600, 0});
-  Drag("SliderSound", {300, 0});
+  Drag("SliderSound", {-100, 0});
   Pass(0.2);
   EXPECT_FLOAT_EQ(Audio().GetBGMVolumScale(), 0);
   const float effects = Audio().GetEFFVolumScale();
@@ -85,6 +84,8 @@ TEST_F(HallScreens, ALevelUpShowsTheLevelAndItsRewards) {
 }
 
 TEST_F(HallScreens, TheGuideStartsTheBestRoomAndPagesThroughItsCards) {
+  // The guide's answer makes the lobby fetch the first package, whose screen is not in the hall's archives yet.
+  for (const auto fragment : {"SailGiftUI", "null Resources Load"}) test::AllowError(fragment);
   ToLobby();
   Hub().SendGuideDataQueryReq();
   Await("the guide's flags", [&] { return Hub().GetFinishedGuideFlags().has_value(); });
@@ -112,6 +113,7 @@ TEST_F(HallScreens, TheSecondStepReportsOnItsLastCardAndIgnoresLaterTaps) {
   EXPECT_TRUE(Server().Received<CLPFGuideDataActRpt>().empty());
   Tap("ButtonContinue2");
   Await("the guide to close", [&] { return !IsOpen(EnumUIType::NoviceGuideUI); });
+  Pass(0.5);
   ASSERT_EQ(Server().Received<CLPFGuideDataActRpt>().size(), 1u);
   EXPECT_EQ(Server().Received<CLPFGuideDataActRpt>()[0].flag, 2);
 }
@@ -133,7 +135,8 @@ TEST_F(HallScreens, AGameTheHallCannotResumeIsWaitedOutWithCyclingDots) {
   Pass(0.2);
   EXPECT_EQ(Server().Received<CLPFLastGameQueryReq>().size(), asked + 3);
   Server().Player().running_group = 0;
-  Await("the wait to end", [&] { return !IsOpen(EnumUIType::WaitForGameEndUI); }, 3);
+  Await(
+      "the wait to end", [&] { return !IsOpen(EnumUIType::WaitForGameEndUI); }, 3);
   EXPECT_FALSE(Player().RunningGameServer);
 }
 
