@@ -7,6 +7,7 @@
 #include "sandbox/features/profile.h"
 #include "sandbox/features/tap_game.h"
 #include "sandbox/features/tasks.h"
+#include "sandbox/features/welfare.h"
 
 namespace coral::sandbox {
 
@@ -19,6 +20,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<TapGameFeature>();
   sandbox.Add<FishingHallFeature>();
   sandbox.Add<FishingRoomFeature>();
+  sandbox.Add<WelfareFeature>();
   // One feature a line.
 }
 

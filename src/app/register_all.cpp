@@ -3,6 +3,7 @@
 #include "account/login_module.h"
 #include "account/register.h"
 #include "account/third_data_module.h"
+#include "activities/register.h"
 #include "content/lua/register.h"
 #include "content/update/register.h"
 #include "framework/core/module_manager.h"
@@ -23,6 +24,7 @@ void RegisterAll() {
   RegisterAccount();
   RegisterHallHub();
   RegisterHall();
+  RegisterActivities();
   RegisterRoomModel();
   Modules().SetLaunchList(
       ModuleManager::ListOf<LoginModule, MessageBoxModule, MainModule, CommonModule, ThirdDataModule>(),
