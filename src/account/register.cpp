@@ -14,8 +14,8 @@ namespace coral {
 namespace {
 
 class FacadeForController final : public ControllerRequests {
-  void GetDownloadUrl(std::function<void(const std::string&)> on_url) override {
-    Net().GetDownloadUrl(std::move(on_url));
+  void GetDownloadUrl(std::function<void(const std::string&)> on_url, std::function<void()> on_failure) override {
+    Net().GetDownloadUrl(std::move(on_url), std::move(on_failure));
   }
   void SendLogoutReq() override { Net().SendLogoutReq(); }
   void SendExitGameReq(std::function<void()> on_left) override { Net().SendExitGameReq(std::move(on_left)); }

@@ -4,6 +4,7 @@
 #include "account/register.h"
 #include "account/third_data_module.h"
 #include "activities/register.h"
+#include "commerce/register.h"
 #include "content/lua/register.h"
 #include "content/update/register.h"
 #include "framework/core/module_manager.h"
@@ -14,6 +15,7 @@
 #include "hall/hub/register.h"
 #include "hall/screens/register.h"
 #include "room/model/register.h"
+#include "social/register.h"
 
 namespace coral {
 
@@ -26,6 +28,8 @@ void RegisterAll() {
   RegisterHall();
   RegisterActivities();
   RegisterRoomModel();
+  RegisterSocial();
+  RegisterCommerce();
   Modules().SetLaunchList(
       ModuleManager::ListOf<LoginModule, MessageBoxModule, MainModule, CommonModule, ThirdDataModule>(),
       FishingModules());

@@ -70,5 +70,17 @@ TEST_F(LaunchFailing, QuittingFromTheBoxEndsTheGame) {
   EXPECT_FALSE(IsOpen(EnumUIType::LoginUI));
 }
 
+TEST_F(LaunchFailing, ARefusedContentAddressAsksAndARetryReachesTheLogin) {
+  test::ExpectError("获取下载地址失败");
+  Server().Web().Refuse("client.get.download.url", "服务器维护中");
+  Launch();
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_EQ(Server().Web().Received("client.get.download.url").size(), 1u);
+  EXPECT_EQ(Requests("config.pkg"), 0u);
+  Tap("MessageBoxUI/btnOK");
+  AwaitScreen(EnumUIType::LoginUI);
+  EXPECT_EQ(Server().Web().Received("client.get.download.url").size(), 2u);
+}
+
 }  // namespace
 }  // namespace coral

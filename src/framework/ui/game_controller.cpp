@@ -119,7 +119,12 @@ void GameController::Start() {
 void GameController::Launch() {
   if (std::exchange(launched_, true)) return;
   UI().OpenUI(EnumUIType::HotUpdateUI);
-  Requests().GetDownloadUrl(WhileAlive(*this, [this](const std::string& md5) { LoadTables(md5); }));
+  AskForContent();
+}
+
+void GameController::AskForContent() {
+  Requests().GetDownloadUrl(WhileAlive(*this, [this](const std::string& md5) { LoadTables(md5); }),
+                            WhileAlive(*this, [this] { AskToRetry(WhileAlive(*this, [this] { AskForContent(); })); }));
 }
 
 void GameController::LoadTables(const std::string& md5) {

@@ -40,7 +40,8 @@ TEST_F(Lobby, TheDeepSeaStyleIsALobbyOfItsOwn) {
 
 TEST_F(Lobby, TheRedDotsFollowTheirRules) {
   // Unread mail and a guild from the login; no month card, no first recharge and no rank reward.
-  Server().GetRoster().Newcomer().login_extras = {{"has_unread_mail", 1}, {"guild_id", 7}};
+  Server().GetRoster().Newcomer().login_extras = {
+      {"has_unread_mail", 1}, {"guild_id", 7}, {"rank_reward_gold", 0}, {"rank_reward_warhead", 0}};
   SignInAsGuest();
   Pass(1);
   EXPECT_TRUE(Shown("RedDot_Mail"));
