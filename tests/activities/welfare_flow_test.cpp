@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "content/tables/item_info.h"
 #include "engine/widgets/label.h"
+#include "framework/ui/touch_options.h"
 #include "net/protocol/platform/tasks.h"
 #include "net/protocol/platform/welfare.h"
 #include "sandbox/account.h"
@@ -31,8 +32,17 @@ class Welfare : public test::FlowTest {
     AwaitScreen(EnumUIType::WelfareUI);
   }
 
+  // The screen's own tab. A path alone is not enough: the achievement and task panels name their inner tabs the same
+  // way, and the harness would take the later of two shown matches.
+  Node& Tab(int tab) { return In(Format("togGroup/tog{0}", tab)); }
+  // A node of the welfare centre by its path there, as the screen's code names it. The reward popup has a
+  // "rectGoods" too.
+  Node& In(std::string_view path) { return Find("WelfareUI").Child(path); }
+
+  bool DotShown(int tab) { return Tab(tab).Child("RedDot").ActiveInHierarchy(); }
+
   void ShowTab(int tab) {
-    Tap(Format("WelfareUI/togGroup/tog{0}", tab));
+    Tap(Tab(tab));
     Pass(0.5);
   }
 
@@ -43,6 +53,8 @@ class Welfare : public test::FlowTest {
     Pass(0.5);
     Tap("AwardUI/btnRelease");
     Await("the popup to close", [&] { return !IsOpen(EnumUIType::AwardUI); });
+    // Its close button locks every click for a moment; a tap before that ends would prove nothing.
+    Pass(kClickLockSeconds);
     return first;
   }
 
@@ -59,9 +71,9 @@ class Welfare : public test::FlowTest {
 TEST_F(Welfare, SigningInPaysTheDayOnceAndTicksIt) {
   ToWelfare();
   ShowTab(1);
-  Await("the seven days", [&] { return Find("rectGoods").ChildCount() == 7; });
+  Await("the seven days", [&] { return In("rectGoods").ChildCount() == 7; });
   EXPECT_EQ(Text("txtSignCount"), "0/7");
-  EXPECT_TRUE(Shown("WelfareUI/togGroup/tog1/RedDot"));
+  EXPECT_TRUE(DotShown(1));
   Screenshot("WelfareUI_sign");
   const int64_t gold = Player().Currency;
   Tap("btnSign");
@@ -69,9 +81,9 @@ TEST_F(Welfare, SigningInPaysTheDayOnceAndTicksIt) {
   EXPECT_EQ(Player().Currency, gold + 5'000);
   EXPECT_EQ(Text("txtSignCount"), "1/7");
   EXPECT_FALSE(Shown("btnSign"));
-  EXPECT_FALSE(Shown("WelfareUI/togGroup/tog1/RedDot"));
+  EXPECT_FALSE(DotShown(1));
   // Today's cell is signed now and takes no second sign-in.
-  Tap(Find("rectGoods").ChildAt(0));
+  Tap(In("rectGoods").ChildAt(0));
   Pass(1);
   EXPECT_EQ(Server().Received<KXPROTO::CLPFActSignReq>().size(), 1u);
   ExpectBalancesMatch();
@@ -96,7 +108,7 @@ TEST_F(Welfare, TheSignInTaskAndAchievementPayOnceEach) {
     Node& last = Row("panelTask", Find("panelTask/content").ChildCount() - 1);
     return last.Child("btnFinish").ActiveInHierarchy();
   });
-  EXPECT_FALSE(Shown("WelfareUI/togGroup/tog2/RedDot"));
+  EXPECT_FALSE(DotShown(2));
   EXPECT_EQ(Text("txtTodayLivenessCount"), "10");
   ExpectBalancesMatch();
 
@@ -131,7 +143,7 @@ TEST_F(Welfare, TheLuckyNumberIsDrawnAndItsChestOpened) {
 TEST_F(Welfare, ReliefIsPaidBelowTheLineOnly) {
   Server().GetRoster().Newcomer().gold = 100;
   ToWelfare();
-  EXPECT_TRUE(Shown("WelfareUI/togGroup/tog4/RedDot"));
+  EXPECT_TRUE(DotShown(4));
   ShowTab(4);
   EXPECT_FALSE(Shown("txtHints"));
   Screenshot("WelfareUI_relief");
@@ -140,7 +152,7 @@ TEST_F(Welfare, ReliefIsPaidBelowTheLineOnly) {
   Pass(1);
   // 3100 is above the line of 2000: the hint replaces the button.
   EXPECT_EQ(Text("txtHints"), "没有达到领取要求");
-  EXPECT_FALSE(Shown("WelfareUI/togGroup/tog4/RedDot"));
+  EXPECT_FALSE(DotShown(4));
   ExpectBalancesMatch();
 }
 
