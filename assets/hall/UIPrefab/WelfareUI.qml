@@ -255,14 +255,16 @@ Dialog {
         Plate {
             kind: Theme.card
             width: 128
-            height: 210
+            height: 170
             Label { objectName: "txtDay"; size: Theme.small; y: 10; anchors.horizontalCenter: parent.horizontalCenter }
             ItemCell { size: 100; y: 52; anchors.horizontalCenter: parent.horizontalCenter }
             Plate {
                 objectName: "highLight"
                 anchors.fill: parent
-                color: "transparent"
-                edgeColor: "#ffe98a"
+                topColor: "transparent"
+                bottomColor: "transparent"
+                lipColor: "transparent"
+                edgeColor: Theme.textGold
                 edgeWidth: 6
                 visible: false
             }
@@ -281,20 +283,29 @@ Dialog {
                 ItemCell { objectName: "slot0"; size: 110; countName: "txtAwardCount" }
                 ItemCell { objectName: "slot1"; size: 110; countName: "txtAwardCount" }
             }
-            Label { objectName: "txtTask"; x: 266; y: 22; width: 360; size: Theme.large; elide: true }
+            Label {
+                objectName: "txtTask"; x: 266; y: 22; size: Theme.large; elide: true
+                width: action.x - x - Theme.gap
+            }
             ProgressBar {
                 objectName: "progress"
                 fillName: "imgFill"
                 textName: "txtProgress"
-                x: 266; y: 90; width: 330
+                x: 266; y: 90
+                width: liveness.x - x - Theme.gap
             }
+            // The activity that the task adds, between the bar and the buttons.
             Item {
+                id: liveness
                 objectName: "imgLiveness"
-                x: 610; y: 84
+                width: 110; height: 44
+                anchors { right: action.left; rightMargin: Theme.gap }
+                y: 86
                 Glyph { glyph: "⭐"; size: 44 }
                 Label { objectName: "txtLivenessCount"; x: 48; y: 4; size: Theme.normal; color: Theme.textGold }
             }
             Button {
+                id: action
                 objectName: "btnGo"; text: "前往"; textName: "txtGo"; kind: Theme.blue; width: 190
                 anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
             }
