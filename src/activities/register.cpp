@@ -1,0 +1,10 @@
+#include "activities/register.h"
+
+#include "activities/welfare_ui.h"
+#include "engine/component.h"
+
+namespace coral {
+
+void RegisterActivities() { RegisterComponents<WelfareUI>(); }
+
+}  // namespace coral
