@@ -64,7 +64,8 @@ void GuildsFeature::OnStart() {
     guild.info.user_level_limit = seed.user_level_limit;
     guild.info.vip_level_limit = seed.vip_level_limit;
     guild.info.allow_auto_join = seed.auto_join;
-    for (size_t i = 1; i < seed.members && next < bystanders.size(); ++i) AddMember(guild, *bystanders[next++], kMember);
+    for (size_t i = 1; i < seed.members && next < bystanders.size(); ++i)
+      AddMember(guild, *bystanders[next++], kMember);
   }
 }
 
@@ -230,10 +231,10 @@ CLPFGuildHandleJoinAck GuildsFeature::Handle(Account& player, const CLPFGuildHan
   } else {
     std::erase(guild.applicants, request.user_id);
     Push(*applicant, CLPFGuildJoinResponseNtf{.guild_id = guild.info.id,
-                                               .guild_name = guild.info.name,
-                                               .user_id = applicant->user_id,
-                                               .nickname = applicant->nickname,
-                                               .agree = 0});
+                                              .guild_name = guild.info.name,
+                                              .user_id = applicant->user_id,
+                                              .nickname = applicant->nickname,
+                                              .agree = 0});
   }
   return reply;
 }
@@ -299,9 +300,8 @@ bool GuildsFeature::Meets(const Guild& guild, const Account& account) const {
 }
 
 bool GuildsFeature::NameTaken(const std::string& name, int32_t except) const {
-  return std::ranges::any_of(guilds_, [&](const auto& entry) {
-    return entry.first != except && entry.second.info.name == name;
-  });
+  return std::ranges::any_of(
+      guilds_, [&](const auto& entry) { return entry.first != except && entry.second.info.name == name; });
 }
 
 int32_t GuildsFeature::MemberLimit(int32_t level) const {
@@ -314,10 +314,10 @@ int32_t GuildsFeature::MemberLimit(int32_t level) const {
 void GuildsFeature::Enter(Guild& guild, Account& account) {
   AddMember(guild, account, kMember);
   Push(account, CLPFGuildJoinResponseNtf{.guild_id = guild.info.id,
-                                          .guild_name = guild.info.name,
-                                          .user_id = account.user_id,
-                                          .nickname = account.nickname,
-                                          .agree = kAgree});
+                                         .guild_name = guild.info.name,
+                                         .user_id = account.user_id,
+                                         .nickname = account.nickname,
+                                         .agree = kAgree});
 }
 
 CLPFGuildMember GuildsFeature::MemberRecord(const Account& account, int8_t job) {

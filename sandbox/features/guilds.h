@@ -25,8 +25,8 @@ class GuildsFeature final : public Feature {
   };
   struct Guild {
     CLPFGuildInfo info;
-    std::vector<int32_t> members;      // user ids, the chairman first
-    std::vector<int32_t> applicants;   // in the order they applied
+    std::vector<int32_t> members;     // user ids, the chairman first
+    std::vector<int32_t> applicants;  // in the order they applied
     std::map<int32_t, uint32_t> applied_at;
   };
 
