@@ -2,6 +2,7 @@
 #include "sandbox/features/binding.h"
 #include "sandbox/features/fishing_hall.h"
 #include "sandbox/features/fishing_room.h"
+#include "sandbox/features/guilds.h"
 #include "sandbox/features/hall_queries.h"
 #include "sandbox/features/login.h"
 #include "sandbox/features/mail.h"
@@ -27,6 +28,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<FishingHallFeature>();
   sandbox.Add<FishingRoomFeature>();
   sandbox.Add<WelfareFeature>();
+  sandbox.Add<GuildsFeature>();
   // One feature a line.
 }
 
