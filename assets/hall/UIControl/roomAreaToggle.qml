@@ -4,7 +4,7 @@ import Coral.Kit
 
 Tab {
     id: tab
-    width: 300
+    width: 270
     height: 130
 
     Behaviour { type: "ToggleHelper"; property var showWhenIsOn: [onFace]; property var hideWhenIsOn: [offFace] }

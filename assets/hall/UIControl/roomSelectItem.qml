@@ -3,7 +3,7 @@ import QtQuick
 import Coral.Kit
 
 Card {
-    width: 560
+    width: 680
     height: 150
 
     component Seat: Plate {
