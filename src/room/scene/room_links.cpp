@@ -1,0 +1,16 @@
+#include "room/scene/room_links.h"
+
+#include "room/model/fishing_room_controller.h"
+
+namespace coral {
+
+FishingRoomController* FindRoomController() {
+  return dynamic_cast<FishingRoomController*>(Service<RoomReplyHandler>::Find());
+}
+
+FishingRoomModule* RoomModuleOrNull() {
+  if (FishingRoomController* controller = FindRoomController()) return &controller->GetRoomModule();
+  return FindRoomModule();
+}
+
+}  // namespace coral
