@@ -1,0 +1,47 @@
+// 黄金旗鱼: its parts drawn in one frame, a swim that moves them, and a hit, an idle and a death.
+import QtQuick
+import Coral.Kit
+
+Item {
+    id: fish
+    Node.layer: Node.Fish
+    Node.tag: "fish"
+    Behaviour { type: "FishNormal"; property int view: 0 }
+    Behaviour { type: "Trigger"; property size size: Qt.size(337, 142); property point centre: Qt.point(16, 16) }
+
+    Item {
+        id: rot
+        objectName: "rotate"
+        Sprite { id: tail; objectName: "tail"; source: "Art/Fish/GoldSwordfish/tail"; x: -194.1; y: -79.0; width: 76; height: 152; transformOrigin: Item.Right }
+        Sprite { id: body; objectName: "body"; source: "Art/Fish/GoldSwordfish/body"; x: -145.0; y: -105.0; width: 372; height: 152; transformOrigin: Item.Center }
+        Sprite { id: fin; objectName: "fin"; source: "Art/Fish/GoldSwordfish/fin"; x: -9.0; y: 8.0; width: 67; height: 53; transformOrigin: Item.Top }
+    }
+
+    Clips {
+        initial: "Swim"
+        Clip {
+            name: "Swim"; length: 1.08; loop: true
+            Track { target: tail; property: "rotation"; keys: [-13, 13, -13]; smooth: true }
+            Track { target: fin; property: "rotation"; keys: [-9, 11, -9]; smooth: true }
+            Track { target: body; property: "scale"; keys: [1, 1.025, 1]; smooth: true }
+            Track { target: rot; property: "rotation"; keys: [0, 0] }
+            Track { target: rot; property: "scale"; keys: [1, 1] }
+            Track { target: fish; property: "opacity"; keys: [1, 1] }
+        }
+        Clip {
+            name: "hit"; length: 0.3; next: "Swim"
+            Track { target: body; property: "scale"; keys: [1, 1.14, 1]; times: [0, 0.35, 1] }
+        }
+        Clip {
+            name: "idle"; length: 1.2; next: "Swim"
+            Track { target: rot; property: "rotation"; keys: [0, -8, 8, 0]; smooth: true }
+            Track { target: body; property: "scale"; keys: [1, 1.1, 0.95, 1]; smooth: true }
+        }
+        Clip {
+            name: "die"; length: 1.2
+            Track { target: rot; property: "rotation"; keys: [0, 25, -25, 25, -25, 0] }
+            Track { target: rot; property: "scale"; keys: [1, 1.15, 1.05, 0.6]; times: [0, 0.2, 0.7, 1] }
+            Track { target: fish; property: "opacity"; keys: [1, 1, 0]; times: [0, 0.7, 1] }
+        }
+    }
+}

@@ -1,0 +1,53 @@
+// The own seat: the cannon in its base, the gun value below it, the buttons that change it either side, and the
+// effects of the items that work on the seat. Only the buttons catch the pointer, so a press anywhere else fires.
+import QtQuick
+import Coral.Kit
+
+Item {
+    Item { objectName: "imgPaoTai" }
+    Item { objectName: "rotate" }
+
+    Plate {
+        x: -70; y: -34; width: 140; height: 46; radius: 23
+        kind: Theme.well
+        Label { objectName: "txtGunMultiple"; anchors.centerIn: parent; text: "10"; size: Theme.small }
+    }
+
+    RoundIconButton { objectName: "btnSub"; glyph: "➖"; size: 84; kind: Theme.gold; x: -250; y: -96 }
+    RoundIconButton { objectName: "btnAdd"; glyph: "➕"; size: 84; kind: Theme.gold; x: 166; y: -96 }
+    BareButton { objectName: "btnShowGunSelect"; x: -60; y: -70; width: 120; height: 84 }
+
+    Label {
+        objectName: "Canno_Tips"
+        x: -200; y: -300; width: 400; align: Text.AlignHCenter
+        text: "按住屏幕发射炮弹"; size: Theme.small; color: Theme.textGold
+    }
+
+    Picture { objectName: "eff_rage"; visible: false; source: "Art/Effect/aura_red"; x: -150; y: -190; width: 300; height: 300 }
+    Picture { objectName: "eff_locking"; visible: false; source: "Art/Effect/aura_blue"; x: -150; y: -190; width: 300; height: 300 }
+    Picture { objectName: "eff_Double"; visible: false; source: "Art/Effect/aura_gold"; x: -150; y: -190; width: 300; height: 300 }
+    Picture { objectName: "AgateShowOther"; visible: false; glyph: "💎"; x: -40; y: -330; width: 80; height: 80 }
+
+    Plate {
+        objectName: "relief"
+        visible: false
+        x: -230; y: -420; width: 460; height: 200
+        kind: Theme.panel
+        Label { objectName: "reliefTimeCount"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 } text: "10" }
+        Label { objectName: "reliefReady"; visible: false; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 } text: "救济金已到账" }
+        Button { objectName: "btnGetRelief"; text: "领取救济金"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } }
+    }
+
+    Prefab {
+        name: "imgLock"
+        Item {
+            id: marker
+            Glyph { glyph: "🎯"; size: 120; x: -60; y: -60 }
+            Glyph { glyph: "💥"; size: 140; x: -70; y: -70 }
+            Clips {
+                initial: "In"
+                Clip { name: "In"; length: 1; Track { target: marker; property: "scale"; keys: [10, 1] } }
+            }
+        }
+    }
+}
