@@ -1,8 +1,7 @@
-// The base of cannon 6: the ring it stands in and its mount.
+// The base of cannon 6: the ring it stands in.
 import QtQuick
 import Coral.Kit
 
 Item {
     Sprite { objectName: "ring"; source: "Art/Cannon/base_05"; x: -105; y: -105; width: 210; height: 210 }
-    Sprite { objectName: "mount"; source: "Art/Cannon/mount_05"; x: -94; y: -82; width: 188; height: 168 }
 }

@@ -8,12 +8,12 @@ Item {
     Item { objectName: "rotate" }
 
     Plate {
-        x: -70; y: -34; width: 140; height: 46; radius: 23
+        x: -70; y: 12; width: 140; height: 44; radius: 22
         kind: Theme.well
         Label { objectName: "txtGunMultiple"; anchors.centerIn: parent; text: "10"; size: Theme.small }
     }
 
-    BareButton { objectName: "btnRoomPlayerInfo"; x: -60; y: -70; width: 120; height: 84 }
+    BareButton { objectName: "btnRoomPlayerInfo"; x: -70; y: -22; width: 140; height: 84 }
 
     Picture { objectName: "eff_rage"; visible: false; source: "Art/Effect/aura_red"; x: -150; y: -190; width: 300; height: 300 }
     Picture { objectName: "eff_locking"; visible: false; source: "Art/Effect/aura_blue"; x: -150; y: -190; width: 300; height: 300 }

@@ -8,14 +8,14 @@ Item {
     Item { objectName: "rotate" }
 
     Plate {
-        x: -70; y: -34; width: 140; height: 46; radius: 23
+        x: -70; y: 12; width: 140; height: 44; radius: 22
         kind: Theme.well
         Label { objectName: "txtGunMultiple"; anchors.centerIn: parent; text: "10"; size: Theme.small }
     }
 
-    RoundIconButton { objectName: "btnSub"; glyph: "➖"; size: 84; kind: Theme.gold; x: -250; y: -96 }
-    RoundIconButton { objectName: "btnAdd"; glyph: "➕"; size: 84; kind: Theme.gold; x: 166; y: -96 }
-    BareButton { objectName: "btnShowGunSelect"; x: -60; y: -70; width: 120; height: 84 }
+    RoundIconButton { objectName: "btnSub"; glyph: "➖"; size: 84; kind: Theme.gold; x: -230; y: -30 }
+    RoundIconButton { objectName: "btnAdd"; glyph: "➕"; size: 84; kind: Theme.gold; x: 146; y: -30 }
+    BareButton { objectName: "btnShowGunSelect"; x: -70; y: -22; width: 140; height: 84 }
 
     Label {
         objectName: "Canno_Tips"

@@ -61,7 +61,9 @@ void FishSpawn::OnDestroy() {
 
 Task FishSpawn::SendReady() {
   Log::Info("提前加载鱼的预制体");
-  for (const auto& row : TFishHelper::Rows()) {
+  // Copies: a table reloaded while the preload waits for the next frame must not pull the rows from under it.
+  const auto fish_rows = TFishHelper::Rows();
+  for (const auto& row : fish_rows) {
     fish_templates_[row->Id] = Resources().LoadPrefab("Fish/" + row->Model);
     co_await EndOfFrame();
   }
@@ -71,7 +73,8 @@ Task FishSpawn::SendReady() {
     co_await EndOfFrame();
   }
   Log::Info("提前加载Boss预制体");
-  for (const auto& row : TFishBossHelper::Rows()) {
+  const auto boss_rows = TFishBossHelper::Rows();
+  for (const auto& row : boss_rows) {
     // A repeated model is loaded once.
     if (!boss_templates_.contains(row->Model))
       boss_templates_[row->Model] = Resources().LoadPrefab("Fish/" + row->Model);

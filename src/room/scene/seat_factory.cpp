@@ -29,7 +29,7 @@ FishingSiteCtrl* CreateSeat(const RoomPlayerPtr& player) {
   }
   RemoveSeat(player);
   const bool own = player->IsPlayerself();
-  const std::string path = own                             ? "UIControl/fishingSiteSelf"
+  const std::string path = own                           ? "UIControl/fishingSiteSelf"
                            : client_seat < kFirstFarSeat ? "UIControl/fishingSiteOther_0_1"
                                                          : "UIControl/fishingSiteOther_2_3";
   const Ref<Node> made = Resources().LoadInstance(path, anchor.Get());

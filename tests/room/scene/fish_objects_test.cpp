@@ -54,8 +54,11 @@ TEST_F(SceneTest, AFishFollowsItsModelFishAndIsDrawnFlat) {
     float angle;
   };
   // A ray seen from above turns to where it swims; a clownfish seen from the side mirrors; a jellyfish stays upright.
-  const Case cases[] = {{kClown, kLine, false, 0}, {kClown, kBack, true, 0},   {kRay, kRise, false, 90},
-                        {kRay, kBack, false, 180}, {kJelly, kBack, false, 0}};
+  const Case cases[] = {{kClown, kLine, false, 0},
+                        {kClown, kBack, true, 0},
+                        {kRay, kRise, false, 90},
+                        {kRay, kBack, false, 180},
+                        {kJelly, kBack, false, 0}};
   int32_t id = 0;
   for (const Case& c : cases) {
     const RoomFishPtr fish = AddFish(++id, c.config, c.path);

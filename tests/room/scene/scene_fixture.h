@@ -10,7 +10,6 @@
 
 #include "account/game_player.h"
 #include "base/json.h"
-#include "platform/files.h"
 #include "content/assets/res_manager.h"
 #include "content/tables/fish_tables.h"
 #include "content/tables/global_tables.h"
@@ -24,6 +23,7 @@
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/gate.h"
 #include "net/protocol/room/shooting.h"
+#include "platform/files.h"
 #include "room/model/fishing_room_controller.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/seat_helper.h"
@@ -51,7 +51,7 @@ class FakeRequests final : public SceneRequests {
     for (size_t i = 0; i < angles.size(); ++i) {
       shots.push_back(angles[i]);
       if (auto bullet = RoomHandlers().CreateVirtualBulletForPlayerSelf(angles[i], locks.at(i), is_penetrate,
-                                                                         static_cast<int32_t>(i + 1))) {
+                                                                        static_cast<int32_t>(i + 1))) {
         bullets.push_back(bullet);
       }
     }
@@ -90,14 +90,14 @@ inline ArchivePtr SceneArchive() {
 
 class SceneTest : public EngineTest {
  protected:
-  static constexpr int32_t kLine = 1;      // left to right across the middle
-  static constexpr int32_t kBack = 2;      // right to left
-  static constexpr int32_t kRise = 3;      // bottom to top
-  static constexpr int32_t kStand = 4;     // one point, low on the right
-  static constexpr int32_t kClown = 3;     // side view
-  static constexpr int32_t kRay = 15;      // top view
-  static constexpr int32_t kJelly = 8;     // upright
-  static constexpr int32_t kLate = 50;     // its object comes 500 ms after its birth
+  static constexpr int32_t kLine = 1;       // left to right across the middle
+  static constexpr int32_t kBack = 2;       // right to left
+  static constexpr int32_t kRise = 3;       // bottom to top
+  static constexpr int32_t kStand = 4;      // one point, low on the right
+  static constexpr int32_t kClown = 3;      // side view
+  static constexpr int32_t kRay = 15;       // top view
+  static constexpr int32_t kJelly = 8;      // upright
+  static constexpr int32_t kLate = 50;      // its object comes 500 ms after its birth
   static constexpr int32_t kOneDelay = 51;  // a delay list of one element
 
   SceneTest() {
@@ -134,10 +134,20 @@ class SceneTest : public EngineTest {
   static void LoadTables() {
     TFishGlobalHelper::LoadData({TFishGlobal{.Id = 1, .BulletLimit = 40, .BulletRate = {6, 4}, .BulletSpeed = {1, 1}}});
     TFishHelper::LoadData({
-        TFish{.Id = kClown, .Name = "小丑鱼", .FishType = EnumFishType::Small, .Model = "Clownfish", .Multiple = 2,
-              .ViewFloor = 1, .Radius = 1},
-        TFish{.Id = kJelly, .Name = "水母", .FishType = EnumFishType::Midle, .Model = "Jellyfish", .Rotate = 2,
-              .ViewFloor = 1, .Radius = 1},
+        TFish{.Id = kClown,
+              .Name = "小丑鱼",
+              .FishType = EnumFishType::Small,
+              .Model = "Clownfish",
+              .Multiple = 2,
+              .ViewFloor = 1,
+              .Radius = 1},
+        TFish{.Id = kJelly,
+              .Name = "水母",
+              .FishType = EnumFishType::Midle,
+              .Model = "Jellyfish",
+              .Rotate = 2,
+              .ViewFloor = 1,
+              .Radius = 1},
         TFish{.Id = kRay, .Name = "魔鬼鱼", .FishType = EnumFishType::Big, .Model = "Ray", .ViewFloor = 2, .Radius = 1},
         TFish{.Id = kLate, .Name = "迟到", .Model = "Fry", .BirthDelay = {0, 500}, .ViewFloor = 1, .Radius = 1},
         TFish{.Id = kOneDelay, .Name = "一个", .Model = "Fry", .BirthDelay = {300}, .ViewFloor = 1, .Radius = 1},
@@ -145,11 +155,10 @@ class SceneTest : public EngineTest {
     TFishBossHelper::LoadData({});
     TPathNameHelper::LoadData({TPathName{.Id = kLine, .name = "Line"}, TPathName{.Id = kBack, .name = "Back"},
                                TPathName{.Id = kRise, .name = "Rise"}, TPathName{.Id = kStand, .name = "Stand"}});
-    TPathWayPointsHelper::LoadData(
-        {TPathWayPoints{.Id = 1, .key = "Line", .points = {{-1000, 0, 0}, {1000, 0, 0}}},
-         TPathWayPoints{.Id = 2, .key = "Back", .points = {{1000, 100, 0}, {-1000, 100, 0}}},
-         TPathWayPoints{.Id = 3, .key = "Rise", .points = {{0, -600, 0}, {0, 600, 0}}},
-         TPathWayPoints{.Id = 4, .key = "Stand", .points = {{600, -100, 0}}}});
+    TPathWayPointsHelper::LoadData({TPathWayPoints{.Id = 1, .key = "Line", .points = {{-1000, 0, 0}, {1000, 0, 0}}},
+                                    TPathWayPoints{.Id = 2, .key = "Back", .points = {{1000, 100, 0}, {-1000, 100, 0}}},
+                                    TPathWayPoints{.Id = 3, .key = "Rise", .points = {{0, -600, 0}, {0, 600, 0}}},
+                                    TPathWayPoints{.Id = 4, .key = "Stand", .points = {{600, -100, 0}}}});
     TFishRoomHelper::LoadData(
         {TFishRoom{.Id = 1, .Type = EnumFishingRoomType::Common, .MinGun = 10, .MaxGun = 100, .ViewAngle = 1}});
     TFishGunForgeHelper::LoadData({TFishGunForge{.Id = 1, .GunValue = 10}, TFishGunForge{.Id = 2, .GunValue = 50},
