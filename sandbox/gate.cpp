@@ -96,6 +96,7 @@ void Gate::Receive(Session& session) {
   try {
     while (const auto frame = session.incoming_.Next()) {
       const SharedMessage request = DecodeFrame(*frame);
+      if (!request && HandleRaw(session, *frame)) continue;
       if (!request) throw std::runtime_error("a message that the protocol does not have");
       if (record_requests_) received_[&request.Type()].push_back(request);
       Dispatch(session, request);
@@ -106,6 +107,17 @@ void Gate::Receive(Session& session) {
     session.Close();
   }
   if (socket.GetState() == TcpSocket::State::Closed) session.Close();
+}
+
+bool Gate::HandleRaw(Session& session, std::span<const uint8_t> frame) {
+  constexpr size_t kHeader = 8;  // the length, the module and the protocol
+  if (frame.size() < kHeader) return false;
+  const auto word = [&](size_t at) { return static_cast<uint16_t>(frame[at] | frame[at + 1] << 8); };
+  const auto handler = raw_handlers_.find(word(4));
+  if (handler == raw_handlers_.end()) return false;
+  if (!session.IsSignedIn()) return true;
+  handler->second(session, word(6), frame.subspan(kHeader));
+  return true;
 }
 
 void Gate::Dispatch(Session& session, const SharedMessage& request) {

@@ -32,6 +32,9 @@ class Gate {
   void Poll();
   // Throws when the request already has a handler.
   void AddHandler(const MessageType& request, Handler handler);
+  // Frames of a module that the protocol does not know, such as an inner game's: their protocol id and body.
+  using RawHandler = std::function<void(Session&, uint16_t protocol, std::span<const uint8_t> body)>;
+  void AddRawHandler(uint16_t module, RawHandler handler) { raw_handlers_[module] = std::move(handler); }
   // An earlier session of the account ends first, with the disconnect notice of this code.
   void SignIn(Session& session, Account& account, uint8_t displaced_code);
 
@@ -68,7 +71,11 @@ class Gate {
   void SignOut(Session& session);
 
   const bool record_requests_;
+  // A frame that the protocol does not know, for the module's raw handler; false when there is none.
+  bool HandleRaw(Session& session, std::span<const uint8_t> frame);
+
   const std::function<void(Session&)> on_leave_;
+  std::map<uint16_t, RawHandler> raw_handlers_;
   std::optional<TcpListener> listener_;
   std::vector<std::unique_ptr<Session>> sessions_;
   std::map<const MessageType*, Handler> handlers_;

@@ -1,10 +1,30 @@
 // The list of features. Hooks run in this order.
+#include "sandbox/features/binding.h"
+#include "sandbox/features/fishing_hall.h"
+#include "sandbox/features/fishing_room.h"
+#include "sandbox/features/hall_queries.h"
 #include "sandbox/features/login.h"
+#include "sandbox/features/mail.h"
+#include "sandbox/features/profile.h"
+#include "sandbox/features/rankings.h"
+#include "sandbox/features/shop.h"
+#include "sandbox/features/tap_game.h"
+#include "sandbox/features/tasks.h"
 
 namespace coral::sandbox {
 
 void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<LoginFeature>();
+  sandbox.Add<MailFeature>();
+  sandbox.Add<RankingsFeature>();
+  sandbox.Add<ShopFeature>();
+  sandbox.Add<HallQueriesFeature>();
+  sandbox.Add<TasksFeature>();
+  sandbox.Add<ProfileFeature>();
+  sandbox.Add<BindingFeature>();
+  sandbox.Add<TapGameFeature>();
+  sandbox.Add<FishingHallFeature>();
+  sandbox.Add<FishingRoomFeature>();
   // One feature a line.
 }
 

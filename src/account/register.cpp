@@ -8,13 +8,14 @@
 #include "framework/core/service.h"
 #include "framework/ui/controller_services.h"
 #include "net/errcode_helper.h"
+#include "net/net_interfaces.h"
 
 namespace coral {
 namespace {
 
 class FacadeForController final : public ControllerRequests {
-  void GetDownloadUrl(std::function<void(const std::string&)> on_url) override {
-    Net().GetDownloadUrl(std::move(on_url));
+  void GetDownloadUrl(std::function<void(const std::string&)> on_url, std::function<void()> on_failure) override {
+    Net().GetDownloadUrl(std::move(on_url), std::move(on_failure));
   }
   void SendLogoutReq() override { Net().SendLogoutReq(); }
   void SendExitGameReq(std::function<void()> on_left) override { Net().SendExitGameReq(std::move(on_left)); }
@@ -24,11 +25,30 @@ class FacadeForController final : public ControllerRequests {
   }
 };
 
+// The client's one connection, as the scripts reach it: through the facade, which makes it on first use.
+class FacadeConnection final : public INetComponent {
+  void addResponser(std::shared_ptr<INetResponser> responser) override { Real().addResponser(std::move(responser)); }
+  void connectWithTimeout(std::string_view ip, int32_t port, int32_t timeout_ms) override {
+    Real().connectWithTimeout(ip, port, timeout_ms);
+  }
+  void disconnect() override { Real().disconnect(); }
+  void send(const INetProtocol& proto) override { Real().send(proto); }
+  void send(std::span<const uint8_t> frame) override { Real().send(frame); }
+  void Request(const INetProtocol& proto, const MessageType& reply, ReplyCallback callback, WaitScreen wait) override {
+    Real().Request(proto, reply, std::move(callback), wait);
+  }
+  void ClearWaiting(const MessageType& reply) override { Real().ClearWaiting(reply); }
+  void run() override { Real().run(); }
+
+  static INetComponent& Real() { return Net().Connection(); }
+};
+
 }  // namespace
 
 void RegisterAccount() {
   RegisterComponents<LoginUI, PrivacyGuidelinesUI, RegisterUI, StyleUI, UserAgreementUI>();
   Service<ControllerRequests>::Connect(std::make_shared<FacadeForController>());
+  Service<INetComponent>::Connect(std::make_shared<FacadeConnection>());
 }
 
 }  // namespace coral

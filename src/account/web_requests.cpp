@@ -80,11 +80,13 @@ void WebRequests::asyncExecuteWebRequest(Request request,
       });
 }
 
-void WebRequests::GetDownloadUrl(TextCallback on_get_url) {
+void WebRequests::GetDownloadUrl(TextCallback on_get_url, std::function<void()> on_failure) {
   asyncExecuteWebRequest(InZone<ClientGetDownloadUrlRequest>(),
-                         [on_get_url = std::move(on_get_url)](const ClientGetDownloadUrlResponse& response) {
+                         [on_get_url = std::move(on_get_url),
+                          on_failure = std::move(on_failure)](const ClientGetDownloadUrlResponse& response) {
                            if (response.IsError()) {
                              Log::Error("获取下载地址失败：{0}", response.ErrMsg);
+                             if (on_failure) on_failure();
                              return;
                            }
                            Sys().OssUrl = response.OssUrl;

@@ -21,8 +21,9 @@ class WebRequests {
   using AnnouncementCallback =
       std::function<void(const std::string& title, const std::string& content, const std::string& create_time)>;
 
-  // Stores the content and promotion addresses in SysDefines, and answers the configuration package's MD5.
-  void GetDownloadUrl(TextCallback on_get_url);
+  // Stores the content and promotion addresses in SysDefines, and answers the configuration package's MD5. An error
+  // answer, which a failed exchange also becomes, goes to `on_failure`.
+  void GetDownloadUrl(TextCallback on_get_url, std::function<void()> on_failure = {});
   // Stores the gate's address in SysDefines. An error shows nothing: it is left to `on_failure`.
   void GetIpPort(std::function<void()> connect_game, std::function<void()> on_failure = {});
 

@@ -3,6 +3,7 @@
 #include "account/login_module.h"
 #include "account/register.h"
 #include "account/third_data_module.h"
+#include "commerce/register.h"
 #include "content/lua/register.h"
 #include "content/update/register.h"
 #include "framework/core/module_manager.h"
@@ -11,6 +12,9 @@
 #include "framework/ui/register.h"
 #include "hall/hub/main_module.h"
 #include "hall/hub/register.h"
+#include "hall/screens/register.h"
+#include "room/model/register.h"
+#include "social/register.h"
 
 namespace coral {
 
@@ -20,8 +24,13 @@ void RegisterAll() {
   RegisterContentLua();
   RegisterAccount();
   RegisterHallHub();
+  RegisterHall();
+  RegisterRoomModel();
+  RegisterSocial();
+  RegisterCommerce();
   Modules().SetLaunchList(
-      ModuleManager::ListOf<LoginModule, MessageBoxModule, MainModule, CommonModule, ThirdDataModule>(), {});
+      ModuleManager::ListOf<LoginModule, MessageBoxModule, MainModule, CommonModule, ThirdDataModule>(),
+      FishingModules());
 }
 
 }  // namespace coral

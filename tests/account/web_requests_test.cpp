@@ -98,8 +98,8 @@ TEST_F(WebCalls, AGateAddressThatNamesNoEndpointIsTreatedLikeNone) {
                               {{"ip", "127.0.0.1"}, {"port", 70000}},
                               {{"ip", "127.0.0.1"}, {"port", -1}},
                               {{"ip", "127.0.0.1; rm"}, {"port", 8000}}};
-  // The hall's modules load after the content update.
-  Modules().LoadModule<LoginModule>();
+  // Only once the login screen is up: at its opening it would sign in by itself, as the type that these store.
+  AwaitScreen(EnumUIType::LoginUI, 120);
   Object listener;
   int connection_reports = 0;
   Bus().AddListener(MsgType::NET_CONNECT, listener, [&](const Message&) { ++connection_reports; });

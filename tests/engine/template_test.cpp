@@ -87,6 +87,39 @@ TEST_F(TemplateTest, APrefabIsFoundFromAboveAndMadeAgainAndAgain) {
   EXPECT_THROW(made.Prefab("nothing"), std::runtime_error);
 }
 
+TEST_F(TemplateTest, ANodeMovedOutOfItsTemplateOutlivesIt) {
+  Node& made = Make(R"(Item { Item { objectName: "kept" } })");
+  Node& kept = made.Child("kept");
+  Node& elsewhere = Node::Create("elsewhere");
+  kept.SetParent(elsewhere);
+  made.Destroy();
+  Step();
+  EXPECT_NO_THROW(kept.Item()) << "the template's item took the moved node's item with it";
+  EXPECT_EQ(elsewhere.Child("kept").Path(), "elsewhere/kept");
+}
+
+TEST_F(TemplateTest, DestroyingAnInstanceRunsNoBindingAgainstItsHalfGoneItems) {
+  // A warning of QML is an error in the log, which fails the test.
+  Node& made = Make(R"(
+    Item {
+      width: 400; height: 300
+      Item { id: bar; objectName: "bar"; width: 100; height: 20 }
+      Item {
+        id: tip; objectName: "tip"; anchors { left: bar.left; top: bar.bottom } width: bar.width
+        Prefab { name: "cell"; Item { width: parent.width / 2; Item { y: parent.height } } }
+      }
+      Repeater { id: dots; model: 3; Item { required property int index; y: parent.height * index / dots.count } }
+      Item { objectName: "title"; visible: bar.visible }
+    })");
+  // An instance placed inside binds to its parent, and must leave before that parent goes; so must a moved node.
+  made.Prefab("cell")->Instantiate(&made.Child("tip"));
+  made.Child("tip").SetParent(made.Child("bar"));
+  const Ref<Node> bar = made.Child("bar");
+  made.Destroy();
+  Step();
+  EXPECT_FALSE(bar);
+}
+
 TEST_F(TemplateTest, ATemplateThatDoesNotCompileIsALoggedError) {
   test::ExpectError("does not load");
   EXPECT_THROW(Make("Item { nonsense: }"), test::Stuck);

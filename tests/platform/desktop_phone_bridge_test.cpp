@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/desktop.h"
 #include "platform/files.h"
 #include "tests/support/folders.h"
 #include "tests/support/test_log.h"
@@ -63,6 +68,57 @@ TEST_F(DesktopBridge, LogsEachHandOffWithoutItsSecrets) {
   for (const std::string_view secret : {"secret", "partner-77", "Sign=WXPay", "1709956800", "/etc/passwd"}) {
     EXPECT_EQ(log.find(secret), std::string::npos) << secret << " is in the log:\n" << log;
   }
+}
+
+// Keeps what would have gone to the browser.
+class BrowserOnly final : public PhoneBridge {
+ public:
+  std::vector<std::string> opened;
+
+ private:
+  void WechatLogin(std::string_view) override {}
+  void WechatPay(const WechatPayOrder&) override {}
+  void AliPay(std::string_view) override {}
+  void UpdateNewApk(std::string_view) override {}
+  std::optional<std::string> ReadAsset(std::string_view) override { return std::nullopt; }
+  void OpenInBrowser(std::string_view url) override { opened.emplace_back(url); }
+};
+
+TEST(PhoneBridgeUrls, OnlyAWebAddressReachesTheBrowser) {
+  const struct {
+    std::string_view text;
+    bool opened;
+  } cases[] = {
+      {"https://pay.example/order?id=7&sign=abc", true},
+      {"http://127.0.0.1:8000/notice", true},
+      {"HTTPS://pay.example/", true},
+      {"javascript:alert(1)", false},
+      {"file:///etc/passwd", false},
+      {"alipays://platformapi/startapp?saId=10000007", false},
+      {"pay.example/order", false},
+      {"https://", false},
+      {"https://pay.example/a b", false},
+      {"https://pay.example/\n; rm -rf ~", false},
+      {"https://pay.example/\tx", false},
+      {"", false},
+  };
+  for (const auto& [text, opened] : cases) {
+    BrowserOnly bridge;
+    EXPECT_EQ(bridge.OpenUrl(text), opened) << text;
+    EXPECT_EQ(bridge.opened, opened ? std::vector<std::string>{std::string(text)} : std::vector<std::string>{}) << text;
+  }
+}
+
+TEST(DesktopHandOff, AProgramGetsEachArgumentWholeWithNoShellBetween) {
+  const TempFolder folder;
+  // A shell would make two files of this, "made" and, in its working folder, "split".
+  const std::filesystem::path file = folder.Path() / "made; touch split";
+  ASSERT_TRUE(StartProgram("touch", {file.string()}));
+  for (int waited = 0; waited < 200 && !std::filesystem::exists(file); ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "made"));
 }
 
 }  // namespace

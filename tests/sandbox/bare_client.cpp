@@ -27,6 +27,14 @@ SharedMessage BareClient::NextMessage() {
   throw std::runtime_error("the gate is silent");
 }
 
+SharedMessage BareClient::TryNext() {
+  if (const auto frame = incoming_.Next()) return DecodeFrame(*frame);
+  sandbox_.Poll();
+  incoming_.Append(socket_->Receive());
+  if (const auto frame = incoming_.Next()) return DecodeFrame(*frame);
+  return {};
+}
+
 CLGTLoginAck BareClient::SignIn(const std::string& credential, IdentityKind kind) {
   const Settings& settings = sandbox_.ClientSettings();
   const int32_t key = Ask(CLGTHandReq{}).random_key;

@@ -33,6 +33,8 @@ class BareClient {
   }
   // Whether the close, and no message, comes next.
   bool Closes() { return !NextMessage(); }
+  // Polls the sandbox once, and answers what has come by then, or null.
+  SharedMessage TryNext();
 
   CLGTLoginAck SignIn(const std::string& credential = "device", IdentityKind kind = IdentityKind::Device);
 

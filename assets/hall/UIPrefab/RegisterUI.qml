@@ -1,14 +1,14 @@
 import QtQuick
 import Coral.Kit
-import "Account"
-
+// The code sets the title and the panel's height for the page that it shows.
 Dialog {
-    title: login.visible ? "账号登录" : register.visible ? "注册账号" : "找回密码"
+    title: "账号登录"
+    titleName: "txtTitle"
+    panelName: "panel"
     panelWidth: 1040
-    panelHeight: login.visible ? 640 : 780
+    panelHeight: 640
 
     Item {
-        id: login
         objectName: "Login"
         anchors.fill: parent
 
@@ -21,8 +21,8 @@ Dialog {
                 y: 40
                 spacing: 28
 
-                FormField { objectName: "ID"; caption: "账号"; placeholder: "请输入3-9位的账号" }
-                FormField { objectName: "Password"; caption: "密码"; placeholder: "请输入密码"; password: true }
+                AccountField { objectName: "ID"; caption: "账号"; placeholder: "请输入3-9位的账号" }
+                AccountField { objectName: "Password"; caption: "密码"; placeholder: "请输入密码"; password: true }
             }
             BareButton {
                 objectName: "BtnPassword"
@@ -40,6 +40,6 @@ Dialog {
             Button { objectName: "BtnLogin"; width: 300; height: 100; text: "登录" }
         }
     }
-    SmsPasswordPage { id: register; objectName: "Register"; visible: false; passwordCaption: "密码"; action: "注册" }
+    SmsPasswordPage { objectName: "Register"; visible: false; passwordCaption: "密码"; action: "注册" }
     SmsPasswordPage { objectName: "RetrievePassword"; visible: false; passwordCaption: "新密码"; action: "重设密码" }
 }

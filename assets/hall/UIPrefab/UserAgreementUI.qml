@@ -1,5 +1,4 @@
 import QtQuick
-import "Account"
 
 TermsDialog {
     title: "用户协议"

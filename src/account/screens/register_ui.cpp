@@ -1,5 +1,7 @@
 #include "account/screens/register_ui.h"
 
+#include <array>
+
 #include "account/input_rule.h"
 #include "account/login_module.h"
 #include "account/net_controller.h"
@@ -14,6 +16,18 @@ namespace {
 constexpr std::string_view kLoginPage = "Login";
 constexpr std::string_view kRegisterPage = "Register";
 constexpr std::string_view kResetPage = "RetrievePassword";
+
+struct PageLook {
+  std::string_view page;
+  std::string_view title;
+  float panel_height;
+};
+constexpr float kPanelWidth = 1040;
+constexpr std::array kPageLooks = {
+    PageLook{kLoginPage, "账号登录", 640},
+    PageLook{kRegisterPage, "注册账号", 780},
+    PageLook{kResetPage, "找回密码", 780},
+};
 
 }  // namespace
 
@@ -45,6 +59,11 @@ void RegisterUI::TurnTo(std::string_view page) {
   Hide(page_);
   page_ = page;
   Show(page_);
+  for (const PageLook& look : kPageLooks) {
+    if (look.page != page) continue;
+    SetText("txtTitle", look.title);
+    Child("panel").SetSize({kPanelWidth, look.panel_height});
+  }
 }
 
 void RegisterUI::FillWithLocalAccount() {

@@ -8,6 +8,7 @@
 #include "content/assets/asset_config.h"
 #include "content/assets/asset_loader.h"
 #include "content/assets/bundle_manager.h"
+#include "content/assets/content_root.h"
 #include "content/assets/context.h"
 #include "content/assets/script_host.h"
 #include "content/lua/download_lua_behaviour.h"
@@ -242,15 +243,15 @@ void BindTweenTypes() {
 }
 
 void BindContentTypes() {
-  Bind<AppRoot>("AppRoot")
-      .Base<Component>()
-      .Static("Get", []() -> AppRoot& { return AppRoot::Get(); })
+  // Scripts reach the content root through its service, whichever object serves it.
+  Bind<IContentRoot>("AppRoot")
+      .Static("Get", []() -> IContentRoot& { return ContentRoot(); })
       .Static("IsRunInHall", [] { return AppRoot::IsRunInHall(); })
-      .Method("HallToGame", &AppRoot::HallToGame)
-      .Method("GameToHall", &AppRoot::GameToHall)
-      .Method("ForceQuit", &AppRoot::ForceQuit)
-      .Method("CurGameId", &AppRoot::CurGameId)
-      .Method("IsInnerGameRunning", &AppRoot::IsInnerGameRunning);
+      .Method("HallToGame", &IContentRoot::HallToGame)
+      .Method("GameToHall", &IContentRoot::GameToHall)
+      .Method("CurGameId", &IContentRoot::CurGameId)
+      .Method("IsInnerGameRunning", &IContentRoot::IsInnerGameRunning)
+      .Method("ForceQuit", [](IContentRoot&) { AppRoot::Get().ForceQuit(); });
   Bind<Context>("Context")
       .Base<Object>()
       .Static("Hall", []() -> Context& { return Context::Hall(); })

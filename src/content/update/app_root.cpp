@@ -235,11 +235,12 @@ void AppRoot::EnterGame(const THotUpdate& row, const std::string& game_data) {
   // Throws for a name that would lead out of the data folder.
   game.Config->SetPathParam(Format(kContentFolder, Sys().OssUrl, SysDefines::ZoneId, row.Url), row.NameEN, false);
   game.BundleMgr->Init();
+  // The game runs from its boot on: its scripts find their templates and pictures in its own archives.
+  curState = 1;
   ScriptHost& host = GameHost();
   host.SetLuaParam(kBoot, Format(AssetConfig::Lua_Src_Path, row.NameEN));
   host.Init(&game, row.NameEN);
   if (!game_data.empty()) host.OnGameReconnected(game_data);
-  curState = 1;
 
   if (row.ScreenOrientation == kPortrait) {
     Screen::SetPortrait(true);

@@ -38,8 +38,9 @@ void AssetUpdater::StartUpdate(std::shared_ptr<const AssetConfig> config, std::s
 void AssetUpdater::StartCheckFileList() {
   stage_ = Stage::CheckingList;
   if (onProgress) onProgress(ProgressType::CheckFileList, 0, 0);
-  Download(_config->url + std::string(AssetConfig::File_List_Name),
-           [this](std::string body) { OnFileListDone(std::move(body)); });
+  Download(
+      _config->url + std::string(AssetConfig::File_List_Name),
+      [this](std::string body) { OnFileListDone(std::move(body)); }, kMaxFileListBytes);
 }
 
 void AssetUpdater::Download(const std::string& url, std::function<void(std::string body)> done, size_t max_bytes) {

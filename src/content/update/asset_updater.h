@@ -25,6 +25,8 @@ class AssetUpdater final : public Component {
   // The codes of onError.
   static constexpr int kFailed = 1;
   static constexpr int kHttpStatus = 2;
+  // Far above any real list (a line an archive), it keeps a hostile one from taking all memory.
+  static constexpr size_t kMaxFileListBytes = size_t{4} << 20;
 
   static FileList TextToBundleMap(std::string_view text, bool strict, std::string* error = nullptr) {
     return ParseFileList(text, strict, error);

@@ -14,7 +14,8 @@ class ControllerRequests {
   virtual ~ControllerRequests() = default;
 
   // Calls back with the configuration package's MD5 once the content address is stored; never after an error.
-  virtual void GetDownloadUrl(std::function<void(const std::string& md5)> on_url) = 0;
+  // `on_failure` when the web API answers with an error, or cannot be reached.
+  virtual void GetDownloadUrl(std::function<void(const std::string& md5)> on_url, std::function<void()> on_failure) = 0;
   virtual void SendLogoutReq() = 0;
   // Calls back once the room has been left.
   virtual void SendExitGameReq(std::function<void()> on_left) = 0;

@@ -26,6 +26,7 @@ namespace coral {
 namespace {
 
 constexpr int kQuestionSeconds = 10;
+constexpr std::string_view kLaunchFailed = "网络连接失败，请检查网络设置。\n点击“确定”重试，点击“取消”退出游戏。";
 constexpr int kWechatLoginType = 4;
 
 // How the servers number the systems.
@@ -65,6 +66,14 @@ void Ask(std::string_view question, MethodAction on_ok) {
                          .CountTime = kQuestionSeconds,
                          .MessageType = EnumMessageBoxType::OK_CANCEL,
                          .btnOK = std::move(on_ok)});
+}
+
+// A step of the launch failed: the player retries it or leaves, for the launch cannot go on without it.
+void AskToRetry(MethodAction retry) {
+  UI().OpenMessageBoxUI({.Content = std::string(kLaunchFailed),
+                         .MessageType = EnumMessageBoxType::OK_CANCEL,
+                         .btnOK = std::move(retry),
+                         .btnRelease = [] { Engine::Get().Quit(); }});
 }
 
 void StoreLocation(const HttpResponse& response) {
@@ -110,9 +119,23 @@ void GameController::Start() {
 void GameController::Launch() {
   if (std::exchange(launched_, true)) return;
   UI().OpenUI(EnumUIType::HotUpdateUI);
-  Requests().GetDownloadUrl(WhileAlive(*this, [this](const std::string& md5) {
-    TableLoadHelper::LoadFromNet(Sys().OssUrl, md5, WhileAlive(*this, [this] { FinishLaunch(); }));
-  }));
+  AskForContent();
+}
+
+void GameController::AskForContent() {
+  Requests().GetDownloadUrl(WhileAlive(*this, [this](const std::string& md5) { LoadTables(md5); }),
+                            WhileAlive(*this, [this] { AskToRetry(WhileAlive(*this, [this] { AskForContent(); })); }));
+}
+
+void GameController::LoadTables(const std::string& md5) {
+  TableLoadHelper::LoadFromNet(Sys().OssUrl, md5, WhileAlive(*this, [this, md5] {
+                                 // Without an address or a digest there is nothing to fetch.
+                                 if (Sys().OssUrl.empty() || md5.empty() || TableLoadHelper::HasLoaded(md5)) {
+                                   FinishLaunch();
+                                 } else {
+                                   AskToRetry(WhileAlive(*this, [this, md5] { LoadTables(md5); }));
+                                 }
+                               }));
 }
 
 void GameController::FinishLaunch() {

@@ -58,6 +58,10 @@ class GameController final : public DDOLSingleton<GameController> {
 
   void Init();
   void Launch();
+  // The content address and the configuration package's digest, asking the player to retry when they cannot be had.
+  void AskForContent();
+  // Loads the configuration package with that MD5, asking the player to retry or quit when it fails.
+  void LoadTables(const std::string& md5);
   void FinishLaunch();
   void OnBackKey();
   void PlayClickEffect();

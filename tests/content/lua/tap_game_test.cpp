@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/assets/content_root.h"
 #include "content/lua/lua_bundle_loader.h"
 #include "content/lua/lua_types.h"
 #include "content/lua/qel_main.h"
@@ -43,9 +44,17 @@ class RecordingConnection final : public INetComponent {
 };
 
 // The hall's side of leaving: what the content root does on the way back.
-struct HallSide {
+// The tap game's row in the hot-update table.
+constexpr int32_t kTapGameId = 1002;
+
+struct HallSide final : IContentRoot {
   static inline int returns = 0;
-  void GameToHall() { ++returns; }
+  void Init() override {}
+  bool IsInnerGameRunning() const override { return true; }
+  int32_t CurGameId() const override { return kTapGameId; }
+  void HallToGame(int32_t) override {}
+  void GoToGame(std::shared_ptr<const THotUpdate>, bool) override {}
+  void GameToHall() override { ++returns; }
 };
 
 std::string ReadSource(const std::filesystem::path& file) {
@@ -58,10 +67,7 @@ std::string ReadSource(const std::filesystem::path& file) {
 class TapGame : public test::EngineTest {
  public:
   TapGame() {
-    static HallSide hall;
-    lua::Bind<HallSide>("AppRoot")
-        .Static("Get", []() -> HallSide& { return hall; })
-        .Method("GameToHall", &HallSide::GameToHall);
+    Service<IContentRoot>::Connect(std::make_shared<HallSide>());
     Service<INetComponent>::Connect(connection_);
   }
 

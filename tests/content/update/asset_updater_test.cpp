@@ -179,6 +179,33 @@ TEST_F(HallUpdate, AMalformedListFetchesAndDeletesNothing) {
   }
 }
 
+// More bytes than a list may have, or than the list gives an archive, are refused as they come: nothing is kept.
+TEST_F(HallUpdate, AnOversizedListOrArchiveIsRefused) {
+  ASSERT_TRUE(Update().complete);
+  const std::set<std::string> kept = Kept();
+  const std::string old_list = KeptList();
+  AllowError("ab_file_list");
+  AllowError(".bundle");
+
+  Source("UIPrefab/Welcome.qml", "import QtQuick\nItem { width: 3 }\n");
+  PackContent();
+  const std::string archive = FileOf(ServedList(), "uiprefab");
+  const std::string path = "14/Hall/Android/" + archive;
+  Server().Put(path, *Server().Read(path) + std::string(1 << 20, 'x'));
+  Run run = Update();
+  EXPECT_THAT(run.errors, ElementsAre(AssetUpdater::kFailed));
+  EXPECT_FALSE(std::filesystem::exists(HallData() / archive));
+  EXPECT_EQ(KeptList(), old_list);
+
+  Server().Put("14/Hall/Android/ab_file_list.ftxt", ServedList() + std::string(AssetUpdater::kMaxFileListBytes, '\n'));
+  Server().ClearReceived();
+  run = Update();
+  EXPECT_THAT(run.errors, ElementsAre(AssetUpdater::kFailed));
+  EXPECT_THAT(FetchedArchives(), IsEmpty());
+  EXPECT_EQ(KeptList(), old_list);
+  EXPECT_EQ(Kept().size(), kept.size());
+}
+
 TEST_F(HallUpdate, LocalEntriesThatLeadOutOfTheFolderAreSkipped) {
   const std::filesystem::path outside = HallData().parent_path() / "precious";
   WriteFileAtomically(outside, "keep me");

@@ -127,7 +127,8 @@ Settings Offline() {
 
 }  // namespace
 
-void RecordedRequests::GetDownloadUrl(std::function<void(const std::string& md5)> on_url_given) {
+void RecordedRequests::GetDownloadUrl(std::function<void(const std::string& md5)> on_url_given,
+                                      std::function<void()> /*on_failure*/) {
   ++download_url_asks;
   on_url = std::move(on_url_given);
 }

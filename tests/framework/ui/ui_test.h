@@ -21,7 +21,7 @@ namespace coral::test {
 
 class RecordedRequests final : public ControllerRequests {
  public:
-  void GetDownloadUrl(std::function<void(const std::string& md5)> on_url) override;
+  void GetDownloadUrl(std::function<void(const std::string& md5)> on_url, std::function<void()> on_failure) override;
   void SendLogoutReq() override { ++logouts; }
   void SendExitGameReq(std::function<void()> on_left) override { exits.push_back(std::move(on_left)); }
   void SendExitSiteReq(int site_id, int reason) override { site_exits.push_back({site_id, reason}); }

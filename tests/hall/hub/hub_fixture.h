@@ -19,13 +19,12 @@ namespace coral::test {
 class HubFixture : public FlowTest {
  protected:
   void SetUp() override {
-    // The content is not packed for this test: the launch finds no screens, tables or update, and the reward popup
-    // has no template. None of that is the hub's.
-    for (const auto fragment : {"Resources Load", "下载配置文件失败", "HotUpdate table has no row"}) {
-      AllowError(fragment);
-    }
+    // The big-win records' screen is not in the hall's archives yet, and the player below is made from a login reply
+    // without its extra parameters.
+    for (const auto fragment : {"PrizeRecordUI", "解析LoginAck数据失败"}) AllowError(fragment);
     Launch();
-    Await("the modules", [] { return Modules().Get<CommonModule>() != nullptr; });
+    // The hall's archives, which hold the reward popup, are there once the login screen is.
+    AwaitScreen(EnumUIType::LoginUI);
     hub_ = &Modules().LoadModule<MainModule>();
     KXPROTO::CLGTLoginAck login;
     login.user_id = kUser;

@@ -1,4 +1,4 @@
-// An input field with its caption to the left.
+// An input field of the account screen, with its caption to the left.
 import QtQuick
 import Coral.Kit
 

@@ -17,10 +17,10 @@ Item {
             y: 38
             spacing: 26
 
-            FormField { objectName: "ID"; caption: "账号"; placeholder: "请输入3-9位的账号" }
-            FormField { objectName: "Verify"; caption: "验证码"; placeholder: "短信验证码"; width: 420; digitsOnly: true }
-            FormField { id: password; objectName: "Password"; placeholder: "6-20位字母或数字"; password: true }
-            FormField { objectName: "AgainPassword"; caption: "确认密码"; placeholder: "请再次输入密码"; password: true }
+            AccountField { objectName: "ID"; caption: "账号"; placeholder: "请输入3-9位的账号" }
+            AccountField { objectName: "Verify"; caption: "验证码"; placeholder: "短信验证码"; width: 420; digitsOnly: true }
+            AccountField { id: password; objectName: "Password"; placeholder: "6-20位字母或数字"; password: true }
+            AccountField { objectName: "AgainPassword"; caption: "确认密码"; placeholder: "请再次输入密码"; password: true }
         }
         Button { objectName: "BtnVerify"; x: 694; y: 146; width: 200; kind: Theme.green; text: "获取"; textName: "Font" }
     }

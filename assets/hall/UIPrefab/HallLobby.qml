@@ -1,0 +1,246 @@
+// The lobby of either hall style (MainUI_0 and MainUI_1): the style gives the sea, the colours of the game entries and their fish.
+import QtQuick
+import Coral.Kit
+
+Item {
+    id: lobby
+
+    // One entry a game: its object name, caption, colour and fish.
+    property var entries: []
+    property color shade: "#00000000"
+
+    component MainButton: RoundIconButton {
+        Node.tag: "mainBtn"
+        size: 104
+    }
+    component Dot: RedDot { Node.tag: "mainRedDot" }
+    component GameCard: BareButton {
+        id: card
+
+        property alias caption: caption.text
+        property alias fish: fish.source
+        property var look: Theme.orange
+
+        Node.tag: "mainBtn"
+        width: 430
+        height: 590
+
+        Plate {
+            anchors.fill: parent
+            radius: 30
+            edgeWidth: 6
+            edgeColor: "#ffe9b0"
+            topColor: card.look.top
+            bottomColor: card.look.bottom
+            gloss: 0.3
+        }
+        Glow { anchors.centerIn: fish; size: 420; opacity: 0.55 }
+        Picture { id: fish; anchors.horizontalCenter: parent.horizontalCenter; y: 80; width: 380; height: 300; mode: Picture.Fit }
+        Plate {
+            x: 6
+            y: 430
+            width: parent.width - 12
+            height: 110
+            radius: 0
+            edgeWidth: 0
+            topColor: card.look.deep
+            bottomColor: card.look.deep
+            opacity: 0.85
+        }
+        Label { id: caption; anchors.horizontalCenter: parent.horizontalCenter; y: 442; height: 86; size: 62; outline: card.look.deep }
+    }
+
+    anchors.fill: parent
+
+    // The backdrop of each style; MainBgSet shows the one in use.
+    Item {
+        objectName: "MainBg"
+        anchors.fill: parent
+        Behaviour { type: "MainBgSet" }
+        SeaBackdrop { objectName: "bgStyle0"; visible: false; source: "Art/sea" }
+        SeaBackdrop { objectName: "bgStyle1"; visible: false; source: "Art/Sea/abyss" }
+    }
+    Rectangle { anchors.fill: parent; color: lobby.shade }
+    // Sunlight that drifts across the water.
+    Item {
+        objectName: "LightRoll"
+        y: -120
+        width: 2400
+        height: 700
+        Behaviour { type: "BackgroundRoll"; property real speed: -24; property real repeatDis: 480; property bool horizontal: true }
+        Row {
+            x: -480
+            spacing: 120
+            Repeater { model: 6; Rays { size: 360; opacity: 0.18 } }
+        }
+    }
+
+    Item {
+        objectName: "gameItem"
+        anchors.fill: parent
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 215
+            spacing: 50
+            Repeater {
+                model: lobby.entries
+                GameCard {
+                    required property var modelData
+                    objectName: modelData.name
+                    caption: modelData.caption
+                    fish: modelData.fish
+                    look: modelData.look
+                }
+            }
+        }
+    }
+
+    Item {
+        objectName: "TopUI"
+        width: parent.width
+        height: 190
+
+        Item {
+            objectName: "Details"
+            x: 30
+            y: 18
+
+            BareButton {
+                objectName: "Head"
+                width: 130
+                height: 130
+                Plate { anchors.fill: parent; radius: 65; kind: Theme.orb; edgeWidth: 5; edgeColor: "#ffe9b0" }
+                Picture {
+                    objectName: "HeadIcon"
+                    anchors { fill: parent; margins: 8 }
+                    source: "UI/Icon/Head/head_00"
+                }
+            }
+            Label { objectName: "txtName"; x: 150; y: 4; width: 300; size: 36; elide: true }
+            Plate {
+                x: 150
+                y: 58
+                width: 290
+                height: 36
+                radius: 18
+                kind: Theme.field
+                Plate {
+                    objectName: "LevelFill"
+                    anchors { fill: parent; margins: 3 }
+                    radius: 15
+                    kind: Theme.green
+                    fillMethod: Picture.Horizontal
+                    fillAmount: 0.5
+                }
+                Label { objectName: "Level"; anchors.centerIn: parent; size: 24 }
+            }
+            Label { objectName: "txtID"; x: 150; y: 100; size: 24; color: Theme.textSoft }
+
+            CurrencyPill {
+                x: 480
+                y: 34
+                width: 300
+                height: 64
+                textName: "CoinShowText"
+                rightPadding: 70
+                RoundIconButton { objectName: "CoinShowButton"; x: parent.width - 62; y: 2; size: 60; glyph: "➕"; kind: Theme.gold }
+            }
+            CurrencyPill {
+                x: 820
+                y: 34
+                width: 300
+                height: 64
+                glyph: "💎"
+                textName: "DiamondShowText"
+                textColor: Theme.text
+                rightPadding: 70
+                RoundIconButton { objectName: "DiamondShowButton"; x: parent.width - 62; y: 2; size: 60; glyph: "➕"; kind: Theme.gold }
+            }
+        }
+
+        Row {
+            anchors { right: parent.right; rightMargin: 40 }
+            y: 20
+            spacing: 28
+            MainButton { objectName: "btnWelfarePig"; glyph: "🐷"; text: "金猪"; Dot { objectName: "RedDot_WelfarePig" } }
+            MainButton { objectName: "btnVip"; glyph: "👑"; text: "VIP"; Dot { objectName: "RedDot_VIP" } }
+            MainButton { objectName: "btnNotice"; glyph: "📢"; text: "公告"; Dot { objectName: "RedDot_Notice" } }
+            MainButton { objectName: "btnGameRecord"; glyph: "📜"; text: "战绩" }
+            MainButton { objectName: "btnSetting"; glyph: "⚙️"; text: "设置" }
+        }
+    }
+
+    Column {
+        objectName: "LeftUI"
+        x: 40
+        y: 200
+        spacing: 30
+        MainButton {
+            objectName: "btnFirstCharge"; glyph: "🎁"; text: "首充"
+            Rays {
+                id: brenlo
+                objectName: "brenlo"
+                anchors.centerIn: parent
+                size: 190
+                z: -1
+                opacity: 0.6
+                Clips {
+                    Clip { name: "animation"; length: 6; loop: true; Track { target: brenlo; property: "rotation"; keys: [0, 360] } }
+                    Clip { name: "animation2"; length: 12; loop: true; Track { target: brenlo; property: "rotation"; keys: [0, 360] } }
+                }
+            }
+            Dot { objectName: "RedDot_Charge" }
+        }
+        MainButton { objectName: "btnMonthCard"; glyph: "📅"; text: "月卡"; Dot { objectName: "RedDot_MonthCard" } }
+        MainButton { objectName: "btnInvestment"; glyph: "📈"; text: "投资"; Dot { objectName: "RedDot_Investment" } }
+        MainButton { objectName: "btnLuckyDraw"; glyph: "🎡"; text: "转盘"; Dot { objectName: "RedDot_VipLottery" } }
+        MainButton { objectName: "btnBindPhone"; glyph: "📱"; text: "绑定" }
+    }
+
+    Item {
+        objectName: "DownUI"
+        y: parent.height - height
+        width: parent.width
+        height: 190
+
+        Plate {
+            anchors { fill: parent; topMargin: 40 }
+            radius: 0
+            edgeWidth: 0
+            topColor: "#000a3576"
+            bottomColor: "#cc061f4a"
+        }
+        Row {
+            x: 40
+            y: 34
+            spacing: 40
+            MainButton { objectName: "btnWelfare"; glyph: "🎀"; text: "福利"; Dot { objectName: "RedDot_Welfare" } }
+            MainButton { objectName: "btnGoods"; glyph: "🎒"; text: "背包" }
+            MainButton { objectName: "btnForge"; glyph: "🔨"; text: "锻造"; Dot { objectName: "RedDot_Forge" } }
+            MainButton { objectName: "btnRank"; glyph: "🏆"; text: "排行"; Dot { objectName: "RedDot_Rank" } }
+            MainButton { objectName: "Union"; glyph: "🛡️"; text: "公会"; Dot { objectName: "RedDot_Guild" } }
+            MainButton { objectName: "btnMail"; glyph: "✉️"; text: "邮件"; Dot { objectName: "RedDot_Mail" } }
+            MainButton { objectName: "btnVault"; glyph: "🏦"; text: "保险箱" }
+            MainButton { objectName: "btnGiveGifts"; glyph: "💝"; text: "赠送" }
+            BareButton {
+                objectName: "btnExchange"
+                Node.tag: "mainBtn"
+                width: 104
+                height: 104
+                RoundIconButton { objectName: "cardUse"; size: 104; glyph: "🎫"; text: "兑换卡" }
+                RoundIconButton { objectName: "cardSend"; size: 104; glyph: "🎫"; text: "赠卡"; visible: false }
+            }
+            MainButton { objectName: "btnAgency"; glyph: "🤝"; text: "代理" }
+        }
+        Button {
+            objectName: "btnQuickPlay"
+            Node.tag: "mainBtn"
+            anchors { right: parent.right; rightMargin: 40; bottom: parent.bottom; bottomMargin: 30 }
+            width: 380
+            height: 124
+            text: "快速开始"
+            textSize: 54
+        }
+    }
+}

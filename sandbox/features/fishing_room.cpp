@@ -1,0 +1,419 @@
+#include "sandbox/features/fishing_room.h"
+
+#include <algorithm>
+
+#include "content/tables/global_tables.h"
+#include "content/tables/room_tables.h"
+
+namespace coral::sandbox {
+namespace {
+
+using namespace KXPROTO;
+
+// The entry's codes.
+constexpr int kGunTooLow = 1;
+constexpr int kRoomClosed = 2;
+constexpr int kTooPoor = 3;
+constexpr int kRoomFull = 4;
+constexpr int kWrongPassword = 6;
+// The codes that most room requests share.
+constexpr int kNotInRoom = 1;
+constexpr int kShotTooPoor = 2;
+constexpr int kTooManyBullets = 3;
+constexpr int kNoSuchBullet = 2;
+constexpr int kGunLocked = 2;
+constexpr int kGunNotHere = 3;
+constexpr int kNoPasswordHere = 2;
+constexpr int kNotSixDigits = 3;
+constexpr int kNotAlone = 4;
+constexpr int kTideRunning = 2;
+
+constexpr int32_t kAnyRoom = -1;
+constexpr int32_t kNoPassword = -1;
+constexpr int32_t kHighestPassword = 999'999;
+constexpr int32_t kDefaultBulletLimit = 40;
+// Unless the table says otherwise.
+constexpr int32_t kBackgrounds = 3;
+
+// Robots sit for a minute or three, a new one every half minute or so, and never take the last free seat.
+constexpr int64_t kRobotStayMinMs = 60'000;
+constexpr int64_t kRobotStayEndMs = 180'000;
+constexpr int64_t kRobotArrivalMinMs = 15'000;
+constexpr int64_t kRobotArrivalEndMs = 45'000;
+constexpr int64_t kRobotShotMinMs = 400;
+constexpr int64_t kRobotShotEndMs = 1'200;
+constexpr int64_t kRobotGoldMin = 50'000;
+constexpr int64_t kRobotGoldEnd = 900'000;
+constexpr int32_t kRobotAngleMin = 25;
+constexpr int32_t kRobotAngleEnd = 156;
+constexpr double kRobotLockChance = 0.2;
+// A robot's bullet that nobody reports within this long has missed.
+constexpr int64_t kRobotBulletLifeMs = 30'000;
+
+int Between(Random& random, int64_t min, int64_t end) {
+  return random.Range(static_cast<int>(min), static_cast<int>(end));
+}
+
+}  // namespace
+
+int32_t FishingRoomFeature::Room::Occupants() const {
+  return static_cast<int32_t>(std::ranges::count_if(seats, [](const Seat& seat) { return !seat.IsEmpty(); }));
+}
+
+int32_t FishingRoomFeature::Room::Humans() const {
+  return static_cast<int32_t>(std::ranges::count_if(seats, [](const Seat& seat) { return seat.player != nullptr; }));
+}
+
+FishingRoomFeature::FishingRoomFeature(Sandbox& sandbox) : Feature(sandbox) {
+  On(&FishingRoomFeature::Enter);
+  On(&FishingRoomFeature::GetReady);
+  On(&FishingRoomFeature::Exit);
+  On(&FishingRoomFeature::Shoot);
+  On(&FishingRoomFeature::Hit);
+  On<CLFRRobotHitRpt>([this](Account& player, const CLFRRobotHitRpt& report) { RobotHit(player, report); });
+  On(&FishingRoomFeature::ChangeGunValue);
+  On(&FishingRoomFeature::SetPassword);
+  On(&FishingRoomFeature::TideForTest);
+}
+
+FishingRoomFeature::Room* FishingRoomFeature::RoomOf(const Account& player) {
+  const auto found = places_.find(player.user_id);
+  return found == places_.end() ? nullptr : found->second.room;
+}
+
+std::map<int32_t, const FishingRoomFeature::Room*> FishingRoomFeature::RoomsOf(int32_t config_id) const {
+  std::map<int32_t, const Room*> rooms;
+  for (const auto& [key, room] : rooms_) {
+    if (key.first == config_id) rooms[key.second] = room.get();
+  }
+  return rooms;
+}
+
+void FishingRoomFeature::OnLogout(Session& session) {
+  if (session.IsSignedIn()) Leave(session.Player());
+}
+
+void FishingRoomFeature::OnQuitGroup(Session& session, int32_t group) {
+  if (group == kFishingGroup) Leave(session.Player());
+}
+
+CLFREnterGameWithPasswordAck FishingRoomFeature::Enter(Account& player, const CLFREnterGameWithPasswordReq& request) {
+  Require(player.State<SiteVisit>().inside, kRoomClosed);
+  const auto row = TableOf<TFishRoom>().GetRow(request.config_id);
+  // Matches and the energy room come with their own rules.
+  Require(row && row->Type == EnumFishingRoomType::Common, kRoomClosed);
+  Require(player.max_gun_value >= row->Unlock, kGunTooLow);
+  Require(player.gold >= row->LimitMinCurrency, kTooPoor);
+  if (request.room_id > 0) {
+    const auto chosen = rooms_.find({request.config_id, request.room_id});
+    if (chosen != rooms_.end()) {
+      Require(chosen->second->Humans() < kSeats, kRoomFull);
+      Require(!chosen->second->password || *chosen->second->password == request.password, kWrongPassword);
+    }
+  }
+
+  Leave(player);
+  Room& room = Choose(request, row->MinGun);
+  auto free = std::ranges::find_if(room.seats, [](const Seat& seat) { return seat.IsEmpty(); });
+  if (free == room.seats.end()) {
+    // A human takes a robot's place.
+    free = std::ranges::find_if(room.seats, [](const Seat& seat) { return seat.robot.has_value(); });
+    ClearSeat(room, static_cast<int32_t>(free - room.seats.begin()));
+  }
+  const auto seat_id = static_cast<int32_t>(free - room.seats.begin());
+  *free = {.player = &player,
+           .gun_value = std::clamp(player.max_gun_value, row->MinGun, row->MaxGun),
+           .gun_id = free->gun_id};
+  PlaceOf(player) = {&room, seat_id};
+  Tell(room, CLFRPlayerJoinNtf{.player = InfoOf(*free, seat_id)}, seat_id);
+  return {.time_stamp = static_cast<uint64_t>(sandbox_.NowMs()), .room_id = room.room_id, .is_matching = 0};
+}
+
+FishingRoomFeature::Room& FishingRoomFeature::Choose(const CLFREnterGameWithPasswordReq& request, int64_t) {
+  if (request.room_id > 0) {
+    const auto chosen = rooms_.find({request.config_id, request.room_id});
+    return chosen != rooms_.end() ? *chosen->second : NewRoom(request.config_id, request.room_id);
+  }
+  // The fullest open room that has a seat, so that players meet; else the lowest number that is free.
+  Room* best = nullptr;
+  for (const auto& [number, room] : RoomsOf(request.config_id)) {
+    if (room->password || room->Humans() >= kSeats) continue;
+    if (!best || room->Humans() > best->Humans()) best = const_cast<Room*>(room);
+  }
+  if (best) return *best;
+  int32_t number = 1;
+  while (rooms_.contains({request.config_id, number})) ++number;
+  return NewRoom(request.config_id, number);
+}
+
+FishingRoomFeature::Room& FishingRoomFeature::NewRoom(int32_t config_id, int32_t room_id) {
+  auto room = std::make_unique<Room>();
+  room->config_id = config_id;
+  room->room_id = room_id;
+  room->stream = std::make_unique<FishStream>(sandbox_.Tables(), sandbox_.GetRandom(), sandbox_.NowMs());
+  room->next_robot_ms = sandbox_.NowMs() + Between(sandbox_.GetRandom(), kRobotArrivalMinMs, kRobotArrivalEndMs);
+  return *(rooms_[{config_id, room_id}] = std::move(room));
+}
+
+CLFRRoomPlayerInfo FishingRoomFeature::InfoOf(const Seat& seat, int32_t seat_id) const {
+  CLFRRoomPlayerInfo info{.seat_id = seat_id, .gun_id = seat.gun_id, .gun_value = seat.gun_value};
+  if (const Account* player = seat.player) {
+    info.user_id = player->user_id;
+    info.nickname = player->nickname;
+    info.gender = player->gender;
+    info.head = player->head;
+    info.head_frame = player->head_frame;
+    info.level = player->level;
+    info.level_exp = player->level_exp;
+    info.vip_level = player->vip_level;
+    info.vip_level_exp = player->vip_exp;
+    info.currency = player->gold;
+    info.bind_currency = player->bound_gold;
+    info.diamond = player->diamonds;
+  } else if (seat.robot) {
+    info.user_id = seat.robot->user_id;
+    info.nickname = seat.robot->nickname;
+    info.head = seat.robot->head;
+    info.level = 1;
+    info.currency = seat.robot->gold;
+  }
+  return info;
+}
+
+CLFRGetReadyAck FishingRoomFeature::GetReady(Account& player, const CLFRGetReadyReq&) {
+  const Place& place = PlaceOf(player);
+  Require(place.room != nullptr, kNotInRoom);
+  Room& room = *place.room;
+  CLFRGetReadyAck snapshot{.background_id = room.background_id};
+  for (int32_t seat = 0; seat < kSeats; ++seat) {
+    if (!room.seats[seat].IsEmpty()) snapshot.players.push_back(InfoOf(room.seats[seat], seat));
+  }
+  for (const auto& [id, fish] : room.fish) {
+    if (snapshot.fishes.size() < static_cast<size_t>(CLFRGetReadyAck::fishes_max_length))
+      snapshot.fishes.push_back(fish.info);
+  }
+  const int64_t now = sandbox_.NowMs();
+  snapshot.in_tide = room.stream->InTide(now) ? 1 : 0;
+  snapshot.tide_left_time = room.stream->TideLeftMs(now);
+  room.seats[place.seat].ready = true;
+  return snapshot;
+}
+
+CLFRExitGameAck FishingRoomFeature::Exit(Account& player, const CLFRExitGameReq&) {
+  Require(RoomOf(player) != nullptr, kNotInRoom);
+  Leave(player);
+  return {};
+}
+
+void FishingRoomFeature::Leave(Account& player) {
+  const auto found = places_.find(player.user_id);
+  if (found == places_.end() || !found->second.room) return;
+  const Place place = std::exchange(found->second, {});
+  Room& room = *place.room;
+  ClearSeat(room, place.seat);
+  if (room.Humans() > 0) return;
+  // Nobody is left to watch: the robots go with the room.
+  rooms_.erase({room.config_id, room.room_id});
+}
+
+void FishingRoomFeature::ClearSeat(Room& room, int32_t seat_id) {
+  room.seats[seat_id] = {};
+  std::erase_if(room.bullets, [&](const auto& bullet) { return bullet.second.seat == seat_id; });
+  Tell(room, CLFRPlayerLeaveNtf{.seat_id = seat_id}, seat_id);
+}
+
+void FishingRoomFeature::Tell(const Room& room, const WireMessage auto& notice, int32_t except_seat) {
+  for (int32_t seat = 0; seat < kSeats; ++seat) {
+    const Seat& listener = room.seats[seat];
+    if (seat != except_seat && listener.player && listener.ready) Push(*listener.player, notice);
+  }
+}
+
+CLFRShootAck FishingRoomFeature::Shoot(Account& player, const CLFRShootReq& request) {
+  const Place& place = PlaceOf(player);
+  Require(place.room != nullptr && place.room->seats[place.seat].ready, kNotInRoom);
+  Room& room = *place.room;
+  const Seat& seat = room.seats[place.seat];
+  const auto global = TableOf<TFishGlobal>().GetRow(1);
+  const int32_t limit = global && global->BulletLimit > 0 ? global->BulletLimit : kDefaultBulletLimit;
+  Require(
+      std::ranges::count_if(room.bullets, [&](const auto& bullet) { return bullet.second.seat == place.seat; }) < limit,
+      kTooManyBullets);
+  Require(Take(player, {ItemInfo::Of(kGoldItem, seat.gun_value)}, Notify::No), kShotTooPoor);
+  Publish(player, GoldSpent{seat.gun_value});
+
+  const int32_t bullet_id = room.next_bullet_id++;
+  room.bullets[bullet_id] = {place.seat, seat.gun_value, sandbox_.NowMs()};
+  Tell(room,
+       CLFRShootNtf{.seat_id = place.seat,
+                    .currency_delta = -seat.gun_value,
+                    .bullet_id = bullet_id,
+                    .angle = request.angle,
+                    .lock_fish = request.lock_fish},
+       place.seat);
+  return {.currency_delta = -seat.gun_value, .bullet_id = bullet_id, .lock_fish = request.lock_fish};
+}
+
+std::optional<FishCaught> FishingRoomFeature::Judge(Room& room, const Bullet& bullet, int32_t fish_id) {
+  const auto found = room.fish.find(fish_id);
+  const auto now = static_cast<uint64_t>(sandbox_.NowMs());
+  if (found == room.fish.end() || now < found->second.info.start_time) return std::nullopt;
+  const int32_t multiple = found->second.multiple;
+  if (multiple <= 0 || !sandbox_.GetRandom().Chance(kReturn / multiple)) return std::nullopt;
+  const FishCaught caught{
+      .fish_config_id = found->second.info.config_id, .gold = bullet.gun_value * multiple, .multiple = multiple};
+  room.fish.erase(found);
+  return caught;
+}
+
+CLFRHitAck FishingRoomFeature::Hit(Account& player, const CLFRHitReq& request) {
+  const Place& place = PlaceOf(player);
+  Require(place.room != nullptr && place.room->seats[place.seat].ready, kNotInRoom);
+  Room& room = *place.room;
+  const auto bullet = room.bullets.find(request.bullet_id);
+  Require(bullet != room.bullets.end() && bullet->second.seat == place.seat, kNoSuchBullet);
+  const Bullet fired = bullet->second;
+  room.bullets.erase(bullet);
+
+  const std::optional<FishCaught> caught = Judge(room, fired, request.fish_id);
+  if (!caught) return {};
+  Give(player, {ItemInfo::Of(kGoldItem, caught->gold)}, Notify::No);
+  Publish(player, *caught);
+  Tell(room,
+       CLFRHitNtf{.seat_id = place.seat,
+                  .bullet_id = request.bullet_id,
+                  .fish_id = request.fish_id,
+                  .is_boom = 1,
+                  .currency_delta = caught->gold},
+       place.seat);
+  return {.is_boom = 1, .currency_delta = caught->gold};
+}
+
+void FishingRoomFeature::RobotHit(Account& player, const CLFRRobotHitRpt& report) {
+  Room* room = RoomOf(player);
+  if (!room) return;
+  const auto bullet = room->bullets.find(report.bullet_id);
+  if (bullet == room->bullets.end() || !room->seats[bullet->second.seat].robot) return;
+  const Bullet fired = bullet->second;
+  room->bullets.erase(bullet);
+  const std::optional<FishCaught> caught = Judge(*room, fired, report.fish_id);
+  if (!caught) return;
+  const int64_t won = caught->gold;
+  room->seats[fired.seat].robot->gold += won;
+  Tell(*room, CLFRHitNtf{.seat_id = fired.seat,
+                         .bullet_id = report.bullet_id,
+                         .fish_id = report.fish_id,
+                         .is_boom = 1,
+                         .currency_delta = won});
+}
+
+CLFRGunValueChangeAck FishingRoomFeature::ChangeGunValue(Account& player, const CLFRGunValueChangeReq& request) {
+  const Place& place = PlaceOf(player);
+  Require(place.room != nullptr, kNotInRoom);
+  const auto row = TableOf<TFishRoom>().GetRow(place.room->config_id);
+  Require(request.gun_value <= player.max_gun_value, kGunLocked);
+  Require(row && request.gun_value >= row->MinGun && request.gun_value <= row->MaxGun, kGunNotHere);
+  place.room->seats[place.seat].gun_value = request.gun_value;
+  Tell(*place.room, CLFRGunValueChangeNtf{.seat_id = place.seat, .gun_value = request.gun_value}, place.seat);
+  return {.gun_value = request.gun_value};
+}
+
+CLFRSetRoomPasswordAck FishingRoomFeature::SetPassword(Account& player, const CLFRSetRoomPasswordReq& request) {
+  Room* room = RoomOf(player);
+  Require(room != nullptr, kNotInRoom);
+  const auto row = TableOf<TFishRoom>().GetRow(room->config_id);
+  Require(row && row->PasswordRoom == 1, kNoPasswordHere);
+  Require(request.password >= 0 && request.password <= kHighestPassword, kNotSixDigits);
+  Require(room->Humans() == 1, kNotAlone);
+  room->password = request.password;
+  return {};
+}
+
+CLFRFishTideForTestAck FishingRoomFeature::TideForTest(Account& player, const CLFRFishTideForTestReq&) {
+  Room* room = RoomOf(player);
+  Require(room != nullptr, kNotInRoom);
+  Require(!room->stream->InTide(sandbox_.NowMs()), kTideRunning);
+  room->stream->TideNow(sandbox_.NowMs());
+  return {};
+}
+
+void FishingRoomFeature::OnTick() {
+  const int64_t now = sandbox_.NowMs();
+  for (auto& [key, room] : rooms_) TickRoom(*room, now);
+}
+
+void FishingRoomFeature::TickRoom(Room& room, int64_t now_ms) {
+  std::erase_if(room.fish,
+                [&](const auto& fish) { return fish.second.info.stop_time <= static_cast<uint64_t>(now_ms); });
+  std::erase_if(room.bullets, [&](const auto& bullet) {
+    return room.seats[bullet.second.seat].robot && now_ms - bullet.second.fired_ms > kRobotBulletLifeMs;
+  });
+  if (room.stream->TideBegins(now_ms)) {
+    room.background_id = room.background_id % kBackgrounds + 1;
+    Tell(room, CLFRFishTideStartNtf{.background_id = room.background_id,
+                                    .duration = static_cast<int32_t>(FishStream::kTideMs)});
+  }
+  CLFRFishAppearNtf appear;
+  for (CLFRFishAppearInfo& info : room.stream->Due(now_ms, room.next_fish_id)) {
+    room.fish[info.fish_id] = {info, room.stream->MultipleOf(info.config_id)};
+    appear.fishes.push_back(std::move(info));
+    if (appear.fishes.size() == static_cast<size_t>(CLFRFishAppearNtf::fishes_max_length)) {
+      Tell(room, appear);
+      appear.fishes.clear();
+    }
+  }
+  if (!appear.fishes.empty()) Tell(room, appear);
+  ComeAndGo(room, now_ms);
+  RobotsShoot(room, now_ms);
+}
+
+void FishingRoomFeature::ComeAndGo(Room& room, int64_t now_ms) {
+  Random& random = sandbox_.GetRandom();
+  for (int32_t seat = 0; seat < kSeats; ++seat) {
+    if (room.seats[seat].robot && now_ms >= room.seats[seat].robot->leave_ms) ClearSeat(room, seat);
+  }
+  if (!robots_coming_ || room.password || now_ms < room.next_robot_ms) return;
+  room.next_robot_ms = now_ms + Between(random, kRobotArrivalMinMs, kRobotArrivalEndMs);
+  // One seat stays free for a player.
+  if (room.Occupants() >= kSeats - 1) return;
+  const auto row = TableOf<TFishRoom>().GetRow(room.config_id);
+  const auto bystanders = sandbox_.GetRoster().Bystanders();
+  if (!row || bystanders.empty()) return;
+
+  std::vector<int32_t> free;
+  for (int32_t seat = 0; seat < kSeats; ++seat) {
+    if (room.seats[seat].IsEmpty()) free.push_back(seat);
+  }
+  const int32_t seat_id = random.Pick(free);
+  const Account& model = *random.Pick(bystanders);
+  Seat& seat = room.seats[seat_id];
+  seat.robot = Robot{.user_id = next_robot_id_++,
+                     .nickname = model.nickname,
+                     .head = model.head,
+                     .gold = int64_t{Between(random, kRobotGoldMin, kRobotGoldEnd)},
+                     .leave_ms = now_ms + Between(random, kRobotStayMinMs, kRobotStayEndMs),
+                     .next_shot_ms = now_ms + kRobotShotEndMs};
+  seat.gun_value = row->MinGun;
+  Tell(room, CLFRPlayerJoinNtf{.player = InfoOf(seat, seat_id)});
+}
+
+void FishingRoomFeature::RobotsShoot(Room& room, int64_t now_ms) {
+  Random& random = sandbox_.GetRandom();
+  for (int32_t seat_id = 0; seat_id < kSeats; ++seat_id) {
+    Seat& seat = room.seats[seat_id];
+    if (!seat.robot || now_ms < seat.robot->next_shot_ms || seat.robot->gold < seat.gun_value) continue;
+    seat.robot->next_shot_ms = now_ms + Between(random, kRobotShotMinMs, kRobotShotEndMs);
+    seat.robot->gold -= seat.gun_value;
+    int32_t lock = 0;
+    if (!room.fish.empty() && random.Chance(kRobotLockChance)) lock = std::prev(room.fish.end())->first;
+    const int32_t bullet_id = room.next_bullet_id++;
+    room.bullets[bullet_id] = {seat_id, seat.gun_value, now_ms};
+    Tell(room, CLFRShootNtf{.seat_id = seat_id,
+                            .currency_delta = -seat.gun_value,
+                            .bullet_id = bullet_id,
+                            .angle = Between(random, kRobotAngleMin, kRobotAngleEnd),
+                            .lock_fish = lock});
+  }
+}
+
+}  // namespace coral::sandbox

@@ -1,0 +1,129 @@
+// The fishing rooms: entry, the table's snapshot, leaving, shots and hits, with fish streaming through, tides, and
+// robots at the other seats that come, shoot and go. A catch is decided by chance from the fish's multiple, so that
+// the room returns a little less than is staked. A seat hears nothing of the room until its get-ready reply, and never
+// its own doings; the replies carry what they cost and win, so they come with no resource notice.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "net/protocol/room/entry.h"
+#include "net/protocol/room/fish.h"
+#include "net/protocol/room/seat.h"
+#include "net/protocol/room/shooting.h"
+#include "sandbox/feature.h"
+#include "sandbox/features/fish_stream.h"
+
+namespace coral::sandbox {
+
+// Whether the player has entered the fishing site, which comes before any room.
+struct SiteVisit {
+  bool inside = false;
+};
+
+class FishingRoomFeature final : public Feature {
+ public:
+  // Of what is staked, what the catches give back on average.
+  static constexpr double kReturn = 0.97;
+  static constexpr int32_t kSeats = 4;
+
+  struct Robot {
+    int32_t user_id = 0;
+    std::string nickname;
+    int32_t head = 0;
+    int64_t gold = 0;
+    int64_t leave_ms = 0;
+    int64_t next_shot_ms = 0;
+  };
+  struct Seat {
+    Account* player = nullptr;
+    std::optional<Robot> robot;
+    // The player has had the get-ready reply, and hears the room from then on.
+    bool ready = false;
+    int64_t gun_value = 0;
+    int32_t gun_id = 1;
+    bool IsEmpty() const { return !player && !robot; }
+  };
+  struct Fish {
+    KXPROTO::CLFRFishAppearInfo info;
+    int32_t multiple = 0;
+  };
+  struct Bullet {
+    int32_t seat = 0;
+    int64_t gun_value = 0;
+    int64_t fired_ms = 0;
+  };
+  struct Room {
+    int32_t config_id = 0;
+    int32_t room_id = 0;
+    // Six digits, or none.
+    std::optional<int32_t> password;
+    std::array<Seat, kSeats> seats;
+    std::map<int32_t, Fish> fish;
+    std::map<int32_t, Bullet> bullets;
+    int32_t next_fish_id = 1;
+    int32_t next_bullet_id = 1;
+    int32_t background_id = 1;
+    std::unique_ptr<FishStream> stream;
+    int64_t next_robot_ms = 0;
+
+    int32_t Occupants() const;
+    int32_t Humans() const;
+  };
+
+  explicit FishingRoomFeature(Sandbox& sandbox);
+
+  void OnTick() override;
+  void OnLogout(Session& session) override;
+  void OnQuitGroup(Session& session, int32_t group) override;
+
+  // Takes the player out of the room, if in one, and tells the others.
+  void Leave(Account& player);
+  // Null outside a room.
+  Room* RoomOf(const Account& player);
+  // The rooms of one kind, by number.
+  std::map<int32_t, const Room*> RoomsOf(int32_t config_id) const;
+
+  // For tests: no robots come from now on; the fish swim on.
+  void SetRobotsComing(bool coming) { robots_coming_ = coming; }
+
+ private:
+  struct Place {
+    Room* room = nullptr;
+    int32_t seat = -1;
+  };
+
+  KXPROTO::CLFREnterGameWithPasswordAck Enter(Account& player, const KXPROTO::CLFREnterGameWithPasswordReq& request);
+  KXPROTO::CLFRGetReadyAck GetReady(Account& player, const KXPROTO::CLFRGetReadyReq& request);
+  KXPROTO::CLFRExitGameAck Exit(Account& player, const KXPROTO::CLFRExitGameReq& request);
+  KXPROTO::CLFRShootAck Shoot(Account& player, const KXPROTO::CLFRShootReq& request);
+  KXPROTO::CLFRHitAck Hit(Account& player, const KXPROTO::CLFRHitReq& request);
+  void RobotHit(Account& player, const KXPROTO::CLFRRobotHitRpt& report);
+  KXPROTO::CLFRGunValueChangeAck ChangeGunValue(Account& player, const KXPROTO::CLFRGunValueChangeReq& request);
+  KXPROTO::CLFRSetRoomPasswordAck SetPassword(Account& player, const KXPROTO::CLFRSetRoomPasswordReq& request);
+  KXPROTO::CLFRFishTideForTestAck TideForTest(Account& player, const KXPROTO::CLFRFishTideForTestReq& request);
+
+  Room& Choose(const KXPROTO::CLFREnterGameWithPasswordReq& request, int64_t min_gun);
+  Room& NewRoom(int32_t config_id, int32_t room_id);
+  KXPROTO::CLFRRoomPlayerInfo InfoOf(const Seat& seat, int32_t seat_id) const;
+  // Decides whether the bullet catches `fish_id`, and takes a caught fish away. None when it got away.
+  std::optional<FishCaught> Judge(Room& room, const Bullet& bullet, int32_t fish_id);
+  void ClearSeat(Room& room, int32_t seat_id);
+  // To every seat that is ready, but the one given.
+  void Tell(const Room& room, const WireMessage auto& notice, int32_t except_seat = -1);
+
+  void TickRoom(Room& room, int64_t now_ms);
+  void ComeAndGo(Room& room, int64_t now_ms);
+  void RobotsShoot(Room& room, int64_t now_ms);
+  Place& PlaceOf(const Account& player) { return places_[player.user_id]; }
+
+  std::map<std::pair<int32_t, int32_t>, std::unique_ptr<Room>> rooms_;
+  std::map<int32_t, Place> places_;
+  int32_t next_robot_id_ = 1;
+  bool robots_coming_ = true;
+};
+
+}  // namespace coral::sandbox

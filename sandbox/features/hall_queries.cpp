@@ -1,0 +1,66 @@
+#include "sandbox/features/hall_queries.h"
+
+#include "content/tables/progress_tables.h"
+
+namespace coral::sandbox {
+namespace {
+
+constexpr int32_t kSecondsADay = 86'400;
+// The pig keeps its gold for a week after it is first looked at.
+constexpr int32_t kPigDays = 7;
+
+}  // namespace
+
+HallQueriesFeature::HallQueriesFeature(Sandbox& sandbox) : Feature(sandbox) {
+  On(&HallQueriesFeature::QuerySign);
+  On(&HallQueriesFeature::QueryLuckyNumbers);
+  On(&HallQueriesFeature::QueryGoldenPig);
+  On<CLPFQueryVipWheelReq>([](Account& player) {
+    // A spin a day for each VIP level.
+    return CLPFQueryVipWheelAck{.used_count = player.State<VipWheel>().used, .total_count = player.vip_level};
+  });
+  On<CLPFRechargeDailyQueryReq>([this](Account& player) {
+    return CLPFRechargeDailyQueryAck{.finished_id_array = Daily<DailyPackages>(player).bought};
+  });
+  On<CLPFInvestGunQueryInfoReq>([](Account& player) {
+    const Investments& plan = player.State<Investments>();
+    return CLPFInvestGunQueryInfoAck{.max_recharge_id = plan.max_recharge_id,
+                                     .max_gun_value = static_cast<int32_t>(player.max_gun_value),
+                                     .finished_array = plan.gun_rewards};
+  });
+  On<CLPFInvestCostQueryInfoReq>([](Account& player) {
+    const Investments& plan = player.State<Investments>();
+    return CLPFInvestCostQueryInfoAck{.is_recharged = plan.cost_recharged,
+                                      .total_currency_cost = plan.gold_spent,
+                                      .finished_array = plan.cost_rewards};
+  });
+}
+
+CLPFQuerySignAck HallQueriesFeature::QuerySign(Account& player, const CLPFQuerySignReq&) {
+  const SignIn& sign = player.State<SignIn>();
+  return {.signed_count = sign.days,
+          .today_signed = sign.last_day == sandbox_.Today(),
+          .total_days = static_cast<int32_t>(TableOf<TSignIn>().Rows().size())};
+}
+
+CLPFShakeNumberQueryInfoAck HallQueriesFeature::QueryLuckyNumbers(Account& player, const CLPFShakeNumberQueryInfoReq&) {
+  const LuckyNumbers& numbers = player.State<LuckyNumbers>();
+  return {.shake_number_array = numbers.days,
+          .shake_number_act_flag = numbers.last_draw_day == sandbox_.Today(),
+          .shake_number_fetched = numbers.fetched};
+}
+
+CLPFWelfarePigQueryInfoAck HallQueriesFeature::QueryGoldenPig(Account& player, const CLPFWelfarePigQueryInfoReq&) {
+  struct Expiry {
+    int64_t at = 0;
+  };
+  int64_t& expiry = player.State<Expiry>().at;
+  if (expiry == 0) expiry = sandbox_.NowSeconds() + int64_t{kPigDays} * kSecondsADay;
+  const GoldenPig& pig = player.State<GoldenPig>();
+  return {.welfare = pig.welfare,
+          .expire_time = static_cast<uint32_t>(expiry),
+          .is_fetched = Daily<PigToday>(player).fetched,
+          .is_broken = pig.broken};
+}
+
+}  // namespace coral::sandbox

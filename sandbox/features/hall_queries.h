@@ -1,0 +1,55 @@
+// What the lobby asks for when it opens: the sign-in days, the VIP wheel's spins, the lucky numbers, today's daily
+// packages, the golden pig and the two investment plans. The features that change these state them here too.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "net/protocol/platform/investments.h"
+#include "net/protocol/platform/shop.h"
+#include "net/protocol/platform/welfare.h"
+#include "sandbox/feature.h"
+
+namespace coral::sandbox {
+
+class HallQueriesFeature final : public Feature {
+ public:
+  struct SignIn {
+    int32_t days = 0;
+    int64_t last_day = -1;  // the day of the last sign-in
+  };
+  struct LuckyNumbers {
+    std::vector<int8_t> days;  // tens: the box is open; units: the number
+    bool fetched = false;
+    int64_t last_draw_day = -1;
+  };
+  struct DailyPackages {
+    std::vector<int32_t> bought;
+  };
+  struct VipWheel {
+    int32_t used = 0;
+  };
+  struct GoldenPig {
+    int32_t welfare = 0;
+    bool broken = false;
+  };
+  struct PigToday {
+    bool fetched = false;  // the day's hammer material
+  };
+  struct Investments {
+    int32_t max_recharge_id = 0;
+    std::vector<int32_t> gun_rewards;
+    bool cost_recharged = false;
+    int64_t gold_spent = 0;
+    std::vector<int32_t> cost_rewards;
+  };
+
+  explicit HallQueriesFeature(Sandbox& sandbox);
+
+ private:
+  CLPFQuerySignAck QuerySign(Account& player, const CLPFQuerySignReq&);
+  CLPFShakeNumberQueryInfoAck QueryLuckyNumbers(Account& player, const CLPFShakeNumberQueryInfoReq&);
+  CLPFWelfarePigQueryInfoAck QueryGoldenPig(Account& player, const CLPFWelfarePigQueryInfoReq&);
+};
+
+}  // namespace coral::sandbox

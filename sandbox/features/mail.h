@@ -1,0 +1,54 @@
+// The mailbox: system mail with attachments, read, fetched and removed; a newcomer finds more than a page of it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "net/protocol/platform/mail.h"
+#include "sandbox/feature.h"
+
+namespace coral::sandbox {
+
+class MailFeature final : public Feature {
+ public:
+  struct Mailbox {
+    bool seeded = false;
+    std::vector<CLPFMailInfo> mails;  // the newest first
+  };
+
+  static constexpr int8_t kUnread = 1;
+  static constexpr int8_t kReadWithItems = 2;
+  static constexpr int8_t kDone = 3;
+  static constexpr int kSeededMails = 130;
+
+  explicit MailFeature(Sandbox& sandbox);
+
+  void AddLoginExtras(Account& account, ValueMap& extras) override;
+
+  // Delivers a new mail, with the notice when its owner is online.
+  const CLPFMailInfo& Send(Account& account, std::string title, std::string content, const Items& items = {});
+  // The mailbox, seeded on first use.
+  Mailbox& BoxOf(Account& account);
+
+ private:
+  static constexpr int kNoSuchMail = 1;
+  static constexpr int kAlreadyFetched = 2;
+  static constexpr int kExpired = 3;
+  static constexpr int kFetchFirst = 2;
+  static constexpr int8_t kRemoveGiven = 1;
+  static constexpr int8_t kRemoveFinished = 2;
+
+  CLPFMailBatchQueryContentAck Contents(Account& player, const CLPFMailBatchQueryContentReq& request);
+  CLPFMailAccessAck Access(Account& player, const CLPFMailAccessReq& request);
+  CLPFMailFetchItemAck Fetch(Account& player, const CLPFMailFetchItemReq& request);
+  CLPFMailRemoveAck Remove(Account& player, const CLPFMailRemoveReq& request);
+
+  CLPFMailInfo& Make(Mailbox& box, std::string title, std::string content, const Items& items, uint32_t received);
+  CLPFMailInfo* Find(Mailbox& box, int32_t id);
+  int8_t HasUnread(Account& account);
+  void Seed(Mailbox& box);
+
+  int32_t next_id_ = 1;
+};
+
+}  // namespace coral::sandbox

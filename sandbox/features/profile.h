@@ -1,0 +1,21 @@
+// The player's own nickname and head, and the first package that a new player takes once.
+#pragma once
+
+#include "net/protocol/platform/player.h"
+#include "net/protocol/platform/welfare.h"
+#include "sandbox/feature.h"
+
+namespace coral::sandbox {
+
+class ProfileFeature final : public Feature {
+ public:
+  explicit ProfileFeature(Sandbox& sandbox);
+
+ private:
+  CLPFModifyNicknameAck ModifyNickname(Account& player, const CLPFModifyNicknameReq& request);
+  CLPFModifyHeadAck ModifyHead(Account& player, const CLPFModifyHeadReq& request);
+  CLPFFirstPackageFetchAck FetchFirstPackage(Account& player, const CLPFFirstPackageFetchReq&);
+  void AddLoginExtras(Account& player, ValueMap& extras) override;
+};
+
+}  // namespace coral::sandbox

@@ -1,0 +1,156 @@
+#include "sandbox/features/shop.h"
+
+#include "base/format.h"
+#include "base/json.h"
+#include "content/tables/shop_tables.h"
+#include "sandbox/roster.h"
+
+namespace coral::sandbox {
+namespace {
+
+constexpr int kNoSuchGoods = 1;
+constexpr int kTooPoor = 2;
+constexpr int kLimitReached = 3;
+constexpr int kVipTooLow = 4;
+constexpr int kPayModeClosed = 2;
+
+constexpr int32_t kShopGoods = 1;
+constexpr int32_t kShopPurchase = 1;
+constexpr int32_t kNoLimit = -1;
+constexpr int32_t kOpen = 1;
+constexpr int32_t kWechatPay = 1;
+constexpr int32_t kAliPay = 2;
+constexpr int32_t kFirstQrCodePay = 3;
+constexpr int32_t kSecondQrCodePay = 4;
+constexpr int32_t kAgentPay = 7;
+constexpr int64_t kFenPerYuan = 100;
+constexpr char kServiceAccount[] = "coral_kefu_01";
+
+std::vector<CLPFShopBuyCountItem> CountsOf(const std::map<int32_t, int32_t>& counts) {
+  std::vector<CLPFShopBuyCountItem> records;
+  for (const auto& [id, count] : counts) records.push_back({id, count});
+  return records;
+}
+
+// What an offer costs, unless it is sold for money.
+Items PriceOf(const TShopView& offer) {
+  Items price;
+  for (size_t i = 0; i < offer.CostType.size() && i < offer.Price.size(); ++i) {
+    const int32_t type = static_cast<int32_t>(offer.CostType[i]);
+    switch (offer.CostType[i]) {
+      case EnumCostType::Diamond:
+        price.push_back(ItemInfo::Of(kDiamondItem, offer.Price[i]));
+        break;
+      case EnumCostType::Gold:
+        price.push_back(ItemInfo::Of(kGoldItem, offer.Price[i]));
+        break;
+      case EnumCostType::Score:
+        price.push_back(ItemInfo::Of(kIntegralItem, offer.Price[i]));
+        break;
+      case EnumCostType::Ticket:
+        price.push_back(ItemInfo::Of(kTicketItem, offer.Price[i]));
+        break;
+      default:  // the warheads, whose sub-ids are their cost types
+        price.push_back(ItemInfo::Of({1, type}, offer.Price[i]));
+    }
+  }
+  return price;
+}
+
+}  // namespace
+
+ShopFeature::ShopFeature(Sandbox& sandbox) : Feature(sandbox) {
+  On(&ShopFeature::QueryCounts);
+  On(&ShopFeature::Buy);
+  On(&ShopFeature::Recharge);
+}
+
+CLPFShopQueryBuyCountAck ShopFeature::QueryCounts(Account& player, const CLPFShopQueryBuyCountReq&) {
+  const BoughtToday& today = Daily<BoughtToday>(player);
+  return {.total_item_array = CountsOf(player.State<Bought>().total),
+          .today_item_array = CountsOf(today.offers),
+          .today_real_goods_array = CountsOf(today.real_goods)};
+}
+
+CLPFShopBuyAck ShopFeature::Buy(Account& player, const CLPFShopBuyReq& request) {
+  const auto offer = TableOf<TShopView>().GetRow(request.shop_id);
+  Require(offer && offer->Show == 1 && offer->ShopType == kShopGoods && !offer->CostType.empty() &&
+              offer->CostType[0] != EnumCostType::RMB,
+          kNoSuchGoods);
+  Require(player.vip_level >= offer->VIPLimit, kVipTooLow);
+  int32_t& today = Daily<BoughtToday>(player).offers[offer->ShopId];
+  Require(offer->BuyLimit == kNoLimit || today < offer->BuyLimit, kLimitReached);
+  const Items goods = GoodsOf(player, offer->ShopId, offer->SendTimes);
+  Require(!goods.empty(), kNoSuchGoods);
+  Require(Take(player, PriceOf(*offer)), kTooPoor);
+  Give(player, goods);
+  ++today;
+  ++player.State<Bought>().total[offer->ShopId];
+  return {.items = ToWire(goods)};
+}
+
+CLPFRechargeAck ShopFeature::Recharge(Account& player, const CLPFRechargeReq& request) {
+  const auto mode = TableOf<TPayMode>().GetRow(request.pay_mode);
+  Require(mode && mode->IsOpen == kOpen, kPayModeClosed);
+  // Only shop offers are sold for money here so far.
+  Require(request.content_type == kShopPurchase, kNoSuchGoods);
+  const auto offer = TableOf<TShopView>().FirstWhere([&](const TShopView& row) {
+    return row.ShopId == request.content_id && row.ShopType == kShopGoods && !row.CostType.empty() &&
+           row.CostType[0] == EnumCostType::RMB && !row.Price.empty();
+  });
+  Require(offer != nullptr, kNoSuchGoods);
+
+  const std::string order_no = Format("CG{0}{1:D6}", sandbox_.NowSeconds(), next_order_++);
+  sandbox_.After(kPaySeconds, [this, user_id = player.user_id, request] { Paid(user_id, request); });
+  return {.pay_envir = PayString(request.pay_mode, order_no, offer->Price[0])};
+}
+
+void ShopFeature::Paid(int32_t user_id, const CLPFRechargeReq& request) {
+  Account* player = sandbox_.GetRoster().Find(user_id);
+  if (!player) return;
+  const auto offer = TableOf<TShopView>().FirstWhere(
+      [&](const TShopView& row) { return row.ShopId == request.content_id && row.ShopType == kShopGoods; });
+  if (!offer) return;
+  const Items goods = GoodsOf(*player, offer->ShopId, offer->SendTimes);
+  Give(*player, goods);
+  ++player->State<Bought>().total[offer->ShopId];
+  ++Daily<BoughtToday>(*player).offers[offer->ShopId];
+  sandbox_.GetLedger().AddVipExp(*player, offer->Price[0] / kFenPerYuan);
+  Push(*player, CLPFRechargeSuccessNtf{
+                    .content_type = request.content_type, .content_id = request.content_id, .items = ToWire(goods)});
+  Publish(*player, Recharged{request.content_type, request.content_id, offer->Price[0]});
+}
+
+Items ShopFeature::GoodsOf(Account& player, int32_t shop_id, int32_t send_times) {
+  const auto shop = TableOf<TShop>().GetRow(shop_id);
+  if (!shop) return {};
+  const bool doubled = send_times != 0 && player.State<Bought>().total[shop_id] == 0;
+  return {ItemInfo{shop->ItemId, shop->ItemSubId, int64_t{shop->Counts} * (doubled ? 2 : 1)}};
+}
+
+std::string ShopFeature::PayString(int32_t pay_mode, const std::string& order_no, int64_t fen) const {
+  // The address that a pay page or a scanned code would lead to.
+  const std::string address = sandbox_.ClientSettings().geolocation_url + "/pay/" + order_no;
+  const std::string yuan = Format("{0}", static_cast<double>(fen) / kFenPerYuan);
+  switch (pay_mode) {
+    case kWechatPay:
+      return ToJson(ValueMap{{"appid", "wxcoral0001"},
+                             {"partnerid", "1900000109"},
+                             {"prepayid", "wx" + order_no},
+                             {"package", "Sign=WXPay"},
+                             {"noncestr", order_no},
+                             {"timestamp", std::to_string(sandbox_.NowSeconds())},
+                             {"sign", "sandbox"}});
+    case kAliPay:
+      return "out_trade_no=" + order_no + "&total_amount=" + yuan + "&subject=coral";
+    case kFirstQrCodePay:
+    case kSecondQrCodePay:
+      return ToJson(ValueMap{{"data", ValueMap{{"qrcode", address}, {"realprice", yuan}}}});
+    case kAgentPay:
+      return ToJson(ValueMap{{"content", kServiceAccount}, {"order_no", order_no}});
+    default:
+      return address;
+  }
+}
+
+}  // namespace coral::sandbox

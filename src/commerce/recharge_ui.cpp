@@ -1,0 +1,193 @@
+#include "commerce/recharge_ui.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "account/game_player.h"
+#include "commerce/recharge_item.h"
+#include "content/tables/item_table.h"
+#include "content/tables/language_tables.h"
+#include "content/tables/progress_tables.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr std::string_view kTabGroup = "Content_Recharge/togGroup";
+constexpr std::string_view kCells = "Content_Recharge/scrollView/Content";
+constexpr int32_t kGoldTab = 1;
+constexpr int32_t kDiamondTab = 2;
+constexpr int32_t kIntegralRules = 1;
+constexpr int32_t kTicketRules = 2;
+constexpr int32_t kHideRules = -1;
+constexpr int kRuleLines = 4;
+constexpr int kShortNumberDecimals = 2;
+constexpr int kMessageBoxSeconds = 10;
+constexpr double kYuanPerFen = 0.01;
+constexpr int32_t kShopPurchase = 1;
+
+// The purchases of the offer in one of the hub's lists; 0 when it has none.
+int32_t BoughtIn(const std::vector<KXPROTO::CLPFShopBuyCountItem>* counts, int32_t shop_id) {
+  if (!counts) return 0;
+  const auto entry = std::ranges::find(*counts, shop_id, &KXPROTO::CLPFShopBuyCountItem::shop_id);
+  return entry == counts->end() ? 0 : entry->buy_count;
+}
+
+}  // namespace
+
+void RechargeUI::OnAwake() {
+  for (const auto& offer : TShopViewHelper::Rows()) {
+    if (offer->Show == 1) offers_by_tab_[offer->TipType].push_back(offer);
+  }
+  for (auto& [tab, offers] : offers_by_tab_) std::ranges::stable_sort(offers, {}, &TShopView::Id);
+}
+
+void RechargeUI::SetUI(const Value& params) {
+  const int32_t tab = params.At(0).IsNull() ? kGoldTab : params.At(0).AsInt();
+  OnTogClick(tab);
+}
+
+void RechargeUI::OnStart() {
+  Listen(MsgType::CLIENT_PLAYER_VIPLEVEL, &RechargeUI::DrawVip);
+  Listen(MsgType::CLIENT_SHOP_REFRESH, [this] { DrawCells(cur_page_); });
+  for (const auto name : {MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, MsgType::CLIENT_PLAYER_DIAMOND_CHANGED,
+                          MsgType::CLIENT_PLAYER_INTEGRAL_CHANGED, MsgType::CLIENT_PLAYER_ITEM_CHANGED}) {
+    Listen(name, &RechargeUI::DrawBalances);
+  }
+
+  OnClick("btnCheck", [] { UI().OpenUI(EnumUIType::VIPPrivilegeUI); });
+  OnClick("BtnKnapsack", [this] {
+    CloseUI();
+    UI().OpenUI(EnumUIType::KnapsackUI);
+  });
+  OnClick("ExchangeRecord", [] { UI().OpenUI(EnumUIType::ExchangeRecordUI); });
+  OnClick("IntegralShowButton", [this] { ShowRules(kIntegralRules); });
+  OnClick("TicketShowButton", [this] { ShowRules(kTicketRules); });
+  OnClick("btnTipsClose", [this] { ShowRules(kHideRules); });
+  const Node& tabs = Child(kTabGroup);
+  for (int i = 0; i < tabs.ChildCount(); ++i) {
+    OnClick(tabs.ChildAt(i), [this, i] { OnTogClick(i + 1); });
+  }
+  DrawVip();
+  DrawBalances();
+}
+
+void RechargeUI::OnTogClick(int32_t tab) {
+  if (tab == cur_page_) return;
+  cur_page_ = tab;
+  const Node& tabs = Child(kTabGroup);
+  if (tab >= 1 && tab <= tabs.ChildCount()) Toggle(tabs.ChildAt(tab - 1)).SetIsOn(true);
+  if (Hub().GetShopBuyCountData(0)) return DrawCells(tab);
+  Hub().SendShopQueryBuyCountReq();
+}
+
+void RechargeUI::DrawCells(int32_t tab) {
+  static const std::vector<std::shared_ptr<const TShopView>> kNone;
+  const auto found = offers_by_tab_.find(tab);
+  const auto& offers = found == offers_by_tab_.end() ? kNone : found->second;
+  if (found == offers_by_tab_.end()) Log::Warn("the shop has no offers on tab {0}", tab);
+  FillList<RechargeItem>(
+      Child(kCells), GetNode().Prefab("rechargeItem"), offers, [this](RechargeItem& cell, const auto& offer) {
+        const int32_t total = BoughtIn(Hub().GetShopBuyCountData(0), offer->ShopId);
+        const int32_t today = BoughtIn(Hub().GetShopBuyCountData(offer->ShopType == 1 ? 1 : 2), offer->ShopId);
+        cell.SetItemView(offer, WhileAlive(*this, [this](const TShopView& bought) { Buy(bought); }), total, today);
+      });
+}
+
+void RechargeUI::Buy(const TShopView& offer) {
+  const size_t costs = std::min(offer.CostType.size(), offer.Price.size());
+  if (costs == 0) return Log::Warn("the offer {0} has no price", offer.Id);
+
+  if (offer.CostType[0] == EnumCostType::RMB) {
+    const auto shop = TShopHelper::LastWhere([&](const TShop& row) { return row.Id == offer.ShopId; });
+    if (!shop) return Log::Error("the offer {0} names no shop row {1}", offer.Id, offer.ShopId);
+    UI().OpenUI(EnumUIType::PayUI, {ValueMap{{"Price", static_cast<double>(offer.Price[0]) * kYuanPerFen},
+                                             {"Name", VornHelper::NumberFormat(shop->Counts, kShortNumberDecimals) +
+                                                          " " + ItemName({shop->ItemId, shop->ItemSubId})},
+                                             {"ShopId", offer.ShopId},
+                                             {"ContentType", kShopPurchase}}});
+    return;
+  }
+
+  const GamePlayer& player = Player();
+  bool affordable = true;
+  std::optional<std::pair<std::string, int32_t>> go_to;  // the message and the tab that sells what is short
+  for (size_t i = 0; i < costs; ++i) {
+    const int64_t price = offer.Price[i];
+    switch (offer.CostType[i]) {
+      case EnumCostType::Diamond:
+        if (player.Diamond >= price) break;
+        affordable = false;
+        go_to = {"钻石不足，是否前往充值?", kDiamondTab};
+        break;
+      case EnumCostType::Gold:
+        if (player.Currency >= price) break;
+        affordable = false;
+        go_to = {"金币不足，是否前往购买?", kGoldTab};
+        break;
+      case EnumCostType::Score:
+        if (player.integral >= price) break;
+        affordable = false;
+        Toast("积分不足");
+        break;
+      case EnumCostType::Ticket:
+        if (player.ItemCount(kTicketItem) >= price) break;
+        affordable = false;
+        Toast("奖券不足");
+        break;
+      default:
+        break;
+    }
+  }
+  if (!affordable) {
+    if (!go_to) return;
+    UI().OpenMessageBoxUI({.Content = go_to->first,
+                           .CountTime = kMessageBoxSeconds,
+                           .MessageType = EnumMessageBoxType::OK_CANCEL,
+                           .btnOK = WhileAlive(*this, [this, tab = go_to->second] { OnTogClick(tab); })});
+    return;
+  }
+  if (offer.ShopType == 2) return UI().OpenUI(EnumUIType::ExchangePropDetailsUI, {Value::Of(offer)});
+  if (offer.ShopType == 1) Hub().SendShopBuy(offer.Id);
+}
+
+void RechargeUI::ShowRules(int32_t kind) {
+  if (kind == kHideRules) return Hide("ExplainUI");
+  if (kind != kIntegralRules && kind != kTicketRules) return;
+  const std::string_view prefix = kind == kIntegralRules ? "IntegralRule_0" : "TicketRule_0";
+  std::string rules;
+  for (int line = 1; line <= kRuleLines; ++line) {
+    rules += Format("{0}．", line) + LastLanguageText(std::string(prefix) + std::to_string(line)) + "\n";
+  }
+  SetText("TipsContent", rules);
+  Show("ExplainUI");
+}
+
+void RechargeUI::DrawVip() {
+  const GamePlayer& player = Player();
+  const auto top = TVIPHelper::LastRow();
+  const int32_t top_level = top ? top->Level : 0;
+  Show("underLevel", player.VIPLevel < top_level);
+  SetText("txtCurrentLevel", Format("{0}", player.VIPLevel));
+  const auto next = player.VIPLevel < top_level
+                        ? TVIPHelper::FirstWhere([&](const TVIP& row) { return row.Level == player.VIPLevel + 1; })
+                        : nullptr;
+  Show("NextVipArea", next != nullptr);
+  if (!next) return;
+  Image("imgFill").SetFillAmount(next->VIP > 0 ? static_cast<float>(player.VIPLevelExp) / next->VIP : 1.0f);
+  SetText("txtNextLevel", Format("{0}", next->Level));
+  const int64_t missing = next->VIP - player.VIPLevelExp;
+  SetText("PriceFont", Sys().RunMode != 0 ? Format("{0}VIP经验", missing) : Format("￥{0}", missing));
+}
+
+void RechargeUI::DrawBalances() {
+  const GamePlayer& player = Player();
+  SetText("CoinShowText", Format("{0}", player.Currency));
+  SetText("DiamondShowText", Format("{0}", player.Diamond));
+  SetText("IntegralShowText", Format("{0}", player.Integral()));
+  SetText("TicketShowText", Format("{0}", player.ItemCount(kTicketItem)));
+}
+
+}  // namespace coral

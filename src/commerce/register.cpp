@@ -1,0 +1,13 @@
+#include "commerce/register.h"
+
+#include "commerce/pay_agent_ui.h"
+#include "commerce/pay_qr_code_ui.h"
+#include "commerce/pay_ui.h"
+#include "commerce/recharge_ui.h"
+#include "engine/component.h"
+
+namespace coral {
+
+void RegisterCommerce() { RegisterComponents<PayAgentUI, PayQRCodeUI, PayUI, RechargeUI>(); }
+
+}  // namespace coral

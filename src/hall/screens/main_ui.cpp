@@ -1,0 +1,312 @@
+#include "hall/screens/main_ui.h"
+
+#include <algorithm>
+
+#include "account/game_player.h"
+#include "account/login_module.h"
+#include "account/net_controller.h"
+#include "content/assets/audio_manager.h"
+#include "content/assets/script_host.h"
+#include "content/tables/global_tables.h"
+#include "content/tables/shop_tables.h"
+#include "engine/task.h"
+#include "framework/core/msg_type.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+#include "hall/screens/player_info_ctrl.h"
+#include "hall/screens/room_entry.h"
+
+namespace coral {
+namespace {
+
+constexpr std::string_view kButtonTag = "mainBtn";
+constexpr std::string_view kRedDotTag = "mainRedDot";
+constexpr size_t kRedDotPrefix = 7;  // "RedDot_"
+constexpr float kSlideSeconds = 0.5f;
+constexpr float kTopSlide = 180;
+constexpr float kDownSlide = 300;
+constexpr int kFishingGroup = 1;
+constexpr int kGuildSwitchRow = 14;
+
+GamePlayer& Me() { return *Controller().Player; }
+
+// Joins the fishing group; the action follows a successful join.
+void JoinFishing(std::function<void()> then) {
+  Login().AccessServiceReq(kFishingGroup, EnumAccessServiceType::JoinGame,
+                           [then = std::move(then)](const std::string&) { then(); });
+}
+
+}  // namespace
+
+void MainUI::OnStart() {
+  for (const Ref<Node>& button : GetNode().FindTagged(kButtonTag)) {
+    if (!btnDic.emplace(button->Name(), button).second) throw std::runtime_error("two lobby buttons " + button->Name());
+    OnClick(*button, &MainUI::OnMainBtnClick, kLockSelfClick);
+  }
+  for (const Ref<Node>& dot : GetNode().FindTagged(kRedDotTag)) {
+    const std::string key = dot->Name().substr(std::min(kRedDotPrefix, dot->Name().size()));
+    if (!redDotDic.emplace(key, dot).second) throw std::runtime_error("two lobby red dots " + key);
+    dot->SetActive(false);
+  }
+  ChildComponent<PlayerInfoCtrl>("Details");
+  Hub().ClearBankPassword();
+  top_rest_ = Child("TopUI").LocalPosition();
+  down_rest_ = Child("DownUI").LocalPosition();
+  PlayAnimation(true);
+
+  Listen(MsgType::CLIENT_REDDOT_MAIL_REFRESH, &MainUI::OnCheckMailRedDot);
+  Listen(MsgType::CLIENT_MONTHCARD_REFRESH, &MainUI::OnCheckMonthCardRedDot);
+  Listen(MsgType::CLIENT_PLAYER_GUILDID, &MainUI::OnCheckGuildRedDot);
+  Listen(MsgType::CLIENT_GUILD_EXIT_ACK, &MainUI::OnCheckGuildRedDot);
+  Listen(MsgType::CLIENT_RANK_REWARD_FETCH_ACK, &MainUI::OnCheckRankRedDot);
+  for (std::string_view name :
+       {MsgType::CLIENT_TASK_ACHIEVE_QUERY_ACK, MsgType::CLIENT_TASK_QUERY_ACK, MsgType::CLIENT_SIGN_QUERY_ACK,
+        MsgType::CLIENT_SHAKENUMBER_QUERY_ACK, MsgType::CLIENT_TASK_REFRESH, MsgType::CLIENT_TASK_ACHIEVE_REFRESH,
+        MsgType::CLIENT_SIGNED_SHOW, MsgType::CLIENT_RELIEF_REFRESH, MsgType::CLIENT_SHAKENUMBER_REFRESH}) {
+    Listen(name, &MainUI::OnCheckWelfareRedDot);
+  }
+  Listen(MsgType::CLIENT_PLAYER_VIPLOTTERY_QUERY, &MainUI::OnCheckVipLotteryRedDot);
+  Listen(MsgType::CLIENT_PLAYER_VIPLOTTERY_ACK, &MainUI::OnCheckVipLotteryRedDot);
+  Listen(MsgType::CLIENT_REDDOT_FORGE_REFRESH, &MainUI::OnCheckForgeRedDot);
+  Listen(MsgType::CLIENT_PLAYER_VIPLEVEL, &MainUI::OnCheckVipRedDot);
+  Listen(MsgType::CLIENT_FIRSTCHARGE_REFRESH, &MainUI::OnCheckFirstChargeRedDot);
+  Listen(MsgType::CLIENT_DAILYCHARGE_REFRESH, &MainUI::OnCheckFirstChargeRedDot);
+  Listen(MsgType::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH, &MainUI::OnCheckAnnouncementRedDot);
+  Listen(MsgType::CLIENT_WELFAREPIG_QUERY_ACK, &MainUI::OnCheckWelfarePigRedDot);
+  for (std::string_view name : {MsgType::CLIENT_INVEST_GUN_QUERY_ACK, MsgType::CLIENT_INVEST_COST_QUERY_ACK,
+                                MsgType::CLIENT_INVEST_GUN_BUY_NTF, MsgType::CLIENT_INVEST_GUN_FETCH_ACK,
+                                MsgType::CLIENT_INVEST_COST_BUY_NTF, MsgType::CLIENT_INVEST_COST_FETCH_ACK}) {
+    Listen(name, &MainUI::OnCheckInvestRedDot);
+  }
+  Listen(MsgType::CLIENT_GUIDE_QUERY_ACK, &MainUI::OnCheckGuide);
+
+  ReqGameData();
+  if (!Audio().IsPlayMusic("main")) PlayMusic("main");
+  const TGlobal& global = Hub().Global();
+  Sys().BusinessmanGameSwitch = global.BusinessmanGameSwitch;
+  Sys().RunMode = global.RunMode;
+  ShowUnion();
+  if (Me().RunningGameServer) {
+    Net().SendLastGameQueryReq();
+  } else if (Sys().FirstEnterHall == 0) {
+    Sys().FirstEnterHall = 1;
+    Hub().SendAnnouncement();
+    Hub().SendAccountBindStateReq();
+  }
+  if (Sys().HallStyle == 0) RunHallScript("SetInnerGame()");
+}
+
+void MainUI::OnUpdate(float) {}
+
+void MainUI::ReqGameData() {
+  MainModule& hub = Hub();
+  hub.SendTaskQueryReq();
+  hub.SendTaskAchieveQueryReq();
+  hub.SendQuerySign();
+  hub.SendShakeNumberQueryInfoReq();
+  hub.ReqQueryVipLottery();
+  hub.SendDailyChargeQuery();
+  hub.CheckAnnouncement();
+  hub.SendWelfarePigQueryReq();
+  hub.SendInvestGunQueryInfoReq();
+  hub.SendInvestCostQueryInfoReq();
+  OnCheckMailRedDot();
+  OnCheckMonthCardRedDot();
+  OnCheckGuildRedDot();
+  OnCheckRankRedDot();
+  OnCheckFirstChargeRedDot();
+}
+
+void MainUI::ShowUnion() {
+  const auto found = btnDic.find("Union");
+  if (found == btnDic.end()) return;
+  const auto control = TServerControlHelper::GetRow(kGuildSwitchRow);
+  const int guild_switch = control ? control->GuildSwitch : 0;
+  found->second->SetActive(guild_switch == 0 || (guild_switch == 1 && Me().VIPLevel >= Hub().Global().GuildVIPLimit));
+}
+
+void MainUI::PlayAnimation(bool is_open) {
+  slide_.Kill();
+  Node& top = Child("TopUI");
+  Node& down = Child("DownUI");
+  const Vec3 top_away = top_rest_ + Vec3(0, kTopSlide, 0);
+  const Vec3 down_away = down_rest_ - Vec3(0, kDownSlide, 0);
+  if (is_open) {
+    Show("gameItem");
+    top.SetLocalPosition(top_away);
+    down.SetLocalPosition(down_away);
+  }
+  slide_ =
+      Sequence()
+          .Join(Animate(top).MoveLocalY(is_open ? top_rest_.y : top_away.y, kSlideSeconds).SetEase(Ease::Linear))
+          .Join(Animate(down).MoveLocalY(is_open ? down_rest_.y : down_away.y, kSlideSeconds).SetEase(Ease::Linear))
+          .Play();
+}
+
+Task MainUI::PlayAnimationLater() {
+  Hide("TopUI");
+  Hide("DownUI");
+  co_await Seconds(kSlideSeconds);
+  PlayAnimation(true);
+  Show("TopUI");
+  Show("DownUI");
+}
+
+void MainUI::ResetMainUI() {
+  constexpr float kStyle0Drop = -70;
+  constexpr float kOtherDrop = -60;
+  const float drop = Sys().HallStyle == 0 ? kStyle0Drop : kOtherDrop;
+  Child("TopUI").SetLocalPosition(Vec3(0, GetNode().Size().y / 2 + drop, 0));
+  Node& exchange = Child("btnExchange");
+  exchange.ChildAt(1).SetActive(Me().IsBusinessman);
+  exchange.ChildAt(0).SetActive(!Me().IsBusinessman);
+}
+
+void MainUI::OnMainBtnClick(Node& button) {
+  const std::string& name = button.Name();
+  using enum EnumUIType;
+  if (name == "btnQuickPlay") {
+    room_entry::QuickEntrance();
+  } else if (name == "Classics") {
+    if (Sys().BusinessmanGameSwitch == 1 && Me().IsBusinessman) {
+      Toast("商人不能玩游戏！");
+      return;
+    }
+    JoinFishing([] {
+      RunHallScript("DestoryInnerGame()");
+      UI().OpenUI(LoadingUI, {false, FishingSelectUI});
+    });
+  } else if (name == "Athletics") {
+    if (Hub().Global().ArenaSwitch != 0) {
+      Toast("暂未开放");
+      return;
+    }
+    JoinFishing([self = Ref<coral::MainUI>(this)] {
+      if (self) self->PlayAnimation(false);
+      UI().OpenUI(ArenaUI);
+    });
+  } else if (name == "btnForge") {
+    JoinFishing([] { UI().OpenUI(ForgeUI); });
+  } else if (name == "Unopen") {
+    RunHallScript("OpenInnerGamePanel()");
+  } else if (name == "btnRank") {
+    if (Hub().Global().RankSwitch != 0) {
+      Toast("暂未开放");
+    } else {
+      UI().OpenUI(RankUI);
+    }
+  } else if (name == "MainShopButton") {
+    Toast("暂未开放");
+  } else if (name == "btnMail") {
+    UI().OpenUI(MailUI);
+  } else if (name == "btnWelfarePig") {
+    UI().OpenUI(WelfarePigUI);
+  } else if (name == "btnFirstCharge") {
+    UI().OpenUI(Me().FinishFirstRecharge == 1 ? DailyChargeUI : FirstChargeUI);
+  } else if (name == "btnInvestment") {
+    UI().OpenUI(InvestUI);
+  } else if (name == "btnLuckyDraw") {
+    UI().OpenUI(VIPLottery);
+  } else if (name == "btnVip") {
+    UI().OpenUI(VIPPrivilegeUI);
+  } else if (name == "btnSetting") {
+    UI().OpenUI(SettingUI);
+  } else if (name == "btnMonthCard") {
+    UI().OpenUI(MonthCardUI);
+  } else if (name == "btnVault") {
+    UI().OpenUI(Hub().GetBankPassword().empty() ? VaultRegisterUI : VaultUI);
+  } else if (name == "btnBindPhone") {
+    UI().OpenUI(PhoneBindUI, {Me().Phone.empty() ? 0 : 1});
+  } else if (name == "btnAgency") {
+    UI().OpenUI(AgencyUI);
+  } else if (name == "btnWelfare") {
+    UI().OpenUI(WelfareUI);
+  } else if (name == "btnGiveGifts") {
+    UI().OpenUI(GiveGiftsUI);
+  } else if (name == "btnGoods") {
+    UI().OpenUI(KnapsackUI);
+  } else if (name == "btnExchange") {
+    UI().OpenUI(UseExchangeCardUI);
+    Hub().SendCdkeyNumQueryReq();
+  } else if (name == "btnNotice") {
+    Hub().SendAnnouncement();
+  } else if (name == "Union") {
+    Hub().OpenGuild();
+  } else if (name == "ReturnButton") {
+    Controller().QuitScene("确定返回登录界面");
+  } else if (name == "btnGameRecord") {
+    UI().OpenUI(PrizeRecordUI);
+  }
+}
+
+void MainUI::ShowDot(const std::string& key, bool shown) {
+  if (const auto found = redDotDic.find(key); found != redDotDic.end()) found->second->SetActive(shown);
+}
+
+void MainUI::OnCheckMailRedDot() { ShowDot("Mail", Me().HasUnReadMail == 1); }
+
+void MainUI::OnCheckMonthCardRedDot() {
+  ShowDot("MonthCard", Hub().GetMonthCardRemainTime() <= 0 || Me().MonthCardHasFetched == 0);
+}
+
+void MainUI::OnCheckGuildRedDot() { ShowDot("Guild", Me().GuildId == 0); }
+
+void MainUI::OnCheckRankRedDot() { ShowDot("Rank", Me().RankRewardGold == 1 || Me().RankRewardWarhead == 1); }
+
+void MainUI::OnCheckWelfareRedDot() {
+  MainModule& hub = Hub();
+  bool due = (hub.GetTaskAchieveInfo() && !hub.CheckTaskAchieveRedDot().empty()) |
+             (hub.GetTaskInfo() && !hub.CheckTaskRedDot().empty());
+  if (!due) due = Me().Currency < hub.Global().ReliefGoldConditionLimit && hub.GetReliefLeftCount() > 0;
+  if (hub.signDays != -1 && hub.todaySigned == 0) due = true;
+  if (hub.GetShakeNumberInfo() && hub.CheckShakeNumberInfo() && hub.CheckShakeNumberRedDot()) due = true;
+  ShowDot("Welfare", due);
+}
+
+void MainUI::OnCheckVipLotteryRedDot() { ShowDot("VipLottery", Hub().lotteryUsed < Hub().lotteryTotal); }
+
+void MainUI::OnCheckForgeRedDot(const Message& message) { ShowDot("Forge", message["hall"].AsBool()); }
+
+void MainUI::OnCheckVipRedDot(const Message& message) {
+  ShowDot("VIP", message["VIPLevelChange"].AsBool());
+  Hub().ReqQueryVipLottery();
+  ShowUnion();
+}
+
+void MainUI::OnCheckFirstChargeRedDot() {
+  const bool first_done = Me().FinishFirstRecharge != 0;
+  if (const Ref<Node> brenlo = GetNode().FindDeep("brenlo")) {
+    VornHelper::PlayBrenloAnim(*brenlo, first_done ? "animation2" : "animation", true);
+  }
+  bool due = !first_done;
+  if (first_done) {
+    const auto& bought = Hub().GetDailyChargeFinished();
+    for (const auto& row : TRechargeDailyHelper::Rows()) {
+      if (!bought || std::ranges::find(*bought, row->Id) == bought->end()) due = true;
+    }
+  }
+  ShowDot("Charge", due);
+}
+
+void MainUI::OnCheckAnnouncementRedDot() { ShowDot("Notice", Hub().hasNewAnnouncement); }
+
+void MainUI::OnCheckWelfarePigRedDot() {
+  const auto& pig = Hub().GetWelfarePigInfo();
+  ShowDot("WelfarePig", pig && Hub().GetWelfarePigLeftTime() > 0 && pig->IsBroken == 0 && pig->Welfare > 0);
+}
+
+void MainUI::OnCheckInvestRedDot() {
+  MainModule& hub = Hub();
+  ShowDot("Investment", hub.GetInvestGunInfo() && hub.GetInvestCostInfo() &&
+                            (hub.CheckInvestGunRedDot() || hub.CheckInvestCostRedDot()));
+}
+
+void MainUI::OnCheckGuide() {
+  if (Me().FetchedFirstPackage != 0) {
+    Hub().CheckFishingGuide(1);
+  } else {
+    Hub().SendFirstPackageFetchReq();
+  }
+}
+
+}  // namespace coral

@@ -1,0 +1,44 @@
+#include "hall/screens/player_info_ctrl.h"
+
+#include "account/game_player.h"
+#include "framework/core/msg_type.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/screens/level_progress.h"
+
+namespace coral {
+namespace {
+
+constexpr int kRechargeGoldTab = 1;
+constexpr int kRechargeDiamondTab = 2;
+
+}  // namespace
+
+void PlayerInfoCtrl::OnStart() {
+  OnClick("CoinShowButton", [] { UI().OpenUI(EnumUIType::RechargeUI, {kRechargeGoldTab}); });
+  // The shop opens on the tab of the currency.
+  OnClick("DiamondShowButton", [] { UI().OpenUI(EnumUIType::RechargeUI, {kRechargeDiamondTab}); });
+  OnClick("Head", [] { UI().OpenUI(EnumUIType::PersonalInfoUI); });
+  Listen(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, [this](const Message& m) { ShowGold(m["NewValue"].AsInt64()); });
+  Listen(MsgType::CLIENT_PLAYER_DIAMOND_CHANGED,
+         [this](const Message& m) { SetText("DiamondShowText", m["NewValue"].AsInt64()); });
+  Listen(MsgType::CLIENT_PLAYER_HEADID,
+         [this](const Message& m) { ShowHead(Image("HeadIcon"), m["NewValue"].AsInt()); });
+  Listen(MsgType::CLIENT_PLAYER_NICKNAME, [this](const Message& m) { SetText("txtName", m["NewValue"].AsString()); });
+  Redraw();
+}
+
+void PlayerInfoCtrl::Redraw() {
+  const GamePlayer& player = *Controller().Player;
+  ShowHead(Image("HeadIcon"), player.Head);
+  ShowGold(player.Currency);
+  // The diamonds are drawn from the start too, so that the pill is never empty.
+  SetText("DiamondShowText", player.Diamond);
+  SetText("txtName", player.NickName);
+  if (GetNode().FindDeep("txtID")) SetText("txtID", Format("ID:{0}", player.UserID));
+  SetText("Level", Format("Lv.{0}", player.Level));
+  Image("LevelFill").SetFillAmount(LevelProgress::Of(player).Fill());
+}
+
+void PlayerInfoCtrl::ShowGold(int64_t gold) { SetText("CoinShowText", VornHelper::NumberFormat(gold, 2, false)); }
+
+}  // namespace coral

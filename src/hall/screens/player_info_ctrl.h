@@ -1,0 +1,14 @@
+// The player's strip in the hall: head, name, level, gold and diamonds. It follows the profile's change events.
+#pragma once
+
+#include "framework/ui/panel.h"
+
+namespace coral {
+
+class PlayerInfoCtrl final : public Panel {
+  void OnStart() override;
+  void Redraw();
+  void ShowGold(int64_t gold);
+};
+
+}  // namespace coral

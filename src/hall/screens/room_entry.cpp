@@ -1,0 +1,55 @@
+#include "hall/screens/room_entry.h"
+
+#include "account/game_player.h"
+#include "account/login_module.h"
+#include "account/net_controller.h"
+#include "content/tables/room_tables.h"
+#include "framework/ui/screen_kit.h"
+
+namespace coral::room_entry {
+namespace {
+
+constexpr int kFishingSite = 1;
+constexpr int kBoxSeconds = 10;
+constexpr int32_t kNone = -1;
+
+void ShowBox(std::string text) {
+  UI().OpenMessageBoxUI(
+      {.Content = std::move(text), .CountTime = kBoxSeconds, .MessageType = EnumMessageBoxType::OK_CANCEL});
+}
+
+}  // namespace
+
+std::optional<std::string> Refusal(const TFishRoom& room, const GamePlayer& player) {
+  if (player.UnLockGun < room.Unlock) return Format("至少解锁{0}倍炮台才可进入游戏！", room.Unlock);
+  if (player.Currency < room.LimitMinCurrency) return "金币不足";
+  return std::nullopt;
+}
+
+bool Check(const TFishRoom& room, const GamePlayer& player) {
+  auto refusal = Refusal(room, player);
+  if (refusal) ShowBox(std::move(*refusal));
+  return !refusal;
+}
+
+std::shared_ptr<const TFishRoom> BestOrdinaryRoom(const GamePlayer& player) {
+  std::shared_ptr<const TFishRoom> best;
+  for (const auto& room : TFishRoomHelper::Rows()) {
+    if (room->Type == EnumFishingRoomType::Common && !Refusal(*room, player)) best = room;
+  }
+  return best;
+}
+
+void QuickEntrance() {
+  const auto room = BestOrdinaryRoom(*Controller().Player);
+  if (!room) {
+    ShowBox("金币不足");
+    return;
+  }
+  Sys().SiteId = kFishingSite;
+  Sys().RoomConfigID = room->Id;
+  Login().AccessServiceReq(kFishingSite, EnumAccessServiceType::JoinGame,
+                           [](const std::string&) { Net().SendEnterSiteReq(Sys().SiteId, kNone, kNone, kNone); });
+}
+
+}  // namespace coral::room_entry

@@ -1,0 +1,27 @@
+// The rules of the ways into a fishing room that the hall's screens share: who may enter a room type, and the quick
+// entry into the best ordinary room the player can afford.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace coral {
+
+struct TFishRoom;
+class GamePlayer;
+
+namespace room_entry {
+
+// The box that tells why the player may not enter; nothing when they may.
+std::optional<std::string> Refusal(const TFishRoom& room, const GamePlayer& player);
+// Shows that box (10 s, OK and Cancel, neither doing more) and answers false, or answers true.
+bool Check(const TFishRoom& room, const GamePlayer& player);
+// The last ordinary room, in table order, that the player may enter; null when there is none.
+std::shared_ptr<const TFishRoom> BestOrdinaryRoom(const GamePlayer& player);
+// Joins the fishing group and enters that room's site, the server choosing the room; or shows "金币不足".
+void QuickEntrance();
+
+}  // namespace room_entry
+}  // namespace coral

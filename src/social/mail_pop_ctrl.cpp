@@ -1,0 +1,37 @@
+#include "social/mail_pop_ctrl.h"
+
+#include "framework/core/msg_type.h"
+#include "framework/ui/items/item_views.h"
+#include "framework/ui/lists/fill_list.h"
+#include "social/mail_pop_item.h"
+
+namespace coral {
+namespace {
+
+constexpr int8_t kMailDone = 3;
+
+}  // namespace
+
+void MailPopCtrl::OnStart() {
+  OnClick("BtnDelete", &MailPopCtrl::OnBtnConfirm);
+  OnClick("btnRelease", [this] { GetNode().SetActive(false); });
+}
+
+void MailPopCtrl::SetView(const KXPROTO::CLPFMailInfo& mail) {
+  mail_info_ = mail;
+  SetText("Title", mail.title);
+  SetText("Content", mail.content);
+  const auto items = mail.state == kMailDone ? std::vector<ItemInfo>() : ToItemInfos(mail.items);
+  FillList<MailPopItem>(ScrollView("ScrollView").Content(), MailPopItem::kTemplate, items,
+                        [](MailPopItem& cell, const ItemInfo& item) { cell.SetItem(item); });
+  SetText("txtButton", Claimable() ? "领取" : "确定");
+}
+
+bool MailPopCtrl::Claimable() const { return mail_info_.state != kMailDone && !mail_info_.items.empty(); }
+
+void MailPopCtrl::OnBtnConfirm() {
+  if (Claimable()) Raise(MsgType::CLIENT_MAIL_FETCH, mail_info_.id);
+  GetNode().SetActive(false);
+}
+
+}  // namespace coral

@@ -1,0 +1,22 @@
+// The popup of one mail: its title, text and attachments, with the button that claims them.
+#pragma once
+
+#include "framework/ui/panel.h"
+#include "net/protocol/platform/mail.h"
+
+namespace coral {
+
+class MailPopCtrl final : public Panel {
+ public:
+  void SetView(const KXPROTO::CLPFMailInfo& mail);
+  int32_t MailId() const { return mail_info_.id; }
+
+ private:
+  void OnStart() override;
+  void OnBtnConfirm();
+  bool Claimable() const;
+
+  KXPROTO::CLPFMailInfo mail_info_;
+};
+
+}  // namespace coral

@@ -1,0 +1,99 @@
+#include "social/mail_ui.h"
+
+#include <map>
+
+#include "framework/ui/lists/dynamic_infinity_list.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+#include "social/mail_item_ctrl.h"
+#include "social/mail_pop_ctrl.h"
+
+namespace coral {
+namespace {
+
+constexpr const char* kScroll = "Content_Mail/News/Scroll View";
+constexpr const char* kList = "Content_Mail/News/Scroll View/Content";
+constexpr const char* kPopup = "Content_Mail/MailPopup";
+constexpr const char* kNoMail = "Content_Mail/News/NoMail";
+constexpr int8_t kMailDone = 3;
+constexpr int8_t kRemoveFinished = 2;
+constexpr double kBatchGuardSeconds = 1;
+
+}  // namespace
+
+void MailUI::OnAwake() {
+  Listen(MsgType::CLIENT_ALL_MAIL_ACK, &MailUI::OnAllMailAck);
+  Listen(MsgType::CLIENT_MAIL_REFRESH, &MailUI::OnRefreshMail);
+  Listen(MsgType::CLIENT_MAIL_OPEN, &MailUI::OnOpenMail);
+  Listen(MsgType::CLIENT_MAIL_FETCH, &MailUI::OnFetchMail);
+}
+
+void MailUI::OnStart() {
+  OnClick("Content_Mail/News/BtnDelete", [] { Hub().ReqMailRemove(kRemoveFinished, {}); });
+  OnClick("Content_Mail/News/BtnAllGet", &MailUI::OnBtnAllGet);
+  ScrollView(kScroll).moved.Connect(*this, [this](Vec2 position) { OnScrollMailValueChanged(position); });
+  ChildComponent<DynamicInfinityList>(kList).InitList<MailItemCtrl>();
+  Hub().ReqQueryAllMail();
+}
+
+void MailUI::OnTogClick(int tab) {
+  Show("Content_Mail/News", tab == 0);
+  Show("Content_Mail/ExchangeRecords", tab == 1);
+}
+
+void MailUI::OnAllMailAck() {
+  if (is_first_init_) return CheckMoreMail();
+  Raise(MsgType::CLIENT_MAIL_REFRESH);
+}
+
+void MailUI::CheckMoreMail() {
+  is_first_init_ = false;
+  StartTask(Guard());
+  Hub().ReqMoreMail();
+}
+
+// At most one batch a second while the list is held at its end.
+Task MailUI::Guard() {
+  is_mail_checking_ = true;
+  co_await Seconds(kBatchGuardSeconds);
+  is_mail_checking_ = false;
+}
+
+void MailUI::OnScrollMailValueChanged(Vec2 position) {
+  if (!is_mail_checking_ && position.y <= 0) CheckMoreMail();
+}
+
+void MailUI::OnRefreshMail() {
+  const auto& ids = Hub().GetAllMail();
+  if (!ids) return;
+  auto& list = ChildComponent<DynamicInfinityList>(kList);
+  std::vector<KXPROTO::CLPFMailInfo> unfinished;
+  std::vector<KXPROTO::CLPFMailInfo> finished;
+  for (const int32_t id : *ids) {
+    const KXPROTO::CLPFMailInfo* mail = Hub().GetMailInfoById(id);
+    if (!mail) continue;
+    (mail->state == kMailDone ? finished : unfinished).push_back(*mail);
+  }
+  unfinished.insert(unfinished.end(), finished.begin(), finished.end());
+  list.SetDataProvider<MailItemCtrl>(std::move(unfinished));
+  Show(kNoMail, ids->empty());
+}
+
+void MailUI::OnOpenMail(const Message& message) {
+  const int32_t id = message.Content.AsInt();
+  if (const KXPROTO::CLPFMailInfo* mail = Hub().GetMailInfoById(id)) {
+    ChildComponent<MailPopCtrl>(kPopup).SetView(*mail);
+    Show(kPopup);
+  }
+  Hub().ReqMailAccess(id);
+}
+
+void MailUI::OnFetchMail(const Message& message) { Hub().ReqMailFetchItem(message.Content.AsInt()); }
+
+void MailUI::OnBtnAllGet() {
+  for (const auto& [id, mail] : Hub().GetAllMailInfo()) {
+    if (mail.state != kMailDone && !mail.items.empty()) Raise(MsgType::CLIENT_MAIL_FETCH, id);
+  }
+}
+
+}  // namespace coral

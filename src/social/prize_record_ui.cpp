@@ -1,0 +1,49 @@
+#include "social/prize_record_ui.h"
+
+#include "engine/engine.h"
+#include "framework/ui/lists/dynamic_infinity_list.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr int32_t kAllGames = 1;
+constexpr const char* kList = "Rank/imgMid/scrollRectView/content";
+
+}  // namespace
+
+void PrizeRecordUI::OnAwake() { Listen(MsgType::CLIENT_GAMERANK_ACK, &PrizeRecordUI::OnRefresh); }
+
+void PrizeRecordUI::OnStart() {
+  ChildComponent<DynamicInfinityList>(kList).InitList<PrizeRecordItemCtrl>();
+  Hub().getGameRankListReq(kAllGames);
+}
+
+void PrizeRecordUI::OnRefresh(const Message& message) {
+  const auto reply = message.Content.AsShared<const KXPROTO::CLPFGetGameRankListAck>();
+  std::vector<PrizeRecordData> rows;
+  if (reply) {
+    for (const auto& info : reply->rank_rows) rows.push_back({static_cast<int32_t>(rows.size()) + 1, info});
+  }
+  ChildComponent<DynamicInfinityList>(kList).SetDataProvider<PrizeRecordItemCtrl>(std::move(rows));
+}
+
+void PrizeRecordItemCtrl::Draw(const PrizeRecordData& row) {
+  ShowHead(Image("imgHead"), row.info.head);
+  SetText("txtName", row.info.nickname);
+  ShowSprite("imgGameName", "game_" + row.info.gameid);
+  ShowSprite("imgPrizeType", "type_" + row.info.prizetype);
+  SetText("txtMultiple", row.info.multiple);
+  SetText("txtGold", Format("{0:N0}", row.info.rank_value));
+}
+
+void PrizeRecordItemCtrl::ShowSprite(Widget image, const std::string& name) const {
+  const std::string path = kAtlas + name;
+  const bool known = Engine::Get().Locate(path).has_value();
+  if (!known) Log::Warn("大奖记录没有图片 {0}", path);
+  Image(image).SetPicture(known ? path : "");
+  Show(image, known);
+}
+
+}  // namespace coral

@@ -1,0 +1,12 @@
+#include "social/register.h"
+
+#include "engine/component.h"
+#include "social/mail_ui.h"
+#include "social/prize_record_ui.h"
+#include "social/rank_ui.h"
+
+namespace coral {
+
+void RegisterSocial() { RegisterComponents<MailUI, PrizeRecordUI, RankUI>(); }
+
+}  // namespace coral

@@ -1,0 +1,327 @@
+// Signing in by real taps, from the launch to the hall, against the sandbox: as a guest, by phone and through WeChat,
+// and what the player sees when the server refuses, kicks, drops or is not there.
+#include <fstream>
+#include <sstream>
+
+#include "account/game_player.h"
+#include "account/net_controller.h"
+#include "account/stored_keys.h"
+#include "app/client.h"
+#include "base/log.h"
+#include "engine/scenes.h"
+#include "framework/core/sys_defines.h"
+#include "framework/ui/game_controller.h"
+#include "framework/ui/touch_options.h"
+#include "net/protocol/room/gate.h"
+#include "platform/platform.h"
+#include "platform/preferences.h"
+#include "platform/secret_store.h"
+#include "sandbox/sandbox.h"
+#include "tests/harness/flow/flow_test.h"
+
+namespace coral {
+namespace {
+
+using namespace KXPROTO;
+
+constexpr char kAccount[] = "coral01";
+constexpr char kPassword[] = "Pearl2024";
+constexpr char kLost[] = "抱歉，与服务器连接被中断，请检查本地网络设置。";
+constexpr char kCannotConnect[] = "连接服务器失败，请稍后再试！";
+constexpr double kPhoneButtonLockSeconds = 1;
+constexpr double kGuestButtonLockSeconds = 2;
+// The first launch downloads the hall's content.
+constexpr double kLaunchSeconds = 120;
+
+class SignIn : public test::FlowTest {
+ protected:
+  // The launch preloads a screen that a later feature brings.
+  SignIn() { test::AllowError("PrizeRecordUI"); }
+
+  Platform& Device() const { return GetClient().GetPlatform(); }
+
+  void ToLoginScreen() {
+    Launch();
+    AwaitLoginScreen(kLaunchSeconds);
+  }
+
+  // The login screen, with the loading screen that may lead to it gone.
+  void AwaitLoginScreen(double timeout_seconds = 30) {
+    Await(
+        "the login screen", [&] { return IsOpen(EnumUIType::LoginUI) && !IsOpen(EnumUIType::LoadingUI); },
+        timeout_seconds);
+    AwaitScreen(EnumUIType::LoginUI);
+  }
+
+  void AsGuest() {
+    ToLoginScreen();
+    Tap("btnStartGame");
+    AwaitHall();
+  }
+
+  // The hall's scene is loaded for a signed-in player, and the lobby is open; what it shows is the hall's to test.
+  void AwaitHall() {
+    Await("the hall", [&] {
+      return Scenes::ActiveName() == "MainScene" && !Scenes::IsLoading() && !IsOpen(EnumUIType::LoadingUI) &&
+             Controller().Player;
+    });
+    AwaitScreen(EnumUIType::MainUI);
+  }
+
+  // The sign-in buttons hold every click for a moment, as a player would wait for the screen.
+  void ToPhoneScreen() {
+    Tap("btnPhoneStart");
+    AwaitScreen(EnumUIType::RegisterUI);
+    Pass(kPhoneButtonLockSeconds);
+  }
+
+  std::string Toast() const { return Text("popupTipsUI(Clone)/TipsFont"); }
+  void AwaitToast(const std::string& text) {
+    Await(text, [&] { return Shown("popupTipsUI(Clone)/TipsFont") && Toast() == text; });
+  }
+
+  // The sign-in buttons are back and no banner hides them.
+  void ExpectButtons() {
+    AwaitShown("btnStartGame");
+    EXPECT_FALSE(Shown("BtnAutoLogin"));
+  }
+
+  void RequestCode(const std::string& page) {
+    const std::string before = Server().LastSmsCode();
+    Type(page + "/ID", kAccount);
+    // The cooldown of an earlier code is shared by every page, and the button counts it down.
+    Await(
+        "the get-code button", [&] { return Text(page + "/Font") == "获取"; }, SysDefines::VerifyWait + 1);
+    Tap(page + "/BtnVerify");
+    Screenshot("RegisterUI_" + page);
+    Await("the SMS code", [&] { return Server().LastSmsCode() != before && !Server().LastSmsCode().empty(); });
+  }
+
+  void FillNewPassword(const std::string& page, const std::string& password) {
+    Type(page + "/Verify", Server().LastSmsCode());
+    Type(page + "/Password", password);
+    Type(page + "/AgainPassword", password);
+  }
+
+  void SignInByPhone(const std::string& password) {
+    Type("Login/ID", kAccount);
+    Type("Login/Password", password);
+    Tap("Login/BtnLogin");
+  }
+};
+
+TEST_F(SignIn, AsAGuestReachesTheHallWithAPlayer) {
+  AsGuest();
+  EXPECT_GE(Player().UserID, 1'000'000);
+  EXPECT_EQ(Device().Prefs().GetInt(kLastLoginTypeKey), 1);
+  EXPECT_FALSE(Sys().IsDisconnect);
+}
+
+TEST_F(SignIn, ByPhoneRegistersSignsInAndResetsThePassword) {
+  ToLoginScreen();
+  ToPhoneScreen();
+  Tap("Login/BtnRegister");
+  RequestCode("Register");
+  FillNewPassword("Register", kPassword);
+  Tap("Register/BtnRegister");
+  AwaitHall();
+  EXPECT_EQ(Player().Phone, kAccount);
+  const int32_t user_id = Player().UserID;
+  EXPECT_EQ(Device().Prefs().GetString(kPhoneAccountKey), kAccount);
+
+  // Back at the login screen, the number is filled in; a reset and a sign-in with the new password.
+  Controller().ReturnToLogin();
+  AwaitLoginScreen();
+  ToPhoneScreen();
+  EXPECT_EQ(Text("Login/ID"), kAccount);
+  Tap("Login/BtnPassword");
+  RequestCode("RetrievePassword");
+  FillNewPassword("RetrievePassword", "Coral2025");
+  Tap("RetrievePassword/BtnRegister");
+  AwaitShown("Login/BtnLogin");
+
+  SignInByPhone(kPassword);
+  AwaitToast("账号或密码错误");
+  SignInByPhone("Coral2025");
+  AwaitHall();
+  EXPECT_EQ(Player().UserID, user_id);
+}
+
+TEST_F(SignIn, WithoutTheAgreementOnlyTheTermsAndTheStyleOpen) {
+  ToLoginScreen();
+  Tap("agreeToggle");
+  Tap("btnStartGame");
+  Pass(kGuestButtonLockSeconds);
+  EXPECT_TRUE(Server().Web().Received("client.get.gate.connection").empty()) << "a sign-in began unagreed";
+
+  for (const EnumUIType terms : {EnumUIType::UserAgreementUI, EnumUIType::PrivacyGuidelinesUI}) {
+    Tap(terms == EnumUIType::UserAgreementUI ? "btnAgreement" : "btnPrivacy");
+    AwaitScreen(terms);
+    Tap(std::string(NameOf(terms)) + "/btnRelease");
+    Await("the terms to close", [&] { return !IsOpen(terms); });
+    Pass(kClickLockSeconds);  // which a close button holds every click for
+  }
+
+  // Two lobby styles; the choice is kept for the next launch.
+  Tap("btnStyle");
+  AwaitScreen(EnumUIType::StyleUI);
+  EXPECT_TRUE(IsOn("StyleUI/togStyle0"));
+  Tap("StyleUI/togStyle1");
+  EXPECT_FALSE(IsOn("StyleUI/togStyle0"));
+  Tap("StyleUI/btnSure");
+  Await("the style screen to close", [&] { return !IsOpen(EnumUIType::StyleUI); });
+  EXPECT_EQ(Sys().HallStyle, 1);
+  EXPECT_EQ(Device().Prefs().GetInt(kHallStyleKey), 1);
+}
+
+TEST_F(SignIn, ByPhoneOffersNoCodeForATakenNumber) {
+  Server().GetIdentities().SetPassword(kAccount, kPassword);
+  ToLoginScreen();
+  ToPhoneScreen();
+  Tap("Login/BtnRegister");
+  Type("Register/ID", kAccount);
+  Tap("Register/BtnVerify");
+  AwaitToast("您的帐号已经注册过了");
+  EXPECT_TRUE(Server().LastSmsCode().empty());
+}
+
+TEST_F(SignIn, ThroughWechatByTheBridge) {
+  ToLoginScreen();
+  Tap("btnWeiXinStart");
+  Await("the app id", [&] { return !Server().Web().Received("client.wx.login.get.app.info").empty(); });
+  // The phone asks the player and answers with an authorisation code.
+  StepFrames(5);
+  Device().Phone().wechat_authorised.Raise("auth-code-7");
+  AwaitHall();
+  const std::string open_id = sandbox::Identities::OpenIdFor("auth-code-7");
+  EXPECT_EQ(Device().Secrets().Get(kWechatOpenIdKey), open_id);
+  EXPECT_EQ(Device().Prefs().GetInt(kLastLoginTypeKey), 4);
+}
+
+TEST_F(SignIn, AutomaticallyAsTheLastTypeAtTheNextLaunch) {
+  // What an earlier guest sign-in left behind.
+  Device().Prefs().SetInt(kLastLoginTypeKey, 1);
+  Launch();
+  AwaitScreen(EnumUIType::LoginUI, kLaunchSeconds);
+  EXPECT_TRUE(Shown("BtnAutoLogin"));
+  EXPECT_FALSE(Shown("btnStartGame"));
+  AwaitHall();
+  EXPECT_EQ(Server().Received<CLGTLoginReq>().size(), 1u);
+}
+
+TEST_F(SignIn, ARefusedLoginSaysWhyAndUntilWhen) {
+  Server().Answer<CLGTLoginReq>(CLGTLoginAck{.errcode = 2, .extra_params = R"({"time_string":"2025-07-01 12:00"})"});
+  ToLoginScreen();
+  Tap("btnStartGame");
+  AwaitToast("您的账号已被封停，将于2025-07-01 12:00解封");
+  EXPECT_FALSE(Controller().Player);
+  EXPECT_TRUE(IsOpen(EnumUIType::LoginUI));
+
+  Pass(kGuestButtonLockSeconds);
+  Tap("btnStartGame");
+  AwaitHall();
+}
+
+TEST_F(SignIn, AKickShowsItsReasonAndReturnsToTheLoginScreen) {
+  AsGuest();
+  Server().Kick(3);
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), "您已被管理员请出游戏，如有疑问请联系客服。");
+  Tap("MessageBoxUI/btnOnlyOK");
+  AwaitLoginScreen();
+  ExpectButtons();
+}
+
+TEST_F(SignIn, ALogoutEndsWithTheNoticeAndReturnsAtOnce) {
+  AsGuest();
+  Net().SendLogoutReq();
+  AwaitLoginScreen();
+  EXPECT_FALSE(IsOpen(EnumUIType::MessageBoxUI));
+}
+
+TEST_F(SignIn, ALossIsToldAndTheReconnectLoopTriesUntilTheServerIsBack) {
+  AsGuest();
+  const int32_t user_id = Player().UserID;
+  Server().Drop();
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), kLost);
+
+  // The web API is away too: each attempt fails at the gate's address, and the loop tries again every 8 s.
+  test::ExpectError("获取网关连接方式失败：");
+  test::AllowError("web call client.get.gate.connection failed");
+  Server().Http().SetDown(true);
+  const size_t logins = Server().Received<CLGTLoginReq>().size();
+  Tap("MessageBoxUI/btnOnlyOK");
+  Pass(17);
+  EXPECT_EQ(Server().Received<CLGTLoginReq>().size(), logins);
+
+  Server().Http().SetDown(false);
+  Await(
+      "the new sign-in", [&] { return Server().Received<CLGTLoginReq>().size() > logins; }, 10);
+  AwaitHall();
+  EXPECT_EQ(Player().UserID, user_id);
+  EXPECT_FALSE(Sys().IsDisconnect);
+}
+
+TEST_F(SignIn, ALossBeforeTheLoginReplyOfAReconnectIsToldAgain) {
+  AsGuest();
+  Server().Drop();
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  Server().Hold<CLGTLoginReq>();
+  const size_t logins = Server().Received<CLGTLoginReq>().size();
+  Tap("MessageBoxUI/btnOnlyOK");
+  Await("the reconnect's login", [&] { return Server().Received<CLGTLoginReq>().size() > logins; });
+  // That connection drops too, before its reply: the player must hear of it, not sit in a dead hall.
+  Server().Drop();
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), kLost);
+}
+
+TEST_F(SignIn, TheGateDownAtLaunchGivesTheButtonsBack) {
+  Server().StopListening();
+  ToLoginScreen();
+  Tap("btnStartGame");
+  AwaitToast(kCannotConnect);
+  ExpectButtons();
+
+  Server().Listen();
+  StepFrames(150);
+  Tap("btnStartGame");
+  AwaitHall();
+}
+
+TEST_F(SignIn, TheWebApiDownAtSignInGivesTheButtonsBack) {
+  ToLoginScreen();
+  test::ExpectError("获取网关连接方式失败：");
+  test::ExpectError("web call client.get.gate.connection failed");
+  Server().Http().SetDown(true);
+  Tap("btnStartGame");
+  AwaitToast(kCannotConnect);
+  ExpectButtons();
+}
+
+TEST_F(SignIn, NoPasswordTokenOrDeviceIdReachesTheLogOrThePreferences) {
+  Log::SetLevel(Log::Level::Debug);
+  ToLoginScreen();
+  ToPhoneScreen();
+  Tap("Login/BtnRegister");
+  RequestCode("Register");
+  FillNewPassword("Register", kPassword);
+  Tap("Register/BtnRegister");
+  AwaitHall();
+  const std::string token = Sys().LoginToken;
+  ASSERT_FALSE(token.empty());
+
+  std::ifstream file(Device().DataFolder() / "preferences.ini");
+  std::ostringstream prefs;
+  prefs << file.rdbuf();
+  const std::string log = test::LoggedText();
+  for (const std::string& secret : {std::string(kPassword), token, Device().DeviceId()}) {
+    EXPECT_EQ(log.find(secret), std::string::npos) << "the log holds a secret";
+    EXPECT_EQ(prefs.str().find(secret), std::string::npos) << "the preferences hold a secret";
+  }
+  EXPECT_NE(log.find("CLGTLoginReq"), std::string::npos) << "the messages were logged, masked";
+}
+
+}  // namespace
+}  // namespace coral

@@ -1,0 +1,64 @@
+// The packaged inner game from the hall, as the player sees it: the screen turns to portrait, a tap reaches the server
+// and its answer is shown, and "返回大厅" turns the screen back to the hall; twice in one run.
+#include <filesystem>
+
+#include "app/client.h"
+#include "content/update/app_root.h"
+#include "engine/screen.h"
+#include "platform/platform.h"
+#include "tests/harness/flow/flow_test.h"
+#include "tests/support/test_log.h"
+
+namespace coral {
+namespace {
+
+constexpr int32_t kTapGame = 1002;
+
+class InnerGame : public test::FlowTest {
+ public:
+  InnerGame() {
+    test::AllowError("PrizeRecordUI");
+    // The games that ship with the app, as the build packs them.
+    std::filesystem::copy(test::BuildFolder() / "packaged/TapGame",
+                          GetClient().GetPlatform().PackagedFolder() / "TapGame",
+                          std::filesystem::copy_options::recursive);
+  }
+
+  void ToHall() {
+    Launch();
+    AwaitScreen(EnumUIType::LoginUI);
+    Tap("btnStartGame");
+    AwaitScreen(EnumUIType::MainUI);
+    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  }
+
+  // The announcement greets the player in the hall, over the game cards.
+  void CloseAnnouncement() {
+    Pass(0.5);
+    if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+  }
+};
+
+TEST_F(InnerGame, IsEnteredPlayedAndLeftTwice) {
+  ToHall();
+  for (int round = 1; round <= 2; ++round) {
+    CloseAnnouncement();
+    AppRoot::Get().HallToGame(kTapGame);
+    AwaitShown("btnTap");
+    // The coin transition plays over the game's screen first.
+    Await(
+        "the coin transition to end", [&] { return !IsOpen(EnumUIType::MoveCoinUI); }, 5);
+    ASSERT_TRUE(CanTap(Find("btnTap")));
+    EXPECT_TRUE(Screen::IsPortrait());
+    Tap("btnTap");
+    Await("the server's answer", [&] { return Shown("txtScore") && Text("txtScore") == "得分：1"; });
+    Screenshot("TapGame");
+    Tap("btnBack");
+    AwaitScreen(EnumUIType::MainUI);
+    EXPECT_FALSE(Screen::IsPortrait());
+    EXPECT_FALSE(Shown("btnTap"));
+  }
+}
+
+}  // namespace
+}  // namespace coral

@@ -1,0 +1,86 @@
+// The launch when a step of it fails, as the player sees it: a box that asks to retry or quit, a retry that takes up
+// the step that failed and reaches the login screen, and a quit that ends the game.
+#include <string>
+
+#include "engine/engine.h"
+#include "framework/ui/ui_manager.h"
+#include "sandbox/sandbox.h"
+#include "tests/harness/flow/flow_test.h"
+#include "tests/support/test_log.h"
+
+namespace coral {
+namespace {
+
+using Fault = sandbox::ContentServer::Fault;
+
+class LaunchFailing : public test::FlowTest {
+ public:
+  LaunchFailing() { test::AllowError("PrizeRecordUI"); }
+
+  // Launches with the first request for `fragment` spoiled, and waits for the box that the failure opens.
+  void LaunchFailingOnce(const std::string& fragment, Fault fault) {
+    Server().Content().Fail(fragment, fault, 1);
+    Launch();
+    AwaitScreen(EnumUIType::MessageBoxUI);
+    EXPECT_TRUE(Shown("MessageBoxUI/btnOK"));
+    EXPECT_TRUE(Shown("MessageBoxUI/btnRelease"));
+    EXPECT_FALSE(IsOpen(EnumUIType::LoginUI));
+  }
+
+  size_t Requests(const std::string& fragment) const { return Server().Content().Received(fragment).size(); }
+};
+
+TEST_F(LaunchFailing, AFailedListAsksAndARetryFetchesTheListAgainAndReachesTheLogin) {
+  test::ExpectError("ab_file_list");
+  LaunchFailingOnce("ab_file_list", Fault::ErrorStatus);
+  EXPECT_NE(Text("MessageBoxUI/txtContent").find("重试"), std::string::npos);
+  EXPECT_EQ(Requests("ab_file_list"), 1u);
+  EXPECT_EQ(Requests(".bundle"), 0u);
+  Tap("MessageBoxUI/btnOK");
+  AwaitScreen(EnumUIType::LoginUI);
+  EXPECT_EQ(Requests("ab_file_list"), 2u);
+  EXPECT_FALSE(Engine::Get().QuitRequested());
+}
+
+TEST_F(LaunchFailing, ACutArchiveAsksAndARetryTakesUpThatArchive) {
+  test::ExpectError(".bundle");
+  LaunchFailingOnce(".bundle", Fault::CutConnection);
+  const std::string failed = Server().Content().Received(".bundle").front();
+  Tap("MessageBoxUI/btnOK");
+  AwaitScreen(EnumUIType::LoginUI);
+  EXPECT_EQ(Server().Content().Received(failed).size(), 2u);
+  EXPECT_EQ(Requests("ab_file_list"), 1u);
+}
+
+TEST_F(LaunchFailing, AFailedPackageAsksAndARetryLoadsItAndReachesTheLogin) {
+  test::ExpectError("下载配置文件失败");
+  LaunchFailingOnce("config.pkg", Fault::ErrorStatus);
+  EXPECT_EQ(Requests("ab_file_list"), 0u);
+  Tap("MessageBoxUI/btnOK");
+  AwaitScreen(EnumUIType::LoginUI);
+  EXPECT_EQ(Requests("config.pkg"), 2u);
+}
+
+TEST_F(LaunchFailing, QuittingFromTheBoxEndsTheGame) {
+  test::ExpectError("ab_file_list");
+  LaunchFailingOnce("ab_file_list", Fault::WrongBody);
+  Tap("MessageBoxUI/btnRelease");
+  Step();
+  EXPECT_TRUE(Engine::Get().QuitRequested());
+  EXPECT_FALSE(IsOpen(EnumUIType::LoginUI));
+}
+
+TEST_F(LaunchFailing, ARefusedContentAddressAsksAndARetryReachesTheLogin) {
+  test::ExpectError("获取下载地址失败");
+  Server().Web().Refuse("client.get.download.url", "服务器维护中");
+  Launch();
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_EQ(Server().Web().Received("client.get.download.url").size(), 1u);
+  EXPECT_EQ(Requests("config.pkg"), 0u);
+  Tap("MessageBoxUI/btnOK");
+  AwaitScreen(EnumUIType::LoginUI);
+  EXPECT_EQ(Server().Web().Received("client.get.download.url").size(), 2u);
+}
+
+}  // namespace
+}  // namespace coral

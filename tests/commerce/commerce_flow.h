@@ -1,0 +1,69 @@
+// The commerce screens' flows: a guest signed in to the sandbox, with the balances the test arranged.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "account/game_player.h"
+#include "engine/node.h"
+#include "engine/widgets/label.h"
+#include "framework/ui/game_controller.h"
+#include "framework/ui/ui_manager.h"
+#include "sandbox/sandbox.h"
+#include "tests/harness/flow/flow_test.h"
+#include "tests/support/test_log.h"
+
+namespace coral::test {
+
+class CommerceFlow : public FlowTest {
+ protected:
+  void SetUp() override {
+    // The launch preloads the big-win records, which are not built yet.
+    AllowError("PrizeRecordUI");
+  }
+
+  // The guest's account may be arranged before this.
+  void SignIn() {
+    Launch();
+    AwaitScreen(EnumUIType::LoginUI, 60);
+    Tap("btnStartGame");
+    AwaitScreen(EnumUIType::MainUI, 60);
+    Await("the loading screen to go", [] { return !UI().FindUIByUIType(EnumUIType::LoadingUI); });
+    // The lobby shows the announcement that the player has not read.
+    Pass(1);
+    if (IsOpen(EnumUIType::NoticeUI)) {
+      Tap("NoticeUI/btnRelease");
+      Await("the announcement to close", [] { return !UI().FindUIByUIType(EnumUIType::NoticeUI); });
+      Pass(1);  // its close locks every click for a moment
+    }
+  }
+
+  void Open(EnumUIType type, const ValueList& params = {}) {
+    UI().OpenUI(type, params);
+    AwaitScreen(type);
+  }
+
+  // The shown cell under `parent` whose label `label` reads `text`.
+  Node& CellWith(std::string_view parent, std::string_view label, std::string_view text) {
+    for (const Ref<Node>& cell : Find(parent).Children()) {
+      if (!cell->ActiveInHierarchy()) continue;
+      const Ref<Node> shown = cell->FindDeep(label);
+      const Ref<ui::Label> shown_label = shown ? shown->Get<ui::Label>() : nullptr;
+      if (shown_label && shown_label->Text() == text) return *cell;
+    }
+    throw Stuck(std::string("no cell shows ") + std::string(text));
+  }
+
+  // The client's balances are the server's.
+  void ExpectBalancesAgree() {
+    sandbox::Account& account = Server().Player();
+    EXPECT_EQ(Player().Currency, account.gold);
+    EXPECT_EQ(Player().Diamond, account.diamonds);
+    EXPECT_EQ(Player().integral, account.integral);
+    for (const auto& [item, count] : account.items)
+      EXPECT_EQ(Player().ItemCount(item), count) << item.id << "," << item.sub_id;
+  }
+};
+
+}  // namespace coral::test

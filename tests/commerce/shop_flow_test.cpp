@@ -1,0 +1,164 @@
+// The shop by real taps: offers bought with game currencies, and recharges through each kind of pay method.
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include "base/format.h"
+#include "commerce/recharge_ui.h"
+#include "net/protocol/platform/shop.h"
+#include "sandbox/features/shop.h"
+#include "tests/commerce/commerce_flow.h"
+
+namespace coral::test {
+namespace {
+
+constexpr int32_t kPropTab = 3;
+constexpr int32_t kDiamondTab = 2;
+
+class Shop : public CommerceFlow {
+ protected:
+  // By the lobby's buttons where it has one for the tab.
+  void OpenShop(int32_t tab) {
+    if (tab == 1 || tab == kDiamondTab) {
+      Tap(tab == 1 ? "CoinShowButton" : "DiamondShowButton");
+      AwaitScreen(EnumUIType::RechargeUI);
+    } else {
+      Open(EnumUIType::RechargeUI, {tab});
+    }
+    Await("the shop's cells", [&] { return Find("RechargeUI/Content").ChildCount() > 0; });
+    Step();
+  }
+};
+
+TEST_F(Shop, BuyingWithDiamondsTakesThemAndGivesTheGoods) {
+  Server().Player().diamonds = 100;
+  SignIn();
+  const int64_t locks_before = Server().Player().Count({1, 1});
+  OpenShop(kPropTab);
+  EXPECT_EQ(Text("RechargeUI/DiamondShowText"), "100");
+  Screenshot("commerce_shop_props");
+
+  Tap(CellWith("RechargeUI/Content", "txtItemCount", "锁定 x10"));  // 18 diamonds
+  AwaitScreen(EnumUIType::AwardUI);
+  EXPECT_EQ(Server().Player().diamonds, 82);
+  EXPECT_EQ(Server().Player().Count({1, 1}), locks_before + 10);
+  ExpectBalancesAgree();
+  EXPECT_EQ(Text("RechargeUI/DiamondShowText"), "82");
+  ASSERT_EQ(Server().Received<KXPROTO::CLPFShopBuyReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<KXPROTO::CLPFShopBuyReq>()[0].shop_id, 301);
+}
+
+TEST_F(Shop, TooFewDiamondsLeadToTheDiamondTabAndSendNothing) {
+  Server().Player().diamonds = 5;
+  SignIn();
+  OpenShop(kPropTab);
+  Tap(CellWith("RechargeUI/Content", "txtItemCount", "锁定 x10"));
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), "钻石不足，是否前往充值?");
+  Tap("MessageBoxUI/btnOK");
+  Await("the diamond tab", [] { return UI().GetUI<RechargeUI>(EnumUIType::RechargeUI)->CurrentPage() == kDiamondTab; });
+  EXPECT_TRUE(IsOn("RechargeUI/togDiamond"));
+  EXPECT_TRUE(Server().Received<KXPROTO::CLPFShopBuyReq>().empty());
+  ExpectBalancesAgree();
+}
+
+TEST_F(Shop, ARefusedOrLostPurchaseChangesNoBalance) {
+  Server().Player().diamonds = 100;
+  SignIn();
+  OpenShop(kPropTab);
+  Server().Refuse<KXPROTO::CLPFShopBuyReq>(3);
+  Tap(CellWith("RechargeUI/Content", "txtItemCount", "锁定 x10"));
+  Await("the refusal", [this] { return Shown("popupTipsUI(Clone)/TipsFont"); });
+  EXPECT_EQ(Text("popupTipsUI(Clone)/TipsFont"), "今日购买次数已达上限");
+  EXPECT_FALSE(IsOpen(EnumUIType::AwardUI));
+  ExpectBalancesAgree();
+
+  // The connection drops while the purchase waits: the server never handles it, and the client keeps its balances.
+  Server().Hold<KXPROTO::CLPFShopBuyReq>();
+  Pass(1);
+  Tap(CellWith("RechargeUI/Content", "txtItemCount", "锁定 x10"));
+  Server().Drop();
+  Pass(1);
+  EXPECT_EQ(Server().Player().diamonds, 100);
+  ExpectBalancesAgree();
+}
+
+// The pay methods that the desktop can take end to end; a web address would start the desktop's browser.
+TEST_F(Shop, ARechargeByAnAppHandOffPaysTheGoodsAMomentLater) {
+  for (const auto& [method, hand_off] : std::array<std::pair<const char*, const char*>, 2>{
+           {{"微信支付", "Phone hand-off: WechatPay"}, {"支付宝", "Phone hand-off: AliPay"}}}) {
+    SCOPED_TRACE(method);
+    if (std::string_view(method) == "微信支付") SignIn();
+    const int64_t gold_before = Server().Player().gold;
+    if (!IsOpen(EnumUIType::RechargeUI)) OpenShop(1);
+    Tap(CellWith("RechargeUI/Content", "txtItemCount", "金币 x6万"));  // 6 yuan
+    AwaitScreen(EnumUIType::PayUI);
+    EXPECT_EQ(Text("PayUI/MoneyFont"), "￥6");
+    EXPECT_EQ(Text("PayUI/GoodsFont"), "6万 金币");
+    Tap(CellWith("PayUI/Content", "PayName", method));
+    Await("the hand-off", [&] { return LoggedText().find(hand_off) != std::string::npos; });
+    EXPECT_FALSE(UI().FindUIByUIType(EnumUIType::PayUI));
+    AwaitScreen(EnumUIType::AwardUI);
+    // The first purchase counts double.
+    const bool first = std::string_view(method) == "微信支付";
+    EXPECT_EQ(Server().Player().gold, gold_before + (first ? 120'000 : 60'000));
+    ExpectBalancesAgree();
+    Tap("AwardUI/btnRelease");
+    Await("the reward popup to close", [] { return !UI().FindUIByUIType(EnumUIType::AwardUI); });
+    Pass(1);
+  }
+  const auto recharges = Server().Received<KXPROTO::CLPFRechargeReq>();
+  ASSERT_EQ(recharges.size(), 2u);
+  EXPECT_EQ(recharges[0].content_id, 101);
+  EXPECT_EQ(recharges[0].content_type, 1);
+  EXPECT_EQ(recharges[0].pay_mode, 1);
+  EXPECT_EQ(recharges[1].pay_mode, 2);
+}
+
+std::string Decoded(const std::filesystem::path& picture) {
+  const std::string command = "zbarimg --quiet --raw '" + picture.string() + "'";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string text;
+  std::array<char, 256> buffer{};
+  while (pipe && fgets(buffer.data(), buffer.size(), pipe.get())) text += buffer.data();
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+TEST_F(Shop, AQrCodeRechargeShowsACodeThatScansToThePayAddress) {
+  SignIn();
+  const int64_t gold_before = Server().Player().gold;
+  OpenShop(1);
+  Tap(CellWith("RechargeUI/Content", "txtItemCount", "金币 x12万"));
+  AwaitScreen(EnumUIType::PayUI);
+  Tap(CellWith("PayUI/Content", "PayName", "支付宝扫码"));
+  AwaitScreen(EnumUIType::PayQRCodeUI);
+  EXPECT_EQ(Text("PayQRCodeUI/MoneyFont"), "￥12");
+  EXPECT_EQ(Text("PayQRCodeUI/TitleFont"), "支付宝扫码支付");
+  EXPECT_EQ(Text("PayQRCodeUI/TipsFont"), "打开支付宝扫一扫付款");
+  const std::string address = Decoded(Screenshot("commerce_pay_qr_code"));
+  EXPECT_TRUE(address.starts_with(Server().ClientSettings().geolocation_url + "/pay/CG")) << address;
+
+  AwaitScreen(EnumUIType::AwardUI);
+  EXPECT_EQ(Server().Player().gold, gold_before + 240'000);
+  ExpectBalancesAgree();
+}
+
+TEST_F(Shop, AnAgentRechargeShowsTheOrderAndTheServiceAccountToCopy) {
+  SignIn();
+  OpenShop(1);
+  Tap(CellWith("RechargeUI/Content", "txtItemCount", "金币 x6万"));
+  AwaitScreen(EnumUIType::PayUI);
+  Tap(CellWith("PayUI/Content", "PayName", "代理充值"));
+  AwaitScreen(EnumUIType::PayAgentUI);
+  EXPECT_TRUE(Text("PayAgentUI/TextOrderNumber").starts_with("<color=#c1c1c1>订单编号：</Color>CG"));
+  EXPECT_EQ(Text("PayAgentUI/TextWeChat"), "<color=#c1c1c1>客服微信：</Color>coral_kefu_01");
+  Tap("PayAgentUI/CopyWeChat");
+  Await("the toast", [this] { return Shown("popupTipsUI(Clone)/TipsFont"); });
+  EXPECT_EQ(Text("popupTipsUI(Clone)/TipsFont"), "客服微信复制成功");
+  AwaitScreen(EnumUIType::AwardUI);
+  ExpectBalancesAgree();
+}
+
+}  // namespace
+}  // namespace coral::test

@@ -1,0 +1,130 @@
+// A script's download against the sandbox's content server: whole, or resumed from the bytes already on disk, and
+// what an error status or an ignored range leaves of the file.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/format.h"
+#include "content/lua/lua_bundle_loader.h"
+#include "content/lua/lua_env.h"
+#include "content/lua/lua_types.h"
+#include "content/lua/qel_main.h"
+#include "framework/core/singleton.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "sandbox/sandbox.h"
+#include "tests/harness/engine/engine_test.h"
+#include "tests/support/folders.h"
+#include "tests/support/test_log.h"
+
+namespace coral {
+namespace {
+
+using Fault = sandbox::ContentServer::Fault;
+
+constexpr std::string_view kServed = "14/Hall/Android/big.bin";
+constexpr int kJobWaitMs = 100;
+
+// Every byte differs from its neighbours, so that a resume from the wrong place shows.
+std::string Payload() {
+  std::string bytes;
+  for (int i = 0; i < 50'000; ++i) bytes.push_back(static_cast<char>(i * 7 % 251));
+  return bytes;
+}
+
+class ScriptDownload : public test::EngineTest {
+ public:
+  ScriptDownload()
+      : platform_(Settings(), data_.Path(), data_.Path() / "packaged"),
+        sandbox_({.content_folder = content_.Path(), .tables_folder = test::SourceFolder() / "assets/tables"}) {
+    sandbox_.Content().Put(kServed, payload_);
+    host_ = &Node::Create("LuaHost").Add<QelMain>();
+    host_->InitWithScripts(
+        [](const std::string& path) -> std::optional<std::string> {
+          if (path != "Assets/GameRes/Hall/LuaBytes/Main.lua.bytes") return std::nullopt;
+          std::string source = R"(
+            dones, last_ok, last_code = 0, nil, nil
+            downloader = QelExtension.DownloadLuaBehaviour.Bind(Node.Create("Downloader", nil), {
+              OnDone = function(self, ok, code, error)
+                if code ~= 0 then dones, last_ok, last_code = dones + 1, ok, code end
+              end })
+          )";
+          return LuaBundleLoader::Encrypt(source);
+        },
+        {}, "Hall");
+  }
+  ~ScriptDownload() override { ShutDownSingletons(); }
+
+  void Step(float seconds) override {
+    Platform::Get().GetJobs().WaitForWork(kJobWaitMs);
+    Platform::Get().GetJobs().Pump();
+    EngineTest::Step(seconds);
+  }
+  using EngineFixture::Step;
+
+  // Runs one download to its end, and answers how it ended: ok and the code.
+  std::pair<bool, int> Download(int first_byte) {
+    const int before = Number("dones");
+    host_->DoString(Format("downloader:StartDownload('{0}/{1}', '{2}', {3}, 4096, {4})",
+                           sandbox_.ClientSettings().geolocation_url, kServed, File().string(), first_byte,
+                           payload_.size()));
+    Await("the download's end", [&] { return Number("dones") > before; });
+    return {Number("last_ok ~= nil and last_ok and 1 or 0") == 1, static_cast<int>(Number("last_code"))};
+  }
+
+  double Number(const std::string& expression) {
+    double value = 0;
+    host_->DoString("__result = " + expression);
+    host_->GetEnv()->SetGlobal("__ignored", [&](lua_State* state) {
+      lua_getglobal(state, "__result");
+      value = lua_tonumber(state, -1);
+    });
+    return value;
+  }
+
+  std::filesystem::path File() const { return data_.Path() / "big.bin"; }
+  sandbox::ContentServer& Server() { return sandbox_.Content(); }
+
+  const std::string payload_ = Payload();
+
+ private:
+  test::TempFolder data_;
+  test::TempFolder content_;
+  Platform platform_;
+  sandbox::Sandbox sandbox_;
+  QelMain* host_ = nullptr;
+};
+
+TEST_F(ScriptDownload, AStreamResumesFromTheBytesOnDiskAndAWholeOneIsWrittenAtTheEnd) {
+  WriteFileAtomically(File(), payload_.substr(0, 10'000));
+  EXPECT_EQ(Download(10'000), (std::pair{true, 1}));
+  EXPECT_EQ(ReadFile(File()), payload_);
+
+  std::filesystem::remove(File());
+  EXPECT_EQ(Download(-1), (std::pair{true, 200}));
+  EXPECT_EQ(ReadFile(File()), payload_);
+}
+
+// Neither a failure's body nor the whole file in answer to a resume may be appended to what is on disk.
+TEST_F(ScriptDownload, AnErrorStatusOrAnIgnoredRangeAppendsNothingAndFails) {
+  const std::string head = payload_.substr(0, 10'000);
+  for (const Fault fault : {Fault::ErrorStatus, Fault::IgnoredRange, Fault::CutConnection}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    WriteFileAtomically(File(), head);
+    Server().Fail("big.bin", fault, 1);
+    EXPECT_FALSE(Download(10'000).first);
+    const std::string kept = *ReadFile(File());
+    EXPECT_EQ(kept, payload_.substr(0, kept.size())) << "only the served rest, in order";
+    EXPECT_LT(kept.size(), payload_.size() + (fault == Fault::CutConnection ? 0 : 1));
+    if (fault != Fault::CutConnection) {
+      EXPECT_EQ(kept, head);
+    }
+  }
+  std::filesystem::remove(File());
+  Server().Fail("big.bin", Fault::ErrorStatus, 1);
+  EXPECT_EQ(Download(-1), (std::pair{false, 500}));
+  EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
+}  // namespace
+}  // namespace coral

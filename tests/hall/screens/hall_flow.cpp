@@ -1,0 +1,13 @@
+#include "tests/hall/screens/hall_flow.h"
+
+namespace coral::test {
+
+void HallFlow::SignInAsGuest() {
+  AllowError("PrizeRecordUI");
+  Launch();
+  AwaitScreen(EnumUIType::LoginUI);
+  Tap("btnStartGame");
+  AwaitScreen(EnumUIType::MainUI);
+}
+
+}  // namespace coral::test

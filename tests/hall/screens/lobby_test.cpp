@@ -1,0 +1,55 @@
+// The lobby, as a guest finds it after signing in.
+#include "sandbox/roster.h"
+#include "sandbox/sandbox.h"
+#include "tests/hall/screens/hall_flow.h"
+
+namespace coral {
+namespace {
+
+class Lobby : public test::HallFlow {};
+
+TEST_F(Lobby, AGuestSignsInAndLandsInTheLobby) {
+  SignInAsGuest();
+  Pass(4);
+  Tap("btnRelease");
+  Pass(1);
+  Screenshot("MainUI_0");
+  EXPECT_EQ(Text("Details/txtName"), Player().NickName);
+  EXPECT_EQ(Text("Details/Level"), "Lv." + std::to_string(Player().Level));
+  EXPECT_EQ(Text("Details/DiamondShowText"), std::to_string(Player().Diamond));
+}
+
+TEST_F(Lobby, TheDeepSeaStyleIsALobbyOfItsOwn) {
+  test::AllowError("PrizeRecordUI");
+  Launch();
+  AwaitScreen(EnumUIType::LoginUI);
+  Tap("btnStyle");
+  AwaitScreen(EnumUIType::StyleUI);
+  Tap("togStyle1");
+  Tap("btnSure");
+  Pass(1);
+  Tap("btnStartGame");
+  AwaitScreen(EnumUIType::MainUI);
+  Pass(4);
+  Tap("btnRelease");
+  Pass(1);
+  Screenshot("MainUI_1");
+  EXPECT_TRUE(Shown("bgStyle1"));
+  EXPECT_FALSE(Shown("bgStyle0"));
+}
+
+TEST_F(Lobby, TheRedDotsFollowTheirRules) {
+  // Unread mail and a guild from the login; no month card, no first recharge and no rank reward.
+  Server().GetRoster().Newcomer().login_extras = {
+      {"has_unread_mail", 1}, {"guild_id", 7}, {"rank_reward_gold", 0}, {"rank_reward_warhead", 0}};
+  SignInAsGuest();
+  Pass(1);
+  EXPECT_TRUE(Shown("RedDot_Mail"));
+  EXPECT_FALSE(Shown("RedDot_Guild"));
+  EXPECT_TRUE(Shown("RedDot_MonthCard"));  // no month card at all
+  EXPECT_TRUE(Shown("RedDot_Charge"));     // the first recharge is not done
+  EXPECT_FALSE(Shown("RedDot_Rank"));
+}
+
+}  // namespace
+}  // namespace coral

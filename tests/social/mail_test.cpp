@@ -1,0 +1,141 @@
+// The mailbox, with the sandbox's seeded mail of more than one batch.
+#include "net/protocol/platform/mail.h"
+
+#include "sandbox/features/mail.h"
+#include "tests/social/social_flow.h"
+
+namespace coral {
+namespace {
+
+using KXPROTO::CLPFMailBatchQueryContentReq;
+using KXPROTO::CLPFMailFetchItemReq;
+using KXPROTO::CLPFMailRemoveReq;
+using sandbox::MailFeature;
+
+constexpr const char* kList = "MailUI/Scroll View/Content";
+
+class Mailbox : public test::SocialFlow {
+ protected:
+  MailFeature::Mailbox& Box() { return Server().Get<MailFeature>().BoxOf(Server().Player()); }
+
+  void OpenMailbox() {
+    SignIn();
+    Open("btnMail", EnumUIType::MailUI);
+    Pass(0.5);
+  }
+
+  // Pulls the list up to its end.
+  void ScrollToEnd() {
+    for (int pull = 0; pull < 40; ++pull) Drag("MailUI/Scroll View", {0, 900});
+    Pass(0.2);
+  }
+
+  void CloseRewards() {
+    for (int popups = 0; IsOpen(EnumUIType::AwardUI) && popups < 200; ++popups) {
+      Tap("AwardUI/btnRelease");
+      Pass(0.6);
+    }
+  }
+};
+
+TEST_F(Mailbox, AnEmptyMailboxSaysSo) {
+  Box().mails.clear();
+  OpenMailbox();
+  Screenshot("MailUI_empty");
+  EXPECT_TRUE(Shown("MailUI/NoMail"));
+  EXPECT_TRUE(Server().Received<CLPFMailBatchQueryContentReq>().empty());
+}
+
+TEST_F(Mailbox, LoadsItsMailInBatchesOfAHundredAsTheListReachesItsEnd) {
+  OpenMailbox();
+  auto batches = Server().Received<CLPFMailBatchQueryContentReq>();
+  ASSERT_EQ(batches.size(), 1u);
+  EXPECT_EQ(batches[0].array.size(), 100u);
+  EXPECT_EQ(batches[0].language, "CN");
+  EXPECT_EQ(batches[0].array.front(), Box().mails.front().id);
+  Screenshot("MailUI_list");
+
+  ScrollToEnd();
+  batches = Server().Received<CLPFMailBatchQueryContentReq>();
+  ASSERT_EQ(batches.size(), 2u);
+  EXPECT_EQ(batches[1].array.size(), static_cast<size_t>(MailFeature::kSeededMails - 100));
+
+  // Everything is loaded: reaching the end again only redraws.
+  Pass(1.5);
+  ScrollToEnd();
+  EXPECT_EQ(Server().Received<CLPFMailBatchQueryContentReq>().size(), 2u);
+  Screenshot("MailUI_end");
+}
+
+TEST_F(Mailbox, ListsUnfinishedMailFirstAndNewMailOnTop) {
+  OpenMailbox();
+  const auto& first = Box().mails.front();
+  EXPECT_EQ(CellText(kList, 0, "objState0/txtTitle"), first.title);
+  EXPECT_TRUE(Shown("MailUI/objState0"));
+
+  Server().Get<MailFeature>().Send(Server().Player(), "新邮件", "刚刚送达的邮件。");
+  Pass(0.5);
+  EXPECT_EQ(CellText(kList, 0, "objState0/txtTitle"), "新邮件");
+  EXPECT_FALSE(Cell(kList, 0).Child("objItem").ActiveSelf());
+}
+
+TEST_F(Mailbox, OpeningAMailReadsItAndItsButtonClaimsTheAttachments) {
+  OpenMailbox();
+  const auto mail = Box().mails.front();
+  ASSERT_FALSE(mail.items.empty());
+  const int64_t gold = Server().Player().gold;
+
+  Tap(Cell(kList, 0));
+  Pass(0.5);
+  ASSERT_TRUE(Shown("MailUI/MailPopup"));
+  Screenshot("MailUI_popup");
+  EXPECT_EQ(Text("MailPopup/Title"), mail.title);
+  EXPECT_EQ(Text("MailPopup/txtButton"), "领取");
+  EXPECT_EQ(Box().mails.front().state, MailFeature::kReadWithItems);
+
+  Tap("MailPopup/BtnDelete");
+  AwaitScreen(EnumUIType::AwardUI);
+  EXPECT_EQ(Server().Player().gold, gold + mail.items.front().item_count);
+  EXPECT_EQ(Box().mails.front().state, MailFeature::kDone);
+  CloseRewards();
+
+  // A finished mail shows no attachments and only closes.
+  EXPECT_EQ(CellText(kList, 0, "objState0/txtTitle"), Box().mails[1].title);
+  Pass(0.6);
+  ScrollToEnd();
+  Pass(1.2);
+}
+
+TEST_F(Mailbox, ClaimingAllFetchesEveryLoadedAttachmentAndDeleteRemovesFinishedMail) {
+  OpenMailbox();
+  size_t claimable = 0;
+  int64_t gold = Server().Player().gold;
+  for (size_t index = 0; index < 100; ++index) {
+    const auto& mail = Box().mails[index];
+    if (mail.state == MailFeature::kDone || mail.items.empty()) continue;
+    ++claimable;
+    for (const auto& item : mail.items) {
+      if (item.item_id == kGoldItem.id && item.item_sub_id == kGoldItem.sub_id) gold += item.item_count;
+    }
+  }
+
+  Tap("MailUI/BtnAllGet");
+  Pass(1);
+  EXPECT_EQ(Server().Received<CLPFMailFetchItemReq>().size(), claimable);
+  EXPECT_EQ(Server().Player().gold, gold);
+  CloseRewards();
+
+  const size_t before = Box().mails.size();
+  Tap("MailUI/BtnDelete");
+  Pass(0.5);
+  const auto removes = Server().Received<CLPFMailRemoveReq>();
+  ASSERT_EQ(removes.size(), 1u);
+  EXPECT_EQ(removes[0].remove_type, 2);
+  EXPECT_TRUE(removes[0].remove_ids.empty());
+  EXPECT_LT(Box().mails.size(), before);
+  for (const auto& mail : Box().mails) EXPECT_NE(mail.state, MailFeature::kDone);
+  EXPECT_EQ(CellText(kList, 0, "objState0/txtTitle"), Box().mails.front().title);
+}
+
+}  // namespace
+}  // namespace coral

@@ -1,0 +1,104 @@
+// The rankings and yesterday's reward.
+#include "net/protocol/platform/ranking.h"
+#include "sandbox/features/rankings.h"
+#include "social/rank_ui.h"
+#include "tests/social/social_flow.h"
+
+namespace coral {
+namespace {
+
+using KXPROTO::CLPFGetRankListReq;
+using KXPROTO::CLPFRankRewardFetchReq;
+using sandbox::RankingsFeature;
+
+constexpr const char* kList = "RankUI/scrollRectView/content";
+
+class Rankings : public test::SocialFlow {
+ protected:
+  RankingsFeature::Yesterday& Yesterday() { return Server().Player().State<RankingsFeature::Yesterday>(); }
+
+  void OpenRankings() {
+    SignIn();
+    Open("btnRank", EnumUIType::RankUI);
+    Pass(0.5);
+  }
+
+  size_t ListRequests(int32_t type) {
+    size_t count = 0;
+    for (const auto& request : Server().Received<CLPFGetRankListReq>()) count += request.rank_type == type;
+    return count;
+  }
+};
+
+TEST_F(Rankings, ClaimingYesterdaysGoldRewardPaysItOnceAndSaysSo) {
+  OpenRankings();
+  EXPECT_TRUE(Cell(kList, 0).Child("imgRank").ActiveSelf());
+  EXPECT_FALSE(Cell(kList, 0).Child("txtRank").ActiveSelf());
+  EXPECT_EQ(CellText(kList, 3, "txtRank"), "4");
+  EXPECT_EQ(Text("RankUI/TxtMyRank"), "您昨日是全服第 <color=#00FF00>3</color> 名");
+  EXPECT_EQ(Player().RankRewardGold, 1);
+  const int64_t gold = Server().Player().gold;
+
+  Tap("RankUI/BtnGetAward");
+  AwaitScreen(EnumUIType::AwardUI);
+  EXPECT_EQ(Server().Player().gold - gold, 80'000);  // the third place's reward in the global table
+  EXPECT_FALSE(Shown("RankUI/BtnGetAward"));
+  EXPECT_TRUE(Shown("RankUI/GetTipsFont"));
+  EXPECT_EQ(Player().RankRewardGold, 0);
+  EXPECT_EQ(ListRequests(kGoldRankType), 1u);
+  EXPECT_EQ(Server().Received<CLPFRankRewardFetchReq>().size(), 1u);
+}
+
+TEST_F(Rankings, TheWarheadTabAndBackUseTheCachedLists) {
+  OpenRankings();
+  Tap("RankUI/ToggleBomb");
+  Pass(0.5);
+  Screenshot("RankUI_warheads");
+  EXPECT_EQ(Text("RankUI/TxtMyRank"), "您昨日是全服第 <color=#00FF00>5</color> 名");
+  EXPECT_TRUE(Shown("RankUI/BtnGetAward"));
+
+  Tap("RankUI/ToggleGold");
+  Pass(0.5);
+  Tap("RankUI/ToggleBomb");
+  Pass(0.5);
+  EXPECT_EQ(ListRequests(kGoldRankType), 1u);
+  EXPECT_EQ(ListRequests(kWarheadRankType), 1u);
+
+  Tap("RankUI/BtnHelp");
+  Pass(0.5);
+  Screenshot("RankUI_help");
+  EXPECT_TRUE(Shown("RankUI/ExplainUI"));
+  Tap("RankUI/btnCloseHelp");
+  Pass(0.5);
+  EXPECT_FALSE(Shown("RankUI/ExplainUI"));
+}
+
+// The gold ranking rewards ten places.
+TEST_F(Rankings, OnlyARewardedPlaceOffersTheReward) {
+  struct Case {
+    int32_t place;
+    bool offered;
+    const char* text;
+  };
+  bool opened = false;
+  for (const Case& each : {Case{9, true, "您昨日是全服第 <color=#00FF00>10</color> 名"},
+                           Case{10, false, "您昨日是全服第 <color=#00FF00>11</color> 名"}, Case{-1, false, "未上榜"}}) {
+    SCOPED_TRACE(each.place);
+    Server().Player().State<RankingsFeature::Yesterday>().place[0] = each.place;
+    if (!std::exchange(opened, true)) {
+      OpenRankings();
+    } else {
+      // A new list replaces the cached one only after its ten minutes.
+      Tap("RankUI/btnRelease");
+      Pass(601);
+      Open("btnRank", EnumUIType::RankUI);
+      Pass(0.5);
+    }
+    EXPECT_EQ(Shown("RankUI/BtnGetAward"), each.offered);
+    EXPECT_EQ(Shown("RankUI/TipsFont"), !each.offered);
+    EXPECT_EQ(Text("RankUI/TxtMyRank"), each.text);
+  }
+}
+
+}  // namespace
+}  // namespace coral
