@@ -4,10 +4,6 @@
 
 namespace coral {
 
-FishingRoomController* FindRoomController() {
-  return dynamic_cast<FishingRoomController*>(Service<RoomReplyHandler>::Find());
-}
-
 FishingRoomModule* RoomModuleOrNull() {
   if (FishingRoomController* controller = FindRoomController()) return &controller->GetRoomModule();
   return FindRoomModule();

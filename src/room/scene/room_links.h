@@ -1,12 +1,12 @@
-// Where the scene finds the room: its module and its handlers, both null outside a room.
+// Where the scene finds the room: its handlers, and the module they hold; both null outside a room.
 #pragma once
+
+#include "room/model/register.h"
 
 namespace coral {
 
-class FishingRoomController;
 class FishingRoomModule;
 
-FishingRoomController* FindRoomController();
 FishingRoomModule* RoomModuleOrNull();
 
 }  // namespace coral

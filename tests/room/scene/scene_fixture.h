@@ -122,6 +122,7 @@ class SceneTest : public EngineTest {
     module_ = std::make_shared<FishingRoomModule>();
     controller_ = std::make_shared<FishingRoomController>(module_);
     Service<RoomReplyHandler>::Connect(controller_);
+    Service<FishingRoomController>::Connect(controller_);
     Resources().SetBuiltIn(SceneArchive());
     RegisterRoomScene();
     Scenes::Load("FishScene");
