@@ -137,6 +137,37 @@ void FishingSiteCtrl::SetOtherPlayerInTreasure(bool is_active) {
   ShowChild("AgateShowOther", is_active);
 }
 
+void FishingSiteCtrl::initLaserGun() {
+  if (laserGunEffect) return;
+  const Ref<Node> made = Resources().LoadInstance("Effect/Eff_LaserGun", &GetNode());
+  if (made) laserGunEffect = &made->GetOrAdd<LaserGunEffect>();
+}
+
+void FishingSiteCtrl::useLaserGun() {
+  initLaserGun();
+  if (!laserGunEffect) return;
+  laserGunEffect->GetNode().SetActive(true);
+  laserGunEffect->Cast();
+}
+
+void FishingSiteCtrl::fireLaserGun() {
+  initLaserGun();
+  if (laserGunEffect) laserGunEffect->Fire();
+}
+
+void FishingSiteCtrl::otherFireLaserGun(int32_t angle) {
+  initLaserGun();
+  if (!laserGunEffect) return;
+  laserGunEffect->GetNode().SetActive(false);
+  laserGunEffect->GetNode().SetActive(true);
+  laserGunEffect->RectifyRotation(static_cast<float>(angle));
+  laserGunEffect->Fire();
+}
+
+void FishingSiteCtrl::hideLaserGun() {
+  if (laserGunEffect) laserGunEffect->GetNode().SetActive(false);
+}
+
 void FishingSiteCtrl::onPlayerGunValueChanged(const Message& message) {
   if (!roomPlayer || message.Sender.AsRef<RoomPlayer>().Get() != roomPlayer.get()) return;
   if (const Ref<Node> text = Direct("txtGunMultiple")) {

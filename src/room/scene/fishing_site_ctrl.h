@@ -13,6 +13,7 @@
 #include "engine/component.h"
 #include "room/model/room_player.h"
 #include "room/scene/cannon_ctrl.h"
+#include "room/scene/laser_gun_effect.h"
 
 namespace coral {
 
@@ -54,6 +55,14 @@ class FishingSiteCtrl : public Component {
   void PlayerLeave() { GetNode().Destroy(); }
   void SetOtherPlayerInTreasure(bool is_active);
 
+  // The seat's laser, made on first use.
+  void initLaserGun();
+  void useLaserGun();
+  void fireLaserGun();
+  void otherFireLaserGun(int32_t angle);
+  void hideLaserGun();
+  Ref<LaserGunEffect> LaserEffect() const { return laserGunEffect; }
+
  protected:
   virtual void OnAwake() {}
   virtual void OnStart() {}
@@ -67,6 +76,7 @@ class FishingSiteCtrl : public Component {
   std::vector<std::unique_ptr<CannonCtrl>> cannons;
   Ref<Node> rotateT;
   Ref<Node> imgPaoTaiT;
+  Ref<LaserGunEffect> laserGunEffect;
 
  private:
   enum Kind { kLock, kFrozen, kRage, kClone, kMultiple, kKinds };

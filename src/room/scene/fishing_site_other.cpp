@@ -25,6 +25,10 @@ void FishingSiteOther::OnStart() {
   CreateCannoById(roomPlayer->CannoId, false);
   Bus().AddListener(MsgType::ROOM_GUN_ROTATION_CHANGED, *this,
                     ToListener(*this, &FishingSiteOther::onGunRotationChanged));
+  Bus().AddListener(MsgType::ROOM_OTHER_USE_LAYER, *this, [this](const Message& message) {
+    if (message["Player"].AsShared<RoomPlayer>() != roomPlayer) return;
+    otherFireLaserGun(message["Angle"].AsInt() - static_cast<int32_t>(kRestAngle));
+  });
 }
 
 void FishingSiteOther::OnRelease() { Bus().RemoveListeners(*this); }

@@ -9,6 +9,8 @@
 #include "room/scene/fish_world_boss.h"
 #include "room/scene/fishing_site_other.h"
 #include "room/scene/fishing_site_self.h"
+#include "room/scene/laser_gun_collider.h"
+#include "room/scene/laser_gun_effect.h"
 #include "room/scene/live_eff.h"
 #include "room/scene/scene_lookup.h"
 
@@ -16,7 +18,7 @@ namespace coral {
 
 void RegisterRoomScene() {
   RegisterComponents<FishSpawn, BulletSpawn, FishNormal, FishWorldBoss, FishColliderBinder, Bullet, LiveEff,
-                     BlackHoleMove, FishingSiteSelf, FishingSiteOther>();
+                     LaserGunEffect, LaserGunCollider, BlackHoleMove, FishingSiteSelf, FishingSiteOther>();
   Service<RoomScene>::Connect(std::make_shared<SceneLookup>());
 }
 

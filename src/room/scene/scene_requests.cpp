@@ -3,6 +3,7 @@
 #include "account/net_controller.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/service.h"
+#include "hall/hub/main_module.h"
 #include "room/model/fishing_main_module.h"
 #include "room/model/room_outside.h"
 
@@ -24,6 +25,12 @@ class FacadeRequests final : public SceneRequests {
     const auto* hall = ModuleManager::Instance().Get<FishingMainModule>();
     if (hall) RoomOut().SendMatchRankReq(hall->MatchType);
   }
+  void SendEnergyStoreReq() override { Net().SendEnergyStoreReq(); }
+  void SendEnergyShootReq(int32_t angle, const std::vector<int32_t>& fish_ids) override {
+    Net().SendEnergyShootReq(angle, fish_ids);
+  }
+  void SendReliefGoldFetchReq() override { Hub().SendReliefGoldFetchReq(); }
+  int32_t ReliefLeftCount() override { return Hub().GetReliefLeftCount(); }
 };
 
 }  // namespace

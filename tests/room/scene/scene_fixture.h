@@ -59,11 +59,21 @@ class FakeRequests final : public SceneRequests {
   void SendGunValueChangeReq(int64_t value) override { gun_values.push_back(value); }
   void SendGetReadyReq() override { ++ready; }
   void SendMatchRank() override {}
+  void SendEnergyStoreReq() override { ++energy_stores; }
+  void SendEnergyShootReq(int32_t angle, const std::vector<int32_t>& fish) override {
+    energy_shots.emplace_back(angle, fish);
+  }
+  void SendReliefGoldFetchReq() override { ++relief_fetches; }
+  int32_t ReliefLeftCount() override { return relief_left; }
 
   std::vector<int32_t> shots;
   std::vector<RoomBulletPtr> bullets;
   std::vector<int64_t> gun_values;
   int ready = 0;
+  int energy_stores = 0;
+  std::vector<std::pair<int32_t, std::vector<int32_t>>> energy_shots;
+  int relief_fetches = 0;
+  int32_t relief_left = 2;
 };
 
 // The hall's templates and sounds as the built-in archive, made once.
@@ -71,10 +81,14 @@ inline ArchivePtr SceneArchive() {
   static const std::string sealed = [] {
     std::map<std::string, std::string> files;
     const std::filesystem::path hall = SourceFolder() / "assets/hall";
-    for (const char* folder : {"Fish", "Bullet", "Web", "Canno", "CannoBase", "Effect", "UIControl", "AudioPrefab"}) {
-      for (const auto& entry : std::filesystem::recursive_directory_iterator(hall / folder)) {
+    const std::filesystem::path builtin = SourceFolder() / "assets/builtin";
+    const std::pair<std::filesystem::path, const char*> folders[] = {
+        {hall, "Fish"},   {hall, "Bullet"},    {hall, "Web"},         {hall, "Canno"},         {hall, "CannoBase"},
+        {hall, "Effect"}, {hall, "UIControl"}, {hall, "AudioPrefab"}, {builtin, "AudioPrefab"}};
+    for (const auto& [root, folder] : folders) {
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
         if (!entry.is_regular_file()) continue;
-        std::string name = std::filesystem::relative(entry.path(), hall).generic_string();
+        std::string name = std::filesystem::relative(entry.path(), root).generic_string();
         std::string bytes = ReadFile(entry.path()).value();
         if (entry.path().extension() == ".sound") {
           name.replace(name.size() - 6, 6, ".wav");
@@ -116,6 +130,8 @@ class SceneTest : public EngineTest {
     login.currency = 10'000;
     outside_->profile = std::make_shared<GamePlayer>(login);
     outside_->profile->UnLockGun = 100;
+    // The profile takes the server's time from its login reply.
+    TimeHelper::SetServerTimestamp(kStartMs);
     LoadTables();
     Service<RoomOutside>::Connect(outside_);
     Service<SceneRequests>::Connect(requests_);
