@@ -8,7 +8,7 @@ Item {
         scale: 1
 
         Sprite { id: barrel; objectName: "barrel"; source: "Art/Cannon/barrel_00"; x: -92; y: -170; width: 184; height: 160; transformOrigin: Item.Bottom }
-        Sprite { objectName: "mount"; source: "Art/Cannon/mount_00"; x: -94; y: -102; width: 188; height: 168 }
+        Sprite { objectName: "mount"; visible: true; source: "Art/Cannon/mount_00"; x: -94; y: -102; width: 188; height: 168 }
         Item { objectName: "FireLocate"; y: -170 }
 
         Clips {

@@ -1,4 +1,4 @@
-// A clone barrel of cannon 9 in its mount, which turns with it about its foot; "FireLocate" is its muzzle, on its axis.
+// A clone barrel of cannon 9 without a mount; it turns about its foot; "FireLocate" is its muzzle, on its axis.
 import QtQuick
 import Coral.Kit
 
@@ -8,7 +8,7 @@ Item {
         scale: 0.8
 
         Sprite { id: barrel; objectName: "barrel"; source: "Art/Cannon/barrel_08"; x: -92; y: -170; width: 184; height: 160; transformOrigin: Item.Bottom }
-        Sprite { objectName: "mount"; source: "Art/Cannon/mount_08"; x: -94; y: -102; width: 188; height: 168 }
+        Sprite { objectName: "mount"; visible: false; source: "Art/Cannon/mount_08"; x: -94; y: -102; width: 188; height: 168 }
         Item { objectName: "FireLocate"; y: -170 }
 
         Clips {

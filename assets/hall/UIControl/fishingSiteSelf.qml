@@ -42,11 +42,20 @@ Item {
         name: "imgLock"
         Item {
             id: marker
-            Glyph { glyph: "🎯"; size: 120; x: -60; y: -60 }
-            Glyph { glyph: "💥"; size: 140; x: -70; y: -70 }
+            // Child 0 marks a fish, child 1 a part of the world boss.
+            Item {
+                objectName: "lockFish"
+                Picture { source: "Art/Effect/ring"; x: -80; y: -80; width: 160; height: 160 }
+                Glyph { glyph: "🎯"; size: 56; x: -28; y: -28 }
+            }
+            Item {
+                objectName: "lockBoss"
+                Picture { source: "Art/Effect/ring"; color: "#ff8a5c"; x: -110; y: -110; width: 220; height: 220 }
+                Glyph { glyph: "🎯"; size: 72; x: -36; y: -36 }
+            }
             Clips {
                 initial: "In"
-                Clip { name: "In"; length: 1; Track { target: marker; property: "scale"; keys: [10, 1] } }
+                Clip { name: "In"; length: 0.4; Track { target: marker; property: "scale"; keys: [3, 1] } }
             }
         }
     }

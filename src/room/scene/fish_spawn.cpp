@@ -64,7 +64,7 @@ Task FishSpawn::SendReady() {
   // Copies: a table reloaded while the preload waits for the next frame must not pull the rows from under it.
   const auto fish_rows = TFishHelper::Rows();
   for (const auto& row : fish_rows) {
-    fish_templates_[row->Id] = Resources().LoadPrefab("Fish/" + row->Model);
+    FishTemplate(row->Id);
     co_await EndOfFrame();
   }
   Log::Info("提前加载大的特效预制");
@@ -96,11 +96,13 @@ void FishSpawn::Update() {
   }
 }
 
+// Kept by model, so that a reloaded table that gives a row another model shows the new one.
 TemplatePtr FishSpawn::FishTemplate(int32_t config_id) {
-  if (const auto found = fish_templates_.find(config_id); found != fish_templates_.end()) return found->second;
   const auto row = TFishHelper::GetRow(config_id);
-  TemplatePtr loaded = row ? Resources().LoadPrefab("Fish/" + row->Model) : nullptr;
-  if (row) fish_templates_[config_id] = loaded;
+  if (!row) return nullptr;
+  if (const auto found = fish_templates_.find(row->Model); found != fish_templates_.end()) return found->second;
+  TemplatePtr loaded = Resources().LoadPrefab("Fish/" + row->Model);
+  fish_templates_[row->Model] = loaded;
   return loaded;
 }
 

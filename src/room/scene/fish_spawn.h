@@ -56,7 +56,7 @@ class FishSpawn final : public Component {
   void SortList();
 
   std::vector<Ref<FishBase>> fishList;
-  std::map<int32_t, TemplatePtr> fish_templates_;
+  std::map<std::string, TemplatePtr, std::less<>> fish_templates_;
   std::map<std::string, TemplatePtr, std::less<>> boss_templates_;
   Ref<Node> effectRoot;
   bool ready_sent_ = false;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "base/record_reader.h"
+#include "net/protocol/room/boss.h"
+#include "room/scene/fish_world_boss.h"
+#include "room/scene/scene_lookup.h"
 #include "room/scene/seat_factory.h"
 #include "tests/room/scene/scene_fixture.h"
 
@@ -8,14 +10,6 @@ namespace coral::test {
 namespace {
 
 constexpr int32_t kOtherUser = 1'000'002;
-
-template <class Row>
-std::vector<Row> TableOf(const char* file) {
-  std::vector<Row> rows;
-  const Value table = ParseJson(ReadFile(SourceFolder() / "assets/tables" / file).value()).value();
-  for (const Value& row : table.AsList()) rows.push_back(FromValue<Row>(row));
-  return rows;
-}
 
 // Every fish of the shipped table, a short way apart, swimming left and right, under four seats.
 TEST_F(SceneTest, EveryFishOfTheTableSwimsInTheRoom) {
@@ -54,6 +48,42 @@ TEST_F(SceneTest, EveryFishOfTheTableSwimsInTheRoom) {
     EXPECT_TRUE(object && object->GetNode().ActiveInHierarchy()) << fish[i].Model;
   }
   Screenshot("room_scene_every_fish");
+}
+
+TEST_F(SceneTest, TheWorldBossHasPartsThatTheRoomAddressesAndATurnedTableSeesTheOtherRound) {
+  TFishBossHelper::LoadData(TableOf<TFishBoss>("FishBoss.json"));
+  KXPROTO::CLFRBossAppearInfo dragon{};
+  dragon.config_id = 1;
+  dragon.start_time = TimeHelper::GetServerTimestamp();
+  dragon.stop_time = dragon.start_time + 60'000;
+  dragon.left_blood = 100;
+  module_->AddBoss(dragon);
+  SeatFactory::CreateSeat(Seat(0, kOwnUser));
+  Pass(3);
+  const Ref<FishBase> boss = Spawner().FindFishById(-1);
+  ASSERT_TRUE(boss);
+  const auto& world_boss = dynamic_cast<const FishWorldBoss&>(*boss);
+  EXPECT_EQ(world_boss.Colliders().size(), 3u);
+  for (int32_t part = 1; part <= 3; ++part) EXPECT_TRUE(world_boss.GetPart(part)) << part;
+  EXPECT_FALSE(world_boss.GetPart(0));
+  EXPECT_FALSE(world_boss.GetPart(4));
+  SceneLookup lookup;
+  ASSERT_TRUE(lookup.FindBossPart(2));
+  EXPECT_FALSE(lookup.FindBossPart(7));
+  EXPECT_FALSE(lookup.VisibleBossParts().empty());
+  EXPECT_NEAR(lookup.FindBossPart(1)->world_position.x, world_boss.GetPart(1)->Position().x, 1e-4);
+  Screenshot("room_scene_world_boss");
+  // The next boss replaces it; seen from a turned table the kraken makes its round the other way.
+  module_->RemovePlayerBySeat(0);
+  SeatHelper::SetMyServerSeatPosition(2);
+  KXPROTO::CLFRBossAppearInfo kraken = dragon;
+  kraken.config_id = 2;
+  module_->AddBoss(kraken);
+  Pass(0.5);
+  const Ref<FishBase> turned = Spawner().FindFishById(-1);
+  ASSERT_TRUE(turned);
+  EXPECT_EQ(turned->GetNode().Name(), "Boss_World_2_180(Clone)");
+  EXPECT_EQ(dynamic_cast<const FishWorldBoss&>(*turned).Colliders().size(), 4u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "account/game_player.h"
 #include "base/json.h"
+#include "base/record_reader.h"
 #include "content/assets/res_manager.h"
 #include "content/tables/fish_tables.h"
 #include "content/tables/global_tables.h"
@@ -75,6 +76,15 @@ class FakeRequests final : public SceneRequests {
   int relief_fetches = 0;
   int32_t relief_left = 2;
 };
+
+// The rows of one of the shipped tables.
+template <class Row>
+std::vector<Row> TableOf(const char* file) {
+  std::vector<Row> rows;
+  const Value table = ParseJson(ReadFile(SourceFolder() / "assets/tables" / file).value()).value();
+  for (const Value& row : table.AsList()) rows.push_back(FromValue<Row>(row));
+  return rows;
+}
 
 // The hall's templates and sounds as the built-in archive, made once.
 inline ArchivePtr SceneArchive() {

@@ -141,6 +141,13 @@ TEST_F(SeatDuties, LockOnPicksTheHighestKindOnScreenAndATapGivesAFishToTheNextCl
   EXPECT_EQ(seat.GetCannoCtrl(1)->lockFishID, 11);
   EXPECT_EQ(seat.GetCannoCtrl(2)->lockFishID, 12);
   EXPECT_FALSE(seat.GetCannoCtrl(0)->Model()->ActiveSelf());
+  // Each clone barrel's marker stands on its fish and shows the fish mark.
+  StepFrames(2);
+  const Ref<Node> marker = seat.GetCannoCtrl(1)->LockMarker();
+  ASSERT_TRUE(marker && marker->ActiveInHierarchy());
+  EXPECT_NEAR(glm::distance(Vec2(marker->Position()), Vec2(Spawner().FindFishById(11)->GetNode().Position())), 0, 0.05);
+  EXPECT_TRUE(marker->Child("lockFish").ActiveSelf());
+  EXPECT_FALSE(marker->Child("lockBoss").ActiveSelf());
   // The clone barrels fire at their targets without a touch.
   Pass(0.5);
   EXPECT_FALSE(requests_->shots.empty());
