@@ -10,6 +10,7 @@
 #include "sandbox/features/shop.h"
 #include "sandbox/features/tap_game.h"
 #include "sandbox/features/tasks.h"
+#include "sandbox/features/welfare.h"
 
 namespace coral::sandbox {
 
@@ -25,6 +26,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<TapGameFeature>();
   sandbox.Add<FishingHallFeature>();
   sandbox.Add<FishingRoomFeature>();
+  sandbox.Add<WelfareFeature>();
   // One feature a line.
 }
 

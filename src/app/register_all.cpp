@@ -3,6 +3,7 @@
 #include "account/login_module.h"
 #include "account/register.h"
 #include "account/third_data_module.h"
+#include "activities/register.h"
 #include "commerce/register.h"
 #include "content/lua/register.h"
 #include "content/update/register.h"
@@ -25,6 +26,7 @@ void RegisterAll() {
   RegisterAccount();
   RegisterHallHub();
   RegisterHall();
+  RegisterActivities();
   RegisterRoomModel();
   RegisterSocial();
   RegisterCommerce();

@@ -3,9 +3,13 @@
 #include <filesystem>
 
 #include "app/client.h"
+#include "content/tables/global_tables.h"
 #include "content/update/app_root.h"
 #include "engine/screen.h"
+#include "framework/core/sys_defines.h"
+#include "net/protocol/room/gate.h"
 #include "platform/platform.h"
+#include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
 #include "tests/support/test_log.h"
 
@@ -58,6 +62,32 @@ TEST_F(InnerGame, IsEnteredPlayedAndLeftTwice) {
     EXPECT_FALSE(Screen::IsPortrait());
     EXPECT_FALSE(Shown("btnTap"));
   }
+}
+
+TEST_F(InnerGame, AGameThatFailsToBootLeavesTheHallWorkingForAnother) {
+  test::ExpectError("cannot start the game Sunken");
+  // What its archive manager finds of it: nothing.
+  for (const char* missing : {"No ab_file_list", "No AssetBundleManifest", "No AssetBundle_Build_List"}) {
+    test::AllowError(missing);
+  }
+  ToHall();
+  CloseAnnouncement();
+  // A game whose content was never delivered: its boot script is nowhere.
+  auto broken = std::make_shared<THotUpdate>(
+      THotUpdate{.Id = 99, .GameId = 1099, .NameCN = "沉船寻宝", .NameEN = "Sunken", .GameGroupType = 2});
+  AppRoot::Get().GoToGame(broken, false);
+  // The join, and then the quit of the game's group once its boot has failed.
+  Await("the game's group to be left", [&] { return Server().Received<KXPROTO::CLGTAccessServiceReq>().size() == 2; });
+  StepFrames(5);
+  EXPECT_FALSE(AppRoot::Get().IsInnerGameRunning());
+  EXPECT_EQ(AppRoot::Get().CurGameId(), 0);
+  EXPECT_FALSE(Screen::IsPortrait());
+  EXPECT_TRUE(IsOpen(EnumUIType::MainUI)) << "the hall is as it was";
+
+  AppRoot::Get().HallToGame(kTapGame);
+  AwaitShown("btnTap");
+  EXPECT_TRUE(AppRoot::Get().IsInnerGameRunning());
+  EXPECT_TRUE(Screen::IsPortrait());
 }
 
 }  // namespace

@@ -141,7 +141,11 @@ void MainModule::OnLastGameQueryAck(const CLPFLastGameQueryAck& ack) {
   }
   const auto row =
       THotUpdateHelper::LastWhere([&](const THotUpdate& game) { return game.GameGroupType == ack.group_id; });
-  if (!row) return Log::Warn("没有游戏组 {0} 的热更新配置", ack.group_id);
+  if (!row) {
+    // A game the hall cannot take the player back into: wait until the server reports it over.
+    Log::Warn("没有游戏组 {0} 的热更新配置", ack.group_id);
+    return UI().OpenUI(EnumUIType::WaitForGameEndUI);
+  }
   if (IContentRoot* root = Service<IContentRoot>::Find()) root->GoToGame(row, true);
 }
 

@@ -2,12 +2,22 @@
 
 #include "engine/component.h"
 #include "hall/screens/background_roll.h"
+#include "hall/screens/level_up_ui.h"
 #include "hall/screens/main_bg_set.h"
 #include "hall/screens/main_ui.h"
+#include "hall/screens/novice_guide_ui.h"
+#include "hall/screens/personal_info_ui.h"
+#include "hall/screens/phone_bind_ui.h"
+#include "hall/screens/phone_verify_ui.h"
 #include "hall/screens/player_info_ctrl.h"
+#include "hall/screens/setting_ui.h"
+#include "hall/screens/wait_for_game_end_ui.h"
 
 namespace coral {
 
-void RegisterHall() { RegisterComponents<MainUI, PlayerInfoCtrl, MainBgSet, BackgroundRoll>(); }
+void RegisterHall() {
+  RegisterComponents<MainUI, PlayerInfoCtrl, MainBgSet, BackgroundRoll, PersonalInfoUI, PhoneBindUI, PhoneVerifyUI,
+                     SettingUI, LevelUpUI, NoviceGuideUI, WaitForGameEndUI>();
+}
 
 }  // namespace coral

@@ -37,6 +37,21 @@ TEST_F(Pools, HandsBackTheInstanceThatWasReturned) {
   EXPECT_EQ(again->LocalPosition(), Vec3(5, 6, 0));
 }
 
+TEST_F(Pools, ReturningAParkedInstanceAgainChangesNothing) {
+  const TemplatePtr cell = Cell();
+  Node& parent = Node::Create("list");
+  const Ref<Node> first = Manager().Spawn(cell, parent);
+  Manager().Unspawn(first);
+  Manager().Unspawn(first);
+  EXPECT_EQ(Manager().GetOPMTransform().ChildCount(), 1);
+  // Parked twice, it would be handed out twice, to two callers at once.
+  const Ref<Node> a = Manager().Spawn(cell, parent);
+  const Ref<Node> b = Manager().Spawn(cell, parent);
+  EXPECT_EQ(a, first);
+  EXPECT_NE(b, first);
+  EXPECT_TRUE(a->ActiveInHierarchy());
+}
+
 TEST_F(Pools, HandsOutTheOldestParkedFirstAndPrewarmsUpToTheLimit) {
   const TemplatePtr cell = Cell();
   Node& parent = Node::Create("list");

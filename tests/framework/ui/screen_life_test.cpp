@@ -160,10 +160,11 @@ TEST_F(Screens, ScriptsBindTheirOwnScreensByName) {
 }
 
 TEST_F(Screens, AMissingTemplateLeavesTheTypeClosed) {
-  ExpectError("UIPrefab/KnapsackUI");
+  // A room screen whose template the hall's archives do not hold.
+  ExpectError("UIPrefab/WorldBossResultUI");
   AllowError("null Resources Load");
-  UI().OpenUI(T::KnapsackUI);
-  EXPECT_FALSE(UI().FindUIByUIType(T::KnapsackUI));
+  UI().OpenUI(T::WorldBossResultUI);
+  EXPECT_FALSE(UI().FindUIByUIType(T::WorldBossResultUI));
 }
 
 }  // namespace

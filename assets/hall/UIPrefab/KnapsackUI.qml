@@ -1,0 +1,108 @@
+import QtQuick
+import Coral.Kit
+
+Dialog {
+    title: "背包"
+
+    // The items, five to a row.
+    Well {
+        id: list
+        width: 760
+        anchors { left: parent.left; top: parent.top; bottom: wallet.top; bottomMargin: Theme.gap }
+        ScrollView {
+            objectName: "scrollView"
+            anchors { fill: parent; margins: Theme.gap }
+            Grid {
+                objectName: "Content"
+                columns: 5
+                spacing: Theme.gap
+                ToggleGroup {}
+                Prefab {
+                    name: "knapsackItem"
+                    BareToggle {
+                        id: cell
+                        width: 130
+                        height: 130
+                        Plate {
+                            anchors.fill: parent
+                            kind: Theme.slot
+                            edgeWidth: cell.isOn ? 6 : 2
+                            edgeColor: cell.isOn ? Theme.textGold : Theme.edge
+                        }
+                        Picture { objectName: "imgItem"; width: 96; height: 96; mode: Picture.Fit; anchors.centerIn: parent }
+                        Label {
+                            objectName: "txtCount"
+                            size: Theme.small
+                            anchors { right: parent.right; rightMargin: 10; bottom: parent.bottom; bottomMargin: 4 }
+                        }
+                    }
+                }
+            }
+        }
+        Label {
+            objectName: "rectEmpty"
+            text: "背包里还没有道具"
+            size: Theme.large
+            color: Theme.textSoft
+            anchors.centerIn: parent
+            visible: false
+        }
+    }
+
+    // The item chosen.
+    Item {
+        objectName: "bg"
+        anchors { left: list.right; leftMargin: Theme.gap; right: parent.right; top: parent.top; bottom: list.bottom }
+        Card {
+            objectName: "haveProps"
+            anchors.fill: parent
+            Plate {
+                objectName: "imgPropsShow"
+                kind: Theme.slot
+                width: 160; height: 160
+                x: 24; y: 24
+                Picture { objectName: "imgItemIcon"; width: 124; height: 124; mode: Picture.Fit; anchors.centerIn: parent }
+                // The backpack has no use action.
+                Button { objectName: "btnUse"; text: "使用"; visible: false }
+            }
+            Label { objectName: "txtItemName"; x: 208; y: 30; size: Theme.heading; color: Theme.textGold }
+            Label { objectName: "Amount"; x: 208; y: 96; size: Theme.normal }
+            Label { objectName: "AmountLimit"; x: 208; y: 140; size: Theme.small; color: Theme.textSoft }
+            Label {
+                objectName: "txtDescribe"
+                x: 24; y: 210
+                width: parent.width - 48
+                wrap: true
+                size: Theme.normal
+            }
+            Button {
+                objectName: "btnFit"
+                text: "合成"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+            }
+        }
+    }
+
+    // The wallet.
+    Row {
+        id: wallet
+        spacing: 56  // each coin hangs out to the left of its pill
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        CurrencyPill {
+            width: 300; height: 84
+            source: "UI/Icon/Item/Ico_Common_Gold_00"
+            textName: "CoinShowText"
+            rightPadding: 96
+            RoundIconButton { objectName: "CoinShowButton"; x: parent.width - 86; y: 0; size: 84; glyph: "➕"; kind: Theme.gold }
+        }
+        CurrencyPill {
+            width: 300; height: 84
+            source: "UI/Icon/Item/Ico_Common_Diamond_00"
+            textName: "DiamondShowText"
+            rightPadding: 96
+            RoundIconButton { objectName: "DiamondShowButton"; x: parent.width - 86; y: 0; size: 84; glyph: "➕"; kind: Theme.gold }
+        }
+        CurrencyPill { width: 260; height: 84; source: "UI/Icon/Item/Ico_Common_Integral_01"; textName: "IntegralShowText" }
+        CurrencyPill { width: 260; height: 84; source: "UI/Icon/Item/Ico_Common_Ticket_00"; textName: "TicketShowText" }
+    }
+}

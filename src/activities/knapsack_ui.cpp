@@ -1,0 +1,117 @@
+#include "activities/knapsack_ui.h"
+
+#include <algorithm>
+
+#include "account/game_player.h"
+#include "activities/knapsack_item.h"
+#include "content/tables/global_tables.h"
+#include "framework/core/msg_type.h"
+#include "framework/ui/items/item_views.h"
+#include "framework/ui/lists/fill_list.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr int kInBackpack = 1;
+constexpr int kNoLimit = -1;
+constexpr int kGoldTab = 1;
+constexpr int kDiamondTab = 2;
+constexpr ItemKey kTicket{0, 6};
+constexpr int32_t kWarheadId = 1;
+constexpr int32_t kFirstWarhead = 6;
+constexpr int32_t kLastWarhead = 9;
+constexpr const char* kCells = "scrollView/Content";
+
+int64_t HeldCount(const std::vector<ItemInfo>& held, ItemKey key) {
+  const auto found = std::ranges::find_if(held, [&](const ItemInfo& item) { return item.Key() == key; });
+  return found == held.end() ? 0 : found->ItemCount;
+}
+
+}  // namespace
+
+std::vector<ItemInfo> KnapsackUI::Entries(const std::vector<TItemHelper::Row>& rows,
+                                          const std::vector<ItemInfo>& held) {
+  std::vector<ItemInfo> entries;
+  for (const auto& row : rows) {
+    if (!row || row->BagView != kInBackpack) continue;
+    const ItemKey key{row->Id, row->SubId};
+    entries.push_back(ItemInfo::Of(key, HeldCount(held, key)));
+  }
+  std::ranges::stable_sort(entries, [](const ItemInfo& a, const ItemInfo& b) {
+    return std::pair(a.ItemID, a.ItemSubID) < std::pair(b.ItemID, b.ItemSubID);
+  });
+  std::ranges::stable_partition(entries, [](const ItemInfo& entry) { return entry.ItemCount > 0; });
+  return entries;
+}
+
+void KnapsackUI::OnAwake() {
+  itemInfoList = Entries(TItemHelper::Rows(), Controller().Player->ItemList);
+  Refill();
+}
+
+void KnapsackUI::OnStart() {
+  Listen(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED,
+         [this](const Message& message) { SetText("CoinShowText", message["NewValue"].AsString()); });
+  Listen(MsgType::CLIENT_PLAYER_DIAMOND_CHANGED,
+         [this](const Message& message) { SetText("DiamondShowText", message["NewValue"].AsString()); });
+  Listen(MsgType::CLIENT_PLAYER_INTEGRAL_CHANGED,
+         [this](const Message& message) { SetText("IntegralShowText", message["NewValue"].AsString()); });
+  Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &KnapsackUI::OnItemChanged);
+  OnClick("DiamondShowButton", [this] { ToShop(kDiamondTab); });
+  OnClick("CoinShowButton", [this] { ToShop(kGoldTab); });
+  OnClick("btnFit", [] { UI().OpenUI(EnumUIType::WarheadComposeUI); });
+  const GamePlayer& player = *Controller().Player;
+  SetText("DiamondShowText", player.Diamond);
+  SetText("CoinShowText", player.Currency);
+  SetText("IntegralShowText", player.Integral());
+  ShowTickets();
+  OnItemClick(nullptr);
+}
+
+void KnapsackUI::Refill() {
+  Show("rectEmpty", itemInfoList.empty());
+  FillList<KnapsackItem>(Child(kCells), "knapsackItem", itemInfoList,
+                         [this](KnapsackItem& cell, const ItemInfo& entry) {
+                           cell.SetItemView(entry, [this](const ItemInfo* chosen) { OnItemClick(chosen); });
+                         });
+}
+
+void KnapsackUI::ShowTickets() { SetText("TicketShowText", HeldCount(Controller().Player->ItemList, kTicket)); }
+
+// The pane keeps what was last tapped, with the count it had then, until the next tap.
+void KnapsackUI::OnItemChanged() {
+  ShowTickets();
+  itemInfoList = Entries(TItemHelper::Rows(), Controller().Player->ItemList);
+  Refill();
+}
+
+void KnapsackUI::OnItemClick(const ItemInfo* entry) {
+  const bool first = entry == nullptr;
+  if (first) {
+    if (itemInfoList.empty()) return Hide("bg/haveProps");
+    entry = &itemInfoList.front();
+    Toggle(Child(kCells).ChildAt(0)).SetIsOn(true);
+  }
+  const ItemInfo chosen = *entry;  // a refill may replace the list that `entry` points into
+  const auto row = ItemRow(chosen.Key());
+  if (!row) return Hide("bg/haveProps");
+  Show("bg/haveProps");
+  SetText("txtItemName", row->Name);
+  ShowItemIcon(Image("imgItemIcon"), chosen.Key());
+  SetText("txtDescribe", row->Desc);
+  Show("AmountLimit", row->LimitCount != kNoLimit);
+  SetText("AmountLimit", Format("(数量上限:{0})", row->LimitCount));
+  SetText("Amount", Format("拥有:{0}个", chosen.ItemCount));
+  const bool warhead =
+      chosen.ItemID == kWarheadId && chosen.ItemSubID >= kFirstWarhead && chosen.ItemSubID <= kLastWarhead;
+  Show("btnFit", Hub().Global().WarheadExchangeSwitch == 1 && warhead);
+}
+
+void KnapsackUI::ToShop(int tab) {
+  UI().OpenUI(EnumUIType::RechargeUI, {tab});
+  CloseUI();
+}
+
+}  // namespace coral

@@ -1,0 +1,33 @@
+// The backpack: every item that the catalogue lists for it, those held first, the details of the one chosen, the
+// wallet with its ways into the shop, and the way to warhead composition. An empty backpack draws as empty.
+#pragma once
+
+#include <vector>
+
+#include "content/tables/item_info.h"
+#include "content/tables/item_table.h"
+#include "framework/ui/base_ui.h"
+
+namespace coral {
+
+class Message;
+
+class KnapsackUI final : public BaseUI {
+ public:
+  // The rows listed in the backpack with the counts held (0 for none): held ones first, each part by id and sub-id.
+  static std::vector<ItemInfo> Entries(const std::vector<TItemHelper::Row>& rows, const std::vector<ItemInfo>& held);
+
+ private:
+  void OnAwake() override;
+  void OnStart() override;
+  void Refill();
+  void ShowTickets();
+  void OnItemChanged();
+  // Without an entry, the first one is chosen; with none at all the pane stays empty.
+  void OnItemClick(const ItemInfo* entry);
+  void ToShop(int tab);
+
+  std::vector<ItemInfo> itemInfoList;
+};
+
+}  // namespace coral

@@ -1,0 +1,11 @@
+#include "activities/register.h"
+
+#include "activities/knapsack_ui.h"
+#include "activities/welfare_ui.h"
+#include "engine/component.h"
+
+namespace coral {
+
+void RegisterActivities() { RegisterComponents<WelfareUI, KnapsackUI>(); }
+
+}  // namespace coral

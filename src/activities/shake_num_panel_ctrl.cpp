@@ -1,0 +1,99 @@
+#include "activities/shake_num_panel_ctrl.h"
+
+#include "activities/shake_number_box_item.h"
+#include "activities/task_rows.h"
+#include "framework/ui/lists/fill_list.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr int kStripLength = 31;  // 0 to 9 three times, then 0
+constexpr int kDigitBase = 10;
+constexpr float kCellHeight = 96;
+constexpr float kRollSeconds = 2;
+// Overshoots by 3 % just before the end and settles back.
+const std::vector<CurveKey> kRollCurve = {{0, 0, 0}, {0.92f, 1.03f, 0}, {1, 1, -0.4f}};
+
+std::string Slot(int day) { return Format("txtNumber_{0}", day); }
+
+}  // namespace
+
+void ShakeNumPanelCtrl::OnStart() {
+  OnClick("btnHelp", [this] { Show("Explain"); });
+  OnClick("btnTipsClose", [this] { Hide("Explain"); });
+  OnClick("btnGet", &ShakeNumPanelCtrl::OnBtnGet, kLockSelfClick);
+}
+
+void ShakeNumPanelCtrl::OnEnable() { Hide("Explain"); }
+
+const ShakeNumberInfo& ShakeNumPanelCtrl::Info() const {
+  static const ShakeNumberInfo kNotYet;
+  const auto& info = Hub().GetShakeNumberInfo();
+  return info ? *info : kNotYet;
+}
+
+void ShakeNumPanelCtrl::InitView() {
+  const ShakeNumberInfo& info = Info();
+  RefOther();
+  for (int day = 0; day < ShakeNumberInfo::kDigits; ++day) {
+    if (info.ActFlag == 1 || day != info.NumberLength) {
+      SetText(Slot(day), info.NumberList[day]);
+      continue;
+    }
+    // Today's slot holds the strip, resting on its last 0.
+    SetText(Slot(day), "");
+    Node& strip = CellTemplate(PrefabAbove(GetNode(), "shakeNumRun")).Instantiate(Child(Slot(day)));
+    std::vector<int> digits;
+    for (int entry = 0; entry < kStripLength; ++entry) digits.push_back(entry % kDigitBase);
+    Node& list = strip.Child("rectList");
+    FillList(list, PrefabAbove(GetNode(), "digit"), digits, [](Panel& cell, int digit) { cell.SetText("", digit); });
+    list.SetLocalPosition(Vec2(list.LocalPosition().x, kCellHeight * (kStripLength - 1)));
+    strip_ = &list;
+  }
+}
+
+void ShakeNumPanelCtrl::RefOther() {
+  const ShakeNumberInfo& info = Info();
+  const auto boxes = Child("Box").Children();
+  for (int day = 0; day < std::ssize(boxes) && day < ShakeNumberInfo::kDigits; ++day) {
+    boxes[day]->GetOrAdd<ShakeNumberBoxItem>().setItemView(
+        day, info.BoxStateList[day], [](int index) { Hub().SendShakeNumberFetchBoxRewardReq(index); });
+  }
+  switch (info.FetchedFlag) {
+    case ShakeNumberInfo::kFinalFetchable:
+      return SetText("txtGet", "领取奖金");
+    case ShakeNumberInfo::kFinalFetched:
+      return SetText("txtGet", "已领取");
+    case ShakeNumberInfo::kFinalLocked:
+      return SetText("txtGet", "获取今日幸运数字");
+    default:
+      return;
+  }
+}
+
+void ShakeNumPanelCtrl::OnBtnGet() {
+  const ShakeNumberInfo& info = Info();
+  if (info.FetchedFlag == ShakeNumberInfo::kFinalFetchable) return Hub().SendShakeNumberFetchRewardReq();
+  if (info.FetchedFlag == ShakeNumberInfo::kFinalLocked && info.ActFlag != 1) Hub().SendShakeNumberActReq();
+}
+
+void ShakeNumPanelCtrl::RefreshView(std::string_view reply) {
+  const ShakeNumberInfo& info = Info();
+  if (reply == "CLPFShakeNumberActAck" && info.NumberLength > 0) {
+    return PlayAnimation(info.NumberList[info.NumberLength - 1]);
+  }
+  RefOther();
+}
+
+void ShakeNumPanelCtrl::PlayAnimation(int digit) {
+  if (!strip_) return RefOther();
+  quence.Kill();
+  Node& list = *strip_;
+  quence = Animate(list)
+               .MoveLocalY(kCellHeight * static_cast<float>(digit), kRollSeconds)
+               .SetEase(kRollCurve)
+               .OnComplete([this] { RefOther(); });
+}
+
+}  // namespace coral

@@ -1,0 +1,35 @@
+#include "activities/shake_number_box_item.h"
+
+#include "hall/hub/hall_models.h"
+
+namespace coral {
+namespace {
+
+constexpr float kPulseScale = 1.2f;
+constexpr float kPulseSeconds = 0.5f;
+
+}  // namespace
+
+void ShakeNumberBoxItem::OnStart() {
+  OnClick("Box", [this] {
+    if (mState == ShakeNumberInfo::kBoxOpenable && callback) callback(mIndex);
+  });
+}
+
+void ShakeNumberBoxItem::setItemView(int index, int box_state, std::function<void(int)> on_open) {
+  mIndex = index;
+  mState = box_state;
+  callback = std::move(on_open);
+  // A redraw replaces the pulse rather than adding one.
+  pulse_.Kill();
+  Node& box = Child("Box");
+  box.SetLocalScale(1);
+  Show("Box", box_state != ShakeNumberInfo::kBoxOpened);
+  Show("BoxOpen", box_state == ShakeNumberInfo::kBoxOpened);
+  Show("Effect", box_state == ShakeNumberInfo::kBoxOpenable);
+  if (box_state == ShakeNumberInfo::kBoxOpenable) {
+    pulse_ = Animate(box).Scale(kPulseScale, kPulseSeconds).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+  }
+}
+
+}  // namespace coral

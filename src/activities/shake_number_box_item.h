@@ -1,0 +1,24 @@
+// One chest of the lucky number: closed, pulsing while it can be opened, or open.
+#pragma once
+
+#include <functional>
+
+#include "engine/tween.h"
+#include "framework/ui/panel.h"
+
+namespace coral {
+
+class ShakeNumberBoxItem final : public Panel {
+ public:
+  void setItemView(int index, int box_state, std::function<void(int)> callback);
+
+ private:
+  void OnStart() override;
+
+  int mIndex = 0;
+  int mState = 0;
+  std::function<void(int)> callback;
+  Tween pulse_;
+};
+
+}  // namespace coral

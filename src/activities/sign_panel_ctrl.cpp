@@ -1,0 +1,70 @@
+#include "activities/sign_panel_ctrl.h"
+
+#include "activities/sign_item.h"
+#include "activities/task_rows.h"
+#include "content/tables/progress_tables.h"
+#include "framework/core/msg_type.h"
+#include "framework/ui/lists/fill_list.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+
+void SignPanelCtrl::OnStart() {
+  Listen(MsgType::CLIENT_SIGNED_SHOW, &SignPanelCtrl::OnSignedShow);
+  OnClick("btnSign", &SignPanelCtrl::OnSignitemClick, kLockSelfClick);
+}
+
+void SignPanelCtrl::OnEnable() {
+  // A fill that the hidden tab cut short starts again, over the cells already made.
+  if (!isFirstInit && !filled_) StartTask(FillList());
+}
+
+void SignPanelCtrl::InitView() {
+  if (!isFirstInit) return;
+  isFirstInit = false;
+  StartTask(FillList());
+}
+
+Task SignPanelCtrl::FillList() {
+  const MainModule& hub = Hub();
+  const int count = hub.totalDays;
+  const int signed_days = std::max(0, hub.signDays);
+  const int today = hub.todaySigned;
+  SetText("txtSignCount", Format("{0}/{1}", signed_days, count));
+  Show("btnSign", today == 0);
+  Node& goods = Child("rectGoods");
+  int made = 0;
+  for (int day = 1; day <= count; ++day) {
+    const auto row = TSignInHelper::GetRow(day);
+    if (!row) continue;  // a day without its row has no cell
+    Node& cell = made < goods.ChildCount() ? goods.ChildAt(made)
+                                           : CellTemplate(PrefabAbove(goods, "signItem")).Instantiate(goods);
+    ++made;
+    SignItem& item = cell.GetOrAdd<SignItem>();
+    item.SetItemView(ItemInfo{row->ItemId, row->ItemSubId, row->ItemNum}, day, signed_days, today);
+    if (today == 0 && day == signed_days + 1) MarkToday(item);
+    co_await NextFrame();
+  }
+  filled_ = true;
+}
+
+void SignPanelCtrl::MarkToday(SignItem& cell) {
+  mSignItem = &cell;
+  OnClick(cell, &SignPanelCtrl::OnSignitemClick, kLockSelfClick);
+}
+
+void SignPanelCtrl::OnSignitemClick() {
+  if (IsShown("btnSign")) Hub().SendActSign();
+}
+
+void SignPanelCtrl::OnSignedShow() {
+  if (mSignItem) {
+    mSignItem->RecoverSignItem();
+    OnClick(*mSignItem, [] {});
+  }
+  Hide("btnSign");
+  SetText("txtSignCount", Format("{0}/{1}", Hub().signDays, Hub().totalDays));
+  OnClick("btnSign", [] {});
+}
+
+}  // namespace coral

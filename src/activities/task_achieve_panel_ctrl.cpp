@@ -1,0 +1,76 @@
+#include "activities/task_achieve_panel_ctrl.h"
+
+#include <algorithm>
+
+#include "activities/task_achieve_item.h"
+#include "activities/task_rows.h"
+#include "content/tables/progress_tables.h"
+#include "framework/core/msg_type.h"
+#include "framework/ui/lists/fill_list.h"
+
+namespace coral {
+namespace {
+
+constexpr int kQuickEntry = 1;
+constexpr int kMatchHall = 2;
+
+std::string KindToggle(int page) { return Format("togGroup/tog{0}", page); }
+
+}  // namespace
+
+void TaskAchievePanelCtrl::OnStart() {
+  for (int page = 0; page < kKinds; ++page) {
+    OnClick(KindToggle(page), [this, page] { ShowPage(page); });
+  }
+}
+
+void TaskAchievePanelCtrl::OnEnable() {
+  if (!filled_) StartTask(FillList());
+}
+
+void TaskAchievePanelCtrl::InitView() {
+  mTaskInfo = Hub().GetTaskAchieveInfo();
+  ShowPage(curPage);
+  const std::vector<int32_t> due = Hub().CheckTaskAchieveRedDot();
+  for (int page = 0; page < kKinds; ++page) {
+    Show(KindToggle(page) + "/RedDot", std::ranges::count(due, page + 1) > 0);
+  }
+}
+
+void TaskAchievePanelCtrl::ShowPage(int page) {
+  curPage = page;
+  for (int other = 0; other < kKinds; ++other) Toggle(KindToggle(other)).SetIsOnSilently(other == page);
+  filled_ = false;
+  StartTask(FillList());
+}
+
+Task TaskAchievePanelCtrl::FillList() {
+  const int generation = ++fill_generation_;
+  const std::vector<TaskInfo> tasks = task_rows::SortList(task_rows::TasksOf(mTaskInfo, curPage + 1));
+  Node& content = Child("content");
+  for (size_t index = 0; index < tasks.size(); ++index) {
+    if (generation != fill_generation_) co_return;
+    if (index >= taskItemList.size()) {
+      Node& row = CellTemplate(PrefabAbove(content, "taskItem")).Instantiate(content);
+      taskItemList.emplace_back(&row.GetOrAdd<TaskAchieveItem>());
+    }
+    TaskAchieveItem& row = *taskItemList[index];
+    row.GetNode().SetActive(true);
+    row.InitItemView(tasks[index], [this](const TaskInfo& info) { OnTaskItemClick(info); });
+    co_await NextFrame();
+  }
+  if (generation != fill_generation_) co_return;
+  for (size_t index = tasks.size(); index < taskItemList.size(); ++index)
+    taskItemList[index]->GetNode().SetActive(false);
+  filled_ = true;
+}
+
+void TaskAchievePanelCtrl::OnTaskItemClick(const TaskInfo& info) {
+  if (task_rows::IsReached(info)) return Hub().SendTaskAchieveFetchRewardReq(info.Id);
+  const auto row = TTaskAchieveHelper::LastWhere([&](const TTaskAchieve& achieve) { return achieve.Id == info.Id; });
+  if (!row) return;
+  if (row->Kind == 2 || row->Kind == 3) Raise(MsgType::CLIENT_WELFARE_GOTOOTHER, kQuickEntry);
+  if (row->Kind == 4) Raise(MsgType::CLIENT_WELFARE_GOTOOTHER, kMatchHall);
+}
+
+}  // namespace coral

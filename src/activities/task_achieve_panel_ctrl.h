@@ -1,0 +1,35 @@
+// The welfare centre's achievement tab: the achievements of one kind at a time, drawn one row a frame like the tasks.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/task.h"
+#include "framework/ui/panel.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+
+class TaskAchieveItem;
+
+class TaskAchievePanelCtrl final : public Panel {
+ public:
+  static constexpr int kKinds = 4;
+
+  void InitView();
+
+ private:
+  void OnStart() override;
+  void OnEnable() override;
+  void ShowPage(int page);
+  Task FillList();
+  void OnTaskItemClick(const TaskInfo& info);
+
+  int curPage = 0;  // the kind less one
+  std::optional<MainModule::TaskTable> mTaskInfo;
+  std::vector<Ref<TaskAchieveItem>> taskItemList;
+  bool filled_ = true;
+  int fill_generation_ = 0;
+};
+
+}  // namespace coral

@@ -1,0 +1,56 @@
+#include "activities/task_normal_item.h"
+
+#include "activities/task_rows.h"
+#include "base/format.h"
+#include "content/tables/item_table.h"
+#include "content/tables/progress_tables.h"
+#include "framework/ui/items/item_views.h"
+
+namespace coral {
+
+void TaskNormalItem::OnStart() {
+  const auto clicked = [this] {
+    if (onClickCallback) onClickCallback(mInfo);
+  };
+  OnClick("btnGet", clicked, kLockSelfClick);
+  OnClick("btnGo", clicked, kLockSelfClick);
+}
+
+void TaskNormalItem::InitItemView(const TaskInfo& info, Callback callback) {
+  mInfo = info;
+  onClickCallback = std::move(callback);
+  SetText("txtTask", info.Desc);
+  Slider("progress").SetValue(task_rows::FillOf(info));
+  SetText("txtProgress", Format("{0}/{1}", info.CompleteNum, info.NeedNum));
+
+  // A reward whose item the table lacks takes no slot.
+  std::vector<ItemInfo> rewards;
+  for (const ItemInfo& reward : info.Rewards) {
+    if (ItemRow(reward.Key())) rewards.push_back(reward);
+  }
+  const auto slots = Child("awardRoot").Children();
+  for (size_t slot = 0; slot < slots.size(); ++slot) {
+    Node& cell = *slots[slot];
+    cell.SetActive(slot < rewards.size());
+    if (slot >= rewards.size()) continue;
+    ShowItemIcon(cell.Child("imgItemIcon").Require<ui::Image>(), rewards[slot].Key());
+    cell.Child("txtAwardCount").Require<ui::Label>().SetText(Format("{0}", rewards[slot].ItemCount));
+  }
+  DrawActivity(info);
+
+  const bool reached = task_rows::IsReached(info);
+  Show("btnFinish", info.CompleteFlag);
+  Show("btnGet", !info.CompleteFlag && reached);
+  Show("btnGo", !info.CompleteFlag && !reached);
+  if (!info.CompleteFlag && !reached) DrawGo(info);
+}
+
+void TaskNormalItem::DrawActivity(const TaskInfo& info) {
+  const auto row = TTaskHelper::LastWhere([&](const TTask& task) { return task.Id == info.Id; });
+  Show("imgLiveness", row != nullptr);
+  if (row) SetText("txtLivenessCount", Format("+{0}", row->Active));
+}
+
+void TaskNormalItem::DrawGo(const TaskInfo&) {}
+
+}  // namespace coral

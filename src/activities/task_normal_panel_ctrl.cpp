@@ -1,0 +1,146 @@
+#include "activities/task_normal_panel_ctrl.h"
+
+#include <algorithm>
+
+#include "activities/task_normal_item.h"
+#include "activities/task_rows.h"
+#include "content/tables/progress_tables.h"
+#include "framework/core/msg_type.h"
+#include "framework/ui/lists/fill_list.h"
+
+namespace coral {
+namespace {
+
+constexpr int kPages = 2;
+constexpr int32_t kDaily = 1;
+constexpr int32_t kWeekly = 2;
+constexpr float kFullActivity = 120;
+constexpr float kPulseScale = 1.2f;
+constexpr float kPulseSeconds = 0.5f;
+constexpr int kTaskTabIndex = 1;  // the sign-in tab
+constexpr int kQuickEntry = 1;
+constexpr int kMatchHall = 2;
+
+std::string PageToggle(int page) { return Format("togGroup/tog{0}", page); }
+std::string Chest(int index) { return Format("slider/btn{0}", index); }
+
+}  // namespace
+
+void TaskNormalPanelCtrl::OnStart() {
+  for (int page = 0; page < kPages; ++page) {
+    OnClick(PageToggle(page), [this, page] { ShowPage(page); });
+  }
+  for (int chest = 0; chest < kChests; ++chest) {
+    OnClick(
+        Chest(chest), [this, chest] { OnBtnActive(chest); }, kLockSelfClick);
+  }
+}
+
+void TaskNormalPanelCtrl::OnEnable() {
+  if (!filled_) StartTask(FillList());
+}
+
+void TaskNormalPanelCtrl::InitView() {
+  if (!tables_read_) {
+    tables_read_ = true;
+    for (const auto& row : TTaskActiveHelper::Rows()) {
+      if (row->ActiveType == kDaily) dailyActiveTableList.push_back(row);
+      if (row->ActiveType == kWeekly) weeklyActiveTableList.push_back(row);
+    }
+  }
+  mTaskInfo = Hub().GetTaskInfo();
+  ShowPage(curPage);
+  const std::vector<int32_t> due = Hub().CheckTaskRedDot();
+  for (int page = 0; page < kPages; ++page) {
+    Show(PageToggle(page) + "/RedDot", std::ranges::count(due, page + 1) > 0);
+  }
+}
+
+void TaskNormalPanelCtrl::ShowPage(int page) {
+  curPage = page;
+  for (int other = 0; other < kPages; ++other) Toggle(PageToggle(other)).SetIsOnSilently(other == page);
+  filled_ = false;
+  StartTask(FillList());
+  InitActive();
+}
+
+Task TaskNormalPanelCtrl::FillList() {
+  // A later fill replaces an earlier one, which stops at its next frame.
+  const int generation = ++fill_generation_;
+  const std::vector<TaskInfo> tasks = task_rows::SortList(task_rows::TasksOf(mTaskInfo, curPage + 1));
+  Node& content = Child("content");
+  for (size_t index = 0; index < tasks.size(); ++index) {
+    if (generation != fill_generation_) co_return;
+    if (index >= taskItemList.size()) {
+      Node& row = CellTemplate(PrefabAbove(content, "taskItem")).Instantiate(content);
+      taskItemList.emplace_back(&row.GetOrAdd<TaskNormalItem>());
+    }
+    TaskNormalItem& row = *taskItemList[index];
+    row.GetNode().SetActive(true);
+    row.InitItemView(tasks[index], [this](const TaskInfo& info) { OnTaskItemClick(info); });
+    co_await NextFrame();
+  }
+  if (generation != fill_generation_) co_return;
+  for (size_t index = tasks.size(); index < taskItemList.size(); ++index)
+    taskItemList[index]->GetNode().SetActive(false);
+  filled_ = true;
+}
+
+const std::vector<std::shared_ptr<TTaskActive>>& TaskNormalPanelCtrl::Chests() const {
+  return curPage != 0 ? weeklyActiveTableList : dailyActiveTableList;
+}
+
+void TaskNormalPanelCtrl::InitActive() {
+  SetText("ImgFont", curPage != 0 ? "本周活跃" : "今日活跃");
+  const auto& active = Hub().GetActiveInfo();
+  const int32_t value = !active ? 0 : curPage != 0 ? active->WeeklyActiveValue : active->DailyActiveValue;
+  SetText("txtTodayLivenessCount", value);
+  Slider("activeBar").SetValue(std::min(1.0f, static_cast<float>(value) / kFullActivity));
+
+  const auto& chests = Chests();
+  for (int index = 0; index < kChests; ++index) {
+    Node& chest = Child(Chest(index));
+    pulses_[index].Kill();
+    chest.SetLocalScale(1);
+    // A chest without its row shows nothing.
+    chest.SetActive(index < std::ssize(chests));
+    if (index >= std::ssize(chests)) continue;
+    const TTaskActive& row = *chests[index];
+    SetText(Chest(index) + "/txtNeed", row.NeedActive);
+    const bool fetched = active && std::ranges::count(active->CompleteIdList, row.Id) > 0;
+    Show(Chest(index) + "/imgOpened", fetched);
+    const bool due = !fetched && value >= row.NeedActive;
+    Button(chest).SetInteractable(due);
+    if (due) {
+      pulses_[index] =
+          Animate(chest).Scale(kPulseScale, kPulseSeconds).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo);
+    }
+  }
+}
+
+void TaskNormalPanelCtrl::OnTaskItemClick(const TaskInfo& info) {
+  if (task_rows::IsReached(info)) return Hub().SendTaskFetchTaskRewardsReq(info.Id);
+  const auto row = TTaskHelper::LastWhere([&](const TTask& task) { return task.Id == info.Id; });
+  if (!row) return;
+  switch (row->Kind) {
+    case 1:
+      return Raise(MsgType::CLIENT_WELFARE_GOTOPAGE, kTaskTabIndex);
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+      return Raise(MsgType::CLIENT_WELFARE_GOTOOTHER, kQuickEntry);
+    case 5:
+      return Raise(MsgType::CLIENT_WELFARE_GOTOOTHER, kMatchHall);
+    default:
+      return;
+  }
+}
+
+void TaskNormalPanelCtrl::OnBtnActive(int index) {
+  const auto& chests = Chests();
+  if (index < 0 || index >= std::ssize(chests)) return;
+  Hub().SendTaskFetchActiveRewardsReq(chests[index]->Id);
+}
+
+}  // namespace coral

@@ -1,0 +1,135 @@
+#include "activities/welfare_ui.h"
+
+#include "account/game_player.h"
+#include "account/login_module.h"
+#include "activities/relief_panel_ctrl.h"
+#include "activities/shake_num_panel_ctrl.h"
+#include "activities/sign_panel_ctrl.h"
+#include "activities/task_achieve_panel_ctrl.h"
+#include "activities/task_normal_panel_ctrl.h"
+#include "content/tables/global_tables.h"
+#include "framework/core/msg_type.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+#include "hall/screens/main_ui.h"
+#include "hall/screens/room_entry.h"
+
+namespace coral {
+namespace {
+
+constexpr int kFishingGroup = 1;
+constexpr int kQuickEntry = 1;
+constexpr int kMatchHall = 2;
+constexpr const char* kPanels[WelfareUI::kTabs] = {"panelAchieve", "panelSign", "panelTask", "panelShakeNum",
+                                                   "panelRelief"};
+
+std::string TabToggle(int tab) { return Format("togGroup/tog{0}", tab); }
+
+}  // namespace
+
+// The dots are right before the first frame, as the screen shows.
+void WelfareUI::OnAwake() { CheckRedDot(); }
+
+void WelfareUI::OnStart() {
+  Listen(MsgType::CLIENT_TASK_QUERY_ACK, &WelfareUI::OnTaskRefresh);
+  Listen(MsgType::CLIENT_TASK_REFRESH, &WelfareUI::OnTaskRefresh);
+  Listen(MsgType::CLIENT_TASK_ACHIEVE_QUERY_ACK, &WelfareUI::OnTaskAchieveRefresh);
+  Listen(MsgType::CLIENT_TASK_ACHIEVE_REFRESH, &WelfareUI::OnTaskAchieveRefresh);
+  Listen(MsgType::CLIENT_SIGNED_SHOW, &WelfareUI::CheckRedDot);
+  Listen(MsgType::CLIENT_RELIEF_REFRESH, &WelfareUI::CheckReliefDot);
+  Listen(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, &WelfareUI::CheckReliefDot);
+  Listen(MsgType::CLIENT_SHAKENUMBER_REFRESH, &WelfareUI::OnShakeNumberRefresh);
+  Listen(MsgType::CLIENT_WELFARE_GOTOPAGE, [this](const Message& message) { OnTogClick(message.Content.AsInt()); });
+  Listen(MsgType::CLIENT_WELFARE_GOTOOTHER, &WelfareUI::OnGoToOther);
+  for (int tab = 0; tab < kTabs; ++tab) {
+    OnClick(TabToggle(tab), [this, tab] { OnTogClick(tab); });
+  }
+  const bool achievements_left = Hub().CheckTaskAchieve();
+  if (!achievements_left) Hide(TabToggle(kAchieve));
+  if (!Hub().CheckShakeNumberInfo()) Hide(TabToggle(kShakeNum));
+  OnTogClick(achievements_left ? kAchieve : kSign);
+}
+
+Node& WelfareUI::PanelOf(int tab) { return Child(kPanels[tab]); }
+
+void WelfareUI::OnTogClick(int tab) {
+  for (int other = 0; other < kTabs; ++other) {
+    Toggle(TabToggle(other)).SetIsOnSilently(other == tab);
+    PanelOf(other).SetActive(other == tab);
+  }
+  if (tab < 0 || tab >= kTabs) return;
+  Node& panel = PanelOf(tab);
+  switch (tab) {
+    case kAchieve:
+      return panel.GetOrAdd<TaskAchievePanelCtrl>().InitView();
+    case kSign:
+      return panel.GetOrAdd<SignPanelCtrl>().InitView();
+    case kTask:
+      return panel.GetOrAdd<TaskNormalPanelCtrl>().InitView();
+    case kShakeNum:
+      if (!panel.Get<ShakeNumPanelCtrl>()) panel.Add<ShakeNumPanelCtrl>().InitView();
+      return;
+    case kRelief:
+      if (!panel.Get<ReliefPanelCtrl>()) panel.Add<ReliefPanelCtrl>().InitView();
+      return;
+    default:
+      return;
+  }
+}
+
+void WelfareUI::ShowDot(int tab, bool shown) { Show(TabToggle(tab) + "/RedDot", shown); }
+
+void WelfareUI::CheckRedDot() {
+  CheckAchieveDot();
+  ShowDot(kSign, Hub().todaySigned == 0);
+  CheckTaskDot();
+  CheckShakeNumberDot();
+  CheckReliefDot();
+}
+
+void WelfareUI::CheckAchieveDot() {
+  if (Hub().CheckTaskAchieve()) ShowDot(kAchieve, !Hub().CheckTaskAchieveRedDot().empty());
+}
+
+void WelfareUI::CheckTaskDot() { ShowDot(kTask, !Hub().CheckTaskRedDot().empty()); }
+
+void WelfareUI::CheckShakeNumberDot() {
+  if (Hub().CheckShakeNumberInfo()) ShowDot(kShakeNum, Hub().CheckShakeNumberRedDot());
+}
+
+void WelfareUI::CheckReliefDot() {
+  const bool poor = Controller().Player->Currency < Hub().Global().ReliefGoldConditionLimit;
+  ShowDot(kRelief, poor && Hub().GetReliefLeftCount() > 0);
+}
+
+void WelfareUI::OnTaskRefresh() {
+  CheckTaskDot();
+  Node& panel = PanelOf(kTask);
+  if (panel.ActiveSelf()) panel.GetOrAdd<TaskNormalPanelCtrl>().InitView();
+}
+
+void WelfareUI::OnTaskAchieveRefresh() {
+  CheckAchieveDot();
+  Node& panel = PanelOf(kAchieve);
+  if (panel.ActiveSelf()) panel.GetOrAdd<TaskAchievePanelCtrl>().InitView();
+}
+
+void WelfareUI::OnShakeNumberRefresh(const Message& message) {
+  CheckShakeNumberDot();
+  if (const Ref<ShakeNumPanelCtrl> panel = PanelOf(kShakeNum).Get<ShakeNumPanelCtrl>()) {
+    panel->RefreshView(message.Content.AsString());
+  }
+}
+
+void WelfareUI::OnGoToOther(const Message& message) {
+  const int where = message.Content.AsInt();
+  if (where == kQuickEntry) return room_entry::QuickEntrance();
+  if (where != kMatchHall) return;
+  Login().AccessServiceReq(kFishingGroup, EnumAccessServiceType::JoinGame, [](const std::string&) {
+    if (const Ref<MainUI> lobby = UI().FindUI<MainUI>()) lobby->PlayAnimation(false);
+    UI().OpenUI(EnumUIType::ArenaUI);
+  });
+  CloseUI();
+}
+
+}  // namespace coral

@@ -1,0 +1,33 @@
+// The welfare centre: five tabs (achievements, sign-in, tasks, lucky number, relief gold), a red dot on each that
+// follows the hub, and the ways out that the task rows ask for: another tab, the match hall or a fishing room.
+#pragma once
+
+#include <array>
+
+#include "framework/ui/base_ui.h"
+
+namespace coral {
+
+class WelfareUI final : public BaseUI {
+ public:
+  static constexpr int kTabs = 5;
+  enum Tab { kAchieve, kSign, kTask, kShakeNum, kRelief };
+
+ private:
+  void OnAwake() override;
+  void OnStart() override;
+  void OnTogClick(int tab);
+  void CheckRedDot();
+  void CheckAchieveDot();
+  void CheckTaskDot();
+  void CheckShakeNumberDot();
+  void CheckReliefDot();
+  void OnTaskRefresh();
+  void OnTaskAchieveRefresh();
+  void OnShakeNumberRefresh(const Message& message);
+  void OnGoToOther(const Message& message);
+  void ShowDot(int tab, bool shown);
+  Node& PanelOf(int tab);
+};
+
+}  // namespace coral

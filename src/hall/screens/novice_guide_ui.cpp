@@ -1,0 +1,44 @@
+#include "hall/screens/novice_guide_ui.h"
+
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+#include "hall/screens/room_entry.h"
+
+namespace coral {
+namespace {
+
+constexpr int kHallStep = 1;
+constexpr int kRoomStep = 2;
+
+}  // namespace
+
+void NoviceGuideUI::SetUI(const Value& params) {
+  curStep = params.At(0).AsInt();
+  if (curStep != kHallStep && curStep != kRoomStep) return;
+  Show("State_1", curStep == kHallStep);
+  Show("State_2", curStep == kRoomStep);
+}
+
+void NoviceGuideUI::OnStart() {
+  OnClick("ButtonContinue1", &NoviceGuideUI::OnBtnContinue);
+  OnClick("ButtonContinue2", &NoviceGuideUI::OnBtnContinue);
+}
+
+void NoviceGuideUI::OnBtnContinue() {
+  if (isClose) return;
+  if (curStep == kHallStep) {
+    // The loading screen of the room entry closes the guide.
+    Hub().SendGuideDataActRpt(kHallStep);
+    room_entry::QuickEntrance();
+  } else if (curStep == kRoomStep) {
+    const Node& cards = Child("Explain");
+    if (++tipsShowIndex >= cards.ChildCount()) {
+      Hub().SendGuideDataActRpt(kRoomStep);
+      isClose = true;
+      return CloseUI();
+    }
+    for (int card = 0; card < cards.ChildCount(); ++card) cards.ChildAt(card).SetActive(card == tipsShowIndex);
+  }
+}
+
+}  // namespace coral

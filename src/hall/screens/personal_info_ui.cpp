@@ -1,0 +1,166 @@
+#include "hall/screens/personal_info_ui.h"
+
+#include "account/game_player.h"
+#include "account/net_controller.h"
+#include "account/sms_kit_manager.h"
+#include "framework/core/msg_type.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+#include "hall/screens/level_progress.h"
+#include "hall/screens/phone_verify_ui.h"
+#include "platform/platform.h"
+
+namespace coral {
+namespace {
+
+constexpr int kHeadCount = 12;
+constexpr int kMaxNameWidth = 12;  // six Chinese characters
+constexpr int kBoxSeconds = 10;
+constexpr uint8_t kDeviceBinding = 1;
+constexpr uint8_t kWechatBinding = 4;
+constexpr int kWechatPlatform = 4;
+
+GamePlayer& Me() { return *Controller().Player; }
+
+std::string HeadItem(int head, std::string_view part) { return Format("item{0}/{1}", head, part); }
+
+}  // namespace
+
+void PersonalInfoUI::OnStart() {
+  OnClick("btnChangeHead", &PersonalInfoUI::OpenHeadPanel, kLockSelfClick);
+  OnClick("btnSureSettingHead", &PersonalInfoUI::ConfirmHead, kLockSelfClick);
+  OnClick("btnCopy", [] {
+    VornHelper::CopyToClipboard(std::to_string(Me().UserID));
+    Toast("ID复制成功");
+  });
+  OnClick(
+      "btnTel", [] { UI().OpenUI(EnumUIType::PhoneBindUI, {Me().Phone.empty() ? 0 : 1}); }, kLockSelfClick);
+  OnClick(
+      "btnWeiXin", [this] { VerifyThen(&PersonalInfoUI::OnWechatCode); }, kLockSelfClick);
+  OnClick(
+      "btnFacility", [this] { VerifyThen(&PersonalInfoUI::OnDeviceCode); }, kLockSelfClick);
+  OnEditEnded("inputSettingName", &PersonalInfoUI::CheckNickName);
+  Listen(MsgType::CLIENT_PLAYER_HEADID, &PersonalInfoUI::OnHeadChanged);
+  Listen(MsgType::CLIENT_PLAYER_NICKNAME,
+         [this](const Message& message) { SetNickName(message["NewValue"].AsString()); });
+  for (const std::string_view event :
+       {MsgType::CLIENT_ACCOUNT_PHONE_BIND_ACK, MsgType::CLIENT_ACCOUNT_UNIFORM_BIND_ACK,
+        MsgType::CLIENT_ACCOUNT_UNIFORM_UNBIND_ACK, MsgType::CLIENT_ACCOUNT_PHONE_CHANGE2_ACK,
+        MsgType::CLIENT_ACCOUNT_BIND_STATE_ACK}) {
+    Listen(event, &PersonalInfoUI::SetBindButtonState);
+  }
+  Listen(MsgType::CLIENT_AUTHORIZE_ACK, &PersonalInfoUI::OnAuthorized);
+  InitView();
+}
+
+void PersonalInfoUI::InitView() {
+  const GamePlayer& me = Me();
+  SetText("txtVIPLevel", Format("VIP{0}", me.VIPLevel));
+  SetText("txtUserID", me.UserID);
+  SetText("txtLevel", me.Level);
+  const LevelProgress progress = LevelProgress::Of(me);
+  SetText("txtExpCount", Format("{0}/{1}", progress.exp, progress.need));
+  Image("fill").SetFillAmount(progress.Fill());
+  ShowHead(Image("imgCurHead"), me.Head);
+  SetNickName(me.NickName);
+  SetBindButtonState();
+}
+
+void PersonalInfoUI::SetNickName(const std::string& name) {
+  const bool may_change = name.empty() || Me().IsChangeName == 0;
+  Show("inputSettingName", may_change);
+  Show("txtName", !may_change);
+  if (!may_change) SetText("txtName", name);
+}
+
+void PersonalInfoUI::CheckNickName(const std::string& name) {
+  if (name.empty()) return Toast("请输入昵称");
+  if (VornHelper::GetStringlength(name) > kMaxNameWidth) return Toast("昵称过长(在6个汉字内)");
+  UI().OpenMessageBoxUI({.Content = "确认设置昵称为“" + name + "”",
+                         .CountTime = kBoxSeconds,
+                         .MessageType = EnumMessageBoxType::OK_CANCEL,
+                         .btnOK = [name] { Net().SendModifyNicknameReq(name); }});
+}
+
+void PersonalInfoUI::SetBindButtonState() {
+  SetText("txtTel", Me().Phone.empty() ? "绑定手机号" : "修改手机号");
+  SetText("txtWeiXin", Hub().CheckAccountBindState(kWechatBinding) ? "解绑微信" : "绑定微信");
+  SetText("txtFacility", Hub().CheckAccountBindState(kDeviceBinding) ? "解绑设备号" : "绑定设备号");
+}
+
+void PersonalInfoUI::OpenHeadPanel() {
+  if (std::exchange(isFirstOpenSettingHead, false)) {
+    Node& panel = Child("rectSettingHead");
+    for (int head = 0; head < kHeadCount; ++head) {
+      OnClick(panel.Child(HeadItem(head, "togHead")), [this, head] { SelectHead(head); });
+      ShowHead(Image(panel.Child(HeadItem(head, "togHead/imgHead"))), head);
+    }
+    OnClick("btnReturnBack", &PersonalInfoUI::CloseHeadPanel);
+  }
+  changeHeadId = -1;
+  Show("rectSettingHead");
+  Hide("rectPlayerInfo");
+  SelectHead(Me().Head);
+}
+
+void PersonalInfoUI::CloseHeadPanel() {
+  Hide("rectSettingHead");
+  Show("rectPlayerInfo");
+}
+
+void PersonalInfoUI::SelectHead(int head) {
+  if (head < 0 || head >= kHeadCount) return;
+  // A toggle flips before its click arrives, so the chosen one is set on whatever the tap did.
+  Toggle(Child("rectSettingHead").Child(HeadItem(head, "togHead"))).SetIsOn(true);
+  changeHeadId = head;
+}
+
+void PersonalInfoUI::ConfirmHead() {
+  if (changeHeadId == Me().Head || changeHeadId < 0) return CloseHeadPanel();
+  Net().SendModifyHeadReq(changeHeadId);
+}
+
+void PersonalInfoUI::OnHeadChanged(const Message& message) {
+  CloseHeadPanel();
+  ShowHead(Image("imgCurHead"), message["NewValue"].AsInt());
+}
+
+void PersonalInfoUI::VerifyThen(void (PersonalInfoUI::*with_code)(const std::string&)) {
+  if (Me().Phone.empty()) return Toast("请先绑定手机号");
+  const PhoneVerifyUI::CodeCallback handler =
+      WhileAlive(*this, [this, with_code](const std::string& code) { (this->*with_code)(code); });
+  UI().OpenUI(EnumUIType::PhoneVerifyUI, {ValueMap{{"Callback", Value::Of(handler)}}});
+}
+
+void PersonalInfoUI::OnWechatCode(const std::string& code) {
+  if (code.empty()) return;
+  if (Hub().CheckAccountBindState(kWechatBinding)) {
+    return Hub().SendAccountUniformUnbindReq(Me().Phone, SmsKitManager::AppKey(), SmsKitManager::SMSZone, code,
+                                             kWechatBinding);
+  }
+  wechatPhoneVerifyCode = code;
+  Net().GetWechatAppid(WhileAlive(*this, [this](const std::string& app_id, const std::string&) {
+    Raise(MsgType::CLIENT_AUTHORIZE_REQ, {}, {{"platform", kWechatPlatform}, {"appid", app_id}});
+  }));
+}
+
+void PersonalInfoUI::OnAuthorized(const Message& message) {
+  if (message["platform"].AsInt() != kWechatPlatform) return;
+  Net().GetWechatOpenId(message["code"].AsString(), WhileAlive(*this, [this](const std::string& open_id) {
+                          Hub().SendAccountUniformBindReq(Me().Phone, SmsKitManager::AppKey(), SmsKitManager::SMSZone,
+                                                          wechatPhoneVerifyCode, kWechatBinding,
+                                                          VornHelper::CA3Encode(open_id));
+                        }));
+}
+
+void PersonalInfoUI::OnDeviceCode(const std::string& code) {
+  if (code.empty()) return;
+  if (Hub().CheckAccountBindState(kDeviceBinding)) {
+    return Hub().SendAccountUniformUnbindReq(Me().Phone, SmsKitManager::AppKey(), SmsKitManager::SMSZone, code,
+                                             kDeviceBinding);
+  }
+  Hub().SendAccountUniformBindReq(Me().Phone, SmsKitManager::AppKey(), SmsKitManager::SMSZone, code, kDeviceBinding,
+                                  VornHelper::CA3Encode(Platform::Get().DeviceId()));
+}
+
+}  // namespace coral

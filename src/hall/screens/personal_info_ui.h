@@ -1,0 +1,35 @@
+// The player's profile: head, nickname, VIP, ID, level and experience; the choice of one of twelve heads, the
+// nickname while it may still be set, and the account's bindings to a phone, WeChat and the device.
+#pragma once
+
+#include <string>
+
+#include "framework/ui/base_ui.h"
+
+namespace coral {
+
+class PersonalInfoUI final : public BaseUI {
+  void OnStart() override;
+  void InitView();
+  void SetNickName(const std::string& name);
+  void CheckNickName(const std::string& name);
+  void SetBindButtonState();
+
+  void OpenHeadPanel();
+  void CloseHeadPanel();
+  void SelectHead(int head);
+  void ConfirmHead();
+  void OnHeadChanged(const Message& message);
+
+  // WeChat and the device are bound and unbound on the strength of a code sent to the phone.
+  void VerifyThen(void (PersonalInfoUI::*with_code)(const std::string&));
+  void OnWechatCode(const std::string& code);
+  void OnDeviceCode(const std::string& code);
+  void OnAuthorized(const Message& message);
+
+  int changeHeadId = -1;
+  bool isFirstOpenSettingHead = true;
+  std::string wechatPhoneVerifyCode;
+};
+
+}  // namespace coral

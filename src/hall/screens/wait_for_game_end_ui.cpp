@@ -1,0 +1,32 @@
+#include "hall/screens/wait_for_game_end_ui.h"
+
+#include "framework/core/msg_type.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr std::string_view kTips = "当前游戏正在进行中，请稍候";
+constexpr int kMostDots = 3;
+constexpr float kTick = 1;
+
+}  // namespace
+
+void WaitForGameEndUI::OnStart() {
+  Listen(MsgType::CLIENT_LAST_GAME_CLEAR, [this] { CloseUI(); });
+  Redraw();
+}
+
+void WaitForGameEndUI::OnUpdate(float seconds) {
+  Time -= seconds;
+  if (Time >= 0) return;
+  Time = kTick;
+  dotCount = dotCount % kMostDots + 1;
+  Redraw();
+  Hub().SendLastGameQueryReq();
+}
+
+void WaitForGameEndUI::Redraw() { SetText("txtContent", std::string(kTips) + std::string(dotCount, '.')); }
+
+}  // namespace coral

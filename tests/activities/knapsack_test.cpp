@@ -1,0 +1,81 @@
+// The backpack: which rows it lists and in what order, and the screen by real taps from the lobby.
+#include <gtest/gtest.h>
+
+#include "account/game_player.h"
+#include "activities/knapsack_ui.h"
+#include "base/format.h"
+#include "engine/widgets/toggle.h"
+#include "sandbox/account.h"
+#include "sandbox/roster.h"
+#include "sandbox/sandbox.h"
+#include "tests/harness/flow/flow_test.h"
+#include "tests/support/test_log.h"
+
+namespace coral {
+namespace {
+
+TItemHelper::Row ItemRowOf(int32_t id, int32_t sub_id, int32_t bag_view) {
+  auto row = std::make_shared<TItem>();
+  row->Id = id;
+  row->SubId = sub_id;
+  row->BagView = bag_view;
+  return row;
+}
+
+TEST(KnapsackEntries, HeldFirstThenByIdAndSubIdAndOnlyBackpackRows) {
+  const std::vector<TItemHelper::Row> rows = {ItemRowOf(2, 1, 1), ItemRowOf(1, 9, 1), ItemRowOf(1, 2, 1),
+                                              ItemRowOf(0, 2, 0), ItemRowOf(1, 5, 1), nullptr};
+  const std::vector<ItemInfo> held = {{2, 1, 3}, {1, 5, 0}, {0, 2, 900}, {1, 9, -1}, {1, 2, 7}};
+  const std::vector<ItemInfo> expected = {{1, 2, 7}, {2, 1, 3}, {1, 5, 0}, {1, 9, -1}};
+  EXPECT_EQ(KnapsackUI::Entries(rows, held), expected);
+  EXPECT_TRUE(KnapsackUI::Entries({}, held).empty());
+  EXPECT_EQ(KnapsackUI::Entries({ItemRowOf(1, 1, 1)}, {}), (std::vector<ItemInfo>{{1, 1, 0}}));
+}
+
+class Backpack : public test::FlowTest {
+ public:
+  void ToBackpack() {
+    test::AllowError("PrizeRecordUI");
+    Launch();
+    AwaitScreen(EnumUIType::LoginUI);
+    Tap("btnStartGame");
+    AwaitScreen(EnumUIType::MainUI);
+    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    Pass(0.5);
+    if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+    Pass(1);
+    Tap("btnGoods");
+    AwaitScreen(EnumUIType::KnapsackUI);
+  }
+  // The lobby has wallet counters of the same names.
+  Node& In(std::string_view path) { return Find("KnapsackUI").Child(path); }
+  std::string TextIn(std::string_view path) { return Text(In(path).Path()); }
+};
+
+TEST_F(Backpack, ListsHeldItemsFirstAndShowsTheOneTapped) {
+  Server().GetRoster().Newcomer().items = {{{2, 5}, 12}, {{1, 7}, 3}};
+  ToBackpack();
+  Node& cells = In("scrollView/Content");
+  ASSERT_GE(cells.ChildCount(), 2);
+  // The first held item, by id, is chosen on opening.
+  EXPECT_EQ(TextIn("txtItemName"), "白银弹头");
+  EXPECT_EQ(TextIn("Amount"), "拥有:3个");
+  EXPECT_FALSE(In("AmountLimit").ActiveInHierarchy());
+  Screenshot("KnapsackUI_list");
+  Tap(cells.ChildAt(1));
+  Pass(0.5);
+  EXPECT_EQ(TextIn("txtItemName"), "水晶精华");
+  EXPECT_EQ(TextIn("Amount"), "拥有:12个");
+  EXPECT_TRUE(In("AmountLimit").ActiveInHierarchy());
+  // The cells share a name, so their toggles are read from the nodes.
+  EXPECT_TRUE(cells.ChildAt(1).Require<ui::Toggle>().IsOn());
+  EXPECT_FALSE(cells.ChildAt(0).Require<ui::Toggle>().IsOn());
+  const sandbox::Account& account = Server().Player();
+  EXPECT_EQ(TextIn("CoinShowText"), Format("{0}", account.gold));
+  EXPECT_EQ(TextIn("DiamondShowText"), Format("{0}", account.diamonds));
+  EXPECT_EQ(Player().Currency, account.gold);
+  EXPECT_EQ(Player().Diamond, account.diamonds);
+}
+
+}  // namespace
+}  // namespace coral

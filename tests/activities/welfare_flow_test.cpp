@@ -1,0 +1,160 @@
+// The welfare centre by real taps from the lobby: each tab's action reaches the server, pays once, and leaves the
+// client's balances equal to the server's.
+#include "account/game_player.h"
+#include "base/format.h"
+#include "content/tables/item_info.h"
+#include "engine/widgets/label.h"
+#include "framework/ui/touch_options.h"
+#include "net/protocol/platform/tasks.h"
+#include "net/protocol/platform/welfare.h"
+#include "sandbox/account.h"
+#include "sandbox/ledger.h"
+#include "sandbox/sandbox.h"
+#include "tests/harness/flow/flow_test.h"
+#include "tests/support/test_log.h"
+
+namespace coral {
+namespace {
+
+class Welfare : public test::FlowTest {
+ public:
+  void ToWelfare() {
+    test::AllowError("PrizeRecordUI");
+    Launch();
+    AwaitScreen(EnumUIType::LoginUI);
+    Tap("btnStartGame");
+    AwaitScreen(EnumUIType::MainUI);
+    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    Pass(0.5);
+    if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+    Pass(1);
+    Tap("btnWelfare");
+    AwaitScreen(EnumUIType::WelfareUI);
+  }
+
+  // The screen's own tab. A path alone is not enough: the achievement and task panels name their inner tabs the same
+  // way, and the harness would take the later of two shown matches.
+  Node& Tab(int tab) { return In(Format("togGroup/tog{0}", tab)); }
+  // A node of the welfare centre by its path there, as the screen's code names it. The reward popup has a
+  // "rectGoods" too.
+  Node& In(std::string_view path) { return Find("WelfareUI").Child(path); }
+
+  bool DotShown(int tab) { return Tab(tab).Child("RedDot").ActiveInHierarchy(); }
+
+  void ShowTab(int tab) {
+    Tap(Tab(tab));
+    Pass(0.5);
+  }
+
+  // The reward popup, read and closed.
+  std::string TakeReward() {
+    AwaitScreen(EnumUIType::AwardUI);
+    const std::string first = Text("AwardUI/txtNumber");
+    Pass(0.5);
+    Tap("AwardUI/btnRelease");
+    Await("the popup to close", [&] { return !IsOpen(EnumUIType::AwardUI); });
+    // Its close button locks every click for a moment; a tap before that ends would prove nothing.
+    Pass(kClickLockSeconds);
+    return first;
+  }
+
+  void ExpectBalancesMatch() {
+    Pass(0.5);
+    const sandbox::Account& account = Server().Player();
+    EXPECT_EQ(Player().Currency, account.gold);
+    EXPECT_EQ(Player().Diamond, account.diamonds);
+  }
+
+  Node& Row(std::string_view panel, int index) { return Find(Format("{0}/content", panel)).ChildAt(index); }
+};
+
+TEST_F(Welfare, SigningInPaysTheDayOnceAndTicksIt) {
+  ToWelfare();
+  ShowTab(1);
+  Await("the seven days", [&] { return In("rectGoods").ChildCount() == 7; });
+  EXPECT_EQ(Text("txtSignCount"), "0/7");
+  EXPECT_TRUE(DotShown(1));
+  Screenshot("WelfareUI_sign");
+  const int64_t gold = Player().Currency;
+  Tap("btnSign");
+  EXPECT_EQ(TakeReward(), "5000");
+  EXPECT_EQ(Player().Currency, gold + 5'000);
+  EXPECT_EQ(Text("txtSignCount"), "1/7");
+  EXPECT_FALSE(Shown("btnSign"));
+  EXPECT_FALSE(DotShown(1));
+  // Today's cell is signed now and takes no second sign-in.
+  Tap(In("rectGoods").ChildAt(0));
+  Pass(1);
+  EXPECT_EQ(Server().Received<KXPROTO::CLPFActSignReq>().size(), 1u);
+  ExpectBalancesMatch();
+}
+
+TEST_F(Welfare, TheSignInTaskAndAchievementPayOnceEach) {
+  ToWelfare();
+  ShowTab(1);
+  Await("the sign button", [&] { return Shown("btnSign"); });
+  Tap("btnSign");
+  TakeReward();
+
+  // The hub asked again for the tasks: the sign-in task waits at the top of the daily page.
+  ShowTab(2);
+  Await("the task rows", [&] { return Find("panelTask/content").ChildCount() > 0; });
+  Screenshot("WelfareUI_task");
+  Node& first = Row("panelTask", 0);
+  EXPECT_EQ(first.Child("txtTask").Require<ui::Label>().Text(), "完成今日签到");
+  Tap(first.Child("btnGet"));
+  EXPECT_EQ(TakeReward(), "1000");
+  Await("the row to be done", [&] {
+    Node& last = Row("panelTask", Find("panelTask/content").ChildCount() - 1);
+    return last.Child("btnFinish").ActiveInHierarchy();
+  });
+  EXPECT_FALSE(DotShown(2));
+  EXPECT_EQ(Text("txtTodayLivenessCount"), "10");
+  ExpectBalancesMatch();
+
+  ShowTab(0);
+  Await("the achievement rows", [&] { return Find("panelAchieve/content").ChildCount() == 4; });
+  Node& achievement = Row("panelAchieve", 0);
+  ASSERT_TRUE(achievement.Child("btnGet").ActiveInHierarchy());
+  Screenshot("WelfareUI_achieve");
+  Tap(achievement.Child("btnGet"));
+  TakeReward();
+  Pass(1);
+  EXPECT_EQ(Server().Received<KXPROTO::CLPFTaskAchieveFetchRewardReq>().size(), 1u);
+  ExpectBalancesMatch();
+}
+
+TEST_F(Welfare, TheLuckyNumberIsDrawnAndItsChestOpened) {
+  ToWelfare();
+  ShowTab(3);
+  EXPECT_EQ(Text("txtGet"), "获取今日幸运数字");
+  Tap("panelShakeNum/btnGet");
+  Pass(2.5);
+  Screenshot("WelfareUI_lucky");
+  Tap("Box/box0/Box");
+  TakeReward();
+  ExpectBalancesMatch();
+  // A second draw on the same day sends nothing.
+  Tap("panelShakeNum/btnGet");
+  Pass(1);
+  EXPECT_EQ(Server().Received<KXPROTO::CLPFShakeNumberActReq>().size(), 1u);
+}
+
+TEST_F(Welfare, ReliefIsPaidBelowTheLineOnly) {
+  Server().GetRoster().Newcomer().gold = 100;
+  ToWelfare();
+  EXPECT_TRUE(DotShown(4));
+  ShowTab(4);
+  EXPECT_FALSE(Shown("txtHints"));
+  Screenshot("WelfareUI_relief");
+  Tap("ButtonGet");
+  EXPECT_EQ(TakeReward(), "3000");
+  Pass(1);
+  // 3100 is above the line of 2000: the hint replaces the button.
+  EXPECT_EQ(Text("txtHints"), "没有达到领取要求");
+  EXPECT_FALSE(DotShown(4));
+  ExpectBalancesMatch();
+}
+
+}  // namespace
+}  // namespace coral

@@ -1,0 +1,214 @@
+// The profile from the lobby's head: the nickname typed in Chinese, a new head, and the bindings, with the phone bound
+// and changed through its screen and its verification popup.
+#include "hall/screens/phone_verify_ui.h"
+#include "net/protocol/platform/binding.h"
+#include "net/protocol/platform/player.h"
+#include "sandbox/roster.h"
+#include "sandbox/sandbox.h"
+#include "tests/hall/screens/hall_flow.h"
+
+namespace coral {
+namespace {
+
+using namespace KXPROTO;
+
+constexpr char kPhone[] = "13800138000";
+constexpr char kNewPhone[] = "13911112222";
+constexpr double kSmsWait = 61;
+
+class Profile : public test::HallFlow {
+ public:
+  void ToLobby() {
+    SignInAsGuest();
+    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    Pass(1);
+    if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+    Pass(0.5);
+  }
+  // Toasts follow one another: the next one is shown when the last has had its time.
+  std::string Toast() {
+    const std::string shown = Text("popupTipsUI(Clone)/TipsFont");
+    Pass(kToastSeconds);
+    return shown;
+  }
+  static constexpr double kToastSeconds = 5.1;
+
+  void BindPhone() {
+    Tap("PersonalInfoUI/btnTel");
+    AwaitScreen(EnumUIType::PhoneBindUI);
+    Type("BindingTel/InputPhone", kPhone);
+    Tap("BindingTel/btnGain");
+    Pass(0.5);
+    EXPECT_EQ(Text("BindingTel/btnGain/Text"), "60s");
+    Type("BindingTel/InputCode", Server().LastSmsCode());
+    Type("BindingTel/InputPassword", "coral2024");
+    Type("BindingTel/InputPasswordConfirm", "coral2024");
+    Tap("BindingTel/btnOnlyOK");
+    Await("the binding to close", [&] { return !IsOpen(EnumUIType::PhoneBindUI); });
+  }
+};
+
+TEST_F(Profile, TheNicknameIsTypedInChineseAndTheHeadIsChosen) {
+  ToLobby();
+  Tap("Details/Head");
+  AwaitScreen(EnumUIType::PersonalInfoUI);
+  EXPECT_EQ(Text("txtUserID"), std::to_string(Player().UserID));
+  EXPECT_EQ(Text("txtTel"), "绑定手机号");
+  EXPECT_EQ(Text("txtFacility"), "解绑设备号");  // a guest's device is bound from the start
+  EXPECT_TRUE(Shown("inputSettingName"));
+
+  Type("inputSettingName", "珊瑚小王子啊呀");  // seven characters, fourteen wide
+  Pass(0.2);
+  EXPECT_EQ(Toast(), "昵称过长(在6个汉字内)");
+  EXPECT_FALSE(IsOpen(EnumUIType::MessageBoxUI));
+  Type("inputSettingName", "珊瑚小王子");
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), "确认设置昵称为“珊瑚小王子”");
+  Tap("MessageBoxUI/btnOK");
+  Await("the new name", [&] { return Shown("PersonalInfoUI/txtName"); });
+  EXPECT_EQ(Text("PersonalInfoUI/txtName"), "珊瑚小王子");
+  EXPECT_FALSE(Shown("PersonalInfoUI/inputSettingName"));
+  EXPECT_EQ(Server().Player().nickname, "珊瑚小王子");
+  EXPECT_EQ(Text("Details/txtName"), "珊瑚小王子");
+
+  Tap("btnChangeHead");
+  Pass(0.5);
+  EXPECT_FALSE(Shown("rectPlayerInfo"));
+  Screenshot("PersonalInfoUI_heads");
+  Tap("item7/togHead");
+  EXPECT_TRUE(IsOn("item7/togHead"));
+  Tap("btnSureSettingHead");
+  Await("the new head", [&] { return Player().Head == 7; });
+  Pass(0.2);
+  EXPECT_TRUE(Shown("rectPlayerInfo"));
+  EXPECT_EQ(Server().Player().head, 7);
+
+  // The same head again sends nothing.
+  Tap("btnChangeHead");
+  Pass(0.5);
+  const size_t sent = Server().Received<CLPFModifyHeadReq>().size();
+  Tap("btnSureSettingHead");
+  Pass(0.5);
+  EXPECT_TRUE(Shown("rectPlayerInfo"));
+  EXPECT_EQ(Server().Received<CLPFModifyHeadReq>().size(), sent);
+}
+
+TEST_F(Profile, WithoutAPhoneTheOtherBindingsAskForOneFirst) {
+  ToLobby();
+  Tap("Details/Head");
+  AwaitScreen(EnumUIType::PersonalInfoUI);
+  Tap("btnWeiXin");
+  Pass(0.2);
+  EXPECT_EQ(Toast(), "请先绑定手机号");
+  EXPECT_FALSE(IsOpen(EnumUIType::PhoneVerifyUI));
+  Tap("btnTel");
+  AwaitScreen(EnumUIType::PhoneBindUI);
+  EXPECT_TRUE(Shown("BindingTel"));
+  EXPECT_FALSE(Shown("BindingNewTel"));
+}
+
+TEST_F(Profile, APhoneIsBoundThenChangedAndTheDeviceUnboundOnItsCode) {
+  ToLobby();
+  Tap("Details/Head");
+  AwaitScreen(EnumUIType::PersonalInfoUI);
+  Tap("btnTel");
+  AwaitScreen(EnumUIType::PhoneBindUI);
+  // The checks come in order and send nothing.
+  Type("BindingTel/InputPhone", "1380013");
+  Tap("BindingTel/btnGain");
+  Pass(0.2);
+  EXPECT_EQ(Toast(), "请输入11位数字手机号码");
+  Type("BindingTel/InputCode", "12345");
+  Tap("BindingTel/btnOnlyOK");
+  Pass(0.2);
+  EXPECT_EQ(Toast(), "请输入长度为4或6位数字的验证码");
+  Type("BindingTel/InputCode", "1234");
+  Type("BindingTel/InputPassword", "coral_24");
+  Tap("BindingTel/btnOnlyOK");
+  Pass(0.2);
+  EXPECT_EQ(Toast(), "请输入长度6-20位的密码");
+  Type("BindingTel/InputPassword", "coral24");
+  Type("BindingTel/InputPasswordConfirm", "coral25");
+  Tap("BindingTel/btnOnlyOK");
+  Pass(0.2);
+  EXPECT_EQ(Toast(), "密码设置有误，请重新输入");
+  EXPECT_TRUE(Server().Received<CLPFAccountPhoneBindReq>().empty());
+  Tap("PhoneBindUI/btnRelease");
+  Pass(1);
+
+  BindPhone();
+  EXPECT_EQ(Player().Phone, kPhone);
+  EXPECT_EQ(Server().Player().phone, kPhone);
+  Pass(0.5);
+  EXPECT_EQ(Text("txtTel"), "修改手机号");
+
+  // The device, on a code sent to that phone.
+  Pass(kSmsWait);
+  Tap("btnFacility");
+  AwaitScreen(EnumUIType::PhoneVerifyUI);
+  EXPECT_EQ(Text("PhoneNumber"), "138******00");
+  EXPECT_EQ(Text("PhoneVerifyUI/btnGain/Text"), "获取验证码");
+  Tap("PhoneVerifyUI/btnGain");
+  Pass(0.5);
+  EXPECT_EQ(Text("PhoneVerifyUI/btnGain/Text"), "60s");
+  Type("PhoneVerifyUI/InputField", Server().LastSmsCode());
+  Tap("PhoneVerifyUI/btnOnlyOK");
+  Await("the device to be unbound", [&] { return Text("PersonalInfoUI/txtFacility") == "绑定设备号"; });
+  ASSERT_EQ(Server().Received<CLPFAccountUniformUnbindReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<CLPFAccountUniformUnbindReq>()[0].type, 1);
+
+  // The change: the old number is proved in the popup, then the new one gets its own code.
+  Pass(kSmsWait);
+  Tap("btnTel");
+  AwaitScreen(EnumUIType::PhoneVerifyUI);
+  Tap("PhoneVerifyUI/btnGain");
+  Pass(0.5);
+  Type("PhoneVerifyUI/InputField", Server().LastSmsCode());
+  Tap("PhoneVerifyUI/btnOnlyOK");
+  Await("the old number to be proved", [&] { return !Server().Received<CLPFAccountPhoneChange1Req>().empty(); });
+  Pass(0.5);
+  ASSERT_TRUE(IsOpen(EnumUIType::PhoneBindUI));
+  Screenshot("PhoneBindUI_change");
+  Pass(kSmsWait);
+  Type("BindingNewTel/InputPhone", kNewPhone);
+  Tap("BindingNewTel/btnGain");
+  Pass(0.5);
+  Type("BindingNewTel/InputCode", Server().LastSmsCode());
+  Tap("BindingNewTel/btnOnlyOK");
+  Await("the change to close", [&] { return !IsOpen(EnumUIType::PhoneBindUI); });
+  EXPECT_EQ(Player().Phone, kNewPhone);
+  EXPECT_EQ(Server().Player().phone, kNewPhone);
+}
+
+TEST_F(Profile, TheBackKeyOnThePopupCancelsTheChangeLikeItsCloseButton) {
+  Server().GetRoster().Newcomer().phone = kPhone;
+  ToLobby();
+  for (const bool by_back_key : {true, false}) {
+    Tap("btnBindPhone");
+    AwaitScreen(EnumUIType::PhoneVerifyUI);
+    ASSERT_TRUE(IsOpen(EnumUIType::PhoneBindUI));
+    if (by_back_key) {
+      PressBack();
+    } else {
+      Tap("PhoneVerifyUI/btnClose");
+    }
+    Await("both to close", [&] { return !IsOpen(EnumUIType::PhoneVerifyUI) && !IsOpen(EnumUIType::PhoneBindUI); });
+    Pass(1);
+  }
+  EXPECT_TRUE(Server().Received<CLPFAccountPhoneChange1Req>().empty());
+}
+
+TEST(PhoneMask, HidesTheMiddleByPositionAsFarAsTheNumberGoes) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"13800138000", "138******00"},
+      {"13813813800", "138******00"},  // a repeated piece is hidden only where it stands
+      {"1381381", "138****"},
+      {"138", "138"},
+      {"", ""},
+      {"138001380001234", "138******001234"},
+  };
+  for (const auto& [phone, masked] : cases) EXPECT_EQ(PhoneVerifyUI::MaskPhone(phone), masked) << phone;
+}
+
+}  // namespace
+}  // namespace coral

@@ -1,0 +1,144 @@
+// The settings from the lobby, the level-up, the novice guide and the wait for a game's end.
+#include "content/assets/audio_manager.h"
+#include "engine/widgets/slider.h"
+#include "framework/core/sys_defines.h"
+#include "framework/ui/ui_manager.h"
+#include "hall/hub/main_module.h"
+#include "net/protocol/platform/notices.h"
+#include "net/protocol/platform/player.h"
+#include "net/protocol/platform/tasks.h"
+#include "net/protocol/room/fishing_hall.h"
+#include "platform/platform.h"
+#include "platform/preferences.h"
+#include "sandbox/ledger.h"
+#include "sandbox/roster.h"
+#include "sandbox/sandbox.h"
+#include "tests/hall/screens/hall_flow.h"
+
+namespace coral {
+namespace {
+
+using namespace KXPROTO;
+
+class HallScreens : public test::HallFlow {
+ public:
+  void ToLobby() {
+    SignInAsGuest();
+    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    Pass(1);
+    if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+    Pass(0.5);
+  }
+};
+
+TEST_F(HallScreens, TheVolumesActAtOnceAndAreKeptForTheNextStart) {
+  ToLobby();
+  Tap("btnSetting");
+  AwaitScreen(EnumUIType::SettingUI);
+  EXPECT_EQ(Text("PlayerName"), "昵称：" + Player().NickName + "\nID：" + std::to_string(Player().UserID));
+  // Dragged to the far left and to the middle.
+  Drag("SliderMusic", {-600, 0});
+  Drag("SliderSound", {-100, 0});
+  Pass(0.2);
+  EXPECT_FLOAT_EQ(Audio().GetBGMVolumScale(), 0);
+  const float effects = Audio().GetEFFVolumScale();
+  EXPECT_GT(effects, 0.3f);
+  EXPECT_LT(effects, 0.8f);
+  Tap("MainSetting/btnSure");
+  Await("the settings to close", [&] { return !IsOpen(EnumUIType::SettingUI); });
+
+  // What the next start reads.
+  Platform::Get().Prefs().Save();
+  const Preferences next_start(Platform::Get().DataFolder() / "preferences.ini");
+  EXPECT_FLOAT_EQ(next_start.GetFloat("bgmVolumScale", 1), 0);
+  EXPECT_FLOAT_EQ(next_start.GetFloat("effVolumScale", 1), effects);
+
+  // Reopened, the sliders stand where they were left.
+  Tap("btnSetting");
+  AwaitScreen(EnumUIType::SettingUI);
+  EXPECT_FLOAT_EQ(Find("SliderSound").Require<ui::Slider>().GetValue(), effects);
+}
+
+TEST_F(HallScreens, CancellingTheSwitchOfAccountKeepsThePlayerSignedIn) {
+  ToLobby();
+  Tap("btnSetting");
+  AwaitScreen(EnumUIType::SettingUI);
+  Tap("SwitchID");
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), "确定返回登录界面");
+  Tap("MessageBoxUI/btnRelease");
+  Pass(1);
+  EXPECT_TRUE(IsOpen(EnumUIType::SettingUI));
+  EXPECT_TRUE(Server().Received<CLPFLogoutReq>().empty());
+}
+
+TEST_F(HallScreens, ALevelUpShowsTheLevelAndItsRewards) {
+  ToLobby();
+  const int32_t level = Player().Level;
+  Server().GetLedger().AddLevelExp(Server().Player(), 1'000'000);
+  AwaitScreen(EnumUIType::LevelUpUI);
+  EXPECT_GT(Player().Level, level);
+  EXPECT_EQ(Text("LevelUpUI/txtLevel"), std::to_string(Player().Level));
+  Tap("LevelUpUI/btnOk");
+  Await("the level-up to close", [&] { return !IsOpen(EnumUIType::LevelUpUI); });
+}
+
+TEST_F(HallScreens, TheGuideStartsTheBestRoomAndPagesThroughItsCards) {
+  // The guide's answer makes the lobby fetch the first package, whose screen is not in the hall's archives yet.
+  for (const auto fragment : {"SailGiftUI", "null Resources Load"}) test::AllowError(fragment);
+  ToLobby();
+  Hub().SendGuideDataQueryReq();
+  Await("the guide's flags", [&] { return Hub().GetFinishedGuideFlags().has_value(); });
+  Hub().CheckFishingGuide(1);
+  AwaitScreen(EnumUIType::NoviceGuideUI);
+  EXPECT_TRUE(Shown("State_1"));
+  EXPECT_FALSE(Shown("State_2"));
+  Tap("ButtonContinue1");
+  Await("the site entry", [&] { return !Server().Received<CLFMEnterSiteReq>().empty(); });
+  ASSERT_EQ(Server().Received<CLPFGuideDataActRpt>().size(), 1u);
+  EXPECT_EQ(Server().Received<CLPFGuideDataActRpt>()[0].flag, 1);
+  EXPECT_GT(Sys().RoomConfigID, 0);
+}
+
+TEST_F(HallScreens, TheSecondStepReportsOnItsLastCardAndIgnoresLaterTaps) {
+  ToLobby();
+  UI().OpenUI(EnumUIType::NoviceGuideUI, {2});
+  AwaitScreen(EnumUIType::NoviceGuideUI);
+  EXPECT_TRUE(Shown("State_2"));
+  EXPECT_TRUE(Shown("Tip1"));
+  Tap("ButtonContinue2");
+  EXPECT_TRUE(Shown("Tip2"));
+  EXPECT_FALSE(Shown("Tip1"));
+  Tap("ButtonContinue2");
+  EXPECT_TRUE(Server().Received<CLPFGuideDataActRpt>().empty());
+  Tap("ButtonContinue2");
+  Await("the guide to close", [&] { return !IsOpen(EnumUIType::NoviceGuideUI); });
+  Pass(0.5);
+  ASSERT_EQ(Server().Received<CLPFGuideDataActRpt>().size(), 1u);
+  EXPECT_EQ(Server().Received<CLPFGuideDataActRpt>()[0].flag, 2);
+}
+
+TEST_F(HallScreens, AGameTheHallCannotResumeIsWaitedOutWithCyclingDots) {
+  constexpr int32_t kUnknownGroup = 4'321;
+  Server().GetRoster().Newcomer().running_group = kUnknownGroup;
+  SignInAsGuest();
+  AwaitScreen(EnumUIType::WaitForGameEndUI);
+  const std::string tips = "当前游戏正在进行中，请稍候";
+  EXPECT_EQ(Text("txtContent"), tips + ".");
+  const size_t asked = Server().Received<CLPFLastGameQueryReq>().size();
+  Pass(1.05);
+  EXPECT_EQ(Text("txtContent"), tips + "..");
+  Pass(1);
+  EXPECT_EQ(Text("txtContent"), tips + "...");
+  Pass(1);
+  EXPECT_EQ(Text("txtContent"), tips + ".");
+  Pass(0.2);
+  EXPECT_EQ(Server().Received<CLPFLastGameQueryReq>().size(), asked + 3);
+  Server().Player().running_group = 0;
+  Await(
+      "the wait to end", [&] { return !IsOpen(EnumUIType::WaitForGameEndUI); }, 3);
+  EXPECT_FALSE(Player().RunningGameServer);
+}
+
+}  // namespace
+}  // namespace coral
