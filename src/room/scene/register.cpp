@@ -5,6 +5,7 @@
 #include "room/scene/bullet_spawn.h"
 #include "room/scene/fish_collider_binder.h"
 #include "room/scene/fish_normal.h"
+#include "room/scene/fish_path_simulator.h"
 #include "room/scene/fish_spawn.h"
 #include "room/scene/fish_world_boss.h"
 #include "room/scene/fishing_site_other.h"
@@ -18,7 +19,8 @@ namespace coral {
 
 void RegisterRoomScene() {
   RegisterComponents<FishSpawn, BulletSpawn, FishNormal, FishWorldBoss, FishColliderBinder, Bullet, LiveEff,
-                     LaserGunEffect, LaserGunCollider, BlackHoleMove, FishingSiteSelf, FishingSiteOther>();
+                     LaserGunEffect, LaserGunCollider, BlackHoleMove, FishingSiteSelf, FishingSiteOther,
+                     FishPathSimulator>();
   Service<RoomScene>::Connect(std::make_shared<SceneLookup>());
 }
 

@@ -3,6 +3,7 @@
 #include "framework/core/message_center.h"
 #include "room/model/functional_fish.h"
 #include "room/scene/fish_normal.h"
+#include "room/scene/fish_path_simulator.h"
 #include "room/scene/fish_pose.h"
 #include "room/scene/special_deaths.h"
 #include "tests/room/scene/scene_fixture.h"
@@ -200,6 +201,25 @@ TEST_F(SceneTest, LookupsByRadiusAndForAFishThatIsNotThere) {
   module_->AddFish(info);
   Step();
   EXPECT_FALSE(Spawner().FindFishById(4));
+}
+
+TEST_F(SceneTest, ThePathPreviewSwimsItsLapAndDrawsNearerPointsLarger) {
+  Node& preview = Make(R"(Item {
+      Behaviour { type: "FishPathSimulator"; property var path: [0, 0, 0, 100, 0, -2, 200, 0, -2] }
+      Item { objectName: "rotate" }
+  })");
+  auto& simulator = preview.Require<FishPathSimulator>();
+  Pass(5);
+  EXPECT_NEAR(simulator.Time(), 0.5, 0.02);
+  EXPECT_NEAR(preview.LocalPosition().x, 100, 3);
+  EXPECT_EQ(preview.LocalPosition().z, 0);
+  EXPECT_NEAR(preview.LocalScale().x, 1.2, 0.01);
+  // The nose looks the way it swims: right.
+  EXPECT_GT((preview.Child("rotate").LocalRotation() * Vec3(0, 0, 1)).x, 0.9);
+  // The frame that would pass the end starts the lap again.
+  Pass(5.05);
+  EXPECT_LT(simulator.Time(), 0.02);
+  EXPECT_THROW(simulator.CreateCurvePath({}), std::out_of_range);
 }
 
 }  // namespace
