@@ -3,6 +3,7 @@
 #include "room/scene/black_hole_move.h"
 #include "room/scene/bullet.h"
 #include "room/scene/bullet_spawn.h"
+#include "room/scene/fish.h"
 #include "room/scene/fish_collider_binder.h"
 #include "room/scene/fish_normal.h"
 #include "room/scene/fish_path_simulator.h"

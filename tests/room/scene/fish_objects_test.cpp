@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "content/assets/object_pool_manager.h"
+#include "engine/template.h"
 #include "framework/core/message_center.h"
 #include "room/model/functional_fish.h"
+#include "room/scene/fish.h"
 #include "room/scene/fish_normal.h"
 #include "room/scene/fish_path_simulator.h"
 #include "room/scene/fish_pose.h"
@@ -201,6 +204,40 @@ TEST_F(SceneTest, LookupsByRadiusAndForAFishThatIsNotThere) {
   module_->AddFish(info);
   Step();
   EXPECT_FALSE(Spawner().FindFishById(4));
+}
+
+TEST_F(SceneTest, TheOlderFishObjectFollowsItsFishAndGoesWithOrWithoutItsDeath) {
+  const TemplatePtr source = Template::Load((SourceFolder() / "assets/hall/Fish/Clownfish.qml").string());
+  ASSERT_TRUE(source);
+  const RoomFishPtr fish = AddFish(5, kClown, kBack);
+  const auto make = [&](int32_t id) -> Fish& {
+    const Ref<Node> node = Pools().Spawn(source, Spawner().GetNode());
+    Fish& older = node->GetOrAdd<FishCombine>();
+    older.FishID = id;
+    older.ConfigID = kClown;
+    older.InitFish();
+    return older;
+  };
+  Fish& caught = make(5);
+  Pass(0.3);
+  caught.OnUpdate();
+  EXPECT_NEAR(caught.GetNode().LocalPosition().x, fish->SnapshotInfo().x, 0.01);
+  EXPECT_LT(caught.GetNode().Child("rotate").LocalScale().x, 0);
+  caught.Hit(true);
+  EXPECT_EQ(caught.GetNode().Child("body").Require<ui::Sprite>().GetFloat(ui::Sprite::kHit), 1);
+  caught.RemoveFish(true);
+  Pass(1);
+  EXPECT_TRUE(caught.GetNode().ActiveSelf());
+  Pass(0.3);
+  EXPECT_FALSE(caught.GetNode().ActiveSelf());
+  Fish& burnt = make(5);
+  burnt.FunctionalRemove(1, 0.5f, true);
+  EXPECT_TRUE(Shown("Eff_Littlefishfire"));
+  Pass(0.3);
+  EXPECT_LT(burnt.GetNode().Child("body").Require<ui::Sprite>().GetFloat(ui::Sprite::kDissolve), ui::Sprite::kWhole);
+  Pass(0.4);
+  EXPECT_FALSE(burnt.GetNode().ActiveSelf());
+  EXPECT_FALSE(Shown("Eff_Littlefishfire"));
 }
 
 TEST_F(SceneTest, ThePathPreviewSwimsItsLapAndDrawsNearerPointsLarger) {
