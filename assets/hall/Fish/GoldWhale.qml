@@ -1,4 +1,4 @@
-// 黄金鲸: its parts drawn in one frame, a swim that moves them, and a hit, an idle and a death.
+// 黄金鲸: its parts drawn in one frame, a swim that moves them, a hit and an idle.
 import QtQuick
 import Coral.Kit
 
@@ -26,9 +26,6 @@ Item {
             Track { target: spout; property: "scale"; keys: [0.92, 1.1, 0.92]; smooth: true }
             Track { target: fin; property: "rotation"; keys: [-9, 11, -9]; smooth: true }
             Track { target: body; property: "scale"; keys: [1, 1.025, 1]; smooth: true }
-            Track { target: rot; property: "rotation"; keys: [0, 0] }
-            Track { target: rot; property: "scale"; keys: [1, 1] }
-            Track { target: fish; property: "opacity"; keys: [1, 1] }
         }
         Clip {
             name: "hit"; length: 0.3; next: "Swim"
@@ -36,14 +33,7 @@ Item {
         }
         Clip {
             name: "idle"; length: 1.2; next: "Swim"
-            Track { target: rot; property: "rotation"; keys: [0, -8, 8, 0]; smooth: true }
-            Track { target: body; property: "scale"; keys: [1, 1.1, 0.95, 1]; smooth: true }
-        }
-        Clip {
-            name: "die"; length: 1.2
-            Track { target: rot; property: "rotation"; keys: [0, 25, -25, 25, -25, 0] }
-            Track { target: rot; property: "scale"; keys: [1, 1.15, 1.05, 0.6]; times: [0, 0.2, 0.7, 1] }
-            Track { target: fish; property: "opacity"; keys: [1, 1, 0]; times: [0, 0.7, 1] }
+            Track { target: body; property: "scale"; keys: [1, 1.12, 0.94, 1]; smooth: true }
         }
     }
 }

@@ -1,4 +1,4 @@
-// 海龟: its parts drawn in one frame, a swim that moves them, and a hit, an idle and a death.
+// 海龟: its parts drawn in one frame, a swim that moves them, a hit and an idle.
 import QtQuick
 import Coral.Kit
 
@@ -24,9 +24,6 @@ Item {
             Track { target: leftflipper; property: "rotation"; keys: [-16, 16, -16]; smooth: true }
             Track { target: rightflipper; property: "rotation"; keys: [-16, 16, -16]; smooth: true }
             Track { target: body; property: "scale"; keys: [1, 1.025, 1]; smooth: true }
-            Track { target: rot; property: "rotation"; keys: [0, 0] }
-            Track { target: rot; property: "scale"; keys: [1, 1] }
-            Track { target: fish; property: "opacity"; keys: [1, 1] }
         }
         Clip {
             name: "hit"; length: 0.3; next: "Swim"
@@ -34,14 +31,7 @@ Item {
         }
         Clip {
             name: "idle"; length: 1.2; next: "Swim"
-            Track { target: rot; property: "rotation"; keys: [0, -8, 8, 0]; smooth: true }
-            Track { target: body; property: "scale"; keys: [1, 1.1, 0.95, 1]; smooth: true }
-        }
-        Clip {
-            name: "die"; length: 1.2
-            Track { target: rot; property: "rotation"; keys: [0, 25, -25, 25, -25, 0] }
-            Track { target: rot; property: "scale"; keys: [1, 1.15, 1.05, 0.6]; times: [0, 0.2, 0.7, 1] }
-            Track { target: fish; property: "opacity"; keys: [1, 1, 0]; times: [0, 0.7, 1] }
+            Track { target: body; property: "scale"; keys: [1, 1.12, 0.94, 1]; smooth: true }
         }
     }
 }

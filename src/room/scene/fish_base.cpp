@@ -22,8 +22,13 @@ void FishBase::Awake() {
 }
 
 void FishBase::OnEnable() {
+  death_.Kill();
+  wiggle_.Kill();
   GetNode().SetLocalScale(1);
   GetNode().SetAlpha(1);
+  if (rotateT) rotateT->SetLocalAngle(0);
+  shown_mirrored_ = false;
+  shown_angle_ = 0;
   CancelInvokes();
   release_due_ = false;
   SetAnimatorSpeed(1);
@@ -55,10 +60,34 @@ void FishBase::SetAnimatorSpeed(float speed) {
   }
 }
 
+// Only what changed is written: a pose write costs the picture a new transform.
 void FishBase::ApplyBodyRotation(Quat body) {
   const FlatPose pose = FlatPoseOf(body, view_);
-  GetNode().SetLocalAngle(pose.angle);
-  if (rotateT) rotateT->SetLocalScale(Vec3(pose.mirrored ? -1 : 1, 1, 1));
+  if (pose.angle != shown_angle_) {
+    GetNode().SetLocalAngle(pose.angle);
+    shown_angle_ = pose.angle;
+  }
+  if (rotateT && pose.mirrored != shown_mirrored_) {
+    rotateT->SetLocalScale(Vec3(pose.mirrored ? -1 : 1, 1, 1));
+    shown_mirrored_ = pose.mirrored;
+  }
+}
+
+// The death: the body shakes while the fish swells a little, then shrinks and fades for the last part of it.
+void FishBase::PlayDeath(float seconds) {
+  constexpr float kShake = 22;
+  constexpr float kShakeSeconds = 0.12f;
+  constexpr float kFadeShare = 0.35f;
+  const float fade = seconds * kFadeShare;
+  if (rotateT) {
+    wiggle_ = Animate(*rotateT).Rotate(Vec3(0, 0, kShake), kShakeSeconds).SetLoops(kLoopForever, LoopType::Yoyo).Play();
+  }
+  const Vec3 scale = GetNode().LocalScale();
+  death_ = Sequence()
+               .Append(Animate().Scale(scale * 1.12f, seconds - fade))
+               .Append(Animate().Scale(scale * 0.6f, fade))
+               .Join(Animate().Fade(0, fade))
+               .Play();
 }
 
 void FishBase::InitFish() {
@@ -76,7 +105,7 @@ void FishBase::RemoveFish(bool play_anim, float delay, int32_t /*reason*/) {
   if (isSuspended) return;
   isDead = true;
   isSuspended = true;
-  if (play_anim) PlayClip("die");
+  if (play_anim) PlayDeath(delay);
   UnspawnFish(delay);
 }
 

@@ -68,10 +68,15 @@ class FishBase : public Component {
  private:
   void UnspawnFish(float delay);
   void Release();
+  void PlayDeath(float seconds);
 
   FishView view_ = FishView::Side;
   bool listed_ = false;
   bool release_due_ = false;
+  Tween death_;
+  Tween wiggle_;
+  float shown_angle_ = 0;
+  bool shown_mirrored_ = false;
 };
 
 }  // namespace coral

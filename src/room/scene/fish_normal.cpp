@@ -101,7 +101,7 @@ void FishNormal::RefreshPosition() {
     const int32_t mode = fishConfig ? fishConfig->Rotate : 0;
     ApplyBodyRotation(FishBodyRotation(mode, Sys().RoomViewAngle, old_x < snapshot.x, path_rotation));
   }
-  node.SetLocalScale(snapshot.scale);
+  if (node.LocalScale().x != snapshot.scale) node.SetLocalScale(snapshot.scale);
 }
 
 void FishNormal::CastFrozenEffect(bool is_cast) {

@@ -133,9 +133,10 @@ TEST_F(SceneTest, ACaughtFishDiesForAWhileAndOneThatSwamOutGoesAtOnce) {
   Step();
   EXPECT_FALSE(gone_object->GetNode().ActiveSelf());
   EXPECT_TRUE(caught_object->GetNode().ActiveSelf());
-  EXPECT_EQ(caught_object->GetNode().Require<ClipPlayer>().CurrentClip(), "die");
+  // Its death plays: it shakes and, towards the end, fades.
   Pass(1.0);
   EXPECT_TRUE(caught_object->GetNode().ActiveSelf());
+  EXPECT_LT(caught_object->GetNode().Alpha(), 1);
   Pass(0.25);
   EXPECT_FALSE(caught_object->GetNode().ActiveSelf()) << caught_object->IsListed();
   // The pool hands the object to the next fish, which starts alive and whole.
