@@ -2,6 +2,7 @@
 #include "sandbox/features/binding.h"
 #include "sandbox/features/fishing_hall.h"
 #include "sandbox/features/fishing_room.h"
+#include "sandbox/features/guilds.h"
 #include "sandbox/features/hall_queries.h"
 #include "sandbox/features/login.h"
 #include "sandbox/features/mail.h"
@@ -10,6 +11,7 @@
 #include "sandbox/features/shop.h"
 #include "sandbox/features/tap_game.h"
 #include "sandbox/features/tasks.h"
+#include "sandbox/features/vault.h"
 #include "sandbox/features/welfare.h"
 
 namespace coral::sandbox {
@@ -26,7 +28,9 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<TapGameFeature>();
   sandbox.Add<FishingHallFeature>();
   sandbox.Add<FishingRoomFeature>();
+  sandbox.Add<VaultFeature>();
   sandbox.Add<WelfareFeature>();
+  sandbox.Add<GuildsFeature>();
   // One feature a line.
 }
 

@@ -1,12 +1,14 @@
 #include "social/register.h"
 
 #include "engine/component.h"
+#include "social/guild_list_ui.h"
+#include "social/guild_setup_ui.h"
 #include "social/mail_ui.h"
 #include "social/prize_record_ui.h"
 #include "social/rank_ui.h"
 
 namespace coral {
 
-void RegisterSocial() { RegisterComponents<MailUI, PrizeRecordUI, RankUI>(); }
+void RegisterSocial() { RegisterComponents<MailUI, PrizeRecordUI, RankUI, GuildListUI, GuildSetupUI, GuildSelectBadgeUI>(); }
 
 }  // namespace coral

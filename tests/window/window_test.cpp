@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "base/format.h"
@@ -65,9 +66,11 @@ Item {
 
   void TearDown() override { engine_.reset(); }
 
-  // Lets X and Qt deliver what is pending, a frame at a time.
-  void Settle() {
-    for (int i = 0; i < 30; ++i) {
+  // Lets X and Qt deliver what is pending, a frame at a time, until `done` holds; on a busy machine X takes its time.
+  void Settle(const std::function<bool()>& done = {}) {
+    constexpr int kLeastFrames = 30;
+    constexpr int kMostFrames = 300;
+    for (int i = 0; i < kMostFrames && (i < kLeastFrames || (done && !done())); ++i) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
       engine_->Step(1.0f / 60);
     }
@@ -75,9 +78,10 @@ Item {
 
   void ResizeTo(int width, int height) {
     Shell(Format("xdotool windowsize --sync {0} {1} {2}", window_id_, width, height));
-    Settle();
-    ASSERT_EQ(Runtime::Get().window->width(), width);
-    ASSERT_EQ(Runtime::Get().window->height(), height);
+    const QQuickWindow& window = *Runtime::Get().window;
+    Settle([&] { return window.width() == width && window.height() == height; });
+    ASSERT_EQ(window.width(), width);
+    ASSERT_EQ(window.height(), height);
   }
 
   // Clicks through the X server at a point of the window, in the window's own pixels.
@@ -85,7 +89,7 @@ Item {
     clicked_.clear();
     Shell(Format("xdotool mousemove --sync --window {0} {1} {2} click 1", window_id_, static_cast<int>(point.x()),
                  static_cast<int>(point.y())));
-    Settle();
+    Settle([this] { return !clicked_.empty(); });
     return clicked_;
   }
 

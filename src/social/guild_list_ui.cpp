@@ -1,0 +1,110 @@
+#include "social/guild_list_ui.h"
+
+#include <charconv>
+
+#include "account/game_player.h"
+#include "content/tables/global_tables.h"
+#include "framework/ui/lists/fill_list.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr int32_t kAnotherSet = 2;
+constexpr int kBoxSeconds = 10;
+constexpr const char* kList = "GuildListView";
+constexpr const char* kPopup = "guildApplication";
+
+bool CanApply(const GuildInfoData& guild) { return guild.JoinFlag != 1 && guild.MemberCount < guild.MemberLimit; }
+
+}  // namespace
+
+void GuildListUI::OnStart() {
+  OnClick("ButtonCreate", &GuildListUI::OnCreateGuild, kLockSelfClick);
+  OnClick("SearchButton", &GuildListUI::OnSearchGuild, kLockSelfClick);
+  OnClick(
+      "ButtonBatchChange", [] { Hub().SendGuildRecommendList(kAnotherSet); }, kLockSelfClick);
+  OnClick(
+      "ButtonQuickEntry", [] { Hub().SendGuildQuickJoin(); }, kLockSelfClick);
+  OnClick(Format("{0}/CloseButton", kPopup), [this] { Hide(kPopup); });
+  Listen(MsgType::CLIENT_GUILD_LIST_REFRESH, &GuildListUI::RefGuildListView);
+  Listen(MsgType::CLIENT_GUILD_SEARCH_REFRESH, [this] {
+    if (const auto& found = Hub().GetShowGuildInfoData()) OnCheckGuild(*found);
+  });
+  Listen(MsgType::CLIENT_PLAYER_GUILDID, [] { Hub().OpenGuild(); });
+  RefGuildListView();
+}
+
+void GuildListUI::RefGuildListView() {
+  // A copy: the hub replaces its list while rows still hold their guild.
+  const std::vector<GuildInfoData> guilds = Hub().GetGuildInfoList();
+  FillList(Child(kList), "guildListItem", guilds, [this](Panel& row, const GuildInfoData& guild) {
+    row.OnClick(
+        "", [this, guild] { OnCheckGuild(guild); }, kLockSelfClick);
+    ShowBadge(row.Image("Badge"), guild.Icon);
+    row.SetText("GuildName", guild.Name);
+    row.SetText("PresidentName", "会长:" + guild.PresidentName);
+    row.SetText("FontLevel", Format("LV:{0}", guild.Level));
+    row.SetText("FontNumber", Format("{0}/{1}", guild.MemberCount, guild.MemberLimit));
+    row.Show("Apply", CanApply(guild));
+    row.Show("Applied", guild.JoinFlag == 1);
+    if (CanApply(guild))
+      row.OnClick(
+          "Apply", [this, guild] { OnApply(guild); }, kLockSelfClick);
+  });
+}
+
+void GuildListUI::OnSearchGuild() {
+  const std::string text = InputField("InputGuildId").Text();
+  if (text.find_first_not_of("0123456789") != std::string::npos) return Toast(kNotDigits);
+  if (text.empty()) return Toast(kEmptyId);
+  int32_t id = 0;
+  // Digits past what an id can hold name no guild.
+  if (std::from_chars(text.data(), text.data() + text.size(), id).ec != std::errc()) return Toast(kNotDigits);
+  Hub().SendGuildSearch(id);
+}
+
+void GuildListUI::OnCreateGuild() {
+  const TGlobal& global = Hub().Global();
+  if (Player().Level < global.GuildCreateUserLevelLimit || Player().VIPLevel < global.GuildCreateVipLevelLimit) {
+    return Toast(Format("创建公会至少需要玩家等级大于等于{0}级且贵族等级大于等于{1}级",
+                        global.GuildCreateUserLevelLimit, global.GuildCreateVipLevelLimit));
+  }
+  UI().OpenUI(EnumUIType::GuildSetupUI);
+}
+
+void GuildListUI::OnCheckGuild(const GuildInfoData& guild) {
+  Panel& popup = ChildComponent<Panel>(kPopup);
+  Show(kPopup, true);
+  popup.SetText("GuildName", guild.Name);
+  popup.Show("AutoJoin", guild.AllowAutoJoin == 1);
+  popup.Show("ButtonApply", CanApply(guild));
+  if (CanApply(guild)) {
+    popup.OnClick(
+        "ButtonApply",
+        [this, guild] {
+          OnApply(guild);
+          Hide(kPopup);
+        },
+        kLockSelfClick);
+  }
+  ShowBadge(popup.Image("Badge"), guild.Icon);
+  popup.SetText("FontLevel", Format("LV:{0}", guild.Level));
+  popup.SetText("FontGuildId", guild.Id);
+  popup.SetText("FontNumber", Format("{0}/{1}", guild.MemberCount, guild.MemberLimit));
+  popup.SetText("PresidentName", guild.PresidentName);
+  popup.SetText("FontLimtiUserLevel", Format("等级：{0}", guild.UserLimitLevel));
+  popup.SetText("FontLimtiUserVIP", Format("VIP：{0}", guild.VIPLimitLevel));
+  popup.SetText("FontDeclaration", guild.Desc.empty() ? std::string(kNoDeclaration) : guild.Desc);
+}
+
+void GuildListUI::OnApply(const GuildInfoData& guild) {
+  if (Player().GuildId != 0) return Hub().OpenGuild();
+  UI().OpenMessageBoxUI({.Content = "警告！加入公会后不可退出。你确定要加入 " + guild.Name + " 吗？",
+                         .CountTime = kBoxSeconds,
+                         .MessageType = EnumMessageBoxType::OK_CANCEL,
+                         .btnOK = [id = guild.Id] { Hub().SendJoinGuild(id); }});
+}
+
+}  // namespace coral

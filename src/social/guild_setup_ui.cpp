@@ -1,0 +1,105 @@
+#include "social/guild_setup_ui.h"
+
+#include <algorithm>
+
+#include "account/game_player.h"
+#include "content/tables/global_tables.h"
+#include "content/tables/progress_tables.h"
+#include "engine/widgets/toggle.h"
+#include "framework/ui/screen_kit.h"
+#include "framework/ui/vorn_helper.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr int kMinNameWidth = 4;
+constexpr int kMaxNameWidth = 12;
+constexpr float kCreateLockSeconds = 2;
+
+// The next of `ids` after `current` by `step`, round the end either way; an id that is not there starts at the first.
+int32_t Step(const std::vector<int32_t>& ids, int32_t current, int step) {
+  if (ids.empty()) return current;
+  const auto found = std::ranges::find(ids, current);
+  const auto count = static_cast<int>(ids.size());
+  const int at = found == ids.end() ? 0 : static_cast<int>(found - ids.begin()) + step;
+  return ids[static_cast<size_t>(((at % count) + count) % count)];
+}
+
+std::vector<int32_t> LevelIds() {
+  std::vector<int32_t> ids;
+  for (const auto& row : TUserLevelHelper::Rows()) ids.push_back(row->Id);
+  return ids;
+}
+
+std::vector<int32_t> VipLevels() {
+  std::vector<int32_t> levels;
+  for (const auto& row : TVIPHelper::Rows()) levels.push_back(row->Level);
+  return levels;
+}
+
+}  // namespace
+
+void GuildSetupUI::OnStart() {
+  const TGlobal& global = Hub().Global();
+  level_limit_ = global.GuildDefaultSetUserLevelLimit;
+  vip_limit_ = global.GuildDefaultSetVIPLevelLimit;
+  need_diamond_ = global.GuildCreateDiamondCost;
+  RefreshBadge();
+  SetText("FontGuildLevel", "LV:1");
+  SetText("TxtNeedDiamond", need_diamond_);
+  SetText("TxtLevelLimit", level_limit_);
+  SetText("TxtVIPLimit", vip_limit_);
+  OnClick("BtnLevelLess", [this] { OnLevelStep(-1); });
+  OnClick("BtnLevelAdd", [this] { OnLevelStep(1); });
+  OnClick("BtnVIPLess", [this] { OnVipStep(-1); });
+  OnClick("BtnVIPAdd", [this] { OnVipStep(1); });
+  OnClick("ButtonCreate", &GuildSetupUI::OnCreateGuild, {.lock_all = kCreateLockSeconds});
+  OnClick(
+      "ButtonChange", [] { UI().OpenUI(EnumUIType::GuildSelectBadgeUI); }, kLockSelfClick);
+  Listen(MsgType::CLIENT_GUILD_BADGE_REFRESH, &GuildSetupUI::RefreshBadge);
+}
+
+void GuildSetupUI::OnLevelStep(int step) {
+  level_limit_ = Step(LevelIds(), level_limit_, step);
+  SetText("TxtLevelLimit", level_limit_);
+}
+
+void GuildSetupUI::OnVipStep(int step) {
+  vip_limit_ = Step(VipLevels(), vip_limit_, step);
+  SetText("TxtVIPLimit", vip_limit_);
+}
+
+void GuildSetupUI::OnCreateGuild() {
+  const std::string name = InputField("InputGuildName").Text();
+  const int width = VornHelper::GetStringlength(name);
+  if (width == 0) return Toast(kNoName);
+  if (width < kMinNameWidth) return Toast(kTooShort);
+  if (width > kMaxNameWidth || name.size() > kGuildNameMaxBytes) return Toast(kTooLong);
+  if (Player().Diamond < need_diamond_) return Toast("钻石不足");
+  const int8_t auto_join = Toggle("TogChoose").IsOn() ? 1 : 0;
+  Hub().SendCreateGuild(name, level_limit_, vip_limit_, auto_join);
+}
+
+// The badge that is shown is the one the request will carry: the hub's choice, which may outlive an earlier visit.
+void GuildSetupUI::RefreshBadge() { ShowBadge(Image("BadgeIcon"), Hub().BadgeId()); }
+
+void GuildSelectBadgeUI::OnStart() {
+  for (int index = 0; index < static_cast<int>(Hub().Badge().size()); ++index) {
+    const std::string toggle = Format("togBadge_{0}", index);
+    OnClick(toggle, [this, index] { OnPick(index); });
+    ShowBadge(Image(toggle + "/Icon"), index);
+  }
+  OnClick("ButtonCreate", [this] {
+    if (badge_id_ != -1) Hub().SetBadgeId(badge_id_);
+    CloseUI();
+  });
+}
+
+void GuildSelectBadgeUI::OnPick(int index) {
+  if (index == badge_id_) return;
+  badge_id_ = index;
+  Toggle(Format("togBadge_{0}", index)).SetIsOn(true);
+}
+
+}  // namespace coral
