@@ -63,6 +63,9 @@ TEST_F(StartShortcut, SignsInAGuestForTheFishingGroupWithItsModules) {
   Server().Hold<KXPROTO::CLGTAccessServiceReq>();
   Start(SysDefines::GroupId_Fish);
   AwaitScreen(EnumUIType::WaitResponseUI);
+  // It fades in, so that a quick reply makes nothing flash: the picture is taken once it shows.
+  Pass(1);
+  Screenshot("WaitResponseUI");
   Server().Release<KXPROTO::CLGTAccessServiceReq>();
   AwaitJoined(SysDefines::GroupId_Fish);
   Await("the wait screen to close", [&] { return !IsOpen(EnumUIType::WaitResponseUI); });
