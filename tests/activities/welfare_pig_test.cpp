@@ -61,7 +61,8 @@ TEST_F(GoldenPig, ARunPaysEachPigOnceAndListsThemOnce) {
   const int64_t pieces = Server().Player().Count(kHammer);
   EXPECT_EQ(Text("FontHammer"), std::to_string(pieces) + "/10");
   const int64_t gold = Player().Currency;
-  Screenshot("WelfarePigUI");
+  Pass(1);
+  Screenshot("WelfarePigUI_standing");
 
   Tap(Pig("ButtonGet"));
   EXPECT_EQ(TakeReward(), "20000");
@@ -84,8 +85,14 @@ TEST_F(GoldenPig, ARunPaysEachPigOnceAndListsThemOnce) {
   Tap(Pig("ButtonGet"));
   AwaitScreen(EnumUIType::WelfarePigAwardUI);
   Await("the total", [&] { return !Text("WelfarePigAwardUI/TxtTotal").empty(); });
-  EXPECT_EQ(Find("WelfarePigAwardUI/Content").ChildCount(), 2);
-  Screenshot("WelfarePigAwardUI");
+  Node& rows = Find("WelfarePigAwardUI/Content");
+  ASSERT_EQ(rows.ChildCount(), 2);
+  // The first pig has one star, the found one two.
+  EXPECT_TRUE(rows.ChildAt(0).Child("StarRoot/star0").ActiveSelf());
+  EXPECT_FALSE(rows.ChildAt(0).Child("StarRoot/star1").ActiveSelf());
+  EXPECT_TRUE(rows.ChildAt(1).Child("StarRoot/star1").ActiveSelf());
+  EXPECT_FALSE(rows.ChildAt(1).Child("StarRoot/star2").ActiveSelf());
+  Screenshot("WelfarePigAwardUI_run");
   EXPECT_FALSE(Pig("ButtonGet").ActiveInHierarchy());
   ExpectBalancesMatch();
 

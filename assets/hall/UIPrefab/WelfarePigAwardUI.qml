@@ -37,10 +37,10 @@ Dialog {
                 spacing: 6
                 x: 160
                 anchors.verticalCenter: parent.verticalCenter
-                Glyph { glyph: "⭐"; size: 48 }
-                Glyph { glyph: "⭐"; size: 48 }
-                Glyph { glyph: "⭐"; size: 48 }
-                Glyph { glyph: "⭐"; size: 48 }
+                Glyph { objectName: "star0"; glyph: "⭐"; size: 48 }
+                Glyph { objectName: "star1"; glyph: "⭐"; size: 48 }
+                Glyph { objectName: "star2"; glyph: "⭐"; size: 48 }
+                Glyph { objectName: "star3"; glyph: "⭐"; size: 48 }
             }
             Label {
                 objectName: "Font"

@@ -26,11 +26,11 @@ Dialog {
         objectName: "StarRoot"
         spacing: 18
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
-        PictureButton { glyph: "⭐"; width: 72; height: 72; interactable: false }
-        PictureButton { glyph: "⭐"; width: 72; height: 72; interactable: false }
-        PictureButton { glyph: "⭐"; width: 72; height: 72; interactable: false }
-        PictureButton { glyph: "⭐"; width: 72; height: 72; interactable: false }
-        PictureButton { glyph: "⭐"; width: 72; height: 72; interactable: false }
+        PictureButton { objectName: "star0"; glyph: "⭐"; width: 72; height: 72; interactable: false }
+        PictureButton { objectName: "star1"; glyph: "⭐"; width: 72; height: 72; interactable: false }
+        PictureButton { objectName: "star2"; glyph: "⭐"; width: 72; height: 72; interactable: false }
+        PictureButton { objectName: "star3"; glyph: "⭐"; width: 72; height: 72; interactable: false }
+        PictureButton { objectName: "star4"; glyph: "⭐"; width: 72; height: 72; interactable: false }
     }
 
     Item {
