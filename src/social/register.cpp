@@ -9,6 +9,8 @@
 
 namespace coral {
 
-void RegisterSocial() { RegisterComponents<MailUI, PrizeRecordUI, RankUI, GuildListUI, GuildSetupUI, GuildSelectBadgeUI>(); }
+void RegisterSocial() {
+  RegisterComponents<MailUI, PrizeRecordUI, RankUI, GuildListUI, GuildSetupUI, GuildSelectBadgeUI>();
+}
 
 }  // namespace coral
