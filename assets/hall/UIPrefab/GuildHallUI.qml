@@ -37,7 +37,7 @@ Dialog {
         }
         Well {
             objectName: "Condition"
-            y: 316; width: parent.width; anchors.bottom: parent.bottom
+            width: parent.width; anchors { top: parent.top; topMargin: 316; bottom: parent.bottom }
             Row {
                 objectName: "Condition"
                 x: 24; y: 20; spacing: 40

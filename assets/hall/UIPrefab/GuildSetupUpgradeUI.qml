@@ -97,12 +97,11 @@ Dialog {
             }
         }
     }
-    ToggleGroup {
+    Row {
         objectName: "Tabbutton"
-        Row {
-            spacing: Theme.gap
-            Tab { objectName: "ToggleSet"; text: "公会设置"; isOn: true }
-            Tab { objectName: "ToggleUpgrade"; text: "公会升级" }
-        }
+        spacing: Theme.gap
+        ToggleGroup {}
+        Tab { objectName: "ToggleSet"; text: "公会设置"; isOn: true }
+        Tab { objectName: "ToggleUpgrade"; text: "公会升级" }
     }
 }
