@@ -76,7 +76,9 @@ CLFMRoomUserCountSummaryAck FishingHallFeature::Summary(Account&, const CLFMRoom
 CLFMRoomUserCountDetailAck FishingHallFeature::Detail(Account&, const CLFMRoomUserCountDetailReq& request) {
   Require(TableOf<TFishRoom>().GetRow(request.config_id) != nullptr, kNoSuchRoomKind);
   const auto rooms = rooms_->RoomsOf(request.config_id);
-  const int32_t first = std::max(1, request.start_room_id);
+  // Pages number their rooms from 0, as the room list does; no room is ever made under 0 itself, which stands for
+  // "any room" in an entry, so it reads as empty.
+  const int32_t first = std::max(0, request.start_room_id);
   const int32_t count = std::clamp(request.count, 0, CLFMRoomUserCountDetailAck::amount_array_max_length);
   CLFMRoomUserCountDetailAck detail;
   for (int32_t number = first; number < first + count; ++number) {

@@ -15,6 +15,7 @@
 #include "hall/hub/register.h"
 #include "hall/screens/register.h"
 #include "room/model/register.h"
+#include "room/scene/register.h"
 #include "social/register.h"
 
 namespace coral {
@@ -28,6 +29,7 @@ void RegisterAll() {
   RegisterHall();
   RegisterActivities();
   RegisterRoomModel();
+  RegisterRoomScene();
   RegisterSocial();
   RegisterCommerce();
   Modules().SetLaunchList(

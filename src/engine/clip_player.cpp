@@ -288,7 +288,7 @@ void AttachClips(Node& node, QObject& clips) {
   ClipPlayers::Load(player, std::move(list), std::move(initial));
 }
 
-void RegisterClipTypes(QQmlEngine& /*qml*/) {
+void RegisterClipTypes() {
   // Qt keeps its types for the life of the process.
   static std::once_flag registered;
   std::call_once(registered, [] {

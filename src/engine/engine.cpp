@@ -126,15 +126,16 @@ Runtime& Runtime::Get() {
 }
 
 Runtime::Runtime(Engine::Options engine_options) : options(std::move(engine_options)) {
+  // The types first: a QML engine's loader thread reads them while it works.
+  RegisterEngineTypes();
+  RegisterWidgets();
+  frame::RegisterClipTypes();
   qml = std::make_unique<QQmlEngine>();
   qml->setOutputWarningsToStandardError(false);
   QObject::connect(qml.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
     for (const QQmlError& warning : warnings) Log::Error("QML: {0}", warning.toString().toStdString());
   });
   if (!options.kit_folder.empty()) qml->addImportPath(QString::fromStdString(options.kit_folder));
-  RegisterEngineTypes(*qml);
-  RegisterWidgets(*qml);
-  frame::RegisterClipTypes(*qml);
 
   window = std::make_unique<GameWindow>(*this);
   window->setColor(Qt::black);

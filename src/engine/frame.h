@@ -6,7 +6,6 @@
 #include <string_view>
 
 class QObject;
-class QQmlEngine;
 
 namespace coral {
 
@@ -47,8 +46,8 @@ void AttachClips(Node& node, QObject& clips);
 // Triggers (trigger.cpp): the contacts of one fixed step.
 void StepPhysics();
 
-// The QML types that the engine's own parts add to "Coral.Kit", for each new QML engine before it loads a template.
-void RegisterClipTypes(QQmlEngine& qml);
+// The QML types that the engine's own parts add to "Coral.Kit", before any QML engine exists.
+void RegisterClipTypes();
 
 }  // namespace frame
 }  // namespace coral

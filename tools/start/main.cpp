@@ -2,11 +2,13 @@
 // screen.
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/client.h"
 #include "engine/engine.h"
 #include "platform/command_line.h"
 #include "platform/files.h"
+#include "platform/settings.h"
 #include "tools/start/simulate_hall.h"
 
 namespace {
@@ -14,6 +16,8 @@ namespace {
 constexpr coral::ProgramOption kGroupOption{"group", "N", "the game group to sign in for (default: 1, fishing)"};
 constexpr coral::ProgramOption kDataDirOption{"data-dir", "DIR",
                                               "keep downloads and preferences here (default: ~/.local/share/coral)"};
+constexpr coral::ProgramOption kContentOption{
+    "content", "DIR", "the packed content, where the hall's archives lie (default: the build's content/ beside bin/)"};
 constexpr int kFishingGroup = 1;
 constexpr int kMaxGroup = 1'000'000;
 
@@ -25,17 +29,27 @@ int main(int argc, char** argv) {
       .summary =
           "Signs in as a guest for a game group and opens the game in the hall's scene, without the update "
           "and the login screen.",
-      .options = {kGroupOption, coral::kConfigOption, kDataDirOption, coral::kLogLevelOption},
+      .options = {kGroupOption, kContentOption, coral::kConfigOption, kDataDirOption, coral::kLogLevelOption},
   };
   return coral::RunProgram(usage, argc, argv, [&](const coral::CommandLine& line) {
     const int group = line.GetInt("group", kFishingGroup, 1, kMaxGroup);
+    // The update is skipped, so the hall's archives are read where the packer wrote them.
+    const std::optional<std::string> given = line.Get("content");
+    const std::filesystem::path content =
+        given ? std::filesystem::path(*given) : coral::ProgramFolder().parent_path() / "content";
+    std::error_code error;
+    if (!std::filesystem::is_directory(content, error)) {
+      const std::string text = "the packed content " + content.string() + " is not a folder (see --content)";
+      if (given) throw coral::UsageError(text);
+      throw std::runtime_error(text);
+    }
     coral::ClientOptions options;
     options.settings = line.LoadSettings();
     options.data_folder = line.Get("data-dir").value_or(coral::DefaultDataFolder().string());
     // The packaged files lie beside the program's folder, as the build lays them out.
     options.packaged_folder = coral::ProgramFolder().parent_path() / "packaged";
     coral::Client client(std::move(options));
-    coral::SimulateHall::StartIn(coral::SimulateHall::kScene, group);
+    coral::SimulateHall::StartIn(coral::SimulateHall::kScene, group, content);
     client.GetEngine().Run();
     return 0;
   });

@@ -1,7 +1,32 @@
-// The fishing room.
+// The fishing room: the sea, the fish, the bullets and the four seats. The seats stand where the table puts them:
+// 0 and 1 along the bottom, 2 and 3 across from them at the top, turned.
 import QtQuick
 import Coral.Kit
 
 Item {
     anchors.fill: parent
+
+    SeaBackdrop { objectName: "imgSea" }
+
+    Item {
+        objectName: "FishSpawn"
+        anchors.centerIn: parent
+        Behaviour { type: "FishSpawn" }
+        Item { objectName: "EffectRoot" }
+    }
+
+    Item {
+        objectName: "BulletSpawn"
+        anchors.centerIn: parent
+        Behaviour { type: "BulletSpawn" }
+    }
+
+    Item {
+        objectName: "Seats"
+        anchors.fill: parent
+        Item { objectName: "Seat_0"; x: parent.width / 2 - 367; y: parent.height - 60 }
+        Item { objectName: "Seat_1"; x: parent.width / 2 + 367; y: parent.height - 60 }
+        Item { objectName: "Seat_2"; x: parent.width / 2 + 367; y: 60 }
+        Item { objectName: "Seat_3"; x: parent.width / 2 - 367; y: 60 }
+    }
 }

@@ -46,6 +46,13 @@ void AssetConfig::SetPathParam(std::string_view url_origin, std::string_view dat
   streamingAssetsPath_Vorn = streamingAssetsPath;
 }
 
+void AssetConfig::SetStreamingAssetsFolder(std::string_view folder) {
+  _allAssets.reset();
+  streamingAssetsPath = std::string(folder);
+  if (!streamingAssetsPath.ends_with('/')) streamingAssetsPath += '/';
+  streamingAssetsPath_Vorn = streamingAssetsPath;
+}
+
 std::optional<std::string> AssetConfig::GetPath(std::string_view asset, bool read_directly) const {
   if (_assetSource == AssetSourceType::LocalAssets) return std::nullopt;
   // Names come from downloaded file lists.

@@ -37,6 +37,9 @@ class AssetConfig {
   void SetAssetType(UpdateType type, AssetSourceType source);
   // Throws std::invalid_argument for a `data_dir` that would lead out of the data folder.
   void SetPathParam(std::string_view url_origin, std::string_view data_dir, bool is_main_project);
+  // Takes the packaged files from that folder in place of the app's own: for a start that skips the update and reads
+  // the packed content where it lies.
+  void SetStreamingAssetsFolder(std::string_view folder);
 
   // The downloaded file of that name, or else the packaged one. `read_directly` asks for a path that the engine can
   // open itself, in place of one for AssetUtil::ReadFile.

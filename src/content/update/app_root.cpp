@@ -113,9 +113,11 @@ void AppRoot::InitContext() {
   hall_config->SetAssetType(_updateType, _hallAssetSource);
   hall_config->SetPathParam(Format(kContentFolder, Sys().OssUrl, SysDefines::ZoneId, Sys().HotUpdateUrl), kHallFolder,
                             true);
+  if (!_hallAssetFolder.empty()) hall_config->SetStreamingAssetsFolder(_hallAssetFolder);
   hall.Config = std::move(hall_config);
   hall.Loader = std::make_shared<AssetLoader>(hall);
   hall.BundleMgr = std::make_shared<BundleManager>(hall);
+  if (!_hallAssetFolder.empty()) hall.BundleMgr->Init();
   if (!hall.LuaClient) hall.LuaClient = GetNode().Get<ScriptHost>();
 
   Context& game = Context::Game();

@@ -59,6 +59,9 @@ class AppRoot final : public Component {
   UpdateType _updateType = UpdateType::Android;
   AssetSourceType _hallAssetSource = AssetSourceType::UpdateAssetBundle;
   AssetSourceType _gameAssetSource = AssetSourceType::UpdateAssetBundle;
+  // Empty in the shipped client. Otherwise the hall's packaged archives are read from this folder, and opened as the
+  // contexts are built, since no update comes to open them: a start that skips the update uses the packed content.
+  std::string _hallAssetFolder;
 
   int32_t curGameGroup = 0;
   // 0 in the hall, 1 while an inner game runs.

@@ -9,7 +9,7 @@ const NodeAttached* NodeAttached::Of(const QObject& item) {
   return qobject_cast<const NodeAttached*>(qmlAttachedPropertiesObject<NodeAttached>(&item, false));
 }
 
-void RegisterEngineTypes(QQmlEngine& /*qml*/) {
+void RegisterEngineTypes() {
   // Qt keeps its types for the life of the process.
   static std::once_flag registered;
   std::call_once(registered, [] {

@@ -10,8 +10,6 @@
 #include <QQmlComponent>
 #include <QString>
 
-class QQmlEngine;
-
 namespace coral {
 
 class NodeAttached : public QObject {
@@ -71,7 +69,7 @@ class Prefab : public QObject {
   QPointer<QQmlComponent> content;
 };
 
-// For each new QML engine, before it loads a template.
-void RegisterEngineTypes(QQmlEngine& qml);
+// Before any QML engine exists: its loader thread reads the types while it works.
+void RegisterEngineTypes();
 
 }  // namespace coral

@@ -28,7 +28,7 @@ void RegisterKitTypes() {
 
 }  // namespace
 
-void RegisterWidgets(QQmlEngine& /*qml*/) {
+void RegisterWidgets() {
   using namespace ui;
   // Qt keeps its types for the life of the process.
   static std::once_flag registered;

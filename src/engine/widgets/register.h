@@ -1,11 +1,9 @@
 // Makes the widgets known to the engine and to QML.
 #pragma once
 
-class QQmlEngine;
-
 namespace coral {
 
-// For each new QML engine, before it loads a template.
-void RegisterWidgets(QQmlEngine& qml);
+// Before any QML engine exists: its loader thread reads the types while it works.
+void RegisterWidgets();
 
 }  // namespace coral

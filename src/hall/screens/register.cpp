@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "hall/screens/background_roll.h"
+#include "hall/screens/fishing_select_ui.h"
 #include "hall/screens/level_up_ui.h"
 #include "hall/screens/main_bg_set.h"
 #include "hall/screens/main_ui.h"
@@ -10,6 +11,9 @@
 #include "hall/screens/phone_bind_ui.h"
 #include "hall/screens/phone_verify_ui.h"
 #include "hall/screens/player_info_ctrl.h"
+#include "hall/screens/room_password_ui.h"
+#include "hall/screens/room_select_item.h"
+#include "hall/screens/room_select_ui.h"
 #include "hall/screens/setting_ui.h"
 #include "hall/screens/wait_for_game_end_ui.h"
 
@@ -17,7 +21,8 @@ namespace coral {
 
 void RegisterHall() {
   RegisterComponents<MainUI, PlayerInfoCtrl, MainBgSet, BackgroundRoll, PersonalInfoUI, PhoneBindUI, PhoneVerifyUI,
-                     SettingUI, LevelUpUI, NoviceGuideUI, WaitForGameEndUI>();
+                     SettingUI, LevelUpUI, NoviceGuideUI, WaitForGameEndUI, FishingSelectUI, RoomSelectUI,
+                     RoomSelectItem, RoomPasswordUI>();
 }
 
 }  // namespace coral

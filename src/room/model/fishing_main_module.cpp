@@ -29,6 +29,8 @@ void FishingMainModule::OnLoad() {
   Listen(MsgType::NET_EXITSITE_ACK, &FishingMainModule::ExitSiteAck);
   Listen(MsgType::NET_ENTERSERVER_NTF, &FishingMainModule::EnterServerNtf);
   Listen(MsgType::NET_BONUSWHEEL_ACK, &FishingMainModule::BonusWheelAck);
+  Listen(MsgType::NET_ROOM_USERCOUNT_SUMMARY_ACK, &FishingMainModule::RoomUserCountSummaryAck);
+  Listen(MsgType::NET_ROOM_USERCOUNT_DETAIL_ACK, &FishingMainModule::RoomUserCountDetailAck);
 }
 
 void FishingMainModule::OnRelease() { Bus().RemoveListeners(*this); }
@@ -81,6 +83,33 @@ void FishingMainModule::BonusWheelAck(const Message& message) {
   }
   BonusPoolChange(0, 0);
   Raise(MsgType::ROOM_BONUS_WHEEL_ACK);
+}
+
+const std::vector<CLFMRoomUserCountInfo>& FishingMainModule::GetRoomUserSummary() const {
+  static const std::vector<CLFMRoomUserCountInfo> kNone;
+  return summary_ ? summary_->info_array : kNone;
+}
+
+const std::vector<int8_t>& FishingMainModule::GetRoomUserDetail() const {
+  static const std::vector<int8_t> kNone;
+  return detail_ ? detail_->amount_array : kNone;
+}
+
+const std::vector<int8_t>& FishingMainModule::GetRoomPasswordStatus() const {
+  static const std::vector<int8_t> kNone;
+  return detail_ ? detail_->password_exist : kNone;
+}
+
+void FishingMainModule::RoomUserCountSummaryAck(const Message& message) {
+  summary_ = message.Content.AsShared<const CLFMRoomUserCountSummaryAck>();
+  Raise(MsgType::CLIENT_ROOM_USERCOUNT_SUMMARY_ACK);
+}
+
+void FishingMainModule::RoomUserCountDetailAck(const Message& message) {
+  // A refused or lost page tells nothing of its rooms: they read as empty and open.
+  auto detail = message.Content.AsShared<const CLFMRoomUserCountDetailAck>();
+  detail_ = detail && detail->errcode == 0 ? std::move(detail) : nullptr;
+  Raise(MsgType::CLIENT_ROOM_USERCOUNT_DETAIL_ACK);
 }
 
 }  // namespace coral

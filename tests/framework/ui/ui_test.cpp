@@ -25,6 +25,7 @@
 #include "framework/ui/register.h"
 #include "framework/ui/ui_manager.h"
 #include "platform/platform.h"
+#include "room/scene/register.h"
 #include "tests/support/resource_file.h"
 
 namespace coral::test {
@@ -136,9 +137,10 @@ void RecordedRequests::GetDownloadUrl(std::function<void(const std::string& md5)
 UITest::UITest() : platform_(std::make_unique<Platform>(Offline(), data_.Path() / "data", data_.Path() / "app")) {
   Resources().SetBuiltIn(Archive::Open(BuiltInResources(), "/builtin"));
   RegisterFramework();
-  // The first scene carries the content root and the hall's script host.
+  // The first scene carries the content root and the hall's script host; the fishing scene its spawners.
   RegisterContentUpdate();
   RegisterContentLua();
+  RegisterRoomScene();
   RegisterComponents<StandInHotUpdateUI, StandInLoginUI, StandInMainUI, StandInMessageLeaveFishUI, ProbeUI>();
   Service<ControllerRequests>::Connect(requests_);
   Modules().SetLaunchList(ModuleManager::ListOf<MessageBoxModule, CommonModule>(), {});

@@ -1,5 +1,5 @@
 // The start shortcut in the running client, against the sandbox: a guest signed in for the chosen game group, with no
-// update and no login screen on the way.
+// update and no login screen on the way, and the hall's screens read from the packed content.
 #include "tools/start/simulate_hall.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include "account/login_module.h"
 #include "account/third_data_module.h"
 #include "app/client.h"
+#include "content/assets/res_manager.h"
 #include "framework/core/base_module.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
@@ -18,6 +19,7 @@
 #include "platform/platform.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
+#include "tests/support/folders.h"
 
 namespace coral {
 namespace {
@@ -28,11 +30,13 @@ class FishingProbeModule final : public BaseModule {};
 class StartShortcut : public test::FlowTest {
  protected:
   StartShortcut() {
-    // The shortcut skips the update, so the hall's archives, which hold the wait screen, are not there.
-    test::AllowError("WaitResponseUI");
-    test::AllowError("null Resources Load return obj");
     Modules().SetLaunchList(ModuleManager::ListOf<LoginModule, MessageBoxModule, CommonModule, ThirdDataModule>(),
                             ModuleManager::ListOf<FishingProbeModule>());
+  }
+
+  // What the build's packer made, which the sandbox serves too.
+  static SimulateHall& Start(int group) {
+    return SimulateHall::StartIn(SimulateHall::kScene, group, test::BuildFolder() / "content");
   }
 
   bool SignedIn() const {
@@ -55,8 +59,16 @@ class StartShortcut : public test::FlowTest {
 };
 
 TEST_F(StartShortcut, SignsInAGuestForTheFishingGroupWithItsModules) {
-  SimulateHall::StartIn(SimulateHall::kScene, SysDefines::GroupId_Fish);
+  // The wait screen lives in the hall's archives; it shows while the join is unanswered.
+  Server().Hold<KXPROTO::CLGTAccessServiceReq>();
+  Start(SysDefines::GroupId_Fish);
+  AwaitScreen(EnumUIType::WaitResponseUI);
+  // It fades in, so that a quick reply makes nothing flash: the picture is taken once it shows.
+  Pass(1);
+  Screenshot("WaitResponseUI");
+  Server().Release<KXPROTO::CLGTAccessServiceReq>();
   AwaitJoined(SysDefines::GroupId_Fish);
+  Await("the wait screen to close", [&] { return !IsOpen(EnumUIType::WaitResponseUI); });
 
   EXPECT_TRUE(Sys().IsGameEditor);
   EXPECT_EQ(Sys().Platform, 2U);
@@ -71,12 +83,14 @@ TEST_F(StartShortcut, SignsInAGuestForTheFishingGroupWithItsModules) {
   ASSERT_EQ(joins.size(), 1U);
   EXPECT_EQ(joins[0].group_id, SysDefines::GroupId_Fish);
   EXPECT_EQ(joins[0].action, 1);
+  // The join builds the contexts anew; the hall's archives stay open to what has not been loaded yet.
+  EXPECT_NE(Resources().LoadPrefab("UIPrefab/SettingUI"), nullptr);
   ExpectNoUpdateAndNoLoginScreen();
 }
 
 TEST_F(StartShortcut, AnotherGroupGetsNoFishingModules) {
   constexpr int kOtherGroup = 2;
-  SimulateHall::StartIn(SimulateHall::kScene, kOtherGroup);
+  Start(kOtherGroup);
   AwaitJoined(kOtherGroup);
 
   EXPECT_EQ(Sys().GameGroupID, kOtherGroup);
@@ -88,7 +102,7 @@ TEST_F(StartShortcut, AnotherGroupGetsNoFishingModules) {
 TEST_F(StartShortcut, ARefusedContentAddressEndsTheChain) {
   test::ExpectError("维护中");
   Server().Web().Refuse("client.get.download.url", "维护中");
-  SimulateHall::StartIn(SimulateHall::kScene, SysDefines::GroupId_Fish);
+  Start(SysDefines::GroupId_Fish);
   Await("the answer", [&] { return !Server().Web().Received("client.get.download.url").empty(); });
   Pass(3);
 

@@ -1,0 +1,7 @@
+// The base of cannon 9: the ring it stands in.
+import QtQuick
+import Coral.Kit
+
+Item {
+    Sprite { objectName: "ring"; source: "Art/Cannon/base_08"; x: -105; y: -105; width: 210; height: 210 }
+}

@@ -1,0 +1,15 @@
+// The shock on a struck fish, big size.
+import QtQuick
+import Coral.Kit
+
+Item {
+    Sprite { id: shock; objectName: "shock"; source: "Art/Effect/shock"; x: -100; y: -100; width: 200; height: 200; scale: 1.2 }
+    Clips {
+        initial: "Shock"
+        Clip {
+            name: "Shock"; length: 0.16; loop: true
+            Track { target: shock; property: "opacity"; keys: [1, 0.4, 1] }
+            Track { target: shock; property: "rotation"; keys: [0, 20, 0] }
+        }
+    }
+}

@@ -1,0 +1,41 @@
+// 炸弹蟹: its parts drawn in one frame, a swim that moves them, a hit and an idle.
+import QtQuick
+import Coral.Kit
+
+Item {
+    id: fish
+    Node.layer: Node.Fish
+    Node.tag: "fish"
+    Behaviour { type: "FishNormal"; property int view: 2 }
+    Behaviour { type: "Trigger"; property size size: Qt.size(225, 245); property point centre: Qt.point(0, 52) }
+
+    Item {
+        id: rot
+        objectName: "rotate"
+        Sprite { id: leftlegs; objectName: "left_legs"; source: "Art/Fish/BombCrab/left_legs"; x: -140.0; y: -3.0; width: 104; height: 104; transformOrigin: Item.Center }
+        Sprite { id: body; objectName: "body"; source: "Art/Fish/BombCrab/body"; x: -83.0; y: -205.0; width: 171; height: 266; transformOrigin: Item.Center }
+        Sprite { id: rightlegs; objectName: "right_legs"; source: "Art/Fish/BombCrab/right_legs"; x: 37.0; y: -3.0; width: 104; height: 104; transformOrigin: Item.Center }
+        Sprite { id: leftclaw; objectName: "left_claw"; source: "Art/Fish/BombCrab/left_claw"; x: -133.0; y: -118.0; width: 89; height: 129; transformOrigin: Item.Center }
+        Sprite { id: rightclaw; objectName: "right_claw"; source: "Art/Fish/BombCrab/right_claw"; x: 45.0; y: -118.0; width: 89; height: 129; transformOrigin: Item.Center }
+    }
+
+    Clips {
+        initial: "Swim"
+        Clip {
+            name: "Swim"; length: 0.79; loop: true
+            Track { target: leftlegs; property: "rotation"; keys: [-9, 9, -9]; smooth: true }
+            Track { target: rightlegs; property: "rotation"; keys: [-9, 9, -9]; smooth: true }
+            Track { target: leftclaw; property: "rotation"; keys: [-10, 8, -10]; smooth: true }
+            Track { target: rightclaw; property: "rotation"; keys: [-10, 8, -10]; smooth: true }
+            Track { target: body; property: "scale"; keys: [1, 1.025, 1]; smooth: true }
+        }
+        Clip {
+            name: "hit"; length: 0.3; next: "Swim"
+            Track { target: body; property: "scale"; keys: [1, 1.14, 1]; times: [0, 0.35, 1] }
+        }
+        Clip {
+            name: "idle"; length: 1.2; next: "Swim"
+            Track { target: body; property: "scale"; keys: [1, 1.12, 0.94, 1]; smooth: true }
+        }
+    }
+}

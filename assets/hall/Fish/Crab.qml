@@ -1,0 +1,41 @@
+// 红螃蟹: its parts drawn in one frame, a swim that moves them, a hit and an idle.
+import QtQuick
+import Coral.Kit
+
+Item {
+    id: fish
+    Node.layer: Node.Fish
+    Node.tag: "fish"
+    Behaviour { type: "FishNormal"; property int view: 2 }
+    Behaviour { type: "Trigger"; property size size: Qt.size(137, 107); property point centre: Qt.point(0, 5) }
+
+    Item {
+        id: rot
+        objectName: "rotate"
+        Sprite { id: leftlegs; objectName: "left_legs"; source: "Art/Fish/Crab/left_legs"; x: -85.0; y: -2.0; width: 64; height: 64; transformOrigin: Item.Center }
+        Sprite { id: body; objectName: "body"; source: "Art/Fish/Crab/body"; x: -51.0; y: -46.0; width: 102; height: 83; transformOrigin: Item.Center }
+        Sprite { id: rightlegs; objectName: "right_legs"; source: "Art/Fish/Crab/right_legs"; x: 22.0; y: -2.0; width: 64; height: 64; transformOrigin: Item.Center }
+        Sprite { id: leftclaw; objectName: "left_claw"; source: "Art/Fish/Crab/left_claw"; x: -80.9; y: -72.0; width: 55; height: 79; transformOrigin: Item.Center }
+        Sprite { id: rightclaw; objectName: "right_claw"; source: "Art/Fish/Crab/right_claw"; x: 27.0; y: -72.0; width: 55; height: 79; transformOrigin: Item.Center }
+    }
+
+    Clips {
+        initial: "Swim"
+        Clip {
+            name: "Swim"; length: 0.70; loop: true
+            Track { target: leftlegs; property: "rotation"; keys: [-9, 9, -9]; smooth: true }
+            Track { target: rightlegs; property: "rotation"; keys: [-9, 9, -9]; smooth: true }
+            Track { target: leftclaw; property: "rotation"; keys: [-10, 8, -10]; smooth: true }
+            Track { target: rightclaw; property: "rotation"; keys: [-10, 8, -10]; smooth: true }
+            Track { target: body; property: "scale"; keys: [1, 1.025, 1]; smooth: true }
+        }
+        Clip {
+            name: "hit"; length: 0.3; next: "Swim"
+            Track { target: body; property: "scale"; keys: [1, 1.14, 1]; times: [0, 0.35, 1] }
+        }
+        Clip {
+            name: "idle"; length: 1.2; next: "Swim"
+            Track { target: body; property: "scale"; keys: [1, 1.12, 0.94, 1]; smooth: true }
+        }
+    }
+}

@@ -1,0 +1,37 @@
+// 虎鲸: its parts drawn in one frame, a swim that moves them, a hit and an idle.
+import QtQuick
+import Coral.Kit
+
+Item {
+    id: fish
+    Node.layer: Node.Fish
+    Node.tag: "fish"
+    Behaviour { type: "FishNormal"; property int view: 0 }
+    Behaviour { type: "Trigger"; property size size: Qt.size(417, 247); property point centre: Qt.point(-13, 17) }
+
+    Item {
+        id: rot
+        objectName: "rotate"
+        Sprite { id: tail; objectName: "tail"; source: "Art/Fish/Orca/tail"; x: -273.9; y: -58.9; width: 102; height: 138; transformOrigin: Item.Right }
+        Sprite { id: body; objectName: "body"; source: "Art/Fish/Orca/body"; x: -206.1; y: -171.0; width: 453; height: 263; transformOrigin: Item.Center }
+        Sprite { id: fin; objectName: "fin"; source: "Art/Fish/Orca/fin"; x: 2.0; y: 41.0; width: 97; height: 97; transformOrigin: Item.Top }
+    }
+
+    Clips {
+        initial: "Swim"
+        Clip {
+            name: "Swim"; length: 1.20; loop: true
+            Track { target: tail; property: "rotation"; keys: [-13, 13, -13]; smooth: true }
+            Track { target: fin; property: "rotation"; keys: [-9, 11, -9]; smooth: true }
+            Track { target: body; property: "scale"; keys: [1, 1.025, 1]; smooth: true }
+        }
+        Clip {
+            name: "hit"; length: 0.3; next: "Swim"
+            Track { target: body; property: "scale"; keys: [1, 1.14, 1]; times: [0, 0.35, 1] }
+        }
+        Clip {
+            name: "idle"; length: 1.2; next: "Swim"
+            Track { target: body; property: "scale"; keys: [1, 1.12, 0.94, 1]; smooth: true }
+        }
+    }
+}

@@ -1,0 +1,37 @@
+// 海马: its parts drawn in one frame, a swim that moves them, a hit and an idle.
+import QtQuick
+import Coral.Kit
+
+Item {
+    id: fish
+    Node.layer: Node.Fish
+    Node.tag: "fish"
+    Behaviour { type: "FishNormal"; property int view: 2 }
+    Behaviour { type: "Trigger"; property size size: Qt.size(59, 105); property point centre: Qt.point(3, -1) }
+
+    Item {
+        id: rot
+        objectName: "rotate"
+        Sprite { id: tail; objectName: "tail"; source: "Art/Fish/Seahorse/tail"; x: -18.0; y: 14.0; width: 40; height: 52; transformOrigin: Item.Right }
+        Sprite { id: body; objectName: "body"; source: "Art/Fish/Seahorse/body"; x: -26.0; y: -65.0; width: 66; height: 106; transformOrigin: Item.Center }
+        Sprite { id: fin; objectName: "fin"; source: "Art/Fish/Seahorse/fin"; x: -34.0; y: -12.0; width: 29; height: 36; transformOrigin: Item.Top }
+    }
+
+    Clips {
+        initial: "Swim"
+        Clip {
+            name: "Swim"; length: 0.64; loop: true
+            Track { target: tail; property: "rotation"; keys: [-13, 13, -13]; smooth: true }
+            Track { target: fin; property: "rotation"; keys: [-9, 11, -9]; smooth: true }
+            Track { target: body; property: "scale"; keys: [1, 1.025, 1]; smooth: true }
+        }
+        Clip {
+            name: "hit"; length: 0.3; next: "Swim"
+            Track { target: body; property: "scale"; keys: [1, 1.14, 1]; times: [0, 0.35, 1] }
+        }
+        Clip {
+            name: "idle"; length: 1.2; next: "Swim"
+            Track { target: body; property: "scale"; keys: [1, 1.12, 0.94, 1]; smooth: true }
+        }
+    }
+}

@@ -1,0 +1,37 @@
+// 旗鱼: its parts drawn in one frame, a swim that moves them, a hit and an idle.
+import QtQuick
+import Coral.Kit
+
+Item {
+    id: fish
+    Node.layer: Node.Fish
+    Node.tag: "fish"
+    Behaviour { type: "FishNormal"; property int view: 0 }
+    Behaviour { type: "Trigger"; property size size: Qt.size(306, 129); property point centre: Qt.point(15, 14) }
+
+    Item {
+        id: rot
+        objectName: "rotate"
+        Sprite { id: tail; objectName: "tail"; source: "Art/Fish/Swordfish/tail"; x: -176.0; y: -71.0; width: 69; height: 137; transformOrigin: Item.Right }
+        Sprite { id: body; objectName: "body"; source: "Art/Fish/Swordfish/body"; x: -131.1; y: -95.0; width: 337; height: 137; transformOrigin: Item.Center }
+        Sprite { id: fin; objectName: "fin"; source: "Art/Fish/Swordfish/fin"; x: -8.0; y: 7.0; width: 61; height: 48; transformOrigin: Item.Top }
+    }
+
+    Clips {
+        initial: "Swim"
+        Clip {
+            name: "Swim"; length: 1.03; loop: true
+            Track { target: tail; property: "rotation"; keys: [-13, 13, -13]; smooth: true }
+            Track { target: fin; property: "rotation"; keys: [-9, 11, -9]; smooth: true }
+            Track { target: body; property: "scale"; keys: [1, 1.025, 1]; smooth: true }
+        }
+        Clip {
+            name: "hit"; length: 0.3; next: "Swim"
+            Track { target: body; property: "scale"; keys: [1, 1.14, 1]; times: [0, 0.35, 1] }
+        }
+        Clip {
+            name: "idle"; length: 1.2; next: "Swim"
+            Track { target: body; property: "scale"; keys: [1, 1.12, 0.94, 1]; smooth: true }
+        }
+    }
+}

@@ -1,0 +1,23 @@
+#include "commerce/vault_password.h"
+
+#include <algorithm>
+
+#include "framework/ui/screen_kit.h"
+
+namespace coral::vault_password {
+namespace {
+
+constexpr size_t kDigits = 6;
+
+}  // namespace
+
+bool Accepts(std::string_view password, std::string_view complaint) {
+  const bool digits =
+      password.size() == kDigits && std::ranges::all_of(password, [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits) Toast(std::string(complaint));
+  return digits;
+}
+
+std::string Scrambled(std::string_view password) { return VornHelper::CA3Encode(password); }
+
+}  // namespace coral::vault_password

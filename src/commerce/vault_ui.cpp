@@ -1,0 +1,251 @@
+#include "commerce/vault_ui.h"
+
+#include <cstdlib>
+
+#include "account/game_player.h"
+#include "commerce/commerce_texts.h"
+#include "commerce/vault_password.h"
+#include "content/tables/item_table.h"
+#include "framework/core/msg_type.h"
+#include "framework/core/time_helper.h"
+#include "framework/ui/items/item_views.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr int64_t kPercent = 100;
+constexpr int64_t kMillisecondsPerSecond = 1000;
+constexpr std::string_view kMain = "Main";
+constexpr std::string_view kAmountInput = "Main/InputMain";
+constexpr std::string_view kSlider = "Main/Slider";
+constexpr std::string_view kReceiverInput = "SendID/InputField";
+constexpr std::string_view kNickName = "SendID/NickName";
+
+struct PageTexts {
+  std::string_view caption;
+  std::string_view placeholder;
+};
+constexpr PageTexts kPageTexts[] = {{"存入数量：", "请输入需要存入的数量..."},
+                                    {"取出数量：", "请输入需要取出的数量..."},
+                                    {"赠送数量：", "请输入需要赠送的数量..."}};
+
+// The movement words of the log, by its type from 1.
+constexpr std::string_view kLogBehaviours[] = {"<color=#fe51b3>存入</color>", "<color=#f5a200>取出</color>",
+                                               "<color=#05ef4b>赠送</color>", "<color=#ff0a10>接收</color>"};
+constexpr int8_t kLogFetched = 2;
+
+// The vault count or the bag count of a kind.
+int64_t CountIn(const std::vector<ItemInfo>& items, ItemKey kind) {
+  for (const ItemInfo& item : items) {
+    if (item.Key() == kind) return item.ItemCount;
+  }
+  return 0;
+}
+
+// limit × percent / 100, truncated, without the product overflowing.
+int64_t ShareOf(int64_t limit, int64_t percent) {
+  return limit / kPercent * percent + limit % kPercent * percent / kPercent;
+}
+
+}  // namespace
+
+void VaultUI::OnStart() {
+  for (const auto name : {MsgType::CLIENT_BANK_ITEM_QUERY_ACK, MsgType::CLIENT_BANK_ITEM_STORE_ACK,
+                          MsgType::CLIENT_BANK_ITEM_FETCH_ACK}) {
+    Listen(name, &VaultUI::InitVaultView);
+  }
+  Listen(MsgType::CLIENT_BANK_ITEM_SEND_ACK, &VaultUI::OnBankItemSendAck);
+  Listen(MsgType::CLIENT_BANK_ITEM_LOG_QUERY_ACK, &VaultUI::OnBankItemLogQueryAck);
+  Listen(MsgType::CLIENT_PLAYER_NICKNAME_QUERY_ACK, &VaultUI::OnNicknameQueryAck);
+  Listen(MsgType::CLIENT_BANK_PASSWORD_MODIFY_ACK, &VaultUI::OnPasswordChanged);
+
+  const Node& pages = Child("togGroup");
+  for (int i = 0; i < pages.ChildCount(); ++i) OnClick(pages.ChildAt(i), [this, i] { OnToggle(i); });
+  const Node& kinds = Child("Tapbutton");
+  for (int i = 0; i < kinds.ChildCount() && i < static_cast<int>(kKinds.size()); ++i) {
+    OnClick(kinds.ChildAt(i), [this, i] { OnTypeToggle(i); });
+  }
+  OnClick("Main/btnOK", &VaultUI::OnClickMainConfirm, kLockSelfClick);
+  OnClick("SendID/btnDetection", &VaultUI::OnClickSendCheck, kLockSelfClick);
+  OnClick("Password/btnOK", &VaultUI::OnClickPasswordConfirm, kLockSelfClick);
+  OnTextChanged(kAmountInput, &VaultUI::OnMainInputValueChanged);
+  OnSlide(kSlider, &VaultUI::OnMainSliderValueChanged);
+  // A check belongs to the id it asked about: another id must be checked again.
+  OnTextChanged(kReceiverInput, &VaultUI::DropReceiver);
+
+  Hub().SendBankItemQueryReq();
+  SetMainRect(kStorePage);
+}
+
+void VaultUI::OnToggle(int page) {
+  const bool main = page <= kSendPage;
+  Show(kMain, main);
+  Show("Record", page == kLogPage);
+  Show("Password", page == kPasswordPage);
+  if (main) return SetMainRect(page);
+  cur_page_ = page;
+  if (page == kLogPage) Hub().SendBankItemLogQueryReq();
+}
+
+void VaultUI::OnTypeToggle(int kind) {
+  cur_type_ = kind;
+  InitVaultView();
+}
+
+void VaultUI::SetMainRect(int page) {
+  cur_page_ = page;
+  const PageTexts& texts = kPageTexts[page];
+  SetText("Main/TextInputMain", texts.caption);
+  InputField(kAmountInput).SetPlaceholder(texts.placeholder);
+  Show("SendID", page == kSendPage);
+  if (page == kSendPage) DropReceiver();
+  InitVaultView();
+}
+
+void VaultUI::InitVaultView() {
+  const ItemKey kind = kKinds[cur_type_];
+  const auto row = TItemHelper::GetRow(kind.id, kind.sub_id);
+  min_send_amount_ = row ? row->BankMinSendAmount : 0;
+  target_in_vault_ = CountIn(Hub().GetBankItemInfoList(), kind);
+  target_out_vault_ = kind == kGoldItem ? Player().Currency : Player().ItemCount(kind);
+  tmp_in_vault_ = target_in_vault_;
+  tmp_out_vault_ = target_out_vault_;
+  SetText("Main/TextIn", Format("{0}", tmp_in_vault_));
+  SetText("Main/TextOut", Format("{0}", tmp_out_vault_));
+  syncing_ = true;
+  InputField(kAmountInput).SetText("");
+  Slider(kSlider).SetValue(0);
+  syncing_ = false;
+}
+
+int64_t VaultUI::Limit() const { return cur_page_ == kStorePage ? target_out_vault_ : target_in_vault_; }
+
+void VaultUI::ShowPending(int64_t amount) {
+  tmp_in_vault_ = target_in_vault_;
+  tmp_out_vault_ = target_out_vault_;
+  if (cur_page_ == kStorePage) {
+    tmp_in_vault_ += amount;
+    tmp_out_vault_ -= amount;
+  } else if (cur_page_ == kFetchPage) {
+    tmp_in_vault_ -= amount;
+    tmp_out_vault_ += amount;
+  } else if (cur_page_ == kSendPage) {
+    tmp_in_vault_ -= amount;
+  }
+  SetText("Main/TextIn", Format("{0}", tmp_in_vault_));
+  SetText("Main/TextOut", Format("{0}", tmp_out_vault_));
+}
+
+void VaultUI::OnMainInputValueChanged(const std::string& text) {
+  if (syncing_) return;
+  ui::InputField& input = InputField(kAmountInput);
+  const std::optional<int64_t> typed = text.empty() ? std::optional<int64_t>(0) : ParseCount(text);
+  if (!typed && !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return input.SetText("");
+  const int64_t limit = Limit();
+  // A number beyond what is there, or beyond 64 bits, loses its last digit, which is handled as a new change.
+  if (!typed || *typed > limit) return input.SetText(text.substr(0, text.size() - 1));
+  ShowPending(*typed);
+  syncing_ = true;
+  Slider(kSlider).SetValue(limit > 0 ? static_cast<float>(static_cast<double>(*typed) / limit) : 0.0f);
+  syncing_ = false;
+}
+
+void VaultUI::OnMainSliderValueChanged(float value) {
+  if (syncing_) return;
+  const int64_t percent = static_cast<int64_t>(value * kPercent);
+  const int64_t amount = ShareOf(Limit(), percent);
+  ShowPending(amount);
+  syncing_ = true;
+  InputField(kAmountInput).SetText(amount == 0 ? "" : Format("{0}", amount));
+  syncing_ = false;
+}
+
+void VaultUI::OnClickMainConfirm() {
+  const ItemKey kind = kKinds[cur_type_];
+  if (cur_page_ == kStorePage) {
+    if (tmp_in_vault_ > target_in_vault_)
+      Hub().SendBankItemStoreReq(kind.id, kind.sub_id, tmp_in_vault_ - target_in_vault_);
+    return;
+  }
+  if (cur_page_ == kFetchPage) {
+    if (tmp_out_vault_ > target_out_vault_)
+      Hub().SendBankItemFetchReq(kind.id, kind.sub_id, tmp_out_vault_ - target_out_vault_);
+    return;
+  }
+  if (cur_page_ != kSendPage) return;
+  if (!checked_send_id_) return Toast("请先检测用户");
+  const std::optional<int64_t> amount = ParseCount(InputField(kAmountInput).Text());
+  if (!amount) return;
+  if (*amount < min_send_amount_) return Toast(Format("最低赠送额度为{0}", min_send_amount_));
+  if (*amount <= 0) return;
+  Hub().SendBankItemSendReq(kind.id, kind.sub_id, *amount, *checked_send_id_);
+}
+
+void VaultUI::OnClickSendCheck() {
+  const std::optional<int32_t> id = ParseInt(InputField(kReceiverInput).Text());
+  if (!id) return;
+  queried_send_id_ = id;
+  Hub().SendPlayerNicknameQueryReq(*id);
+}
+
+void VaultUI::OnNicknameQueryAck(const Message& message) {
+  // An answer about an id that is no longer in the field confirms nobody.
+  if (!queried_send_id_ || ParseInt(InputField(kReceiverInput).Text()) != queried_send_id_) return;
+  checked_send_id_ = std::exchange(queried_send_id_, std::nullopt);
+  SetText(kNickName, "接收人昵称:" + LiteralText(message.Content.AsString()));
+  Show(kNickName);
+}
+
+void VaultUI::DropReceiver() {
+  Hide(kNickName);
+  queried_send_id_.reset();
+  checked_send_id_.reset();
+}
+
+void VaultUI::OnBankItemSendAck() {
+  DropReceiver();
+  InitVaultView();
+}
+
+void VaultUI::OnBankItemLogQueryAck() {
+  const auto& log = Hub().GetBankItemLogInfoList();
+  if (log.empty()) return;
+  const Node& rows = Child("Record/ScrollView/Content");
+  for (int k = 0; k < rows.ChildCount(); ++k) {
+    Node& row = rows.ChildAt(k);
+    const bool filled = k < static_cast<int>(log.size());
+    Show(row, filled);
+    if (!filled) continue;
+    const KXPROTO::CLPFBankItemLogInfo& entry = log[k];
+    const bool own = entry.log_type <= kLogFetched;
+    const std::string party =
+        Format("<color=#00ffff>{0} (UID：{1})</color>", LiteralText(own ? Player().NickName : entry.refer_nickname),
+               own ? Player().UserID : entry.refer_user_id);
+    const bool known = entry.log_type >= 1 && entry.log_type <= static_cast<int>(std::size(kLogBehaviours));
+    const std::string_view behaviour = known ? kLogBehaviours[entry.log_type - 1] : std::string_view();
+    const std::string amount =
+        Format("<color=#fdff4e><b><size=36>{0}</size></b></color> {1}", std::llabs(entry.item.item_count),
+               ItemName({entry.item.item_id, entry.item.item_sub_id}));
+    const std::string when =
+        TimeHelper::ConvertToFormat(static_cast<uint64_t>(entry.timestamp) * kMillisecondsPerSecond, "MM/dd HH:mm:ss");
+    SetText(row.Child("Text"), when + " " + std::string(behaviour) + " " + party + " " + amount);
+  }
+}
+
+void VaultUI::OnClickPasswordConfirm() {
+  const std::string old_password = InputField("Password/InputFieldOld").Text();
+  const std::string new_password = InputField("Password/InputFieldNew").Text();
+  if (!vault_password::Accepts(old_password, "请输入6位数字原密码")) return;
+  if (!vault_password::Accepts(new_password, "请输入6位数字新密码")) return;
+  if (InputField("Password/InputFieldAffirm").Text() != new_password) return Toast("请输入相同的确认密码");
+  Hub().SendBankPasswordModifyReq(vault_password::Scrambled(old_password), vault_password::Scrambled(new_password));
+}
+
+void VaultUI::OnPasswordChanged() {
+  for (const std::string_view field : {"Password/InputFieldOld", "Password/InputFieldNew", "Password/InputFieldAffirm"})
+    InputField(field).SetText("");
+}
+
+}  // namespace coral

@@ -1,0 +1,122 @@
+#include "hall/screens/fishing_select_ui.h"
+
+#include <iterator>
+#include <optional>
+
+#include "account/game_player.h"
+#include "account/login_module.h"
+#include "account/net_controller.h"
+#include "base/log.h"
+#include "content/tables/room_tables.h"
+#include "framework/core/module_manager.h"
+#include "framework/core/msg_type.h"
+#include "framework/core/sys_defines.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/screens/player_info_ctrl.h"
+#include "hall/screens/room_entry.h"
+#include "room/model/fishing_main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr int32_t kFishingGroup = 1;
+constexpr int32_t kFishingSite = 1;
+constexpr int32_t kNone = -1;
+constexpr float kRefreshSeconds = 5;
+constexpr TouchOptions kLockClicks{.lock_all = 0.5f};
+
+// The room type a button stands for: the digit its name ends in counts the types from 1.
+std::optional<int> RoomIdOf(const Node& button) {
+  const std::string& name = button.Name();
+  const int digit = name.empty() ? 0 : name.back() - '0';
+  if (digit < 1 || digit > static_cast<int>(std::size(FishingSelectUI::kRoomIds))) {
+    Log::Error("按钮 {0} 不代表房间类型", name);
+    return std::nullopt;
+  }
+  return FishingSelectUI::kRoomIds[digit - 1];
+}
+
+std::shared_ptr<const TFishRoom> RoomOf(int room_id) {
+  auto row = TFishRoomHelper::GetRow(room_id);
+  if (!row) Log::Error("房间配置 {0} 不存在", room_id);
+  return row;
+}
+
+}  // namespace
+
+void FishingSelectUI::OnStart() {
+  Listen(MsgType::CLIENT_ROOM_USERCOUNT_SUMMARY_ACK, &FishingSelectUI::OnRoomUserCountAck);
+  ChildComponent<PlayerInfoCtrl>("Details");
+  Node& items = Child("roomItem");
+  for (int i = 0; i < items.ChildCount(); ++i) {
+    Node& button = items.ChildAt(i);
+    btnList.emplace_back(&button);
+    txtNumberList.emplace_back(&button.Child("Text/People/Font"));
+    OnClick(button, &FishingSelectUI::OnBtnGame, kLockClicks);
+    OnClick(
+        button.Child("Text/BtnSeat"), [this, i] { OnBtnSelect(i); }, kLockClicks);
+    if (i >= static_cast<int>(std::size(kRoomIds))) continue;
+    if (const auto room = RoomOf(kRoomIds[i])) {
+      SetText(button.Child("Text/Font"), room->RoomName);
+      SetText(button.Child("Text/Magnification"), VornHelper::NumberFormat(room->MinGun, 2, false) + " - " +
+                                                      VornHelper::NumberFormat(room->MaxGun, 2, false));
+    }
+  }
+  InitBtnGame();
+  Net().SendRoomUserCountSummaryReq();
+}
+
+void FishingSelectUI::OnUpdate(float seconds) {
+  refreshCount += seconds;
+  if (refreshCount <= kRefreshSeconds) return;
+  Net().SendRoomUserCountSummaryReq();
+  refreshCount = 0;
+}
+
+void FishingSelectUI::InitBtnGame() {
+  const GamePlayer& player = *Controller().Player;
+  for (const Ref<Node>& button : btnList) {
+    const auto room_id = RoomIdOf(*button);
+    const auto room = room_id ? RoomOf(*room_id) : nullptr;
+    if (!room) continue;
+    const bool locked = player.UnLockGun < room->Unlock;
+    Show(button->Child("Text/txtUnLock"), locked);
+    Button(button->Child("Text/BtnSeat")).SetInteractable(!locked);
+  }
+}
+
+void FishingSelectUI::OnRoomUserCountAck() {
+  for (const auto& info : Modules().Require<FishingMainModule>().GetRoomUserSummary()) {
+    // The reply names room types by their table id; a type this screen does not show is passed over.
+    const auto* shown = std::find(std::begin(kRoomIds), std::end(kRoomIds), info.config_id);
+    const auto index = static_cast<size_t>(shown - std::begin(kRoomIds));
+    if (shown == std::end(kRoomIds) || index >= txtNumberList.size()) continue;
+    SetText(*txtNumberList[index], VornHelper::NumberFormat(info.total_count, 2, false));
+  }
+}
+
+void FishingSelectUI::OnBtnGame(Node& button) {
+  const auto room_id = RoomIdOf(button);
+  const auto room = room_id ? RoomOf(*room_id) : nullptr;
+  if (!room || !room_entry::Check(*room, *Controller().Player)) return;
+  Sys().RoomConfigID = *room_id;
+  Net().SendEnterSiteReq(Sys().SiteId, kNone, kNone, kNone);
+}
+
+void FishingSelectUI::OnBtnSelect(int index) {
+  if (index < 0 || index >= static_cast<int>(btnList.size())) return;
+  const auto room_id = RoomIdOf(*btnList[index]);
+  const auto room = room_id ? RoomOf(*room_id) : nullptr;
+  if (!room || !room_entry::Check(*room, *Controller().Player)) return;
+  Sys().RoomConfigID = *room_id;
+  UI().OpenUI(EnumUIType::RoomSelectUI, {Sys().RoomConfigID});
+}
+
+void FishingSelectUI::OnBtnRelease() {
+  // The screen stays until the loading screen has brought the lobby back.
+  Login().AccessServiceReq(kFishingGroup, EnumAccessServiceType::QuitGame, [](const std::string&) {
+    UI().OpenUI(EnumUIType::LoadingUI, {false, EnumUIType::MainUI});
+  });
+}
+
+}  // namespace coral

@@ -1,0 +1,58 @@
+#include "hall/screens/room_password_ui.h"
+
+#include "framework/ui/screen_kit.h"
+
+namespace coral {
+namespace {
+
+constexpr int kButtons = 10;
+
+}  // namespace
+
+void RoomPasswordUI::SetUI(const Value& params) {
+  const Value& options = params.At(0);
+  curType = options["Type"].IsNull() ? 0 : options["Type"].AsInt();
+  if (const auto callback = options["Callback"].AsShared<const Callback>()) confirmCallback = *callback;
+  SetText("TextTitle", curType == kSetPassword ? "设置密码" : "输入密码");
+}
+
+void RoomPasswordUI::OnStart() {
+  for (int digit = 0; digit < kButtons; ++digit) {
+    OnClick(Child("RoomNoInput").Child(Format("Btn{0}", digit)), [this, digit] { OnBtnNumberInput(digit); });
+  }
+  OnClick("BtnReset", &RoomPasswordUI::OnBtnReset);
+  OnClick("BtnDelete", &RoomPasswordUI::OnBtnDelete);
+  ResetTextNumber();
+}
+
+void RoomPasswordUI::OnBtnNumberInput(int digit) {
+  if (curInputNumber.size() >= kDigits) return;
+  curInputNumber += static_cast<char>('0' + digit);
+  ResetTextNumber();
+  if (curInputNumber.size() < kDigits) return;
+  // Six digits always fit; leading zeros vanish from the number.
+  if (confirmCallback) confirmCallback(std::stoi(curInputNumber));
+  if (curType == kSetPassword) CloseUI();
+}
+
+void RoomPasswordUI::ResetTextNumber() {
+  Node& cells = Child("RoomNoShow");
+  for (int i = 0; i < cells.ChildCount() && i < static_cast<int>(kDigits); ++i) {
+    Node& cell = cells.ChildAt(i);
+    if (cell.ChildCount() == 0) continue;
+    SetText(cell.ChildAt(0), i < static_cast<int>(curInputNumber.size()) ? curInputNumber.substr(i, 1) : "");
+  }
+}
+
+void RoomPasswordUI::OnBtnReset() {
+  curInputNumber.clear();
+  ResetTextNumber();
+}
+
+void RoomPasswordUI::OnBtnDelete() {
+  if (curInputNumber.empty()) return;
+  curInputNumber.pop_back();
+  ResetTextNumber();
+}
+
+}  // namespace coral

@@ -1,0 +1,98 @@
+#include "room/scene/bullet_spawn.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "content/assets/object_pool_manager.h"
+#include "framework/core/message_center.h"
+#include "room/model/room_bullet.h"
+#include "room/model/room_player.h"
+
+namespace coral {
+namespace {
+
+BulletSpawn* live_spawner = nullptr;
+
+}  // namespace
+
+BulletSpawn* BulletSpawn::Instance() { return live_spawner; }
+
+std::string BulletSpawn::BulletPath(int32_t cannon_id) { return Format("Bullet/Bullet_0{0}", cannon_id - 1); }
+
+std::string BulletSpawn::NetPath(int32_t cannon_id, bool penetrating) {
+  return Format(penetrating ? "Web/CT_Web_0{0}" : "Web/Web_0{0}", cannon_id - 1);
+}
+
+void BulletSpawn::Awake() {
+  if (live_spawner && live_spawner != this) {
+    GetNode().Destroy();
+    return;
+  }
+  live_spawner = this;
+}
+
+void BulletSpawn::Start() {
+  if (live_spawner != this) return;
+  Bus().AddListener(MsgType::ROOM_BULLET_CREATE, *this, ToListener(*this, &BulletSpawn::bulletCreate));
+  Bus().AddListener(MsgType::ROOM_BULLET_DESTROY, *this, ToListener(*this, &BulletSpawn::bulletDestroy));
+  Bus().AddListener(MsgType::ROOM_BULLET_UPDATE_INFO, *this, ToListener(*this, &BulletSpawn::bulletUpdateInfo));
+  Bus().AddListener(MsgType::ROOM_PENETRATE_CREATE_WEB, *this, ToListener(*this, &BulletSpawn::createPenetrateWeb));
+}
+
+void BulletSpawn::OnDestroy() {
+  Bus().RemoveListeners(*this);
+  if (live_spawner == this) live_spawner = nullptr;
+}
+
+Ref<Bullet> BulletSpawn::FindBulletById(int32_t bullet_id) const {
+  for (const Ref<Bullet>& bullet : bulletList) {
+    if (bullet && bullet->BulletID == bullet_id) return bullet;
+  }
+  return {};
+}
+
+void BulletSpawn::bulletCreate(const Message& message) {
+  const auto bullet = message["Bullet"].AsShared<RoomBullet>();
+  const auto player = message["Player"].AsShared<RoomPlayer>();
+  if (!bullet || !player) throw std::invalid_argument("ROOM_BULLET_CREATE without its bullet or player");
+  const Ref<Node> made = Pools().Spawn(BulletPath(player->CannoId), GetNode());
+  if (!made) return;
+  Bullet& object = made->GetOrAdd<Bullet>();
+  object.BulletID = bullet->BulletId();
+  object.RefreshPosition();
+  bulletList.emplace_back(&object);
+}
+
+void BulletSpawn::bulletDestroy(const Message& message) {
+  const auto bullet = message["Bullet"].AsShared<RoomBullet>();
+  if (!bullet) return;
+  const Ref<Bullet> object = FindBulletById(bullet->BulletId());
+  if (!object) return;
+  if (message["IsShowNet"].AsBool()) ShowNet(NetPath(bullet->CannonId, false), object->GetNode(), false);
+  object->RemoveBullet();
+  std::erase(bulletList, object);
+}
+
+void BulletSpawn::bulletUpdateInfo(const Message& message) {
+  const auto bullet = message["Bullet"].AsShared<RoomBullet>();
+  if (!bullet) return;
+  if (const Ref<Bullet> object = FindBulletById(bullet->BulletId())) object->BulletID = message["NewBulletId"].AsInt();
+}
+
+void BulletSpawn::createPenetrateWeb(const Message& message) {
+  const auto bullet = message["Bullet"].AsShared<RoomBullet>();
+  if (!bullet || !message["IsShowNet"].AsBool()) return;
+  if (const Ref<Bullet> object = FindBulletById(bullet->BulletId())) {
+    ShowNet(NetPath(bullet->CannonId, true), object->GetNode(), true);
+  }
+}
+
+void BulletSpawn::ShowNet(const std::string& path, const Node& at, bool turned) {
+  const Vec3 where = at.LocalPosition();
+  const Ref<Node> net = Pools().Spawn(path, GetNode());
+  if (!net) return;
+  net->SetLocalPosition(Vec3(where.x, where.y, kNetDepth));
+  net->SetLocalAngle(turned ? at.LocalEuler().z : 0);
+}
+
+}  // namespace coral

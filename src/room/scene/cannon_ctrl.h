@@ -1,0 +1,62 @@
+// One barrel of a seat: it aims at the touch or at its locked target, tells its seat whether it may fire, carries the
+// lock marker, plays the fire clip and shows the items that work on it. Its seat drives it; it has no hooks.
+#pragma once
+
+#include <cstdint>
+
+#include "content/tables/item_table.h"
+#include "engine/clip_player.h"
+#include "engine/node.h"
+
+namespace coral {
+
+class FishingSiteCtrl;
+
+class CannonCtrl {
+ public:
+  // The barrel stands this far above its holder.
+  static constexpr float kRaise = 20;
+
+  void Init(FishingSiteCtrl& seat, int index, bool is_player, Node& model);
+  void SetPosition(Vec3 position);
+  // The own seat's per-frame aim.
+  void OnUpdate();
+  // Aims at a screen point and answers the angle.
+  double rectifyCannoRotation(Vec2 target);
+  // 0 to 180 degrees, in double precision so that a shot straight up is 90 and not 89 once truncated.
+  double calculateAngleDirection(Vec2 target) const;
+  void DirectToFish(int32_t fish_id);
+  void PlayFire();
+  void OnUseItem(const TItem& item, bool is_use);
+  void showImgLock(bool is_show);
+  void SetCannoRotation(int32_t angle);
+  bool GetIsPlayer() const { return isPlayer; }
+
+  // The muzzle, on the barrel's axis; empty when the model has none.
+  Ref<Node> FireLocate() const { return fireLocate; }
+  Ref<Node> Model() const { return trans; }
+  void SetLockMarker(Node& marker) { imgLock = &marker; }
+  Ref<Node> LockMarker() const { return imgLock; }
+
+  int index = 0;
+  bool isFire = false;
+  double shootAngle = 90;
+  int32_t lockFishID = 0;
+  bool isLock = false;
+  bool isRage = false;
+  bool isAuto = false;
+  bool isClone = false;
+
+ private:
+  // Where the screen point of a target lies, or none for a locked target that has no object.
+  bool LockTarget(Vec2& screen_point, Vec3& world) const;
+
+  FishingSiteCtrl* owner = nullptr;
+  bool isPlayer = false;
+  Ref<Node> trans;
+  Ref<ClipPlayer> anim;
+  Ref<Node> fireLocate;
+  Ref<Node> imgLock;
+};
+
+}  // namespace coral

@@ -1,0 +1,68 @@
+// The earlier form of a fish object, kept for templates that carry it: one component that follows its room fish,
+// flashes, freezes, idles once and is removed with or without effects. The spawner shows fish with FishNormal.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "content/tables/fish_tables.h"
+#include "engine/clip_player.h"
+#include "engine/component.h"
+#include "engine/widgets/sprite.h"
+
+namespace coral {
+
+class Fish : public Component {
+ public:
+  static constexpr float hitAnimCd = 2;
+  static constexpr float kCaughtSeconds = 1.2f;
+
+  int32_t FishID = 0;
+  int32_t ConfigID = 0;
+
+  void InitFish();
+  void OnUpdate();
+  virtual void RefreshPosition();
+  virtual void Hit(bool is_player);
+  virtual void CastFrozenEffect(bool is_cast);
+  // A player's catch goes back to the pool after its death; any other removal at once.
+  void RemoveFish(bool is_player_atk);
+  void FunctionalRemove(int32_t reason, float delay, bool is_play_anim);
+  // Only whether it is on screen.
+  bool CheckOutOfScreen() const;
+  void SetDead() { isDead = true; }
+  bool IsValid() const { return !isDead && !isSuspended; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  // The clip players that it drives: its own, or all of them.
+  virtual std::vector<Ref<ClipPlayer>> Players() const;
+  void SetFloats(std::string_view name, float value);
+  void UnspawnFish();
+
+  Ref<Node> rotateT;
+  Ref<ClipPlayer> anim;
+  std::vector<Ref<ui::Sprite>> materials;
+  double hitAnimTime = -1'000;
+  bool hitAnimForbid = false;
+  bool isFreezing = false;
+  bool isDead = false;
+  bool isSuspended = false;
+  float idleTime = 0;
+  bool idled = false;
+  std::shared_ptr<TFish> FishConfig;
+  TaskHandle reset_colour_;
+};
+
+class FishCombine final : public Fish {
+ private:
+  void Awake() override;
+  void OnEnable() override;
+  std::vector<Ref<ClipPlayer>> Players() const override { return anims; }
+
+  std::vector<Ref<ClipPlayer>> anims;
+};
+
+}  // namespace coral

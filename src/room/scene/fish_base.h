@@ -1,0 +1,82 @@
+// A fish object: the scene's picture of one fish of the room model, made from a fish template and shown by the fish
+// spawner. One pooled object serves many fish in turn; everything it shows comes from the room model.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/clip_player.h"
+#include "engine/component.h"
+#include "engine/trigger.h"
+#include "engine/widgets/sprite.h"
+#include "room/scene/fish_collider_binder.h"
+#include "room/scene/fish_pose.h"
+
+namespace coral {
+
+class FishingRoomModule;
+
+enum class EnumFishScriptType { None = 0, Normal = 1, WorldBoss = 2 };
+
+class FishBase : public Component {
+ public:
+  int32_t FishID = 0;
+  int32_t ConfigID = 0;
+  EnumFishScriptType FishScriptType = EnumFishScriptType::None;
+
+  virtual void InitFish();
+  // The spawner's per-frame step: the pose from the room's snapshot.
+  virtual void OnUpdate();
+  // Neither dying nor gone.
+  bool IsValid() const;
+  virtual void RefreshPosition() = 0;
+  virtual void Hit(bool is_player) = 0;
+  // Plays the death, if asked, and goes back to the pool `delay` seconds later; a second call is ignored.
+  virtual void RemoveFish(bool play_anim, float delay, int32_t reason);
+  // True while valid and on screen, despite its name.
+  bool CheckOutOfScreen() const;
+  void SetAnimatorSpeed(float speed);
+
+  // The spawner's list holds the object. An object whose removal has run out waits for the list to let it go, so
+  // that it never serves a new fish while the list still holds it for the old one.
+  void SetListed(bool listed);
+  bool IsListed() const { return listed_; }
+  FishView View() const { return view_; }
+
+  const std::vector<Ref<Trigger>>& Colliders() const { return colliders_; }
+
+ protected:
+  void Configure(const Value& fields) override;
+  // Once per object.
+  void Awake() override;
+  // Each time the object is shown.
+  void OnEnable() override;
+  virtual void ResetMaterialColor();
+  void SetAllFloats(std::string_view name, float value);
+  void PlayClip(std::string_view name);
+  // The pose that the flat-drawing rule gives a body rotation.
+  void ApplyBodyRotation(Quat body);
+  FishingRoomModule* RoomModule() const;
+
+  Ref<Node> rotateT;
+  std::vector<Ref<ui::Sprite>> materials;
+  std::vector<Ref<ClipPlayer>> animators;
+  std::vector<Ref<Trigger>> colliders_;
+  bool isDead = false;
+  bool isSuspended = false;
+
+ private:
+  void UnspawnFish(float delay);
+  void Release();
+  void PlayDeath(float seconds);
+
+  FishView view_ = FishView::Side;
+  bool listed_ = false;
+  bool release_due_ = false;
+  Tween death_;
+  Tween wiggle_;
+  float shown_angle_ = 0;
+  bool shown_mirrored_ = false;
+};
+
+}  // namespace coral

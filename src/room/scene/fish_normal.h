@@ -1,0 +1,48 @@
+// An ordinary fish: it follows its room fish's snapshot, flashes when the own bullets hit it, freezes, idles, talks
+// and dies with the effect of what killed it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "content/tables/fish_tables.h"
+#include "room/scene/fish_base.h"
+
+namespace coral {
+
+class FishNormal final : public FishBase {
+ public:
+  static constexpr float kHitFlashSeconds = 0.2f;
+  static constexpr float kHitAnimCd = 2;
+
+  void InitFish() override;
+  void OnUpdate() override;
+  void RefreshPosition() override;
+  void Hit(bool is_player) override;
+  void RemoveFish(bool play_anim, float delay, int32_t reason) override;
+  virtual void CastFrozenEffect(bool is_cast);
+
+  bool IsFreezing() const { return isFreezing; }
+  const std::shared_ptr<TFish>& Config() const { return fishConfig; }
+
+ private:
+  void OnEnable() override;
+  void ResetMaterialColor() override;
+  void IdleCheck();
+  void ShowEffect(std::string_view path, float seconds, Vec3 at);
+
+  std::shared_ptr<TFish> fishConfig;
+  double hitAnimTime = -1'000;
+  bool hitAnimForbid = false;
+  bool idleAnimForbid = false;
+  bool deadAnimForbid = false;
+  bool isFreezing = false;
+  bool isIdlePlayed = false;
+  float idlePlayTime = 0;
+  uint64_t lastHitTalkTime = 0;
+  float talkingTime = 0;
+  Ref<Node> effIdle;
+  TaskHandle reset_colour_;
+};
+
+}  // namespace coral

@@ -1,0 +1,34 @@
+// Swims an object along way-points given on the component, lap after lap, for looking at a fish path while it is
+// authored. Its child "rotate" faces the way it goes; nearer points on the curve draw it larger.
+#pragma once
+
+#include <vector>
+
+#include "engine/component.h"
+
+namespace coral {
+
+class FishPathSimulator final : public Component {
+ public:
+  // Way-points, in canvas units; `speed` is the share of a lap a second.
+  std::vector<Vec3> path;
+  float speed = 0.1f;
+  float scaleWhenZChanges = 0.1f;
+
+  // Starts over on these way-points; throws std::out_of_range for none.
+  void CreateCurvePath(const std::vector<Vec3>& way_points);
+  float Time() const { return time; }
+
+ private:
+  void Configure(const Value& fields) override;
+  void Awake() override;
+  void Update() override;
+
+  std::vector<Vec3> points;
+  float time = 0;
+  float originZ = 0;
+  float expectZ = 0;
+  Ref<Node> transRotate;
+};
+
+}  // namespace coral

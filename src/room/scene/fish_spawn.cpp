@@ -1,0 +1,256 @@
+#include "room/scene/fish_spawn.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "content/assets/object_pool_manager.h"
+#include "content/assets/res_manager.h"
+#include "content/tables/fish_tables.h"
+#include "engine/game_time.h"
+#include "framework/core/message_center.h"
+#include "framework/ui/ui_manager.h"
+#include "room/model/fishing_room_controller.h"
+#include "room/model/functional_fish.h"
+#include "room/model/seat_helper.h"
+#include "room/scene/fish_normal.h"
+#include "room/scene/fish_world_boss.h"
+#include "room/scene/room_links.h"
+#include "room/scene/scene_requests.h"
+#include "room/scene/special_deaths.h"
+
+namespace coral {
+namespace {
+
+FishSpawn* live_spawner = nullptr;
+
+constexpr int32_t kBossId = -1;
+constexpr int32_t kTurnedBoss = 2;
+constexpr std::string_view kTurnedBossModel = "Boss_World_2_180";
+constexpr float kBossDepth = -50;
+constexpr double kMsToSeconds = 0.001;
+
+// Warmed in the resource cache while the scene starts, so that the first seat does not stall a frame.
+constexpr std::string_view kPreloads[] = {"fishingSiteSelf", "fishingSiteOther_0_1", "fishingSiteOther_2_3"};
+
+}  // namespace
+
+FishSpawn* FishSpawn::Instance() { return live_spawner; }
+
+void FishSpawn::Awake() {
+  if (live_spawner && live_spawner != this) {
+    GetNode().Destroy();
+    return;
+  }
+  live_spawner = this;
+  StartTask(SendReady());
+}
+
+void FishSpawn::Start() {
+  if (live_spawner != this) return;
+  Bus().AddListener(MsgType::ROOM_FISH_CREATE, *this, ToListener(*this, &FishSpawn::fishCreate));
+  Bus().AddListener(MsgType::ROOM_FISH_DESTROY, *this, ToListener(*this, &FishSpawn::fishDestroy));
+  Bus().AddListener(MsgType::ROOM_FUNCTIONAL_REMOVE_FISH, *this, ToListener(*this, &FishSpawn::fishFunctionalRemove));
+  Bus().AddListener(MsgType::ROOM_BOSS_CREATE, *this, ToListener(*this, &FishSpawn::bossCreate));
+  Bus().AddListener(MsgType::ROOM_BOSS_DESTROY, *this, ToListener(*this, &FishSpawn::bossDestroy));
+}
+
+void FishSpawn::OnDestroy() {
+  Bus().RemoveListeners(*this);
+  if (live_spawner == this) live_spawner = nullptr;
+}
+
+Task FishSpawn::SendReady() {
+  Log::Info("提前加载鱼的预制体");
+  // Copies: a table reloaded while the preload waits for the next frame must not pull the rows from under it.
+  const auto fish_rows = TFishHelper::Rows();
+  for (const auto& row : fish_rows) {
+    FishTemplate(row->Id);
+    co_await EndOfFrame();
+  }
+  Log::Info("提前加载大的特效预制");
+  for (const std::string_view name : kPreloads) {
+    Resources().LoadPrefab("UIControl/" + std::string(name));
+    co_await EndOfFrame();
+  }
+  Log::Info("提前加载Boss预制体");
+  const auto boss_rows = TFishBossHelper::Rows();
+  for (const auto& row : boss_rows) {
+    // A repeated model is loaded once.
+    if (!boss_templates_.contains(row->Model))
+      boss_templates_[row->Model] = Resources().LoadPrefab("Fish/" + row->Model);
+    co_await EndOfFrame();
+  }
+  boss_templates_[std::string(kTurnedBossModel)] = Resources().LoadPrefab("Fish/" + std::string(kTurnedBossModel));
+  co_await Until([] {
+    const FishingRoomModule* module = RoomModuleOrNull();
+    return module && UI().FindUIByUIType(module->UiType);
+  });
+  ready_sent_ = true;
+  SceneOut().SendGetReadyReq();
+}
+
+void FishSpawn::Update() {
+  if (FishingRoomController* controller = FindRoomController()) controller->Update(Time::Delta());
+  for (const Ref<FishBase>& fish : std::vector(fishList)) {
+    if (fish) fish->OnUpdate();
+  }
+}
+
+// Kept by model, so that a reloaded table that gives a row another model shows the new one.
+TemplatePtr FishSpawn::FishTemplate(int32_t config_id) {
+  const auto row = TFishHelper::GetRow(config_id);
+  if (!row) return nullptr;
+  if (const auto found = fish_templates_.find(row->Model); found != fish_templates_.end()) return found->second;
+  TemplatePtr loaded = Resources().LoadPrefab("Fish/" + row->Model);
+  fish_templates_[row->Model] = loaded;
+  return loaded;
+}
+
+void FishSpawn::fishCreate(const Message& message) {
+  const auto fish = message["Fish"].AsShared<RoomFish>();
+  if (!fish) return;
+  const auto row = TFishHelper::GetRow(fish->ConfigID);
+  // A delay list of one element names the notice only.
+  const int32_t delay = row && row->BirthDelay.size() >= 2 ? row->BirthDelay[1] : 0;
+  if (delay < 1) {
+    realCreate(fish);
+    return;
+  }
+  Invoke(static_cast<float>(delay * kMsToSeconds), [this, fish] {
+    // A fish that left the room while it waited gets no object.
+    const FishingRoomModule* module = RoomModuleOrNull();
+    if (module && module->GetFishById(fish->FishID) == fish) realCreate(fish);
+  });
+}
+
+void FishSpawn::realCreate(const RoomFishPtr& fish) {
+  TemplatePtr source;
+  if (fish->IsMultipleGroup) {
+    const auto row = TFishHelper::GetRow(fish->ConfigID);
+    if (row) source = Resources().LoadPrefab("Fish/" + row->Model + "_Multiple");
+  } else {
+    source = FishTemplate(fish->ConfigID);
+  }
+  if (!source) return;
+  const Ref<Node> made = Pools().Spawn(source, GetNode());
+  if (!made) return;
+  FishNormal& object = made->GetOrAdd<FishNormal>();
+  object.FishID = fish->FishID;
+  object.ConfigID = fish->ConfigID;
+  object.InitFish();
+  object.RefreshPosition();
+  AddFish(&object);
+}
+
+void FishSpawn::AddFish(FishBase* fish) {
+  if (!fish) return;
+  fish->SetListed(true);
+  fishList.emplace_back(fish);
+  SortList();
+}
+
+void FishSpawn::SortList() {
+  std::ranges::stable_sort(fishList, {}, [](const Ref<FishBase>& fish) { return fish ? fish->ConfigID : 0; });
+}
+
+void FishSpawn::Unlist(const Ref<FishBase>& fish) {
+  std::erase(fishList, fish);
+  if (fish) fish->SetListed(false);
+}
+
+void FishSpawn::fishDestroy(const Message& message) {
+  const auto fish = message["Fish"].AsShared<RoomFish>();
+  if (!fish) return;
+  const Ref<FishBase> object = FindFishById(fish->FishID);
+  if (!object) {
+    Log::Warn("FishSpawn: 没找到鱼的实例，ID: {0}", fish->FishID);
+    return;
+  }
+  if (message["Player"].AsShared<RoomPlayer>()) {
+    object->RemoveFish(true, kCaughtDeathSeconds, 0);
+  } else {
+    object->RemoveFish(false, 0, 0);
+  }
+  Unlist(object);
+}
+
+void FishSpawn::fishFunctionalRemove(const Message& message) {
+  const auto functional = message.Content.AsShared<FunctionalFish>();
+  if (functional) SpecialDeaths::Play(*this, *functional);
+}
+
+void FishSpawn::bossCreate(const Message& message) {
+  const auto boss = message["Boss"].AsShared<RoomBoss>();
+  if (!boss) return;
+  const auto row = TFishBossHelper::GetRow(boss->ConfigID);
+  const std::string model = boss->ConfigID == kTurnedBoss && SeatHelper::IsServerSeatNegative()
+                                ? std::string(kTurnedBossModel)
+                                : (row ? row->Model : std::string());
+  if (model.empty()) {
+    Log::Error("世界Boss {0} 没有配置", boss->ConfigID);
+    return;
+  }
+  auto& source = boss_templates_[model];
+  if (!source) source = Resources().LoadPrefab("Fish/" + model);
+  if (!source) return;
+  const Ref<Node> made = Pools().Spawn(source, Vec3(0, 0, kBossDepth), kNoRotation, GetNode());
+  if (!made) return;
+  FishWorldBoss& object = made->GetOrAdd<FishWorldBoss>();
+  object.FishID = kBossId;
+  object.ConfigID = boss->ConfigID;
+  object.InitFish();
+  object.RefreshPosition();
+  object.SetListed(true);
+  fishList.emplace_back(&object);
+}
+
+void FishSpawn::bossDestroy() {
+  const Ref<FishBase> boss = FindFishById(kBossId);
+  if (!boss) return;
+  boss->RemoveFish(false, 0, 0);
+  Unlist(boss);
+}
+
+Ref<FishBase> FishSpawn::FindFishById(int32_t fish_id) const {
+  for (const Ref<FishBase>& fish : fishList) {
+    if (fish && fish->FishID == fish_id) return fish;
+  }
+  return {};
+}
+
+std::vector<int32_t> FishSpawn::FindFishByRadius(int32_t fish_id, float radius) const {
+  std::vector<int32_t> found;
+  const Ref<FishBase> centre = FindFishById(fish_id);
+  if (!centre) return found;
+  const Vec3 at = centre->GetNode().Position();
+  for (const Ref<FishBase>& fish : fishList) {
+    if (found.size() >= kMostNearby) break;
+    if (!fish) continue;
+    const Vec3 other = fish->GetNode().Position();
+    if (glm::distance(Vec2(at), Vec2(other)) <= radius) found.push_back(fish->FishID);
+  }
+  return found;
+}
+
+std::vector<Ref<FishBase>> FishSpawn::sortByDistance(std::vector<Ref<FishBase>> list) {
+  std::vector<Ref<FishBase>> sorted;
+  if (list.empty()) return sorted;
+  sorted.push_back(list.front());
+  list.erase(list.begin());
+  while (!list.empty()) {
+    const Vec2 last(sorted.back()->GetNode().Position());
+    const auto nearest = std::ranges::min_element(
+        list, {}, [&](const Ref<FishBase>& fish) { return glm::distance(last, Vec2(fish->GetNode().Position())); });
+    sorted.push_back(*nearest);
+    list.erase(nearest);
+  }
+  return sorted;
+}
+
+Node& FishSpawn::EffectRoot() {
+  if (!effectRoot) effectRoot = GetNode().FindDeep("EffectRoot");
+  if (!effectRoot) effectRoot = &Node::Create("EffectRoot", &GetNode());
+  return *effectRoot;
+}
+
+}  // namespace coral

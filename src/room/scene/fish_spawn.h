@@ -1,0 +1,65 @@
+// The fishing scene's manager of fish objects: it drives the room's step every frame, turns the room's fish and
+// boss into pooled objects and back, and answers the lookups of fish objects by id and by distance.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/template.h"
+#include "room/model/room_fish.h"
+#include "room/scene/fish_base.h"
+
+namespace coral {
+
+class Message;
+struct FunctionalFish;
+
+class FishSpawn final : public Component {
+ public:
+  static constexpr float kCaughtDeathSeconds = 1.2f;
+  static constexpr size_t kMostNearby = 30;
+
+  // The live spawner, or null.
+  static FishSpawn* Instance();
+
+  // -1 finds the boss.
+  Ref<FishBase> FindFishById(int32_t fish_id) const;
+  // The ids of up to 30 objects, in list order, within `radius` world units of the fish; empty without its object.
+  std::vector<int32_t> FindFishByRadius(int32_t fish_id, float radius) const;
+  const std::vector<Ref<FishBase>>& FishList() const { return fishList; }
+  Node& EffectRoot();
+  void AddFish(FishBase* fish);
+  // Nearest-neighbour order from the first; the list must not be empty.
+  static std::vector<Ref<FishBase>> sortByDistance(std::vector<Ref<FishBase>> list);
+
+  // The template of a fish row, loaded when the preload has not reached it.
+  TemplatePtr FishTemplate(int32_t config_id);
+  bool ReadySent() const { return ready_sent_; }
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  Task SendReady();
+  void fishCreate(const Message& message);
+  void realCreate(const RoomFishPtr& fish);
+  void fishDestroy(const Message& message);
+  void fishFunctionalRemove(const Message& message);
+  void bossCreate(const Message& message);
+  void bossDestroy();
+  void Unlist(const Ref<FishBase>& fish);
+  void SortList();
+
+  std::vector<Ref<FishBase>> fishList;
+  std::map<std::string, TemplatePtr, std::less<>> fish_templates_;
+  std::map<std::string, TemplatePtr, std::less<>> boss_templates_;
+  Ref<Node> effectRoot;
+  bool ready_sent_ = false;
+};
+
+}  // namespace coral

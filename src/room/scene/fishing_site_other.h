@@ -1,0 +1,20 @@
+// Another player's seat: it shows that player's cannon and turns its barrels to the angles and targets that the
+// server reports for the player's shots.
+#pragma once
+
+#include "room/scene/fishing_site_ctrl.h"
+
+namespace coral {
+
+class FishingSiteOther final : public FishingSiteCtrl {
+ public:
+  void onBtnRoomPlayerInfo();
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnRelease() override;
+  void onGunRotationChanged(const Message& message);
+};
+
+}  // namespace coral

@@ -1,0 +1,559 @@
+#include "room/scene/fishing_site_self.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "account/game_player.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "content/assets/audio_manager.h"
+#include "content/tables/fish_tables.h"
+#include "content/tables/global_tables.h"
+#include "engine/game_time.h"
+#include "engine/input.h"
+#include "engine/screen.h"
+#include "engine/trigger.h"
+#include "engine/widgets/label.h"
+#include "framework/core/message_center.h"
+#include "framework/core/sys_defines.h"
+#include "framework/core/time_helper.h"
+#include "framework/ui/event_trigger_listener.h"
+#include "framework/ui/screen_kit.h"
+#include "framework/ui/vorn_helper.h"
+#include "room/model/fishing_room_module.h"
+#include "room/model/room_outside.h"
+#include "room/scene/bullet.h"
+#include "room/scene/fish_collider_binder.h"
+#include "room/scene/fish_spawn.h"
+#include "room/scene/fish_world_boss.h"
+#include "room/scene/laser_gun_collider.h"
+#include "room/scene/room_links.h"
+#include "room/scene/scene_requests.h"
+
+namespace coral {
+namespace {
+
+constexpr int32_t kMatching = 1;
+// The laser's sweep: a beam along the barrel from its muzzle, in canvas units.
+constexpr float kLaserHalfWidth = 100;
+constexpr float kLaserLength = 2000;
+
+// Whole shots of the gun value that the money pays for, at least 1 so that the shot is never divided to nothing.
+int64_t Affordable(int64_t money, int64_t gun_value, int32_t hit) {
+  const int64_t price = std::max<int64_t>(1, gun_value * hit);
+  return static_cast<int64_t>(std::floor(static_cast<float>(money) / static_cast<float>(price)));
+}
+
+}  // namespace
+
+EnumFishingRoomType FishingSiteSelf::RoomType() const { return room ? room->Type : EnumFishingRoomType::Common; }
+
+void FishingSiteSelf::OnAwake() {
+  if (!room) return;
+  if (room->Type == EnumFishingRoomType::Energy) {
+    energyGunValueList = TFishEnergyGunValueHelper::Rows();
+    const auto row =
+        std::ranges::find_if(energyGunValueList, [&](const auto& r) { return r->EnergyGunValue == room->MinGun; });
+    if (row != energyGunValueList.end()) idxMin = (*row)->Id;
+    return;
+  }
+  gunForgeList = TFishGunForgeHelper::Rows();
+  if (room->Type == EnumFishingRoomType::FreeMatch) return;
+  const auto row = std::ranges::find_if(gunForgeList, [&](const auto& r) { return r->GunValue == room->MinGun; });
+  if (row != gunForgeList.end()) idxMin = (*row)->Id;
+}
+
+void FishingSiteSelf::OnStart() {
+  bulletShootCD = static_cast<uint64_t>(1000.0 / std::max(Sys().NormalBulletShootRate, 1e-3));
+  CreateCannoById(roomPlayer->CannoId, true);
+  Bus().AddListener(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, *this,
+                    ToListener(*this, &FishingSiteSelf::onPlayerCurrencyChanged));
+  Bus().AddListener(MsgType::CLIENT_PLAYER_DIAMOND_CHANGED, *this,
+                    ToListener(*this, &FishingSiteSelf::onPlayerDiamondChanged));
+  Bus().AddListener(MsgType::CLIENT_PLAYER_MAGIC_CHANGED, *this,
+                    ToListener(*this, &FishingSiteSelf::onPlayerMagicChanged));
+  Bus().AddListener(MsgType::ROOM_AUTO_FIRE_CHANGE, *this, ToListener(*this, &FishingSiteSelf::onAutoChange));
+  Bus().AddListener(MsgType::ROOM_PENETRATE_FIRE_CHANGE, *this, ToListener(*this, &FishingSiteSelf::onPenetrateChange));
+  Bus().AddListener(MsgType::ROOM_FORCE_CANCEL_ALL_STATE, *this, [this](const Message&) { CancelAllItemState(); });
+  Bus().AddListener(MsgType::ROOM_TRYGET_RELIEF, *this, ToListener(*this, &FishingSiteSelf::onOpenOrCloseRelief));
+  Bus().AddListener(MsgType::CLIENT_RELIEF_REFRESH, *this, [this](const Message&) {
+    reliefState = 0;
+    HideRelief();
+  });
+  Bus().AddListener(MsgType::ROOM_TRY_USE_LASER, *this, [this](const Message&) { onTryUseLaser(); });
+  Bus().AddListener(MsgType::ROOM_TRY_USE_LASER_SUCCESS, *this, [this](const Message&) { onTryUseLaserSuccess(); });
+  const auto bind = [this](std::string_view name, std::function<void()> action) {
+    if (const Ref<Node> widget = GetNode().FindDeep(name)) {
+      EventTriggerListener::Get(*widget).SetEventHandle(EnumTouchEventType::OnClick,
+                                                        [action](Node&, const PointerEvent&) { action(); });
+    }
+  };
+  bind("btnSub", [this] { onBtnChangeMult(false); });
+  bind("btnAdd", [this] { onBtnChangeMult(true); });
+  bind("btnShowGunSelect", [this] { onBtnShowGunSelect(); });
+  bind("btnGetRelief", [] { SceneOut().SendReliefGoldFetchReq(); });
+  if (!room) return;
+  if (room->Type == EnumFishingRoomType::Energy) {
+    SceneOut().SendGunValueChangeReq(room->MinGun);
+  } else {
+    const GamePlayer* profile = RoomOut().Profile();
+    const float unlocked = profile ? static_cast<float>(profile->UnLockGun) : static_cast<float>(room->MaxGun);
+    SceneOut().SendGunValueChangeReq(static_cast<int64_t>(std::min(static_cast<float>(room->MaxGun), unlocked)));
+  }
+}
+
+void FishingSiteSelf::OnRelease() { Bus().RemoveListeners(*this); }
+
+void FishingSiteSelf::OnUpdate() {
+  FishingRoomModule* module = RoomModuleOrNull();
+  if (!module || module->isEnterTreasure) return;
+  KeepLockTargets();
+  if (laserGunState >= 2) {
+    if (laserGunState == 2) LaserAim();
+    return;
+  }
+  if (Input::PointerWentDown() && !VornHelper::IsPointerOverUIObject()) {
+    ShowChild("Canno_Tips", false);
+    if (RoomType() != EnumFishingRoomType::Common && RoomType() != EnumFishingRoomType::Energy &&
+        module->IsMatching() != kMatching) {
+      SceneOut().SendMatchRank();
+    }
+    if (isClone || isLock) PickTarget();
+  }
+  for (const auto& cannon : cannons) cannon->OnUpdate();
+  const int32_t permit = module->GetBulletPermit();
+  if (isClone) {
+    CannonCtrl* first = GetCannoCtrl(1);
+    if (!first || !first->isFire) return;
+    int32_t fire_count = 0;
+    if (!onAutoReduceMult(CannonCount() - 1, fire_count)) return Refuse();
+    if (permit < 1) return;
+    std::vector<int32_t> angles;
+    std::vector<int32_t> locks;
+    for (int32_t i = 1; i <= fire_count && i < CannonCount(); ++i) {
+      if (i > permit) continue;
+      angles.push_back(static_cast<int32_t>(cannons[i]->shootAngle));
+      locks.push_back(cannons[i]->lockFishID);
+    }
+    attemptFire(angles, locks);
+    lastFireTimestamp = TimeHelper::GetServerTimestamp();
+    return;
+  }
+  CannonCtrl* main = GetCannoCtrl(0);
+  if (!main || !main->isFire || permit < 1) return;
+  int32_t fire_count = 0;
+  if (!onAutoReduceMult(1, fire_count)) return Refuse();
+  attemptFire(main->shootAngle, main->isLock ? main->lockFishID : 0);
+  lastFireTimestamp = TimeHelper::GetServerTimestamp();
+}
+
+void FishingSiteSelf::Refuse() {
+  CancelAllItemState();
+  if (RoomType() == EnumFishingRoomType::Energy) {
+    RoomOut().Toast("能量不足，请转换能量");
+    return;
+  }
+  const GamePlayer* profile = RoomOut().Profile();
+  if (profile && profile->Currency == 0 && RoomType() != EnumFishingRoomType::FreeMatch) {
+    Bus().SendMessage(MsgType::ROOM_TRYGET_RELIEF, Value(this), {}, {{"isOpen", 1}});
+  }
+}
+
+void FishingSiteSelf::attemptFire(double angle, int32_t lock_id) {
+  SceneOut().SendShootReq(static_cast<int32_t>(angle), lock_id, isPenetrate, 0);
+  Bus().SendMessage(MsgType::ROOM_PLAYER_ACT);
+}
+
+void FishingSiteSelf::attemptFire(const std::vector<int32_t>& angles, const std::vector<int32_t>& lock_ids) {
+  SceneOut().SendCloneShootReq(angles, lock_ids, isPenetrate, 0);
+  Bus().SendMessage(MsgType::ROOM_PLAYER_ACT);
+}
+
+bool FishingSiteSelf::onAutoReduceMult(int32_t try_fire_count, int32_t& fire_count) {
+  const GamePlayer* profile = RoomOut().Profile();
+  const int32_t hit = isMuiltiple && profile ? std::max(1, profile->MultipleHit) : 1;
+  const int64_t cur = roomPlayer->Currency;
+  const int64_t gv = roomPlayer->GunValue;
+  const int32_t bullets = roomPlayer->BulletsLeft;
+  fire_count = try_fire_count;
+  const auto lower_to = [](int64_t value) { SceneOut().SendGunValueChangeReq(value); };
+  switch (RoomType()) {
+    case EnumFishingRoomType::Common:
+    case EnumFishingRoomType::Energy: {
+      if (cur < hit) return false;
+      const int32_t n =
+          static_cast<int32_t>(std::max<int64_t>(std::min<int64_t>(Affordable(cur, gv, hit), try_fire_count), 1));
+      fire_count = n;
+      if (cur >= gv * n * hit) return true;
+      const bool energy = RoomType() == EnumFishingRoomType::Energy;
+      std::optional<int64_t> fits;
+      if (energy) {
+        for (const auto& row : energyGunValueList) {
+          if (row->EnergyGunValue * n * hit <= cur) fits = row->EnergyGunValue;
+        }
+      } else {
+        for (const auto& row : gunForgeList) {
+          if (row->GunValue * n * hit <= cur) fits = row->GunValue;
+        }
+      }
+      lower_to(fits.value_or(energy ? (room ? room->MinGun : 1) : 1));
+      return true;
+    }
+    case EnumFishingRoomType::FreeMatch:
+      fire_count = std::min(bullets / hit, try_fire_count);
+      return fire_count > 0;
+    case EnumFishingRoomType::RewardMatch: {
+      const float unlocked = profile ? static_cast<float>(profile->UnLockGun) : 0;
+      const float min_gun = std::min(room ? static_cast<float>(room->MinGun) : 0, unlocked);
+      fire_count = std::min(bullets / hit, try_fire_count);
+      if (fire_count < 1) return false;
+      if (min_gun * static_cast<float>(hit) > static_cast<float>(cur)) return false;
+      const int32_t n =
+          static_cast<int32_t>(std::max<int64_t>(std::min<int64_t>(fire_count, Affordable(cur, gv, hit)), 1));
+      fire_count = n;
+      if (cur >= gv * n * hit) return true;
+      std::optional<int64_t> fits;
+      for (const auto& row : gunForgeList) {
+        if (row->GunValue * n * hit <= cur && static_cast<float>(row->GunValue) >= min_gun) fits = row->GunValue;
+      }
+      if (!fits) return false;
+      lower_to(*fits);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// A tap on a fish or a boss part gives it to the barrel whose turn it is; the next check keeps or replaces it.
+void FishingSiteSelf::PickTarget() {
+  const Vec2 world = Screen::ToWorld(Input::PointerPosition());
+  const Ref<Trigger> hit = Trigger::Pick(world, Layer::Fish);
+  const Ref<FishColliderBinder> binder = hit ? hit->GetNode().Get<FishColliderBinder>() : Ref<FishColliderBinder>();
+  const Ref<FishBase> fish = binder ? binder->GetTarget() : Ref<FishBase>();
+  CannonCtrl* cannon = GetCannoCtrl(lockCannonIndex);
+  if (!fish || !cannon) return;
+  if (fish->FishScriptType == EnumFishScriptType::WorldBoss) {
+    const auto* boss = dynamic_cast<const FishWorldBoss*>(fish.Get());
+    const int32_t part = boss ? boss->GetPartIndex(*binder) : 0;
+    if (part == 0) return;
+    cannon->lockFishID = -part;
+  } else {
+    cannon->lockFishID = fish->FishID;
+  }
+  lockCannonIndex = isClone ? (lockCannonIndex + 1 < CannonCount() ? lockCannonIndex + 1 : 1) : 0;
+}
+
+std::vector<EnumFishType> FishingSiteSelf::GetSwitchFishType() {
+  return {EnumFishType::Boss, EnumFishType::Special, EnumFishType::Gold,
+          EnumFishType::Big,  EnumFishType::Midle,   EnumFishType::Small};
+}
+
+namespace {
+
+bool Usable(const Ref<FishBase>& fish) { return fish && fish->IsValid() && fish->CheckOutOfScreen(); }
+
+EnumFishType TypeOf(const FishBase& fish) {
+  const auto row = TFishHelper::GetRow(fish.ConfigID);
+  return row ? row->FishType : EnumFishType::None;
+}
+
+const FishWorldBoss* BossObject() {
+  FishSpawn* spawner = FishSpawn::Instance();
+  const Ref<FishBase> boss = spawner ? spawner->FindFishById(-1) : Ref<FishBase>();
+  return boss ? dynamic_cast<const FishWorldBoss*>(boss.Get()) : nullptr;
+}
+
+}  // namespace
+
+bool FishingSiteSelf::IsUsableTarget(int32_t lock_id) const {
+  FishingRoomModule* module = RoomModuleOrNull();
+  FishSpawn* spawner = FishSpawn::Instance();
+  if (!module || !spawner || lock_id == 0) return false;
+  if (lock_id > 0) return module->GetFishById(lock_id) && Usable(spawner->FindFishById(lock_id));
+  const FishWorldBoss* boss = BossObject();
+  if (!module->GetBoss() || !boss || !boss->IsValid()) return false;
+  const Ref<Node> part = boss->GetPart(-lock_id);
+  if (!part) return false;
+  const Vec3 at = part->Position();
+  return Screen::Contains(Screen::FromWorld({at.x, at.y}));
+}
+
+void FishingSiteSelf::KeepLockTargets() {
+  if (isClone) {
+    CloneLockCheck();
+  } else if (isLock) {
+    CannonCtrl* main = GetCannoCtrl(0);
+    // A boss part is chosen again every frame; a fish is kept while it can still be hit.
+    if (main && !(main->lockFishID > 0 && IsUsableTarget(main->lockFishID))) swichLockFishID();
+  }
+}
+
+void FishingSiteSelf::swichLockFishID() {
+  CannonCtrl* main = GetCannoCtrl(0);
+  FishSpawn* spawner = FishSpawn::Instance();
+  if (!main || !spawner) return;
+  if (const FishWorldBoss* boss = BossObject()) {
+    const std::vector<int32_t> parts = boss->GetVisibleParts();
+    if (!parts.empty()) {
+      main->lockFishID = -parts.front();
+      return;
+    }
+  }
+  for (const EnumFishType type : GetSwitchFishType()) {
+    for (const Ref<FishBase>& fish : spawner->FishList()) {
+      if (fish && fish->FishScriptType == EnumFishScriptType::Normal && TypeOf(*fish) == type && Usable(fish)) {
+        main->lockFishID = fish->FishID;
+        return;
+      }
+    }
+  }
+}
+
+void FishingSiteSelf::CloneLockCheck() {
+  has.clear();
+  need.clear();
+  for (int32_t i = 1; i < CannonCount(); ++i) {
+    const int32_t id = cannons[i]->lockFishID;
+    if (id != 0 && IsUsableTarget(id)) {
+      has.push_back(id);
+    } else {
+      need.push_back(i);
+    }
+  }
+  if (need.empty()) return;
+  if (const FishWorldBoss* boss = BossObject()) {
+    const std::vector<int32_t> parts = boss->GetVisibleParts();
+    for (size_t k = 0; !parts.empty() && !need.empty(); k = (k + 1) % parts.size()) {
+      cannons[need.front()]->lockFishID = -parts[k];
+      has.push_back(-parts[k]);
+      need.erase(need.begin());
+    }
+    if (need.empty()) return;
+  }
+  FishSpawn* spawner = FishSpawn::Instance();
+  if (!spawner) return;
+  for (const EnumFishType type : GetSwitchFishType()) {
+    for (const Ref<FishBase>& fish : spawner->FishList()) {
+      if (need.empty()) return;
+      if (fish && fish->FishScriptType == EnumFishScriptType::Normal && TypeOf(*fish) == type && Usable(fish)) {
+        cannons[need.front()]->lockFishID = fish->FishID;
+        has.push_back(fish->FishID);
+        need.erase(need.begin());
+      }
+    }
+  }
+}
+
+void FishingSiteSelf::onBtnChangeMult(bool up) {
+  if (!room || RoomType() == EnumFishingRoomType::FreeMatch) return;
+  const GamePlayer* profile = RoomOut().Profile();
+  const int64_t unlocked = profile ? profile->UnLockGun : room->MaxGun;
+  const int32_t step = up ? 1 : -1;
+  // The ladder wraps: below the room's least value is the highest allowed, above that the least again.
+  const auto wrap = [&](int32_t next, int32_t top) { return next < idxMin ? top : next > top ? idxMin : next; };
+  if (RoomType() == EnumFishingRoomType::Energy) {
+    if (energyGunValueList.empty()) return;
+    auto cur = std::ranges::find_if(energyGunValueList,
+                                    [&](const auto& r) { return r->EnergyGunValue == roomPlayer->GunValue; });
+    const auto& current = cur == energyGunValueList.end() ? energyGunValueList.front() : *cur;
+    const auto top =
+        std::ranges::find_if(energyGunValueList, [&](const auto& r) { return r->EnergyGunValue == unlocked; });
+    if (top == energyGunValueList.end()) return;
+    const int32_t id = wrap(current->Id + step, (*top)->Id);
+    const auto target = std::ranges::find_if(energyGunValueList, [&](const auto& r) { return r->Id == id; });
+    if (target != energyGunValueList.end()) SceneOut().SendGunValueChangeReq((*target)->EnergyGunValue);
+    return;
+  }
+  if (gunForgeList.empty()) return;
+  auto cur = std::ranges::find_if(gunForgeList, [&](const auto& r) { return r->GunValue == roomPlayer->GunValue; });
+  const auto& current = cur == gunForgeList.end() ? gunForgeList.front() : *cur;
+  const auto room_top = std::ranges::find_if(gunForgeList, [&](const auto& r) { return r->GunValue == room->MaxGun; });
+  const auto own_top = std::ranges::find_if(gunForgeList, [&](const auto& r) { return r->GunValue == unlocked; });
+  if (room_top == gunForgeList.end() || own_top == gunForgeList.end()) return;
+  const int32_t id = wrap(current->Id + step, std::min((*room_top)->Id, (*own_top)->Id));
+  const auto target = std::ranges::find_if(gunForgeList, [&](const auto& r) { return r->Id == id; });
+  if (target != gunForgeList.end()) SceneOut().SendGunValueChangeReq((*target)->GunValue);
+}
+
+void FishingSiteSelf::onBtnShowGunSelect() {
+  if (RoomType() == EnumFishingRoomType::Energy) return;
+  if (isClone || isLock || isRage) {
+    RoomOut().Toast("道具持续期间不能更换炮台");
+    return;
+  }
+  RoomOut().OpenUI(EnumUIType::ChangeGunUI);
+}
+
+void FishingSiteSelf::onOpenOrCloseRelief(const Message& message) {
+  const int32_t is_open = message["isOpen"].AsInt();
+  if (SceneOut().ReliefLeftCount() <= 0) reliefState = 2;
+  if (is_open != 1) {
+    reliefState = 0;
+    HideRelief();
+  } else if (reliefState == 0) {
+    showRelief();
+  }
+}
+
+void FishingSiteSelf::showRelief() {
+  ShowChild("reliefTimeCount", true);
+  curReliefWaitTime = reliefWaitTime;
+  ShowChild("reliefReady", false);
+  ShowChild("relief", true);
+  relief_count_.Stop();
+  relief_count_ = StartTask(reliefTimeCount());
+}
+
+Task FishingSiteSelf::reliefTimeCount() {
+  reliefState = 1;
+  const Ref<Node> text = GetNode().FindDeep("reliefTimeCount");
+  while (curReliefWaitTime >= 0) {
+    if (text) {
+      if (const Ref<ui::Label> label = text->Get<ui::Label>()) {
+        label->SetText(Format("还需要等<color=#FFFA00>00：{0:00}</color>才可以领取救济金", curReliefWaitTime));
+      }
+    }
+    --curReliefWaitTime;
+    co_await Seconds(1);
+  }
+  ShowChild("reliefTimeCount", false);
+  ShowChild("reliefReady", true);
+  reliefState = 2;
+}
+
+// Closing the panel ends its count-down too, so that the next refusal can open it again.
+void FishingSiteSelf::HideRelief() {
+  relief_count_.Stop();
+  ShowChild("relief", false);
+}
+
+void FishingSiteSelf::onTryUseLaser() {
+  // Also while the laser opens: a second tap must not store the energy twice.
+  if (laserGunState != 0) return;
+  const GamePlayer* profile = RoomOut().Profile();
+  const auto global = TFishGlobalHelper::GetRow(1);
+  const float cost =
+      static_cast<float>(roomPlayer->GunValue) * static_cast<float>(global ? global->EnergyCostDegreeForShoot : 0);
+  if (!profile || cost <= 0 || static_cast<float>(profile->LaserGunEnergy) / cost < 1) return;
+  if (isClone) {
+    RoomOut().Toast("分身期间不能使用漩涡激光炮");
+  } else if (isLock) {
+    RoomOut().Toast("锁定期间不能使用漩涡激光炮");
+  } else {
+    SceneOut().SendEnergyStoreReq();
+  }
+}
+
+void FishingSiteSelf::onTryUseLaserSuccess() {
+  if (laserGunState != 0) return;
+  CancelAllItemState();
+  if (CannonCtrl* main = GetCannoCtrl(0); main && main->Model()) main->Model()->SetAngle(0);
+  laserCountDown = kLaserAimSeconds;
+  laserGunState = 1;
+  StartTask(laserGunStart());
+}
+
+Task FishingSiteSelf::laserGunStart() {
+  Bus().SendMessage(MsgType::ROOM_PLAY_LASER_UI);
+  co_await Seconds(kLaserOpeningSeconds);
+  useLaserGun();
+  laserGunState = 2;
+  Audio().PlaySoundEff2D("AudioPrefab/laserCast", true);
+  Bus().SendMessage(MsgType::ROOM_SET_BG_COLOR, {}, {}, {{"Dark", true}});
+}
+
+void FishingSiteSelf::LaserAim() {
+  CannonCtrl* main = GetCannoCtrl(0);
+  if (!main) return;
+  if (laserCountDown > 0) {
+    if (laserGunEffect) laserGunEffect->SetTime(static_cast<int>(std::floor(laserCountDown)));
+    laserCountDown -= Time::Delta();
+    const bool outside = !VornHelper::IsPointerOverUIObject();
+    if (Input::PointerWentUp() && outside) {
+      if (const Ref<Node> muzzle = main->FireLocate()) {
+        const Vec3 at = muzzle->Position();
+        main->rectifyCannoRotation(Screen::FromWorld({at.x, at.y}));
+      }
+      fireLaserGun();
+      StartTask(laserGunStay());
+    } else if (Input::PointerHeld() && outside) {
+      main->rectifyCannoRotation(Input::PointerPosition());
+      if (laserGunEffect) laserGunEffect->RectifyRotation(Input::PointerPosition());
+    }
+    return;
+  }
+  fireLaserGun();
+  StartTask(laserGunStay());
+}
+
+Task FishingSiteSelf::laserGunStay() {
+  laserGunState = 3;
+  Audio().StopSoundEff("laserCast");
+  Audio().PlaySoundEff2D("AudioPrefab/laserFire");
+  co_await Seconds(0.5);
+  createLaserCollider();
+  co_await Seconds(1.5);
+  laserGunState = 0;
+  hideLaserGun();
+  Bus().SendMessage(MsgType::ROOM_SET_BG_COLOR, {}, {}, {{"Dark", false}});
+}
+
+void FishingSiteSelf::createLaserCollider() {
+  FishSpawn* spawner = FishSpawn::Instance();
+  CannonCtrl* main = GetCannoCtrl(0);
+  if (!spawner || !main || !main->FireLocate() || !main->Model()) return;
+  Node& sweep = Node::Create("LaserCollider", &spawner->GetNode());
+  const Vec3 muzzle = main->FireLocate()->Position();
+  sweep.SetLocalPosition(Vec3(spawner->GetNode().WorldToLocal({muzzle.x, muzzle.y}), Bullet::kDepth));
+  sweep.SetAngle(main->Model()->Angle());
+  auto& trigger = sweep.Add<Trigger>();
+  trigger.SetSensor(true);
+  trigger.SetBox(Rect{-kLaserHalfWidth, 0, kLaserHalfWidth * 2, kLaserLength});
+  sweep.Add<LaserGunCollider>().AddCallback(WhileAlive(*this, [this](const std::vector<int32_t>& fish) {
+    if (CannonCtrl* cannon = GetCannoCtrl(0)) {
+      SceneOut().SendEnergyShootReq(static_cast<int32_t>(cannon->shootAngle), fish);
+    }
+  }));
+}
+
+void FishingSiteSelf::onAutoChange(const Message& message) {
+  isAuto = message["Auto"].AsString() == "true" || message["Auto"].AsBool();
+  if (CannonCtrl* main = GetCannoCtrl(0)) main->isAuto = isAuto;
+}
+
+void FishingSiteSelf::onPenetrateChange(const Message& message) {
+  isPenetrate = message["Penetrate"].AsString() == "true" || message["Penetrate"].AsBool();
+  bulletShootCD = ShotInterval(false);
+}
+
+bool FishingSiteSelf::FromProfile(const Message& message) const {
+  const GamePlayer* profile = RoomOut().Profile();
+  return profile && message.Sender.AsRef<GamePlayer>().Get() == profile;
+}
+
+void FishingSiteSelf::CloseRelief(int64_t gun_value) {
+  const Ref<Node> relief = GetNode().FindDeep("relief");
+  if (!relief || !relief->ActiveSelf()) return;
+  SceneOut().SendGunValueChangeReq(gun_value);
+  relief->SetActive(false);
+}
+
+void FishingSiteSelf::onPlayerCurrencyChanged(const Message& message) {
+  if (FromProfile(message) && message["Reason"].AsInt() == 0 && RoomType() != EnumFishingRoomType::Energy) {
+    roomPlayer->DeltaCurrency(message["Delta"].AsInt64());
+  }
+  const GamePlayer* profile = RoomOut().Profile();
+  if (room) CloseRelief(std::min<int64_t>(room->MinGun, profile ? profile->UnLockGun : room->MinGun));
+}
+
+void FishingSiteSelf::onPlayerMagicChanged(const Message& message) {
+  if (FromProfile(message) && message["Reason"].AsInt() == 0) roomPlayer->DeltaCurrency(message["Delta"].AsInt64());
+  if (room) CloseRelief(room->MinGun);
+}
+
+void FishingSiteSelf::onPlayerDiamondChanged(const Message& message) {
+  if (FromProfile(message) && message["Reason"].AsInt() == 0) roomPlayer->DeltaDiamond(message["Delta"].AsInt64());
+}
+
+}  // namespace coral

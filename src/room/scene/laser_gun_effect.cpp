@@ -1,0 +1,64 @@
+#include "room/scene/laser_gun_effect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "base/format.h"
+#include "engine/screen.h"
+#include "engine/widgets/label.h"
+
+namespace coral {
+namespace {
+
+constexpr float kRestAngle = 90;
+
+}  // namespace
+
+Ref<Node> LaserGunEffect::Part(std::string_view name) { return GetNode().FindDeep(name); }
+
+void LaserGunEffect::Show(std::string_view name, bool shown) {
+  if (const Ref<Node> part = Part(name)) part->SetActive(shown);
+}
+
+void LaserGunEffect::Cast() {
+  Show("Img", true);
+  Show("Eff_nengliangpao_xuli", true);
+  Show("Eff_nengliangpao_jiguang", false);
+  if (const Ref<Node> turning = Part("rotate")) turning->SetAngle(0);
+  Show("tips", true);
+}
+
+void LaserGunEffect::Fire() {
+  Show("tips", false);
+  Show("Img", false);
+  Show("Eff_nengliangpao_xuli", false);
+  Show("Eff_nengliangpao_jiguang", true);
+}
+
+void LaserGunEffect::SetTime(int seconds) {
+  if (const Ref<Node> text = Part("timeCount")) {
+    if (const Ref<ui::Label> label = text->Get<ui::Label>()) label->SetText(Format("({0}秒后将自动发射)", seconds));
+  }
+}
+
+double LaserGunEffect::calculateAngleDirection(Vec2 target) const {
+  const Vec3 world = GetNode().Position();
+  const Vec2 from = Screen::FromWorld({world.x, world.y});
+  double angle = std::atan2(static_cast<double>(target.y) - from.y, static_cast<double>(target.x) - from.x) * 180 /
+                 std::numbers::pi;
+  if (angle < 0) angle += 180;
+  return std::clamp(angle, 0.0, 180.0);
+}
+
+void LaserGunEffect::RectifyRotation(Vec2 target) {
+  if (const Ref<Node> turning = Part("rotate")) {
+    turning->SetAngle(static_cast<float>(calculateAngleDirection(target)) - kRestAngle);
+  }
+}
+
+void LaserGunEffect::RectifyRotation(float angle) {
+  if (const Ref<Node> turning = Part("rotate")) turning->SetLocalAngle(angle);
+}
+
+}  // namespace coral

@@ -1,0 +1,23 @@
+#include "room/scene/live_eff.h"
+
+#include "content/assets/object_pool_manager.h"
+
+namespace coral {
+
+void LiveEff::Configure(const Value& fields) {
+  if (fields.Has("liveTime")) LiveTime = fields["liveTime"].AsFloat();
+}
+
+void LiveEff::SetLiveTime(float seconds) {
+  LiveTime = seconds;
+  if (GetNode().ActiveInHierarchy()) OnEnable();
+}
+
+void LiveEff::OnEnable() {
+  CancelInvokes();
+  Invoke(LiveTime, [this] {
+    if (GetNode().ActiveSelf()) Pools().Unspawn(&GetNode());
+  });
+}
+
+}  // namespace coral

@@ -1,0 +1,21 @@
+// An effect that goes back to the object pool a set time after each showing: nets, sparks and bursts.
+#pragma once
+
+#include "engine/component.h"
+
+namespace coral {
+
+class LiveEff final : public Component {
+ public:
+  static constexpr float kDefaultLiveTime = 0.1f;
+  // Seconds; applies from the next showing, or from now when set while shown.
+  void SetLiveTime(float seconds);
+
+ private:
+  void Configure(const Value& fields) override;
+  void OnEnable() override;
+
+  float LiveTime = kDefaultLiveTime;
+};
+
+}  // namespace coral

@@ -1,0 +1,258 @@
+// The vault by real taps: the first password, store, fetch, give, the log, the change of password and the reset.
+#include <string>
+
+#include "base/log.h"
+#include "commerce/commerce_texts.h"
+#include "hall/hub/main_module.h"
+#include "net/protocol/platform/player.h"
+#include "net/protocol/platform/vault.h"
+#include "sandbox/features/vault.h"
+#include "sandbox/roster.h"
+#include "tests/commerce/commerce_flow.h"
+
+namespace coral::test {
+namespace {
+
+using sandbox::VaultFeature;
+
+constexpr int64_t kGold = 50'000;
+constexpr char kFirstPassword[] = "135790";
+constexpr char kChangedPassword[] = "246801";
+constexpr char kResetPassword[] = "112233";
+constexpr char kWrongPassword[] = "111111";
+constexpr char kPhone[] = "13800000000";
+constexpr char kToast[] = "popupTipsUI(Clone)/TipsFont";
+
+class Vault : public CommerceFlow {
+ protected:
+  VaultFeature::Vault& ServerVault() { return Server().Player().State<VaultFeature::Vault>(); }
+  int64_t ServerVaultGold() { return ServerVault().items[kGoldItem]; }
+
+  void AwaitToast(std::string_view text) {
+    Await(std::string("the toast ") + std::string(text), [&] { return Shown(kToast) && Text(kToast) == text; });
+  }
+
+  // A player who already has a vault password and has just been let in.
+  void EnterWithPassword() {
+    ServerVault().password = kFirstPassword;
+    SignIn();
+    Tap("btnVault");
+    AwaitScreen(EnumUIType::VaultRegisterUI);
+    Type("VaultRegisterUI/Register/Input", kFirstPassword);
+    Tap("VaultRegisterUI/Register/btnOK");
+    AwaitScreen(EnumUIType::VaultUI);
+    Await("the vault's contents", [this] { return Text("VaultUI/TextOut") == Format("{0}", Player().Currency); });
+  }
+
+  // Stores that much of the kind shown by typing it.
+  void Store(ItemKey kind, int64_t amount) {
+    Type("VaultUI/InputMain", Format("{0}", amount));
+    const int64_t before = ServerVault().items[kind];
+    Tap("VaultUI/Main/btnOK");
+    Await("the store",
+          [&] { return ServerVault().items[kind] == before + amount && Text("VaultUI/InputMain").empty(); });
+  }
+
+  sandbox::Account& Bystander(size_t index) { return *Server().GetRoster().Bystanders().at(index); }
+};
+
+TEST_F(Vault, FromTheFirstPasswordThroughEveryPageToTheReset) {
+  Server().Player().gold = kGold;
+  Server().Player().phone = kPhone;
+  sandbox::Account& friend_ = Bystander(0);
+  friend_.nickname = "<img src=x.png>鱼";  // within the 32 bytes a nickname has
+  SignIn();
+  Log::SetLevel(Log::Level::Debug);
+
+  // No password yet: only the page that sets one.
+  Tap("btnVault");
+  AwaitScreen(EnumUIType::VaultRegisterUI);
+  EXPECT_TRUE(Shown("VaultRegisterUI/SetPassword"));
+  EXPECT_FALSE(Shown("VaultRegisterUI/Register"));
+  Type("VaultRegisterUI/SetPassword/InputPasswordField", "13579");
+  Tap("VaultRegisterUI/SetPassword/btnOK");
+  AwaitToast("请输入6位数字密码");
+  Type("VaultRegisterUI/SetPassword/InputPasswordField", kFirstPassword);
+  Type("VaultRegisterUI/SetPassword/InputAffirmField", "135791");
+  Pass(1);
+  Tap("VaultRegisterUI/SetPassword/btnOK");
+  AwaitToast("密码设置有误，请重新输入");
+  EXPECT_TRUE(Server().Received<KXPROTO::CLPFBankPasswordInitReq>().empty());
+  Type("VaultRegisterUI/SetPassword/InputAffirmField", kFirstPassword);
+  Pass(1);
+  Tap("VaultRegisterUI/SetPassword/btnOK");
+  AwaitScreen(EnumUIType::VaultUI);
+  EXPECT_FALSE(IsOpen(EnumUIType::VaultRegisterUI));
+  EXPECT_EQ(Player().BankPasswordFlag, 1);
+  EXPECT_EQ(ServerVault().password, kFirstPassword);
+  Await("the vault's contents", [this] { return Text("VaultUI/TextOut") == "50000"; });
+  EXPECT_EQ(Text("VaultUI/TextIn"), "0");
+  Screenshot("VaultUI_store");
+
+  // Store: more than is carried loses its last digit; the counts show the move before it is made.
+  Type("VaultUI/InputMain", "999999");
+  EXPECT_EQ(Text("VaultUI/InputMain"), "9999");
+  EXPECT_EQ(Text("VaultUI/TextIn"), "9999");
+  EXPECT_EQ(Text("VaultUI/TextOut"), "40001");
+  Store(kGoldItem, 20'000);
+  EXPECT_EQ(Text("VaultUI/TextIn"), "20000");
+  EXPECT_EQ(Text("VaultUI/TextOut"), "30000");
+  ExpectBalancesAgree();
+
+  // Fetch by the slider: the amount shown in the field is the amount sent.
+  Tap("VaultUI/togFetch");
+  Pass(1);
+  EXPECT_EQ(Text("VaultUI/TextInputMain"), "取出数量：");
+  Tap("VaultUI/Main/Slider");
+  const std::string shown = Text("VaultUI/InputMain");
+  ASSERT_FALSE(shown.empty());
+  const int64_t fetched = *ParseCount(shown);
+  EXPECT_GT(fetched, 0);
+  EXPECT_EQ(fetched % 200, 0) << "the slider moves by whole hundredths of the vault's 20000";
+  Tap("VaultUI/Main/btnOK");
+  Await("the fetch", [&] { return ServerVaultGold() == 20'000 - fetched; });
+  ASSERT_EQ(Server().Received<KXPROTO::CLPFBankItemFetchReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<KXPROTO::CLPFBankItemFetchReq>()[0].item.item_count, fetched);
+  Await("the redraw", [&] { return Text("VaultUI/TextIn") == Format("{0}", 20'000 - fetched); });
+  ExpectBalancesAgree();
+
+  // Give: a receiver must be checked, and the check is for the id that was asked about.
+  Tap("VaultUI/togSend");
+  Pass(1);
+  Type("VaultUI/InputMain", "10000");
+  Tap("VaultUI/Main/btnOK");
+  AwaitToast("请先检测用户");
+  Type("VaultUI/SendID/InputField", Format("{0}", friend_.user_id));
+  Tap("VaultUI/btnDetection");
+  AwaitShown("VaultUI/NickName");
+  EXPECT_EQ(Text("VaultUI/NickName"), "接收人昵称:" + LiteralText(friend_.nickname));
+  // Another id typed after the check undoes it.
+  Type("VaultUI/SendID/InputField", Format("{0}", Bystander(1).user_id));
+  EXPECT_FALSE(Shown("VaultUI/NickName"));
+  Pass(1);
+  Tap("VaultUI/Main/btnOK");
+  AwaitToast("请先检测用户");
+  // So does one typed while the answer is on its way.
+  Server().Hold<KXPROTO::CLPFPlayerNicknameQueryReq>();
+  Tap("VaultUI/btnDetection");
+  Pass(0.2);
+  Type("VaultUI/SendID/InputField", Format("{0}", friend_.user_id));
+  Server().Release<KXPROTO::CLPFPlayerNicknameQueryReq>();
+  Pass(1);
+  EXPECT_FALSE(Shown("VaultUI/NickName"));
+  EXPECT_TRUE(Server().Received<KXPROTO::CLPFBankItemSendReq>().empty());
+
+  Tap("VaultUI/btnDetection");
+  AwaitShown("VaultUI/NickName");
+  Type("VaultUI/InputMain", "9999");
+  Pass(1);
+  Tap("VaultUI/Main/btnOK");
+  AwaitToast("最低赠送额度为10000");
+  Type("VaultUI/InputMain", "10000");
+  Pass(1);
+  Tap("VaultUI/Main/btnOK");
+  Await("the gift", [&] { return friend_.State<VaultFeature::Vault>().items[kGoldItem] == 10'000; });
+  ASSERT_EQ(Server().Received<KXPROTO::CLPFBankItemSendReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<KXPROTO::CLPFBankItemSendReq>()[0].user_id, friend_.user_id);
+  Await("the redraw",
+        [&] { return !Shown("VaultUI/NickName") && Text("VaultUI/TextIn") == Format("{0}", ServerVaultGold()); });
+  ExpectBalancesAgree();
+
+  // The log: the newest first, the receiver's name as it stands.
+  Tap("VaultUI/togLog");
+  AwaitShown("VaultUI/row3");
+  EXPECT_FALSE(Shown("VaultUI/row4"));
+  const std::string gift = Text("VaultUI/row1/Text");
+  EXPECT_NE(gift.find("赠送"), std::string::npos) << gift;
+  EXPECT_NE(gift.find(LiteralText(friend_.nickname)), std::string::npos) << gift;
+  EXPECT_NE(gift.find("10000</size></b></color> 金币"), std::string::npos) << gift;
+  EXPECT_NE(Text("VaultUI/row3/Text").find(Player().NickName), std::string::npos);
+  Screenshot("VaultUI_log");
+
+  // A new password, with the old one.
+  Tap("VaultUI/togPassword");
+  Pass(1);
+  Type("VaultUI/InputFieldOld", kFirstPassword);
+  Type("VaultUI/InputFieldNew", kChangedPassword);
+  Type("VaultUI/InputFieldAffirm", "246802");
+  Tap("VaultUI/Password/btnOK");
+  AwaitToast("请输入相同的确认密码");
+  Type("VaultUI/InputFieldAffirm", kChangedPassword);
+  Pass(1);
+  Tap("VaultUI/Password/btnOK");
+  AwaitToast("密码修改成功");
+  EXPECT_EQ(ServerVault().password, kChangedPassword);
+  EXPECT_EQ(Text("VaultUI/InputFieldOld"), "");
+  Tap("VaultUI/btnRelease");
+  Await("the vault to close", [] { return !UI().FindUIByUIType(EnumUIType::VaultUI); });
+
+  // Forgotten: the gate checks first, then resets by the code sent to the account's phone.
+  Hub().ClearBankPassword();  // as the lobby does when it opens again
+  Pass(1);
+  Tap("btnVault");
+  AwaitScreen(EnumUIType::VaultRegisterUI);
+  EXPECT_TRUE(Shown("VaultRegisterUI/Register"));
+  Type("VaultRegisterUI/Register/Input", kWrongPassword);
+  Tap("VaultRegisterUI/Register/btnOK");
+  AwaitToast("保险箱密码错误");
+  EXPECT_TRUE(IsOpen(EnumUIType::VaultRegisterUI));
+  Tap("VaultRegisterUI/btnForget");
+  Type("VaultRegisterUI/InputIDField", "13800000000");
+  Tap("VaultRegisterUI/btnGain");
+  AwaitToast("请输入长度3-9位的账号");
+  Type("VaultRegisterUI/InputIDField", Format("{0}", Server().Player().user_id));
+  Tap("VaultRegisterUI/btnGain");
+  Await("the code", [this] { return !Server().LastSmsCode().empty(); });
+  Await("the count-down", [this] {
+    return Text("VaultRegisterUI/btnGain/Text") == "60s" || Text("VaultRegisterUI/btnGain/Text") == "59s";
+  });
+  Type("VaultRegisterUI/InputCodeField", Server().LastSmsCode());
+  Type("VaultRegisterUI/ForgetPassword/InputPasswordField", kResetPassword);
+  Type("VaultRegisterUI/ForgetPassword/InputAffirmField", kResetPassword);
+  Screenshot("VaultRegisterUI_reset");
+  Tap("VaultRegisterUI/ForgetPassword/btnOK");
+  AwaitScreen(EnumUIType::VaultUI);
+  EXPECT_EQ(ServerVault().password, kResetPassword);
+  Await("the vault's contents", [this] { return Text("VaultUI/TextIn") == Format("{0}", ServerVaultGold()); });
+  ExpectBalancesAgree();
+
+  const std::string log = LoggedText();
+  EXPECT_NE(log.find("CLPFBankPasswordResetReq"), std::string::npos) << "the messages were logged, masked";
+  for (const char* secret : {kFirstPassword, kChangedPassword, kResetPassword, kWrongPassword})
+    EXPECT_EQ(log.find(secret), std::string::npos) << "the log holds a vault password";
+}
+
+TEST_F(Vault, ARefusedOrLostMoveLeavesTheBalancesAsTheServerHasThem) {
+  Server().Player().gold = kGold;
+  Server().Player().items[kSilverWarheadItem] = 5;
+  EnterWithPassword();
+
+  // Warheads: the kind is kept across pages.
+  Tap("VaultUI/togSilver");
+  Await("the warheads", [this] { return Text("VaultUI/TextOut") == "5"; });
+  Store(kSilverWarheadItem, 3);
+  EXPECT_EQ(ServerVault().items[kSilverWarheadItem], 3);
+  ExpectBalancesAgree();
+
+  Server().Refuse<KXPROTO::CLPFBankItemStoreReq>(2);
+  Type("VaultUI/InputMain", "2");
+  Pass(1);  // the last confirm locks the button a moment
+  Tap("VaultUI/Main/btnOK");
+  AwaitToast("携带的数量不足");
+  EXPECT_EQ(Text("VaultUI/TextIn"), "5") << "the screen keeps what was typed";
+  ExpectBalancesAgree();
+
+  Server().Hold<KXPROTO::CLPFBankItemFetchReq>();
+  Tap("VaultUI/togFetch");
+  Pass(1);
+  Type("VaultUI/InputMain", "3");
+  Tap("VaultUI/Main/btnOK");
+  Pass(0.2);
+  Server().Drop();
+  Pass(1);
+  ExpectBalancesAgree();
+  EXPECT_EQ(ServerVault().items[kSilverWarheadItem], 3);
+}
+
+}  // namespace
+}  // namespace coral::test

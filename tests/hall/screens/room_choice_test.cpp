@@ -1,0 +1,191 @@
+// The way from the lobby into a fishing room by hand: the room types, the list of rooms and the password keypad.
+#include <algorithm>
+#include <functional>
+
+#include "engine/widgets/label.h"
+#include "framework/core/enum_scene_type.h"
+#include "framework/core/sys_defines.h"
+#include "framework/ui/ui_manager.h"
+#include "net/protocol/room/entry.h"
+#include "net/protocol/room/fishing_hall.h"
+#include "sandbox/roster.h"
+#include "sandbox/sandbox.h"
+#include "tests/hall/screens/hall_flow.h"
+
+namespace coral {
+namespace {
+
+using namespace KXPROTO;
+
+constexpr int32_t kShallows = 1;
+
+class RoomChoice : public test::HallFlow {
+ public:
+  void ToSiteChoice() {
+    SignInAsGuest();
+    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    Pass(1);
+    if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+    Pass(0.5);
+    Tap("Classics");
+    AwaitScreen(EnumUIType::FishingSelectUI);
+    Await("the curtain to open", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  }
+
+  void ToRoomList() {
+    Tap("btnRoom1/BtnSeat");
+    AwaitScreen(EnumUIType::RoomSelectUI);
+    Await("the first page's counts", [&] { return Find("LayoutRoom").ChildCount() == 10; });
+  }
+
+  Node& Row(int index) { return Find("LayoutRoom").ChildAt(index); }
+  static std::string TextOf(const Node& row, std::string_view name) {
+    return row.Child(name).Require<ui::Label>().Text();
+  }
+  static int SeatsShown(const Node& row) {
+    int shown = 0;
+    const Node& seats = row.Child("Symbol");
+    for (int seat = 0; seat < seats.ChildCount(); ++seat) shown += seats.ChildAt(seat).ChildAt(0).ActiveSelf() ? 1 : 0;
+    return shown;
+  }
+};
+
+TEST_F(RoomChoice, TheRoomTypesShowTheirGunsTheirPlayersAndWhatIsLocked) {
+  Server().GetRoster().Newcomer().max_gun_value = 100;
+  // Counts by the room table's id: the fourth card shows type 6; type 4 has no card.
+  Server().Answer<CLFMRoomUserCountSummaryReq>(
+      {.info_array = {{.config_id = 6, .total_count = 12'345}, {.config_id = 4, .total_count = 99}}});
+  ToSiteChoice();
+  Await("the counts", [&] { return Text("btnRoom4/Text/People/Font") == "1.23万"; });
+  EXPECT_EQ(TextOf(Find("btnRoom1"), "Text/Font"), "珊瑚浅滩");
+  EXPECT_EQ(TextOf(Find("btnRoom1"), "Text/Magnification"), "10 - 100");
+  EXPECT_EQ(Text("btnRoom1/Text/People/Font"), "0");
+  // A gun value equal to the type's unlock opens it.
+  EXPECT_FALSE(Shown("btnRoom2/Text/txtUnLock"));
+  EXPECT_TRUE(Shown("btnRoom3/Text/txtUnLock"));
+  EXPECT_TRUE(Shown("btnRoom4/Text/txtUnLock"));
+
+  Tap("btnRoom3");
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), "至少解锁1000倍炮台才可进入游戏！");
+  Tap("MessageBoxUI/btnRelease");
+  Await("the box to close", [&] { return !IsOpen(EnumUIType::MessageBoxUI); });
+  EXPECT_TRUE(Server().Received<CLFMEnterSiteReq>().empty());
+
+  // The counts are asked again while the screen is open.
+  const size_t asked = Server().Received<CLFMRoomUserCountSummaryReq>().size();
+  Pass(5.5);
+  EXPECT_EQ(Server().Received<CLFMRoomUserCountSummaryReq>().size(), asked + 1);
+
+  Tap("btnRoom1");
+  Await("the room's entry", [&] { return !Server().Received<CLFREnterGameWithPasswordReq>().empty(); });
+  EXPECT_EQ(Server().Received<CLFREnterGameWithPasswordReq>()[0].room_id, -1);
+  EXPECT_EQ(Sys().RoomConfigID, kShallows);
+}
+
+TEST_F(RoomChoice, APasswordRoomIsEnteredThroughTheKeypad) {
+  ToSiteChoice();
+  // A short page: the rooms it does not name are empty and open.
+  Server().Answer<CLFMRoomUserCountDetailReq>(
+      {.amount_array = {0, 1, 2, 3, 4, 2}, .password_exist = {0, 0, 0, 0, 0, 1}});
+  ToRoomList();
+  const auto asked = Server().Received<CLFMRoomUserCountDetailReq>();
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked[0].config_id, kShallows);
+  EXPECT_EQ(asked[0].start_room_id, 0);
+  EXPECT_EQ(asked[0].count, 10);
+
+  EXPECT_EQ(TextOf(Row(0), "Number"), "01");
+  EXPECT_EQ(TextOf(Row(9), "Number"), "10");
+  EXPECT_EQ(TextOf(Row(0), "TextNumber"), "(0/4)");
+  EXPECT_EQ(SeatsShown(Row(0)), 0);
+  EXPECT_EQ(TextOf(Row(4), "TextNumber"), "(4/4)");
+  EXPECT_EQ(SeatsShown(Row(4)), 4);
+  EXPECT_FALSE(Row(3).Child("VIP").ActiveSelf());
+  EXPECT_TRUE(Row(4).Child("VIP").ActiveSelf());
+  EXPECT_EQ(TextOf(Row(4), "TextVIP"), "3");
+  EXPECT_TRUE(Row(5).Child("Lock").ActiveSelf());
+  for (int short_of_reply : {6, 9}) {
+    EXPECT_EQ(TextOf(Row(short_of_reply), "TextNumber"), "(0/4)");
+    EXPECT_FALSE(Row(short_of_reply).Child("Lock").ActiveSelf());
+  }
+
+  // The page is asked again every 5 s; the tap goes by the latest answer.
+  const size_t pages = Server().Received<CLFMRoomUserCountDetailReq>().size();
+  Server().Answer<CLFMRoomUserCountDetailReq>(
+      {.amount_array = {0, 0, 0, 0, 0, 1}, .password_exist = {0, 0, 0, 0, 0, 1}});
+  Await("the page asked again", [&] { return Server().Received<CLFMRoomUserCountDetailReq>().size() == pages + 1; });
+  StepFrames(3);
+  Tap(Row(5));
+  AwaitScreen(EnumUIType::RoomPasswordUI);
+  EXPECT_EQ(Text("RoomPasswordUI/TextTitle"), "输入密码");
+  for (const char* key : {"Btn0", "Btn1", "Btn2", "Btn3", "Btn4", "Btn5"}) Tap(std::string("RoomPasswordUI/") + key);
+  Await("the room's entry", [&] { return !Server().Received<CLFREnterGameWithPasswordReq>().empty(); });
+  const CLFREnterGameWithPasswordReq entry = Server().Received<CLFREnterGameWithPasswordReq>()[0];
+  EXPECT_EQ(entry.config_id, kShallows);
+  EXPECT_EQ(entry.room_id, 5);
+  EXPECT_EQ(entry.password, 12'345) << "the leading zero vanishes";
+  Await("the fishing scene to load",
+        [&] { return IsOpen(EnumUIType::LoadingUI) && Sys().SceneType == EnumSceneType::FishScene; });
+}
+
+TEST_F(RoomChoice, ARefusedPageShowsEmptyOpenRoomsAndAnotherPageIsAskedAtOnce) {
+  ToSiteChoice();
+  Server().Refuse<CLFMRoomUserCountDetailReq>(1);
+  ToRoomList();
+  for (int row = 0; row < 10; ++row) {
+    EXPECT_EQ(TextOf(Row(row), "TextNumber"), "(0/4)");
+    EXPECT_FALSE(Row(row).Child("Lock").ActiveSelf());
+  }
+  const auto starts = [&](int32_t start) {
+    return std::ranges::count_if(Server().Received<CLFMRoomUserCountDetailReq>(),
+                                 [&](const CLFMRoomUserCountDetailReq& asked) { return asked.start_room_id == start; });
+  };
+  Node& third = Find("LayoutToggle").ChildAt(2);
+  ASSERT_EQ(Find("LayoutToggle").ChildCount(), 5) << third.Name();
+  Tap(third);
+  Await("the third page", [&] { return starts(20) == 1; });
+  EXPECT_EQ(TextOf(third, "RoomNumberOn"), "03");
+  // A tap on the page shown asks nothing more.
+  Tap(third);
+  Pass(0.5);
+  EXPECT_EQ(starts(20), 1);
+
+  // The last room of the last page is room 49.
+  Tap(Find("LayoutToggle").ChildAt(4));
+  Pass(0.5);
+  Tap(Row(9));
+  Await("the room's entry", [&] { return !Server().Received<CLFREnterGameWithPasswordReq>().empty(); });
+  ASSERT_EQ(Server().Received<CLFMEnterSiteReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<CLFREnterGameWithPasswordReq>()[0].room_id, 49);
+}
+
+TEST_F(RoomChoice, TheKeypadCallsItsOpenerAtEachSixthDigit) {
+  ToSiteChoice();
+  std::vector<int32_t> called;
+  std::function<void(int32_t)> callback = [&](int32_t number) { called.push_back(number); };
+  UI().OpenUI(EnumUIType::RoomPasswordUI, {ValueMap{{"Type", 2}, {"Callback", Value::Of(callback)}}});
+  AwaitScreen(EnumUIType::RoomPasswordUI);
+  for (const char* key : {"Btn9", "Btn8", "Btn7", "Btn6", "Btn5", "Btn4", "Btn3"}) Tap(key);
+  EXPECT_EQ(called, (std::vector<int32_t>{987'654}));
+  EXPECT_EQ(Text("RoomNoShow/Cell5/Digit"), "4");
+  Tap("BtnDelete");
+  EXPECT_EQ(Text("RoomNoShow/Cell5/Digit"), "");
+  Tap("Btn1");
+  EXPECT_EQ(called, (std::vector<int32_t>{987'654, 987'651}));
+  EXPECT_TRUE(IsOpen(EnumUIType::RoomPasswordUI)) << "entering keeps the keypad open";
+  Tap("BtnReset");
+  EXPECT_EQ(Text("RoomNoShow/Cell0/Digit"), "");
+
+  UI().CloseUI(EnumUIType::RoomPasswordUI);
+  Await("the keypad to close", [&] { return !IsOpen(EnumUIType::RoomPasswordUI); });
+  Pass(0.5);
+  UI().OpenUI(EnumUIType::RoomPasswordUI, {ValueMap{{"Type", 1}}});
+  AwaitScreen(EnumUIType::RoomPasswordUI);
+  EXPECT_EQ(Text("RoomPasswordUI/TextTitle"), "设置密码");
+  for (const char* key : {"Btn1", "Btn2", "Btn3", "Btn4", "Btn5", "Btn6"}) Tap(std::string("RoomPasswordUI/") + key);
+  Await("the keypad to close", [&] { return !IsOpen(EnumUIType::RoomPasswordUI); });
+}
+
+}  // namespace
+}  // namespace coral

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include "content/assets/object_pool_manager.h"
+#include "engine/template.h"
+#include "framework/core/message_center.h"
+#include "room/model/functional_fish.h"
+#include "room/scene/fish.h"
+#include "room/scene/fish_normal.h"
+#include "room/scene/fish_path_simulator.h"
+#include "room/scene/fish_pose.h"
+#include "room/scene/special_deaths.h"
+#include "tests/room/scene/scene_fixture.h"
+
+namespace coral::test {
+namespace {
+
+Quat Heading(Vec3 direction) {
+  const float yaw = std::atan2(direction.x, direction.z);
+  const float pitch = -std::atan2(direction.y, std::hypot(direction.x, direction.z));
+  return glm::angleAxis(yaw, Vec3(0, 1, 0)) * glm::angleAxis(pitch, Vec3(1, 0, 0));
+}
+
+TEST(FlatPose, TheNoseDecidesThePicture) {
+  struct Case {
+    const char* what;
+    Quat body;
+    FishView view;
+    bool mirrored;
+    float angle;
+  };
+  const Case cases[] = {
+      {"side, right", Heading({1, 0, 0}), FishView::Side, false, 0},
+      {"side, left", Heading({-1, 0, 0}), FishView::Side, true, 0},
+      {"side, up and right", Heading({1, 1, 0}), FishView::Side, false, 45},
+      // Mirrored first, so the turn that lifts its nose is the other way.
+      {"side, up and left", Heading({-1, 1, 0}), FishView::Side, true, -45},
+      {"top, up", Heading({0, 1, 0}), FishView::Top, false, 90},
+      {"top, down and left", Heading({-1, -1, 0}), FishView::Top, false, -135},
+      {"upright, left", Heading({-1, 1, 0}), FishView::Upright, true, 0},
+      {"upright, right", Heading({1, -1, 0}), FishView::Upright, false, 0},
+      // Turned side-on by its row: yaw 150 shows the side facing right.
+      {"side-on row, right", FishBodyRotation(1, 1, true, kNoRotation), FishView::Side, false, 0},
+      {"side-on row, left", FishBodyRotation(1, 1, false, kNoRotation), FishView::Side, true, 0},
+      {"facing the player", FishBodyRotation(2, 1, true, kNoRotation), FishView::Side, false, 0},
+  };
+  for (const Case& c : cases) {
+    const FlatPose pose = FlatPoseOf(c.body, c.view);
+    EXPECT_EQ(pose.mirrored, c.mirrored) << c.what;
+    EXPECT_NEAR(pose.angle, c.angle, 0.01) << c.what;
+  }
+}
+
+TEST_F(SceneTest, AFishFollowsItsModelFishAndIsDrawnFlat) {
+  struct Case {
+    int32_t config;
+    int32_t path;
+    bool mirrored;
+    float angle;
+  };
+  // A ray seen from above turns to where it swims; a clownfish seen from the side mirrors; a jellyfish stays upright.
+  const Case cases[] = {{kClown, kLine, false, 0},
+                        {kClown, kBack, true, 0},
+                        {kRay, kRise, false, 90},
+                        {kRay, kBack, false, 180},
+                        {kJelly, kBack, false, 0}};
+  int32_t id = 0;
+  for (const Case& c : cases) {
+    const RoomFishPtr fish = AddFish(++id, c.config, c.path);
+    ASSERT_TRUE(fish) << id;
+    Pass(0.5);
+    const Ref<FishBase> object = Spawner().FindFishById(id);
+    ASSERT_TRUE(object) << id;
+    const FishSnapshotInfo& snapshot = fish->SnapshotInfo();
+    EXPECT_NEAR(object->GetNode().LocalPosition().x, snapshot.x, 0.01) << id;
+    EXPECT_NEAR(object->GetNode().LocalPosition().y, snapshot.y, 0.01) << id;
+    EXPECT_FLOAT_EQ(object->GetNode().LocalScale().x, snapshot.scale) << id;
+    EXPECT_EQ(object->GetNode().Child("rotate").LocalScale().x < 0, c.mirrored) << id;
+    const float turned = object->GetNode().LocalEuler().z;
+    EXPECT_NEAR(std::remainder(turned - c.angle, 360.0f), 0, 0.5) << id;
+  }
+  Screenshot("room_scene_fish_poses");
+}
+
+TEST_F(SceneTest, AHitFlashesTheFishUntilAFifthOfASecondAfterTheLastOne) {
+  AddFish(1, kClown, kLine);
+  FishNormal& fish = Find("FishSpawn/Clownfish").Require<FishNormal>();
+  const ui::Sprite& body = Find("FishSpawn/Clownfish/body").Require<ui::Sprite>();
+  fish.Hit(true);
+  EXPECT_EQ(body.GetFloat(ui::Sprite::kHit), 1);
+  Pass(0.15);
+  fish.Hit(true);
+  Pass(0.15);
+  EXPECT_EQ(body.GetFloat(ui::Sprite::kHit), 1);
+  Pass(0.1);
+  EXPECT_EQ(body.GetFloat(ui::Sprite::kHit), 0);
+  // Another player's bullets shake it but do not light it.
+  fish.Hit(false);
+  EXPECT_EQ(body.GetFloat(ui::Sprite::kHit), 0);
+}
+
+TEST_F(SceneTest, AFrozenFishIsIcedAndStillUntilItsTimeRunsAgain) {
+  const RoomFishPtr fish = AddFish(1, kClown, kLine);
+  Pass(0.5);
+  const Node& node = Find("FishSpawn/Clownfish");
+  const ui::Sprite& body = node.Child("body").Require<ui::Sprite>();
+  const ClipPlayer& clips = node.Require<ClipPlayer>();
+  fish->AddTimeRate(TimeHelper::GetServerTimestamp(), 1000, 0, 1);
+  Step();
+  const float held_at = node.LocalPosition().x;
+  EXPECT_EQ(body.GetFloat(ui::Sprite::kIce), 1);
+  EXPECT_EQ(body.GetFloat(ui::Sprite::kFrost), 1);
+  EXPECT_EQ(clips.Speed(), 0);
+  Pass(0.5);
+  EXPECT_NEAR(node.LocalPosition().x, held_at, 0.01);
+  Pass(0.6);
+  EXPECT_EQ(body.GetFloat(ui::Sprite::kIce), 0);
+  EXPECT_EQ(clips.Speed(), 1);
+  EXPECT_GT(node.LocalPosition().x, held_at);
+}
+
+TEST_F(SceneTest, ACaughtFishDiesForAWhileAndOneThatSwamOutGoesAtOnce) {
+  const RoomFishPtr caught = AddFish(1, kClown, kLine);
+  const RoomFishPtr gone = AddFish(2, kClown, kBack);
+  const Ref<FishBase> caught_object = Spawner().FindFishById(1);
+  const Ref<FishBase> gone_object = Spawner().FindFishById(2);
+  ASSERT_TRUE(caught_object && gone_object);
+  module_->RemoveFish(caught, 0, 20, module_->Playerself() ? module_->Playerself() : Seat(0, kOwnUser), nullptr, 0, 0);
+  module_->RemoveFish(gone, 0);
+  EXPECT_FALSE(Spawner().FindFishById(1));
+  EXPECT_FALSE(Spawner().FindFishById(2));
+  EXPECT_FALSE(caught_object->IsValid());
+  Step();
+  Step();
+  EXPECT_FALSE(gone_object->GetNode().ActiveSelf());
+  EXPECT_TRUE(caught_object->GetNode().ActiveSelf());
+  // Its death plays: it shakes and, towards the end, fades.
+  Pass(1.0);
+  EXPECT_TRUE(caught_object->GetNode().ActiveSelf());
+  EXPECT_LT(caught_object->GetNode().Alpha(), 1);
+  Pass(0.25);
+  EXPECT_FALSE(caught_object->GetNode().ActiveSelf()) << caught_object->IsListed();
+  // The pool hands the object to the next fish, which starts alive and whole.
+  AddFish(3, kClown, kLine);
+  const Ref<FishBase> next = Spawner().FindFishById(3);
+  ASSERT_TRUE(next);
+  EXPECT_TRUE(next.Get() == caught_object.Get() || next.Get() == gone_object.Get());
+  EXPECT_TRUE(next->IsValid());
+  EXPECT_EQ(next->GetNode().Alpha(), 1);
+}
+
+TEST_F(SceneTest, ASpeciallyKilledFishKeepsItsObjectUntilTheRoomLetsItGo) {
+  const RoomFishPtr fire = AddFish(1, kClown, kLine);
+  const RoomFishPtr burnt = AddFish(2, kClown, kBack);
+  const Ref<FishBase> burnt_object = Spawner().FindFishById(2);
+  auto kill = std::make_shared<FunctionalFish>();
+  kill->FuncFish = fire;
+  kill->RelatedFish = {burnt};
+  kill->Reason = SpecialDeaths::kFire;
+  kill->DelayTime = 0.5f;
+  Bus().SendMessage(MsgType::ROOM_FUNCTIONAL_REMOVE_FISH, {}, Value(kill));
+  EXPECT_FALSE(Find("FishSpawn/Clownfish(Clone)").Name().empty());
+  EXPECT_FALSE(burnt_object->IsValid());
+  EXPECT_TRUE(Shown("EffectRoot/Eff_FireFish_die"));
+  // Its removal has run out, but the room has not yet destroyed the fish: the object must serve no one else.
+  Pass(1);
+  EXPECT_TRUE(Spawner().FindFishById(2));
+  EXPECT_TRUE(burnt_object->GetNode().ActiveSelf());
+  AddFish(3, kClown, kLine);
+  EXPECT_NE(Spawner().FindFishById(3).Get(), burnt_object.Get());
+  // The room's destroy lets it go at once.
+  module_->RemoveFish(burnt, 0);
+  EXPECT_FALSE(burnt_object->GetNode().ActiveSelf());
+  EXPECT_FALSE(Spawner().FindFishById(2));
+}
+
+TEST_F(SceneTest, AFishThatLeftDuringItsCreationDelayGetsNoObject) {
+  const RoomFishPtr late = AddFish(1, kLate, kLine);
+  const RoomFishPtr stays = AddFish(2, kLate, kLine);
+  ASSERT_TRUE(late && stays);
+  EXPECT_FALSE(Spawner().FindFishById(1));
+  module_->RemoveFish(late, 0);
+  Pass(0.6);
+  EXPECT_FALSE(Spawner().FindFishById(1));
+  EXPECT_TRUE(Spawner().FindFishById(2));
+  // A delay list of one element names only the notice's delay: the object comes at once.
+  AddFish(3, kOneDelay, kLine);
+  EXPECT_TRUE(Spawner().FindFishById(3));
+}
+
+TEST_F(SceneTest, LookupsByRadiusAndForAFishThatIsNotThere) {
+  AddFish(1, kClown, kStand);
+  AddFish(2, kClown, kStand);
+  AddFish(3, kClown, kLine);
+  EXPECT_EQ(Spawner().FindFishByRadius(1, 1), (std::vector<int32_t>{1, 2}));
+  EXPECT_TRUE(Spawner().FindFishByRadius(99, 10).empty());
+  EXPECT_FALSE(Spawner().FindFishById(-1));
+  // A fish of no row has no template: nothing is shown, and nothing breaks.
+  KXPROTO::CLFRFishAppearInfo info{};
+  info.fish_id = 4;
+  info.config_id = 777;
+  info.path_id = kLine;
+  info.start_time = TimeHelper::GetServerTimestamp();
+  info.stop_time = info.start_time + 5000;
+  ExpectError("777");
+  module_->AddFish(info);
+  Step();
+  EXPECT_FALSE(Spawner().FindFishById(4));
+}
+
+TEST_F(SceneTest, TheOlderFishObjectFollowsItsFishAndGoesWithOrWithoutItsDeath) {
+  const TemplatePtr source = Template::Load((SourceFolder() / "assets/hall/Fish/Clownfish.qml").string());
+  ASSERT_TRUE(source);
+  const RoomFishPtr fish = AddFish(5, kClown, kBack);
+  const auto make = [&](int32_t id) -> Fish& {
+    const Ref<Node> node = Pools().Spawn(source, Spawner().GetNode());
+    Fish& older = node->GetOrAdd<FishCombine>();
+    older.FishID = id;
+    older.ConfigID = kClown;
+    older.InitFish();
+    return older;
+  };
+  Fish& caught = make(5);
+  Pass(0.3);
+  caught.OnUpdate();
+  EXPECT_NEAR(caught.GetNode().LocalPosition().x, fish->SnapshotInfo().x, 0.01);
+  EXPECT_LT(caught.GetNode().Child("rotate").LocalScale().x, 0);
+  caught.Hit(true);
+  EXPECT_EQ(caught.GetNode().Child("body").Require<ui::Sprite>().GetFloat(ui::Sprite::kHit), 1);
+  caught.RemoveFish(true);
+  Pass(1);
+  EXPECT_TRUE(caught.GetNode().ActiveSelf());
+  Pass(0.3);
+  EXPECT_FALSE(caught.GetNode().ActiveSelf());
+  Fish& burnt = make(5);
+  burnt.FunctionalRemove(1, 0.5f, true);
+  EXPECT_TRUE(Shown("Eff_Littlefishfire"));
+  Pass(0.3);
+  EXPECT_LT(burnt.GetNode().Child("body").Require<ui::Sprite>().GetFloat(ui::Sprite::kDissolve), ui::Sprite::kWhole);
+  Pass(0.4);
+  EXPECT_FALSE(burnt.GetNode().ActiveSelf());
+  EXPECT_FALSE(Shown("Eff_Littlefishfire"));
+}
+
+TEST_F(SceneTest, ThePathPreviewSwimsItsLapAndDrawsNearerPointsLarger) {
+  Node& preview = Make(R"(Item {
+      Behaviour { type: "FishPathSimulator"; property var path: [0, 0, 0, 100, 0, -2, 200, 0, -2] }
+      Item { objectName: "rotate" }
+  })");
+  auto& simulator = preview.Require<FishPathSimulator>();
+  Pass(5);
+  EXPECT_NEAR(simulator.Time(), 0.5, 0.02);
+  EXPECT_NEAR(preview.LocalPosition().x, 100, 3);
+  EXPECT_EQ(preview.LocalPosition().z, 0);
+  EXPECT_NEAR(preview.LocalScale().x, 1.2, 0.01);
+  // The nose looks the way it swims: right.
+  EXPECT_GT((preview.Child("rotate").LocalRotation() * Vec3(0, 0, 1)).x, 0.9);
+  // The frame that would pass the end starts the lap again.
+  Pass(5.05);
+  EXPECT_LT(simulator.Time(), 0.02);
+  EXPECT_THROW(simulator.CreateCurvePath({}), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace coral::test

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "engine/screen.h"
+#include "engine/widgets/label.h"
+#include "framework/core/message_center.h"
+#include "room/scene/fishing_site_self.h"
+#include "room/scene/laser_gun_effect.h"
+#include "room/scene/seat_factory.h"
+#include "tests/room/scene/scene_fixture.h"
+
+namespace coral::test {
+namespace {
+
+class SeatDuties : public SceneTest {
+ protected:
+  FishingSiteSelf& OwnSeat(int64_t gold = 10'000) {
+    FishingSiteCtrl* seat = SeatFactory::CreateSeat(Seat(0, kOwnUser, gold));
+    if (!seat) throw Stuck("no seat");
+    Step();
+    return static_cast<FishingSiteSelf&>(*seat);
+  }
+  static TItem ItemOf(EnumItemEffectType effect) {
+    TItem item{};
+    item.Effect = effect;
+    return item;
+  }
+};
+
+TEST_F(SeatDuties, TheGunValueButtonsStepAlongTheLadderAndWrapRound) {
+  TFishGunForgeHelper::LoadData({TFishGunForge{.Id = 1, .GunValue = 10}, TFishGunForge{.Id = 2, .GunValue = 50},
+                                 TFishGunForge{.Id = 3, .GunValue = 100}, TFishGunForge{.Id = 4, .GunValue = 200},
+                                 TFishGunForge{.Id = 5, .GunValue = 500}, TFishGunForge{.Id = 6, .GunValue = 1000}});
+  TFishRoomHelper::LoadData(
+      {TFishRoom{.Id = 1, .Type = EnumFishingRoomType::Common, .MinGun = 50, .MaxGun = 500, .ViewAngle = 1}});
+  outside_->profile->UnLockGun = 200;
+  FishingSiteSelf& seat = OwnSeat();
+  EXPECT_EQ(seat.IdxMin(), 2);
+  struct Case {
+    int64_t gun_value;
+    const char* button;
+    int64_t asked;
+  };
+  const Case cases[] = {{200, "btnAdd", 50}, {50, "btnSub", 200}, {100, "btnAdd", 200}, {77, "btnAdd", 50}};
+  for (const Case& c : cases) {
+    seat.roomPlayer->GunValue = c.gun_value;
+    requests_->gun_values.clear();
+    Tap(c.button);
+    EXPECT_EQ(requests_->gun_values, std::vector<int64_t>{c.asked}) << c.gun_value << " " << c.button;
+  }
+}
+
+TEST_F(SeatDuties, OutOfGoldTheSeatOffersReliefAndAClosedPanelCanOpenAgain) {
+  outside_->profile->Currency = 0;
+  FishingSiteSelf& seat = OwnSeat(0);
+  Press({960, 700});
+  StepFrames(3);
+  Release();
+  EXPECT_TRUE(requests_->shots.empty());
+  EXPECT_TRUE(Shown("relief"));
+  EXPECT_EQ(seat.ReliefState(), 1);
+  EXPECT_NE(Find("reliefTimeCount").Require<ui::Label>().Text().find("00：10"), std::string::npos);
+  Pass(3);
+  EXPECT_NE(Find("reliefTimeCount").Require<ui::Label>().Text().find("00：07"), std::string::npos);
+  // Closed while it counts: the count-down ends with it, and the next refusal opens the panel again.
+  Bus().SendMessage(MsgType::ROOM_TRYGET_RELIEF, {}, {}, {{"isOpen", 0}});
+  EXPECT_FALSE(Shown("relief"));
+  Pass(12);
+  EXPECT_EQ(seat.ReliefState(), 0);
+  Press({960, 700});
+  StepFrames(2);
+  Release();
+  EXPECT_TRUE(Shown("relief"));
+  Tap("btnGetRelief");
+  EXPECT_EQ(requests_->relief_fetches, 1);
+  // With no fetch left today the panel stays shut.
+  Bus().SendMessage(MsgType::ROOM_TRYGET_RELIEF, {}, {}, {{"isOpen", 0}});
+  requests_->relief_left = 0;
+  Bus().SendMessage(MsgType::ROOM_TRYGET_RELIEF, {}, {}, {{"isOpen", 1}});
+  EXPECT_FALSE(Shown("relief"));
+}
+
+TEST_F(SeatDuties, TheLaserOpensOnceAimsForTenSecondsAndSendsWhatItsBeamTouched) {
+  TFishGlobalHelper::LoadData({TFishGlobal{
+      .Id = 1, .EnergyCostDegreeForShoot = 10, .BulletLimit = 40, .BulletRate = {6, 4}, .BulletSpeed = {1, 1}}});
+  outside_->profile->LaserGunEnergy = 1000;
+  FishingSiteSelf& seat = OwnSeat();
+  // Straight above the cannon, where the beam goes.
+  const Vec2 cannon = Screen::FromWorld(Vec2(seat.GetCannoCtrl(0)->Model()->Position()));
+  TPathWayPointsHelper::LoadData(
+      {TPathWayPoints{.Id = 4, .key = "Stand", .points = {{static_cast<int32_t>(cannon.x - 960), 200, 0}}}});
+  AddFish(9, kClown, kStand);
+  Bus().SendMessage(MsgType::ROOM_TRY_USE_LASER);
+  EXPECT_EQ(requests_->energy_stores, 1);
+  Bus().SendMessage(MsgType::ROOM_TRY_USE_LASER_SUCCESS);
+  // A second tap while it opens stores nothing more.
+  Bus().SendMessage(MsgType::ROOM_TRY_USE_LASER);
+  Pass(0.5);
+  Bus().SendMessage(MsgType::ROOM_TRY_USE_LASER);
+  EXPECT_EQ(requests_->energy_stores, 1);
+  Pass(1);
+  EXPECT_EQ(seat.LaserState(), 2);
+  EXPECT_TRUE(Shown("Eff_LaserGun"));
+  EXPECT_EQ(Find("timeCount").Require<ui::Label>().Text(), "(9秒后将自动发射)");
+  Screenshot("room_scene_laser_aiming");
+  // Nobody touches: it fires by itself when the ten seconds are over, straight up.
+  Pass(9);
+  EXPECT_EQ(seat.LaserState(), 2);
+  Pass(1);
+  EXPECT_EQ(seat.LaserState(), 3);
+  Pass(1);
+  ASSERT_EQ(requests_->energy_shots.size(), 1u);
+  EXPECT_EQ(requests_->energy_shots[0].second, std::vector<int32_t>{9});
+  Pass(1.5);
+  EXPECT_EQ(seat.LaserState(), 0);
+  EXPECT_FALSE(Shown("Eff_LaserGun"));
+  EXPECT_TRUE(requests_->shots.empty());
+}
+
+TEST_F(SeatDuties, LockOnPicksTheHighestKindOnScreenAndATapGivesAFishToTheNextCloneBarrel) {
+  TFishHelper::LoadData(
+      {TFish{.Id = 1, .FishType = EnumFishType::Small, .Model = "Fry", .ViewFloor = 1, .Radius = 1},
+       TFish{.Id = 2, .FishType = EnumFishType::Gold, .Model = "GoldCarp", .ViewFloor = 1, .Radius = 1},
+       TFish{.Id = 3, .FishType = EnumFishType::Special, .Model = "FireFish", .ViewFloor = 1, .Radius = 1}});
+  FishingSiteSelf& seat = OwnSeat();
+  AddFish(11, 1, kStand);
+  AddFish(12, 2, kLine);
+  AddFish(13, 3, kBack);
+  Pass(2);
+  seat.UseItem(ItemOf(EnumItemEffectType::Lock), 30'000);
+  StepFrames(2);
+  EXPECT_EQ(seat.GetCannoCtrl(0)->lockFishID, 13);
+  // Clone: two clone barrels; taps on fish give them out in turn.
+  seat.UseItem(ItemOf(EnumItemEffectType::Cloned), 30'000);
+  StepFrames(2);
+  ASSERT_EQ(seat.CannonCount(), 3);
+  const auto tap_fish = [&](int32_t id) {
+    TapAt(Screen::FromWorld(Vec2(Spawner().FindFishById(id)->GetNode().Position())));
+  };
+  tap_fish(11);
+  tap_fish(12);
+  EXPECT_EQ(seat.GetCannoCtrl(1)->lockFishID, 11);
+  EXPECT_EQ(seat.GetCannoCtrl(2)->lockFishID, 12);
+  EXPECT_FALSE(seat.GetCannoCtrl(0)->Model()->ActiveSelf());
+  // Each clone barrel's marker stands on its fish and shows the fish mark.
+  StepFrames(2);
+  const Ref<Node> marker = seat.GetCannoCtrl(1)->LockMarker();
+  ASSERT_TRUE(marker && marker->ActiveInHierarchy());
+  EXPECT_NEAR(glm::distance(Vec2(marker->Position()), Vec2(Spawner().FindFishById(11)->GetNode().Position())), 0, 0.05);
+  EXPECT_TRUE(marker->Child("lockFish").ActiveSelf());
+  EXPECT_FALSE(marker->Child("lockBoss").ActiveSelf());
+  // The clone barrels fire at their targets without a touch.
+  Pass(0.5);
+  EXPECT_FALSE(requests_->shots.empty());
+  Screenshot("room_scene_clone_lock");
+}
+
+}  // namespace
+}  // namespace coral::test

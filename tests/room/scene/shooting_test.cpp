@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/screen.h"
+#include "room/model/room_bullet.h"
+#include "room/scene/bullet_spawn.h"
+#include "room/scene/fishing_site_self.h"
+#include "room/scene/seat_factory.h"
+#include "tests/room/scene/scene_fixture.h"
+
+namespace coral::test {
+namespace {
+
+constexpr int32_t kOtherUser = 1'000'002;
+
+Vec2 ScreenOf(const Node& node) {
+  const Vec3 world = node.Position();
+  return Screen::FromWorld({world.x, world.y});
+}
+
+double DirectionOf(Vec2 from, Vec2 to) {
+  return glm::degrees(std::atan2(double(to.y) - from.y, double(to.x) - from.x));
+}
+
+class Shooting : public SceneTest {
+ protected:
+  FishingSiteCtrl& SeatFor(const RoomPlayerPtr& player) {
+    FishingSiteCtrl* seat = SeatFactory::CreateSeat(player);
+    if (!seat) throw Stuck("no seat");
+    Step();
+    return *seat;
+  }
+
+  // Presses at the point until the seat has fired once, and answers the bullet object.
+  Node& FireAt(Vec2 point) {
+    const size_t before = requests_->shots.size();
+    Press(point);
+    Await(
+        "a shot", [&] { return requests_->shots.size() > before; }, 2);
+    Release();
+    const Ref<Bullet> bullet = BulletSpawn::Instance()->FindBulletById(requests_->bullets.back()->BulletId());
+    if (!bullet) throw Stuck("the shot has no bullet object");
+    return bullet->GetNode();
+  }
+
+  // The barrel's muzzle lies on its axis, and the bullet leaves from the muzzle towards the press.
+  void ExpectShotFromTheMuzzle(FishingSiteCtrl& seat, const Node& bullet, Vec2 pressed) {
+    CannonCtrl& cannon = *seat.GetCannoCtrl(0);
+    const Vec2 foot = ScreenOf(*cannon.Model());
+    const Vec2 muzzle = ScreenOf(*cannon.FireLocate());
+    EXPECT_NEAR(std::remainder(DirectionOf(foot, muzzle) - (cannon.Model()->Angle() + 90), 360.0), 0, 0.01);
+    EXPECT_NEAR(std::remainder(DirectionOf(foot, muzzle) - DirectionOf(foot, pressed), 360.0), 0, 0.6);
+    const RoomBulletPtr model = requests_->bullets.back();
+    EXPECT_NEAR(model->PathNodes().front().StartPosition.x, muzzle.x, 0.5);
+    EXPECT_NEAR(model->PathNodes().front().StartPosition.y, muzzle.y, 0.5);
+    EXPECT_NEAR(glm::distance(ScreenOf(bullet), muzzle), 0, 30);
+  }
+};
+
+TEST_F(Shooting, APressFiresFromTheNearSeatsMuzzleAndTheBulletReboundsOffTheWall) {
+  FishingSiteCtrl& seat = SeatFor(Seat(0, kOwnUser));
+  const Vec2 pressed(1800, 400);
+  Node& bullet = FireAt(pressed);
+  ExpectShotFromTheMuzzle(seat, bullet, pressed);
+  EXPECT_EQ(requests_->shots.back(), static_cast<int32_t>(seat.GetCannoCtrl(0)->shootAngle));
+  // Out to the right wall, and back.
+  float furthest = 0;
+  bool came_back = false;
+  for (int frame = 0; frame < 240 && !came_back; ++frame) {
+    Step();
+    const float x = ScreenOf(bullet).x;
+    furthest = std::max(furthest, x);
+    came_back = furthest > 1850 && x < furthest - 100;
+  }
+  EXPECT_TRUE(came_back) << furthest;
+  Screenshot("room_scene_near_seat_shot");
+}
+
+TEST_F(Shooting, FromAFarServerSeatTheOwnSeatStillFiresTowardsThePress) {
+  // The own player at server seat 2 sees the table turned: the seat is drawn at the bottom all the same.
+  FishingSiteCtrl& seat = SeatFor(Seat(2, kOwnUser));
+  ASSERT_TRUE(SeatHelper::IsServerSeatNegative());
+  const Vec2 pressed(300, 700);
+  Node& bullet = FireAt(pressed);
+  ExpectShotFromTheMuzzle(seat, bullet, pressed);
+  const Vec2 start = ScreenOf(bullet);
+  StepFrames(10);
+  EXPECT_NEAR(std::remainder(DirectionOf(start, ScreenOf(bullet)) - DirectionOf(start, pressed), 360.0), 0, 1.5);
+}
+
+TEST_F(Shooting, AnotherPlayersShotLeavesTheMuzzleOfTheTurnedSeatAcrossTheTable) {
+  Seat(2, kOwnUser);
+  // Server seat 0 is across the table from server seat 2: client seat 2, whose template is turned.
+  FishingSiteCtrl& far = SeatFor(Seat(0, kOtherUser));
+  EXPECT_EQ(far.roomPlayer->GetClientSeat(), 2);
+  KXPROTO::CLFRShootNtf notice{};
+  notice.seat_id = 0;
+  notice.bullet_id = 501;
+  notice.angle = 60;
+  controller_->ProcessShootNtf(notice);
+  const Ref<Bullet> bullet = BulletSpawn::Instance()->FindBulletById(501);
+  ASSERT_TRUE(bullet);
+  CannonCtrl& cannon = *far.GetCannoCtrl(0);
+  const Vec2 foot = ScreenOf(*cannon.Model());
+  const Vec2 muzzle = ScreenOf(*cannon.FireLocate());
+  // Its own 60 degrees, seen turned: down and to the left.
+  EXPECT_NEAR(std::remainder(DirectionOf(foot, muzzle) - 240, 360.0), 0, 0.01);
+  const Vec2 start = ScreenOf(bullet->GetNode());
+  EXPECT_NEAR(glm::distance(start, muzzle), 0, 30);
+  StepFrames(10);
+  EXPECT_NEAR(std::remainder(DirectionOf(start, ScreenOf(bullet->GetNode())) - 240, 360.0), 0, 1.5);
+  Screenshot("room_scene_far_seat_shot");
+}
+
+TEST_F(Shooting, ABulletEnteringAFishReportsTheHitThroughTheRoom) {
+  Seat(0, kOwnUser);
+  FishingSiteCtrl& seat = SeatFor(module_->Playerself());
+  AddFish(7, kClown, kStand);
+  Pass(0.1);
+  const Ref<FishBase> fish = Spawner().FindFishById(7);
+  ASSERT_TRUE(fish);
+  FireAt(ScreenOf(fish->GetNode()));
+  const RoomBulletPtr shot = requests_->bullets.back();
+  Await(
+      "the hit", [&] { return !shot->WaitingHitFishList.empty(); }, 3);
+  EXPECT_EQ(shot->WaitingHitFishList.front().first, 7);
+  // The shoot reply gives the bullet its id and sends the hit that waited for it.
+  KXPROTO::CLFRShootAck ack{};
+  ack.bullet_id = 42;
+  controller_->ProcessShootAck(ack, static_cast<int32_t>(seat.GetCannoCtrl(0)->shootAngle), shot);
+  EXPECT_EQ(outside_->sent, (std::vector<std::string>{"hit 42 7"}));
+  EXPECT_FALSE(BulletSpawn::Instance()->FindBulletById(42));
+}
+
+TEST_F(Shooting, AWidgetTakesThePressAndNothingIsFired) {
+  SeatFor(Seat(0, kOwnUser));
+  Tap("btnAdd");
+  StepFrames(20);
+  EXPECT_TRUE(requests_->shots.empty());
+  // The shot interval holds while the press does.
+  Press({960, 800});
+  Pass(1);
+  Release();
+  EXPECT_GE(requests_->shots.size(), 4u);
+  EXPECT_LE(requests_->shots.size(), 6u);
+}
+
+TEST_F(Shooting, PartsBarrelsAndRatesThatAreNotThereAreIgnored) {
+  FishingSiteCtrl& seat = SeatFor(Seat(0, kOwnUser));
+  EXPECT_EQ(seat.GetCannoCtrl(1), nullptr);
+  EXPECT_EQ(seat.GetCannoCtrl(-1), nullptr);
+  // A rage factor of 0 in the table leaves the shot interval finite.
+  TItem rage{};
+  rage.Effect = EnumItemEffectType::Rage;
+  seat.UseItem(rage, 1000);
+  Step();
+  EXPECT_EQ(seat.bulletShootCD, FishingSiteCtrl::toSecond);
+  // A gun value of 0 divides nothing: the shot is judged by the money alone.
+  seat.roomPlayer->GunValue = 0;
+  int32_t count = 0;
+  EXPECT_TRUE(static_cast<FishingSiteSelf&>(seat).onAutoReduceMult(1, count));
+  EXPECT_EQ(count, 1);
+}
+
+}  // namespace
+}  // namespace coral::test
