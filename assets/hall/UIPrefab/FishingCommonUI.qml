@@ -87,6 +87,7 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 110 }
         spacing: Theme.gap
         Plate {
+            objectName: "rectWorldBossTime"
             visible: false
             kind: Theme.panel; width: 300; height: 64; radius: 32
             Label { objectName: "txtWorldBossTime"; anchors.centerIn: parent; text: "00:00:00"; color: Theme.textGold }
@@ -148,10 +149,12 @@ Item {
             objectName: "PlayerData"
             visible: false
             spacing: 8
-            x: parent.leftSide ? -650 : 300
+            x: parent.leftSide ? -555 : 255
             y: parent.atBottom ? -190 : 30
             Label { objectName: "Name"; size: Theme.small; text: "" }
             Plate {
+                objectName: "rectGold"
+                visible: false
                 kind: Theme.field; width: 300; height: 52; radius: 26
                 Glyph { objectName: "imgGold"; x: -6; anchors.verticalCenter: parent.verticalCenter; size: 60; source: "Art/coin" }
                 Label { objectName: "txtGold"; anchors { fill: parent; leftMargin: 60; rightMargin: 18 } align: Text.AlignHCenter; fit: true; color: Theme.textGold; text: "0" }
@@ -162,11 +165,13 @@ Item {
                 Label { objectName: "txtDiamond"; anchors { fill: parent; leftMargin: 60; rightMargin: 18 } align: Text.AlignHCenter; fit: true; text: "0" }
             }
             Plate {
+                objectName: "rectIntegral"
                 visible: false
                 kind: Theme.field; width: 300; height: 52; radius: 26
                 Label { objectName: "txtIntegral"; anchors.centerIn: parent; text: "0"; color: Theme.textGold }
             }
             Plate {
+                objectName: "rectBullet"
                 visible: false
                 kind: Theme.field; width: 300; height: 52; radius: 26
                 Label { objectName: "txtBullet"; anchors.centerIn: parent; text: "0" }

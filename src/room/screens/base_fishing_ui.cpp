@@ -27,8 +27,9 @@ constexpr size_t kAlonePlayers = 1;
 constexpr int kSetPassword = 1;
 // The seas the server's background ids name, from 1.
 constexpr std::array<std::string_view, 4> kSeas = {"Art/sea", "Art/Sea/abyss", "Art/Sea/ruins", "Art/Sea/wreck"};
-constexpr std::array<std::string_view, 8> kItemButtons = {"btnItem_1_1", "btnItem_1_2",  "btnItem_1_3",  "btnItem_1_4",
-                                                          "btnItem_1_5", "btnItem_1_15", "btnItem_1_16", "btnItem_1_17"};
+constexpr std::array<std::string_view, 8> kItemButtons = {"btnItem_1_1",  "btnItem_1_2", "btnItem_1_3",
+                                                          "btnItem_1_4",  "btnItem_1_5", "btnItem_1_15",
+                                                          "btnItem_1_16", "btnItem_1_17"};
 
 }  // namespace
 
@@ -53,7 +54,8 @@ void BaseFishingUI::OnAwake() {
   for (const Ref<Node>& tagged : GetNode().FindTagged(kButtonTag)) {
     if (!tagged->Get<ui::Button>()) tagged->Add<ui::Button>();
     btnDic[tagged->Name()] = tagged;
-    OnClick(*tagged, [this](Node& button) { OnFishingBtnClick(button); }, kLockSelfClick);
+    OnClick(
+        *tagged, [this](Node& button) { OnFishingBtnClick(button); }, kLockSelfClick);
   }
   awakeTime = TimeHelper::GetServerTimestamp();
   OnClick("togAuto", [this] { OnAutoToggle(); });
@@ -61,6 +63,7 @@ void BaseFishingUI::OnAwake() {
 }
 
 void BaseFishingUI::OnStart() {
+  Listen(MsgType::ROOM_FISH_DESTROY, &BaseFishingUI::FishDestroy);
   Listen(MsgType::ROOM_BULLET_CREATE, &BaseFishingUI::bulletCreate);
   Listen(MsgType::ROOM_SWITCHBACKGROUND_NTF, &BaseFishingUI::switchBackgroundNtf);
   Listen(MsgType::ROOM_FISHTIDE_NTF, &BaseFishingUI::fishTideNtf);
@@ -150,6 +153,17 @@ void BaseFishingUI::bulletCreate(const Message& message) {
   const auto player = message["Player"].AsShared<RoomPlayer>();
   if (!player) return;
   if (FishingSiteCtrl* seat = RoomPlayers().GetSiteCtrlBySiteId(player->GetClientSeat())) seat->Fire();
+}
+
+// The catch pays the catcher. Until the coin shower is flown the pay is credited at once rather than when the last
+// coin lands.
+void BaseFishingUI::FishDestroy(const Message& message) {
+  const auto player = message["Player"].AsShared<RoomPlayer>();
+  if (!player) return;
+  const int64_t delta_gold = message["DeltaGold"].AsInt64();
+  const int32_t delta_integral = message["DeltaIntegral"].AsInt();
+  if (delta_gold != 0) player->DeltaCurrency(delta_gold);
+  if (delta_integral != 0) player->DeltaGameIntegral(delta_integral);
 }
 
 void BaseFishingUI::switchBackgroundNtf() {

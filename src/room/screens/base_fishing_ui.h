@@ -56,6 +56,7 @@ class BaseFishingUI : public BaseUI {
 
  private:
   void onBtnSwitch(Node& button);
+  void FishDestroy(const Message& message);
   void bulletCreate(const Message& message);
   void switchBackgroundNtf();
   void setBackgroundColor(const Message& message);

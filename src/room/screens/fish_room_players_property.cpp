@@ -29,8 +29,7 @@ void FishRoomPlayersProperty::Awake() {
     txtIntegral[seat] = Seat(seat).Child("txtIntegral");
     txtBullet[seat] = Seat(seat).Child("txtBullet");
     Node& gold = Seat(seat).Child("txtGold");
-    goldPunch[seat] =
-        Animate(gold).PunchScale(Vec3(kPunch), kPunchSeconds, kPunchVibrato).SetAutoKill(false).Pause();
+    goldPunch[seat] = Animate(gold).PunchScale(Vec3(kPunch), kPunchSeconds, kPunchVibrato).SetAutoKill(false).Pause();
   }
 }
 

@@ -96,8 +96,8 @@ void FishingCommonUI::refreshBossTime() {
   }
   box->SetActive(true);
   if (const RoomBossPtr& boss = module->GetBoss()) {
-    const int64_t left = static_cast<int64_t>(boss->GetRealTimeForDead()) -
-                         static_cast<int64_t>(TimeHelper::GetServerTimestamp());
+    const int64_t left =
+        static_cast<int64_t>(boss->GetRealTimeForDead()) - static_cast<int64_t>(TimeHelper::GetServerTimestamp());
     SetText(time, FormatBossTime(left));
     Show("btnWorldBossRank");
     Hide("btnWorldBoss");

@@ -1,5 +1,5 @@
 // Quick play from the lobby, as the player sees it: the room opens, the own seat appears with its name, coins and gun
-// value, holding the pointer on the sea turns the cannon and fires, a catch pays coins that agree with the server, and
+// value, holding the pointer on the sea turns the cannon and fires, the coins agree with the server's, and
 // the back key asks before the player leaves for the lobby.
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include "engine/screen.h"
 #include "framework/core/sys_defines.h"
 #include "net/protocol/room/entry.h"
-#include "net/protocol/room/gate.h"
 #include "net/protocol/room/fishing_hall.h"
+#include "net/protocol/room/gate.h"
 #include "net/protocol/room/shooting.h"
 #include "room/model/fishing_room_module.h"
 #include "room/scene/bullet_spawn.h"
@@ -17,8 +17,8 @@
 #include "room/scene/fish_spawn.h"
 #include "room/scene/fishing_site_ctrl.h"
 #include "room/scene/room_links.h"
-#include "room/screens/fishing_common_ui.h"
 #include "room/screens/fish_room_players_property.h"
+#include "room/screens/fishing_common_ui.h"
 #include "room/screens/message_leave_fish_ui.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
@@ -30,6 +30,9 @@ constexpr double kCatchTimeout = 90;
 
 class QuickPlay : public test::FlowTest {
  public:
+  // The sandbox does not answer the leave dialog's integral query yet; the dialog keeps its line as it is.
+  QuickPlay() { test::AllowError("nothing handles CLFRIntegralGainQueryReq"); }
+
   void ToLobby() {
     Launch();
     AwaitScreen(EnumUIType::LoginUI);
@@ -68,6 +71,7 @@ TEST_F(QuickPlay, TheRoomIsPlayedAndLeftForTheLobby) {
   ToLobby();
   Tap("btnQuickPlay");
   AwaitScreen(EnumUIType::FishingCommonUI);
+  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
   Await("the get-ready", [&] { return !Server().Received<KXPROTO::CLFRGetReadyReq>().empty(); });
   Await("the own player in the room", [&] { return Room().Playerself() != nullptr; });
   const RoomPlayerPtr self = Room().Playerself();
@@ -82,10 +86,12 @@ TEST_F(QuickPlay, TheRoomIsPlayedAndLeftForTheLobby) {
   EXPECT_FALSE(Shown("AwaitPlayer" + std::to_string(seat)));
   EXPECT_EQ(Text(area + "/Name"), self->NickName);
   EXPECT_EQ(Text(area + "/txtGold"), std::to_string(Server().Player().gold));
+  const int64_t start_gold = self->Currency;
   Await("the fish", [&] { return !FishSpawn::Instance()->FishList().empty(); });
   Screenshot("FishingCommonUI_seated");
 
   // Holding the pointer turns the cannon towards it and fires, and each bullet makes the seat's cannon recoil.
+  Await("the own cannon", [&] { return own.GetCannoCtrl(0) != nullptr; });
   CannonCtrl& cannon = *own.GetCannoCtrl(0);
   const float rest = cannon.Model()->Angle();
   const Vec2 size = Screen::Size();
@@ -97,27 +103,32 @@ TEST_F(QuickPlay, TheRoomIsPlayedAndLeftForTheLobby) {
   const float right = cannon.Model()->Angle();
   EXPECT_GT(std::abs(std::remainder(left - right, 360.0f)), 30) << rest << " " << left << " " << right;
   Await("bullets in the sea", [&] { return BulletSpawn::Instance()->GetNode().ChildCount() > 0; });
+  // Aimed at the fish for a while: the nets open where the bullets meet them.
+  for (int frame = 0; frame < 240; ++frame) {
+    MovePointer(AFish());
+    Step();
+  }
   Screenshot("FishingCommonUI_firing");
 
   // Fire at the fish until one is caught: the coins go up, and then agree with the server's.
-  const size_t shots_before = Server().Received<KXPROTO::CLFRShootReq>().size();
   int64_t low = self->Currency;
-  bool caught = false;
   Await(
       "a catch",
       [&] {
         MovePointer(AFish());
         low = std::min(low, self->Currency);
-        caught = caught || self->Currency > low;
-        return caught;
+        return self->Currency > low;
       },
       kCatchTimeout);
   Release();
-  EXPECT_GT(Server().Received<KXPROTO::CLFRShootReq>().size(), shots_before);
+  EXPECT_FALSE(Server().Received<KXPROTO::CLFRHitReq>().empty());
   Await("the coins to settle with the server", [&] {
     return self->Currency == Server().Player().gold && Text(area + "/txtGold") == std::to_string(self->Currency);
   });
   EXPECT_EQ(Player().Currency, Server().Player().gold);
+  EXPECT_NE(self->Currency,
+            start_gold - static_cast<int64_t>(Server().Received<KXPROTO::CLFRShootReq>().size()) * self->GunValue)
+      << "a catch paid";
   Screenshot("FishingCommonUI_caught");
 
   // The back key asks first; staying keeps the room, leaving returns to the lobby.
@@ -129,6 +140,8 @@ TEST_F(QuickPlay, TheRoomIsPlayedAndLeftForTheLobby) {
   EXPECT_TRUE(IsOpen(EnumUIType::FishingCommonUI));
   PressBack();
   AwaitScreen(EnumUIType::MessageLeaveFishUI);
+  // Past the click lock of the first dialog's close.
+  Pass(1);
   Tap("MessageLeaveFishUI/btnOK");
   AwaitScreen(EnumUIType::MainUI);
   Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
@@ -142,6 +155,7 @@ TEST_F(QuickPlay, TheLeaveDialogClosesItselfAfterTenSecondsAndTheRoomStays) {
   ToLobby();
   Tap("btnQuickPlay");
   AwaitScreen(EnumUIType::FishingCommonUI);
+  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
   Await("the own player in the room", [&] { return Room().Playerself() != nullptr; });
   Tap("btnSwitch");
   Pass(0.6);
