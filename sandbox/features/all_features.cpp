@@ -1,4 +1,5 @@
 // The list of features. Hooks run in this order.
+#include "sandbox/features/activities.h"
 #include "sandbox/features/binding.h"
 #include "sandbox/features/fishing_hall.h"
 #include "sandbox/features/fishing_room.h"
@@ -31,6 +32,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<VaultFeature>();
   sandbox.Add<WelfareFeature>();
   sandbox.Add<GuildsFeature>();
+  sandbox.Add<ActivitiesFeature>();
   // One feature a line.
 }
 

@@ -1,11 +1,13 @@
 #include "activities/register.h"
 
 #include "activities/knapsack_ui.h"
+#include "activities/welfare_pig_award_ui.h"
+#include "activities/welfare_pig_ui.h"
 #include "activities/welfare_ui.h"
 #include "engine/component.h"
 
 namespace coral {
 
-void RegisterActivities() { RegisterComponents<WelfareUI, KnapsackUI>(); }
+void RegisterActivities() { RegisterComponents<WelfareUI, KnapsackUI, WelfarePigUI, WelfarePigAwardUI>(); }
 
 }  // namespace coral

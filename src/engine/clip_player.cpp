@@ -17,15 +17,39 @@ namespace coral {
 
 // One number of an item along a clip. The item may go before the clip does: a track without one does nothing.
 struct ClipTrack {
+  // The item's own setters for what clips animate most; anything else goes through the meta-object, which costs
+  // some microseconds a write.
+  enum class Setter { Any, X, Y, Rotation, Scale, Opacity };
+
   QPointer<QQuickItem> target;
   QMetaProperty property;
   std::vector<float> keys;
   // The keys' places as fractions of the length: as many as keys, rising from 0 to 1.
   std::vector<float> times;
   bool smooth = false;
+  Setter setter = Setter::Any;
 
   float Sample(float fraction) const;
+  void Write(QQuickItem& item, float value) const;
 };
+
+void ClipTrack::Write(QQuickItem& item, float value) const {
+  switch (setter) {
+    case Setter::X:
+      return item.setX(value);
+    case Setter::Y:
+      return item.setY(value);
+    case Setter::Rotation:
+      return item.setRotation(value);
+    case Setter::Scale:
+      return item.setScale(value);
+    case Setter::Opacity:
+      return item.setOpacity(value);
+    case Setter::Any:
+      property.write(&item, QVariant(static_cast<double>(value)));
+      return;
+  }
+}
 
 struct Clip {
   std::string name;
@@ -173,9 +197,7 @@ void ClipPlayer::ApplyPose() const {
   if (current_ == nullptr) return;
   const float fraction = current_->length > 0 ? time_ / current_->length : 1;
   for (const ClipTrack& track : current_->tracks) {
-    if (QQuickItem* target = track.target.data()) {
-      track.property.write(target, QVariant(static_cast<double>(track.Sample(fraction))));
-    }
+    if (QQuickItem* target = track.target.data()) track.Write(*target, track.Sample(fraction));
   }
 }
 
@@ -221,6 +243,15 @@ std::optional<ClipTrack> ReadTrack(const TrackDeclaration& declaration, const st
     return {};
   }
   ClipTrack track{target, property, {}, {}, declaration.Smooth()};
+  static const std::pair<std::string_view, ClipTrack::Setter> kOwnSetters[] = {
+      {"x", ClipTrack::Setter::X},
+      {"y", ClipTrack::Setter::Y},
+      {"rotation", ClipTrack::Setter::Rotation},
+      {"scale", ClipTrack::Setter::Scale},
+      {"opacity", ClipTrack::Setter::Opacity}};
+  for (const auto& [name, setter] : kOwnSetters) {
+    if (property_name == name) track.setter = setter;
+  }
   for (const qreal key : declaration.Keys()) track.keys.push_back(static_cast<float>(key));
   if (track.keys.empty() || !std::ranges::all_of(track.keys, [](float key) { return std::isfinite(key); })) {
     Log::Error("{0}: the track of \"{1}\" needs keys that are numbers; it is left out", where, property_name);

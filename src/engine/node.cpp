@@ -353,13 +353,15 @@ void Node::SetLocalPosition(Vec2 position) {
   QQuickItem& item = Item();
   QQuickItem* holder = item.parentItem();
   if (!holder || IsPositioner(holder)) return;
-  ResetAnchors(item);
+  if (!std::exchange(pose_->anchors_released, true)) ResetAnchors(item);
   PoseTransform& transform = pose_->Transform();
-  transform.offset = Vec2(0);
-  transform.Changed();
+  if (transform.offset != Vec2(0)) {
+    transform.offset = Vec2(0);
+    transform.Changed();
+  }
   const QPointF origin = parent_->pose_->PivotPoint();
   const QPointF target(origin.x() + position.x, origin.y() - position.y);
-  const QPointF in_holder = holder->mapFromItem(&parent_->Item(), target);
+  const QPointF in_holder = holder == &parent_->Item() ? target : holder->mapFromItem(&parent_->Item(), target);
   item.setPosition(in_holder - pose_->PivotPoint());
 }
 

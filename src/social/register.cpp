@@ -1,8 +1,13 @@
 #include "social/register.h"
 
 #include "engine/component.h"
+#include "social/guild_application_list_ui.h"
+#include "social/guild_hall_ui.h"
+#include "social/guild_home_ui.h"
 #include "social/guild_list_ui.h"
+#include "social/guild_member_management_ui.h"
 #include "social/guild_setup_ui.h"
+#include "social/guild_setup_upgrade_ui.h"
 #include "social/mail_ui.h"
 #include "social/prize_record_ui.h"
 #include "social/rank_ui.h"
@@ -10,7 +15,8 @@
 namespace coral {
 
 void RegisterSocial() {
-  RegisterComponents<MailUI, PrizeRecordUI, RankUI, GuildListUI, GuildSetupUI, GuildSelectBadgeUI>();
+  RegisterComponents<MailUI, PrizeRecordUI, RankUI, GuildListUI, GuildSetupUI, GuildSelectBadgeUI, GuildHomeUI,
+                     GuildHallUI, GuildMemberManagementUI, GuildApplicationListUI, GuildSetupUpgradeUI>();
 }
 
 }  // namespace coral

@@ -1,14 +1,19 @@
 // The packaged inner game from the hall, as the player sees it: the screen turns to portrait, a tap reaches the server
-// and its answer is shown, and "返回大厅" turns the screen back to the hall; twice in one run.
+// and its answer is shown, and "返回大厅" turns the screen back to the hall; twice in one run. A game left running at
+// the last sign-in comes back by itself, and one that ended meanwhile hands the player back to the lobby.
 #include <filesystem>
 
+#include "account/game_player.h"
 #include "app/client.h"
 #include "content/tables/global_tables.h"
 #include "content/update/app_root.h"
 #include "engine/screen.h"
 #include "framework/core/sys_defines.h"
+#include "framework/ui/ui_manager.h"
+#include "hall/hub/main_module.h"
 #include "net/protocol/room/gate.h"
 #include "platform/platform.h"
+#include "sandbox/account.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
 #include "tests/support/test_log.h"
@@ -17,6 +22,8 @@ namespace coral {
 namespace {
 
 constexpr int32_t kTapGame = 1002;
+constexpr int32_t kTapGameGroup = 2;
+constexpr int32_t kJoin = 1;
 
 class InnerGame : public test::FlowTest {
  public:
@@ -34,6 +41,25 @@ class InnerGame : public test::FlowTest {
     Tap("btnStartGame");
     AwaitScreen(EnumUIType::MainUI);
     Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  }
+
+  // The guest's account has the tap game running, as a sign-in on another day left it.
+  void LeaveTheTapGameRunning() {
+    sandbox::Account& guest = Server().Player();
+    guest.running_group = kTapGameGroup;
+    guest.running_game_data = "taps 4";
+  }
+
+  // Signs in and waits for the game to come back without a tap on its card. The lobby asks for the last game as soon
+  // as the loading screen opens it, so the game is entered under the loading screen's last strokes.
+  void SignInToTheRunningGame() {
+    Launch();
+    AwaitScreen(EnumUIType::LoginUI);
+    Tap("btnStartGame");
+    AwaitShown("btnTap");
+    Await(
+        "the loading screen and the coin transition to end",
+        [&] { return !IsOpen(EnumUIType::LoadingUI) && !IsOpen(EnumUIType::MoveCoinUI); }, 5);
   }
 
   // The announcement greets the player in the hall, over the game cards.
@@ -62,6 +88,62 @@ TEST_F(InnerGame, IsEnteredPlayedAndLeftTwice) {
     EXPECT_FALSE(Screen::IsPortrait());
     EXPECT_FALSE(Shown("btnTap"));
   }
+}
+
+TEST_F(InnerGame, ARunningGameComesBackAtSignInAndIsLeftToTheLobby) {
+  LeaveTheTapGameRunning();
+  SignInToTheRunningGame();
+  EXPECT_TRUE(AppRoot::Get().IsInnerGameRunning());
+  EXPECT_EQ(AppRoot::Get().CurGameId(), kTapGame);
+  EXPECT_TRUE(Screen::IsPortrait());
+  EXPECT_FALSE(IsOpen(EnumUIType::MainUI));
+  const auto joins = Server().Received<KXPROTO::CLGTAccessServiceReq>();
+  ASSERT_FALSE(joins.empty());
+  EXPECT_EQ(joins.back().group_id, kTapGameGroup);
+  EXPECT_EQ(joins.back().action, kJoin);
+
+  ASSERT_TRUE(CanTap(Find("btnTap")));
+  Tap("btnTap");
+  Await("the server's answer", [&] { return Shown("txtScore") && Text("txtScore") == "得分：1"; });
+  Tap("btnBack");
+  AwaitScreen(EnumUIType::MainUI);
+  EXPECT_FALSE(Screen::IsPortrait());
+  EXPECT_FALSE(Shown("btnTap"));
+  // The lobby asks once more, hears that nothing runs, and stays.
+  Await("the running game to be forgotten", [&] { return !Player().RunningGameServer; });
+  EXPECT_EQ(Server().Player().running_group, 0);
+  Pass(1);
+  EXPECT_FALSE(AppRoot::Get().IsInnerGameRunning());
+  EXPECT_TRUE(IsOpen(EnumUIType::MainUI));
+}
+
+TEST_F(InnerGame, AGameThatEndedMeanwhileClosesItsScreensAndTheyOpenAgainInTheLobby) {
+  LeaveTheTapGameRunning();
+  SignInToTheRunningGame();
+  // A box the game put up, which is still up when the game ends.
+  UI().OpenMessageBoxUI({.Content = "再来一局？"});
+  AwaitScreen(EnumUIType::MessageBoxUI);
+
+  // The round ends on the server while the player is away; the next question about the last game says so.
+  Server().Player().running_group = 0;
+  Hub().SendLastGameQueryReq();
+  AwaitScreen(EnumUIType::MainUI);
+  EXPECT_FALSE(IsOpen(EnumUIType::MessageBoxUI));
+  EXPECT_FALSE(AppRoot::Get().IsInnerGameRunning());
+  EXPECT_FALSE(Screen::IsPortrait());
+  EXPECT_FALSE(Player().RunningGameServer);
+
+  CloseAnnouncement();
+  Await(
+      "the coin transition to end", [&] { return !IsOpen(EnumUIType::MoveCoinUI); }, 5);
+  // Closed through the screen manager, the box is no longer counted as open, so the lobby's next one shows.
+  UI().OpenMessageBoxUI({.Content = "确定返回登录界面"});
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), "确定返回登录界面");
+  Tap("MessageBoxUI/btnOnlyOK");
+  Await("the box to close", [&] { return !IsOpen(EnumUIType::MessageBoxUI); });
+  Tap("btnSetting");
+  AwaitScreen(EnumUIType::SettingUI);
 }
 
 TEST_F(InnerGame, AGameThatFailsToBootLeavesTheHallWorkingForAnother) {

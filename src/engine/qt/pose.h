@@ -53,6 +53,8 @@ class Pose {
   // The local z, which only sorts: smaller is nearer.
   float z = 0;
   bool pointer_enabled = true;
+  // Once the code has placed the item, the template's anchors no longer hold it.
+  bool anchors_released = false;
   bool blocks_pointer = false;
 
  private:

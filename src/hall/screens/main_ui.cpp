@@ -10,11 +10,13 @@
 #include "content/tables/global_tables.h"
 #include "content/tables/shop_tables.h"
 #include "engine/task.h"
+#include "framework/core/module_manager.h"
 #include "framework/core/msg_type.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 #include "hall/screens/player_info_ctrl.h"
 #include "hall/screens/room_entry.h"
+#include "room/model/fishing_main_module.h"
 
 namespace coral {
 namespace {
@@ -110,6 +112,8 @@ void MainUI::ReqGameData() {
   hub.SendWelfarePigQueryReq();
   hub.SendInvestGunQueryInfoReq();
   hub.SendInvestCostQueryInfoReq();
+  // The forge's red dot comes back as an event.
+  if (auto* fishing = Modules().Get<FishingMainModule>()) fishing->CheckGunForgeCondition();
   OnCheckMailRedDot();
   OnCheckMonthCardRedDot();
   OnCheckGuildRedDot();

@@ -1,6 +1,10 @@
 #include "room/model/fishing_main_module.h"
 
 #include "account/game_player.h"
+#include "base/clock.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "content/tables/item_table.h"
 #include "framework/core/sys_defines.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/seat.h"
@@ -14,6 +18,10 @@ namespace {
 
 constexpr int32_t kFishingSite = 1;
 constexpr int32_t kExitAfterRefusal = 1;
+constexpr int32_t kForgeFailed = 1;
+constexpr int32_t kDiamondForge = 0;
+constexpr int32_t kFreeMatch = 1;
+constexpr int32_t kRewardMatch = 2;
 
 int32_t Parameter(const Message& message, std::string_view key) {
   for (const auto& [name, value] : message.Parameters()) {
@@ -31,6 +39,10 @@ void FishingMainModule::OnLoad() {
   Listen(MsgType::NET_BONUSWHEEL_ACK, &FishingMainModule::BonusWheelAck);
   Listen(MsgType::NET_ROOM_USERCOUNT_SUMMARY_ACK, &FishingMainModule::RoomUserCountSummaryAck);
   Listen(MsgType::NET_ROOM_USERCOUNT_DETAIL_ACK, &FishingMainModule::RoomUserCountDetailAck);
+  Listen(MsgType::NET_FORGE, &FishingMainModule::ForgeData);
+  Listen(MsgType::NET_MATCHRANK, &FishingMainModule::MatchRankData);
+  Listen(MsgType::CLIENT_PLAYER_DIAMOND_CHANGED, &FishingMainModule::OnCheckForgeCondition);
+  Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &FishingMainModule::OnCheckForgeCondition);
 }
 
 void FishingMainModule::OnRelease() { Bus().RemoveListeners(*this); }
@@ -110,6 +122,114 @@ void FishingMainModule::RoomUserCountDetailAck(const Message& message) {
   auto detail = message.Content.AsShared<const CLFMRoomUserCountDetailAck>();
   detail_ = detail && detail->errcode == 0 ? std::move(detail) : nullptr;
   Raise(MsgType::CLIENT_ROOM_USERCOUNT_DETAIL_ACK);
+}
+
+void FishingMainModule::SendRoomUserCountSummaryReq() { RoomOut().SendRoomUserCountSummaryReq(); }
+
+void FishingMainModule::SendRoomUserCountDetailReq(int32_t config_id, int32_t start_id, int32_t count) {
+  RoomOut().SendRoomUserCountDetailReq(config_id, start_id, count);
+}
+
+void FishingMainModule::SendForge(int32_t use_crystal) { RoomOut().SendGunForgeReq(static_cast<int8_t>(use_crystal)); }
+
+void FishingMainModule::ForgeData(const Message& message) {
+  // Lost with the connection: nothing was forged, and the screen hears of it from the connection.
+  const auto reply = message.Content.AsShared<const CLFMGunForgeAck>();
+  if (!reply) return;
+  ForgeErrcode = reply->errcode;
+  if (reply->errcode == kForgeFailed) {
+    if (reply->crystal_count <= 0) {
+      RoomOut().Toast("锻造失败");
+    } else {
+      const auto crystal = TItemHelper::GetRow(reply->crystal_id, reply->crystal_sub_id);
+      if (!crystal) Log::Error("锻造返还的物品{0}-{1}不在物品表中", reply->crystal_id, reply->crystal_sub_id);
+      const std::string name = crystal ? crystal->Name : std::to_string(reply->crystal_id);
+      RoomOut().Toast(Format("锻造失败,返还{0}*{1}", name, reply->crystal_count));
+    }
+  } else if (reply->errcode != 0) {
+    RoomOut().ErrorToast(*reply);
+  } else {
+    RoomOut().Toast("锻造成功");
+    if (GamePlayer* profile = RoomOut().Profile()) {
+      profile->SetUnLockGun(reply->max_gun_value, 0);
+      profile->DeltaDiamond(reply->diamond_delta, kReasonPlain);
+      profile->DeltaCurrency(reply->currency_delta, kReasonPlain);
+    }
+  }
+  Raise(MsgType::CLIENT_PLAYER_FORGE);
+}
+
+std::optional<std::pair<bool, bool>> FishingMainModule::ForgeDots() {
+  if (forge_rows_.empty()) forge_rows_ = TFishGunForgeHelper::Rows();
+  const GamePlayer* profile = RoomOut().Profile();
+  if (!profile) return std::nullopt;
+  if (forge_rows_.empty()) {
+    Log::Error("锻造表为空，锻造红点不亮");
+    return std::nullopt;
+  }
+  const auto current =
+      std::ranges::find_if(forge_rows_, [&](const auto& row) { return row->GunValue == profile->UnLockGun; });
+  if (current == forge_rows_.end()) {
+    Log::Error("锻造表中没有炮值{0}，锻造红点不亮", profile->UnLockGun);
+    return std::nullopt;
+  }
+  if ((*current)->Id >= forge_rows_.back()->Id) return std::pair(false, false);
+  const auto next = std::ranges::find_if(forge_rows_, [&](const auto& row) { return row->Id == (*current)->Id + 1; });
+  if (next == forge_rows_.end()) {
+    Log::Error("锻造表中缺少第{0}级，锻造红点不亮", (*current)->Id + 1);
+    return std::nullopt;
+  }
+  if ((*next)->UpgradeJudge == kDiamondForge) return std::pair(false, profile->Diamond >= (*next)->DiamondNeed);
+  const bool held = std::ranges::all_of((*next)->ItemNeed, [&](const ItemInfo& need) {
+    const ItemInfo* item = profile->GetItem(need.ItemID, need.ItemSubID);
+    return item && item->ItemCount >= need.ItemCount;
+  });
+  return std::pair(held, held);
+}
+
+void FishingMainModule::CheckGunForgeCondition() {
+  const auto [hall, fish] = ForgeDots().value_or(std::pair(false, false));
+  Raise(MsgType::CLIENT_REDDOT_FORGE_REFRESH, {}, {{"hall", hall}, {"fish", fish}});
+}
+
+bool FishingMainModule::IsRankFresh(int32_t match_type) const {
+  const auto arrived = last_rank_ms_.find(match_type);
+  return arrived != last_rank_ms_.end() && Clock::Get().MonotonicMs() - arrived->second < kRankFreshMs;
+}
+
+void FishingMainModule::SendMatchRank() {
+  if (match_rank_info_.contains(MatchType) && IsRankFresh(MatchType)) return OpenMatchUI();
+  RoomOut().SendMatchRankReq(MatchType);
+}
+
+const std::vector<CLFMMatchRankInfo>& FishingMainModule::GetMatchRankInfo() const {
+  static const std::vector<CLFMMatchRankInfo> kNone;
+  const auto found = match_rank_info_.find(MatchType);
+  return found == match_rank_info_.end() ? kNone : found->second;
+}
+
+void FishingMainModule::MatchRankData(const Message& message) {
+  const auto reply = message.Content.AsShared<const CLFMMatchRankAck>();
+  if (!reply) return;
+  if (MatchType == kRewardMatch) {
+    RewardMyDayIntegral = reply->my_day_integral;
+    RewardMyDayRank = reply->my_day_rank;
+    RewardMyWeekIntegral = reply->my_week_integral;
+    TopWeekIntegral = reply->top_week_integral;
+    TopWeekNickname = reply->top_week_nickname;
+    TopWeekUserId = reply->top_week_user_id;
+  } else if (MatchType == kFreeMatch) {
+    FreeMyDayIntegral = reply->my_day_integral;
+    FreeMyDayRank = reply->my_day_rank;
+  }
+  match_rank_info_[MatchType] = reply->rank_section_array;
+  last_rank_ms_[MatchType] = Clock::Get().MonotonicMs();
+  OpenMatchUI();
+}
+
+void FishingMainModule::OpenMatchUI() {
+  if (MatchType == kRewardMatch) RoomOut().OpenUI(EnumUIType::RewardMatchUI);
+  if (MatchType == kFreeMatch) RoomOut().OpenUI(EnumUIType::FreeMatchUI);
 }
 
 }  // namespace coral

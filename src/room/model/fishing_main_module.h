@@ -1,11 +1,16 @@
-// The fishing hall: entering and leaving a site, and the bonus pool that the room and the hall share.
+// The fishing hall: entering and leaving a site, the bonus pool that the room and the hall share, the gun forge with
+// its red dots, and the match rankings.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "content/tables/item_info.h"
+#include "content/tables/room_tables.h"
 #include "framework/core/base_module.h"
 #include "net/protocol/room/fishing_hall.h"
 
@@ -25,8 +30,35 @@ class FishingMainModule final : public BaseModule {
   const std::vector<int8_t>& GetRoomUserDetail() const;
   const std::vector<int8_t>& GetRoomPasswordStatus() const;
 
-  // The match the player is looking at: 0 none, 1 free, 2 prize.
+  void SendRoomUserCountSummaryReq();
+  void SendRoomUserCountDetailReq(int32_t config_id, int32_t start_id, int32_t count);
+
+  // The forge screen's attempt: with crystals, or without. The reply raises CLIENT_PLAYER_FORGE.
+  void SendForge(int32_t use_crystal);
+  // The code of the last forge reply.
+  int32_t ForgeErrcode = 0;
+  // Raises CLIENT_REDDOT_FORGE_REFRESH with "hall" and "fish": whether the next forge level can be had with what the
+  // player holds. The lobby's dot lights only for an item forge, the room's for either kind.
+  void CheckGunForgeCondition();
+
+  // Opens the current match's screen from a ranking younger than a minute, or asks for a new one first.
+  void SendMatchRank();
+  // The current match's ranking sections; empty before its first ranking.
+  const std::vector<KXPROTO::CLFMMatchRankInfo>& GetMatchRankInfo() const;
+
+  // The match the player is looking at: -1 none, 0 common, 1 free, 2 prize, 3 energy.
   int32_t MatchType = 0;
+
+  int32_t FreeMyDayIntegral = 0;
+  int32_t FreeMyDayRank = 0;
+  int32_t RewardMyDayIntegral = 0;
+  int32_t RewardMyDayRank = 0;
+  int32_t RewardMyWeekIntegral = 0;
+  int32_t TopWeekUserId = 0;
+  std::string TopWeekNickname;
+  int32_t TopWeekIntegral = 0;
+
+  static constexpr int64_t kRankFreshMs = 60'000;
 
  private:
   void OnLoad() override;
@@ -38,12 +70,24 @@ class FishingMainModule final : public BaseModule {
   void BonusWheelAck(const Message& message);
   void RoomUserCountSummaryAck(const Message& message);
   void RoomUserCountDetailAck(const Message& message);
+  void ForgeData(const Message& message);
+  void MatchRankData(const Message& message);
+  void OnCheckForgeCondition(const Message&) { CheckGunForgeCondition(); }
+  // Both dots, or nothing when the forge rows do not say.
+  std::optional<std::pair<bool, bool>> ForgeDots();
+  bool IsRankFresh(int32_t match_type) const;
+  void OpenMatchUI();
 
   int64_t bonus_pool_gold_ = 0;
   int32_t bonus_count_fish_ = 0;
   ItemInfo bonus_item_{};
   std::shared_ptr<const KXPROTO::CLFMRoomUserCountSummaryAck> summary_;
   std::shared_ptr<const KXPROTO::CLFMRoomUserCountDetailAck> detail_;
+  // The forge ladder, read once.
+  std::vector<TFishGunForgeHelper::Row> forge_rows_;
+  std::map<int32_t, std::vector<KXPROTO::CLFMMatchRankInfo>> match_rank_info_;
+  // When each match's ranking arrived, on the monotonic clock.
+  std::map<int32_t, int64_t> last_rank_ms_;
 };
 
 }  // namespace coral

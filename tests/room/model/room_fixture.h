@@ -46,19 +46,20 @@ class FakeOutside final : public RoomOutside {
   void SendWarheadLockReq(const ItemInfo&, int32_t) override { sent.push_back("warhead lock"); }
   void SendWarheadBoomReq() override { sent.push_back("warhead boom"); }
   void SendBossNextAppearTimeReq() override {}
-  void SendMatchRankReq(int32_t) override {}
-  void SendGunForgeReq(int8_t) override {}
+  void SendMatchRankReq(int32_t type) override { sent.push_back("match rank " + std::to_string(type)); }
+  void SendGunForgeReq(int8_t crystal) override { sent.push_back("forge " + std::to_string(crystal)); }
   void SendRoomUserCountSummaryReq() override {}
   void SendRoomUserCountDetailReq(int32_t, int32_t, int32_t) override {}
   void QuitScene() override { sent.push_back("quit"); }
   void ReturnToHall() override { sent.push_back("hall"); }
   void Toast(std::string_view text) override { toasts.emplace_back(text); }
   void ErrorToast(const INetProtocol&) override { toasts.emplace_back("error"); }
-  void OpenUI(EnumUIType, const ValueList&) override {}
+  void OpenUI(EnumUIType type, const ValueList&) override { opened.push_back(type); }
   GamePlayer* Profile() override { return profile.get(); }
 
   std::vector<std::string> sent;
   std::vector<std::string> toasts;
+  std::vector<EnumUIType> opened;
   std::shared_ptr<GamePlayer> profile;
 };
 

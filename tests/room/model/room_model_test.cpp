@@ -243,6 +243,26 @@ TEST_F(RoomTest, ABossWithoutACycleIsSkippedAndAKillAfterItsTimeKnowsIt) {
   Bus().RemoveListeners(listener);
 }
 
+TEST_F(RoomTest, ABossThatReplacesOneEndsTheOldOneFirst) {
+  std::vector<std::string> seen;
+  Object listener;
+  for (const auto event : {MsgType::ROOM_BOSS_CREATE, MsgType::ROOM_BOSS_DESTROY})
+    Bus().AddListener(event, listener, [&seen, event](const Message&) { seen.emplace_back(event); });
+  module_->AddBoss({1, Now(), Now() + 100'000, 100});
+  Step(0.1);
+  const RoomBossPtr first = module_->GetBoss();
+  module_->AddBoss({1, Now(), Now() + 200'000, 50});
+  // The scene let go of the old one before the new one is shown.
+  EXPECT_EQ(seen, (std::vector<std::string>{std::string(MsgType::ROOM_BOSS_CREATE),
+                                            std::string(MsgType::ROOM_BOSS_DESTROY)}));
+  Step(0.1);
+  ASSERT_TRUE(module_->GetBoss());
+  EXPECT_NE(module_->GetBoss(), first);
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen.back(), MsgType::ROOM_BOSS_CREATE);
+  Bus().RemoveListeners(listener);
+}
+
 TEST_F(RoomTest, ABossMovesOnItsCycle) {
   module_->AddBoss({1, Now(), Now() + 100000, 100});
   Step(2.5);

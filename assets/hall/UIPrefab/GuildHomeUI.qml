@@ -1,0 +1,73 @@
+import QtQuick
+import Coral.Kit
+
+// The guild's home in place of the lobby: the guild and the wallet along the top, the chairman's doors on the left,
+// the guild's places across the sea.
+Item {
+    anchors.fill: parent
+
+    component Place: RoundIconButton { size: 170 }
+
+    SeaBackdrop {}
+    Item {
+        objectName: "Content_GuildHome"
+        anchors.fill: parent
+
+        Item {
+            objectName: "TopUI"
+            width: parent.width; height: 150
+            Plate { anchors.fill: parent; radius: 0; edgeWidth: 0; topColor: "#0a3576"; bottomColor: "#0d4a98"; opacity: 0.85 }
+            CloseButton { anchors { left: parent.left; leftMargin: 30; verticalCenter: parent.verticalCenter } }
+            Item {
+                objectName: "GuildDetails"
+                x: 150; width: 620; height: parent.height
+                Picture { objectName: "GuildBadge"; width: 120; height: 120; anchors.verticalCenter: parent.verticalCenter }
+                Label { objectName: "NameFont"; x: 140; y: 22; width: 460; size: Theme.heading; fit: true }
+                Plate {
+                    objectName: "Level"
+                    x: 140; y: 86; width: 130; height: 44; radius: 22; kind: Theme.gold
+                    Label { objectName: "Font"; anchors.centerIn: parent; size: Theme.small; outline: "#8a4b00" }
+                    Label { text: "级"; size: Theme.small; anchors { left: parent.right; leftMargin: 8; verticalCenter: parent.verticalCenter } }
+                }
+            }
+            Row {
+                spacing: 56
+                anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
+                CurrencyPill {
+                    width: 300; height: 84
+                    source: "UI/Icon/Item/Ico_Common_Gold_00"
+                    textName: "CoinShowText"
+                    rightPadding: 96
+                    RoundIconButton { objectName: "CoinShowButton"; x: parent.width - 86; y: 0; size: 84; glyph: "➕"; kind: Theme.gold }
+                }
+                CurrencyPill {
+                    width: 300; height: 84
+                    source: "UI/Icon/Item/Ico_Common_Diamond_00"
+                    textName: "DiamondShowText"
+                    rightPadding: 96
+                    RoundIconButton { objectName: "DiamondShowButton"; x: parent.width - 86; y: 0; size: 84; glyph: "➕"; kind: Theme.gold }
+                }
+                CurrencyPill { width: 220; height: 84; source: "UI/Icon/Item/Ico_Common_Integral_01"; textName: "IntegralShowText" }
+                CurrencyPill { width: 200; height: 84; source: "UI/Icon/Item/Ico_Common_Ticket_00"; textName: "TicketShowText" }
+            }
+        }
+
+        Column {
+            objectName: "SideUI"
+            spacing: 70
+            anchors { left: parent.left; leftMargin: 60; top: parent.top; topMargin: 220 }
+            RoundIconButton { objectName: "AdministratorsButton"; glyph: "⚙️"; size: 130; text: "公会设置" }
+            RoundIconButton { objectName: "ApplyFormButton"; glyph: "📜"; size: 130; text: "入会申请" }
+            RoundIconButton { objectName: "WelfareButton"; glyph: "🎁"; size: 130; text: "会长福利" }
+        }
+
+        Item {
+            objectName: "MapUI"
+            anchors { fill: parent; topMargin: 150; leftMargin: 260 }
+            Place { objectName: "HallButton"; glyph: "🏛️"; text: "公会大厅"; x: 620; y: 120; kind: Theme.gold }
+            Place { objectName: "WarehouseButton"; glyph: "📦"; text: "公会仓库"; x: 240; y: 460 }
+            Place { objectName: "HongBaoButton"; glyph: "🧧"; text: "公会红包"; x: 1000; y: 460; kind: Theme.red }
+            Place { objectName: "TaskButton"; glyph: "📋"; text: "公会任务"; x: 1300; y: 140; kind: Theme.purple }
+        }
+    }
+}

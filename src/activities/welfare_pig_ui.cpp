@@ -1,0 +1,179 @@
+#include "activities/welfare_pig_ui.h"
+
+#include "account/game_player.h"
+#include "base/log.h"
+#include "content/tables/global_tables.h"
+#include "content/tables/language_tables.h"
+#include "framework/core/module_manager.h"
+#include "framework/core/msg_type.h"
+#include "framework/ui/common_module.h"
+#include "framework/ui/game_controller.h"
+#include "framework/ui/items/item_views.h"
+#include "framework/ui/screen_kit.h"
+#include "framework/ui/sounds.h"
+#include "hall/hub/main_module.h"
+#include "net/protocol/platform/investments.h"
+
+namespace coral {
+namespace {
+
+constexpr int kRuleLines = 5;
+constexpr int8_t kFoundNothing = 2;
+
+std::string_view ClipSet(int32_t found) { return found < WelfarePigUI::kMostSearches ? "fenzhu_" : "jinzhu_"; }
+
+}  // namespace
+
+const WelfarePigInfo& WelfarePigUI::Pig() const {
+  // A query not yet answered reads as a pig with nothing in it.
+  static const WelfarePigInfo kNone{};
+  const auto& info = Hub().GetWelfarePigInfo();
+  return info ? *info : kNone;
+}
+
+void WelfarePigUI::OnStart() {
+  Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &WelfarePigUI::OnFetchMaterial);
+  Listen(MsgType::CLIENT_WELFAREPIG_FETCHMATERIAL_ACK, &WelfarePigUI::OnFetchMaterial);
+  Listen(MsgType::CLIENT_WELFAREPIG_BROKEN_ACK, &WelfarePigUI::OnBroken);
+  Listen(MsgType::CLIENT_WELFAREPIG_SEARCH_ACK, &WelfarePigUI::OnSearch);
+  OnClick("ButtonGet", &WelfarePigUI::OnBtnGet);
+  OnClick("ExplainButton", [this] { OnBtnTips(true); });
+  OnClick("btnTipsClose", [this] { OnBtnTips(false); });
+  Clips("SkeletonPig").completed.Connect(*this, [this](std::string_view) {
+    if (auto then = std::exchange(after_clip_, {})) then();
+  });
+  state_ = Pig().IsBroken == 1 ? kOver : kStanding;
+  ShowGold(Pig().IsBroken != 1);
+  OnFetchMaterial();
+  SetPig();
+  SetButton();
+  if (Pig().IsFetched == 0) Hub().SendWelfarePigFetchMaterialReq();
+}
+
+void WelfarePigUI::OnRelease() {
+  // Leaving in the middle of a run ends it with what it has won so far.
+  if (results_.empty()) return;
+  UI().OpenUI(EnumUIType::WelfarePigAwardUI, {Value(std::exchange(results_, {}))});
+  Hub().SendWelfarePigQueryReq();
+}
+
+int64_t WelfarePigUI::PiecesNeeded() const { return Hub().Global().WelfarePigBrokenNeedItem.ItemCount; }
+
+int64_t WelfarePigUI::PiecesHeld() const {
+  const ItemInfo& need = Hub().Global().WelfarePigBrokenNeedItem;
+  const ItemInfo* held = Controller().Player->GetItem(need.ItemID, need.ItemSubID);
+  return held ? held->ItemCount : 0;
+}
+
+void WelfarePigUI::OnFetchMaterial() {
+  SetText("FontHammer", Format("{0}/{1}", PiecesHeld(), PiecesNeeded()));
+  ShowItemIcon(Image("IconHammer"), Hub().Global().WelfarePigBrokenNeedItem.Key());
+}
+
+void WelfarePigUI::SetPig() {
+  Node& stars = Child("StarRoot");
+  for (int star = 0; star < stars.ChildCount(); ++star) {
+    Button(stars.ChildAt(star)).SetInteractable(Pig().BrokenCount >= star);
+  }
+  Hide("PigEffect");
+  const std::string set(ClipSet(Pig().BrokenCount));
+  PlayPig(set + "spwan", [this, set] { Clips("SkeletonPig").Play(set + "idle", true); });
+  SetText("txtWelfare", Pig().Welfare);
+}
+
+void WelfarePigUI::SetButton() {
+  const bool over = Pig().IsBroken == 1 || settled_;
+  Show("ButtonGet", !over);
+  if (over) return;
+  if (state_ == kSmashed) SetText("ButtonGet/txtGet", "搜一搜");
+  if (state_ == kStanding) SetText("ButtonGet/txtGet", "砸碎它");
+}
+
+void WelfarePigUI::PlayPig(std::string_view clip, std::function<void()> then) {
+  after_clip_ = std::move(then);
+  if (!Clips("SkeletonPig").Play(clip, false)) {
+    Log::Error("金猪没有动画 {}", clip);
+    if (auto follow = std::exchange(after_clip_, {})) follow();
+  }
+}
+
+void WelfarePigUI::OnBtnGet() {
+  if (state_ == kSmashed) {
+    if (Pig().BrokenCount < kMostSearches) return Hub().SendWelfarePigSearchReq();
+    return Settle();
+  }
+  if (state_ != kStanding) return;
+  const bool found_pig = Pig().BrokenCount > 0;
+  if (!found_pig) {
+    if (PiecesHeld() < PiecesNeeded()) return Toast("碎片不足");
+    if (Pig().Welfare <= 0) return Toast("罐子中金币数量太少");
+  }
+  state_ = kBusy;
+  PlaySound("pig_boom");
+  Show("PigEffect");
+  PlayPig(std::string(ClipSet(Pig().BrokenCount)) + "play", [this, found_pig] {
+    if (!found_pig) return Hub().SendWelfarePigBrokenReq();
+    // A found pig was paid with the search; smashing it only shows what it held.
+    if (Pig().Welfare > 0) Modules().Require<CommonModule>().SetItemData({ItemInfo::Of(kGoldItem, Pig().Welfare)});
+    state_ = kSmashed;
+    SetButton();
+    AddResult();
+  });
+}
+
+void WelfarePigUI::OnBroken(const Message& message) {
+  if (state_ != kBusy) return;
+  const auto& ack = message.Content.As<KXPROTO::CLPFWelfarePigBrokenAck>();
+  // A refused smash won nothing, so it is no result.
+  state_ = ack.errcode == 0 ? kSmashed : kStanding;
+  if (ack.errcode == 0) AddResult();
+  SetButton();
+  ShowGold(Pig().BrokenCount <= 0);
+}
+
+void WelfarePigUI::OnSearch(const Message& message) {
+  if (state_ != kSmashed) return;
+  const auto& ack = message.Content.As<KXPROTO::CLPFWelfarePigSearchAck>();
+  if (ack.errcode == 0) {
+    state_ = kStanding;
+    SetPig();
+    SetButton();
+  } else if (ack.errcode == kFoundNothing) {
+    state_ = kOver;
+    settled_ = true;
+    ShowGold(false);
+    Settle();
+    Toast("很遗憾,什么也没搜到");
+  }
+}
+
+void WelfarePigUI::ShowGold(bool shown) {
+  Show("GoldShow", shown);
+  Show("GoldShowTips", !shown);
+}
+
+void WelfarePigUI::AddResult() {
+  results_.push_back(ValueMap{{"star", Pig().BrokenCount}, {"welfare", Pig().Welfare}});
+}
+
+void WelfarePigUI::Settle() {
+  if (results_.empty()) return;
+  settled_ = true;
+  state_ = kOver;
+  UI().OpenUI(EnumUIType::WelfarePigAwardUI, {Value(std::exchange(results_, {}))});
+  SetButton();
+  Hub().SendWelfarePigQueryReq();
+}
+
+void WelfarePigUI::OnBtnTips(bool shown) {
+  if (Label("TipsContent").Text().empty()) {
+    std::string rules;
+    for (int line = 1; line <= kRuleLines; ++line) {
+      rules += Format("{0}．", line) + LastLanguageText(Format("GoldenPig_0{0}", line)) + "\n";
+    }
+    SetText("TipsContent", rules);
+  }
+  Show("ExplainUI", shown);
+}
+
+}  // namespace coral

@@ -1,0 +1,66 @@
+#include "social/guild_hall_ui.h"
+
+#include "engine/widgets/toggle.h"
+#include "framework/ui/lists/dynamic_infinity_list.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+#include "social/guild_member_view.h"
+
+namespace coral {
+namespace {
+
+constexpr int32_t kChairman = 1;
+constexpr int kBoxSeconds = 10;
+constexpr const char* kRoot = "Content_GuildLobby";
+
+std::string At(std::string_view path) { return Format("{0}/{1}", kRoot, path); }
+
+}  // namespace
+
+void GuildHallUI::OnStart() {
+  if (GetNode().Find(At("CloseButton"))) OnClick(At("CloseButton"), [this] { OnBtnRelease(); });
+  OnClick(At("Details/Condition/ButtonExit"), &GuildHallUI::OnExit);
+  OnClick(At("Details/Condition/Toggle"), [] {});  // shows the setting; the chairman changes it in the setup
+  OnClick(At("List/ButtonMembers"), [] { UI().OpenUI(EnumUIType::GuildMemberManagementUI); });
+  OnClick(At("Details/ButtonGuildSettin"), [] { UI().OpenUI(EnumUIType::GuildSetupUpgradeUI); });
+  Listen(MsgType::CLIENT_GUILD_MEMBER_REFRESH, &GuildHallUI::InitView);
+  Listen(MsgType::CLIENT_GUILD_UI_REFRESH, &GuildHallUI::InitView);
+  Listen(MsgType::CLIENT_GUILD_EXIT_ACK, [] { UI().OpenUI(EnumUIType::LoadingUI, {false, EnumUIType::MainUI}); });
+  InitView();
+}
+
+void GuildHallUI::InitView() {
+  const bool chairman = Hub().MyJob == kChairman;
+  Show(At("List/ButtonMembers"), chairman);
+  Show(At("Details/ButtonGuildSettin"), chairman);
+  // A copy: the hub replaces its members while the rows still show them.
+  const auto& members = Hub().GetGuildMember();
+  ChildComponent<DynamicInfinityList>(At("List/ScrollView/content"))
+      .SetRows(members ? *members : std::vector<KXPROTO::CLPFGuildMember>{},
+               [](Panel& row, const KXPROTO::CLPFGuildMember& member) {
+                 DrawGuildMember(row, member);
+                 row.SetText("txtLevel", Format("Lv:{0}", member.level));
+               });
+
+  const auto guild = Hub().GetGuildInfo();
+  if (!guild) return Log::Warn("公会大厅还没有公会的信息");
+  ShowBadge(Image(At("Details/Details/Badge")), guild->icon);
+  SetText(At("Details/Details/Badge/Level/Font"), Format("Lv:{0}", guild->level));
+  SetText(At("Details/Details/GuildName/Text"), guild->name);
+  SetText(At("Details/Details/ID/Text"), guild->id);
+  SetText(At("Details/Details/PlayerName/Text"), guild->president_name);
+  SetText(At("Details/Condition/Condition/Level"), Format("等级:{0}", guild->user_level_limit));
+  SetText(At("Details/Condition/Condition/VIP"), Format("VIP:{0}", guild->vip_level_limit));
+  SetText(At("Details/Condition/Declaration/DeclarationFont"), guild->desc);
+  SetText(At("List/NumberPersons/Text"), Format("{0}/{1}", guild->member_count, guild->member_limit));
+  Toggle(At("Details/Condition/Toggle")).SetIsOn(guild->allow_auto_join == 1);
+}
+
+void GuildHallUI::OnExit() {
+  UI().OpenMessageBoxUI(
+      {.Content = kLeaveQuestion, .CountTime = kBoxSeconds, .MessageType = EnumMessageBoxType::OK_CANCEL, .btnOK = [] {
+         Hub().SendGuildExitReq();
+       }});
+}
+
+}  // namespace coral

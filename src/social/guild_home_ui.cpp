@@ -1,0 +1,70 @@
+#include "social/guild_home_ui.h"
+
+#include "account/game_player.h"
+#include "framework/ui/items/item_views.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr int32_t kChairman = 1;
+constexpr int32_t kOpenScreen = 1;
+constexpr int32_t kGoldPage = 1;
+constexpr int32_t kDiamondPage = 2;
+// The home counts the tickets of this kind, the shop and the backpack another.
+constexpr ItemKey kHomeTicket{0, 4};
+constexpr const char* kDetails = "Content_GuildHome/TopUI/GuildDetails";
+constexpr const char* kSide = "Content_GuildHome/SideUI";
+constexpr const char* kMap = "Content_GuildHome/MapUI";
+
+std::string At(const char* area, const char* widget) { return Format("{0}/{1}", area, widget); }
+
+}  // namespace
+
+void GuildHomeUI::OnStart() {
+  OnClick(At(kSide, "AdministratorsButton"), [] { UI().OpenUI(EnumUIType::GuildSetupUpgradeUI); });
+  OnClick(At(kSide, "ApplyFormButton"), [] { UI().OpenUI(EnumUIType::GuildApplicationListUI); });
+  OnClick(At(kSide, "WelfareButton"), [] { UI().OpenUI(EnumUIType::GuildChairmanWelfareUI); });
+  OnClick(At(kMap, "HongBaoButton"), [] { UI().OpenUI(EnumUIType::GuildRedPacketMainUI); });
+  OnClick(At(kMap, "TaskButton"), [] {});  // kept without effect: there is nothing behind it yet
+  OnClick(At(kMap, "HallButton"), [] { UI().OpenUI(EnumUIType::GuildHallUI); });
+  OnClick(At(kMap, "WarehouseButton"), [] { Hub().SendGuildBagQuery(kOpenScreen); });
+  OnClick("CoinShowButton", [] { UI().OpenUI(EnumUIType::RechargeUI, {kGoldPage}); });
+  OnClick("DiamondShowButton", [] { UI().OpenUI(EnumUIType::RechargeUI, {kDiamondPage}); });
+
+  Listen(MsgType::CLIENT_GUILD_UI_REFRESH, &GuildHomeUI::DrawGuild);
+  Listen(MsgType::CLIENT_GUILD_MEMBER_REFRESH, &GuildHomeUI::DrawGuild);
+  for (const auto& [event, label] : {std::pair{MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, "CoinShowText"},
+                                     std::pair{MsgType::CLIENT_PLAYER_DIAMOND_CHANGED, "DiamondShowText"},
+                                     std::pair{MsgType::CLIENT_PLAYER_INTEGRAL_CHANGED, "IntegralShowText"}}) {
+    Listen(event, [this, label](const Message& message) { SetText(label, message["NewValue"].AsInt64()); });
+  }
+  Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &GuildHomeUI::DrawTickets);
+
+  DrawGuild();
+  const GamePlayer& player = Player();
+  SetText("CoinShowText", player.Currency);
+  SetText("DiamondShowText", player.Diamond);
+  SetText("IntegralShowText", player.Integral());
+  DrawTickets();
+}
+
+// Back to the lobby, behind the loading screen.
+void GuildHomeUI::OnBtnRelease() { UI().OpenUI(EnumUIType::LoadingUI, {false, EnumUIType::MainUI}); }
+
+void GuildHomeUI::DrawGuild() {
+  const bool chairman = Hub().MyJob == kChairman;
+  for (const char* button : {"AdministratorsButton", "ApplyFormButton", "WelfareButton"}) {
+    Show(At(kSide, button), chairman);
+  }
+  const auto guild = Hub().GetGuildInfo();
+  if (!guild) return Log::Warn("公会主页还没有公会的信息");
+  ShowBadge(Image(At(kDetails, "GuildBadge")), guild->icon);
+  SetText(At(kDetails, "NameFont"), guild->name);
+  SetText(At(kDetails, "Level/Font"), guild->level);
+}
+
+void GuildHomeUI::DrawTickets() { SetText("TicketShowText", Player().ItemCount(kHomeTicket)); }
+
+}  // namespace coral

@@ -1,0 +1,63 @@
+#include "social/guild_member_management_ui.h"
+
+#include "engine/widgets/toggle.h"
+#include "framework/ui/lists/dynamic_infinity_list.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+#include "social/guild_member_view.h"
+
+namespace coral {
+namespace {
+
+constexpr int8_t kChairman = 1;
+constexpr const char* kList = "Content_GuildMemberManagement/List/ScrollView/content";
+constexpr const char* kCloseButton = "Content_GuildMemberManagement/CloseButton";
+
+using ItemData = GuildMemberManagementUI::GuildMemberItemData;
+
+void ShowSelected(Panel& row, bool selected) { row.Child("imgSelect").SetLocalScale(selected ? 1.0f : 0.0f); }
+
+}  // namespace
+
+void GuildMemberManagementUI::OnStart() {
+  if (GetNode().Find(kCloseButton)) OnClick(kCloseButton, [this] { OnBtnRelease(); });
+  OnClick("Content_GuildMemberManagement/List/ButtonMembers", [] {});  // appointing is not offered
+  OnClick("Content_GuildMemberManagement/List/ButtonKickOut", &GuildMemberManagementUI::OnKick);
+  Listen(MsgType::CLIENT_GUILD_MEMBER_REFRESH, &GuildMemberManagementUI::Redraw);
+  Redraw();
+}
+
+void GuildMemberManagementUI::Redraw() {
+  std::vector<ItemData> rows;
+  if (const auto& members = Hub().GetGuildMember()) {
+    for (const auto& member : *members) rows.push_back({static_cast<int>(rows.size()), false, member});
+  }
+  auto& list = ChildComponent<DynamicInfinityList>(kList);
+  list.SetRows(std::move(rows), [&list](Panel& row, const ItemData& data) {
+    DrawGuildMember(row, data.info);
+    row.SetText("txtId", data.info.user_id);
+    row.Show("togSelect", data.info.job != kChairman);
+    row.Toggle("togSelect").SetIsOn(data.isSelect);
+    ShowSelected(row, data.isSelect);
+    row.OnClick("togSelect", [&list, &row, index = data.index] {
+      const bool on = row.Toggle("togSelect").IsOn();
+      list.GetDataProvider<ItemData>().at(static_cast<size_t>(index)).isSelect = on;
+      ShowSelected(row, on);
+    });
+  });
+  const auto guild = Hub().GetGuildInfo();
+  if (guild) {
+    SetText("Content_GuildMemberManagement/List/NumberPersons/Text",
+            Format("{0}/{1}", guild->member_count, guild->member_limit));
+  }
+}
+
+void GuildMemberManagementUI::OnKick() {
+  std::vector<int32_t> ids;
+  for (const ItemData& data : ChildComponent<DynamicInfinityList>(kList).GetDataProvider<ItemData>()) {
+    if (data.isSelect) ids.push_back(data.info.user_id);
+  }
+  if (!ids.empty()) Hub().SendGuildKickMemberReq(ids);
+}
+
+}  // namespace coral

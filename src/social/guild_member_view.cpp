@@ -1,0 +1,22 @@
+#include "social/guild_member_view.h"
+
+#include "framework/ui/screen_kit.h"
+
+namespace coral {
+
+void DrawGuildMember(Panel& row, const KXPROTO::CLPFGuildMember& member) {
+  for (int marker = 0; marker < kGuildJobMarkers; ++marker) {
+    row.Show(Format("duty_{0}", marker), member.job == marker + 1);
+  }
+  ShowHead(row.Image("imgHead"), member.head);
+  row.SetText("txtName", member.nickname);
+  row.SetText("txtVip", Format("VIP{0}", member.vip_level));
+  row.SetText("txtTime", LastOnlineText(member));
+}
+
+std::string LastOnlineText(const KXPROTO::CLPFGuildMember& member) {
+  if (member.is_online == 1) return "在线";
+  return TimeHelper::ConvertOnlineTimeToTextDesc(member.last_login_time);
+}
+
+}  // namespace coral

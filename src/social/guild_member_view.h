@@ -1,0 +1,18 @@
+// One member of a guild as the hall and the member management draw it: the job's marker, the head, the name, the VIP
+// level and when the member was last seen.
+#pragma once
+
+#include "framework/ui/panel.h"
+#include "net/protocol/platform/guild.h"
+
+namespace coral {
+
+// The job markers of a row, "duty_0" standing for job 1 (the chairman) and so on.
+inline constexpr int kGuildJobMarkers = 3;
+
+void DrawGuildMember(Panel& row, const KXPROTO::CLPFGuildMember& member);
+
+// "在线" for one who is online, otherwise how long ago the member was last seen.
+std::string LastOnlineText(const KXPROTO::CLPFGuildMember& member);
+
+}  // namespace coral

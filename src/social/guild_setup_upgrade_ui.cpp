@@ -1,0 +1,148 @@
+#include "social/guild_setup_upgrade_ui.h"
+
+#include <algorithm>
+
+#include "content/tables/global_tables.h"
+#include "content/tables/progress_tables.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/toggle.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+#include "social/guild_setup_ui.h"
+
+namespace coral {
+namespace {
+
+constexpr const char* kRoot = "Content_GuildSetup";
+constexpr float kButtonsY = -347.95f;
+constexpr float kCloseBesideConfirmX = 200;
+
+std::string At(std::string_view path) { return Format("{0}/{1}", kRoot, path); }
+
+std::string LimitText(int32_t limit) {
+  return limit == 0 ? std::string(GuildSetupUpgradeUI::kNoLimit) : Format("{0}", limit);
+}
+
+// The next limit of `list` by `step`, round either end; a limit not in the list counts as 0, no limit.
+int32_t StepLimit(const std::vector<int32_t>& list, int32_t current, int step) {
+  if (list.empty()) return 0;
+  const auto has = [&](int32_t value) { return std::ranges::find(list, value) != list.end(); };
+  int32_t next = (has(current) ? current : 0) + step;
+  if (next < 0) next = list.back();
+  if (next > list.back()) next = 0;
+  return has(next) ? next : 0;
+}
+
+// The entry of a table array for a guild level from 1 on; 0 for a level the array does not reach.
+int32_t ForLevel(const std::vector<int32_t>& values, int32_t level) {
+  if (level < 1 || static_cast<size_t>(level) > values.size()) return 0;
+  return values[static_cast<size_t>(level - 1)];
+}
+
+}  // namespace
+
+void GuildSetupUpgradeUI::OnStart() {
+  OnClick(At("Tabbutton/ToggleSet"), &GuildSetupUpgradeUI::OnTab);
+  OnClick(At("Tabbutton/ToggleUpgrade"), &GuildSetupUpgradeUI::OnTab);
+  OnClick(At("Setup/Badge/ButtonChange"), [] { UI().OpenUI(EnumUIType::GuildSelectBadgeUI); });
+  OnClick(At("Setup/Nature/Level/LessButton"), [this] { OnLevelStep(-1); });
+  OnClick(At("Setup/Nature/Level/AddButton"), [this] { OnLevelStep(1); });
+  OnClick(At("Setup/Nature/VIP/LessButton"), [this] { OnVipStep(-1); });
+  OnClick(At("Setup/Nature/VIP/AddButton"), [this] { OnVipStep(1); });
+  OnClick(At("Setup/Nature/Allow/TogChoose"),
+          [this] { temp_guild_info_.allow_auto_join = Toggle(At("Setup/Nature/Allow/TogChoose")).IsOn() ? 1 : 0; });
+  OnClick(At("Setup/ButtonYes"), &GuildSetupUpgradeUI::OnSetConfirm);
+  OnClick(At("Upgrade/ButtonYes"), [] { Hub().SendGuildUpgradeReq(); });
+  OnClick(At("Setup/CloseButton"), [this] { CloseUI(); });
+  OnClick(At("Upgrade/CloseButton"), [this] { CloseUI(); });
+  Listen(MsgType::CLIENT_GUILD_BADGE_REFRESH, &GuildSetupUpgradeUI::OnBadgeRefresh);
+  Listen(MsgType::CLIENT_GUILD_UI_REFRESH, &GuildSetupUpgradeUI::InitUpgradeView);
+
+  level_list_ = {0};
+  for (const auto& row : TUserLevelHelper::Rows()) level_list_.push_back(row->Id);
+  vip_list_ = {0};
+  for (const auto& row : TVIPHelper::Rows()) vip_list_.push_back(row->Id);
+  InitSetView();
+  InitUpgradeView();
+}
+
+void GuildSetupUpgradeUI::OnTab() {
+  Show(At("Setup"), Toggle(At("Tabbutton/ToggleSet")).IsOn());
+  Show(At("Upgrade"), Toggle(At("Tabbutton/ToggleUpgrade")).IsOn());
+}
+
+void GuildSetupUpgradeUI::InitSetView() {
+  const auto guild = Hub().GetGuildInfo();
+  if (!guild) return Log::Warn("公会设置还没有公会的信息");
+  temp_guild_info_ = {.name = guild->name,
+                      .desc = guild->desc,
+                      .icon = guild->icon,
+                      .user_level_limit = guild->user_level_limit,
+                      .vip_level_limit = guild->vip_level_limit,
+                      .allow_auto_join = guild->allow_auto_join};
+  ShowBadge(Image(At("Setup/Badge/BadgeIcon")), temp_guild_info_.icon);
+  SetText(At("Setup/Badge/Level/Font"), Format("Lv:{0}", guild->level));
+  InputField(At("Setup/Nature/Name/InputGuildName")).SetText(temp_guild_info_.name);
+  SetText(At("Setup/Nature/Level/Text"), LimitText(temp_guild_info_.user_level_limit));
+  SetText(At("Setup/Nature/VIP/Text"), LimitText(temp_guild_info_.vip_level_limit));
+  Toggle(At("Setup/Nature/Allow/TogChoose")).SetIsOn(temp_guild_info_.allow_auto_join == 1);
+  InputField(At("Setup/Declaration/InputDeclaration")).SetText(temp_guild_info_.desc);
+}
+
+void GuildSetupUpgradeUI::InitUpgradeView() {
+  if (cost_arr_.empty() && member_arr_.empty()) {
+    cost_arr_ = Hub().Global().GuildUpgradeCostArray;
+    member_arr_ = Hub().Global().GuildMemberLimitArray;
+  }
+  const auto guild = Hub().GetGuildInfo();
+  if (!guild) return;
+  const int32_t level = guild->level;
+  SetText(At("Upgrade/CurLevel"), Format("当前等级:{0}级", level));
+  const bool top = level >= static_cast<int32_t>(member_arr_.size());
+  Show(At("Upgrade/Content/Level"), !top);
+  Show(At("Upgrade/Content/Number"), !top);
+  Show(At("Upgrade/Content/LevelMax"), top);
+  Show(At("Upgrade/ButtonYes"), !top);
+  Child(At("Upgrade/CloseButton")).SetLocalPosition(Vec3(top ? 0 : kCloseBesideConfirmX, kButtonsY, 0));
+  if (top) return;
+  SetText(At("Upgrade/Content/Level/Level_Before"), Format("{0}级", level));
+  SetText(At("Upgrade/Content/Level/Level_After"), Format("{0}级", level + 1));
+  SetText(At("Upgrade/Content/Number/Level_Before"), Format("{0}人", ForLevel(member_arr_, level)));
+  SetText(At("Upgrade/Content/Number/Level_After"), Format("{0}人", ForLevel(member_arr_, level + 1)));
+  SetText(At("Upgrade/ButtonYes/Text"), ForLevel(cost_arr_, level));
+}
+
+void GuildSetupUpgradeUI::OnLevelStep(int step) {
+  temp_guild_info_.user_level_limit = StepLimit(level_list_, temp_guild_info_.user_level_limit, step);
+  SetText(At("Setup/Nature/Level/Text"), LimitText(temp_guild_info_.user_level_limit));
+}
+
+void GuildSetupUpgradeUI::OnVipStep(int step) {
+  temp_guild_info_.vip_level_limit = StepLimit(vip_list_, temp_guild_info_.vip_level_limit, step);
+  SetText(At("Setup/Nature/VIP/Text"), LimitText(temp_guild_info_.vip_level_limit));
+}
+
+// The badge shown is the one the change will carry: the picker's index.
+void GuildSetupUpgradeUI::OnBadgeRefresh() {
+  temp_guild_info_.icon = Hub().BadgeId();
+  ShowBadge(Image(At("Setup/Badge/BadgeIcon")), temp_guild_info_.icon);
+}
+
+void GuildSetupUpgradeUI::OnSetConfirm() {
+  const std::string name = InputField(At("Setup/Nature/Name/InputGuildName")).Text();
+  const std::string desc = InputField(At("Setup/Declaration/InputDeclaration")).Text();
+  // Longer texts would reach the server empty and wipe the guild's own.
+  if (name.size() > kGuildNameMaxBytes) return Toast(kNameTooLong);
+  if (desc.size() > kGuildDeclarationMaxBytes) return Toast(kDeclarationTooLong);
+  if (!name.empty()) temp_guild_info_.name = name;
+  if (!desc.empty()) temp_guild_info_.desc = desc;
+  Hub().SendGuildModifyInfoReq({{"name", temp_guild_info_.name},
+                                {"desc", temp_guild_info_.desc},
+                                {"icon", temp_guild_info_.icon},
+                                {"user_level_limit", temp_guild_info_.user_level_limit},
+                                {"vip_level_limit", temp_guild_info_.vip_level_limit},
+                                {"allow_auto_join", temp_guild_info_.allow_auto_join}});
+  CloseUI();
+}
+
+}  // namespace coral

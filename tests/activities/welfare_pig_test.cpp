@@ -1,0 +1,128 @@
+// The golden pig by real taps from the lobby: the day's hammer is claimed, the pig is smashed, a found pig is paid
+// once, and the run's results are listed once with the client's balances equal to the server's.
+#include "account/game_player.h"
+#include "content/tables/item_info.h"
+#include "framework/ui/touch_options.h"
+#include "net/protocol/platform/investments.h"
+#include "sandbox/account.h"
+#include "sandbox/features/activities.h"
+#include "sandbox/sandbox.h"
+#include "tests/harness/flow/flow_test.h"
+#include "tests/support/test_log.h"
+
+namespace coral {
+namespace {
+
+constexpr ItemKey kHammer{2, 6};
+
+class GoldenPig : public test::FlowTest {
+ public:
+  void ToPig() {
+    test::AllowError("PrizeRecordUI");
+    Launch();
+    AwaitScreen(EnumUIType::LoginUI);
+    Tap("btnStartGame");
+    AwaitScreen(EnumUIType::MainUI);
+    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    Pass(0.5);
+    if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+    Pass(1);
+    Tap("btnWelfarePig");
+    AwaitScreen(EnumUIType::WelfarePigUI);
+  }
+
+  Node& Pig(std::string_view path) { return Find("WelfarePigUI").Child(path); }
+
+  std::string TakeReward() {
+    AwaitScreen(EnumUIType::AwardUI);
+    const std::string first = Text("AwardUI/txtNumber");
+    Pass(0.5);
+    Tap("AwardUI/btnRelease");
+    Await("the popup to close", [&] { return !IsOpen(EnumUIType::AwardUI); });
+    Pass(kClickLockSeconds);
+    return first;
+  }
+
+  void ExpectBalancesMatch() {
+    Pass(0.5);
+    const sandbox::Account& account = Server().Player();
+    EXPECT_EQ(Player().Currency, account.gold);
+    const ItemInfo* held = Player().GetItem(kHammer.id, kHammer.sub_id);
+    EXPECT_EQ(held ? held->ItemCount : 0, account.Count(kHammer));
+  }
+
+  sandbox::ActivitiesFeature& Feature() { return Server().Get<sandbox::ActivitiesFeature>(); }
+};
+
+TEST_F(GoldenPig, ARunPaysEachPigOnceAndListsThemOnce) {
+  ToPig();
+  // The day's hammer is claimed on opening.
+  EXPECT_EQ(TakeReward(), "10");
+  const int64_t pieces = Server().Player().Count(kHammer);
+  EXPECT_EQ(Text("FontHammer"), std::to_string(pieces) + "/10");
+  const int64_t gold = Player().Currency;
+  Pass(1);
+  Screenshot("WelfarePigUI_standing");
+
+  Tap(Pig("ButtonGet"));
+  EXPECT_EQ(TakeReward(), "20000");
+  EXPECT_EQ(Player().Currency, gold + sandbox::ActivitiesFeature::kFirstPigGold);
+  EXPECT_EQ(Text("ButtonGet/txtGet"), "搜一搜");
+  EXPECT_EQ(Text("FontHammer"), std::to_string(pieces - 10) + "/10");
+
+  Feature().search_found_percent = 100;
+  Tap(Pig("ButtonGet"));
+  Await("the found pig", [&] { return Text("txtWelfare") == "40000"; });
+  EXPECT_EQ(Text("ButtonGet/txtGet"), "砸碎它");
+  EXPECT_EQ(Player().Currency, gold + 60'000);
+  Pass(1);
+  // Smashing the found pig shows its gold and asks nothing more of the server.
+  Tap(Pig("ButtonGet"));
+  EXPECT_EQ(TakeReward(), "40000");
+  EXPECT_EQ(Player().Currency, gold + 60'000);
+
+  Feature().search_found_percent = 0;
+  Tap(Pig("ButtonGet"));
+  AwaitScreen(EnumUIType::WelfarePigAwardUI);
+  Await("the total", [&] { return !Text("WelfarePigAwardUI/TxtTotal").empty(); });
+  Node& rows = Find("WelfarePigAwardUI/Content");
+  ASSERT_EQ(rows.ChildCount(), 2);
+  // The first pig has one star, the found one two.
+  EXPECT_TRUE(rows.ChildAt(0).Child("StarRoot/star0").ActiveSelf());
+  EXPECT_FALSE(rows.ChildAt(0).Child("StarRoot/star1").ActiveSelf());
+  EXPECT_TRUE(rows.ChildAt(1).Child("StarRoot/star1").ActiveSelf());
+  EXPECT_FALSE(rows.ChildAt(1).Child("StarRoot/star2").ActiveSelf());
+  Screenshot("WelfarePigAwardUI_run");
+  EXPECT_FALSE(Pig("ButtonGet").ActiveInHierarchy());
+  ExpectBalancesMatch();
+
+  // Closing the pig after its run opens no second list.
+  Tap("WelfarePigAwardUI/btnRelease");
+  Await("the list to close", [&] { return !IsOpen(EnumUIType::WelfarePigAwardUI); });
+  Pass(kClickLockSeconds);
+  Tap(Pig("btnRelease"));
+  Await("the pig to close", [&] { return !IsOpen(EnumUIType::WelfarePigUI); });
+  Pass(1);
+  EXPECT_FALSE(IsOpen(EnumUIType::WelfarePigAwardUI));
+  ExpectBalancesMatch();
+}
+
+TEST_F(GoldenPig, ARefusedSmashWinsNothingAndListsNothing) {
+  ToPig();
+  TakeReward();
+  Server().Refuse<KXPROTO::CLPFWelfarePigBrokenReq>(1);
+  const int64_t gold = Player().Currency;
+  Tap(Pig("ButtonGet"));
+  Await("the refusal", [&] { return Server().Received<KXPROTO::CLPFWelfarePigBrokenReq>().size() == 1; });
+  Pass(1);
+  EXPECT_EQ(Text("ButtonGet/txtGet"), "砸碎它");
+  Tap(Pig("btnRelease"));
+  Await("the pig to close", [&] { return !IsOpen(EnumUIType::WelfarePigUI); });
+  Pass(1);
+  EXPECT_FALSE(IsOpen(EnumUIType::WelfarePigAwardUI));
+  EXPECT_EQ(Player().Currency, gold);
+  ExpectBalancesMatch();
+}
+
+}  // namespace
+}  // namespace coral

@@ -1,0 +1,127 @@
+// What the hub forgets when another player signs in on the same client, and how it writes prices in fen on the pay
+// screen.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/tables/global_tables.h"
+#include "content/tables/shop_tables.h"
+#include "framework/ui/ui_manager.h"
+#include "net/protocol/platform/binding.h"
+#include "net/protocol/platform/investments.h"
+#include "net/protocol/platform/mail.h"
+#include "net/protocol/platform/player.h"
+#include "net/protocol/platform/welfare.h"
+#include "sandbox/sandbox.h"
+#include "tests/hall/hub/hub_fixture.h"
+
+namespace coral::test {
+namespace {
+
+using namespace KXPROTO;
+
+class HubSignIn : public HubFixture {
+ protected:
+  // Signed in for real as the guest, so that what the hub asks reaches the server; the lobby asks for the bindings.
+  void SetUp() override {
+    HubFixture::SetUp();
+    Tap("btnStartGame");
+    AwaitScreen(EnumUIType::MainUI);
+    Await("the guest's bindings", [&] { return hub_->HasAccountBindState(); });
+    guest_ = Controller().Player->UserID;
+  }
+
+  // The login reply for that user, as the account layer has taken it.
+  void SignIn(int32_t user) {
+    CLGTLoginAck login{.user_id = user, .nickname = "阿珊"};
+    Controller().Player = std::make_shared<GamePlayer>(login);
+    Deliver(MsgType::NET_LOGIN_PLATFORM_ACK, login);
+  }
+
+  // Some of what the lobby fetches, held by the hub.
+  void FillCaches() {
+    Deliver(MsgType::NET_QUERY_ALL_MAIL, CLPFMailQueryAllIdsAck{.len = 2, .array = {9, 3}});
+    Deliver(MsgType::NET_ACCOUNT_BIND_STATE_ACK,
+            CLPFAccountBindStateAck{.bind_type_length = 1, .bind_type_array = {kWechatBinding}});
+    Deliver(MsgType::NET_QUERY_SIGN, CLPFQuerySignAck{.signed_count = 3, .total_days = 5});
+    ASSERT_TRUE(hub_->GetAllMail());
+    ASSERT_TRUE(hub_->HasAccountBindState());
+  }
+
+  size_t BindingQuestions() { return Server().Received<CLPFAccountBindStateReq>().size(); }
+
+  static constexpr int8_t kWechatBinding = 4;
+  int32_t guest_ = 0;
+};
+
+TEST_F(HubSignIn, TheSamePlayerAgainKeepsWhatTheHubHolds) {
+  FillCaches();
+  const size_t asked = BindingQuestions();
+  SignIn(guest_);  // a reconnect
+  StepFrames(3);
+  EXPECT_EQ(*hub_->GetAllMail(), (std::vector<int32_t>{9, 3}));
+  EXPECT_EQ(hub_->GetAccountBindStateList(), (std::vector<int32_t>{kWechatBinding}));
+  EXPECT_EQ(hub_->GetSignDays(), 3);
+  EXPECT_EQ(BindingQuestions(), asked);
+}
+
+TEST_F(HubSignIn, AnotherPlayerStartsFromNothingAndHisBindingsAreAsked) {
+  FillCaches();
+  const size_t asked = BindingQuestions();
+  SignIn(guest_ + 1);
+  EXPECT_FALSE(hub_->GetAllMail());
+  EXPECT_FALSE(hub_->HasAccountBindState());
+  EXPECT_TRUE(hub_->GetAccountBindStateList().empty());
+  EXPECT_EQ(hub_->GetSignDays(), -1);
+  Await("the bindings to be asked", [&] { return BindingQuestions() == asked + 1; });
+
+  // A refused login is no sign-in: the next player is compared with the last one that signed in.
+  FillCaches();
+  Controller().Player = std::make_shared<GamePlayer>(CLGTLoginAck{.user_id = guest_ + 2});
+  Deliver(MsgType::NET_LOGIN_PLATFORM_ACK, CLGTLoginAck{.errcode = 3, .user_id = guest_ + 2});
+  EXPECT_TRUE(hub_->GetAllMail());
+  SignIn(guest_ + 1);
+  EXPECT_TRUE(hub_->GetAllMail());
+}
+
+using HubPrices = HubFixture;
+
+// Prices are kept in fen, a hundredth of a yuan; the pay screen shows yuan with the fraction they have.
+TEST_F(HubPrices, EveryPackageShowsItsPriceInYuanWithItsFraction) {
+  TGlobal global = *TGlobalHelper::RequireRow(1);
+  global.FirstRechargePackagePrice = 600;
+  global.InvestCostRechargePrice = 650;
+  TGlobalHelper::LoadData({global});
+  TRechargeDailyHelper::LoadData({TRechargeDaily{.Id = 1, .RMB = 1'250}});
+  TInvestGunRechargeHelper::LoadData({TInvestGunRecharge{.Id = 1, .RMB = 9'999}});
+
+  struct Case {
+    std::string name;
+    std::function<void()> open;
+    std::string price;
+  };
+  const std::vector<Case> cases = {
+      {"first recharge", [&] { hub_->SendFirstChargeBuyReq(); }, "￥6"},
+      {"insurance", [&] { hub_->SendInvestCostBuyReq(); }, "￥6.5"},
+      {"daily package", [&] { hub_->SendDailyChargeBuyReq(1); }, "￥12.5"},
+      {"gun investment",
+       [&] {
+         Deliver(MsgType::NET_INVEST_GUN_QUERY_ACK, CLPFInvestGunQueryInfoAck{});  // no tier bought yet
+         hub_->SendInvestGunBuyReq(1);
+       },
+       "￥99.99"},
+  };
+  for (const Case& offer : cases) {
+    SCOPED_TRACE(offer.name);
+    offer.open();
+    AwaitScreen(EnumUIType::PayUI);
+    EXPECT_EQ(Text("PayUI/MoneyFont"), offer.price);
+    UI().CloseUI(EnumUIType::PayUI);
+    StepFrames(2);
+  }
+}
+
+}  // namespace
+}  // namespace coral::test

@@ -1,0 +1,317 @@
+// Inside a guild: the home and the hall as a member and as the chairman, leaving it, and the chairman's handling of
+// applications, removals, the setup and the upgrade.
+#include "content/tables/global_tables.h"
+#include "engine/widgets/image.h"
+#include "net/protocol/platform/guild.h"
+#include "sandbox/features/guilds.h"
+#include "social/guild_application_list_ui.h"
+#include "social/guild_hall_ui.h"
+#include "social/guild_setup_ui.h"
+#include "social/guild_setup_upgrade_ui.h"
+#include "tests/social/social_flow.h"
+
+namespace coral {
+namespace {
+
+using KXPROTO::CLPFGuildHandleJoinReq;
+using KXPROTO::CLPFGuildKickMemberReq;
+using KXPROTO::CLPFGuildModifyInfoReq;
+using KXPROTO::CLPFGuildUpgradeReq;
+using sandbox::GuildsFeature;
+
+constexpr double kToastSeconds = 5.1;
+constexpr const char* kHallList = "GuildHallUI/Content_GuildLobby/List/ScrollView/content";
+constexpr const char* kMemberList = "GuildMemberManagementUI/Content_GuildMemberManagement/List/ScrollView/content";
+constexpr const char* kApplicantList = "GuildApplicationListUI/Content_GuildMemberManagement/List/ScrollView/content";
+constexpr const char* kChairmanButtons[] = {"GuildHomeUI/Content_GuildHome/SideUI/AdministratorsButton",
+                                            "GuildHomeUI/Content_GuildHome/SideUI/ApplyFormButton",
+                                            "GuildHomeUI/Content_GuildHome/SideUI/WelfareButton"};
+constexpr int kExtraMembers = 4;
+
+class InGuild : public test::SocialFlow {
+ protected:
+  GuildsFeature& Feature() { return Server().Get<GuildsFeature>(); }
+
+  // The player chairs a new guild with a few members and the applicants a new guild draws.
+  GuildsFeature::Guild& FoundOwn() {
+    GuildsFeature::Guild& guild = Feature().Found(Server().Player(), "珊瑚礁守护者", 3);
+    guild.info.desc = "每晚八点一起打龙王，欢迎各位渔友加入！";
+    int added = 0;
+    for (sandbox::Account* bystander : Server().GetRoster().Bystanders()) {
+      if (added == kExtraMembers) break;
+      if (bystander->State<GuildsFeature::Membership>().guild_id != 0) continue;
+      if (std::ranges::find(guild.applicants, bystander->user_id) != guild.applicants.end()) continue;
+      Feature().AddMember(guild, *bystander, GuildsFeature::kMember);
+      ++added;
+    }
+    return guild;
+  }
+  void OpenHome() {
+    SignIn();
+    Open("Union", EnumUIType::GuildHomeUI);
+    Pass(0.5);
+  }
+  void OpenHall() {
+    Tap("GuildHomeUI/Content_GuildHome/MapUI/HallButton");
+    AwaitScreen(EnumUIType::GuildHallUI);
+    Pass(0.5);
+  }
+  std::string Toast() {
+    const std::string shown = Text("popupTipsUI(Clone)/TipsFont");
+    Pass(kToastSeconds);
+    return shown;
+  }
+  int Rows(std::string_view list) {
+    int shown = 0;
+    for (const Ref<Node>& child : Find(list).Children()) shown += child->ActiveSelf() ? 1 : 0;
+    return shown;
+  }
+};
+
+TEST_F(InGuild, TheChairmanSeesTheGuildAndItsMembersWithTheDoorsToManageIt) {
+  GuildsFeature::Guild& guild = FoundOwn();
+  OpenHome();
+  EXPECT_EQ(Text("GuildHomeUI/GuildDetails/NameFont"), "珊瑚礁守护者");
+  EXPECT_EQ(Text("GuildHomeUI/GuildDetails/Level/Font"), "1");
+  EXPECT_EQ(Find("GuildHomeUI/GuildDetails/GuildBadge").Require<ui::Image>().Picture(), "UI/Icon/Badge/Badge_03");
+  EXPECT_EQ(Text("GuildHomeUI/CoinShowText"), std::to_string(Player().Currency));
+  for (const char* button : kChairmanButtons) EXPECT_TRUE(Shown(button)) << button;
+  Screenshot("GuildHomeUI_chairman");
+
+  OpenHall();
+  EXPECT_EQ(Text("GuildHallUI/GuildName/Text"), "珊瑚礁守护者");
+  EXPECT_EQ(Text("GuildHallUI/ID/Text"), std::to_string(guild.info.id));
+  EXPECT_EQ(Text("GuildHallUI/NumberPersons/Text"), Format("{0}/{1}", 1 + kExtraMembers, guild.info.member_limit));
+  EXPECT_EQ(Text("GuildHallUI/DeclarationFont"), guild.info.desc);
+  EXPECT_TRUE(Shown("GuildHallUI/Content_GuildLobby/List/ButtonMembers"));
+  EXPECT_TRUE(Shown("GuildHallUI/Content_GuildLobby/Details/ButtonGuildSettin"));
+  // The chairman, signed in, heads the list with the crown.
+  EXPECT_TRUE(Cell(kHallList, 0).Child("duty_0").ActiveSelf());
+  EXPECT_FALSE(Cell(kHallList, 0).Child("duty_2").ActiveSelf());
+  EXPECT_EQ(CellText(kHallList, 0, "txtTime"), "在线");
+  EXPECT_TRUE(Cell(kHallList, 1).Child("duty_2").ActiveSelf());
+  EXPECT_NE(CellText(kHallList, 1, "txtTime"), "在线");
+  EXPECT_EQ(Rows(kHallList), 1 + kExtraMembers);
+  Screenshot("GuildHallUI_chairman");
+
+  // The toggle only shows the setting.
+  Tap("GuildHallUI/Content_GuildLobby/Details/Condition/Toggle");
+  Pass(0.5);
+  EXPECT_TRUE(Server().Received<CLPFGuildModifyInfoReq>().empty());
+}
+
+TEST_F(InGuild, TheChairmanRemovesTheCheckedMembersAndNeverHimself) {
+  GuildsFeature::Guild& guild = FoundOwn();
+  OpenHome();
+  OpenHall();
+  Tap("GuildHallUI/Content_GuildLobby/List/ButtonMembers");
+  AwaitScreen(EnumUIType::GuildMemberManagementUI);
+  Pass(0.5);
+  EXPECT_FALSE(Cell(kMemberList, 0).Child("togSelect").ActiveSelf());
+
+  // Nothing checked sends nothing; neither does appointing.
+  Tap("GuildMemberManagementUI/ButtonKickOut");
+  Tap("GuildMemberManagementUI/ButtonMembers");
+  Pass(0.5);
+  EXPECT_TRUE(Server().Received<CLPFGuildKickMemberReq>().empty());
+
+  const int32_t second = guild.members[1];
+  const int32_t fourth = guild.members[3];
+  Tap(Cell(kMemberList, 1).Child("togSelect"));
+  Tap(Cell(kMemberList, 3).Child("togSelect"));
+  Tap(Cell(kMemberList, 2).Child("togSelect"));
+  Tap(Cell(kMemberList, 2).Child("togSelect"));  // checked and unchecked again
+  EXPECT_EQ(Cell(kMemberList, 1).Child("imgSelect").LocalScale().x, 1.0f);
+  EXPECT_EQ(Cell(kMemberList, 2).Child("imgSelect").LocalScale().x, 0.0f);
+  Screenshot("GuildMemberManagementUI");
+  Tap("GuildMemberManagementUI/ButtonKickOut");
+  Await("the removal", [&] { return Rows(kMemberList) == kExtraMembers - 1; });
+  ASSERT_EQ(Server().Received<CLPFGuildKickMemberReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<CLPFGuildKickMemberReq>()[0].id_array, (std::vector<int32_t>{second, fourth}));
+  EXPECT_EQ(guild.members.size(), static_cast<size_t>(kExtraMembers - 1));
+  // The fresh list has nobody checked.
+  EXPECT_EQ(Cell(kMemberList, 1).Child("imgSelect").LocalScale().x, 0.0f);
+  Tap("GuildMemberManagementUI/CloseButton");
+  Pass(0.5);
+  EXPECT_EQ(Text("GuildHallUI/NumberPersons/Text"), Format("{0}/{1}", kExtraMembers - 1, guild.info.member_limit));
+}
+
+TEST_F(InGuild, AcceptingOneAndRefusingAllWorkThroughRefusedAndLostReplies) {
+  GuildsFeature::Guild& guild = FoundOwn();
+  ASSERT_EQ(guild.applicants.size(), 3u);
+  const std::vector<int32_t> applicants = guild.applicants;
+  OpenHome();
+  Tap(kChairmanButtons[1]);
+  AwaitScreen(EnumUIType::GuildApplicationListUI);
+  Pass(0.5);
+  EXPECT_EQ(Rows(kApplicantList), 3);
+  EXPECT_EQ(CellText(kApplicantList, 0, "txtID"), std::to_string(applicants[0]));
+  Screenshot("GuildApplicationListUI");
+
+  Tap(Cell(kApplicantList, 0).Child("btnAgree"));
+  Await("the new member", [&] { return Rows(kApplicantList) == 2; });
+  EXPECT_EQ(Server().GetRoster().Find(applicants[0])->State<GuildsFeature::Membership>().guild_id, guild.info.id);
+
+  // While the sequence waits on a reply, neither another tap nor the close button does anything.
+  Server().Hold<CLPFGuildHandleJoinReq>();
+  Tap("GuildApplicationListUI/ButtonAllNo");
+  Pass(0.5);
+  Tap("GuildApplicationListUI/ButtonAllYes");
+  Tap("GuildApplicationListUI/btnRelease");
+  Pass(0.5);
+  EXPECT_TRUE(IsOpen(EnumUIType::GuildApplicationListUI));
+  ASSERT_EQ(Server().Received<CLPFGuildHandleJoinReq>().size(), 2u);
+
+  // The first refusal is itself refused; the sequence goes on to the next one.
+  Server().Refuse<CLPFGuildHandleJoinReq>(3);
+  Server().Release<CLPFGuildHandleJoinReq>();
+  Await("the sequence's end", [&] { return !UI().FindUI<GuildApplicationListUI>()->IsHandling(); });
+  const auto handled = Server().Received<CLPFGuildHandleJoinReq>();
+  ASSERT_EQ(handled.size(), 3u);
+  EXPECT_EQ(handled[1].user_id, applicants[1]);
+  EXPECT_EQ(handled[2].user_id, applicants[2]);
+  EXPECT_EQ(handled[2].agree, GuildApplicationListUI::kDeny);
+  Await("the list without the refused", [&] { return Rows(kApplicantList) == 1; });
+  Pass(kToastSeconds);
+  Tap("GuildApplicationListUI/btnRelease");
+  Pass(1);
+  EXPECT_FALSE(IsOpen(EnumUIType::GuildApplicationListUI));
+  Tap(kChairmanButtons[1]);
+  AwaitScreen(EnumUIType::GuildApplicationListUI);
+  Pass(0.5);
+
+  // A reply lost with the connection ends the wait too.
+  Server().Hold<CLPFGuildHandleJoinReq>();
+  Tap("GuildApplicationListUI/ButtonAllYes");
+  Pass(0.5);
+  Server().Drop();
+  Await("the sequence's end", [&] { return !UI().FindUI<GuildApplicationListUI>()->IsHandling(); });
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  Tap("MessageBoxUI/btnOnlyOK");
+  Await("the reconnection", [&] { return !IsOpen(EnumUIType::MessageBoxUI); });
+}
+
+TEST_F(InGuild, TheSetupSendsTheEditedGuildAndNeverAnEmptyText) {
+  GuildsFeature::Guild& guild = FoundOwn();
+  OpenHome();
+  Tap(kChairmanButtons[0]);
+  AwaitScreen(EnumUIType::GuildSetupUpgradeUI);
+  Pass(0.5);
+  EXPECT_EQ(Text("GuildSetupUpgradeUI/InputGuildName"), "珊瑚礁守护者");
+  EXPECT_EQ(Text("GuildSetupUpgradeUI/Level/Text"), GuildSetupUpgradeUI::kNoLimit);
+  Screenshot("GuildSetupUpgradeUI_setup");
+
+  // No limit steps back to the last level and on again past it.
+  Tap("GuildSetupUpgradeUI/Level/LessButton");
+  EXPECT_NE(Text("GuildSetupUpgradeUI/Level/Text"), GuildSetupUpgradeUI::kNoLimit);
+  Tap("GuildSetupUpgradeUI/Level/AddButton");
+  EXPECT_EQ(Text("GuildSetupUpgradeUI/Level/Text"), GuildSetupUpgradeUI::kNoLimit);
+  Tap("GuildSetupUpgradeUI/VIP/AddButton");
+  EXPECT_EQ(Text("GuildSetupUpgradeUI/VIP/Text"), "1");
+
+  // The badge shown is the one sent.
+  Tap("GuildSetupUpgradeUI/ButtonChange");
+  AwaitScreen(EnumUIType::GuildSelectBadgeUI);
+  Tap("GuildSelectBadgeUI/togBadge_6");
+  Tap("GuildSelectBadgeUI/ButtonCreate");
+  Pass(0.5);
+  EXPECT_EQ(Find("GuildSetupUpgradeUI/BadgeIcon").Require<ui::Image>().Picture(), "UI/Icon/Badge/Badge_06");
+
+  // Overlong texts are cut to what the wire carries rather than sent empty.
+  std::string long_name;
+  for (int i = 0; i < 30; ++i) long_name += "鲸";
+  std::string long_declaration;
+  for (int i = 0; i < 120; ++i) long_declaration += "海";
+  Type("GuildSetupUpgradeUI/InputGuildName", long_name);
+  Type("GuildSetupUpgradeUI/InputDeclaration", long_declaration);
+  Screenshot("GuildSetupUpgradeUI_long");
+  Tap("GuildSetupUpgradeUI/Setup/ButtonYes");
+  Await("the change", [&] { return !Server().Received<CLPFGuildModifyInfoReq>().empty(); });
+  const CLPFGuildModifyInfoReq sent = Server().Received<CLPFGuildModifyInfoReq>()[0];
+  EXPECT_FALSE(sent.name.empty());
+  EXPECT_LE(sent.name.size(), kGuildNameMaxBytes);
+  EXPECT_EQ(long_name.rfind(sent.name, 0), 0u);
+  EXPECT_FALSE(sent.desc.empty());
+  EXPECT_LE(sent.desc.size(), kGuildDeclarationMaxBytes);
+  EXPECT_EQ(sent.icon, 6);
+  EXPECT_EQ(sent.vip_level_limit, 1);
+  Await("the new name in the home", [&] { return Text("GuildHomeUI/GuildDetails/NameFont") == sent.name; });
+  EXPECT_EQ(guild.info.name, sent.name);
+  Pass(1);
+
+  // An emptied field keeps the guild's text.
+  Tap(kChairmanButtons[0]);
+  AwaitScreen(EnumUIType::GuildSetupUpgradeUI);
+  Type("GuildSetupUpgradeUI/InputGuildName", "");
+  Type("GuildSetupUpgradeUI/InputDeclaration", "");
+  Tap("GuildSetupUpgradeUI/Setup/ButtonYes");
+  Await("the second change", [&] { return Server().Received<CLPFGuildModifyInfoReq>().size() == 2; });
+  EXPECT_EQ(Server().Received<CLPFGuildModifyInfoReq>()[1].name, sent.name);
+  EXPECT_EQ(Server().Received<CLPFGuildModifyInfoReq>()[1].desc, sent.desc);
+}
+
+TEST_F(InGuild, UpgradingShowsTheNextLevelUntilTheTop) {
+  GuildsFeature::Guild& guild = FoundOwn();
+  Server().Player().diamonds = 100'000;
+  OpenHome();
+  Tap(kChairmanButtons[0]);
+  AwaitScreen(EnumUIType::GuildSetupUpgradeUI);
+  Tap("GuildSetupUpgradeUI/ToggleUpgrade");
+  Pass(0.5);
+  EXPECT_FALSE(Shown("GuildSetupUpgradeUI/Setup"));
+  const TGlobal& global = Hub().Global();
+  const auto& limits = global.GuildMemberLimitArray;
+  EXPECT_EQ(Text("GuildSetupUpgradeUI/CurLevel"), "当前等级:1级");
+  EXPECT_EQ(Text("GuildSetupUpgradeUI/Number/Level_Before"), Format("{0}人", limits[0]));
+  EXPECT_EQ(Text("GuildSetupUpgradeUI/Number/Level_After"), Format("{0}人", limits[1]));
+  EXPECT_EQ(Text("GuildSetupUpgradeUI/Upgrade/ButtonYes/Text"), std::to_string(global.GuildUpgradeCostArray[0]));
+  Screenshot("GuildSetupUpgradeUI_upgrade");
+
+  for (size_t level = 2; level <= limits.size(); ++level) {
+    Tap("GuildSetupUpgradeUI/Upgrade/ButtonYes");
+    Await("the upgrade", [&] { return Text("GuildSetupUpgradeUI/CurLevel") == Format("当前等级:{0}级", level); });
+  }
+  EXPECT_EQ(Server().Received<CLPFGuildUpgradeReq>().size(), limits.size() - 1);
+  EXPECT_EQ(guild.info.member_limit, limits.back());
+  EXPECT_TRUE(Shown("GuildSetupUpgradeUI/LevelMax"));
+  EXPECT_FALSE(Shown("GuildSetupUpgradeUI/Upgrade/ButtonYes"));
+  EXPECT_FALSE(Shown("GuildSetupUpgradeUI/Content/Level"));
+  EXPECT_EQ(Find("GuildSetupUpgradeUI/Upgrade/CloseButton").LocalPosition().x, 0.0f);
+  Screenshot("GuildSetupUpgradeUI_top");
+  Tap("GuildSetupUpgradeUI/Upgrade/CloseButton");
+  Pass(0.5);
+  EXPECT_FALSE(IsOpen(EnumUIType::GuildSetupUpgradeUI));
+  EXPECT_EQ(Text("GuildHomeUI/GuildDetails/Level/Font"), std::to_string(limits.size()));
+}
+
+TEST_F(InGuild, QuickJoiningLeadsHomeAndAMemberMayLeave) {
+  SignIn();
+  Open("Union", EnumUIType::GuildListUI);
+  Tap("GuildListUI/ButtonQuickEntry");
+  AwaitScreen(EnumUIType::GuildHomeUI);
+  Pass(0.5);
+  ASSERT_NE(Player().GuildId, 0);
+  for (const char* button : kChairmanButtons) EXPECT_FALSE(Shown(button)) << button;
+  Screenshot("GuildHomeUI_member");
+  OpenHall();
+  EXPECT_FALSE(Shown("GuildHallUI/Content_GuildLobby/List/ButtonMembers"));
+  EXPECT_FALSE(Shown("GuildHallUI/Content_GuildLobby/Details/ButtonGuildSettin"));
+  Screenshot("GuildHallUI_member");
+
+  // Cancelling keeps the player in; OK leaves, back to the lobby.
+  Tap("GuildHallUI/ButtonExit");
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), GuildHallUI::kLeaveQuestion);
+  Tap("MessageBoxUI/btnRelease");
+  Pass(1);
+  EXPECT_NE(Player().GuildId, 0);
+  Tap("GuildHallUI/ButtonExit");
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  Tap("MessageBoxUI/btnOK");
+  Await("the lobby", [&] { return Player().GuildId == 0 && !IsOpen(EnumUIType::GuildHomeUI); });
+  AwaitScreen(EnumUIType::MainUI);
+  EXPECT_EQ(Server().Player().State<GuildsFeature::Membership>().guild_id, 0);
+}
+
+}  // namespace
+}  // namespace coral
