@@ -16,6 +16,7 @@
 #include "hall/screens/register.h"
 #include "room/model/register.h"
 #include "room/scene/register.h"
+#include "room/screens/register.h"
 #include "social/register.h"
 
 namespace coral {
@@ -30,6 +31,7 @@ void RegisterAll() {
   RegisterActivities();
   RegisterRoomModel();
   RegisterRoomScene();
+  RegisterRoomScreens();
   RegisterSocial();
   RegisterCommerce();
   Modules().SetLaunchList(

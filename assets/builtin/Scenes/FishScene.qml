@@ -6,7 +6,7 @@ import Coral.Kit
 Item {
     anchors.fill: parent
 
-    SeaBackdrop { objectName: "imgSea" }
+    SeaBackdrop { objectName: "FishBackgroud" }
 
     Item {
         objectName: "FishSpawn"

@@ -1,0 +1,206 @@
+#include "room/screens/base_fishing_ui.h"
+
+#include <array>
+
+#include "account/net_controller.h"
+#include "content/tables/room_tables.h"
+#include "engine/graphic.h"
+#include "engine/scenes.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+#include "room/model/fishing_room_controller.h"
+#include "room/model/fishing_room_module.h"
+#include "room/model/room_player.h"
+#include "room/scene/fishing_site_ctrl.h"
+#include "room/scene/room_links.h"
+#include "room/screens/fish_room_players_property.h"
+
+namespace coral {
+namespace {
+
+constexpr std::string_view kButtonTag = "fishingBtn";
+constexpr float kMovePanelShift = -114;
+constexpr float kMovePanelSeconds = 0.4f;
+constexpr Color kDarkBackground{0.314f, 0.314f, 0.314f, 1};
+constexpr int32_t kPasswordRoom = 1;
+constexpr size_t kAlonePlayers = 1;
+constexpr int kSetPassword = 1;
+// The seas the server's background ids name, from 1.
+constexpr std::array<std::string_view, 4> kSeas = {"Art/sea", "Art/Sea/abyss", "Art/Sea/ruins", "Art/Sea/wreck"};
+constexpr std::array<std::string_view, 8> kItemButtons = {"btnItem_1_1",  "btnItem_1_2", "btnItem_1_3",
+                                                          "btnItem_1_4",  "btnItem_1_5", "btnItem_1_15",
+                                                          "btnItem_1_16", "btnItem_1_17"};
+
+}  // namespace
+
+FishingRoomModule* BaseFishingUI::Module() const {
+  FishingRoomModule* module = RoomModuleOrNull();
+  if (!module) Log::Error("不在捕鱼房间中");
+  return module;
+}
+
+FishRoomPlayersProperty& BaseFishingUI::RoomPlayers() const {
+  return GetNode().Child("fishRoomPlayersProperty").GetOrAdd<FishRoomPlayersProperty>();
+}
+
+Ref<Node> BaseFishingUI::SprBackground() const {
+  const Ref<Node> found = Scenes::ActiveRoot().FindDeep("FishBackgroud");
+  if (!found) Log::Error("未发现背景");
+  return found;
+}
+
+void BaseFishingUI::OnAwake() {
+  room = TFishRoomHelper::GetRow(Sys().RoomConfigID);
+  for (const Ref<Node>& tagged : GetNode().FindTagged(kButtonTag)) {
+    if (!tagged->Get<ui::Button>()) tagged->Add<ui::Button>();
+    btnDic[tagged->Name()] = tagged;
+    OnClick(
+        *tagged, [this](Node& button) { OnFishingBtnClick(button); }, kLockSelfClick);
+  }
+  awakeTime = TimeHelper::GetServerTimestamp();
+  OnClick("togAuto", [this] { OnAutoToggle(); });
+  if (GetNode().FindDeep("togPenetrate")) OnClick("togPenetrate", [this] { OnPenetrateToggle(); });
+}
+
+void BaseFishingUI::OnStart() {
+  Listen(MsgType::ROOM_FISH_DESTROY, &BaseFishingUI::FishDestroy);
+  Listen(MsgType::ROOM_BULLET_CREATE, &BaseFishingUI::bulletCreate);
+  Listen(MsgType::ROOM_SWITCHBACKGROUND_NTF, &BaseFishingUI::switchBackgroundNtf);
+  Listen(MsgType::ROOM_FISHTIDE_NTF, &BaseFishingUI::fishTideNtf);
+  Listen(MsgType::ROOM_AUTO_FIRE_CHANGE, &BaseFishingUI::onAutoChange);
+  Listen(MsgType::ROOM_SET_BG_COLOR, &BaseFishingUI::setBackgroundColor);
+  Listen(MsgType::ROOM_PLAY_LASER_UI, &BaseFishingUI::playLaserGunUI);
+  Listen(MsgType::ROOM_ALL_PLAYER_SET_READY, &BaseFishingUI::onAllPlayerSetReady);
+  if (room) PlayMusic(Format("fishRoom_{0}", static_cast<int>(room->Type)));
+}
+
+// The listeners end with the screen.
+void BaseFishingUI::OnRelease() {}
+
+void BaseFishingUI::OnFishingBtnClick(Node& button) {
+  const std::string& name = button.Name();
+  if (name == "btnGold") {
+    Toast("暂未开放");
+  } else if (name == "btnQuit") {
+    Controller().QuitScene(SysDefines::QuitFishScene);
+  } else if (name == "btnFishBook") {
+    UI().OpenUI(EnumUIType::FishHandBookUI);
+  } else if (name == "btnMusic") {
+    UI().OpenUI(EnumUIType::SettingUI);
+  } else if (name == "btnSwitch") {
+    onBtnSwitch(button);
+  } else if (std::ranges::find(kItemButtons, name) != kItemButtons.end()) {
+    OnClickItem(button, name);
+  }
+}
+
+void BaseFishingUI::OnClickItem(Node& /*button*/, const std::string& name) { Log::Debug("道具按钮 {0}", name); }
+
+Tween BaseFishingUI::MovePanelTween() {
+  if (!move_panel_.IsAlive()) {
+    Node& panel = GetNode().Child("movePanel");
+    move_panel_ = Animate(panel)
+                      .MoveLocalX(kMovePanelShift, kMovePanelSeconds)
+                      .SetRelative()
+                      .SetEase(Ease::OutBack)
+                      .SetAutoKill(false)
+                      .Pause();
+  }
+  return move_panel_;
+}
+
+void BaseFishingUI::onBtnSwitch(Node& button) {
+  if (!btnDic.contains(button.Name())) return;
+  isOpenMovePanel = !isOpenMovePanel;
+  // Greyed while the panel is shut; its clicks still come.
+  button.Require<ui::Button>().SetInteractable(isOpenMovePanel);
+  Node& arrow = GetNode().Child("movePanel").Child("btnSwitch/Arrows");
+  const Tween tween = MovePanelTween();
+  if (isOpenMovePanel) {
+    arrow.SetLocalScale(Vec3(1, 1, 1));
+    tween.PlayForward();
+  } else {
+    arrow.SetLocalScale(Vec3(-1, 1, 1));
+    tween.PlayBackwards();
+  }
+}
+
+void BaseFishingUI::OnAutoToggle() {
+  const bool allowed = Hub().GetMonthCardRemainTime() > 0 || [] {
+    const auto global = TFishGlobalHelper::GetRow(1);
+    return global && global->IsAutoGun == 1;
+  }();
+  if (allowed) {
+    isAuto = !isAuto;
+  } else {
+    UI().OpenUI(EnumUIType::MonthCardUI);
+  }
+  Toggle("togAuto").SetIsOnSilently(isAuto);
+  Raise(MsgType::ROOM_AUTO_FIRE_CHANGE, {}, {{"Auto", isAuto}});
+}
+
+void BaseFishingUI::onAutoChange(const Message& message) {
+  isAuto = message["Auto"].AsBool();
+  Toggle("togAuto").SetIsOnSilently(isAuto);
+}
+
+void BaseFishingUI::OnPenetrateToggle() {
+  isPenetrate = !isPenetrate;
+  Raise(MsgType::ROOM_PENETRATE_FIRE_CHANGE, {}, {{"Penetrate", isPenetrate}});
+}
+
+void BaseFishingUI::bulletCreate(const Message& message) {
+  const auto player = message["Player"].AsShared<RoomPlayer>();
+  if (!player) return;
+  if (FishingSiteCtrl* seat = RoomPlayers().GetSiteCtrlBySiteId(player->GetClientSeat())) seat->Fire();
+}
+
+// The catch pays the catcher. Until the coin shower is flown the pay is credited at once rather than when the last
+// coin lands.
+void BaseFishingUI::FishDestroy(const Message& message) {
+  const auto player = message["Player"].AsShared<RoomPlayer>();
+  if (!player) return;
+  const int64_t delta_gold = message["DeltaGold"].AsInt64();
+  const int32_t delta_integral = message["DeltaIntegral"].AsInt();
+  if (delta_gold != 0) player->DeltaCurrency(delta_gold);
+  if (delta_integral != 0) player->DeltaGameIntegral(delta_integral);
+}
+
+void BaseFishingUI::switchBackgroundNtf() {
+  const FishingRoomModule* module = Module();
+  const Ref<Node> background = SprBackground();
+  if (!module || !background) return;
+  const int32_t id = module->FishBackgroudId();
+  // An id the client has no sea for keeps the sea that is shown.
+  if (id >= 1 && static_cast<size_t>(id) <= kSeas.size()) {
+    background->Require<ui::Image>().SetPicture(kSeas[static_cast<size_t>(id - 1)]);
+  }
+  if (background->ChildCount() == 0) return;
+  const std::vector<Ref<Node>> effects = background->ChildAt(0).Children();
+  for (size_t i = 0; i < effects.size(); ++i) effects[i]->SetActive(id == static_cast<int32_t>(i) + 1);
+}
+
+void BaseFishingUI::setBackgroundColor(const Message& message) {
+  const Ref<Node> background = SprBackground();
+  if (!background) return;
+  background->Require<ui::Graphic>().SetColor(message["Dark"].AsBool() ? kDarkBackground : Color{});
+}
+
+void BaseFishingUI::fishTideNtf() {
+  // The banner belongs to the room's effects, which come later; the screen only notes the tide.
+  Log::Info("鱼潮来临");
+}
+
+void BaseFishingUI::playLaserGunUI() { PlaySound("laserUI"); }
+
+void BaseFishingUI::onAllPlayerSetReady() {
+  FishingRoomModule* module = Module();
+  const FishingRoomController* controller = FindRoomController();
+  if (!room || !module || !controller) return;
+  if (room->PasswordRoom != kPasswordRoom || !controller->IsSpecifiedRoom()) return;
+  if (module->RoomPlayerList().size() > kAlonePlayers) return;
+  const std::function<void(int32_t)> callback = [](int32_t password) { Net().SendSetRoomPasswordReq(password); };
+  UI().OpenUI(EnumUIType::RoomPasswordUI, {ValueMap{{"Type", kSetPassword}, {"Callback", Value::Of(callback)}}});
+}
+
+}  // namespace coral

@@ -1,0 +1,166 @@
+#include "room/screens/fish_room_players_property.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "base/log.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "framework/core/message_center.h"
+#include "framework/core/sys_defines.h"
+#include "room/model/fishing_room_module.h"
+#include "room/scene/fishing_site_ctrl.h"
+#include "room/scene/room_links.h"
+#include "room/scene/seat_factory.h"
+
+namespace coral {
+namespace {
+
+constexpr std::string_view kMagicIcon = "UI/Icon/Item/Ico_Common_Magic_00";
+constexpr float kPunch = 0.3f;
+constexpr float kPunchSeconds = 0.2f;
+constexpr int kPunchVibrato = 10;
+
+}  // namespace
+
+void FishRoomPlayersProperty::Awake() {
+  if (const auto room = TFishRoomHelper::GetRow(Sys().RoomConfigID)) roomType = room->Type;
+  for (int32_t seat = 0; seat < playerCount; ++seat) {
+    txtIntegral[seat] = Seat(seat).Child("txtIntegral");
+    txtBullet[seat] = Seat(seat).Child("txtBullet");
+    Node& gold = Seat(seat).Child("txtGold");
+    goldPunch[seat] = Animate(gold).PunchScale(Vec3(kPunch), kPunchSeconds, kPunchVibrato).SetAutoKill(false).Pause();
+  }
+}
+
+void FishRoomPlayersProperty::Start() {
+  if (const FishingRoomModule* module = RoomModuleOrNull()) {
+    for (const RoomPlayerPtr& player : std::vector(module->RoomPlayerList())) createPlayerByRoomPlayer(player);
+  }
+  Bus().AddListener(MsgType::ROOM_PLAYER_JOIN, *this, [this](const Message& m) { playerJoin(m); });
+  Bus().AddListener(MsgType::ROOM_PLAYER_LEAVE, *this, [this](const Message& m) { playerLeave(m); });
+  Bus().AddListener(MsgType::ROOM_PLAYER_CURRENCY_CHANGED, *this,
+                    [this](const Message& m) { onPlayerCurrencyChanged(m); });
+  Bus().AddListener(MsgType::ROOM_MATCH_GAME_INTEGRAL, *this, [this](const Message& m) { onMatchGameIntegral(m); });
+  Bus().AddListener(MsgType::ROOM_MATCH_BULLETS_LEFT, *this, [this](const Message& m) { onMatchBulletsLeft(m); });
+  Bus().AddListener(MsgType::ROOM_PLAYER_DIAMOND_CHANGED, *this,
+                    [this](const Message& m) { onPlayerDiamondChanged(m); });
+}
+
+Node& FishRoomPlayersProperty::Seat(int32_t site_id) const { return GetNode().Child(Format("site{0}", site_id)); }
+
+int32_t FishRoomPlayersProperty::SeatOf(const Message& message) {
+  const Ref<RoomPlayer> player = message.Sender.AsRef<RoomPlayer>();
+  if (!player) return -1;
+  const int32_t seat = player->GetClientSeat();
+  return ValidSeat(seat) ? seat : -1;
+}
+
+void FishRoomPlayersProperty::SetLabel(Node& label, int64_t value) const {
+  label.Require<ui::Label>().SetText(std::to_string(value));
+}
+
+void FishRoomPlayersProperty::createPlayerByRoomPlayer(const RoomPlayerPtr& player) {
+  if (!player) return;
+  const int32_t seat = player->GetClientSeat();
+  if (!ValidSeat(seat)) {
+    Log::Error("座位 {0} 不存在", seat);
+    return;
+  }
+  Node& area = Seat(seat);
+  const Ref<Node> gold_box = area.Child("txtGold").Parent();
+  const Ref<Node> bullet_box = area.Child("txtBullet").Parent();
+  const bool own = player->IsPlayerself();
+  switch (roomType) {
+    case EnumFishingRoomType::Common:
+      gold_box->SetActive(true);
+      break;
+    case EnumFishingRoomType::RewardMatch:
+    case EnumFishingRoomType::FreeMatch:
+      if (roomType == EnumFishingRoomType::RewardMatch) gold_box->SetActive(true);
+      if (own) {
+        txtIntegral[seat] = GetNode().Child("txtRewardIntegral");
+        txtBullet[seat] = GetNode().Child("txtRewardBullet");
+        GetNode().Child("rectRewardRoom").SetActive(true);
+      } else {
+        bullet_box->SetActive(true);
+      }
+      break;
+    case EnumFishingRoomType::Energy:
+      gold_box->SetActive(true);
+      for (int32_t i = 0; i < playerCount; ++i) Seat(i).Child("imgGold").Require<ui::Image>().SetPicture(kMagicIcon);
+      break;
+  }
+  FishingSiteCtrl* made = SeatFactory::CreateSeat(player);
+  SetLabel(area.Child("txtGold"), player->Currency);
+  SetLabel(area.Child("txtDiamond"), player->Diamond);
+  area.Child("Name").Require<ui::Label>().SetText(player->NickName);
+  SetLabel(*txtIntegral[seat], player->GameIntegral);
+  SetLabel(*txtBullet[seat], player->BulletsLeft);
+  area.SetActive(true);
+  area.Child("PlayerData").SetActive(true);
+  GetNode().Child(Format("AwaitPlayer{0}", seat)).SetActive(false);
+  if (made) {
+    dicSeatCtrls[seat] = Ref<FishingSiteCtrl>(*made);
+  } else {
+    dicSeatCtrls.erase(seat);
+  }
+}
+
+FishingSiteCtrl* FishRoomPlayersProperty::GetSiteCtrlBySiteId(int32_t site_id) const {
+  const auto found = dicSeatCtrls.find(site_id);
+  if (found == dicSeatCtrls.end() || !found->second) return nullptr;
+  return found->second.Get();
+}
+
+Vec3 FishRoomPlayersProperty::GetTxtGoldPosBySiteId(int32_t site_id) const {
+  if (!ValidSeat(site_id)) return {};
+  return Seat(site_id).Child("txtGold").Position();
+}
+
+Vec3 FishRoomPlayersProperty::GetTxtIntegralPosBySite(int32_t site_id) const {
+  if (!ValidSeat(site_id) || !txtIntegral[site_id]) return {};
+  return txtIntegral[site_id]->Position();
+}
+
+void FishRoomPlayersProperty::playerJoin(const Message& message) {
+  createPlayerByRoomPlayer(message["Player"].AsShared<RoomPlayer>());
+}
+
+void FishRoomPlayersProperty::playerLeave(const Message& message) {
+  const auto player = message["Player"].AsShared<RoomPlayer>();
+  if (!player) return;
+  const int32_t seat = player->GetClientSeat();
+  if (!ValidSeat(seat)) return;
+  Node& area = Seat(seat);
+  area.SetActive(false);
+  area.Child("PlayerData").SetActive(false);
+  GetNode().Child(Format("AwaitPlayer{0}", seat)).SetActive(true);
+  if (FishingSiteCtrl* ctrl = GetSiteCtrlBySiteId(seat)) ctrl->PlayerLeave();
+  dicSeatCtrls.erase(seat);
+}
+
+void FishRoomPlayersProperty::onPlayerCurrencyChanged(const Message& message) {
+  const int32_t seat = SeatOf(message);
+  if (seat < 0) return;
+  const int64_t shown = std::max<int64_t>(message["NewValue"].AsInt64(), 0);
+  if (message["OldValue"].AsInt64() < shown) goldPunch[seat].Restart();
+  SetLabel(Seat(seat).Child("txtGold"), shown);
+}
+
+void FishRoomPlayersProperty::onMatchGameIntegral(const Message& message) {
+  const int32_t seat = SeatOf(message);
+  if (seat >= 0 && txtIntegral[seat]) SetLabel(*txtIntegral[seat], message["NewValue"].AsInt64());
+}
+
+void FishRoomPlayersProperty::onMatchBulletsLeft(const Message& message) {
+  const int32_t seat = SeatOf(message);
+  if (seat >= 0 && txtBullet[seat]) SetLabel(*txtBullet[seat], std::max<int64_t>(message["NewValue"].AsInt64(), 0));
+}
+
+void FishRoomPlayersProperty::onPlayerDiamondChanged(const Message& message) {
+  const int32_t seat = SeatOf(message);
+  if (seat >= 0) SetLabel(Seat(seat).Child("txtDiamond"), std::max<int64_t>(message["NewValue"].AsInt64(), 0));
+}
+
+}  // namespace coral

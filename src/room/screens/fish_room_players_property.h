@@ -1,0 +1,55 @@
+// The four seat panels of a room screen: each seated player's name, coins (magic value in an energy room), diamonds
+// and match texts, a waiting line at an empty seat, and the seat objects of the scene, made on a join and taken
+// away on a leave. The room screen asks it for a seat's cannon and for where a seat's coins fly to.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+
+#include "content/tables/room_tables.h"
+#include "engine/component.h"
+#include "engine/tween.h"
+#include "room/model/room_player.h"
+
+namespace coral {
+
+class FishingSiteCtrl;
+class Message;
+
+class FishRoomPlayersProperty final : public Component {
+ public:
+  static constexpr int playerCount = 4;
+
+  void createPlayerByRoomPlayer(const RoomPlayerPtr& player);
+  // Null at an empty seat, and at a seat out of range.
+  FishingSiteCtrl* GetSiteCtrlBySiteId(int32_t site_id) const;
+  Vec3 GetTxtGoldPosBySiteId(int32_t site_id) const;
+  Vec3 GetTxtIntegralPosBySite(int32_t site_id) const;
+
+ private:
+  void Awake() override;
+  void Start() override;
+
+  void playerJoin(const Message& message);
+  void playerLeave(const Message& message);
+  void onPlayerCurrencyChanged(const Message& message);
+  void onMatchGameIntegral(const Message& message);
+  void onMatchBulletsLeft(const Message& message);
+  void onPlayerDiamondChanged(const Message& message);
+
+  Node& Seat(int32_t site_id) const;
+  // The seat of the message's sender; -1 when it is no seated player.
+  static int32_t SeatOf(const Message& message);
+  static bool ValidSeat(int32_t site_id) { return site_id >= 0 && site_id < playerCount; }
+  void SetLabel(Node& label, int64_t value) const;
+
+  EnumFishingRoomType roomType = EnumFishingRoomType::Common;
+  std::map<int32_t, Ref<FishingSiteCtrl>> dicSeatCtrls;
+  // The own player's match texts stand in for its seat's in match rooms.
+  std::array<Ref<Node>, playerCount> txtIntegral;
+  std::array<Ref<Node>, playerCount> txtBullet;
+  std::array<Tween, playerCount> goldPunch;
+};
+
+}  // namespace coral

@@ -1,0 +1,41 @@
+#include "room/screens/message_leave_fish_ui.h"
+
+#include "account/net_controller.h"
+#include "framework/ui/screen_kit.h"
+#include "net/protocol/room/entry.h"
+
+namespace coral {
+
+std::string MessageLeaveFishUI::AwardText(int64_t gain_integral) {
+  return Format("本场已获得<color=#FFE225><size=40>{0}</size></color>", gain_integral / kIntegralUnit);
+}
+
+void MessageLeaveFishUI::OnStart() {
+  Listen(MsgType::NET_INTEGRAL_GAIN_QUERY_ACK, &MessageLeaveFishUI::onIntegralQueryAck);
+  OnClick("btnOK", &MessageLeaveFishUI::onBtnOK);
+  if (count > 0) {
+    Show("txtCountdown");
+    StartTask(CountDown(
+        count,
+        [this](int left) {
+          count = left;
+          SetText("txtCountdown", Format("({0}秒过后自动关闭)", left));
+        },
+        [this] { CloseUI(); }));
+  }
+  Net().SendIntegralGainQueryReq();
+}
+
+void MessageLeaveFishUI::onIntegralQueryAck(const Message& message) {
+  const auto ack = message.Content.AsShared<const KXPROTO::CLFRIntegralGainQueryAck>();
+  if (!ack) return;
+  SetText("TxtAward", AwardText(ack->gain_integral));
+}
+
+void MessageLeaveFishUI::onBtnOK() {
+  Controller().DoQuitScene();
+  Sys().IsInFishingGame = false;
+  CloseUI();
+}
+
+}  // namespace coral

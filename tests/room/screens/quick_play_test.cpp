@@ -1,0 +1,179 @@
+// Quick play from the lobby, as the player sees it: the room opens, the own seat appears with its name, coins and gun
+// value, holding the pointer on the sea turns the cannon and fires, the coins agree with the server's, and
+// the back key asks before the player leaves for the lobby.
+#include <algorithm>
+#include <cmath>
+
+#include "account/game_player.h"
+#include "engine/screen.h"
+#include "framework/core/sys_defines.h"
+#include "net/protocol/room/entry.h"
+#include "net/protocol/room/fishing_hall.h"
+#include "net/protocol/room/gate.h"
+#include "net/protocol/room/shooting.h"
+#include "room/model/fishing_room_module.h"
+#include "room/scene/bullet_spawn.h"
+#include "room/scene/fish_base.h"
+#include "room/scene/fish_spawn.h"
+#include "room/scene/fishing_site_ctrl.h"
+#include "room/scene/room_links.h"
+#include "room/screens/fish_room_players_property.h"
+#include "room/screens/fishing_common_ui.h"
+#include "room/screens/message_leave_fish_ui.h"
+#include "sandbox/sandbox.h"
+#include "tests/harness/flow/flow_test.h"
+
+namespace coral {
+namespace {
+
+constexpr double kCatchTimeout = 90;
+
+class QuickPlay : public test::FlowTest {
+ public:
+  // The sandbox does not answer the leave dialog's integral query yet; the dialog keeps its line as it is.
+  QuickPlay() { test::AllowError("nothing handles CLFRIntegralGainQueryReq"); }
+
+  void ToLobby() {
+    Launch();
+    AwaitScreen(EnumUIType::LoginUI);
+    Tap("btnStartGame");
+    AwaitScreen(EnumUIType::MainUI);
+    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    Pass(0.5);
+    if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+    // Past the click lock of the announcement's close.
+    Pass(1);
+  }
+
+  static FishingRoomModule& Room() {
+    FishingRoomModule* module = RoomModuleOrNull();
+    if (!module) throw test::Stuck("not in a room");
+    return *module;
+  }
+
+  // The nearest live fish in the upper sea, as a screen point; the middle of the sea when there is none.
+  static Vec2 AFish() {
+    const Vec2 size = Screen::Size();
+    Vec2 best(size.x / 2, size.y * 0.6f);
+    float nearest = 1e9f;
+    for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
+      if (!fish || !fish->GetNode().ActiveInHierarchy()) continue;
+      const Vec2 at = Screen::FromWorld(Vec2(fish->GetNode().Position()));
+      if (at.x < 200 || at.x > size.x - 200 || at.y < 300 || at.y > size.y - 150) continue;
+      const float far = std::abs(at.x - size.x / 2);
+      if (far < nearest) nearest = far, best = at;
+    }
+    return best;
+  }
+};
+
+TEST_F(QuickPlay, TheRoomIsPlayedAndLeftForTheLobby) {
+  ToLobby();
+  Tap("btnQuickPlay");
+  AwaitScreen(EnumUIType::FishingCommonUI);
+  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  Await("the get-ready", [&] { return !Server().Received<KXPROTO::CLFRGetReadyReq>().empty(); });
+  Await("the own player in the room", [&] { return Room().Playerself() != nullptr; });
+  const RoomPlayerPtr self = Room().Playerself();
+  const int32_t seat = self->GetClientSeat();
+  const std::string area = "site" + std::to_string(seat);
+
+  // The own seat: its cannon in the scene and its panel on the screen, with the server's coins.
+  auto& players = Find("fishRoomPlayersProperty").Require<FishRoomPlayersProperty>();
+  Await("the own seat", [&] { return players.GetSiteCtrlBySiteId(seat) != nullptr; });
+  FishingSiteCtrl& own = *players.GetSiteCtrlBySiteId(seat);
+  EXPECT_TRUE(Shown(area + "/PlayerData"));
+  EXPECT_FALSE(Shown("AwaitPlayer" + std::to_string(seat)));
+  EXPECT_EQ(Text(area + "/Name"), self->NickName);
+  EXPECT_EQ(Text(area + "/txtGold"), std::to_string(Server().Player().gold));
+  const int64_t start_gold = self->Currency;
+  Await("the fish", [&] { return !FishSpawn::Instance()->FishList().empty(); });
+  Screenshot("FishingCommonUI_seated");
+
+  // Holding the pointer turns the cannon towards it and fires, and each bullet makes the seat's cannon recoil.
+  Await("the own cannon", [&] { return own.GetCannoCtrl(0) != nullptr; });
+  CannonCtrl& cannon = *own.GetCannoCtrl(0);
+  const float rest = cannon.Model()->Angle();
+  const Vec2 size = Screen::Size();
+  Press(Vec2(size.x * 0.2f, size.y * 0.7f));
+  Pass(0.5);
+  const float left = cannon.Model()->Angle();
+  MovePointer(Vec2(size.x * 0.8f, size.y * 0.7f));
+  Pass(0.5);
+  const float right = cannon.Model()->Angle();
+  EXPECT_GT(std::abs(std::remainder(left - right, 360.0f)), 30) << rest << " " << left << " " << right;
+  Await("bullets in the sea", [&] { return BulletSpawn::Instance()->GetNode().ChildCount() > 0; });
+  // Aimed at the fish for a while: the nets open where the bullets meet them.
+  for (int frame = 0; frame < 240; ++frame) {
+    MovePointer(AFish());
+    Step();
+  }
+  Screenshot("FishingCommonUI_firing");
+
+  // Fire at the fish until one is caught: the coins go up, and then agree with the server's.
+  int64_t low = self->Currency;
+  Await(
+      "a catch",
+      [&] {
+        MovePointer(AFish());
+        low = std::min(low, self->Currency);
+        return self->Currency > low;
+      },
+      kCatchTimeout);
+  Release();
+  EXPECT_FALSE(Server().Received<KXPROTO::CLFRHitReq>().empty());
+  Await("the coins to settle with the server", [&] {
+    return self->Currency == Server().Player().gold && Text(area + "/txtGold") == std::to_string(self->Currency);
+  });
+  EXPECT_EQ(Player().Currency, Server().Player().gold);
+  EXPECT_NE(self->Currency,
+            start_gold - static_cast<int64_t>(Server().Received<KXPROTO::CLFRShootReq>().size()) * self->GunValue)
+      << "a catch paid";
+  Screenshot("FishingCommonUI_caught");
+
+  // The back key asks first; staying keeps the room, leaving returns to the lobby.
+  PressBack();
+  AwaitScreen(EnumUIType::MessageLeaveFishUI);
+  EXPECT_EQ(Text("MessageLeaveFishUI/txtCountdown"), "(10秒过后自动关闭)");
+  Tap("MessageLeaveFishUI/btnRelease");
+  Await("the dialog to close", [&] { return !IsOpen(EnumUIType::MessageLeaveFishUI); });
+  EXPECT_TRUE(IsOpen(EnumUIType::FishingCommonUI));
+  PressBack();
+  AwaitScreen(EnumUIType::MessageLeaveFishUI);
+  // Past the click lock of the first dialog's close.
+  Pass(1);
+  Tap("MessageLeaveFishUI/btnOK");
+  AwaitScreen(EnumUIType::MainUI);
+  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  EXPECT_FALSE(IsOpen(EnumUIType::FishingCommonUI));
+  EXPECT_FALSE(Sys().IsInFishingGame);
+  EXPECT_EQ(Player().Currency, Server().Player().gold);
+}
+
+// Left alone, the leave dialog counts down and closes itself, and the player stays.
+TEST_F(QuickPlay, TheLeaveDialogClosesItselfAfterTenSecondsAndTheRoomStays) {
+  ToLobby();
+  Tap("btnQuickPlay");
+  AwaitScreen(EnumUIType::FishingCommonUI);
+  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  Await("the own player in the room", [&] { return Room().Playerself() != nullptr; });
+  Tap("btnSwitch");
+  Pass(0.6);
+  EXPECT_TRUE(Find("FishingCommonUI").Require<FishingCommonUI>().IsMovePanelOpen());
+  Tap("btnQuit");
+  AwaitScreen(EnumUIType::MessageLeaveFishUI);
+  Pass(5.5);
+  EXPECT_EQ(Text("MessageLeaveFishUI/txtCountdown"), "(5秒过后自动关闭)");
+  Pass(5);
+  EXPECT_FALSE(IsOpen(EnumUIType::MessageLeaveFishUI));
+  EXPECT_TRUE(IsOpen(EnumUIType::FishingCommonUI));
+  EXPECT_TRUE(Sys().IsInFishingGame);
+}
+
+TEST(LeaveDialog, ShowsTheWholeIntegralWon) {
+  EXPECT_EQ(MessageLeaveFishUI::AwardText(123456), "本场已获得<color=#FFE225><size=40>12</size></color>");
+  EXPECT_EQ(MessageLeaveFishUI::AwardText(9999), "本场已获得<color=#FFE225><size=40>0</size></color>");
+}
+
+}  // namespace
+}  // namespace coral
