@@ -25,7 +25,7 @@ void TaskAchievePanelCtrl::OnStart() {
 }
 
 void TaskAchievePanelCtrl::OnEnable() {
-  if (!filled_) StartTask(FillList());
+  if (!rows_.filled) StartTask(FillList());
 }
 
 void TaskAchievePanelCtrl::InitView() {
@@ -40,29 +40,13 @@ void TaskAchievePanelCtrl::InitView() {
 void TaskAchievePanelCtrl::ShowPage(int page) {
   curPage = page;
   for (int other = 0; other < kKinds; ++other) Toggle(KindToggle(other)).SetIsOnSilently(other == page);
-  filled_ = false;
   StartTask(FillList());
 }
 
 Task TaskAchievePanelCtrl::FillList() {
-  const int generation = ++fill_generation_;
-  const std::vector<TaskInfo> tasks = task_rows::SortList(task_rows::TasksOf(mTaskInfo, curPage + 1));
-  Node& content = Child("content");
-  for (size_t index = 0; index < tasks.size(); ++index) {
-    if (generation != fill_generation_) co_return;
-    if (index >= taskItemList.size()) {
-      Node& row = CellTemplate(PrefabAbove(content, "taskItem")).Instantiate(content);
-      taskItemList.emplace_back(&row.GetOrAdd<TaskAchieveItem>());
-    }
-    TaskAchieveItem& row = *taskItemList[index];
-    row.GetNode().SetActive(true);
-    row.InitItemView(tasks[index], [this](const TaskInfo& info) { OnTaskItemClick(info); });
-    co_await NextFrame();
-  }
-  if (generation != fill_generation_) co_return;
-  for (size_t index = tasks.size(); index < taskItemList.size(); ++index)
-    taskItemList[index]->GetNode().SetActive(false);
-  filled_ = true;
+  return task_rows::RowFill<TaskAchieveItem>::Run(rows_, Child("content"),
+                                                  task_rows::SortList(task_rows::TasksOf(mTaskInfo, curPage + 1)),
+                                                  [this](const TaskInfo& info) { OnTaskItemClick(info); });
 }
 
 void TaskAchievePanelCtrl::OnTaskItemClick(const TaskInfo& info) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "activities/task_rows.h"
 #include "engine/task.h"
 #include "framework/ui/panel.h"
 #include "hall/hub/main_module.h"
@@ -27,9 +28,7 @@ class TaskAchievePanelCtrl final : public Panel {
 
   int curPage = 0;  // the kind less one
   std::optional<MainModule::TaskTable> mTaskInfo;
-  std::vector<Ref<TaskAchieveItem>> taskItemList;
-  bool filled_ = true;
-  int fill_generation_ = 0;
+  task_rows::RowFill<TaskAchieveItem> rows_;
 };
 
 }  // namespace coral

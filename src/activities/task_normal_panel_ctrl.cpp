@@ -37,7 +37,7 @@ void TaskNormalPanelCtrl::OnStart() {
 }
 
 void TaskNormalPanelCtrl::OnEnable() {
-  if (!filled_) StartTask(FillList());
+  if (!rows_.filled) StartTask(FillList());
 }
 
 void TaskNormalPanelCtrl::InitView() {
@@ -59,31 +59,14 @@ void TaskNormalPanelCtrl::InitView() {
 void TaskNormalPanelCtrl::ShowPage(int page) {
   curPage = page;
   for (int other = 0; other < kPages; ++other) Toggle(PageToggle(other)).SetIsOnSilently(other == page);
-  filled_ = false;
   StartTask(FillList());
   InitActive();
 }
 
 Task TaskNormalPanelCtrl::FillList() {
-  // A later fill replaces an earlier one, which stops at its next frame.
-  const int generation = ++fill_generation_;
-  const std::vector<TaskInfo> tasks = task_rows::SortList(task_rows::TasksOf(mTaskInfo, curPage + 1));
-  Node& content = Child("content");
-  for (size_t index = 0; index < tasks.size(); ++index) {
-    if (generation != fill_generation_) co_return;
-    if (index >= taskItemList.size()) {
-      Node& row = CellTemplate(PrefabAbove(content, "taskItem")).Instantiate(content);
-      taskItemList.emplace_back(&row.GetOrAdd<TaskNormalItem>());
-    }
-    TaskNormalItem& row = *taskItemList[index];
-    row.GetNode().SetActive(true);
-    row.InitItemView(tasks[index], [this](const TaskInfo& info) { OnTaskItemClick(info); });
-    co_await NextFrame();
-  }
-  if (generation != fill_generation_) co_return;
-  for (size_t index = tasks.size(); index < taskItemList.size(); ++index)
-    taskItemList[index]->GetNode().SetActive(false);
-  filled_ = true;
+  return task_rows::RowFill<TaskNormalItem>::Run(rows_, Child("content"),
+                                                 task_rows::SortList(task_rows::TasksOf(mTaskInfo, curPage + 1)),
+                                                 [this](const TaskInfo& info) { OnTaskItemClick(info); });
 }
 
 const std::vector<std::shared_ptr<TTaskActive>>& TaskNormalPanelCtrl::Chests() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "activities/task_rows.h"
 #include "engine/task.h"
 #include "engine/tween.h"
 #include "framework/ui/panel.h"
@@ -35,12 +36,10 @@ class TaskNormalPanelCtrl final : public Panel {
 
   int curPage = 0;  // 0 daily, 1 weekly
   std::optional<MainModule::TaskTable> mTaskInfo;
-  std::vector<Ref<TaskNormalItem>> taskItemList;
   std::vector<std::shared_ptr<TTaskActive>> dailyActiveTableList;
   std::vector<std::shared_ptr<TTaskActive>> weeklyActiveTableList;
   std::array<Tween, kChests> pulses_;
-  bool filled_ = true;
-  int fill_generation_ = 0;
+  task_rows::RowFill<TaskNormalItem> rows_;
   bool tables_read_ = false;
 };
 

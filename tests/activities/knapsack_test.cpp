@@ -36,14 +36,7 @@ class Backpack : public test::FlowTest {
  public:
   void ToBackpack() {
     test::AllowError("PrizeRecordUI");
-    Launch();
-    AwaitScreen(EnumUIType::LoginUI);
-    Tap("btnStartGame");
-    AwaitScreen(EnumUIType::MainUI);
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
-    Pass(0.5);
-    if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
-    Pass(1);
+    EnterLobby();
     Tap("btnGoods");
     AwaitScreen(EnumUIType::KnapsackUI);
   }

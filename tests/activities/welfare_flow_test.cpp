@@ -20,14 +20,7 @@ class Welfare : public test::FlowTest {
  public:
   void ToWelfare() {
     test::AllowError("PrizeRecordUI");
-    Launch();
-    AwaitScreen(EnumUIType::LoginUI);
-    Tap("btnStartGame");
-    AwaitScreen(EnumUIType::MainUI);
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
-    Pass(0.5);
-    if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
-    Pass(1);
+    EnterLobby();
     Tap("btnWelfare");
     AwaitScreen(EnumUIType::WelfareUI);
   }

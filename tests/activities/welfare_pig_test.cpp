@@ -19,14 +19,7 @@ class GoldenPig : public test::FlowTest {
  public:
   void ToPig() {
     test::AllowError("PrizeRecordUI");
-    Launch();
-    AwaitScreen(EnumUIType::LoginUI);
-    Tap("btnStartGame");
-    AwaitScreen(EnumUIType::MainUI);
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
-    Pass(0.5);
-    if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
-    Pass(1);
+    EnterLobby();
     Tap("btnWelfarePig");
     AwaitScreen(EnumUIType::WelfarePigUI);
   }

@@ -24,20 +24,7 @@ class CommerceFlow : public FlowTest {
   }
 
   // The guest's account may be arranged before this.
-  void SignIn() {
-    Launch();
-    AwaitScreen(EnumUIType::LoginUI, 60);
-    Tap("btnStartGame");
-    AwaitScreen(EnumUIType::MainUI, 60);
-    Await("the loading screen to go", [] { return !UI().FindUIByUIType(EnumUIType::LoadingUI); });
-    // The lobby shows the announcement that the player has not read.
-    Pass(1);
-    if (IsOpen(EnumUIType::NoticeUI)) {
-      Tap("NoticeUI/btnRelease");
-      Await("the announcement to close", [] { return !UI().FindUIByUIType(EnumUIType::NoticeUI); });
-      Pass(1);  // its close locks every click for a moment
-    }
-  }
+  void SignIn() { EnterLobby(); }
 
   void Open(EnumUIType type, const ValueList& params = {}) {
     UI().OpenUI(type, params);

@@ -16,16 +16,7 @@ namespace coral::test {
 class SocialFlow : public FlowTest {
  protected:
   // Signs in as a guest and waits for the hall.
-  void SignIn() {
-    Launch();
-    AwaitScreen(EnumUIType::LoginUI);
-    Tap("btnStartGame");
-    AwaitScreen(EnumUIType::MainUI);
-    // The lobby slides in under the day's first popup.
-    Pass(4);
-    Tap("btnRelease");
-    Pass(1);
-  }
+  void SignIn() { EnterLobby(); }
 
   // The shown cell of a recycling list (the path of its content) that holds that row, from 0.
   Node& Cell(std::string_view list, int row) const {

@@ -95,6 +95,22 @@ void FlowTest::Step(float seconds) {
 
 void FlowTest::Launch() { client_->Start(); }
 
+void FlowTest::EnterLobby() {
+  // Longer than the lock that a close button puts on every click.
+  constexpr double kPastClickLock = 1;
+  Launch();
+  AwaitScreen(EnumUIType::LoginUI, 60);
+  Tap("btnStartGame");
+  AwaitScreen(EnumUIType::MainUI, 60);
+  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  Pass(0.5);
+  if (IsOpen(EnumUIType::NoticeUI)) {
+    Tap("NoticeUI/btnRelease");
+    Await("the announcement to close", [&] { return !IsOpen(EnumUIType::NoticeUI); });
+  }
+  Pass(kPastClickLock);
+}
+
 bool FlowTest::IsOpen(EnumUIType type) const {
   if (!UI().FindUIByUIType(type)) return false;
   const Ref<BaseUI> screen = UI().GetUI<BaseUI>(type);

@@ -38,6 +38,9 @@ class FlowTest : public EngineFixture {
 
   // Loads the first scene, whose bootstrap starts the launch.
   void Launch();
+  // Launches, signs in as a guest by the login screen's button, and waits in the lobby until it takes taps: the
+  // loading screen gone, the day's announcement closed and its click lock over.
+  void EnterLobby();
   // Until the screen of that type is open and has had its first frame; then its picture is saved under its name.
   void AwaitScreen(EnumUIType type, double timeout_seconds = 30);
   bool IsOpen(EnumUIType type) const;

@@ -33,17 +33,7 @@ class QuickPlay : public test::FlowTest {
   // The sandbox does not answer the leave dialog's integral query yet; the dialog keeps its line as it is.
   QuickPlay() { test::AllowError("nothing handles CLFRIntegralGainQueryReq"); }
 
-  void ToLobby() {
-    Launch();
-    AwaitScreen(EnumUIType::LoginUI);
-    Tap("btnStartGame");
-    AwaitScreen(EnumUIType::MainUI);
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
-    Pass(0.5);
-    if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
-    // Past the click lock of the announcement's close.
-    Pass(1);
-  }
+  void ToLobby() { EnterLobby(); }
 
   static FishingRoomModule& Room() {
     FishingRoomModule* module = RoomModuleOrNull();
