@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/folders.h"
 
 namespace coral::test {
@@ -22,26 +23,6 @@ mode_t ModeOf(const fs::path& file) {
 size_t CountEntries(const fs::path& folder) {
   return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
-
-// Keeps every file this process writes below `limit` bytes, so that a longer write fails half way as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limit) : old_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &old_limit_);
-    const rlimit lower{.rlim_cur = limit, .rlim_max = old_limit_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &lower);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_limit_);
-    std::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit old_limit_{};
-  void (*old_handler_)(int);
-};
 
 TEST(Files, AnAtomicWriteReplacesTheFileWholeAndLeavesNothingBehind) {
   const TempFolder temp;

@@ -11,27 +11,13 @@
 #include "room/model/heading.h"
 #include "room/scene/fish_pose.h"
 #include "room/scene/room_links.h"
+#include "room/scene/special_death.h"
 
 namespace coral {
 namespace {
 
 constexpr int32_t kForbidHit = 2;
-constexpr int32_t kReasonBurnt = 1;
-constexpr int32_t kReasonShocked = 2;
 constexpr float kHitFlashSeconds = 0.2f;
-
-std::string_view SizeWord(EnumFishType type) {
-  switch (type) {
-    case EnumFishType::Small:
-      return "Little";
-    case EnumFishType::Midle:
-      return "Medium";
-    case EnumFishType::Big:
-      return "Big";
-    default:
-      return {};
-  }
-}
 
 }  // namespace
 
@@ -147,14 +133,11 @@ void Fish::FunctionalRemove(int32_t reason, float delay, bool is_play_anim) {
   if (is_play_anim) {
     for (const auto& player : Players()) player->Play("die", true);
   }
-  const std::string_view size = FishConfig ? SizeWord(FishConfig->FishType) : std::string_view();
-  std::string effect;
-  if (reason == kReasonShocked && !size.empty()) effect = "Effect/Eff_" + std::string(size) + "fishshandian";
-  if (reason == kReasonBurnt) {
+  const std::string effect = FishConfig ? special_death::EffectOf(reason, FishConfig->FishType) : std::string();
+  if (reason == special_death::kBurnt) {
     Tween::Number(*this, ui::Sprite::kWhole, 0, delay, [this](float left) {
       SetFloats(ui::Sprite::kDissolve, left);
     }).Play();
-    if (!size.empty()) effect = "Effect/Eff_" + std::string(size) + "fishfire";
   }
   if (!effect.empty()) {
     if (const Ref<Node> shown = Pools().Spawn(effect, GetNode())) {

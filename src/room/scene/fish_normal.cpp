@@ -11,6 +11,7 @@
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
 #include "room/model/fishing_room_module.h"
+#include "room/scene/special_death.h"
 
 namespace coral {
 namespace {
@@ -19,26 +20,10 @@ constexpr int32_t kForbidHit = 2;
 constexpr int32_t kForbidDeath = 3;
 constexpr int32_t kForbidIdle = 4;
 constexpr int32_t kHornBossFish = 55;
-constexpr int32_t kReasonBurnt = 1;
-constexpr int32_t kReasonShocked = 2;
 constexpr float kIdleFrom = 0.2f;
 constexpr float kIdleTo = 0.8f;
 constexpr float kIdleEffectSeconds = 4;
 constexpr double kMsPerSecond = 1000;
-
-// Small, medium and big fish have effects of their own size.
-std::string_view SizeWord(EnumFishType type) {
-  switch (type) {
-    case EnumFishType::Small:
-      return "Little";
-    case EnumFishType::Midle:
-      return "Medium";
-    case EnumFishType::Big:
-      return "Big";
-    default:
-      return {};
-  }
-}
 
 bool Contains(const std::vector<int32_t>& list, int32_t value) { return std::ranges::find(list, value) != list.end(); }
 
@@ -164,15 +149,14 @@ void FishNormal::RemoveFish(bool play_anim, float delay, int32_t reason) {
   if (isSuspended) return;
   FishBase::RemoveFish(play_anim && !deadAnimForbid, delay, reason);
   reset_colour_.Stop();
-  const std::string_view size = fishConfig ? SizeWord(fishConfig->FishType) : std::string_view();
-  if (reason == kReasonBurnt) {
+  if (reason == special_death::kBurnt) {
     Tween::Number(*this, ui::Sprite::kWhole, 0, delay, [this](float left) {
       SetAllFloats(ui::Sprite::kDissolve, left);
     }).Play();
-    if (!size.empty()) ShowEffect(Format("Effect/Eff_{0}fishfire", size), delay, Vec3(0));
-  } else if (reason == kReasonShocked) {
-    if (!size.empty()) ShowEffect(Format("Effect/Eff_{0}fishshandian", size), delay, Vec3(0, 0, -1));
   }
+  const std::string effect = fishConfig ? special_death::EffectOf(reason, fishConfig->FishType) : std::string();
+  // Lightning crackles in front of the fish, flames within it.
+  if (!effect.empty()) ShowEffect(effect, delay, reason == special_death::kShocked ? Vec3(0, 0, -1) : Vec3(0));
   if (fishConfig && fishConfig->Id == kHornBossFish) Audio().PlaySoundEff2D("AudioPrefab/HornBossDead");
 }
 

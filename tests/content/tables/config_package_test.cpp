@@ -21,6 +21,7 @@
 #include "platform/gzip.h"
 #include "platform/platform.h"
 #include "sandbox/sandbox.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/folders.h"
 #include "tests/support/test_log.h"
 
@@ -68,26 +69,6 @@ TEST(ConfigPackage, OneThatUnpacksBeyondTheCapIsRefused) {
   EXPECT_TRUE(ReadConfigPackage(Gzip(huge)).empty());
   EXPECT_THROW(WriteConfigPackage({{"Item", std::string(kMaxConfigPackageBytes, ' ')}}), TableError);
 }
-
-// Keeps every file this process writes below `limit` bytes, so that a longer write fails as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limit) : old_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &old_limit_);
-    const rlimit lower{.rlim_cur = limit, .rlim_max = old_limit_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &lower);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_limit_);
-    std::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit old_limit_{};
-  void (*old_handler_)(int);
-};
 
 std::set<std::string> FilesIn(const fs::path& folder) {
   std::set<std::string> names;
