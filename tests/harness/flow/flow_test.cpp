@@ -2,14 +2,12 @@
 
 #include <chrono>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <thread>
 
 #include "account/game_player.h"
 #include "app/client.h"
 #include "base/format.h"
-#include "base/json.h"
 #include "engine/archive.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
@@ -20,8 +18,6 @@
 #include "platform/platform.h"
 #include "platform/secret_store.h"
 #include "sandbox/sandbox.h"
-#include "tests/support/resource_file.h"
-#include "tools/sound/synthesizer.h"
 
 namespace coral::test {
 namespace {
@@ -36,27 +32,12 @@ std::string ReadFile(const std::filesystem::path& file) {
   return bytes.str();
 }
 
-// The built-in resources as the app ships them: the built-in assets and the kit, with the sounds made from their
-// recipes.
+// The built-in resources as the build's packer made them for the app.
 ArchivePtr BuiltIn() {
-  static const std::string sealed = [] {
-    std::map<std::string, std::string> files;
-    const std::filesystem::path assets = SourceFolder() / "assets";
-    for (const std::filesystem::path& root : {assets / "builtin", assets / "kit"}) {
-      for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) continue;
-        std::string name = std::filesystem::relative(entry.path(), root).generic_string();
-        std::string bytes = ReadFile(entry.path());
-        if (entry.path().extension() == ".sound") {
-          name.replace(name.size() - 6, 6, ".wav");
-          bytes = SynthesizeWav(ParseJson(bytes).value());
-        }
-        files.emplace(std::move(name), std::move(bytes));
-      }
-    }
-    return Archive::Seal(MakeResourceFile(files));
-  }();
-  return Archive::Open(sealed, Client::kBuiltInRoot);
+  static const std::string sealed = ReadFile(BuildFolder() / "packaged" / Client::kBuiltInFile);
+  ArchivePtr archive = Archive::Open(sealed, Client::kBuiltInRoot);
+  if (!archive) throw Stuck("the build's built-in resources are missing or damaged");
+  return archive;
 }
 
 }  // namespace
