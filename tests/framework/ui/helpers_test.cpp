@@ -300,3 +300,25 @@ TEST_F(UITest, AScreenMadeForOneSizeIsScaledToTheCanvas) {
 
 }  // namespace
 }  // namespace coral
+
+namespace coral {
+namespace {
+
+TEST_F(UITest, ChildrenAreFoundDepthFirstAndPointsOnTheScreenAnswerTrue) {
+  Node& root = Make(R"(Item {
+      Item { objectName: "first"; Item { objectName: "deep"; Item { objectName: "txtGold" } } }
+      Item { objectName: "second"; Item { objectName: "txtGold" } }
+      Item { objectName: "txtDiamond" }
+  })");
+  EXPECT_EQ(VornHelper::FindTheChild(root, "txtGold")->Parent()->Name(), "deep");
+  EXPECT_EQ(VornHelper::FindTheChild(root, "txtDiamond")->Parent(), Ref<Node>(root));
+  EXPECT_EQ(VornHelper::FindTheChild(root, "first/deep")->Name(), "deep");
+  EXPECT_FALSE(VornHelper::FindTheChild(root, "nobody"));
+  Step(0);
+  Sys().ScreenRect = {0, 0, 1920, 1080};
+  EXPECT_TRUE(VornHelper::CheckOutOfScreen({100, 100}));
+  EXPECT_FALSE(VornHelper::CheckOutOfScreen({-1, 100}));
+}
+
+}  // namespace
+}  // namespace coral

@@ -9,6 +9,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "framework/core/message_center.h"
+#include "framework/core/service.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
 #include "framework/ui/common_module.h"
@@ -168,11 +169,17 @@ TEST_F(Popups, ToastsWaitTheirTurnAndATextWaitingIsNotQueuedTwice) {
 TEST_F(Popups, AToastFiveSecondsAfterTheLastOneShowsAtOnce) {
   Toast("背包已满");
   Pass(1);
-  // The server's clock runs by the test's: five seconds later a new toast does not wait.
-  TimeHelper::SetServerTimestamp(TimeHelper::GetServerTimestamp() - 4100);
   Toast("金币不足");
   Step();
-  EXPECT_EQ(ToastsShown().back(), "金币不足");
+  EXPECT_EQ(ToastsShown(), (std::vector<std::string>{"背包已满"}));
+  // The server's clock moves on by a sign-in: the toast on display has been up five seconds by it.
+  TimeHelper::SetServerTimestamp(TimeHelper::GetServerTimestamp() + 4000);
+  Toast("钻石不足");
+  Step();
+  EXPECT_EQ(ToastsShown(), (std::vector<std::string>{"背包已满", "金币不足"})) << "the next one no longer waits";
+  Pass(1.5);
+  EXPECT_EQ(ToastsShown(), (std::vector<std::string>{"金币不足", "钻石不足"}))
+      << "the end of the first shows the next that waits";
 }
 
 // Mend: a toast destroyed with the pools never reported its end, and every later toast waited for ever.
@@ -324,6 +331,21 @@ TEST_F(Popups, TheCoinTransitionSweepsAndClosesItself) {
   Screenshot("framework_MoveCoinUI");
   Pass(1);
   EXPECT_FALSE(UI().FindUIByUIType(T::MoveCoinUI));
+
+  // Into an inner game the coins go the other way.
+  struct InGame final : InnerGameState {
+    bool IsInnerGameRunning() const override { return true; }
+    int CurrentGameId() const override { return 2001; }
+  };
+  Service<InnerGameState>::Connect(std::make_shared<InGame>());
+  AwaitGone(T::MoveCoinUI);
+  UI().OpenUI(T::MoveCoinUI);
+  AwaitScreen(T::MoveCoinUI);
+  EXPECT_TRUE(Shown("MoveR"));
+  EXPECT_FALSE(Shown("MoveL"));
+  const float start = Find("MoveR").LocalPosition().x;
+  Pass(1.45);
+  EXPECT_NEAR(Find("MoveR").LocalPosition().x, -1500, 30) << "from " << start;
 }
 
 TEST_F(Popups, TheLoadingScreenChangesTheSceneAndBlocksClicksMeanwhile) {

@@ -148,6 +148,12 @@ TEST_F(Screens, OrderedScreensDrawAboveTheMainCanvasAndTheNewerOfEqualOnTop) {
   Tap("AwardUI/btnRelease");
   AwaitGone(T::AwardUI);
   Tap("NoticeUI/btnRelease");
+
+  // Of two screens of one order the later is on top: a box over the loading screen can be reached.
+  UI().SwitchScreen(T::FirstChargeUI);
+  UI().OpenMessageBoxUI({.Content = "连接中断"});
+  AwaitScreen(T::MessageBoxUI);
+  EXPECT_TRUE(CanTap(Find("btnOnlyOK")));
 }
 
 TEST_F(Screens, ScriptsBindTheirOwnScreensByName) {
