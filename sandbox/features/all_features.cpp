@@ -7,6 +7,7 @@
 #include "sandbox/features/hall_queries.h"
 #include "sandbox/features/login.h"
 #include "sandbox/features/mail.h"
+#include "sandbox/features/matches.h"
 #include "sandbox/features/profile.h"
 #include "sandbox/features/rankings.h"
 #include "sandbox/features/shop.h"
@@ -29,6 +30,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<TapGameFeature>();
   sandbox.Add<FishingHallFeature>();
   sandbox.Add<FishingRoomFeature>();
+  sandbox.Add<MatchesFeature>();
   sandbox.Add<VaultFeature>();
   sandbox.Add<WelfareFeature>();
   sandbox.Add<GuildsFeature>();
