@@ -7,7 +7,7 @@ Item {
     Scrim {}
     PanelFrame {
         id: frame
-        width: 1100; height: 700
+        width: 1100; height: 520
         anchors.centerIn: parent
         title: "比赛规则"
         closeName: "btnRuleClose"

@@ -12,11 +12,11 @@ Dialog {
         property alias heading: heading.text
         property alias glyph: icon.glyph
         property alias lines: lines.text
-        property color top
-        property color bottom
+        property color shadeTop
+        property color shadeBottom
         width: 620
         height: 560
-        Plate { anchors { fill: parent; margins: 6 } radius: 24; edgeWidth: 0; topColor: card.top; bottomColor: card.bottom; gloss: 0.3 }
+        Plate { anchors { fill: parent; margins: 6 } radius: 24; edgeWidth: 0; topColor: card.shadeTop; bottomColor: card.shadeBottom; gloss: 0.3 }
         Glow { anchors.horizontalCenter: parent.horizontalCenter; y: 20; size: 300; opacity: 0.5 }
         Glyph { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: 50; size: 180 }
         Label { id: heading; anchors.horizontalCenter: parent.horizontalCenter; y: 250; size: Theme.heading; color: Theme.textGold }
@@ -46,7 +46,8 @@ Dialog {
             Row {
                 objectName: "content"
                 MatchCard {
-                    heading: "免费赛"; glyph: "🎣"; top: "#2a9be0"; bottom: "#0d4a9a"
+                    objectName: "cardFree"
+                    heading: "免费赛"; glyph: "🎣"; shadeTop: "#2a9be0"; shadeBottom: "#0d4a9a"
                     lines: "固定炮倍，限量炮弹\n按积分排名领取奖券"
                 }
             }
@@ -58,7 +59,8 @@ Dialog {
             Row {
                 objectName: "content"
                 MatchCard {
-                    heading: "大奖赛"; glyph: "🏆"; top: "#9b55e0"; bottom: "#4a1a8a"
+                    objectName: "cardPrize"
+                    heading: "大奖赛"; glyph: "🏆"; shadeTop: "#9b55e0"; shadeBottom: "#4a1a8a"
                     lines: "赢取金币与积分\n周冠军独得紫金弹头"
                 }
             }

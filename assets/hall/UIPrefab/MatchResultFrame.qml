@@ -69,8 +69,14 @@ Item {
         Item {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             width: 900; height: 60
-            Label { objectName: "txt" + frame.prefix + "Tips"; visible: false; anchors.verticalCenter: parent.verticalCenter; size: Theme.normal; color: Theme.textSoft }
-            Label { objectName: "txt" + frame.prefix + "Get"; x: 420; anchors.verticalCenter: parent.verticalCenter; size: Theme.normal; color: Theme.textGold }
+            Label { id: tip; objectName: "txt" + frame.prefix + "Tips"; visible: false; anchors.verticalCenter: parent.verticalCenter; size: Theme.normal; color: Theme.textSoft }
+            // Laid over the blanks that the tip leaves before its closing bracket.
+            Row {
+                anchors { right: tip.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
+                spacing: 6
+                Glyph { size: 40; source: "UI/Icon/Item/Ico_Common_Diamond_00" }
+                Label { objectName: "txt" + frame.prefix + "Get"; size: Theme.normal; color: Theme.textGold }
+            }
         }
         Button {
             objectName: "btnAgain"
