@@ -14,6 +14,7 @@
 #include "sandbox/features/tap_game.h"
 #include "sandbox/features/tasks.h"
 #include "sandbox/features/vault.h"
+#include "sandbox/features/warheads.h"
 #include "sandbox/features/welfare.h"
 
 namespace coral::sandbox {
@@ -31,6 +32,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<FishingHallFeature>();
   sandbox.Add<FishingRoomFeature>();
   sandbox.Add<MatchesFeature>();
+  sandbox.Add<WarheadsFeature>();
   sandbox.Add<VaultFeature>();
   sandbox.Add<WelfareFeature>();
   sandbox.Add<GuildsFeature>();

@@ -29,6 +29,9 @@ class FishStream {
   bool InTide(int64_t now_ms) const { return now_ms < tide_end_ms_; }
   int32_t TideLeftMs(int64_t now_ms) const;
 
+  // Sends one fish of that kind with the next group, whatever the stream's own kinds are.
+  void Summon(int32_t config_id, int32_t multiple);
+
   // The table's multiple of a kind that the stream sends, or 0 for any other.
   int32_t MultipleOf(int32_t config_id) const;
 
@@ -65,6 +68,7 @@ class FishStream {
   int64_t next_tide_ms_;
   int64_t tide_end_ms_ = 0;
   bool tide_pending_ = false;
+  std::vector<int32_t> summoned_;
 };
 
 }  // namespace coral::sandbox

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/tables/fish_tables.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/room_tables.h"
 
@@ -74,6 +75,13 @@ FishingRoomFeature::FishingRoomFeature(Sandbox& sandbox) : Feature(sandbox) {
   On(&FishingRoomFeature::ChangeGunValue);
   On(&FishingRoomFeature::SetPassword);
   On(&FishingRoomFeature::TideForTest);
+}
+
+void FishingRoomFeature::Summon(const Account& player, int32_t fish_config_id) {
+  const auto found = places_.find(player.user_id);
+  const auto row = TableOf<TFish>().GetRow(fish_config_id);
+  if (found == places_.end() || !found->second.room || !row) return;
+  found->second.room->stream->Summon(fish_config_id, row->Multiple);
 }
 
 int32_t FishingRoomFeature::SeatOf(const Account& player) const {

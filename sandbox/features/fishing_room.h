@@ -122,6 +122,8 @@ class FishingRoomFeature final : public Feature {
   // The rooms of one kind, by number.
   std::map<int32_t, const Room*> RoomsOf(int32_t config_id) const;
 
+  // Sends a fish of that kind into the player's room with the next group; nothing outside a room.
+  void Summon(const Account& player, int32_t fish_config_id);
   // For tests: no robots come from now on; the fish swim on.
   void SetRobotsComing(bool coming) { robots_coming_ = coming; }
 

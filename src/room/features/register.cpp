@@ -7,13 +7,16 @@
 #include "room/features/free_match_ui.h"
 #include "room/features/match_rank_item.h"
 #include "room/features/match_result_ui.h"
+#include "room/features/nuclear_bomb_count_ui.h"
+#include "room/features/nuclear_bomb_ui.h"
 #include "room/features/reward_match_ui.h"
 
 namespace coral {
 
 void RegisterRoomFeatures() {
   RegisterComponents<ArenaUI, FreeMatchUI, RewardMatchUI, MatchRankItem, FishingMatchRule, FishingFreeMatchUI,
-                     FishingRewardMatchUI, FishingFreeMatchResultUI, FishingRewardMatchResultUI>();
+                     FishingRewardMatchUI, FishingFreeMatchResultUI, FishingRewardMatchResultUI, NuclearBombCountUI,
+                     NuclearBombUI>();
 }
 
 }  // namespace coral
