@@ -1,6 +1,7 @@
 // The list of features. Hooks run in this order.
 #include "sandbox/features/activities.h"
 #include "sandbox/features/binding.h"
+#include "sandbox/features/bonus_pool.h"
 #include "sandbox/features/fishing_hall.h"
 #include "sandbox/features/fishing_room.h"
 #include "sandbox/features/guilds.h"
@@ -33,6 +34,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<FishingRoomFeature>();
   sandbox.Add<MatchesFeature>();
   sandbox.Add<WarheadsFeature>();
+  sandbox.Add<BonusPoolFeature>();
   sandbox.Add<VaultFeature>();
   sandbox.Add<WelfareFeature>();
   sandbox.Add<GuildsFeature>();

@@ -16,8 +16,10 @@ constexpr int8_t kNoMatch = 0;
 void FishingMatchRoomUI::OnStart() {
   Listen(MsgType::CLIENT_ISMATCHING_CHANGE, &FishingMatchRoomUI::matchStateChange);
   matchStateChange();
-  // A match room is no door to the match hall.
-  if (const Ref<Node> hall = GetNode().FindDeep("btnSportsCenter")) hall->SetActive(false);
+  // A match room is no door to the match hall nor to the bonus draw.
+  for (const std::string_view name : {"btnSportsCenter", "btnFreeDraw"}) {
+    if (const Ref<Node> button = GetNode().FindDeep(name)) button->SetActive(false);
+  }
   if (const FishingRoomModule* module = Module(); module && module->IsMatching() == kNoMatch) SendMatchRank();
   BaseFishingUI::OnStart();
 }

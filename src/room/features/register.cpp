@@ -2,6 +2,8 @@
 
 #include "engine/component.h"
 #include "room/features/arena_ui.h"
+#include "room/features/fish_free_draw_item.h"
+#include "room/features/fish_free_draw_ui.h"
 #include "room/features/fishing_match_room_ui.h"
 #include "room/features/fishing_match_rule.h"
 #include "room/features/free_match_ui.h"
@@ -16,7 +18,7 @@ namespace coral {
 void RegisterRoomFeatures() {
   RegisterComponents<ArenaUI, FreeMatchUI, RewardMatchUI, MatchRankItem, FishingMatchRule, FishingFreeMatchUI,
                      FishingRewardMatchUI, FishingFreeMatchResultUI, FishingRewardMatchResultUI, NuclearBombCountUI,
-                     NuclearBombUI>();
+                     NuclearBombUI, FishFreeDrawUI, FishFreeDrawItem>();
 }
 
 }  // namespace coral

@@ -57,6 +57,12 @@ void FishingCommonUI::OnFishingBtnClick(Node& button) {
     UI().OpenUI(EnumUIType::MagicUI);
   } else if (name == "btnSportsCenter") {
     UI().OpenUI(EnumUIType::ArenaUI, {kSportsCenterTab});
+  } else if (name == "btnFreeDraw") {
+    UI().OpenUI(EnumUIType::FishFreeDrawUI);
+  } else if (name == "btnWorldBoss") {
+    UI().OpenUI(EnumUIType::WorldBossOrderUI);
+  } else if (name == "btnWorldBossRank") {
+    UI().OpenUI(EnumUIType::WorldBossRankUI);
   }
 }
 
