@@ -14,6 +14,7 @@
 #include "sandbox/features/shop.h"
 #include "sandbox/features/tap_game.h"
 #include "sandbox/features/tasks.h"
+#include "sandbox/features/treasure.h"
 #include "sandbox/features/vault.h"
 #include "sandbox/features/warheads.h"
 #include "sandbox/features/welfare.h"
@@ -35,6 +36,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<MatchesFeature>();
   sandbox.Add<WarheadsFeature>();
   sandbox.Add<BonusPoolFeature>();
+  sandbox.Add<TreasureFeature>();
   sandbox.Add<VaultFeature>();
   sandbox.Add<WelfareFeature>();
   sandbox.Add<GuildsFeature>();

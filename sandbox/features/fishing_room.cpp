@@ -290,7 +290,8 @@ std::optional<FishCaught> FishingRoomFeature::Judge(Room& room, const Bullet& bu
   if (std::ranges::any_of(rules_,
                           [&](const Rules* rules) { return !rules->MayCatch(room, found->second.info.config_id); }))
     return std::nullopt;
-  if (multiple <= 0 || !sandbox_.GetRandom().Chance(kReturn / multiple)) return std::nullopt;
+  const bool sure = sure_catch_ != 0 && found->second.info.config_id == sure_catch_;
+  if (multiple <= 0 || (!sure && !sandbox_.GetRandom().Chance(kReturn / multiple))) return std::nullopt;
   const FishCaught caught{
       .fish_config_id = found->second.info.config_id, .gold = bullet.gun_value * multiple, .multiple = multiple};
   room.fish.erase(found);

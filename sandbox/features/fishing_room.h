@@ -124,6 +124,8 @@ class FishingRoomFeature final : public Feature {
 
   // Sends a fish of that kind into the player's room with the next group; nothing outside a room.
   void Summon(const Account& player, int32_t fish_config_id);
+  // For tests: a hit on a fish of that kind catches it, from now on.
+  void SetSureCatch(int32_t fish_config_id) { sure_catch_ = fish_config_id; }
   // For tests: no robots come from now on; the fish swim on.
   void SetRobotsComing(bool coming) { robots_coming_ = coming; }
 
@@ -162,6 +164,7 @@ class FishingRoomFeature final : public Feature {
   int32_t next_robot_id_ = 1;
   bool robots_coming_ = true;
   std::vector<Rules*> rules_;
+  int32_t sure_catch_ = 0;
 };
 
 }  // namespace coral::sandbox

@@ -132,6 +132,8 @@ Item {
     }
 
     Item { objectName: "top"; anchors.fill: parent }
+    // The own catch of the treasure crab opens the treasure game.
+    Behaviour { type: "TreasureGameDoor" }
 
     component Waiting: Label {
         width: 300

@@ -1,6 +1,10 @@
 #include "room/features/register.h"
 
 #include "engine/component.h"
+#include "room/features/agate_bullet.h"
+#include "room/features/agate_enemy.h"
+#include "room/features/agate_main_ui.h"
+#include "room/features/agate_site_ctrl.h"
 #include "room/features/arena_ui.h"
 #include "room/features/fish_free_draw_item.h"
 #include "room/features/fish_free_draw_ui.h"
@@ -12,13 +16,15 @@
 #include "room/features/nuclear_bomb_count_ui.h"
 #include "room/features/nuclear_bomb_ui.h"
 #include "room/features/reward_match_ui.h"
+#include "room/features/treasure_game_door.h"
 
 namespace coral {
 
 void RegisterRoomFeatures() {
   RegisterComponents<ArenaUI, FreeMatchUI, RewardMatchUI, MatchRankItem, FishingMatchRule, FishingFreeMatchUI,
                      FishingRewardMatchUI, FishingFreeMatchResultUI, FishingRewardMatchResultUI, NuclearBombCountUI,
-                     NuclearBombUI, FishFreeDrawUI, FishFreeDrawItem>();
+                     NuclearBombUI, FishFreeDrawUI, FishFreeDrawItem, AgateMainUI, AgateSiteCtrl, AgateBullet,
+                     AgateEnemy, TreasureGameDoor>();
 }
 
 }  // namespace coral

@@ -278,11 +278,14 @@ void FishingRoomModule::OnBossRankAck(const Message& message) {
   if (!reply) return;
   if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
   ValueList rows;
+  bossRankDataList.clear();
   int32_t rank = 0;
   for (const CLFRBossRankPlayerInfo& row : reply->rank_rows) {
-    rows.push_back(ValueMap{
-        {"rank", ++rank}, {"info", Value::Of(row)}, {"killFlag", row.user_id == reply->killer_user_id ? 1 : 0}});
+    const int32_t killed = row.user_id == reply->killer_user_id ? 1 : 0;
+    bossRankDataList.push_back({.rank = ++rank, .info = row, .killFlag = killed});
+    rows.push_back(ValueMap{{"rank", rank}, {"info", Value::Of(row)}, {"killFlag", killed}});
   }
+  bossRankConfigId = reply->boss_config_id;
   Raise(MsgType::ROOM_BOSS_RANK_ACK, {}, {{"Rank", rows}, {"ConfigId", reply->boss_config_id}});
 }
 
@@ -293,7 +296,20 @@ void FishingRoomModule::OnTreasureGameBalanceAck(const Message& message) {
   WinCurrency = reply->win_currency;
   Multiple = reply->multiple;
   if (GamePlayer* profile = RoomOut().Profile()) profile->DeltaCurrency(reply->win_currency, kReasonShownByRoom);
+  Raise(MsgType::CLIENT_TREASURE_GAME_BALANCE_ACK);
 }
+
+void FishingRoomModule::TreasureGameBalanceReq(const std::vector<int8_t>& results) {
+  RoomOut().SendTreasureGameBalanceReq(results);
+}
+
+void FishingRoomModule::AddTreasureOtherPlayerSeadId(int8_t seat_id) {
+  const int32_t client_seat = SeatHelper::ConvertServerSeatPositionToClient(seat_id);
+  Log::Info("座位 {0} 的玩家在宝藏游戏中", client_seat);
+  Raise(MsgType::ROOM_STAY_IN_TREASURE_GAME_SEAT, {}, {{"SeatId", client_seat}});
+}
+
+void FishingRoomModule::SendBossRankReq() { RoomOut().SendBossRankReq(); }
 
 void FishingRoomModule::ShowWheel(std::string_view event, Value notice, const RoomPlayerPtr& player) {
   Raise(event, std::move(notice), {{"Player", player}});

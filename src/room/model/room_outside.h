@@ -34,6 +34,8 @@ class RoomOutside {
   virtual void SendWarheadLockReq(const ItemInfo& bomb, int32_t fish_id) = 0;
   virtual void SendWarheadBoomReq() = 0;
   virtual void SendBossNextAppearTimeReq() = 0;
+  virtual void SendBossRankReq() = 0;
+  virtual void SendTreasureGameBalanceReq(const std::vector<int8_t>& results) = 0;
   virtual void SendMatchRankReq(int32_t match_type) = 0;
   virtual void SendGunForgeReq(int8_t use_crystal) = 0;
   virtual void SendRoomUserCountSummaryReq() = 0;

@@ -35,6 +35,10 @@ void RoomServices::SendWarheadLockReq(const ItemInfo& bomb, int32_t fish_id) {
 }
 void RoomServices::SendWarheadBoomReq() { Net().SendWarheadBoomReq(); }
 void RoomServices::SendBossNextAppearTimeReq() { Net().SendBossNextAppearTimeReq(); }
+void RoomServices::SendBossRankReq() { Net().SendBossRankReq(); }
+void RoomServices::SendTreasureGameBalanceReq(const std::vector<int8_t>& results) {
+  Net().SendCLFRTreasureGameBalanceReq(results);
+}
 void RoomServices::SendMatchRankReq(int32_t match_type) { Net().SendMatchRankReq(match_type); }
 void RoomServices::SendGunForgeReq(int8_t use_crystal) { Net().SendGunForgeReq(use_crystal); }
 void RoomServices::SendRoomUserCountSummaryReq() { Net().SendRoomUserCountSummaryReq(); }

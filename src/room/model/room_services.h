@@ -18,6 +18,8 @@ class RoomServices final : public RoomOutside {
   void SendWarheadLockReq(const ItemInfo& bomb, int32_t fish_id) override;
   void SendWarheadBoomReq() override;
   void SendBossNextAppearTimeReq() override;
+  void SendBossRankReq() override;
+  void SendTreasureGameBalanceReq(const std::vector<int8_t>& results) override;
   void SendMatchRankReq(int32_t match_type) override;
   void SendGunForgeReq(int8_t use_crystal) override;
   void SendRoomUserCountSummaryReq() override;
