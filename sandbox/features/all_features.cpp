@@ -18,6 +18,7 @@
 #include "sandbox/features/vault.h"
 #include "sandbox/features/warheads.h"
 #include "sandbox/features/welfare.h"
+#include "sandbox/features/world_boss.h"
 
 namespace coral::sandbox {
 
@@ -37,6 +38,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<WarheadsFeature>();
   sandbox.Add<BonusPoolFeature>();
   sandbox.Add<TreasureFeature>();
+  sandbox.Add<WorldBossFeature>();
   sandbox.Add<VaultFeature>();
   sandbox.Add<WelfareFeature>();
   sandbox.Add<GuildsFeature>();

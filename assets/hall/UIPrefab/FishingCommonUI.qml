@@ -134,6 +134,8 @@ Item {
     Item { objectName: "top"; anchors.fill: parent }
     // The own catch of the treasure crab opens the treasure game.
     Behaviour { type: "TreasureGameDoor" }
+    // A world boss's kill opens the player's result or the ranking.
+    Behaviour { type: "WorldBossKillLinks" }
 
     component Waiting: Label {
         width: 300

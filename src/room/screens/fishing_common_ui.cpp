@@ -24,13 +24,24 @@ std::string FishingCommonUI::FormatBossTime(int64_t milliseconds) {
   return TimeHelper::FormatSpan(seconds % kSecondsPerDay, "hh:mm:ss");
 }
 
-void FishingCommonUI::OnAwake() { BaseFishingUI::OnAwake(); }
+void FishingCommonUI::OnAwake() {
+  BaseFishingUI::OnAwake();
+  // The world boss's buttons start hidden, so the base's search of the shown buttons passes them by.
+  for (const std::string_view name : {"btnWorldBoss", "btnWorldBossRank"}) {
+    const Ref<Node> button = GetNode().FindDeep(name);
+    if (!button || btnDic.contains(std::string(name))) continue;
+    btnDic[std::string(name)] = button;
+    OnClick(
+        *button, [this](Node& clicked) { OnFishingBtnClick(clicked); }, kLockSelfClick);
+  }
+}
 
 void FishingCommonUI::OnStart() {
   Listen(MsgType::ROOM_PLAYER_LASER_ENERGY_CHANGE, &FishingCommonUI::resetLaserButton);
   Listen(MsgType::ROOM_PLAYER_GUNVALUE_CHANGED, &FishingCommonUI::resetLaserButton);
   Listen(MsgType::ROOM_TRY_USE_LASER_SUCCESS, &FishingCommonUI::onTryUseLaserSuccess);
   BaseFishingUI::OnStart();
+  if (FishingRoomModule* module = RoomModuleOrNull()) module->SendBossNextAppearTimeReq();
   ShowByRoomType();
   resetLaserButton();
   refreshBossTime();
