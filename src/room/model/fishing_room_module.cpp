@@ -48,9 +48,9 @@ FishingRoomModule::FishingRoomModule() { InitData(); }
 
 void FishingRoomModule::InitData() {
   fish_.clear();
-  appear_.clear();
+  AppearFishList.clear();
   appear_by_id_.clear();
-  appear_dirty_ = false;
+  IsAppearFishListDirty = false;
   players_.clear();
   bullets_.clear();
   waiting_bullets_.clear();
@@ -58,7 +58,7 @@ void FishingRoomModule::InitData() {
   delayed_kills_.clear();
   boss_.reset();
   playerself_.reset();
-  cannon_positions_ = {};
+  CannoPositionArray = {};
   PlayerBulletActiveCount = 0;
   PlayerBulletLimit = BulletLimit();
   fishBackgroudId = -1;
@@ -220,7 +220,7 @@ void FishingRoomModule::UseItem(const ItemInfo& info, const RoomPlayerPtr& playe
 }
 
 void FishingRoomModule::SetCannoPosition(int32_t index, float x, float y) {
-  if (index >= 0 && index < SeatHelper::kSeats) cannon_positions_[index] = {x, y};
+  if (index >= 0 && index < SeatHelper::kSeats) CannoPositionArray[index] = {x, y};
 }
 
 const std::vector<int8_t>* FishingRoomModule::GetTreasureObjectArr() const {

@@ -76,7 +76,7 @@ class FishingRoomModule final : public BaseModule {
   void UseItem(const ItemInfo& info, const RoomPlayerPtr& player);
 
   void SetCannoPosition(int32_t index, float x, float y);
-  Vec2 CannoPosition(int32_t index) const { return cannon_positions_.at(index); }
+  Vec2 CannoPosition(int32_t index) const { return CannoPositionArray.at(index); }
   const std::vector<int8_t>* GetTreasureObjectArr() const;
   void EnterTreasureGame(const std::vector<int8_t>& objects) { treasure_objects_ = objects; }
 
@@ -91,7 +91,7 @@ class FishingRoomModule final : public BaseModule {
   void RemoveFish(const KXPROTO::CLFRFishRemoveNtf& notice, const RoomPlayerPtr& player);
   void RemoveFish(FunctionalFish functional);
   const std::map<int32_t, RoomFishPtr>& RoomFishMap() const { return fish_; }
-  size_t AppearFishCount() const { return appear_.size(); }
+  size_t AppearFishCount() const { return AppearFishList.size(); }
 
   // Bullets.
   void AddBullet(const RoomBulletPtr& bullet, const RoomPlayerPtr& player);
@@ -164,9 +164,9 @@ class FishingRoomModule final : public BaseModule {
   // Outlives its boss, for a kill notice that comes after the boss has left.
   int32_t last_boss_config_id_ = 0;
 
-  // Waiting for birth, in birth order once sorted; `appear_head_` are gone already.
-  std::vector<RoomFishPtr> appear_;
-  bool appear_dirty_ = false;
+  // Waiting for birth, in birth order once sorted; the first `appear_head_` are gone already.
+  std::vector<RoomFishPtr> AppearFishList;
+  bool IsAppearFishListDirty = false;
   // The first waiting fish of each id.
   std::unordered_multimap<int32_t, RoomFishPtr> appear_by_id_;
   std::map<int32_t, RoomFishPtr> fish_;
@@ -177,7 +177,7 @@ class FishingRoomModule final : public BaseModule {
   std::map<int32_t, RoomBulletPtr> bullets_;
   std::vector<RoomBulletPtr> waiting_bullets_;
 
-  std::array<Vec2, 4> cannon_positions_{};
+  std::array<Vec2, 4> CannoPositionArray{};
   std::optional<std::vector<int8_t>> treasure_objects_;
   uint64_t lastPlayerActTimestamp = 0;
   // Once the idle kick has gone out, until the player acts or leaves.
