@@ -164,7 +164,7 @@ class FishingRoomModule final : public BaseModule {
   // Outlives its boss, for a kill notice that comes after the boss has left.
   int32_t last_boss_config_id_ = 0;
 
-  // Waiting for birth, in birth order once sorted; the first `appear_head_` are gone already.
+  // Waiting for birth, in birth order once sorted.
   std::vector<RoomFishPtr> AppearFishList;
   bool IsAppearFishListDirty = false;
   // The first waiting fish of each id.
