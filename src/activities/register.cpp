@@ -1,5 +1,6 @@
 #include "activities/register.h"
 
+#include "activities/invest_ui.h"
 #include "activities/knapsack_ui.h"
 #include "activities/vip_level_up_ui.h"
 #include "activities/vip_lottery.h"
@@ -13,7 +14,7 @@ namespace coral {
 
 void RegisterActivities() {
   RegisterComponents<WelfareUI, KnapsackUI, WelfarePigUI, WelfarePigAwardUI>();
-  RegisterComponents<VIPPrivilegeUI, VIPLevelUpUI, VIPLottery>();
+  RegisterComponents<VIPPrivilegeUI, VIPLevelUpUI, VIPLottery, InvestUI>();
 }
 
 }  // namespace coral

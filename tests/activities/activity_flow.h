@@ -8,6 +8,7 @@
 #include "account/game_player.h"
 #include "base/format.h"
 #include "engine/node.h"
+#include "engine/widgets/label.h"
 #include "framework/ui/touch_options.h"
 #include "framework/ui/ui_manager.h"
 #include "sandbox/account.h"
@@ -57,6 +58,24 @@ class ActivityFlow : public FlowTest {
       EXPECT_EQ(item.ItemCount, held == account.items.end() ? 0 : held->second)
           << "item " << item.ItemID << "/" << item.ItemSubID;
     }
+  }
+
+  // The shown cell under `parent` with a label `label` that reads `text`.
+  Node& CellWith(std::string_view parent, std::string_view label, std::string_view text) {
+    for (const Ref<Node>& cell : Find(parent).Children()) {
+      if (!cell->ActiveInHierarchy()) continue;
+      const Ref<Node> shown = cell->FindDeep(label);
+      const Ref<ui::Label> shown_label = shown ? shown->Get<ui::Label>() : nullptr;
+      if (shown_label && shown_label->Text() == text) return *cell;
+    }
+    throw Stuck(std::string("no cell shows ") + std::string(text));
+  }
+
+  // Pays on the pay screen by WeChat, whose payment the sandbox reports a moment later with the goods.
+  void PayByWechat() {
+    AwaitScreen(EnumUIType::PayUI);
+    Tap(CellWith("PayUI/Content", "PayName", "微信支付"));
+    Await("the pay screen to go", [&] { return !IsOpen(EnumUIType::PayUI); });
   }
 
   int64_t Held(ItemKey item) const {
