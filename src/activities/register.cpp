@@ -1,5 +1,6 @@
 #include "activities/register.h"
 
+#include "activities/forge_ui.h"
 #include "activities/invest_ui.h"
 #include "activities/knapsack_ui.h"
 #include "activities/vip_level_up_ui.h"
@@ -14,7 +15,7 @@ namespace coral {
 
 void RegisterActivities() {
   RegisterComponents<WelfareUI, KnapsackUI, WelfarePigUI, WelfarePigAwardUI>();
-  RegisterComponents<VIPPrivilegeUI, VIPLevelUpUI, VIPLottery, InvestUI>();
+  RegisterComponents<VIPPrivilegeUI, VIPLevelUpUI, VIPLottery, InvestUI, ForgeUI>();
 }
 
 }  // namespace coral

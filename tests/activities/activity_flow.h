@@ -9,6 +9,7 @@
 #include "base/format.h"
 #include "engine/node.h"
 #include "engine/widgets/label.h"
+#include "framework/ui/game_controller.h"
 #include "framework/ui/touch_options.h"
 #include "framework/ui/ui_manager.h"
 #include "sandbox/account.h"
@@ -76,6 +77,16 @@ class ActivityFlow : public FlowTest {
     AwaitScreen(EnumUIType::PayUI);
     Tap(CellWith("PayUI/Content", "PayName", "微信支付"));
     Await("the pay screen to go", [&] { return !IsOpen(EnumUIType::PayUI); });
+  }
+
+  // Until a toast with that text shows.
+  void AwaitToast(std::string_view text) {
+    Await(std::string("the toast ") + std::string(text), [&] {
+      for (const Ref<Node>& toast : Controller().HintMessage().Children()) {
+        if (toast->ActiveSelf() && toast->Child("TipsFont").Require<ui::Label>().Text() == text) return true;
+      }
+      return false;
+    });
   }
 
   int64_t Held(ItemKey item) const {
