@@ -3,6 +3,7 @@
 #include "activities/forge_ui.h"
 #include "activities/invest_ui.h"
 #include "activities/knapsack_ui.h"
+#include "activities/magic_ui.h"
 #include "activities/vip_level_up_ui.h"
 #include "activities/vip_lottery.h"
 #include "activities/vip_privilege_ui.h"
@@ -15,7 +16,7 @@ namespace coral {
 
 void RegisterActivities() {
   RegisterComponents<WelfareUI, KnapsackUI, WelfarePigUI, WelfarePigAwardUI>();
-  RegisterComponents<VIPPrivilegeUI, VIPLevelUpUI, VIPLottery, InvestUI, ForgeUI>();
+  RegisterComponents<VIPPrivilegeUI, VIPLevelUpUI, VIPLottery, InvestUI, ForgeUI, MagicUI>();
 }
 
 }  // namespace coral
