@@ -107,7 +107,7 @@ Dialog {
         objectName: "RateContent"
         kind: Theme.card
         width: 260; height: 260
-        x: 850; y: 560
+        x: 850; y: 200
         Column {
             objectName: "Grid"
             spacing: 0
