@@ -7,6 +7,7 @@
 #include "activities/vip_level_up_ui.h"
 #include "activities/vip_lottery.h"
 #include "activities/vip_privilege_ui.h"
+#include "activities/warhead_compose_ui.h"
 #include "activities/welfare_pig_award_ui.h"
 #include "activities/welfare_pig_ui.h"
 #include "activities/welfare_ui.h"
@@ -16,7 +17,7 @@ namespace coral {
 
 void RegisterActivities() {
   RegisterComponents<WelfareUI, KnapsackUI, WelfarePigUI, WelfarePigAwardUI>();
-  RegisterComponents<VIPPrivilegeUI, VIPLevelUpUI, VIPLottery, InvestUI, ForgeUI, MagicUI>();
+  RegisterComponents<VIPPrivilegeUI, VIPLevelUpUI, VIPLottery, InvestUI, ForgeUI, MagicUI, WarheadComposeUI>();
 }
 
 }  // namespace coral
