@@ -5,6 +5,7 @@
 #include "sandbox/features/fishing_room.h"
 #include "sandbox/features/guilds.h"
 #include "sandbox/features/hall_queries.h"
+#include "sandbox/features/items.h"
 #include "sandbox/features/login.h"
 #include "sandbox/features/mail.h"
 #include "sandbox/features/profile.h"
@@ -33,6 +34,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<WelfareFeature>();
   sandbox.Add<GuildsFeature>();
   sandbox.Add<ActivitiesFeature>();
+  sandbox.Add<ItemsFeature>();
   // One feature a line.
 }
 

@@ -92,6 +92,13 @@ CLPFShopBuyAck ShopFeature::Buy(Account& player, const CLPFShopBuyReq& request) 
 CLPFRechargeAck ShopFeature::Recharge(Account& player, const CLPFRechargeReq& request) {
   const auto mode = TableOf<TPayMode>().GetRow(request.pay_mode);
   Require(mode && mode->IsOpen == kOpen, kPayModeClosed);
+  if (const auto other = other_goods_.find(request.content_type); other != other_goods_.end()) {
+    const int64_t fen = other->second.price(player, request.content_id);
+    Require(fen > 0, kNoSuchGoods);
+    const std::string order_no = Format("CG{0}{1:D6}", sandbox_.NowSeconds(), next_order_++);
+    sandbox_.After(kPaySeconds, [this, user_id = player.user_id, request] { PaidOther(user_id, request); });
+    return {.pay_envir = PayString(request.pay_mode, order_no, fen)};
+  }
   // Only shop offers are sold for money here so far.
   Require(request.content_type == kShopPurchase, kNoSuchGoods);
   const auto offer = TableOf<TShopView>().FirstWhere([&](const TShopView& row) {
@@ -119,6 +126,20 @@ void ShopFeature::Paid(int32_t user_id, const CLPFRechargeReq& request) {
   Push(*player, CLPFRechargeSuccessNtf{
                     .content_type = request.content_type, .content_id = request.content_id, .items = ToWire(goods)});
   Publish(*player, Recharged{request.content_type, request.content_id, offer->Price[0]});
+}
+
+void ShopFeature::PaidOther(int32_t user_id, const CLPFRechargeReq& request) {
+  Account* player = sandbox_.GetRoster().Find(user_id);
+  const auto other = other_goods_.find(request.content_type);
+  if (!player || other == other_goods_.end()) return;
+  const int64_t fen = other->second.price(*player, request.content_id);
+  if (fen <= 0) return;  // bought meanwhile by another payment
+  const Items goods = other->second.paid(*player, request.content_id);
+  Give(*player, goods);
+  sandbox_.GetLedger().AddVipExp(*player, fen / kFenPerYuan);
+  Push(*player, CLPFRechargeSuccessNtf{
+                    .content_type = request.content_type, .content_id = request.content_id, .items = ToWire(goods)});
+  Publish(*player, Recharged{request.content_type, request.content_id, fen});
 }
 
 Items ShopFeature::GoodsOf(Account& player, int32_t shop_id, int32_t send_times) {
