@@ -133,6 +133,7 @@ Item {
         kind: Theme.field; radius: 24; edgeWidth: 3
         Plate { x: 10; y: 10 + 80 * 2; width: parent.width - 20; height: 80; kind: Theme.slot; radius: 16 }
         Item {
+            objectName: "rectDegreeWindow"
             x: 10; y: 10; width: parent.width - 20; height: 400
             clip: true
             RecyclingList {
@@ -150,8 +151,8 @@ Item {
 
     Behaviour {
         type: "LotteryTurntable"
-        property var DynamicScript: column
+        property var dynamicScript: column
         property var txtNumArray: [num0, num1, num2, num3, num4, num5, num6, num7, num8, num9, num10, num11, num12, num13, num14, num15]
-        property int MarkedRow: 2
+        property int markedRow: 2
     }
 }

@@ -11,11 +11,11 @@ SlotMachineFace {
 
     Behaviour {
         type: "SlotMachine"
-        property Component SlotMachineRunPrefab: reelTemplate
-        property var TurnsCycles: [3, 4, 5, 6]
-        property var TurnsTime: [1, 1, 1.2, 1.4]
-        property var Cure: [11, 11, 11, 11]
-        property int DisplayNum: 1
-        property var CompleteEff: machine.completeEff
+        property Component slotMachineRunPrefab: reelTemplate
+        property var turnsCycles: [3, 4, 5, 6]
+        property var turnsTime: [1, 1, 1.2, 1.4]
+        property var cure: [11, 11, 11, 11]
+        property int displayNum: 1
+        property var completeEff: machine.completeEff
     }
 }

@@ -24,13 +24,13 @@ constexpr float kGrowAtEnd = 1.2f;
 }  // namespace
 
 void LotteryTurntable::Configure(const Value& fields) {
-  DynamicScript = fields["DynamicScript"].AsRef<Node>()
-                      ? fields["DynamicScript"].AsRef<Node>()->Get<DynamicInfinityList>()
+  DynamicScript = fields["dynamicScript"].AsRef<Node>()
+                      ? fields["dynamicScript"].AsRef<Node>()->Get<DynamicInfinityList>()
                       : Ref<DynamicInfinityList>();
   for (const Value& label : fields["txtNumArray"].AsList()) txtNumArray.push_back(label.AsRef<Node>());
-  if (fields.Has("ScrollTurns")) ScrollTurns = fields["ScrollTurns"].AsInt();
-  if (fields.Has("MarkedRow")) MarkedRow = fields["MarkedRow"].AsInt();
-  if (fields.Has("DelayTime")) DelayTime = fields["DelayTime"].AsFloat();
+  if (fields.Has("scrollTurns")) ScrollTurns = fields["scrollTurns"].AsInt();
+  if (fields.Has("markedRow")) MarkedRow = fields["markedRow"].AsInt();
+  if (fields.Has("delayTime")) DelayTime = fields["delayTime"].AsFloat();
 }
 
 void LotteryTurntable::OnAwake() { Listen(MsgType::ROOM_PLAYER_LEAVE, &LotteryTurntable::onPlayerLeave); }

@@ -23,16 +23,16 @@ constexpr float kStartRowsBack = 2.5f;
 }  // namespace
 
 void SlotMachine::Configure(const Value& fields) {
-  if (fields.Has("CyclesNum")) CyclesNum = fields["CyclesNum"].AsInt();
-  if (fields.Has("TotalTurnTime")) TotalTurnTime = fields["TotalTurnTime"].AsFloat();
-  if (fields.Has("DelayTime")) DelayTime = fields["DelayTime"].AsFloat();
-  if (fields.Has("StayTime")) StayTime = fields["StayTime"].AsFloat();
-  if (fields.Has("DisplayNum")) DisplayNum = fields["DisplayNum"].AsInt();
-  SlotMachineRunPrefab = fields["SlotMachineRunPrefab"].AsShared<const Template>();
-  if (fields.Has("CompleteEff")) CompleteEff = fields["CompleteEff"].AsRef<Node>();
-  for (const Value& cycles : fields["TurnsCycles"].AsList()) TurnsCycles.push_back(cycles.AsInt());
-  for (const Value& share : fields["TurnsTime"].AsList()) TurnsTime.push_back(share.AsFloat());
-  for (const Value& ease : fields["Cure"].AsList()) Cure.push_back(static_cast<Ease>(ease.AsInt()));
+  if (fields.Has("cyclesNum")) CyclesNum = fields["cyclesNum"].AsInt();
+  if (fields.Has("totalTurnTime")) TotalTurnTime = fields["totalTurnTime"].AsFloat();
+  if (fields.Has("delayTime")) DelayTime = fields["delayTime"].AsFloat();
+  if (fields.Has("stayTime")) StayTime = fields["stayTime"].AsFloat();
+  if (fields.Has("displayNum")) DisplayNum = fields["displayNum"].AsInt();
+  SlotMachineRunPrefab = fields["slotMachineRunPrefab"].AsShared<const Template>();
+  if (fields.Has("completeEff")) CompleteEff = fields["completeEff"].AsRef<Node>();
+  for (const Value& cycles : fields["turnsCycles"].AsList()) TurnsCycles.push_back(cycles.AsInt());
+  for (const Value& share : fields["turnsTime"].AsList()) TurnsTime.push_back(share.AsFloat());
+  for (const Value& ease : fields["cure"].AsList()) Cure.push_back(static_cast<Ease>(ease.AsInt()));
 }
 
 void SlotMachine::OnAwake() { Listen(MsgType::ROOM_PLAYER_LEAVE, &SlotMachine::onPlayerLeave); }
