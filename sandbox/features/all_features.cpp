@@ -10,6 +10,7 @@
 #include "sandbox/features/mail.h"
 #include "sandbox/features/profile.h"
 #include "sandbox/features/rankings.h"
+#include "sandbox/features/reward_wheels.h"
 #include "sandbox/features/shop.h"
 #include "sandbox/features/tap_game.h"
 #include "sandbox/features/tasks.h"
@@ -35,6 +36,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<GuildsFeature>();
   sandbox.Add<ActivitiesFeature>();
   sandbox.Add<ItemsFeature>();
+  sandbox.Add<RewardWheelsFeature>();
   // One feature a line.
 }
 

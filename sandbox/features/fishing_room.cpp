@@ -222,11 +222,20 @@ void FishingRoomFeature::ClearSeat(Room& room, int32_t seat_id) {
   Tell(room, CLFRPlayerLeaveNtf{.seat_id = seat_id}, seat_id);
 }
 
-void FishingRoomFeature::Tell(const Room& room, const WireMessage auto& notice, int32_t except_seat) {
-  for (int32_t seat = 0; seat < kSeats; ++seat) {
-    const Seat& listener = room.seats[seat];
-    if (seat != except_seat && listener.player && listener.ready) Push(*listener.player, notice);
-  }
+void FishingRoomFeature::AddFish(Room& room, CLFRFishAppearInfo info, int32_t multiple) {
+  room.fish[info.fish_id] = {info, multiple};
+  Tell(room, CLFRFishAppearNtf{.fishes = {std::move(info)}});
+}
+
+std::vector<FishingRoomFeature::Room*> FishingRoomFeature::AllRooms() {
+  std::vector<Room*> rooms;
+  for (const auto& [key, room] : rooms_) rooms.push_back(room.get());
+  return rooms;
+}
+
+int32_t FishingRoomFeature::SeatOf(const Account& player) const {
+  const auto found = places_.find(player.user_id);
+  return found == places_.end() || !found->second.room ? -1 : found->second.seat;
 }
 
 CLFRShootAck FishingRoomFeature::Shoot(Account& player, const CLFRShootReq& request) {
@@ -277,16 +286,18 @@ CLFRHitAck FishingRoomFeature::Hit(Account& player, const CLFRHitReq& request) {
 
   const std::optional<FishCaught> caught = Judge(room, fired, request.fish_id);
   if (!caught) return {};
-  Give(player, {ItemInfo::Of(kGoldItem, caught->gold)}, Notify::No);
+  const bool paid_apart = special_pay_ && special_pay_(room, place.seat, *caught, fired.gun_value);
+  const int64_t gold = paid_apart ? 0 : caught->gold;
+  if (!paid_apart) Give(player, {ItemInfo::Of(kGoldItem, gold)}, Notify::No);
   Publish(player, *caught);
   Tell(room,
        CLFRHitNtf{.seat_id = place.seat,
                   .bullet_id = request.bullet_id,
                   .fish_id = request.fish_id,
                   .is_boom = 1,
-                  .currency_delta = caught->gold},
+                  .currency_delta = gold},
        place.seat);
-  return {.is_boom = 1, .currency_delta = caught->gold};
+  return {.is_boom = 1, .currency_delta = gold};
 }
 
 void FishingRoomFeature::RobotHit(Account& player, const CLFRRobotHitRpt& report) {
@@ -298,7 +309,8 @@ void FishingRoomFeature::RobotHit(Account& player, const CLFRRobotHitRpt& report
   room->bullets.erase(bullet);
   const std::optional<FishCaught> caught = Judge(*room, fired, report.fish_id);
   if (!caught) return;
-  const int64_t won = caught->gold;
+  const bool paid_apart = special_pay_ && special_pay_(*room, fired.seat, *caught, fired.gun_value);
+  const int64_t won = paid_apart ? 0 : caught->gold;
   room->seats[fired.seat].robot->gold += won;
   Tell(*room, CLFRHitNtf{.seat_id = fired.seat,
                          .bullet_id = report.bullet_id,

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fish.h"
@@ -90,6 +92,23 @@ class FishingRoomFeature final : public Feature {
   // For tests: no robots come from now on; the fish swim on.
   void SetRobotsComing(bool coming) { robots_coming_ = coming; }
 
+  // What other features do in the rooms. A catch that `special_pay` answers true for has been paid by it (a reward
+  // wheel, say), and the hit then reports the catch with no gold.
+  using SpecialPay = std::function<bool(Room& room, int32_t seat, const FishCaught& caught, int64_t gun_value)>;
+  void SetSpecialPay(SpecialPay special_pay) { special_pay_ = std::move(special_pay); }
+  // Lets a fish of any kind swim into the room; `multiple` is what a catch's chance is judged by.
+  void AddFish(Room& room, KXPROTO::CLFRFishAppearInfo info, int32_t multiple);
+  std::vector<Room*> AllRooms();
+  // The seat of a player in a room, or -1.
+  int32_t SeatOf(const Account& player) const;
+  // To every seat that is ready, but the one given.
+  void Tell(const Room& room, const WireMessage auto& notice, int32_t except_seat = -1) {
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+      const Seat& listener = room.seats[seat];
+      if (seat != except_seat && listener.player && listener.ready) Push(*listener.player, notice);
+    }
+  }
+
  private:
   struct Place {
     Room* room = nullptr;
@@ -112,8 +131,6 @@ class FishingRoomFeature final : public Feature {
   // Decides whether the bullet catches `fish_id`, and takes a caught fish away. None when it got away.
   std::optional<FishCaught> Judge(Room& room, const Bullet& bullet, int32_t fish_id);
   void ClearSeat(Room& room, int32_t seat_id);
-  // To every seat that is ready, but the one given.
-  void Tell(const Room& room, const WireMessage auto& notice, int32_t except_seat = -1);
 
   void TickRoom(Room& room, int64_t now_ms);
   void ComeAndGo(Room& room, int64_t now_ms);
@@ -124,6 +141,7 @@ class FishingRoomFeature final : public Feature {
   std::map<int32_t, Place> places_;
   int32_t next_robot_id_ = 1;
   bool robots_coming_ = true;
+  SpecialPay special_pay_;
 };
 
 }  // namespace coral::sandbox

@@ -39,9 +39,9 @@ void FishingRoomModule::AddFish(const CLFRFishAppearInfo& info) {
   fish->IsMultipleGroup = info.is_multiple_group == 1;
   for (const CLFRFishTimeRateInfo& rate : info.rates)
     fish->AddTimeRate(rate.time, rate.duration, rate.rate, rate.reason);
-  AppearFishList.push_back(fish);
+  appear_.push_back(fish);
   appear_by_id_.emplace(fish->FishID, fish);
-  IsAppearFishListDirty = true;
+  appear_dirty_ = true;
 }
 
 void FishingRoomModule::AddTimeRateToNotBornFish(int32_t fish_id, uint64_t real_time, uint64_t duration, int32_t rate,
@@ -49,7 +49,7 @@ void FishingRoomModule::AddTimeRateToNotBornFish(int32_t fish_id, uint64_t real_
   const auto found = appear_by_id_.find(fish_id);
   if (found == appear_by_id_.end()) return;
   found->second->AddTimeRate(real_time, duration, rate, reason);
-  IsAppearFishListDirty = true;
+  appear_dirty_ = true;
 }
 
 RoomFishPtr FishingRoomModule::GetFishById(int32_t fish_id) const {
@@ -87,7 +87,7 @@ void FishingRoomModule::DropQueued(const std::vector<int32_t>& ids, std::vector<
     }
   }
   if (queued.empty()) return;
-  std::erase_if(AppearFishList, [&](const RoomFishPtr& fish) { return queued.contains(fish->FishID); });
+  std::erase_if(appear_, [&](const RoomFishPtr& fish) { return queued.contains(fish->FishID); });
   for (const int32_t id : queued) appear_by_id_.erase(id);
 }
 

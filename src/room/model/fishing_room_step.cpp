@@ -60,15 +60,15 @@ void FishingRoomModule::Update(float frame_seconds) {
 }
 
 void FishingRoomModule::BirthFish(uint64_t now) {
-  if (AppearFishList.empty()) return;
-  if (IsAppearFishListDirty) {
+  if (appear_.empty()) return;
+  if (appear_dirty_) {
     // Stable, or fish of one shoal born at one time would swap their places from one frame to the next.
-    std::ranges::stable_sort(AppearFishList, {}, [](const RoomFishPtr& fish) { return fish->GetRealTimeForBorn(); });
-    IsAppearFishListDirty = false;
+    std::ranges::stable_sort(appear_, {}, [](const RoomFishPtr& fish) { return fish->GetRealTimeForBorn(); });
+    appear_dirty_ = false;
   }
   size_t born = 0;
-  for (; born < AppearFishList.size() && now >= AppearFishList[born]->GetRealTimeForBorn(); ++born) {
-    const RoomFishPtr fish = AppearFishList[born];
+  for (; born < appear_.size() && now >= appear_[born]->GetRealTimeForBorn(); ++born) {
+    const RoomFishPtr fish = appear_[born];
     for (auto [it, end] = appear_by_id_.equal_range(fish->FishID); it != end; ++it) {
       if (it->second == fish) {
         appear_by_id_.erase(it);
@@ -88,7 +88,7 @@ void FishingRoomModule::BirthFish(uint64_t now) {
           {{"FishId", fish->FishID}, {"ConfigId", fish->ConfigID}, {"DeathTime", fish->GetRealTimeForDead()}});
     }
   }
-  AppearFishList.erase(AppearFishList.begin(), AppearFishList.begin() + static_cast<std::ptrdiff_t>(born));
+  appear_.erase(appear_.begin(), appear_.begin() + static_cast<std::ptrdiff_t>(born));
 }
 
 void FishingRoomModule::ExpireFish(uint64_t now) {

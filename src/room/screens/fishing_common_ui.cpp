@@ -8,6 +8,7 @@
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_boss.h"
 #include "room/scene/room_links.h"
+#include "room/screens/wheels/reward_wheel_queue.h"
 
 namespace coral {
 namespace {
@@ -31,6 +32,7 @@ void FishingCommonUI::OnStart() {
   Listen(MsgType::ROOM_PLAYER_GUNVALUE_CHANGED, &FishingCommonUI::resetLaserButton);
   Listen(MsgType::ROOM_TRY_USE_LASER_SUCCESS, &FishingCommonUI::onTryUseLaserSuccess);
   BaseFishingUI::OnStart();
+  GetNode().GetOrAdd<RewardWheelQueue>();
   ShowByRoomType();
   resetLaserButton();
   refreshBossTime();
