@@ -8,16 +8,17 @@
 
 namespace coral {
 
+// QML names its properties in lower case.
 void AnimPlayer::Configure(const Value& fields) {
-  if (fields.Has("Sprites")) {
+  if (fields.Has("sprites")) {
     Sprites.clear();
-    for (const Value& path : fields["Sprites"].AsList()) Sprites.push_back(path.AsString());
+    for (const Value& path : fields["sprites"].AsList()) Sprites.push_back(path.AsString());
   }
-  if (fields.Has("Frame")) Frame = fields["Frame"].AsInt();
-  if (fields.Has("Loop")) Loop = fields["Loop"].AsBool();
-  if (fields.Has("HideWhenDone")) HideWhenDone = fields["HideWhenDone"].AsBool();
-  if (fields.Has("PlayAwake")) PlayAwake = fields["PlayAwake"].AsBool();
-  if (fields.Has("ShowFirst")) ShowFirst = fields["ShowFirst"].AsBool();
+  if (fields.Has("frame")) Frame = fields["frame"].AsInt();
+  if (fields.Has("loop")) Loop = fields["loop"].AsBool();
+  if (fields.Has("hideWhenDone")) HideWhenDone = fields["hideWhenDone"].AsBool();
+  if (fields.Has("playAwake")) PlayAwake = fields["playAwake"].AsBool();
+  if (fields.Has("showFirst")) ShowFirst = fields["showFirst"].AsBool();
 }
 
 void AnimPlayer::Awake() {

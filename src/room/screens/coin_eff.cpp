@@ -14,7 +14,7 @@ void CoinEff::Configure(const Value& fields) {
   if (fields.Has("startSpeed")) startSpeed = fields["startSpeed"].AsFloat();
   if (fields.Has("maxSpeed")) maxSpeed = fields["maxSpeed"].AsFloat();
   if (fields.Has("acc")) acc = fields["acc"].AsFloat();
-  if (fields.Has("HideWhenDone")) HideWhenDone = fields["HideWhenDone"].AsBool();
+  if (fields.Has("hideWhenDone")) HideWhenDone = fields["hideWhenDone"].AsBool();
 }
 
 void CoinEff::Play(float x, float y, float z, Action done, bool is_last, float stay_time) {
