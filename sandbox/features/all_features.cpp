@@ -11,6 +11,7 @@
 #include "sandbox/features/profile.h"
 #include "sandbox/features/rankings.h"
 #include "sandbox/features/reward_wheels.h"
+#include "sandbox/features/room_extras.h"
 #include "sandbox/features/shop.h"
 #include "sandbox/features/tap_game.h"
 #include "sandbox/features/tasks.h"
@@ -37,6 +38,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<ActivitiesFeature>();
   sandbox.Add<ItemsFeature>();
   sandbox.Add<RewardWheelsFeature>();
+  sandbox.Add<RoomExtrasFeature>();
   // One feature a line.
 }
 

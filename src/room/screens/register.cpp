@@ -1,9 +1,18 @@
 #include "room/screens/register.h"
 
 #include "engine/component.h"
+#include "room/screens/anim_player.h"
+#include "room/screens/bomb_eff.h"
+#include "room/screens/coin_eff.h"
+#include "room/screens/drop_item.h"
 #include "room/screens/fish_room_players_property.h"
+#include "room/screens/fish_talk_item.h"
 #include "room/screens/fishing_common_ui.h"
+#include "room/screens/image_coin_eff.h"
 #include "room/screens/message_leave_fish_ui.h"
+#include "room/screens/rotate.h"
+#include "room/screens/text_coin_eff.h"
+#include "room/screens/uv_move.h"
 #include "room/screens/wheels/register_wheels.h"
 
 namespace coral {
@@ -11,6 +20,8 @@ namespace coral {
 void RegisterRoomScreens() {
   RegisterComponents<FishingCommonUI, FishRoomPlayersProperty, MessageLeaveFishUI>();
   RegisterRewardWheels();
+  RegisterComponents<TextCoinEff, ImageCoinEff, DropItem, BombEff>();
+  RegisterComponents<FishTalkItem, CoinEff, UVMove, Rotate, AnimPlayer>();
 }
 
 }  // namespace coral
