@@ -8,6 +8,7 @@
 #include "sandbox/features/items.h"
 #include "sandbox/features/login.h"
 #include "sandbox/features/mail.h"
+#include "sandbox/features/matches.h"
 #include "sandbox/features/profile.h"
 #include "sandbox/features/rankings.h"
 #include "sandbox/features/reward_wheels.h"
@@ -32,6 +33,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<TapGameFeature>();
   sandbox.Add<FishingHallFeature>();
   sandbox.Add<FishingRoomFeature>();
+  sandbox.Add<MatchesFeature>();
   sandbox.Add<VaultFeature>();
   sandbox.Add<WelfareFeature>();
   sandbox.Add<GuildsFeature>();

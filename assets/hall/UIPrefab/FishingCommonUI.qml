@@ -259,6 +259,7 @@ Item {
             RoundIconButton { objectName: "btnQuit"; Node.tag: "fishingBtn"; size: 96; kind: Theme.red; glyph: "🚪"; text: "离开" }
             RoundIconButton { objectName: "btnMusic"; Node.tag: "fishingBtn"; size: 96; glyph: "⚙️"; text: "设置" }
             RoundIconButton { objectName: "btnFishBook"; Node.tag: "fishingBtn"; size: 96; glyph: "📖"; text: "图鉴" }
+            RoundIconButton { objectName: "btnSportsCenter"; Node.tag: "fishingBtn"; size: 96; kind: Theme.gold; glyph: "🏅"; text: "比赛" }
         }
     }
 
