@@ -9,6 +9,7 @@
 #include "sandbox/features/mail.h"
 #include "sandbox/features/profile.h"
 #include "sandbox/features/rankings.h"
+#include "sandbox/features/real_goods.h"
 #include "sandbox/features/shop.h"
 #include "sandbox/features/tap_game.h"
 #include "sandbox/features/tasks.h"
@@ -33,6 +34,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<WelfareFeature>();
   sandbox.Add<GuildsFeature>();
   sandbox.Add<ActivitiesFeature>();
+  sandbox.Add<RealGoodsFeature>();
   // One feature a line.
 }
 

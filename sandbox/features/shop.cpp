@@ -43,6 +43,8 @@ std::vector<CLPFShopBuyCountItem> CountsOf(const std::map<int32_t, int32_t>& cou
   return records;
 }
 
+}  // namespace
+
 // What an offer costs, unless it is sold for money.
 Items PriceOf(const TShopView& offer) {
   Items price;
@@ -67,8 +69,6 @@ Items PriceOf(const TShopView& offer) {
   }
   return price;
 }
-
-}  // namespace
 
 ShopFeature::ShopFeature(Sandbox& sandbox) : Feature(sandbox) {
   On(&ShopFeature::QueryCounts);

@@ -8,11 +8,15 @@
 #include <optional>
 #include <string>
 
+#include "content/tables/shop_tables.h"
 #include "net/protocol/platform/shop.h"
 #include "net/protocol/platform/welfare.h"
 #include "sandbox/feature.h"
 
 namespace coral::sandbox {
+
+// What an offer costs in game currencies and warheads; nothing of what is sold for money.
+Items PriceOf(const TShopView& offer);
 
 class ShopFeature final : public Feature {
  public:

@@ -1,6 +1,9 @@
 #include "commerce/register.h"
 
 #include "commerce/daily_charge_ui.h"
+#include "commerce/exchange_fill_order_ui.h"
+#include "commerce/exchange_prop_details_ui.h"
+#include "commerce/exchange_record_ui.h"
 #include "commerce/first_charge_ui.h"
 #include "commerce/month_card_ui.h"
 #include "commerce/pay_agent_ui.h"
@@ -15,8 +18,8 @@
 namespace coral {
 
 void RegisterCommerce() {
-  RegisterComponents<DailyChargeUI, FirstChargeUI, MonthCardUI, PayAgentUI, PayQRCodeUI, PayUI, RechargeUI, SailGiftUI,
-                     VaultRegisterUI, VaultUI>();
+  RegisterComponents<DailyChargeUI, ExchangeFillOrderUI, ExchangePropDetailsUI, ExchangeRecordUI, FirstChargeUI,
+                     MonthCardUI, PayAgentUI, PayQRCodeUI, PayUI, RechargeUI, SailGiftUI, VaultRegisterUI, VaultUI>();
 }
 
 }  // namespace coral
