@@ -1,6 +1,7 @@
 // The list of features. Hooks run in this order.
 #include "sandbox/features/activities.h"
 #include "sandbox/features/binding.h"
+#include "sandbox/features/exchange_cards.h"
 #include "sandbox/features/fishing_hall.h"
 #include "sandbox/features/fishing_room.h"
 #include "sandbox/features/guilds.h"
@@ -35,6 +36,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<GuildsFeature>();
   sandbox.Add<ActivitiesFeature>();
   sandbox.Add<RealGoodsFeature>();
+  sandbox.Add<ExchangeCardsFeature>();
   // One feature a line.
 }
 

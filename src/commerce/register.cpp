@@ -11,6 +11,7 @@
 #include "commerce/pay_ui.h"
 #include "commerce/recharge_ui.h"
 #include "commerce/sail_gift_ui.h"
+#include "commerce/use_exchange_card_ui.h"
 #include "commerce/vault_register_ui.h"
 #include "commerce/vault_ui.h"
 #include "engine/component.h"
@@ -19,7 +20,8 @@ namespace coral {
 
 void RegisterCommerce() {
   RegisterComponents<DailyChargeUI, ExchangeFillOrderUI, ExchangePropDetailsUI, ExchangeRecordUI, FirstChargeUI,
-                     MonthCardUI, PayAgentUI, PayQRCodeUI, PayUI, RechargeUI, SailGiftUI, VaultRegisterUI, VaultUI>();
+                     MonthCardUI, PayAgentUI, PayQRCodeUI, PayUI, RechargeUI, SailGiftUI, UseExchangeCardUI,
+                     OnClickGameRecord, VaultRegisterUI, VaultUI>();
 }
 
 }  // namespace coral
