@@ -1,6 +1,7 @@
 // The list of features. Hooks run in this order.
 #include "sandbox/features/activities.h"
 #include "sandbox/features/binding.h"
+#include "sandbox/features/exchange_cards.h"
 #include "sandbox/features/fishing_hall.h"
 #include "sandbox/features/fishing_room.h"
 #include "sandbox/features/guilds.h"
@@ -13,6 +14,7 @@
 #include "sandbox/features/rankings.h"
 #include "sandbox/features/reward_wheels.h"
 #include "sandbox/features/room_extras.h"
+#include "sandbox/features/real_goods.h"
 #include "sandbox/features/shop.h"
 #include "sandbox/features/tap_game.h"
 #include "sandbox/features/tasks.h"
@@ -41,6 +43,8 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<ItemsFeature>();
   sandbox.Add<RewardWheelsFeature>();
   sandbox.Add<RoomExtrasFeature>();
+  sandbox.Add<RealGoodsFeature>();
+  sandbox.Add<ExchangeCardsFeature>();
   // One feature a line.
 }
 
