@@ -3,6 +3,8 @@
 #include "sandbox/features/binding.h"
 #include "sandbox/features/fishing_hall.h"
 #include "sandbox/features/fishing_room.h"
+#include "sandbox/features/guild_benefits.h"
+#include "sandbox/features/guild_warehouse.h"
 #include "sandbox/features/guilds.h"
 #include "sandbox/features/hall_queries.h"
 #include "sandbox/features/login.h"
@@ -32,6 +34,8 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<VaultFeature>();
   sandbox.Add<WelfareFeature>();
   sandbox.Add<GuildsFeature>();
+  sandbox.Add<GuildWarehouseFeature>();
+  sandbox.Add<GuildBenefitsFeature>();
   sandbox.Add<ActivitiesFeature>();
   // One feature a line.
 }
