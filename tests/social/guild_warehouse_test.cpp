@@ -208,7 +208,7 @@ TEST_F(Warehouse, TheJournalLoadsItsPagesOnceEachAsItReachesItsEnd) {
   EXPECT_EQ(Hub().GetGuildBagLogsList().size(), 100u);
   EXPECT_NE(CellText(kJournal, 0, "txtDesc").find("表现积极，获得公会奖励“锁定”*10"), std::string::npos);
   EXPECT_NE(CellText(kJournal, 1, "txtDesc").find("为公会捐献了“锁定”*10，大家向他学习！"), std::string::npos);
-  Screenshot("GuildWarehouseJournalUI");
+  Screenshot("GuildWarehouseJournalUI_pages");
 
   // Two pulls before the page arrives ask once.
   Server().Hold<CLPFGuildBagQueryLogReq>();

@@ -5,7 +5,7 @@ import Coral.Kit
 Dialog {
     title: "会长福利"
     panelName: "Content_HonBaoMain"
-    panelWidth: 1200; panelHeight: 820
+    panelWidth: 1200; panelHeight: 740
 
     component Figure: Plate {
         property alias caption: caption.text

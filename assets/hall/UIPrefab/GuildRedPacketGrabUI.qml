@@ -34,7 +34,7 @@ Item {
                 width: 200; height: 200; radius: 100
                 kind: Theme.gold; edgeWidth: 4
                 anchors { horizontalCenter: parent.horizontalCenter; top: flap.bottom; topMargin: -100 }
-                Label { text: "開"; size: 100; color: "#a8161a"; anchors.centerIn: parent }
+                Label { text: "开"; size: Theme.huge; color: "#a8161a"; outline: "#fff3c4"; anchors.centerIn: parent }
             }
             Label { text: "公会红包"; size: Theme.large; color: Theme.textGold; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 90 } }
             Clips {

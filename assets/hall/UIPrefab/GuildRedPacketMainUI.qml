@@ -14,8 +14,8 @@ Dialog {
 
         Well {
             objectName: "BonusFish"
-            width: parent.width; height: 400
-            Glyph { glyph: "🧧"; size: 150; x: 50; y: 30 }
+            width: parent.width; height: 470
+            Glyph { glyph: "🧧"; size: 170; x: 50; y: 36 }
             Column {
                 objectName: "Figure"
                 x: 240; y: 36; spacing: 6
@@ -29,16 +29,16 @@ Dialog {
             Label {
                 text: "今日捕鱼进度"
                 size: Theme.small; color: Theme.textSoft
-                anchors { left: bar.left; bottom: bar.top; bottomMargin: 90 }
+                anchors { left: bar.left; bottom: bar.top; bottomMargin: 100 }
             }
             ProgressBar {
                 id: bar
                 objectName: "ProgressBar"
                 fillName: "Bar"; textName: "Font"
                 fillKind: Theme.orange
-                width: 1160; height: 44
+                width: 1160; height: 52
                 Node.pivot: Qt.point(0.5, 0.5)
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 56 }
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
             }
         }
 
@@ -76,6 +76,11 @@ Dialog {
 
     Prefab {
         name: "HonBaoIcon"
-        PictureButton { glyph: "🧧"; width: 84; height: 84; Node.pivot: Qt.point(0.5, 0.5) }
+        BareButton {
+            id: icon
+            width: 110; height: 110
+            Node.pivot: Qt.point(0.5, 0.5)
+            Glyph { glyph: "🧧"; size: 110; anchors.centerIn: parent; greyed: !icon.interactable }
+        }
     }
 }
