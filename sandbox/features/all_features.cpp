@@ -4,6 +4,8 @@
 #include "sandbox/features/exchange_cards.h"
 #include "sandbox/features/fishing_hall.h"
 #include "sandbox/features/fishing_room.h"
+#include "sandbox/features/guild_benefits.h"
+#include "sandbox/features/guild_warehouse.h"
 #include "sandbox/features/guilds.h"
 #include "sandbox/features/hall_queries.h"
 #include "sandbox/features/items.h"
@@ -39,6 +41,8 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<VaultFeature>();
   sandbox.Add<WelfareFeature>();
   sandbox.Add<GuildsFeature>();
+  sandbox.Add<GuildWarehouseFeature>();
+  sandbox.Add<GuildBenefitsFeature>();
   sandbox.Add<ActivitiesFeature>();
   sandbox.Add<ItemsFeature>();
   sandbox.Add<RewardWheelsFeature>();
