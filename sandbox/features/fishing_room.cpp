@@ -72,6 +72,7 @@ FishingRoomFeature::FishingRoomFeature(Sandbox& sandbox) : Feature(sandbox) {
   On(&FishingRoomFeature::Hit);
   On<CLFRRobotHitRpt>([this](Account& player, const CLFRRobotHitRpt& report) { RobotHit(player, report); });
   On(&FishingRoomFeature::ChangeGunValue);
+  On(&FishingRoomFeature::SwitchGun);
   On(&FishingRoomFeature::SetPassword);
   On(&FishingRoomFeature::TideForTest);
 }
@@ -354,6 +355,25 @@ CLFRGunValueChangeAck FishingRoomFeature::ChangeGunValue(Account& player, const 
   place.room->seats[place.seat].gun_value = request.gun_value;
   Tell(*place.room, CLFRGunValueChangeNtf{.seat_id = place.seat, .gun_value = request.gun_value}, place.seat);
   return {.gun_value = request.gun_value};
+}
+
+// A gun opens with the VIP level, or for some also with a gun value reached; the sandbox sells no month card, so a
+// gun that needs one stays locked.
+CLFRGunSwitchAck FishingRoomFeature::SwitchGun(Account& player, const CLFRGunSwitchReq& request) {
+  constexpr int32_t kByVip = 1;
+  constexpr int32_t kByVipOrGunValue = 3;
+  const Place& place = PlaceOf(player);
+  Require(place.room != nullptr, kNotInRoom);
+  const auto gun = TableOf<TFishGun>().GetRow(request.gun_id);
+  Require(gun != nullptr, kGunNotHere);
+  const bool by_vip = player.vip_level >= gun->UnlockValue;
+  const auto forge = TableOf<TFishGunForge>().GetRow(gun->UnlockForge);
+  const bool by_value = forge && player.max_gun_value >= forge->GunValue;
+  Require((gun->UnlockType == kByVip && by_vip) || (gun->UnlockType == kByVipOrGunValue && (by_vip || by_value)),
+          kGunLocked);
+  place.room->seats[place.seat].gun_id = request.gun_id;
+  Tell(*place.room, CLFRGunSwitchNtf{.seat_id = place.seat, .gun_id = request.gun_id}, place.seat);
+  return {};
 }
 
 CLFRSetRoomPasswordAck FishingRoomFeature::SetPassword(Account& player, const CLFRSetRoomPasswordReq& request) {

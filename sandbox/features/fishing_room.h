@@ -156,6 +156,7 @@ class FishingRoomFeature final : public Feature {
   KXPROTO::CLFRHitAck Hit(Account& player, const KXPROTO::CLFRHitReq& request);
   void RobotHit(Account& player, const KXPROTO::CLFRRobotHitRpt& report);
   KXPROTO::CLFRGunValueChangeAck ChangeGunValue(Account& player, const KXPROTO::CLFRGunValueChangeReq& request);
+  KXPROTO::CLFRGunSwitchAck SwitchGun(Account& player, const KXPROTO::CLFRGunSwitchReq& request);
   KXPROTO::CLFRSetRoomPasswordAck SetPassword(Account& player, const KXPROTO::CLFRSetRoomPasswordReq& request);
   KXPROTO::CLFRFishTideForTestAck TideForTest(Account& player, const KXPROTO::CLFRFishTideForTestReq& request);
 
