@@ -53,13 +53,6 @@ class FishingRoomFeature final : public Feature {
     virtual void OnLeave(Account& /*player*/, const Room& /*room*/) {}
   };
   void AddRules(Rules& rules) { rules_.push_back(&rules); }
-  // To every seat that is ready, but the one given.
-  void TellRoom(const Room& room, const WireMessage auto& notice, int32_t except_seat = -1) {
-    for (int32_t seat = 0; seat < kSeats; ++seat) {
-      const Seat& listener = room.seats[seat];
-      if (seat != except_seat && listener.player && listener.ready) Push(*listener.player, notice);
-    }
-  }
   // The seat of the player in the room, or -1.
   int32_t SeatOf(const Account& player) const;
   // Of what is staked, what the catches give back on average.
@@ -133,8 +126,6 @@ class FishingRoomFeature final : public Feature {
   // Lets a fish of any kind swim into the room; `multiple` is what a catch's chance is judged by.
   void AddFish(Room& room, KXPROTO::CLFRFishAppearInfo info, int32_t multiple);
   std::vector<Room*> AllRooms();
-  // The seat of a player in a room, or -1.
-  int32_t SeatOf(const Account& player) const;
   // To every seat that is ready, but the one given.
   void Tell(const Room& room, const WireMessage auto& notice, int32_t except_seat = -1) {
     for (int32_t seat = 0; seat < kSeats; ++seat) {
