@@ -31,6 +31,8 @@ class FishStream {
 
   // Sends one fish of that kind with the next group, whatever the stream's own kinds are.
   void Summon(int32_t config_id, int32_t multiple);
+  // One fish of any kind on a swim path, born a moment from now, that swims at this many canvas units a second.
+  KXPROTO::CLFRFishAppearInfo One(int32_t config_id, double speed, int64_t now_ms, int32_t& next_id);
 
   // The table's multiple of a kind that the stream sends, or 0 for any other.
   int32_t MultipleOf(int32_t config_id) const;

@@ -73,6 +73,7 @@ FishingRoomFeature::FishingRoomFeature(Sandbox& sandbox) : Feature(sandbox) {
   On(&FishingRoomFeature::Hit);
   On<CLFRRobotHitRpt>([this](Account& player, const CLFRRobotHitRpt& report) { RobotHit(player, report); });
   On(&FishingRoomFeature::ChangeGunValue);
+  On(&FishingRoomFeature::SwitchGun);
   On(&FishingRoomFeature::SetPassword);
   On(&FishingRoomFeature::TideForTest);
 }
@@ -241,11 +242,15 @@ void FishingRoomFeature::ClearSeat(Room& room, int32_t seat_id) {
   Tell(room, CLFRPlayerLeaveNtf{.seat_id = seat_id}, seat_id);
 }
 
-void FishingRoomFeature::Tell(const Room& room, const WireMessage auto& notice, int32_t except_seat) {
-  for (int32_t seat = 0; seat < kSeats; ++seat) {
-    const Seat& listener = room.seats[seat];
-    if (seat != except_seat && listener.player && listener.ready) Push(*listener.player, notice);
-  }
+void FishingRoomFeature::AddFish(Room& room, CLFRFishAppearInfo info, int32_t multiple) {
+  room.fish[info.fish_id] = {info, multiple};
+  Tell(room, CLFRFishAppearNtf{.fishes = {std::move(info)}});
+}
+
+std::vector<FishingRoomFeature::Room*> FishingRoomFeature::AllRooms() {
+  std::vector<Room*> rooms;
+  for (const auto& [key, room] : rooms_) rooms.push_back(room.get());
+  return rooms;
 }
 
 CLFRShootAck FishingRoomFeature::Shoot(Account& player, const CLFRShootReq& request) {
@@ -309,7 +314,9 @@ CLFRHitAck FishingRoomFeature::Hit(Account& player, const CLFRHitReq& request) {
 
   const std::optional<FishCaught> caught = Judge(room, fired, request.fish_id);
   if (!caught) return {};
-  CLFRHitAck ack{.is_boom = 1, .currency_delta = caught->gold};
+  // A wheel's catch is paid by the wheel's own notice.
+  const bool paid_apart = special_pay_ && special_pay_(room, place.seat, *caught, fired.gun_value);
+  CLFRHitAck ack{.is_boom = 1, .currency_delta = paid_apart ? 0 : caught->gold};
   for (Rules* rules : rules_) rules->OnCatch(player, room, *caught, ack);
   if (ack.currency_delta != 0) Give(player, {ItemInfo::Of(kGoldItem, ack.currency_delta)}, Notify::No);
   Publish(player, *caught);
@@ -333,7 +340,8 @@ void FishingRoomFeature::RobotHit(Account& player, const CLFRRobotHitRpt& report
   room->bullets.erase(bullet);
   const std::optional<FishCaught> caught = Judge(*room, fired, report.fish_id);
   if (!caught) return;
-  const int64_t won = caught->gold;
+  const bool paid_apart = special_pay_ && special_pay_(*room, fired.seat, *caught, fired.gun_value);
+  const int64_t won = paid_apart ? 0 : caught->gold;
   room->seats[fired.seat].robot->gold += won;
   Tell(*room, CLFRHitNtf{.seat_id = fired.seat,
                          .bullet_id = report.bullet_id,
@@ -351,6 +359,25 @@ CLFRGunValueChangeAck FishingRoomFeature::ChangeGunValue(Account& player, const 
   place.room->seats[place.seat].gun_value = request.gun_value;
   Tell(*place.room, CLFRGunValueChangeNtf{.seat_id = place.seat, .gun_value = request.gun_value}, place.seat);
   return {.gun_value = request.gun_value};
+}
+
+// A gun opens with the VIP level, or for some also with a gun value reached; the sandbox sells no month card, so a
+// gun that needs one stays locked.
+CLFRGunSwitchAck FishingRoomFeature::SwitchGun(Account& player, const CLFRGunSwitchReq& request) {
+  constexpr int32_t kByVip = 1;
+  constexpr int32_t kByVipOrGunValue = 3;
+  const Place& place = PlaceOf(player);
+  Require(place.room != nullptr, kNotInRoom);
+  const auto gun = TableOf<TFishGun>().GetRow(request.gun_id);
+  Require(gun != nullptr, kGunNotHere);
+  const bool by_vip = player.vip_level >= gun->UnlockValue;
+  const auto forge = TableOf<TFishGunForge>().GetRow(gun->UnlockForge);
+  const bool by_value = forge && player.max_gun_value >= forge->GunValue;
+  Require((gun->UnlockType == kByVip && by_vip) || (gun->UnlockType == kByVipOrGunValue && (by_vip || by_value)),
+          kGunLocked);
+  place.room->seats[place.seat].gun_id = request.gun_id;
+  Tell(*place.room, CLFRGunSwitchNtf{.seat_id = place.seat, .gun_id = request.gun_id}, place.seat);
+  return {};
 }
 
 CLFRSetRoomPasswordAck FishingRoomFeature::SetPassword(Account& player, const CLFRSetRoomPasswordReq& request) {

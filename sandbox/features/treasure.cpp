@@ -46,7 +46,7 @@ void TreasureFeature::OnCatch(Account& player, const FishingRoomFeature::Room& r
   }
   // The game comes before the catch's reply, so that the client holds it when the crab dies.
   Push(player, CLFRTreasureGameEnterNtf{.object_array = game.objects, .refer_fish_id = kTreasureFish});
-  rooms_->TellRoom(
+  rooms_->Tell(
       room, CLFRTreasureGameAppearForOtherPlayerNtf{.seat_id = rooms_->SeatOf(player), .refer_fish_id = kTreasureFish},
       rooms_->SeatOf(player));
 }
@@ -64,7 +64,7 @@ CLFRTreasureGameBalanceAck TreasureFeature::Balance(Account& player, const CLFRT
   const int64_t won = multiple * dealt.gun_value;
   Give(player, {ItemInfo::Of(kGoldItem, won)}, Notify::No);
   if (const FishingRoomFeature::Room* room = rooms_->RoomOf(player)) {
-    rooms_->TellRoom(
+    rooms_->Tell(
         *room, CLFRTreasureGameBalanceNtf{.seat_id = rooms_->SeatOf(player), .win_currency = won, .multiple = multiple},
         rooms_->SeatOf(player));
   }

@@ -40,7 +40,7 @@ CLFRWarheadLockAck WarheadsFeature::Lock(Account& player, const CLFRWarheadLockR
   const ItemInfo spent{request.item_id, request.item_sub_id, request.item_count};
   Require(Take(player, {spent}), kTooFew);
   player.State<Locked>() = {.armed = true, .fish_id = request.fish_id, .item = spent};
-  rooms_->TellRoom(*room,
+  rooms_->Tell(*room,
                    CLFRWarheadLockNtf{.seat_id = rooms_->SeatOf(player),
                                       .item_id = request.item_id,
                                       .item_sub_id = request.item_sub_id,
@@ -61,13 +61,13 @@ CLFRWarheadBoomAck WarheadsFeature::Boom(Account& player, const CLFRWarheadBoomR
   // The fish may have swum off or been caught since the lock; the warheads are spent all the same.
   if (room->fish.erase(locked.fish_id) == 0) return {};
   Give(player, {ItemInfo::Of(kGoldItem, worth)}, Notify::No);
-  rooms_->TellRoom(*room, CLFRWarheadBoomNtf{.seat_id = seat,
+  rooms_->Tell(*room, CLFRWarheadBoomNtf{.seat_id = seat,
                                              .item_id = locked.item.ItemID,
                                              .item_sub_id = locked.item.ItemSubID,
                                              .item_count = static_cast<int32_t>(locked.item.ItemCount),
                                              .fish_id = locked.fish_id,
                                              .boom_result = 1});
-  rooms_->TellRoom(
+  rooms_->Tell(
       *room,
       CLFRFishRemoveNtf{.seat_id = seat, .fish_ids = {locked.fish_id}, .reason = kRemovedByWarhead, .delta = worth});
   return {};

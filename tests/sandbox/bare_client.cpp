@@ -4,7 +4,6 @@
 
 #include "base/format.h"
 #include "base/json.h"
-#include "net/protocol/room/seat.h"
 #include "platform/digest.h"
 #include "platform/http.h"
 #include "platform/scrambler.h"
@@ -17,21 +16,10 @@ BareClient::BareClient(Sandbox& sandbox) : sandbox_(sandbox) {
   while (socket_->GetState() == TcpSocket::State::Connecting) socket_->Poll();
 }
 
-namespace {
-
-// The bonus pool's notices follow catches and room entries; the tests here are about other things.
-bool IsPoolNotice(const SharedMessage& message) { return message && message.As<CLFRBonusPoolChangedNtf>(); }
-
-}  // namespace
-
 SharedMessage BareClient::NextMessage() {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (std::chrono::steady_clock::now() < deadline) {
-    if (const auto frame = incoming_.Next()) {
-      SharedMessage message = DecodeFrame(*frame);
-      if (IsPoolNotice(message)) continue;
-      return message;
-    }
+    if (const auto frame = incoming_.Next()) return DecodeFrame(*frame);
     sandbox_.Poll();
     incoming_.Append(socket_->Receive());
     if (socket_->GetState() == TcpSocket::State::Closed) return {};
@@ -40,15 +28,11 @@ SharedMessage BareClient::NextMessage() {
 }
 
 SharedMessage BareClient::TryNext() {
-  for (bool polled = false;; polled = true) {
-    while (const auto frame = incoming_.Next()) {
-      SharedMessage message = DecodeFrame(*frame);
-      if (!IsPoolNotice(message)) return message;
-    }
-    if (polled) return {};
-    sandbox_.Poll();
-    incoming_.Append(socket_->Receive());
-  }
+  if (const auto frame = incoming_.Next()) return DecodeFrame(*frame);
+  sandbox_.Poll();
+  incoming_.Append(socket_->Receive());
+  if (const auto frame = incoming_.Next()) return DecodeFrame(*frame);
+  return {};
 }
 
 CLGTLoginAck BareClient::SignIn(const std::string& credential, IdentityKind kind) {

@@ -1,9 +1,12 @@
-// The multiple an object added, rising from where it was.
+// The amount that rises from the own seat's catch.
 import QtQuick
 import Coral.Kit
 
-Item {
+Label {
     Node.pivot: Qt.point(0.5, 0.5)
-    width: 300; height: 120
-    Label { objectName: "Text"; anchors.centerIn: parent; size: Theme.huge; gradientTop: "#fff6c2"; gradientBottom: "#f59a1b"; outline: "#7a3d00" }
+    text: "+0"
+    size: 56
+    color: Theme.textGold
+    outline: "#6b3a00"
+    Behaviour { type: "TextCoinEff" }
 }

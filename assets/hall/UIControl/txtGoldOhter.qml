@@ -1,9 +1,12 @@
-// What an object took away, rising from where it was.
+// The amount that rises from another seat's catch.
 import QtQuick
 import Coral.Kit
 
-Item {
+Label {
     Node.pivot: Qt.point(0.5, 0.5)
-    width: 300; height: 120
-    Label { objectName: "Text"; anchors.centerIn: parent; size: Theme.huge; color: "#d8e6ff"; outline: "#2a3a66" }
+    text: "+0"
+    size: 56
+    color: "#dff4ff"
+    outline: "#6b3a00"
+    Behaviour { type: "TextCoinEff" }
 }

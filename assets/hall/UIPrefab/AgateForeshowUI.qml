@@ -1,11 +1,13 @@
-// Shown over the room for the two seconds before the treasure game opens.
+// The banner that the treasure game is about to open.
 import QtQuick
 import Coral.Kit
 
 Item {
-    width: 1920; height: 1080
-    Rays { anchors.centerIn: parent; size: 1100 }
-    Glyph { anchors.centerIn: parent; anchors.verticalCenterOffset: -90; size: 300; glyph: "💰" }
-    Label { anchors.centerIn: parent; anchors.verticalCenterOffset: 150; text: "宝藏来袭"; size: 130; gradientTop: "#fff6c2"; gradientBottom: "#f59a1b"; outline: "#7a3d00" }
-    Label { anchors.centerIn: parent; anchors.verticalCenterOffset: 260; text: "击碎落下的宝物赢取倍数"; size: Theme.large }
+    Rays { x: -400; y: -400; size: 800 }
+    Plate {
+        x: -450; y: -120; width: 900; height: 240
+        kind: Theme.purple; radius: 60; edgeWidth: 5; gloss: 0.35
+        Glyph { x: 30; y: 40; size: 160; glyph: "💎" }
+        Label { anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 60; verticalCenter: parent.verticalCenter } text: "宝藏游戏即将开启"; size: Theme.huge; color: Theme.textGold }
+    }
 }

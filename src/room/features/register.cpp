@@ -16,8 +16,6 @@
 #include "room/features/nuclear_bomb_count_ui.h"
 #include "room/features/nuclear_bomb_ui.h"
 #include "room/features/reward_match_ui.h"
-#include "room/features/treasure_game_door.h"
-#include "room/features/world_boss_kill_links.h"
 #include "room/features/world_boss_order_ui.h"
 #include "room/features/world_boss_rank_item_ctrl.h"
 #include "room/features/world_boss_rank_ui.h"
@@ -29,8 +27,7 @@ void RegisterRoomFeatures() {
   RegisterComponents<ArenaUI, FreeMatchUI, RewardMatchUI, MatchRankItem, FishingMatchRule, FishingFreeMatchUI,
                      FishingRewardMatchUI, FishingFreeMatchResultUI, FishingRewardMatchResultUI, NuclearBombCountUI,
                      NuclearBombUI, FishFreeDrawUI, FishFreeDrawItem, AgateMainUI, AgateSiteCtrl, AgateBullet,
-                     AgateEnemy, TreasureGameDoor, WorldBossOrderUI, WorldBossRankUI, WorldBossRankItemCtrl,
-                     WorldBossResultUI, WorldBossKillLinks>();
+                     AgateEnemy, WorldBossOrderUI, WorldBossRankUI, WorldBossRankItemCtrl, WorldBossResultUI>();
 }
 
 }  // namespace coral

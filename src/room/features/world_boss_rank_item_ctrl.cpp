@@ -17,7 +17,7 @@ std::string WorldBossRankItemCtrl::AdditionText(const std::vector<double>& facto
   return Format("{0}倍", static_cast<float>(factors[static_cast<size_t>(rank - 1)]));
 }
 
-void WorldBossRankItemCtrl::Draw(const FishingRoomModule::WorldBossRankData& row) {
+void WorldBossRankItemCtrl::Draw(const WorldBossRankData& row) {
   const bool medal = row.rank >= 1 && row.rank <= kMedals;
   Show("imgRank", medal);
   Show("txtRank", !medal);
@@ -26,9 +26,11 @@ void WorldBossRankItemCtrl::Draw(const FishingRoomModule::WorldBossRankData& row
   } else {
     SetText("txtRank", row.rank);
   }
-  SetText("txtName", row.info.nickname);
-  SetText("txtGold", VornHelper::NumberFormat(row.info.rank_value, 2, false));
-  ShowHead(Image("imgHead"), row.info.head);
+  const KXPROTO::CLFRBossRankPlayerInfo none{};
+  const KXPROTO::CLFRBossRankPlayerInfo& info = row.info ? *row.info : none;
+  SetText("txtName", info.nickname);
+  SetText("txtGold", VornHelper::NumberFormat(info.rank_value, 2, false));
+  ShowHead(Image("imgHead"), info.head);
 
   const FishingRoomModule* module = FindRoomModule();
   const auto boss = module ? TFishBossHelper::GetRow(module->GetBossRankConfigId()) : nullptr;

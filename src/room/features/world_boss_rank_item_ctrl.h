@@ -7,13 +7,13 @@
 
 namespace coral {
 
-class WorldBossRankItemCtrl final : public ListCell<FishingRoomModule::WorldBossRankData> {
+class WorldBossRankItemCtrl final : public ListCell<WorldBossRankData> {
  public:
   // "{0}倍" of the place's factor, 1 beyond the table's entries.
   static std::string AdditionText(const std::vector<double>& factors, int32_t rank);
 
  private:
-  void Draw(const FishingRoomModule::WorldBossRankData& row) override;
+  void Draw(const WorldBossRankData& row) override;
 };
 
 }  // namespace coral

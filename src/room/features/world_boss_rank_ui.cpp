@@ -15,7 +15,7 @@ void WorldBossRankUI::SetUI(const Value& params) {
 void WorldBossRankUI::OnStart() {
   Listen(MsgType::ROOM_BOSS_RANK_ACK, &WorldBossRankUI::OnRank);
   ChildComponent<DynamicInfinityList>("content").SetDataProvider<WorldBossRankItemCtrl>(
-      std::vector<FishingRoomModule::WorldBossRankData>{});
+      std::vector<WorldBossRankData>{});
   if (FishingRoomModule* module = RoomModuleOrNull()) module->SendBossRankReq();
 }
 

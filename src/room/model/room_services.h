@@ -20,6 +20,8 @@ class RoomServices final : public RoomOutside {
   void SendBossNextAppearTimeReq() override;
   void SendBossRankReq() override;
   void SendTreasureGameBalanceReq(const std::vector<int8_t>& results) override;
+  void SendHornWheelResultRpt(int32_t config_id, int64_t gun_value, int32_t multiple, int64_t currency_delta,
+                              const std::vector<ItemInfo>& items) override;
   void SendMatchRankReq(int32_t match_type) override;
   void SendGunForgeReq(int8_t use_crystal) override;
   void SendRoomUserCountSummaryReq() override;

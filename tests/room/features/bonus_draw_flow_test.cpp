@@ -29,8 +29,12 @@ class BonusDrawFlow : public test::FlowTest {
     Await("the own player", [&] { return RoomModuleOrNull() && RoomModuleOrNull()->Playerself() != nullptr; });
     Server().Get<sandbox::BonusPoolFeature>().Set(Server().Player(), pool, fish);
     Await("the pool", [&] { return Hall().BonusPoolGold() == pool && Hall().BonusCountFish() == fish; });
-    Tap("btnSwitch");
-    Pass(0.6);
+    // The pool's panel opens by itself once a draw can be had; else its button opens it.
+    Pass(1);
+    if (Find("btnFreeDraw").LocalScale().x < 0.5f) {
+      Tap("btnChouHuaFei");
+      Pass(1);
+    }
     Tap("btnFreeDraw");
     AwaitScreen(EnumUIType::FishFreeDrawUI);
   }
@@ -99,6 +103,9 @@ TEST_F(BonusDrawFlow, ADrawOfTheLevelReachedTurnsUpTheServersPrizeWithOneRequest
   EXPECT_EQ(Server().Received<KXPROTO::CLFRBonusWheelReq>().size(), 1u);
   EXPECT_EQ(Player().Currency, Server().Player().gold);
   EXPECT_EQ(Player().Diamond, Server().Player().diamonds);
+  // Gold and diamonds are the profile's balances, compared above; any other prize is an item.
+  const ItemKey key{prize.ItemID, prize.ItemSubID};
+  if (key == kGoldItem || key == kDiamondItem) return;
   Await("the prize in hand", [&] {
     return Player().ItemCount({prize.ItemID, prize.ItemSubID}) ==
            Server().Player().Count({prize.ItemID, prize.ItemSubID});

@@ -112,9 +112,11 @@ TEST_F(WarheadFlow, OnlyACountTheFieldShowsAndTheRequestCanCarryIsFired) {
   EXPECT_FALSE(NuclearBombCountUI::IsFirable(3, "3x"));
   EXPECT_FALSE(NuclearBombCountUI::IsFirable(3, ""));
 
-  // Nothing owned: a step shows 0, and 0 is not fired. A typed 7 is fired as it is, beyond the 3 held.
+  // Nothing owned: a step shows 0, and 0 is not fired. A typed 7 is fired as it is, beyond what is held. The room's
+  // button offers to buy a warhead that is not held, so the picker is opened as that button opens it.
   ToRoomWithWarheads(0);
-  OpenPicker();
+  UI().OpenUI(EnumUIType::NuclearBombCountUI, {Value::Of(ItemInfo::Of(kBronzeWarhead, 0))});
+  AwaitScreen(EnumUIType::NuclearBombCountUI);
   Tap("BtnAdd");
   EXPECT_EQ(Text("NuclearBombCountUI/InputField"), "0");
   Tap("NuclearBombCountUI/btnOkay");
