@@ -186,10 +186,10 @@ TEST_F(Screens, ScriptsBindTheirOwnScreensByName) {
 
 TEST_F(Screens, AMissingTemplateLeavesTheTypeClosed) {
   // A screen whose template the hall's archives do not hold.
-  ExpectError("UIPrefab/SailGiftUI");
+  ExpectError("UIPrefab/WelfareExchangeUI");
   AllowError("null Resources Load");
-  UI().OpenUI(T::SailGiftUI);
-  EXPECT_FALSE(UI().FindUIByUIType(T::SailGiftUI));
+  UI().OpenUI(T::WelfareExchangeUI);
+  EXPECT_FALSE(UI().FindUIByUIType(T::WelfareExchangeUI));
 }
 
 }  // namespace
