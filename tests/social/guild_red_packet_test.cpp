@@ -47,7 +47,12 @@ class Benefits : public test::GuildFlow {
 };
 
 TEST_F(Benefits, CatchesUnlockGrabsAndEachGrabPaysOnce) {
-  test::GuildFlow::JoinSeeded();
+  sandbox::GuildsFeature::Guild& guild = FoundOwn();
+  Feature().PoolOf(guild.info.id) = {.today_pool = 320'000,
+                                     .past_pool = 45'000,
+                                     .today_give_out = 12'800,
+                                     .total_packet_count = 30,
+                                     .left_packet_count = 26};
   GuildBenefitsFeature::Day& day = Feature().DayOf(Server().Player());
   day.donate_num = 25;  // two grabs of ten catches each
   OpenPackets();

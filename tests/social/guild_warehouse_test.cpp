@@ -199,6 +199,7 @@ TEST_F(Warehouse, AMemberSeesNoCountsHandsNothingOutReadsOnlyTheirOwnLinesAndMay
 TEST_F(Warehouse, TheJournalLoadsItsPagesOnceEachAsItReachesItsEnd) {
   GuildsFeature::Guild& guild = FoundOwn();
   constexpr int kLines = 150;
+  Member(guild, 1).nickname = kLongestNickname;
   for (int i = 0; i < kLines; ++i) Store().Donate(guild.info.id, Member(guild, 1 + i % kExtraMembers), kLock, 10);
   Store().StoreOf(guild.info.id).journal.front().type = GuildWarehouseFeature::kHandedOut;
   OpenWarehouse();
