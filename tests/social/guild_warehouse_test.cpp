@@ -4,6 +4,7 @@
 
 #include "content/tables/global_tables.h"
 #include "content/tables/item_table.h"
+#include "engine/widgets/input_field.h"
 #include "framework/core/time_helper.h"
 #include "framework/ui/items/item_info_item.h"
 #include "net/protocol/platform/guild_benefits.h"
@@ -109,6 +110,14 @@ TEST_F(Warehouse, TheChairmanDonatesAndHandsAnItemToAChosenMember) {
   ASSERT_EQ(Rows(kMembers), 1);
   EXPECT_EQ(CellText(kMembers, 0, "txtUserName"), kLongestNickname);
   Screenshot("GuildWarheadAllotUI_found");
+  // An emptied field brings everyone back.
+  Find("GuildWarheadAllotUI/InputID").Require<ui::InputField>().SetText("");
+  Pass(0.5);
+  EXPECT_EQ(Rows(kMembers), 1 + kExtraMembers);
+  Type("GuildWarheadAllotUI/InputID", std::to_string(receiver.user_id));
+  Tap("GuildWarheadAllotUI/Search");
+  Pass(0.5);
+  ASSERT_EQ(Rows(kMembers), 1);
   Tap(Cell(kMembers, 0).Child("btnChoose"));
   AwaitScreen(EnumUIType::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"),
@@ -194,6 +203,19 @@ TEST_F(Warehouse, AMemberSeesNoCountsHandsNothingOutReadsOnlyTheirOwnLinesAndMay
   AwaitScreen(EnumUIType::MainUI);
   Await("the lobby", [&] { return Player().GuildId == 0 && !IsOpen(EnumUIType::GuildHomeUI); });
   EXPECT_EQ(Server().Player().State<GuildsFeature::Membership>().guild_id, 0);
+}
+
+TEST_F(Warehouse, ThePickerWithoutAnItemListsTheMembersAndHandsOutNothing) {
+  FoundOwn();
+  OpenHome();
+  UI().OpenUI(EnumUIType::GuildWarheadAllotUI);
+  AwaitScreen(EnumUIType::GuildWarheadAllotUI);
+  Pass(0.5);
+  EXPECT_EQ(Rows(kMembers), 1 + kExtraMembers);
+  Tap(Cell(kMembers, 1).Child("btnChoose"));
+  Pass(1);
+  EXPECT_FALSE(IsOpen(EnumUIType::MessageBoxUI));
+  EXPECT_TRUE(Server().Received<CLPFGuildBagFetchItemReq>().empty());
 }
 
 TEST_F(Warehouse, TheJournalLoadsItsPagesOnceEachAsItReachesItsEnd) {
