@@ -187,8 +187,11 @@ TEST_F(Warehouse, AMemberSeesNoCountsHandsNothingOutReadsOnlyTheirOwnLinesAndMay
   Tap("GuildWarehouseUI/btnLog");
   AwaitScreen(EnumUIType::GuildWarehouseJournalUI);
   Pass(0.5);
-  EXPECT_EQ(Rows(kJournal), 1);
+  // Their welcome gift and their donation, of all the guild's lines.
+  EXPECT_EQ(Rows(kJournal), 2);
   EXPECT_NE(CellText(kJournal, 0, "txtDesc").find(Format("(UID:{0})为公会捐献了“黄金弹头”*3", Player().UserID)),
+            std::string::npos);
+  EXPECT_NE(CellText(kJournal, 1, "txtDesc").find(Format("(UID:{0})表现积极，获得公会奖励", Player().UserID)),
             std::string::npos);
   Screenshot("GuildWarehouseJournalUI_member");
   Tap("GuildWarehouseJournalUI/btnRelease");
