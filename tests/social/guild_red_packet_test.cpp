@@ -161,7 +161,7 @@ TEST_F(Benefits, TheChairmanFetchesTheDaysWelfareOnce) {
   EXPECT_EQ(Text("GuildChairmanWelfareUI/Limit/LimitNumber/Font"), "10000");
   EXPECT_EQ(Text("GuildChairmanWelfareUI/Bonus/LimitNumber/Font"), "500");
   EXPECT_EQ(Text("GuildChairmanWelfareUI/ButtonGet/Text"), "领取");
-  Screenshot("GuildChairmanWelfareUI");
+  Screenshot("GuildChairmanWelfareUI_ready");
 
   Tap(kWelfareButton);
   AwaitScreen(EnumUIType::AwardUI);
