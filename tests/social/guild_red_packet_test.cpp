@@ -74,6 +74,8 @@ TEST_F(Benefits, CatchesUnlockGrabsAndEachGrabPaysOnce) {
   Pass(0.3);
   Screenshot("GuildRedPacketGrabUI_open");
   Tap("GuildRedPacketGrabUI/Content_VieHonBao");
+  // Closed while it opens, the packet still shows its gold.
+  Tap("GuildRedPacketGrabUI/btnRelease");
   AwaitScreen(EnumUIType::AwardUI);
   EXPECT_EQ(Server().Received<CLPFGuildActRedPacketReq>().size(), 1u);
   EXPECT_FALSE(IsOpen(EnumUIType::GuildRedPacketGrabUI));
