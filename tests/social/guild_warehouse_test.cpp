@@ -184,6 +184,15 @@ TEST_F(Warehouse, AMemberSeesNoCountsHandsNothingOutReadsOnlyTheirOwnLinesAndMay
   EXPECT_EQ(Toast(), GuildWarehouseUI::kChairmanOnly);
   EXPECT_FALSE(IsOpen(EnumUIType::InputBoxUI));
 
+  // A shorter store on the refresh hides the cells it no longer needs.
+  const int cells = Find(kStoreCells).ChildCount();
+  auto& stocked = Store().StoreOf(guild.info.id).items;
+  std::erase_if(stocked, [](const auto& item) { return item.item_count <= 0; });
+  stocked.resize(1);
+  Tap("GuildWarehouseUI/btnRefresh");
+  Await("the shorter store", [&] { return Rows(kStoreCells) == 1; });
+  EXPECT_EQ(Find(kStoreCells).ChildCount(), cells);
+
   Tap("GuildWarehouseUI/btnLog");
   AwaitScreen(EnumUIType::GuildWarehouseJournalUI);
   Pass(0.5);
