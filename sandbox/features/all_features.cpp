@@ -1,5 +1,6 @@
 // The list of features. Hooks run in this order.
 #include "sandbox/features/activities.h"
+#include "sandbox/features/agents.h"
 #include "sandbox/features/binding.h"
 #include "sandbox/features/exchange_cards.h"
 #include "sandbox/features/fishing_hall.h"
@@ -37,6 +38,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<ActivitiesFeature>();
   sandbox.Add<RealGoodsFeature>();
   sandbox.Add<ExchangeCardsFeature>();
+  sandbox.Add<AgentsFeature>();
   // One feature a line.
 }
 

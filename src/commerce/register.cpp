@@ -1,5 +1,6 @@
 #include "commerce/register.h"
 
+#include "commerce/agency_ui.h"
 #include "commerce/daily_charge_ui.h"
 #include "commerce/exchange_fill_order_ui.h"
 #include "commerce/exchange_prop_details_ui.h"
@@ -19,9 +20,9 @@
 namespace coral {
 
 void RegisterCommerce() {
-  RegisterComponents<DailyChargeUI, ExchangeFillOrderUI, ExchangePropDetailsUI, ExchangeRecordUI, FirstChargeUI,
-                     MonthCardUI, PayAgentUI, PayQRCodeUI, PayUI, RechargeUI, SailGiftUI, UseExchangeCardUI,
-                     OnClickGameRecord, VaultRegisterUI, VaultUI>();
+  RegisterComponents<AgencyUI, DailyChargeUI, ExchangeFillOrderUI, ExchangePropDetailsUI, ExchangeRecordUI,
+                     FirstChargeUI, MonthCardUI, PayAgentUI, PayQRCodeUI, PayUI, RechargeUI, SailGiftUI,
+                     UseExchangeCardUI, OnClickGameRecord, VaultRegisterUI, VaultUI>();
 }
 
 }  // namespace coral

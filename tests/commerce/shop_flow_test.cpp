@@ -1,7 +1,5 @@
 // The shop by real taps: offers bought with game currencies, and recharges through each kind of pay method.
 #include <array>
-#include <cstdio>
-#include <memory>
 
 #include "base/format.h"
 #include "commerce/recharge_ui.h"
@@ -113,16 +111,6 @@ TEST_F(Shop, ARechargeByAnAppHandOffPaysTheGoodsAMomentLater) {
   EXPECT_EQ(recharges[0].content_type, 1);
   EXPECT_EQ(recharges[0].pay_mode, 1);
   EXPECT_EQ(recharges[1].pay_mode, 2);
-}
-
-std::string Decoded(const std::filesystem::path& picture) {
-  const std::string command = "zbarimg --quiet --raw '" + picture.string() + "'";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string text;
-  std::array<char, 256> buffer{};
-  while (pipe && fgets(buffer.data(), buffer.size(), pipe.get())) text += buffer.data();
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
 }
 
 TEST_F(Shop, AQrCodeRechargeShowsACodeThatScansToThePayAddress) {
