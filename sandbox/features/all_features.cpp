@@ -9,6 +9,7 @@
 #include "sandbox/features/hall_queries.h"
 #include "sandbox/features/login.h"
 #include "sandbox/features/mail.h"
+#include "sandbox/features/mail_gifts.h"
 #include "sandbox/features/profile.h"
 #include "sandbox/features/rankings.h"
 #include "sandbox/features/real_goods.h"
@@ -39,6 +40,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<RealGoodsFeature>();
   sandbox.Add<ExchangeCardsFeature>();
   sandbox.Add<AgentsFeature>();
+  sandbox.Add<MailGiftsFeature>();
   // One feature a line.
 }
 

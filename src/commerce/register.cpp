@@ -6,6 +6,7 @@
 #include "commerce/exchange_prop_details_ui.h"
 #include "commerce/exchange_record_ui.h"
 #include "commerce/first_charge_ui.h"
+#include "commerce/give_gifts_ui.h"
 #include "commerce/month_card_ui.h"
 #include "commerce/pay_agent_ui.h"
 #include "commerce/pay_qr_code_ui.h"
@@ -21,7 +22,7 @@ namespace coral {
 
 void RegisterCommerce() {
   RegisterComponents<AgencyUI, DailyChargeUI, ExchangeFillOrderUI, ExchangePropDetailsUI, ExchangeRecordUI,
-                     FirstChargeUI, MonthCardUI, PayAgentUI, PayQRCodeUI, PayUI, RechargeUI, SailGiftUI,
+                     FirstChargeUI, GiveGiftsUI, MonthCardUI, PayAgentUI, PayQRCodeUI, PayUI, RechargeUI, SailGiftUI,
                      UseExchangeCardUI, OnClickGameRecord, VaultRegisterUI, VaultUI>();
 }
 
