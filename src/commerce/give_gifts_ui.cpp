@@ -100,7 +100,14 @@ void GiveGiftsUI::OnItemInputValueChanged() {
     const std::optional<int64_t> count = ParseCount(CountField(entry).Text());
     // Only a positive count within the request's 32 bits is a gift.
     if (!count || *count <= 0 || *count > std::numeric_limits<int32_t>::max()) continue;
-    total_ += *count * ValueOf(*entry.gift);
+    int64_t worth = 0;
+    int64_t total = 0;
+    if (__builtin_mul_overflow(*count, ValueOf(*entry.gift), &worth) || __builtin_add_overflow(total_, worth, &total)) {
+      // No total could name it: the gift is left out, of the total and of what is sent alike.
+      Log::Warn("the gifts of {0} are worth more than a total can hold", entry.gift->Id);
+      continue;
+    }
+    total_ = total;
     give_gifts_.emplace_back(entry.gift->Id, static_cast<int32_t>(*count));
   }
   DrawTotal();

@@ -84,13 +84,14 @@ TEST_F(HallScreens, ALevelUpShowsTheLevelAndItsRewards) {
 }
 
 TEST_F(HallScreens, TheGuideStartsTheBestRoomAndPagesThroughItsCards) {
-  // The guide's answer makes the lobby fetch the first package, whose screen is not in the hall's archives yet.
-  for (const auto fragment : {"SailGiftUI", "null Resources Load"}) test::AllowError(fragment);
+  // The guide's answer makes the lobby fetch the first package; closing the starter gift starts the guide.
   ToLobby();
   Hub().SendGuideDataQueryReq();
-  Await("the guide's flags", [&] { return Hub().GetFinishedGuideFlags().has_value(); });
-  Hub().CheckFishingGuide(1);
+  AwaitScreen(EnumUIType::SailGiftUI);
+  EXPECT_TRUE(Hub().GetFinishedGuideFlags().has_value());
+  Tap("SailGiftUI/btnRelease");
   AwaitScreen(EnumUIType::NoviceGuideUI);
+  Pass(1);  // past the click lock of the gift's close button
   EXPECT_TRUE(Shown("State_1"));
   EXPECT_FALSE(Shown("State_2"));
   Tap("ButtonContinue1");
