@@ -156,6 +156,15 @@ std::optional<ShopFeature::Goods> ShopFeature::GoodsOfRecharge(Account& player, 
 }
 
 CLPFRechargeAck ShopFeature::Recharge(Account& player, const CLPFRechargeReq& request) {
+  if (const auto other = other_goods_.find(request.content_type); other != other_goods_.end()) {
+    const auto mode = TableOf<TPayMode>().GetRow(request.pay_mode);
+    Require(mode && mode->IsOpen == kOpen, kPayModeClosed);
+    const int64_t fen = other->second.price(player, request.content_id);
+    Require(fen > 0, kNoSuchGoods);
+    const std::string order_no = Format("CG{0}{1:D6}", sandbox_.NowSeconds(), next_order_++);
+    sandbox_.After(kPaySeconds, [this, user_id = player.user_id, request] { PaidOther(user_id, request); });
+    return {.pay_envir = PayString(request.pay_mode, order_no, fen)};
+  }
   const auto goods = GoodsOfRecharge(player, request.content_type, request.content_id);
   Require(goods.has_value(), kNoSuchGoods);
   if (request.pay_mode == kItemPay) {
@@ -215,6 +224,20 @@ void ShopFeature::Deliver(Account& player, int32_t content_type, int32_t content
   Push(player,
        CLPFRechargeSuccessNtf{.content_type = content_type, .content_id = content_id, .items = ToWire(goods.items)});
   Publish(player, Recharged{content_type, content_id, goods.fen});
+}
+
+void ShopFeature::PaidOther(int32_t user_id, const CLPFRechargeReq& request) {
+  Account* player = sandbox_.GetRoster().Find(user_id);
+  const auto other = other_goods_.find(request.content_type);
+  if (!player || other == other_goods_.end()) return;
+  const int64_t fen = other->second.price(*player, request.content_id);
+  if (fen <= 0) return;  // bought meanwhile by another payment
+  const Items goods = other->second.paid(*player, request.content_id);
+  Give(*player, goods);
+  sandbox_.GetLedger().AddVipExp(*player, fen / kFenPerYuan);
+  Push(*player, CLPFRechargeSuccessNtf{
+                    .content_type = request.content_type, .content_id = request.content_id, .items = ToWire(goods)});
+  Publish(*player, Recharged{request.content_type, request.content_id, fen});
 }
 
 Items ShopFeature::GoodsOf(Account& player, int32_t shop_id, int32_t send_times) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +25,14 @@ class ShopFeature final : public Feature {
   static constexpr double kPaySeconds = 1.5;
 
   explicit ShopFeature(Sandbox& sandbox);
+
+  // Goods that another feature sells for money, by the recharge's content type. `price` is the price in fen of that
+  // content id for the player, 0 when it cannot be bought now; `paid` hands the goods over once the payment arrives.
+  struct MoneyGoods {
+    std::function<int64_t(Account&, int32_t content_id)> price;
+    std::function<Items(Account&, int32_t content_id)> paid;
+  };
+  void Sell(int32_t content_type, MoneyGoods goods) { other_goods_[content_type] = std::move(goods); }
 
   // What was bought of each shop id, in all and today.
   struct Bought {
@@ -61,7 +70,10 @@ class ShopFeature final : public Feature {
   Items GoodsOf(Account& player, int32_t shop_id, int32_t send_times);
   std::string PayString(int32_t pay_mode, const std::string& order_no, int64_t fen) const;
 
+  void PaidOther(int32_t user_id, const CLPFRechargeReq& request);
+
   int64_t next_order_ = 1;
+  std::map<int32_t, MoneyGoods> other_goods_;
 };
 
 }  // namespace coral::sandbox
