@@ -1,5 +1,6 @@
 // The list of features. Hooks run in this order.
 #include "sandbox/features/activities.h"
+#include "sandbox/features/agents.h"
 #include "sandbox/features/binding.h"
 #include "sandbox/features/exchange_cards.h"
 #include "sandbox/features/fishing_hall.h"
@@ -11,6 +12,7 @@
 #include "sandbox/features/items.h"
 #include "sandbox/features/login.h"
 #include "sandbox/features/mail.h"
+#include "sandbox/features/mail_gifts.h"
 #include "sandbox/features/matches.h"
 #include "sandbox/features/profile.h"
 #include "sandbox/features/rankings.h"
@@ -49,6 +51,8 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<RoomExtrasFeature>();
   sandbox.Add<RealGoodsFeature>();
   sandbox.Add<ExchangeCardsFeature>();
+  sandbox.Add<AgentsFeature>();
+  sandbox.Add<MailGiftsFeature>();
   // One feature a line.
 }
 
