@@ -15,6 +15,7 @@
 #include "sandbox/features/tasks.h"
 #include "sandbox/features/vault.h"
 #include "sandbox/features/welfare.h"
+#include "sandbox/features/world_boss.h"
 
 namespace coral::sandbox {
 
@@ -35,6 +36,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<GuildsFeature>();
   sandbox.Add<ActivitiesFeature>();
   sandbox.Add<RewardWheelsFeature>();
+  sandbox.Add<WorldBossFeature>();
   // One feature a line.
 }
 

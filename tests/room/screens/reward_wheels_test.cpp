@@ -1,12 +1,18 @@
 // The reward wheels in a room, as the player sees them: the server decides a wheel's win, the wheel stops on it, the
 // coins fly to the seat, and once they have landed the seat shows what the server holds. Wheels play one at a time
 // for every seat, and a player who leaves takes their wheel along without holding up the others.
+#include "sandbox/features/reward_wheels.h"
+
 #include <cmath>
 #include <set>
 
 #include "account/game_player.h"
+#include "engine/screen.h"
 #include "net/protocol/room/wheels.h"
 #include "room/model/fishing_room_module.h"
+#include "room/model/room_boss.h"
+#include "room/scene/fish_base.h"
+#include "room/scene/fish_spawn.h"
 #include "room/scene/room_links.h"
 #include "room/screens/wheels/horn_boss_result_show.h"
 #include "room/screens/wheels/horn_boss_wheel.h"
@@ -15,8 +21,9 @@
 #include "room/screens/wheels/lottery_turntable_other.h"
 #include "room/screens/wheels/reward_wheel_queue.h"
 #include "room/screens/wheels/slot_machine.h"
+#include "room/screens/wheels/world_boss_blood_ctrl.h"
 #include "sandbox/features/fishing_room.h"
-#include "sandbox/features/reward_wheels.h"
+#include "sandbox/features/world_boss.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
 
@@ -25,6 +32,7 @@ namespace {
 
 using sandbox::FishingRoomFeature;
 using sandbox::RewardWheelsFeature;
+using sandbox::WorldBossFeature;
 
 constexpr double kWheelTimeout = 40;
 constexpr double kRobotTimeout = 120;
@@ -51,6 +59,7 @@ class RewardWheels : public test::FlowTest {
   }
   static RoomPlayerPtr Self() { return Room().Playerself(); }
   RewardWheelsFeature& Wheels() const { return Server().Get<RewardWheelsFeature>(); }
+  WorldBossFeature& Bosses() const { return Server().Get<WorldBossFeature>(); }
   FishingRoomFeature& Rooms() const { return Server().Get<FishingRoomFeature>(); }
   RewardWheelQueue& Queue() { return Find("FishingCommonUI").Require<RewardWheelQueue>(); }
   int32_t OwnSeat() const { return Rooms().SeatOf(Server().Player()); }
@@ -82,7 +91,8 @@ class RewardWheels : public test::FlowTest {
 
   // A robot at another seat, and its server seat.
   int32_t AwaitRobot() {
-    Await("a robot at another seat", [&] { return Room().RoomPlayerList().size() >= 2; }, kRobotTimeout);
+    Await(
+        "a robot at another seat", [&] { return Room().RoomPlayerList().size() >= 2; }, kRobotTimeout);
     Rooms().SetRobotsComing(false);
     for (const RoomPlayerPtr& player : Room().RoomPlayerList()) {
       if (player != Self()) return player->ServerSeat;
@@ -111,7 +121,8 @@ TEST_F(RewardWheels, TheOwnSeatsWheelsStopOnTheServersWinsAndTheSeatEndsOnTheSer
   Win(OwnSeat(), RewardWheelsFeature::kSlotFish, {.multiple = 1234});
   SlotMachine& slot = AwaitWheel<SlotMachine>();
   ASSERT_EQ(slot.ReelCount(), 4u);
-  Await("the reels to stop", [&] { return Shown("CompleteEff"); }, kWheelTimeout);
+  Await(
+      "the reels to stop", [&] { return Shown("CompleteEff"); }, kWheelTimeout);
   EXPECT_EQ((std::vector{slot.ShownDigit(0), slot.ShownDigit(1), slot.ShownDigit(2), slot.ShownDigit(3)}),
             (std::vector{4, 3, 2, 1}));
   Screenshot("FishingCommonUI_slotMachine");
@@ -124,7 +135,8 @@ TEST_F(RewardWheels, TheOwnSeatsWheelsStopOnTheServersWinsAndTheSeatEndsOnTheSer
   LotteryTurntable& turntable = AwaitWheel<LotteryTurntable>();
   Tap("btnStart");
   EXPECT_TRUE(turntable.Started());
-  Await("the product", [&] { return Shown("TotalLightRay"); }, kWheelTimeout);
+  Await(
+      "the product", [&] { return Shown("TotalLightRay"); }, kWheelTimeout);
   ASSERT_EQ(turntable.IndexOfMultiple(), 1);
   EXPECT_NEAR(std::remainder(turntable.DiscAngle() + 22.5f, 360.0f), 0, 0.01);
   EXPECT_FLOAT_EQ(turntable.MarkedDegree(), 1.5f);
@@ -136,7 +148,8 @@ TEST_F(RewardWheels, TheOwnSeatsWheelsStopOnTheServersWinsAndTheSeatEndsOnTheSer
   // The horn boss's wheel, opened box by box: units first whichever box is tapped.
   Win(OwnSeat(), RewardWheelsFeature::kHornBoss, {.multiple = 425});
   HornBossWheel& horn = AwaitWheel<HornBossWheel>();
-  Await("the boxes to open", [&] { return horn.IsActive(); }, kWheelTimeout);
+  Await(
+      "the boxes to open", [&] { return horn.IsActive(); }, kWheelTimeout);
   for (const int box : {7, 2, 9}) Tap("Rotate_Button/Button_" + std::to_string(box));
   EXPECT_EQ((std::vector{horn.BoxDigit(7), horn.BoxDigit(2), horn.BoxDigit(9)}), (std::vector{5, 2, 4}));
   Screenshot("FishingCommonUI_hornBossWheel");
@@ -175,14 +188,16 @@ TEST_F(RewardWheels, TwoWinsPlayOneAfterTheOtherInTheirOrder) {
   Win(OwnSeat(), RewardWheelsFeature::kSlotFish, {.multiple = 5});
   LotteryTurntable& first = AwaitWheel<LotteryTurntable>();
   EXPECT_EQ(Queue().Waiting(), 1u);
-  Await("the product", [&] { return Shown("TotalLightRay"); }, kWheelTimeout);
+  Await(
+      "the product", [&] { return Shown("TotalLightRay"); }, kWheelTimeout);
   EXPECT_EQ(Text("txtResultDegree"), "x2.5=200");
   Screenshot("FishingCommonUI_twoQueued");
   (void)first;
   SlotMachine& second = AwaitWheel<SlotMachine>();
   EXPECT_EQ(Queue().Waiting(), 0u);
   EXPECT_EQ(second.ReelCount(), 3u);
-  Await("the reels to stop", [&] { return Shown("CompleteEff"); }, kWheelTimeout);
+  Await(
+      "the reels to stop", [&] { return Shown("CompleteEff"); }, kWheelTimeout);
   EXPECT_EQ((std::vector{second.ShownDigit(0), second.ShownDigit(1), second.ShownDigit(2)}), (std::vector{5, 0, 0}));
   AwaitSettledOwnSeat();
 }
@@ -197,7 +212,8 @@ TEST_F(RewardWheels, AnotherSeatsWheelsPlayAtThatSeatAndItsLeavingLetsTheNextOne
   SlotMachine& slot = AwaitWheel<SlotMachine>();
   EXPECT_EQ(slot.Player(), other);
   EXPECT_NE(Queue().ShownWheel()->LocalPosition(), Vec3(0));
-  Await("the reels to stop", [&] { return Shown("CompleteEff"); }, kWheelTimeout);
+  Await(
+      "the reels to stop", [&] { return Shown("CompleteEff"); }, kWheelTimeout);
   EXPECT_EQ((std::vector{slot.ShownDigit(0), slot.ShownDigit(1), slot.ShownDigit(2)}), (std::vector{7, 0, 7}));
   Screenshot("FishingCommonUI_otherSlotMachine");
   AwaitSettledSeat(robot);
@@ -205,14 +221,16 @@ TEST_F(RewardWheels, AnotherSeatsWheelsPlayAtThatSeatAndItsLeavingLetsTheNextOne
   // Its turntable shows the exact product.
   Win(robot, RewardWheelsFeature::kTurntableFish, {.multiple = 30, .degree = 12'500});
   AwaitWheel<LotteryTurntableOther>();
-  Await("the exact product", [&] { return Text("txtResultDegree") == "x1.25=37.5"; }, kWheelTimeout);
+  Await(
+      "the exact product", [&] { return Text("txtResultDegree") == "x1.25=37.5"; }, kWheelTimeout);
   AwaitSettledSeat(robot);
 
   // Its horn wheel waits for the seat's result, which the server forwards once the robot has played it.
   Win(robot, RewardWheelsFeature::kHornBoss, {.multiple = 318});
   HornBossWheelOther& horn = AwaitWheel<HornBossWheelOther>();
   EXPECT_FALSE(horn.HasResult());
-  Await("the seat's result", [&] { return horn.HasResult(); }, kWheelTimeout);
+  Await(
+      "the seat's result", [&] { return horn.HasResult(); }, kWheelTimeout);
   Pass(3.1);
   EXPECT_EQ(Text("Text_0") + Text("Text_1") + Text("Text_2") + Text("Text_3"), "0318");
   Screenshot("FishingCommonUI_otherHornWheel");
@@ -230,6 +248,55 @@ TEST_F(RewardWheels, AnotherSeatsWheelsPlayAtThatSeatAndItsLeavingLetsTheNextOne
   SlotMachine& own = AwaitWheel<SlotMachine>();
   EXPECT_EQ(own.Player(), Self());
   EXPECT_EQ(Queue().Waiting(), 0u) << "the leaver's turntable is dropped";
+  AwaitSettledOwnSeat();
+}
+
+TEST_F(RewardWheels, TheWorldBossComesLosesBloodToTheSeatsShotsAndIsKilled) {
+  // The kill's result screen belongs to the room's boss screens.
+  test::AllowError("WorldBossResultUI");
+  test::AllowError("null Resources Load return obj");
+  EnterRoom(false);
+  Bosses().Summon(Server().Player(), 1);
+  Await("the boss's blood bar", [&] { return Shown("worldBossBlood/BossName"); });
+  EXPECT_EQ(Text("BossName"), "赤焰龙王");
+  EXPECT_EQ(Text("LeftBlood"), "100%");
+  EXPECT_EQ(Text("LeftSlider"), "x10");
+  Await("the boss in the sea", [&] {
+    const Ref<FishBase> boss = FishSpawn::Instance()->FindFishById(-1);
+    return boss && boss->GetNode().ActiveInHierarchy();
+  });
+  Pass(2);
+  Screenshot("FishingCommonUI_worldBoss");
+
+  // A few shots' worth of blood is left; the seat fires at the boss until it falls.
+  Bosses().SetBloodLeft(Server().Player(), 6 * Self()->GunValue);
+  auto boss_point = [] {
+    const Ref<FishBase> boss = FishSpawn::Instance()->FindFishById(-1);
+    return boss ? Screen::FromWorld(Vec2(boss->GetNode().Position())) : Screen::Size() / 2.0f;
+  };
+  Press(boss_point());
+  const WorldBossBloodCtrl& bar = Find("worldBossBlood").Require<WorldBossBloodCtrl>();
+  Await(
+      "the blood to drop",
+      [&] {
+        MovePointer(boss_point());
+        return Text("LeftBlood") != "100%";
+      },
+      kWheelTimeout);
+  Step();
+  EXPECT_LT(bar.ShownBlood(), 1000);
+  Screenshot("FishingCommonUI_worldBossHurt");
+  Await(
+      "the kill",
+      [&] {
+        MovePointer(boss_point());
+        return Room().GetBoss() == nullptr;
+      },
+      kWheelTimeout);
+  Release();
+  EXPECT_FALSE(Server().Received<KXPROTO::CLFRBossHitReq>().empty());
+  Await("the blood bar to go", [&] { return !Find("FishingCommonUI").FindDeep("worldBossBlood(Clone)"); });
+  Await("the next boss's time", [&] { return Room().GetNextBossId() != 0; });
   AwaitSettledOwnSeat();
 }
 
