@@ -4,6 +4,7 @@
 #include "sandbox/features/reward_wheels.h"
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "account/game_player.h"
@@ -95,7 +96,10 @@ class RewardWheels : public test::FlowTest {
         "a robot at another seat", [&] { return Room().RoomPlayerList().size() >= 2; }, kRobotTimeout);
     Rooms().SetRobotsComing(false);
     for (const RoomPlayerPtr& player : Room().RoomPlayerList()) {
-      if (player != Self()) return player->ServerSeat;
+      if (player == Self()) continue;
+      // It stays until the test sends it away.
+      ServerSeat(player->ServerSeat).robot->leave_ms = std::numeric_limits<int64_t>::max();
+      return player->ServerSeat;
     }
     throw test::Stuck("no other player");
   }
@@ -235,6 +239,19 @@ TEST_F(RewardWheels, AnotherSeatsWheelsPlayAtThatSeatAndItsLeavingLetsTheNextOne
   EXPECT_EQ(Text("Text_0") + Text("Text_1") + Text("Text_2") + Text("Text_3"), "0318");
   Screenshot("FishingCommonUI_otherHornWheel");
   AwaitSettledSeat(robot);
+
+  // A result forwarded while another wheel is still on screen is kept for that seat's wheel, which plays it at once.
+  Win(OwnSeat(), RewardWheelsFeature::kSlotFish, {.multiple = 100});
+  Win(robot, RewardWheelsFeature::kHornBoss, {.multiple = 512});
+  AwaitWheel<SlotMachine>();
+  Pass(RewardWheelsFeature::kRobotHornSeconds + 0.5);
+  ASSERT_TRUE(Queue().ShownWheel() && Queue().ShownWheel()->Get<SlotMachine>()) << "the slot machine is still on";
+  HornBossWheelOther& early = AwaitWheel<HornBossWheelOther>();
+  EXPECT_TRUE(early.HasResult());
+  Pass(3.1);
+  EXPECT_EQ(Text("Text_0") + Text("Text_1") + Text("Text_2") + Text("Text_3"), "0512");
+  AwaitSettledSeat(robot);
+  AwaitSettledOwnSeat();
 
   // Its next wheel and one of the own seat's queue up; it leaves in mid-spin, and the own one comes on at once.
   Win(robot, RewardWheelsFeature::kSlotFish, {.multiple = 999});
