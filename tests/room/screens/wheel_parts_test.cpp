@@ -1,9 +1,13 @@
 // The parts of the wheels and boss displays on their own: the numbers they show, the world boss's blood bar and the
 // arrival tips.
+#include <cmath>
 #include <string>
 
 #include "framework/core/message_center.h"
+#include "framework/ui/lists/dynamic_infinity_list.h"
+#include "framework/ui/register.h"
 #include "room/screens/wheels/fish_come_tips.h"
+#include "room/screens/wheels/fish_wheel2_run.h"
 #include "room/screens/wheels/horn_boss_time_count.h"
 #include "room/screens/wheels/register_wheels.h"
 #include "room/screens/wheels/wheel_numbers.h"
@@ -60,7 +64,10 @@ TEST(HornBossTimeCount, ShowsMinutesAndSecondsWithoutTheHours) {
 
 class WheelParts : public test::EngineTest {
  public:
-  WheelParts() { RegisterRewardWheels(); }
+  WheelParts() {
+    RegisterFramework();
+    RegisterRewardWheels();
+  }
 
   Node& BloodBar() {
     std::string layers;
@@ -207,6 +214,47 @@ TEST_F(WheelParts, AWorldBossTipShowsItsBossAndAnUnknownBossNone) {
   test::ExpectError("没有世界boss 9");
   unknown.Require<FishComeTips>().Init(Boss(9));
   EXPECT_FALSE(unknown.Require<FishComeTips>().Shown());
+}
+
+// The earlier turntable starts by itself, stops where the later one does, and ends once.
+TEST_F(WheelParts, TheEarlierTurntableStopsOnTheServersMultipleAndDegree) {
+  const ValueList multiples{ValueList{50, 1}, ValueList{120, 1}, ValueList{80, 1}};
+  const ValueList degrees{ValueList{1, 1}, ValueList{1.5, 1}, ValueList{2, 1}};
+  TFishHelper::LoadData({TFish{.Id = 34, .Name = "转盘海龟", .Drop = {ValueList{0, multiples, degrees}}}});
+  std::string sectors;
+  for (int i = 0; i < 3; ++i)
+    sectors += "Label { id: s" + std::to_string(i) + "; objectName: \"s" + std::to_string(i) + "\" }\n";
+  Node& wheel = Make(R"(Item {
+    Item { objectName: "imgDialBg"
+      Item { objectName: "imgTurn"; width: 400; height: 400
+        )" + sectors +
+                     R"(}
+      Button { objectName: "btnStart" }
+    }
+    Item { objectName: "imgTitle"; Label { objectName: "txtMultiple"; Label { objectName: "txtDegree" } } }
+    Item { objectName: "window"; width: 200; height: 250; clip: true
+      RecyclingList { id: column; objectName: "rectDegrees"; spacing: 0
+        Item { width: 200; height: 50; Label { objectName: "txtDegree" } } }
+    }
+    Behaviour { type: "FishWheel2Run"; property var dynamicScript: column; property var txtNumArray: [s0, s1, s2] }
+  })");
+  const Ref<Node> alive = &wheel;
+  // The bare engine has no client controller for the button's click binding to find.
+  test::AllowError("has no child \"UIParent\"");
+  int finished = 0;
+  wheel.Require<FishWheel2Run>().SetParameters(34, 120, 15'000, 1'800, [&] { ++finished; });
+  Step();
+  EXPECT_EQ(TextOf(wheel, "s1"), "120");
+  Pass(1.5 + 3 + 0.5 + 1.5 + 0.2 + 0.2 + 1 + 0.1);
+  EXPECT_NEAR(std::remainder(wheel.Child("imgTurn").LocalEuler().z + 22.5f, 360.0f), 0, 0.01);
+  EXPECT_EQ(TextOf(wheel.Child("imgTitle").Child("txtMultiple"), "txtDegree"), "x1.5=180");
+  Node& column = wheel.Child("rectDegrees");
+  const auto& rows = column.Require<DynamicInfinityList>().GetDataProvider<float>();
+  EXPECT_FLOAT_EQ(rows.at(static_cast<size_t>(std::round(column.Offset().y / 50)) + 2), 1.5f);
+  EXPECT_EQ(finished, 0);
+  Pass(1.5 + 0.3 + 0.1);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(alive);
 }
 
 }  // namespace
