@@ -375,10 +375,12 @@ void RewardWheelQueue::onHornBossDead(const Message& message) {
 
 void RewardWheelQueue::enterTreasureGame() {
   treasureForeshowUI = Place("UIPrefab/AgateForeshowUI", TopT(), Vec3(0));
-  Invoke(kTreasureForeshowSeconds, [this] {
-    if (treasureForeshowUI) treasureForeshowUI->Destroy();
-    UI().OpenUI(EnumUIType::AgateMainUI);
-  });
+  Invoke(kTreasureForeshowSeconds, [this] { CreateTreasureGameUI(); });
+}
+
+void RewardWheelQueue::CreateTreasureGameUI() {
+  if (treasureForeshowUI) treasureForeshowUI->Destroy();
+  UI().OpenUI(EnumUIType::AgateMainUI);
 }
 
 }  // namespace coral

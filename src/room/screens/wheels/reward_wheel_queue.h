@@ -55,6 +55,7 @@ class RewardWheelQueue final : public Panel {
   void onHornBossBorn(const Message& message);
   void onHornBossDead(const Message& message);
   void enterTreasureGame();
+  void CreateTreasureGameUI();
   void onPlayerLeave(const Message& message);
   void onHornWheelResult(const Message& message);
 
