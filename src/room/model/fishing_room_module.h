@@ -191,7 +191,7 @@ class FishingRoomModule final : public BaseModule {
   // Outlives its boss, for a kill notice that comes after the boss has left.
   int32_t last_boss_config_id_ = 0;
 
-  // Waiting for birth, in birth order once sorted; `appear_head_` are gone already.
+  // Waiting for birth, in birth order once sorted.
   std::vector<RoomFishPtr> appear_;
   bool appear_dirty_ = false;
   // The first waiting fish of each id.
