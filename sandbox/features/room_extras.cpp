@@ -138,7 +138,10 @@ void RoomExtrasFeature::FillPool(Account& player, int32_t fish_config_id, int64_
   Seat& seat = player.State<Seat>();
   seat.bonus_pool += static_cast<int64_t>(static_cast<double>(gold) * kPoolShare);
   ++seat.bonus_count;
-  Push(player, CLFRBonusPoolChangedNtf{.bonus_pool = seat.bonus_pool, .bonus_count = seat.bonus_count});
+  // The seat hears the catch's reply first.
+  Account* catcher = &player;
+  const CLFRBonusPoolChangedNtf notice{.bonus_pool = seat.bonus_pool, .bonus_count = seat.bonus_count};
+  sandbox_.After(0, [this, catcher, notice] { Push(*catcher, notice); });
 }
 
 }  // namespace coral::sandbox

@@ -8,6 +8,7 @@
 
 #include "engine/tween.h"
 #include "framework/ui/panel.h"
+#include "room/screens/wheels/turntable_rows.h"
 
 namespace coral {
 
@@ -49,8 +50,7 @@ class FishWheel2Run final : public Panel {
   int32_t _idxMultiple = -1;
   int64_t _deltaCurrency = 0;
   Tween quence;
-  std::vector<int32_t> multipleList;
-  std::vector<float> degreeList;
+  TurntableRows rows_;
   std::function<void()> action;
   TaskHandle delay_start_;
   bool started_ = false;
