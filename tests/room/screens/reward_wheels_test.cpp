@@ -164,6 +164,8 @@ TEST_F(RewardWheels, TheOwnSeatsWheelsStopOnTheServersWinsAndTheSeatEndsOnTheSer
   Await("the result", [&] { return Queue().ShownWheel() && Queue().ShownWheel()->Get<HornBossResultShow>(); });
   EXPECT_EQ(Text("TextMultiple"), "425");
   EXPECT_EQ(Text("TextBossName"), "独角鲸王BOSS");
+  EXPECT_EQ(Text("hornBossResult/txtNumber"), "4250");
+  EXPECT_EQ(Text("hornBossResult/txtItemName"), "金币") << "a normal room pays coins";
   Screenshot("FishingCommonUI_hornBossResult");
   Await("the report", [&] { return !Server().Received<KXPROTO::CLFRHornWheelResultRpt>().empty(); });
   EXPECT_EQ(Server().Received<KXPROTO::CLFRHornWheelResultRpt>().back().multiple, 425);
