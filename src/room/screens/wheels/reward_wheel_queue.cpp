@@ -310,6 +310,12 @@ void RewardWheelQueue::hornBossPaid(const RoomPlayerPtr& player, int32_t multipl
 void RewardWheelQueue::onHornWheelResult(const Message& message) {
   const int32_t seat = message["SeatId"].AsInt();
   if (shown_horn_other_ && shown_horn_other_->Player() && shown_horn_other_->Player()->ServerSeat == seat) return;
+  // Kept only for a horn-boss wheel of that seat that waits its turn.
+  const bool awaited = std::ranges::any_of(bombItemQueue, [seat](const CreateBombItem& item) {
+    return item.GetBombType() == EnumCreateBombType::HornBossFish && item.GetPlayer() &&
+           item.GetPlayer()->ServerSeat == seat;
+  });
+  if (!awaited) return;
   const Value& items = message["Items"];
   early_horn_results_[seat] = {message["Multiple"].AsInt(), message["CurrencyDelta"].AsInt64(),
                                items.IsNull() ? std::vector<ItemInfo>{} : items.As<std::vector<ItemInfo>>()};
