@@ -130,7 +130,7 @@ TEST_F(FishingRoom, TwoPlayersShareATableAndHearEachOtherButNeverThemselves) {
 
 TEST_F(FishingRoom, CatchesPayTheFishsMultipleAndTheServerKeepsTheSameGold) {
   sandbox_.Get<FishingRoomFeature>().SetRobotsComing(false);
-  // Wheel fish pay through their wheels, which have tests of their own.
+  // A wheel's fish is paid by the wheel's notice, not by the catch.
   sandbox_.Get<RewardWheelsFeature>().SetComing(false);
   Seat(first_, "first");
   const auto snapshot = first_.Ask(CLFRGetReadyReq{});
