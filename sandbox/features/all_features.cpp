@@ -24,6 +24,7 @@
 #include "sandbox/features/tasks.h"
 #include "sandbox/features/vault.h"
 #include "sandbox/features/welfare.h"
+#include "sandbox/features/world_boss.h"
 
 namespace coral::sandbox {
 
@@ -48,6 +49,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<ActivitiesFeature>();
   sandbox.Add<ItemsFeature>();
   sandbox.Add<RewardWheelsFeature>();
+  sandbox.Add<WorldBossFeature>();
   sandbox.Add<RoomExtrasFeature>();
   sandbox.Add<RealGoodsFeature>();
   sandbox.Add<ExchangeCardsFeature>();

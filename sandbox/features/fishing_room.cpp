@@ -206,6 +206,7 @@ CLFRGetReadyAck FishingRoomFeature::GetReady(Account& player, const CLFRGetReady
   const int64_t now = sandbox_.NowMs();
   snapshot.in_tide = room.stream->InTide(now) ? 1 : 0;
   snapshot.tide_left_time = room.stream->TideLeftMs(now);
+  if (snapshot_extra_) snapshot_extra_(room, snapshot);
   room.seats[place.seat].ready = true;
   return snapshot;
 }

@@ -123,6 +123,9 @@ class FishingRoomFeature final : public Feature {
   // wheel, say), and the hit then reports the catch with no gold.
   using SpecialPay = std::function<bool(Room& room, int32_t seat, const FishCaught& caught, int64_t gun_value)>;
   void SetSpecialPay(SpecialPay special_pay) { special_pay_ = std::move(special_pay); }
+  // Adds what another feature keeps of a room to the table's snapshot, a world boss for one.
+  using SnapshotExtra = std::function<void(const Room& room, KXPROTO::CLFRGetReadyAck& snapshot)>;
+  void SetSnapshotExtra(SnapshotExtra extra) { snapshot_extra_ = std::move(extra); }
   // Lets a fish of any kind swim into the room; `multiple` is what a catch's chance is judged by.
   void AddFish(Room& room, KXPROTO::CLFRFishAppearInfo info, int32_t multiple);
   std::vector<Room*> AllRooms();
@@ -168,6 +171,7 @@ class FishingRoomFeature final : public Feature {
   int32_t next_robot_id_ = 1;
   bool robots_coming_ = true;
   SpecialPay special_pay_;
+  SnapshotExtra snapshot_extra_;
   std::vector<Rules*> rules_;
 };
 

@@ -42,7 +42,6 @@ RoomExtrasFeature::RoomExtrasFeature(Sandbox& sandbox) : Feature(sandbox) {
   On(&RoomExtrasFeature::ChangeMultipleHit);
   On(&RoomExtrasFeature::UnlockGun);
   On(&RoomExtrasFeature::IntegralGain);
-  On<CLFRBossNextAppearTimeReq>([](Account&) { return CLFRBossNextAppearTimeAck{.boss_id = 0, .timestamp = 0}; });
   Subscribe<FishCaught>(
       [this](Account& player, const FishCaught& caught) { FillPool(player, caught.fish_config_id, caught.gold); });
 }
@@ -139,7 +138,10 @@ void RoomExtrasFeature::FillPool(Account& player, int32_t fish_config_id, int64_
   Seat& seat = player.State<Seat>();
   seat.bonus_pool += static_cast<int64_t>(static_cast<double>(gold) * kPoolShare);
   ++seat.bonus_count;
-  Push(player, CLFRBonusPoolChangedNtf{.bonus_pool = seat.bonus_pool, .bonus_count = seat.bonus_count});
+  // The seat hears the catch's reply first.
+  Account* catcher = &player;
+  const CLFRBonusPoolChangedNtf notice{.bonus_pool = seat.bonus_pool, .bonus_count = seat.bonus_count};
+  sandbox_.After(0, [this, catcher, notice] { Push(*catcher, notice); });
 }
 
 }  // namespace coral::sandbox

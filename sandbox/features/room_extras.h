@@ -1,12 +1,10 @@
 // What a fishing room offers beyond shots and catches: its items, used and bought at the seat, the multiple-hit rate,
-// unlocking the next gun value for diamonds, the bonus pool that bonus fish fill, the integral won during a stay and
-// the world boss's schedule, of which this sandbox has none.
+// unlocking the next gun value for diamonds, the bonus pool that bonus fish fill and the integral won during a stay.
 #pragma once
 
 #include <map>
 
 #include "net/protocol/platform/player.h"
-#include "net/protocol/room/boss.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/seat.h"
 #include "sandbox/feature.h"
