@@ -185,10 +185,14 @@ Item {
         Column {
             spacing: 42
             ItemButton { objectName: "btnItem_1_3"; glyph: "🔔"; text: "召唤" }
-            ItemButton { objectName: "btnItem_1_16"; visible: false; glyph: "🐚"; text: "号角" }
-            ItemButton { objectName: "btnItem_1_17"; visible: false; glyph: "🪔"; text: "神灯" }
             ItemButton { objectName: "btnItem_1_5"; glyph: "👥"; text: "分身" }
             ItemButton { objectName: "btnItem_1_15"; glyph: "✖️"; text: "倍击" }
+        }
+        // The energy room's own summons.
+        Column {
+            spacing: 42
+            ItemButton { objectName: "btnItem_1_16"; visible: false; glyph: "🐚"; text: "号角" }
+            ItemButton { objectName: "btnItem_1_17"; visible: false; glyph: "🪔"; text: "神灯" }
         }
     }
     RoundIconButton {
@@ -229,13 +233,13 @@ Item {
         RoundIconButton { objectName: "btnWorldBossRank"; Node.tag: "fishingBtn"; visible: false; size: 84; glyph: "🏆" }
     }
 
-    // Energy rooms trade won magic value here.
+    // Energy rooms trade won magic value here, where the other rooms keep their warheads.
     RoundIconButton {
         objectName: "btnMagic"
         Node.tag: "fishingBtn"
         visible: false
-        anchors { right: parent.right; rightMargin: 28; bottom: parent.bottom; bottomMargin: 220 }
-        glyph: "🔮"; text: "魔力"
+        anchors { right: parent.right; rightMargin: 148; top: parent.top; topMargin: 320 }
+        size: 100; kind: Theme.purple; glyph: "🔮"; text: "魔力"
     }
 
     // Right edge: the room's own buttons slide in beside the switch.

@@ -49,6 +49,8 @@ class BaseFishingUI : public BaseUI {
     std::string text;
   };
   static ItemButtonLook ItemButtonText(const TItem& item, const ItemInfo* held);
+  // The time an item has left, which is none once its end has passed.
+  static uint64_t ItemTimeLeft(uint64_t end_ms, uint64_t now_ms) { return end_ms > now_ms ? end_ms - now_ms : 0; }
   // Why a use or purchase cannot go ahead with what is held; empty when it can.
   static std::string ShortOfText(const TItem& item, int64_t gold, int64_t diamonds);
 

@@ -26,6 +26,7 @@
 #include "room/screens/fishing_common_ui.h"
 #include "room/screens/image_coin_eff.h"
 #include "sandbox/features/fishing_room.h"
+#include "sandbox/roster.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
 
@@ -36,6 +37,10 @@ constexpr ItemKey kFrozenItem{kRoomItemGroup, 2};
 constexpr ItemKey kRageItem{kRoomItemGroup, 4};
 constexpr double kToastSeconds = 5.1;
 constexpr double kCatchTimeout = 120;
+constexpr int32_t kEnergyRoom = 6;
+constexpr int32_t kTreasureFish = 44;
+constexpr int32_t kClownfish = 3;
+constexpr int32_t kNoSuchFishId = 99'999;
 
 class RoomFlow : public test::FlowTest {
  public:
@@ -88,6 +93,19 @@ class RoomFlow : public test::FlowTest {
     return Find(std::string(button) + "/imgFill").Require<ui::Image>().FillAmount();
   }
   size_t Uses() { return Server().Received<KXPROTO::CLPFItemUseReq>().size(); }
+
+  // Points at the nearest fish in the open sea, if there is one.
+  void AimAtAFish() {
+    const Vec2 size = coral::Screen::Size();
+    for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
+      if (!fish || !fish->GetNode().ActiveInHierarchy()) continue;
+      const Vec2 at = coral::Screen::FromWorld(Vec2(fish->GetNode().Position()));
+      if (at.x > 200 && at.x < size.x - 200 && at.y > 300 && at.y < size.y - 150) {
+        MovePointer(at);
+        return;
+      }
+    }
+  }
 
   FishingCommonUI& Screen() const { return Find("FishingCommonUI").Require<FishingCommonUI>(); }
 };
@@ -162,14 +180,7 @@ TEST_F(RoomFlow, ACatchFliesItsCoinsToTheSeatBeforeTheSeatCountsThem) {
   Await(
       "a catch",
       [&] {
-        for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
-          if (!fish || !fish->GetNode().ActiveInHierarchy()) continue;
-          const Vec2 at = coral::Screen::FromWorld(Vec2(fish->GetNode().Position()));
-          if (at.x > 200 && at.x < size.x - 200 && at.y > 300 && at.y < size.y - 150) {
-            MovePointer(at);
-            break;
-          }
-        }
+        AimAtAFish();
         return caught.has_value();
       },
       kCatchTimeout);
@@ -247,6 +258,103 @@ TEST_F(RoomFlow, TheLeaveDialogShowsTheIntegralWonDuringThisStay) {
   Tap("MessageLeaveFishUI/btnOK");
   AwaitScreen(EnumUIType::MainUI);
   EXPECT_EQ(Player().Currency, Server().Player().gold);
+}
+
+// The energy room stakes and pays magic value: its seat shows it, its coins are magic, and its own buttons show.
+TEST_F(RoomFlow, TheEnergyRoomPaysMagicValueAtTheSeat) {
+  Server().Player().magic = 200'000;
+  EnterRoom(kEnergyRoom);
+  EXPECT_EQ(SeatGold(), "200000");
+  EXPECT_EQ(Find(Area() + "/imgGold").Require<ui::Image>().Picture(), "UI/Icon/Item/Ico_Common_Magic_00");
+  for (const char* shown : {"btnMagic", "btnItem_1_16", "btnItem_1_17"}) EXPECT_TRUE(Shown(shown)) << shown;
+  for (const char* hidden : {"btnChoose", "LaserGun", "btnItem_1_3", "rectGunForge"}) {
+    EXPECT_FALSE(Shown(hidden)) << hidden;
+  }
+  const RoomPlayerPtr self = Room().Playerself();
+  int64_t low = self->Currency;
+  const Vec2 size = coral::Screen::Size();
+  Press(Vec2(size.x / 2, size.y * 0.6f));
+  bool magic_coins = false;
+  Await(
+      "a catch",
+      [&] {
+        AimAtAFish();
+        for (const Ref<Node>& coin : Find("FishingCommonUI/down").Children()) {
+          if (coin->ActiveSelf() && coin->Name().starts_with("imgMagic_My")) magic_coins = true;
+        }
+        low = std::min(low, self->Currency);
+        return magic_coins && self->Currency > low;
+      },
+      kCatchTimeout);
+  Release();
+  Screenshot("FishingCommonUI_energy");
+  AwaitEffectsOver();
+  Await("the seat to show the server's magic value", [&] {
+    return SeatGold() == std::to_string(Server().Player().magic) && Player().MagicValue == Server().Player().magic;
+  });
+  EXPECT_EQ(Server().Player().gold, sandbox::kStartingGold) << "no gold is staked here";
+}
+
+// The treasure fish takes the own seat into the treasure game only when there is one to open; without one the seat
+// may fire again at once.
+TEST_F(RoomFlow, TheTreasureFishOpensTheGameOnlyWhenThereIsOne) {
+  EnterRoom(1);
+  const RoomPlayerPtr self = Room().Playerself();
+  std::vector<std::vector<int8_t>> entered;
+  Object listener;
+  Bus().AddListener(MsgType::ROOM_TREASURE_GAME_ENTER, listener, [&](const Message& message) {
+    entered.push_back(message["TreasureObjArr"].As<std::vector<int8_t>>());
+  });
+  const auto catch_treasure = [&] {
+    Bus().SendMessage(MsgType::ROOM_FISH_DESTROY, {}, {},
+                      {{"Fish", std::make_shared<RoomFish>(kNoSuchFishId, kTreasureFish)},
+                       {"Player", self},
+                       {"DeltaGold", int64_t{0}},
+                       {"DeltaIntegral", 0},
+                       {"ForceWheel", 0}});
+  };
+  catch_treasure();
+  EXPECT_TRUE(Room().isEnterTreasure);
+  Pass(1.2);
+  EXPECT_FALSE(Room().isEnterTreasure) << "no treasure game came, so the seat fires again";
+  EXPECT_TRUE(entered.empty());
+
+  Room().EnterTreasureGame({1, 2, 3});
+  catch_treasure();
+  Pass(1.2);
+  ASSERT_EQ(entered.size(), 1u);
+  EXPECT_EQ(entered[0], (std::vector<int8_t>{1, 2, 3}));
+  EXPECT_TRUE(Room().isEnterTreasure);
+}
+
+// Coins still flying to a seat whose player has left credit nobody, not the next player to sit there.
+TEST_F(RoomFlow, CoinsForAPlayerWhoLeftDoNotReachTheNextOneAtThatSeat) {
+  EnterRoom(1);
+  const int32_t seat = (Room().Playerself()->ServerSeat + 1) % 4;
+  const auto join = [&](int32_t user_id, int64_t gold) {
+    Server().Push(KXPROTO::CLFRPlayerJoinNtf{
+        .player = {
+            .user_id = user_id, .nickname = "过客", .currency = gold, .seat_id = seat, .gun_id = 1, .gun_value = 10}});
+    Await("the player seated", [&] {
+      const RoomPlayerPtr player = Room().GetPlayerBySeatId(seat);
+      return player && player->UserID == user_id;
+    });
+  };
+  join(kFirstHumanUserId + 77, 1'000);
+  const RoomPlayerPtr leaving = Room().GetPlayerBySeatId(seat);
+  Bus().SendMessage(MsgType::ROOM_FISH_DESTROY, {}, {},
+                    {{"Fish", std::make_shared<RoomFish>(kNoSuchFishId, kClownfish)},
+                     {"Player", leaving},
+                     {"DeltaGold", int64_t{500}},
+                     {"DeltaIntegral", 0},
+                     {"ForceWheel", 0}});
+  Pass(0.3);
+  Server().Push(KXPROTO::CLFRPlayerLeaveNtf{.seat_id = seat});
+  join(kFirstHumanUserId + 78, 2'000);
+  const std::string area = "site" + std::to_string(Room().GetPlayerBySeatId(seat)->GetClientSeat());
+  AwaitEffectsOver();
+  EXPECT_EQ(Room().GetPlayerBySeatId(seat)->Currency, 2'000);
+  EXPECT_EQ(Text(area + "/txtGold"), "2000");
 }
 
 }  // namespace
