@@ -17,6 +17,7 @@
 #include "room/scene/room_links.h"
 #include "room/screens/drop_item.h"
 #include "room/screens/fish_room_players_property.h"
+#include "room/screens/wheels/reward_wheel_queue.h"
 
 namespace coral {
 namespace {
@@ -95,6 +96,7 @@ void FishingCommonUI::OnStart() {
   refBtnUnlock();
   refBtnFreeDraw();
   BaseFishingUI::OnStart();
+  GetNode().GetOrAdd<RewardWheelQueue>();
   Hub().CheckFishingGuide(kFishingGuideStep);
   if (FishingRoomModule* module = RoomModuleOrNull()) module->SendBossNextAppearTimeReq();
   ShowByRoomType();

@@ -3,6 +3,8 @@
 #include "engine/component.h"
 #include "room/screens/anim_player.h"
 #include "room/screens/bomb_eff.h"
+#include "room/screens/change_gun_item_ctrl.h"
+#include "room/screens/change_gun_ui.h"
 #include "room/screens/coin_eff.h"
 #include "room/screens/drop_item.h"
 #include "room/screens/fish_room_players_property.h"
@@ -13,11 +15,13 @@
 #include "room/screens/rotate.h"
 #include "room/screens/text_coin_eff.h"
 #include "room/screens/uv_move.h"
+#include "room/screens/wheels/register_wheels.h"
 
 namespace coral {
 
 void RegisterRoomScreens() {
-  RegisterComponents<FishingCommonUI, FishRoomPlayersProperty, MessageLeaveFishUI>();
+  RegisterComponents<ChangeGunUI, ChangeGunItemCtrl, FishingCommonUI, FishRoomPlayersProperty, MessageLeaveFishUI>();
+  RegisterRewardWheels();
   RegisterComponents<TextCoinEff, ImageCoinEff, DropItem, BombEff>();
   RegisterComponents<FishTalkItem, CoinEff, UVMove, Rotate, AnimPlayer>();
 }

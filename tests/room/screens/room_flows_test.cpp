@@ -252,6 +252,7 @@ TEST_F(RoomFlow, TheLeaveDialogShowsTheIntegralWonDuringThisStay) {
   Server().GetLedger().Add(Server().Player(), sandbox::Resource::Integral, 123'456);
   Tap("btnSwitch");
   Pass(0.6);
+  Screenshot("FishingCommonUI_panel");
   Tap("btnQuit");
   AwaitScreen(EnumUIType::MessageLeaveFishUI);
   Await("the integral", [&] { return Text("MessageLeaveFishUI/TxtAward").find(">12<") != std::string::npos; });
