@@ -6,6 +6,7 @@
 #include "content/tables/item_table.h"
 #include "content/tables/room_tables.h"
 #include "sandbox/features/fishing_room.h"
+#include "sandbox/roster.h"
 
 namespace coral::sandbox {
 namespace {
@@ -146,7 +147,13 @@ void RoomExtrasFeature::FillPool(Account& player, int32_t fish_config_id, int64_
   Seat& seat = SeatOf(player);
   seat.bonus_pool += static_cast<int64_t>(static_cast<double>(gold) * kPoolShare);
   ++seat.bonus_count;
-  Push(player, CLFRBonusPoolChangedNtf{.bonus_pool = seat.bonus_pool, .bonus_count = seat.bonus_count});
+  // After the hit's reply, which tells of the catch first.
+  sandbox_.After(0, [this, user_id = player.user_id] {
+    if (Account* account = sandbox_.GetRoster().Find(user_id)) {
+      const Seat& now = SeatOf(*account);
+      Push(*account, CLFRBonusPoolChangedNtf{.bonus_pool = now.bonus_pool, .bonus_count = now.bonus_count});
+    }
+  });
 }
 
 }  // namespace coral::sandbox
