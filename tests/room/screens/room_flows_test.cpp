@@ -8,6 +8,7 @@
 #include "account/game_player.h"
 #include "account/login_module.h"
 #include "account/net_controller.h"
+#include "content/tables/fish_tables.h"
 #include "content/tables/item_info.h"
 #include "engine/scenes.h"
 #include "engine/screen.h"
@@ -41,6 +42,9 @@ constexpr int32_t kEnergyRoom = 6;
 constexpr int32_t kTreasureFish = 44;
 constexpr int32_t kClownfish = 3;
 constexpr int32_t kNoSuchFishId = 99'999;
+constexpr int32_t kKillerWhale = 28;
+constexpr int32_t kOctopus = 32;
+constexpr int32_t kHornBoss = 55;
 
 class RoomFlow : public test::FlowTest {
  public:
@@ -356,6 +360,44 @@ TEST_F(RoomFlow, CoinsForAPlayerWhoLeftDoNotReachTheNextOneAtThatSeat) {
   AwaitEffectsOver();
   EXPECT_EQ(Room().GetPlayerBySeatId(seat)->Currency, 2'000);
   EXPECT_EQ(Text(area + "/txtGold"), "2000");
+}
+
+// Arrival tips follow one another every 5.5 s; the unique boss fish drops the queue, and a world boss replaces the tip
+// on screen at once.
+TEST_F(RoomFlow, ArrivalTipsQueueAndAWorldBossTakesOver) {
+  EnterRoom(1);
+  BaseFishingUI& screen = Screen();
+  const auto tip_part = [&](std::string_view part) {
+    const Ref<Node> tip = Find("FishingCommonUI/effect").FindDeep("fishComeTips(Clone)");
+    return tip && tip->ActiveSelf() && tip->Child(part).ActiveSelf();
+  };
+  screen.playFishCome(TFishHelper::GetRow(kKillerWhale));
+  screen.playFishCome(TFishHelper::GetRow(kOctopus));
+  Step();
+  EXPECT_TRUE(tip_part("boss"));
+  EXPECT_EQ(screen.WaitingFishCome(), 1u);
+  Screenshot("FishingCommonUI_fishcome");
+  Pass(5.6);
+  EXPECT_TRUE(tip_part("specialFish")) << "the next tip after 5.5 s";
+  EXPECT_EQ(screen.WaitingFishCome(), 0u);
+
+  // The unique horn boss clears what waits, takes the tip on screen away, and shows after its birth delay.
+  screen.playFishCome(TFishHelper::GetRow(kKillerWhale));
+  StepFrames(2);
+  EXPECT_EQ(screen.WaitingFishCome(), 1u);
+  screen.playFishCome(TFishHelper::GetRow(kHornBoss));
+  EXPECT_EQ(screen.WaitingFishCome(), 0u);
+  EXPECT_FALSE(tip_part("specialFish"));
+  Step();
+  EXPECT_TRUE(tip_part("hornBoss"));
+
+  // A world boss replaces it at once and drops the fish behind it.
+  screen.playFishCome(TFishHelper::GetRow(kOctopus));
+  Pass(0.2);
+  screen.playFishCome(TFishBossHelper::GetRow(1));
+  Step();
+  EXPECT_TRUE(tip_part("worldBoss_1"));
+  EXPECT_EQ(screen.WaitingFishCome(), 0u);
 }
 
 }  // namespace
