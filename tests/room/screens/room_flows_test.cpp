@@ -362,6 +362,50 @@ TEST_F(RoomFlow, CoinsForAPlayerWhoLeftDoNotReachTheNextOneAtThatSeat) {
   EXPECT_EQ(Text(area + "/txtGold"), "2000");
 }
 
+// The rate panel opens on its button; a rate within the VIP level is asked for and shown once granted, one above it
+// only says which level unlocks it.
+TEST_F(RoomFlow, TheMultipleHitRateIsChosenWithinTheVipLevel) {
+  EnterRoom(1);
+  EXPECT_EQ(Text("txtCurRate"), "2倍");
+  EXPECT_TRUE(Shown("rate0/selected"));
+  EXPECT_TRUE(Shown("rate2/locked")) << "VIP 4 is above the player's 3";
+  Tap("selectRate");
+  Pass(0.6);
+  EXPECT_TRUE(Screen().IsMulRateOpen());
+  Tap("rate2");
+  EXPECT_EQ(Toast(), "VIP4解锁");
+  EXPECT_TRUE(Server().Received<KXPROTO::CLFRMultipleHitChangeReq>().empty());
+  Tap("rate1");
+  Await("the rate granted", [&] { return Text("txtCurRate") == "3倍"; });
+  EXPECT_EQ(Server().Received<KXPROTO::CLFRMultipleHitChangeReq>().at(0).value, 3);
+  EXPECT_TRUE(Shown("rate1/selected"));
+  EXPECT_FALSE(Shown("rate0/selected"));
+  Pass(0.6);
+  EXPECT_FALSE(Screen().IsMulRateOpen()) << "the redraw shuts the panel";
+}
+
+// The bonus pool's notice redraws its panel: the fish still to catch, then the draw with the pool.
+TEST_F(RoomFlow, TheBonusPoolPanelCountsTheBonusFishToAFreeDraw) {
+  EnterRoom(1);
+  EXPECT_EQ(Text("txtFishCount"), "0/5");
+  Server().Push(KXPROTO::CLFRBonusPoolChangedNtf{.bonus_pool = 12'345, .bonus_count = 3});
+  Await("the count", [&] { return Text("txtFishCount") == "3/5"; });
+  EXPECT_NEAR(Find("unFreeDraw/fill").Require<ui::Image>().FillAmount(), 0.6f, 0.001f);
+  EXPECT_FALSE(Screen().IsDrawAchieve());
+  EXPECT_FALSE(Shown("RedDot_FreeDraw"));
+  Server().Push(KXPROTO::CLFRBonusPoolChangedNtf{.bonus_pool = 23'456, .bonus_count = 6});
+  Await("the draw", [&] { return Shown("imgFreeDraw"); });
+  EXPECT_EQ(Text("txtPoolGold"), "23456");
+  EXPECT_FALSE(Shown("unFreeDraw"));
+  EXPECT_TRUE(Shown("RedDot_FreeDraw"));
+  EXPECT_TRUE(Screen().IsDrawAchieve());
+  EXPECT_TRUE(Screen().IsPanelOpen("btnFreeDraw"));
+  Pass(0.5);
+  Screenshot("FishingCommonUI_freedraw");
+  Pass(5.5);
+  EXPECT_FALSE(Screen().IsPanelOpen("btnFreeDraw")) << "it shuts five seconds after it opened";
+}
+
 // Arrival tips follow one another every 5.5 s; the unique boss fish drops the queue, and a world boss replaces the tip
 // on screen at once.
 TEST_F(RoomFlow, ArrivalTipsQueueAndAWorldBossTakesOver) {
