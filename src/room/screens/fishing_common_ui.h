@@ -41,7 +41,6 @@ class FishingCommonUI final : public BaseFishingUI {
   void OnStart() override;
   void OnUpdate(float seconds) override;
 
-
   void ShowByRoomType();
   void resetLaserButton();
   void onTryUseLaserSuccess();
