@@ -13,6 +13,7 @@
 #include "engine/scenes.h"
 #include "engine/screen.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
 #include "framework/core/message_center.h"
 #include "framework/core/msg_type.h"
 #include "framework/core/sys_defines.h"
@@ -330,6 +331,45 @@ TEST_F(RoomFlow, TheTreasureFishOpensTheGameOnlyWhenThereIsOne) {
   ASSERT_EQ(entered.size(), 1u);
   EXPECT_EQ(entered[0], (std::vector<int8_t>{1, 2, 3}));
   EXPECT_TRUE(Room().isEnterTreasure);
+}
+
+// A boss catch with drops: the big win pops in the middle, a dropped warhead shows its count, every item flies to the
+// seat, and the win is counted when the coins land.
+TEST_F(RoomFlow, ABossCatchShowsItsBigWinAndItsDrops) {
+  EnterRoom(1);
+  const RoomPlayerPtr self = Room().Playerself();
+  const int64_t before = self->Currency;
+  Bus().SendMessage(MsgType::ROOM_FISH_DESTROY, {}, {},
+                    {{"Fish", std::make_shared<RoomFish>(kNoSuchFishId, kKillerWhale)},
+                     {"Player", self},
+                     {"DeltaGold", int64_t{5'000}},
+                     {"DeltaIntegral", 0},
+                     {"ForceWheel", static_cast<int32_t>(EnumFishEffect::Zillionaire)},
+                     {"ItemList", Value::Of(std::vector<ItemInfo>{{1, 6, 2}, {1, 1, 3}})}});
+  const auto shown = [&](std::string_view layer, std::string_view name) {
+    std::vector<Ref<Node>> found;
+    for (const Ref<Node>& child : Find(std::string("FishingCommonUI/") + std::string(layer)).Children()) {
+      if (child->ActiveSelf() && child->Name().starts_with(name)) found.push_back(child);
+    }
+    return found;
+  };
+  Pass(0.5);
+  ASSERT_EQ(shown("up", "fishBossBomb(Clone)").size(), 1u);
+  EXPECT_EQ(Text("fishBossBomb(Clone)/count"), "5000");
+  ASSERT_EQ(shown("up", "dropBomb(Clone)").size(), 1u);
+  EXPECT_EQ(Text("dropBomb(Clone)/count"), "x2");
+  const std::vector<Ref<Node>> drops = shown("down", "dropItem(Clone)");
+  ASSERT_EQ(drops.size(), 2u);
+  EXPECT_EQ(drops[0]->Child("Font").Require<ui::Label>().Text(), "青铜弹头 x2");
+  EXPECT_NEAR(drops[1]->LocalPosition().x - drops[0]->LocalPosition().x, 128, 0.5);
+  EXPECT_EQ(shown("down", "eff_fishdie(Clone)").size(), 1u) << "a boss flashes as it dies";
+  EXPECT_EQ(self->Currency, before);
+  Screenshot("FishingCommonUI_bigwin");
+  AwaitEffectsOver();
+  EXPECT_EQ(self->Currency, before + 5'000);
+  Pass(3);
+  EXPECT_TRUE(shown("up", "fishBossBomb(Clone)").empty()) << "the big win has shrunk away";
+  EXPECT_TRUE(shown("down", "dropItem(Clone)").empty()) << "the drops have reached the seat";
 }
 
 // Coins still flying to a seat whose player has left credit nobody, not the next player to sit there.
