@@ -1,7 +1,8 @@
-// The fishing rooms: entry, the table's snapshot, leaving, shots and hits, with fish streaming through, tides, and
-// robots at the other seats that come, shoot and go. A catch is decided by chance from the fish's multiple, so that
-// the room returns a little less than is staked. A seat hears nothing of the room until its get-ready reply, and never
-// its own doings; the replies carry what they cost and win, so they come with no resource notice.
+// The fishing rooms, the energy room among them, which stakes and pays magic value: entry, the table's snapshot,
+// leaving, shots and hits, with fish streaming through, tides, and robots at the other seats that come, shoot and go.
+// A catch is decided by chance from the fish's multiple, so that the room returns a little less than is staked. A seat
+// hears nothing of the room until its get-ready reply, and never its own doings; the replies carry what they cost and
+// win, so they come with no resource notice.
 #pragma once
 
 #include <array>
@@ -156,7 +157,9 @@ class FishingRoomFeature final : public Feature {
 
   Room& Choose(const KXPROTO::CLFREnterGameWithPasswordReq& request, int64_t min_gun);
   Room& NewRoom(int32_t config_id, int32_t room_id);
-  KXPROTO::CLFRRoomPlayerInfo InfoOf(const Seat& seat, int32_t seat_id) const;
+  KXPROTO::CLFRRoomPlayerInfo InfoOf(int32_t config_id, const Seat& seat, int32_t seat_id) const;
+  int64_t Purse(const Account& player, int32_t config_id) const;
+  void Pay(Account& player, int32_t config_id, int64_t delta);
   // Decides whether the bullet catches `fish_id`, and takes a caught fish away. None when it got away.
   std::optional<FishCaught> Judge(Room& room, const Bullet& bullet, int32_t fish_id);
   void ClearSeat(Room& room, int32_t seat_id);
