@@ -36,8 +36,10 @@ TEST_F(Redeem, ACodePaysOnceAndTheFieldEmpties) {
   Type("WelfareExchangeUI/Password", "CORAL2026FUN");
   Screenshot("WelfareExchangeUI_code");
   Pass(kClickLockSeconds);
+  const int64_t gold = Server().Player().gold;
   Tap("WelfareExchangeUI/btnOK");
-  EXPECT_EQ(TakeReward(), "8888");
+  TakeReward();
+  EXPECT_EQ(Server().Player().gold, gold + 8'888);
   EXPECT_EQ(Text("WelfareExchangeUI/Password"), "");
   ExpectBalancesMatch();
 
