@@ -1,5 +1,6 @@
 #include "activities/register.h"
 
+#include "activities/fish_hand_book_ui.h"
 #include "activities/forge_ui.h"
 #include "activities/invest_ui.h"
 #include "activities/knapsack_ui.h"
@@ -19,7 +20,7 @@ namespace coral {
 void RegisterActivities() {
   RegisterComponents<WelfareUI, KnapsackUI, WelfarePigUI, WelfarePigAwardUI>();
   RegisterComponents<VIPPrivilegeUI, VIPLevelUpUI, VIPLottery, InvestUI, ForgeUI, MagicUI, WarheadComposeUI>();
-  RegisterComponents<WelfareExchangeUI>();
+  RegisterComponents<WelfareExchangeUI, FishHandBookUI>();
 }
 
 }  // namespace coral
