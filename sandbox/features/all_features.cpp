@@ -1,15 +1,22 @@
 // The list of features. Hooks run in this order.
 #include "sandbox/features/activities.h"
 #include "sandbox/features/binding.h"
+#include "sandbox/features/exchange_cards.h"
 #include "sandbox/features/fishing_hall.h"
 #include "sandbox/features/fishing_room.h"
+#include "sandbox/features/guild_benefits.h"
+#include "sandbox/features/guild_warehouse.h"
 #include "sandbox/features/guilds.h"
 #include "sandbox/features/hall_queries.h"
 #include "sandbox/features/items.h"
 #include "sandbox/features/login.h"
 #include "sandbox/features/mail.h"
+#include "sandbox/features/matches.h"
 #include "sandbox/features/profile.h"
 #include "sandbox/features/rankings.h"
+#include "sandbox/features/reward_wheels.h"
+#include "sandbox/features/room_extras.h"
+#include "sandbox/features/real_goods.h"
 #include "sandbox/features/shop.h"
 #include "sandbox/features/tap_game.h"
 #include "sandbox/features/tasks.h"
@@ -30,11 +37,18 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<TapGameFeature>();
   sandbox.Add<FishingHallFeature>();
   sandbox.Add<FishingRoomFeature>();
+  sandbox.Add<MatchesFeature>();
   sandbox.Add<VaultFeature>();
   sandbox.Add<WelfareFeature>();
   sandbox.Add<GuildsFeature>();
+  sandbox.Add<GuildWarehouseFeature>();
+  sandbox.Add<GuildBenefitsFeature>();
   sandbox.Add<ActivitiesFeature>();
   sandbox.Add<ItemsFeature>();
+  sandbox.Add<RewardWheelsFeature>();
+  sandbox.Add<RoomExtrasFeature>();
+  sandbox.Add<RealGoodsFeature>();
+  sandbox.Add<ExchangeCardsFeature>();
   // One feature a line.
 }
 

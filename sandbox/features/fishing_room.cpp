@@ -72,8 +72,14 @@ FishingRoomFeature::FishingRoomFeature(Sandbox& sandbox) : Feature(sandbox) {
   On(&FishingRoomFeature::Hit);
   On<CLFRRobotHitRpt>([this](Account& player, const CLFRRobotHitRpt& report) { RobotHit(player, report); });
   On(&FishingRoomFeature::ChangeGunValue);
+  On(&FishingRoomFeature::SwitchGun);
   On(&FishingRoomFeature::SetPassword);
   On(&FishingRoomFeature::TideForTest);
+}
+
+int32_t FishingRoomFeature::SeatOf(const Account& player) const {
+  const auto found = places_.find(player.user_id);
+  return found == places_.end() || !found->second.room ? -1 : found->second.seat;
 }
 
 FishingRoomFeature::Room* FishingRoomFeature::RoomOf(const Account& player) {
@@ -101,7 +107,9 @@ CLFREnterGameWithPasswordAck FishingRoomFeature::Enter(Account& player, const CL
   Require(player.State<SiteVisit>().inside, kRoomClosed);
   const auto row = TableOf<TFishRoom>().GetRow(request.config_id);
   // Matches and the energy room come with their own rules.
-  Require(row && row->Type == EnumFishingRoomType::Common, kRoomClosed);
+  Require(row && (row->Type == EnumFishingRoomType::Common ||
+                  std::ranges::any_of(rules_, [&](const Rules* rules) { return rules->Admits(*row); })),
+          kRoomClosed);
   Require(player.max_gun_value >= row->Unlock, kGunTooLow);
   Require(player.gold >= row->LimitMinCurrency, kTooPoor);
   if (request.room_id > 0) {
@@ -126,7 +134,10 @@ CLFREnterGameWithPasswordAck FishingRoomFeature::Enter(Account& player, const CL
            .gun_id = free->gun_id};
   PlaceOf(player) = {&room, seat_id};
   Tell(room, CLFRPlayerJoinNtf{.player = InfoOf(*free, seat_id)}, seat_id);
-  return {.time_stamp = static_cast<uint64_t>(sandbox_.NowMs()), .room_id = room.room_id, .is_matching = 0};
+  CLFREnterGameWithPasswordAck ack{
+      .time_stamp = static_cast<uint64_t>(sandbox_.NowMs()), .room_id = room.room_id, .is_matching = 0};
+  for (Rules* rules : rules_) rules->OnEnter(player, room, ack);
+  return ack;
 }
 
 FishingRoomFeature::Room& FishingRoomFeature::Choose(const CLFREnterGameWithPasswordReq& request, int64_t) {
@@ -210,6 +221,7 @@ void FishingRoomFeature::Leave(Account& player) {
   if (found == places_.end() || !found->second.room) return;
   const Place place = std::exchange(found->second, {});
   Room& room = *place.room;
+  for (Rules* rules : rules_) rules->OnLeave(player, room);
   ClearSeat(room, place.seat);
   if (room.Humans() > 0) return;
   // Nobody is left to watch: the robots go with the room.
@@ -222,11 +234,20 @@ void FishingRoomFeature::ClearSeat(Room& room, int32_t seat_id) {
   Tell(room, CLFRPlayerLeaveNtf{.seat_id = seat_id}, seat_id);
 }
 
-void FishingRoomFeature::Tell(const Room& room, const WireMessage auto& notice, int32_t except_seat) {
-  for (int32_t seat = 0; seat < kSeats; ++seat) {
-    const Seat& listener = room.seats[seat];
-    if (seat != except_seat && listener.player && listener.ready) Push(*listener.player, notice);
-  }
+void FishingRoomFeature::AddFish(Room& room, CLFRFishAppearInfo info, int32_t multiple) {
+  room.fish[info.fish_id] = {info, multiple};
+  Tell(room, CLFRFishAppearNtf{.fishes = {std::move(info)}});
+}
+
+std::vector<FishingRoomFeature::Room*> FishingRoomFeature::AllRooms() {
+  std::vector<Room*> rooms;
+  for (const auto& [key, room] : rooms_) rooms.push_back(room.get());
+  return rooms;
+}
+
+int32_t FishingRoomFeature::SeatOf(const Account& player) const {
+  const auto found = places_.find(player.user_id);
+  return found == places_.end() || !found->second.room ? -1 : found->second.seat;
 }
 
 CLFRShootAck FishingRoomFeature::Shoot(Account& player, const CLFRShootReq& request) {
@@ -239,19 +260,28 @@ CLFRShootAck FishingRoomFeature::Shoot(Account& player, const CLFRShootReq& requ
   Require(
       std::ranges::count_if(room.bullets, [&](const auto& bullet) { return bullet.second.seat == place.seat; }) < limit,
       kTooManyBullets);
-  Require(Take(player, {ItemInfo::Of(kGoldItem, seat.gun_value)}, Notify::No), kShotTooPoor);
-  Publish(player, GoldSpent{seat.gun_value});
+  int64_t cost = seat.gun_value;
+  CLFRShootAck ack{.lock_fish = request.lock_fish};
+  for (Rules* rules : rules_) {
+    const int32_t refused = rules->OnShoot(player, room, cost, ack);
+    Require(refused == 0, refused);
+  }
+  Require(cost == 0 || Take(player, {ItemInfo::Of(kGoldItem, cost)}, Notify::No), kShotTooPoor);
+  if (cost > 0) Publish(player, GoldSpent{cost});
 
   const int32_t bullet_id = room.next_bullet_id++;
   room.bullets[bullet_id] = {place.seat, seat.gun_value, sandbox_.NowMs()};
   Tell(room,
        CLFRShootNtf{.seat_id = place.seat,
-                    .currency_delta = -seat.gun_value,
+                    .currency_delta = -cost,
                     .bullet_id = bullet_id,
                     .angle = request.angle,
-                    .lock_fish = request.lock_fish},
+                    .lock_fish = request.lock_fish,
+                    .multiple = ack.multiple},
        place.seat);
-  return {.currency_delta = -seat.gun_value, .bullet_id = bullet_id, .lock_fish = request.lock_fish};
+  ack.currency_delta = -cost;
+  ack.bullet_id = bullet_id;
+  return ack;
 }
 
 std::optional<FishCaught> FishingRoomFeature::Judge(Room& room, const Bullet& bullet, int32_t fish_id) {
@@ -259,6 +289,9 @@ std::optional<FishCaught> FishingRoomFeature::Judge(Room& room, const Bullet& bu
   const auto now = static_cast<uint64_t>(sandbox_.NowMs());
   if (found == room.fish.end() || now < found->second.info.start_time) return std::nullopt;
   const int32_t multiple = found->second.multiple;
+  if (std::ranges::any_of(rules_,
+                          [&](const Rules* rules) { return !rules->MayCatch(room, found->second.info.config_id); }))
+    return std::nullopt;
   if (multiple <= 0 || !sandbox_.GetRandom().Chance(kReturn / multiple)) return std::nullopt;
   const FishCaught caught{
       .fish_config_id = found->second.info.config_id, .gold = bullet.gun_value * multiple, .multiple = multiple};
@@ -277,16 +310,21 @@ CLFRHitAck FishingRoomFeature::Hit(Account& player, const CLFRHitReq& request) {
 
   const std::optional<FishCaught> caught = Judge(room, fired, request.fish_id);
   if (!caught) return {};
-  Give(player, {ItemInfo::Of(kGoldItem, caught->gold)}, Notify::No);
+  // A wheel's catch is paid by the wheel's own notice.
+  const bool paid_apart = special_pay_ && special_pay_(room, place.seat, *caught, fired.gun_value);
+  CLFRHitAck ack{.is_boom = 1, .currency_delta = paid_apart ? 0 : caught->gold};
+  for (Rules* rules : rules_) rules->OnCatch(player, room, *caught, ack);
+  if (ack.currency_delta != 0) Give(player, {ItemInfo::Of(kGoldItem, ack.currency_delta)}, Notify::No);
   Publish(player, *caught);
   Tell(room,
        CLFRHitNtf{.seat_id = place.seat,
                   .bullet_id = request.bullet_id,
                   .fish_id = request.fish_id,
                   .is_boom = 1,
-                  .currency_delta = caught->gold},
+                  .currency_delta = ack.currency_delta,
+                  .match_integral_delta = ack.match_integral_delta},
        place.seat);
-  return {.is_boom = 1, .currency_delta = caught->gold};
+  return ack;
 }
 
 void FishingRoomFeature::RobotHit(Account& player, const CLFRRobotHitRpt& report) {
@@ -298,7 +336,8 @@ void FishingRoomFeature::RobotHit(Account& player, const CLFRRobotHitRpt& report
   room->bullets.erase(bullet);
   const std::optional<FishCaught> caught = Judge(*room, fired, report.fish_id);
   if (!caught) return;
-  const int64_t won = caught->gold;
+  const bool paid_apart = special_pay_ && special_pay_(*room, fired.seat, *caught, fired.gun_value);
+  const int64_t won = paid_apart ? 0 : caught->gold;
   room->seats[fired.seat].robot->gold += won;
   Tell(*room, CLFRHitNtf{.seat_id = fired.seat,
                          .bullet_id = report.bullet_id,
@@ -316,6 +355,25 @@ CLFRGunValueChangeAck FishingRoomFeature::ChangeGunValue(Account& player, const 
   place.room->seats[place.seat].gun_value = request.gun_value;
   Tell(*place.room, CLFRGunValueChangeNtf{.seat_id = place.seat, .gun_value = request.gun_value}, place.seat);
   return {.gun_value = request.gun_value};
+}
+
+// A gun opens with the VIP level, or for some also with a gun value reached; the sandbox sells no month card, so a
+// gun that needs one stays locked.
+CLFRGunSwitchAck FishingRoomFeature::SwitchGun(Account& player, const CLFRGunSwitchReq& request) {
+  constexpr int32_t kByVip = 1;
+  constexpr int32_t kByVipOrGunValue = 3;
+  const Place& place = PlaceOf(player);
+  Require(place.room != nullptr, kNotInRoom);
+  const auto gun = TableOf<TFishGun>().GetRow(request.gun_id);
+  Require(gun != nullptr, kGunNotHere);
+  const bool by_vip = player.vip_level >= gun->UnlockValue;
+  const auto forge = TableOf<TFishGunForge>().GetRow(gun->UnlockForge);
+  const bool by_value = forge && player.max_gun_value >= forge->GunValue;
+  Require((gun->UnlockType == kByVip && by_vip) || (gun->UnlockType == kByVipOrGunValue && (by_vip || by_value)),
+          kGunLocked);
+  place.room->seats[place.seat].gun_id = request.gun_id;
+  Tell(*place.room, CLFRGunSwitchNtf{.seat_id = place.seat, .gun_id = request.gun_id}, place.seat);
+  return {};
 }
 
 CLFRSetRoomPasswordAck FishingRoomFeature::SetPassword(Account& player, const CLFRSetRoomPasswordReq& request) {

@@ -1,16 +1,23 @@
-// The shop: offers bought with game currencies at once, and recharges, whose pay string is handed out and whose
-// payment succeeds a moment later, as a pay service would report it. No money is ever taken.
+// The shop: offers bought with game currencies at once, and recharges of shop offers, the month card and the first and
+// daily packages, whose pay string is handed out and whose payment succeeds a moment later, as a pay service would
+// report it. No money is ever taken. The month card's daily reward is fetched here too.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "content/tables/shop_tables.h"
 #include "net/protocol/platform/shop.h"
+#include "net/protocol/platform/welfare.h"
 #include "sandbox/feature.h"
 
 namespace coral::sandbox {
+
+// What an offer costs in game currencies and warheads; nothing of what is sold for money.
+Items PriceOf(const TShopView& offer);
 
 class ShopFeature final : public Feature {
  public:
@@ -35,12 +42,30 @@ class ShopFeature final : public Feature {
     std::map<int32_t, int32_t> offers;
     std::map<int32_t, int32_t> real_goods;
   };
+  struct MonthCard {
+    uint32_t expiry = 0;  // Unix seconds; 0 when it was never bought
+    int64_t fetched_day = -1;
+  };
+  struct FirstRecharge {
+    bool done = false;
+  };
+
+  void AddLoginExtras(Account& account, ValueMap& extras) override;
 
  private:
   CLPFShopQueryBuyCountAck QueryCounts(Account& player, const CLPFShopQueryBuyCountReq&);
   CLPFShopBuyAck Buy(Account& player, const CLPFShopBuyReq& request);
   CLPFRechargeAck Recharge(Account& player, const CLPFRechargeReq& request);
+  CLPFMonthCardFetchRewardAck FetchMonthCard(Account& player, const CLPFMonthCardFetchRewardReq&);
+  // What a recharge pays for: its price in fen and its goods. Nothing for goods that cannot be bought now.
+  struct Goods {
+    int64_t fen = 0;
+    Items items;
+  };
+  std::optional<Goods> GoodsOfRecharge(Account& player, int32_t content_type, int32_t content_id);
   void Paid(int32_t user_id, const CLPFRechargeReq& request);
+  void Deliver(Account& player, int32_t content_type, int32_t content_id, const Goods& goods);
+  bool MonthCardActive(Account& player);
   // The goods of a shop offer, doubled on its first purchase when the offer says so.
   Items GoodsOf(Account& player, int32_t shop_id, int32_t send_times);
   std::string PayString(int32_t pay_mode, const std::string& order_no, int64_t fen) const;

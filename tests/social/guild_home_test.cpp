@@ -8,7 +8,7 @@
 #include "social/guild_hall_ui.h"
 #include "social/guild_setup_ui.h"
 #include "social/guild_setup_upgrade_ui.h"
-#include "tests/social/social_flow.h"
+#include "tests/social/guild_flow.h"
 
 namespace coral {
 namespace {
@@ -19,54 +19,11 @@ using KXPROTO::CLPFGuildModifyInfoReq;
 using KXPROTO::CLPFGuildUpgradeReq;
 using sandbox::GuildsFeature;
 
-constexpr double kToastSeconds = 5.1;
 constexpr const char* kHallList = "GuildHallUI/Content_GuildLobby/List/ScrollView/content";
 constexpr const char* kMemberList = "GuildMemberManagementUI/Content_GuildMemberManagement/List/ScrollView/content";
 constexpr const char* kApplicantList = "GuildApplicationListUI/Content_GuildMemberManagement/List/ScrollView/content";
-constexpr const char* kChairmanButtons[] = {"GuildHomeUI/Content_GuildHome/SideUI/AdministratorsButton",
-                                            "GuildHomeUI/Content_GuildHome/SideUI/ApplyFormButton",
-                                            "GuildHomeUI/Content_GuildHome/SideUI/WelfareButton"};
-constexpr int kExtraMembers = 4;
 
-class InGuild : public test::SocialFlow {
- protected:
-  GuildsFeature& Feature() { return Server().Get<GuildsFeature>(); }
-
-  // The player chairs a new guild with a few members and the applicants a new guild draws.
-  GuildsFeature::Guild& FoundOwn() {
-    GuildsFeature::Guild& guild = Feature().Found(Server().Player(), "珊瑚礁守护者", 3);
-    guild.info.desc = "每晚八点一起打龙王，欢迎各位渔友加入！";
-    int added = 0;
-    for (sandbox::Account* bystander : Server().GetRoster().Bystanders()) {
-      if (added == kExtraMembers) break;
-      if (bystander->State<GuildsFeature::Membership>().guild_id != 0) continue;
-      if (std::ranges::find(guild.applicants, bystander->user_id) != guild.applicants.end()) continue;
-      Feature().AddMember(guild, *bystander, GuildsFeature::kMember);
-      ++added;
-    }
-    return guild;
-  }
-  void OpenHome() {
-    SignIn();
-    Open("Union", EnumUIType::GuildHomeUI);
-    Pass(0.5);
-  }
-  void OpenHall() {
-    Tap("GuildHomeUI/Content_GuildHome/MapUI/HallButton");
-    AwaitScreen(EnumUIType::GuildHallUI);
-    Pass(0.5);
-  }
-  std::string Toast() {
-    const std::string shown = Text("popupTipsUI(Clone)/TipsFont");
-    Pass(kToastSeconds);
-    return shown;
-  }
-  int Rows(std::string_view list) {
-    int shown = 0;
-    for (const Ref<Node>& child : Find(list).Children()) shown += child->ActiveSelf() ? 1 : 0;
-    return shown;
-  }
-};
+using InGuild = test::GuildFlow;
 
 TEST_F(InGuild, TheChairmanSeesTheGuildAndItsMembersWithTheDoorsToManageIt) {
   GuildsFeature::Guild& guild = FoundOwn();

@@ -51,7 +51,10 @@ void BaseUI::Start() {
 Task BaseUI::LoadDataAsyn() {
   co_await Until([this] { return had_first_frame_; });
   if (IsOpen()) OnLoadData();
-  if (IsOpen()) SetState(EnumObjectState::Ready);
+  if (!IsOpen()) co_return;
+  SetState(EnumObjectState::Ready);
+  // What a player's log and a test that drives the real program follow the game by.
+  Log::Debug("screen {0} is ready", NameOf(GetUIType()));
 }
 
 void BaseUI::Update() {
@@ -61,6 +64,7 @@ void BaseUI::Update() {
 void BaseUI::Release() {
   if (state_ == EnumObjectState::Closing) return;
   SetState(EnumObjectState::Closing);
+  Log::Debug("screen {0} closes", NameOf(GetUIType()));
   // A failing hook must not leave the screen on display.
   Log::Guard([this] { OnRelease(); });
   for (const Ref<Panel>& panel : GetNode().GetInChildren<Panel>()) Bus().RemoveListeners(*panel);

@@ -56,6 +56,7 @@ void MainUI::OnStart() {
   down_rest_ = Child("DownUI").LocalPosition();
   PlayAnimation(true);
 
+  Listen(MsgType::CLIENT_ARENA_CLOSED, [this] { PlayAnimation(true); });
   Listen(MsgType::CLIENT_REDDOT_MAIL_REFRESH, &MainUI::OnCheckMailRedDot);
   Listen(MsgType::CLIENT_MONTHCARD_REFRESH, &MainUI::OnCheckMonthCardRedDot);
   Listen(MsgType::CLIENT_PLAYER_GUILDID, &MainUI::OnCheckGuildRedDot);

@@ -20,7 +20,6 @@ TEST_F(Lobby, AGuestSignsInAndLandsInTheLobby) {
 }
 
 TEST_F(Lobby, TheDeepSeaStyleIsALobbyOfItsOwn) {
-  test::AllowError("PrizeRecordUI");
   Launch();
   AwaitScreen(EnumUIType::LoginUI);
   Tap("btnStyle");
