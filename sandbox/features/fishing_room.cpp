@@ -245,11 +245,6 @@ std::vector<FishingRoomFeature::Room*> FishingRoomFeature::AllRooms() {
   return rooms;
 }
 
-int32_t FishingRoomFeature::SeatOf(const Account& player) const {
-  const auto found = places_.find(player.user_id);
-  return found == places_.end() || !found->second.room ? -1 : found->second.seat;
-}
-
 CLFRShootAck FishingRoomFeature::Shoot(Account& player, const CLFRShootReq& request) {
   const Place& place = PlaceOf(player);
   Require(place.room != nullptr && place.room->seats[place.seat].ready, kNotInRoom);

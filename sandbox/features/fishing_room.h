@@ -133,8 +133,6 @@ class FishingRoomFeature final : public Feature {
   // Lets a fish of any kind swim into the room; `multiple` is what a catch's chance is judged by.
   void AddFish(Room& room, KXPROTO::CLFRFishAppearInfo info, int32_t multiple);
   std::vector<Room*> AllRooms();
-  // The seat of a player in a room, or -1.
-  int32_t SeatOf(const Account& player) const;
   // To every seat that is ready, but the one given.
   void Tell(const Room& room, const WireMessage auto& notice, int32_t except_seat = -1) {
     for (int32_t seat = 0; seat < kSeats; ++seat) {
