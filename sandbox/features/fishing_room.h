@@ -53,13 +53,6 @@ class FishingRoomFeature final : public Feature {
     virtual void OnLeave(Account& /*player*/, const Room& /*room*/) {}
   };
   void AddRules(Rules& rules) { rules_.push_back(&rules); }
-  // To every seat that is ready, but the one given.
-  void TellRoom(const Room& room, const WireMessage auto& notice, int32_t except_seat = -1) {
-    for (int32_t seat = 0; seat < kSeats; ++seat) {
-      const Seat& listener = room.seats[seat];
-      if (seat != except_seat && listener.player && listener.ready) Push(*listener.player, notice);
-    }
-  }
   // The seat of the player in the room, or -1.
   int32_t SeatOf(const Account& player) const;
   // Of what is staked, what the catches give back on average.

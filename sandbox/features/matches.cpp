@@ -70,8 +70,8 @@ CLFRJoinMatchAck MatchesFeature::Join(Account& player, const CLFRJoinMatchReq&) 
   if (!free) Require(Take(player, {ItemInfo::Of(kDiamondItem, rules.extra_match_cost)}), kTooPoor);
   ++played;
   running = {.on = true, .config_id = row->Id, .shots_left = kShots};
-  rooms_->TellRoom(*room, CLFRJoinMatchNtf{.seat_id = rooms_->SeatOf(player), .left_gun_num = kShots},
-                   rooms_->SeatOf(player));
+  rooms_->Tell(*room, CLFRJoinMatchNtf{.seat_id = rooms_->SeatOf(player), .left_gun_num = kShots},
+               rooms_->SeatOf(player));
   return {.left_gun_num = kShots};
 }
 

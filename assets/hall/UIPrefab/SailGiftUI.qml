@@ -4,6 +4,8 @@ import Coral.Kit
 // The starter gift: up to three items large, four to six small.
 Dialog {
     title: "新手礼包"
+    // Taken, not closed: its one button is the release.
+    closeName: ""
     panelWidth: 1300
     panelHeight: 800
 

@@ -14,8 +14,8 @@ TEST(MatchEntry, FreeThenForDiamondsWithAGrowingCappedAdditionThenTomorrow) {
     Entry entry;
     int32_t addition;
   };
-  for (const Case& c : {Case{0, Entry::Free, 0}, Case{1, Entry::Again, 5}, Case{2, Entry::Again, 8},
-                        Case{3, Entry::Tomorrow, 0}}) {
+  for (const Case& c :
+       {Case{0, Entry::Free, 0}, Case{1, Entry::Again, 5}, Case{2, Entry::Again, 8}, Case{3, Entry::Tomorrow, 0}}) {
     const EntryState state = EntryOf(rules, c.finished, false);
     EXPECT_EQ(state.entry, c.entry) << c.finished;
     EXPECT_EQ(state.addition, c.addition) << c.finished;

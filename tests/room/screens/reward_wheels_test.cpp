@@ -1,6 +1,8 @@
 // The reward wheels in a room, as the player sees them: the server decides a wheel's win, the wheel stops on it, the
 // coins fly to the seat, and once they have landed the seat shows what the server holds. Wheels play one at a time
 // for every seat, and a player who leaves takes their wheel along without holding up the others.
+#include "sandbox/features/reward_wheels.h"
+
 #include <cmath>
 #include <set>
 
@@ -16,7 +18,6 @@
 #include "room/screens/wheels/reward_wheel_queue.h"
 #include "room/screens/wheels/slot_machine.h"
 #include "sandbox/features/fishing_room.h"
-#include "sandbox/features/reward_wheels.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
 
@@ -82,7 +83,8 @@ class RewardWheels : public test::FlowTest {
 
   // A robot at another seat, and its server seat.
   int32_t AwaitRobot() {
-    Await("a robot at another seat", [&] { return Room().RoomPlayerList().size() >= 2; }, kRobotTimeout);
+    Await(
+        "a robot at another seat", [&] { return Room().RoomPlayerList().size() >= 2; }, kRobotTimeout);
     Rooms().SetRobotsComing(false);
     for (const RoomPlayerPtr& player : Room().RoomPlayerList()) {
       if (player != Self()) return player->ServerSeat;
@@ -111,7 +113,8 @@ TEST_F(RewardWheels, TheOwnSeatsWheelsStopOnTheServersWinsAndTheSeatEndsOnTheSer
   Win(OwnSeat(), RewardWheelsFeature::kSlotFish, {.multiple = 1234});
   SlotMachine& slot = AwaitWheel<SlotMachine>();
   ASSERT_EQ(slot.ReelCount(), 4u);
-  Await("the reels to stop", [&] { return Shown("CompleteEff"); }, kWheelTimeout);
+  Await(
+      "the reels to stop", [&] { return Shown("CompleteEff"); }, kWheelTimeout);
   EXPECT_EQ((std::vector{slot.ShownDigit(0), slot.ShownDigit(1), slot.ShownDigit(2), slot.ShownDigit(3)}),
             (std::vector{4, 3, 2, 1}));
   Screenshot("FishingCommonUI_slotMachine");
@@ -124,7 +127,8 @@ TEST_F(RewardWheels, TheOwnSeatsWheelsStopOnTheServersWinsAndTheSeatEndsOnTheSer
   LotteryTurntable& turntable = AwaitWheel<LotteryTurntable>();
   Tap("btnStart");
   EXPECT_TRUE(turntable.Started());
-  Await("the product", [&] { return Shown("TotalLightRay"); }, kWheelTimeout);
+  Await(
+      "the product", [&] { return Shown("TotalLightRay"); }, kWheelTimeout);
   ASSERT_EQ(turntable.IndexOfMultiple(), 1);
   EXPECT_NEAR(std::remainder(turntable.DiscAngle() + 22.5f, 360.0f), 0, 0.01);
   EXPECT_FLOAT_EQ(turntable.MarkedDegree(), 1.5f);
@@ -136,7 +140,8 @@ TEST_F(RewardWheels, TheOwnSeatsWheelsStopOnTheServersWinsAndTheSeatEndsOnTheSer
   // The horn boss's wheel, opened box by box: units first whichever box is tapped.
   Win(OwnSeat(), RewardWheelsFeature::kHornBoss, {.multiple = 425});
   HornBossWheel& horn = AwaitWheel<HornBossWheel>();
-  Await("the boxes to open", [&] { return horn.IsActive(); }, kWheelTimeout);
+  Await(
+      "the boxes to open", [&] { return horn.IsActive(); }, kWheelTimeout);
   for (const int box : {7, 2, 9}) Tap("Rotate_Button/Button_" + std::to_string(box));
   EXPECT_EQ((std::vector{horn.BoxDigit(7), horn.BoxDigit(2), horn.BoxDigit(9)}), (std::vector{5, 2, 4}));
   Screenshot("FishingCommonUI_hornBossWheel");
@@ -175,14 +180,16 @@ TEST_F(RewardWheels, TwoWinsPlayOneAfterTheOtherInTheirOrder) {
   Win(OwnSeat(), RewardWheelsFeature::kSlotFish, {.multiple = 5});
   LotteryTurntable& first = AwaitWheel<LotteryTurntable>();
   EXPECT_EQ(Queue().Waiting(), 1u);
-  Await("the product", [&] { return Shown("TotalLightRay"); }, kWheelTimeout);
+  Await(
+      "the product", [&] { return Shown("TotalLightRay"); }, kWheelTimeout);
   EXPECT_EQ(Text("txtResultDegree"), "x2.5=200");
   Screenshot("FishingCommonUI_twoQueued");
   (void)first;
   SlotMachine& second = AwaitWheel<SlotMachine>();
   EXPECT_EQ(Queue().Waiting(), 0u);
   EXPECT_EQ(second.ReelCount(), 3u);
-  Await("the reels to stop", [&] { return Shown("CompleteEff"); }, kWheelTimeout);
+  Await(
+      "the reels to stop", [&] { return Shown("CompleteEff"); }, kWheelTimeout);
   EXPECT_EQ((std::vector{second.ShownDigit(0), second.ShownDigit(1), second.ShownDigit(2)}), (std::vector{5, 0, 0}));
   AwaitSettledOwnSeat();
 }
@@ -197,7 +204,8 @@ TEST_F(RewardWheels, AnotherSeatsWheelsPlayAtThatSeatAndItsLeavingLetsTheNextOne
   SlotMachine& slot = AwaitWheel<SlotMachine>();
   EXPECT_EQ(slot.Player(), other);
   EXPECT_NE(Queue().ShownWheel()->LocalPosition(), Vec3(0));
-  Await("the reels to stop", [&] { return Shown("CompleteEff"); }, kWheelTimeout);
+  Await(
+      "the reels to stop", [&] { return Shown("CompleteEff"); }, kWheelTimeout);
   EXPECT_EQ((std::vector{slot.ShownDigit(0), slot.ShownDigit(1), slot.ShownDigit(2)}), (std::vector{7, 0, 7}));
   Screenshot("FishingCommonUI_otherSlotMachine");
   AwaitSettledSeat(robot);
@@ -205,14 +213,16 @@ TEST_F(RewardWheels, AnotherSeatsWheelsPlayAtThatSeatAndItsLeavingLetsTheNextOne
   // Its turntable shows the exact product.
   Win(robot, RewardWheelsFeature::kTurntableFish, {.multiple = 30, .degree = 12'500});
   AwaitWheel<LotteryTurntableOther>();
-  Await("the exact product", [&] { return Text("txtResultDegree") == "x1.25=37.5"; }, kWheelTimeout);
+  Await(
+      "the exact product", [&] { return Text("txtResultDegree") == "x1.25=37.5"; }, kWheelTimeout);
   AwaitSettledSeat(robot);
 
   // Its horn wheel waits for the seat's result, which the server forwards once the robot has played it.
   Win(robot, RewardWheelsFeature::kHornBoss, {.multiple = 318});
   HornBossWheelOther& horn = AwaitWheel<HornBossWheelOther>();
   EXPECT_FALSE(horn.HasResult());
-  Await("the seat's result", [&] { return horn.HasResult(); }, kWheelTimeout);
+  Await(
+      "the seat's result", [&] { return horn.HasResult(); }, kWheelTimeout);
   Pass(3.1);
   EXPECT_EQ(Text("Text_0") + Text("Text_1") + Text("Text_2") + Text("Text_3"), "0318");
   Screenshot("FishingCommonUI_otherHornWheel");
