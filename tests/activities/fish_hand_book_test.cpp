@@ -86,6 +86,7 @@ TEST_F(FishBook, TheRoomsFishByKindAndTheirStories) {
   Screenshot("FishHandBookUI_story");
   Tap(At("Details"));
   EXPECT_FALSE(At("Details").ActiveInHierarchy());
+  ExpectBalancesMatch();
 }
 
 }  // namespace
