@@ -1,5 +1,6 @@
 // The list of features. Hooks run in this order.
 #include "sandbox/features/activities.h"
+#include "sandbox/features/agents.h"
 #include "sandbox/features/binding.h"
 #include "sandbox/features/bonus_pool.h"
 #include "sandbox/features/exchange_cards.h"
@@ -12,6 +13,7 @@
 #include "sandbox/features/items.h"
 #include "sandbox/features/login.h"
 #include "sandbox/features/mail.h"
+#include "sandbox/features/mail_gifts.h"
 #include "sandbox/features/matches.h"
 #include "sandbox/features/profile.h"
 #include "sandbox/features/rankings.h"
@@ -45,7 +47,6 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<WarheadsFeature>();
   sandbox.Add<BonusPoolFeature>();
   sandbox.Add<TreasureFeature>();
-  sandbox.Add<WorldBossFeature>();
   sandbox.Add<VaultFeature>();
   sandbox.Add<WelfareFeature>();
   sandbox.Add<GuildsFeature>();
@@ -54,9 +55,12 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<ActivitiesFeature>();
   sandbox.Add<ItemsFeature>();
   sandbox.Add<RewardWheelsFeature>();
+  sandbox.Add<WorldBossFeature>();
   sandbox.Add<RoomExtrasFeature>();
   sandbox.Add<RealGoodsFeature>();
   sandbox.Add<ExchangeCardsFeature>();
+  sandbox.Add<AgentsFeature>();
+  sandbox.Add<MailGiftsFeature>();
   // One feature a line.
 }
 

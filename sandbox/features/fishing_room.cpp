@@ -51,11 +51,26 @@ constexpr double kRobotLockChance = 0.2;
 // A robot's bullet that nobody reports within this long has missed.
 constexpr int64_t kRobotBulletLifeMs = 30'000;
 
+bool IsEnergyRoom(const TableSet& tables, int32_t config_id) {
+  const auto row = tables.Get<TFishRoom>().GetRow(config_id);
+  return row && row->Type == EnumFishingRoomType::Energy;
+}
+
 int Between(Random& random, int64_t min, int64_t end) {
   return random.Range(static_cast<int>(min), static_cast<int>(end));
 }
 
 }  // namespace
+
+// An energy room stakes and pays magic value where the others use gold.
+int64_t FishingRoomFeature::Purse(const Account& player, int32_t config_id) const {
+  return IsEnergyRoom(sandbox_.Tables(), config_id) ? player.magic : player.gold;
+}
+
+void FishingRoomFeature::Pay(Account& player, int32_t config_id, int64_t delta) {
+  sandbox_.GetLedger().Add(player, IsEnergyRoom(sandbox_.Tables(), config_id) ? Resource::Magic : Resource::Gold, delta,
+                           Notify::No);
+}
 
 int32_t FishingRoomFeature::Room::Occupants() const {
   return static_cast<int32_t>(std::ranges::count_if(seats, [](const Seat& seat) { return !seat.IsEmpty(); }));
@@ -114,12 +129,12 @@ void FishingRoomFeature::OnQuitGroup(Session& session, int32_t group) {
 CLFREnterGameWithPasswordAck FishingRoomFeature::Enter(Account& player, const CLFREnterGameWithPasswordReq& request) {
   Require(player.State<SiteVisit>().inside, kRoomClosed);
   const auto row = TableOf<TFishRoom>().GetRow(request.config_id);
-  // Matches and the energy room come with their own rules.
-  Require(row && (row->Type == EnumFishingRoomType::Common ||
+  // Matches come with their own rules.
+  Require(row && (row->Type == EnumFishingRoomType::Common || row->Type == EnumFishingRoomType::Energy ||
                   std::ranges::any_of(rules_, [&](const Rules* rules) { return rules->Admits(*row); })),
           kRoomClosed);
   Require(player.max_gun_value >= row->Unlock, kGunTooLow);
-  Require(player.gold >= row->LimitMinCurrency, kTooPoor);
+  Require(Purse(player, request.config_id) >= row->LimitMinCurrency, kTooPoor);
   if (request.room_id > 0) {
     const auto chosen = rooms_.find({request.config_id, request.room_id});
     if (chosen != rooms_.end()) {
@@ -141,7 +156,7 @@ CLFREnterGameWithPasswordAck FishingRoomFeature::Enter(Account& player, const CL
            .gun_value = std::clamp(player.max_gun_value, row->MinGun, row->MaxGun),
            .gun_id = free->gun_id};
   PlaceOf(player) = {&room, seat_id};
-  Tell(room, CLFRPlayerJoinNtf{.player = InfoOf(*free, seat_id)}, seat_id);
+  Tell(room, CLFRPlayerJoinNtf{.player = InfoOf(room.config_id, *free, seat_id)}, seat_id);
   CLFREnterGameWithPasswordAck ack{
       .time_stamp = static_cast<uint64_t>(sandbox_.NowMs()), .room_id = room.room_id, .is_matching = 0};
   for (Rules* rules : rules_) rules->OnEnter(player, room, ack);
@@ -174,7 +189,7 @@ FishingRoomFeature::Room& FishingRoomFeature::NewRoom(int32_t config_id, int32_t
   return *(rooms_[{config_id, room_id}] = std::move(room));
 }
 
-CLFRRoomPlayerInfo FishingRoomFeature::InfoOf(const Seat& seat, int32_t seat_id) const {
+CLFRRoomPlayerInfo FishingRoomFeature::InfoOf(int32_t config_id, const Seat& seat, int32_t seat_id) const {
   CLFRRoomPlayerInfo info{.seat_id = seat_id, .gun_id = seat.gun_id, .gun_value = seat.gun_value};
   if (const Account* player = seat.player) {
     info.user_id = player->user_id;
@@ -186,7 +201,7 @@ CLFRRoomPlayerInfo FishingRoomFeature::InfoOf(const Seat& seat, int32_t seat_id)
     info.level_exp = player->level_exp;
     info.vip_level = player->vip_level;
     info.vip_level_exp = player->vip_exp;
-    info.currency = player->gold;
+    info.currency = Purse(*player, config_id);
     info.bind_currency = player->bound_gold;
     info.diamond = player->diamonds;
   } else if (seat.robot) {
@@ -205,7 +220,7 @@ CLFRGetReadyAck FishingRoomFeature::GetReady(Account& player, const CLFRGetReady
   Room& room = *place.room;
   CLFRGetReadyAck snapshot{.background_id = room.background_id};
   for (int32_t seat = 0; seat < kSeats; ++seat) {
-    if (!room.seats[seat].IsEmpty()) snapshot.players.push_back(InfoOf(room.seats[seat], seat));
+    if (!room.seats[seat].IsEmpty()) snapshot.players.push_back(InfoOf(room.config_id, room.seats[seat], seat));
   }
   for (const auto& [id, fish] : room.fish) {
     if (snapshot.fishes.size() < static_cast<size_t>(CLFRGetReadyAck::fishes_max_length))
@@ -214,6 +229,7 @@ CLFRGetReadyAck FishingRoomFeature::GetReady(Account& player, const CLFRGetReady
   const int64_t now = sandbox_.NowMs();
   snapshot.in_tide = room.stream->InTide(now) ? 1 : 0;
   snapshot.tide_left_time = room.stream->TideLeftMs(now);
+  if (snapshot_extra_) snapshot_extra_(room, snapshot);
   room.seats[place.seat].ready = true;
   return snapshot;
 }
@@ -269,8 +285,9 @@ CLFRShootAck FishingRoomFeature::Shoot(Account& player, const CLFRShootReq& requ
     const int32_t refused = rules->OnShoot(player, room, cost, ack);
     Require(refused == 0, refused);
   }
-  Require(cost == 0 || Take(player, {ItemInfo::Of(kGoldItem, cost)}, Notify::No), kShotTooPoor);
-  if (cost > 0) Publish(player, GoldSpent{cost});
+  Require(cost == 0 || Purse(player, room.config_id) >= cost, kShotTooPoor);
+  Pay(player, room.config_id, -cost);
+  if (cost > 0 && !IsEnergyRoom(sandbox_.Tables(), room.config_id)) Publish(player, GoldSpent{cost});
 
   const int32_t bullet_id = room.next_bullet_id++;
   room.bullets[bullet_id] = {place.seat, seat.gun_value, sandbox_.NowMs()};
@@ -318,7 +335,7 @@ CLFRHitAck FishingRoomFeature::Hit(Account& player, const CLFRHitReq& request) {
   const bool paid_apart = special_pay_ && special_pay_(room, place.seat, *caught, fired.gun_value);
   CLFRHitAck ack{.is_boom = 1, .currency_delta = paid_apart ? 0 : caught->gold};
   for (Rules* rules : rules_) rules->OnCatch(player, room, *caught, ack);
-  if (ack.currency_delta != 0) Give(player, {ItemInfo::Of(kGoldItem, ack.currency_delta)}, Notify::No);
+  Pay(player, room.config_id, ack.currency_delta);
   Publish(player, *caught);
   Tell(room,
        CLFRHitNtf{.seat_id = place.seat,
@@ -456,7 +473,7 @@ void FishingRoomFeature::ComeAndGo(Room& room, int64_t now_ms) {
                      .leave_ms = now_ms + Between(random, kRobotStayMinMs, kRobotStayEndMs),
                      .next_shot_ms = now_ms + kRobotShotEndMs};
   seat.gun_value = row->MinGun;
-  Tell(room, CLFRPlayerJoinNtf{.player = InfoOf(seat, seat_id)});
+  Tell(room, CLFRPlayerJoinNtf{.player = InfoOf(room.config_id, seat, seat_id)});
 }
 
 void FishingRoomFeature::RobotsShoot(Room& room, int64_t now_ms) {

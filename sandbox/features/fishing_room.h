@@ -1,7 +1,8 @@
-// The fishing rooms: entry, the table's snapshot, leaving, shots and hits, with fish streaming through, tides, and
-// robots at the other seats that come, shoot and go. A catch is decided by chance from the fish's multiple, so that
-// the room returns a little less than is staked. A seat hears nothing of the room until its get-ready reply, and never
-// its own doings; the replies carry what they cost and win, so they come with no resource notice.
+// The fishing rooms, the energy room among them, which stakes and pays magic value: entry, the table's snapshot,
+// leaving, shots and hits, with fish streaming through, tides, and robots at the other seats that come, shoot and go.
+// A catch is decided by chance from the fish's multiple, so that the room returns a little less than is staked. A seat
+// hears nothing of the room until its get-ready reply, and never its own doings; the replies carry what they cost and
+// win, so they come with no resource notice.
 #pragma once
 
 #include <array>
@@ -127,6 +128,9 @@ class FishingRoomFeature final : public Feature {
   // wheel, say), and the hit then reports the catch with no gold.
   using SpecialPay = std::function<bool(Room& room, int32_t seat, const FishCaught& caught, int64_t gun_value)>;
   void SetSpecialPay(SpecialPay special_pay) { special_pay_ = std::move(special_pay); }
+  // Adds what another feature keeps of a room to the table's snapshot, a world boss for one.
+  using SnapshotExtra = std::function<void(const Room& room, KXPROTO::CLFRGetReadyAck& snapshot)>;
+  void SetSnapshotExtra(SnapshotExtra extra) { snapshot_extra_ = std::move(extra); }
   // Lets a fish of any kind swim into the room; `multiple` is what a catch's chance is judged by.
   void AddFish(Room& room, KXPROTO::CLFRFishAppearInfo info, int32_t multiple);
   std::vector<Room*> AllRooms();
@@ -157,7 +161,9 @@ class FishingRoomFeature final : public Feature {
 
   Room& Choose(const KXPROTO::CLFREnterGameWithPasswordReq& request, int64_t min_gun);
   Room& NewRoom(int32_t config_id, int32_t room_id);
-  KXPROTO::CLFRRoomPlayerInfo InfoOf(const Seat& seat, int32_t seat_id) const;
+  KXPROTO::CLFRRoomPlayerInfo InfoOf(int32_t config_id, const Seat& seat, int32_t seat_id) const;
+  int64_t Purse(const Account& player, int32_t config_id) const;
+  void Pay(Account& player, int32_t config_id, int64_t delta);
   // Decides whether the bullet catches `fish_id`, and takes a caught fish away. None when it got away.
   std::optional<FishCaught> Judge(Room& room, const Bullet& bullet, int32_t fish_id);
   void ClearSeat(Room& room, int32_t seat_id);
@@ -172,6 +178,7 @@ class FishingRoomFeature final : public Feature {
   int32_t next_robot_id_ = 1;
   bool robots_coming_ = true;
   SpecialPay special_pay_;
+  SnapshotExtra snapshot_extra_;
   std::vector<Rules*> rules_;
   int32_t sure_catch_ = 0;
 };

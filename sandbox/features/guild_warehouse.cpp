@@ -20,6 +20,7 @@ GuildWarehouseFeature::GuildWarehouseFeature(Sandbox& sandbox) : Feature(sandbox
   On(&GuildWarehouseFeature::Journal);
   On(&GuildWarehouseFeature::StoreItem);
   On(&GuildWarehouseFeature::FetchItem);
+  Subscribe<GuildJoined>([this](Account& member, const GuildJoined& joined) { Welcome(member, joined.guild_id); });
 }
 
 void GuildWarehouseFeature::OnStart() {
@@ -114,6 +115,21 @@ CLPFGuildBagFetchItemAck GuildWarehouseFeature::FetchItem(Account& player, const
   stock -= count;
   Give(*member, {ItemInfo::Of(item, count)});
   return {.bag_log = Note(store, *member, kHandedOut, item, count, sandbox_.NowSeconds())};
+}
+
+// One group of the first item the store has enough of, as the chairman would hand it out.
+void GuildWarehouseFeature::Welcome(Account& member, int32_t guild_id) {
+  if (member.is_bystander) return;
+  Store& store = StoreOf(guild_id);
+  for (CLPFGuildBagItem& held : store.items) {
+    const ItemKey item{held.item_id, held.item_sub_id};
+    const int64_t group = DonateGroup(item);
+    if (group <= 0 || held.item_count < group) continue;
+    held.item_count -= group;
+    Give(member, {ItemInfo::Of(item, group)});
+    Note(store, member, kHandedOut, item, group, sandbox_.NowSeconds());
+    return;
+  }
 }
 
 int32_t GuildWarehouseFeature::GuildIdOf(Account& account) const {

@@ -1,5 +1,6 @@
 // A guild's warehouse: members donate items to it, the chairman hands them out to members, and its journal keeps
-// both. The guilds that exist from the start have a stocked warehouse and a journal of their members' donations.
+// both. The guilds that exist from the start have a stocked warehouse and a journal of their members' donations, and
+// a player who joins one is handed a welcome gift from it.
 #pragma once
 
 #include <map>
@@ -50,6 +51,7 @@ class GuildWarehouseFeature final : public Feature {
   int64_t DonateGroup(ItemKey item) const;
   CLPFGuildBagLog& Note(Store& store, const Account& member, int8_t type, ItemKey item, int64_t count, uint32_t when);
   int64_t& Stock(Store& store, ItemKey item);
+  void Welcome(Account& member, int32_t guild_id);
 
   std::map<int32_t, Store> stores_;
 };

@@ -6,6 +6,7 @@
 #include "content/tables/item_table.h"
 #include "content/tables/room_tables.h"
 #include "sandbox/features/fishing_room.h"
+#include "sandbox/roster.h"
 
 namespace coral::sandbox {
 namespace {
@@ -46,6 +47,13 @@ RoomExtrasFeature::RoomExtrasFeature(Sandbox& sandbox) : Feature(sandbox) {
       [this](Account& player, const FishCaught& caught) { FillPool(player, caught.fish_config_id, caught.gold); });
 }
 
+RoomExtrasFeature::Seat& RoomExtrasFeature::SeatOf(Account& player) {
+  Seat& seat = player.State<Seat>();
+  const auto& rates = TableOf<TFishMultipleHit>().Rows();
+  if (seat.multiple_hit == 0 && !rates.empty()) seat.multiple_hit = rates.front()->MultipleHit;
+  return seat;
+}
+
 void RoomExtrasFeature::OnTick() {
   for (const auto& row : TableOf<TFishRoom>().Rows()) {
     for (const auto& [number, room] : sandbox_.Get<FishingRoomFeature>().RoomsOf(row->Id)) {
@@ -58,7 +66,7 @@ void RoomExtrasFeature::OnTick() {
 
 // A stay begins when the player is first seen in a room other than the last one.
 void RoomExtrasFeature::NoteStay(Account& player) {
-  Seat& seat = player.State<Seat>();
+  Seat& seat = SeatOf(player);
   const void* room = sandbox_.Get<FishingRoomFeature>().RoomOf(player);
   if (room == seat.stay_room) return;
   seat.stay_room = room;
@@ -72,7 +80,7 @@ CLPFItemUseAck RoomExtrasFeature::UseItem(Account& player, const CLPFItemUseReq&
   const ItemKey key{request.item.item_id, request.item.item_sub_id};
   const auto row = TableOf<TItem>().GetRow(key.id, key.sub_id);
   Require(row != nullptr && request.item.item_count > 0, kNoSuchItem);
-  Seat& seat = player.State<Seat>();
+  Seat& seat = SeatOf(player);
   const int64_t now = sandbox_.NowMs();
   Require(now >= seat.cool_until[key], kCoolingDown);
   Require(Take(player, {ItemInfo::Of(key, request.item.item_count)}), kTooFewHeld);
@@ -107,7 +115,7 @@ CLFRMultipleHitChangeAck RoomExtrasFeature::ChangeMultipleHit(Account& player,
   const auto row = std::ranges::find(rows, request.value, [](const auto& r) { return r->MultipleHit; });
   Require(row != rows.end(), kNoSuchRate);
   Require(player.vip_level >= (*row)->VipLevelNeed, kVipTooLowForRate);
-  player.State<Seat>().multiple_hit = request.value;
+  SeatOf(player).multiple_hit = request.value;
   return {.value = request.value};
 }
 
@@ -128,17 +136,23 @@ CLFRGunUnlockAck RoomExtrasFeature::UnlockGun(Account& player, const CLFRGunUnlo
 CLFRIntegralGainQueryAck RoomExtrasFeature::IntegralGain(Account& player, const CLFRIntegralGainQueryReq&) {
   Require(sandbox_.Get<FishingRoomFeature>().RoomOf(player) != nullptr, kNotInRoom);
   NoteStay(player);
-  return {.gain_integral = player.integral - player.State<Seat>().integral_at_entry};
+  return {.gain_integral = player.integral - SeatOf(player).integral_at_entry};
 }
 
 // Bonus fish fill the player's pool and count towards a free draw.
 void RoomExtrasFeature::FillPool(Account& player, int32_t fish_config_id, int64_t gold) {
   const auto row = TableOf<TFish>().GetRow(fish_config_id);
   if (!row || row->PicType != EnumFishPicType::Bonus) return;
-  Seat& seat = player.State<Seat>();
+  Seat& seat = SeatOf(player);
   seat.bonus_pool += static_cast<int64_t>(static_cast<double>(gold) * kPoolShare);
   ++seat.bonus_count;
-  Push(player, CLFRBonusPoolChangedNtf{.bonus_pool = seat.bonus_pool, .bonus_count = seat.bonus_count});
+  // After the hit's reply, which tells of the catch first.
+  sandbox_.After(0, [this, user_id = player.user_id] {
+    if (Account* account = sandbox_.GetRoster().Find(user_id)) {
+      const Seat& now = SeatOf(*account);
+      Push(*account, CLFRBonusPoolChangedNtf{.bonus_pool = now.bonus_pool, .bonus_count = now.bonus_count});
+    }
+  });
 }
 
 }  // namespace coral::sandbox

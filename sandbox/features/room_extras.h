@@ -5,7 +5,6 @@
 #include <map>
 
 #include "net/protocol/platform/player.h"
-#include "net/protocol/room/boss.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/seat.h"
 #include "sandbox/feature.h"
@@ -20,7 +19,8 @@ class RoomExtrasFeature final : public Feature {
   struct Seat {
     // Server milliseconds until which each item cools down.
     std::map<ItemKey, int64_t> cool_until;
-    int32_t multiple_hit = 1;
+    // The first rate of the table until the player chooses one.
+    int32_t multiple_hit = 0;
     int64_t bonus_pool = 0;
     int32_t bonus_count = 0;
     // The room of the present stay, and the integral held when it began.
@@ -31,6 +31,8 @@ class RoomExtrasFeature final : public Feature {
   explicit RoomExtrasFeature(Sandbox& sandbox);
 
   void OnTick() override;
+  // The player's room state, with the multiple-hit rate filled in.
+  Seat& SeatOf(Account& player);
 
  private:
   KXPROTO::CLPFItemUseAck UseItem(Account& player, const KXPROTO::CLPFItemUseReq& request);

@@ -32,9 +32,16 @@ bool Bought(int32_t tab) {
 void DailyChargeUI::OnStart() {
   OnClick("Content_ChargeDaily/btnBuy", &DailyChargeUI::OnBuy, kLockSelfClick);
   Listen(MsgType::CLIENT_DAILYCHARGE_REFRESH, &DailyChargeUI::OnRefresh);
-  const Node& tabs = Child(kTabs);
-  for (int i = 0; i < tabs.ChildCount(); ++i) OnClick(tabs.ChildAt(i), [this, i] { OnTogClick(i + 1); });
   packages_ = TRechargeDailyHelper::Rows();
+  const Node& tabs = Child(kTabs);
+  for (int i = 0; i < tabs.ChildCount(); ++i) {
+    OnClick(tabs.ChildAt(i), [this, i] { OnTogClick(i + 1); });
+    // A tab without its package has nothing to sell.
+    if (i >= std::ssize(packages_)) {
+      Log::Error("the daily packages have no row for tab {0}", i + 1);
+      tabs.ChildAt(i).SetActive(false);
+    }
+  }
   Hub().SendDailyChargeQuery();
 }
 

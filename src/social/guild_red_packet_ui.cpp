@@ -93,9 +93,19 @@ void GuildRedPacketGrabUI::OnGrabbed() {
   grabbed_ = true;
   Clips("Skeleton").Play("open", false);
   Invoke(static_cast<float>(kOpenSeconds), [this] {
-    Hub().ShowCurGrabResult();
+    ShowResult();
     CloseUI();
   });
+}
+
+// Closed while it opens, the packet still shows what it held.
+void GuildRedPacketGrabUI::OnRelease() {
+  if (grabbed_) ShowResult();
+}
+
+void GuildRedPacketGrabUI::ShowResult() {
+  if (std::exchange(shown_, true)) return;
+  Hub().ShowCurGrabResult();
 }
 
 void GuildRedPacketRankUI::OnStart() {

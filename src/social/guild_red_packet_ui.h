@@ -37,11 +37,14 @@ class GuildRedPacketGrabUI final : public BaseUI {
 
  private:
   void OnStart() override;
+  void OnRelease() override;
   void OnGrabbed();
+  void ShowResult();
 
   // A grab on its way, and one that succeeded: the packet takes no tap then.
   bool waiting_ = false;
   bool grabbed_ = false;
+  bool shown_ = false;
 };
 
 struct GuildRankData {

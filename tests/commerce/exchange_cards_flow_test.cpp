@@ -113,5 +113,16 @@ TEST_F(ExchangeCards, ARefusedOrLostUseKeepsTheEntryAndTheBalances) {
   ExpectBalancesAgree();
 }
 
+// The component that templates put on a game-record button.
+TEST_F(ExchangeCards, TheGameRecordComponentOpensTheBigWinRecords) {
+  SignIn();
+  OpenCards();
+  Node& button = Find("UseExchangeCardUI/txtCardCount");
+  button.Add<OnClickGameRecord>();
+  Step();
+  Tap(button);
+  AwaitScreen(EnumUIType::PrizeRecordUI);
+}
+
 }  // namespace
 }  // namespace coral::test

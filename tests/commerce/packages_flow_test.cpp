@@ -3,6 +3,7 @@
 
 #include "commerce/daily_charge_ui.h"
 #include "content/tables/shop_tables.h"
+#include "framework/core/sys_defines.h"
 #include "framework/ui/items/item_views.h"
 #include "hall/hub/main_module.h"
 #include "net/protocol/platform/shop.h"
@@ -171,6 +172,56 @@ TEST_F(Packages, TheStarterGiftChoosesItsGridByTheNumberOfItems) {
     UI().CloseUI(EnumUIType::SailGiftUI);
     Pass(1);
   }
+}
+
+// In item mode the packages are paid with the pay item, at once and without the chooser.
+TEST_F(Packages, InItemModeThePackagesArePaidWithThePayItem) {
+  constexpr ItemKey kSilverWarhead{1, 6};
+  Server().Player().items[kSilverWarhead] = 100;
+  SignIn();
+  Sys().RunMode = 1;
+
+  Tap("btnFirstCharge");
+  AwaitScreen(EnumUIType::FirstChargeUI);
+  EXPECT_EQ(Text("FirstChargeUI/btnBuy/Text"), "3 x    ");  // 600 fen at 200 a warhead
+  EXPECT_TRUE(Shown("FirstChargeUI/btnBuy/IconPrice"));
+  Tap("FirstChargeUI/btnBuy");
+  AwaitScreen(EnumUIType::AwardUI);
+  EXPECT_FALSE(IsOpen(EnumUIType::PayUI));
+  EXPECT_EQ(Server().Player().Count(kSilverWarhead), 97 + 1);  // the package holds one
+  ExpectBalancesAgree();
+  Tap("AwardUI/btnRelease");
+  Await("the rewards to close", [] { return !UI().FindUIByUIType(EnumUIType::AwardUI); });
+  Pass(1);
+
+  Tap("btnFirstCharge");
+  AwaitScreen(EnumUIType::DailyChargeUI);
+  Await("the first tab", [this] { return Text("DailyChargeUI/btnBuy/Text") == "1 x    "; });  // 600 at 1000, up
+
+  UI().CloseUI(EnumUIType::DailyChargeUI);
+  Pass(1);
+  Tap("btnMonthCard");
+  AwaitScreen(EnumUIType::MonthCardUI);
+  EXPECT_EQ(Text("MonthCardUI/btnBuy/Text"), "15 x ");
+  const int64_t before_card = Server().Player().Count(kSilverWarhead);
+  Tap("MonthCardUI/btnBuy");
+  Await("the card", [this] { return Shown("MonthCardUI/VIPCountDown"); });
+  EXPECT_EQ(Server().Player().Count(kSilverWarhead), before_card - 15);
+  Tap("MonthCardUI/btnBuy");
+  AwaitScreen(EnumUIType::AwardUI);
+  Tap("AwardUI/btnRelease");
+  Await("the fetched state", [this] { return Text("MonthCardUI/btnBuy/Text") == "15 x    "; });
+  Pass(1);
+  // A further 30 days are asked about first.
+  Tap("MonthCardUI/btnBuy");
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), "继续购买月卡");
+  Tap("MessageBoxUI/btnOK");
+  Await("the second payment", [&] { return Server().Player().Count(kSilverWarhead) == before_card - 30; });
+  Pass(2);
+  ExpectBalancesAgree();
+  for (const auto& recharge : Server().Received<KXPROTO::CLPFRechargeReq>()) EXPECT_EQ(recharge.pay_mode, 14);
+  EXPECT_EQ(Server().Received<KXPROTO::CLPFRechargeReq>().size(), 3u);
 }
 
 }  // namespace

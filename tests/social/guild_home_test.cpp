@@ -2,6 +2,7 @@
 // applications, removals, the setup and the upgrade.
 #include "content/tables/global_tables.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/input_field.h"
 #include "net/protocol/platform/guild.h"
 #include "sandbox/features/guilds.h"
 #include "social/guild_application_list_ui.h"
@@ -199,8 +200,11 @@ TEST_F(InGuild, TheSetupSendsTheEditedGuildAndNeverAnEmptyText) {
   // An emptied field keeps the guild's text.
   Tap(kChairmanButtons[0]);
   AwaitScreen(EnumUIType::GuildSetupUpgradeUI);
-  Type("GuildSetupUpgradeUI/InputGuildName", "");
-  Type("GuildSetupUpgradeUI/InputDeclaration", "");
+  // An input method commits no empty text, so the fields are emptied as a select-all and delete would.
+  Find("GuildSetupUpgradeUI/InputGuildName").Require<ui::InputField>().SetText("");
+  Find("GuildSetupUpgradeUI/InputDeclaration").Require<ui::InputField>().SetText("");
+  ASSERT_EQ(Text("GuildSetupUpgradeUI/InputGuildName"), "");
+  ASSERT_EQ(Text("GuildSetupUpgradeUI/InputDeclaration"), "");
   Tap("GuildSetupUpgradeUI/Setup/ButtonYes");
   Await("the second change", [&] { return Server().Received<CLPFGuildModifyInfoReq>().size() == 2; });
   EXPECT_EQ(Server().Received<CLPFGuildModifyInfoReq>()[1].name, sent.name);

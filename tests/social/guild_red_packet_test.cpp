@@ -47,7 +47,12 @@ class Benefits : public test::GuildFlow {
 };
 
 TEST_F(Benefits, CatchesUnlockGrabsAndEachGrabPaysOnce) {
-  test::GuildFlow::JoinSeeded();
+  sandbox::GuildsFeature::Guild& guild = FoundOwn();
+  Feature().PoolOf(guild.info.id) = {.today_pool = 320'000,
+                                     .past_pool = 45'000,
+                                     .today_give_out = 12'800,
+                                     .total_packet_count = 30,
+                                     .left_packet_count = 26};
   GuildBenefitsFeature::Day& day = Feature().DayOf(Server().Player());
   day.donate_num = 25;  // two grabs of ten catches each
   OpenPackets();
@@ -69,6 +74,8 @@ TEST_F(Benefits, CatchesUnlockGrabsAndEachGrabPaysOnce) {
   Pass(0.3);
   Screenshot("GuildRedPacketGrabUI_open");
   Tap("GuildRedPacketGrabUI/Content_VieHonBao");
+  // Closed while it opens, the packet still shows its gold.
+  Tap("GuildRedPacketGrabUI/btnRelease");
   AwaitScreen(EnumUIType::AwardUI);
   EXPECT_EQ(Server().Received<CLPFGuildActRedPacketReq>().size(), 1u);
   EXPECT_FALSE(IsOpen(EnumUIType::GuildRedPacketGrabUI));
@@ -156,7 +163,7 @@ TEST_F(Benefits, TheChairmanFetchesTheDaysWelfareOnce) {
   EXPECT_EQ(Text("GuildChairmanWelfareUI/Limit/LimitNumber/Font"), "10000");
   EXPECT_EQ(Text("GuildChairmanWelfareUI/Bonus/LimitNumber/Font"), "500");
   EXPECT_EQ(Text("GuildChairmanWelfareUI/ButtonGet/Text"), "领取");
-  Screenshot("GuildChairmanWelfareUI");
+  Screenshot("GuildChairmanWelfareUI_ready");
 
   Tap(kWelfareButton);
   AwaitScreen(EnumUIType::AwardUI);

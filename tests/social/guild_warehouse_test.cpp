@@ -4,6 +4,7 @@
 
 #include "content/tables/global_tables.h"
 #include "content/tables/item_table.h"
+#include "engine/widgets/input_field.h"
 #include "framework/core/time_helper.h"
 #include "framework/ui/items/item_info_item.h"
 #include "net/protocol/platform/guild_benefits.h"
@@ -109,6 +110,14 @@ TEST_F(Warehouse, TheChairmanDonatesAndHandsAnItemToAChosenMember) {
   ASSERT_EQ(Rows(kMembers), 1);
   EXPECT_EQ(CellText(kMembers, 0, "txtUserName"), kLongestNickname);
   Screenshot("GuildWarheadAllotUI_found");
+  // An emptied field brings everyone back.
+  Find("GuildWarheadAllotUI/InputID").Require<ui::InputField>().SetText("");
+  Pass(0.5);
+  EXPECT_EQ(Rows(kMembers), 1 + kExtraMembers);
+  Type("GuildWarheadAllotUI/InputID", std::to_string(receiver.user_id));
+  Tap("GuildWarheadAllotUI/Search");
+  Pass(0.5);
+  ASSERT_EQ(Rows(kMembers), 1);
   Tap(Cell(kMembers, 0).Child("btnChoose"));
   AwaitScreen(EnumUIType::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"),
@@ -175,11 +184,23 @@ TEST_F(Warehouse, AMemberSeesNoCountsHandsNothingOutReadsOnlyTheirOwnLinesAndMay
   EXPECT_EQ(Toast(), GuildWarehouseUI::kChairmanOnly);
   EXPECT_FALSE(IsOpen(EnumUIType::InputBoxUI));
 
+  // A shorter store on the refresh hides the cells it no longer needs.
+  const int cells = Find(kStoreCells).ChildCount();
+  auto& stocked = Store().StoreOf(guild.info.id).items;
+  std::erase_if(stocked, [](const auto& item) { return item.item_count <= 0; });
+  stocked.resize(1);
+  Tap("GuildWarehouseUI/btnRefresh");
+  Await("the shorter store", [&] { return Rows(kStoreCells) == 1; });
+  EXPECT_EQ(Find(kStoreCells).ChildCount(), cells);
+
   Tap("GuildWarehouseUI/btnLog");
   AwaitScreen(EnumUIType::GuildWarehouseJournalUI);
   Pass(0.5);
-  EXPECT_EQ(Rows(kJournal), 1);
+  // Their welcome gift and their donation, of all the guild's lines.
+  EXPECT_EQ(Rows(kJournal), 2);
   EXPECT_NE(CellText(kJournal, 0, "txtDesc").find(Format("(UID:{0})为公会捐献了“黄金弹头”*3", Player().UserID)),
+            std::string::npos);
+  EXPECT_NE(CellText(kJournal, 1, "txtDesc").find(Format("(UID:{0})表现积极，获得公会奖励", Player().UserID)),
             std::string::npos);
   Screenshot("GuildWarehouseJournalUI_member");
   Tap("GuildWarehouseJournalUI/btnRelease");
@@ -196,9 +217,23 @@ TEST_F(Warehouse, AMemberSeesNoCountsHandsNothingOutReadsOnlyTheirOwnLinesAndMay
   EXPECT_EQ(Server().Player().State<GuildsFeature::Membership>().guild_id, 0);
 }
 
+TEST_F(Warehouse, ThePickerWithoutAnItemListsTheMembersAndHandsOutNothing) {
+  FoundOwn();
+  OpenHome();
+  UI().OpenUI(EnumUIType::GuildWarheadAllotUI);
+  AwaitScreen(EnumUIType::GuildWarheadAllotUI);
+  Pass(0.5);
+  EXPECT_EQ(Rows(kMembers), 1 + kExtraMembers);
+  Tap(Cell(kMembers, 1).Child("btnChoose"));
+  Pass(1);
+  EXPECT_FALSE(IsOpen(EnumUIType::MessageBoxUI));
+  EXPECT_TRUE(Server().Received<CLPFGuildBagFetchItemReq>().empty());
+}
+
 TEST_F(Warehouse, TheJournalLoadsItsPagesOnceEachAsItReachesItsEnd) {
   GuildsFeature::Guild& guild = FoundOwn();
   constexpr int kLines = 150;
+  Member(guild, 1).nickname = kLongestNickname;
   for (int i = 0; i < kLines; ++i) Store().Donate(guild.info.id, Member(guild, 1 + i % kExtraMembers), kLock, 10);
   Store().StoreOf(guild.info.id).journal.front().type = GuildWarehouseFeature::kHandedOut;
   OpenWarehouse();

@@ -4,7 +4,7 @@ import QtQuick
 import Coral.Kit
 
 Item {
-    anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 150 }
+    anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 210 }
 
     Item {
         objectName: "Blood"
@@ -33,7 +33,7 @@ Item {
             Plate { objectName: "layer_8"; anchors.fill: parent; anchors.margins: 4; radius: 16; edgeWidth: 0; gloss: 0.35; kind: Theme.none; topColor: Qt.lighter("#6b2bd0", 1.3); bottomColor: "#6b2bd0"; fillAmount: 1 }
             Plate { objectName: "layer_9"; anchors.fill: parent; anchors.margins: 4; radius: 16; edgeWidth: 0; gloss: 0.35; kind: Theme.none; topColor: Qt.lighter("#d04ad0", 1.3); bottomColor: "#d04ad0"; fillAmount: 1 }
         }
-        Label { objectName: "LeftSlider"; x: 756; y: 62; text: ""; size: Theme.large; color: Theme.textGold }
+        Label { objectName: "LeftSlider"; x: 756; y: 62; text: "x10"; size: Theme.large; color: Theme.textGold }
     }
     Item {
         objectName: "Final"

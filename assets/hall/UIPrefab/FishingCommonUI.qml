@@ -173,33 +173,37 @@ Item {
 
     // Right edge: the items, each with what is held or what a use costs, and the warheads' panel.
     Row {
-        anchors { right: parent.right; rightMargin: 24; top: parent.top; topMargin: 460 }
+        anchors { right: parent.right; rightMargin: 24; top: parent.top; topMargin: 530 }
         spacing: 24
         layoutDirection: Qt.RightToLeft
         Column {
-            spacing: 42
+            spacing: 34
             ItemButton { objectName: "btnItem_1_1"; glyph: "🎯"; text: "锁定" }
             ItemButton { objectName: "btnItem_1_2"; glyph: "❄️"; text: "冰冻" }
             ItemButton { objectName: "btnItem_1_4"; glyph: "🔥"; text: "狂暴" }
         }
         Column {
-            spacing: 42
+            spacing: 34
             ItemButton { objectName: "btnItem_1_3"; glyph: "🔔"; text: "召唤" }
-            ItemButton { objectName: "btnItem_1_16"; visible: false; glyph: "🐚"; text: "号角" }
-            ItemButton { objectName: "btnItem_1_17"; visible: false; glyph: "🪔"; text: "神灯" }
             ItemButton { objectName: "btnItem_1_5"; glyph: "👥"; text: "分身" }
             ItemButton { objectName: "btnItem_1_15"; glyph: "✖️"; text: "倍击" }
+        }
+        // The energy room's own summons.
+        Column {
+            spacing: 34
+            ItemButton { objectName: "btnItem_1_16"; visible: false; glyph: "🐚"; text: "号角" }
+            ItemButton { objectName: "btnItem_1_17"; visible: false; glyph: "🪔"; text: "神灯" }
         }
     }
     RoundIconButton {
         objectName: "btnChoose"; Node.tag: "fishingBtn"
-        anchors { right: parent.right; rightMargin: 148; top: parent.top; topMargin: 320 }
+        anchors { right: parent.right; rightMargin: 148; top: parent.top; topMargin: 380 }
         size: 100; kind: Theme.red; glyph: "💣"; text: "弹头"
     }
     BareButton {
         objectName: "btnBomb"; Node.tag: "fishingBtn"
         Node.pivot: Qt.point(1, 0.5)
-        anchors { right: parent.right; rightMargin: 270; top: parent.top; topMargin: 300 }
+        anchors { right: parent.right; rightMargin: 270; top: parent.top; topMargin: 356 }
         width: 520; height: 150
         Plate { anchors.fill: parent; kind: Theme.panel; radius: 28 }
         Row {
@@ -229,13 +233,13 @@ Item {
         RoundIconButton { objectName: "btnWorldBossRank"; Node.tag: "fishingBtn"; visible: false; size: 84; glyph: "🏆" }
     }
 
-    // Energy rooms trade won magic value here.
+    // Energy rooms trade won magic value here, where the other rooms keep their warheads.
     RoundIconButton {
         objectName: "btnMagic"
         Node.tag: "fishingBtn"
         visible: false
-        anchors { right: parent.right; rightMargin: 28; bottom: parent.bottom; bottomMargin: 220 }
-        glyph: "🔮"; text: "魔力"
+        anchors { right: parent.right; rightMargin: 148; top: parent.top; topMargin: 380 }
+        size: 100; kind: Theme.purple; glyph: "🔮"; text: "魔力"
     }
 
     // Right edge: the room's own buttons slide in beside the switch.
@@ -255,7 +259,7 @@ Item {
         }
         Column {
             x: 114 + 36
-            spacing: 40
+            spacing: 24
             RoundIconButton { objectName: "btnQuit"; Node.tag: "fishingBtn"; size: 96; kind: Theme.red; glyph: "🚪"; text: "离开" }
             RoundIconButton { objectName: "btnMusic"; Node.tag: "fishingBtn"; size: 96; glyph: "⚙️"; text: "设置" }
             RoundIconButton { objectName: "btnFishBook"; Node.tag: "fishingBtn"; size: 96; glyph: "📖"; text: "图鉴" }

@@ -4,7 +4,7 @@ import Coral.Kit
 // The rules of the chairman's welfare.
 Dialog {
     title: "福利规则"
-    panelWidth: 1100; panelHeight: 700
+    panelWidth: 1100; panelHeight: 580
 
     Well {
         id: page

@@ -4,7 +4,7 @@ import Coral.Kit
 // The rules of the guild's red packets.
 Dialog {
     title: "红包规则"
-    panelWidth: 1100; panelHeight: 760
+    panelWidth: 1100; panelHeight: 680
 
     Well {
         id: page

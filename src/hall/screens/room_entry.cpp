@@ -48,8 +48,18 @@ void QuickEntrance() {
   }
   Sys().SiteId = kFishingSiteId;
   Sys().RoomConfigID = room->Id;
+  JoinFishing([] { Net().SendEnterSiteReq(Sys().SiteId, kNone, kNone, kNone); });
+}
+
+void JoinFishing(std::function<void()> then) {
   Login().AccessServiceReq(kFishingGroupId, EnumAccessServiceType::JoinGame,
-                           [](const std::string&) { Net().SendEnterSiteReq(Sys().SiteId, kNone, kNone, kNone); });
+                           [then = std::move(then)](const std::string&) { then(); });
+}
+
+bool MayPlay(const GamePlayer& player) {
+  if (Sys().BusinessmanGameSwitch != 1 || !player.IsBusinessman) return true;
+  Toast(std::string(SysDefines::BusinessmanNotGame));
+  return false;
 }
 
 }  // namespace coral::room_entry

@@ -71,6 +71,7 @@ void BaseFishingUI::OnStart() {
   Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &BaseFishingUI::palyerItemChange);
   Listen(MsgType::ROOM_PLAYER_USEITEM, &BaseFishingUI::playerUseItem);
   Listen(MsgType::ROOM_FISH_DESTROY, &BaseFishingUI::FishDestroy);
+  Listen(MsgType::ROOM_FISH_CREATE, &BaseFishingUI::fishCreate);
   Listen(MsgType::ROOM_FISH_CREATE_GOLD, &BaseFishingUI::fishCreateGold);
   Listen(MsgType::ROOM_FISH_TALK, &BaseFishingUI::onFishTalk);
   Listen(MsgType::ROOM_MUILTIPLE_HIT_CHANGE, &BaseFishingUI::setMuiltpleHit);
@@ -191,6 +192,7 @@ void BaseFishingUI::setBackgroundColor(const Message& message) {
 
 // A tide drops the arrival tips that wait, and rolls its banner in: made once, replayed after.
 void BaseFishingUI::fishTideNtf() {
+  fishComeQueue.clear();
   if (!tideCome) {
     tideCome = Pools().Spawn("UIPrefab/TideCome", EffectT());
     return;

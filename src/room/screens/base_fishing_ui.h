@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/tween.h"
 #include "framework/ui/base_ui.h"
 #include "room/model/room_fish.h"
+#include "room/screens/wheels/fish_come_data.h"
 
 namespace coral {
 
@@ -49,6 +51,8 @@ class BaseFishingUI : public BaseUI {
     std::string text;
   };
   static ItemButtonLook ItemButtonText(const TItem& item, const ItemInfo* held);
+  // The time an item has left, which is none once its end has passed.
+  static uint64_t ItemTimeLeft(uint64_t end_ms, uint64_t now_ms) { return end_ms > now_ms ? end_ms - now_ms : 0; }
   // Why a use or purchase cannot go ahead with what is held; empty when it can.
   static std::string ShortOfText(const TItem& item, int64_t gold, int64_t diamonds);
 
@@ -62,6 +66,13 @@ class BaseFishingUI : public BaseUI {
   void CreateImageScore(const std::shared_ptr<RoomPlayer>& player, int32_t multiple, Vec3 fishPos,
                         int32_t deltaIntegral);
   void CreateDieEffect(Vec3 fishPos, int32_t fishId);
+
+  // Arrival tips: a special or boss fish's waits its birth delay in the queue; a world boss's drops the queue and
+  // replaces the tip on screen. Tips follow one another every 5.5 s.
+  virtual void playFishCome(const std::shared_ptr<const TFish>& row);
+  virtual void playFishCome(const std::shared_ptr<const TFishBoss>& row);
+  size_t WaitingFishCome() const { return fishComeQueue.size(); }
+  bool IsShowFishComing() const { return isShowFishComing; }
 
  protected:
   void OnAwake() override;
@@ -140,7 +151,13 @@ class BaseFishingUI : public BaseUI {
   Tween RateTween();
 
   // Catches and rewards.
+  void fishCreate(const Message& message);
   void fishCreateGold(const Message& message);
+  Task addFishComeData(std::shared_ptr<const TFish> row);
+  void dequeueFishCome();
+  Task playFishComeAnimation();
+  // Returns the tip on screen to its pool, unless it has gone back by itself already.
+  void ReturnFishComeTip();
   void CheckTreasureGame();
   void otherPlayerExitTreasureGame(const Message& message);
   void onTreasureGameBalance();
@@ -164,6 +181,9 @@ class BaseFishingUI : public BaseUI {
   int32_t lastRandom = -1;
   Ref<Node> fullBombGo;
   Ref<Node> tideCome;
+  std::deque<FishComeData> fishComeQueue;
+  bool isShowFishComing = false;
+  Ref<Node> fishComeObj;
 };
 
 }  // namespace coral

@@ -198,8 +198,7 @@ void BaseFishingUI::playerUseItem(const Message& message) {
     }
   }
   // An item whose time has passed already ends at once, rather than wrapping round to an endless one.
-  const uint64_t now = TimeHelper::GetServerTimestamp();
-  const uint64_t left = info->endTime > now ? info->endTime - now : 0;
+  const uint64_t left = ItemTimeLeft(info->endTime, TimeHelper::GetServerTimestamp());
   if (FishingSiteCtrl* seat = RoomPlayers().GetSiteCtrlBySiteId(player->GetClientSeat())) seat->UseItem(*row, left);
   switch (row->Effect) {
     case EnumItemEffectType::Frozen:

@@ -374,7 +374,7 @@ void FishingCommonUI::refreshBossTime() {
     Hide("btnWorldBossRank");
     if (next / kMillisecondsPerSecond <= kBossComeTipSeconds && !isBossComePlayed) {
       isBossComePlayed = true;
-      PlaySound("bossCome");
+      playFishCome(TFishBossHelper::GetRow(module->GetNextBossId()));
     }
   }
 }

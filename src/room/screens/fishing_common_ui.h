@@ -41,8 +41,6 @@ class FishingCommonUI final : public BaseFishingUI {
   void OnStart() override;
   void OnUpdate(float seconds) override;
 
-  void OnRelease() override {}
-
   void ShowByRoomType();
   void resetLaserButton();
   void onTryUseLaserSuccess();

@@ -7,6 +7,7 @@
 #include "room/features/world_boss_result_ui.h"
 #include "room/model/fishing_room_module.h"
 #include "room/scene/room_links.h"
+#include "sandbox/roster.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
 
@@ -57,6 +58,15 @@ TEST_F(WorldBossFlow, TheScheduleCountsDownToTheNextBossAndLeadsToItsRanking) {
   EXPECT_EQ(Text("TextBossDesc/Desc1"), "世界BOSS现身后，所有炮手可以合力攻击，先打破它的护盾才能将它捕获。");
   EXPECT_FALSE(Text("TextBossDesc/Desc3").empty()) << "the room's own schedule";
 
+  // The last kill's ranking: eight players, the best of whom dealt the killing blow.
+  KXPROTO::CLFRBossRankAck ranking{.boss_config_id = 1};
+  for (int i = 0; i < 8; ++i) {
+    const sandbox::Account& who = *Server().GetRoster().Bystanders().at(static_cast<size_t>(i));
+    ranking.rank_rows.push_back(
+        {.user_id = who.user_id, .nickname = who.nickname, .head = who.head, .rank_value = 900'000 - 70'000 * i});
+  }
+  ranking.killer_user_id = ranking.rank_rows.front().user_id;
+  Server().Answer<KXPROTO::CLFRBossRankReq>(ranking);
   Tap("BtnRank");
   AwaitScreen(EnumUIType::WorldBossRankUI);
   Await("the ranking", [&] { return Rows().size() == 8; });

@@ -4,11 +4,16 @@
 #include "sandbox/features/reward_wheels.h"
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "account/game_player.h"
+#include "engine/screen.h"
 #include "net/protocol/room/wheels.h"
 #include "room/model/fishing_room_module.h"
+#include "room/model/room_boss.h"
+#include "room/scene/fish_base.h"
+#include "room/scene/fish_spawn.h"
 #include "room/scene/room_links.h"
 #include "room/screens/wheels/horn_boss_result_show.h"
 #include "room/screens/wheels/horn_boss_wheel.h"
@@ -17,7 +22,9 @@
 #include "room/screens/wheels/lottery_turntable_other.h"
 #include "room/screens/wheels/reward_wheel_queue.h"
 #include "room/screens/wheels/slot_machine.h"
+#include "room/screens/wheels/world_boss_blood_ctrl.h"
 #include "sandbox/features/fishing_room.h"
+#include "sandbox/features/world_boss.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
 
@@ -26,6 +33,7 @@ namespace {
 
 using sandbox::FishingRoomFeature;
 using sandbox::RewardWheelsFeature;
+using sandbox::WorldBossFeature;
 
 constexpr double kWheelTimeout = 40;
 constexpr double kRobotTimeout = 120;
@@ -52,6 +60,7 @@ class RewardWheels : public test::FlowTest {
   }
   static RoomPlayerPtr Self() { return Room().Playerself(); }
   RewardWheelsFeature& Wheels() const { return Server().Get<RewardWheelsFeature>(); }
+  WorldBossFeature& Bosses() const { return Server().Get<WorldBossFeature>(); }
   FishingRoomFeature& Rooms() const { return Server().Get<FishingRoomFeature>(); }
   RewardWheelQueue& Queue() { return Find("FishingCommonUI").Require<RewardWheelQueue>(); }
   int32_t OwnSeat() const { return Rooms().SeatOf(Server().Player()); }
@@ -87,7 +96,10 @@ class RewardWheels : public test::FlowTest {
         "a robot at another seat", [&] { return Room().RoomPlayerList().size() >= 2; }, kRobotTimeout);
     Rooms().SetRobotsComing(false);
     for (const RoomPlayerPtr& player : Room().RoomPlayerList()) {
-      if (player != Self()) return player->ServerSeat;
+      if (player == Self()) continue;
+      // It stays until the test sends it away.
+      ServerSeat(player->ServerSeat).robot->leave_ms = std::numeric_limits<int64_t>::max();
+      return player->ServerSeat;
     }
     throw test::Stuck("no other player");
   }
@@ -152,6 +164,8 @@ TEST_F(RewardWheels, TheOwnSeatsWheelsStopOnTheServersWinsAndTheSeatEndsOnTheSer
   Await("the result", [&] { return Queue().ShownWheel() && Queue().ShownWheel()->Get<HornBossResultShow>(); });
   EXPECT_EQ(Text("TextMultiple"), "425");
   EXPECT_EQ(Text("TextBossName"), "独角鲸王BOSS");
+  EXPECT_EQ(Text("hornBossResult/txtNumber"), "4250");
+  EXPECT_EQ(Text("hornBossResult/txtItemName"), "金币") << "a normal room pays coins";
   Screenshot("FishingCommonUI_hornBossResult");
   Await("the report", [&] { return !Server().Received<KXPROTO::CLFRHornWheelResultRpt>().empty(); });
   EXPECT_EQ(Server().Received<KXPROTO::CLFRHornWheelResultRpt>().back().multiple, 425);
@@ -228,6 +242,19 @@ TEST_F(RewardWheels, AnotherSeatsWheelsPlayAtThatSeatAndItsLeavingLetsTheNextOne
   Screenshot("FishingCommonUI_otherHornWheel");
   AwaitSettledSeat(robot);
 
+  // A result forwarded while another wheel is still on screen is kept for that seat's wheel, which plays it at once.
+  Win(OwnSeat(), RewardWheelsFeature::kSlotFish, {.multiple = 100});
+  Win(robot, RewardWheelsFeature::kHornBoss, {.multiple = 512});
+  AwaitWheel<SlotMachine>();
+  Pass(RewardWheelsFeature::kRobotHornSeconds + 0.5);
+  ASSERT_TRUE(Queue().ShownWheel() && Queue().ShownWheel()->Get<SlotMachine>()) << "the slot machine is still on";
+  HornBossWheelOther& early = AwaitWheel<HornBossWheelOther>();
+  EXPECT_TRUE(early.HasResult());
+  Pass(3.1);
+  EXPECT_EQ(Text("Text_0") + Text("Text_1") + Text("Text_2") + Text("Text_3"), "0512");
+  AwaitSettledSeat(robot);
+  AwaitSettledOwnSeat();
+
   // Its next wheel and one of the own seat's queue up; it leaves in mid-spin, and the own one comes on at once.
   Win(robot, RewardWheelsFeature::kSlotFish, {.multiple = 999});
   Win(robot, RewardWheelsFeature::kTurntableFish, {.multiple = 50, .degree = 10'000});
@@ -240,6 +267,55 @@ TEST_F(RewardWheels, AnotherSeatsWheelsPlayAtThatSeatAndItsLeavingLetsTheNextOne
   SlotMachine& own = AwaitWheel<SlotMachine>();
   EXPECT_EQ(own.Player(), Self());
   EXPECT_EQ(Queue().Waiting(), 0u) << "the leaver's turntable is dropped";
+  AwaitSettledOwnSeat();
+}
+
+TEST_F(RewardWheels, TheWorldBossComesLosesBloodToTheSeatsShotsAndIsKilled) {
+  // The kill's result screen belongs to the room's boss screens.
+  test::AllowError("WorldBossResultUI");
+  test::AllowError("null Resources Load return obj");
+  EnterRoom(false);
+  Bosses().Summon(Server().Player(), 1);
+  Await("the boss's blood bar", [&] { return Shown("worldBossBlood/BossName"); });
+  EXPECT_EQ(Text("BossName"), "赤焰龙王");
+  EXPECT_EQ(Text("LeftBlood"), "100%");
+  EXPECT_EQ(Text("LeftSlider"), "x10");
+  Await("the boss in the sea", [&] {
+    const Ref<FishBase> boss = FishSpawn::Instance()->FindFishById(-1);
+    return boss && boss->GetNode().ActiveInHierarchy();
+  });
+  Pass(2);
+  Screenshot("FishingCommonUI_worldBoss");
+
+  // A few shots' worth of blood is left; the seat fires at the boss until it falls.
+  Bosses().SetBloodLeft(Server().Player(), 6 * Self()->GunValue);
+  auto boss_point = [] {
+    const Ref<FishBase> boss = FishSpawn::Instance()->FindFishById(-1);
+    return boss ? Screen::FromWorld(Vec2(boss->GetNode().Position())) : Screen::Size() / 2.0f;
+  };
+  Press(boss_point());
+  const WorldBossBloodCtrl& bar = Find("worldBossBlood").Require<WorldBossBloodCtrl>();
+  Await(
+      "the blood to drop",
+      [&] {
+        MovePointer(boss_point());
+        return Text("LeftBlood") != "100%";
+      },
+      kWheelTimeout);
+  Step();
+  EXPECT_LT(bar.ShownBlood(), 1000);
+  Screenshot("FishingCommonUI_worldBossHurt");
+  Await(
+      "the kill",
+      [&] {
+        MovePointer(boss_point());
+        return Room().GetBoss() == nullptr;
+      },
+      kWheelTimeout);
+  Release();
+  EXPECT_FALSE(Server().Received<KXPROTO::CLFRBossHitReq>().empty());
+  Await("the blood bar to go", [&] { return !Find("FishingCommonUI").FindDeep("worldBossBlood(Clone)"); });
+  Await("the next boss's time", [&] { return Room().GetNextBossId() != 0; });
   AwaitSettledOwnSeat();
 }
 

@@ -43,6 +43,12 @@ TEST(RoomEffectRules, TheFrostNeverShowsTheSameGroupTwiceInARow) {
   EXPECT_EQ(BaseFishingUI::NextIceGroup(2, -1), 2);
 }
 
+TEST(RoomEffectRules, AnItemWhoseEndHasPassedHasNoTimeLeft) {
+  EXPECT_EQ(BaseFishingUI::ItemTimeLeft(5'000, 2'000), 3'000u);
+  EXPECT_EQ(BaseFishingUI::ItemTimeLeft(2'000, 5'000), 0u);
+  EXPECT_EQ(BaseFishingUI::ItemTimeLeft(5'000, 5'000), 0u);
+}
+
 TItem Item(int32_t price_type, int32_t unit_price, int32_t use_amount) {
   TItem item;
   item.Id = 1;

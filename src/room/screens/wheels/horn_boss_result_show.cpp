@@ -2,6 +2,8 @@
 
 #include "content/assets/res_manager.h"
 #include "content/tables/fish_tables.h"
+#include "content/tables/room_tables.h"
+#include "framework/core/sys_defines.h"
 #include "framework/ui/items/item_info_item.h"
 
 namespace coral {
@@ -9,6 +11,7 @@ namespace {
 
 constexpr float kCellScale = 1.5f;
 constexpr std::string_view kMagicIcon = "UI/Icon/Item/Ico_Common_Magic_00";
+constexpr std::string_view kGoldIcon = "UI/Icon/Item/Ico_Common_Gold_00";
 constexpr Color kWhite{1, 1, 1, 1};
 
 }  // namespace
@@ -27,10 +30,13 @@ void HornBossResultShow::SetParameters(int32_t configId, int64_t gunValue, int32
   const auto fish = TFishHelper::GetRow(configId);
   SetText("TextBossName", (fish ? fish->Name : std::string()) + "BOSS");
   if (currency > 0) {
+    // An energy room pays magic value; a normal room pays the same win in coins.
+    const auto room = TFishRoomHelper::GetRow(Sys().RoomConfigID);
+    const bool magic = room && room->Type == EnumFishingRoomType::Energy;
     Node& cell = AddCell();
-    Image(cell.Child("imgItemIcon")).SetPicture(kMagicIcon);
+    Image(cell.Child("imgItemIcon")).SetPicture(magic ? kMagicIcon : kGoldIcon);
     SetText(cell.Child("txtNumber"), currency);
-    SetText(cell.Child("txtItemName"), "魔力值");
+    SetText(cell.Child("txtItemName"), magic ? "魔力值" : "金币");
     Label(cell.Child("txtNumber")).SetColor(kWhite);
     Label(cell.Child("txtItemName")).SetColor(kWhite);
   }

@@ -49,16 +49,12 @@ void LotteryTurntable::SetParameters(int32_t configId, int32_t multiple, int32_t
 }
 
 void LotteryTurntable::initData(int32_t configId, int32_t multiple, int32_t degree) {
-  const TurntableRows rows = TurntableRows::Of(configId);
-  multipleList = rows.multiples;
-  degreeList = rows.degrees;
+  rows_ = TurntableRows::Of(configId);
   _multiple = multiple;
   _degreeInput = degree;
   _degree = static_cast<float>(degree) / TEN_THOUSAND;
-  const auto multiple_at = std::ranges::find(multipleList, _multiple);
-  _idxMultiple = multiple_at == multipleList.end() ? -1 : static_cast<int32_t>(multiple_at - multipleList.begin());
-  const auto degree_at = std::ranges::find(degreeList, _degree);
-  _idxDegree = degree_at == degreeList.end() ? -1 : static_cast<int32_t>(degree_at - degreeList.begin());
+  _idxMultiple = rows_.IndexOfMultiple(_multiple);
+  _idxDegree = rows_.IndexOfDegree(_degree);
   if (!DynamicScript) DynamicScript = Child("rectDegrees").GetOrAdd<DynamicInfinityList>();
   DynamicScript->InitList<LotteryTurntableItem>();
   initView();
@@ -66,13 +62,9 @@ void LotteryTurntable::initData(int32_t configId, int32_t multiple, int32_t degr
 }
 
 void LotteryTurntable::initView() {
-  for (size_t i = 0; i < txtNumArray.size() && i < multipleList.size(); ++i) SetText(*txtNumArray[i], multipleList[i]);
-  std::vector<float> column;
-  for (int32_t turn = 0; turn < ScrollTurns; ++turn) column.insert(column.end(), degreeList.begin(), degreeList.end());
-  const auto count = static_cast<float>(column.size());
-  DynamicScript->SetDataProvider<LotteryTurntableItem>(std::move(column));
-  Node& list = DynamicScript->GetNode();
-  list.SetOffset({list.Offset().x, DynamicScript->GetBlockSizeY() * (count - static_cast<float>(degreeList.size()))});
+  for (size_t i = 0; i < txtNumArray.size() && i < rows_.multiples.size(); ++i)
+    SetText(*txtNumArray[i], rows_.multiples[i]);
+  rows_.FillColumn(*DynamicScript, ScrollTurns);
 }
 
 void LotteryTurntable::setAnimation() {
@@ -84,9 +76,7 @@ void LotteryTurntable::setAnimation() {
   const Vec3 scale = GetNode().LocalScale();
   const Vec2 result_home = result.Offset();
   const float row = DynamicScript->GetBlockSizeY();
-  const auto degrees = static_cast<int32_t>(degreeList.size());
-  // The column stops with the server's degree in its marked row, whatever the number of degrees.
-  const int32_t top_row = degrees > 0 ? ((_idxDegree - MarkedRow) % degrees + degrees) % degrees : 0;
+  const int32_t top_row = rows_.TopRowFor(_idxDegree, MarkedRow);
   const std::string degree_text = WheelNumbers::DegreeText(_degreeInput);
   const int64_t product = WheelNumbers::ScaledMultiple(_degreeInput, _multiple);
 

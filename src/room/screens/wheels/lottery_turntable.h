@@ -10,6 +10,7 @@
 #include "engine/tween.h"
 #include "framework/ui/panel.h"
 #include "room/model/room_player.h"
+#include "room/screens/wheels/turntable_rows.h"
 
 namespace coral {
 
@@ -66,8 +67,8 @@ class LotteryTurntable final : public Panel {
   int32_t _idxDegree = -1;
   int32_t _idxMultiple = -1;
   Tween quence;
-  std::vector<int32_t> multipleList;
-  std::vector<float> degreeList;
+  // The fish's multiples and degrees.
+  TurntableRows rows_;
   std::function<void()> action;
   RoomPlayerPtr mRoomPlayer;
   TaskHandle delay_start_;

@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "room/screens/wheels/fish_come_tips.h"
+#include "room/screens/wheels/fish_wheel2_run.h"
 #include "room/screens/wheels/horn_boss_result_show.h"
 #include "room/screens/wheels/horn_boss_time_count.h"
 #include "room/screens/wheels/horn_boss_wheel.h"
@@ -16,7 +17,8 @@ namespace coral {
 
 void RegisterRewardWheels() {
   RegisterComponents<SlotMachine, LotteryTurntable, LotteryTurntableOther, HornBossWheel, HornBossWheelOther,
-                     HornBossResultShow, HornBossTimeCount, WorldBossBloodCtrl, FishComeTips, RewardWheelQueue>();
+                     HornBossResultShow, HornBossTimeCount, WorldBossBloodCtrl, FishComeTips, RewardWheelQueue,
+                     FishWheel2Run>();
 }
 
 }  // namespace coral

@@ -1,9 +1,13 @@
 #include "room/screens/wheels/reward_wheel_queue.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
 
 #include "account/game_player.h"
 #include "account/net_controller.h"
+#include "base/random.h"
 #include "content/assets/object_pool_manager.h"
 #include "content/assets/res_manager.h"
 #include "content/tables/fish_tables.h"
@@ -19,7 +23,9 @@
 #include "room/scene/fish_spawn.h"
 #include "room/scene/fishing_site_ctrl.h"
 #include "room/scene/room_links.h"
+#include "room/screens/drop_item.h"
 #include "room/screens/fish_room_players_property.h"
+#include "room/screens/fishing_common_ui.h"
 #include "room/screens/wheels/horn_boss_result_show.h"
 #include "room/screens/wheels/horn_boss_time_count.h"
 #include "room/screens/wheels/horn_boss_wheel.h"
@@ -27,7 +33,6 @@
 #include "room/screens/wheels/lottery_turntable.h"
 #include "room/screens/wheels/lottery_turntable_other.h"
 #include "room/screens/wheels/slot_machine.h"
-#include "room/screens/wheels/wheel_coins.h"
 #include "room/screens/wheels/wheel_numbers.h"
 #include "room/screens/wheels/world_boss_blood_ctrl.h"
 
@@ -44,6 +49,9 @@ constexpr size_t kBirthDelayOfObject = 1;
 constexpr float kSecondsPerMs = 0.001f;
 constexpr float kTreasureForeshowSeconds = 2;
 constexpr float kLeaveBannerSeconds = 3;
+constexpr int64_t kHornDrops = 10;
+constexpr float kHornDropArc = 1.5f * std::numbers::pi_v<float>;
+constexpr float kHornDropReach = 100;
 
 }  // namespace
 
@@ -61,6 +69,13 @@ void RewardWheelQueue::OnAwake() {
   Listen(MsgType::ROOM_TREASURE_GAME_ENTER, &RewardWheelQueue::enterTreasureGame);
   Listen(MsgType::ROOM_PLAYER_LEAVE, &RewardWheelQueue::onPlayerLeave);
   Listen(MsgType::ROOM_HORN_WHEEL_RESULT_SHOW, &RewardWheelQueue::onHornWheelResult);
+}
+
+FishingCommonUI& RewardWheelQueue::Screen() const { return GetNode().Require<FishingCommonUI>(); }
+
+bool RewardWheelQueue::Seated(const RoomPlayerPtr& player) {
+  const FishingRoomModule* module = FindRoomModule();
+  return player && module && module->GetPlayerBySeatId(player->ServerSeat) == player;
 }
 
 FishRoomPlayersProperty& RewardWheelQueue::Seats() const {
@@ -118,7 +133,7 @@ void RewardWheelQueue::DequeueBombItem() {
     const CreateBombItem item = std::move(bombItemQueue.front());
     bombItemQueue.pop_front();
     // A win whose player has gone is not shown; the one behind it is.
-    if (!WheelCoins::Seated(item.GetPlayer())) continue;
+    if (!Seated(item.GetPlayer())) continue;
     shown_player_ = item.GetPlayer();
     switch (item.GetBombType()) {
       case EnumCreateBombType::HornBossFish:
@@ -144,11 +159,18 @@ std::function<void()> RewardWheelQueue::NextAfter(int ticket) {
 }
 
 void RewardWheelQueue::PayWheel(const RoomPlayerPtr& player, int32_t multiple, Vec3 from, int64_t amount) {
-  WheelCoins::Fly(*this, TopT(), Seats(), player, multiple, from, amount, NextAfter(ticket_));
+  // No coins fly to a seat that is empty now, and what waits behind them goes on.
+  if (!Seated(player)) return NextAfter(ticket_)();
+  Screen().CreateImageGold(player, multiple, from, amount, NextAfter(ticket_));
 }
 
 void RewardWheelQueue::Coins(const RoomPlayerPtr& player, int32_t multiple, Vec3 from, int64_t amount) {
-  WheelCoins::Fly(*this, TopT(), Seats(), player, multiple, from, amount, {});
+  if (Seated(player)) Screen().CreateImageGold(player, multiple, from, amount);
+}
+
+void RewardWheelQueue::BigWin(const RoomPlayerPtr& player, int32_t configId, int64_t amount) {
+  const auto row = TFishHelper::GetRow(configId);
+  if (Seated(player)) Screen().CreateBomb(player, row ? row->GoldWheel : EnumFishEffect::Common, amount);
 }
 
 Vec3 RewardWheelQueue::SeatPoint(const RoomPlayerPtr& player) const {
@@ -169,7 +191,7 @@ Ref<Node> RewardWheelQueue::Place(std::string_view path, Node& layer, Vec3 at) {
 }
 
 void RewardWheelQueue::slotMachine(int32_t multiple, int64_t deltaCurrency, const RoomPlayerPtr& player,
-                                   int32_t /*configId*/) {
+                                   int32_t configId) {
   const bool own = player->IsPlayerself();
   const std::string path =
       own ? EnergyRoom() ? "UIControl/slotMachine_Machine" : "UIControl/slotMachine" : "UIControl/slotMachine_Other";
@@ -179,8 +201,10 @@ void RewardWheelQueue::slotMachine(int32_t multiple, int64_t deltaCurrency, cons
   const int ticket = ticket_;
   shown_wheel_->Require<SlotMachine>().SetParameters(
       multiple, deltaCurrency,
-      [this, ticket, player, multiple, at, deltaCurrency] {
-        if (ticket == ticket_) PayWheel(player, multiple, at, deltaCurrency);
+      [this, ticket, player, multiple, at, deltaCurrency, configId] {
+        if (ticket != ticket_) return;
+        PayWheel(player, multiple, at, deltaCurrency);
+        BigWin(player, configId, deltaCurrency);
       },
       player);
 }
@@ -190,8 +214,10 @@ void RewardWheelQueue::fishWheelTwo(int32_t configId, int32_t multiple, int32_t 
   const int64_t scaled = WheelNumbers::ScaledMultiple(degree, multiple);
   const auto shown = static_cast<int32_t>(std::clamp<int64_t>(scaled, 0, INT32_MAX));
   const int ticket = ticket_;
-  auto finished = [this, ticket, player, shown, deltaCurrency] {
-    if (ticket == ticket_) PayWheel(player, shown, Vec3(0), deltaCurrency);
+  auto finished = [this, ticket, player, shown, deltaCurrency, configId] {
+    if (ticket != ticket_) return;
+    PayWheel(player, shown, Vec3(0), deltaCurrency);
+    BigWin(player, configId, deltaCurrency);
   };
   if (player->IsPlayerself()) {
     shown_wheel_ = Place("UIControl/lotteryTurntable", TopT(), Vec3(0));
@@ -232,19 +258,17 @@ void RewardWheelQueue::hornBossWheel(int32_t multiple, int64_t deltaCurrency, co
   Raise(MsgType::ROOM_FORCE_CANCEL_ALL_STATE);
   shown_wheel_ = Place("UIControl/hornBossWheel", TopT(), Vec3(0));
   // In an energy room the win is magic value, of which whole magic items are traded out; the rest flies as coins.
-  const GamePlayer* profile = FindPlayer();
-  const int64_t factor = EnergyRoom() && profile ? profile->MagicFactor : 0;
-  const int64_t traded = factor > 0 ? deltaCurrency / factor : 0;
-  const int64_t rest = deltaCurrency - traded * factor;
+  // A normal room's win is coins, which are never traded.
+  const bool energy = EnergyRoom();
+  std::optional<ItemInfo> traded;
+  const int64_t rest = energy ? Screen().calculateAutoMagicTradeOut(deltaCurrency, traded) : deltaCurrency;
   std::vector<ItemInfo> items;
-  if (traded > 0) items.push_back({profile->MagicItemId, profile->MagicItemSubId, traded});
-  auto closed = [this, ticket, player, multiple, rest, traded, factor] {
+  if (traded) items.push_back(*traded);
+  auto closed = [this, ticket, player, multiple, deltaCurrency, energy] {
     if (ticket != ticket_) return;
-    if (traded > 0) {
-      Bus().SendMessage(MsgType::CLIENT_PLAYER_MAGIC_CHANGED, {}, {}, {{"Delta", traded * factor}, {"Reason", 0}});
-      Hub().SendMagicTradeOutReq(traded);
-    }
-    PayWheel(player, multiple, Vec3(0), rest);
+    std::optional<ItemInfo> item;
+    const int64_t coins = energy ? Screen().autoMagicTradeOut(deltaCurrency, item) : deltaCurrency;
+    PayWheel(player, multiple, Vec3(0), coins);
   };
   auto finished = [this, ticket, configId, gunValue, multiple, rest, items, closed] {
     if (ticket != ticket_) return;
@@ -262,13 +286,36 @@ void RewardWheelQueue::hornBossWheel(int32_t multiple, int64_t deltaCurrency, co
 }
 
 void RewardWheelQueue::hornBossPaid(const RoomPlayerPtr& player, int32_t multiple, Vec3 from, int64_t amount,
-                                    const std::vector<ItemInfo>& /*items*/) {
+                                    const std::vector<ItemInfo>& items) {
   PayWheel(player, multiple, from, amount);
+  if (items.empty() || !Seated(player)) return;
+  const FishingSiteCtrl* site = Seats().GetSiteCtrlBySiteId(player->GetClientSeat());
+  const Ref<Node> pivot = site ? site->GetNode().FindDeep("rotate") : Ref<Node>();
+  if (!pivot) return;
+  for (const ItemInfo& item : items) {
+    // The count is dealt out over the drops round-robin; the walk stops at the first empty one.
+    for (int64_t slot = 0; slot < kHornDrops; ++slot) {
+      const int64_t count = item.ItemCount / kHornDrops + (slot < item.ItemCount % kHornDrops ? 1 : 0);
+      if (count <= 0) break;
+      const Ref<Node> drop = Pools().Spawn("UIControl/dropItem", DownT());
+      if (!drop) break;
+      const float angle = Random::Get().Between(0, 1) * kHornDropArc;
+      const float radius = Random::Get().Between(0, kHornDropReach);
+      drop->SetLocalPosition(Vec3(from.x + radius * std::sin(angle), from.y + radius * std::cos(angle), 0));
+      drop->GetOrAdd<DropItem>().Play(pivot->Position(), {item.ItemID, item.ItemSubID, count});
+    }
+  }
 }
 
 void RewardWheelQueue::onHornWheelResult(const Message& message) {
   const int32_t seat = message["SeatId"].AsInt();
   if (shown_horn_other_ && shown_horn_other_->Player() && shown_horn_other_->Player()->ServerSeat == seat) return;
+  // Kept only for a horn-boss wheel of that seat that waits its turn.
+  const bool awaited = std::ranges::any_of(bombItemQueue, [seat](const CreateBombItem& item) {
+    return item.GetBombType() == EnumCreateBombType::HornBossFish && item.GetPlayer() &&
+           item.GetPlayer()->ServerSeat == seat;
+  });
+  if (!awaited) return;
   const Value& items = message["Items"];
   early_horn_results_[seat] = {message["Multiple"].AsInt(), message["CurrencyDelta"].AsInt64(),
                                items.IsNull() ? std::vector<ItemInfo>{} : items.As<std::vector<ItemInfo>>()};
@@ -295,7 +342,11 @@ void RewardWheelQueue::fishRemove(const Message& message) {
       Coins(player, row ? row->Multiple : 0, Vec3(at.x * kSnapshotToCanvas, at.y * kSnapshotToCanvas, 0), 0);
     }
   }
-  if (const int64_t delta = message["Delta"].AsInt64(); delta != 0) Coins(player, kRemovalMultiple, Vec3(0), delta);
+  if (const int64_t delta = message["Delta"].AsInt64(); delta != 0 && Seated(player)) {
+    Screen().CreateTextGold(player, EnumFishType::Boss, Vec3(0), delta);
+    Coins(player, kRemovalMultiple, Vec3(0), delta);
+    Screen().CreateBomb(player, EnumFishEffect::Zillionaire, delta);
+  }
 }
 
 void RewardWheelQueue::bossCreate(const Message& message) {
@@ -339,7 +390,13 @@ void RewardWheelQueue::bossDestroy(const Message& message) {
 void RewardWheelQueue::bossKill(const Message& message) {
   const FishingRoomModule* module = FindRoomModule();
   const int64_t delta = message["Delta"].AsInt64();
-  const std::function<void()> on_close = [] {};
+  const Value& listed = message["ItemList"];
+  const std::vector<ItemInfo> items = listed.IsNull() ? std::vector<ItemInfo>{} : listed.As<std::vector<ItemInfo>>();
+  // The rewards fly to the own seat when the screen that shows them closes.
+  const std::function<void()> on_close = WhileAlive(*this, [this, items] {
+    if (const FishingRoomModule* room = FindRoomModule(); room && room->Playerself())
+      Screen().CreateDrop(room->Playerself(), Vec3(0), items);
+  });
   if (delta > 0) {
     // The boss leaves with its kill; the notice names it for when the room holds it no longer.
     const int32_t boss_id = module && module->GetBoss() ? module->GetBoss()->ConfigID : message["Id"].AsInt();
@@ -375,10 +432,12 @@ void RewardWheelQueue::onHornBossDead(const Message& message) {
 
 void RewardWheelQueue::enterTreasureGame() {
   treasureForeshowUI = Place("UIPrefab/AgateForeshowUI", TopT(), Vec3(0));
-  Invoke(kTreasureForeshowSeconds, [this] {
-    if (treasureForeshowUI) treasureForeshowUI->Destroy();
-    UI().OpenUI(EnumUIType::AgateMainUI);
-  });
+  Invoke(kTreasureForeshowSeconds, [this] { CreateTreasureGameUI(); });
+}
+
+void RewardWheelQueue::CreateTreasureGameUI() {
+  if (treasureForeshowUI) treasureForeshowUI->Destroy();
+  UI().OpenUI(EnumUIType::AgateMainUI);
 }
 
 }  // namespace coral

@@ -18,6 +18,7 @@
 namespace coral {
 
 class FishRoomPlayersProperty;
+class FishingCommonUI;
 class HornBossWheelOther;
 
 class RewardWheelQueue final : public Panel {
@@ -55,6 +56,7 @@ class RewardWheelQueue final : public Panel {
   void onHornBossBorn(const Message& message);
   void onHornBossDead(const Message& message);
   void enterTreasureGame();
+  void CreateTreasureGameUI();
   void onPlayerLeave(const Message& message);
   void onHornWheelResult(const Message& message);
 
@@ -71,6 +73,12 @@ class RewardWheelQueue final : public Panel {
   // Coins to the seat; the follow-up goes on with the queue unless the wheel was already given up.
   void PayWheel(const RoomPlayerPtr& player, int32_t multiple, Vec3 from, int64_t amount);
   void Coins(const RoomPlayerPtr& player, int32_t multiple, Vec3 from, int64_t amount);
+  // The big-win display that the caught fish's row asks for.
+  void BigWin(const RoomPlayerPtr& player, int32_t configId, int64_t amount);
+  // Whether the player still sits in the room.
+  static bool Seated(const RoomPlayerPtr& player);
+  // The room screen this belongs to, whose effects it plays.
+  FishingCommonUI& Screen() const;
   std::function<void()> NextAfter(int ticket);
   // Where another seat's wheel opens, in the top layer; the middle for the own seat.
   Vec3 SeatPoint(const RoomPlayerPtr& player) const;
