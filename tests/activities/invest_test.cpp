@@ -87,6 +87,9 @@ TEST_F(Invest, TheInsuranceIsSignedOnceAndItsStepPaysOnce) {
 }
 
 TEST_F(Invest, InItemModeTheContractIsPaidWithItems) {
+  const ItemInfo pay_item = Server().Tables().Get<TGlobal>().GetRow(1)->RechargeByItemConfig.at(0);
+  // Enough of the pay item for the contract, and some over.
+  Server().GetRoster().Newcomer().items[pay_item.Key()] = 100;
   EnterLobby();
   Sys().RunMode = 1;
   Tap("btnInvestment");
