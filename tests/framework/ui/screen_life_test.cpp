@@ -186,10 +186,10 @@ TEST_F(Screens, ScriptsBindTheirOwnScreensByName) {
 
 TEST_F(Screens, AMissingTemplateLeavesTheTypeClosed) {
   // A screen whose template the hall's archives do not hold.
-  ExpectError("UIPrefab/WelfareExchangeUI");
+  ExpectError("UIPrefab/VIPUI");
   AllowError("null Resources Load");
-  UI().OpenUI(T::WelfareExchangeUI);
-  EXPECT_FALSE(UI().FindUIByUIType(T::WelfareExchangeUI));
+  UI().OpenUI(T::VIPUI);
+  EXPECT_FALSE(UI().FindUIByUIType(T::VIPUI));
 }
 
 }  // namespace
