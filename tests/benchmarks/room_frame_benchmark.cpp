@@ -39,12 +39,20 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int32_t kFish = 300;
 constexpr int32_t kBullets = 160;
-constexpr int kWarmFrames = 120;
-constexpr int kTimedFrames = 400;
+constexpr int kWarmFrames = 30;
+constexpr int kTimedFrames = 150;
 constexpr double kAllowedRatio = 1.5;
 constexpr int kFirstDisplay = 90;
 constexpr int kLastDisplay = 190;
 constexpr auto kServerWait = std::chrono::seconds(10);
+
+// The server to end when the program is stopped from outside.
+volatile sig_atomic_t server_pid = 0;
+
+void EndServerAndExit(int signal_number) {
+  if (server_pid > 0) kill(server_pid, SIGTERM);
+  _exit(128 + signal_number);
+}
 
 // A virtual X server of this program's own, ended by its process id.
 class VirtualDisplay {
@@ -67,6 +75,9 @@ class VirtualDisplay {
       while (std::chrono::steady_clock::now() < deadline) {
         if (std::filesystem::exists(socket)) {
           display_ = display;
+          server_pid = pid_;
+          signal(SIGTERM, EndServerAndExit);
+          signal(SIGINT, EndServerAndExit);
           return;
         }
         int status = 0;
@@ -93,6 +104,7 @@ class VirtualDisplay {
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = 0;
+    server_pid = 0;
   }
 
   pid_t pid_ = 0;

@@ -8,6 +8,7 @@
 #include "room/scene/fish_normal.h"
 #include "room/scene/fish_path_simulator.h"
 #include "room/scene/fish_pose.h"
+#include "room/scene/lightning_chain.h"
 #include "room/scene/special_deaths.h"
 #include "tests/room/scene/scene_fixture.h"
 
@@ -171,6 +172,39 @@ TEST_F(SceneTest, ASpeciallyKilledFishKeepsItsObjectUntilTheRoomLetsItGo) {
   module_->RemoveFish(burnt, 0);
   EXPECT_FALSE(burnt_object->GetNode().ActiveSelf());
   EXPECT_FALSE(Spawner().FindFishById(2));
+}
+
+TEST_F(SceneTest, ALightningKillGrowsABoltToEachStruckFishThatIsGoneAFrameAfterItArrives) {
+  const RoomFishPtr lightning = AddFish(1, kClown, kStand);
+  const RoomFishPtr first = AddFish(2, kClown, kLine);
+  const RoomFishPtr second = AddFish(3, kClown, kRise);
+  Pass(0.5);
+  const Vec3 from = Spawner().FindFishById(1)->GetNode().Position();
+  const Vec3 to_first = Spawner().FindFishById(2)->GetNode().Position();
+  auto kill = std::make_shared<FunctionalFish>();
+  kill->FuncFish = lightning;
+  kill->RelatedFish = {first, second};
+  kill->Reason = SpecialDeaths::kLightning;
+  kill->DelayTime = 0.5f;
+  Bus().SendMessage(MsgType::ROOM_FUNCTIONAL_REMOVE_FISH, {}, Value(kill));
+  std::vector<Ref<LightningChain>> bolts = Spawner().EffectRoot().GetInChildren<LightningChain>();
+  ASSERT_EQ(bolts.size(), 2u);
+  Step();
+  // Halfway, each bolt starts at the lightning fish and has not reached its fish.
+  Pass(0.25);
+  for (const Ref<LightningChain>& bolt : bolts) {
+    ASSERT_TRUE(bolt && bolt->IsActive());
+    EXPECT_NEAR(glm::distance(bolt->Drawn().front(), from), 0, 1e-3);
+  }
+  EXPECT_GT(glm::distance(bolts[0]->Drawn().back(), to_first), 1);
+  Screenshot("room_scene_lightning");
+  // Each reaches its fish as the kill ends, is whole for a frame and then goes back to the pool.
+  for (int frame = 0; frame < 60 && bolts[0]->IsActive(); ++frame) Step();
+  EXPECT_FALSE(bolts[0]->IsActive());
+  EXPECT_NEAR(glm::distance(bolts[0]->Drawn().back(), to_first), 0, 1e-3);
+  EXPECT_TRUE(bolts[0]->GetNode().ActiveSelf());
+  StepFrames(2);
+  EXPECT_FALSE(bolts[0]->GetNode().ActiveSelf());
 }
 
 TEST_F(SceneTest, AFishThatLeftDuringItsCreationDelayGetsNoObject) {
