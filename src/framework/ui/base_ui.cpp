@@ -1,5 +1,8 @@
 #include "framework/ui/base_ui.h"
 
+#include <functional>
+#include <string_view>
+
 #include "base/log.h"
 #include "engine/game_time.h"
 #include "framework/ui/ui_manager.h"
@@ -10,6 +13,7 @@ namespace {
 // A screen shrinks from this scale as it opens, and grows back to it as it closes.
 constexpr float kOuterScale = 1.2f;
 constexpr float kAnimationSeconds = 0.3f;
+constexpr std::string_view kReleaseButton = "btnRelease";
 
 }  // namespace
 
@@ -43,7 +47,14 @@ void BaseUI::SetUIWhenOpening(const ValueList& params) {
 void BaseUI::Start() {
   if (!IsOpen()) return;
   had_first_frame_ = true;
-  if (const Ref<Node> button = GetNode().FindDeep("btnRelease")) OnClick(button, &BaseUI::OnBtnRelease, kLockAllClick);
+  // A dialog's corner cross and a cancel button of its own may both carry the name; each of them closes.
+  const std::function<void(Node&)> bind_releases = [&](Node& node) {
+    for (const Ref<Node>& child : node.Children()) {
+      if (child->Name() == kReleaseButton) OnClick(child, &BaseUI::OnBtnRelease, kLockAllClick);
+      bind_releases(*child);
+    }
+  };
+  bind_releases(GetNode());
   opening_.Play();
   OnStart();
 }
@@ -51,7 +62,10 @@ void BaseUI::Start() {
 Task BaseUI::LoadDataAsyn() {
   co_await Until([this] { return had_first_frame_; });
   if (IsOpen()) OnLoadData();
-  if (IsOpen()) SetState(EnumObjectState::Ready);
+  if (!IsOpen()) co_return;
+  SetState(EnumObjectState::Ready);
+  // What a player's log and a test that drives the real program follow the game by.
+  Log::Debug("screen {0} is ready", NameOf(GetUIType()));
 }
 
 void BaseUI::Update() {
@@ -61,6 +75,7 @@ void BaseUI::Update() {
 void BaseUI::Release() {
   if (state_ == EnumObjectState::Closing) return;
   SetState(EnumObjectState::Closing);
+  Log::Debug("screen {0} closes", NameOf(GetUIType()));
   // A failing hook must not leave the screen on display.
   Log::Guard([this] { OnRelease(); });
   for (const Ref<Panel>& panel : GetNode().GetInChildren<Panel>()) Bus().RemoveListeners(*panel);

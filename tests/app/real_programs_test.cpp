@@ -1,0 +1,297 @@
+// The shipped programs as a player meets them: coral-sandbox and coral run as processes of their own, coral in a real
+// window on an X display, worked by the X server's own pointer and keyboard. The player signs in as a guest, plays a
+// room until a fish is caught, leaves it, signs out and quits, and coral ends with the exit code 0.
+//
+// The places of the buttons are read off the same templates in a client that runs in this process without a display,
+// so that the test follows the layout; the real game is followed by its debug log.
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "base/format.h"
+#include "engine/screen.h"
+#include "tests/harness/flow/flow_test.h"
+#include "tests/support/child_process.h"
+
+namespace coral {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kLaunchLimit = 60s;
+constexpr auto kScreenLimit = 30s;
+constexpr auto kCatchLimit = 120s;
+constexpr auto kExitLimit = 20s;
+// A screen grows into place after it is ready, and a close button locks every click for a second.
+constexpr auto kOpeningAnimation = 600ms;
+constexpr auto kPastClickLock = 1200ms;
+constexpr auto kSweepStep = 80ms;
+constexpr int kSweepPoints = 24;
+
+// Where the buttons are, as screen points of the logical screen.
+struct Places {
+  Vec2 guest_sign_in;
+  bool notice = false;
+  Vec2 notice_close;
+  Vec2 quick_play;
+  Vec2 leave_room;
+  Vec2 message_ok;
+  Vec2 quit_ok;
+};
+
+std::string Shell(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    pclose(pipe);
+  }
+  while (!output.empty() && (output.back() == '\n' || output.back() == ' ')) output.pop_back();
+  return output;
+}
+
+size_t Count(const std::string& text, std::string_view fragment) {
+  size_t count = 0;
+  for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
+  return count;
+}
+
+class RealPrograms : public test::FlowTest {
+ protected:
+  // What went wrong stays for a look: the logs and the window's last picture, in build/<preset>/programs/.
+  void TearDown() override {
+    if (!HasFailure()) return;
+    const std::filesystem::path kept = test::BuildFolder() / "programs";
+    std::filesystem::create_directories(kept);
+    if (!window_.empty() && game_ && game_->Running()) {
+      Shell(Format("import -window {0} '{1}'", window_, (kept / "coral.png").string()));
+    }
+    for (const char* file : {"coral.log", "sandbox.log", "sandbox.out"}) {
+      std::error_code ignored;
+      std::filesystem::copy_file(folder_.Path() / file, kept / file, std::filesystem::copy_options::overwrite_existing,
+                                 ignored);
+    }
+  }
+
+  // The places, from a client in this process that walks the same way.
+  Places Learn() {
+    Places places;
+    Launch();
+    AwaitScreen(EnumUIType::LoginUI, 60);
+    places.guest_sign_in = PointOf(Find("btnStartGame"));
+    Tap("btnStartGame");
+    AwaitScreen(EnumUIType::MainUI, 60);
+    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    Pass(0.5);
+    if (IsOpen(EnumUIType::NoticeUI)) {
+      places.notice = true;
+      places.notice_close = PointOf(Find("NoticeUI/btnRelease"));
+      Tap("NoticeUI/btnRelease");
+      Await("the announcement to close", [&] { return !IsOpen(EnumUIType::NoticeUI); });
+    }
+    Pass(1);
+    places.quick_play = PointOf(Find("btnQuickPlay"));
+    Tap("btnQuickPlay");
+    AwaitScreen(EnumUIType::FishingCommonUI);
+    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    PressBack();
+    AwaitScreen(EnumUIType::MessageLeaveFishUI);
+    Pass(1);
+    places.leave_room = PointOf(Find("MessageLeaveFishUI/btnOK"));
+    Tap("MessageLeaveFishUI/btnOK");
+    AwaitScreen(EnumUIType::MainUI);
+    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    PressBack();
+    AwaitScreen(EnumUIType::MessageBoxUI);
+    Pass(1);
+    places.message_ok = PointOf(Find("MessageBoxUI/btnOK"));
+    Tap("MessageBoxUI/btnOK");
+    AwaitScreen(EnumUIType::LoginUI);
+    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    PressBack();
+    AwaitScreen(EnumUIType::MessageBoxUI);
+    Pass(1);
+    places.quit_ok = PointOf(Find("MessageBoxUI/btnOK"));
+    return places;
+  }
+
+  std::string GameLog() const { return test::ReadWholeFile(folder_.Path() / "coral.log"); }
+
+  // How far the game's log has come: what happens after an action is looked for beyond the mark taken before it.
+  size_t Mark() const { return GameLog().size(); }
+  // Until the game's log says that the screen is ready, after the mark.
+  void AwaitReady(std::string_view screen, size_t since, Clock::duration limit = kScreenLimit) {
+    AwaitLog(Format("screen {0} is ready", screen), since, limit);
+    std::this_thread::sleep_for(kOpeningAnimation);
+  }
+  void AwaitLog(const std::string& fragment, size_t since, Clock::duration limit = kScreenLimit) {
+    const auto end = Clock::now() + limit;
+    while (GameLog().find(fragment, since) == std::string::npos) {
+      if (!game_->Running()) throw test::Stuck(Format("the game ended while waiting for \"{0}\"", fragment));
+      if (Clock::now() > end) throw test::Stuck(Format("the game's log never said \"{0}\"", fragment));
+      std::this_thread::sleep_for(50ms);
+    }
+  }
+
+  // A window pixel of a screen point, by the letterbox of the window's present size.
+  std::pair<int, int> Pixel(Vec2 screen_point) const {
+    const Vec2 logical = Screen::Size();
+    const double scale = std::min(width_ / logical.x, height_ / logical.y);
+    const double left = (width_ - logical.x * scale) / 2;
+    const double top = (height_ - logical.y * scale) / 2;
+    return {static_cast<int>(std::lround(left + screen_point.x * scale)),
+            static_cast<int>(std::lround(top + (logical.y - screen_point.y) * scale))};
+  }
+  void X(const std::string& actions) const { Shell(Format("xdotool {0}", actions)); }
+  void MoveTo(Vec2 screen_point) const {
+    const auto [x, y] = Pixel(screen_point);
+    X(Format("mousemove --sync --window {0} {1} {2}", window_, x, y));
+  }
+  // The pointer arrives from a little way off, as a hand brings it, so that the widget sees it come.
+  void Click(Vec2 screen_point) const {
+    constexpr float kApproach = 40;
+    MoveTo(screen_point + Vec2(kApproach, kApproach));
+    MoveTo(screen_point);
+    X("click 1");
+  }
+  void Key(std::string_view key) const { X(Format("key --window {0} {1}", window_, key)); }
+
+  void FindWindow() {
+    const auto end = Clock::now() + kLaunchLimit;
+    while (window_.empty() && Clock::now() < end) {
+      window_ = Shell(Format("xdotool search --onlyvisible --pid {0} 2>/dev/null | head -1", game_->Id()));
+      if (window_.empty()) std::this_thread::sleep_for(100ms);
+    }
+    if (window_.empty()) throw test::Stuck("the game shows no window");
+    const std::string shape = Shell(Format("xdotool getwindowgeometry --shell {0}", window_));
+    std::smatch match;
+    if (!std::regex_search(shape, match, std::regex("WIDTH=(\\d+)\\s+HEIGHT=(\\d+)"))) {
+      throw test::Stuck("xdotool tells no size of the window: " + shape);
+    }
+    width_ = std::stod(match[1]);
+    height_ = std::stod(match[2]);
+  }
+
+  // The sandbox on a free port, named by the first line that it prints.
+  std::string StartSandbox() {
+    const std::filesystem::path out = folder_.Path() / "sandbox.out";
+    sandbox_.emplace(
+        test::BuildFolder() / "bin/coral-sandbox",
+        std::vector<std::string>{"--port", "0", "--seed", "7", "--content", (test::BuildFolder() / "content").string()},
+        out, folder_.Path() / "sandbox.log");
+    const auto end = Clock::now() + kScreenLimit;
+    std::smatch match;
+    std::string printed;
+    while (!std::regex_search(printed = test::ReadWholeFile(out), match,
+                              std::regex("Listening on (http://127\\.0\\.0\\.1:\\d+)"))) {
+      if (!sandbox_->Running() || Clock::now() > end) throw test::Stuck("the sandbox did not start: " + printed);
+      std::this_thread::sleep_for(50ms);
+    }
+    return match[1];
+  }
+
+  void StartGame(const std::string& origin) {
+    const std::filesystem::path config = folder_.Path() / "settings.json";
+    std::ofstream(config) << Format(R"({"web_api_url": "{0}/router/rest", "geolocation_url": "{0}"})", origin);
+    game_.emplace(test::BuildFolder() / "bin/coral",
+                  std::vector<std::string>{"--config", config.string(), "--data-dir",
+                                           (folder_.Path() / "data").string(), "--log-level", "debug"},
+                  folder_.Path() / "coral.out", folder_.Path() / "coral.log",
+                  std::map<std::string, std::string>{{"QT_QPA_PLATFORM", "xcb"},
+                                                     {"QT_QUICK_BACKEND", "software"},
+                                                     {"QSG_RENDER_LOOP", "basic"},
+                                                     {"HOME", folder_.Path().string()},
+                                                     {"XDG_DATA_HOME", ""},
+                                                     {"DBUS_SESSION_BUS_ADDRESS", ""}});
+  }
+
+  // Holds the trigger down and sweeps the upper sea until the server says that a fish of ours was caught.
+  void FireUntilACatch() {
+    const Vec2 size = Screen::Size();
+    const auto end = Clock::now() + kCatchLimit;
+    MoveTo(Vec2(size.x / 2, size.y * 0.6f));
+    X("mousedown 1");
+    static const std::regex kCaught(R"(接收 KXPROTO\.CLFRHitAck:\{[^}]*"is_boom": 1)");
+    for (int step = 0; !std::regex_search(GameLog(), kCaught); ++step) {
+      if (!game_->Running()) throw test::Stuck("the game ended while firing");
+      if (Clock::now() > end) {
+        X("mouseup 1");
+        throw test::Stuck("no fish was caught");
+      }
+      // Back and forth across the sea, higher and lower in turn.
+      const float along = static_cast<float>(step % kSweepPoints) / (kSweepPoints - 1);
+      const float across = (step / kSweepPoints) % 2 == 0 ? along : 1 - along;
+      const float height = (step / kSweepPoints) % 3 == 0 ? 0.75f : (step / kSweepPoints) % 3 == 1 ? 0.55f : 0.4f;
+      MoveTo(Vec2(size.x * (0.15f + 0.7f * across), size.y * height));
+      std::this_thread::sleep_for(kSweepStep);
+    }
+    X("mouseup 1");
+  }
+
+  test::TempFolder folder_;
+  std::optional<test::ChildProcess> sandbox_;
+  std::optional<test::ChildProcess> game_;
+  std::string window_;
+  double width_ = 0;
+  double height_ = 0;
+};
+
+TEST_F(RealPrograms, AGuestCatchesAFishAndQuits) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display: run it under xvfb-run";
+  test::AllowError("nothing handles CLFRIntegralGainQueryReq");
+  const Places places = Learn();
+
+  StartGame(StartSandbox());
+  FindWindow();
+  AwaitReady("LoginUI", 0, kLaunchLimit);
+  size_t since = Mark();
+  Click(places.guest_sign_in);
+  AwaitReady("MainUI", since, kLaunchLimit);
+  AwaitLog("screen LoadingUI closes", since);
+  if (places.notice) {
+    AwaitReady("NoticeUI", since);
+    Click(places.notice_close);
+  }
+  std::this_thread::sleep_for(kPastClickLock);
+  since = Mark();
+  Click(places.quick_play);
+  AwaitReady("FishingCommonUI", since);
+  AwaitLog("screen LoadingUI closes", since);
+  FireUntilACatch();
+
+  since = Mark();
+  Key("Escape");
+  AwaitReady("MessageLeaveFishUI", since);
+  since = Mark();
+  Click(places.leave_room);
+  AwaitReady("MainUI", since);
+  AwaitLog("screen LoadingUI closes", since);
+  since = Mark();
+  Key("Escape");
+  AwaitReady("MessageBoxUI", since);
+  since = Mark();
+  Click(places.message_ok);
+  AwaitReady("LoginUI", since);
+  AwaitLog("screen LoadingUI closes", since);
+  since = Mark();
+  Key("Escape");
+  AwaitReady("MessageBoxUI", since);
+  Click(places.quit_ok);
+
+  const std::optional<int> exit_code = game_->Wait(kExitLimit);
+  ASSERT_TRUE(exit_code) << "the game did not end after its quit was confirmed";
+  EXPECT_EQ(*exit_code, 0);
+  const std::string log = GameLog();
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_EQ(line.find(" error "), std::string::npos) << "the game logged an error: " << line;
+  }
+  EXPECT_GT(Count(log, "发送 KXPROTO.CLFRHitReq"), 0u);
+}
+
+}  // namespace
+}  // namespace coral
