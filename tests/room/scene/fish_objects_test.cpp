@@ -207,6 +207,30 @@ TEST_F(SceneTest, ALightningKillGrowsABoltToEachStruckFishThatIsGoneAFrameAfterI
   EXPECT_FALSE(bolts[0]->GetNode().ActiveSelf());
 }
 
+TEST_F(SceneTest, AGroupFishShowsItsKindsGroupWithOneBoxAroundIt) {
+  TFishHelper::LoadData({TFish{.Id = kClown, .FishType = EnumFishType::Small, .Model = "Clownfish", .Radius = 1}});
+  const uint64_t now = TimeHelper::GetServerTimestamp();
+  KXPROTO::CLFRFishAppearInfo info{};
+  info.fish_id = 5;
+  info.config_id = kClown;
+  info.path_id = kStand;
+  info.start_time = now;
+  info.stop_time = now + 20'000;
+  info.is_multiple_group = 1;
+  module_->AddFish(info);
+  Step();
+  const Ref<FishBase> group = Spawner().FindFishById(5);
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->GetNode().Name(), "Clownfish_Multiple(Clone)");
+  // Each box entered is a paid hit for a penetrating bullet: the group is one fish and has one.
+  EXPECT_EQ(group->Colliders().size(), 1u);
+  const Ref<FishBase> single = Spawner().FindFishById(AddFish(6, kClown, kLine)->FishID);
+  ASSERT_TRUE(single);
+  EXPECT_EQ(group->GetNode().GetInChildren<ui::Sprite>().size(),
+            3 * single->GetNode().GetInChildren<ui::Sprite>().size());
+  Screenshot("room_scene_fish_group");
+}
+
 TEST_F(SceneTest, AFishThatLeftDuringItsCreationDelayGetsNoObject) {
   const RoomFishPtr late = AddFish(1, kLate, kLine);
   const RoomFishPtr stays = AddFish(2, kLate, kLine);

@@ -4,6 +4,7 @@
 #include "content/tables/item_info.h"
 #include "engine/widgets/label.h"
 #include "net/protocol/platform/welfare.h"
+#include "net/protocol/room/gate.h"
 #include "net/protocol/room/seat.h"
 #include "net/protocol/room/shooting.h"
 #include "room/model/room_bullet.h"
@@ -148,6 +149,33 @@ TEST_F(RoomPlay, LeavingAndComingBackKeepsTheGoldTheServerHolds) {
   Press({960, 700});
   Pass(1);
   Release();
+  AwaitGoldSettled();
+}
+
+// A loss of the connection while fishing: the player is told, and the reconnect signs in again and takes the player
+// back to the lobby with the server's gold.
+TEST_F(RoomPlay, ALostConnectionInTheRoomIsToldAndTheReconnectReturnsWithTheServersGold) {
+  EnterLobby();
+  EnterRoom();
+  Press({960, 700});
+  Pass(0.5);
+  Release();
+  const int32_t user_id = Player().UserID;
+  Server().Drop();
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), "抱歉，与服务器连接被中断，请检查本地网络设置。");
+  const size_t logins = Server().Received<KXPROTO::CLGTLoginReq>().size();
+  Tap("MessageBoxUI/btnOnlyOK");
+  Await("the new sign-in", [&] { return Server().Received<KXPROTO::CLGTLoginReq>().size() > logins; });
+  AwaitScreen(EnumUIType::MainUI);
+  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  EXPECT_EQ(Player().UserID, user_id);
+  EXPECT_FALSE(IsOpen(EnumUIType::FishingCommonUI));
+  EXPECT_EQ(Player().Currency, Server().Player().gold);
+  // And the room can be played again.
+  Pass(1);
+  EnterRoom();
+  EXPECT_EQ(Room().Playerself()->Currency, Server().Player().gold);
   AwaitGoldSettled();
 }
 
