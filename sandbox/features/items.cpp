@@ -11,17 +11,25 @@
 namespace coral::sandbox {
 namespace {
 
-constexpr int kNoSuchReward = 1;
+// The error codes, as the texts of the replies' rows read.
+constexpr int kNotBought = 1;
 constexpr int kNotReached = 2;
 constexpr int kAlreadyFetched = 3;
 constexpr int kForgeFailed = 1;
-constexpr int kCannotForge = 2;
-constexpr int kTooFewMaterials = 3;
-constexpr int kNoSuchTrade = 1;
-constexpr int kTooFewItems = 2;
+constexpr int kTooFewMaterials = 2;
+constexpr int kTooFewCrystals = 4;
+constexpr int kForgedToTheTop = 5;
+constexpr int kCannotForge = 6;
+constexpr int kTradeTooFewItems = 1;
+constexpr int kNoSuchFactor = 2;
 constexpr int kOtherHolding = 3;
-constexpr int kBadCount = 1;
+constexpr int kTradeBadCount = 4;
+constexpr int kTooLittleMagic = 1;
+constexpr int kTradeOutBadCount = 2;
+constexpr int kTooFewWarheads = 1;
 constexpr int kNotAWarhead = 2;
+constexpr int kExchangeClosed = 3;
+constexpr int kExchangeBadCount = 4;
 constexpr int kNoSuchCode = 1;
 constexpr int kCodeUsed = 2;
 
@@ -93,9 +101,10 @@ void ItemsFeature::AddLoginExtras(Account& player, ValueMap& extras) {
 CLPFInvestGunFetchRewardAck ItemsFeature::FetchGunReward(Account& player, const CLPFInvestGunFetchRewardReq& request) {
   const auto row = TableOf<TInvestGunReward>().LastWhere(
       [&](const TInvestGunReward& reward) { return reward.Id == request.gun_value; });
-  Require(row != nullptr, kNoSuchReward);
+  Require(row != nullptr, kNotReached);
   Plan& plan = player.State<Plan>();
-  Require(plan.max_recharge_id > 0 && player.max_gun_value >= row->Id, kNotReached);
+  Require(plan.max_recharge_id > 0, kNotBought);
+  Require(player.max_gun_value >= row->Id, kNotReached);
   Require(!Holds(plan.gun_rewards, row->Id), kAlreadyFetched);
   plan.gun_rewards.push_back(row->Id);
   Give(player, row->Rewards);
@@ -106,9 +115,10 @@ CLPFInvestCostFetchRewardAck ItemsFeature::FetchCostReward(Account& player,
                                                            const CLPFInvestCostFetchRewardReq& request) {
   const auto row = TableOf<TInvestCostReward>().LastWhere(
       [&](const TInvestCostReward& reward) { return reward.Id == request.reward_id; });
-  Require(row != nullptr, kNoSuchReward);
+  Require(row != nullptr, kNotReached);
   Plan& plan = player.State<Plan>();
-  Require(plan.cost_recharged && plan.gold_spent >= row->NeedCurrencyCost, kNotReached);
+  Require(plan.cost_recharged, kNotBought);
+  Require(plan.gold_spent >= row->NeedCurrencyCost, kNotReached);
   Require(!Holds(plan.cost_rewards, row->Id), kAlreadyFetched);
   plan.cost_rewards.push_back(row->Id);
   Give(player, {row->Rewards});
@@ -121,10 +131,13 @@ KXPROTO::CLFMGunForgeAck ItemsFeature::Forge(Account& player, const KXPROTO::CLF
       steps.FirstWhere([&](const TFishGunForge& step) { return step.GunValue == player.max_gun_value; });
   Require(current != nullptr, kCannotForge);
   const auto next = steps.FirstWhere([&](const TFishGunForge& step) { return step.Id == current->Id + 1; });
-  Require(next != nullptr && next->UpgradeJudge == kForged, kCannotForge);
+  Require(next != nullptr, kForgedToTheTop);
+  Require(next->UpgradeJudge == kForged, kCannotForge);
   const auto fishing = TableOf<TFishGlobal>().GetRow(1);
   Require(fishing != nullptr, kCannotForge);
   const bool certain = request.use_crystal != 0;
+  Require(!certain || player.Count(fishing->ForgeSuccessNeed.Key()) >= fishing->ForgeSuccessNeed.ItemCount,
+          kTooFewCrystals);
   Items price = next->ItemNeed;
   if (certain) price.push_back(fishing->ForgeSuccessNeed);
   Require(Take(player, price), kTooFewMaterials);
@@ -148,11 +161,11 @@ CLPFMagicTradeInAck ItemsFeature::TradeIn(Account& player, const CLPFMagicTradeI
   const auto trade = TableOf<TMagicTradeItems>().FirstWhere(
       [&](const TMagicTradeItems& row) { return row.ItemId == item.id && row.ItemSubId == item.sub_id; });
   Require(trade != nullptr && std::ranges::find(trade->SupportFactors, request.factor) != trade->SupportFactors.end(),
-          kNoSuchTrade);
-  Require(request.item_count > 0, kTooFewItems);
+          kNoSuchFactor);
+  Require(request.item_count > 0, kTradeBadCount);
   MagicHolding& holding = player.State<MagicHolding>();
   Require(player.magic <= 0 || (holding.item == item && holding.factor == request.factor), kOtherHolding);
-  Require(Take(player, {ItemInfo::Of(item, request.item_count)}), kTooFewItems);
+  Require(Take(player, {ItemInfo::Of(item, request.item_count)}), kTradeTooFewItems);
   holding = {item, request.factor};
   sandbox_.GetLedger().Add(player, Resource::Magic, request.item_count * request.factor);
   return {.latest_magic_value = player.magic};
@@ -160,8 +173,8 @@ CLPFMagicTradeInAck ItemsFeature::TradeIn(Account& player, const CLPFMagicTradeI
 
 CLPFMagicTradeOutAck ItemsFeature::TradeOut(Account& player, const CLPFMagicTradeOutReq& request) {
   const MagicHolding& holding = player.State<MagicHolding>();
-  Require(request.item_count > 0 && holding.factor > 0, kTooFewItems);
-  Require(request.item_count <= player.magic / holding.factor, kTooFewItems);
+  Require(request.item_count > 0, kTradeOutBadCount);
+  Require(holding.factor > 0 && request.item_count <= player.magic / holding.factor, kTooLittleMagic);
   sandbox_.GetLedger().Add(player, Resource::Magic, -request.item_count * holding.factor);
   Give(player, {ItemInfo::Of(holding.item, request.item_count)});
   return {.latest_magic_value = player.magic};
@@ -169,15 +182,16 @@ CLPFMagicTradeOutAck ItemsFeature::TradeOut(Account& player, const CLPFMagicTrad
 
 CLPFWarheadExchangeAck ItemsFeature::ExchangeWarheads(Account& player, const CLPFWarheadExchangeReq& request) {
   const auto global = TableOf<TGlobal>().GetRow(1);
-  Require(global != nullptr && global->WarheadExchangeSwitch == 1 && global->WarheadExchangeFactor > 0, kBadCount);
+  Require(global != nullptr && global->WarheadExchangeSwitch == 1 && global->WarheadExchangeFactor > 0,
+          kExchangeClosed);
   const int64_t factor = global->WarheadExchangeFactor;
   const bool compose = request.action == kCompose;
-  Require(compose || request.action == kDecompose, kBadCount);
+  Require(compose || request.action == kDecompose, kNotAWarhead);
   Require(request.item_id == kWarheadId && request.item_sub_id >= kLowestWarhead + (compose ? 0 : 1) &&
               request.item_sub_id <= kHighestWarhead - (compose ? 1 : 0),
           kNotAWarhead);
-  Require(request.item_count > 0 && (!compose || request.item_count % factor == 0), kBadCount);
-  Require(Take(player, {ItemInfo{request.item_id, request.item_sub_id, request.item_count}}), kTooFewItems);
+  Require(request.item_count > 0 && (!compose || request.item_count % factor == 0), kExchangeBadCount);
+  Require(Take(player, {ItemInfo{request.item_id, request.item_sub_id, request.item_count}}), kTooFewWarheads);
   const ItemInfo made{request.item_id, request.item_sub_id + (compose ? 1 : -1),
                       compose ? request.item_count / factor : request.item_count * factor};
   Give(player, {made});

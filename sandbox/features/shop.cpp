@@ -157,10 +157,20 @@ std::optional<ShopFeature::Goods> ShopFeature::GoodsOfRecharge(Account& player, 
 
 CLPFRechargeAck ShopFeature::Recharge(Account& player, const CLPFRechargeReq& request) {
   if (const auto other = other_goods_.find(request.content_type); other != other_goods_.end()) {
-    const auto mode = TableOf<TPayMode>().GetRow(request.pay_mode);
-    Require(mode && mode->IsOpen == kOpen, kPayModeClosed);
     const int64_t fen = other->second.price(player, request.content_id);
     Require(fen > 0, kNoSuchGoods);
+    if (request.pay_mode == kItemPay) {
+      // Whole items of the first entry, the remainder dropped, as the client prices them.
+      const auto global = TableOf<TGlobal>().GetRow(1);
+      Require(global && !global->RechargeByItemConfig.empty() && global->RechargeByItemConfig[0].ItemCount > 0,
+              kPayModeClosed);
+      const ItemInfo& worth = global->RechargeByItemConfig[0];
+      Require(Take(player, {ItemInfo{worth.ItemID, worth.ItemSubID, fen / worth.ItemCount}}), kTooPoor);
+      sandbox_.After(kPaySeconds, [this, user_id = player.user_id, request] { PaidOther(user_id, request); });
+      return {};
+    }
+    const auto mode = TableOf<TPayMode>().GetRow(request.pay_mode);
+    Require(mode && mode->IsOpen == kOpen, kPayModeClosed);
     const std::string order_no = Format("CG{0}{1:D6}", sandbox_.NowSeconds(), next_order_++);
     sandbox_.After(kPaySeconds, [this, user_id = player.user_id, request] { PaidOther(user_id, request); });
     return {.pay_envir = PayString(request.pay_mode, order_no, fen)};

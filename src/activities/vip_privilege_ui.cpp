@@ -2,6 +2,8 @@
 
 #include "account/game_player.h"
 #include "activities/task_rows.h"
+#include "activities/vip_privilege_item.h"
+#include "activities/vip_skill_item.h"
 #include "content/assets/res_manager.h"
 #include "content/tables/language_tables.h"
 #include "framework/core/msg_type.h"
@@ -76,9 +78,7 @@ void VIPPrivilegeUI::ShowPrivileges(const TVIP& page) {
     Node& row = layout.ChildAt(index);
     row.SetActive(!text.empty());
     if (text.empty()) continue;
-    Panel& cell = row.GetOrAdd<Panel>();
-    cell.SetText("Font", index + 1);
-    cell.SetText("Text", text);
+    row.GetOrAdd<VIPPrivilegeItem>().SetItemView(index, text);
   }
 }
 
@@ -94,7 +94,7 @@ void VIPPrivilegeUI::ShowSkills(const TVIP& page) {
     Node& icon = layout.ChildAt(index);
     const std::string name = index < std::ssize(page.VIPRightIcon) ? page.VIPRightIcon[index] : "";
     icon.SetActive(!name.empty());
-    if (!name.empty()) icon.GetOrAdd<Panel>().Image("Icon").SetPicture("UI/Icon/Item/" + name);
+    if (!name.empty()) icon.GetOrAdd<VIPSkillItem>().SetItemView(name);
   }
 }
 

@@ -2,6 +2,7 @@
 // keeps it, and the toggle that refuses the crystal without enough of them.
 #include "activities/forge_ui.h"
 #include "net/protocol/room/fishing_hall.h"
+#include "net/protocol/room/gate.h"
 #include "sandbox/features/items.h"
 #include "sandbox/roster.h"
 #include "tests/activities/activity_flow.h"
@@ -51,6 +52,14 @@ TEST_F(Forge, TheCrystalMakesItCertainAndRaisesTheCannon) {
   // The toggle keeps its state.
   EXPECT_TRUE(IsOn(At("togChoose").Path()));
   ExpectBalancesMatch();
+
+  // Closed in the hall, it leaves the fishing group that the lobby joined for it.
+  Tap(At("btnRelease"));
+  Await("the forge to close", [&] { return !IsOpen(EnumUIType::ForgeUI); });
+  Await("the group left", [&] {
+    const auto asked = Server().Received<KXPROTO::CLGTAccessServiceReq>();
+    return !asked.empty() && asked.back().group_id == 1 && asked.back().action == 2;
+  });
 }
 
 TEST_F(Forge, AFailedForgeKeepsTheCannonAndReturnsACrystal) {

@@ -2,7 +2,9 @@
 // screen, and their rewards are fetched once each.
 #include "activities/invest_cost_panel_ctrl.h"
 #include "activities/invest_gun_panel_ctrl.h"
+#include "content/tables/global_tables.h"
 #include "engine/widgets/image.h"
+#include "framework/core/sys_defines.h"
 #include "hall/hub/hall_models.h"
 #include "net/protocol/platform/investments.h"
 #include "net/protocol/platform/shop.h"
@@ -82,6 +84,33 @@ TEST_F(Invest, TheInsuranceIsSignedOnceAndItsStepPaysOnce) {
   Pass(1);
   EXPECT_EQ(Server().Received<KXPROTO::CLPFRechargeReq>().size(), 1u);
   ExpectBalancesMatch();
+}
+
+TEST_F(Invest, InItemModeTheContractIsPaidWithItems) {
+  const ItemInfo pay_item = Server().Tables().Get<TGlobal>().GetRow(1)->RechargeByItemConfig.at(0);
+  // Enough of the pay item for the contract, and some over.
+  Server().GetRoster().Newcomer().items[pay_item.Key()] = 100;
+  EnterLobby();
+  Sys().RunMode = 1;
+  Tap("btnInvestment");
+  AwaitScreen(EnumUIType::InvestUI);
+  const TGlobal& global = *TGlobalHelper::GetRow(1);
+  const ItemInfo& worth = global.RechargeByItemConfig.at(0);
+  const int64_t price = global.InvestCostRechargePrice / worth.ItemCount;
+  EXPECT_EQ(Text(At("TextGet").Path()), Format("{0} x ", price));
+  EXPECT_TRUE(At("IconPrice").ActiveInHierarchy());
+  const int64_t held = Held(worth.Key());
+  Tap(At("ButtonGet"));
+  TakeReward();
+  EXPECT_EQ(Text(At("TextGet").Path()), "已签约");
+  EXPECT_FALSE(At("IconPrice").ActiveInHierarchy());
+  EXPECT_EQ(Held(worth.Key()), held - price);
+  const auto recharges = Server().Received<KXPROTO::CLPFRechargeReq>();
+  ASSERT_EQ(recharges.size(), 1u);
+  EXPECT_EQ(recharges[0].pay_mode, 14);
+  EXPECT_EQ(recharges[0].content_type, 6);
+  ExpectBalancesMatch();
+  Sys().RunMode = 0;
 }
 
 TEST_F(Invest, TheCannonTiersOpenTheBoxesTheCannonHasReached) {

@@ -63,6 +63,7 @@ TEST_F(Vip, ANewPlayerStartsOnTheFirstLevelAndTurnsThePages) {
   Tap(Ladder("btnCheck"));
   AwaitScreen(EnumUIType::RechargeUI);
   EXPECT_FALSE(IsOpen(EnumUIType::VIPPrivilegeUI));
+  ExpectBalancesMatch();
 }
 
 TEST_F(Vip, TheTopLevelShowsAFullBar) {

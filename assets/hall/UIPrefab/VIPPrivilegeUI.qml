@@ -8,8 +8,14 @@ Dialog {
 
     // The page of one level: its privileges on the left, its cannon on the right.
     Item {
-        objectName: "PageView"
+        id: pageArea
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: progress.top; bottomMargin: Theme.gap }
+    }
+    RoundIconButton { objectName: "btnLeft"; glyph: "◀"; size: 84; kind: Theme.blue; anchors { left: pageArea.left; verticalCenter: pageArea.verticalCenter } }
+    RoundIconButton { objectName: "btnRight"; glyph: "▶"; size: 84; kind: Theme.blue; anchors { right: pageArea.right; verticalCenter: pageArea.verticalCenter } }
+    Item {
+        objectName: "PageView"
+        anchors.fill: pageArea
 
         Well {
             id: privileges
@@ -82,8 +88,6 @@ Dialog {
             }
         }
 
-        RoundIconButton { objectName: "btnLeft"; glyph: "◀"; size: 84; kind: Theme.blue; anchors { left: parent.left; verticalCenter: parent.verticalCenter } }
-        RoundIconButton { objectName: "btnRight"; glyph: "▶"; size: 84; kind: Theme.blue; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
     }
 
     // The player's own way to the next level.
