@@ -90,9 +90,6 @@ class RoomSoak : public test::FlowTest {
 };
 
 TEST_F(RoomSoak, TenMinutesOfFullFireLeaveTheNodesAndTheMemoryFlat) {
-  // A world boss killed in these ten minutes asks for its result screen, whose template is not in the content yet.
-  test::AllowError("UIPrefab/WorldBossResultUI");
-  test::AllowError("null Resources Load return obj");
   EnterLobby();
   Tap("btnQuickPlay");
   AwaitScreen(EnumUIType::FishingCommonUI);
