@@ -41,12 +41,12 @@ CLFRWarheadLockAck WarheadsFeature::Lock(Account& player, const CLFRWarheadLockR
   Require(Take(player, {spent}), kTooFew);
   player.State<Locked>() = {.armed = true, .fish_id = request.fish_id, .item = spent};
   rooms_->Tell(*room,
-                   CLFRWarheadLockNtf{.seat_id = rooms_->SeatOf(player),
-                                      .item_id = request.item_id,
-                                      .item_sub_id = request.item_sub_id,
-                                      .item_count = request.item_count,
-                                      .fish_id = request.fish_id},
-                   rooms_->SeatOf(player));
+               CLFRWarheadLockNtf{.seat_id = rooms_->SeatOf(player),
+                                  .item_id = request.item_id,
+                                  .item_sub_id = request.item_sub_id,
+                                  .item_count = request.item_count,
+                                  .fish_id = request.fish_id},
+               rooms_->SeatOf(player));
   return {};
 }
 
@@ -62,14 +62,13 @@ CLFRWarheadBoomAck WarheadsFeature::Boom(Account& player, const CLFRWarheadBoomR
   if (room->fish.erase(locked.fish_id) == 0) return {};
   Give(player, {ItemInfo::Of(kGoldItem, worth)}, Notify::No);
   rooms_->Tell(*room, CLFRWarheadBoomNtf{.seat_id = seat,
-                                             .item_id = locked.item.ItemID,
-                                             .item_sub_id = locked.item.ItemSubID,
-                                             .item_count = static_cast<int32_t>(locked.item.ItemCount),
-                                             .fish_id = locked.fish_id,
-                                             .boom_result = 1});
-  rooms_->Tell(
-      *room,
-      CLFRFishRemoveNtf{.seat_id = seat, .fish_ids = {locked.fish_id}, .reason = kRemovedByWarhead, .delta = worth});
+                                         .item_id = locked.item.ItemID,
+                                         .item_sub_id = locked.item.ItemSubID,
+                                         .item_count = static_cast<int32_t>(locked.item.ItemCount),
+                                         .fish_id = locked.fish_id,
+                                         .boom_result = 1});
+  rooms_->Tell(*room, CLFRFishRemoveNtf{
+                          .seat_id = seat, .fish_ids = {locked.fish_id}, .reason = kRemovedByWarhead, .delta = worth});
   return {};
 }
 
