@@ -28,6 +28,8 @@ constexpr uint64_t kDefaultSeed = 1;
 constexpr int kDefaultActions = 250;
 // Every so many actions the network turns sound and the balances are compared.
 constexpr int kSettleEvery = 400;
+// A long run says how far it has come.
+constexpr int kReportEvery = 1000;
 // Game seconds without anything to tap, or inside one loading screen, that count as a screen with no way out.
 constexpr double kStuckSeconds = 40;
 constexpr double kSettleSeconds = 30;
@@ -191,6 +193,10 @@ TEST_F(Restless, PlayerMeetsAPoorNetwork) {
     } catch (const test::Stuck&) {
       for (const std::string& step : recent) std::fprintf(stderr, "  %s\n", step.c_str());
       throw;
+    }
+    if (action % kReportEvery == 0) {
+      std::fprintf(stderr, "seed %llu: %d of %d actions, balances settled %d times\n",
+                   static_cast<unsigned long long>(seed_), action, actions, settled_checks_);
     }
     if (action % kSettleEvery == 0 || action == actions) {
       CheckBalances(action);
