@@ -129,6 +129,11 @@ CLFRFishAppearInfo FishStream::Make(int32_t id, const Kind& kind, const Route& r
           .offset_y = offset_y};
 }
 
+CLFRFishAppearInfo FishStream::One(int32_t config_id, double speed, int64_t now_ms, int32_t& next_id) {
+  const Kind kind{config_id, 0, 0, false, speed};
+  return Make(next_id++, kind, random_.Pick(swims_), now_ms + kBirthDelayMs, 0, 0);
+}
+
 void FishStream::AddSingle(int64_t birth_ms, int32_t& next_id, std::vector<CLFRFishAppearInfo>& fish) {
   fish.push_back(Make(next_id++, PickKind(false), random_.Pick(swims_), birth_ms, 0, 0));
 }

@@ -29,6 +29,9 @@ class FishStream {
   bool InTide(int64_t now_ms) const { return now_ms < tide_end_ms_; }
   int32_t TideLeftMs(int64_t now_ms) const;
 
+  // One fish of any kind on a swim path, born a moment from now, that swims at this many canvas units a second.
+  KXPROTO::CLFRFishAppearInfo One(int32_t config_id, double speed, int64_t now_ms, int32_t& next_id);
+
   // The table's multiple of a kind that the stream sends, or 0 for any other.
   int32_t MultipleOf(int32_t config_id) const;
 

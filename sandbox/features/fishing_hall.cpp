@@ -4,6 +4,7 @@
 
 #include "content/tables/room_tables.h"
 #include "sandbox/features/fishing_room.h"
+#include "sandbox/features/room_extras.h"
 
 namespace coral::sandbox {
 namespace {
@@ -36,8 +37,12 @@ void FishingHallFeature::OnJoinGroup(Session& session, int32_t group) {
   if (group != kFishingGroup) return;
   Account& player = session.Player();
   // The client takes its cannon and the bonus pool from it, once the group is joined.
-  session.SendAfterReply(
-      CLFMEnterServerNtf{.gun_id = player.State<Cannon>().gun_id, .max_gun_value = player.max_gun_value});
+  const RoomExtrasFeature::Seat& extras = sandbox_.Get<RoomExtrasFeature>().SeatOf(player);
+  session.SendAfterReply(CLFMEnterServerNtf{.gun_id = player.State<Cannon>().gun_id,
+                                            .max_gun_value = player.max_gun_value,
+                                            .bonus_pool = extras.bonus_pool,
+                                            .bonus_count = extras.bonus_count,
+                                            .multiple_hit = extras.multiple_hit});
 }
 
 void FishingHallFeature::OnQuitGroup(Session& session, int32_t group) {

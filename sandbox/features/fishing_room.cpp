@@ -50,11 +50,26 @@ constexpr double kRobotLockChance = 0.2;
 // A robot's bullet that nobody reports within this long has missed.
 constexpr int64_t kRobotBulletLifeMs = 30'000;
 
+bool IsEnergyRoom(const TableSet& tables, int32_t config_id) {
+  const auto row = tables.Get<TFishRoom>().GetRow(config_id);
+  return row && row->Type == EnumFishingRoomType::Energy;
+}
+
 int Between(Random& random, int64_t min, int64_t end) {
   return random.Range(static_cast<int>(min), static_cast<int>(end));
 }
 
 }  // namespace
+
+// An energy room stakes and pays magic value where the others use gold.
+int64_t FishingRoomFeature::Purse(const Account& player, int32_t config_id) const {
+  return IsEnergyRoom(sandbox_.Tables(), config_id) ? player.magic : player.gold;
+}
+
+void FishingRoomFeature::Pay(Account& player, int32_t config_id, int64_t delta) {
+  sandbox_.GetLedger().Add(player, IsEnergyRoom(sandbox_.Tables(), config_id) ? Resource::Magic : Resource::Gold, delta,
+                           Notify::No);
+}
 
 int32_t FishingRoomFeature::Room::Occupants() const {
   return static_cast<int32_t>(std::ranges::count_if(seats, [](const Seat& seat) { return !seat.IsEmpty(); }));
@@ -72,8 +87,14 @@ FishingRoomFeature::FishingRoomFeature(Sandbox& sandbox) : Feature(sandbox) {
   On(&FishingRoomFeature::Hit);
   On<CLFRRobotHitRpt>([this](Account& player, const CLFRRobotHitRpt& report) { RobotHit(player, report); });
   On(&FishingRoomFeature::ChangeGunValue);
+  On(&FishingRoomFeature::SwitchGun);
   On(&FishingRoomFeature::SetPassword);
   On(&FishingRoomFeature::TideForTest);
+}
+
+int32_t FishingRoomFeature::SeatOf(const Account& player) const {
+  const auto found = places_.find(player.user_id);
+  return found == places_.end() || !found->second.room ? -1 : found->second.seat;
 }
 
 FishingRoomFeature::Room* FishingRoomFeature::RoomOf(const Account& player) {
@@ -100,10 +121,12 @@ void FishingRoomFeature::OnQuitGroup(Session& session, int32_t group) {
 CLFREnterGameWithPasswordAck FishingRoomFeature::Enter(Account& player, const CLFREnterGameWithPasswordReq& request) {
   Require(player.State<SiteVisit>().inside, kRoomClosed);
   const auto row = TableOf<TFishRoom>().GetRow(request.config_id);
-  // Matches and the energy room come with their own rules.
-  Require(row && row->Type == EnumFishingRoomType::Common, kRoomClosed);
+  // Matches come with their own rules.
+  Require(row && (row->Type == EnumFishingRoomType::Common || row->Type == EnumFishingRoomType::Energy ||
+                  std::ranges::any_of(rules_, [&](const Rules* rules) { return rules->Admits(*row); })),
+          kRoomClosed);
   Require(player.max_gun_value >= row->Unlock, kGunTooLow);
-  Require(player.gold >= row->LimitMinCurrency, kTooPoor);
+  Require(Purse(player, request.config_id) >= row->LimitMinCurrency, kTooPoor);
   if (request.room_id > 0) {
     const auto chosen = rooms_.find({request.config_id, request.room_id});
     if (chosen != rooms_.end()) {
@@ -125,8 +148,11 @@ CLFREnterGameWithPasswordAck FishingRoomFeature::Enter(Account& player, const CL
            .gun_value = std::clamp(player.max_gun_value, row->MinGun, row->MaxGun),
            .gun_id = free->gun_id};
   PlaceOf(player) = {&room, seat_id};
-  Tell(room, CLFRPlayerJoinNtf{.player = InfoOf(*free, seat_id)}, seat_id);
-  return {.time_stamp = static_cast<uint64_t>(sandbox_.NowMs()), .room_id = room.room_id, .is_matching = 0};
+  Tell(room, CLFRPlayerJoinNtf{.player = InfoOf(room.config_id, *free, seat_id)}, seat_id);
+  CLFREnterGameWithPasswordAck ack{
+      .time_stamp = static_cast<uint64_t>(sandbox_.NowMs()), .room_id = room.room_id, .is_matching = 0};
+  for (Rules* rules : rules_) rules->OnEnter(player, room, ack);
+  return ack;
 }
 
 FishingRoomFeature::Room& FishingRoomFeature::Choose(const CLFREnterGameWithPasswordReq& request, int64_t) {
@@ -155,7 +181,7 @@ FishingRoomFeature::Room& FishingRoomFeature::NewRoom(int32_t config_id, int32_t
   return *(rooms_[{config_id, room_id}] = std::move(room));
 }
 
-CLFRRoomPlayerInfo FishingRoomFeature::InfoOf(const Seat& seat, int32_t seat_id) const {
+CLFRRoomPlayerInfo FishingRoomFeature::InfoOf(int32_t config_id, const Seat& seat, int32_t seat_id) const {
   CLFRRoomPlayerInfo info{.seat_id = seat_id, .gun_id = seat.gun_id, .gun_value = seat.gun_value};
   if (const Account* player = seat.player) {
     info.user_id = player->user_id;
@@ -167,7 +193,7 @@ CLFRRoomPlayerInfo FishingRoomFeature::InfoOf(const Seat& seat, int32_t seat_id)
     info.level_exp = player->level_exp;
     info.vip_level = player->vip_level;
     info.vip_level_exp = player->vip_exp;
-    info.currency = player->gold;
+    info.currency = Purse(*player, config_id);
     info.bind_currency = player->bound_gold;
     info.diamond = player->diamonds;
   } else if (seat.robot) {
@@ -186,7 +212,7 @@ CLFRGetReadyAck FishingRoomFeature::GetReady(Account& player, const CLFRGetReady
   Room& room = *place.room;
   CLFRGetReadyAck snapshot{.background_id = room.background_id};
   for (int32_t seat = 0; seat < kSeats; ++seat) {
-    if (!room.seats[seat].IsEmpty()) snapshot.players.push_back(InfoOf(room.seats[seat], seat));
+    if (!room.seats[seat].IsEmpty()) snapshot.players.push_back(InfoOf(room.config_id, room.seats[seat], seat));
   }
   for (const auto& [id, fish] : room.fish) {
     if (snapshot.fishes.size() < static_cast<size_t>(CLFRGetReadyAck::fishes_max_length))
@@ -195,6 +221,7 @@ CLFRGetReadyAck FishingRoomFeature::GetReady(Account& player, const CLFRGetReady
   const int64_t now = sandbox_.NowMs();
   snapshot.in_tide = room.stream->InTide(now) ? 1 : 0;
   snapshot.tide_left_time = room.stream->TideLeftMs(now);
+  if (snapshot_extra_) snapshot_extra_(room, snapshot);
   room.seats[place.seat].ready = true;
   return snapshot;
 }
@@ -210,6 +237,7 @@ void FishingRoomFeature::Leave(Account& player) {
   if (found == places_.end() || !found->second.room) return;
   const Place place = std::exchange(found->second, {});
   Room& room = *place.room;
+  for (Rules* rules : rules_) rules->OnLeave(player, room);
   ClearSeat(room, place.seat);
   if (room.Humans() > 0) return;
   // Nobody is left to watch: the robots go with the room.
@@ -222,11 +250,15 @@ void FishingRoomFeature::ClearSeat(Room& room, int32_t seat_id) {
   Tell(room, CLFRPlayerLeaveNtf{.seat_id = seat_id}, seat_id);
 }
 
-void FishingRoomFeature::Tell(const Room& room, const WireMessage auto& notice, int32_t except_seat) {
-  for (int32_t seat = 0; seat < kSeats; ++seat) {
-    const Seat& listener = room.seats[seat];
-    if (seat != except_seat && listener.player && listener.ready) Push(*listener.player, notice);
-  }
+void FishingRoomFeature::AddFish(Room& room, CLFRFishAppearInfo info, int32_t multiple) {
+  room.fish[info.fish_id] = {info, multiple};
+  Tell(room, CLFRFishAppearNtf{.fishes = {std::move(info)}});
+}
+
+std::vector<FishingRoomFeature::Room*> FishingRoomFeature::AllRooms() {
+  std::vector<Room*> rooms;
+  for (const auto& [key, room] : rooms_) rooms.push_back(room.get());
+  return rooms;
 }
 
 CLFRShootAck FishingRoomFeature::Shoot(Account& player, const CLFRShootReq& request) {
@@ -239,19 +271,29 @@ CLFRShootAck FishingRoomFeature::Shoot(Account& player, const CLFRShootReq& requ
   Require(
       std::ranges::count_if(room.bullets, [&](const auto& bullet) { return bullet.second.seat == place.seat; }) < limit,
       kTooManyBullets);
-  Require(Take(player, {ItemInfo::Of(kGoldItem, seat.gun_value)}, Notify::No), kShotTooPoor);
-  Publish(player, GoldSpent{seat.gun_value});
+  int64_t cost = seat.gun_value;
+  CLFRShootAck ack{.lock_fish = request.lock_fish};
+  for (Rules* rules : rules_) {
+    const int32_t refused = rules->OnShoot(player, room, cost, ack);
+    Require(refused == 0, refused);
+  }
+  Require(cost == 0 || Purse(player, room.config_id) >= cost, kShotTooPoor);
+  Pay(player, room.config_id, -cost);
+  if (cost > 0 && !IsEnergyRoom(sandbox_.Tables(), room.config_id)) Publish(player, GoldSpent{cost});
 
   const int32_t bullet_id = room.next_bullet_id++;
   room.bullets[bullet_id] = {place.seat, seat.gun_value, sandbox_.NowMs()};
   Tell(room,
        CLFRShootNtf{.seat_id = place.seat,
-                    .currency_delta = -seat.gun_value,
+                    .currency_delta = -cost,
                     .bullet_id = bullet_id,
                     .angle = request.angle,
-                    .lock_fish = request.lock_fish},
+                    .lock_fish = request.lock_fish,
+                    .multiple = ack.multiple},
        place.seat);
-  return {.currency_delta = -seat.gun_value, .bullet_id = bullet_id, .lock_fish = request.lock_fish};
+  ack.currency_delta = -cost;
+  ack.bullet_id = bullet_id;
+  return ack;
 }
 
 std::optional<FishCaught> FishingRoomFeature::Judge(Room& room, const Bullet& bullet, int32_t fish_id) {
@@ -259,6 +301,9 @@ std::optional<FishCaught> FishingRoomFeature::Judge(Room& room, const Bullet& bu
   const auto now = static_cast<uint64_t>(sandbox_.NowMs());
   if (found == room.fish.end() || now < found->second.info.start_time) return std::nullopt;
   const int32_t multiple = found->second.multiple;
+  if (std::ranges::any_of(rules_,
+                          [&](const Rules* rules) { return !rules->MayCatch(room, found->second.info.config_id); }))
+    return std::nullopt;
   if (multiple <= 0 || !sandbox_.GetRandom().Chance(kReturn / multiple)) return std::nullopt;
   const FishCaught caught{
       .fish_config_id = found->second.info.config_id, .gold = bullet.gun_value * multiple, .multiple = multiple};
@@ -277,16 +322,21 @@ CLFRHitAck FishingRoomFeature::Hit(Account& player, const CLFRHitReq& request) {
 
   const std::optional<FishCaught> caught = Judge(room, fired, request.fish_id);
   if (!caught) return {};
-  Give(player, {ItemInfo::Of(kGoldItem, caught->gold)}, Notify::No);
+  // A wheel's catch is paid by the wheel's own notice.
+  const bool paid_apart = special_pay_ && special_pay_(room, place.seat, *caught, fired.gun_value);
+  CLFRHitAck ack{.is_boom = 1, .currency_delta = paid_apart ? 0 : caught->gold};
+  for (Rules* rules : rules_) rules->OnCatch(player, room, *caught, ack);
+  Pay(player, room.config_id, ack.currency_delta);
   Publish(player, *caught);
   Tell(room,
        CLFRHitNtf{.seat_id = place.seat,
                   .bullet_id = request.bullet_id,
                   .fish_id = request.fish_id,
                   .is_boom = 1,
-                  .currency_delta = caught->gold},
+                  .currency_delta = ack.currency_delta,
+                  .match_integral_delta = ack.match_integral_delta},
        place.seat);
-  return {.is_boom = 1, .currency_delta = caught->gold};
+  return ack;
 }
 
 void FishingRoomFeature::RobotHit(Account& player, const CLFRRobotHitRpt& report) {
@@ -298,7 +348,8 @@ void FishingRoomFeature::RobotHit(Account& player, const CLFRRobotHitRpt& report
   room->bullets.erase(bullet);
   const std::optional<FishCaught> caught = Judge(*room, fired, report.fish_id);
   if (!caught) return;
-  const int64_t won = caught->gold;
+  const bool paid_apart = special_pay_ && special_pay_(*room, fired.seat, *caught, fired.gun_value);
+  const int64_t won = paid_apart ? 0 : caught->gold;
   room->seats[fired.seat].robot->gold += won;
   Tell(*room, CLFRHitNtf{.seat_id = fired.seat,
                          .bullet_id = report.bullet_id,
@@ -316,6 +367,25 @@ CLFRGunValueChangeAck FishingRoomFeature::ChangeGunValue(Account& player, const 
   place.room->seats[place.seat].gun_value = request.gun_value;
   Tell(*place.room, CLFRGunValueChangeNtf{.seat_id = place.seat, .gun_value = request.gun_value}, place.seat);
   return {.gun_value = request.gun_value};
+}
+
+// A gun opens with the VIP level, or for some also with a gun value reached; the sandbox sells no month card, so a
+// gun that needs one stays locked.
+CLFRGunSwitchAck FishingRoomFeature::SwitchGun(Account& player, const CLFRGunSwitchReq& request) {
+  constexpr int32_t kByVip = 1;
+  constexpr int32_t kByVipOrGunValue = 3;
+  const Place& place = PlaceOf(player);
+  Require(place.room != nullptr, kNotInRoom);
+  const auto gun = TableOf<TFishGun>().GetRow(request.gun_id);
+  Require(gun != nullptr, kGunNotHere);
+  const bool by_vip = player.vip_level >= gun->UnlockValue;
+  const auto forge = TableOf<TFishGunForge>().GetRow(gun->UnlockForge);
+  const bool by_value = forge && player.max_gun_value >= forge->GunValue;
+  Require((gun->UnlockType == kByVip && by_vip) || (gun->UnlockType == kByVipOrGunValue && (by_vip || by_value)),
+          kGunLocked);
+  place.room->seats[place.seat].gun_id = request.gun_id;
+  Tell(*place.room, CLFRGunSwitchNtf{.seat_id = place.seat, .gun_id = request.gun_id}, place.seat);
+  return {};
 }
 
 CLFRSetRoomPasswordAck FishingRoomFeature::SetPassword(Account& player, const CLFRSetRoomPasswordReq& request) {
@@ -394,7 +464,7 @@ void FishingRoomFeature::ComeAndGo(Room& room, int64_t now_ms) {
                      .leave_ms = now_ms + Between(random, kRobotStayMinMs, kRobotStayEndMs),
                      .next_shot_ms = now_ms + kRobotShotEndMs};
   seat.gun_value = row->MinGun;
-  Tell(room, CLFRPlayerJoinNtf{.player = InfoOf(seat, seat_id)});
+  Tell(room, CLFRPlayerJoinNtf{.player = InfoOf(room.config_id, seat, seat_id)});
 }
 
 void FishingRoomFeature::RobotsShoot(Room& room, int64_t now_ms) {

@@ -1,19 +1,24 @@
-// The fishing rooms: entry, the table's snapshot, leaving, shots and hits, with fish streaming through, tides, and
-// robots at the other seats that come, shoot and go. A catch is decided by chance from the fish's multiple, so that
-// the room returns a little less than is staked. A seat hears nothing of the room until its get-ready reply, and never
-// its own doings; the replies carry what they cost and win, so they come with no resource notice.
+// The fishing rooms, the energy room among them, which stakes and pays magic value: entry, the table's snapshot,
+// leaving, shots and hits, with fish streaming through, tides, and robots at the other seats that come, shoot and go.
+// A catch is decided by chance from the fish's multiple, so that the room returns a little less than is staked. A seat
+// hears nothing of the room until its get-ready reply, and never its own doings; the replies carry what they cost and
+// win, so they come with no resource notice.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "content/tables/room_tables.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fish.h"
 #include "net/protocol/room/seat.h"
 #include "net/protocol/room/shooting.h"
+#include "sandbox/events.h"
 #include "sandbox/feature.h"
 #include "sandbox/features/fish_stream.h"
 
@@ -26,6 +31,31 @@ struct SiteVisit {
 
 class FishingRoomFeature final : public Feature {
  public:
+  struct Room;
+
+  // What another feature, such as the matches, decides about the rooms it keeps. Each hook sees every room.
+  class Rules {
+   public:
+    virtual ~Rules() = default;
+    // Whether this kind of room may be entered here.
+    virtual bool Admits(const TFishRoom& /*row*/) const { return false; }
+    // What the entry reply says of the player's match.
+    virtual void OnEnter(Account& /*player*/, const Room& /*room*/, KXPROTO::CLFREnterGameWithPasswordAck& /*ack*/) {}
+    // An error code that refuses the shot, or 0; it may change what the shot costs and counts.
+    virtual int32_t OnShoot(Account& /*player*/, const Room& /*room*/, int64_t& /*cost*/,
+                            KXPROTO::CLFRShootAck& /*ack*/) {
+      return 0;
+    }
+    // Whether a fish of that kind may be caught in that room now.
+    virtual bool MayCatch(const Room& /*room*/, int32_t /*fish_config_id*/) const { return true; }
+    // Before the player's catch is paid: it may change the gold the reply pays, and what it counts.
+    virtual void OnCatch(Account& /*player*/, const Room& /*room*/, const FishCaught& /*caught*/,
+                         KXPROTO::CLFRHitAck& /*ack*/) {}
+    virtual void OnLeave(Account& /*player*/, const Room& /*room*/) {}
+  };
+  void AddRules(Rules& rules) { rules_.push_back(&rules); }
+  // The seat of the player in the room, or -1.
+  int32_t SeatOf(const Account& player) const;
   // Of what is staked, what the catches give back on average.
   static constexpr double kReturn = 0.97;
   static constexpr int32_t kSeats = 4;
@@ -90,6 +120,24 @@ class FishingRoomFeature final : public Feature {
   // For tests: no robots come from now on; the fish swim on.
   void SetRobotsComing(bool coming) { robots_coming_ = coming; }
 
+  // What other features do in the rooms. A catch that `special_pay` answers true for has been paid by it (a reward
+  // wheel, say), and the hit then reports the catch with no gold.
+  using SpecialPay = std::function<bool(Room& room, int32_t seat, const FishCaught& caught, int64_t gun_value)>;
+  void SetSpecialPay(SpecialPay special_pay) { special_pay_ = std::move(special_pay); }
+  // Adds what another feature keeps of a room to the table's snapshot, a world boss for one.
+  using SnapshotExtra = std::function<void(const Room& room, KXPROTO::CLFRGetReadyAck& snapshot)>;
+  void SetSnapshotExtra(SnapshotExtra extra) { snapshot_extra_ = std::move(extra); }
+  // Lets a fish of any kind swim into the room; `multiple` is what a catch's chance is judged by.
+  void AddFish(Room& room, KXPROTO::CLFRFishAppearInfo info, int32_t multiple);
+  std::vector<Room*> AllRooms();
+  // To every seat that is ready, but the one given.
+  void Tell(const Room& room, const WireMessage auto& notice, int32_t except_seat = -1) {
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+      const Seat& listener = room.seats[seat];
+      if (seat != except_seat && listener.player && listener.ready) Push(*listener.player, notice);
+    }
+  }
+
  private:
   struct Place {
     Room* room = nullptr;
@@ -103,17 +151,18 @@ class FishingRoomFeature final : public Feature {
   KXPROTO::CLFRHitAck Hit(Account& player, const KXPROTO::CLFRHitReq& request);
   void RobotHit(Account& player, const KXPROTO::CLFRRobotHitRpt& report);
   KXPROTO::CLFRGunValueChangeAck ChangeGunValue(Account& player, const KXPROTO::CLFRGunValueChangeReq& request);
+  KXPROTO::CLFRGunSwitchAck SwitchGun(Account& player, const KXPROTO::CLFRGunSwitchReq& request);
   KXPROTO::CLFRSetRoomPasswordAck SetPassword(Account& player, const KXPROTO::CLFRSetRoomPasswordReq& request);
   KXPROTO::CLFRFishTideForTestAck TideForTest(Account& player, const KXPROTO::CLFRFishTideForTestReq& request);
 
   Room& Choose(const KXPROTO::CLFREnterGameWithPasswordReq& request, int64_t min_gun);
   Room& NewRoom(int32_t config_id, int32_t room_id);
-  KXPROTO::CLFRRoomPlayerInfo InfoOf(const Seat& seat, int32_t seat_id) const;
+  KXPROTO::CLFRRoomPlayerInfo InfoOf(int32_t config_id, const Seat& seat, int32_t seat_id) const;
+  int64_t Purse(const Account& player, int32_t config_id) const;
+  void Pay(Account& player, int32_t config_id, int64_t delta);
   // Decides whether the bullet catches `fish_id`, and takes a caught fish away. None when it got away.
   std::optional<FishCaught> Judge(Room& room, const Bullet& bullet, int32_t fish_id);
   void ClearSeat(Room& room, int32_t seat_id);
-  // To every seat that is ready, but the one given.
-  void Tell(const Room& room, const WireMessage auto& notice, int32_t except_seat = -1);
 
   void TickRoom(Room& room, int64_t now_ms);
   void ComeAndGo(Room& room, int64_t now_ms);
@@ -124,6 +173,9 @@ class FishingRoomFeature final : public Feature {
   std::map<int32_t, Place> places_;
   int32_t next_robot_id_ = 1;
   bool robots_coming_ = true;
+  SpecialPay special_pay_;
+  SnapshotExtra snapshot_extra_;
+  std::vector<Rules*> rules_;
 };
 
 }  // namespace coral::sandbox

@@ -107,6 +107,7 @@ void GuildsFeature::AddMember(Guild& guild, Account& account, int8_t job) {
   std::erase(guild.applicants, account.user_id);
   // Any other application of the new member lapses.
   for (auto& [id, other] : guilds_) std::erase(other.applicants, account.user_id);
+  Publish(account, GuildJoined{guild.info.id});
 }
 
 void GuildsFeature::Apply(Guild& guild, Account& account) {

@@ -11,6 +11,11 @@
 
 namespace coral::sandbox {
 
+// Published when an account becomes a member of a guild, its chairman included.
+struct GuildJoined {
+  int32_t guild_id;
+};
+
 class GuildsFeature final : public Feature {
  public:
   static constexpr int8_t kChairman = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "content/tables/progress_tables.h"
 
@@ -18,12 +19,23 @@ TasksFeature::TasksFeature(Sandbox& sandbox) : Feature(sandbox) {
   });
 }
 
+TasksFeature::Progress& TasksFeature::Of(Account& player, int32_t task_type) {
+  if (task_type != kWeekly) return Daily<Progress>(player);
+  constexpr int64_t kDaysAWeek = 7;
+  auto& [week, state] = player.State<std::pair<int64_t, WeeklyProgress>>();
+  const int64_t now = sandbox_.Today() / kDaysAWeek;
+  if (std::exchange(week, now) != now) state = WeeklyProgress();
+  return state.progress;
+}
+
 CLPFTaskQueryAck TasksFeature::QueryTasks(Account& player, const CLPFTaskQueryReq&) {
-  const Progress& progress = Daily<Progress>(player);
-  CLPFTaskQueryAck ack{.finish_task_id_array = progress.fetched,
-                       .daily_active_value = progress.daily_active,
-                       .weekly_active_value = progress.weekly_active};
+  const Progress& daily = Of(player, kDaily);
+  const Progress& weekly = Of(player, kWeekly);
+  CLPFTaskQueryAck ack{
+      .finish_task_id_array = daily.fetched, .daily_active_value = daily.active, .weekly_active_value = weekly.active};
+  ack.finish_task_id_array.insert(ack.finish_task_id_array.end(), weekly.fetched.begin(), weekly.fetched.end());
   for (const auto& task : TableOf<TTask>().Rows()) {
+    const Progress& progress = task->TaskType == kWeekly ? weekly : daily;
     const auto found = progress.tasks.find(task->Id);
     ack.task_info_array.push_back(
         {.task_id = task->Id, .achieve_num = found == progress.tasks.end() ? 0 : found->second});

@@ -66,9 +66,9 @@ void WelfareFeature::AddLoginExtras(Account& player, ValueMap& extras) {
 }
 
 void WelfareFeature::Count(Account& player, int32_t task_kind, int64_t amount) {
-  auto& progress = Daily<TasksFeature::Progress>(player).tasks;
+  TasksFeature& tasks = sandbox_.Get<TasksFeature>();
   for (const auto& task : TableOf<TTask>().Rows()) {
-    if (task->Kind == task_kind) progress[task->Id] += amount;
+    if (task->Kind == task_kind) tasks.Of(player, task->TaskType).tasks[task->Id] += amount;
   }
 }
 
@@ -96,11 +96,11 @@ CLPFActSignAck WelfareFeature::Sign(Account& player, const CLPFActSignReq&) {
 CLPFTaskFetchTaskRewardsAck WelfareFeature::FetchTask(Account& player, const CLPFTaskFetchTaskRewardsReq& request) {
   const auto task = TableOf<TTask>().LastWhere([&](const TTask& row) { return row.Id == request.task_id; });
   Require(task != nullptr, kNoSuchTask);
-  auto& progress = Daily<TasksFeature::Progress>(player);
+  auto& progress = sandbox_.Get<TasksFeature>().Of(player, task->TaskType);
   Require(progress.tasks[task->Id] >= task->NeedNum, kNotReached);
   Require(!Holds(progress.fetched, task->Id), kAlreadyFetched);
   progress.fetched.push_back(task->Id);
-  (task->TaskType == 2 ? progress.weekly_active : progress.daily_active) += task->Active;
+  progress.active += task->Active;
   Give(player, task->Rewards);
   return {.items = ToWire(task->Rewards)};
 }
@@ -110,13 +110,9 @@ CLPFTaskFetchActiveRewardsAck WelfareFeature::FetchActive(Account& player,
   const auto chest =
       TableOf<TTaskActive>().LastWhere([&](const TTaskActive& row) { return row.Id == request.active_id; });
   Require(chest != nullptr, kNoSuchTask);
-  auto& progress = Daily<TasksFeature::Progress>(player);
-  const int32_t active = chest->ActiveType == 2 ? progress.weekly_active : progress.daily_active;
-  Require(active >= chest->NeedActive, kNotReached);
-  struct Opened {
-    std::vector<int32_t> ids;
-  };
-  auto& opened = Daily<Opened>(player).ids;
+  auto& progress = sandbox_.Get<TasksFeature>().Of(player, chest->ActiveType);
+  Require(progress.active >= chest->NeedActive, kNotReached);
+  auto& opened = progress.opened_chests;
   Require(!Holds(opened, chest->Id), kAlreadyFetched);
   opened.push_back(chest->Id);
   Give(player, chest->Rewards);

@@ -14,6 +14,7 @@
 #include "hall/hub/main_module.h"
 #include "hall/hub/register.h"
 #include "hall/screens/register.h"
+#include "room/features/register.h"
 #include "room/model/register.h"
 #include "room/scene/register.h"
 #include "room/screens/register.h"
@@ -32,6 +33,7 @@ void RegisterAll() {
   RegisterRoomModel();
   RegisterRoomScene();
   RegisterRoomScreens();
+  RegisterRoomFeatures();
   RegisterSocial();
   RegisterCommerce();
   Modules().SetLaunchList(

@@ -133,7 +133,8 @@ class TemplateBuilder {
 
   void AttachPart(Node& node, const QObject& object) {
     if (const auto* attached = qobject_cast<const NodeAttached*>(&object)) {
-      AddConfigured(node, attached->widget.toStdString(), Value());
+      // An empty widget unmakes a kit piece's: its looks without its part in the input.
+      if (!attached->widget.isEmpty()) AddConfigured(node, attached->widget.toStdString(), Value());
     } else if (const auto* behaviour = qobject_cast<const Behaviour*>(&object)) {
       AddConfigured(node, behaviour->type.toStdString(), FieldsOf(*behaviour));
     } else {

@@ -1,5 +1,6 @@
 #include "social/mail_pop_ctrl.h"
 
+#include "content/tables/item_table.h"
 #include "framework/core/msg_type.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/lists/fill_list.h"
@@ -21,7 +22,9 @@ void MailPopCtrl::SetView(const KXPROTO::CLPFMailInfo& mail) {
   mail_info_ = mail;
   SetText("Title", mail.title);
   SetText("Content", mail.content);
-  const auto items = mail.state == kMailDone ? std::vector<ItemInfo>() : ToItemInfos(mail.items);
+  auto items = mail.state == kMailDone ? std::vector<ItemInfo>() : ToItemInfos(mail.items);
+  // An attachment that the tables do not know would be a cell without a picture: it is left out.
+  std::erase_if(items, [](const ItemInfo& item) { return ItemRow(item.Key()) == nullptr; });
   FillList<MailPopItem>(ScrollView("ScrollView").Content(), MailPopItem::kTemplate, items,
                         [](MailPopItem& cell, const ItemInfo& item) { cell.SetItem(item); });
   SetText("txtButton", Claimable() ? "领取" : "确定");

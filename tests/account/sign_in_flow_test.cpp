@@ -35,9 +35,6 @@ constexpr double kLaunchSeconds = 120;
 
 class SignIn : public test::FlowTest {
  protected:
-  // The launch preloads a screen that a later feature brings.
-  SignIn() { test::AllowError("PrizeRecordUI"); }
-
   Platform& Device() const { return GetClient().GetPlatform(); }
 
   void ToLoginScreen() {

@@ -28,7 +28,6 @@ constexpr int32_t kJoin = 1;
 class InnerGame : public test::FlowTest {
  public:
   InnerGame() {
-    test::AllowError("PrizeRecordUI");
     // The games that ship with the app, as the build packs them.
     std::filesystem::copy(test::BuildFolder() / "packaged/TapGame",
                           GetClient().GetPlatform().PackagedFolder() / "TapGame",

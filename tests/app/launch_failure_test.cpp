@@ -15,8 +15,6 @@ using Fault = sandbox::ContentServer::Fault;
 
 class LaunchFailing : public test::FlowTest {
  public:
-  LaunchFailing() { test::AllowError("PrizeRecordUI"); }
-
   // Launches with the first request for `fragment` spoiled, and waits for the box that the failure opens.
   void LaunchFailingOnce(const std::string& fragment, Fault fault) {
     Server().Content().Fail(fragment, fault, 1);

@@ -7,7 +7,6 @@ namespace {
 class Launching : public test::FlowTest {};
 
 TEST_F(Launching, TheFirstStartUpdatesTheHallAndOpensTheLoginScreen) {
-  test::AllowError("PrizeRecordUI");
   Launch();
   AwaitScreen(EnumUIType::HotUpdateUI);
   AwaitScreen(EnumUIType::LoginUI);

@@ -1,7 +1,11 @@
 // The commerce screens' flows: a guest signed in to the sandbox, with the balances the test arranged.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -40,6 +44,17 @@ class CommerceFlow : public FlowTest {
       if (shown_label && shown_label->Text() == text) return *cell;
     }
     throw Stuck(std::string("no cell shows ") + std::string(text));
+  }
+
+  // What the QR code in a picture says, by the zbar reader.
+  static std::string Decoded(const std::filesystem::path& picture) {
+    const std::string command = "zbarimg --quiet --raw '" + picture.string() + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string text;
+    std::array<char, 256> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe.get())) text += buffer.data();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
   }
 
   // The client's balances are the server's.

@@ -1,13 +1,12 @@
 // The shop by real taps: offers bought with game currencies, and recharges through each kind of pay method.
 #include <array>
-#include <cstdio>
-#include <memory>
 
 #include "base/format.h"
 #include "commerce/recharge_ui.h"
 #include "net/protocol/platform/shop.h"
 #include "sandbox/features/shop.h"
 #include "tests/commerce/commerce_flow.h"
+#include "tests/harness/flow/recording_phone.h"
 
 namespace coral::test {
 namespace {
@@ -83,7 +82,6 @@ TEST_F(Shop, ARefusedOrLostPurchaseChangesNoBalance) {
   ExpectBalancesAgree();
 }
 
-// The pay methods that the desktop can take end to end; a web address would start the desktop's browser.
 TEST_F(Shop, ARechargeByAnAppHandOffPaysTheGoodsAMomentLater) {
   for (const auto& [method, hand_off] : std::array<std::pair<const char*, const char*>, 2>{
            {{"微信支付", "Phone hand-off: WechatPay"}, {"支付宝", "Phone hand-off: AliPay"}}}) {
@@ -113,16 +111,28 @@ TEST_F(Shop, ARechargeByAnAppHandOffPaysTheGoodsAMomentLater) {
   EXPECT_EQ(recharges[0].content_type, 1);
   EXPECT_EQ(recharges[0].pay_mode, 1);
   EXPECT_EQ(recharges[1].pay_mode, 2);
+  ASSERT_EQ(Phone().wechat_orders.size(), 1u);
+  EXPECT_TRUE(Phone().wechat_orders[0].prepay_id.starts_with("wxCG"));
+  ASSERT_EQ(Phone().alipay_strings.size(), 1u);
+  EXPECT_TRUE(Phone().alipay_strings[0].starts_with("out_trade_no=CG"));
 }
 
-std::string Decoded(const std::filesystem::path& picture) {
-  const std::string command = "zbarimg --quiet --raw '" + picture.string() + "'";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string text;
-  std::array<char, 256> buffer{};
-  while (pipe && fgets(buffer.data(), buffer.size(), pipe.get())) text += buffer.data();
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
+TEST_F(Shop, AWebRechargeOpensThePayPageAndPaysAMomentLater) {
+  SignIn();
+  const int64_t gold_before = Server().Player().gold;
+  OpenShop(1);
+  Tap(CellWith("RechargeUI/Content", "txtItemCount", "金币 x6万"));
+  AwaitScreen(EnumUIType::PayUI);
+  Tap(CellWith("PayUI/Content", "PayName", "网页支付"));
+  Await("the pay page", [this] { return !Phone().opened_urls.empty(); });
+  EXPECT_TRUE(Phone().opened_urls[0].starts_with(Server().ClientSettings().geolocation_url + "/pay/CG"))
+      << Phone().opened_urls[0];
+  EXPECT_TRUE(Phone().wechat_orders.empty());
+  AwaitScreen(EnumUIType::AwardUI);
+  EXPECT_EQ(Server().Player().gold, gold_before + 120'000);  // the first purchase counts double
+  ExpectBalancesAgree();
+  ASSERT_EQ(Server().Received<KXPROTO::CLPFRechargeReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<KXPROTO::CLPFRechargeReq>()[0].pay_mode, 5);
 }
 
 TEST_F(Shop, AQrCodeRechargeShowsACodeThatScansToThePayAddress) {

@@ -26,10 +26,16 @@ class BareClient {
     if (!message.As<T>()) throw std::runtime_error(message ? "got " + message.Type().Name() : "the gate has closed");
     return *message.As<T>();
   }
+  // Sends the request and answers its reply, passing over the notices that the request sets off before it.
   template <HasReply Request>
   typename Request::Ack Ask(const Request& request) {
     Send(request);
-    return Next<typename Request::Ack>();
+    for (;;) {
+      const SharedMessage message = NextMessage();
+      if (const auto* reply = message.As<typename Request::Ack>()) return *reply;
+      if (!message) throw std::runtime_error("the gate has closed");
+      if (!message.Type().Name().ends_with("Ntf")) throw std::runtime_error("got " + message.Type().Name());
+    }
   }
   // Whether the close, and no message, comes next.
   bool Closes() { return !NextMessage(); }

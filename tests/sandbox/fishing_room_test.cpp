@@ -12,6 +12,7 @@
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/shooting.h"
 #include "sandbox/features/fish_stream.h"
+#include "sandbox/features/reward_wheels.h"
 #include "tests/sandbox/bare_client.h"
 
 namespace coral::sandbox {
@@ -129,6 +130,8 @@ TEST_F(FishingRoom, TwoPlayersShareATableAndHearEachOtherButNeverThemselves) {
 
 TEST_F(FishingRoom, CatchesPayTheFishsMultipleAndTheServerKeepsTheSameGold) {
   sandbox_.Get<FishingRoomFeature>().SetRobotsComing(false);
+  // A wheel's fish is paid by the wheel's notice, not by the catch.
+  sandbox_.Get<RewardWheelsFeature>().SetComing(false);
   Seat(first_, "first");
   const auto snapshot = first_.Ask(CLFRGetReadyReq{});
   const int64_t gun = snapshot.players.at(0).gun_value;

@@ -2,13 +2,14 @@
 // applications, removals, the setup and the upgrade.
 #include "content/tables/global_tables.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/input_field.h"
 #include "net/protocol/platform/guild.h"
 #include "sandbox/features/guilds.h"
 #include "social/guild_application_list_ui.h"
 #include "social/guild_hall_ui.h"
 #include "social/guild_setup_ui.h"
 #include "social/guild_setup_upgrade_ui.h"
-#include "tests/social/social_flow.h"
+#include "tests/social/guild_flow.h"
 
 namespace coral {
 namespace {
@@ -19,54 +20,11 @@ using KXPROTO::CLPFGuildModifyInfoReq;
 using KXPROTO::CLPFGuildUpgradeReq;
 using sandbox::GuildsFeature;
 
-constexpr double kToastSeconds = 5.1;
 constexpr const char* kHallList = "GuildHallUI/Content_GuildLobby/List/ScrollView/content";
 constexpr const char* kMemberList = "GuildMemberManagementUI/Content_GuildMemberManagement/List/ScrollView/content";
 constexpr const char* kApplicantList = "GuildApplicationListUI/Content_GuildMemberManagement/List/ScrollView/content";
-constexpr const char* kChairmanButtons[] = {"GuildHomeUI/Content_GuildHome/SideUI/AdministratorsButton",
-                                            "GuildHomeUI/Content_GuildHome/SideUI/ApplyFormButton",
-                                            "GuildHomeUI/Content_GuildHome/SideUI/WelfareButton"};
-constexpr int kExtraMembers = 4;
 
-class InGuild : public test::SocialFlow {
- protected:
-  GuildsFeature& Feature() { return Server().Get<GuildsFeature>(); }
-
-  // The player chairs a new guild with a few members and the applicants a new guild draws.
-  GuildsFeature::Guild& FoundOwn() {
-    GuildsFeature::Guild& guild = Feature().Found(Server().Player(), "珊瑚礁守护者", 3);
-    guild.info.desc = "每晚八点一起打龙王，欢迎各位渔友加入！";
-    int added = 0;
-    for (sandbox::Account* bystander : Server().GetRoster().Bystanders()) {
-      if (added == kExtraMembers) break;
-      if (bystander->State<GuildsFeature::Membership>().guild_id != 0) continue;
-      if (std::ranges::find(guild.applicants, bystander->user_id) != guild.applicants.end()) continue;
-      Feature().AddMember(guild, *bystander, GuildsFeature::kMember);
-      ++added;
-    }
-    return guild;
-  }
-  void OpenHome() {
-    SignIn();
-    Open("Union", EnumUIType::GuildHomeUI);
-    Pass(0.5);
-  }
-  void OpenHall() {
-    Tap("GuildHomeUI/Content_GuildHome/MapUI/HallButton");
-    AwaitScreen(EnumUIType::GuildHallUI);
-    Pass(0.5);
-  }
-  std::string Toast() {
-    const std::string shown = Text("popupTipsUI(Clone)/TipsFont");
-    Pass(kToastSeconds);
-    return shown;
-  }
-  int Rows(std::string_view list) {
-    int shown = 0;
-    for (const Ref<Node>& child : Find(list).Children()) shown += child->ActiveSelf() ? 1 : 0;
-    return shown;
-  }
-};
+using InGuild = test::GuildFlow;
 
 TEST_F(InGuild, TheChairmanSeesTheGuildAndItsMembersWithTheDoorsToManageIt) {
   GuildsFeature::Guild& guild = FoundOwn();
@@ -242,8 +200,11 @@ TEST_F(InGuild, TheSetupSendsTheEditedGuildAndNeverAnEmptyText) {
   // An emptied field keeps the guild's text.
   Tap(kChairmanButtons[0]);
   AwaitScreen(EnumUIType::GuildSetupUpgradeUI);
-  Type("GuildSetupUpgradeUI/InputGuildName", "");
-  Type("GuildSetupUpgradeUI/InputDeclaration", "");
+  // An input method commits no empty text, so the fields are emptied as a select-all and delete would.
+  Find("GuildSetupUpgradeUI/InputGuildName").Require<ui::InputField>().SetText("");
+  Find("GuildSetupUpgradeUI/InputDeclaration").Require<ui::InputField>().SetText("");
+  ASSERT_EQ(Text("GuildSetupUpgradeUI/InputGuildName"), "");
+  ASSERT_EQ(Text("GuildSetupUpgradeUI/InputDeclaration"), "");
   Tap("GuildSetupUpgradeUI/Setup/ButtonYes");
   Await("the second change", [&] { return Server().Received<CLPFGuildModifyInfoReq>().size() == 2; });
   EXPECT_EQ(Server().Received<CLPFGuildModifyInfoReq>()[1].name, sent.name);

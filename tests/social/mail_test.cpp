@@ -106,6 +106,19 @@ TEST_F(Mailbox, OpeningAMailReadsItAndItsButtonClaimsTheAttachments) {
   Pass(1.2);
 }
 
+TEST_F(Mailbox, ThePopupLeavesOutAnAttachmentThatTheTablesDoNotKnow) {
+  OpenMailbox();
+  Server().Get<MailFeature>().Send(Server().Player(), "新版本的礼物", "附件里有一件新道具。",
+                                   {ItemInfo::Of(kGoldItem, 100), ItemInfo::Of(ItemKey{9, 9}, 5)});
+  Pass(0.5);
+  Tap(Cell(kList, 0));
+  Pass(0.5);
+  ASSERT_TRUE(Shown("MailUI/MailPopup"));
+  int cells = 0;
+  for (const Ref<Node>& cell : Find("MailPopup/ScrollView").ChildAt(0).Children()) cells += cell->ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(cells, 1);
+}
+
 TEST_F(Mailbox, ClaimingAllFetchesEveryLoadedAttachmentAndDeleteRemovesFinishedMail) {
   OpenMailbox();
   size_t claimable = 0;

@@ -46,10 +46,78 @@ Item {
         Item { objectName: "rectFreeRoom"; visible: false; Label { objectName: "txtFreeIntegral"; visible: false; text: "0" } }
     }
 
-    // Left edge: the auto-fire toggle.
+    // Left edge: gun unlock and the bonus draw, each with the panel that slides out beside it; the auto-fire toggle,
+    // the laser and the multiple-hit rate.
     Column {
-        anchors { left: parent.left; leftMargin: 28; verticalCenter: parent.verticalCenter }
-        spacing: 60
+        anchors { left: parent.left; leftMargin: 28; verticalCenter: parent.verticalCenter; verticalCenterOffset: -20 }
+        spacing: 44
+        Item {
+            objectName: "rectGunForge"
+            width: 100; height: 100
+            RoundIconButton {
+                objectName: "btnExpandUnlock"; Node.tag: "fishingBtn"
+                glyph: "🔓"; text: "解锁"
+                RedDot { objectName: "RedDot_Forge"; Node.tag: "fishingRedDot" }
+            }
+            // The next gun value: its price in diamonds, or what the unlock pays once they are there.
+            BareButton {
+                objectName: "btnUnlock"; Node.tag: "fishingBtn"
+                Node.pivot: Qt.point(0, 0.5)
+                x: 120; y: -20; width: 420; height: 140
+                Plate { anchors.fill: parent; kind: Theme.panel; radius: 28 }
+                Glow { objectName: "particleUnlockAchieve"; visible: false; size: 300; x: 60; y: -80 }
+                Picture { objectName: "imgForgeIcon"; x: 14; y: 20; width: 100; height: 100; source: "Art/Cannon/barrel_01" }
+                Label { objectName: "imgForgeFont"; x: 130; y: 12; size: Theme.small; color: Theme.textGold; text: "解锁炮倍" }
+                Label { objectName: "txtUnLockGun"; x: 270; y: 8; size: Theme.large; color: Theme.textGold; text: "20" }
+                Picture { objectName: "imgUnLockLine"; x: 130; y: 58; width: 270; height: 4; source: "Art/Effect/beam" }
+                Item {
+                    objectName: "undercondition"
+                    x: 130; y: 72; width: 270; height: 52
+                    ProgressBar { width: 270; fillName: "fill"; textName: "txtNeedCount" }
+                }
+                Item {
+                    objectName: "dercondition"
+                    visible: false
+                    x: 130; y: 72; width: 270; height: 52
+                    Row {
+                        spacing: 8
+                        Label { text: "送"; size: Theme.small }
+                        Glyph { size: 40; source: "Art/coin" }
+                        Label { objectName: "txtGiveGoldCount"; size: Theme.small; color: Theme.textGold; text: "0" }
+                    }
+                }
+            }
+        }
+        Item {
+            width: 100; height: 100
+            RoundIconButton {
+                objectName: "btnChouHuaFei"; Node.tag: "fishingBtn"
+                glyph: "🎁"; text: "抽奖"
+                RedDot { objectName: "RedDot_FreeDraw"; Node.tag: "fishingRedDot" }
+            }
+            // The bonus pool: the fish still to catch before a free draw, then the draw itself.
+            BareButton {
+                objectName: "btnFreeDraw"; Node.tag: "fishingBtn"
+                Node.pivot: Qt.point(0, 0.5)
+                x: 120; y: -20; width: 420; height: 140
+                Plate { anchors.fill: parent; kind: Theme.panel; radius: 28 }
+                Glow { objectName: "particleDrawAchieve"; visible: false; size: 300; x: 60; y: -80 }
+                Label { x: 24; y: 12; size: Theme.small; text: "奖池" }
+                Label { objectName: "txtPoolGold"; x: 100; y: 8; size: Theme.large; color: Theme.textGold; text: "0" }
+                Item {
+                    objectName: "unFreeDraw"
+                    x: 24; y: 72; width: 372; height: 52
+                    ProgressBar { width: 372; fillName: "fill"; textName: "txtFishCount" }
+                }
+                Plate {
+                    objectName: "imgFreeDraw"
+                    visible: false
+                    x: 24; y: 68; width: 372; height: 60; radius: 30
+                    kind: Theme.gold
+                    Label { anchors.centerIn: parent; text: "免费抽奖"; color: "#6b3a00"; outline: "#fff3c4" }
+                }
+            }
+        }
         BareToggle {
             id: auto
             objectName: "togAuto"
@@ -80,7 +148,76 @@ Item {
             CountBadge { textName: "Text"; text: "0" }
             Label { anchors.horizontalCenter: parent.horizontalCenter; y: 90; size: 26; text: "激光" }
         }
+        // The multiple-hit rate in force, and the rates to choose from, which open beside it.
+        Item {
+            width: 100; height: 100
+            BareButton {
+                objectName: "selectRate"
+                width: 100; height: 100
+                Plate { anchors.fill: parent; radius: 50; edgeWidth: 4; kind: Theme.orb }
+                Label { objectName: "txtCurRate"; anchors.centerIn: parent; size: Theme.small; color: Theme.textGold; text: "1倍" }
+                Label { anchors.horizontalCenter: parent.horizontalCenter; y: 90; size: 26; text: "倍击" }
+            }
+            Row {
+                objectName: "rateParts"
+                Node.pivot: Qt.point(0, 0.5)
+                scale: 0
+                x: 120; y: 6
+                spacing: 12
+                RatePart { objectName: "rate0"; rate: "2倍" }
+                RatePart { objectName: "rate1"; rate: "3倍" }
+                RatePart { objectName: "rate2"; rate: "5倍" }
+            }
+        }
     }
+
+    // Right edge: the items, each with what is held or what a use costs, and the warheads' panel.
+    Row {
+        anchors { right: parent.right; rightMargin: 24; top: parent.top; topMargin: 530 }
+        spacing: 24
+        layoutDirection: Qt.RightToLeft
+        Column {
+            spacing: 34
+            ItemButton { objectName: "btnItem_1_1"; glyph: "🎯"; text: "锁定" }
+            ItemButton { objectName: "btnItem_1_2"; glyph: "❄️"; text: "冰冻" }
+            ItemButton { objectName: "btnItem_1_4"; glyph: "🔥"; text: "狂暴" }
+        }
+        Column {
+            spacing: 34
+            ItemButton { objectName: "btnItem_1_3"; glyph: "🔔"; text: "召唤" }
+            ItemButton { objectName: "btnItem_1_5"; glyph: "👥"; text: "分身" }
+            ItemButton { objectName: "btnItem_1_15"; glyph: "✖️"; text: "倍击" }
+        }
+        // The energy room's own summons.
+        Column {
+            spacing: 34
+            ItemButton { objectName: "btnItem_1_16"; visible: false; glyph: "🐚"; text: "号角" }
+            ItemButton { objectName: "btnItem_1_17"; visible: false; glyph: "🪔"; text: "神灯" }
+        }
+    }
+    RoundIconButton {
+        objectName: "btnChoose"; Node.tag: "fishingBtn"
+        anchors { right: parent.right; rightMargin: 148; top: parent.top; topMargin: 380 }
+        size: 100; kind: Theme.red; glyph: "💣"; text: "弹头"
+    }
+    BareButton {
+        objectName: "btnBomb"; Node.tag: "fishingBtn"
+        Node.pivot: Qt.point(1, 0.5)
+        anchors { right: parent.right; rightMargin: 270; top: parent.top; topMargin: 356 }
+        width: 520; height: 150
+        Plate { anchors.fill: parent; kind: Theme.panel; radius: 28 }
+        Row {
+            anchors.centerIn: parent
+            spacing: 24
+            ItemButton { objectName: "btnItem_1_6"; size: 90; source: "UI/Icon/Item/Ico_Bomb_L_00"; text: "" }
+            ItemButton { objectName: "btnItem_1_7"; size: 90; source: "UI/Icon/Item/Ico_Bomb_L_01"; text: "" }
+            ItemButton { objectName: "btnItem_1_8"; size: 90; source: "UI/Icon/Item/Ico_Bomb_L_02"; text: "" }
+            ItemButton { objectName: "btnItem_1_9"; size: 90; source: "UI/Icon/Item/Ico_Bomb_L_03"; text: "" }
+        }
+    }
+
+    // Asks the server for a tide; shown only on a test build of the screen.
+    Button { objectName: "tideTest"; visible: false; text: "鱼潮"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 200 } }
 
     // Top middle: the next world boss, counted down, and its rank while it is in the room.
     Row {
@@ -96,13 +233,13 @@ Item {
         RoundIconButton { objectName: "btnWorldBossRank"; Node.tag: "fishingBtn"; visible: false; size: 84; glyph: "🏆" }
     }
 
-    // Energy rooms trade won magic value here.
+    // Energy rooms trade won magic value here, where the other rooms keep their warheads.
     RoundIconButton {
         objectName: "btnMagic"
         Node.tag: "fishingBtn"
         visible: false
-        anchors { right: parent.right; rightMargin: 28; bottom: parent.bottom; bottomMargin: 220 }
-        glyph: "🔮"; text: "魔力"
+        anchors { right: parent.right; rightMargin: 148; top: parent.top; topMargin: 380 }
+        size: 100; kind: Theme.purple; glyph: "🔮"; text: "魔力"
     }
 
     // Right edge: the room's own buttons slide in beside the switch.
@@ -122,14 +259,56 @@ Item {
         }
         Column {
             x: 114 + 36
-            spacing: 40
+            spacing: 24
             RoundIconButton { objectName: "btnQuit"; Node.tag: "fishingBtn"; size: 96; kind: Theme.red; glyph: "🚪"; text: "离开" }
             RoundIconButton { objectName: "btnMusic"; Node.tag: "fishingBtn"; size: 96; glyph: "⚙️"; text: "设置" }
             RoundIconButton { objectName: "btnFishBook"; Node.tag: "fishingBtn"; size: 96; glyph: "📖"; text: "图鉴" }
+            RoundIconButton { objectName: "btnSportsCenter"; Node.tag: "fishingBtn"; size: 96; kind: Theme.gold; glyph: "🏅"; text: "比赛" }
         }
     }
 
     Item { objectName: "top"; anchors.fill: parent }
+
+    // An item's button: the count held over the count a use takes, or the price of a use; its fill drains while the
+    // item cools down.
+    component ItemButton: RoundIconButton {
+        id: item
+        Node.tag: "fishingBtn"
+        size: 100
+        Item {
+            objectName: "imgCoolDown"
+            anchors.fill: parent
+            Plate {
+                objectName: "imgFill"
+                anchors.fill: parent
+                radius: item.size / 2; edgeWidth: 0
+                opacity: 0.75; kind: Theme.well
+                fillMethod: Picture.Radial; fillAmount: 0
+            }
+        }
+        CountBadge { textName: "txtCount"; text: "0/1" }
+        Plate {
+            objectName: "imgNeed"
+            visible: false
+            x: parent.width - width + 14; y: -6; width: 70; height: 36; radius: 18
+            kind: Theme.field; edgeColor: "white"
+            Row {
+                anchors.centerIn: parent
+                spacing: 2
+                Glyph { size: 26; glyph: "💎" }
+                Label { objectName: "txtNeedCount"; size: 22; text: "0" }
+            }
+        }
+    }
+
+    component RatePart: BareButton {
+        property alias rate: label.text
+        width: 110; height: 88
+        Plate { objectName: "normal"; anchors.fill: parent; kind: Theme.blue; radius: 24 }
+        Plate { objectName: "selected"; visible: false; anchors.fill: parent; kind: Theme.gold; radius: 24 }
+        Glyph { objectName: "locked"; visible: false; x: parent.width - 40; y: -8; size: 44; glyph: "🔒" }
+        Label { id: label; anchors.centerIn: parent; size: Theme.normal }
+    }
 
     component Waiting: Label {
         width: 300

@@ -69,8 +69,10 @@ Item {
                 edgeWidth: 0
                 topColor: "#a0061a3a"
                 bottomColor: "#c0061a3a"
+                // Over the fish, clear of the range and the player count below.
                 Column {
                     anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -60
                     spacing: 12
                     Label { anchors.horizontalCenter: parent.horizontalCenter; text: "🔒"; size: Theme.huge }
                     Label { anchors.horizontalCenter: parent.horizontalCenter; text: "未解锁"; size: Theme.large }

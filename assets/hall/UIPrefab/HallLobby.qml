@@ -172,8 +172,9 @@ Item {
                 Node.tag: "mainBtn"
                 width: 104
                 height: 104
-                RoundIconButton { objectName: "cardUse"; size: 104; glyph: "🎫"; text: "兑换卡" }
-                RoundIconButton { objectName: "cardSend"; size: 104; glyph: "🎫"; text: "赠卡"; visible: false }
+                // Faces of the one button, which is what takes the tap.
+                RoundIconButton { objectName: "cardUse"; Node.widget: ""; size: 104; glyph: "🎫"; text: "兑换卡" }
+                RoundIconButton { objectName: "cardSend"; Node.widget: ""; size: 104; glyph: "🎫"; text: "赠卡"; visible: false }
             }
             MainButton { objectName: "btnAgency"; glyph: "🤝"; text: "代理" }
         }

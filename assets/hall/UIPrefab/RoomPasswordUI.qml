@@ -6,7 +6,7 @@ Dialog {
     titleName: "TextTitle"
     title: "输入密码"
     panelWidth: 900
-    panelHeight: 940
+    panelHeight: 840
 
     component Cell: Plate {
         width: 100

@@ -10,6 +10,11 @@
 namespace coral {
 
 enum class EnumAccessServiceType { JoinGame = 1, QuitGame = 2 };
+// The sites of the fishing hall; only fishing has rooms here.
+enum class EnumSiteType { None = 0, Fishing = 1 };
+inline constexpr int32_t kFishingSiteId = static_cast<int32_t>(EnumSiteType::Fishing);
+// The game group the fishing hall belongs to at the gate.
+inline constexpr int32_t kFishingGroupId = 1;
 // Is given the data with which the game resumes.
 using AccessServiceCallback = std::function<void(const std::string&)>;
 

@@ -1,5 +1,6 @@
 #include "account/requests/site_requests.h"
 
+#include "account/requests/gate_requests.h"
 #include "framework/core/msg_type.h"
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/entry.h"
@@ -14,8 +15,6 @@ namespace coral {
 using namespace KXPROTO;
 
 namespace {
-
-constexpr int32_t kFishingSite = 1;
 
 // A request of the last visit that was never answered would take the reply of the next.
 void ForgetRoomReplies(INetComponent& connection) {
@@ -49,13 +48,13 @@ void SiteRequests::SendMatchRankReq(int32_t match_type) {
 }
 
 void SiteRequests::SendRoomUserCountSummaryReq() {
-  Ask(CLFMRoomUserCountSummaryReq{.site_id = kFishingSite}, MsgType::NET_ROOM_USERCOUNT_SUMMARY_ACK);
+  Ask(CLFMRoomUserCountSummaryReq{.site_id = kFishingSiteId}, MsgType::NET_ROOM_USERCOUNT_SUMMARY_ACK);
 }
 
 void SiteRequests::SendRoomUserCountDetailReq(int32_t config_id, int32_t start_id, int32_t count) {
   Ask(
       CLFMRoomUserCountDetailReq{
-          .site_id = kFishingSite, .config_id = config_id, .start_room_id = start_id, .count = count},
+          .site_id = kFishingSiteId, .config_id = config_id, .start_room_id = start_id, .count = count},
       MsgType::NET_ROOM_USERCOUNT_DETAIL_ACK);
 }
 

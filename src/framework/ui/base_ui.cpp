@@ -1,5 +1,8 @@
 #include "framework/ui/base_ui.h"
 
+#include <functional>
+#include <string_view>
+
 #include "base/log.h"
 #include "engine/game_time.h"
 #include "framework/ui/ui_manager.h"
@@ -10,6 +13,7 @@ namespace {
 // A screen shrinks from this scale as it opens, and grows back to it as it closes.
 constexpr float kOuterScale = 1.2f;
 constexpr float kAnimationSeconds = 0.3f;
+constexpr std::string_view kReleaseButton = "btnRelease";
 
 }  // namespace
 
@@ -43,7 +47,14 @@ void BaseUI::SetUIWhenOpening(const ValueList& params) {
 void BaseUI::Start() {
   if (!IsOpen()) return;
   had_first_frame_ = true;
-  if (const Ref<Node> button = GetNode().FindDeep("btnRelease")) OnClick(button, &BaseUI::OnBtnRelease, kLockAllClick);
+  // A dialog's corner cross and a cancel button of its own may both carry the name; each of them closes.
+  const std::function<void(Node&)> bind_releases = [&](Node& node) {
+    for (const Ref<Node>& child : node.Children()) {
+      if (child->Name() == kReleaseButton) OnClick(child, &BaseUI::OnBtnRelease, kLockAllClick);
+      bind_releases(*child);
+    }
+  };
+  bind_releases(GetNode());
   opening_.Play();
   OnStart();
 }

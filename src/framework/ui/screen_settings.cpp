@@ -29,6 +29,9 @@ ScreenSettings SettingsOf(EnumUIType type) {
     case WorldBossOrderUI:
     case WorldBossRankUI:
       return {.UIOrder = 11};
+    // Opened from the shop, above which they must show.
+    case ExchangeFillOrderUI:
+    case ExchangePropDetailsUI:
     case ExchangeRecordUI:
     case MoveCoinUI:
     case VIPPrivilegeUI:

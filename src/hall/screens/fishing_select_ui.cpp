@@ -19,8 +19,6 @@
 namespace coral {
 namespace {
 
-constexpr int32_t kFishingGroup = 1;
-constexpr int32_t kFishingSite = 1;
 constexpr int32_t kNone = -1;
 constexpr float kRefreshSeconds = 5;
 constexpr TouchOptions kLockClicks{.lock_all = 0.5f};
@@ -114,7 +112,7 @@ void FishingSelectUI::OnBtnSelect(int index) {
 
 void FishingSelectUI::OnBtnRelease() {
   // The screen stays until the loading screen has brought the lobby back.
-  Login().AccessServiceReq(kFishingGroup, EnumAccessServiceType::QuitGame, [](const std::string&) {
+  Login().AccessServiceReq(kFishingGroupId, EnumAccessServiceType::QuitGame, [](const std::string&) {
     UI().OpenUI(EnumUIType::LoadingUI, {false, EnumUIType::MainUI});
   });
 }

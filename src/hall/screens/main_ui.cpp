@@ -27,16 +27,9 @@ constexpr size_t kRedDotPrefix = 7;  // "RedDot_"
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kTopSlide = 180;
 constexpr float kDownSlide = 300;
-constexpr int kFishingGroup = 1;
 constexpr int kGuildSwitchRow = 14;
 
 GamePlayer& Me() { return *Controller().Player; }
-
-// Joins the fishing group; the action follows a successful join.
-void JoinFishing(std::function<void()> then) {
-  Login().AccessServiceReq(kFishingGroup, EnumAccessServiceType::JoinGame,
-                           [then = std::move(then)](const std::string&) { then(); });
-}
 
 }  // namespace
 
@@ -56,6 +49,7 @@ void MainUI::OnStart() {
   down_rest_ = Child("DownUI").LocalPosition();
   PlayAnimation(true);
 
+  Listen(MsgType::CLIENT_ARENA_CLOSED, [this] { PlayAnimation(true); });
   Listen(MsgType::CLIENT_REDDOT_MAIL_REFRESH, &MainUI::OnCheckMailRedDot);
   Listen(MsgType::CLIENT_MONTHCARD_REFRESH, &MainUI::OnCheckMonthCardRedDot);
   Listen(MsgType::CLIENT_PLAYER_GUILDID, &MainUI::OnCheckGuildRedDot);
@@ -172,11 +166,8 @@ void MainUI::OnMainBtnClick(Node& button) {
   if (name == "btnQuickPlay") {
     room_entry::QuickEntrance();
   } else if (name == "Classics") {
-    if (Sys().BusinessmanGameSwitch == 1 && Me().IsBusinessman) {
-      Toast("商人不能玩游戏！");
-      return;
-    }
-    JoinFishing([] {
+    if (!room_entry::MayPlay(Me())) return;
+    room_entry::JoinFishing([] {
       RunHallScript("DestoryInnerGame()");
       UI().OpenUI(LoadingUI, {false, FishingSelectUI});
     });
@@ -185,12 +176,12 @@ void MainUI::OnMainBtnClick(Node& button) {
       Toast("暂未开放");
       return;
     }
-    JoinFishing([self = Ref<coral::MainUI>(this)] {
+    room_entry::JoinFishing([self = Ref<coral::MainUI>(this)] {
       if (self) self->PlayAnimation(false);
       UI().OpenUI(ArenaUI);
     });
   } else if (name == "btnForge") {
-    JoinFishing([] { UI().OpenUI(ForgeUI); });
+    room_entry::JoinFishing([] { UI().OpenUI(ForgeUI); });
   } else if (name == "Unopen") {
     RunHallScript("OpenInnerGamePanel()");
   } else if (name == "btnRank") {

@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "hall/screens/background_roll.h"
+#include "hall/screens/fish_3d_game_item.h"
 #include "hall/screens/fishing_select_ui.h"
 #include "hall/screens/level_up_ui.h"
 #include "hall/screens/main_bg_set.h"
@@ -22,7 +23,7 @@ namespace coral {
 void RegisterHall() {
   RegisterComponents<MainUI, PlayerInfoCtrl, MainBgSet, BackgroundRoll, PersonalInfoUI, PhoneBindUI, PhoneVerifyUI,
                      SettingUI, LevelUpUI, NoviceGuideUI, WaitForGameEndUI, FishingSelectUI, RoomSelectUI,
-                     RoomSelectItem, RoomPasswordUI>();
+                     RoomSelectItem, RoomPasswordUI, Fish3DGameItem>();
 }
 
 }  // namespace coral

@@ -3,13 +3,13 @@
 #include "account/game_player.h"
 #include "account/login_module.h"
 #include "account/net_controller.h"
+#include "account/requests/gate_requests.h"
 #include "content/tables/room_tables.h"
 #include "framework/ui/screen_kit.h"
 
 namespace coral::room_entry {
 namespace {
 
-constexpr int kFishingSite = 1;
 constexpr int kBoxSeconds = 10;
 constexpr int32_t kNone = -1;
 
@@ -46,10 +46,20 @@ void QuickEntrance() {
     ShowBox("金币不足");
     return;
   }
-  Sys().SiteId = kFishingSite;
+  Sys().SiteId = kFishingSiteId;
   Sys().RoomConfigID = room->Id;
-  Login().AccessServiceReq(kFishingSite, EnumAccessServiceType::JoinGame,
-                           [](const std::string&) { Net().SendEnterSiteReq(Sys().SiteId, kNone, kNone, kNone); });
+  JoinFishing([] { Net().SendEnterSiteReq(Sys().SiteId, kNone, kNone, kNone); });
+}
+
+void JoinFishing(std::function<void()> then) {
+  Login().AccessServiceReq(kFishingGroupId, EnumAccessServiceType::JoinGame,
+                           [then = std::move(then)](const std::string&) { then(); });
+}
+
+bool MayPlay(const GamePlayer& player) {
+  if (Sys().BusinessmanGameSwitch != 1 || !player.IsBusinessman) return true;
+  Toast(std::string(SysDefines::BusinessmanNotGame));
+  return false;
 }
 
 }  // namespace coral::room_entry

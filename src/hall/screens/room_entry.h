@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@ bool Check(const TFishRoom& room, const GamePlayer& player);
 std::shared_ptr<const TFishRoom> BestOrdinaryRoom(const GamePlayer& player);
 // Joins the fishing group and enters that room's site, the server choosing the room; or shows "金币不足".
 void QuickEntrance();
+// Joins the fishing group at the gate; the action follows a successful join.
+void JoinFishing(std::function<void()> then);
+// False, with a toast, for a businessman whom the switch keeps out of the games.
+bool MayPlay(const GamePlayer& player);
 
 }  // namespace room_entry
 }  // namespace coral

@@ -1,6 +1,7 @@
 #include "room/model/fishing_main_module.h"
 
 #include "account/game_player.h"
+#include "account/requests/gate_requests.h"
 #include "base/clock.h"
 #include "base/format.h"
 #include "base/log.h"
@@ -16,7 +17,6 @@ using namespace KXPROTO;
 
 namespace {
 
-constexpr int32_t kFishingSite = 1;
 constexpr int32_t kExitAfterRefusal = 1;
 constexpr int32_t kForgeFailed = 1;
 constexpr int32_t kDiamondForge = 0;
@@ -59,7 +59,7 @@ void FishingMainModule::EnterSiteAck(const Message& message) {
   const auto reply = message.Content.AsShared<const CLFMEnterSiteAck>();
   if (!reply) return;
   if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
-  if (Parameter(message, "SiteId") != kFishingSite) return;
+  if (Parameter(message, "SiteId") != kFishingSiteId) return;
   RoomOut().SendEnterFishingGameReq(Sys().RoomConfigID, Parameter(message, "RoomId"), Parameter(message, "SeatId"),
                                     Parameter(message, "Password"));
 }
@@ -69,7 +69,7 @@ void FishingMainModule::ExitSiteAck(const Message& message) {
   const auto reply = message.Content.AsShared<const CLFMExitSiteAck>();
   if (!reply) return;
   if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
-  if (Parameter(message, "SiteId") == kFishingSite) RoomOut().ReturnToHall();
+  if (Parameter(message, "SiteId") == kFishingSiteId) RoomOut().ReturnToHall();
 }
 
 void FishingMainModule::EnterServerNtf(const Message& message) {

@@ -16,6 +16,7 @@
 #include "net/protocol/room/seat.h"
 #include "net/protocol/room/shooting.h"
 #include "net/protocol/room/weapons.h"
+#include "room/model/bullet_helper.h"
 #include "room/model/room_outside.h"
 #include "room/model/room_scene.h"
 #include "room/model/seat_helper.h"
@@ -150,39 +151,19 @@ void FishingRoomController::ProcessJoinMatchAck(const CLFRJoinMatchAck& ack) {
   }
 }
 
-RoomBulletPtr FishingRoomController::CreateBullet(int32_t seat_id, int32_t bullet_id, int32_t angle,
-                                                  int32_t lock_fish_id, bool is_penetrate, int32_t bullet_index) {
-  if (Sys().SceneType != EnumSceneType::FishScene) return nullptr;
-  const RoomPlayerPtr player = module_->GetPlayerBySeatId(seat_id);
-  RoomScene* scene = FindRoomScene();
-  if (!player || !scene) return nullptr;
-  const auto start = scene->FirePoint(seat_id, bullet_index);
-  if (!start) return nullptr;
-  // Angles on the wire are the shooter's own; a shooter across the table fires the other way here.
-  const bool shooter_far = seat_id == 2 || seat_id == 3;
-  const float turn = shooter_far != SeatHelper::IsServerSeatNegative() ? 180.0f : 0.0f;
-  auto bullet = std::make_shared<RoomBullet>(RoomBullet::Launch{.bullet_id = bullet_id,
-                                                                .seat_id = seat_id,
-                                                                .user_id = player->UserID,
-                                                                .gun_value = player->GunValue,
-                                                                .start = *start,
-                                                                .angle = static_cast<float>(angle) + turn,
-                                                                .lock_fish_id = lock_fish_id,
-                                                                .is_penetrate = is_penetrate,
-                                                                .now = TimeHelper::GetServerTimestamp()});
-  bullet->UpdateSnapshotInfo(TimeHelper::GetServerTimestamp());
-  bullet->CannonId = player->CannoId;
-  return bullet;
-}
-
 RoomReplyHandler::Bullet FishingRoomController::CreateVirtualBulletForPlayerSelf(int32_t angle, int32_t lock_fish_id,
                                                                                  bool is_penetrate,
                                                                                  int32_t bullet_index) {
   const RoomPlayerPtr self = module_->Playerself();
   if (!self) return nullptr;
   --currentVirtualBulletIndex;
-  auto bullet =
-      CreateBullet(self->ServerSeat, currentVirtualBulletIndex, angle, lock_fish_id, is_penetrate, bullet_index);
+  auto bullet = BulletHelper::createBullet({.SeatId = self->ServerSeat,
+                                            .BulletId = currentVirtualBulletIndex,
+                                            .Angle = angle,
+                                            .LockFishId = lock_fish_id,
+                                            .BulletIndex = bullet_index,
+                                            .Penetrate = is_penetrate},
+                                           *module_);
   if (bullet) module_->AddBullet(bullet, self);
   return bullet;
 }
@@ -264,7 +245,9 @@ void FishingRoomController::ProcessShootNtf(const CLFRShootNtf& notice) {
   const int32_t lock = ReAimRobot(*player, notice.lock_fish);
   player->SetRotationAngle({notice.angle}, {lock});
   player->DeltaBulletsLeft(-notice.multiple);
-  if (auto bullet = CreateBullet(player->ServerSeat, notice.bullet_id, notice.angle, lock, false, 0))
+  if (auto bullet = BulletHelper::createBullet(
+          {.SeatId = player->ServerSeat, .BulletId = notice.bullet_id, .Angle = notice.angle, .LockFishId = lock},
+          *module_))
     module_->AddBullet(bullet, player);
 }
 
@@ -279,8 +262,12 @@ void FishingRoomController::ProcessMultiShootNtf(const CLFRMultiShootNtf& notice
     const int32_t lock = ReAimRobot(*player, shot.lock_fish);
     angles.push_back(shot.angle);
     locks.push_back(lock);
-    if (auto bullet =
-            CreateBullet(player->ServerSeat, shot.bullet_id, shot.angle, lock, false, static_cast<int32_t>(i) + 1))
+    if (auto bullet = BulletHelper::createBullet({.SeatId = player->ServerSeat,
+                                                  .BulletId = shot.bullet_id,
+                                                  .Angle = shot.angle,
+                                                  .LockFishId = lock,
+                                                  .BulletIndex = static_cast<int32_t>(i) + 1},
+                                                 *module_))
       module_->AddBullet(bullet, player);
   }
   player->SetRotationAngle(angles, locks);
@@ -291,7 +278,9 @@ void FishingRoomController::ProcessAcrossShootNtf(const CLFRAcrossShootNtf& noti
   const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id);
   if (!player) return;
   player->SetRotationAngle({notice.angle}, {0});
-  if (auto bullet = CreateBullet(player->ServerSeat, notice.bullet_id, notice.angle, 0, true, 0))
+  if (auto bullet = BulletHelper::createBullet(
+          {.SeatId = player->ServerSeat, .BulletId = notice.bullet_id, .Angle = notice.angle, .Penetrate = true},
+          *module_))
     module_->AddBullet(bullet, player);
 }
 
@@ -302,8 +291,12 @@ void FishingRoomController::ProcessAcrossMultiShootNtf(const CLFRAcrossMultiShoo
   for (size_t i = 0; i < notice.bullet_array.size(); ++i) {
     const CLFRAcrossBulletInfo& shot = notice.bullet_array[i];
     angles.push_back(shot.angle);
-    if (auto bullet =
-            CreateBullet(player->ServerSeat, shot.bullet_id, shot.angle, 0, true, static_cast<int32_t>(i) + 1))
+    if (auto bullet = BulletHelper::createBullet({.SeatId = player->ServerSeat,
+                                                  .BulletId = shot.bullet_id,
+                                                  .Angle = shot.angle,
+                                                  .BulletIndex = static_cast<int32_t>(i) + 1,
+                                                  .Penetrate = true},
+                                                 *module_))
       module_->AddBullet(bullet, player);
   }
   player->SetRotationAngle(angles, std::vector<int32_t>(angles.size(), 0));

@@ -99,8 +99,6 @@ class FishingRoomController final : public RoomReplyHandler {
     int64_t diamonds = 0;
   };
 
-  RoomBulletPtr CreateBullet(int32_t seat_id, int32_t bullet_id, int32_t angle, int32_t lock_fish_id, bool is_penetrate,
-                             int32_t bullet_index);
   void RemoveRefusedBullet(const Bullet& bullet);
   int32_t ReAimRobot(const RoomPlayer& player, int32_t lock_fish_id) const;
   template <class Message>

@@ -176,21 +176,21 @@ void FishingRoomController::ProcessShowWheel1Ntf(const CLFRShowWheel1Ntf& notice
   const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id);
   if (!player) return;
   CreditOwnWheel(notice.seat_id, notice.delta);
-  module_->ShowWheel(MsgType::ROOM_FISH_WHEEL1, Value::Of(notice), player);
+  module_->ShowWheel1(notice, player);
 }
 
 void FishingRoomController::ProcessShowWheel2Ntf(const CLFRShowWheel2Ntf& notice) {
   const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id);
   if (!player) return;
   CreditOwnWheel(notice.seat_id, notice.delta);
-  module_->ShowWheel(MsgType::ROOM_FISH_WHEEL2, Value::Of(notice), player);
+  module_->ShowWheel2(notice, player);
 }
 
 void FishingRoomController::ProcessShowWheel3Ntf(const CLFRShowWheel3Ntf& notice) {
   const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id);
   if (!player) return;
   CreditOwnWheel(notice.seat_id, notice.delta);
-  module_->ShowWheel(MsgType::ROOM_FISH_WHEEL3, Value::Of(notice), player);
+  module_->ShowWheel3(notice, player);
 }
 
 void FishingRoomController::ProcessHornWheelResultNtf(const CLFRHornWheelResultNtf& notice) {

@@ -16,6 +16,7 @@
 #include "net/protocol/room/seat.h"
 #include "net/protocol/room/treasure.h"
 #include "net/protocol/room/weapons.h"
+#include "net/protocol/room/wheels.h"
 #include "room/model/room_outside.h"
 #include "room/model/room_scene.h"
 #include "room/model/seat_helper.h"
@@ -279,10 +280,13 @@ void FishingRoomModule::OnBossRankAck(const Message& message) {
   if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
   ValueList rows;
   int32_t rank = 0;
+  bossRankDataList.clear();
   for (const CLFRBossRankPlayerInfo& row : reply->rank_rows) {
-    rows.push_back(ValueMap{
-        {"rank", ++rank}, {"info", Value::Of(row)}, {"killFlag", row.user_id == reply->killer_user_id ? 1 : 0}});
+    const int32_t kill_flag = row.user_id == reply->killer_user_id ? 1 : 0;
+    rows.push_back(ValueMap{{"rank", ++rank}, {"info", Value::Of(row)}, {"killFlag", kill_flag}});
+    bossRankDataList.emplace_back(rank, std::make_shared<const CLFRBossRankPlayerInfo>(row)).killFlag = kill_flag;
   }
+  bossRankConfigId = reply->boss_config_id;
   Raise(MsgType::ROOM_BOSS_RANK_ACK, {}, {{"Rank", rows}, {"ConfigId", reply->boss_config_id}});
 }
 
@@ -295,14 +299,46 @@ void FishingRoomModule::OnTreasureGameBalanceAck(const Message& message) {
   if (GamePlayer* profile = RoomOut().Profile()) profile->DeltaCurrency(reply->win_currency, kReasonShownByRoom);
 }
 
-void FishingRoomModule::ShowWheel(std::string_view event, Value notice, const RoomPlayerPtr& player) {
-  Raise(event, std::move(notice), {{"Player", player}});
+void FishingRoomModule::ShowWheel1(const CLFRShowWheel1Ntf& notice, const RoomPlayerPtr& player) {
+  Raise(MsgType::ROOM_FISH_WHEEL1, Value::Of(notice),
+        {{"ConfigId", notice.fish_config_id},
+         {"Multiple", notice.multiple},
+         {"DeltaCurrency", notice.delta},
+         {"Player", player}});
+}
+
+void FishingRoomModule::ShowWheel2(const CLFRShowWheel2Ntf& notice, const RoomPlayerPtr& player) {
+  Raise(MsgType::ROOM_FISH_WHEEL2, Value::Of(notice),
+        {{"ConfigId", notice.fish_config_id},
+         {"DeltaCurrency", notice.delta},
+         {"Multiple", notice.multiple},
+         {"Degree", notice.degree},
+         {"Player", player}});
+}
+
+void FishingRoomModule::ShowWheel3(const CLFRShowWheel3Ntf& notice, const RoomPlayerPtr& player) {
+  Raise(MsgType::ROOM_FISH_WHEEL3, Value::Of(notice),
+        {{"ConfigId", notice.fish_config_id},
+         {"DeltaCurrency", notice.delta},
+         {"Multiple", notice.multiple},
+         {"GunValue", notice.gun_value},
+         {"Player", player}});
+}
+
+void FishingRoomModule::SendHornWheelResultRpt(int32_t config_id, int64_t gun_value, int32_t multiple,
+                                               int64_t currency_delta, const std::vector<ItemInfo>& items) {
+  RoomOut().SendHornWheelResultRpt(config_id, gun_value, multiple, currency_delta, items);
 }
 
 void FishingRoomModule::ShowHornWheelResult(int32_t seat_id, int32_t multiple, int64_t currency_delta,
                                             std::vector<ItemInfo> items) {
   Raise(MsgType::ROOM_HORN_WHEEL_RESULT_SHOW, {},
-        {{"SeatId", seat_id}, {"Multiple", multiple}, {"Delta", currency_delta}, {"ItemList", Value::Of(items)}});
+        {{"SeatId", seat_id},
+         {"Multiple", multiple},
+         {"CurrencyDelta", currency_delta},
+         {"Items", Value::Of(items)},
+         {"Delta", currency_delta},
+         {"ItemList", Value::Of(items)}});
 }
 
 void FishingRoomModule::OtherPlayerEnterTreasureGame(const RoomPlayerPtr& player) {
@@ -315,9 +351,14 @@ void FishingRoomModule::TreasureGameBalanceNtf(const RoomPlayerPtr& player, int6
 }
 
 void FishingRoomModule::BossKilledNtf(const CLFRBossKilledNtf& notice) {
-  Raise(
-      MsgType::ROOM_BOSS_KILL_NTF, Value::Of(notice),
-      {{"Rank", notice.rank}, {"Gain", notice.gain_currency}, {"Id", boss_ ? boss_->ConfigID : last_boss_config_id_}});
+  std::vector<ItemInfo> items;
+  for (const CLFRItemInfo& item : notice.item_array) items.push_back({item.item_id, item.item_sub_id, item.item_count});
+  Raise(MsgType::ROOM_BOSS_KILL_NTF, Value::Of(notice),
+        {{"Rank", notice.rank},
+         {"Delta", notice.gain_currency},
+         {"ItemList", Value::Of(items)},
+         {"Gain", notice.gain_currency},
+         {"Id", boss_ ? boss_->ConfigID : last_boss_config_id_}});
 }
 
 }  // namespace coral

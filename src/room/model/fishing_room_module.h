@@ -26,6 +26,17 @@
 
 namespace coral {
 
+// One row of the world boss's damage ranking.
+struct WorldBossRankData {
+  WorldBossRankData(int32_t rank_, std::shared_ptr<const KXPROTO::CLFRBossRankPlayerInfo> info_)
+      : rank(rank_), info(std::move(info_)) {}
+
+  int32_t rank = 0;
+  std::shared_ptr<const KXPROTO::CLFRBossRankPlayerInfo> info;
+  // 1 for the player who dealt the killing blow.
+  int32_t killFlag = 0;
+};
+
 class FishingRoomModule final : public BaseModule {
  public:
   // The own player is sent out after this long without firing.
@@ -77,6 +88,7 @@ class FishingRoomModule final : public BaseModule {
 
   void SetCannoPosition(int32_t index, float x, float y);
   Vec2 CannoPosition(int32_t index) const { return cannon_positions_.at(index); }
+  const std::array<Vec2, 4>& CannoPositionArray() const { return cannon_positions_; }
   const std::vector<int8_t>* GetTreasureObjectArr() const;
   void EnterTreasureGame(const std::vector<int8_t>& objects) { treasure_objects_ = objects; }
 
@@ -92,6 +104,8 @@ class FishingRoomModule final : public BaseModule {
   void RemoveFish(FunctionalFish functional);
   const std::map<int32_t, RoomFishPtr>& RoomFishMap() const { return fish_; }
   size_t AppearFishCount() const { return appear_.size(); }
+  // Announced and not yet born; in birth order once the step has sorted them.
+  const std::vector<RoomFishPtr>& AppearFishList() const { return appear_; }
 
   // Bullets.
   void AddBullet(const RoomBulletPtr& bullet, const RoomPlayerPtr& player);
@@ -127,9 +141,19 @@ class FishingRoomModule final : public BaseModule {
   int64_t GetNextBossTime() const;
   int32_t nextBossId = 0;
   uint32_t nextBossTimeStamp = 0;
+  // The last ranking the server sent, best first, and its boss.
+  const std::vector<WorldBossRankData>& GetBossRankData() const { return bossRankDataList; }
+  int32_t GetBossRankConfigId() const { return bossRankConfigId; }
 
   // The wheels and the treasure game, for the room screen to play.
-  void ShowWheel(std::string_view event, Value notice, const RoomPlayerPtr& player);
+  // The three wheels a seat can win, as the room screen queues them: "ConfigId", "Multiple", "DeltaCurrency" and
+  // "Player", with "Degree" for the turntable and "GunValue" for the horn boss's wheel.
+  void ShowWheel1(const KXPROTO::CLFRShowWheel1Ntf& notice, const RoomPlayerPtr& player);
+  void ShowWheel2(const KXPROTO::CLFRShowWheel2Ntf& notice, const RoomPlayerPtr& player);
+  void ShowWheel3(const KXPROTO::CLFRShowWheel3Ntf& notice, const RoomPlayerPtr& player);
+  // Tells the others what the own horn boss's wheel paid; no reply comes.
+  void SendHornWheelResultRpt(int32_t config_id, int64_t gun_value, int32_t multiple, int64_t currency_delta,
+                              const std::vector<ItemInfo>& items);
   void ShowHornWheelResult(int32_t seat_id, int32_t multiple, int64_t currency_delta, std::vector<ItemInfo> items);
   void OtherPlayerEnterTreasureGame(const RoomPlayerPtr& player);
   void TreasureGameBalanceNtf(const RoomPlayerPtr& player, int64_t win_currency, int64_t multiple);
@@ -155,6 +179,9 @@ class FishingRoomModule final : public BaseModule {
   void OnBossRankAck(const Message& message);
   void OnTreasureGameBalanceAck(const Message& message);
 
+  std::vector<WorldBossRankData> bossRankDataList;
+  int32_t bossRankConfigId = 0;
+
   int8_t isMatching = -1;
   int32_t fishBackgroudId = -1;
 
@@ -164,7 +191,7 @@ class FishingRoomModule final : public BaseModule {
   // Outlives its boss, for a kill notice that comes after the boss has left.
   int32_t last_boss_config_id_ = 0;
 
-  // Waiting for birth, in birth order once sorted; `appear_head_` are gone already.
+  // Waiting for birth, in birth order once sorted.
   std::vector<RoomFishPtr> appear_;
   bool appear_dirty_ = false;
   // The first waiting fish of each id.

@@ -36,7 +36,7 @@ std::optional<Vec2> TargetPixels(int32_t lock_fish_id) {
   if (!target) return std::nullopt;
   const Vec2 canvas = scene->CanvasSize();
   if (canvas.x == 0 || canvas.y == 0) return std::nullopt;
-  const Vec2 design = RoomBullet::DesignSize();
+  const Vec2 design(RoomBullet::DesignWidth(), RoomBullet::DesignHeight());
   return Vec2((target->world_position.x * kCanvasUnitsPerWorldUnit + canvas.x * 0.5f) * design.x / canvas.x,
               (target->world_position.y * kCanvasUnitsPerWorldUnit + canvas.y * 0.5f) * design.y / canvas.y);
 }
@@ -46,10 +46,17 @@ std::optional<Vec2> TargetPixels(int32_t lock_fish_id) {
 bool BulletSnapshotInfo::IsPlayerself() const { return userId == RoomOut().OwnUserId(); }
 bool BulletSnapshotInfo::IsBelongToRobot() const { return userId < 1'000'000; }
 
-Vec2 RoomBullet::DesignSize() {
+namespace {
+
+Vec2 DesignSize() {
   static const Vec2 size(Sys().ScreentWidth, Sys().ScreentHeight);
   return size;
 }
+
+}  // namespace
+
+float RoomBullet::DesignWidth() { return DesignSize().x; }
+float RoomBullet::DesignHeight() { return DesignSize().y; }
 
 BulletPathNode GenerateBulletPathNode(Vec2 start, uint64_t start_time, float angle, bool is_penetrate, Vec2 screen) {
   const float a = Normalised(angle);
@@ -117,7 +124,7 @@ RoomBullet::RoomBullet(const Launch& launch)
 }
 
 const BulletPathNode& RoomBullet::Expand() {
-  const Vec2 screen = DesignSize();
+  const Vec2 screen(DesignWidth(), DesignHeight());
   if (pathNodeList_.empty()) {
     pathNodeList_.push_back(GenerateBulletPathNode(start_, startTimestamp_, startAngle_, isPenetrate_, screen));
   } else {
@@ -138,7 +145,7 @@ bool RoomBullet::FillSnapshotByLockFish(uint64_t timestamp) {
   if (totalLockTime_ <= 0 || timestamp < startTimestamp_ || elapsed > totalLockTime_) return false;
   const auto target = TargetPixels(lockFishId_);
   if (!target) return false;
-  const Vec2 screen = DesignSize();
+  const Vec2 screen(DesignWidth(), DesignHeight());
   const float f = elapsed / totalLockTime_;
   const Vec2 d = *target - start_;
   snapshot_.x = (start_.x + d.x * f) / screen.x;
@@ -159,7 +166,7 @@ void RoomBullet::UpdateSnapshotInfo(uint64_t timestamp) {
     if (++currentNodeIndex_ == pathNodeList_.size()) Expand();
   }
   const BulletPathNode& node = pathNodeList_[currentNodeIndex_];
-  const Vec2 screen = DesignSize();
+  const Vec2 screen(DesignWidth(), DesignHeight());
   const float f = timestamp <= node.StartTimestamp
                       ? 0.0f
                       : static_cast<float>(static_cast<double>(timestamp - node.StartTimestamp)) /

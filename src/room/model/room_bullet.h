@@ -52,7 +52,8 @@ class RoomBullet {
   explicit RoomBullet(const Launch& launch);
 
   // The screen, in pixels, as it was when the first bullet was made.
-  static Vec2 DesignSize();
+  static float DesignWidth();
+  static float DesignHeight();
 
   const BulletSnapshotInfo& SnapshotInfo() const { return snapshot_; }
   int32_t BulletId() const { return bulletId_; }

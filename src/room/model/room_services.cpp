@@ -35,6 +35,10 @@ void RoomServices::SendWarheadLockReq(const ItemInfo& bomb, int32_t fish_id) {
 }
 void RoomServices::SendWarheadBoomReq() { Net().SendWarheadBoomReq(); }
 void RoomServices::SendBossNextAppearTimeReq() { Net().SendBossNextAppearTimeReq(); }
+void RoomServices::SendHornWheelResultRpt(int32_t config_id, int64_t gun_value, int32_t multiple,
+                                          int64_t currency_delta, const std::vector<ItemInfo>& items) {
+  Net().SendHornWheelResultRpt(config_id, gun_value, multiple, currency_delta, items);
+}
 void RoomServices::SendMatchRankReq(int32_t match_type) { Net().SendMatchRankReq(match_type); }
 void RoomServices::SendGunForgeReq(int8_t use_crystal) { Net().SendGunForgeReq(use_crystal); }
 void RoomServices::SendRoomUserCountSummaryReq() { Net().SendRoomUserCountSummaryReq(); }

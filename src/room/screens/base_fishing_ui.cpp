@@ -4,6 +4,7 @@
 
 #include "account/net_controller.h"
 #include "content/tables/room_tables.h"
+#include "engine/clip_player.h"
 #include "engine/graphic.h"
 #include "engine/scenes.h"
 #include "framework/ui/screen_kit.h"
@@ -51,6 +52,7 @@ Ref<Node> BaseFishingUI::SprBackground() const {
 
 void BaseFishingUI::OnAwake() {
   room = TFishRoomHelper::GetRow(Sys().RoomConfigID);
+  lstTableMultipleHit = TFishMultipleHitHelper::Rows();
   for (const Ref<Node>& tagged : GetNode().FindTagged(kButtonTag)) {
     if (!tagged->Get<ui::Button>()) tagged->Add<ui::Button>();
     btnDic[tagged->Name()] = tagged;
@@ -60,10 +62,25 @@ void BaseFishingUI::OnAwake() {
   awakeTime = TimeHelper::GetServerTimestamp();
   OnClick("togAuto", [this] { OnAutoToggle(); });
   if (GetNode().FindDeep("togPenetrate")) OnClick("togPenetrate", [this] { OnPenetrateToggle(); });
+  BindItemButtons();
 }
 
 void BaseFishingUI::OnStart() {
+  InitItemButtons();
+  setMuiltpleHit();
+  Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &BaseFishingUI::palyerItemChange);
+  Listen(MsgType::ROOM_PLAYER_USEITEM, &BaseFishingUI::playerUseItem);
   Listen(MsgType::ROOM_FISH_DESTROY, &BaseFishingUI::FishDestroy);
+  Listen(MsgType::ROOM_FISH_CREATE, &BaseFishingUI::fishCreate);
+  Listen(MsgType::ROOM_FISH_CREATE_GOLD, &BaseFishingUI::fishCreateGold);
+  Listen(MsgType::ROOM_FISH_TALK, &BaseFishingUI::onFishTalk);
+  Listen(MsgType::ROOM_MUILTIPLE_HIT_CHANGE, &BaseFishingUI::setMuiltpleHit);
+  Listen(MsgType::CLIENT_PLAYER_VIPLEVEL, [this](const Message& message) {
+    if (message["VIPLevelChange"].AsBool()) setMuiltpleHit();
+  });
+  Listen(MsgType::ROOM_EXIT_TREASURE_OHTER_PLAYER, &BaseFishingUI::otherPlayerExitTreasureGame);
+  Listen(MsgType::CLIENT_TREASURE_BALANCE_SHOW, &BaseFishingUI::onTreasureGameBalance);
+  Listen(MsgType::ROOM_PLAYER_CLOSE_ITEM_AUTO_USE, &BaseFishingUI::onPlayerCloseItemAutoUse);
   Listen(MsgType::ROOM_BULLET_CREATE, &BaseFishingUI::bulletCreate);
   Listen(MsgType::ROOM_SWITCHBACKGROUND_NTF, &BaseFishingUI::switchBackgroundNtf);
   Listen(MsgType::ROOM_FISHTIDE_NTF, &BaseFishingUI::fishTideNtf);
@@ -93,8 +110,6 @@ void BaseFishingUI::OnFishingBtnClick(Node& button) {
     OnClickItem(button, name);
   }
 }
-
-void BaseFishingUI::OnClickItem(Node& /*button*/, const std::string& name) { Log::Debug("道具按钮 {0}", name); }
 
 Tween BaseFishingUI::MovePanelTween() {
   if (!move_panel_.IsAlive()) {
@@ -155,17 +170,6 @@ void BaseFishingUI::bulletCreate(const Message& message) {
   if (FishingSiteCtrl* seat = RoomPlayers().GetSiteCtrlBySiteId(player->GetClientSeat())) seat->Fire();
 }
 
-// The catch pays the catcher. Until the coin shower is flown the pay is credited at once rather than when the last
-// coin lands.
-void BaseFishingUI::FishDestroy(const Message& message) {
-  const auto player = message["Player"].AsShared<RoomPlayer>();
-  if (!player) return;
-  const int64_t delta_gold = message["DeltaGold"].AsInt64();
-  const int32_t delta_integral = message["DeltaIntegral"].AsInt();
-  if (delta_gold != 0) player->DeltaCurrency(delta_gold);
-  if (delta_integral != 0) player->DeltaGameIntegral(delta_integral);
-}
-
 void BaseFishingUI::switchBackgroundNtf() {
   const FishingRoomModule* module = Module();
   const Ref<Node> background = SprBackground();
@@ -186,12 +190,22 @@ void BaseFishingUI::setBackgroundColor(const Message& message) {
   background->Require<ui::Graphic>().SetColor(message["Dark"].AsBool() ? kDarkBackground : Color{});
 }
 
+// A tide drops the arrival tips that wait, and rolls its banner in: made once, replayed after.
 void BaseFishingUI::fishTideNtf() {
-  // The banner belongs to the room's effects, which come later; the screen only notes the tide.
-  Log::Info("鱼潮来临");
+  fishComeQueue.clear();
+  if (!tideCome) {
+    tideCome = Pools().Spawn("UIPrefab/TideCome", EffectT());
+    return;
+  }
+  tideCome->SetActive(false);
+  tideCome->SetActive(true);
+  if (const Ref<ClipPlayer> clips = tideCome->Get<ClipPlayer>()) clips->Play("TideCome");
 }
 
-void BaseFishingUI::playLaserGunUI() { PlaySound("laserUI"); }
+void BaseFishingUI::playLaserGunUI() {
+  Pools().Spawn("UIControl/laserGunUI", EffectT());
+  PlaySound("laserUI");
+}
 
 void BaseFishingUI::onAllPlayerSetReady() {
   FishingRoomModule* module = Module();

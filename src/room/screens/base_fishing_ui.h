@@ -1,21 +1,33 @@
 // The heads-up layer shown over every fishing room: the room's buttons and their sliding panel, the auto-fire and
-// penetrate toggles, the seat panels, and its reactions to the room's background, tide, laser and readiness events.
-// Each room type's screen derives from it; it is never opened itself.
+// penetrate toggles, the seat panels, the item buttons and the multiple-hit selector, the effects of catches and
+// items, and its reactions to the room's background, tide, laser and readiness events. Each room type's screen
+// derives from it; it is never opened itself. Its sources are split by feature: items and multiple hits in
+// base_fishing_ui_items.cpp, catch and reward effects in base_fishing_ui_effects.cpp.
 #pragma once
 
+#include <array>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "content/tables/fish_tables.h"
+#include "content/tables/item_info.h"
 #include "content/tables/room_tables.h"
 #include "engine/tween.h"
 #include "framework/ui/base_ui.h"
+#include "room/model/room_fish.h"
+#include "room/screens/wheels/fish_come_data.h"
 
 namespace coral {
 
 class FishRoomPlayersProperty;
 class FishingRoomModule;
+class RoomPlayer;
+struct TItem;
 
 class BaseFishingUI : public BaseUI {
  public:
@@ -24,6 +36,43 @@ class BaseFishingUI : public BaseUI {
   bool IsAuto() const { return isAuto; }
   bool IsPenetrate() const { return isPenetrate; }
   bool IsMovePanelOpen() const { return isOpenMovePanel; }
+  bool IsMulRateOpen() const { return isMulRateOpen; }
+  // Automatic use of the lock, multiple-hit or rage item, by its button's name.
+  bool IsAutoUse(std::string_view button) const;
+
+  // How many coins a shower of this multiple flies, and how many score images.
+  static int32_t GoldCoinCount(int32_t multiple);
+  static int32_t ScoreImageCount(int32_t multiple);
+  // The ice group after `last`: a draw from 0 to 2 that never repeats the one before.
+  static int32_t NextIceGroup(int32_t draw, int32_t last);
+  // "{held}/{needed}" or the price of one use, as the item button shows it.
+  struct ItemButtonLook {
+    bool shows_count = false;
+    std::string text;
+  };
+  static ItemButtonLook ItemButtonText(const TItem& item, const ItemInfo* held);
+  // The time an item has left, which is none once its end has passed.
+  static uint64_t ItemTimeLeft(uint64_t end_ms, uint64_t now_ms) { return end_ms > now_ms ? end_ms - now_ms : 0; }
+  // Why a use or purchase cannot go ahead with what is held; empty when it can.
+  static std::string ShortOfText(const TItem& item, int64_t gold, int64_t diamonds);
+
+  // Effects, which the room screens also play for wheels, boss kills and trades. Positions are in the effect layers.
+  void CreateBomb(const std::shared_ptr<RoomPlayer>& player, EnumFishEffect effect, int64_t deltaGold);
+  void CreateDrop(const std::shared_ptr<RoomPlayer>& player, Vec3 fishPos, const std::vector<ItemInfo>& itemList);
+  void CreateTextGold(const std::shared_ptr<RoomPlayer>& player, EnumFishType fishType, Vec3 fishPos, int64_t delta);
+  // The currency is credited to the seat when the last coin lands, after `quenceAction`.
+  void CreateImageGold(const std::shared_ptr<RoomPlayer>& player, int32_t multiple, Vec3 fishPos, int64_t deltaCurrency,
+                       std::function<void()> quenceAction = {});
+  void CreateImageScore(const std::shared_ptr<RoomPlayer>& player, int32_t multiple, Vec3 fishPos,
+                        int32_t deltaIntegral);
+  void CreateDieEffect(Vec3 fishPos, int32_t fishId);
+
+  // Arrival tips: a special or boss fish's waits its birth delay in the queue; a world boss's drops the queue and
+  // replaces the tip on screen. Tips follow one another every 5.5 s.
+  virtual void playFishCome(const std::shared_ptr<const TFish>& row);
+  virtual void playFishCome(const std::shared_ptr<const TFishBoss>& row);
+  size_t WaitingFishCome() const { return fishComeQueue.size(); }
+  bool IsShowFishComing() const { return isShowFishComing; }
 
  protected:
   void OnAwake() override;
@@ -36,6 +85,9 @@ class BaseFishingUI : public BaseUI {
   virtual void OnPenetrateToggle();
   // The item buttons, which the room's item rules work.
   virtual void OnClickItem(Node& button, const std::string& name);
+  virtual void OnLongPressItem(Node& button, bool pressed);
+  virtual void OnRectMulRate();
+  virtual void OnMulRateSelect(int32_t index);
 
   // Null, logged, outside a room.
   FishingRoomModule* Module() const;
@@ -44,6 +96,15 @@ class BaseFishingUI : public BaseUI {
   Node& TopT() const { return GetNode().Child("top"); }
   Node& EffectT() const { return GetNode().Child("effect"); }
   FishRoomPlayersProperty& RoomPlayers() const;
+  // Where a seat's coins fly to: its cannon's pivot, as a world point.
+  std::optional<Vec3> SeatTarget(const RoomPlayer& player) const;
+  // A seat target in the upper layer, moved 360 towards the middle of the screen.
+  Vec3 OtherSeatAnchor(const RoomPlayer& player) const;
+  // The fish's place in the effect layers.
+  Vec3 FishPosition(const RoomFish& fish) const;
+  // A world point in a layer's own units.
+  static Vec3 InLayer(const Node& layer, Vec3 world);
+  bool IsEnergyRoom() const;
   // The scene's background; empty, logged, when the scene has none.
   Ref<Node> SprBackground() const;
 
@@ -52,7 +113,9 @@ class BaseFishingUI : public BaseUI {
   bool isAuto = false;
   bool isPenetrate = false;
   bool isOpenMovePanel = false;
+  bool isMulRateOpen = false;
   uint64_t awakeTime = 0;
+  std::vector<std::shared_ptr<TFishMultipleHit>> lstTableMultipleHit;
 
  private:
   void onBtnSwitch(Node& button);
@@ -66,7 +129,61 @@ class BaseFishingUI : public BaseUI {
   void onAllPlayerSetReady();
   Tween MovePanelTween();
 
+  // Items and multiple hits.
+  struct AutoUse {
+    std::string_view button;
+    bool on = false;
+    // Swallows the click that ends the long press.
+    bool long_press_block = false;
+  };
+  AutoUse* FindAutoUse(std::string_view button);
+  void BindItemButtons();
+  void InitItemButtons();
+  void setBntItemShow(Node& button, const TItem& item);
+  Ref<Node> findButtonInBntDicByKey(const std::string& key) const;
+  void onUseItem(Node& button, const TItem& item);
+  void UseHeld(const TItem& item, const ItemInfo& held);
+  void palyerItemChange(const Message& message);
+  void playerUseItem(const Message& message);
+  void onPlayerCloseItemAutoUse();
+  Task refImgFill(Ref<Node> fill, uint64_t milliseconds);
+  void setMuiltpleHit();
+  Tween RateTween();
+
+  // Catches and rewards.
+  void fishCreate(const Message& message);
+  void fishCreateGold(const Message& message);
+  Task addFishComeData(std::shared_ptr<const TFish> row);
+  void dequeueFishCome();
+  Task playFishComeAnimation();
+  // Returns the tip on screen to its pool, unless it has gone back by itself already.
+  void ReturnFishComeTip();
+  void CheckTreasureGame();
+  void otherPlayerExitTreasureGame(const Message& message);
+  void onTreasureGameBalance();
+  void onFishTalk(const Message& message);
+  void playIceEffect();
+  void playSmallBell(int32_t subId);
+  void playFullBombEffect(int32_t bombId);
+  Task fullBombCount(int32_t bombId);
+  // Spawns an effect template in a layer at a local point.
+  Ref<Node> SpawnAt(std::string_view path, Node& layer, Vec3 local) const;
+  // Whether the player still sits where it sat, so that late coins credit nobody else.
+  bool StillSeated(const std::shared_ptr<RoomPlayer>& player) const;
+  void LandCoins(const std::shared_ptr<RoomPlayer>& player, const std::vector<Vec3>& at, std::vector<float> delays,
+                 std::string_view coin, std::function<void()> on_last);
+
   Tween move_panel_;
+  Tween rate_panel_;
+  std::array<AutoUse, 3> auto_use_{{{"btnItem_1_1"}, {"btnItem_1_15"}, {"btnItem_1_4"}}};
+  Ref<Node> iceEffect;
+  std::map<int32_t, Ref<Node>> iceEffectDic;
+  int32_t lastRandom = -1;
+  Ref<Node> fullBombGo;
+  Ref<Node> tideCome;
+  std::deque<FishComeData> fishComeQueue;
+  bool isShowFishComing = false;
+  Ref<Node> fishComeObj;
 };
 
 }  // namespace coral

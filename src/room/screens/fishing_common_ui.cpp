@@ -1,13 +1,23 @@
 #include "room/screens/fishing_common_ui.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "account/game_player.h"
+#include "account/net_controller.h"
+#include "base/random.h"
 #include "content/tables/room_tables.h"
+#include "framework/core/module_manager.h"
 #include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+#include "room/model/fishing_main_module.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_boss.h"
+#include "room/scene/fishing_site_ctrl.h"
 #include "room/scene/room_links.h"
+#include "room/screens/drop_item.h"
+#include "room/screens/fish_room_players_property.h"
+#include "room/screens/wheels/reward_wheel_queue.h"
 
 namespace coral {
 namespace {
@@ -16,6 +26,19 @@ constexpr int64_t kMillisecondsPerSecond = 1000;
 constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int64_t kBossComeTipSeconds = 3;
 constexpr int32_t kSportsCenterTab = 1;
+constexpr int32_t kFishingGuideStep = 2;
+constexpr float kPanelSeconds = 0.4f;
+constexpr float kPanelStaysOpen = 5;
+constexpr std::string_view kRedDotTag = "fishingRedDot";
+constexpr size_t kRedDotPrefix = 7;
+constexpr int32_t kForgedOnly = 1;
+constexpr int32_t kUnlockedByDiamonds = 0;
+constexpr int kShortOfDiamondsSeconds = 10;
+constexpr int32_t kUnlockCoinsMultiple = 200;
+const Vec3 kUnlockCoinsFrom{380, 60, 0};
+constexpr size_t kTradeOutDrops = 50;
+constexpr float kTradeOutReach = 600;
+constexpr float kTradeOutScale = 1.5f;
 
 }  // namespace
 
@@ -24,16 +47,247 @@ std::string FishingCommonUI::FormatBossTime(int64_t milliseconds) {
   return TimeHelper::FormatSpan(seconds % kSecondsPerDay, "hh:mm:ss");
 }
 
-void FishingCommonUI::OnAwake() { BaseFishingUI::OnAwake(); }
+FishingCommonUI::MagicSplit FishingCommonUI::SplitMagic(int64_t delta, int64_t factor) {
+  if (factor <= 0) return {0, delta};
+  const int64_t items = delta / factor;
+  return {items, delta - items * factor};
+}
+
+std::vector<int64_t> FishingCommonUI::TradeOutDrops(int64_t count) {
+  std::vector<int64_t> drops;
+  if (count <= 0) return drops;
+  const auto slots = static_cast<int64_t>(kTradeOutDrops);
+  for (int64_t j = 0; j < slots; ++j) {
+    const int64_t in_slot = count / slots + (j < count % slots ? 1 : 0);
+    if (in_slot == 0) break;
+    drops.push_back(in_slot);
+  }
+  return drops;
+}
+
+void FishingCommonUI::OnAwake() {
+  allForgeDataList = TFishGunForgeHelper::Rows();
+  // The sliding panels start shut, folded to their edge.
+  for (SlidingPanel& panel : panels_) {
+    if (const Ref<Node> node = GetNode().FindDeep(panel.name)) node->SetLocalScale(Vec3(0, 1, 1));
+  }
+  BaseFishingUI::OnAwake();
+}
 
 void FishingCommonUI::OnStart() {
+  Listen(MsgType::ROOM_BONUS_POOL_CHANGED, &FishingCommonUI::refBtnFreeDraw);
+  Listen(MsgType::CLIENT_PLAYER_UNLOCKGUN_CHANGED, &FishingCommonUI::onPlayerUnLockGunChanged);
+  Listen(MsgType::CLIENT_PLAYER_DIAMOND_CHANGED, &FishingCommonUI::refBtnUnlock);
+  Listen(MsgType::CLIENT_REDDOT_FORGE_REFRESH, &FishingCommonUI::onCheckForgeRedDot);
   Listen(MsgType::ROOM_PLAYER_LASER_ENERGY_CHANGE, &FishingCommonUI::resetLaserButton);
-  Listen(MsgType::ROOM_PLAYER_GUNVALUE_CHANGED, &FishingCommonUI::resetLaserButton);
   Listen(MsgType::ROOM_TRY_USE_LASER_SUCCESS, &FishingCommonUI::onTryUseLaserSuccess);
+  Listen(MsgType::ROOM_PLAYER_GUNVALUE_CHANGED, &FishingCommonUI::resetLaserButton);
+  Listen(MsgType::CLIENT_MAGIC_TRADE_OUT_ACK, &FishingCommonUI::onMagicTradeOut);
+  OnClick("tideTest", [] { Net().SendFishTideForTestReq(); });
+  OnClick("btnWorldBoss", [] { UI().OpenUI(EnumUIType::WorldBossOrderUI); });
+  OnClick("btnWorldBossRank", [] { UI().OpenUI(EnumUIType::WorldBossRankUI); });
+  OnClick("LaserGun", [this] { Raise(MsgType::ROOM_TRY_USE_LASER); });
+  for (const Ref<Node>& dot : GetNode().FindTagged(kRedDotTag)) {
+    if (dot->Name().size() <= kRedDotPrefix) continue;
+    redDotDic[dot->Name().substr(kRedDotPrefix)] = dot;
+    dot->SetActive(false);
+  }
+  if (auto* fishing = Modules().Get<FishingMainModule>()) fishing->CheckGunForgeCondition();
+  refBtnUnlock();
+  refBtnFreeDraw();
   BaseFishingUI::OnStart();
+  GetNode().GetOrAdd<RewardWheelQueue>();
+  Hub().CheckFishingGuide(kFishingGuideStep);
+  if (FishingRoomModule* module = RoomModuleOrNull()) module->SendBossNextAppearTimeReq();
   ShowByRoomType();
   resetLaserButton();
   refreshBossTime();
+}
+
+FishingCommonUI::SlidingPanel& FishingCommonUI::PanelOf(std::string_view name) {
+  return *std::ranges::find(panels_, name, &SlidingPanel::name);
+}
+
+bool FishingCommonUI::IsPanelOpen(std::string_view panel) const {
+  const auto found = std::ranges::find(panels_, panel, &SlidingPanel::name);
+  return found != panels_.end() && found->open;
+}
+
+bool FishingCommonUI::AchieveOf(const SlidingPanel& panel) const {
+  if (panel.name == "btnUnlock") return isUnlockAchieve;
+  if (panel.name == "btnFreeDraw") return isDrawAchieve;
+  return false;
+}
+
+Tween FishingCommonUI::PanelTween(SlidingPanel& panel) {
+  if (!panel.tween.IsAlive()) {
+    panel.tween = Animate(GetNode().Child(panel.name))
+                      .Scale(Vec3(1), kPanelSeconds)
+                      .SetEase(Ease::OutBack)
+                      .SetAutoKill(false)
+                      .Pause()
+                      .OnComplete([this, &panel] {
+                        if (!panel.open) return;
+                        if (!panel.glow.empty()) Show(panel.glow, AchieveOf(panel));
+                        panel.close = Invoke(kPanelStaysOpen, [this, &panel] { TogglePanel(panel); });
+                      });
+  }
+  return panel.tween;
+}
+
+void FishingCommonUI::TogglePanel(SlidingPanel& panel) {
+  const Tween tween = PanelTween(panel);
+  panel.open = !panel.open;
+  if (panel.open) {
+    tween.PlayForward();
+    return;
+  }
+  panel.close.Stop();
+  if (!panel.glow.empty()) Hide(panel.glow);
+  tween.PlayBackwards();
+}
+
+std::shared_ptr<TFishGunForge> FishingCommonUI::CurrentForge() const {
+  const GamePlayer* profile = FindPlayer();
+  if (!profile) return nullptr;
+  const auto found = std::ranges::find(allForgeDataList, profile->UnLockGun, &TFishGunForge::GunValue);
+  return found == allForgeDataList.end() ? nullptr : *found;
+}
+
+void FishingCommonUI::refBtnUnlock() {
+  if (IsEnergyRoom() || allForgeDataList.empty()) {
+    Hide("rectGunForge");
+    isUnlockAchieve = false;
+    return;
+  }
+  nextForgeData = allForgeDataList.back();
+  const auto current = CurrentForge();
+  // A gun value off the ladder has no next step to offer.
+  const auto next =
+      current ? std::ranges::find(allForgeDataList, current->Id + 1, &TFishGunForge::Id) : allForgeDataList.end();
+  if (!current || current->Id >= allForgeDataList.back()->Id || next == allForgeDataList.end()) {
+    Hide("rectGunForge");
+    isUnlockAchieve = false;
+    return;
+  }
+  Show("rectGunForge");
+  nextForgeData = *next;
+  const TFishGunForge& row = *nextForgeData;
+  const int64_t diamonds = Player().Diamond;
+  Show("imgUnLockLine", row.UpgradeJudge == kUnlockedByDiamonds);
+  if (row.UpgradeJudge == kForgedOnly) {
+    Hide("undercondition");
+    Hide("dercondition");
+    GetNode().Child("imgForgeIcon").SetAlpha(0.55f);
+    GetNode().Child("imgForgeFont").SetAlpha(0.55f);
+  } else {
+    const bool enough = diamonds >= row.DiamondNeed;
+    Show("undercondition", !enough);
+    Show("dercondition", enough);
+    if (!enough) {
+      Image(GetNode().Child("undercondition").Child("fill"))
+          .SetFillAmount(row.DiamondNeed > 0 ? static_cast<float>(diamonds) / static_cast<float>(row.DiamondNeed) : 1);
+      SetText(GetNode().Child("undercondition").Child("txtNeedCount"), Format("{0}/{1}", diamonds, row.DiamondNeed));
+    } else {
+      SetText(GetNode().Child("dercondition").Child("txtGiveGoldCount"), row.CoinGet);
+    }
+    GetNode().Child("imgForgeIcon").SetAlpha(1);
+    GetNode().Child("imgForgeFont").SetAlpha(1);
+    if (!PanelOf("btnUnlock").open) TogglePanel(PanelOf("btnUnlock"));
+  }
+  SetText("txtUnLockGun", row.GunValue);
+  isUnlockAchieve = current->Id < row.Id && row.UpgradeJudge != kForgedOnly && diamonds >= row.DiamondNeed;
+}
+
+void FishingCommonUI::sendUnLock() {
+  const auto current = CurrentForge();
+  if (!nextForgeData || !current || current->Id >= allForgeDataList.back()->Id) return;
+  if (nextForgeData->UpgradeJudge != kUnlockedByDiamonds) {
+    UI().OpenUI(EnumUIType::ForgeUI);
+  } else if (Player().Diamond >= nextForgeData->DiamondNeed) {
+    Net().SendGunUnlockReq();
+  } else {
+    UI().OpenMessageBoxUI(
+        {.Content = "钻石不足", .CountTime = kShortOfDiamondsSeconds, .MessageType = EnumMessageBoxType::OK_CANCEL});
+  }
+}
+
+void FishingCommonUI::onPlayerUnLockGunChanged(const Message& message) {
+  const int64_t gun = message["NewValue"].AsInt64();
+  if (room && gun <= room->MaxGun) Net().SendGunValueChangeReq(gun);
+  refBtnUnlock();
+  const FishingRoomModule* module = RoomModuleOrNull();
+  if (!module || !module->Playerself()) return;
+  const Vec3 from = InLayer(DownT(), GetNode().Child("btnUnlock").Position()) + kUnlockCoinsFrom;
+  CreateImageGold(module->Playerself(), kUnlockCoinsMultiple, from, message["Delta"].AsInt64());
+}
+
+void FishingCommonUI::refBtnFreeDraw() {
+  const auto global = TFishGlobalHelper::GetRow(1);
+  const auto* fishing = Modules().Get<FishingMainModule>();
+  if (!global || !fishing) return;
+  const int32_t need = global->BonusNeedFishCount;
+  const int32_t count = fishing->BonusCountFish();
+  const bool waiting = count < need;
+  if (const auto dot = redDotDic.find("FreeDraw"); dot != redDotDic.end() && dot->second) {
+    dot->second->SetActive(!waiting);
+    Show("imgFreeDraw", !waiting);
+    Show("unFreeDraw", waiting);
+    SetText("txtPoolGold", fishing->BonusPoolGold());
+  }
+  if (waiting) {
+    const int32_t shown = std::min(count, need);
+    Image(GetNode().Child("unFreeDraw").Child("fill"))
+        .SetFillAmount(need > 0 ? static_cast<float>(shown) / static_cast<float>(need) : 0);
+    SetText(GetNode().Child("unFreeDraw").Child("txtFishCount"), Format("{0}/{1}", shown, need));
+  }
+  if (!PanelOf("btnFreeDraw").open) TogglePanel(PanelOf("btnFreeDraw"));
+  isDrawAchieve = count >= need;
+}
+
+void FishingCommonUI::onCheckForgeRedDot(const Message& message) {
+  if (const auto dot = redDotDic.find("Forge"); dot != redDotDic.end() && dot->second) {
+    dot->second->SetActive(message["fish"].AsBool());
+  }
+}
+
+int64_t FishingCommonUI::calculateAutoMagicTradeOut(int64_t delta, std::optional<ItemInfo>& item) const {
+  const GamePlayer* profile = FindPlayer();
+  const MagicSplit split = SplitMagic(delta, profile ? profile->MagicFactor : 0);
+  item.reset();
+  if (split.items > 0) item = ItemInfo{profile->MagicItemId, profile->MagicItemSubId, split.items};
+  return split.rest;
+}
+
+int64_t FishingCommonUI::autoMagicTradeOut(int64_t delta, std::optional<ItemInfo>& item) {
+  GamePlayer* profile = FindPlayer();
+  const MagicSplit split = SplitMagic(delta, profile ? profile->MagicFactor : 0);
+  item.reset();
+  if (split.items <= 0) return split.rest;
+  Bus().SendMessage(MsgType::CLIENT_PLAYER_MAGIC_CHANGED, profile, {},
+                    {{"Delta", split.items * profile->MagicFactor}, {"Reason", kReasonPlain}});
+  Hub().SendMagicTradeOutReq(split.items);
+  item = ItemInfo{profile->MagicItemId, profile->MagicItemSubId, split.items};
+  return split.rest;
+}
+
+// The traded items fly to the own seat from all over the sea, in up to fifty drops.
+void FishingCommonUI::onMagicTradeOut(const Message& message) {
+  const GamePlayer* profile = FindPlayer();
+  const FishingRoomModule* module = RoomModuleOrNull();
+  if (!profile || !module || !module->Playerself()) return;
+  const std::optional<Vec3> target = SeatTarget(*module->Playerself());
+  const int32_t id = profile->MagicItemId;
+  const int32_t sub_id = profile->MagicItemSubId;
+  for (const int64_t count : TradeOutDrops(message.Content.AsInt64())) {
+    const Ref<Node> drop = Pools().Spawn("UIControl/dropItem", DownT());
+    if (!drop) return;
+    const float a = static_cast<float>(Random::Get().Unit()) * 1.5f * std::numbers::pi_v<float>;
+    const float r = Random::Get().Between(0, kTradeOutReach);
+    drop->SetLocalPosition(Vec3(r * std::sin(a), r * std::cos(a), 0));
+    drop->SetLocalScale(kTradeOutScale);
+    drop->GetOrAdd<DropItem>().Play(target.value_or(Vec3(0)), ItemInfo{id, sub_id, count});
+  }
 }
 
 void FishingCommonUI::OnUpdate(float /*seconds*/) { refreshBossTime(); }
@@ -52,7 +306,20 @@ void FishingCommonUI::ShowByRoomType() {
 void FishingCommonUI::OnFishingBtnClick(Node& button) {
   BaseFishingUI::OnFishingBtnClick(button);
   const std::string& name = button.Name();
-  if (name == "btnMagic") {
+  if (name == "btnUnlock") {
+    sendUnLock();
+  } else if (name == "btnExpandUnlock") {
+    TogglePanel(PanelOf("btnUnlock"));
+  } else if (name == "btnChouHuaFei") {
+    TogglePanel(PanelOf("btnFreeDraw"));
+  } else if (name == "btnFreeDraw") {
+    UI().OpenUI(EnumUIType::FishFreeDrawUI);
+  } else if (name == "btnBomb" || name == "btnChoose") {
+    TogglePanel(PanelOf("btnBomb"));
+  } else if (name == "btnItem_1_6" || name == "btnItem_1_7" || name == "btnItem_1_8" || name == "btnItem_1_9") {
+    TogglePanel(PanelOf("btnBomb"));
+    BaseFishingUI::OnClickItem(button, name);
+  } else if (name == "btnMagic") {
     Raise(MsgType::ROOM_FORCE_CANCEL_ALL_STATE);
     UI().OpenUI(EnumUIType::MagicUI);
   } else if (name == "btnSportsCenter") {
@@ -107,7 +374,7 @@ void FishingCommonUI::refreshBossTime() {
     Hide("btnWorldBossRank");
     if (next / kMillisecondsPerSecond <= kBossComeTipSeconds && !isBossComePlayed) {
       isBossComePlayed = true;
-      PlaySound("bossCome");
+      playFishCome(TFishBossHelper::GetRow(module->GetNextBossId()));
     }
   }
 }

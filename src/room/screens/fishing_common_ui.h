@@ -1,6 +1,9 @@
 // The heads-up screen of the normal and energy rooms: the base room screen with the buttons that depend on the room
-// type, the laser's charge and the world boss's count-down.
+// type, the gun-unlock, bonus-pool and warhead panels that slide out and shut again, the forge's red dot, the laser's
+// charge, the world boss's count-down, and in energy rooms the trade of won magic value into magic items.
 #pragma once
+
+#include <optional>
 
 #include "room/screens/base_fishing_ui.h"
 
@@ -12,6 +15,23 @@ class FishingCommonUI final : public BaseFishingUI {
 
   // "hh:mm:ss" of a span's hours, minutes and seconds; whole days are not shown, and a negative span reads as 0.
   static std::string FormatBossTime(int64_t milliseconds);
+  // Splits an amount of magic value into whole magic items of `factor` each and the rest. A factor of 0 or less
+  // trades nothing.
+  struct MagicSplit {
+    int64_t items = 0;
+    int64_t rest = 0;
+  };
+  static MagicSplit SplitMagic(int64_t delta, int64_t factor);
+  // How many items each of the trade-out's drops carries: up to 50 drops, the count dealt out round-robin.
+  static std::vector<int64_t> TradeOutDrops(int64_t count);
+  // The rest, and the magic items when there are some; nothing is asked or raised.
+  int64_t calculateAutoMagicTradeOut(int64_t delta, std::optional<ItemInfo>& item) const;
+  // The same, and for some items it shows the trade at the seat and asks the server to make it.
+  int64_t autoMagicTradeOut(int64_t delta, std::optional<ItemInfo>& item);
+
+  bool IsUnlockAchieve() const { return isUnlockAchieve; }
+  bool IsDrawAchieve() const { return isDrawAchieve; }
+  bool IsPanelOpen(std::string_view panel) const;
 
  protected:
   void OnFishingBtnClick(Node& button) override;
@@ -26,7 +46,36 @@ class FishingCommonUI final : public BaseFishingUI {
   void onTryUseLaserSuccess();
   void refreshBossTime();
 
+  // The three panels that slide out beside their buttons, and shut five seconds after they have opened.
+  struct SlidingPanel {
+    std::string_view name;
+    std::string_view glow;
+    bool open = false;
+    Tween tween;
+    TaskHandle close;
+  };
+  SlidingPanel& PanelOf(std::string_view name);
+  Tween PanelTween(SlidingPanel& panel);
+  void TogglePanel(SlidingPanel& panel);
+  bool AchieveOf(const SlidingPanel& panel) const;
+
+  void refBtnUnlock();
+  void sendUnLock();
+  void onPlayerUnLockGunChanged(const Message& message);
+  void refBtnFreeDraw();
+  void onCheckForgeRedDot(const Message& message);
+  void onMagicTradeOut(const Message& message);
+  // The profile's row of the gun ladder, and the one after it; none past the end.
+  std::shared_ptr<TFishGunForge> CurrentForge() const;
+
+  std::vector<std::shared_ptr<TFishGunForge>> allForgeDataList;
+  std::shared_ptr<TFishGunForge> nextForgeData;
+  std::map<std::string, Ref<Node>> redDotDic;
+  bool isUnlockAchieve = false;
+  bool isDrawAchieve = false;
   bool isBossComePlayed = false;
+  std::array<SlidingPanel, 3> panels_{
+      {{"btnUnlock", "particleUnlockAchieve"}, {"btnFreeDraw", "particleDrawAchieve"}, {"btnBomb", ""}}};
 };
 
 }  // namespace coral

@@ -15,8 +15,6 @@ namespace {
 using Launching = FlowTest;
 
 TEST_F(Launching, ReachesTheLoginScreenAndTheBackKeyThereAsksToQuit) {
-  // The big-win records' screen, which the launch preloads, is not in the hall's archives yet.
-  AllowError("PrizeRecordUI");
   Launch();
   AwaitScreen(EnumUIType::LoginUI, 60);
   EXPECT_NE(Modules().Get<CommonModule>(), nullptr);

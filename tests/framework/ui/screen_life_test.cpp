@@ -43,6 +43,25 @@ TEST_F(Screens, LiveTheirHooksInOrderAndCloseByTheirButton) {
                                {EnumObjectState::None, EnumObjectState::Closing}}));
 }
 
+TEST_F(Screens, EachButtonNamedForReleaseClosesTheScreen) {
+  Launched();
+  // The corner cross and the screen's own cancel button.
+  for (const bool cross : {true, false}) {
+    UI().OpenUI(T::FirstChargeUI);
+    AwaitScreen(T::FirstChargeUI);
+    Node& screen = UI().GetUIObject(T::FirstChargeUI);
+    Ref<Node> button = screen.Find("Buttons/btnRelease");
+    for (const Ref<Node>& child : screen.Children()) {
+      if (cross && child->Name() == "btnRelease") button = child;
+    }
+    ASSERT_TRUE(button);
+    Tap(*button);
+    EXPECT_FALSE(UI().FindUIByUIType(T::FirstChargeUI)) << (cross ? "the cross" : "the cancel button");
+    AwaitGone(T::FirstChargeUI);
+    Pass(1);
+  }
+}
+
 // Mend: a screen closed before its first frame used to stay on display.
 TEST_F(Screens, ClosedBeforeItsFirstFrameItIsGoneWithoutItsStartOrData) {
   UI().OpenUI(T::FirstChargeUI);

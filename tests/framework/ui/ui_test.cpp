@@ -65,6 +65,14 @@ Dialog {
     panelWidth: 900
     panelHeight: 520
     Button { objectName: "btnProbe"; text: "试一试"; anchors.centerIn: parent }
+    // A cancel button of its own beside the corner cross, under the same name.
+    Item {
+        objectName: "Buttons"
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        width: 300
+        height: 100
+        Button { objectName: "btnRelease"; anchors.fill: parent; text: "取消" }
+    }
 }
 )";
 

@@ -19,9 +19,8 @@ namespace coral::test {
 class HubFixture : public FlowTest {
  protected:
   void SetUp() override {
-    // The big-win records' screen is not in the hall's archives yet, and the player below is made from a login reply
-    // without its extra parameters.
-    for (const auto fragment : {"PrizeRecordUI", "解析LoginAck数据失败"}) AllowError(fragment);
+    // The player below is made from a login reply without its extra parameters.
+    AllowError("解析LoginAck数据失败");
     Launch();
     // The hall's archives, which hold the reward popup, are there once the login screen is.
     AwaitScreen(EnumUIType::LoginUI);

@@ -3,7 +3,6 @@
 namespace coral::test {
 
 void HallFlow::SignInAsGuest() {
-  AllowError("PrizeRecordUI");
   Launch();
   AwaitScreen(EnumUIType::LoginUI);
   Tap("btnStartGame");

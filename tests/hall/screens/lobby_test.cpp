@@ -1,4 +1,7 @@
 // The lobby, as a guest finds it after signing in.
+#include "framework/core/sys_defines.h"
+#include "hall/screens/fish_3d_game_item.h"
+#include "net/protocol/room/gate.h"
 #include "sandbox/roster.h"
 #include "sandbox/sandbox.h"
 #include "tests/hall/screens/hall_flow.h"
@@ -20,7 +23,6 @@ TEST_F(Lobby, AGuestSignsInAndLandsInTheLobby) {
 }
 
 TEST_F(Lobby, TheDeepSeaStyleIsALobbyOfItsOwn) {
-  test::AllowError("PrizeRecordUI");
   Launch();
   AwaitScreen(EnumUIType::LoginUI);
   Tap("btnStyle");
@@ -36,6 +38,28 @@ TEST_F(Lobby, TheDeepSeaStyleIsALobbyOfItsOwn) {
   Screenshot("MainUI_1");
   EXPECT_TRUE(Shown("bgStyle1"));
   EXPECT_FALSE(Shown("bgStyle0"));
+}
+
+// A game entry that carries the fishing game's component takes over its tap: one join, then the room types.
+TEST_F(Lobby, AFishingGameEntryJoinsTheGroupAndOpensTheRoomTypes) {
+  EnterLobby();
+  Find("Classics").GetOrAdd<Fish3DGameItem>();
+  Step();
+  Tap("Classics");
+  AwaitScreen(EnumUIType::FishingSelectUI);
+  EXPECT_EQ(Server().Received<KXPROTO::CLGTAccessServiceReq>().size(), 1u);
+}
+
+TEST_F(Lobby, ABusinessmanKeptOutOfTheGamesIsToldSoAndJoinsNothing) {
+  Server().GetRoster().Newcomer().is_businessman = true;
+  EnterLobby();
+  Sys().BusinessmanGameSwitch = 1;
+  Find("Classics").GetOrAdd<Fish3DGameItem>();
+  Step();
+  Tap("Classics");
+  Pass(1);
+  EXPECT_TRUE(Server().Received<KXPROTO::CLGTAccessServiceReq>().empty());
+  EXPECT_FALSE(IsOpen(EnumUIType::FishingSelectUI));
 }
 
 TEST_F(Lobby, TheRedDotsFollowTheirRules) {

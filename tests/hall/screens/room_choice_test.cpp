@@ -30,6 +30,8 @@ class RoomChoice : public test::HallFlow {
     Tap("Classics");
     AwaitScreen(EnumUIType::FishingSelectUI);
     Await("the curtain to open", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    Pass(0.5);
+    Screenshot("FishingSelectUI");
   }
 
   void ToRoomList() {

@@ -84,15 +84,19 @@ TEST_F(HallScreens, ALevelUpShowsTheLevelAndItsRewards) {
 }
 
 TEST_F(HallScreens, TheGuideStartsTheBestRoomAndPagesThroughItsCards) {
-  // The guide's answer makes the lobby fetch the first package, whose screen is not in the hall's archives yet.
-  for (const auto fragment : {"SailGiftUI", "null Resources Load"}) test::AllowError(fragment);
   ToLobby();
   Hub().SendGuideDataQueryReq();
   Await("the guide's flags", [&] { return Hub().GetFinishedGuideFlags().has_value(); });
-  Hub().CheckFishingGuide(1);
+  // The guide's answer makes the lobby fetch the first package, whose gift a newcomer sees first; taking it starts
+  // the guide.
+  AwaitScreen(EnumUIType::SailGiftUI);
+  Pass(1);
+  Tap("SailGiftUI/btnRelease");
   AwaitScreen(EnumUIType::NoviceGuideUI);
   EXPECT_TRUE(Shown("State_1"));
   EXPECT_FALSE(Shown("State_2"));
+  // Past the lock that the gift's button set on every click.
+  Pass(1);
   Tap("ButtonContinue1");
   Await("the site entry", [&] { return !Server().Received<CLFMEnterSiteReq>().empty(); });
   ASSERT_EQ(Server().Received<CLPFGuideDataActRpt>().size(), 1u);

@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "platform/secret_store.h"
 #include "sandbox/sandbox.h"
+#include "tests/harness/flow/recording_phone.h"
 
 namespace coral::test {
 namespace {
@@ -58,6 +59,8 @@ FlowTest::FlowTest() {
   client.headless = true;
   client.built_in = BuiltIn();
   client.secrets = std::make_shared<MemorySecretStore>();
+  phone_ = std::make_shared<RecordingPhone>(client.packaged_folder);
+  client.phone = phone_;
   client_ = std::make_unique<Client>(std::move(client));
 }
 

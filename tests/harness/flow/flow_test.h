@@ -25,6 +25,8 @@ class Sandbox;
 
 namespace coral::test {
 
+class RecordingPhone;
+
 class FlowTest : public EngineFixture {
  public:
   // The sandbox listens at once; the client is made, and launches when the test calls Launch.
@@ -53,10 +55,13 @@ class FlowTest : public EngineFixture {
   Client& GetClient() const { return *client_; }
   // The signed-in player's profile; Stuck before the first sign-in.
   GamePlayer& Player() const;
+  // What the client handed to the phone's pay apps and browser.
+  RecordingPhone& Phone() const { return *phone_; }
 
  private:
   TempFolder data_;
   std::unique_ptr<sandbox::Sandbox> sandbox_;
+  std::shared_ptr<RecordingPhone> phone_;
   std::unique_ptr<Client> client_;
 };
 

@@ -3,6 +3,7 @@
 #include "framework/core/message_center.h"
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/shooting.h"
+#include "room/model/bullet_helper.h"
 #include "room/model/room_bullet.h"
 #include "tests/room/model/room_fixture.h"
 #include "tests/support/test_log.h"
@@ -122,6 +123,19 @@ TEST(Bullets, OneThatMeetsACornerComesBack) {
   EXPECT_GE(back.EndPosition.y, 0);
   EXPECT_LE(back.EndPosition.x, 1920);
   EXPECT_GE(back.EndPosition.x, 0);
+}
+
+TEST(Bullets, VectorAngleRunsAnticlockwiseFromTheRight) {
+  const struct {
+    Vec2 to;
+    float degrees;
+  } cases[] = {{{1, 0}, 0}, {{0, 1}, 90}, {{-1, 0}, 180}, {{0, -1}, 270}, {{1, -1}, 315}};
+  for (const auto& c : cases) EXPECT_NEAR(BulletHelper::VectorAngle({0, 0}, c.to), c.degrees, 1e-4) << c.degrees;
+}
+
+TEST_F(RoomTest, ABulletOfASeatWithoutAPlayerIsNotMadeAndALiveFishIsFound) {
+  EXPECT_FALSE(BulletHelper::createBullet({.SeatId = 1, .BulletId = 5, .Angle = 90}, *module_));
+  EXPECT_EQ(BulletHelper::GetFishSnapshotInfo(12345), nullptr);
 }
 
 TEST_F(RoomTest, AHomingBulletFollowsItsFishAndStraightUpHasAHeading) {

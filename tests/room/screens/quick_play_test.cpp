@@ -30,9 +30,6 @@ constexpr double kCatchTimeout = 90;
 
 class QuickPlay : public test::FlowTest {
  public:
-  // The sandbox does not answer the leave dialog's integral query yet; the dialog keeps its line as it is.
-  QuickPlay() { test::AllowError("nothing handles CLFRIntegralGainQueryReq"); }
-
   void ToLobby() { EnterLobby(); }
 
   static FishingRoomModule& Room() {

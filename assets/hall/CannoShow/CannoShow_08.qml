@@ -1,0 +1,8 @@
+// Cannon 9 as the gun-change screen shows it: standing in its ring.
+import QtQuick
+import Coral.Kit
+
+Item {
+    Picture { source: "Art/Cannon/base_08"; x: -120; y: -60; width: 240; height: 240 }
+    Picture { source: "Art/Cannon/cannon_08"; x: -94; y: -170; width: 188; height: 236 }
+}

@@ -1,0 +1,10 @@
+// A warhead dropped to another seat, shown by it: its icon and count pop and shrink away.
+import QtQuick
+import Coral.Kit
+
+Item {
+    Glow { size: 360; x: -180; y: -180 }
+    Picture { objectName: "imgIcon"; x: -80; y: -110; width: 160; height: 160; source: "UI/Icon/Item/Ico_Bomb_L_00" }
+    Label { objectName: "count"; x: -150; y: 60; width: 300; align: Text.AlignHCenter; text: "x1"; size: Theme.heading; color: Theme.textGold; outline: "#6b3a00" }
+    Behaviour { type: "BombEff" }
+}

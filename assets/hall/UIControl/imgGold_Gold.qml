@@ -1,0 +1,8 @@
+// A gold coin of the own seat's shower; its first child is the picture that shows once it sets off.
+import QtQuick
+import Coral.Kit
+
+Item {
+    Picture { objectName: "coin"; x: -28; y: -28; width: 56; height: 56; source: "Art/coin" }
+    Behaviour { type: "ImageCoinEff" }
+}

@@ -1,0 +1,20 @@
+// The free match's info screen: the reward cards with today's leaders, the player's day, and the entry button.
+import QtQuick
+import Coral.Kit
+
+Dialog {
+    title: "免费赛"
+    panelWidth: 1500
+    panelHeight: 900
+
+    MatchInfoFrame {
+        anchors.fill: parent
+        scrollName: "Scroll View"
+        Row {
+            anchors { left: parent.left; bottom: parent.bottom; bottomMargin: 20 }
+            spacing: 50
+            MatchInfoFrame.InfoLine { caption: "今日积分"; valueName: "txtTodayScore" }
+            MatchInfoFrame.InfoLine { caption: "今日排名"; valueName: "txtTodayRank" }
+        }
+    }
+}

@@ -1,0 +1,69 @@
+// What the two match info screens share: the row of reward cards between its arrows, the opening time, the rules
+// button and the entry of the day. Its children go in the strip below the cards.
+import QtQuick
+import Coral.Kit
+
+Item {
+    id: frame
+    default property alias strip: strip.data
+    property string scrollName
+
+    component InfoLine: Row {
+        property alias caption: caption.text
+        property alias valueName: value.objectName
+        spacing: 12
+        Label { id: caption; size: Theme.normal; color: Theme.textSoft }
+        Label { id: value; size: Theme.normal; color: Theme.textGold; text: "0" }
+    }
+
+    Well {
+        id: well
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 470
+        RoundIconButton { objectName: "btnLeft"; anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter } size: 84; glyph: "◀️" }
+        RoundIconButton { objectName: "btnRight"; anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter } size: 84; glyph: "▶️" }
+        ScrollView {
+            objectName: frame.scrollName
+            horizontal: true
+            indicator: false
+            anchors { fill: parent; leftMargin: 110; rightMargin: 110; topMargin: 20; bottomMargin: 20 }
+            Row { objectName: "content"; spacing: 16 }
+        }
+    }
+    Label { objectName: "txtTime"; anchors { left: parent.left; top: well.bottom; topMargin: 24 } size: Theme.normal; color: Theme.textGold }
+    Item {
+        id: strip
+        anchors { left: parent.left; right: parent.right; top: well.bottom; bottom: parent.bottom }
+    }
+    RoundIconButton {
+        objectName: "btnReadme"
+        anchors { right: enter.left; rightMargin: 40; bottom: parent.bottom; bottomMargin: 10 }
+        size: 90; glyph: "📜"; text: "规则"
+    }
+    Item {
+        id: enter
+        width: 360; height: 120
+        anchors { right: parent.right; bottom: parent.bottom; bottomMargin: 20 }
+        Button { objectName: "btnEnter"; visible: false; anchors.fill: parent; text: "免费参赛"; textSize: Theme.large }
+        Button {
+            objectName: "btnAgainEnter"
+            visible: false
+            anchors.fill: parent
+            kind: Theme.orange
+            Label { objectName: "txtAgainAddition"; x: 24; anchors.verticalCenter: parent.verticalCenter; size: Theme.small; lineHeight: 1.1 }
+            Row {
+                anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+                spacing: 6
+                Glyph { size: 44; source: "UI/Icon/Item/Ico_Common_Diamond_00" }
+                Label { objectName: "txtAgainNeed"; size: Theme.large }
+            }
+        }
+        Plate {
+            objectName: "rectIsMatching"
+            visible: false
+            anchors.fill: parent
+            kind: Theme.slot
+            Label { objectName: "txtMatchingState"; anchors.centerIn: parent; size: Theme.large; color: Theme.textSoft }
+        }
+    }
+}

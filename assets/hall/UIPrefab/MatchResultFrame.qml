@@ -1,0 +1,96 @@
+// What the two match results share. `prefix` names the widgets of the screen's family ("Free" or "Prize"); the
+// additions the screen shows are its children.
+import QtQuick
+import Coral.Kit
+
+Item {
+    id: frame
+    property string prefix
+    default property alias additions: additions.data
+
+    component Line: Row {
+        property alias caption: caption.text
+        property alias valueName: value.objectName
+        spacing: 16
+        Label { id: caption; size: Theme.normal; color: Theme.textSoft }
+        Label { id: value; size: Theme.normal; color: Theme.textGold; text: "0" }
+    }
+
+    Well {
+        id: scores
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom; bottomMargin: 140 }
+        width: 560
+        Column {
+            anchors { fill: parent; margins: Theme.margin }
+            spacing: 26
+            Line { caption: "比赛积分"; valueName: "txt" + frame.prefix + "Integral" }
+            Column { id: additions; spacing: 26 }
+            Line { caption: "最终积分"; valueName: "txt" + frame.prefix + "MyIntegral" }
+            Line { caption: "当前排名"; valueName: "txt" + frame.prefix + "Ranking" }
+        }
+    }
+    Well {
+        anchors { left: scores.right; leftMargin: Theme.margin; right: parent.right; top: parent.top; bottom: scores.bottom }
+        Item {
+            objectName: "rect" + frame.prefix + "Award"
+            visible: false
+            anchors.fill: parent
+            Label { anchors.horizontalCenter: parent.horizontalCenter; y: 30; text: "排名奖励"; size: Theme.large; color: Theme.textGold }
+            Glow { anchors.horizontalCenter: parent.horizontalCenter; y: 60; size: 260 }
+            Picture { objectName: "img" + frame.prefix + "RankingAwardIcon"; anchors.horizontalCenter: parent.horizontalCenter; y: 110; width: 150; height: 150; mode: Picture.Fit }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter; y: 290
+                spacing: 12
+                Label { objectName: "txt" + frame.prefix + "RankingAwardName"; size: Theme.normal }
+                Label { text: "x"; size: Theme.normal; color: Theme.textGold }
+                Label { objectName: "txt" + frame.prefix + "RankingAward"; size: Theme.normal; color: Theme.textGold }
+            }
+        }
+        Item {
+            objectName: "rect" + frame.prefix + "UnAward"
+            visible: false
+            anchors.fill: parent
+            Column {
+                anchors.centerIn: parent
+                spacing: 20
+                Label { anchors.horizontalCenter: parent.horizontalCenter; text: "😢 未进入奖励名次"; size: Theme.large }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    Label { text: "进入前"; size: Theme.normal; color: Theme.textSoft }
+                    Label { objectName: "txt" + frame.prefix + "AwardRank"; size: Theme.normal; color: Theme.textGold }
+                    Label { text: "名即可获得奖励"; size: Theme.normal; color: Theme.textSoft }
+                }
+            }
+        }
+    }
+    Item {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 120
+        Item {
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            width: 900; height: 60
+            Label { id: tip; objectName: "txt" + frame.prefix + "Tips"; visible: false; anchors.verticalCenter: parent.verticalCenter; size: Theme.normal; color: Theme.textSoft }
+            // Laid over the blanks that the tip leaves before its closing bracket.
+            Row {
+                anchors { right: tip.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
+                spacing: 6
+                Glyph { size: 40; source: "UI/Icon/Item/Ico_Common_Diamond_00" }
+                Label { objectName: "txt" + frame.prefix + "Get"; size: Theme.normal; color: Theme.textGold }
+            }
+        }
+        Button {
+            objectName: "btnAgain"
+            visible: false
+            width: 340; height: 104
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            text: ""
+            Row {
+                anchors.centerIn: parent
+                spacing: 10
+                Label { text: "再来一局"; size: Theme.large; outline: "#8a4b00" }
+                Glyph { size: 44; source: "UI/Icon/Item/Ico_Common_Diamond_00" }
+                Label { objectName: "txt" + frame.prefix + "AgainNeed"; size: Theme.normal }
+            }
+        }
+    }
+}

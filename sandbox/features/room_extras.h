@@ -1,0 +1,48 @@
+// What a fishing room offers beyond shots and catches: its items, used and bought at the seat, the multiple-hit rate,
+// unlocking the next gun value for diamonds, the bonus pool that bonus fish fill and the integral won during a stay.
+#pragma once
+
+#include <map>
+
+#include "net/protocol/platform/player.h"
+#include "net/protocol/room/entry.h"
+#include "net/protocol/room/seat.h"
+#include "sandbox/feature.h"
+
+namespace coral::sandbox {
+
+class RoomExtrasFeature final : public Feature {
+ public:
+  // Of each catch of a bonus fish, this part goes into the pool.
+  static constexpr double kPoolShare = 0.02;
+
+  struct Seat {
+    // Server milliseconds until which each item cools down.
+    std::map<ItemKey, int64_t> cool_until;
+    // The first rate of the table until the player chooses one.
+    int32_t multiple_hit = 0;
+    int64_t bonus_pool = 0;
+    int32_t bonus_count = 0;
+    // The room of the present stay, and the integral held when it began.
+    const void* stay_room = nullptr;
+    int64_t integral_at_entry = 0;
+  };
+
+  explicit RoomExtrasFeature(Sandbox& sandbox);
+
+  void OnTick() override;
+  // The player's room state, with the multiple-hit rate filled in.
+  Seat& SeatOf(Account& player);
+
+ private:
+  KXPROTO::CLPFItemUseAck UseItem(Account& player, const KXPROTO::CLPFItemUseReq& request);
+  KXPROTO::CLPFItemBuyAck BuyItem(Account& player, const KXPROTO::CLPFItemBuyReq& request);
+  KXPROTO::CLFRMultipleHitChangeAck ChangeMultipleHit(Account& player,
+                                                      const KXPROTO::CLFRMultipleHitChangeReq& request);
+  KXPROTO::CLFRGunUnlockAck UnlockGun(Account& player, const KXPROTO::CLFRGunUnlockReq& request);
+  KXPROTO::CLFRIntegralGainQueryAck IntegralGain(Account& player, const KXPROTO::CLFRIntegralGainQueryReq& request);
+  void NoteStay(Account& player);
+  void FillPool(Account& player, int32_t fish_config_id, int64_t gold);
+};
+
+}  // namespace coral::sandbox

@@ -1,0 +1,63 @@
+#include "activities/fish_book_item.h"
+
+#include "base/format.h"
+#include "engine/widgets/label.h"
+
+namespace coral {
+namespace {
+
+constexpr Color kTypeColours[] = {Color::Hex(0x0057B7), Color::Hex(0x903F01), Color::Hex(0x6700A6)};
+constexpr int kTypes = static_cast<int>(std::size(kTypeColours));
+
+}  // namespace
+
+std::string FishBookItem::MultipleText(const TFish& fish) {
+  switch (fish.MultipleView) {
+    case 0:
+      return "???";
+    case 1:
+      return Format("{0}倍", fish.ShowMultiple);
+    case 2:
+      return "小游戏";
+    case 3:
+      if (fish.MultipleRange.size() >= 2) return Format("{0}-{1}倍", fish.MultipleRange[0], fish.MultipleRange[1]);
+      return "???";
+    default:
+      return {};
+  }
+}
+
+// Built once and kept paused, to be played again on each drawing.
+void FishBookItem::OnAwake() {
+  Node& self = GetNode();
+  // The frames only show the kind: a tap is the picture's.
+  for (int type = 0; type < kTypes; ++type) Child(Format("togFishPicType{0}", type)).SetPointerEnabled(false);
+  sequence = Tween::Sequence(*this)
+                 .Append(Animate(self).PunchPosition(Vec2(80, 0), 0.4f, 4))
+                 .Insert(0.1f, Animate(self).PunchRotation(Vec3(0, 0, -30), 0.3f, 4))
+                 .Insert(0, Animate(self).PunchScale(Vec3(-0.2f, 0.2f, 0), 0.4f, 16))
+                 .SetAutoKill(false)
+                 .Pause();
+}
+
+void FishBookItem::RefFishBookItem(const TFish* fish) {
+  GetNode().SetActive(fish != nullptr);
+  if (!fish) return;
+  sequence.Restart();
+  const int type = static_cast<int>(fish->PicType) - 1;
+  for (int other = 0; other < kTypes; ++other) {
+    Toggle(Format("togFishPicType{0}", other)).SetIsOnSilently(other == type);
+  }
+  ui::Image& icon = Image("imgFishIcon");
+  icon.SetPicture("UI/HandBook/" + fish->FishIcon);
+  icon.SetNativeSize();
+  if (type >= 0 && type < kTypes) {
+    Label("txtFishName").SetColor(kTypeColours[type]);
+    Label("txtMultiple").SetColor(kTypeColours[type]);
+  }
+  SetText("txtFishName", fish->Name);
+  const std::string multiple = MultipleText(*fish);
+  if (!multiple.empty()) SetText("txtMultiple", multiple);
+}
+
+}  // namespace coral

@@ -1,0 +1,24 @@
+// A fish of the handbook: its picture in the frame of its kind, its name and what it pays. It jolts each time it is
+// drawn anew.
+#pragma once
+
+#include "content/tables/fish_tables.h"
+#include "engine/tween.h"
+#include "framework/ui/panel.h"
+
+namespace coral {
+
+class FishBookItem final : public Panel {
+ public:
+  // The pay text of a fish, as the handbook reads it.
+  static std::string MultipleText(const TFish& fish);
+  // Hides the picture without a fish.
+  void RefFishBookItem(const TFish* fish);
+
+ private:
+  void OnAwake() override;
+
+  Tween sequence;
+};
+
+}  // namespace coral

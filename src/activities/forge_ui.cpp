@@ -1,0 +1,158 @@
+#include "activities/forge_ui.h"
+
+#include <algorithm>
+
+#include "account/game_player.h"
+#include "account/login_module.h"
+#include "activities/forge_need_item.h"
+#include "activities/task_rows.h"
+#include "content/assets/res_manager.h"
+#include "content/tables/item_table.h"
+#include "framework/core/module_manager.h"
+#include "framework/core/msg_type.h"
+#include "framework/ui/screen_kit.h"
+#include "room/model/fishing_main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr int32_t kDiamondUnlock = 0;
+constexpr int32_t kForged = 1;
+constexpr int32_t kForgedCode = 0;
+constexpr int32_t kFailedCode = 1;
+constexpr int32_t kFishingGroup = 1;
+constexpr float kCellScale = 1.2f;
+constexpr double kPercent = 100;
+
+const GamePlayer& Me() { return *Controller().Player; }
+
+}  // namespace
+
+std::string ForgeUI::CannonOf(int32_t gun_id) { return Format("Canno/Canno_{0:D2}", std::max(1, gun_id) - 1); }
+
+void ForgeUI::OnAwake() {
+  allForgeDataList = TFishGunForgeHelper::Rows();
+  for (const auto& row : allForgeDataList) {
+    if (row->UpgradeJudge == kForged) {
+      if (!nextForgeData) nextForgeData = row;
+      lastForgeData = row;
+    } else if (row->UpgradeJudge == kDiamondUnlock) {
+      lastUnLockDta = row;
+    }
+  }
+}
+
+void ForgeUI::OnStart() {
+  Listen(MsgType::CLIENT_PLAYER_FORGE, &ForgeUI::OnForged);
+  OnClick("togChoose", &ForgeUI::OnToggle);
+  OnClick("btnForge", &ForgeUI::OnForge, kLockSelfClick);
+  if (!nextForgeData || !lastUnLockDta) {
+    Log::Error("锻造表缺少钻石解锁或锻造的等级");
+    Hide("btnForge");
+    return;
+  }
+  // Loaded once: a skin that is missing is logged once and the stand stays empty.
+  Resources().LoadInstanceAsync(CannonOf(Me().GunId), WhileAlive(*this, [this](Node& model) {
+                                  model.SetParent(Child("rectPao"));
+                                  model.SetLocalPosition(Vec2(0, 0));
+                                }));
+  SetText("txtTips", Format("至少用{0}倍炮击杀奖金鱼才有机会获得锻造材料", lastUnLockDta->GunValue));
+  if (const auto fishing = TFishGlobalHelper::GetRow(1)) {
+    forgeSuccessNeedItem = fishing->ForgeSuccessNeed;
+    for (const TablePoint& point : fishing->ForgeItemPos) needItemPos.emplace_back(point.x, point.y, point.z);
+  } else {
+    Log::Error("缺少捕鱼设置第1行");
+  }
+  SetText("txtSuccessItemTips", Format("所需{0}<color=yellow>{1}</color>颗\n勾选后锻造100%成功",
+                                       ItemName(forgeSuccessNeedItem.Key()), CrystalsNeeded()));
+  ShowItemIcon(Image("imgSuccessItemIcon"), forgeSuccessNeedItem.Key());
+  RefLevels();
+  RefCrystals();
+}
+
+void ForgeUI::RefLevels() {
+  const auto current = std::ranges::find_if(
+      allForgeDataList, [](const TFishGunForgeHelper::Row& row) { return row->GunValue == Me().UnLockGun; });
+  if (current == allForgeDataList.end()) {
+    canForge = false;
+    hintTips = "炮倍已锻造至最大炮值";
+    return Log::Error("锻造表中没有炮值{0}", Me().UnLockGun);
+  }
+  const auto& now = *current;
+  if (now->Id < lastUnLockDta->Id) {
+    canForge = false;
+    hintTips = Format("未解锁{0}倍炮值", lastUnLockDta->GunValue);
+  } else if (now->Id < lastForgeData->Id) {
+    const auto next = std::ranges::find_if(allForgeDataList, [&](const auto& row) { return row->Id == now->Id + 1; });
+    canForge = next != allForgeDataList.end();
+    if (canForge) nextForgeData = *next;
+  } else {
+    canForge = false;
+    nextForgeData = now;
+    hintTips = "炮倍已锻造至最大炮值";
+  }
+
+  if (nextForgeData->ItemNeed.size() > needItemPos.size()) {
+    Toast("配置信息错误");
+  } else {
+    needItemList = nextForgeData->ItemNeed;
+    Node& parent = Child("rectItemParent");
+    const int slots = std::max(static_cast<int>(needItemList.size()), parent.ChildCount());
+    for (int index = 0; index < slots; ++index) {
+      if (index >= parent.ChildCount()) {
+        Node& cell = CellTemplate(PrefabAbove(parent, "itemInfo")).Instantiate(parent);
+        cell.SetLocalScale(kCellScale);
+        cell.SetLocalPosition(needItemPos[index]);
+      }
+      ForgeNeedItem& cell = parent.ChildAt(index).GetOrAdd<ForgeNeedItem>();
+      cell.SetItemView(index < std::ssize(needItemList) ? needItemList[index] : ItemInfo{}, true);
+    }
+  }
+  SetText("txtNextGunValue", Format("锻造至 <color=#FFEF82>{0}</color> 倍炮", nextForgeData->GunValue));
+  SetText("txtCurrentGunValue", now->GunValue);
+  SetText("txtCapacityDesc", Format("炮台能力:<color=#FFEF82>大奖赛积分+{0}%</color>", now->AddPoints * kPercent));
+}
+
+void ForgeUI::RefCrystals() {
+  const int64_t held = Me().ItemCount(forgeSuccessNeedItem.Key());
+  SetText("txtSuccessItemCount",
+          Format("<color={0}>{1}</color>", held < CrystalsNeeded() ? "#FF0000FF" : "#00FF00FF", held));
+}
+
+// The toggle has flipped before this runs; the rules here decide what it shows.
+void ForgeUI::OnToggle() {
+  ui::Toggle& crystal = Toggle("togChoose");
+  const bool was_on = !crystal.IsOn();
+  if (!canForge) {
+    crystal.SetIsOnSilently(was_on);
+    return Toast(hintTips);
+  }
+  if (was_on) return crystal.SetIsOnSilently(false);
+  const bool enough = Me().ItemCount(forgeSuccessNeedItem.Key()) >= CrystalsNeeded();
+  crystal.SetIsOnSilently(enough);
+  if (!enough) Toast(ItemName(forgeSuccessNeedItem.Key()) + "数量不足");
+}
+
+void ForgeUI::OnForge() {
+  if (!canForge) return Toast(hintTips);
+  for (const ItemInfo& need : needItemList) {
+    if (Me().ItemCount(need.Key()) < need.ItemCount) return Toast(ItemName(need.Key()) + "数量不足");
+  }
+  Modules().Require<FishingMainModule>().SendForge(Toggle("togChoose").IsOn() ? 1 : 0);
+}
+
+void ForgeUI::OnForged() {
+  const int32_t code = Modules().Require<FishingMainModule>().ForgeErrcode;
+  if (code != kForgedCode && code != kFailedCode) return;
+  if (!nextForgeData) return;
+  RefLevels();
+  RefCrystals();
+}
+
+void ForgeUI::OnRelease() {
+  if (Sys().SceneType != EnumSceneType::FishScene) {
+    Login().AccessServiceReq(kFishingGroup, EnumAccessServiceType::QuitGame);
+  }
+}
+
+}  // namespace coral

@@ -1,0 +1,36 @@
+// The cannon investment: two tiers to buy, and a row of rewards, one for each cannon value, that open once a tier is
+// bought and the player's highest cannon value reaches them.
+#pragma once
+
+#include <vector>
+
+#include "content/tables/shop_tables.h"
+#include "framework/ui/panel.h"
+
+namespace coral {
+
+class BoxInfoItem;
+struct InvestGunInfo;
+
+class InvestGunPanelCtrl final : public Panel {
+ public:
+  enum BoxState { kLocked, kClaimable, kFetched };
+  // Where the rewards of a box show, from its slot: boxes from the sixth on show theirs to the left.
+  static constexpr int kLastBoxWithPopupAbove = 5;
+
+  static BoxState StateOf(const InvestGunInfo& info, int32_t gun_value);
+
+ private:
+  void OnAwake() override;
+  void RefButtons();
+  void RefBoxes();
+  void OnBox(int box_id);
+  static const InvestGunInfo& Info();
+
+  std::vector<TInvestGunRechargeHelper::Row> investGunRechargeList;
+  std::vector<TInvestGunRewardHelper::Row> investGunRewardList;
+  std::vector<Ref<BoxInfoItem>> boxes_;  // by reward row; none for a plain slot
+  Ref<Node> itemContainPop;
+};
+
+}  // namespace coral

@@ -1,0 +1,173 @@
+#include "activities/magic_ui.h"
+
+#include <charconv>
+
+#include "account/game_player.h"
+#include "activities/factor_selection.h"
+#include "content/tables/item_table.h"
+#include "framework/core/msg_type.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr const char* kCount = "WarheadSelection/InputField";
+constexpr const char* kFactors = "RateContent";
+
+const GamePlayer& Me() { return *Controller().Player; }
+
+}  // namespace
+
+std::optional<int64_t> MagicUI::ParseCount(std::string_view text) {
+  int64_t count = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return count;
+}
+
+int64_t MagicUI::TradeOutBound(int64_t magic, int64_t factor) { return factor > 0 && magic > 0 ? magic / factor : 0; }
+
+void MagicUI::OnStart() {
+  Listen(MsgType::CLIENT_PLAYER_MAGIC_CHANGED, &MagicUI::Redraw);
+  Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &MagicUI::Redraw);
+  Listen(MsgType::CLIENT_MAGIC_TRADE_IN_ACK, [this] {
+    Toast("兑换成功");
+    Redraw();
+  });
+  Listen(MsgType::CLIENT_MAGIC_TRADE_OUT_ACK, [this] {
+    Toast("兑换成功");
+    Redraw();
+  });
+  for (const Ref<Node>& toggle : Child("ToggleGroup").Children()) OnClick(*toggle, &MagicUI::OnPage);
+  OnClick("Arrow_Left", [this] { OnArrow(-1); });
+  OnClick("Arrow_Right", [this] { OnArrow(1); });
+  OnClick("ButtonRateSwitch", [this] { Show(kFactors, !IsShown(kFactors)); });
+  OnClick("BtnTransform", &MagicUI::OnTransform, kLockSelfClick);
+  OnTextChanged(kCount, &MagicUI::OnCountChanged);
+  ChildComponent<FactorSelection>(kFactors).SetCallback([this](int index) { OnFactor(index); });
+  Hide(kFactors);
+
+  lstMagicTradeItems = TMagicTradeItemsHelper::Rows();
+  if (Me().MagicValue > 0) {
+    curItemId = Me().MagicItemId;
+    curItemSubId = Me().MagicItemSubId;
+    curFactor = Me().MagicFactor;
+  } else if (!lstMagicTradeItems.empty()) {
+    const auto& first = lstMagicTradeItems.front();
+    curItemId = first->ItemId;
+    curItemSubId = first->ItemSubId;
+    curFactor = first->SupportFactors.empty() ? 0 : first->SupportFactors.front();
+  } else {
+    Log::Error("兑换魔力的物品表是空的");
+  }
+  const auto effects = Child("Tube").Children();
+  for (int index = 0; index < std::ssize(effects); ++index) effects[index]->SetActive(index == curPage);
+  Redraw();
+}
+
+TMagicTradeItemsHelper::Row MagicUI::TradeRow() const {
+  for (const auto& row : lstMagicTradeItems) {
+    if (row->ItemId == curItemId && row->ItemSubId == curItemSubId) return row;
+  }
+  return lstMagicTradeItems.empty() ? nullptr : lstMagicTradeItems.back();
+}
+
+int64_t MagicUI::HeldOfItem() const { return Me().ItemCount({curItemId, curItemSubId}); }
+
+void MagicUI::Redraw() {
+  const ItemKey item{curItemId, curItemSubId};
+  ShowItemIcon(Image("Ico_Warhead"), item);
+  ShowItemIcon(Image("WarheadSelection/ImageWarhead"), item);
+  SetText("WarheadSelection/Name", ItemName(item));
+  SetText("TextWarheadContain", HeldOfItem());
+  const bool free_choice = Me().MagicValue == 0;
+  Show("Arrow_Left", free_choice);
+  Show("Arrow_Right", free_choice);
+  if (curPage == kTradeIn) {
+    const bool has_entry = std::ranges::any_of(Me().ItemList, [&](const ItemInfo& held) { return held.Key() == item; });
+    InputField(kCount).SetText(has_entry ? "1" : "0");
+  } else {
+    // A factor of 0 can show for a moment after a trade out, before the new magic value arrives.
+    InputField(kCount).SetText(std::to_string(TradeOutBound(Me().MagicValue, Me().MagicFactor)));
+  }
+  Show("ButtonRateSwitch", free_choice);
+  Show("CurRateTips", !free_choice);
+  SetText("TextCurRate", curFactor);
+  if (const auto row = TradeRow()) ChildComponent<FactorSelection>(kFactors).Rebuild(row->SupportFactors, curFactor);
+  RedrawMagic();
+}
+
+void MagicUI::RedrawMagic() {
+  SetText("TextMagicContain", Me().MagicValue);
+  const int64_t count = ParseCount(InputField(kCount).Text()).value_or(0);
+  SetText("MagicSelection/Text", count * curFactor);
+}
+
+void MagicUI::OnPage() {
+  const auto toggles = Child("ToggleGroup").Children();
+  int page = -1;
+  for (int index = 0; index < std::ssize(toggles); ++index) {
+    if (Toggle(*toggles[index]).IsOn()) page = index;
+  }
+  if (page == curPage) return;
+  curPage = page;
+  const auto effects = Child("Tube").Children();
+  for (int index = 0; index < std::ssize(effects); ++index) effects[index]->SetActive(index == curPage);
+  Redraw();
+}
+
+void MagicUI::OnArrow(int step) {
+  if (lstMagicTradeItems.empty()) return;
+  int index = 0;
+  for (int row = 0; row < std::ssize(lstMagicTradeItems); ++row) {
+    if (lstMagicTradeItems[row]->ItemId == curItemId && lstMagicTradeItems[row]->ItemSubId == curItemSubId) {
+      index = row;
+    }
+  }
+  index += step;
+  const int rows = static_cast<int>(lstMagicTradeItems.size());
+  if (index >= rows) index = 0;
+  if (index < 0) index = rows - 1;
+  const auto& row = lstMagicTradeItems[index];
+  curItemId = row->ItemId;
+  curItemSubId = row->ItemSubId;
+  curFactor = row->SupportFactors.empty() ? 0 : row->SupportFactors.front();
+  Redraw();
+}
+
+void MagicUI::OnFactor(int index) {
+  const auto row = TradeRow();
+  if (!row || index < 0 || index >= std::ssize(row->SupportFactors)) return;
+  curFactor = row->SupportFactors[index];
+  SetText("TextCurRate", curFactor);
+  Hide(kFactors);
+  RedrawMagic();
+}
+
+void MagicUI::OnCountChanged() {
+  int64_t bound = 0;
+  if (curPage == kTradeIn) {
+    bound = HeldOfItem();
+  } else if (Me().MagicValue == 0) {
+    InputField(kCount).SetText("0");
+    return RedrawMagic();
+  } else {
+    bound = TradeOutBound(Me().MagicValue, Me().MagicFactor);
+  }
+  const auto typed = ParseCount(InputField(kCount).Text());
+  if (typed && *typed > bound) InputField(kCount).SetText(std::to_string(bound));
+  RedrawMagic();
+}
+
+void MagicUI::OnTransform() {
+  const auto count = ParseCount(InputField(kCount).Text());
+  if (!count || *count <= 0) return;
+  if (curPage == kTradeIn) {
+    if (curFactor <= 0) return;
+    return Hub().SendMagicTradeInReq(curItemId, curItemSubId, *count, curFactor);
+  }
+  if (curPage == kTradeOut) Hub().SendMagicTradeOutReq(*count);
+}
+
+}  // namespace coral

@@ -1,0 +1,24 @@
+#include "activities/vip_level_up_ui.h"
+
+#include "account/game_player.h"
+#include "framework/ui/screen_kit.h"
+
+namespace coral {
+
+void VIPLevelUpUI::OnStart() {
+  SetText("txtLevel", Controller().Player->VIPLevel);
+  SetText("TipsFont", Format("（{0}秒后自动关闭）", leftTime));
+  StartTask(CountDown());
+}
+
+// The task ends with the screen.
+Task VIPLevelUpUI::CountDown() {
+  while (leftTime > 0) {
+    SetText("TipsFont", Format("（{0}秒后自动关闭）", leftTime));
+    --leftTime;
+    co_await Seconds(1);
+  }
+  CloseUI();
+}
+
+}  // namespace coral

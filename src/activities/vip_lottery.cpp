@@ -1,0 +1,116 @@
+#include "activities/vip_lottery.h"
+
+#include <cmath>
+
+#include "account/game_player.h"
+#include "content/tables/global_tables.h"
+#include "content/tables/progress_tables.h"
+#include "framework/core/msg_type.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr const char* kWheel = "bg/Turntable/Turntable";
+constexpr int kLimitBoxSeconds = 10;
+constexpr float kFullTurn = 360;
+
+TVipWheelHelper::Row SegmentRow(int reward_id) {
+  return TVipWheelHelper::LastWhere([reward_id](const TVipWheel& row) { return row.Id == reward_id; });
+}
+
+}  // namespace
+
+void VIPLottery::OnAwake() {
+  Listen(MsgType::CLIENT_PLAYER_VIPLOTTERY_QUERY, &VIPLottery::InitView);
+  Listen(MsgType::CLIENT_PLAYER_VIPLOTTERY_ACK, &VIPLottery::ActVipWheel);
+}
+
+void VIPLottery::OnStart() {
+  OnClick("bg/Turntable/ConfirmButton", &VIPLottery::OnBtnStart);
+  SetAwardsView();
+}
+
+void VIPLottery::SetAwardsView() {
+  Node& wheel = Child(kWheel);
+  totalAwardsCount = wheel.ChildCount();
+  for (int index = 0; index < totalAwardsCount; ++index) {
+    Panel& segment = wheel.ChildAt(index).GetOrAdd<Panel>();
+    const auto row = SegmentRow(index + 1);
+    segment.GetNode().SetActive(row != nullptr);
+    if (!row) continue;
+    ShowItemIcon(segment.Image("Icon"), row->Item.Key());
+    segment.SetText("Font", VornHelper::NumberFormat(row->Item.ItemCount, 0));
+  }
+  SetText("bg/Turntable/ConfirmButton/Font", Hub().Global().VipWheelCost);
+}
+
+// Each time the screen shows, the wheel starts again at its first segment.
+void VIPLottery::OnEnable() {
+  InitView();
+  Child(kWheel).SetLocalAngle(0);
+  curPointIndex = 0;
+  SetText("bg/Frequency/VIPIcon", Format("VIP{0}", Controller().Player->VIPLevel));
+}
+
+void VIPLottery::InitView() {
+  usedCount = Hub().GetLotteryTimeUsed();
+  totalCount = Hub().GetLotteryTimeTotal();
+  SetText("bg/Frequency/Font", Format("今日剩余{0}次", totalCount - usedCount));
+}
+
+void VIPLottery::OnBtnStart() {
+  if (isWheeling) return;
+  if (usedCount < totalCount) {
+    isWheeling = true;
+    return Hub().ReqActVIPLottery();
+  }
+  UI().OpenMessageBoxUI(
+      {.Content = "今日抽奖次数已达上限", .CountTime = kLimitBoxSeconds, .MessageType = EnumMessageBoxType::OK_CANCEL});
+}
+
+void VIPLottery::ActVipWheel(const Message& message) {
+  if (message.Content.IsNull()) return;
+  const auto& reply = message.Content.As<KXPROTO::CLPFActVipWheelAck>();
+  if (reply.errcode != 0) {
+    isWheeling = false;
+    return;
+  }
+  curItem = reply;
+  SetAnimation(reply.reward_id - 1);
+}
+
+void VIPLottery::SetAnimation(int target) {
+  if (totalAwardsCount <= 0 || target < 0 || target >= totalAwardsCount) {
+    Log::Error("转盘没有第{0}格", target + 1);
+    return EndAnimation();
+  }
+  int steps = target - curPointIndex;
+  if (curPointIndex >= target) steps += totalAwardsCount;
+  // Segments lie anticlockwise from the pointer, so the wheel turns clockwise, by falling angles, to bring the next one
+  // to it.
+  float from = std::fmod(Child(kWheel).LocalEuler().z, kFullTurn);
+  if (from < 0) from += kFullTurn;
+  angle_ = from - (static_cast<float>(steps) * kSegmentDegrees + kExtraDegrees);
+  PlaySound("VIPLottery");
+  curPointIndex = target;
+  Show("objStartEff");
+  Animate(Child(kWheel)).Spin(Vec3(0, 0, angle_), kTurnSeconds).SetEase(Ease::OutCirc).OnComplete([this] {
+    EndAnimation();
+  });
+}
+
+void VIPLottery::EndAnimation() {
+  isWheeling = false;
+  Hide("objStartEff");
+  const auto row = SegmentRow(curItem.reward_id);
+  if (!row) return Log::Error("转盘表没有奖励{0}", curItem.reward_id);
+  Common().SetItemData({ItemInfo{row->Item.ItemID, row->Item.ItemSubID, row->Item.ItemCount}});
+}
+
+void VIPLottery::OnBtnRelease() {
+  if (!isWheeling) CloseUI();
+}
+
+}  // namespace coral

@@ -1,0 +1,38 @@
+// The VIP wheel: a spin costs diamonds, the server picks the reward, and the wheel turns to its segment before the
+// reward popup shows. While it spins, neither the spin button nor the close button does anything.
+#pragma once
+
+#include "framework/ui/base_ui.h"
+#include "net/protocol/platform/welfare.h"
+
+namespace coral {
+
+class VIPLottery final : public BaseUI {
+ public:
+  static constexpr float kSegmentDegrees = 36;
+  static constexpr float kTurnSeconds = 3;
+  // Three whole turns before the steps to the reward.
+  static constexpr float kExtraDegrees = 1080;
+
+ private:
+  void OnAwake() override;
+  void OnStart() override;
+  void OnEnable() override;
+  void OnBtnRelease() override;
+  void SetAwardsView();
+  void InitView();
+  void OnBtnStart();
+  void ActVipWheel(const Message& message);
+  void SetAnimation(int target);
+  void EndAnimation();
+
+  int usedCount = 0;
+  int totalCount = 0;
+  int totalAwardsCount = 0;
+  int curPointIndex = 0;
+  bool isWheeling = false;
+  float angle_ = 0;  // where the last turn ends
+  KXPROTO::CLPFActVipWheelAck curItem;
+};
+
+}  // namespace coral

@@ -1,0 +1,156 @@
+#include "activities/vip_privilege_ui.h"
+
+#include "account/game_player.h"
+#include "activities/task_rows.h"
+#include "activities/vip_privilege_item.h"
+#include "activities/vip_skill_item.h"
+#include "content/assets/res_manager.h"
+#include "content/tables/language_tables.h"
+#include "framework/core/msg_type.h"
+#include "framework/ui/screen_kit.h"
+
+namespace coral {
+namespace {
+
+constexpr float kTipRise = 50;
+constexpr float kCannonScale = 1.1f;
+
+const GamePlayer& Me() { return *Controller().Player; }
+
+}  // namespace
+
+void VIPPrivilegeUI::OnStart() {
+  OnClick(
+      "btnLeft", [this] { OnBtnArrow(-1); }, kLockSelfClick);
+  OnClick(
+      "btnRight", [this] { OnBtnArrow(1); }, kLockSelfClick);
+  OnClick("btnCheck", [this] {
+    CloseUI();
+    UI().OpenUI(EnumUIType::RechargeUI);
+  });
+  for (const auto& row : TVIPHelper::Rows()) {
+    if (row && row->Level > 0) tVipList.push_back(row);
+  }
+  // Every VIP display redraws, without the level-up screen.
+  Bus().SendMessage(
+      MsgType::CLIENT_PLAYER_VIPLEVEL, {},
+      ValueMap{{"VIPLevel", Me().VIPLevel}, {"VIPLevelExp", Me().VIPLevelExp}, {"VIPLevelChange", false}});
+  if (tVipList.empty()) {
+    Log::Error("VIP表没有等级");
+    return;
+  }
+  const int top = tVipList.back()->Level;
+  curPage = Me().VIPLevel >= top ? top : Me().VIPLevel + 1;
+  SetView();
+}
+
+TVIPHelper::Row VIPPrivilegeUI::PageRow() const {
+  return TVIPHelper::LastWhere([this](const TVIP& row) { return row.Level == curPage; });
+}
+
+void VIPPrivilegeUI::SetView() {
+  if (tVipList.empty()) return;
+  Show("btnLeft", curPage != tVipList.front()->Level);
+  Show("btnRight", curPage != tVipList.back()->Level);
+  ShowProgress();
+  const auto page = PageRow();
+  Show("PageView", page != nullptr);
+  if (!page) return Log::Error("VIP表没有{0}级", curPage);
+  ShowPrivileges(*page);
+  ShowSkills(*page);
+  SetText("TextVIPLevelTitle", Format("VIP{0}", page->Level));
+  SetText("TextVIPRechargeTotal",
+          Sys().RunMode == 0 ? Format("(累积充值{0}元）", page->VIP) : Format("(累积VIP经验 {0}）", page->VIP));
+  SetText("TextVIPLevelCorner", page->Level);
+  Show("LockFlag", Me().VIPLevel < page->Level);
+  ShowCannon(*page);
+}
+
+void VIPPrivilegeUI::ShowPrivileges(const TVIP& page) {
+  Node& layout = Child("LayoutPrivilege");
+  const int rows = std::max(static_cast<int>(page.Describe.size()), privilege_rows_);
+  for (int index = 0; index < rows; ++index) {
+    const std::string text = index < std::ssize(page.Describe) ? LastLanguageText(page.Describe[index]) : "";
+    if (index >= privilege_rows_) {
+      CellTemplate(PrefabAbove(layout, "vipPrivilegeItem")).Instantiate(layout);
+      ++privilege_rows_;
+    }
+    Node& row = layout.ChildAt(index);
+    row.SetActive(!text.empty());
+    if (text.empty()) continue;
+    row.GetOrAdd<VIPPrivilegeItem>().SetItemView(index, text);
+  }
+}
+
+void VIPPrivilegeUI::ShowSkills(const TVIP& page) {
+  Node& layout = Child("LayoutSkill");
+  const int icons = std::max(static_cast<int>(page.VIPRightIcon.size()), skill_icons_);
+  for (int index = 0; index < icons; ++index) {
+    if (index >= skill_icons_) {
+      Node& icon = CellTemplate(PrefabAbove(layout, "vipSkillItem")).Instantiate(layout);
+      OnClick(icon, [this, index] { OnBtnSkill(index); });
+      ++skill_icons_;
+    }
+    Node& icon = layout.ChildAt(index);
+    const std::string name = index < std::ssize(page.VIPRightIcon) ? page.VIPRightIcon[index] : "";
+    icon.SetActive(!name.empty());
+    if (!name.empty()) icon.GetOrAdd<VIPSkillItem>().SetItemView(name);
+  }
+}
+
+void VIPPrivilegeUI::ShowCannon(const TVIP& page) {
+  Node& root = Child("CannoRoot");
+  if (root.ChildCount() > 0) root.ChildAt(0).Destroy();
+  if (const Ref<Node> cannon = Resources().LoadInstance(Format("Canno/Canno_0{0}", page.Level), &root)) {
+    cannon->SetLocalPosition(Vec2(0, 0));
+    cannon->SetLocalScale(kCannonScale);
+  }
+  SetText("TextCannoName", LastLanguageText("VIPGunName_00" + std::to_string(page.GunID - 1)));
+}
+
+// Always the player's own way up, whatever the page.
+void VIPPrivilegeUI::ShowProgress() {
+  const int level = Me().VIPLevel;
+  SetText("TextCurLevel", level);
+  const auto next = TVIPHelper::LastWhere([level](const TVIP& row) { return row.Level == level + 1; });
+  const bool top = level >= tVipList.back()->Level || !next;
+  Show("TextVIPRechargeNeed", !top);
+  Show("VipNew", !top);
+  Show("MaxLevel", top);
+  if (top) return Image("imgFill").SetFillAmount(1);
+  SetText("TextNextLevel", next->Level);
+  Image("imgFill").SetFillAmount(next->VIP > 0 ? static_cast<float>(Me().VIPLevelExp) / static_cast<float>(next->VIP)
+                                               : 1.0f);
+  const int64_t missing = int64_t{next->VIP} - Me().VIPLevelExp;
+  const char* format = Sys().RunMode == 0
+                           ? "再充值<color=#ffe400><size=32>{0}</size></color>元，即可升级<color=#ffe400>"
+                             "<size=32>VIP{1}</size></color> , 高级VIP可享受到所有低级特权"
+                           : "还差<color=#ffe400><size=32>{0}</size></color>VIP经验，即可升级<color=#ffe400>"
+                             "<size=32>VIP{1}</size></color> , 高级VIP可享受到所有低级特权";
+  SetText("TextVIPRechargeNeed", Format(format, missing, next->Level));
+}
+
+void VIPPrivilegeUI::OnBtnArrow(int direction) {
+  curPage += direction;
+  SetView();
+}
+
+void VIPPrivilegeUI::OnBtnSkill(int index) {
+  const auto page = PageRow();
+  if (!page || index < 0 || index >= std::ssize(page->VIPRightDesc)) return;
+  if (!explainTips) {
+    explainTips = &CellTemplate(PrefabAbove(GetNode(), "explainTips")).Instantiate(GetNode());
+  }
+  Node& tips = *explainTips;
+  tips.SetActive(true);
+  Node& icon = Child("LayoutSkill").ChildAt(index);
+  tips.SetPosition(icon.Position());
+  tips.SetLocalPosition(tips.LocalPosition() + Vec3(0, kTipRise, 0));
+  tips.GetOrAdd<Panel>().SetText("Text", LastLanguageText(page->VIPRightDesc[index]));
+  hide_tips_.Stop();
+  hide_tips_ = Invoke(kTipSeconds, [this] {
+    if (explainTips) explainTips->SetActive(false);
+  });
+}
+
+}  // namespace coral

@@ -1,0 +1,118 @@
+#include "activities/warhead_compose_ui.h"
+
+#include <algorithm>
+
+#include "account/game_player.h"
+#include "activities/magic_ui.h"
+#include "content/tables/global_tables.h"
+#include "framework/core/msg_type.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr int32_t kWarheadId = 1;
+constexpr int32_t kComposeSubIds[WarheadComposeUI::kPairs] = {6, 7, 8};
+constexpr int32_t kDecomposeSubIds[WarheadComposeUI::kPairs] = {7, 8, 9};
+constexpr int32_t kComposeAction = 1;
+constexpr int32_t kDecomposeAction = 2;
+
+int64_t HeldOf(int32_t sub_id) { return Controller().Player->ItemCount({kWarheadId, sub_id}); }
+
+}  // namespace
+
+int64_t WarheadComposeUI::ComposeCount(int64_t typed, int64_t factor) {
+  if (typed <= 0 || factor <= 0) return 0;
+  return typed - typed % factor;
+}
+
+int32_t WarheadComposeUI::ComposeSubId() const { return kComposeSubIds[itemIndex]; }
+int32_t WarheadComposeUI::DecomposeSubId() const { return kDecomposeSubIds[itemIndex]; }
+
+void WarheadComposeUI::OnStart() {
+  Listen(MsgType::CLIENT_WARHEAD_EXCHANGE_ACK, &WarheadComposeUI::Redraw);
+  for (const Ref<Node>& toggle : Child("ToggleGroup").Children()) OnClick(*toggle, &WarheadComposeUI::OnPage);
+  OnClick("BtnComposeUp", [this] { OnStep(kCompose, 1); });
+  OnClick("BtnComposeDown", [this] { OnStep(kCompose, -1); });
+  OnClick("BtnDecomposeUp", [this] { OnStep(kDecompose, 1); });
+  OnClick("BtnDecomposeDown", [this] { OnStep(kDecompose, -1); });
+  OnClick("btnEnsure", &WarheadComposeUI::OnConfirm, kLockSelfClick);
+  OnTextChanged("InputCompose", &WarheadComposeUI::OnComposeInput);
+  OnTextChanged("InputDecompose", &WarheadComposeUI::OnDecomposeInput);
+  factor = Hub().Global().WarheadExchangeFactor;
+  SetText("TextFactor", Format("{0} : 1", factor));
+  Redraw();
+}
+
+void WarheadComposeUI::Redraw() {
+  ShowItemIcon(Image("ImgCompose"), {kWarheadId, ComposeSubId()});
+  ShowItemIcon(Image("ImgDecompose"), {kWarheadId, DecomposeSubId()});
+  if (curPage == kCompose) {
+    ShowItemIcon(Image("ImgCurWarheadContain"), {kWarheadId, ComposeSubId()});
+    SetText("TextCurWarheadContain", HeldOf(ComposeSubId()));
+    InputField("InputCompose").SetText("");
+    SetText("TextDecompose", "0");
+  } else if (curPage == kDecompose) {
+    ShowItemIcon(Image("ImgCurWarheadContain"), {kWarheadId, DecomposeSubId()});
+    SetText("TextCurWarheadContain", HeldOf(DecomposeSubId()));
+    InputField("InputDecompose").SetText("");
+    SetText("TextCompose", "0");
+  }
+  Show("InputCompose", curPage == kCompose);
+  Show("TextCompose", curPage != kCompose);
+  Show("InputDecompose", curPage == kDecompose);
+  Show("TextDecompose", curPage != kDecompose);
+}
+
+void WarheadComposeUI::OnPage() {
+  const auto toggles = Child("ToggleGroup").Children();
+  int page = -1;
+  for (int index = 0; index < std::ssize(toggles); ++index) {
+    if (Toggle(*toggles[index]).IsOn()) page = index;
+  }
+  if (page == curPage) return;
+  curPage = page;
+  itemIndex = 0;
+  Redraw();
+}
+
+void WarheadComposeUI::OnStep(int column, int step) {
+  if (column != curPage) return;
+  itemIndex += step;
+  if (itemIndex < 0) itemIndex = kPairs - 1;
+  if (itemIndex >= kPairs) itemIndex = 0;
+  Redraw();
+}
+
+void WarheadComposeUI::OnComposeInput() {
+  const auto typed = MagicUI::ParseCount(InputField("InputCompose").Text());
+  if (!typed) return;
+  const int64_t capped = std::clamp<int64_t>(*typed, 0, HeldOf(ComposeSubId()));
+  if (capped != *typed) InputField("InputCompose").SetText(std::to_string(capped));
+  SetText("TextDecompose", factor > 0 ? capped / factor : 0);
+}
+
+void WarheadComposeUI::OnDecomposeInput() {
+  const auto typed = MagicUI::ParseCount(InputField("InputDecompose").Text());
+  if (!typed) return;
+  const int64_t capped = std::clamp<int64_t>(*typed, 0, HeldOf(DecomposeSubId()));
+  if (capped != *typed) InputField("InputDecompose").SetText(std::to_string(capped));
+  SetText("TextCompose", capped * factor);
+}
+
+void WarheadComposeUI::OnConfirm() {
+  // A count below the rate goes out as 0, and the server says why it is refused.
+  if (curPage == kCompose) {
+    const auto typed = MagicUI::ParseCount(InputField("InputCompose").Text());
+    if (!typed || *typed < 0 || factor <= 0) return;
+    return Hub().SendWarheadExchangeReq(kWarheadId, ComposeSubId(), ComposeCount(*typed, factor), kComposeAction);
+  }
+  if (curPage == kDecompose) {
+    const auto typed = MagicUI::ParseCount(InputField("InputDecompose").Text());
+    if (!typed || *typed < 0) return;
+    Hub().SendWarheadExchangeReq(kWarheadId, DecomposeSubId(), *typed, kDecomposeAction);
+  }
+}
+
+}  // namespace coral

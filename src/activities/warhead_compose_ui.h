@@ -1,0 +1,36 @@
+// Warhead composition: a number of warheads of one kind composed into one of the next kind at the fixed rate, or one
+// of a kind split into that many of the kind below. Up steps to the next pair of kinds, Down to the one before.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/ui/base_ui.h"
+
+namespace coral {
+
+class WarheadComposeUI final : public BaseUI {
+ public:
+  static constexpr int kCompose = 0;
+  static constexpr int kDecompose = 1;
+  static constexpr int kPairs = 3;
+
+  // The count a compose sends: floored to a whole number of the rate; 0 at a rate of 0 or less.
+  static int64_t ComposeCount(int64_t typed, int64_t factor);
+
+ private:
+  void OnStart() override;
+  void Redraw();
+  void OnPage();
+  void OnStep(int column, int step);
+  void OnComposeInput();
+  void OnDecomposeInput();
+  void OnConfirm();
+  int32_t ComposeSubId() const;
+  int32_t DecomposeSubId() const;
+
+  int curPage = kCompose;
+  int itemIndex = 0;
+  int64_t factor = 0;
+};
+
+}  // namespace coral

@@ -1,0 +1,26 @@
+#include "activities/welfare_exchange_ui.h"
+
+#include "account/character_verify_helper.h"
+#include "framework/core/msg_type.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+
+bool WelfareExchangeUI::IsCode(std::string_view text) {
+  return CharacterVerifyHelper::CheckValidWithLength(text, CharMask::LetterNumber, kCodeLength, kCodeLength);
+}
+
+void WelfareExchangeUI::OnStart() {
+  Listen(MsgType::CLIENT_CDKEY_FETCH_REWARD_ACK, [this] { InputField("Password").SetText(""); });
+  OnClick("btnOK", &WelfareExchangeUI::OnClickConfirm, kLockSelfClick);
+}
+
+void WelfareExchangeUI::OnClickConfirm() {
+  const std::string code = InputField("Password").Text();
+  // Sent as typed, letter case and all.
+  if (IsCode(code)) return Hub().SendCdkeyFetchRewardReq(code);
+  Toast("请输入长度12位字母数字混合的兑换码");
+}
+
+}  // namespace coral

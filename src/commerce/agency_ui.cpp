@@ -1,0 +1,177 @@
+#include "commerce/agency_ui.h"
+
+#include <cmath>
+
+#include "commerce/commerce_texts.h"
+#include "content/tables/global_tables.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr int kQrCodeSize = 256;
+constexpr int kShortNumberDecimals = 2;
+constexpr int64_t kHundredths = 100;
+constexpr int64_t kMillisecondsPerSecond = 1000;
+constexpr std::string_view kDateFormat = "yyyy-MM-dd";
+constexpr std::string_view kFolder = "Agency_Unfold";
+
+std::string DateOf(uint32_t seconds) {
+  return TimeHelper::ConvertToFormat(static_cast<uint64_t>(seconds) * kMillisecondsPerSecond, kDateFormat);
+}
+
+std::string AmountText(int32_t hundredths) { return Format("{0:0.00}", static_cast<double>(hundredths) / kHundredths); }
+
+}  // namespace
+
+void AgencyItem::SetData(const KXPROTO::CLPFAgentContributionInfo& info) {
+  data_ = info;
+  SetText("ID", Format("{0}", info.user_id));
+  SetText("Time", DateOf(info.register_time));
+  SetText("Name", LiteralText(info.nickname));
+  SetText("OverallMoney", VornHelper::NumberFormat(info.total_recharge / kHundredths, kShortNumberDecimals));
+  SetText("OverallContribute", VornHelper::NumberFormat(info.total_contribution / kHundredths, kShortNumberDecimals));
+  SetText("ThatDayMoney", VornHelper::NumberFormat(info.today_recharge / kHundredths, kShortNumberDecimals));
+  SetText("Level", Format("{0}", info.agent_level));
+}
+
+void AgencyItem::AddClickListener(OnClick on_click, int index) {
+  on_click_ = std::move(on_click);
+  index_ = index;
+  Panel::OnClick("btnUnfold", [this] {
+    if (data_ && on_click_) on_click_(*data_);
+  });
+}
+
+void AgencyFolder::OnAwake() {
+  Listen(MsgType::CLIENT_AGENT_QUERY_USER_ACK, &AgencyFolder::OnAgentQueryUserAck);
+  OnClick("Mask", [this] { GetNode().SetActive(false); });
+  ScrollView("Scroll View").moved.Connect(*this, [this](Vec2 position) { OnScrolled(position.y); });
+}
+
+void AgencyFolder::Set(int32_t user_id, const std::string& user_name) {
+  user_id_ = user_id;
+  shown_ = 0;
+  at_end_ = false;
+  SetText("PlayerName", LiteralText(user_name));
+  const Node& rows = Child("Content");
+  for (int i = 0; i < rows.ChildCount(); ++i) rows.ChildAt(i).SetActive(false);
+  Hub().SendAgentQueryContributionUserReq(user_id, 0);
+  is_waiting_response_ = true;
+}
+
+void AgencyFolder::OnScrolled(float vertical_position) {
+  // Once each time the list arrives at its end, not in every frame that it rests or springs there.
+  const bool arrived = vertical_position <= 0 && !at_end_;
+  at_end_ = vertical_position <= 0;
+  if (is_waiting_response_ || !arrived || shown_ % kRecordsPerPage != 0) return;
+  Hub().SendAgentQueryContributionUserReq(user_id_, static_cast<int32_t>(shown_ / kRecordsPerPage));
+  is_waiting_response_ = true;
+}
+
+void AgencyFolder::OnAgentQueryUserAck() {
+  is_waiting_response_ = false;
+  const auto& records = Hub().GetAgentContributionList(user_id_);
+  shown_ = records.size();
+  FillList(Child("Content"), GetNode().Prefab("agencyItem"), records,
+           [](Panel& row, const KXPROTO::CLPFAgentRechargeInfo& record) {
+             row.SetText(row.GetNode().ChildAt(0), DateOf(record.timestamp));
+             row.SetText(row.GetNode().ChildAt(1), VornHelper::NumberFormat(record.order_amount, kShortNumberDecimals));
+           });
+}
+
+void AgencyUI::OnAwake() {
+  Listen(MsgType::CLIENT_AGENT_QUERY_INFO_ACK, &AgencyUI::OnAgentQueryInfoAck);
+  Listen(MsgType::CLIENT_AGENT_QUERY_SUB_LIST_ACK, &AgencyUI::OnAgentQuerySubListAck);
+  Listen(MsgType::CLIENT_AGENT_QUERY_SUB_AMOUNT_ACK, &AgencyUI::OnAgentQuerySubAmountAck);
+  OnClick("btnCopy", &AgencyUI::OnBtnCopy, kLockSelfClick);
+  OnClick("btnDetails", &AgencyUI::OnBtnCheck, kLockSelfClick);
+  OnClick("btnClose", [this] { Hide("AgentAccountUI"); });
+  OnClick("btnLeft", [this] { OnBtnDir(-1); });
+  OnClick("btnRight", [this] { OnBtnDir(1); });
+  ChildComponent<AgencyFolder>(kFolder);
+  const Node& grid = Child("Grid");
+  for (int i = 0; i < kRowsPerPage && i < grid.ChildCount(); ++i) {
+    grid.ChildAt(i).GetOrAdd<AgencyItem>().AddClickListener(
+        WhileAlive(*this, [this](const KXPROTO::CLPFAgentContributionInfo& info) { OnItemClick(info); }), i);
+  }
+}
+
+void AgencyUI::OnStart() {
+  Hub().SendAgentQueryInfoReq();
+  Hub().SendAgentQuerySubAccountAmountReq();
+  SetText("Notice", Format("注意:返利每有{0}点会自动把奖励发到邮箱，请注意查收。", Hub().Global().AgentFeedbackPoint));
+}
+
+std::string AgencyUI::Link() const { return Sys().PopularizeUrl + "?" + Hub().GetAgentParams(); }
+
+void AgencyUI::OnAgentQueryInfoAck() { InitView(); }
+
+void AgencyUI::InitView() {
+  const std::string link = Link();
+  Image("RawImage").SetPicture(VornHelper::GetQRCode(link, kQrCodeSize, kQrCodeSize));
+  SetText("TextLink", LiteralText(link));
+  SetText("TextCurrentAssets", AmountText(Hub().GetAgentCurrentAssets()));
+  SetText("TextTodayAssets", AmountText(Hub().GetAgentTodayAssets()));
+  SetText("TextHistoryAssets", AmountText(Hub().GetAgentHistoryAssets()));
+}
+
+void AgencyUI::OnBtnCopy() {
+  VornHelper::CopyToClipboard(Link());
+  Toast("链接复制成功");
+}
+
+void AgencyUI::OnAgentQuerySubAmountAck() {
+  const int32_t total = Hub().GetAgentSubAccountAmount();
+  std::string text = Format("{0}", total);
+  const auto levels = Hub().GetAgentSubAccountAmountInfo();
+  if (total > 0 && levels) {
+    text += "（其中";
+    for (size_t i = 0; i < levels->size(); ++i) {
+      if (i > 0) text += "，";
+      text += Format("{0}级代理{1}个", (*levels)[i].level, (*levels)[i].amount);
+    }
+    text += "）";
+  }
+  SetText("TextAgentAmount", text);
+}
+
+int32_t AgencyUI::PageCount() const {
+  return static_cast<int32_t>(std::ceil(static_cast<float>(Hub().GetAgentSubAccountAmount()) / kRowsPerPage));
+}
+
+void AgencyUI::OnBtnCheck() {
+  Hub().SendAgentQueryContributionListReq(cur_page_ * kRowsPerPage / kRowsPerServerPage);
+  is_waiting_response_ = true;
+  Show("AgentAccountUI");
+}
+
+void AgencyUI::OnBtnDir(int32_t direction) {
+  if (is_waiting_response_) return;
+  const int32_t page = cur_page_ + direction;
+  if (page < 0 || page > PageCount() - 1) return;
+  Hub().SendAgentQueryContributionListReq(page * kRowsPerPage / kRowsPerServerPage);
+  cur_page_ = page;
+}
+
+void AgencyUI::OnAgentQuerySubListAck() {
+  is_waiting_response_ = false;
+  const auto& list = Hub().GetAgentSubAccountList();
+  const Node& grid = Child("Grid");
+  for (int i = 0; i < kRowsPerPage && i < grid.ChildCount(); ++i) {
+    const int64_t index = static_cast<int64_t>(cur_page_) * kRowsPerPage + i;
+    Node& row = grid.ChildAt(i);
+    row.SetActive(index < std::ssize(list));
+    if (index < std::ssize(list)) row.GetOrAdd<AgencyItem>().SetData(list[index]);
+  }
+  const int32_t total = Hub().GetAgentSubAccountAmount();
+  SetText("Page", total > 0 ? Format("（{0}/{1}）", cur_page_ + 1, PageCount()) : std::string());
+}
+
+void AgencyUI::OnItemClick(const KXPROTO::CLPFAgentContributionInfo& info) {
+  Show(kFolder);
+  ChildComponent<AgencyFolder>(kFolder).Set(info.user_id, info.nickname);
+}
+
+}  // namespace coral

@@ -1,0 +1,107 @@
+#include "commerce/daily_charge_ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "commerce/package_rewards.h"
+#include "content/tables/global_tables.h"
+#include "framework/ui/lists/fill_list.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr std::string_view kTabs = "Content_ChargeDaily/TabButton";
+constexpr std::string_view kGrid = "Content_ChargeDaily/ItemParent";
+constexpr double kYuanPerFen = 0.01;
+constexpr double kClearSeconds = 0.2;
+constexpr double kCellSeconds = 0.05;
+constexpr int32_t kItemPay = 14;
+constexpr int32_t kDailyPurchase = 4;
+// Tab p is paid by the pay item of entry 3 - p, from 0.
+constexpr int kLastPayItemEntry = 3;
+
+bool Bought(int32_t tab) {
+  const auto& bought = Hub().GetDailyChargeFinished();
+  return bought && std::ranges::count(*bought, tab) > 0;
+}
+
+}  // namespace
+
+void DailyChargeUI::OnStart() {
+  OnClick("Content_ChargeDaily/btnBuy", &DailyChargeUI::OnBuy, kLockSelfClick);
+  Listen(MsgType::CLIENT_DAILYCHARGE_REFRESH, &DailyChargeUI::OnRefresh);
+  packages_ = TRechargeDailyHelper::Rows();
+  const Node& tabs = Child(kTabs);
+  for (int i = 0; i < tabs.ChildCount(); ++i) {
+    OnClick(tabs.ChildAt(i), [this, i] { OnTogClick(i + 1); });
+    // A tab without its package has nothing to sell.
+    if (i >= std::ssize(packages_)) {
+      Log::Error("the daily packages have no row for tab {0}", i + 1);
+      tabs.ChildAt(i).SetActive(false);
+    }
+  }
+  Hub().SendDailyChargeQuery();
+}
+
+void DailyChargeUI::OnRefresh() {
+  if (cur_page_ != -1) return InitView(cur_page_);
+  const auto first = std::ranges::find_if(packages_, [](const auto& row) { return !Bought(row->Id); });
+  OnTogClick(first == packages_.end() ? 1 : (*first)->Id);
+}
+
+void DailyChargeUI::OnTogClick(int32_t tab) {
+  if (tab == cur_page_) return;
+  cur_page_ = tab;
+  const Node& tabs = Child(kTabs);
+  if (tab >= 1 && tab <= tabs.ChildCount()) Toggle(tabs.ChildAt(tab - 1)).SetIsOn(true);
+  InitView(tab);
+}
+
+void DailyChargeUI::InitView(int32_t tab) {
+  if (tab < 1 || tab > std::ssize(packages_)) return Log::Error("每日礼包 {0} 不存在", tab);
+  cur_page_recharged_ = Bought(tab);
+  const TRechargeDaily& package = *packages_[tab - 1];
+  SetText("Content_ChargeDaily/Title/Text", Format("{0}", package.RMB * kYuanPerFen));
+
+  Panel& button = ChildComponent<Panel>("Content_ChargeDaily/btnBuy");
+  if (Sys().RunMode != 0) {
+    const auto entry = PayItemEntry(Hub().Global(), kLastPayItemEntry - tab);
+    if (cur_page_recharged_) {
+      button.SetText("Text", "已购买");
+    } else if (entry) {
+      const float items = static_cast<float>(package.RMB) / static_cast<float>(entry->ItemCount);
+      button.SetText("Text", Format("{0} x    ", std::ceil(items)));
+    }
+    if (entry) ShowPayItemIcon(button, *entry, !cur_page_recharged_);
+  } else {
+    button.SetText("Text", cur_page_recharged_ ? "已购买" : MoneyBuyText(Format("{0}", package.RMB * kYuanPerFen)));
+    button.Hide("IconPrice");
+  }
+  Button("Content_ChargeDaily/btnBuy").SetInteractable(!cur_page_recharged_);
+
+  fill_.Stop();
+  fill_ = StartTask(FillRewards(package.Rewards));
+}
+
+void DailyChargeUI::OnBuy() {
+  if (cur_page_recharged_ || cur_page_ == -1) return;
+  if (Sys().RunMode != 0) return Hub().SendRechargeReq(kItemPay, cur_page_, kDailyPurchase);
+  Hub().SendDailyChargeBuyReq(cur_page_);
+}
+
+Task DailyChargeUI::FillRewards(std::vector<ItemInfo> rewards) {
+  Node& grid = Child(kGrid);
+  for (int i = 0; i < grid.ChildCount(); ++i) grid.ChildAt(i).SetActive(false);
+  co_await Seconds(kClearSeconds);
+  for (int i = 0; i < std::ssize(rewards); ++i) {
+    Node& cell =
+        i < grid.ChildCount() ? grid.ChildAt(i) : CellTemplate(GetNode().Prefab("packageItem")).Instantiate(grid);
+    cell.SetActive(true);
+    DrawPackageCell(cell.GetOrAdd<Panel>(), rewards[i]);
+    co_await Seconds(kCellSeconds);
+  }
+}
+
+}  // namespace coral

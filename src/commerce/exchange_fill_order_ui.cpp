@@ -1,0 +1,66 @@
+#include "commerce/exchange_fill_order_ui.h"
+
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+#include "net/protocol/platform/real_goods.h"
+
+namespace coral {
+namespace {
+
+constexpr int kName = 0;
+constexpr int kPhone = 1;
+constexpr int kPhoneAgain = 2;
+constexpr int kAddress = 3;
+constexpr int kInputChild = 1;
+
+}  // namespace
+
+void ExchangeFillOrderUI::SetUI(const Value& params) {
+  shop_item_ = params.At(0).AsShared<const TShopView>();
+  if (!shop_item_) Log::Error("the order form was opened without goods");
+}
+
+void ExchangeFillOrderUI::OnStart() {
+  Listen(MsgType::CLIENT_REALGOODS_ADD_QUERY_ACK, &ExchangeFillOrderUI::OnAddress);
+  Listen(MsgType::CLIENT_REALGOODS_CREATEORDER_ACK, [this] {
+    Toast("兑换成功");
+    CloseUI();
+  });
+  OnClick("btnOnlyOK", &ExchangeFillOrderUI::OnExchange, kLockSelfClick);
+  for (const auto& [index, limit] :
+       {std::pair{kName, kNameBytes}, {kPhone, kPhoneBytes}, {kPhoneAgain, kPhoneBytes}, {kAddress, kAddressBytes}}) {
+    Field(index).SetByteLimit(limit);
+  }
+  Hub().SendRealGoodsQueryAddressReq();
+}
+
+ui::InputField& ExchangeFillOrderUI::Field(int index) const {
+  return InputField(Child("FillIn").ChildAt(index).ChildAt(kInputChild));
+}
+
+void ExchangeFillOrderUI::OnAddress(const Message& message) {
+  const auto reply = message.Content.AsShared<const KXPROTO::CLPFRealGoodsQueryAddressAck>();
+  if (!reply || reply->errcode != 0) return;
+  Field(kName).SetText(reply->real_name);
+  Field(kPhone).SetText(reply->phone);
+  Field(kAddress).SetText(reply->address);
+}
+
+void ExchangeFillOrderUI::OnExchange() {
+  const std::string name = Field(kName).Text();
+  const std::string phone = Field(kPhone).Text();
+  const std::string phone_again = Field(kPhoneAgain).Text();
+  const std::string address = Field(kAddress).Text();
+  if (name.empty()) return Toast("姓名不能为空");
+  if (phone.empty()) return Toast("手机号码不能为空");
+  if (phone_again.empty()) return Toast("请再次确认手机号码");
+  if (phone != phone_again) return Toast("两次填写的号码不一致");
+  // The fields' own limits keep typing within these; a longer text would be sent empty and the order lost.
+  if (std::ssize(name) > kNameBytes) return Toast("姓名过长");
+  if (std::ssize(phone) > kPhoneBytes) return Toast("手机号码过长");
+  if (std::ssize(address) > kAddressBytes) return Toast("地址过长");
+  if (!shop_item_) return;
+  Hub().SendRealGoodsCreateOrderReq(shop_item_->ShopId, name, phone, address);
+}
+
+}  // namespace coral

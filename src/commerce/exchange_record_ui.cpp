@@ -1,0 +1,52 @@
+#include "commerce/exchange_record_ui.h"
+
+#include "commerce/commerce_texts.h"
+#include "commerce/exchange_prop_details_ui.h"
+#include "content/tables/shop_tables.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr int64_t kMillisecondsPerSecond = 1000;
+constexpr int32_t kRealGoods = 2;
+
+}  // namespace
+
+void ExchangeRecordUI::OnStart() {
+  Listen(MsgType::CLIENT_REALGOODS_LOG_QUERY_ACK, &ExchangeRecordUI::OnLog);
+  Hub().SendRealGoodsQueryExchangeLogReq();
+}
+
+void ExchangeRecordUI::OnLog(const Message& message) {
+  const auto reply = message.Content.AsShared<const KXPROTO::CLPFRealGoodsQueryExchangeLogAck>();
+  if (!reply || reply->log_array.empty()) return;
+  Node& content = Child("Content");
+  for (const auto& log : reply->log_array) {
+    Node& row = CellTemplate(GetNode().Prefab("exchangeRecordItem")).Instantiate(content);
+    row.GetOrAdd<ExchangeLogItem>().SetItemView(log);
+  }
+}
+
+void ExchangeLogItem::SetItemView(const KXPROTO::CLPFRealGoodsExchangeLog& log) {
+  const auto view = TShopViewHelper::LastWhere(
+      [&](const TShopView& row) { return row.ShopType == kRealGoods && row.ShopId == log.goods_id; });
+  if (view) {
+    Image("imgItemIcon").SetPicture("UI/Icon/Item/" + view->Icon);
+    SetText("txtNumber", Format("{0}", view->Counts));
+  } else {
+    // Goods that the tables no longer list: the order's own name is all there is.
+    Log::Warn("the exchange record names goods {0} that the shop does not list", log.goods_id);
+    SetText("txtNumber", "");
+  }
+  const std::string name = RealGoodsName(log.goods_id);
+  SetText("PropName", name.empty() ? LiteralText(log.goods_name) : name);
+  SetText("Date",
+          "兑换日期:" + TimeHelper::ConvertToFormat(static_cast<uint64_t>(log.create_time) * kMillisecondsPerSecond,
+                                                    "yyyy-MM-dd HH:mm:ss"));
+  Show("Shipped", log.process_time != 0);
+  Show("NoShipped", log.process_time == 0);
+}
+
+}  // namespace coral

@@ -1,0 +1,59 @@
+#include "commerce/first_charge_ui.h"
+
+#include "account/game_player.h"
+#include "commerce/package_rewards.h"
+#include "content/tables/global_tables.h"
+#include "framework/ui/lists/fill_list.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr std::string_view kContent = "Content_FirstCharge";
+constexpr std::string_view kGrid = "Content_FirstCharge/ItemParent";
+constexpr float kYuanPerFen = 0.01f;
+constexpr double kCellSeconds = 0.1;
+constexpr int32_t kItemPay = 14;
+constexpr int32_t kFirstChargePurchase = 3;
+constexpr int kPayItemEntry = 0;
+
+}  // namespace
+
+void FirstChargeUI::OnStart() {
+  Panel& content = ChildComponent<Panel>(kContent);
+  OnClick("Content_FirstCharge/btnBuy", &FirstChargeUI::OnBuy, kLockSelfClick);
+  Listen(MsgType::CLIENT_FIRSTCHARGE_REFRESH, [this] { CloseUI(); });
+
+  const TGlobal& global = Hub().Global();
+  const std::string yuan = Format("{0}", global.FirstRechargePackagePrice * kYuanPerFen);
+  content.SetText("Title/Text", yuan);
+  Panel& button = content.ChildComponent<Panel>("btnBuy");
+  if (Sys().RunMode != 0) {
+    if (const auto entry = PayItemEntry(global, kPayItemEntry)) {
+      button.SetText("Text", Format("{0} x    ", global.FirstRechargePackagePrice / entry->ItemCount));
+      ShowPayItemIcon(button, *entry, true);
+    }
+  } else {
+    button.SetText("Text", MoneyBuyText(yuan));
+    button.Hide("IconPrice");
+  }
+  StartTask(FillRewards());
+}
+
+void FirstChargeUI::OnBuy() {
+  if (Player().FinishFirstRecharge == 1) return;
+  if (Sys().RunMode != 0) return Hub().SendRechargeReq(kItemPay, 0, kFirstChargePurchase);
+  Hub().SendFirstChargeBuyReq();
+}
+
+Task FirstChargeUI::FillRewards() {
+  Node& grid = Child(kGrid);
+  for (const ItemInfo& reward : Hub().Global().FirstRechargePackageRewards) {
+    Node& cell = CellTemplate(GetNode().Prefab("packageItem")).Instantiate(grid);
+    DrawPackageCell(cell.GetOrAdd<Panel>(), reward);
+    co_await Seconds(kCellSeconds);
+  }
+}
+
+}  // namespace coral

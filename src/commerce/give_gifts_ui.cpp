@@ -1,0 +1,208 @@
+#include "commerce/give_gifts_ui.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "account/game_player.h"
+#include "commerce/commerce_texts.h"
+#include "framework/ui/lists/dynamic_infinity_list.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+#include "platform/platform.h"
+
+namespace coral {
+namespace {
+
+constexpr std::string_view kIdInput = "ActiveArea/PlayerID/InputField";
+constexpr std::string_view kInspect = "ActiveArea/Inspect";
+constexpr std::string_view kRecord = "PresentRecordUI";
+constexpr std::string_view kRecordList = "PresentRecordUI/PresentRecord/scrollRectView/content";
+constexpr std::string_view kEntryTag = "giftsItem";
+constexpr size_t kEntryPrefix = 11;
+constexpr int kMessageBoxSeconds = 10;
+constexpr int kShortNumberDecimals = 2;
+constexpr int64_t kTenThousand = 10'000;
+constexpr int64_t kMillisecondsPerSecond = 1000;
+constexpr int32_t kRecalled = 2;
+constexpr int32_t kFetched = 1;
+
+// Gold in units of ten thousand, as the screen shows it.
+std::string WanText(int64_t gold) {
+  return Format("{0:0.00}", static_cast<double>(gold) / kTenThousand) + "<size=25>万</size>";
+}
+
+}  // namespace
+
+int64_t GiveGiftsUI::ValueOf(const TMailGift& gift) { return gift.Items.empty() ? 0 : gift.Items[0].ItemCount; }
+
+void GiveGiftsUI::OnStart() {
+  DrawBalance();
+  std::vector<Ref<Node>> tagged = GetNode().FindTagged(kEntryTag);
+  std::ranges::stable_sort(tagged, {}, [](const Ref<Node>& node) { return node->SiblingIndex(); });
+  for (const Ref<Node>& node : tagged) {
+    const std::optional<int32_t> number =
+        node->Name().size() > kEntryPrefix ? ParseInt(node->Name().substr(kEntryPrefix)) : std::nullopt;
+    const auto gift = number ? TMailGiftHelper::GetRow(*number + 1) : nullptr;
+    if (!gift) {
+      Log::Error("the gift entry {0} names no gift", node->Name());
+      node->SetActive(false);
+      continue;
+    }
+    const size_t index = entries_.size();
+    entries_.push_back({gift, node});
+    Image(node->Child("Icon")).SetPicture("UI/Icon/Item/" + gift->Asset);
+    OnClick(node->Child("Icon"), [this, index] { OnGiftIconClick(index); });
+    ui::InputField& count = CountField(entries_.back());
+    count.SetCharacterLimit(kCountDigits);
+    OnTextChanged(count, &GiveGiftsUI::OnItemInputValueChanged);
+    if (!gift->Items.empty()) ShowItemIcon(Image(node->Child("btnGive/GoldIcon")), gift->Items[0].Key());
+    SetText(node->Child("btnGive/Font"), WanText(ValueOf(*gift)));
+  }
+
+  OnClick("ActiveArea/Total/btnEmpty", &GiveGiftsUI::Refresh);
+  OnEditEnded(kIdInput, &GiveGiftsUI::OnInputEndEdit);
+  // A check belongs to the id it asked about: another id must be checked again.
+  OnTextChanged(kIdInput, &GiveGiftsUI::DropReceiver);
+  OnClick("ActiveArea/PlayerID/btnInspect", &GiveGiftsUI::OnInputEndEdit, kLockSelfClick);
+  OnClick("ActiveArea/Inspect/btnClose", [this] { Hide(kInspect); });
+  OnClick("ActiveArea/btnGives", &GiveGiftsUI::OnBtnGivesClick, kLockSelfClick);
+  OnClick(
+      "ActiveArea/btnRecord", [] { Hub().MailGiftLogQueryReq(); }, kLockSelfClick);
+  OnClick("PresentRecordUI/PresentRecord/btnClose", [this] { Hide(kRecord); });
+  Listen(MsgType::CLIENT_PLAYER_NICKNAME_QUERY_ACK, &GiveGiftsUI::OnPlayerNicknameQuery);
+  Listen(MsgType::CLIENT_MAIL_GIFT_LOG_QUERY_ACK, [this] {
+    Show(kRecord);
+    ChildComponent<DynamicInfinityList>(kRecordList).SetDataProvider<GiftLogItemCtrl>(Hub().GetMailGiftLogInfoList());
+  });
+  Listen(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, &GiveGiftsUI::DrawBalance);
+  Refresh();
+}
+
+ui::InputField& GiveGiftsUI::CountField(const Entry& entry) const {
+  return InputField(entry.node->Child("InputAmount"));
+}
+
+void GiveGiftsUI::DrawBalance() { SetText("ActiveArea/Balance/Font", WanText(Player().Currency)); }
+
+void GiveGiftsUI::DrawTotal() { SetText("ActiveArea/Total/Font", WanText(total_)); }
+
+void GiveGiftsUI::OnGiftIconClick(size_t index) {
+  ui::InputField& field = CountField(entries_.at(index));
+  const int64_t count = field.Text().empty() ? 0 : ParseCount(field.Text()).value_or(0);
+  if (count >= std::numeric_limits<int32_t>::max()) return;
+  field.SetText(Format("{0}", count + 1));
+}
+
+void GiveGiftsUI::OnItemInputValueChanged() {
+  give_gifts_.clear();
+  total_ = 0;
+  for (const Entry& entry : entries_) {
+    const std::optional<int64_t> count = ParseCount(CountField(entry).Text());
+    // Only a positive count within the request's 32 bits is a gift.
+    if (!count || *count <= 0 || *count > std::numeric_limits<int32_t>::max()) continue;
+    int64_t worth = 0;
+    int64_t total = 0;
+    if (__builtin_mul_overflow(*count, ValueOf(*entry.gift), &worth) || __builtin_add_overflow(total_, worth, &total)) {
+      // No total could name it: the gift is left out, of the total and of what is sent alike.
+      Log::Warn("the gifts of {0} are worth more than a total can hold", entry.gift->Id);
+      continue;
+    }
+    total_ = total;
+    give_gifts_.emplace_back(entry.gift->Id, static_cast<int32_t>(*count));
+  }
+  DrawTotal();
+}
+
+void GiveGiftsUI::OnInputEndEdit() {
+  const std::string text = InputField(kIdInput).Text();
+  if (text.empty()) return Toast("请填写赠送玩家ID");
+  const std::optional<int32_t> id = ParseInt(text);
+  if (!id) return Toast("ID输入错误");
+  queried_id_ = id;
+  Hub().SendPlayerNicknameQueryReq(*id);
+}
+
+void GiveGiftsUI::OnPlayerNicknameQuery(const Message& message) {
+  // An answer about an id that is no longer in the field confirms nobody.
+  if (!queried_id_ || ParseInt(InputField(kIdInput).Text()) != queried_id_) return;
+  checked_id_ = std::exchange(queried_id_, std::nullopt);
+  nick_name_ = message.Content.AsString();
+  SetText("ActiveArea/Inspect/Name", LiteralText(nick_name_));
+  Show(kInspect);
+}
+
+void GiveGiftsUI::DropReceiver() {
+  queried_id_.reset();
+  checked_id_.reset();
+  Hide(kInspect);
+}
+
+void GiveGiftsUI::OnBtnGivesClick() {
+  const std::string id_text = InputField(kIdInput).Text();
+  if (id_text.empty()) return Toast("请填写赠送玩家ID");
+  if (ParseInt(id_text) == Player().UserID) return Toast("不能赠送礼物给自己");
+  if (give_gifts_.empty()) return Toast("请选择礼物");
+  if (!checked_id_ || ParseInt(id_text) != checked_id_) return Toast("请先检测赠送玩家是否存在");
+
+  Pending pending{.user_id = *checked_id_};
+  for (const auto& [id, count] : give_gifts_) pending.gifts.push_back({.id = id, .amount = count});
+  const std::string text = "确认向 <color=#ff5d5d>" + LiteralText(nick_name_) + "（ID:" + id_text +
+                           "）</Color>  赠送<color=#f6ff00>金币*" +
+                           VornHelper::NumberFormat(total_, kShortNumberDecimals) + "</Color> 么？";
+  UI().OpenMessageBoxUI({.Content = text,
+                         .CountTime = kMessageBoxSeconds,
+                         .MessageType = EnumMessageBoxType::OK_CANCEL,
+                         .btnOK = WhileAlive(*this, [this, pending] { OnBtnOK(pending); })});
+  // A cancelled gift needs a new check.
+  DropReceiver();
+}
+
+void GiveGiftsUI::OnBtnOK(const Pending& pending) {
+  Hub().MailGiftSendReq(pending.gifts, pending.user_id);
+  Refresh();
+  InputField(kIdInput).SetText("");
+  DrawBalance();
+}
+
+void GiveGiftsUI::Refresh() {
+  for (const Entry& entry : entries_) CountField(entry).SetText("");
+  give_gifts_.clear();
+  total_ = 0;
+  DrawTotal();
+}
+
+void GiveGiftsUI::SetGiftsLocalData() {
+  const Preferences& prefs = Platform::Get().Prefs();
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    const std::string key = Format("Gifts_{0}", i + 1);
+    if (!prefs.HasKey(key)) continue;
+    const int count = prefs.GetInt(key);
+    CountField(entries_[i]).SetText(count > 0 ? Format("{0}", count) : std::string());
+  }
+  OnItemInputValueChanged();
+}
+
+void GiftLogItemCtrl::OnAwake() { Listen(MsgType::CLIENT_MAIL_GIFT_RECALL_ACK, &GiftLogItemCtrl::OnGiftRecallAck); }
+
+void GiftLogItemCtrl::Draw(const KXPROTO::CLPFMailGiftLogInfo& log) {
+  record_number_ = log.recordNumber;
+  SetText("txtTime", TimeHelper::ConvertToFormat(static_cast<uint64_t>(log.timestamp) * kMillisecondsPerSecond,
+                                                 "yyyy-MM-dd hh:mm:ss"));
+  SetText("txtPlayer", LiteralText(log.refer_nickname) + Format("（UID: {0}）", log.refer_user_id));
+  ShowItemIcon(Image("imgIcon"), {log.item.item_id, log.item.item_sub_id});
+  SetText("txtMoney",
+          Format("{0:0.00}", static_cast<double>(log.item.item_count / kTenThousand)) + "<size=20>万</size>");
+  SetText("txtStatus", log.status == kRecalled ? "撤回" : log.status == kFetched ? "领取" : "未领取");
+  Show("btnRecall", log.status == 0 && Player().IsBusinessman);
+  OnClick(
+      "btnRecall", [this] { Hub().MailGiftRecallReq(record_number_); }, kLockSelfClick);
+}
+
+void GiftLogItemCtrl::OnGiftRecallAck(const Message& message) {
+  const auto reply = message.Content.AsShared<const KXPROTO::CLPFMailGiftRecallAck>();
+  if (!reply || reply->recordNumber != record_number_) return;
+  Hide("btnRecall");
+  SetText("txtStatus", "撤回");
+}
+
+}  // namespace coral

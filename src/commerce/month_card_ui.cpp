@@ -1,0 +1,94 @@
+#include "commerce/month_card_ui.h"
+
+#include "account/game_player.h"
+#include "commerce/package_rewards.h"
+#include "content/tables/global_tables.h"
+#include "content/tables/language_tables.h"
+#include "framework/ui/lists/fill_list.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr std::string_view kGrid = "Content_MonthCard/ItemParent";
+constexpr std::string_view kButton = "Content_MonthCard/btnBuy";
+constexpr float kYuanPerFen = 0.01f;
+constexpr double kPayYuanPerFen = 0.01;
+constexpr double kCellSeconds = 0.1;
+constexpr int kMessageBoxSeconds = 10;
+constexpr int32_t kItemPay = 14;
+constexpr int32_t kMonthCardPurchase = 2;
+constexpr int kPayItemEntry = 0;
+
+bool FetchedToday() { return Player().MonthCardHasFetched == 1; }
+
+}  // namespace
+
+void MonthCardUI::OnStart() {
+  OnClick(kButton, &MonthCardUI::OnBuy, kLockSelfClick);
+  Listen(MsgType::CLIENT_MONTHCARD_REFRESH, &MonthCardUI::InitView);
+  InitView();
+}
+
+void MonthCardUI::InitView() {
+  const int32_t days = Hub().GetMonthCardRemainTime();
+  const TGlobal& global = Hub().Global();
+  const auto entry = PayItemEntry(global, kPayItemEntry);
+  const bool item_mode = Sys().RunMode != 0;
+  const std::string yuan = Format("{0}", global.MonthCardPrice * kYuanPerFen);
+  const std::string items = entry ? Format("{0}", global.MonthCardPrice / entry->ItemCount) : std::string();
+  Panel& button = ChildComponent<Panel>(kButton);
+
+  Show("Content_MonthCard/VIPCountDown", days > 0);
+  if (days <= 0) {
+    if (item_mode) {
+      button.SetText("Text", items + " x ");
+      if (entry) ShowPayItemIcon(button, *entry, true);
+    } else {
+      button.SetText("Text", MoneyBuyText(yuan));
+      button.Hide("IconPrice");
+    }
+  } else {
+    SetText("Content_MonthCard/VIPCountDown/Text", Format("{0}", days));
+    if (item_mode) {
+      button.SetText("Text", FetchedToday() ? items + " x    " : "领 取");
+      if (entry) ShowPayItemIcon(button, *entry, FetchedToday());
+    } else {
+      button.SetText("Text", FetchedToday() ? MoneyBuyText(yuan) : "领 取");
+      if (!FetchedToday()) button.Hide("IconPrice");
+    }
+  }
+  SetText("TextDescribe", LastLanguageText("MonthCardDesc_1"));
+  if (Child(kGrid).ChildCount() == 0) StartTask(FillRewards());
+}
+
+void MonthCardUI::OnBuy() {
+  const bool active = Hub().GetMonthCardRemainTime() > 0;
+  if (active && !FetchedToday()) return Hub().SendMonthCardFetchRewardReq();
+  if (Sys().RunMode != 0) {
+    if (!active) return SendItemRecharge();
+    UI().OpenMessageBoxUI({.Content = "继续购买月卡",
+                           .CountTime = kMessageBoxSeconds,
+                           .MessageType = EnumMessageBoxType::OK_CANCEL,
+                           .btnOK = WhileAlive(*this, [this] { SendItemRecharge(); })});
+    return;
+  }
+  UI().OpenUI(EnumUIType::PayUI, {ValueMap{{"Price", Hub().Global().MonthCardPrice * kPayYuanPerFen},
+                                           {"Name", "月卡"},
+                                           {"ShopId", 0},
+                                           {"ContentType", kMonthCardPurchase}}});
+}
+
+void MonthCardUI::SendItemRecharge() { Hub().SendRechargeReq(kItemPay, 0, kMonthCardPurchase); }
+
+Task MonthCardUI::FillRewards() {
+  Node& grid = Child(kGrid);
+  for (const ItemInfo& reward : Hub().Global().MonthCardDailyRewards) {
+    Node& cell = CellTemplate(GetNode().Prefab("packageItem")).Instantiate(grid);
+    DrawPackageCell(cell.GetOrAdd<Panel>(), reward);
+    co_await Seconds(kCellSeconds);
+  }
+}
+
+}  // namespace coral

@@ -1,0 +1,102 @@
+#include "commerce/use_exchange_card_ui.h"
+
+#include "account/game_player.h"
+#include "commerce/commerce_texts.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr std::string_view kCountInput = "InputCount";
+constexpr std::string_view kIdInput = "SendID";
+constexpr Vec2 kCardRowAt{-333, 80};
+constexpr Vec2 kCardRowAtForBusinessman{-333, 130};
+constexpr Vec2 kCountRowAt{-282, -50};
+constexpr Vec2 kCountRowAtForBusinessman{-282, -85};
+
+// A count of 0 is no count: nothing is used for it.
+bool Positive(const std::string& text, int64_t count) { return !text.empty() && text != "0" && count > 0; }
+
+}  // namespace
+
+void UseExchangeCardUI::OnStart() {
+  for (const auto name :
+       {MsgType::CLIENT_EXCARD_QUERY_ACK, MsgType::CLIENT_EXCARD_USE_ACK, MsgType::CLIENT_EXCARD_SEND_ACK}) {
+    Listen(name, &UseExchangeCardUI::Refresh);
+  }
+  OnClick("btnUse", &UseExchangeCardUI::OnConfirm, kLockSelfClick);
+  OnClick("btnAdd", &UseExchangeCardUI::OnCountChange);
+  OnClick("btnSub", &UseExchangeCardUI::OnCountChange);
+  OnEditEnded(kCountInput, &UseExchangeCardUI::OnCountEdited);
+  OnEditEnded(kIdInput, &UseExchangeCardUI::OnIdEdited);
+  InitInfo();
+}
+
+void UseExchangeCardUI::InitInfo() {
+  is_businessman_ = Player().IsBusinessman;
+  card_count_ = Hub().GetCradNum();
+  SetText("txtCardCount", Format("{0}", card_count_));
+  const Node& content = Child("Content");
+  content.ChildAt(0).SetLocalPosition(is_businessman_ ? kCardRowAtForBusinessman : kCardRowAt);
+  content.ChildAt(1).SetActive(is_businessman_);
+  content.ChildAt(2).SetLocalPosition(is_businessman_ ? kCountRowAtForBusinessman : kCountRowAt);
+  SetText("btnUse/Font", is_businessman_ ? "赠送" : "使用");
+}
+
+void UseExchangeCardUI::Refresh() {
+  card_count_ = Hub().GetCradNum();
+  SetText("txtCardCount", Format("{0}", card_count_));
+  use_count_ = 0;
+  InputField(kCountInput).SetText("");
+  InputField(kIdInput).SetText("");
+}
+
+void UseExchangeCardUI::OnCountChange(Node& button) {
+  if (button.Name() == "btnAdd") {
+    if (use_count_ >= card_count_) return;
+    ++use_count_;
+  } else if (button.Name() == "btnSub") {
+    if (use_count_ <= 0) return;
+    --use_count_;
+  } else {
+    return;
+  }
+  InputField(kCountInput).SetText(Format("{0}", use_count_));
+}
+
+void UseExchangeCardUI::OnCountEdited(const std::string& text) {
+  // What is not a count counts as none, so that the button never sends an earlier number.
+  use_count_ = ParseCount(text).value_or(0);
+}
+
+void UseExchangeCardUI::OnIdEdited(const std::string& text) {
+  if (text.empty()) return Toast("请填写赠送玩家ID");
+  const std::optional<int32_t> id = ParseInt(text);
+  if (!id) return Toast("ID输入错误");
+  Hub().SendPlayerNicknameQueryReq(*id);
+}
+
+void UseExchangeCardUI::OnConfirm() {
+  const std::string count_text = InputField(kCountInput).Text();
+  // The count sent is the one the field shows, whether typed or stepped.
+  use_count_ = ParseCount(count_text).value_or(0);
+  if (is_businessman_) {
+    const std::string id_text = InputField(kIdInput).Text();
+    if (id_text.empty()) return Toast("请填写赠送玩家ID");
+    const std::optional<int32_t> id = ParseInt(id_text);
+    if (!id) return;
+    if (!Positive(count_text, use_count_)) return Toast("请使用大于0得数量");
+    return Hub().SendCdkeySendReq(use_count_, *id);
+  }
+  if (!Positive(count_text, use_count_)) return Toast("请使用大于0得数量");
+  Hub().SendCdkeyUseReq(use_count_);
+}
+
+void OnClickGameRecord::OnStart() {
+  Panel::OnClick("", [this] { OnClick(); });
+}
+
+void OnClickGameRecord::OnClick() { UI().OpenUI(EnumUIType::PrizeRecordUI); }
+
+}  // namespace coral

@@ -1,0 +1,16 @@
+#include "hall/screens/fish_3d_game_item.h"
+
+#include "framework/ui/screen_kit.h"
+#include "hall/screens/room_entry.h"
+
+namespace coral {
+
+void Fish3DGameItem::OnStart() { OnClick("", &Fish3DGameItem::OnFish3DGameClick, kLockSelfClick); }
+
+void Fish3DGameItem::OnFish3DGameClick() {
+  if (!room_entry::MayPlay(*Controller().Player)) return;
+  // The game's data is not needed: the room types follow without a change of scene.
+  room_entry::JoinFishing([] { UI().OpenUI(EnumUIType::LoadingUI, {false, EnumUIType::FishingSelectUI}); });
+}
+
+}  // namespace coral

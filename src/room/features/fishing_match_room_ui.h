@@ -1,0 +1,30 @@
+// The heads-up screen of a match room: the room screen with the match's state and button. Outside a running match
+// the items are not used: a tap on one, or on the match button, opens the match's info screen by its ranking.
+#pragma once
+
+#include "room/screens/base_fishing_ui.h"
+
+namespace coral {
+
+class FishingMatchRoomUI : public BaseFishingUI {
+ protected:
+  void OnStart() override;
+  void OnFishingBtnClick(Node& button) override;
+  void OnClickItem(Node& button, const std::string& name) override;
+
+ private:
+  void matchStateChange();
+  static void SendMatchRank();
+};
+
+class FishingFreeMatchUI final : public FishingMatchRoomUI {
+ public:
+  EnumUIType GetUIType() const override { return EnumUIType::FishingFreeMatchUI; }
+};
+
+class FishingRewardMatchUI final : public FishingMatchRoomUI {
+ public:
+  EnumUIType GetUIType() const override { return EnumUIType::FishingRewardMatchUI; }
+};
+
+}  // namespace coral

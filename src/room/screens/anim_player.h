@@ -1,0 +1,54 @@
+// A picture played frame by frame from a list of pictures. It plays whenever it is shown unless told otherwise, and
+// at the end runs its callback, shows its first picture again and hides itself, as its settings say.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+
+namespace coral {
+
+namespace ui {
+class Image;
+}
+
+class AnimPlayer final : public Component {
+ public:
+  // A pause is an interval that does not end.
+  static constexpr float kPaused = 1'000'000;
+
+  void Play(std::function<void()> call = {});
+  bool IsPlay() const { return isPlay; }
+  void SetFrame(int32_t frame);
+  void Pause();
+  void UnPause();
+  bool IsPause() const { return isPause; }
+
+  // Picture paths; an empty one keeps the picture before it for its interval.
+  std::vector<std::string> Sprites;
+  int32_t Frame = 10;
+  bool Loop = false;
+  bool HideWhenDone = true;
+  bool PlayAwake = true;
+  bool ShowFirst = true;
+
+ private:
+  void Configure(const Value& fields) override;
+  void Awake() override;
+  void OnEnable() override;
+  Task Frames();
+  void ShowPicture(const std::string& path);
+  float Interval() const;
+
+  std::string start;
+  std::function<void()> callback;
+  Ref<ui::Image> picture_;
+  bool isPlay = false;
+  bool isPause = false;
+  float wait = 0.1f;
+  TaskHandle frames_;
+};
+
+}  // namespace coral

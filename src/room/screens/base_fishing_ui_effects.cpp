@@ -1,0 +1,513 @@
+// What the room screen shows when a fish is caught, when coins come without a catch, when an item takes effect, when
+// a fish talks, and how the own catch of the treasure fish leads into the treasure game.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "base/random.h"
+#include "content/tables/item_table.h"
+#include "engine/clip_player.h"
+#include "framework/ui/screen_kit.h"
+#include "room/model/fishing_room_module.h"
+#include "room/model/room_player.h"
+#include "room/scene/fish_spawn.h"
+#include "room/scene/fishing_site_ctrl.h"
+#include "room/scene/room_links.h"
+#include "room/screens/base_fishing_ui.h"
+#include "room/screens/bomb_eff.h"
+#include "room/screens/drop_item.h"
+#include "room/screens/fish_room_players_property.h"
+#include "room/screens/fish_talk_item.h"
+#include "room/screens/image_coin_eff.h"
+#include "room/screens/text_coin_eff.h"
+#include "room/screens/wheels/fish_come_tips.h"
+
+namespace coral {
+namespace {
+
+constexpr int32_t kDiamondShowerFish = 33;
+constexpr int32_t kDiamondShowerMultiple = 500;
+constexpr int32_t kTreasureFish = 44;
+constexpr float kTreasureCheckDelay = 1;
+constexpr int32_t kStrongShakeFishA = 38;
+constexpr int32_t kStrongShakeFishB = 39;
+constexpr float kAnchorRise = 360;
+
+// The grid of a small shower, and how far apart its coins sit.
+constexpr int32_t kGridLimit = 80;
+constexpr float kGridSpacing = 50;
+constexpr float kGridRaise = 30;
+constexpr float kDelayStep = 0.1f;
+constexpr float kSprayReach = 300;
+constexpr float kScoreSprayReach = 400;
+constexpr float kDropSpacing = 128;
+const Vec3 kLabelNudge{10, 65, 0};
+
+constexpr float kFullBombSeconds = 3;
+constexpr float kFishComeSpacing = 5.5f;
+constexpr float kSecondsPerMs = 0.001f;
+constexpr int32_t kUnique = 1;
+// Fish already swimming when the screen woke get no tip, but for the horn boss.
+constexpr int32_t kAlwaysTipped = 55;
+constexpr std::array<int32_t, 5> kNeverTipped = {39, 40, 41, 42, 43};
+constexpr int32_t kIceGroups = 3;
+
+struct Grid {
+  int32_t rows;
+  int32_t columns;
+};
+
+Grid GoldGrid(int32_t multiple) {
+  if (multiple < 11) return {1, 2};
+  if (multiple <= 30) return {1, 4};
+  return {2, 8};
+}
+
+int32_t GoldSpray(int32_t multiple) { return multiple <= 300 ? 15 : multiple <= 500 ? 20 : 25; }
+
+constexpr int32_t kScoreSprayFrom = 300;
+Grid ScoreGrid(int32_t multiple) { return {multiple < 120 ? 1 : 2, multiple < 80 ? 2 : 4}; }
+int32_t ScoreSpray(int32_t multiple) { return multiple < 500 ? 15 : 30; }
+
+bool Flashes(int32_t id) { return (id >= 20 && id <= 30) || (id >= 33 && id <= 40) || id == kTreasureFish; }
+bool FlashesSmall(int32_t id) { return id >= 20 && id <= 27; }
+
+int ShakePower(const TFish& row) {
+  switch (row.FishType) {
+    case EnumFishType::Special:
+    case EnumFishType::Boss:
+      return row.Id == kStrongShakeFishA || row.Id == kStrongShakeFishB ? 3 : 2;
+    case EnumFishType::Gold:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+float TextScale(EnumFishType type) {
+  switch (type) {
+    case EnumFishType::None:
+    case EnumFishType::Small:
+      return 0.6f;
+    case EnumFishType::Midle:
+      return 0.8f;
+    default:
+      return 1;
+  }
+}
+
+// Each row's coins take the delays 0, 0.1, ... in a random order.
+std::vector<float> ShuffledDelays(int32_t columns) {
+  std::vector<float> delays;
+  for (int32_t j = 0; j < columns; ++j) delays.push_back(static_cast<float>(j) * kDelayStep);
+  for (int32_t j = columns - 1; j > 0; --j) std::swap(delays[j], delays[Random::Get().Range(0, j + 1)]);
+  return delays;
+}
+
+void PlaceGrid(Grid grid, Vec3 fish, std::vector<Vec3>& at, std::vector<float>& delays) {
+  for (int32_t r = 0; r < grid.rows; ++r) {
+    const std::vector<float> row_delays = ShuffledDelays(grid.columns);
+    for (int32_t j = 0; j < grid.columns; ++j) {
+      const float x = fish.x + (static_cast<float>(j) - static_cast<float>(grid.columns - 1) / 2) * kGridSpacing;
+      at.emplace_back(x, fish.y + kGridRaise + kGridSpacing * static_cast<float>(r), 0);
+      delays.push_back(row_delays[j]);
+    }
+  }
+}
+
+void PlaceSpray(int32_t count, float reach, float turn, Vec3 fish, std::vector<Vec3>& at, std::vector<float>& delays) {
+  for (int32_t i = 0; i < count; ++i) {
+    const float d = Random::Get().Between(0, reach);
+    const float a = turn * static_cast<float>(Random::Get().Unit());
+    at.emplace_back(fish.x + d * std::sin(a), fish.y + d * std::cos(a), 0);
+    delays.push_back(static_cast<float>(i) * kDelayStep);
+  }
+}
+
+}  // namespace
+
+int32_t BaseFishingUI::GoldCoinCount(int32_t multiple) {
+  if (multiple > kGridLimit) return GoldSpray(multiple);
+  const Grid grid = GoldGrid(multiple);
+  return grid.rows * grid.columns;
+}
+
+int32_t BaseFishingUI::ScoreImageCount(int32_t multiple) {
+  if (multiple >= kScoreSprayFrom) return ScoreSpray(multiple);
+  const Grid grid = ScoreGrid(multiple);
+  return grid.rows * grid.columns;
+}
+
+int32_t BaseFishingUI::NextIceGroup(int32_t draw, int32_t last) { return draw == last ? (draw + 1) % 4 : draw; }
+
+bool BaseFishingUI::IsEnergyRoom() const { return room && room->Type == EnumFishingRoomType::Energy; }
+
+Vec3 BaseFishingUI::InLayer(const Node& layer, Vec3 world) { return Vec3(layer.WorldToLocal(Vec2(world)), 0); }
+
+Vec3 BaseFishingUI::FishPosition(const RoomFish& fish) const {
+  const FishSnapshotInfo& snapshot = const_cast<RoomFish&>(fish).SnapshotInfo();
+  const Vec2 local(snapshot.x, snapshot.y);
+  if (FishSpawn* spawner = FishSpawn::Instance())
+    return InLayer(DownT(), Vec3(spawner->GetNode().LocalToWorld(local), 0));
+  return Vec3(local, 0);
+}
+
+std::optional<Vec3> BaseFishingUI::SeatTarget(const RoomPlayer& player) const {
+  FishingSiteCtrl* seat = RoomPlayers().GetSiteCtrlBySiteId(player.GetClientSeat());
+  if (!seat) return std::nullopt;
+  const Ref<Node> pivot = seat->GetNode().FindDeep("rotate");
+  return pivot ? pivot->Position() : seat->GetNode().Position();
+}
+
+Vec3 BaseFishingUI::OtherSeatAnchor(const RoomPlayer& player) const {
+  Vec3 anchor = InLayer(UpT(), SeatTarget(player).value_or(Vec3(0)));
+  anchor.y += player.GetClientSeat() < 2 ? kAnchorRise : -kAnchorRise;
+  return anchor;
+}
+
+Ref<Node> BaseFishingUI::SpawnAt(std::string_view path, Node& layer, Vec3 local) const {
+  const Ref<Node> made = Pools().Spawn(path, layer);
+  if (made) made->SetLocalPosition(local);
+  return made;
+}
+
+bool BaseFishingUI::StillSeated(const std::shared_ptr<RoomPlayer>& player) const {
+  const FishingRoomModule* module = RoomModuleOrNull();
+  return module && player && module->GetPlayerBySeatId(player->ServerSeat) == player;
+}
+
+void BaseFishingUI::FishDestroy(const Message& message) {
+  const auto player = message["Player"].AsShared<RoomPlayer>();
+  const auto fish = message["Fish"].AsShared<RoomFish>();
+  if (!player || !fish) return;
+  const Vec3 position = FishPosition(*fish);
+  const auto row = TFishHelper::GetRow(fish->ConfigID);
+  const int32_t id = fish->ConfigID;
+  const int32_t multiple = id == kDiamondShowerFish ? kDiamondShowerMultiple : row ? row->Multiple : 0;
+  FishingRoomModule* module = RoomModuleOrNull();
+  const bool in_treasure = module && module->isEnterTreasure;
+  if (row && !in_treasure) {
+    if (const int power = ShakePower(*row); power > 0) Controller().ShakeCamera(power);
+  }
+  if (row && !row->DieVoice.empty()) PlaySound(row->DieVoice);
+  if (const auto items = message["ItemList"].AsShared<const std::vector<ItemInfo>>()) {
+    CreateDrop(player, position, *items);
+  }
+  const int64_t delta_gold = message["DeltaGold"].AsInt64();
+  const int32_t delta_integral = message["DeltaIntegral"].AsInt();
+  if (delta_gold != 0) {
+    CreateImageGold(player, multiple, position, delta_gold);
+    if (delta_integral != 0) player->DeltaGameIntegral(delta_integral);
+  } else if (delta_integral != 0) {
+    CreateImageScore(player, multiple, position, delta_integral);
+  }
+  if (const int64_t shown = delta_gold != 0 ? delta_gold : delta_integral; shown != 0) {
+    CreateTextGold(player, row ? row->FishType : EnumFishType::None, position, shown);
+    const int32_t force = message["ForceWheel"].AsInt();
+    CreateBomb(player,
+               force != 0 ? static_cast<EnumFishEffect>(force)
+               : row      ? row->GoldWheel
+                          : EnumFishEffect::Common,
+               shown);
+  }
+  if (Flashes(id)) CreateDieEffect(position, id);
+  if (module && player->IsPlayerself() && !module->isEnterTreasure && id == kTreasureFish) {
+    module->isEnterTreasure = true;
+    Invoke(kTreasureCheckDelay, [this] { CheckTreasureGame(); });
+  }
+}
+
+// Without treasure objects no game opens, and the seat must be free to fire again.
+void BaseFishingUI::CheckTreasureGame() {
+  FishingRoomModule* module = RoomModuleOrNull();
+  if (!module) return;
+  const std::vector<int8_t>* objects = module->GetTreasureObjectArr();
+  if (!objects) {
+    module->isEnterTreasure = false;
+    return;
+  }
+  Raise(MsgType::ROOM_TREASURE_GAME_ENTER, {}, {{"TreasureObjArr", Value::Of(*objects)}});
+}
+
+void BaseFishingUI::fishCreateGold(const Message& message) {
+  const auto player = message["Player"].AsShared<RoomPlayer>();
+  const auto fish = message["Fish"].AsShared<RoomFish>();
+  if (!player || !fish) return;
+  const auto row = TFishHelper::GetRow(fish->ConfigID);
+  CreateImageGold(player, row ? row->Multiple : 0, FishPosition(*fish), 0);
+}
+
+void BaseFishingUI::otherPlayerExitTreasureGame(const Message& message) {
+  const auto player = message["Player"].AsShared<RoomPlayer>();
+  if (!player) return;
+  const int64_t win = message["WinCurrency"].AsInt64();
+  if (FishingSiteCtrl* seat = RoomPlayers().GetSiteCtrlBySiteId(player->GetClientSeat())) {
+    seat->SetOtherPlayerInTreasure(false);
+  }
+  CreateBomb(player, EnumFishEffect::Roulette, win);
+  player->DeltaCurrency(win);
+}
+
+void BaseFishingUI::onTreasureGameBalance() {
+  const FishingRoomModule* module = RoomModuleOrNull();
+  if (module && module->Playerself()) CreateBomb(module->Playerself(), EnumFishEffect::Roulette, module->WinCurrency);
+}
+
+void BaseFishingUI::CreateBomb(const std::shared_ptr<RoomPlayer>& player, EnumFishEffect effect, int64_t deltaGold) {
+  if (!player) return;
+  const bool own = player->IsPlayerself();
+  const std::string machine = IsEnergyRoom() ? "_Machine" : "";
+  std::string name;
+  Vec3 at(0);
+  switch (effect) {
+    case EnumFishEffect::Common:
+      PlaySound("JinBiXiaoYu");
+      return;
+    case EnumFishEffect::Roulette:
+      PlaySound("Gold_wheel");
+      name = "fishBigBomb" + machine;
+      at = OtherSeatAnchor(*player);
+      break;
+    case EnumFishEffect::Rich:
+    case EnumFishEffect::Zillionaire: {
+      PlaySound("QuanPinBaoJin");
+      const std::string base = effect == EnumFishEffect::Rich ? "fishGoldBomb" : "fishBossBomb";
+      name = own ? base + machine : base + "_Other";
+      if (!own) at = OtherSeatAnchor(*player);
+      break;
+    }
+    default:
+      return;
+  }
+  if (const Ref<Node> bomb = SpawnAt("UIControl/" + name, UpT(), at)) {
+    bomb->GetOrAdd<BombEff>().Play(std::to_string(deltaGold));
+  }
+}
+
+void BaseFishingUI::CreateDrop(const std::shared_ptr<RoomPlayer>& player, Vec3 fishPos,
+                               const std::vector<ItemInfo>& itemList) {
+  if (!player || itemList.empty()) return;
+  const bool own = player->IsPlayerself();
+  const Vec3 target = SeatTarget(*player).value_or(Vec3(0));
+  const auto n = static_cast<float>(itemList.size());
+  for (size_t i = 0; i < itemList.size(); ++i) {
+    const ItemInfo& item = itemList[i];
+    const auto row = TItemHelper::GetRow(item.ItemID, item.ItemSubID);
+    if (row && row->Effect == EnumItemEffectType::Bomb) {
+      const Ref<Node> bomb = own ? SpawnAt("UIControl/dropBomb", UpT(), Vec3(0))
+                                 : SpawnAt("UIControl/dropBombOther", UpT(), OtherSeatAnchor(*player));
+      if (bomb) bomb->GetOrAdd<BombEff>().Play(Format("x{0}", item.ItemCount), row);
+    }
+    const float x = fishPos.x + (static_cast<float>(i) - (n - 1) / 2) * kDropSpacing;
+    if (const Ref<Node> drop = SpawnAt("UIControl/dropItem", DownT(), Vec3(x, fishPos.y, 0))) {
+      drop->GetOrAdd<DropItem>().Play(target, item);
+    }
+  }
+}
+
+void BaseFishingUI::CreateTextGold(const std::shared_ptr<RoomPlayer>& player, EnumFishType fishType, Vec3 fishPos,
+                                   int64_t delta) {
+  if (!player) return;
+  std::string name = player->IsPlayerself() ? "UIControl/txtGoldMy" : "UIControl/txtGoldOhter";
+  if (IsEnergyRoom()) name += "_Magic";
+  if (const Ref<Node> text = SpawnAt(name, DownT(), Vec3(fishPos.x, fishPos.y, 0))) {
+    text->GetOrAdd<TextCoinEff>().Play(TextScale(fishType), std::to_string(delta));
+  }
+}
+
+void BaseFishingUI::LandCoins(const std::shared_ptr<RoomPlayer>& player, const std::vector<Vec3>& at,
+                              std::vector<float> delays, std::string_view coin, std::function<void()> on_last) {
+  const Vec3 target = SeatTarget(*player).value_or(Vec3(0));
+  for (size_t i = 0; i < at.size(); ++i) {
+    const Ref<Node> made = SpawnAt(coin, DownT(), at[i]);
+    const bool last = i + 1 == at.size();
+    if (!made) {
+      if (last && on_last) on_last();
+      continue;
+    }
+    made->GetOrAdd<ImageCoinEff>().SetCoin(target, delays[i], last ? std::move(on_last) : std::function<void()>{});
+  }
+}
+
+void BaseFishingUI::CreateImageGold(const std::shared_ptr<RoomPlayer>& player, int32_t multiple, Vec3 fishPos,
+                                    int64_t deltaCurrency, std::function<void()> quenceAction) {
+  if (!player) return;
+  const bool own = player->IsPlayerself();
+  const std::string coin = IsEnergyRoom() ? (own ? "UIControl/imgMagic_My" : "UIControl/imgMagic_Other")
+                                          : (own ? "UIControl/imgGold_Gold" : "UIControl/imgGold_Silver");
+  std::vector<Vec3> at;
+  std::vector<float> delays;
+  if (multiple <= kGridLimit) {
+    PlaceGrid(GoldGrid(multiple), fishPos, at, delays);
+  } else {
+    PlaceSpray(GoldSpray(multiple), kSprayReach, 1.5f * std::numbers::pi_v<float>, fishPos, at, delays);
+  }
+  LandCoins(player, at, std::move(delays), coin,
+            WhileAlive(*this, [this, player, deltaCurrency, quenceAction = std::move(quenceAction)] {
+              if (quenceAction) quenceAction();
+              if (deltaCurrency == 0 || !StillSeated(player)) return;
+              player->DeltaCurrency(deltaCurrency);
+              if (!player->IsPlayerself()) return;
+              const Vec3 label = RoomPlayers().GetTxtGoldPosBySiteId(player->GetClientSeat());
+              CreateTextGold(player, EnumFishType::None, InLayer(DownT(), label) + kLabelNudge, deltaCurrency);
+            }));
+}
+
+void BaseFishingUI::CreateImageScore(const std::shared_ptr<RoomPlayer>& player, int32_t multiple, Vec3 fishPos,
+                                     int32_t deltaIntegral) {
+  if (!player) return;
+  const std::string coin = player->IsPlayerself() ? "UIControl/imgContest_Gold" : "UIControl/imgContest_Silver";
+  std::vector<Vec3> at;
+  std::vector<float> delays;
+  if (multiple < kScoreSprayFrom) {
+    PlaceGrid(ScoreGrid(multiple), fishPos, at, delays);
+  } else {
+    PlaceSpray(ScoreSpray(multiple), kScoreSprayReach, 2 * std::numbers::pi_v<float>, fishPos, at, delays);
+  }
+  LandCoins(player, at, std::move(delays), coin, WhileAlive(*this, [this, player, deltaIntegral] {
+              if (deltaIntegral == 0 || !StillSeated(player)) return;
+              player->DeltaGameIntegral(deltaIntegral);
+              if (!player->IsPlayerself()) return;
+              const Vec3 label = RoomPlayers().GetTxtIntegralPosBySite(player->GetClientSeat());
+              CreateTextGold(player, EnumFishType::None, InLayer(DownT(), label) + kLabelNudge, deltaIntegral);
+            }));
+}
+
+void BaseFishingUI::CreateDieEffect(Vec3 fishPos, int32_t fishId) {
+  SpawnAt(FlashesSmall(fishId) ? "UIControl/eff_fishdie_small" : "UIControl/eff_fishdie", DownT(),
+          Vec3(fishPos.x, fishPos.y, 0));
+}
+
+void BaseFishingUI::playIceEffect() {
+  const int32_t k = NextIceGroup(Random::Get().Range(0, kIceGroups), lastRandom);
+  lastRandom = k;
+  if (!iceEffect) {
+    iceEffect = Pools().Spawn("UIControl/Effect_Ice_UI", EffectT());
+    if (!iceEffect) return;
+  }
+  Ref<Node>& group = iceEffectDic[k];
+  if (!group) group = iceEffect->Find(Format("group_{0}", k));
+  if (!group) {
+    Log::Error("冰冻特效缺少第 {0} 组", k);
+    return;
+  }
+  iceEffect->SetActive(true);
+  group->SetActive(false);
+  group->SetActive(true);
+}
+
+void BaseFishingUI::playSmallBell(int32_t subId) {
+  if (const Ref<Node> bell = Pools().Spawn(Format("UIControl/fishingSmallBell_{0}", subId), EffectT())) {
+    if (const Ref<ClipPlayer> clips = bell->Get<ClipPlayer>()) clips->Play("lingdang_Anim 1");
+  }
+  PlaySound(Format("summonSound_{0}", subId));
+}
+
+void BaseFishingUI::playFullBombEffect(int32_t bombId) {
+  if (!fullBombGo) fullBombGo = Pools().Spawn("UIControl/Effect_Boom_UI", EffectT());
+  if (!fullBombGo) return;
+  StartTask(fullBombCount(bombId));
+}
+
+// The warhead's explosion: its own drop among the four shows, then it is hidden three seconds later.
+Task BaseFishingUI::fullBombCount(int32_t bombId) {
+  PlaySound("Item_baozha");
+  const Ref<Node> effect = fullBombGo;
+  if (!effect) co_return;
+  const std::string wanted = Format("Eff_dantou_0{0}", bombId);
+  if (const Ref<Node> drops = effect->Find("BombDrop")) {
+    for (const Ref<Node>& drop : drops->Children()) drop->SetActive(drop->Name() == wanted);
+  }
+  effect->SetActive(false);
+  effect->SetActive(true);
+  co_await Seconds(kFullBombSeconds);
+  if (effect) effect->SetActive(false);
+}
+
+void BaseFishingUI::fishCreate(const Message& message) {
+  const auto fish = message["Fish"].AsShared<RoomFish>();
+  if (!fish) return;
+  const auto row = TFishHelper::GetRow(fish->ConfigID);
+  if (!row) return;
+  const bool fresh = fish->GetRealTimeForBorn() > awakeTime || row->Id == kAlwaysTipped;
+  const bool tipped = row->FishType == EnumFishType::Special || row->FishType == EnumFishType::Boss;
+  if (fresh && tipped && std::ranges::find(kNeverTipped, row->Id) == kNeverTipped.end()) playFishCome(row);
+}
+
+void BaseFishingUI::playFishCome(const std::shared_ptr<const TFish>& row) {
+  if (!row) return;
+  if (row->TheOne == kUnique) {
+    fishComeQueue.clear();
+    if (isShowFishComing) {
+      ReturnFishComeTip();
+      isShowFishComing = false;
+    }
+  }
+  StartTask(addFishComeData(row));
+}
+
+Task BaseFishingUI::addFishComeData(std::shared_ptr<const TFish> row) {
+  co_await Seconds(row->BirthDelay.empty() ? 0 : static_cast<float>(row->BirthDelay.front()) * kSecondsPerMs);
+  fishComeQueue.emplace_back(row);
+  if (!isShowFishComing) {
+    isShowFishComing = true;
+    dequeueFishCome();
+  }
+}
+
+void BaseFishingUI::playFishCome(const std::shared_ptr<const TFishBoss>& row) {
+  if (!row) return;
+  fishComeQueue.clear();
+  if (fishComeObj && fishComeObj->ActiveSelf()) {
+    isShowFishComing = false;
+    ReturnFishComeTip();
+  }
+  fishComeQueue.emplace_back(row);
+  if (!isShowFishComing) {
+    isShowFishComing = true;
+    dequeueFishCome();
+  }
+}
+
+void BaseFishingUI::dequeueFishCome() {
+  if (fishComeQueue.empty()) {
+    isShowFishComing = false;
+    return;
+  }
+  StartTask(playFishComeAnimation());
+}
+
+Task BaseFishingUI::playFishComeAnimation() {
+  const FishComeData data = fishComeQueue.front();
+  fishComeQueue.pop_front();
+  fishComeObj = Pools().Spawn("UIControl/fishComeTips", EffectT());
+  PlaySound("bossCome");
+  if (fishComeObj) {
+    FishComeTips& tips = fishComeObj->GetOrAdd<FishComeTips>();
+    if (data.BossConfig) {
+      tips.Init(*data.BossConfig);
+    } else if (data.FishConfig) {
+      tips.Init(*data.FishConfig);
+    }
+  }
+  co_await Seconds(kFishComeSpacing);
+  dequeueFishCome();
+}
+
+// A tip hides itself before its turn is over; what has gone back by itself is not returned a second time, which would
+// take away a tip that the pool has handed out again since.
+void BaseFishingUI::ReturnFishComeTip() {
+  if (fishComeObj && fishComeObj->ActiveSelf()) Pools().Unspawn(fishComeObj);
+  fishComeObj = {};
+}
+
+void BaseFishingUI::onFishTalk(const Message& message) {
+  const Ref<Node> fish = message["Fish"].AsRef<Node>();
+  if (!fish) return;
+  const Ref<Node> bubble = Pools().Spawn("UIControl/fishTalk", GetNode().Child("fishTalk"));
+  if (!bubble) return;
+  bubble->SetLocalPosition(Vec3(10000));
+  bubble->GetOrAdd<FishTalkItem>().SetFishTalk(message["Talk"].AsString(), *fish, message["Time"].AsFloat());
+}
+
+}  // namespace coral

@@ -1,0 +1,127 @@
+#include "room/screens/change_gun_ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "account/game_player.h"
+#include "account/net_controller.h"
+#include "content/assets/res_manager.h"
+#include "content/tables/room_tables.h"
+#include "engine/tween.h"
+#include "framework/core/module_manager.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+#include "room/model/fishing_room_module.h"
+#include "room/scene/room_links.h"
+#include "room/screens/change_gun_item_ctrl.h"
+
+namespace coral {
+namespace {
+
+constexpr int32_t kUnlockByVip = 1;
+constexpr int32_t kUnlockByMonthCard = 2;
+constexpr int32_t kUnlockByVipOrGunValue = 3;
+constexpr std::string_view kContent = "bg/imgMid/Scroll View";
+
+}  // namespace
+
+bool ChangeGunUI::IsLocked(const TFishGun& gun) {
+  const GamePlayer* profile = FindPlayer();
+  const int32_t vip = profile ? profile->VIPLevel : 0;
+  switch (gun.UnlockType) {
+    case kUnlockByVip:
+      return vip < gun.UnlockValue;
+    case kUnlockByMonthCard: {
+      const MainModule* hub = Modules().Get<MainModule>();
+      return !hub || hub->GetMonthCardRemainTime() <= 0;
+    }
+    case kUnlockByVipOrGunValue: {
+      const FishingRoomModule* module = RoomModuleOrNull();
+      const int64_t gun_value = module && module->Playerself() ? module->Playerself()->GunValue : 0;
+      const auto forge = TFishGunForgeHelper::GetRow(gun.UnlockForge);
+      // Without its ladder row only the VIP level can unlock the gun.
+      const bool by_value = forge && gun_value >= forge->GunValue;
+      return vip < gun.UnlockValue && !by_value;
+    }
+    default:
+      return true;
+  }
+}
+
+float ChangeGunUI::NextContentPosition(int direction, float x, float left, float spacing, float width, int count) {
+  // Measured in whole cells with their spacing, so that each press moves two cells however far it has paged.
+  const float pitch = width + spacing;
+  if (pitch <= 0 || count <= 0) return x;
+  const float p = (std::abs(x) - left) / pitch;
+  const int c = static_cast<int>(direction > 0 ? std::floor(p) : std::ceil(p));
+  int i = std::max(c - kCellsPerPress * direction, 0);
+  i = std::max(std::min(i, count - kCellsOnPage), 0);
+  return -(spacing + width) * static_cast<float>(i);
+}
+
+void ChangeGunUI::OnAwake() {
+  const TemplatePtr source = Resources().LoadPrefab(ChangeGunItemCtrl::kTemplate);
+  if (!source) return;
+  Node& content = ScrollView(kContent).Content();
+  for (const auto& gun : TFishGunHelper::Rows()) {
+    const Ref<Node> made = source->Instantiate(&content);
+    if (!made) continue;
+    made->SetLocalScale(1);
+    ChangeGunItemCtrl& cell = made->GetOrAdd<ChangeGunItemCtrl>();
+    cell.SetItemView(gun->Id, WhileAlive(*this, [this](const std::vector<int32_t>& args) { onGunItemClick(args); }),
+                     IsLocked(*gun));
+    gunItemList.emplace_back(&cell);
+  }
+}
+
+void ChangeGunUI::OnStart() {
+  OnClick("bg/btnLeft", [this] { onBtnArrow(1); });
+  OnClick("bg/btnRight", [this] { onBtnArrow(-1); });
+  Listen(MsgType::ROOM_PLAYER_GUN_CHANGED, &ChangeGunUI::onPlayerGunChanged);
+}
+
+void ChangeGunUI::onGunItemClick(const std::vector<int32_t>& args) {
+  if (args.size() < 2) return;
+  const int32_t gun_id = args[0];
+  if (args[1] == ChangeGunItemCtrl::kCanEquip) {
+    Net().SendGunSwitchReq(gun_id);
+    return;
+  }
+  const auto gun = TFishGunHelper::LastWhere([gun_id](const TFishGun& row) { return row.Id == gun_id; });
+  const int32_t unlock = gun ? gun->UnlockType : 0;
+  if (unlock == kUnlockByVip || unlock == kUnlockByVipOrGunValue) {
+    UI().OpenUI(EnumUIType::VIPPrivilegeUI);
+  } else if (unlock == kUnlockByMonthCard) {
+    UI().OpenUI(EnumUIType::MonthCardUI);
+  }
+  CloseUI();
+}
+
+void ChangeGunUI::onBtnArrow(int direction) {
+  Node& content = ScrollView(kContent).Content();
+  Animator(*this, content).MoveOffset(Vec2(getNextContentPosition(direction), content.Offset().y), kPageSeconds);
+}
+
+// The layout's padding and spacing are read from where it put the first two cells: a cell's left edge in the
+// content's own space, measured from the content's left edge.
+float ChangeGunUI::getNextContentPosition(int direction) const {
+  Node& content = ScrollView(kContent).Content();
+  if (gunItemList.empty() || !gunItemList.front()) return content.Offset().x;
+  const auto left_edge = [&content](const Node& cell) {
+    return content.WorldToLocal(cell.LocalToWorld(Vec2(cell.LocalRect().x, 0))).x - content.LocalRect().x;
+  };
+  const Node& first = gunItemList.front()->GetNode();
+  const float width = first.Size().x;
+  const float left = left_edge(first);
+  const float spacing =
+      gunItemList.size() > 1 && gunItemList[1] ? left_edge(gunItemList[1]->GetNode()) - left - width : 0;
+  return NextContentPosition(direction, content.Offset().x, left, spacing, width, static_cast<int>(gunItemList.size()));
+}
+
+void ChangeGunUI::onPlayerGunChanged(const Message& message) {
+  const FishingRoomModule* module = RoomModuleOrNull();
+  if (!module || !module->Playerself()) return;
+  if (message["ClientSeat"].AsInt() == module->Playerself()->ServerSeat) CloseUI();
+}
+
+}  // namespace coral

@@ -1,0 +1,40 @@
+// The gun-change screen of the fishing room: a cell for each gun of the gun table, paged by two arrows. Equipping asks
+// the server for the gun and closes the screen when the own seat has it; a locked gun leads to what unlocks it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/ui/base_ui.h"
+
+namespace coral {
+
+class ChangeGunItemCtrl;
+struct TFishGun;
+
+class ChangeGunUI final : public BaseUI {
+ public:
+  static constexpr float kPageSeconds = 0.5f;
+  // Each arrow moves this many cells, and the last page shows the last three.
+  static constexpr int kCellsPerPress = 2;
+  static constexpr int kCellsOnPage = 3;
+
+  // Whether the own player may not use the gun yet.
+  static bool IsLocked(const TFishGun& gun);
+  // The content's x after paging one way (1 to the left end, -1 to the right), from the present x and the layout.
+  static float NextContentPosition(int direction, float x, float left, float spacing, float width, int count);
+
+  const std::vector<Ref<ChangeGunItemCtrl>>& Cells() const { return gunItemList; }
+
+ private:
+  void OnAwake() override;
+  void OnStart() override;
+  void onGunItemClick(const std::vector<int32_t>& args);
+  void onBtnArrow(int direction);
+  float getNextContentPosition(int direction) const;
+  void onPlayerGunChanged(const Message& message);
+
+  std::vector<Ref<ChangeGunItemCtrl>> gunItemList;
+};
+
+}  // namespace coral

@@ -1,0 +1,29 @@
+// One coin (or score) of a shower: hidden for its delay, it shows, waits a second and flies to a seat, where it runs
+// its arrival action once and goes back to its pool. Its target is a world point, and it flies 0.03 s a world unit.
+#pragma once
+
+#include <functional>
+
+#include "engine/component.h"
+
+namespace coral {
+
+class ImageCoinEff final : public Component {
+ public:
+  static constexpr float kPause = 1;
+  static constexpr float kSecondsPerWorldUnit = 0.03f;
+
+  void SetCoin(Vec3 target, float delay, std::function<void()> callback = {});
+
+ private:
+  Task checkDelay();
+  void Arrive();
+
+  Ref<Node> transCoin;
+  Vec3 endPos{};
+  float startDelay = 0;
+  std::function<void()> endCallback;
+  Tween flight_;
+};
+
+}  // namespace coral

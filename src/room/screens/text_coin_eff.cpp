@@ -1,0 +1,60 @@
+#include "room/screens/text_coin_eff.h"
+
+#include "content/assets/object_pool_manager.h"
+#include "engine/game_time.h"
+#include "engine/widgets/label.h"
+
+namespace coral {
+
+void TextCoinEff::Configure(const Value& fields) {
+  if (fields.Has("stayTime")) stayTime = fields["stayTime"].AsFloat();
+  if (fields.Has("fadeTime")) fadeTime = fields["fadeTime"].AsFloat();
+  if (fields.Has("moveSpeed")) moveSpeed = fields["moveSpeed"].AsFloat();
+}
+
+void TextCoinEff::Play(float scale, std::string number) {
+  Scale = scale;
+  NumberStr = std::move(number);
+  GetNode().SetLocalScale(Scale);
+  GetNode().SetAlpha(1);
+  isScale1 = true;
+  isScale2 = false;
+  isMove = false;
+  scaleMax = Scale * scaleMaxRat;
+  GetNode().Require<ui::Label>().SetText("+" + NumberStr);
+  move_.Stop();
+  move_ = StartTask(move());
+}
+
+void TextCoinEff::Update() {
+  const float elapsed = Time::Delta();
+  Node& node = GetNode();
+  if (isScale1) {
+    node.SetLocalScale(node.LocalScale() + Vec3(scaleSpeed * elapsed));
+    if (node.LocalScale().x >= scaleMax) {
+      node.SetLocalScale(scaleMax);
+      isScale1 = false;
+      isScale2 = true;
+    }
+  } else if (isScale2) {
+    node.SetLocalScale(node.LocalScale() - Vec3(scaleSpeed * elapsed));
+    if (node.LocalScale().x <= Scale) {
+      node.SetLocalScale(Scale);
+      isScale2 = false;
+    }
+  }
+  if (isMove) {
+    node.SetPosition(node.Position() + Vec3(0, moveSpeed * elapsed, 0));
+    node.SetAlpha(std::max(0.0f, node.Alpha() - fadeSpeed * elapsed));
+  }
+}
+
+Task TextCoinEff::move() {
+  isMove = false;
+  co_await Seconds(stayTime);
+  isMove = true;
+  co_await Seconds(fadeTime);
+  Pools().Unspawn(&GetNode());
+}
+
+}  // namespace coral

@@ -1,0 +1,40 @@
+// The floating "+amount" of a catch: it pops up, stays a moment, then rises and fades and goes back to its pool. It
+// moves in world units, as the coins do.
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+
+namespace coral {
+
+class TextCoinEff final : public Component {
+ public:
+  // `scale` is the rest scale; the text shown is "+" and the amount.
+  void Play(float scale, std::string number);
+
+  float scaleMaxRat = 1.4f;
+  float stayTime = 0.4f;
+  // World units a second.
+  float moveSpeed = 1;
+  float fadeTime = 0.8f;
+  float scaleSpeed = 0.8f;
+  float fadeSpeed = 1;
+
+  bool IsRising() const { return isMove; }
+
+ private:
+  void Configure(const Value& fields) override;
+  void Update() override;
+  Task move();
+
+  float scaleMax = 0;
+  bool isScale1 = false;
+  bool isScale2 = false;
+  bool isMove = false;
+  float Scale = 1;
+  std::string NumberStr;
+  TaskHandle move_;
+};
+
+}  // namespace coral

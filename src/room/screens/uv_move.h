@@ -1,0 +1,24 @@
+// Scrolls the picture of its node's image, for water and light that flow.
+#pragma once
+
+#include "engine/component.h"
+
+namespace coral {
+
+class UVMove final : public Component {
+ public:
+  // The texture offset gained a second.
+  float xspeed = 0;
+  float yspeed = 0;
+
+  Vec2 Offset() const { return v2Pos; }
+
+ private:
+  void Configure(const Value& fields) override;
+  void Start() override { v2Pos = Vec2(0); }
+  void Update() override;
+
+  Vec2 v2Pos{0};
+};
+
+}  // namespace coral

@@ -1,0 +1,122 @@
+#include "room/screens/wheels/fish_wheel2_run.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "account/game_player.h"
+#include "base/format.h"
+#include "content/tables/room_tables.h"
+#include "framework/core/sys_defines.h"
+#include "framework/ui/lists/dynamic_infinity_list.h"
+#include "room/scene/room_links.h"
+#include "room/screens/wheels/lottery_turntable_item.h"
+#include "room/screens/wheels/turntable_rows.h"
+#include "room/screens/wheels/wheel_numbers.h"
+
+namespace coral {
+namespace {
+
+constexpr float kFullTurn = 360;
+constexpr float kTitleDrop = -260;
+constexpr float kMultipleAside = -150;
+constexpr Vec2 kDegreeSlideFrom{400, 0};
+constexpr float kShrinkSeconds = 0.3f;
+
+}  // namespace
+
+void FishWheel2Run::Configure(const Value& fields) {
+  if (const Ref<Node> column = fields["dynamicScript"].AsRef<Node>())
+    DynamicScript = column->Get<DynamicInfinityList>();
+  for (const Value& label : fields["txtNumArray"].AsList()) txtNumArray.push_back(label.AsRef<Node>());
+  if (fields.Has("markedRow")) MarkedRow = fields["markedRow"].AsInt();
+}
+
+void FishWheel2Run::SetParameters(int32_t configId, int32_t multiple, int32_t degree, int64_t deltaCurrency,
+                                  std::function<void()> action_) {
+  _deltaCurrency = deltaCurrency;
+  action = std::move(action_);
+  initData(configId, multiple, degree);
+}
+
+void FishWheel2Run::initData(int32_t configId, int32_t multiple, int32_t degree) {
+  rows_ = TurntableRows::Of(configId);
+  _multiple = multiple;
+  _degree = degree;
+  _idxMultiple = rows_.IndexOfMultiple(_multiple);
+  _idxDegree = rows_.IndexOfDegree(static_cast<float>(degree) / TEN_THOUSAND);
+  if (!DynamicScript) DynamicScript = Child("rectDegrees").GetOrAdd<DynamicInfinityList>();
+  for (size_t i = 0; i < txtNumArray.size() && i < rows_.multiples.size(); ++i)
+    SetText(*txtNumArray[i], rows_.multiples[i]);
+  rows_.FillColumn(*DynamicScript, ScrollTurns);
+  setAnimation();
+}
+
+void FishWheel2Run::setAnimation() {
+  Node& disc = Child("imgDialBg/imgTurn");
+  Node& title = Child("imgTitle");
+  Node& multiple = title.Child("txtMultiple");
+  Node& degree = multiple.Child("txtDegree");
+  const Vec2 degree_home = degree.Offset();
+  const float row = DynamicScript->GetBlockSizeY();
+  const int32_t top_row = rows_.TopRowFor(_idxDegree, MarkedRow);
+  const std::string degree_text = WheelNumbers::DegreeText(_degree);
+  const int64_t product = WheelNumbers::ScaledMultiple(_degree, _multiple);
+
+  quence = Sequence().SetAutoKill(false).Pause();
+  quence.AppendCallback([this] {
+    if (Button("imgDialBg/btnStart").Interactable()) Button("imgDialBg/btnStart").SetInteractable(false);
+  });
+  const float turn = static_cast<float>(DiscTurns) * kFullTurn + CentralAngle * static_cast<float>(_idxMultiple);
+  quence.Append(Animate(disc).Spin(disc.LocalEuler() - Vec3(0, 0, turn), DiscTime).SetEase(Ease::OutCirc));
+  quence.AppendCallback([this, &multiple, &degree] {
+    multiple.SetLocalPosition(Vec2(0));
+    SetText(multiple, _multiple);
+    SetText(degree, "");
+  });
+  quence.Append(Animate(title).MoveLocalY(kTitleDrop, DeclineTime).SetRelative().SetEase(Ease::OutBack));
+  Node& column = DynamicScript->GetNode();
+  quence.Append(Animate(column)
+                    .MoveOffset({column.Offset().x, row * static_cast<float>(top_row)}, TurnTime)
+                    .SetEase(Ease::OutBack));
+  quence.Append(Animate(multiple).MoveLocalX(kMultipleAside, MultipleMoveTime).SetEase(Ease::Linear));
+  quence.AppendCallback([this, &degree, degree_text] { SetText(degree, Format("x{0}=", degree_text)); });
+  degree.SetOffset(kDegreeSlideFrom);
+  quence.Append(Animate(degree).MoveOffset(degree_home, DegreeMoveTime).SetEase(Ease::Linear));
+  quence.Append(Tween::Number(*this, 0, 1, ValueChangeTime, [this, &degree, degree_text, product](float done) {
+    SetText(degree,
+            Format("x{0}={1}", degree_text, static_cast<int64_t>(std::floor(done * static_cast<double>(product)))));
+  }));
+  quence.AppendInterval(StayTime);
+  quence.Append(Animate().Scale(Vec3(0), kShrinkSeconds).SetEase(Ease::InQuart));
+  quence.OnComplete([this] { endAnimation(); });
+
+  OnClick("imgDialBg/btnStart", &FishWheel2Run::onStart);
+  delay_start_ = Invoke(DelayTime, [this] {
+    if (std::exchange(started_, true)) return;
+    quence.Play();
+  });
+}
+
+void FishWheel2Run::onStart() {
+  if (!Button("imgDialBg/btnStart").Interactable() || started_) return;
+  Button("imgDialBg/btnStart").SetInteractable(false);
+  delay_start_.Stop();
+  started_ = true;
+  quence.Play();
+}
+
+void FishWheel2Run::endAnimation() {
+  if (std::exchange(ended_, true)) return;
+  if (GamePlayer* profile = FindPlayer()) {
+    const auto room = TFishRoomHelper::GetRow(Sys().RoomConfigID);
+    if (room && room->Type == EnumFishingRoomType::Energy) {
+      profile->DeltaMagicValue(_deltaCurrency, 0);
+    } else {
+      profile->DeltaCurrency(_deltaCurrency, 0);
+    }
+  }
+  if (action) action();
+  GetNode().Destroy();
+}
+
+}  // namespace coral

@@ -1,0 +1,55 @@
+#include "room/screens/wheels/horn_boss_time_count.h"
+
+#include "base/format.h"
+#include "content/tables/room_tables.h"
+#include "framework/core/sys_defines.h"
+#include "framework/core/time_helper.h"
+#include "framework/ui/sounds.h"
+
+namespace coral {
+namespace {
+
+constexpr int64_t kMsPerSecond = 1'000;
+constexpr int64_t kSecondsPerMinute = 60;
+constexpr int64_t kSecondsPerHour = 3'600;
+
+std::string TwoDigits(int64_t value) { return value <= 9 ? Format("0{0}", value) : Format("{0}", value); }
+
+}  // namespace
+
+std::string HornBossTimeCount::FormatLeft(int64_t milliseconds) {
+  const int64_t seconds = milliseconds / kMsPerSecond;
+  const int64_t in_hour = seconds % kSecondsPerHour;
+  return TwoDigits(in_hour / kSecondsPerMinute) + ":" + TwoDigits(in_hour % kSecondsPerMinute);
+}
+
+void HornBossTimeCount::SetParameter(int32_t fishId_, uint64_t deadTime_) {
+  fishId = fishId_;
+  deadTime = deadTime_;
+}
+
+void HornBossTimeCount::OnStart() {
+  Listen(MsgType::ROOM_HORN_BOSS_DEAD, &HornBossTimeCount::onHornBossDead);
+  PlayMusic("HornBossBgm");
+}
+
+void HornBossTimeCount::OnUpdate(float /*seconds*/) {
+  if (fishId == 0 || deadTime == 0 || removed_) return;
+  const int64_t left = static_cast<int64_t>(deadTime) - static_cast<int64_t>(TimeHelper::GetServerTimestamp());
+  SetText("Text", FormatLeft(std::max<int64_t>(left, 0)));
+  if (left <= 0) Remove();
+}
+
+void HornBossTimeCount::onHornBossDead(const Message& message) {
+  if (message["FishId"].AsInt() == fishId) Remove();
+}
+
+void HornBossTimeCount::Remove() {
+  if (std::exchange(removed_, true)) return;
+  StopListening(MsgType::ROOM_HORN_BOSS_DEAD);
+  if (const auto room = TFishRoomHelper::GetRow(Sys().RoomConfigID))
+    PlayMusic(Format("fishRoom_{0}", static_cast<int>(room->Type)));
+  GetNode().Destroy();
+}
+
+}  // namespace coral

@@ -1,0 +1,28 @@
+// How long the horn boss has left in the room, as mm:ss, with the horn boss's music while it lasts. It removes itself
+// when the time is up or its fish dies, and the room's music comes back.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/ui/panel.h"
+
+namespace coral {
+
+class HornBossTimeCount final : public Panel {
+ public:
+  void SetParameter(int32_t fishId, uint64_t deadTime);
+  // "mm:ss" of a span; hours are not shown.
+  static std::string FormatLeft(int64_t milliseconds);
+
+ private:
+  void OnStart() override;
+  void OnUpdate(float seconds) override;
+  void onHornBossDead(const Message& message);
+  void Remove();
+
+  int32_t fishId = 0;
+  uint64_t deadTime = 0;
+  bool removed_ = false;
+};
+
+}  // namespace coral

@@ -1,0 +1,39 @@
+#include "room/screens/wheels/horn_boss_wheel_other.h"
+
+#include "base/format.h"
+#include "room/screens/wheels/wheel_numbers.h"
+
+namespace coral {
+
+void HornBossWheelOther::OnAwake() {
+  Listen(MsgType::ROOM_HORN_WHEEL_RESULT_SHOW, &HornBossWheelOther::onResult);
+  for (int32_t i = 0; i < WheelNumbers::kHornDigits; ++i) SetText(Format("Text_{0}", i), "?");
+}
+
+void HornBossWheelOther::SetParameters(Result action_, RoomPlayerPtr roomPlayer_) {
+  action = std::move(action_);
+  roomPlayer = std::move(roomPlayer_);
+}
+
+void HornBossWheelOther::onResult(const Message& message) {
+  if (!roomPlayer || message["SeatId"].AsInt() != roomPlayer->ServerSeat) return;
+  const Value& items = message["Items"];
+  PlayResult(message["Multiple"].AsInt(), message["CurrencyDelta"].AsInt64(),
+             items.IsNull() ? std::vector<ItemInfo>{} : items.As<std::vector<ItemInfo>>());
+}
+
+void HornBossWheelOther::PlayResult(int32_t multiple, int64_t currency_delta, std::vector<ItemInfo> items) {
+  if (std::exchange(playing_, true)) return;
+  StopListening(MsgType::ROOM_HORN_WHEEL_RESULT_SHOW);
+  const auto digits = WheelNumbers::HornDigits(multiple);
+  for (int32_t shown = 0; shown < WheelNumbers::kHornDigits; ++shown) {
+    const int32_t slot = WheelNumbers::kHornDigits - 1 - shown;
+    Invoke(static_cast<float>(shown), [this, slot, digit = digits[slot]] { SetText(Format("Text_{0}", slot), digit); });
+  }
+  Invoke(kPayAfter, [this, currency_delta, items = std::move(items)] {
+    if (action) action(currency_delta, items);
+    GetNode().Destroy();
+  });
+}
+
+}  // namespace coral

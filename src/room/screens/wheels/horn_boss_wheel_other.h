@@ -1,0 +1,34 @@
+// The small horn-boss wheel at another seat. It waits for that seat's result, which the server forwards, shows its
+// digits one a second, units first, then hands the amount and items back and removes itself.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "content/tables/item_info.h"
+#include "framework/ui/panel.h"
+#include "room/model/room_player.h"
+
+namespace coral {
+
+class HornBossWheelOther final : public Panel {
+ public:
+  using Result = std::function<void(int64_t, const std::vector<ItemInfo>&)>;
+  static constexpr float kPayAfter = 5;
+
+  void SetParameters(Result action, RoomPlayerPtr roomPlayer);
+  // The seat's result, heard before this wheel came on screen.
+  void PlayResult(int32_t multiple, int64_t currency_delta, std::vector<ItemInfo> items);
+  const RoomPlayerPtr& Player() const { return roomPlayer; }
+  bool HasResult() const { return playing_; }
+
+ private:
+  void OnAwake() override;
+  void onResult(const Message& message);
+
+  Result action;
+  RoomPlayerPtr roomPlayer;
+  bool playing_ = false;
+};
+
+}  // namespace coral

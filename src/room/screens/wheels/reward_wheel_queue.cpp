@@ -1,0 +1,443 @@
+#include "room/screens/wheels/reward_wheel_queue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "account/game_player.h"
+#include "account/net_controller.h"
+#include "base/random.h"
+#include "content/assets/object_pool_manager.h"
+#include "content/assets/res_manager.h"
+#include "content/tables/fish_tables.h"
+#include "content/tables/room_tables.h"
+#include "framework/core/sys_defines.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+#include "room/model/fishing_room_module.h"
+#include "room/model/room_boss.h"
+#include "room/model/room_fish.h"
+#include "room/scene/fish_base.h"
+#include "room/scene/fish_collider_binder.h"
+#include "room/scene/fish_spawn.h"
+#include "room/scene/fishing_site_ctrl.h"
+#include "room/scene/room_links.h"
+#include "room/screens/drop_item.h"
+#include "room/screens/fish_room_players_property.h"
+#include "room/screens/fishing_common_ui.h"
+#include "room/screens/wheels/horn_boss_result_show.h"
+#include "room/screens/wheels/horn_boss_time_count.h"
+#include "room/screens/wheels/horn_boss_wheel.h"
+#include "room/screens/wheels/horn_boss_wheel_other.h"
+#include "room/screens/wheels/lottery_turntable.h"
+#include "room/screens/wheels/lottery_turntable_other.h"
+#include "room/screens/wheels/slot_machine.h"
+#include "room/screens/wheels/wheel_numbers.h"
+#include "room/screens/wheels/world_boss_blood_ctrl.h"
+
+namespace coral {
+namespace {
+
+constexpr float kSnapshotToCanvas = 10'000;
+constexpr Vec3 kBossCoinsFrom{0, 350, 0};
+constexpr Vec3 kHornCountAt{0, 400, 0};
+constexpr int32_t kRemovedTogether = 2;
+constexpr int32_t kBossTimeOver = 1;
+constexpr int32_t kHornBossGotAway = 0;
+constexpr size_t kBirthDelayOfObject = 1;
+constexpr float kSecondsPerMs = 0.001f;
+constexpr float kTreasureForeshowSeconds = 2;
+constexpr float kLeaveBannerSeconds = 3;
+constexpr int64_t kHornDrops = 10;
+constexpr float kHornDropArc = 1.5f * std::numbers::pi_v<float>;
+constexpr float kHornDropReach = 100;
+
+}  // namespace
+
+void RewardWheelQueue::OnAwake() {
+  Listen(MsgType::ROOM_FISH_WHEEL1, &RewardWheelQueue::slotMachineFish);
+  Listen(MsgType::ROOM_FISH_WHEEL2, &RewardWheelQueue::showFishWheel2);
+  Listen(MsgType::ROOM_FISH_WHEEL3, &RewardWheelQueue::showFishWheel3);
+  Listen(MsgType::ROOM_REMOVE_FISH, &RewardWheelQueue::fishRemove);
+  Listen(MsgType::ROOM_BOSS_CREATE, &RewardWheelQueue::bossCreate);
+  Listen(MsgType::ROOM_BOSS_CREATE_GOLD, &RewardWheelQueue::bossCreateGold);
+  Listen(MsgType::ROOM_BOSS_DESTROY, &RewardWheelQueue::bossDestroy);
+  Listen(MsgType::ROOM_BOSS_KILL_NTF, &RewardWheelQueue::bossKill);
+  Listen(MsgType::ROOM_HORN_BOSS_BORN, &RewardWheelQueue::onHornBossBorn);
+  Listen(MsgType::ROOM_HORN_BOSS_DEAD, &RewardWheelQueue::onHornBossDead);
+  Listen(MsgType::ROOM_TREASURE_GAME_ENTER, &RewardWheelQueue::enterTreasureGame);
+  Listen(MsgType::ROOM_PLAYER_LEAVE, &RewardWheelQueue::onPlayerLeave);
+  Listen(MsgType::ROOM_HORN_WHEEL_RESULT_SHOW, &RewardWheelQueue::onHornWheelResult);
+}
+
+FishingCommonUI& RewardWheelQueue::Screen() const { return GetNode().Require<FishingCommonUI>(); }
+
+bool RewardWheelQueue::Seated(const RoomPlayerPtr& player) {
+  const FishingRoomModule* module = FindRoomModule();
+  return player && module && module->GetPlayerBySeatId(player->ServerSeat) == player;
+}
+
+FishRoomPlayersProperty& RewardWheelQueue::Seats() const {
+  return Child("fishRoomPlayersProperty").GetOrAdd<FishRoomPlayersProperty>();
+}
+
+bool RewardWheelQueue::EnergyRoom() const {
+  const auto room = TFishRoomHelper::GetRow(Sys().RoomConfigID);
+  return room && room->Type == EnumFishingRoomType::Energy;
+}
+
+void RewardWheelQueue::RestoreRoomMusic() const {
+  if (const auto room = TFishRoomHelper::GetRow(Sys().RoomConfigID))
+    PlayMusic(Format("fishRoom_{0}", static_cast<int>(room->Type)));
+}
+
+CreateBombItem RewardWheelQueue::Record(EnumCreateBombType type, const Message& message) {
+  CreateBombItem item(type);
+  item.SetFishConfigId(message["ConfigId"].AsInt());
+  item.SetMultiple(message["Multiple"].AsInt());
+  item.SetDeltaGold(message["DeltaCurrency"].AsInt64());
+  item.SetPlayer(message["Player"].AsShared<RoomPlayer>());
+  return item;
+}
+
+void RewardWheelQueue::slotMachineFish(const Message& message) {
+  EnqueueBombItem(Record(EnumCreateBombType::SlotMachineFish, message));
+}
+
+void RewardWheelQueue::showFishWheel2(const Message& message) {
+  CreateBombItem item = Record(EnumCreateBombType::TurntableFish, message);
+  item.SetDegree(message["Degree"].AsInt());
+  EnqueueBombItem(std::move(item));
+}
+
+void RewardWheelQueue::showFishWheel3(const Message& message) {
+  CreateBombItem item = Record(EnumCreateBombType::HornBossFish, message);
+  item.SetGunValue(message["GunValue"].AsInt64());
+  EnqueueBombItem(std::move(item));
+}
+
+void RewardWheelQueue::EnqueueBombItem(CreateBombItem item) {
+  bombItemQueue.push_back(std::move(item));
+  if (isShowBombItem) return;
+  isShowBombItem = true;
+  DequeueBombItem();
+}
+
+void RewardWheelQueue::DequeueBombItem() {
+  ++ticket_;
+  shown_wheel_ = {};
+  shown_player_.reset();
+  shown_horn_other_ = {};
+  while (!bombItemQueue.empty()) {
+    const CreateBombItem item = std::move(bombItemQueue.front());
+    bombItemQueue.pop_front();
+    // A win whose player has gone is not shown; the one behind it is.
+    if (!Seated(item.GetPlayer())) continue;
+    shown_player_ = item.GetPlayer();
+    switch (item.GetBombType()) {
+      case EnumCreateBombType::HornBossFish:
+        return hornBossWheel(item.GetMultiple(), item.GetDeltaGold(), item.GetPlayer(), item.GetFishConfigId(),
+                             item.GetGunValue());
+      case EnumCreateBombType::TurntableFish:
+        return fishWheelTwo(item.GetFishConfigId(), item.GetMultiple(), item.GetDegree(), item.GetDeltaGold(),
+                            item.GetPlayer());
+      case EnumCreateBombType::SlotMachineFish:
+        return slotMachine(item.GetMultiple(), item.GetDeltaGold(), item.GetPlayer(), item.GetFishConfigId());
+      case EnumCreateBombType::CommonFish:
+        Log::Error("普通鱼不进转盘队列");
+        break;
+    }
+  }
+  isShowBombItem = false;
+}
+
+std::function<void()> RewardWheelQueue::NextAfter(int ticket) {
+  return [this, ticket] {
+    if (ticket == ticket_) DequeueBombItem();
+  };
+}
+
+void RewardWheelQueue::PayWheel(const RoomPlayerPtr& player, int32_t multiple, Vec3 from, int64_t amount) {
+  // No coins fly to a seat that is empty now, and what waits behind them goes on.
+  if (!Seated(player)) return NextAfter(ticket_)();
+  Screen().CreateImageGold(player, multiple, from, amount, NextAfter(ticket_));
+}
+
+void RewardWheelQueue::Coins(const RoomPlayerPtr& player, int32_t multiple, Vec3 from, int64_t amount) {
+  if (Seated(player)) Screen().CreateImageGold(player, multiple, from, amount);
+}
+
+void RewardWheelQueue::BigWin(const RoomPlayerPtr& player, int32_t configId, int64_t amount) {
+  const auto row = TFishHelper::GetRow(configId);
+  if (Seated(player)) Screen().CreateBomb(player, row ? row->GoldWheel : EnumFishEffect::Common, amount);
+}
+
+Vec3 RewardWheelQueue::SeatPoint(const RoomPlayerPtr& player) const {
+  if (!player || player->IsPlayerself()) return Vec3(0);
+  const int32_t seat = player->GetClientSeat();
+  const FishingSiteCtrl* site = Seats().GetSiteCtrlBySiteId(seat);
+  const Ref<Node> pivot = site ? site->GetNode().FindDeep("rotate") : Ref<Node>();
+  if (!pivot) return Vec3(0);
+  const Vec2 local = TopT().WorldToLocal(Vec2(pivot->Position()));
+  const bool lower = seat == 0 || seat == 1;
+  return Vec3(local.x, local.y + (lower ? kOtherSeatLift : -kOtherSeatLift), 0);
+}
+
+Ref<Node> RewardWheelQueue::Place(std::string_view path, Node& layer, Vec3 at) {
+  const Ref<Node> made = Resources().LoadInstance(path, &layer);
+  if (made) made->SetLocalPosition(at);
+  return made;
+}
+
+void RewardWheelQueue::slotMachine(int32_t multiple, int64_t deltaCurrency, const RoomPlayerPtr& player,
+                                   int32_t configId) {
+  const bool own = player->IsPlayerself();
+  const std::string path =
+      own ? EnergyRoom() ? "UIControl/slotMachine_Machine" : "UIControl/slotMachine" : "UIControl/slotMachine_Other";
+  const Vec3 at = SeatPoint(player);
+  shown_wheel_ = Place(path, TopT(), at);
+  if (!shown_wheel_) return PayWheel(player, multiple, at, deltaCurrency);
+  const int ticket = ticket_;
+  shown_wheel_->Require<SlotMachine>().SetParameters(
+      multiple, deltaCurrency,
+      [this, ticket, player, multiple, at, deltaCurrency, configId] {
+        if (ticket != ticket_) return;
+        PayWheel(player, multiple, at, deltaCurrency);
+        BigWin(player, configId, deltaCurrency);
+      },
+      player);
+}
+
+void RewardWheelQueue::fishWheelTwo(int32_t configId, int32_t multiple, int32_t degree, int64_t deltaCurrency,
+                                    const RoomPlayerPtr& player) {
+  const int64_t scaled = WheelNumbers::ScaledMultiple(degree, multiple);
+  const auto shown = static_cast<int32_t>(std::clamp<int64_t>(scaled, 0, INT32_MAX));
+  const int ticket = ticket_;
+  auto finished = [this, ticket, player, shown, deltaCurrency, configId] {
+    if (ticket != ticket_) return;
+    PayWheel(player, shown, Vec3(0), deltaCurrency);
+    BigWin(player, configId, deltaCurrency);
+  };
+  if (player->IsPlayerself()) {
+    shown_wheel_ = Place("UIControl/lotteryTurntable", TopT(), Vec3(0));
+    if (!shown_wheel_) return finished();
+    shown_wheel_->Require<LotteryTurntable>().SetParameters(configId, multiple, degree, deltaCurrency, finished,
+                                                            player);
+  } else {
+    shown_wheel_ = Place("UIControl/lotteryTurntable_Other", TopT(), SeatPoint(player));
+    if (!shown_wheel_) return finished();
+    shown_wheel_->Require<LotteryTurntableOther>().SetParameters(configId, multiple, degree, deltaCurrency, finished,
+                                                                 player);
+  }
+}
+
+void RewardWheelQueue::hornBossWheel(int32_t multiple, int64_t deltaCurrency, const RoomPlayerPtr& player,
+                                     int32_t configId, int64_t gunValue) {
+  const int ticket = ticket_;
+  if (!player->IsPlayerself()) {
+    const Vec3 at = SeatPoint(player);
+    shown_wheel_ = Place("UIControl/hornBossWheel_Other", TopT(), at);
+    if (!shown_wheel_) return PayWheel(player, multiple, at, deltaCurrency);
+    shown_wheel_->SetLocalScale(kOtherHornScale);
+    auto& wheel = shown_wheel_->Require<HornBossWheelOther>();
+    shown_horn_other_ = &wheel;
+    wheel.SetParameters(
+        [this, ticket, player, multiple, at](int64_t amount, const std::vector<ItemInfo>& items) {
+          if (ticket == ticket_) hornBossPaid(player, multiple, at, amount, items);
+        },
+        player);
+    if (const auto early = early_horn_results_.find(player->ServerSeat); early != early_horn_results_.end()) {
+      HornResult result = std::move(early->second);
+      early_horn_results_.erase(early);
+      wheel.PlayResult(result.multiple, result.currency_delta, std::move(result.items));
+    }
+    return;
+  }
+
+  Raise(MsgType::ROOM_FORCE_CANCEL_ALL_STATE);
+  shown_wheel_ = Place("UIControl/hornBossWheel", TopT(), Vec3(0));
+  // In an energy room the win is magic value, of which whole magic items are traded out; the rest flies as coins.
+  // A normal room's win is coins, which are never traded.
+  const bool energy = EnergyRoom();
+  std::optional<ItemInfo> traded;
+  const int64_t rest = energy ? Screen().calculateAutoMagicTradeOut(deltaCurrency, traded) : deltaCurrency;
+  std::vector<ItemInfo> items;
+  if (traded) items.push_back(*traded);
+  auto closed = [this, ticket, player, multiple, deltaCurrency, energy] {
+    if (ticket != ticket_) return;
+    std::optional<ItemInfo> item;
+    const int64_t coins = energy ? Screen().autoMagicTradeOut(deltaCurrency, item) : deltaCurrency;
+    PayWheel(player, multiple, Vec3(0), coins);
+  };
+  auto finished = [this, ticket, configId, gunValue, multiple, rest, items, closed] {
+    if (ticket != ticket_) return;
+    if (const Ref<Node> panel = Place("UIControl/hornBossResult", TopT(), Vec3(0))) {
+      shown_wheel_ = panel;
+      panel->Require<HornBossResultShow>().SetParameters(configId, gunValue, multiple, rest, items, closed);
+    } else {
+      closed();
+    }
+    if (FishingRoomModule* module = FindRoomModule())
+      module->SendHornWheelResultRpt(configId, gunValue, multiple, rest, items);
+  };
+  if (!shown_wheel_) return finished();
+  shown_wheel_->Require<HornBossWheel>().SetParameters(multiple, deltaCurrency, finished, player);
+}
+
+void RewardWheelQueue::hornBossPaid(const RoomPlayerPtr& player, int32_t multiple, Vec3 from, int64_t amount,
+                                    const std::vector<ItemInfo>& items) {
+  PayWheel(player, multiple, from, amount);
+  if (items.empty() || !Seated(player)) return;
+  const FishingSiteCtrl* site = Seats().GetSiteCtrlBySiteId(player->GetClientSeat());
+  const Ref<Node> pivot = site ? site->GetNode().FindDeep("rotate") : Ref<Node>();
+  if (!pivot) return;
+  for (const ItemInfo& item : items) {
+    // The count is dealt out over the drops round-robin; the walk stops at the first empty one.
+    for (int64_t slot = 0; slot < kHornDrops; ++slot) {
+      const int64_t count = item.ItemCount / kHornDrops + (slot < item.ItemCount % kHornDrops ? 1 : 0);
+      if (count <= 0) break;
+      const Ref<Node> drop = Pools().Spawn("UIControl/dropItem", DownT());
+      if (!drop) break;
+      const float angle = Random::Get().Between(0, 1) * kHornDropArc;
+      const float radius = Random::Get().Between(0, kHornDropReach);
+      drop->SetLocalPosition(Vec3(from.x + radius * std::sin(angle), from.y + radius * std::cos(angle), 0));
+      drop->GetOrAdd<DropItem>().Play(pivot->Position(), {item.ItemID, item.ItemSubID, count});
+    }
+  }
+}
+
+void RewardWheelQueue::onHornWheelResult(const Message& message) {
+  const int32_t seat = message["SeatId"].AsInt();
+  if (shown_horn_other_ && shown_horn_other_->Player() && shown_horn_other_->Player()->ServerSeat == seat) return;
+  // Kept only for a horn-boss wheel of that seat that waits its turn.
+  const bool awaited = std::ranges::any_of(bombItemQueue, [seat](const CreateBombItem& item) {
+    return item.GetBombType() == EnumCreateBombType::HornBossFish && item.GetPlayer() &&
+           item.GetPlayer()->ServerSeat == seat;
+  });
+  if (!awaited) return;
+  const Value& items = message["Items"];
+  early_horn_results_[seat] = {message["Multiple"].AsInt(), message["CurrencyDelta"].AsInt64(),
+                               items.IsNull() ? std::vector<ItemInfo>{} : items.As<std::vector<ItemInfo>>()};
+}
+
+void RewardWheelQueue::onPlayerLeave(const Message& message) {
+  const auto player = message["Player"].AsShared<RoomPlayer>();
+  if (!player) return;
+  std::erase_if(bombItemQueue, [&](const CreateBombItem& item) { return item.GetPlayer() == player; });
+  early_horn_results_.erase(player->ServerSeat);
+  if (!isShowBombItem || shown_player_ != player) return;
+  if (shown_wheel_) shown_wheel_->Destroy();
+  DequeueBombItem();
+}
+
+void RewardWheelQueue::fishRemove(const Message& message) {
+  const auto player = message["Player"].AsShared<RoomPlayer>();
+  if (message["Reason"].AsInt() == kRemovedTogether) {
+    for (const Value& listed : message["FishList"].AsList()) {
+      const auto fish = listed.AsShared<RoomFish>();
+      if (!fish) continue;
+      const auto row = TFishHelper::GetRow(fish->ConfigID);
+      const FishSnapshotInfo& at = fish->SnapshotInfo();
+      Coins(player, row ? row->Multiple : 0, Vec3(at.x * kSnapshotToCanvas, at.y * kSnapshotToCanvas, 0), 0);
+    }
+  }
+  if (const int64_t delta = message["Delta"].AsInt64(); delta != 0 && Seated(player)) {
+    Screen().CreateTextGold(player, EnumFishType::Boss, Vec3(0), delta);
+    Coins(player, kRemovalMultiple, Vec3(0), delta);
+    Screen().CreateBomb(player, EnumFishEffect::Zillionaire, delta);
+  }
+}
+
+void RewardWheelQueue::bossCreate(const Message& message) {
+  const auto boss = message["Boss"].AsShared<RoomBoss>();
+  const auto row = boss ? TFishBossHelper::GetRow(boss->ConfigID) : nullptr;
+  if (row) {
+    if (const Ref<Node> bar = Resources().LoadInstance("UIControl/worldBossBlood", &GetNode()))
+      bar->Require<WorldBossBloodCtrl>().Init(*row, boss->Blood());
+  }
+  if (FishingRoomModule* module = FindRoomModule()) module->SendBossNextAppearTimeReq();
+  PlayMusic("WorldBoss");
+}
+
+void RewardWheelQueue::bossCreateGold(const Message& message) {
+  Vec3 from = kBossCoinsFrom;
+  const FishSpawn* spawn = FishSpawn::Instance();
+  const Ref<FishBase> view = spawn ? spawn->FindFishById(-1) : Ref<FishBase>();
+  const auto boss = message["RoomBoss"].AsShared<RoomBoss>();
+  if (view && boss && view->GetNode().GetInChildren<FishColliderBinder>().size() == 1) {
+    const BossSnapshotInfo& at = boss->SnapshotInfo();
+    from = Vec3(at.x * kSnapshotToCanvas, at.y * kSnapshotToCanvas, 0);
+  }
+  Coins(message["Player"].AsShared<RoomPlayer>(), 0, from, message["DeltaGold"].AsInt64());
+}
+
+void RewardWheelQueue::playBossLeave(const std::string& name) {
+  const Ref<Node> banner = Pools().Spawn("UIControl/worldBossExit", EffectT());
+  if (!banner) return;
+  SetText(banner->Child("txtFishName"), "[" + name + "]已经离场");
+  Invoke(kLeaveBannerSeconds, [banner] { Pools().Unspawn(banner); });
+}
+
+void RewardWheelQueue::bossDestroy(const Message& message) {
+  if (FishingRoomModule* module = FindRoomModule()) module->SendBossNextAppearTimeReq();
+  if (message["Reason"].AsInt() == kBossTimeOver) {
+    if (const auto row = TFishBossHelper::GetRow(message["Id"].AsInt())) playBossLeave(row->Name);
+  }
+  RestoreRoomMusic();
+}
+
+void RewardWheelQueue::bossKill(const Message& message) {
+  const FishingRoomModule* module = FindRoomModule();
+  const int64_t delta = message["Delta"].AsInt64();
+  const Value& listed = message["ItemList"];
+  const std::vector<ItemInfo> items = listed.IsNull() ? std::vector<ItemInfo>{} : listed.As<std::vector<ItemInfo>>();
+  // The rewards fly to the own seat when the screen that shows them closes.
+  const std::function<void()> on_close = WhileAlive(*this, [this, items] {
+    if (const FishingRoomModule* room = FindRoomModule(); room && room->Playerself())
+      Screen().CreateDrop(room->Playerself(), Vec3(0), items);
+  });
+  if (delta > 0) {
+    // The boss leaves with its kill; the notice names it for when the room holds it no longer.
+    const int32_t boss_id = module && module->GetBoss() ? module->GetBoss()->ConfigID : message["Id"].AsInt();
+    UI().OpenUI(EnumUIType::WorldBossResultUI, {ValueMap{{"BossId", boss_id},
+                                                         {"Rank", message["Rank"].AsInt()},
+                                                         {"Delta", delta},
+                                                         {"OnClose", Value::Of(on_close)}}});
+  } else if (UI().FindUIByUIType(EnumUIType::WorldBossRankUI)) {
+    Net().SendBossRankReq();
+  } else {
+    UI().OpenUI(EnumUIType::WorldBossRankUI, {ValueMap{{"OnClose", Value::Of(on_close)}}});
+  }
+  RestoreRoomMusic();
+}
+
+void RewardWheelQueue::onHornBossBorn(const Message& message) {
+  const auto row = TFishHelper::GetRow(message["ConfigId"].AsInt());
+  const float delay = row && row->BirthDelay.size() > kBirthDelayOfObject
+                          ? static_cast<float>(row->BirthDelay[kBirthDelayOfObject]) * kSecondsPerMs
+                          : 0;
+  const int32_t fish_id = message["FishId"].AsInt();
+  const uint64_t death = message["DeathTime"].AsUInt64();
+  Invoke(delay, [this, fish_id, death] {
+    if (const Ref<Node> count = Place("UIControl/hornBossTimeCount", TopT(), kHornCountAt))
+      count->Require<HornBossTimeCount>().SetParameter(fish_id, death);
+  });
+}
+
+void RewardWheelQueue::onHornBossDead(const Message& message) {
+  if (message["Reason"].AsInt() != kHornBossGotAway) return;
+  if (const auto row = TFishHelper::GetRow(message["ConfigId"].AsInt())) playBossLeave(row->Name);
+}
+
+void RewardWheelQueue::enterTreasureGame() {
+  treasureForeshowUI = Place("UIPrefab/AgateForeshowUI", TopT(), Vec3(0));
+  Invoke(kTreasureForeshowSeconds, [this] { CreateTreasureGameUI(); });
+}
+
+void RewardWheelQueue::CreateTreasureGameUI() {
+  if (treasureForeshowUI) treasureForeshowUI->Destroy();
+  UI().OpenUI(EnumUIType::AgateMainUI);
+}
+
+}  // namespace coral

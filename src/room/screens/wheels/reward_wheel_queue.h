@@ -1,0 +1,104 @@
+// The normal room screen's rewards and bosses: the wheels that seats win, played one at a time for every seat in the
+// order the room announced them, each starting when the coins of the one before have landed; the coins and big wins
+// of fish the server removes; the world boss's blood bar, music, coins, departure and kill; the horn boss's
+// count-down and departure; and the way into the treasure game.
+//
+// A wheel whose player leaves is taken away and the queue goes on, and the wins queued for that player are dropped. A
+// horn-boss result that the server forwards before that seat's wheel is on screen is kept for it.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "content/tables/item_info.h"
+#include "framework/ui/panel.h"
+#include "room/screens/wheels/create_bomb_item.h"
+
+namespace coral {
+
+class FishRoomPlayersProperty;
+class FishingCommonUI;
+class HornBossWheelOther;
+
+class RewardWheelQueue final : public Panel {
+ public:
+  // Another seat's wheel stands this far from its cannon, towards the middle of the screen.
+  static constexpr float kOtherSeatLift = 360;
+  static constexpr float kOtherHornScale = 0.4f;
+  static constexpr int32_t kRemovalMultiple = 500;
+
+  void EnqueueBombItem(CreateBombItem item);
+  void DequeueBombItem();
+
+  bool IsShowing() const { return isShowBombItem; }
+  size_t Waiting() const { return bombItemQueue.size(); }
+  // The wheel on screen, if any.
+  Ref<Node> ShownWheel() const { return shown_wheel_; }
+
+ private:
+  struct HornResult {
+    int32_t multiple = 0;
+    int64_t currency_delta = 0;
+    std::vector<ItemInfo> items;
+  };
+
+  void OnAwake() override;
+
+  void slotMachineFish(const Message& message);
+  void showFishWheel2(const Message& message);
+  void showFishWheel3(const Message& message);
+  void fishRemove(const Message& message);
+  void bossCreate(const Message& message);
+  void bossCreateGold(const Message& message);
+  void bossDestroy(const Message& message);
+  void bossKill(const Message& message);
+  void onHornBossBorn(const Message& message);
+  void onHornBossDead(const Message& message);
+  void enterTreasureGame();
+  void CreateTreasureGameUI();
+  void onPlayerLeave(const Message& message);
+  void onHornWheelResult(const Message& message);
+
+  void slotMachine(int32_t multiple, int64_t deltaCurrency, const RoomPlayerPtr& player, int32_t configId);
+  void fishWheelTwo(int32_t configId, int32_t multiple, int32_t degree, int64_t deltaCurrency,
+                    const RoomPlayerPtr& player);
+  void hornBossWheel(int32_t multiple, int64_t deltaCurrency, const RoomPlayerPtr& player, int32_t configId,
+                     int64_t gunValue);
+  void hornBossPaid(const RoomPlayerPtr& player, int32_t multiple, Vec3 from, int64_t amount,
+                    const std::vector<ItemInfo>& items);
+  void playBossLeave(const std::string& name);
+  void RestoreRoomMusic() const;
+
+  // Coins to the seat; the follow-up goes on with the queue unless the wheel was already given up.
+  void PayWheel(const RoomPlayerPtr& player, int32_t multiple, Vec3 from, int64_t amount);
+  void Coins(const RoomPlayerPtr& player, int32_t multiple, Vec3 from, int64_t amount);
+  // The big-win display that the caught fish's row asks for.
+  void BigWin(const RoomPlayerPtr& player, int32_t configId, int64_t amount);
+  // Whether the player still sits in the room.
+  static bool Seated(const RoomPlayerPtr& player);
+  // The room screen this belongs to, whose effects it plays.
+  FishingCommonUI& Screen() const;
+  std::function<void()> NextAfter(int ticket);
+  // Where another seat's wheel opens, in the top layer; the middle for the own seat.
+  Vec3 SeatPoint(const RoomPlayerPtr& player) const;
+  Ref<Node> Place(std::string_view path, Node& layer, Vec3 at);
+  static CreateBombItem Record(EnumCreateBombType type, const Message& message);
+  bool EnergyRoom() const;
+  FishRoomPlayersProperty& Seats() const;
+  Node& TopT() const { return Child("top"); }
+  Node& DownT() const { return Child("down"); }
+  Node& EffectT() const { return Child("effect"); }
+
+  std::deque<CreateBombItem> bombItemQueue;
+  bool isShowBombItem = false;
+  // Each wheel shown takes the next ticket; a follow-up of an earlier one changes nothing.
+  int ticket_ = 0;
+  Ref<Node> shown_wheel_;
+  RoomPlayerPtr shown_player_;
+  Ref<HornBossWheelOther> shown_horn_other_;
+  std::map<int32_t, HornResult> early_horn_results_;
+  Ref<Node> treasureForeshowUI;
+};
+
+}  // namespace coral

@@ -1,0 +1,37 @@
+#include "social/guild_chairman_welfare_ui.h"
+
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr const char* kGet = "Content_HonBaoMain/ButtonGet";
+
+}  // namespace
+
+void GuildChairmanWelfareUI::OnStart() {
+  OnClick("Content_HonBaoMain/ButtonHelp/Bg", [] { UI().OpenUI(EnumUIType::GuildChairmanWelfareHelpUI); });
+  OnClick(kGet, &GuildChairmanWelfareUI::OnFetch);
+  Listen(MsgType::CLIENT_GUILD_QUERYWELFARE_ACK, &GuildChairmanWelfareUI::Redraw);
+  Hub().SendGuildQueryWelfareReq();
+}
+
+void GuildChairmanWelfareUI::Redraw() {
+  const auto welfare = Hub().GetGuildWelfareInfo();
+  if (!welfare) return;
+  SetText("Content_HonBaoMain/Content/Limit/LimitNumber/Font", welfare->contribute);
+  SetText("Content_HonBaoMain/Content/Bonus/LimitNumber/Font", welfare->welfare);
+  const bool fetched = welfare->is_fetched != 0;
+  Button(kGet).SetInteractable(!fetched);
+  SetText(Format("{0}/Text", kGet), fetched ? "已领取" : "领取");
+}
+
+// The greyed button still reports its click.
+void GuildChairmanWelfareUI::OnFetch() {
+  const auto welfare = Hub().GetGuildWelfareInfo();
+  if (!welfare || welfare->is_fetched != 0 || welfare->welfare <= 0) return;
+  Hub().SendGuildFetchWelfareReq();
+}
+
+}  // namespace coral

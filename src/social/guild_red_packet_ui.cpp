@@ -1,0 +1,143 @@
+#include "social/guild_red_packet_ui.h"
+
+#include "account/game_player.h"
+#include "content/tables/global_tables.h"
+#include "framework/ui/lists/dynamic_infinity_list.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr const char* kMain = "Content_HonBaoMain";
+constexpr const char* kBar = "Content_HonBaoMain/Content/BonusFish/ProgressBar/Bar";
+constexpr const char* kGrabButton = "Content_HonBaoMain/ButtonHonBao";
+constexpr const char* kIconTemplate = "HonBaoIcon";
+constexpr float kIconsAboveBar = 55;
+constexpr const char* kRankList = "Content_HonBaoRank/Content/ScrollView/content";
+constexpr int kMedals = 3;
+
+}  // namespace
+
+GuildRedPacketMainUI::Progress GuildRedPacketMainUI::ProgressOf(int32_t donate_num, int32_t max_grabs,
+                                                                int32_t per_grab) {
+  if (max_grabs <= 0 || per_grab <= 0) return {};
+  const int64_t full = int64_t{max_grabs} * per_grab;
+  const int64_t done = std::max(donate_num, 0);
+  return {.unlocked = static_cast<int32_t>(std::min<int64_t>(done / per_grab, max_grabs)),
+          .fill = static_cast<float>(std::min<double>(static_cast<double>(done) / static_cast<double>(full), 1)),
+          .shown = static_cast<int32_t>(std::min(done, full)),
+          .full = static_cast<int32_t>(std::min<int64_t>(full, INT32_MAX))};
+}
+
+void GuildRedPacketMainUI::OnStart() {
+  OnClick(Format("{0}/CloseHelp/Bg", kMain), [] { UI().OpenUI(EnumUIType::GuildRedPacketHelpUI); });
+  OnClick(Format("{0}/ButtonRanking", kMain), [] { UI().OpenUI(EnumUIType::GuildRedPacketRankUI); });
+  OnClick(kGrabButton, [this] {
+    if (could_grab_) UI().OpenUI(EnumUIType::GuildRedPacketGrabUI);
+  });
+  Listen(MsgType::CLIENT_GUILD_QUERYREDPACKET_ACK, &GuildRedPacketMainUI::OnInfo);
+  Hub().SendGuildQueryRedPacketInfo();
+}
+
+void GuildRedPacketMainUI::OnInfo(const Message& message) {
+  const auto info = message.Content.AsShared<const KXPROTO::CLPFGuildQueryRedPacketInfoAck>();
+  if (!info) return;
+  const TGlobal& global = Hub().Global();
+  const int32_t grabs = std::max(global.GuildRedpacketMaxGrabCount, 0);
+  if (icons_.empty()) MakeIcons(grabs);
+  const Progress progress = ProgressOf(info->donate_num, grabs, global.GuildRedpacketGrabNeedFishCount);
+  for (int32_t i = 0; i < static_cast<int32_t>(icons_.size()); ++i) {
+    if (icons_[i]) Button(*icons_[i]).SetInteractable(i < progress.unlocked);
+  }
+  Image(kBar).SetFillAmount(progress.fill);
+  SetText(Format("{0}/Content/BonusFish/ProgressBar/Font", kMain), Format("{0}/{1}", progress.shown, progress.full));
+  SetText(Format("{0}/Content/BonusFish/Figure/Font", kMain),
+          info->today_pool + info->past_pool - info->today_give_out);
+  SetText(Format("{0}/Content/Data/Jackpot/Font", kMain), Format("已派发金额：{0}", info->today_give_out));
+  SetText(Format("{0}/Content/Data/Yesterday/Font", kMain), Format("昨日剩余：{0}", info->past_pool));
+  SetText(Format("{0}/Content/Data/Distribution/Font", kMain),
+          Format("今日派发个数：{0}", int64_t{info->total_packet_count} - info->left_packet_count));
+  SetText(Format("{0}/Font", kGrabButton), Format("抢红包({0})", info->left_grab_count));
+  could_grab_ = info->left_grab_count > 0;
+  Button(kGrabButton).SetInteractable(could_grab_);
+}
+
+// One icon at the end of each step of the bar, whose pivot is its middle.
+void GuildRedPacketMainUI::MakeIcons(int32_t count) {
+  Node& bar = Child(kBar);
+  const auto icon = Child(kMain).Prefab(kIconTemplate);
+  const float width = bar.Size().x;
+  for (int32_t i = 1; i <= count; ++i) {
+    Node& made = icon->Instantiate(&bar);
+    made.SetLocalPosition(
+        Vec3(width * static_cast<float>(i) / static_cast<float>(count) - width * 0.5f, kIconsAboveBar, 0));
+    made.SetLocalScale(1);
+    made.SetActive(true);
+    icons_.emplace_back(made);
+  }
+}
+
+void GuildRedPacketGrabUI::OnStart() {
+  OnClick("Content_VieHonBao", [this] {
+    if (waiting_ || grabbed_) return;
+    waiting_ = true;
+    Hub().SendGuildActRedPacketReq();
+  });
+  Listen(MsgType::CLIENT_GUILD_ACTREDPACKET_ACK, &GuildRedPacketGrabUI::OnGrabbed);
+  // A refused grab, or one lost with the connection, leaves the packet to be tapped again.
+  Listen(MsgType::NET_GUILD_ACTREDPACKET_ACK, [this] { waiting_ = false; });
+}
+
+void GuildRedPacketGrabUI::OnGrabbed() {
+  grabbed_ = true;
+  Clips("Skeleton").Play("open", false);
+  Invoke(static_cast<float>(kOpenSeconds), [this] {
+    ShowResult();
+    CloseUI();
+  });
+}
+
+// Closed while it opens, the packet still shows what it held.
+void GuildRedPacketGrabUI::OnRelease() {
+  if (grabbed_) ShowResult();
+}
+
+void GuildRedPacketGrabUI::ShowResult() {
+  if (std::exchange(shown_, true)) return;
+  Hub().ShowCurGrabResult();
+}
+
+void GuildRedPacketRankUI::OnStart() {
+  Listen(MsgType::CLIENT_GUILD_PACKETRANK_REFRESH, &GuildRedPacketRankUI::OnRank);
+  ChildComponent<DynamicInfinityList>(kRankList).InitList<GuildRedPacketRankItem>();
+  Hub().SendGuildQueryRedPacketRankReq();
+}
+
+void GuildRedPacketRankUI::OnRank() {
+  std::vector<GuildRankData> rows;
+  if (const auto ranked = Hub().GetGuildRedPacketRankInfo()) {
+    for (const auto& member : *ranked) rows.push_back({static_cast<int32_t>(rows.size()), member});
+  }
+  const auto mine =
+      std::ranges::find_if(rows, [](const GuildRankData& row) { return row.data.user_id == Player().UserID; });
+  const bool ranked = mine != rows.end();
+  SetText("Content_HonBaoRank/Content/MyData/MyRank", Format("我的排名：{0}", ranked ? mine->rank + 1 : 0));
+  SetText("Content_HonBaoRank/Content/MyData/MyBonus",
+          Format("我的奖金：{0}", ranked ? mine->data.total_grab_result : int64_t{0}));
+  ChildComponent<DynamicInfinityList>(kRankList).SetDataProvider<GuildRedPacketRankItem>(std::move(rows));
+}
+
+void GuildRedPacketRankItem::Draw(const GuildRankData& row) {
+  const bool medal = row.rank >= 0 && row.rank < kMedals;
+  Show("imgRank", medal);
+  Show("txtRank", !medal);
+  if (medal) Image("imgRank").SetPicture(kRankFlag[row.rank]);
+  SetText("txtRank", row.rank + 1);
+  ShowHead(Image("imgHead"), row.data.head);
+  SetText("txtName", row.data.nickname);
+  SetText("txtGrabCount", row.data.grab_count);
+  SetText("txtTotalGrab", row.data.total_grab_result);
+}
+
+}  // namespace coral

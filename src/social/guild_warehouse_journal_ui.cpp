@@ -1,0 +1,57 @@
+#include "social/guild_warehouse_journal_ui.h"
+
+#include "framework/ui/lists/dynamic_infinity_list.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr const char* kScroll = "rectJournalScrollView";
+constexpr const char* kList = "rectJournalScrollView/rectContent";
+constexpr int32_t kNextPage = 2;
+constexpr int8_t kReward = 2;
+constexpr uint64_t kMillisecondsPerSecond = 1'000;
+
+}  // namespace
+
+void GuildWarehouseJournalUI::OnStart() {
+  Listen(MsgType::CLIENT_GUILD_BAGLOG_REFRESH, &GuildWarehouseJournalUI::Redraw);
+  // A page refused, or lost with the connection, may be asked for again.
+  Listen(MsgType::NET_GUILD_BAGQUERYLOG_ACK, [this] { is_refreshing_ = false; });
+  ChildComponent<DynamicInfinityList>(kList).InitList<GuildWarehouseJournalItem>();
+  ScrollView(kScroll).moved.Connect(*this, [this](Vec2 position) { OnScrolled(position); });
+  Redraw();
+}
+
+void GuildWarehouseJournalUI::Redraw() {
+  // A line of an item that the tables do not know would name nothing: it is left out.
+  std::vector<KXPROTO::CLPFGuildBagLog> lines;
+  for (const auto& line : Hub().GetGuildBagLogsList()) {
+    if (!ItemName({line.item_id, line.item_sub_id}).empty()) lines.push_back(line);
+  }
+  ChildComponent<DynamicInfinityList>(kList).SetDataProvider<GuildWarehouseJournalItem>(std::move(lines));
+  is_refreshing_ = false;
+}
+
+void GuildWarehouseJournalUI::OnScrolled(Vec2 position) {
+  if (position.y > 0 || is_refreshing_) return;
+  is_refreshing_ = true;
+  Hub().SendGuildBagQueryLog(kNextPage);
+}
+
+std::string GuildWarehouseJournalItem::Describe(const KXPROTO::CLPFGuildBagLog& line) {
+  const std::string when =
+      TimeHelper::ConvertToFormat(uint64_t{line.timestamp} * kMillisecondsPerSecond, "yyyy-MM-dd   HH:mm:ss");
+  const std::string item = ItemName({line.item_id, line.item_sub_id});
+  if (line.type == kReward) {
+    return Format("{0}\n{1}(UID:{2})表现积极，获得公会奖励“{3}”*{4}", when, line.nickname, line.user_id, item,
+                  line.item_count);
+  }
+  return Format("{0}\n{1}(UID:{2})为公会捐献了“{3}”*{4}，大家向他学习！", when, line.nickname, line.user_id, item,
+                line.item_count);
+}
+
+void GuildWarehouseJournalItem::Draw(const KXPROTO::CLPFGuildBagLog& line) { SetText("txtDesc", Describe(line)); }
+
+}  // namespace coral

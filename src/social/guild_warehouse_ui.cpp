@@ -1,0 +1,103 @@
+#include "social/guild_warehouse_ui.h"
+
+#include "account/game_player.h"
+#include "content/tables/global_tables.h"
+#include "content/tables/item_table.h"
+#include "framework/ui/dialogs/input_box_ui.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr int32_t kChairman = 1;
+constexpr int32_t kOpenJournal = 1;
+constexpr int32_t kRefresh = 2;
+constexpr int32_t kInWarehouse = 1;
+
+}  // namespace
+
+std::vector<ItemInfo> GuildWarehouseUI::Donatable(const std::vector<ItemInfo>& held) {
+  std::vector<ItemInfo> items;
+  for (const ItemInfo& item : held) {
+    const auto row = ItemRow(item.Key());
+    if (row && row->WarehouseView == kInWarehouse) items.push_back(item);
+  }
+  return items;
+}
+
+void GuildWarehouseUI::OnStart() {
+  Listen(MsgType::CLIENT_GUILD_BAGITEM_REFRESH, &GuildWarehouseUI::RefreshStore);
+  Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &GuildWarehouseUI::RefreshOwn);
+  OnClick("btnLog", [] { Hub().SendGuildBagQueryLog(kOpenJournal); });
+  OnClick("btnRefresh", [] { Hub().SendGuildBagQuery(kRefresh); });
+  RefreshStore();
+  RefreshOwn();
+}
+
+void GuildWarehouseUI::RefreshStore() {
+  store_task_.Stop();
+  store_task_ = StartTask(FillGrid(kStoreGrid, Hub().GetGuildBagItemInfoList(), true));
+}
+
+void GuildWarehouseUI::RefreshOwn() {
+  own_task_.Stop();
+  own_task_ = StartTask(FillGrid(kOwnGrid, Donatable(Player().ItemList), false));
+}
+
+Task GuildWarehouseUI::FillGrid(const char* grid, std::vector<ItemInfo> items, bool store) {
+  Node& content = ScrollView(grid).Content();
+  const bool chairman = Hub().MyJob == kChairman;
+  const int cells = std::max(static_cast<int>(items.size()), content.ChildCount());
+  for (int i = 0; i < cells; ++i) {
+    Node& cell =
+        i < content.ChildCount() ? content.ChildAt(i) : CellTemplate(ItemInfoItem::kTemplate).Instantiate(content);
+    if (i >= static_cast<int>(items.size())) {
+      cell.SetActive(false);
+      continue;
+    }
+    cell.SetActive(true);
+    auto& view = cell.GetOrAdd<ItemInfoItem>();
+    if (store) {
+      // Only the chairman, who hands them out, sees how many there are.
+      view.SetItemView(
+          items[i], [this](ItemInfoItem& tapped) { OnHandOut(tapped.GetData()); }, true, !chairman);
+    } else {
+      view.SetItemView(
+          items[i], [this](ItemInfoItem& tapped) { OnDonate(tapped.GetData()); }, true, false);
+    }
+    co_await NextFrame();
+  }
+}
+
+void GuildWarehouseUI::OnDonate(const ItemInfo& item) {
+  if (Hub().GetMonthCardRemainTime() <= 0) return Toast(kNeedMonthCard);
+  const int32_t vip_limit = Hub().Global().GuildBagStoreItemVipLimit;
+  if (Player().VIPLevel < vip_limit) return Toast(Format("需VIP等级达到{0}级才可以捐赠", vip_limit));
+  const auto row = ItemRow(item.Key());
+  if (!row) return;
+  if (item.ItemCount < row->DonateGroup) {
+    return Toast(Format("持有的{0}的数量少于{1},不可捐赠", row->Name, row->DonateGroup));
+  }
+  InputBoxUI::Open({.Data = item,
+                    .Content = "您正在贡献 <color=#00FF01FF>“{0}”</color>",
+                    .Tips = "（注意：存入之后，只有会长可以取出分配）",
+                    .LimitMinNumber = row->DonateGroup,
+                    .SureAction = [](const ItemInfo& chosen) { Hub().SendGuildBagStoreItem(chosen); }});
+}
+
+void GuildWarehouseUI::OnHandOut(const ItemInfo& item) {
+  if (item.ItemCount <= 0) return;
+  if (Hub().MyJob != kChairman) return Toast(kChairmanOnly);
+  const auto row = ItemRow(item.Key());
+  if (!row) return;
+  InputBoxUI::Open({.Data = item,
+                    .Content = "您要分配 <color=#00FF01FF>“{0}”</color>",
+                    .Sure = "选择成员",
+                    .LimitMinNumber = row->DonateGroup,
+                    .SureAction = [](const ItemInfo& chosen) {
+                      UI().OpenUI(EnumUIType::GuildWarheadAllotUI, {Value::Of(chosen)});
+                    }});
+}
+
+}  // namespace coral

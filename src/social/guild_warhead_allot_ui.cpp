@@ -1,0 +1,92 @@
+#include "social/guild_warhead_allot_ui.h"
+
+#include "base/text.h"
+#include "framework/ui/lists/dynamic_infinity_list.h"
+#include "framework/ui/screen_kit.h"
+#include "hall/hub/main_module.h"
+
+namespace coral {
+namespace {
+
+constexpr const char* kList = "Content_WarheadAllot/ScrollView/Content";
+
+}  // namespace
+
+std::optional<std::vector<KXPROTO::CLPFGuildMember>> GuildWarheadAllotUI::Search(
+    const std::vector<KXPROTO::CLPFGuildMember>& members, const std::string& text) {
+  const std::optional<int32_t> id = ParseInt(text);
+  if (!id) return std::nullopt;
+  if (std::ranges::none_of(members, [&](const auto& member) { return member.user_id == *id; })) return std::nullopt;
+  std::vector<KXPROTO::CLPFGuildMember> found;
+  for (const auto& member : members) {
+    if (Contains(std::to_string(member.user_id), text)) found.push_back(member);
+  }
+  return found;
+}
+
+void GuildWarheadAllotUI::SetUI(const Value& params) {
+  if (const auto item = params.At(0).AsShared<const ItemInfo>()) info_ = *item;
+}
+
+void GuildWarheadAllotUI::OnStart() {
+  ChildComponent<DynamicInfinityList>(kList).InitList<GuildWarheadAllotItem>(
+      [this](DynamicInfinityItem& cell) { OnChosen(cell.GetData<KXPROTO::CLPFGuildMember>()); });
+  ShowAllMembers();
+  OnClick("Search", &GuildWarheadAllotUI::OnSearch);
+  Listen(MsgType::CLIENT_GUILD_MEMBER_REFRESH, &GuildWarheadAllotUI::ShowAllMembers);
+  Listen(MsgType::CLIENT_GUILD_MEMBER_QUERY_ACK, [this](const Message& message) {
+    if (const auto member = message.Content.AsShared<const KXPROTO::CLPFGuildMember>()) ShowMembers({*member});
+  });
+}
+
+// The search follows the field: an emptied one brings the whole list back.
+void GuildWarheadAllotUI::OnUpdate(float) {
+  const std::string& text = InputField("InputID").Text();
+  if (text.empty()) {
+    if (!search_user_id_.empty()) {
+      search_user_id_.clear();
+      ShowAllMembers();
+    }
+    return;
+  }
+  search_user_id_ = std::string(Trim(text));
+}
+
+void GuildWarheadAllotUI::ShowMembers(std::vector<KXPROTO::CLPFGuildMember> members) {
+  ChildComponent<DynamicInfinityList>(kList).SetDataProvider<GuildWarheadAllotItem>(std::move(members));
+}
+
+void GuildWarheadAllotUI::ShowAllMembers() {
+  const auto& members = Hub().GetGuildMember();
+  ShowMembers(members ? *members : std::vector<KXPROTO::CLPFGuildMember>{});
+}
+
+void GuildWarheadAllotUI::OnSearch() {
+  const auto& members = Hub().GetGuildMember();
+  if (!members) return;
+  if (auto found = Search(*members, search_user_id_)) ShowMembers(std::move(*found));
+}
+
+void GuildWarheadAllotUI::OnChosen(const KXPROTO::CLPFGuildMember& member) {
+  if (!info_) return;
+  const std::string question = Format("您确定将\n“{0}”*{1}\n分配给\n玩家“{2}({3})”", ItemName(info_->Key()),
+                                      info_->ItemCount, member.nickname, member.user_id);
+  Confirm(question, [this, item = *info_, user_id = member.user_id] {
+    Hub().SendGuildBagFetchItem(item, user_id);
+    CloseUI();
+  });
+}
+
+void GuildWarheadAllotItem::OnStart() {
+  OnClick(
+      "btnChoose", [this] { Select(); }, kLockSelfClick);
+}
+
+void GuildWarheadAllotItem::Draw(const KXPROTO::CLPFGuildMember& member) {
+  ShowHead(Image("imgHeadIcon"), member.head);
+  SetText("txtUserId", member.user_id);
+  SetText("txtUserName", member.nickname);
+  SetText("txtUserVIP", Format("VIP{0}", member.vip_level));
+}
+
+}  // namespace coral

@@ -1,0 +1,40 @@
+// The chairman's choice of the member who receives an item from the guild's warehouse: the members, narrowed by a
+// typed user id, and a confirmation before the hand-out.
+#pragma once
+
+#include <optional>
+
+#include "content/tables/item_info.h"
+#include "framework/ui/base_ui.h"
+#include "framework/ui/lists/dynamic_infinity_item.h"
+#include "net/protocol/platform/guild.h"
+
+namespace coral {
+
+class GuildWarheadAllotUI final : public BaseUI {
+ public:
+  // The members whose id contains the text, once one has exactly that id; nothing when none has.
+  static std::optional<std::vector<KXPROTO::CLPFGuildMember>> Search(
+      const std::vector<KXPROTO::CLPFGuildMember>& members, const std::string& text);
+
+ private:
+  void SetUI(const Value& params) override;
+  void OnStart() override;
+  void OnUpdate(float seconds) override;
+
+  void ShowMembers(std::vector<KXPROTO::CLPFGuildMember> members);
+  void ShowAllMembers();
+  void OnSearch();
+  void OnChosen(const KXPROTO::CLPFGuildMember& member);
+
+  std::optional<ItemInfo> info_;
+  std::string search_user_id_;
+};
+
+// A member to choose: head, id, name and VIP level.
+class GuildWarheadAllotItem final : public ListCell<KXPROTO::CLPFGuildMember> {
+  void OnStart() override;
+  void Draw(const KXPROTO::CLPFGuildMember& member) override;
+};
+
+}  // namespace coral

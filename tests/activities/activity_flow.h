@@ -1,0 +1,99 @@
+// The item and activity screens' flows: a guest in the lobby of the sandbox, the reward popup read and closed, and the
+// client's balances held against the server's.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "account/game_player.h"
+#include "base/format.h"
+#include "engine/node.h"
+#include "engine/widgets/label.h"
+#include "framework/ui/game_controller.h"
+#include "framework/ui/touch_options.h"
+#include "framework/ui/ui_manager.h"
+#include "sandbox/account.h"
+#include "sandbox/sandbox.h"
+#include "tests/harness/flow/flow_test.h"
+#include "tests/support/test_log.h"
+
+namespace coral::test {
+
+class ActivityFlow : public FlowTest {
+ protected:
+  void SetUp() override {
+    // The launch preloads the big-win records, which are not built yet.
+    AllowError("PrizeRecordUI");
+  }
+
+  // Into the lobby, then by the lobby's button to the screen of that type.
+  void ToScreen(std::string_view button, EnumUIType type) {
+    EnterLobby();
+    Tap(button);
+    AwaitScreen(type);
+  }
+
+  // A node of an open screen by its path there: the lobby has counters and buttons of the same names.
+  Node& In(std::string_view screen, std::string_view path) { return Find(screen).Child(path); }
+
+  // The reward popup's first count, once it has been closed again.
+  std::string TakeReward() {
+    AwaitScreen(EnumUIType::AwardUI);
+    const std::string first = Text("AwardUI/txtNumber");
+    Pass(0.5);
+    Tap("AwardUI/btnRelease");
+    Await("the popup to close", [&] { return !IsOpen(EnumUIType::AwardUI); });
+    // Its close button locks every click for a moment.
+    Pass(kClickLockSeconds);
+    return first;
+  }
+
+  void ExpectBalancesMatch() {
+    Pass(0.5);
+    const sandbox::Account& account = Server().Player();
+    EXPECT_EQ(Player().Currency, account.gold);
+    EXPECT_EQ(Player().Diamond, account.diamonds);
+    EXPECT_EQ(Player().MagicValue, account.magic);
+    for (const ItemInfo& item : Player().ItemList) {
+      const auto held = account.items.find(item.Key());
+      EXPECT_EQ(item.ItemCount, held == account.items.end() ? 0 : held->second)
+          << "item " << item.ItemID << "/" << item.ItemSubID;
+    }
+  }
+
+  // The shown cell under `parent` with a label `label` that reads `text`.
+  Node& CellWith(std::string_view parent, std::string_view label, std::string_view text) {
+    for (const Ref<Node>& cell : Find(parent).Children()) {
+      if (!cell->ActiveInHierarchy()) continue;
+      const Ref<Node> shown = cell->FindDeep(label);
+      const Ref<ui::Label> shown_label = shown ? shown->Get<ui::Label>() : nullptr;
+      if (shown_label && shown_label->Text() == text) return *cell;
+    }
+    throw Stuck(std::string("no cell shows ") + std::string(text));
+  }
+
+  // Pays on the pay screen by WeChat, whose payment the sandbox reports a moment later with the goods.
+  void PayByWechat() {
+    AwaitScreen(EnumUIType::PayUI);
+    Tap(CellWith("PayUI/Content", "PayName", "微信支付"));
+    Await("the pay screen to go", [&] { return !IsOpen(EnumUIType::PayUI); });
+  }
+
+  // Until a toast with that text shows.
+  void AwaitToast(std::string_view text) {
+    Await(std::string("the toast ") + std::string(text), [&] {
+      for (const Ref<Node>& toast : Controller().HintMessage().Children()) {
+        if (toast->ActiveSelf() && toast->Child("TipsFont").Require<ui::Label>().Text() == text) return true;
+      }
+      return false;
+    });
+  }
+
+  int64_t Held(ItemKey item) const {
+    const auto& items = Server().Player().items;
+    const auto found = items.find(item);
+    return found == items.end() ? 0 : found->second;
+  }
+};
+
+}  // namespace coral::test

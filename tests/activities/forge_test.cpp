@@ -1,0 +1,97 @@
+// The cannon forge by real taps from the lobby: a forge with the crystal that raises the cannon, one that fails and
+// keeps it, and the toggle that refuses the crystal without enough of them.
+#include "activities/forge_ui.h"
+#include "net/protocol/room/fishing_hall.h"
+#include "net/protocol/room/gate.h"
+#include "sandbox/features/items.h"
+#include "sandbox/roster.h"
+#include "tests/activities/activity_flow.h"
+
+namespace coral {
+namespace {
+
+TEST(ForgeCannon, AGunIdBelowOneShowsTheFirstSkin) {
+  EXPECT_EQ(ForgeUI::CannonOf(0), "Canno/Canno_00");
+  EXPECT_EQ(ForgeUI::CannonOf(-4), "Canno/Canno_00");
+  EXPECT_EQ(ForgeUI::CannonOf(1), "Canno/Canno_00");
+  EXPECT_EQ(ForgeUI::CannonOf(10), "Canno/Canno_09");
+}
+
+class Forge : public test::ActivityFlow {
+ protected:
+  static constexpr ItemKey kCrystal{2, 5};
+  static constexpr ItemKey kBlueStone{2, 1};
+
+  Node& At(std::string_view path) { return In("ForgeUI", path); }
+  void ToForge() {
+    ToScreen("btnForge", EnumUIType::ForgeUI);
+    Pass(0.5);
+  }
+};
+
+TEST_F(Forge, TheCrystalMakesItCertainAndRaisesTheCannon) {
+  ToForge();
+  EXPECT_EQ(Text(At("txtCurrentGunValue").Path()), "1000");
+  EXPECT_EQ(Text(At("txtNextGunValue").Path()), "锻造至 <color=#FFEF82>1500</color> 倍炮");
+  EXPECT_EQ(At("rectItemParent").ChildCount(), 4);
+  EXPECT_EQ(Text(At("rectItemParent").ChildAt(0).Child("txtNumber").Path()), "<color=#00FF00FF>200</color>/5");
+  EXPECT_EQ(At("rectPao").ChildCount(), 1);
+  Screenshot("ForgeUI_next");
+  Tap(At("togChoose"));
+  EXPECT_TRUE(IsOn(At("togChoose").Path()));
+  Tap(At("btnForge"));
+  Await("the forge", [&] { return Player().UnLockGun == 1500; });
+  Pass(0.5);
+  EXPECT_EQ(Server().Player().max_gun_value, 1500);
+  EXPECT_EQ(Held(kCrystal), 180);
+  EXPECT_EQ(Held(kBlueStone), 195);
+  EXPECT_EQ(Text(At("txtCurrentGunValue").Path()), "1500");
+  EXPECT_EQ(Text(At("txtNextGunValue").Path()), "锻造至 <color=#FFEF82>2000</color> 倍炮");
+  EXPECT_EQ(Text(At("txtCapacityDesc").Path()), "炮台能力:<color=#FFEF82>大奖赛积分+2%</color>");
+  EXPECT_EQ(Text(At("rectItemParent").ChildAt(0).Child("txtNumber").Path()), "<color=#00FF00FF>195</color>/10");
+  // The toggle keeps its state.
+  EXPECT_TRUE(IsOn(At("togChoose").Path()));
+  ExpectBalancesMatch();
+
+  // Closed in the hall, it leaves the fishing group that the lobby joined for it.
+  Tap(At("btnRelease"));
+  Await("the forge to close", [&] { return !IsOpen(EnumUIType::ForgeUI); });
+  Await("the group left", [&] {
+    const auto asked = Server().Received<KXPROTO::CLGTAccessServiceReq>();
+    return !asked.empty() && asked.back().group_id == 1 && asked.back().action == 2;
+  });
+}
+
+TEST_F(Forge, AFailedForgeKeepsTheCannonAndReturnsACrystal) {
+  Server().Get<sandbox::ItemsFeature>().forge_success_percent = 0;
+  ToForge();
+  Tap(At("btnForge"));
+  AwaitToast("锻造失败,返还水晶精华*1");
+  Pass(0.5);
+  EXPECT_EQ(Player().UnLockGun, 1000);
+  EXPECT_EQ(Server().Player().max_gun_value, 1000);
+  EXPECT_EQ(Held(kBlueStone), 195);
+  EXPECT_EQ(Held(kCrystal), 201);
+  EXPECT_EQ(Text(At("rectItemParent").ChildAt(0).Child("txtNumber").Path()), "<color=#00FF00FF>195</color>/5");
+  ExpectBalancesMatch();
+  ASSERT_EQ(Server().Received<KXPROTO::CLFMGunForgeReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<KXPROTO::CLFMGunForgeReq>()[0].use_crystal, 0);
+}
+
+TEST_F(Forge, TooFewCrystalsOrMaterialsAskNothing) {
+  Server().GetRoster().Newcomer().items[kCrystal] = 19;
+  Server().GetRoster().Newcomer().items[kBlueStone] = 4;
+  ToForge();
+  EXPECT_EQ(Text(At("txtSuccessItemCount").Path()), "<color=#FF0000FF>19</color>");
+  Tap(At("togChoose"));
+  EXPECT_FALSE(IsOn(At("togChoose").Path()));
+  AwaitToast("水晶精华数量不足");
+  Pass(kClickLockSeconds);
+  Tap(At("btnForge"));
+  AwaitToast("蓝海石数量不足");
+  Pass(0.5);
+  EXPECT_TRUE(Server().Received<KXPROTO::CLFMGunForgeReq>().empty());
+}
+
+}  // namespace
+}  // namespace coral

@@ -1,0 +1,131 @@
+// What the screens do with tables that lack rows, and with numbers too large for a float: a chest, a page or a cell
+// without its row is left out, an empty backpack draws as empty, and a task is done only when its count has reached
+// its target.
+#include "activities/shake_number_box_item.h"
+#include "activities/task_rows.h"
+#include "content/tables/item_table.h"
+#include "content/tables/progress_tables.h"
+#include "hall/hub/hall_models.h"
+#include "sandbox/roster.h"
+#include "tests/activities/activity_flow.h"
+#include "tests/harness/engine/engine_test.h"
+
+namespace coral {
+namespace {
+
+TEST(TaskProgress, DoneIsDecidedByTheCountsNotByTheBar) {
+  // 2^24 and 2^24 + 1 are one float: the bar is full, the task is not done.
+  TaskInfo task;
+  task.NeedNum = 16'777'217;
+  task.CompleteNum = 16'777'216;
+  EXPECT_FLOAT_EQ(task_rows::FillOf(task), 1.0f);
+  EXPECT_FALSE(task_rows::IsReached(task));
+  task.CompleteNum = task.NeedNum;
+  EXPECT_TRUE(task_rows::IsReached(task));
+  // A target of 0 is a full bar; a negative count an empty one.
+  task.NeedNum = 0;
+  EXPECT_FLOAT_EQ(task_rows::FillOf(task), 1.0f);
+  task.NeedNum = 10;
+  task.CompleteNum = -3;
+  EXPECT_FLOAT_EQ(task_rows::FillOf(task), 0.0f);
+
+  TaskInfo almost;
+  almost.Id = 1;
+  almost.NeedNum = 16'777'217;
+  almost.CompleteNum = 16'777'216;
+  TaskInfo done;
+  done.Id = 2;
+  done.NeedNum = 5;
+  done.CompleteNum = 5;
+  const auto sorted = task_rows::SortList({almost, done});
+  ASSERT_EQ(sorted.size(), 2u);
+  EXPECT_EQ(sorted[0].Id, 2);
+}
+
+class ChestPulse : public test::EngineTest {};
+
+// A second drawing replaces the pulse: the chest then swells exactly as it did the first time.
+TEST_F(ChestPulse, ARedrawRestartsThePulseInsteadOfAddingOne) {
+  Node& chest = Make(R"(
+    Item {
+      BareButton { objectName: "Box"; width: 100; height: 100 }
+      Item { objectName: "BoxOpen" }
+      Item { objectName: "Effect" }
+    })");
+  auto& item = chest.Add<ShakeNumberBoxItem>();
+  Node& box = chest.Child("Box");
+  item.setItemView(0, ShakeNumberInfo::kBoxOpenable, {});
+  Pass(0.2);
+  const float first = box.LocalScale().x;
+  Pass(0.45);
+  item.setItemView(0, ShakeNumberInfo::kBoxOpenable, {});
+  EXPECT_FLOAT_EQ(box.LocalScale().x, 1.0f);
+  Pass(0.2);
+  EXPECT_NEAR(box.LocalScale().x, first, 0.01f);
+  item.setItemView(0, ShakeNumberInfo::kBoxOpened, {});
+  Pass(0.3);
+  EXPECT_FLOAT_EQ(box.LocalScale().x, 1.0f);
+}
+
+class MissingRows : public test::ActivityFlow {
+ protected:
+  template <class Row>
+  static void Without(auto&& left_out) {
+    std::vector<Row> kept;
+    for (const auto& row : TableHelper<Row>::Rows()) {
+      if (!left_out(*row)) kept.push_back(*row);
+    }
+    TableHelper<Row>::LoadData(std::move(kept));
+  }
+};
+
+TEST_F(MissingRows, AnEmptyBackpackDrawsAsEmpty) {
+  EnterLobby();
+  Without<TItem>([](const TItem& row) { return row.BagView == 1; });
+  Tap("btnGoods");
+  AwaitScreen(EnumUIType::KnapsackUI);
+  EXPECT_TRUE(Find("KnapsackUI/rectEmpty").ActiveInHierarchy());
+  EXPECT_FALSE(Find("KnapsackUI/bg/haveProps").ActiveInHierarchy());
+  Screenshot("KnapsackUI_empty");
+}
+
+TEST_F(MissingRows, AWheelSegmentWithoutItsRowIsLeftOut) {
+  EnterLobby();
+  Without<TVipWheel>([](const TVipWheel& row) { return row.Id == 5; });
+  Tap("btnLuckyDraw");
+  AwaitScreen(EnumUIType::VIPLottery);
+  Node& wheel = Find("VIPLottery/bg/Turntable/Turntable");
+  EXPECT_FALSE(wheel.ChildAt(4).ActiveSelf());
+  EXPECT_TRUE(wheel.ChildAt(3).ActiveSelf());
+}
+
+TEST_F(MissingRows, AVipLevelWithoutItsRowShowsNoPage) {
+  test::AllowError("VIP表没有2级");
+  Server().GetRoster().Newcomer().vip_level = 0;
+  Server().GetRoster().Newcomer().vip_exp = 0;
+  EnterLobby();
+  Without<TVIP>([](const TVIP& row) { return row.Level == 2; });
+  Tap("btnVip");
+  AwaitScreen(EnumUIType::VIPPrivilegeUI);
+  EXPECT_TRUE(Find("VIPPrivilegeUI/PageView").ActiveSelf());
+  Tap("VIPPrivilegeUI/btnRight");
+  Pass(0.6);
+  EXPECT_FALSE(Find("VIPPrivilegeUI/PageView").ActiveSelf());
+  // The arrows are outside the page: the player can turn on past the hole.
+  EXPECT_TRUE(Shown("VIPPrivilegeUI/btnRight"));
+}
+
+TEST_F(MissingRows, AnActivityChestWithoutItsRowIsLeftOut) {
+  EnterLobby();
+  Without<TTaskActive>([](const TTaskActive& row) { return row.ActiveType == 1 && row.Id != 1; });
+  Tap("btnWelfare");
+  AwaitScreen(EnumUIType::WelfareUI);
+  Tap(Find("WelfareUI").Child("togGroup/tog2"));
+  Pass(1);
+  Node& chests = Find("panelTask/slider");
+  EXPECT_TRUE(chests.Child("btn0").ActiveSelf());
+  EXPECT_FALSE(chests.Child("btn1").ActiveSelf());
+}
+
+}  // namespace
+}  // namespace coral

@@ -1,0 +1,110 @@
+// A daily task done by really catching fish in a room: back in the lobby its red dot lights, and the welfare centre
+// pays the task once.
+#include <cmath>
+
+#include "engine/screen.h"
+#include "engine/widgets/label.h"
+#include "net/protocol/platform/tasks.h"
+#include "room/scene/fish_base.h"
+#include "room/scene/fish_spawn.h"
+#include "sandbox/features/hall_queries.h"
+#include "sandbox/features/tasks.h"
+#include "sandbox/roster.h"
+#include "tests/activities/activity_flow.h"
+
+namespace coral {
+namespace {
+
+constexpr double kCatchTimeout = 90;
+constexpr int32_t kCatchFiftyFish = 2;
+
+class CatchTask : public test::ActivityFlow {
+ protected:
+  void SetUp() override {
+    ActivityFlow::SetUp();
+    // The leave dialog asks for the integral gained, which the sandbox does not answer.
+    test::AllowError("nothing handles CLFRIntegralGainQueryReq");
+  }
+
+  // The nearest live fish in the upper sea, as a screen point; the middle of the sea when there is none.
+  static Vec2 AFish() {
+    const Vec2 size = Screen::Size();
+    Vec2 best(size.x / 2, size.y * 0.6f);
+    float nearest = 1e9f;
+    for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
+      if (!fish || !fish->GetNode().ActiveInHierarchy()) continue;
+      const Vec2 at = Screen::FromWorld(Vec2(fish->GetNode().Position()));
+      if (at.x < 200 || at.x > size.x - 200 || at.y < 300 || at.y > size.y - 150) continue;
+      const float far = std::abs(at.x - size.x / 2);
+      if (far < nearest) nearest = far, best = at;
+    }
+    return best;
+  }
+
+  bool WelfareDot() { return Find("RedDot_Welfare").ActiveInHierarchy(); }
+};
+
+TEST_F(CatchTask, CatchingTheLastFishLightsTheLobbyAndPaysOnce) {
+  // Nothing else is due: today is signed and drawn, and the task lacks one fish.
+  sandbox::Account& newcomer = Server().GetRoster().Newcomer();
+  newcomer.State<sandbox::HallQueriesFeature::SignIn>() = {.days = 1, .last_day = Server().Today()};
+  newcomer.State<sandbox::HallQueriesFeature::LuckyNumbers>().last_draw_day = Server().Today();
+  Server().Get<sandbox::TasksFeature>().Of(newcomer, sandbox::TasksFeature::kDaily).tasks[kCatchFiftyFish] = 49;
+  EnterLobby();
+  Pass(1);
+  EXPECT_FALSE(WelfareDot());
+
+  Tap("btnQuickPlay");
+  AwaitScreen(EnumUIType::FishingCommonUI);
+  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  Await("the fish", [&] { return !FishSpawn::Instance()->FishList().empty(); });
+  const Vec2 size = Screen::Size();
+  Press(Vec2(size.x / 2, size.y * 0.6f));
+  auto& progress = Server().Get<sandbox::TasksFeature>().Of(Server().Player(), sandbox::TasksFeature::kDaily);
+  Await(
+      "a catch",
+      [&] {
+        MovePointer(AFish());
+        return progress.tasks[kCatchFiftyFish] >= 50;
+      },
+      kCatchTimeout);
+  Release();
+  Pass(1);
+
+  PressBack();
+  AwaitScreen(EnumUIType::MessageLeaveFishUI);
+  Pass(1);
+  Tap("MessageLeaveFishUI/btnOK");
+  AwaitScreen(EnumUIType::MainUI);
+  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  Await("the welfare dot", [&] { return WelfareDot(); });
+  Screenshot("MainUI_taskDue");
+
+  Tap("btnWelfare");
+  AwaitScreen(EnumUIType::WelfareUI);
+  Tap(Find("WelfareUI").Child("togGroup/tog2"));
+  Await("the task rows", [&] { return Find("panelTask/content").ChildCount() > 0; });
+  Pass(1);
+  // Rewards waiting come first.
+  Node& row = Find("panelTask/content").ChildAt(0);
+  EXPECT_EQ(row.Child("txtTask").Require<ui::Label>().Text(), "捕获50条鱼");
+  const int64_t gold = Server().Player().gold;
+  Tap(row.Child("btnGet"));
+  TakeReward();
+  EXPECT_EQ(Server().Player().gold, gold + 2'000);
+  Await("the row to be done", [&] {
+    for (const Ref<Node>& cell : Find("panelTask/content").Children()) {
+      if (cell->Child("txtTask").Require<ui::Label>().Text() == "捕获50条鱼") {
+        return cell->Child("btnFinish").ActiveInHierarchy();
+      }
+    }
+    return false;
+  });
+  const auto fetched = Server().Received<KXPROTO::CLPFTaskFetchTaskRewardsReq>();
+  ASSERT_EQ(fetched.size(), 1u);
+  EXPECT_EQ(fetched[0].task_id, kCatchFiftyFish);
+  ExpectBalancesMatch();
+}
+
+}  // namespace
+}  // namespace coral

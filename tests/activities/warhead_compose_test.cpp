@@ -1,0 +1,99 @@
+// Warhead composition, reached from the backpack by real taps: composing floors the count to the rate, splitting
+// gives the rate for each, and each ends with the client's warheads equal to the server's.
+#include "activities/warhead_compose_ui.h"
+#include "content/tables/item_table.h"
+#include "engine/widgets/image.h"
+#include "net/protocol/platform/trades.h"
+#include "tests/activities/activity_flow.h"
+
+namespace coral {
+namespace {
+
+TEST(WarheadCompose, ACountIsFlooredToTheRate) {
+  EXPECT_EQ(WarheadComposeUI::ComposeCount(13, 5), 10);
+  EXPECT_EQ(WarheadComposeUI::ComposeCount(10, 5), 10);
+  EXPECT_EQ(WarheadComposeUI::ComposeCount(4, 5), 0);
+  EXPECT_EQ(WarheadComposeUI::ComposeCount(10, 0), 0);
+  EXPECT_EQ(WarheadComposeUI::ComposeCount(-5, 5), 0);
+}
+
+class Compose : public test::ActivityFlow {
+ protected:
+  static constexpr ItemKey kBronze{1, 6};
+  static constexpr ItemKey kSilver{1, 7};
+
+  Node& At(std::string_view path) { return In("WarheadComposeUI", path); }
+  std::string TextAt(std::string_view path) { return Text(At(path).Path()); }
+  std::string PictureAt(std::string_view path) { return At(path).Require<ui::Image>().Picture(); }
+  static std::string IconOf(ItemKey item) { return ItemIconPath(ItemRow(item)->Icon); }
+
+  void ToCompose() {
+    ToScreen("btnGoods", EnumUIType::KnapsackUI);
+    for (const Ref<Node>& cell : Find("KnapsackUI/scrollView/Content").Children()) {
+      if (cell->Child("imgItem").Require<ui::Image>().Picture() != IconOf(kBronze)) continue;
+      Tap(*cell);
+      Pass(0.5);
+      Tap("KnapsackUI/btnFit");
+      AwaitScreen(EnumUIType::WarheadComposeUI);
+      return;
+    }
+    FAIL() << "no bronze warhead in the backpack";
+  }
+};
+
+TEST_F(Compose, ComposingSendsAWholeNumberOfTheRate) {
+  ToCompose();
+  EXPECT_EQ(TextAt("TextFactor"), "5 : 1");
+  EXPECT_EQ(TextAt("TextCurWarheadContain"), "20");
+  EXPECT_EQ(PictureAt("ImgCompose"), IconOf(kBronze));
+  EXPECT_EQ(PictureAt("ImgDecompose"), IconOf(kSilver));
+  Type(At("InputCompose").Path(), "99");
+  EXPECT_EQ(TextAt("InputCompose"), "20");
+  Type(At("InputCompose").Path(), "13");
+  EXPECT_EQ(TextAt("TextDecompose"), "2");
+  Screenshot("WarheadComposeUI_compose");
+  Tap(At("btnEnsure"));
+  EXPECT_EQ(TakeReward(), "2");
+  const auto sent = Server().Received<KXPROTO::CLPFWarheadExchangeReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].item_sub_id, 6);
+  EXPECT_EQ(sent[0].item_count, 10);
+  EXPECT_EQ(sent[0].action, 1);
+  EXPECT_EQ(Held(kBronze), 10);
+  EXPECT_EQ(Held(kSilver), 22);
+  EXPECT_EQ(TextAt("InputCompose"), "");
+  EXPECT_EQ(TextAt("TextCurWarheadContain"), "10");
+  ExpectBalancesMatch();
+}
+
+TEST_F(Compose, SplittingGivesTheRateForEachAndThePairsWrap) {
+  ToCompose();
+  // Down from the first pair is the last; the other column's arrows do nothing on this page.
+  Tap(At("BtnComposeDown"));
+  EXPECT_EQ(PictureAt("ImgCompose"), IconOf({1, 8}));
+  Tap(At("BtnDecomposeUp"));
+  EXPECT_EQ(PictureAt("ImgCompose"), IconOf({1, 8}));
+  Tap(At("BtnComposeUp"));
+  EXPECT_EQ(PictureAt("ImgCompose"), IconOf(kBronze));
+
+  Tap(At("ToggleGroup/togDecompose"));
+  Pass(0.5);
+  EXPECT_EQ(PictureAt("ImgCurWarheadContain"), IconOf(kSilver));
+  Type(At("InputDecompose").Path(), "2");
+  EXPECT_EQ(TextAt("TextCompose"), "10");
+  Screenshot("WarheadComposeUI_split");
+  Tap(At("btnEnsure"));
+  EXPECT_EQ(TakeReward(), "10");
+  const auto sent = Server().Received<KXPROTO::CLPFWarheadExchangeReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].item_sub_id, 7);
+  EXPECT_EQ(sent[0].item_count, 2);
+  EXPECT_EQ(sent[0].action, 2);
+  EXPECT_EQ(Held(kSilver), 18);
+  EXPECT_EQ(Held(kBronze), 30);
+  EXPECT_EQ(TextAt("InputDecompose"), "");
+  ExpectBalancesMatch();
+}
+
+}  // namespace
+}  // namespace coral

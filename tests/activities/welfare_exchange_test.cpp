@@ -1,0 +1,58 @@
+// The redeem code, opened by its type as nothing in the game opens it: a code of twelve letters and digits goes to the
+// server as typed and pays once; anything else is refused here.
+#include "activities/welfare_exchange_ui.h"
+#include "net/protocol/platform/exchange_cards.h"
+#include "tests/activities/activity_flow.h"
+
+namespace coral {
+namespace {
+
+TEST(RedeemCode, TwelveAsciiLettersAndDigits) {
+  for (const char* code : {"CORAL2026FUN", "coral2026fun", "ABCDEFGHIJKL", "123456789012"}) {
+    EXPECT_TRUE(WelfareExchangeUI::IsCode(code)) << code;
+  }
+  for (const char* code : {"", "CORAL2026FU", "CORAL2026FUNX", "CORAL 026FUN", "CORAL-026FUN", "CORAL2026FU珊"}) {
+    EXPECT_FALSE(WelfareExchangeUI::IsCode(code)) << code;
+  }
+}
+
+class Redeem : public test::ActivityFlow {
+ protected:
+  void ToRedeem() {
+    EnterLobby();
+    UI().OpenUI(EnumUIType::WelfareExchangeUI);
+    AwaitScreen(EnumUIType::WelfareExchangeUI);
+  }
+};
+
+TEST_F(Redeem, ACodePaysOnceAndTheFieldEmpties) {
+  ToRedeem();
+  Type("WelfareExchangeUI/Password", "CORAL-26FUN");
+  Tap("WelfareExchangeUI/btnOK");
+  AwaitToast("请输入长度12位字母数字混合的兑换码");
+  EXPECT_TRUE(Server().Received<KXPROTO::CLPFCdkeyFetchRewardReq>().empty());
+  EXPECT_EQ(Text("WelfareExchangeUI/Password"), "CORAL-26FUN");
+
+  Type("WelfareExchangeUI/Password", "CORAL2026FUN");
+  Screenshot("WelfareExchangeUI_code");
+  Pass(kClickLockSeconds);
+  const int64_t gold = Server().Player().gold;
+  Tap("WelfareExchangeUI/btnOK");
+  TakeReward();
+  EXPECT_EQ(Server().Player().gold, gold + 8'888);
+  EXPECT_EQ(Text("WelfareExchangeUI/Password"), "");
+  ExpectBalancesMatch();
+
+  // Used: the server refuses it, and the field keeps it.
+  Type("WelfareExchangeUI/Password", "CORAL2026FUN");
+  Tap("WelfareExchangeUI/btnOK");
+  Await("the second request", [&] { return Server().Received<KXPROTO::CLPFCdkeyFetchRewardReq>().size() == 2; });
+  Pass(1);
+  EXPECT_FALSE(IsOpen(EnumUIType::AwardUI));
+  EXPECT_EQ(Text("WelfareExchangeUI/Password"), "CORAL2026FUN");
+  EXPECT_EQ(Server().Received<KXPROTO::CLPFCdkeyFetchRewardReq>()[0].code, "CORAL2026FUN");
+  ExpectBalancesMatch();
+}
+
+}  // namespace
+}  // namespace coral

@@ -1,0 +1,128 @@
+// Exchange cards by real taps: used by an ordinary player, sent by a businessman, refused by the server.
+#include <string>
+
+#include "commerce/use_exchange_card_ui.h"
+#include "hall/hub/main_module.h"
+#include "net/protocol/platform/exchange_cards.h"
+#include "net/protocol/platform/player.h"
+#include "sandbox/features/exchange_cards.h"
+#include "sandbox/roster.h"
+#include "tests/commerce/commerce_flow.h"
+
+namespace coral::test {
+namespace {
+
+using Cards = sandbox::ExchangeCardsFeature::Cards;
+constexpr char kToast[] = "popupTipsUI(Clone)/TipsFont";
+constexpr char kCount[] = "UseExchangeCardUI/InputCount";
+
+class ExchangeCards : public CommerceFlow {
+ protected:
+  void AwaitToast(std::string_view text) {
+    Await(std::string("the toast ") + std::string(text), [&] { return Shown(kToast) && Text(kToast) == text; });
+    Pass(2.5);
+  }
+
+  // As the lobby's exchange button does.
+  void OpenCards() {
+    Hub().SendCdkeyNumQueryReq();
+    Open(EnumUIType::UseExchangeCardUI);
+    Pass(0.5);
+  }
+
+  int64_t& ServerCards() { return Server().Player().State<Cards>().count; }
+};
+
+TEST_F(ExchangeCards, AnOrdinaryPlayerStepsTypesAndUsesCards) {
+  SignIn();
+  ServerCards() = 3;
+  OpenCards();
+  EXPECT_EQ(Text("UseExchangeCardUI/txtCardCount"), "3");
+  EXPECT_FALSE(Shown("UseExchangeCardUI/SendID"));
+  EXPECT_EQ(Text("UseExchangeCardUI/btnUse/Font"), "使用");
+  Screenshot("commerce_exchange_cards");
+
+  for (int i = 0; i < 5; ++i) Tap("UseExchangeCardUI/btnAdd");
+  EXPECT_EQ(Text(kCount), "3");
+  for (int i = 0; i < 4; ++i) Tap("UseExchangeCardUI/btnSub");
+  EXPECT_EQ(Text(kCount), "0");
+  Tap("UseExchangeCardUI/btnUse");
+  AwaitToast("请使用大于0得数量");
+
+  // A count beyond 64 bits is no count: the two stepped to before are not sent in its place.
+  Tap("UseExchangeCardUI/btnAdd");
+  Tap("UseExchangeCardUI/btnAdd");
+  Type(kCount, "9999999999999999999");
+  EXPECT_EQ(UI().GetUI<UseExchangeCardUI>(EnumUIType::UseExchangeCardUI)->UseCount(), 0);
+  Tap("UseExchangeCardUI/btnUse");
+  AwaitToast("请使用大于0得数量");
+  EXPECT_TRUE(Server().Received<KXPROTO::CLPFCdkeyUseReq>().empty());
+
+  const int64_t gold = Server().Player().gold;
+  Type(kCount, "2");
+  Tap("UseExchangeCardUI/btnUse");
+  Await("the cards left", [this] { return Text("UseExchangeCardUI/txtCardCount") == "1"; });
+  EXPECT_EQ(Text(kCount), "");
+  ASSERT_EQ(Server().Received<KXPROTO::CLPFCdkeyUseReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<KXPROTO::CLPFCdkeyUseReq>()[0].cdkey_Num, 2);
+  EXPECT_EQ(ServerCards(), 1);
+  EXPECT_EQ(Server().Player().gold, gold + 2 * sandbox::ExchangeCardsFeature::kGoldPerCard);
+  ExpectBalancesAgree();
+}
+
+TEST_F(ExchangeCards, ABusinessmanSendsCardsToAnotherPlayersId) {
+  Server().Player().is_businessman = true;
+  SignIn();
+  ServerCards() = 5;
+  sandbox::Account& receiver = *Server().GetRoster().Bystanders().at(0);
+  OpenCards();
+  EXPECT_TRUE(Shown("UseExchangeCardUI/SendID"));
+  EXPECT_EQ(Text("UseExchangeCardUI/btnUse/Font"), "赠送");
+  Screenshot("commerce_exchange_cards_businessman");
+
+  Type(kCount, "2");
+  Tap("UseExchangeCardUI/btnUse");
+  AwaitToast("请填写赠送玩家ID");
+  Type("UseExchangeCardUI/SendID", std::to_string(receiver.user_id));
+  Await("the id's check", [this] { return !Server().Received<KXPROTO::CLPFPlayerNicknameQueryReq>().empty(); });
+  Tap("UseExchangeCardUI/btnUse");
+  Await("the cards left", [this] { return Text("UseExchangeCardUI/txtCardCount") == "3"; });
+  EXPECT_EQ(Text("UseExchangeCardUI/SendID"), "");
+  EXPECT_EQ(receiver.State<Cards>().count, 2);
+  ASSERT_EQ(Server().Received<KXPROTO::CLPFCdkeySendReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<KXPROTO::CLPFCdkeySendReq>()[0].dest_user_id, receiver.user_id);
+  ExpectBalancesAgree();
+}
+
+TEST_F(ExchangeCards, ARefusedOrLostUseKeepsTheEntryAndTheBalances) {
+  SignIn();
+  ServerCards() = 3;
+  OpenCards();
+  Server().Refuse<KXPROTO::CLPFCdkeyUseReq>(1);
+  Type(kCount, "2");
+  Tap("UseExchangeCardUI/btnUse");
+  AwaitToast("兑换卡数量不足");
+  EXPECT_EQ(Text(kCount), "2");
+  EXPECT_EQ(Text("UseExchangeCardUI/txtCardCount"), "3");
+
+  Server().Hold<KXPROTO::CLPFCdkeyUseReq>();
+  Tap("UseExchangeCardUI/btnUse");
+  Server().Drop();
+  Pass(1);
+  EXPECT_EQ(ServerCards(), 3);
+  ExpectBalancesAgree();
+}
+
+// The component that templates put on a game-record button.
+TEST_F(ExchangeCards, TheGameRecordComponentOpensTheBigWinRecords) {
+  SignIn();
+  OpenCards();
+  Node& button = Find("UseExchangeCardUI/txtCardCount");
+  button.Add<OnClickGameRecord>();
+  Step();
+  Tap(button);
+  AwaitScreen(EnumUIType::PrizeRecordUI);
+}
+
+}  // namespace
+}  // namespace coral::test

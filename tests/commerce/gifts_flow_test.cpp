@@ -1,0 +1,203 @@
+// Gifts by real taps: counts, the receiver's check, the confirmation of what is sent, the record and the recall.
+#include <algorithm>
+#include <string>
+
+#include "commerce/commerce_texts.h"
+#include "commerce/give_gifts_ui.h"
+#include "framework/ui/vorn_helper.h"
+#include "net/protocol/platform/mail.h"
+#include "net/protocol/platform/player.h"
+#include "platform/platform.h"
+#include "sandbox/features/mail.h"
+#include "sandbox/roster.h"
+#include "tests/commerce/commerce_flow.h"
+
+namespace coral::test {
+namespace {
+
+using KXPROTO::CLPFMailGiftSendReq;
+using KXPROTO::CLPFPlayerNicknameQueryReq;
+constexpr int64_t kGold = 1'000'000;
+constexpr char kToast[] = "popupTipsUI(Clone)/TipsFont";
+constexpr char kReceiver[] = "GiveGiftsUI/ActiveArea/PlayerID/InputField";
+constexpr char kTotal[] = "GiveGiftsUI/ActiveArea/Total/Font";
+
+class Gifts : public CommerceFlow {
+ protected:
+  void AwaitToast(std::string_view text) {
+    Await(std::string("the toast ") + std::string(text), [&] { return Shown(kToast) && Text(kToast) == text; });
+    Pass(2.5);
+  }
+
+  sandbox::Account& Bystander(size_t index) { return *Server().GetRoster().Bystanders().at(index); }
+
+  void OpenGifts() {
+    Tap("btnGiveGifts");
+    AwaitScreen(EnumUIType::GiveGiftsUI);
+    Pass(0.5);
+  }
+
+  std::string Entry(int index, std::string_view child) {
+    return "GiveGiftsUI/GiftsEntry_" + std::to_string(index) + "/" + std::string(child);
+  }
+
+  // Checks the receiver by the id field's Enter, and waits for the answer.
+  void CheckReceiver(const sandbox::Account& receiver) {
+    Type(kReceiver, std::to_string(receiver.user_id));
+    Await("the receiver's nickname", [this] { return Shown("GiveGiftsUI/ActiveArea/Inspect"); });
+  }
+
+  void Confirm(std::string_view content) {
+    Tap("GiveGiftsUI/ActiveArea/btnGives");
+    AwaitScreen(EnumUIType::MessageBoxUI);
+    EXPECT_EQ(Text("MessageBoxUI/txtContent"), content);
+  }
+
+  static std::string Question(const sandbox::Account& receiver, int64_t gold) {
+    return "确认向 <color=#ff5d5d>" + LiteralText(receiver.nickname) + "（ID:" + std::to_string(receiver.user_id) +
+           "）</Color>  赠送<color=#f6ff00>金币*" + VornHelper::NumberFormat(gold, 2) + "</Color> 么？";
+  }
+};
+
+TEST_F(Gifts, TheConfirmedReceiverAndTotalAreWhatIsSent) {
+  Server().Player().gold = kGold;
+  sandbox::Account& first = Bystander(0);
+  sandbox::Account& second = Bystander(1);
+  first.nickname = "<img src=x.png>鱼";
+  SignIn();
+  OpenGifts();
+  EXPECT_EQ(Text("GiveGiftsUI/ActiveArea/Balance/Font"), "100.00<size=25>万</size>");
+  EXPECT_EQ(Text(Entry(0, "btnGive/Font")), "1.00<size=25>万</size>");
+
+  for (int i = 0; i < 3; ++i) Tap(Entry(0, "Icon"));
+  EXPECT_EQ(Text(Entry(0, "InputAmount")), "3");
+  EXPECT_EQ(Text(kTotal), "3.00<size=25>万</size>");
+  // A count of 0 is no gift.
+  Type(Entry(1, "InputAmount"), "0");
+  EXPECT_EQ(Text(kTotal), "3.00<size=25>万</size>");
+
+  Tap("GiveGiftsUI/ActiveArea/btnGives");
+  AwaitToast("请填写赠送玩家ID");
+  Type(kReceiver, std::to_string(Player().UserID));
+  Pass(0.5);
+  Tap("GiveGiftsUI/ActiveArea/btnGives");
+  AwaitToast("不能赠送礼物给自己");
+
+  // Checked: the other player's nickname is shown as it stands.
+  CheckReceiver(first);
+  EXPECT_EQ(Text("GiveGiftsUI/ActiveArea/Inspect/Name"), LiteralText(first.nickname));
+  Screenshot("commerce_gifts");
+
+  // Another id typed after the check is not the checked one, while its own check waits.
+  Server().Hold<CLPFPlayerNicknameQueryReq>();
+  Type(kReceiver, std::to_string(second.user_id));
+  EXPECT_FALSE(Shown("GiveGiftsUI/ActiveArea/Inspect"));
+  Tap("GiveGiftsUI/ActiveArea/btnGives");
+  AwaitToast("请先检测赠送玩家是否存在");
+  Server().Release<CLPFPlayerNicknameQueryReq>();
+  Await("the second's nickname", [this] { return Shown("GiveGiftsUI/ActiveArea/Inspect"); });
+  EXPECT_EQ(Text("GiveGiftsUI/ActiveArea/Inspect/Name"), second.nickname);
+
+  // A total beyond 32 bits is confirmed as it is; cancelling asks for a new check.
+  Type(Entry(5, "InputAmount"), "500");
+  Confirm(Question(second, 30'000 + 500 * int64_t{5'000'000}));
+  Tap("MessageBoxUI/btnRelease");
+  Await("the box to close", [this] { return !IsOpen(EnumUIType::MessageBoxUI); });
+  Pass(1);
+  Tap("GiveGiftsUI/ActiveArea/btnGives");
+  AwaitToast("请先检测赠送玩家是否存在");
+  EXPECT_TRUE(Server().Received<CLPFMailGiftSendReq>().empty());
+
+  Find(Entry(5, "InputAmount")).Require<ui::InputField>().SetText("");
+  CheckReceiver(second);
+  Confirm(Question(second, 30'000));
+  Tap("MessageBoxUI/btnOK");
+  AwaitToast("赠送成功");
+  const auto sent = Server().Received<CLPFMailGiftSendReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].dest_user_id, second.user_id);
+  ASSERT_EQ(sent[0].gift_array.size(), 1u);
+  EXPECT_EQ(sent[0].gift_array[0].id, 1);
+  EXPECT_EQ(sent[0].gift_array[0].amount, 3);
+  EXPECT_EQ(Server().Player().gold, kGold - 30'000);
+  EXPECT_EQ(Server().Get<sandbox::MailFeature>().BoxOf(second).mails.front().items.at(0).item_count, 30'000);
+  ExpectBalancesAgree();
+  EXPECT_EQ(Text(kReceiver), "");
+  EXPECT_EQ(Text(kTotal), "0.00<size=25>万</size>");
+  EXPECT_EQ(Text("GiveGiftsUI/ActiveArea/Balance/Font"), "97.00<size=25>万</size>");
+
+  // An ordinary player's record has no recall.
+  Tap("GiveGiftsUI/ActiveArea/btnRecord");
+  Await("the record", [this] { return Shown("GiveGiftsUI/PresentRecordUI"); });
+  Pass(0.5);
+  EXPECT_EQ(Text("GiveGiftsUI/txtStatus"), "未领取");
+  EXPECT_FALSE(Shown("GiveGiftsUI/btnRecall"));
+}
+
+TEST_F(Gifts, ABusinessmanRecallsAGiftNotYetFetched) {
+  Server().Player().gold = kGold;
+  Server().Player().is_businessman = true;
+  sandbox::Account& receiver = Bystander(2);
+  SignIn();
+  OpenGifts();
+  Type(Entry(1, "InputAmount"), "2");
+  CheckReceiver(receiver);
+  Confirm(Question(receiver, 100'000));
+  Tap("MessageBoxUI/btnOK");
+  AwaitToast("赠送成功");
+  EXPECT_EQ(Server().Player().gold, kGold - 100'000);
+
+  Tap("GiveGiftsUI/ActiveArea/btnRecord");
+  Await("the record", [this] { return Shown("GiveGiftsUI/btnRecall"); });
+  Pass(0.5);
+  EXPECT_EQ(Text("GiveGiftsUI/txtPlayer"), receiver.nickname + "（UID: " + std::to_string(receiver.user_id) + "）");
+  EXPECT_EQ(Text("GiveGiftsUI/txtMoney"), "10.00<size=20>万</size>");
+  EXPECT_EQ(Text("GiveGiftsUI/txtStatus"), "未领取");
+  Screenshot("commerce_gifts_record");
+  Tap("GiveGiftsUI/btnRecall");
+  Await("the recall", [this] { return Text("GiveGiftsUI/txtStatus") == "撤回"; });
+  EXPECT_FALSE(Shown("GiveGiftsUI/btnRecall"));
+  EXPECT_EQ(Server().Player().gold, kGold);
+  EXPECT_EQ(std::ranges::count(Server().Get<sandbox::MailFeature>().BoxOf(receiver).mails, std::string("好友赠礼"),
+                               &KXPROTO::CLPFMailInfo::title),
+            0);
+  ExpectBalancesAgree();
+}
+
+TEST_F(Gifts, ARefusedOrLostGiftChangesNoBalance) {
+  Server().Player().gold = kGold;
+  sandbox::Account& receiver = Bystander(0);
+  SignIn();
+  OpenGifts();
+  Tap(Entry(0, "Icon"));
+  CheckReceiver(receiver);
+  Server().Refuse<CLPFMailGiftSendReq>(2);
+  Confirm(Question(receiver, 10'000));
+  Tap("MessageBoxUI/btnOK");
+  AwaitToast("金币不足");
+  ExpectBalancesAgree();
+
+  Tap(Entry(0, "Icon"));
+  CheckReceiver(receiver);
+  Server().Hold<CLPFMailGiftSendReq>();
+  Confirm(Question(receiver, 10'000));
+  Tap("MessageBoxUI/btnOK");
+  Server().Drop();
+  Pass(1);
+  EXPECT_EQ(Server().Player().gold, kGold);
+  ExpectBalancesAgree();
+}
+
+TEST_F(Gifts, KeptCountsFillTheFields) {
+  SignIn();
+  Platform::Get().Prefs().SetInt("Gifts_1", 2);
+  Platform::Get().Prefs().SetInt("Gifts_3", 1);
+  OpenGifts();
+  UI().GetUI<GiveGiftsUI>(EnumUIType::GiveGiftsUI)->SetGiftsLocalData();
+  EXPECT_EQ(Text(Entry(0, "InputAmount")), "2");
+  EXPECT_EQ(Text(Entry(2, "InputAmount")), "1");
+  EXPECT_EQ(Text(kTotal), "12.00<size=25>万</size>");
+}
+
+}  // namespace
+}  // namespace coral::test

@@ -1,0 +1,162 @@
+// Real goods by real taps: the details, the order form with its checks and its limits, and the record of orders.
+#include <string>
+
+#include "commerce/exchange_fill_order_ui.h"
+#include "net/protocol/platform/real_goods.h"
+#include "sandbox/features/real_goods.h"
+#include "tests/commerce/commerce_flow.h"
+
+namespace coral::test {
+namespace {
+
+constexpr int32_t kGoodsTab = 4;
+constexpr char kToast[] = "popupTipsUI(Clone)/TipsFont";
+constexpr char kName[] = "ExchangeFillOrderUI/FillIn/Name";
+constexpr char kPhone[] = "ExchangeFillOrderUI/FillIn/Phone";
+constexpr char kPhoneAgain[] = "ExchangeFillOrderUI/FillIn/PhoneAgain";
+constexpr char kAddress[] = "ExchangeFillOrderUI/FillIn/Address";
+
+class RealGoods : public CommerceFlow {
+ protected:
+  void AwaitToast(std::string_view text) {
+    Await(std::string("the toast ") + std::string(text), [&] { return Shown(kToast) && Text(kToast) == text; });
+  }
+
+  // The field of a row of the form.
+  Node& Field(const char* row) { return Find(row).ChildAt(1); }
+  void Fill(const char* row, std::string_view text) {
+    // An input method cannot type nothing: a field is emptied as the player's delete key would.
+    if (text.empty()) return Field(row).Require<ui::InputField>().SetText("");
+    Type(Field(row).Path(), text);
+  }
+
+  void OpenForm(std::string_view goods) {
+    Open(EnumUIType::RechargeUI, {kGoodsTab});
+    Await("the shop's cells", [&] { return Find("RechargeUI/Content").ChildCount() > 0; });
+    Step();
+    Tap(CellWith("RechargeUI/Content", "txtItemCount", goods));
+    AwaitScreen(EnumUIType::ExchangePropDetailsUI);
+    Tap("ExchangePropDetailsUI/btnOK");
+    AwaitScreen(EnumUIType::ExchangeFillOrderUI);
+    Pass(0.5);
+  }
+};
+
+TEST_F(RealGoods, AnOrderIsCheckedSentAndRecorded) {
+  Server().Player().items[kTicketItem] = 1'000;
+  Server().Player().integral = 1'000'000;
+  SignIn();
+  Open(EnumUIType::RechargeUI, {kGoodsTab});
+  Await("the shop's cells", [&] { return Find("RechargeUI/Content").ChildCount() > 0; });
+  Step();
+  Tap(CellWith("RechargeUI/Content", "txtItemCount", "保温水杯 x1"));
+  AwaitScreen(EnumUIType::ExchangePropDetailsUI);
+  EXPECT_EQ(Text("ExchangePropDetailsUI/txtDesc"), "保温水杯");
+  const Node& costs = Find("ExchangePropDetailsUI/Condition");
+  EXPECT_EQ(costs.ChildAt(0).Child("txtCondition").Require<ui::Label>().Text(), "600");
+  EXPECT_EQ(costs.ChildAt(1).Child("txtCondition").Require<ui::Label>().Text(), "500000");
+  Screenshot("commerce_real_goods_details");
+  Tap("ExchangePropDetailsUI/btnOK");
+  AwaitScreen(EnumUIType::ExchangeFillOrderUI);
+  Pass(0.5);
+  // No order yet: the form starts empty.
+  EXPECT_EQ(Text(Field(kName).Path()), "");
+
+  for (const auto& [name, phone, again, toast] :
+       std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
+           {"", "13800000000", "13800000000", "姓名不能为空"},
+           {"王小鱼", "", "13800000000", "手机号码不能为空"},
+           {"王小鱼", "13800000000", "", "请再次确认手机号码"},
+           {"王小鱼", "13800000000", "13800000001", "两次填写的号码不一致"}}) {
+    SCOPED_TRACE(toast);
+    Fill(kName, name);
+    Fill(kPhone, phone);
+    Fill(kPhoneAgain, again);
+    Tap("ExchangeFillOrderUI/btnOnlyOK");
+    AwaitToast(toast);
+    Pass(2.5);
+  }
+  EXPECT_TRUE(Server().Received<KXPROTO::CLPFRealGoodsCreateOrderReq>().empty());
+
+  // An empty address is sent empty.
+  Fill(kPhoneAgain, "13800000000");
+  Screenshot("commerce_real_goods_form");
+  Tap("ExchangeFillOrderUI/btnOnlyOK");
+  AwaitToast("兑换成功");
+  Await("the form to close", [this] { return !IsOpen(EnumUIType::ExchangeFillOrderUI); });
+  const auto orders = Server().Received<KXPROTO::CLPFRealGoodsCreateOrderReq>();
+  ASSERT_EQ(orders.size(), 1u);
+  EXPECT_EQ(orders[0].goods_id, 403);
+  EXPECT_EQ(orders[0].real_name, "王小鱼");
+  EXPECT_EQ(orders[0].address, "");
+  EXPECT_EQ(Server().Player().Count(kTicketItem), 400);
+  EXPECT_EQ(Server().Player().integral, 500'000);
+  ExpectBalancesAgree();
+
+  // The record: one unshipped order.
+  UI().CloseUI(EnumUIType::ExchangePropDetailsUI);
+  Pass(1);
+  Tap("RechargeUI/ExchangeRecord");
+  AwaitScreen(EnumUIType::ExchangeRecordUI);
+  Await("the record", [this] { return Find("ExchangeRecordUI/Content").ChildCount() == 1; });
+  Step();
+  EXPECT_EQ(Text("ExchangeRecordUI/PropName"), "保温水杯");
+  EXPECT_TRUE(Text("ExchangeRecordUI/Date").starts_with("兑换日期:20"));
+  EXPECT_TRUE(Shown("ExchangeRecordUI/NoShipped"));
+  EXPECT_FALSE(Shown("ExchangeRecordUI/Shipped"));
+  Screenshot("commerce_exchange_record");
+}
+
+TEST_F(RealGoods, TheLastAddressFillsTheFormAndFieldsKeepWithinWhatTheOrderCarries) {
+  Server().Player().items[kTicketItem] = 1'000;
+  Server().Player().State<sandbox::RealGoodsFeature::Orders>().address = {
+      .real_name = "李大海", .phone = "13900000000", .address = "海滨路1号"};
+  SignIn();
+  OpenForm("10元话费 x1");
+  Await("the last address", [this] { return Text(Field(kName).Path()) == "李大海"; });
+  EXPECT_EQ(Text(Field(kPhone).Path()), "13900000000");
+  EXPECT_EQ(Text(Field(kPhoneAgain).Path()), "");
+  EXPECT_EQ(Text(Field(kAddress).Path()), "海滨路1号");
+
+  // Longer texts than an order carries stop at its limits, and what is sent is what was shown.
+  const std::string long_address(300, 'a');
+  Fill(kAddress, long_address);
+  EXPECT_EQ(Text(Field(kAddress).Path()).size(), static_cast<size_t>(ExchangeFillOrderUI::kAddressBytes));
+  Fill(kName, std::string(40, 'b') + "王王王王王王王王王");  // 40 + 27 bytes
+  EXPECT_LE(Text(Field(kName).Path()).size(), static_cast<size_t>(ExchangeFillOrderUI::kNameBytes));
+  Fill(kPhoneAgain, "13900000000");
+  const std::string shown_name = Text(Field(kName).Path());
+  Tap("ExchangeFillOrderUI/btnOnlyOK");
+  AwaitToast("兑换成功");
+  const auto orders = Server().Received<KXPROTO::CLPFRealGoodsCreateOrderReq>();
+  ASSERT_EQ(orders.size(), 1u);
+  EXPECT_EQ(orders[0].real_name, shown_name);
+  EXPECT_EQ(orders[0].address, std::string(ExchangeFillOrderUI::kAddressBytes, 'a'));
+  ExpectBalancesAgree();
+}
+
+TEST_F(RealGoods, ARefusedOrLostOrderKeepsTheFormAndTheBalances) {
+  Server().Player().items[kTicketItem] = 1'000;
+  SignIn();
+  OpenForm("10元话费 x1");
+  Fill(kName, "王小鱼");
+  Fill(kPhone, "13800000000");
+  Fill(kPhoneAgain, "13800000000");
+  Server().Refuse<KXPROTO::CLPFRealGoodsCreateOrderReq>(3);
+  Tap("ExchangeFillOrderUI/btnOnlyOK");
+  AwaitToast("今日兑换次数已达上限");
+  EXPECT_TRUE(IsOpen(EnumUIType::ExchangeFillOrderUI));
+  EXPECT_EQ(Text(Field(kName).Path()), "王小鱼");
+  ExpectBalancesAgree();
+
+  Server().Hold<KXPROTO::CLPFRealGoodsCreateOrderReq>();
+  Pass(1);
+  Tap("ExchangeFillOrderUI/btnOnlyOK");
+  Server().Drop();
+  Pass(1);
+  EXPECT_EQ(Server().Player().Count(kTicketItem), 1'000);
+  ExpectBalancesAgree();
+}
+
+}  // namespace
+}  // namespace coral::test

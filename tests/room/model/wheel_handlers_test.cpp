@@ -1,0 +1,83 @@
+// The room's wheel notices and the world boss's ranking: what the room screen is told, and what the own profile is
+// credited.
+#include <gtest/gtest.h>
+
+#include "account/game_player.h"
+#include "framework/core/message_center.h"
+#include "net/protocol/room/boss.h"
+#include "net/protocol/room/wheels.h"
+#include "net/protocol/shared_message.h"
+#include "tests/room/model/room_fixture.h"
+
+namespace coral::test {
+namespace {
+
+class WheelHandlers : public RoomTest {
+ public:
+  WheelHandlers() {
+    Seat(0, 1'000'001);
+    Seat(1, 42);
+    for (const auto event : {MsgType::ROOM_FISH_WHEEL1, MsgType::ROOM_FISH_WHEEL2, MsgType::ROOM_FISH_WHEEL3,
+                             MsgType::ROOM_BOSS_RANK_ACK}) {
+      Bus().AddListener(event, watcher_, [this, event](const Message& message) {
+        heard.emplace_back(event);
+        last = Value(message.Parameters());
+      });
+    }
+  }
+  ~WheelHandlers() override { Bus().RemoveListeners(watcher_); }
+
+  Object watcher_;
+  std::vector<std::string> heard;
+  Value last;
+};
+
+TEST_F(WheelHandlers, AWheelOfTheOwnSeatCreditsItsWinOnceAndEverySeatsWheelIsShown) {
+  const int64_t gold = outside_->profile->Currency;
+  controller_.ProcessShowWheel1Ntf({.seat_id = 0, .fish_config_id = 32, .delta = 12'340, .multiple = 1234});
+  EXPECT_EQ(outside_->profile->Currency, gold + 12'340);
+  ASSERT_EQ(heard, (std::vector<std::string>{std::string(MsgType::ROOM_FISH_WHEEL1)}));
+  EXPECT_EQ(last["ConfigId"].AsInt(), 32);
+  EXPECT_EQ(last["Multiple"].AsInt(), 1234);
+  EXPECT_EQ(last["DeltaCurrency"].AsInt64(), 12'340);
+  EXPECT_EQ(last["Player"].AsShared<RoomPlayer>(), module_->Playerself());
+
+  // Another seat's wheel credits nothing here; its win is beyond 32 bits and arrives whole.
+  controller_.ProcessShowWheel2Ntf(
+      {.seat_id = 1, .fish_config_id = 34, .delta = 5'000'000'000, .multiple = 120, .degree = 15'000});
+  EXPECT_EQ(outside_->profile->Currency, gold + 12'340);
+  EXPECT_EQ(last["Degree"].AsInt(), 15'000);
+  EXPECT_EQ(last["DeltaCurrency"].AsInt64(), 5'000'000'000);
+  controller_.ProcessShowWheel3Ntf(
+      {.seat_id = 1, .fish_config_id = 55, .delta = 4'250, .multiple = 425, .gun_value = 10});
+  EXPECT_EQ(last["GunValue"].AsInt64(), 10);
+  EXPECT_EQ(last["Player"].AsShared<RoomPlayer>(), module_->GetPlayerBySeatId(1));
+
+  // A wheel at an empty seat is nobody's.
+  controller_.ProcessShowWheel1Ntf({.seat_id = 3, .delta = 100, .multiple = 10});
+  EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST_F(WheelHandlers, TheRankingKeepsItsRowsInOrderWithTheKillersFlag) {
+  module_->Load();
+  KXPROTO::CLFRBossRankAck reply{.rank_len = 2, .killer_user_id = 42, .boss_config_id = 2};
+  reply.rank_rows = {{.user_id = 1'000'001, .rank_value = 900}, {.user_id = 42, .rank_value = 300}};
+  Bus().SendMessage(MsgType::NET_BOSS_RANK_ACK, {}, SharedMessage(reply).ToValue());
+  ASSERT_EQ(module_->GetBossRankData().size(), 2u);
+  EXPECT_EQ(module_->GetBossRankData()[0].rank, 1);
+  EXPECT_EQ(module_->GetBossRankData()[0].killFlag, 0);
+  EXPECT_EQ(module_->GetBossRankData()[1].rank, 2);
+  EXPECT_EQ(module_->GetBossRankData()[1].killFlag, 1);
+  EXPECT_EQ(module_->GetBossRankData()[1].info->rank_value, 300);
+  EXPECT_EQ(module_->GetBossRankConfigId(), 2);
+
+  Bus().SendMessage(MsgType::NET_BOSS_RANK_ACK, {},
+                    SharedMessage(KXPROTO::CLFRBossRankAck{.boss_config_id = 3}).ToValue());
+  EXPECT_TRUE(module_->GetBossRankData().empty());
+  EXPECT_EQ(module_->GetBossRankConfigId(), 3);
+  EXPECT_EQ(std::ranges::count(heard, std::string(MsgType::ROOM_BOSS_RANK_ACK)), 2);
+  module_->Release();
+}
+
+}  // namespace
+}  // namespace coral::test

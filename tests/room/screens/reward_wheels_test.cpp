@@ -1,0 +1,323 @@
+// The reward wheels in a room, as the player sees them: the server decides a wheel's win, the wheel stops on it, the
+// coins fly to the seat, and once they have landed the seat shows what the server holds. Wheels play one at a time
+// for every seat, and a player who leaves takes their wheel along without holding up the others.
+#include "sandbox/features/reward_wheels.h"
+
+#include <cmath>
+#include <limits>
+#include <set>
+
+#include "account/game_player.h"
+#include "engine/screen.h"
+#include "net/protocol/room/wheels.h"
+#include "room/model/fishing_room_module.h"
+#include "room/model/room_boss.h"
+#include "room/scene/fish_base.h"
+#include "room/scene/fish_spawn.h"
+#include "room/scene/room_links.h"
+#include "room/screens/wheels/horn_boss_result_show.h"
+#include "room/screens/wheels/horn_boss_wheel.h"
+#include "room/screens/wheels/horn_boss_wheel_other.h"
+#include "room/screens/wheels/lottery_turntable.h"
+#include "room/screens/wheels/lottery_turntable_other.h"
+#include "room/screens/wheels/reward_wheel_queue.h"
+#include "room/screens/wheels/slot_machine.h"
+#include "room/screens/wheels/world_boss_blood_ctrl.h"
+#include "sandbox/features/fishing_room.h"
+#include "sandbox/features/world_boss.h"
+#include "sandbox/sandbox.h"
+#include "tests/harness/flow/flow_test.h"
+
+namespace coral {
+namespace {
+
+using sandbox::FishingRoomFeature;
+using sandbox::RewardWheelsFeature;
+using sandbox::WorldBossFeature;
+
+constexpr double kWheelTimeout = 40;
+constexpr double kRobotTimeout = 120;
+
+class RewardWheels : public test::FlowTest {
+ public:
+  RewardWheels() { test::AllowError("nothing handles CLFRIntegralGainQueryReq"); }
+
+  void EnterRoom(bool robots) {
+    EnterLobby();
+    Wheels().SetComing(false);
+    Rooms().SetRobotsComing(robots);
+    Tap("btnQuickPlay");
+    AwaitScreen(EnumUIType::FishingCommonUI);
+    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    Await("the own player in the room", [&] { return Room().Playerself() != nullptr; });
+    Await("the own seat", [&] { return Shown("site" + std::to_string(Self()->GetClientSeat()) + "/PlayerData"); });
+  }
+
+  static FishingRoomModule& Room() {
+    FishingRoomModule* module = RoomModuleOrNull();
+    if (!module) throw test::Stuck("not in a room");
+    return *module;
+  }
+  static RoomPlayerPtr Self() { return Room().Playerself(); }
+  RewardWheelsFeature& Wheels() const { return Server().Get<RewardWheelsFeature>(); }
+  WorldBossFeature& Bosses() const { return Server().Get<WorldBossFeature>(); }
+  FishingRoomFeature& Rooms() const { return Server().Get<FishingRoomFeature>(); }
+  RewardWheelQueue& Queue() { return Find("FishingCommonUI").Require<RewardWheelQueue>(); }
+  int32_t OwnSeat() const { return Rooms().SeatOf(Server().Player()); }
+
+  // The win of a wheel for a seat, as if it had caught the fish.
+  void Win(int32_t seat, int32_t fish, RewardWheelsFeature::Fixed fixed, int64_t gun_value = 10) {
+    Wheels().FixNext(fish, fixed);
+    Wheels().Award(Server().Player(), seat, fish, gun_value);
+  }
+
+  template <class Wheel>
+  Wheel& AwaitWheel() {
+    Await("the wheel", [&] { return Queue().ShownWheel() && Queue().ShownWheel()->Get<Wheel>(); });
+    return Queue().ShownWheel()->Require<Wheel>();
+  }
+
+  // Once every effect has ended the seat shows the server's balance.
+  void AwaitSettledOwnSeat() {
+    const std::string gold = "site" + std::to_string(Self()->GetClientSeat()) + "/txtGold";
+    Await(
+        "the own seat to show the server's gold",
+        [&] {
+          return !Queue().IsShowing() && Self()->Currency == Server().Player().gold &&
+                 Text(gold) == std::to_string(Server().Player().gold);
+        },
+        kWheelTimeout);
+    EXPECT_EQ(Player().Currency, Server().Player().gold);
+  }
+
+  // A robot at another seat, and its server seat.
+  int32_t AwaitRobot() {
+    Await(
+        "a robot at another seat", [&] { return Room().RoomPlayerList().size() >= 2; }, kRobotTimeout);
+    Rooms().SetRobotsComing(false);
+    for (const RoomPlayerPtr& player : Room().RoomPlayerList()) {
+      if (player == Self()) continue;
+      // It stays until the test sends it away.
+      ServerSeat(player->ServerSeat).robot->leave_ms = std::numeric_limits<int64_t>::max();
+      return player->ServerSeat;
+    }
+    throw test::Stuck("no other player");
+  }
+  FishingRoomFeature::Seat& ServerSeat(int32_t seat) { return Rooms().RoomOf(Server().Player())->seats.at(seat); }
+  void AwaitSettledSeat(int32_t seat) {
+    const RoomPlayerPtr player = Room().GetPlayerBySeatId(seat);
+    const std::string gold = "site" + std::to_string(player->GetClientSeat()) + "/txtGold";
+    Await(
+        "the seat to show the server's gold",
+        [&] {
+          const int64_t server = ServerSeat(seat).robot->gold;
+          return !Queue().IsShowing() && player->Currency == server && Text(gold) == std::to_string(server);
+        },
+        kWheelTimeout);
+  }
+};
+
+TEST_F(RewardWheels, TheOwnSeatsWheelsStopOnTheServersWinsAndTheSeatEndsOnTheServersGold) {
+  EnterRoom(false);
+  const int64_t before = Server().Player().gold;
+
+  // The slot machine: four reels, units first, on 1234; the coins follow once they have stopped.
+  Win(OwnSeat(), RewardWheelsFeature::kSlotFish, {.multiple = 1234});
+  SlotMachine& slot = AwaitWheel<SlotMachine>();
+  ASSERT_EQ(slot.ReelCount(), 4u);
+  Await(
+      "the reels to stop", [&] { return Shown("CompleteEff"); }, kWheelTimeout);
+  EXPECT_EQ((std::vector{slot.ShownDigit(0), slot.ShownDigit(1), slot.ShownDigit(2), slot.ShownDigit(3)}),
+            (std::vector{4, 3, 2, 1}));
+  Screenshot("FishingCommonUI_slotMachine");
+  EXPECT_EQ(Self()->Currency, before) << "the seat waits for the coins";
+  AwaitSettledOwnSeat();
+  EXPECT_EQ(Server().Player().gold, before + 12'340);
+
+  // The turntable, started by its button: the disc on 120, the column on 1.5, and 180 shown as the win.
+  Win(OwnSeat(), RewardWheelsFeature::kTurntableFish, {.multiple = 120, .degree = 15'000});
+  LotteryTurntable& turntable = AwaitWheel<LotteryTurntable>();
+  Tap("btnStart");
+  EXPECT_TRUE(turntable.Started());
+  Await(
+      "the product", [&] { return Shown("TotalLightRay"); }, kWheelTimeout);
+  ASSERT_EQ(turntable.IndexOfMultiple(), 1);
+  EXPECT_NEAR(std::remainder(turntable.DiscAngle() + 22.5f, 360.0f), 0, 0.01);
+  EXPECT_FLOAT_EQ(turntable.MarkedDegree(), 1.5f);
+  EXPECT_EQ(Text("txtResultDegree"), "x1.5=180");
+  EXPECT_EQ(Text("txtMultiple"), "120");
+  Screenshot("FishingCommonUI_lotteryTurntable");
+  AwaitSettledOwnSeat();
+
+  // The horn boss's wheel, opened box by box: units first whichever box is tapped.
+  Win(OwnSeat(), RewardWheelsFeature::kHornBoss, {.multiple = 425});
+  HornBossWheel& horn = AwaitWheel<HornBossWheel>();
+  Await(
+      "the boxes to open", [&] { return horn.IsActive(); }, kWheelTimeout);
+  for (const int box : {7, 2, 9}) Tap("Rotate_Button/Button_" + std::to_string(box));
+  EXPECT_EQ((std::vector{horn.BoxDigit(7), horn.BoxDigit(2), horn.BoxDigit(9)}), (std::vector{5, 2, 4}));
+  Screenshot("FishingCommonUI_hornBossWheel");
+  Tap("Rotate_Button/Button_0");
+  EXPECT_EQ(horn.BoxDigit(0), 0);
+  EXPECT_EQ((std::vector{horn.ResultDigit(0), horn.ResultDigit(1), horn.ResultDigit(2), horn.ResultDigit(3)}),
+            (std::vector{0, 4, 2, 5}));
+  Await("the result", [&] { return Queue().ShownWheel() && Queue().ShownWheel()->Get<HornBossResultShow>(); });
+  EXPECT_EQ(Text("TextMultiple"), "425");
+  EXPECT_EQ(Text("TextBossName"), "独角鲸王BOSS");
+  EXPECT_EQ(Text("hornBossResult/txtNumber"), "4250");
+  EXPECT_EQ(Text("hornBossResult/txtItemName"), "金币") << "a normal room pays coins";
+  Screenshot("FishingCommonUI_hornBossResult");
+  Await("the report", [&] { return !Server().Received<KXPROTO::CLFRHornWheelResultRpt>().empty(); });
+  EXPECT_EQ(Server().Received<KXPROTO::CLFRHornWheelResultRpt>().back().multiple, 425);
+  EXPECT_EQ(Server().Received<KXPROTO::CLFRHornWheelResultRpt>().back().currency_delta, 4'250);
+  AwaitSettledOwnSeat();
+}
+
+TEST_F(RewardWheels, AHornWheelLeftAloneOpensItsBoxesAndStillPays) {
+  EnterRoom(false);
+  Win(OwnSeat(), RewardWheelsFeature::kHornBoss, {.multiple = 1250});
+  HornBossWheel& horn = AwaitWheel<HornBossWheel>();
+  Pass(13.9);
+  EXPECT_TRUE(horn.Opened().empty());
+  EXPECT_EQ(Text("TimeCount"), "0");
+  Pass(0.2);
+  ASSERT_EQ(horn.Opened().size(), 4u);
+  EXPECT_EQ(std::set<int32_t>(horn.Opened().begin(), horn.Opened().end()).size(), 4u) << "four different boxes";
+  EXPECT_EQ((std::vector{horn.ResultDigit(0), horn.ResultDigit(1), horn.ResultDigit(2), horn.ResultDigit(3)}),
+            (std::vector{1, 2, 5, 0}));
+  AwaitSettledOwnSeat();
+}
+
+TEST_F(RewardWheels, TwoWinsPlayOneAfterTheOtherInTheirOrder) {
+  EnterRoom(false);
+  Win(OwnSeat(), RewardWheelsFeature::kTurntableFish, {.multiple = 80, .degree = 25'000});
+  Win(OwnSeat(), RewardWheelsFeature::kSlotFish, {.multiple = 5});
+  LotteryTurntable& first = AwaitWheel<LotteryTurntable>();
+  EXPECT_EQ(Queue().Waiting(), 1u);
+  Await(
+      "the product", [&] { return Shown("TotalLightRay"); }, kWheelTimeout);
+  EXPECT_EQ(Text("txtResultDegree"), "x2.5=200");
+  Screenshot("FishingCommonUI_twoQueued");
+  (void)first;
+  SlotMachine& second = AwaitWheel<SlotMachine>();
+  EXPECT_EQ(Queue().Waiting(), 0u);
+  EXPECT_EQ(second.ReelCount(), 3u);
+  Await(
+      "the reels to stop", [&] { return Shown("CompleteEff"); }, kWheelTimeout);
+  EXPECT_EQ((std::vector{second.ShownDigit(0), second.ShownDigit(1), second.ShownDigit(2)}), (std::vector{5, 0, 0}));
+  AwaitSettledOwnSeat();
+}
+
+TEST_F(RewardWheels, AnotherSeatsWheelsPlayAtThatSeatAndItsLeavingLetsTheNextOneOn) {
+  EnterRoom(true);
+  const int32_t robot = AwaitRobot();
+  const RoomPlayerPtr other = Room().GetPlayerBySeatId(robot);
+
+  // Its slot machine opens over its seat, towards the middle, and stops on the server's digits.
+  Win(robot, RewardWheelsFeature::kSlotFish, {.multiple = 707});
+  SlotMachine& slot = AwaitWheel<SlotMachine>();
+  EXPECT_EQ(slot.Player(), other);
+  EXPECT_NE(Queue().ShownWheel()->LocalPosition(), Vec3(0));
+  Await(
+      "the reels to stop", [&] { return Shown("CompleteEff"); }, kWheelTimeout);
+  EXPECT_EQ((std::vector{slot.ShownDigit(0), slot.ShownDigit(1), slot.ShownDigit(2)}), (std::vector{7, 0, 7}));
+  Screenshot("FishingCommonUI_otherSlotMachine");
+  AwaitSettledSeat(robot);
+
+  // Its turntable shows the exact product.
+  Win(robot, RewardWheelsFeature::kTurntableFish, {.multiple = 30, .degree = 12'500});
+  AwaitWheel<LotteryTurntableOther>();
+  Await(
+      "the exact product", [&] { return Text("txtResultDegree") == "x1.25=37.5"; }, kWheelTimeout);
+  AwaitSettledSeat(robot);
+
+  // Its horn wheel waits for the seat's result, which the server forwards once the robot has played it.
+  Win(robot, RewardWheelsFeature::kHornBoss, {.multiple = 318});
+  HornBossWheelOther& horn = AwaitWheel<HornBossWheelOther>();
+  EXPECT_FALSE(horn.HasResult());
+  Await(
+      "the seat's result", [&] { return horn.HasResult(); }, kWheelTimeout);
+  Pass(3.1);
+  EXPECT_EQ(Text("Text_0") + Text("Text_1") + Text("Text_2") + Text("Text_3"), "0318");
+  Screenshot("FishingCommonUI_otherHornWheel");
+  AwaitSettledSeat(robot);
+
+  // A result forwarded while another wheel is still on screen is kept for that seat's wheel, which plays it at once.
+  Win(OwnSeat(), RewardWheelsFeature::kSlotFish, {.multiple = 100});
+  Win(robot, RewardWheelsFeature::kHornBoss, {.multiple = 512});
+  AwaitWheel<SlotMachine>();
+  Pass(RewardWheelsFeature::kRobotHornSeconds + 0.5);
+  ASSERT_TRUE(Queue().ShownWheel() && Queue().ShownWheel()->Get<SlotMachine>()) << "the slot machine is still on";
+  HornBossWheelOther& early = AwaitWheel<HornBossWheelOther>();
+  EXPECT_TRUE(early.HasResult());
+  Pass(3.1);
+  EXPECT_EQ(Text("Text_0") + Text("Text_1") + Text("Text_2") + Text("Text_3"), "0512");
+  AwaitSettledSeat(robot);
+  AwaitSettledOwnSeat();
+
+  // Its next wheel and one of the own seat's queue up; it leaves in mid-spin, and the own one comes on at once.
+  Win(robot, RewardWheelsFeature::kSlotFish, {.multiple = 999});
+  Win(robot, RewardWheelsFeature::kTurntableFish, {.multiple = 50, .degree = 10'000});
+  Win(OwnSeat(), RewardWheelsFeature::kSlotFish, {.multiple = 321});
+  AwaitWheel<SlotMachine>();
+  EXPECT_EQ(Queue().Waiting(), 2u);
+  Pass(3);
+  ServerSeat(robot).robot->leave_ms = 0;
+  Await("the robot to leave", [&] { return Room().GetPlayerBySeatId(robot) == nullptr; });
+  SlotMachine& own = AwaitWheel<SlotMachine>();
+  EXPECT_EQ(own.Player(), Self());
+  EXPECT_EQ(Queue().Waiting(), 0u) << "the leaver's turntable is dropped";
+  AwaitSettledOwnSeat();
+}
+
+TEST_F(RewardWheels, TheWorldBossComesLosesBloodToTheSeatsShotsAndIsKilled) {
+  // The kill's result screen belongs to the room's boss screens.
+  test::AllowError("WorldBossResultUI");
+  test::AllowError("null Resources Load return obj");
+  EnterRoom(false);
+  Bosses().Summon(Server().Player(), 1);
+  Await("the boss's blood bar", [&] { return Shown("worldBossBlood/BossName"); });
+  EXPECT_EQ(Text("BossName"), "赤焰龙王");
+  EXPECT_EQ(Text("LeftBlood"), "100%");
+  EXPECT_EQ(Text("LeftSlider"), "x10");
+  Await("the boss in the sea", [&] {
+    const Ref<FishBase> boss = FishSpawn::Instance()->FindFishById(-1);
+    return boss && boss->GetNode().ActiveInHierarchy();
+  });
+  Pass(2);
+  Screenshot("FishingCommonUI_worldBoss");
+
+  // A few shots' worth of blood is left; the seat fires at the boss until it falls.
+  Bosses().SetBloodLeft(Server().Player(), 6 * Self()->GunValue);
+  auto boss_point = [] {
+    const Ref<FishBase> boss = FishSpawn::Instance()->FindFishById(-1);
+    return boss ? Screen::FromWorld(Vec2(boss->GetNode().Position())) : Screen::Size() / 2.0f;
+  };
+  Press(boss_point());
+  const WorldBossBloodCtrl& bar = Find("worldBossBlood").Require<WorldBossBloodCtrl>();
+  Await(
+      "the blood to drop",
+      [&] {
+        MovePointer(boss_point());
+        return Text("LeftBlood") != "100%";
+      },
+      kWheelTimeout);
+  Step();
+  EXPECT_LT(bar.ShownBlood(), 1000);
+  Screenshot("FishingCommonUI_worldBossHurt");
+  Await(
+      "the kill",
+      [&] {
+        MovePointer(boss_point());
+        return Room().GetBoss() == nullptr;
+      },
+      kWheelTimeout);
+  Release();
+  EXPECT_FALSE(Server().Received<KXPROTO::CLFRBossHitReq>().empty());
+  Await("the blood bar to go", [&] { return !Find("FishingCommonUI").FindDeep("worldBossBlood(Clone)"); });
+  Await("the next boss's time", [&] { return Room().GetNextBossId() != 0; });
+  AwaitSettledOwnSeat();
+}
+
+}  // namespace
+}  // namespace coral

@@ -1,0 +1,284 @@
+// The rules of the room screen's effects and buttons, and the small effect components on the bare engine.
+#include <gtest/gtest.h>
+
+#include "content/assets/object_pool_manager.h"
+#include "content/tables/item_table.h"
+#include "engine/template.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "room/screens/anim_player.h"
+#include "room/screens/base_fishing_ui.h"
+#include "room/screens/bomb_eff.h"
+#include "room/screens/coin_eff.h"
+#include "room/screens/fish_talk_item.h"
+#include "room/screens/fishing_common_ui.h"
+#include "room/screens/image_coin_eff.h"
+#include "room/screens/register.h"
+#include "room/screens/text_coin_eff.h"
+#include "tests/harness/engine/engine_test.h"
+#include "tests/support/folders.h"
+
+namespace coral {
+namespace {
+
+TEST(RoomEffectRules, ShowersGrowWithTheMultiple) {
+  struct Case {
+    int32_t multiple;
+    int32_t coins;
+    int32_t scores;
+  };
+  for (const Case& c :
+       {Case{10, 2, 2}, Case{11, 4, 2}, Case{30, 4, 2}, Case{31, 16, 2}, Case{79, 16, 2}, Case{80, 16, 4},
+        Case{81, 15, 4}, Case{119, 15, 4}, Case{120, 15, 8}, Case{299, 15, 8}, Case{300, 15, 15}, Case{301, 20, 15},
+        Case{499, 20, 15}, Case{500, 20, 30}, Case{501, 25, 30}}) {
+    EXPECT_EQ(BaseFishingUI::GoldCoinCount(c.multiple), c.coins) << c.multiple;
+    EXPECT_EQ(BaseFishingUI::ScoreImageCount(c.multiple), c.scores) << c.multiple;
+  }
+}
+
+TEST(RoomEffectRules, TheFrostNeverShowsTheSameGroupTwiceInARow) {
+  EXPECT_EQ(BaseFishingUI::NextIceGroup(2, 2), 3);
+  EXPECT_EQ(BaseFishingUI::NextIceGroup(0, 0), 1);
+  EXPECT_EQ(BaseFishingUI::NextIceGroup(1, 3), 1);
+  EXPECT_EQ(BaseFishingUI::NextIceGroup(2, -1), 2);
+}
+
+TEST(RoomEffectRules, AnItemWhoseEndHasPassedHasNoTimeLeft) {
+  EXPECT_EQ(BaseFishingUI::ItemTimeLeft(5'000, 2'000), 3'000u);
+  EXPECT_EQ(BaseFishingUI::ItemTimeLeft(2'000, 5'000), 0u);
+  EXPECT_EQ(BaseFishingUI::ItemTimeLeft(5'000, 5'000), 0u);
+}
+
+TItem Item(int32_t price_type, int32_t unit_price, int32_t use_amount) {
+  TItem item;
+  item.Id = 1;
+  item.SubId = 2;
+  item.Name = "冰冻";
+  item.PriceType = price_type;
+  item.UnitPrice = unit_price;
+  item.UseAmount = use_amount;
+  return item;
+}
+
+TEST(RoomEffectRules, AnItemButtonShowsWhatIsHeldOrWhatAUseCosts) {
+  const ItemInfo three{1, 2, 3};
+  const ItemInfo one{1, 2, 1};
+  EXPECT_EQ(BaseFishingUI::ItemButtonText(Item(1, 2, 1), &three).text, "3/1");
+  EXPECT_TRUE(BaseFishingUI::ItemButtonText(Item(1, 2, 1), &three).shows_count);
+  // Too few for a use of two: the price of the use, two units.
+  EXPECT_EQ(BaseFishingUI::ItemButtonText(Item(1, 5, 2), &one).text, "10");
+  EXPECT_FALSE(BaseFishingUI::ItemButtonText(Item(1, 5, 2), &one).shows_count);
+  // Not for sale and never held.
+  EXPECT_EQ(BaseFishingUI::ItemButtonText(Item(0, 0, 1), nullptr).text, "0/1");
+}
+
+TEST(RoomEffectRules, APurchaseIsHeldAgainstThePriceOfOneUnit) {
+  struct Case {
+    int32_t price_type;
+    int64_t gold;
+    int64_t diamonds;
+    std::string refusal;
+  };
+  for (const Case& c : {Case{2, 49, 0, "金币不足"}, Case{2, 50, 0, ""}, Case{1, 0, 49, "钻石不足"}, Case{1, 0, 50, ""},
+                        Case{0, 999, 999, "[冰冻] 数量不足"}, Case{3, 0, 0, ""}}) {
+    EXPECT_EQ(BaseFishingUI::ShortOfText(Item(c.price_type, 50, 3), c.gold, c.diamonds), c.refusal)
+        << c.price_type << " " << c.gold << " " << c.diamonds;
+  }
+}
+
+TEST(NormalRoomRules, MagicValueIsTradedInWholeItems) {
+  EXPECT_EQ(FishingCommonUI::SplitMagic(250, 100).items, 2);
+  EXPECT_EQ(FishingCommonUI::SplitMagic(250, 100).rest, 50);
+  EXPECT_EQ(FishingCommonUI::SplitMagic(99, 100).items, 0);
+  EXPECT_EQ(FishingCommonUI::SplitMagic(99, 100).rest, 99);
+  // No worth known for an item: nothing is traded, and nothing divides by it.
+  EXPECT_EQ(FishingCommonUI::SplitMagic(250, 0).items, 0);
+  EXPECT_EQ(FishingCommonUI::SplitMagic(250, 0).rest, 250);
+}
+
+TEST(NormalRoomRules, ATradeOutFliesInUpToFiftyDrops) {
+  const std::vector<int64_t> many = FishingCommonUI::TradeOutDrops(120);
+  ASSERT_EQ(many.size(), 50u);
+  EXPECT_EQ(std::count(many.begin(), many.begin() + 20, 3), 20);
+  EXPECT_EQ(std::count(many.begin() + 20, many.end(), 2), 30);
+  EXPECT_EQ(FishingCommonUI::TradeOutDrops(7), std::vector<int64_t>(7, 1));
+  EXPECT_TRUE(FishingCommonUI::TradeOutDrops(0).empty());
+}
+
+TEST(NormalRoomRules, TheBossCountDownShowsHoursMinutesAndSeconds) {
+  EXPECT_EQ(FishingCommonUI::FormatBossTime(((26 * 60 + 3) * 60 + 4) * 1000), "02:03:04");
+  EXPECT_EQ(FishingCommonUI::FormatBossTime((10 * 3600 + 5) * 1000), "10:00:05");
+  EXPECT_EQ(FishingCommonUI::FormatBossTime(-5000), "00:00:00");
+}
+
+class RoomEffects : public test::EngineTest {
+ public:
+  // The bare engine has no sounds.
+  RoomEffects() {
+    RegisterRoomScreens();
+    test::AllowError("AudioPrefab/");
+  }
+
+  Node& Layer() {
+    if (!layer_) layer_ = &Make("Item { width: 1920; height: 1080 }");
+    return *layer_;
+  }
+  Ref<Node> Spawn(std::string_view path) {
+    const TemplatePtr source =
+        Template::Load((test::SourceFolder() / "assets/hall" / (std::string(path) + ".qml")).string());
+    if (!source) throw test::Stuck(std::string(path));
+    return Pools().Spawn(source, Layer());
+  }
+
+ private:
+  Ref<Node> layer_;
+};
+
+TEST_F(RoomEffects, ACoinWaitsFliesAndReportsItsArrivalOnce) {
+  const Ref<Node> coin = Spawn("UIControl/imgGold_Gold");
+  ASSERT_TRUE(coin);
+  coin->SetPosition(Vec3(0, 0, 0));
+  int arrivals = 0;
+  coin->Require<ImageCoinEff>().SetCoin(Vec3(3, 4, 0), 0.2f, [&] { ++arrivals; });
+  EXPECT_FALSE(coin->ChildAt(0).ActiveSelf()) << "hidden for its delay";
+  Pass(0.3);
+  EXPECT_TRUE(coin->ChildAt(0).ActiveSelf());
+  Pass(0.9);
+  EXPECT_EQ(arrivals, 0) << "it waits a second before it flies";
+  // Five world units take 0.15 s.
+  Pass(0.25);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_FALSE(coin->ActiveSelf()) << "back in its pool";
+  Pass(2);
+  EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(RoomEffects, ACoinReplayedFromItsPoolStartsAfresh) {
+  const Ref<Node> coin = Spawn("UIControl/imgGold_Silver");
+  int first = 0;
+  coin->Require<ImageCoinEff>().SetCoin(Vec3(1, 0, 0), 0, [&] { ++first; });
+  Pass(0.5);
+  int second = 0;
+  coin->Require<ImageCoinEff>().SetCoin(coin->Position(), 0, [&] { ++second; });
+  Pass(1.1);
+  EXPECT_EQ(first, 0) << "the first play's action is dropped";
+  EXPECT_EQ(second, 1) << "a coin already at its target arrives after its pause";
+}
+
+TEST_F(RoomEffects, AnAmountPopsRisesFadesAndRestartsWhenPlayedAgain) {
+  const Ref<Node> text = Spawn("UIControl/txtGoldMy");
+  ASSERT_TRUE(text);
+  TextCoinEff& effect = text->Require<TextCoinEff>();
+  effect.Play(1, "300");
+  EXPECT_EQ(text->Require<ui::Label>().Text(), "+300");
+  Pass(0.3);
+  EXPECT_GT(text->LocalScale().x, 1.1f);
+  Pass(0.3);
+  EXPECT_TRUE(effect.IsRising());
+  EXPECT_LT(text->Alpha(), 1);
+  const float risen = text->Position().y;
+  effect.Play(0.6f, "5");
+  EXPECT_FLOAT_EQ(text->LocalScale().x, 0.6f);
+  EXPECT_FLOAT_EQ(text->Alpha(), 1);
+  EXPECT_FALSE(effect.IsRising()) << "a fresh stay";
+  Pass(0.35);
+  EXPECT_NEAR(text->Position().y, risen, 1e-4);
+  Pass(1);
+  EXPECT_FALSE(text->ActiveSelf());
+}
+
+TEST_F(RoomEffects, ABigWinPopsStaysAndShrinksAwayWithOrWithoutItsNumber) {
+  const Ref<Node> bomb = Spawn("UIControl/fishBigBomb");
+  ASSERT_TRUE(bomb);
+  bomb->Require<BombEff>().Play("12000");
+  EXPECT_EQ(bomb->Child("count").Require<ui::Label>().Text(), "12000");
+  Pass(0.28);
+  EXPECT_NEAR(bomb->LocalScale().x, 1.2f, 0.1f);
+  Pass(1);
+  EXPECT_FLOAT_EQ(bomb->LocalScale().x, 1);
+  Pass(2);
+  EXPECT_TRUE(bomb->ActiveSelf());
+  Pass(0.5);
+  EXPECT_FALSE(bomb->ActiveSelf());
+
+  const Ref<Node> bare = &Make("Item { Behaviour { type: \"BombEff\" } }");
+  bare->Require<BombEff>().Play("7");
+  Pass(4);
+  EXPECT_FALSE(bare) << "no number, and still it ends: a node that no pool made is destroyed";
+}
+
+TEST_F(RoomEffects, AFramePlayerPlaysItsPicturesAndEndsAsItsSettingsSay) {
+  Node& once = Make(R"(Picture {
+      source: "Art/coin"
+      Behaviour {
+        type: "AnimPlayer"
+        property var sprites: ["Art/Effect/star", "", "Art/Effect/ring"]
+        property int frame: 10
+      }
+    })");
+  AnimPlayer& player = once.Require<AnimPlayer>();
+  bool ended = false;
+  player.Play([&] { ended = true; });
+  EXPECT_TRUE(player.IsPlay());
+  EXPECT_EQ(once.Require<ui::Image>().Picture(), "Art/Effect/star");
+  Pass(0.12);
+  EXPECT_EQ(once.Require<ui::Image>().Picture(), "Art/Effect/star") << "an empty frame keeps the picture";
+  Pass(0.1);
+  EXPECT_EQ(once.Require<ui::Image>().Picture(), "Art/Effect/ring");
+  Pass(0.25);
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(player.IsPlay());
+  EXPECT_FALSE(once.ActiveSelf());
+  EXPECT_EQ(once.Require<ui::Image>().Picture(), "Art/coin");
+
+  Node& looped = Make(R"(Picture {
+      source: "Art/coin"
+      Behaviour { type: "AnimPlayer"; property var sprites: ["Art/Effect/star"]; property bool loop: true }
+    })");
+  bool looped_ended = false;
+  looped.Require<AnimPlayer>().Play([&] { looped_ended = true; });
+  Pass(3);
+  EXPECT_FALSE(looped_ended);
+  EXPECT_TRUE(looped.ActiveSelf());
+
+  Node& empty = Make(R"(Picture { source: "Art/coin"; Behaviour { type: "AnimPlayer" } })");
+  Pass(0.5);
+  EXPECT_FALSE(empty.Require<AnimPlayer>().IsPlay());
+  EXPECT_EQ(empty.Require<ui::Image>().Picture(), "Art/coin");
+}
+
+TEST_F(RoomEffects, AHoppingCoinFliesOnceItsHopsAndItsPauseAreOver) {
+  for (const float stay : {0.1f, 2.0f}) {
+    Node& node = Make("Item {}");
+    CoinEff& coin = node.Add<CoinEff>();
+    coin.HideWhenDone = false;
+    bool last = false;
+    coin.Play(
+        5, 0, 0, [&](bool is_last) { last = is_last; }, true, stay);
+    // Two hops, up to 0.6 and then 0.3, at 3 units a second: about 0.6 s.
+    Pass(0.7);
+    const float after_hops = node.Position().x;
+    Pass(0.2);
+    if (stay < 0.7f) {
+      EXPECT_GT(node.Position().x, after_hops) << "flying straight after the hops";
+    } else {
+      EXPECT_FLOAT_EQ(node.Position().x, after_hops) << "still pausing";
+    }
+    Pass(5);
+    EXPECT_TRUE(coin.IsDone());
+    EXPECT_TRUE(last);
+    EXPECT_NEAR(node.Position().x, 5, 0.001);
+  }
+}
+
+TEST_F(RoomEffects, ATalkBubbleOutsideTheFishingSceneGoesBackToItsPool) {
+  Node& fish = Make("Item {}");
+  const Ref<Node> bubble = Spawn("UIControl/fishTalk");
+  ASSERT_TRUE(bubble);
+  bubble->GetOrAdd<FishTalkItem>().SetFishTalk("打不着", fish, 10);
+  Pass(0.1);
+  EXPECT_FALSE(bubble->ActiveSelf()) << "no fishing scene is shown";
+}
+
+}  // namespace
+}  // namespace coral

@@ -1,0 +1,125 @@
+// Ten minutes of game time at full fire: once the pools are warm, the room screen and its effects make no more nodes
+// and the room takes no more memory, however many shots, catches, coins and amounts come and go. The fish pools keep
+// growing a little, as each kind of fish meets a crowd larger than any before; they are counted apart.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include "account/login_module.h"
+#include "account/net_controller.h"
+#include "content/assets/object_pool_manager.h"
+#include "engine/scenes.h"
+#include "engine/screen.h"
+#include "framework/core/sys_defines.h"
+#include "net/protocol/room/shooting.h"
+#include "room/model/fishing_room_module.h"
+#include "room/scene/bullet.h"
+#include "room/scene/fish_base.h"
+#include "room/scene/fish_spawn.h"
+#include "room/scene/room_links.h"
+#include "sandbox/sandbox.h"
+#include "tests/harness/flow/flow_test.h"
+
+namespace coral {
+namespace {
+
+// Long enough for a tide, whose crowd of fish fills the fish pools to their peak.
+constexpr double kWarmUpSeconds = 150;
+constexpr double kPlaySeconds = 600;
+constexpr double kSampleSeconds = 30;
+// A leak of one coin shower a catch would add thousands of nodes over the eight minutes measured; a busier moment
+// of the room adds a few dozen.
+constexpr double kNodeSlack = 1.2;
+constexpr int64_t kMemorySlackBytes = 48LL << 20;
+
+size_t CountNodes(const Node& node) {
+  size_t count = 1;
+  for (const Ref<Node>& child : node.Children()) count += CountNodes(*child);
+  return count;
+}
+
+int64_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  int64_t size = 0;
+  int64_t resident = 0;
+  statm >> size >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+class RoomSoak : public test::FlowTest {
+ public:
+  // The room screen with its effects, and the effects parked in their pools: all but fish, bullets and nets.
+  size_t ScreenNodes() const {
+    size_t count = CountNodes(Find("FishingCommonUI"));
+    for (const Ref<Node>& parked : Pools().GetOPMTransform().Children()) {
+      const bool scene_object =
+          parked->Get<FishBase>() || parked->Get<Bullet>() || parked->Name().find("Web_") != std::string::npos;
+      if (!scene_object) count += CountNodes(*parked);
+    }
+    return count;
+  }
+  size_t AllNodes() const {
+    return CountNodes(Find("UIParent")) + CountNodes(Scenes::ActiveRoot()) + CountNodes(Pools().GetOPMTransform());
+  }
+
+  void AimAtAFish() {
+    const Vec2 size = Screen::Size();
+    for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
+      if (!fish || !fish->GetNode().ActiveInHierarchy()) continue;
+      const Vec2 at = Screen::FromWorld(Vec2(fish->GetNode().Position()));
+      if (at.x > 200 && at.x < size.x - 200 && at.y > 300 && at.y < size.y - 150) {
+        MovePointer(at);
+        return;
+      }
+    }
+  }
+
+  // Plays on with the pointer held on the fish, and answers the most nodes of the screen seen.
+  size_t Play(double seconds) {
+    size_t most = 0;
+    for (double played = 0; played < seconds; played += 1) {
+      AimAtAFish();
+      Pass(1);
+      most = std::max(most, ScreenNodes());
+    }
+    return most;
+  }
+};
+
+TEST_F(RoomSoak, TenMinutesOfFullFireLeaveTheNodesAndTheMemoryFlat) {
+  EnterLobby();
+  Tap("btnQuickPlay");
+  AwaitScreen(EnumUIType::FishingCommonUI);
+  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  Await("the own seat", [&] { return RoomModuleOrNull() && RoomModuleOrNull()->Playerself(); });
+  Tap("togAuto");
+  const Vec2 size = Screen::Size();
+  Press(Vec2(size.x / 2, size.y * 0.6f));
+  Pass(5);
+  Net().SendFishTideForTestReq();
+
+  const size_t warm_nodes = Play(kWarmUpSeconds);
+  const int64_t warm_memory = ResidentBytes();
+  const size_t hits_warm = Server().Received<KXPROTO::CLFRHitReq>().size();
+  size_t late_nodes = 0;
+  for (double played = kWarmUpSeconds; played < kPlaySeconds; played += kSampleSeconds) {
+    late_nodes = Play(kSampleSeconds);
+    std::printf("at %.0f s: %zu nodes of the screen, %zu in all, %lld MB\n", played + kSampleSeconds, late_nodes,
+                AllNodes(), static_cast<long long>(ResidentBytes() >> 20));
+  }
+  Release();
+  const size_t hits = Server().Received<KXPROTO::CLFRHitReq>().size() - hits_warm;
+  const int64_t grown = ResidentBytes() - warm_memory;
+  std::printf("warm: %zu nodes, %lld MB; last half minute: %zu nodes; %zu hits after the warm-up; grown %lld KB\n",
+              warm_nodes, static_cast<long long>(warm_memory >> 20), late_nodes, hits,
+              static_cast<long long>(grown >> 10));
+  EXPECT_GT(hits, 200u) << "full fire hits fish all the time";
+  EXPECT_LE(static_cast<double>(late_nodes), static_cast<double>(warm_nodes) * kNodeSlack);
+  EXPECT_LT(grown, kMemorySlackBytes);
+}
+
+}  // namespace
+}  // namespace coral

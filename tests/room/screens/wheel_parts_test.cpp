@@ -1,0 +1,261 @@
+// The parts of the wheels and boss displays on their own: the numbers they show, the world boss's blood bar and the
+// arrival tips.
+#include <cmath>
+#include <string>
+
+#include "framework/core/message_center.h"
+#include "framework/ui/lists/dynamic_infinity_list.h"
+#include "framework/ui/register.h"
+#include "room/screens/wheels/fish_come_tips.h"
+#include "room/screens/wheels/fish_wheel2_run.h"
+#include "room/screens/wheels/horn_boss_time_count.h"
+#include "room/screens/wheels/register_wheels.h"
+#include "room/screens/wheels/wheel_numbers.h"
+#include "room/screens/wheels/world_boss_blood_ctrl.h"
+#include "tests/harness/engine/engine_test.h"
+#include "tests/support/test_log.h"
+
+namespace coral {
+namespace {
+
+TEST(WheelNumbers, SlotReelsStopOnTheMultiplesLowDigitsUnitsFirst) {
+  const struct {
+    int32_t multiple;
+    std::vector<int32_t> digits;
+  } cases[] = {{999, {9, 9, 9}}, {1000, {0, 0, 0, 1}}, {5, {5, 0, 0}}, {12345, {5, 4, 3, 2}}};
+  for (const auto& c : cases) EXPECT_EQ(WheelNumbers::SlotDigits(c.multiple), c.digits) << c.multiple;
+}
+
+TEST(WheelNumbers, HornDigitsAreRightAlignedAndOutsideFourDigitsKeepTheLowest) {
+  EXPECT_EQ(WheelNumbers::HornDigits(425), (std::array<int32_t, 4>{0, 4, 2, 5}));
+  EXPECT_EQ(WheelNumbers::HornDigits(1250), (std::array<int32_t, 4>{1, 2, 5, 0}));
+  EXPECT_EQ(WheelNumbers::HornDigits(7), (std::array<int32_t, 4>{0, 0, 0, 7}));
+  test::ExpectError("超出四位");
+  EXPECT_EQ(WheelNumbers::HornDigits(123456), (std::array<int32_t, 4>{3, 4, 5, 6}));
+  test::ExpectError("超出四位");
+  EXPECT_EQ(WheelNumbers::HornDigits(-42), (std::array<int32_t, 4>{0, 0, 4, 2}));
+}
+
+// The product is exact in 64 bits, where a 32-bit one would have wrapped.
+TEST(WheelNumbers, TheTurntablesProductIsExact) {
+  const struct {
+    int32_t degree;
+    int32_t multiple;
+    int64_t whole;
+    std::string text;
+  } cases[] = {{25'000, 30, 75, "75"},
+               {15'000, 30, 45, "45"},
+               {12'500, 30, 37, "37.5"},
+               {30'000, 1'000'000'000, 3'000'000'000, "3000000000"},
+               {10'001, 3, 3, "3.0003"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(WheelNumbers::ScaledMultiple(c.degree, c.multiple), c.whole) << c.degree << " " << c.multiple;
+    EXPECT_EQ(WheelNumbers::ScaledMultipleText(c.degree, c.multiple), c.text) << c.degree << " " << c.multiple;
+  }
+  EXPECT_EQ(WheelNumbers::DegreeText(15'000), "1.5");
+  EXPECT_EQ(WheelNumbers::DegreeText(20'000), "2");
+}
+
+TEST(HornBossTimeCount, ShowsMinutesAndSecondsWithoutTheHours) {
+  EXPECT_EQ(HornBossTimeCount::FormatLeft(75'000), "01:15");
+  EXPECT_EQ(HornBossTimeCount::FormatLeft((2 * 3600 + 3 * 60 + 4) * 1000), "03:04");
+  EXPECT_EQ(HornBossTimeCount::FormatLeft(999), "00:00");
+}
+
+class WheelParts : public test::EngineTest {
+ public:
+  WheelParts() {
+    RegisterFramework();
+    RegisterRewardWheels();
+  }
+
+  Node& BloodBar() {
+    std::string layers;
+    for (int i = 0; i < 10; ++i)
+      layers += "Plate { objectName: \"layer_" + std::to_string(i) + "\"; width: 600; height: 40 }\n";
+    return Make(R"(Item {
+      Item { objectName: "Blood"
+        Label { objectName: "BossName" } Label { objectName: "LeftBlood" } Label { objectName: "LeftSlider" }
+        Item { objectName: "BloodBg"; width: 600; height: 40
+          property real from: 0; property real to: 100; property real value: 100
+          property bool interactable: true; readonly property bool draggable: false
+          Node.widget: "Slider"
+          )" + layers +
+                R"(}
+      }
+      Item { objectName: "Final"; visible: false }
+      Behaviour { type: "WorldBossBloodCtrl" }
+    })");
+  }
+
+  static TFishBoss Boss(int32_t id) {
+    TFishBoss boss;
+    boss.Id = id;
+    boss.Name = "赤焰龙王";
+    return boss;
+  }
+  static std::string TextOf(Node& root, std::string_view name) { return root.Child(name).Require<ui::Label>().Text(); }
+  static bool LayerOn(Node& root, int layer) { return root.Child("layer_" + std::to_string(layer)).ActiveSelf(); }
+};
+
+TEST_F(WheelParts, TheBloodBarShowsItsLayersAndEasesDownAfterALoss) {
+  Node& bar = BloodBar();
+  auto& blood = bar.Require<WorldBossBloodCtrl>();
+  blood.Init(Boss(1), 45);
+  EXPECT_EQ(TextOf(bar, "BossName"), "赤焰龙王");
+  EXPECT_EQ(TextOf(bar, "LeftBlood"), "45%");
+  EXPECT_EQ(TextOf(bar, "LeftSlider"), "x5");
+  EXPECT_FLOAT_EQ(bar.Child("BloodBg").Require<ui::Slider>().GetValue(), 50);
+  EXPECT_TRUE(LayerOn(bar, 4));
+  for (int layer = 5; layer < 10; ++layer) EXPECT_FALSE(LayerOn(bar, layer)) << layer;
+
+  Bus().SendMessage(MsgType::ROOM_BOSS_BLOOD_CHANGE, {}, {}, {{"OldValue", 45}, {"NewValue", 30}});
+  EXPECT_EQ(TextOf(bar, "LeftBlood"), "30%");
+  EXPECT_FLOAT_EQ(blood.ShownBlood(), 450) << "the bar moves frame by frame";
+  Step();
+  EXPECT_LT(blood.ShownBlood(), 450);
+  Await("the bar to pass below 40%", [&] { return blood.ShownBlood() < 400; });
+  Step();
+  EXPECT_FALSE(LayerOn(bar, 4));
+  EXPECT_EQ(TextOf(bar, "LeftSlider"), "x4");
+
+  // A rise is not animated; the final panel comes at 0.
+  Bus().SendMessage(MsgType::ROOM_BOSS_BLOOD_CHANGE, {}, {}, {{"NewValue", 90}});
+  const float before = blood.ShownBlood();
+  StepFrames(5);
+  EXPECT_FLOAT_EQ(blood.ShownBlood(), before);
+  Bus().SendMessage(MsgType::ROOM_BOSS_BLOOD_CHANGE, {}, {}, {{"NewValue", 0}});
+  Step();
+  EXPECT_FALSE(bar.Child("Blood").ActiveSelf());
+  EXPECT_TRUE(bar.Child("Final").ActiveSelf());
+
+  const Ref<Node> alive = &bar;
+  Bus().SendMessage(MsgType::ROOM_BOSS_DESTROY, {}, {}, {{"Reason", 0}});
+  Step();
+  EXPECT_FALSE(alive);
+}
+
+TEST_F(WheelParts, BloodFromTheServerOutsideItsRangeIsBroughtIntoIt) {
+  Node& bar = BloodBar();
+  test::ExpectError("超出范围");
+  bar.Require<WorldBossBloodCtrl>().Init(Boss(1), 120);
+  EXPECT_EQ(TextOf(bar, "LeftBlood"), "100%");
+  test::ExpectError("超出范围");
+  Bus().SendMessage(MsgType::ROOM_BOSS_BLOOD_CHANGE, {}, {}, {{"NewValue", -5}});
+  EXPECT_EQ(TextOf(bar, "LeftBlood"), "0%");
+}
+
+TEST_F(WheelParts, ATipShowsThePartMadeForItsFishForItsTime) {
+  const struct {
+    int32_t id;
+    EnumFishType type;
+    int32_t multiple_view;
+    std::string part;
+    float seconds;
+  } cases[] = {{55, EnumFishType::Small, 1, "hornBoss", 2}, {31, EnumFishType::Boss, 1, "boss_31", 3},
+               {30, EnumFishType::Boss, 1, "boss_30", 3},   {40, EnumFishType::Special, 1, "specialFish", 2},
+               {28, EnumFishType::Boss, 1, "boss", 2},      {29, EnumFishType::Boss, 0, "boss", 2},
+               {3, EnumFishType::Small, 1, "", 0}};
+  for (const auto& c : cases) {
+    Node& tip = Make(R"(Item {
+      Item { objectName: "worldBoss_1"; visible: false } Item { objectName: "worldBoss_2"; visible: false }
+      Item { objectName: "worldBoss_3"; visible: false } Item { objectName: "hornBoss"; visible: false }
+      Item { objectName: "boss_30"; visible: false } Item { objectName: "boss_31"; visible: false }
+      Item { objectName: "specialFish"; visible: false; Label { objectName: "txtFishName" } }
+      Item { objectName: "boss"; visible: false; Label { objectName: "txtFishName" } Label { objectName: "txtFishMultiple" } }
+      Behaviour { type: "FishComeTips" }
+    })");
+    TFish fish;
+    fish.Id = c.id;
+    fish.Name = "鱼";
+    fish.FishType = c.type;
+    fish.Multiple = 200;
+    fish.MultipleView = c.multiple_view;
+    const Ref<Node> alive = &tip;
+    auto& tips = tip.Require<FishComeTips>();
+    tips.Init(fish);
+    if (c.part.empty()) {
+      EXPECT_FALSE(tips.Shown());
+      Step();
+      EXPECT_FALSE(alive) << "a tip for nothing goes at once";
+      continue;
+    }
+    ASSERT_TRUE(tips.Shown()) << c.id;
+    EXPECT_EQ(tips.Shown()->Name(), c.part) << c.id;
+    if (c.part == "boss") {
+      EXPECT_EQ(TextOf(tip, "boss/txtFishMultiple"), c.multiple_view == 1 ? "200" : "???");
+      EXPECT_EQ(TextOf(tip, "boss/txtFishName"), "[鱼]");
+    }
+    Pass(c.seconds - 0.1);
+    EXPECT_TRUE(tips.Shown()) << c.id;
+    Pass(0.2);
+    EXPECT_FALSE(alive) << c.id;
+  }
+}
+
+TEST_F(WheelParts, AWorldBossTipShowsItsBossAndAnUnknownBossNone) {
+  auto make = [&]() -> Node& {
+    return Make(R"(Item {
+      Item { objectName: "worldBoss_1"; visible: false } Item { objectName: "worldBoss_2"; visible: false }
+      Item { objectName: "worldBoss_3"; visible: false }
+      Behaviour { type: "FishComeTips" }
+    })");
+  };
+  Node& tip = make();
+  const Ref<Node> alive = &tip;
+  tip.Require<FishComeTips>().Init(Boss(2));
+  EXPECT_TRUE(tip.Child("worldBoss_2").ActiveSelf());
+  Pass(4.9);
+  EXPECT_TRUE(tip.Child("worldBoss_2").ActiveSelf());
+  Pass(0.2);
+  EXPECT_FALSE(alive);
+
+  Node& unknown = make();
+  test::ExpectError("没有世界boss 9");
+  unknown.Require<FishComeTips>().Init(Boss(9));
+  EXPECT_FALSE(unknown.Require<FishComeTips>().Shown());
+}
+
+// The earlier turntable starts by itself, stops where the later one does, and ends once.
+TEST_F(WheelParts, TheEarlierTurntableStopsOnTheServersMultipleAndDegree) {
+  const ValueList multiples{ValueList{50, 1}, ValueList{120, 1}, ValueList{80, 1}};
+  const ValueList degrees{ValueList{1, 1}, ValueList{1.5, 1}, ValueList{2, 1}};
+  TFishHelper::LoadData({TFish{.Id = 34, .Name = "转盘海龟", .Drop = {ValueList{0, multiples, degrees}}}});
+  std::string sectors;
+  for (int i = 0; i < 3; ++i)
+    sectors += "Label { id: s" + std::to_string(i) + "; objectName: \"s" + std::to_string(i) + "\" }\n";
+  Node& wheel = Make(R"(Item {
+    Item { objectName: "imgDialBg"
+      Item { objectName: "imgTurn"; width: 400; height: 400
+        )" + sectors +
+                     R"(}
+      Button { objectName: "btnStart" }
+    }
+    Item { objectName: "imgTitle"; Label { objectName: "txtMultiple"; Label { objectName: "txtDegree" } } }
+    Item { objectName: "window"; width: 200; height: 250; clip: true
+      RecyclingList { id: column; objectName: "rectDegrees"; spacing: 0
+        Item { width: 200; height: 50; Label { objectName: "txtDegree" } } }
+    }
+    Behaviour { type: "FishWheel2Run"; property var dynamicScript: column; property var txtNumArray: [s0, s1, s2] }
+  })");
+  const Ref<Node> alive = &wheel;
+  // The bare engine has no client controller for the button's click binding to find.
+  test::AllowError("has no child \"UIParent\"");
+  int finished = 0;
+  wheel.Require<FishWheel2Run>().SetParameters(34, 120, 15'000, 1'800, [&] { ++finished; });
+  Step();
+  EXPECT_EQ(TextOf(wheel, "s1"), "120");
+  Pass(1.5 + 3 + 0.5 + 1.5 + 0.2 + 0.2 + 1 + 0.1);
+  EXPECT_NEAR(std::remainder(wheel.Child("imgTurn").LocalEuler().z + 22.5f, 360.0f), 0, 0.01);
+  EXPECT_EQ(TextOf(wheel.Child("imgTitle").Child("txtMultiple"), "txtDegree"), "x1.5=180");
+  Node& column = wheel.Child("rectDegrees");
+  const auto& rows = column.Require<DynamicInfinityList>().GetDataProvider<float>();
+  EXPECT_FLOAT_EQ(rows.at(static_cast<size_t>(std::round(column.Offset().y / 50)) + 2), 1.5f);
+  EXPECT_EQ(finished, 0);
+  Pass(1.5 + 0.3 + 0.1);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(alive);
+}
+
+}  // namespace
+}  // namespace coral

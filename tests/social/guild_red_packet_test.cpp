@@ -1,0 +1,216 @@
+// The guild's red packets and the chairman's welfare: unlocking and grabbing packets, the ranking, the rules, and
+// fetching the day's welfare.
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "net/protocol/platform/guild_benefits.h"
+#include "sandbox/features/guild_benefits.h"
+#include "social/guild_red_packet_ui.h"
+#include "tests/social/guild_flow.h"
+
+namespace coral {
+namespace {
+
+using KXPROTO::CLPFGuildActRedPacketAck;
+using KXPROTO::CLPFGuildActRedPacketReq;
+using KXPROTO::CLPFGuildFetchWelfareReq;
+using KXPROTO::CLPFGuildQueryRedPacketInfoReq;
+using KXPROTO::CLPFGuildQueryRedPacketRankAck;
+using KXPROTO::CLPFGuildQueryRedPacketRankReq;
+using sandbox::GuildBenefitsFeature;
+
+constexpr const char* kBar = "GuildRedPacketMainUI/ProgressBar/Bar";
+constexpr const char* kGrab = "GuildRedPacketMainUI/ButtonHonBao";
+constexpr const char* kRankList = "GuildRedPacketRankUI/Content/ScrollView/content";
+constexpr const char* kWelfareButton = "GuildChairmanWelfareUI/ButtonGet";
+constexpr const char* kLongestNickname = "海底两万里超级捕鱼达";
+
+class Benefits : public test::GuildFlow {
+ protected:
+  GuildBenefitsFeature& Feature() { return Server().Get<GuildBenefitsFeature>(); }
+  void OpenPackets() {
+    OpenHome();
+    Tap("GuildHomeUI/Content_GuildHome/MapUI/HongBaoButton");
+    AwaitScreen(EnumUIType::GuildRedPacketMainUI);
+    Pass(0.5);
+  }
+  std::vector<bool> LitIcons() {
+    std::vector<bool> lit;
+    for (const Ref<Node>& icon : Find(kBar).Children()) lit.push_back(icon->Require<ui::Button>().Interactable());
+    return lit;
+  }
+  void CloseRewards() {
+    while (IsOpen(EnumUIType::AwardUI)) {
+      Tap("AwardUI/btnRelease");
+      Pass(0.6);
+    }
+  }
+};
+
+TEST_F(Benefits, CatchesUnlockGrabsAndEachGrabPaysOnce) {
+  sandbox::GuildsFeature::Guild& guild = FoundOwn();
+  Feature().PoolOf(guild.info.id) = {.today_pool = 320'000,
+                                     .past_pool = 45'000,
+                                     .today_give_out = 12'800,
+                                     .total_packet_count = 30,
+                                     .left_packet_count = 26};
+  GuildBenefitsFeature::Day& day = Feature().DayOf(Server().Player());
+  day.donate_num = 25;  // two grabs of ten catches each
+  OpenPackets();
+  EXPECT_EQ(LitIcons(), (std::vector<bool>{true, true, false, false, false}));
+  EXPECT_EQ(Text("GuildRedPacketMainUI/ProgressBar/Font"), "25/50");
+  EXPECT_FLOAT_EQ(Find(kBar).Require<ui::Image>().FillAmount(), 0.5f);
+  EXPECT_EQ(Text("GuildRedPacketMainUI/ButtonHonBao/Font"), "抢红包(2)");
+  const GuildBenefitsFeature::Pool& pool = Feature().PoolOf(Player().GuildId);
+  EXPECT_EQ(Text("GuildRedPacketMainUI/Figure/Font"),
+            std::to_string(pool.today_pool + pool.past_pool - pool.today_give_out));
+  EXPECT_EQ(Text("GuildRedPacketMainUI/Yesterday/Font"), Format("昨日剩余：{0}", pool.past_pool));
+  Screenshot("GuildRedPacketMainUI_unlocked");
+
+  // A second tap while the packet opens grabs nothing more.
+  const int64_t gold = Player().Currency;
+  Tap(kGrab);
+  AwaitScreen(EnumUIType::GuildRedPacketGrabUI);
+  Tap("GuildRedPacketGrabUI/Content_VieHonBao");
+  Pass(0.3);
+  Screenshot("GuildRedPacketGrabUI_open");
+  Tap("GuildRedPacketGrabUI/Content_VieHonBao");
+  // Closed while it opens, the packet still shows its gold.
+  Tap("GuildRedPacketGrabUI/btnRelease");
+  AwaitScreen(EnumUIType::AwardUI);
+  EXPECT_EQ(Server().Received<CLPFGuildActRedPacketReq>().size(), 1u);
+  EXPECT_FALSE(IsOpen(EnumUIType::GuildRedPacketGrabUI));
+  const int64_t won = Feature().GrabsOf(Server().Player()).total_grab_result;
+  EXPECT_EQ(Text("AwardUI/txtNumber"), std::to_string(won));
+  CloseRewards();
+  Await("the gold", [&] { return Player().Currency == gold + won; });
+  Await("one grab left", [&] { return Text("GuildRedPacketMainUI/ButtonHonBao/Font") == "抢红包(1)"; });
+
+  // A refused grab leaves the packet to be tapped again; a grab of nothing shows no reward.
+  Tap(kGrab);
+  AwaitScreen(EnumUIType::GuildRedPacketGrabUI);
+  Server().Refuse<CLPFGuildActRedPacketReq>(3);
+  Tap("GuildRedPacketGrabUI/Content_VieHonBao");
+  EXPECT_EQ(Toast(), "红包已经抢完了");
+  EXPECT_TRUE(IsOpen(EnumUIType::GuildRedPacketGrabUI));
+  const size_t queries = Server().Received<CLPFGuildQueryRedPacketInfoReq>().size();
+  Server().Answer<CLPFGuildActRedPacketReq>(CLPFGuildActRedPacketAck{.grab_result = 0});
+  Tap("GuildRedPacketGrabUI/Content_VieHonBao");
+  Await("the packet's closing", [&] { return !IsOpen(EnumUIType::GuildRedPacketGrabUI); });
+  EXPECT_EQ(Server().Received<CLPFGuildActRedPacketReq>().size(), 3u);
+  Await("the state again", [&] { return Server().Received<CLPFGuildQueryRedPacketInfoReq>().size() > queries; });
+  Pass(1);
+  EXPECT_FALSE(IsOpen(EnumUIType::AwardUI));
+
+  // With no grab left the button is greyed and opens nothing.
+  day.grabbed_count = 2;
+  Tap("GuildRedPacketMainUI/btnRelease");
+  Pass(1);
+  Tap("GuildHomeUI/Content_GuildHome/MapUI/HongBaoButton");
+  AwaitScreen(EnumUIType::GuildRedPacketMainUI);
+  Pass(0.5);
+  EXPECT_EQ(Text("GuildRedPacketMainUI/ButtonHonBao/Font"), "抢红包(0)");
+  EXPECT_FALSE(Find(kGrab).Require<ui::Button>().Interactable());
+  Tap(kGrab);
+  Pass(1);
+  EXPECT_FALSE(IsOpen(EnumUIType::GuildRedPacketGrabUI));
+}
+
+TEST_F(Benefits, TheRankingGivesMedalsAndTheirOwnPlaceAndTheRulesOpen) {
+  sandbox::GuildsFeature::Guild& guild = test::GuildFlow::JoinSeeded();
+  Member(guild, 1).nickname = kLongestNickname;
+  Feature().GrabsOf(Member(guild, 1)) = {.grab_count = 9, .total_grab_result = 9'000'000'000};
+  Feature().GrabsOf(Server().Player()) = {.grab_count = 4, .total_grab_result = 5'000'000'000};
+  OpenPackets();
+  Tap("GuildRedPacketMainUI/ButtonRanking");
+  AwaitScreen(EnumUIType::GuildRedPacketRankUI);
+  Pass(0.5);
+  EXPECT_EQ(Text("GuildRedPacketRankUI/MyRank"), "我的排名：2");
+  EXPECT_EQ(Text("GuildRedPacketRankUI/MyBonus"), "我的奖金：5000000000");
+  EXPECT_EQ(CellText(kRankList, 0, "txtName"), kLongestNickname);
+  EXPECT_EQ(CellText(kRankList, 0, "txtTotalGrab"), "9000000000");
+  EXPECT_EQ(Cell(kRankList, 0).Child("imgRank").Require<ui::Image>().Picture(), "UIPrefab/Rank/medal_1");
+  EXPECT_FALSE(Cell(kRankList, 0).Child("txtRank").ActiveSelf());
+  EXPECT_FALSE(Cell(kRankList, 3).Child("imgRank").ActiveSelf());
+  EXPECT_EQ(CellText(kRankList, 3, "txtRank"), "4");
+  Screenshot("GuildRedPacketRankUI_list");
+
+  // Missing from the ranking, the player reads 0 and 0.
+  Tap("GuildRedPacketRankUI/btnRelease");
+  Pass(1);
+  Server().Answer<CLPFGuildQueryRedPacketRankReq>(CLPFGuildQueryRedPacketRankAck{});
+  Tap("GuildRedPacketMainUI/ButtonRanking");
+  AwaitScreen(EnumUIType::GuildRedPacketRankUI);
+  Pass(0.5);
+  EXPECT_EQ(Text("GuildRedPacketRankUI/MyRank"), "我的排名：0");
+  EXPECT_EQ(Text("GuildRedPacketRankUI/MyBonus"), "我的奖金：0");
+  Tap("GuildRedPacketRankUI/btnRelease");
+  Pass(1);
+
+  Tap("GuildRedPacketMainUI/CloseHelp/Bg");
+  AwaitScreen(EnumUIType::GuildRedPacketHelpUI);
+  Tap("GuildRedPacketHelpUI/btnRelease");
+  Pass(1);
+  EXPECT_FALSE(IsOpen(EnumUIType::GuildRedPacketHelpUI));
+}
+
+TEST_F(Benefits, TheChairmanFetchesTheDaysWelfareOnce) {
+  sandbox::GuildsFeature::Guild& guild = FoundOwn();
+  Feature().PoolOf(guild.info.id).contribute = 10'000;
+  OpenHome();
+  Tap(kChairmanButtons[2]);
+  AwaitScreen(EnumUIType::GuildChairmanWelfareUI);
+  Pass(0.5);
+  EXPECT_EQ(Text("GuildChairmanWelfareUI/Limit/LimitNumber/Font"), "10000");
+  EXPECT_EQ(Text("GuildChairmanWelfareUI/Bonus/LimitNumber/Font"), "500");
+  EXPECT_EQ(Text("GuildChairmanWelfareUI/ButtonGet/Text"), "领取");
+  Screenshot("GuildChairmanWelfareUI_ready");
+
+  Tap(kWelfareButton);
+  AwaitScreen(EnumUIType::AwardUI);
+  EXPECT_EQ(Text("AwardUI/txtNumber"), "500");
+  CloseRewards();
+  Await("the fetched mark", [&] { return Text("GuildChairmanWelfareUI/ButtonGet/Text") == "已领取"; });
+  EXPECT_FALSE(Find(kWelfareButton).Require<ui::Button>().Interactable());
+  Screenshot("GuildChairmanWelfareUI_fetched");
+  Tap(kWelfareButton);
+  Pass(1);
+  EXPECT_EQ(Server().Received<CLPFGuildFetchWelfareReq>().size(), 1u);
+
+  Tap("GuildChairmanWelfareUI/ButtonHelp/Bg");
+  AwaitScreen(EnumUIType::GuildChairmanWelfareHelpUI);
+  Tap("GuildChairmanWelfareHelpUI/btnRelease");
+  Pass(1);
+  EXPECT_FALSE(IsOpen(EnumUIType::GuildChairmanWelfareHelpUI));
+}
+
+TEST_F(Benefits, NoWelfareYetSendsNothing) {
+  FoundOwn();
+  OpenHome();
+  Tap(kChairmanButtons[2]);
+  AwaitScreen(EnumUIType::GuildChairmanWelfareUI);
+  Pass(0.5);
+  EXPECT_EQ(Text("GuildChairmanWelfareUI/Bonus/LimitNumber/Font"), "0");
+  EXPECT_TRUE(Find(kWelfareButton).Require<ui::Button>().Interactable());
+  Tap(kWelfareButton);
+  Pass(1);
+  EXPECT_TRUE(Server().Received<CLPFGuildFetchWelfareReq>().empty());
+}
+
+TEST(RedPacketRules, TheProgressCountsWholeGrabsAndNeverDividesByZero) {
+  struct Case {
+    int32_t donated, grabs, per_grab;
+    GuildRedPacketMainUI::Progress expected;
+  };
+  for (const Case& each : {Case{250, 5, 100, {2, 0.5f, 250, 500}}, Case{900, 5, 100, {5, 1, 500, 500}},
+                           Case{0, 5, 100, {0, 0, 0, 500}}, Case{250, 5, 0, {}}, Case{250, 0, 100, {}}}) {
+    SCOPED_TRACE(Format("{0} of {1}x{2}", each.donated, each.grabs, each.per_grab));
+    const auto progress = GuildRedPacketMainUI::ProgressOf(each.donated, each.grabs, each.per_grab);
+    EXPECT_EQ(progress.unlocked, each.expected.unlocked);
+    EXPECT_FLOAT_EQ(progress.fill, each.expected.fill);
+    EXPECT_EQ(progress.shown, each.expected.shown);
+    EXPECT_EQ(progress.full, each.expected.full);
+  }
+}
+
+}  // namespace
+}  // namespace coral

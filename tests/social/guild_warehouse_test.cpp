@@ -1,0 +1,307 @@
+// The guild's warehouse: donating, the chairman's hand-out through the member picker, what a member may see and do,
+// and the journal with its pages.
+#include "sandbox/features/guild_warehouse.h"
+
+#include "content/tables/global_tables.h"
+#include "content/tables/item_table.h"
+#include "engine/widgets/input_field.h"
+#include "framework/core/time_helper.h"
+#include "framework/ui/items/item_info_item.h"
+#include "net/protocol/platform/guild_benefits.h"
+#include "social/guild_warehouse_journal_ui.h"
+#include "social/guild_warehouse_ui.h"
+#include "social/guild_warhead_allot_ui.h"
+#include "tests/social/guild_flow.h"
+
+namespace coral {
+namespace {
+
+using KXPROTO::CLPFGuildBagFetchItemReq;
+using KXPROTO::CLPFGuildBagLog;
+using KXPROTO::CLPFGuildBagQueryLogReq;
+using KXPROTO::CLPFGuildBagStoreItemReq;
+using KXPROTO::CLPFGuildMember;
+using sandbox::GuildsFeature;
+using sandbox::GuildWarehouseFeature;
+
+constexpr const char* kStoreCells = "GuildWarehouseUI/scrollWarehouse/Content";
+constexpr const char* kOwnCells = "GuildWarehouseUI/scrollKnapsack/Content";
+constexpr const char* kJournal = "GuildWarehouseJournalUI/rectContent";
+constexpr const char* kMembers = "GuildWarheadAllotUI/Content_WarheadAllot/ScrollView/Content";
+constexpr ItemKey kLock{1, 1};     // donated ten at a time
+constexpr ItemKey kWarhead{1, 8};  // one at a time
+constexpr uint32_t kDaySeconds = 86'400;
+constexpr const char* kLongestNickname = "海底两万里超级捕鱼达";  // ten characters: thirty bytes of the thirty-two
+
+class Warehouse : public test::GuildFlow {
+ protected:
+  GuildWarehouseFeature& Store() { return Server().Get<GuildWarehouseFeature>(); }
+  void GiveMonthCard() {
+    Server().Player().login_extras.emplace_back("month_card_expire_time",
+                                                int64_t{Server().NowSeconds()} + 10 * kDaySeconds);
+  }
+  void OpenWarehouse() {
+    OpenHome();
+    Tap("GuildHomeUI/Content_GuildHome/MapUI/WarehouseButton");
+    AwaitScreen(EnumUIType::GuildWarehouseUI);
+    Pass(1);
+  }
+  // The shown cell of a grid that holds that item.
+  Node& CellOf(std::string_view grid, ItemKey item) {
+    for (const Ref<Node>& cell : Find(grid).Children()) {
+      const Ref<ItemInfoItem> view = cell->ActiveSelf() ? cell->Get<ItemInfoItem>() : nullptr;
+      if (view && view->GetData().Key() == item) return *cell;
+    }
+    throw test::Stuck("the grid shows no such item");
+  }
+  int64_t StoreCount(int32_t guild_id, ItemKey item) {
+    for (const auto& held : Store().StoreOf(guild_id).items) {
+      if (held.item_id == item.id && held.item_sub_id == item.sub_id) return held.item_count;
+    }
+    return 0;
+  }
+};
+
+TEST_F(Warehouse, TheChairmanDonatesAndHandsAnItemToAChosenMember) {
+  GuildsFeature::Guild& guild = FoundOwn();
+  sandbox::Account& receiver = Member(guild, 2);
+  receiver.nickname = kLongestNickname;
+  Store().Donate(guild.info.id, Member(guild, 1), kWarhead, 6);
+  Store().Donate(guild.info.id, Member(guild, 3), {2, 3}, 40);
+  GiveMonthCard();
+  OpenWarehouse();
+  EXPECT_EQ(Rows(kStoreCells), 2);
+  // The chairman sees the store's counts.
+  EXPECT_EQ(CellOf(kStoreCells, kWarhead).Child("txtNumber").ActiveSelf(), true);
+  EXPECT_EQ(Rows(kOwnCells), static_cast<int>(GuildWarehouseUI::Donatable(Player().ItemList).size()));
+  Screenshot("GuildWarehouseUI_chairman");
+
+  // Donating twenty locks: the box steps by the item's group.
+  const int64_t held = Player().ItemCount(kLock);
+  Tap(CellOf(kOwnCells, kLock).Child("imgItemIcon"));
+  AwaitScreen(EnumUIType::InputBoxUI);
+  EXPECT_EQ(Text("InputBoxUI/inputNumber"), "0");
+  Tap("InputBoxUI/btnAdd");
+  Tap("InputBoxUI/btnAdd");
+  EXPECT_EQ(Text("InputBoxUI/inputNumber"), "20");
+  Screenshot("InputBoxUI_donate");
+  Tap("InputBoxUI/btnSure");
+  EXPECT_EQ(Toast(), "操作成功");
+  ASSERT_EQ(Server().Received<CLPFGuildBagStoreItemReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<CLPFGuildBagStoreItemReq>()[0].item.item_count, 20);
+  EXPECT_EQ(Player().ItemCount(kLock), held - 20);
+  EXPECT_EQ(CellOf(kStoreCells, kLock).Child("txtNumber").Require<ui::Label>().Text(), "20");
+  EXPECT_EQ(CellOf(kOwnCells, kLock).Child("txtNumber").Require<ui::Label>().Text(), std::to_string(held - 20));
+
+  // Handing two warheads out goes on to the picker, which narrows the members by id.
+  Tap(CellOf(kStoreCells, kWarhead).Child("imgItemIcon"));
+  AwaitScreen(EnumUIType::InputBoxUI);
+  EXPECT_EQ(Text("InputBoxUI/txtSure"), "选择成员");
+  Tap("InputBoxUI/btnAdd");
+  Tap("InputBoxUI/btnAdd");
+  Tap("InputBoxUI/btnSure");
+  AwaitScreen(EnumUIType::GuildWarheadAllotUI);
+  Pass(0.5);
+  EXPECT_EQ(Rows(kMembers), 1 + kExtraMembers);
+  Screenshot("GuildWarheadAllotUI");
+  Type("GuildWarheadAllotUI/InputID", std::to_string(receiver.user_id));
+  Tap("GuildWarheadAllotUI/Search");
+  Pass(0.5);
+  ASSERT_EQ(Rows(kMembers), 1);
+  EXPECT_EQ(CellText(kMembers, 0, "txtUserName"), kLongestNickname);
+  Screenshot("GuildWarheadAllotUI_found");
+  // An emptied field brings everyone back.
+  Find("GuildWarheadAllotUI/InputID").Require<ui::InputField>().SetText("");
+  Pass(0.5);
+  EXPECT_EQ(Rows(kMembers), 1 + kExtraMembers);
+  Type("GuildWarheadAllotUI/InputID", std::to_string(receiver.user_id));
+  Tap("GuildWarheadAllotUI/Search");
+  Pass(0.5);
+  ASSERT_EQ(Rows(kMembers), 1);
+  Tap(Cell(kMembers, 0).Child("btnChoose"));
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"),
+            Format("您确定将\n“黄金弹头”*2\n分配给\n玩家“{0}({1})”", kLongestNickname, receiver.user_id));
+  const int64_t receiver_had = receiver.Count(kWarhead);
+  Tap("MessageBoxUI/btnOK");
+  EXPECT_EQ(Toast(), "操作成功");
+  EXPECT_FALSE(IsOpen(EnumUIType::GuildWarheadAllotUI));
+  ASSERT_EQ(Server().Received<CLPFGuildBagFetchItemReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<CLPFGuildBagFetchItemReq>()[0].user_id, receiver.user_id);
+  EXPECT_EQ(receiver.Count(kWarhead), receiver_had + 2);
+  EXPECT_EQ(StoreCount(guild.info.id, kWarhead), 4);
+  EXPECT_EQ(CellOf(kStoreCells, kWarhead).Child("txtNumber").Require<ui::Label>().Text(), "4");
+}
+
+TEST_F(Warehouse, DonatingNeedsAMonthCardTheVipLevelAndAWholeGroup) {
+  FoundOwn();
+  OpenWarehouse();
+  const auto tap_lock = [&] { Tap(CellOf(kOwnCells, kLock).Child("imgItemIcon")); };
+  tap_lock();
+  EXPECT_EQ(Toast(), GuildWarehouseUI::kNeedMonthCard);
+
+  Player().MonthCardExpireTime = Server().NowSeconds() + 10 * kDaySeconds;
+  const int32_t vip = Player().VIPLevel;
+  Player().VIPLevel = Hub().Global().GuildBagStoreItemVipLimit - 1;
+  tap_lock();
+  EXPECT_EQ(Toast(), Format("需VIP等级达到{0}级才可以捐赠", Hub().Global().GuildBagStoreItemVipLimit));
+  Player().VIPLevel = vip;
+
+  // Fewer than a group cannot go; exactly a group can.
+  Server().GetLedger().Set(Server().Player(), kLock, 9);
+  Await("the new count", [&] { return Player().ItemCount(kLock) == 9; });
+  Pass(1);
+  tap_lock();
+  EXPECT_EQ(Toast(), "持有的锁定的数量少于10,不可捐赠");
+  EXPECT_FALSE(IsOpen(EnumUIType::InputBoxUI));
+  Server().GetLedger().Set(Server().Player(), kLock, 10);
+  Await("the new count", [&] { return Player().ItemCount(kLock) == 10; });
+  Pass(1);
+  tap_lock();
+  AwaitScreen(EnumUIType::InputBoxUI);
+  Tap("InputBoxUI/btnAdd");
+  Tap("InputBoxUI/btnAdd");  // no further than what is held
+  Tap("InputBoxUI/btnSure");
+  Await("the donation", [&] { return Server().Received<CLPFGuildBagStoreItemReq>().size() == 1; });
+  EXPECT_EQ(Server().Received<CLPFGuildBagStoreItemReq>()[0].item.item_count, 10);
+  EXPECT_TRUE(Server().Received<CLPFGuildBagStoreItemReq>().size() == 1);
+}
+
+TEST_F(Warehouse, AMemberSeesNoCountsHandsNothingOutReadsOnlyTheirOwnLinesAndMayLeave) {
+  GuildsFeature::Guild& guild = JoinSeeded();
+  Store().Donate(guild.info.id, Server().Player(), kWarhead, 3);
+  const size_t all_lines = Store().StoreOf(guild.info.id).journal.size();
+  ASSERT_GT(all_lines, 1u);
+  OpenWarehouse();
+  ASSERT_GT(Rows(kStoreCells), 0);
+  for (const Ref<Node>& cell : Find(kStoreCells).Children()) {
+    if (cell->ActiveSelf()) {
+      EXPECT_FALSE(cell->Child("txtNumber").ActiveSelf());
+    }
+  }
+  Screenshot("GuildWarehouseUI_member");
+  Tap(Find(kStoreCells).ChildAt(0).Child("imgItemIcon"));
+  EXPECT_EQ(Toast(), GuildWarehouseUI::kChairmanOnly);
+  EXPECT_FALSE(IsOpen(EnumUIType::InputBoxUI));
+
+  // A shorter store on the refresh hides the cells it no longer needs.
+  const int cells = Find(kStoreCells).ChildCount();
+  auto& stocked = Store().StoreOf(guild.info.id).items;
+  std::erase_if(stocked, [](const auto& item) { return item.item_count <= 0; });
+  stocked.resize(1);
+  Tap("GuildWarehouseUI/btnRefresh");
+  Await("the shorter store", [&] { return Rows(kStoreCells) == 1; });
+  EXPECT_EQ(Find(kStoreCells).ChildCount(), cells);
+
+  Tap("GuildWarehouseUI/btnLog");
+  AwaitScreen(EnumUIType::GuildWarehouseJournalUI);
+  Pass(0.5);
+  // Their welcome gift and their donation, of all the guild's lines.
+  EXPECT_EQ(Rows(kJournal), 2);
+  EXPECT_NE(CellText(kJournal, 0, "txtDesc").find(Format("(UID:{0})为公会捐献了“黄金弹头”*3", Player().UserID)),
+            std::string::npos);
+  EXPECT_NE(CellText(kJournal, 1, "txtDesc").find(Format("(UID:{0})表现积极，获得公会奖励", Player().UserID)),
+            std::string::npos);
+  Screenshot("GuildWarehouseJournalUI_member");
+  Tap("GuildWarehouseJournalUI/btnRelease");
+  Pass(1);
+  Tap("GuildWarehouseUI/btnRelease");
+  Pass(1);
+
+  OpenHall();
+  Tap("GuildHallUI/ButtonExit");
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  Tap("MessageBoxUI/btnOK");
+  AwaitScreen(EnumUIType::MainUI);
+  Await("the lobby", [&] { return Player().GuildId == 0 && !IsOpen(EnumUIType::GuildHomeUI); });
+  EXPECT_EQ(Server().Player().State<GuildsFeature::Membership>().guild_id, 0);
+}
+
+TEST_F(Warehouse, ThePickerWithoutAnItemListsTheMembersAndHandsOutNothing) {
+  FoundOwn();
+  OpenHome();
+  UI().OpenUI(EnumUIType::GuildWarheadAllotUI);
+  AwaitScreen(EnumUIType::GuildWarheadAllotUI);
+  Pass(0.5);
+  EXPECT_EQ(Rows(kMembers), 1 + kExtraMembers);
+  Tap(Cell(kMembers, 1).Child("btnChoose"));
+  Pass(1);
+  EXPECT_FALSE(IsOpen(EnumUIType::MessageBoxUI));
+  EXPECT_TRUE(Server().Received<CLPFGuildBagFetchItemReq>().empty());
+}
+
+TEST_F(Warehouse, TheJournalLoadsItsPagesOnceEachAsItReachesItsEnd) {
+  GuildsFeature::Guild& guild = FoundOwn();
+  constexpr int kLines = 150;
+  Member(guild, 1).nickname = kLongestNickname;
+  for (int i = 0; i < kLines; ++i) Store().Donate(guild.info.id, Member(guild, 1 + i % kExtraMembers), kLock, 10);
+  Store().StoreOf(guild.info.id).journal.front().type = GuildWarehouseFeature::kHandedOut;
+  OpenWarehouse();
+  Tap("GuildWarehouseUI/btnLog");
+  AwaitScreen(EnumUIType::GuildWarehouseJournalUI);
+  Pass(0.5);
+  EXPECT_EQ(Hub().GetGuildBagLogsList().size(), 100u);
+  EXPECT_NE(CellText(kJournal, 0, "txtDesc").find("表现积极，获得公会奖励“锁定”*10"), std::string::npos);
+  EXPECT_NE(CellText(kJournal, 1, "txtDesc").find("为公会捐献了“锁定”*10，大家向他学习！"), std::string::npos);
+  Screenshot("GuildWarehouseJournalUI_pages");
+
+  // Two pulls before the page arrives ask once.
+  Server().Hold<CLPFGuildBagQueryLogReq>();
+  for (int pull = 0; pull < 40; ++pull) Drag("GuildWarehouseJournalUI/rectJournalScrollView", {0, 900});
+  Pass(0.5);
+  for (int pull = 0; pull < 5; ++pull) Drag("GuildWarehouseJournalUI/rectJournalScrollView", {0, 900});
+  EXPECT_TRUE(UI().FindUI<GuildWarehouseJournalUI>()->IsRefreshing());
+  Server().Release<CLPFGuildBagQueryLogReq>();
+  Await("the second page", [&] { return Hub().GetGuildBagLogsList().size() == kLines; });
+  auto pages = Server().Received<CLPFGuildBagQueryLogReq>();
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[1].page_index, 1);
+
+  // The short page was the last.
+  Pass(0.5);
+  for (int pull = 0; pull < 40 && !Shown("popupTipsUI(Clone)/TipsFont"); ++pull) {
+    Drag("GuildWarehouseJournalUI/rectJournalScrollView", {0, 900});
+  }
+  EXPECT_EQ(Toast(), "已查看所有日志");
+  EXPECT_EQ(Server().Received<CLPFGuildBagQueryLogReq>().size(), 2u);
+}
+
+TEST(WarehouseRules, TheJournalTellsDonationsFromRewards) {
+  TItemHelper::LoadData({TItem{.Id = 1, .SubId = 8, .Name = "黄金弹头"}});
+  const CLPFGuildBagLog given{.user_id = 2000001,
+                              .nickname = "月光渔夫",
+                              .type = 2,
+                              .item_id = 1,
+                              .item_sub_id = 8,
+                              .item_count = 5'000'000'000,
+                              .timestamp = 0};
+  const std::string time = TimeHelper::ConvertToFormat(0, "yyyy-MM-dd   HH:mm:ss");
+  EXPECT_EQ(GuildWarehouseJournalItem::Describe(given),
+            time + "\n月光渔夫(UID:2000001)表现积极，获得公会奖励“黄金弹头”*5000000000");
+  CLPFGuildBagLog donated = given;
+  donated.type = 1;
+  EXPECT_EQ(GuildWarehouseJournalItem::Describe(donated),
+            time + "\n月光渔夫(UID:2000001)为公会捐献了“黄金弹头”*5000000000，大家向他学习！");
+}
+
+TEST(WarehouseRules, ThePickerSearchesOnlyForAnIdThatAMemberHas) {
+  const std::vector<CLPFGuildMember> members = {{.user_id = 123}, {.user_id = 1234}, {.user_id = 555}};
+  struct Case {
+    const char* text;
+    std::optional<std::vector<int32_t>> found;
+  };
+  for (const Case& each :
+       {Case{"123", std::vector<int32_t>{123, 1234}}, Case{"555", std::vector<int32_t>{555}}, Case{"12", std::nullopt},
+        Case{"12a", std::nullopt}, Case{"", std::nullopt}, Case{"99999999999", std::nullopt}}) {
+    SCOPED_TRACE(each.text);
+    const auto found = GuildWarheadAllotUI::Search(members, each.text);
+    ASSERT_EQ(found.has_value(), each.found.has_value());
+    if (!found) continue;
+    std::vector<int32_t> ids;
+    for (const auto& member : *found) ids.push_back(member.user_id);
+    EXPECT_EQ(ids, *each.found);
+  }
+}
+
+}  // namespace
+}  // namespace coral
