@@ -64,19 +64,10 @@ void FishWheel2Run::setAnimation() {
     SetText(multiple, _multiple);
     SetText(degree, "");
   });
-  TurntableReveal{.box = title,
-                  .drop = kTitleDrop,
-                  .multiple = multiple,
-                  .degree = degree,
-                  .column = *DynamicScript,
-                  .top_row = rows_.TopRowFor(_idxDegree, MarkedRow),
-                  .multiple_value = _multiple,
-                  .degree_value = _degree,
-                  .decline_time = DeclineTime,
-                  .turn_time = TurnTime,
-                  .multiple_move_time = MultipleMoveTime,
-                  .degree_move_time = DegreeMoveTime,
-                  .value_change_time = ValueChangeTime}
+  // The box, how far it drops, the multiple, the degree label, the column and its top row, the two numbers, the times.
+  TurntableReveal{title,     kTitleDrop,     multiple,
+                  degree,    *DynamicScript, rows_.TopRowFor(_idxDegree, MarkedRow),
+                  _multiple, _degree,        {DeclineTime, TurnTime, MultipleMoveTime, DegreeMoveTime, ValueChangeTime}}
       .AppendTo(quence, *this);
   quence.AppendInterval(StayTime);
   quence.Append(Animate().Scale(Vec3(0), kShrinkSeconds).SetEase(Ease::InQuart));

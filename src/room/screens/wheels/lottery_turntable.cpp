@@ -91,19 +91,10 @@ void LotteryTurntable::setAnimation() {
     SetText(multiple, _multiple);
     SetText(result, "");
   });
-  TurntableReveal{.box = total,
-                  .drop = kResultDrop,
-                  .multiple = multiple,
-                  .degree = result,
-                  .column = *DynamicScript,
-                  .top_row = rows_.TopRowFor(_idxDegree, MarkedRow),
-                  .multiple_value = _multiple,
-                  .degree_value = _degreeInput,
-                  .decline_time = DeclineTime,
-                  .turn_time = TurnTime,
-                  .multiple_move_time = MultipleMoveTime,
-                  .degree_move_time = DegreeMoveTime,
-                  .value_change_time = ValueChangeTime}
+  // The box, how far it drops, the multiple, the degree label, the column and its top row, the two numbers, the times.
+  TurntableReveal{total,     kResultDrop,    multiple,
+                  result,    *DynamicScript, rows_.TopRowFor(_idxDegree, MarkedRow),
+                  _multiple, _degreeInput,   {DeclineTime, TurnTime, MultipleMoveTime, DegreeMoveTime, ValueChangeTime}}
       .AppendTo(quence, *this);
   quence.AppendCallback([this, &result, degree_text, product] {
     SetText(result, Format("x{0}={1}", degree_text, product));

@@ -24,16 +24,16 @@ void TurntableReveal::AppendTo(Tween& sequence, Panel& owner) const {
   Node& label = degree;
   Panel* panel = &owner;
 
-  sequence.Append(owner.Animate(box).MoveLocalY(drop, decline_time).SetRelative().SetEase(Ease::OutBack));
+  sequence.Append(owner.Animate(box).MoveLocalY(drop, times.decline).SetRelative().SetEase(Ease::OutBack));
   Node& rows = column.GetNode();
   sequence.Append(owner.Animate(rows)
-                      .MoveOffset({rows.Offset().x, row * static_cast<float>(top_row)}, turn_time)
+                      .MoveOffset({rows.Offset().x, row * static_cast<float>(top_row)}, times.turn)
                       .SetEase(Ease::OutBack));
-  sequence.Append(owner.Animate(multiple).MoveLocalX(kMultipleAside, multiple_move_time).SetEase(Ease::Linear));
+  sequence.Append(owner.Animate(multiple).MoveLocalX(kMultipleAside, times.multiple_move).SetEase(Ease::Linear));
   sequence.AppendCallback([panel, &label, degree_text] { panel->SetText(label, Format("x{0}=", degree_text)); });
   degree.SetOffset(kDegreeSlideFrom);
-  sequence.Append(owner.Animate(degree).MoveOffset(degree_home, degree_move_time).SetEase(Ease::Linear));
-  sequence.Append(Tween::Number(owner, 0, 1, value_change_time, [panel, &label, degree_text, product](float done) {
+  sequence.Append(owner.Animate(degree).MoveOffset(degree_home, times.degree_move).SetEase(Ease::Linear));
+  sequence.Append(Tween::Number(owner, 0, 1, times.value_change, [panel, &label, degree_text, product](float done) {
     panel->SetText(
         label, Format("x{0}={1}", degree_text, static_cast<int64_t>(std::floor(done * static_cast<double>(product)))));
   }));

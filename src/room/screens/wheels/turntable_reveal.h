@@ -26,11 +26,14 @@ struct TurntableReveal {
   int32_t multiple_value;
   // In ten-thousandths.
   int32_t degree_value;
-  float decline_time;
-  float turn_time;
-  float multiple_move_time;
-  float degree_move_time;
-  float value_change_time;
+  // The seconds of each step, in the order they play.
+  struct Times {
+    float decline;
+    float turn;
+    float multiple_move;
+    float degree_move;
+    float value_change;
+  } times;
 
   // Puts the degree label at its start at once; the rest plays in the sequence.
   void AppendTo(Tween& sequence, Panel& owner) const;
