@@ -35,11 +35,15 @@ Item {
             objectName: "rectRewardRoom"
             visible: false
             kind: Theme.panel
-            width: 300; height: 110
-            anchors { left: parent.left; leftMargin: Theme.margin; bottom: parent.bottom; bottomMargin: 190 }
-            Column {
+            // Right of the left-edge buttons, above the own seat's name.
+            width: 260; height: 110; radius: 24
+            anchors { left: parent.left; leftMargin: 170; bottom: parent.bottom; bottomMargin: 196 }
+            Grid {
                 anchors.centerIn: parent
+                columns: 2; columnSpacing: 16; rowSpacing: 4
+                Label { text: "积分"; size: Theme.small; color: Theme.textSoft }
                 Label { objectName: "txtRewardIntegral"; text: "0"; color: Theme.textGold; size: Theme.small }
+                Label { text: "子弹"; size: Theme.small; color: Theme.textSoft }
                 Label { objectName: "txtRewardBullet"; text: "0"; size: Theme.small }
             }
         }
@@ -329,7 +333,8 @@ Item {
             visible: false
             spacing: 8
             x: parent.leftSide ? -555 : 255
-            y: parent.atBottom ? -190 : 30
+            // The top right seat's sits below the menu's arrow button.
+            y: parent.atBottom ? -190 : parent.leftSide ? 30 : 140
             Label { objectName: "Name"; size: Theme.small; text: "" }
             Plate {
                 objectName: "rectGold"
