@@ -333,8 +333,8 @@ Item {
             visible: false
             spacing: 8
             x: parent.leftSide ? -555 : 255
-            // The top right seat's sits below the menu's arrow button.
-            y: parent.atBottom ? -190 : parent.leftSide ? 30 : 140
+            // The top left seat's sits high, clear of the unlock button; the top right one's below the menu's arrow.
+            y: parent.atBottom ? -190 : parent.leftSide ? 12 : 140
             Label { objectName: "Name"; size: Theme.small; text: "" }
             Plate {
                 objectName: "rectGold"
