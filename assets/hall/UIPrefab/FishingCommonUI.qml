@@ -262,12 +262,13 @@ Item {
             Glyph { objectName: "Arrows"; anchors.centerIn: parent; size: 52; glyph: "◀️" }
         }
         Column {
+            // Room for each caption between the buttons.
             x: 114 + 36
-            spacing: 24
-            RoundIconButton { objectName: "btnQuit"; Node.tag: "fishingBtn"; size: 96; kind: Theme.red; glyph: "🚪"; text: "离开" }
-            RoundIconButton { objectName: "btnMusic"; Node.tag: "fishingBtn"; size: 96; glyph: "⚙️"; text: "设置" }
-            RoundIconButton { objectName: "btnFishBook"; Node.tag: "fishingBtn"; size: 96; glyph: "📖"; text: "图鉴" }
-            RoundIconButton { objectName: "btnSportsCenter"; Node.tag: "fishingBtn"; size: 96; kind: Theme.gold; glyph: "🏅"; text: "比赛" }
+            spacing: 40
+            RoundIconButton { objectName: "btnQuit"; Node.tag: "fishingBtn"; size: 84; kind: Theme.red; glyph: "🚪"; text: "离开" }
+            RoundIconButton { objectName: "btnMusic"; Node.tag: "fishingBtn"; size: 84; glyph: "⚙️"; text: "设置" }
+            RoundIconButton { objectName: "btnFishBook"; Node.tag: "fishingBtn"; size: 84; glyph: "📖"; text: "图鉴" }
+            RoundIconButton { objectName: "btnSportsCenter"; Node.tag: "fishingBtn"; size: 84; kind: Theme.gold; glyph: "🏅"; text: "比赛" }
         }
     }
 
