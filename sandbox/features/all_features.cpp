@@ -2,6 +2,7 @@
 #include "sandbox/features/activities.h"
 #include "sandbox/features/agents.h"
 #include "sandbox/features/binding.h"
+#include "sandbox/features/bonus_pool.h"
 #include "sandbox/features/exchange_cards.h"
 #include "sandbox/features/fishing_hall.h"
 #include "sandbox/features/fishing_room.h"
@@ -22,7 +23,9 @@
 #include "sandbox/features/shop.h"
 #include "sandbox/features/tap_game.h"
 #include "sandbox/features/tasks.h"
+#include "sandbox/features/treasure.h"
 #include "sandbox/features/vault.h"
+#include "sandbox/features/warheads.h"
 #include "sandbox/features/welfare.h"
 #include "sandbox/features/world_boss.h"
 
@@ -41,6 +44,9 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<FishingHallFeature>();
   sandbox.Add<FishingRoomFeature>();
   sandbox.Add<MatchesFeature>();
+  sandbox.Add<WarheadsFeature>();
+  sandbox.Add<BonusPoolFeature>();
+  sandbox.Add<TreasureFeature>();
   sandbox.Add<VaultFeature>();
   sandbox.Add<WelfareFeature>();
   sandbox.Add<GuildsFeature>();

@@ -68,6 +68,12 @@ FishStream::FishStream(const TableSet& tables, Random& random, int64_t now_ms)
   if (shoals_.empty()) shoals_ = swims_;
 }
 
+void FishStream::Summon(int32_t config_id, int32_t multiple) {
+  // A kind of no weight is never picked by chance, but is known to the catches.
+  if (MultipleOf(config_id) == 0) kinds_.push_back({config_id, multiple, 0, false, kKindRules[2].speed});
+  summoned_.push_back(config_id);
+}
+
 int32_t FishStream::MultipleOf(int32_t config_id) const {
   for (const Kind& kind : kinds_) {
     if (kind.config_id == config_id) return kind.multiple;
@@ -100,6 +106,10 @@ std::vector<CLFRFishAppearInfo> FishStream::Due(int64_t now_ms, int32_t& next_id
       AddShoal(birth, next_id, fish);
     } else {
       AddSingle(birth, next_id, fish);
+    }
+    for (const int32_t config_id : std::exchange(summoned_, {})) {
+      const auto kind = std::ranges::find(kinds_, config_id, &Kind::config_id);
+      fish.push_back(Make(next_id++, *kind, random_.Pick(swims_), birth, 0, 0));
     }
     next_group_ms_ += kGroupEveryMs;
   }

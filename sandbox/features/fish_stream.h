@@ -29,6 +29,8 @@ class FishStream {
   bool InTide(int64_t now_ms) const { return now_ms < tide_end_ms_; }
   int32_t TideLeftMs(int64_t now_ms) const;
 
+  // Sends one fish of that kind with the next group, whatever the stream's own kinds are.
+  void Summon(int32_t config_id, int32_t multiple);
   // One fish of any kind on a swim path, born a moment from now, that swims at this many canvas units a second.
   KXPROTO::CLFRFishAppearInfo One(int32_t config_id, double speed, int64_t now_ms, int32_t& next_id);
 
@@ -68,6 +70,7 @@ class FishStream {
   int64_t next_tide_ms_;
   int64_t tide_end_ms_ = 0;
   bool tide_pending_ = false;
+  std::vector<int32_t> summoned_;
 };
 
 }  // namespace coral::sandbox

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/tables/fish_tables.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/room_tables.h"
 
@@ -90,6 +91,13 @@ FishingRoomFeature::FishingRoomFeature(Sandbox& sandbox) : Feature(sandbox) {
   On(&FishingRoomFeature::SwitchGun);
   On(&FishingRoomFeature::SetPassword);
   On(&FishingRoomFeature::TideForTest);
+}
+
+void FishingRoomFeature::Summon(const Account& player, int32_t fish_config_id) {
+  const auto found = places_.find(player.user_id);
+  const auto row = TableOf<TFish>().GetRow(fish_config_id);
+  if (found == places_.end() || !found->second.room || !row) return;
+  found->second.room->stream->Summon(fish_config_id, row->Multiple);
 }
 
 int32_t FishingRoomFeature::SeatOf(const Account& player) const {
@@ -304,7 +312,8 @@ std::optional<FishCaught> FishingRoomFeature::Judge(Room& room, const Bullet& bu
   if (std::ranges::any_of(rules_,
                           [&](const Rules* rules) { return !rules->MayCatch(room, found->second.info.config_id); }))
     return std::nullopt;
-  if (multiple <= 0 || !sandbox_.GetRandom().Chance(kReturn / multiple)) return std::nullopt;
+  const bool sure = sure_catch_ != 0 && found->second.info.config_id == sure_catch_;
+  if (multiple <= 0 || (!sure && !sandbox_.GetRandom().Chance(kReturn / multiple))) return std::nullopt;
   const FishCaught caught{
       .fish_config_id = found->second.info.config_id, .gold = bullet.gun_value * multiple, .multiple = multiple};
   room.fish.erase(found);

@@ -117,6 +117,10 @@ class FishingRoomFeature final : public Feature {
   // The rooms of one kind, by number.
   std::map<int32_t, const Room*> RoomsOf(int32_t config_id) const;
 
+  // Sends a fish of that kind into the player's room with the next group; nothing outside a room.
+  void Summon(const Account& player, int32_t fish_config_id);
+  // For tests: a hit on a fish of that kind catches it, from now on.
+  void SetSureCatch(int32_t fish_config_id) { sure_catch_ = fish_config_id; }
   // For tests: no robots come from now on; the fish swim on.
   void SetRobotsComing(bool coming) { robots_coming_ = coming; }
 
@@ -176,6 +180,7 @@ class FishingRoomFeature final : public Feature {
   SpecialPay special_pay_;
   SnapshotExtra snapshot_extra_;
   std::vector<Rules*> rules_;
+  int32_t sure_catch_ = 0;
 };
 
 }  // namespace coral::sandbox

@@ -64,8 +64,8 @@ class Component : public Object {
   virtual void Update() { wants_update_ = false; }
   virtual void LateUpdate() { wants_late_update_ = false; }
   // Contacts of this node's sensor with another node's trigger; both nodes hear of them.
-  virtual void OnTriggerEnter(Trigger& /*other*/) {}
-  virtual void OnTriggerStay(Trigger& /*other*/) {}
+  virtual void OnTriggerEnter(Trigger& /*other*/) { wants_trigger_enter_ = false; }
+  virtual void OnTriggerStay(Trigger& /*other*/) { wants_trigger_stay_ = false; }
   virtual void OnDisable() {}
   // Only for a component that has been awake.
   virtual void OnDestroy() {}
@@ -86,6 +86,8 @@ class Component : public Object {
   bool wants_fixed_update_ = true;
   bool wants_update_ = true;
   bool wants_late_update_ = true;
+  bool wants_trigger_enter_ = true;
+  bool wants_trigger_stay_ = true;
   std::vector<TaskHandle> tasks_;
   std::vector<TaskHandle> invokes_;
 };

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -320,6 +321,29 @@ void Engine::Run() {
   });
   timer.start(1000 / kFramesPerSecond);
   QCoreApplication::exec();
+}
+
+void Engine::ShowWindow(int width, int height) {
+  Runtime& runtime = *runtime_;
+  runtime.window->resize(width, height);
+  runtime.window->show();
+  runtime.Letterbox();
+  QCoreApplication::processEvents();
+}
+
+bool Engine::Draw() {
+  constexpr int kLongestWaitMs = 1000;
+  Runtime& runtime = *runtime_;
+  runtime.tree->SettleLayouts();
+  bool swapped = false;
+  const QMetaObject::Connection connection =
+      QObject::connect(runtime.window.get(), &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
+  runtime.window->update();
+  QElapsedTimer waited;
+  waited.start();
+  while (!swapped && waited.elapsed() < kLongestWaitMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+  QObject::disconnect(connection);
+  return swapped;
 }
 
 void Engine::Quit() { runtime_->quit = true; }

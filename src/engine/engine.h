@@ -53,6 +53,11 @@ class Engine {
   void Step(float seconds);
   // Shows the window and runs 60 frames a second until Quit is called or the window is closed.
   void Run();
+  // Shows the window at that size, for a program that runs its own frames.
+  void ShowWindow(int width, int height);
+  // Draws the tree as it stands into the shown window and waits until the picture is on screen, or for a second at
+  // most; false when it did not get there.
+  bool Draw();
   void Quit();
   bool QuitRequested() const;
 

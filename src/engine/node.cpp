@@ -1,10 +1,16 @@
 #include "engine/node.h"
 
+#include <QMatrix4x4>
+
+#include <QQmlListProperty>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QQuickTransform>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "base/format.h"
 #include "base/type_name.h"
@@ -39,6 +45,38 @@ void ResetAnchors(QQuickItem& item) {
 
 QQuickItem& Stage() { return Tree::Get().Root().Item(); }
 
+// What Qt's own mapping does from an item to its parent item: its position, its transforms, then its scale and
+// rotation about its origin. Asking Qt to map between two items goes through the window and back for both, which
+// costs the fish, bullet and trigger lookups of every frame several times as much.
+QTransform ItemToParent(QQuickItem& item) {
+  QTransform to_parent;
+  if (item.x() != 0 || item.y() != 0) to_parent.translate(item.x(), item.y());
+  QQmlListProperty<QQuickTransform> transforms = item.transform();
+  if (const qsizetype count = transforms.count(&transforms); count > 0) {
+    QMatrix4x4 matrix(to_parent);
+    for (qsizetype i = count - 1; i >= 0; --i) transforms.at(&transforms, i)->applyTo(&matrix);
+    to_parent = matrix.toTransform();
+  }
+  if (item.scale() != 1 || item.rotation() != 0) {
+    const QPointF origin = item.transformOriginPoint();
+    to_parent.translate(origin.x(), origin.y());
+    to_parent.scale(item.scale(), item.scale());
+    to_parent.rotate(item.rotation());
+    to_parent.translate(-origin.x(), -origin.y());
+  }
+  return to_parent;
+}
+
+// From the item's own coordinates to those of an item above it; Qt's mapping when that item is not above it.
+QTransform ItemToAncestor(QQuickItem& item, QQuickItem& ancestor) {
+  QTransform to_ancestor;
+  for (QQuickItem* at = &item; at != &ancestor; at = at->parentItem()) {
+    if (at == nullptr) return item.itemTransform(&ancestor, nullptr);
+    to_ancestor = to_ancestor * ItemToParent(*at);
+  }
+  return to_ancestor;
+}
+
 Vec2 StageToWorld(QPointF point) {
   const QQuickItem& stage = Stage();
   return {static_cast<float>(point.x() - stage.width() / 2) / kCanvasUnitsPerWorldUnit,
@@ -49,6 +87,28 @@ QPointF WorldToStage(Vec2 world) {
   const QQuickItem& stage = Stage();
   return {stage.width() / 2 + world.x * kCanvasUnitsPerWorldUnit,
           stage.height() / 2 - world.y * kCanvasUnitsPerWorldUnit};
+}
+
+}  // namespace
+
+struct StageMaps::Entries {
+  std::unordered_map<const QQuickItem*, QTransform> to_stage;
+};
+
+StageMaps::StageMaps() : entries_(std::make_unique<Entries>()) {}
+StageMaps::~StageMaps() = default;
+
+namespace {
+
+QTransform ItemToStage(QQuickItem& item, StageMaps::Entries& maps) {
+  QQuickItem& stage = Stage();
+  if (&item == &stage) return {};
+  if (const auto known = maps.to_stage.find(&item); known != maps.to_stage.end()) return known->second;
+  QQuickItem* parent = item.parentItem();
+  const QTransform to_stage =
+      parent ? ItemToParent(item) * ItemToStage(*parent, maps) : item.itemTransform(&stage, nullptr);
+  maps.to_stage.emplace(&item, to_stage);
+  return to_stage;
 }
 
 }  // namespace
@@ -335,7 +395,7 @@ std::vector<Ref<Component>> Node::Components() const {
 
 Vec3 Node::LocalPosition() const {
   if (!parent_) return {0, 0, pose_->z};
-  const QPointF at = Item().mapToItem(&parent_->Item(), pose_->PivotPoint());
+  const QPointF at = ItemToAncestor(Item(), parent_->Item()).map(pose_->PivotPoint());
   const QPointF origin = parent_->pose_->PivotPoint();
   return {static_cast<float>(at.x() - origin.x()), static_cast<float>(origin.y() - at.y()), pose_->z};
 }
@@ -401,7 +461,7 @@ void Node::SetLocalRotation(Quat rotation) {
 }
 
 Vec3 Node::Position() const {
-  const Vec2 world = StageToWorld(Item().mapToItem(&Stage(), pose_->PivotPoint()));
+  const Vec2 world = StageToWorld(ItemToAncestor(Item(), Stage()).map(pose_->PivotPoint()));
   return {world.x, world.y, pose_->z};
 }
 
@@ -420,8 +480,9 @@ void Node::SetPosition(Vec2 position) {
 
 float Node::Angle() const {
   const QPointF pivot = pose_->PivotPoint();
-  const QPointF from = Item().mapToItem(&Stage(), pivot);
-  const QPointF to = Item().mapToItem(&Stage(), pivot + QPointF(100, 0));
+  const QTransform to_stage = ItemToAncestor(Item(), Stage());
+  const QPointF from = to_stage.map(pivot);
+  const QPointF to = to_stage.map(pivot + QPointF(100, 0));
   const double dx = to.x() - from.x();
   const double dy = from.y() - to.y();
   if (dx == 0 && dy == 0) return LocalEuler().z;
@@ -437,7 +498,19 @@ void Node::SetAngle(float degrees) {
 
 Vec2 Node::LocalToWorld(Vec2 local) const {
   const QPointF pivot = pose_->PivotPoint();
-  return StageToWorld(Item().mapToItem(&Stage(), QPointF(pivot.x() + local.x, pivot.y() - local.y)));
+  return StageToWorld(ItemToAncestor(Item(), Stage()).map(QPointF(pivot.x() + local.x, pivot.y() - local.y)));
+}
+
+void Node::LocalToWorld(std::span<Vec2> points, StageMaps& maps) const {
+  const QPointF pivot = pose_->PivotPoint();
+  const QTransform to_stage = ItemToStage(Item(), maps.Get());
+  for (Vec2& point : points) point = StageToWorld(to_stage.map(QPointF(pivot.x() + point.x, pivot.y() - point.y)));
+}
+
+void Node::LocalToWorld(std::span<Vec2> points) const {
+  const QPointF pivot = pose_->PivotPoint();
+  const QTransform to_stage = ItemToAncestor(Item(), Stage());
+  for (Vec2& point : points) point = StageToWorld(to_stage.map(QPointF(pivot.x() + point.x, pivot.y() - point.y)));
 }
 
 Vec2 Node::WorldToLocal(Vec2 world) const {
@@ -445,7 +518,10 @@ Vec2 Node::WorldToLocal(Vec2 world) const {
     const Vec3 scale = node->pose_->Transform().scale;
     if (scale.x == 0 || scale.y == 0) return Vec2(0);
   }
-  const QPointF at = Item().mapFromItem(&Stage(), WorldToStage(world));
+  bool invertible = false;
+  const QTransform from_stage = ItemToAncestor(Item(), Stage()).inverted(&invertible);
+  if (!invertible) return Vec2(0);
+  const QPointF at = from_stage.map(WorldToStage(world));
   const QPointF pivot = pose_->PivotPoint();
   return {static_cast<float>(at.x() - pivot.x()), static_cast<float>(pivot.y() - at.y())};
 }

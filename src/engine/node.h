@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,22 @@ class Template;
 inline constexpr float kCanvasUnitsPerWorldUnit = 100;
 
 enum class Layer { Default = 0, UI = 5, Fish = 8 };
+
+// Where items lie on the stage, remembered for one loop of the engine's own in which nothing moves and no hook runs:
+// the lookups of many nodes below one parent then map that parent once.
+class StageMaps {
+ public:
+  StageMaps();
+  ~StageMaps();
+  StageMaps(const StageMaps&) = delete;
+  StageMaps& operator=(const StageMaps&) = delete;
+
+  struct Entries;
+  Entries& Get() const { return *entries_; }
+
+ private:
+  std::unique_ptr<Entries> entries_;
+};
 
 class Node final : public Object {
  public:
@@ -126,6 +143,9 @@ class Node final : public Object {
   void SetAngle(float degrees);
   // Between local points (canvas units from the pivot) and world points. A node of scale 0 has only its origin.
   Vec2 LocalToWorld(Vec2 local) const;
+  // Several points at once, in place; with maps that hold while nothing moves.
+  void LocalToWorld(std::span<Vec2> points) const;
+  void LocalToWorld(std::span<Vec2> points, StageMaps& maps) const;
   Vec2 WorldToLocal(Vec2 world) const;
 
   // The rectangle, in canvas units. Rows, columns and grids settle at the end of each frame.
@@ -160,6 +180,7 @@ class Node final : public Object {
 
  private:
   friend class Component;
+  friend class Physics;
   friend class Tree;
   friend class TemplateBuilder;
   using Filter = bool (*)(const Component&);

@@ -54,11 +54,11 @@ void Tree::QueueDestroy(Node& node) { doomed_nodes_.emplace_back(&node); }
 void Tree::QueueDestroy(Component& component) { doomed_components_.emplace_back(&component); }
 
 template <class Hook>
-void Tree::RunHook(const char* what, Hook hook) {
+void Tree::RunHook(const char* what, bool Component::*wants, Hook hook) {
   const size_t count = running_.size();
   for (size_t i = 0; i < count && i < running_.size(); ++i) {
     Component* component = running_[i].Get();
-    if (!component || !component->running_ || component->node_->IsDoomed()) continue;
+    if (!component || !(component->*wants) || !component->running_ || component->node_->IsDoomed()) continue;
     frame::Guarded(what, [&] { hook(*component); });
   }
 }
@@ -75,19 +75,19 @@ void Tree::RunStarts() {
 }
 
 void Tree::RunFixedUpdates() {
-  RunHook("FixedUpdate", [](Component& component) {
+  RunHook("FixedUpdate", &Component::wants_fixed_update_, [](Component& component) {
     if (component.wants_fixed_update_) component.FixedUpdate();
   });
 }
 
 void Tree::RunUpdates() {
-  RunHook("Update", [](Component& component) {
+  RunHook("Update", &Component::wants_update_, [](Component& component) {
     if (component.wants_update_) component.Update();
   });
 }
 
 void Tree::RunLateUpdates() {
-  RunHook("LateUpdate", [](Component& component) {
+  RunHook("LateUpdate", &Component::wants_late_update_, [](Component& component) {
     if (component.wants_late_update_) component.LateUpdate();
   });
   // What stopped running leaves the list until it runs again.

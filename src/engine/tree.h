@@ -63,7 +63,7 @@ class Tree {
 
  private:
   template <class Hook>
-  void RunHook(const char* what, Hook hook);
+  void RunHook(const char* what, bool Component::*wants, Hook hook);
 
   QQmlEngine& qml_;
   QHash<const QQuickItem*, Node*> nodes_;

@@ -34,13 +34,15 @@ struct Shape {
 };
 
 // Nothing for a box that has collapsed.
-std::optional<Shape> ShapeOf(Trigger& trigger) {
+std::optional<Shape> ShapeOf(Trigger& trigger, StageMaps& maps) {
   const Node& node = trigger.GetNode();
   const Rect box = trigger.Box();
   Shape shape{&trigger};
-  shape.origin = node.LocalToWorld({box.x, box.y});
-  shape.u = node.LocalToWorld({box.x + box.width, box.y}) - shape.origin;
-  shape.v = node.LocalToWorld({box.x, box.y + box.height}) - shape.origin;
+  Vec2 corners[] = {{box.x, box.y}, {box.x + box.width, box.y}, {box.x, box.y + box.height}};
+  node.LocalToWorld(corners, maps);
+  shape.origin = corners[0];
+  shape.u = corners[1] - shape.origin;
+  shape.v = corners[2] - shape.origin;
   const float area = Cross(shape.u, shape.v);
   if (!std::isfinite(area) || std::abs(area) <= kLeastArea) return {};
   shape.low = shape.high = shape.origin;
@@ -73,23 +75,24 @@ bool Overlap(const Shape& a, const Shape& b) {
   return true;
 }
 
-// A node that is to go at the end of the frame, or lies in one that is, takes part in nothing more.
-bool Doomed(const Node& node) {
-  for (const Node* at = &node; at != nullptr; at = at->Parent().Get()) {
-    if (at->IsDoomed()) return true;
-  }
-  return false;
-}
-
-bool Takes(const Trigger& trigger) {
-  return trigger.Enabled() && trigger.GetNode().ActiveInHierarchy() && !Doomed(trigger.GetNode());
-}
-
 }  // namespace
 
 // The triggers that are enabled on active nodes, their fixed step and their lookups.
 class Physics {
  public:
+  // A node that is to go at the end of the frame, or lies in one that is, takes part in nothing more. The parents
+  // are walked by pointer: a weak handle for each step would cost more than the walk.
+  static bool Doomed(const Node& node) {
+    for (const Node* at = &node; at != nullptr; at = at->parent_) {
+      if (at->doomed_) return true;
+    }
+    return false;
+  }
+
+  static bool Takes(const Trigger& trigger) {
+    return trigger.Enabled() && trigger.GetNode().ActiveInHierarchy() && !Doomed(trigger.GetNode());
+  }
+
   static void Add(Trigger& trigger) {
     auto& triggers = List();
     if (std::ranges::find(triggers, &trigger) == triggers.end()) triggers.push_back(&trigger);
@@ -108,10 +111,11 @@ class Physics {
   static Ref<Trigger> Pick(Vec2 world_point, Layer layer) {
     Trigger* nearest = nullptr;
     float nearest_z = 0;
+    StageMaps maps;
     for (Trigger* trigger : List()) {
       const Node& node = trigger->GetNode();
       if (node.GetLayer() != layer || !Takes(*trigger)) continue;
-      const auto shape = ShapeOf(*trigger);
+      const auto shape = ShapeOf(*trigger, maps);
       if (!shape || !shape->Covers(world_point)) continue;
       const float z = node.Position().z;
       if (nearest == nullptr || z < nearest_z || (z == nearest_z && trigger->serial_ < nearest->serial_)) {
@@ -142,9 +146,10 @@ class Physics {
   static std::vector<Contact> FindContacts() {
     std::vector<Shape> shapes;
     shapes.reserve(List().size());
+    StageMaps maps;
     for (Trigger* trigger : List()) {
       if (!Takes(*trigger)) continue;
-      if (auto shape = ShapeOf(*trigger)) shapes.push_back(*shape);
+      if (auto shape = ShapeOf(*trigger, maps)) shapes.push_back(*shape);
     }
     std::ranges::sort(shapes, [](const Shape& a, const Shape& b) {
       return std::tie(a.low.x, a.trigger->serial_) < std::tie(b.low.x, b.trigger->serial_);
@@ -194,9 +199,16 @@ class Physics {
   }
 
   static void Tell(const Trigger& listener, const Ref<Trigger>& other, bool enter) {
+    // Most nodes have nothing that hears a contact; a component that never did stops being asked.
+    const auto wants = [enter](const Component& component) {
+      return !component.retired_ && (enter ? component.wants_trigger_enter_ : component.wants_trigger_stay_);
+    };
+    const auto& owned = listener.GetNode().components_;
+    if (std::ranges::none_of(owned, [&](const auto& component) { return wants(*component); })) return;
     for (const Ref<Component>& component : listener.GetNode().Components()) {
       if (!other) return;
-      if (!component || !component->Enabled() || !component->GetNode().ActiveInHierarchy()) continue;
+      if (!component || !wants(*component) || !component->Enabled() || !component->GetNode().ActiveInHierarchy())
+        continue;
       frame::Guarded(enter ? "a trigger's enter" : "a trigger's stay", [&] {
         if (enter) {
           component->OnTriggerEnter(*other);

@@ -47,6 +47,8 @@ class QuietOutside final : public RoomOutside {
   void SendWarheadLockReq(const ItemInfo&, int32_t) override {}
   void SendWarheadBoomReq() override {}
   void SendBossNextAppearTimeReq() override {}
+  void SendBossRankReq() override {}
+  void SendTreasureGameBalanceReq(const std::vector<int8_t>&) override {}
   void SendMatchRankReq(int32_t) override {}
   void SendGunForgeReq(int8_t) override {}
   void SendRoomUserCountSummaryReq() override {}

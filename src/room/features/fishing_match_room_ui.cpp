@@ -16,8 +16,11 @@ constexpr int8_t kNoMatch = 0;
 void FishingMatchRoomUI::OnStart() {
   Listen(MsgType::CLIENT_ISMATCHING_CHANGE, &FishingMatchRoomUI::matchStateChange);
   matchStateChange();
-  // A match room is no door to the match hall.
-  if (const Ref<Node> hall = GetNode().FindDeep("btnSportsCenter")) hall->SetActive(false);
+  // A match room is no door to the match hall, nor has it the normal rooms' draw, gun unlock and warheads.
+  for (const std::string_view name :
+       {"btnSportsCenter", "btnFreeDraw", "btnChouHuaFei", "rectGunForge", "btnBomb", "btnChoose"}) {
+    if (const Ref<Node> button = GetNode().FindDeep(name)) button->SetActive(false);
+  }
   if (const FishingRoomModule* module = Module(); module && module->IsMatching() == kNoMatch) SendMatchRank();
   BaseFishingUI::OnStart();
 }

@@ -297,7 +297,20 @@ void FishingRoomModule::OnTreasureGameBalanceAck(const Message& message) {
   WinCurrency = reply->win_currency;
   Multiple = reply->multiple;
   if (GamePlayer* profile = RoomOut().Profile()) profile->DeltaCurrency(reply->win_currency, kReasonShownByRoom);
+  Raise(MsgType::CLIENT_TREASURE_GAME_BALANCE_ACK);
 }
+
+void FishingRoomModule::TreasureGameBalanceReq(const std::vector<int8_t>& results) {
+  RoomOut().SendTreasureGameBalanceReq(results);
+}
+
+void FishingRoomModule::AddTreasureOtherPlayerSeadId(int8_t seat_id) {
+  const int32_t client_seat = SeatHelper::ConvertServerSeatPositionToClient(seat_id);
+  Log::Info("座位 {0} 的玩家在宝藏游戏中", client_seat);
+  Raise(MsgType::ROOM_STAY_IN_TREASURE_GAME_SEAT, {}, {{"SeatId", client_seat}});
+}
+
+void FishingRoomModule::SendBossRankReq() { RoomOut().SendBossRankReq(); }
 
 void FishingRoomModule::ShowWheel1(const CLFRShowWheel1Ntf& notice, const RoomPlayerPtr& player) {
   Raise(MsgType::ROOM_FISH_WHEEL1, Value::Of(notice),

@@ -16,6 +16,7 @@
 #include "framework/core/base_module.h"
 #include "framework/core/enum_ui_type.h"
 #include "net/protocol/fwd.h"
+#include "net/protocol/room/boss.h"
 #include "net/protocol/room/entry.h"
 #include "room/model/functional_fish.h"
 #include "room/model/path_catalog.h"
@@ -158,6 +159,13 @@ class FishingRoomModule final : public BaseModule {
   void OtherPlayerEnterTreasureGame(const RoomPlayerPtr& player);
   void TreasureGameBalanceNtf(const RoomPlayerPtr& player, int64_t win_currency, int64_t multiple);
   void BossKilledNtf(const KXPROTO::CLFRBossKilledNtf& notice);
+  // The own treasure game's result: 1 for each object destroyed, in the order of the objects.
+  void TreasureGameBalanceReq(const std::vector<int8_t>& results);
+  // Tells the seats that a player at that server seat is in a treasure game.
+  void AddTreasureOtherPlayerSeadId(int8_t seat_id);
+
+  // Asks for the world boss's damage ranking afresh.
+  void SendBossRankReq();
 
   PathCatalog& Paths() { return paths_; }
 
@@ -181,7 +189,6 @@ class FishingRoomModule final : public BaseModule {
 
   std::vector<WorldBossRankData> bossRankDataList;
   int32_t bossRankConfigId = 0;
-
   int8_t isMatching = -1;
   int32_t fishBackgroudId = -1;
 

@@ -34,6 +34,8 @@ class RoomOutside {
   virtual void SendWarheadLockReq(const ItemInfo& bomb, int32_t fish_id) = 0;
   virtual void SendWarheadBoomReq() = 0;
   virtual void SendBossNextAppearTimeReq() = 0;
+  virtual void SendBossRankReq() = 0;
+  virtual void SendTreasureGameBalanceReq(const std::vector<int8_t>& results) = 0;
   // A report without a reply; stand-ins of the outside that do not follow it need not take it.
   virtual void SendHornWheelResultRpt(int32_t /*config_id*/, int64_t /*gun_value*/, int32_t /*multiple*/,
                                       int64_t /*currency_delta*/, const std::vector<ItemInfo>& /*items*/) {}

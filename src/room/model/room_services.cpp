@@ -35,6 +35,10 @@ void RoomServices::SendWarheadLockReq(const ItemInfo& bomb, int32_t fish_id) {
 }
 void RoomServices::SendWarheadBoomReq() { Net().SendWarheadBoomReq(); }
 void RoomServices::SendBossNextAppearTimeReq() { Net().SendBossNextAppearTimeReq(); }
+void RoomServices::SendBossRankReq() { Net().SendBossRankReq(); }
+void RoomServices::SendTreasureGameBalanceReq(const std::vector<int8_t>& results) {
+  Net().SendCLFRTreasureGameBalanceReq(results);
+}
 void RoomServices::SendHornWheelResultRpt(int32_t config_id, int64_t gun_value, int32_t multiple,
                                           int64_t currency_delta, const std::vector<ItemInfo>& items) {
   Net().SendHornWheelResultRpt(config_id, gun_value, multiple, currency_delta, items);

@@ -18,6 +18,8 @@ class RoomServices final : public RoomOutside {
   void SendWarheadLockReq(const ItemInfo& bomb, int32_t fish_id) override;
   void SendWarheadBoomReq() override;
   void SendBossNextAppearTimeReq() override;
+  void SendBossRankReq() override;
+  void SendTreasureGameBalanceReq(const std::vector<int8_t>& results) override;
   void SendHornWheelResultRpt(int32_t config_id, int64_t gun_value, int32_t multiple, int64_t currency_delta,
                               const std::vector<ItemInfo>& items) override;
   void SendMatchRankReq(int32_t match_type) override;

@@ -1,7 +1,10 @@
 #include "room/scene/fish_base.h"
 
+#include "base/format.h"
 #include "content/assets/object_pool_manager.h"
+#include "content/tables/language_tables.h"
 #include "engine/screen.h"
+#include "framework/core/message_center.h"
 #include "room/model/fishing_room_module.h"
 #include "room/scene/room_links.h"
 
@@ -136,5 +139,11 @@ void FishBase::Release() {
 }
 
 FishingRoomModule* FishBase::RoomModule() const { return RoomModuleOrNull(); }
+
+void FishBase::CreateTalk(int32_t language_id, float seconds) {
+  Bus().SendMessage(
+      MsgType::ROOM_FISH_TALK, Value(this), {},
+      {{"Fish", Value(&GetNode())}, {"Talk", LanguageText(Format("FishTalk_{0}", language_id))}, {"Time", seconds}});
+}
 
 }  // namespace coral

@@ -36,6 +36,8 @@ class FishBase : public Component {
   // True while valid and on screen, despite its name.
   bool CheckOutOfScreen() const;
   void SetAnimatorSpeed(float speed);
+  // A speech bubble over the fish: the language row "FishTalk_" + the id, for that many seconds.
+  void CreateTalk(int32_t language_id, float seconds);
 
   // The spawner's list holds the object. An object whose removal has run out waits for the list to let it go, so
   // that it never serves a new fish while the list still holds it for the old one.

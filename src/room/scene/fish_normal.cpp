@@ -113,10 +113,7 @@ void FishNormal::Hit(bool is_player) {
       Random::Get().Unit() <= fishConfig->Hit.probability) {
     talkingTime = static_cast<float>(fishConfig->Hit.seconds);
     lastHitTalkTime = now;
-    Bus().SendMessage(MsgType::ROOM_FISH_TALK, Value(this), {},
-                      {{"Fish", Value(&GetNode())},
-                       {"Talk", LanguageText(Format("FishTalk_{0}", Random::Get().Pick(fishConfig->Hit.talk_ids)))},
-                       {"Time", talkingTime}});
+    CreateTalk(Random::Get().Pick(fishConfig->Hit.talk_ids), talkingTime);
   }
 }
 
@@ -128,10 +125,7 @@ void FishNormal::IdleCheck() {
   if (Random::Get().Unit() <= fishConfig->Idle.probability) {
     if (!fishConfig->Idle.talk_ids.empty()) {
       talkingTime = static_cast<float>(fishConfig->Idle.seconds);
-      Bus().SendMessage(MsgType::ROOM_FISH_TALK, Value(this), {},
-                        {{"Fish", Value(&GetNode())},
-                         {"Talk", LanguageText(Format("FishTalk_{0}", Random::Get().Pick(fishConfig->Idle.talk_ids)))},
-                         {"Time", talkingTime}});
+      CreateTalk(Random::Get().Pick(fishConfig->Idle.talk_ids), talkingTime);
     }
     if (!idleAnimForbid) PlayClip("idle");
     if (effIdle) {

@@ -146,6 +146,7 @@ void FishSpawn::AddFish(FishBase* fish) {
   if (!fish) return;
   fish->SetListed(true);
   fishList.emplace_back(fish);
+  by_id_.try_emplace(fish->FishID, fish);
   SortList();
 }
 
@@ -155,7 +156,17 @@ void FishSpawn::SortList() {
 
 void FishSpawn::Unlist(const Ref<FishBase>& fish) {
   std::erase(fishList, fish);
-  if (fish) fish->SetListed(false);
+  if (!fish) return;
+  fish->SetListed(false);
+  const auto indexed = by_id_.find(fish->FishID);
+  if (indexed != by_id_.end() && indexed->second == fish) by_id_.erase(indexed);
+  // Another object listed under the same id takes its place in the index.
+  for (const Ref<FishBase>& other : fishList) {
+    if (other && other->FishID == fish->FishID) {
+      by_id_[fish->FishID] = other;
+      break;
+    }
+  }
 }
 
 void FishSpawn::fishDestroy(const Message& message) {
@@ -202,6 +213,7 @@ void FishSpawn::bossCreate(const Message& message) {
   object.RefreshPosition();
   object.SetListed(true);
   fishList.emplace_back(&object);
+  by_id_.try_emplace(kBossId, &object);
 }
 
 void FishSpawn::bossDestroy() {
@@ -212,6 +224,10 @@ void FishSpawn::bossDestroy() {
 }
 
 Ref<FishBase> FishSpawn::FindFishById(int32_t fish_id) const {
+  const auto indexed = by_id_.find(fish_id);
+  if (indexed == by_id_.end()) return {};
+  if (const Ref<FishBase>& fish = indexed->second; fish && fish->FishID == fish_id && fish->IsListed()) return fish;
+  // An object whose id was changed while it was listed is still found by the walk.
   for (const Ref<FishBase>& fish : fishList) {
     if (fish && fish->FishID == fish_id) return fish;
   }

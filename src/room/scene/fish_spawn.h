@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/component.h"
@@ -56,6 +57,8 @@ class FishSpawn final : public Component {
   void SortList();
 
   std::vector<Ref<FishBase>> fishList;
+  // The same objects by fish id: bullets, the laser and the seats ask for a fish by id many times a frame.
+  std::unordered_map<int32_t, Ref<FishBase>> by_id_;
   std::map<std::string, TemplatePtr, std::less<>> fish_templates_;
   std::map<std::string, TemplatePtr, std::less<>> boss_templates_;
   Ref<Node> effectRoot;

@@ -15,9 +15,11 @@ void LiveEff::SetLiveTime(float seconds) {
 
 void LiveEff::OnEnable() {
   CancelInvokes();
-  Invoke(LiveTime, [this] {
-    if (GetNode().ActiveSelf()) Pools().Unspawn(&GetNode());
-  });
+  Invoke(LiveTime, [this] { UnspawnEff(); });
+}
+
+void LiveEff::UnspawnEff() {
+  if (GetNode().ActiveSelf()) Pools().Unspawn(&GetNode());
 }
 
 }  // namespace coral

@@ -14,6 +14,8 @@ class LiveEff final : public Component {
  private:
   void Configure(const Value& fields) override;
   void OnEnable() override;
+  // Back to the pool, unless something hid it first.
+  void UnspawnEff();
 
   float LiveTime = kDefaultLiveTime;
 };

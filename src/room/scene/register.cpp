@@ -13,15 +13,17 @@
 #include "room/scene/fishing_site_self.h"
 #include "room/scene/laser_gun_collider.h"
 #include "room/scene/laser_gun_effect.h"
+#include "room/scene/lightning_chain.h"
 #include "room/scene/live_eff.h"
 #include "room/scene/scene_lookup.h"
+#include "room/scene/sync_telvane.h"
 
 namespace coral {
 
 void RegisterRoomScene() {
   RegisterComponents<FishSpawn, BulletSpawn, FishNormal, FishWorldBoss, FishColliderBinder, Bullet, LiveEff,
                      LaserGunEffect, LaserGunCollider, BlackHoleMove, FishingSiteSelf, FishingSiteOther,
-                     FishPathSimulator>();
+                     FishPathSimulator, LightningChain, SyncTelvane>();
   Service<RoomScene>::Connect(std::make_shared<SceneLookup>());
 }
 

@@ -7,6 +7,7 @@
 #include "room/model/functional_fish.h"
 #include "room/scene/black_hole_move.h"
 #include "room/scene/fish_spawn.h"
+#include "room/scene/lightning_chain.h"
 
 namespace coral::SpecialDeaths {
 namespace {
@@ -56,19 +57,16 @@ void Fire(Kill& kill) {
   Audio().PlaySoundEff2D("AudioPrefab/firefish");
 }
 
-// A bolt stretched from the lightning fish to each fish it strikes.
+// A bolt grows from the lightning fish to each fish it strikes, reaching it as the kill ends.
 void Lightning(Kill& kill) {
   const float delay = kill.record.DelayTime;
+  const Vec3 from = kill.source ? kill.source->GetNode().Position() : Vec3(0);
   if (kill.source) kill.source->RemoveFish(false, delay, kLightning);
-  const Vec2 from = kill.source ? LocalOf(kill.source) : Vec2(0);
   for (const auto& fish : kill.related) {
     fish->RemoveFish(false, delay, kLightning);
-    const Vec2 to = LocalOf(fish);
-    const Ref<Node> bolt = ShowEffect(kill, "Effect/Eff_Lightning", (from + to) * 0.5f, delay);
+    const Ref<Node> bolt = Pools().Spawn("Effect/Eff_Lightning", kill.spawner.EffectRoot());
     if (!bolt) continue;
-    const Vec2 along = to - from;
-    bolt->SetLocalAngle(glm::degrees(std::atan2(along.y, along.x)));
-    bolt->SetSize({glm::length(along), bolt->Size().y});
+    bolt->GetOrAdd<LightningChain>().Play({from, fish->GetNode().Position()}, delay);
   }
 }
 

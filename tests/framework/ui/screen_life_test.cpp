@@ -185,11 +185,11 @@ TEST_F(Screens, ScriptsBindTheirOwnScreensByName) {
 }
 
 TEST_F(Screens, AMissingTemplateLeavesTheTypeClosed) {
-  // A room screen whose template the hall's archives do not hold.
-  ExpectError("UIPrefab/WorldBossResultUI");
+  // A screen whose template the hall's archives do not hold.
+  ExpectError("UIPrefab/VIPUI");
   AllowError("null Resources Load");
-  UI().OpenUI(T::WorldBossResultUI);
-  EXPECT_FALSE(UI().FindUIByUIType(T::WorldBossResultUI));
+  UI().OpenUI(T::VIPUI);
+  EXPECT_FALSE(UI().FindUIByUIType(T::VIPUI));
 }
 
 }  // namespace

@@ -62,6 +62,12 @@ TEST_F(Lobby, ABusinessmanKeptOutOfTheGamesIsToldSoAndJoinsNothing) {
   EXPECT_FALSE(IsOpen(EnumUIType::FishingSelectUI));
 }
 
+TEST_F(Lobby, TheExchangeButtonTakesItsTapThroughItsFace) {
+  EnterLobby();
+  Tap("btnExchange");
+  AwaitScreen(EnumUIType::UseExchangeCardUI);
+}
+
 TEST_F(Lobby, TheRedDotsFollowTheirRules) {
   // Unread mail and a guild from the login; no month card, no first recharge and no rank reward.
   Server().GetRoster().Newcomer().login_extras = {

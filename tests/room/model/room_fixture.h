@@ -46,6 +46,8 @@ class FakeOutside final : public RoomOutside {
   void SendWarheadLockReq(const ItemInfo&, int32_t) override { sent.push_back("warhead lock"); }
   void SendWarheadBoomReq() override { sent.push_back("warhead boom"); }
   void SendBossNextAppearTimeReq() override {}
+  void SendBossRankReq() override {}
+  void SendTreasureGameBalanceReq(const std::vector<int8_t>&) override {}
   void SendMatchRankReq(int32_t type) override { sent.push_back("match rank " + std::to_string(type)); }
   void SendGunForgeReq(int8_t crystal) override { sent.push_back("forge " + std::to_string(crystal)); }
   void SendRoomUserCountSummaryReq() override {}

@@ -60,6 +60,8 @@ class Outside final : public RoomOutside {
   void SendWarheadLockReq(const ItemInfo& bomb, int32_t fish) override { real.SendWarheadLockReq(bomb, fish); }
   void SendWarheadBoomReq() override { real.SendWarheadBoomReq(); }
   void SendBossNextAppearTimeReq() override {}
+  void SendBossRankReq() override {}
+  void SendTreasureGameBalanceReq(const std::vector<int8_t>&) override {}
   void SendMatchRankReq(int32_t type) override { real.SendMatchRankReq(type); }
   void SendGunForgeReq(int8_t crystal) override { real.SendGunForgeReq(crystal); }
   void SendRoomUserCountSummaryReq() override { real.SendRoomUserCountSummaryReq(); }

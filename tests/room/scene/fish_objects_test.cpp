@@ -8,6 +8,7 @@
 #include "room/scene/fish_normal.h"
 #include "room/scene/fish_path_simulator.h"
 #include "room/scene/fish_pose.h"
+#include "room/scene/lightning_chain.h"
 #include "room/scene/special_deaths.h"
 #include "tests/room/scene/scene_fixture.h"
 
@@ -171,6 +172,63 @@ TEST_F(SceneTest, ASpeciallyKilledFishKeepsItsObjectUntilTheRoomLetsItGo) {
   module_->RemoveFish(burnt, 0);
   EXPECT_FALSE(burnt_object->GetNode().ActiveSelf());
   EXPECT_FALSE(Spawner().FindFishById(2));
+}
+
+TEST_F(SceneTest, ALightningKillGrowsABoltToEachStruckFishThatIsGoneAFrameAfterItArrives) {
+  const RoomFishPtr lightning = AddFish(1, kClown, kStand);
+  const RoomFishPtr first = AddFish(2, kClown, kLine);
+  const RoomFishPtr second = AddFish(3, kClown, kRise);
+  Pass(0.5);
+  const Vec3 from = Spawner().FindFishById(1)->GetNode().Position();
+  const Vec3 to_first = Spawner().FindFishById(2)->GetNode().Position();
+  auto kill = std::make_shared<FunctionalFish>();
+  kill->FuncFish = lightning;
+  kill->RelatedFish = {first, second};
+  kill->Reason = SpecialDeaths::kLightning;
+  kill->DelayTime = 0.5f;
+  Bus().SendMessage(MsgType::ROOM_FUNCTIONAL_REMOVE_FISH, {}, Value(kill));
+  std::vector<Ref<LightningChain>> bolts = Spawner().EffectRoot().GetInChildren<LightningChain>();
+  ASSERT_EQ(bolts.size(), 2u);
+  Step();
+  // Halfway, each bolt starts at the lightning fish and has not reached its fish.
+  Pass(0.25);
+  for (const Ref<LightningChain>& bolt : bolts) {
+    ASSERT_TRUE(bolt && bolt->IsActive());
+    EXPECT_NEAR(glm::distance(bolt->Drawn().front(), from), 0, 1e-3);
+  }
+  EXPECT_GT(glm::distance(bolts[0]->Drawn().back(), to_first), 1);
+  Screenshot("room_scene_lightning");
+  // Each reaches its fish as the kill ends, is whole for a frame and then goes back to the pool.
+  for (int frame = 0; frame < 60 && bolts[0]->IsActive(); ++frame) Step();
+  EXPECT_FALSE(bolts[0]->IsActive());
+  EXPECT_NEAR(glm::distance(bolts[0]->Drawn().back(), to_first), 0, 1e-3);
+  EXPECT_TRUE(bolts[0]->GetNode().ActiveSelf());
+  StepFrames(2);
+  EXPECT_FALSE(bolts[0]->GetNode().ActiveSelf());
+}
+
+TEST_F(SceneTest, AGroupFishShowsItsKindsGroupWithOneBoxAroundIt) {
+  TFishHelper::LoadData({TFish{.Id = kClown, .FishType = EnumFishType::Small, .Model = "Clownfish", .Radius = 1}});
+  const uint64_t now = TimeHelper::GetServerTimestamp();
+  KXPROTO::CLFRFishAppearInfo info{};
+  info.fish_id = 5;
+  info.config_id = kClown;
+  info.path_id = kStand;
+  info.start_time = now;
+  info.stop_time = now + 20'000;
+  info.is_multiple_group = 1;
+  module_->AddFish(info);
+  Step();
+  const Ref<FishBase> group = Spawner().FindFishById(5);
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->GetNode().Name(), "Clownfish_Multiple(Clone)");
+  // Each box entered is a paid hit for a penetrating bullet: the group is one fish and has one.
+  EXPECT_EQ(group->Colliders().size(), 1u);
+  const Ref<FishBase> single = Spawner().FindFishById(AddFish(6, kClown, kLine)->FishID);
+  ASSERT_TRUE(single);
+  EXPECT_EQ(group->GetNode().GetInChildren<ui::Sprite>().size(),
+            3 * single->GetNode().GetInChildren<ui::Sprite>().size());
+  Screenshot("room_scene_fish_group");
 }
 
 TEST_F(SceneTest, AFishThatLeftDuringItsCreationDelayGetsNoObject) {

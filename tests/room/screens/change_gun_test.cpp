@@ -78,9 +78,6 @@ TEST_F(GunChange, EquippingAGunAsksTheServerAndTheSeatCarriesItWhenTheListCloses
 }
 
 TEST_F(GunChange, ALockedGunLeadsToTheVipPrivilegesAndNothingIsAsked) {
-  // That screen belongs to the VIP pages, which this build may lack.
-  AllowError("VIPPrivilegeUI");
-  AllowError("null Resources Load return obj");
   EnterLobby();
   EnterRoom();
   Tap("btnShowGunSelect");

@@ -271,9 +271,6 @@ TEST_F(RewardWheels, AnotherSeatsWheelsPlayAtThatSeatAndItsLeavingLetsTheNextOne
 }
 
 TEST_F(RewardWheels, TheWorldBossComesLosesBloodToTheSeatsShotsAndIsKilled) {
-  // The kill's result screen belongs to the room's boss screens.
-  test::AllowError("WorldBossResultUI");
-  test::AllowError("null Resources Load return obj");
   EnterRoom(false);
   Bosses().Summon(Server().Player(), 1);
   Await("the boss's blood bar", [&] { return Shown("worldBossBlood/BossName"); });

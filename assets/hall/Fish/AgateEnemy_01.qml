@@ -1,0 +1,18 @@
+// A treasure game object: a heap of nuggets. Its bar shows the hits it can still take.
+import QtQuick
+import Coral.Kit
+
+Item {
+    width: 150; height: 150
+    Node.pivot: Qt.point(0.5, 0.5)
+    Node.tag: "agateEnemy"
+    Glow { anchors.centerIn: parent; size: 150 * 1.5; opacity: 0.45 }
+    Sprite { anchors.fill: parent; source: "Art/Treasure/nuggets" }
+    Plate {
+        visible: true
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 4 }
+        width: 150 * 0.8; height: 16; radius: 8; kind: Theme.well; edgeWidth: 2
+        Plate { objectName: "bar"; anchors { fill: parent; margins: 3 } radius: 5; edgeWidth: 0; kind: Theme.gold; fillMethod: Picture.Horizontal; fillAmount: 1 }
+    }
+    Behaviour { type: "Trigger" }
+}

@@ -1,0 +1,40 @@
+// A falling object of the treasure game: it falls faster as the game goes on, takes its number of hits once it has
+// come far enough down, and when destroyed adds its multiple to the game with a floating text and its effect.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "content/tables/fish_tables.h"
+#include "engine/component.h"
+
+namespace coral {
+
+class AgateMainUI;
+
+class AgateEnemy final : public Component {
+ public:
+  static constexpr std::string_view kTag = "agateEnemy";
+
+  void Begin(AgateMainUI& owner, int32_t kind, int32_t index);
+  // A bullet touched it.
+  void Hit();
+  float Speed() const { return speed; }
+  int32_t Hits() const { return colliderCount; }
+
+ private:
+  void OnEnable() override { isDead = false; }
+  void Update() override;
+  void SetSpeed();
+  void Remove();
+
+  Ref<AgateMainUI> owner_;
+  std::shared_ptr<TFishTreatureObject> row_;
+  int32_t id = 0;
+  int32_t index = 0;
+  int32_t colliderCount = 0;
+  float speed = 0;
+  bool isDead = false;
+};
+
+}  // namespace coral

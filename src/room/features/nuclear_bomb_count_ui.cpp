@@ -1,0 +1,75 @@
+#include "room/features/nuclear_bomb_count_ui.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "account/game_player.h"
+#include "framework/ui/screen_kit.h"
+#include "room/model/fishing_room_module.h"
+#include "room/scene/room_links.h"
+
+namespace coral {
+namespace {
+
+constexpr int64_t kLargestCount = std::numeric_limits<int32_t>::max();
+
+// The whole text as a number, or none.
+std::optional<int64_t> ParseCount(std::string_view text) {
+  int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+bool NuclearBombCountUI::IsFirable(int64_t amount, std::string_view shown) {
+  return amount >= 1 && amount <= kLargestCount && ParseCount(shown) == amount;
+}
+
+void NuclearBombCountUI::OnAwake() {
+  OnClick("BtnMinus", [this] { OnStep(-1); });
+  OnClick("BtnAdd", [this] { OnStep(1); });
+  OnClick("btnOkay", &NuclearBombCountUI::OnFire);
+  OnTextChanged("InputField", &NuclearBombCountUI::OnInput);
+  Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &NuclearBombCountUI::DrawOwned);
+}
+
+void NuclearBombCountUI::SetUI(const Value& params) {
+  if (const auto item = params.At(0).AsShared<const ItemInfo>()) mItem = *item;
+  const ItemKey key{mItem.ItemID, mItem.ItemSubID};
+  ShowItemIcon(Image("ImageBombIcon"), key);
+  SetText("BombName", ItemName(key));
+  DrawOwned();
+  InputField("InputField").SetText(std::to_string(curAmount));
+}
+
+int64_t NuclearBombCountUI::Owned() const {
+  const GamePlayer* player = FindPlayer();
+  const ItemInfo* held = player ? player->GetItem(mItem.ItemID, mItem.ItemSubID) : nullptr;
+  return held ? held->ItemCount : 0;
+}
+
+void NuclearBombCountUI::DrawOwned() { SetText("BombAmount", Format("当前拥有:{0}个", Owned())); }
+
+void NuclearBombCountUI::OnStep(int64_t step) {
+  curAmount = std::min(Owned(), std::max<int64_t>(1, curAmount + step));
+  InputField("InputField").SetText(std::to_string(curAmount));
+}
+
+// A typed count is taken as it is, unbounded by the steps; what is no number keeps the last count.
+void NuclearBombCountUI::OnInput(const std::string& text) {
+  if (const auto count = ParseCount(text)) curAmount = *count;
+}
+
+void NuclearBombCountUI::OnFire() {
+  if (!IsFirable(curAmount, InputField("InputField").Text())) {
+    Toast("请输入正确的弹头数量");
+    return;
+  }
+  if (FishingRoomModule* module = RoomModuleOrNull()) module->UseBomb(mItem.ItemID, mItem.ItemSubID, curAmount);
+  CloseUI();
+}
+
+}  // namespace coral

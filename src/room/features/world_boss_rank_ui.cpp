@@ -1,0 +1,32 @@
+#include "room/features/world_boss_rank_ui.h"
+
+#include "framework/ui/lists/dynamic_infinity_list.h"
+#include "framework/ui/screen_kit.h"
+#include "room/features/world_boss_rank_item_ctrl.h"
+#include "room/model/fishing_room_module.h"
+#include "room/scene/room_links.h"
+
+namespace coral {
+
+void WorldBossRankUI::SetUI(const Value& params) {
+  if (const auto action = params.At(0)["OnClose"].AsShared<const std::function<void()>>()) onCloseCallback = *action;
+}
+
+void WorldBossRankUI::OnStart() {
+  Listen(MsgType::ROOM_BOSS_RANK_ACK, &WorldBossRankUI::OnRank);
+  ChildComponent<DynamicInfinityList>("content").SetDataProvider<WorldBossRankItemCtrl>(
+      std::vector<WorldBossRankData>{});
+  if (FishingRoomModule* module = RoomModuleOrNull()) module->SendBossRankReq();
+}
+
+void WorldBossRankUI::OnRank() {
+  const FishingRoomModule* module = RoomModuleOrNull();
+  if (!module) return;
+  ChildComponent<DynamicInfinityList>("content").SetDataProvider<WorldBossRankItemCtrl>(module->GetBossRankData());
+}
+
+void WorldBossRankUI::OnRelease() {
+  if (onCloseCallback) std::exchange(onCloseCallback, {})();
+}
+
+}  // namespace coral

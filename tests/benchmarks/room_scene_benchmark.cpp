@@ -1,0 +1,116 @@
+// The fishing room's logic frame at 1920x1080: the room's step, every fish, bullet and seat object and the contacts,
+// without drawing. A sea of 300 fish with 160 bullets must take at most 1.5 ms a frame, and one of 1,000 fish at
+// most four times that. The program prints the figures and fails when a budget is broken.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "base/log.h"
+#include "framework/core/singleton.h"
+#include "tests/benchmarks/room_world.h"
+
+namespace coral::bench {
+namespace {
+
+constexpr int32_t kBullets = 160;
+constexpr int32_t kSea = 300;
+constexpr int32_t kCrowd = 1'000;
+constexpr double kSeaBudgetMs = 1.5;
+constexpr double kCrowdFactor = 4;
+constexpr int kWarmFrames = 120;
+int kTimedFrames = 600;
+
+// The time the frame's own thread spent, which other work on the machine changes less than the wall clock.
+double ThreadMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct Figures {
+  double mean_ms = 0;
+  double cpu_ms = 0;
+  double median_ms = 0;
+  double p95_ms = 0;
+  size_t fish_objects = 0;
+  size_t bullet_objects = 0;
+  size_t room_bullets = 0;
+  double fired_per_second = 0;
+};
+
+Figures Measure(int32_t fish) {
+  Figures figures;
+  {
+    Engine engine(EngineOptions(true));
+    LocateLooseFiles(engine);
+    RoomWorld world(fish, kBullets);
+    for (int frame = 0; frame < kWarmFrames; ++frame) world.Frame();
+    std::vector<double> ms;
+    ms.reserve(kTimedFrames);
+    size_t fish_seen = 0;
+    size_t bullets_seen = 0;
+    const int64_t fired_before = world.Fired();
+    for (int frame = 0; frame < kTimedFrames; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      const double cpu_start = ThreadMs();
+      world.Frame();
+      figures.cpu_ms += ThreadMs() - cpu_start;
+      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      fish_seen += world.FishObjects();
+      bullets_seen += world.BulletObjects();
+      figures.room_bullets += world.RoomBullets();
+    }
+    double total = 0;
+    for (const double one : ms) total += one;
+    std::ranges::sort(ms);
+    figures.mean_ms = total / kTimedFrames;
+    figures.cpu_ms /= kTimedFrames;
+    figures.median_ms = ms[ms.size() / 2];
+    figures.p95_ms = ms[ms.size() * 95 / 100];
+    figures.fish_objects = fish_seen / kTimedFrames;
+    figures.bullet_objects = bullets_seen / kTimedFrames;
+    figures.room_bullets /= kTimedFrames;
+    figures.fired_per_second = static_cast<double>(world.Fired() - fired_before) / (kTimedFrames * kFrame);
+    ShutDownSingletons();
+  }
+  return figures;
+}
+
+void Print(const char* name, int32_t fish, const Figures& figures) {
+  std::printf(
+      "%-10s %5d fish asked, %5zu fish and %3zu bullet objects (%zu room bullets, %.0f fired a second) on average: "
+      "mean %.3f ms, median %.3f ms, "
+      "95th percentile %.3f ms a frame; %.3f ms of the thread's own time\n",
+      name, fish, figures.fish_objects, figures.bullet_objects, figures.room_bullets, figures.fired_per_second,
+      figures.mean_ms, figures.median_ms, figures.p95_ms, figures.cpu_ms);
+}
+
+}  // namespace
+}  // namespace coral::bench
+
+int main(int argc, char** argv) {
+  using namespace coral::bench;
+  coral::Log::SetLevel(coral::Log::Level::Error);
+  // One sea alone, for a profiler: room_scene_benchmark FISH.
+  if (argc >= 2) {
+    const int32_t fish = std::atoi(argv[1]);
+    if (argc >= 3) kTimedFrames = std::max(1, std::atoi(argv[2]));
+    Print("sea", fish, Measure(fish));
+    return 0;
+  }
+  const Figures sea = Measure(kSea);
+  Print("sea", kSea, sea);
+  const Figures crowd = Measure(kCrowd);
+  Print("crowd", kCrowd, crowd);
+  const bool sea_kept = sea.mean_ms <= kSeaBudgetMs;
+  const bool crowd_kept = crowd.mean_ms <= kCrowdFactor * kSeaBudgetMs;
+  std::printf(
+      "%s: %d fish and %d bullets take %.3f ms of a %.1f ms budget; %d fish take %.2f times that (at most %.0f)\n",
+      sea_kept && crowd_kept ? "within budget" : "OVER BUDGET", kSea, kBullets, sea.mean_ms, kSeaBudgetMs, kCrowd,
+      crowd.mean_ms / sea.mean_ms, kCrowdFactor);
+  return sea_kept && crowd_kept ? 0 : 1;
+}

@@ -1,0 +1,269 @@
+// A fishing room as a player sees it, for the frame benchmarks: the real tables, templates, paths and sounds, four
+// seated players whose bullets fly and rebound, and a sea kept at a given number of fish of every kind. The requests
+// go nowhere. The frame is the engine's whole frame: the room's step, the fish and bullet objects, the seats and the
+// contacts.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/game_player.h"
+#include "base/clock.h"
+#include "base/json.h"
+#include "base/random.h"
+#include "content/assets/res_manager.h"
+#include "content/tables/fish_tables.h"
+#include "content/tables/table_helper.h"
+#include "engine/archive.h"
+#include "engine/engine.h"
+#include "engine/scenes.h"
+#include "framework/core/singleton.h"
+#include "framework/core/sys_defines.h"
+#include "framework/core/time_helper.h"
+#include "net/protocol/room/entry.h"
+#include "net/protocol/room/fish.h"
+#include "net/protocol/room/gate.h"
+#include "net/protocol/room/shooting.h"
+#include "platform/files.h"
+#include "room/model/fishing_room_controller.h"
+#include "room/model/fishing_room_module.h"
+#include "room/model/room_outside.h"
+#include "room/model/seat_helper.h"
+#include "room/scene/bullet_spawn.h"
+#include "room/scene/fish_spawn.h"
+#include "room/scene/register.h"
+#include "room/scene/scene_requests.h"
+#include "room/scene/seat_factory.h"
+#include "tests/support/resource_file.h"
+#include "tools/sound/synthesizer.h"
+
+namespace coral::bench {
+
+inline const std::filesystem::path kSource = CORAL_SOURCE_DIR;
+inline constexpr int64_t kStartMs = 1'767'225'600'000;
+inline constexpr uint64_t kSeed = 20'260'101;
+inline constexpr float kFrame = 1.0f / 60;
+inline constexpr int32_t kSeats = 4;
+inline constexpr int32_t kOwnUser = 1'000'001;
+inline constexpr int32_t kSwimPaths = 38;
+// Long enough that a fish crosses the sea, short enough that the sea renews itself while it is timed.
+inline constexpr uint64_t kLifeMs = 30'000;
+inline constexpr int32_t kShotsPerSecondEach = 5;
+
+class QuietOutside final : public RoomOutside {
+ public:
+  void SendHitReq(int32_t, int32_t, const std::vector<int32_t>&) override {}
+  void SendBossHitReq(int32_t) override {}
+  void SendAcrossHitReq(int32_t, int32_t, const std::vector<int32_t>&, int64_t) override {}
+  void SendAcrossBossHitReq(int32_t, int64_t) override {}
+  void SendRobotHitRpt(int32_t, int32_t) override {}
+  void SendEnterFishingGameReq(int32_t, int32_t, int32_t, int32_t) override {}
+  void SendExitSiteReq(int32_t, int32_t) override {}
+  void SendWarheadLockReq(const ItemInfo&, int32_t) override {}
+  void SendWarheadBoomReq() override {}
+  void SendBossNextAppearTimeReq() override {}
+  void SendBossRankReq() override {}
+  void SendTreasureGameBalanceReq(const std::vector<int8_t>&) override {}
+  void SendMatchRankReq(int32_t) override {}
+  void SendGunForgeReq(int8_t) override {}
+  void SendRoomUserCountSummaryReq() override {}
+  void SendRoomUserCountDetailReq(int32_t, int32_t, int32_t) override {}
+  void QuitScene() override {}
+  void ReturnToHall() override {}
+  void Toast(std::string_view) override {}
+  void ErrorToast(const INetProtocol&) override {}
+  void OpenUI(EnumUIType, const ValueList&) override {}
+  GamePlayer* Profile() override { return profile.get(); }
+
+  std::shared_ptr<GamePlayer> profile;
+};
+
+class QuietRequests final : public SceneRequests {
+ public:
+  void SendShootReq(int32_t, int32_t, bool, uint8_t) override {}
+  void SendCloneShootReq(const std::vector<int32_t>&, const std::vector<int32_t>&, bool, uint8_t) override {}
+  void SendGunValueChangeReq(int64_t) override {}
+  void SendGetReadyReq() override {}
+  void SendMatchRank() override {}
+  void SendEnergyStoreReq() override {}
+  void SendEnergyShootReq(int32_t, const std::vector<int32_t>&) override {}
+  void SendReliefGoldFetchReq() override {}
+  int32_t ReliefLeftCount() override { return 0; }
+};
+
+// The hall's templates and sounds as the built-in archive, as the packer would make them.
+inline ArchivePtr HallArchive() {
+  std::map<std::string, std::string> files;
+  const std::filesystem::path hall = kSource / "assets/hall";
+  const std::filesystem::path builtin = kSource / "assets/builtin";
+  const std::pair<std::filesystem::path, const char*> folders[] = {
+      {hall, "Fish"},   {hall, "Bullet"},    {hall, "Web"},         {hall, "Canno"},         {hall, "CannoBase"},
+      {hall, "Effect"}, {hall, "UIControl"}, {hall, "AudioPrefab"}, {builtin, "AudioPrefab"}};
+  for (const auto& [root, folder] : folders) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+      if (!entry.is_regular_file()) continue;
+      std::string name = std::filesystem::relative(entry.path(), root).generic_string();
+      std::string bytes = ReadFile(entry.path()).value();
+      if (entry.path().extension() == ".sound") {
+        name.replace(name.size() - 6, 6, ".wav");
+        bytes = SynthesizeWav(ParseJson(bytes).value());
+      }
+      files.emplace(std::move(name), std::move(bytes));
+    }
+  }
+  static const std::string sealed = Archive::Seal(test::MakeResourceFile(files));
+  return Archive::Open(sealed, "/bench");
+}
+
+inline Engine::Options EngineOptions(bool headless) {
+  Engine::Options options;
+  options.headless = headless;
+  options.title = "Coral Gunner";
+  options.kit_folder = (kSource / "assets/kit").string();
+  return options;
+}
+
+// Pictures and the kit as loose files; templates through the built-in archive.
+inline void LocateLooseFiles(Engine& engine) {
+  engine.SetLocator([](std::string_view resource_path) -> std::optional<std::string> {
+    static const char* const kExtensions[] = {".qml", ".svg", ".png", ".jpg"};
+    const std::filesystem::path roots[] = {kSource / "assets/builtin", kSource / "assets/hall"};
+    for (const auto& root : roots) {
+      for (const char* extension : kExtensions) {
+        const std::filesystem::path file = root / (std::string(resource_path) + extension);
+        if (std::filesystem::exists(file)) return file.string();
+      }
+    }
+    return std::nullopt;
+  });
+}
+
+class RoomWorld {
+ public:
+  // The engine must be running.
+  RoomWorld(int32_t fish, int32_t bullets) : fish_target_(fish), bullet_target_(bullets) {
+    Clock::Install(&clock_);
+    Random::Get().Seed(kSeed);
+    ClientTables() = TableSet::FromFolder((kSource / "assets/tables").string());
+    Sys().RoomConfigID = 1;
+    Sys().SceneType = EnumSceneType::FishScene;
+    Sys().IsInFishingGame = true;
+    Sys().RoomViewAngle = 1;
+    Sys().NormalBulletSpeedRate = 1;
+    Sys().PenetrateBulletSpeedRate = 1;
+    Sys().NormalBulletShootRate = kShotsPerSecondEach;
+    Sys().PenetrateBulletShootRate = 2.5;
+    SeatHelper::SetMyServerSeatPosition(0);
+    KXPROTO::CLGTLoginAck login{};
+    login.user_id = kOwnUser;
+    login.currency = 100'000'000;
+    outside_->profile = std::make_shared<GamePlayer>(login);
+    TimeHelper::SetServerTimestamp(kStartMs);
+    Service<RoomOutside>::Connect(outside_);
+    Service<SceneRequests>::Connect(requests_);
+    module_ = std::make_shared<FishingRoomModule>();
+    controller_ = std::make_shared<FishingRoomController>(module_);
+    Service<RoomReplyHandler>::Connect(controller_);
+    Service<FishingRoomController>::Connect(controller_);
+    Resources().SetBuiltIn(HallArchive());
+    RegisterRoomScene();
+    Scenes::Load("FishScene");
+    Frame();
+    for (const auto& row : TFishHelper::Rows()) kinds_.push_back(row->Id);
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+      KXPROTO::CLFRRoomPlayerInfo info{};
+      info.user_id = seat == 0 ? kOwnUser : kOwnUser + seat;
+      info.seat_id = seat;
+      info.currency = 100'000'000;
+      info.gun_value = 10;
+      info.gun_id = 1 + seat * 3;
+      auto player = std::make_shared<RoomPlayer>(info);
+      module_->AddPlayer(player);
+      SeatFactory::CreateSeat(player);
+    }
+    // The templates are preloaded one a frame.
+    for (size_t frame = 0; frame < kinds_.size() + 60; ++frame) Frame();
+  }
+  ~RoomWorld() { Clock::Install(nullptr); }
+  RoomWorld(const RoomWorld&) = delete;
+  RoomWorld& operator=(const RoomWorld&) = delete;
+
+  // Tops the sea and the bullets up, and runs one frame of the engine without drawing it.
+  void Frame() {
+    TopUp();
+    clock_.Advance(kFrame);
+    Engine::Get().Step(kFrame);
+  }
+
+  size_t FishObjects() const { return FishSpawn::Instance() ? FishSpawn::Instance()->FishList().size() : 0; }
+  // Those on show: the pool keeps the others hidden under the same parent.
+  size_t BulletObjects() const {
+    if (!BulletSpawn::Instance()) return 0;
+    size_t shown = 0;
+    for (const Ref<Node>& child : BulletSpawn::Instance()->GetNode().Children()) shown += child->ActiveSelf() ? 1 : 0;
+    return shown;
+  }
+  size_t RoomFish() const { return module_ ? module_->RoomFishMap().size() : 0; }
+  size_t RoomBullets() const { return module_ ? module_->RoomBulletMap().size() : 0; }
+
+ private:
+  // New fish are born a little apart in time, so that the sea is spread along the paths.
+  void TopUp() {
+    if (!module_ || kinds_.empty()) return;
+    const uint64_t now = TimeHelper::GetServerTimestamp();
+    const int32_t missing_fish = fish_target_ - static_cast<int32_t>(module_->RoomFishMap().size());
+    if (missing_fish > 0) {
+      KXPROTO::CLFRFishAppearNtf notice;
+      for (int32_t i = 0; i < missing_fish; ++i) {
+        const int32_t id = next_fish_id_++;
+        // A fish born earlier is already on its way.
+        const uint64_t age = static_cast<uint64_t>(Random::Get().Between(0.0f, 0.9f) * kLifeMs);
+        notice.fishes.push_back({.fish_id = id,
+                                 .config_id = kinds_[static_cast<size_t>(id) % kinds_.size()],
+                                 .start_time = now - (first_fill_ ? age : 0),
+                                 .stop_time = now - (first_fill_ ? age : 0) + kLifeMs,
+                                 .path_id = 1 + id % kSwimPaths});
+      }
+      controller_->ProcessFishAppearNtf(notice);
+      first_fill_ = false;
+    }
+    // The other three players shoot, every seat in its turn, each bullet locked on a fish of the sea: it flies
+    // through the others, whose contacts its lock turns down, and nets the one it is locked on.
+    const int32_t missing_bullets = bullet_target_ - static_cast<int32_t>(module_->RoomBulletMap().size());
+    if (missing_bullets <= 0 || module_->RoomFishMap().empty()) return;
+    std::vector<int32_t> targets;
+    for (const auto& [id, fish] : module_->RoomFishMap()) targets.push_back(id);
+    for (int32_t i = 0; i < missing_bullets; ++i) {
+      const int32_t id = next_bullet_id_++;
+      const size_t pick = static_cast<size_t>(Random::Get().Between(0.0f, 1.0f) * static_cast<float>(targets.size()));
+      controller_->ProcessShootNtf(KXPROTO::CLFRShootNtf{.seat_id = 1 + id % (kSeats - 1),
+                                                         .bullet_id = id,
+                                                         .angle = 20 + (id * 7) % 140,
+                                                         .lock_fish = targets[std::min(pick, targets.size() - 1)]});
+    }
+    fired_ += missing_bullets;
+  }
+
+ public:
+  // The bullets fired since the world was made.
+  int64_t Fired() const { return fired_; }
+
+ private:
+  ManualClock clock_{kStartMs};
+  int32_t fish_target_;
+  int32_t bullet_target_;
+  std::shared_ptr<QuietOutside> outside_ = std::make_shared<QuietOutside>();
+  std::shared_ptr<QuietRequests> requests_ = std::make_shared<QuietRequests>();
+  std::shared_ptr<FishingRoomModule> module_;
+  std::shared_ptr<FishingRoomController> controller_;
+  std::vector<int32_t> kinds_;
+  int32_t next_fish_id_ = 1;
+  int32_t next_bullet_id_ = 1;
+  bool first_fill_ = true;
+  int64_t fired_ = 0;
+};
+
+}  // namespace coral::bench

@@ -1,0 +1,135 @@
+// The treasure game as the player meets it: the own catch of the treasure crab, the foreshow, the ready banner, forty
+// seconds of shooting at the falling objects, the server's result; and a game closed early, which celebrates
+// nothing and gives the room its seat back.
+#include "account/game_player.h"
+#include "base/object.h"
+#include "engine/screen.h"
+#include "framework/core/message_center.h"
+#include "framework/ui/ui_manager.h"
+#include "net/protocol/room/shooting.h"
+#include "net/protocol/room/treasure.h"
+#include "room/features/agate_main_ui.h"
+#include "room/model/fishing_room_module.h"
+#include "room/scene/bullet_spawn.h"
+#include "room/scene/fish_base.h"
+#include "room/scene/fish_spawn.h"
+#include "room/scene/room_links.h"
+#include "sandbox/features/fishing_room.h"
+#include "sandbox/features/treasure.h"
+#include "sandbox/sandbox.h"
+#include "tests/harness/flow/flow_test.h"
+
+namespace coral {
+namespace {
+
+constexpr int32_t kCrab = 44;
+
+class TreasureFlow : public test::FlowTest {
+ public:
+  TreasureFlow() {
+    test::AllowError("nothing handles CLFRIntegralGainQueryReq");
+    Bus().AddListener(MsgType::CLIENT_TREASURE_BALANCE_SHOW, listener_, [this](const Message&) { ++celebrations_; });
+  }
+
+  static FishingRoomModule& Room() { return *RoomModuleOrNull(); }
+
+  // Into a normal room, where the crab comes and is caught by the shots aimed at it.
+  void CatchTheCrab() {
+    EnterLobby();
+    Tap("btnQuickPlay");
+    AwaitScreen(EnumUIType::FishingCommonUI, 60);
+    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    Await("the own player", [&] { return RoomModuleOrNull() && Room().Playerself() != nullptr; });
+    Server().Get<sandbox::FishingRoomFeature>().SetSureCatch(kCrab);
+    Server().Get<sandbox::FishingRoomFeature>().Summon(Server().Player(), kCrab);
+    Await(
+        "the crab on screen", [&] { return Crab() != nullptr; }, 60);
+    Press(Screen::FromWorld(Vec2(Crab()->GetNode().Position())));
+    Await(
+        "the crab caught",
+        [&] {
+          if (const Ref<FishBase> crab = Crab()) MovePointer(Screen::FromWorld(Vec2(crab->GetNode().Position())));
+          return Room().isEnterTreasure;
+        },
+        60);
+    Release();
+    EXPECT_TRUE(Room().GetTreasureObjectArr() != nullptr) << "the game came ahead of the catch";
+    AwaitScreen(EnumUIType::AgateMainUI, 10);
+  }
+
+  static Ref<FishBase> Crab() {
+    for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
+      if (fish && fish->ConfigID == kCrab && fish->CheckOutOfScreen()) return fish;
+    }
+    return nullptr;
+  }
+
+  Object listener_;
+  int celebrations_ = 0;
+};
+
+TEST_F(TreasureFlow, AWholeGameShootsTheFallingObjectsAndShowsTheServersResult) {
+  CatchTheCrab();
+  AgateMainUI& game = *UI().FindUI<AgateMainUI>();
+  const size_t objects = Room().GetTreasureObjectArr()->size();
+  EXPECT_EQ(game.ScoreList().size(), objects);
+  EXPECT_EQ(Text("AgateMain/Time/Text"), "40<size=20>秒</size>");
+  EXPECT_EQ(Text("AgateMain/Score/Text"), "0<size=30>倍</size>");
+  EXPECT_EQ(Text("AgateMain/PlayerInfos/Name"), Player().NickName);
+  Pass(5.2);
+  EXPECT_TRUE(Shown("AgateReadyUI"));
+  EXPECT_FALSE(game.IsCanFire());
+  Screenshot("AgateMainUI_ready");
+  Pass(3);
+  EXPECT_TRUE(game.IsCanFire());
+
+  // Sweep the aim across the sea while the objects fall.
+  const Vec2 size = Screen::Size();
+  Press(Vec2(size.x / 2, size.y * 0.6f));
+  for (int second = 0; second < 39 && game.CurTime() > 0; ++second) {
+    for (int frame = 0; frame < 60; ++frame) {
+      const float phase = static_cast<float>(second * 60 + frame) / 90.0f;
+      MovePointer(Vec2(size.x / 2 + std::sin(phase) * size.x * 0.4f, size.y * 0.45f));
+      Step();
+    }
+    if (second == 20) Screenshot("AgateMainUI_playing");
+  }
+  Release();
+  Await("the time to run out", [&] { return game.CurTime() <= 0; });
+  EXPECT_EQ(Text("AgateMain/Time/Text"), "0<size=20>秒</size>");
+  EXPECT_FALSE(game.IsCanFire());
+  EXPECT_TRUE(Server().Received<KXPROTO::CLFRTreasureGameBalanceReq>().empty()) << "a second after 0";
+  AwaitShown("AgateResultUI");
+  Screenshot("AgateMainUI_result");
+  const auto sent = Server().Received<KXPROTO::CLFRTreasureGameBalanceReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.back().result_array, game.ScoreList());
+  EXPECT_GT(std::ranges::count(game.ScoreList(), 1), 0) << "some objects were destroyed";
+  EXPECT_EQ(Room().Multiple, game.CurMultiple());
+  EXPECT_EQ(Text("AgateResultUI/DoubleText"), Format("{0}<size=60>倍</size>", Room().Multiple));
+  Await(
+      "the game to close", [&] { return !IsOpen(EnumUIType::AgateMainUI); }, 5);
+  EXPECT_EQ(celebrations_, 1);
+  EXPECT_FALSE(Room().isEnterTreasure);
+  Await("the coins to settle", [&] { return Player().Currency == Server().Player().gold; });
+}
+
+TEST_F(TreasureFlow, AGameClosedEarlyCelebratesNothingAndTheSeatFiresAgain) {
+  CatchTheCrab();
+  Pass(1);
+  Tap("AgateMain/btnClose");
+  Await("the game to close", [&] { return !IsOpen(EnumUIType::AgateMainUI); });
+  EXPECT_FALSE(Room().isEnterTreasure);
+  EXPECT_EQ(celebrations_, 0);
+  EXPECT_TRUE(Server().Received<KXPROTO::CLFRTreasureGameBalanceReq>().empty());
+
+  const size_t shots = Server().Received<KXPROTO::CLFRShootReq>().size();
+  Press(Vec2(960, 700));
+  Pass(1.5);
+  Release();
+  EXPECT_GT(Server().Received<KXPROTO::CLFRShootReq>().size(), shots);
+  Await("the coins to settle", [&] { return Player().Currency == Server().Player().gold; });
+}
+
+}  // namespace
+}  // namespace coral

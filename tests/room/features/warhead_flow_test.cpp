@@ -1,0 +1,136 @@
+// A warhead from the count picker to the blast, in a normal room: the count is stepped within what is held, the
+// plane flies over, a marker sits on the golden fish, a tap locks it, and the blast removes the fish and pays the
+// seat what the server says.
+#include "account/game_player.h"
+#include "framework/ui/ui_manager.h"
+#include "net/protocol/room/weapons.h"
+#include "room/features/nuclear_bomb_count_ui.h"
+#include "room/features/nuclear_bomb_ui.h"
+#include "room/model/fishing_room_module.h"
+#include "room/scene/fish_base.h"
+#include "room/scene/fish_spawn.h"
+#include "room/scene/room_links.h"
+#include "sandbox/features/fishing_room.h"
+#include "sandbox/sandbox.h"
+#include "tests/harness/flow/flow_test.h"
+
+namespace coral {
+namespace {
+
+constexpr ItemKey kBronzeWarhead{1, 6};
+constexpr int32_t kGoldenCarp = 20;
+constexpr int64_t kBronzeWorth = 20'000;
+
+class WarheadFlow : public test::FlowTest {
+ public:
+  WarheadFlow() { test::AllowError("nothing handles CLFRIntegralGainQueryReq"); }
+
+  void ToRoomWithWarheads(int64_t count) {
+    EnterLobby();
+    Server().GetLedger().Set(Server().Player(), kBronzeWarhead, count);
+    Tap("btnQuickPlay");
+    AwaitScreen(EnumUIType::FishingCommonUI, 60);
+    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    Await("the own player", [&] { return RoomModuleOrNull() && RoomModuleOrNull()->Playerself() != nullptr; });
+    Await("the warheads", [&] { return Player().ItemCount(kBronzeWarhead) == count; });
+  }
+
+  // As the room's item button does for a warhead.
+  void OpenPicker() {
+    UI().OpenUI(EnumUIType::NuclearBombCountUI,
+                {Value::Of(ItemInfo::Of(kBronzeWarhead, Player().ItemCount(kBronzeWarhead)))});
+    AwaitScreen(EnumUIType::NuclearBombCountUI);
+  }
+
+  static Ref<FishBase> GoldenCarpOnScreen() {
+    for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
+      if (fish && fish->ConfigID == kGoldenCarp && fish->CheckOutOfScreen()) return fish;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(WarheadFlow, ACountOfWarheadsIsLockedOnTheTappedFishAndBlastsIt) {
+  ToRoomWithWarheads(3);
+  Server().Get<sandbox::FishingRoomFeature>().Summon(Server().Player(), kGoldenCarp);
+  Await(
+      "a golden fish on screen", [&] { return GoldenCarpOnScreen() != nullptr; }, 60);
+
+  OpenPicker();
+  EXPECT_EQ(Text("NuclearBombCountUI/BombName"), "青铜弹头");
+  EXPECT_EQ(Text("NuclearBombCountUI/BombAmount"), "当前拥有:3个");
+  EXPECT_EQ(Text("NuclearBombCountUI/InputField"), "1");
+  Tap("BtnMinus");
+  EXPECT_EQ(Text("NuclearBombCountUI/InputField"), "1");
+  for (int i = 0; i < 5; ++i) Tap("BtnAdd");
+  EXPECT_EQ(Text("NuclearBombCountUI/InputField"), "3");
+  Tap("NuclearBombCountUI/btnOkay");
+
+  AwaitScreen(EnumUIType::NuclearBombUI);
+  EXPECT_FALSE(IsOpen(EnumUIType::NuclearBombCountUI));
+  auto& targeting = *UI().FindUI<NuclearBombUI>();
+  Await("the plane to pass", [&] { return targeting.IsTargeting(); });
+  Step();
+  EXPECT_EQ(Text("TextCountDown"), "（10秒）后自动取消发射");
+  Pass(1.05);
+  EXPECT_EQ(Text("TextCountDown"), "（9秒）后自动取消发射");
+  const Ref<FishBase> carp = GoldenCarpOnScreen();
+  ASSERT_TRUE(carp);
+  const int32_t carp_id = carp->FishID;
+  Ref<Node> marker;
+  Await("the carp's marker", [&] {
+    const auto& markers = targeting.Markers();
+    for (const Ref<Node>& each : markers) {
+      if (each && each->ActiveInHierarchy() &&
+          glm::distance(Vec2(each->Position()), Vec2(carp->GetNode().Position())) < 0.01f)
+        marker = each;
+    }
+    return static_cast<bool>(marker);
+  });
+  Screenshot("NuclearBombUI_targets");
+  const int64_t gold = Server().Player().gold;
+  Tap(*marker);
+
+  Await("the lock", [&] { return !Server().Received<KXPROTO::CLFRWarheadLockReq>().empty(); });
+  const auto lock = Server().Received<KXPROTO::CLFRWarheadLockReq>().back();
+  EXPECT_EQ(lock.fish_id, carp_id);
+  EXPECT_EQ(lock.item_count, 3);
+  EXPECT_FALSE(IsOpen(EnumUIType::NuclearBombUI));
+  Await("the blast", [&] { return !Server().Received<KXPROTO::CLFRWarheadBoomReq>().empty(); });
+  Await("the pay", [&] { return Player().Currency == Server().Player().gold && Server().Player().gold > gold; });
+  EXPECT_EQ(Server().Player().gold, gold + 3 * kBronzeWorth);
+  Await("the carp gone", [&] { return RoomModuleOrNull()->GetFishById(carp_id) == nullptr; });
+  EXPECT_EQ(Player().ItemCount(kBronzeWarhead), 0);
+  EXPECT_EQ(Server().Player().Count(kBronzeWarhead), 0);
+}
+
+TEST_F(WarheadFlow, OnlyACountTheFieldShowsAndTheRequestCanCarryIsFired) {
+  EXPECT_TRUE(NuclearBombCountUI::IsFirable(7, "7"));
+  EXPECT_TRUE(NuclearBombCountUI::IsFirable(2'147'483'647, "2147483647"));
+  EXPECT_FALSE(NuclearBombCountUI::IsFirable(0, "0"));
+  EXPECT_FALSE(NuclearBombCountUI::IsFirable(2'147'483'648, "2147483648"));
+  EXPECT_FALSE(NuclearBombCountUI::IsFirable(3, "3x"));
+  EXPECT_FALSE(NuclearBombCountUI::IsFirable(3, ""));
+
+  // Nothing owned: a step shows 0, and 0 is not fired. A typed 7 is fired as it is, beyond what is held. The room's
+  // button offers to buy a warhead that is not held, so the picker is opened as that button opens it.
+  ToRoomWithWarheads(0);
+  UI().OpenUI(EnumUIType::NuclearBombCountUI, {Value::Of(ItemInfo::Of(kBronzeWarhead, 0))});
+  AwaitScreen(EnumUIType::NuclearBombCountUI);
+  Tap("BtnAdd");
+  EXPECT_EQ(Text("NuclearBombCountUI/InputField"), "0");
+  Tap("NuclearBombCountUI/btnOkay");
+  Pass(0.5);
+  EXPECT_TRUE(IsOpen(EnumUIType::NuclearBombCountUI));
+  EXPECT_FALSE(IsOpen(EnumUIType::NuclearBombUI));
+  Type("NuclearBombCountUI/InputField", "7");
+  EXPECT_EQ(UI().FindUI<NuclearBombCountUI>()->CurAmount(), 7);
+  // With no golden fish on screen the firing only says so; the picker closes.
+  Tap("NuclearBombCountUI/btnOkay");
+  Await("the picker to close", [&] { return !IsOpen(EnumUIType::NuclearBombCountUI); });
+  EXPECT_FALSE(IsOpen(EnumUIType::NuclearBombUI));
+  EXPECT_TRUE(Server().Received<KXPROTO::CLFRWarheadLockReq>().empty());
+}
+
+}  // namespace
+}  // namespace coral

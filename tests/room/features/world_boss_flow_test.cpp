@@ -1,0 +1,123 @@
+// The world boss's screens from a normal room: the schedule with its count-down, the damage ranking, and the
+// player's result when a kill pays, or the ranking when it does not.
+#include "framework/ui/ui_manager.h"
+#include "net/protocol/room/boss.h"
+#include "room/features/world_boss_order_ui.h"
+#include "room/features/world_boss_rank_item_ctrl.h"
+#include "room/features/world_boss_result_ui.h"
+#include "room/model/fishing_room_module.h"
+#include "room/scene/room_links.h"
+#include "sandbox/roster.h"
+#include "sandbox/sandbox.h"
+#include "tests/harness/flow/flow_test.h"
+
+namespace coral {
+namespace {
+
+class WorldBossFlow : public test::FlowTest {
+ public:
+  WorldBossFlow() { test::AllowError("nothing handles CLFRIntegralGainQueryReq"); }
+
+  void ToRoom() {
+    EnterLobby();
+    Tap("btnQuickPlay");
+    AwaitScreen(EnumUIType::FishingCommonUI, 60);
+    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    Await("the own player", [&] { return RoomModuleOrNull() && RoomModuleOrNull()->Playerself() != nullptr; });
+  }
+
+  static FishingRoomModule& Room() { return *RoomModuleOrNull(); }
+
+  // The rows of the ranking that are shown, top first.
+  std::vector<Ref<Node>> Rows() const {
+    std::vector<Ref<Node>> rows;
+    for (const Ref<Node>& row : Find("WorldBossRankUI/content").Children()) {
+      if (row->ActiveSelf() && row->Get<WorldBossRankItemCtrl>()) rows.push_back(row);
+    }
+    std::ranges::sort(rows, [](const Ref<Node>& a, const Ref<Node>& b) {
+      return a->Require<WorldBossRankItemCtrl>().Data().rank < b->Require<WorldBossRankItemCtrl>().Data().rank;
+    });
+    return rows;
+  }
+  static std::string TextOf(const Ref<Node>& row, std::string_view name) {
+    return row->Child(name).Require<ui::Label>().Text();
+  }
+};
+
+TEST_F(WorldBossFlow, TheScheduleCountsDownToTheNextBossAndLeadsToItsRanking) {
+  ToRoom();
+  AwaitShown("btnWorldBoss");
+  const int32_t next = Room().GetNextBossId();
+  ASSERT_GE(next, 1);
+  Pass(1);
+  Tap("btnWorldBoss");
+
+  AwaitScreen(EnumUIType::WorldBossOrderUI);
+  EXPECT_EQ(Text("WorldBossOrderUI/TextTime"), WorldBossOrderUI::CountDownText(Room().GetNextBossTime()));
+  for (int boss = 1; boss <= 3; ++boss) EXPECT_EQ(Shown(Format("BossIcon/Boss{0}", boss)), boss == next) << boss;
+  EXPECT_EQ(Text("TextBossDesc/Desc1"), "世界BOSS现身后，所有炮手可以合力攻击，先打破它的护盾才能将它捕获。");
+  EXPECT_FALSE(Text("TextBossDesc/Desc3").empty()) << "the room's own schedule";
+
+  // The last kill's ranking: eight players, the best of whom dealt the killing blow.
+  KXPROTO::CLFRBossRankAck ranking{.boss_config_id = 1};
+  for (int i = 0; i < 8; ++i) {
+    const sandbox::Account& who = *Server().GetRoster().Bystanders().at(static_cast<size_t>(i));
+    ranking.rank_rows.push_back(
+        {.user_id = who.user_id, .nickname = who.nickname, .head = who.head, .rank_value = 900'000 - 70'000 * i});
+  }
+  ranking.killer_user_id = ranking.rank_rows.front().user_id;
+  Server().Answer<KXPROTO::CLFRBossRankReq>(ranking);
+  Tap("BtnRank");
+  AwaitScreen(EnumUIType::WorldBossRankUI);
+  Await("the ranking", [&] { return Rows().size() == 8; });
+  Step();
+  Screenshot("WorldBossRankUI_rows");
+  const auto rows = Rows();
+  EXPECT_TRUE(rows[0]->Child("imgRank").ActiveSelf());
+  EXPECT_FALSE(rows[0]->Child("txtRank").ActiveSelf());
+  EXPECT_TRUE(rows[0]->Child("rectKillFlag").ActiveSelf()) << "the best damage dealt the killing blow";
+  EXPECT_FALSE(rows[1]->Child("rectKillFlag").ActiveSelf());
+  EXPECT_EQ(TextOf(rows[0], "txtAddition"), "2倍");
+  EXPECT_EQ(TextOf(rows[1], "txtAddition"), "1.5倍");
+  EXPECT_FALSE(rows[3]->Child("imgRank").ActiveSelf());
+  EXPECT_EQ(TextOf(rows[3], "txtRank"), "4");
+  EXPECT_EQ(TextOf(rows[3], "txtAddition"), "1倍");
+  EXPECT_FALSE(rows[6]->Child("imgAward").ActiveSelf()) << "five places are rewarded";
+  EXPECT_EQ(TextOf(rows[0], "txtGold"), "90万");
+}
+
+TEST_F(WorldBossFlow, AKillThatPaysShowsTheResultAndOneThatDoesNotTheRanking) {
+  ToRoom();
+  const auto now = static_cast<uint64_t>(Server().NowMs());
+  Server().Push(KXPROTO::CLFRBossAppearNtf{
+      .boss_info = {.config_id = 1, .start_time = now, .stop_time = now + 180'000, .left_blood = 100}});
+  Await("the boss", [&] { return Room().GetBoss() != nullptr; });
+  Server().Push(KXPROTO::CLFRBossKilledNtf{.rank = 2, .gain_currency = 300'000});
+  AwaitScreen(EnumUIType::WorldBossResultUI);
+  EXPECT_EQ(Text("WorldBossResultUI/TextGold"), "500x400x1.5=30万");
+  EXPECT_TRUE(Shown("WorldBossResultUI/BossIcon/Boss1"));
+  EXPECT_EQ(Text("WorldBossResultUI/TextAward"), "X2");
+  Pass(1);
+  Tap("WorldBossResultUI/btnRelease");
+  Await("the result to close", [&] { return !IsOpen(EnumUIType::WorldBossResultUI); });
+
+  Server().Push(KXPROTO::CLFRBossKilledNtf{.rank = 9, .gain_currency = 0});
+  AwaitScreen(EnumUIType::WorldBossRankUI);
+  const size_t asked = Server().Received<KXPROTO::CLFRBossRankReq>().size();
+  Server().Push(KXPROTO::CLFRBossKilledNtf{.rank = 9, .gain_currency = 0});
+  Await("the ranking asked again", [&] { return Server().Received<KXPROTO::CLFRBossRankReq>().size() == asked + 1; });
+}
+
+TEST(WorldBossTexts, CountDownAndPayout) {
+  EXPECT_EQ(WorldBossOrderUI::CountDownText(((7 * 60 + 5) * 60 + 30) * 1000), "07:05:30");
+  EXPECT_EQ(WorldBossOrderUI::CountDownText(0), "00:00:00");
+  EXPECT_EQ(WorldBossOrderUI::CountDownText(-5000), "00:00:00");
+  EXPECT_EQ(WorldBossOrderUI::CountDownText(int64_t{26} * 3600 * 1000), "02:00:00") << "whole days are not shown";
+  EXPECT_EQ(WorldBossResultUI::GoldText(100, {}, 7, 5000), "100x50x1=5000");
+  EXPECT_EQ(WorldBossResultUI::GoldText(100, {2, 1.5}, 2, 300'000), "100x2000x1.5=30万");
+  EXPECT_EQ(WorldBossResultUI::GoldText(0, {}, 1, 5000), "0x0x1=5000");
+  EXPECT_EQ(WorldBossRankItemCtrl::AdditionText({2, 1.5}, 3), "1倍");
+}
+
+}  // namespace
+}  // namespace coral

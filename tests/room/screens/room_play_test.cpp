@@ -1,0 +1,183 @@
+// Playing in the fishing room by real touches against the sandbox: automatic fire, the gun value buttons, running
+// out of gold and the relief that follows, the other players' shots, and leaving and coming back. Each flow ends with
+// the seat's gold equal to the server's.
+#include "content/tables/item_info.h"
+#include "engine/widgets/label.h"
+#include "net/protocol/platform/welfare.h"
+#include "net/protocol/room/gate.h"
+#include "net/protocol/room/seat.h"
+#include "net/protocol/room/shooting.h"
+#include "room/model/room_bullet.h"
+#include "room/scene/bullet_spawn.h"
+#include "room/scene/fishing_site_self.h"
+#include "room/screens/fishing_common_ui.h"
+#include "sandbox/ledger.h"
+#include "tests/room/screens/room_flow.h"
+
+namespace coral::test {
+namespace {
+
+size_t Shots(sandbox::Sandbox& server) { return server.Received<KXPROTO::CLFRShootReq>().size(); }
+
+class RoomPlay : public RoomFlow {};
+
+TEST_F(RoomPlay, AutomaticFireShootsWithoutATouchUntilItIsSwitchedOff) {
+  EnterLobby();
+  EnterRoom();
+  Pass(1);
+  EXPECT_EQ(Shots(Server()), 0u);
+  Tap("togAuto");
+  EXPECT_TRUE(IsOn("togAuto"));
+  Pass(2);
+  const size_t fired = Shots(Server());
+  // Five shots a second, less the frames that the permit or the replies held back.
+  EXPECT_GE(fired, 6u);
+  EXPECT_LE(fired, 13u);
+  Screenshot("FishingCommonUI_auto");
+  Tap("togAuto");
+  EXPECT_FALSE(IsOn("togAuto"));
+  Pass(0.5);
+  const size_t stopped = Shots(Server());
+  Pass(1.5);
+  EXPECT_EQ(Shots(Server()), stopped);
+  AwaitGoldSettled();
+}
+
+// The player may stake up to 5,000 a shot; the room takes 1,000 to 10,000.
+TEST_F(RoomPlay, TheGunValueButtonsStepTheStakeRoundTheLadderAsTheServerAgrees) {
+  constexpr int64_t kUnlocked = 5'000;
+  constexpr int64_t kRoomLeast = 1'000;
+  Server().Player().max_gun_value = kUnlocked;
+  EnterLobby();
+  FishingSiteCtrl& seat = EnterRoom();
+  // The seat starts at the most it may stake.
+  Await("the starting gun value", [&] { return Room().Playerself()->GunValue == kUnlocked; });
+  const auto shown = [&] { return seat.GetNode().Child("txtGunMultiple").Require<ui::Label>().Text(); };
+  EXPECT_EQ(shown(), std::to_string(kUnlocked));
+  // One step up from the top comes round to the room's least, and one down from there goes back to the top.
+  Tap("btnAdd");
+  Await("the room's least", [&] { return Room().Playerself()->GunValue == kRoomLeast; });
+  EXPECT_EQ(Server().Received<KXPROTO::CLFRGunValueChangeReq>().back().gun_value, kRoomLeast);
+  EXPECT_EQ(shown(), std::to_string(kRoomLeast));
+  // A shot at the new value costs it.
+  const int64_t before_shot = Server().Player().gold;
+  Press({960, 700});
+  Await("a shot", [&] { return Shots(Server()) > 0; });
+  Release();
+  Await("its price", [&] { return Server().Player().gold <= before_shot - kRoomLeast; });
+  Pass(1);
+  Tap("btnSub");
+  Await("the top again", [&] { return Room().Playerself()->GunValue == kUnlocked; });
+  EXPECT_EQ(shown(), std::to_string(kUnlocked));
+  AwaitGoldSettled();
+}
+
+TEST_F(RoomPlay, OutOfGoldTheSeatOffersReliefAndItsGoldArrives) {
+  EnterLobby();
+  EnterRoom();
+  Server().GetLedger().Set(Server().Player(), kGoldItem, 0);
+  Await("the seat to hear of it", [&] { return Room().Playerself()->Currency == 0; });
+  Press({960, 700});
+  Await(
+      "the relief panel", [&] { return Shown("relief"); }, 15);
+  Release();
+  Screenshot("FishingCommonUI_relief");
+  EXPECT_EQ(Player().Currency, 0);
+  // The panel counts ten seconds down, then the relief may be fetched.
+  Pass(11.5);
+  EXPECT_TRUE(Shown("reliefReady"));
+  Tap("btnGetRelief");
+  Await("the relief gold", [&] { return Player().Currency > 0; });
+  Await("the panel to close", [&] { return !Shown("relief"); });
+  EXPECT_EQ(Server().Received<KXPROTO::CLPFReliefGoldFetchReq>().size(), 1u);
+  AwaitGoldSettled();
+}
+
+TEST_F(RoomPlay, AnotherPlayersShotsFlyFromTheirOwnSeat) {
+  EnterLobby();
+  EnterRoom();
+  const int32_t own = Room().Playerself()->UserID;
+  RoomBulletPtr theirs;
+  Await(
+      "a shot of another player",
+      [&] {
+        for (const auto& [id, bullet] : Room().RoomBulletMap()) {
+          if (bullet->UserId() != own) theirs = bullet;
+        }
+        return theirs != nullptr;
+      },
+      60);
+  const Ref<Bullet> object = BulletSpawn::Instance()->FindBulletById(theirs->BulletId());
+  ASSERT_TRUE(object);
+  EXPECT_TRUE(object->GetNode().ActiveInHierarchy());
+  // It leaves the muzzle of the seat of its player.
+  const RoomPlayerPtr shooter = [&] {
+    for (int32_t seat = 0; seat < 4; ++seat) {
+      if (const RoomPlayerPtr player = Room().GetPlayerBySeatId(seat); player && player->UserID == theirs->UserId())
+        return player;
+    }
+    return RoomPlayerPtr();
+  }();
+  ASSERT_TRUE(shooter);
+  auto& players = Find("fishRoomPlayersProperty").Require<FishRoomPlayersProperty>();
+  FishingSiteCtrl* seat = players.GetSiteCtrlBySiteId(shooter->GetClientSeat());
+  ASSERT_TRUE(seat && seat->GetCannoCtrl(0));
+  const Vec2 muzzle = Screen::FromWorld(Vec2(seat->GetCannoCtrl(0)->FireLocate()->Position()));
+  const Vec2 start = theirs->PathNodes().front().StartPosition;
+  EXPECT_NEAR(glm::distance(start, muzzle), 0, 40);
+  Screenshot("FishingCommonUI_other_shot");
+  AwaitGoldSettled();
+}
+
+TEST_F(RoomPlay, LeavingAndComingBackKeepsTheGoldTheServerHolds) {
+  EnterLobby();
+  EnterRoom();
+  Press({960, 700});
+  Pass(1);
+  Release();
+  AwaitGoldSettled();
+  PressBack();
+  AwaitScreen(EnumUIType::MessageLeaveFishUI);
+  Tap("MessageLeaveFishUI/btnOK");
+  AwaitScreen(EnumUIType::MainUI);
+  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  EXPECT_EQ(Player().Currency, Server().Player().gold);
+  // Past the lobby's own click lock.
+  Pass(1);
+  EnterRoom();
+  EXPECT_EQ(Room().Playerself()->Currency, Server().Player().gold);
+  Press({960, 700});
+  Pass(1);
+  Release();
+  AwaitGoldSettled();
+}
+
+// A loss of the connection while fishing: the player is told, and the reconnect signs in again and takes the player
+// back to the lobby with the server's gold.
+TEST_F(RoomPlay, ALostConnectionInTheRoomIsToldAndTheReconnectReturnsWithTheServersGold) {
+  EnterLobby();
+  EnterRoom();
+  Press({960, 700});
+  Pass(0.5);
+  Release();
+  const int32_t user_id = Player().UserID;
+  Server().Drop();
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), "抱歉，与服务器连接被中断，请检查本地网络设置。");
+  const size_t logins = Server().Received<KXPROTO::CLGTLoginReq>().size();
+  Tap("MessageBoxUI/btnOnlyOK");
+  Await("the new sign-in", [&] { return Server().Received<KXPROTO::CLGTLoginReq>().size() > logins; });
+  AwaitScreen(EnumUIType::MainUI);
+  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  EXPECT_EQ(Player().UserID, user_id);
+  EXPECT_FALSE(IsOpen(EnumUIType::FishingCommonUI));
+  EXPECT_EQ(Player().Currency, Server().Player().gold);
+  // And the room can be played again.
+  Pass(1);
+  EnterRoom();
+  EXPECT_EQ(Room().Playerself()->Currency, Server().Player().gold);
+  AwaitGoldSettled();
+}
+
+}  // namespace
+}  // namespace coral::test
