@@ -91,6 +91,46 @@ TEST_P(SeatFire, ShotsLeaveTheOwnMuzzleAndFlyToTheTouch) {
 // Server seats 0 and 1 sit at the near side of the table, 2 and 3 across it.
 INSTANTIATE_TEST_SUITE_P(NearAndFar, SeatFire, ::testing::Values(0, 3));
 
+// With the lock item on, a touch anywhere fires at the locked fish: the shots name it, and the bullets home on it
+// and hit it, however far from the touch it swims.
+TEST_F(RoomFire, LockedFireHomesOnTheLockedFish) {
+  Server().Player().items[kLockItem] = 2;
+  Fishing().SetRobotsComing(false);
+  EnterLobby();
+  EnterRoom();
+  Await("fish in the sea", [&] { return !FishSpawn::Instance()->FishList().empty(); });
+  Tap("btnItem_1_1");
+  Await("the lock used", [&] { return Server().Player().items[kLockItem] == 1; });
+  const Vec2 size = Screen::Size();
+  Press(Vec2(size.x * 0.1f, size.y * 0.9f));
+  Await(
+      "a locked shot",
+      [&] {
+        const auto& shots = Server().Received<KXPROTO::CLFRShootReq>();
+        return !shots.empty() && shots.back().lock_fish > 0;
+      },
+      20);
+  const int32_t locked = Server().Received<KXPROTO::CLFRShootReq>().back().lock_fish;
+  ASSERT_TRUE(Room().GetFishById(locked)) << "the lock is on a fish of the room";
+  Await("an own bullet after the locked fish", [&] {
+    for (const RoomBulletPtr& bullet : OwnBullets()) {
+      if (bullet->LockFishId() == locked) return true;
+    }
+    return false;
+  });
+  Pass(0.3);
+  Screenshot("FishingCommonUI_locked");
+  Await("a hit on the locked fish", [&] {
+    for (const KXPROTO::CLFRHitReq& hit : Server().Received<KXPROTO::CLFRHitReq>()) {
+      if (hit.fish_id == locked) return true;
+    }
+    return false;
+  });
+  Release();
+  Pass(3);
+  AwaitGoldSettled();
+}
+
 // Each functional fish, once caught, takes other fish along with its own death, and the seat is paid for them all.
 struct SpecialCase {
   int32_t fish;
