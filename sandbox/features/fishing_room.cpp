@@ -90,6 +90,7 @@ FishingRoomFeature::FishingRoomFeature(Sandbox& sandbox) : Feature(sandbox) {
   On(&FishingRoomFeature::GetReady);
   On(&FishingRoomFeature::Exit);
   On(&FishingRoomFeature::Shoot);
+  On(&FishingRoomFeature::MultiShoot);
   On(&FishingRoomFeature::Hit);
   On<CLFRRobotHitRpt>([this](Account& player, const CLFRRobotHitRpt& report) { RobotHit(player, report); });
   On(&FishingRoomFeature::ChangeGunValue);
@@ -310,6 +311,44 @@ CLFRShootAck FishingRoomFeature::Shoot(Account& player, const CLFRShootReq& requ
        place.seat);
   ack.currency_delta = -cost;
   ack.bullet_id = bullet_id;
+  return ack;
+}
+
+// The clone's cannons fire together: one bullet each, each at the seat's stake.
+CLFRMultiShootAck FishingRoomFeature::MultiShoot(Account& player, const CLFRMultiShootReq& request) {
+  const Place& place = PlaceOf(player);
+  Require(place.room != nullptr && place.room->seats[place.seat].ready, kNotInRoom);
+  Room& room = *place.room;
+  const Seat& seat = room.seats[place.seat];
+  const auto global = TableOf<TFishGlobal>().GetRow(1);
+  const int32_t limit = global && global->BulletLimit > 0 ? global->BulletLimit : kDefaultBulletLimit;
+  const auto flying =
+      std::ranges::count_if(room.bullets, [&](const auto& bullet) { return bullet.second.seat == place.seat; });
+  Require(flying + static_cast<std::ptrdiff_t>(request.shoot_array.size()) <= limit, kTooManyBullets);
+  int64_t cost = seat.gun_value * static_cast<int64_t>(request.shoot_array.size());
+  CLFRShootAck single;
+  for (Rules* rules : rules_) {
+    const int32_t refused = rules->OnShoot(player, room, cost, single);
+    Require(refused == 0, refused);
+  }
+  Require(cost == 0 || Purse(player, room.config_id) >= cost, kShotTooPoor);
+  Pay(player, room.config_id, -cost);
+  if (cost > 0 && !IsEnergyRoom(sandbox_.Tables(), room.config_id)) Publish(player, GoldSpent{cost});
+
+  CLFRMultiShootAck ack{.currency_delta = -cost, .multiple = single.multiple};
+  for (const CLFRShootInfo& shot : request.shoot_array) {
+    const int32_t bullet_id = room.next_bullet_id++;
+    room.bullets[bullet_id] = {place.seat, seat.gun_value, sandbox_.NowMs()};
+    ack.bullet_array.push_back({.bullet_id = bullet_id, .angle = shot.angle, .lock_fish = shot.lock_fish});
+  }
+  ack.bullet_len = static_cast<int8_t>(ack.bullet_array.size());
+  Tell(room,
+       CLFRMultiShootNtf{.seat_id = place.seat,
+                         .currency_delta = -cost,
+                         .bullet_len = ack.bullet_len,
+                         .bullet_array = ack.bullet_array,
+                         .multiple = ack.multiple},
+       place.seat);
   return ack;
 }
 

@@ -154,6 +154,7 @@ class FishingRoomFeature final : public Feature {
   KXPROTO::CLFRGetReadyAck GetReady(Account& player, const KXPROTO::CLFRGetReadyReq& request);
   KXPROTO::CLFRExitGameAck Exit(Account& player, const KXPROTO::CLFRExitGameReq& request);
   KXPROTO::CLFRShootAck Shoot(Account& player, const KXPROTO::CLFRShootReq& request);
+  KXPROTO::CLFRMultiShootAck MultiShoot(Account& player, const KXPROTO::CLFRMultiShootReq& request);
   KXPROTO::CLFRHitAck Hit(Account& player, const KXPROTO::CLFRHitReq& request);
   void RobotHit(Account& player, const KXPROTO::CLFRRobotHitRpt& report);
   KXPROTO::CLFRGunValueChangeAck ChangeGunValue(Account& player, const KXPROTO::CLFRGunValueChangeReq& request);

@@ -131,6 +131,32 @@ TEST_F(RoomFire, LockedFireHomesOnTheLockedFish) {
   AwaitGoldSettled();
 }
 
+// With the clone item on, each shot fires one bullet from each of the seat's cannons, each paid for.
+TEST_F(RoomFire, CloneFireShootsFromEveryCannonAtOnce) {
+  Server().Player().items[kCloneItem] = 2;
+  Fishing().SetRobotsComing(false);
+  EnterLobby();
+  FishingSiteCtrl& seat = EnterRoom();
+  Tap("btnItem_1_5");
+  Await("the clone used", [&] { return Server().Player().items[kCloneItem] == 1; });
+  Await("the clone cannons", [&] { return seat.CannonCount() > 1; });
+  const Vec2 size = Screen::Size();
+  Press(Vec2(size.x / 2, size.y * 0.7f));
+  Await("a clone shot", [&] { return !Server().Received<KXPROTO::CLFRMultiShootReq>().empty(); });
+  Release();
+  const KXPROTO::CLFRMultiShootReq first = Server().Received<KXPROTO::CLFRMultiShootReq>().front();
+  EXPECT_GE(first.shoot_array.size(), 2u) << "cannons: " << seat.CannonCount();
+  EXPECT_TRUE(Server().Received<KXPROTO::CLFRShootReq>().empty()) << "no single shots meanwhile";
+  Await("its bullets", [&] { return OwnBullets().size() >= first.shoot_array.size(); });
+  std::vector<Vec2> starts;
+  for (const RoomBulletPtr& bullet : OwnBullets()) starts.push_back(bullet->PathNodes().front().StartPosition);
+  EXPECT_GT(glm::distance(starts.front(), starts.back()), 20) << "from different muzzles";
+  Pass(0.2);
+  Screenshot("FishingCommonUI_clone");
+  Pass(3);
+  AwaitGoldSettled();
+}
+
 // Each functional fish, once caught, takes other fish along with its own death, and the seat is paid for them all.
 struct SpecialCase {
   int32_t fish;
