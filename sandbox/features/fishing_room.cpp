@@ -51,6 +51,11 @@ constexpr double kRobotLockChance = 0.2;
 // A robot's bullet that nobody reports within this long has missed.
 constexpr int64_t kRobotBulletLifeMs = 30'000;
 
+// The fish whose death takes others along, and how: 1 fire, 2 lightning, 3 the fish king (its own kin only), 4 the
+// black hole. At most this many others go with one.
+constexpr std::pair<int32_t, int8_t> kFunctionalFish[] = {{40, 1}, {41, 2}, {42, 3}, {43, 4}};
+constexpr size_t kMostTakenAlong = 6;
+
 bool IsEnergyRoom(const TableSet& tables, int32_t config_id) {
   const auto row = tables.Get<TFishRoom>().GetRow(config_id);
   return row && row->Type == EnumFishingRoomType::Energy;
@@ -85,6 +90,7 @@ FishingRoomFeature::FishingRoomFeature(Sandbox& sandbox) : Feature(sandbox) {
   On(&FishingRoomFeature::GetReady);
   On(&FishingRoomFeature::Exit);
   On(&FishingRoomFeature::Shoot);
+  On(&FishingRoomFeature::MultiShoot);
   On(&FishingRoomFeature::Hit);
   On<CLFRRobotHitRpt>([this](Account& player, const CLFRRobotHitRpt& report) { RobotHit(player, report); });
   On(&FishingRoomFeature::ChangeGunValue);
@@ -150,6 +156,10 @@ CLFREnterGameWithPasswordAck FishingRoomFeature::Enter(Account& player, const CL
     // A human takes a robot's place.
     free = std::ranges::find_if(room.seats, [](const Seat& seat) { return seat.robot.has_value(); });
     ClearSeat(room, static_cast<int32_t>(free - room.seats.begin()));
+  }
+  if (next_seat_ >= 0 && next_seat_ < kSeats && !room.seats[next_seat_].player) {
+    if (room.seats[next_seat_].robot) ClearSeat(room, next_seat_);
+    free = room.seats.begin() + next_seat_;
   }
   const auto seat_id = static_cast<int32_t>(free - room.seats.begin());
   *free = {.player = &player,
@@ -304,6 +314,44 @@ CLFRShootAck FishingRoomFeature::Shoot(Account& player, const CLFRShootReq& requ
   return ack;
 }
 
+// The clone's cannons fire together: one bullet each, each at the seat's stake.
+CLFRMultiShootAck FishingRoomFeature::MultiShoot(Account& player, const CLFRMultiShootReq& request) {
+  const Place& place = PlaceOf(player);
+  Require(place.room != nullptr && place.room->seats[place.seat].ready, kNotInRoom);
+  Room& room = *place.room;
+  const Seat& seat = room.seats[place.seat];
+  const auto global = TableOf<TFishGlobal>().GetRow(1);
+  const int32_t limit = global && global->BulletLimit > 0 ? global->BulletLimit : kDefaultBulletLimit;
+  const auto flying =
+      std::ranges::count_if(room.bullets, [&](const auto& bullet) { return bullet.second.seat == place.seat; });
+  Require(flying + static_cast<std::ptrdiff_t>(request.shoot_array.size()) <= limit, kTooManyBullets);
+  int64_t cost = seat.gun_value * static_cast<int64_t>(request.shoot_array.size());
+  CLFRShootAck single;
+  for (Rules* rules : rules_) {
+    const int32_t refused = rules->OnShoot(player, room, cost, single);
+    Require(refused == 0, refused);
+  }
+  Require(cost == 0 || Purse(player, room.config_id) >= cost, kShotTooPoor);
+  Pay(player, room.config_id, -cost);
+  if (cost > 0 && !IsEnergyRoom(sandbox_.Tables(), room.config_id)) Publish(player, GoldSpent{cost});
+
+  CLFRMultiShootAck ack{.currency_delta = -cost, .multiple = single.multiple};
+  for (const CLFRShootInfo& shot : request.shoot_array) {
+    const int32_t bullet_id = room.next_bullet_id++;
+    room.bullets[bullet_id] = {place.seat, seat.gun_value, sandbox_.NowMs()};
+    ack.bullet_array.push_back({.bullet_id = bullet_id, .angle = shot.angle, .lock_fish = shot.lock_fish});
+  }
+  ack.bullet_len = static_cast<int8_t>(ack.bullet_array.size());
+  Tell(room,
+       CLFRMultiShootNtf{.seat_id = place.seat,
+                         .currency_delta = -cost,
+                         .bullet_len = ack.bullet_len,
+                         .bullet_array = ack.bullet_array,
+                         .multiple = ack.multiple},
+       place.seat);
+  return ack;
+}
+
 std::optional<FishCaught> FishingRoomFeature::Judge(Room& room, const Bullet& bullet, int32_t fish_id) {
   const auto found = room.fish.find(fish_id);
   const auto now = static_cast<uint64_t>(sandbox_.NowMs());
@@ -334,6 +382,7 @@ CLFRHitAck FishingRoomFeature::Hit(Account& player, const CLFRHitReq& request) {
   // A wheel's catch is paid by the wheel's own notice.
   const bool paid_apart = special_pay_ && special_pay_(room, place.seat, *caught, fired.gun_value);
   CLFRHitAck ack{.is_boom = 1, .currency_delta = paid_apart ? 0 : caught->gold};
+  if (!paid_apart) TakeAlong(room, fired, *caught, ack);
   for (Rules* rules : rules_) rules->OnCatch(player, room, *caught, ack);
   Pay(player, room.config_id, ack.currency_delta);
   Publish(player, *caught);
@@ -346,6 +395,28 @@ CLFRHitAck FishingRoomFeature::Hit(Account& player, const CLFRHitReq& request) {
                   .match_integral_delta = ack.match_integral_delta},
        place.seat);
   return ack;
+}
+
+void FishingRoomFeature::TakeAlong(Room& room, const Bullet& bullet, const FishCaught& caught, CLFRHitAck& ack) {
+  const auto functional = std::ranges::find(kFunctionalFish, caught.fish_config_id, &std::pair<int32_t, int8_t>::first);
+  if (functional == std::end(kFunctionalFish)) return;
+  const auto row = TableOf<TFish>().GetRow(caught.fish_config_id);
+  const auto now = static_cast<uint64_t>(sandbox_.NowMs());
+  for (auto it = room.fish.begin(); it != room.fish.end() && ack.related_fish_array.size() < kMostTakenAlong;) {
+    const Fish& other = it->second;
+    const bool kin = row && std::ranges::find(row->FishRelatedIds, other.info.config_id) != row->FishRelatedIds.end();
+    const auto other_row = TableOf<TFish>().GetRow(other.info.config_id);
+    const bool boss = other_row && other_row->FishType == EnumFishType::Boss;
+    if (now < other.info.start_time || boss || (functional->second == 3 && !kin)) {
+      ++it;
+      continue;
+    }
+    ack.related_fish_array.push_back(it->first);
+    ack.currency_delta += bullet.gun_value * other.multiple;
+    it = room.fish.erase(it);
+  }
+  ack.related_fish_len = static_cast<int8_t>(ack.related_fish_array.size());
+  ack.related_remove_reason = functional->second;
 }
 
 void FishingRoomFeature::RobotHit(Account& player, const CLFRRobotHitRpt& report) {

@@ -121,6 +121,8 @@ class FishingRoomFeature final : public Feature {
   void Summon(const Account& player, int32_t fish_config_id);
   // For tests: a hit on a fish of that kind catches it, from now on.
   void SetSureCatch(int32_t fish_config_id) { sure_catch_ = fish_config_id; }
+  // For tests: the players who enter from now on take that seat, a robot making way; -1 for the first free one.
+  void SetNextSeat(int32_t seat) { next_seat_ = seat; }
   // For tests: no robots come from now on; the fish swim on.
   void SetRobotsComing(bool coming) { robots_coming_ = coming; }
 
@@ -152,6 +154,7 @@ class FishingRoomFeature final : public Feature {
   KXPROTO::CLFRGetReadyAck GetReady(Account& player, const KXPROTO::CLFRGetReadyReq& request);
   KXPROTO::CLFRExitGameAck Exit(Account& player, const KXPROTO::CLFRExitGameReq& request);
   KXPROTO::CLFRShootAck Shoot(Account& player, const KXPROTO::CLFRShootReq& request);
+  KXPROTO::CLFRMultiShootAck MultiShoot(Account& player, const KXPROTO::CLFRMultiShootReq& request);
   KXPROTO::CLFRHitAck Hit(Account& player, const KXPROTO::CLFRHitReq& request);
   void RobotHit(Account& player, const KXPROTO::CLFRRobotHitRpt& report);
   KXPROTO::CLFRGunValueChangeAck ChangeGunValue(Account& player, const KXPROTO::CLFRGunValueChangeReq& request);
@@ -166,6 +169,8 @@ class FishingRoomFeature final : public Feature {
   void Pay(Account& player, int32_t config_id, int64_t delta);
   // Decides whether the bullet catches `fish_id`, and takes a caught fish away. None when it got away.
   std::optional<FishCaught> Judge(Room& room, const Bullet& bullet, int32_t fish_id);
+  // A functional fish's catch takes other fish along, paid with it.
+  void TakeAlong(Room& room, const Bullet& bullet, const FishCaught& caught, KXPROTO::CLFRHitAck& ack);
   void ClearSeat(Room& room, int32_t seat_id);
 
   void TickRoom(Room& room, int64_t now_ms);
@@ -181,6 +186,7 @@ class FishingRoomFeature final : public Feature {
   SnapshotExtra snapshot_extra_;
   std::vector<Rules*> rules_;
   int32_t sure_catch_ = 0;
+  int32_t next_seat_ = -1;
 };
 
 }  // namespace coral::sandbox

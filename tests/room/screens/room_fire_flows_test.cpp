@@ -1,0 +1,224 @@
+// Firing in the fishing room by real touches against the sandbox: from a near and from a far seat, the item modes
+// that change the shot (lock, clone), and the fish whose deaths take others along. Each flow ends, once the effects
+// are over, with the seat's gold equal to the server's.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "content/tables/item_info.h"
+#include "framework/core/message_center.h"
+#include "framework/core/msg_type.h"
+#include "net/protocol/room/shooting.h"
+#include "room/model/functional_fish.h"
+#include "room/model/room_bullet.h"
+#include "room/scene/bullet_spawn.h"
+#include "room/scene/special_deaths.h"
+#include "sandbox/features/fishing_room.h"
+#include "tests/room/screens/room_flow.h"
+
+namespace coral::test {
+namespace {
+
+constexpr double kSummonTimeout = 90;
+constexpr double kCatchTimeout = 60;
+
+class RoomFire : public RoomFlow {
+ public:
+  sandbox::FishingRoomFeature& Fishing() const { return Server().Get<sandbox::FishingRoomFeature>(); }
+
+  // The live object of a fish of that kind on the open sea, if one swims there.
+  static Ref<FishBase> OnScreen(int32_t config_id) {
+    const Vec2 size = Screen::Size();
+    for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
+      if (!fish || fish->ConfigID != config_id || !fish->IsValid() || !fish->GetNode().ActiveInHierarchy()) continue;
+      const Vec2 at = Screen::FromWorld(Vec2(fish->GetNode().Position()));
+      if (at.x > 150 && at.x < size.x - 150 && at.y > 250 && at.y < size.y - 150) return fish;
+    }
+    return {};
+  }
+
+  // The own bullets in the room now.
+  static std::vector<RoomBulletPtr> OwnBullets() {
+    std::vector<RoomBulletPtr> own;
+    for (const auto& [id, bullet] : Room().RoomBulletMap()) {
+      if (bullet->UserId() == Room().Playerself()->UserID) own.push_back(bullet);
+    }
+    return own;
+  }
+};
+
+// The own seat is drawn at the foot of the screen wherever the server put it; a shot leaves its muzzle and flies
+// toward the touch.
+class SeatFire : public RoomFire, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(SeatFire, ShotsLeaveTheOwnMuzzleAndFlyToTheTouch) {
+  const int32_t server_seat = GetParam();
+  Fishing().SetRobotsComing(false);
+  Fishing().SetNextSeat(server_seat);
+  EnterLobby();
+  FishingSiteCtrl& seat = EnterRoom();
+  ASSERT_EQ(Room().Playerself()->ServerSeat, server_seat);
+  ASSERT_EQ(Fishing().SeatOf(Server().Player()), server_seat);
+  const Vec2 size = Screen::Size();
+  const auto muzzle_now = [&] { return Screen::FromWorld(Vec2(seat.GetCannoCtrl(0)->FireLocate()->Position())); };
+  const Vec2 resting = muzzle_now();
+  // Screen points count up from the foot of the screen.
+  EXPECT_LT(resting.y, size.y / 2) << "the own cannon stands at the foot of the screen";
+
+  const Vec2 touch(size.x * 0.3f, size.y * 0.7f);
+  Press(touch);
+  Await("an own bullet", [&] { return !OwnBullets().empty(); });
+  Release();
+  const RoomBulletPtr bullet = OwnBullets().front();
+  // The cannon has turned to the touch.
+  const Vec2 muzzle = muzzle_now();
+  EXPECT_NEAR(glm::distance(bullet->PathNodes().front().StartPosition, muzzle), 0, 40)
+      << bullet->PathNodes().front().StartPosition.x << "," << bullet->PathNodes().front().StartPosition.y << " muzzle "
+      << muzzle.x << "," << muzzle.y;
+  Pass(0.15);
+  const Ref<Bullet> object = BulletSpawn::Instance()->FindBulletById(bullet->BulletId());
+  ASSERT_TRUE(object);
+  const Vec2 flown = Screen::FromWorld(Vec2(object->GetNode().Position())) - muzzle;
+  ASSERT_GT(glm::length(flown), 20) << "the bullet moves";
+  EXPECT_GT(glm::dot(glm::normalize(flown), glm::normalize(touch - muzzle)), 0.95f) << "toward the touch";
+  Screenshot("FishingCommonUI_seat" + std::to_string(server_seat));
+  EXPECT_FALSE(Server().Received<KXPROTO::CLFRShootReq>().empty());
+  Pass(2);
+  AwaitGoldSettled();
+}
+
+// Server seats 0 and 1 sit at the near side of the table, 2 and 3 across it.
+INSTANTIATE_TEST_SUITE_P(NearAndFar, SeatFire, ::testing::Values(0, 3));
+
+// With the lock item on, a touch anywhere fires at the locked fish: the shots name it, and the bullets home on it
+// and hit it, however far from the touch it swims.
+TEST_F(RoomFire, LockedFireHomesOnTheLockedFish) {
+  Server().Player().items[kLockItem] = 2;
+  Fishing().SetRobotsComing(false);
+  EnterLobby();
+  EnterRoom();
+  Await("fish in the sea", [&] { return !FishSpawn::Instance()->FishList().empty(); });
+  Tap("btnItem_1_1");
+  Await("the lock used", [&] { return Server().Player().items[kLockItem] == 1; });
+  const Vec2 size = Screen::Size();
+  Press(Vec2(size.x * 0.1f, size.y * 0.9f));
+  Await(
+      "a locked shot",
+      [&] {
+        const auto& shots = Server().Received<KXPROTO::CLFRShootReq>();
+        return !shots.empty() && shots.back().lock_fish > 0;
+      },
+      20);
+  const int32_t locked = Server().Received<KXPROTO::CLFRShootReq>().back().lock_fish;
+  ASSERT_TRUE(Room().GetFishById(locked)) << "the lock is on a fish of the room";
+  Await("an own bullet after the locked fish", [&] {
+    for (const RoomBulletPtr& bullet : OwnBullets()) {
+      if (bullet->LockFishId() == locked) return true;
+    }
+    return false;
+  });
+  Pass(0.3);
+  Screenshot("FishingCommonUI_locked");
+  Await("a hit on the locked fish", [&] {
+    for (const KXPROTO::CLFRHitReq& hit : Server().Received<KXPROTO::CLFRHitReq>()) {
+      if (hit.fish_id == locked) return true;
+    }
+    return false;
+  });
+  Release();
+  Pass(3);
+  AwaitGoldSettled();
+}
+
+// With the clone item on, each shot fires one bullet from each of the seat's cannons, each paid for.
+TEST_F(RoomFire, CloneFireShootsFromEveryCannonAtOnce) {
+  Server().Player().items[kCloneItem] = 2;
+  Fishing().SetRobotsComing(false);
+  EnterLobby();
+  FishingSiteCtrl& seat = EnterRoom();
+  Tap("btnItem_1_5");
+  Await("the clone used", [&] { return Server().Player().items[kCloneItem] == 1; });
+  Await("the clone cannons", [&] { return seat.CannonCount() > 1; });
+  const Vec2 size = Screen::Size();
+  Press(Vec2(size.x / 2, size.y * 0.7f));
+  Await("a clone shot", [&] { return !Server().Received<KXPROTO::CLFRMultiShootReq>().empty(); });
+  Release();
+  const KXPROTO::CLFRMultiShootReq first = Server().Received<KXPROTO::CLFRMultiShootReq>().front();
+  EXPECT_GE(first.shoot_array.size(), 2u) << "cannons: " << seat.CannonCount();
+  EXPECT_TRUE(Server().Received<KXPROTO::CLFRShootReq>().empty()) << "no single shots meanwhile";
+  Await("its bullets", [&] { return OwnBullets().size() >= first.shoot_array.size(); });
+  std::vector<Vec2> starts;
+  for (const RoomBulletPtr& bullet : OwnBullets()) starts.push_back(bullet->PathNodes().front().StartPosition);
+  EXPECT_GT(glm::distance(starts.front(), starts.back()), 20) << "from different muzzles";
+  Pass(0.2);
+  Screenshot("FishingCommonUI_clone");
+  Pass(3);
+  AwaitGoldSettled();
+}
+
+// Each functional fish, once caught, takes other fish along with its own death, and the seat is paid for them all.
+struct SpecialCase {
+  int32_t fish;
+  int reason;
+  int32_t kin;  // summoned too, for the fish king's sake
+};
+
+class SpecialDeath : public RoomFire, public ::testing::WithParamInterface<SpecialCase> {};
+
+TEST_P(SpecialDeath, ACaughtFunctionalFishTakesOthersAlongAndPaysForThem) {
+  const SpecialCase& kind = GetParam();
+  Fishing().SetRobotsComing(false);
+  EnterLobby();
+  EnterRoom();
+  std::optional<FunctionalFish> kill;
+  Object listener;
+  Bus().AddListener(MsgType::ROOM_FUNCTIONAL_REMOVE_FISH, listener, [&](const Message& message) {
+    if (const auto record = message.Content.AsShared<FunctionalFish>()) kill = *record;
+  });
+  Fishing().SetSureCatch(kind.fish);
+  Fishing().Summon(Server().Player(), kind.fish);
+  for (int i = 0; i < 3; ++i) Fishing().Summon(Server().Player(), kind.kin);
+  Await(
+      "the summoned fish on the open sea", [&] { return OnScreen(kind.fish) != nullptr; }, kSummonTimeout);
+  Press(Screen::FromWorld(Vec2(OnScreen(kind.fish)->GetNode().Position())));
+  Await(
+      "its special death",
+      [&] {
+        if (const Ref<FishBase> fish = OnScreen(kind.fish))
+          MovePointer(Screen::FromWorld(Vec2(fish->GetNode().Position())));
+        return kill.has_value();
+      },
+      kCatchTimeout);
+  Release();
+  EXPECT_EQ(kill->Reason, kind.reason);
+  ASSERT_TRUE(kill->FuncFish);
+  EXPECT_EQ(kill->FuncFish->ConfigID, kind.fish);
+  EXPECT_FALSE(kill->RelatedFish.empty()) << "others go with it";
+  if (kind.reason == SpecialDeaths::kFishKing) {
+    for (const RoomFishPtr& fish : kill->RelatedFish) EXPECT_EQ(fish->ConfigID, kind.kin) << "only its kin";
+  }
+  EXPECT_GT(kill->DeltaGold, 0);
+  Pass(0.5);
+  Screenshot("FishingCommonUI_special" + std::to_string(kind.reason));
+  // The fish taken along are gone from the sea once the kill has played.
+  Await("the kill over", [&] {
+    for (const RoomFishPtr& fish : kill->RelatedFish) {
+      if (const Ref<FishBase> object = FishSpawn::Instance()->FindFishById(fish->FishID); object && object->IsValid())
+        return false;
+    }
+    return Room().GetFishById(kill->FuncFish->FishID) == nullptr;
+  });
+  Pass(3);
+  AwaitGoldSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(FourKinds, SpecialDeath,
+                         ::testing::Values(SpecialCase{40, SpecialDeaths::kFire, 1},
+                                           SpecialCase{41, SpecialDeaths::kLightning, 1},
+                                           SpecialCase{42, SpecialDeaths::kFishKing, 3},
+                                           SpecialCase{43, SpecialDeaths::kBlackHole, 1}),
+                         [](const auto& info) { return std::to_string(info.param.reason); });
+
+}  // namespace
+}  // namespace coral::test
