@@ -1,5 +1,7 @@
 #include "sandbox/gate.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "base/log.h"
@@ -29,10 +31,12 @@ void Gate::Poll() {
   while (auto socket = listener_ ? listener_->Accept() : nullptr) {
     sessions_.push_back(std::make_unique<Session>(std::move(socket)));
   }
+  ServeDelayed();
   for (const auto& session : sessions_) Receive(*session);
   for (const auto& session : sessions_) {
     if (session->closing_) SignOut(*session);
   }
+  std::erase_if(delayed_, [](const Delayed& waiting) { return waiting.session->IsOver(); });
   std::erase_if(sessions_, [](const auto& session) { return session->IsOver(); });
 }
 
@@ -120,9 +124,57 @@ bool Gate::HandleRaw(Session& session, std::span<const uint8_t> frame) {
   return true;
 }
 
+void Gate::SetFaults(const Faults& faults, std::function<int64_t()> now_ms) {
+  faults_ = faults;
+  now_ms_ = std::move(now_ms);
+  fault_random_ = std::make_unique<Random>(faults.seed);
+  ServeDelayed();
+}
+
+void Gate::ServeDelayed() {
+  const int64_t now = now_ms_ ? now_ms_() : 0;
+  const bool waiting_ends = faults_.delay_chance <= 0;
+  while (!delayed_.empty() && (waiting_ends || delayed_.front().due_ms <= now)) {
+    Delayed next = std::move(delayed_.front());
+    delayed_.pop_front();
+    if (!next.session->closing_) {
+      Handle(*next.session, next.request);
+      for (const SharedMessage& notice : std::exchange(next.session->after_reply_, {})) {
+        next.session->SendAsItIs(*notice);
+      }
+    }
+  }
+}
+
+bool Gate::Faulted(Session& session, const SharedMessage& request) {
+  const MessageType& type = request.Type();
+  // The handshake and the login stay sound, or a test would never get past them.
+  if (!fault_random_ || type.mid == kGateModule || !type.Reply()) return false;
+  const bool behind_others =
+      std::ranges::any_of(delayed_, [&](const Delayed& waiting) { return waiting.session == &session; });
+  Random& chance = *fault_random_;
+  if (chance.Chance(faults_.drop_chance)) {
+    session.Close();
+    return true;
+  }
+  if (chance.Chance(faults_.refuse_chance) && !behind_others) {
+    SendError(session, type, kTryLater);
+    return true;
+  }
+  if (behind_others || chance.Chance(faults_.delay_chance)) {
+    const int64_t now = now_ms_ ? now_ms_() : 0;
+    const int64_t wait = std::llround(chance.Unit() * faults_.longest_delay_seconds * 1000);
+    const int64_t after_last = delayed_.empty() ? now : delayed_.back().due_ms;
+    delayed_.push_back({&session, request, std::max(now + wait, after_last)});
+    return true;
+  }
+  return false;
+}
+
 void Gate::Dispatch(Session& session, const SharedMessage& request) {
   if (session.closing_) return;
   if (held_.contains(&request.Type())) return session.held_.push_back(request);
+  if (Faulted(session, request)) return;
   Handle(session, request);
   for (const SharedMessage& notice : std::exchange(session.after_reply_, {})) session.SendAsItIs(*notice);
 }

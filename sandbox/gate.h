@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "base/random.h"
 #include "net/protocol/frame.h"
 #include "sandbox/session.h"
 
@@ -20,6 +21,17 @@ namespace coral::sandbox {
 // Thrown by a handler to answer with this error code and nothing else.
 struct Refusal {
   int errcode;
+};
+
+// A poor network and a busy server, by chance, for tests of a player who meets them: each request of the game's
+// modules may wait, be refused with the code that every reply has a text for, or end its connection unanswered.
+// Waiting keeps each connection's order. All chances are 0 by default.
+struct Faults {
+  double delay_chance = 0;
+  double longest_delay_seconds = 0;
+  double refuse_chance = 0;
+  double drop_chance = 0;
+  uint64_t seed = 1;
 };
 
 class Gate {
@@ -63,6 +75,9 @@ class Gate {
   void Release(const MessageType& request);
   const std::vector<SharedMessage>& Received(const MessageType& request) { return received_[&request]; }
   void ClearReceived() { received_.clear(); }
+  // From here on, on the clock that `now_ms` reads; the faults end with Faults{}, and what waits is then served.
+  void SetFaults(const Faults& faults, std::function<int64_t()> now_ms);
+  const Faults& GetFaults() const { return faults_; }
 
  private:
   void Receive(Session& session);
@@ -74,7 +89,21 @@ class Gate {
   // A frame that the protocol does not know, for the module's raw handler; false when there is none.
   bool HandleRaw(Session& session, std::span<const uint8_t> frame);
 
+  // Serves what has waited long enough, and drops what waits for a connection that has ended.
+  void ServeDelayed();
+  // What the faults make of a request that is about to be handled; true when it has been dealt with.
+  bool Faulted(Session& session, const SharedMessage& request);
+
   const std::function<void(Session&)> on_leave_;
+  Faults faults_;
+  std::function<int64_t()> now_ms_;
+  std::unique_ptr<Random> fault_random_;
+  struct Delayed {
+    Session* session;
+    SharedMessage request;
+    int64_t due_ms;
+  };
+  std::deque<Delayed> delayed_;
   std::map<uint16_t, RawHandler> raw_handlers_;
   std::optional<TcpListener> listener_;
   std::vector<std::unique_ptr<Session>> sessions_;

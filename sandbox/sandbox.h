@@ -144,6 +144,10 @@ class Sandbox {
   // The web API goes on naming the gate, but nobody answers there until Listen.
   void StopListening() { gate_.StopListening(); }
   void Listen() { web_.SetGatePort(gate_.Listen()); }
+  // Delays, refusals and dropped connections by chance, on the sandbox's clock; Faults{} ends them.
+  void SetFaults(const Faults& faults) {
+    gate_.SetFaults(faults, [this] { return GetClock().MonotonicMs(); });
+  }
   std::string LastSmsCode() const { return identities_.LastSmsCode(); }
 
  private:

@@ -105,11 +105,7 @@ void MagicUI::RedrawMagic() {
 }
 
 void MagicUI::OnPage() {
-  const auto toggles = Child("ToggleGroup").Children();
-  int page = -1;
-  for (int index = 0; index < std::ssize(toggles); ++index) {
-    if (Toggle(*toggles[index]).IsOn()) page = index;
-  }
+  const int page = OnToggleIndex("ToggleGroup");
   if (page == curPage) return;
   curPage = page;
   const auto effects = Child("Tube").Children();

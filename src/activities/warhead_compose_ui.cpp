@@ -66,11 +66,7 @@ void WarheadComposeUI::Redraw() {
 }
 
 void WarheadComposeUI::OnPage() {
-  const auto toggles = Child("ToggleGroup").Children();
-  int page = -1;
-  for (int index = 0; index < std::ssize(toggles); ++index) {
-    if (Toggle(*toggles[index]).IsOn()) page = index;
-  }
+  const int page = OnToggleIndex("ToggleGroup");
   if (page == curPage) return;
   curPage = page;
   itemIndex = 0;

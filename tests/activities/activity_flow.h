@@ -36,18 +36,6 @@ class ActivityFlow : public FlowTest {
   // A node of an open screen by its path there: the lobby has counters and buttons of the same names.
   Node& In(std::string_view screen, std::string_view path) { return Find(screen).Child(path); }
 
-  // The reward popup's first count, once it has been closed again.
-  std::string TakeReward() {
-    AwaitScreen(EnumUIType::AwardUI);
-    const std::string first = Text("AwardUI/txtNumber");
-    Pass(0.5);
-    Tap("AwardUI/btnRelease");
-    Await("the popup to close", [&] { return !IsOpen(EnumUIType::AwardUI); });
-    // Its close button locks every click for a moment.
-    Pass(kClickLockSeconds);
-    return first;
-  }
-
   void ExpectBalancesMatch() {
     Pass(0.5);
     const sandbox::Account& account = Server().Player();
@@ -59,17 +47,6 @@ class ActivityFlow : public FlowTest {
       EXPECT_EQ(item.ItemCount, held == account.items.end() ? 0 : held->second)
           << "item " << item.ItemID << "/" << item.ItemSubID;
     }
-  }
-
-  // The shown cell under `parent` with a label `label` that reads `text`.
-  Node& CellWith(std::string_view parent, std::string_view label, std::string_view text) {
-    for (const Ref<Node>& cell : Find(parent).Children()) {
-      if (!cell->ActiveInHierarchy()) continue;
-      const Ref<Node> shown = cell->FindDeep(label);
-      const Ref<ui::Label> shown_label = shown ? shown->Get<ui::Label>() : nullptr;
-      if (shown_label && shown_label->Text() == text) return *cell;
-    }
-    throw Stuck(std::string("no cell shows ") + std::string(text));
   }
 
   // Pays on the pay screen by WeChat, whose payment the sandbox reports a moment later with the goods.

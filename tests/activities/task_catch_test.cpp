@@ -1,16 +1,15 @@
 // A daily task done by really catching fish in a room: back in the lobby its red dot lights, and the welfare centre
 // pays the task once.
-#include <cmath>
 
 #include "engine/screen.h"
 #include "engine/widgets/label.h"
 #include "net/protocol/platform/tasks.h"
-#include "room/scene/fish_base.h"
 #include "room/scene/fish_spawn.h"
 #include "sandbox/features/hall_queries.h"
 #include "sandbox/features/tasks.h"
 #include "sandbox/roster.h"
 #include "tests/activities/activity_flow.h"
+#include "tests/room/screens/room_flow.h"
 
 namespace coral {
 namespace {
@@ -24,21 +23,6 @@ class CatchTask : public test::ActivityFlow {
     ActivityFlow::SetUp();
     // The leave dialog asks for the integral gained, which the sandbox does not answer.
     test::AllowError("nothing handles CLFRIntegralGainQueryReq");
-  }
-
-  // The nearest live fish in the upper sea, as a screen point; the middle of the sea when there is none.
-  static Vec2 AFish() {
-    const Vec2 size = Screen::Size();
-    Vec2 best(size.x / 2, size.y * 0.6f);
-    float nearest = 1e9f;
-    for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
-      if (!fish || !fish->GetNode().ActiveInHierarchy()) continue;
-      const Vec2 at = Screen::FromWorld(Vec2(fish->GetNode().Position()));
-      if (at.x < 200 || at.x > size.x - 200 || at.y < 300 || at.y > size.y - 150) continue;
-      const float far = std::abs(at.x - size.x / 2);
-      if (far < nearest) nearest = far, best = at;
-    }
-    return best;
   }
 
   bool WelfareDot() { return Find("RedDot_Welfare").ActiveInHierarchy(); }
@@ -64,7 +48,7 @@ TEST_F(CatchTask, CatchingTheLastFishLightsTheLobbyAndPaysOnce) {
   Await(
       "a catch",
       [&] {
-        MovePointer(AFish());
+        MovePointer(test::RoomFlow::AFish());
         return progress.tasks[kCatchFiftyFish] >= 50;
       },
       kCatchTimeout);

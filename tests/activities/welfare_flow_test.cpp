@@ -4,7 +4,6 @@
 #include "base/format.h"
 #include "content/tables/item_info.h"
 #include "engine/widgets/label.h"
-#include "framework/ui/touch_options.h"
 #include "net/protocol/platform/tasks.h"
 #include "net/protocol/platform/welfare.h"
 #include "sandbox/account.h"
@@ -37,18 +36,6 @@ class Welfare : public test::FlowTest {
   void ShowTab(int tab) {
     Tap(Tab(tab));
     Pass(0.5);
-  }
-
-  // The reward popup, read and closed.
-  std::string TakeReward() {
-    AwaitScreen(EnumUIType::AwardUI);
-    const std::string first = Text("AwardUI/txtNumber");
-    Pass(0.5);
-    Tap("AwardUI/btnRelease");
-    Await("the popup to close", [&] { return !IsOpen(EnumUIType::AwardUI); });
-    // Its close button locks every click for a moment; a tap before that ends would prove nothing.
-    Pass(kClickLockSeconds);
-    return first;
   }
 
   void ExpectBalancesMatch() {

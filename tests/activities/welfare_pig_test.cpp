@@ -26,16 +26,6 @@ class GoldenPig : public test::FlowTest {
 
   Node& Pig(std::string_view path) { return Find("WelfarePigUI").Child(path); }
 
-  std::string TakeReward() {
-    AwaitScreen(EnumUIType::AwardUI);
-    const std::string first = Text("AwardUI/txtNumber");
-    Pass(0.5);
-    Tap("AwardUI/btnRelease");
-    Await("the popup to close", [&] { return !IsOpen(EnumUIType::AwardUI); });
-    Pass(kClickLockSeconds);
-    return first;
-  }
-
   void ExpectBalancesMatch() {
     Pass(0.5);
     const sandbox::Account& account = Server().Player();

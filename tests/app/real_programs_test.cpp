@@ -195,6 +195,9 @@ class RealPrograms : public test::FlowTest {
   }
 
   void StartGame(const std::string& origin) {
+    // As for the tests themselves: fontconfig keeps its caches to the end, which a leak check would count.
+    const std::filesystem::path suppressions = folder_.Path() / "leaks.supp";
+    std::ofstream(suppressions) << "leak:libfontconfig\n";
     const std::filesystem::path config = folder_.Path() / "settings.json";
     std::ofstream(config) << Format(R"({"web_api_url": "{0}/router/rest", "geolocation_url": "{0}"})", origin);
     game_.emplace(test::BuildFolder() / "bin/coral",
@@ -205,6 +208,7 @@ class RealPrograms : public test::FlowTest {
                                                      {"QT_QUICK_BACKEND", "software"},
                                                      {"QSG_RENDER_LOOP", "basic"},
                                                      {"HOME", folder_.Path().string()},
+                                                     {"LSAN_OPTIONS", "suppressions=" + suppressions.string()},
                                                      {"XDG_DATA_HOME", ""},
                                                      {"DBUS_SESSION_BUS_ADDRESS", ""}});
   }

@@ -16,7 +16,6 @@ namespace {
 using KXPROTO::CLPFAgentQueryContributionListReq;
 using KXPROTO::CLPFAgentQueryContributionUserReq;
 using sandbox::AgentsFeature;
-constexpr char kToast[] = "popupTipsUI(Clone)/TipsFont";
 
 class Agents : public CommerceFlow {
  protected:
@@ -67,7 +66,7 @@ TEST_F(Agents, TheLinkItsCodeAndTheAccountsPageByPage) {
   EXPECT_EQ(Text("AgencyUI/Notice"), "注意:返利每有10000点会自动把奖励发到邮箱，请注意查收。");
   EXPECT_EQ(Decoded(Screenshot("commerce_agency")), link);
   Tap("AgencyUI/btnCopy");
-  Await("the toast", [this] { return Shown(kToast) && Text(kToast) == "链接复制成功"; });
+  AwaitToast("链接复制成功");
 
   OpenList();
   EXPECT_EQ(Text("AgencyUI/Page"), "（1/3）");

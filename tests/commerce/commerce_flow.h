@@ -30,20 +30,17 @@ class CommerceFlow : public FlowTest {
   // The guest's account may be arranged before this.
   void SignIn() { EnterLobby(); }
 
+  // Until the toast shows that text; then `toast_linger_` seconds pass, for screens whose toast covers what follows.
+  void AwaitToast(std::string_view text) {
+    constexpr std::string_view kToast = "popupTipsUI(Clone)/TipsFont";
+    Await(std::string("the toast ") + std::string(text), [&] { return Shown(kToast) && Text(kToast) == text; });
+    if (toast_linger_ > 0) Pass(toast_linger_);
+  }
+  double toast_linger_ = 0;
+
   void Open(EnumUIType type, const ValueList& params = {}) {
     UI().OpenUI(type, params);
     AwaitScreen(type);
-  }
-
-  // The shown cell under `parent` whose label `label` reads `text`.
-  Node& CellWith(std::string_view parent, std::string_view label, std::string_view text) {
-    for (const Ref<Node>& cell : Find(parent).Children()) {
-      if (!cell->ActiveInHierarchy()) continue;
-      const Ref<Node> shown = cell->FindDeep(label);
-      const Ref<ui::Label> shown_label = shown ? shown->Get<ui::Label>() : nullptr;
-      if (shown_label && shown_label->Text() == text) return *cell;
-    }
-    throw Stuck(std::string("no cell shows ") + std::string(text));
   }
 
   // What the QR code in a picture says, by the zbar reader.

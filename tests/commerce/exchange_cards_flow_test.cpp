@@ -13,15 +13,13 @@ namespace coral::test {
 namespace {
 
 using Cards = sandbox::ExchangeCardsFeature::Cards;
-constexpr char kToast[] = "popupTipsUI(Clone)/TipsFont";
+// The toast stays over what follows a moment longer.
+constexpr double kToastLinger = 2.5;
 constexpr char kCount[] = "UseExchangeCardUI/InputCount";
 
 class ExchangeCards : public CommerceFlow {
  protected:
-  void AwaitToast(std::string_view text) {
-    Await(std::string("the toast ") + std::string(text), [&] { return Shown(kToast) && Text(kToast) == text; });
-    Pass(2.5);
-  }
+  ExchangeCards() { toast_linger_ = kToastLinger; }
 
   // As the lobby's exchange button does.
   void OpenCards() {

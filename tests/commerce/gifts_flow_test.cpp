@@ -18,16 +18,14 @@ namespace {
 using KXPROTO::CLPFMailGiftSendReq;
 using KXPROTO::CLPFPlayerNicknameQueryReq;
 constexpr int64_t kGold = 1'000'000;
-constexpr char kToast[] = "popupTipsUI(Clone)/TipsFont";
+// The toast stays over what follows a moment longer.
+constexpr double kToastLinger = 2.5;
 constexpr char kReceiver[] = "GiveGiftsUI/ActiveArea/PlayerID/InputField";
 constexpr char kTotal[] = "GiveGiftsUI/ActiveArea/Total/Font";
 
 class Gifts : public CommerceFlow {
  protected:
-  void AwaitToast(std::string_view text) {
-    Await(std::string("the toast ") + std::string(text), [&] { return Shown(kToast) && Text(kToast) == text; });
-    Pass(2.5);
-  }
+  Gifts() { toast_linger_ = kToastLinger; }
 
   sandbox::Account& Bystander(size_t index) { return *Server().GetRoster().Bystanders().at(index); }
 

@@ -10,7 +10,6 @@ namespace coral::test {
 namespace {
 
 constexpr int32_t kGoodsTab = 4;
-constexpr char kToast[] = "popupTipsUI(Clone)/TipsFont";
 constexpr char kName[] = "ExchangeFillOrderUI/FillIn/Name";
 constexpr char kPhone[] = "ExchangeFillOrderUI/FillIn/Phone";
 constexpr char kPhoneAgain[] = "ExchangeFillOrderUI/FillIn/PhoneAgain";
@@ -18,10 +17,6 @@ constexpr char kAddress[] = "ExchangeFillOrderUI/FillIn/Address";
 
 class RealGoods : public CommerceFlow {
  protected:
-  void AwaitToast(std::string_view text) {
-    Await(std::string("the toast ") + std::string(text), [&] { return Shown(kToast) && Text(kToast) == text; });
-  }
-
   // The field of a row of the form.
   Node& Field(const char* row) { return Find(row).ChildAt(1); }
   void Fill(const char* row, std::string_view text) {

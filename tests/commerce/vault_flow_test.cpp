@@ -21,16 +21,11 @@ constexpr char kChangedPassword[] = "246801";
 constexpr char kResetPassword[] = "112233";
 constexpr char kWrongPassword[] = "111111";
 constexpr char kPhone[] = "13800000000";
-constexpr char kToast[] = "popupTipsUI(Clone)/TipsFont";
 
 class Vault : public CommerceFlow {
  protected:
   VaultFeature::Vault& ServerVault() { return Server().Player().State<VaultFeature::Vault>(); }
   int64_t ServerVaultGold() { return ServerVault().items[kGoldItem]; }
-
-  void AwaitToast(std::string_view text) {
-    Await(std::string("the toast ") + std::string(text), [&] { return Shown(kToast) && Text(kToast) == text; });
-  }
 
   // A player who already has a vault password and has just been let in.
   void EnterWithPassword() {

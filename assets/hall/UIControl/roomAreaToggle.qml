@@ -11,7 +11,9 @@ Tab {
     Column {
         id: offFace
         objectName: "FaceOff"
+        // Above the middle, leaving the bottom to the least gun value.
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: -20
         spacing: 2
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -23,7 +25,11 @@ Tab {
     Column {
         id: onFace
         objectName: "FaceOn"
+        // Shown once the tab is turned on; until then only the plain face shows.
+        visible: false
+        // Above the middle, leaving the bottom to the least gun value.
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: -20
         spacing: 2
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -34,7 +40,7 @@ Tab {
     }
     Label {
         objectName: "TextCondition"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 22 }
         size: Theme.small
         color: Theme.textSoft
     }

@@ -10,40 +10,42 @@ Dialog {
     Plate {
         id: code
         kind: Theme.slot
-        width: 400; height: 460
+        // As high as the column beside it, with the copy button inside it.
+        width: 400; height: 530
         Plate { topColor: "#ffffff"; bottomColor: "#ffffff"; edgeColor: "#7fd4ff"; width: 300; height: 300; x: 50; y: 30 }
         Picture { objectName: "RawImage"; x: 62; y: 42; width: 276; height: 276 }
-        Label { x: 20; y: 350; width: 360; text: "扫码下载，绑定成为您的下级"; size: Theme.small; color: Theme.textSoft; align: Text.AlignHCenter; fit: true }
-        Button { objectName: "btnCopy"; x: 85; y: 390; width: 230; height: 84; text: "复制链接"; kind: Theme.blue }
+        Label { x: 20; y: 352; width: 360; text: "扫码下载，绑定成为您的下级"; size: Theme.small; color: Theme.textSoft; align: Text.AlignHCenter; fit: true }
+        Button { objectName: "btnCopy"; x: 85; y: 414; width: 230; height: 88; text: "复制链接"; kind: Theme.blue }
     }
     Column {
+        id: facts
         anchors { left: code.right; leftMargin: 40; right: parent.right; top: parent.top }
-        spacing: 22
+        spacing: 60
         Plate {
-            kind: Theme.slot; width: parent.width; height: 100
+            kind: Theme.slot; width: parent.width; height: 110
             Label { x: 24; text: "推广链接："; size: Theme.large; outline: Theme.outline; anchors.verticalCenter: parent.verticalCenter }
             Label { objectName: "TextLink"; x: 200; width: parent.width - 224; size: Theme.normal; color: Theme.textGreen; outline: Theme.outline; fit: true; anchors.verticalCenter: parent.verticalCenter }
         }
         Row {
             spacing: 22
             Plate {
-                kind: Theme.slot; width: 330; height: 150
-                Label { y: 20; width: parent.width; text: "当前返利"; size: Theme.normal; color: Theme.textSoft; align: Text.AlignHCenter }
-                Label { objectName: "TextCurrentAssets"; y: 72; width: parent.width; size: Theme.heading; color: Theme.textGold; outline: Theme.outline; align: Text.AlignHCenter }
+                kind: Theme.slot; width: (facts.width - 44) / 3; height: 190
+                Label { y: 32; width: parent.width; text: "当前返利"; size: Theme.normal; color: Theme.textSoft; align: Text.AlignHCenter }
+                Label { objectName: "TextCurrentAssets"; y: 96; width: parent.width; size: Theme.huge; color: Theme.textGold; outline: Theme.outline; align: Text.AlignHCenter; fit: true }
             }
             Plate {
-                kind: Theme.slot; width: 330; height: 150
-                Label { y: 20; width: parent.width; text: "今日返利"; size: Theme.normal; color: Theme.textSoft; align: Text.AlignHCenter }
-                Label { objectName: "TextTodayAssets"; y: 72; width: parent.width; size: Theme.heading; color: Theme.textGold; outline: Theme.outline; align: Text.AlignHCenter }
+                kind: Theme.slot; width: (facts.width - 44) / 3; height: 190
+                Label { y: 32; width: parent.width; text: "今日返利"; size: Theme.normal; color: Theme.textSoft; align: Text.AlignHCenter }
+                Label { objectName: "TextTodayAssets"; y: 96; width: parent.width; size: Theme.huge; color: Theme.textGold; outline: Theme.outline; align: Text.AlignHCenter; fit: true }
             }
             Plate {
-                kind: Theme.slot; width: 330; height: 150
-                Label { y: 20; width: parent.width; text: "累计返利"; size: Theme.normal; color: Theme.textSoft; align: Text.AlignHCenter }
-                Label { objectName: "TextHistoryAssets"; y: 72; width: parent.width; size: Theme.heading; color: Theme.textGold; outline: Theme.outline; align: Text.AlignHCenter }
+                kind: Theme.slot; width: (facts.width - 44) / 3; height: 190
+                Label { y: 32; width: parent.width; text: "累计返利"; size: Theme.normal; color: Theme.textSoft; align: Text.AlignHCenter }
+                Label { objectName: "TextHistoryAssets"; y: 96; width: parent.width; size: Theme.huge; color: Theme.textGold; outline: Theme.outline; align: Text.AlignHCenter; fit: true }
             }
         }
         Plate {
-            kind: Theme.slot; width: parent.width; height: 100
+            kind: Theme.slot; width: parent.width; height: 110
             Label { x: 24; text: "下级人数："; size: Theme.large; outline: Theme.outline; anchors.verticalCenter: parent.verticalCenter }
             Label { objectName: "TextAgentAmount"; x: 200; width: parent.width - 480; size: Theme.large; color: Theme.textGold; outline: Theme.outline; fit: true; anchors.verticalCenter: parent.verticalCenter }
             Button { objectName: "btnDetails"; x: parent.width - 250; width: 230; height: 84; text: "查看下级"; anchors.verticalCenter: parent.verticalCenter }

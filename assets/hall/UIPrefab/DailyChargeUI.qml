@@ -52,7 +52,7 @@ Dialog {
                 textName: "Text"
                 width: 380; height: 100
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-                Picture { objectName: "IconPrice"; visible: false; width: 56; height: 56; anchors { right: parent.right; rightMargin: 40; verticalCenter: parent.verticalCenter } }
+                Picture { objectName: "IconPrice"; visible: false; width: 56; height: 56; x: (parent.width + parent.textWidth) / 2 + 6; anchors.verticalCenter: parent.verticalCenter }
             }
         }
     }

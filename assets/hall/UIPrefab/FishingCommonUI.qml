@@ -35,11 +35,15 @@ Item {
             objectName: "rectRewardRoom"
             visible: false
             kind: Theme.panel
-            width: 300; height: 110
-            anchors { left: parent.left; leftMargin: Theme.margin; bottom: parent.bottom; bottomMargin: 190 }
-            Column {
+            // Right of the left-edge buttons, above the own seat's name.
+            width: 260; height: 110; radius: 24
+            anchors { left: parent.left; leftMargin: 170; bottom: parent.bottom; bottomMargin: 196 }
+            Grid {
                 anchors.centerIn: parent
+                columns: 2; columnSpacing: 16; rowSpacing: 4
+                Label { text: "积分"; size: Theme.small; color: Theme.textSoft }
                 Label { objectName: "txtRewardIntegral"; text: "0"; color: Theme.textGold; size: Theme.small }
+                Label { text: "子弹"; size: Theme.small; color: Theme.textSoft }
                 Label { objectName: "txtRewardBullet"; text: "0"; size: Theme.small }
             }
         }
@@ -258,12 +262,13 @@ Item {
             Glyph { objectName: "Arrows"; anchors.centerIn: parent; size: 52; glyph: "◀️" }
         }
         Column {
+            // Room for each caption between the buttons.
             x: 114 + 36
-            spacing: 24
-            RoundIconButton { objectName: "btnQuit"; Node.tag: "fishingBtn"; size: 96; kind: Theme.red; glyph: "🚪"; text: "离开" }
-            RoundIconButton { objectName: "btnMusic"; Node.tag: "fishingBtn"; size: 96; glyph: "⚙️"; text: "设置" }
-            RoundIconButton { objectName: "btnFishBook"; Node.tag: "fishingBtn"; size: 96; glyph: "📖"; text: "图鉴" }
-            RoundIconButton { objectName: "btnSportsCenter"; Node.tag: "fishingBtn"; size: 96; kind: Theme.gold; glyph: "🏅"; text: "比赛" }
+            spacing: 40
+            RoundIconButton { objectName: "btnQuit"; Node.tag: "fishingBtn"; size: 84; kind: Theme.red; glyph: "🚪"; text: "离开" }
+            RoundIconButton { objectName: "btnMusic"; Node.tag: "fishingBtn"; size: 84; glyph: "⚙️"; text: "设置" }
+            RoundIconButton { objectName: "btnFishBook"; Node.tag: "fishingBtn"; size: 84; glyph: "📖"; text: "图鉴" }
+            RoundIconButton { objectName: "btnSportsCenter"; Node.tag: "fishingBtn"; size: 84; kind: Theme.gold; glyph: "🏅"; text: "比赛" }
         }
     }
 
@@ -329,7 +334,8 @@ Item {
             visible: false
             spacing: 8
             x: parent.leftSide ? -555 : 255
-            y: parent.atBottom ? -190 : 30
+            // The top left seat's sits high, clear of the unlock button; the top right one's below the menu's arrow.
+            y: parent.atBottom ? -190 : parent.leftSide ? 12 : 140
             Label { objectName: "Name"; size: Theme.small; text: "" }
             Plate {
                 objectName: "rectGold"

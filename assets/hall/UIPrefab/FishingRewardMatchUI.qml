@@ -6,15 +6,16 @@ FishingCommonUI {
     // Greyed while the player's match runs.
     BareButton {
         objectName: "selectIsMatching"
-        width: 300; height: 84
-        anchors { left: parent.left; leftMargin: Theme.margin; top: parent.top; topMargin: 120 }
-        Plate { anchors.fill: parent; radius: 42; kind: Theme.gold; gloss: 0.3 }
+        // With the match button, a pair in the top middle, clear of the left edge's panels and the top seats.
+        width: 240; height: 72
+        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: -50; top: parent.top; topMargin: 20 }
+        Plate { anchors.fill: parent; radius: 36; kind: Theme.gold; gloss: 0.3 }
         Label { anchors.centerIn: parent; text: "大奖赛"; size: Theme.large; outline: "#8a4b00" }
     }
     RoundIconButton {
         objectName: "btnMatch"
         Node.tag: "fishingBtn"
-        anchors { left: parent.left; leftMargin: 380; top: parent.top; topMargin: 112 }
-        size: 100; glyph: "🏅"; text: "比赛"
+        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 128; top: parent.top; topMargin: 14 }
+        size: 84; glyph: "🏅"; text: "比赛"
     }
 }

@@ -65,23 +65,23 @@ Dialog {
         Label { objectName: "CurLevel"; size: Theme.heading; color: Theme.textGold; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 120 } }
         Well {
             objectName: "Content"
-            width: 900; height: 340
+            width: 1100; height: 420
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 210 }
             Row {
                 objectName: "Level"
-                spacing: 40; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 }
-                Label { text: "公会等级"; width: 220; color: Theme.textSoft }
-                Label { objectName: "Level_Before"; width: 140; align: Text.AlignHCenter }
-                Label { text: "➜"; color: Theme.textGold }
-                Label { objectName: "Level_After"; width: 140; align: Text.AlignHCenter; color: Theme.textGreen }
+                spacing: 40; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 100 }
+                Label { text: "公会等级"; width: 220; size: Theme.large; color: Theme.textSoft }
+                Label { objectName: "Level_Before"; width: 160; size: Theme.large; align: Text.AlignHCenter }
+                Label { text: "➜"; size: Theme.large; color: Theme.textGold }
+                Label { objectName: "Level_After"; width: 160; size: Theme.large; align: Text.AlignHCenter; color: Theme.textGreen }
             }
             Row {
                 objectName: "Number"
-                spacing: 40; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 200 }
-                Label { text: "成员上限"; width: 220; color: Theme.textSoft }
-                Label { objectName: "Level_Before"; width: 140; align: Text.AlignHCenter }
-                Label { text: "➜"; color: Theme.textGold }
-                Label { objectName: "Level_After"; width: 140; align: Text.AlignHCenter; color: Theme.textGreen }
+                spacing: 40; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 260 }
+                Label { text: "成员上限"; width: 220; size: Theme.large; color: Theme.textSoft }
+                Label { objectName: "Level_Before"; width: 160; size: Theme.large; align: Text.AlignHCenter }
+                Label { text: "➜"; size: Theme.large; color: Theme.textGold }
+                Label { objectName: "Level_After"; width: 160; size: Theme.large; align: Text.AlignHCenter; color: Theme.textGreen }
             }
             Label { objectName: "LevelMax"; visible: false; text: "公会已达到最高等级"; size: Theme.heading; color: Theme.textGold; anchors.centerIn: parent }
         }

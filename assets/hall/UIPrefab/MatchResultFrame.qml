@@ -11,20 +11,21 @@ Item {
     component Line: Row {
         property alias caption: caption.text
         property alias valueName: value.objectName
-        spacing: 16
-        Label { id: caption; size: Theme.normal; color: Theme.textSoft }
-        Label { id: value; size: Theme.normal; color: Theme.textGold; text: "0" }
+        spacing: 20
+        Label { id: caption; size: Theme.large; color: Theme.textSoft }
+        Label { id: value; size: Theme.large; color: Theme.textGold; text: "0" }
     }
 
     Well {
         id: scores
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; bottomMargin: 140 }
         width: 560
+        // The scores in the middle of their well.
         Column {
-            anchors { fill: parent; margins: Theme.margin }
-            spacing: 26
+            anchors { left: parent.left; leftMargin: 56; verticalCenter: parent.verticalCenter }
+            spacing: 40
             Line { caption: "比赛积分"; valueName: "txt" + frame.prefix + "Integral" }
-            Column { id: additions; spacing: 26 }
+            Column { id: additions; spacing: 40 }
             Line { caption: "最终积分"; valueName: "txt" + frame.prefix + "MyIntegral" }
             Line { caption: "当前排名"; valueName: "txt" + frame.prefix + "Ranking" }
         }
@@ -35,15 +36,20 @@ Item {
             objectName: "rect" + frame.prefix + "Award"
             visible: false
             anchors.fill: parent
-            Label { anchors.horizontalCenter: parent.horizontalCenter; y: 30; text: "排名奖励"; size: Theme.large; color: Theme.textGold }
-            Glow { anchors.horizontalCenter: parent.horizontalCenter; y: 60; size: 260 }
-            Picture { objectName: "img" + frame.prefix + "RankingAwardIcon"; anchors.horizontalCenter: parent.horizontalCenter; y: 110; width: 150; height: 150; mode: Picture.Fit }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter; y: 290
-                spacing: 12
-                Label { objectName: "txt" + frame.prefix + "RankingAwardName"; size: Theme.normal }
-                Label { text: "x"; size: Theme.normal; color: Theme.textGold }
-                Label { objectName: "txt" + frame.prefix + "RankingAward"; size: Theme.normal; color: Theme.textGold }
+            // The reward in the middle of its well.
+            Item {
+                width: parent.width; height: 350
+                anchors.verticalCenter: parent.verticalCenter
+                Label { anchors.horizontalCenter: parent.horizontalCenter; y: 0; text: "排名奖励"; size: Theme.heading; color: Theme.textGold }
+                Glow { anchors.horizontalCenter: parent.horizontalCenter; y: 40; size: 280 }
+                Picture { objectName: "img" + frame.prefix + "RankingAwardIcon"; anchors.horizontalCenter: parent.horizontalCenter; y: 100; width: 170; height: 170; mode: Picture.Fit }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter; y: 300
+                    spacing: 12
+                    Label { objectName: "txt" + frame.prefix + "RankingAwardName"; size: Theme.large }
+                    Label { text: "x"; size: Theme.large; color: Theme.textGold }
+                    Label { objectName: "txt" + frame.prefix + "RankingAward"; size: Theme.large; color: Theme.textGold }
+                }
             }
         }
         Item {

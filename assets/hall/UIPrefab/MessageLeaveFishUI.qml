@@ -8,17 +8,22 @@ Dialog {
     panelHeight: 600
     closeName: ""
 
+    // The question and the stay's winnings, in a well above the two choices.
+    Well {
+        anchors { fill: parent; bottomMargin: 130 }
+    }
     Column {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 20 }
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -65 }
         spacing: 28
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "确定离开捕鱼界面？"
-            size: Theme.large
+            size: Theme.heading
         }
         Label {
             objectName: "TxtAward"
             anchors.horizontalCenter: parent.horizontalCenter
+            size: Theme.large
             text: "本场已获得<color=#FFE225><size=40>0</size></color>"
         }
         Label {

@@ -22,7 +22,8 @@ Item {
         visible: false
         kind: Theme.panel
         width: 900; height: 120; radius: 60
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 150 }
+        // Below the boss timer and its button.
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 212 }
         Column {
             anchors.centerIn: parent
             Label { anchors.horizontalCenter: parent.horizontalCenter; text: "🎯 点击选择要轰炸的奖金鱼"; size: Theme.large; color: Theme.textGold }

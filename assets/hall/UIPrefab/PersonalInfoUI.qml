@@ -98,15 +98,19 @@ Dialog {
             }
         }
 
+        // The account's bindings, in a well of their own under the card.
+        Well {
+            anchors { left: parent.left; right: parent.right; top: card.bottom; topMargin: 20; bottom: parent.bottom }
+        }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: card.height + 26
+            y: card.height + 44
             text: "账号绑定"
             size: Theme.large
             color: Theme.textGold
         }
         Row {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
             spacing: 40
             BindButton { objectName: "btnTel"; textName: "txtTel"; text: "绑定手机号"; kind: Theme.gold }
             BindButton { objectName: "btnWeiXin"; textName: "txtWeiXin"; text: "绑定微信"; kind: Theme.green }

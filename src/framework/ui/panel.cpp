@@ -34,6 +34,15 @@ void Panel::Show(Widget widget, bool shown) const { widget.In(GetNode()).SetActi
 
 bool Panel::IsShown(Widget widget) const { return widget.In(GetNode()).ActiveSelf(); }
 
+int Panel::OnToggleIndex(Widget group) const {
+  const auto toggles = group.In(GetNode()).Children();
+  int on = -1;
+  for (int index = 0; index < std::ssize(toggles); ++index) {
+    if (Toggle(*toggles[index]).IsOn()) on = index;
+  }
+  return on;
+}
+
 void Panel::SetText(Widget label, const Value& text) const { Label(label).SetText(text.AsString()); }
 
 void Panel::StopListening(std::string_view name) const { Bus().RemoveListener(name, *this); }

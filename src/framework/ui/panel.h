@@ -62,6 +62,8 @@ class Panel : public Component {
   void Show(Widget widget, bool shown = true) const;
   void Hide(Widget widget) const { Show(widget, false); }
   bool IsShown(Widget widget) const;
+  // Which of the group's child toggles is on, counted among its children; -1 when none is. Tab bars read their page so.
+  int OnToggleIndex(Widget group) const;
   // Gives a label a text or a number.
   void SetText(Widget label, const Value& text) const;
 

@@ -1,13 +1,20 @@
 // Turns a message's list of fields into its MessageType. Only the tables of this library include it.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
+#include <cstdint>
+#include <cstring>
 #include <span>
+#include <string>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "base/value.h"
 #include "net/protocol/binary_reader.h"
 #include "net/protocol/binary_writer.h"
+#include "net/protocol/field_source.h"
 #include "net/protocol/message_type.h"
 #include "net/protocol/wire_types.h"
 
@@ -68,6 +75,53 @@ class FieldReader {
   BinaryReader& reader_;
 };
 
+// Writes a body out of what the source says, field by field. An array's count is the integer written last before it,
+// which the source may have set right afterwards.
+class FieldComposer {
+ public:
+  FieldComposer(std::vector<uint8_t>& body, FieldSource& source) : body_(body), source_(source) {}
+
+  template <std::integral T>
+  void operator()(const char* name, T& number) const {
+    number = static_cast<T>(source_.Number(name, sizeof(T), std::is_signed_v<T>));
+    last_number_ = {body_.size(), sizeof(T)};
+    Append(&number, sizeof number);
+  }
+  void operator()(const char* name, std::string& text, KXPROTO::MaxBytes max) const {
+    text = source_.Text(name, max.limit);
+    constexpr size_t kLongest = UINT16_MAX;
+    if (text.size() > kLongest) text.resize(kLongest);
+    const auto size = static_cast<uint16_t>(text.size());
+    Append(&size, sizeof size);
+    Append(text.data(), text.size());
+  }
+  template <Record T>
+  void operator()(const char*, T& record) const {
+    T::VisitFields(record, *this);
+  }
+  template <class T>
+  void operator()(const char* name, std::vector<T>& elements, KXPROTO::Counted counted) const {
+    const int32_t count = std::max(0, source_.Elements(name, counted.count, counted.max));
+    if (source_.SetsCounts() && last_number_.second > 0) {
+      // Little-endian, so the low bytes of the count are its value in any width.
+      std::memcpy(body_.data() + last_number_.first, &count, std::min(last_number_.second, sizeof count));
+    }
+    elements.assign(count, T{});
+    for (T& element : elements) (*this)(name, element);
+  }
+
+ private:
+  void Append(const void* data, size_t size) const {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    body_.insert(body_.end(), bytes, bytes + size);
+  }
+
+  std::vector<uint8_t>& body_;
+  FieldSource& source_;
+  // Where the last integer lies in the body, and its width.
+  mutable std::pair<size_t, size_t> last_number_{0, 0};
+};
+
 template <class T>
 consteval uint16_t ReplyIdOf() {
   if constexpr (requires { typename T::Ack; }) return T::Ack::pid;
@@ -94,6 +148,11 @@ consteval MessageType MakeMessageType() {
         if constexpr (requires { &T::errcode; }) return &static_cast<T*>(message)->errcode;
         return nullptr;
       },
+      .compose =
+          [](std::vector<uint8_t>& body, FieldSource& source) {
+            T message;
+            T::VisitFields(message, FieldComposer(body, source));
+          },
   };
 }
 

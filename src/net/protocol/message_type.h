@@ -7,11 +7,13 @@
 #include <span>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace coral {
 
 class BinaryReader;
 class BinaryWriter;
+class FieldSource;
 class Value;
 
 template <class T>
@@ -44,6 +46,8 @@ struct MessageType {
   Value (*describe)(const void* message);
   // Null for a class without that field.
   int8_t* (*errcode)(void* message);
+  // Writes a body of this class out of the source's values, which a sound message could not always hold.
+  void (*compose)(std::vector<uint8_t>& body, FieldSource& source);
 };
 
 }  // namespace coral

@@ -1,6 +1,8 @@
 #include "room/model/fish_time_converter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace coral {
 namespace {
@@ -11,6 +13,11 @@ constexpr float kRateUnit = 10000.0f;
 // The single-precision step is deliberate: the server computes the same way.
 uint64_t Scaled(float rate, uint64_t span) {
   const float value = rate * static_cast<float>(static_cast<double>(span));
+  // A server's rate or time far out of range would make the conversion undefined: it stops at the ends.
+  constexpr float kBeyond = 0x1p63f;
+  if (std::isnan(value)) return 0;
+  if (value >= kBeyond) return static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+  if (value < -kBeyond) return static_cast<uint64_t>(std::numeric_limits<int64_t>::min());
   return static_cast<uint64_t>(static_cast<int64_t>(value));
 }
 

@@ -1,6 +1,7 @@
 // The room's notices of players, fish, items, guns, the boss, wheels, the treasure game and matches, and the item,
 // gun and laser replies.
 #include "account/game_player.h"
+#include "base/saturating.h"
 #include "content/tables/room_tables.h"
 #include "framework/core/message_center.h"
 #include "framework/core/module_manager.h"
@@ -106,8 +107,8 @@ void FishingRoomController::ProcessEnergyShootAck(const CLFREnergyShootAck& ack)
     if (module_->GetFishById(boom.fish_id)) {
       SettleCatch(boom, boom.fish_id, {boom.currency_delta, 0, boom.diamond_delta}, self);
     }
-    gold += boom.currency_delta;
-    diamonds += boom.diamond_delta;
+    gold = SaturatingAdd(gold, boom.currency_delta);
+    diamonds = SaturatingAdd(diamonds, boom.diamond_delta);
   }
   if (GamePlayer* profile = RoomOut().Profile()) {
     profile->DeltaCurrency(gold, kReasonShownByRoom);
@@ -149,7 +150,7 @@ void FishingRoomController::ProcessEnergyShootNtf(const CLFREnergyShootNtf& noti
   for (const CLFREnergyFishBoomInfo& boom : notice.boom_array) {
     if (module_->GetFishById(boom.fish_id))
       SettleCatch(boom, boom.fish_id, {boom.currency_delta, 0, boom.diamond_delta}, player);
-    diamonds += boom.diamond_delta;
+    diamonds = SaturatingAdd(diamonds, boom.diamond_delta);
   }
   player->DeltaDiamond(diamonds);
 }

@@ -1,5 +1,6 @@
 #include "room/model/room_player.h"
 
+#include "base/saturating.h"
 #include "content/tables/room_tables.h"
 #include "framework/core/message_center.h"
 #include "framework/core/sys_defines.h"
@@ -65,22 +66,22 @@ void RoomPlayer::SwitchGun(int32_t gun_id) {
 }
 
 void RoomPlayer::DeltaCurrency(int64_t delta) {
-  if (delta != 0) SetCurrency(Currency + delta);
+  if (delta != 0) SetCurrency(SaturatingAdd(Currency, delta));
 }
 
 void RoomPlayer::DeltaDiamond(int64_t delta) {
-  if (delta != 0) SetDiamond(Diamond + delta);
+  if (delta != 0) SetDiamond(SaturatingAdd(Diamond, delta));
 }
 
 void RoomPlayer::DeltaBulletsLeft(int32_t delta) {
   if (delta == 0) return;
-  const int32_t old_value = std::exchange(BulletsLeft, BulletsLeft + delta);
+  const int32_t old_value = std::exchange(BulletsLeft, SaturatingAdd(BulletsLeft, delta));
   Bus().SendMessage(MsgType::ROOM_MATCH_BULLETS_LEFT, this, {}, {{"OldValue", old_value}, {"NewValue", BulletsLeft}});
 }
 
 void RoomPlayer::DeltaGameIntegral(int32_t delta) {
   if (delta == 0) return;
-  const int32_t old_value = std::exchange(GameIntegral, GameIntegral + delta);
+  const int32_t old_value = std::exchange(GameIntegral, SaturatingAdd(GameIntegral, delta));
   Bus().SendMessage(MsgType::ROOM_MATCH_GAME_INTEGRAL, this, {}, {{"OldValue", old_value}, {"NewValue", GameIntegral}});
 }
 

@@ -1,5 +1,5 @@
-// What the room screen shows when a fish is caught, when coins come without a catch, when an item takes effect, when
-// a fish talks, and how the own catch of the treasure fish leads into the treasure game.
+// What the room screen shows when a fish is caught, when coins come without a catch and when an item takes effect, and
+// how the own catch of the treasure fish leads into the treasure game.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -17,10 +17,8 @@
 #include "room/screens/bomb_eff.h"
 #include "room/screens/drop_item.h"
 #include "room/screens/fish_room_players_property.h"
-#include "room/screens/fish_talk_item.h"
 #include "room/screens/image_coin_eff.h"
 #include "room/screens/text_coin_eff.h"
-#include "room/screens/wheels/fish_come_tips.h"
 
 namespace coral {
 namespace {
@@ -44,12 +42,6 @@ constexpr float kDropSpacing = 128;
 const Vec3 kLabelNudge{10, 65, 0};
 
 constexpr float kFullBombSeconds = 3;
-constexpr float kFishComeSpacing = 5.5f;
-constexpr float kSecondsPerMs = 0.001f;
-constexpr int32_t kUnique = 1;
-// Fish already swimming when the screen woke get no tip, but for the horn boss.
-constexpr int32_t kAlwaysTipped = 55;
-constexpr std::array<int32_t, 5> kNeverTipped = {39, 40, 41, 42, 43};
 constexpr int32_t kIceGroups = 3;
 
 struct Grid {
@@ -422,92 +414,6 @@ Task BaseFishingUI::fullBombCount(int32_t bombId) {
   effect->SetActive(true);
   co_await Seconds(kFullBombSeconds);
   if (effect) effect->SetActive(false);
-}
-
-void BaseFishingUI::fishCreate(const Message& message) {
-  const auto fish = message["Fish"].AsShared<RoomFish>();
-  if (!fish) return;
-  const auto row = TFishHelper::GetRow(fish->ConfigID);
-  if (!row) return;
-  const bool fresh = fish->GetRealTimeForBorn() > awakeTime || row->Id == kAlwaysTipped;
-  const bool tipped = row->FishType == EnumFishType::Special || row->FishType == EnumFishType::Boss;
-  if (fresh && tipped && std::ranges::find(kNeverTipped, row->Id) == kNeverTipped.end()) playFishCome(row);
-}
-
-void BaseFishingUI::playFishCome(const std::shared_ptr<const TFish>& row) {
-  if (!row) return;
-  if (row->TheOne == kUnique) {
-    fishComeQueue.clear();
-    if (isShowFishComing) {
-      ReturnFishComeTip();
-      isShowFishComing = false;
-    }
-  }
-  StartTask(addFishComeData(row));
-}
-
-Task BaseFishingUI::addFishComeData(std::shared_ptr<const TFish> row) {
-  co_await Seconds(row->BirthDelay.empty() ? 0 : static_cast<float>(row->BirthDelay.front()) * kSecondsPerMs);
-  fishComeQueue.emplace_back(row);
-  if (!isShowFishComing) {
-    isShowFishComing = true;
-    dequeueFishCome();
-  }
-}
-
-void BaseFishingUI::playFishCome(const std::shared_ptr<const TFishBoss>& row) {
-  if (!row) return;
-  fishComeQueue.clear();
-  if (fishComeObj && fishComeObj->ActiveSelf()) {
-    isShowFishComing = false;
-    ReturnFishComeTip();
-  }
-  fishComeQueue.emplace_back(row);
-  if (!isShowFishComing) {
-    isShowFishComing = true;
-    dequeueFishCome();
-  }
-}
-
-void BaseFishingUI::dequeueFishCome() {
-  if (fishComeQueue.empty()) {
-    isShowFishComing = false;
-    return;
-  }
-  StartTask(playFishComeAnimation());
-}
-
-Task BaseFishingUI::playFishComeAnimation() {
-  const FishComeData data = fishComeQueue.front();
-  fishComeQueue.pop_front();
-  fishComeObj = Pools().Spawn("UIControl/fishComeTips", EffectT());
-  PlaySound("bossCome");
-  if (fishComeObj) {
-    FishComeTips& tips = fishComeObj->GetOrAdd<FishComeTips>();
-    if (data.BossConfig) {
-      tips.Init(*data.BossConfig);
-    } else if (data.FishConfig) {
-      tips.Init(*data.FishConfig);
-    }
-  }
-  co_await Seconds(kFishComeSpacing);
-  dequeueFishCome();
-}
-
-// A tip hides itself before its turn is over; what has gone back by itself is not returned a second time, which would
-// take away a tip that the pool has handed out again since.
-void BaseFishingUI::ReturnFishComeTip() {
-  if (fishComeObj && fishComeObj->ActiveSelf()) Pools().Unspawn(fishComeObj);
-  fishComeObj = {};
-}
-
-void BaseFishingUI::onFishTalk(const Message& message) {
-  const Ref<Node> fish = message["Fish"].AsRef<Node>();
-  if (!fish) return;
-  const Ref<Node> bubble = Pools().Spawn("UIControl/fishTalk", GetNode().Child("fishTalk"));
-  if (!bubble) return;
-  bubble->SetLocalPosition(Vec3(10000));
-  bubble->GetOrAdd<FishTalkItem>().SetFishTalk(message["Talk"].AsString(), *fish, message["Time"].AsFloat());
 }
 
 }  // namespace coral

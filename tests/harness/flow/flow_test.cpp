@@ -14,6 +14,7 @@
 #include "engine/widgets/toggle.h"
 #include "framework/ui/base_ui.h"
 #include "framework/ui/game_controller.h"
+#include "framework/ui/touch_options.h"
 #include "framework/ui/ui_manager.h"
 #include "platform/platform.h"
 #include "platform/secret_store.h"
@@ -117,6 +118,26 @@ std::string FlowTest::Text(std::string_view path) const {
 }
 
 bool FlowTest::IsOn(std::string_view path) const { return Find(path).Require<ui::Toggle>().IsOn(); }
+
+Node& FlowTest::CellWith(std::string_view parent, std::string_view label, std::string_view text) const {
+  for (const Ref<Node>& cell : Find(parent).Children()) {
+    if (!cell->ActiveInHierarchy()) continue;
+    const Ref<Node> shown = cell->FindDeep(label);
+    const Ref<ui::Label> shown_label = shown ? shown->Get<ui::Label>() : nullptr;
+    if (shown_label && shown_label->Text() == text) return *cell;
+  }
+  throw Stuck(Format("no cell shows {0}", text));
+}
+
+std::string FlowTest::TakeReward() {
+  AwaitScreen(EnumUIType::AwardUI);
+  const std::string first = Text("AwardUI/txtNumber");
+  Pass(0.5);
+  Tap("AwardUI/btnRelease");
+  Await("the popup to close", [&] { return !IsOpen(EnumUIType::AwardUI); });
+  Pass(kClickLockSeconds);
+  return first;
+}
 
 GamePlayer& FlowTest::Player() const {
   if (!Controller().Player) throw Stuck("nobody has signed in");

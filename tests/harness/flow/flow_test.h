@@ -50,6 +50,11 @@ class FlowTest : public EngineFixture {
   // A label's or an input field's text; a toggle's state.
   std::string Text(std::string_view path) const;
   bool IsOn(std::string_view path) const;
+  // The shown cell under `parent` with a label `label` that reads `text`; Stuck when there is none.
+  Node& CellWith(std::string_view parent, std::string_view label, std::string_view text) const;
+  // Until the reward popup opens; then its first count, once the popup has been closed again and its click lock is
+  // over (a tap before that ends would prove nothing).
+  std::string TakeReward();
 
   sandbox::Sandbox& Server() const { return *sandbox_; }
   Client& GetClient() const { return *client_; }

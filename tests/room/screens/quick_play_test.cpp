@@ -21,37 +21,16 @@
 #include "room/screens/fishing_common_ui.h"
 #include "room/screens/message_leave_fish_ui.h"
 #include "sandbox/sandbox.h"
-#include "tests/harness/flow/flow_test.h"
+#include "tests/room/screens/room_flow.h"
 
 namespace coral {
 namespace {
 
 constexpr double kCatchTimeout = 90;
 
-class QuickPlay : public test::FlowTest {
+class QuickPlay : public test::RoomFlow {
  public:
   void ToLobby() { EnterLobby(); }
-
-  static FishingRoomModule& Room() {
-    FishingRoomModule* module = RoomModuleOrNull();
-    if (!module) throw test::Stuck("not in a room");
-    return *module;
-  }
-
-  // The nearest live fish in the upper sea, as a screen point; the middle of the sea when there is none.
-  static Vec2 AFish() {
-    const Vec2 size = Screen::Size();
-    Vec2 best(size.x / 2, size.y * 0.6f);
-    float nearest = 1e9f;
-    for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
-      if (!fish || !fish->GetNode().ActiveInHierarchy()) continue;
-      const Vec2 at = Screen::FromWorld(Vec2(fish->GetNode().Position()));
-      if (at.x < 200 || at.x > size.x - 200 || at.y < 300 || at.y > size.y - 150) continue;
-      const float far = std::abs(at.x - size.x / 2);
-      if (far < nearest) nearest = far, best = at;
-    }
-    return best;
-  }
 };
 
 TEST_F(QuickPlay, TheRoomIsPlayedAndLeftForTheLobby) {

@@ -28,6 +28,7 @@
 #include "room/screens/fishing_common_ui.h"
 #include "room/screens/image_coin_eff.h"
 #include "sandbox/features/fishing_room.h"
+#include "sandbox/features/items.h"
 #include "sandbox/roster.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
@@ -299,6 +300,30 @@ TEST_F(RoomFlow, TheEnergyRoomPaysMagicValueAtTheSeat) {
     return SeatGold() == std::to_string(Server().Player().magic) && Player().MagicValue == Server().Player().magic;
   });
   EXPECT_EQ(Server().Player().gold, sandbox::kStartingGold) << "no gold is staked here";
+}
+
+// A win in the energy room is traded out in whole items of the held factor: the sandbox takes that much magic value,
+// gives the items, and the drops fly to the seat.
+TEST_F(RoomFlow, TheEnergyRoomTradesAWinOutInWholeItems) {
+  constexpr ItemKey kBronze{1, 6};
+  constexpr int64_t kFactor = 10'000;
+  Server().Player().magic = 30'000;
+  Server().Player().State<sandbox::ItemsFeature::MagicHolding>() = {kBronze, kFactor};
+  EnterRoom(kEnergyRoom);
+  ASSERT_EQ(Player().MagicFactor, kFactor);
+  const int64_t bronze = Server().Player().Count(kBronze);
+  int64_t traded = 0;
+  Object listener;
+  Bus().AddListener(MsgType::CLIENT_MAGIC_TRADE_OUT_ACK, listener,
+                    [&](const Message& message) { traded = message.Content.AsInt64(); });
+  std::optional<ItemInfo> item;
+  EXPECT_EQ(Screen().autoMagicTradeOut(2 * kFactor + 5, item), 5);
+  ASSERT_TRUE(item.has_value());
+  EXPECT_EQ(item->ItemCount, 2);
+  Await("the trade's answer", [&] { return traded != 0; });
+  EXPECT_EQ(traded, 2);
+  EXPECT_EQ(Server().Player().Count(kBronze), bronze + 2);
+  EXPECT_EQ(Server().Player().magic, 30'000 - 2 * kFactor);
 }
 
 // The treasure fish takes the own seat into the treasure game only when there is one to open; without one the seat

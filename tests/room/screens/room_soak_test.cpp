@@ -28,7 +28,13 @@ namespace {
 
 // Long enough for a tide, whose crowd of fish fills the fish pools to their peak.
 constexpr double kWarmUpSeconds = 150;
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizers slow each frame many times over; two minutes past the warm-up still show a leak of one shower a
+// catch, and ten would outlast the test's time limit.
+constexpr double kPlaySeconds = 270;
+#else
 constexpr double kPlaySeconds = 600;
+#endif
 constexpr double kSampleSeconds = 30;
 // A leak of one coin shower a catch would add thousands of nodes over the eight minutes measured; a busier moment
 // of the room adds a few dozen.

@@ -6,12 +6,27 @@ Item {
     anchors.fill: parent  // 1080x1920 while the game runs: it turns the screen to portrait
 
     SeaBackdrop {}
+    // A few fish about the edges.
+    Glyph { glyph: "🐠"; size: 150; x: 90; y: 260 }
+    Glyph { glyph: "🐟"; size: 120; mirror: true; x: parent.width - 230; y: 420 }
+    Glyph { glyph: "🐡"; size: 130; x: 120; y: parent.height - 420 }
+    Glyph { glyph: "🐙"; size: 150; x: parent.width - 260; y: parent.height - 470 }
+
     Column {
         anchors.centerIn: parent
-        spacing: 80
+        spacing: 70
         TitlePlate { text: "点点乐"; anchors.horizontalCenter: parent.horizontalCenter }
-        Label { objectName: "txtScore"; text: "得分：0"; size: Theme.huge; anchors.horizontalCenter: parent.horizontalCenter }
-        Button { objectName: "btnTap"; text: "点一下"; anchors.horizontalCenter: parent.horizontalCenter }
-        Button { objectName: "btnBack"; text: "返回大厅"; kind: Theme.blue; anchors.horizontalCenter: parent.horizontalCenter }
+        Well {
+            width: 700; height: 200
+            anchors.horizontalCenter: parent.horizontalCenter
+            Label { objectName: "txtScore"; text: "得分：0"; size: Theme.huge; color: Theme.textGold; anchors.centerIn: parent }
+        }
+        // The one thing to tap, large and round.
+        Button {
+            objectName: "btnTap"; text: "点一下"; textSize: Theme.huge
+            width: 420; height: 420
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
+        Button { objectName: "btnBack"; text: "返回大厅"; kind: Theme.blue; width: 320; height: 100; anchors.horizontalCenter: parent.horizontalCenter }
     }
 }

@@ -8,6 +8,8 @@ Plate {
     property alias text: caption.text
     property alias textName: caption.objectName
     property alias textSize: caption.size
+    // How wide the caption's text is, so that a picture can stand right after it.
+    readonly property alias textWidth: caption.implicitWidth
     property bool interactable: true
     property bool pressed: false
 

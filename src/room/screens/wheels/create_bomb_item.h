@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-#include "base/geometry.h"
-#include "content/tables/fish_tables.h"
 #include "room/model/room_player.h"
 
 namespace coral {
@@ -24,10 +22,6 @@ class CreateBombItem {
   void SetMultiple(int32_t multiple) { Multiple = multiple; }
   int64_t GetDeltaGold() const { return DeltaGold; }
   void SetDeltaGold(int64_t delta) { DeltaGold = delta; }
-  Vec3 GetFishPos() const { return FishPos; }
-  void SetFishPos(Vec3 position) { FishPos = position; }
-  EnumFishType GetFishType() const { return FishType; }
-  void SetFishType(EnumFishType type) { FishType = type; }
   int32_t GetFishConfigId() const { return FishConfigId; }
   void SetFishConfigId(int32_t id) { FishConfigId = id; }
   int32_t GetDegree() const { return Degree; }
@@ -41,8 +35,6 @@ class CreateBombItem {
   int32_t Multiple = 0;
   // Coins, or the magic value in an energy room.
   int64_t DeltaGold = 0;
-  Vec3 FishPos{0};
-  EnumFishType FishType = EnumFishType::None;
   int32_t FishConfigId = 0;
   // In ten-thousandths.
   int32_t Degree = 0;

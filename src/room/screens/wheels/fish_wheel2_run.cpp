@@ -1,25 +1,21 @@
 #include "room/screens/wheels/fish_wheel2_run.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "account/game_player.h"
-#include "base/format.h"
 #include "content/tables/room_tables.h"
 #include "framework/core/sys_defines.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "room/scene/room_links.h"
 #include "room/screens/wheels/lottery_turntable_item.h"
+#include "room/screens/wheels/turntable_reveal.h"
 #include "room/screens/wheels/turntable_rows.h"
-#include "room/screens/wheels/wheel_numbers.h"
 
 namespace coral {
 namespace {
 
 constexpr float kFullTurn = 360;
 constexpr float kTitleDrop = -260;
-constexpr float kMultipleAside = -150;
-constexpr Vec2 kDegreeSlideFrom{400, 0};
 constexpr float kShrinkSeconds = 0.3f;
 
 }  // namespace
@@ -56,11 +52,6 @@ void FishWheel2Run::setAnimation() {
   Node& title = Child("imgTitle");
   Node& multiple = title.Child("txtMultiple");
   Node& degree = multiple.Child("txtDegree");
-  const Vec2 degree_home = degree.Offset();
-  const float row = DynamicScript->GetBlockSizeY();
-  const int32_t top_row = rows_.TopRowFor(_idxDegree, MarkedRow);
-  const std::string degree_text = WheelNumbers::DegreeText(_degree);
-  const int64_t product = WheelNumbers::ScaledMultiple(_degree, _multiple);
 
   quence = Sequence().SetAutoKill(false).Pause();
   quence.AppendCallback([this] {
@@ -73,19 +64,11 @@ void FishWheel2Run::setAnimation() {
     SetText(multiple, _multiple);
     SetText(degree, "");
   });
-  quence.Append(Animate(title).MoveLocalY(kTitleDrop, DeclineTime).SetRelative().SetEase(Ease::OutBack));
-  Node& column = DynamicScript->GetNode();
-  quence.Append(Animate(column)
-                    .MoveOffset({column.Offset().x, row * static_cast<float>(top_row)}, TurnTime)
-                    .SetEase(Ease::OutBack));
-  quence.Append(Animate(multiple).MoveLocalX(kMultipleAside, MultipleMoveTime).SetEase(Ease::Linear));
-  quence.AppendCallback([this, &degree, degree_text] { SetText(degree, Format("x{0}=", degree_text)); });
-  degree.SetOffset(kDegreeSlideFrom);
-  quence.Append(Animate(degree).MoveOffset(degree_home, DegreeMoveTime).SetEase(Ease::Linear));
-  quence.Append(Tween::Number(*this, 0, 1, ValueChangeTime, [this, &degree, degree_text, product](float done) {
-    SetText(degree,
-            Format("x{0}={1}", degree_text, static_cast<int64_t>(std::floor(done * static_cast<double>(product)))));
-  }));
+  // The box, how far it drops, the multiple, the degree label, the column and its top row, the two numbers, the times.
+  TurntableReveal{title,     kTitleDrop,     multiple,
+                  degree,    *DynamicScript, rows_.TopRowFor(_idxDegree, MarkedRow),
+                  _multiple, _degree,        {DeclineTime, TurnTime, MultipleMoveTime, DegreeMoveTime, ValueChangeTime}}
+      .AppendTo(quence, *this);
   quence.AppendInterval(StayTime);
   quence.Append(Animate().Scale(Vec3(0), kShrinkSeconds).SetEase(Ease::InQuart));
   quence.OnComplete([this] { endAnimation(); });

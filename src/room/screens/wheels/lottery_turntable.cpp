@@ -8,6 +8,7 @@
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/sounds.h"
 #include "room/screens/wheels/lottery_turntable_item.h"
+#include "room/screens/wheels/turntable_reveal.h"
 #include "room/screens/wheels/turntable_rows.h"
 #include "room/screens/wheels/wheel_numbers.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr float kFullTurn = 360;
 constexpr float kResultDrop = -290;
-constexpr float kMultipleAside = -150;
-constexpr Vec2 kDegreeSlideFrom{400, 0};
 constexpr float kPopSeconds = 0.3f;
 constexpr float kGrowAtEnd = 1.2f;
 
@@ -74,9 +73,6 @@ void LotteryTurntable::setAnimation() {
   Node& result = Child("txtResultDegree");
   Node& pointer = Child("TurntablePointer");
   const Vec3 scale = GetNode().LocalScale();
-  const Vec2 result_home = result.Offset();
-  const float row = DynamicScript->GetBlockSizeY();
-  const int32_t top_row = rows_.TopRowFor(_idxDegree, MarkedRow);
   const std::string degree_text = WheelNumbers::DegreeText(_degreeInput);
   const int64_t product = WheelNumbers::ScaledMultiple(_degreeInput, _multiple);
 
@@ -95,19 +91,11 @@ void LotteryTurntable::setAnimation() {
     SetText(multiple, _multiple);
     SetText(result, "");
   });
-  quence.Append(Animate(total).MoveLocalY(kResultDrop, DeclineTime).SetRelative().SetEase(Ease::OutBack));
-  Node& column = DynamicScript->GetNode();
-  quence.Append(Animate(column)
-                    .MoveOffset({column.Offset().x, row * static_cast<float>(top_row)}, TurnTime)
-                    .SetEase(Ease::OutBack));
-  quence.Append(Animate(multiple).MoveLocalX(kMultipleAside, MultipleMoveTime).SetEase(Ease::Linear));
-  quence.AppendCallback([this, &result, degree_text] { SetText(result, Format("x{0}=", degree_text)); });
-  result.SetOffset(kDegreeSlideFrom);
-  quence.Append(Animate(result).MoveOffset(result_home, DegreeMoveTime).SetEase(Ease::Linear));
-  quence.Append(Tween::Number(*this, 0, 1, ValueChangeTime, [this, &result, degree_text, product](float done) {
-    SetText(result,
-            Format("x{0}={1}", degree_text, static_cast<int64_t>(std::floor(done * static_cast<double>(product)))));
-  }));
+  // The box, how far it drops, the multiple, the degree label, the column and its top row, the two numbers, the times.
+  TurntableReveal{total,     kResultDrop,    multiple,
+                  result,    *DynamicScript, rows_.TopRowFor(_idxDegree, MarkedRow),
+                  _multiple, _degreeInput,   {DeclineTime, TurnTime, MultipleMoveTime, DegreeMoveTime, ValueChangeTime}}
+      .AppendTo(quence, *this);
   quence.AppendCallback([this, &result, degree_text, product] {
     SetText(result, Format("x{0}={1}", degree_text, product));
     Child("TotalLightRay").SetActive(true);

@@ -1,0 +1,273 @@
+// A hostile server: every message that a server may send reaches a signed-in client, in the hall and in a room, with
+// zero, extreme and random values, with counts that lie, and cut short. The client may log errors and may leave for
+// the login screen, but it must neither crash nor hang, and it must keep running frames.
+#include <chrono>
+#include <limits>
+#include <random>
+
+#include "base/format.h"
+#include "framework/core/sys_defines.h"
+#include "framework/ui/game_controller.h"
+#include "framework/ui/ui_manager.h"
+#include "net/protocol/binary_writer.h"
+#include "net/protocol/field_source.h"
+#include "net/protocol/message_type.h"
+#include "net/protocol/wire_types.h"
+#include "room/model/fishing_room_module.h"
+#include "room/scene/room_links.h"
+#include "sandbox/sandbox.h"
+#include "tests/harness/flow/flow_test.h"
+
+namespace coral {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// More than that for one message's frames, in real time even under the sanitizers, is a hang.
+constexpr auto kHangLimit = std::chrono::seconds(10);
+// A body stays well inside the largest frame, whatever its arrays hold.
+constexpr size_t kBodyBudget = 128 * 1024;
+constexpr int kRandomVariants = 4;
+constexpr int kFramesAfterEach = 2;
+
+enum class Values { Zero, Largest, Smallest, LyingCounts, Random };
+
+// The values of one made-up message.
+class HostileValues final : public FieldSource {
+ public:
+  HostileValues(Values kind, uint64_t seed) : kind_(kind), random_(seed) {}
+
+  int64_t Number(const char*, int bytes, bool is_signed) override {
+    Spend(bytes);
+    const int bits = bytes * 8;
+    const int64_t largest =
+        bits >= 64 ? std::numeric_limits<int64_t>::max() : (int64_t{1} << (is_signed ? bits - 1 : bits)) - 1;
+    const int64_t smallest = is_signed ? (bits >= 64 ? std::numeric_limits<int64_t>::min() : -largest - 1) : 0;
+    switch (kind_) {
+      case Values::Zero:
+        return 0;
+      case Values::Largest:
+      case Values::LyingCounts:
+        return largest;
+      case Values::Smallest:
+        return smallest;
+      case Values::Random:
+        break;
+    }
+    // Mostly small numbers, which pass for ids, indexes and counts, and now and then any bits at all.
+    switch (Pick(6)) {
+      case 0:
+        return Pick(static_cast<int>(std::min<int64_t>(largest, 4)) + 1);
+      case 1:
+        return -1;
+      case 2:
+        return largest;
+      case 3:
+        return smallest;
+      case 4:
+        return Pick(1000);
+      default:
+        return static_cast<int64_t>(random_());
+    }
+  }
+
+  std::string Text(const char*, int32_t limit) override {
+    static const std::string kPieces[] = {"珊瑚",     "<color=#ff0000>",
+                                          "</color>", "<size=999999>",
+                                          "<b>",      "<img src=\"http://127.0.0.1:1/x.png\">",
+                                          "{0}",      "%s%n",
+                                          "\\",       "\"",
+                                          "\n",       "\xff\xfe",
+                                          "\xe7\x8f", "🐟",
+                                          "..",       "/",
+                                          "0",        "-1",
+                                          "1e309",    "NaN"};
+    std::string text;
+    switch (kind_) {
+      case Values::Zero:
+        break;
+      case Values::Largest:
+      case Values::LyingCounts:
+        text.assign(std::max<size_t>(limit, 1) * 2, 'W');
+        break;
+      case Values::Smallest:
+        text.assign(std::max<size_t>(limit, 1) - 1, '9');
+        break;
+      case Values::Random:
+        for (int pieces = Pick(8); pieces > 0; --pieces) text += kPieces[Pick(std::size(kPieces))];
+        if (Pick(8) == 0) text.assign(Pick(4000), static_cast<char>(Pick(256)));
+        break;
+    }
+    if (spent_ + text.size() > kBodyBudget) text.clear();
+    Spend(text.size() + 2);
+    return text;
+  }
+
+  int32_t Elements(const char*, int32_t, int32_t max) override {
+    if (spent_ > kBodyBudget / 2) return 0;
+    switch (kind_) {
+      case Values::Zero:
+        return 0;
+      case Values::Largest:
+      case Values::Smallest:
+        return max;
+      case Values::LyingCounts:
+        return 1;
+      case Values::Random:
+        break;
+    }
+    return Pick(std::min(max, 6) + 1);
+  }
+
+  bool SetsCounts() const override { return kind_ != Values::LyingCounts; }
+
+ private:
+  int Pick(size_t below) { return static_cast<int>(random_() % below); }
+  void Spend(size_t bytes) { spent_ += bytes; }
+
+  Values kind_;
+  std::mt19937_64 random_;
+  size_t spent_ = 0;
+};
+
+Bytes Framed(const MessageType& type, std::span<const uint8_t> body) {
+  BinaryWriter writer;
+  writer.BeginFrame(type.mid, type.pid);
+  for (const uint8_t byte : body) writer.Write(byte);
+  const std::span<const uint8_t> frame = writer.EndFrame();
+  return {frame.begin(), frame.end()};
+}
+
+// Each hostile frame of one class: whole, and cut short at a few places.
+std::vector<Bytes> HostileFrames(const MessageType& type, uint64_t seed) {
+  std::vector<Bytes> frames;
+  std::mt19937_64 cuts(seed);
+  std::vector<std::pair<Values, uint64_t>> kinds = {
+      {Values::Zero, 0}, {Values::Largest, 0}, {Values::Smallest, 0}, {Values::LyingCounts, 0}};
+  for (int variant = 0; variant < kRandomVariants; ++variant) kinds.emplace_back(Values::Random, seed + variant);
+  for (const auto& [kind, variant_seed] : kinds) {
+    HostileValues values(kind, variant_seed);
+    Bytes body;
+    type.compose(body, values);
+    frames.push_back(Framed(type, body));
+    if (body.size() > 1) {
+      frames.push_back(Framed(type, std::span(body).first(body.size() - 1)));
+      frames.push_back(Framed(type, std::span(body).first(cuts() % body.size())));
+    }
+  }
+  return frames;
+}
+
+// What a client sends is no server's message.
+bool FromAServer(const MessageType& type) {
+  const std::string name = type.Name();
+  return !type.Reply() && !name.ends_with("Req") && !name.ends_with("Rpt");
+}
+
+enum class Place { Hall, Room };
+
+struct Barrage {
+  Place place;
+  uint16_t module;
+  const char* name;
+};
+
+class HostileServer : public test::FlowTest, public testing::WithParamInterface<Barrage> {
+ protected:
+  HostileServer() { test::AllowError(""); }
+
+  void GoThere() {
+    EnterLobby();
+    if (GetParam().place == Place::Room) {
+      Tap("btnQuickPlay");
+      AwaitScreen(EnumUIType::FishingCommonUI);
+      Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+      Await("the own player in the room", [&] {
+        const FishingRoomModule* room = RoomModuleOrNull();
+        return room && room->Playerself();
+      });
+    }
+  }
+
+  // Until a scene that is loading has loaded.
+  void Settle() {
+    Await(
+        "the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); }, 60);
+    StepFrames(kFramesAfterEach);
+  }
+
+  void ComeBack(const std::string& after) {
+    SCOPED_TRACE("coming back after " + after);
+    Pass(1);
+    if (IsOpen(EnumUIType::MessageBoxUI)) Tap("MessageBoxUI/btnOK");
+    AwaitScreen(EnumUIType::LoginUI);
+    Settle();
+    Pass(1);
+    Tap("btnStartGame");
+    AwaitScreen(EnumUIType::MainUI, 60);
+    Settle();
+    Pass(0.5);
+    if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+    Pass(1);
+    if (GetParam().place == Place::Room) {
+      Tap("btnQuickPlay");
+      AwaitScreen(EnumUIType::FishingCommonUI);
+      Settle();
+    }
+    ASSERT_TRUE(StillThere()) << "the client did not come back after " << after;
+  }
+
+  bool StillThere() const {
+    if (Server().GetGate().ConnectionCount() == 0) return false;
+    if (GetParam().place == Place::Room) {
+      return Sys().SceneType == EnumSceneType::FishScene && IsOpen(EnumUIType::FishingCommonUI) &&
+             Sys().IsInFishingGame;
+    }
+    return Sys().SceneType == EnumSceneType::MainScene && IsOpen(EnumUIType::MainUI) && !Sys().IsInFishingGame;
+  }
+};
+
+TEST_P(HostileServer, NeitherCrashesNorHangs) {
+  GoThere();
+  const uint64_t seed = 1000 * GetParam().module + static_cast<uint64_t>(GetParam().place);
+  int sent = 0;
+  std::vector<std::string> sent_away;
+  for (const MessageType& type : MessageType::OfModule(GetParam().module)) {
+    if (!FromAServer(type)) continue;
+    const auto start = std::chrono::steady_clock::now();
+    for (const Bytes& frame : HostileFrames(type, seed + type.pid)) {
+      Server().PushBytes(frame);
+      ++sent;
+    }
+    StepFrames(kFramesAfterEach);
+    const auto spent = std::chrono::steady_clock::now() - start;
+    ASSERT_LT(spent, kHangLimit) << type.Name() << " kept the client busy";
+    Settle();
+    if (!StillThere()) {
+      // A notice may well end the session; the player must then be able to come back by the way the game shows.
+      sent_away.push_back(type.Name());
+      ComeBack(type.Name());
+    }
+  }
+  EXPECT_GT(sent, 0);
+  // The client still runs frames after all of it.
+  Pass(2);
+  std::string away;
+  for (const std::string& name : sent_away) away += " " + name;
+  RecordProperty("frames", sent);
+  RecordProperty("sent_away", away);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileServer,
+                         testing::Values(Barrage{Place::Hall, KXPROTO::kGateModule, "HallGate"},
+                                         Barrage{Place::Hall, KXPROTO::kPlatformModule, "HallPlatform"},
+                                         Barrage{Place::Hall, KXPROTO::kFishingHallModule, "HallFishingHall"},
+                                         Barrage{Place::Hall, KXPROTO::kFishingRoomModule, "HallFishingRoom"},
+                                         Barrage{Place::Room, KXPROTO::kGateModule, "RoomGate"},
+                                         Barrage{Place::Room, KXPROTO::kPlatformModule, "RoomPlatform"},
+                                         Barrage{Place::Room, KXPROTO::kFishingHallModule, "RoomFishingHall"},
+                                         Barrage{Place::Room, KXPROTO::kFishingRoomModule, "RoomFishingRoom"}),
+                         [](const testing::TestParamInfo<Barrage>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace coral
