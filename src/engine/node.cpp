@@ -436,8 +436,11 @@ void Node::SetOffset(Vec2 offset) {
 
 Vec3 Node::LocalScale() const { return pose_->Transform().scale; }
 
+// The pose setters leave the item alone when nothing changes: marking its transform dirty costs Qt a walk of the
+// item's transforms and a change signal, and the room sets every fish's pose each frame.
 void Node::SetLocalScale(Vec3 scale) {
   PoseTransform& transform = pose_->Transform();
+  if (transform.scale == scale) return;
   transform.scale = scale;
   transform.Changed();
 }
@@ -446,8 +449,11 @@ Vec3 Node::LocalEuler() const { return pose_->Transform().euler; }
 
 void Node::SetLocalEuler(Vec3 degrees) {
   PoseTransform& transform = pose_->Transform();
-  transform.euler = {Wrap360(degrees.x), Wrap360(degrees.y), Wrap360(degrees.z)};
-  transform.rotation = FromEuler(transform.euler);
+  const Vec3 euler{Wrap360(degrees.x), Wrap360(degrees.y), Wrap360(degrees.z)};
+  const Quat rotation = FromEuler(euler);
+  if (transform.euler == euler && transform.rotation == rotation) return;
+  transform.euler = euler;
+  transform.rotation = rotation;
   transform.Changed();
 }
 
@@ -455,6 +461,7 @@ Quat Node::LocalRotation() const { return pose_->Transform().rotation; }
 
 void Node::SetLocalRotation(Quat rotation) {
   PoseTransform& transform = pose_->Transform();
+  if (transform.rotation == rotation) return;
   transform.rotation = rotation;
   transform.euler = ToEuler(rotation);
   transform.Changed();

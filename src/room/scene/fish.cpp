@@ -81,12 +81,13 @@ void Fish::RefreshPosition() {
   } else if (snapshot.timeRate == 1 && isFreezing) {
     CastFrozenEffect(false);
   }
-  const float old_x = GetNode().LocalPosition().x;
-  GetNode().SetLocalPosition(Vec3(snapshot.x, snapshot.y, snapshot.z * kCanvasUnitsPerWorldUnit));
   const int32_t rotate = FishConfig ? FishConfig->Rotate : 0;
+  const bool moving_right =
+      snapshot.timeRate > 0 && FishBodyFacesMotion(rotate) && GetNode().LocalPosition().x < snapshot.x;
+  GetNode().SetLocalPosition(Vec3(snapshot.x, snapshot.y, snapshot.z * kCanvasUnitsPerWorldUnit));
   if (snapshot.timeRate > 0) {
     // Drawn flat like every fish: this form knows no view angles, so the body is turned as in the flat view.
-    const Quat body = FishBodyRotation(rotate, kFlatViewAngle, old_x < snapshot.x,
+    const Quat body = FishBodyRotation(rotate, kFlatViewAngle, moving_right,
                                        Quat(snapshot.qW, snapshot.qX, snapshot.qY, snapshot.qZ));
     const FlatPose pose = FlatPoseOf(body, FishView::Side);
     GetNode().SetLocalAngle(pose.angle);

@@ -79,12 +79,12 @@ void FishNormal::RefreshPosition() {
     CastFrozenEffect(false);
   }
   Node& node = GetNode();
-  const float old_x = node.LocalPosition().x;
+  const int32_t mode = fishConfig ? fishConfig->Rotate : 0;
+  const bool moving_right = snapshot.timeRate > 0 && FishBodyFacesMotion(mode) && node.LocalPosition().x < snapshot.x;
   node.SetLocalPosition(Vec3(snapshot.x, snapshot.y, snapshot.z * kCanvasUnitsPerWorldUnit));
   if (snapshot.timeRate > 0) {
     const Quat path_rotation(snapshot.qW, snapshot.qX, snapshot.qY, snapshot.qZ);
-    const int32_t mode = fishConfig ? fishConfig->Rotate : 0;
-    ApplyBodyRotation(FishBodyRotation(mode, Sys().RoomViewAngle, old_x < snapshot.x, path_rotation));
+    ApplyBodyRotation(FishBodyRotation(mode, Sys().RoomViewAngle, moving_right, path_rotation));
   }
   if (node.LocalScale().x != snapshot.scale) node.SetLocalScale(snapshot.scale);
 }

@@ -36,6 +36,8 @@ Quat FishBodyRotation(int rotate_mode, int view_angle, bool moving_right, Quat p
   }
 }
 
+bool FishBodyFacesMotion(int rotate_mode) { return rotate_mode == 1 || rotate_mode == 3; }
+
 FlatPose FlatPoseOf(Quat body, FishView view) {
   const Vec3 nose = body * kNose;
   const bool flat = std::abs(nose.x) < kFlatEnough && std::abs(nose.y) < kFlatEnough;

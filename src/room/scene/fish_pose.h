@@ -25,6 +25,9 @@ struct FlatPose {
 // The body rotation of a fish by its row's turning mode, the room's view angle, whether it moves right, and the
 // rotation that its path gives it.
 Quat FishBodyRotation(int rotate_mode, int view_angle, bool moving_right, Quat path_rotation);
+// Whether that rotation depends on the way the fish moves: finding where a fish stood costs a walk of its items, which
+// the other modes can skip.
+bool FishBodyFacesMotion(int rotate_mode);
 
 // The flat picture of a body rotation. A nose that points straight at or away from the viewer keeps the rest pose.
 FlatPose FlatPoseOf(Quat body, FishView view);
