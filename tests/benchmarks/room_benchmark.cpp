@@ -20,6 +20,7 @@
 #include "room/model/room_outside.h"
 #include "room/model/room_scene.h"
 #include "room/model/seat_helper.h"
+#include "tests/benchmarks/quiet_outside.h"
 
 namespace coral {
 namespace {
@@ -34,32 +35,6 @@ constexpr int32_t kSmallFish = 1;
 constexpr uint64_t kLongLifeMs = 3'600'000;
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int64_t kCrowd = 1'000;
-
-class QuietOutside final : public RoomOutside {
- public:
-  void SendHitReq(int32_t, int32_t, const std::vector<int32_t>&) override {}
-  void SendBossHitReq(int32_t) override {}
-  void SendAcrossHitReq(int32_t, int32_t, const std::vector<int32_t>&, int64_t) override {}
-  void SendAcrossBossHitReq(int32_t, int64_t) override {}
-  void SendRobotHitRpt(int32_t, int32_t) override {}
-  void SendEnterFishingGameReq(int32_t, int32_t, int32_t, int32_t) override {}
-  void SendExitSiteReq(int32_t, int32_t) override {}
-  void SendWarheadLockReq(const ItemInfo&, int32_t) override {}
-  void SendWarheadBoomReq() override {}
-  void SendBossNextAppearTimeReq() override {}
-  void SendBossRankReq() override {}
-  void SendTreasureGameBalanceReq(const std::vector<int8_t>&) override {}
-  void SendMatchRankReq(int32_t) override {}
-  void SendGunForgeReq(int8_t) override {}
-  void SendRoomUserCountSummaryReq() override {}
-  void SendRoomUserCountDetailReq(int32_t, int32_t, int32_t) override {}
-  void QuitScene() override {}
-  void ReturnToHall() override {}
-  void Toast(std::string_view) override {}
-  void ErrorToast(const INetProtocol&) override {}
-  void OpenUI(EnumUIType, const ValueList&) override {}
-  GamePlayer* Profile() override { return nullptr; }
-};
 
 // Bullets stay on screen and rebound; no fish object is there to home on.
 class OpenSea final : public RoomScene {
@@ -116,7 +91,7 @@ class Room {
   static bool Prepare() {
     static const bool once = [] {
       ClientTables() = TableSet::FromFolder(std::string(CORAL_SOURCE_DIR) + "/assets/tables");
-      Service<RoomOutside>::Connect(std::make_shared<QuietOutside>());
+      Service<RoomOutside>::Connect(std::make_shared<bench::QuietOutside>());
       Service<RoomScene>::Connect(std::make_shared<OpenSea>());
       Sys().SceneType = EnumSceneType::FishScene;
       SeatHelper::SetMyServerSeatPosition(0);

@@ -37,6 +37,7 @@
 #include "room/scene/register.h"
 #include "room/scene/scene_requests.h"
 #include "room/scene/seat_factory.h"
+#include "tests/benchmarks/quiet_outside.h"
 #include "tests/support/resource_file.h"
 #include "tools/sound/synthesizer.h"
 
@@ -52,34 +53,6 @@ inline constexpr int32_t kSwimPaths = 38;
 // Long enough that a fish crosses the sea, short enough that the sea renews itself while it is timed.
 inline constexpr uint64_t kLifeMs = 30'000;
 inline constexpr int32_t kShotsPerSecondEach = 5;
-
-class QuietOutside final : public RoomOutside {
- public:
-  void SendHitReq(int32_t, int32_t, const std::vector<int32_t>&) override {}
-  void SendBossHitReq(int32_t) override {}
-  void SendAcrossHitReq(int32_t, int32_t, const std::vector<int32_t>&, int64_t) override {}
-  void SendAcrossBossHitReq(int32_t, int64_t) override {}
-  void SendRobotHitRpt(int32_t, int32_t) override {}
-  void SendEnterFishingGameReq(int32_t, int32_t, int32_t, int32_t) override {}
-  void SendExitSiteReq(int32_t, int32_t) override {}
-  void SendWarheadLockReq(const ItemInfo&, int32_t) override {}
-  void SendWarheadBoomReq() override {}
-  void SendBossNextAppearTimeReq() override {}
-  void SendBossRankReq() override {}
-  void SendTreasureGameBalanceReq(const std::vector<int8_t>&) override {}
-  void SendMatchRankReq(int32_t) override {}
-  void SendGunForgeReq(int8_t) override {}
-  void SendRoomUserCountSummaryReq() override {}
-  void SendRoomUserCountDetailReq(int32_t, int32_t, int32_t) override {}
-  void QuitScene() override {}
-  void ReturnToHall() override {}
-  void Toast(std::string_view) override {}
-  void ErrorToast(const INetProtocol&) override {}
-  void OpenUI(EnumUIType, const ValueList&) override {}
-  GamePlayer* Profile() override { return profile.get(); }
-
-  std::shared_ptr<GamePlayer> profile;
-};
 
 class QuietRequests final : public SceneRequests {
  public:
