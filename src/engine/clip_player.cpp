@@ -30,10 +30,16 @@ struct ClipTrack {
   Setter setter = Setter::Any;
 
   float Sample(float fraction) const;
-  void Write(QQuickItem& item, float value) const;
+  void Write(QQuickItem& item, double value) const;
 };
 
-void ClipTrack::Write(QQuickItem& item, float value) const {
+// What the template set for a property that a clip animates.
+struct RestValue {
+  ClipTrack track;
+  double value = 0;
+};
+
+void ClipTrack::Write(QQuickItem& item, double value) const {
   switch (setter) {
     case Setter::X:
       return item.setX(value);
@@ -46,7 +52,7 @@ void ClipTrack::Write(QQuickItem& item, float value) const {
     case Setter::Opacity:
       return item.setOpacity(value);
     case Setter::Any:
-      property.write(&item, QVariant(static_cast<double>(value)));
+      property.write(&item, QVariant(value));
       return;
   }
 }
@@ -112,6 +118,7 @@ class ClipPlayers {
   }
 
   static void Load(ClipPlayer& player, std::shared_ptr<const std::vector<Clip>> clips, std::string initial) {
+    player.rest_pose_ = RestPose(*clips);
     player.clips_ = std::move(clips);
     player.initial_ = std::move(initial);
     player.current_ = nullptr;
@@ -120,6 +127,31 @@ class ClipPlayers {
   }
 
  private:
+  // Read before any clip has played, so it is what the template set.
+  static std::vector<RestValue> RestPose(const std::vector<Clip>& clips) {
+    std::vector<RestValue> rest;
+    for (const Clip& clip : clips) {
+      for (const ClipTrack& track : clip.tracks) {
+        QQuickItem* target = track.target.data();
+        if (target == nullptr) continue;
+        const bool known = std::ranges::any_of(rest, [&](const RestValue& kept) {
+          return kept.track.target == target && kept.track.property.propertyIndex() == track.property.propertyIndex();
+        });
+        if (known) continue;
+        const bool readable = track.property.isReadable();
+        const QVariant value = readable ? track.property.read(target) : QVariant();
+        bool number = false;
+        const double read = value.toDouble(&number);
+        if (!number || !std::isfinite(read)) continue;
+        ClipTrack kept = track;
+        kept.keys.clear();
+        kept.times.clear();
+        rest.push_back({std::move(kept), read});
+      }
+    }
+    return rest;
+  }
+
   static std::vector<ClipPlayer*>& List() {
     static std::vector<ClipPlayer*> players;
     return players;
@@ -128,7 +160,18 @@ class ClipPlayers {
   static inline bool stepping_ = false;
 };
 
+ClipPlayer::ClipPlayer() = default;
+
 ClipPlayer::~ClipPlayer() { ClipPlayers::Remove(*this); }
+
+void ClipPlayer::ResetPose() {
+  for (const RestValue& rest : rest_pose_) {
+    if (QQuickItem* target = rest.track.target.data()) rest.track.Write(*target, rest.value);
+  }
+  current_ = nullptr;
+  time_ = 0;
+  playing_ = false;
+}
 
 bool ClipPlayer::Play(std::string_view name, std::optional<bool> loop, float start_fraction) {
   const Clip* clip = FindClip(name);

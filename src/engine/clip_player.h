@@ -13,16 +13,21 @@
 namespace coral {
 
 struct Clip;
+struct RestValue;
 
 // Showing the node restarts its initial clip; disabling the player holds the pose.
 class ClipPlayer final : public Component {
  public:
+  ClipPlayer();
   ~ClipPlayer() override;
 
   // From that fraction of its length, looping as the template says unless `loop` is given. A clip that does not loop
   // goes on to its `next` clip, or holds its last pose. Answers false, and changes nothing, for an unknown name.
   bool Play(std::string_view name, std::optional<bool> loop = {}, float start_fraction = 0);
   void Stop() { playing_ = false; }
+  // Puts every property that any clip animates back where the template set it, and clears the current clip, so that
+  // nothing plays until the next Play or the next showing of the node. The speed stays.
+  void ResetPose();
 
   bool IsPlaying() const { return playing_; }
   // Empty when nothing has played.
@@ -50,6 +55,8 @@ class ClipPlayer final : public Component {
   const Clip* FindClip(std::string_view name) const;
 
   std::shared_ptr<const std::vector<Clip>> clips_;
+  // Each property that the clips animate, with its value in the template.
+  std::vector<RestValue> rest_pose_;
   std::string initial_;
   const Clip* current_ = nullptr;
   float time_ = 0;

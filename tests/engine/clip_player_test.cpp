@@ -209,6 +209,68 @@ TEST_F(ClipPlayerTest, DisablingHoldsThePoseAndShowingRestartsTheInitialClip) {
   EXPECT_NEAR(fish_.Tail(), 5, kNear);
 }
 
+// A barrel whose template pose is none of its clips' keys: the idle sways its flash, the kick moves the barrel and
+// squashes the flash. The flash is decoration, so its own scale and turn are the template's.
+constexpr std::string_view kBarrel = R"(
+Item {
+  objectName: "cannon"
+  Item {
+    id: barrel; objectName: "barrel"; y: 40.25
+    Item { id: flash; scale: 0.85; rotation: 5 }
+  }
+  Clips {
+    initial: "idle"
+    Clip {
+      name: "idle"; length: 1; loop: true
+      Track { target: flash; property: "rotation"; keys: [0, 10] }
+    }
+    Clip {
+      name: "kick"; length: 0.5; next: "idle"
+      Track { target: barrel; property: "y"; keys: [40, 60, 20] }
+      Track { target: flash; property: "scale"; keys: [1, 0.5] }
+      Track { target: flash; property: "rotation"; keys: [0, 90] }
+    }
+  }
+})";
+
+TEST_F(ClipPlayerTest, ResettingRestoresTheTemplatePoseAndNoTrackRunsAfter) {
+  Node& cannon = Make(kBarrel);
+  auto& player = cannon.Require<ClipPlayer>();
+  QQuickItem& barrel = cannon.Child("barrel").Item();
+  QQuickItem& flash = *barrel.childItems().at(0);
+  int ends = 0;
+  player.completed.Connect(watcher_, [&](std::string_view) { ++ends; });
+  ASSERT_EQ(player.CurrentClip(), "idle");
+  frame::StepClips(0.25f);
+  ASSERT_TRUE(player.Play("kick"));
+  frame::StepClips(0.2f);
+  ASSERT_NE(barrel.y(), 40.25);
+  ASSERT_NE(flash.scale(), 0.85);
+
+  player.SetSpeed(2);
+  player.ResetPose();
+  EXPECT_EQ(barrel.y(), 40.25);
+  EXPECT_EQ(flash.scale(), 0.85);
+  EXPECT_EQ(flash.rotation(), 5);
+  EXPECT_FALSE(player.IsPlaying());
+  EXPECT_EQ(player.CurrentClip(), "");
+  // Neither the kick nor the idle it would go on to moves anything now.
+  frame::StepClips(0.3f);
+  frame::StepClips(2);
+  EXPECT_EQ(barrel.y(), 40.25);
+  EXPECT_EQ(flash.rotation(), 5);
+  EXPECT_EQ(ends, 0);
+
+  // Playing again starts from that pose, at the speed that was set; showing the node restarts its initial clip.
+  ASSERT_TRUE(player.Play("kick", false));
+  frame::StepClips(0.125f);
+  EXPECT_NEAR(barrel.y(), 60, kNear);
+  cannon.SetActive(false);
+  cannon.SetActive(true);
+  EXPECT_EQ(player.CurrentClip(), "idle");
+  EXPECT_NEAR(flash.rotation(), 0, kNear);
+}
+
 TEST_F(ClipPlayerTest, ATrackWhoseTargetIsGoneIsSkipped) {
   const QPointer<QQuickItem> tail = &fish_.node->Child("tail").Item();
   fish_.node->Child("tail").Destroy();

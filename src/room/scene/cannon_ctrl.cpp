@@ -117,7 +117,12 @@ void CannonCtrl::OnUpdate() {
 void CannonCtrl::PlayFire() {
   if (!trans || !trans->ActiveInHierarchy() || !anim) return;
   const std::string suffix = trans->Name().find("_S") != std::string::npos ? "_S" : "";
+  CleanAnimation();
   anim->Play("paotai_act" + suffix, false);
+}
+
+void CannonCtrl::CleanAnimation() {
+  if (anim) anim->ResetPose();
 }
 
 void CannonCtrl::OnUseItem(const TItem& item, bool is_use) {

@@ -27,6 +27,8 @@ class CannonCtrl {
   double calculateAngleDirection(Vec2 target) const;
   void DirectToFish(int32_t fish_id);
   void PlayFire();
+  // The model's parts back in their template pose, with no clip running.
+  void CleanAnimation();
   void OnUseItem(const TItem& item, bool is_use);
   void showImgLock(bool is_show);
   void SetCannoRotation(int32_t angle);

@@ -146,6 +146,62 @@ TEST_F(Shooting, AWidgetTakesThePressAndNothingIsFired) {
   EXPECT_LE(requests_->shots.size(), 6u);
 }
 
+// The barrel's kick moves it back along its mount and squashes it; cleaning the cannon, or changing the gun, in the
+// middle of it leaves a barrel where its template stands it.
+TEST_F(Shooting, AGunChangeOrACleanMidFireLeavesTheBarrelInItsRestPose) {
+  const RoomPlayerPtr player = Seat(0, kOwnUser);
+  FishingSiteCtrl& seat = SeatFor(player);
+  // Where the barrel's pivot and a corner of its picture stand in the world, which its clips' moves and scales change.
+  const auto pose_of = [](const Node& model) {
+    const Node& barrel = model.Child("barrel");
+    return std::pair(barrel.LocalToWorld({0, 0}), barrel.LocalToWorld({50, 80}));
+  };
+  const auto pose = [&] { return pose_of(*seat.GetCannoCtrl(0)->Model()); };
+  // A barrel of the seat's gun that has never played a frame, placed alike.
+  const auto rest = [&] {
+    const Node& model = *seat.GetCannoCtrl(0)->Model();
+    const std::string name = model.Name().substr(0, model.Name().find('('));
+    const Ref<Node> unfired = Resources().LoadInstance("Canno/" + name, model.Parent().Get());
+    if (!unfired) throw Stuck("no barrel " + name);
+    unfired->SetLocalScale(model.LocalScale());
+    unfired->SetLocalPosition(model.LocalPosition());
+    unfired->SetLocalEuler(model.LocalEuler());
+    const auto standing = pose_of(*unfired);
+    unfired->Destroy();
+    return standing;
+  };
+  const auto expect_near = [](std::pair<Vec2, Vec2> actual, std::pair<Vec2, Vec2> expected) {
+    EXPECT_LT(glm::distance(actual.first, expected.first), 1e-4f);
+    EXPECT_LT(glm::distance(actual.second, expected.second), 1e-4f);
+  };
+
+  seat.Fire();
+  Step(0.05f);
+  ASSERT_GT(glm::distance(pose().first, rest().first), 0.01f);
+  seat.GetCannoCtrl(0)->CleanAnimation();
+  expect_near(pose(), rest());
+  Step(1);
+  expect_near(pose(), rest());
+
+  // A shot in the middle of another kicks again from the rest pose.
+  seat.Fire();
+  Step(0.05f);
+  const auto kicked = pose();
+  seat.Fire();
+  Step(0.05f);
+  expect_near(pose(), kicked);
+
+  const Ref<Node> old_model = seat.GetCannoCtrl(0)->Model();
+  player->SwitchGun(2);
+  Step();
+  EXPECT_FALSE(old_model);
+  ASSERT_NE(seat.GetCannoCtrl(0), nullptr);
+  const Node& model = *seat.GetCannoCtrl(0)->Model();
+  EXPECT_EQ(model.Name(), "Canno_01(Clone)");
+  EXPECT_EQ(model.ChildAt(0).Require<ClipPlayer>().CurrentClip(), "paotai_idle");
+  EXPECT_LT(glm::distance(pose().first, rest().first), 1e-4f);
+}
+
 TEST_F(Shooting, PartsBarrelsAndRatesThatAreNotThereAreIgnored) {
   FishingSiteCtrl& seat = SeatFor(Seat(0, kOwnUser));
   EXPECT_EQ(seat.GetCannoCtrl(1), nullptr);
