@@ -38,8 +38,7 @@
 #include "room/scene/scene_requests.h"
 #include "room/scene/seat_factory.h"
 #include "tests/benchmarks/quiet_outside.h"
-#include "tests/support/resource_file.h"
-#include "tools/sound/synthesizer.h"
+#include "tests/support/hall_archive.h"
 
 namespace coral::bench {
 
@@ -66,30 +65,6 @@ class QuietRequests final : public SceneRequests {
   void SendReliefGoldFetchReq() override {}
   int32_t ReliefLeftCount() override { return 0; }
 };
-
-// The hall's templates and sounds as the built-in archive, as the packer would make them.
-inline ArchivePtr HallArchive() {
-  std::map<std::string, std::string> files;
-  const std::filesystem::path hall = kSource / "assets/hall";
-  const std::filesystem::path builtin = kSource / "assets/builtin";
-  const std::pair<std::filesystem::path, const char*> folders[] = {
-      {hall, "Fish"},   {hall, "Bullet"},    {hall, "Web"},         {hall, "Canno"},         {hall, "CannoBase"},
-      {hall, "Effect"}, {hall, "UIControl"}, {hall, "AudioPrefab"}, {builtin, "AudioPrefab"}};
-  for (const auto& [root, folder] : folders) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-      if (!entry.is_regular_file()) continue;
-      std::string name = std::filesystem::relative(entry.path(), root).generic_string();
-      std::string bytes = ReadFile(entry.path()).value();
-      if (entry.path().extension() == ".sound") {
-        name.replace(name.size() - 6, 6, ".wav");
-        bytes = SynthesizeWav(ParseJson(bytes).value());
-      }
-      files.emplace(std::move(name), std::move(bytes));
-    }
-  }
-  static const std::string sealed = Archive::Seal(test::MakeResourceFile(files));
-  return Archive::Open(sealed, "/bench");
-}
 
 inline Engine::Options EngineOptions(bool headless) {
   Engine::Options options;
@@ -141,7 +116,7 @@ class RoomWorld {
     controller_ = std::make_shared<FishingRoomController>(module_);
     Service<RoomReplyHandler>::Connect(controller_);
     Service<FishingRoomController>::Connect(controller_);
-    Resources().SetBuiltIn(HallArchive());
+    Resources().SetBuiltIn(test::HallArchive("/bench"));
     RegisterRoomScene();
     Scenes::Load("FishScene");
     Frame();

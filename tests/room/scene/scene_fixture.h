@@ -16,7 +16,6 @@
 #include "content/tables/global_tables.h"
 #include "content/tables/progress_tables.h"
 #include "content/tables/room_tables.h"
-#include "engine/archive.h"
 #include "engine/scenes.h"
 #include "framework/core/singleton.h"
 #include "framework/core/sys_defines.h"
@@ -34,8 +33,7 @@
 #include "tests/harness/engine/engine_test.h"
 #include "tests/room/model/room_fixture.h"
 #include "tests/support/folders.h"
-#include "tests/support/resource_file.h"
-#include "tools/sound/synthesizer.h"
+#include "tests/support/hall_archive.h"
 
 namespace coral::test {
 
@@ -86,32 +84,6 @@ std::vector<Row> TableOf(const char* file) {
   return rows;
 }
 
-// The hall's templates and sounds as the built-in archive, made once.
-inline ArchivePtr SceneArchive() {
-  static const std::string sealed = [] {
-    std::map<std::string, std::string> files;
-    const std::filesystem::path hall = SourceFolder() / "assets/hall";
-    const std::filesystem::path builtin = SourceFolder() / "assets/builtin";
-    const std::pair<std::filesystem::path, const char*> folders[] = {
-        {hall, "Fish"},   {hall, "Bullet"},    {hall, "Web"},         {hall, "Canno"},         {hall, "CannoBase"},
-        {hall, "Effect"}, {hall, "UIControl"}, {hall, "AudioPrefab"}, {builtin, "AudioPrefab"}};
-    for (const auto& [root, folder] : folders) {
-      for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-        if (!entry.is_regular_file()) continue;
-        std::string name = std::filesystem::relative(entry.path(), root).generic_string();
-        std::string bytes = ReadFile(entry.path()).value();
-        if (entry.path().extension() == ".sound") {
-          name.replace(name.size() - 6, 6, ".wav");
-          bytes = SynthesizeWav(ParseJson(bytes).value());
-        }
-        files.emplace(std::move(name), std::move(bytes));
-      }
-    }
-    return Archive::Seal(MakeResourceFile(files));
-  }();
-  return Archive::Open(sealed, "/scene");
-}
-
 class SceneTest : public EngineTest {
  protected:
   static constexpr int32_t kLine = 1;       // left to right across the middle
@@ -149,7 +121,7 @@ class SceneTest : public EngineTest {
     controller_ = std::make_shared<FishingRoomController>(module_);
     Service<RoomReplyHandler>::Connect(controller_);
     Service<FishingRoomController>::Connect(controller_);
-    Resources().SetBuiltIn(SceneArchive());
+    Resources().SetBuiltIn(HallArchive("/scene"));
     RegisterRoomScene();
     Scenes::Load("FishScene");
     Step();
