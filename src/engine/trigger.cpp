@@ -155,19 +155,24 @@ class Physics {
       return std::tie(a.low.x, a.trigger->serial_) < std::tie(b.low.x, b.trigger->serial_);
     });
 
+    // Only a sensor and a trigger that is none make a pair, so each box is tried against the boxes of the other kind
+    // that still reach the sweep line. A box that no longer reaches it never will again, as the line only moves on,
+    // so each list is cut down when it is walked.
     std::vector<std::pair<Trigger*, Trigger*>> pairs;
-    std::vector<const Shape*> reaching;
+    std::vector<const Shape*> reaching_sensors;
+    std::vector<const Shape*> reaching_others;
     for (const Shape& shape : shapes) {
-      std::erase_if(reaching, [&](const Shape* earlier) { return earlier->high.x <= shape.low.x; });
-      for (const Shape* earlier : reaching) {
+      Trigger* b = shape.trigger;
+      auto& other_kind = b->sensor_ ? reaching_others : reaching_sensors;
+      std::erase_if(other_kind, [&](const Shape* earlier) { return earlier->high.x <= shape.low.x; });
+      for (const Shape* earlier : other_kind) {
         Trigger* a = earlier->trigger;
-        Trigger* b = shape.trigger;
         // Boxes of one node never meet each other.
-        if (a->sensor_ == b->sensor_ || &a->GetNode() == &b->GetNode()) continue;
+        if (&a->GetNode() == &b->GetNode()) continue;
         if (earlier->high.y <= shape.low.y || shape.high.y <= earlier->low.y || !Overlap(*earlier, shape)) continue;
         pairs.push_back(a->sensor_ ? std::pair(a, b) : std::pair(b, a));
       }
-      reaching.push_back(&shape);
+      (b->sensor_ ? reaching_sensors : reaching_others).push_back(&shape);
     }
     std::ranges::sort(pairs, [](const auto& a, const auto& b) {
       return std::tie(a.first->serial_, a.second->serial_) < std::tie(b.first->serial_, b.second->serial_);
