@@ -99,7 +99,14 @@ class ClipPlayers {
 
   static bool Contains(const ClipPlayer& player) { return std::ranges::find(List(), &player) != List().end(); }
 
+  // Works out where every clip stands, and then writes the values into the items in one pass, which is the only
+  // part that pays Qt's setters and their change signals. The writes keep the order of the players.
   static void Step(float seconds) {
+    Advance(seconds);
+    Push();
+  }
+
+  static void Advance(float seconds) {
     if (stepping_) {
       Log::Error("the clips were stepped from inside their own step");
       return;
@@ -115,6 +122,11 @@ class ClipPlayers {
     }
     stepping_ = false;
     std::erase(players, nullptr);
+  }
+
+  // A player that left the list in the step, being hidden or disabled, keeps the pose it had.
+  static void Push() {
+    for (ClipPlayer* player : List()) player->WritePending();
   }
 
   static void Load(ClipPlayer& player, std::shared_ptr<const std::vector<Clip>> clips, std::string initial) {
@@ -165,6 +177,7 @@ ClipPlayer::ClipPlayer() = default;
 ClipPlayer::~ClipPlayer() { ClipPlayers::Remove(*this); }
 
 void ClipPlayer::ResetPose() {
+  WritePending();
   for (const RestValue& rest : rest_pose_) {
     if (QQuickItem* target = rest.track.target.data()) rest.track.Write(*target, rest.value);
   }
@@ -176,6 +189,8 @@ void ClipPlayer::ResetPose() {
 bool ClipPlayer::Play(std::string_view name, std::optional<bool> loop, float start_fraction) {
   const Clip* clip = FindClip(name);
   if (clip == nullptr) return false;
+  // What the step worked out for the clip before goes first, as it stood first.
+  WritePending();
   current_ = clip;
   looping_ = loop.value_or(clip->loop);
   const float fraction = std::isfinite(start_fraction) ? std::clamp(start_fraction, 0.0f, 1.0f) : 0.0f;
@@ -210,7 +225,11 @@ void ClipPlayer::OnEnable() {
   }
 }
 
-void ClipPlayer::OnDisable() { ClipPlayers::Remove(*this); }
+void ClipPlayer::OnDisable() {
+  // Hidden in the middle of a step, the player holds the pose that it had reached.
+  WritePending();
+  ClipPlayers::Remove(*this);
+}
 
 void ClipPlayer::Advance(float seconds) {
   if (!playing_ || current_ == nullptr || !Enabled() || !GetNode().ActiveInHierarchy()) return;
@@ -219,18 +238,21 @@ void ClipPlayer::Advance(float seconds) {
   // A speed of 0, below 0 or not a number holds the clip where it stands.
   if (delta > 0 && std::isfinite(delta)) time_ += delta;
   if (time_ < clip.length) {
-    ApplyPose();
+    WorkOutPose();
     return;
   }
   if (looping_ && clip.length > 0) {
     // A step that wraps a short loop several times reports its end once.
     time_ = std::fmod(time_, clip.length);
-    ApplyPose();
+    WorkOutPose();
+    // Whoever hears of the end finds the pose written.
+    WritePending();
     completed.Raise(clip.name);
     return;
   }
   time_ = clip.length;
-  ApplyPose();
+  WorkOutPose();
+  WritePending();
   if (clip.next.empty() || !Play(clip.next)) playing_ = false;
   // Last: a listener may play another clip, or hide the node.
   completed.Raise(clip.name);
@@ -241,6 +263,23 @@ void ClipPlayer::ApplyPose() const {
   const float fraction = current_->length > 0 ? time_ / current_->length : 1;
   for (const ClipTrack& track : current_->tracks) {
     if (QQuickItem* target = track.target.data()) track.Write(*target, track.Sample(fraction));
+  }
+}
+
+void ClipPlayer::WorkOutPose() {
+  if (current_ == nullptr) return;
+  const float fraction = current_->length > 0 ? time_ / current_->length : 1;
+  pending_clip_ = current_;
+  pending_.resize(current_->tracks.size());
+  for (size_t index = 0; index < pending_.size(); ++index) pending_[index] = current_->tracks[index].Sample(fraction);
+}
+
+void ClipPlayer::WritePending() {
+  const Clip* clip = std::exchange(pending_clip_, nullptr);
+  if (clip == nullptr) return;
+  for (size_t index = 0; index < clip->tracks.size() && index < pending_.size(); ++index) {
+    const ClipTrack& track = clip->tracks[index];
+    if (QQuickItem* target = track.target.data()) track.Write(*target, pending_[index]);
   }
 }
 
@@ -327,6 +366,8 @@ Clip ReadClip(const ClipDeclaration& declaration, const std::string& where_clips
 namespace frame {
 
 void StepClips(float seconds) { ClipPlayers::Step(seconds); }
+void AdvanceClips(float seconds) { ClipPlayers::Advance(seconds); }
+void WriteClips() { ClipPlayers::Push(); }
 
 void AttachClips(Node& node, QObject& clips) {
   const auto* declaration = qobject_cast<const ClipsDeclaration*>(&clips);

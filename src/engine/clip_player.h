@@ -52,6 +52,9 @@ class ClipPlayer final : public Component {
   void Advance(float seconds);
   // Sets every track to where the current clip stands.
   void ApplyPose() const;
+  // Works out those values for the end of the step, and writes them then.
+  void WorkOutPose();
+  void WritePending();
   const Clip* FindClip(std::string_view name) const;
 
   std::shared_ptr<const std::vector<Clip>> clips_;
@@ -59,6 +62,9 @@ class ClipPlayer final : public Component {
   std::vector<RestValue> rest_pose_;
   std::string initial_;
   const Clip* current_ = nullptr;
+  // The clip whose values wait to be written at the end of the step, one a track; none when nothing waits.
+  const Clip* pending_clip_ = nullptr;
+  std::vector<float> pending_;
   float time_ = 0;
   float speed_ = 1;
   bool looping_ = false;

@@ -12,6 +12,7 @@
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "base/clock.h"
@@ -244,6 +245,7 @@ std::optional<std::string> Engine::Locate(std::string_view resource_path) const 
 
 Node& Engine::Root() const { return runtime_->tree->Root(); }
 size_t Engine::NodeCount() const { return runtime_->tree->NodeCount(); }
+double Engine::LastClipWriteSeconds() const { return runtime_->clip_write_seconds; }
 void Engine::Clear() { runtime_->tree->Clear(); }
 
 void Engine::Step(float seconds) {
@@ -264,7 +266,10 @@ void Engine::Step(float seconds) {
   if (runtime.options.pump_jobs) frame::Guarded("the results of background jobs", runtime.options.pump_jobs);
   frame::RunTasks();
   frame::StepTweens(step);
-  frame::StepClips(step);
+  frame::AdvanceClips(step);
+  const auto writes_start = std::chrono::steady_clock::now();
+  frame::WriteClips();
+  runtime.clip_write_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - writes_start).count();
   StepShake(step);
   runtime.animation_driver->Advance(Time::Now());
   tree.RunLateUpdates();

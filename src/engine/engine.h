@@ -51,6 +51,9 @@ class Engine {
 
   // Runs one frame without drawing it.
   void Step(float seconds);
+  // The part of the last frame that went into writing the clips' values into the Qt items, which is where a clip
+  // pays Qt's setters and change signals; the rest of a clip's work is the frame's logic.
+  double LastClipWriteSeconds() const;
   // Shows the window and runs 60 frames a second until Quit is called or the window is closed.
   void Run();
   // Shows the window at that size, for a program that runs its own frames.

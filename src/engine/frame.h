@@ -38,8 +38,11 @@ void ClearTasks();
 void StepTweens(float seconds);
 void ClearTweens();
 
-// Clips (clip_player.cpp).
+// Clips (clip_player.cpp). A step works out where every clip stands (AdvanceClips) and then writes the values into
+// the items (WriteClips), which is all of it that Qt does.
 void StepClips(float seconds);
+void AdvanceClips(float seconds);
+void WriteClips();
 // Gives the node a ClipPlayer for the `Clips` object that its template declares in its item.
 void AttachClips(Node& node, QObject& clips);
 

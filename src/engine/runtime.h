@@ -100,6 +100,8 @@ struct Runtime {
   QPointF origin{0, 0};
   bool quit = false;
   double fixed_time = 0;
+  // How long the last frame spent writing its clips' values into the items, in seconds of the steady clock.
+  double clip_write_seconds = 0;
   std::optional<std::string> pending_scene;
   std::string scene_name;
   // The camera's shake, as an offset of the picture.
