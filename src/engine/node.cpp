@@ -403,7 +403,7 @@ Vec3 Node::LocalPosition() const {
 void Node::SetLocalPosition(Vec3 position) {
   if (pose_->z != position.z) {
     pose_->z = position.z;
-    RefreshStacking();
+    RefreshOwnStacking();
   }
   SetLocalPosition(Vec2(position));
 }
@@ -475,7 +475,7 @@ Vec3 Node::Position() const {
 void Node::SetPosition(Vec3 position) {
   if (pose_->z != position.z) {
     pose_->z = position.z;
-    RefreshStacking();
+    RefreshOwnStacking();
   }
   SetPosition(Vec2(position));
 }
@@ -565,8 +565,13 @@ int Node::SortingOrder() const {
   return 0;
 }
 
-void Node::RefreshStacking() {
+// A node's own z sorts it among its siblings and no further, so a change of it leaves the nodes below alone.
+void Node::RefreshOwnStacking() {
   if (pose_->HasItem() && parent_) Item().setZ(SortingOrder() * kOrderStride - pose_->z);
+}
+
+void Node::RefreshStacking() {
+  RefreshOwnStacking();
   for (const auto& child : children_) {
     if (!child->sorting_order_) child->RefreshStacking();
   }

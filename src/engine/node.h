@@ -198,6 +198,7 @@ class Node final : public Object {
   std::vector<Component*> CollectComponents(Filter filter) const;
   void RefreshActive();
   void RefreshStacking();
+  void RefreshOwnStacking();
 
   void DestroyNow();
 

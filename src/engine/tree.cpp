@@ -48,19 +48,29 @@ std::unique_ptr<Node> Tree::Wrap(QQuickItem& item, std::string name) {
   return node;
 }
 
-void Tree::Running(Component& component) { running_.emplace_back(&component); }
+void Tree::Running(Component& component) {
+  running_.emplace_back(&component);
+  if (component.wants_fixed_update_) fixed_updates_.emplace_back(&component);
+  if (component.wants_update_) updates_.emplace_back(&component);
+  if (component.wants_late_update_) late_updates_.emplace_back(&component);
+}
 void Tree::QueueStart(Component& component) { starts_.emplace_back(&component); }
 void Tree::QueueDestroy(Node& node) { doomed_nodes_.emplace_back(&node); }
 void Tree::QueueDestroy(Component& component) { doomed_components_.emplace_back(&component); }
 
 template <class Hook>
-void Tree::RunHook(const char* what, bool Component::*wants, Hook hook) {
-  const size_t count = running_.size();
-  for (size_t i = 0; i < count && i < running_.size(); ++i) {
-    Component* component = running_[i].Get();
+void Tree::RunHook(std::vector<Ref<Component>>& list, const char* what, bool Component::*wants, Hook hook) {
+  const size_t count = list.size();
+  for (size_t i = 0; i < count && i < list.size(); ++i) {
+    Component* component = list[i].Get();
     if (!component || !(component->*wants) || !component->running_ || component->node_->IsDoomed()) continue;
     frame::Guarded(what, [&] { hook(*component); });
   }
+  // A component never wants a hook again once it has said it does not.
+  std::erase_if(list, [wants](const Ref<Component>& entry) {
+    const Component* component = entry.Get();
+    return !component || !(component->*wants);
+  });
 }
 
 void Tree::RunStarts() {
@@ -75,22 +85,29 @@ void Tree::RunStarts() {
 }
 
 void Tree::RunFixedUpdates() {
-  RunHook("FixedUpdate", &Component::wants_fixed_update_, [](Component& component) {
+  RunHook(fixed_updates_, "FixedUpdate", &Component::wants_fixed_update_, [](Component& component) {
     if (component.wants_fixed_update_) component.FixedUpdate();
   });
 }
 
 void Tree::RunUpdates() {
-  RunHook("Update", &Component::wants_update_, [](Component& component) {
+  RunHook(updates_, "Update", &Component::wants_update_, [](Component& component) {
     if (component.wants_update_) component.Update();
   });
 }
 
 void Tree::RunLateUpdates() {
-  RunHook("LateUpdate", &Component::wants_late_update_, [](Component& component) {
+  RunHook(late_updates_, "LateUpdate", &Component::wants_late_update_, [](Component& component) {
     if (component.wants_late_update_) component.LateUpdate();
   });
-  // What stopped running leaves the list until it runs again.
+  // What stopped running leaves the lists until it runs again.
+  const auto stopped = [](const Ref<Component>& entry) {
+    const Component* component = entry.Get();
+    return !component || !component->running_;
+  };
+  std::erase_if(fixed_updates_, stopped);
+  std::erase_if(updates_, stopped);
+  std::erase_if(late_updates_, stopped);
   std::erase_if(running_, [](const Ref<Component>& entry) {
     Component* component = entry.Get();
     if (component && component->running_) return false;

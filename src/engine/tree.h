@@ -63,7 +63,7 @@ class Tree {
 
  private:
   template <class Hook>
-  void RunHook(const char* what, bool Component::*wants, Hook hook);
+  void RunHook(std::vector<Ref<Component>>& list, const char* what, bool Component::*wants, Hook hook);
 
   QQmlEngine& qml_;
   QHash<const QQuickItem*, Node*> nodes_;
@@ -74,6 +74,11 @@ class Tree {
   std::vector<QPointer<QQuickItem>> layouts_;
   bool layouts_sorted_ = true;
   std::vector<Ref<Component>> running_;
+  // Those of the running components that still want each hook, in the same order: a component whose hook is the
+  // default leaves that list after its first call, so that a frame walks only the components that do something.
+  std::vector<Ref<Component>> fixed_updates_;
+  std::vector<Ref<Component>> updates_;
+  std::vector<Ref<Component>> late_updates_;
   std::vector<Ref<Component>> starts_;
   std::vector<Ref<Node>> doomed_nodes_;
   std::vector<Ref<Component>> doomed_components_;
