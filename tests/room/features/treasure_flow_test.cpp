@@ -114,11 +114,20 @@ TEST_F(TreasureFlow, AWholeGameShootsTheFallingObjectsAndShowsTheServersResult) 
   Await("the coins to settle", [&] { return Player().Currency == Server().Player().gold; });
 }
 
-TEST_F(TreasureFlow, AGameClosedEarlyCelebratesNothingAndTheSeatFiresAgain) {
+// Closed by its button or by the back key.
+class TreasureClosedEarly : public TreasureFlow, public testing::WithParamInterface<bool> {};
+
+TEST_P(TreasureClosedEarly, CelebratesNothingAndTheSeatFiresAgain) {
+  const bool back_key = GetParam();
   CatchTheCrab();
   Pass(1);
-  Tap("AgateMain/btnClose");
+  if (back_key) {
+    PressBack();
+  } else {
+    Tap("AgateMain/btnClose");
+  }
   Await("the game to close", [&] { return !IsOpen(EnumUIType::AgateMainUI); });
+  EXPECT_FALSE(IsOpen(EnumUIType::MessageLeaveFishUI)) << "the key closed the game, not the room";
   EXPECT_FALSE(Room().isEnterTreasure);
   EXPECT_EQ(celebrations_, 0);
   EXPECT_TRUE(Server().Received<KXPROTO::CLFRTreasureGameBalanceReq>().empty());
@@ -130,6 +139,9 @@ TEST_F(TreasureFlow, AGameClosedEarlyCelebratesNothingAndTheSeatFiresAgain) {
   EXPECT_GT(Server().Received<KXPROTO::CLFRShootReq>().size(), shots);
   Await("the coins to settle", [&] { return Player().Currency == Server().Player().gold; });
 }
+
+INSTANTIATE_TEST_SUITE_P(ByButtonAndBackKey, TreasureClosedEarly, testing::Bool(),
+                         [](const auto& info) { return info.param ? "BackKey" : "CloseButton"; });
 
 }  // namespace
 }  // namespace coral
