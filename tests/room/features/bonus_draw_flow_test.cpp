@@ -13,6 +13,7 @@
 #include "sandbox/features/bonus_pool.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
+#include "tests/room/features/seat_checks.h"
 
 namespace coral {
 namespace {
@@ -103,6 +104,7 @@ TEST_F(BonusDrawFlow, ADrawOfTheLevelReachedTurnsUpTheServersPrizeWithOneRequest
   EXPECT_EQ(Server().Received<KXPROTO::CLFRBonusWheelReq>().size(), 1u);
   EXPECT_EQ(Player().Currency, Server().Player().gold);
   EXPECT_EQ(Player().Diamond, Server().Player().diamonds);
+  test::ExpectSeatFiresAndSettles(*this);
   // Gold and diamonds are the profile's balances, compared above; any other prize is an item.
   const ItemKey key{prize.ItemID, prize.ItemSubID};
   if (key == kGoldItem || key == kDiamondItem) return;

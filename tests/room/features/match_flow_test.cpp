@@ -9,7 +9,6 @@
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/gate.h"
-#include "net/protocol/room/shooting.h"
 #include "room/features/arena_ui.h"
 #include "room/model/fishing_main_module.h"
 #include "room/model/fishing_room_module.h"
@@ -17,6 +16,7 @@
 #include "sandbox/features/matches.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
+#include "tests/room/features/seat_checks.h"
 
 namespace coral {
 namespace {
@@ -66,17 +66,6 @@ class MatchFlow : public test::FlowTest {
     Release();
     Step();
     Screenshot(std::string(NameOf(result)));
-  }
-
-  // The seat of a normal room fires, and its coins settle at the server's.
-  void FireAndSettle() {
-    const size_t shots = Server().Received<KXPROTO::CLFRShootReq>().size();
-    Press(Vec2(960, 760));
-    Pass(2);
-    Release();
-    EXPECT_GT(Server().Received<KXPROTO::CLFRShootReq>().size(), shots);
-    Await("the coins to settle", [&] { return Player().Currency == Server().Player().gold; });
-    EXPECT_EQ(Player().Diamond, Server().Player().diamonds);
   }
 
   std::string Toast() const { return Text("popupTipsUI(Clone)/TipsFont"); }
@@ -226,7 +215,7 @@ TEST_P(MatchWays, AreEachPlayedToTheResultAndAgainAndTheSeatThenFires) {
   Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
   Pass(1);
   QuickPlay();
-  FireAndSettle();
+  test::ExpectSeatFiresAndSettles(*this);
 }
 
 INSTANTIATE_TEST_SUITE_P(FourWays, MatchWays,

@@ -6,7 +6,6 @@
 #include "engine/screen.h"
 #include "framework/core/message_center.h"
 #include "framework/ui/ui_manager.h"
-#include "net/protocol/room/shooting.h"
 #include "net/protocol/room/treasure.h"
 #include "room/features/agate_main_ui.h"
 #include "room/model/fishing_room_module.h"
@@ -18,6 +17,7 @@
 #include "sandbox/features/treasure.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
+#include "tests/room/features/seat_checks.h"
 
 namespace coral {
 namespace {
@@ -111,7 +111,7 @@ TEST_F(TreasureFlow, AWholeGameShootsTheFallingObjectsAndShowsTheServersResult) 
       "the game to close", [&] { return !IsOpen(EnumUIType::AgateMainUI); }, 5);
   EXPECT_EQ(celebrations_, 1);
   EXPECT_FALSE(Room().isEnterTreasure);
-  Await("the coins to settle", [&] { return Player().Currency == Server().Player().gold; });
+  test::ExpectSeatFiresAndSettles(*this);
 }
 
 // Closed by its button or by the back key.
@@ -131,13 +131,7 @@ TEST_P(TreasureClosedEarly, CelebratesNothingAndTheSeatFiresAgain) {
   EXPECT_FALSE(Room().isEnterTreasure);
   EXPECT_EQ(celebrations_, 0);
   EXPECT_TRUE(Server().Received<KXPROTO::CLFRTreasureGameBalanceReq>().empty());
-
-  const size_t shots = Server().Received<KXPROTO::CLFRShootReq>().size();
-  Press(Vec2(960, 700));
-  Pass(1.5);
-  Release();
-  EXPECT_GT(Server().Received<KXPROTO::CLFRShootReq>().size(), shots);
-  Await("the coins to settle", [&] { return Player().Currency == Server().Player().gold; });
+  test::ExpectSeatFiresAndSettles(*this);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByButtonAndBackKey, TreasureClosedEarly, testing::Bool(),

@@ -14,6 +14,7 @@
 #include "sandbox/features/fishing_room.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
+#include "tests/room/features/seat_checks.h"
 
 namespace coral {
 namespace {
@@ -128,6 +129,7 @@ TEST_F(WarheadFlow, ACountOfWarheadsIsLockedOnTheTappedFishAndBlastsIt) {
   Await("the carp gone", [&] { return RoomModuleOrNull()->GetFishById(carp_id) == nullptr; });
   EXPECT_EQ(Player().ItemCount(kBronzeWarhead), 0);
   EXPECT_EQ(Server().Player().Count(kBronzeWarhead), 0);
+  test::ExpectSeatFiresAndSettles(*this);
 }
 
 TEST_F(WarheadFlow, OnlyACountTheFieldShowsAndTheRequestCanCarryIsFired) {

@@ -7,7 +7,6 @@
 #include "framework/core/message_center.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/room/boss.h"
-#include "net/protocol/room/shooting.h"
 #include "room/features/world_boss_order_ui.h"
 #include "room/features/world_boss_rank_item_ctrl.h"
 #include "room/features/world_boss_result_ui.h"
@@ -21,6 +20,7 @@
 #include "sandbox/roster.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
+#include "tests/room/features/seat_checks.h"
 
 namespace coral {
 namespace {
@@ -192,13 +192,7 @@ TEST_F(WorldBossFlow, TheSeatKillsTheBossAndItsResultDropsTheRanksRewardOnTheSea
   Tap("WorldBossOrderUI/btnRelease");
   Await("the schedule to close", [&] { return !IsOpen(EnumUIType::WorldBossOrderUI); });
 
-  // Afterwards the seat fires, and its balance is the server's.
-  const size_t shots = Server().Received<KXPROTO::CLFRShootReq>().size();
-  Press(Vec2(960, 700));
-  Pass(1.5);
-  Release();
-  EXPECT_GT(Server().Received<KXPROTO::CLFRShootReq>().size(), shots);
-  Await("the coins to settle", [&] { return Player().Currency == Server().Player().gold; });
+  test::ExpectSeatFiresAndSettles(*this);
 }
 
 TEST(WorldBossTexts, CountDownAndPayout) {
