@@ -6,6 +6,7 @@
 #include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
 #include "framework/ui/ui_manager.h"
+#include "net/protocol/platform/player.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/gate.h"
@@ -222,6 +223,50 @@ INSTANTIATE_TEST_SUITE_P(FourWays, MatchWays,
                          testing::Values(Way{"FreeFromTheHall", true, false}, Way{"FreeFromARoom", true, true},
                                          Way{"PrizeFromTheHall", false, false}, Way{"PrizeFromARoom", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// In a match room outside a match, the match button and every item open the info screen; the ranking is asked for
+// once a minute, and shown from what came last in between. During the match an item is used.
+TEST_F(MatchFlow, OutsideAMatchTheItemsAndTheMatchButtonOpenTheInfoScreenFromTheMinutesRanking) {
+  EnterLobby();
+  Tap("Athletics");
+  AwaitScreen(EnumUIType::ArenaUI);
+  Tap("scrollViewFree/content/cardFree/Attend");
+  AwaitRoom(EnumUIType::FishingFreeMatchUI);
+  AwaitScreen(EnumUIType::FreeMatchUI);
+  const auto asked = [&] { return Server().Received<KXPROTO::CLFMMatchRankReq>().size(); };
+  const auto uses = [&] { return Server().Received<KXPROTO::CLPFItemUseReq>().size(); };
+  const auto close_info = [&] {
+    Pass(0.6);
+    Tap("FreeMatchUI/btnRelease");
+    Await("the info screen to close", [&] { return !IsOpen(EnumUIType::FreeMatchUI); });
+    Pass(1);
+  };
+  EXPECT_EQ(asked(), 1u);
+  close_info();
+  Tap("btnMatch");
+  AwaitScreen(EnumUIType::FreeMatchUI);
+  EXPECT_EQ(asked(), 1u) << "the ranking of a moment ago";
+  close_info();
+  const size_t used = uses();
+  Tap("btnItem_1_2");
+  AwaitScreen(EnumUIType::FreeMatchUI);
+  EXPECT_EQ(asked(), 1u);
+  EXPECT_EQ(uses(), used) << "no item outside a match";
+  close_info();
+  Pass(60);
+  Tap("btnMatch");
+  AwaitScreen(EnumUIType::FreeMatchUI);
+  EXPECT_EQ(asked(), 2u) << "a minute on, the ranking is asked for again";
+
+  Tap("FreeMatchUI/btnEnter");
+  Await("the match to start", [&] { return Room().IsMatching() == 1; });
+  Await("the info screen to close", [&] { return !IsOpen(EnumUIType::FreeMatchUI); });
+  Pass(1);
+  Tap("btnItem_1_2");
+  Await("the item used", [&] { return uses() == used + 1; });
+  EXPECT_FALSE(IsOpen(EnumUIType::FreeMatchUI));
+  EXPECT_EQ(asked(), 2u);
+}
 
 // A match whose gun value is still locked says so and changes nothing the room the player sits in would read.
 TEST_F(MatchFlow, ALockedMatchSetsNeitherTheRoomNorTheMatchTypeAndSendsNothing) {
