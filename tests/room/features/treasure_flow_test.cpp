@@ -114,6 +114,26 @@ TEST_F(TreasureFlow, AWholeGameShootsTheFallingObjectsAndShowsTheServersResult) 
   test::ExpectSeatFiresAndSettles(*this);
 }
 
+// A game dealt no objects runs its time with nothing falling and reports an empty list.
+TEST_F(TreasureFlow, AGameOfNoObjectsSpawnsNothingAndReportsAnEmptyList) {
+  Server().Get<sandbox::TreasureFeature>().SetObjects(0);
+  CatchTheCrab();
+  AgateMainUI& game = *UI().FindUI<AgateMainUI>();
+  EXPECT_TRUE(game.ScoreList().empty());
+  Await(
+      "the time to run out", [&] { return game.CurTime() <= 0; }, 60);
+  EXPECT_EQ(Find("AgateMainUI").Child("Root").ChildCount(), 0) << "nothing fell";
+  AwaitShown("AgateResultUI");
+  const auto sent = Server().Received<KXPROTO::CLFRTreasureGameBalanceReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(sent.back().result_array.empty());
+  EXPECT_EQ(Text("AgateResultUI/DoubleText"), "0<size=60>倍</size>");
+  Await(
+      "the game to close", [&] { return !IsOpen(EnumUIType::AgateMainUI); }, 5);
+  EXPECT_FALSE(Room().isEnterTreasure);
+  test::ExpectSeatFiresAndSettles(*this);
+}
+
 // Closed by its button or by the back key.
 class TreasureClosedEarly : public TreasureFlow, public testing::WithParamInterface<bool> {};
 
