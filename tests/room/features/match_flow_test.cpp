@@ -268,6 +268,25 @@ TEST_F(MatchFlow, OutsideAMatchTheItemsAndTheMatchButtonOpenTheInfoScreenFromThe
   EXPECT_EQ(asked(), 2u);
 }
 
+// A day without a ranking yet: the reward cards are drawn, their holders left empty.
+TEST_F(MatchFlow, AnEmptyRankingDrawsTheRewardCardsWithoutHolders) {
+  EnterLobby();
+  Server().Answer<KXPROTO::CLFMMatchRankReq>({});
+  Tap("Athletics");
+  AwaitScreen(EnumUIType::ArenaUI);
+  Tap("scrollViewFree/content/cardFree/Attend");
+  AwaitRoom(EnumUIType::FishingFreeMatchUI);
+  AwaitScreen(EnumUIType::FreeMatchUI);
+  const Node& content = Find("FreeMatchUI/Scroll View/content");
+  ASSERT_GT(content.ChildCount(), 0);
+  for (int i = 0; i < content.ChildCount(); ++i) {
+    EXPECT_EQ(content.ChildAt(i).Child("txtName").Require<ui::Label>().Text(), "") << i;
+    EXPECT_EQ(content.ChildAt(i).Child("txtScore").Require<ui::Label>().Text(), "") << i;
+  }
+  EXPECT_EQ(Text("FreeMatchUI/txtTodayRank"), "暂未入榜");
+  EXPECT_TRUE(Shown("FreeMatchUI/btnEnter"));
+}
+
 // A match whose gun value is still locked says so and changes nothing the room the player sits in would read.
 TEST_F(MatchFlow, ALockedMatchSetsNeitherTheRoomNorTheMatchTypeAndSendsNothing) {
   Server().Player().max_gun_value = 50;
