@@ -139,6 +139,17 @@ TEST_F(WorldBossFlow, TheSeatKillsTheBossAndItsResultDropsTheRanksRewardOnTheSea
     return boss && boss->GetNode().ActiveInHierarchy();
   });
   Pass(1);
+  // Before any hit its ranking is empty, and shows no rows.
+  AwaitShown("btnWorldBossRank");
+  Tap("btnWorldBossRank");
+  AwaitScreen(EnumUIType::WorldBossRankUI);
+  Await("the ranking", [&] { return !Server().Received<KXPROTO::CLFRBossRankReq>().empty(); });
+  Pass(0.5);
+  EXPECT_TRUE(Rows().empty());
+  Tap("WorldBossRankUI/btnRelease");
+  Await("the ranking to close", [&] { return !IsOpen(EnumUIType::WorldBossRankUI); });
+  Pass(1);
+
   // A few shots' worth of blood is left; the seat fires at the boss until it falls.
   const int64_t gun = Room().Playerself()->GunValue;
   Server().Get<sandbox::WorldBossFeature>().SetBloodLeft(Server().Player(), 4 * gun);
