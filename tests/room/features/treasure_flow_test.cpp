@@ -54,6 +54,9 @@ class TreasureFlow : public test::FlowTest {
         60);
     Release();
     EXPECT_TRUE(Room().GetTreasureObjectArr() != nullptr) << "the game came ahead of the catch";
+    AwaitShown("AgateForeshowUI");
+    Pass(0.5);
+    Screenshot("AgateForeshowUI");
     AwaitScreen(EnumUIType::AgateMainUI, 10);
   }
 
