@@ -121,11 +121,17 @@ TEST_F(WorldBossFlow, AKillThatPaysShowsTheResultAndOneThatDoesNotTheRanking) {
   Tap("WorldBossResultUI/btnRelease");
   Await("the result to close", [&] { return !IsOpen(EnumUIType::WorldBossResultUI); });
 
-  Server().Push(KXPROTO::CLFRBossKilledNtf{.rank = 9, .gain_currency = 0});
+  // Without gold, the ranking opens in its place, and its closing drops what the kill gave.
+  Server().Push(KXPROTO::CLFRBossKilledNtf{.rank = 9, .gain_currency = 0, .item_length = 1, .item_array = {{0, 1, 5}}});
   AwaitScreen(EnumUIType::WorldBossRankUI);
   const size_t asked = Server().Received<KXPROTO::CLFRBossRankReq>().size();
   Server().Push(KXPROTO::CLFRBossKilledNtf{.rank = 9, .gain_currency = 0});
   Await("the ranking asked again", [&] { return Server().Received<KXPROTO::CLFRBossRankReq>().size() == asked + 1; });
+  EXPECT_EQ(Drops(), 0u);
+  Pass(1);
+  Tap("WorldBossRankUI/btnRelease");
+  Await("the ranking to close", [&] { return !IsOpen(EnumUIType::WorldBossRankUI); });
+  Await("the items to drop", [&] { return Drops() > 0; });
 }
 
 TEST_F(WorldBossFlow, TheSeatKillsTheBossAndItsResultDropsTheRanksRewardOnTheSeatAsItCloses) {
