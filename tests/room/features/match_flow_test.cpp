@@ -91,8 +91,8 @@ TEST_P(MatchWays, AreEachPlayedToTheResultAndAgainAndTheSeatThenFires) {
   const std::string prefix = way.free ? "Free" : "Prize";
 
   EnterLobby();
-  int32_t room_before = Sys().RoomConfigID;
   const int32_t type_before = Hall().MatchType;
+  int32_t room_before = 0;
   if (way.from_room) {
     QuickPlay();
     room_before = Sys().RoomConfigID;
