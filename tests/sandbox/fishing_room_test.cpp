@@ -7,10 +7,13 @@
 #include <set>
 
 #include "content/tables/fish_tables.h"
+#include "content/tables/room_tables.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fishing_hall.h"
+#include "net/protocol/room/penetrating.h"
 #include "net/protocol/room/shooting.h"
+#include "net/protocol/room/weapons.h"
 #include "sandbox/features/fish_stream.h"
 #include "sandbox/features/reward_wheels.h"
 #include "tests/sandbox/bare_client.h"
@@ -53,6 +56,16 @@ class FishingRoom : public SandboxTest {
       if (const T* wanted = message.As<T>()) found.push_back(*wanted);
     }
     return found;
+  }
+
+  // The fish of the player's room that have been born by now.
+  std::vector<int32_t> BornFish(const Account& player) {
+    std::vector<int32_t> born;
+    const auto now = static_cast<uint64_t>(clock_.UnixMs());
+    for (const auto& [id, fish] : sandbox_.Get<FishingRoomFeature>().RoomOf(player)->fish) {
+      if (fish.info.start_time <= now) born.push_back(id);
+    }
+    return born;
   }
 
   static constexpr double kTick = 0.1;
@@ -182,6 +195,10 @@ TEST_F(FishingRoom, RobotsComeShootAndGoAndATideTurnsTheSea) {
   const auto shots = Only<CLFRShootNtf>(heard);
   EXPECT_GT(shots.size(), 100u);
   for (const auto& shot : shots) EXPECT_TRUE(robot_seats.contains(shot.seat_id));
+  // Now and then a penetrating one, which costs nothing when fired.
+  const auto piercing = Only<CLFRAcrossShootNtf>(heard);
+  EXPECT_FALSE(piercing.empty());
+  for (const auto& shot : piercing) EXPECT_TRUE(robot_seats.contains(shot.seat_id));
   EXPECT_FALSE(Only<CLFRPlayerLeaveNtf>(heard).empty());
 
   const auto tides = Only<CLFRFishTideStartNtf>(heard);
@@ -201,6 +218,99 @@ TEST_F(FishingRoom, RobotsComeShootAndGoAndATideTurnsTheSea) {
   EXPECT_GE(paths.size(), 30u);
   EXPECT_EQ(ids.size(), fish);
   EXPECT_TRUE(Only<CLPFResChangedNtf>(heard).empty());
+}
+
+TEST_F(FishingRoom, APenetratingShotIsFreeAndEachFishItFliesThroughIsPaidFor) {
+  auto& rooms = sandbox_.Get<FishingRoomFeature>();
+  rooms.SetRobotsComing(false);
+  Seat(first_, "first");
+  Account& shooter = sandbox_.Player();
+  const int64_t gun = first_.Ask(CLFRGetReadyReq{}).players.at(0).gun_value;
+  Run(first_, 5);
+  const std::vector<int32_t> born = BornFish(shooter);
+  ASSERT_GE(born.size(), 3u);
+  // The clock stands still from here, so the other seat hears nothing but the shots and hits.
+  BareClient second(sandbox_);
+  Seat(second, "second");
+  second.Ask(CLFRGetReadyReq{});
+  first_.Next<CLFRPlayerJoinNtf>();
+
+  const auto shot = first_.Ask(CLFRAcrossShootReq{.angle = 60});
+  ASSERT_EQ(shot.errcode, 0);
+  EXPECT_EQ(shooter.gold, kStartingGold);
+  const auto fired = second.Next<CLFRAcrossShootNtf>();
+  EXPECT_EQ(fired.bullet_id, shot.bullet_id);
+  EXPECT_EQ(fired.angle, 60);
+
+  int64_t gold = kStartingGold;
+  for (const int32_t fish : born) {
+    // A fish that a functional one took along is no longer there, and its hit costs nothing.
+    const bool there = rooms.RoomOf(shooter)->fish.contains(fish);
+    const auto hit = first_.Ask(CLFRAcrossHitReq{.bullet_id = shot.bullet_id, .fish_id = fish});
+    ASSERT_EQ(hit.errcode, 0);
+    EXPECT_EQ(hit.currency_delta, there ? -gun : 0);
+    EXPECT_EQ(hit.energy_delta, there ? gun : 0);
+    gold += hit.currency_delta + hit.win_currency;
+    if (!there) continue;
+    const auto told = second.Next<CLFRAcrossHitNtf>();
+    EXPECT_EQ(told.fish_id, fish);
+    EXPECT_EQ(told.currency_delta, -gun);
+    EXPECT_EQ(told.is_boom, hit.is_boom);
+    EXPECT_EQ(told.win_currency, hit.win_currency);
+    EXPECT_EQ(told.related_fish_array, hit.related_fish_array);
+  }
+  EXPECT_EQ(shooter.gold, gold);
+  EXPECT_LT(gold, kStartingGold + gun * 1'000) << "a sane sum";
+  // It is no normal bullet; once it has had the time to leave the screen it is gone.
+  EXPECT_EQ(first_.Ask(CLFRHitReq{.bullet_id = shot.bullet_id, .fish_id = born.back()}).errcode, 2);
+  Run(first_, 4);
+  EXPECT_EQ(first_.Ask(CLFRAcrossHitReq{.bullet_id = shot.bullet_id, .fish_id = born.back()}).errcode, 2);
+  EXPECT_EQ(shooter.gold, gold);
+}
+
+TEST_F(FishingRoom, PaidShotsChargeTheLaserAndItsBeamKillsWhatItCrossesOnce) {
+  sandbox_.Get<FishingRoomFeature>().SetRobotsComing(false);
+  sandbox_.Get<RewardWheelsFeature>().SetComing(false);
+  Seat(first_, "first");
+  Account& player = sandbox_.Player();
+  const auto snapshot = first_.Ask(CLFRGetReadyReq{});
+  EXPECT_EQ(snapshot.energy, 0);
+  const int64_t gun = snapshot.players.at(0).gun_value;
+  const int64_t price = gun * sandbox_.Tables().Get<TFishGlobal>().GetRow(1)->EnergyCostDegreeForShoot;
+  ASSERT_GT(price, gun);
+
+  EXPECT_EQ(first_.Ask(CLFRShootReq{.angle = 90}).energy_delta, gun);
+  EXPECT_EQ(first_.Ask(CLFREnergyStoreReq{}).errcode, 2) << "one shot's charge is not enough";
+  EXPECT_EQ(first_.Ask(CLFREnergyShootReq{.angle = 90}).errcode, 2) << "nothing stored";
+  player.State<LaserCharge>().energy = price + gun;
+  EXPECT_EQ(first_.Ask(CLFRGetReadyReq{}).energy, price + gun);
+  EXPECT_EQ(first_.Ask(CLFREnergyStoreReq{}).energy_delta, -price);
+  EXPECT_EQ(first_.Ask(CLFREnergyStoreReq{}).errcode, 3) << "one at a time";
+  EXPECT_EQ(player.State<LaserCharge>().energy, gun);
+
+  Run(first_, 5);
+  std::vector<int32_t> crossed = BornFish(player);
+  ASSERT_GE(crossed.size(), 2u);
+  const std::vector<int32_t> born = crossed;
+  crossed.push_back(born.front());
+  crossed.push_back(999'999);
+  const int64_t before = player.gold;
+  const auto beam = first_.Ask(CLFREnergyShootReq{
+      .angle = 80, .related_fish_len = static_cast<int8_t>(crossed.size()), .related_fish_array = crossed});
+  ASSERT_EQ(beam.errcode, 0);
+  std::multiset<int32_t> killed;
+  int64_t won = 0;
+  for (const auto& boom : beam.boom_array) {
+    killed.insert(boom.fish_id);
+    killed.insert(boom.related_fish_array.begin(), boom.related_fish_array.end());
+    won += boom.currency_delta;
+  }
+  for (const int32_t fish : born) EXPECT_EQ(killed.count(fish), 1u) << fish;
+  EXPECT_FALSE(killed.contains(999'999));
+  EXPECT_GE(won, gun * static_cast<int64_t>(born.size()));
+  EXPECT_EQ(player.gold, before + won);
+  for (const int32_t fish : born) EXPECT_FALSE(sandbox_.Get<FishingRoomFeature>().RoomOf(player)->fish.contains(fish));
+  EXPECT_EQ(first_.Ask(CLFREnergyShootReq{.angle = 90}).errcode, 2) << "the stored shot is spent once";
 }
 
 TEST_F(FishingRoom, ALockedRoomTakesOnlyItsPassword) {
