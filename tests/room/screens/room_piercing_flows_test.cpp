@@ -160,6 +160,8 @@ TEST_F(RoomPiercing, TheChargedLaserAimsFiresAndPaysItsCatches) {
   Screenshot("FishingCommonUI_laser_aim");
   const int64_t gold_before = Server().Player().gold;
   Release();
+  StepFrames(6);
+  Screenshot("FishingCommonUI_laser_fired");
   Await("the beam", [&] { return !Server().Received<KXPROTO::CLFREnergyShootReq>().empty(); });
   Pass(0.1);
   Screenshot("FishingCommonUI_laser_beam");
