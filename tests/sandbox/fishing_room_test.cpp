@@ -9,6 +9,7 @@
 #include "content/tables/fish_tables.h"
 #include "content/tables/room_tables.h"
 #include "net/protocol/platform/player.h"
+#include "net/protocol/room/boss.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/penetrating.h"
@@ -16,6 +17,7 @@
 #include "net/protocol/room/weapons.h"
 #include "sandbox/features/fish_stream.h"
 #include "sandbox/features/reward_wheels.h"
+#include "sandbox/features/world_boss.h"
 #include "tests/sandbox/bare_client.h"
 
 namespace coral::sandbox {
@@ -266,6 +268,38 @@ TEST_F(FishingRoom, APenetratingShotIsFreeAndEachFishItFliesThroughIsPaidFor) {
   Run(first_, 4);
   EXPECT_EQ(first_.Ask(CLFRAcrossHitReq{.bullet_id = shot.bullet_id, .fish_id = born.back()}).errcode, 2);
   EXPECT_EQ(shooter.gold, gold);
+}
+
+TEST_F(FishingRoom, APenetratingBulletPaysForEachTouchOfTheBossAndNothingWithoutGold) {
+  sandbox_.Get<FishingRoomFeature>().SetRobotsComing(false);
+  Seat(first_, "first");
+  Account& player = sandbox_.Player();
+  const int64_t gun = first_.Ask(CLFRGetReadyReq{}).players.at(0).gun_value;
+  const auto shot = first_.Ask(CLFRAcrossShootReq{.angle = 90});
+  EXPECT_EQ(first_.Ask(CLFRAcrossBossHitReq{.bullet_id = shot.bullet_id}).errcode, 3) << "no boss yet";
+  auto& bosses = sandbox_.Get<WorldBossFeature>();
+  bosses.Summon(player, 1);
+  ASSERT_NE(bosses.BossOf(player), nullptr);
+  const int64_t blood = bosses.BossOf(player)->blood_left;
+
+  int64_t gold = kStartingGold;
+  for (int i = 0; i < 3; ++i) {
+    const auto hit = first_.Ask(CLFRAcrossBossHitReq{.bullet_id = shot.bullet_id});
+    ASSERT_EQ(hit.errcode, 0) << "the bullet stays for its next touch";
+    EXPECT_EQ(hit.currency_delta, -gun);
+    gold += hit.currency_delta + hit.win_currency;
+  }
+  EXPECT_EQ(player.gold, gold);
+  EXPECT_EQ(bosses.BossOf(player)->blood_left, blood - 3 * gun);
+  EXPECT_EQ(first_.Ask(CLFRBossHitReq{.bullet_id = shot.bullet_id}).errcode, 2) << "it is no normal bullet";
+
+  // With too little gold no touch is paid for, of the boss or of a fish.
+  sandbox_.GetLedger().Set(player, kGoldItem, gun - 1);
+  EXPECT_EQ(first_.Ask(CLFRAcrossBossHitReq{.bullet_id = shot.bullet_id}).errcode, 4);
+  Run(first_, 2);
+  ASSERT_FALSE(BornFish(player).empty());
+  EXPECT_EQ(first_.Ask(CLFRAcrossHitReq{.bullet_id = shot.bullet_id, .fish_id = BornFish(player).front()}).errcode, 4);
+  EXPECT_EQ(player.gold, gun - 1);
 }
 
 TEST_F(FishingRoom, PaidShotsChargeTheLaserAndItsBeamKillsWhatItCrossesOnce) {
