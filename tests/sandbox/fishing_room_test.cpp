@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "content/tables/fish_tables.h"
@@ -268,6 +269,37 @@ TEST_F(FishingRoom, APenetratingShotIsFreeAndEachFishItFliesThroughIsPaidFor) {
   Run(first_, 4);
   EXPECT_EQ(first_.Ask(CLFRAcrossHitReq{.bullet_id = shot.bullet_id, .fish_id = born.back()}).errcode, 2);
   EXPECT_EQ(shooter.gold, gold);
+}
+
+// The client that reports the robots' hits sees a robot's penetrating bullet pay at each fish, and fly on.
+TEST_F(FishingRoom, ARobotsPenetratingBulletIsPaidAtEachFishItIsReportedToTouch) {
+  Seat(first_, "first");
+  Account& player = sandbox_.Player();
+  first_.Ask(CLFRGetReadyReq{});
+  std::optional<CLFRAcrossShootNtf> shot;
+  for (int i = 0; i < 600 && !shot; ++i) {
+    for (const auto& heard : Only<CLFRAcrossShootNtf>(Run(first_, kTick))) shot = heard;
+  }
+  ASSERT_TRUE(shot.has_value()) << "a robot fires a penetrating shot within a minute";
+  const auto& robot_seat = sandbox_.Get<FishingRoomFeature>().RoomOf(player)->seats[shot->seat_id];
+  ASSERT_TRUE(robot_seat.robot.has_value());
+  const int64_t gold = robot_seat.robot->gold;
+  // The clock stands still now; the fish are born ones, and no other robot shot comes between.
+  int touches = 0;
+  int64_t net = 0;
+  for (const int32_t fish : BornFish(player)) {
+    if (touches == 2) break;
+    if (!sandbox_.Get<FishingRoomFeature>().RoomOf(player)->fish.contains(fish)) continue;
+    first_.Send(CLFRRobotHitRpt{.bullet_id = shot->bullet_id, .fish_id = fish});
+    const auto told = first_.Next<CLFRAcrossHitNtf>();
+    EXPECT_EQ(told.seat_id, shot->seat_id);
+    EXPECT_EQ(told.fish_id, fish);
+    EXPECT_EQ(told.currency_delta, -robot_seat.gun_value);
+    net += told.currency_delta + told.win_currency;
+    ++touches;
+  }
+  EXPECT_EQ(touches, 2);
+  EXPECT_EQ(robot_seat.robot->gold, gold + net);
 }
 
 TEST_F(FishingRoom, APenetratingBulletPaysForEachTouchOfTheBossAndNothingWithoutGold) {
