@@ -53,8 +53,9 @@ constexpr double kRobotLockChance = 0.2;
 constexpr int64_t kRobotBulletLifeMs = 30'000;
 // Now and then a robot fires a penetrating shot.
 constexpr double kRobotPierceChance = 0.2;
-// A penetrating bullet crosses the screen in about a second and leaves it; its last hits come within a reply's time.
-constexpr int64_t kPenetratingLifeMs = 3'000;
+// A penetrating bullet crosses the screen in about a second and leaves it, its last hits following within a reply's
+// time. Kept no longer, it leaves the clone's four cannons room to fire within the bullet limit.
+constexpr int64_t kPenetratingLifeMs = 2'000;
 
 // The fish whose death takes others along, and how: 1 fire, 2 lightning, 3 the fish king (its own kin only), 4 the
 // black hole. At most this many others go with one.

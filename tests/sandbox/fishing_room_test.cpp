@@ -330,7 +330,10 @@ TEST_F(FishingRoom, APenetratingBulletPaysForEachTouchOfTheBossAndNothingWithout
   EXPECT_EQ(first_.Ask(CLFRAcrossBossHitReq{.bullet_id = shot.bullet_id}).errcode, 4);
   Run(first_, 2);
   ASSERT_FALSE(BornFish(player).empty());
-  EXPECT_EQ(first_.Ask(CLFRAcrossHitReq{.bullet_id = shot.bullet_id, .fish_id = BornFish(player).front()}).errcode, 4);
+  const auto free_shot = first_.Ask(CLFRAcrossShootReq{.angle = 90});
+  ASSERT_EQ(free_shot.errcode, 0) << "firing it costs nothing";
+  EXPECT_EQ(first_.Ask(CLFRAcrossHitReq{.bullet_id = free_shot.bullet_id, .fish_id = BornFish(player).front()}).errcode,
+            4);
   EXPECT_EQ(player.gold, gun - 1);
 }
 
