@@ -78,6 +78,9 @@ TEST_F(RoomPiercing, PenetratingBulletsFlyOnThroughTheFishAndEachHitIsPaid) {
   Release();
   Pass(3);
   AwaitGoldSettled();
+  // The paid hits and shots have charged the laser, as the server counts it.
+  EXPECT_GT(Player().LaserGunEnergy, 0);
+  EXPECT_EQ(Player().LaserGunEnergy, Server().Player().State<sandbox::LaserCharge>().energy);
 }
 
 // With the clone item on, each penetrating shot fires from every cannon at once.
