@@ -149,7 +149,12 @@ TEST_F(RoomPiercing, TheChargedLaserAimsFiresAndPaysItsCatches) {
 
   Tap("LaserGun");
   Await("the shot stored", [&] { return Player().LaserGunEnergy == stored - price; });
-  Pass(0.4);
+  // While the laser opens, a held touch still fires bullets, and a second tap on the button does nothing.
+  const size_t shots = Server().Received<KXPROTO::CLFRShootReq>().size();
+  Press(Vec2(Screen::Size().x / 2, Screen::Size().y * 0.7f));
+  Pass(0.3);
+  Release();
+  EXPECT_GT(Server().Received<KXPROTO::CLFRShootReq>().size(), shots);
   Tap("LaserGun");
   Pass(1);
   EXPECT_EQ(Server().Received<KXPROTO::CLFREnergyStoreReq>().size(), 1u);
