@@ -188,5 +188,29 @@ TEST_F(RoomPiercing, TheChargedLaserAimsFiresAndPaysItsCatches) {
   EXPECT_EQ(Player().LaserGunEnergy, Server().Player().State<sandbox::LaserCharge>().energy);
 }
 
+// Taps while the charge's reply is on its way ask for nothing more, and a refused charge leaves the button ready.
+TEST_F(RoomPiercing, TheLaserIsChargedOnceWhileItsReplyIsOnItsWay) {
+  Fishing().SetRobotsComing(false);
+  const int64_t stored = 100'000'000;
+  Server().Player().State<sandbox::LaserCharge>().energy = stored;
+  EnterLobby();
+  EnterRoom();
+  Await("the charge on the button", [&] { return Shown("LaserGun/Can use"); });
+
+  Server().Hold<KXPROTO::CLFREnergyStoreReq>();
+  Tap("LaserGun");
+  Tap("LaserGun");
+  Pass(0.5);
+  EXPECT_EQ(Server().Received<KXPROTO::CLFREnergyStoreReq>().size(), 1u);
+  Server().Refuse<KXPROTO::CLFREnergyStoreReq>(1);
+  Server().Release<KXPROTO::CLFREnergyStoreReq>();
+  Pass(0.5);
+  EXPECT_EQ(Player().LaserGunEnergy, stored) << "a refusal takes nothing";
+
+  Tap("LaserGun");
+  Await("the shot stored", [&] { return Player().LaserGunEnergy < stored; });
+  EXPECT_EQ(Server().Received<KXPROTO::CLFREnergyStoreReq>().size(), 2u);
+}
+
 }  // namespace
 }  // namespace coral::test
