@@ -147,14 +147,24 @@ class RealPrograms : public test::FlowTest {
             static_cast<int>(std::lround(top + (logical.y - screen_point.y) * scale))};
   }
   void X(const std::string& actions) const { Shell(Format("xdotool {0}", actions)); }
+  // The pointer's place on the display, by the X server.
+  std::pair<int, int> DisplayPointer() const {
+    const std::string where = Shell("xdotool getmouselocation --shell");
+    std::smatch match;
+    if (!std::regex_search(where, match, std::regex("X=(-?\\d+)\\s+Y=(-?\\d+)"))) {
+      throw test::Stuck("xdotool tells no place of the pointer: " + where);
+    }
+    return {std::stoi(match[1]), std::stoi(match[2])};
+  }
+  // A move waits until the server has moved the pointer. A pointer that is there already never moves, and xdotool
+  // would wait its own long while for that before the next action, so such a move is left out.
   void MoveTo(Vec2 screen_point) const {
     const auto [x, y] = Pixel(screen_point);
+    if (DisplayPointer() == std::pair(left_ + x, top_ + y)) return;
     X(Format("mousemove --sync --window {0} {1} {2}", window_, x, y));
   }
-  // The pointer arrives from a little way off, as a hand brings it, so that the widget sees it come.
+  // Where the pointer already is, the click comes from a still pointer, as on a dialog that opened under it.
   void Click(Vec2 screen_point) const {
-    constexpr float kApproach = 40;
-    MoveTo(screen_point + Vec2(kApproach, kApproach));
     MoveTo(screen_point);
     X("click 1");
   }
@@ -169,11 +179,13 @@ class RealPrograms : public test::FlowTest {
     if (window_.empty()) throw test::Stuck("the game shows no window");
     const std::string shape = Shell(Format("xdotool getwindowgeometry --shell {0}", window_));
     std::smatch match;
-    if (!std::regex_search(shape, match, std::regex("WIDTH=(\\d+)\\s+HEIGHT=(\\d+)"))) {
-      throw test::Stuck("xdotool tells no size of the window: " + shape);
+    if (!std::regex_search(shape, match, std::regex("X=(-?\\d+)\\s+Y=(-?\\d+)\\s+WIDTH=(\\d+)\\s+HEIGHT=(\\d+)"))) {
+      throw test::Stuck("xdotool tells no place and size of the window: " + shape);
     }
-    width_ = std::stod(match[1]);
-    height_ = std::stod(match[2]);
+    left_ = std::stoi(match[1]);
+    top_ = std::stoi(match[2]);
+    width_ = std::stod(match[3]);
+    height_ = std::stod(match[4]);
   }
 
   // The sandbox on a free port, named by the first line that it prints.
@@ -240,6 +252,8 @@ class RealPrograms : public test::FlowTest {
   std::optional<test::ChildProcess> sandbox_;
   std::optional<test::ChildProcess> game_;
   std::string window_;
+  int left_ = 0;
+  int top_ = 0;
   double width_ = 0;
   double height_ = 0;
 };
