@@ -5,7 +5,6 @@
 // The places of the buttons are read off the same templates in a client that runs in this process without a display,
 // so that the test follows the layout; the real game is followed by its debug log.
 #include <chrono>
-#include <cmath>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include "engine/screen.h"
 #include "tests/harness/flow/flow_test.h"
 #include "tests/support/child_process.h"
+#include "tests/support/x_window.h"
 
 namespace coral {
 namespace {
@@ -43,17 +43,6 @@ struct Places {
   Vec2 quit_ok;
 };
 
-std::string Shell(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    pclose(pipe);
-  }
-  while (!output.empty() && (output.back() == '\n' || output.back() == ' ')) output.pop_back();
-  return output;
-}
-
 size_t Count(const std::string& text, std::string_view fragment) {
   size_t count = 0;
   for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
@@ -67,9 +56,7 @@ class RealPrograms : public test::FlowTest {
     if (!HasFailure()) return;
     const std::filesystem::path kept = test::BuildFolder() / "programs";
     std::filesystem::create_directories(kept);
-    if (!window_.empty() && game_ && game_->Running()) {
-      Shell(Format("import -window {0} '{1}'", window_, (kept / "coral.png").string()));
-    }
+    if (window_ && game_ && game_->Running()) window_->Picture(kept / "coral.png");
     for (const char* file : {"coral.log", "sandbox.log", "sandbox.out"}) {
       std::error_code ignored;
       std::filesystem::copy_file(folder_.Path() / file, kept / file, std::filesystem::copy_options::overwrite_existing,
@@ -137,43 +124,22 @@ class RealPrograms : public test::FlowTest {
     }
   }
 
-  // A window pixel of a screen point, by the letterbox of the window's present size.
-  std::pair<int, int> Pixel(Vec2 screen_point) const {
-    const Vec2 logical = Screen::Size();
-    const double scale = std::min(width_ / logical.x, height_ / logical.y);
-    const double left = (width_ - logical.x * scale) / 2;
-    const double top = (height_ - logical.y * scale) / 2;
-    return {static_cast<int>(std::lround(left + screen_point.x * scale)),
-            static_cast<int>(std::lround(top + (logical.y - screen_point.y) * scale))};
-  }
-  void X(const std::string& actions) const { Shell(Format("xdotool {0}", actions)); }
+  // A screen point, at its window pixel by the letterbox of the window's size.
   void MoveTo(Vec2 screen_point) const {
-    const auto [x, y] = Pixel(screen_point);
-    X(Format("mousemove --sync --window {0} {1} {2}", window_, x, y));
+    window_->MoveTo(test::LetterboxPixel(screen_point, Screen::Size(), window_size_));
   }
   // The pointer arrives from a little way off, as a hand brings it, so that the widget sees it come.
   void Click(Vec2 screen_point) const {
     constexpr float kApproach = 40;
     MoveTo(screen_point + Vec2(kApproach, kApproach));
     MoveTo(screen_point);
-    X("click 1");
+    window_->Do("click 1");
   }
-  void Key(std::string_view key) const { X(Format("key --window {0} {1}", window_, key)); }
+  void Key(std::string_view key) const { window_->Key(key); }
 
   void FindWindow() {
-    const auto end = Clock::now() + kLaunchLimit;
-    while (window_.empty() && Clock::now() < end) {
-      window_ = Shell(Format("xdotool search --onlyvisible --pid {0} 2>/dev/null | head -1", game_->Id()));
-      if (window_.empty()) std::this_thread::sleep_for(100ms);
-    }
-    if (window_.empty()) throw test::Stuck("the game shows no window");
-    const std::string shape = Shell(Format("xdotool getwindowgeometry --shell {0}", window_));
-    std::smatch match;
-    if (!std::regex_search(shape, match, std::regex("WIDTH=(\\d+)\\s+HEIGHT=(\\d+)"))) {
-      throw test::Stuck("xdotool tells no size of the window: " + shape);
-    }
-    width_ = std::stod(match[1]);
-    height_ = std::stod(match[2]);
+    window_ = test::XWindow::Find(Format("--onlyvisible --pid {0}", game_->Id()), kLaunchLimit);
+    window_size_ = window_->Size();
   }
 
   // The sandbox on a free port, named by the first line that it prints.
@@ -218,12 +184,12 @@ class RealPrograms : public test::FlowTest {
     const Vec2 size = Screen::Size();
     const auto end = Clock::now() + kCatchLimit;
     MoveTo(Vec2(size.x / 2, size.y * 0.6f));
-    X("mousedown 1");
+    window_->Do("mousedown 1");
     static const std::regex kCaught(R"(接收 KXPROTO\.CLFRHitAck:\{[^}]*"is_boom": 1)");
     for (int step = 0; !std::regex_search(GameLog(), kCaught); ++step) {
       if (!game_->Running()) throw test::Stuck("the game ended while firing");
       if (Clock::now() > end) {
-        X("mouseup 1");
+        window_->Do("mouseup 1");
         throw test::Stuck("no fish was caught");
       }
       // Back and forth across the sea, higher and lower in turn.
@@ -233,15 +199,14 @@ class RealPrograms : public test::FlowTest {
       MoveTo(Vec2(size.x * (0.15f + 0.7f * across), size.y * height));
       std::this_thread::sleep_for(kSweepStep);
     }
-    X("mouseup 1");
+    window_->Do("mouseup 1");
   }
 
   test::TempFolder folder_;
   std::optional<test::ChildProcess> sandbox_;
   std::optional<test::ChildProcess> game_;
-  std::string window_;
-  double width_ = 0;
-  double height_ = 0;
+  std::optional<test::XWindow> window_;
+  Vec2 window_size_{0};
 };
 
 TEST_F(RealPrograms, AGuestCatchesAFishAndQuits) {
