@@ -211,7 +211,6 @@ class RealPrograms : public test::FlowTest {
 
 TEST_F(RealPrograms, AGuestCatchesAFishAndQuits) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display: run it under xvfb-run";
-  test::AllowError("nothing handles CLFRIntegralGainQueryReq");
   const Places places = Learn();
 
   StartGame(StartSandbox());

@@ -26,8 +26,6 @@ constexpr double kMatchTimeout = 120;
 
 class MatchFlow : public test::FlowTest {
  public:
-  MatchFlow() { test::AllowError("nothing handles CLFRIntegralGainQueryReq"); }
-
   static FishingRoomModule& Room() {
     FishingRoomModule* module = RoomModuleOrNull();
     if (!module) throw test::Stuck("not in a room");

@@ -16,8 +16,6 @@ namespace {
 
 class WorldBossFlow : public test::FlowTest {
  public:
-  WorldBossFlow() { test::AllowError("nothing handles CLFRIntegralGainQueryReq"); }
-
   void ToRoom() {
     EnterLobby();
     Tap("btnQuickPlay");
