@@ -15,6 +15,7 @@
 #include "sandbox/features/mail.h"
 #include "sandbox/features/mail_gifts.h"
 #include "sandbox/features/matches.h"
+#include "sandbox/features/piercing_and_laser.h"
 #include "sandbox/features/profile.h"
 #include "sandbox/features/rankings.h"
 #include "sandbox/features/real_goods.h"
@@ -61,6 +62,7 @@ void AddAllFeatures(Sandbox& sandbox) {
   sandbox.Add<ExchangeCardsFeature>();
   sandbox.Add<AgentsFeature>();
   sandbox.Add<MailGiftsFeature>();
+  sandbox.Add<PiercingAndLaserFeature>();
   // One feature a line.
 }
 

@@ -28,6 +28,7 @@ constexpr int kNoPasswordHere = 2;
 constexpr int kNotSixDigits = 3;
 constexpr int kNotAlone = 4;
 constexpr int kTideRunning = 2;
+constexpr int kNoPiercingHere = 5;
 
 constexpr int32_t kAnyRoom = -1;
 constexpr int32_t kNoPassword = -1;
@@ -50,6 +51,11 @@ constexpr int32_t kRobotAngleEnd = 156;
 constexpr double kRobotLockChance = 0.2;
 // A robot's bullet that nobody reports within this long has missed.
 constexpr int64_t kRobotBulletLifeMs = 30'000;
+// Now and then a robot fires a penetrating shot.
+constexpr double kRobotPierceChance = 0.2;
+// A penetrating bullet crosses the screen in about a second and leaves it, its last hits following within a reply's
+// time. Kept no longer, it leaves the clone's four cannons room to fire within the bullet limit.
+constexpr int64_t kPenetratingLifeMs = 2'000;
 
 // The fish whose death takes others along, and how: 1 fire, 2 lightning, 3 the fish king (its own kin only), 4 the
 // black hole. At most this many others go with one.
@@ -239,6 +245,7 @@ CLFRGetReadyAck FishingRoomFeature::GetReady(Account& player, const CLFRGetReady
   const int64_t now = sandbox_.NowMs();
   snapshot.in_tide = room.stream->InTide(now) ? 1 : 0;
   snapshot.tide_left_time = room.stream->TideLeftMs(now);
+  snapshot.energy = player.State<LaserCharge>().energy;
   if (snapshot_extra_) snapshot_extra_(room, snapshot);
   room.seats[place.seat].ready = true;
   return snapshot;
@@ -279,80 +286,103 @@ std::vector<FishingRoomFeature::Room*> FishingRoomFeature::AllRooms() {
   return rooms;
 }
 
-CLFRShootAck FishingRoomFeature::Shoot(Account& player, const CLFRShootReq& request) {
+FishingRoomFeature::Seated FishingRoomFeature::RequireSeated(const Account& player) {
   const Place& place = PlaceOf(player);
   Require(place.room != nullptr && place.room->seats[place.seat].ready, kNotInRoom);
-  Room& room = *place.room;
-  const Seat& seat = room.seats[place.seat];
+  return {*place.room, place.seat};
+}
+
+// Normal shots are paid when fired, by the rules of the room; penetrating ones cost nothing until they hit, and the
+// matches, which count their shots, have none.
+FishingRoomFeature::Volley FishingRoomFeature::Fire(Account& player, size_t bullets, bool penetrating) {
+  const auto [room, seat_id] = RequireSeated(player);
+  const Seat& seat = room.seats[seat_id];
   const auto global = TableOf<TFishGlobal>().GetRow(1);
   const int32_t limit = global && global->BulletLimit > 0 ? global->BulletLimit : kDefaultBulletLimit;
-  Require(
-      std::ranges::count_if(room.bullets, [&](const auto& bullet) { return bullet.second.seat == place.seat; }) < limit,
-      kTooManyBullets);
-  int64_t cost = seat.gun_value;
-  CLFRShootAck ack{.lock_fish = request.lock_fish};
-  for (Rules* rules : rules_) {
-    const int32_t refused = rules->OnShoot(player, room, cost, ack);
-    Require(refused == 0, refused);
+  const auto flying =
+      std::ranges::count_if(room.bullets, [&](const auto& bullet) { return bullet.second.seat == seat_id; });
+  Require(flying + static_cast<std::ptrdiff_t>(bullets) <= limit, kTooManyBullets);
+  Volley volley{.room = &room, .seat = seat_id};
+  if (penetrating) {
+    const auto row = TableOf<TFishRoom>().GetRow(room.config_id);
+    Require(row && (row->Type == EnumFishingRoomType::Common || row->Type == EnumFishingRoomType::Energy),
+            kNoPiercingHere);
+  } else {
+    volley.cost = seat.gun_value * static_cast<int64_t>(bullets);
+    CLFRShootAck rules_say;
+    for (Rules* rules : rules_) {
+      const int32_t refused = rules->OnShoot(player, room, volley.cost, rules_say);
+      Require(refused == 0, refused);
+    }
+    volley.multiple = rules_say.multiple;
   }
-  Require(cost == 0 || Purse(player, room.config_id) >= cost, kShotTooPoor);
-  Pay(player, room.config_id, -cost);
-  if (cost > 0 && !IsEnergyRoom(sandbox_.Tables(), room.config_id)) Publish(player, GoldSpent{cost});
+  Require(volley.cost == 0 || Purse(player, room.config_id) >= volley.cost, kShotTooPoor);
+  volley.energy_delta = Spend(player, room, seat_id, volley.cost);
+  for (size_t i = 0; i < bullets; ++i) {
+    const int32_t bullet_id = room.next_bullet_id++;
+    room.bullets[bullet_id] = {seat_id, seat.gun_value, sandbox_.NowMs(), penetrating};
+    volley.bullet_ids.push_back(bullet_id);
+  }
+  return volley;
+}
 
-  const int32_t bullet_id = room.next_bullet_id++;
-  room.bullets[bullet_id] = {place.seat, seat.gun_value, sandbox_.NowMs()};
-  Tell(room,
-       CLFRShootNtf{.seat_id = place.seat,
-                    .currency_delta = -cost,
+int64_t FishingRoomFeature::Spend(Account& player, const Room& room, int32_t seat, int64_t cost) {
+  if (cost <= 0) return 0;
+  Pay(player, room.config_id, -cost);
+  if (!IsEnergyRoom(sandbox_.Tables(), room.config_id)) Publish(player, GoldSpent{cost});
+  return ChargeLaser(player, room.seats[seat], cost);
+}
+
+// The charge grows with what is staked, up to a ceiling that the seat's gun value sets.
+int64_t FishingRoomFeature::ChargeLaser(Account& player, const Seat& seat, int64_t paid) const {
+  const auto global = TableOf<TFishGlobal>().GetRow(1);
+  if (!global || paid <= 0 || global->EnergyAddDegreeForCost <= 0) return 0;
+  int64_t& energy = player.State<LaserCharge>().energy;
+  const int64_t ceiling = seat.gun_value * global->EnergyMaxValueDegree;
+  const int64_t added = std::min(paid * global->EnergyAddDegreeForCost, std::max<int64_t>(ceiling - energy, 0));
+  energy += added;
+  return added;
+}
+
+CLFRShootAck FishingRoomFeature::Shoot(Account& player, const CLFRShootReq& request) {
+  const Volley volley = Fire(player, 1, false);
+  const int32_t bullet_id = volley.bullet_ids.front();
+  Tell(*volley.room,
+       CLFRShootNtf{.seat_id = volley.seat,
+                    .currency_delta = -volley.cost,
                     .bullet_id = bullet_id,
                     .angle = request.angle,
                     .lock_fish = request.lock_fish,
-                    .multiple = ack.multiple},
-       place.seat);
-  ack.currency_delta = -cost;
-  ack.bullet_id = bullet_id;
-  return ack;
+                    .multiple = volley.multiple},
+       volley.seat);
+  return {.currency_delta = -volley.cost,
+          .bullet_id = bullet_id,
+          .lock_fish = request.lock_fish,
+          .multiple = volley.multiple,
+          .energy_delta = volley.energy_delta};
 }
 
 // The clone's cannons fire together: one bullet each, each at the seat's stake.
 CLFRMultiShootAck FishingRoomFeature::MultiShoot(Account& player, const CLFRMultiShootReq& request) {
-  const Place& place = PlaceOf(player);
-  Require(place.room != nullptr && place.room->seats[place.seat].ready, kNotInRoom);
-  Room& room = *place.room;
-  const Seat& seat = room.seats[place.seat];
-  const auto global = TableOf<TFishGlobal>().GetRow(1);
-  const int32_t limit = global && global->BulletLimit > 0 ? global->BulletLimit : kDefaultBulletLimit;
-  const auto flying =
-      std::ranges::count_if(room.bullets, [&](const auto& bullet) { return bullet.second.seat == place.seat; });
-  Require(flying + static_cast<std::ptrdiff_t>(request.shoot_array.size()) <= limit, kTooManyBullets);
-  int64_t cost = seat.gun_value * static_cast<int64_t>(request.shoot_array.size());
-  CLFRShootAck single;
-  for (Rules* rules : rules_) {
-    const int32_t refused = rules->OnShoot(player, room, cost, single);
-    Require(refused == 0, refused);
-  }
-  Require(cost == 0 || Purse(player, room.config_id) >= cost, kShotTooPoor);
-  Pay(player, room.config_id, -cost);
-  if (cost > 0 && !IsEnergyRoom(sandbox_.Tables(), room.config_id)) Publish(player, GoldSpent{cost});
-
-  CLFRMultiShootAck ack{.currency_delta = -cost, .multiple = single.multiple};
-  for (const CLFRShootInfo& shot : request.shoot_array) {
-    const int32_t bullet_id = room.next_bullet_id++;
-    room.bullets[bullet_id] = {place.seat, seat.gun_value, sandbox_.NowMs()};
-    ack.bullet_array.push_back({.bullet_id = bullet_id, .angle = shot.angle, .lock_fish = shot.lock_fish});
+  const Volley volley = Fire(player, request.shoot_array.size(), false);
+  CLFRMultiShootAck ack{
+      .currency_delta = -volley.cost, .multiple = volley.multiple, .energy_delta = volley.energy_delta};
+  for (size_t i = 0; i < request.shoot_array.size(); ++i) {
+    const CLFRShootInfo& shot = request.shoot_array[i];
+    ack.bullet_array.push_back({.bullet_id = volley.bullet_ids[i], .angle = shot.angle, .lock_fish = shot.lock_fish});
   }
   ack.bullet_len = static_cast<int8_t>(ack.bullet_array.size());
-  Tell(room,
-       CLFRMultiShootNtf{.seat_id = place.seat,
-                         .currency_delta = -cost,
+  Tell(*volley.room,
+       CLFRMultiShootNtf{.seat_id = volley.seat,
+                         .currency_delta = -volley.cost,
                          .bullet_len = ack.bullet_len,
                          .bullet_array = ack.bullet_array,
                          .multiple = ack.multiple},
-       place.seat);
+       volley.seat);
   return ack;
 }
 
-std::optional<FishCaught> FishingRoomFeature::Judge(Room& room, const Bullet& bullet, int32_t fish_id) {
+std::optional<FishCaught> FishingRoomFeature::Judge(Room& room, int64_t gun_value, int32_t fish_id, bool sure) {
   const auto found = room.fish.find(fish_id);
   const auto now = static_cast<uint64_t>(sandbox_.NowMs());
   if (found == room.fish.end() || now < found->second.info.start_time) return std::nullopt;
@@ -360,49 +390,64 @@ std::optional<FishCaught> FishingRoomFeature::Judge(Room& room, const Bullet& bu
   if (std::ranges::any_of(rules_,
                           [&](const Rules* rules) { return !rules->MayCatch(room, found->second.info.config_id); }))
     return std::nullopt;
-  const bool sure = sure_catch_ != 0 && found->second.info.config_id == sure_catch_;
+  sure = sure || (sure_catch_ != 0 && found->second.info.config_id == sure_catch_);
   if (multiple <= 0 || (!sure && !sandbox_.GetRandom().Chance(kReturn / multiple))) return std::nullopt;
   const FishCaught caught{
-      .fish_config_id = found->second.info.config_id, .gold = bullet.gun_value * multiple, .multiple = multiple};
+      .fish_config_id = found->second.info.config_id, .gold = gun_value * multiple, .multiple = multiple};
   room.fish.erase(found);
   return caught;
 }
 
+std::optional<FishingRoomFeature::Payout> FishingRoomFeature::Catch(Room& room, int32_t seat, int64_t gun_value,
+                                                                    int32_t fish_id, bool sure) {
+  const std::optional<FishCaught> caught = Judge(room, gun_value, fish_id, sure);
+  if (!caught) return std::nullopt;
+  Payout payout{.caught = *caught};
+  // A wheel's catch is paid by the wheel's own notice.
+  if (special_pay_ && special_pay_(room, seat, *caught, gun_value)) return payout;
+  payout.gold = caught->gold;
+  TakeAlong(room, gun_value, payout);
+  return payout;
+}
+
 CLFRHitAck FishingRoomFeature::Hit(Account& player, const CLFRHitReq& request) {
-  const Place& place = PlaceOf(player);
-  Require(place.room != nullptr && place.room->seats[place.seat].ready, kNotInRoom);
-  Room& room = *place.room;
+  const auto [room, seat] = RequireSeated(player);
   const auto bullet = room.bullets.find(request.bullet_id);
-  Require(bullet != room.bullets.end() && bullet->second.seat == place.seat, kNoSuchBullet);
+  Require(bullet != room.bullets.end() && bullet->second.seat == seat && !bullet->second.penetrating, kNoSuchBullet);
   const Bullet fired = bullet->second;
   room.bullets.erase(bullet);
 
-  const std::optional<FishCaught> caught = Judge(room, fired, request.fish_id);
-  if (!caught) return {};
-  // A wheel's catch is paid by the wheel's own notice.
-  const bool paid_apart = special_pay_ && special_pay_(room, place.seat, *caught, fired.gun_value);
-  CLFRHitAck ack{.is_boom = 1, .currency_delta = paid_apart ? 0 : caught->gold};
-  if (!paid_apart) TakeAlong(room, fired, *caught, ack);
-  for (Rules* rules : rules_) rules->OnCatch(player, room, *caught, ack);
+  const std::optional<Payout> payout = Catch(room, seat, fired.gun_value, request.fish_id);
+  if (!payout) return {};
+  CLFRHitAck ack{.is_boom = 1,
+                 .currency_delta = payout->gold,
+                 .related_fish_len = static_cast<int8_t>(payout->along.size()),
+                 .related_fish_array = payout->along,
+                 .related_remove_reason = payout->reason};
+  for (Rules* rules : rules_) rules->OnCatch(player, room, payout->caught, ack);
   Pay(player, room.config_id, ack.currency_delta);
-  Publish(player, *caught);
+  Publish(player, payout->caught);
   Tell(room,
-       CLFRHitNtf{.seat_id = place.seat,
+       CLFRHitNtf{.seat_id = seat,
                   .bullet_id = request.bullet_id,
                   .fish_id = request.fish_id,
                   .is_boom = 1,
                   .currency_delta = ack.currency_delta,
-                  .match_integral_delta = ack.match_integral_delta},
-       place.seat);
+                  .match_integral_delta = ack.match_integral_delta,
+                  .related_fish_len = ack.related_fish_len,
+                  .related_fish_array = ack.related_fish_array,
+                  .related_remove_reason = ack.related_remove_reason},
+       seat);
   return ack;
 }
 
-void FishingRoomFeature::TakeAlong(Room& room, const Bullet& bullet, const FishCaught& caught, CLFRHitAck& ack) {
-  const auto functional = std::ranges::find(kFunctionalFish, caught.fish_config_id, &std::pair<int32_t, int8_t>::first);
+void FishingRoomFeature::TakeAlong(Room& room, int64_t gun_value, Payout& payout) {
+  const int32_t config_id = payout.caught.fish_config_id;
+  const auto functional = std::ranges::find(kFunctionalFish, config_id, &std::pair<int32_t, int8_t>::first);
   if (functional == std::end(kFunctionalFish)) return;
-  const auto row = TableOf<TFish>().GetRow(caught.fish_config_id);
+  const auto row = TableOf<TFish>().GetRow(config_id);
   const auto now = static_cast<uint64_t>(sandbox_.NowMs());
-  for (auto it = room.fish.begin(); it != room.fish.end() && ack.related_fish_array.size() < kMostTakenAlong;) {
+  for (auto it = room.fish.begin(); it != room.fish.end() && payout.along.size() < kMostTakenAlong;) {
     const Fish& other = it->second;
     const bool kin = row && std::ranges::find(row->FishRelatedIds, other.info.config_id) != row->FishRelatedIds.end();
     const auto other_row = TableOf<TFish>().GetRow(other.info.config_id);
@@ -411,31 +456,53 @@ void FishingRoomFeature::TakeAlong(Room& room, const Bullet& bullet, const FishC
       ++it;
       continue;
     }
-    ack.related_fish_array.push_back(it->first);
-    ack.currency_delta += bullet.gun_value * other.multiple;
+    payout.along.push_back(it->first);
+    payout.gold += gun_value * other.multiple;
     it = room.fish.erase(it);
   }
-  ack.related_fish_len = static_cast<int8_t>(ack.related_fish_array.size());
-  ack.related_remove_reason = functional->second;
+  payout.reason = functional->second;
 }
 
+CLFRAcrossHitNtf FishingRoomFeature::AcrossHitNotice(int32_t seat, int32_t bullet_id, int32_t fish_id, int64_t cost,
+                                                     const std::optional<Payout>& payout) {
+  CLFRAcrossHitNtf notice{.seat_id = seat, .bullet_id = bullet_id, .fish_id = fish_id, .currency_delta = -cost};
+  if (!payout) return notice;
+  notice.is_boom = 1;
+  notice.win_currency = payout->gold;
+  notice.related_fish_len = static_cast<int8_t>(payout->along.size());
+  notice.related_fish_array = payout->along;
+  notice.related_remove_reason = payout->reason;
+  return notice;
+}
+
+// A penetrating robot bullet stays, and the robot pays for each fish it flies through while it can.
 void FishingRoomFeature::RobotHit(Account& player, const CLFRRobotHitRpt& report) {
   Room* room = RoomOf(player);
   if (!room) return;
   const auto bullet = room->bullets.find(report.bullet_id);
   if (bullet == room->bullets.end() || !room->seats[bullet->second.seat].robot) return;
   const Bullet fired = bullet->second;
+  Robot& robot = *room->seats[fired.seat].robot;
+  if (fired.penetrating) {
+    if (robot.gold < fired.gun_value || !room->fish.contains(report.fish_id)) return;
+    robot.gold -= fired.gun_value;
+    const std::optional<Payout> payout = Catch(*room, fired.seat, fired.gun_value, report.fish_id);
+    if (payout) robot.gold += payout->gold;
+    Tell(*room, AcrossHitNotice(fired.seat, report.bullet_id, report.fish_id, fired.gun_value, payout));
+    return;
+  }
   room->bullets.erase(bullet);
-  const std::optional<FishCaught> caught = Judge(*room, fired, report.fish_id);
-  if (!caught) return;
-  const bool paid_apart = special_pay_ && special_pay_(*room, fired.seat, *caught, fired.gun_value);
-  const int64_t won = paid_apart ? 0 : caught->gold;
-  room->seats[fired.seat].robot->gold += won;
+  const std::optional<Payout> payout = Catch(*room, fired.seat, fired.gun_value, report.fish_id);
+  if (!payout) return;
+  robot.gold += payout->gold;
   Tell(*room, CLFRHitNtf{.seat_id = fired.seat,
                          .bullet_id = report.bullet_id,
                          .fish_id = report.fish_id,
                          .is_boom = 1,
-                         .currency_delta = won});
+                         .currency_delta = payout->gold,
+                         .related_fish_len = static_cast<int8_t>(payout->along.size()),
+                         .related_fish_array = payout->along,
+                         .related_remove_reason = payout->reason});
 }
 
 CLFRGunValueChangeAck FishingRoomFeature::ChangeGunValue(Account& player, const CLFRGunValueChangeReq& request) {
@@ -496,7 +563,9 @@ void FishingRoomFeature::TickRoom(Room& room, int64_t now_ms) {
   std::erase_if(room.fish,
                 [&](const auto& fish) { return fish.second.info.stop_time <= static_cast<uint64_t>(now_ms); });
   std::erase_if(room.bullets, [&](const auto& bullet) {
-    return room.seats[bullet.second.seat].robot && now_ms - bullet.second.fired_ms > kRobotBulletLifeMs;
+    const int64_t age = now_ms - bullet.second.fired_ms;
+    return (bullet.second.penetrating && age > kPenetratingLifeMs) ||
+           (room.seats[bullet.second.seat].robot && age > kRobotBulletLifeMs);
   });
   if (room.stream->TideBegins(now_ms)) {
     room.background_id = room.background_id % kBackgrounds + 1;
@@ -553,15 +622,22 @@ void FishingRoomFeature::RobotsShoot(Room& room, int64_t now_ms) {
     Seat& seat = room.seats[seat_id];
     if (!seat.robot || now_ms < seat.robot->next_shot_ms || seat.robot->gold < seat.gun_value) continue;
     seat.robot->next_shot_ms = now_ms + Between(random, kRobotShotMinMs, kRobotShotEndMs);
+    const int32_t bullet_id = room.next_bullet_id++;
+    const int32_t angle = Between(random, kRobotAngleMin, kRobotAngleEnd);
+    // A penetrating shot is paid at its hits.
+    if (random.Chance(kRobotPierceChance)) {
+      room.bullets[bullet_id] = {seat_id, seat.gun_value, now_ms, true};
+      Tell(room, CLFRAcrossShootNtf{.seat_id = seat_id, .bullet_id = bullet_id, .angle = angle});
+      continue;
+    }
     seat.robot->gold -= seat.gun_value;
     int32_t lock = 0;
     if (!room.fish.empty() && random.Chance(kRobotLockChance)) lock = std::prev(room.fish.end())->first;
-    const int32_t bullet_id = room.next_bullet_id++;
     room.bullets[bullet_id] = {seat_id, seat.gun_value, now_ms};
     Tell(room, CLFRShootNtf{.seat_id = seat_id,
                             .currency_delta = -seat.gun_value,
                             .bullet_id = bullet_id,
-                            .angle = Between(random, kRobotAngleMin, kRobotAngleEnd),
+                            .angle = angle,
                             .lock_fish = lock});
   }
 }

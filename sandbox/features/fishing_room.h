@@ -16,6 +16,7 @@
 #include "content/tables/room_tables.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fish.h"
+#include "net/protocol/room/penetrating.h"
 #include "net/protocol/room/seat.h"
 #include "net/protocol/room/shooting.h"
 #include "sandbox/events.h"
@@ -27,6 +28,11 @@ namespace coral::sandbox {
 // Whether the player has entered the fishing site, which comes before any room.
 struct SiteVisit {
   bool inside = false;
+};
+
+// The laser's charge, which every paid shot and penetrating hit fills, in whatever room.
+struct LaserCharge {
+  int64_t energy = 0;
 };
 
 class FishingRoomFeature final : public Feature {
@@ -75,6 +81,8 @@ class FishingRoomFeature final : public Feature {
     bool ready = false;
     int64_t gun_value = 0;
     int32_t gun_id = 1;
+    // The gun value of a laser shot paid for and not yet fired, or 0.
+    int64_t laser_stake = 0;
     bool IsEmpty() const { return !player && !robot; }
   };
   struct Fish {
@@ -85,6 +93,8 @@ class FishingRoomFeature final : public Feature {
     int32_t seat = 0;
     int64_t gun_value = 0;
     int64_t fired_ms = 0;
+    // Free when fired, paid at every fish it flies through, and gone once it has left the screen.
+    bool penetrating = false;
   };
   struct Room {
     int32_t config_id = 0;
@@ -136,6 +146,39 @@ class FishingRoomFeature final : public Feature {
   // Lets a fish of any kind swim into the room; `multiple` is what a catch's chance is judged by.
   void AddFish(Room& room, KXPROTO::CLFRFishAppearInfo info, int32_t multiple);
   std::vector<Room*> AllRooms();
+  // The player's room and seat, once the seat is ready; otherwise the handler ends with the not-in-room code.
+  struct Seated {
+    Room& room;
+    int32_t seat;
+  };
+  Seated RequireSeated(const Account& player);
+  // The bullets of one shot, put in the room and paid for, or the handler ends with the shot's refusal.
+  struct Volley {
+    Room* room = nullptr;
+    int32_t seat = 0;
+    int64_t cost = 0;
+    int64_t energy_delta = 0;
+    uint8_t multiple = 0;
+    std::vector<int32_t> bullet_ids;
+  };
+  Volley Fire(Account& player, size_t bullets, bool penetrating);
+  // Takes a stake from the player's purse and fills the laser by it; answers the energy added.
+  int64_t Spend(Account& player, const Room& room, int32_t seat, int64_t cost);
+  // Gold in the rooms, magic value in the energy room. The replies carry the change, so no notice goes.
+  int64_t Purse(const Account& player, int32_t config_id) const;
+  void Pay(Account& player, int32_t config_id, int64_t delta);
+  // A catch as the seat is paid for it: a wheel's catch pays nothing here, a functional fish takes others along.
+  struct Payout {
+    FishCaught caught;
+    int64_t gold = 0;
+    std::vector<int32_t> along;
+    int8_t reason = 0;
+  };
+  // Judges a hit at that stake, and takes what is caught out of the room. `sure` catches whatever may be caught.
+  std::optional<Payout> Catch(Room& room, int32_t seat, int64_t gun_value, int32_t fish_id, bool sure = false);
+  // What the other seats hear of a penetrating hit: its charge, and the catch if there was one.
+  static KXPROTO::CLFRAcrossHitNtf AcrossHitNotice(int32_t seat, int32_t bullet_id, int32_t fish_id, int64_t cost,
+                                                   const std::optional<Payout>& payout);
   // To every seat that is ready, but the one given.
   void Tell(const Room& room, const WireMessage auto& notice, int32_t except_seat = -1) {
     for (int32_t seat = 0; seat < kSeats; ++seat) {
@@ -165,12 +208,11 @@ class FishingRoomFeature final : public Feature {
   Room& Choose(const KXPROTO::CLFREnterGameWithPasswordReq& request, int64_t min_gun);
   Room& NewRoom(int32_t config_id, int32_t room_id);
   KXPROTO::CLFRRoomPlayerInfo InfoOf(int32_t config_id, const Seat& seat, int32_t seat_id) const;
-  int64_t Purse(const Account& player, int32_t config_id) const;
-  void Pay(Account& player, int32_t config_id, int64_t delta);
-  // Decides whether the bullet catches `fish_id`, and takes a caught fish away. None when it got away.
-  std::optional<FishCaught> Judge(Room& room, const Bullet& bullet, int32_t fish_id);
+  // Decides whether a hit at that stake catches `fish_id`, and takes a caught fish away. None when it got away.
+  std::optional<FishCaught> Judge(Room& room, int64_t gun_value, int32_t fish_id, bool sure);
   // A functional fish's catch takes other fish along, paid with it.
-  void TakeAlong(Room& room, const Bullet& bullet, const FishCaught& caught, KXPROTO::CLFRHitAck& ack);
+  void TakeAlong(Room& room, int64_t gun_value, Payout& payout);
+  int64_t ChargeLaser(Account& player, const Seat& seat, int64_t paid) const;
   void ClearSeat(Room& room, int32_t seat_id);
 
   void TickRoom(Room& room, int64_t now_ms);

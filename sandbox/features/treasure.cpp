@@ -40,7 +40,7 @@ void TreasureFeature::OnCatch(Account& player, const FishingRoomFeature::Room& r
   if (kinds.empty()) return;
   Game& game = player.State<Game>();
   game = {.dealt = true, .gun_value = caught.multiple > 0 ? caught.gold / caught.multiple : 0};
-  for (int32_t i = 0; i < kObjects; ++i) {
+  for (int32_t i = 0; i < objects_; ++i) {
     const auto& kind = kinds[static_cast<size_t>(sandbox_.GetRandom().Range(0, static_cast<int>(kinds.size())))];
     game.objects.push_back(static_cast<int8_t>(kind->Id));
   }

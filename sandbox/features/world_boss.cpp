@@ -111,26 +111,34 @@ CLFRBossHitAck WorldBossFeature::Hit(Account& player, const CLFRBossHitReq& requ
   const int32_t seat = rooms_->SeatOf(player);
   Require(room != nullptr && seat >= 0, kNotInRoom);
   const auto bullet = room->bullets.find(request.bullet_id);
-  Require(bullet != room->bullets.end() && bullet->second.seat == seat, kNoSuchBullet);
-  RoomBoss& state = StateOf(*room);
-  Require(state.boss.has_value(), kNoBoss);
+  Require(bullet != room->bullets.end() && bullet->second.seat == seat && !bullet->second.penetrating, kNoSuchBullet);
+  Require(StateOf(*room).boss.has_value(), kNoBoss);
   const int64_t gun_value = bullet->second.gun_value;
   room->bullets.erase(bullet);
 
+  CLFRBossHitAck ack;
+  Strike(player, *room, gun_value, [&](int64_t won) {
+    if (won > 0) Give(player, {ItemInfo::Of(kGoldItem, won)}, Notify::No);
+    ack = {.is_boom = static_cast<int8_t>(won > 0 ? 1 : 0), .currency_delta = won};
+    rooms_->Tell(
+        *room,
+        CLFRBossHitNtf{.seat_id = seat, .bullet_id = request.bullet_id, .is_boom = ack.is_boom, .currency_delta = won},
+        seat);
+  });
+  return ack;
+}
+
+bool WorldBossFeature::Strike(Account& player, FishingRoomFeature::Room& room, int64_t gun_value,
+                              const std::function<void(int64_t won)>& tell) {
+  RoomBoss& state = StateOf(room);
+  if (!state.boss) return false;
   Boss& boss = *state.boss;
   boss.blood_left -= gun_value;
   state.damage[player.user_id] += gun_value;
   const auto row = TableOf<TFishBoss>().GetRow(boss.config_id);
   const int32_t multiple = row ? row->Multiple : 0;
   const bool pays = multiple > 0 && sandbox_.GetRandom().Chance(kReturn / multiple);
-  const int64_t won = pays ? gun_value * multiple : 0;
-  if (pays) Give(player, {ItemInfo::Of(kGoldItem, won)}, Notify::No);
-  rooms_->Tell(*room,
-               CLFRBossHitNtf{.seat_id = seat,
-                              .bullet_id = request.bullet_id,
-                              .is_boom = static_cast<int8_t>(pays ? 1 : 0),
-                              .currency_delta = won},
-               seat);
+  tell(pays ? gun_value * multiple : 0);
 
   const auto percent = static_cast<int8_t>(
       std::clamp<int64_t>((std::max<int64_t>(boss.blood_left, 0) * kPerCent + boss.blood_total - 1) /
@@ -138,10 +146,10 @@ CLFRBossHitAck WorldBossFeature::Hit(Account& player, const CLFRBossHitReq& requ
                           0, kPerCent));
   if (percent != boss.percent) {
     boss.percent = percent;
-    rooms_->Tell(*room, CLFRBossDefenceBloodChangedNtf{.left_blood = percent});
+    rooms_->Tell(room, CLFRBossDefenceBloodChangedNtf{.left_blood = percent});
   }
-  if (boss.blood_left <= 0) Killed(*room, state, player.user_id);
-  return {.is_boom = static_cast<int8_t>(pays ? 1 : 0), .currency_delta = won};
+  if (boss.blood_left <= 0) Killed(room, state, player.user_id);
+  return true;
 }
 
 void WorldBossFeature::Killed(FishingRoomFeature::Room& room, RoomBoss& state, int32_t killer_user_id) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -38,6 +39,10 @@ class WorldBossFeature final : public Feature {
   // For tests: the blood the boss in the player's room has left.
   void SetBloodLeft(Account& player, int64_t blood);
   const Boss* BossOf(Account& player);
+  // A hit at that stake on the room's boss: its blood goes down, `tell` hears what the hit won (0 for nothing)
+  // before the seats hear the blood and a kill. False, with nothing done, when the room has no boss.
+  bool Strike(Account& player, FishingRoomFeature::Room& room, int64_t gun_value,
+              const std::function<void(int64_t won)>& tell);
 
  private:
   struct Kill {

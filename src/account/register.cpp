@@ -38,6 +38,7 @@ class FacadeConnection final : public INetComponent {
     Real().Request(proto, reply, std::move(callback), wait);
   }
   void ClearWaiting(const MessageType& reply) override { Real().ClearWaiting(reply); }
+  bool IsWaiting(const MessageType& reply) const override { return Real().IsWaiting(reply); }
   void run() override { Real().run(); }
 
   static INetComponent& Real() { return Net().Connection(); }

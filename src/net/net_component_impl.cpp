@@ -60,6 +60,11 @@ void NetComponentImpl::ClearWaiting(const MessageType& reply) {
   if (const auto data = netData_) data->Waiting().Clear(reply);
 }
 
+bool NetComponentImpl::IsWaiting(const MessageType& reply) const {
+  const auto data = netData_;
+  return data && data->Waiting().Has(reply);
+}
+
 void NetComponentImpl::run() {
   const auto data = netData_;
   if (!data) return;

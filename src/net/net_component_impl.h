@@ -20,6 +20,7 @@ class NetComponentImpl final : public INetComponent {
   void send(std::span<const uint8_t> frame) override;
   void Request(const INetProtocol& proto, const MessageType& reply, ReplyCallback callback, WaitScreen wait) override;
   void ClearWaiting(const MessageType& reply) override;
+  bool IsWaiting(const MessageType& reply) const override;
   void run() override;
 
  private:

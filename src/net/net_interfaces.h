@@ -62,6 +62,8 @@ class INetComponent {
                        WaitScreen wait) = 0;
   // Drops the callbacks that wait for this type, without calling them.
   virtual void ClearWaiting(const MessageType& reply) = 0;
+  // Whether a request that was sent still waits for a reply of this type.
+  virtual bool IsWaiting(const MessageType& reply) const = 0;
 
   // The pump, to be called once a frame. Every report, hook and reply comes from inside it, and any of them may send,
   // disconnect or connect anew.

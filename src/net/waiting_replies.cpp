@@ -46,6 +46,10 @@ void WaitingReplies::Clear(const MessageType& reply) {
   if (held > 0) AddWaits(-static_cast<int>(held));
 }
 
+bool WaitingReplies::Has(const MessageType& reply) const {
+  return std::ranges::find(waiters_, &reply, &Waiter::reply) != waiters_.end();
+}
+
 void WaitingReplies::Answer(const Waiter& waiter, const SharedMessage& reply) {
   if (waiter.wait == WaitScreen::Yes) AddWaits(-1);
   waiter.callback(reply);

@@ -17,6 +17,7 @@ class WaitingReplies {
   // Tells every request that no reply will come.
   void dispatchResponseQueueWithNull();
   void Clear(const MessageType& reply);
+  bool Has(const MessageType& reply) const;
 
  private:
   struct Waiter {

@@ -4,15 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "content/tables/fish_tables.h"
+#include "content/tables/room_tables.h"
 #include "net/protocol/platform/player.h"
+#include "net/protocol/room/boss.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fishing_hall.h"
+#include "net/protocol/room/penetrating.h"
 #include "net/protocol/room/shooting.h"
+#include "net/protocol/room/weapons.h"
 #include "sandbox/features/fish_stream.h"
 #include "sandbox/features/reward_wheels.h"
+#include "sandbox/features/world_boss.h"
 #include "tests/sandbox/bare_client.h"
 
 namespace coral::sandbox {
@@ -53,6 +59,16 @@ class FishingRoom : public SandboxTest {
       if (const T* wanted = message.As<T>()) found.push_back(*wanted);
     }
     return found;
+  }
+
+  // The fish of the player's room that have been born by now.
+  std::vector<int32_t> BornFish(const Account& player) {
+    std::vector<int32_t> born;
+    const auto now = static_cast<uint64_t>(clock_.UnixMs());
+    for (const auto& [id, fish] : sandbox_.Get<FishingRoomFeature>().RoomOf(player)->fish) {
+      if (fish.info.start_time <= now) born.push_back(id);
+    }
+    return born;
   }
 
   static constexpr double kTick = 0.1;
@@ -182,6 +198,10 @@ TEST_F(FishingRoom, RobotsComeShootAndGoAndATideTurnsTheSea) {
   const auto shots = Only<CLFRShootNtf>(heard);
   EXPECT_GT(shots.size(), 100u);
   for (const auto& shot : shots) EXPECT_TRUE(robot_seats.contains(shot.seat_id));
+  // Now and then a penetrating one, which costs nothing when fired.
+  const auto piercing = Only<CLFRAcrossShootNtf>(heard);
+  EXPECT_FALSE(piercing.empty());
+  for (const auto& shot : piercing) EXPECT_TRUE(robot_seats.contains(shot.seat_id));
   EXPECT_FALSE(Only<CLFRPlayerLeaveNtf>(heard).empty());
 
   const auto tides = Only<CLFRFishTideStartNtf>(heard);
@@ -201,6 +221,165 @@ TEST_F(FishingRoom, RobotsComeShootAndGoAndATideTurnsTheSea) {
   EXPECT_GE(paths.size(), 30u);
   EXPECT_EQ(ids.size(), fish);
   EXPECT_TRUE(Only<CLPFResChangedNtf>(heard).empty());
+}
+
+TEST_F(FishingRoom, APenetratingShotIsFreeAndEachFishItFliesThroughIsPaidFor) {
+  auto& rooms = sandbox_.Get<FishingRoomFeature>();
+  rooms.SetRobotsComing(false);
+  Seat(first_, "first");
+  Account& shooter = sandbox_.Player();
+  const int64_t gun = first_.Ask(CLFRGetReadyReq{}).players.at(0).gun_value;
+  Run(first_, 5);
+  const std::vector<int32_t> born = BornFish(shooter);
+  ASSERT_GE(born.size(), 3u);
+  // The clock stands still from here, so the other seat hears nothing but the shots and hits.
+  BareClient second(sandbox_);
+  Seat(second, "second");
+  second.Ask(CLFRGetReadyReq{});
+  first_.Next<CLFRPlayerJoinNtf>();
+
+  const auto shot = first_.Ask(CLFRAcrossShootReq{.angle = 60});
+  ASSERT_EQ(shot.errcode, 0);
+  EXPECT_EQ(shooter.gold, kStartingGold);
+  const auto fired = second.Next<CLFRAcrossShootNtf>();
+  EXPECT_EQ(fired.bullet_id, shot.bullet_id);
+  EXPECT_EQ(fired.angle, 60);
+
+  int64_t gold = kStartingGold;
+  for (const int32_t fish : born) {
+    // A fish that a functional one took along is no longer there, and its hit costs nothing.
+    const bool there = rooms.RoomOf(shooter)->fish.contains(fish);
+    const auto hit = first_.Ask(CLFRAcrossHitReq{.bullet_id = shot.bullet_id, .fish_id = fish});
+    ASSERT_EQ(hit.errcode, 0);
+    EXPECT_EQ(hit.currency_delta, there ? -gun : 0);
+    EXPECT_EQ(hit.energy_delta, there ? gun : 0);
+    gold += hit.currency_delta + hit.win_currency;
+    if (!there) continue;
+    const auto told = second.Next<CLFRAcrossHitNtf>();
+    EXPECT_EQ(told.fish_id, fish);
+    EXPECT_EQ(told.currency_delta, -gun);
+    EXPECT_EQ(told.is_boom, hit.is_boom);
+    EXPECT_EQ(told.win_currency, hit.win_currency);
+    EXPECT_EQ(told.related_fish_array, hit.related_fish_array);
+  }
+  EXPECT_EQ(shooter.gold, gold);
+  EXPECT_LT(gold, kStartingGold + gun * 1'000) << "a sane sum";
+  // It is no normal bullet; once it has had the time to leave the screen it is gone.
+  EXPECT_EQ(first_.Ask(CLFRHitReq{.bullet_id = shot.bullet_id, .fish_id = born.back()}).errcode, 2);
+  Run(first_, 4);
+  EXPECT_EQ(first_.Ask(CLFRAcrossHitReq{.bullet_id = shot.bullet_id, .fish_id = born.back()}).errcode, 2);
+  EXPECT_EQ(shooter.gold, gold);
+}
+
+// The client that reports the robots' hits sees a robot's penetrating bullet pay at each fish, and fly on.
+TEST_F(FishingRoom, ARobotsPenetratingBulletIsPaidAtEachFishItIsReportedToTouch) {
+  Seat(first_, "first");
+  Account& player = sandbox_.Player();
+  first_.Ask(CLFRGetReadyReq{});
+  std::optional<CLFRAcrossShootNtf> shot;
+  for (int i = 0; i < 600 && !shot; ++i) {
+    for (const auto& heard : Only<CLFRAcrossShootNtf>(Run(first_, kTick))) shot = heard;
+  }
+  ASSERT_TRUE(shot.has_value()) << "a robot fires a penetrating shot within a minute";
+  const auto& robot_seat = sandbox_.Get<FishingRoomFeature>().RoomOf(player)->seats[shot->seat_id];
+  ASSERT_TRUE(robot_seat.robot.has_value());
+  const int64_t gold = robot_seat.robot->gold;
+  // The clock stands still now; the fish are born ones, and no other robot shot comes between.
+  int touches = 0;
+  int64_t net = 0;
+  for (const int32_t fish : BornFish(player)) {
+    if (touches == 2) break;
+    if (!sandbox_.Get<FishingRoomFeature>().RoomOf(player)->fish.contains(fish)) continue;
+    first_.Send(CLFRRobotHitRpt{.bullet_id = shot->bullet_id, .fish_id = fish});
+    const auto told = first_.Next<CLFRAcrossHitNtf>();
+    EXPECT_EQ(told.seat_id, shot->seat_id);
+    EXPECT_EQ(told.fish_id, fish);
+    EXPECT_EQ(told.currency_delta, -robot_seat.gun_value);
+    net += told.currency_delta + told.win_currency;
+    ++touches;
+  }
+  EXPECT_EQ(touches, 2);
+  EXPECT_EQ(robot_seat.robot->gold, gold + net);
+}
+
+TEST_F(FishingRoom, APenetratingBulletPaysForEachTouchOfTheBossAndNothingWithoutGold) {
+  sandbox_.Get<FishingRoomFeature>().SetRobotsComing(false);
+  Seat(first_, "first");
+  Account& player = sandbox_.Player();
+  const int64_t gun = first_.Ask(CLFRGetReadyReq{}).players.at(0).gun_value;
+  const auto shot = first_.Ask(CLFRAcrossShootReq{.angle = 90});
+  EXPECT_EQ(first_.Ask(CLFRAcrossBossHitReq{.bullet_id = shot.bullet_id}).errcode, 3) << "no boss yet";
+  auto& bosses = sandbox_.Get<WorldBossFeature>();
+  bosses.Summon(player, 1);
+  ASSERT_NE(bosses.BossOf(player), nullptr);
+  const int64_t blood = bosses.BossOf(player)->blood_left;
+
+  int64_t gold = kStartingGold;
+  for (int i = 0; i < 3; ++i) {
+    const auto hit = first_.Ask(CLFRAcrossBossHitReq{.bullet_id = shot.bullet_id});
+    ASSERT_EQ(hit.errcode, 0) << "the bullet stays for its next touch";
+    EXPECT_EQ(hit.currency_delta, -gun);
+    gold += hit.currency_delta + hit.win_currency;
+  }
+  EXPECT_EQ(player.gold, gold);
+  EXPECT_EQ(bosses.BossOf(player)->blood_left, blood - 3 * gun);
+  EXPECT_EQ(first_.Ask(CLFRBossHitReq{.bullet_id = shot.bullet_id}).errcode, 2) << "it is no normal bullet";
+
+  // With too little gold no touch is paid for, of the boss or of a fish.
+  sandbox_.GetLedger().Set(player, kGoldItem, gun - 1);
+  EXPECT_EQ(first_.Ask(CLFRAcrossBossHitReq{.bullet_id = shot.bullet_id}).errcode, 4);
+  Run(first_, 2);
+  ASSERT_FALSE(BornFish(player).empty());
+  const auto free_shot = first_.Ask(CLFRAcrossShootReq{.angle = 90});
+  ASSERT_EQ(free_shot.errcode, 0) << "firing it costs nothing";
+  EXPECT_EQ(first_.Ask(CLFRAcrossHitReq{.bullet_id = free_shot.bullet_id, .fish_id = BornFish(player).front()}).errcode,
+            4);
+  EXPECT_EQ(player.gold, gun - 1);
+}
+
+TEST_F(FishingRoom, PaidShotsChargeTheLaserAndItsBeamKillsWhatItCrossesOnce) {
+  sandbox_.Get<FishingRoomFeature>().SetRobotsComing(false);
+  sandbox_.Get<RewardWheelsFeature>().SetComing(false);
+  Seat(first_, "first");
+  Account& player = sandbox_.Player();
+  const auto snapshot = first_.Ask(CLFRGetReadyReq{});
+  EXPECT_EQ(snapshot.energy, 0);
+  const int64_t gun = snapshot.players.at(0).gun_value;
+  const int64_t price = gun * sandbox_.Tables().Get<TFishGlobal>().GetRow(1)->EnergyCostDegreeForShoot;
+  ASSERT_GT(price, gun);
+
+  EXPECT_EQ(first_.Ask(CLFRShootReq{.angle = 90}).energy_delta, gun);
+  EXPECT_EQ(first_.Ask(CLFREnergyStoreReq{}).errcode, 2) << "one shot's charge is not enough";
+  EXPECT_EQ(first_.Ask(CLFREnergyShootReq{.angle = 90}).errcode, 2) << "nothing stored";
+  player.State<LaserCharge>().energy = price + gun;
+  EXPECT_EQ(first_.Ask(CLFRGetReadyReq{}).energy, price + gun);
+  EXPECT_EQ(first_.Ask(CLFREnergyStoreReq{}).energy_delta, -price);
+  EXPECT_EQ(first_.Ask(CLFREnergyStoreReq{}).errcode, 3) << "one at a time";
+  EXPECT_EQ(player.State<LaserCharge>().energy, gun);
+
+  Run(first_, 5);
+  std::vector<int32_t> crossed = BornFish(player);
+  ASSERT_GE(crossed.size(), 2u);
+  const std::vector<int32_t> born = crossed;
+  crossed.push_back(born.front());
+  crossed.push_back(999'999);
+  const int64_t before = player.gold;
+  const auto beam = first_.Ask(CLFREnergyShootReq{
+      .angle = 80, .related_fish_len = static_cast<int8_t>(crossed.size()), .related_fish_array = crossed});
+  ASSERT_EQ(beam.errcode, 0);
+  std::multiset<int32_t> killed;
+  int64_t won = 0;
+  for (const auto& boom : beam.boom_array) {
+    killed.insert(boom.fish_id);
+    killed.insert(boom.related_fish_array.begin(), boom.related_fish_array.end());
+    won += boom.currency_delta;
+  }
+  for (const int32_t fish : born) EXPECT_EQ(killed.count(fish), 1u) << fish;
+  EXPECT_FALSE(killed.contains(999'999));
+  EXPECT_GE(won, gun * static_cast<int64_t>(born.size()));
+  EXPECT_EQ(player.gold, before + won);
+  for (const int32_t fish : born) EXPECT_FALSE(sandbox_.Get<FishingRoomFeature>().RoomOf(player)->fish.contains(fish));
+  EXPECT_EQ(first_.Ask(CLFREnergyShootReq{.angle = 90}).errcode, 2) << "the stored shot is spent once";
 }
 
 TEST_F(FishingRoom, ALockedRoomTakesOnlyItsPassword) {

@@ -22,7 +22,7 @@ Item {
             visible: false
             Item {
                 rotation: -90
-                Sprite { id: beam; source: "Art/Effect/beam"; x: 40; y: -48; width: 2100; height: 96 }
+                Sprite { id: beam; source: "Art/Effect/laser_beam"; mode: Picture.Stretch; x: 40; y: -60; width: 2100; height: 120 }
             }
             Clips {
                 initial: "Beam"

@@ -3,7 +3,7 @@ import QtQuick
 import Coral.Kit
 
 Plate {
-    width: 300
+    width: 340
     height: 430
     radius: 24
     kind: Theme.card

@@ -2,10 +2,11 @@
 import QtQuick
 import Coral.Kit
 
+// It stands above the middle, where the catch that opened the game shows its win.
 Item {
-    Rays { x: -400; y: -400; size: 800 }
+    Rays { x: -400; y: -600; size: 800 }
     Plate {
-        x: -450; y: -120; width: 900; height: 240
+        x: -450; y: -320; width: 900; height: 240
         kind: Theme.purple; radius: 60; edgeWidth: 5; gloss: 0.35
         Glyph { x: 30; y: 40; size: 160; glyph: "💎" }
         Label { anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 60; verticalCenter: parent.verticalCenter } text: "宝藏游戏即将开启"; size: Theme.huge; color: Theme.textGold }

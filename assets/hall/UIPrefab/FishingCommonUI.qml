@@ -122,16 +122,31 @@ Item {
                 }
             }
         }
-        BareToggle {
-            id: auto
-            objectName: "togAuto"
-            width: 100; height: 100
-            Plate {
-                anchors.fill: parent; radius: 50; edgeWidth: 4; gloss: 0.25
-                kind: auto.isOn ? Theme.gold : Theme.orb
-                Glyph { anchors.centerIn: parent; size: 62; glyph: "⚡" }
+        // Automatic fire, and beside it penetrating fire, whose bullets fly on through the fish, each hit paid.
+        Row {
+            spacing: 24
+            BareToggle {
+                id: auto
+                objectName: "togAuto"
+                width: 100; height: 100
+                Plate {
+                    anchors.fill: parent; radius: 50; edgeWidth: 4; gloss: 0.25
+                    kind: auto.isOn ? Theme.gold : Theme.orb
+                    Glyph { anchors.centerIn: parent; size: 62; glyph: "⚡" }
+                }
+                Label { anchors.horizontalCenter: parent.horizontalCenter; y: 90; size: 26; text: auto.isOn ? "自动中" : "自动" }
             }
-            Label { anchors.horizontalCenter: parent.horizontalCenter; y: 90; size: 26; text: auto.isOn ? "自动中" : "自动" }
+            BareToggle {
+                id: pierce
+                objectName: "togPenetrate"
+                width: 100; height: 100
+                Plate {
+                    anchors.fill: parent; radius: 50; edgeWidth: 4; gloss: 0.25
+                    kind: pierce.isOn ? Theme.gold : Theme.orb
+                    Glyph { anchors.centerIn: parent; size: 70; source: "UI/Icon/Item/Ico_Skill_Pierce" }
+                }
+                Label { anchors.horizontalCenter: parent.horizontalCenter; y: 90; size: 26; text: pierce.isOn ? "穿透中" : "穿透" }
+            }
         }
         // The laser: its charge fills towards the next shot; the count is the shots stored.
         BareButton {

@@ -10,11 +10,16 @@ Dialog {
     MatchInfoFrame {
         anchors.fill: parent
         scrollName: "Scroll View"
-        Row {
-            anchors { left: parent.left; bottom: parent.bottom; bottomMargin: 20 }
-            spacing: 50
-            MatchInfoFrame.InfoLine { caption: "今日积分"; valueName: "txtTodayScore" }
-            MatchInfoFrame.InfoLine { caption: "今日排名"; valueName: "txtTodayRank" }
+        Plate {
+            anchors { left: parent.left; bottom: parent.bottom; bottomMargin: 6 }
+            width: 740; height: 100; radius: 24; kind: Theme.slot
+            Label { x: 20; anchors.verticalCenter: parent.verticalCenter; text: "📅 我的今日"; size: Theme.normal; color: Theme.textGold }
+            Row {
+                x: 230; anchors.verticalCenter: parent.verticalCenter
+                spacing: 50
+                MatchInfoFrame.InfoLine { caption: "今日积分"; valueName: "txtTodayScore" }
+                MatchInfoFrame.InfoLine { caption: "今日排名"; valueName: "txtTodayRank" }
+            }
         }
     }
 }

@@ -20,15 +20,19 @@ Item {
         id: well
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 470
-        RoundIconButton { objectName: "btnLeft"; anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter } size: 84; glyph: "◀️" }
-        RoundIconButton { objectName: "btnRight"; anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter } size: 84; glyph: "▶️" }
+        // The row shows three whole cards (the cards are 340 wide), which is what its two-card steps and its end
+        // are measured for.
         ScrollView {
+            id: cards
             objectName: frame.scrollName
             horizontal: true
             indicator: false
-            anchors { fill: parent; leftMargin: 110; rightMargin: 110; topMargin: 20; bottomMargin: 20 }
-            Row { objectName: "content"; spacing: 16 }
+            width: 3 * 340 + 2 * 24
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; bottom: parent.bottom; topMargin: 20; bottomMargin: 20 }
+            Row { objectName: "content"; spacing: 24 }
         }
+        RoundIconButton { objectName: "btnLeft"; anchors { right: cards.left; rightMargin: 36; verticalCenter: parent.verticalCenter } size: 84; glyph: "◀️" }
+        RoundIconButton { objectName: "btnRight"; anchors { left: cards.right; leftMargin: 36; verticalCenter: parent.verticalCenter } size: 84; glyph: "▶️" }
     }
     Label { objectName: "txtTime"; anchors { left: parent.left; top: well.bottom; topMargin: 24 } size: Theme.normal; color: Theme.textGold }
     Item {

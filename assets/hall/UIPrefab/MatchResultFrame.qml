@@ -78,9 +78,9 @@ Item {
             Label { id: tip; objectName: "txt" + frame.prefix + "Tips"; visible: false; anchors.verticalCenter: parent.verticalCenter; size: Theme.normal; color: Theme.textSoft }
             // Laid over the blanks that the tip leaves before its closing bracket.
             Row {
-                anchors { right: tip.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
-                spacing: 6
-                Glyph { size: 40; source: "UI/Icon/Item/Ico_Common_Diamond_00" }
+                anchors { right: tip.right; rightMargin: 22; verticalCenter: parent.verticalCenter }
+                spacing: 2
+                Glyph { size: 32; source: "UI/Icon/Item/Ico_Common_Diamond_00" }
                 Label { objectName: "txt" + frame.prefix + "Get"; size: Theme.normal; color: Theme.textGold }
             }
         }

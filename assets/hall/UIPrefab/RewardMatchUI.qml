@@ -24,17 +24,17 @@ Dialog {
         }
         Plate {
             anchors { left: parent.left; bottom: parent.bottom; bottomMargin: 6 }
-            width: 640; height: 100; radius: 24; kind: Theme.purple
+            width: 740; height: 100; radius: 24; kind: Theme.purple
             Label { x: 20; anchors.verticalCenter: parent.verticalCenter; text: "👑 周冠军"; size: Theme.normal; color: Theme.textGold }
             Column {
                 x: 210; anchors.verticalCenter: parent.verticalCenter
                 Label { objectName: "txtWeekPlayerName"; width: 230; elide: true; size: Theme.small }
                 Label { objectName: "txtWeekIntegral"; size: Theme.small; color: Theme.textGold; text: "0" }
             }
-            Picture { objectName: "imgChampionReward"; x: 450; anchors.verticalCenter: parent.verticalCenter; width: 84; height: 84; mode: Picture.Fit }
+            Picture { objectName: "imgChampionReward"; x: 460; anchors.verticalCenter: parent.verticalCenter; width: 84; height: 84; mode: Picture.Fit }
             Column {
-                x: 540; anchors.verticalCenter: parent.verticalCenter
-                Label { objectName: "txtChampionRewardName"; size: Theme.small }
+                x: 556; anchors.verticalCenter: parent.verticalCenter
+                Label { objectName: "txtChampionRewardName"; width: 164; elide: true; size: Theme.small }
                 Label { objectName: "txtChampionRewardAmount"; size: Theme.small; color: Theme.textGold; text: "0" }
             }
         }

@@ -76,6 +76,8 @@ void RoomRequests::SendWarheadLockReq(const ItemInfo& bomb_info, int32_t fish_id
 void RoomRequests::SendWarheadBoomReq() { Ask(CLFRWarheadBoomReq{}, MsgType::NET_WARHEAD_BOOM_ACK); }
 
 void RoomRequests::SendEnergyStoreReq() {
+  // One charge at a time: a second tap before the reply would store the energy twice.
+  if (Connection().IsWaiting(MessageType::Of<CLFREnergyStoreAck>())) return;
   Await(CLFREnergyStoreReq{}, ToRoom(&RoomReplyHandler::ProcessEnergyStoreAck));
 }
 

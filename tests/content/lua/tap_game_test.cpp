@@ -38,6 +38,7 @@ class RecordingConnection final : public INetComponent {
   void send(std::span<const uint8_t> frame) override { frames.emplace_back(frame.begin(), frame.end()); }
   void Request(const INetProtocol&, const MessageType&, ReplyCallback, WaitScreen) override {}
   void ClearWaiting(const MessageType&) override {}
+  bool IsWaiting(const MessageType&) const override { return false; }
   void run() override {}
 
   std::vector<std::vector<uint8_t>> frames;

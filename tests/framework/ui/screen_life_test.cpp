@@ -185,11 +185,13 @@ TEST_F(Screens, ScriptsBindTheirOwnScreensByName) {
 }
 
 TEST_F(Screens, AMissingTemplateLeavesTheTypeClosed) {
-  // A screen whose template the hall's archives do not hold.
-  ExpectError("UIPrefab/VIPUI");
+  // A screen class whose template no archive holds: its type stays closed, free for the next opening.
+  ExpectError("UIPrefab/UnpackedProbeUI");
   AllowError("null Resources Load");
-  UI().OpenUI(T::VIPUI);
-  EXPECT_FALSE(UI().FindUIByUIType(T::VIPUI));
+  UI().OpenUI(false, {T::FirstChargeUI}, "UnpackedProbeUI", {});
+  EXPECT_FALSE(UI().FindUIByUIType(T::FirstChargeUI));
+  UI().OpenUI(T::FirstChargeUI);
+  EXPECT_TRUE(UI().FindUIByUIType(T::FirstChargeUI));
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ UITest::UITest() : platform_(std::make_unique<Platform>(Offline(), data_.Path() 
   RegisterContentUpdate();
   RegisterContentLua();
   RegisterRoomScene();
-  RegisterComponents<StandInHotUpdateUI, StandInLoginUI, StandInMainUI, StandInMessageLeaveFishUI, ProbeUI>();
+  RegisterComponents<StandInHotUpdateUI, StandInLoginUI, StandInMainUI, StandInMessageLeaveFishUI, ProbeUI,
+                     UnpackedProbeUI>();
   Service<ControllerRequests>::Connect(requests_);
   Modules().SetLaunchList(ModuleManager::ListOf<MessageBoxModule, CommonModule>(), {});
   THotUpdateHelper::LoadData({{.Id = 1, .GameId = 1001, .NameCN = "大厅", .NameEN = "Hall", .Url = "hall/"},

@@ -46,6 +46,8 @@ class StandInHotUpdateUI final : public StandIn<EnumUIType::HotUpdateUI> {};
 class StandInLoginUI final : public StandIn<EnumUIType::LoginUI> {};
 class StandInMainUI final : public StandIn<EnumUIType::MainUI> {};
 class StandInMessageLeaveFishUI final : public StandIn<EnumUIType::MessageLeaveFishUI> {};
+// A screen class that the tests register and no archive holds a template for.
+class UnpackedProbeUI final : public StandIn<EnumUIType::FirstChargeUI> {};
 // A screen of the default settings that records its hooks, for the life-cycle tests. It closes itself when its
 // parameter says "close".
 class ProbeUI final : public StandIn<EnumUIType::FirstChargeUI> {

@@ -1,5 +1,5 @@
 // The bonus-pool draw in a normal room: the pages of the levels, the bar of each, and one whole draw whose prize the
-// server decides, with one request however many cards are tapped.
+// server decides, with one request however many cards are tapped, also when the server refuses it.
 #include "account/game_player.h"
 #include "framework/core/module_manager.h"
 #include "framework/ui/ui_manager.h"
@@ -13,6 +13,7 @@
 #include "sandbox/features/bonus_pool.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
+#include "tests/room/features/seat_checks.h"
 
 namespace coral {
 namespace {
@@ -101,6 +102,7 @@ TEST_F(BonusDrawFlow, ADrawOfTheLevelReachedTurnsUpTheServersPrizeWithOneRequest
   EXPECT_EQ(Server().Received<KXPROTO::CLFRBonusWheelReq>().size(), 1u);
   EXPECT_EQ(Player().Currency, Server().Player().gold);
   EXPECT_EQ(Player().Diamond, Server().Player().diamonds);
+  test::ExpectSeatFiresAndSettles(*this);
   // Gold and diamonds are the profile's balances, compared above; any other prize is an item.
   const ItemKey key{prize.ItemID, prize.ItemSubID};
   if (key == kGoldItem || key == kDiamondItem) return;
@@ -108,6 +110,37 @@ TEST_F(BonusDrawFlow, ADrawOfTheLevelReachedTurnsUpTheServersPrizeWithOneRequest
     return Player().ItemCount({prize.ItemID, prize.ItemSubID}) ==
            Server().Player().Count({prize.ItemID, prize.ItemSubID});
   });
+}
+
+// A refused draw keeps the screen drawing: every further card asks nothing, and the player leaves by closing it.
+TEST_F(BonusDrawFlow, ARefusedDrawSendsNoSecondRequestAndClosesWithoutAPrize) {
+  OpenDraw(60'000, 5);
+  Await("the cards", [&] { return Cards().size() == 6; });
+  Pass(0.5);
+  Tap("btnStartAndCheck");
+  Await("the shuffle", [&] {
+    const auto cards = Cards();
+    return std::ranges::all_of(cards,
+                               [](const Ref<Node>& card) { return card->Require<FishFreeDrawItem>().IsShuffled(); });
+  });
+  Pass(0.6);
+  Server().Refuse<KXPROTO::CLFRBonusWheelReq>(1);
+  const auto cards = Cards();
+  Tap(*cards[0]);
+  Await("the refusal", [&] { return Server().Received<KXPROTO::CLFRBonusWheelReq>().size() == 1; });
+  Pass(6);
+  Tap(*cards[2]);
+  Step();
+  EXPECT_EQ(Text("popupTipsUI(Clone)/TipsFont"), "已抽奖");
+  Pass(1);
+  EXPECT_EQ(Server().Received<KXPROTO::CLFRBonusWheelReq>().size(), 1u);
+  EXPECT_TRUE(Draw().IsDrawing());
+  EXPECT_FALSE(IsOpen(EnumUIType::AwardUI));
+  EXPECT_EQ(Hall().BonusPoolGold(), 60'000) << "the pool is kept";
+
+  Tap("FishFreeDrawUI/btnRelease");
+  Await("the draw to close", [&] { return !IsOpen(EnumUIType::FishFreeDrawUI); });
+  EXPECT_EQ(Server().Received<KXPROTO::CLFRBonusWheelReq>().size(), 1u);
 }
 
 TEST_F(BonusDrawFlow, TooFewBonusFishShowTheCatchesStillWanted) {

@@ -1,14 +1,15 @@
-// Matches as the player plays them: from the lobby's match hall into the free match, its info screen, a whole match
-// of limited shots to its result and a second one; and from inside a normal room into the prize match, whose entry
-// again costs diamonds that the server takes.
+// Matches as the player plays them, each of the four ways: the free or the prize match, entered from the lobby's
+// match hall or from inside a normal room, whose player leaves it first. Each is played through its info screen to
+// its result and again, with the day's free entries and the ones the server takes diamonds for; afterwards, back in
+// a normal room, the seat fires and its balance is the server's.
 #include "account/game_player.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
 #include "framework/ui/ui_manager.h"
+#include "net/protocol/platform/player.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/gate.h"
-#include "net/protocol/room/shooting.h"
 #include "room/features/arena_ui.h"
 #include "room/model/fishing_main_module.h"
 #include "room/model/fishing_room_module.h"
@@ -16,6 +17,7 @@
 #include "sandbox/features/matches.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
+#include "tests/room/features/seat_checks.h"
 
 namespace coral {
 namespace {
@@ -23,6 +25,8 @@ namespace {
 using KXPROTO::CLFRJoinMatchReq;
 
 constexpr double kMatchTimeout = 120;
+constexpr int32_t kFreeRoom = 4;
+constexpr int32_t kPrizeRoom = 5;
 
 class MatchFlow : public test::FlowTest {
  public:
@@ -31,11 +35,25 @@ class MatchFlow : public test::FlowTest {
     if (!module) throw test::Stuck("not in a room");
     return *module;
   }
+  static FishingMainModule& Hall() { return *ModuleManager::Instance().Get<FishingMainModule>(); }
 
   void AwaitRoom(EnumUIType type) {
     AwaitScreen(type, 60);
     Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
     Await("the own player in the room", [&] { return RoomModuleOrNull() && Room().Playerself() != nullptr; });
+  }
+
+  void QuickPlay() {
+    Tap("btnQuickPlay");
+    AwaitRoom(EnumUIType::FishingCommonUI);
+  }
+
+  // The match hall over a normal room, by the room's sports-centre button.
+  void OpenHallFromRoom() {
+    Tap("btnSwitch");
+    Pass(0.6);
+    Tap("btnSportsCenter");
+    AwaitScreen(EnumUIType::ArenaUI);
   }
 
   // Holds the pointer over the sea until the match's shots are spent and its result opens.
@@ -48,129 +66,246 @@ class MatchFlow : public test::FlowTest {
     Step();
     Screenshot(std::string(NameOf(result)));
   }
+
+  std::string Toast() const { return Text("popupTipsUI(Clone)/TipsFont"); }
 };
 
-TEST_F(MatchFlow, AFreeMatchFromTheHallIsPlayedToItsResultAndAgain) {
+struct Way {
+  std::string_view name;
+  bool free;
+  bool from_room;
+};
+
+class MatchWays : public MatchFlow, public testing::WithParamInterface<Way> {};
+
+TEST_P(MatchWays, AreEachPlayedToTheResultAndAgainAndTheSeatThenFires) {
+  const Way way = GetParam();
+  const std::string card =
+      way.free ? "scrollViewFree/content/cardFree/Attend" : "scrollViewPrize/content/cardPrize/Attend";
+  const EnumUIType room_ui = way.free ? EnumUIType::FishingFreeMatchUI : EnumUIType::FishingRewardMatchUI;
+  const EnumUIType info_ui = way.free ? EnumUIType::FreeMatchUI : EnumUIType::RewardMatchUI;
+  const EnumUIType result_ui = way.free ? EnumUIType::FishingFreeMatchResultUI : EnumUIType::FishingRewardMatchResultUI;
+  const std::string info(NameOf(info_ui));
+  const std::string prefix = way.free ? "Free" : "Prize";
+
   EnterLobby();
-  Tap("Athletics");
-  AwaitScreen(EnumUIType::ArenaUI);
+  const int32_t type_before = Hall().MatchType;
+  int32_t room_before = 0;
+  if (way.from_room) {
+    QuickPlay();
+    room_before = Sys().RoomConfigID;
+    OpenHallFromRoom();
+    EXPECT_EQ(UI().FindUI<ArenaUI>()->OpenType(), ArenaUI::kFromRoom);
+  } else {
+    Tap("Athletics");
+    AwaitScreen(EnumUIType::ArenaUI);
+    EXPECT_EQ(UI().FindUI<ArenaUI>()->OpenType(), ArenaUI::kFromHall);
+  }
   EXPECT_EQ(Text("ArenaUI/CoinShowText"), std::to_string(Server().Player().gold));
   EXPECT_EQ(Text("ArenaUI/DiamondShowText"), std::to_string(Server().Player().diamonds));
-  const int64_t gold = Server().Player().gold;
-  Tap("scrollViewFree/content/cardFree/Attend");
+
+  // Back leaves the fishing group only for a player who sits in no room; a seated one keeps room and group.
+  const size_t access = Server().Received<KXPROTO::CLGTAccessServiceReq>().size();
+  Tap("ArenaUI/btnRelease");
+  Await("the hall to close", [&] { return !IsOpen(EnumUIType::ArenaUI); });
+  Pass(1);
+  EXPECT_EQ(Server().Received<KXPROTO::CLGTAccessServiceReq>().size(), access + (way.from_room ? 0 : 1));
+  EXPECT_EQ(IsOpen(EnumUIType::FishingCommonUI), way.from_room);
+  if (way.from_room) {
+    Tap("btnSportsCenter");
+    AwaitScreen(EnumUIType::ArenaUI);
+    // The exit is held: until it is answered the room the player sits in keeps its id and its match type.
+    Server().Hold<KXPROTO::CLFRExitGameReq>();
+    Tap(card);
+    Await("the exit", [&] { return !Server().Received<KXPROTO::CLFRExitGameReq>().empty(); });
+    Pass(0.5);
+    EXPECT_EQ(Sys().RoomConfigID, room_before);
+    EXPECT_EQ(Hall().MatchType, type_before);
+    EXPECT_EQ(Server().Received<KXPROTO::CLFREnterGameWithPasswordReq>().size(), 1u) << "only the normal room's";
+    Server().Release<KXPROTO::CLFRExitGameReq>();
+  } else {
+    Tap("Athletics");
+    AwaitScreen(EnumUIType::ArenaUI);
+    Tap(card);
+  }
 
   // No match runs, so the info screen opens without a tap, from the ranking.
-  AwaitRoom(EnumUIType::FishingFreeMatchUI);
-  EXPECT_EQ(Sys().RoomConfigID, 4);
-  AwaitScreen(EnumUIType::FreeMatchUI);
-  EXPECT_EQ(Server().Received<KXPROTO::CLFMMatchRankReq>().back().match_type, 1);
-  EXPECT_EQ(Text("FreeMatchUI/txtTodayRank"), "暂未入榜");
-  EXPECT_EQ(Text("FreeMatchUI/txtTime"), "每天  00:00-24:00  开启");
-  EXPECT_TRUE(Shown("FreeMatchUI/btnEnter"));
-  EXPECT_FALSE(Shown("FreeMatchUI/btnAgainEnter"));
-  EXPECT_FALSE(Text("FreeMatchUI/Scroll View/content/txtName").empty()) << "the leader of the first place";
+  AwaitRoom(room_ui);
+  EXPECT_EQ(Sys().RoomConfigID, way.free ? kFreeRoom : kPrizeRoom);
+  EXPECT_EQ(Hall().MatchType, way.free ? 1 : 2);
+  AwaitScreen(info_ui);
+  EXPECT_EQ(Server().Received<KXPROTO::CLFMMatchRankReq>().back().match_type, way.free ? 1 : 2);
+  EXPECT_EQ(Text(info + "/txtTime"), "每天  00:00-24:00  开启");
+  EXPECT_TRUE(Shown(info + "/btnEnter"));
+  EXPECT_FALSE(Shown(info + "/btnAgainEnter"));
+  if (way.free) {
+    EXPECT_EQ(Text(info + "/txtTodayRank"), "暂未入榜");
+    EXPECT_FALSE(Text(info + "/Scroll View/content/txtName").empty()) << "the leader of the first place";
+  } else {
+    EXPECT_EQ(Text(info + "/txtTips"), "每日首次积分超过1500赠  <color=#ffe10c>20</color>  ");
+    EXPECT_EQ(Text(info + "/txtChampionRewardName"), "紫金弹头");
+  }
 
   // The rules come and go and come back with their lines.
-  Tap("FreeMatchUI/btnReadme");
+  Tap(info + "/btnReadme");
   AwaitShown("txtRule0");
-  Screenshot("FreeMatchUI_rules");
-  EXPECT_EQ(Text("txtRule0"), "每天可免费参赛3次，之后每次消耗5钻石，最多再挑战5次。");
+  Screenshot(info + "_rules");
+  EXPECT_EQ(Text("txtRule0"), way.free ? "每天可免费参赛3次，之后每次消耗5钻石，最多再挑战5次。"
+                                       : "解锁100倍炮台即可参赛，每天首场免费，之后每次消耗20钻石。");
   Tap("btnRuleClose");
   Step();
   EXPECT_FALSE(Shown("txtRule0"));
   Pass(0.6);
-  Tap("FreeMatchUI/btnReadme");
+  Tap(info + "/btnReadme");
   Step();
   EXPECT_TRUE(Shown("txtRule0"));
   Tap("btnRuleClose");
   Pass(0.6);
 
-  // Outside the match an item asks for the ranking; the match button does too, from the minute's cache.
-  Tap("FreeMatchUI/btnEnter");
+  const int64_t gold = Server().Player().gold;
+  Tap(info + "/btnEnter");
   Await("the match to start", [&] { return Room().IsMatching() == 1; });
-  Await("the info screen to close", [&] { return !IsOpen(EnumUIType::FreeMatchUI); });
+  Await("the info screen to close", [&] { return !IsOpen(info_ui); });
   EXPECT_FALSE(Find("selectIsMatching").Require<ui::Button>().Interactable());
   EXPECT_EQ(Room().Playerself()->BulletsLeft, sandbox::MatchesFeature::kShots);
   Pass(0.5);
-  Screenshot("FishingFreeMatchUI_playing");
+  Screenshot(std::string(NameOf(room_ui)) + "_playing");
 
-  PlayOut(EnumUIType::FishingFreeMatchResultUI);
+  PlayOut(result_ui);
   EXPECT_EQ(Room().IsMatching(), 0);
   EXPECT_EQ(Room().MatchFinishCount, 1);
-  EXPECT_EQ(Text("txtFreeIntegral"), std::to_string(Room().MatchOverData.integral));
-  EXPECT_EQ(Text("txtFreeRanking"), std::to_string(Room().MatchOverData.rank));
-  EXPECT_EQ(Text("txtFreeAddition"), "0%");
-  // Three free matches a day, then five for diamonds: the again button is there, at the re-entry's cost.
-  EXPECT_TRUE(Shown("btnAgain"));
-  EXPECT_EQ(Text("txtFreeAgainNeed"), "x5");
-  EXPECT_TRUE(Find("selectIsMatching").Require<ui::Button>().Interactable());
-  // The free match's shots and catches cost and pay no gold.
-  EXPECT_EQ(Server().Player().gold, gold);
-  EXPECT_EQ(Player().Currency, gold);
-
-  Tap("btnAgain");
-  Await("the second match", [&] { return Room().IsMatching() == 1; });
-  Await("the result to close", [&] { return !IsOpen(EnumUIType::FishingFreeMatchResultUI); });
-  EXPECT_EQ(Server().Received<CLFRJoinMatchReq>().size(), 2u);
-  PlayOut(EnumUIType::FishingFreeMatchResultUI);
-  EXPECT_EQ(Room().MatchFinishCount, 2);
+  EXPECT_EQ(Text("txt" + prefix + "Integral"), std::to_string(Room().MatchOverData.integral));
+  EXPECT_EQ(Text("txt" + prefix + "Ranking"), std::to_string(Room().MatchOverData.rank));
+  if (way.free) {
+    EXPECT_EQ(Text("txtFreeAddition"), "0%");
+    EXPECT_EQ(Server().Player().gold, gold) << "the free match's shots and catches cost and pay no gold";
+  } else {
+    EXPECT_EQ(Text("txtPrizeVIPAddition"), std::to_string(Room().MatchOverData.vip_addition) + "%");
+  }
   EXPECT_EQ(Player().Currency, Server().Player().gold);
-  EXPECT_EQ(Player().Diamond, Server().Player().diamonds);
-}
+  EXPECT_TRUE(Find("selectIsMatching").Require<ui::Button>().Interactable());
+  // The again button shows the re-entry's cost, though the free match has free entries left.
+  EXPECT_TRUE(Shown("btnAgain"));
+  EXPECT_EQ(Text("txt" + prefix + "AgainNeed"), way.free ? "x5" : "x20");
 
-TEST_F(MatchFlow, APrizeMatchFromInsideARoomLeavesTheRoomFirstAndItsEntryAgainCostsDiamonds) {
-  EnterLobby();
-  Tap("btnQuickPlay");
-  AwaitRoom(EnumUIType::FishingCommonUI);
-  const int32_t ordinary_room = Sys().RoomConfigID;
-  Tap("btnSwitch");
-  Pass(0.6);
-  Tap("btnSportsCenter");
-  AwaitScreen(EnumUIType::ArenaUI);
-  EXPECT_EQ(UI().FindUI<ArenaUI>()->OpenType(), ArenaUI::kFromRoom);
-
-  // Back from a hall over a room keeps the player seated and in the fishing group.
-  const size_t access = Server().Received<KXPROTO::CLGTAccessServiceReq>().size();
-  Tap("ArenaUI/btnRelease");
-  Await("the hall to close", [&] { return !IsOpen(EnumUIType::ArenaUI); });
-  EXPECT_EQ(Server().Received<KXPROTO::CLGTAccessServiceReq>().size(), access);
-  EXPECT_TRUE(IsOpen(EnumUIType::FishingCommonUI));
-  Pass(1);
-
-  Tap("btnSportsCenter");
-  AwaitScreen(EnumUIType::ArenaUI);
-  // The exit is held: until it is answered the room the player sits in keeps its id.
-  Server().Hold<KXPROTO::CLFRExitGameReq>();
-  Tap("scrollViewPrize/content/cardPrize/Attend");
-  Await("the exit", [&] { return !Server().Received<KXPROTO::CLFRExitGameReq>().empty(); });
-  Pass(0.5);
-  EXPECT_EQ(Sys().RoomConfigID, ordinary_room);
-  Server().Release<KXPROTO::CLFRExitGameReq>();
-
-  AwaitRoom(EnumUIType::FishingRewardMatchUI);
-  EXPECT_EQ(Sys().RoomConfigID, 5);
-  EXPECT_EQ(ModuleManager::Instance().Get<FishingMainModule>()->MatchType, 2);
-  AwaitScreen(EnumUIType::RewardMatchUI);
-  EXPECT_EQ(Text("RewardMatchUI/txtTips"), "每日首次积分超过1500赠  <color=#ffe10c>20</color>  ");
-  EXPECT_EQ(Text("RewardMatchUI/txtChampionRewardName"), "紫金弹头");
-  Tap("RewardMatchUI/btnEnter");
-  Await("the match to start", [&] { return Room().IsMatching() == 1; });
-  PlayOut(EnumUIType::FishingRewardMatchResultUI);
-  EXPECT_EQ(Text("txtPrizeVIPAddition"), std::to_string(Room().MatchOverData.vip_addition) + "%");
-  EXPECT_EQ(Player().Currency, Server().Player().gold) << "the prize match's shots cost gold";
-
-  // The day's one free prize match is played: the next costs 20 diamonds, which the server's notice takes.
-  EXPECT_EQ(Text("txtPrizeAgainNeed"), "x20");
+  // The free match's second entry is free; the prize match's one free entry is spent, so the server takes 20 diamonds
+  // with its notice.
   const int64_t diamonds = Server().Player().diamonds;
   Tap("btnAgain");
   Await("the second match", [&] { return Room().IsMatching() == 1; });
-  EXPECT_EQ(Server().Player().diamonds, diamonds - 20);
+  Await("the result to close", [&] { return !IsOpen(result_ui); });
+  EXPECT_EQ(Server().Received<CLFRJoinMatchReq>().size(), 2u);
+  EXPECT_EQ(Server().Player().diamonds, diamonds - (way.free ? 0 : 20));
   Await("the diamonds' notice", [&] { return Player().Diamond == Server().Player().diamonds; });
-  // Items are used during the match; the seat fires, and its coins are the server's.
-  Press(Vec2(960, 760));
-  Pass(2);
-  Release();
-  Await("the coins to settle", [&] { return Player().Currency == Server().Player().gold; });
+  PlayOut(result_ui);
+  EXPECT_EQ(Room().MatchFinishCount, 2);
+  EXPECT_EQ(Player().Currency, Server().Player().gold);
+  EXPECT_EQ(Player().Diamond, Server().Player().diamonds);
+
+  // Out of the match room to the lobby and into a normal room, whose seat fires as before.
+  Pass(1);
+  Tap("btnRelease");
+  Await("the result to close", [&] { return !IsOpen(result_ui); });
+  PressBack();
+  AwaitScreen(EnumUIType::MessageLeaveFishUI);
+  Pass(1);
+  Tap("MessageLeaveFishUI/btnOK");
+  AwaitScreen(EnumUIType::MainUI, 60);
+  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  Pass(1);
+  QuickPlay();
+  test::ExpectSeatFiresAndSettles(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(FourWays, MatchWays,
+                         testing::Values(Way{"FreeFromTheHall", true, false}, Way{"FreeFromARoom", true, true},
+                                         Way{"PrizeFromTheHall", false, false}, Way{"PrizeFromARoom", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// In a match room outside a match, the match button and every item open the info screen; the ranking is asked for
+// once a minute, and shown from what came last in between. During the match an item is used.
+TEST_F(MatchFlow, OutsideAMatchTheItemsAndTheMatchButtonOpenTheInfoScreenFromTheMinutesRanking) {
+  EnterLobby();
+  Tap("Athletics");
+  AwaitScreen(EnumUIType::ArenaUI);
+  Tap("scrollViewFree/content/cardFree/Attend");
+  AwaitRoom(EnumUIType::FishingFreeMatchUI);
+  AwaitScreen(EnumUIType::FreeMatchUI);
+  const auto asked = [&] { return Server().Received<KXPROTO::CLFMMatchRankReq>().size(); };
+  const auto uses = [&] { return Server().Received<KXPROTO::CLPFItemUseReq>().size(); };
+  const auto close_info = [&] {
+    Pass(0.6);
+    Tap("FreeMatchUI/btnRelease");
+    Await("the info screen to close", [&] { return !IsOpen(EnumUIType::FreeMatchUI); });
+    Pass(1);
+  };
+  EXPECT_EQ(asked(), 1u);
+  close_info();
+  Tap("btnMatch");
+  AwaitScreen(EnumUIType::FreeMatchUI);
+  EXPECT_EQ(asked(), 1u) << "the ranking of a moment ago";
+  close_info();
+  const size_t used = uses();
+  Tap("btnItem_1_2");
+  AwaitScreen(EnumUIType::FreeMatchUI);
+  EXPECT_EQ(asked(), 1u);
+  EXPECT_EQ(uses(), used) << "no item outside a match";
+  close_info();
+  Pass(60);
+  Tap("btnMatch");
+  AwaitScreen(EnumUIType::FreeMatchUI);
+  EXPECT_EQ(asked(), 2u) << "a minute on, the ranking is asked for again";
+
+  Tap("FreeMatchUI/btnEnter");
+  Await("the match to start", [&] { return Room().IsMatching() == 1; });
+  Await("the info screen to close", [&] { return !IsOpen(EnumUIType::FreeMatchUI); });
+  Pass(1);
+  Tap("btnItem_1_2");
+  Await("the item used", [&] { return uses() == used + 1; });
+  EXPECT_FALSE(IsOpen(EnumUIType::FreeMatchUI));
+  EXPECT_EQ(asked(), 2u);
+}
+
+// A day without a ranking yet: the reward cards are drawn, their holders left empty.
+TEST_F(MatchFlow, AnEmptyRankingDrawsTheRewardCardsWithoutHolders) {
+  EnterLobby();
+  Server().Answer<KXPROTO::CLFMMatchRankReq>({});
+  Tap("Athletics");
+  AwaitScreen(EnumUIType::ArenaUI);
+  Tap("scrollViewFree/content/cardFree/Attend");
+  AwaitRoom(EnumUIType::FishingFreeMatchUI);
+  AwaitScreen(EnumUIType::FreeMatchUI);
+  const Node& content = Find("FreeMatchUI/Scroll View/content");
+  ASSERT_GT(content.ChildCount(), 0);
+  for (int i = 0; i < content.ChildCount(); ++i) {
+    EXPECT_EQ(content.ChildAt(i).Child("txtName").Require<ui::Label>().Text(), "") << i;
+    EXPECT_EQ(content.ChildAt(i).Child("txtScore").Require<ui::Label>().Text(), "") << i;
+  }
+  EXPECT_EQ(Text("FreeMatchUI/txtTodayRank"), "暂未入榜");
+  EXPECT_TRUE(Shown("FreeMatchUI/btnEnter"));
+}
+
+// A match whose gun value is still locked says so and changes nothing the room the player sits in would read.
+TEST_F(MatchFlow, ALockedMatchSetsNeitherTheRoomNorTheMatchTypeAndSendsNothing) {
+  Server().Player().max_gun_value = 50;
+  EnterLobby();
+  Tap("Athletics");
+  AwaitScreen(EnumUIType::ArenaUI);
+  const int32_t room = Sys().RoomConfigID;
+  const int32_t type = Hall().MatchType;
+  Tap("scrollViewPrize/content/cardPrize/Attend");
+  Step();
+  EXPECT_EQ(Toast(), "请解锁100倍炮台后进入该比赛场");
+  EXPECT_EQ(Sys().RoomConfigID, room);
+  EXPECT_EQ(Hall().MatchType, type);
+  Pass(1);
+  EXPECT_TRUE(Server().Received<KXPROTO::CLFMEnterSiteReq>().empty());
+  EXPECT_TRUE(IsOpen(EnumUIType::ArenaUI));
+
+  // The free match needs only 10 and is entered.
+  Tap("scrollViewFree/content/cardFree/Attend");
+  AwaitRoom(EnumUIType::FishingFreeMatchUI);
+  EXPECT_EQ(Sys().RoomConfigID, kFreeRoom);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "engine/screen.h"
 #include "framework/core/message_center.h"
 #include "framework/ui/ui_manager.h"
-#include "net/protocol/room/shooting.h"
 #include "net/protocol/room/treasure.h"
 #include "room/features/agate_main_ui.h"
 #include "room/model/fishing_room_module.h"
@@ -18,6 +17,7 @@
 #include "sandbox/features/treasure.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
+#include "tests/room/features/seat_checks.h"
 
 namespace coral {
 namespace {
@@ -53,6 +53,9 @@ class TreasureFlow : public test::FlowTest {
         60);
     Release();
     EXPECT_TRUE(Room().GetTreasureObjectArr() != nullptr) << "the game came ahead of the catch";
+    AwaitShown("AgateForeshowUI");
+    Pass(0.5);
+    Screenshot("AgateForeshowUI");
     AwaitScreen(EnumUIType::AgateMainUI, 10);
   }
 
@@ -110,25 +113,51 @@ TEST_F(TreasureFlow, AWholeGameShootsTheFallingObjectsAndShowsTheServersResult) 
       "the game to close", [&] { return !IsOpen(EnumUIType::AgateMainUI); }, 5);
   EXPECT_EQ(celebrations_, 1);
   EXPECT_FALSE(Room().isEnterTreasure);
-  Await("the coins to settle", [&] { return Player().Currency == Server().Player().gold; });
+  test::ExpectSeatFiresAndSettles(*this);
 }
 
-TEST_F(TreasureFlow, AGameClosedEarlyCelebratesNothingAndTheSeatFiresAgain) {
+// A game dealt no objects runs its time with nothing falling and reports an empty list.
+TEST_F(TreasureFlow, AGameOfNoObjectsSpawnsNothingAndReportsAnEmptyList) {
+  Server().Get<sandbox::TreasureFeature>().SetObjects(0);
+  CatchTheCrab();
+  AgateMainUI& game = *UI().FindUI<AgateMainUI>();
+  EXPECT_TRUE(game.ScoreList().empty());
+  Await(
+      "the time to run out", [&] { return game.CurTime() <= 0; }, 60);
+  EXPECT_EQ(Find("AgateMainUI").Child("Root").ChildCount(), 0) << "nothing fell";
+  AwaitShown("AgateResultUI");
+  const auto sent = Server().Received<KXPROTO::CLFRTreasureGameBalanceReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(sent.back().result_array.empty());
+  EXPECT_EQ(Text("AgateResultUI/DoubleText"), "0<size=60>倍</size>");
+  Await(
+      "the game to close", [&] { return !IsOpen(EnumUIType::AgateMainUI); }, 5);
+  EXPECT_FALSE(Room().isEnterTreasure);
+  test::ExpectSeatFiresAndSettles(*this);
+}
+
+// Closed by its button or by the back key.
+class TreasureClosedEarly : public TreasureFlow, public testing::WithParamInterface<bool> {};
+
+TEST_P(TreasureClosedEarly, CelebratesNothingAndTheSeatFiresAgain) {
+  const bool back_key = GetParam();
   CatchTheCrab();
   Pass(1);
-  Tap("AgateMain/btnClose");
+  if (back_key) {
+    PressBack();
+  } else {
+    Tap("AgateMain/btnClose");
+  }
   Await("the game to close", [&] { return !IsOpen(EnumUIType::AgateMainUI); });
+  EXPECT_FALSE(IsOpen(EnumUIType::MessageLeaveFishUI)) << "the key closed the game, not the room";
   EXPECT_FALSE(Room().isEnterTreasure);
   EXPECT_EQ(celebrations_, 0);
   EXPECT_TRUE(Server().Received<KXPROTO::CLFRTreasureGameBalanceReq>().empty());
-
-  const size_t shots = Server().Received<KXPROTO::CLFRShootReq>().size();
-  Press(Vec2(960, 700));
-  Pass(1.5);
-  Release();
-  EXPECT_GT(Server().Received<KXPROTO::CLFRShootReq>().size(), shots);
-  Await("the coins to settle", [&] { return Player().Currency == Server().Player().gold; });
+  test::ExpectSeatFiresAndSettles(*this);
 }
+
+INSTANTIATE_TEST_SUITE_P(ByButtonAndBackKey, TreasureClosedEarly, testing::Bool(),
+                         [](const auto& info) { return info.param ? "BackKey" : "CloseButton"; });
 
 }  // namespace
 }  // namespace coral

@@ -3,6 +3,7 @@
 // seat what the server says.
 #include "account/game_player.h"
 #include "framework/ui/ui_manager.h"
+#include "net/protocol/room/fish.h"
 #include "net/protocol/room/weapons.h"
 #include "room/features/nuclear_bomb_count_ui.h"
 #include "room/features/nuclear_bomb_ui.h"
@@ -13,6 +14,7 @@
 #include "sandbox/features/fishing_room.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
+#include "tests/room/features/seat_checks.h"
 
 namespace coral {
 namespace {
@@ -38,6 +40,31 @@ class WarheadFlow : public test::FlowTest {
     UI().OpenUI(EnumUIType::NuclearBombCountUI,
                 {Value::Of(ItemInfo::Of(kBronzeWarhead, Player().ItemCount(kBronzeWarhead)))});
     AwaitScreen(EnumUIType::NuclearBombCountUI);
+  }
+
+  // Up to the marker on a golden fish on screen, with the count picked; the marker is not yet tapped.
+  Ref<Node> AimAtACarp(int32_t& carp_id) {
+    Server().Get<sandbox::FishingRoomFeature>().Summon(Server().Player(), kGoldenCarp);
+    Await(
+        "a golden fish on screen", [&] { return GoldenCarpOnScreen() != nullptr; }, 60);
+    OpenPicker();
+    Tap("NuclearBombCountUI/btnOkay");
+    AwaitScreen(EnumUIType::NuclearBombUI);
+    auto& targeting = *UI().FindUI<NuclearBombUI>();
+    Await("the plane to pass", [&] { return targeting.IsTargeting(); });
+    const Ref<FishBase> carp = GoldenCarpOnScreen();
+    if (!carp) throw test::Stuck("the carp left");
+    carp_id = carp->FishID;
+    Ref<Node> marker;
+    Await("the carp's marker", [&] {
+      for (const Ref<Node>& each : targeting.Markers()) {
+        if (each && each->ActiveInHierarchy() &&
+            glm::distance(Vec2(each->Position()), Vec2(carp->GetNode().Position())) < 0.01f)
+          marker = each;
+      }
+      return static_cast<bool>(marker);
+    });
+    return marker;
   }
 
   static Ref<FishBase> GoldenCarpOnScreen() {
@@ -100,6 +127,7 @@ TEST_F(WarheadFlow, ACountOfWarheadsIsLockedOnTheTappedFishAndBlastsIt) {
   Await("the carp gone", [&] { return RoomModuleOrNull()->GetFishById(carp_id) == nullptr; });
   EXPECT_EQ(Player().ItemCount(kBronzeWarhead), 0);
   EXPECT_EQ(Server().Player().Count(kBronzeWarhead), 0);
+  test::ExpectSeatFiresAndSettles(*this);
 }
 
 TEST_F(WarheadFlow, OnlyACountTheFieldShowsAndTheRequestCanCarryIsFired) {
@@ -128,6 +156,26 @@ TEST_F(WarheadFlow, OnlyACountTheFieldShowsAndTheRequestCanCarryIsFired) {
   Await("the picker to close", [&] { return !IsOpen(EnumUIType::NuclearBombCountUI); });
   EXPECT_FALSE(IsOpen(EnumUIType::NuclearBombUI));
   EXPECT_TRUE(Server().Received<KXPROTO::CLFRWarheadLockReq>().empty());
+}
+
+// The choice is the fish that was tapped: when it leaves during the lock, nothing is fired, not even at the fish
+// that takes over its place in the sea.
+TEST_F(WarheadFlow, AFishThatLeavesWhileLockedIsNotFiredAtNorIsAnotherInItsPlace) {
+  ToRoomWithWarheads(1);
+  int32_t carp_id = 0;
+  const Ref<Node> marker = AimAtACarp(carp_id);
+  Tap(*marker);
+  auto& rooms = Server().Get<sandbox::FishingRoomFeature>();
+  rooms.RoomOf(Server().Player())->fish.erase(carp_id);
+  Server().Push(
+      KXPROTO::CLFRFishRemoveNtf{.seat_id = rooms.SeatOf(Server().Player()), .len = 1, .fish_ids = {carp_id}});
+  rooms.Summon(Server().Player(), kGoldenCarp);
+  Await("the targeting to close", [&] { return !IsOpen(EnumUIType::NuclearBombUI); });
+  Pass(1);
+  EXPECT_TRUE(Server().Received<KXPROTO::CLFRWarheadLockReq>().empty());
+  EXPECT_EQ(Text("popupTipsUI(Clone)/TipsFont"), "目标已离开，弹头未发射");
+  EXPECT_EQ(Player().ItemCount(kBronzeWarhead), 1);
+  EXPECT_EQ(Server().Player().Count(kBronzeWarhead), 1);
 }
 
 }  // namespace

@@ -1,15 +1,26 @@
 // The world boss's screens from a normal room: the schedule with its count-down, the damage ranking, and the
-// player's result when a kill pays, or the ranking when it does not.
+// player's result when a kill pays, or the ranking when it does not; and a whole kill by the seat's own shots, whose
+// result drops the rank's reward on the seat as it closes.
+#include "account/game_player.h"
+#include "base/object.h"
+#include "engine/screen.h"
+#include "framework/core/message_center.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/room/boss.h"
 #include "room/features/world_boss_order_ui.h"
 #include "room/features/world_boss_rank_item_ctrl.h"
 #include "room/features/world_boss_result_ui.h"
 #include "room/model/fishing_room_module.h"
+#include "room/scene/fish_base.h"
+#include "room/scene/fish_spawn.h"
 #include "room/scene/room_links.h"
+#include "room/screens/drop_item.h"
+#include "sandbox/features/fishing_room.h"
+#include "sandbox/features/world_boss.h"
 #include "sandbox/roster.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
+#include "tests/room/features/seat_checks.h"
 
 namespace coral {
 namespace {
@@ -18,6 +29,7 @@ class WorldBossFlow : public test::FlowTest {
  public:
   void ToRoom() {
     EnterLobby();
+    Server().Get<sandbox::FishingRoomFeature>().SetRobotsComing(false);
     Tap("btnQuickPlay");
     AwaitScreen(EnumUIType::FishingCommonUI, 60);
     Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
@@ -39,6 +51,14 @@ class WorldBossFlow : public test::FlowTest {
   }
   static std::string TextOf(const Ref<Node>& row, std::string_view name) {
     return row->Child(name).Require<ui::Label>().Text();
+  }
+
+  // The items falling towards a seat.
+  size_t Drops() const {
+    size_t falling = 0;
+    for (const Ref<DropItem>& drop : Find("FishingCommonUI").GetInChildren<DropItem>())
+      falling += drop->GetNode().ActiveInHierarchy() ? 1 : 0;
+    return falling;
   }
 };
 
@@ -99,11 +119,95 @@ TEST_F(WorldBossFlow, AKillThatPaysShowsTheResultAndOneThatDoesNotTheRanking) {
   Tap("WorldBossResultUI/btnRelease");
   Await("the result to close", [&] { return !IsOpen(EnumUIType::WorldBossResultUI); });
 
-  Server().Push(KXPROTO::CLFRBossKilledNtf{.rank = 9, .gain_currency = 0});
+  // Without gold, the ranking opens in its place, and its closing drops what the kill gave.
+  Server().Push(KXPROTO::CLFRBossKilledNtf{.rank = 9, .gain_currency = 0, .item_length = 1, .item_array = {{0, 1, 5}}});
   AwaitScreen(EnumUIType::WorldBossRankUI);
   const size_t asked = Server().Received<KXPROTO::CLFRBossRankReq>().size();
   Server().Push(KXPROTO::CLFRBossKilledNtf{.rank = 9, .gain_currency = 0});
   Await("the ranking asked again", [&] { return Server().Received<KXPROTO::CLFRBossRankReq>().size() == asked + 1; });
+  EXPECT_EQ(Drops(), 0u);
+  Pass(1);
+  Tap("WorldBossRankUI/btnRelease");
+  Await("the ranking to close", [&] { return !IsOpen(EnumUIType::WorldBossRankUI); });
+  Await("the items to drop", [&] { return Drops() > 0; });
+}
+
+TEST_F(WorldBossFlow, TheSeatKillsTheBossAndItsResultDropsTheRanksRewardOnTheSeatAsItCloses) {
+  ToRoom();
+  Object listener;
+  Value kill;
+  Bus().AddListener(MsgType::ROOM_BOSS_KILL_NTF, listener, [&](const Message& message) { kill = message.Content; });
+  Server().Get<sandbox::WorldBossFeature>().Summon(Server().Player(), 1);
+  Await("the boss in the sea", [&] {
+    const Ref<FishBase> boss = FishSpawn::Instance()->FindFishById(-1);
+    return boss && boss->GetNode().ActiveInHierarchy();
+  });
+  Pass(1);
+  // Before any hit its ranking is empty, and shows no rows.
+  AwaitShown("btnWorldBossRank");
+  Tap("btnWorldBossRank");
+  AwaitScreen(EnumUIType::WorldBossRankUI);
+  Await("the ranking", [&] { return !Server().Received<KXPROTO::CLFRBossRankReq>().empty(); });
+  Pass(0.5);
+  EXPECT_TRUE(Rows().empty());
+  Tap("WorldBossRankUI/btnRelease");
+  Await("the ranking to close", [&] { return !IsOpen(EnumUIType::WorldBossRankUI); });
+  Pass(1);
+
+  // A few shots' worth of blood is left; the seat fires at the boss until it falls.
+  const int64_t gun = Room().Playerself()->GunValue;
+  Server().Get<sandbox::WorldBossFeature>().SetBloodLeft(Server().Player(), 4 * gun);
+  const auto boss_point = [] {
+    const Ref<FishBase> boss = FishSpawn::Instance()->FindFishById(-1);
+    return boss ? Screen::FromWorld(Vec2(boss->GetNode().Position())) : Screen::Size() / 2.0f;
+  };
+  Press(boss_point());
+  Await(
+      "the kill",
+      [&] {
+        MovePointer(boss_point());
+        return !kill.IsNull();
+      },
+      120);
+  Release();
+  const auto notice = kill.AsShared<const KXPROTO::CLFRBossKilledNtf>();
+  ASSERT_TRUE(notice);
+  ASSERT_GT(notice->gain_currency, 0) << "the only one who hit it is paid";
+  EXPECT_EQ(notice->rank, 1);
+  ASSERT_EQ(notice->item_array.size(), 1u);
+  const ItemKey reward{notice->item_array[0].item_id, notice->item_array[0].item_sub_id};
+
+  AwaitScreen(EnumUIType::WorldBossResultUI);
+  EXPECT_EQ(Text("WorldBossResultUI/TextGold"),
+            WorldBossResultUI::GoldText(500, {2, 1.5, 1.2}, 1, notice->gain_currency));
+  EXPECT_EQ(Text("WorldBossResultUI/TextAward"), Format("X{0}", notice->item_array[0].item_count));
+  EXPECT_TRUE(Shown("WorldBossResultUI/BossIcon/Boss1"));
+  EXPECT_EQ(Drops(), 0u) << "the reward waits for the result to close";
+  Pass(1);
+  Tap("WorldBossResultUI/btnRelease");
+  Await("the result to close", [&] { return !IsOpen(EnumUIType::WorldBossResultUI); });
+  Await("the reward to drop", [&] { return Drops() > 0; });
+  Pass(0.3);
+  Screenshot("FishingCommonUI_worldBossReward");
+  Await("the drop to land", [&] { return Drops() == 0; });
+  EXPECT_EQ(Player().ItemCount(reward), Server().Player().Count(reward));
+
+  // The ranking of the kill: the seat alone, first, with the killer's mark.
+  Tap("btnWorldBoss");
+  AwaitScreen(EnumUIType::WorldBossOrderUI);
+  Tap("BtnRank");
+  AwaitScreen(EnumUIType::WorldBossRankUI);
+  Await("the ranking", [&] { return Rows().size() == 1; });
+  EXPECT_EQ(TextOf(Rows()[0], "txtName"), Player().NickName);
+  EXPECT_TRUE(Rows()[0]->Child("rectKillFlag").ActiveSelf());
+  Pass(1);
+  Tap("WorldBossRankUI/btnRelease");
+  Await("the ranking to close", [&] { return !IsOpen(EnumUIType::WorldBossRankUI); });
+  Pass(1);
+  Tap("WorldBossOrderUI/btnRelease");
+  Await("the schedule to close", [&] { return !IsOpen(EnumUIType::WorldBossOrderUI); });
+
+  test::ExpectSeatFiresAndSettles(*this);
 }
 
 TEST(WorldBossTexts, CountDownAndPayout) {
