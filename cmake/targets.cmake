@@ -43,8 +43,9 @@ function(coral_program name main)
 endfunction()
 
 # coral_tests(folder [USES libraries] [EXCEPT subfolders]): the tests in tests/<folder> become the program
-# <folder>_test, with the folder as their ctest label. Suites named Real* need a service that a wrapper script starts,
-# and so are left to that script's own ctest test.
+# <folder>_test, with the folder as their ctest label. The suites RealKeyring and RealPrograms need a service or a
+# display that a wrapper starts, and so are left to that wrapper's own ctest test; they are named one by one, as a
+# pattern would leave out other suites too.
 function(coral_tests folder)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;EXCEPT")
   coral_sources(sources ${PROJECT_SOURCE_DIR}/tests/${folder} EXCEPT ${arg_EXCEPT})
@@ -55,6 +56,6 @@ function(coral_tests folder)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE coral_test_main ${arg_USES})
   target_precompile_headers(${name} REUSE_FROM coral_test_headers)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES TEST_FILTER "-Real*.*"
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES TEST_FILTER "-RealKeyring.*:RealPrograms.*"
                        PROPERTIES LABELS ${folder})
 endfunction()

@@ -17,6 +17,9 @@ const std::vector<CurveKey> kRollCurve = {{0, 0, 0}, {0.92f, 1.03f, 0}, {1, 1, -
 
 std::string Slot(int day) { return Format("txtNumber_{0}", day); }
 
+// Where the strip stands, by its middle, when the cell `entry` sits in the middle of the slot.
+float CentredOn(int entry) { return kCellHeight * (static_cast<float>(entry) + 0.5f) - kCellHeight * kStripLength / 2; }
+
 }  // namespace
 
 void ShakeNumPanelCtrl::OnStart() {
@@ -48,7 +51,9 @@ void ShakeNumPanelCtrl::InitView() {
     for (int entry = 0; entry < kStripLength; ++entry) digits.push_back(entry % kDigitBase);
     Node& list = strip.Child("rectList");
     FillList(list, PrefabAbove(GetNode(), "digit"), digits, [](Panel& cell, int digit) { cell.SetText("", digit); });
-    list.SetLocalPosition(Vec2(list.LocalPosition().x, kCellHeight * (kStripLength - 1)));
+    // The column would lay its cells out only when it is next drawn, and until then its middle is its top.
+    list.SetHeight(kCellHeight * kStripLength);
+    list.SetLocalPosition(Vec2(list.LocalPosition().x, CentredOn(kStripLength - 1)));
     strip_ = &list;
   }
 }
@@ -90,10 +95,8 @@ void ShakeNumPanelCtrl::PlayAnimation(int digit) {
   if (!strip_) return RefOther();
   quence.Kill();
   Node& list = *strip_;
-  quence = Animate(list)
-               .MoveLocalY(kCellHeight * static_cast<float>(digit), kRollSeconds)
-               .SetEase(kRollCurve)
-               .OnComplete([this] { RefOther(); });
+  quence =
+      Animate(list).MoveLocalY(CentredOn(digit), kRollSeconds).SetEase(kRollCurve).OnComplete([this] { RefOther(); });
 }
 
 }  // namespace coral

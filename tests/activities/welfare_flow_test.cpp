@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "content/tables/item_info.h"
 #include "engine/widgets/label.h"
+#include "hall/hub/main_module.h"
 #include "net/protocol/platform/tasks.h"
 #include "net/protocol/platform/welfare.h"
 #include "sandbox/account.h"
@@ -32,6 +33,17 @@ class Welfare : public test::FlowTest {
   Node& In(std::string_view path) { return Find("WelfareUI").Child(path); }
 
   bool DotShown(int tab) { return Tab(tab).Child("RedDot").ActiveInHierarchy(); }
+
+  // The digit that the rolling strip shows in today's slot: its cell whose middle is the slot's, or none. Taken after
+  // a picture, which lays the strip's column out.
+  std::string StripDigit(int day) {
+    const Vec2 middle = PointOf(In(Format("txtNumber_{0}", day)));
+    for (const Ref<Node>& cell : In(Format("txtNumber_{0}", day)).Child("rectList").Children()) {
+      constexpr float kNear = 2;
+      if (glm::length(PointOf(*cell) - middle) < kNear) return cell->Require<ui::Label>().Text();
+    }
+    return "none";
+  }
 
   void ShowTab(int tab) {
     Tap(Tab(tab));
@@ -108,9 +120,13 @@ TEST_F(Welfare, TheLuckyNumberIsDrawnAndItsChestOpened) {
   ToWelfare();
   ShowTab(3);
   EXPECT_EQ(Text("txtGet"), "获取今日幸运数字");
+  Screenshot("WelfareUI_lucky_before");
+  EXPECT_EQ(StripDigit(0), "0") << "the strip rests on a whole digit";
   Tap("panelShakeNum/btnGet");
   Pass(2.5);
   Screenshot("WelfareUI_lucky");
+  ASSERT_TRUE(Hub().GetShakeNumberInfo());
+  EXPECT_EQ(StripDigit(0), std::to_string(Hub().GetShakeNumberInfo()->NumberList[0])) << "the roll stops on the draw";
   Tap("Box/box0/Box");
   TakeReward();
   ExpectBalancesMatch();

@@ -5,10 +5,13 @@
 
 #include "account/game_player.h"
 #include "app/client.h"
+#include "content/assets/script_host.h"
 #include "content/tables/global_tables.h"
 #include "content/update/app_root.h"
 #include "engine/screen.h"
+#include "engine/widgets/label.h"
 #include "framework/core/sys_defines.h"
+#include "framework/ui/game_controller.h"
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/main_module.h"
 #include "net/protocol/room/gate.h"
@@ -65,6 +68,8 @@ class InnerGame : public test::FlowTest {
   void CloseAnnouncement() {
     Pass(0.5);
     if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+    // A close button holds every click back for a moment.
+    Pass(1.2);
   }
 };
 
@@ -72,7 +77,8 @@ TEST_F(InnerGame, IsEnteredPlayedAndLeftTwice) {
   ToHall();
   for (int round = 1; round <= 2; ++round) {
     CloseAnnouncement();
-    AppRoot::Get().HallToGame(kTapGame);
+    // The lobby's "more games" card is the door.
+    Tap("Unopen");
     AwaitShown("btnTap");
     // The coin transition plays over the game's screen first.
     Await(
@@ -87,6 +93,20 @@ TEST_F(InnerGame, IsEnteredPlayedAndLeftTwice) {
     EXPECT_FALSE(Screen::IsPortrait());
     EXPECT_FALSE(Shown("btnTap"));
   }
+}
+
+TEST_F(InnerGame, WithNoGameListedTheCardSaysSo) {
+  ToHall();
+  CloseAnnouncement();
+  RunHallScript("DestoryInnerGame()");
+  Tap("Unopen");
+  Pass(0.5);
+  std::vector<std::string> toasts;
+  for (const Ref<Node>& toast : Controller().HintMessage().Children()) {
+    if (toast->ActiveSelf()) toasts.push_back(toast->Child("TipsFont").Require<ui::Label>().Text());
+  }
+  EXPECT_EQ(toasts, std::vector<std::string>{"暂未开放"});
+  EXPECT_FALSE(Shown("btnTap"));
 }
 
 TEST_F(InnerGame, ARunningGameComesBackAtSignInAndIsLeftToTheLobby) {

@@ -124,14 +124,16 @@ class RealPrograms : public test::FlowTest {
     }
   }
 
-  // A screen point, at its window pixel by the letterbox of the window's size.
+  // A move waits until the server has moved the pointer. A pointer that is there already never moves, and xdotool
+  // would wait its own long while for that before the next action, so such a move is left out.
   void MoveTo(Vec2 screen_point) const {
-    window_->MoveTo(test::LetterboxPixel(screen_point, Screen::Size(), window_size_));
+    const Vec2 pixel =
+        glm::round(test::LetterboxPixel(screen_point, Screen::Size(), {window_place_.width, window_place_.height}));
+    if (test::DisplayPointer() == Vec2(window_place_.x, window_place_.y) + pixel) return;
+    window_->MoveTo(pixel);
   }
-  // The pointer arrives from a little way off, as a hand brings it, so that the widget sees it come.
+  // Where the pointer already is, the click comes from a still pointer, as on a dialog that opened under it.
   void Click(Vec2 screen_point) const {
-    constexpr float kApproach = 40;
-    MoveTo(screen_point + Vec2(kApproach, kApproach));
     MoveTo(screen_point);
     window_->Do("click 1");
   }
@@ -139,7 +141,7 @@ class RealPrograms : public test::FlowTest {
 
   void FindWindow() {
     window_ = test::XWindow::Find(Format("--onlyvisible --pid {0}", game_->Id()), kLaunchLimit);
-    window_size_ = window_->Size();
+    window_place_ = window_->Placement();
   }
 
   // The sandbox on a free port, named by the first line that it prints.
@@ -206,7 +208,7 @@ class RealPrograms : public test::FlowTest {
   std::optional<test::ChildProcess> sandbox_;
   std::optional<test::ChildProcess> game_;
   std::optional<test::XWindow> window_;
-  Vec2 window_size_{0};
+  Rect window_place_;
 };
 
 TEST_F(RealPrograms, AGuestCatchesAFishAndQuits) {

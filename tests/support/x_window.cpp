@@ -16,6 +16,15 @@ Vec2 LetterboxPixel(Vec2 screen_point, Vec2 logical, Vec2 window) {
   return origin + Vec2(screen_point.x, logical.y - screen_point.y) * scale;
 }
 
+Vec2 DisplayPointer() {
+  const std::string where = Shell("xdotool getmouselocation --shell");
+  std::smatch match;
+  if (!std::regex_search(where, match, std::regex("X=(-?\\d+)\\s+Y=(-?\\d+)"))) {
+    throw std::runtime_error("xdotool tells no place of the pointer: " + where);
+  }
+  return {std::stof(match[1]), std::stof(match[2])};
+}
+
 XWindow XWindow::Find(const std::string& query, std::chrono::milliseconds limit) {
   constexpr auto kAgain = std::chrono::milliseconds(100);
   const auto end = std::chrono::steady_clock::now() + limit;
@@ -27,13 +36,13 @@ XWindow XWindow::Find(const std::string& query, std::chrono::milliseconds limit)
   }
 }
 
-Vec2 XWindow::Size() const {
+Rect XWindow::Placement() const {
   const std::string shape = Shell(Format("xdotool getwindowgeometry --shell {0}", id_));
   std::smatch match;
-  if (!std::regex_search(shape, match, std::regex("WIDTH=(\\d+)\\s+HEIGHT=(\\d+)"))) {
-    throw std::runtime_error("xdotool tells no size of the window: " + shape);
+  if (!std::regex_search(shape, match, std::regex("X=(-?\\d+)\\s+Y=(-?\\d+)\\s+WIDTH=(\\d+)\\s+HEIGHT=(\\d+)"))) {
+    throw std::runtime_error("xdotool tells no place and size of the window: " + shape);
   }
-  return {std::stof(match[1]), std::stof(match[2])};
+  return {std::stof(match[1]), std::stof(match[2]), std::stof(match[3]), std::stof(match[4])};
 }
 
 void XWindow::Resize(int width, int height) const { Do(Format("windowsize --sync {0} {1} {2}", id_, width, height)); }

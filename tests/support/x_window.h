@@ -15,6 +15,9 @@ namespace coral::test {
 // pixels from the window's top left, while screen points start bottom left.
 Vec2 LetterboxPixel(Vec2 screen_point, Vec2 logical, Vec2 window);
 
+// Where the X server's pointer is on the display, in pixels; throws when it tells no place.
+Vec2 DisplayPointer();
+
 class XWindow {
  public:
   // The first window that `xdotool search <query>` names, asked again until `limit` has passed; throws when there is
@@ -22,8 +25,8 @@ class XWindow {
   static XWindow Find(const std::string& query, std::chrono::milliseconds limit);
 
   const std::string& Id() const { return id_; }
-  // Its size in pixels, as the X server has it now; throws when it tells none.
-  Vec2 Size() const;
+  // Its place on the display and its size, in pixels, as the X server has them now; throws when it tells none.
+  Rect Placement() const;
   void Resize(int width, int height) const;
   // Moves the X server's pointer to a pixel of the window, and waits until it is there.
   void MoveTo(Vec2 pixel) const;

@@ -16,10 +16,20 @@ function SetInnerGame()
   return innerGames
 end
 
--- How many games the lobby's panel offers.
+-- The lobby's "more games" card: the game listed goes straight in, the first by id when there are several. With none
+-- listed the player is told so, rather than left with a card that does nothing. Answers how many games are listed.
 function OpenInnerGamePanel()
   local count = 0
-  for _ in pairs(innerGames) do count = count + 1 end
+  local first = nil
+  for id in pairs(innerGames) do
+    count = count + 1
+    if first == nil or id < first then first = id end
+  end
+  if first == nil then
+    GameController.Instance():CreateHintMessage("暂未开放")
+  else
+    AppRoot.Get():HallToGame(first)
+  end
   return count
 end
 

@@ -3,6 +3,7 @@ import Coral.Kit
 
 // The agent's main view; the list of recruited accounts on top of it; the fold-out of one account's recharges on top.
 Dialog {
+    id: screen
     title: "推广代理"
     panelWidth: 1600
     panelHeight: 800
@@ -95,8 +96,10 @@ Dialog {
             width: 200; height: 90; text: "返回"; kind: Theme.blue }
     }
 
+    // On the screen itself rather than in the panel, so that it covers the panel's title and close button too.
     Item {
         objectName: "Agency_Unfold"
+        parent: screen
         visible: false
         anchors.fill: parent
         Scrim {}

@@ -7,6 +7,8 @@ import Coral.Kit
 Item {
     id: root
     anchors.fill: parent
+    // A match counts its shots one by one, so its rooms offer no penetrating fire.
+    property bool offersPenetrate: true
 
     // Effect layers, from below: gold texts and coins, big wins, reward wheels.
     Item { objectName: "down"; anchors.fill: parent }
@@ -139,6 +141,7 @@ Item {
             BareToggle {
                 id: pierce
                 objectName: "togPenetrate"
+                visible: root.offersPenetrate
                 width: 100; height: 100
                 Plate {
                     anchors.fill: parent; radius: 50; edgeWidth: 4; gloss: 0.25

@@ -3,6 +3,7 @@ import QtQuick
 import Coral.Kit
 
 FishingCommonUI {
+    offersPenetrate: false
     // Greyed while the player's match runs.
     BareButton {
         objectName: "selectIsMatching"

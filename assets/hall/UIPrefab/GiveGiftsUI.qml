@@ -4,6 +4,7 @@ import Coral.Kit
 // The gifts on the left, each an entry tagged "giftsItem" whose name ends in its gift's number from 0; the balance,
 // the total, the receiver and the buttons on the right; the record of sent gifts over it all.
 Dialog {
+    id: screen
     objectName: "GiveGifts"
     title: "赠送礼物"
     panelWidth: 1700
@@ -186,8 +187,10 @@ Dialog {
         }
     }
 
+    // On the screen itself rather than in the panel, so that it covers the panel's title and close button too.
     Item {
         objectName: "PresentRecordUI"
+        parent: screen
         visible: false
         anchors.fill: parent
         Scrim {}

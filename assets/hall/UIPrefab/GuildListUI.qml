@@ -51,8 +51,10 @@ Dialog {
         Button { objectName: "ButtonCreate"; text: "创建公会"; width: 220 }
     }
 
+    // On the screen itself rather than in the panel, so that it covers the panel's title and close button too.
     Item {
         objectName: "guildApplication"
+        parent: screen
         visible: false
         anchors.fill: parent
         Scrim {}

@@ -110,8 +110,10 @@ Dialog {
         }
     }
 
+    // On the screen itself rather than in the panel, so that it covers the panel's title and close button too.
     Item {
         objectName: "ExplainUI"
+        parent: screen
         visible: false
         anchors.fill: parent
         Node.blocksPointer: true

@@ -115,12 +115,13 @@ Dialog {
             kind: Theme.card
             width: 310; height: 340
 
+            // Below the corner tags, which would cover the title's ends.
             Label {
                 objectName: "txtItemCount"
-                y: 18; width: parent.width - 24; anchors.horizontalCenter: parent.horizontalCenter
+                y: 40; width: parent.width - 24; anchors.horizontalCenter: parent.horizontalCenter
                 align: Text.AlignHCenter; fit: true; size: Theme.normal; outline: Theme.outline
             }
-            Picture { objectName: "imgIcon"; width: 140; height: 140; y: 62; anchors.horizontalCenter: parent.horizontalCenter }
+            Picture { objectName: "imgIcon"; width: 124; height: 124; y: 86; anchors.horizontalCenter: parent.horizontalCenter }
             Plate {
                 objectName: "SendCount"
                 kind: Theme.red

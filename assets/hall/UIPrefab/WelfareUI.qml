@@ -294,7 +294,7 @@ Dialog {
                 ItemCell { objectName: "slot1"; size: 110; countName: "txtAwardCount" }
             }
             Label {
-                objectName: "txtTask"; x: 266; y: 22; size: Theme.large; elide: true
+                objectName: "txtTask"; x: 266; y: 22; size: Theme.large; fit: true; elide: true
                 width: action.x - x - Theme.gap
             }
             ProgressBar {
