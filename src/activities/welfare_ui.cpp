@@ -50,15 +50,24 @@ void WelfareUI::OnStart() {
   OnTogClick(achievements_left ? kAchieve : kSign);
 }
 
-Node& WelfareUI::PanelOf(int tab) { return Child(kPanels[tab]); }
+// The screen opens with only the panel that it shows: five made at once took twice as long to open.
+Node& WelfareUI::PanelOf(int tab) {
+  if (const Ref<Node> made = Made(tab)) return *made;
+  Node& panel = GetNode().Prefab(kPanels[tab])->Instantiate(&Child("pages"));
+  panel.SetName(kPanels[tab]);
+  return panel;
+}
+
+Ref<Node> WelfareUI::Made(int tab) const { return Child("pages").Find(kPanels[tab]); }
 
 void WelfareUI::OnTogClick(int tab) {
   for (int other = 0; other < kTabs; ++other) {
     Toggle(TabToggle(other)).SetIsOnSilently(other == tab);
-    PanelOf(other).SetActive(other == tab);
+    if (const Ref<Node> panel = Made(other)) panel->SetActive(other == tab);
   }
   if (tab < 0 || tab >= kTabs) return;
   Node& panel = PanelOf(tab);
+  panel.SetActive(true);
   switch (tab) {
     case kAchieve:
       return panel.GetOrAdd<TaskAchievePanelCtrl>().InitView();
@@ -104,20 +113,21 @@ void WelfareUI::CheckReliefDot() {
 
 void WelfareUI::OnTaskRefresh() {
   CheckTaskDot();
-  Node& panel = PanelOf(kTask);
-  if (panel.ActiveSelf()) panel.GetOrAdd<TaskNormalPanelCtrl>().InitView();
+  const Ref<Node> panel = Made(kTask);
+  if (panel && panel->ActiveSelf()) panel->GetOrAdd<TaskNormalPanelCtrl>().InitView();
 }
 
 void WelfareUI::OnTaskAchieveRefresh() {
   CheckAchieveDot();
-  Node& panel = PanelOf(kAchieve);
-  if (panel.ActiveSelf()) panel.GetOrAdd<TaskAchievePanelCtrl>().InitView();
+  const Ref<Node> panel = Made(kAchieve);
+  if (panel && panel->ActiveSelf()) panel->GetOrAdd<TaskAchievePanelCtrl>().InitView();
 }
 
 void WelfareUI::OnShakeNumberRefresh(const Message& message) {
   CheckShakeNumberDot();
-  if (const Ref<ShakeNumPanelCtrl> panel = PanelOf(kShakeNum).Get<ShakeNumPanelCtrl>()) {
-    panel->RefreshView(message.Content.AsString());
+  const Ref<Node> panel = Made(kShakeNum);
+  if (const Ref<ShakeNumPanelCtrl> shown = panel ? panel->Get<ShakeNumPanelCtrl>() : nullptr) {
+    shown->RefreshView(message.Content.AsString());
   }
 }
 

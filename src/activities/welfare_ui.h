@@ -27,7 +27,9 @@ class WelfareUI final : public BaseUI {
   void OnShakeNumberRefresh(const Message& message);
   void OnGoToOther(const Message& message);
   void ShowDot(int tab, bool shown);
+  // A tab's panel, made from its prefab the first time it is asked for; Made answers only one made already.
   Node& PanelOf(int tab);
+  Ref<Node> Made(int tab) const;
 };
 
 }  // namespace coral

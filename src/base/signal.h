@@ -25,10 +25,6 @@ class Signal {
     }
   }
 
-  void DisconnectAll() {
-    for (const auto& slot : slots_) slot->owner = nullptr;
-  }
-
   void Raise(Args... args) const {
     for (const auto slots = slots_; const auto& slot : slots) {
       if (slot->owner) slot->listener(args...);

@@ -100,6 +100,17 @@ class SignIn : public test::FlowTest {
     Type(page + "/AgainPassword", password);
   }
 
+  // A new account for the phone number, from the login screen to the hall.
+  void RegisterByPhone() {
+    ToLoginScreen();
+    ToPhoneScreen();
+    Tap("Login/BtnRegister");
+    RequestCode("Register");
+    FillNewPassword("Register", kPassword);
+    Tap("Register/BtnRegister");
+    AwaitHall();
+  }
+
   void SignInByPhone(const std::string& password) {
     Type("Login/ID", kAccount);
     Type("Login/Password", password);
@@ -115,13 +126,7 @@ TEST_F(SignIn, AsAGuestReachesTheHallWithAPlayer) {
 }
 
 TEST_F(SignIn, ByPhoneRegistersSignsInAndResetsThePassword) {
-  ToLoginScreen();
-  ToPhoneScreen();
-  Tap("Login/BtnRegister");
-  RequestCode("Register");
-  FillNewPassword("Register", kPassword);
-  Tap("Register/BtnRegister");
-  AwaitHall();
+  RegisterByPhone();
   EXPECT_EQ(Player().Phone, kAccount);
   const int32_t user_id = Player().UserID;
   EXPECT_EQ(Device().Prefs().GetString(kPhoneAccountKey), kAccount);
@@ -299,13 +304,7 @@ TEST_F(SignIn, TheWebApiDownAtSignInGivesTheButtonsBack) {
 
 TEST_F(SignIn, NoPasswordTokenOrDeviceIdReachesTheLogOrThePreferences) {
   Log::SetLevel(Log::Level::Debug);
-  ToLoginScreen();
-  ToPhoneScreen();
-  Tap("Login/BtnRegister");
-  RequestCode("Register");
-  FillNewPassword("Register", kPassword);
-  Tap("Register/BtnRegister");
-  AwaitHall();
+  RegisterByPhone();
   const std::string token = Sys().LoginToken;
   ASSERT_FALSE(token.empty());
 

@@ -21,8 +21,6 @@ class CatchTask : public test::ActivityFlow {
  protected:
   void SetUp() override {
     ActivityFlow::SetUp();
-    // The leave dialog asks for the integral gained, which the sandbox does not answer.
-    test::AllowError("nothing handles CLFRIntegralGainQueryReq");
   }
 
   bool WelfareDot() { return Find("RedDot_Welfare").ActiveInHierarchy(); }

@@ -5,7 +5,6 @@
 // The places of the buttons are read off the same templates in a client that runs in this process without a display,
 // so that the test follows the layout; the real game is followed by its debug log.
 #include <chrono>
-#include <cmath>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include "engine/screen.h"
 #include "tests/harness/flow/flow_test.h"
 #include "tests/support/child_process.h"
+#include "tests/support/x_window.h"
 
 namespace coral {
 namespace {
@@ -43,17 +43,6 @@ struct Places {
   Vec2 quit_ok;
 };
 
-std::string Shell(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    pclose(pipe);
-  }
-  while (!output.empty() && (output.back() == '\n' || output.back() == ' ')) output.pop_back();
-  return output;
-}
-
 size_t Count(const std::string& text, std::string_view fragment) {
   size_t count = 0;
   for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
@@ -67,9 +56,7 @@ class RealPrograms : public test::FlowTest {
     if (!HasFailure()) return;
     const std::filesystem::path kept = test::BuildFolder() / "programs";
     std::filesystem::create_directories(kept);
-    if (!window_.empty() && game_ && game_->Running()) {
-      Shell(Format("import -window {0} '{1}'", window_, (kept / "coral.png").string()));
-    }
+    if (window_ && game_ && game_->Running()) window_->Picture(kept / "coral.png");
     for (const char* file : {"coral.log", "sandbox.log", "sandbox.out"}) {
       std::error_code ignored;
       std::filesystem::copy_file(folder_.Path() / file, kept / file, std::filesystem::copy_options::overwrite_existing,
@@ -137,55 +124,24 @@ class RealPrograms : public test::FlowTest {
     }
   }
 
-  // A window pixel of a screen point, by the letterbox of the window's present size.
-  std::pair<int, int> Pixel(Vec2 screen_point) const {
-    const Vec2 logical = Screen::Size();
-    const double scale = std::min(width_ / logical.x, height_ / logical.y);
-    const double left = (width_ - logical.x * scale) / 2;
-    const double top = (height_ - logical.y * scale) / 2;
-    return {static_cast<int>(std::lround(left + screen_point.x * scale)),
-            static_cast<int>(std::lround(top + (logical.y - screen_point.y) * scale))};
-  }
-  void X(const std::string& actions) const { Shell(Format("xdotool {0}", actions)); }
-  // The pointer's place on the display, by the X server.
-  std::pair<int, int> DisplayPointer() const {
-    const std::string where = Shell("xdotool getmouselocation --shell");
-    std::smatch match;
-    if (!std::regex_search(where, match, std::regex("X=(-?\\d+)\\s+Y=(-?\\d+)"))) {
-      throw test::Stuck("xdotool tells no place of the pointer: " + where);
-    }
-    return {std::stoi(match[1]), std::stoi(match[2])};
-  }
   // A move waits until the server has moved the pointer. A pointer that is there already never moves, and xdotool
   // would wait its own long while for that before the next action, so such a move is left out.
   void MoveTo(Vec2 screen_point) const {
-    const auto [x, y] = Pixel(screen_point);
-    if (DisplayPointer() == std::pair(left_ + x, top_ + y)) return;
-    X(Format("mousemove --sync --window {0} {1} {2}", window_, x, y));
+    const Vec2 pixel =
+        glm::round(test::LetterboxPixel(screen_point, Screen::Size(), {window_place_.width, window_place_.height}));
+    if (test::DisplayPointer() == Vec2(window_place_.x, window_place_.y) + pixel) return;
+    window_->MoveTo(pixel);
   }
   // Where the pointer already is, the click comes from a still pointer, as on a dialog that opened under it.
   void Click(Vec2 screen_point) const {
     MoveTo(screen_point);
-    X("click 1");
+    window_->Do("click 1");
   }
-  void Key(std::string_view key) const { X(Format("key --window {0} {1}", window_, key)); }
+  void Key(std::string_view key) const { window_->Key(key); }
 
   void FindWindow() {
-    const auto end = Clock::now() + kLaunchLimit;
-    while (window_.empty() && Clock::now() < end) {
-      window_ = Shell(Format("xdotool search --onlyvisible --pid {0} 2>/dev/null | head -1", game_->Id()));
-      if (window_.empty()) std::this_thread::sleep_for(100ms);
-    }
-    if (window_.empty()) throw test::Stuck("the game shows no window");
-    const std::string shape = Shell(Format("xdotool getwindowgeometry --shell {0}", window_));
-    std::smatch match;
-    if (!std::regex_search(shape, match, std::regex("X=(-?\\d+)\\s+Y=(-?\\d+)\\s+WIDTH=(\\d+)\\s+HEIGHT=(\\d+)"))) {
-      throw test::Stuck("xdotool tells no place and size of the window: " + shape);
-    }
-    left_ = std::stoi(match[1]);
-    top_ = std::stoi(match[2]);
-    width_ = std::stod(match[3]);
-    height_ = std::stod(match[4]);
+    window_ = test::XWindow::Find(Format("--onlyvisible --pid {0}", game_->Id()), kLaunchLimit);
+    window_place_ = window_->Placement();
   }
 
   // The sandbox on a free port, named by the first line that it prints.
@@ -230,12 +186,12 @@ class RealPrograms : public test::FlowTest {
     const Vec2 size = Screen::Size();
     const auto end = Clock::now() + kCatchLimit;
     MoveTo(Vec2(size.x / 2, size.y * 0.6f));
-    X("mousedown 1");
+    window_->Do("mousedown 1");
     static const std::regex kCaught(R"(接收 KXPROTO\.CLFRHitAck:\{[^}]*"is_boom": 1)");
     for (int step = 0; !std::regex_search(GameLog(), kCaught); ++step) {
       if (!game_->Running()) throw test::Stuck("the game ended while firing");
       if (Clock::now() > end) {
-        X("mouseup 1");
+        window_->Do("mouseup 1");
         throw test::Stuck("no fish was caught");
       }
       // Back and forth across the sea, higher and lower in turn.
@@ -245,22 +201,18 @@ class RealPrograms : public test::FlowTest {
       MoveTo(Vec2(size.x * (0.15f + 0.7f * across), size.y * height));
       std::this_thread::sleep_for(kSweepStep);
     }
-    X("mouseup 1");
+    window_->Do("mouseup 1");
   }
 
   test::TempFolder folder_;
   std::optional<test::ChildProcess> sandbox_;
   std::optional<test::ChildProcess> game_;
-  std::string window_;
-  int left_ = 0;
-  int top_ = 0;
-  double width_ = 0;
-  double height_ = 0;
+  std::optional<test::XWindow> window_;
+  Rect window_place_;
 };
 
 TEST_F(RealPrograms, AGuestCatchesAFishAndQuits) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display: run it under xvfb-run";
-  test::AllowError("nothing handles CLFRIntegralGainQueryReq");
   const Places places = Learn();
 
   StartGame(StartSandbox());

@@ -1,9 +1,7 @@
 // The commerce screens' flows: a guest signed in to the sandbox, with the balances the test arranged.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +14,7 @@
 #include "framework/ui/ui_manager.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
+#include "tests/support/shell.h"
 #include "tests/support/test_log.h"
 
 namespace coral::test {
@@ -45,13 +44,7 @@ class CommerceFlow : public FlowTest {
 
   // What the QR code in a picture says, by the zbar reader.
   static std::string Decoded(const std::filesystem::path& picture) {
-    const std::string command = "zbarimg --quiet --raw '" + picture.string() + "'";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string text;
-    std::array<char, 256> buffer{};
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe.get())) text += buffer.data();
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-    return text;
+    return test::Shell("zbarimg --quiet --raw '" + picture.string() + "'");
   }
 
   // The client's balances are the server's.

@@ -4,10 +4,9 @@
 
 #include <QCoreApplication>
 #include <QQuickWindow>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/format.h"
@@ -17,22 +16,12 @@
 #include "engine/screen.h"
 #include "engine/template.h"
 #include "tests/support/folders.h"
+#include "tests/support/x_window.h"
 
 namespace coral {
 namespace {
 
 constexpr char kTitle[] = "Coral Gunner window test";
-
-std::string Shell(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    pclose(pipe);
-  }
-  while (!output.empty() && (output.back() == '\n' || output.back() == ' ')) output.pop_back();
-  return output;
-}
 
 class WindowTest : public testing::Test {
  protected:
@@ -60,8 +49,7 @@ Item {
     }
     Runtime::Get().window->show();
     Settle();
-    window_id_ = Shell(Format("xdotool search --name '{0}' | head -1", kTitle));
-    ASSERT_FALSE(window_id_.empty()) << "xdotool finds no window";
+    window_ = test::XWindow::Find(Format("--name '{0}'", kTitle), std::chrono::seconds(0));
   }
 
   void TearDown() override { engine_.reset(); }
@@ -77,7 +65,7 @@ Item {
   }
 
   void ResizeTo(int width, int height) {
-    Shell(Format("xdotool windowsize --sync {0} {1} {2}", window_id_, width, height));
+    window_->Resize(width, height);
     const QQuickWindow& window = *Runtime::Get().window;
     Settle([&] { return window.width() == width && window.height() == height; });
     ASSERT_EQ(window.width(), width);
@@ -85,36 +73,33 @@ Item {
   }
 
   // Clicks through the X server at a point of the window, in the window's own pixels.
-  std::string ClickWindowAt(QPointF point) {
+  std::string ClickWindowAt(Vec2 point) {
     clicked_.clear();
-    Shell(Format("xdotool mousemove --sync --window {0} {1} {2} click 1", window_id_, static_cast<int>(point.x()),
-                 static_cast<int>(point.y())));
+    window_->MoveTo(point);
+    window_->Do("click 1");
     Settle([this] { return !clicked_.empty(); });
     return clicked_;
   }
 
   // Where the middle of a target is drawn, in window pixels, worked out from the letterbox alone.
-  QPointF Drawn(const char* name, int width, int height) const {
+  Vec2 Drawn(const char* name, int width, int height) const {
     const Node& target = targets_->Child(name);
     const Rect rect = target.LocalRect();
     const Vec2 screen_point =
         Screen::FromWorld(target.LocalToWorld({rect.x + rect.width / 2, rect.y + rect.height / 2}));
-    const Vec2 logical = Screen::Size();
-    const double scale = std::min(width / logical.x, height / logical.y);
-    const QPointF origin((width - logical.x * scale) / 2, (height - logical.y * scale) / 2);
-    return origin + QPointF(screen_point.x, logical.y - screen_point.y) * scale;
+    return test::LetterboxPixel(screen_point, Screen::Size(), Vec2(width, height));
   }
 
   void Picture(const std::string& name) {
     const std::filesystem::path folder = test::BuildFolder() / "screens";
     std::filesystem::create_directories(folder);
-    Shell(Format("import -window {0} '{1}'", window_id_, (folder / (name + ".png")).string()));
+    window_->Picture(folder / (name + ".png"));
   }
 
   test::TempFolder folder_;
   std::unique_ptr<Engine> engine_;
   Node* targets_ = nullptr;
-  std::string window_id_;
+  std::optional<test::XWindow> window_;
   std::string clicked_;
 };
 
@@ -137,9 +122,9 @@ TEST_F(WindowTest, ClicksLandOnTheWidgetsInEveryShapeOfWindow) {
 TEST_F(WindowTest, TheBarsOfTheLetterboxCatchNothing) {
   ResizeTo(1560, 720);
   // The logical screen is 1280 wide at this height: 140 pixels of bar on each side.
-  const QPointF top_left = Drawn("topLeft", 1560, 720);
-  EXPECT_NEAR(top_left.x(), 140 + 115 * 720.0 / 1080, 2);
-  EXPECT_EQ(ClickWindowAt({70, top_left.y()}), "");
+  const Vec2 top_left = Drawn("topLeft", 1560, 720);
+  EXPECT_NEAR(top_left.x, 140 + 115 * 720.0 / 1080, 2);
+  EXPECT_EQ(ClickWindowAt({70, top_left.y}), "");
   EXPECT_EQ(ClickWindowAt(top_left), "topLeft");
 }
 

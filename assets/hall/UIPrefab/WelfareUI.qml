@@ -17,15 +17,18 @@ Dialog {
         Tab { objectName: "tog4"; text: "救济金"; RedDot { objectName: "RedDot"; visible: false } }
     }
 
+    // The tabs' panels: each is made from its prefab below the first time its tab opens, so that the screen opens
+    // with only the panel that it shows.
     Well {
-        id: page
+        objectName: "pages"
         anchors { fill: parent; leftMargin: tabs.width + 28 }
+    }
 
-        // Achievements: one kind at a time.
+    // Achievements: one kind at a time.
+    Prefab {
+        name: "panelAchieve"
         Item {
-            objectName: "panelAchieve"
             anchors { fill: parent; margins: Theme.gap }
-            visible: false
             Row {
                 id: kinds
                 objectName: "togGroup"
@@ -41,12 +44,13 @@ Dialog {
                 Column { objectName: "content"; width: parent.width; spacing: Theme.gap }
             }
         }
+    }
 
-        // The sign-in cycle.
+    // The sign-in cycle.
+    Prefab {
+        name: "panelSign"
         Item {
-            objectName: "panelSign"
             anchors { fill: parent; margins: Theme.margin }
-            visible: false
             Label { text: "每日签到，连续领取丰厚奖励"; size: Theme.large; anchors.horizontalCenter: parent.horizontalCenter }
             Row {
                 objectName: "rectGoods"
@@ -74,12 +78,13 @@ Dialog {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
             }
         }
+    }
 
-        // Daily and weekly tasks, under the activity bar and its chests.
+    // Daily and weekly tasks, under the activity bar and its chests.
+    Prefab {
+        name: "panelTask"
         Item {
-            objectName: "panelTask"
             anchors { fill: parent; margins: Theme.gap }
-            visible: false
             Column {
                 id: pages
                 objectName: "togGroup"
@@ -131,12 +136,13 @@ Dialog {
                 Column { objectName: "content"; width: parent.width; spacing: Theme.gap }
             }
         }
+    }
 
-        // The lucky number: seven digits, a chest for each, and the prize.
+    // The lucky number: seven digits, a chest for each, and the prize.
+    Prefab {
+        name: "panelShakeNum"
         Item {
-            objectName: "panelShakeNum"
             anchors { fill: parent; margins: Theme.margin }
-            visible: false
             Label { text: "集齐7位幸运数字，赢取奖金"; size: Theme.large; anchors.horizontalCenter: parent.horizontalCenter }
             Row {
                 y: 80
@@ -201,12 +207,13 @@ Dialog {
                 }
             }
         }
+    }
 
-        // Relief gold for a player who has run out.
+    // Relief gold for a player who has run out.
+    Prefab {
+        name: "panelRelief"
         Item {
-            objectName: "panelRelief"
             anchors { fill: parent; margins: Theme.margin }
-            visible: false
             Glyph { glyph: "💰"; size: 200; y: 40; anchors.horizontalCenter: parent.horizontalCenter }
             Label {
                 text: "金币不足时可以领取救济金"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/clock.h"
 #include "base/text.h"
 #include "base/utf8.h"
 #include "platform/device.h"
@@ -70,8 +69,6 @@ std::string_view GetMimeTypeOfName(std::string_view file_name) {
   }
   return kUnknownType;
 }
-
-int64_t GetCurrentTimeMillis() { return Clock::Get().UnixMs(); }
 
 const std::string& GetIntranetIp() {
   static const std::string address = FirstIpv4Address();

@@ -19,7 +19,6 @@ std::string BuildQuery(const GVDictionary& parameters);
 std::string_view GetMimeType(std::string_view content);
 std::string_view GetMimeTypeOfName(std::string_view file_name);
 
-int64_t GetCurrentTimeMillis();
 // The host's IPv4 address, looked up once.
 const std::string& GetIntranetIp();
 

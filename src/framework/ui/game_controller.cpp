@@ -149,7 +149,7 @@ void GameController::FinishLaunch() {
   Bus().SendMessage(MsgType::CLIENT_JSON_UPDATE_ACK, this);
 }
 
-Node& GameController::UIParent() const { return ui_parent_ ? *ui_parent_ : Child("UIParent"); }
+Node& GameController::UIParent() const { return Child("UIParent"); }
 
 void GameController::Update() {
   if (Input::BackPressed()) OnBackKey();

@@ -21,7 +21,6 @@ class GameController final : public DDOLSingleton<GameController> {
 
   // The parents of screens, of the scripts' effects and of toasts.
   Node& UIParent() const;
-  void SetUIParent(Node& parent) { ui_parent_ = parent; }
   Node& UIEffect() const { return Child("UIEffect"); }
   Node& HintMessage() const { return Child("HintMessage"); }
   Node& ClickEffect() const { return Child("ClickEffect"); }
@@ -66,7 +65,6 @@ class GameController final : public DDOLSingleton<GameController> {
   void OnBackKey();
   void PlayClickEffect();
 
-  Ref<Node> ui_parent_;
   ToastQueue toasts_;
   bool launched_ = false;
 };

@@ -88,7 +88,6 @@ class FishingRoomModule final : public BaseModule {
   void UseItem(const ItemInfo& info, const RoomPlayerPtr& player);
 
   void SetCannoPosition(int32_t index, float x, float y);
-  Vec2 CannoPosition(int32_t index) const { return cannon_positions_.at(index); }
   const std::array<Vec2, 4>& CannoPositionArray() const { return cannon_positions_; }
   const std::vector<int8_t>* GetTreasureObjectArr() const;
   void EnterTreasureGame(const std::vector<int8_t>& objects) { treasure_objects_ = objects; }
@@ -104,7 +103,6 @@ class FishingRoomModule final : public BaseModule {
   void RemoveFish(const KXPROTO::CLFRFishRemoveNtf& notice, const RoomPlayerPtr& player);
   void RemoveFish(FunctionalFish functional);
   const std::map<int32_t, RoomFishPtr>& RoomFishMap() const { return fish_; }
-  size_t AppearFishCount() const { return appear_.size(); }
   // Announced and not yet born; in birth order once the step has sorted them.
   const std::vector<RoomFishPtr>& AppearFishList() const { return appear_; }
 

@@ -51,9 +51,6 @@ class RoomBoss {
   // Null outside the boss's life.
   BossSnapshotInfo* UpdateSnapshotInfo(uint64_t time);
 
-  uint64_t CycleTime() const { return singleCircleTime; }
-  uint64_t MoveTime() const { return singleMoveTime; }
-
  private:
   RoomBoss() = default;
 

@@ -11,33 +11,18 @@
 #include "platform/digest.h"
 #include "platform/files.h"
 #include "tests/support/resource_file.h"
+#include "tests/support/wav_file.h"
 
 namespace coral::test {
 namespace {
 
 constexpr uint32_t kRate = 22050;
 
-void Put(std::string& bytes, uint32_t value, int size) {
-  for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-}
-
 }  // namespace
 
 std::string MakeWav(size_t samples) {
-  std::string wav = "RIFF";
-  Put(wav, static_cast<uint32_t>(36 + 2 * samples), 4);
-  wav += "WAVEfmt ";
-  Put(wav, 16, 4);
-  Put(wav, 1, 2);
-  Put(wav, 1, 2);
-  Put(wav, kRate, 4);
-  Put(wav, kRate * 2, 4);
-  Put(wav, 2, 2);
-  Put(wav, 16, 2);
-  wav += "data";
-  Put(wav, static_cast<uint32_t>(2 * samples), 4);
-  for (size_t i = 0; i < samples; ++i) Put(wav, static_cast<uint32_t>(i * 100), 2);
-  return wav;
+  constexpr uint32_t kStep = 100;
+  return PcmWav(kRate, samples, [](size_t i) { return static_cast<uint16_t>(i * kStep); });
 }
 
 ContentFixture::ContentFixture() : platform_(std::make_unique<Platform>(Settings(), data_.Path(), packaged_.Path())) {}

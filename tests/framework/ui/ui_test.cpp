@@ -27,33 +27,18 @@
 #include "platform/platform.h"
 #include "room/scene/register.h"
 #include "tests/support/resource_file.h"
+#include "tests/support/wav_file.h"
 
 namespace coral::test {
 namespace {
 
 constexpr int kSampleRate = 22050;
 
-void Put(std::string& bytes, uint32_t value, int size) {
-  for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i) & 0xff));
-}
-
 // A tenth of a second of a quiet tone, for the sounds that the build would synthesise.
 std::string ShortWav() {
-  constexpr uint32_t kSamples = kSampleRate / 10;
-  std::string wav = "RIFF";
-  Put(wav, 36 + 2 * kSamples, 4);
-  wav += "WAVEfmt ";
-  Put(wav, 16, 4);
-  Put(wav, 1, 2);
-  Put(wav, 1, 2);
-  Put(wav, kSampleRate, 4);
-  Put(wav, kSampleRate * 2, 4);
-  Put(wav, 2, 2);
-  Put(wav, 16, 2);
-  wav += "data";
-  Put(wav, 2 * kSamples, 4);
-  for (uint32_t i = 0; i < kSamples; ++i) Put(wav, (i % 50) * 40, 2);
-  return wav;
+  constexpr size_t kPeriod = 50;
+  constexpr uint32_t kStep = 40;
+  return PcmWav(kSampleRate, kSampleRate / 10, [](size_t i) { return static_cast<uint16_t>((i % kPeriod) * kStep); });
 }
 
 constexpr char kStandIn[] = R"(import QtQuick

@@ -20,8 +20,6 @@ namespace {
 
 class BonusDrawFlow : public test::FlowTest {
  public:
-  BonusDrawFlow() { test::AllowError("nothing handles CLFRIntegralGainQueryReq"); }
-
   void OpenDraw(int64_t pool, int32_t fish) {
     EnterLobby();
     Tap("btnQuickPlay");

@@ -30,8 +30,6 @@ constexpr int32_t kPrizeRoom = 5;
 
 class MatchFlow : public test::FlowTest {
  public:
-  MatchFlow() { test::AllowError("nothing handles CLFRIntegralGainQueryReq"); }
-
   static FishingRoomModule& Room() {
     FishingRoomModule* module = RoomModuleOrNull();
     if (!module) throw test::Stuck("not in a room");

@@ -27,7 +27,6 @@ constexpr int32_t kCrab = 44;
 class TreasureFlow : public test::FlowTest {
  public:
   TreasureFlow() {
-    test::AllowError("nothing handles CLFRIntegralGainQueryReq");
     Bus().AddListener(MsgType::CLIENT_TREASURE_BALANCE_SHOW, listener_, [this](const Message&) { ++celebrations_; });
   }
 

@@ -25,8 +25,6 @@ constexpr int64_t kBronzeWorth = 20'000;
 
 class WarheadFlow : public test::FlowTest {
  public:
-  WarheadFlow() { test::AllowError("nothing handles CLFRIntegralGainQueryReq"); }
-
   void ToRoomWithWarheads(int64_t count) {
     EnterLobby();
     Server().GetLedger().Set(Server().Player(), kBronzeWarhead, count);

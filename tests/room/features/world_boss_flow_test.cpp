@@ -27,8 +27,6 @@ namespace {
 
 class WorldBossFlow : public test::FlowTest {
  public:
-  WorldBossFlow() { test::AllowError("nothing handles CLFRIntegralGainQueryReq"); }
-
   void ToRoom() {
     EnterLobby();
     Server().Get<sandbox::FishingRoomFeature>().SetRobotsComing(false);

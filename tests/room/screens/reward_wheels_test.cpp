@@ -40,8 +40,6 @@ constexpr double kRobotTimeout = 120;
 
 class RewardWheels : public test::FlowTest {
  public:
-  RewardWheels() { test::AllowError("nothing handles CLFRIntegralGainQueryReq"); }
-
   void EnterRoom(bool robots) {
     EnterLobby();
     Wheels().SetComing(false);

@@ -22,9 +22,6 @@ namespace coral::test {
 
 class RoomFlow : public FlowTest {
  public:
-  // The sandbox does not answer the leave dialog's integral query; the dialog keeps its line as it is.
-  RoomFlow() { AllowError("nothing handles CLFRIntegralGainQueryReq"); }
-
   static FishingRoomModule& Room() {
     FishingRoomModule* module = RoomModuleOrNull();
     if (!module) throw Stuck("not in a room");

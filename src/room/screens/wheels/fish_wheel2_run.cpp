@@ -54,9 +54,7 @@ void FishWheel2Run::setAnimation() {
   Node& degree = multiple.Child("txtDegree");
 
   quence = Sequence().SetAutoKill(false).Pause();
-  quence.AppendCallback([this] {
-    if (Button("imgDialBg/btnStart").Interactable()) Button("imgDialBg/btnStart").SetInteractable(false);
-  });
+  quence.AppendCallback([this] { start_.GreyButton(); });
   const float turn = static_cast<float>(DiscTurns) * kFullTurn + CentralAngle * static_cast<float>(_idxMultiple);
   quence.Append(Animate(disc).Spin(disc.LocalEuler() - Vec3(0, 0, turn), DiscTime).SetEase(Ease::OutCirc));
   quence.AppendCallback([this, &multiple, &degree] {
@@ -73,19 +71,7 @@ void FishWheel2Run::setAnimation() {
   quence.Append(Animate().Scale(Vec3(0), kShrinkSeconds).SetEase(Ease::InQuart));
   quence.OnComplete([this] { endAnimation(); });
 
-  OnClick("imgDialBg/btnStart", &FishWheel2Run::onStart);
-  delay_start_ = Invoke(DelayTime, [this] {
-    if (std::exchange(started_, true)) return;
-    quence.Play();
-  });
-}
-
-void FishWheel2Run::onStart() {
-  if (!Button("imgDialBg/btnStart").Interactable() || started_) return;
-  Button("imgDialBg/btnStart").SetInteractable(false);
-  delay_start_.Stop();
-  started_ = true;
-  quence.Play();
+  start_.Arm(*this, "imgDialBg/btnStart", quence, DelayTime);
 }
 
 void FishWheel2Run::endAnimation() {

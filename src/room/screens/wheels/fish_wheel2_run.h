@@ -9,6 +9,7 @@
 #include "engine/tween.h"
 #include "framework/ui/panel.h"
 #include "room/screens/wheels/turntable_rows.h"
+#include "room/screens/wheels/turntable_start.h"
 
 namespace coral {
 
@@ -39,7 +40,6 @@ class FishWheel2Run final : public Panel {
 
   void initData(int32_t configId, int32_t multiple, int32_t degree);
   void setAnimation();
-  void onStart();
   void endAnimation();
 
   Ref<DynamicInfinityList> DynamicScript;
@@ -52,8 +52,7 @@ class FishWheel2Run final : public Panel {
   Tween quence;
   TurntableRows rows_;
   std::function<void()> action;
-  TaskHandle delay_start_;
-  bool started_ = false;
+  TurntableStart start_;
   bool ended_ = false;
 };
 

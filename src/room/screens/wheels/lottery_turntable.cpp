@@ -77,7 +77,7 @@ void LotteryTurntable::setAnimation() {
   const int64_t product = WheelNumbers::ScaledMultiple(_degreeInput, _multiple);
 
   quence = Sequence().SetAutoKill(false).Pause();
-  quence.AppendCallback([this] { refBtnStartState(); });
+  quence.AppendCallback([this] { start_.GreyButton(); });
   quence.AppendCallback([this, &pointer] {
     EnableAnimator(pointer, true);
     PlaySound("VIPLottery");
@@ -104,26 +104,7 @@ void LotteryTurntable::setAnimation() {
   quence.Append(Animate().Scale(scale * kGrowAtEnd, kPopSeconds).SetEase(Ease::OutQuart));
   quence.OnComplete([this] { endAnimation(); });
 
-  OnClick("btnStart", &LotteryTurntable::onStart);
-  delay_start_ = Invoke(DelayTime, [this] { delayStart(); });
-}
-
-void LotteryTurntable::delayStart() {
-  if (started_) return;
-  started_ = true;
-  quence.Play();
-}
-
-void LotteryTurntable::onStart() {
-  if (!Button("btnStart").Interactable() || started_) return;
-  Button("btnStart").SetInteractable(false);
-  delay_start_.Stop();
-  started_ = true;
-  quence.Play();
-}
-
-void LotteryTurntable::refBtnStartState() {
-  if (Button("btnStart").Interactable()) Button("btnStart").SetInteractable(false);
+  start_.Arm(*this, "btnStart", quence, DelayTime);
 }
 
 float LotteryTurntable::DiscAngle() const { return Child("rectTurn").LocalEuler().z; }

@@ -11,6 +11,7 @@
 #include "framework/ui/panel.h"
 #include "room/model/room_player.h"
 #include "room/screens/wheels/turntable_rows.h"
+#include "room/screens/wheels/turntable_start.h"
 
 namespace coral {
 
@@ -28,7 +29,7 @@ class LotteryTurntable final : public Panel {
   float DiscAngle() const;
   float MarkedDegree() const;
   int32_t IndexOfMultiple() const { return _idxMultiple; }
-  bool Started() const { return started_; }
+  bool Started() const { return start_.Started(); }
 
   float DelayTime = 0.8f;
   float StayTime = 0.8f;
@@ -51,9 +52,6 @@ class LotteryTurntable final : public Panel {
   void initData(int32_t configId, int32_t multiple, int32_t degree);
   void initView();
   void setAnimation();
-  void onStart();
-  void refBtnStartState();
-  void delayStart();
   void endAnimation();
   void onPlayerLeave(const Message& message);
   static void EnableAnimator(Node& node, bool enabled);
@@ -71,8 +69,7 @@ class LotteryTurntable final : public Panel {
   TurntableRows rows_;
   std::function<void()> action;
   RoomPlayerPtr mRoomPlayer;
-  TaskHandle delay_start_;
-  bool started_ = false;
+  TurntableStart start_;
   bool ended_ = false;
 };
 

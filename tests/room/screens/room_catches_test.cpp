@@ -1,0 +1,153 @@
+// Catches in the room as the player sees them, against the sandbox: coins that fly to the seat and are counted as they
+// land, a boss's big win and drops, the treasure fish, and coins for a player who has left.
+#include "sandbox/features/items.h"
+#include "sandbox/roster.h"
+#include "tests/room/screens/room_screen_flow.h"
+
+namespace coral::test {
+namespace {
+
+constexpr int32_t kTreasureFish = 44;
+constexpr int32_t kClownfish = 3;
+
+// A caught fish's coins fly to the seat, which counts them only as they land.
+TEST_F(RoomScreen, ACatchFliesItsCoinsToTheSeatBeforeTheSeatCountsThem) {
+  EnterRoom(1);
+  const RoomPlayerPtr self = Room().Playerself();
+  struct Catch {
+    int64_t gold = 0;
+    int64_t seat_before = 0;
+    double at = 0;
+  };
+  std::optional<Catch> caught;
+  Object listener;
+  Bus().AddListener(MsgType::ROOM_FISH_DESTROY, listener, [&](const Message& message) {
+    if (caught || message["Player"].AsShared<RoomPlayer>() != self || message["DeltaGold"].AsInt64() <= 0) return;
+    caught = Catch{message["DeltaGold"].AsInt64(), self->Currency, 0};
+  });
+  const Vec2 size = coral::Screen::Size();
+  Press(Vec2(size.x / 2, size.y * 0.6f));
+  Await(
+      "a catch",
+      [&] {
+        AimAtAFish();
+        return caught.has_value();
+      },
+      kCatchTimeout);
+  Release();
+  const double caught_at = static_cast<double>(TestClock().MonotonicMs()) / 1000;
+  EXPECT_EQ(self->Currency, caught->seat_before) << "nothing is counted before the coins land";
+  EXPECT_GT(CoinsInFlight(), 0u);
+  Pass(0.6);
+  Screenshot("FishingCommonUI_coins");
+  Await("the coins to reach the seat", [&] { return self->Currency >= caught->seat_before + caught->gold; });
+  EXPECT_GE(static_cast<double>(TestClock().MonotonicMs()) / 1000 - caught_at, ImageCoinEff::kPause)
+      << "the coins wait a moment before they fly";
+  AwaitEffectsOver();
+  ExpectSeatShowsTheServersBalance();
+  EXPECT_EQ(Player().Currency, Server().Player().gold);
+}
+
+// The treasure fish takes the own seat into the treasure game only when there is one to open; without one the seat
+// may fire again at once.
+TEST_F(RoomScreen, TheTreasureFishOpensTheGameOnlyWhenThereIsOne) {
+  EnterRoom(1);
+  const RoomPlayerPtr self = Room().Playerself();
+  std::vector<std::vector<int8_t>> entered;
+  Object listener;
+  Bus().AddListener(MsgType::ROOM_TREASURE_GAME_ENTER, listener, [&](const Message& message) {
+    entered.push_back(message["TreasureObjArr"].As<std::vector<int8_t>>());
+  });
+  const auto catch_treasure = [&] {
+    Bus().SendMessage(MsgType::ROOM_FISH_DESTROY, {}, {},
+                      {{"Fish", std::make_shared<RoomFish>(kNoSuchFishId, kTreasureFish)},
+                       {"Player", self},
+                       {"DeltaGold", int64_t{0}},
+                       {"DeltaIntegral", 0},
+                       {"ForceWheel", 0}});
+  };
+  catch_treasure();
+  EXPECT_TRUE(Room().isEnterTreasure);
+  Pass(1.2);
+  EXPECT_FALSE(Room().isEnterTreasure) << "no treasure game came, so the seat fires again";
+  EXPECT_TRUE(entered.empty());
+
+  Room().EnterTreasureGame({1, 2, 3});
+  catch_treasure();
+  Pass(1.2);
+  ASSERT_EQ(entered.size(), 1u);
+  EXPECT_EQ(entered[0], (std::vector<int8_t>{1, 2, 3}));
+  EXPECT_TRUE(Room().isEnterTreasure);
+}
+
+// A boss catch with drops: the big win pops in the middle, a dropped warhead shows its count, every item flies to the
+// seat, and the win is counted when the coins land.
+TEST_F(RoomScreen, ABossCatchShowsItsBigWinAndItsDrops) {
+  EnterRoom(1);
+  const RoomPlayerPtr self = Room().Playerself();
+  const int64_t before = self->Currency;
+  Bus().SendMessage(MsgType::ROOM_FISH_DESTROY, {}, {},
+                    {{"Fish", std::make_shared<RoomFish>(kNoSuchFishId, kKillerWhale)},
+                     {"Player", self},
+                     {"DeltaGold", int64_t{5'000}},
+                     {"DeltaIntegral", 0},
+                     {"ForceWheel", static_cast<int32_t>(EnumFishEffect::Zillionaire)},
+                     {"ItemList", Value::Of(std::vector<ItemInfo>{{1, 6, 2}, {1, 1, 3}})}});
+  const auto shown = [&](std::string_view layer, std::string_view name) {
+    std::vector<Ref<Node>> found;
+    for (const Ref<Node>& child : Find(std::string("FishingCommonUI/") + std::string(layer)).Children()) {
+      if (child->ActiveSelf() && child->Name().starts_with(name)) found.push_back(child);
+    }
+    return found;
+  };
+  Pass(0.5);
+  ASSERT_EQ(shown("up", "fishBossBomb(Clone)").size(), 1u);
+  EXPECT_EQ(Text("fishBossBomb(Clone)/count"), "5000");
+  ASSERT_EQ(shown("up", "dropBomb(Clone)").size(), 1u);
+  EXPECT_EQ(Text("dropBomb(Clone)/count"), "x2");
+  const std::vector<Ref<Node>> drops = shown("down", "dropItem(Clone)");
+  ASSERT_EQ(drops.size(), 2u);
+  EXPECT_EQ(drops[0]->Child("Font").Require<ui::Label>().Text(), "青铜弹头 x2");
+  EXPECT_NEAR(drops[1]->LocalPosition().x - drops[0]->LocalPosition().x, 128, 0.5);
+  EXPECT_EQ(shown("down", "eff_fishdie(Clone)").size(), 1u) << "a boss flashes as it dies";
+  EXPECT_EQ(self->Currency, before);
+  Screenshot("FishingCommonUI_bigwin");
+  AwaitEffectsOver();
+  EXPECT_EQ(self->Currency, before + 5'000);
+  Pass(3);
+  EXPECT_TRUE(shown("up", "fishBossBomb(Clone)").empty()) << "the big win has shrunk away";
+  EXPECT_TRUE(shown("down", "dropItem(Clone)").empty()) << "the drops have reached the seat";
+}
+
+// Coins still flying to a seat whose player has left credit nobody, not the next player to sit there.
+TEST_F(RoomScreen, CoinsForAPlayerWhoLeftDoNotReachTheNextOneAtThatSeat) {
+  EnterRoom(1);
+  const int32_t seat = (Room().Playerself()->ServerSeat + 1) % 4;
+  const auto join = [&](int32_t user_id, int64_t gold) {
+    Server().Push(KXPROTO::CLFRPlayerJoinNtf{
+        .player = {
+            .user_id = user_id, .nickname = "过客", .currency = gold, .seat_id = seat, .gun_id = 1, .gun_value = 10}});
+    Await("the player seated", [&] {
+      const RoomPlayerPtr player = Room().GetPlayerBySeatId(seat);
+      return player && player->UserID == user_id;
+    });
+  };
+  join(kFirstHumanUserId + 77, 1'000);
+  const RoomPlayerPtr leaving = Room().GetPlayerBySeatId(seat);
+  Bus().SendMessage(MsgType::ROOM_FISH_DESTROY, {}, {},
+                    {{"Fish", std::make_shared<RoomFish>(kNoSuchFishId, kClownfish)},
+                     {"Player", leaving},
+                     {"DeltaGold", int64_t{500}},
+                     {"DeltaIntegral", 0},
+                     {"ForceWheel", 0}});
+  Pass(0.3);
+  Server().Push(KXPROTO::CLFRPlayerLeaveNtf{.seat_id = seat});
+  join(kFirstHumanUserId + 78, 2'000);
+  const std::string area = "site" + std::to_string(Room().GetPlayerBySeatId(seat)->GetClientSeat());
+  AwaitEffectsOver();
+  EXPECT_EQ(Room().GetPlayerBySeatId(seat)->Currency, 2'000);
+  EXPECT_EQ(Text(area + "/txtGold"), "2000");
+}
+
+}  // namespace
+}  // namespace coral::test

@@ -1,0 +1,71 @@
+// The energy room against the sandbox: it stakes and pays magic value, and trades a win out in whole items.
+#include "sandbox/features/items.h"
+#include "sandbox/roster.h"
+#include "tests/room/screens/room_screen_flow.h"
+
+namespace coral::test {
+namespace {
+
+constexpr int32_t kEnergyRoom = 6;
+
+// The energy room stakes and pays magic value: its seat shows it, its coins are magic, and its own buttons show.
+TEST_F(RoomScreen, TheEnergyRoomPaysMagicValueAtTheSeat) {
+  Server().Player().magic = 200'000;
+  EnterRoom(kEnergyRoom);
+  EXPECT_EQ(SeatGold(), "200000");
+  EXPECT_EQ(Find(OwnArea() + "/imgGold").Require<ui::Image>().Picture(), "UI/Icon/Item/Ico_Common_Magic_00");
+  for (const char* shown : {"btnMagic", "btnItem_1_16", "btnItem_1_17"}) EXPECT_TRUE(Shown(shown)) << shown;
+  for (const char* hidden : {"btnChoose", "LaserGun", "btnItem_1_3", "rectGunForge"}) {
+    EXPECT_FALSE(Shown(hidden)) << hidden;
+  }
+  const RoomPlayerPtr self = Room().Playerself();
+  int64_t low = self->Currency;
+  const Vec2 size = coral::Screen::Size();
+  Press(Vec2(size.x / 2, size.y * 0.6f));
+  bool magic_coins = false;
+  Await(
+      "a catch",
+      [&] {
+        AimAtAFish();
+        for (const Ref<Node>& coin : Find("FishingCommonUI/down").Children()) {
+          if (coin->ActiveSelf() && coin->Name().starts_with("imgMagic_My")) magic_coins = true;
+        }
+        low = std::min(low, self->Currency);
+        return magic_coins && self->Currency > low;
+      },
+      kCatchTimeout);
+  Release();
+  Screenshot("FishingCommonUI_energy");
+  AwaitEffectsOver();
+  Await("the seat to show the server's magic value", [&] {
+    return SeatGold() == std::to_string(Server().Player().magic) && Player().MagicValue == Server().Player().magic;
+  });
+  EXPECT_EQ(Server().Player().gold, sandbox::kStartingGold) << "no gold is staked here";
+}
+
+// A win in the energy room is traded out in whole items of the held factor: the sandbox takes that much magic value,
+// gives the items, and the drops fly to the seat.
+TEST_F(RoomScreen, TheEnergyRoomTradesAWinOutInWholeItems) {
+  constexpr ItemKey kBronze{1, 6};
+  constexpr int64_t kFactor = 10'000;
+  Server().Player().magic = 30'000;
+  Server().Player().State<sandbox::ItemsFeature::MagicHolding>() = {kBronze, kFactor};
+  EnterRoom(kEnergyRoom);
+  ASSERT_EQ(Player().MagicFactor, kFactor);
+  const int64_t bronze = Server().Player().Count(kBronze);
+  int64_t traded = 0;
+  Object listener;
+  Bus().AddListener(MsgType::CLIENT_MAGIC_TRADE_OUT_ACK, listener,
+                    [&](const Message& message) { traded = message.Content.AsInt64(); });
+  std::optional<ItemInfo> item;
+  EXPECT_EQ(Screen().autoMagicTradeOut(2 * kFactor + 5, item), 5);
+  ASSERT_TRUE(item.has_value());
+  EXPECT_EQ(item->ItemCount, 2);
+  Await("the trade's answer", [&] { return traded != 0; });
+  EXPECT_EQ(traded, 2);
+  EXPECT_EQ(Server().Player().Count(kBronze), bronze + 2);
+  EXPECT_EQ(Server().Player().magic, 30'000 - 2 * kFactor);
+}
+
+}  // namespace
+}  // namespace coral::test

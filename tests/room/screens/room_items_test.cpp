@@ -1,0 +1,83 @@
+// The room's item buttons and the multiple-hit rate as the player works them, against the sandbox.
+#include "tests/room/screens/room_screen_flow.h"
+
+namespace coral::test {
+namespace {
+
+constexpr ItemKey kFrozenItem{kRoomItemGroup, 2};
+constexpr ItemKey kRageItem{kRoomItemGroup, 4};
+
+// A tap uses what is held, and buys one use with diamonds when none is; a long press keeps a use coming after each
+// cool-down until a tap stops it.
+TEST_F(RoomScreen, ItemsAreUsedBoughtAndRepeatedByTheirButtons) {
+  Server().Player().items[kLockItem] = 3;
+  Server().Player().items[kFrozenItem] = 0;
+  Server().Player().items[kRageItem] = 5;
+  EnterRoom(1);
+  EXPECT_EQ(Text("btnItem_1_1/txtCount"), "3/1");
+  EXPECT_FALSE(Shown("btnItem_1_2/txtCount"));
+  EXPECT_EQ(Text("btnItem_1_2/txtNeedCount"), "2");
+
+  // Held: one lock is used, and its button drains over the cool-down.
+  Tap("btnItem_1_1");
+  Await("the lock used", [&] { return Text("btnItem_1_1/txtCount") == "2/1"; });
+  EXPECT_GT(Fill("btnItem_1_1"), 0.9f);
+  Pass(10);
+  EXPECT_NEAR(Fill("btnItem_1_1"), 0.5f, 0.05f);
+  Tap("btnItem_1_1");
+  Pass(0.5);
+  EXPECT_EQ(Uses(), 1u) << "no use while cooling down";
+
+  // None held: one is bought for its diamonds, then used, and the frost plays.
+  const int64_t diamonds = Server().Player().diamonds;
+  Tap("btnItem_1_2");
+  Await("the frost", [&] { return Shown("Effect_Ice_UI"); });
+  EXPECT_EQ(Server().Received<KXPROTO::CLPFItemBuyReq>().size(), 1u);
+  EXPECT_EQ(Uses(), 2u);
+  EXPECT_EQ(Server().Player().diamonds, diamonds - 2);
+  Screenshot("FishingCommonUI_frozen");
+
+  // A long press switches automatic rage on and uses one; the click of its release uses nothing more.
+  Hold("btnItem_1_4", 1.3);
+  Pass(0.2);
+  EXPECT_EQ(Uses(), 3u);
+  EXPECT_TRUE(Screen().IsAutoUse("btnItem_1_4"));
+  EXPECT_EQ(Toast(), "狂暴功能自动使用已开启");
+  Await(
+      "the next rage once the last has cooled", [&] { return Uses() == 4u; }, 30);
+  EXPECT_EQ(Text("btnItem_1_4/txtCount"), "3/1");
+  Tap("btnItem_1_4");
+  EXPECT_EQ(Toast(), "狂暴功能自动使用已关闭");
+  EXPECT_FALSE(Screen().IsAutoUse("btnItem_1_4"));
+  Pass(25);
+  EXPECT_EQ(Uses(), 4u) << "automatic use is off";
+
+  AwaitEffectsOver();
+  ExpectSeatShowsTheServersBalance();
+  EXPECT_EQ(Server().Player().items[kRageItem], 3);
+}
+
+// The rate panel opens on its button; a rate within the VIP level is asked for and shown once granted, one above it
+// only says which level unlocks it.
+TEST_F(RoomScreen, TheMultipleHitRateIsChosenWithinTheVipLevel) {
+  EnterRoom(1);
+  EXPECT_EQ(Text("txtCurRate"), "2倍");
+  EXPECT_TRUE(Shown("rate0/selected"));
+  EXPECT_TRUE(Shown("rate2/locked")) << "VIP 4 is above the player's 3";
+  Tap("selectRate");
+  Pass(0.6);
+  EXPECT_TRUE(Screen().IsMulRateOpen());
+  Tap("rate2");
+  EXPECT_EQ(Toast(), "VIP4解锁");
+  EXPECT_TRUE(Server().Received<KXPROTO::CLFRMultipleHitChangeReq>().empty());
+  Tap("rate1");
+  Await("the rate granted", [&] { return Text("txtCurRate") == "3倍"; });
+  EXPECT_EQ(Server().Received<KXPROTO::CLFRMultipleHitChangeReq>().at(0).value, 3);
+  EXPECT_TRUE(Shown("rate1/selected"));
+  EXPECT_FALSE(Shown("rate0/selected"));
+  Pass(0.6);
+  EXPECT_FALSE(Screen().IsMulRateOpen()) << "the redraw shuts the panel";
+}
+
+}  // namespace
+}  // namespace coral::test

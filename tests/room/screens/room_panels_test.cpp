@@ -1,0 +1,85 @@
+// The normal room's panels against the sandbox: the gun unlock, the bonus pool and the leave dialog.
+#include "sandbox/features/items.h"
+#include "sandbox/roster.h"
+#include "tests/room/screens/room_screen_flow.h"
+
+namespace coral::test {
+namespace {
+
+// The unlock panel offers the next gun value for its diamonds; the unlock raises the cannon and its coins fly in.
+TEST_F(RoomScreen, UnlockingTheNextGunPaysItsCoinsAtTheSeat) {
+  Server().Player().max_gun_value = 20;
+  EnterRoom(1);
+  EXPECT_TRUE(Screen().IsPanelOpen("btnUnlock"));
+  EXPECT_TRUE(Screen().IsUnlockAchieve());
+  EXPECT_EQ(Text("txtUnLockGun"), "30");
+  EXPECT_EQ(Text("txtGiveGoldCount"), "1200");
+  EXPECT_FALSE(Shown("undercondition"));
+  Pass(0.5);
+  Screenshot("FishingCommonUI_unlock");
+  const int64_t gold = Server().Player().gold;
+  Tap("btnUnlock");
+  Await("the gun unlocked", [&] { return Player().UnLockGun == 30; });
+  Await("the cannon raised", [&] { return Room().Playerself()->GunValue == 30; });
+  EXPECT_EQ(Server().Player().gold, gold + 1200);
+  Pass(0.5);
+  EXPECT_GT(CoinsInFlight(), 0u);
+  AwaitEffectsOver();
+  ExpectSeatShowsTheServersBalance();
+  // The panel now offers the step after.
+  EXPECT_EQ(Text("txtUnLockGun"), "50");
+}
+
+// Without diamonds the panel shows how far there is to go, and a tap only says so.
+TEST_F(RoomScreen, AnUnlockWithoutTheDiamondsSaysSoAndSendsNothing) {
+  Server().Player().max_gun_value = 20;
+  Server().Player().diamonds = 1;
+  EnterRoom(1);
+  EXPECT_TRUE(Shown("undercondition"));
+  EXPECT_EQ(Text("txtNeedCount"), "1/3");
+  EXPECT_FALSE(Screen().IsUnlockAchieve());
+  Tap("btnUnlock");
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_TRUE(Server().Received<KXPROTO::CLFRGunUnlockReq>().empty());
+}
+
+// The bonus pool's notice redraws its panel: the fish still to catch, then the draw with the pool.
+TEST_F(RoomScreen, TheBonusPoolPanelCountsTheBonusFishToAFreeDraw) {
+  EnterRoom(1);
+  EXPECT_EQ(Text("txtFishCount"), "0/5");
+  Server().Push(KXPROTO::CLFRBonusPoolChangedNtf{.bonus_pool = 12'345, .bonus_count = 3});
+  Await("the count", [&] { return Text("txtFishCount") == "3/5"; });
+  EXPECT_NEAR(Find("unFreeDraw/fill").Require<ui::Image>().FillAmount(), 0.6f, 0.001f);
+  EXPECT_FALSE(Screen().IsDrawAchieve());
+  EXPECT_FALSE(Shown("RedDot_FreeDraw"));
+  Server().Push(KXPROTO::CLFRBonusPoolChangedNtf{.bonus_pool = 23'456, .bonus_count = 6});
+  Await("the draw", [&] { return Shown("imgFreeDraw"); });
+  EXPECT_EQ(Text("txtPoolGold"), "23456");
+  EXPECT_FALSE(Shown("unFreeDraw"));
+  EXPECT_TRUE(Shown("RedDot_FreeDraw"));
+  EXPECT_TRUE(Screen().IsDrawAchieve());
+  EXPECT_TRUE(Screen().IsPanelOpen("btnFreeDraw"));
+  Pass(0.5);
+  Screenshot("FishingCommonUI_freedraw");
+  Pass(5.5);
+  EXPECT_FALSE(Screen().IsPanelOpen("btnFreeDraw")) << "it shuts five seconds after it opened";
+}
+
+// The leave dialog shows the integral won during this stay, and leaving returns to the lobby with the server's gold.
+TEST_F(RoomScreen, TheLeaveDialogShowsTheIntegralWonDuringThisStay) {
+  EnterRoom(1);
+  Pass(0.5);
+  Server().GetLedger().Add(Server().Player(), sandbox::Resource::Integral, 123'456);
+  Tap("btnSwitch");
+  Pass(0.6);
+  Screenshot("FishingCommonUI_panel");
+  Tap("btnQuit");
+  AwaitScreen(EnumUIType::MessageLeaveFishUI);
+  Await("the integral", [&] { return Text("MessageLeaveFishUI/TxtAward").find(">12<") != std::string::npos; });
+  Tap("MessageLeaveFishUI/btnOK");
+  AwaitScreen(EnumUIType::MainUI);
+  EXPECT_EQ(Player().Currency, Server().Player().gold);
+}
+
+}  // namespace
+}  // namespace coral::test

@@ -1,0 +1,59 @@
+// What the room announces on its sea: a tide's banner and the queue of arrival tips.
+#include "tests/room/screens/room_screen_flow.h"
+
+namespace coral::test {
+namespace {
+
+constexpr int32_t kOctopus = 32;
+constexpr int32_t kHornBoss = 55;
+
+// A tide rolls its banner across the sea, and a second one replays the same banner.
+TEST_F(RoomScreen, ATideRollsItsBannerIn) {
+  EnterRoom(1);
+  Net().SendFishTideForTestReq();
+  Await("the tide banner", [&] { return Shown("TideCome"); });
+  Pass(0.6);
+  Screenshot("FishingCommonUI_tide");
+  EXPECT_EQ(Find("FishingCommonUI/effect").Children().size(), 1u);
+}
+
+// Arrival tips follow one another every 5.5 s; the unique boss fish drops the queue, and a world boss replaces the tip
+// on screen at once.
+TEST_F(RoomScreen, ArrivalTipsQueueAndAWorldBossTakesOver) {
+  EnterRoom(1);
+  BaseFishingUI& screen = Screen();
+  const auto tip_part = [&](std::string_view part) {
+    const Ref<Node> tip = Find("FishingCommonUI/effect").FindDeep("fishComeTips(Clone)");
+    return tip && tip->ActiveSelf() && tip->Child(part).ActiveSelf();
+  };
+  screen.playFishCome(TFishHelper::GetRow(kKillerWhale));
+  screen.playFishCome(TFishHelper::GetRow(kOctopus));
+  Step();
+  EXPECT_TRUE(tip_part("boss"));
+  EXPECT_EQ(screen.WaitingFishCome(), 1u);
+  Screenshot("FishingCommonUI_fishcome");
+  Pass(5.6);
+  EXPECT_TRUE(tip_part("specialFish")) << "the next tip after 5.5 s";
+  EXPECT_EQ(screen.WaitingFishCome(), 0u);
+
+  // The unique horn boss clears what waits, takes the tip on screen away, and shows after its birth delay.
+  screen.playFishCome(TFishHelper::GetRow(kKillerWhale));
+  StepFrames(2);
+  EXPECT_EQ(screen.WaitingFishCome(), 1u);
+  screen.playFishCome(TFishHelper::GetRow(kHornBoss));
+  EXPECT_EQ(screen.WaitingFishCome(), 0u);
+  EXPECT_FALSE(tip_part("specialFish"));
+  Step();
+  EXPECT_TRUE(tip_part("hornBoss"));
+
+  // A world boss replaces it at once and drops the fish behind it.
+  screen.playFishCome(TFishHelper::GetRow(kOctopus));
+  Pass(0.2);
+  screen.playFishCome(TFishBossHelper::GetRow(1));
+  Step();
+  EXPECT_TRUE(tip_part("worldBoss_1"));
+  EXPECT_EQ(screen.WaitingFishCome(), 0u);
+}
+
+}  // namespace
+}  // namespace coral::test
