@@ -19,9 +19,7 @@ constexpr int32_t kCatchFiftyFish = 2;
 
 class CatchTask : public test::ActivityFlow {
  protected:
-  void SetUp() override {
-    ActivityFlow::SetUp();
-  }
+  void SetUp() override { ActivityFlow::SetUp(); }
 
   bool WelfareDot() { return Find("RedDot_Welfare").ActiveInHierarchy(); }
 };
