@@ -36,9 +36,11 @@ constexpr double kPlaySeconds = 270;
 constexpr double kPlaySeconds = 600;
 #endif
 constexpr double kSampleSeconds = 30;
-// A leak of one coin shower a catch would add thousands of nodes over the eight minutes measured; a busier moment
-// of the room adds a few dozen.
-constexpr double kNodeSlack = 1.2;
+// Long enough for the coins, wheels and banners of the last catches to finish.
+constexpr double kQuietSeconds = 15;
+// A leak of one coin shower a catch would add thousands of nodes over the minutes measured. Once the room has been
+// quiet, only a tip or a banner that happens to show may differ.
+constexpr size_t kQuietSlackNodes = 60;
 constexpr int64_t kMemorySlackBytes = 48LL << 20;
 
 size_t CountNodes(const Node& node) {
@@ -83,6 +85,21 @@ class RoomSoak : public test::FlowTest {
     }
   }
 
+  // The room screen's own nodes once fire has stopped and its effects are over. What the pools park is theirs to keep
+  // for the next busy moment, and how much that is depends on how busy the room was; a leak stays on the screen.
+  size_t QuietScreenNodes() {
+    Release();
+    // Said as the auto-fire toggle says it: a result or a game that a catch opened may cover the toggle itself.
+    SetAutoFire(false);
+    Pass(kQuietSeconds);
+    const size_t count = CountNodes(Find("FishingCommonUI"));
+    SetAutoFire(true);
+    Press(Vec2(Screen::Size().x / 2, Screen::Size().y * 0.6f));
+    return count;
+  }
+
+  static void SetAutoFire(bool on) { Bus().SendMessage(MsgType::ROOM_AUTO_FIRE_CHANGE, {}, {}, {{"Auto", on}}); }
+
   // Plays on with the pointer held on the fish, and answers the most nodes of the screen seen.
   size_t Play(double seconds) {
     size_t most = 0;
@@ -108,6 +125,7 @@ TEST_F(RoomSoak, TenMinutesOfFullFireLeaveTheNodesAndTheMemoryFlat) {
   Net().SendFishTideForTestReq();
 
   const size_t warm_nodes = Play(kWarmUpSeconds);
+  const size_t quiet_warm = QuietScreenNodes();
   const int64_t warm_memory = ResidentBytes();
   const size_t hits_warm = Server().Received<KXPROTO::CLFRHitReq>().size();
   size_t late_nodes = 0;
@@ -116,14 +134,17 @@ TEST_F(RoomSoak, TenMinutesOfFullFireLeaveTheNodesAndTheMemoryFlat) {
     std::printf("at %.0f s: %zu nodes of the screen, %zu in all, %lld MB\n", played + kSampleSeconds, late_nodes,
                 AllNodes(), static_cast<long long>(ResidentBytes() >> 20));
   }
+  const size_t quiet_end = QuietScreenNodes();
   Release();
   const size_t hits = Server().Received<KXPROTO::CLFRHitReq>().size() - hits_warm;
   const int64_t grown = ResidentBytes() - warm_memory;
-  std::printf("warm: %zu nodes, %lld MB; last half minute: %zu nodes; %zu hits after the warm-up; grown %lld KB\n",
-              warm_nodes, static_cast<long long>(warm_memory >> 20), late_nodes, hits,
-              static_cast<long long>(grown >> 10));
+  std::printf(
+      "warm: %zu nodes at most, %zu quiet, %lld MB; last half minute: %zu nodes at most; %zu quiet at the end; %zu "
+      "hits after the warm-up; grown %lld KB\n",
+      warm_nodes, quiet_warm, static_cast<long long>(warm_memory >> 20), late_nodes, quiet_end, hits,
+      static_cast<long long>(grown >> 10));
   EXPECT_GT(hits, 200u) << "full fire hits fish all the time";
-  EXPECT_LE(static_cast<double>(late_nodes), static_cast<double>(warm_nodes) * kNodeSlack);
+  EXPECT_LE(quiet_end, quiet_warm + kQuietSlackNodes);
   EXPECT_LT(grown, kMemorySlackBytes);
 }
 
