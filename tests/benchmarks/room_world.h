@@ -39,6 +39,7 @@
 #include "room/scene/seat_factory.h"
 #include "tests/benchmarks/quiet_outside.h"
 #include "tests/support/hall_archive.h"
+#include "tests/support/room_settings.h"
 
 namespace coral::bench {
 
@@ -96,19 +97,11 @@ class RoomWorld {
     Clock::Install(&clock_);
     Random::Get().Seed(kSeed);
     ClientTables() = TableSet::FromFolder((kSource / "assets/tables").string());
-    Sys().RoomConfigID = 1;
-    Sys().SceneType = EnumSceneType::FishScene;
-    Sys().IsInFishingGame = true;
+    test::SitInTheFirstRoom();
     Sys().RoomViewAngle = 1;
-    Sys().NormalBulletSpeedRate = 1;
-    Sys().PenetrateBulletSpeedRate = 1;
     Sys().NormalBulletShootRate = kShotsPerSecondEach;
     Sys().PenetrateBulletShootRate = 2.5;
-    SeatHelper::SetMyServerSeatPosition(0);
-    KXPROTO::CLGTLoginAck login{};
-    login.user_id = kOwnUser;
-    login.currency = 100'000'000;
-    outside_->profile = std::make_shared<GamePlayer>(login);
+    outside_->profile = test::SignedInProfile(kOwnUser, 100'000'000);
     TimeHelper::SetServerTimestamp(kStartMs);
     Service<RoomOutside>::Connect(outside_);
     Service<SceneRequests>::Connect(requests_);

@@ -21,6 +21,7 @@
 #include "room/model/room_outside.h"
 #include "room/model/room_scene.h"
 #include "room/model/seat_helper.h"
+#include "tests/support/room_settings.h"
 
 namespace coral::test {
 
@@ -93,16 +94,8 @@ class RoomTest : public ::testing::Test {
   std::shared_ptr<FakeScene> scene_ = std::make_shared<FakeScene>();
 
   RoomTest() {
-    Sys().RoomConfigID = 1;
-    Sys().SceneType = EnumSceneType::FishScene;
-    Sys().IsInFishingGame = true;
-    Sys().NormalBulletSpeedRate = 1;
-    Sys().PenetrateBulletSpeedRate = 1;
-    SeatHelper::SetMyServerSeatPosition(0);
-    KXPROTO::CLGTLoginAck login{};
-    login.user_id = kOwnUser;
-    login.currency = 10'000;
-    outside_->profile = std::make_shared<GamePlayer>(login);
+    SitInTheFirstRoom();
+    outside_->profile = SignedInProfile(kOwnUser, 10'000);
     TimeHelper::SetServerTimestamp(kStartMs);
   }
   ~RoomTest() override { Clock::Install(nullptr); }

@@ -34,6 +34,7 @@
 #include "tests/room/model/room_fixture.h"
 #include "tests/support/folders.h"
 #include "tests/support/hall_archive.h"
+#include "tests/support/room_settings.h"
 
 namespace coral::test {
 
@@ -97,20 +98,12 @@ class SceneTest : public EngineTest {
   static constexpr int32_t kOneDelay = 51;  // a delay list of one element
 
   SceneTest() {
-    Sys().RoomConfigID = 1;
-    Sys().SceneType = EnumSceneType::FishScene;
-    Sys().IsInFishingGame = true;
+    SitInTheFirstRoom();
     Sys().RoomViewAngle = 1;
-    Sys().NormalBulletSpeedRate = 1;
-    Sys().PenetrateBulletSpeedRate = 1;
     Sys().NormalBulletShootRate = 5;
     Sys().PenetrateBulletShootRate = 2.5;
-    SeatHelper::SetMyServerSeatPosition(0);
     TimeHelper::SetServerTimestamp(kStartMs);
-    KXPROTO::CLGTLoginAck login{};
-    login.user_id = kOwnUser;
-    login.currency = 10'000;
-    outside_->profile = std::make_shared<GamePlayer>(login);
+    outside_->profile = SignedInProfile(kOwnUser, 10'000);
     outside_->profile->UnLockGun = 100;
     // The profile takes the server's time from its login reply.
     TimeHelper::SetServerTimestamp(kStartMs);
