@@ -595,15 +595,18 @@ void FishingRoomFeature::ComeAndGo(Room& room, int64_t now_ms) {
   room.next_robot_ms = now_ms + Between(random, kRobotArrivalMinMs, kRobotArrivalEndMs);
   // One seat stays free for a player.
   if (room.Occupants() >= kSeats - 1) return;
-  const auto row = TableOf<TFishRoom>().GetRow(room.config_id);
-  const auto bystanders = sandbox_.GetRoster().Bystanders();
-  if (!row || bystanders.empty()) return;
-
   std::vector<int32_t> free;
   for (int32_t seat = 0; seat < kSeats; ++seat) {
     if (room.seats[seat].IsEmpty()) free.push_back(seat);
   }
-  const int32_t seat_id = random.Pick(free);
+  SeatRobot(room, random.Pick(free), now_ms);
+}
+
+bool FishingRoomFeature::SeatRobot(Room& room, int32_t seat_id, int64_t now_ms) {
+  Random& random = sandbox_.GetRandom();
+  const auto row = TableOf<TFishRoom>().GetRow(room.config_id);
+  const auto bystanders = sandbox_.GetRoster().Bystanders();
+  if (!row || bystanders.empty()) return false;
   const Account& model = *random.Pick(bystanders);
   Seat& seat = room.seats[seat_id];
   seat.robot = Robot{.user_id = next_robot_id_++,
@@ -614,6 +617,15 @@ void FishingRoomFeature::ComeAndGo(Room& room, int64_t now_ms) {
                      .next_shot_ms = now_ms + kRobotShotEndMs};
   seat.gun_value = row->MinGun;
   Tell(room, CLFRPlayerJoinNtf{.player = InfoOf(room.config_id, seat, seat_id)});
+  return true;
+}
+
+void FishingRoomFeature::FillWithRobots(const Account& player) {
+  Room* room = RoomOf(player);
+  if (!room) return;
+  for (int32_t seat = 0; seat < kSeats; ++seat) {
+    if (room->seats[seat].IsEmpty() && !SeatRobot(*room, seat, sandbox_.NowMs())) return;
+  }
 }
 
 void FishingRoomFeature::RobotsShoot(Room& room, int64_t now_ms) {

@@ -135,6 +135,8 @@ class FishingRoomFeature final : public Feature {
   void SetNextSeat(int32_t seat) { next_seat_ = seat; }
   // For tests: no robots come from now on; the fish swim on.
   void SetRobotsComing(bool coming) { robots_coming_ = coming; }
+  // For tests: robots take every free seat of the player's room at once, and stay their usual while.
+  void FillWithRobots(const Account& player);
 
   // What other features do in the rooms. A catch that `special_pay` answers true for has been paid by it (a reward
   // wheel, say), and the hit then reports the catch with no gold.
@@ -218,6 +220,8 @@ class FishingRoomFeature final : public Feature {
   void TickRoom(Room& room, int64_t now_ms);
   void ComeAndGo(Room& room, int64_t now_ms);
   void RobotsShoot(Room& room, int64_t now_ms);
+  // A robot in that empty seat, modelled on a bystander; false when the room's row or the bystanders are missing.
+  bool SeatRobot(Room& room, int32_t seat_id, int64_t now_ms);
   Place& PlaceOf(const Account& player) { return places_[player.user_id]; }
 
   std::map<std::pair<int32_t, int32_t>, std::unique_ptr<Room>> rooms_;

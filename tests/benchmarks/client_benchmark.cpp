@@ -18,6 +18,7 @@
 #include "room/model/fishing_room_module.h"
 #include "room/scene/fish_spawn.h"
 #include "room/scene/room_links.h"
+#include "sandbox/features/fishing_room.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
 #include "tests/support/child_process.h"
@@ -33,7 +34,7 @@ constexpr double kFirstOpenBudgetMs = 100;
 constexpr double kLaterOpenBudgetMs = 16;
 constexpr double kFullRoomBudgetMb = 400;
 constexpr int kSeats = 4;
-constexpr double kSeatsFillSeconds = 300;
+constexpr int kPlaySeconds = 180;
 constexpr int kLaunches = 3;
 constexpr int kReopenings = 5;
 
@@ -156,25 +157,23 @@ TEST_F(ClientBudgets, AFullRoomStaysUnder400MB) {
   Tap("btnQuickPlay");
   AwaitScreen(EnumUIType::FishingCommonUI);
   Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
-  // As many seats taken as the robots fill: they come every 15 to 45 s and stay a while, in game time, which passes
-  // quickly here.
-  // The own cannon fires all along, as an idle player would be sent back to the hall.
+  // Robots take the other three seats, and one that leaves is replaced within a second. The own cannon fires all along, as an
+  // idle player would be sent back to the hall.
+  sandbox::FishingRoomFeature& rooms = Server().Get<sandbox::FishingRoomFeature>();
   const Vec2 sea(960, 700);
   Press(sea);
+  // Minutes of play, so that the sea and the effects are at their fullest.
   size_t most_seats = 0;
-  for (double waited = 0; waited < kSeatsFillSeconds && most_seats < kSeats; waited += 1) {
+  size_t most_fish = 0;
+  for (int second = 0; second < kPlaySeconds; ++second) {
+    rooms.FillWithRobots(Server().Player());
     Pass(1);
     const FishingRoomModule* room = RoomModuleOrNull();
     if (!room) throw test::Stuck("the player was sent out of the room");
     most_seats = std::max(most_seats, room->RoomPlayerList().size());
-  }
-  // A minute more of play, so that the sea and the effects are at their fullest.
-  size_t most_fish = 0;
-  for (int second = 0; second < 60; ++second) {
-    Pass(1);
-    if (!RoomModuleOrNull()) throw test::Stuck("the player was sent out of the room");
     most_fish = std::max(most_fish, FishSpawn::Instance()->FishList().size());
   }
+  EXPECT_EQ(most_seats, kSeats) << "the robots did not fill the room";
   Release();
   const double now = ResidentMb("VmRSS:");
   const double peak = ResidentMb("VmHWM:");
