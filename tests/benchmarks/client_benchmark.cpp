@@ -157,8 +157,8 @@ TEST_F(ClientBudgets, AFullRoomStaysUnder400MB) {
   Tap("btnQuickPlay");
   AwaitScreen(EnumUIType::FishingCommonUI);
   Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
-  // Robots take the other three seats, and one that leaves is replaced within a second. The own cannon fires all along, as an
-  // idle player would be sent back to the hall.
+  // Robots take the other three seats, and one that leaves is replaced within a second. The own cannon fires all along,
+  // as an idle player would be sent back to the hall.
   sandbox::FishingRoomFeature& rooms = Server().Get<sandbox::FishingRoomFeature>();
   const Vec2 sea(960, 700);
   Press(sea);
