@@ -4,12 +4,12 @@ import QtQuick
 import Coral.Kit
 
 Item {
-    // Below the boss timer and its button, a little right of the middle to clear the left edge's bonus-pool panel.
+    // Below the boss timer and its button, right of the middle by enough to clear the left edge's bonus-pool panel.
     anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 204 }
 
     Item {
         objectName: "Blood"
-        x: -380; width: 880; height: 120
+        x: -350; width: 880; height: 120
         Plate { anchors.fill: parent; kind: Theme.panel; radius: 30; edgeWidth: 3 }
         Glyph { x: 14; y: 14; size: 92; glyph: "🐲" }
         Label { objectName: "BossName"; x: 120; y: 8; text: ""; size: Theme.normal; color: Theme.textGold }
@@ -39,7 +39,7 @@ Item {
     Item {
         objectName: "Final"
         visible: false
-        x: -380; width: 880; height: 120
+        x: -350; width: 880; height: 120
         Plate { anchors.fill: parent; kind: Theme.red; radius: 30; edgeWidth: 3; gloss: 0.3 }
         Label { anchors.centerIn: parent; text: "BOSS 即将被击杀！"; size: Theme.heading }
     }

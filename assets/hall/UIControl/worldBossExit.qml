@@ -5,7 +5,8 @@ import Coral.Kit
 Item {
     Item {
         id: banner
-        y: -200
+        // Below the blood bar of a boss that may still be in the room.
+        y: -60
         Plate {
             x: -420; y: -60; width: 840; height: 120
             kind: Theme.red; radius: 60; edgeWidth: 4; gloss: 0.3

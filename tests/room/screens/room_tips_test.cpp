@@ -1,4 +1,6 @@
-// What the room announces on its sea: a tide's banner and the queue of arrival tips.
+// What the room announces on its sea: a tide's banner, the queue of arrival tips, and a horn boss's count-down and
+// its getting away.
+#include "sandbox/features/world_boss.h"
 #include "tests/room/screens/room_screen_flow.h"
 
 namespace coral::test {
@@ -53,6 +55,37 @@ TEST_F(RoomScreen, ArrivalTipsQueueAndAWorldBossTakesOver) {
   Step();
   EXPECT_TRUE(tip_part("worldBoss_1"));
   EXPECT_EQ(screen.WaitingFishCome(), 0u);
+}
+
+// The horn boss counts down to its leaving at the top of the sea; once its path is over, a banner says it has gone,
+// clear of the blood bar of a world boss that stays.
+TEST_F(RoomScreen, AHornBossCountsDownAndItsGettingAwayIsAnnouncedBelowABossBar) {
+  EnterRoom(1);
+  Server().Get<sandbox::FishingRoomFeature>().Summon(Server().Player(), kHornBoss);
+  const auto shown_deep = [&](std::string_view name) {
+    const Ref<Node> found = Find("FishingCommonUI").FindDeep(name);
+    return found && found->ActiveInHierarchy() ? found : Ref<Node>();
+  };
+  Await(
+      "the horn boss's count-down", [&] { return bool(shown_deep("hornBossTimeCount(Clone)")); }, 60);
+  Server().Get<sandbox::WorldBossFeature>().Summon(Server().Player(), 1);
+  Await(
+      "the world boss's blood bar", [&] { return bool(shown_deep("worldBossBlood(Clone)")); }, 60);
+  Screenshot("FishingCommonUI_hornBossCountDown");
+
+  const std::string name = TFishHelper::GetRow(kHornBoss)->Name;
+  Ref<Node> banner;
+  Await(
+      "the horn boss to get away", [&] { return bool(banner = shown_deep("worldBossExit(Clone)")); }, 600);
+  EXPECT_EQ(banner->Child("txtFishName").Require<ui::Label>().Text(), "[" + name + "]已经离场");
+  Pass(0.5);
+  Screenshot("FishingCommonUI_hornBossGone");
+  // In world units, y up: the banner's plate lies wholly below the bar.
+  const Node& bar = shown_deep("worldBossBlood(Clone)")->Child("Blood");
+  const Node& plate = *banner->Child("txtFishName").Parent();
+  const float bar_bottom = bar.LocalToWorld({0, bar.LocalRect().y}).y;
+  const float plate_top = plate.LocalToWorld({0, plate.LocalRect().y + plate.LocalRect().height}).y;
+  EXPECT_LT(plate_top, bar_bottom);
 }
 
 }  // namespace
