@@ -570,11 +570,10 @@ void Node::RefreshOwnStacking() {
   if (pose_->HasItem() && parent_) Item().setZ(SortingOrder() * kOrderStride - pose_->z);
 }
 
+// A child with an order of its own keeps it, but still needs its z: a template's canvases get theirs only here.
 void Node::RefreshStacking() {
   RefreshOwnStacking();
-  for (const auto& child : children_) {
-    if (!child->sorting_order_) child->RefreshStacking();
-  }
+  for (const auto& child : children_) child->RefreshStacking();
 }
 
 // Pointer.

@@ -54,6 +54,24 @@ TEST_F(PointerTest, ATapGoesToTheTopmostListenerAndUpToItsParents) {
   EXPECT_FALSE(CanTap(made.Child("cover")) && CanTap(panel));
 }
 
+TEST_F(PointerTest, ACanvasOfAHigherOrderInATemplateIsAboveItsSiblings) {
+  // As the interface's root is laid out: the screens, then the toasts and the touch ripple in canvases above them.
+  Node& made = Make(R"(
+    Item {
+      width: 1920; height: 1080; Node.order: 10
+      Item { objectName: "screens"; anchors.fill: parent
+        Item { objectName: "screen"; anchors.fill: parent; Node.blocksPointer: true }
+      }
+      Item { objectName: "toasts"; anchors.fill: parent; Node.order: 40
+        Item { objectName: "toast"; x: 860; y: 500; width: 200; height: 80 }
+      }
+    })");
+  Record(made.Child("toast"), {PointerKind::Click});
+  Tap("toast");
+  EXPECT_THAT(heard, ElementsAre(Heard("toast", PointerKind::Click)));
+  EXPECT_FALSE(CanTap(made.Child("screen")));
+}
+
 TEST_F(PointerTest, HiddenAndOffScreenWidgetsCannotBeTapped) {
   Node& made = Make(R"(
     Item {

@@ -31,6 +31,7 @@ TEST_F(Launching, ReachesTheLoginScreenAndTheBackKeyThereAsksToQuit) {
   Toast("连接服务器失败，请稍后再试！");
   Step();
   EXPECT_EQ(Text("popupTipsUI(Clone)/TipsFont"), "连接服务器失败，请稍后再试！");
+  Pass(0.5);  // the toast's way in
   Screenshot("framework_flow_toast_on_login");
 }
 
