@@ -146,5 +146,29 @@ TEST_F(TemplateTest, ALabelShowsMarkupItDoesNotKnowLiterally) {
   Screenshot("engine_label_markup");
 }
 
+// A toast's label: as wide as its text up to a limit, and wrapped beyond it.
+TEST_F(TemplateTest, AWrappedLabelAsWideAsItsTextKeepsOneLineWhenALongerTextFits) {
+  Node& made = Make(R"(
+    Item {
+      width: 1920; height: 1080
+      Label { objectName: "tip"; width: Math.min(implicitWidth, 920); wrap: true; size: Theme.large }
+    })");
+  Node& tip = made.Child("tip");
+  ui::Label& label = tip.Require<ui::Label>();
+  label.SetText("短");
+  Step();
+  const Vec2 one_line = tip.Size();
+  label.SetText("昵称过长(在6个汉字内)");
+  Step();
+  EXPECT_GT(tip.Size().x, 4 * one_line.x);
+  EXPECT_EQ(tip.Size().y, one_line.y);
+  std::string long_text;
+  for (int i = 0; i < 20; ++i) long_text += "珊瑚";
+  label.SetText(long_text);
+  Step();
+  EXPECT_EQ(tip.Size().x, 920);
+  EXPECT_GE(tip.Size().y, 2 * one_line.y);
+}
+
 }  // namespace
 }  // namespace coral

@@ -17,6 +17,8 @@ constexpr qreal kOverhang = 0.1;
 constexpr qreal kLeading = 0.18;
 constexpr qreal kShrinkStep = 0.94;
 constexpr qreal kSmallestWrappedScale = 0.4;
+// Enough for a width bound to the implicit one to settle; a binding that never settles stops there.
+constexpr int kMeasureRounds = 4;
 
 }  // namespace
 
@@ -51,14 +53,28 @@ void TextItem::Measure() {
   if (!isComponentComplete()) return;
   ++revision_;
   update();
-  QSizeF wanted(0, size_ * line_height_);
-  if (!markup_.text.isEmpty()) {
-    TextBlock block(markup_, Font(), line_height_);
-    wanted = block.Wrap(TextBlock::kUnlimited);
-    if (wrap_ && widthValid() && width() > 0 && wanted.width() > width())
-      wanted.setHeight(block.Wrap(width()).height());
+  // A width that follows the implicit one changes inside setImplicitSize, which then goes on to set the height that
+  // it was given for the old width. The height is measured again for the width that came of it.
+  if (measuring_) {
+    measure_again_ = true;
+    return;
   }
-  setImplicitSize(std::ceil(wanted.width()), std::ceil(wanted.height()));
+  measuring_ = true;
+  for (int round = 0; round < kMeasureRounds; ++round) {
+    measure_again_ = false;
+    const QSizeF wanted = Wanted();
+    setImplicitSize(std::ceil(wanted.width()), std::ceil(wanted.height()));
+    if (!measure_again_) break;
+  }
+  measuring_ = false;
+}
+
+QSizeF TextItem::Wanted() const {
+  if (markup_.text.isEmpty()) return {0, size_ * line_height_};
+  TextBlock block(markup_, Font(), line_height_);
+  QSizeF wanted = block.Wrap(TextBlock::kUnlimited);
+  if (wrap_ && widthValid() && width() > 0 && wanted.width() > width()) wanted.setHeight(block.Wrap(width()).height());
+  return wanted;
 }
 
 qreal TextItem::Arrange(TextBlock& block) const {

@@ -39,6 +39,7 @@ class TextItem : public RasterItem {
   void geometryChange(const QRectF& now, const QRectF& before) override;
   Drawing Draw() override;
   void Measure();
+  QSizeF Wanted() const;
   QFont Font() const;
   // Breaks, shrinks and cuts the text to the item. Answers the scale to draw it at.
   qreal Arrange(TextBlock& block) const;
@@ -58,6 +59,9 @@ class TextItem : public RasterItem {
   bool wrap_ = false;
   bool fit_ = false;
   bool elide_ = false;
+  // A width bound to the implicit one comes back into Measure while it sets the size.
+  bool measuring_ = false;
+  bool measure_again_ = false;
   // Counts the changes, and so names the present look.
   int revision_ = 0;
 };
