@@ -9,6 +9,7 @@
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/screen_kit.h"
+#include "framework/ui/vorn_helper.h"
 #include "hall/hub/main_module.h"
 
 namespace coral {
@@ -53,7 +54,7 @@ void KnapsackUI::OnAwake() {
 
 void KnapsackUI::OnStart() {
   Listen(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED,
-         [this](const Message& message) { SetText("CoinShowText", message["NewValue"].AsString()); });
+         [this](const Message& message) { ShowGold(message["NewValue"].AsInt64()); });
   Listen(MsgType::CLIENT_PLAYER_DIAMOND_CHANGED,
          [this](const Message& message) { SetText("DiamondShowText", message["NewValue"].AsString()); });
   Listen(MsgType::CLIENT_PLAYER_INTEGRAL_CHANGED,
@@ -64,11 +65,14 @@ void KnapsackUI::OnStart() {
   OnClick("btnFit", [] { UI().OpenUI(EnumUIType::WarheadComposeUI); });
   const GamePlayer& player = *Controller().Player;
   SetText("DiamondShowText", player.Diamond);
-  SetText("CoinShowText", player.Currency);
+  ShowGold(player.Currency);
   SetText("IntegralShowText", player.Integral());
   ShowTickets();
   OnItemClick(nullptr);
 }
+
+// As the lobby's wallet shows it: a fortune in raw digits would shrink to fit the pill.
+void KnapsackUI::ShowGold(int64_t gold) { SetText("CoinShowText", VornHelper::NumberFormat(gold, 2, false)); }
 
 void KnapsackUI::Refill() {
   Show("rectEmpty", itemInfoList.empty());

@@ -4,6 +4,7 @@
 #include "account/game_player.h"
 #include "activities/knapsack_ui.h"
 #include "base/format.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
 #include "sandbox/account.h"
 #include "sandbox/roster.h"
@@ -47,6 +48,7 @@ class Backpack : public test::FlowTest {
 
 TEST_F(Backpack, ListsHeldItemsFirstAndShowsTheOneTapped) {
   Server().GetRoster().Newcomer().items = {{{2, 5}, 12}, {{1, 7}, 3}};
+  Server().GetRoster().Newcomer().gold = 1'234'567'890;  // a fortune, which the wallet must still show whole
   ToBackpack();
   Node& cells = In("scrollView/Content");
   ASSERT_GE(cells.ChildCount(), 2);
@@ -64,7 +66,9 @@ TEST_F(Backpack, ListsHeldItemsFirstAndShowsTheOneTapped) {
   EXPECT_TRUE(cells.ChildAt(1).Require<ui::Toggle>().IsOn());
   EXPECT_FALSE(cells.ChildAt(0).Require<ui::Toggle>().IsOn());
   const sandbox::Account& account = Server().Player();
-  EXPECT_EQ(TextIn("CoinShowText"), Format("{0}", account.gold));
+  // The gold reads as the lobby's wallet reads it, at its full size.
+  EXPECT_EQ(TextIn("CoinShowText"), Text("Details/CoinShowText"));
+  EXPECT_LE(In("CoinShowText").Require<ui::Label>().PreferredWidth(), In("CoinShowText").Size().x);
   EXPECT_EQ(TextIn("DiamondShowText"), Format("{0}", account.diamonds));
   EXPECT_EQ(Player().Currency, account.gold);
   EXPECT_EQ(Player().Diamond, account.diamonds);
