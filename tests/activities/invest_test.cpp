@@ -15,6 +15,14 @@
 namespace coral {
 namespace {
 
+// In world units, from the corners of the node's rectangle.
+Rect WorldRect(const Node& node) {
+  const Rect local = node.LocalRect();
+  const Vec2 a = node.LocalToWorld({local.x, local.y});
+  const Vec2 b = node.LocalToWorld({local.x + local.width, local.y + local.height});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 TInvestCostRewardHelper::Row Step(int32_t id, int64_t need) {
   auto row = std::make_shared<TInvestCostReward>();
   row->Id = id;
@@ -122,6 +130,11 @@ TEST_F(Invest, TheCannonTiersOpenTheBoxesTheCannonHasReached) {
   EXPECT_EQ(Text(At("txtGet1").Path()), "立即投资");
   EXPECT_EQ(Text(At("txtGet2").Path()), "追加 ￥30");
   EXPECT_EQ(Text(At("GunRate/rate0").Path()), "50倍");
+  // The first tier's rewards stand clear of its button.
+  ASSERT_GT(At("AwardLayout").ChildCount(), 0);
+  for (const Ref<Node>& reward : At("AwardLayout").Children()) {
+    EXPECT_FALSE(WorldRect(*reward).Overlaps(WorldRect(At("btnGet1")))) << reward->Path();
+  }
   // Locked: a box with several rewards shows them, 140 above it; from the sixth on they show to its left.
   Tap(At("BoxRoot/slot0"));
   Node& popup = At("BoxRoot/itemContainPop(Clone)");

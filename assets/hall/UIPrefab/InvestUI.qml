@@ -18,9 +18,10 @@ Dialog {
         objectName: "NoviceInvest"
         visible: false
         anchors { fill: parent; leftMargin: tabs.width + 28 }
+        // The tiers take the height the boxes leave, so that a tier's rewards stand clear of its button.
         Card {
             id: tier1
-            width: (parent.width - 3 * Theme.gap) / 2; height: 290
+            width: (parent.width - 3 * Theme.gap) / 2; height: parent.height - boxes.height - 3 * Theme.gap
             x: Theme.gap; y: Theme.gap
             Label { text: "新手投资"; size: Theme.large; color: Theme.textGold; x: 24; y: 16 }
             Row { objectName: "AwardLayout"; spacing: Theme.gap; x: 24; y: 74 }
@@ -33,7 +34,7 @@ Dialog {
             Button { objectName: "btnGet1"; textName: "txtGet1"; anchors { right: parent.right; rightMargin: 24; bottom: parent.bottom; bottomMargin: 20 } }
         }
         Card {
-            width: tier1.width; height: 290
+            width: tier1.width; height: tier1.height
             anchors { left: tier1.right; leftMargin: Theme.gap; top: tier1.top }
             Label { text: "追加投资"; size: Theme.large; color: Theme.textGold; x: 24; y: 16 }
             Column {
@@ -45,6 +46,7 @@ Dialog {
             Button { objectName: "btnGet2"; textName: "txtGet2"; width: 260; anchors { right: parent.right; rightMargin: 24; bottom: parent.bottom; bottomMargin: 20 } }
         }
         Card {
+            id: boxes
             height: 330
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
             Label { text: "炮倍达到即可开启宝箱"; size: Theme.normal; color: Theme.textSoft; x: 24; y: 14 }
