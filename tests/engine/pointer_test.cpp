@@ -90,7 +90,12 @@ TEST_F(PointerTest, AGreyedButtonStillClicksAndAToggleFlipsFirst) {
   Node& made = Make(R"(
     Item {
       width: 1920; height: 1080
-      Row { spacing: 40; Button { objectName: "buy" } Toggle { objectName: "sound"; text: "音效" } }
+      SeaBackdrop {}
+      Row {
+        anchors.centerIn: parent; spacing: 40
+        Button { objectName: "buy"; text: "购买" }
+        Toggle { objectName: "sound"; text: "音效" }
+      }
     })");
   Step();
   auto& buy = made.Child("buy").Require<ui::Button>();
