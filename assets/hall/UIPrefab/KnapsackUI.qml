@@ -53,6 +53,11 @@ Dialog {
     Item {
         objectName: "bg"
         anchors { left: list.right; leftMargin: Theme.gap; right: parent.right; top: parent.top; bottom: list.bottom }
+        // What an empty backpack shows in place of a chosen item.
+        Card {
+            anchors.fill: parent
+            Glyph { glyph: "🎒"; size: 180; opacity: 0.4; anchors.centerIn: parent }
+        }
         Card {
             objectName: "haveProps"
             anchors.fill: parent
