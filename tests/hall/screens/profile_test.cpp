@@ -1,5 +1,6 @@
 // The profile from the lobby's head: the nickname typed in Chinese, a new head, and the bindings, with the phone bound
 // and changed through its screen and its verification popup.
+#include "engine/widgets/label.h"
 #include "hall/screens/phone_verify_ui.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/player.h"
@@ -57,8 +58,14 @@ TEST_F(Profile, TheNicknameIsTypedInChineseAndTheHeadIsChosen) {
   EXPECT_EQ(Text("txtFacility"), "解绑设备号");  // a guest's device is bound from the start
   EXPECT_TRUE(Shown("inputSettingName"));
 
+  Tap("btnCopy");
+  EXPECT_EQ(Toast(), "ID复制成功");
   Type("inputSettingName", "珊瑚小王子啊呀");  // seven characters, fourteen wide
-  Pass(0.2);
+  Pass(0.5);
+  // The toast comes back from the pool for a longer text, and still takes one line.
+  const Node& words = Find("popupTipsUI(Clone)/TipsFont");
+  EXPECT_LT(words.Size().y, 2 * words.Require<ui::Label>().FontSize());
+  Screenshot("PersonalInfoUI_toast");
   EXPECT_EQ(Toast(), "昵称过长(在6个汉字内)");
   EXPECT_FALSE(IsOpen(EnumUIType::MessageBoxUI));
   Type("inputSettingName", "珊瑚小王子");
