@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "framework/core/sys_defines.h"
 #include "hall/screens/fish_3d_game_item.h"
+#include "net/protocol/platform/notices.h"
 #include "net/protocol/room/gate.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
@@ -50,6 +51,30 @@ TEST_F(Lobby, TheStyleChosenBeforeIsTheLobbyAtTheNextLaunch) {
   EnterLobby();
   EXPECT_TRUE(Shown("bgStyle1"));
   EXPECT_FALSE(Shown("bgStyle0"));
+}
+
+// In world units, from the corners of the node's rectangle.
+Rect WorldRect(const Node& node) {
+  const Rect local = node.LocalRect();
+  const Vec2 a = node.LocalToWorld({local.x, local.y});
+  const Vec2 b = node.LocalToWorld({local.x + local.width, local.y + local.height});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+// A notice scrolls across the lobby between its top bar and its game cards, over neither.
+TEST_F(Lobby, TheMarqueeRunsBetweenTheTopBarAndTheGames) {
+  EnterLobby();
+  Server().Push(KXPROTO::CLPFMessageBroadcastNtf{.type = 3, .content = R"(["小美", "金鲨", "1234567"])"});
+  AwaitScreen(EnumUIType::SystemNoticeUI);
+  Pass(2);
+  Screenshot("MainUI_marquee");
+  const Rect marquee = WorldRect(Find("SystemNoticeUI/rectMask"));
+  for (const char* button : {"btnWelfarePig", "btnVip", "btnNotice", "btnGameRecord", "btnSetting"}) {
+    EXPECT_FALSE(marquee.Overlaps(WorldRect(Find(button)))) << button;
+  }
+  for (const Ref<Node>& game : Find("gameItem").Children()) {
+    EXPECT_FALSE(marquee.Overlaps(WorldRect(*game))) << game->Name();
+  }
 }
 
 // A game entry that carries the fishing game's component takes over its tap: one join, then the room types.
