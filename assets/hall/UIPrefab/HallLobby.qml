@@ -119,7 +119,7 @@ Item {
         objectName: "LeftUI"
         x: 40
         y: 200
-        spacing: 30
+        spacing: 40  // room for each caption between its button and the next
         MainButton {
             objectName: "btnFirstCharge"; glyph: "🎁"; text: "首充"
             Rays {
