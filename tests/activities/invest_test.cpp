@@ -15,14 +15,6 @@
 namespace coral {
 namespace {
 
-// In world units, from the corners of the node's rectangle.
-Rect WorldRect(const Node& node) {
-  const Rect local = node.LocalRect();
-  const Vec2 a = node.LocalToWorld({local.x, local.y});
-  const Vec2 b = node.LocalToWorld({local.x + local.width, local.y + local.height});
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
 TInvestCostRewardHelper::Row Step(int32_t id, int64_t need) {
   auto row = std::make_shared<TInvestCostReward>();
   row->Id = id;

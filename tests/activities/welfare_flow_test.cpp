@@ -121,6 +121,9 @@ TEST_F(Welfare, TheLuckyNumberIsDrawnAndItsChestOpened) {
   ShowTab(3);
   EXPECT_EQ(Text("txtGet"), "获取今日幸运数字");
   Screenshot("WelfareUI_lucky_before");
+  // The rules button sits in the corner, clear of the digits.
+  const Rect help = WorldRect(In("panelShakeNum/btnHelp"));
+  for (int day = 0; day < 7; ++day) EXPECT_FALSE(help.Overlaps(WorldRect(In(Format("txtNumber_{0}", day))))) << day;
   EXPECT_EQ(StripDigit(0), "0") << "the strip rests on a whole digit";
   Tap("panelShakeNum/btnGet");
   Pass(2.5);

@@ -192,7 +192,11 @@ Dialog {
                 width: 420
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
             }
-            RoundIconButton { objectName: "btnHelp"; glyph: "❔"; size: 84; anchors { right: parent.right; top: parent.top } }
+            // In the well's corner, clear of what the panel shows.
+            RoundIconButton {
+                objectName: "btnHelp"; glyph: "❔"; size: 84
+                anchors { right: parent.right; rightMargin: Theme.gap - Theme.margin; top: parent.top; topMargin: Theme.gap - Theme.margin }
+            }
             PanelFrame {
                 objectName: "Explain"
                 title: "规则"
@@ -240,7 +244,11 @@ Dialog {
                 width: 300
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
             }
-            RoundIconButton { objectName: "ButtonHelp"; glyph: "❔"; size: 84; anchors { right: parent.right; top: parent.top } }
+            // In the well's corner, clear of what the panel shows.
+            RoundIconButton {
+                objectName: "ButtonHelp"; glyph: "❔"; size: 84
+                anchors { right: parent.right; rightMargin: Theme.gap - Theme.margin; top: parent.top; topMargin: Theme.gap - Theme.margin }
+            }
             PanelFrame {
                 objectName: "Explain"
                 title: "规则"

@@ -53,14 +53,6 @@ TEST_F(Lobby, TheStyleChosenBeforeIsTheLobbyAtTheNextLaunch) {
   EXPECT_FALSE(Shown("bgStyle0"));
 }
 
-// In world units, from the corners of the node's rectangle.
-Rect WorldRect(const Node& node) {
-  const Rect local = node.LocalRect();
-  const Vec2 a = node.LocalToWorld({local.x, local.y});
-  const Vec2 b = node.LocalToWorld({local.x + local.width, local.y + local.height});
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
 // A notice scrolls across the lobby between its top bar and its game cards, over neither.
 TEST_F(Lobby, TheMarqueeRunsBetweenTheTopBarAndTheGames) {
   EnterLobby();

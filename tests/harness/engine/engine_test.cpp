@@ -9,6 +9,8 @@
 #include <QQuickItem>
 #include <QTouchEvent>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "base/format.h"
@@ -256,6 +258,13 @@ Vec2 EngineFixture::PointOf(const Node& widget) {
   const Rect rect = widget.LocalRect();
   const Vec2 middle{rect.x + rect.width / 2, rect.y + rect.height / 2};
   return Screen::FromWorld(widget.LocalToWorld(middle));
+}
+
+Rect EngineFixture::WorldRect(const Node& node) {
+  const Rect local = node.LocalRect();
+  const Vec2 a = node.LocalToWorld({local.x, local.y});
+  const Vec2 b = node.LocalToWorld({local.x + local.width, local.y + local.height});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 bool EngineFixture::CanTap(const Node& widget) {
