@@ -17,9 +17,10 @@ Dialog {
             width: parent.width
             height: parent.height - 130
 
+            // In the middle of the well, as the change page's two rows are.
             Column {
                 x: 84
-                y: 36
+                anchors.verticalCenter: parent.verticalCenter
                 spacing: 26
 
                 AccountField { objectName: "InputPhone"; caption: "手机号"; placeholder: "11位手机号码"; digitsOnly: true; characterLimit: 11 }
@@ -48,7 +49,7 @@ Dialog {
 
             Column {
                 x: 84
-                y: 110
+                anchors.verticalCenter: parent.verticalCenter
                 spacing: 50
 
                 AccountField { objectName: "InputPhone"; caption: "新手机号"; placeholder: "11位手机号码"; digitsOnly: true; characterLimit: 11 }
