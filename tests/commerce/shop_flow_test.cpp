@@ -121,8 +121,13 @@ TEST_F(Shop, AWebRechargeOpensThePayPageAndPaysAMomentLater) {
   SignIn();
   const int64_t gold_before = Server().Player().gold;
   OpenShop(1);
+  Pass(1);  // the opening animation
+  // Two whole rows of offers, and every way to pay, show without scrolling.
+  ExpectWhollyInside(Find("RechargeUI/Content"), Find("RechargeUI/scrollView"), 8);
   Tap(CellWith("RechargeUI/Content", "txtItemCount", "金币 x6万"));
   AwaitScreen(EnumUIType::PayUI);
+  Pass(1);
+  ExpectWhollyInside(Find("PayUI/Content"), Find("PayUI/Scroll View"), 6);
   Tap(CellWith("PayUI/Content", "PayName", "网页支付"));
   Await("the pay page", [this] { return !Phone().opened_urls.empty(); });
   EXPECT_TRUE(Phone().opened_urls[0].starts_with(Server().ClientSettings().geolocation_url + "/pay/CG"))
