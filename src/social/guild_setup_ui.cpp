@@ -90,6 +90,10 @@ void GuildSelectBadgeUI::OnStart() {
     OnClick(toggle, [this, index] { OnPick(index); });
     ShowBadge(Image(toggle + "/Icon"), index);
   }
+  // The badge the setup shows is lit, though it counts as picked only once tapped.
+  const int32_t shown = Hub().BadgeId();
+  if (shown >= 0 && shown < static_cast<int32_t>(Hub().Badge().size()))
+    Toggle(Format("togBadge_{0}", shown)).SetIsOn(true);
   OnClick("ButtonCreate", [this] {
     if (badge_id_ != -1) Hub().SetBadgeId(badge_id_);
     CloseUI();
