@@ -4,7 +4,7 @@ import Coral.Kit
 Dialog {
     title: "选择支付方式"
     panelWidth: 1100
-    panelHeight: 720
+    panelHeight: 760
 
     Plate {
         id: offer
