@@ -47,6 +47,22 @@ TEST_F(Shop, BuyingWithDiamondsTakesThemAndGivesTheGoods) {
   EXPECT_EQ(Server().Received<KXPROTO::CLPFShopBuyReq>()[0].shop_id, 301);
 }
 
+TEST_F(Shop, TheRulesOfIntegralStandOverTheShopUntilClosed) {
+  SignIn();
+  OpenShop(1);
+  Tap("RechargeUI/IntegralShowButton");
+  Pass(0.5);
+  EXPECT_TRUE(Shown("RechargeUI/ExplainUI"));
+  EXPECT_FALSE(Text("RechargeUI/TipsContent").empty());
+  Screenshot("RechargeUI_rules");
+  // The dimmed shop takes no tap while the rules are up.
+  EXPECT_FALSE(CanTap(Find("RechargeUI/togDiamond")));
+  Tap("RechargeUI/btnTipsClose");
+  EXPECT_FALSE(Shown("RechargeUI/ExplainUI"));
+  Tap("RechargeUI/togDiamond");
+  Await("the diamond tab", [] { return UI().GetUI<RechargeUI>(EnumUIType::RechargeUI)->CurrentPage() == kDiamondTab; });
+}
+
 TEST_F(Shop, TooFewDiamondsLeadToTheDiamondTabAndSendNothing) {
   Server().Player().diamonds = 5;
   SignIn();

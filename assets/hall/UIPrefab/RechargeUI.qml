@@ -92,6 +92,7 @@ Dialog {
         anchors.fill: parent
         Node.blocksPointer: true
 
+        Scrim {}
         PanelFrame {
             anchors.centerIn: parent
             width: 1100; height: 620
