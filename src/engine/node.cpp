@@ -570,10 +570,17 @@ void Node::RefreshOwnStacking() {
   if (pose_->HasItem() && parent_) Item().setZ(SortingOrder() * kOrderStride - pose_->z);
 }
 
-// A child with an order of its own keeps it, but still needs its z: a template's canvases get theirs only here.
 void Node::RefreshStacking() {
   RefreshOwnStacking();
-  for (const auto& child : children_) child->RefreshStacking();
+  for (const auto& child : children_) {
+    // One with an order of its own stacks below alike whatever this one's is; but its own z, among these siblings,
+    // is set only here when the order came with a template.
+    if (child->sorting_order_) {
+      child->RefreshOwnStacking();
+    } else {
+      child->RefreshStacking();
+    }
+  }
 }
 
 // Pointer.
