@@ -9,8 +9,6 @@ namespace coral {
 inline constexpr std::string_view kLastLoginTypeKey = "LastLoginType";
 inline constexpr std::string_view kPhoneAccountKey = "PhoneAccount";
 inline constexpr std::string_view kHallStyleKey = "HallStyle";
-// The lobby styles there are templates for, MainUI_0 and MainUI_1.
-inline constexpr int kHallStyleCount = 2;
 
 // In protected storage.
 inline constexpr std::string_view kPhonePasswordKey = "PhonePassword";

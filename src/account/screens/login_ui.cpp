@@ -10,7 +10,6 @@
 #include "account/third_data_module.h"
 #include "content/tables/global_tables.h"
 #include "framework/core/service.h"
-#include "framework/core/sys_defines.h"
 #include "framework/ui/screen_kit.h"
 #include "platform/platform.h"
 
@@ -58,9 +57,6 @@ void LoginUI::OnStart() {
   Listen(MsgType::CLIENT_CANCEL_AUTO_LOGIN, &LoginUI::ShowButtons);
   Listen(MsgType::CLIENT_AUTHORIZE_ACK, &LoginUI::OnAuthorised);
 
-  // The lobby the player chose at an earlier launch; a style with no lobby of its own is the first.
-  const int style = Platform::Get().Prefs().GetInt(kHallStyleKey);
-  Sys().HallStyle = style >= 0 && style < kHallStyleCount ? style : 0;
   SetText("txtVersion", Format("Ver:1.0.0.{0}", SysDefines::Version));
   PlayMusic("main");
   if (auto* hub = Service<VaultPasswordKeeper>::Find()) hub->ForgetVaultPassword();

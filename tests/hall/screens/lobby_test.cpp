@@ -1,12 +1,8 @@
 // The lobby, as a guest finds it after signing in.
-#include "account/stored_keys.h"
-#include "app/client.h"
 #include "framework/core/sys_defines.h"
 #include "hall/screens/fish_3d_game_item.h"
 #include "net/protocol/platform/notices.h"
 #include "net/protocol/room/gate.h"
-#include "platform/platform.h"
-#include "platform/preferences.h"
 #include "sandbox/roster.h"
 #include "sandbox/sandbox.h"
 #include "tests/hall/screens/hall_flow.h"
@@ -41,14 +37,6 @@ TEST_F(Lobby, TheDeepSeaStyleIsALobbyOfItsOwn) {
   Tap("btnRelease");
   Pass(1);
   Screenshot("MainUI_1");
-  EXPECT_TRUE(Shown("bgStyle1"));
-  EXPECT_FALSE(Shown("bgStyle0"));
-}
-
-// The style chosen at an earlier launch is the lobby's at the next, with no visit to the style screen.
-TEST_F(Lobby, TheStyleChosenBeforeIsTheLobbyAtTheNextLaunch) {
-  GetClient().GetPlatform().Prefs().SetInt(kHallStyleKey, 1);
-  EnterLobby();
   EXPECT_TRUE(Shown("bgStyle1"));
   EXPECT_FALSE(Shown("bgStyle0"));
 }
