@@ -193,27 +193,29 @@ Item {
         }
     }
 
-    // Right edge: the items, each with what is held or what a use costs, and the warheads' panel.
-    Row {
+    // Right edge: the items, each with what is held or what a use costs, and the warheads' panel. Two rows, so that
+    // the grid stays clear of the bottom right seat's name and coins.
+    Column {
         anchors { right: parent.right; rightMargin: 24; top: parent.top; topMargin: 530 }
-        spacing: 24
-        layoutDirection: Qt.RightToLeft
-        Column {
-            spacing: 34
+        spacing: 34
+        Row {
+            // Each row keeps to the right edge when a room hides some of its items.
+            anchors.right: parent.right
+            spacing: 24
+            layoutDirection: Qt.RightToLeft
             ItemButton { objectName: "btnItem_1_1"; glyph: "🎯"; text: "锁定" }
             ItemButton { objectName: "btnItem_1_2"; glyph: "❄️"; text: "冰冻" }
             ItemButton { objectName: "btnItem_1_4"; glyph: "🔥"; text: "狂暴" }
+            // The energy room's own summons, at the far end of each row.
+            ItemButton { objectName: "btnItem_1_16"; visible: false; glyph: "🐚"; text: "号角" }
         }
-        Column {
-            spacing: 34
+        Row {
+            anchors.right: parent.right
+            spacing: 24
+            layoutDirection: Qt.RightToLeft
             ItemButton { objectName: "btnItem_1_3"; glyph: "🔔"; text: "召唤" }
             ItemButton { objectName: "btnItem_1_5"; glyph: "👥"; text: "分身" }
             ItemButton { objectName: "btnItem_1_15"; glyph: "✖️"; text: "倍击" }
-        }
-        // The energy room's own summons.
-        Column {
-            spacing: 34
-            ItemButton { objectName: "btnItem_1_16"; visible: false; glyph: "🐚"; text: "号角" }
             ItemButton { objectName: "btnItem_1_17"; visible: false; glyph: "🪔"; text: "神灯" }
         }
     }
@@ -298,6 +300,7 @@ Item {
         id: item
         Node.tag: "fishingBtn"
         size: 100
+        textName: "txtCaption"
         Item {
             objectName: "imgCoolDown"
             anchors.fill: parent
