@@ -167,6 +167,8 @@ TEST_P(MatchWays, AreEachPlayedToTheResultAndAgainAndTheSeatThenFires) {
   Await("the match to start", [&] { return Room().IsMatching() == 1; });
   Await("the info screen to close", [&] { return !IsOpen(info_ui); });
   EXPECT_FALSE(Find("selectIsMatching").Require<ui::Button>().Interactable());
+  // Greyed, the match's name stays unfaded, to be read over the bright sea.
+  EXPECT_FLOAT_EQ(Find("selectIsMatching").Alpha(), 1);
   EXPECT_EQ(Room().Playerself()->BulletsLeft, sandbox::MatchesFeature::kShots);
   Pass(0.5);
   Screenshot(std::string(NameOf(room_ui)) + "_playing");
