@@ -14,6 +14,7 @@
 #include "room/model/fishing_main_module.h"
 #include "room/model/fishing_room_module.h"
 #include "room/scene/room_links.h"
+#include "sandbox/features/fishing_room.h"
 #include "sandbox/features/matches.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
@@ -285,6 +286,30 @@ TEST_F(MatchFlow, AnEmptyRankingDrawsTheRewardCardsWithoutHolders) {
   }
   EXPECT_EQ(Text("FreeMatchUI/txtTodayRank"), "暂未入榜");
   EXPECT_TRUE(Shown("FreeMatchUI/btnEnter"));
+}
+
+// A match that catches nothing ends with no place on the ladder: the result says so and promises no reward.
+TEST_F(MatchFlow, AMatchWithoutACatchEndsUnplacedAndPromisesNoReward) {
+  // Static, so that it outlasts the sandbox that holds it.
+  static struct NoCatches : sandbox::FishingRoomFeature::Rules {
+    bool MayCatch(const sandbox::FishingRoomFeature::Room& /*room*/, int32_t /*fish*/) const override { return false; }
+  } no_catches;
+  Server().Get<sandbox::FishingRoomFeature>().AddRules(no_catches);
+  EnterLobby();
+  Tap("Athletics");
+  AwaitScreen(EnumUIType::ArenaUI);
+  Tap("scrollViewFree/content/cardFree/Attend");
+  AwaitRoom(EnumUIType::FishingFreeMatchUI);
+  AwaitScreen(EnumUIType::FreeMatchUI);
+  Tap("FreeMatchUI/btnEnter");
+  Await("the match to start", [&] { return Room().IsMatching() == 1; });
+  Await("the info screen to close", [&] { return !IsOpen(EnumUIType::FreeMatchUI); });
+  PlayOut(EnumUIType::FishingFreeMatchResultUI);
+  ASSERT_EQ(Room().MatchOverData.rank, 0);
+  EXPECT_EQ(Text("txtFreeRanking"), "暂未入榜");
+  EXPECT_FALSE(Shown("rectFreeAward"));
+  EXPECT_TRUE(Shown("rectFreeUnAward"));
+  Screenshot("FishingFreeMatchResultUI_unplaced");
 }
 
 // A match whose gun value is still locked says so and changes nothing the room the player sits in would read.
