@@ -370,17 +370,20 @@ Item {
                 Glyph { x: -6; anchors.verticalCenter: parent.verticalCenter; size: 56; glyph: "💎" }
                 Label { objectName: "txtDiamond"; anchors { fill: parent; leftMargin: 60; rightMargin: 18 } align: Text.AlignHCenter; fit: true; text: "0" }
             }
+            // A match's score and shots left, each named, as the bare numbers under the coins would say nothing.
             Plate {
                 objectName: "rectIntegral"
                 visible: false
                 kind: Theme.field; width: 300; height: 52; radius: 26
-                Label { objectName: "txtIntegral"; anchors.centerIn: parent; text: "0"; color: Theme.textGold }
+                Label { x: 22; anchors.verticalCenter: parent.verticalCenter; size: Theme.small; color: Theme.textSoft; text: "积分" }
+                Label { objectName: "txtIntegral"; anchors { fill: parent; leftMargin: 80; rightMargin: 18 } align: Text.AlignHCenter; fit: true; text: "0"; color: Theme.textGold }
             }
             Plate {
                 objectName: "rectBullet"
                 visible: false
                 kind: Theme.field; width: 300; height: 52; radius: 26
-                Label { objectName: "txtBullet"; anchors.centerIn: parent; text: "0" }
+                Label { x: 22; anchors.verticalCenter: parent.verticalCenter; size: Theme.small; color: Theme.textSoft; text: "子弹" }
+                Label { objectName: "txtBullet"; anchors { fill: parent; leftMargin: 80; rightMargin: 18 } align: Text.AlignHCenter; fit: true; text: "0" }
             }
         }
     }
