@@ -355,8 +355,9 @@ Item {
             visible: false
             spacing: 8
             x: parent.leftSide ? -555 : 255
-            // The top left seat's sits high, clear of the unlock button; the top right one's below the menu's arrow.
-            y: parent.atBottom ? -190 : parent.leftSide ? 12 : 140
+            // A bottom seat's grows upward, so that a match's third box stays on screen. The top left seat's sits high,
+            // clear of the unlock button; the top right one's below the menu's arrow.
+            y: parent.atBottom ? -height - 38 : parent.leftSide ? 12 : 140
             Label { objectName: "Name"; size: Theme.small; text: "" }
             Plate {
                 objectName: "rectGold"

@@ -2,7 +2,10 @@
 // match hall or from inside a normal room, whose player leaves it first. Each is played through its info screen to
 // its result and again, with the day's free entries and the ones the server takes diamonds for; afterwards, back in
 // a normal room, the seat fires and its balance is the server's.
+#include <cmath>
+
 #include "account/game_player.h"
+#include "engine/screen.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
 #include "framework/ui/ui_manager.h"
@@ -310,6 +313,44 @@ TEST_F(MatchFlow, AMatchWithoutACatchEndsUnplacedAndPromisesNoReward) {
   EXPECT_FALSE(Shown("rectFreeAward"));
   EXPECT_TRUE(Shown("rectFreeUnAward"));
   Screenshot("FishingFreeMatchResultUI_unplaced");
+}
+
+// A full prize match: every other seat shows its coins, diamonds and shots left, each box wholly on the screen.
+TEST_F(MatchFlow, AFullMatchShowsEveryOtherSeatsBoxesOnTheScreen) {
+  Server().Player().max_gun_value = 1000;
+  EnterLobby();
+  Tap("Athletics");
+  AwaitScreen(EnumUIType::ArenaUI);
+  Tap("scrollViewPrize/content/cardPrize/Attend");
+  AwaitRoom(EnumUIType::FishingRewardMatchUI);
+  AwaitScreen(EnumUIType::RewardMatchUI);
+  Server().Get<sandbox::FishingRoomFeature>().FillWithRobots(Server().Player());
+  const int32_t own = Room().Playerself()->GetClientSeat();
+  const auto data = [this](int32_t seat) -> Node& { return Find("site" + std::to_string(seat)).Child("PlayerData"); };
+  Await("every seat taken", [&] {
+    for (int32_t seat = 0; seat < 4; ++seat) {
+      if (!data(seat).ActiveInHierarchy()) return false;
+    }
+    return true;
+  });
+  Tap("RewardMatchUI/btnRelease");
+  Await("the info screen to close", [&] { return !IsOpen(EnumUIType::RewardMatchUI); });
+  Pass(0.5);
+  Screenshot("FishingRewardMatchUI_full");
+  // The screen in world units: a world unit is 100 canvas units, and the middle is the origin.
+  const Vec2 half = coral::Screen::Size() / 200.0f;
+  for (int32_t seat = 0; seat < 4; ++seat) {
+    if (seat == own) continue;
+    const Node& box = data(seat).Child("rectBullet");
+    ASSERT_TRUE(box.ActiveInHierarchy()) << seat;
+    for (const Node* part : std::initializer_list<const Node*>{&data(seat), &box}) {
+      const Rect local = part->LocalRect();
+      for (const Vec2 corner : {Vec2(local.x, local.y), Vec2(local.x + local.width, local.y + local.height)}) {
+        const Vec2 at = part->LocalToWorld(corner);
+        EXPECT_TRUE(std::abs(at.x) <= half.x && std::abs(at.y) <= half.y) << "seat " << seat << " " << part->Name();
+      }
+    }
+  }
 }
 
 // A match whose gun value is still locked says so and changes nothing the room the player sits in would read.
