@@ -228,15 +228,16 @@ Item {
         objectName: "btnBomb"; Node.tag: "fishingBtn"
         Node.pivot: Qt.point(1, 0.5)
         anchors { right: parent.right; rightMargin: 270; top: parent.top; topMargin: 356 }
-        width: 520; height: 150
+        width: 520; height: 160
         Plate { anchors.fill: parent; kind: Theme.panel; radius: 28 }
+        // A warhead's drawing is slim, so it is drawn large, with its count below where it hides none of it.
         Row {
-            anchors.centerIn: parent
+            anchors { centerIn: parent; verticalCenterOffset: -10 }
             spacing: 24
-            ItemButton { objectName: "btnItem_1_6"; size: 90; source: "UI/Icon/Item/Ico_Bomb_L_00"; text: "" }
-            ItemButton { objectName: "btnItem_1_7"; size: 90; source: "UI/Icon/Item/Ico_Bomb_L_01"; text: "" }
-            ItemButton { objectName: "btnItem_1_8"; size: 90; source: "UI/Icon/Item/Ico_Bomb_L_02"; text: "" }
-            ItemButton { objectName: "btnItem_1_9"; size: 90; source: "UI/Icon/Item/Ico_Bomb_L_03"; text: "" }
+            ItemButton { objectName: "btnItem_1_6"; size: 100; iconSize: 96; countBelow: true; source: "UI/Icon/Item/Ico_Bomb_L_00"; text: "" }
+            ItemButton { objectName: "btnItem_1_7"; size: 100; iconSize: 96; countBelow: true; source: "UI/Icon/Item/Ico_Bomb_L_01"; text: "" }
+            ItemButton { objectName: "btnItem_1_8"; size: 100; iconSize: 96; countBelow: true; source: "UI/Icon/Item/Ico_Bomb_L_02"; text: "" }
+            ItemButton { objectName: "btnItem_1_9"; size: 100; iconSize: 96; countBelow: true; source: "UI/Icon/Item/Ico_Bomb_L_03"; text: "" }
         }
     }
 
@@ -301,6 +302,8 @@ Item {
         Node.tag: "fishingBtn"
         size: 100
         textName: "txtCaption"
+        // The count at the foot of the button rather than at its corner.
+        property bool countBelow: false
         Item {
             objectName: "imgCoolDown"
             anchors.fill: parent
@@ -312,7 +315,11 @@ Item {
                 fillMethod: Picture.Radial; fillAmount: 0
             }
         }
-        CountBadge { textName: "txtCount"; text: "0/1" }
+        CountBadge {
+            textName: "txtCount"; text: "0/1"
+            x: item.countBelow ? (item.width - width) / 2 : item.width - width + 10
+            y: item.countBelow ? item.height - 10 : -4
+        }
         Plate {
             objectName: "imgNeed"
             visible: false

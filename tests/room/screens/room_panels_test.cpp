@@ -65,6 +65,24 @@ TEST_F(RoomScreen, TheBonusPoolPanelCountsTheBonusFishToAFreeDraw) {
   EXPECT_FALSE(Screen().IsPanelOpen("btnFreeDraw")) << "it shuts five seconds after it opened";
 }
 
+// The warheads' panel opens beside its button with each warhead's count at its foot, where it hides none of the
+// drawing.
+TEST_F(RoomScreen, TheWarheadsPanelShowsEachCountBelowItsWarhead) {
+  EnterRoom(1);
+  Tap("btnChoose");
+  Await("the warheads' panel", [&] { return Screen().IsPanelOpen("btnBomb"); });
+  Pass(0.5);
+  Screenshot("FishingCommonUI_warheads");
+  for (const int32_t sub_id : {6, 7, 8, 9}) {
+    const std::string warhead = "btnItem_1_" + std::to_string(sub_id);
+    const Rect button = WorldRect(Find(warhead));
+    const Rect count = WorldRect(Find(warhead + "/txtCount"));
+    // World y is up: the count's top stays in the button's lowest part.
+    EXPECT_LE(count.y + count.height, button.y + button.height * 0.12f) << warhead;
+    EXPECT_EQ(Text(warhead + "/txtCount"), std::to_string(Player().ItemCount({kRoomItemGroup, sub_id})) + "/1");
+  }
+}
+
 // The leave dialog shows the integral won during this stay, and leaving returns to the lobby with the server's gold.
 TEST_F(RoomScreen, TheLeaveDialogShowsTheIntegralWonDuringThisStay) {
   EnterRoom(1);
