@@ -365,7 +365,8 @@ Item {
             // A bottom seat's grows upward, so that a match's third box stays on screen. The top left seat's sits high,
             // clear of the unlock button; the top right one's below the menu's arrow.
             y: parent.atBottom ? -height - 38 : parent.leftSide ? 12 : 140
-            Label { objectName: "Name"; size: Theme.small; text: "" }
+            // As wide as the boxes below it: a long name ends in an ellipsis rather than running off the screen.
+            Label { objectName: "Name"; width: 300; size: Theme.small; elide: true; text: "" }
             Plate {
                 objectName: "rectGold"
                 visible: false
