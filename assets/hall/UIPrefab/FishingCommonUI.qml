@@ -364,7 +364,7 @@ Item {
             x: parent.leftSide ? -555 : 255
             // A bottom seat's grows upward, so that a match's third box stays on screen. The top left seat's sits high,
             // clear of the unlock button; the top right one's below the menu's arrow.
-            y: parent.atBottom ? -height - 38 : parent.leftSide ? 12 : 140
+            y: parent.atBottom ? -height - 38 : parent.leftSide ? 4 : 140
             // As wide as the boxes below it: a long name ends in an ellipsis rather than running off the screen.
             Label { objectName: "Name"; width: 300; size: Theme.small; elide: true; text: "" }
             Plate {

@@ -30,6 +30,18 @@ TEST_F(RoomScreen, UnlockingTheNextGunPaysItsCoinsAtTheSeat) {
   EXPECT_EQ(Text("txtUnLockGun"), "50");
 }
 
+// In a full room the unlock panel, open on entry, stays clear of the top left seat's name and balances.
+TEST_F(RoomScreen, TheUnlockPanelStaysClearOfTheTopLeftSeat) {
+  Server().Player().max_gun_value = 20;
+  EnterRoom(1);
+  ASSERT_TRUE(Screen().IsPanelOpen("btnUnlock"));
+  Server().Get<sandbox::FishingRoomFeature>().FillWithRobots(Server().Player());
+  Await("the top left seat taken", [&] { return Find("site3").Child("PlayerData").ActiveInHierarchy(); });
+  Pass(0.5);
+  Screenshot("FishingCommonUI_unlockFull");
+  EXPECT_FALSE(WorldRect(Find("btnUnlock")).Overlaps(WorldRect(Find("site3").Child("PlayerData"))));
+}
+
 // Without diamonds the panel shows how far there is to go, and a tap only says so.
 TEST_F(RoomScreen, AnUnlockWithoutTheDiamondsSaysSoAndSendsNothing) {
   Server().Player().max_gun_value = 20;
