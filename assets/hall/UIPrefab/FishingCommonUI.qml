@@ -361,7 +361,8 @@ Item {
             objectName: "PlayerData"
             visible: false
             spacing: 8
-            x: parent.leftSide ? -555 : 255
+            // The top right seat's stands nearer its cannon, so that the open menu at the right edge leaves it clear.
+            x: parent.leftSide ? -555 : parent.atBottom ? 255 : 175
             // A bottom seat's grows upward, so that a match's third box stays on screen. The top left seat's sits high,
             // clear of the unlock button; the top right one's below the menu's arrow.
             y: parent.atBottom ? -height - 38 : parent.leftSide ? 4 : 140

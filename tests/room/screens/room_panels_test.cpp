@@ -1,5 +1,6 @@
 // The normal room's panels against the sandbox: the gun unlock, the bonus pool and the leave dialog.
 #include "sandbox/features/items.h"
+#include "sandbox/features/world_boss.h"
 #include "sandbox/roster.h"
 #include "tests/room/screens/room_screen_flow.h"
 
@@ -93,6 +94,28 @@ TEST_F(RoomScreen, TheWarheadsPanelShowsEachCountBelowItsWarhead) {
     EXPECT_LE(count.y + count.height, button.y + button.height * 0.12f) << warhead;
     EXPECT_EQ(Text(warhead + "/txtCount"), std::to_string(Player().ItemCount({kRoomItemGroup, sub_id})) + "/1");
   }
+}
+
+// In a full room the open menu of room buttons stays clear of the top right seat's name and balances.
+TEST_F(RoomScreen, TheOpenMenuStaysClearOfTheTopRightSeat) {
+  EnterRoom(1);
+  Server().Get<sandbox::FishingRoomFeature>().FillWithRobots(Server().Player());
+  Await("the top right seat taken", [&] { return Find("site2").Child("PlayerData").ActiveInHierarchy(); });
+  Tap("btnSwitch");
+  Pass(0.6);
+  Screenshot("FishingCommonUI_panelFull");
+  const Rect seat = WorldRect(Find("site2").Child("PlayerData"));
+  for (const char* button : {"btnQuit", "btnMusic", "btnFishBook", "btnSportsCenter"}) {
+    EXPECT_FALSE(WorldRect(Find(button)).Overlaps(seat)) << button;
+  }
+  // Nor does it meet a world boss's blood bar across the top of the sea.
+  Server().Get<sandbox::WorldBossFeature>().Summon(Server().Player(), 1);
+  Ref<Node> bar;
+  Await(
+      "the world boss's blood bar",
+      [&] { return bool(bar = Find("FishingCommonUI").FindDeep("worldBossBlood(Clone)")); }, 60);
+  Pass(0.5);
+  EXPECT_FALSE(WorldRect(bar->Child("Blood")).Overlaps(seat));
 }
 
 // The leave dialog shows the integral won during this stay, and leaving returns to the lobby with the server's gold.
