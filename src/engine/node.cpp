@@ -573,7 +573,13 @@ void Node::RefreshOwnStacking() {
 void Node::RefreshStacking() {
   RefreshOwnStacking();
   for (const auto& child : children_) {
-    if (!child->sorting_order_) child->RefreshStacking();
+    // One with an order of its own stacks below alike whatever this one's is; but its own z, among these siblings,
+    // is set only here when the order came with a template.
+    if (child->sorting_order_) {
+      child->RefreshOwnStacking();
+    } else {
+      child->RefreshStacking();
+    }
   }
 }
 

@@ -56,7 +56,7 @@ void GuildSetupUI::OnStart() {
   OnClick("BtnVIPAdd", [this] { OnVipStep(1); });
   OnClick("ButtonCreate", &GuildSetupUI::OnCreateGuild, {.lock_all = kCreateLockSeconds});
   OnClick(
-      "ButtonChange", [] { UI().OpenUI(EnumUIType::GuildSelectBadgeUI); }, kLockSelfClick);
+      "ButtonChange", [] { UI().OpenUI(EnumUIType::GuildSelectBadgeUI, {Hub().BadgeId()}); }, kLockSelfClick);
   Listen(MsgType::CLIENT_GUILD_BADGE_REFRESH, &GuildSetupUI::RefreshBadge);
 }
 
@@ -90,6 +90,9 @@ void GuildSelectBadgeUI::OnStart() {
     OnClick(toggle, [this, index] { OnPick(index); });
     ShowBadge(Image(toggle + "/Icon"), index);
   }
+  // The badge the opener shows is lit, though it counts as picked only once tapped.
+  if (shown_ >= 0 && shown_ < static_cast<int>(Hub().Badge().size()))
+    Toggle(Format("togBadge_{0}", shown_)).SetIsOn(true);
   OnClick("ButtonCreate", [this] {
     if (badge_id_ != -1) Hub().SetBadgeId(badge_id_);
     CloseUI();

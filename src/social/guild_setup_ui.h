@@ -31,11 +31,14 @@ class GuildSetupUI final : public BaseUI {
   int32_t need_diamond_ = 0;
 };
 
-// The badge picker of founding and of the guild's setup; its choice is kept by the hub.
+// The badge picker of founding and of the guild's setup; its choice is kept by the hub. Parameter: the badge the
+// opener shows, which is lit.
 class GuildSelectBadgeUI final : public BaseUI {
+  void SetUI(const Value& params) override { shown_ = params.At(0).AsInt(); }
   void OnStart() override;
   void OnPick(int index);
 
+  int shown_ = 0;
   int badge_id_ = -1;  // nothing picked here yet
 };
 

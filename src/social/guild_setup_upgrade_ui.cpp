@@ -44,7 +44,8 @@ int32_t ForLevel(const std::vector<int32_t>& values, int32_t level) {
 void GuildSetupUpgradeUI::OnStart() {
   OnClick(At("Tabbutton/ToggleSet"), &GuildSetupUpgradeUI::OnTab);
   OnClick(At("Tabbutton/ToggleUpgrade"), &GuildSetupUpgradeUI::OnTab);
-  OnClick(At("Setup/Badge/ButtonChange"), [] { UI().OpenUI(EnumUIType::GuildSelectBadgeUI); });
+  OnClick(At("Setup/Badge/ButtonChange"),
+          [this] { UI().OpenUI(EnumUIType::GuildSelectBadgeUI, {temp_guild_info_.icon}); });
   OnClick(At("Setup/Nature/Level/LessButton"), [this] { OnLevelStep(-1); });
   OnClick(At("Setup/Nature/Level/AddButton"), [this] { OnLevelStep(1); });
   OnClick(At("Setup/Nature/VIP/LessButton"), [this] { OnVipStep(-1); });

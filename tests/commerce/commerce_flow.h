@@ -1,6 +1,8 @@
 // The commerce screens' flows: a guest signed in to the sandbox, with the balances the test arranged.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -8,6 +10,7 @@
 #include <string_view>
 
 #include "account/game_player.h"
+#include "base/geometry.h"
 #include "engine/node.h"
 #include "engine/widgets/label.h"
 #include "framework/ui/game_controller.h"
@@ -45,6 +48,29 @@ class CommerceFlow : public FlowTest {
   // What the QR code in a picture says, by the zbar reader.
   static std::string Decoded(const std::filesystem::path& picture) {
     return test::Shell("zbarimg --quiet --raw '" + picture.string() + "'");
+  }
+
+  // Where the node lies on the screen, in world units.
+  static Rect WorldRectOf(const Node& node) {
+    const Rect local = node.LocalRect();
+    const Vec2 a = node.LocalToWorld({local.x, local.y});
+    const Vec2 b = node.LocalToWorld({local.x + local.width, local.y + local.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  }
+
+  // The first `count` shown children of the list lie wholly inside the view: the player sees them without scrolling.
+  static void ExpectWhollyInside(const Node& list, const Node& view, int count) {
+    const Rect outer = WorldRectOf(view);
+    int seen = 0;
+    for (const Ref<Node>& cell : list.Children()) {
+      if (!cell->ActiveInHierarchy() || seen == count) continue;
+      ++seen;
+      const Rect inner = WorldRectOf(*cell);
+      EXPECT_TRUE(inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+                  inner.y + inner.height <= outer.y + outer.height)
+          << cell->Path() << " lies partly outside " << view.Path();
+    }
+    EXPECT_EQ(seen, count) << list.Path();
   }
 
   // The client's balances are the server's.

@@ -186,6 +186,18 @@ TEST_F(Gifts, ARefusedOrLostGiftChangesNoBalance) {
   ExpectBalancesAgree();
 }
 
+TEST_F(Gifts, LargeSumsStayOnTheirPlates) {
+  Server().Player().gold = 9'223'372'036'854'775'807;
+  SignIn();
+  OpenGifts();
+  Type(Entry(4, "InputAmount"), "99999999");
+  Type(Entry(5, "InputAmount"), "99999999");
+  EXPECT_EQ(Text(kTotal), "59999999400.00<size=25>万</size>");
+  Screenshot("commerce_gifts_large");
+  EXPECT_FALSE(WorldRectOf(Find(kTotal)).Overlaps(WorldRectOf(Find("GiveGiftsUI/ActiveArea/Total/btnEmpty"))));
+  ExpectWhollyInside(Find("GiveGiftsUI/ActiveArea/Balance"), Find("GiveGiftsUI/ActiveArea/Balance"), 1);
+}
+
 TEST_F(Gifts, KeptCountsFillTheFields) {
   SignIn();
   Platform::Get().Prefs().SetInt("Gifts_1", 2);

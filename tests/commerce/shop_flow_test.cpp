@@ -47,6 +47,22 @@ TEST_F(Shop, BuyingWithDiamondsTakesThemAndGivesTheGoods) {
   EXPECT_EQ(Server().Received<KXPROTO::CLPFShopBuyReq>()[0].shop_id, 301);
 }
 
+TEST_F(Shop, TheRulesOfIntegralStandOverTheShopUntilClosed) {
+  SignIn();
+  OpenShop(1);
+  Tap("RechargeUI/IntegralShowButton");
+  Pass(0.5);
+  EXPECT_TRUE(Shown("RechargeUI/ExplainUI"));
+  EXPECT_FALSE(Text("RechargeUI/TipsContent").empty());
+  Screenshot("RechargeUI_rules");
+  // The dimmed shop takes no tap while the rules are up.
+  EXPECT_FALSE(CanTap(Find("RechargeUI/togDiamond")));
+  Tap("RechargeUI/btnTipsClose");
+  EXPECT_FALSE(Shown("RechargeUI/ExplainUI"));
+  Tap("RechargeUI/togDiamond");
+  Await("the diamond tab", [] { return UI().GetUI<RechargeUI>(EnumUIType::RechargeUI)->CurrentPage() == kDiamondTab; });
+}
+
 TEST_F(Shop, TooFewDiamondsLeadToTheDiamondTabAndSendNothing) {
   Server().Player().diamonds = 5;
   SignIn();
@@ -121,8 +137,13 @@ TEST_F(Shop, AWebRechargeOpensThePayPageAndPaysAMomentLater) {
   SignIn();
   const int64_t gold_before = Server().Player().gold;
   OpenShop(1);
+  Pass(1);  // the opening animation
+  // Two whole rows of offers, and every way to pay, show without scrolling.
+  ExpectWhollyInside(Find("RechargeUI/Content"), Find("RechargeUI/scrollView"), 8);
   Tap(CellWith("RechargeUI/Content", "txtItemCount", "金币 x6万"));
   AwaitScreen(EnumUIType::PayUI);
+  Pass(1);
+  ExpectWhollyInside(Find("PayUI/Content"), Find("PayUI/Scroll View"), 6);
   Tap(CellWith("PayUI/Content", "PayName", "网页支付"));
   Await("the pay page", [this] { return !Phone().opened_urls.empty(); });
   EXPECT_TRUE(Phone().opened_urls[0].starts_with(Server().ClientSettings().geolocation_url + "/pay/CG"))

@@ -21,6 +21,7 @@ constexpr char kChangedPassword[] = "246801";
 constexpr char kResetPassword[] = "112233";
 constexpr char kWrongPassword[] = "111111";
 constexpr char kPhone[] = "13800000000";
+constexpr int64_t kHoard = 9'223'372'036'854'775'807;  // the most a balance holds
 
 class Vault : public CommerceFlow {
  protected:
@@ -247,6 +248,16 @@ TEST_F(Vault, ARefusedOrLostMoveLeavesTheBalancesAsTheServerHasThem) {
   Pass(1);
   ExpectBalancesAgree();
   EXPECT_EQ(ServerVault().items[kSilverWarheadItem], 3);
+}
+
+TEST_F(Vault, TheLargestBalancesStayOnTheirPlates) {
+  Server().Player().gold = kHoard;
+  ServerVault().items[kGoldItem] = kHoard;
+  EnterWithPassword();
+  Await("the vault's balance", [this] { return Text("VaultUI/TextIn") == Format("{0}", kHoard); });
+  Screenshot("VaultUI_hoard");
+  // Nineteen digits at full size would run off the vault's plate into the caption beside it.
+  EXPECT_FALSE(WorldRectOf(Find("VaultUI/TextIn")).Overlaps(WorldRectOf(Find("VaultUI/CaptionOut"))));
 }
 
 }  // namespace

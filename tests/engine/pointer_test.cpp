@@ -54,6 +54,21 @@ TEST_F(PointerTest, ATapGoesToTheTopmostListenerAndUpToItsParents) {
   EXPECT_FALSE(CanTap(made.Child("cover")) && CanTap(panel));
 }
 
+TEST_F(PointerTest, AnOrderGivenInTheTemplateLiftsTheNodeAboveItsSiblings) {
+  Node& made = Make(R"(
+    Item {
+      width: 1920; height: 1080
+      Node.order: 10
+      Item { objectName: "screens"; anchors.fill: parent; Node.blocksPointer: true }
+      Item { objectName: "toasts"; anchors.fill: parent; Node.order: 40
+        Item { objectName: "toast"; x: 800; y: 500; width: 300; height: 80; Node.blocksPointer: true }
+      }
+    })");
+  // The toast lies over the screens' middle.
+  EXPECT_TRUE(CanTap(made.Child("toasts/toast")));
+  EXPECT_FALSE(CanTap(made.Child("screens")));
+}
+
 TEST_F(PointerTest, HiddenAndOffScreenWidgetsCannotBeTapped) {
   Node& made = Make(R"(
     Item {

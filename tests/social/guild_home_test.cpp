@@ -167,9 +167,12 @@ TEST_F(InGuild, TheSetupSendsTheEditedGuildAndNeverAnEmptyText) {
   Tap("GuildSetupUpgradeUI/VIP/AddButton");
   EXPECT_EQ(Text("GuildSetupUpgradeUI/VIP/Text"), "1");
 
-  // The badge shown is the one sent.
+  // The badge shown is the one sent. The picker opens with the guild's own badge lit, whatever was picked at founding.
   Tap("GuildSetupUpgradeUI/ButtonChange");
   AwaitScreen(EnumUIType::GuildSelectBadgeUI);
+  ASSERT_NE(guild.info.icon, Hub().BadgeId());
+  for (int index = 0; index < 8; ++index)
+    EXPECT_EQ(IsOn(Format("GuildSelectBadgeUI/togBadge_{0}", index)), index == guild.info.icon) << index;
   Tap("GuildSelectBadgeUI/togBadge_6");
   Tap("GuildSelectBadgeUI/ButtonCreate");
   Pass(0.5);

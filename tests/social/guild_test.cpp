@@ -117,6 +117,13 @@ TEST_F(Guilds, FoundingChecksTheNameAndSendsTheBadgeThatIsShown) {
   Tap("GuildListUI/ButtonCreate");
   AwaitScreen(EnumUIType::GuildSetupUI);
   EXPECT_EQ(Find("GuildSetupUI/BadgeIcon").Require<ui::Image>().Picture(), "UI/Icon/Badge/Badge_05");
+  // The picker opens with that badge lit, and only that one.
+  Tap("GuildSetupUI/ButtonChange");
+  AwaitScreen(EnumUIType::GuildSelectBadgeUI);
+  for (int index = 0; index < 8; ++index)
+    EXPECT_EQ(IsOn("GuildSelectBadgeUI/togBadge_" + std::to_string(index)), index == 5) << index;
+  Tap("GuildSelectBadgeUI/btnRelease");
+  Pass(0.5);
 
   struct Case {
     const char* name;

@@ -147,13 +147,14 @@ Dialog {
                 kind: Theme.slot; width: parent.width; height: 100
                 Label { x: 24; text: "我的金币："; size: Theme.large; outline: Theme.outline; anchors.verticalCenter: parent.verticalCenter }
                 Glyph { x: 200; size: 56; source: "UI/Icon/Item/Ico_Common_Gold_00"; anchors.verticalCenter: parent.verticalCenter }
-                Label { objectName: "Font"; x: 270; size: Theme.large; color: Theme.textGold; outline: Theme.outline; anchors.verticalCenter: parent.verticalCenter }
+                Label { objectName: "Font"; x: 270; width: parent.width - x - 24; size: Theme.large; color: Theme.textGold; outline: Theme.outline; fit: true; anchors.verticalCenter: parent.verticalCenter }
             }
             Plate {
                 objectName: "Total"
                 kind: Theme.slot; width: parent.width; height: 100
                 Label { x: 24; text: "礼物总价："; size: Theme.large; outline: Theme.outline; anchors.verticalCenter: parent.verticalCenter }
-                Label { objectName: "Font"; x: 200; size: Theme.large; color: Theme.textGold; outline: Theme.outline; anchors.verticalCenter: parent.verticalCenter }
+                // A large total shrinks short of the clear button.
+                Label { objectName: "Font"; x: 200; width: parent.width - x - 176; size: Theme.large; color: Theme.textGold; outline: Theme.outline; fit: true; anchors.verticalCenter: parent.verticalCenter }
                 Button {
                     objectName: "btnEmpty"
                     width: 150; height: 80; text: "清空"; kind: Theme.blue

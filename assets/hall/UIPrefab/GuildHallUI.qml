@@ -10,7 +10,8 @@ Dialog {
     component Field: Row {
         property alias caption: caption.text
         spacing: 10
-        Label { id: caption; color: Theme.textSoft; size: Theme.small }
+        // Centred on its value, which may be set in a larger size.
+        Label { id: caption; color: Theme.textSoft; size: Theme.small; anchors.verticalCenter: parent.verticalCenter }
     }
 
     Item {

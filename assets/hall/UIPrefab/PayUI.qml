@@ -4,7 +4,7 @@ import Coral.Kit
 Dialog {
     title: "选择支付方式"
     panelWidth: 1100
-    panelHeight: 860
+    panelHeight: 760
 
     Plate {
         id: offer
@@ -22,14 +22,15 @@ Dialog {
         ScrollView {
             objectName: "Scroll View"
             anchors { fill: parent; margins: Theme.gap }
-            Column { objectName: "Content"; width: parent.width; spacing: Theme.gap }
+            // Two methods a row, so that every way to pay shows without scrolling.
+            Grid { objectName: "Content"; width: parent.width; columns: 2; spacing: Theme.gap }
         }
     }
 
     Prefab {
         name: "payUIItem"
         Card {
-            height: 120
+            width: (parent.width - Theme.gap) / 2; height: 120
             Picture { objectName: "PayIcon"; x: 28; width: 88; height: 88; anchors.verticalCenter: parent.verticalCenter }
             Label { objectName: "PayName"; x: 146; anchors.verticalCenter: parent.verticalCenter; size: Theme.large; outline: Theme.outline }
             Label {

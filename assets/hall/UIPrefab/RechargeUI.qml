@@ -4,7 +4,8 @@ import Coral.Kit
 Dialog {
     title: "商城"
     panelWidth: 1700
-    panelHeight: 900
+    // Tall enough for two whole rows of cells: a tab of up to eight offers needs no scrolling.
+    panelHeight: 960
 
     // The balances, with the rules of integral and tickets behind their buttons.
     Row {
@@ -91,6 +92,7 @@ Dialog {
         anchors.fill: parent
         Node.blocksPointer: true
 
+        Scrim {}
         PanelFrame {
             anchors.centerIn: parent
             width: 1100; height: 620

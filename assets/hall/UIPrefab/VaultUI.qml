@@ -38,15 +38,16 @@ Dialog {
             id: counts
             x: Theme.margin; y: 150
             spacing: 40
+            // A balance runs to nineteen digits: a long one shrinks to stay on its plate.
             Plate {
                 kind: Theme.slot; width: 470; height: 110
                 Label { x: 28; anchors.verticalCenter: parent.verticalCenter; text: "保险箱："; size: Theme.large; outline: Theme.outline }
-                Label { objectName: "TextIn"; x: 176; anchors.verticalCenter: parent.verticalCenter; size: Theme.large; color: Theme.textGold; outline: Theme.outline }
+                Label { objectName: "TextIn"; x: 176; width: parent.width - x - 24; anchors.verticalCenter: parent.verticalCenter; size: Theme.large; color: Theme.textGold; outline: Theme.outline; fit: true }
             }
             Plate {
                 kind: Theme.slot; width: 470; height: 110
-                Label { x: 28; anchors.verticalCenter: parent.verticalCenter; text: "携带："; size: Theme.large; outline: Theme.outline }
-                Label { objectName: "TextOut"; x: 146; anchors.verticalCenter: parent.verticalCenter; size: Theme.large; color: Theme.textGold; outline: Theme.outline }
+                Label { objectName: "CaptionOut"; x: 28; anchors.verticalCenter: parent.verticalCenter; text: "携带："; size: Theme.large; outline: Theme.outline }
+                Label { objectName: "TextOut"; x: 146; width: parent.width - x - 24; anchors.verticalCenter: parent.verticalCenter; size: Theme.large; color: Theme.textGold; outline: Theme.outline; fit: true }
             }
         }
 
