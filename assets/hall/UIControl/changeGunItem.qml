@@ -44,11 +44,13 @@ Card {
         text: ""
         kind: Theme.gold
         Plate {
+            id: equipped
             objectName: "GetBg"
             visible: false
             anchors.fill: parent
             kind: Theme.green
         }
-        Label { objectName: "txtChange"; anchors.centerIn: parent; size: Theme.large; outline: Theme.outline }
+        // Dark text takes a light edge on the gold plate, and light text a dark one on the green.
+        Label { objectName: "txtChange"; anchors.centerIn: parent; size: Theme.large; outline: equipped.visible ? Theme.outline : "#fff3c4" }
     }
 }

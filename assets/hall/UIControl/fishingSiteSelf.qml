@@ -31,7 +31,8 @@ Item {
     Plate {
         objectName: "relief"
         visible: false
-        x: -230; y: -420; width: 460; height: 200
+        // Wide enough for the count-down's whole sentence.
+        x: -290; y: -420; width: 580; height: 200
         kind: Theme.panel
         Label { objectName: "reliefTimeCount"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 } text: "10" }
         Label { objectName: "reliefReady"; visible: false; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 } text: "救济金已到账" }

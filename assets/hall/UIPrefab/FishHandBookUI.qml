@@ -71,15 +71,17 @@ Dialog {
         Scrim {}
         PanelFrame {
             closeName: ""
-            width: 900; height: 520
+            // As tall as the story, so that a short one leaves no empty half.
+            width: 900; height: Math.max(320, story.height + 160)
             anchors.centerIn: parent
             Column {
+                id: story
                 spacing: 20
                 width: 800
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
                 Label { objectName: "Name"; size: Theme.heading; color: Theme.textGold; anchors.horizontalCenter: parent.horizontalCenter }
                 Label { objectName: "Function"; size: Theme.large; anchors.horizontalCenter: parent.horizontalCenter }
-                Label { objectName: "Text"; width: 800; wrap: true; size: Theme.normal }
+                Label { objectName: "Text"; width: 800; wrap: true; align: Text.AlignHCenter; size: Theme.normal }
             }
         }
     }

@@ -193,27 +193,29 @@ Item {
         }
     }
 
-    // Right edge: the items, each with what is held or what a use costs, and the warheads' panel.
-    Row {
+    // Right edge: the items, each with what is held or what a use costs, and the warheads' panel. Two rows, so that
+    // the grid stays clear of the bottom right seat's name and coins.
+    Column {
         anchors { right: parent.right; rightMargin: 24; top: parent.top; topMargin: 530 }
-        spacing: 24
-        layoutDirection: Qt.RightToLeft
-        Column {
-            spacing: 34
+        spacing: 34
+        Row {
+            // Each row keeps to the right edge when a room hides some of its items.
+            anchors.right: parent.right
+            spacing: 24
+            layoutDirection: Qt.RightToLeft
             ItemButton { objectName: "btnItem_1_1"; glyph: "🎯"; text: "锁定" }
             ItemButton { objectName: "btnItem_1_2"; glyph: "❄️"; text: "冰冻" }
             ItemButton { objectName: "btnItem_1_4"; glyph: "🔥"; text: "狂暴" }
+            // The energy room's own summons, at the far end of each row.
+            ItemButton { objectName: "btnItem_1_16"; visible: false; glyph: "🐚"; text: "号角" }
         }
-        Column {
-            spacing: 34
+        Row {
+            anchors.right: parent.right
+            spacing: 24
+            layoutDirection: Qt.RightToLeft
             ItemButton { objectName: "btnItem_1_3"; glyph: "🔔"; text: "召唤" }
             ItemButton { objectName: "btnItem_1_5"; glyph: "👥"; text: "分身" }
             ItemButton { objectName: "btnItem_1_15"; glyph: "✖️"; text: "倍击" }
-        }
-        // The energy room's own summons.
-        Column {
-            spacing: 34
-            ItemButton { objectName: "btnItem_1_16"; visible: false; glyph: "🐚"; text: "号角" }
             ItemButton { objectName: "btnItem_1_17"; visible: false; glyph: "🪔"; text: "神灯" }
         }
     }
@@ -226,15 +228,16 @@ Item {
         objectName: "btnBomb"; Node.tag: "fishingBtn"
         Node.pivot: Qt.point(1, 0.5)
         anchors { right: parent.right; rightMargin: 270; top: parent.top; topMargin: 356 }
-        width: 520; height: 150
+        width: 520; height: 160
         Plate { anchors.fill: parent; kind: Theme.panel; radius: 28 }
+        // A warhead's drawing is slim, so it is drawn large, with its count below where it hides none of it.
         Row {
-            anchors.centerIn: parent
+            anchors { centerIn: parent; verticalCenterOffset: -10 }
             spacing: 24
-            ItemButton { objectName: "btnItem_1_6"; size: 90; source: "UI/Icon/Item/Ico_Bomb_L_00"; text: "" }
-            ItemButton { objectName: "btnItem_1_7"; size: 90; source: "UI/Icon/Item/Ico_Bomb_L_01"; text: "" }
-            ItemButton { objectName: "btnItem_1_8"; size: 90; source: "UI/Icon/Item/Ico_Bomb_L_02"; text: "" }
-            ItemButton { objectName: "btnItem_1_9"; size: 90; source: "UI/Icon/Item/Ico_Bomb_L_03"; text: "" }
+            ItemButton { objectName: "btnItem_1_6"; size: 100; iconSize: 96; countBelow: true; source: "UI/Icon/Item/Ico_Bomb_L_00"; text: "" }
+            ItemButton { objectName: "btnItem_1_7"; size: 100; iconSize: 96; countBelow: true; source: "UI/Icon/Item/Ico_Bomb_L_01"; text: "" }
+            ItemButton { objectName: "btnItem_1_8"; size: 100; iconSize: 96; countBelow: true; source: "UI/Icon/Item/Ico_Bomb_L_02"; text: "" }
+            ItemButton { objectName: "btnItem_1_9"; size: 100; iconSize: 96; countBelow: true; source: "UI/Icon/Item/Ico_Bomb_L_03"; text: "" }
         }
     }
 
@@ -298,6 +301,9 @@ Item {
         id: item
         Node.tag: "fishingBtn"
         size: 100
+        textName: "txtCaption"
+        // The count at the foot of the button rather than at its corner.
+        property bool countBelow: false
         Item {
             objectName: "imgCoolDown"
             anchors.fill: parent
@@ -309,7 +315,11 @@ Item {
                 fillMethod: Picture.Radial; fillAmount: 0
             }
         }
-        CountBadge { textName: "txtCount"; text: "0/1" }
+        CountBadge {
+            textName: "txtCount"; text: "0/1"
+            x: item.countBelow ? (item.width - width) / 2 : item.width - width + 10
+            y: item.countBelow ? item.height - 10 : -4
+        }
         Plate {
             objectName: "imgNeed"
             visible: false
@@ -351,10 +361,13 @@ Item {
             objectName: "PlayerData"
             visible: false
             spacing: 8
-            x: parent.leftSide ? -555 : 255
-            // The top left seat's sits high, clear of the unlock button; the top right one's below the menu's arrow.
-            y: parent.atBottom ? -190 : parent.leftSide ? 12 : 140
-            Label { objectName: "Name"; size: Theme.small; text: "" }
+            // The top right seat's stands nearer its cannon, so that the open menu at the right edge leaves it clear.
+            x: parent.leftSide ? -555 : parent.atBottom ? 255 : 175
+            // A bottom seat's grows upward, so that a match's third box stays on screen. The top left seat's sits high,
+            // clear of the unlock button; the top right one's below the menu's arrow.
+            y: parent.atBottom ? -height - 38 : parent.leftSide ? 4 : 140
+            // As wide as the boxes below it: a long name ends in an ellipsis rather than running off the screen.
+            Label { objectName: "Name"; width: 300; size: Theme.small; elide: true; text: "" }
             Plate {
                 objectName: "rectGold"
                 visible: false
@@ -367,17 +380,20 @@ Item {
                 Glyph { x: -6; anchors.verticalCenter: parent.verticalCenter; size: 56; glyph: "💎" }
                 Label { objectName: "txtDiamond"; anchors { fill: parent; leftMargin: 60; rightMargin: 18 } align: Text.AlignHCenter; fit: true; text: "0" }
             }
+            // A match's score and shots left, each named, as the bare numbers under the coins would say nothing.
             Plate {
                 objectName: "rectIntegral"
                 visible: false
                 kind: Theme.field; width: 300; height: 52; radius: 26
-                Label { objectName: "txtIntegral"; anchors.centerIn: parent; text: "0"; color: Theme.textGold }
+                Label { x: 22; anchors.verticalCenter: parent.verticalCenter; size: Theme.small; color: Theme.textSoft; text: "积分" }
+                Label { objectName: "txtIntegral"; anchors { fill: parent; leftMargin: 80; rightMargin: 18 } align: Text.AlignHCenter; fit: true; text: "0"; color: Theme.textGold }
             }
             Plate {
                 objectName: "rectBullet"
                 visible: false
                 kind: Theme.field; width: 300; height: 52; radius: 26
-                Label { objectName: "txtBullet"; anchors.centerIn: parent; text: "0" }
+                Label { x: 22; anchors.verticalCenter: parent.verticalCenter; size: Theme.small; color: Theme.textSoft; text: "子弹" }
+                Label { objectName: "txtBullet"; anchors { fill: parent; leftMargin: 80; rightMargin: 18 } align: Text.AlignHCenter; fit: true; text: "0" }
             }
         }
     }

@@ -15,6 +15,8 @@ Dialog {
     }
     Well {
         anchors { left: parent.left; right: parent.right; top: header.bottom; topMargin: Theme.gap; bottom: parent.bottom }
+        // Before the boss's first hit the ranking has no rows.
+        Label { objectName: "txtEmpty"; visible: false; anchors.centerIn: parent; text: "暂无排行"; color: Theme.textSoft; size: Theme.large }
         ScrollView {
             anchors { fill: parent; margins: Theme.gap }
             RecyclingList {

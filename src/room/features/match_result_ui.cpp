@@ -40,7 +40,12 @@ void MatchResultUI::initView() {
   SetText(Name("txt", "Integral"), over.integral);
   DrawAdditions();
   SetText(Name("txt", "MyIntegral"), over.final_integral);
-  SetText(Name("txt", "Ranking"), over.rank);
+  // No place on the ladder reads as the match screens say it, not as a rank of 0.
+  if (over.rank > 0) {
+    SetText(Name("txt", "Ranking"), over.rank);
+  } else {
+    SetText(Name("txt", "Ranking"), "暂未入榜");
+  }
 
   const auto rows = match_rules::RewardRows(match_type_, false);
   if (const auto reward = match_rules::RewardOf(rows, over.rank)) {

@@ -36,6 +36,8 @@ std::vector<std::shared_ptr<TFishMatch>> RewardRows(int32_t match_type, bool by_
 }
 
 std::shared_ptr<TFishMatch> RewardOf(const std::vector<std::shared_ptr<TFishMatch>>& rows, int32_t rank) {
+  // A rank of 0 is no place on the ladder, which every row would otherwise reach.
+  if (rank < 1) return nullptr;
   const auto found = std::ranges::find_if(rows, [rank](const auto& row) { return row->RankMax >= rank; });
   return found == rows.end() ? nullptr : *found;
 }

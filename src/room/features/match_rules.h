@@ -33,7 +33,7 @@ bool MayPlayAgain(const MatchRules& rules, int32_t finished);
 
 // The reward rows of a match, in table order, or sorted by id.
 std::vector<std::shared_ptr<TFishMatch>> RewardRows(int32_t match_type, bool by_id);
-// The first row whose lowest rank reaches `rank`; null when the rank earns nothing.
+// The first row whose lowest rank reaches `rank`; null when the rank earns nothing or is no place (0).
 std::shared_ptr<TFishMatch> RewardOf(const std::vector<std::shared_ptr<TFishMatch>>& rows, int32_t rank);
 
 // The first card to show after a tap: `direction` 1 steps back, -1 forward, two cards a tap, between 0 and `last`.

@@ -22,7 +22,9 @@ void WorldBossRankUI::OnStart() {
 void WorldBossRankUI::OnRank() {
   const FishingRoomModule* module = RoomModuleOrNull();
   if (!module) return;
-  ChildComponent<DynamicInfinityList>("content").SetDataProvider<WorldBossRankItemCtrl>(module->GetBossRankData());
+  const auto& rows = module->GetBossRankData();
+  ChildComponent<DynamicInfinityList>("content").SetDataProvider<WorldBossRankItemCtrl>(rows);
+  Show("txtEmpty", rows.empty());
 }
 
 void WorldBossRankUI::OnRelease() {

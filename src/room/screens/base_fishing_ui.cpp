@@ -32,6 +32,13 @@ constexpr std::array<std::string_view, 8> kItemButtons = {"btnItem_1_1",  "btnIt
                                                           "btnItem_1_4",  "btnItem_1_5", "btnItem_1_15",
                                                           "btnItem_1_16", "btnItem_1_17"};
 
+// The room's buttons, shown or not: some show only in some rooms (the energy room's magic and summons), once the
+// screen has learnt its room, and must answer then.
+void CollectButtons(Node& node, std::vector<Ref<Node>>& found) {
+  if (node.Tag() == kButtonTag) found.emplace_back(&node);
+  for (const Ref<Node>& child : node.Children()) CollectButtons(*child, found);
+}
+
 }  // namespace
 
 FishingRoomModule* BaseFishingUI::Module() const {
@@ -53,7 +60,9 @@ Ref<Node> BaseFishingUI::SprBackground() const {
 void BaseFishingUI::OnAwake() {
   room = TFishRoomHelper::GetRow(Sys().RoomConfigID);
   lstTableMultipleHit = TFishMultipleHitHelper::Rows();
-  for (const Ref<Node>& tagged : GetNode().FindTagged(kButtonTag)) {
+  std::vector<Ref<Node>> buttons;
+  CollectButtons(GetNode(), buttons);
+  for (const Ref<Node>& tagged : buttons) {
     if (!tagged->Get<ui::Button>()) tagged->Add<ui::Button>();
     btnDic[tagged->Name()] = tagged;
     OnClick(

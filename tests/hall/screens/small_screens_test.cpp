@@ -134,6 +134,7 @@ TEST_F(HallScreens, AGameTheHallCannotResumeIsWaitedOutWithCyclingDots) {
   EXPECT_EQ(Text("txtContent"), tips + "..");
   Pass(1);
   EXPECT_EQ(Text("txtContent"), tips + "...");
+  Screenshot("WaitForGameEndUI_dots");
   Pass(1);
   EXPECT_EQ(Text("txtContent"), tips + ".");
   Pass(0.2);

@@ -2,7 +2,10 @@
 // match hall or from inside a normal room, whose player leaves it first. Each is played through its info screen to
 // its result and again, with the day's free entries and the ones the server takes diamonds for; afterwards, back in
 // a normal room, the seat fires and its balance is the server's.
+#include <cmath>
+
 #include "account/game_player.h"
+#include "engine/screen.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
 #include "framework/ui/ui_manager.h"
@@ -14,6 +17,7 @@
 #include "room/model/fishing_main_module.h"
 #include "room/model/fishing_room_module.h"
 #include "room/scene/room_links.h"
+#include "sandbox/features/fishing_room.h"
 #include "sandbox/features/matches.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
@@ -167,6 +171,8 @@ TEST_P(MatchWays, AreEachPlayedToTheResultAndAgainAndTheSeatThenFires) {
   Await("the match to start", [&] { return Room().IsMatching() == 1; });
   Await("the info screen to close", [&] { return !IsOpen(info_ui); });
   EXPECT_FALSE(Find("selectIsMatching").Require<ui::Button>().Interactable());
+  // Greyed, the match's name stays unfaded, to be read over the bright sea.
+  EXPECT_FLOAT_EQ(Find("selectIsMatching").Alpha(), 1);
   EXPECT_EQ(Room().Playerself()->BulletsLeft, sandbox::MatchesFeature::kShots);
   Pass(0.5);
   Screenshot(std::string(NameOf(room_ui)) + "_playing");
@@ -283,6 +289,68 @@ TEST_F(MatchFlow, AnEmptyRankingDrawsTheRewardCardsWithoutHolders) {
   }
   EXPECT_EQ(Text("FreeMatchUI/txtTodayRank"), "暂未入榜");
   EXPECT_TRUE(Shown("FreeMatchUI/btnEnter"));
+}
+
+// A match that catches nothing ends with no place on the ladder: the result says so and promises no reward.
+TEST_F(MatchFlow, AMatchWithoutACatchEndsUnplacedAndPromisesNoReward) {
+  // Static, so that it outlasts the sandbox that holds it.
+  static struct NoCatches : sandbox::FishingRoomFeature::Rules {
+    bool MayCatch(const sandbox::FishingRoomFeature::Room& /*room*/, int32_t /*fish*/) const override { return false; }
+  } no_catches;
+  Server().Get<sandbox::FishingRoomFeature>().AddRules(no_catches);
+  EnterLobby();
+  Tap("Athletics");
+  AwaitScreen(EnumUIType::ArenaUI);
+  Tap("scrollViewFree/content/cardFree/Attend");
+  AwaitRoom(EnumUIType::FishingFreeMatchUI);
+  AwaitScreen(EnumUIType::FreeMatchUI);
+  Tap("FreeMatchUI/btnEnter");
+  Await("the match to start", [&] { return Room().IsMatching() == 1; });
+  Await("the info screen to close", [&] { return !IsOpen(EnumUIType::FreeMatchUI); });
+  PlayOut(EnumUIType::FishingFreeMatchResultUI);
+  ASSERT_EQ(Room().MatchOverData.rank, 0);
+  EXPECT_EQ(Text("txtFreeRanking"), "暂未入榜");
+  EXPECT_FALSE(Shown("rectFreeAward"));
+  EXPECT_TRUE(Shown("rectFreeUnAward"));
+  Screenshot("FishingFreeMatchResultUI_unplaced");
+}
+
+// A full prize match: every other seat shows its coins, diamonds and shots left, each box wholly on the screen.
+TEST_F(MatchFlow, AFullMatchShowsEveryOtherSeatsBoxesOnTheScreen) {
+  Server().Player().max_gun_value = 1000;
+  EnterLobby();
+  Tap("Athletics");
+  AwaitScreen(EnumUIType::ArenaUI);
+  Tap("scrollViewPrize/content/cardPrize/Attend");
+  AwaitRoom(EnumUIType::FishingRewardMatchUI);
+  AwaitScreen(EnumUIType::RewardMatchUI);
+  Server().Get<sandbox::FishingRoomFeature>().FillWithRobots(Server().Player());
+  const int32_t own = Room().Playerself()->GetClientSeat();
+  const auto data = [this](int32_t seat) -> Node& { return Find("site" + std::to_string(seat)).Child("PlayerData"); };
+  Await("every seat taken", [&] {
+    for (int32_t seat = 0; seat < 4; ++seat) {
+      if (!data(seat).ActiveInHierarchy()) return false;
+    }
+    return true;
+  });
+  Tap("RewardMatchUI/btnRelease");
+  Await("the info screen to close", [&] { return !IsOpen(EnumUIType::RewardMatchUI); });
+  Pass(0.5);
+  Screenshot("FishingRewardMatchUI_full");
+  // The screen in world units: a world unit is 100 canvas units, and the middle is the origin.
+  const Vec2 half = coral::Screen::Size() / 200.0f;
+  for (int32_t seat = 0; seat < 4; ++seat) {
+    if (seat == own) continue;
+    const Node& box = data(seat).Child("rectBullet");
+    ASSERT_TRUE(box.ActiveInHierarchy()) << seat;
+    for (const Node* part : std::initializer_list<const Node*>{&data(seat), &box}) {
+      const Rect local = part->LocalRect();
+      for (const Vec2 corner : {Vec2(local.x, local.y), Vec2(local.x + local.width, local.y + local.height)}) {
+        const Vec2 at = part->LocalToWorld(corner);
+        EXPECT_TRUE(std::abs(at.x) <= half.x && std::abs(at.y) <= half.y) << "seat " << seat << " " << part->Name();
+      }
+    }
+  }
 }
 
 // A match whose gun value is still locked says so and changes nothing the room the player sits in would read.

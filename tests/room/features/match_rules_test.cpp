@@ -39,6 +39,8 @@ TEST(MatchRewardRow, TheFirstRowThatReachesTheRankInTableOrder) {
   EXPECT_EQ(RewardOf(rows, 5), rows[2]);
   EXPECT_EQ(RewardOf(rows, 1), rows[0]);
   EXPECT_EQ(RewardOf(rows, 11), nullptr);
+  // Unplaced, as a match without a score ends.
+  EXPECT_EQ(RewardOf(rows, 0), nullptr);
   EXPECT_EQ(RewardOf({}, 1), nullptr);
 }
 

@@ -90,6 +90,7 @@ TEST_F(WorldBossFlow, TheScheduleCountsDownToTheNextBossAndLeadsToItsRanking) {
   Await("the ranking", [&] { return Rows().size() == 8; });
   Step();
   Screenshot("WorldBossRankUI_rows");
+  EXPECT_FALSE(Shown("WorldBossRankUI/txtEmpty"));
   const auto rows = Rows();
   EXPECT_TRUE(rows[0]->Child("imgRank").ActiveSelf());
   EXPECT_FALSE(rows[0]->Child("txtRank").ActiveSelf());
@@ -150,6 +151,8 @@ TEST_F(WorldBossFlow, TheSeatKillsTheBossAndItsResultDropsTheRanksRewardOnTheSea
   Await("the ranking", [&] { return !Server().Received<KXPROTO::CLFRBossRankReq>().empty(); });
   Pass(0.5);
   EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(Shown("WorldBossRankUI/txtEmpty")) << "an empty ranking says so";
+  Screenshot("WorldBossRankUI_empty");
   Tap("WorldBossRankUI/btnRelease");
   Await("the ranking to close", [&] { return !IsOpen(EnumUIType::WorldBossRankUI); });
   Pass(1);

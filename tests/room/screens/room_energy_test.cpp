@@ -1,4 +1,5 @@
 // The energy room against the sandbox: it stakes and pays magic value, and trades a win out in whole items.
+#include "content/tables/item_table.h"
 #include "sandbox/features/items.h"
 #include "sandbox/roster.h"
 #include "tests/room/screens/room_screen_flow.h"
@@ -41,6 +42,26 @@ TEST_F(RoomScreen, TheEnergyRoomPaysMagicValueAtTheSeat) {
     return SeatGold() == std::to_string(Server().Player().magic) && Player().MagicValue == Server().Player().magic;
   });
   EXPECT_EQ(Server().Player().gold, sandbox::kStartingGold) << "no gold is staked here";
+}
+
+// The energy room's own buttons, hidden until the screen knows its room, answer like the others: the summons show
+// what is held or what a use costs, a summon is used, and the magic button opens the magic trade.
+TEST_F(RoomScreen, TheEnergyRoomsOwnButtonsAnswer) {
+  constexpr ItemKey kHorn{kRoomItemGroup, 16};
+  constexpr ItemKey kLamp{kRoomItemGroup, 17};
+  Server().Player().items[kHorn] = 3;
+  Server().Player().items[kLamp] = 0;
+  EnterRoom(kEnergyRoom);
+  EXPECT_EQ(Text("btnItem_1_16/txtCount"), "3/1");
+  // None held: the lamp shows its price in diamonds.
+  EXPECT_TRUE(Shown("btnItem_1_17/imgNeed"));
+  EXPECT_FALSE(Shown("btnItem_1_17/txtCount"));
+  EXPECT_EQ(Text("btnItem_1_17/txtNeedCount"), std::to_string(TItemHelper::GetRow(1, 17)->UnitPrice));
+  Tap("btnItem_1_16");
+  Await("the horn used", [&] { return Server().Player().items[kHorn] == 2; });
+  Await("the horn's count", [&] { return Text("btnItem_1_16/txtCount") == "2/1"; });
+  Tap("btnMagic");
+  AwaitScreen(EnumUIType::MagicUI);
 }
 
 // A win in the energy room is traded out in whole items of the held factor: the sandbox takes that much magic value,

@@ -56,6 +56,8 @@ TEST_P(SeatFire, ShotsLeaveTheOwnMuzzleAndFlyToTheTouch) {
   const int32_t server_seat = GetParam();
   Fishing().SetRobotsComing(false);
   Fishing().SetNextSeat(server_seat);
+  // A name as wide as a nickname's 31 bytes may draw, which must stay within the seat's boxes.
+  Server().Player().nickname = "深海里最会打鱼的WWWWWWW";
   EnterLobby();
   FishingSiteCtrl& seat = EnterRoom();
   ASSERT_EQ(Room().Playerself()->ServerSeat, server_seat);
@@ -83,6 +85,21 @@ TEST_P(SeatFire, ShotsLeaveTheOwnMuzzleAndFlyToTheTouch) {
   ASSERT_GT(glm::length(flown), 20) << "the bullet moves";
   EXPECT_GT(glm::dot(glm::normalize(flown), glm::normalize(touch - muzzle)), 0.95f) << "toward the touch";
   Screenshot("FishingCommonUI_seat" + std::to_string(server_seat));
+  // The item buttons at the right edge, captions and counts included, stay clear of the own name and coins, which
+  // stand at the right of the screen's foot on some seats.
+  const Rect own_panel = WorldRect(Find(OwnArea() + "/PlayerData"));
+  const Rect name = WorldRect(Find(OwnArea() + "/Name"));
+  const Rect gold = WorldRect(*Find(OwnArea() + "/txtGold").Parent());
+  EXPECT_LE(name.x + name.width, gold.x + gold.width + 0.01f) << "the name runs past the coins' box";
+  EXPECT_LE(name.x + name.width, coral::Screen::Size().x / 200) << "the name runs off the screen";
+  for (const char* item : {"btnItem_1_1", "btnItem_1_2", "btnItem_1_3", "btnItem_1_4", "btnItem_1_5", "btnItem_1_15"}) {
+    const Node& button = Find(item);
+    for (const Node* part :
+         std::initializer_list<const Node*>{&button, &button.Child("txtCaption"), &button.Child("txtCount")}) {
+      EXPECT_FALSE(WorldRect(*part).Overlaps(own_panel))
+          << item << "/" << part->Name() << " covers the own seat's panel";
+    }
+  }
   EXPECT_FALSE(Server().Received<KXPROTO::CLFRShootReq>().empty());
   Pass(2);
   AwaitGoldSettled();

@@ -1,5 +1,6 @@
 // The normal room's panels against the sandbox: the gun unlock, the bonus pool and the leave dialog.
 #include "sandbox/features/items.h"
+#include "sandbox/features/world_boss.h"
 #include "sandbox/roster.h"
 #include "tests/room/screens/room_screen_flow.h"
 
@@ -28,6 +29,18 @@ TEST_F(RoomScreen, UnlockingTheNextGunPaysItsCoinsAtTheSeat) {
   ExpectSeatShowsTheServersBalance();
   // The panel now offers the step after.
   EXPECT_EQ(Text("txtUnLockGun"), "50");
+}
+
+// In a full room the unlock panel, open on entry, stays clear of the top left seat's name and balances.
+TEST_F(RoomScreen, TheUnlockPanelStaysClearOfTheTopLeftSeat) {
+  Server().Player().max_gun_value = 20;
+  EnterRoom(1);
+  ASSERT_TRUE(Screen().IsPanelOpen("btnUnlock"));
+  Server().Get<sandbox::FishingRoomFeature>().FillWithRobots(Server().Player());
+  Await("the top left seat taken", [&] { return Find("site3").Child("PlayerData").ActiveInHierarchy(); });
+  Pass(0.5);
+  Screenshot("FishingCommonUI_unlockFull");
+  EXPECT_FALSE(WorldRect(Find("btnUnlock")).Overlaps(WorldRect(Find("site3").Child("PlayerData"))));
 }
 
 // Without diamonds the panel shows how far there is to go, and a tap only says so.
@@ -63,6 +76,46 @@ TEST_F(RoomScreen, TheBonusPoolPanelCountsTheBonusFishToAFreeDraw) {
   Screenshot("FishingCommonUI_freedraw");
   Pass(5.5);
   EXPECT_FALSE(Screen().IsPanelOpen("btnFreeDraw")) << "it shuts five seconds after it opened";
+}
+
+// The warheads' panel opens beside its button with each warhead's count at its foot, where it hides none of the
+// drawing.
+TEST_F(RoomScreen, TheWarheadsPanelShowsEachCountBelowItsWarhead) {
+  EnterRoom(1);
+  Tap("btnChoose");
+  Await("the warheads' panel", [&] { return Screen().IsPanelOpen("btnBomb"); });
+  Pass(0.5);
+  Screenshot("FishingCommonUI_warheads");
+  for (const int32_t sub_id : {6, 7, 8, 9}) {
+    const std::string warhead = "btnItem_1_" + std::to_string(sub_id);
+    const Rect button = WorldRect(Find(warhead));
+    const Rect count = WorldRect(Find(warhead + "/txtCount"));
+    // World y is up: the count's top stays in the button's lowest part.
+    EXPECT_LE(count.y + count.height, button.y + button.height * 0.12f) << warhead;
+    EXPECT_EQ(Text(warhead + "/txtCount"), std::to_string(Player().ItemCount({kRoomItemGroup, sub_id})) + "/1");
+  }
+}
+
+// In a full room the open menu of room buttons stays clear of the top right seat's name and balances.
+TEST_F(RoomScreen, TheOpenMenuStaysClearOfTheTopRightSeat) {
+  EnterRoom(1);
+  Server().Get<sandbox::FishingRoomFeature>().FillWithRobots(Server().Player());
+  Await("the top right seat taken", [&] { return Find("site2").Child("PlayerData").ActiveInHierarchy(); });
+  Tap("btnSwitch");
+  Pass(0.6);
+  Screenshot("FishingCommonUI_panelFull");
+  const Rect seat = WorldRect(Find("site2").Child("PlayerData"));
+  for (const char* button : {"btnQuit", "btnMusic", "btnFishBook", "btnSportsCenter"}) {
+    EXPECT_FALSE(WorldRect(Find(button)).Overlaps(seat)) << button;
+  }
+  // Nor does it meet a world boss's blood bar across the top of the sea.
+  Server().Get<sandbox::WorldBossFeature>().Summon(Server().Player(), 1);
+  Ref<Node> bar;
+  Await(
+      "the world boss's blood bar",
+      [&] { return bool(bar = Find("FishingCommonUI").FindDeep("worldBossBlood(Clone)")); }, 60);
+  Pass(0.5);
+  EXPECT_FALSE(WorldRect(bar->Child("Blood")).Overlaps(seat));
 }
 
 // The leave dialog shows the integral won during this stay, and leaving returns to the lobby with the server's gold.

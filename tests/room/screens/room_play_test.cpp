@@ -82,6 +82,11 @@ TEST_F(RoomPlay, OutOfGoldTheSeatOffersReliefAndItsGoldArrives) {
       "the relief panel", [&] { return Shown("relief"); }, 15);
   Release();
   Screenshot("FishingCommonUI_relief");
+  // The count-down's sentence stays inside the panel, clear of its rounded edge.
+  const Rect panel = WorldRect(Find("relief"));
+  const Rect count = WorldRect(Find("reliefTimeCount"));
+  EXPECT_GT(count.x, panel.x + 0.1f);
+  EXPECT_LT(count.x + count.width, panel.x + panel.width - 0.1f);
   EXPECT_EQ(Player().Currency, 0);
   // The panel counts ten seconds down, then the relief may be fetched.
   Pass(11.5);

@@ -11,6 +11,8 @@ Plate {
     property alias text: caption.text
     property alias textName: caption.objectName
     property real size: 100
+    // Pictures whose drawing fills little of their square may ask for more.
+    property real iconSize: size * 0.62
     property bool interactable: true
     property bool pressed: false
 
@@ -24,6 +26,6 @@ Plate {
     greyed: !interactable
     scale: pressed ? Theme.pressedScale : 1
 
-    Glyph { id: icon; anchors.centerIn: parent; size: button.size * 0.62; greyed: button.greyed }
+    Glyph { id: icon; anchors.centerIn: parent; size: button.iconSize; greyed: button.greyed }
     Label { id: caption; anchors.horizontalCenter: parent.horizontalCenter; y: button.size - 10; size: 26 }
 }
