@@ -1,8 +1,6 @@
 // The commerce screens' flows: a guest signed in to the sandbox, with the balances the test arranged.
 #pragma once
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -50,22 +48,14 @@ class CommerceFlow : public FlowTest {
     return test::Shell("zbarimg --quiet --raw '" + picture.string() + "'");
   }
 
-  // Where the node lies on the screen, in world units.
-  static Rect WorldRectOf(const Node& node) {
-    const Rect local = node.LocalRect();
-    const Vec2 a = node.LocalToWorld({local.x, local.y});
-    const Vec2 b = node.LocalToWorld({local.x + local.width, local.y + local.height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-  }
-
   // The first `count` shown children of the list lie wholly inside the view: the player sees them without scrolling.
   static void ExpectWhollyInside(const Node& list, const Node& view, int count) {
-    const Rect outer = WorldRectOf(view);
+    const Rect outer = WorldRect(view);
     int seen = 0;
     for (const Ref<Node>& cell : list.Children()) {
       if (!cell->ActiveInHierarchy() || seen == count) continue;
       ++seen;
-      const Rect inner = WorldRectOf(*cell);
+      const Rect inner = WorldRect(*cell);
       EXPECT_TRUE(inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
                   inner.y + inner.height <= outer.y + outer.height)
           << cell->Path() << " lies partly outside " << view.Path();

@@ -194,7 +194,7 @@ TEST_F(Gifts, LargeSumsStayOnTheirPlates) {
   Type(Entry(5, "InputAmount"), "99999999");
   EXPECT_EQ(Text(kTotal), "59999999400.00<size=25>万</size>");
   Screenshot("commerce_gifts_large");
-  EXPECT_FALSE(WorldRectOf(Find(kTotal)).Overlaps(WorldRectOf(Find("GiveGiftsUI/ActiveArea/Total/btnEmpty"))));
+  EXPECT_FALSE(WorldRect(Find(kTotal)).Overlaps(WorldRect(Find("GiveGiftsUI/ActiveArea/Total/btnEmpty"))));
   ExpectWhollyInside(Find("GiveGiftsUI/ActiveArea/Balance"), Find("GiveGiftsUI/ActiveArea/Balance"), 1);
 }
 

@@ -257,7 +257,7 @@ TEST_F(Vault, TheLargestBalancesStayOnTheirPlates) {
   Await("the vault's balance", [this] { return Text("VaultUI/TextIn") == Format("{0}", kHoard); });
   Screenshot("VaultUI_hoard");
   // Nineteen digits at full size would run off the vault's plate into the caption beside it.
-  EXPECT_FALSE(WorldRectOf(Find("VaultUI/TextIn")).Overlaps(WorldRectOf(Find("VaultUI/CaptionOut"))));
+  EXPECT_FALSE(WorldRect(Find("VaultUI/TextIn")).Overlaps(WorldRect(Find("VaultUI/CaptionOut"))));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ Item {
         // Below the blood bar of a boss that may still be in the room.
         y: -60
         Plate {
+            objectName: "plate"
             x: -420; y: -60; width: 840; height: 120
             kind: Theme.red; radius: 60; edgeWidth: 4; gloss: 0.3
             Label { objectName: "txtFishName"; anchors.centerIn: parent; text: ""; size: Theme.heading; color: Theme.text }

@@ -41,11 +41,7 @@ void MatchResultUI::initView() {
   DrawAdditions();
   SetText(Name("txt", "MyIntegral"), over.final_integral);
   // No place on the ladder reads as the match screens say it, not as a rank of 0.
-  if (over.rank > 0) {
-    SetText(Name("txt", "Ranking"), over.rank);
-  } else {
-    SetText(Name("txt", "Ranking"), "暂未入榜");
-  }
+  SetText(Name("txt", "Ranking"), over.rank > 0 ? std::to_string(over.rank) : std::string("暂未入榜"));
 
   const auto rows = match_rules::RewardRows(match_type_, false);
   if (const auto reward = match_rules::RewardOf(rows, over.rank)) {

@@ -264,7 +264,10 @@ Rect EngineFixture::WorldRect(const Node& node) {
   const Rect local = node.LocalRect();
   const Vec2 a = node.LocalToWorld({local.x, local.y});
   const Vec2 b = node.LocalToWorld({local.x + local.width, local.y + local.height});
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  const Rect world{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  // A sizeless node overlaps nothing, so a check against it could never fail.
+  if (world.width <= 0 || world.height <= 0) ADD_FAILURE() << node.Path() << " has no size on the screen";
+  return world;
 }
 
 bool EngineFixture::CanTap(const Node& widget) {

@@ -70,7 +70,8 @@ class EngineFixture : public testing::Test {
   void Touch(int finger, Vec2 screen_point, bool down);
   // The widget's middle as a screen point.
   static Vec2 PointOf(const Node& widget);
-  // The node's rectangle in world units, for telling whether two drawn things overlap.
+  // The node's rectangle in world units, for telling whether two drawn things overlap; a node without a size fails
+  // the test.
   static Rect WorldRect(const Node& node);
   // Whether a tap on the widget's middle would reach it.
   static bool CanTap(const Node& widget);

@@ -52,6 +52,32 @@ class MatchFlow : public test::FlowTest {
     AwaitRoom(EnumUIType::FishingCommonUI);
   }
 
+  struct MatchScreens {
+    const char* card;
+    EnumUIType room;
+    EnumUIType info;
+  };
+  static constexpr MatchScreens kFree{"scrollViewFree/content/cardFree/Attend", EnumUIType::FishingFreeMatchUI,
+                                      EnumUIType::FreeMatchUI};
+  static constexpr MatchScreens kPrize{"scrollViewPrize/content/cardPrize/Attend", EnumUIType::FishingRewardMatchUI,
+                                       EnumUIType::RewardMatchUI};
+
+  // From the lobby, by the match hall's card, into the match's room, whose info screen opens by itself.
+  void EnterMatchRoom(const MatchScreens& match) {
+    Tap("Athletics");
+    AwaitScreen(EnumUIType::ArenaUI);
+    Tap(match.card);
+    AwaitRoom(match.room);
+    AwaitScreen(match.info);
+  }
+
+  // The info screen's enter button starts the match and closes the screen.
+  void StartMatch(const MatchScreens& match) {
+    Tap(std::string(NameOf(match.info)) + "/btnEnter");
+    Await("the match to start", [&] { return Room().IsMatching() == 1; });
+    Await("the info screen to close", [&] { return !IsOpen(match.info); });
+  }
+
   // The match hall over a normal room, by the room's sports-centre button.
   void OpenHallFromRoom() {
     Tap("btnSwitch");
@@ -232,11 +258,7 @@ INSTANTIATE_TEST_SUITE_P(FourWays, MatchWays,
 // once a minute, and shown from what came last in between. During the match an item is used.
 TEST_F(MatchFlow, OutsideAMatchTheItemsAndTheMatchButtonOpenTheInfoScreenFromTheMinutesRanking) {
   EnterLobby();
-  Tap("Athletics");
-  AwaitScreen(EnumUIType::ArenaUI);
-  Tap("scrollViewFree/content/cardFree/Attend");
-  AwaitRoom(EnumUIType::FishingFreeMatchUI);
-  AwaitScreen(EnumUIType::FreeMatchUI);
+  EnterMatchRoom(kFree);
   const auto asked = [&] { return Server().Received<KXPROTO::CLFMMatchRankReq>().size(); };
   const auto uses = [&] { return Server().Received<KXPROTO::CLPFItemUseReq>().size(); };
   const auto close_info = [&] {
@@ -262,9 +284,7 @@ TEST_F(MatchFlow, OutsideAMatchTheItemsAndTheMatchButtonOpenTheInfoScreenFromThe
   AwaitScreen(EnumUIType::FreeMatchUI);
   EXPECT_EQ(asked(), 2u) << "a minute on, the ranking is asked for again";
 
-  Tap("FreeMatchUI/btnEnter");
-  Await("the match to start", [&] { return Room().IsMatching() == 1; });
-  Await("the info screen to close", [&] { return !IsOpen(EnumUIType::FreeMatchUI); });
+  StartMatch(kFree);
   Pass(1);
   Tap("btnItem_1_2");
   Await("the item used", [&] { return uses() == used + 1; });
@@ -276,11 +296,7 @@ TEST_F(MatchFlow, OutsideAMatchTheItemsAndTheMatchButtonOpenTheInfoScreenFromThe
 TEST_F(MatchFlow, AnEmptyRankingDrawsTheRewardCardsWithoutHolders) {
   EnterLobby();
   Server().Answer<KXPROTO::CLFMMatchRankReq>({});
-  Tap("Athletics");
-  AwaitScreen(EnumUIType::ArenaUI);
-  Tap("scrollViewFree/content/cardFree/Attend");
-  AwaitRoom(EnumUIType::FishingFreeMatchUI);
-  AwaitScreen(EnumUIType::FreeMatchUI);
+  EnterMatchRoom(kFree);
   const Node& content = Find("FreeMatchUI/Scroll View/content");
   ASSERT_GT(content.ChildCount(), 0);
   for (int i = 0; i < content.ChildCount(); ++i) {
@@ -299,14 +315,8 @@ TEST_F(MatchFlow, AMatchWithoutACatchEndsUnplacedAndPromisesNoReward) {
   } no_catches;
   Server().Get<sandbox::FishingRoomFeature>().AddRules(no_catches);
   EnterLobby();
-  Tap("Athletics");
-  AwaitScreen(EnumUIType::ArenaUI);
-  Tap("scrollViewFree/content/cardFree/Attend");
-  AwaitRoom(EnumUIType::FishingFreeMatchUI);
-  AwaitScreen(EnumUIType::FreeMatchUI);
-  Tap("FreeMatchUI/btnEnter");
-  Await("the match to start", [&] { return Room().IsMatching() == 1; });
-  Await("the info screen to close", [&] { return !IsOpen(EnumUIType::FreeMatchUI); });
+  EnterMatchRoom(kFree);
+  StartMatch(kFree);
   PlayOut(EnumUIType::FishingFreeMatchResultUI);
   ASSERT_EQ(Room().MatchOverData.rank, 0);
   EXPECT_EQ(Text("txtFreeRanking"), "暂未入榜");
@@ -319,11 +329,7 @@ TEST_F(MatchFlow, AMatchWithoutACatchEndsUnplacedAndPromisesNoReward) {
 TEST_F(MatchFlow, AFullMatchShowsEveryOtherSeatsBoxesOnTheScreen) {
   Server().Player().max_gun_value = 1000;
   EnterLobby();
-  Tap("Athletics");
-  AwaitScreen(EnumUIType::ArenaUI);
-  Tap("scrollViewPrize/content/cardPrize/Attend");
-  AwaitRoom(EnumUIType::FishingRewardMatchUI);
-  AwaitScreen(EnumUIType::RewardMatchUI);
+  EnterMatchRoom(kPrize);
   Server().Get<sandbox::FishingRoomFeature>().FillWithRobots(Server().Player());
   const int32_t own = Room().Playerself()->GetClientSeat();
   const auto data = [this](int32_t seat) -> Node& { return Find("site" + std::to_string(seat)).Child("PlayerData"); };

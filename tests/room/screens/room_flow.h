@@ -61,14 +61,6 @@ class RoomFlow : public FlowTest {
     return best;
   }
 
-  // A node's rectangle in world units, y up; for the nodes of the interface, which nothing turns.
-  static Rect WorldRect(const Node& node) {
-    const Rect local = node.LocalRect();
-    const Vec2 low = node.LocalToWorld({local.x, local.y});
-    const Vec2 high = node.LocalToWorld({local.x + local.width, local.y + local.height});
-    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
-  }
-
   // Every coin of the seat agrees with the server, in the model and on the panel.
   void AwaitGoldSettled() {
     Await("the coins to settle with the server", [&] {

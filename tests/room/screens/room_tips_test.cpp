@@ -81,11 +81,9 @@ TEST_F(RoomScreen, AHornBossCountsDownAndItsGettingAwayIsAnnouncedBelowABossBar)
   Pass(0.5);
   Screenshot("FishingCommonUI_hornBossGone");
   // In world units, y up: the banner's plate lies wholly below the bar.
-  const Node& bar = shown_deep("worldBossBlood(Clone)")->Child("Blood");
-  const Node& plate = *banner->Child("txtFishName").Parent();
-  const float bar_bottom = bar.LocalToWorld({0, bar.LocalRect().y}).y;
-  const float plate_top = plate.LocalToWorld({0, plate.LocalRect().y + plate.LocalRect().height}).y;
-  EXPECT_LT(plate_top, bar_bottom);
+  const Rect bar = WorldRect(shown_deep("worldBossBlood(Clone)")->Child("Blood"));
+  const Rect plate = WorldRect(banner->Child("plate"));
+  EXPECT_LT(plate.y + plate.height, bar.y);
 }
 
 }  // namespace
