@@ -23,8 +23,10 @@ set(common_headers
     <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <variant>
     <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 coral_precompile(coral_common_headers ${common_headers})
-coral_precompile(coral_test_headers ${common_headers} <gmock/gmock.h> <gtest/gtest.h>)
-target_link_libraries(coral_test_headers PRIVATE GTest::gtest GTest::gmock)
+if(CORAL_TESTS)
+  coral_precompile(coral_test_headers ${common_headers} <gmock/gmock.h> <gtest/gtest.h>)
+  target_link_libraries(coral_test_headers PRIVATE GTest::gtest GTest::gmock)
+endif()
 
 # coral_library(name folder [USES our libraries] [PRIVATE outside libraries] [EXCEPT subfolders])
 function(coral_library name folder)

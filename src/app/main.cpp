@@ -26,6 +26,18 @@ std::filesystem::path PackagedFolder(const char* program) {
   return bin.parent_path() / "packaged";
 }
 
+// Qt asks the session bus for desktop services; where there is none, the bus library starts one of its own that
+// outlives the game until the display closes. Naming no usable bus keeps it from that; without a bus there is no
+// keyring either, so sign-in secrets then last for the run only.
+void KeepFromStartingASessionBus() {
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (address && *address) return;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code error;
+  if (runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error)) return;
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,6 +47,7 @@ int main(int argc, char** argv) {
       .options = {coral::kConfigOption, kDataDirOption, coral::kLogLevelOption},
   };
   return coral::RunProgram(usage, argc, argv, [&](const coral::CommandLine& line) {
+    KeepFromStartingASessionBus();
     coral::ClientOptions options;
     options.settings = line.LoadSettings();
     options.data_folder = line.Get("data-dir").value_or(DefaultDataFolder().string());

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "base/clock.h"
 #include "base/log.h"
@@ -39,7 +41,26 @@ constexpr double kLongestFrame = 0.1;
 constexpr int kFramesPerSecond = 60;
 constexpr QSize kWindowSize{1280, 720};
 
+// Qt's own words for a window with no display to open on advise reinstalling the program; these say what is missing.
+constexpr const char* kNoDisplay =
+    "there is no display to open the game's window on; start it from a desktop, or give it a virtual one: "
+    "xvfb-run -a build/release/bin/coral";
+bool display_refused = false;
+
+bool NoDisplayNamed() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  const bool needs_display = platform.isEmpty() || platform.startsWith("xcb") || platform.startsWith("wayland");
+  return needs_display && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 void RouteQtMessages(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+  if (message.contains("could not connect to display")) display_refused = true;
+  // A display that is named but cannot be reached ends here, in one line, before Qt aborts with its own advice.
+  if (display_refused) {
+    if (type != QtFatalMsg) return Log::Debug("Qt: " + message.toStdString());
+    std::fprintf(stderr, "coral: %s\n", kNoDisplay);
+    std::_Exit(1);
+  }
   const std::string text = "Qt: " + message.toStdString();
   switch (type) {
     case QtDebugMsg:
@@ -202,6 +223,7 @@ void Engine::StartToolkit(bool headless) {
   // The threaded render loop is unsafe with software drawing; the basic one is enough for a 2D game.
   if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
   if (headless) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  if (!headless && NoDisplayNamed()) throw std::runtime_error(kNoDisplay);
   qInstallMessageHandler(RouteQtMessages);
   static int argc = 1;
   static char name[] = "coral";

@@ -19,11 +19,13 @@ constexpr const char* kService = "Coral Gunner";
 constexpr int kReadWaitMs = 3000;
 constexpr int kExitWaitMs = 500;
 
-// Asking for a keyring without a session bus would try to start one.
+// Asking for a keyring without a session bus would try to start one. The game names an address of "disabled:" when
+// there is none, so that nothing else starts one either.
 bool HasSessionBus() {
-  return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ||
-         (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
-          QFile::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/bus"));
+  const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+  if (address == "disabled:") return false;
+  return !address.isEmpty() || (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
+                                QFile::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/bus"));
 }
 
 }  // namespace
