@@ -28,11 +28,16 @@ if(CORAL_TESTS)
   target_link_libraries(coral_test_headers PRIVATE GTest::gtest GTest::gmock)
 endif()
 
+# Static, as shipped. The sanitizers' checks make every program that holds the whole client half a gigabyte, so that
+# build shares the layers between its programs as shared libraries instead.
+set(CORAL_LIBRARY_KIND STATIC CACHE STRING "How our libraries are built: STATIC or SHARED")
+set_property(CACHE CORAL_LIBRARY_KIND PROPERTY STRINGS STATIC SHARED)
+
 # coral_library(name folder [USES our libraries] [PRIVATE outside libraries] [EXCEPT subfolders])
 function(coral_library name folder)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES;PRIVATE;EXCEPT")
   coral_sources(sources ${folder} EXCEPT ${arg_EXCEPT})
-  add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+  add_library(${name} ${CORAL_LIBRARY_KIND} ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
   target_precompile_headers(${name} REUSE_FROM coral_common_headers)
