@@ -17,6 +17,7 @@
 #include "framework/ui/base_ui.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/controller_services.h"
+#include "framework/ui/dialogs/retry_box.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/vorn_helper.h"
 #include "platform/http.h"
@@ -68,12 +69,8 @@ void Ask(std::string_view question, MethodAction on_ok) {
                          .btnOK = std::move(on_ok)});
 }
 
-// A step of the launch failed: the player retries it or leaves, for the launch cannot go on without it.
 void AskToRetry(MethodAction retry) {
-  UI().OpenMessageBoxUI({.Content = std::string(kLaunchFailed),
-                         .MessageType = EnumMessageBoxType::OK_CANCEL,
-                         .btnOK = std::move(retry),
-                         .btnRelease = [] { Engine::Get().Quit(); }});
+  AskToRetryOrQuit(std::string(kLaunchFailed), std::move(retry), [] { Engine::Get().Quit(); });
 }
 
 void StoreLocation(const HttpResponse& response) {
