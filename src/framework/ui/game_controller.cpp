@@ -20,6 +20,7 @@
 #include "framework/ui/dialogs/retry_box.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/vorn_helper.h"
+#include "framework/ui/widgets/pop_up_panel.h"
 #include "platform/http.h"
 #include "platform/platform.h"
 
@@ -160,7 +161,11 @@ void GameController::OnBackKey() {
   if (current == EnumUIType::None || UI().FindUIByUIType(EnumUIType::LoadingUI)) return;
 
   const EnumSceneType scene = ActiveScene();
-  if (UI().GetUI<BaseUI>(current)->EscapeClose()) {
+  BaseUI& screen = *UI().GetUI<BaseUI>(current);
+  // A pop-up over the screen is a layer of its own to the player: it goes first, and alone.
+  if (const Ref<PopUpPanel> pop_up = PopUpPanel::ShownWithin(screen.GetNode())) {
+    pop_up->Close();
+  } else if (screen.EscapeClose()) {
     UI().CloseUI(current);
   } else if (scene == EnumSceneType::LoginScene || (scene == EnumSceneType::MainScene && IsInnerGameRunning())) {
     QuitGame();
