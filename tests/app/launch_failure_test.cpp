@@ -26,9 +26,8 @@ class LaunchFailing : public test::FlowTest {
   }
 
   void AwaitQuitQuestion() {
-    Await("the question whether to quit", [&] {
-      return IsOpen(EnumUIType::MessageBoxUI) && Text("MessageBoxUI/txtContent") == "确定要退出游戏？";
-    });
+    Await("the question whether to quit",
+          [&] { return IsOpen(EnumUIType::MessageBoxUI) && Text("MessageBoxUI/txtContent") == "确定要退出游戏？"; });
     EXPECT_TRUE(Shown("MessageBoxUI/btnRelease"));
   }
 

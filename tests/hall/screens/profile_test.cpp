@@ -100,7 +100,7 @@ TEST_F(Profile, TheNicknameIsTypedInChineseAndTheHeadIsChosen) {
   EXPECT_EQ(Server().Received<CLPFModifyHeadReq>().size(), sent);
 }
 
-// The field holds the name the player has; a name that is not taken says why, Chinese or not, before or after it is sent.
+// The field holds the player's name, and a name refused, Chinese or not, before or after it is sent, says why.
 TEST_F(Profile, TheNameFieldHoldsTheCurrentNameAndEachRefusalSaysWhy) {
   ToLobby();
   const std::string guest_name = Player().NickName;
