@@ -6,8 +6,9 @@
 namespace coral::sandbox {
 namespace {
 
-constexpr int kNameTaken = 1;
-constexpr int kNameRefused = 2;
+// As the client's error texts read them: 1 "昵称不符合要求", 2 "昵称已被使用".
+constexpr int kNameRefused = 1;
+constexpr int kNameTaken = 2;
 constexpr int kNoHead = 1;
 constexpr int kAlreadyFetched = 1;
 constexpr int32_t kHeadCount = 12;

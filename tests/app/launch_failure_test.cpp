@@ -25,6 +25,28 @@ class LaunchFailing : public test::FlowTest {
     EXPECT_FALSE(IsOpen(EnumUIType::LoginUI));
   }
 
+  void AwaitQuitQuestion() {
+    Await("the question whether to quit",
+          [&] { return IsOpen(EnumUIType::MessageBoxUI) && Text("MessageBoxUI/txtContent") == "确定要退出游戏？"; });
+    EXPECT_TRUE(Shown("MessageBoxUI/btnRelease"));
+  }
+
+  // Each press closes one box: the retry box gives way to the question, and the question to the retry box again, which
+  // still retries.
+  void BackKeyAsksAndCancellingBringsTheBoxBack() {
+    const std::string retry_text = Text("MessageBoxUI/txtContent");
+    PressBack();
+    AwaitQuitQuestion();
+    Screenshot("MessageBoxUI_quit");
+    EXPECT_FALSE(Engine::Get().QuitRequested());
+    PressBack();
+    Await("the retry box again", [&] { return Text("MessageBoxUI/txtContent") == retry_text; });
+    EXPECT_FALSE(Engine::Get().QuitRequested());
+    Tap("MessageBoxUI/btnOK");
+    AwaitScreen(EnumUIType::LoginUI);
+    EXPECT_FALSE(Engine::Get().QuitRequested());
+  }
+
   size_t Requests(const std::string& fragment) const { return Server().Content().Received(fragment).size(); }
 };
 
@@ -59,13 +81,28 @@ TEST_F(LaunchFailing, AFailedPackageAsksAndARetryLoadsItAndReachesTheLogin) {
   EXPECT_EQ(Requests("config.pkg"), 2u);
 }
 
-TEST_F(LaunchFailing, QuittingFromTheBoxEndsTheGame) {
+TEST_F(LaunchFailing, QuittingFromTheBoxAsksFirstAndThenEndsTheGame) {
   test::ExpectError("ab_file_list");
   LaunchFailingOnce("ab_file_list", Fault::WrongBody);
   Tap("MessageBoxUI/btnRelease");
+  AwaitQuitQuestion();
+  EXPECT_FALSE(Engine::Get().QuitRequested());
+  Tap("MessageBoxUI/btnOK");
   Step();
   EXPECT_TRUE(Engine::Get().QuitRequested());
   EXPECT_FALSE(IsOpen(EnumUIType::LoginUI));
+}
+
+TEST_F(LaunchFailing, TheBackKeyOnTheListsBoxAsksWhetherToQuit) {
+  test::ExpectError("ab_file_list");
+  LaunchFailingOnce("ab_file_list", Fault::ErrorStatus);
+  BackKeyAsksAndCancellingBringsTheBoxBack();
+}
+
+TEST_F(LaunchFailing, TheBackKeyOnThePackagesBoxAsksWhetherToQuit) {
+  test::ExpectError("下载配置文件失败");
+  LaunchFailingOnce("config.pkg", Fault::ErrorStatus);
+  BackKeyAsksAndCancellingBringsTheBoxBack();
 }
 
 TEST_F(LaunchFailing, ARefusedContentAddressAsksAndARetryReachesTheLogin) {

@@ -4,6 +4,7 @@ import Coral.Kit
 
 Item {
     anchors.fill: parent
+    Behaviour { type: "PopUpPanel"; property string closeName: "btnRuleClose" }
     Scrim {}
     PanelFrame {
         id: frame

@@ -117,6 +117,7 @@ Dialog {
         visible: false
         anchors.fill: parent
         Node.blocksPointer: true
+        Behaviour { type: "PopUpPanel"; property string closeName: "btnCloseHelp" }
 
         Scrim {}
         PanelFrame {

@@ -91,6 +91,7 @@ Dialog {
         visible: false
         anchors.fill: parent
         Node.blocksPointer: true
+        Behaviour { type: "PopUpPanel"; property string closeName: "btnTipsClose" }
 
         Scrim {}
         PanelFrame {

@@ -96,6 +96,7 @@ Dialog {
         anchors.fill: parent
         visible: false
         Node.blocksPointer: true
+        Behaviour { type: "PopUpPanel"; property string closeName: "btnTipsClose" }
         PanelFrame {
             width: 900
             height: 560

@@ -9,6 +9,7 @@
 #include "engine/widgets/slider.h"
 #include "framework/core/msg_type.h"
 #include "framework/core/sys_defines.h"
+#include "framework/ui/dialogs/retry_box.h"
 #include "framework/ui/ui_manager.h"
 
 namespace coral {
@@ -53,10 +54,8 @@ void HotUpdateUI::onProgress(ProgressType /*type*/, int64_t loaded, int64_t tota
 
 void HotUpdateUI::onError(int error_code, const std::string& error) {
   Log::Warn("the content update stopped ({0}): {1}", error_code, error);
-  UI().OpenMessageBoxUI({.Content = std::string(kUpdateFailed),
-                         .MessageType = EnumMessageBoxType::OK_CANCEL,
-                         .btnOK = WhileAlive(*this, [this] { onBtnOK(); }),
-                         .btnRelease = WhileAlive(*this, [this] { onBtnCancel(); })});
+  AskToRetryOrQuit(std::string(kUpdateFailed), WhileAlive(*this, [this] { onBtnOK(); }),
+                   WhileAlive(*this, [this] { onBtnCancel(); }));
 }
 
 void HotUpdateUI::onComplete() { StartTask(Complete()); }

@@ -17,8 +17,10 @@
 #include "framework/ui/base_ui.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/controller_services.h"
+#include "framework/ui/dialogs/retry_box.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/vorn_helper.h"
+#include "framework/ui/widgets/pop_up_panel.h"
 #include "platform/http.h"
 #include "platform/platform.h"
 
@@ -68,12 +70,8 @@ void Ask(std::string_view question, MethodAction on_ok) {
                          .btnOK = std::move(on_ok)});
 }
 
-// A step of the launch failed: the player retries it or leaves, for the launch cannot go on without it.
 void AskToRetry(MethodAction retry) {
-  UI().OpenMessageBoxUI({.Content = std::string(kLaunchFailed),
-                         .MessageType = EnumMessageBoxType::OK_CANCEL,
-                         .btnOK = std::move(retry),
-                         .btnRelease = [] { Engine::Get().Quit(); }});
+  AskToRetryOrQuit(std::string(kLaunchFailed), std::move(retry), [] { Engine::Get().Quit(); });
 }
 
 void StoreLocation(const HttpResponse& response) {
@@ -163,7 +161,11 @@ void GameController::OnBackKey() {
   if (current == EnumUIType::None || UI().FindUIByUIType(EnumUIType::LoadingUI)) return;
 
   const EnumSceneType scene = ActiveScene();
-  if (UI().GetUI<BaseUI>(current)->EscapeClose()) {
+  BaseUI& screen = *UI().GetUI<BaseUI>(current);
+  // A pop-up over the screen is a layer of its own to the player: it goes first, and alone.
+  if (const Ref<PopUpPanel> pop_up = PopUpPanel::ShownWithin(screen.GetNode())) {
+    pop_up->Close();
+  } else if (screen.EscapeClose()) {
     UI().CloseUI(current);
   } else if (scene == EnumSceneType::LoginScene || (scene == EnumSceneType::MainScene && IsInnerGameRunning())) {
     QuitGame();

@@ -19,6 +19,7 @@
 #include "framework/ui/widgets/long_press_helper.h"
 #include "framework/ui/widgets/my_gradient.h"
 #include "framework/ui/widgets/node_switch.h"
+#include "framework/ui/widgets/pop_up_panel.h"
 
 namespace coral {
 
@@ -26,8 +27,8 @@ void RegisterFramework() {
   RegisterComponents<AwardUI, InputBoxUI, LoadingUI, MessageBoxUI, MoveCoinUI, NoticeUI, SystemNoticeUI,
                      WaitResponseUI>();
   RegisterComponents<BackgroundAutoAdapt, DynamicInfinityList, FluctuationNumber, ItemContainPop, ItemInfoItem,
-                     ItemScrollView, LongPressHelper, MyGradient, ScrollHelper, StartGame, ToggleHelper, UIAdaptive,
-                     UIOperate>();
+                     ItemScrollView, LongPressHelper, MyGradient, PopUpPanel, ScrollHelper, StartGame, ToggleHelper,
+                     UIAdaptive, UIOperate>();
 }
 
 }  // namespace coral

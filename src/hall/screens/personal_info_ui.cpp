@@ -70,10 +70,17 @@ void PersonalInfoUI::SetNickName(const std::string& name) {
   const bool may_change = name.empty() || Me().IsChangeName == 0;
   Show("inputSettingName", may_change);
   Show("txtName", !may_change);
-  if (!may_change) SetText("txtName", name);
+  // The field starts from the name the player has, to be typed over.
+  if (may_change) {
+    InputField("inputSettingName").SetText(name);
+  } else {
+    SetText("txtName", name);
+  }
 }
 
 void PersonalInfoUI::CheckNickName(const std::string& name) {
+  // Leaving the field as it came changes nothing, and asks nothing.
+  if (!name.empty() && name == Me().NickName) return;
   if (name.empty()) return Toast("请输入昵称");
   if (VornHelper::GetStringlength(name) > kMaxNameWidth) return Toast("昵称过长(在6个汉字内)");
   UI().OpenMessageBoxUI({.Content = "确认设置昵称为“" + name + "”",

@@ -100,6 +100,40 @@ TEST_F(Profile, TheNicknameIsTypedInChineseAndTheHeadIsChosen) {
   EXPECT_EQ(Server().Received<CLPFModifyHeadReq>().size(), sent);
 }
 
+// The field holds the player's name, and a name refused, Chinese or not, before or after it is sent, says why.
+TEST_F(Profile, TheNameFieldHoldsTheCurrentNameAndEachRefusalSaysWhy) {
+  ToLobby();
+  const std::string guest_name = Player().NickName;
+  Tap("Details/Head");
+  AwaitScreen(EnumUIType::PersonalInfoUI);
+  EXPECT_EQ(Text("inputSettingName"), guest_name);
+  Screenshot("PersonalInfoUI_name");
+
+  const std::pair<std::string, std::string_view> refused[] = {
+      {"珊瑚船长", "昵称已被使用"},  // a bystander's
+      {"珊瑚小王子啊呀", "昵称过长(在6个汉字内)"},
+  };
+  for (const auto& [name, why] : refused) {
+    SCOPED_TRACE(name);
+    Type("inputSettingName", name);
+    if (IsOpen(EnumUIType::MessageBoxUI)) Tap("MessageBoxUI/btnOK");
+    Pass(0.5);
+    EXPECT_EQ(Toast(), why);
+    EXPECT_EQ(Player().NickName, guest_name);
+  }
+  // The name as it came asks nothing.
+  Type("inputSettingName", guest_name);
+  Pass(0.5);
+  EXPECT_FALSE(IsOpen(EnumUIType::MessageBoxUI));
+
+  Type("inputSettingName", "珊瑚炮王");
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  Tap("MessageBoxUI/btnOK");
+  Await("the new name", [&] { return Shown("PersonalInfoUI/txtName"); });
+  EXPECT_EQ(Text("PersonalInfoUI/txtName"), "珊瑚炮王");
+  EXPECT_EQ(Server().Player().nickname, "珊瑚炮王");
+}
+
 TEST_F(Profile, WithoutAPhoneTheOtherBindingsAskForOneFirst) {
   ToLobby();
   Tap("Details/Head");
