@@ -123,8 +123,11 @@ void GiveGiftsUI::OnInputEndEdit() {
 }
 
 void GiveGiftsUI::OnPlayerNicknameQuery(const Message& message) {
-  // An answer about an id that is no longer in the field confirms nobody.
-  if (!queried_id_ || ParseInt(InputField(kIdInput).Text()) != queried_id_) return;
+  // Only the answer to the latest check names the receiver: an earlier check's answer may still be on its way, and an
+  // answer about an id that is no longer in the field confirms nobody.
+  const Value& answered = message["UserId"];
+  if (!queried_id_ || answered.IsNull() || answered.AsInt() != *queried_id_) return;
+  if (ParseInt(InputField(kIdInput).Text()) != queried_id_) return;
   checked_id_ = std::exchange(queried_id_, std::nullopt);
   nick_name_ = message.Content.AsString();
   SetText("ActiveArea/Inspect/Name", LiteralText(nick_name_));

@@ -132,6 +132,34 @@ TEST_F(Gifts, TheConfirmedReceiverAndTotalAreWhatIsSent) {
   EXPECT_FALSE(Shown("GiveGiftsUI/btnRecall"));
 }
 
+TEST_F(Gifts, OnlyTheLatestCheckNamesTheReceiver) {
+  Server().Player().gold = kGold;
+  const sandbox::Account& first = Bystander(0);
+  const sandbox::Account& second = Bystander(1);
+  ASSERT_NE(first.nickname, second.nickname);
+  SignIn();
+  OpenGifts();
+  Tap(Entry(0, "Icon"));
+
+  // Two checks in flight: the first one's answer comes first, and names someone the gift no longer goes to.
+  Server().Hold<CLPFPlayerNicknameQueryReq>();
+  Type(kReceiver, std::to_string(first.user_id));
+  Type(kReceiver, std::to_string(second.user_id));
+  Server().Release<CLPFPlayerNicknameQueryReq>();
+  Await("both answers", [this] { return Server().Received<CLPFPlayerNicknameQueryReq>().size() == 2; });
+  Await("the receiver's nickname", [this] { return Shown("GiveGiftsUI/ActiveArea/Inspect"); });
+  Pass(1);
+  EXPECT_EQ(Text("GiveGiftsUI/ActiveArea/Inspect/Name"), LiteralText(second.nickname));
+  Screenshot("commerce_gifts_latest_check");
+
+  Confirm(Question(second, 10'000));
+  Tap("MessageBoxUI/btnOK");
+  AwaitToast("赠送成功");
+  const auto sent = Server().Received<CLPFMailGiftSendReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].dest_user_id, second.user_id);
+}
+
 TEST_F(Gifts, ABusinessmanRecallsAGiftNotYetFetched) {
   Server().Player().gold = kGold;
   Server().Player().is_businessman = true;
