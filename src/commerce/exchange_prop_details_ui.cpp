@@ -1,5 +1,6 @@
 #include "commerce/exchange_prop_details_ui.h"
 
+#include "commerce/recharge_item.h"
 #include "framework/ui/screen_kit.h"
 
 namespace coral {
@@ -19,7 +20,8 @@ void ExchangePropDetailsUI::SetUI(const Value& params) {
     Node& row = costs.ChildAt(i);
     const bool shown = i < std::ssize(shop_item_->CostType) && i < std::ssize(shop_item_->Price);
     row.SetActive(shown);
-    if (shown) SetText(row.Child("txtCondition"), Format("{0}", static_cast<int32_t>(shop_item_->Price[i])));
+    // In the unit the shop's cell shows: integral in whole points.
+    if (shown) SetText(row.Child("txtCondition"), PriceInUnits(shop_item_->CostType[i], shop_item_->Price[i]));
   }
 }
 

@@ -26,10 +26,11 @@ constexpr int64_t kMillisecondsPerSecond = 1000;
 constexpr int32_t kRecalled = 2;
 constexpr int32_t kFetched = 1;
 
-// Gold in units of ten thousand, as the screen shows it.
-std::string WanText(int64_t gold) {
-  return Format("{0:0.00}", static_cast<double>(gold) / kTenThousand) + "<size=25>万</size>";
-}
+// Gold in units of ten thousand with two decimals: 5000 is "0.50".
+std::string InTenThousands(int64_t gold) { return Format("{0:0.00}", static_cast<double>(gold) / kTenThousand); }
+
+// Gold as the screen's figures show it.
+std::string WanText(int64_t gold) { return InTenThousands(gold) + "<size=25>万</size>"; }
 
 }  // namespace
 
@@ -123,8 +124,11 @@ void GiveGiftsUI::OnInputEndEdit() {
 }
 
 void GiveGiftsUI::OnPlayerNicknameQuery(const Message& message) {
-  // An answer about an id that is no longer in the field confirms nobody.
-  if (!queried_id_ || ParseInt(InputField(kIdInput).Text()) != queried_id_) return;
+  // Only the answer to the latest check names the receiver: an earlier check's answer may still be on its way, and an
+  // answer about an id that is no longer in the field confirms nobody.
+  const Value& answered = message["UserId"];
+  if (!queried_id_ || answered.IsNull() || answered.AsInt() != *queried_id_) return;
+  if (ParseInt(InputField(kIdInput).Text()) != queried_id_) return;
   checked_id_ = std::exchange(queried_id_, std::nullopt);
   nick_name_ = message.Content.AsString();
   SetText("ActiveArea/Inspect/Name", LiteralText(nick_name_));
@@ -187,11 +191,10 @@ void GiftLogItemCtrl::OnAwake() { Listen(MsgType::CLIENT_MAIL_GIFT_RECALL_ACK, &
 void GiftLogItemCtrl::Draw(const KXPROTO::CLPFMailGiftLogInfo& log) {
   record_number_ = log.recordNumber;
   SetText("txtTime", TimeHelper::ConvertToFormat(static_cast<uint64_t>(log.timestamp) * kMillisecondsPerSecond,
-                                                 "yyyy-MM-dd hh:mm:ss"));
+                                                 "yyyy-MM-dd HH:mm:ss"));
   SetText("txtPlayer", LiteralText(log.refer_nickname) + Format("（UID: {0}）", log.refer_user_id));
   ShowItemIcon(Image("imgIcon"), {log.item.item_id, log.item.item_sub_id});
-  SetText("txtMoney",
-          Format("{0:0.00}", static_cast<double>(log.item.item_count / kTenThousand)) + "<size=20>万</size>");
+  SetText("txtMoney", InTenThousands(log.item.item_count) + "<size=20>万</size>");
   SetText("txtStatus", log.status == kRecalled ? "撤回" : log.status == kFetched ? "领取" : "未领取");
   Show("btnRecall", log.status == 0 && Player().IsBusinessman);
   OnClick(

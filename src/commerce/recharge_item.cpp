@@ -47,10 +47,13 @@ std::string CostIconPath(EnumCostType type) {
   return "";
 }
 
+int64_t PriceInUnits(EnumCostType type, int64_t price) {
+  return type == EnumCostType::Score ? price / kIntegralUnits : price;
+}
+
 std::string PriceText(EnumCostType type, int64_t price) {
   if (type == EnumCostType::RMB) return YuanText(price);
-  if (type == EnumCostType::Score) return VornHelper::NumberFormat(price / kIntegralUnits, kShortNumberDecimals);
-  return VornHelper::NumberFormat(price, kShortNumberDecimals);
+  return VornHelper::NumberFormat(PriceInUnits(type, price), kShortNumberDecimals);
 }
 
 void RechargeItem::OnStart() { OnClick("", &RechargeItem::Clicked, kLockSelfClick); }

@@ -191,8 +191,11 @@ void VaultUI::OnClickSendCheck() {
 }
 
 void VaultUI::OnNicknameQueryAck(const Message& message) {
-  // An answer about an id that is no longer in the field confirms nobody.
-  if (!queried_send_id_ || ParseInt(InputField(kReceiverInput).Text()) != queried_send_id_) return;
+  // Only the answer to the latest check names the receiver: an earlier check's answer may still be on its way, and an
+  // answer about an id that is no longer in the field confirms nobody.
+  const Value& answered = message["UserId"];
+  if (!queried_send_id_ || answered.IsNull() || answered.AsInt() != *queried_send_id_) return;
+  if (ParseInt(InputField(kReceiverInput).Text()) != queried_send_id_) return;
   checked_send_id_ = std::exchange(queried_send_id_, std::nullopt);
   SetText(kNickName, "接收人昵称:" + LiteralText(message.Content.AsString()));
   Show(kNickName);

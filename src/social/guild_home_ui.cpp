@@ -1,6 +1,7 @@
 #include "social/guild_home_ui.h"
 
 #include "account/game_player.h"
+#include "content/tables/item_info.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
@@ -12,8 +13,6 @@ constexpr int32_t kChairman = 1;
 constexpr int32_t kOpenScreen = 1;
 constexpr int32_t kGoldPage = 1;
 constexpr int32_t kDiamondPage = 2;
-// The home counts the tickets of this kind, the shop and the backpack another.
-constexpr ItemKey kHomeTicket{0, 4};
 constexpr const char* kDetails = "Content_GuildHome/TopUI/GuildDetails";
 constexpr const char* kSide = "Content_GuildHome/SideUI";
 constexpr const char* kMap = "Content_GuildHome/MapUI";
@@ -65,6 +64,7 @@ void GuildHomeUI::DrawGuild() {
   SetText(At(kDetails, "Level/Font"), guild->level);
 }
 
-void GuildHomeUI::DrawTickets() { SetText("TicketShowText", Player().ItemCount(kHomeTicket)); }
+// The tickets the shop and the backpack count.
+void GuildHomeUI::DrawTickets() { SetText("TicketShowText", Player().ItemCount(kTicketItem)); }
 
 }  // namespace coral

@@ -94,7 +94,12 @@ void GuildSelectBadgeUI::OnStart() {
   if (shown_ >= 0 && shown_ < static_cast<int>(Hub().Badge().size()))
     Toggle(Format("togBadge_{0}", shown_)).SetIsOn(true);
   OnClick("ButtonCreate", [this] {
-    if (badge_id_ != -1) Hub().SetBadgeId(badge_id_);
+    // A pick of the badge the hub already holds is a pick too: the opener may show the guild's own badge instead.
+    if (badge_id_ != -1 && badge_id_ == Hub().BadgeId()) {
+      Raise(MsgType::CLIENT_GUILD_BADGE_REFRESH);
+    } else if (badge_id_ != -1) {
+      Hub().SetBadgeId(badge_id_);
+    }
     CloseUI();
   });
 }

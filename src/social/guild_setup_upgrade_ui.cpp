@@ -61,8 +61,12 @@ void GuildSetupUpgradeUI::OnStart() {
 
   level_list_ = {0};
   for (const auto& row : TUserLevelHelper::Rows()) level_list_.push_back(row->Id);
+  // The VIP limit is a VIP level, as the creation screen's is, whatever the rows are numbered.
   vip_list_ = {0};
-  for (const auto& row : TVIPHelper::Rows()) vip_list_.push_back(row->Id);
+  for (const auto& row : TVIPHelper::Rows()) {
+    if (std::ranges::find(vip_list_, row->Level) == vip_list_.end()) vip_list_.push_back(row->Level);
+  }
+  std::ranges::sort(vip_list_);
   InitSetView();
   InitUpgradeView();
 }

@@ -4,11 +4,14 @@
 
 #include "commerce/commerce_texts.h"
 #include "commerce/give_gifts_ui.h"
+#include "framework/core/time_helper.h"
+#include "framework/ui/lists/dynamic_infinity_item.h"
 #include "framework/ui/vorn_helper.h"
 #include "net/protocol/platform/mail.h"
 #include "net/protocol/platform/player.h"
 #include "platform/platform.h"
 #include "sandbox/features/mail.h"
+#include "sandbox/features/mail_gifts.h"
 #include "sandbox/roster.h"
 #include "tests/commerce/commerce_flow.h"
 
@@ -22,6 +25,7 @@ constexpr int64_t kGold = 1'000'000;
 constexpr double kToastLinger = 2.5;
 constexpr char kReceiver[] = "GiveGiftsUI/ActiveArea/PlayerID/InputField";
 constexpr char kTotal[] = "GiveGiftsUI/ActiveArea/Total/Font";
+constexpr char kRecordList[] = "GiveGiftsUI/PresentRecordUI/PresentRecord/scrollRectView/content";
 
 class Gifts : public CommerceFlow {
  protected:
@@ -43,6 +47,15 @@ class Gifts : public CommerceFlow {
   void CheckReceiver(const sandbox::Account& receiver) {
     Type(kReceiver, std::to_string(receiver.user_id));
     Await("the receiver's nickname", [this] { return Shown("GiveGiftsUI/ActiveArea/Inspect"); });
+  }
+
+  // A label of the record's cell that shows that row, from 0.
+  std::string RecordText(int row, std::string_view label) const {
+    for (const Ref<Node>& child : Find(kRecordList).Children()) {
+      const Ref<DynamicInfinityItem> cell = child->ActiveSelf() ? child->Get<DynamicInfinityItem>() : nullptr;
+      if (cell && cell->Index() == row) return child->Child(label).Require<ui::Label>().Text();
+    }
+    throw Stuck(Format("the record shows no row {0}", row));
   }
 
   void Confirm(std::string_view content) {
@@ -132,6 +145,34 @@ TEST_F(Gifts, TheConfirmedReceiverAndTotalAreWhatIsSent) {
   EXPECT_FALSE(Shown("GiveGiftsUI/btnRecall"));
 }
 
+TEST_F(Gifts, OnlyTheLatestCheckNamesTheReceiver) {
+  Server().Player().gold = kGold;
+  const sandbox::Account& first = Bystander(0);
+  const sandbox::Account& second = Bystander(1);
+  ASSERT_NE(first.nickname, second.nickname);
+  SignIn();
+  OpenGifts();
+  Tap(Entry(0, "Icon"));
+
+  // Two checks in flight: the first one's answer comes first, and names someone the gift no longer goes to.
+  Server().Hold<CLPFPlayerNicknameQueryReq>();
+  Type(kReceiver, std::to_string(first.user_id));
+  Type(kReceiver, std::to_string(second.user_id));
+  Server().Release<CLPFPlayerNicknameQueryReq>();
+  Await("both answers", [this] { return Server().Received<CLPFPlayerNicknameQueryReq>().size() == 2; });
+  Await("the receiver's nickname", [this] { return Shown("GiveGiftsUI/ActiveArea/Inspect"); });
+  Pass(1);
+  EXPECT_EQ(Text("GiveGiftsUI/ActiveArea/Inspect/Name"), LiteralText(second.nickname));
+  Screenshot("commerce_gifts_latest_check");
+
+  Confirm(Question(second, 10'000));
+  Tap("MessageBoxUI/btnOK");
+  AwaitToast("赠送成功");
+  const auto sent = Server().Received<CLPFMailGiftSendReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].dest_user_id, second.user_id);
+}
+
 TEST_F(Gifts, ABusinessmanRecallsAGiftNotYetFetched) {
   Server().Player().gold = kGold;
   Server().Player().is_businessman = true;
@@ -160,6 +201,40 @@ TEST_F(Gifts, ABusinessmanRecallsAGiftNotYetFetched) {
                                &KXPROTO::CLPFMailInfo::title),
             0);
   ExpectBalancesAgree();
+}
+
+TEST_F(Gifts, TheRecordShowsTenThousandsWithTheirFractionAndADayOf24Hours) {
+  struct Case {
+    int64_t gold;
+    DateTime sent;
+    std::string money;
+    std::string time;
+  };
+  const Case cases[] = {
+      {5'000, DateTime(2024, 5, 6, 13, 13, 20, DateTimeKind::Local), "0.50", "2024-05-06 13:13:20"},
+      {12'345, DateTime(2024, 5, 6, 0, 5, 9, DateTimeKind::Local), "1.23", "2024-05-06 00:05:09"},
+      {100'000, DateTime(2024, 12, 31, 23, 59, 59, DateTimeKind::Local), "10.00", "2024-12-31 23:59:59"},
+      {999, DateTime(2024, 1, 1, 12, 0, 0, DateTimeKind::Local), "0.10", "2024-01-01 12:00:00"},
+  };
+  const sandbox::Account& receiver = Bystander(0);
+  auto& sent = Server().Player().State<sandbox::MailGiftsFeature::Gifts>().sent;
+  // The record lists the newest first: the cases are sent from the last to the first.
+  for (size_t i = std::size(cases); i-- > 0;) {
+    sent.push_back({.record_number = static_cast<int64_t>(i) + 1,
+                    .receiver = receiver.user_id,
+                    .gold = cases[i].gold,
+                    .timestamp = static_cast<uint32_t>(TimeHelper::ConvertDateTimeToTimestamp(cases[i].sent) / 1000)});
+  }
+  SignIn();
+  OpenGifts();
+  Tap("GiveGiftsUI/ActiveArea/btnRecord");
+  Await("the record", [this] { return Shown("GiveGiftsUI/PresentRecordUI"); });
+  Pass(0.5);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(RecordText(static_cast<int>(i), "txtMoney"), cases[i].money + "<size=20>万</size>") << i;
+    EXPECT_EQ(RecordText(static_cast<int>(i), "txtTime"), cases[i].time) << i;
+  }
+  Screenshot("commerce_gifts_record_fractions");
 }
 
 TEST_F(Gifts, ARefusedOrLostGiftChangesNoBalance) {

@@ -49,7 +49,8 @@ TEST_F(RealGoods, AnOrderIsCheckedSentAndRecorded) {
   EXPECT_EQ(Text("ExchangePropDetailsUI/txtDesc"), "保温水杯");
   const Node& costs = Find("ExchangePropDetailsUI/Condition");
   EXPECT_EQ(costs.ChildAt(0).Child("txtCondition").Require<ui::Label>().Text(), "600");
-  EXPECT_EQ(costs.ChildAt(1).Child("txtCondition").Require<ui::Label>().Text(), "500000");
+  // Integral is shown in its own unit, as the shop's cell shows it: 500000 stored is 50.
+  EXPECT_EQ(costs.ChildAt(1).Child("txtCondition").Require<ui::Label>().Text(), "50");
   Screenshot("commerce_real_goods_details");
   Tap("ExchangePropDetailsUI/btnOK");
   AwaitScreen(EnumUIType::ExchangeFillOrderUI);

@@ -218,6 +218,38 @@ TEST_F(Vault, FromTheFirstPasswordThroughEveryPageToTheReset) {
     EXPECT_EQ(log.find(secret), std::string::npos) << "the log holds a vault password";
 }
 
+TEST_F(Vault, OnlyTheLatestCheckNamesTheReceiver) {
+  Server().Player().gold = kGold;
+  const sandbox::Account& first = Bystander(0);
+  sandbox::Account& second = Bystander(1);
+  ASSERT_NE(first.nickname, second.nickname);
+  EnterWithPassword();
+  Store(kGoldItem, 20'000);
+  Tap("VaultUI/togSend");
+  Pass(1);
+
+  // Two checks in flight: the first one's answer comes first, and names someone the gold no longer goes to.
+  Server().Hold<KXPROTO::CLPFPlayerNicknameQueryReq>();
+  Type("VaultUI/SendID/InputField", Format("{0}", first.user_id));
+  Tap("VaultUI/btnDetection");
+  Pass(1);
+  Type("VaultUI/SendID/InputField", Format("{0}", second.user_id));
+  Tap("VaultUI/btnDetection");
+  Pass(0.2);
+  Server().Release<KXPROTO::CLPFPlayerNicknameQueryReq>();
+  AwaitShown("VaultUI/NickName");
+  Pass(1);
+  EXPECT_EQ(Text("VaultUI/NickName"), "接收人昵称:" + LiteralText(second.nickname));
+  Screenshot("VaultUI_latest_check");
+
+  Type("VaultUI/InputMain", "10000");
+  Pass(1);
+  Tap("VaultUI/Main/btnOK");
+  Await("the gift", [&] { return second.State<VaultFeature::Vault>().items[kGoldItem] == 10'000; });
+  ASSERT_EQ(Server().Received<KXPROTO::CLPFBankItemSendReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<KXPROTO::CLPFBankItemSendReq>()[0].user_id, second.user_id);
+}
+
 TEST_F(Vault, ARefusedOrLostMoveLeavesTheBalancesAsTheServerHasThem) {
   Server().Player().gold = kGold;
   Server().Player().items[kSilverWarheadItem] = 5;

@@ -1,6 +1,13 @@
 // Inside a guild: the home and the hall as a member and as the chairman, leaving it, and the chairman's handling of
 // applications, removals, the setup and the upgrade.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "content/tables/global_tables.h"
+#include "content/tables/item_info.h"
+#include "content/tables/progress_tables.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "net/protocol/platform/guild.h"
@@ -28,7 +35,10 @@ using InGuild = test::GuildFlow;
 
 TEST_F(InGuild, TheChairmanSeesTheGuildAndItsMembersWithTheDoorsToManageIt) {
   GuildsFeature::Guild& guild = FoundOwn();
+  Server().Player().items[kTicketItem] = 37;
   OpenHome();
+  // The tickets are those the shop and the backpack count.
+  EXPECT_EQ(Text("GuildHomeUI/TicketShowText"), "37");
   EXPECT_EQ(Text("GuildHomeUI/GuildDetails/NameFont"), "珊瑚礁守护者");
   EXPECT_EQ(Text("GuildHomeUI/GuildDetails/Level/Font"), "1");
   EXPECT_EQ(Find("GuildHomeUI/GuildDetails/GuildBadge").Require<ui::Image>().Picture(), "UI/Icon/Badge/Badge_03");
@@ -212,6 +222,52 @@ TEST_F(InGuild, TheSetupSendsTheEditedGuildAndNeverAnEmptyText) {
   Await("the second change", [&] { return Server().Received<CLPFGuildModifyInfoReq>().size() == 2; });
   EXPECT_EQ(Server().Received<CLPFGuildModifyInfoReq>()[1].name, sent.name);
   EXPECT_EQ(Server().Received<CLPFGuildModifyInfoReq>()[1].desc, sent.desc);
+}
+
+TEST_F(InGuild, TheSetupTakesBadgeZeroAndStepsThroughTheVipLevels) {
+  GuildsFeature::Guild& guild = FoundOwn();
+  guild.info.vip_level_limit = 0;
+  OpenHome();
+  // A VIP table numbered from 1, its levels from 0: the limit is a level, and the last level is one below the last id.
+  std::vector<TVIP> vips;
+  for (const auto& row : TVIPHelper::Rows()) vips.push_back(*row);
+  int32_t top = 0;
+  for (TVIP& vip : vips) {
+    vip.Id = vip.Level + 1;
+    top = std::max(top, vip.Level);
+  }
+  TVIPHelper::LoadData(std::move(vips));
+  Tap(kChairmanButtons[0]);
+  AwaitScreen(EnumUIType::GuildSetupUpgradeUI);
+  Pass(0.5);
+
+  for (const auto& [button, shown] : std::vector<std::pair<std::string, std::string>>{
+           {"LessButton", std::to_string(top)},
+           {"AddButton", GuildSetupUpgradeUI::kNoLimit},
+           {"AddButton", "1"},
+           {"LessButton", GuildSetupUpgradeUI::kNoLimit},
+           {"LessButton", std::to_string(top)},
+       }) {
+    Tap("GuildSetupUpgradeUI/VIP/" + button);
+    EXPECT_EQ(Text("GuildSetupUpgradeUI/VIP/Text"), shown) << button;
+  }
+
+  // Badge 0 is the hub's choice already, and is still a pick.
+  ASSERT_EQ(Hub().BadgeId(), 0);
+  ASSERT_NE(guild.info.icon, 0);
+  Tap("GuildSetupUpgradeUI/ButtonChange");
+  AwaitScreen(EnumUIType::GuildSelectBadgeUI);
+  Tap("GuildSelectBadgeUI/togBadge_0");
+  Tap("GuildSelectBadgeUI/ButtonCreate");
+  Pass(0.5);
+  EXPECT_EQ(Find("GuildSetupUpgradeUI/BadgeIcon").Require<ui::Image>().Picture(), "UI/Icon/Badge/Badge_00");
+  Screenshot("GuildSetupUpgradeUI_badge_zero");
+
+  Tap("GuildSetupUpgradeUI/Setup/ButtonYes");
+  Await("the change", [&] { return !Server().Received<CLPFGuildModifyInfoReq>().empty(); });
+  const CLPFGuildModifyInfoReq sent = Server().Received<CLPFGuildModifyInfoReq>()[0];
+  EXPECT_EQ(sent.icon, 0);
+  EXPECT_EQ(sent.vip_level_limit, top);
 }
 
 TEST_F(InGuild, UpgradingShowsTheNextLevelUntilTheTop) {

@@ -21,7 +21,8 @@ void PlayerRequests::SendModifyHeadReq(int32_t head_id) {
 }
 
 void PlayerRequests::SendPlayerNicknameQueryReq(int32_t user_id) {
-  Ask(CLPFPlayerNicknameQueryReq{.user_id = user_id}, MsgType::NET_PLAYER_NICKNAME_QUERY_ACK);
+  // The answer names nobody by itself: the id it answers travels with it, for checks that overlap.
+  Ask(CLPFPlayerNicknameQueryReq{.user_id = user_id}, MsgType::NET_PLAYER_NICKNAME_QUERY_ACK, {{"UserId", user_id}});
 }
 
 void PlayerRequests::SendRankRewardFetchReq(int32_t rank_type) {

@@ -54,9 +54,10 @@ void MainModule::ListenShop() {
   ListenToSuccess(*this, MsgType::NET_ITEM_BUY_ACK, [](const CLPFItemBuyAck&, const Message& event) {
     if (const auto action = event["action"].AsShared<const Continuation>()) (*action)();
   });
-  ListenToSuccess(*this, MsgType::NET_PLAYER_NICKNAME_QUERY_ACK, [this](const CLPFPlayerNicknameQueryAck& ack) {
-    Raise(MsgType::CLIENT_PLAYER_NICKNAME_QUERY_ACK, ack.nickname);
-  });
+  ListenToSuccess(*this, MsgType::NET_PLAYER_NICKNAME_QUERY_ACK,
+                  [this](const CLPFPlayerNicknameQueryAck& ack, const Message& event) {
+                    Raise(MsgType::CLIENT_PLAYER_NICKNAME_QUERY_ACK, ack.nickname, {{"UserId", event["UserId"]}});
+                  });
   ListenToSuccess(*this, MsgType::NET_MODIFYNICKNAME_ACK, [](const CLPFModifyNicknameAck&, const Message& event) {
     Player().SetNickName(event["NickName"].AsString());
   });
