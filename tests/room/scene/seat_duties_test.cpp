@@ -79,6 +79,30 @@ TEST_F(SeatDuties, OutOfGoldTheSeatOffersReliefAndAClosedPanelCanOpenAgain) {
   EXPECT_FALSE(Shown("relief"));
 }
 
+// An item that ran out before the player sat down starts no state: not from the table's snapshot, and not at the
+// seat, where one frame of clone would fire a volley that costs gold. A running item of the same kind goes on.
+TEST_F(SeatDuties, AnItemThatRanOutBeforeTheEntryStartsNothing) {
+  FishingSiteSelf& seat = OwnSeat();
+  int uses = 0;
+  Object listener;
+  Bus().AddListener(MsgType::ROOM_PLAYER_USEITEM, listener, [&](const Message&) { ++uses; });
+  const uint64_t now = TimeHelper::GetServerTimestamp();
+  for (const uint64_t end : {now - 1'000, now}) {
+    module_->AddItemUsingInfo(KXPROTO::CLFRItemUsingInfo{.seat_id = 0, .item_id = 1, .item_sub_id = 5, .end_time = end});
+  }
+  StepFrames(3);
+  EXPECT_EQ(uses, 0);
+  seat.UseItem(ItemOf(EnumItemEffectType::Cloned), 0);
+  StepFrames(3);
+  EXPECT_FALSE(seat.isClone);
+  EXPECT_EQ(seat.CannonCount(), 1);
+  EXPECT_TRUE(requests_->shots.empty()) << "no volley";
+  seat.UseItem(ItemOf(EnumItemEffectType::Lock), 30'000);
+  seat.UseItem(ItemOf(EnumItemEffectType::Lock), 0);
+  StepFrames(3);
+  EXPECT_TRUE(seat.isLock) << "the running lock goes on";
+}
+
 TEST_F(SeatDuties, TheLaserOpensOnceAimsForTenSecondsAndSendsWhatItsBeamTouched) {
   TFishGlobalHelper::LoadData({TFishGlobal{
       .Id = 1, .EnergyCostDegreeForShoot = 10, .BulletLimit = 40, .BulletRate = {6, 4}, .BulletSpeed = {1, 1}}});
