@@ -52,23 +52,39 @@ TEST_F(SeatDuties, TheGunValueButtonsStepAlongTheLadderAndWrapRound) {
 TEST_F(SeatDuties, OutOfGoldTheSeatOffersReliefAndAClosedPanelCanOpenAgain) {
   outside_->profile->Currency = 0;
   FishingSiteSelf& seat = OwnSeat(0);
-  Press({960, 700});
-  StepFrames(3);
-  Release();
+  const auto refuse = [&] {
+    Press({960, 700});
+    StepFrames(3);
+    Release();
+  };
+  refuse();
   EXPECT_TRUE(requests_->shots.empty());
   EXPECT_TRUE(Shown("relief"));
   EXPECT_EQ(seat.ReliefState(), 1);
   EXPECT_NE(Find("reliefTimeCount").Require<ui::Label>().Text().find("00：10"), std::string::npos);
   Pass(3);
   EXPECT_NE(Find("reliefTimeCount").Require<ui::Label>().Text().find("00：07"), std::string::npos);
-  // Closed while it counts: the count-down ends with it, and the next refusal opens the panel again.
-  Bus().SendMessage(MsgType::ROOM_TRYGET_RELIEF, {}, {}, {{"isOpen", 0}});
-  EXPECT_FALSE(Shown("relief"));
-  Pass(12);
-  EXPECT_EQ(seat.ReliefState(), 0);
-  Press({960, 700});
-  StepFrames(2);
-  Release();
+  // However the panel closes while it counts, the count-down ends with it, and the next refusal opens it again.
+  struct Closer {
+    const char* name;
+    std::string_view event;
+    ValueMap keys;
+  };
+  const Closer closers[] = {
+      {"closed", MsgType::ROOM_TRYGET_RELIEF, {{"isOpen", 0}}},
+      {"gold arrived", MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, {{"Delta", 0}, {"Reason", 1}}},
+      {"magic arrived", MsgType::CLIENT_PLAYER_MAGIC_CHANGED, {{"Delta", 0}, {"Reason", 1}}},
+  };
+  for (const Closer& closer : closers) {
+    if (!Shown("relief")) refuse();
+    ASSERT_TRUE(Shown("relief")) << closer.name;
+    Bus().SendMessage(closer.event, {}, {}, closer.keys);
+    EXPECT_FALSE(Shown("relief")) << closer.name;
+    EXPECT_EQ(seat.ReliefState(), 0) << closer.name;
+    Pass(12);
+    EXPECT_EQ(seat.ReliefState(), 0) << closer.name;
+  }
+  refuse();
   EXPECT_TRUE(Shown("relief"));
   Tap("btnGetRelief");
   EXPECT_EQ(requests_->relief_fetches, 1);
