@@ -129,6 +129,13 @@ TEST_F(SeatDuties, TheLaserOpensOnceAimsForTenSecondsAndSendsWhatItsBeamTouched)
   TPathWayPointsHelper::LoadData(
       {TPathWayPoints{.Id = 4, .key = "Stand", .points = {{static_cast<int32_t>(cannon.x - 960), 200, 0}}}});
   AddFish(9, kClown, kStand);
+  // A shot to the left first: the beam that times out still goes, and is reported, straight up.
+  Press({200, 700});
+  StepFrames(3);
+  Release();
+  ASSERT_FALSE(requests_->shots.empty());
+  EXPECT_GT(requests_->shots.back(), 100);
+  requests_->shots.clear();
   Bus().SendMessage(MsgType::ROOM_TRY_USE_LASER);
   EXPECT_EQ(requests_->energy_stores, 1);
   Bus().SendMessage(MsgType::ROOM_TRY_USE_LASER_SUCCESS);
@@ -149,6 +156,7 @@ TEST_F(SeatDuties, TheLaserOpensOnceAimsForTenSecondsAndSendsWhatItsBeamTouched)
   EXPECT_EQ(seat.LaserState(), 3);
   Pass(1);
   ASSERT_EQ(requests_->energy_shots.size(), 1u);
+  EXPECT_EQ(requests_->energy_shots[0].first, 90);
   EXPECT_EQ(requests_->energy_shots[0].second, std::vector<int32_t>{9});
   Pass(1.5);
   EXPECT_EQ(seat.LaserState(), 0);
