@@ -104,7 +104,8 @@ TEST_F(SeatDuties, AnItemThatRanOutBeforeTheEntryStartsNothing) {
   Bus().AddListener(MsgType::ROOM_PLAYER_USEITEM, listener, [&](const Message&) { ++uses; });
   const uint64_t now = TimeHelper::GetServerTimestamp();
   for (const uint64_t end : {now - 1'000, now}) {
-    module_->AddItemUsingInfo(KXPROTO::CLFRItemUsingInfo{.seat_id = 0, .item_id = 1, .item_sub_id = 5, .end_time = end});
+    module_->AddItemUsingInfo(
+        KXPROTO::CLFRItemUsingInfo{.seat_id = 0, .item_id = 1, .item_sub_id = 5, .end_time = end});
   }
   StepFrames(3);
   EXPECT_EQ(uses, 0);
