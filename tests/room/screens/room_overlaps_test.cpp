@@ -66,9 +66,9 @@ TEST_F(RoomScreen, CaptionsAmountsAndBubblesStandClearOfOneAnother) {
   }
   Pass(0.3);
   std::vector<std::pair<std::string, Rect>> shown;
-  for (const Ref<Node>& bubble : Find("FishingCommonUI/fishTalk").Children()) {
-    if (bubble->ActiveSelf() && bubble->Get<FishTalkItem>()) {
-      shown.emplace_back("bubble " + std::to_string(shown.size()), WorldRect(bubble->Child("Img")));
+  for (const Ref<FishTalkItem>& bubble : Find("FishingCommonUI").GetInChildren<FishTalkItem>()) {
+    if (bubble->GetNode().ActiveInHierarchy()) {
+      shown.emplace_back("bubble " + std::to_string(shown.size()), WorldRect(bubble->GetNode().Child("Img")));
     }
   }
   ASSERT_GE(shown.size(), 3u);
