@@ -30,6 +30,7 @@ class QuietOutside final : public RoomOutside {
   void SendRoomUserCountDetailReq(int32_t, int32_t, int32_t) override {}
   void QuitScene() override {}
   void ReturnToHall() override {}
+  void QuitGameGroup(int32_t) override {}
   void Toast(std::string_view) override {}
   void ErrorToast(const INetProtocol&) override {}
   void OpenUI(EnumUIType, const ValueList&) override {}

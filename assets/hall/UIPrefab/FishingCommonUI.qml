@@ -136,7 +136,7 @@ Item {
                     kind: auto.isOn ? Theme.gold : Theme.orb
                     Glyph { anchors.centerIn: parent; size: 62; glyph: "⚡" }
                 }
-                Label { anchors.horizontalCenter: parent.horizontalCenter; y: 90; size: 26; text: auto.isOn ? "自动中" : "自动" }
+                Label { objectName: "txtAuto"; anchors.horizontalCenter: parent.horizontalCenter; y: 90; size: 26; text: auto.isOn ? "自动中" : "自动" }
             }
             BareToggle {
                 id: pierce
@@ -148,7 +148,7 @@ Item {
                     kind: pierce.isOn ? Theme.gold : Theme.orb
                     Glyph { anchors.centerIn: parent; size: 70; source: "UI/Icon/Item/Ico_Skill_Pierce" }
                 }
-                Label { anchors.horizontalCenter: parent.horizontalCenter; y: 90; size: 26; text: pierce.isOn ? "穿透中" : "穿透" }
+                Label { objectName: "txtPenetrate"; anchors.horizontalCenter: parent.horizontalCenter; y: 90; size: 26; text: pierce.isOn ? "穿透中" : "穿透" }
             }
         }
         // The laser: its charge fills towards the next shot; the count is the shots stored.

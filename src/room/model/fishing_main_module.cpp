@@ -69,7 +69,10 @@ void FishingMainModule::ExitSiteAck(const Message& message) {
   const auto reply = message.Content.AsShared<const CLFMExitSiteAck>();
   if (!reply) return;
   if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
-  if (Parameter(message, "SiteId") == kFishingSiteId) RoomOut().ReturnToHall();
+  if (Parameter(message, "SiteId") != kFishingSiteId) return;
+  // The way out mirrors the way in: the site, then the game group that was joined before it.
+  RoomOut().ReturnToHall();
+  RoomOut().QuitGameGroup(kFishingGroupId);
 }
 
 void FishingMainModule::EnterServerNtf(const Message& message) {

@@ -202,6 +202,8 @@ void FishingRoomModule::AddItemUsingInfo(const CLFRItemUsingInfo& info) {
     Log::Warn("座位 {0} 没有玩家，忽略其道具", info.seat_id);
     return;
   }
+  // One that has run out is no longer in use: it has nothing to show.
+  if (info.end_time <= TimeHelper::GetServerTimestamp()) return;
   player->AddItemUsingInfo({ItemInfo{info.item_id, info.item_sub_id, 1}, 0, info.end_time, info.seat_id});
 }
 

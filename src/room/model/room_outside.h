@@ -47,6 +47,8 @@ class RoomOutside {
   virtual void QuitScene() = 0;
   // Back to the lobby, once the site is left.
   virtual void ReturnToHall() = 0;
+  // Tells the gate that the player has left the game of that group, as entering a site had joined it.
+  virtual void QuitGameGroup(int32_t group_id) = 0;
 
   virtual void Toast(std::string_view text) = 0;
   // The reply's error text.

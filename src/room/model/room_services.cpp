@@ -53,6 +53,9 @@ void RoomServices::QuitScene() { Controller().DoQuitScene(); }
 void RoomServices::ReturnToHall() {
   UIManager::Instance().OpenUI(EnumUIType::LoadingUI, {true, EnumUIType::MainUI, EnumSceneType::MainScene});
 }
+void RoomServices::QuitGameGroup(int32_t group_id) {
+  Login().AccessServiceReq(group_id, EnumAccessServiceType::QuitGame);
+}
 void RoomServices::Toast(std::string_view text) { coral::Toast(text); }
 void RoomServices::ErrorToast(const INetProtocol& reply) { Controller().CreateHintMessageByResponseProtocol(reply); }
 void RoomServices::OpenUI(EnumUIType type, const ValueList& params) { UIManager::Instance().OpenUI(type, params); }

@@ -28,6 +28,7 @@ class RoomServices final : public RoomOutside {
   void SendRoomUserCountDetailReq(int32_t config_id, int32_t start_id, int32_t count) override;
   void QuitScene() override;
   void ReturnToHall() override;
+  void QuitGameGroup(int32_t group_id) override;
   void Toast(std::string_view text) override;
   void ErrorToast(const INetProtocol& reply) override;
   void OpenUI(EnumUIType type, const ValueList& params) override;

@@ -149,6 +149,11 @@ void CannonCtrl::showImgLock(bool is_show) {
   imgLock->SetActive(is_show);
 }
 
+void CannonCtrl::AimStraightUp() {
+  if (trans) trans->SetAngle(0);
+  shootAngle = kRestAngle;
+}
+
 void CannonCtrl::SetCannoRotation(int32_t angle) {
   if (trans) trans->SetAngle(static_cast<float>(angle));
   shootAngle = angle;

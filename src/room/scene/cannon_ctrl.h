@@ -32,6 +32,8 @@ class CannonCtrl {
   void OnUseItem(const TItem& item, bool is_use);
   void showImgLock(bool is_show);
   void SetCannoRotation(int32_t angle);
+  // The model points up the screen, and a shot now goes at 90 degrees.
+  void AimStraightUp();
   bool GetIsPlayer() const { return isPlayer; }
 
   // The muzzle, on the barrel's axis; empty when the model has none.

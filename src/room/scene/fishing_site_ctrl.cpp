@@ -196,6 +196,9 @@ uint64_t FishingSiteCtrl::ShotInterval(bool rage) const {
 }
 
 void FishingSiteCtrl::UseItem(const TItem& item, uint64_t left_time) {
+  // An item that ran out before it reached the seat starts nothing, and a running one of its kind goes on: even a
+  // frame of clone would fire a volley.
+  if (left_time == 0) return;
   Kind kind;
   switch (item.Effect) {
     case EnumItemEffectType::Lock:

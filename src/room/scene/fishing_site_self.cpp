@@ -448,7 +448,7 @@ void FishingSiteSelf::onTryUseLaser() {
 void FishingSiteSelf::onTryUseLaserSuccess() {
   if (laserGunState != 0) return;
   CancelAllItemState();
-  if (CannonCtrl* main = GetCannoCtrl(0); main && main->Model()) main->Model()->SetAngle(0);
+  if (CannonCtrl* main = GetCannoCtrl(0)) main->AimStraightUp();
   laserCountDown = kLaserAimSeconds;
   laserGunState = 1;
   StartTask(laserGunStart());
@@ -536,7 +536,8 @@ void FishingSiteSelf::CloseRelief(int64_t gun_value) {
   const Ref<Node> relief = GetNode().FindDeep("relief");
   if (!relief || !relief->ActiveSelf()) return;
   SceneOut().SendGunValueChangeReq(gun_value);
-  relief->SetActive(false);
+  reliefState = 0;
+  HideRelief();
 }
 
 void FishingSiteSelf::onPlayerCurrencyChanged(const Message& message) {

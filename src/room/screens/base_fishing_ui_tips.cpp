@@ -104,7 +104,14 @@ void BaseFishingUI::onFishTalk(const Message& message) {
   const Ref<Node> bubble = Pools().Spawn("UIControl/fishTalk", GetNode().Child("fishTalk"));
   if (!bubble) return;
   bubble->SetLocalPosition(Vec3(10000));
-  bubble->GetOrAdd<FishTalkItem>().SetFishTalk(message["Talk"].AsString(), *fish, message["Time"].AsFloat());
+  auto& talk = bubble->GetOrAdd<FishTalkItem>();
+  std::vector<Ref<Node>> controls;
+  for (const auto& [name, button] : btnDic) controls.push_back(button);
+  for (const std::string_view name : {"togAuto", "togPenetrate", "selectRate"}) {
+    if (const Ref<Node> control = GetNode().FindDeep(name)) controls.push_back(control);
+  }
+  talk.KeepClearOf(std::move(controls));
+  talk.SetFishTalk(message["Talk"].AsString(), *fish, message["Time"].AsFloat());
 }
 
 }  // namespace coral

@@ -2,7 +2,9 @@
 // is up, when the fish is gone or hidden, or when the room is left.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 
@@ -14,13 +16,22 @@ class FishTalkItem final : public Component {
   static constexpr float kPadding = 100;
 
   void SetFishTalk(std::string talk, Node& target, float time);
+  // The controls that the bubble must not cover; it steps aside from them, and from the bubbles that came before it.
+  void KeepClearOf(std::vector<Ref<Node>> controls) { keep_clear_ = std::move(controls); }
 
  private:
   void Update() override;
   Task SizeBubble(std::string talk);
 
+  void StepAside();
+  static const std::vector<Vec2>& NearestFirst();
+
   Ref<Node> transTarget;
   float existTime = 0;
+  std::vector<Ref<Node>> keep_clear_;
+  // Later bubbles have larger numbers.
+  inline static uint64_t next_serial_ = 0;
+  uint64_t serial_ = 0;
 };
 
 }  // namespace coral

@@ -3,6 +3,7 @@
 #include "content/assets/object_pool_manager.h"
 #include "engine/game_time.h"
 #include "engine/widgets/label.h"
+#include "room/screens/keep_clear.h"
 
 namespace coral {
 
@@ -14,6 +15,7 @@ void TextCoinEff::Configure(const Value& fields) {
 
 void TextCoinEff::Play(float scale, std::string number) {
   Scale = scale;
+  serial_ = ++next_serial_;
   NumberStr = std::move(number);
   GetNode().SetLocalScale(Scale);
   GetNode().SetAlpha(1);
@@ -46,6 +48,25 @@ void TextCoinEff::Update() {
   if (isMove) {
     node.SetPosition(node.Position() + Vec3(0, moveSpeed * elapsed, 0));
     node.SetAlpha(std::max(0.0f, node.Alpha() - fadeSpeed * elapsed));
+  }
+  KeepAboveNewer();
+}
+
+// Amounts that land together, as the catches of one volley do at a seat, read as a column: the newest takes the
+// place, and an earlier one that it covers moves up above it.
+void TextCoinEff::KeepAboveNewer() {
+  Node& node = GetNode();
+  const Ref<Node> layer = node.Parent();
+  if (!layer) return;
+  Rect mine = WorldRectOf(node);
+  for (const Ref<Node>& other : layer->Children()) {
+    if (!other->ActiveSelf()) continue;
+    const Ref<TextCoinEff> newer = other->Get<TextCoinEff>();
+    if (!newer || newer->serial_ <= serial_) continue;
+    const Rect theirs = WorldRectOf(*other);
+    if (!mine.Overlaps(theirs)) continue;
+    node.SetPosition(node.Position() + Vec3(0, theirs.y + theirs.height - mine.y, 0));
+    mine = WorldRectOf(node);
   }
 }
 

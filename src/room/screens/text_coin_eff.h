@@ -2,6 +2,7 @@
 // moves in world units, as the coins do.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/component.h"
@@ -28,6 +29,12 @@ class TextCoinEff final : public Component {
   void Update() override;
   Task move();
 
+  // Lifts this amount above a newer one that covers it.
+  void KeepAboveNewer();
+
+  // Later amounts have larger numbers.
+  inline static uint64_t next_serial_ = 0;
+  uint64_t serial_ = 0;
   float scaleMax = 0;
   bool isScale1 = false;
   bool isScale2 = false;

@@ -55,6 +55,7 @@ class FakeOutside final : public RoomOutside {
   void SendRoomUserCountDetailReq(int32_t, int32_t, int32_t) override {}
   void QuitScene() override { sent.push_back("quit"); }
   void ReturnToHall() override { sent.push_back("hall"); }
+  void QuitGameGroup(int32_t group) override { sent.push_back("quit group " + std::to_string(group)); }
   void Toast(std::string_view text) override { toasts.emplace_back(text); }
   void ErrorToast(const INetProtocol&) override { toasts.emplace_back("error"); }
   void OpenUI(EnumUIType type, const ValueList&) override { opened.push_back(type); }

@@ -70,6 +70,7 @@ class Outside final : public RoomOutside {
   }
   void QuitScene() override {}
   void ReturnToHall() override {}
+  void QuitGameGroup(int32_t) override {}
   void Toast(std::string_view text) override { toasts.emplace_back(text); }
   void ErrorToast(const INetProtocol& reply) override { toasts.emplace_back(reply.Type().Name()); }
   void OpenUI(EnumUIType type, const ValueList&) override { opened.push_back(type); }

@@ -52,23 +52,39 @@ TEST_F(SeatDuties, TheGunValueButtonsStepAlongTheLadderAndWrapRound) {
 TEST_F(SeatDuties, OutOfGoldTheSeatOffersReliefAndAClosedPanelCanOpenAgain) {
   outside_->profile->Currency = 0;
   FishingSiteSelf& seat = OwnSeat(0);
-  Press({960, 700});
-  StepFrames(3);
-  Release();
+  const auto refuse = [&] {
+    Press({960, 700});
+    StepFrames(3);
+    Release();
+  };
+  refuse();
   EXPECT_TRUE(requests_->shots.empty());
   EXPECT_TRUE(Shown("relief"));
   EXPECT_EQ(seat.ReliefState(), 1);
   EXPECT_NE(Find("reliefTimeCount").Require<ui::Label>().Text().find("00：10"), std::string::npos);
   Pass(3);
   EXPECT_NE(Find("reliefTimeCount").Require<ui::Label>().Text().find("00：07"), std::string::npos);
-  // Closed while it counts: the count-down ends with it, and the next refusal opens the panel again.
-  Bus().SendMessage(MsgType::ROOM_TRYGET_RELIEF, {}, {}, {{"isOpen", 0}});
-  EXPECT_FALSE(Shown("relief"));
-  Pass(12);
-  EXPECT_EQ(seat.ReliefState(), 0);
-  Press({960, 700});
-  StepFrames(2);
-  Release();
+  // However the panel closes while it counts, the count-down ends with it, and the next refusal opens it again.
+  struct Closer {
+    const char* name;
+    std::string_view event;
+    ValueMap keys;
+  };
+  const Closer closers[] = {
+      {"closed", MsgType::ROOM_TRYGET_RELIEF, {{"isOpen", 0}}},
+      {"gold arrived", MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, {{"Delta", 0}, {"Reason", 1}}},
+      {"magic arrived", MsgType::CLIENT_PLAYER_MAGIC_CHANGED, {{"Delta", 0}, {"Reason", 1}}},
+  };
+  for (const Closer& closer : closers) {
+    if (!Shown("relief")) refuse();
+    ASSERT_TRUE(Shown("relief")) << closer.name;
+    Bus().SendMessage(closer.event, {}, {}, closer.keys);
+    EXPECT_FALSE(Shown("relief")) << closer.name;
+    EXPECT_EQ(seat.ReliefState(), 0) << closer.name;
+    Pass(12);
+    EXPECT_EQ(seat.ReliefState(), 0) << closer.name;
+  }
+  refuse();
   EXPECT_TRUE(Shown("relief"));
   Tap("btnGetRelief");
   EXPECT_EQ(requests_->relief_fetches, 1);
@@ -77,6 +93,31 @@ TEST_F(SeatDuties, OutOfGoldTheSeatOffersReliefAndAClosedPanelCanOpenAgain) {
   requests_->relief_left = 0;
   Bus().SendMessage(MsgType::ROOM_TRYGET_RELIEF, {}, {}, {{"isOpen", 1}});
   EXPECT_FALSE(Shown("relief"));
+}
+
+// An item that ran out before the player sat down starts no state: not from the table's snapshot, and not at the
+// seat, where one frame of clone would fire a volley that costs gold. A running item of the same kind goes on.
+TEST_F(SeatDuties, AnItemThatRanOutBeforeTheEntryStartsNothing) {
+  FishingSiteSelf& seat = OwnSeat();
+  int uses = 0;
+  Object listener;
+  Bus().AddListener(MsgType::ROOM_PLAYER_USEITEM, listener, [&](const Message&) { ++uses; });
+  const uint64_t now = TimeHelper::GetServerTimestamp();
+  for (const uint64_t end : {now - 1'000, now}) {
+    module_->AddItemUsingInfo(
+        KXPROTO::CLFRItemUsingInfo{.seat_id = 0, .item_id = 1, .item_sub_id = 5, .end_time = end});
+  }
+  StepFrames(3);
+  EXPECT_EQ(uses, 0);
+  seat.UseItem(ItemOf(EnumItemEffectType::Cloned), 0);
+  StepFrames(3);
+  EXPECT_FALSE(seat.isClone);
+  EXPECT_EQ(seat.CannonCount(), 1);
+  EXPECT_TRUE(requests_->shots.empty()) << "no volley";
+  seat.UseItem(ItemOf(EnumItemEffectType::Lock), 30'000);
+  seat.UseItem(ItemOf(EnumItemEffectType::Lock), 0);
+  StepFrames(3);
+  EXPECT_TRUE(seat.isLock) << "the running lock goes on";
 }
 
 TEST_F(SeatDuties, TheLaserOpensOnceAimsForTenSecondsAndSendsWhatItsBeamTouched) {
@@ -89,6 +130,13 @@ TEST_F(SeatDuties, TheLaserOpensOnceAimsForTenSecondsAndSendsWhatItsBeamTouched)
   TPathWayPointsHelper::LoadData(
       {TPathWayPoints{.Id = 4, .key = "Stand", .points = {{static_cast<int32_t>(cannon.x - 960), 200, 0}}}});
   AddFish(9, kClown, kStand);
+  // A shot to the left first: the beam that times out still goes, and is reported, straight up.
+  Press({200, 700});
+  StepFrames(3);
+  Release();
+  ASSERT_FALSE(requests_->shots.empty());
+  EXPECT_GT(requests_->shots.back(), 100);
+  requests_->shots.clear();
   Bus().SendMessage(MsgType::ROOM_TRY_USE_LASER);
   EXPECT_EQ(requests_->energy_stores, 1);
   Bus().SendMessage(MsgType::ROOM_TRY_USE_LASER_SUCCESS);
@@ -109,6 +157,7 @@ TEST_F(SeatDuties, TheLaserOpensOnceAimsForTenSecondsAndSendsWhatItsBeamTouched)
   EXPECT_EQ(seat.LaserState(), 3);
   Pass(1);
   ASSERT_EQ(requests_->energy_shots.size(), 1u);
+  EXPECT_EQ(requests_->energy_shots[0].first, 90);
   EXPECT_EQ(requests_->energy_shots[0].second, std::vector<int32_t>{9});
   Pass(1.5);
   EXPECT_EQ(seat.LaserState(), 0);

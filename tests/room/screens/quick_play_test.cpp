@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "account/game_player.h"
+#include "account/requests/gate_requests.h"
 #include "engine/screen.h"
 #include "framework/core/sys_defines.h"
 #include "net/protocol/room/entry.h"
@@ -108,12 +109,20 @@ TEST_F(QuickPlay, TheRoomIsPlayedAndLeftForTheLobby) {
   AwaitScreen(EnumUIType::MessageLeaveFishUI);
   // Past the click lock of the first dialog's close.
   Pass(1);
+  const size_t group_requests = Server().Received<KXPROTO::CLGTAccessServiceReq>().size();
   Tap("MessageLeaveFishUI/btnOK");
   AwaitScreen(EnumUIType::MainUI);
   Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
   EXPECT_FALSE(IsOpen(EnumUIType::FishingCommonUI));
   EXPECT_FALSE(Sys().IsInFishingGame);
   EXPECT_EQ(Player().Currency, Server().Player().gold);
+  // The way out ends as the way in began: the gate hears that the player has left the fishing group.
+  EXPECT_EQ(Server().Received<KXPROTO::CLFRExitGameReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<KXPROTO::CLFMExitSiteReq>().size(), 1u);
+  const auto requests = Server().Received<KXPROTO::CLGTAccessServiceReq>();
+  ASSERT_EQ(requests.size(), group_requests + 1);
+  EXPECT_EQ(requests.back().group_id, kFishingGroupId);
+  EXPECT_EQ(requests.back().action, static_cast<int32_t>(EnumAccessServiceType::QuitGame));
 }
 
 // Left alone, the leave dialog counts down and closes itself, and the player stays.
