@@ -43,6 +43,27 @@ void ResetAnchors(QQuickItem& item) {
   }
 }
 
+// A label is as large as its text, and so changes its size whenever the code changes its text.
+bool IsLabel(const QQuickItem& item) { return item.inherits("coral::ui::TextItem"); }
+
+// Once the code has placed a label, its pivot is where it was put: when the label grows or shrinks, the rest of it
+// moves around the pivot, and a centred catch amount stays centred on its fish. Other nodes keep their top left, as
+// code that places a list before it is laid out expects.
+void KeepPivotWhenResized(PoseTransform& transform) {
+  QQuickItem& item = *transform.Target();
+  transform.placed_size = item.size();
+  const auto follow = [&transform] {
+    QQuickItem* item = transform.Target();
+    if (!item) return;
+    const QSizeF grown = item->size() - std::exchange(transform.placed_size, item->size());
+    if (grown.isNull() || IsPositioner(item->parentItem())) return;
+    item->setPosition(item->position() -
+                      QPointF(transform.pivot.x() * grown.width(), transform.pivot.y() * grown.height()));
+  };
+  QObject::connect(&item, &QQuickItem::widthChanged, &transform, follow);
+  QObject::connect(&item, &QQuickItem::heightChanged, &transform, follow);
+}
+
 QQuickItem& Stage() { return Tree::Get().Root().Item(); }
 
 // What Qt's own mapping does from an item to its parent item: its position, its transforms, then its scale and
@@ -413,7 +434,10 @@ void Node::SetLocalPosition(Vec2 position) {
   QQuickItem& item = Item();
   QQuickItem* holder = item.parentItem();
   if (!holder || IsPositioner(holder)) return;
-  if (!std::exchange(pose_->anchors_released, true)) ResetAnchors(item);
+  if (!std::exchange(pose_->anchors_released, true)) {
+    ResetAnchors(item);
+    if (IsLabel(item)) KeepPivotWhenResized(pose_->Transform());
+  }
   PoseTransform& transform = pose_->Transform();
   if (transform.offset != Vec2(0)) {
     transform.offset = Vec2(0);

@@ -81,7 +81,12 @@ void NetComponentImpl::PumpConnecting(NetData& data) {
   data.PollConnect();
   if (data.State() == NetConnectState::None) {
     disconnect();
-    if (reactor_) reactor_->onNetConnectError();
+    if (!reactor_) return;
+    if (data.LostBeforeEstablished()) {
+      reactor_->onNetDisconnect();
+    } else {
+      reactor_->onNetConnectError();
+    }
   } else if (data.State() == NetConnectState::Established && reactor_) {
     reactor_->onNetConnectEstablished();
   }

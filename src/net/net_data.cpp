@@ -21,6 +21,13 @@ void NetData::PollConnect() {
   if (deadline_ms_ && Clock::Get().MonotonicMs() >= *deadline_ms_) return Close();
   socket_.Poll();
   if (socket_.GetState() == TcpSocket::State::Open) {
+    // A peer may accept and hang up before the connection was ever seen established: that is a loss alone, and what
+    // it said on the way is not heard.
+    Receive();
+    if (isDisconnected()) {
+      lost_before_established_ = true;
+      return Close();
+    }
     state_ = NetConnectState::Established;
   } else if (socket_.GetState() == TcpSocket::State::Closed) {
     Log::Info("net connect error: {0}", socket_.Error());

@@ -27,7 +27,9 @@ class NetData final : public Object {
   NetConnectState State() const { return state_; }
   WaitingReplies& Waiting() { return responseQueue_; }
 
+  // Moves a pending connect on: to Established, or to None when it failed or was lost before it was established.
   void PollConnect();
+  bool LostBeforeEstablished() const { return lost_before_established_; }
   void Receive();
   // Hands out every complete frame. False when one of them failed, which leaves those behind it for the next call.
   bool dispatchProtocols(INetReactor* reactor, const Responsers& responsers);
@@ -48,6 +50,7 @@ class NetData final : public Object {
   FrameSplitter splitter_;
   std::shared_ptr<NetByteArray> frame_buffer_;
   WaitingReplies responseQueue_;
+  bool lost_before_established_ = false;
 };
 
 }  // namespace coral

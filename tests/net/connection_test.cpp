@@ -177,6 +177,19 @@ TEST_F(Connection, ANoticeIsHeardBeforeTheCloseThatFollowsIt) {
   EXPECT_THAT(happened_, ElementsAre("notice 7", "lost"));
 }
 
+// The server accepts, speaks and hangs up before the client has pumped once.
+TEST_F(Connection, APeerThatLeavesBeforeTheConnectionIsSeenIsOnlyALoss) {
+  NoteLevels();
+  StartConnecting();
+  Accept();
+  server_->Send(LevelUp(3));
+  server_->Close();
+  PumpUntil([&] { return !happened_.empty(); });
+  net_->run();
+  EXPECT_THAT(happened_, ElementsAre("lost"));
+  EXPECT_EQ(frames_handled_, 0);
+}
+
 TEST_F(Connection, ALossFailsEveryWaitingRequestInOrderBeforeItIsReported) {
   Connect();
   Ask(CLPFModifyHeadReq{}, "first", WaitScreen::Yes);

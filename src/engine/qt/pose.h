@@ -21,6 +21,7 @@ class PoseTransform : public QQuickTransform {
 
   void applyTo(QMatrix4x4* matrix) const override;
   void Changed() { update(); }
+  QQuickItem* Target() const { return item_; }
 
   // In canvas units, y up.
   Vec2 offset{0};
@@ -29,6 +30,8 @@ class PoseTransform : public QQuickTransform {
   Vec3 euler{0};
   // Fractions of the size, from the top left.
   QPointF pivot{0.5, 0.5};
+  // The item's size when its pivot was last kept in place.
+  QSizeF placed_size;
 
  private:
   QPointer<QQuickItem> item_;

@@ -64,7 +64,7 @@ TEST(NickNames, CountWideCharactersTwice) {
 
 TEST(NoticeTemplates, FillInArgumentsAndComputedValues) {
   const std::vector<std::string> one = {"x"};
-  const std::vector<std::string> numbers = {"3.5", "abc", "123456", "123456789012345"};
+  const std::vector<std::string> numbers = {"3.5", "abc", "123456", "123456789012345", "1e18", "1e300"};
   const std::vector<std::tuple<std::string, std::vector<std::string>, std::string>> cases = {
       {"A{0}B{{C}}", one, "AxB{C}"},
       {"{5}", one, ""},
@@ -78,6 +78,11 @@ TEST(NoticeTemplates, FillInArgumentsAndComputedValues) {
       // Amounts beyond 32 bits stay whole.
       {"{3|a/10000}", numbers, "12345678901"},
       {"{0|a}", numbers, "0|a"},
+      // Beyond the largest whole number, a result stops there; a product that overflows stops at the largest number.
+      {"{4|a*10}", numbers, "9223372036854775807"},
+      {"{4|a*-9.3}", numbers, "-9223372036854775808"},
+      {"{5|a*1e300}", numbers, "9223372036854775807"},
+      {"{4:N0|a*10}", numbers, "10,000,000,000,000,000,000"},
   };
   for (const auto& [format, arguments, text] : cases) {
     EXPECT_EQ(ConvertToCustomFormatContent(format, arguments), text) << format;

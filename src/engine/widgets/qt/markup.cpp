@@ -15,10 +15,12 @@ struct OpenTag {
   Markup::Style style;
 };
 
-// "#rgb", "#rrggbb", "#rrggbbaa" or a name.
+// "#rgb", "#rrggbb", "#rrggbbaa" or a name. The texts also write "rrggbb" and "rrggbbaa" without the "#".
 QColor ParseColor(const QString& value) {
-  const bool has_alpha = value.startsWith('#') && value.size() == 9;
-  return QColor::fromString(has_alpha ? '#' + value.right(2) + value.mid(1, 6) : value);
+  static const QRegularExpression kBareDigits("^(?:[0-9a-fA-F]{6}|[0-9a-fA-F]{8})$");
+  const QString color = kBareDigits.match(value).hasMatch() ? '#' + value : value;
+  const bool has_alpha = color.startsWith('#') && color.size() == 9;
+  return QColor::fromString(has_alpha ? '#' + color.right(2) + color.mid(1, 6) : color);
 }
 
 std::optional<Markup::Style> Apply(const QString& name, const QString& value) {

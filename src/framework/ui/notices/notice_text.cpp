@@ -1,6 +1,8 @@
 #include "framework/ui/notices/notice_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/json.h"
 #include "base/log.h"
@@ -15,6 +17,15 @@ using Arguments = std::vector<std::string>;
 
 const std::string* ArgumentAt(const Arguments& arguments, std::optional<int> index) {
   return index && *index >= 0 && *index < std::ssize(arguments) ? &arguments[*index] : nullptr;
+}
+
+// Towards zero, and beyond the ends of the type held at them.
+int64_t TruncateToInt64(double number) {
+  using Limits = std::numeric_limits<int64_t>;
+  constexpr double kBeyondInt64 = 0x1p63;
+  if (number >= kBeyondInt64) return Limits::max();
+  if (number <= -kBeyondInt64) return Limits::min();
+  return static_cast<int64_t>(number);
 }
 
 // A quotient or a product of two operands, in which "a" stands for the argument.
@@ -36,11 +47,12 @@ std::optional<std::string> Compute(std::string_view key, const Arguments& argume
   const std::string* argument = ArgumentAt(arguments, ParseInt(reference.substr(0, colon)));
   const auto a = argument ? ParseDouble(*argument) : std::nullopt;
   const auto value = a ? Evaluate(halves[1], *a) : std::nullopt;
-
-  constexpr double kBeyondInt64 = 0x1p63;
-  if (!value || !(std::abs(*value) < kBeyondInt64)) return std::nullopt;
-  if (colon == std::string_view::npos) return std::to_string(static_cast<int64_t>(*value));
-  return FormatNumber(*value, reference.substr(colon + 1));
+  if (!value) return std::nullopt;
+  // A result beyond the largest number, as an overflowing product is, stops at the largest; so does a whole one beyond
+  // the largest whole number.
+  const double held = std::clamp(*value, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+  if (colon == std::string_view::npos) return std::to_string(TruncateToInt64(held));
+  return FormatNumber(held, reference.substr(colon + 1));
 }
 
 std::string ConvertFromCustomKey(std::string_view key, const Arguments& arguments) {
