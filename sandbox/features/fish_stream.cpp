@@ -45,12 +45,16 @@ bool StartsWith(std::string_view text, std::string_view prefix) { return text.su
 }  // namespace
 
 FishStream::FishStream(const TableSet& tables, Random& random, int64_t now_ms)
-    : random_(random), next_group_ms_(now_ms), next_tide_ms_(now_ms + kFirstTideAfterMs) {
+    : random_(random),
+      next_group_ms_(now_ms),
+      next_tide_ms_(now_ms + kFirstTideAfterMs),
+      next_bonus_ms_(now_ms + kBonusEveryMs) {
   for (const auto& row : tables.Get<TFish>().Rows()) {
     if (row->FishTypeServer == kSpecialFishServerType || row->Multiple <= 0) continue;
     for (const KindRule& rule : kKindRules) {
       if (row->FishType == rule.type)
-        kinds_.push_back({row->Id, row->Multiple, rule.weight, rule.type == EnumFishType::Small, rule.speed});
+        kinds_.push_back({row->Id, row->Multiple, rule.weight, rule.type == EnumFishType::Small, rule.speed,
+                          rule.type == EnumFishType::Gold});
     }
   }
   const auto& way_points = tables.Get<TPathWayPoints>();
@@ -107,6 +111,10 @@ std::vector<CLFRFishAppearInfo> FishStream::Due(int64_t now_ms, int32_t& next_id
     } else {
       AddSingle(birth, next_id, fish);
     }
+    if (birth >= next_bonus_ms_) {
+      fish.push_back(Make(next_id++, PickBonusKind(), random_.Pick(swims_), birth, 0, 0));
+      next_bonus_ms_ = birth + kBonusEveryMs;
+    }
     for (const int32_t config_id : std::exchange(summoned_, {})) {
       const auto kind = std::ranges::find(kinds_, config_id, &Kind::config_id);
       fish.push_back(Make(next_id++, *kind, random_.Pick(swims_), birth, 0, 0));
@@ -144,8 +152,18 @@ CLFRFishAppearInfo FishStream::One(int32_t config_id, double speed, int64_t now_
   return Make(next_id++, kind, random_.Pick(swims_), now_ms + kBirthDelayMs, 0, 0);
 }
 
+const FishStream::Kind& FishStream::PickBonusKind() {
+  std::vector<const Kind*> bonus;
+  for (const Kind& kind : kinds_) {
+    if (kind.bonus) bonus.push_back(&kind);
+  }
+  return bonus.empty() ? PickKind(false) : *random_.Pick(bonus);
+}
+
 void FishStream::AddSingle(int64_t birth_ms, int32_t& next_id, std::vector<CLFRFishAppearInfo>& fish) {
-  fish.push_back(Make(next_id++, PickKind(false), random_.Pick(swims_), birth_ms, 0, 0));
+  const Kind& kind = PickKind(false);
+  if (kind.bonus) next_bonus_ms_ = birth_ms + kBonusEveryMs;
+  fish.push_back(Make(next_id++, kind, random_.Pick(swims_), birth_ms, 0, 0));
 }
 
 void FishStream::AddShoal(int64_t birth_ms, int32_t& next_id, std::vector<CLFRFishAppearInfo>& fish) {

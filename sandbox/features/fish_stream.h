@@ -1,5 +1,6 @@
-// The fish of one sandbox room: a steady mix of single fish and shoals on the swim paths, and every few minutes a
-// tide that sweeps the room on the tide paths while the stream pauses. Every path starts and ends off screen.
+// The fish of one sandbox room: a steady mix of single fish and shoals on the swim paths, with a bonus fish for the
+// warheads always on its way, and every few minutes a tide that sweeps the room on the tide paths while the stream
+// pauses. Every path starts and ends off screen.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,9 @@ class FishStream {
   static constexpr int64_t kGroupEveryMs = 1'400;
   static constexpr int64_t kTideEveryMs = 180'000;
   static constexpr int64_t kTideMs = 24'000;
+  // No longer than this goes by without a bonus fish, which swims for about twenty seconds, so that one is nearly
+  // always in the sea; the first comes this long after the room opens.
+  static constexpr int64_t kBonusEveryMs = 12'000;
 
   FishStream(const TableSet& tables, Random& random, int64_t now_ms);
 
@@ -45,6 +49,8 @@ class FishStream {
     bool small;
     // Canvas units a second.
     double speed;
+    // What a warhead may be fired at.
+    bool bonus = false;
   };
   struct Route {
     int32_t path_id;
@@ -57,6 +63,7 @@ class FishStream {
   void AddShoal(int64_t birth_ms, int32_t& next_id, std::vector<KXPROTO::CLFRFishAppearInfo>& fish);
   void AddTide(int64_t birth_ms, int32_t& next_id, std::vector<KXPROTO::CLFRFishAppearInfo>& fish);
   const Kind& PickKind(bool small_only);
+  const Kind& PickBonusKind();
   static KXPROTO::CLFRFishAppearInfo Make(int32_t id, const Kind& kind, const Route& route, int64_t birth_ms,
                                           int32_t offset_x, int32_t offset_y);
 
@@ -69,6 +76,7 @@ class FishStream {
   int64_t next_group_ms_;
   int64_t next_tide_ms_;
   int64_t tide_end_ms_ = 0;
+  int64_t next_bonus_ms_;
   bool tide_pending_ = false;
   std::vector<int32_t> summoned_;
 };

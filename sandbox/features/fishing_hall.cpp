@@ -1,6 +1,7 @@
 #include "sandbox/features/fishing_hall.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "content/tables/room_tables.h"
 #include "sandbox/features/fishing_room.h"
@@ -71,9 +72,7 @@ CLFMExitSiteAck FishingHallFeature::ExitSite(Account& player, const CLFMExitSite
 CLFMRoomUserCountSummaryAck FishingHallFeature::Summary(Account&, const CLFMRoomUserCountSummaryReq&) {
   CLFMRoomUserCountSummaryAck summary;
   for (const auto& row : TableOf<TFishRoom>().Rows()) {
-    int32_t total = 0;
-    for (const auto& [number, room] : rooms_->RoomsOf(row->Id)) total += room->Occupants();
-    summary.info_array.push_back({.config_id = row->Id, .total_count = total});
+    summary.info_array.push_back({.config_id = row->Id, .total_count = rooms_->Players(row->Id)});
   }
   return summary;
 }
@@ -81,15 +80,15 @@ CLFMRoomUserCountSummaryAck FishingHallFeature::Summary(Account&, const CLFMRoom
 CLFMRoomUserCountDetailAck FishingHallFeature::Detail(Account&, const CLFMRoomUserCountDetailReq& request) {
   Require(TableOf<TFishRoom>().GetRow(request.config_id) != nullptr, kNoSuchRoomKind);
   const auto rooms = rooms_->RoomsOf(request.config_id);
-  // Pages number their rooms from 0, as the room list does; no room is ever made under 0 itself, which stands for
-  // "any room" in an entry, so it reads as empty.
+  // Pages number their rooms from 0, as the room list does.
   const int32_t first = std::max(0, request.start_room_id);
   const int32_t count = std::clamp(request.count, 0, CLFMRoomUserCountDetailAck::amount_array_max_length);
   CLFMRoomUserCountDetailAck detail;
-  for (int32_t number = first; number < first + count; ++number) {
+  for (int32_t index = 0; index < count && first <= std::numeric_limits<int32_t>::max() - index; ++index) {
+    const int32_t number = first + index;
     const auto room = rooms.find(number);
     const bool exists = room != rooms.end();
-    detail.amount_array.push_back(static_cast<int8_t>(exists ? room->second->Occupants() : 0));
+    detail.amount_array.push_back(static_cast<int8_t>(rooms_->AtTable(request.config_id, number)));
     detail.password_exist.push_back(static_cast<int8_t>(exists && room->second->password ? 1 : 0));
   }
   return detail;

@@ -49,6 +49,10 @@ constexpr int64_t kRobotGoldEnd = 900'000;
 constexpr int32_t kRobotAngleMin = 25;
 constexpr int32_t kRobotAngleEnd = 156;
 constexpr double kRobotLockChance = 0.2;
+// The world's tables: each changes about this often, at moments of its own. The first tables of the list are the
+// busier ones, as players fill a list from its top.
+constexpr int64_t kCrowdChangeMs = 40'000;
+constexpr int32_t kBusyTables = 20;
 // A robot's bullet that nobody reports within this long has missed.
 constexpr int64_t kRobotBulletLifeMs = 30'000;
 // Now and then a robot fires a penetrating shot.
@@ -65,6 +69,14 @@ constexpr size_t kMostTakenAlong = 6;
 bool IsEnergyRoom(const TableSet& tables, int32_t config_id) {
   const auto row = tables.Get<TFishRoom>().GetRow(config_id);
   return row && row->Type == EnumFishingRoomType::Energy;
+}
+
+// A fixed scramble of the bits, so that the world's tables need no state and no draw from the shared random source.
+uint64_t Mix(uint64_t value) {
+  value += 0x9e37'79b9'7f4a'7c15ULL;
+  value = (value ^ (value >> 30)) * 0xbf58'476d'1ce4'e5b9ULL;
+  value = (value ^ (value >> 27)) * 0x94d0'49bb'1331'11ebULL;
+  return value ^ (value >> 31);
 }
 
 int Between(Random& random, int64_t min, int64_t end) {
@@ -130,6 +142,36 @@ std::map<int32_t, const FishingRoomFeature::Room*> FishingRoomFeature::RoomsOf(i
   return rooms;
 }
 
+int32_t FishingRoomFeature::Crowd(int32_t config_id, int32_t room_id) const {
+  const auto row = TableOf<TFishRoom>().GetRow(config_id);
+  if (!robots_coming_ || !row || room_id < 0 || room_id >= kTables ||
+      (row->Type != EnumFishingRoomType::Common && row->Type != EnumFishingRoomType::Energy))
+    return 0;
+  const uint64_t table =
+      Mix((static_cast<uint64_t>(static_cast<uint32_t>(config_id)) << 32) | static_cast<uint32_t>(room_id));
+  const auto now = static_cast<uint64_t>(sandbox_.NowMs());
+  const uint64_t turn = (now + table % kCrowdChangeMs) / kCrowdChangeMs;
+  const uint64_t roll = Mix(table ^ turn);
+  // Busy tables are seldom empty; the quiet ones at the end of the list mostly are.
+  const uint64_t empty_in_ten = room_id < kBusyTables ? 2 : 7;
+  if (roll % 10 < empty_in_ten) return 0;
+  return static_cast<int32_t>((roll / 10) % (kSeats - 1)) + 1;
+}
+
+int32_t FishingRoomFeature::AtTable(int32_t config_id, int32_t room_id) const {
+  const auto open = rooms_.find({config_id, room_id});
+  return open != rooms_.end() ? open->second->Occupants() : Crowd(config_id, room_id);
+}
+
+int32_t FishingRoomFeature::Players(int32_t config_id) const {
+  int32_t players = 0;
+  for (int32_t room_id = 0; room_id < kTables; ++room_id) players += AtTable(config_id, room_id);
+  for (const auto& [number, room] : RoomsOf(config_id)) {
+    if (number < 0 || number >= kTables) players += room->Occupants();
+  }
+  return players;
+}
+
 void FishingRoomFeature::OnLogout(Session& session) {
   if (session.IsSignedIn()) Leave(session.Player());
 }
@@ -147,7 +189,7 @@ CLFREnterGameWithPasswordAck FishingRoomFeature::Enter(Account& player, const CL
           kRoomClosed);
   Require(player.max_gun_value >= row->Unlock, kGunTooLow);
   Require(Purse(player, request.config_id) >= row->LimitMinCurrency, kTooPoor);
-  if (request.room_id > 0) {
+  if (request.room_id >= 0) {
     const auto chosen = rooms_.find({request.config_id, request.room_id});
     if (chosen != rooms_.end()) {
       Require(chosen->second->Humans() < kSeats, kRoomFull);
@@ -180,7 +222,7 @@ CLFREnterGameWithPasswordAck FishingRoomFeature::Enter(Account& player, const CL
 }
 
 FishingRoomFeature::Room& FishingRoomFeature::Choose(const CLFREnterGameWithPasswordReq& request, int64_t) {
-  if (request.room_id > 0) {
+  if (request.room_id >= 0) {
     const auto chosen = rooms_.find({request.config_id, request.room_id});
     return chosen != rooms_.end() ? *chosen->second : NewRoom(request.config_id, request.room_id);
   }
@@ -202,7 +244,17 @@ FishingRoomFeature::Room& FishingRoomFeature::NewRoom(int32_t config_id, int32_t
   room->room_id = room_id;
   room->stream = std::make_unique<FishStream>(sandbox_.Tables(), sandbox_.GetRandom(), sandbox_.NowMs());
   room->next_robot_ms = sandbox_.NowMs() + Between(sandbox_.GetRandom(), kRobotArrivalMinMs, kRobotArrivalEndMs);
-  return *(rooms_[{config_id, room_id}] = std::move(room));
+  // The players the world had at this table are there when the first player sits down.
+  const int32_t crowd = Crowd(config_id, room_id);
+  Room& made = *(rooms_[{config_id, room_id}] = std::move(room));
+  for (int32_t seated = 0; seated < crowd; ++seated) {
+    std::vector<int32_t> free;
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+      if (made.seats[seat].IsEmpty()) free.push_back(seat);
+    }
+    if (free.empty() || !SeatRobot(made, sandbox_.GetRandom().Pick(free), sandbox_.NowMs())) break;
+  }
+  return made;
 }
 
 CLFRRoomPlayerInfo FishingRoomFeature::InfoOf(int32_t config_id, const Seat& seat, int32_t seat_id) const {

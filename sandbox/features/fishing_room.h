@@ -127,13 +127,23 @@ class FishingRoomFeature final : public Feature {
   // The rooms of one kind, by number.
   std::map<int32_t, const Room*> RoomsOf(int32_t config_id) const;
 
+  // The tables of each kind of fishing room that the rest of the world plays at, numbered from 0, as the room list
+  // shows them.
+  static constexpr int32_t kTables = 50;
+  // How many sit at a table: a room open here counts its seats; at any other table of the world, the made-up players
+  // there now, whom a player who sits down finds as robots. Tables change as their players come and go, and one
+  // seat always stays free.
+  int32_t AtTable(int32_t config_id, int32_t room_id) const;
+  // Everyone in the rooms of one kind.
+  int32_t Players(int32_t config_id) const;
+
   // Sends a fish of that kind into the player's room with the next group; nothing outside a room.
   void Summon(const Account& player, int32_t fish_config_id);
   // For tests: a hit on a fish of that kind catches it, from now on.
   void SetSureCatch(int32_t fish_config_id) { sure_catch_ = fish_config_id; }
   // For tests: the players who enter from now on take that seat, a robot making way; -1 for the first free one.
   void SetNextSeat(int32_t seat) { next_seat_ = seat; }
-  // For tests: no robots come from now on; the fish swim on.
+  // For tests: no robots come from now on, and no table holds the world's other players; the fish swim on.
   void SetRobotsComing(bool coming) { robots_coming_ = coming; }
   // For tests: robots take every free seat of the player's room at once, and stay their usual while.
   void FillWithRobots(const Account& player);
@@ -209,6 +219,8 @@ class FishingRoomFeature final : public Feature {
 
   Room& Choose(const KXPROTO::CLFREnterGameWithPasswordReq& request, int64_t min_gun);
   Room& NewRoom(int32_t config_id, int32_t room_id);
+  // The made-up players at a table that is not open here.
+  int32_t Crowd(int32_t config_id, int32_t room_id) const;
   KXPROTO::CLFRRoomPlayerInfo InfoOf(int32_t config_id, const Seat& seat, int32_t seat_id) const;
   // Decides whether a hit at that stake catches `fish_id`, and takes a caught fish away. None when it got away.
   std::optional<FishCaught> Judge(Room& room, int64_t gun_value, int32_t fish_id, bool sure);

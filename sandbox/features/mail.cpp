@@ -17,20 +17,34 @@ struct Letter {
   Items items;
 };
 
-// What the seeded mailbox holds, over and over, the newest first.
-const std::vector<Letter>& Letters() {
-  static const std::vector<Letter> letters = {
-      {"每日登录奖励", "感谢您今天登录珊瑚炮手，这是为您准备的每日奖励，请查收。", {ItemInfo::Of(kGoldItem, 20'000)}},
-      {"系统维护补偿",
-       "亲爱的玩家，服务器已于今日凌晨完成维护，感谢您的耐心等待。附件是本次维护的补偿，祝您捕鱼愉快！",
-       {ItemInfo::Of(kDiamondItem, 50), ItemInfo::Of(kGoldItem, 100'000), ItemInfo::Of(kSilverWarheadItem, 2)}},
-      {"活动公告", "深海寻宝活动本周末开启，届时捕获黄金鱼可获得双倍积分，敬请期待。", {}},
-      {"排行榜奖励", "恭喜您在昨日的金币排行榜中名列前茅，这是您的排名奖励。", {ItemInfo::Of(kGoldItem, 50'000)}},
-      {"欢迎来到珊瑚炮手，新手专属礼包已经送达，祝您在深海中捕获更多的黄金鱼和宝藏！",
-       "新手礼包包含金币、钻石和弹头，可以帮助您更快地解锁更高倍数的炮台。",
-       {ItemInfo::Of(kGoldItem, 88'888), ItemInfo::Of(kDiamondItem, 20), ItemInfo::Of(kBronzeWarheadItem, 3)}},
-      {"好友赠送", "您的好友向您赠送了金币，快去感谢他吧。", {ItemInfo::Of(kGoldItem, 10'000)}},
-      {"版本更新说明", "新版本增加了公会红包与会长福利，修复了部分已知问题。", {}},
+// The letters of the seeded mailboxes, the newest first. A newcomer finds those of the first kinds only; a long
+// mailbox holds them all, over and over.
+struct Letters {
+  std::vector<Letter> all;
+  size_t newcomer_kinds;
+};
+
+const Letters& TheLetters() {
+  static const Letters letters = {
+      .all =
+          {
+              {"欢迎来到珊瑚炮手，新手专属礼包已经送达，祝您在深海中捕获更多的黄金鱼和宝藏！",
+               "新手礼包包含金币、钻石和弹头，可以帮助您更快地解锁更高倍数的炮台。",
+               {ItemInfo::Of(kGoldItem, 88'888), ItemInfo::Of(kDiamondItem, 20), ItemInfo::Of(kBronzeWarheadItem, 3)}},
+              {"每日登录奖励",
+               "感谢您今天登录珊瑚炮手，这是为您准备的每日奖励，请查收。",
+               {ItemInfo::Of(kGoldItem, 20'000)}},
+              {"活动公告", "深海寻宝活动本周末开启，届时捕获黄金鱼可获得双倍积分，敬请期待。", {}},
+              {"系统维护补偿",
+               "亲爱的玩家，服务器已于今日凌晨完成维护，感谢您的耐心等待。附件是本次维护的补偿，祝您捕鱼愉快！",
+               {ItemInfo::Of(kDiamondItem, 50), ItemInfo::Of(kGoldItem, 100'000), ItemInfo::Of(kSilverWarheadItem, 2)}},
+              {"版本更新说明", "新版本增加了公会红包与会长福利，修复了部分已知问题。", {}},
+              {"排行榜奖励",
+               "恭喜您在昨日的金币排行榜中名列前茅，这是您的排名奖励。",
+               {ItemInfo::Of(kGoldItem, 50'000)}},
+              {"好友赠送", "您的好友向您赠送了金币，快去感谢他吧。", {ItemInfo::Of(kGoldItem, 10'000)}},
+          },
+      .newcomer_kinds = 5,
   };
   return letters;
 }
@@ -58,8 +72,14 @@ void MailFeature::AddLoginExtras(Account& account, ValueMap& extras) {
 
 MailFeature::Mailbox& MailFeature::BoxOf(Account& account) {
   auto& box = account.State<Mailbox>();
-  if (!std::exchange(box.seeded, true) && !account.is_bystander) Seed(box);
+  if (!std::exchange(box.seeded, true) && !account.is_bystander) Seed(box, kNewcomerMails, true);
   return box;
+}
+
+void MailFeature::FillWith(Account& account, int count) {
+  Mailbox& box = BoxOf(account);
+  box.mails.clear();
+  Seed(box, count, false);
 }
 
 const CLPFMailInfo& MailFeature::Send(Account& account, std::string title, std::string content, const Items& items) {
@@ -145,14 +165,15 @@ int8_t MailFeature::HasUnread(Account& account) {
   return std::ranges::any_of(BoxOf(account).mails, [](const auto& mail) { return mail.state == kUnread; }) ? 1 : 0;
 }
 
-// Oldest first, so that the first letter ends up on top; every fourth one has been read already.
-void MailFeature::Seed(Mailbox& box) {
+// Oldest first, so that the first letter ends up on top. In a long mailbox every fourth one has been read already.
+void MailFeature::Seed(Mailbox& box, int count, bool newcomer) {
   const uint32_t now = sandbox_.NowSeconds();
-  const auto& letters = Letters();
-  for (int index = kSeededMails - 1; index >= 0; --index) {
-    const Letter& letter = letters[index % letters.size()];
+  const Letters& letters = TheLetters();
+  const size_t kinds = newcomer ? letters.newcomer_kinds : letters.all.size();
+  for (int index = count - 1; index >= 0; --index) {
+    const Letter& letter = letters.all[static_cast<size_t>(index) % kinds];
     CLPFMailInfo& mail = Make(box, letter.title, letter.content, letter.items, now - index * kSeedSpacingSeconds);
-    if (index % 4 == 3) mail.state = letter.items.empty() ? kDone : kReadWithItems;
+    if (!newcomer && index % 4 == 3) mail.state = letter.items.empty() ? kDone : kReadWithItems;
   }
 }
 

@@ -1,4 +1,4 @@
-// The mailbox: system mail with attachments, read, fetched and removed; a newcomer finds more than a page of it.
+// The mailbox: system mail with attachments, read, fetched and removed; a newcomer finds a few letters of welcome.
 #pragma once
 
 #include <string>
@@ -19,7 +19,8 @@ class MailFeature final : public Feature {
   static constexpr int8_t kUnread = 1;
   static constexpr int8_t kReadWithItems = 2;
   static constexpr int8_t kDone = 3;
-  static constexpr int kSeededMails = 130;
+  // What a new account finds: the welcome and the day's letters, three of them with attachments.
+  static constexpr int kNewcomerMails = 5;
 
   explicit MailFeature(Sandbox& sandbox);
 
@@ -29,6 +30,9 @@ class MailFeature final : public Feature {
   const CLPFMailInfo& Send(Account& account, std::string title, std::string content, const Items& items = {});
   // The mailbox, seeded on first use.
   Mailbox& BoxOf(Account& account);
+  // For tests of long lists: the mailbox holds that many letters of the usual kinds instead, an older one every hour
+  // and a half, and every fourth one read.
+  void FillWith(Account& account, int count);
 
  private:
   static constexpr int kNoSuchMail = 1;
@@ -46,7 +50,8 @@ class MailFeature final : public Feature {
   CLPFMailInfo& Make(Mailbox& box, std::string title, std::string content, const Items& items, uint32_t received);
   CLPFMailInfo* Find(Mailbox& box, int32_t id);
   int8_t HasUnread(Account& account);
-  void Seed(Mailbox& box);
+  // Letters of the newcomer's kinds or of every kind, the first on top, each older than the one above it.
+  void Seed(Mailbox& box, int count, bool newcomer);
 
   int32_t next_id_ = 1;
 };

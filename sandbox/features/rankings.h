@@ -14,10 +14,10 @@ inline constexpr int32_t kWarheadRank = 2;
 
 class RankingsFeature final : public Feature {
  public:
-  // Yesterday's places of one player, from 0; -1 is not ranked. A newcomer was third in gold and fifth in warheads,
-  // so that both rewards can be tried.
+  // Yesterday's places of one player, from 0; -1 is not ranked, as a newcomer was not. A test sets a place to try
+  // its reward.
   struct Yesterday {
-    std::array<int32_t, 2> place = {2, 4};
+    std::array<int32_t, 2> place = {-1, -1};
     std::array<bool, 2> fetched = {false, false};
   };
 

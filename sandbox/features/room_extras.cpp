@@ -1,6 +1,7 @@
 #include "sandbox/features/room_extras.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "content/tables/fish_tables.h"
 #include "content/tables/item_table.h"
@@ -43,8 +44,10 @@ RoomExtrasFeature::RoomExtrasFeature(Sandbox& sandbox) : Feature(sandbox) {
   On(&RoomExtrasFeature::ChangeMultipleHit);
   On(&RoomExtrasFeature::UnlockGun);
   On(&RoomExtrasFeature::IntegralGain);
-  Subscribe<FishCaught>(
-      [this](Account& player, const FishCaught& caught) { FillPool(player, caught.fish_config_id, caught.gold); });
+  Subscribe<FishCaught>([this](Account& player, const FishCaught& caught) {
+    FillPool(player, caught.fish_config_id, caught.gold);
+    EarnIntegral(player, caught);
+  });
 }
 
 RoomExtrasFeature::Seat& RoomExtrasFeature::SeatOf(Account& player) {
@@ -137,6 +140,16 @@ CLFRIntegralGainQueryAck RoomExtrasFeature::IntegralGain(Account& player, const 
   Require(sandbox_.Get<FishingRoomFeature>().RoomOf(player) != nullptr, kNotInRoom);
   NoteStay(player);
   return {.gain_integral = player.integral - SeatOf(player).integral_at_entry};
+}
+
+void RoomExtrasFeature::EarnIntegral(Account& player, const FishCaught& caught) {
+  const FishingRoomFeature::Room* room = sandbox_.Get<FishingRoomFeature>().RoomOf(player);
+  const auto row = room ? TableOf<TFishRoom>().GetRow(room->config_id) : nullptr;
+  if (!row || (row->Type != EnumFishingRoomType::Common && row->Type != EnumFishingRoomType::Energy)) return;
+  if (caught.gold <= 0 || caught.gold > std::numeric_limits<int64_t>::max() / kIntegralPerGoldWon) return;
+  // The stay's gain is counted from what the player held when it began, so note the stay before the first catch.
+  NoteStay(player);
+  Give(player, {ItemInfo::Of(kIntegralItem, caught.gold * kIntegralPerGoldWon)});
 }
 
 // Bonus fish fill the player's pool and count towards a free draw.

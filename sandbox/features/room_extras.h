@@ -15,6 +15,9 @@ class RoomExtrasFeature final : public Feature {
  public:
   // Of each catch of a bonus fish, this part goes into the pool.
   static constexpr double kPoolShare = 0.02;
+  // Fishing earns integral by what each catch is worth, so that a higher gun value earns it faster: a point (ten
+  // thousand units) for every thousand won. Matches count points of their own instead.
+  static constexpr int64_t kIntegralPerGoldWon = 10;
 
   struct Seat {
     // Server milliseconds until which each item cools down.
@@ -43,6 +46,7 @@ class RoomExtrasFeature final : public Feature {
   KXPROTO::CLFRIntegralGainQueryAck IntegralGain(Account& player, const KXPROTO::CLFRIntegralGainQueryReq& request);
   void NoteStay(Account& player);
   void FillPool(Account& player, int32_t fish_config_id, int64_t gold);
+  void EarnIntegral(Account& player, const FishCaught& caught);
 };
 
 }  // namespace coral::sandbox

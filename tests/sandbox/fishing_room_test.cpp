@@ -276,6 +276,8 @@ TEST_F(FishingRoom, ARobotsPenetratingBulletIsPaidAtEachFishItIsReportedToTouch)
   Seat(first_, "first");
   Account& player = sandbox_.Player();
   first_.Ask(CLFRGetReadyReq{});
+  // The table's robots may sit there from the start: the sea fills first, so that a shot has fish to fly through.
+  Run(first_, 10);
   std::optional<CLFRAcrossShootNtf> shot;
   for (int i = 0; i < 600 && !shot; ++i) {
     for (const auto& heard : Only<CLFRAcrossShootNtf>(Run(first_, kTick))) shot = heard;
@@ -383,6 +385,8 @@ TEST_F(FishingRoom, PaidShotsChargeTheLaserAndItsBeamKillsWhatItCrossesOnce) {
 }
 
 TEST_F(FishingRoom, ALockedRoomTakesOnlyItsPassword) {
+  // An empty world, so that the counts are this test's players alone.
+  sandbox_.Get<FishingRoomFeature>().SetRobotsComing(false);
   // The shallows take no password; the lost city does, for a player whose gun value reaches it.
   constexpr int32_t kLostCity = 3;
   sandbox_.Player().max_gun_value = 10'000;
@@ -420,6 +424,94 @@ TEST_F(FishingRoom, ALockedRoomTakesOnlyItsPassword) {
 
   const auto summary = second.Ask(CLFMRoomUserCountSummaryReq{.site_id = 1});
   for (const auto& info : summary.info_array) EXPECT_EQ(info.total_count, info.config_id == kLostCity ? 2 : 0);
+}
+
+// The sea always has a bonus fish on its way for the warheads: after the first, no stretch outside the tides passes
+// without one swimming.
+TEST_F(FishingRoom, ABonusFishIsAlmostAlwaysInTheSea) {
+  const auto& kinds = sandbox_.Tables().Get<TFish>();
+  const int64_t start = clock_.UnixMs();
+  FishStream stream(sandbox_.Tables(), sandbox_.GetRandom(), start);
+  std::vector<CLFRFishAppearInfo> bonus;
+  int32_t next_id = 1;
+  int64_t covered_until = start;
+  int64_t longest_gap = 0;
+  constexpr int64_t kHalfAnHourMs = 1'800'000;
+  for (int64_t now = start; now < start + kHalfAnHourMs; now += 100) {
+    stream.TideBegins(now);
+    for (const auto& fish : stream.Due(now, next_id)) {
+      const auto row = kinds.GetRow(fish.config_id);
+      if (row && row->FishType == EnumFishType::Gold) bonus.push_back(fish);
+    }
+    const auto at = static_cast<uint64_t>(now);
+    const bool swimming =
+        std::ranges::any_of(bonus, [&](const auto& fish) { return fish.start_time <= at && at < fish.stop_time; });
+    if (swimming || stream.InTide(now)) covered_until = now;
+    longest_gap = std::max(longest_gap, now - covered_until);
+  }
+  EXPECT_GE(bonus.size(), static_cast<size_t>(kHalfAnHourMs / FishStream::kBonusEveryMs / 2));
+  // The first comes a little after the room opens, with its birth's delay.
+  EXPECT_LE(longest_gap, FishStream::kBonusEveryMs + 1'000);
+}
+
+// The world's tables have players: the hall counts them, the list shows each table's, one seat always stays free, a
+// player who sits down finds them as robots, and the tables change as the minutes pass.
+TEST_F(FishingRoom, TheWorldsTablesHavePlayersWhomASeatedPlayerFinds) {
+  first_.SignIn("first");
+  first_.Ask(CLGTAccessServiceReq{.group_id = kFishingGroup, .action = kJoin});
+  first_.Next<CLFMEnterServerNtf>();
+  const auto pages = [&] {
+    std::vector<int8_t> counts;
+    for (int32_t start = 0; start < FishingRoomFeature::kTables; start += 10) {
+      const auto page = first_.Ask(
+          CLFMRoomUserCountDetailReq{.site_id = 1, .config_id = kShallows, .start_room_id = start, .count = 10});
+      counts.insert(counts.end(), page.amount_array.begin(), page.amount_array.end());
+    }
+    return counts;
+  };
+  const auto summed = [&](int32_t config_id) {
+    for (const auto& info : first_.Ask(CLFMRoomUserCountSummaryReq{.site_id = 1}).info_array) {
+      if (info.config_id == config_id) return info.total_count;
+    }
+    return -1;
+  };
+  const std::vector<int8_t> before = pages();
+  ASSERT_EQ(before.size(), static_cast<size_t>(FishingRoomFeature::kTables));
+  int32_t total = 0;
+  for (const int8_t count : before) {
+    EXPECT_GE(count, 0);
+    EXPECT_LT(count, FishingRoomFeature::kSeats);
+    total += count;
+  }
+  EXPECT_GT(total, FishingRoomFeature::kTables / 2);
+  EXPECT_EQ(summed(kShallows), total);
+  // The matches keep no tables of the list.
+  EXPECT_EQ(summed(4), 0);
+  EXPECT_EQ(summed(5), 0);
+
+  // The first table of the list is a table like the others.
+  const auto busy = std::ranges::find_if(before, [](int8_t count) { return count > 0; });
+  ASSERT_NE(busy, before.end());
+  const auto table = static_cast<int32_t>(busy - before.begin());
+  first_.Ask(CLFMEnterSiteReq{.site_id = kFishingSite});
+  const auto entry =
+      first_.Ask(CLFREnterGameWithPasswordReq{.config_id = kShallows, .room_id = table, .seat_id = -1, .password = -1});
+  ASSERT_EQ(entry.errcode, 0);
+  EXPECT_EQ(entry.room_id, table);
+  const auto snapshot = first_.Ask(CLFRGetReadyReq{});
+  EXPECT_EQ(snapshot.players.size(), static_cast<size_t>(*busy) + 1);
+  for (const auto& player : snapshot.players) {
+    EXPECT_TRUE(player.user_id == sandbox_.Player().user_id || player.user_id < kRobotIdsBelow);
+  }
+  EXPECT_EQ(pages()[static_cast<size_t>(table)], *busy + 1);
+
+  // Players come and go at the other tables.
+  clock_.Advance(300);
+  sandbox_.Poll();
+  const std::vector<int8_t> later = pages();
+  size_t changed = 0;
+  for (size_t i = 0; i < later.size(); ++i) changed += i != static_cast<size_t>(table) && later[i] != before[i];
+  EXPECT_GT(changed, 5u);
 }
 
 }  // namespace

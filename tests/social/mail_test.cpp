@@ -1,4 +1,4 @@
-// The mailbox, with the sandbox's seeded mail of more than one batch.
+// The mailbox: a newcomer's few letters, and a long mailbox of more than one batch.
 #include "net/protocol/platform/mail.h"
 
 #include "sandbox/features/mail.h"
@@ -18,7 +18,11 @@ class Mailbox : public test::SocialFlow {
  protected:
   MailFeature::Mailbox& Box() { return Server().Get<MailFeature>().BoxOf(Server().Player()); }
 
-  void OpenMailbox() {
+  // A mailbox of more than one batch, as a player who has played a while has.
+  static constexpr int kLongMailbox = 130;
+
+  void OpenMailbox(int letters = 0) {
+    if (letters > 0) Server().Get<MailFeature>().FillWith(Server().Player(), letters);
     SignIn();
     Open("btnMail", EnumUIType::MailUI);
     Pass(0.5);
@@ -30,11 +34,14 @@ class Mailbox : public test::SocialFlow {
     Pass(0.2);
   }
 
-  void CloseRewards() {
-    for (int popups = 0; IsOpen(EnumUIType::AwardUI) && popups < 200; ++popups) {
+  // Closes the reward popups one by one; answers how many there were.
+  int CloseRewards() {
+    int popups = 0;
+    for (; IsOpen(EnumUIType::AwardUI) && popups < 200; ++popups) {
       Tap("AwardUI/btnRelease");
       Pass(0.6);
     }
+    return popups;
   }
 };
 
@@ -46,8 +53,26 @@ TEST_F(Mailbox, AnEmptyMailboxSaysSo) {
   EXPECT_TRUE(Server().Received<CLPFMailBatchQueryContentReq>().empty());
 }
 
-TEST_F(Mailbox, LoadsItsMailInBatchesOfAHundredAsTheListReachesItsEnd) {
+// A new account finds a few letters of welcome, not pages of them: claiming all opens one reward box for each of
+// its letters with attachments.
+TEST_F(Mailbox, ANewcomerFindsAFewLettersAndClaimingAllOpensABoxForEach) {
   OpenMailbox();
+  Screenshot("MailUI_newcomer");
+  const auto& mails = Box().mails;
+  ASSERT_EQ(mails.size(), static_cast<size_t>(MailFeature::kNewcomerMails));
+  const auto with_items = std::ranges::count_if(mails, [](const auto& mail) { return !mail.items.empty(); });
+  EXPECT_EQ(with_items, 3);
+  for (const auto& mail : mails) EXPECT_EQ(mail.state, MailFeature::kUnread);
+  EXPECT_EQ(Find(kList).ChildCount(), MailFeature::kNewcomerMails);
+
+  Tap("MailUI/BtnAllGet");
+  AwaitScreen(EnumUIType::AwardUI);
+  EXPECT_EQ(CloseRewards(), with_items);
+  EXPECT_EQ(Server().Received<CLPFMailFetchItemReq>().size(), static_cast<size_t>(with_items));
+}
+
+TEST_F(Mailbox, LoadsItsMailInBatchesOfAHundredAsTheListReachesItsEnd) {
+  OpenMailbox(kLongMailbox);
   auto batches = Server().Received<CLPFMailBatchQueryContentReq>();
   ASSERT_EQ(batches.size(), 1u);
   EXPECT_EQ(batches[0].array.size(), 100u);
@@ -58,7 +83,7 @@ TEST_F(Mailbox, LoadsItsMailInBatchesOfAHundredAsTheListReachesItsEnd) {
   ScrollToEnd();
   batches = Server().Received<CLPFMailBatchQueryContentReq>();
   ASSERT_EQ(batches.size(), 2u);
-  EXPECT_EQ(batches[1].array.size(), static_cast<size_t>(MailFeature::kSeededMails - 100));
+  EXPECT_EQ(batches[1].array.size(), static_cast<size_t>(kLongMailbox - 100));
 
   // Everything is loaded: reaching the end again only redraws.
   Pass(1.5);
@@ -80,7 +105,7 @@ TEST_F(Mailbox, ListsUnfinishedMailFirstAndNewMailOnTop) {
 }
 
 TEST_F(Mailbox, OpeningAMailReadsItAndItsButtonClaimsTheAttachments) {
-  OpenMailbox();
+  OpenMailbox(kLongMailbox);
   const auto mail = Box().mails.front();
   ASSERT_FALSE(mail.items.empty());
   const int64_t gold = Server().Player().gold;
@@ -120,7 +145,7 @@ TEST_F(Mailbox, ThePopupLeavesOutAnAttachmentThatTheTablesDoNotKnow) {
 }
 
 TEST_F(Mailbox, ClaimingAllFetchesEveryLoadedAttachmentAndDeleteRemovesFinishedMail) {
-  OpenMailbox();
+  OpenMailbox(kLongMailbox);
   size_t claimable = 0;
   int64_t gold = Server().Player().gold;
   for (size_t index = 0; index < 100; ++index) {

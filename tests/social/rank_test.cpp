@@ -17,6 +17,9 @@ class Rankings : public test::SocialFlow {
  protected:
   RankingsFeature::Yesterday& Yesterday() { return Server().Player().State<RankingsFeature::Yesterday>(); }
 
+  // A player who was third in gold and fifth in warheads yesterday, so that both rewards wait.
+  void WasThirdAndFifth() { Yesterday().place = {2, 4}; }
+
   void OpenRankings() {
     SignIn();
     Open("btnRank", EnumUIType::RankUI);
@@ -30,7 +33,22 @@ class Rankings : public test::SocialFlow {
   }
 };
 
+// A brand-new account was nowhere on yesterday's lists: no place, no reward, no red dot.
+TEST_F(Rankings, ANewcomerWasNotRankedYesterday) {
+  OpenRankings();
+  Screenshot("RankUI_newcomer");
+  EXPECT_EQ(Text("RankUI/TxtMyRank"), "未上榜");
+  EXPECT_FALSE(Shown("RankUI/BtnGetAward"));
+  EXPECT_EQ(Player().RankRewardGold, 0);
+  EXPECT_EQ(Player().RankRewardWarhead, 0);
+  Tap("RankUI/ToggleBomb");
+  Pass(0.5);
+  EXPECT_EQ(Text("RankUI/TxtMyRank"), "未上榜");
+  EXPECT_FALSE(Shown("RankUI/BtnGetAward"));
+}
+
 TEST_F(Rankings, ClaimingYesterdaysGoldRewardPaysItOnceAndSaysSo) {
+  WasThirdAndFifth();
   OpenRankings();
   EXPECT_TRUE(Cell(kList, 0).Child("imgRank").ActiveSelf());
   EXPECT_FALSE(Cell(kList, 0).Child("txtRank").ActiveSelf());
@@ -50,6 +68,7 @@ TEST_F(Rankings, ClaimingYesterdaysGoldRewardPaysItOnceAndSaysSo) {
 }
 
 TEST_F(Rankings, TheWarheadTabAndBackUseTheCachedLists) {
+  WasThirdAndFifth();
   OpenRankings();
   Tap("RankUI/ToggleBomb");
   Pass(0.5);

@@ -54,9 +54,11 @@ std::vector<int32_t> SceneLookup::BonusFishOnScreen() {
   FishSpawn* spawner = FishSpawn::Instance();
   if (!spawner) return found;
   for (const Ref<FishBase>& fish : spawner->FishList()) {
-    if (!fish || fish->FishScriptType != EnumFishScriptType::Normal || !fish->CheckOutOfScreen()) continue;
+    if (!fish || fish->FishScriptType != EnumFishScriptType::Normal || !fish->CheckOutOfScreen() || !fish->IsValid())
+      continue;
+    // A bonus fish is one of the golden kind, which a warhead may remove; a big catch's celebration makes none.
     const auto row = TFishHelper::GetRow(fish->ConfigID);
-    if (row && row->GoldWheel != EnumFishEffect::Common) found.push_back(fish->FishID);
+    if (row && row->FishType == EnumFishType::Gold) found.push_back(fish->FishID);
   }
   return found;
 }

@@ -8,6 +8,7 @@
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fishing_hall.h"
+#include "sandbox/features/fishing_room.h"
 #include "sandbox/roster.h"
 #include "sandbox/sandbox.h"
 #include "tests/hall/screens/hall_flow.h"
@@ -83,6 +84,43 @@ TEST_F(RoomChoice, TheRoomTypesShowTheirGunsTheirPlayersAndWhatIsLocked) {
   Await("the room's entry", [&] { return !Server().Received<CLFREnterGameWithPasswordReq>().empty(); });
   EXPECT_EQ(Server().Received<CLFREnterGameWithPasswordReq>()[0].room_id, -1);
   EXPECT_EQ(Sys().RoomConfigID, kShallows);
+}
+
+// The hall is alive before one enters: each card counts the players of its kind, the list shows who sits at each
+// table, and a table shown with players is found with them.
+TEST_F(RoomChoice, TheCardsAndTablesShowTheWorldsPlayersAndATableIsFoundAsShown) {
+  auto& rooms = Server().Get<sandbox::FishingRoomFeature>();
+  ToSiteChoice();
+  // The cards stand for the kinds 1, 2, 3 and 6.
+  constexpr std::pair<const char*, int32_t> kCards[] = {
+      {"btnRoom1", 1}, {"btnRoom2", 2}, {"btnRoom3", 3}, {"btnRoom4", 6}};
+  Await("the counts", [&] {
+    return std::ranges::all_of(kCards, [&](const auto& card) {
+      return Text(std::string(card.first) + "/Text/People/Font") == std::to_string(rooms.Players(card.second));
+    });
+  });
+  for (const auto& [card, kind] : kCards) EXPECT_GT(rooms.Players(kind), 0) << card;
+  Screenshot("FishingSelectUI_world");
+
+  ToRoomList();
+  Screenshot("RoomSelectUI_world");
+  int busy = -1;
+  int taken = 0;
+  for (int row = 0; row < 10; ++row) {
+    const int32_t seated = rooms.AtTable(kShallows, row);
+    EXPECT_EQ(TextOf(Row(row), "TextNumber"), "(" + std::to_string(seated) + "/4)") << row;
+    EXPECT_EQ(SeatsShown(Row(row)), seated) << row;
+    taken += seated > 0;
+    if (busy < 0 && seated > 0) busy = row;
+  }
+  EXPECT_GE(taken, 5) << "the first tables are the busy ones";
+  ASSERT_GE(busy, 0);
+  Pass(0.5);
+  const int32_t others = rooms.AtTable(kShallows, busy);
+  Tap(Row(busy));
+  Await("the room's entry", [&] { return rooms.RoomOf(Server().Player()) != nullptr; });
+  EXPECT_EQ(rooms.RoomOf(Server().Player())->room_id, busy);
+  EXPECT_EQ(rooms.RoomOf(Server().Player())->Occupants(), others + 1);
 }
 
 TEST_F(RoomChoice, APasswordRoomIsEnteredThroughTheKeypad) {

@@ -2,6 +2,7 @@
 // plane flies over, a marker sits on the golden fish, a tap locks it, and the blast removes the fish and pays the
 // seat what the server says.
 #include "account/game_player.h"
+#include "content/tables/fish_tables.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/room/fish.h"
 #include "net/protocol/room/weapons.h"
@@ -65,6 +66,15 @@ class WarheadFlow : public test::FlowTest {
       return static_cast<bool>(marker);
     });
     return marker;
+  }
+
+  // A fish of the golden kind that a warhead needs, on screen.
+  static Ref<FishBase> BonusFishOnScreen() {
+    for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
+      const auto row = fish ? TFishHelper::GetRow(fish->ConfigID) : nullptr;
+      if (row && row->FishType == EnumFishType::Gold && fish->IsValid() && fish->CheckOutOfScreen()) return fish;
+    }
+    return nullptr;
   }
 
   static Ref<FishBase> GoldenCarpOnScreen() {
@@ -176,6 +186,65 @@ TEST_F(WarheadFlow, AFishThatLeavesWhileLockedIsNotFiredAtNorIsAnotherInItsPlace
   EXPECT_EQ(Text("popupTipsUI(Clone)/TipsFont"), "目标已离开，弹头未发射");
   EXPECT_EQ(Player().ItemCount(kBronzeWarhead), 1);
   EXPECT_EQ(Server().Player().Count(kBronzeWarhead), 1);
+}
+
+// The sea brings bonus fish of its own: with none summoned one swims by soon after entry, and a warhead chosen on
+// the room's own buttons is fired at it.
+TEST_F(WarheadFlow, TheSeaBringsABonusFishAndTheRoomsWarheadButtonBlastsIt) {
+  ToRoomWithWarheads(1);
+  Await(
+      "a bonus fish of the sea's own", [&] { return BonusFishOnScreen() != nullptr; }, 30);
+  Tap("btnChoose");
+  Pass(0.6);
+  Tap("btnItem_1_6");
+  AwaitScreen(EnumUIType::NuclearBombCountUI);
+  Tap("NuclearBombCountUI/btnOkay");
+  AwaitScreen(EnumUIType::NuclearBombUI);
+  auto& targeting = *UI().FindUI<NuclearBombUI>();
+  Await("the plane to pass", [&] { return targeting.IsTargeting(); });
+  const Ref<FishBase> target = BonusFishOnScreen();
+  ASSERT_TRUE(target);
+  const int32_t target_id = target->FishID;
+  Ref<Node> marker;
+  Await("its marker", [&] {
+    for (const Ref<Node>& each : targeting.Markers()) {
+      if (each && each->ActiveInHierarchy() &&
+          glm::distance(Vec2(each->Position()), Vec2(target->GetNode().Position())) < 0.01f)
+        marker = each;
+    }
+    return static_cast<bool>(marker);
+  });
+  Screenshot("NuclearBombUI_sea");
+  const int64_t gold = Server().Player().gold;
+  Tap(*marker);
+  Await("the lock", [&] { return !Server().Received<KXPROTO::CLFRWarheadLockReq>().empty(); });
+  EXPECT_EQ(Server().Received<KXPROTO::CLFRWarheadLockReq>().back().fish_id, target_id);
+  Await("the pay", [&] { return Player().Currency == Server().Player().gold && Server().Player().gold > gold; });
+  EXPECT_EQ(Server().Player().gold, gold + kBronzeWorth);
+  EXPECT_EQ(Server().Player().Count(kBronzeWarhead), 0);
+}
+
+// Only a fish of the golden kind is a bonus fish: a big fish that only celebrates its catch loudly is none, so the
+// warhead says there is no target instead of opening a targeting with nothing to mark.
+TEST_F(WarheadFlow, ABigFishThatIsNoBonusFishLeavesTheWarheadUnfired) {
+  constexpr int32_t kDolphin = 17;
+  ToRoomWithWarheads(1);
+  Server().Get<sandbox::FishingRoomFeature>().Summon(Server().Player(), kDolphin);
+  const auto dolphin_on_screen = [&] {
+    for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
+      if (fish && fish->ConfigID == kDolphin && fish->IsValid() && fish->CheckOutOfScreen()) return true;
+    }
+    return false;
+  };
+  Await("the dolphin on screen", dolphin_on_screen, 30);
+  ASSERT_FALSE(BonusFishOnScreen()) << "the sea's first bonus fish is not yet due";
+  OpenPicker();
+  Tap("NuclearBombCountUI/btnOkay");
+  Await("the picker to close", [&] { return !IsOpen(EnumUIType::NuclearBombCountUI); });
+  StepFrames(3);
+  EXPECT_EQ(Text("popupTipsUI(Clone)/TipsFont"), "场上没有奖金鱼,请稍后发射弹头");
+  EXPECT_FALSE(IsOpen(EnumUIType::NuclearBombUI));
+  EXPECT_EQ(Player().ItemCount(kBronzeWarhead), 1);
 }
 
 }  // namespace

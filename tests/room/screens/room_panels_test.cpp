@@ -1,5 +1,6 @@
 // The normal room's panels against the sandbox: the gun unlock, the bonus pool and the leave dialog.
 #include "sandbox/features/items.h"
+#include "sandbox/features/room_extras.h"
 #include "sandbox/features/world_boss.h"
 #include "sandbox/roster.h"
 #include "tests/room/screens/room_screen_flow.h"
@@ -132,6 +133,56 @@ TEST_F(RoomScreen, TheLeaveDialogShowsTheIntegralWonDuringThisStay) {
   Tap("MessageLeaveFishUI/btnOK");
   AwaitScreen(EnumUIType::MainUI);
   EXPECT_EQ(Player().Currency, Server().Player().gold);
+}
+
+// Fishing earns integral by what is caught: a sailfish caught at the seat's stake earns its worth's integral, and the
+// leave dialog names the points won during this stay.
+TEST_F(RoomScreen, FishingEarnsIntegralAndTheLeaveDialogNamesIt) {
+  constexpr int32_t kSailfish = 16;
+  // A catch of 45 times the room's top stake of 100.
+  constexpr int64_t kSailfishIntegral = 45 * 100 * sandbox::RoomExtrasFeature::kIntegralPerGoldWon;
+  auto& rooms = Server().Get<sandbox::FishingRoomFeature>();
+  EnterRoom(1);
+  const int64_t integral = Server().Player().integral;
+  const int64_t gold = Server().Player().gold;
+  const auto on_screen = [&]() -> Ref<FishBase> {
+    for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
+      if (!fish || fish->ConfigID != kSailfish || !fish->IsValid() || !fish->GetNode().ActiveInHierarchy()) continue;
+      const Vec2 at = Screen::FromWorld(Vec2(fish->GetNode().Position()));
+      if (at.x > 150 && at.x < Screen::Size().x - 150 && at.y > 250 && at.y < Screen::Size().y - 150) return fish;
+    }
+    return {};
+  };
+  rooms.SetSureCatch(kSailfish);
+  rooms.Summon(Server().Player(), kSailfish);
+  Await(
+      "the sailfish on the open sea", [&] { return on_screen() != nullptr; }, 90);
+  Press(Screen::FromWorld(Vec2(on_screen()->GetNode().Position())));
+  Await(
+      "its catch",
+      [&] {
+        if (const Ref<FishBase> fish = on_screen()) MovePointer(Screen::FromWorld(Vec2(fish->GetNode().Position())));
+        return Server().Player().integral - integral >= kSailfishIntegral;
+      },
+      60);
+  Release();
+  AwaitEffectsOver();
+  const int64_t earned = Server().Player().integral - integral;
+  // Other fish that the shots met on the way earned theirs too.
+  EXPECT_EQ(earned % sandbox::RoomExtrasFeature::kIntegralPerGoldWon, 0);
+  EXPECT_GT(Server().Player().gold, gold);
+  Await("the profile's integral", [&] { return Player().Integral() == Server().Player().integral / 10'000; });
+
+  Tap("btnSwitch");
+  Pass(0.6);
+  Tap("btnQuit");
+  AwaitScreen(EnumUIType::MessageLeaveFishUI);
+  const std::string shown = "<size=40>" + std::to_string(earned / 10'000) + "</size>";
+  Await("the stay's integral", [&] { return Text("MessageLeaveFishUI/TxtAward").find(shown) != std::string::npos; });
+  Screenshot("MessageLeaveFishUI_earned");
+  EXPECT_NE(earned / 10'000, 0);
+  Tap("MessageLeaveFishUI/btnOK");
+  AwaitScreen(EnumUIType::MainUI);
 }
 
 }  // namespace
