@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     KeepFromStartingASessionBus();
     coral::ClientOptions options;
     options.settings = line.LoadSettings();
-    options.data_folder = line.Get("data-dir").value_or(DefaultDataFolder().string());
+    options.data_folder = line.GetFolder(kDataDirOption.name, DefaultDataFolder());
     options.packaged_folder = PackagedFolder(argv[0]);
     coral::Client client(std::move(options));
     client.Run();

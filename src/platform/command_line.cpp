@@ -1,7 +1,12 @@
 #include "platform/command_line.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <iomanip>
 #include <iostream>
 
@@ -83,6 +88,39 @@ int CommandLine::GetInt(std::string_view option, int fallback, int min, int max)
     throw UsageError(Format("--{0} must be a whole number from {1} to {2}", option, min, max));
   }
   return *number;
+}
+
+std::filesystem::path CommandLine::GetFolder(std::string_view option, const std::filesystem::path& fallback) const {
+  namespace fs = std::filesystem;
+  const std::optional<std::string> given = Get(option);
+  const fs::path folder = given ? fs::path(*given) : fallback;
+  if (folder.empty()) throw UsageError(Format("--{0} must name a folder", option));
+  const auto wrong = [&](std::string_view what) {
+    return UsageError(Format("--{0} {1}: {2}", option, folder.string(), what));
+  };
+  // The nearest part of the path that is there must be a folder.
+  std::error_code error;
+  const fs::path whole = fs::absolute(folder, error);
+  for (fs::path part = whole; !error && !part.empty(); part = part.parent_path()) {
+    // Below a file the status is an error, which counts as missing.
+    std::error_code missing;
+    if (const fs::file_status status = fs::status(part, missing); fs::exists(status)) {
+      if (fs::is_directory(status)) break;
+      throw wrong(part == whole ? std::string("it is a file, not a folder")
+                                : Format("{0} is a file, not a folder", part.string()));
+    }
+    if (part == part.parent_path()) break;
+  }
+  error.clear();
+  fs::create_directories(folder, error);
+  if (error) throw wrong(Format("cannot make it: {0}", error.message()));
+  // Whether files can be made in it, by making one: permissions alone do not tell, for a read-only disk or a superuser.
+  std::string probe = (folder / ".write-check-XXXXXX").string();
+  const int descriptor = mkostemp(probe.data(), O_CLOEXEC);
+  if (descriptor < 0) throw wrong(Format("cannot write in it: {0}", std::strerror(errno)));
+  close(descriptor);
+  unlink(probe.c_str());
+  return folder;
 }
 
 Settings CommandLine::LoadSettings() const {

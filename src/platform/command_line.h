@@ -6,6 +6,7 @@
 //   }
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -45,6 +46,9 @@ class CommandLine {
   bool Has(std::string_view option) const { return options_.contains(option); }
   std::optional<std::string> Get(std::string_view option) const;
   int GetInt(std::string_view option, int fallback, int min, int max) const;
+  // The folder that the option names, or else `fallback`, made when it is missing: a folder the program keeps its files
+  // in. One that is empty, a file, below a file, or that cannot be made or written to is a UsageError that says which.
+  std::filesystem::path GetFolder(std::string_view option, const std::filesystem::path& fallback) const;
   const std::vector<std::string>& Arguments() const { return arguments_; }
   // From the file that --config names; the defaults without one.
   Settings LoadSettings() const;

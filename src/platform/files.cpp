@@ -80,6 +80,12 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes, FileAcces
   }
 }
 
+void ClearPlaceForFile(const fs::path& file) {
+  std::error_code missing;
+  // A link is left alone: what it leads to is not the program's.
+  if (fs::is_directory(fs::symlink_status(file, missing))) fs::remove_all(file);
+}
+
 void AppendToFile(const fs::path& file, std::string_view bytes) {
   OutputFile(file, O_APPEND, kOrdinaryMode).Write(bytes);
 }

@@ -16,6 +16,9 @@ enum class FileAccess { Ordinary, OwnerOnly };
 // Makes the folder when it is missing. After a crash the file is either the old one or the new one, never a part.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                          FileAccess access = FileAccess::Ordinary);
+// Removes a folder, with all it holds, that stands where a file of the program's own belongs, so that the file can be
+// written again; nothing else is touched. For files that only the program keeps, in its own data folder.
+void ClearPlaceForFile(const std::filesystem::path& file);
 // Makes the file when it is missing, but not its folder.
 void AppendToFile(const std::filesystem::path& file, std::string_view bytes);
 

@@ -1,11 +1,13 @@
 // The launch when a step of it fails, as the player sees it: a box that asks to retry or quit, a retry that takes up
 // the step that failed and reaches the login screen, and a quit that ends the game.
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
 #include "framework/ui/ui_manager.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/test_log.h"
 
 namespace coral {
@@ -79,6 +81,42 @@ TEST_F(LaunchFailing, AFailedPackageAsksAndARetryLoadsItAndReachesTheLogin) {
   Tap("MessageBoxUI/btnOK");
   AwaitScreen(EnumUIType::LoginUI);
   EXPECT_EQ(Requests("config.pkg"), 2u);
+}
+
+// A device that cannot take a download is told so: the box names the disk, not the network, and a retry once there is
+// room takes up what failed. The package is stored first, and then the archives, the largest of which is megabytes.
+TEST_F(LaunchFailing, ADeviceWithoutRoomIsToldSoAndARetryOnceThereIsRoomReachesTheLogin) {
+  constexpr rlim_t kNoRoomForThePackage = 16 << 10;
+  constexpr rlim_t kNoRoomForTheSounds = 1 << 20;
+  test::ExpectError("下载配置文件失败");
+  test::ExpectError("on the device");
+  const auto await_box = [&] {
+    Await("the box", [&] { return IsOpen(EnumUIType::MessageBoxUI); });
+    const std::string text = Text("MessageBoxUI/txtContent");
+    EXPECT_NE(text.find("存储空间"), std::string::npos) << text;
+    EXPECT_EQ(text.find("网络"), std::string::npos) << text;
+    return text;
+  };
+  std::optional<test::FileSizeLimit> limit(kNoRoomForThePackage);
+  Launch();
+  EXPECT_NE(await_box().find("配置"), std::string::npos);
+  EXPECT_EQ(Requests("ab_file_list"), 0u);
+  limit.reset();
+  Screenshot("MessageBoxUI_no_room_for_the_package");
+
+  limit.emplace(kNoRoomForTheSounds);
+  Tap("MessageBoxUI/btnOK");
+  Await("the box to close", [&] { return !IsOpen(EnumUIType::MessageBoxUI); });
+  EXPECT_NE(await_box().find("资源"), std::string::npos);
+  EXPECT_EQ(Requests("config.pkg"), 2u);
+  limit.reset();
+  Screenshot("MessageBoxUI_no_room_for_an_archive");
+
+  const std::string failed = Server().Content().Received(".bundle").back();
+  Tap("MessageBoxUI/btnOK");
+  AwaitScreen(EnumUIType::LoginUI);
+  EXPECT_EQ(Server().Content().Received(failed).size(), 2u);
+  EXPECT_EQ(Requests("ab_file_list"), 1u);
 }
 
 TEST_F(LaunchFailing, QuittingFromTheBoxAsksFirstAndThenEndsTheGame) {

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     }
     coral::ClientOptions options;
     options.settings = line.LoadSettings();
-    options.data_folder = line.Get("data-dir").value_or(coral::DefaultDataFolder().string());
+    options.data_folder = line.GetFolder(kDataDirOption.name, coral::DefaultDataFolder());
     // The packaged files lie beside the program's folder, as the build lays them out.
     options.packaged_folder = coral::ProgramFolder().parent_path() / "packaged";
     coral::Client client(std::move(options));

@@ -188,8 +188,14 @@ ArchivePtr BundleManager::GetUnSecretBundle(const std::string& path) const {
                                                  file_name.size() - hash_at - 1 - AssetConfig::Bundle_PostFix.size())
             : std::string_view();
   if (!named || !EqualsIgnoreCase(hash, Md5Hex(*bytes))) {
-    // Like an archive that cannot be opened.
-    Log::Error("55{0}: the file does not have the digest that the file list gives", path);
+    // Like an archive that cannot be opened. A damaged download goes, so that the next update fetches it again even
+    // when its check there passed before the damage.
+    const bool downloaded = _context.Config && !_context.Config->persistentDataPath.empty() &&
+                            path.starts_with(_context.Config->persistentDataPath);
+    std::error_code error;
+    const bool removed = downloaded && std::filesystem::remove(path, error);
+    Log::Error("55{0}: the file does not have the digest that the file list gives{1}", path,
+               removed ? "; it is removed, and the next update fetches it again" : "");
     return nullptr;
   }
   if (Sys().IsBundleSecret) {

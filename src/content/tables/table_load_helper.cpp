@@ -29,6 +29,8 @@ struct TableLoadTask {
 struct Download {
   // Empty when the package arrived and, if it is the announced one, was stored.
   std::string failure;
+  // It arrived whole, but the device did not take it.
+  bool not_stored = false;
   std::string package;
   std::string md5;
 };
@@ -45,9 +47,14 @@ Download FetchAndStore(const std::string& url, const std::string& expected_md5, 
   Download download{.package = std::move(response.body)};
   download.md5 = Md5Hex(download.package);
   try {
-    if (EqualsIgnoreCase(download.md5, expected_md5)) WriteFileAtomically(file, download.package);
+    if (EqualsIgnoreCase(download.md5, expected_md5)) {
+      // A folder in the package's place would refuse every later package.
+      ClearPlaceForFile(file);
+      WriteFileAtomically(file, download.package);
+    }
   } catch (const std::exception& error) {
     download.failure = error.what();
+    download.not_stored = true;
   }
   return download;
 }
@@ -63,6 +70,7 @@ std::string BuiltInText(const std::string& table_name) {
 class TableLoader final : public Singleton<TableLoader> {
  public:
   bool HasLoaded(std::string_view md5) const { return EqualsIgnoreCase(md5, package_md5_); }
+  bool LastNotStored() const { return last_not_stored_; }
   const TableTexts& DownloadedTexts() const { return downloaded_texts_; }
 
   void Enqueue(TableLoadTask task) {
@@ -104,6 +112,7 @@ class TableLoader final : public Singleton<TableLoader> {
     // Before the callback, which may throw or queue a task of its own.
     if (!tasks_.empty()) StartFirstTask();
 
+    last_not_stored_ = download.not_stored;
     if (!download.failure.empty()) {
       Log::Error("下载配置文件失败 URL:{0} msg:{1}", task.Url, download.failure);
     } else if (!EqualsIgnoreCase(download.md5, task.RemoteMd5)) {
@@ -132,6 +141,7 @@ class TableLoader final : public Singleton<TableLoader> {
   }
 
   std::string package_md5_;
+  bool last_not_stored_ = false;
   TableTexts downloaded_texts_;
   std::map<std::string, std::string> table_md5s_;
   // The first one is running.
@@ -153,6 +163,8 @@ void TableLoadHelper::LoadFromNet(std::string_view oss_url, std::string_view rem
 void TableLoadHelper::LoadFromLocalPackage() { TableLoader::Instance().LoadStored(); }
 
 bool TableLoadHelper::HasLoaded(std::string_view package_md5) { return TableLoader::Instance().HasLoaded(package_md5); }
+
+bool TableLoadHelper::LastDownloadNotStored() { return TableLoader::Instance().LastNotStored(); }
 
 std::string TableLoadHelper::LoadConfigByTableName(std::string_view table_name) {
   const TableTexts& texts = TableLoader::Instance().DownloadedTexts();

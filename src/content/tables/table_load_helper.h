@@ -32,6 +32,9 @@ class TableLoadHelper {
 
   // Whether that package is the one last loaded: how a callback tells success from failure.
   static bool HasLoaded(std::string_view package_md5);
+  // Whether the last package downloaded arrived whole but could not be written on the device: the disk is at fault, not
+  // the network.
+  static bool LastDownloadNotStored();
 
   // Loads the stored package, and the built-in copy of each table that it lacks. Throws TableError.
   static void LoadFromLocalPackage();

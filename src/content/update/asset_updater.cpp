@@ -18,6 +18,29 @@ namespace {
 
 constexpr int kHttpOk = 200;
 
+// A file of the remote list that is on the device, to be checked.
+struct FileCheck {
+  std::string file;
+  std::string path;
+  int64_t length = 0;
+  std::string hash;
+};
+
+// Runs in the background: the files that have the length and the digest that the list gives them. A file that is cut
+// short or was changed on the device is not, and is fetched again.
+std::set<std::string> WholeFiles(const std::vector<FileCheck>& checks, const JobContext& job) {
+  std::set<std::string> whole;
+  for (const FileCheck& check : checks) {
+    if (job.IsCancelled()) break;
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(check.path, error);
+    if (error || check.length < 0 || size != static_cast<uintmax_t>(check.length)) continue;
+    const std::optional<std::string> bytes = ReadFile(check.path);
+    if (bytes && bytes->size() == size && EqualsIgnoreCase(Md5Hex(*bytes), check.hash)) whole.insert(check.file);
+  }
+  return whole;
+}
+
 }  // namespace
 
 void AssetUpdater::StartUpdate(std::shared_ptr<const AssetConfig> config, std::string_view /*version*/) {
@@ -69,14 +92,30 @@ void AssetUpdater::OnFileListDone(std::string text) {
       local = TextToBundleMap(*local_text, false);
   }
 
+  // A file on the device is trusted only once it has the length and the digest that the list gives it. The digests of
+  // every archive take a while, so they are taken in the background.
+  std::vector<FileCheck> checks;
+  for (const FileNode& node : remote_.nodes) {
+    const std::string file = FileName(node);
+    if (std::optional<std::string> path = _config->GetPath(file, true))
+      checks.push_back({.file = file, .path = std::move(*path), .length = node.length, .hash = node.hash});
+  }
+  check_ = Platform::Get().GetJobs().Start(
+      *this, [checks = std::move(checks)](const JobContext& job) { return WholeFiles(checks, job); },
+      [this, local = std::move(local)](std::set<std::string> whole) { OnFilesChecked(local, std::move(whole)); });
+}
+
+void AssetUpdater::OnFilesChecked(const FileList& local, std::set<std::string> whole) {
+  whole_ = std::move(whole);
   _updateBundles.clear();
   _deleteBundles.clear();
   totalBytes = 0;
   for (const FileNode& node : remote_.nodes) {
     const std::string file = FileName(node);
     const FileNode* old = local.Find(node.filePath);
-    const bool present = _config->GetPath(file, true).has_value();
+    const bool present = whole_.contains(file);
     if (old && old->hash == node.hash && old->length == node.length && present) continue;
+    if (!present && _config->GetPath(file, true)) Log::Warn("{0} on the device is damaged: it is fetched again", file);
     totalBytes += node.length;
     AddUpdateBundle(file);
   }
@@ -92,7 +131,14 @@ void AssetUpdater::OnFileListDone(std::string text) {
 }
 
 void AssetUpdater::AddUpdateBundle(const std::string& file) {
-  if (!_config->GetPath(file, true)) _updateBundles.push_back(file);
+  if (!whole_.contains(file)) _updateBundles.push_back(file);
+}
+
+void AssetUpdater::Save(const std::string& file, std::string_view bytes) const {
+  const std::string path = _config->persistentDataPath + file;
+  // A folder in the file's place would stop every later update at this file.
+  ClearPlaceForFile(path);
+  WriteFileAtomically(path, bytes);
 }
 
 void AssetUpdater::StartHotUpdateDownload() {
@@ -134,10 +180,10 @@ void AssetUpdater::OnBundleDone(const std::string& file, const FileNode& node, c
                           body.size(), Md5Hex(body), node.length, node.hash));
   }
   try {
-    // Whole or not at all: a file that is there under its name is trusted to be this one.
-    WriteFileAtomically(_config->persistentDataPath + file, body);
+    // Whole or not at all, and checked again at the next update before it is trusted.
+    Save(file, body);
   } catch (const std::exception& error) {
-    return OnError(kFailed, Format("{0}\ncannot save it: {1}", url, error.what()));
+    return OnError(kCannotSave, Format("cannot save {0} on the device: {1}", file, error.what()));
   }
   TryLoadNextBundle();
 }
@@ -161,12 +207,12 @@ void AssetUpdater::OnAllLoadDone() {
     if (error) Log::Error("cannot delete the stale archive {0}: {1}", file, error.message());
   }
   try {
-    WriteFileAtomically(_config->persistentDataPath + std::string(AssetConfig::File_List_Name), _loadFileList);
+    Save(std::string(AssetConfig::File_List_Name), _loadFileList);
   } catch (const std::exception& error) {
     stage_ = Stage::ListFailed;
-    const std::string text = Format("cannot save the file list: {0}", error.what());
+    const std::string text = Format("cannot save the file list on the device: {0}", error.what());
     Log::Error("{0}", text);
-    if (onError) onError(kFailed, text);
+    if (onError) onError(kCannotSave, text);
     return;
   }
   stage_ = Stage::Done;

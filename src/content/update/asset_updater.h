@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ class AssetUpdater final : public Component {
   // The codes of onError.
   static constexpr int kFailed = 1;
   static constexpr int kHttpStatus = 2;
+  // A file could not be written on the device: the disk is at fault, not the network.
+  static constexpr int kCannotSave = 3;
   // Far above any real list (a line an archive), it keeps a hostile one from taking all memory.
   static constexpr size_t kMaxFileListBytes = size_t{4} << 20;
 
@@ -54,7 +57,11 @@ class AssetUpdater final : public Component {
   // 0 bytes is no limit of our own.
   void Download(const std::string& url, std::function<void(std::string body)> done, size_t max_bytes = 0);
   void OnFileListDone(std::string text);
+  // Once the files on the device have been checked against the list: `whole` are those that match it.
+  void OnFilesChecked(const FileList& local, std::set<std::string> whole);
   void AddUpdateBundle(const std::string& file);
+  // Into the hall's folder, in place of whatever stands there.
+  void Save(const std::string& file, std::string_view bytes) const;
   void TryLoadNextBundle();
   void OnBundleDone(const std::string& file, const FileNode& node, const std::string& url, std::string body);
   void OnError(int code, const std::string& text);
@@ -65,11 +72,14 @@ class AssetUpdater final : public Component {
   size_t _loadBundleIndex = 0;
   std::string _loadFileList;
   FileList remote_;
+  // The files of the remote list that lie on the device with the length and digest it gives them.
+  std::set<std::string> whole_;
   std::shared_ptr<const AssetConfig> _config;
   // 64 bits, as lengths of 32 add up.
   int64_t totalBytes = 0;
   Stage stage_ = Stage::Idle;
   Job download_;
+  Job check_;
 };
 
 }  // namespace coral

@@ -21,6 +21,9 @@ constexpr float kPercent = 100;
 constexpr double kCompleteWait = 1;
 constexpr int kHeadIcons = 12;
 constexpr std::string_view kUpdateFailed = "游戏资源更新失败，请检查网络连接。\n点击“确定”重试，点击“取消”退出游戏。";
+// A retry helps only once the player has made room on the device.
+constexpr std::string_view kCannotSave =
+    "游戏资源无法保存，请清理本机的存储空间。\n点击“确定”重试，点击“取消”退出游戏。";
 
 }  // namespace
 
@@ -54,8 +57,8 @@ void HotUpdateUI::onProgress(ProgressType /*type*/, int64_t loaded, int64_t tota
 
 void HotUpdateUI::onError(int error_code, const std::string& error) {
   Log::Warn("the content update stopped ({0}): {1}", error_code, error);
-  AskToRetryOrQuit(std::string(kUpdateFailed), WhileAlive(*this, [this] { onBtnOK(); }),
-                   WhileAlive(*this, [this] { onBtnCancel(); }));
+  AskToRetryOrQuit(std::string(error_code == AssetUpdater::kCannotSave ? kCannotSave : kUpdateFailed),
+                   WhileAlive(*this, [this] { onBtnOK(); }), WhileAlive(*this, [this] { onBtnCancel(); }));
 }
 
 void HotUpdateUI::onComplete() { StartTask(Complete()); }

@@ -29,6 +29,9 @@ namespace {
 
 constexpr int kQuestionSeconds = 10;
 constexpr std::string_view kLaunchFailed = "网络连接失败，请检查网络设置。\n点击“确定”重试，点击“取消”退出游戏。";
+// A retry helps only once the player has made room on the device.
+constexpr std::string_view kCannotStore =
+    "游戏配置无法保存，请清理本机的存储空间。\n点击“确定”重试，点击“取消”退出游戏。";
 constexpr int kWechatLoginType = 4;
 
 // How the servers number the systems.
@@ -70,8 +73,9 @@ void Ask(std::string_view question, MethodAction on_ok) {
                          .btnOK = std::move(on_ok)});
 }
 
-void AskToRetry(MethodAction retry) {
-  AskToRetryOrQuit(std::string(kLaunchFailed), std::move(retry), [] { Engine::Get().Quit(); });
+// A step of the launch failed: the player retries it or leaves, for the launch cannot go on without it.
+void AskToRetry(MethodAction retry, std::string_view why = kLaunchFailed) {
+  AskToRetryOrQuit(std::string(why), std::move(retry), [] { Engine::Get().Quit(); });
 }
 
 void StoreLocation(const HttpResponse& response) {
@@ -131,7 +135,8 @@ void GameController::LoadTables(const std::string& md5) {
                                  if (Sys().OssUrl.empty() || md5.empty() || TableLoadHelper::HasLoaded(md5)) {
                                    FinishLaunch();
                                  } else {
-                                   AskToRetry(WhileAlive(*this, [this, md5] { LoadTables(md5); }));
+                                   AskToRetry(WhileAlive(*this, [this, md5] { LoadTables(md5); }),
+                                              TableLoadHelper::LastDownloadNotStored() ? kCannotStore : kLaunchFailed);
                                  }
                                }));
 }

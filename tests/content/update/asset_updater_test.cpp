@@ -95,6 +95,33 @@ TEST_F(HallUpdate, AChangedArchiveIsFetchedAndADroppedOneDeleted) {
   EXPECT_EQ(KeptList(), after);
 }
 
+// An archive damaged on the device after the update checked it is refused when it is mounted, and removed there, so
+// that the next update fetches it again; then it opens.
+TEST_F(HallUpdate, AnArchiveDamagedAfterTheUpdateIsRemovedWhenMountedAndFetchedByTheNext) {
+  ASSERT_TRUE(Update().complete);
+  const std::string file = FileOf(KeptList(), "art/sea");
+  std::string bytes = *ReadFile(HallData() / file);
+  bytes[bytes.size() / 2] = static_cast<char>(~bytes[bytes.size() / 2]);
+  WriteFileAtomically(HallData() / file, bytes);
+
+  const auto open_sea = [&] {
+    Context& hall = Context::Hall();
+    hall.Config = HallConfig();
+    hall.Loader = std::make_shared<AssetLoader>(hall);
+    hall.BundleMgr = std::make_shared<BundleManager>(hall);
+    hall.BundleMgr->Init();
+    return hall.Loader->LoadAsset<Picture>("Assets/Resources_HotUpdate/Art/Sea/floor.prefab", false);
+  };
+  ExpectError("the next update fetches it again");
+  EXPECT_FALSE(open_sea());
+  EXPECT_FALSE(std::filesystem::exists(HallData() / file));
+
+  Server().ClearReceived();
+  ASSERT_TRUE(Update().complete);
+  EXPECT_THAT(FetchedArchives(), ElementsAre(file));
+  EXPECT_TRUE(open_sea());
+}
+
 // Each fault, on the list or on an archive, stops the update with a logged error and leaves the folder as the last
 // whole update left it. The next start takes up the step that failed, and completes.
 TEST_F(HallUpdate, EachFailureLeavesTheFolderUsableAndARetryCompletes) {

@@ -52,14 +52,20 @@ FlowTest::FlowTest() {
   options.clock = &TestClock();
   sandbox_ = std::make_unique<sandbox::Sandbox>(options);
 
+  MakeClient();
+}
+
+void FlowTest::MakeClient() {
   ClientOptions client;
   client.settings = sandbox_->ClientSettings();
-  client.data_folder = data_.Path() / "data";
+  client.data_folder = DataFolder();
   client.packaged_folder = data_.Path() / "packaged";
   std::filesystem::create_directories(client.packaged_folder);
   client.headless = true;
   client.built_in = BuiltIn();
-  client.secrets = std::make_shared<MemorySecretStore>();
+  // The device's keyring outlives a restart of the game.
+  if (!secrets_) secrets_ = std::make_shared<MemorySecretStore>();
+  client.secrets = secrets_;
   phone_ = std::make_shared<RecordingPhone>(client.packaged_folder);
   client.phone = phone_;
   client_ = std::make_unique<Client>(std::move(client));
@@ -79,6 +85,11 @@ void FlowTest::Step(float seconds) {
 }
 
 void FlowTest::Launch() { client_->Start(); }
+
+void FlowTest::Restart() {
+  client_.reset();
+  MakeClient();
+}
 
 void FlowTest::EnterLobby() {
   // Longer than the lock that a close button puts on every click.

@@ -17,6 +17,7 @@
 
 namespace coral {
 class Client;
+class SecretStore;
 class GamePlayer;
 namespace sandbox {
 class Sandbox;
@@ -40,6 +41,9 @@ class FlowTest : public EngineFixture {
 
   // Loads the first scene, whose bootstrap starts the launch.
   void Launch();
+  // Ends the client as a player who closes the game does, and makes a new one on the same data folder against the same
+  // servers, as the next start of the game on that device. It launches when the test calls Launch.
+  void Restart();
   // Launches, signs in as a guest by the login screen's button, and waits in the lobby until it takes taps: the
   // loading screen gone, the day's announcement closed and its click lock over.
   void EnterLobby();
@@ -62,10 +66,15 @@ class FlowTest : public EngineFixture {
   GamePlayer& Player() const;
   // What the client handed to the phone's pay apps and browser.
   RecordingPhone& Phone() const { return *phone_; }
+  // Where the client keeps its downloads and preferences.
+  std::filesystem::path DataFolder() const { return data_.Path() / "data"; }
 
  private:
+  void MakeClient();
+
   TempFolder data_;
   std::unique_ptr<sandbox::Sandbox> sandbox_;
+  std::shared_ptr<SecretStore> secrets_;
   std::shared_ptr<RecordingPhone> phone_;
   std::unique_ptr<Client> client_;
 };
