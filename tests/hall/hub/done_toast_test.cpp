@@ -53,14 +53,27 @@ TEST_F(DoneToasts, EachSuccessThatShowsNothingElseSaysSo) {
       {"warehouse store", [&] { Deliver(E::NET_GUILD_BAGSTORE_ACK, CLPFGuildBagStoreItemAck{}); }},
       {"warehouse fetch", [&] { Deliver(E::NET_GUILD_BAGFETCH_ACK, CLPFGuildBagFetchItemAck{}); }},
       {"mail removed",
-       [&] { Deliver(E::NET_MAIL_REMOVE_ACK, CLPFMailRemoveAck{.removed_len = 2, .removed_ids = {5, 6}}); }},
+       [&] {
+         Deliver(E::NET_MAIL_REMOVE_ACK, CLPFMailRemoveAck{.removed_len = 2, .removed_ids = {5, 6}});
+       }},
       {"card used", [&] { Deliver(E::NET_EXCARD_USE_ACK, CLPFCdkeyUseReqAck{}); }},
       {"card given", [&] { Deliver(E::NET_EXCARD_SEND_ACK, CLPFCdkeySendAck{}); }},
-      {"phone bound", [&] { Deliver(E::NET_ACCOUNT_PHONE_BIND_ACK, CLPFAccountPhoneBindAck{}, {{"Phone", "13800000000"}}); }},
+      {"phone bound",
+       [&] {
+         Deliver(E::NET_ACCOUNT_PHONE_BIND_ACK, CLPFAccountPhoneBindAck{}, {{"Phone", "13800000000"}});
+       }},
       {"phone changed",
-       [&] { Deliver(E::NET_ACCOUNT_PHONE_CHANGE2_ACK, CLPFAccountPhoneChange2Ack{}, {{"Phone", "13800000001"}}); }},
-      {"bound", [&] { Deliver(E::NET_ACCOUNT_UNIFORM_BIND_ACK, CLPFAccountUniformBindAck{}, {{"Type", 4}}); }},
-      {"unbound", [&] { Deliver(E::NET_ACCOUNT_UNIFORM_UNBIND_ACK, CLPFAccountUniformUnbindAck{}, {{"Type", 4}}); }},
+       [&] {
+         Deliver(E::NET_ACCOUNT_PHONE_CHANGE2_ACK, CLPFAccountPhoneChange2Ack{}, {{"Phone", "13800000001"}});
+       }},
+      {"bound",
+       [&] {
+         Deliver(E::NET_ACCOUNT_UNIFORM_BIND_ACK, CLPFAccountUniformBindAck{}, {{"Type", 4}});
+       }},
+      {"unbound",
+       [&] {
+         Deliver(E::NET_ACCOUNT_UNIFORM_UNBIND_ACK, CLPFAccountUniformUnbindAck{}, {{"Type", 4}});
+       }},
   };
   for (const auto& [name, deliver] : cases) {
     SCOPED_TRACE(name);
