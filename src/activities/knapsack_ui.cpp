@@ -84,21 +84,31 @@ void KnapsackUI::Refill() {
 
 void KnapsackUI::ShowTickets() { SetText("TicketShowText", HeldCount(Controller().Player->ItemList, kTicket)); }
 
-// The pane keeps what was last tapped, with the count it had then, until the next tap.
+// The pane keeps the item last tapped, but shows what is held of it now, on the cell that now shows it: a count
+// from before a composition would contradict the grid beside it.
 void KnapsackUI::OnItemChanged() {
   ShowTickets();
   itemInfoList = Entries(TItemHelper::Rows(), Controller().Player->ItemList);
   Refill();
+  if (!shown_) return;
+  const auto found = std::ranges::find_if(itemInfoList, [&](const ItemInfo& entry) { return entry.Key() == *shown_; });
+  if (found == itemInfoList.end()) return;
+  Toggle(Child(kCells).ChildAt(static_cast<int>(found - itemInfoList.begin()))).SetIsOn(true);
+  ShowDetail(*found);
 }
 
 void KnapsackUI::OnItemClick(const ItemInfo* entry) {
-  const bool first = entry == nullptr;
-  if (first) {
+  if (entry == nullptr) {
     if (itemInfoList.empty()) return Hide("bg/haveProps");
     entry = &itemInfoList.front();
     Toggle(Child(kCells).ChildAt(0)).SetIsOn(true);
   }
-  const ItemInfo chosen = *entry;  // a refill may replace the list that `entry` points into
+  ShowDetail(*entry);
+}
+
+void KnapsackUI::ShowDetail(const ItemInfo& entry) {
+  const ItemInfo chosen = entry;  // a refill may replace the list that `entry` points into
+  shown_ = chosen.Key();
   const auto row = ItemRow(chosen.Key());
   if (!row) return Hide("bg/haveProps");
   Show("bg/haveProps");

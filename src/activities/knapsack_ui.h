@@ -2,6 +2,7 @@
 // wallet with its ways into the shop, and the way to warhead composition. An empty backpack draws as empty.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "content/tables/item_info.h"
@@ -26,9 +27,12 @@ class KnapsackUI final : public BaseUI {
   void OnItemChanged();
   // Without an entry, the first one is chosen; with none at all the pane stays empty.
   void OnItemClick(const ItemInfo* entry);
+  void ShowDetail(const ItemInfo& chosen);
   void ToShop(int tab);
 
   std::vector<ItemInfo> itemInfoList;
+  // The item in the detail pane, which follows it through a refill.
+  std::optional<ItemKey> shown_;
 };
 
 }  // namespace coral

@@ -65,6 +65,8 @@ void ShakeNumPanelCtrl::RefOther() {
     boxes[day]->GetOrAdd<ShakeNumberBoxItem>().setItemView(
         day, info.BoxStateList[day], [](int index) { Hub().SendShakeNumberFetchBoxRewardReq(index); });
   }
+  // Once today's digit is drawn, or the prize taken, a tap has nothing to do: the button greys so as not to invite one.
+  Button("btnGet").SetInteractable(CanAct(info));
   switch (info.FetchedFlag) {
     case ShakeNumberInfo::kFinalFetchable:
       return SetText("txtGet", "领取奖金");
@@ -77,10 +79,16 @@ void ShakeNumPanelCtrl::RefOther() {
   }
 }
 
+bool ShakeNumPanelCtrl::CanAct(const ShakeNumberInfo& info) {
+  return info.FetchedFlag == ShakeNumberInfo::kFinalFetchable ||
+         (info.FetchedFlag == ShakeNumberInfo::kFinalLocked && info.ActFlag != 1);
+}
+
 void ShakeNumPanelCtrl::OnBtnGet() {
   const ShakeNumberInfo& info = Info();
+  if (!CanAct(info)) return;
   if (info.FetchedFlag == ShakeNumberInfo::kFinalFetchable) return Hub().SendShakeNumberFetchRewardReq();
-  if (info.FetchedFlag == ShakeNumberInfo::kFinalLocked && info.ActFlag != 1) Hub().SendShakeNumberActReq();
+  Hub().SendShakeNumberActReq();
 }
 
 void ShakeNumPanelCtrl::RefreshView(std::string_view reply) {

@@ -21,6 +21,8 @@ class ShakeNumPanelCtrl final : public Panel {
   void OnEnable() override;
   void RefOther();
   void OnBtnGet();
+  // Whether the action button has a request to send: today's draw, or the prize.
+  static bool CanAct(const ShakeNumberInfo& info);
   void PlayAnimation(int digit);
   const ShakeNumberInfo& Info() const;
 

@@ -21,7 +21,7 @@ void TaskNormalItem::InitItemView(const TaskInfo& info, Callback callback) {
   onClickCallback = std::move(callback);
   SetText("txtTask", info.Desc);
   Slider("progress").SetValue(task_rows::FillOf(info));
-  SetText("txtProgress", Format("{0}/{1}", info.CompleteNum, info.NeedNum));
+  SetText("txtProgress", ProgressText(info.CompleteNum, info.NeedNum));
 
   // A reward whose item the table lacks takes no slot.
   std::vector<ItemInfo> rewards;

@@ -1,6 +1,7 @@
 #include "activities/welfare_pig_ui.h"
 
 #include "account/game_player.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/language_tables.h"
@@ -66,7 +67,7 @@ int64_t WelfarePigUI::PiecesHeld() const {
 }
 
 void WelfarePigUI::OnFetchMaterial() {
-  SetText("FontHammer", Format("{0}/{1}", PiecesHeld(), PiecesNeeded()));
+  SetText("FontHammer", ProgressText(PiecesHeld(), PiecesNeeded()));
   ShowItemIcon(Image("IconHammer"), Hub().Global().WelfarePigBrokenNeedItem.Key());
 }
 
@@ -113,11 +114,10 @@ void WelfarePigUI::OnBtnGet() {
   Show("PigEffect");
   PlayPig(std::string(ClipSet(Pig().BrokenCount)) + "play", [this, found_pig] {
     if (!found_pig) return Hub().SendWelfarePigBrokenReq();
-    // A found pig was paid with the search; smashing it only shows what it held.
+    // A found pig was paid, and listed, with the search; smashing it only shows what it held.
     if (Pig().Welfare > 0) Modules().Require<CommonModule>().SetItemData({ItemInfo::Of(kGoldItem, Pig().Welfare)});
     state_ = kSmashed;
     SetButton();
-    AddResult();
   });
 }
 
@@ -135,6 +135,8 @@ void WelfarePigUI::OnSearch(const Message& message) {
   if (state_ != kSmashed) return;
   const auto& ack = message.Content.As<KXPROTO::CLPFWelfarePigSearchAck>();
   if (ack.errcode == 0) {
+    // The server has paid the found pig with this reply, so the run's list holds it even if it is never smashed.
+    AddResult();
     state_ = kStanding;
     SetPig();
     SetButton();

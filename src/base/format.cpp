@@ -209,6 +209,10 @@ std::string FormatNumber(const Value& number, std::string_view pattern) {
   return WriteCustom(number, pattern);
 }
 
+std::string ProgressText(int64_t reached, int64_t goal) {
+  return Format("{0}/{1}", std::clamp<int64_t>(reached, 0, std::max<int64_t>(goal, 0)), goal);
+}
+
 std::optional<int32_t> ParseInt(std::string_view text) { return Parse<int32_t>(text); }
 std::optional<int64_t> ParseInt64(std::string_view text) { return Parse<int64_t>(text); }
 std::optional<uint64_t> ParseUInt64(std::string_view text) { return Parse<uint64_t>(text); }

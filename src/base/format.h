@@ -26,6 +26,10 @@ std::string Format(std::string_view format, const Args&... arguments) {
 // Doubles count 15 significant digits and floats 7; the last decimal kept is rounded half away from zero.
 std::string FormatNumber(const Value& number, std::string_view pattern);
 
+// "reached/goal" for a counter towards a goal, the reached part held at the goal once it is met ("50/50", not
+// "156/50") and at 0 below it.
+std::string ProgressText(int64_t reached, int64_t goal);
+
 // The whole text as a number, blanks around it and a sign allowed; nothing when it is none or does not fit.
 std::optional<int32_t> ParseInt(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);

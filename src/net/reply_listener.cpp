@@ -10,4 +10,6 @@ bool ToastIfRefused(const INetProtocol& reply) {
   return true;
 }
 
+void ToastDone() { Toast("操作成功"); }
+
 }  // namespace coral

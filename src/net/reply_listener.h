@@ -22,6 +22,9 @@ namespace coral {
 // Toasts the error text of a reply whose error code is not 0, and answers whether it was so.
 bool ToastIfRefused(const INetProtocol& reply);
 
+// Tells the player that the server carried a request out, where nothing else on the screen would.
+void ToastDone();
+
 namespace detail {
 
 template <class Class, class Reply, class... Rest>

@@ -1,6 +1,7 @@
 #include "social/guild_red_packet_ui.h"
 
 #include "account/game_player.h"
+#include "base/format.h"
 #include "content/tables/global_tables.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
@@ -51,7 +52,7 @@ void GuildRedPacketMainUI::OnInfo(const Message& message) {
     if (icons_[i]) Button(*icons_[i]).SetInteractable(i < progress.unlocked);
   }
   Image(kBar).SetFillAmount(progress.fill);
-  SetText(Format("{0}/Content/BonusFish/ProgressBar/Font", kMain), Format("{0}/{1}", progress.shown, progress.full));
+  SetText(Format("{0}/Content/BonusFish/ProgressBar/Font", kMain), ProgressText(progress.shown, progress.full));
   SetText(Format("{0}/Content/BonusFish/Figure/Font", kMain),
           info->today_pool + info->past_pool - info->today_give_out);
   SetText(Format("{0}/Content/Data/Jackpot/Font", kMain), Format("已派发金额：{0}", info->today_give_out));

@@ -9,6 +9,7 @@
 #include "app/client.h"
 #include "base/log.h"
 #include "engine/scenes.h"
+#include "engine/widgets/button.h"
 #include "framework/core/sys_defines.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/touch_options.h"
@@ -151,7 +152,12 @@ TEST_F(SignIn, ByPhoneRegistersSignsInAndResetsThePassword) {
 
 TEST_F(SignIn, WithoutTheAgreementOnlyTheTermsAndTheStyleOpen) {
   ToLoginScreen();
+  const auto greyed = [&](const char* button) { return !Find(button).Require<ui::Button>().Interactable(); };
+  for (const char* button : {"btnStartGame", "btnPhoneStart", "btnWeiXinStart"}) EXPECT_FALSE(greyed(button));
   Tap("agreeToggle");
+  // Unticked, the sign-in buttons grey: they are not to be tapped, and a tap does nothing.
+  for (const char* button : {"btnStartGame", "btnPhoneStart", "btnWeiXinStart"}) EXPECT_TRUE(greyed(button)) << button;
+  Screenshot("LoginUI_unagreed");
   Tap("btnStartGame");
   Pass(kGuestButtonLockSeconds);
   EXPECT_TRUE(Server().Web().Received("client.get.gate.connection").empty()) << "a sign-in began unagreed";

@@ -3,6 +3,8 @@
 #include "activities/warhead_compose_ui.h"
 #include "content/tables/item_table.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/toggle.h"
 #include "net/protocol/platform/trades.h"
 #include "tests/activities/activity_flow.h"
 
@@ -64,6 +66,20 @@ TEST_F(Compose, ComposingSendsAWholeNumberOfTheRate) {
   EXPECT_EQ(TextAt("InputCompose"), "");
   EXPECT_EQ(TextAt("TextCurWarheadContain"), "10");
   ExpectBalancesMatch();
+
+  // The backpack beneath shows the bronze warheads left, as its grid does.
+  Tap(At("btnRelease"));
+  Await("the composition to close", [&] { return !IsOpen(EnumUIType::WarheadComposeUI); });
+  Pass(kClickLockSeconds);
+  EXPECT_EQ(Text(In("KnapsackUI", "Amount").Path()), "拥有:10个");
+  Node* bronze = nullptr;
+  for (const Ref<Node>& cell : Find("KnapsackUI/scrollView/Content").Children()) {
+    if (cell->Child("imgItem").Require<ui::Image>().Picture() == IconOf(kBronze)) bronze = cell.Get();
+  }
+  ASSERT_NE(bronze, nullptr);
+  EXPECT_EQ(bronze->Child("txtCount").Require<ui::Label>().Text(), "<color=#FFEF82>10</color>");
+  EXPECT_TRUE(bronze->Require<ui::Toggle>().IsOn());
+  Screenshot("KnapsackUI_composed");
 }
 
 TEST_F(Compose, SplittingGivesTheRateForEachAndThePairsWrap) {

@@ -3,12 +3,15 @@
 #include "account/game_player.h"
 #include "base/format.h"
 #include "content/tables/item_info.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "hall/hub/main_module.h"
 #include "net/protocol/platform/tasks.h"
 #include "net/protocol/platform/welfare.h"
 #include "sandbox/account.h"
+#include "sandbox/features/tasks.h"
 #include "sandbox/ledger.h"
+#include "sandbox/roster.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
 #include "tests/support/test_log.h"
@@ -116,6 +119,21 @@ TEST_F(Welfare, TheSignInTaskAndAchievementPayOnceEach) {
   ExpectBalancesMatch();
 }
 
+TEST_F(Welfare, ATaskPastItsGoalReadsItsGoal) {
+  constexpr int32_t kFiftyFish = 2;
+  Server()
+      .Get<sandbox::TasksFeature>()
+      .Of(Server().GetRoster().Newcomer(), sandbox::TasksFeature::kDaily)
+      .tasks[kFiftyFish] = 156;
+  ToWelfare();
+  ShowTab(2);
+  Await("the task rows", [&] { return Find("panelTask/content").ChildCount() > 1; });
+  Node& row = CellWith("panelTask/content", "txtTask", "捕获50条鱼");
+  EXPECT_EQ(row.Child("txtProgress").Require<ui::Label>().Text(), "50/50");
+  EXPECT_TRUE(row.Child("btnGet").ActiveInHierarchy());
+  Screenshot("WelfareUI_task_past_goal");
+}
+
 TEST_F(Welfare, TheLuckyNumberIsDrawnAndItsChestOpened) {
   ToWelfare();
   ShowTab(3);
@@ -125,9 +143,13 @@ TEST_F(Welfare, TheLuckyNumberIsDrawnAndItsChestOpened) {
   const Rect help = WorldRect(In("panelShakeNum/btnHelp"));
   for (int day = 0; day < 7; ++day) EXPECT_FALSE(help.Overlaps(WorldRect(In(Format("txtNumber_{0}", day))))) << day;
   EXPECT_EQ(StripDigit(0), "0") << "the strip rests on a whole digit";
+  EXPECT_TRUE(In("panelShakeNum/btnGet").Require<ui::Button>().Interactable());
   Tap("panelShakeNum/btnGet");
   Pass(2.5);
   Screenshot("WelfareUI_lucky");
+  // Today's draw is done: the button keeps its words but greys, as a tap has nothing left to do.
+  EXPECT_EQ(Text("txtGet"), "获取今日幸运数字");
+  EXPECT_FALSE(In("panelShakeNum/btnGet").Require<ui::Button>().Interactable());
   ASSERT_TRUE(Hub().GetShakeNumberInfo());
   EXPECT_EQ(StripDigit(0), std::to_string(Hub().GetShakeNumberInfo()->NumberList[0])) << "the roll stops on the draw";
   Tap("Box/box0/Box");

@@ -6,6 +6,7 @@
 #include "net/protocol/platform/investments.h"
 #include "sandbox/account.h"
 #include "sandbox/features/activities.h"
+#include "sandbox/roster.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
 #include "tests/support/test_log.h"
@@ -38,11 +39,14 @@ class GoldenPig : public test::FlowTest {
 };
 
 TEST_F(GoldenPig, ARunPaysEachPigOnceAndListsThemOnce) {
+  Server().GetRoster().Newcomer().items[kHammer] = 200;
   ToPig();
   // The day's hammer is claimed on opening.
   EXPECT_EQ(TakeReward(), "10");
   const int64_t pieces = Server().Player().Count(kHammer);
-  EXPECT_EQ(Text("FontHammer"), std::to_string(pieces) + "/10");
+  ASSERT_EQ(pieces, 210);
+  // Pieces beyond what a smash takes do not run the counter past its goal.
+  EXPECT_EQ(Text("FontHammer"), "10/10");
   const int64_t gold = Player().Currency;
   Pass(1);
   Screenshot("WelfarePigUI_standing");
@@ -51,7 +55,7 @@ TEST_F(GoldenPig, ARunPaysEachPigOnceAndListsThemOnce) {
   EXPECT_EQ(TakeReward(), "20000");
   EXPECT_EQ(Player().Currency, gold + sandbox::ActivitiesFeature::kFirstPigGold);
   EXPECT_EQ(Text("ButtonGet/txtGet"), "搜一搜");
-  EXPECT_EQ(Text("FontHammer"), std::to_string(pieces - 10) + "/10");
+  EXPECT_EQ(Text("FontHammer"), "10/10");
 
   Feature().search_found_percent = 100;
   Tap(Pig("ButtonGet"));
@@ -87,6 +91,24 @@ TEST_F(GoldenPig, ARunPaysEachPigOnceAndListsThemOnce) {
   Await("the pig to close", [&] { return !IsOpen(EnumUIType::WelfarePigUI); });
   Pass(1);
   EXPECT_FALSE(IsOpen(EnumUIType::WelfarePigAwardUI));
+  ExpectBalancesMatch();
+}
+
+TEST_F(GoldenPig, LeavingBeforeSmashingAFoundPigListsWhatItPaid) {
+  ToPig();
+  TakeReward();
+  Tap(Pig("ButtonGet"));
+  TakeReward();
+  Feature().search_found_percent = 100;
+  Tap(Pig("ButtonGet"));
+  Await("the found pig", [&] { return Text("txtWelfare") == "40000"; });
+  Pass(1);
+  Tap(Pig("btnRelease"));
+  AwaitScreen(EnumUIType::WelfarePigAwardUI);
+  Await("the total", [&] { return !Text("WelfarePigAwardUI/TxtTotal").empty(); });
+  EXPECT_EQ(Find("WelfarePigAwardUI/Content").ChildCount(), 2);
+  EXPECT_EQ(Text("WelfarePigAwardUI/TxtTotal"), "6万");
+  Screenshot("WelfarePigAwardUI_left");
   ExpectBalancesMatch();
 }
 

@@ -83,6 +83,15 @@ TEST(Format, NumbersFollowTheirPattern) {
   }
 }
 
+TEST(Format, AProgressStopsAtItsGoal) {
+  const struct {
+    int64_t reached, goal;
+    std::string_view text;
+  } cases[] = {{156, 50, "50/50"}, {50, 50, "50/50"},  {49, 50, "49/50"}, {0, 10, "0/10"},
+               {-3, 10, "0/10"},   {210, 10, "10/10"}, {5, 0, "0/0"},     {int64_t{1} << 40, 7, "7/7"}};
+  for (const auto& [reached, goal, text] : cases) EXPECT_EQ(ProgressText(reached, goal), text) << reached;
+}
+
 TEST(Format, ParsesWholeTextsOnly) {
   EXPECT_EQ(ParseInt(" 42 "), 42);
   EXPECT_EQ(ParseInt("+7"), 7);

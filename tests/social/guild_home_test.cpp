@@ -118,6 +118,8 @@ TEST_F(InGuild, AcceptingOneAndRefusingAllWorkThroughRefusedAndLostReplies) {
 
   Tap(Cell(kApplicantList, 0).Child("btnAgree"));
   Await("the new member", [&] { return Rows(kApplicantList) == 2; });
+  Screenshot("GuildApplicationListUI_accepted");
+  EXPECT_EQ(Toast(), "操作成功");
   EXPECT_EQ(Server().GetRoster().Find(applicants[0])->State<GuildsFeature::Membership>().guild_id, guild.info.id);
 
   // While the sequence waits on a reply, neither another tap nor the close button does anything.

@@ -171,6 +171,8 @@ TEST_F(Mailbox, ClaimingAllFetchesEveryLoadedAttachmentAndDeleteRemovesFinishedM
   EXPECT_EQ(removes[0].remove_type, 2);
   EXPECT_TRUE(removes[0].remove_ids.empty());
   EXPECT_LT(Box().mails.size(), before);
+  EXPECT_EQ(Text("popupTipsUI(Clone)/TipsFont"), "操作成功");
+  Screenshot("MailUI_deleted");
   for (const auto& mail : Box().mails) EXPECT_NE(mail.state, MailFeature::kDone);
   EXPECT_EQ(CellText(kList, 0, "objState0/txtTitle"), Box().mails.front().title);
 }

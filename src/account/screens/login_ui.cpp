@@ -54,6 +54,8 @@ void LoginUI::OnStart() {
   OnClick("btnPrivacy", [] { UI().OpenUI(EnumUIType::PrivacyGuidelinesUI); });
   OnClick("btnStyle", [] { UI().OpenUI(EnumUIType::StyleUI); });
   OnClick("BtnAutoLogin", &LoginUI::ShowButtons);
+  OnToggle("agreeToggle", &LoginUI::ShowAgreement);
+  ShowAgreement(Toggle("agreeToggle").IsOn());
   Listen(MsgType::CLIENT_CANCEL_AUTO_LOGIN, &LoginUI::ShowButtons);
   Listen(MsgType::CLIENT_AUTHORIZE_ACK, &LoginUI::OnAuthorised);
 
@@ -103,6 +105,11 @@ void LoginUI::ShowButtons() {
     button->SetLocalPosition(Vec2(x, kButtonRowY));
     x += step;
   }
+}
+
+// Unagreed, the sign-in buttons do nothing; greyed, they say so before they are tapped.
+void LoginUI::ShowAgreement(bool agreed) {
+  for (const SignInButton& button : kButtons) Button(button.name).SetInteractable(agreed);
 }
 
 void LoginUI::SignIn(uint8_t login_type) {

@@ -18,6 +18,7 @@ class LoginUI final : public BaseUI {
   void ShowButtons();
 
   // Does nothing until the player has agreed to the terms.
+  void ShowAgreement(bool agreed);
   void SignIn(uint8_t login_type);
   void SignInByWechat();
   void OnAuthorised(const Message& event);

@@ -40,6 +40,7 @@ void MainModule::ListenAccount() {
   });
   ListenToSuccess(*this, MsgType::NET_ACCOUNT_PHONE_BIND_ACK, [this](const CLPFAccountPhoneBindAck&, const Message& e) {
     Player().Phone = e["Phone"].AsString();
+    ToastDone();
     Raise(MsgType::CLIENT_ACCOUNT_PHONE_BIND_ACK);
   });
   ListenToSuccess(*this, MsgType::NET_ACCOUNT_PHONE_CHANGE1_ACK,
@@ -47,11 +48,13 @@ void MainModule::ListenAccount() {
   ListenToSuccess(*this, MsgType::NET_ACCOUNT_PHONE_CHANGE2_ACK,
                   [this](const CLPFAccountPhoneChange2Ack&, const Message& e) {
                     Player().Phone = e["Phone"].AsString();
+                    ToastDone();
                     Raise(MsgType::CLIENT_ACCOUNT_PHONE_CHANGE2_ACK);
                   });
   ListenToSuccess(*this, MsgType::NET_ACCOUNT_UNIFORM_BIND_ACK,
                   [this](const CLPFAccountUniformBindAck&, const Message& e) {
                     accountBindStateList.push_back(static_cast<uint8_t>(e["Type"].AsInt()));
+                    ToastDone();
                     Raise(MsgType::CLIENT_ACCOUNT_UNIFORM_BIND_ACK);
                   });
   ListenToSuccess(*this, MsgType::NET_ACCOUNT_UNIFORM_UNBIND_ACK,
@@ -59,6 +62,7 @@ void MainModule::ListenAccount() {
                     const int32_t type = static_cast<uint8_t>(e["Type"].AsInt());
                     const auto found = std::ranges::find(accountBindStateList, type);
                     if (found != accountBindStateList.end()) accountBindStateList.erase(found);
+                    ToastDone();
                     Raise(MsgType::CLIENT_ACCOUNT_UNIFORM_UNBIND_ACK);
                   });
   ListenToSuccess(*this, MsgType::NET_BANK_PASSWORD_INIT_ACK, [this](const CLPFBankPasswordInitAck&, const Message& e) {

@@ -76,11 +76,11 @@ void MainModule::ListenGuild() {
                 });
   ListenToSuccess(*this, MsgType::NET_GUILD_BAGQUERYLOG_ACK, &MainModule::OnGuildBagQueryLog);
   ListenToSuccess(*this, MsgType::NET_GUILD_BAGSTORE_ACK, [this](const CLPFGuildBagStoreItemAck&) {
-    Toast("操作成功");
+    ToastDone();
     SendGuildBagQuery(2);
   });
   ListenToSuccess(*this, MsgType::NET_GUILD_BAGFETCH_ACK, [this](const CLPFGuildBagFetchItemAck&) {
-    Toast("操作成功");
+    ToastDone();
     SendGuildBagQuery(2);
   });
   ListenToSuccess(*this, MsgType::NET_GUILD_QUERYINFO_ACK,
@@ -93,14 +93,17 @@ void MainModule::ListenGuild() {
                       return UI().OpenUI(EnumUIType::LoadingUI, {false, EnumUIType::GuildHomeUI});
                     Raise(MsgType::CLIENT_GUILD_MEMBER_REFRESH);
                   });
-  ListenToSuccess(*this, MsgType::NET_GUILD_KICK_ACK,
-                  [](const CLPFGuildKickMemberAck&) { Net().SendGuildQueryInfoReq(false); });
+  ListenToSuccess(*this, MsgType::NET_GUILD_KICK_ACK, [](const CLPFGuildKickMemberAck&) {
+    ToastDone();
+    Net().SendGuildQueryInfoReq(false);
+  });
   ListenToSuccess(*this, MsgType::NET_GUILD_QUERYJOIN_ACK, [this](const CLPFGuildQueryJoinListAck& ack) {
     mGuildJoinList = std::make_shared<const std::vector<CLPFGuildJoinItem>>(ack.item_array);
     Raise(MsgType::CLIENT_GUILD_JOINLIST_REFRESH);
   });
   Listen(MsgType::NET_GUILD_HANDLEJOIN_ACK, [this](const Message& event) {
     if (event.Content.IsNull() || ToastIfRefused(event.Content.As<CLPFGuildHandleJoinAck>())) return;
+    ToastDone();
     Raise(MsgType::CLIENT_GUILD_HANDLEJOIN_ACK, event.Content);
   });
   ListenToSuccess(*this, MsgType::NET_GUILD_EXIT_ACK, [this](const CLPFGuildExitAck&) {
@@ -108,6 +111,7 @@ void MainModule::ListenGuild() {
     Raise(MsgType::CLIENT_GUILD_EXIT_ACK);
   });
   ListenToSuccess(*this, MsgType::NET_GUILD_MODIFYINFO_ACK, [this](const CLPFGuildModifyInfoAck&) {
+    ToastDone();
     Net().SendGuildQueryInfoReq(false);
     Raise(MsgType::CLIENT_GUILD_MODIFYINFO_ACK);
   });
@@ -117,6 +121,7 @@ void MainModule::ListenGuild() {
     upgraded->level = ack.guild_level;
     upgraded->member_limit = ack.guild_max_members;
     mGuildInfo = std::move(upgraded);
+    ToastDone();
     Raise(MsgType::CLIENT_GUILD_UI_REFRESH);
   });
   Listen(MsgType::NET_GUILD_QUERY_REDPACKETINFO_ACK, [this](const Message& event) {

@@ -115,6 +115,7 @@ void MainModule::ListenMail() {
     Player().HasUnReadMail = ack.has_unread_mail;
     Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);
     if (ToastIfRefused(ack) || ack.removed_ids.empty()) return;
+    ToastDone();
     for (const int32_t id : ack.removed_ids) RemoveMailId(id);
     ReqQueryAllMail();
   });

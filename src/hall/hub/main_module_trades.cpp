@@ -100,10 +100,12 @@ void MainModule::ListenTrades() {
   });
   ListenToSuccess(*this, MsgType::NET_EXCARD_USE_ACK, [this](const CLPFCdkeyUseReqAck& ack) {
     cardNum = ack.cdkey_Num;
+    ToastDone();
     Raise(MsgType::CLIENT_EXCARD_USE_ACK);
   });
   ListenToSuccess(*this, MsgType::NET_EXCARD_SEND_ACK, [this](const CLPFCdkeySendAck& ack) {
     cardNum = ack.cdkey_Num;
+    ToastDone();
     Raise(MsgType::CLIENT_EXCARD_SEND_ACK);
   });
   ListenToSuccess(*this, MsgType::NET_MAGIC_TRADE_IN_ACK, [](const CLPFMagicTradeInAck&, const Message& event) {

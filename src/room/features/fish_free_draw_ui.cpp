@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/net_controller.h"
+#include "base/format.h"
 #include "content/assets/res_manager.h"
 #include "framework/core/module_manager.h"
 #include "framework/ui/screen_kit.h"
@@ -120,7 +121,7 @@ void FishFreeDrawUI::DrawHeader() {
   Button("selectFishHint").SetInteractable(canDraw);
   const bonus_draw::Bar bar = bonus_draw::BarOf(bonusLevelList, pool, level);
   SetText("txtPoolType", bar.title);
-  SetText("txtSliderCount", Format("{0}/{1}", bar.progress, bar.total));
+  SetText("txtSliderCount", ProgressText(bar.progress, bar.total));
   Image("imgSliderFill").SetFillAmount(bar.Fill());
 }
 

@@ -5,6 +5,7 @@
 
 #include "account/game_player.h"
 #include "account/net_controller.h"
+#include "base/format.h"
 #include "base/random.h"
 #include "content/tables/room_tables.h"
 #include "framework/core/module_manager.h"
@@ -187,7 +188,7 @@ void FishingCommonUI::refBtnUnlock() {
     if (!enough) {
       Image(GetNode().Child("undercondition").Child("fill"))
           .SetFillAmount(row.DiamondNeed > 0 ? static_cast<float>(diamonds) / static_cast<float>(row.DiamondNeed) : 1);
-      SetText(GetNode().Child("undercondition").Child("txtNeedCount"), Format("{0}/{1}", diamonds, row.DiamondNeed));
+      SetText(GetNode().Child("undercondition").Child("txtNeedCount"), ProgressText(diamonds, row.DiamondNeed));
     } else {
       SetText(GetNode().Child("dercondition").Child("txtGiveGoldCount"), row.CoinGet);
     }
@@ -239,7 +240,7 @@ void FishingCommonUI::refBtnFreeDraw() {
     const int32_t shown = std::min(count, need);
     Image(GetNode().Child("unFreeDraw").Child("fill"))
         .SetFillAmount(need > 0 ? static_cast<float>(shown) / static_cast<float>(need) : 0);
-    SetText(GetNode().Child("unFreeDraw").Child("txtFishCount"), Format("{0}/{1}", shown, need));
+    SetText(GetNode().Child("unFreeDraw").Child("txtFishCount"), ProgressText(count, need));
   }
   if (!PanelOf("btnFreeDraw").open) TogglePanel(PanelOf("btnFreeDraw"));
   isDrawAchieve = count >= need;

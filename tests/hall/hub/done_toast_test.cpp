@@ -1,0 +1,95 @@
+// A request that the server carries out, and whose result nothing else on the screen would show, is told as done.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/widgets/label.h"
+#include "net/protocol/platform/binding.h"
+#include "net/protocol/platform/exchange_cards.h"
+#include "net/protocol/platform/guild.h"
+#include "net/protocol/platform/guild_benefits.h"
+#include "net/protocol/platform/mail.h"
+#include "tests/hall/hub/hub_fixture.h"
+
+namespace coral::test {
+namespace {
+
+using namespace KXPROTO;
+
+constexpr std::string_view kDone = "操作成功";
+
+class DoneToasts : public HubFixture {
+ protected:
+  // The texts of the toasts on screen now.
+  std::vector<std::string> Toasts() {
+    std::vector<std::string> shown;
+    for (const Ref<Node>& toast : Controller().HintMessage().Children()) {
+      if (toast->ActiveSelf()) shown.push_back(toast->Child("TipsFont").Require<ui::Label>().Text());
+    }
+    return shown;
+  }
+  bool ToastShown(std::string_view text) { return std::ranges::count(Toasts(), text) > 0; }
+  void AwaitNoToast() {
+    Await("the toasts to go", [&] { return Toasts().empty(); });
+  }
+};
+
+TEST_F(DoneToasts, EachSuccessThatShowsNothingElseSaysSo) {
+  namespace E = MsgType;
+  const struct {
+    std::string_view name;
+    std::function<void()> deliver;
+  } cases[] = {
+      {"kick", [&] { Deliver(E::NET_GUILD_KICK_ACK, CLPFGuildKickMemberAck{}); }},
+      {"handle join", [&] { Deliver(E::NET_GUILD_HANDLEJOIN_ACK, CLPFGuildHandleJoinAck{}); }},
+      {"modify", [&] { Deliver(E::NET_GUILD_MODIFYINFO_ACK, CLPFGuildModifyInfoAck{}); }},
+      {"upgrade",
+       [&] {
+         Deliver(E::NET_GUILD_QUERYINFO_ACK, CLPFGuildQueryInfoAck{}, {{"isOpenUI", false}});
+         Deliver(E::NET_GUILD_UPGRADE_ACK, CLPFGuildUpgradeAck{.guild_level = 2, .guild_max_members = 30});
+       }},
+      {"warehouse store", [&] { Deliver(E::NET_GUILD_BAGSTORE_ACK, CLPFGuildBagStoreItemAck{}); }},
+      {"warehouse fetch", [&] { Deliver(E::NET_GUILD_BAGFETCH_ACK, CLPFGuildBagFetchItemAck{}); }},
+      {"mail removed",
+       [&] {
+         Deliver(E::NET_MAIL_REMOVE_ACK, CLPFMailRemoveAck{.removed_len = 2, .removed_ids = {5, 6}});
+       }},
+      {"card used", [&] { Deliver(E::NET_EXCARD_USE_ACK, CLPFCdkeyUseReqAck{}); }},
+      {"card given", [&] { Deliver(E::NET_EXCARD_SEND_ACK, CLPFCdkeySendAck{}); }},
+      {"phone bound",
+       [&] {
+         Deliver(E::NET_ACCOUNT_PHONE_BIND_ACK, CLPFAccountPhoneBindAck{}, {{"Phone", "13800000000"}});
+       }},
+      {"phone changed",
+       [&] {
+         Deliver(E::NET_ACCOUNT_PHONE_CHANGE2_ACK, CLPFAccountPhoneChange2Ack{}, {{"Phone", "13800000001"}});
+       }},
+      {"bound",
+       [&] {
+         Deliver(E::NET_ACCOUNT_UNIFORM_BIND_ACK, CLPFAccountUniformBindAck{}, {{"Type", 4}});
+       }},
+      {"unbound",
+       [&] {
+         Deliver(E::NET_ACCOUNT_UNIFORM_UNBIND_ACK, CLPFAccountUniformUnbindAck{}, {{"Type", 4}});
+       }},
+  };
+  for (const auto& [name, deliver] : cases) {
+    SCOPED_TRACE(name);
+    AwaitNoToast();
+    deliver();
+    Await("the toast", [&] { return ToastShown(kDone); });
+  }
+}
+
+TEST_F(DoneToasts, ARefusalOrARemovalOfNothingIsNotCalledDone) {
+  Deliver(MsgType::NET_GUILD_KICK_ACK, CLPFGuildKickMemberAck{.errcode = 3});
+  Deliver(MsgType::NET_MAIL_REMOVE_ACK, CLPFMailRemoveAck{});
+  Pass(1);
+  EXPECT_FALSE(ToastShown(kDone));
+  EXPECT_FALSE(Toasts().empty()) << "the refusal says why";
+}
+
+}  // namespace
+}  // namespace coral::test
