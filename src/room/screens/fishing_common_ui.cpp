@@ -6,6 +6,7 @@
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "base/random.h"
+#include "base/saturating.h"
 #include "content/tables/room_tables.h"
 #include "framework/core/module_manager.h"
 #include "framework/ui/screen_kit.h"
@@ -332,7 +333,7 @@ void FishingCommonUI::resetLaserButton() {
   const GamePlayer* profile = FindPlayer();
   const auto global = TFishGlobalHelper::GetRow(1);
   if (!module || !profile || !global || !module->Playerself()) return;
-  const int64_t cost = module->Playerself()->GunValue * global->EnergyCostDegreeForShoot;
+  const int64_t cost = SaturatingMul(module->Playerself()->GunValue, global->EnergyCostDegreeForShoot);
   // A shot that costs nothing would be a division by zero: such a laser shows no charge.
   const float ratio = cost > 0 ? static_cast<float>(profile->LaserGunEnergy) / static_cast<float>(cost) : 0;
   Node& laser = GetNode().Child("LaserGun");
@@ -340,7 +341,7 @@ void FishingCommonUI::resetLaserButton() {
   laser.Child("EffectLaserGun").SetActive(full);
   laser.Child("Can use").SetActive(full);
   Image(laser.Child("Fill")).SetFillAmount(ratio - std::floor(ratio));
-  SetText(laser.Child("Text"), static_cast<int64_t>(std::floor(ratio)));
+  SetText(laser.Child("Text"), SaturatingCast<int64_t>(std::floor(ratio)));
 }
 
 void FishingCommonUI::onTryUseLaserSuccess() {
