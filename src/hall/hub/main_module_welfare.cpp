@@ -164,8 +164,8 @@ void MainModule::SendWelfarePigSearchReq() { Net().SendWelfarePigSearchReq(); }
 
 double MainModule::GetWelfarePigLeftTime() const {
   if (!welfarePigInfo) return 0;
-  return static_cast<double>(static_cast<int64_t>(welfarePigInfo->ExpireTime) * 1000 -
-                             static_cast<int64_t>(TimeHelper::GetServerTimestamp()));
+  return static_cast<double>(SaturatingSub(static_cast<int64_t>(welfarePigInfo->ExpireTime) * 1000,
+                                           SaturatingCast<int64_t>(TimeHelper::GetServerTimestamp())));
 }
 
 void MainModule::SendInvestGunQueryInfoReq() { Net().SendInvestGunQueryInfoReq(); }

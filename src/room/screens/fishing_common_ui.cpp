@@ -364,8 +364,8 @@ void FishingCommonUI::refreshBossTime() {
   }
   box->SetActive(true);
   if (const RoomBossPtr& boss = module->GetBoss()) {
-    const int64_t left =
-        static_cast<int64_t>(boss->GetRealTimeForDead()) - static_cast<int64_t>(TimeHelper::GetServerTimestamp());
+    const int64_t left = SaturatingSub(SaturatingCast<int64_t>(boss->GetRealTimeForDead()),
+                                       SaturatingCast<int64_t>(TimeHelper::GetServerTimestamp()));
     SetText(time, FormatBossTime(left));
     Show("btnWorldBossRank");
     Hide("btnWorldBoss");
