@@ -180,6 +180,11 @@ TEST_F(RoomTest, ServerNumbersAtTheirEndsStopThereAtARealSeat) {
   EXPECT_EQ(module_->Playerself()->GameIntegral, 0);
   EXPECT_EQ(module_->Playerself()->BulletsLeft, 5);
 
+  // A far seat's angle is turned after it is widened.
+  EXPECT_EQ(SeatHelper::ConvertServerAngleToDisplay(2, std::numeric_limits<int32_t>::max()),
+            static_cast<float>(2'147'483'827LL));
+  EXPECT_EQ(SeatHelper::ConvertServerAngleToDisplay(3, kLeast), static_cast<float>(-2'147'483'468LL));
+
   // A lock on the boss part of the lowest index names no part: the bullet flies on unlocked.
   KXPROTO::CLFRShootNtf shot{};
   shot.seat_id = 2;
