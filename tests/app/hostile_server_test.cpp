@@ -1,10 +1,13 @@
 // A hostile server: every message that a server may send reaches a signed-in client, in the hall and in a room, with
-// zero, extreme and random values, with counts that lie, and cut short. The client may log errors and may leave for
-// the login screen, but it must neither crash nor hang, and it must keep running frames.
+// zero, extreme and random values, with counts that lie, and cut short. Extremes come twice: everywhere, and beside
+// real keys (a seat that has a player, a fish that swims, the id of a player at the table), since a message whose key
+// finds nothing is dropped before its other numbers are used. The client may log errors and may leave for the login
+// screen, but it must neither crash nor hang, and it must keep running frames.
 #include <chrono>
 #include <limits>
 #include <random>
 
+#include "account/game_player.h"
 #include "base/format.h"
 #include "framework/core/sys_defines.h"
 #include "framework/ui/game_controller.h"
@@ -12,9 +15,13 @@
 #include "net/protocol/binary_writer.h"
 #include "net/protocol/field_source.h"
 #include "net/protocol/message_type.h"
+#include "net/protocol/room/entry.h"
 #include "net/protocol/wire_types.h"
 #include "room/model/fishing_room_module.h"
+#include "room/model/room_player.h"
+#include "room/model/seat_helper.h"
 #include "room/scene/room_links.h"
+#include "sandbox/features/fishing_room.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
 
@@ -28,17 +35,30 @@ constexpr auto kHangLimit = std::chrono::seconds(10);
 // A body stays well inside the largest frame, whatever its arrays hold.
 constexpr size_t kBodyBudget = 128 * 1024;
 constexpr int kRandomVariants = 4;
+constexpr int kKeyedRandomVariants = 2;
+constexpr int32_t kKeyedElements = 2;
 constexpr int kFramesAfterEach = 2;
 
 enum class Values { Zero, Largest, Smallest, LyingCounts, Random };
 
-// The values of one made-up message.
+// What the client knows by now: the seats that have players, the fish that swim and the players' ids. Empty in the
+// hall but for the own id.
+struct RealKeys {
+  std::vector<int32_t> seats;
+  std::vector<int32_t> fish;
+  std::vector<int32_t> users;
+};
+
+// The values of one made-up message. With keys, the fields that name a seat, a fish or a player take a real one,
+// the `pick`-th of its kind, and every other field takes what `kind` gives.
 class HostileValues final : public FieldSource {
  public:
-  HostileValues(Values kind, uint64_t seed) : kind_(kind), random_(seed) {}
+  HostileValues(Values kind, uint64_t seed, const RealKeys* keys = nullptr, size_t pick = 0)
+      : kind_(kind), random_(seed), keys_(keys), pick_(pick) {}
 
-  int64_t Number(const char*, int bytes, bool is_signed) override {
+  int64_t Number(const char* name, int bytes, bool is_signed) override {
     Spend(bytes);
+    if (const std::optional<int32_t> key = RealKey(name)) return *key;
     const int bits = bytes * 8;
     const int64_t largest =
         bits >= 64 ? std::numeric_limits<int64_t>::max() : (int64_t{1} << (is_signed ? bits - 1 : bits)) - 1;
@@ -105,6 +125,8 @@ class HostileValues final : public FieldSource {
 
   int32_t Elements(const char*, int32_t, int32_t max) override {
     if (spent_ > kBodyBudget / 2) return 0;
+    // Beside real keys a few elements carry the extremes; full arrays are the plain kinds' work.
+    if (keys_) return std::min(max, kKeyedElements);
     switch (kind_) {
       case Values::Zero:
         return 0;
@@ -122,11 +144,24 @@ class HostileValues final : public FieldSource {
   bool SetsCounts() const override { return kind_ != Values::LyingCounts; }
 
  private:
+  std::optional<int32_t> RealKey(std::string_view name) const {
+    if (!keys_) return std::nullopt;
+    const auto nth = [this](const std::vector<int32_t>& real) {
+      return real.empty() ? std::nullopt : std::optional(real[pick_ % real.size()]);
+    };
+    if (name == "seat_id") return nth(keys_->seats);
+    if (name == "fish_id" || name == "lock_fish" || name == "refer_fish_id" || name == "related_fish_array")
+      return nth(keys_->fish);
+    if (name.ends_with("user_id")) return nth(keys_->users);
+    return std::nullopt;
+  }
   int Pick(size_t below) { return static_cast<int>(random_() % below); }
   void Spend(size_t bytes) { spent_ += bytes; }
 
   Values kind_;
   std::mt19937_64 random_;
+  const RealKeys* keys_;
+  size_t pick_;
   size_t spent_ = 0;
 };
 
@@ -139,14 +174,26 @@ Bytes Framed(const MessageType& type, std::span<const uint8_t> body) {
 }
 
 // Each hostile frame of one class: whole, and cut short at a few places.
-std::vector<Bytes> HostileFrames(const MessageType& type, uint64_t seed) {
+std::vector<Bytes> HostileFrames(const MessageType& type, uint64_t seed, const RealKeys& keys) {
   std::vector<Bytes> frames;
   std::mt19937_64 cuts(seed);
-  std::vector<std::pair<Values, uint64_t>> kinds = {
-      {Values::Zero, 0}, {Values::Largest, 0}, {Values::Smallest, 0}, {Values::LyingCounts, 0}};
-  for (int variant = 0; variant < kRandomVariants; ++variant) kinds.emplace_back(Values::Random, seed + variant);
-  for (const auto& [kind, variant_seed] : kinds) {
-    HostileValues values(kind, variant_seed);
+  struct Variant {
+    Values kind;
+    uint64_t seed = 0;
+    const RealKeys* keys = nullptr;
+    size_t pick = 0;
+  };
+  std::vector<Variant> variants = {{Values::Zero}, {Values::Largest}, {Values::Smallest}, {Values::LyingCounts}};
+  for (int variant = 0; variant < kRandomVariants; ++variant) variants.push_back({Values::Random, seed + variant});
+  // Each real seat once at either end of every other field, and random values beside a few of them.
+  for (size_t pick = 0; pick < std::max<size_t>(keys.seats.size(), 1); ++pick) {
+    variants.push_back({Values::Largest, 0, &keys, pick});
+    variants.push_back({Values::Smallest, 0, &keys, pick});
+  }
+  for (int variant = 0; variant < kKeyedRandomVariants; ++variant)
+    variants.push_back({Values::Random, seed + kRandomVariants + variant, &keys, static_cast<size_t>(variant)});
+  for (const Variant& variant : variants) {
+    HostileValues values(variant.kind, variant.seed, variant.keys, variant.pick);
     Bytes body;
     type.compose(body, values);
     frames.push_back(Framed(type, body));
@@ -182,11 +229,70 @@ class HostileServer : public test::FlowTest, public testing::WithParamInterface<
       Tap("btnQuickPlay");
       AwaitScreen(EnumUIType::FishingCommonUI);
       Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
-      Await("the own player in the room", [&] {
-        const FishingRoomModule* room = RoomModuleOrNull();
-        return room && room->Playerself();
-      });
+      FillTheTable();
     }
+  }
+
+  // Robots at every other seat, so that each seat is a real one, and a note of who sits where.
+  void FillTheTable() {
+    Await("the own player in the room", [&] {
+      const FishingRoomModule* room = RoomModuleOrNull();
+      return room && room->Playerself();
+    });
+    Server().Get<sandbox::FishingRoomFeature>().FillWithRobots(Server().Player());
+    Await("a full table", [&] { return RoomModuleOrNull()->RoomPlayerList().size() == SeatHelper::kSeats; });
+    table_.clear();
+    // The get-ready reply put the own player first.
+    for (const RoomPlayerPtr& player : RoomModuleOrNull()->RoomPlayerList()) table_.push_back(InfoOf(*player));
+  }
+
+  static KXPROTO::CLFRRoomPlayerInfo InfoOf(const RoomPlayer& player) {
+    return {.user_id = player.UserID,
+            .nickname = player.NickName,
+            .gender = player.Gender,
+            .head = player.Head,
+            .head_frame = player.HeadFrame,
+            .level = player.Level,
+            .level_exp = player.LevelExp,
+            .vip_level = player.VIPLevel,
+            .currency = player.Currency,
+            .diamond = player.Diamond,
+            .seat_id = player.ServerSeat,
+            .gun_id = player.CannoId,
+            .gun_value = player.GunValue,
+            .left_gun_num = player.BulletsLeft,
+            .integral = player.GameIntegral};
+  }
+
+  // The seats and players of the table as it was filled, the own player first, and fish that swim now.
+  RealKeys Keys() const {
+    RealKeys keys;
+    const FishingRoomModule* room = RoomModuleOrNull();
+    if (GetParam().place == Place::Hall || !room) {
+      keys.users.push_back(Player().UserID);
+      return keys;
+    }
+    for (const KXPROTO::CLFRRoomPlayerInfo& info : table_) {
+      keys.seats.push_back(info.seat_id);
+      keys.users.push_back(info.user_id);
+    }
+    for (const auto& [id, fish] : room->RoomFishMap()) {
+      keys.fish.push_back(id);
+      if (keys.fish.size() == SeatHelper::kSeats) break;
+    }
+    return keys;
+  }
+
+  // A leave notice for a real seat empties it; the next message finds the player back there, as after a join.
+  void Reseat() {
+    FishingRoomModule* room = RoomModuleOrNull();
+    if (GetParam().place == Place::Hall || !room) return;
+    for (const KXPROTO::CLFRRoomPlayerInfo& info : table_) {
+      const bool own = info.user_id == Player().UserID;
+      if (!room->GetPlayerBySeatId(info.seat_id) || (own && !room->Playerself()))
+        Server().Push(KXPROTO::CLFRPlayerJoinNtf{.player = info});
+    }
+    StepFrames(kFramesAfterEach);
   }
 
   // Until a scene that is loading has loaded.
@@ -213,6 +319,7 @@ class HostileServer : public test::FlowTest, public testing::WithParamInterface<
       Tap("btnQuickPlay");
       AwaitScreen(EnumUIType::FishingCommonUI);
       Settle();
+      FillTheTable();
     }
     ASSERT_TRUE(StillThere()) << "the client did not come back after " << after;
   }
@@ -225,6 +332,9 @@ class HostileServer : public test::FlowTest, public testing::WithParamInterface<
     }
     return Sys().SceneType == EnumSceneType::MainScene && IsOpen(EnumUIType::MainUI) && !Sys().IsInFishingGame;
   }
+
+ private:
+  std::vector<KXPROTO::CLFRRoomPlayerInfo> table_;
 };
 
 TEST_P(HostileServer, NeitherCrashesNorHangs) {
@@ -235,7 +345,7 @@ TEST_P(HostileServer, NeitherCrashesNorHangs) {
   for (const MessageType& type : MessageType::OfModule(GetParam().module)) {
     if (!FromAServer(type)) continue;
     const auto start = std::chrono::steady_clock::now();
-    for (const Bytes& frame : HostileFrames(type, seed + type.pid)) {
+    for (const Bytes& frame : HostileFrames(type, seed + type.pid, Keys())) {
       Server().PushBytes(frame);
       ++sent;
     }
@@ -248,6 +358,7 @@ TEST_P(HostileServer, NeitherCrashesNorHangs) {
       sent_away.push_back(type.Name());
       ComeBack(type.Name());
     }
+    Reseat();
   }
   EXPECT_GT(sent, 0);
   // The client still runs frames after all of it.

@@ -4,6 +4,7 @@
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "base/log.h"
+#include "base/saturating.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/shop_tables.h"
 #include "framework/core/time_helper.h"
@@ -42,7 +43,7 @@ void MainModule::ListenWelfare() {
   });
   ListenToSuccess(*this, MsgType::NET_RELIEFGOLD_FETCH_ACK, [this](const CLPFReliefGoldFetchAck& ack) {
     ShowGold(ack.currency_delta);
-    ++Player().ReliefFinishCount;
+    Player().ReliefFinishCount = SaturatingAdd(Player().ReliefFinishCount, 1);
     Raise(MsgType::CLIENT_RELIEF_REFRESH);
   });
   ListenToReply(*this, MsgType::NET_WELFAREPIG_QUERY_ACK, [this](const CLPFWelfarePigQueryInfoAck& ack) {
@@ -152,7 +153,7 @@ int32_t MainModule::GetReliefLeftCount() {
   const TGlobal& global_row = Global();
   const int32_t allowed =
       Player().VIPLevel < 1 ? global_row.ReliefGoldFetchCountForVip0 : global_row.ReliefGoldFetchCountForVip1;
-  return allowed - Player().ReliefFinishCount;
+  return SaturatingSub(allowed, Player().ReliefFinishCount);
 }
 
 void MainModule::SendReliefGoldFetchReq() { Net().SendReliefGoldFetchReq(); }
@@ -163,8 +164,8 @@ void MainModule::SendWelfarePigSearchReq() { Net().SendWelfarePigSearchReq(); }
 
 double MainModule::GetWelfarePigLeftTime() const {
   if (!welfarePigInfo) return 0;
-  return static_cast<double>(static_cast<int64_t>(welfarePigInfo->ExpireTime) * 1000 -
-                             static_cast<int64_t>(TimeHelper::GetServerTimestamp()));
+  return static_cast<double>(SaturatingSub(static_cast<int64_t>(welfarePigInfo->ExpireTime) * 1000,
+                                           SaturatingCast<int64_t>(TimeHelper::GetServerTimestamp())));
 }
 
 void MainModule::SendInvestGunQueryInfoReq() { Net().SendInvestGunQueryInfoReq(); }

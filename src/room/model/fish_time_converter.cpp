@@ -1,8 +1,8 @@
 #include "room/model/fish_time_converter.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+
+#include "base/saturating.h"
 
 namespace coral {
 namespace {
@@ -10,15 +10,10 @@ namespace {
 constexpr int32_t kNormalRate = 10000;
 constexpr float kRateUnit = 10000.0f;
 
-// The single-precision step is deliberate: the server computes the same way.
+// The single-precision step is deliberate: the server computes the same way. A server's rate or time far out of
+// range stops at the ends.
 uint64_t Scaled(float rate, uint64_t span) {
-  const float value = rate * static_cast<float>(static_cast<double>(span));
-  // A server's rate or time far out of range would make the conversion undefined: it stops at the ends.
-  constexpr float kBeyond = 0x1p63f;
-  if (std::isnan(value)) return 0;
-  if (value >= kBeyond) return static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
-  if (value < -kBeyond) return static_cast<uint64_t>(std::numeric_limits<int64_t>::min());
-  return static_cast<uint64_t>(static_cast<int64_t>(value));
+  return static_cast<uint64_t>(SaturatingCast<int64_t>(rate * static_cast<float>(static_cast<double>(span))));
 }
 
 }  // namespace
@@ -110,7 +105,7 @@ uint64_t FishTimeConverter::convertFishTimeToRealTime(uint64_t fish_time) {
   const FishTimeRateInner* piece = FindByFishTime(fish_time);
   if (!piece) return fish_time;
   const float value = static_cast<float>(static_cast<double>(fish_time - piece->FishTime)) / piece->Rate;
-  return piece->RealTime + static_cast<uint64_t>(static_cast<int64_t>(value));
+  return piece->RealTime + static_cast<uint64_t>(SaturatingCast<int64_t>(value));
 }
 
 float FishTimeConverter::getTimeRate(uint64_t real_time) {

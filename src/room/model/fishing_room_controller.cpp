@@ -147,7 +147,7 @@ void FishingRoomController::ProcessJoinMatchAck(const CLFRJoinMatchAck& ack) {
   module_->SetIsMatching(1);
   if (const RoomPlayerPtr& self = module_->Playerself()) {
     self->DeltaBulletsLeft(ack.left_gun_num);
-    self->DeltaGameIntegral(-self->GameIntegral);
+    self->DeltaGameIntegral(-int64_t{self->GameIntegral});
   }
 }
 

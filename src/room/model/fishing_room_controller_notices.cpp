@@ -225,7 +225,7 @@ void FishingRoomController::ProcessBonusPoolChangedNtf(const CLFRBonusPoolChange
 void FishingRoomController::ProcessJoinMatchNtf(const CLFRJoinMatchNtf& notice) {
   if (const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id)) {
     player->DeltaBulletsLeft(notice.left_gun_num);
-    player->DeltaGameIntegral(-player->GameIntegral);
+    player->DeltaGameIntegral(-int64_t{player->GameIntegral});
   }
 }
 

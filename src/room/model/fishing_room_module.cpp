@@ -4,6 +4,7 @@
 
 #include "account/game_player.h"
 #include "base/log.h"
+#include "base/saturating.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/item_table.h"
 #include "content/tables/room_tables.h"
@@ -273,7 +274,7 @@ void FishingRoomModule::OnBossNextAppearTimeAck(const Message& message) {
 
 int64_t FishingRoomModule::GetNextBossTime() const {
   if (nextBossId == 0) return 0;
-  return int64_t{nextBossTimeStamp} * 1000 - static_cast<int64_t>(TimeHelper::GetServerTimestamp());
+  return SaturatingSub(int64_t{nextBossTimeStamp} * 1000, SaturatingCast<int64_t>(TimeHelper::GetServerTimestamp()));
 }
 
 void FishingRoomModule::OnBossRankAck(const Message& message) {

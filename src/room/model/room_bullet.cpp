@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/saturating.h"
 #include "framework/core/sys_defines.h"
 #include "room/model/room_outside.h"
 #include "room/model/room_scene.h"
@@ -32,7 +33,8 @@ float Normalised(float angle) {
 std::optional<Vec2> TargetPixels(int32_t lock_fish_id) {
   RoomScene* scene = FindRoomScene();
   if (!scene) return std::nullopt;
-  const auto target = lock_fish_id > 0 ? scene->FindFishById(lock_fish_id) : scene->FindBossPart(-lock_fish_id);
+  const auto target =
+      lock_fish_id > 0 ? scene->FindFishById(lock_fish_id) : scene->FindBossPart(SaturatingSub(0, lock_fish_id));
   if (!target) return std::nullopt;
   const Vec2 canvas = scene->CanvasSize();
   if (canvas.x == 0 || canvas.y == 0) return std::nullopt;

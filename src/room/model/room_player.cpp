@@ -79,9 +79,10 @@ void RoomPlayer::DeltaBulletsLeft(int32_t delta) {
   Bus().SendMessage(MsgType::ROOM_MATCH_BULLETS_LEFT, this, {}, {{"OldValue", old_value}, {"NewValue", BulletsLeft}});
 }
 
-void RoomPlayer::DeltaGameIntegral(int32_t delta) {
+void RoomPlayer::DeltaGameIntegral(int64_t delta) {
   if (delta == 0) return;
-  const int32_t old_value = std::exchange(GameIntegral, SaturatingAdd(GameIntegral, delta));
+  const int32_t old_value =
+      std::exchange(GameIntegral, SaturatingCast<int32_t>(SaturatingAdd(int64_t{GameIntegral}, delta)));
   Bus().SendMessage(MsgType::ROOM_MATCH_GAME_INTEGRAL, this, {}, {{"OldValue", old_value}, {"NewValue", GameIntegral}});
 }
 

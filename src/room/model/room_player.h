@@ -44,7 +44,8 @@ class RoomPlayer final : public Object {
   void DeltaCurrency(int64_t delta);
   void DeltaDiamond(int64_t delta);
   void DeltaBulletsLeft(int32_t delta);
-  void DeltaGameIntegral(int32_t delta);
+  // Wide, so that minus the points is exact even from the lowest; the sum stops at the counter's ends.
+  void DeltaGameIntegral(int64_t delta);
   // Turns the seat's cannons: one server angle and one locked fish for each bullet.
   void SetRotationAngle(const std::vector<int32_t>& angles, const std::vector<int32_t>& lock_fish_ids);
 

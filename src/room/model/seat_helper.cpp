@@ -32,7 +32,8 @@ int32_t ConvertClientSeatPositionToServer(int32_t client_seat) {
 }
 
 float ConvertServerAngleToDisplay(int32_t seat, int32_t server_angle) {
-  return static_cast<float>(IsFarSide(seat) ? server_angle + kHalfTurn : server_angle);
+  // Wide, so that a server's angle near the end of its type still turns.
+  return static_cast<float>(IsFarSide(seat) ? int64_t{server_angle} + kHalfTurn : server_angle);
 }
 
 int32_t ConvertDisplayAngleToServer(float display_angle) {

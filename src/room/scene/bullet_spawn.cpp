@@ -17,10 +17,10 @@ BulletSpawn* live_spawner = nullptr;
 
 BulletSpawn* BulletSpawn::Instance() { return live_spawner; }
 
-std::string BulletSpawn::BulletPath(int32_t cannon_id) { return Format("Bullet/Bullet_0{0}", cannon_id - 1); }
+std::string BulletSpawn::BulletPath(int32_t cannon_id) { return Format("Bullet/Bullet_0{0}", int64_t{cannon_id} - 1); }
 
 std::string BulletSpawn::NetPath(int32_t cannon_id, bool penetrating) {
-  return Format(penetrating ? "Web/CT_Web_0{0}" : "Web/Web_0{0}", cannon_id - 1);
+  return Format(penetrating ? "Web/CT_Web_0{0}" : "Web/Web_0{0}", int64_t{cannon_id} - 1);
 }
 
 void BulletSpawn::Awake() {

@@ -89,16 +89,18 @@ void FishingSiteCtrl::CreateCannoById(int32_t canno_id, bool is_player) {
     for (const Ref<Node>& child : rotateT->Children()) child->Destroy();
     for (const Ref<Node>& child : imgPaoTaiT->Children()) child->Destroy();
   }
+  // The server's gun id may be anything: one that names no model loads nothing, and is logged.
+  const int64_t model_number = int64_t{canno_id} - 1;
   if (cannons.empty()) {
     const Ref<Node> base =
-        Resources().LoadInstance(Format("CannoBase/Canno_Base_0{0}", canno_id - 1), imgPaoTaiT.Get());
+        Resources().LoadInstance(Format("CannoBase/Canno_Base_0{0}", model_number), imgPaoTaiT.Get());
     if (base) {
       base->SetLocalPosition(Vec3(0));
       base->SetLocalScale(kModelScale);
     }
   }
   const std::string suffix = cannons.empty() ? "" : "_S";
-  const Ref<Node> model = Resources().LoadInstance(Format("Canno/Canno_0{0}{1}", canno_id - 1, suffix), rotateT.Get());
+  const Ref<Node> model = Resources().LoadInstance(Format("Canno/Canno_0{0}{1}", model_number, suffix), rotateT.Get());
   if (!model) return;
   model->SetLocalScale(kModelScale);
   auto cannon = std::make_unique<CannonCtrl>();

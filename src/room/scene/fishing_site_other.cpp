@@ -1,6 +1,7 @@
 #include "room/scene/fishing_site_other.h"
 
 #include "base/format.h"
+#include "base/saturating.h"
 #include "engine/input.h"
 #include "engine/widgets/label.h"
 #include "framework/core/message_center.h"
@@ -27,7 +28,7 @@ void FishingSiteOther::OnStart() {
                     ToListener(*this, &FishingSiteOther::onGunRotationChanged));
   Bus().AddListener(MsgType::ROOM_OTHER_USE_LAYER, *this, [this](const Message& message) {
     if (message["Player"].AsShared<RoomPlayer>() != roomPlayer) return;
-    otherFireLaserGun(message["Angle"].AsInt() - static_cast<int32_t>(kRestAngle));
+    otherFireLaserGun(SaturatingSub(message["Angle"].AsInt(), static_cast<int32_t>(kRestAngle)));
   });
 }
 

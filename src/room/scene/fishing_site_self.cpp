@@ -6,6 +6,7 @@
 #include "account/game_player.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "base/saturating.h"
 #include "content/assets/audio_manager.h"
 #include "content/tables/fish_tables.h"
 #include "content/tables/global_tables.h"
@@ -38,10 +39,16 @@ constexpr int32_t kMatching = 1;
 constexpr float kLaserHalfWidth = 100;
 constexpr float kLaserLength = 2000;
 
+// What `shots` shots of the gun value cost, each hitting `hit` times; the server's gun value and hit rate may be
+// anything.
+int64_t Stake(int64_t gun_value, int64_t shots, int32_t hit) {
+  return SaturatingMul(SaturatingMul(gun_value, shots), int64_t{hit});
+}
+
 // Whole shots of the gun value that the money pays for, at least 1 so that the shot is never divided to nothing.
 int64_t Affordable(int64_t money, int64_t gun_value, int32_t hit) {
-  const int64_t price = std::max<int64_t>(1, gun_value * hit);
-  return static_cast<int64_t>(std::floor(static_cast<float>(money) / static_cast<float>(price)));
+  const int64_t price = std::max<int64_t>(1, Stake(gun_value, 1, hit));
+  return SaturatingCast<int64_t>(std::floor(static_cast<float>(money) / static_cast<float>(price)));
 }
 
 }  // namespace
@@ -184,16 +191,16 @@ bool FishingSiteSelf::onAutoReduceMult(int32_t try_fire_count, int32_t& fire_cou
       const int32_t n =
           static_cast<int32_t>(std::max<int64_t>(std::min<int64_t>(Affordable(cur, gv, hit), try_fire_count), 1));
       fire_count = n;
-      if (cur >= gv * n * hit) return true;
+      if (cur >= Stake(gv, n, hit)) return true;
       const bool energy = RoomType() == EnumFishingRoomType::Energy;
       std::optional<int64_t> fits;
       if (energy) {
         for (const auto& row : energyGunValueList) {
-          if (row->EnergyGunValue * n * hit <= cur) fits = row->EnergyGunValue;
+          if (Stake(row->EnergyGunValue, n, hit) <= cur) fits = row->EnergyGunValue;
         }
       } else {
         for (const auto& row : gunForgeList) {
-          if (row->GunValue * n * hit <= cur) fits = row->GunValue;
+          if (Stake(row->GunValue, n, hit) <= cur) fits = row->GunValue;
         }
       }
       lower_to(fits.value_or(energy ? (room ? room->MinGun : 1) : 1));
@@ -211,10 +218,10 @@ bool FishingSiteSelf::onAutoReduceMult(int32_t try_fire_count, int32_t& fire_cou
       const int32_t n =
           static_cast<int32_t>(std::max<int64_t>(std::min<int64_t>(fire_count, Affordable(cur, gv, hit)), 1));
       fire_count = n;
-      if (cur >= gv * n * hit) return true;
+      if (cur >= Stake(gv, n, hit)) return true;
       std::optional<int64_t> fits;
       for (const auto& row : gunForgeList) {
-        if (row->GunValue * n * hit <= cur && static_cast<float>(row->GunValue) >= min_gun) fits = row->GunValue;
+        if (Stake(row->GunValue, n, hit) <= cur && static_cast<float>(row->GunValue) >= min_gun) fits = row->GunValue;
       }
       if (!fits) return false;
       lower_to(*fits);

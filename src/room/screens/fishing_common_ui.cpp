@@ -7,6 +7,7 @@
 #include "account/net_controller.h"
 #include "base/format.h"
 #include "base/random.h"
+#include "base/saturating.h"
 #include "content/tables/room_tables.h"
 #include "framework/core/module_manager.h"
 #include "framework/ui/screen_kit.h"
@@ -333,7 +334,7 @@ void FishingCommonUI::resetLaserButton() {
   const GamePlayer* profile = FindPlayer();
   const auto global = TFishGlobalHelper::GetRow(1);
   if (!module || !profile || !global || !module->Playerself()) return;
-  const int64_t cost = module->Playerself()->GunValue * global->EnergyCostDegreeForShoot;
+  const int64_t cost = SaturatingMul(module->Playerself()->GunValue, global->EnergyCostDegreeForShoot);
   // A shot that costs nothing would be a division by zero: such a laser shows no charge.
   const float ratio = cost > 0 ? static_cast<float>(profile->LaserGunEnergy) / static_cast<float>(cost) : 0;
   Node& laser = GetNode().Child("LaserGun");
@@ -341,7 +342,7 @@ void FishingCommonUI::resetLaserButton() {
   laser.Child("EffectLaserGun").SetActive(full);
   laser.Child("Can use").SetActive(full);
   Image(laser.Child("Fill")).SetFillAmount(ratio - std::floor(ratio));
-  SetText(laser.Child("Text"), static_cast<int64_t>(std::floor(ratio)));
+  SetText(laser.Child("Text"), SaturatingCast<int64_t>(std::floor(ratio)));
 }
 
 void FishingCommonUI::onTryUseLaserSuccess() {
@@ -364,8 +365,8 @@ void FishingCommonUI::refreshBossTime() {
   }
   box->SetActive(true);
   if (const RoomBossPtr& boss = module->GetBoss()) {
-    const int64_t left =
-        static_cast<int64_t>(boss->GetRealTimeForDead()) - static_cast<int64_t>(TimeHelper::GetServerTimestamp());
+    const int64_t left = SaturatingSub(SaturatingCast<int64_t>(boss->GetRealTimeForDead()),
+                                       SaturatingCast<int64_t>(TimeHelper::GetServerTimestamp()));
     SetText(time, FormatBossTime(left));
     Show("btnWorldBossRank");
     Hide("btnWorldBoss");

@@ -1,6 +1,8 @@
 // The hub's rules where a reply names what it does not hold, and where it pages and marks.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "net/protocol/platform/guild.h"
 #include "net/protocol/platform/guild_benefits.h"
 #include "net/protocol/platform/mail.h"
@@ -70,6 +72,16 @@ TEST_F(HubRules, TheJournalEndsOnAShortPageAndAMemberPagesOnThroughOthersLines) 
 TEST_F(HubRules, TheGrabbedGoldStaysWhole) {
   Deliver(MsgType::NET_GUILD_ACTREDPACKET_ACK, CLPFGuildActRedPacketAck{.grab_result = 5'000'000'000});
   EXPECT_EQ(hub_->GetCurGrabResult(), 5'000'000'000);
+}
+
+TEST_F(HubRules, ReliefCountsFromTheServerStopAtTheirEnds) {
+  GamePlayer& player = *Controller().Player;
+  player.ReliefFinishCount = std::numeric_limits<int32_t>::min();
+  EXPECT_GT(hub_->GetReliefLeftCount(), 0);
+  player.ReliefFinishCount = std::numeric_limits<int32_t>::max();
+  Deliver(MsgType::NET_RELIEFGOLD_FETCH_ACK, CLPFReliefGoldFetchAck{});
+  EXPECT_EQ(player.ReliefFinishCount, std::numeric_limits<int32_t>::max());
+  EXPECT_LE(hub_->GetReliefLeftCount(), 0);
 }
 
 TEST_F(HubRules, MailThatArrivesBeforeTheListLeavesTheListToBeFetchedWhole) {

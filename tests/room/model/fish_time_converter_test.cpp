@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace coral {
 namespace {
 
@@ -52,6 +55,15 @@ TEST(FishTime, OverlapsAndGaps) {
   // The gap runs at normal speed with the reason of what follows it.
   EXPECT_EQ(gap.getReason(1500), 7);
   EXPECT_EQ(gap.convertRealTimeToFishTime(1500), 1400u);
+}
+
+TEST(FishTime, AServersRateFarOutOfRangeStopsAtTheEnd) {
+  FishTimeConverter crawl;
+  // A ten-thousandth of the speed for as long as the clock runs: a late fish time lies past every real time.
+  crawl.addTimeRate(0, std::numeric_limits<uint64_t>::max(), 1, 0);
+  EXPECT_EQ(crawl.convertFishTimeToRealTime(1'000'000'000'000'000),
+            static_cast<uint64_t>(std::numeric_limits<int64_t>::max()));
+  EXPECT_EQ(crawl.convertRealTimeToFishTime(10'000), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "framework/core/message_center.h"
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/shooting.h"
@@ -164,6 +166,35 @@ TEST_F(RoomTest, AnotherSeatsShotIsSeenFromEachSide) {
   controller_.ProcessShootNtf(shot);
   ASSERT_TRUE(module_->GetBulletById(77));
   EXPECT_EQ(module_->GetBulletById(77)->PathNodes().front().Angle, 240);
+}
+
+TEST_F(RoomTest, ServerNumbersAtTheirEndsStopThereAtARealSeat) {
+  constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+  KXPROTO::CLFRRoomPlayerInfo own{};
+  own.user_id = kOwnUser;
+  own.integral = kLeast;
+  module_->AddPlayer(std::make_shared<RoomPlayer>(own));
+  Seat(2, 2'000'000);
+  // A match joined from the lowest points starts from 0.
+  controller_.ProcessJoinMatchNtf({.seat_id = 0, .left_gun_num = 5});
+  EXPECT_EQ(module_->Playerself()->GameIntegral, 0);
+  EXPECT_EQ(module_->Playerself()->BulletsLeft, 5);
+
+  // A far seat's angle is turned after it is widened.
+  EXPECT_EQ(SeatHelper::ConvertServerAngleToDisplay(2, std::numeric_limits<int32_t>::max()),
+            static_cast<float>(2'147'483'827LL));
+  EXPECT_EQ(SeatHelper::ConvertServerAngleToDisplay(3, kLeast), static_cast<float>(-2'147'483'468LL));
+
+  // A lock on the boss part of the lowest index names no part: the bullet flies on unlocked.
+  KXPROTO::CLFRShootNtf shot{};
+  shot.seat_id = 2;
+  shot.bullet_id = 78;
+  shot.angle = 90;
+  shot.lock_fish = kLeast;
+  controller_.ProcessShootNtf(shot);
+  const auto bullet = module_->GetBulletById(78);
+  ASSERT_TRUE(bullet);
+  EXPECT_EQ(bullet->LockFishId(), 0);
 }
 
 TEST_F(RoomTest, AnEarlyHitWaitsForTheShotsIdAndARefusalDropsIt) {

@@ -2,6 +2,8 @@
 // credited.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "account/game_player.h"
 #include "framework/core/message_center.h"
 #include "net/protocol/room/boss.h"
@@ -76,6 +78,20 @@ TEST_F(WheelHandlers, TheRankingKeepsItsRowsInOrderWithTheKillersFlag) {
   EXPECT_TRUE(module_->GetBossRankData().empty());
   EXPECT_EQ(module_->GetBossRankConfigId(), 3);
   EXPECT_EQ(std::ranges::count(heard, std::string(MsgType::ROOM_BOSS_RANK_ACK)), 2);
+  module_->Release();
+}
+
+TEST_F(WheelHandlers, TheNextBossCountsDownFromAServerClockAtEitherEnd) {
+  module_->Load();
+  Bus().SendMessage(
+      MsgType::NET_BOSS_NEXT_APPEAR_TIME_ACK, {},
+      SharedMessage(KXPROTO::CLFRBossNextAppearTimeAck{.boss_id = 2, .timestamp = 1'750'000'060}).ToValue());
+  EXPECT_EQ(module_->GetNextBossTime(), 60'000);
+  // A clock past every signed time has passed the announced one; a clock at 0 is long before it.
+  TimeHelper::SetServerTimestamp(std::numeric_limits<uint64_t>::max() - 1'000);
+  EXPECT_LT(module_->GetNextBossTime(), 0);
+  TimeHelper::SetServerTimestamp(0);
+  EXPECT_EQ(module_->GetNextBossTime(), 1'750'000'060'000);
   module_->Release();
 }
 

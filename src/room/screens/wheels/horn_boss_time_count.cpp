@@ -1,6 +1,7 @@
 #include "room/screens/wheels/horn_boss_time_count.h"
 
 #include "base/format.h"
+#include "base/saturating.h"
 #include "content/tables/room_tables.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
@@ -35,7 +36,8 @@ void HornBossTimeCount::OnStart() {
 
 void HornBossTimeCount::OnUpdate(float /*seconds*/) {
   if (fishId == 0 || deadTime == 0 || removed_) return;
-  const int64_t left = static_cast<int64_t>(deadTime) - static_cast<int64_t>(TimeHelper::GetServerTimestamp());
+  const int64_t left =
+      SaturatingSub(SaturatingCast<int64_t>(deadTime), SaturatingCast<int64_t>(TimeHelper::GetServerTimestamp()));
   SetText("Text", FormatLeft(std::max<int64_t>(left, 0)));
   if (left <= 0) Remove();
 }
