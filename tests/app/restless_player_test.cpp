@@ -278,6 +278,8 @@ class Restless : public test::FlowTest {
     }
     Server().SetFaults(faults_);
     if (!found()) {
+      // What the player was left looking at.
+      Screenshot(Format("Restless-dead-end-seed-{0}", seed_));
       std::string ways;
       for (const std::string& way : tried) ways += "\n    " + way;
       throw test::Stuck(stale_dialog ? Format("seed {0}: a dead end after \"{1}\": no tap closes {2}; tried:{3}", seed_,
