@@ -29,7 +29,9 @@ Gate::Gate(bool record_requests, std::function<void(Session&)> on_leave)
 
 void Gate::Poll() {
   while (auto socket = listener_ ? listener_->Accept() : nullptr) {
-    sessions_.push_back(std::make_unique<Session>(std::move(socket)));
+    Session& session = *sessions_.emplace_back(std::make_unique<Session>(std::move(socket)));
+    session.serial_ = ++accepted_;
+    session.watcher_ = &send_watcher_;
   }
   ServeDelayed();
   for (const auto& session : sessions_) Receive(*session);

@@ -78,6 +78,8 @@ class Gate {
   // From here on, on the clock that `now_ms` reads; the faults end with Faults{}, and what waits is then served.
   void SetFaults(const Faults& faults, std::function<int64_t()> now_ms);
   const Faults& GetFaults() const { return faults_; }
+  // For tests: hears what every connection sends from here on.
+  void WatchSends(Session::SendWatcher watcher) { send_watcher_ = std::move(watcher); }
 
  private:
   void Receive(Session& session);
@@ -105,6 +107,8 @@ class Gate {
   };
   std::deque<Delayed> delayed_;
   std::map<uint16_t, RawHandler> raw_handlers_;
+  Session::SendWatcher send_watcher_;
+  uint64_t accepted_ = 0;
   std::optional<TcpListener> listener_;
   std::vector<std::unique_ptr<Session>> sessions_;
   std::map<const MessageType*, Handler> handlers_;

@@ -18,6 +18,7 @@ void Session::SendBytes(std::span<const uint8_t> bytes) {
   if (closing_) return;
   try {
     socket_->Send(bytes);
+    if (watcher_ && *watcher_) (*watcher_)(*this, bytes);
   } catch (const std::runtime_error&) {
     // The client has gone, which the next read reports.
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -20,6 +21,10 @@ using namespace KXPROTO;
 // It lasts until the features' OnLogout has run. To reach a player later, keep the account and push to that.
 class Session {
  public:
+  // For tests: hears each piece of bytes as it goes out, so that what the client applies can be held against what
+  // the server held when it spoke.
+  using SendWatcher = std::function<void(const Session&, std::span<const uint8_t> bytes)>;
+
   explicit Session(std::unique_ptr<TcpSocket> socket) : socket_(std::move(socket)) {}
 
   bool IsSignedIn() const { return account_ != nullptr; }
@@ -41,6 +46,8 @@ class Session {
   int32_t random_key = 0;
   // The server group that has been joined, or 0.
   int32_t group = 0;
+  // Counts the connections from 1 in the order they were accepted, so that a later one has a larger number.
+  uint64_t Serial() const { return serial_; }
 
  private:
   friend class Gate;
@@ -54,6 +61,8 @@ class Session {
   // Requests that a test is holding back, oldest first.
   std::vector<SharedMessage> held_;
   bool closing_ = false;
+  uint64_t serial_ = 0;
+  const SendWatcher* watcher_ = nullptr;
 };
 
 }  // namespace coral::sandbox

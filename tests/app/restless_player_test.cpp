@@ -1,31 +1,44 @@
 // A restless player: seeded random taps, back keys, typed text and bursts of fire, across the hall and the rooms,
 // while the sandbox delays and refuses replies and drops the connection. Nothing may crash or log an error that a
-// poor network does not explain, no screen may leave the player without a way out, and once the network is sound
-// again the balances must settle on the server's.
+// poor network does not explain, and no screen may leave the player without a way out: a screen on which a run of
+// taps and back keys changes nothing, or a dialog that no tap closes, is a dead end. Every balance the client
+// applies must be what the server held when it sent the message, and once the network is sound again the balances
+// must settle on the server's.
 //
 // CORAL_RESTLESS_SEED and CORAL_RESTLESS_ACTIONS make a longer run, for instance under the sanitizers:
-//   CORAL_RESTLESS_SEED=7 CORAL_RESTLESS_ACTIONS=100000 build/sanitize/bin/app_test --gtest_filter='Restless*'
+//   CORAL_RESTLESS_SEED=7 CORAL_RESTLESS_ACTIONS=25000 build/sanitize/bin/app_test --gtest_filter='Restless*'
+// tests/app/mutants/ holds faults that it must catch; docs/proofs.md says how to try them.
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "account/game_player.h"
+#include "app/client.h"
 #include "base/format.h"
 #include "base/random.h"
 #include "engine/engine.h"
 #include "engine/screen.h"
 #include "engine/widgets/input_field.h"
 #include "framework/core/sys_defines.h"
+#include "framework/ui/base_ui.h"
 #include "framework/ui/game_controller.h"
+#include "framework/ui/screen_settings.h"
 #include "framework/ui/ui_manager.h"
+#include "platform/platform.h"
 #include "sandbox/sandbox.h"
+#include "tests/app/ledger_witness.h"
 #include "tests/harness/flow/flow_test.h"
 
 namespace coral {
 namespace {
 
-constexpr uint64_t kDefaultSeed = 1;
-constexpr int kDefaultActions = 250;
+constexpr uint64_t kDefaultSeed = 3;
+constexpr int kDefaultActions = 500;
 // Every so many actions the network turns sound and the balances are compared.
 constexpr int kSettleEvery = 400;
 // A long run says how far it has come.
@@ -33,6 +46,15 @@ constexpr int kReportEvery = 1000;
 // Game seconds without anything to tap, or inside one loading screen, that count as a screen with no way out.
 constexpr double kStuckSeconds = 40;
 constexpr double kSettleSeconds = 30;
+// Actions after which the same screens, or one dialog, still open make the player try every way out.
+constexpr int kPatience = 30;
+// Each way out that is tried gets this long to show, past the lock that a close button puts on every click.
+constexpr double kTryingSeconds = 1.5;
+// The ways out that are tried before the screen counts as a dead end.
+constexpr size_t kMostTried = 80;
+// Balances compared at a change the client applied, at the least, for each action of a run; gold, which every
+// room and most of the hall move, at least once.
+constexpr double kLeastComparisonsPerAction = 0.01;
 // Coarser frames than a flow's: a long run must not take all day, and the game copes with any frame length.
 constexpr float kRestlessFrame = 1.0f / 20;
 
@@ -60,8 +82,15 @@ const std::vector<std::string> kTexts = {"",
 class Restless : public test::FlowTest {
  protected:
   Restless() : seed_(FromEnvironment("CORAL_RESTLESS_SEED", kDefaultSeed)), chance_(seed_) {
+    // The inner games that ship with the app, as a real launch finds them.
+    std::filesystem::copy(test::BuildFolder() / "packaged/TapGame",
+                          GetClient().GetPlatform().PackagedFolder() / "TapGame",
+                          std::filesystem::copy_options::recursive);
+    witness_ = std::make_unique<test::LedgerWitness>(Server());
     // What a poor network explains: replies that fail, and a sandbox that sees a connection end mid-frame.
     test::AllowError("sandbox: closing a connection");
+    // And a client that sends on a connection that the network has just cut.
+    test::AllowError("网络可能已断开");
     // Requests that the sandbox has no answer for yet, such as the leave dialog's integral query: the screen that
     // asked keeps what it shows, which is what the player sees of a server that does not answer.
     test::AllowError("sandbox: nothing handles");
@@ -73,6 +102,21 @@ class Restless : public test::FlowTest {
       // The loader's own line after it, which names nothing.
       test::AllowError("null Resources Load return obj");
     }
+  }
+
+  void Step(float seconds) override {
+    FlowTest::Step(seconds);
+    witness_->AfterStep();
+  }
+  using FlowTest::Step;
+
+  // Signs in as a guest and waits in the lobby; what greets the player there is met by the restless player.
+  void SignIn() {
+    Launch();
+    AwaitScreen(EnumUIType::LoginUI, 60);
+    Tap("btnStartGame");
+    AwaitScreen(EnumUIType::MainUI, 60);
+    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
   }
 
   static bool HasTemplate(const std::string& name) {
@@ -157,6 +201,103 @@ class Restless : public test::FlowTest {
     }
   }
 
+  static std::vector<EnumUIType> OpenScreens() {
+    std::vector<EnumUIType> open = UI().GetDicOpenUIs();
+    std::ranges::sort(open);
+    return open;
+  }
+  static std::string Named(const std::vector<EnumUIType>& types) {
+    std::string names;
+    for (const EnumUIType type : types) names += (names.empty() ? "" : ", ") + std::string(NameOf(type));
+    return names;
+  }
+
+  // A dialog is a screen that the back key may close; the screens beneath are the hall, the rooms and what covers
+  // them while they load.
+  static bool IsDialog(EnumUIType type) { return SettingsOf(type).EscapeClose; }
+
+  // Fails on a dead end: the same screens open through a run of actions, on which the back key and every button in
+  // turn change nothing; or a dialog open through a run of actions (one that closes and opens again at once counts
+  // as one that stayed), of which the top one closes at no tap. The back key is not a way out of a dialog, as not
+  // every phone has one.
+  void CheckForDeadEnds(const std::string& last) {
+    const std::vector<EnumUIType> open = OpenScreens();
+    if (open != open_) {
+      open_ = open;
+      unchanged_ = 0;
+    }
+    ++unchanged_;
+    std::map<EnumUIType, int> still_open;
+    bool stale_dialog = false;
+    for (const EnumUIType type : open) {
+      if (!IsDialog(type)) continue;
+      still_open[type] = dialog_actions_[type] + 1;
+      stale_dialog = stale_dialog || still_open[type] >= kPatience;
+    }
+    dialog_actions_ = std::move(still_open);
+    if (unchanged_ < kPatience && !stale_dialog) return;
+
+    // The top dialog: the one opened last.
+    Ref<BaseUI> dialog;
+    if (stale_dialog) {
+      for (const EnumUIType type : UI().GetDicOpenUIs()) {
+        if (IsDialog(type)) dialog = UI().GetUI<BaseUI>(type);
+      }
+    }
+    const auto found = [&] { return stale_dialog ? !dialog || !dialog->IsOpen() : OpenScreens() != open; };
+    // The way out is looked for on a sound network: a dead end is what no reply can mend.
+    Server().SetFaults({});
+    Release();
+    // Every button that a tap reaches, each once; what one opens brings buttons of its own. Off a dialog, the back
+    // key first, and again whenever all have been tried, as one screen may stand in front of another.
+    std::vector<std::string> tried;
+    std::set<std::string> tapped;
+    const auto press_back = [&] {
+      tried.emplace_back("back");
+      tapped.clear();
+      PressBack();
+      Wait(kTryingSeconds);
+    };
+    if (!stale_dialog) press_back();
+    for (size_t step = 0; !found() && step < kMostTried; ++step) {
+      Node* next = nullptr;
+      for (Node* target : Tappable()) {
+        if (tapped.insert(target->Path()).second) {
+          next = target;
+          break;
+        }
+      }
+      if (!next && stale_dialog) break;
+      if (!next) {
+        press_back();
+        continue;
+      }
+      tried.push_back("tap " + next->Path());
+      Tap(*next);
+      Wait(kTryingSeconds);
+    }
+    Server().SetFaults(faults_);
+    if (!found()) {
+      // What the player was left looking at.
+      Screenshot(Format("Restless-dead-end-seed-{0}", seed_));
+      std::string ways;
+      for (const std::string& way : tried) ways += "\n    " + way;
+      throw test::Stuck(stale_dialog ? Format("seed {0}: a dead end after \"{1}\": no tap closes {2}; tried:{3}", seed_,
+                                              last, dialog ? NameOf(dialog->GetUIType()) : "", ways)
+                                     : Format("seed {0}: a dead end after \"{1}\": nothing changes on {2}; tried:{3}",
+                                              seed_, last, Named(open), ways));
+    }
+    open_ = OpenScreens();
+    unchanged_ = 0;
+    dialog_actions_.clear();
+  }
+
+  // Fails on the first balance that the client applied and the server did not hold.
+  void CheckTheLedger() {
+    if (witness_->Disagreements().empty()) return;
+    throw test::Stuck(Format("seed {0}: {1}", seed_, witness_->Disagreements().front()));
+  }
+
   // With a sound network, the client's balances come to agree with the server's.
   void CheckBalances(int action) {
     Server().SetFaults({});
@@ -174,38 +315,55 @@ class Restless : public test::FlowTest {
   Random chance_;
   double stuck_since_ = -1;
   int settled_checks_ = 0;
+  sandbox::Faults faults_ = kPoorNetwork;
+  std::vector<EnumUIType> open_;
+  int unchanged_ = 0;
+  // How many actions each open dialog has stayed open.
+  std::map<EnumUIType, int> dialog_actions_;
+  std::unique_ptr<test::LedgerWitness> witness_;
 };
 
 TEST_F(Restless, PlayerMeetsAPoorNetwork) {
   const int actions = static_cast<int>(FromEnvironment("CORAL_RESTLESS_ACTIONS", kDefaultActions));
   SCOPED_TRACE(Format("seed {0}", seed_));
-  EnterLobby();
-  sandbox::Faults faults = kPoorNetwork;
-  faults.seed = seed_;
-  Server().SetFaults(faults);
+  SignIn();
+  faults_.seed = seed_;
+  Server().SetFaults(faults_);
   std::vector<std::string> recent;
   for (int action = 1; action <= actions; ++action) {
     std::string what = Act();
     recent.push_back(std::move(what));
     if (recent.size() > 20) recent.erase(recent.begin());
     try {
+      CheckTheLedger();
       CheckForAWayOut(recent.back());
+      CheckForDeadEnds(recent.back());
+      CheckTheLedger();
     } catch (const test::Stuck&) {
+      std::fprintf(stderr, "seed %llu, action %d; the last actions:\n", static_cast<unsigned long long>(seed_), action);
       for (const std::string& step : recent) std::fprintf(stderr, "  %s\n", step.c_str());
       throw;
     }
     if (action % kReportEvery == 0) {
-      std::fprintf(stderr, "seed %llu: %d of %d actions, balances settled %d times\n",
-                   static_cast<unsigned long long>(seed_), action, actions, settled_checks_);
+      std::fprintf(stderr, "seed %llu: %d of %d actions, %s compared, balances settled %d times; on %s\n",
+                   static_cast<unsigned long long>(seed_), action, actions, witness_->ComparisonsByKind().c_str(),
+                   settled_checks_, Named(UI().GetDicOpenUIs()).c_str());
     }
     if (action % kSettleEvery == 0 || action == actions) {
       CheckBalances(action);
-      faults.seed = seed_ + action;
-      Server().SetFaults(faults);
+      CheckTheLedger();
+      faults_.seed = seed_ + action;
+      Server().SetFaults(faults_);
     }
   }
   Server().SetFaults({});
+  RecordProperty("compared_balances", witness_->Comparisons());
   RecordProperty("settled_checks", settled_checks_);
+  std::fprintf(stderr, "seed %llu: %d actions, balances compared as they changed: %s; settled %d times\n",
+               static_cast<unsigned long long>(seed_), actions, witness_->ComparisonsByKind().c_str(), settled_checks_);
+  EXPECT_GE(witness_->Comparisons(), static_cast<int>(actions * kLeastComparisonsPerAction))
+      << "too few balances were compared for the run to prove anything";
+  EXPECT_GE(witness_->Comparisons("gold"), 1) << "no change of gold was compared";
 }
 
 }  // namespace

@@ -1,0 +1,153 @@
+#include "tests/app/ledger_witness.h"
+
+#include <set>
+
+#include "account/game_player.h"
+#include "base/format.h"
+#include "framework/core/message_center.h"
+#include "framework/core/msg_type.h"
+#include "framework/ui/game_controller.h"
+#include "hall/hub/main_module.h"
+#include "net/net_byte_array.h"
+#include "net/protocol/frame.h"
+#include "sandbox/features/vault.h"
+#include "sandbox/sandbox.h"
+
+namespace coral::test {
+namespace {
+
+int64_t CountIn(const LedgerWitness::Balances& balances, ItemKey item) {
+  if (item == kGoldItem) return balances.gold;
+  if (item == kDiamondItem) return balances.diamonds;
+  if (item == kIntegralItem) return balances.integral;
+  const auto found = balances.items.find(item);
+  return found == balances.items.end() ? 0 : found->second;
+}
+
+std::string NameOf(const std::vector<uint8_t>& frame) {
+  try {
+    if (const SharedMessage message = DecodeFrame(frame)) return message.Type().Name();
+  } catch (const std::exception&) {
+  }
+  return Format("a frame of {0} bytes", frame.size());
+}
+
+std::string ItemName(const char* what, ItemKey item) { return Format("{0} {1}:{2}", what, item.id, item.sub_id); }
+
+}  // namespace
+
+LedgerWitness::LedgerWitness(sandbox::Sandbox& server) : server_(server) {
+  server_.GetGate().WatchSends(
+      [this](const sandbox::Session& session, std::span<const uint8_t> bytes) { OnSent(session.Serial(), bytes); });
+  Bus().AddListener(MsgType::NET_RECEIVE_DATA, *this, [this](const Message& message) {
+    if (const auto frame = message.Content.AsShared<const NetByteArray>()) OnApplied(frame->Data);
+  });
+}
+
+LedgerWitness::~LedgerWitness() {
+  server_.GetGate().WatchSends({});
+  Bus().RemoveListeners(*this);
+}
+
+void LedgerWitness::OnSent(uint64_t serial, std::span<const uint8_t> bytes) {
+  sandbox::Account& player = server_.Player();
+  const Balances held{.gold = player.gold,
+                      .diamonds = player.diamonds,
+                      .integral = player.integral,
+                      .items = player.items,
+                      .vault = player.State<sandbox::VaultFeature::Vault>().items};
+  Connection& connection = connections_[serial];
+  connection.splitter.Append(bytes);
+  while (const auto frame = connection.splitter.Next()) {
+    connection.unread.push_back({.frame = {frame->begin(), frame->end()}, .held = held});
+  }
+}
+
+void LedgerWitness::OnApplied(const std::vector<uint8_t>& frame) {
+  for (auto connection = connections_.begin(); connection != connections_.end(); ++connection) {
+    std::deque<Sent>& unread = connection->second.unread;
+    if (unread.empty() || unread.front().frame != frame) continue;
+    // The client reads one connection at a time: what an earlier one still had on its way was never read.
+    connections_.erase(connections_.begin(), connection);
+    const Sent sent = std::move(unread.front());
+    unread.pop_front();
+    return Compare(&sent.held, "after " + NameOf(frame));
+  }
+  disagreements_.push_back(
+      Format("the client applied {0}, which is not the next frame the server sent", NameOf(frame)));
+}
+
+std::optional<LedgerWitness::Balances> LedgerWitness::ClientHolds() const {
+  const GamePlayer* profile = GameController::Instance().Player.get();
+  if (!profile) return std::nullopt;
+  Balances holds{.gold = profile->Currency, .diamonds = profile->Diamond, .integral = profile->integral};
+  for (const ItemInfo& item : profile->ItemList) holds.items[item.Key()] = item.ItemCount;
+  for (const ItemInfo& item : Hub().GetBankItemInfoList()) holds.vault[item.Key()] = item.ItemCount;
+  return holds;
+}
+
+void LedgerWitness::Compare(const Balances* held, const std::string& after) {
+  std::optional<Balances> now = ClientHolds();
+  const GamePlayer* profile = GameController::Instance().Player.get();
+  const bool fresh = profile != last_profile_ || !last_;
+  const auto check = [&](const std::string& what, int64_t client, std::optional<int64_t> before, int64_t server) {
+    const std::string kind = what.substr(0, what.find(' '));
+    if (!fresh && before == client) return;
+    if (!held) {
+      disagreements_.push_back(
+          Format("{0} went from {1} to {2} while no message was being applied", what, before.value_or(0), client));
+      return;
+    }
+    // What a new profile starts with is compared too, but only a change applied counts towards the proof.
+    if (!fresh) {
+      ++comparisons_;
+      ++by_kind_[kind];
+    }
+    if (client != server) {
+      disagreements_.push_back(
+          Format("{0}: the client holds {1}, the server held {2} when it sent it ({3})", what, client, server, after));
+    }
+  };
+  if (now) {
+    const Balances* before = fresh ? nullptr : &*last_;
+    const auto was = [&](auto member) -> std::optional<int64_t> {
+      return before ? std::optional<int64_t>(before->*member) : std::nullopt;
+    };
+    check("gold", now->gold, was(&Balances::gold), held ? held->gold : 0);
+    check("diamonds", now->diamonds, was(&Balances::diamonds), held ? held->diamonds : 0);
+    check("integral", now->integral, was(&Balances::integral), held ? held->integral : 0);
+    std::set<ItemKey> items;
+    for (const auto& [item, count] : now->items) items.insert(item);
+    if (before) {
+      for (const auto& [item, count] : before->items) items.insert(item);
+    }
+    for (const ItemKey item : items) {
+      check(ItemName("item", item), CountIn(*now, item),
+            before ? std::optional<int64_t>(CountIn(*before, item)) : std::nullopt, held ? CountIn(*held, item) : 0);
+    }
+    // The client knows the vault only once it has asked, and forgets it at a sign-out: only what it shows counts.
+    for (const auto& [item, count] : now->vault) {
+      std::optional<int64_t> was_stored;
+      if (before) {
+        const auto found = before->vault.find(item);
+        was_stored = found == before->vault.end() ? std::nullopt : std::optional<int64_t>(found->second);
+      }
+      const auto stored = held ? held->vault.find(item) : std::map<ItemKey, int64_t>::const_iterator{};
+      check(ItemName("vault", item), count, was_stored, held && stored != held->vault.end() ? stored->second : 0);
+    }
+  }
+  last_ = std::move(now);
+  last_profile_ = profile;
+}
+
+void LedgerWitness::AfterStep() { Compare(nullptr, {}); }
+
+std::string LedgerWitness::ComparisonsByKind() const {
+  std::string counts;
+  for (const char* kind : {"gold", "diamonds", "integral", "item", "vault"}) {
+    counts += Format("{0}{1} {2}", counts.empty() ? "" : ", ", kind, Comparisons(kind));
+  }
+  return counts;
+}
+
+}  // namespace coral::test
