@@ -32,6 +32,12 @@ constexpr T SaturatingMul(T a, T b) {
   return (a < 0) == (b < 0) ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
 
+// The size of a number without its sign; the smallest value, whose size the type cannot hold, gives the largest.
+template <std::signed_integral T>
+constexpr T SaturatingAbs(T value) {
+  return value < 0 ? SaturatingSub(T{0}, value) : value;
+}
+
 template <std::integral To, class From>
 requires std::is_arithmetic_v<From>
 constexpr To SaturatingCast(From value) {

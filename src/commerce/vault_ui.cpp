@@ -1,8 +1,7 @@
 #include "commerce/vault_ui.h"
 
-#include <cstdlib>
-
 #include "account/game_player.h"
+#include "base/saturating.h"
 #include "commerce/commerce_texts.h"
 #include "commerce/vault_password.h"
 #include "content/tables/item_table.h"
@@ -229,7 +228,7 @@ void VaultUI::OnBankItemLogQueryAck() {
     const bool known = entry.log_type >= 1 && entry.log_type <= static_cast<int>(std::size(kLogBehaviours));
     const std::string_view behaviour = known ? kLogBehaviours[entry.log_type - 1] : std::string_view();
     const std::string amount =
-        Format("<color=#fdff4e><b><size=36>{0}</size></b></color> {1}", std::llabs(entry.item.item_count),
+        Format("<color=#fdff4e><b><size=36>{0}</size></b></color> {1}", SaturatingAbs(entry.item.item_count),
                ItemName({entry.item.item_id, entry.item.item_sub_id}));
     const std::string when =
         TimeHelper::ConvertToFormat(static_cast<uint64_t>(entry.timestamp) * kMillisecondsPerSecond, "MM/dd HH:mm:ss");

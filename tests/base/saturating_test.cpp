@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace coral {
 namespace {
@@ -32,6 +33,16 @@ TEST(SaturatingSubAndMul, StopsAtTheEndsOfTheType) {
   EXPECT_EQ(SaturatingMul(kLeast, 2), kLeast);
   EXPECT_EQ(SaturatingMul(-2, kMost), kLeast);
   EXPECT_EQ(SaturatingMul<int64_t>(std::numeric_limits<int64_t>::max(), 300), std::numeric_limits<int64_t>::max());
+}
+
+TEST(SaturatingAbs, GivesTheLargestForTheSmallest) {
+  constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
+  for (const auto& [from, to] : {std::pair{int64_t{-42}, int64_t{42}}, std::pair{int64_t{42}, int64_t{42}},
+                                 std::pair{int64_t{0}, int64_t{0}}, std::pair{kLeast, kMost},
+                                 std::pair{kLeast + 1, kMost}, std::pair{kMost, kMost}}) {
+    EXPECT_EQ(SaturatingAbs(from), to) << from;
+  }
 }
 
 TEST(SaturatingCast, NarrowsIntoTheType) {
