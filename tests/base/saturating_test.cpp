@@ -38,9 +38,9 @@ TEST(SaturatingSubAndMul, StopsAtTheEndsOfTheType) {
 TEST(SaturatingAbs, GivesTheLargestForTheSmallest) {
   constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
   constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
-  for (const auto& [from, to] : {std::pair{int64_t{-42}, int64_t{42}}, std::pair{int64_t{42}, int64_t{42}},
-                                 std::pair{int64_t{0}, int64_t{0}}, std::pair{kLeast, kMost},
-                                 std::pair{kLeast + 1, kMost}, std::pair{kMost, kMost}}) {
+  for (const auto& [from, to] :
+       {std::pair{int64_t{-42}, int64_t{42}}, std::pair{int64_t{42}, int64_t{42}}, std::pair{int64_t{0}, int64_t{0}},
+        std::pair{kLeast, kMost}, std::pair{kLeast + 1, kMost}, std::pair{kMost, kMost}}) {
     EXPECT_EQ(SaturatingAbs(from), to) << from;
   }
 }
