@@ -248,32 +248,62 @@ class Restless : public test::FlowTest {
     // The way out is looked for on a sound network: a dead end is what no reply can mend.
     Server().SetFaults({});
     Release();
-    // Every button that a tap reaches, each once; what one opens brings buttons of its own. Off a dialog, the back
-    // key first, and again whenever all have been tried, as one screen may stand in front of another.
+    // Every button that a tap reaches, once in each state of the screens that it is seen in: a button that a pop-up
+    // covered is tried again once the pop-up is gone, and one state's tries do not stand for another's. Then the
+    // screen's corners, where the mask of a panel with no close button of its own takes the tap that closes it. Off a
+    // dialog, the back key first, and again whenever a state has had all its tries, as one screen may stand in front
+    // of another.
     std::vector<std::string> tried;
-    std::set<std::string> tapped;
+    std::map<std::string, std::set<std::string>> tapped;
+    // Ways not yet tried in each state seen, and a way that once led out of it, to reach the states that have some.
+    std::map<std::string, size_t> untried;
+    std::map<std::string, std::string> exit_of;
+    std::string last_state;
+    std::string last_way;
     const auto press_back = [&] {
       tried.emplace_back("back");
       tapped.clear();
+      untried.clear();
+      last_state.clear();
       PressBack();
       Wait(kTryingSeconds);
     };
     if (!stale_dialog) press_back();
     for (size_t step = 0; !found() && step < kMostTried; ++step) {
-      Node* next = nullptr;
-      for (Node* target : Tappable()) {
-        if (tapped.insert(target->Path()).second) {
-          next = target;
+      const std::vector<Node*> targets = Tappable();
+      std::string state = Named(OpenScreens());
+      for (const Node* target : targets) state += "|" + target->Path();
+      if (!last_state.empty() && state != last_state) exit_of.try_emplace(last_state, last_way);
+      std::vector<std::string> ways;
+      for (const Node* target : targets) ways.push_back("tap " + target->Path());
+      for (const Vec2 corner : Corners()) ways.push_back(Format("tap at {0},{1}", corner.x, corner.y));
+      std::set<std::string>& done = tapped[state];
+      std::string way;
+      for (const std::string& candidate : ways) {
+        if (done.insert(candidate).second) {
+          way = candidate;
           break;
         }
       }
-      if (!next && stale_dialog) break;
-      if (!next) {
+      untried[state] = ways.size() - std::min(ways.size(), done.size());
+      const bool others_left = std::ranges::any_of(untried, [](const auto& seen) { return seen.second > 0; });
+      if (way.empty() && others_left && exit_of.contains(state)) way = exit_of[state];
+      if (way.empty() && stale_dialog) break;
+      if (way.empty()) {
         press_back();
         continue;
       }
-      tried.push_back("tap " + next->Path());
-      Tap(*next);
+      const auto target = std::ranges::find_if(targets, [&](const Node* node) { return "tap " + node->Path() == way; });
+      if (target != targets.end()) {
+        Tap(**target);
+      } else {
+        for (const Vec2 corner : Corners()) {
+          if (way == Format("tap at {0},{1}", corner.x, corner.y)) TapAt(corner);
+        }
+      }
+      tried.push_back(way);
+      last_state = std::move(state);
+      last_way = std::move(way);
       Wait(kTryingSeconds);
     }
     Server().SetFaults(faults_);
@@ -290,6 +320,13 @@ class Restless : public test::FlowTest {
     open_ = OpenScreens();
     unchanged_ = 0;
     dialog_actions_.clear();
+  }
+
+  // Just inside the screen's corners, where no panel reaches.
+  static std::vector<Vec2> Corners() {
+    constexpr float kInset = 24;
+    const Vec2 size = Screen::Size();
+    return {{kInset, kInset}, {size.x - kInset, kInset}, {kInset, size.y - kInset}, {size.x - kInset, size.y - kInset}};
   }
 
   // Fails on the first balance that the client applied and the server did not hold.
