@@ -5,6 +5,8 @@
 
 #include "account/game_player.h"
 #include "app/client.h"
+#include "content/assets/bundle_manager.h"
+#include "content/assets/context.h"
 #include "content/assets/script_host.h"
 #include "content/tables/global_tables.h"
 #include "content/update/app_root.h"
@@ -27,6 +29,8 @@ namespace {
 constexpr int32_t kTapGame = 1002;
 constexpr int32_t kTapGameGroup = 2;
 constexpr int32_t kJoin = 1;
+constexpr int32_t kQuit = 2;
+constexpr char kHallScreen[] = "Assets/Resources_HotUpdate/UIPrefab/SettingUI.prefab";
 
 class InnerGame : public test::FlowTest {
  public:
@@ -64,6 +68,31 @@ class InnerGame : public test::FlowTest {
         [&] { return !IsOpen(EnumUIType::LoadingUI) && !IsOpen(EnumUIType::MoveCoinUI); }, 5);
   }
 
+  // Into the tap game from the lobby, until its screen takes taps.
+  void EnterTheTapGame() {
+    CloseAnnouncement();
+    Tap("Unopen");
+    AwaitShown("btnTap");
+    Await(
+        "the coin transition to end", [&] { return !IsOpen(EnumUIType::MoveCoinUI); }, 5);
+    ASSERT_TRUE(Screen::IsPortrait());
+  }
+
+  // The lobby as a player finds it: upright and with its own archives to open screens from.
+  void ExpectTheHall() {
+    EXPECT_TRUE(IsOpen(EnumUIType::MainUI));
+    EXPECT_FALSE(Screen::IsPortrait());
+    EXPECT_FALSE(AppRoot::Get().IsInnerGameRunning());
+    EXPECT_TRUE(Context::Hall().BundleMgr->GetAssetBundleName(kHallScreen)) << "the hall's archives are mounted";
+    Screenshot("HallAfterTheGame");
+    // A screen of the hall's archives opens and can be closed again.
+    CloseAnnouncement();
+    Await(
+        "the coin transition to end", [&] { return !IsOpen(EnumUIType::MoveCoinUI); }, 5);
+    Tap("btnSetting");
+    AwaitScreen(EnumUIType::SettingUI);
+  }
+
   // The announcement greets the player in the hall, over the game cards.
   void CloseAnnouncement() {
     Pass(0.5);
@@ -94,6 +123,68 @@ TEST_F(InnerGame, IsEnteredPlayedAndLeftTwice) {
     EXPECT_FALSE(Shown("btnTap"));
   }
 }
+
+// The game has taken its screen down and asked to leave, and the quit's answer never comes: the connection drops and
+// comes back, or the gate sends the player back to the login screen, or the quit is refused and then the gate does so.
+// Whatever comes next, the hall the player gets back is upright and whole.
+enum class QuitLost { Dropped, Kicked, Refused };
+
+class InnerGameQuitLost : public InnerGame, public testing::WithParamInterface<QuitLost> {};
+
+TEST_P(InnerGameQuitLost, TheHallComesBackUprightWithItsArchives) {
+  ToHall();
+  EnterTheTapGame();
+  const size_t requests = Server().Received<KXPROTO::CLGTAccessServiceReq>().size();
+  if (GetParam() == QuitLost::Refused) {
+    Server().Refuse<KXPROTO::CLGTAccessServiceReq>(1);
+  } else {
+    Server().Hold<KXPROTO::CLGTAccessServiceReq>();
+  }
+  Tap("btnBack");
+  Await("the quit", [&] { return Server().Received<KXPROTO::CLGTAccessServiceReq>().size() > requests; });
+  EXPECT_EQ(Server().Received<KXPROTO::CLGTAccessServiceReq>().back().action, kQuit);
+  StepFrames(3);
+  Screenshot("TapGameQuitLost");
+
+  switch (GetParam()) {
+    case QuitLost::Dropped:
+      Server().Drop();
+      AwaitScreen(EnumUIType::MessageBoxUI);
+      Server().Release<KXPROTO::CLGTAccessServiceReq>();
+      Tap("MessageBoxUI/btnOnlyOK");
+      break;
+    case QuitLost::Kicked:
+    case QuitLost::Refused:
+      Server().Kick(3);
+      AwaitScreen(EnumUIType::MessageBoxUI);
+      Server().Release<KXPROTO::CLGTAccessServiceReq>();
+      Tap("MessageBoxUI/btnOnlyOK");
+      AwaitScreen(EnumUIType::LoginUI);
+      Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+      Screenshot("LoginAfterTheGame");
+      EXPECT_FALSE(Screen::IsPortrait()) << "the login screen is upright";
+      Pass(3);
+      Tap("btnStartGame");
+      break;
+  }
+  AwaitScreen(EnumUIType::MainUI);
+  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  ExpectTheHall();
+  // The server has let the player go too, whichever way the last answer went.
+  Await("the game's group to be left", [&] { return Server().Player().running_group == 0; });
+  EXPECT_EQ(Server().Received<KXPROTO::CLGTAccessServiceReq>().back().action, kQuit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, InnerGameQuitLost,
+                         testing::Values(QuitLost::Dropped, QuitLost::Kicked, QuitLost::Refused),
+                         [](const testing::TestParamInfo<QuitLost>& info) {
+                           switch (info.param) {
+                             case QuitLost::Dropped: return "Dropped";
+                             case QuitLost::Kicked: return "Kicked";
+                             case QuitLost::Refused: return "Refused";
+                           }
+                           return "";
+                         });
 
 TEST_F(InnerGame, WithNoGameListedTheCardSaysSo) {
   ToHall();

@@ -24,6 +24,8 @@ class IContentRoot {
   // Joins the row's game group and enters its game. A reconnection that finds no game to resume quits the group again.
   virtual void GoToGame(std::shared_ptr<const THotUpdate> table, bool is_reconnect) = 0;
   virtual void GameToHall() = 0;
+  // From a leave until its answer, which may never come when the connection ends first.
+  virtual bool IsLeavingGame() const = 0;
 };
 
 inline IContentRoot& ContentRoot() { return Service<IContentRoot>::Get(); }

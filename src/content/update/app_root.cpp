@@ -56,6 +56,8 @@ class RootServices final : public IContentRoot, public InnerGameState, public Co
     root_->GoToGame(std::move(table), is_reconnect);
   }
   void GameToHall() override { root_->GameToHall(); }
+  bool IsLeavingGame() const override { return root_ && root_->IsLeavingGame(); }
+  void DropForLogin() override { root_->DropForLogin(); }
 
  private:
   Ref<AppRoot> root_;
@@ -221,6 +223,7 @@ void AppRoot::GoToGame(std::shared_ptr<const THotUpdate> table, bool is_reconnec
                                curGameGroup = 0;
                                DropGame();
                                curState = 0;
+                               TurnToHall();
                                Login().AccessServiceReq(group, EnumAccessServiceType::QuitGame);
                              }
                            }));
@@ -229,6 +232,7 @@ void AppRoot::GoToGame(std::shared_ptr<const THotUpdate> table, bool is_reconnec
 void AppRoot::EnterGame(const THotUpdate& row, const std::string& game_data) {
   curGameGroup = row.GameGroupType;
   cur_game_id_ = row.GameId;
+  leaving_ = false;
   Context& hall = Context::Hall();
   if (hall.Config && !hall.Config->IsEditorAssets() && hall.BundleMgr) hall.BundleMgr->Clear();
 
@@ -264,9 +268,12 @@ void AppRoot::DropGame() {
 
 void AppRoot::GameToHall() {
   Log::Info("GameToHall");
+  // The game may have taken its screens down already: until the answer comes, a new sign-in asks to leave again.
+  leaving_ = true;
   Login().AccessServiceReq(curGameGroup, EnumAccessServiceType::QuitGame, WhileAlive(*this, [this](const std::string&) {
                              cur_game_id_ = 0;
                              curGameGroup = 0;
+                             leaving_ = false;
                              Context& game = Context::Game();
                              if (game.BundleMgr) game.BundleMgr->Clear();
                              if (game.LuaClient) game.LuaClient->Destroy();
@@ -283,6 +290,23 @@ void AppRoot::GameToHall() {
                              UI().OpenUI(EnumUIType::MainUI);
                              UI().OpenUI(EnumUIType::MoveCoinUI);
                            }));
+}
+
+void AppRoot::DropForLogin() {
+  if (curState != 1) return;
+  Log::Info("the inner game {0} is left for the login screen", cur_game_id_);
+  cur_game_id_ = 0;
+  curGameGroup = 0;
+  leaving_ = false;
+  DropGame();
+  curState = 0;
+  TurnToHall();
+}
+
+void AppRoot::TurnToHall() {
+  if (!Screen::IsPortrait()) return;
+  Screen::SetPortrait(false);
+  Bus().SendMessage(MsgType::CLIENT_INNERGAME_OPENCLOSE);
 }
 
 void AppRoot::ForceQuit() {

@@ -51,6 +51,11 @@ class AppRoot final : public Component {
   void GameToHall();
   // Drops the inner game here only: no request, no scene, no screens.
   void ForceQuit();
+  // The inner game went with the scene, on the way to the login screen: drops it here and turns the screen back to
+  // the hall's. The server is asked about the game again after the next sign-in.
+  void DropForLogin();
+  // Between a leave and its answer.
+  bool IsLeavingGame() const { return leaving_; }
 
   int32_t CurGameId() const { return cur_game_id_; }
   bool IsInnerGameRunning() const { return curState == 1; }
@@ -80,7 +85,11 @@ class AppRoot final : public Component {
   // Closes the inner game's archives and scripts and opens the hall's again.
   void DropGame();
 
+  // Turns the screen back to the hall's, when the game had turned it.
+  void TurnToHall();
+
   bool registered_ = false;
+  bool leaving_ = false;
   int32_t cur_game_id_ = 0;
   CheckDone on_check_done_;
   Progress on_progress_;

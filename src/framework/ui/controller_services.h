@@ -32,6 +32,9 @@ class InnerGameState {
   virtual bool IsInnerGameRunning() const = 0;
   // 0 in the hall.
   virtual int CurrentGameId() const = 0;
+  // The login scene is coming, and the inner game's screens go with the old scene: drop the game here, back to the
+  // hall's screen and archives.
+  virtual void DropForLogin() = 0;
 };
 
 }  // namespace coral

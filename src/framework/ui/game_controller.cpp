@@ -215,7 +215,13 @@ void GameController::DoQuitScene() {
 }
 
 void GameController::ReturnToLogin() {
-  if (Sys().SceneType != EnumSceneType::LoginScene) UI().LoadScene(EnumUIType::LoginUI, EnumSceneType::LoginScene);
+  if (Sys().SceneType == EnumSceneType::LoginScene) return;
+  if (InnerGameState* state = Service<InnerGameState>::Find(); state && state->IsInnerGameRunning()) {
+    // So that its screens can open again when the game is entered anew.
+    UI().ClearLuaUIObject();
+    state->DropForLogin();
+  }
+  UI().LoadScene(EnumUIType::LoginUI, EnumSceneType::LoginScene);
 }
 
 void GameController::ShakeCamera() { kPlainShake.Play(); }

@@ -138,6 +138,8 @@ void MainModule::OnLastGameQueryAck(const CLPFLastGameQueryAck& ack) {
   }
   if (ack.errcode != kGameStillRunning) return;
   if (IsInnerGameRunning()) {
+    // The game asked to leave and its screens are gone, but the answer was lost with the connection: ask again.
+    if (Service<IContentRoot>::Get().IsLeavingGame()) return Service<IContentRoot>::Get().GameToHall();
     return Login().AccessServiceReq(ack.group_id, EnumAccessServiceType::JoinGame);
   }
   const auto row =

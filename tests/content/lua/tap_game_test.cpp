@@ -56,6 +56,7 @@ struct HallSide final : IContentRoot {
   void HallToGame(int32_t) override {}
   void GoToGame(std::shared_ptr<const THotUpdate>, bool) override {}
   void GameToHall() override { ++returns; }
+  bool IsLeavingGame() const override { return false; }
 };
 
 std::string ReadSource(const std::filesystem::path& file) {

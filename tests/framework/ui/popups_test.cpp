@@ -336,6 +336,7 @@ TEST_F(Popups, TheCoinTransitionSweepsAndClosesItself) {
   struct InGame final : InnerGameState {
     bool IsInnerGameRunning() const override { return true; }
     int CurrentGameId() const override { return 2001; }
+    void DropForLogin() override {}
   };
   Service<InnerGameState>::Connect(std::make_shared<InGame>());
   AwaitGone(T::MoveCoinUI);
