@@ -179,9 +179,12 @@ INSTANTIATE_TEST_SUITE_P(Roads, InnerGameQuitLost,
                          testing::Values(QuitLost::Dropped, QuitLost::Kicked, QuitLost::Refused),
                          [](const testing::TestParamInfo<QuitLost>& info) {
                            switch (info.param) {
-                             case QuitLost::Dropped: return "Dropped";
-                             case QuitLost::Kicked: return "Kicked";
-                             case QuitLost::Refused: return "Refused";
+                             case QuitLost::Dropped:
+                               return "Dropped";
+                             case QuitLost::Kicked:
+                               return "Kicked";
+                             case QuitLost::Refused:
+                               return "Refused";
                            }
                            return "";
                          });
