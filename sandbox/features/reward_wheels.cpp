@@ -103,10 +103,22 @@ int32_t RewardWheelsFeature::DrawDegree(int32_t config_id) {
   return static_cast<int32_t>(std::lround(ratio * kTenThousand));
 }
 
-void RewardWheelsFeature::Credit(FishingRoomFeature::Room& room, int32_t seat, int64_t gold) {
-  FishingRoomFeature::Seat& winner = room.seats[seat];
-  if (winner.player) Give(*winner.player, {ItemInfo::Of(kGoldItem, gold)}, Notify::No);
-  if (winner.robot) winner.robot->gold += gold;
+template <class Notice>
+void RewardWheelsFeature::CreditWithNotice(FishingRoomFeature::Room& room, int32_t seat, int64_t gold,
+                                           const Notice& notice) {
+  FishingRoomFeature::Room* where = &room;
+  // A player who has left the room meanwhile keeps the win; a robot leaves with its room.
+  Account* winner = room.seats[seat].player;
+  sandbox_.After(0, [this, where, seat, gold, winner, notice] {
+    const auto live = rooms_->AllRooms();
+    const bool open = std::ranges::find(live, where) != live.end();
+    if (winner) {
+      Give(*winner, {ItemInfo::Of(kGoldItem, gold)}, Notify::No);
+    } else if (open && where->seats[seat].robot) {
+      where->seats[seat].robot->gold += gold;
+    }
+    if (open) rooms_->Tell(*where, notice);
+  });
 }
 
 bool RewardWheelsFeature::Pay(FishingRoomFeature::Room& room, int32_t seat, int32_t config_id, int64_t gun_value) {
@@ -116,35 +128,28 @@ bool RewardWheelsFeature::Pay(FishingRoomFeature::Room& room, int32_t seat, int3
   if (const auto found = fixed_.find(config_id); found != fixed_.end()) fixed = found->second, fixed_.erase(found);
   const int32_t multiple = fixed ? fixed->multiple : Draw(config_id);
   // The wheel's notice follows the catch's reply, which the seat hears first.
-  FishingRoomFeature::Room* where = &room;
   if (config_id == kSlotFish) {
     const int64_t delta = gun_value * multiple;
-    Credit(room, seat, delta);
-    sandbox_.After(0, [this, where, seat, config_id, delta, multiple] {
-      rooms_->Tell(*where, CLFRShowWheel1Ntf{
-                               .seat_id = seat, .fish_config_id = config_id, .delta = delta, .multiple = multiple});
-    });
+    CreditWithNotice(
+        room, seat, delta,
+        CLFRShowWheel1Ntf{.seat_id = seat, .fish_config_id = config_id, .delta = delta, .multiple = multiple});
   } else if (config_id == kTurntableFish) {
     const int32_t degree = fixed ? fixed->degree : DrawDegree(config_id);
     const int64_t delta = gun_value * (int64_t{multiple} * degree / kTenThousand);
-    Credit(room, seat, delta);
-    sandbox_.After(0, [this, where, seat, config_id, delta, multiple, degree] {
-      rooms_->Tell(
-          *where,
-          CLFRShowWheel2Ntf{
-              .seat_id = seat, .fish_config_id = config_id, .delta = delta, .multiple = multiple, .degree = degree});
-    });
+    CreditWithNotice(
+        room, seat, delta,
+        CLFRShowWheel2Ntf{
+            .seat_id = seat, .fish_config_id = config_id, .delta = delta, .multiple = multiple, .degree = degree});
   } else {
     const int64_t delta = gun_value * multiple;
-    Credit(room, seat, delta);
     const bool robot = room.seats[seat].robot.has_value();
-    sandbox_.After(0, [this, where, seat, config_id, delta, multiple, gun_value] {
-      rooms_->Tell(*where, CLFRShowWheel3Ntf{.seat_id = seat,
-                                             .fish_config_id = config_id,
-                                             .delta = delta,
-                                             .multiple = multiple,
-                                             .gun_value = gun_value});
-    });
+    CreditWithNotice(room, seat, delta,
+                     CLFRShowWheel3Ntf{.seat_id = seat,
+                                       .fish_config_id = config_id,
+                                       .delta = delta,
+                                       .multiple = multiple,
+                                       .gun_value = gun_value});
+    FishingRoomFeature::Room* where = &room;
     if (robot) {
       sandbox_.After(kRobotHornSeconds, [this, where, seat, config_id, delta, multiple, gun_value] {
         const auto rooms = rooms_->AllRooms();

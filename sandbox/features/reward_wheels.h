@@ -53,7 +53,10 @@ class RewardWheelsFeature final : public Feature {
   int32_t Draw(int32_t config_id);
   int32_t DrawDegree(int32_t config_id);
   static bool IsWheelFish(int32_t config_id);
-  void Credit(FishingRoomFeature::Room& room, int32_t seat, int64_t gold);
+  // The seat wins `gold` as the wheel's notice goes out, after the catch's reply: each frame the seat hears finds the
+  // purse as that frame says.
+  template <class Notice>
+  void CreditWithNotice(FishingRoomFeature::Room& room, int32_t seat, int64_t gold, const Notice& notice);
 
   FishingRoomFeature* rooms_ = nullptr;
   std::map<const FishingRoomFeature::Room*, Schedule> schedules_;

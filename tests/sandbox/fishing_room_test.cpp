@@ -9,6 +9,8 @@
 
 #include "content/tables/fish_tables.h"
 #include "content/tables/room_tables.h"
+#include "net/protocol/frame.h"
+#include "net/protocol/frame_splitter.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/entry.h"
@@ -16,6 +18,7 @@
 #include "net/protocol/room/penetrating.h"
 #include "net/protocol/room/shooting.h"
 #include "net/protocol/room/weapons.h"
+#include "net/protocol/room/wheels.h"
 #include "sandbox/features/fish_stream.h"
 #include "sandbox/features/reward_wheels.h"
 #include "sandbox/features/world_boss.h"
@@ -269,6 +272,68 @@ TEST_F(FishingRoom, APenetratingShotIsFreeAndEachFishItFliesThroughIsPaidFor) {
   Run(first_, 4);
   EXPECT_EQ(first_.Ask(CLFRAcrossHitReq{.bullet_id = shot.bullet_id, .fish_id = born.back()}).errcode, 2);
   EXPECT_EQ(shooter.gold, gold);
+}
+
+// The gold moves by what each frame says as the frame goes out, so that a seat that applies every frame always holds
+// what the server held: a wheel's win joins the gold with the wheel's notice, not with the catch's reply before it.
+TEST_F(FishingRoom, AWheelsWinJoinsTheGoldWithTheWheelsNoticeNotWithTheCatch) {
+  struct Case {
+    int32_t fish;
+    bool penetrating;
+  };
+  for (const Case& wheel : {Case{RewardWheelsFeature::kSlotFish, true}, Case{RewardWheelsFeature::kTurntableFish, true},
+                            Case{RewardWheelsFeature::kHornBoss, true}, Case{RewardWheelsFeature::kSlotFish, false}}) {
+    SCOPED_TRACE(testing::Message() << "fish " << wheel.fish << (wheel.penetrating ? ", penetrating" : ", normal"));
+    auto& rooms = sandbox_.Get<FishingRoomFeature>();
+    auto& wheels = sandbox_.Get<RewardWheelsFeature>();
+    rooms.SetRobotsComing(false);
+    wheels.SetComing(false);
+    BareClient client(sandbox_);
+    Seat(client, "wheel " + std::to_string(wheel.fish) + (wheel.penetrating ? " across" : ""));
+    Account& player = sandbox_.Player();
+    client.Ask(CLFRGetReadyReq{});
+    // What the player held as each frame went out, by the frame's message.
+    std::vector<std::pair<std::string, int64_t>> sent;
+    FrameSplitter splitter;
+    sandbox_.GetGate().WatchSends([&](const Session&, std::span<const uint8_t> bytes) {
+      splitter.Append(bytes);
+      while (const auto frame = splitter.Next()) {
+        sent.emplace_back(DecodeFrame({frame->begin(), frame->end()}).Type().Name(), player.gold);
+      }
+    });
+    const int64_t before = player.gold;
+    rooms.SetSureCatch(wheel.fish);
+    wheels.FixNext(wheel.fish, {.multiple = 20, .degree = 10'000});
+    const int32_t fish = wheels.Summon(player, wheel.fish);
+    // It is born a moment later.
+    Run(client, 1);
+    int64_t replied = 0;
+    if (wheel.penetrating) {
+      const auto shot = client.Ask(CLFRAcrossShootReq{.angle = 90});
+      const auto hit = client.Ask(CLFRAcrossHitReq{.bullet_id = shot.bullet_id, .fish_id = fish});
+      ASSERT_EQ(hit.is_boom, 1);
+      EXPECT_EQ(hit.win_currency, 0) << "the wheel pays";
+      replied = hit.currency_delta + hit.win_currency;
+    } else {
+      const auto shot = client.Ask(CLFRShootReq{.angle = 90});
+      const auto hit = client.Ask(CLFRHitReq{.bullet_id = shot.bullet_id, .fish_id = fish});
+      ASSERT_EQ(hit.is_boom, 1);
+      EXPECT_EQ(hit.currency_delta, 0) << "the wheel pays";
+      replied = shot.currency_delta + hit.currency_delta;
+    }
+    Run(client, 1);
+    sandbox_.GetGate().WatchSends({});
+    rooms.SetSureCatch(0);
+
+    const auto reply = std::ranges::find_if(sent, [](const auto& one) { return one.first.ends_with("HitAck"); });
+    ASSERT_NE(reply, sent.end());
+    EXPECT_EQ(reply->second, before + replied) << "as the catch's reply went out";
+    const auto notice =
+        std::ranges::find_if(sent, [](const auto& one) { return one.first.starts_with("CLFRShowWheel"); });
+    ASSERT_NE(notice, sent.end());
+    EXPECT_GT(player.gold, before + replied) << "the wheel wins something";
+    EXPECT_EQ(notice->second, player.gold) << "as the wheel's notice went out";
+  }
 }
 
 // The client that reports the robots' hits sees a robot's penetrating bullet pay at each fish, and fly on.
