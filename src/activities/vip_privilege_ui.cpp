@@ -1,5 +1,8 @@
 #include "activities/vip_privilege_ui.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "account/game_player.h"
 #include "activities/task_rows.h"
 #include "activities/vip_privilege_item.h"
@@ -16,6 +19,14 @@ constexpr float kTipRise = 50;
 constexpr float kCannonScale = 1.1f;
 
 const GamePlayer& Me() { return *Controller().Player; }
+
+// The left and right ends of a node in the world, whatever its pivot.
+std::pair<float, float> WorldSpan(const Node& node) {
+  const Rect local = node.LocalRect();
+  const float a = node.LocalToWorld({local.x, local.y}).x;
+  const float b = node.LocalToWorld({local.x + local.width, local.y + local.height}).x;
+  return std::minmax(a, b);
+}
 
 }  // namespace
 
@@ -146,6 +157,11 @@ void VIPPrivilegeUI::OnBtnSkill(int index) {
   Node& icon = Child("LayoutSkill").ChildAt(index);
   tips.SetPosition(icon.Position());
   tips.SetLocalPosition(tips.LocalPosition() + Vec3(0, kTipRise, 0));
+  // An icon near the edge would push half the tip past its panel, over the page arrow: it moves in just far enough.
+  const auto [page_left, page_right] = WorldSpan(Child("Privileges"));
+  const auto [tip_left, tip_right] = WorldSpan(tips);
+  const float shift = std::max(0.0f, page_left - tip_left) - std::max(0.0f, tip_right - page_right);
+  if (shift != 0) tips.SetPosition(tips.Position() + Vec3(shift, 0, 0));
   tips.GetOrAdd<Panel>().SetText("Text", LastLanguageText(page->VIPRightDesc[index]));
   hide_tips_.Stop();
   hide_tips_ = Invoke(kTipSeconds, [this] {

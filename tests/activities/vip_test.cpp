@@ -52,6 +52,14 @@ TEST_F(Vip, ANewPlayerStartsOnTheFirstLevelAndTurnsThePages) {
   Tap(Ladder("LayoutSkill").ChildAt(0));
   Node& tips = Ladder("explainTips(Clone)");
   EXPECT_TRUE(tips.ActiveInHierarchy());
+  // The first icon lies near its panel's left edge, and its tip stays on that panel all the same.
+  Step();
+  const Rect tip = WorldRect(tips);
+  const Rect page = WorldRect(Ladder("Privileges"));
+  EXPECT_GE(tip.x, page.x);
+  EXPECT_LE(tip.x + tip.width, page.x + page.width);
+  EXPECT_GT(tip.y, WorldRect(Ladder("LayoutSkill").ChildAt(0)).y);
+  Screenshot("VIPPrivilegeUI_tip");
   Pass(0.6);
   Tap(Ladder("LayoutSkill").ChildAt(1));
   Pass(0.6);

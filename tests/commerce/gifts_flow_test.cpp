@@ -4,6 +4,7 @@
 
 #include "commerce/commerce_texts.h"
 #include "commerce/give_gifts_ui.h"
+#include "engine/widgets/scroll_view.h"
 #include "framework/core/time_helper.h"
 #include "framework/ui/lists/dynamic_infinity_item.h"
 #include "framework/ui/vorn_helper.h"
@@ -47,6 +48,10 @@ class Gifts : public CommerceFlow {
   void CheckReceiver(const sandbox::Account& receiver) {
     Type(kReceiver, std::to_string(receiver.user_id));
     Await("the receiver's nickname", [this] { return Shown("GiveGiftsUI/ActiveArea/Inspect"); });
+  }
+
+  std::string RecordNote() const {
+    return Find("GiveGiftsUI/PresentRecord/scrollRectView").Require<ui::ScrollView>().ShownNote();
   }
 
   // A label of the record's cell that shows that row, from 0.
@@ -143,6 +148,17 @@ TEST_F(Gifts, TheConfirmedReceiverAndTotalAreWhatIsSent) {
   Pass(0.5);
   EXPECT_EQ(Text("GiveGiftsUI/txtStatus"), "未领取");
   EXPECT_FALSE(Shown("GiveGiftsUI/btnRecall"));
+  EXPECT_EQ(RecordNote(), "");
+}
+
+TEST_F(Gifts, AnEmptyRecordSaysSo) {
+  SignIn();
+  OpenGifts();
+  Tap("GiveGiftsUI/ActiveArea/btnRecord");
+  Await("the record", [this] { return Shown("GiveGiftsUI/PresentRecordUI"); });
+  Pass(0.5);
+  EXPECT_EQ(RecordNote(), "暂无记录");
+  Screenshot("commerce_gift_record_empty");
 }
 
 TEST_F(Gifts, OnlyTheLatestCheckNamesTheReceiver) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "commerce/exchange_fill_order_ui.h"
+#include "engine/widgets/scroll_view.h"
 #include "net/protocol/platform/real_goods.h"
 #include "sandbox/features/real_goods.h"
 #include "tests/commerce/commerce_flow.h"
@@ -24,6 +25,8 @@ class RealGoods : public CommerceFlow {
     if (text.empty()) return Field(row).Require<ui::InputField>().SetText("");
     Type(Field(row).Path(), text);
   }
+
+  std::string RecordNote() const { return Find("ExchangeRecordUI/scrollView").Require<ui::ScrollView>().ShownNote(); }
 
   void OpenForm(std::string_view goods) {
     Open(EnumUIType::RechargeUI, {kGoodsTab});
@@ -100,7 +103,20 @@ TEST_F(RealGoods, AnOrderIsCheckedSentAndRecorded) {
   EXPECT_TRUE(Text("ExchangeRecordUI/Date").starts_with("兑换日期:20"));
   EXPECT_TRUE(Shown("ExchangeRecordUI/NoShipped"));
   EXPECT_FALSE(Shown("ExchangeRecordUI/Shipped"));
+  EXPECT_EQ(RecordNote(), "");
   Screenshot("commerce_exchange_record");
+}
+
+TEST_F(RealGoods, AnEmptyRecordSaysSo) {
+  SignIn();
+  Open(EnumUIType::RechargeUI, {kGoodsTab});
+  Await("the shop's cells", [&] { return Find("RechargeUI/Content").ChildCount() > 0; });
+  Pass(1);
+  Tap("RechargeUI/ExchangeRecord");
+  AwaitScreen(EnumUIType::ExchangeRecordUI);
+  Pass(0.5);
+  EXPECT_EQ(RecordNote(), "暂无记录");
+  Screenshot("commerce_exchange_record_empty");
 }
 
 TEST_F(RealGoods, TheLastAddressFillsTheFormAndFieldsKeepWithinWhatTheOrderCarries) {

@@ -11,6 +11,7 @@ Dialog {
         anchors.fill: parent
         ScrollView {
             objectName: "scrollView"
+            emptyText: "暂无记录"
             anchors { fill: parent; margins: Theme.gap }
             Column { objectName: "Content"; width: parent.width; spacing: Theme.gap }
         }

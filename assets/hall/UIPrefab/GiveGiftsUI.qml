@@ -212,6 +212,7 @@ Dialog {
                 anchors { fill: parent; topMargin: 76 }
                 ScrollView {
                     objectName: "scrollRectView"
+                    emptyText: "暂无记录"
                     anchors { fill: parent; margins: Theme.gap }
                     RecyclingList {
                         objectName: "content"

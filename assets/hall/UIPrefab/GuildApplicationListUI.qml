@@ -14,6 +14,7 @@ Dialog {
             anchors { fill: parent; bottomMargin: 104 }
             ScrollView {
                 objectName: "ScrollView"
+                emptyText: "暂无记录"
                 anchors { fill: parent; margins: Theme.gap }
                 RecyclingList {
                     objectName: "content"

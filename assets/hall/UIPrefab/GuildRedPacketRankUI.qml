@@ -20,6 +20,7 @@ Dialog {
             anchors { fill: parent; topMargin: header.height + 10; bottomMargin: 90 }
             ScrollView {
                 objectName: "ScrollView"
+                emptyText: "暂无记录"
                 anchors { fill: parent; margins: Theme.gap }
                 RecyclingList {
                     objectName: "content"

@@ -10,6 +10,7 @@ Dialog {
         anchors.fill: parent
         ScrollView {
             objectName: "rectJournalScrollView"
+            emptyText: "暂无记录"
             anchors { fill: parent; margins: Theme.gap }
             RecyclingList {
                 objectName: "rectContent"

@@ -31,6 +31,7 @@ Dialog {
 
             ScrollView {
                 objectName: "scrollRectView"
+                emptyText: "暂无记录"
                 anchors { fill: parent; margins: Theme.gap }
 
                 RecyclingList {

@@ -19,6 +19,7 @@ Dialog {
 
         Well {
             id: privileges
+            objectName: "Privileges"
             anchors { left: parent.left; leftMargin: 100; top: parent.top; bottom: parent.bottom }
             width: 760
             Row {

@@ -95,6 +95,7 @@ void ScrollView::LateUpdate() {
     velocity_ = std::lerp(velocity_, speed, std::min(1.0f, seconds * kSpeedFollowRate));
   }
   ShowIndicator();
+  ShowNote();
   if (Distance() == last_distance_) return;
   last_distance_ = Distance();
   moved.Raise({HorizontalPosition(), VerticalPosition()});
@@ -120,6 +121,16 @@ void ScrollView::ShowIndicator() {
   const Properties properties(*this);
   properties.SetNumber("shownFraction", Range() > 0 ? window / (window + Range()) : 1);
   properties.SetNumber("progress", std::clamp(Progress(), 0.0f, 1.0f));
+}
+
+std::string ScrollView::ShownNote() const { return empty_ ? Properties(*this).Text("emptyText") : std::string(); }
+
+void ScrollView::ShowNote() {
+  const auto& rows = Content().Children();
+  const bool empty = std::none_of(rows.begin(), rows.end(), [](const Ref<Node>& row) { return row->ActiveSelf(); });
+  if (empty == empty_) return;
+  empty_ = empty;
+  Properties(*this).SetFlag("empty", empty);
 }
 
 float ScrollView::PointerAlong(Vec2 screen_point) const {

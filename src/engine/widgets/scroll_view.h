@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "base/signal.h"
 #include "engine/component.h"
@@ -21,6 +22,9 @@ class ScrollView final : public Component {
   // 0 at the left and 1 at the right.
   float HorizontalPosition() const;
   void SetHorizontalPosition(float position);
+
+  // The note the window shows while its content has no shown row, and "" when it shows none.
+  std::string ShownNote() const;
 
   // Moves just far enough to show this node of the content.
   void ScrollIntoView(const Node& node);
@@ -46,6 +50,7 @@ class ScrollView final : public Component {
   void OnDisable() override;
   void Coast(float seconds);
   void ShowIndicator();
+  void ShowNote();
 
   // Distances run along the axis, from the content's start towards its end.
   float Along(Vec2 vector) const { return horizontal_ ? -vector.x : vector.y; }
@@ -62,6 +67,7 @@ class ScrollView final : public Component {
   std::optional<Grip> grip_;
   float velocity_ = 0;
   float last_distance_ = 0;
+  bool empty_ = false;
 };
 
 }  // namespace coral::ui

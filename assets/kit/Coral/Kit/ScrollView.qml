@@ -10,6 +10,9 @@ Item {
     // Set by the engine: how much of the content is in view, and how far it has been scrolled.
     property real shownFraction: 1
     property real progress: 0
+    // What the window says while its content shows no row; "" says nothing. The engine sets `empty`.
+    property string emptyText: ""
+    property bool empty: false
 
     Node.widget: "ScrollView"
     clip: true
@@ -27,5 +30,13 @@ Item {
         height: view.horizontal ? 6 : length
         radius: 3
         color: "#99d2f2ff"
+    }
+
+    Label {
+        visible: view.empty && view.emptyText !== ""
+        anchors.centerIn: parent
+        text: view.emptyText
+        size: Theme.large
+        color: Theme.textSoft
     }
 }
