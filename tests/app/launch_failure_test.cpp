@@ -49,6 +49,14 @@ class LaunchFailing : public test::FlowTest {
     EXPECT_FALSE(Engine::Get().QuitRequested());
   }
 
+  // OK on the box fetches the archive that failed once more, and only it, and the launch reaches the login.
+  void RetryFetchesTheArchiveAgain(const std::string& failed) {
+    Tap("MessageBoxUI/btnOK");
+    AwaitScreen(EnumUIType::LoginUI);
+    EXPECT_EQ(Server().Content().Received(failed).size(), 2u);
+    EXPECT_EQ(Requests("ab_file_list"), 1u);
+  }
+
   size_t Requests(const std::string& fragment) const { return Server().Content().Received(fragment).size(); }
 };
 
@@ -68,10 +76,7 @@ TEST_F(LaunchFailing, ACutArchiveAsksAndARetryTakesUpThatArchive) {
   test::ExpectError(".bundle");
   LaunchFailingOnce(".bundle", Fault::CutConnection);
   const std::string failed = Server().Content().Received(".bundle").front();
-  Tap("MessageBoxUI/btnOK");
-  AwaitScreen(EnumUIType::LoginUI);
-  EXPECT_EQ(Server().Content().Received(failed).size(), 2u);
-  EXPECT_EQ(Requests("ab_file_list"), 1u);
+  RetryFetchesTheArchiveAgain(failed);
 }
 
 TEST_F(LaunchFailing, AFailedPackageAsksAndARetryLoadsItAndReachesTheLogin) {
@@ -113,10 +118,7 @@ TEST_F(LaunchFailing, ADeviceWithoutRoomIsToldSoAndARetryOnceThereIsRoomReachesT
   Screenshot("MessageBoxUI_no_room_for_an_archive");
 
   const std::string failed = Server().Content().Received(".bundle").back();
-  Tap("MessageBoxUI/btnOK");
-  AwaitScreen(EnumUIType::LoginUI);
-  EXPECT_EQ(Server().Content().Received(failed).size(), 2u);
-  EXPECT_EQ(Requests("ab_file_list"), 1u);
+  RetryFetchesTheArchiveAgain(failed);
 }
 
 TEST_F(LaunchFailing, QuittingFromTheBoxAsksFirstAndThenEndsTheGame) {

@@ -69,6 +69,13 @@ class Gifts : public CommerceFlow {
     EXPECT_EQ(Text("MessageBoxUI/txtContent"), content);
   }
 
+  // Confirms a gift of `gold` to `receiver` and waits for the toast that answers it.
+  void Send(const sandbox::Account& receiver, int64_t gold, std::string_view toast = "赠送成功") {
+    Confirm(Question(receiver, gold));
+    Tap("MessageBoxUI/btnOK");
+    AwaitToast(toast);
+  }
+
   static std::string Question(const sandbox::Account& receiver, int64_t gold) {
     return "确认向 <color=#ff5d5d>" + LiteralText(receiver.nickname) + "（ID:" + std::to_string(receiver.user_id) +
            "）</Color>  赠送<color=#f6ff00>金币*" + VornHelper::NumberFormat(gold, 2) + "</Color> 么？";
@@ -126,9 +133,7 @@ TEST_F(Gifts, TheConfirmedReceiverAndTotalAreWhatIsSent) {
 
   Find(Entry(5, "InputAmount")).Require<ui::InputField>().SetText("");
   CheckReceiver(second);
-  Confirm(Question(second, 30'000));
-  Tap("MessageBoxUI/btnOK");
-  AwaitToast("赠送成功");
+  Send(second, 30'000);
   const auto sent = Server().Received<CLPFMailGiftSendReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].dest_user_id, second.user_id);
@@ -181,9 +186,7 @@ TEST_F(Gifts, OnlyTheLatestCheckNamesTheReceiver) {
   EXPECT_EQ(Text("GiveGiftsUI/ActiveArea/Inspect/Name"), LiteralText(second.nickname));
   Screenshot("commerce_gifts_latest_check");
 
-  Confirm(Question(second, 10'000));
-  Tap("MessageBoxUI/btnOK");
-  AwaitToast("赠送成功");
+  Send(second, 10'000);
   const auto sent = Server().Received<CLPFMailGiftSendReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].dest_user_id, second.user_id);
@@ -197,9 +200,7 @@ TEST_F(Gifts, ABusinessmanRecallsAGiftNotYetFetched) {
   OpenGifts();
   Type(Entry(1, "InputAmount"), "2");
   CheckReceiver(receiver);
-  Confirm(Question(receiver, 100'000));
-  Tap("MessageBoxUI/btnOK");
-  AwaitToast("赠送成功");
+  Send(receiver, 100'000);
   EXPECT_EQ(Server().Player().gold, kGold - 100'000);
 
   Tap("GiveGiftsUI/ActiveArea/btnRecord");
@@ -261,9 +262,7 @@ TEST_F(Gifts, ARefusedOrLostGiftChangesNoBalance) {
   Tap(Entry(0, "Icon"));
   CheckReceiver(receiver);
   Server().Refuse<CLPFMailGiftSendReq>(2);
-  Confirm(Question(receiver, 10'000));
-  Tap("MessageBoxUI/btnOK");
-  AwaitToast("金币不足");
+  Send(receiver, 10'000, "金币不足");
   ExpectBalancesAgree();
 
   Tap(Entry(0, "Icon"));

@@ -49,6 +49,16 @@ class Vault : public CommerceFlow {
           [&] { return ServerVault().items[kind] == before + amount && Text("VaultUI/InputMain").empty(); });
   }
 
+  // Gives 10000 gold to the checked receiver, and expects one request, for them.
+  void GiveTenThousand(sandbox::Account& receiver) {
+    Type("VaultUI/InputMain", "10000");
+    Pass(1);
+    Tap("VaultUI/Main/btnOK");
+    Await("the gift", [&] { return receiver.State<VaultFeature::Vault>().items[kGoldItem] == 10'000; });
+    ASSERT_EQ(Server().Received<KXPROTO::CLPFBankItemSendReq>().size(), 1u);
+    EXPECT_EQ(Server().Received<KXPROTO::CLPFBankItemSendReq>()[0].user_id, receiver.user_id);
+  }
+
   sandbox::Account& Bystander(size_t index) { return *Server().GetRoster().Bystanders().at(index); }
 };
 
@@ -144,12 +154,7 @@ TEST_F(Vault, FromTheFirstPasswordThroughEveryPageToTheReset) {
   Pass(1);
   Tap("VaultUI/Main/btnOK");
   AwaitToast("最低赠送额度为10000");
-  Type("VaultUI/InputMain", "10000");
-  Pass(1);
-  Tap("VaultUI/Main/btnOK");
-  Await("the gift", [&] { return friend_.State<VaultFeature::Vault>().items[kGoldItem] == 10'000; });
-  ASSERT_EQ(Server().Received<KXPROTO::CLPFBankItemSendReq>().size(), 1u);
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFBankItemSendReq>()[0].user_id, friend_.user_id);
+  GiveTenThousand(friend_);
   Await("the redraw",
         [&] { return !Shown("VaultUI/NickName") && Text("VaultUI/TextIn") == Format("{0}", ServerVaultGold()); });
   ExpectBalancesAgree();
@@ -242,12 +247,7 @@ TEST_F(Vault, OnlyTheLatestCheckNamesTheReceiver) {
   EXPECT_EQ(Text("VaultUI/NickName"), "接收人昵称:" + LiteralText(second.nickname));
   Screenshot("VaultUI_latest_check");
 
-  Type("VaultUI/InputMain", "10000");
-  Pass(1);
-  Tap("VaultUI/Main/btnOK");
-  Await("the gift", [&] { return second.State<VaultFeature::Vault>().items[kGoldItem] == 10'000; });
-  ASSERT_EQ(Server().Received<KXPROTO::CLPFBankItemSendReq>().size(), 1u);
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFBankItemSendReq>()[0].user_id, second.user_id);
+  GiveTenThousand(second);
 }
 
 TEST_F(Vault, ARefusedOrLostMoveLeavesTheBalancesAsTheServerHasThem) {
