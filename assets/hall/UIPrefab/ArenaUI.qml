@@ -10,7 +10,7 @@ Dialog {
     component MatchCard: Card {
         id: card
         property alias heading: heading.text
-        property alias glyph: icon.glyph
+        property alias source: icon.source
         property alias lines: lines.text
         property color shadeTop
         property color shadeBottom
@@ -47,7 +47,7 @@ Dialog {
                 objectName: "content"
                 MatchCard {
                     objectName: "cardFree"
-                    heading: "免费赛"; glyph: "🎣"; shadeTop: "#2a9be0"; shadeBottom: "#0d4a9a"
+                    heading: "免费赛"; source: "UI/Icon/Hall/rod"; shadeTop: "#2a9be0"; shadeBottom: "#0d4a9a"
                     lines: "固定炮倍，限量炮弹\n按积分排名领取奖券"
                 }
             }
@@ -60,7 +60,7 @@ Dialog {
                 objectName: "content"
                 MatchCard {
                     objectName: "cardPrize"
-                    heading: "大奖赛"; glyph: "🏆"; shadeTop: "#9b55e0"; shadeBottom: "#4a1a8a"
+                    heading: "大奖赛"; source: "UI/Icon/Hall/trophy"; shadeTop: "#9b55e0"; shadeBottom: "#4a1a8a"
                     lines: "赢取金币与积分\n周冠军独得紫金弹头"
                 }
             }

@@ -28,7 +28,7 @@ Dialog {
                         anchors { right: parent.right; rightMargin: 20; bottom: parent.bottom; bottomMargin: 20 }
                     }
                     Picture {
-                        objectName: "Applied"; glyph: "✅"; width: 72; height: 72
+                        objectName: "Applied"; source: "UI/Icon/Hall/check"; width: 72; height: 72
                         anchors { right: parent.right; rightMargin: 68; bottom: parent.bottom; bottomMargin: 24 }
                         Label { text: "已申请"; size: Theme.small; color: Theme.textGreen; anchors { right: parent.left; verticalCenter: parent.verticalCenter } }
                     }

@@ -56,7 +56,7 @@ Dialog {
         // What an empty backpack shows in place of a chosen item.
         Card {
             anchors.fill: parent
-            Glyph { glyph: "🎒"; size: 180; opacity: 0.4; anchors.centerIn: parent }
+            Glyph { source: "UI/Icon/Hall/backpack"; size: 180; opacity: 0.4; anchors.centerIn: parent }
         }
         Card {
             objectName: "haveProps"
@@ -98,14 +98,14 @@ Dialog {
             source: "UI/Icon/Item/Ico_Common_Gold_00"
             textName: "CoinShowText"
             rightPadding: 96
-            RoundIconButton { objectName: "CoinShowButton"; x: parent.width - 86; y: 0; size: 84; glyph: "➕"; kind: Theme.gold }
+            RoundIconButton { objectName: "CoinShowButton"; x: parent.width - 86; y: 0; size: 84; source: "UI/Icon/Hall/plus"; kind: Theme.gold }
         }
         CurrencyPill {
             width: 300; height: 84
             source: "UI/Icon/Item/Ico_Common_Diamond_00"
             textName: "DiamondShowText"
             rightPadding: 96
-            RoundIconButton { objectName: "DiamondShowButton"; x: parent.width - 86; y: 0; size: 84; glyph: "➕"; kind: Theme.gold }
+            RoundIconButton { objectName: "DiamondShowButton"; x: parent.width - 86; y: 0; size: 84; source: "UI/Icon/Hall/plus"; kind: Theme.gold }
         }
         CurrencyPill { width: 260; height: 84; source: "UI/Icon/Item/Ico_Common_Integral_01"; textName: "IntegralShowText" }
         CurrencyPill { width: 260; height: 84; source: "UI/Icon/Item/Ico_Common_Ticket_00"; textName: "TicketShowText" }

@@ -31,8 +31,8 @@ Item {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; bottom: parent.bottom; topMargin: 20; bottomMargin: 20 }
             Row { objectName: "content"; spacing: 24 }
         }
-        RoundIconButton { objectName: "btnLeft"; anchors { right: cards.left; rightMargin: 36; verticalCenter: parent.verticalCenter } size: 84; glyph: "◀️" }
-        RoundIconButton { objectName: "btnRight"; anchors { left: cards.right; leftMargin: 36; verticalCenter: parent.verticalCenter } size: 84; glyph: "▶️" }
+        RoundIconButton { objectName: "btnLeft"; anchors { right: cards.left; rightMargin: 36; verticalCenter: parent.verticalCenter } size: 84; source: "UI/Icon/Hall/arrow_left" }
+        RoundIconButton { objectName: "btnRight"; anchors { left: cards.right; leftMargin: 36; verticalCenter: parent.verticalCenter } size: 84; source: "UI/Icon/Hall/arrow_right" }
     }
     Label { objectName: "txtTime"; anchors { left: parent.left; top: well.bottom; topMargin: 24 } size: Theme.normal; color: Theme.textGold }
     Item {
@@ -42,7 +42,7 @@ Item {
     RoundIconButton {
         objectName: "btnReadme"
         anchors { right: enter.left; rightMargin: 40; bottom: parent.bottom; bottomMargin: 10 }
-        size: 90; glyph: "📜"; text: "规则"
+        size: 90; source: "UI/Icon/Hall/scroll"; text: "规则"
     }
     Item {
         id: enter

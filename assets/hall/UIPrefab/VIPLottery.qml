@@ -104,7 +104,7 @@ Dialog {
                     Label { objectName: "Font"; size: Theme.small; x: -width / 2; y: -160 }
                 }
             }
-            Glyph { glyph: "🔻"; size: 72; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -40 } }
+            Glyph { source: "UI/Icon/Hall/pointer"; size: 72; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -40 } }
             Button {
                 objectName: "ConfirmButton"
                 width: 190; height: 190
@@ -133,7 +133,7 @@ Dialog {
                 Row {
                     spacing: 12
                     anchors.horizontalCenter: parent.horizontalCenter
-                    Glyph { glyph: "👑"; size: 64 }
+                    Glyph { source: "UI/Icon/Hall/crown"; size: 64 }
                     Label { objectName: "VIPIcon"; size: Theme.heading; color: Theme.textGold; anchors.verticalCenter: parent.verticalCenter }
                 }
                 Label { objectName: "Font"; size: Theme.large; anchors.horizontalCenter: parent.horizontalCenter }

@@ -16,7 +16,7 @@ Dialog {
     }
     RoundIconButton {
         objectName: "ExplainButton"
-        glyph: "❓"
+        source: "UI/Icon/Hall/question"
         size: 84
         kind: Theme.blue
         anchors { right: parent.right; top: parent.top }
@@ -26,11 +26,11 @@ Dialog {
         objectName: "StarRoot"
         spacing: 18
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
-        PictureButton { objectName: "star0"; glyph: "⭐"; width: 72; height: 72; interactable: false }
-        PictureButton { objectName: "star1"; glyph: "⭐"; width: 72; height: 72; interactable: false }
-        PictureButton { objectName: "star2"; glyph: "⭐"; width: 72; height: 72; interactable: false }
-        PictureButton { objectName: "star3"; glyph: "⭐"; width: 72; height: 72; interactable: false }
-        PictureButton { objectName: "star4"; glyph: "⭐"; width: 72; height: 72; interactable: false }
+        PictureButton { objectName: "star0"; source: "UI/Icon/Hall/star"; width: 72; height: 72; interactable: false }
+        PictureButton { objectName: "star1"; source: "UI/Icon/Hall/star"; width: 72; height: 72; interactable: false }
+        PictureButton { objectName: "star2"; source: "UI/Icon/Hall/star"; width: 72; height: 72; interactable: false }
+        PictureButton { objectName: "star3"; source: "UI/Icon/Hall/star"; width: 72; height: 72; interactable: false }
+        PictureButton { objectName: "star4"; source: "UI/Icon/Hall/star"; width: 72; height: 72; interactable: false }
     }
 
     Item {
@@ -42,7 +42,7 @@ Dialog {
         Item {
             objectName: "SkeletonPig"
             anchors.fill: parent
-            Glyph { id: pig; glyph: "🐷"; size: 300; anchors.centerIn: parent }
+            Glyph { id: pig; source: "UI/Icon/Hall/pig"; size: 300; anchors.centerIn: parent }
             Clips {
                 Clip { name: "fenzhu_spwan"; length: 0.4; Track { target: pig; property: "scale"; keys: [0.3, 1.1, 1]; smooth: true } }
                 Clip { name: "fenzhu_idle"; length: 1.6; loop: true; Track { target: pig; property: "scale"; keys: [1, 1.04, 1]; smooth: true } }
@@ -57,7 +57,7 @@ Dialog {
             anchors.fill: parent
             visible: false
             Rays { anchors.centerIn: parent; size: 520; opacity: 0.6 }
-            Glyph { glyph: "💥"; size: 200; anchors.centerIn: parent }
+            Glyph { source: "Art/Effect/blast"; size: 200; anchors.centerIn: parent }
         }
     }
 
@@ -68,7 +68,7 @@ Dialog {
             objectName: "GoldShow"
             spacing: 12
             anchors.horizontalCenter: parent.horizontalCenter
-            Glyph { glyph: "🪙"; size: 56; anchors.verticalCenter: parent.verticalCenter }
+            Glyph { source: "Art/coin"; size: 56; anchors.verticalCenter: parent.verticalCenter }
             Label { objectName: "txtWelfare"; size: Theme.heading; color: Theme.textGold; anchors.verticalCenter: parent.verticalCenter }
         }
         Label {

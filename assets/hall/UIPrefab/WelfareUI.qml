@@ -120,8 +120,8 @@ Dialog {
                             width: 90
                             height: 100
                             x: chests.width * (index + 1) / 4 - width / 2 - (index === 3 ? 40 : 0)
-                            Glyph { glyph: "🎁"; size: 64; anchors.horizontalCenter: parent.horizontalCenter }
-                            Glyph { objectName: "imgOpened"; glyph: "✅"; size: 40; x: 50; y: 30; visible: false }
+                            Glyph { source: "UI/Icon/Hall/gift"; size: 64; anchors.horizontalCenter: parent.horizontalCenter }
+                            Glyph { objectName: "imgOpened"; source: "UI/Icon/Hall/check"; size: 40; x: 50; y: 30; visible: false }
                             Label {
                                 objectName: "txtNeed"
                                 size: Theme.small
@@ -180,9 +180,9 @@ Dialog {
                             objectName: "Box"
                             width: 100; height: 100
                             anchors.centerIn: parent
-                            Glyph { glyph: "🎁"; size: 84; anchors.centerIn: parent }
+                            Glyph { source: "UI/Icon/Hall/gift"; size: 84; anchors.centerIn: parent }
                         }
-                        Glyph { objectName: "BoxOpen"; glyph: "💰"; size: 84; anchors.centerIn: parent; visible: false }
+                        Glyph { objectName: "BoxOpen"; source: "UI/Icon/Hall/money_bag"; size: 84; anchors.centerIn: parent; visible: false }
                     }
                 }
             }
@@ -194,7 +194,7 @@ Dialog {
             }
             // In the well's corner, clear of what the panel shows.
             RoundIconButton {
-                objectName: "btnHelp"; glyph: "❔"; size: 84
+                objectName: "btnHelp"; source: "UI/Icon/Hall/question"; size: 84
                 anchors { right: parent.right; rightMargin: Theme.gap - Theme.margin; top: parent.top; topMargin: Theme.gap - Theme.margin }
             }
             PanelFrame {
@@ -218,7 +218,7 @@ Dialog {
         name: "panelRelief"
         Item {
             anchors { fill: parent; margins: Theme.margin }
-            Glyph { glyph: "💰"; size: 200; y: 40; anchors.horizontalCenter: parent.horizontalCenter }
+            Glyph { source: "UI/Icon/Hall/money_bag"; size: 200; y: 40; anchors.horizontalCenter: parent.horizontalCenter }
             Label {
                 text: "金币不足时可以领取救济金"
                 size: Theme.heading
@@ -246,7 +246,7 @@ Dialog {
             }
             // In the well's corner, clear of what the panel shows.
             RoundIconButton {
-                objectName: "ButtonHelp"; glyph: "❔"; size: 84
+                objectName: "ButtonHelp"; source: "UI/Icon/Hall/question"; size: 84
                 anchors { right: parent.right; rightMargin: Theme.gap - Theme.margin; top: parent.top; topMargin: Theme.gap - Theme.margin }
             }
             PanelFrame {
@@ -283,7 +283,7 @@ Dialog {
                 edgeWidth: 6
                 visible: false
             }
-            Glyph { objectName: "imgSigned"; glyph: "✅"; size: 56; x: 66; y: 126; visible: false }
+            Glyph { objectName: "imgSigned"; source: "UI/Icon/Hall/check"; size: 56; x: 66; y: 126; visible: false }
         }
     }
 
@@ -316,7 +316,7 @@ Dialog {
                 width: 110; height: 44
                 anchors { right: action.left; rightMargin: Theme.gap }
                 y: 86
-                Glyph { glyph: "⭐"; size: 44 }
+                Glyph { source: "UI/Icon/Hall/star"; size: 44 }
                 Label { objectName: "txtLivenessCount"; x: 48; y: 4; size: Theme.normal; color: Theme.textGold }
             }
             Button {
