@@ -33,9 +33,25 @@ Dialog {
         PictureButton { objectName: "star4"; source: "UI/Icon/Hall/star"; width: 72; height: 72; interactable: false }
     }
 
+    // The pig's stage: a lit well across the panel, the hammer poised on the left and the pig's gold heaped on the right.
+    Well {
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 96; bottom: parent.bottom; bottomMargin: 196 }
+        Rays { anchors.centerIn: parent; size: 640; opacity: 0.35 }
+        Glyph { source: "UI/Icon/Hall/hammer"; size: 220; rotation: -20; anchors { left: parent.left; leftMargin: 90; verticalCenter: parent.verticalCenter } }
+        Glyph { source: "UI/Icon/Item/Ico_Shop_Gold_02"; size: 200; anchors { right: parent.right; rightMargin: 90; verticalCenter: parent.verticalCenter; verticalCenterOffset: 30 } }
+        Glyph { source: "Art/coin"; size: 70; anchors { right: parent.right; rightMargin: 270; bottom: parent.bottom; bottomMargin: 40 } }
+        Glyph { source: "Art/coin"; size: 56; anchors { left: parent.left; leftMargin: 300; bottom: parent.bottom; bottomMargin: 36 } }
+        // The pedestal.
+        Plate {
+            width: 380; height: 60; radius: 30
+            kind: Theme.gold
+            gloss: 0.4
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+        }
+    }
     Item {
         id: stage
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 100 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 140 }
         width: 420
         height: 360
         Glow { anchors.centerIn: parent; size: 420; opacity: 0.6 }

@@ -46,7 +46,7 @@ Dialog {
         }
     }
 
-    // The sign-in cycle.
+    // The sign-in cycle: the week's days, and below them the days signed on a stage between the calendar and a gift.
     Prefab {
         name: "panelSign"
         Item {
@@ -54,28 +54,37 @@ Dialog {
             Label { text: "每日签到，连续领取丰厚奖励"; size: Theme.large; anchors.horizontalCenter: parent.horizontalCenter }
             Row {
                 objectName: "rectGoods"
-                y: 90
+                y: 76
                 spacing: 12
                 anchors.horizontalCenter: parent.horizontalCenter
             }
-            Label {
-                text: "已签到"
-                size: Theme.large
-                anchors { right: count.left; rightMargin: 12; verticalCenter: count.verticalCenter }
-            }
-            Label {
-                id: count
-                objectName: "txtSignCount"
-                size: Theme.heading
-                color: Theme.textGold
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: sign.top; bottomMargin: 40 }
+            Plate {
+                id: stage
+                kind: Theme.card
+                gloss: 0.2
+                anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 300; bottom: sign.top; bottomMargin: 28 }
+                Glow { anchors.centerIn: count; size: 360; opacity: 0.45 }
+                Glyph { source: "UI/Icon/Hall/calendar"; size: 150; anchors { left: parent.left; leftMargin: 48; verticalCenter: parent.verticalCenter } }
+                Glyph { source: "UI/Icon/Hall/gift"; size: 150; anchors { right: parent.right; rightMargin: 48; verticalCenter: parent.verticalCenter } }
+                Label {
+                    text: "已签到"
+                    size: Theme.heading
+                    anchors { right: count.left; rightMargin: 16; verticalCenter: count.verticalCenter }
+                }
+                Label {
+                    id: count
+                    objectName: "txtSignCount"
+                    size: Theme.huge
+                    color: Theme.textGold
+                    anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 60; verticalCenter: parent.verticalCenter }
+                }
             }
             Button {
                 id: sign
                 objectName: "btnSign"
                 text: "签到"
                 width: 300
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             }
         }
     }
@@ -270,9 +279,9 @@ Dialog {
         Plate {
             kind: Theme.card
             width: 128
-            height: 170
-            Label { objectName: "txtDay"; size: Theme.small; y: 10; anchors.horizontalCenter: parent.horizontalCenter }
-            ItemCell { size: 100; y: 52; anchors.horizontalCenter: parent.horizontalCenter }
+            height: 200
+            Label { objectName: "txtDay"; size: Theme.small; y: 12; anchors.horizontalCenter: parent.horizontalCenter }
+            ItemCell { size: 104; y: 60; anchors.horizontalCenter: parent.horizontalCenter }
             Plate {
                 objectName: "highLight"
                 anchors.fill: parent
@@ -283,7 +292,7 @@ Dialog {
                 edgeWidth: 6
                 visible: false
             }
-            Glyph { objectName: "imgSigned"; source: "UI/Icon/Hall/check"; size: 56; x: 66; y: 126; visible: false }
+            Glyph { objectName: "imgSigned"; source: "UI/Icon/Hall/check"; size: 56; x: 68; y: 140; visible: false }
         }
     }
 
