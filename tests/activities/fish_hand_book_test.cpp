@@ -28,10 +28,10 @@ TEST(HandBook, SeventeenToAPage) {
 
 // A page that fills fewer columns stands in the middle of the well, not at its left.
 TEST(HandBook, APagesColumnsAreCentred) {
-  for (const auto& [slot, fish, x, y] : {std::tuple(0, 17, -510.0f, 100.0f), std::tuple(16, 17, 510.0f, -100.0f),
-                                         std::tuple(0, 8, -255.0f, 100.0f), std::tuple(7, 8, 255.0f, 200.0f),
-                                         std::tuple(0, 1, 0.0f, 100.0f), std::tuple(4, 5, 85.0f, -200.0f),
-                                         std::tuple(0, 0, 0.0f, 100.0f)}) {
+  for (const auto& [slot, fish, x, y] :
+       {std::tuple(0, 17, -510.0f, 100.0f), std::tuple(16, 17, 510.0f, -100.0f), std::tuple(0, 8, -255.0f, 100.0f),
+        std::tuple(7, 8, 255.0f, 200.0f), std::tuple(0, 1, 0.0f, 100.0f), std::tuple(4, 5, 85.0f, -200.0f),
+        std::tuple(0, 0, 0.0f, 100.0f)}) {
     const Vec2 place = FishHandBookUI::PicturePosition(slot, fish);
     EXPECT_FLOAT_EQ(place.x, x) << slot << " of " << fish;
     EXPECT_FLOAT_EQ(place.y, y) << slot << " of " << fish;

@@ -14,7 +14,7 @@ Item {
         property alias valueName: value.objectName
         kind: Theme.slot
         width: 460
-        height: 72
+        height: 64
         radius: 18
         Label { id: caption; x: 28; anchors.verticalCenter: parent.verticalCenter; size: Theme.large; color: Theme.textSoft }
         Label { id: value; x: 200; anchors.verticalCenter: parent.verticalCenter; size: Theme.large; color: Theme.textGold; text: "0" }
@@ -27,14 +27,14 @@ Item {
         // The scores in the middle of their well, under the match's medal.
         Column {
             anchors.centerIn: parent
-            spacing: 14
+            spacing: 12
             Item {
-                width: 460; height: 116
+                width: 460; height: 100
                 Glow { anchors.centerIn: medal; size: 220; opacity: 0.5 }
-                Glyph { id: medal; source: "UI/Icon/Hall/medal"; size: 100; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } }
+                Glyph { id: medal; source: "UI/Icon/Hall/medal"; size: 90; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } }
             }
             Line { caption: "比赛积分"; valueName: "txt" + frame.prefix + "Integral" }
-            Column { id: additions; spacing: 14 }
+            Column { id: additions; spacing: 12 }
             Line { caption: "最终积分"; valueName: "txt" + frame.prefix + "MyIntegral" }
             Line { caption: "当前排名"; valueName: "txt" + frame.prefix + "Ranking" }
         }
