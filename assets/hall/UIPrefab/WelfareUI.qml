@@ -173,9 +173,17 @@ Dialog {
                     }
                 }
             }
+            // The boxes stand on a shelf under the digits.
+            Plate {
+                kind: Theme.card
+                gloss: 0.2
+                y: 214
+                height: 200
+                anchors { left: parent.left; right: parent.right; leftMargin: 20; rightMargin: 20 }
+            }
             Row {
                 objectName: "Box"
-                y: 240
+                y: 254
                 spacing: 22
                 anchors.horizontalCenter: parent.horizontalCenter
                 Repeater {
@@ -189,9 +197,9 @@ Dialog {
                             objectName: "Box"
                             width: 100; height: 100
                             anchors.centerIn: parent
-                            Glyph { source: "UI/Icon/Hall/gift"; size: 84; anchors.centerIn: parent }
+                            Glyph { source: "UI/Icon/Hall/gift"; size: 100; anchors.centerIn: parent }
                         }
-                        Glyph { objectName: "BoxOpen"; source: "UI/Icon/Hall/money_bag"; size: 84; anchors.centerIn: parent; visible: false }
+                        Glyph { objectName: "BoxOpen"; source: "UI/Icon/Hall/money_bag"; size: 100; anchors.centerIn: parent; visible: false }
                     }
                 }
             }
@@ -227,6 +235,7 @@ Dialog {
         name: "panelRelief"
         Item {
             anchors { fill: parent; margins: Theme.margin }
+            Rays { size: 460; y: -90; opacity: 0.3; anchors.horizontalCenter: parent.horizontalCenter }
             Glyph { source: "UI/Icon/Hall/money_bag"; size: 200; y: 40; anchors.horizontalCenter: parent.horizontalCenter }
             Label {
                 text: "金币不足时可以领取救济金"
