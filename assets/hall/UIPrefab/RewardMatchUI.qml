@@ -12,7 +12,7 @@ Dialog {
         scrollName: "rectRankScroll"
         emblem: "UI/Icon/Hall/trophy"
         Column {
-            anchors { left: parent.left; leftMargin: 10; top: parent.top; topMargin: 56 }
+            anchors { left: parent.left; leftMargin: 10; top: parent.top; topMargin: 68 }
             spacing: 10
             Row {
                 spacing: 40
