@@ -29,15 +29,29 @@ std::string FishBookItem::MultipleText(const TFish& fish) {
 
 // Built once and kept paused, to be played again on each drawing.
 void FishBookItem::OnAwake() {
-  Node& self = GetNode();
   // The frames only show the kind: a tap is the picture's.
   for (int type = 0; type < kTypes; ++type) Child(Format("togFishPicType{0}", type)).SetPointerEnabled(false);
+  BuildJolt();
+}
+
+// The jolt ends where the picture stood when it was built.
+void FishBookItem::BuildJolt() {
+  Node& self = GetNode();
   sequence = Tween::Sequence(*this)
                  .Append(Animate(self).PunchPosition(Vec2(80, 0), 0.4f, 4))
                  .Insert(0.1f, Animate(self).PunchRotation(Vec3(0, 0, -30), 0.3f, 4))
                  .Insert(0, Animate(self).PunchScale(Vec3(-0.2f, 0.2f, 0), 0.4f, 16))
                  .SetAutoKill(false)
                  .Pause();
+}
+
+void FishBookItem::PlaceAt(Vec2 place) {
+  Node& self = GetNode();
+  sequence.Rewind();  // the pose at rest, which the jolt would come back to
+  if (Vec2(self.LocalPosition()) == place) return;
+  sequence.Kill();
+  self.SetLocalPosition(place);
+  BuildJolt();
 }
 
 void FishBookItem::RefFishBookItem(const TFish* fish) {

@@ -14,9 +14,12 @@ class FishBookItem final : public Panel {
   static std::string MultipleText(const TFish& fish);
   // Hides the picture without a fish.
   void RefFishBookItem(const TFish* fish);
+  // Stands the picture there; its jolt comes back to that place.
+  void PlaceAt(Vec2 place);
 
  private:
   void OnAwake() override;
+  void BuildJolt();
 
   Tween sequence;
 };

@@ -19,6 +19,13 @@ constexpr const char* kContent = "rectFishContent";
 
 }  // namespace
 
+Vec2 FishHandBookUI::PicturePosition(int slot, int fish_on_page) {
+  const int last = std::clamp(fish_on_page, 1, kPerPage) - 1;
+  const float middle = (kPicPositions[0].x + kPicPositions[last].x) / 2;
+  const Vec2 place = kPicPositions[std::clamp(slot, 0, kPerPage - 1)];
+  return {place.x - middle, place.y};
+}
+
 int FishHandBookUI::LastPage(int fish) { return fish <= 0 ? 0 : (fish + kPerPage - 1) / kPerPage - 1; }
 
 std::map<int, std::vector<TFishHelper::Row>> FishHandBookUI::Grouped(const std::vector<TFishHelper::Row>& fish,
@@ -89,15 +96,15 @@ void FishHandBookUI::RefFishShow() {
 Task FishHandBookUI::RefFishItem() {
   const int first = curPageIndex * kPerPage;
   Node& content = Child(kContent);
+  const int on_page = std::min<int>(kPerPage, static_cast<int>(std::ssize(showFishList)) - first);
   for (int slot = 0; slot < kPerPage; ++slot) {
     const int index = first + slot;
     const TFish* fish = index < std::ssize(showFishList) ? showFishList[index].get() : nullptr;
-    if (slot >= content.ChildCount()) {
-      Node& picture = CellTemplate(PrefabAbove(content, "fishBookItem")).Instantiate(content);
-      picture.SetLocalPosition(kPicPositions[slot]);
-    }
+    if (slot >= content.ChildCount()) CellTemplate(PrefabAbove(content, "fishBookItem")).Instantiate(content);
     Node& picture = content.ChildAt(slot);
-    picture.GetOrAdd<FishBookItem>().RefFishBookItem(fish);
+    auto& item = picture.GetOrAdd<FishBookItem>();
+    item.PlaceAt(PicturePosition(slot, on_page));
+    item.RefFishBookItem(fish);
     if (fish) OnClick(picture, [this, id = fish->Id] { OnItemClick(id); });
     co_await NextFrame();
   }

@@ -21,6 +21,8 @@ class FishHandBookUI final : public BaseUI {
   // The fish of each picture type that the room shows, in table order.
   static std::map<int, std::vector<TFishHelper::Row>> Grouped(const std::vector<TFishHelper::Row>& fish,
                                                               int32_t room_config);
+  // Where a slot's picture stands on a page of that many fish: the columns the page fills are centred on the well.
+  static Vec2 PicturePosition(int slot, int fish_on_page);
 
  private:
   void OnAwake() override;

@@ -1,5 +1,8 @@
 // The fish handbook, opened from the room's heads-up screen by real taps: three kinds on three tabs, seventeen to a
 // page, and a fish's story on a tap.
+#include <algorithm>
+#include <tuple>
+
 #include "activities/fish_book_item.h"
 #include "activities/fish_hand_book_ui.h"
 #include "framework/core/sys_defines.h"
@@ -20,6 +23,18 @@ TEST(HandBook, SeventeenToAPage) {
   for (const auto& [fish, last] :
        {std::pair(0, 0), std::pair(16, 0), std::pair(17, 0), std::pair(18, 1), std::pair(34, 1), std::pair(35, 2)}) {
     EXPECT_EQ(FishHandBookUI::LastPage(fish), last) << fish;
+  }
+}
+
+// A page that fills fewer columns stands in the middle of the well, not at its left.
+TEST(HandBook, APagesColumnsAreCentred) {
+  for (const auto& [slot, fish, x, y] :
+       {std::tuple(0, 17, -510.0f, 100.0f), std::tuple(16, 17, 510.0f, -100.0f), std::tuple(0, 8, -255.0f, 100.0f),
+        std::tuple(7, 8, 255.0f, 200.0f), std::tuple(0, 1, 0.0f, 100.0f), std::tuple(4, 5, 85.0f, -200.0f),
+        std::tuple(0, 0, 0.0f, 100.0f)}) {
+    const Vec2 place = FishHandBookUI::PicturePosition(slot, fish);
+    EXPECT_FLOAT_EQ(place.x, x) << slot << " of " << fish;
+    EXPECT_FLOAT_EQ(place.y, y) << slot << " of " << fish;
   }
 }
 
@@ -78,6 +93,15 @@ TEST_F(FishBook, TheRoomsFishByKindAndTheirStories) {
   Tap(At("togPicPage1"));
   Pass(1);
   EXPECT_EQ(Shown(), std::min(Expected(2), FishHandBookUI::kPerPage));
+  // The bonus fish fill the middle of the well, as far to the right as to the left.
+  float left = 0, right = 0;
+  for (const Ref<Node>& picture : At("rectFishContent").Children()) {
+    if (!picture->ActiveSelf()) continue;
+    left = std::min(left, picture->LocalPosition().x);
+    right = std::max(right, picture->LocalPosition().x);
+  }
+  EXPECT_LT(left, 0);
+  EXPECT_FLOAT_EQ(left, -right);
   Screenshot("FishHandBookUI_bonus");
   Node& first = At("rectFishContent").ChildAt(0);
   Tap(first);

@@ -56,7 +56,7 @@ Dialog {
         kind: Theme.well
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 110
-        Glyph { x: 24; size: 60; glyph: "📮"; anchors.verticalCenter: parent.verticalCenter }
+        Glyph { x: 24; size: 60; source: "UI/Icon/Hall/mailbox"; anchors.verticalCenter: parent.verticalCenter }
         Label { objectName: "Notice"; x: 100; width: parent.width - 130; size: Theme.normal; color: Theme.textGold; outline: Theme.outline; wrap: true; anchors.verticalCenter: parent.verticalCenter }
     }
 
@@ -88,9 +88,9 @@ Dialog {
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             spacing: 40
-            RoundIconButton { objectName: "btnLeft"; size: 90; glyph: "◀"; kind: Theme.blue }
+            RoundIconButton { objectName: "btnLeft"; size: 90; source: "UI/Icon/Hall/arrow_left"; kind: Theme.blue }
             Label { objectName: "Page"; width: 200; height: 90; size: Theme.large; outline: Theme.outline; align: Text.AlignHCenter }
-            RoundIconButton { objectName: "btnRight"; size: 90; glyph: "▶"; kind: Theme.blue }
+            RoundIconButton { objectName: "btnRight"; size: 90; source: "UI/Icon/Hall/arrow_right"; kind: Theme.blue }
         }
         Button { objectName: "btnClose"; anchors { right: parent.right; bottom: parent.bottom }
             width: 200; height: 90; text: "返回"; kind: Theme.blue }

@@ -10,17 +10,30 @@ Dialog {
     component MatchCard: Card {
         id: card
         property alias heading: heading.text
-        property alias glyph: icon.glyph
+        property alias source: icon.source
         property alias lines: lines.text
         property color shadeTop
         property color shadeBottom
+        // What swims beside the card's emblem.
+        property alias leftArt: leftArt.source
+        property alias rightArt: rightArt.source
         width: 620
-        height: 560
+        height: 680
         Plate { anchors { fill: parent; margins: 6 } radius: 24; edgeWidth: 0; topColor: card.shadeTop; bottomColor: card.shadeBottom; gloss: 0.3 }
-        Glow { anchors.horizontalCenter: parent.horizontalCenter; y: 20; size: 300; opacity: 0.5 }
-        Glyph { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: 50; size: 180 }
-        Label { id: heading; anchors.horizontalCenter: parent.horizontalCenter; y: 250; size: Theme.heading; color: Theme.textGold }
-        Label { id: lines; anchors.horizontalCenter: parent.horizontalCenter; y: 320; width: 520; wrap: true; align: Text.AlignHCenter; size: Theme.small }
+        Rays { anchors.horizontalCenter: parent.horizontalCenter; y: -40; size: 420; opacity: 0.25 }
+        Glow { anchors.horizontalCenter: parent.horizontalCenter; y: 30; size: 340; opacity: 0.55 }
+        Picture { id: leftArt; x: 30; y: 200; width: 150; height: 110; mode: Picture.Fit }
+        Picture { id: rightArt; x: parent.width - 180; y: 60; width: 150; height: 110; mode: Picture.Fit; mirror: true }
+        Glyph { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: 50; size: 240 }
+        Label { id: heading; anchors.horizontalCenter: parent.horizontalCenter; y: 320; size: Theme.heading; color: Theme.textGold }
+        Plate {
+            kind: Theme.well
+            width: 540; height: 130
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 396
+            opacity: 0.8
+        }
+        Label { id: lines; anchors.horizontalCenter: parent.horizontalCenter; y: 416; width: 520; wrap: true; align: Text.AlignHCenter; size: Theme.normal }
         Button {
             objectName: "Attend"
             text: "参加比赛"
@@ -42,12 +55,13 @@ Dialog {
         ScrollView {
             objectName: "scrollViewFree"
             horizontal: true
-            width: 620; height: 560
+            width: 620; height: 680
             Row {
                 objectName: "content"
                 MatchCard {
                     objectName: "cardFree"
-                    heading: "免费赛"; glyph: "🎣"; shadeTop: "#2a9be0"; shadeBottom: "#0d4a9a"
+                    leftArt: "UI/HandBook/Clownfish"; rightArt: "UI/HandBook/Tang"
+                    heading: "免费赛"; source: "UI/Icon/Hall/rod"; shadeTop: "#2a9be0"; shadeBottom: "#0d4a9a"
                     lines: "固定炮倍，限量炮弹\n按积分排名领取奖券"
                 }
             }
@@ -55,12 +69,13 @@ Dialog {
         ScrollView {
             objectName: "scrollViewPrize"
             horizontal: true
-            width: 620; height: 560
+            width: 620; height: 680
             Row {
                 objectName: "content"
                 MatchCard {
                     objectName: "cardPrize"
-                    heading: "大奖赛"; glyph: "🏆"; shadeTop: "#9b55e0"; shadeBottom: "#4a1a8a"
+                    leftArt: "UI/Icon/Item/Ico_Shop_Gold_01"; rightArt: "UI/HandBook/GoldCarp"
+                    heading: "大奖赛"; source: "UI/Icon/Hall/trophy"; shadeTop: "#9b55e0"; shadeBottom: "#4a1a8a"
                     lines: "赢取金币与积分\n周冠军独得紫金弹头"
                 }
             }

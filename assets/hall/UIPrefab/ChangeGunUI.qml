@@ -11,7 +11,7 @@ Dialog {
     RoundIconButton {
         objectName: "btnLeft"
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-        glyph: "◀"
+        source: "UI/Icon/Hall/arrow_left"
         kind: Theme.blue
     }
     Well {
@@ -30,7 +30,7 @@ Dialog {
     RoundIconButton {
         objectName: "btnRight"
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-        glyph: "▶"
+        source: "UI/Icon/Hall/arrow_right"
         kind: Theme.blue
     }
 }

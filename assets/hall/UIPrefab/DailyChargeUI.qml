@@ -31,7 +31,7 @@ Dialog {
                 Row {
                     anchors.centerIn: parent
                     spacing: 14
-                    Glyph { objectName: "Icon"; size: 84; glyph: "💎"; anchors.verticalCenter: parent.verticalCenter }
+                    Glyph { objectName: "Icon"; size: 84; source: "UI/Icon/Item/Ico_Common_Diamond_00"; anchors.verticalCenter: parent.verticalCenter }
                     Label { text: "每日限购一次 只需"; size: Theme.heading; outline: Theme.outline; anchors.verticalCenter: parent.verticalCenter }
                     Label { objectName: "Text"; size: Theme.huge; gradientTop: "#ffe98a"; gradientBottom: "#f59a1b"; outline: Theme.outline; anchors.verticalCenter: parent.verticalCenter }
                     Label { text: "元"; size: Theme.heading; outline: Theme.outline; anchors.verticalCenter: parent.verticalCenter }

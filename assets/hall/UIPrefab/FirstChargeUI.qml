@@ -18,7 +18,7 @@ Dialog {
             Row {
                 anchors.centerIn: parent
                 spacing: 14
-                Glyph { objectName: "IconWarhead"; size: 84; glyph: "🎁"; anchors.verticalCenter: parent.verticalCenter }
+                Glyph { objectName: "IconWarhead"; size: 84; source: "UI/Icon/Hall/gift"; anchors.verticalCenter: parent.verticalCenter }
                 Label { text: "首次充值仅需"; size: Theme.heading; outline: Theme.outline; anchors.verticalCenter: parent.verticalCenter }
                 Label { objectName: "Text"; size: Theme.huge; gradientTop: "#ffe98a"; gradientBottom: "#f59a1b"; outline: Theme.outline; anchors.verticalCenter: parent.verticalCenter }
                 Label { text: "元，超值大礼送不停"; size: Theme.heading; outline: Theme.outline; anchors.verticalCenter: parent.verticalCenter }

@@ -59,8 +59,8 @@ Dialog {
         Item {
             objectName: "rectLRPage"
             anchors.fill: parent
-            RoundIconButton { objectName: "btnPageLeft"; glyph: "◀"; size: 84; kind: Theme.gold; anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter } }
-            RoundIconButton { objectName: "btnPageRight"; glyph: "▶"; size: 84; kind: Theme.gold; anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter } }
+            RoundIconButton { objectName: "btnPageLeft"; source: "UI/Icon/Hall/arrow_left"; size: 84; kind: Theme.gold; anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter } }
+            RoundIconButton { objectName: "btnPageRight"; source: "UI/Icon/Hall/arrow_right"; size: 84; kind: Theme.gold; anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter } }
         }
     }
 

@@ -10,10 +10,12 @@ Dialog {
     MatchInfoFrame {
         anchors.fill: parent
         scrollName: "Scroll View"
+        emblem: "UI/Icon/Hall/rod"
         Plate {
-            anchors { left: parent.left; bottom: parent.bottom; bottomMargin: 6 }
+            anchors { left: parent.left; bottom: parent.bottom }
             width: 740; height: 100; radius: 24; kind: Theme.slot
-            Label { x: 20; anchors.verticalCenter: parent.verticalCenter; text: "📅 我的今日"; size: Theme.normal; color: Theme.textGold }
+            Glyph { x: 16; size: 48; source: "UI/Icon/Hall/calendar"; anchors.verticalCenter: parent.verticalCenter }
+            Label { x: 72; anchors.verticalCenter: parent.verticalCenter; text: "我的今日"; size: Theme.normal; color: Theme.textGold }
             Row {
                 x: 230; anchors.verticalCenter: parent.verticalCenter
                 spacing: 50

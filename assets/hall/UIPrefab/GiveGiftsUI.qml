@@ -175,7 +175,7 @@ Dialog {
                 Label { objectName: "Name"; x: 160; width: parent.width - 270; size: Theme.large; color: Theme.textGreen; outline: Theme.outline; elide: true; anchors.verticalCenter: parent.verticalCenter }
                 RoundIconButton {
                     objectName: "btnClose"
-                    size: 64; glyph: "✖"; kind: Theme.red
+                    size: 64; source: "UI/Icon/Hall/cross"; kind: Theme.red
                     anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
                 }
             }

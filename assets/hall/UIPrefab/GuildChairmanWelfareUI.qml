@@ -9,7 +9,7 @@ Dialog {
 
     component Figure: Plate {
         property alias caption: caption.text
-        property alias glyph: icon.glyph
+        property alias source: icon.source
         default property alias number: holder.data
         kind: Theme.slot
         width: parent.width; height: 150
@@ -24,13 +24,13 @@ Dialog {
         spacing: 30
         Figure {
             objectName: "Limit"
-            caption: "公会贡献"; glyph: "🏅"
+            caption: "公会贡献"; source: "UI/Icon/Hall/medal"
             Item { objectName: "LimitNumber"; anchors.fill: parent
                 Label { objectName: "Font"; width: parent.width; fit: true; size: Theme.huge; color: Theme.text; outline: Theme.outline; anchors.verticalCenter: parent.verticalCenter } }
         }
         Figure {
             objectName: "Bonus"
-            caption: "今日福利"; glyph: "🪙"
+            caption: "今日福利"; source: "Art/coin"
             Item { objectName: "LimitNumber"; anchors.fill: parent
                 Label { objectName: "Font"; width: parent.width; fit: true; size: Theme.huge; color: Theme.textGold; outline: "#8a4b00"; anchors.verticalCenter: parent.verticalCenter } }
         }
@@ -45,7 +45,7 @@ Dialog {
         objectName: "ButtonHelp"
         width: 100; height: 100
         anchors { left: parent.left; bottom: parent.bottom }
-        RoundIconButton { objectName: "Bg"; glyph: "❓"; kind: Theme.blue; size: 96 }
+        RoundIconButton { objectName: "Bg"; source: "UI/Icon/Hall/question"; kind: Theme.blue; size: 96 }
     }
     Button {
         objectName: "ButtonGet"; textName: "Text"; text: "领取"

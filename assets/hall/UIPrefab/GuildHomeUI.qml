@@ -38,14 +38,14 @@ Item {
                     source: "UI/Icon/Item/Ico_Common_Gold_00"
                     textName: "CoinShowText"
                     rightPadding: 96
-                    RoundIconButton { objectName: "CoinShowButton"; x: parent.width - 86; y: 0; size: 84; glyph: "➕"; kind: Theme.gold }
+                    RoundIconButton { objectName: "CoinShowButton"; x: parent.width - 86; y: 0; size: 84; source: "UI/Icon/Hall/plus"; kind: Theme.gold }
                 }
                 CurrencyPill {
                     width: 300; height: 84
                     source: "UI/Icon/Item/Ico_Common_Diamond_00"
                     textName: "DiamondShowText"
                     rightPadding: 96
-                    RoundIconButton { objectName: "DiamondShowButton"; x: parent.width - 86; y: 0; size: 84; glyph: "➕"; kind: Theme.gold }
+                    RoundIconButton { objectName: "DiamondShowButton"; x: parent.width - 86; y: 0; size: 84; source: "UI/Icon/Hall/plus"; kind: Theme.gold }
                 }
                 CurrencyPill { width: 220; height: 84; source: "UI/Icon/Item/Ico_Common_Integral_01"; textName: "IntegralShowText" }
                 CurrencyPill { width: 200; height: 84; source: "UI/Icon/Item/Ico_Common_Ticket_00"; textName: "TicketShowText" }
@@ -56,18 +56,18 @@ Item {
             objectName: "SideUI"
             spacing: 70
             anchors { left: parent.left; leftMargin: 60; top: parent.top; topMargin: 220 }
-            RoundIconButton { objectName: "AdministratorsButton"; glyph: "⚙️"; size: 130; text: "公会设置" }
-            RoundIconButton { objectName: "ApplyFormButton"; glyph: "📜"; size: 130; text: "入会申请" }
-            RoundIconButton { objectName: "WelfareButton"; glyph: "🎁"; size: 130; text: "会长福利" }
+            RoundIconButton { objectName: "AdministratorsButton"; source: "UI/Icon/Hall/gear"; size: 130; text: "公会设置" }
+            RoundIconButton { objectName: "ApplyFormButton"; source: "UI/Icon/Hall/scroll"; size: 130; text: "入会申请" }
+            RoundIconButton { objectName: "WelfareButton"; source: "UI/Icon/Hall/gift"; size: 130; text: "会长福利" }
         }
 
         Item {
             objectName: "MapUI"
             anchors { fill: parent; topMargin: 150; leftMargin: 260 }
-            Place { objectName: "HallButton"; glyph: "🏛️"; text: "公会大厅"; x: 620; y: 120; kind: Theme.gold }
-            Place { objectName: "WarehouseButton"; glyph: "📦"; text: "公会仓库"; x: 240; y: 460 }
-            Place { objectName: "HongBaoButton"; glyph: "🧧"; text: "公会红包"; x: 1000; y: 460; kind: Theme.red }
-            Place { objectName: "TaskButton"; glyph: "📋"; text: "公会任务"; x: 1300; y: 140; kind: Theme.purple }
+            Place { objectName: "HallButton"; source: "UI/Icon/Hall/hall"; text: "公会大厅"; x: 620; y: 120; kind: Theme.gold }
+            Place { objectName: "WarehouseButton"; source: "UI/Icon/Hall/crate"; text: "公会仓库"; x: 240; y: 460 }
+            Place { objectName: "HongBaoButton"; source: "UI/Icon/Hall/red_packet"; text: "公会红包"; x: 1000; y: 460; kind: Theme.red }
+            Place { objectName: "TaskButton"; source: "UI/Icon/Hall/clipboard"; text: "公会任务"; x: 1300; y: 140; kind: Theme.purple }
         }
     }
 }

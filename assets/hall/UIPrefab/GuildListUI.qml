@@ -28,7 +28,7 @@ Dialog {
                         anchors { right: parent.right; rightMargin: 20; bottom: parent.bottom; bottomMargin: 20 }
                     }
                     Picture {
-                        objectName: "Applied"; glyph: "✅"; width: 72; height: 72
+                        objectName: "Applied"; source: "UI/Icon/Hall/check"; width: 72; height: 72
                         anchors { right: parent.right; rightMargin: 68; bottom: parent.bottom; bottomMargin: 24 }
                         Label { text: "已申请"; size: Theme.small; color: Theme.textGreen; anchors { right: parent.left; verticalCenter: parent.verticalCenter } }
                     }
@@ -73,11 +73,12 @@ Dialog {
                 Row { spacing: 30; Label { objectName: "FontLimtiUserLevel" } Label { objectName: "FontLimtiUserVIP" } Label { objectName: "FontGuildVIP"; text: "" } }
             }
             Label { objectName: "AutoJoin"; text: "无需审核"; color: Theme.textGreen; x: 820; y: 112 }
+            // The declaration between the details and the button, clear of both.
             Well {
-                x: 60; y: 390; width: 980; height: 170
-                Label { objectName: "FontDeclaration"; x: Theme.gap; y: Theme.gap; width: 948; height: 138; wrap: true; fit: true; size: Theme.small }
+                x: 60; y: 384; width: 980; height: 112
+                Label { objectName: "FontDeclaration"; x: Theme.gap; y: Theme.gap; width: 948; height: 80; wrap: true; fit: true; size: Theme.small }
             }
-            Button { objectName: "ButtonApply"; text: "申请加入"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 } }
+            Button { objectName: "ButtonApply"; text: "申请加入"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
         }
     }
 }

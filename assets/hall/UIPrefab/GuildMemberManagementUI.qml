@@ -21,9 +21,9 @@ Dialog {
                         width: 1360; height: 120
                         Item {
                             x: 20; width: 84; height: 84; anchors.verticalCenter: parent.verticalCenter
-                            Glyph { objectName: "duty_0"; glyph: "👑"; size: 56; anchors.centerIn: parent }
-                            Glyph { objectName: "duty_1"; glyph: "⭐"; size: 56; anchors.centerIn: parent }
-                            Glyph { objectName: "duty_2"; glyph: "🐟"; size: 56; anchors.centerIn: parent }
+                            Glyph { objectName: "duty_0"; source: "UI/Icon/Hall/crown"; size: 56; anchors.centerIn: parent }
+                            Glyph { objectName: "duty_1"; source: "UI/Icon/Hall/star"; size: 56; anchors.centerIn: parent }
+                            Glyph { objectName: "duty_2"; source: "UI/Icon/Hall/fish"; size: 56; anchors.centerIn: parent }
                         }
                         Picture { objectName: "imgHead"; x: 120; width: 92; height: 92; anchors.verticalCenter: parent.verticalCenter }
                         Label { objectName: "txtName"; x: 236; width: 330; elide: true; anchors.verticalCenter: parent.verticalCenter }
@@ -40,7 +40,7 @@ Dialog {
                             width: 84; height: 84
                             anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
                             Plate { anchors.fill: parent; radius: 16; kind: Theme.slot }
-                            Glyph { objectName: "imgSelect"; glyph: "✔️"; size: 60; anchors.centerIn: parent }
+                            Glyph { objectName: "imgSelect"; source: "UI/Icon/Hall/check"; size: 60; anchors.centerIn: parent }
                         }
                     }
                 }

@@ -15,7 +15,7 @@ Dialog {
         Well {
             objectName: "BonusFish"
             width: parent.width; height: 470
-            Glyph { glyph: "🧧"; size: 170; x: 50; y: 36 }
+            Glyph { source: "UI/Icon/Hall/red_packet"; size: 170; x: 50; y: 36 }
             Column {
                 objectName: "Figure"
                 x: 240; y: 36; spacing: 6
@@ -49,9 +49,9 @@ Dialog {
             Row {
                 anchors.centerIn: parent
                 spacing: 60
-                Row { spacing: 10; Glyph { glyph: "💰"; size: 52 } Item { objectName: "Jackpot"; width: 340; height: 52; Label { objectName: "Font"; width: 340; fit: true; anchors.verticalCenter: parent.verticalCenter } } }
-                Row { spacing: 10; Glyph { glyph: "🌙"; size: 52 } Item { objectName: "Yesterday"; width: 320; height: 52; Label { objectName: "Font"; width: 320; fit: true; anchors.verticalCenter: parent.verticalCenter } } }
-                Row { spacing: 10; Glyph { glyph: "📨"; size: 52 } Item { objectName: "Distribution"; width: 320; height: 52; Label { objectName: "Font"; width: 320; fit: true; anchors.verticalCenter: parent.verticalCenter } } }
+                Row { spacing: 10; Glyph { source: "UI/Icon/Hall/money_bag"; size: 52 } Item { objectName: "Jackpot"; width: 340; height: 52; Label { objectName: "Font"; width: 340; fit: true; anchors.verticalCenter: parent.verticalCenter } } }
+                Row { spacing: 10; Glyph { source: "UI/Icon/Hall/moon"; size: 52 } Item { objectName: "Yesterday"; width: 320; height: 52; Label { objectName: "Font"; width: 320; fit: true; anchors.verticalCenter: parent.verticalCenter } } }
+                Row { spacing: 10; Glyph { source: "UI/Icon/Hall/mail"; size: 52 } Item { objectName: "Distribution"; width: 320; height: 52; Label { objectName: "Font"; width: 320; fit: true; anchors.verticalCenter: parent.verticalCenter } } }
             }
         }
     }
@@ -60,7 +60,7 @@ Dialog {
         objectName: "CloseHelp"
         width: 100; height: 100
         anchors { left: parent.left; bottom: parent.bottom }
-        RoundIconButton { objectName: "Bg"; glyph: "❓"; kind: Theme.blue; size: 96 }
+        RoundIconButton { objectName: "Bg"; source: "UI/Icon/Hall/question"; kind: Theme.blue; size: 96 }
     }
     Label {
         text: "每捕获足够的鱼即可解锁一次抢红包"
@@ -80,7 +80,7 @@ Dialog {
             id: icon
             width: 110; height: 110
             Node.pivot: Qt.point(0.5, 0.5)
-            Glyph { glyph: "🧧"; size: 110; anchors.centerIn: parent; greyed: !icon.interactable }
+            Glyph { source: "UI/Icon/Hall/red_packet"; size: 110; anchors.centerIn: parent; greyed: !icon.interactable }
         }
     }
 }

@@ -24,16 +24,16 @@ Dialog {
         Row {
             spacing: 20
             Label { text: "等级限制"; width: 200; anchors.verticalCenter: parent.verticalCenter }
-            RoundIconButton { objectName: "BtnLevelLess"; glyph: "➖"; size: 84 }
+            RoundIconButton { objectName: "BtnLevelLess"; source: "UI/Icon/Hall/minus"; size: 84 }
             Label { objectName: "TxtLevelLimit"; width: 160; align: Text.AlignHCenter; size: Theme.large; anchors.verticalCenter: parent.verticalCenter }
-            RoundIconButton { objectName: "BtnLevelAdd"; glyph: "➕"; size: 84 }
+            RoundIconButton { objectName: "BtnLevelAdd"; source: "UI/Icon/Hall/plus"; size: 84 }
         }
         Row {
             spacing: 20
             Label { text: "VIP限制"; width: 200; anchors.verticalCenter: parent.verticalCenter }
-            RoundIconButton { objectName: "BtnVIPLess"; glyph: "➖"; size: 84 }
+            RoundIconButton { objectName: "BtnVIPLess"; source: "UI/Icon/Hall/minus"; size: 84 }
             Label { objectName: "TxtVIPLimit"; width: 160; align: Text.AlignHCenter; size: Theme.large; anchors.verticalCenter: parent.verticalCenter }
-            RoundIconButton { objectName: "BtnVIPAdd"; glyph: "➕"; size: 84 }
+            RoundIconButton { objectName: "BtnVIPAdd"; source: "UI/Icon/Hall/plus"; size: 84 }
         }
         Toggle { objectName: "TogChoose"; text: "允许玩家无需审核直接加入"; isOn: true }
     }
@@ -42,7 +42,7 @@ Dialog {
         anchors { right: parent.right; bottom: parent.bottom }
         Row {
             anchors.centerIn: parent; spacing: 8
-            Glyph { glyph: "💎"; size: 44 }
+            Glyph { source: "UI/Icon/Item/Ico_Common_Diamond_00"; size: 44 }
             Label { objectName: "TxtNeedDiamond" }
             Label { text: "创建" }
         }

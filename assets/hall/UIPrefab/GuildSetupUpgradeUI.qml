@@ -11,9 +11,9 @@ Dialog {
         property alias caption: caption.text
         spacing: 20
         Label { id: caption; width: 180; anchors.verticalCenter: parent.verticalCenter }
-        RoundIconButton { objectName: "LessButton"; glyph: "➖"; size: 84 }
+        RoundIconButton { objectName: "LessButton"; source: "UI/Icon/Hall/minus"; size: 84 }
         Label { objectName: "Text"; width: 180; align: Text.AlignHCenter; size: Theme.large; anchors.verticalCenter: parent.verticalCenter }
-        RoundIconButton { objectName: "AddButton"; glyph: "➕"; size: 84 }
+        RoundIconButton { objectName: "AddButton"; source: "UI/Icon/Hall/plus"; size: 84 }
     }
 
     Item {
@@ -91,7 +91,7 @@ Dialog {
             x: parent.width / 2 - 200 - width / 2; y: parent.height / 2 + 347.95 - height / 2
             Row {
                 anchors.centerIn: parent; spacing: 8
-                Glyph { glyph: "💎"; size: 44 }
+                Glyph { source: "UI/Icon/Item/Ico_Common_Diamond_00"; size: 44 }
                 Label { objectName: "Text" }
                 Label { text: "升级" }
             }

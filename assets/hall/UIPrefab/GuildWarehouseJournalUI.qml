@@ -17,7 +17,7 @@ Dialog {
                 spacing: 12
                 Card {
                     height: 150
-                    Glyph { glyph: "📦"; size: 64; x: 24; anchors.verticalCenter: parent.verticalCenter }
+                    Glyph { source: "UI/Icon/Hall/crate"; size: 64; x: 24; anchors.verticalCenter: parent.verticalCenter }
                     Label {
                         objectName: "txtDesc"
                         x: 112; width: parent.width - 140; height: 136

@@ -15,16 +15,16 @@ Dialog {
         anchors { top: parent.top; bottom: parent.bottom; bottomMargin: 104 }
         Row {
             spacing: 14
-            Glyph { glyph: side.glyph; size: 48; anchors.verticalCenter: parent.verticalCenter }
+            Glyph { source: side.source; size: 48; anchors.verticalCenter: parent.verticalCenter }
             Label { id: caption; size: Theme.large; color: Theme.textGold; anchors.verticalCenter: parent.verticalCenter }
             Label { id: hint; size: Theme.small; color: Theme.textSoft; anchors.verticalCenter: parent.verticalCenter }
         }
-        property string glyph
+        property string source
         Well { id: well; anchors { fill: parent; topMargin: 64 } }
     }
 
     Side {
-        caption: "公会仓库"; hint: "（会长可分配给成员）"; glyph: "🏦"
+        caption: "公会仓库"; hint: "（会长可分配给成员）"; source: "UI/Icon/Hall/vault"
         ScrollView {
             objectName: "scrollWarehouse"
             anchors { fill: parent; margins: 24 }
@@ -33,7 +33,7 @@ Dialog {
     }
     Side {
         anchors.right: parent.right
-        caption: "我的背包"; hint: "（点击道具即可捐赠）"; glyph: "🎒"
+        caption: "我的背包"; hint: "（点击道具即可捐赠）"; source: "UI/Icon/Hall/backpack"
         ScrollView {
             objectName: "scrollKnapsack"
             anchors { fill: parent; margins: 24 }

@@ -107,11 +107,11 @@ Item {
             anchors { right: parent.right; rightMargin: 40 }
             y: 20
             spacing: 28
-            MainButton { objectName: "btnWelfarePig"; glyph: "🐷"; text: "金猪"; Dot { objectName: "RedDot_WelfarePig" } }
-            MainButton { objectName: "btnVip"; glyph: "👑"; text: "VIP"; Dot { objectName: "RedDot_VIP" } }
-            MainButton { objectName: "btnNotice"; glyph: "📢"; text: "公告"; Dot { objectName: "RedDot_Notice" } }
-            MainButton { objectName: "btnGameRecord"; glyph: "📜"; text: "战绩" }
-            MainButton { objectName: "btnSetting"; glyph: "⚙️"; text: "设置" }
+            MainButton { objectName: "btnWelfarePig"; source: "UI/Icon/Hall/pig"; text: "金猪"; Dot { objectName: "RedDot_WelfarePig" } }
+            MainButton { objectName: "btnVip"; source: "UI/Icon/Hall/crown"; text: "VIP"; Dot { objectName: "RedDot_VIP" } }
+            MainButton { objectName: "btnNotice"; source: "UI/Icon/Hall/megaphone"; text: "公告"; Dot { objectName: "RedDot_Notice" } }
+            MainButton { objectName: "btnGameRecord"; source: "UI/Icon/Hall/scroll"; text: "战绩" }
+            MainButton { objectName: "btnSetting"; source: "UI/Icon/Hall/gear"; text: "设置" }
         }
     }
 
@@ -121,7 +121,7 @@ Item {
         y: 200
         spacing: 40  // room for each caption between its button and the next
         MainButton {
-            objectName: "btnFirstCharge"; glyph: "🎁"; text: "首充"
+            objectName: "btnFirstCharge"; source: "UI/Icon/Hall/gift"; text: "首充"
             Rays {
                 id: brenlo
                 objectName: "brenlo"
@@ -136,10 +136,10 @@ Item {
             }
             Dot { objectName: "RedDot_Charge" }
         }
-        MainButton { objectName: "btnMonthCard"; glyph: "📅"; text: "月卡"; Dot { objectName: "RedDot_MonthCard" } }
-        MainButton { objectName: "btnInvestment"; glyph: "📈"; text: "投资"; Dot { objectName: "RedDot_Investment" } }
-        MainButton { objectName: "btnLuckyDraw"; glyph: "🎡"; text: "转盘"; Dot { objectName: "RedDot_VipLottery" } }
-        MainButton { objectName: "btnBindPhone"; glyph: "📱"; text: "绑定" }
+        MainButton { objectName: "btnMonthCard"; source: "UI/Icon/Hall/calendar"; text: "月卡"; Dot { objectName: "RedDot_MonthCard" } }
+        MainButton { objectName: "btnInvestment"; source: "UI/Icon/Hall/chart"; text: "投资"; Dot { objectName: "RedDot_Investment" } }
+        MainButton { objectName: "btnLuckyDraw"; source: "UI/Icon/Hall/wheel"; text: "转盘"; Dot { objectName: "RedDot_VipLottery" } }
+        MainButton { objectName: "btnBindPhone"; source: "UI/Icon/Hall/phone"; text: "绑定" }
     }
 
     Item {
@@ -159,24 +159,24 @@ Item {
             x: 40
             y: 34
             spacing: 40
-            MainButton { objectName: "btnWelfare"; glyph: "🎀"; text: "福利"; Dot { objectName: "RedDot_Welfare" } }
-            MainButton { objectName: "btnGoods"; glyph: "🎒"; text: "背包" }
-            MainButton { objectName: "btnForge"; glyph: "🔨"; text: "锻造"; Dot { objectName: "RedDot_Forge" } }
-            MainButton { objectName: "btnRank"; glyph: "🏆"; text: "排行"; Dot { objectName: "RedDot_Rank" } }
-            MainButton { objectName: "Union"; glyph: "🛡️"; text: "公会"; Dot { objectName: "RedDot_Guild" } }
-            MainButton { objectName: "btnMail"; glyph: "✉️"; text: "邮件"; Dot { objectName: "RedDot_Mail" } }
-            MainButton { objectName: "btnVault"; glyph: "🏦"; text: "保险箱" }
-            MainButton { objectName: "btnGiveGifts"; glyph: "💝"; text: "赠送" }
+            MainButton { objectName: "btnWelfare"; source: "UI/Icon/Hall/bow"; text: "福利"; Dot { objectName: "RedDot_Welfare" } }
+            MainButton { objectName: "btnGoods"; source: "UI/Icon/Hall/backpack"; text: "背包" }
+            MainButton { objectName: "btnForge"; source: "UI/Icon/Hall/hammer"; text: "锻造"; Dot { objectName: "RedDot_Forge" } }
+            MainButton { objectName: "btnRank"; source: "UI/Icon/Hall/trophy"; text: "排行"; Dot { objectName: "RedDot_Rank" } }
+            MainButton { objectName: "Union"; source: "UI/Icon/Hall/shield"; text: "公会"; Dot { objectName: "RedDot_Guild" } }
+            MainButton { objectName: "btnMail"; source: "UI/Icon/Hall/mail"; text: "邮件"; Dot { objectName: "RedDot_Mail" } }
+            MainButton { objectName: "btnVault"; source: "UI/Icon/Hall/vault"; text: "保险箱" }
+            MainButton { objectName: "btnGiveGifts"; source: "UI/Icon/Hall/heart_gift"; text: "赠送" }
             BareButton {
                 objectName: "btnExchange"
                 Node.tag: "mainBtn"
                 width: 104
                 height: 104
                 // Faces of the one button, which is what takes the tap.
-                RoundIconButton { objectName: "cardUse"; Node.widget: ""; size: 104; glyph: "🎫"; text: "兑换卡" }
-                RoundIconButton { objectName: "cardSend"; Node.widget: ""; size: 104; glyph: "🎫"; text: "赠卡"; visible: false }
+                RoundIconButton { objectName: "cardUse"; Node.widget: ""; size: 104; source: "UI/Icon/Hall/ticket"; text: "兑换卡" }
+                RoundIconButton { objectName: "cardSend"; Node.widget: ""; size: 104; source: "UI/Icon/Hall/ticket"; text: "赠卡"; visible: false }
             }
-            MainButton { objectName: "btnAgency"; glyph: "🤝"; text: "代理" }
+            MainButton { objectName: "btnAgency"; source: "UI/Icon/Hall/handshake"; text: "代理" }
         }
         Button {
             objectName: "btnQuickPlay"

@@ -226,7 +226,7 @@ Dialog {
                     Glow { objectName: "effect"; size: 170; anchors.centerIn: parent; anchors.verticalCenterOffset: -14; visible: false }
                     Picture { objectName: "chest"; source: "UI/Icon/Box/Ico_Box1_00"; width: 96; height: 96; mode: Picture.Fit; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } }
                     Label { objectName: "count"; size: Theme.small; color: Theme.textGold; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
-                    Glyph { objectName: "fetched"; glyph: "✅"; size: 48; visible: false; anchors { right: parent.right; top: parent.top } }
+                    Glyph { objectName: "fetched"; source: "UI/Icon/Hall/check"; size: 48; visible: false; anchors { right: parent.right; top: parent.top } }
                 }
                 BareButton {
                     objectName: "award1"
@@ -234,7 +234,7 @@ Dialog {
                     Glow { objectName: "effect"; size: 170; anchors.centerIn: parent; anchors.verticalCenterOffset: -14; visible: false }
                     Picture { objectName: "chest"; source: "UI/Icon/Box/Ico_Box2_00"; width: 96; height: 96; mode: Picture.Fit; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } }
                     Label { objectName: "count"; size: Theme.small; color: Theme.textGold; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
-                    Glyph { objectName: "fetched"; glyph: "✅"; size: 48; visible: false; anchors { right: parent.right; top: parent.top } }
+                    Glyph { objectName: "fetched"; source: "UI/Icon/Hall/check"; size: 48; visible: false; anchors { right: parent.right; top: parent.top } }
                 }
                 BareButton {
                     objectName: "award2"
@@ -242,7 +242,7 @@ Dialog {
                     Glow { objectName: "effect"; size: 170; anchors.centerIn: parent; anchors.verticalCenterOffset: -14; visible: false }
                     Picture { objectName: "chest"; source: "UI/Icon/Box/Ico_Box3_00"; width: 96; height: 96; mode: Picture.Fit; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } }
                     Label { objectName: "count"; size: Theme.small; color: Theme.textGold; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
-                    Glyph { objectName: "fetched"; glyph: "✅"; size: 48; visible: false; anchors { right: parent.right; top: parent.top } }
+                    Glyph { objectName: "fetched"; source: "UI/Icon/Hall/check"; size: 48; visible: false; anchors { right: parent.right; top: parent.top } }
                 }
                 BareButton {
                     objectName: "award3"
@@ -250,7 +250,7 @@ Dialog {
                     Glow { objectName: "effect"; size: 170; anchors.centerIn: parent; anchors.verticalCenterOffset: -14; visible: false }
                     Picture { objectName: "chest"; source: "UI/Icon/Box/Ico_Box4_00"; width: 96; height: 96; mode: Picture.Fit; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } }
                     Label { objectName: "count"; size: Theme.small; color: Theme.textGold; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
-                    Glyph { objectName: "fetched"; glyph: "✅"; size: 48; visible: false; anchors { right: parent.right; top: parent.top } }
+                    Glyph { objectName: "fetched"; source: "UI/Icon/Hall/check"; size: 48; visible: false; anchors { right: parent.right; top: parent.top } }
                 }
                 BareButton {
                     objectName: "award4"
@@ -258,7 +258,7 @@ Dialog {
                     Glow { objectName: "effect"; size: 170; anchors.centerIn: parent; anchors.verticalCenterOffset: -14; visible: false }
                     Picture { objectName: "chest"; source: "UI/Icon/Box/Ico_Box5_00"; width: 96; height: 96; mode: Picture.Fit; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } }
                     Label { objectName: "count"; size: Theme.small; color: Theme.textGold; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
-                    Glyph { objectName: "fetched"; glyph: "✅"; size: 48; visible: false; anchors { right: parent.right; top: parent.top } }
+                    Glyph { objectName: "fetched"; source: "UI/Icon/Hall/check"; size: 48; visible: false; anchors { right: parent.right; top: parent.top } }
                 }
                 BareButton {
                     objectName: "award5"
@@ -266,7 +266,7 @@ Dialog {
                     Glow { objectName: "effect"; size: 170; anchors.centerIn: parent; anchors.verticalCenterOffset: -14; visible: false }
                     Picture { objectName: "chest"; source: "UI/Icon/Box/Ico_Box6_00"; width: 96; height: 96; mode: Picture.Fit; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } }
                     Label { objectName: "count"; size: Theme.small; color: Theme.textGold; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
-                    Glyph { objectName: "fetched"; glyph: "✅"; size: 48; visible: false; anchors { right: parent.right; top: parent.top } }
+                    Glyph { objectName: "fetched"; source: "UI/Icon/Hall/check"; size: 48; visible: false; anchors { right: parent.right; top: parent.top } }
                 }
                 BareButton {
                     objectName: "award6"
@@ -274,7 +274,7 @@ Dialog {
                     Glow { objectName: "effect"; size: 170; anchors.centerIn: parent; anchors.verticalCenterOffset: -14; visible: false }
                     Picture { objectName: "chest"; source: "UI/Icon/Box/Ico_Box7_00"; width: 96; height: 96; mode: Picture.Fit; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } }
                     Label { objectName: "count"; size: Theme.small; color: Theme.textGold; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
-                    Glyph { objectName: "fetched"; glyph: "✅"; size: 48; visible: false; anchors { right: parent.right; top: parent.top } }
+                    Glyph { objectName: "fetched"; source: "UI/Icon/Hall/check"; size: 48; visible: false; anchors { right: parent.right; top: parent.top } }
                 }
             }
         }

@@ -56,34 +56,45 @@ Dialog {
         // What an empty backpack shows in place of a chosen item.
         Card {
             anchors.fill: parent
-            Glyph { glyph: "🎒"; size: 180; opacity: 0.4; anchors.centerIn: parent }
+            Glyph { source: "UI/Icon/Hall/backpack"; size: 180; opacity: 0.4; anchors.centerIn: parent }
         }
         Card {
             objectName: "haveProps"
             anchors.fill: parent
+            // The item on a lit stage, its name and counts beside it, and what it does in a well below.
+            Well {
+                id: stage
+                x: 24; y: 24
+                width: 220; height: 220
+                Glow { anchors.centerIn: parent; size: 300; opacity: 0.55 }
+            }
             Plate {
                 objectName: "imgPropsShow"
                 kind: Theme.slot
-                width: 160; height: 160
-                x: 24; y: 24
-                Picture { objectName: "imgItemIcon"; width: 124; height: 124; mode: Picture.Fit; anchors.centerIn: parent }
+                width: 180; height: 180
+                anchors.centerIn: stage
+                Picture { objectName: "imgItemIcon"; width: 150; height: 150; mode: Picture.Fit; anchors.centerIn: parent }
                 // The backpack has no use action.
                 Button { objectName: "btnUse"; text: "使用"; visible: false }
             }
-            Label { objectName: "txtItemName"; x: 208; y: 30; size: Theme.heading; color: Theme.textGold }
-            Label { objectName: "Amount"; x: 208; y: 96; size: Theme.normal }
-            Label { objectName: "AmountLimit"; x: 208; y: 140; size: Theme.small; color: Theme.textSoft }
-            Label {
-                objectName: "txtDescribe"
-                x: 24; y: 210
-                width: parent.width - 48
-                wrap: true
-                size: Theme.normal
-            }
-            Button {
-                objectName: "btnFit"
-                text: "合成"
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+            Label { objectName: "txtItemName"; x: 272; y: 44; width: parent.width - 296; fit: true; size: Theme.heading; color: Theme.textGold }
+            Label { objectName: "Amount"; x: 272; y: 116; size: Theme.large }
+            Label { objectName: "AmountLimit"; x: 272; y: 170; size: Theme.normal; color: Theme.textSoft }
+            Well {
+                anchors { left: parent.left; right: parent.right; top: stage.bottom; bottom: parent.bottom; margins: 24 }
+                Label {
+                    objectName: "txtDescribe"
+                    x: 24; y: 20
+                    width: parent.width - 48
+                    wrap: true
+                    size: Theme.normal
+                    lineHeight: 1.5
+                }
+                Button {
+                    objectName: "btnFit"
+                    text: "合成"
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+                }
             }
         }
     }
@@ -98,14 +109,14 @@ Dialog {
             source: "UI/Icon/Item/Ico_Common_Gold_00"
             textName: "CoinShowText"
             rightPadding: 96
-            RoundIconButton { objectName: "CoinShowButton"; x: parent.width - 86; y: 0; size: 84; glyph: "➕"; kind: Theme.gold }
+            RoundIconButton { objectName: "CoinShowButton"; x: parent.width - 86; y: 0; size: 84; source: "UI/Icon/Hall/plus"; kind: Theme.gold }
         }
         CurrencyPill {
             width: 300; height: 84
             source: "UI/Icon/Item/Ico_Common_Diamond_00"
             textName: "DiamondShowText"
             rightPadding: 96
-            RoundIconButton { objectName: "DiamondShowButton"; x: parent.width - 86; y: 0; size: 84; glyph: "➕"; kind: Theme.gold }
+            RoundIconButton { objectName: "DiamondShowButton"; x: parent.width - 86; y: 0; size: 84; source: "UI/Icon/Hall/plus"; kind: Theme.gold }
         }
         CurrencyPill { width: 260; height: 84; source: "UI/Icon/Item/Ico_Common_Integral_01"; textName: "IntegralShowText" }
         CurrencyPill { width: 260; height: 84; source: "UI/Icon/Item/Ico_Common_Ticket_00"; textName: "TicketShowText" }

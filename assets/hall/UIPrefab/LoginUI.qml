@@ -6,7 +6,7 @@ Item {
 
     // The code places these.
     component SignInButton: Button {
-        property alias glyph: icon.glyph
+        property alias source: icon.source
         property alias caption: caption.text
 
         visible: false
@@ -81,9 +81,9 @@ Item {
         }
     }
 
-    SignInButton { objectName: "btnWeiXinStart"; kind: Theme.green; glyph: "💬"; caption: "微信登录" }
-    SignInButton { objectName: "btnPhoneStart"; kind: Theme.blue; glyph: "📱"; caption: "账号登录" }
-    SignInButton { objectName: "btnStartGame"; glyph: "🐬"; caption: "游客登录" }
+    SignInButton { objectName: "btnWeiXinStart"; kind: Theme.green; source: "UI/Icon/Hall/chat"; caption: "微信登录" }
+    SignInButton { objectName: "btnPhoneStart"; kind: Theme.blue; source: "UI/Icon/Hall/phone"; caption: "账号登录" }
+    SignInButton { objectName: "btnStartGame"; source: "UI/Icon/Hall/dolphin"; caption: "游客登录" }
 
     Button {
         objectName: "BtnAutoLogin"
@@ -151,7 +151,7 @@ Item {
         anchors { right: parent.right; top: parent.top; margins: 28 }
         spacing: 28
 
-        RoundIconButton { objectName: "btnStyle"; glyph: "🎨"; text: "大厅风格" }
-        RoundIconButton { objectName: "btnRelease"; glyph: "🚪"; text: "退出" }
+        RoundIconButton { objectName: "btnStyle"; source: "UI/Icon/Hall/palette"; text: "大厅风格" }
+        RoundIconButton { objectName: "btnRelease"; source: "UI/Icon/Hall/door"; text: "退出" }
     }
 }

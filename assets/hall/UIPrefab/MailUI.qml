@@ -44,7 +44,7 @@ Item {
                                 anchors.fill: parent
 
                                 Glyph {
-                                    x: 24; size: 84; glyph: "✉️"; greyed: parent.finished
+                                    x: 24; size: 84; source: "UI/Icon/Hall/mail"; greyed: parent.finished
                                     anchors.verticalCenter: parent.verticalCenter
                                 }
                                 Label {
@@ -76,7 +76,7 @@ Item {
                             }
                             Glyph {
                                 objectName: "objItem"
-                                x: cell.width - 310; size: 72; glyph: "🎁"
+                                x: cell.width - 310; size: 72; source: "UI/Icon/Hall/gift"
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                         }

@@ -7,6 +7,8 @@ Item {
     id: frame
     default property alias strip: strip.data
     property string scrollName
+    // The match's emblem, drawn in the dock between the player's lines and the buttons.
+    property alias emblem: emblem.source
 
     component InfoLine: Row {
         property alias caption: caption.text
@@ -31,23 +33,32 @@ Item {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; bottom: parent.bottom; topMargin: 20; bottomMargin: 20 }
             Row { objectName: "content"; spacing: 24 }
         }
-        RoundIconButton { objectName: "btnLeft"; anchors { right: cards.left; rightMargin: 36; verticalCenter: parent.verticalCenter } size: 84; glyph: "◀️" }
-        RoundIconButton { objectName: "btnRight"; anchors { left: cards.right; leftMargin: 36; verticalCenter: parent.verticalCenter } size: 84; glyph: "▶️" }
+        RoundIconButton { objectName: "btnLeft"; anchors { right: cards.left; rightMargin: 36; verticalCenter: parent.verticalCenter } size: 84; source: "UI/Icon/Hall/arrow_left" }
+        RoundIconButton { objectName: "btnRight"; anchors { left: cards.right; leftMargin: 36; verticalCenter: parent.verticalCenter } size: 84; source: "UI/Icon/Hall/arrow_right" }
     }
-    Label { objectName: "txtTime"; anchors { left: parent.left; top: well.bottom; topMargin: 24 } size: Theme.normal; color: Theme.textGold }
+    // The dock under the cards: the opening time and the player's lines on the left, the emblem, then the buttons.
+    Plate {
+        id: dock
+        kind: Theme.card
+        gloss: 0.15
+        anchors { left: parent.left; right: parent.right; top: well.bottom; topMargin: Theme.gap; bottom: parent.bottom }
+        Glow { anchors.centerIn: emblem; size: 220; opacity: 0.5 }
+        Glyph { id: emblem; x: 770; size: 132; anchors.verticalCenter: parent.verticalCenter }
+    }
+    Label { objectName: "txtTime"; anchors { left: dock.left; leftMargin: 24; top: dock.top; topMargin: 20 } size: Theme.normal; color: Theme.textGold }
     Item {
         id: strip
-        anchors { left: parent.left; right: parent.right; top: well.bottom; bottom: parent.bottom }
+        anchors { left: dock.left; right: dock.right; top: well.bottom; bottom: dock.bottom; margins: 14 }
     }
     RoundIconButton {
         objectName: "btnReadme"
-        anchors { right: enter.left; rightMargin: 40; bottom: parent.bottom; bottomMargin: 10 }
-        size: 90; glyph: "📜"; text: "规则"
+        anchors { right: enter.left; rightMargin: 40; bottom: parent.bottom; bottomMargin: 40 }
+        size: 90; source: "UI/Icon/Hall/scroll"; text: "规则"
     }
     Item {
         id: enter
         width: 360; height: 120
-        anchors { right: parent.right; bottom: parent.bottom; bottomMargin: 20 }
+        anchors { right: parent.right; rightMargin: 24; verticalCenter: dock.verticalCenter }
         Button { objectName: "btnEnter"; visible: false; anchors.fill: parent; text: "免费参赛"; textSize: Theme.large }
         Button {
             objectName: "btnAgainEnter"

@@ -8,24 +8,33 @@ Item {
     property string prefix
     default property alias additions: additions.data
 
-    component Line: Row {
+    // A score on a plate of its own, as wide as the scores' well.
+    component Line: Plate {
         property alias caption: caption.text
         property alias valueName: value.objectName
-        spacing: 20
-        Label { id: caption; size: Theme.large; color: Theme.textSoft }
-        Label { id: value; size: Theme.large; color: Theme.textGold; text: "0" }
+        kind: Theme.slot
+        width: 460
+        height: 64
+        radius: 18
+        Label { id: caption; x: 28; anchors.verticalCenter: parent.verticalCenter; size: Theme.large; color: Theme.textSoft }
+        Label { id: value; x: 200; anchors.verticalCenter: parent.verticalCenter; size: Theme.large; color: Theme.textGold; text: "0" }
     }
 
     Well {
         id: scores
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; bottomMargin: 140 }
         width: 560
-        // The scores in the middle of their well.
+        // The scores in the middle of their well, under the match's medal.
         Column {
-            anchors { left: parent.left; leftMargin: 56; verticalCenter: parent.verticalCenter }
-            spacing: 40
+            anchors.centerIn: parent
+            spacing: 12
+            Item {
+                width: 460; height: 100
+                Glow { anchors.centerIn: medal; size: 220; opacity: 0.5 }
+                Glyph { id: medal; source: "UI/Icon/Hall/medal"; size: 90; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } }
+            }
             Line { caption: "比赛积分"; valueName: "txt" + frame.prefix + "Integral" }
-            Column { id: additions; spacing: 40 }
+            Column { id: additions; spacing: 12 }
             Line { caption: "最终积分"; valueName: "txt" + frame.prefix + "MyIntegral" }
             Line { caption: "当前排名"; valueName: "txt" + frame.prefix + "Ranking" }
         }
@@ -41,6 +50,7 @@ Item {
                 width: parent.width; height: 350
                 anchors.verticalCenter: parent.verticalCenter
                 Label { anchors.horizontalCenter: parent.horizontalCenter; y: 0; text: "排名奖励"; size: Theme.heading; color: Theme.textGold }
+                Rays { anchors.horizontalCenter: parent.horizontalCenter; y: 0; size: 420; opacity: 0.3 }
                 Glow { anchors.horizontalCenter: parent.horizontalCenter; y: 40; size: 280 }
                 Picture { objectName: "img" + frame.prefix + "RankingAwardIcon"; anchors.horizontalCenter: parent.horizontalCenter; y: 100; width: 170; height: 170; mode: Picture.Fit }
                 Row {
@@ -59,7 +69,13 @@ Item {
             Column {
                 anchors.centerIn: parent
                 spacing: 20
-                Label { anchors.horizontalCenter: parent.horizontalCenter; text: "😢 未进入奖励名次"; size: Theme.large }
+                // The reward's trophy, unlit.
+                Item {
+                    width: 240; height: 220
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    Glyph { source: "UI/Icon/Hall/trophy"; size: 200; greyed: true; opacity: 0.8; anchors.centerIn: parent }
+                }
+                Label { anchors.horizontalCenter: parent.horizontalCenter; text: "未进入奖励名次"; size: Theme.large }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     Label { text: "进入前"; size: Theme.normal; color: Theme.textSoft }

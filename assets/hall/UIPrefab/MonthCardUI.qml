@@ -14,7 +14,7 @@ Dialog {
         Plate {
             kind: Theme.slot
             width: parent.width; height: 150
-            Glyph { x: 24; size: 100; glyph: "📅"; anchors.verticalCenter: parent.verticalCenter }
+            Glyph { x: 24; size: 100; source: "UI/Icon/Hall/calendar"; anchors.verticalCenter: parent.verticalCenter }
             Label {
                 objectName: "TextDescribe"
                 x: 150; width: parent.width - 180

@@ -6,7 +6,7 @@ Item {
 
     // One explanation of the room: a picture and what it means.
     component Tip: Item {
-        property alias glyph: icon.glyph
+        property alias source: icon.source
         property alias text: words.text
 
         anchors.fill: parent
@@ -32,7 +32,7 @@ Item {
         title: "新手引导"
         closeName: ""
 
-        Glyph { x: 40; y: 40; size: 220; glyph: "🐬" }
+        Glyph { x: 40; y: 40; size: 220; source: "UI/Icon/Hall/dolphin" }
         Label {
             x: 300
             y: 50
@@ -65,9 +65,9 @@ Item {
             objectName: "Explain"
             width: parent.width
             height: 380
-            Tip { objectName: "Tip1"; glyph: "🎯"; text: "点击屏幕任意位置，炮台就朝那里开炮。" }
-            Tip { objectName: "Tip2"; visible: false; glyph: "💰"; text: "炮倍越高，捕获的鱼奖励的金币越多。" }
-            Tip { objectName: "Tip3"; visible: false; glyph: "🎁"; text: "捕获特殊鱼和首领，可赢取转盘与大奖。" }
+            Tip { objectName: "Tip1"; source: "UI/Icon/Hall/target"; text: "点击屏幕任意位置，炮台就朝那里开炮。" }
+            Tip { objectName: "Tip2"; visible: false; source: "UI/Icon/Hall/money_bag"; text: "炮倍越高，捕获的鱼奖励的金币越多。" }
+            Tip { objectName: "Tip3"; visible: false; source: "UI/Icon/Hall/gift"; text: "捕获特殊鱼和首领，可赢取转盘与大奖。" }
         }
         Button {
             objectName: "ButtonContinue2"

@@ -44,17 +44,17 @@ Item {
         height: 64
         textName: "CoinShowText"
         rightPadding: 70
-        RoundIconButton { objectName: "CoinShowButton"; x: parent.width - 62; y: 2; size: 60; glyph: "➕"; kind: Theme.gold }
+        RoundIconButton { objectName: "CoinShowButton"; x: parent.width - 62; y: 2; size: 60; source: "UI/Icon/Hall/plus"; kind: Theme.gold }
     }
     CurrencyPill {
         x: 820
         y: 34
         width: 300
         height: 64
-        glyph: "💎"
+        source: "UI/Icon/Item/Ico_Common_Diamond_00"
         textName: "DiamondShowText"
         textColor: Theme.text
         rightPadding: 70
-        RoundIconButton { objectName: "DiamondShowButton"; x: parent.width - 62; y: 2; size: 60; glyph: "➕"; kind: Theme.gold }
+        RoundIconButton { objectName: "DiamondShowButton"; x: parent.width - 62; y: 2; size: 60; source: "UI/Icon/Hall/plus"; kind: Theme.gold }
     }
 }

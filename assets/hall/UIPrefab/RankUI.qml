@@ -21,7 +21,7 @@ Dialog {
         }
         RoundIconButton {
             objectName: "BtnHelp"
-            glyph: "❓"; text: "说明"; kind: Theme.orb
+            source: "UI/Icon/Hall/question"; text: "说明"; kind: Theme.orb
             anchors { horizontalCenter: tabs.horizontalCenter; bottom: parent.bottom; bottomMargin: 150 }
         }
 

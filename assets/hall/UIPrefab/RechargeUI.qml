@@ -16,11 +16,11 @@ Dialog {
         CurrencyPill { width: 270; textName: "DiamondShowText"; source: "UI/Icon/Item/Ico_Common_Diamond_00" }
         CurrencyPill {
             width: 270; rightPadding: 70; textName: "IntegralShowText"; source: "UI/Icon/Item/Ico_Common_Integral_01"
-            RoundIconButton { objectName: "IntegralShowButton"; x: parent.width - 58; y: -4; size: 60; glyph: "❔"; kind: Theme.blue }
+            RoundIconButton { objectName: "IntegralShowButton"; x: parent.width - 58; y: -4; size: 60; source: "UI/Icon/Hall/question"; kind: Theme.blue }
         }
         CurrencyPill {
             width: 270; rightPadding: 70; textName: "TicketShowText"; source: "UI/Icon/Item/Ico_Common_Ticket_00"
-            RoundIconButton { objectName: "TicketShowButton"; x: parent.width - 58; y: -4; size: 60; glyph: "❔"; kind: Theme.blue }
+            RoundIconButton { objectName: "TicketShowButton"; x: parent.width - 58; y: -4; size: 60; source: "UI/Icon/Hall/question"; kind: Theme.blue }
         }
     }
     Row {

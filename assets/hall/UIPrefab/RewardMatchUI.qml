@@ -10,8 +10,9 @@ Dialog {
     MatchInfoFrame {
         anchors.fill: parent
         scrollName: "rectRankScroll"
+        emblem: "UI/Icon/Hall/trophy"
         Column {
-            anchors { left: parent.left; top: parent.top; topMargin: 76 }
+            anchors { left: parent.left; leftMargin: 10; top: parent.top; topMargin: 68 }
             spacing: 10
             Row {
                 spacing: 40
@@ -23,9 +24,10 @@ Dialog {
             Label { objectName: "txtTips"; size: Theme.small; color: Theme.textSoft }
         }
         Plate {
-            anchors { left: parent.left; bottom: parent.bottom; bottomMargin: 6 }
+            anchors { left: parent.left; bottom: parent.bottom }
             width: 740; height: 100; radius: 24; kind: Theme.purple
-            Label { x: 20; anchors.verticalCenter: parent.verticalCenter; text: "👑 周冠军"; size: Theme.normal; color: Theme.textGold }
+            Glyph { x: 14; size: 48; source: "UI/Icon/Hall/crown"; anchors.verticalCenter: parent.verticalCenter }
+            Label { x: 68; anchors.verticalCenter: parent.verticalCenter; text: "周冠军"; size: Theme.normal; color: Theme.textGold }
             Column {
                 x: 210; anchors.verticalCenter: parent.verticalCenter
                 Label { objectName: "txtWeekPlayerName"; width: 230; elide: true; size: Theme.small }

@@ -8,7 +8,7 @@ Dialog {
 
     component VolumeRow: Row {
         property alias caption: label.text
-        property alias glyph: icon.glyph
+        property alias source: icon.source
         property alias sliderName: slider.objectName
         property alias value: slider.value
 
@@ -30,7 +30,7 @@ Dialog {
             Well {
                 width: parent.width
                 height: 170
-                Glyph { x: 40; anchors.verticalCenter: parent.verticalCenter; size: 96; glyph: "🐬" }
+                Glyph { x: 40; anchors.verticalCenter: parent.verticalCenter; size: 96; source: "UI/Icon/Hall/dolphin" }
                 Label {
                     objectName: "PlayerName"
                     x: 170
@@ -53,8 +53,8 @@ Dialog {
                 Column {
                     anchors.centerIn: parent
                     spacing: 40
-                    VolumeRow { caption: "音乐"; glyph: "🎵"; sliderName: "SliderMusic" }
-                    VolumeRow { caption: "音效"; glyph: "🔊"; sliderName: "SliderSound" }
+                    VolumeRow { caption: "音乐"; source: "UI/Icon/Hall/music"; sliderName: "SliderMusic" }
+                    VolumeRow { caption: "音效"; source: "UI/Icon/Hall/speaker"; sliderName: "SliderSound" }
                 }
             }
             Button {

@@ -57,7 +57,7 @@ Dialog {
             radius: 32
             kind: Theme.green
 
-            Label { anchors.centerIn: parent; text: "✓"; size: 44; outline: Theme.green.outline }
+            Glyph { anchors.centerIn: parent; size: 44; source: "UI/Icon/Hall/tick" }
         }
     }
 

@@ -14,7 +14,7 @@ Item {
         bottomColor: "#d90a2a5e"
         edgeColor: "#997fd4ff"
 
-        Glyph { x: 20; anchors.verticalCenter: parent.verticalCenter; size: 44; glyph: "📢" }
+        Glyph { x: 20; anchors.verticalCenter: parent.verticalCenter; size: 44; source: "UI/Icon/Hall/megaphone" }
         Item {
             objectName: "rectMask"
             anchors { fill: parent; leftMargin: 76; rightMargin: 26 }

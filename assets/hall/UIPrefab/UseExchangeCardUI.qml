@@ -20,7 +20,7 @@ Dialog {
                 Node.pivot: Qt.point(0, 0.5)
                 x: -333; y: -80 - height / 2
                 spacing: 20
-                Glyph { size: 72; glyph: "🎫"; anchors.verticalCenter: parent.verticalCenter }
+                Glyph { size: 72; source: "UI/Icon/Hall/ticket"; anchors.verticalCenter: parent.verticalCenter }
                 Label { text: "拥有兑换卡："; size: Theme.large; outline: Theme.outline; anchors.verticalCenter: parent.verticalCenter }
                 Label { objectName: "txtCardCount"; size: Theme.heading; color: Theme.textGold; outline: Theme.outline; anchors.verticalCenter: parent.verticalCenter }
                 Label { text: "张"; size: Theme.large; outline: Theme.outline; anchors.verticalCenter: parent.verticalCenter }
@@ -40,9 +40,9 @@ Dialog {
                 x: -282; y: 50 - height / 2
                 spacing: 20
                 Label { width: 150; text: "数量："; size: Theme.large; outline: Theme.outline; align: Text.AlignRight; anchors.verticalCenter: parent.verticalCenter }
-                RoundIconButton { objectName: "btnSub"; size: 84; glyph: "➖"; kind: Theme.blue }
+                RoundIconButton { objectName: "btnSub"; size: 84; source: "UI/Icon/Hall/minus"; kind: Theme.blue }
                 InputField { objectName: "InputCount"; width: 240; height: Theme.touch; digitsOnly: true; characterLimit: 19; align: Text.AlignHCenter; placeholder: "0" }
-                RoundIconButton { objectName: "btnAdd"; size: 84; glyph: "➕"; kind: Theme.blue }
+                RoundIconButton { objectName: "btnAdd"; size: 84; source: "UI/Icon/Hall/plus"; kind: Theme.blue }
             }
         }
     }

@@ -10,7 +10,7 @@ Dialog {
     Column {
         spacing: Theme.gap
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -30 }
-        Glyph { glyph: "👑"; size: 150; anchors.horizontalCenter: parent.horizontalCenter }
+        Glyph { source: "UI/Icon/Hall/crown"; size: 150; anchors.horizontalCenter: parent.horizontalCenter }
         Row {
             spacing: 8
             anchors.horizontalCenter: parent.horizontalCenter

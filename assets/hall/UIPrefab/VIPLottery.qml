@@ -18,11 +18,8 @@ Dialog {
             Item {
                 objectName: "Turntable"
                 width: 620; height: 620
-                Plate { anchors.fill: parent; radius: 310; topColor: "#1a76d2"; bottomColor: "#0a3576"; edgeColor: "#7fd4ff"; edgeWidth: 3 }
-                Repeater {
-                    model: 10
-                    Plate { x: 308; y: 20; width: 4; height: 290; radius: 2; edgeWidth: 0; color: "#7fd4ff"; opacity: 0.6; transformOrigin: Item.Bottom; rotation: 18 + index * 36 }
-                }
+                // Ten coloured segments, one behind each prize, with lamps around the rim.
+                Picture { anchors.fill: parent; source: "UI/Icon/Hall/wheel_face" }
                 Item {
                     objectName: "seg0"
                     width: 1; height: 1
@@ -104,7 +101,7 @@ Dialog {
                     Label { objectName: "Font"; size: Theme.small; x: -width / 2; y: -160 }
                 }
             }
-            Glyph { glyph: "🔻"; size: 72; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -40 } }
+            Glyph { source: "UI/Icon/Hall/pointer"; size: 72; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -40 } }
             Button {
                 objectName: "ConfirmButton"
                 width: 190; height: 190
@@ -125,15 +122,17 @@ Dialog {
 
         Card {
             objectName: "Frequency"
-            width: 440; height: 300
+            width: 440; height: 520
             anchors { right: parent.right; rightMargin: 40; verticalCenter: parent.verticalCenter }
+            Glow { anchors.horizontalCenter: parent.horizontalCenter; y: -30; size: 300; opacity: 0.5 }
             Column {
                 spacing: 24
                 anchors.centerIn: parent
+                Glyph { source: "UI/Icon/Hall/wheel"; size: 160; anchors.horizontalCenter: parent.horizontalCenter }
                 Row {
                     spacing: 12
                     anchors.horizontalCenter: parent.horizontalCenter
-                    Glyph { glyph: "👑"; size: 64 }
+                    Glyph { source: "UI/Icon/Hall/crown"; size: 64 }
                     Label { objectName: "VIPIcon"; size: Theme.heading; color: Theme.textGold; anchors.verticalCenter: parent.verticalCenter }
                 }
                 Label { objectName: "Font"; size: Theme.large; anchors.horizontalCenter: parent.horizontalCenter }

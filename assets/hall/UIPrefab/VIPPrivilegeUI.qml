@@ -11,8 +11,8 @@ Dialog {
         id: pageArea
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: progress.top; bottomMargin: Theme.gap }
     }
-    RoundIconButton { objectName: "btnLeft"; glyph: "◀"; size: 84; kind: Theme.blue; anchors { left: pageArea.left; verticalCenter: pageArea.verticalCenter } }
-    RoundIconButton { objectName: "btnRight"; glyph: "▶"; size: 84; kind: Theme.blue; anchors { right: pageArea.right; verticalCenter: pageArea.verticalCenter } }
+    RoundIconButton { objectName: "btnLeft"; source: "UI/Icon/Hall/arrow_left"; size: 84; kind: Theme.blue; anchors { left: pageArea.left; verticalCenter: pageArea.verticalCenter } }
+    RoundIconButton { objectName: "btnRight"; source: "UI/Icon/Hall/arrow_right"; size: 84; kind: Theme.blue; anchors { right: pageArea.right; verticalCenter: pageArea.verticalCenter } }
     Item {
         objectName: "PageView"
         anchors.fill: pageArea
@@ -84,7 +84,7 @@ Dialog {
                 objectName: "LockFlag"
                 spacing: 8
                 anchors { right: parent.right; rightMargin: 20; top: parent.top; topMargin: 24 }
-                Glyph { glyph: "🔒"; size: 44 }
+                Glyph { source: "UI/Icon/Hall/lock"; size: 44 }
                 Label { text: "未解锁"; size: Theme.normal; color: Theme.textRed; anchors.verticalCenter: parent.verticalCenter }
             }
         }

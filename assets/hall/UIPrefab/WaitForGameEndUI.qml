@@ -15,7 +15,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 10
             size: 110
-            glyph: "⏳"
+            source: "UI/Icon/Hall/hourglass"
         }
         Label {
             objectName: "txtContent"

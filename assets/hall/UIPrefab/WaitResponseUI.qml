@@ -40,7 +40,7 @@ Item {
                 }
             }
         }
-        Glyph { anchors.centerIn: parent; size: 96; glyph: "🐠" }
+        Glyph { anchors.centerIn: parent; size: 96; source: "UI/Icon/Hall/fish" }
         Label { anchors { centerIn: parent; verticalCenterOffset: 150 } text: "请稍候…"; size: Theme.large }
     }
 }

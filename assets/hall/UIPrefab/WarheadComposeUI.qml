@@ -31,9 +31,9 @@ Dialog {
             id: lower
             width: 440
             anchors { left: parent.left; leftMargin: 40; top: parent.top; bottom: parent.bottom }
-            RoundIconButton { objectName: "BtnComposeUp"; glyph: "▲"; size: 84; kind: Theme.blue; anchors { right: parent.right; rightMargin: 40; top: parent.top; topMargin: 30 } }
+            RoundIconButton { objectName: "BtnComposeUp"; source: "UI/Icon/Hall/arrow_up"; size: 84; kind: Theme.blue; anchors { right: parent.right; rightMargin: 40; top: parent.top; topMargin: 30 } }
             Picture { objectName: "ImgCompose"; width: 190; height: 190; mode: Picture.Fit; anchors { left: parent.left; leftMargin: 60; top: parent.top; topMargin: 30 } }
-            RoundIconButton { objectName: "BtnComposeDown"; glyph: "▼"; size: 84; kind: Theme.blue; anchors { right: parent.right; rightMargin: 40; top: parent.top; topMargin: 136 } }
+            RoundIconButton { objectName: "BtnComposeDown"; source: "UI/Icon/Hall/arrow_down"; size: 84; kind: Theme.blue; anchors { right: parent.right; rightMargin: 40; top: parent.top; topMargin: 136 } }
             InputField { objectName: "InputCompose"; width: 300; digitsOnly: true; placeholder: "输入数量"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } }
             Label { objectName: "TextCompose"; size: Theme.large; color: Theme.textGold; visible: false; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 } }
         }
@@ -44,17 +44,17 @@ Dialog {
             Row {
                 spacing: 8
                 anchors.horizontalCenter: parent.horizontalCenter
-                Glyph { glyph: "▶"; size: 48; opacity: 0.6 }
-                Glyph { glyph: "▶"; size: 48; opacity: 0.8 }
-                Glyph { glyph: "▶"; size: 48 }
+                Glyph { source: "UI/Icon/Hall/arrow_right"; size: 48; opacity: 0.6 }
+                Glyph { source: "UI/Icon/Hall/arrow_right"; size: 48; opacity: 0.8 }
+                Glyph { source: "UI/Icon/Hall/arrow_right"; size: 48 }
             }
         }
         Card {
             width: 440
             anchors { right: parent.right; rightMargin: 40; top: parent.top; bottom: parent.bottom }
-            RoundIconButton { objectName: "BtnDecomposeUp"; glyph: "▲"; size: 84; kind: Theme.blue; anchors { right: parent.right; rightMargin: 40; top: parent.top; topMargin: 30 } }
+            RoundIconButton { objectName: "BtnDecomposeUp"; source: "UI/Icon/Hall/arrow_up"; size: 84; kind: Theme.blue; anchors { right: parent.right; rightMargin: 40; top: parent.top; topMargin: 30 } }
             Picture { objectName: "ImgDecompose"; width: 190; height: 190; mode: Picture.Fit; anchors { left: parent.left; leftMargin: 60; top: parent.top; topMargin: 30 } }
-            RoundIconButton { objectName: "BtnDecomposeDown"; glyph: "▼"; size: 84; kind: Theme.blue; anchors { right: parent.right; rightMargin: 40; top: parent.top; topMargin: 136 } }
+            RoundIconButton { objectName: "BtnDecomposeDown"; source: "UI/Icon/Hall/arrow_down"; size: 84; kind: Theme.blue; anchors { right: parent.right; rightMargin: 40; top: parent.top; topMargin: 136 } }
             InputField { objectName: "InputDecompose"; width: 300; digitsOnly: true; placeholder: "输入数量"; visible: false; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } }
             Label { objectName: "TextDecompose"; size: Theme.large; color: Theme.textGold; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 } }
         }

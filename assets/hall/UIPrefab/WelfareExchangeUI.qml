@@ -9,7 +9,7 @@ Dialog {
     Column {
         spacing: 28
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 20 }
-        Glyph { glyph: "🎁"; size: 120; anchors.horizontalCenter: parent.horizontalCenter }
+        Glyph { source: "UI/Icon/Hall/gift"; size: 120; anchors.horizontalCenter: parent.horizontalCenter }
         Label { text: "输入兑换码领取礼包"; size: Theme.large; anchors.horizontalCenter: parent.horizontalCenter }
         InputField {
             objectName: "Password"

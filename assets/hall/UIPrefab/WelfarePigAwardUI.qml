@@ -17,7 +17,7 @@ Dialog {
         spacing: 16
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
         Label { text: "共获得"; size: Theme.large; anchors.verticalCenter: parent.verticalCenter }
-        Glyph { glyph: "🪙"; size: 56; anchors.verticalCenter: parent.verticalCenter }
+        Glyph { source: "Art/coin"; size: 56; anchors.verticalCenter: parent.verticalCenter }
         Label { objectName: "TxtTotal"; size: Theme.heading; color: Theme.textGold; anchors.verticalCenter: parent.verticalCenter }
     }
 
@@ -26,7 +26,7 @@ Dialog {
         Card {
             PictureButton {
                 objectName: "PigIcon"
-                glyph: "🐷"
+                source: "UI/Icon/Hall/pig"
                 width: 110
                 height: 110
                 interactable: false
@@ -37,10 +37,10 @@ Dialog {
                 spacing: 6
                 x: 160
                 anchors.verticalCenter: parent.verticalCenter
-                Glyph { objectName: "star0"; glyph: "⭐"; size: 48 }
-                Glyph { objectName: "star1"; glyph: "⭐"; size: 48 }
-                Glyph { objectName: "star2"; glyph: "⭐"; size: 48 }
-                Glyph { objectName: "star3"; glyph: "⭐"; size: 48 }
+                Glyph { objectName: "star0"; source: "UI/Icon/Hall/star"; size: 48 }
+                Glyph { objectName: "star1"; source: "UI/Icon/Hall/star"; size: 48 }
+                Glyph { objectName: "star2"; source: "UI/Icon/Hall/star"; size: 48 }
+                Glyph { objectName: "star3"; source: "UI/Icon/Hall/star"; size: 48 }
             }
             Label {
                 objectName: "Font"

@@ -46,7 +46,7 @@ Dialog {
         }
     }
 
-    // The sign-in cycle.
+    // The sign-in cycle: the week's days, and below them the days signed on a stage between the calendar and a gift.
     Prefab {
         name: "panelSign"
         Item {
@@ -54,28 +54,37 @@ Dialog {
             Label { text: "每日签到，连续领取丰厚奖励"; size: Theme.large; anchors.horizontalCenter: parent.horizontalCenter }
             Row {
                 objectName: "rectGoods"
-                y: 90
+                y: 76
                 spacing: 12
                 anchors.horizontalCenter: parent.horizontalCenter
             }
-            Label {
-                text: "已签到"
-                size: Theme.large
-                anchors { right: count.left; rightMargin: 12; verticalCenter: count.verticalCenter }
-            }
-            Label {
-                id: count
-                objectName: "txtSignCount"
-                size: Theme.heading
-                color: Theme.textGold
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: sign.top; bottomMargin: 40 }
+            Plate {
+                id: stage
+                kind: Theme.card
+                gloss: 0.2
+                anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 300; bottom: sign.top; bottomMargin: 28 }
+                Glow { anchors.centerIn: count; size: 360; opacity: 0.45 }
+                Glyph { source: "UI/Icon/Hall/calendar"; size: 150; anchors { left: parent.left; leftMargin: 48; verticalCenter: parent.verticalCenter } }
+                Glyph { source: "UI/Icon/Hall/gift"; size: 150; anchors { right: parent.right; rightMargin: 48; verticalCenter: parent.verticalCenter } }
+                Label {
+                    text: "已签到"
+                    size: Theme.heading
+                    anchors { right: count.left; rightMargin: 16; verticalCenter: count.verticalCenter }
+                }
+                Label {
+                    id: count
+                    objectName: "txtSignCount"
+                    size: Theme.huge
+                    color: Theme.textGold
+                    anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 60; verticalCenter: parent.verticalCenter }
+                }
             }
             Button {
                 id: sign
                 objectName: "btnSign"
                 text: "签到"
                 width: 300
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             }
         }
     }
@@ -120,8 +129,8 @@ Dialog {
                             width: 90
                             height: 100
                             x: chests.width * (index + 1) / 4 - width / 2 - (index === 3 ? 40 : 0)
-                            Glyph { glyph: "🎁"; size: 64; anchors.horizontalCenter: parent.horizontalCenter }
-                            Glyph { objectName: "imgOpened"; glyph: "✅"; size: 40; x: 50; y: 30; visible: false }
+                            Glyph { source: "UI/Icon/Hall/gift"; size: 64; anchors.horizontalCenter: parent.horizontalCenter }
+                            Glyph { objectName: "imgOpened"; source: "UI/Icon/Hall/check"; size: 40; x: 50; y: 30; visible: false }
                             Label {
                                 objectName: "txtNeed"
                                 size: Theme.small
@@ -164,9 +173,17 @@ Dialog {
                     }
                 }
             }
+            // The boxes stand on a shelf under the digits.
+            Plate {
+                kind: Theme.card
+                gloss: 0.2
+                y: 214
+                height: 200
+                anchors { left: parent.left; right: parent.right; leftMargin: 20; rightMargin: 20 }
+            }
             Row {
                 objectName: "Box"
-                y: 240
+                y: 254
                 spacing: 22
                 anchors.horizontalCenter: parent.horizontalCenter
                 Repeater {
@@ -180,9 +197,9 @@ Dialog {
                             objectName: "Box"
                             width: 100; height: 100
                             anchors.centerIn: parent
-                            Glyph { glyph: "🎁"; size: 84; anchors.centerIn: parent }
+                            Glyph { source: "UI/Icon/Hall/gift"; size: 100; anchors.centerIn: parent }
                         }
-                        Glyph { objectName: "BoxOpen"; glyph: "💰"; size: 84; anchors.centerIn: parent; visible: false }
+                        Glyph { objectName: "BoxOpen"; source: "UI/Icon/Hall/money_bag"; size: 100; anchors.centerIn: parent; visible: false }
                     }
                 }
             }
@@ -194,7 +211,7 @@ Dialog {
             }
             // In the well's corner, clear of what the panel shows.
             RoundIconButton {
-                objectName: "btnHelp"; glyph: "❔"; size: 84
+                objectName: "btnHelp"; source: "UI/Icon/Hall/question"; size: 84
                 anchors { right: parent.right; rightMargin: Theme.gap - Theme.margin; top: parent.top; topMargin: Theme.gap - Theme.margin }
             }
             PanelFrame {
@@ -218,7 +235,8 @@ Dialog {
         name: "panelRelief"
         Item {
             anchors { fill: parent; margins: Theme.margin }
-            Glyph { glyph: "💰"; size: 200; y: 40; anchors.horizontalCenter: parent.horizontalCenter }
+            Rays { size: 460; y: -90; opacity: 0.3; anchors.horizontalCenter: parent.horizontalCenter }
+            Glyph { source: "UI/Icon/Hall/money_bag"; size: 200; y: 40; anchors.horizontalCenter: parent.horizontalCenter }
             Label {
                 text: "金币不足时可以领取救济金"
                 size: Theme.heading
@@ -246,7 +264,7 @@ Dialog {
             }
             // In the well's corner, clear of what the panel shows.
             RoundIconButton {
-                objectName: "ButtonHelp"; glyph: "❔"; size: 84
+                objectName: "ButtonHelp"; source: "UI/Icon/Hall/question"; size: 84
                 anchors { right: parent.right; rightMargin: Theme.gap - Theme.margin; top: parent.top; topMargin: Theme.gap - Theme.margin }
             }
             PanelFrame {
@@ -270,9 +288,9 @@ Dialog {
         Plate {
             kind: Theme.card
             width: 128
-            height: 170
-            Label { objectName: "txtDay"; size: Theme.small; y: 10; anchors.horizontalCenter: parent.horizontalCenter }
-            ItemCell { size: 100; y: 52; anchors.horizontalCenter: parent.horizontalCenter }
+            height: 200
+            Label { objectName: "txtDay"; size: Theme.small; y: 12; anchors.horizontalCenter: parent.horizontalCenter }
+            ItemCell { size: 104; y: 60; anchors.horizontalCenter: parent.horizontalCenter }
             Plate {
                 objectName: "highLight"
                 anchors.fill: parent
@@ -283,7 +301,7 @@ Dialog {
                 edgeWidth: 6
                 visible: false
             }
-            Glyph { objectName: "imgSigned"; glyph: "✅"; size: 56; x: 66; y: 126; visible: false }
+            Glyph { objectName: "imgSigned"; source: "UI/Icon/Hall/check"; size: 56; x: 68; y: 140; visible: false }
         }
     }
 
@@ -316,7 +334,7 @@ Dialog {
                 width: 110; height: 44
                 anchors { right: action.left; rightMargin: Theme.gap }
                 y: 86
-                Glyph { glyph: "⭐"; size: 44 }
+                Glyph { source: "UI/Icon/Hall/star"; size: 44 }
                 Label { objectName: "txtLivenessCount"; x: 48; y: 4; size: Theme.normal; color: Theme.textGold }
             }
             Button {
