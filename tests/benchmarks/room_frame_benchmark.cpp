@@ -58,7 +58,7 @@ constexpr int kRounds = 5;
 constexpr int kFramesPerRound = 24;
 // The room's frame against each bare loop's, at most: what the machine's noise never crossed in ten runs, with a
 // margin (docs/performance.md).
-constexpr double kMostOverQtQuick = 1.6;
+constexpr double kMostOverQtQuick = 1.5;
 constexpr double kMostOverSdl = 1.5;
 constexpr int kFirstDisplay = 90;
 constexpr int kLastDisplay = 190;
@@ -446,6 +446,8 @@ int main(int /*argc*/, char** argv) {
   setenv("DISPLAY", display.Name().c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   setenv("QSG_RENDER_LOOP", "basic", 1);
+  // No session bus: one started for this display would outlive the run.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   // All draw as fast as they can: no wait for a vertical blank.
   QSurfaceFormat format = QSurfaceFormat::defaultFormat();
   format.setSwapInterval(0);
