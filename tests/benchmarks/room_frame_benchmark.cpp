@@ -433,6 +433,8 @@ int main(int /*argc*/, char** argv) {
     std::printf("%s: the bare SDL2 loop %s is missing\n", argv[0], sdl_program.c_str());
     return 2;
   }
+  // A loop that ended early shows as a frame that never came, not as the end of this program.
+  signal(SIGPIPE, SIG_IGN);
   ScratchFolder scratch;
   if (scratch.Path().empty()) {
     std::printf("no scratch folder could be made\n");
