@@ -1,7 +1,11 @@
 // The fishing room's whole frame in a real window on a virtual X display: the logic frame of 300 fish and 160
-// bullets, then drawing it, against a bare Qt Quick window that moves as many pictures over the same sea. The two
-// windows take turns frame by frame in one run, so that both see the same machine. The room's frame may cost at most
-// 1.5 times the bare one's. The program starts its own X server on a free display and ends it when it is done.
+// bullets, then drawing it, against two bare loops on the same display: a Qt Quick window that moves as many plain
+// pictures over the same sea, and an SDL2 program that draws the room's own pictures, recorded from its frames, at
+// their sizes and places and in its order. The three take turns frame by frame in rounds, so that all see the same
+// machine, and the program compares the medians of each round. The room's frame may cost at most a given multiple
+// of each bare loop's. The program starts its own X server on a free display and ends it, and the SDL2 program, by
+// their process ids when it is done.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,15 +22,23 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "base/log.h"
 #include "engine/engine.h"
+#include "engine/node.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/qt/picture_library.h"
+#include "engine/widgets/qt/raster_item.h"
 #include "framework/core/singleton.h"
 #include "tests/benchmarks/room_world.h"
 
@@ -40,16 +52,24 @@ constexpr int kHeight = 1080;
 constexpr int32_t kFish = 300;
 constexpr int32_t kBullets = 160;
 constexpr int kWarmFrames = 30;
-constexpr int kTimedFrames = 150;
-constexpr double kAllowedRatio = 1.5;
+// The room's pictures are recorded over this many frames, which the SDL2 loop then draws in turn.
+constexpr int kRecordedFrames = 30;
+constexpr int kRounds = 5;
+constexpr int kFramesPerRound = 24;
+// The room's frame against each bare loop's, at most: what the machine's noise never crossed in ten runs, with a
+// margin (docs/performance.md).
+constexpr double kMostOverQtQuick = 1.5;
+constexpr double kMostOverSdl = 1.5;
 constexpr int kFirstDisplay = 90;
 constexpr int kLastDisplay = 190;
 constexpr auto kServerWait = std::chrono::seconds(10);
 
 // The server to end when the program is stopped from outside.
 volatile sig_atomic_t server_pid = 0;
+volatile sig_atomic_t loop_pid = 0;
 
 void EndServerAndExit(int signal_number) {
+  if (loop_pid > 0) kill(loop_pid, SIGTERM);
   if (server_pid > 0) kill(server_pid, SIGTERM);
   _exit(128 + signal_number);
 }
@@ -192,19 +212,170 @@ class BareWindow {
 };
 
 // The pictures that the room's frame draws: every image on show.
-size_t PicturesOnShow() {
-  size_t shown = 0;
+std::vector<QQuickItem*> PictureItemsOnShow() {
+  std::vector<QQuickItem*> shown;
   for (const Ref<ui::Image>& image : Engine::Get().Root().GetInChildren<ui::Image>()) {
-    if (image && image->GetNode().ActiveInHierarchy()) ++shown;
+    if (image && image->GetNode().ActiveInHierarchy()) shown.push_back(&image->GetNode().Item());
   }
   return shown;
 }
 
-double Mean(const std::vector<double>& values) {
-  double total = 0;
-  for (const double value : values) total += value;
-  return values.empty() ? 0 : total / static_cast<double>(values.size());
-}
+// The room's pictures as it draws them, frame by frame, for the SDL2 loop: each picture's pixels once for each size
+// at which the room draws it, and each frame's corners and opacities in the room's order of drawing.
+class PictureRecording {
+ public:
+  void Record(QQuickItem& content) {
+    const std::vector<QQuickItem*> pictures = PictureItemsOnShow();
+    wanted_ = std::set<const QQuickItem*>(pictures.begin(), pictures.end());
+    frames_.emplace_back();
+    Visit(content, 1);
+  }
+
+  size_t Pictures() const { return pixels_.size(); }
+  size_t MeanPerFrame() const {
+    size_t total = 0;
+    for (const auto& frame : frames_) total += frame.size();
+    return frames_.empty() ? 0 : total / frames_.size();
+  }
+
+  bool Save(const std::filesystem::path& file) const {
+    std::ofstream out(file, std::ios::binary);
+    const auto put = [&out](const auto& value) { out.write(reinterpret_cast<const char*>(&value), sizeof(value)); };
+    put(static_cast<int32_t>(kWidth));
+    put(static_cast<int32_t>(kHeight));
+    put(static_cast<int32_t>(pixels_.size()));
+    for (const QImage& image : pixels_) {
+      put(static_cast<int32_t>(image.width()));
+      put(static_cast<int32_t>(image.height()));
+      for (int row = 0; row < image.height(); ++row) {
+        out.write(reinterpret_cast<const char*>(image.constScanLine(row)),
+                  static_cast<std::streamsize>(image.width()) * 4);
+      }
+    }
+    put(static_cast<int32_t>(frames_.size()));
+    for (const auto& frame : frames_) {
+      put(static_cast<int32_t>(frame.size()));
+      for (const Placed& placed : frame) {
+        put(placed.picture);
+        put(placed.corners);
+        put(placed.opacity);
+      }
+    }
+    return static_cast<bool>(out);
+  }
+
+ private:
+  struct Placed {
+    int32_t picture = 0;
+    float corners[8] = {};
+    float opacity = 1;
+  };
+
+  // Qt's own order of drawing: the children below their parent's z first, then the item, then the others, each
+  // group in the order of their z and, at equal z, of the list.
+  void Visit(QQuickItem& item, qreal opacity) {
+    if (!item.isVisible()) return;
+    opacity *= item.opacity();
+    QList<QQuickItem*> children = item.childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    for (QQuickItem* child : children) {
+      if (child->z() < 0) Visit(*child, opacity);
+    }
+    if (wanted_.contains(&item)) Place(item, opacity);
+    for (QQuickItem* child : children) {
+      if (child->z() >= 0) Visit(*child, opacity);
+    }
+  }
+
+  void Place(QQuickItem& item, qreal opacity) {
+    const auto* raster = qobject_cast<const ui::RasterItem*>(&item);
+    const qreal shown = opacity * std::clamp(item.property("presence").toReal(), 0.0, 1.0);
+    if (!raster || item.width() <= 0 || item.height() <= 0 || shown < 1.0 / 255) return;
+    const qreal density = raster->Density() > 0 ? raster->Density() : 1;
+    const QSize size(std::max(1, qRound(item.width() * density)), std::max(1, qRound(item.height() * density)));
+    const std::string source = item.property("source").toString().toStdString();
+    const std::string key = source + "|" + std::to_string(size.width()) + "x" + std::to_string(size.height());
+    auto known = index_.find(key);
+    if (known == index_.end()) {
+      const ui::Artwork::Ptr artwork = ui::PictureLibrary::Get().Find(source);
+      if (!artwork) return;
+      pixels_.push_back(artwork->render(size).convertToFormat(QImage::Format_RGBA8888_Premultiplied));
+      known = index_.emplace(key, static_cast<int32_t>(pixels_.size() - 1)).first;
+    }
+    Placed placed{.picture = known->second, .opacity = static_cast<float>(shown)};
+    const QPointF corners[4] = {item.mapToScene({0, 0}), item.mapToScene({item.width(), 0}),
+                                item.mapToScene({item.width(), item.height()}), item.mapToScene({0, item.height()})};
+    for (int i = 0; i < 4; ++i) {
+      placed.corners[2 * i] = static_cast<float>(corners[i].x());
+      placed.corners[2 * i + 1] = static_cast<float>(corners[i].y());
+    }
+    frames_.back().push_back(placed);
+  }
+
+  std::set<const QQuickItem*> wanted_;
+  std::map<std::string, int32_t> index_;
+  std::vector<QImage> pixels_;
+  std::vector<std::vector<Placed>> frames_;
+};
+
+// The bare SDL2 loop, a program of its own beside this one, which draws a frame at each request.
+class SdlLoop {
+ public:
+  SdlLoop(const std::filesystem::path& program, const std::filesystem::path& recording) {
+    int to_loop[2] = {-1, -1};
+    int from_loop[2] = {-1, -1};
+    if (pipe2(to_loop, O_CLOEXEC) != 0 || pipe2(from_loop, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, to_loop[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, from_loop[1], STDOUT_FILENO);
+    std::string program_text = program.string();
+    std::string recording_text = recording.string();
+    char* argv[] = {program_text.data(), recording_text.data(), nullptr};
+    const int spawned = posix_spawn(&pid_, program_text.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(to_loop[0]);
+    close(from_loop[1]);
+    if (spawned != 0) {
+      pid_ = 0;
+      close(to_loop[1]);
+      close(from_loop[0]);
+      return;
+    }
+    loop_pid = pid_;
+    requests_ = fdopen(to_loop[1], "w");
+    answers_ = fdopen(from_loop[0], "r");
+  }
+  ~SdlLoop() {
+    if (requests_) {
+      std::fputs("end\n", requests_);
+      std::fclose(requests_);
+    }
+    if (answers_) std::fclose(answers_);
+    if (pid_ > 0) {
+      int status = 0;
+      waitpid(pid_, &status, 0);
+      loop_pid = 0;
+    }
+  }
+  SdlLoop(const SdlLoop&) = delete;
+  SdlLoop& operator=(const SdlLoop&) = delete;
+
+  // The milliseconds that the loop's frame took, by its own clock; nothing when it did not answer.
+  std::optional<double> Frame() {
+    if (!requests_ || !answers_) return std::nullopt;
+    if (std::fputs("frame\n", requests_) < 0 || std::fflush(requests_) != 0) return std::nullopt;
+    double ms = 0;
+    if (std::fscanf(answers_, "%lf", &ms) != 1) return std::nullopt;
+    return ms;
+  }
+
+ private:
+  pid_t pid_ = 0;
+  FILE* requests_ = nullptr;
+  FILE* answers_ = nullptr;
+};
 
 double Median(std::vector<double> values) {
   if (values.empty()) return 0;
@@ -212,13 +383,63 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+double ThreadMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double MsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A scratch folder of this run's own, removed with everything in it.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "room-frame-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct Round {
+  double room_ms = 0;
+  double logic_ms = 0;
+  double logic_cpu_ms = 0;
+  double qt_ms = 0;
+  double sdl_ms = 0;
+};
+
 }  // namespace
 }  // namespace coral::bench
 
-int main() {
+int main(int /*argc*/, char** argv) {
   using namespace coral;
   using namespace coral::bench;
   Log::SetLevel(Log::Level::Error);
+  const std::filesystem::path sdl_program =
+      std::filesystem::canonical("/proc/self/exe").parent_path() / "bare_sdl_loop";
+  if (!std::filesystem::exists(sdl_program)) {
+    std::printf("%s: the bare SDL2 loop %s is missing\n", argv[0], sdl_program.c_str());
+    return 2;
+  }
+  // A loop that ended early shows as a frame that never came, not as the end of this program.
+  signal(SIGPIPE, SIG_IGN);
+  ScratchFolder scratch;
+  if (scratch.Path().empty()) {
+    std::printf("no scratch folder could be made\n");
+    return 2;
+  }
   VirtualDisplay display;
   if (display.Name().empty()) {
     std::printf("no virtual X display could be started (is Xvfb installed?)\n");
@@ -227,15 +448,18 @@ int main() {
   setenv("DISPLAY", display.Name().c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   setenv("QSG_RENDER_LOOP", "basic", 1);
-  // Both windows draw as fast as they can: no wait for a vertical blank.
+  // No session bus: one started for this display would outlive the run.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  // All draw as fast as they can: no wait for a vertical blank.
   QSurfaceFormat format = QSurfaceFormat::defaultFormat();
   format.setSwapInterval(0);
   QSurfaceFormat::setDefaultFormat(format);
 
-  std::vector<double> room_ms;
-  std::vector<double> bare_ms;
+  std::vector<Round> rounds;
   size_t pictures = 0;
   size_t bare_sprites = 0;
+  size_t recorded_pictures = 0;
+  size_t sdl_pictures = 0;
   bool all_drawn = true;
   {
     Engine engine(EngineOptions(false));
@@ -246,35 +470,82 @@ int main() {
       world.Frame();
       engine.Draw();
     }
-    pictures = PicturesOnShow();
+    PictureRecording recording;
+    QQuickItem& content = *engine.Root().Item().window()->contentItem();
+    for (int frame = 0; frame < kRecordedFrames; ++frame) {
+      world.Frame();
+      engine.Draw();
+      recording.Record(content);
+    }
+    pictures = PictureItemsOnShow().size();
+    recorded_pictures = recording.Pictures();
+    sdl_pictures = recording.MeanPerFrame();
+    const std::filesystem::path recorded = scratch.Path() / "pictures";
+    if (!recording.Save(recorded)) {
+      std::printf("the room's pictures could not be written to %s\n", recorded.c_str());
+      return 2;
+    }
+    SdlLoop sdl(sdl_program, recorded);
     BareWindow bare(pictures);
     bare_sprites = bare.Sprites();
     bare.Show();
     for (int frame = 0; frame < kWarmFrames; ++frame) {
       bare.Move(frame * kFrame);
       bare.Draw();
+      all_drawn = sdl.Frame().has_value() && all_drawn;
     }
-    for (int frame = 0; frame < kTimedFrames; ++frame) {
-      auto start = std::chrono::steady_clock::now();
-      world.Frame();
-      all_drawn = engine.Draw() && all_drawn;
-      room_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-      start = std::chrono::steady_clock::now();
-      bare.Move((kWarmFrames + frame) * kFrame);
-      all_drawn = bare.Draw() && all_drawn;
-      bare_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    int frame = 0;
+    for (int round = 0; round < kRounds; ++round) {
+      std::vector<double> room_ms, logic_ms, logic_cpu_ms, qt_ms, sdl_ms;
+      for (int at = 0; at < kFramesPerRound; ++at, ++frame) {
+        auto start = std::chrono::steady_clock::now();
+        const double cpu_start = ThreadMs();
+        world.Frame();
+        logic_cpu_ms.push_back(ThreadMs() - cpu_start);
+        logic_ms.push_back(MsSince(start));
+        all_drawn = engine.Draw() && all_drawn;
+        room_ms.push_back(MsSince(start));
+        start = std::chrono::steady_clock::now();
+        bare.Move((kWarmFrames + frame) * kFrame);
+        all_drawn = bare.Draw() && all_drawn;
+        qt_ms.push_back(MsSince(start));
+        const std::optional<double> sdl_frame = sdl.Frame();
+        all_drawn = sdl_frame.has_value() && all_drawn;
+        sdl_ms.push_back(sdl_frame.value_or(0));
+      }
+      rounds.push_back({Median(room_ms), Median(logic_ms), Median(logic_cpu_ms), Median(qt_ms), Median(sdl_ms)});
     }
     ShutDownSingletons();
   }
-  const double room = Mean(room_ms);
-  const double bare = Mean(bare_ms);
-  std::printf("room window: %d fish and %d bullets asked, %zu pictures on show: mean %.2f ms, median %.2f ms a frame\n",
-              kFish, kBullets, pictures, room, Median(room_ms));
-  std::printf("bare window: %zu pictures over the same sea: mean %.2f ms, median %.2f ms a frame\n", bare_sprites, bare,
-              Median(bare_ms));
-  const bool kept = all_drawn && room <= kAllowedRatio * bare;
-  std::printf("%s: the room's frame costs %.2f times the bare window's (at most %.1f)%s\n",
-              kept ? "within budget" : "OVER BUDGET", room / bare, kAllowedRatio,
-              all_drawn ? "" : "; some frames never reached the screen");
+  const auto median_of = [&rounds](auto figure) {
+    std::vector<double> values;
+    for (const Round& round : rounds) values.push_back(figure(round));
+    return Median(values);
+  };
+  const double room = median_of([](const Round& r) { return r.room_ms; });
+  const double over_qt = median_of([](const Round& r) { return r.room_ms / r.qt_ms; });
+  const double over_sdl = median_of([](const Round& r) { return r.room_ms / r.sdl_ms; });
+  std::printf("%d rounds of %d frames each, the three taking turns frame by frame; medians of the rounds' medians:\n",
+              kRounds, kFramesPerRound);
+  std::printf(
+      "room window:  %d fish and %d bullets asked, %zu pictures on show: %.2f ms a frame, of which the logic "
+      "%.2f ms (%.2f ms of the thread's own time)\n",
+      kFish, kBullets, pictures, room, median_of([](const Round& r) { return r.logic_ms; }),
+      median_of([](const Round& r) { return r.logic_cpu_ms; }));
+  std::printf("bare Qt Quick: %zu pictures over the same sea: %.2f ms a frame\n", bare_sprites,
+              median_of([](const Round& r) { return r.qt_ms; }));
+  std::printf("bare SDL2:     the room's own %zu pictures a frame (%zu textures): %.2f ms a frame\n", sdl_pictures,
+              recorded_pictures, median_of([](const Round& r) { return r.sdl_ms; }));
+  std::printf("each round's room / bare Qt Quick:");
+  for (const Round& r : rounds) std::printf(" %.2f", r.room_ms / r.qt_ms);
+  std::printf("\neach round's room / bare SDL2:    ");
+  for (const Round& r : rounds) std::printf(" %.2f", r.room_ms / r.sdl_ms);
+  std::printf("\n");
+  const bool kept = all_drawn && over_qt <= kMostOverQtQuick && over_sdl <= kMostOverSdl;
+  std::printf(
+      "%s: the room's frame costs %.2f times the bare Qt Quick window's (at most %.2f) and %.2f times the bare "
+      "SDL2 loop's (at most %.2f)%s\n",
+      kept ? "within budget" : "OVER BUDGET", over_qt, kMostOverQtQuick, over_sdl, kMostOverSdl,
+      all_drawn ? "" : "; some frames never reached the screen");
   return kept ? 0 : 1;
 }
