@@ -197,7 +197,8 @@ TEST_F(InnerGame, AGameThatComesBackLateTakesTheHallsScreensDown) {
   LeaveTheTapGameRunning();
   Server().Hold<KXPROTO::CLPFLastGameQueryReq>();
   ToHall();
-  Await("the question about the last game", [&] { return !Server().Received<KXPROTO::CLPFLastGameQueryReq>().empty(); });
+  Await("the question about the last game",
+        [&] { return !Server().Received<KXPROTO::CLPFLastGameQueryReq>().empty(); });
   Pass(1);
   Tap("btnWelfare");
   AwaitScreen(EnumUIType::WelfareUI);
