@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/game_player.h"
@@ -26,11 +27,13 @@
 #include "engine/widgets/input_field.h"
 #include "framework/core/sys_defines.h"
 #include "framework/ui/base_ui.h"
+#include "framework/ui/common_module.h"
 #include "framework/ui/event_trigger_listener.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/screen_settings.h"
 #include "framework/ui/ui_manager.h"
 #include "platform/platform.h"
+#include "sandbox/features/shop.h"
 #include "sandbox/sandbox.h"
 #include "tests/app/ledger_witness.h"
 #include "tests/harness/flow/flow_test.h"
@@ -270,7 +273,8 @@ class Restless : public test::FlowTest {
     Server().SetFaults({});
     Release();
     // Every button that a tap reaches, once in each state of the screens that it is seen in: a button that a pop-up
-    // covered is tried again once the pop-up is gone, and one state's tries do not stand for another's. Then the
+    // covered, or whose tap a pop-up met, is tried again once the pop-up is gone, and one state's tries do not stand
+    // for another's. Then the
     // screen's corners, where the mask of a panel with no close button of its own takes the tap that closes it. Off a
     // dialog, the back key first, and again whenever a state has had all its tries, as one screen may stand in front
     // of another.
@@ -317,20 +321,40 @@ class Restless : public test::FlowTest {
         continue;
       }
       const auto target = std::ranges::find_if(targets, [&](const Node* node) { return "tap " + node->Path() == way; });
+      Vec2 at{};
       if (target != targets.end()) {
-        Tap(**target);
+        at = PointOf(**target);
       } else {
         for (const Vec2 corner : Corners()) {
-          if (way == Format("tap at {0},{1}", corner.x, corner.y)) TapAt(corner);
+          if (way == Format("tap at {0},{1}", corner.x, corner.y)) at = corner;
         }
       }
-      tried.push_back(way);
+      if (TapTaken(at)) {
+        tried.push_back(way);
+      } else {
+        // A screen that opened or closed while the finger was down took the tap, as one that comes under a player's
+        // finger does: the way is still untried in this state, for when the state comes back.
+        tapped[state].erase(way);
+        tried.push_back(way + " (met by a screen that came or went)");
+      }
       last_state = std::move(state);
       last_way = std::move(way);
       Wait(kTryingSeconds);
     }
     Server().SetFaults(faults_);
     return found();
+  }
+
+  // A tap, as TapAt makes it, on a widget that a tap reaches now; false when the screens that are open changed between
+  // the press and the release.
+  bool TapTaken(Vec2 at) {
+    const std::vector<EnumUIType> before = OpenScreens();
+    Press(at);
+    Step();
+    const bool taken = OpenScreens() == before;
+    Release();
+    Step();
+    return taken;
   }
 
   // A tap while the client holds back every click, as it does for a moment after a close button, is no try: a player
@@ -447,6 +471,32 @@ TEST_F(Restless, AWayOutIsTriedOnceTheClickLockIsOver) {
       << testing::PrintToString(tried);
   ASSERT_FALSE(tried.empty());
   EXPECT_EQ(tried.front(), "tap Canvas(Clone)/UIParent/PayQRCodeUI(Clone)/btnRelease");
+}
+
+// A pop-up that opens under the finger takes the tap, as a payment's reward pop-up did to the daily packages' close
+// button in a long run: the way that it met is tried again once the pop-up is gone, though another way (the buy button,
+// to the pay chooser) is known to lead out of that state. Here the reward pop-up opens, once, as the close button is
+// pressed.
+TEST_F(Restless, AWayWhoseTapAPopUpTookIsTriedAgain) {
+  // So that the lobby's button leads to the daily packages.
+  Server().Player().State<sandbox::ShopFeature::FirstRecharge>().done = true;
+  SignIn();
+  Pass(0.5);
+  if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+  Pass(1.2);
+  Tap("btnFirstCharge");
+  AwaitScreen(EnumUIType::DailyChargeUI);
+  Pass(1);
+  bool popped = false;
+  EventTriggerListener::Get(Find("DailyChargeUI/btnRelease"))
+      .SetEventHandle(EnumTouchEventType::OnDown, [&popped](Node&, const PointerEvent&) {
+        if (!std::exchange(popped, true)) Common().SetItemData({});
+      });
+
+  std::vector<std::string> tried;
+  EXPECT_TRUE(TryTheWaysOut(/*stale_dialog=*/true, UI().GetUI<BaseUI>(EnumUIType::DailyChargeUI), OpenScreens(), tried))
+      << testing::PrintToString(tried);
+  EXPECT_TRUE(popped);
 }
 
 }  // namespace
