@@ -217,6 +217,35 @@ TEST_F(InnerGame, AGameThatComesBackLateTakesTheHallsScreensDown) {
   ExpectTheHall();
 }
 
+// The lobby is on its way back from the room types, under the loading screen's curtain, when a game left running comes
+// back: the lobby that the curtain was to open stays shut, and the game keeps the screen.
+TEST_F(InnerGame, AGameThatComesBackUnderTheCurtainKeepsTheScreen) {
+  LeaveTheTapGameRunning();
+  Server().Hold<KXPROTO::CLPFLastGameQueryReq>();
+  ToHall();
+  Await("the question about the last game",
+        [&] { return !Server().Received<KXPROTO::CLPFLastGameQueryReq>().empty(); });
+  Pass(1);
+  Tap("Classics");
+  AwaitScreen(EnumUIType::FishingSelectUI);
+  Pass(1);
+  Tap("FishingSelectUI/btnRelease");
+  Await("the curtain", [&] { return static_cast<bool>(UI().FindUIByUIType(EnumUIType::LoadingUI)); });
+  Server().Release<KXPROTO::CLPFLastGameQueryReq>();
+  AwaitShown("btnTap");
+  Await("the curtain to lift", [&] { return !UI().FindUIByUIType(EnumUIType::LoadingUI); });
+  Await(
+      "the coin transition to end", [&] { return !UI().FindUIByUIType(EnumUIType::MoveCoinUI); }, 5);
+  Screenshot("TapGameBackUnderTheCurtain");
+  EXPECT_TRUE(Screen::IsPortrait());
+  EXPECT_EQ(UI().GetDicOpenUIs(), std::vector<EnumUIType>{}) << "no screen of the hall is left over the game";
+  ASSERT_TRUE(CanTap(Find("btnTap"))) << "the game's screen is on top";
+
+  Tap("btnBack");
+  AwaitScreen(EnumUIType::MainUI);
+  ExpectTheHall();
+}
+
 TEST_F(InnerGame, WithNoGameListedTheCardSaysSo) {
   ToHall();
   CloseAnnouncement();
