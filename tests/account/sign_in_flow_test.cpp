@@ -13,6 +13,8 @@
 #include "framework/core/sys_defines.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/touch_options.h"
+#include "framework/ui/ui_manager.h"
+#include "net/protocol/platform/player.h"
 #include "net/protocol/room/gate.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
@@ -245,6 +247,38 @@ TEST_F(SignIn, ALogoutEndsWithTheNoticeAndReturnsAtOnce) {
   Net().SendLogoutReq();
   AwaitLoginScreen();
   EXPECT_FALSE(IsOpen(EnumUIType::MessageBoxUI));
+}
+
+// The player switches accounts and, while the server is slow to end the session, sets off for a room by quick play:
+// the server's word that the session is over comes under the room's loading screen, and still takes the player to the
+// login screen, where a sign-in works again.
+TEST_F(SignIn, ALogoutThatEndsUnderALoadingScreenStillReturnsToTheLogin) {
+  AsGuest();
+  Pass(0.5);
+  if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+  Pass(1);
+  Server().Hold<CLPFLogoutReq>();
+  Tap("btnSetting");
+  AwaitScreen(EnumUIType::SettingUI);
+  Tap("SwitchID");
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  Tap("MessageBoxUI/btnOK");
+  Await("the logout", [&] { return !Server().Received<CLPFLogoutReq>().empty(); });
+  Pass(1);
+  Tap("SettingUI/btnRelease");
+  Pass(1);
+  Tap("btnQuickPlay");
+  Await("the room's loading screen", [&] { return Sys().SceneType == EnumSceneType::FishScene; });
+  ASSERT_TRUE(UI().FindUIByUIType(EnumUIType::LoadingUI));
+  Server().Release<CLPFLogoutReq>();
+  AwaitLoginScreen();
+  EXPECT_EQ(Sys().SceneType, EnumSceneType::LoginScene);
+  EXPECT_FALSE(IsOpen(EnumUIType::FishingCommonUI));
+  Screenshot("LoginAfterALogoutUnderTheLoadingScreen");
+
+  Pass(3);
+  Tap("btnStartGame");
+  AwaitHall();
 }
 
 TEST_F(SignIn, ALossIsToldAndTheReconnectLoopTriesUntilTheServerIsBack) {

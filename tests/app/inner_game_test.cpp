@@ -16,6 +16,7 @@
 #include "framework/ui/game_controller.h"
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/main_module.h"
+#include "net/protocol/platform/player.h"
 #include "net/protocol/room/gate.h"
 #include "platform/platform.h"
 #include "sandbox/account.h"
@@ -188,6 +189,62 @@ INSTANTIATE_TEST_SUITE_P(Roads, InnerGameQuitLost,
                            }
                            return "";
                          });
+
+// At a sign-in that finds a game left running, the lobby asks for it, and the answer is slow: meanwhile the player
+// opens the welfare centre from the lobby. When the game comes back, the hall's screens go with the lobby: none is
+// left over the game, turned to portrait and without the hall's archives to draw from.
+TEST_F(InnerGame, AGameThatComesBackLateTakesTheHallsScreensDown) {
+  LeaveTheTapGameRunning();
+  Server().Hold<KXPROTO::CLPFLastGameQueryReq>();
+  ToHall();
+  Await("the question about the last game",
+        [&] { return !Server().Received<KXPROTO::CLPFLastGameQueryReq>().empty(); });
+  Pass(1);
+  Tap("btnWelfare");
+  AwaitScreen(EnumUIType::WelfareUI);
+  Server().Release<KXPROTO::CLPFLastGameQueryReq>();
+  AwaitShown("btnTap");
+  Await(
+      "the coin transition to end", [&] { return !UI().FindUIByUIType(EnumUIType::MoveCoinUI); }, 5);
+  Screenshot("TapGameBackLate");
+  EXPECT_TRUE(Screen::IsPortrait());
+  EXPECT_FALSE(IsOpen(EnumUIType::WelfareUI)) << "the welfare centre went with the lobby";
+  EXPECT_EQ(UI().GetDicOpenUIs(), std::vector<EnumUIType>{}) << "no screen of the hall is left over the game";
+  ASSERT_TRUE(CanTap(Find("btnTap"))) << "the game's screen is on top";
+
+  Tap("btnBack");
+  AwaitScreen(EnumUIType::MainUI);
+  ExpectTheHall();
+}
+
+// The lobby is on its way back from the room types, under the loading screen's curtain, when a game left running comes
+// back: the lobby that the curtain was to open stays shut, and the game keeps the screen.
+TEST_F(InnerGame, AGameThatComesBackUnderTheCurtainKeepsTheScreen) {
+  LeaveTheTapGameRunning();
+  Server().Hold<KXPROTO::CLPFLastGameQueryReq>();
+  ToHall();
+  Await("the question about the last game",
+        [&] { return !Server().Received<KXPROTO::CLPFLastGameQueryReq>().empty(); });
+  Pass(1);
+  Tap("Classics");
+  AwaitScreen(EnumUIType::FishingSelectUI);
+  Pass(1);
+  Tap("FishingSelectUI/btnRelease");
+  Await("the curtain", [&] { return static_cast<bool>(UI().FindUIByUIType(EnumUIType::LoadingUI)); });
+  Server().Release<KXPROTO::CLPFLastGameQueryReq>();
+  AwaitShown("btnTap");
+  Await("the curtain to lift", [&] { return !UI().FindUIByUIType(EnumUIType::LoadingUI); });
+  Await(
+      "the coin transition to end", [&] { return !UI().FindUIByUIType(EnumUIType::MoveCoinUI); }, 5);
+  Screenshot("TapGameBackUnderTheCurtain");
+  EXPECT_TRUE(Screen::IsPortrait());
+  EXPECT_EQ(UI().GetDicOpenUIs(), std::vector<EnumUIType>{}) << "no screen of the hall is left over the game";
+  ASSERT_TRUE(CanTap(Find("btnTap"))) << "the game's screen is on top";
+
+  Tap("btnBack");
+  AwaitScreen(EnumUIType::MainUI);
+  ExpectTheHall();
+}
 
 TEST_F(InnerGame, WithNoGameListedTheCardSaysSo) {
   ToHall();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/game_player.h"
@@ -26,10 +27,13 @@
 #include "engine/widgets/input_field.h"
 #include "framework/core/sys_defines.h"
 #include "framework/ui/base_ui.h"
+#include "framework/ui/common_module.h"
+#include "framework/ui/event_trigger_listener.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/screen_settings.h"
 #include "framework/ui/ui_manager.h"
 #include "platform/platform.h"
+#include "sandbox/features/shop.h"
 #include "sandbox/sandbox.h"
 #include "tests/app/ledger_witness.h"
 #include "tests/harness/flow/flow_test.h"
@@ -244,16 +248,36 @@ class Restless : public test::FlowTest {
         if (IsDialog(type)) dialog = UI().GetUI<BaseUI>(type);
       }
     }
+    std::vector<std::string> tried;
+    if (!TryTheWaysOut(stale_dialog, dialog, open, tried)) {
+      // What the player was left looking at.
+      Screenshot(Format("Restless-dead-end-seed-{0}", seed_));
+      std::string ways;
+      for (const std::string& way : tried) ways += "\n    " + way;
+      throw test::Stuck(stale_dialog ? Format("seed {0}: a dead end after \"{1}\": no tap closes {2}; tried:{3}", seed_,
+                                              last, dialog ? NameOf(dialog->GetUIType()) : "", ways)
+                                     : Format("seed {0}: a dead end after \"{1}\": nothing changes on {2}; tried:{3}",
+                                              seed_, last, Named(open), ways));
+    }
+    open_ = OpenScreens();
+    unchanged_ = 0;
+    dialog_actions_.clear();
+  }
+
+  // Tries the ways out of the top dialog, or of the screens that are open, on a sound network, until one leads out;
+  // false, with the ways that were tried, when none does.
+  bool TryTheWaysOut(bool stale_dialog, const Ref<BaseUI>& dialog, const std::vector<EnumUIType>& open,
+                     std::vector<std::string>& tried) {
     const auto found = [&] { return stale_dialog ? !dialog || !dialog->IsOpen() : OpenScreens() != open; };
     // The way out is looked for on a sound network: a dead end is what no reply can mend.
     Server().SetFaults({});
     Release();
     // Every button that a tap reaches, once in each state of the screens that it is seen in: a button that a pop-up
-    // covered is tried again once the pop-up is gone, and one state's tries do not stand for another's. Then the
+    // covered, or whose tap a pop-up met, is tried again once the pop-up is gone, and one state's tries do not stand
+    // for another's. Then the
     // screen's corners, where the mask of a panel with no close button of its own takes the tap that closes it. Off a
     // dialog, the back key first, and again whenever a state has had all its tries, as one screen may stand in front
     // of another.
-    std::vector<std::string> tried;
     std::map<std::string, std::set<std::string>> tapped;
     // Ways not yet tried in each state seen, and a way that once led out of it, to reach the states that have some.
     std::map<std::string, size_t> untried;
@@ -265,11 +289,14 @@ class Restless : public test::FlowTest {
       tapped.clear();
       untried.clear();
       last_state.clear();
+      WaitOutTheClickLock();
       PressBack();
       Wait(kTryingSeconds);
     };
     if (!stale_dialog) press_back();
-    for (size_t step = 0; !found() && step < kMostTried; ++step) {
+    for (size_t step = 0; step < kMostTried; ++step) {
+      WaitOutTheClickLock();
+      if (found()) break;
       const std::vector<Node*> targets = Tappable();
       std::string state = Named(OpenScreens());
       for (const Node* target : targets) state += "|" + target->Path();
@@ -294,32 +321,49 @@ class Restless : public test::FlowTest {
         continue;
       }
       const auto target = std::ranges::find_if(targets, [&](const Node* node) { return "tap " + node->Path() == way; });
+      Vec2 at{};
       if (target != targets.end()) {
-        Tap(**target);
+        at = PointOf(**target);
       } else {
         for (const Vec2 corner : Corners()) {
-          if (way == Format("tap at {0},{1}", corner.x, corner.y)) TapAt(corner);
+          if (way == Format("tap at {0},{1}", corner.x, corner.y)) at = corner;
         }
       }
-      tried.push_back(way);
+      if (TapTaken(at)) {
+        tried.push_back(way);
+      } else {
+        // A screen that opened or closed while the finger was down took the tap, as one that comes under a player's
+        // finger does: the way is still untried in this state, for when the state comes back.
+        tapped[state].erase(way);
+        tried.push_back(way + " (met by a screen that came or went)");
+      }
       last_state = std::move(state);
       last_way = std::move(way);
       Wait(kTryingSeconds);
     }
     Server().SetFaults(faults_);
-    if (!found()) {
-      // What the player was left looking at.
-      Screenshot(Format("Restless-dead-end-seed-{0}", seed_));
-      std::string ways;
-      for (const std::string& way : tried) ways += "\n    " + way;
-      throw test::Stuck(stale_dialog ? Format("seed {0}: a dead end after \"{1}\": no tap closes {2}; tried:{3}", seed_,
-                                              last, dialog ? NameOf(dialog->GetUIType()) : "", ways)
-                                     : Format("seed {0}: a dead end after \"{1}\": nothing changes on {2}; tried:{3}",
-                                              seed_, last, Named(open), ways));
+    return found();
+  }
+
+  // A tap, as TapAt makes it, on a widget that a tap reaches now; false when the screens that are open changed between
+  // the press and the release.
+  bool TapTaken(Vec2 at) {
+    const std::vector<EnumUIType> before = OpenScreens();
+    Press(at);
+    Step();
+    const bool taken = OpenScreens() == before;
+    Release();
+    Step();
+    return taken;
+  }
+
+  // A tap while the client holds back every click, as it does for a moment after a close button, is no try: a player
+  // taps again once that is over. The wait is bounded, so that clicks held back for good are still a dead end.
+  void WaitOutTheClickLock() {
+    for (double waited = 0; EventTriggerListener::AreClicksLocked() && waited < kTryingSeconds;
+         waited += kRestlessFrame) {
+      Step(kRestlessFrame);
     }
-    open_ = OpenScreens();
-    unchanged_ = 0;
-    dialog_actions_.clear();
   }
 
   // Just inside the screen's corners, where no panel reaches.
@@ -401,6 +445,58 @@ TEST_F(Restless, PlayerMeetsAPoorNetwork) {
   EXPECT_GE(witness_->Comparisons(), static_cast<int>(actions * kLeastComparisonsPerAction))
       << "too few balances were compared for the run to prove anything";
   EXPECT_GE(witness_->Comparisons("gold"), 1) << "no change of gold was compared";
+}
+
+// A tap while the client holds back every click is no way tried: right after a payment's reward pop-up closes over
+// the QR code it came with, the search for a way out must still find the code's own close button.
+TEST_F(Restless, AWayOutIsTriedOnceTheClickLockIsOver) {
+  SignIn();
+  Pass(0.5);
+  if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+  Pass(1.2);
+  Tap("CoinShowButton");
+  AwaitScreen(EnumUIType::RechargeUI);
+  Await("the shop's cells", [&] { return Find("RechargeUI/Content").ChildCount() > 0; });
+  Tap(CellWith("RechargeUI/Content", "txtItemCount", "金币 x12万"));
+  AwaitScreen(EnumUIType::PayUI);
+  Tap(CellWith("PayUI/Content", "PayName", "支付宝扫码"));
+  AwaitScreen(EnumUIType::PayQRCodeUI);
+  AwaitScreen(EnumUIType::AwardUI);
+  Pass(1);
+  Tap("AwardUI/btnRelease");
+  ASSERT_TRUE(EventTriggerListener::AreClicksLocked()) << "the close button holds back every click for a moment";
+
+  std::vector<std::string> tried;
+  EXPECT_TRUE(TryTheWaysOut(/*stale_dialog=*/true, UI().GetUI<BaseUI>(EnumUIType::PayQRCodeUI), OpenScreens(), tried))
+      << testing::PrintToString(tried);
+  ASSERT_FALSE(tried.empty());
+  EXPECT_EQ(tried.front(), "tap Canvas(Clone)/UIParent/PayQRCodeUI(Clone)/btnRelease");
+}
+
+// A pop-up that opens under the finger takes the tap, as a payment's reward pop-up did to the daily packages' close
+// button in a long run: the way that it met is tried again once the pop-up is gone, though another way (the buy button,
+// to the pay chooser) is known to lead out of that state. Here the reward pop-up opens, once, as the close button is
+// pressed.
+TEST_F(Restless, AWayWhoseTapAPopUpTookIsTriedAgain) {
+  // So that the lobby's button leads to the daily packages.
+  Server().Player().State<sandbox::ShopFeature::FirstRecharge>().done = true;
+  SignIn();
+  Pass(0.5);
+  if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+  Pass(1.2);
+  Tap("btnFirstCharge");
+  AwaitScreen(EnumUIType::DailyChargeUI);
+  Pass(1);
+  bool popped = false;
+  EventTriggerListener::Get(Find("DailyChargeUI/btnRelease"))
+      .SetEventHandle(EnumTouchEventType::OnDown, [&popped](Node&, const PointerEvent&) {
+        if (!std::exchange(popped, true)) Common().SetItemData({});
+      });
+
+  std::vector<std::string> tried;
+  EXPECT_TRUE(TryTheWaysOut(/*stale_dialog=*/true, UI().GetUI<BaseUI>(EnumUIType::DailyChargeUI), OpenScreens(), tried))
+      << testing::PrintToString(tried);
+  EXPECT_TRUE(popped);
 }
 
 }  // namespace

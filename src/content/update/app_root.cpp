@@ -1,5 +1,8 @@
 #include "content/update/app_root.h"
 
+#include <algorithm>
+#include <array>
+
 #include "account/game_player.h"
 #include "account/login_module.h"
 #include "account/login_services.h"
@@ -230,6 +233,8 @@ void AppRoot::GoToGame(std::shared_ptr<const THotUpdate> table, bool is_reconnec
 }
 
 void AppRoot::EnterGame(const THotUpdate& row, const std::string& game_data) {
+  // The hall's screens as the game finds them; those that its boot opens are the game's.
+  const UIManager::Types hall_screens = UI().GetDicOpenUIs();
   curGameGroup = row.GameGroupType;
   cur_game_id_ = row.GameId;
   leaving_ = false;
@@ -253,9 +258,25 @@ void AppRoot::EnterGame(const THotUpdate& row, const std::string& game_data) {
     Bus().SendMessage(MsgType::CLIENT_INNERGAME_OPENCLOSE);
   }
   RunHallScript("DestoryInnerGame()");
-  UI().CloseUI(EnumUIType::MainUI);
+  CloseHallScreens(hall_screens);
   Audio().Stop();
   UI().OpenUI(EnumUIType::MoveCoinUI);
+}
+
+void AppRoot::CloseHallScreens(const std::vector<EnumUIType>& open) {
+  // What the client shows over any scene stays: the loading screen, a question to the player, the wait for the server
+  // and the marquee.
+  constexpr std::array kAboveEveryScene = {EnumUIType::LoadingUI,      EnumUIType::MessageBoxUI,
+                                           EnumUIType::WaitResponseUI, EnumUIType::SystemNoticeUI,
+                                           EnumUIType::HotUpdateUI,    EnumUIType::MoveCoinUI};
+  for (const EnumUIType type : open) {
+    if (std::ranges::find(kAboveEveryScene, type) != kAboveEveryScene.end() || !UI().FindUIByUIType(type)) continue;
+    const Ref<Node> screen = UI().GetUIObject(type);
+    UI().CloseScreen(*screen);
+    // Gone at once, without its closing sequence: what it would still fill in meanwhile would look for its pictures
+    // in the hall's archives, which are closed.
+    if (screen) screen->SetActive(false);
+  }
 }
 
 void AppRoot::DropGame() {

@@ -8,10 +8,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/assets/asset_config.h"
 #include "content/update/asset_updater.h"
 #include "engine/component.h"
+#include "framework/core/enum_ui_type.h"
 
 namespace coral {
 
@@ -84,6 +86,9 @@ class AppRoot final : public Component {
   void EnterGame(const THotUpdate& row, const std::string& game_data);
   // Closes the inner game's archives and scripts and opens the hall's again.
   void DropGame();
+  // The lobby and every screen of the hall that was open over it: they go with the hall's archives and its
+  // orientation, and none may stay over the game. A screen opened while a reply was awaited is among them.
+  static void CloseHallScreens(const std::vector<EnumUIType>& open);
 
   // Turns the screen back to the hall's, when the game had turned it.
   void TurnToHall();

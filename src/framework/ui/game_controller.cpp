@@ -221,6 +221,9 @@ void GameController::ReturnToLogin() {
     UI().ClearLuaUIObject();
     state->DropForLogin();
   }
+  // A loading screen on its way elsewhere, into a room say, gives way: as it stands, the way to the login screen would
+  // not open, and the player would be left where it leads, with the session over.
+  UI().CloseUI(EnumUIType::LoadingUI);
   UI().LoadScene(EnumUIType::LoginUI, EnumSceneType::LoginScene);
 }
 

@@ -6,7 +6,9 @@
 #include "content/assets/object_pool_manager.h"
 #include "content/tables/language_tables.h"
 #include "engine/scenes.h"
+#include "framework/core/service.h"
 #include "framework/core/sys_defines.h"
+#include "framework/ui/controller_services.h"
 #include "framework/ui/event_trigger_listener.h"
 #include "framework/ui/ui_manager.h"
 
@@ -90,6 +92,9 @@ Task LoadingUI::DrawCurtain() {
 }
 
 void LoadingUI::OpenTarget() {
+  // An inner game entered meanwhile holds the screen: the hall's screen that this one was to open would stand over it,
+  // turned with the game and without the hall's archives.
+  if (const InnerGameState* game = Service<InnerGameState>::Find(); game && game->IsInnerGameRunning()) return;
   UI().CloseUIAll(/*except=*/EnumUIType::LoadingUI);
   // A screen that fails to open must not leave this one up, which holds back every click.
   Log::Guard([this] { UI().OpenUI(target_); });
