@@ -9,6 +9,6 @@ Item {
         kind: Theme.panel
         Label { objectName: "count"; anchors.centerIn: parent; text: "0"; size: 52; color: "#ffe98a"; outline: "#6b3a00" }
     }
-    Glyph { objectName: "imgIcon"; x: -63; y: -95; size: 126; glyph: "🎡" }
+    Glyph { objectName: "imgIcon"; x: -63; y: -95; size: 126; source: "UI/Room/wheel" }
     Behaviour { type: "BombEff" }
 }

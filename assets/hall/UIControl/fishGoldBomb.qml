@@ -9,6 +9,6 @@ Item {
         kind: Theme.panel
         Label { objectName: "count"; anchors.centerIn: parent; text: "0"; size: 64; color: "#ffe98a"; outline: "#6b3a00" }
     }
-    Glyph { objectName: "imgIcon"; x: -93; y: -140; size: 186; glyph: "💰" }
+    Glyph { objectName: "imgIcon"; x: -93; y: -140; size: 186; source: "UI/Room/moneybag" }
     Behaviour { type: "BombEff" }
 }
