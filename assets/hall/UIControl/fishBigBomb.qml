@@ -1,4 +1,4 @@
-// A wheel's big win at a seat: rays, a medal and the amount, which pop and shrink away.
+// A wheel's big win at a seat: rays, a prize wheel (or the item won) and the amount, which pop and shrink away.
 import QtQuick
 import Coral.Kit
 

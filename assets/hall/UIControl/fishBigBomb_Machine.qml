@@ -1,4 +1,5 @@
-// A wheel's big win of magic value at a seat: rays, a medal and the amount, which pop and shrink away.
+// A wheel's big win of magic value at a seat: rays, a prize wheel (or the item won) and the amount, which pop and
+// shrink away.
 import QtQuick
 import Coral.Kit
 

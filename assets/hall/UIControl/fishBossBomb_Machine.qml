@@ -1,4 +1,4 @@
-// The own seat's boss catch of magic value: rays, a medal and the amount, which pop and shrink away.
+// The own seat's boss catch of magic value: rays, a crown (or the item won) and the amount, which pop and shrink away.
 import QtQuick
 import Coral.Kit
 

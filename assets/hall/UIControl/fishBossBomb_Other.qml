@@ -1,4 +1,4 @@
-// Another seat's boss catch, by that seat: rays, a medal and the amount, which pop and shrink away.
+// Another seat's boss catch, by that seat: rays, a crown (or the item won) and the amount, which pop and shrink away.
 import QtQuick
 import Coral.Kit
 

@@ -1,4 +1,5 @@
-// The own seat's rich catch of magic value: rays, a medal and the amount, which pop and shrink away.
+// The own seat's rich catch of magic value: rays, a bag of coins (or the item won) and the amount, which pop and shrink
+// away.
 import QtQuick
 import Coral.Kit
 

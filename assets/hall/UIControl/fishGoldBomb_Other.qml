@@ -1,4 +1,5 @@
-// Another seat's rich catch, by that seat: rays, a medal and the amount, which pop and shrink away.
+// Another seat's rich catch, by that seat: rays, a bag of coins (or the item won) and the amount, which pop and shrink
+// away.
 import QtQuick
 import Coral.Kit
 
