@@ -51,7 +51,7 @@ Item {
             objectName: "LoadingIcon"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 22 }
             size: 72
-            glyph: "🐚"
+            source: "Art/shell"
             RotationAnimation on rotation { from: 0; to: 360; duration: 1600; loops: Animation.Infinite }
         }
     }

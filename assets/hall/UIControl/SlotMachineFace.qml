@@ -27,6 +27,6 @@ Item {
             text: face.title; size: Theme.huge; color: Theme.textGold; outline: Theme.outline
         }
     }
-    Glyph { x: -520; y: -300; size: 110; glyph: "🎰" }
-    Glyph { x: 410; y: -300; size: 110; glyph: "💰" }
+    Glyph { x: -520; y: -300; size: 110; source: "Art/Treasure/chest" }
+    Glyph { x: 410; y: -300; size: 110; source: "UI/Room/moneybag" }
 }

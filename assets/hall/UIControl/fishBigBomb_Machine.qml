@@ -1,4 +1,5 @@
-// A wheel's big win of magic value at a seat: rays, a medal and the amount, which pop and shrink away.
+// A wheel's big win of magic value at a seat: rays, a prize wheel (or the item won) and the amount, which pop and
+// shrink away.
 import QtQuick
 import Coral.Kit
 
@@ -9,6 +10,6 @@ Item {
         kind: Theme.panel
         Label { objectName: "count"; anchors.centerIn: parent; text: "0"; size: 52; color: "#e3a8ff"; outline: "#6b3a00" }
     }
-    Glyph { objectName: "imgIcon"; x: -63; y: -95; size: 126; glyph: "🎡" }
+    Glyph { objectName: "imgIcon"; x: -63; y: -95; size: 126; source: "UI/Room/wheel" }
     Behaviour { type: "BombEff" }
 }

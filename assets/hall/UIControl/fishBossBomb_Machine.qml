@@ -1,4 +1,4 @@
-// The own seat's boss catch of magic value: rays, a medal and the amount, which pop and shrink away.
+// The own seat's boss catch of magic value: rays, a crown (or the item won) and the amount, which pop and shrink away.
 import QtQuick
 import Coral.Kit
 
@@ -9,6 +9,6 @@ Item {
         kind: Theme.panel
         Label { objectName: "count"; anchors.centerIn: parent; text: "0"; size: 64; color: "#e3a8ff"; outline: "#6b3a00" }
     }
-    Glyph { objectName: "imgIcon"; x: -93; y: -140; size: 186; glyph: "👑" }
+    Glyph { objectName: "imgIcon"; x: -93; y: -140; size: 186; source: "UI/Room/crown" }
     Behaviour { type: "BombEff" }
 }

@@ -1,4 +1,4 @@
-// Another seat's boss catch, by that seat: rays, a medal and the amount, which pop and shrink away.
+// Another seat's boss catch, by that seat: rays, a crown (or the item won) and the amount, which pop and shrink away.
 import QtQuick
 import Coral.Kit
 
@@ -9,6 +9,6 @@ Item {
         kind: Theme.panel
         Label { objectName: "count"; anchors.centerIn: parent; text: "0"; size: 52; color: "#dff4ff"; outline: "#6b3a00" }
     }
-    Glyph { objectName: "imgIcon"; x: -63; y: -95; size: 126; glyph: "👑" }
+    Glyph { objectName: "imgIcon"; x: -63; y: -95; size: 126; source: "UI/Room/crown" }
     Behaviour { type: "BombEff" }
 }

@@ -27,6 +27,6 @@ Item {
         Node.pivot: Qt.point(0.5, 0.5)
         Plate { anchors.fill: parent; radius: 22; edgeWidth: 4; edgeColor: "#ffe98a"; kind: Theme.purple; gloss: 0.4 }
         Plate { anchors { fill: parent; margins: 18 } radius: 14; edgeWidth: 3; edgeColor: "#d9b6ff"; topColor: "#7b3fc4"; bottomColor: "#4a1a8a" }
-        Glyph { anchors.centerIn: parent; size: 110; glyph: "🐚" }
+        Glyph { anchors.centerIn: parent; size: 110; source: "UI/Room/conch" }
     }
 }

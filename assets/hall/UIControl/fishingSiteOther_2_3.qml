@@ -20,7 +20,7 @@ Item {
     Picture { objectName: "eff_rage"; visible: false; source: "Art/Effect/aura_red"; x: -150; y: -190; width: 300; height: 300 }
     Picture { objectName: "eff_locking"; visible: false; source: "Art/Effect/aura_blue"; x: -150; y: -190; width: 300; height: 300 }
     Picture { objectName: "eff_Double"; visible: false; source: "Art/Effect/aura_gold"; x: -150; y: -190; width: 300; height: 300 }
-    Picture { objectName: "AgateShowOther"; visible: false; glyph: "💎"; x: -40; y: -330; width: 80; height: 80 }
+    Picture { objectName: "AgateShowOther"; visible: false; source: "UI/Icon/Item/Ico_Stone_Crystal"; x: -40; y: -330; width: 80; height: 80 }
 
     PanelFrame {
         objectName: "imgRoomPlayerInfo"
@@ -35,7 +35,7 @@ Item {
             Label { objectName: "txtGunName"; size: Theme.small; visible: false }
             Label { objectName: "txtSkill"; size: Theme.small; visible: false }
         }
-        Glyph { objectName: "imgVip"; glyph: "👑"; size: 48; x: 16; y: 16 }
+        Glyph { objectName: "imgVip"; source: "UI/Room/crown"; size: 48; x: 16; y: 16 }
     }
 
     Prefab {
@@ -46,12 +46,12 @@ Item {
             Item {
                 objectName: "lockFish"
                 Picture { source: "Art/Effect/ring"; x: -80; y: -80; width: 160; height: 160 }
-                Glyph { glyph: "🎯"; size: 56; x: -28; y: -28 }
+                Glyph { source: "UI/Room/reticle"; size: 56; x: -28; y: -28 }
             }
             Item {
                 objectName: "lockBoss"
                 Picture { source: "Art/Effect/ring"; color: "#ff8a5c"; x: -110; y: -110; width: 220; height: 220 }
-                Glyph { glyph: "🎯"; size: 72; x: -36; y: -36 }
+                Glyph { source: "UI/Room/reticle"; size: 72; x: -36; y: -36 }
             }
             Clips {
                 initial: "In"

@@ -13,8 +13,8 @@ Item {
         Label { objectName: "txtGunMultiple"; anchors.centerIn: parent; text: "10"; size: Theme.small }
     }
 
-    RoundIconButton { objectName: "btnSub"; glyph: "➖"; size: 84; kind: Theme.gold; x: -230; y: -30 }
-    RoundIconButton { objectName: "btnAdd"; glyph: "➕"; size: 84; kind: Theme.gold; x: 146; y: -30 }
+    RoundIconButton { objectName: "btnSub"; source: "UI/Room/minus"; size: 84; kind: Theme.gold; x: -230; y: -30 }
+    RoundIconButton { objectName: "btnAdd"; source: "UI/Room/plus"; size: 84; kind: Theme.gold; x: 146; y: -30 }
     BareButton { objectName: "btnShowGunSelect"; x: -70; y: -22; width: 140; height: 84 }
 
     Label {
@@ -26,7 +26,7 @@ Item {
     Picture { objectName: "eff_rage"; visible: false; source: "Art/Effect/aura_red"; x: -150; y: -190; width: 300; height: 300 }
     Picture { objectName: "eff_locking"; visible: false; source: "Art/Effect/aura_blue"; x: -150; y: -190; width: 300; height: 300 }
     Picture { objectName: "eff_Double"; visible: false; source: "Art/Effect/aura_gold"; x: -150; y: -190; width: 300; height: 300 }
-    Picture { objectName: "AgateShowOther"; visible: false; glyph: "💎"; x: -40; y: -330; width: 80; height: 80 }
+    Picture { objectName: "AgateShowOther"; visible: false; source: "UI/Icon/Item/Ico_Stone_Crystal"; x: -40; y: -330; width: 80; height: 80 }
 
     Plate {
         objectName: "relief"
@@ -47,12 +47,12 @@ Item {
             Item {
                 objectName: "lockFish"
                 Picture { source: "Art/Effect/ring"; x: -80; y: -80; width: 160; height: 160 }
-                Glyph { glyph: "🎯"; size: 56; x: -28; y: -28 }
+                Glyph { source: "UI/Room/reticle"; size: 56; x: -28; y: -28 }
             }
             Item {
                 objectName: "lockBoss"
                 Picture { source: "Art/Effect/ring"; color: "#ff8a5c"; x: -110; y: -110; width: 220; height: 220 }
-                Glyph { glyph: "🎯"; size: 72; x: -36; y: -36 }
+                Glyph { source: "UI/Room/reticle"; size: 72; x: -36; y: -36 }
             }
             Clips {
                 initial: "In"

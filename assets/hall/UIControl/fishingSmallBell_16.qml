@@ -5,7 +5,7 @@ import Coral.Kit
 Item {
     id: bell
     Glow { size: 420; x: -210; y: -210 }
-    Glyph { id: icon; x: -90; y: -90; size: 180; glyph: "🐚" }
+    Glyph { id: icon; x: -90; y: -90; size: 180; source: "UI/Room/conch" }
     Clips {
         initial: "lingdang_Anim 1"
         Clip {

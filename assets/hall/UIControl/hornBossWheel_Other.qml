@@ -7,7 +7,7 @@ Item {
     Plate {
         x: -420; y: -200; width: 840; height: 400
         kind: Theme.purple; radius: 60; edgeWidth: 6; gloss: 0.3
-        Glyph { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 } size: 130; glyph: "🦄" }
+        Picture { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 } width: 320; height: 156; mode: Picture.Fit; source: "UI/HandBook/Narwhal" }
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
             spacing: 24

@@ -23,7 +23,8 @@ Item {
             objectName: "rectTurn"
             anchors.fill: parent
             Plate { anchors.fill: parent; radius: 300; kind: Theme.orange; edgeWidth: 6; gloss: 0.3 }
-            Plate { anchors { fill: parent; margins: 24 } radius: 276; kind: Theme.purple; edgeWidth: 3 }
+            // A segment of its own colour under each multiple.
+            Picture { anchors { fill: parent; margins: 24 } source: "UI/Room/turntable_face" }
             Item {
                 anchors.fill: parent; rotation: 0.0
                 Label { id: num0; objectName: "txtNum_0"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 34 } text: ""; size: Theme.normal; color: Theme.textGold }
@@ -108,7 +109,7 @@ Item {
         Item {
             objectName: "TurntablePointer"
             x: parent.width / 2 - 50; y: -46; width: 100; height: 100
-            Glyph { id: arrow; anchors.centerIn: parent; size: 90; glyph: "🔻" }
+            Glyph { id: arrow; anchors.centerIn: parent; size: 90; source: "UI/Room/pointer" }
             Clips {
                 initial: "Wag"
                 Clip {

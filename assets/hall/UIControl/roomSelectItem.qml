@@ -11,7 +11,7 @@ Card {
         height: 56
         radius: 28
         kind: Theme.well
-        Glyph { objectName: "Mark"; anchors.centerIn: parent; size: 44; glyph: "🧑" }
+        Glyph { objectName: "Mark"; anchors.centerIn: parent; size: 40; source: "UI/Room/person" }
     }
 
     Plate {
@@ -55,6 +55,6 @@ Card {
         visible: false
         anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
         size: 72
-        glyph: "🔒"
+        source: "UI/Room/padlock"
     }
 }

@@ -11,7 +11,7 @@ Item {
         objectName: "Blood"
         x: -350; width: 880; height: 120
         Plate { anchors.fill: parent; kind: Theme.panel; radius: 30; edgeWidth: 3 }
-        Glyph { x: 14; y: 14; size: 92; glyph: "🐲" }
+        Glyph { x: 14; y: 14; size: 92; source: "UI/Room/dragon" }
         Label { objectName: "BossName"; x: 120; y: 8; text: ""; size: Theme.normal; color: Theme.textGold }
         Label { objectName: "LeftBlood"; anchors { right: parent.right; rightMargin: 24; top: parent.top; topMargin: 8 } text: ""; size: Theme.normal }
         Item {

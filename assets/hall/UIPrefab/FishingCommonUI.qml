@@ -62,7 +62,7 @@ Item {
             width: 100; height: 100
             RoundIconButton {
                 objectName: "btnExpandUnlock"; Node.tag: "fishingBtn"
-                glyph: "🔓"; text: "解锁"
+                source: "UI/Room/padlock_open"; text: "解锁"
                 RedDot { objectName: "RedDot_Forge"; Node.tag: "fishingRedDot" }
             }
             // The next gun value: its price in diamonds, or what the unlock pays once they are there.
@@ -98,7 +98,7 @@ Item {
             width: 100; height: 100
             RoundIconButton {
                 objectName: "btnChouHuaFei"; Node.tag: "fishingBtn"
-                glyph: "🎁"; text: "抽奖"
+                source: "UI/Room/gift"; text: "抽奖"
                 RedDot { objectName: "RedDot_FreeDraw"; Node.tag: "fishingRedDot" }
             }
             // The bonus pool: the fish still to catch before a free draw, then the draw itself.
@@ -134,7 +134,7 @@ Item {
                 Plate {
                     anchors.fill: parent; radius: 50; edgeWidth: 4; gloss: 0.25
                     kind: auto.isOn ? Theme.gold : Theme.orb
-                    Glyph { anchors.centerIn: parent; size: 62; glyph: "⚡" }
+                    Glyph { anchors.centerIn: parent; size: 66; source: "UI/Room/lightning" }
                 }
                 Label { objectName: "txtAuto"; anchors.horizontalCenter: parent.horizontalCenter; y: 90; size: 26; text: auto.isOn ? "自动中" : "自动" }
             }
@@ -163,7 +163,7 @@ Item {
                 radius: 44; edgeWidth: 0; kind: Theme.purple
                 fillMethod: Picture.Vertical; fillAmount: 0
             }
-            Glyph { anchors.centerIn: parent; size: 58; glyph: "🔱" }
+            Glyph { anchors.centerIn: parent; size: 66; source: "UI/Room/trident" }
             Glow { objectName: "EffectLaserGun"; visible: false; size: 180; anchors.centerIn: parent; z: -1 }
             Item { objectName: "Can use"; visible: false; anchors.fill: parent; RedDot {} }
             Item { objectName: "Warn"; visible: false }
@@ -194,35 +194,36 @@ Item {
     }
 
     // Right edge: the items, each with what is held or what a use costs, and the warheads' panel. Two rows, so that
-    // the grid stays clear of the bottom right seat's name and coins.
+    // the grid stays clear of the bottom right seat's name and coins, and low enough that the counts on the first row
+    // stand well clear of the captions above them: the open menu's last button and the warheads' or magic button.
     Column {
-        anchors { right: parent.right; rightMargin: 24; top: parent.top; topMargin: 530 }
+        anchors { right: parent.right; rightMargin: 24; top: parent.top; topMargin: 576 }
         spacing: 34
         Row {
             // Each row keeps to the right edge when a room hides some of its items.
             anchors.right: parent.right
             spacing: 24
             layoutDirection: Qt.RightToLeft
-            ItemButton { objectName: "btnItem_1_1"; glyph: "🎯"; text: "锁定" }
-            ItemButton { objectName: "btnItem_1_2"; glyph: "❄️"; text: "冰冻" }
-            ItemButton { objectName: "btnItem_1_4"; glyph: "🔥"; text: "狂暴" }
+            ItemButton { objectName: "btnItem_1_1"; source: "UI/Icon/Item/Ico_Skill_Lock"; text: "锁定" }
+            ItemButton { objectName: "btnItem_1_2"; source: "UI/Icon/Item/Ico_Skill_Frozen"; text: "冰冻" }
+            ItemButton { objectName: "btnItem_1_4"; source: "UI/Icon/Item/Ico_Skill_Rage"; text: "狂暴" }
             // The energy room's own summons, at the far end of each row.
-            ItemButton { objectName: "btnItem_1_16"; visible: false; glyph: "🐚"; text: "号角" }
+            ItemButton { objectName: "btnItem_1_16"; visible: false; source: "UI/Icon/Item/Ico_Skill_Conch"; text: "号角" }
         }
         Row {
             anchors.right: parent.right
             spacing: 24
             layoutDirection: Qt.RightToLeft
-            ItemButton { objectName: "btnItem_1_3"; glyph: "🔔"; text: "召唤" }
-            ItemButton { objectName: "btnItem_1_5"; glyph: "👥"; text: "分身" }
-            ItemButton { objectName: "btnItem_1_15"; glyph: "✖️"; text: "倍击" }
-            ItemButton { objectName: "btnItem_1_17"; visible: false; glyph: "🪔"; text: "神灯" }
+            ItemButton { objectName: "btnItem_1_3"; source: "UI/Icon/Item/Ico_Skill_Summon"; text: "召唤" }
+            ItemButton { objectName: "btnItem_1_5"; source: "UI/Icon/Item/Ico_Skill_Clone"; text: "分身" }
+            ItemButton { objectName: "btnItem_1_15"; source: "UI/Icon/Item/Ico_Skill_Multiple"; text: "倍击" }
+            ItemButton { objectName: "btnItem_1_17"; visible: false; source: "UI/Icon/Item/Ico_Skill_Lamp"; text: "神灯" }
         }
     }
     RoundIconButton {
         objectName: "btnChoose"; Node.tag: "fishingBtn"
         anchors { right: parent.right; rightMargin: 148; top: parent.top; topMargin: 380 }
-        size: 100; kind: Theme.red; glyph: "💣"; text: "弹头"
+        size: 100; kind: Theme.red; iconSize: 84; source: "UI/Icon/Item/Ico_Bomb_L_02"; text: "弹头"; textName: "txtCaption"
     }
     BareButton {
         objectName: "btnBomb"; Node.tag: "fishingBtn"
@@ -254,8 +255,8 @@ Item {
             kind: Theme.panel; width: 300; height: 64; radius: 32
             Label { objectName: "txtWorldBossTime"; anchors.centerIn: parent; text: "00:00:00"; color: Theme.textGold }
         }
-        RoundIconButton { objectName: "btnWorldBoss"; Node.tag: "fishingBtn"; visible: false; size: 84; glyph: "🐲" }
-        RoundIconButton { objectName: "btnWorldBossRank"; Node.tag: "fishingBtn"; visible: false; size: 84; glyph: "🏆" }
+        RoundIconButton { objectName: "btnWorldBoss"; Node.tag: "fishingBtn"; visible: false; size: 84; iconSize: 66; source: "UI/Room/dragon" }
+        RoundIconButton { objectName: "btnWorldBossRank"; Node.tag: "fishingBtn"; visible: false; size: 84; source: "UI/Room/trophy" }
     }
 
     // Energy rooms trade won magic value here, where the other rooms keep their warheads.
@@ -264,7 +265,7 @@ Item {
         Node.tag: "fishingBtn"
         visible: false
         anchors { right: parent.right; rightMargin: 148; top: parent.top; topMargin: 380 }
-        size: 100; kind: Theme.purple; glyph: "🔮"; text: "魔力"
+        size: 100; kind: Theme.purple; source: "UI/Icon/Item/Ico_Common_Magic_00"; text: "魔力"; textName: "txtCaption"
     }
 
     // Right edge: the room's own buttons slide in beside the switch.
@@ -280,16 +281,16 @@ Item {
             Node.tag: "fishingBtn"
             width: 84; height: 100
             Plate { anchors.fill: parent; kind: Theme.blue; radius: 20 }
-            Glyph { objectName: "Arrows"; anchors.centerIn: parent; size: 52; glyph: "◀️" }
+            Glyph { objectName: "Arrows"; anchors.centerIn: parent; size: 60; source: "UI/Room/chevron_left" }
         }
         Column {
             // Room for each caption between the buttons.
             x: 114 + 36
             spacing: 40
-            RoundIconButton { objectName: "btnQuit"; Node.tag: "fishingBtn"; size: 84; kind: Theme.red; glyph: "🚪"; text: "离开" }
-            RoundIconButton { objectName: "btnMusic"; Node.tag: "fishingBtn"; size: 84; glyph: "⚙️"; text: "设置" }
-            RoundIconButton { objectName: "btnFishBook"; Node.tag: "fishingBtn"; size: 84; glyph: "📖"; text: "图鉴" }
-            RoundIconButton { objectName: "btnSportsCenter"; Node.tag: "fishingBtn"; size: 84; kind: Theme.gold; glyph: "🏅"; text: "比赛" }
+            RoundIconButton { objectName: "btnQuit"; Node.tag: "fishingBtn"; size: 84; kind: Theme.red; source: "UI/Room/exit"; text: "离开"; textName: "txtCaption" }
+            RoundIconButton { objectName: "btnMusic"; Node.tag: "fishingBtn"; size: 84; source: "UI/Room/gear"; text: "设置"; textName: "txtCaption" }
+            RoundIconButton { objectName: "btnFishBook"; Node.tag: "fishingBtn"; size: 84; source: "UI/Room/book"; text: "图鉴"; textName: "txtCaption" }
+            RoundIconButton { objectName: "btnSportsCenter"; Node.tag: "fishingBtn"; size: 84; kind: Theme.gold; source: "UI/Icon/Rank/flag_1"; text: "比赛"; textName: "txtCaption" }
         }
     }
 
@@ -301,6 +302,8 @@ Item {
         id: item
         Node.tag: "fishingBtn"
         size: 100
+        // The items' drawings are discs of their own, set in the button's ring.
+        iconSize: 80
         textName: "txtCaption"
         // The count at the foot of the button rather than at its corner.
         property bool countBelow: false
@@ -328,7 +331,7 @@ Item {
             Row {
                 anchors.centerIn: parent
                 spacing: 2
-                Glyph { size: 26; glyph: "💎" }
+                Glyph { size: 26; source: "UI/Icon/Item/Ico_Common_Diamond_00" }
                 Label { objectName: "txtNeedCount"; size: 22; text: "0" }
             }
         }
@@ -339,7 +342,7 @@ Item {
         width: 110; height: 88
         Plate { objectName: "normal"; anchors.fill: parent; kind: Theme.blue; radius: 24 }
         Plate { objectName: "selected"; visible: false; anchors.fill: parent; kind: Theme.gold; radius: 24 }
-        Glyph { objectName: "locked"; visible: false; x: parent.width - 40; y: -8; size: 44; glyph: "🔒" }
+        Glyph { objectName: "locked"; visible: false; x: parent.width - 40; y: -8; size: 44; source: "UI/Room/padlock" }
         Label { id: label; anchors.centerIn: parent; size: Theme.normal }
     }
 
@@ -377,7 +380,7 @@ Item {
             }
             Plate {
                 kind: Theme.field; width: 300; height: 52; radius: 26
-                Glyph { x: -6; anchors.verticalCenter: parent.verticalCenter; size: 56; glyph: "💎" }
+                Glyph { x: -6; anchors.verticalCenter: parent.verticalCenter; size: 56; source: "UI/Icon/Item/Ico_Common_Diamond_00" }
                 Label { objectName: "txtDiamond"; anchors { fill: parent; leftMargin: 60; rightMargin: 18 } align: Text.AlignHCenter; fit: true; text: "0" }
             }
             // A match's score and shots left, each named, as the bare numbers under the coins would say nothing.

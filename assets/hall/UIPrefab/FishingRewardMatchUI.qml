@@ -20,6 +20,6 @@ FishingCommonUI {
         objectName: "btnMatch"
         Node.tag: "fishingBtn"
         anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 128; top: parent.top; topMargin: 14 }
-        size: 84; glyph: "🏅"; text: "比赛"
+        size: 84; source: "UI/Icon/Rank/flag_1"; text: "比赛"
     }
 }

@@ -74,7 +74,7 @@ Item {
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: -60
                     spacing: 12
-                    Label { anchors.horizontalCenter: parent.horizontalCenter; text: "🔒"; size: Theme.huge }
+                    Glyph { anchors.horizontalCenter: parent.horizontalCenter; size: 110; source: "UI/Room/padlock" }
                     Label { anchors.horizontalCenter: parent.horizontalCenter; text: "未解锁"; size: Theme.large }
                 }
             }
@@ -87,7 +87,7 @@ Item {
     RoundIconButton {
         objectName: "btnRelease"
         anchors { right: parent.right; rightMargin: 50; top: parent.top; topMargin: 24 }
-        glyph: "🏠"
+        source: "UI/Room/home"
         text: "大厅"
     }
     TitlePlate { anchors.horizontalCenter: parent.horizontalCenter; y: 170; text: "经典捕鱼" }

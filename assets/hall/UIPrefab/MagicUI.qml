@@ -39,23 +39,23 @@ Dialog {
             Plate { anchors.fill: parent; kind: Theme.slot; radius: 40 }
             Row {
                 objectName: "effectIn"
-                spacing: 10
+                spacing: 0
                 anchors.centerIn: parent
-                Repeater { model: 5; Glyph { source: "UI/Icon/Hall/arrow_right"; size: 48; opacity: 0.4 + index * 0.12 } }
+                Repeater { model: 5; Glyph { source: "UI/Room/chevron"; size: 68; opacity: 0.4 + index * 0.12 } }
             }
             Row {
                 objectName: "effectOut"
                 visible: false
-                spacing: 10
+                spacing: 0
                 anchors.centerIn: parent
-                Repeater { model: 5; Glyph { source: "UI/Icon/Hall/arrow_left"; size: 48; opacity: 1 - index * 0.12 } }
+                Repeater { model: 5; Glyph { source: "UI/Room/chevron_left"; size: 68; opacity: 1 - index * 0.12 } }
             }
         }
         Card {
             id: magic
             width: 420; height: 280
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            Glyph { source: "UI/Icon/Hall/crystal_ball"; size: 150; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 } }
+            Glyph { source: "UI/Icon/Item/Ico_Common_Magic_00"; size: 150; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 } }
             Row {
                 spacing: 10
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
@@ -74,11 +74,11 @@ Dialog {
             objectName: "WarheadSelection"
             width: 640; height: parent.height
             anchors.left: parent.left
-            RoundIconButton { objectName: "Arrow_Left"; source: "UI/Icon/Hall/arrow_left"; size: 84; kind: Theme.blue; anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter } }
+            RoundIconButton { objectName: "Arrow_Left"; source: "UI/Room/chevron_left"; iconSize: 50; size: 84; kind: Theme.blue; anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter } }
             Picture { objectName: "ImageWarhead"; width: 96; height: 96; mode: Picture.Fit; anchors { left: parent.left; leftMargin: 120; verticalCenter: parent.verticalCenter } }
             Label { objectName: "Name"; size: Theme.normal; anchors { left: parent.left; leftMargin: 230; top: parent.top; topMargin: 22 } }
             InputField { objectName: "InputField"; width: 230; digitsOnly: true; anchors { left: parent.left; leftMargin: 230; bottom: parent.bottom; bottomMargin: 22 } }
-            RoundIconButton { objectName: "Arrow_Right"; source: "UI/Icon/Hall/arrow_right"; size: 84; kind: Theme.blue; anchors { left: parent.left; leftMargin: 490; verticalCenter: parent.verticalCenter } }
+            RoundIconButton { objectName: "Arrow_Right"; source: "UI/Room/chevron"; iconSize: 50; size: 84; kind: Theme.blue; anchors { left: parent.left; leftMargin: 490; verticalCenter: parent.verticalCenter } }
         }
         Column {
             spacing: 12
@@ -95,7 +95,7 @@ Dialog {
             objectName: "MagicSelection"
             spacing: 10
             anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
-            Glyph { source: "UI/Icon/Hall/crystal_ball"; size: 56 }
+            Glyph { source: "UI/Icon/Item/Ico_Common_Magic_00"; size: 56 }
             Label { objectName: "Text"; size: Theme.large; color: Theme.textGold; anchors.verticalCenter: parent.verticalCenter }
         }
     }

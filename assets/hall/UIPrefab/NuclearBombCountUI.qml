@@ -5,7 +5,8 @@ import Coral.Kit
 Dialog {
     title: "发射弹头"
     panelWidth: 900
-    panelHeight: 700
+    // As tall as the kind, the count and the button need, spaced evenly.
+    panelHeight: 620
 
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
@@ -23,11 +24,11 @@ Dialog {
         }
     }
     Row {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 240 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 236 }
         spacing: 24
-        RoundIconButton { objectName: "BtnMinus"; size: 88; glyph: "➖"; kind: Theme.blue }
+        RoundIconButton { objectName: "BtnMinus"; size: 88; source: "UI/Room/minus"; kind: Theme.blue }
         InputField { objectName: "InputField"; width: 300; height: 88; digitsOnly: true; align: Text.AlignHCenter; size: Theme.large; characterLimit: 10 }
-        RoundIconButton { objectName: "BtnAdd"; size: 88; glyph: "➕"; kind: Theme.blue }
+        RoundIconButton { objectName: "BtnAdd"; size: 88; source: "UI/Room/plus"; kind: Theme.blue }
     }
     Button {
         objectName: "btnOkay"

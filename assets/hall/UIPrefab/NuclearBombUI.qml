@@ -9,10 +9,10 @@ Item {
         objectName: "Effect"
         visible: false
         anchors.fill: parent
-        Glyph {
+        Picture {
             id: plane
-            size: 260
-            glyph: "✈️"
+            width: 384; height: 240
+            source: "UI/Room/plane"
             y: parent.height * 0.3
             NumberAnimation on x { from: -300; to: 2200; duration: 1500; running: true }
         }
@@ -21,9 +21,10 @@ Item {
         objectName: "Tips"
         visible: false
         kind: Theme.panel
-        width: 900; height: 120; radius: 60
-        // Below the boss timer and its button.
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 212 }
+        width: 780; height: 120; radius: 60
+        // Below the boss timer and its button, and below a world boss's blood bar there too; narrow enough to pass
+        // between the panels that open from either edge.
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 340 }
         Column {
             anchors.centerIn: parent
             Label { anchors.horizontalCenter: parent.horizontalCenter; text: "🎯 点击选择要轰炸的奖金鱼"; size: Theme.large; color: Theme.textGold }

@@ -15,7 +15,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 10
             size: 110
-            source: "UI/Icon/Hall/hourglass"
+            source: "UI/Room/hourglass"
         }
         Label {
             objectName: "txtContent"

@@ -40,7 +40,7 @@ Item {
                 }
             }
         }
-        Glyph { anchors.centerIn: parent; size: 96; source: "UI/Icon/Hall/fish" }
+        Picture { anchors.centerIn: parent; width: 120; height: 96; mode: Picture.Fit; source: "UI/HandBook/Tang" }
         Label { anchors { centerIn: parent; verticalCenterOffset: 150 } text: "请稍候…"; size: Theme.large }
     }
 }

@@ -67,6 +67,7 @@ TEST_F(RoomChoice, TheRoomTypesShowTheirGunsTheirPlayersAndWhatIsLocked) {
   EXPECT_FALSE(Shown("btnRoom2/Text/txtUnLock"));
   EXPECT_TRUE(Shown("btnRoom3/Text/txtUnLock"));
   EXPECT_TRUE(Shown("btnRoom4/Text/txtUnLock"));
+  Screenshot("FishingSelectUI_locked");
 
   Tap("btnRoom3");
   AwaitScreen(EnumUIType::MessageBoxUI);

@@ -11,7 +11,9 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "base/format.h"
 #include "base/random.h"
@@ -285,9 +287,13 @@ EngineTest::EngineTest() {
   options.kit_folder = (SourceFolder() / "assets/kit").string();
   engine_ = std::make_unique<coral::Engine>(options);
   const std::filesystem::path made = folder_.Path();
-  engine_->SetLocator([made](std::string_view resource_path) -> std::optional<std::string> {
+  // The inner games' own art too, after the hall's, as an inner game's screen finds it in its own archives.
+  std::vector<std::filesystem::path> roots = {made, SourceFolder() / "assets/builtin", SourceFolder() / "assets/hall"};
+  for (const auto& game : std::filesystem::directory_iterator(SourceFolder() / "assets/games")) {
+    if (game.is_directory()) roots.push_back(game.path());
+  }
+  engine_->SetLocator([roots = std::move(roots)](std::string_view resource_path) -> std::optional<std::string> {
     static const char* const kExtensions[] = {".qml", ".svg", ".png", ".jpg"};
-    const std::filesystem::path roots[] = {made, SourceFolder() / "assets/builtin", SourceFolder() / "assets/hall"};
     for (const auto& root : roots) {
       for (const char* extension : kExtensions) {
         const std::filesystem::path file = root / (std::string(resource_path) + extension);

@@ -13,6 +13,7 @@
 #include "room/scene/fish_spawn.h"
 #include "room/scene/room_links.h"
 #include "sandbox/features/fishing_room.h"
+#include "sandbox/features/world_boss.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
 #include "tests/room/features/seat_checks.h"
@@ -245,6 +246,29 @@ TEST_F(WarheadFlow, ABigFishThatIsNoBonusFishLeavesTheWarheadUnfired) {
   EXPECT_EQ(Text("popupTipsUI(Clone)/TipsFont"), "场上没有奖金鱼,请稍后发射弹头");
   EXPECT_FALSE(IsOpen(EnumUIType::NuclearBombUI));
   EXPECT_EQ(Player().ItemCount(kBronzeWarhead), 1);
+}
+
+// The targeting's tip across the top of the sea stands clear of a world boss's blood bar there and of the panels at
+// the left edge, so that the boss's name and what is left of it stay readable while the player picks a fish.
+TEST_F(WarheadFlow, TheTargetingTipStandsClearOfTheWorldBossBarAndTheEdgePanels) {
+  ToRoomWithWarheads(1);
+  Server().Get<sandbox::WorldBossFeature>().Summon(Server().Player(), 1);
+  Ref<Node> bar;
+  Await(
+      "the world boss's blood bar",
+      [&] { return bool(bar = Find("FishingCommonUI").FindDeep("worldBossBlood(Clone)")); }, 60);
+  int32_t carp_id = 0;
+  AimAtACarp(carp_id);
+  const Rect tip = WorldRect(Find("NuclearBombUI/Tips"));
+  EXPECT_FALSE(tip.Overlaps(WorldRect(bar->Child("Blood"))));
+  for (const char* panel : {"btnUnlock", "btnFreeDraw", "btnBomb"}) {
+    const Node& node = Find(panel);
+    // A closed panel stands folded to nothing.
+    if (node.ActiveInHierarchy() && node.LocalScale().x > 0) {
+      EXPECT_FALSE(tip.Overlaps(WorldRect(node))) << panel;
+    }
+  }
+  Screenshot("NuclearBombUI_worldBoss");
 }
 
 }  // namespace

@@ -119,6 +119,45 @@ TEST_F(RoomScreen, TheOpenMenuStaysClearOfTheTopRightSeat) {
   EXPECT_FALSE(WorldRect(bar->Child("Blood")).Overlaps(seat));
 }
 
+// With the menu open, the captions that hang below its lowest buttons and below the warheads' or the magic button
+// stand clear of the item buttons beneath them and their counts: in a normal room, and in an energy room with its
+// two extra items.
+class MenuCaptions : public RoomScreen, public testing::WithParamInterface<int32_t> {};
+
+TEST_P(MenuCaptions, StandClearOfTheItemsAndTheirCounts) {
+  // The count's plate reaches a little beyond its number, and a caption close above it reads as covering it: a
+  // margin of sea between them, in world units.
+  constexpr float kClearance = 0.36f;
+  EnterRoom(GetParam());
+  Tap("btnSwitch");
+  Pass(0.6);
+  std::vector<std::pair<std::string, Rect>> captions;
+  for (const char* button : {"btnSportsCenter", "btnFishBook", "btnChoose", "btnMagic"}) {
+    const Node& caption = Find(std::string(button) + "/txtCaption");
+    if (!caption.ActiveInHierarchy()) continue;
+    const Rect rect = WorldRect(caption);
+    captions.emplace_back(button, Rect{rect.x - kClearance, rect.y - kClearance, rect.width + 2 * kClearance,
+                                       rect.height + 2 * kClearance});
+  }
+  ASSERT_EQ(captions.size(), 3u);
+  size_t items = 0;
+  for (const Ref<Node>& item : Find("FishingCommonUI").FindTagged("fishingBtn")) {
+    if (!item->Name().starts_with("btnItem_") || item->IsWithin(Find("btnBomb")) || !item->ActiveInHierarchy())
+      continue;
+    ++items;
+    for (const auto& [button, caption] : captions) {
+      EXPECT_FALSE(caption.Overlaps(WorldRect(*item))) << button << " and " << item->Name();
+      EXPECT_FALSE(caption.Overlaps(WorldRect(item->Child("txtCount"))))
+          << button << " and the count of " << item->Name();
+    }
+  }
+  EXPECT_GE(items, 6u);
+  Screenshot("FishingCommonUI_menuOpen_" + std::to_string(GetParam()));
+}
+
+// A normal room, and the energy room.
+INSTANTIATE_TEST_SUITE_P(NormalAndEnergy, MenuCaptions, testing::Values(1, 6));
+
 // The leave dialog shows the integral won during this stay, and leaving returns to the lobby with the server's gold.
 TEST_F(RoomScreen, TheLeaveDialogShowsTheIntegralWonDuringThisStay) {
   EnterRoom(1);

@@ -7,10 +7,10 @@ Item {
 
     SeaBackdrop {}
     // A few fish about the edges.
-    Glyph { glyph: "🐠"; size: 150; x: 90; y: 260 }
-    Glyph { glyph: "🐟"; size: 120; mirror: true; x: parent.width - 230; y: 420 }
-    Glyph { glyph: "🐡"; size: 130; x: 120; y: parent.height - 420 }
-    Glyph { glyph: "🐙"; size: 150; x: parent.width - 260; y: parent.height - 470 }
+    Picture { source: "Art/Fish/tang"; width: 220; height: 150; mode: Picture.Fit; x: 70; y: 260 }
+    Picture { source: "Art/Fish/clownfish"; width: 190; height: 120; mode: Picture.Fit; mirror: true; x: parent.width - 260; y: 420 }
+    Picture { source: "Art/Fish/puffer"; width: 170; height: 150; mode: Picture.Fit; x: 100; y: parent.height - 440 }
+    Picture { source: "Art/Fish/octopus"; width: 170; height: 180; mode: Picture.Fit; x: parent.width - 270; y: parent.height - 500 }
 
     Column {
         anchors.centerIn: parent
