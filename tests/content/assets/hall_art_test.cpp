@@ -1,5 +1,5 @@
-// The hall's templates against their art: every picture they name is drawn, and the only emoji glyphs they draw are
-// the small icons in lines of text that the look's table lists.
+// The templates against their art: every picture they name is drawn, and the only emoji glyphs they draw are the small
+// icons in lines of text that the look's table lists.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/folders.h"
 
@@ -24,10 +25,14 @@ std::string Read(const fs::path& file) {
   return text.str();
 }
 
-std::map<std::string, std::string> HallTemplates() {
+// Every template, by name: the hall's screens and controls, the built-in screens, the inner games and the kit.
+std::map<std::string, std::string> Templates() {
   std::map<std::string, std::string> templates;
-  for (const auto& entry : fs::recursive_directory_iterator(test::SourceFolder() / "assets/hall/UIPrefab")) {
-    if (entry.path().extension() == ".qml") templates[entry.path().stem().string()] = Read(entry.path());
+  for (const char* folder :
+       {"assets/hall/UIPrefab", "assets/hall/UIControl", "assets/builtin/UIPrefab", "assets/games", "assets/kit"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(test::SourceFolder() / folder)) {
+      if (entry.path().extension() == ".qml") templates[entry.path().stem().string()] = Read(entry.path());
+    }
   }
   return templates;
 }
@@ -67,13 +72,15 @@ std::map<std::string, std::string> LookTable() {
 TEST(HallArt, EveryPictureATemplateNamesIsDrawn) {
   const std::regex source(R"re(source: "([^"]+)"\s*[;}\n])re");
   const fs::path assets = test::SourceFolder() / "assets";
+  std::vector<fs::path> archives = {assets / "hall", assets / "builtin"};
+  for (const auto& game : fs::directory_iterator(assets / "games")) archives.push_back(game.path());
   int named = 0;
-  for (const auto& [name, text] : HallTemplates()) {
+  for (const auto& [name, text] : Templates()) {
     for (std::sregex_iterator it(text.begin(), text.end(), source), end; it != end; ++it) {
       const std::string path = (*it)[1];
       bool drawn = false;
-      for (const char* archive : {"hall", "builtin"}) {
-        for (const char* kind : {".svg", ".png"}) drawn = drawn || fs::exists(assets / archive / (path + kind));
+      for (const fs::path& archive : archives) {
+        for (const char* kind : {".svg", ".png"}) drawn = drawn || fs::exists(archive / (path + kind));
       }
       EXPECT_TRUE(drawn) << name << " names " << path;
       ++named;
@@ -85,17 +92,19 @@ TEST(HallArt, EveryPictureATemplateNamesIsDrawn) {
 TEST(HallArt, AHallTemplateDrawsOnlyTheGlyphsItsRowKeeps) {
   const auto table = LookTable();
   ASSERT_FALSE(table.empty());
-  for (const auto& [name, text] : HallTemplates()) {
+  const auto templates = Templates();
+  for (const auto& [name, text] : templates) {
     const auto row = table.find(name);
-    // The room's templates are not in the table.
-    if (row == table.end()) continue;
+    if (row == table.end()) {
+      ADD_FAILURE() << name << " has no row in the look's table";
+      continue;
+    }
     for (const std::string& glyph : EmojiIn(text)) {
       EXPECT_NE(row->second.find(glyph), std::string::npos)
           << name << " draws " << glyph << " that its row does not keep";
     }
   }
   // Every row is a template that is there.
-  const auto templates = HallTemplates();
   for (const auto& [name, glyphs] : table) EXPECT_TRUE(templates.contains(name)) << name;
 }
 
