@@ -2,12 +2,17 @@
 // object, their clips and the contacts) and, timed apart, the writing of the clips' values into the Qt items. The
 // logic of a sea of 300 fish with 160 bullets must take at most 1.5 ms a frame, and that of 1,000 fish at most four
 // times that. The program prints the figures and fails when a budget is broken.
+//
+// With --scaling [ROUNDS] it times seas of 100 to 1,500 fish instead, each in its turn in every round, and prints the
+// median of the rounds for each: a fish in a sea of 1,500 must cost at most 1.2 times one in a sea of 300, the frame's
+// time divided by its fish, so that the frame grows no faster than the sea.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/log.h"
@@ -24,6 +29,15 @@ constexpr double kSeaBudgetMs = 1.5;
 constexpr double kCrowdFactor = 4;
 constexpr int kWarmFrames = 120;
 int kTimedFrames = 600;
+
+constexpr int32_t kScalingSeas[] = {100, 300, 600, 1'000, 1'500};
+constexpr size_t kScalingBase = 1;
+constexpr size_t kScalingTop = 4;
+// The cost of a fish in the largest sea against that in the sea of 300; above this the frame grows faster than its
+// fish. Ten runs on a loaded machine stayed well below it.
+constexpr double kScalingMargin = 1.2;
+constexpr int kScalingRounds = 5;
+constexpr int kScalingFrames = 300;
 
 // The time the frame's own thread spent, which other work on the machine changes less than the wall clock.
 double ThreadMs() {
@@ -100,12 +114,62 @@ void Print(const char* name, int32_t fish, const Figures& figures) {
       figures.logic_ms, figures.writes_ms, figures.mean_ms, figures.median_ms, figures.p95_ms, figures.cpu_ms);
 }
 
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Every sea once a round, starting one further on each round, so that no sea always follows the same one. The
+// thread's own time is compared, as the other work on the machine stretches it less than the wall clock.
+int Scaling(int rounds) {
+  constexpr size_t kSeas = std::size(kScalingSeas);
+  std::vector<double> cpu[kSeas];
+  std::vector<double> logic[kSeas];
+  kTimedFrames = kScalingFrames;
+  for (int round = 0; round < rounds; ++round) {
+    for (size_t turn = 0; turn < kSeas; ++turn) {
+      const size_t sea = (turn + static_cast<size_t>(round)) % kSeas;
+      const Figures figures = Measure(kScalingSeas[sea]);
+      cpu[sea].push_back(figures.cpu_ms);
+      logic[sea].push_back(figures.logic_ms);
+    }
+    std::fprintf(stderr, "round %d of %d done\n", round + 1, rounds);
+  }
+  double per_fish[kSeas];
+  for (size_t sea = 0; sea < kSeas; ++sea) per_fish[sea] = Median(cpu[sea]) / kScalingSeas[sea] * 1e3;
+  std::printf("%d bullets in flight, %d frames a sea, median of %d rounds (thread's own time)\n", kBullets,
+              kScalingFrames, rounds);
+  std::printf("| fish | frame, ms | rounds' range, ms | logic (wall), ms | per fish, us | against %d | added fish, us |\n",
+              kScalingSeas[kScalingBase]);
+  std::printf("|---:|---:|---:|---:|---:|---:|---:|\n");
+  for (size_t sea = 0; sea < kSeas; ++sea) {
+    const auto [low, high] = std::ranges::minmax(cpu[sea]);
+    char added[32] = "";
+    if (sea > 0) {
+      std::snprintf(added, sizeof added, "%.2f",
+                    (Median(cpu[sea]) - Median(cpu[sea - 1])) / (kScalingSeas[sea] - kScalingSeas[sea - 1]) * 1e3);
+    }
+    std::printf("| %d | %.2f | %.2f to %.2f | %.2f | %.2f | %.2f | %s |\n", kScalingSeas[sea], Median(cpu[sea]), low,
+                high, Median(logic[sea]), per_fish[sea], per_fish[sea] / per_fish[kScalingBase], added);
+  }
+  const double ratio = per_fish[kScalingTop] / per_fish[kScalingBase];
+  const bool kept = ratio <= kScalingMargin;
+  std::printf("%s: a fish in a sea of %d costs %.2f times one in a sea of %d (at most %.2f)\n",
+              kept ? "linear" : "NOT LINEAR", kScalingSeas[kScalingTop], ratio, kScalingSeas[kScalingBase],
+              kScalingMargin);
+  return kept ? 0 : 1;
+}
+
 }  // namespace
 }  // namespace coral::bench
 
 int main(int argc, char** argv) {
   using namespace coral::bench;
   coral::Log::SetLevel(coral::Log::Level::Error);
+  if (argc >= 2 && std::string_view(argv[1]) == "--scaling") {
+    return Scaling(argc >= 3 ? std::max(1, std::atoi(argv[2])) : kScalingRounds);
+  }
   // One sea alone, for a profiler: room_scene_benchmark FISH.
   if (argc >= 2) {
     const int32_t fish = std::atoi(argv[1]);
