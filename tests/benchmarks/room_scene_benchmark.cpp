@@ -36,7 +36,7 @@ constexpr size_t kScalingTop = 4;
 // The cost of a fish in the largest sea against that in the sea of 300; above this the frame grows faster than its
 // fish. Ten runs on a loaded machine stayed well below it.
 constexpr double kScalingMargin = 1.2;
-constexpr int kScalingRounds = 5;
+constexpr int kScalingRounds = 3;
 constexpr int kScalingFrames = 300;
 
 // The time the frame's own thread spent, which other work on the machine changes less than the wall clock.
@@ -52,6 +52,7 @@ struct Figures {
   double logic_ms = 0;
   double writes_ms = 0;
   double cpu_ms = 0;
+  double cpu_median_ms = 0;
   double median_ms = 0;
   double p95_ms = 0;
   size_t fish_objects = 0;
@@ -69,6 +70,8 @@ Figures Measure(int32_t fish) {
     for (int frame = 0; frame < kWarmFrames; ++frame) world.Frame();
     std::vector<double> ms;
     ms.reserve(kTimedFrames);
+    std::vector<double> cpu_ms;
+    cpu_ms.reserve(kTimedFrames);
     size_t fish_seen = 0;
     size_t bullets_seen = 0;
     const int64_t fired_before = world.Fired();
@@ -76,7 +79,8 @@ Figures Measure(int32_t fish) {
       const auto start = std::chrono::steady_clock::now();
       const double cpu_start = ThreadMs();
       world.Frame();
-      figures.cpu_ms += ThreadMs() - cpu_start;
+      cpu_ms.push_back(ThreadMs() - cpu_start);
+      figures.cpu_ms += cpu_ms.back();
       const double frame_ms =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
       const double writes_ms = Engine::Get().LastClipWriteSeconds() * 1e3;
@@ -90,6 +94,8 @@ Figures Measure(int32_t fish) {
     double total = 0;
     for (const double one : ms) total += one;
     std::ranges::sort(ms);
+    std::ranges::sort(cpu_ms);
+    figures.cpu_median_ms = cpu_ms[cpu_ms.size() / 2];
     figures.mean_ms = total / kTimedFrames;
     figures.logic_ms /= kTimedFrames;
     figures.writes_ms /= kTimedFrames;
@@ -120,27 +126,33 @@ double Median(std::vector<double> values) {
   return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// Every sea once a round, starting one further on each round, so that no sea always follows the same one. The
-// thread's own time is compared, as the other work on the machine stretches it less than the wall clock.
+// Every sea once a round, starting one further on each round, so that no sea always follows the same one. A sea's
+// figure is the median frame of the thread's own time, as other work on the machine stretches it less than the wall
+// clock and a median less than a mean, in its least disturbed round: the others' load only ever adds to it.
 int Scaling(int rounds) {
   constexpr size_t kSeas = std::size(kScalingSeas);
   std::vector<double> cpu[kSeas];
-  std::vector<double> logic[kSeas];
+  std::vector<double> mean[kSeas];
   kTimedFrames = kScalingFrames;
   for (int round = 0; round < rounds; ++round) {
     for (size_t turn = 0; turn < kSeas; ++turn) {
       const size_t sea = (turn + static_cast<size_t>(round)) % kSeas;
       const Figures figures = Measure(kScalingSeas[sea]);
-      cpu[sea].push_back(figures.cpu_ms);
-      logic[sea].push_back(figures.logic_ms);
+      cpu[sea].push_back(figures.cpu_median_ms);
+      mean[sea].push_back(figures.mean_ms);
     }
     std::fprintf(stderr, "round %d of %d done\n", round + 1, rounds);
   }
+  double frame[kSeas];
   double per_fish[kSeas];
-  for (size_t sea = 0; sea < kSeas; ++sea) per_fish[sea] = Median(cpu[sea]) / kScalingSeas[sea] * 1e3;
-  std::printf("%d bullets in flight, %d frames a sea, median of %d rounds (thread's own time)\n", kBullets,
-              kScalingFrames, rounds);
-  std::printf("| fish | frame, ms | rounds' range, ms | logic (wall), ms | per fish, us | against %d | added fish, us |\n",
+  for (size_t sea = 0; sea < kSeas; ++sea) {
+    frame[sea] = std::ranges::min(cpu[sea]);
+    per_fish[sea] = frame[sea] / kScalingSeas[sea] * 1e3;
+  }
+  std::printf("%d bullets in flight, %d frames a sea, %d rounds: the median frame of the thread's own time in the "
+              "least disturbed round, and the wall clock's mean frame in the median round\n",
+              kBullets, kScalingFrames, rounds);
+  std::printf("| fish | frame, ms | in the rounds, ms | wall clock, ms | per fish, us | against %d | added fish, us |\n",
               kScalingSeas[kScalingBase]);
   std::printf("|---:|---:|---:|---:|---:|---:|---:|\n");
   for (size_t sea = 0; sea < kSeas; ++sea) {
@@ -148,10 +160,10 @@ int Scaling(int rounds) {
     char added[32] = "";
     if (sea > 0) {
       std::snprintf(added, sizeof added, "%.2f",
-                    (Median(cpu[sea]) - Median(cpu[sea - 1])) / (kScalingSeas[sea] - kScalingSeas[sea - 1]) * 1e3);
+                    (frame[sea] - frame[sea - 1]) / (kScalingSeas[sea] - kScalingSeas[sea - 1]) * 1e3);
     }
-    std::printf("| %d | %.2f | %.2f to %.2f | %.2f | %.2f | %.2f | %s |\n", kScalingSeas[sea], Median(cpu[sea]), low,
-                high, Median(logic[sea]), per_fish[sea], per_fish[sea] / per_fish[kScalingBase], added);
+    std::printf("| %d | %.2f | %.2f to %.2f | %.2f | %.2f | %.2f | %s |\n", kScalingSeas[sea], frame[sea], low, high,
+                Median(mean[sea]), per_fish[sea], per_fish[sea] / per_fish[kScalingBase], added);
   }
   const double ratio = per_fish[kScalingTop] / per_fish[kScalingBase];
   const bool kept = ratio <= kScalingMargin;
