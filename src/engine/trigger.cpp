@@ -164,8 +164,9 @@ class Physics {
         shapes.push_back(*shape);
       }
     }
-    std::ranges::sort(shapes,
-                      [](const Shape& a, const Shape& b) { return std::tie(a.low.x, a.serial) < std::tie(b.low.x, b.serial); });
+    std::ranges::sort(shapes, [](const Shape& a, const Shape& b) {
+      return std::tie(a.low.x, a.serial) < std::tie(b.low.x, b.serial);
+    });
 
     // Only a sensor and a trigger that is none make a pair, so each box is tried against the boxes of the other kind
     // that still reach the sweep line. A box that no longer reaches it never will again, as the line only moves on,
@@ -182,7 +183,8 @@ class Physics {
         // Boxes of one node never meet each other.
         if (&a->GetNode() == &b->GetNode()) continue;
         if (earlier->high.y <= shape.low.y || shape.high.y <= earlier->low.y || !Overlap(*earlier, shape)) continue;
-        pairs.push_back(a->sensor_ ? Pair{a, b, earlier->serial, shape.serial} : Pair{b, a, shape.serial, earlier->serial});
+        pairs.push_back(a->sensor_ ? Pair{a, b, earlier->serial, shape.serial}
+                                   : Pair{b, a, shape.serial, earlier->serial});
       }
       (b->sensor_ ? reaching_sensors : reaching_others).push_back(&shape);
     }
@@ -193,8 +195,7 @@ class Physics {
     std::vector<Contact> contacts;
     contacts.reserve(pairs.size());
     for (const Pair& pair : pairs) {
-      const bool enter =
-          std::ranges::find(pair.sensor->touching_, pair.other_serial) == pair.sensor->touching_.end();
+      const bool enter = std::ranges::find(pair.sensor->touching_, pair.other_serial) == pair.sensor->touching_.end();
       contacts.push_back({pair.sensor, pair.other, pair.sensor_serial, pair.other_serial, enter});
     }
     // What touches now is all that a sensor remembers; a pair that came apart enters again when it meets.

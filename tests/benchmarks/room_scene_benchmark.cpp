@@ -149,11 +149,13 @@ int Scaling(int rounds) {
     frame[sea] = std::ranges::min(cpu[sea]);
     per_fish[sea] = frame[sea] / kScalingSeas[sea] * 1e3;
   }
-  std::printf("%d bullets in flight, %d frames a sea, %d rounds: the median frame of the thread's own time in the "
-              "least disturbed round, and the wall clock's mean frame in the median round\n",
-              kBullets, kScalingFrames, rounds);
-  std::printf("| fish | frame, ms | in the rounds, ms | wall clock, ms | per fish, us | against %d | added fish, us |\n",
-              kScalingSeas[kScalingBase]);
+  std::printf(
+      "%d bullets in flight, %d frames a sea, %d rounds: the median frame of the thread's own time in the "
+      "least disturbed round, and the wall clock's mean frame in the median round\n",
+      kBullets, kScalingFrames, rounds);
+  std::printf(
+      "| fish | frame, ms | in the rounds, ms | wall clock, ms | per fish, us | against %d | added fish, us |\n",
+      kScalingSeas[kScalingBase]);
   std::printf("|---:|---:|---:|---:|---:|---:|---:|\n");
   for (size_t sea = 0; sea < kSeas; ++sea) {
     const auto [low, high] = std::ranges::minmax(cpu[sea]);
