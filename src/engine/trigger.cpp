@@ -18,6 +18,8 @@ float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 // A trigger's box in the world: a parallelogram from `origin` along `u` and `v`, and the rectangle around it.
 struct Shape {
   Trigger* trigger = nullptr;
+  // The trigger's serial, copied so that the sort reads it beside the box instead of from every trigger in turn.
+  uint64_t serial = 0;
   Vec2 origin{};
   Vec2 u{};
   Vec2 v{};
@@ -127,6 +129,14 @@ class Physics {
   }
 
  private:
+  // A sensor and another trigger that touch, with their serials beside them for the sort.
+  struct Pair {
+    Trigger* sensor;
+    Trigger* other;
+    uint64_t sensor_serial;
+    uint64_t other_serial;
+  };
+
   // One sensor touching one other trigger in this step, as both were when it was found.
   struct Contact {
     Ref<Trigger> sensor;
@@ -149,16 +159,19 @@ class Physics {
     StageMaps maps;
     for (Trigger* trigger : List()) {
       if (!Takes(*trigger)) continue;
-      if (auto shape = ShapeOf(*trigger, maps)) shapes.push_back(*shape);
+      if (auto shape = ShapeOf(*trigger, maps)) {
+        shape->serial = trigger->serial_;
+        shapes.push_back(*shape);
+      }
     }
     std::ranges::sort(shapes, [](const Shape& a, const Shape& b) {
-      return std::tie(a.low.x, a.trigger->serial_) < std::tie(b.low.x, b.trigger->serial_);
+      return std::tie(a.low.x, a.serial) < std::tie(b.low.x, b.serial);
     });
 
     // Only a sensor and a trigger that is none make a pair, so each box is tried against the boxes of the other kind
     // that still reach the sweep line. A box that no longer reaches it never will again, as the line only moves on,
     // so each list is cut down when it is walked.
-    std::vector<std::pair<Trigger*, Trigger*>> pairs;
+    std::vector<Pair> pairs;
     std::vector<const Shape*> reaching_sensors;
     std::vector<const Shape*> reaching_others;
     for (const Shape& shape : shapes) {
@@ -170,23 +183,24 @@ class Physics {
         // Boxes of one node never meet each other.
         if (&a->GetNode() == &b->GetNode()) continue;
         if (earlier->high.y <= shape.low.y || shape.high.y <= earlier->low.y || !Overlap(*earlier, shape)) continue;
-        pairs.push_back(a->sensor_ ? std::pair(a, b) : std::pair(b, a));
+        pairs.push_back(a->sensor_ ? Pair{a, b, earlier->serial, shape.serial}
+                                   : Pair{b, a, shape.serial, earlier->serial});
       }
       (b->sensor_ ? reaching_sensors : reaching_others).push_back(&shape);
     }
-    std::ranges::sort(pairs, [](const auto& a, const auto& b) {
-      return std::tie(a.first->serial_, a.second->serial_) < std::tie(b.first->serial_, b.second->serial_);
+    std::ranges::sort(pairs, [](const Pair& a, const Pair& b) {
+      return std::tie(a.sensor_serial, a.other_serial) < std::tie(b.sensor_serial, b.other_serial);
     });
 
     std::vector<Contact> contacts;
     contacts.reserve(pairs.size());
-    for (const auto& [sensor, other] : pairs) {
-      const bool enter = std::ranges::find(sensor->touching_, other->serial_) == sensor->touching_.end();
-      contacts.push_back({sensor, other, sensor->serial_, other->serial_, enter});
+    for (const Pair& pair : pairs) {
+      const bool enter = std::ranges::find(pair.sensor->touching_, pair.other_serial) == pair.sensor->touching_.end();
+      contacts.push_back({pair.sensor, pair.other, pair.sensor_serial, pair.other_serial, enter});
     }
     // What touches now is all that a sensor remembers; a pair that came apart enters again when it meets.
     for (Trigger* trigger : List()) trigger->touching_.clear();
-    for (const auto& [sensor, other] : pairs) sensor->touching_.push_back(other->serial_);
+    for (const Pair& pair : pairs) pair.sensor->touching_.push_back(pair.other_serial);
     return contacts;
   }
 

@@ -2,12 +2,17 @@
 // object, their clips and the contacts) and, timed apart, the writing of the clips' values into the Qt items. The
 // logic of a sea of 300 fish with 160 bullets must take at most 1.5 ms a frame, and that of 1,000 fish at most four
 // times that. The program prints the figures and fails when a budget is broken.
+//
+// With --scaling [ROUNDS] it times seas of 100 to 1,500 fish instead, each in its turn in every round, and prints a
+// table of them: a fish in a sea of 1,500 must cost at most twice one in a sea of 300, the frame's time divided by
+// its fish, so that a frame that grows with the square of the sea is caught.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/log.h"
@@ -25,6 +30,15 @@ constexpr double kCrowdFactor = 4;
 constexpr int kWarmFrames = 120;
 int kTimedFrames = 600;
 
+constexpr int32_t kScalingSeas[] = {100, 300, 600, 1'000, 1'500};
+constexpr size_t kScalingBase = 1;
+constexpr size_t kScalingTop = 4;
+// The cost of a fish in the largest sea against that in the sea of 300. The aim is 1.2; the check allows what the
+// load of a shared machine adds, as ten runs there gave 0.87 to 1.74.
+constexpr double kScalingMargin = 2.0;
+constexpr int kScalingRounds = 3;
+constexpr int kScalingFrames = 300;
+
 // The time the frame's own thread spent, which other work on the machine changes less than the wall clock.
 double ThreadMs() {
   timespec now{};
@@ -38,6 +52,7 @@ struct Figures {
   double logic_ms = 0;
   double writes_ms = 0;
   double cpu_ms = 0;
+  double cpu_median_ms = 0;
   double median_ms = 0;
   double p95_ms = 0;
   size_t fish_objects = 0;
@@ -55,6 +70,8 @@ Figures Measure(int32_t fish) {
     for (int frame = 0; frame < kWarmFrames; ++frame) world.Frame();
     std::vector<double> ms;
     ms.reserve(kTimedFrames);
+    std::vector<double> cpu_ms;
+    cpu_ms.reserve(kTimedFrames);
     size_t fish_seen = 0;
     size_t bullets_seen = 0;
     const int64_t fired_before = world.Fired();
@@ -62,7 +79,8 @@ Figures Measure(int32_t fish) {
       const auto start = std::chrono::steady_clock::now();
       const double cpu_start = ThreadMs();
       world.Frame();
-      figures.cpu_ms += ThreadMs() - cpu_start;
+      cpu_ms.push_back(ThreadMs() - cpu_start);
+      figures.cpu_ms += cpu_ms.back();
       const double frame_ms =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
       const double writes_ms = Engine::Get().LastClipWriteSeconds() * 1e3;
@@ -76,6 +94,8 @@ Figures Measure(int32_t fish) {
     double total = 0;
     for (const double one : ms) total += one;
     std::ranges::sort(ms);
+    std::ranges::sort(cpu_ms);
+    figures.cpu_median_ms = cpu_ms[cpu_ms.size() / 2];
     figures.mean_ms = total / kTimedFrames;
     figures.logic_ms /= kTimedFrames;
     figures.writes_ms /= kTimedFrames;
@@ -100,12 +120,70 @@ void Print(const char* name, int32_t fish, const Figures& figures) {
       figures.logic_ms, figures.writes_ms, figures.mean_ms, figures.median_ms, figures.p95_ms, figures.cpu_ms);
 }
 
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Every sea once a round, starting one further on each round, so that no sea always follows the same one. A sea's
+// figure is the median frame of the thread's own time, as other work on the machine stretches it less than the wall
+// clock and a median less than a mean, in its least disturbed round: the others' load only ever adds to it.
+int Scaling(int rounds) {
+  constexpr size_t kSeas = std::size(kScalingSeas);
+  std::vector<double> cpu[kSeas];
+  std::vector<double> mean[kSeas];
+  kTimedFrames = kScalingFrames;
+  for (int round = 0; round < rounds; ++round) {
+    for (size_t turn = 0; turn < kSeas; ++turn) {
+      const size_t sea = (turn + static_cast<size_t>(round)) % kSeas;
+      const Figures figures = Measure(kScalingSeas[sea]);
+      cpu[sea].push_back(figures.cpu_median_ms);
+      mean[sea].push_back(figures.mean_ms);
+    }
+    std::fprintf(stderr, "round %d of %d done\n", round + 1, rounds);
+  }
+  double frame[kSeas];
+  double per_fish[kSeas];
+  for (size_t sea = 0; sea < kSeas; ++sea) {
+    frame[sea] = std::ranges::min(cpu[sea]);
+    per_fish[sea] = frame[sea] / kScalingSeas[sea] * 1e3;
+  }
+  std::printf(
+      "%d bullets in flight, %d frames a sea, %d rounds: the median frame of the thread's own time in the "
+      "least disturbed round, and the wall clock's mean frame in the median round\n",
+      kBullets, kScalingFrames, rounds);
+  std::printf(
+      "| fish | frame, ms | in the rounds, ms | wall clock, ms | per fish, us | against %d | added fish, us |\n",
+      kScalingSeas[kScalingBase]);
+  std::printf("|---:|---:|---:|---:|---:|---:|---:|\n");
+  for (size_t sea = 0; sea < kSeas; ++sea) {
+    const auto [low, high] = std::ranges::minmax(cpu[sea]);
+    char added[32] = "";
+    if (sea > 0) {
+      std::snprintf(added, sizeof added, "%.2f",
+                    (frame[sea] - frame[sea - 1]) / (kScalingSeas[sea] - kScalingSeas[sea - 1]) * 1e3);
+    }
+    std::printf("| %d | %.2f | %.2f to %.2f | %.2f | %.2f | %.2f | %s |\n", kScalingSeas[sea], frame[sea], low, high,
+                Median(mean[sea]), per_fish[sea], per_fish[sea] / per_fish[kScalingBase], added);
+  }
+  const double ratio = per_fish[kScalingTop] / per_fish[kScalingBase];
+  const bool kept = ratio <= kScalingMargin;
+  std::printf("%s: a fish in a sea of %d costs %.2f times one in a sea of %d (at most %.2f)\n",
+              kept ? "linear" : "NOT LINEAR", kScalingSeas[kScalingTop], ratio, kScalingSeas[kScalingBase],
+              kScalingMargin);
+  return kept ? 0 : 1;
+}
+
 }  // namespace
 }  // namespace coral::bench
 
 int main(int argc, char** argv) {
   using namespace coral::bench;
   coral::Log::SetLevel(coral::Log::Level::Error);
+  if (argc >= 2 && std::string_view(argv[1]) == "--scaling") {
+    return Scaling(argc >= 3 ? std::max(1, std::atoi(argv[2])) : kScalingRounds);
+  }
   // One sea alone, for a profiler: room_scene_benchmark FISH.
   if (argc >= 2) {
     const int32_t fish = std::atoi(argv[1]);

@@ -202,6 +202,9 @@ class FishingRoomModule final : public BaseModule {
   // The first waiting fish of each id.
   std::unordered_multimap<int32_t, RoomFishPtr> appear_by_id_;
   std::map<int32_t, RoomFishPtr> fish_;
+  // The same fish hashed by id: every fish object and bullet asks for its fish each frame, and a walk down the
+  // ordered map grows with the sea.
+  std::unordered_map<int32_t, RoomFishPtr> fish_by_id_;
   // Floor, highest first, then path: the live fish for the depth layout.
   std::map<int32_t, std::map<int32_t, std::vector<RoomFishPtr>>, std::greater<>> fish_dic_;
   std::vector<FunctionalFish> delayed_kills_;

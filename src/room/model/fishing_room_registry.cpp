@@ -53,8 +53,8 @@ void FishingRoomModule::AddTimeRateToNotBornFish(int32_t fish_id, uint64_t real_
 }
 
 RoomFishPtr FishingRoomModule::GetFishById(int32_t fish_id) const {
-  const auto found = fish_.find(fish_id);
-  return found == fish_.end() ? nullptr : found->second;
+  const auto found = fish_by_id_.find(fish_id);
+  return found == fish_by_id_.end() ? nullptr : found->second;
 }
 
 void FishingRoomModule::RemoveFish(const RoomFishPtr& fish, int32_t delta_integral, int64_t delta_gold,
@@ -67,7 +67,10 @@ void FishingRoomModule::RemoveFish(const RoomFishPtr& fish, int32_t delta_integr
          {"ItemList", items ? Value::Of(*items) : Value()},
          {"DeltaIntegral", delta_integral},
          {"ForceWheel", force_wheel}});
-  if (const auto found = fish_.find(fish->FishID); found != fish_.end() && found->second == fish) fish_.erase(found);
+  if (const auto found = fish_.find(fish->FishID); found != fish_.end() && found->second == fish) {
+    fish_.erase(found);
+    fish_by_id_.erase(fish->FishID);
+  }
   if (const auto floor = fish_dic_.find(fish->ViewFloor); floor != fish_dic_.end()) {
     if (const auto path = floor->second.find(fish->PathId); path != floor->second.end()) std::erase(path->second, fish);
   }

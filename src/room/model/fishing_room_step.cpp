@@ -79,6 +79,7 @@ void FishingRoomModule::BirthFish(uint64_t now) {
     // A fish that takes the place of another ends that one first, or the scene would keep its object.
     if (const RoomFishPtr old = GetFishById(fish->FishID)) RemoveFish(old, 0);
     fish_[fish->FishID] = fish;
+    fish_by_id_[fish->FishID] = fish;
     auto& list = fish_dic_[fish->ViewFloor][fish->PathId];
     if (std::ranges::find(list, fish) == list.end()) list.push_back(fish);
     Raise(MsgType::ROOM_FISH_CREATE, {}, {{"Fish", fish}});

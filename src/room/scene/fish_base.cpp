@@ -6,6 +6,7 @@
 #include "engine/screen.h"
 #include "framework/core/message_center.h"
 #include "room/model/fishing_room_module.h"
+#include "room/scene/fish_spawn.h"
 #include "room/scene/room_links.h"
 
 namespace coral {
@@ -36,6 +37,11 @@ void FishBase::OnEnable() {
   release_due_ = false;
   SetAnimatorSpeed(1);
   ResetMaterialColor();
+}
+
+// An object that goes while listed leaves a gone handle in the spawner's list, which sorts apart from its kind.
+void FishBase::OnDestroy() {
+  if (FishSpawn* spawner = listed_ ? FishSpawn::Instance() : nullptr) spawner->ForgetOrder();
 }
 
 void FishBase::ResetMaterialColor() {

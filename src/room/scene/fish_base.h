@@ -53,6 +53,7 @@ class FishBase : public Component {
   void Awake() override;
   // Each time the object is shown.
   void OnEnable() override;
+  void OnDestroy() override;
   virtual void ResetMaterialColor();
   void SetAllFloats(std::string_view name, float value);
   void PlayClip(std::string_view name);

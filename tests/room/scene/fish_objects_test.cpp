@@ -265,6 +265,28 @@ TEST_F(SceneTest, LookupsByRadiusAndForAFishThatIsNotThere) {
   EXPECT_FALSE(Spawner().FindFishById(4));
 }
 
+TEST_F(SceneTest, TheFishListHoldsTheKindsInTurnAndEachKindInTheOrderItCame) {
+  const auto listed = [&] {
+    std::vector<int32_t> ids;
+    for (const Ref<FishBase>& fish : Spawner().FishList()) ids.push_back(fish ? fish->FishID : 0);
+    return ids;
+  };
+  const int32_t kinds[] = {kRay, kClown, kJelly, kClown, kRay, kJelly, kClown};
+  int32_t id = 0;
+  for (const int32_t kind : kinds) AddFish(++id, kind, kLine);
+  EXPECT_EQ(listed(), (std::vector<int32_t>{2, 4, 7, 3, 6, 1, 5}));
+  // A fish that leaves takes its place with it; one born later goes after the last of its kind.
+  module_->RemoveFish(module_->GetFishById(4), 0);
+  Step();
+  AddFish(++id, kClown, kLine);
+  EXPECT_EQ(listed(), (std::vector<int32_t>{2, 7, 8, 3, 6, 1, 5}));
+  // An object destroyed while listed leaves a gone handle, which sorts ahead of every kind once a fish is born.
+  Spawner().FindFishById(3)->GetNode().Destroy();
+  Step();
+  AddFish(++id, kClown, kLine);
+  EXPECT_EQ(listed(), (std::vector<int32_t>{0, 2, 7, 8, 9, 6, 1, 5}));
+}
+
 TEST_F(SceneTest, TheOlderFishObjectFollowsItsFishAndGoesWithOrWithoutItsDeath) {
   const TemplatePtr source = Template::Load((SourceFolder() / "assets/hall/Fish/Clownfish.qml").string());
   ASSERT_TRUE(source);
