@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "base/value.h"
@@ -62,7 +63,9 @@ struct Account {
   }
 
  private:
-  std::map<std::type_index, std::any> states_;
+  // Hashed, not ordered: 32-bit ARM's standard library does not order the type of an unnamed namespace consistently
+  // against others, and an ordered map would then hand one feature's state to another.
+  std::unordered_map<std::type_index, std::any> states_;
 };
 
 }  // namespace coral::sandbox

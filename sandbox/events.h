@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "sandbox/account.h"
@@ -63,7 +63,8 @@ class Events {
   }
 
  private:
-  std::map<std::type_index, std::vector<std::function<void(Account&, const void*)>>> listeners_;
+  // Hashed, as an ordered map of types is not sound on 32-bit ARM (see Account's states).
+  std::unordered_map<std::type_index, std::vector<std::function<void(Account&, const void*)>>> listeners_;
 };
 
 }  // namespace coral::sandbox

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <stdexcept>
 
 #include "base/clock.h"
@@ -35,8 +36,20 @@ bool Exists(int year, int month, int day, int hour, int minute, int second) {
          within(second, 0, 59);
 }
 
+// Where time_t has 32 bits (32-bit ARM), it reaches from December 1901 to January 2038 only. An instant beyond is
+// looked up as many 28-year cycles nearer, since such a cycle has the same weekdays and leap days (but for a century
+// that is not a leap year, which moves them a day), so that the zone's rules fall on the same dates.
+std::time_t WithinTimeT(int64_t seconds) {
+  constexpr int64_t kCycleSeconds = 10'227 * kDayMs / kSecondMs;
+  constexpr int64_t kEarliest = std::numeric_limits<std::time_t>::min();
+  constexpr int64_t kLatest = std::numeric_limits<std::time_t>::max();
+  if (seconds > kLatest) seconds -= (seconds - kLatest + kCycleSeconds - 1) / kCycleSeconds * kCycleSeconds;
+  if (seconds < kEarliest) seconds += (kEarliest - seconds + kCycleSeconds - 1) / kCycleSeconds * kCycleSeconds;
+  return static_cast<std::time_t>(seconds);
+}
+
 int64_t LocalOffsetMs(int64_t unix_ms) {
-  const auto seconds = static_cast<std::time_t>(unix_ms / kSecondMs);
+  const std::time_t seconds = WithinTimeT(unix_ms / kSecondMs);
   std::tm local{};
   return localtime_r(&seconds, &local) ? local.tm_gmtoff * kSecondMs : 0;
 }

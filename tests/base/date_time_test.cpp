@@ -77,6 +77,26 @@ TEST_F(Dates, ConvertsBetweenLocalUtcAndUnixTime) {
   EXPECT_EQ(DateTime::Now().Millisecond(), 500);
 }
 
+// Where time_t has 32 bits (32-bit ARM), its seconds end in January 2038 and begin in December 1901; the zone's rules
+// still hold for the dates beyond.
+TEST_F(Dates, LocalTimeKeepsTheZonesRulesBeyondTheRangeOfTimeT) {
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  tzset();
+  const struct {
+    int year, month;
+    std::string local_noon_utc;
+  } cases[] = {
+      {2024, 1, "13:00"}, {2024, 7, "14:00"}, {2040, 1, "13:00"}, {2040, 7, "14:00"}, {2100, 1, "13:00"},
+      {2100, 7, "14:00"}, {9999, 1, "13:00"}, {9999, 7, "14:00"}, {1850, 1, "13:00"},
+  };
+  for (const auto& [year, month, local] : cases) {
+    const DateTime utc(year, month, 15, 12, 0, 0, DateTimeKind::Utc);
+    const DateTime here = utc.ToLocal();
+    EXPECT_EQ(here.ToString("HH:mm"), local) << year << "-" << month;
+    EXPECT_EQ(here.ToUnixMs(), utc.ToUnixMs()) << year << "-" << month;
+  }
+}
+
 TEST_F(Dates, WritesPatternsAndStopsArithmeticAtTheEnds) {
   const DateTime time(2024, 3, 9, 8, 5, 7);
   EXPECT_EQ(time.AddMs(45).ToString("yy/M/d h:m:s.ff tt"), "24/3/9 8:5:7.04 tt");

@@ -1,13 +1,13 @@
 #!/bin/sh
 # Runs the real-keyring tests of a test program inside a session bus of their own, with gnome-keyring unlocked, in a
-# home folder of their own so that the user's keyring is never touched: keyring_session.sh TEST_PROGRAM
+# home folder of their own so that the user's keyring is never touched: keyring_session.sh TEST_PROGRAM, or the words
+# that start it (an emulator's, then the program)
 set -eu
-program=$1
 filter='--gtest_filter=RealKeyring.*'
 
 for tool in dbus-run-session gnome-keyring-daemon; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    CORAL_KEYRING_ABSENT="$tool is not installed" exec "$program" "$filter"
+    CORAL_KEYRING_ABSENT="$tool is not installed" exec "$@" "$filter"
   fi
 done
 
@@ -28,5 +28,5 @@ dbus-run-session -- sh -c '
     [ "$tries" -le 100 ] || { echo "gnome-keyring-daemon did not start" >&2; exit 1; }
     sleep 0.05
   done
-  CORAL_KEYRING_SESSION=1 "$0" "$1"
-' "$program" "$filter"
+  CORAL_KEYRING_SESSION=1 "$@"
+' sh "$@" "$filter"

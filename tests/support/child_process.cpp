@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/folders.h"
+
 extern char** environ;
 
 namespace coral::test {
@@ -31,7 +33,7 @@ int ExitCodeOf(int status) {
 ChildProcess::ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                            const std::filesystem::path& output, const std::filesystem::path& errors,
                            const std::map<std::string, std::string>& environment) {
-  std::vector<std::string> texts{program.string()};
+  std::vector<std::string> texts = StartWords(program);
   texts.insert(texts.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& text : texts) argv.push_back(text.data());

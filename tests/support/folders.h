@@ -2,11 +2,17 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace coral::test {
 
 std::filesystem::path SourceFolder();
 std::filesystem::path BuildFolder();
+
+// The words that start a program: the program itself, or, when this build is for another processor and the program is
+// one of the build's own, its emulator's words before it.
+std::vector<std::string> StartWords(const std::filesystem::path& program);
 
 // A new, empty folder that is removed with this object.
 class TempFolder {

@@ -1,8 +1,8 @@
 #include "content/lua/lua_types.h"
 
 #include <algorithm>
-#include <map>
 #include <typeindex>
+#include <unordered_map>
 
 #include "base/format.h"
 
@@ -10,7 +10,8 @@ namespace coral::lua {
 namespace {
 
 struct Registry {
-  std::map<std::type_index, std::unique_ptr<TypeInfo>> types;
+  // Hashed: 32-bit ARM's standard library does not order a type of an unnamed namespace consistently against others.
+  std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> types;
   std::vector<const TypeInfo*> in_order;
 };
 

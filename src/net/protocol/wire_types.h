@@ -38,7 +38,8 @@ class CountOf {
 
   template <std::integral Count>
   operator Count() const {
-    return static_cast<Count>(std::min<size_t>(size_, std::numeric_limits<Count>::max()));
+    // Compared in the widest type: a 64-bit field's largest value does not fit a 32-bit size_t.
+    return static_cast<Count>(std::min<uintmax_t>(size_, std::numeric_limits<Count>::max()));
   }
 
  private:

@@ -269,8 +269,9 @@ TEST(PathExporter, TheSpreadsheetExportStartsTheConverterAfterTheJson) {
 
 // The program, as a developer runs it.
 int RunExporter(std::vector<std::string> words) {
-  const std::string program = (test::BuildFolder() / "bin/coral-path-export").string();
-  words.insert(words.begin(), program);
+  const std::vector<std::string> start = test::StartWords(test::BuildFolder() / "bin/coral-path-export");
+  words.insert(words.begin(), start.begin(), start.end());
+  const std::string program = words.front();
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
