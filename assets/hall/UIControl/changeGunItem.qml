@@ -18,11 +18,11 @@ Card {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 100
         spacing: 8
-        Glyph { objectName: "star0"; size: 44; source: "UI/Room/star" }
-        Glyph { objectName: "star1"; size: 44; source: "UI/Room/star" }
-        Glyph { objectName: "star2"; size: 44; source: "UI/Room/star" }
-        Glyph { objectName: "star3"; size: 44; source: "UI/Room/star" }
-        Glyph { objectName: "star4"; size: 44; source: "UI/Room/star" }
+        Glyph { objectName: "star0"; size: 44; source: "UI/Icon/Hall/star" }
+        Glyph { objectName: "star1"; size: 44; source: "UI/Icon/Hall/star" }
+        Glyph { objectName: "star2"; size: 44; source: "UI/Icon/Hall/star" }
+        Glyph { objectName: "star3"; size: 44; source: "UI/Icon/Hall/star" }
+        Glyph { objectName: "star4"; size: 44; source: "UI/Icon/Hall/star" }
     }
     Item {
         objectName: "canno"
@@ -35,7 +35,7 @@ Card {
         visible: false
         anchors { right: parent.right; rightMargin: 24; top: parent.top; topMargin: 96 }
         size: 72
-        source: "UI/Room/padlock"
+        source: "UI/Icon/Hall/lock"
     }
     Button {
         objectName: "btnChange"

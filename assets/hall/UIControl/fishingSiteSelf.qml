@@ -13,8 +13,8 @@ Item {
         Label { objectName: "txtGunMultiple"; anchors.centerIn: parent; text: "10"; size: Theme.small }
     }
 
-    RoundIconButton { objectName: "btnSub"; source: "UI/Room/minus"; size: 84; kind: Theme.gold; x: -230; y: -30 }
-    RoundIconButton { objectName: "btnAdd"; source: "UI/Room/plus"; size: 84; kind: Theme.gold; x: 146; y: -30 }
+    RoundIconButton { objectName: "btnSub"; source: "UI/Icon/Hall/minus"; size: 84; kind: Theme.gold; x: -230; y: -30 }
+    RoundIconButton { objectName: "btnAdd"; source: "UI/Icon/Hall/plus"; size: 84; kind: Theme.gold; x: 146; y: -30 }
     BareButton { objectName: "btnShowGunSelect"; x: -70; y: -22; width: 140; height: 84 }
 
     Label {

@@ -15,7 +15,7 @@ Item {
                 kind: Theme.purple; radius: 24; edgeWidth: 3; gloss: 0.3
                 Label { objectName: "txtNum"; anchors.centerIn: parent; text: ""; size: Theme.huge; color: Theme.textGold }
                 Plate { objectName: "imgCover"; visible: false; anchors.fill: parent; kind: Theme.gold; radius: 24; edgeWidth: 3; gloss: 0.5
-                    Glyph { anchors.centerIn: parent; size: 72; source: "UI/Room/gift" } }
+                    Glyph { anchors.centerIn: parent; size: 72; source: "UI/Icon/Hall/gift" } }
             }
             Plate {
                 objectName: "Button_1"
@@ -23,7 +23,7 @@ Item {
                 kind: Theme.purple; radius: 24; edgeWidth: 3; gloss: 0.3
                 Label { objectName: "txtNum"; anchors.centerIn: parent; text: ""; size: Theme.huge; color: Theme.textGold }
                 Plate { objectName: "imgCover"; visible: false; anchors.fill: parent; kind: Theme.gold; radius: 24; edgeWidth: 3; gloss: 0.5
-                    Glyph { anchors.centerIn: parent; size: 72; source: "UI/Room/gift" } }
+                    Glyph { anchors.centerIn: parent; size: 72; source: "UI/Icon/Hall/gift" } }
             }
             Plate {
                 objectName: "Button_2"
@@ -31,7 +31,7 @@ Item {
                 kind: Theme.purple; radius: 24; edgeWidth: 3; gloss: 0.3
                 Label { objectName: "txtNum"; anchors.centerIn: parent; text: ""; size: Theme.huge; color: Theme.textGold }
                 Plate { objectName: "imgCover"; visible: false; anchors.fill: parent; kind: Theme.gold; radius: 24; edgeWidth: 3; gloss: 0.5
-                    Glyph { anchors.centerIn: parent; size: 72; source: "UI/Room/gift" } }
+                    Glyph { anchors.centerIn: parent; size: 72; source: "UI/Icon/Hall/gift" } }
             }
             Plate {
                 objectName: "Button_3"
@@ -39,7 +39,7 @@ Item {
                 kind: Theme.purple; radius: 24; edgeWidth: 3; gloss: 0.3
                 Label { objectName: "txtNum"; anchors.centerIn: parent; text: ""; size: Theme.huge; color: Theme.textGold }
                 Plate { objectName: "imgCover"; visible: false; anchors.fill: parent; kind: Theme.gold; radius: 24; edgeWidth: 3; gloss: 0.5
-                    Glyph { anchors.centerIn: parent; size: 72; source: "UI/Room/gift" } }
+                    Glyph { anchors.centerIn: parent; size: 72; source: "UI/Icon/Hall/gift" } }
             }
             Plate {
                 objectName: "Button_4"
@@ -47,7 +47,7 @@ Item {
                 kind: Theme.purple; radius: 24; edgeWidth: 3; gloss: 0.3
                 Label { objectName: "txtNum"; anchors.centerIn: parent; text: ""; size: Theme.huge; color: Theme.textGold }
                 Plate { objectName: "imgCover"; visible: false; anchors.fill: parent; kind: Theme.gold; radius: 24; edgeWidth: 3; gloss: 0.5
-                    Glyph { anchors.centerIn: parent; size: 72; source: "UI/Room/gift" } }
+                    Glyph { anchors.centerIn: parent; size: 72; source: "UI/Icon/Hall/gift" } }
             }
             Plate {
                 objectName: "Button_5"
@@ -55,7 +55,7 @@ Item {
                 kind: Theme.purple; radius: 24; edgeWidth: 3; gloss: 0.3
                 Label { objectName: "txtNum"; anchors.centerIn: parent; text: ""; size: Theme.huge; color: Theme.textGold }
                 Plate { objectName: "imgCover"; visible: false; anchors.fill: parent; kind: Theme.gold; radius: 24; edgeWidth: 3; gloss: 0.5
-                    Glyph { anchors.centerIn: parent; size: 72; source: "UI/Room/gift" } }
+                    Glyph { anchors.centerIn: parent; size: 72; source: "UI/Icon/Hall/gift" } }
             }
             Plate {
                 objectName: "Button_6"
@@ -63,7 +63,7 @@ Item {
                 kind: Theme.purple; radius: 24; edgeWidth: 3; gloss: 0.3
                 Label { objectName: "txtNum"; anchors.centerIn: parent; text: ""; size: Theme.huge; color: Theme.textGold }
                 Plate { objectName: "imgCover"; visible: false; anchors.fill: parent; kind: Theme.gold; radius: 24; edgeWidth: 3; gloss: 0.5
-                    Glyph { anchors.centerIn: parent; size: 72; source: "UI/Room/gift" } }
+                    Glyph { anchors.centerIn: parent; size: 72; source: "UI/Icon/Hall/gift" } }
             }
             Plate {
                 objectName: "Button_7"
@@ -71,7 +71,7 @@ Item {
                 kind: Theme.purple; radius: 24; edgeWidth: 3; gloss: 0.3
                 Label { objectName: "txtNum"; anchors.centerIn: parent; text: ""; size: Theme.huge; color: Theme.textGold }
                 Plate { objectName: "imgCover"; visible: false; anchors.fill: parent; kind: Theme.gold; radius: 24; edgeWidth: 3; gloss: 0.5
-                    Glyph { anchors.centerIn: parent; size: 72; source: "UI/Room/gift" } }
+                    Glyph { anchors.centerIn: parent; size: 72; source: "UI/Icon/Hall/gift" } }
             }
             Plate {
                 objectName: "Button_8"
@@ -79,7 +79,7 @@ Item {
                 kind: Theme.purple; radius: 24; edgeWidth: 3; gloss: 0.3
                 Label { objectName: "txtNum"; anchors.centerIn: parent; text: ""; size: Theme.huge; color: Theme.textGold }
                 Plate { objectName: "imgCover"; visible: false; anchors.fill: parent; kind: Theme.gold; radius: 24; edgeWidth: 3; gloss: 0.5
-                    Glyph { anchors.centerIn: parent; size: 72; source: "UI/Room/gift" } }
+                    Glyph { anchors.centerIn: parent; size: 72; source: "UI/Icon/Hall/gift" } }
             }
             Plate {
                 objectName: "Button_9"
@@ -87,7 +87,7 @@ Item {
                 kind: Theme.purple; radius: 24; edgeWidth: 3; gloss: 0.3
                 Label { objectName: "txtNum"; anchors.centerIn: parent; text: ""; size: Theme.huge; color: Theme.textGold }
                 Plate { objectName: "imgCover"; visible: false; anchors.fill: parent; kind: Theme.gold; radius: 24; edgeWidth: 3; gloss: 0.5
-                    Glyph { anchors.centerIn: parent; size: 72; source: "UI/Room/gift" } }
+                    Glyph { anchors.centerIn: parent; size: 72; source: "UI/Icon/Hall/gift" } }
             }
     }
     Picture { x: -210; y: -200; width: 420; height: 240; mode: Picture.Fit; source: "UI/HandBook/Narwhal" }

@@ -3,6 +3,6 @@ import QtQuick
 import Coral.Kit
 
 Item {
-    Picture { objectName: "coin"; x: -28; y: -28; width: 56; height: 56; source: "UI/Room/star" }
+    Picture { objectName: "coin"; x: -28; y: -28; width: 56; height: 56; source: "UI/Icon/Hall/star" }
     Behaviour { type: "ImageCoinEff" }
 }

@@ -3,6 +3,6 @@ import QtQuick
 import Coral.Kit
 
 Item {
-    Picture { objectName: "coin"; x: -28; y: -28; width: 56; height: 56; source: "UI/Room/star"; color: "#cfd8e6" }
+    Picture { objectName: "coin"; x: -28; y: -28; width: 56; height: 56; source: "UI/Icon/Hall/star"; color: "#cfd8e6" }
     Behaviour { type: "ImageCoinEff" }
 }

@@ -109,7 +109,7 @@ Item {
         Item {
             objectName: "TurntablePointer"
             x: parent.width / 2 - 50; y: -46; width: 100; height: 100
-            Glyph { id: arrow; anchors.centerIn: parent; size: 90; source: "UI/Room/pointer" }
+            Glyph { id: arrow; anchors.centerIn: parent; size: 90; source: "UI/Icon/Hall/pointer" }
             Clips {
                 initial: "Wag"
                 Clip {

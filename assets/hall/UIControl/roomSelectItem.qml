@@ -55,6 +55,6 @@ Card {
         visible: false
         anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
         size: 72
-        source: "UI/Room/padlock"
+        source: "UI/Icon/Hall/lock"
     }
 }

@@ -39,7 +39,7 @@ Item {
             kind: Theme.orange
             anchors { right: parent.right; rightMargin: 160; top: parent.top; topMargin: Theme.margin }
             width: 240; height: 120; radius: 60
-            Glyph { anchors { left: parent.left; leftMargin: 26; verticalCenter: parent.verticalCenter } size: 56; source: "UI/Room/hourglass" }
+            Glyph { anchors { left: parent.left; leftMargin: 26; verticalCenter: parent.verticalCenter } size: 56; source: "UI/Icon/Hall/hourglass" }
             Label { objectName: "Text"; anchors.centerIn: parent; anchors.horizontalCenterOffset: 24; size: Theme.heading }
         }
         CloseButton { objectName: "btnClose"; x: parent.width - 120; y: Theme.margin + 20 }

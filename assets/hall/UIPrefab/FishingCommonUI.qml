@@ -62,7 +62,7 @@ Item {
             width: 100; height: 100
             RoundIconButton {
                 objectName: "btnExpandUnlock"; Node.tag: "fishingBtn"
-                source: "UI/Room/padlock_open"; text: "解锁"
+                source: "UI/Icon/Hall/lock_open"; text: "解锁"
                 RedDot { objectName: "RedDot_Forge"; Node.tag: "fishingRedDot" }
             }
             // The next gun value: its price in diamonds, or what the unlock pays once they are there.
@@ -98,7 +98,7 @@ Item {
             width: 100; height: 100
             RoundIconButton {
                 objectName: "btnChouHuaFei"; Node.tag: "fishingBtn"
-                source: "UI/Room/gift"; text: "抽奖"
+                source: "UI/Icon/Hall/gift"; text: "抽奖"
                 RedDot { objectName: "RedDot_FreeDraw"; Node.tag: "fishingRedDot" }
             }
             // The bonus pool: the fish still to catch before a free draw, then the draw itself.
@@ -256,7 +256,7 @@ Item {
             Label { objectName: "txtWorldBossTime"; anchors.centerIn: parent; text: "00:00:00"; color: Theme.textGold }
         }
         RoundIconButton { objectName: "btnWorldBoss"; Node.tag: "fishingBtn"; visible: false; size: 84; iconSize: 66; source: "UI/Room/dragon" }
-        RoundIconButton { objectName: "btnWorldBossRank"; Node.tag: "fishingBtn"; visible: false; size: 84; source: "UI/Room/trophy" }
+        RoundIconButton { objectName: "btnWorldBossRank"; Node.tag: "fishingBtn"; visible: false; size: 84; source: "UI/Icon/Hall/trophy" }
     }
 
     // Energy rooms trade won magic value here, where the other rooms keep their warheads.
@@ -287,8 +287,8 @@ Item {
             // Room for each caption between the buttons.
             x: 114 + 36
             spacing: 40
-            RoundIconButton { objectName: "btnQuit"; Node.tag: "fishingBtn"; size: 84; kind: Theme.red; source: "UI/Room/exit"; text: "离开"; textName: "txtCaption" }
-            RoundIconButton { objectName: "btnMusic"; Node.tag: "fishingBtn"; size: 84; source: "UI/Room/gear"; text: "设置"; textName: "txtCaption" }
+            RoundIconButton { objectName: "btnQuit"; Node.tag: "fishingBtn"; size: 84; kind: Theme.red; source: "UI/Icon/Hall/door"; text: "离开"; textName: "txtCaption" }
+            RoundIconButton { objectName: "btnMusic"; Node.tag: "fishingBtn"; size: 84; source: "UI/Icon/Hall/gear"; text: "设置"; textName: "txtCaption" }
             RoundIconButton { objectName: "btnFishBook"; Node.tag: "fishingBtn"; size: 84; source: "UI/Room/book"; text: "图鉴"; textName: "txtCaption" }
             RoundIconButton { objectName: "btnSportsCenter"; Node.tag: "fishingBtn"; size: 84; kind: Theme.gold; source: "UI/Icon/Rank/flag_1"; text: "比赛"; textName: "txtCaption" }
         }
@@ -342,7 +342,7 @@ Item {
         width: 110; height: 88
         Plate { objectName: "normal"; anchors.fill: parent; kind: Theme.blue; radius: 24 }
         Plate { objectName: "selected"; visible: false; anchors.fill: parent; kind: Theme.gold; radius: 24 }
-        Glyph { objectName: "locked"; visible: false; x: parent.width - 40; y: -8; size: 44; source: "UI/Room/padlock" }
+        Glyph { objectName: "locked"; visible: false; x: parent.width - 40; y: -8; size: 44; source: "UI/Icon/Hall/lock" }
         Label { id: label; anchors.centerIn: parent; size: Theme.normal }
     }
 

@@ -74,7 +74,7 @@ Item {
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: -60
                     spacing: 12
-                    Glyph { anchors.horizontalCenter: parent.horizontalCenter; size: 110; source: "UI/Room/padlock" }
+                    Glyph { anchors.horizontalCenter: parent.horizontalCenter; size: 110; source: "UI/Icon/Hall/lock" }
                     Label { anchors.horizontalCenter: parent.horizontalCenter; text: "未解锁"; size: Theme.large }
                 }
             }

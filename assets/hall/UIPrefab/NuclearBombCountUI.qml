@@ -26,9 +26,9 @@ Dialog {
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 236 }
         spacing: 24
-        RoundIconButton { objectName: "BtnMinus"; size: 88; source: "UI/Room/minus"; kind: Theme.blue }
+        RoundIconButton { objectName: "BtnMinus"; size: 88; source: "UI/Icon/Hall/minus"; kind: Theme.blue }
         InputField { objectName: "InputField"; width: 300; height: 88; digitsOnly: true; align: Text.AlignHCenter; size: Theme.large; characterLimit: 10 }
-        RoundIconButton { objectName: "BtnAdd"; size: 88; source: "UI/Room/plus"; kind: Theme.blue }
+        RoundIconButton { objectName: "BtnAdd"; size: 88; source: "UI/Icon/Hall/plus"; kind: Theme.blue }
     }
     Button {
         objectName: "btnOkay"

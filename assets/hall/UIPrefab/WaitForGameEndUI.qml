@@ -15,7 +15,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 10
             size: 110
-            source: "UI/Room/hourglass"
+            source: "UI/Icon/Hall/hourglass"
         }
         Label {
             objectName: "txtContent"
