@@ -77,6 +77,8 @@ TEST_F(WebCalls, ABadNumberIsToastedAndNotSent) {
 TEST_F(WebCalls, AFailedExchangeReachesTheCallerAsAnError) {
   test::ExpectError("获取网关连接方式失败：");
   test::ExpectError("web call client.get.gate.connection failed");
+  // The launch goes on meanwhile, and on a slow machine its own call for the content's address falls in the outage too.
+  test::AllowError("web call client.get.download.url failed");
   Server().Http().SetDown(true);
   int connected = 0;
   int failed = 0;
