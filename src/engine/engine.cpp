@@ -338,9 +338,7 @@ void Engine::Pace() {
   pacing.calm = now - pacing.last_stir >= kCalmAfterSeconds;
 }
 
-double Engine::FrameInterval() const {
-  return 1.0 / (runtime_->pacing.calm ? kCalmFramesPerSecond : kFramesPerSecond);
-}
+double Engine::FrameInterval() const { return 1.0 / (runtime_->pacing.calm ? kCalmFramesPerSecond : kFramesPerSecond); }
 
 void Engine::StepShake(float seconds) {
   Runtime& runtime = *runtime_;

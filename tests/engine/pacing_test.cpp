@@ -86,7 +86,11 @@ TEST_F(PacingTest, ChangesRunAtTheFullRateAndAmbientLoopsDoNot) {
     double lasting;  // seconds the change itself goes on
   };
   const std::vector<Case> cases = {
-      {"a panel sliding in", [&] { Animator(owner_, glint).MoveLocal({300, 0}, 1.5f); }, 1.5},
+      {"a panel sliding in",
+       [&] {
+         Animator(owner_, glint).MoveLocal({300, 0}, 1.5f);
+       },
+       1.5},
       {"a node coming", [&] { Make("Item { width: 10; height: 10 }"); }, 0},
       {"the camera shaking", [] { Screen::ShakeCamera(20, 1, 10); }, 1},
   };
