@@ -8,6 +8,7 @@
 #include "content/assets/res_manager.h"
 #include "engine/engine.h"
 #include "engine/scenes.h"
+#include "framework/core/enum_scene_type.h"
 #include "framework/core/singleton.h"
 #include "platform/keyring_secret_store.h"
 #include "platform/platform.h"
@@ -45,6 +46,8 @@ Client::Client(ClientOptions options) {
   engine.title = kTitle;
   engine.kit_folder = std::string("qrc:") + kBuiltInRoot;
   engine.pump_jobs = [this] { platform_->GetJobs().Pump(); };
+  // A room is play: its frames never slow down, even while the sea is empty and nobody shoots.
+  engine.full_rate_scenes = {std::string(NameOf(EnumSceneType::FishScene))};
   engine_ = std::make_unique<Engine>(std::move(engine));
   Resources().SetBuiltIn(built_in_);
   engine_->SetLocator([](std::string_view path) { return Resources().Locate(path); });

@@ -39,6 +39,11 @@ bool toolkit_headless = false;
 // A frame lasts no longer than this, however long the machine stalled: the game slows down rather than jumps.
 constexpr double kLongestFrame = 0.1;
 constexpr int kFramesPerSecond = 60;
+// While the scene stands calm only slow ambient motion moves (light, bubbles, a turning glint), and drawing the
+// whole window is nearly all that a frame costs under software drawing: a third of the frames is enough for it.
+constexpr int kCalmFramesPerSecond = 20;
+// So long without a stir before the scene counts as calm.
+constexpr double kCalmAfterSeconds = 2;
 constexpr QSize kWindowSize{1280, 720};
 
 // Qt's own words for a window with no display to open on advise reinstalling the program; these say what is missing.
@@ -98,12 +103,14 @@ class GameWindow : public QQuickWindow {
 
   void wheelEvent(QWheelEvent* event) override {
     constexpr float kUnitsPerNotch = 120;
+    runtime_.Stir();
     runtime_.pointers.Queue({RawPointer::Kind::Wheel, kMouse, runtime_.ToScreenPoint(event->position()),
                              static_cast<float>(event->angleDelta().y()) / kUnitsPerNotch});
     event->accept();
   }
 
   void touchEvent(QTouchEvent* event) override {
+    runtime_.Stir();
     for (const QEventPoint& point : event->points()) {
       RawPointer::Kind kind = RawPointer::Kind::Move;
       if (point.state() == QEventPoint::Pressed) kind = RawPointer::Kind::Down;
@@ -116,6 +123,7 @@ class GameWindow : public QQuickWindow {
   }
 
   void keyPressEvent(QKeyEvent* event) override {
+    runtime_.Stir();
     if (event->key() == Qt::Key_Escape && !EditorHasFocus()) {
       if (!event->isAutoRepeat()) runtime_.pointers.BackKey();
       event->accept();
@@ -135,6 +143,7 @@ class GameWindow : public QQuickWindow {
 
   void Pointer(RawPointer::Kind kind, QMouseEvent& event) {
     event.accept();
+    runtime_.Stir();
     if (event.source() != Qt::MouseEventNotSynthesized) return;  // touches come as touches
     if (kind != RawPointer::Kind::Move && event.button() != Qt::LeftButton) return;
     runtime_.pointers.Queue({kind, kMouse, runtime_.ToScreenPoint(event.position())});
@@ -200,6 +209,14 @@ void Runtime::SetPortrait(bool turn) {
   tree->Staging().setSize(stage->size());
   if (options.headless) window->resize(static_cast<int>(size.x), static_cast<int>(size.y));
   Letterbox();
+}
+
+void Runtime::Stir() {
+  pacing.last_stir = Time::Now();
+  if (pacing.calm) {
+    pacing.calm = false;
+    if (frame_timer) frame_timer->start(1000 / kFramesPerSecond);
+  }
 }
 
 Vec2 Runtime::ToScreenPoint(QPointF window_point) const {
@@ -303,7 +320,25 @@ void Engine::Step(float seconds) {
     frame::Guarded("loading a scene", [&] { Scenes::Load(name); });
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Pace();
 }
+
+void Engine::Pace() {
+  Runtime& runtime = *runtime_;
+  Runtime::Pacing& pacing = runtime.pacing;
+  const double now = Time::Now();
+  const size_t nodes = runtime.tree->NodeCount();
+  const std::vector<std::string>& full_rate = runtime.options.full_rate_scenes;
+  // A node that comes or goes is a screen opening or closing, an effect, a fish: the change is drawn in full.
+  const bool stirred = nodes != pacing.node_count || runtime.pointers.Busy() || frame::TweensMoving() ||
+                       runtime.shake.seconds > 0 || runtime.pending_scene ||
+                       std::ranges::find(full_rate, runtime.scene_name) != full_rate.end();
+  pacing.node_count = nodes;
+  if (stirred) pacing.last_stir = now;
+  pacing.calm = now - pacing.last_stir >= kCalmAfterSeconds;
+}
+
+double Engine::FrameInterval() const { return 1.0 / (runtime_->pacing.calm ? kCalmFramesPerSecond : kFramesPerSecond); }
 
 void Engine::StepShake(float seconds) {
   Runtime& runtime = *runtime_;
@@ -335,12 +370,15 @@ void Engine::Run() {
   runtime.window->show();
   QTimer timer;
   timer.setTimerType(Qt::PreciseTimer);
+  runtime.frame_timer = &timer;
   int64_t last = Clock::Get().MonotonicMs();
   QObject::connect(&timer, &QTimer::timeout, [&] {
     const int64_t now = Clock::Get().MonotonicMs();
     Step(static_cast<float>(now - last) / 1000);
     last = now;
     runtime.window->update();
+    const int interval = 1000 / (runtime.pacing.calm ? kCalmFramesPerSecond : kFramesPerSecond);
+    if (timer.interval() != interval) timer.setInterval(interval);
     if (runtime.quit) QCoreApplication::quit();
   });
   QObject::connect(runtime.window.get(), &QWindow::visibleChanged, [&runtime](bool visible) {
@@ -348,6 +386,7 @@ void Engine::Run() {
   });
   timer.start(1000 / kFramesPerSecond);
   QCoreApplication::exec();
+  runtime.frame_timer = nullptr;
 }
 
 void Engine::ShowWindow(int width, int height) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace coral {
 
@@ -26,6 +27,8 @@ class Engine {
     std::string kit_folder;
     // Delivers the results of background jobs, once a frame.
     std::function<void()> pump_jobs;
+    // Scenes that run at the full rate even while they stand calm, as the rooms, where play never rests.
+    std::vector<std::string> full_rate_scenes;
   };
 
   // Brings up Qt, which the platform layer needs too, unless it is up already. The first call decides on `headless`.
@@ -54,8 +57,13 @@ class Engine {
   // The part of the last frame that went into writing the clips' values into the Qt items, which is where a clip
   // pays Qt's setters and change signals; the rest of a clip's work is the frame's logic.
   double LastClipWriteSeconds() const;
-  // Shows the window and runs 60 frames a second until Quit is called or the window is closed.
+  // Shows the window and runs its frames until Quit is called or the window is closed: 60 a second, or 20 while the
+  // scene stands calm (see FrameInterval).
   void Run();
+  // How long Run waits for the next frame, in seconds. The scene stands calm once, for two seconds, nothing was
+  // pressed, moved or typed, no node came or went, no tween of a set length ran (a looping one is ambient motion)
+  // and the camera did not shake. Every clock goes on as before, so slow motion keeps its pace with fewer frames.
+  double FrameInterval() const;
   // Shows the window at that size, for a program that runs its own frames.
   void ShowWindow(int width, int height);
   // Draws the tree as it stands into the shown window and waits until the picture is on screen, or for a second at
@@ -69,6 +77,7 @@ class Engine {
 
  private:
   void StepShake(float seconds);
+  void Pace();
 
   std::unique_ptr<Runtime> runtime_;
 };

@@ -37,6 +37,8 @@ void ClearTasks();
 // Tweens (tween.cpp), and the camera's shake, which is a tween of the picture.
 void StepTweens(float seconds);
 void ClearTweens();
+// Whether a tween of a set length is playing, as a panel sliding in: the motion of a change, not of the ambience.
+bool TweensMoving();
 
 // Clips (clip_player.cpp). A step works out where every clip stands (AdvanceClips) and then writes the values into
 // the items (WriteClips), which is all of it that Qt does.

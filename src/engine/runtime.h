@@ -5,6 +5,7 @@
 #include <QAnimationDriver>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
 #include <deque>
 #include <map>
 #include <memory>
@@ -47,6 +48,8 @@ class PointerRouter {
   // Called once a frame, ahead of the per-frame hooks.
   void Dispatch();
   void BackKey() { back_queued_ = true; }
+  // Whether anything came in since the last frame, or a finger or button is still down.
+  bool Busy() const { return !queued_.empty() || back_queued_ || !presses.empty(); }
   void Clear();
 
   struct Press {
@@ -115,6 +118,17 @@ struct Runtime {
     Vec2 direction{1, 0};
   } shake;
   QPointF shake_offset{0, 0};
+
+  // The frame rate: the full one, or the calm one once the scene has stood still for a while.
+  struct Pacing {
+    double last_stir = 0;
+    size_t node_count = 0;
+    bool calm = false;
+  } pacing;
+  // Run's frame timer, while it runs.
+  QTimer* frame_timer = nullptr;
+  // Input came: the next frame comes at the full rate's time, not the calm one's.
+  void Stir();
 
   static Runtime& Get();
 };

@@ -608,6 +608,12 @@ void StepTweens(float seconds) {
   std::erase_if(Tweens(), [](const TweenPtr& tween) { return tween->killed; });
 }
 
+bool TweensMoving() {
+  return std::ranges::any_of(Tweens(), [](const TweenPtr& tween) {
+    return !tween->killed && !tween->nested && tween->playing && !tween->complete && tween->loops >= 0;
+  });
+}
+
 void ClearTweens() {
   for (const TweenPtr& tween : std::exchange(Tweens(), {})) KillState(*tween);
 }

@@ -1,4 +1,5 @@
 // The lobby, as a guest finds it after signing in.
+#include "engine/engine.h"
 #include "framework/core/sys_defines.h"
 #include "hall/screens/fish_3d_game_item.h"
 #include "net/protocol/platform/notices.h"
@@ -39,6 +40,15 @@ TEST_F(Lobby, TheDeepSeaStyleIsALobbyOfItsOwn) {
   Screenshot("MainUI_1");
   EXPECT_TRUE(Shown("bgStyle1"));
   EXPECT_FALSE(Shown("bgStyle0"));
+}
+
+// Standing untouched, the lobby's light, bubbles and glints move at a lower frame rate; a tap brings the full one back.
+TEST_F(Lobby, StandingUntouchedItSlowsItsFrames) {
+  EnterLobby();
+  Pass(3);
+  EXPECT_EQ(Engine::Get().FrameInterval(), 1.0 / 20);
+  Tap("btnSetting");
+  EXPECT_EQ(Engine::Get().FrameInterval(), 1.0 / 60);
 }
 
 // A notice scrolls across the lobby between its top bar and its game cards, over neither.

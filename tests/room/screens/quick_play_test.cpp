@@ -6,6 +6,7 @@
 
 #include "account/game_player.h"
 #include "account/requests/gate_requests.h"
+#include "engine/engine.h"
 #include "engine/screen.h"
 #include "framework/core/sys_defines.h"
 #include "net/protocol/room/entry.h"
@@ -143,6 +144,9 @@ TEST_F(QuickPlay, TheLeaveDialogClosesItselfAfterTenSecondsAndTheRoomStays) {
   EXPECT_FALSE(IsOpen(EnumUIType::MessageLeaveFishUI));
   EXPECT_TRUE(IsOpen(EnumUIType::FishingCommonUI));
   EXPECT_TRUE(Sys().IsInFishingGame);
+  // Untouched, the room still runs every frame: unlike the lobby's ambience, its sea is play.
+  Pass(3);
+  EXPECT_EQ(Engine::Get().FrameInterval(), 1.0 / 60);
 }
 
 TEST(LeaveDialog, ShowsTheWholeIntegralWon) {
