@@ -377,7 +377,7 @@ void Engine::Run() {
     Step(static_cast<float>(now - last) / 1000);
     last = now;
     runtime.window->update();
-    const int interval = 1000 / (runtime.pacing.calm ? kCalmFramesPerSecond : kFramesPerSecond);
+    const auto interval = static_cast<int>(FrameInterval() * 1000);
     if (timer.interval() != interval) timer.setInterval(interval);
     if (runtime.quit) QCoreApplication::quit();
   });
