@@ -352,7 +352,7 @@ FishingRoomFeature::Volley FishingRoomFeature::Fire(Account& player, size_t bull
   const auto global = TableOf<TFishGlobal>().GetRow(1);
   const int32_t limit = global && global->BulletLimit > 0 ? global->BulletLimit : kDefaultBulletLimit;
   const auto flying =
-      std::ranges::count_if(room.bullets, [&](const auto& bullet) { return bullet.second.seat == seat_id; });
+      std::ranges::count_if(room.bullets, [seat = seat_id](const auto& bullet) { return bullet.second.seat == seat; });
   Require(flying + static_cast<std::ptrdiff_t>(bullets) <= limit, kTooManyBullets);
   Volley volley{.room = &room, .seat = seat_id};
   if (penetrating) {
