@@ -30,8 +30,6 @@ constexpr int kNotAlone = 4;
 constexpr int kTideRunning = 2;
 constexpr int kNoPiercingHere = 5;
 
-constexpr int32_t kAnyRoom = -1;
-constexpr int32_t kNoPassword = -1;
 constexpr int32_t kHighestPassword = 999'999;
 constexpr int32_t kDefaultBulletLimit = 40;
 // Unless the table says otherwise.
