@@ -250,7 +250,7 @@ void MainUI::OnCheckRankRedDot() { ShowDot("Rank", Me().RankRewardGold == 1 || M
 
 void MainUI::OnCheckWelfareRedDot() {
   MainModule& hub = Hub();
-  bool due = (hub.GetTaskAchieveInfo() && !hub.CheckTaskAchieveRedDot().empty()) |
+  bool due = (hub.GetTaskAchieveInfo() && !hub.CheckTaskAchieveRedDot().empty()) ||
              (hub.GetTaskInfo() && !hub.CheckTaskRedDot().empty());
   if (!due) due = Me().Currency < hub.Global().ReliefGoldConditionLimit && hub.GetReliefLeftCount() > 0;
   if (hub.signDays != -1 && hub.todaySigned == 0) due = true;
