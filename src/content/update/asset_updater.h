@@ -48,8 +48,6 @@ class AssetUpdater final : public Component {
   // failed.
   void StartHotUpdateDownload();
 
-  int64_t TotalBytes() const { return totalBytes; }
-
  private:
   enum class Stage { Idle, CheckingList, ListFailed, Waiting, Downloading, ArchiveFailed, Done };
 

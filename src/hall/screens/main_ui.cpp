@@ -141,25 +141,6 @@ void MainUI::PlayAnimation(bool is_open) {
           .Play();
 }
 
-Task MainUI::PlayAnimationLater() {
-  Hide("TopUI");
-  Hide("DownUI");
-  co_await Seconds(kSlideSeconds);
-  PlayAnimation(true);
-  Show("TopUI");
-  Show("DownUI");
-}
-
-void MainUI::ResetMainUI() {
-  constexpr float kStyle0Drop = -70;
-  constexpr float kOtherDrop = -60;
-  const float drop = Sys().HallStyle == 0 ? kStyle0Drop : kOtherDrop;
-  Child("TopUI").SetLocalPosition(Vec3(0, GetNode().Size().y / 2 + drop, 0));
-  Node& exchange = Child("btnExchange");
-  exchange.ChildAt(1).SetActive(Me().IsBusinessman);
-  exchange.ChildAt(0).SetActive(!Me().IsBusinessman);
-}
-
 void MainUI::OnMainBtnClick(Node& button) {
   const std::string& name = button.Name();
   using enum EnumUIType;
