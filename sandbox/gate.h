@@ -77,7 +77,6 @@ class Gate {
   void ClearReceived() { received_.clear(); }
   // From here on, on the clock that `now_ms` reads; the faults end with Faults{}, and what waits is then served.
   void SetFaults(const Faults& faults, std::function<int64_t()> now_ms);
-  const Faults& GetFaults() const { return faults_; }
   // For tests: hears what every connection sends from here on.
   void WatchSends(Session::SendWatcher watcher) { send_watcher_ = std::move(watcher); }
 

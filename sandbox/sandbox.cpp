@@ -83,8 +83,4 @@ void Sandbox::Announce(int32_t type, ValueList arguments) {
   gate_.Broadcast(CLPFMessageBroadcastNtf{type, ToJson(std::move(arguments))});
 }
 
-std::string Sandbox::Unscrambled(const std::string& text) const {
-  return Unscramble(text, settings_.scrambler_key, settings_);
-}
-
 }  // namespace coral::sandbox

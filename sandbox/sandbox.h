@@ -99,8 +99,6 @@ class Sandbox {
 
   // Shows the language text "SystemNoticeType_<type>", filled with the arguments, in everybody's marquee.
   void Announce(int32_t type, ValueList arguments);
-  // What a client has scrambled with the shared key, such as a password.
-  std::string Unscrambled(const std::string& text) const;
 
   // For tests.
 

@@ -30,8 +30,6 @@ constexpr int kNotAlone = 4;
 constexpr int kTideRunning = 2;
 constexpr int kNoPiercingHere = 5;
 
-constexpr int32_t kAnyRoom = -1;
-constexpr int32_t kNoPassword = -1;
 constexpr int32_t kHighestPassword = 999'999;
 constexpr int32_t kDefaultBulletLimit = 40;
 // Unless the table says otherwise.
@@ -352,7 +350,7 @@ FishingRoomFeature::Volley FishingRoomFeature::Fire(Account& player, size_t bull
   const auto global = TableOf<TFishGlobal>().GetRow(1);
   const int32_t limit = global && global->BulletLimit > 0 ? global->BulletLimit : kDefaultBulletLimit;
   const auto flying =
-      std::ranges::count_if(room.bullets, [&](const auto& bullet) { return bullet.second.seat == seat_id; });
+      std::ranges::count_if(room.bullets, [seat = seat_id](const auto& bullet) { return bullet.second.seat == seat; });
   Require(flying + static_cast<std::ptrdiff_t>(bullets) <= limit, kTooManyBullets);
   Volley volley{.room = &room, .seat = seat_id};
   if (penetrating) {

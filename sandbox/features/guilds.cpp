@@ -125,7 +125,7 @@ CLPFGuildQueryRecommendListAck GuildsFeature::Recommend(Account& player, const C
   size_t& asked = player.State<Browsing>().asked;
   if (open.size() > kRecommended) {
     const size_t start = (asked * kRecommended) % open.size();
-    std::ranges::rotate(open, open.begin() + static_cast<std::ptrdiff_t>(start));
+    std::rotate(open.begin(), open.begin() + static_cast<std::ptrdiff_t>(start), open.end());
   }
   ++asked;
   CLPFGuildQueryRecommendListAck reply;

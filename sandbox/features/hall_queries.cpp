@@ -30,7 +30,7 @@ HallQueriesFeature::HallQueriesFeature(Sandbox& sandbox) : Feature(sandbox) {
   });
   On<CLPFInvestCostQueryInfoReq>([](Account& player) {
     const Investments& plan = player.State<Investments>();
-    return CLPFInvestCostQueryInfoAck{.is_recharged = plan.cost_recharged,
+    return CLPFInvestCostQueryInfoAck{.is_recharged = static_cast<int8_t>(plan.cost_recharged),
                                       .total_currency_cost = plan.gold_spent,
                                       .finished_array = plan.cost_rewards};
   });
@@ -46,8 +46,8 @@ CLPFQuerySignAck HallQueriesFeature::QuerySign(Account& player, const CLPFQueryS
 CLPFShakeNumberQueryInfoAck HallQueriesFeature::QueryLuckyNumbers(Account& player, const CLPFShakeNumberQueryInfoReq&) {
   const LuckyNumbers& numbers = player.State<LuckyNumbers>();
   return {.shake_number_array = numbers.days,
-          .shake_number_act_flag = numbers.last_draw_day == sandbox_.Today(),
-          .shake_number_fetched = numbers.fetched};
+          .shake_number_act_flag = static_cast<int8_t>(numbers.last_draw_day == sandbox_.Today()),
+          .shake_number_fetched = static_cast<int8_t>(numbers.fetched)};
 }
 
 CLPFWelfarePigQueryInfoAck HallQueriesFeature::QueryGoldenPig(Account& player, const CLPFWelfarePigQueryInfoReq&) {
@@ -59,8 +59,8 @@ CLPFWelfarePigQueryInfoAck HallQueriesFeature::QueryGoldenPig(Account& player, c
   const GoldenPig& pig = player.State<GoldenPig>();
   return {.welfare = pig.welfare,
           .expire_time = static_cast<uint32_t>(expiry),
-          .is_fetched = Daily<PigToday>(player).fetched,
-          .is_broken = pig.broken};
+          .is_fetched = static_cast<int8_t>(Daily<PigToday>(player).fetched),
+          .is_broken = static_cast<int8_t>(pig.broken)};
 }
 
 }  // namespace coral::sandbox

@@ -98,7 +98,7 @@ Account& LoginFeature::AccountOf(const Identity& identity) {
 CLGTLoginAck LoginFeature::ProfileOf(Account& account) {
   return {.user_id = account.user_id,
           .nickname = account.nickname,
-          .nickname_mdf = account.nickname_changed,
+          .nickname_mdf = static_cast<int8_t>(account.nickname_changed),
           .gender = account.gender,
           .head = account.head,
           .head_frame = account.head_frame,

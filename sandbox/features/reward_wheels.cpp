@@ -1,5 +1,7 @@
 #include "sandbox/features/reward_wheels.h"
 
+#include <cmath>
+
 #include "content/tables/fish_tables.h"
 #include "net/protocol/room/wheels.h"
 #include "sandbox/sandbox.h"

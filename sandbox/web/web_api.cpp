@@ -77,11 +77,6 @@ WebReply WebApi::Serve(const WebRequest& request) {
   }
 }
 
-void WebApi::SetAnnouncement(Announcement announcement) {
-  const std::lock_guard lock(mutex_);
-  announcement_ = std::move(announcement);
-}
-
 void WebApi::SetServiceText(std::string text) {
   const std::lock_guard lock(mutex_);
   service_text_ = std::move(text);

@@ -31,7 +31,6 @@ class WebApi {
   WebReply Serve(const WebRequest& request);
 
   void SetGatePort(int port) { gate_port_ = port; }
-  void SetAnnouncement(Announcement announcement);
   void SetServiceText(std::string text);
 
   // For tests. A method is named in full, as in "client.account.login".

@@ -78,7 +78,7 @@ void LogConnection(std::string_view format) {
 }
 
 std::string RefusalText(const CLGTLoginAck& ack) {
-  const std::string text = ErrcodeHelper::GetText(ack);
+  std::string text = ErrcodeHelper::GetText(ack);
   if (ack.errcode != kAccountBlocked && ack.errcode != kServiceNotOpen) return text;
   const std::string time = ParseJson(ack.extra_params).value_or(Value())["time_string"].AsString();
   if (time.empty()) return text;

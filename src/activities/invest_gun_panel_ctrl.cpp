@@ -51,7 +51,7 @@ void InvestGunPanelCtrl::OnAwake() {
   OnClick(
       "btnGet2", [] { Hub().SendInvestGunBuyReq(2); }, kLockSelfClick);
 
-  const auto tier = [this](int32_t id) {
+  const auto tier = [](int32_t id) {
     return TInvestGunRechargeHelper::LastWhere([id](const TInvestGunRecharge& row) { return row.Id == id; });
   };
   if (!investGunRechargeList.empty()) FillItems(Child("AwardLayout"), investGunRechargeList.front()->Rewards);

@@ -19,7 +19,7 @@ void KnapsackItem::OnStart() {
 }
 
 void KnapsackItem::SetItemView(std::optional<ItemInfo> entry, OnClickItem on_click) {
-  itemInfo = std::move(entry);
+  itemInfo = entry;
   onClickKnapsackItem = std::move(on_click);
   Show("imgItem", itemInfo.has_value());
   Show("txtCount", itemInfo.has_value());

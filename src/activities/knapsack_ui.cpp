@@ -43,7 +43,7 @@ std::vector<ItemInfo> KnapsackUI::Entries(const std::vector<TItemHelper::Row>& r
   std::ranges::stable_sort(entries, [](const ItemInfo& a, const ItemInfo& b) {
     return std::pair(a.ItemID, a.ItemSubID) < std::pair(b.ItemID, b.ItemSubID);
   });
-  std::ranges::stable_partition(entries, [](const ItemInfo& entry) { return entry.ItemCount > 0; });
+  std::stable_partition(entries.begin(), entries.end(), [](const ItemInfo& entry) { return entry.ItemCount > 0; });
   return entries;
 }
 

@@ -28,7 +28,7 @@ class ManualClock final : public Clock {
 
   int64_t MonotonicMs() const override { return elapsed_ns_ / 1'000'000; }
   int64_t UnixMs() const override { return start_unix_ms_ + MonotonicMs(); }
-
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): a test moves its clock forward only, so seconds are never negative
   void Advance(double seconds) { elapsed_ns_ += static_cast<int64_t>(seconds * 1e9 + 0.5); }
   // Sets the date as a user would: the monotonic time stays.
   void SetUnixMs(int64_t unix_ms) { start_unix_ms_ = unix_ms - MonotonicMs(); }

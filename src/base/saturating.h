@@ -45,7 +45,8 @@ constexpr To SaturatingCast(From value) {
   if constexpr (std::is_floating_point_v<From>) {
     if (std::isnan(value)) return 0;
     // The largest integers are not exact in a float: compare with the power of two just past them.
-    constexpr From kPastLargest = static_cast<From>(Limits::max() / 2 + 1) * 2;
+    constexpr To kHalfPastLargest = Limits::max() / 2 + 1;
+    constexpr From kPastLargest = static_cast<From>(kHalfPastLargest) * 2;
     if (value >= kPastLargest) return Limits::max();
     if (value <= static_cast<From>(Limits::min())) return Limits::min();
     return static_cast<To>(value);

@@ -28,12 +28,6 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
   return pieces;
 }
 
-std::vector<std::string> SplitNonEmpty(std::string_view text, char separator) {
-  std::vector<std::string> pieces = Split(text, separator);
-  std::erase(pieces, "");
-  return pieces;
-}
-
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines = Split(text, '\n');
   if (lines.back().empty()) lines.pop_back();

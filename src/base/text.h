@@ -11,7 +11,6 @@ namespace coral {
 // Keeps empty pieces: "a,,b" has three and "" has one.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
-std::vector<std::string> SplitNonEmpty(std::string_view text, char separator);
 // Lines end with "\n" or "\r\n". The end of the last line does not start another.
 std::vector<std::string> SplitLines(std::string_view text);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);

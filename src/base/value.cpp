@@ -51,7 +51,10 @@ Value::Value(Shared shared) {
 }
 
 Value::Value(const Value&) = default;
-Value::Value(Value&& other) noexcept : data_(std::exchange(other.data_, std::monostate())) {}
+// NOLINTNEXTLINE(bugprone-exception-escape): no alternative throws when moved, as the body asserts
+Value::Value(Value&& other) noexcept : data_(std::exchange(other.data_, std::monostate())) {
+  static_assert(std::is_nothrow_move_constructible_v<decltype(data_)>);
+}
 // By way of a copy, as `other` may be an element of this very value.
 Value& Value::operator=(const Value& other) { return *this = Value(other); }
 Value& Value::operator=(Value&& other) noexcept {

@@ -105,8 +105,6 @@ void RegisterComponent(std::string class_name, std::unique_ptr<Component> (*crea
   Factories()[std::move(class_name)] = create;
 }
 
-bool IsComponentRegistered(std::string_view class_name) { return Factories().contains(class_name); }
-
 std::unique_ptr<Component> CreateComponent(std::string_view class_name) {
   const auto found = Factories().find(class_name);
   if (found == Factories().end()) throw std::runtime_error(Format("no component is registered as \"{0}\"", class_name));

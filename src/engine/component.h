@@ -94,7 +94,6 @@ class Component : public Object {
 
 // Lets templates, scripts and the screen table attach a class by its name.
 void RegisterComponent(std::string class_name, std::unique_ptr<Component> (*create)());
-bool IsComponentRegistered(std::string_view class_name);
 // Throws for a name that is not registered.
 std::unique_ptr<Component> CreateComponent(std::string_view class_name);
 

@@ -13,6 +13,5 @@ void Graphic::SetGradient(Color top, Color bottom) {
 }
 
 void Graphic::ClearGradient() { Properties(*this).ClearColor("gradientTop"); }
-void Graphic::SetGreyed(bool greyed) { Properties(*this).SetFlag("greyed", greyed); }
 
 }  // namespace coral::ui

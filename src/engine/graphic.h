@@ -14,7 +14,6 @@ class Graphic : public Component {
   // A colour that runs from the top to the bottom of what is drawn, in place of the plain one.
   void SetGradient(Color top, Color bottom);
   void ClearGradient();
-  void SetGreyed(bool greyed);
 };
 
 }  // namespace coral::ui

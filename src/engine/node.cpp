@@ -614,12 +614,6 @@ void Node::OnPointer(PointerKind kind, const Object& owner, std::function<void(c
   pointer_listeners_.push_back(std::make_shared<PointerListener>(PointerListener{kind, owner, std::move(listener)}));
 }
 
-void Node::RemovePointerListeners(const Object& owner) {
-  for (const auto& entry : pointer_listeners_) {
-    if (entry->owner.Get() == &owner) entry->owner = nullptr;
-  }
-}
-
 bool Node::ListensTo(PointerKind kind) const {
   return std::any_of(pointer_listeners_.begin(), pointer_listeners_.end(),
                      [kind](const auto& entry) { return entry->kind == kind && entry->owner; });

@@ -169,14 +169,12 @@ class Node final : public Object {
   // A node that has listeners catches the pointer. An event goes to the nearest node, from the one hit upwards, that
   // listens to its kind; there it reaches the listeners in the order of their adding.
   void OnPointer(PointerKind kind, const Object& owner, std::function<void(const PointerEvent&)> listener);
-  void RemovePointerListeners(const Object& owner);
   bool ListensTo(PointerKind kind) const;
   bool ListensToPointer() const;
   void Deliver(const PointerEvent& event);
 
   // For the engine's own use.
   QQuickItem& Item() const;
-  Pose& GetPose() const { return *pose_; }
 
  private:
   friend class Component;

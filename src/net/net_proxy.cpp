@@ -11,17 +11,19 @@ NetProxy::NetProxy(std::shared_ptr<INetReactor> reactor)
     : netComponent_(NetHelper::createNetComponent(std::move(reactor))) {}
 
 void NetProxy::addResponser(std::shared_ptr<INetResponser> responser) {
-  AddAction([responser](INetComponent& net) { net.addResponser(responser); });
+  AddAction([responser = std::move(responser)](INetComponent& net) { net.addResponser(responser); });
 }
 
 void NetProxy::connectWithTimeout(std::string ip, int32_t port, int32_t timeoutInMillionSeconds) {
-  AddAction([=](INetComponent& net) { net.connectWithTimeout(ip, port, timeoutInMillionSeconds); });
+  AddAction([ip = std::move(ip), port, timeoutInMillionSeconds](INetComponent& net) {
+    net.connectWithTimeout(ip, port, timeoutInMillionSeconds);
+  });
 }
 
 void NetProxy::disconnect() { AddAction(&INetComponent::disconnect); }
 
 void NetProxy::send(SharedMessage proto) {
-  AddAction([proto](INetComponent& net) { net.send(*proto); });
+  AddAction([proto = std::move(proto)](INetComponent& net) { net.send(*proto); });
 }
 
 void NetProxy::run() {
@@ -42,7 +44,7 @@ std::vector<NetProxy::Action> NetProxy::TakeActions() {
 SharedMessage NetProxy::AwaitReply(SharedMessage proto, const MessageType& reply) {
   auto promise = std::make_shared<std::promise<SharedMessage>>();
   auto answer = promise->get_future();
-  AddAction([proto, &reply, promise = std::move(promise)](INetComponent& net) {
+  AddAction([proto = std::move(proto), &reply, promise = std::move(promise)](INetComponent& net) {
     net.Request(
         *proto, reply, [promise](const SharedMessage& message) { promise->set_value(message); }, WaitScreen::No);
   });

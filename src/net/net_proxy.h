@@ -23,12 +23,15 @@ class NetProxy {
   // `callback` takes a `const T*` and runs on the pump's thread.
   template <WireMessage T>
   void asyncRequest(SharedMessage proto, auto callback) {
-    AddAction([proto, callback](INetComponent& net) { net.asyncRequest<T>(*proto, callback); });
+    AddAction([proto = std::move(proto), callback = std::move(callback)](INetComponent& net) {
+      net.asyncRequest<T>(*proto, callback);
+    });
   }
 
   // Blocks, so the pump's thread must not call it. `callback` runs on the caller's thread, with null when the request
   // could not be sent or the connection ended first.
   template <WireMessage T>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it moves into AwaitReply
   void syncRequestByOtherThread(SharedMessage proto, auto callback) {
     callback(AwaitReply(std::move(proto), MessageType::Of<T>()).template As<T>());
   }

@@ -38,6 +38,7 @@ template <bool kSuccessOnly, class Owner, class Handler>
 MessageEvent ToReplyListener(Owner& owner, Handler handler) {
   using Reply = decltype(ReplyTakenBy(handler));
   return [owner = &owner, handler = std::move(handler)](const Message& event) mutable {
+    static_cast<void>(owner);  // a lambda handler has no use for it
     if (event.Content.IsNull()) return;
     const Reply& reply = event.Content.As<Reply>();
     if (kSuccessOnly && ToastIfRefused(reply)) return;

@@ -93,7 +93,7 @@ int CommandLine::GetInt(std::string_view option, int fallback, int min, int max)
 std::filesystem::path CommandLine::GetFolder(std::string_view option, const std::filesystem::path& fallback) const {
   namespace fs = std::filesystem;
   const std::optional<std::string> given = Get(option);
-  const fs::path folder = given ? fs::path(*given) : fallback;
+  fs::path folder = given ? fs::path(*given) : fallback;
   if (folder.empty()) throw UsageError(Format("--{0} must name a folder", option));
   const auto wrong = [&](std::string_view what) {
     return UsageError(Format("--{0} {1}: {2}", option, folder.string(), what));

@@ -21,11 +21,6 @@ void SetClipboardText(std::string_view text) {
   if (QClipboard* clipboard = FindClipboard()) clipboard->setText(ToQString(text));
 }
 
-std::string ClipboardText() {
-  const QClipboard* clipboard = FindClipboard();
-  return clipboard ? clipboard->text().toStdString() : std::string();
-}
-
 bool IsWebAddress(std::string_view text) {
   if (std::ranges::any_of(text, [](unsigned char c) { return c <= ' ' || c == '\x7F'; })) return false;
   const QUrl url(ToQString(text));

@@ -9,7 +9,6 @@ namespace coral {
 
 // Both need the engine's Qt application, and do nothing without it.
 void SetClipboardText(std::string_view text);
-std::string ClipboardText();
 
 // An http or https address with a host, and without blanks or control characters.
 bool IsWebAddress(std::string_view text);

@@ -39,7 +39,8 @@ struct TcpSocket::Impl {
   asio::error_code Flush() {
     asio::error_code failure;
     while (!unsent.empty() && !failure) {
-      unsent.erase(unsent.begin(), unsent.begin() + socket.write_some(asio::buffer(unsent), failure));
+      unsent.erase(unsent.begin(),
+                   unsent.begin() + static_cast<std::ptrdiff_t>(socket.write_some(asio::buffer(unsent), failure)));
     }
     if (failure == asio::error::would_block) return {};
     unsent.clear();

@@ -46,7 +46,7 @@ void GuildApplicationListUI::OnJoinListRefresh() {
         row.SetText("txtVip", applicant.vip_level);
         row.SetText("txtLevel", applicant.level);
         for (const auto& [button, agree] : {std::pair{"btnDeny", kDeny}, std::pair{"btnAgree", kAgree}}) {
-          row.OnClick(button, [this, id = applicant.user_id, agree] {
+          row.OnClick(button, [this, id = applicant.user_id, agree = agree] {
             Raise(MsgType::CLIENT_GUILD_TRYHANDLEJOIN, HandleRequest({id}, agree));
           });
         }

@@ -37,7 +37,7 @@ void GuildHomeUI::OnStart() {
   for (const auto& [event, label] : {std::pair{MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, "CoinShowText"},
                                      std::pair{MsgType::CLIENT_PLAYER_DIAMOND_CHANGED, "DiamondShowText"},
                                      std::pair{MsgType::CLIENT_PLAYER_INTEGRAL_CHANGED, "IntegralShowText"}}) {
-    Listen(event, [this, label](const Message& message) { SetText(label, message["NewValue"].AsInt64()); });
+    Listen(event, [this, label = label](const Message& message) { SetText(label, message["NewValue"].AsInt64()); });
   }
   Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &GuildHomeUI::DrawTickets);
 

@@ -9,7 +9,6 @@ namespace coral {
 class MailPopCtrl final : public Panel {
  public:
   void SetView(const KXPROTO::CLPFMailInfo& mail);
-  int32_t MailId() const { return mail_info_.id; }
 
  private:
   void OnStart() override;

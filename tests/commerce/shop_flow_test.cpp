@@ -110,7 +110,7 @@ TEST_F(Shop, ARechargeByAnAppHandOffPaysTheGoodsAMomentLater) {
     EXPECT_EQ(Text("PayUI/MoneyFont"), "￥6");
     EXPECT_EQ(Text("PayUI/GoodsFont"), "6万 金币");
     Tap(CellWith("PayUI/Content", "PayName", method));
-    Await("the hand-off", [&] { return LoggedText().find(hand_off) != std::string::npos; });
+    Await("the hand-off", [&, hand_off = hand_off] { return LoggedText().find(hand_off) != std::string::npos; });
     EXPECT_FALSE(UI().FindUIByUIType(EnumUIType::PayUI));
     AwaitScreen(EnumUIType::AwardUI);
     // The first purchase counts double.

@@ -1,4 +1,6 @@
 // Taps, drags, keys and what catches them.
+#include <gmock/gmock.h>
+
 #include <string>
 #include <vector>
 

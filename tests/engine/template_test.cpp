@@ -1,6 +1,8 @@
 // Templates: which items become nodes, what a template attaches, and what the kit draws.
 #include "engine/template.h"
 
+#include <gmock/gmock.h>
+
 #include <string>
 #include <vector>
 

@@ -1,4 +1,6 @@
 // The rules that everything relies on: the order of a frame, hooks, ownership and failures.
+#include <gmock/gmock.h>
+
 #include <stdexcept>
 #include <string>
 #include <vector>

@@ -1,7 +1,6 @@
 #include "tools/sound/recipe.h"
 
 #include <cmath>
-#include <ranges>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -76,7 +75,7 @@ std::vector<Note> ReadNotes(const Value& voice, double length) {
   for (size_t i = 0; i < count; ++i) {
     const std::string& word = steps[i % steps.size()];
     if (word == "-") {
-      for (Note& held : notes | std::views::drop(first_sounding)) held.duration += step;
+      for (size_t held = first_sounding; held < notes.size(); ++held) notes[held].duration += step;
       continue;
     }
     first_sounding = notes.size();

@@ -23,6 +23,7 @@ enum class GVResponseFormat { Unspecific, Xml, Json };
 class GVReader {
  public:
   template <std::derived_from<GVResponse> T>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the body moves into the response below
   static T Parse(std::string body, GVResponseFormat format) {
     const GVReader reader(format);
     const Value members = reader.Unwrap(body);

@@ -63,13 +63,6 @@ std::string_view GetMimeType(std::string_view content) {
   return kUnknownType;
 }
 
-std::string_view GetMimeTypeOfName(std::string_view file_name) {
-  for (const PictureType& type : kPictureTypes) {
-    if (ToLower(file_name).ends_with(type.extension)) return type.mime_type;
-  }
-  return kUnknownType;
-}
-
 const std::string& GetIntranetIp() {
   static const std::string address = FirstIpv4Address();
   return address;

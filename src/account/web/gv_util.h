@@ -17,7 +17,6 @@ std::string BuildQuery(const GVDictionary& parameters);
 
 // A picture's type by its first bytes, or by its file's extension; "application/octet-stream" for everything else.
 std::string_view GetMimeType(std::string_view content);
-std::string_view GetMimeTypeOfName(std::string_view file_name);
 
 // The host's IPv4 address, looked up once.
 const std::string& GetIntranetIp();

@@ -51,7 +51,6 @@ class AssetConfig {
 
   static std::string GetPlatform() { return "Android"; }
   AssetSourceType Source() const { return _assetSource; }
-  UpdateType UpdatePlatform() const { return _updatePlatform; }
   bool IsUpdate() const { return _assetSource == AssetSourceType::UpdateAssetBundle; }
   bool IsEditorAssets() const { return _assetSource == AssetSourceType::LocalAssets; }
 

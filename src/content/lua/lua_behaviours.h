@@ -18,6 +18,7 @@ template <class T>
 class BaseLuaBehaviour : public Component {
  public:
   // Adds a new T to the node, bound to `self`.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it moves into the new behaviour
   static T& Bind(Node& node, lua::Table self) {
     T& behaviour = node.Add<T>();
     behaviour.self = std::move(self);
@@ -46,6 +47,7 @@ template <class T, PointerKind Kind>
 class PointerLuaBehaviour : public BaseLuaBehaviour<T> {
  public:
   using BaseLuaBehaviour<T>::Bind;
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it moves into the new behaviour
   static T& Bind(Node& node, lua::Function function) {
     T& behaviour = node.Add<T>();
     behaviour.plain_ = std::move(function);

@@ -152,7 +152,7 @@ void Conv<Value>::Push(lua_State* state, const Value& value) {
       lua_createtable(state, static_cast<int>(value.AsList().size()), 0);
       for (size_t i = 0; i < value.AsList().size(); ++i) {
         Push(state, value.AsList()[i]);
-        lua_rawseti(state, -2, static_cast<lua_Integer>(i + 1));
+        lua_rawseti(state, -2, static_cast<lua_Integer>(i) + 1);
       }
       return;
     case Value::Kind::Map:

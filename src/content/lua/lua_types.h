@@ -233,7 +233,7 @@ void Conv<std::vector<T>, std::enable_if_t<!std::is_same_v<T, std::pair<std::str
   lua_createtable(state, static_cast<int>(list.size()), 0);
   for (size_t i = 0; i < list.size(); ++i) {
     coral::lua::Push(state, list[i]);
-    lua_rawseti(state, -2, static_cast<lua_Integer>(i + 1));
+    lua_rawseti(state, -2, static_cast<lua_Integer>(i) + 1);
   }
 }
 

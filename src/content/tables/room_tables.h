@@ -76,9 +76,6 @@ struct TFishGlobal {
 };
 using TFishGlobalHelper = TableHelper<TFishGlobal>;
 
-// The one row of that table. Throws TableError when it is missing.
-std::shared_ptr<TFishGlobal> FishGlobalRow(const TableSet& tables = ClientTables());
-
 // A cannon skin.
 struct TFishGun {
   CORAL_FIELDS(

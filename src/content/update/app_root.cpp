@@ -56,7 +56,7 @@ class RootServices final : public IContentRoot, public InnerGameState, public Co
   int CurrentGameId() const override { return CurGameId(); }
   void HallToGame(int32_t game_id) override { root_->HallToGame(game_id); }
   void GoToGame(std::shared_ptr<const THotUpdate> table, bool is_reconnect) override {
-    root_->GoToGame(std::move(table), is_reconnect);
+    root_->GoToGame(table, is_reconnect);
   }
   void GameToHall() override { root_->GameToHall(); }
   bool IsLeavingGame() const override { return root_ && root_->IsLeavingGame(); }
@@ -204,7 +204,7 @@ void AppRoot::HallToGame(int32_t game_id) {
   if (curState != 1) GoToGame(row, false);
 }
 
-void AppRoot::GoToGame(std::shared_ptr<const THotUpdate> table, bool is_reconnect) {
+void AppRoot::GoToGame(const std::shared_ptr<const THotUpdate>& table, bool is_reconnect) {
   if (!table) {
     Log::Error("GoToGame without a hot-update row");
     return;

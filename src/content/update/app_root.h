@@ -49,7 +49,7 @@ class AppRoot final : public Component {
 
   // From the hall's scripts. Logs and changes nothing for a game without a hot-update row.
   void HallToGame(int32_t game_id);
-  void GoToGame(std::shared_ptr<const THotUpdate> table, bool is_reconnect);
+  void GoToGame(const std::shared_ptr<const THotUpdate>& table, bool is_reconnect);
   void GameToHall();
   // Drops the inner game here only: no request, no scene, no screens.
   void ForceQuit();

@@ -168,12 +168,12 @@ void AssetUpdater::TryLoadNextBundle() {
   const std::string url = _config->url + file;
   // A body longer than the list says is refused as it comes.
   Download(
-      url, [this, file, node = *node, url](std::string body) { OnBundleDone(file, node, url, std::move(body)); },
+      url, [this, file, node = *node, url](const std::string& body) { OnBundleDone(file, node, url, body); },
       static_cast<size_t>(std::max(node->length, 0)) + 1);
 }
 
 void AssetUpdater::OnBundleDone(const std::string& file, const FileNode& node, const std::string& url,
-                                std::string body) {
+                                const std::string& body) {
   if (body.size() != static_cast<size_t>(std::max(node.length, 0)) || !EqualsIgnoreCase(Md5Hex(body), node.hash)) {
     return OnError(kFailed,
                    Format("{0}\nthe archive has {1} bytes with the MD5 {2}, and the list says {3} bytes with {4}", url,

@@ -48,8 +48,6 @@ class AssetUpdater final : public Component {
   // failed.
   void StartHotUpdateDownload();
 
-  int64_t TotalBytes() const { return totalBytes; }
-
  private:
   enum class Stage { Idle, CheckingList, ListFailed, Waiting, Downloading, ArchiveFailed, Done };
 
@@ -63,7 +61,7 @@ class AssetUpdater final : public Component {
   // Into the hall's folder, in place of whatever stands there.
   void Save(const std::string& file, std::string_view bytes) const;
   void TryLoadNextBundle();
-  void OnBundleDone(const std::string& file, const FileNode& node, const std::string& url, std::string body);
+  void OnBundleDone(const std::string& file, const FileNode& node, const std::string& url, const std::string& body);
   void OnError(int code, const std::string& text);
   void OnAllLoadDone();
 

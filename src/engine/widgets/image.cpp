@@ -17,7 +17,6 @@ void Image::SetNativeSize() { GetNode().SetSize(NativeSize()); }
 float Image::FillAmount() const { return Properties(*this).Number("fillAmount"); }
 void Image::SetFillAmount(float amount) { Properties(*this).SetNumber("fillAmount", amount); }
 
-Vec2 Image::TextureOffset() const { return Properties(*this).Point("textureOffset"); }
 void Image::SetTextureOffset(Vec2 offset) { Properties(*this).SetPoint("textureOffset", offset); }
 
 }  // namespace coral::ui

@@ -23,8 +23,6 @@ class Image : public Graphic {
   float FillAmount() const;
   void SetFillAmount(float amount);
 
-  // Scrolls the picture, which repeats, by fractions of its size.
-  Vec2 TextureOffset() const;
   void SetTextureOffset(Vec2 offset);
 };
 

@@ -17,13 +17,9 @@ class InputField final : public Selectable {
   void SetPlaceholder(std::string_view text);
 
   void SetPassword(bool password);
-  void SetDigitsOnly(bool digits_only);
   // In UTF-16 units and in UTF-8 bytes; 0 is no limit. No character is cut in two.
   void SetCharacterLimit(int limit);
   void SetByteLimit(int limit);
-
-  bool IsFocused() const { return focused_; }
-  void Focus();
 
   // With the new text, whether the player or the code changed it.
   Signal<const std::string&> changed;

@@ -9,8 +9,6 @@ namespace coral::ui {
 
 class Line final : public Component {
  public:
-  // In world units: they stay where they are when the node moves.
-  const std::vector<Vec2>& Points() const { return points_; }
   void SetPoints(std::vector<Vec2> world_points);
 
   // In canvas units.

@@ -15,17 +15,6 @@ void Add(std::string_view path, int width, int height, std::span<const uint8_t> 
   PictureLibrary::Get().Add(path, Artwork::FromPixels(borrowed.copy(), Qt::FastTransformation));
 }
 
-bool AddEncoded(std::string_view path, std::string_view bytes) {
-  // Naming the formats keeps outside bytes away from every other decoder that is installed.
-  for (const char* format : {"PNG", "JPEG"}) {
-    const QImage image = QImage::fromData(QByteArrayView(bytes), format);
-    if (image.isNull()) continue;
-    PictureLibrary::Get().Add(path, Artwork::FromPixels(image, Qt::SmoothTransformation));
-    return true;
-  }
-  return false;
-}
-
 void Remove(std::string_view path) { PictureLibrary::Get().Remove(path); }
 
 bool Exists(std::string_view path) { return PictureLibrary::Get().Find(path) != nullptr; }

@@ -10,8 +10,6 @@ namespace coral::ui::Pictures {
 // Four bytes a pixel (red, green, blue, alpha), the top row first; throws when the sizes disagree. The pixels stay
 // square when it is enlarged. Adding to a path again replaces its picture for the images that are given the path later.
 void Add(std::string_view path, int width, int height, std::span<const uint8_t> rgba);
-// From the bytes of a PNG or JPEG file. Answers false when they are neither.
-bool AddEncoded(std::string_view path, std::string_view bytes);
 void Remove(std::string_view path);
 
 // Whether an image could show this path, be it one of the above or a resource.

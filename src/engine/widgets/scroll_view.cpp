@@ -44,14 +44,6 @@ void ScrollView::Configure(const Value& /*fields*/) {
 float ScrollView::VerticalPosition() const { return horizontal_ ? 1 : 1 - Progress(); }
 float ScrollView::HorizontalPosition() const { return horizontal_ ? Progress() : 0; }
 
-void ScrollView::SetVerticalPosition(float position) {
-  if (!horizontal_) JumpTo((1 - position) * Range());
-}
-
-void ScrollView::SetHorizontalPosition(float position) {
-  if (horizontal_) JumpTo(position * Range());
-}
-
 void ScrollView::ScrollIntoView(const Node& node) {
   const auto in_window = [&](Vec2 corner) {
     const Vec2 point = WorldToItem(GetNode(), node.LocalToWorld(corner));

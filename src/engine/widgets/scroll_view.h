@@ -18,10 +18,8 @@ class ScrollView final : public Component {
 
   // 1 at the top and 0 at the bottom, and beyond those while the content is pulled past an end.
   float VerticalPosition() const;
-  void SetVerticalPosition(float position);
   // 0 at the left and 1 at the right.
   float HorizontalPosition() const;
-  void SetHorizontalPosition(float position);
 
   // The note the window shows while its content has no shown row, and "" when it shows none.
   std::string ShownNote() const;

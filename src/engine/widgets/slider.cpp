@@ -28,12 +28,6 @@ void Slider::SetValue(float value) {
   if (differs) changed.Raise(value);
 }
 
-void Slider::SetRange(float min, float max) {
-  Properties(*this).SetNumber("from", min);
-  Properties(*this).SetNumber("to", max);
-  SetValue(GetValue());
-}
-
 void Slider::SetFillNode(Node& fill) {
   fill_ = fill;
   Fill();

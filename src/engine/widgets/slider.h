@@ -14,7 +14,6 @@ class Slider final : public Selectable {
 
   float MinValue() const;
   float MaxValue() const;
-  void SetRange(float min, float max);
 
   // From now on the value fills this node's image too. The one before stays as it is.
   void SetFillNode(Node& fill);

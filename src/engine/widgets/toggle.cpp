@@ -33,13 +33,6 @@ Ref<ToggleGroup> Toggle::Group() const {
   return parent ? parent->Get<ToggleGroup>() : nullptr;
 }
 
-void Toggle::SetGroup(ToggleGroup& group) {
-  group_ = group;
-  std::erase_if(group.joined_, [this](const Ref<Toggle>& toggle) { return !toggle || toggle.Get() == this; });
-  group.joined_.emplace_back(this);
-  if (IsOn()) SetIsOnSilently(true);
-}
-
 void Toggle::Flip() {
   if (!Interactable()) return;
   const Ref<ToggleGroup> group = Group();

@@ -18,7 +18,6 @@ class Toggle final : public Selectable {
 
   // Unless one was set, the group on its parent node, if there is one.
   Ref<ToggleGroup> Group() const;
-  void SetGroup(ToggleGroup& group);
 
   // With the new state, whether the player or the code changed it.
   Signal<bool> changed;

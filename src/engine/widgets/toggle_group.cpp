@@ -25,10 +25,4 @@ Ref<Toggle> ToggleGroup::Active() const {
   return nullptr;
 }
 
-void ToggleGroup::SetAllTogglesOff() {
-  for (const Ref<Toggle>& toggle : Toggles()) {
-    if (toggle) toggle->SetIsOn(false);
-  }
-}
-
 }  // namespace coral::ui

@@ -14,11 +14,9 @@ class ToggleGroup final : public Component {
   std::vector<Ref<Toggle>> Toggles() const;
   // The one that is on, if any.
   Ref<Toggle> Active() const;
-  void SetAllTogglesOff();
 
   // Whether a click switches off the toggle that is on.
   bool AllowSwitchOff() const { return allow_switch_off_; }
-  void SetAllowSwitchOff(bool allow) { allow_switch_off_ = allow; }
 
  private:
   friend class Toggle;

@@ -21,8 +21,6 @@ class CoroutineController final : public DDOLSingleton<CoroutineController> {
   void StartReconnetCor(Task reconnect);
   void StopReconnetCor();
 
-  bool IsReconnecting() const { return is_reconnecting_; }
-
  private:
   void SetReconnecting(bool reconnecting);
 

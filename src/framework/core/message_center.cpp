@@ -30,6 +30,7 @@ void MessageCenter::RemoveAllListener() {
   }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): callers hand temporaries, which move in
 void MessageCenter::SendMessage(std::string_view name, Value sender, Value content, ValueMap parameters) {
   ValueList dicParams;
   if (!parameters.empty()) dicParams.emplace_back(std::move(parameters));

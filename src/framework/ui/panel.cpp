@@ -51,10 +51,6 @@ void Panel::Raise(std::string_view name, Value content, ValueMap parameters) {
   Bus().SendMessage(name, this, std::move(content), std::move(parameters));
 }
 
-void Panel::Alert(std::string text, std::function<void()> on_close) const {
-  UI().OpenMessageBoxUI({.Content = std::move(text), .btnOK = Guarded(*this, std::move(on_close))});
-}
-
 void Panel::Confirm(std::string text, std::function<void()> on_ok, std::function<void()> on_cancel) const {
   UI().OpenMessageBoxUI({.Content = std::move(text),
                          .MessageType = EnumMessageBoxType::OK_CANCEL,

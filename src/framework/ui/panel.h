@@ -104,8 +104,6 @@ class Panel : public Component {
   // The ordinary send, with this panel as the sender.
   void Raise(std::string_view name, Value content = {}, ValueMap parameters = {});
 
-  // Message boxes with one button and with two, whose actions run only while this panel exists.
-  void Alert(std::string text, std::function<void()> on_close = {}) const;
   void Confirm(std::string text, std::function<void()> on_ok, std::function<void()> on_cancel = {}) const;
 
  protected:

@@ -141,25 +141,6 @@ void MainUI::PlayAnimation(bool is_open) {
           .Play();
 }
 
-Task MainUI::PlayAnimationLater() {
-  Hide("TopUI");
-  Hide("DownUI");
-  co_await Seconds(kSlideSeconds);
-  PlayAnimation(true);
-  Show("TopUI");
-  Show("DownUI");
-}
-
-void MainUI::ResetMainUI() {
-  constexpr float kStyle0Drop = -70;
-  constexpr float kOtherDrop = -60;
-  const float drop = Sys().HallStyle == 0 ? kStyle0Drop : kOtherDrop;
-  Child("TopUI").SetLocalPosition(Vec3(0, GetNode().Size().y / 2 + drop, 0));
-  Node& exchange = Child("btnExchange");
-  exchange.ChildAt(1).SetActive(Me().IsBusinessman);
-  exchange.ChildAt(0).SetActive(!Me().IsBusinessman);
-}
-
 void MainUI::OnMainBtnClick(Node& button) {
   const std::string& name = button.Name();
   using enum EnumUIType;
@@ -250,7 +231,7 @@ void MainUI::OnCheckRankRedDot() { ShowDot("Rank", Me().RankRewardGold == 1 || M
 
 void MainUI::OnCheckWelfareRedDot() {
   MainModule& hub = Hub();
-  bool due = (hub.GetTaskAchieveInfo() && !hub.CheckTaskAchieveRedDot().empty()) |
+  bool due = (hub.GetTaskAchieveInfo() && !hub.CheckTaskAchieveRedDot().empty()) ||
              (hub.GetTaskInfo() && !hub.CheckTaskRedDot().empty());
   if (!due) due = Me().Currency < hub.Global().ReliefGoldConditionLimit && hub.GetReliefLeftCount() > 0;
   if (hub.signDays != -1 && hub.todaySigned == 0) due = true;

@@ -21,9 +21,6 @@ class MainUI final : public BaseUI {
   void OnMainBtnClick(Node& button);
   void ReqGameData();
   void ShowUnion();
-  // Two further ways to arrange the bars, which nothing in the hall calls.
-  void ResetMainUI();
-  Task PlayAnimationLater();
 
   // Shows the dot of that key, when the template has one.
   void ShowDot(const std::string& key, bool shown);

@@ -30,7 +30,7 @@ constexpr int8_t kLocked = 1;
 
 // What a reply says of one room: a short or refused page leaves the rest empty and open.
 int8_t Entry(const std::vector<int8_t>& entries, int index) {
-  return index < static_cast<int>(entries.size()) ? entries[index] : 0;
+  return index < static_cast<int>(entries.size()) ? entries[index] : int8_t{0};
 }
 
 }  // namespace

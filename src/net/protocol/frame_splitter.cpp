@@ -21,7 +21,7 @@ void LogZeroLength(std::span<const uint8_t> held) {
 
 void FrameSplitter::Append(std::span<const uint8_t> bytes) {
   if (broken_) return;
-  bytes_.erase(bytes_.begin(), bytes_.begin() + std::exchange(consumed_, 0));
+  bytes_.erase(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(std::exchange(consumed_, 0)));
   bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
 }
 

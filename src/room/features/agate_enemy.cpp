@@ -1,5 +1,6 @@
 #include "room/features/agate_enemy.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/random.h"

@@ -20,7 +20,6 @@ class AgateEnemy final : public Component {
   // A bullet touched it.
   void Hit();
   float Speed() const { return speed; }
-  int32_t Hits() const { return colliderCount; }
 
  private:
   void OnEnable() override { isDead = false; }

@@ -91,7 +91,7 @@ Task AgateMainUI::Spawn() {
   Node& root = Child("Root");
   for (size_t i = 0; i < objects_.size(); ++i) {
     co_await Seconds(interval);
-    const int32_t kind = objects_[i];
+    const int8_t kind = objects_[i];
     const Ref<Node> object = Pools().Spawn(Format("Fish/AgateEnemy_{0:d2}", kind - 1), root);
     if (!object) continue;
     const auto x = static_cast<float>(Random::Get().Range(kSpawnXMin, kSpawnXEnd));

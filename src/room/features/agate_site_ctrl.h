@@ -14,7 +14,6 @@ class AgateSiteCtrl final : public Component {
  public:
   void SetOwner(AgateMainUI& owner) { owner_ = &owner; }
   float Angle() const { return angle; }
-  uint64_t ShootCd() const { return bulletShootCD; }
 
  private:
   void Start() override;

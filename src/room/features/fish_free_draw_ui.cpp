@@ -85,8 +85,9 @@ Task FishFreeDrawUI::FillCards() {
     } else {
       card = ResManager::Instance().LoadInstance(kCard, &parent);
       if (!card) co_return;
+      const int row = i / kColumns;
       card->SetLocalPosition(Vec2(static_cast<float>(i % kColumns) * kColumnStep - kColumnStep,
-                                  kTopRow - static_cast<float>(i / kColumns) * kRowStep));
+                                  kTopRow - static_cast<float>(row) * kRowStep));
       card->GetOrAdd<FishFreeDrawItem>().shuffle_began = [this] {
         if (!shuffle_sound_.IsRunning()) shuffle_sound_ = StartTask(ShuffleSound());
       };

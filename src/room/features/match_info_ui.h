@@ -18,10 +18,6 @@ class FishingMainModule;
 class FishingRoomModule;
 
 class MatchInfoUI : public BaseUI {
- public:
-  // The first card the row shows, after the scroll has settled.
-  int32_t FirstCardShown() const { return first_card_; }
-
  protected:
   struct Kind {
     int32_t match_type;

@@ -19,7 +19,6 @@ class NuclearBombUI final : public BaseUI {
 
   // The markers, in the order of the targets of the last scan.
   const std::vector<Ref<Node>>& Markers() const { return markers_; }
-  int32_t LeftTime() const { return leftTime; }
   bool IsTargeting() const { return isActive && !isSelect; }
 
  private:

@@ -37,8 +37,6 @@ class FishTimeConverter {
   float getTimeRate(uint64_t real_time);
   int32_t getReason(uint64_t real_time);
 
-  const std::vector<FishTimeRateInner>& Pieces() const { return innerList_; }
-
  private:
   void Tidy();
   const FishTimeRateInner* FindByRealTime(uint64_t real_time);

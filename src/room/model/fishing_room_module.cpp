@@ -355,7 +355,7 @@ void FishingRoomModule::ShowHornWheelResult(int32_t seat_id, int32_t multiple, i
          {"CurrencyDelta", currency_delta},
          {"Items", Value::Of(items)},
          {"Delta", currency_delta},
-         {"ItemList", Value::Of(items)}});
+         {"ItemList", Value::Of(std::move(items))}});
 }
 
 void FishingRoomModule::OtherPlayerEnterTreasureGame(const RoomPlayerPtr& player) {

@@ -57,9 +57,6 @@ class RoomFish {
   // From birth on, 0 to 1.
   float GetLifePercent(uint64_t time);
 
-  uint64_t FishTimeForBorn() const { return fishTimeForBorn; }
-  uint64_t FishTimeForDead() const { return fishTimeForDead; }
-
  private:
   void updateData();
   void fillSnapshotInfoByPath(float t);

@@ -20,7 +20,6 @@ class Bullet final : public Component {
   void RemoveBullet();
   // True while the bullet is on screen, despite its name.
   bool CheckOutOfScreen() const;
-  bool IsDead() const { return isDead; }
 
  private:
   void OnEnable() override { isDead = false; }

@@ -43,7 +43,6 @@ class FishBase : public Component {
   // that it never serves a new fish while the list still holds it for the old one.
   void SetListed(bool listed);
   bool IsListed() const { return listed_; }
-  FishView View() const { return view_; }
 
   const std::vector<Ref<Trigger>>& Colliders() const { return colliders_; }
 

@@ -22,7 +22,6 @@ class FishNormal final : public FishBase {
   void RemoveFish(bool play_anim, float delay, int32_t reason) override;
   virtual void CastFrozenEffect(bool is_cast);
 
-  bool IsFreezing() const { return isFreezing; }
   const std::shared_ptr<TFish>& Config() const { return fishConfig; }
 
  private:

@@ -38,7 +38,6 @@ class FishSpawn final : public Component {
 
   // The template of a fish row, loaded when the preload has not reached it.
   TemplatePtr FishTemplate(int32_t config_id);
-  bool ReadySent() const { return ready_sent_; }
   // A listed object is going: its place in the list no longer follows the kinds' order.
   void ForgetOrder() { list_sorted_ = false; }
 

@@ -61,7 +61,6 @@ class FishingSiteCtrl : public Component {
   void fireLaserGun();
   void otherFireLaserGun(int32_t angle);
   void hideLaserGun();
-  Ref<LaserGunEffect> LaserEffect() const { return laserGunEffect; }
 
  protected:
   virtual void OnAwake() {}

@@ -91,8 +91,8 @@ void FishingSiteSelf::OnStart() {
   Bus().AddListener(MsgType::ROOM_TRY_USE_LASER_SUCCESS, *this, [this](const Message&) { onTryUseLaserSuccess(); });
   const auto bind = [this](std::string_view name, std::function<void()> action) {
     if (const Ref<Node> widget = GetNode().FindDeep(name)) {
-      EventTriggerListener::Get(*widget).SetEventHandle(EnumTouchEventType::OnClick,
-                                                        [action](Node&, const PointerEvent&) { action(); });
+      EventTriggerListener::Get(*widget).SetEventHandle(
+          EnumTouchEventType::OnClick, [action = std::move(action)](Node&, const PointerEvent&) { action(); });
     }
   };
   bind("btnSub", [this] { onBtnChangeMult(false); });

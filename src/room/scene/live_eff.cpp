@@ -8,11 +8,6 @@ void LiveEff::Configure(const Value& fields) {
   if (fields.Has("liveTime")) LiveTime = fields["liveTime"].AsFloat();
 }
 
-void LiveEff::SetLiveTime(float seconds) {
-  LiveTime = seconds;
-  if (GetNode().ActiveInHierarchy()) OnEnable();
-}
-
 void LiveEff::OnEnable() {
   CancelInvokes();
   Invoke(LiveTime, [this] { UnspawnEff(); });

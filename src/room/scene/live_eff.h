@@ -8,8 +8,6 @@ namespace coral {
 class LiveEff final : public Component {
  public:
   static constexpr float kDefaultLiveTime = 0.1f;
-  // Seconds; applies from the next showing, or from now when set while shown.
-  void SetLiveTime(float seconds);
 
  private:
   void Configure(const Value& fields) override;

@@ -35,7 +35,7 @@ Kill Gather(FishSpawn& spawner, const FunctionalFish& record) {
 
 // An effect under the effect root, back in the pool after `seconds`.
 Ref<Node> ShowEffect(Kill& kill, std::string_view path, Vec2 local, float seconds) {
-  const Ref<Node> effect = Pools().Spawn(path, kill.spawner.EffectRoot());
+  Ref<Node> effect = Pools().Spawn(path, kill.spawner.EffectRoot());
   if (!effect) return {};
   effect->SetLocalPosition(Vec3(local, 0));
   kill.spawner.Invoke(seconds, [effect] {

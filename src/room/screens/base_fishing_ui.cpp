@@ -52,7 +52,7 @@ FishRoomPlayersProperty& BaseFishingUI::RoomPlayers() const {
 }
 
 Ref<Node> BaseFishingUI::SprBackground() const {
-  const Ref<Node> found = Scenes::ActiveRoot().FindDeep("FishBackgroud");
+  Ref<Node> found = Scenes::ActiveRoot().FindDeep("FishBackgroud");
   if (!found) Log::Error("未发现背景");
   return found;
 }

@@ -33,7 +33,6 @@ class BaseFishingUI : public BaseUI {
  public:
   EnumUIType GetUIType() const override { return EnumUIType::None; }
 
-  bool IsAuto() const { return isAuto; }
   bool IsPenetrate() const { return isPenetrate; }
   bool IsMovePanelOpen() const { return isOpenMovePanel; }
   bool IsMulRateOpen() const { return isMulRateOpen; }
@@ -72,7 +71,6 @@ class BaseFishingUI : public BaseUI {
   virtual void playFishCome(const std::shared_ptr<const TFish>& row);
   virtual void playFishCome(const std::shared_ptr<const TFishBoss>& row);
   size_t WaitingFishCome() const { return fishComeQueue.size(); }
-  bool IsShowFishComing() const { return isShowFishComing; }
 
  protected:
   void OnAwake() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "base/random.h"
 #include "content/tables/item_table.h"
@@ -158,7 +159,7 @@ Vec3 BaseFishingUI::OtherSeatAnchor(const RoomPlayer& player) const {
 }
 
 Ref<Node> BaseFishingUI::SpawnAt(std::string_view path, Node& layer, Vec3 local) const {
-  const Ref<Node> made = Pools().Spawn(path, layer);
+  Ref<Node> made = Pools().Spawn(path, layer);
   if (made) made->SetLocalPosition(local);
   return made;
 }
@@ -317,7 +318,8 @@ void BaseFishingUI::LandCoins(const std::shared_ptr<RoomPlayer>& player, const s
       if (last && on_last) on_last();
       continue;
     }
-    made->GetOrAdd<ImageCoinEff>().SetCoin(target, delays[i], last ? std::move(on_last) : std::function<void()>{});
+    made->GetOrAdd<ImageCoinEff>().SetCoin(target, delays[i],
+                                           last ? std::exchange(on_last, {}) : std::function<void()>{});
   }
 }
 

@@ -11,7 +11,7 @@ constexpr int kQuestionSeconds = 10;
 }  // namespace
 
 void AskToRetryOrQuit(std::string content, MethodAction retry, MethodAction quit) {
-  const auto ask_to_quit = [content, retry, quit] {
+  const auto ask_to_quit = [content, retry, quit = std::move(quit)] {
     UI().OpenMessageBoxUI({.Content = std::string(SysDefines::QuitGame),
                            .CountTime = kQuestionSeconds,
                            .MessageType = EnumMessageBoxType::OK_CANCEL,

@@ -17,6 +17,7 @@ class DynamicInfinityList final : public Component {
   // Makes the cells, with a `Cell` on each, once. Giving rows does so too; call this first only for the callbacks,
   // which hear of a cell's Select and of its being given a row.
   template <class Cell = DynamicInfinityItem>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): both move into Init below
   void InitList(Callback on_select = {}, Callback on_update = {}) {
     Init([](Node& cell) -> DynamicInfinityItem& { return cell.GetOrAdd<Cell>(); }, std::move(on_select),
          std::move(on_update));

@@ -16,7 +16,7 @@ uint64_t ToMs(const Value& seconds) {
 }
 
 ValueList ReadArray(const std::string& json, size_t least_size) {
-  const ValueList elements = ParseJson(json).value_or(Value()).AsList();
+  ValueList elements = ParseJson(json).value_or(Value()).AsList();
   if (elements.size() < least_size) throw ValueError(Format("it is no JSON array of {0} elements", least_size));
   return elements;
 }

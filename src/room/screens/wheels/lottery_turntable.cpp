@@ -78,7 +78,7 @@ void LotteryTurntable::setAnimation() {
 
   quence = Sequence().SetAutoKill(false).Pause();
   quence.AppendCallback([this] { start_.GreyButton(); });
-  quence.AppendCallback([this, &pointer] {
+  quence.AppendCallback([&pointer] {
     EnableAnimator(pointer, true);
     PlaySound("VIPLottery");
   });

@@ -185,7 +185,7 @@ Vec3 RewardWheelQueue::SeatPoint(const RoomPlayerPtr& player) const {
 }
 
 Ref<Node> RewardWheelQueue::Place(std::string_view path, Node& layer, Vec3 at) {
-  const Ref<Node> made = Resources().LoadInstance(path, &layer);
+  Ref<Node> made = Resources().LoadInstance(path, &layer);
   if (made) made->SetLocalPosition(at);
   return made;
 }
