@@ -79,6 +79,7 @@ TEST_F(WebCalls, AFailedExchangeReachesTheCallerAsAnError) {
   test::ExpectError("web call client.get.gate.connection failed");
   // The launch goes on meanwhile, and on a slow machine its own call for the content's address falls in the outage too.
   test::AllowError("web call client.get.download.url failed");
+  test::AllowError("获取下载地址失败");
   Server().Http().SetDown(true);
   int connected = 0;
   int failed = 0;
