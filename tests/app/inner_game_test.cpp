@@ -101,6 +101,30 @@ class InnerGame : public test::FlowTest {
     // A close button holds every click back for a moment.
     Pass(1.2);
   }
+
+  // Signs in with the tap game left running, and holds the question about it until the test lets it go.
+  void ToHallWhileTheLastGameIsAskedAbout() {
+    LeaveTheTapGameRunning();
+    Server().Hold<KXPROTO::CLPFLastGameQueryReq>();
+    ToHall();
+    Await("the question about the last game",
+          [&] { return !Server().Received<KXPROTO::CLPFLastGameQueryReq>().empty(); });
+    Pass(1);
+  }
+
+  // The game that came back is upright alone on the screen, and its back button leads to the hall.
+  void ExpectTheGameToHoldTheScreenAndLeadBackToTheHall(std::string_view picture) {
+    Await(
+        "the coin transition to end", [&] { return !UI().FindUIByUIType(EnumUIType::MoveCoinUI); }, 5);
+    Screenshot(picture);
+    EXPECT_TRUE(Screen::IsPortrait());
+    EXPECT_EQ(UI().GetDicOpenUIs(), std::vector<EnumUIType>{}) << "no screen of the hall is left over the game";
+    ASSERT_TRUE(CanTap(Find("btnTap"))) << "the game's screen is on top";
+
+    Tap("btnBack");
+    AwaitScreen(EnumUIType::MainUI);
+    ExpectTheHall();
+  }
 };
 
 TEST_F(InnerGame, IsEnteredPlayedAndLeftTwice) {
@@ -194,38 +218,19 @@ INSTANTIATE_TEST_SUITE_P(Roads, InnerGameQuitLost,
 // opens the welfare centre from the lobby. When the game comes back, the hall's screens go with the lobby: none is
 // left over the game, turned to portrait and without the hall's archives to draw from.
 TEST_F(InnerGame, AGameThatComesBackLateTakesTheHallsScreensDown) {
-  LeaveTheTapGameRunning();
-  Server().Hold<KXPROTO::CLPFLastGameQueryReq>();
-  ToHall();
-  Await("the question about the last game",
-        [&] { return !Server().Received<KXPROTO::CLPFLastGameQueryReq>().empty(); });
-  Pass(1);
+  ToHallWhileTheLastGameIsAskedAbout();
   Tap("btnWelfare");
   AwaitScreen(EnumUIType::WelfareUI);
   Server().Release<KXPROTO::CLPFLastGameQueryReq>();
   AwaitShown("btnTap");
-  Await(
-      "the coin transition to end", [&] { return !UI().FindUIByUIType(EnumUIType::MoveCoinUI); }, 5);
-  Screenshot("TapGameBackLate");
-  EXPECT_TRUE(Screen::IsPortrait());
   EXPECT_FALSE(IsOpen(EnumUIType::WelfareUI)) << "the welfare centre went with the lobby";
-  EXPECT_EQ(UI().GetDicOpenUIs(), std::vector<EnumUIType>{}) << "no screen of the hall is left over the game";
-  ASSERT_TRUE(CanTap(Find("btnTap"))) << "the game's screen is on top";
-
-  Tap("btnBack");
-  AwaitScreen(EnumUIType::MainUI);
-  ExpectTheHall();
+  ExpectTheGameToHoldTheScreenAndLeadBackToTheHall("TapGameBackLate");
 }
 
 // The lobby is on its way back from the room types, under the loading screen's curtain, when a game left running comes
 // back: the lobby that the curtain was to open stays shut, and the game keeps the screen.
 TEST_F(InnerGame, AGameThatComesBackUnderTheCurtainKeepsTheScreen) {
-  LeaveTheTapGameRunning();
-  Server().Hold<KXPROTO::CLPFLastGameQueryReq>();
-  ToHall();
-  Await("the question about the last game",
-        [&] { return !Server().Received<KXPROTO::CLPFLastGameQueryReq>().empty(); });
-  Pass(1);
+  ToHallWhileTheLastGameIsAskedAbout();
   Tap("Classics");
   AwaitScreen(EnumUIType::FishingSelectUI);
   Pass(1);
@@ -234,16 +239,7 @@ TEST_F(InnerGame, AGameThatComesBackUnderTheCurtainKeepsTheScreen) {
   Server().Release<KXPROTO::CLPFLastGameQueryReq>();
   AwaitShown("btnTap");
   Await("the curtain to lift", [&] { return !UI().FindUIByUIType(EnumUIType::LoadingUI); });
-  Await(
-      "the coin transition to end", [&] { return !UI().FindUIByUIType(EnumUIType::MoveCoinUI); }, 5);
-  Screenshot("TapGameBackUnderTheCurtain");
-  EXPECT_TRUE(Screen::IsPortrait());
-  EXPECT_EQ(UI().GetDicOpenUIs(), std::vector<EnumUIType>{}) << "no screen of the hall is left over the game";
-  ASSERT_TRUE(CanTap(Find("btnTap"))) << "the game's screen is on top";
-
-  Tap("btnBack");
-  AwaitScreen(EnumUIType::MainUI);
-  ExpectTheHall();
+  ExpectTheGameToHoldTheScreenAndLeadBackToTheHall("TapGameBackUnderTheCurtain");
 }
 
 TEST_F(InnerGame, WithNoGameListedTheCardSaysSo) {

@@ -85,6 +85,14 @@ const std::vector<std::string> kTexts = {"",
 
 class Restless : public test::FlowTest {
  protected:
+  // Signs in and closes the announcement, past the click lock its close button leaves.
+  void SignInPastTheAnnouncement() {
+    SignIn();
+    Pass(0.5);
+    if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+    Pass(1.2);
+  }
+
   Restless() : seed_(FromEnvironment("CORAL_RESTLESS_SEED", kDefaultSeed)), chance_(seed_) {
     // The inner games that ship with the app, as a real launch finds them.
     std::filesystem::copy(test::BuildFolder() / "packaged/TapGame",
@@ -450,10 +458,7 @@ TEST_F(Restless, PlayerMeetsAPoorNetwork) {
 // A tap while the client holds back every click is no way tried: right after a payment's reward pop-up closes over
 // the QR code it came with, the search for a way out must still find the code's own close button.
 TEST_F(Restless, AWayOutIsTriedOnceTheClickLockIsOver) {
-  SignIn();
-  Pass(0.5);
-  if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
-  Pass(1.2);
+  SignInPastTheAnnouncement();
   Tap("CoinShowButton");
   AwaitScreen(EnumUIType::RechargeUI);
   Await("the shop's cells", [&] { return Find("RechargeUI/Content").ChildCount() > 0; });
@@ -480,10 +485,7 @@ TEST_F(Restless, AWayOutIsTriedOnceTheClickLockIsOver) {
 TEST_F(Restless, AWayWhoseTapAPopUpTookIsTriedAgain) {
   // So that the lobby's button leads to the daily packages.
   Server().Player().State<sandbox::ShopFeature::FirstRecharge>().done = true;
-  SignIn();
-  Pass(0.5);
-  if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
-  Pass(1.2);
+  SignInPastTheAnnouncement();
   Tap("btnFirstCharge");
   AwaitScreen(EnumUIType::DailyChargeUI);
   Pass(1);
