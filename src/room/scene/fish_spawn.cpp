@@ -91,26 +91,9 @@ Task FishSpawn::SendReady() {
 
 void FishSpawn::Update() {
   if (FishingRoomController* controller = FindRoomController()) controller->Update(Time::Delta());
-  // The fish step in the list's order as it stood when the walk began. The list is walked in place, as a copy of
-  // every handle each frame costs more than the step of a small fish; a change to it during the walk first keeps
-  // the rest of the walk on a copy (KeepWalk). Nothing is destroyed before the frame ends, so a fish found alive
-  // stays so through its own step.
-  walking_ = true;
-  walk_copy_.clear();
-  walk_copied_ = false;
-  for (size_t at = 0;; ++at) {
-    const std::vector<Ref<FishBase>>& list = walk_copied_ ? walk_copy_ : fishList;
-    if (at >= list.size()) break;
-    if (FishBase* fish = list[at].Get()) fish->OnUpdate();
+  for (const Ref<FishBase>& fish : std::vector(fishList)) {
+    if (fish) fish->OnUpdate();
   }
-  walking_ = false;
-  walk_copy_.clear();
-}
-
-void FishSpawn::KeepWalk() {
-  if (!walking_ || walk_copied_) return;
-  walk_copy_ = fishList;
-  walk_copied_ = true;
 }
 
 // Kept by model, so that a reloaded table that gives a row another model shows the new one.
@@ -161,7 +144,6 @@ void FishSpawn::realCreate(const RoomFishPtr& fish) {
 
 void FishSpawn::AddFish(FishBase* fish) {
   if (!fish) return;
-  KeepWalk();
   fish->SetListed(true);
   by_id_.try_emplace(fish->FishID, fish);
   // The list is kept in the order of a stable sort by kind. While it is in that order, a new fish goes after the
@@ -186,7 +168,6 @@ void FishSpawn::SortList() {
 }
 
 void FishSpawn::Unlist(const Ref<FishBase>& fish) {
-  KeepWalk();
   std::erase(fishList, fish);
   if (!fish) return;
   fish->SetListed(false);
@@ -244,7 +225,6 @@ void FishSpawn::bossCreate(const Message& message) {
   object.InitFish();
   object.RefreshPosition();
   object.SetListed(true);
-  KeepWalk();
   // The boss joins at the end, out of the kinds' order, until the next fish sorts the list.
   if (!fishList.empty() && ListOrder(fishList.back()) > object.ConfigID) list_sorted_ = false;
   fishList.emplace_back(&object);

@@ -58,15 +58,10 @@ class FishSpawn final : public Component {
   void SortList();
   // The key of the list's order: the kind, and 0 for an object that is gone.
   static int32_t ListOrder(const Ref<FishBase>& fish);
-  // Before the list changes while the fish step, the rest of their walk moves to a copy of it.
-  void KeepWalk();
 
   std::vector<Ref<FishBase>> fishList;
   // Whether the list is in the order a stable sort by ListOrder leaves it in.
   bool list_sorted_ = true;
-  bool walking_ = false;
-  bool walk_copied_ = false;
-  std::vector<Ref<FishBase>> walk_copy_;
   // The same objects by fish id: bullets, the laser and the seats ask for a fish by id many times a frame.
   std::unordered_map<int32_t, Ref<FishBase>> by_id_;
   std::map<std::string, TemplatePtr, std::less<>> fish_templates_;
