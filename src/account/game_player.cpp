@@ -13,6 +13,8 @@
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
 #include "framework/ui/game_controller.h"
+#include "framework/ui/player_events.h"
+#include "framework/ui/profile_events.h"
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/room/gate.h"
 

@@ -3,6 +3,7 @@
 #include "account/net_controller.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "framework/ui/client_events.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/platform/shop.h"
 #include "net/reply_listener.h"

@@ -1,8 +1,10 @@
 #include "social/guild_home_ui.h"
 
+#include "account/events/guild_events.h"
 #include "account/game_player.h"
 #include "content/tables/item_info.h"
 #include "framework/ui/items/item_views.h"
+#include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 

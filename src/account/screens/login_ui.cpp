@@ -10,6 +10,7 @@
 #include "account/third_data_module.h"
 #include "content/tables/global_tables.h"
 #include "framework/core/service.h"
+#include "framework/ui/client_events.h"
 #include "framework/ui/screen_kit.h"
 #include "platform/platform.h"
 

@@ -8,6 +8,8 @@
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
 #include "framework/ui/items/item_views.h"
+#include "framework/ui/notice_events.h"
+#include "framework/ui/player_events.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/platform/notices.h"

@@ -15,6 +15,7 @@
 #include "framework/core/service.h"
 #include "framework/core/sys_defines.h"
 #include "framework/ui/base_ui.h"
+#include "framework/ui/client_events.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/controller_services.h"
 #include "framework/ui/dialogs/retry_box.h"

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "account/events/guild_events.h"
+#include "account/events/mail_events.h"
+#include "account/events/shop_events.h"
+#include "account/events/site_events.h"
+#include "account/events/task_events.h"
+#include "account/events/welfare_events.h"
 #include "account/game_player.h"
 #include "account/login_module.h"
 #include "account/net_controller.h"
@@ -11,7 +17,8 @@
 #include "content/tables/shop_tables.h"
 #include "engine/task.h"
 #include "framework/core/module_manager.h"
-#include "framework/core/msg_type.h"
+#include "framework/ui/notice_events.h"
+#include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 #include "hall/screens/player_info_ctrl.h"

@@ -1,9 +1,11 @@
 #include "hall/screens/personal_info_ui.h"
 
+#include "account/events/account_events.h"
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "account/sms_kit_manager.h"
-#include "framework/core/msg_type.h"
+#include "framework/ui/client_events.h"
+#include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 #include "hall/screens/level_progress.h"

@@ -1,7 +1,8 @@
 #include "hall/screens/player_info_ctrl.h"
 
 #include "account/game_player.h"
-#include "framework/core/msg_type.h"
+#include "framework/ui/player_events.h"
+#include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/screens/level_progress.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/events/site_events.h"
 #include "content/assets/res_manager.h"
 #include "content/tables/fish_tables.h"
 #include "framework/ui/screen_kit.h"

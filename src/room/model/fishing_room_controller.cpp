@@ -16,8 +16,10 @@
 #include "net/protocol/room/seat.h"
 #include "net/protocol/room/shooting.h"
 #include "net/protocol/room/weapons.h"
+#include "room/model/bullet_events.h"
 #include "room/model/bullet_helper.h"
 #include "room/model/room_outside.h"
+#include "room/model/room_player_events.h"
 #include "room/model/room_scene.h"
 #include "room/model/seat_helper.h"
 

@@ -17,7 +17,9 @@
 #include "net/protocol/room/wheels.h"
 #include "room/model/fishing_main_module.h"
 #include "room/model/fishing_room_controller.h"
+#include "room/model/room_events.h"
 #include "room/model/room_outside.h"
+#include "room/model/room_player_events.h"
 
 namespace coral {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "account/events/rank_events.h"
+#include "account/events/site_events.h"
 #include "account/game_player.h"
 #include "base/log.h"
 #include "base/saturating.h"
@@ -18,9 +20,13 @@
 #include "net/protocol/room/treasure.h"
 #include "net/protocol/room/weapons.h"
 #include "net/protocol/room/wheels.h"
+#include "room/model/fish_events.h"
+#include "room/model/room_events.h"
 #include "room/model/room_outside.h"
+#include "room/model/room_player_events.h"
 #include "room/model/room_scene.h"
 #include "room/model/seat_helper.h"
+#include "room/model/wheel_events.h"
 
 namespace coral {
 

@@ -4,6 +4,8 @@
 
 #include "base/log.h"
 #include "content/tables/fish_tables.h"
+#include "room/model/bullet_events.h"
+#include "room/model/fish_events.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_outside.h"
 

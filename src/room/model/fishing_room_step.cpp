@@ -5,6 +5,7 @@
 #include "content/tables/fish_tables.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
+#include "room/model/fish_events.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_outside.h"
 #include "room/model/room_scene.h"

@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "framework/core/message_center.h"
+#include "room/model/fish_events.h"
 #include "room/model/heading.h"
 #include "room/model/seat_helper.h"
 

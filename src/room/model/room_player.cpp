@@ -5,8 +5,10 @@
 #include "framework/core/message_center.h"
 #include "framework/core/sys_defines.h"
 #include "net/protocol/room/entry.h"
+#include "room/model/bullet_events.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_outside.h"
+#include "room/model/room_player_events.h"
 #include "room/model/seat_helper.h"
 
 namespace coral {

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "content/assets/object_pool_manager.h"
 #include "framework/core/message_center.h"
+#include "room/model/bullet_events.h"
 #include "room/model/room_bullet.h"
 #include "room/model/room_player.h"
 

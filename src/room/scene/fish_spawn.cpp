@@ -9,6 +9,7 @@
 #include "engine/game_time.h"
 #include "framework/core/message_center.h"
 #include "framework/ui/ui_manager.h"
+#include "room/model/fish_events.h"
 #include "room/model/fishing_room_controller.h"
 #include "room/model/functional_fish.h"
 #include "room/model/seat_helper.h"

@@ -11,7 +11,9 @@
 #include "framework/core/message_center.h"
 #include "framework/core/sys_defines.h"
 #include "room/model/fishing_room_module.h"
+#include "room/model/room_events.h"
 #include "room/model/room_outside.h"
+#include "room/model/room_player_events.h"
 #include "room/scene/room_links.h"
 
 namespace coral {

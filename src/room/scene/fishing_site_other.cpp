@@ -6,6 +6,7 @@
 #include "engine/widgets/label.h"
 #include "framework/core/message_center.h"
 #include "framework/ui/vorn_helper.h"
+#include "room/model/room_player_events.h"
 
 namespace coral {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "account/events/welfare_events.h"
 #include "account/game_player.h"
 #include "base/format.h"
 #include "base/log.h"
@@ -19,10 +20,13 @@
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
 #include "framework/ui/event_trigger_listener.h"
+#include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "framework/ui/vorn_helper.h"
 #include "room/model/fishing_room_module.h"
+#include "room/model/room_events.h"
 #include "room/model/room_outside.h"
+#include "room/model/room_player_events.h"
 #include "room/scene/bullet.h"
 #include "room/scene/fish_collider_binder.h"
 #include "room/scene/fish_spawn.h"

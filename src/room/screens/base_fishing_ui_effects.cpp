@@ -11,6 +11,7 @@
 #include "framework/ui/screen_kit.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_player.h"
+#include "room/model/wheel_events.h"
 #include "room/scene/fish_spawn.h"
 #include "room/scene/fishing_site_ctrl.h"
 #include "room/scene/room_links.h"

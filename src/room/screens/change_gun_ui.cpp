@@ -12,6 +12,7 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 #include "room/model/fishing_room_module.h"
+#include "room/model/room_player_events.h"
 #include "room/scene/room_links.h"
 #include "room/screens/change_gun_item_ctrl.h"
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "account/events/shop_events.h"
+#include "account/events/welfare_events.h"
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "base/format.h"
@@ -10,11 +12,14 @@
 #include "base/saturating.h"
 #include "content/tables/room_tables.h"
 #include "framework/core/module_manager.h"
+#include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 #include "room/model/fishing_main_module.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_boss.h"
+#include "room/model/room_events.h"
+#include "room/model/room_player_events.h"
 #include "room/scene/fishing_site_ctrl.h"
 #include "room/scene/room_links.h"
 #include "room/screens/drop_item.h"

@@ -8,16 +8,27 @@
 #include <string>
 #include <vector>
 
+#include "account/events/account_events.h"
+#include "account/events/site_events.h"
+#include "account/events/welfare_events.h"
 #include "content/lua/lua_bundle_loader.h"
 #include "content/lua/lua_types.h"
 #include "content/lua/qel_main.h"
 #include "framework/core/message_center.h"
 #include "framework/core/msg_type.h"
+#include "framework/ui/client_events.h"
+#include "framework/ui/player_events.h"
+#include "framework/ui/profile_events.h"
 #include "net/protocol/platform/item_info.h"
+#include "room/model/bullet_events.h"
+#include "room/model/fish_events.h"
 #include "room/model/room_boss.h"
 #include "room/model/room_bullet.h"
+#include "room/model/room_events.h"
 #include "room/model/room_fish.h"
 #include "room/model/room_player.h"
+#include "room/model/room_player_events.h"
+#include "room/model/wheel_events.h"
 #include "tests/harness/engine/engine_test.h"
 
 namespace coral {

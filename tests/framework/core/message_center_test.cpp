@@ -5,6 +5,15 @@
 #include <memory>
 #include <vector>
 
+#include "account/events/guild_events.h"
+#include "account/events/site_events.h"
+#include "account/events/welfare_events.h"
+#include "framework/core/msg_type.h"
+#include "framework/ui/player_events.h"
+#include "framework/ui/profile_events.h"
+#include "net/net_events.h"
+#include "room/model/room_player_events.h"
+#include "room/model/wheel_events.h"
 #include "tests/support/test_log.h"
 
 namespace coral {

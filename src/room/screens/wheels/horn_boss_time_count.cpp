@@ -6,6 +6,7 @@
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
 #include "framework/ui/sounds.h"
+#include "room/model/fish_events.h"
 
 namespace coral {
 namespace {

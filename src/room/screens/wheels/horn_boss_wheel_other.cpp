@@ -1,6 +1,7 @@
 #include "room/screens/wheels/horn_boss_wheel_other.h"
 
 #include "base/format.h"
+#include "room/model/wheel_events.h"
 #include "room/screens/wheels/wheel_numbers.h"
 
 namespace coral {

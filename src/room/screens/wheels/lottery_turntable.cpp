@@ -7,6 +7,7 @@
 #include "engine/clip_player.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/sounds.h"
+#include "room/model/room_player_events.h"
 #include "room/screens/wheels/lottery_turntable_item.h"
 #include "room/screens/wheels/turntable_reveal.h"
 #include "room/screens/wheels/turntable_rows.h"

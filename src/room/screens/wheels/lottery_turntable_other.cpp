@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "room/model/room_player_events.h"
 #include "room/screens/wheels/wheel_numbers.h"
 
 namespace coral {

@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/sounds.h"
+#include "room/model/room_player_events.h"
 #include "room/screens/wheels/slot_machine_item.h"
 #include "room/screens/wheels/wheel_numbers.h"
 

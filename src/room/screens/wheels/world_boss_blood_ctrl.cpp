@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "room/model/fish_events.h"
 
 namespace coral {
 namespace {

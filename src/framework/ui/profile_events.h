@@ -1,0 +1,18 @@
+// The player profile's balances have changed. Scripts see these names, so their odd spellings stay.
+#pragma once
+
+#include "framework/core/msg_type.h"
+
+namespace coral::MsgType {
+
+CORAL_EVENT(CLIENT_PLAYER_CURRENCY_CHANGED);
+CORAL_EVENT(CLIENT_PLAYER_BINDCURRENCY_CHANGED);
+CORAL_EVENT(CLIENT_PLAYER_DIAMOND_CHANGED);
+CORAL_EVENT(CLIENT_PLAYER_INTEGRAL_CHANGED);
+CORAL_EVENT(CLIENT_PLAYER_ITEM_CHANGED);
+CORAL_EVENT(CLIENT_PLAYER_UNLOCKGUN_CHANGED);
+CORAL_EVENT(CLIENT_PLAYER_MAGIC_CHANGED);
+inline constexpr std::string_view ROOM_MUILTIPLE_HIT_CHANGE = "ROOM_MULTIPLE_HIT_CHANGE";
+CORAL_EVENT(ROOM_PLAYER_LASER_ENERGY_CHANGE);
+
+}  // namespace coral::MsgType

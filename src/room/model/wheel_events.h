@@ -1,0 +1,18 @@
+// The room's wheels and its treasure game. Scripts see these names, so their odd spellings stay.
+#pragma once
+
+#include "framework/core/msg_type.h"
+
+namespace coral::MsgType {
+
+CORAL_EVENT(ROOM_FISH_WHEEL1);
+CORAL_EVENT(ROOM_FISH_WHEEL2);
+CORAL_EVENT(ROOM_FISH_WHEEL3);
+CORAL_EVENT(ROOM_BONUS_WHEEL_ACK);
+CORAL_EVENT(ROOM_TREASURE_GAME_ENTER);
+CORAL_EVENT(ROOM_ENTER_TREASURE_OHTER_PLAYER);
+CORAL_EVENT(ROOM_EXIT_TREASURE_OHTER_PLAYER);
+CORAL_EVENT(ROOM_STAY_IN_TREASURE_GAME_SEAT);
+CORAL_EVENT(ROOM_HORN_WHEEL_RESULT_SHOW);
+
+}  // namespace coral::MsgType
