@@ -53,12 +53,11 @@ void KnapsackUI::OnAwake() {
 }
 
 void KnapsackUI::OnStart() {
-  Listen(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED,
-         [this](const Message& message) { ShowGold(message["NewValue"].AsInt64()); });
-  Listen(MsgType::CLIENT_PLAYER_DIAMOND_CHANGED,
-         [this](const Message& message) { SetText("DiamondShowText", message["NewValue"].AsString()); });
+  // The profile holds what each of these tells.
+  Listen(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, [this] { ShowGold(Controller().Player->Currency); });
+  Listen(MsgType::CLIENT_PLAYER_DIAMOND_CHANGED, [this] { SetText("DiamondShowText", Controller().Player->Diamond); });
   Listen(MsgType::CLIENT_PLAYER_INTEGRAL_CHANGED,
-         [this](const Message& message) { SetText("IntegralShowText", message["NewValue"].AsString()); });
+         [this] { SetText("IntegralShowText", Controller().Player->Integral()); });
   Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &KnapsackUI::OnItemChanged);
   OnClick("DiamondShowButton", [this] { ToShop(kDiamondTab); });
   OnClick("CoinShowButton", [this] { ToShop(kGoldTab); });

@@ -43,9 +43,7 @@ void VIPPrivilegeUI::OnStart() {
     if (row && row->Level > 0) tVipList.push_back(row);
   }
   // Every VIP display redraws, without the level-up screen.
-  Bus().SendMessage(
-      MsgType::CLIENT_PLAYER_VIPLEVEL, {},
-      ValueMap{{"VIPLevel", Me().VIPLevel}, {"VIPLevelExp", Me().VIPLevelExp}, {"VIPLevelChange", false}});
+  Bus().Send(VipLevelChanged{.VIPLevel = Me().VIPLevel, .VIPLevelExp = Me().VIPLevelExp, .VIPLevelChange = false});
   if (tVipList.empty()) {
     Log::Error("VIP表没有等级");
     return;

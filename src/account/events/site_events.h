@@ -2,6 +2,9 @@
 // names, so their odd spellings stay.
 #pragma once
 
+#include <cstdint>
+
+#include "framework/core/event.h"
 #include "framework/core/msg_type.h"
 
 namespace coral::MsgType {
@@ -28,3 +31,13 @@ CORAL_EVENT(NET_TREASURE_GAME_BALANCE_ACK);
 CORAL_EVENT(NET_ROOM_SET_PASSWORD_ACK);
 
 }  // namespace coral::MsgType
+
+namespace coral {
+
+// The bomb's screen chose a target, or gave up; the fish is its number.
+struct BombTargetSelected {
+  static constexpr std::string_view Name = MsgType::CLIENT_BOMB_TARGET_SELECT;
+  CORAL_FIELDS((int32_t, result)(int32_t, fish))
+};
+
+}  // namespace coral

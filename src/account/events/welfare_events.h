@@ -2,6 +2,7 @@
 // spellings stay.
 #pragma once
 
+#include "framework/core/event.h"
 #include "framework/core/msg_type.h"
 
 namespace coral::MsgType {
@@ -32,3 +33,13 @@ CORAL_EVENT(NET_WELFAREPIG_SEARCH_ACK);
 CORAL_EVENT(NET_INTEGRAL_GAIN_QUERY_ACK);
 
 }  // namespace coral::MsgType
+
+namespace coral {
+
+// Whether the forge's dot shows in the hall and in the room.
+struct ForgeRedDot {
+  static constexpr std::string_view Name = MsgType::CLIENT_REDDOT_FORGE_REFRESH;
+  CORAL_FIELDS((bool, hall)(bool, fish))
+};
+
+}  // namespace coral

@@ -97,6 +97,18 @@ T FieldOf(const Value& value) {
 
 }  // namespace detail
 
+// The fields of an event that tells of a value's change. Each such event derives its record with its own name, so
+// that a header can declare it ahead:
+//
+//   struct GunValueChanged : ValueChange<int64_t> {
+//     static constexpr std::string_view Name = MsgType::ROOM_PLAYER_GUNVALUE_CHANGED;
+//   };
+//   Raise(GunValueChanged{{.OldValue = 10, .NewValue = 20}});
+template <class T>
+struct ValueChange {
+  CORAL_FIELDS((T, OldValue)(T, NewValue))
+};
+
 // The parameters that the scripts and the listeners by name see, in the order of the fields.
 template <Event E>
 ValueMap ParametersOf(const E& event) {

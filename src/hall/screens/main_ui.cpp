@@ -70,8 +70,8 @@ void MainUI::OnStart() {
   }
   Listen(MsgType::CLIENT_PLAYER_VIPLOTTERY_QUERY, &MainUI::OnCheckVipLotteryRedDot);
   Listen(MsgType::CLIENT_PLAYER_VIPLOTTERY_ACK, &MainUI::OnCheckVipLotteryRedDot);
-  Listen(MsgType::CLIENT_REDDOT_FORGE_REFRESH, &MainUI::OnCheckForgeRedDot);
-  Listen(MsgType::CLIENT_PLAYER_VIPLEVEL, &MainUI::OnCheckVipRedDot);
+  Listen<ForgeRedDot>(&MainUI::OnCheckForgeRedDot);
+  Listen<VipLevelChanged>(&MainUI::OnCheckVipRedDot);
   Listen(MsgType::CLIENT_FIRSTCHARGE_REFRESH, &MainUI::OnCheckFirstChargeRedDot);
   Listen(MsgType::CLIENT_DAILYCHARGE_REFRESH, &MainUI::OnCheckFirstChargeRedDot);
   Listen(MsgType::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH, &MainUI::OnCheckAnnouncementRedDot);
@@ -248,10 +248,10 @@ void MainUI::OnCheckWelfareRedDot() {
 
 void MainUI::OnCheckVipLotteryRedDot() { ShowDot("VipLottery", Hub().lotteryUsed < Hub().lotteryTotal); }
 
-void MainUI::OnCheckForgeRedDot(const Message& message) { ShowDot("Forge", message["hall"].AsBool()); }
+void MainUI::OnCheckForgeRedDot(const ForgeRedDot& event) { ShowDot("Forge", event.hall); }
 
-void MainUI::OnCheckVipRedDot(const Message& message) {
-  ShowDot("VIP", message["VIPLevelChange"].AsBool());
+void MainUI::OnCheckVipRedDot(const VipLevelChanged& event) {
+  ShowDot("VIP", event.VIPLevelChange);
   Hub().ReqQueryVipLottery();
   ShowUnion();
 }

@@ -43,8 +43,7 @@ void PersonalInfoUI::OnStart() {
       "btnFacility", [this] { VerifyThen(&PersonalInfoUI::OnDeviceCode); }, kLockSelfClick);
   OnEditEnded("inputSettingName", &PersonalInfoUI::CheckNickName);
   Listen(MsgType::CLIENT_PLAYER_HEADID, &PersonalInfoUI::OnHeadChanged);
-  Listen(MsgType::CLIENT_PLAYER_NICKNAME,
-         [this](const Message& message) { SetNickName(message["NewValue"].AsString()); });
+  Listen(MsgType::CLIENT_PLAYER_NICKNAME, [this] { SetNickName(Me().NickName); });
   for (const std::string_view event :
        {MsgType::CLIENT_ACCOUNT_PHONE_BIND_ACK, MsgType::CLIENT_ACCOUNT_UNIFORM_BIND_ACK,
         MsgType::CLIENT_ACCOUNT_UNIFORM_UNBIND_ACK, MsgType::CLIENT_ACCOUNT_PHONE_CHANGE2_ACK,
@@ -129,9 +128,9 @@ void PersonalInfoUI::ConfirmHead() {
   Net().SendModifyHeadReq(changeHeadId);
 }
 
-void PersonalInfoUI::OnHeadChanged(const Message& message) {
+void PersonalInfoUI::OnHeadChanged() {
   CloseHeadPanel();
-  ShowHead(Image("imgCurHead"), message["NewValue"].AsInt());
+  ShowHead(Image("imgCurHead"), Me().Head);
 }
 
 void PersonalInfoUI::VerifyThen(void (PersonalInfoUI::*with_code)(const std::string&)) {

@@ -19,7 +19,8 @@ class PersonalInfoUI final : public BaseUI {
   void CloseHeadPanel();
   void SelectHead(int head);
   void ConfirmHead();
-  void OnHeadChanged(const Message& message);
+  // From the profile, which has the new head.
+  void OnHeadChanged();
 
   // WeChat and the device are bound and unbound on the strength of a code sent to the phone.
   void VerifyThen(void (PersonalInfoUI::*with_code)(const std::string&));

@@ -200,7 +200,7 @@ std::optional<std::pair<bool, bool>> FishingMainModule::ForgeDots() {
 
 void FishingMainModule::CheckGunForgeCondition() {
   const auto [hall, fish] = ForgeDots().value_or(std::pair(false, false));
-  Raise(MsgType::CLIENT_REDDOT_FORGE_REFRESH, {}, {{"hall", hall}, {"fish", fish}});
+  Raise(ForgeRedDot{.hall = hall, .fish = fish});
 }
 
 bool FishingMainModule::IsRankFresh(int32_t match_type) const {
