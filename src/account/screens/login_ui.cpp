@@ -58,7 +58,7 @@ void LoginUI::OnStart() {
   OnToggle("agreeToggle", &LoginUI::ShowAgreement);
   ShowAgreement(Toggle("agreeToggle").IsOn());
   Listen(MsgType::CLIENT_CANCEL_AUTO_LOGIN, &LoginUI::ShowButtons);
-  Listen(MsgType::CLIENT_AUTHORIZE_ACK, &LoginUI::OnAuthorised);
+  Listen<Authorized>(&LoginUI::OnAuthorised);
 
   SetText("txtVersion", Format("Ver:1.0.0.{0}", SysDefines::Version));
   PlayMusic("main");
@@ -126,9 +126,9 @@ void LoginUI::SignInByWechat() {
   ConnectAsWechatUser(open_id);
 }
 
-void LoginUI::OnAuthorised(const Message& event) {
-  if (event["platform"].AsInt() != kWechatPlatform) return;
-  Net().GetWechatOpenId(event["code"].AsString(), WhileAlive(*this, ConnectAsWechatUser));
+void LoginUI::OnAuthorised(const Authorized& event) {
+  if (event.platform != kWechatPlatform) return;
+  Net().GetWechatOpenId(event.code, WhileAlive(*this, ConnectAsWechatUser));
 }
 
 }  // namespace coral

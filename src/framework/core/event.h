@@ -33,26 +33,15 @@ concept Event = Record<T> && requires {
 
 namespace detail {
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class Allocator>
-struct IsVector<std::vector<T, Allocator>> : std::true_type {};
-template <class T>
-struct IsShared : std::false_type {};
-template <class T>
-struct IsShared<std::shared_ptr<T>> : std::true_type {};
-template <class T>
-struct IsRef : std::false_type {};
-template <class T>
-struct IsRef<Ref<T>> : std::true_type {};
+// Whether T is an instance of the template Of.
+template <class T, template <class...> class Of>
+struct IsA : std::false_type {};
+template <class... Arguments, template <class...> class Of>
+struct IsA<Of<Arguments...>, Of> : std::true_type {};
 
 template <class T>
 Value FieldValue(const T& field) {
-  if constexpr (IsVector<T>::value && !std::same_as<T, ValueList>) {
+  if constexpr (IsA<T, std::vector>::value && !std::same_as<T, ValueList>) {
     ValueList list;
     list.reserve(field.size());
     for (const auto& element : field) list.push_back(FieldValue(element));
@@ -66,16 +55,16 @@ template <class T>
 T FieldOf(const Value& value) {
   if constexpr (std::same_as<T, Value>) {
     return value;
-  } else if constexpr (IsOptional<T>::value) {
+  } else if constexpr (IsA<T, std::optional>::value) {
     if (value.IsNull()) return std::nullopt;
     return FieldOf<typename T::value_type>(value);
-  } else if constexpr (IsShared<T>::value) {
+  } else if constexpr (IsA<T, std::shared_ptr>::value) {
     return value.AsShared<typename T::element_type>();
-  } else if constexpr (IsRef<T>::value) {
+  } else if constexpr (IsA<T, Ref>::value) {
     return value.AsRef<std::remove_pointer_t<decltype(std::declval<T>().Get())>>();
   } else if constexpr (std::same_as<T, ValueList>) {
     return value.AsList();
-  } else if constexpr (IsVector<T>::value) {
+  } else if constexpr (IsA<T, std::vector>::value) {
     T list;
     for (const Value& element : value.AsList()) list.push_back(FieldOf<typename T::value_type>(element));
     return list;
@@ -114,7 +103,7 @@ template <Event E>
 ValueMap ParametersOf(const E& event) {
   ValueMap parameters;
   E::VisitFields(event, [&](const char* name, const auto& field) {
-    if constexpr (detail::IsOptional<std::remove_cvref_t<decltype(field)>>::value) {
+    if constexpr (detail::IsA<std::remove_cvref_t<decltype(field)>, std::optional>::value) {
       if (field) parameters.emplace_back(name, detail::FieldValue(*field));
     } else {
       parameters.emplace_back(name, detail::FieldValue(field));

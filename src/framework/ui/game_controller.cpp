@@ -235,7 +235,7 @@ void GameController::ShakeCamera(int power) {
 }
 
 void GameController::WechatAuth(std::string_view code) {
-  Bus().SendMessage(MsgType::CLIENT_AUTHORIZE_ACK, this, {}, {{"platform", kWechatLoginType}, {"code", code}});
+  Bus().Send(Authorized{.platform = kWechatLoginType, .code = std::string(code)}, this);
 }
 
 void Toast(std::string_view text) { Controller().CreateHintMessage(text); }

@@ -50,7 +50,7 @@ void PersonalInfoUI::OnStart() {
         MsgType::CLIENT_ACCOUNT_BIND_STATE_ACK}) {
     Listen(event, &PersonalInfoUI::SetBindButtonState);
   }
-  Listen(MsgType::CLIENT_AUTHORIZE_ACK, &PersonalInfoUI::OnAuthorized);
+  Listen<Authorized>(&PersonalInfoUI::OnAuthorized);
   InitView();
 }
 
@@ -148,13 +148,13 @@ void PersonalInfoUI::OnWechatCode(const std::string& code) {
   }
   wechatPhoneVerifyCode = code;
   Net().GetWechatAppid(WhileAlive(*this, [this](const std::string& app_id, const std::string&) {
-    Raise(MsgType::CLIENT_AUTHORIZE_REQ, {}, {{"platform", kWechatPlatform}, {"appid", app_id}});
+    Raise(AuthorizeWanted{.platform = kWechatPlatform, .appid = app_id});
   }));
 }
 
-void PersonalInfoUI::OnAuthorized(const Message& message) {
-  if (message["platform"].AsInt() != kWechatPlatform) return;
-  Net().GetWechatOpenId(message["code"].AsString(), WhileAlive(*this, [this](const std::string& open_id) {
+void PersonalInfoUI::OnAuthorized(const Authorized& event) {
+  if (event.platform != kWechatPlatform) return;
+  Net().GetWechatOpenId(event.code, WhileAlive(*this, [this](const std::string& open_id) {
                           Hub().SendAccountUniformBindReq(Me().Phone, SmsKitManager::AppKey(), SmsKitManager::SMSZone,
                                                           wechatPhoneVerifyCode, kWechatBinding,
                                                           VornHelper::CA3Encode(open_id));

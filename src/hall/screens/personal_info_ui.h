@@ -8,6 +8,8 @@
 
 namespace coral {
 
+struct Authorized;
+
 class PersonalInfoUI final : public BaseUI {
   void OnStart() override;
   void InitView();
@@ -26,7 +28,7 @@ class PersonalInfoUI final : public BaseUI {
   void VerifyThen(void (PersonalInfoUI::*with_code)(const std::string&));
   void OnWechatCode(const std::string& code);
   void OnDeviceCode(const std::string& code);
-  void OnAuthorized(const Message& message);
+  void OnAuthorized(const Authorized& event);
 
   int changeHeadId = -1;
   bool isFirstOpenSettingHead = true;
