@@ -77,8 +77,8 @@ void FishingRoomModule::InitData() {
 }
 
 void FishingRoomModule::OnLoad() {
-  Listen<BombTargetSelected>([this](const BombTargetSelected& event, const Message& message) {
-    if (message.Parameters().empty()) return;
+  // An event without its fields reads a result of 0, which chose nothing.
+  Listen<BombTargetSelected>([this](const BombTargetSelected& event) {
     if (event.result == kWarheadTargetChosen && tryUseBombInfo)
       RoomOut().SendWarheadLockReq(*tryUseBombInfo, event.fish);
   });
