@@ -13,6 +13,8 @@
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
 #include "framework/ui/game_controller.h"
+#include "framework/ui/player_events.h"
+#include "framework/ui/profile_events.h"
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/room/gate.h"
 
@@ -113,64 +115,58 @@ void GamePlayer::StoreItem(const ItemInfo& item) {
   *found = item;
 }
 
-template <class T>
-void GamePlayer::Change(T& field, T value, std::string_view event, ValueMap details) {
+template <class E, class T>
+void GamePlayer::Change(T& field, T value, E event) {
   if (field == value) return;
-  const T old_value = std::exchange(field, value);
-  details.insert(details.begin(), {{"OldValue", old_value}, {"NewValue", value}});
-  Raise(event, std::move(details));
+  event.OldValue = std::exchange(field, value);
+  event.NewValue = value;
+  Bus().Send(event, this);
 }
 
-void GamePlayer::AddTo(int64_t& balance, int64_t delta, int32_t reason, std::string_view event) {
-  Change(balance, Sum(balance, delta), event, {{"Delta", delta}, {"Reason", reason}});
+template <class E>
+void GamePlayer::AddTo(int64_t& balance, int64_t delta, int32_t reason) {
+  E event;
+  event.Delta = delta;
+  event.Reason = reason;
+  Change(balance, Sum(balance, delta), event);
 }
 
-void GamePlayer::Raise(std::string_view event, ValueMap parameters) {
-  Bus().SendMessage(event, this, {}, std::move(parameters));
-}
+void GamePlayer::SetCurrency(int64_t value) { Change(Currency, value, CurrencyChanged{}); }
 
-void GamePlayer::SetCurrency(int64_t value) { Change(Currency, value, MsgType::CLIENT_PLAYER_CURRENCY_CHANGED); }
+void GamePlayer::DeltaCurrency(int64_t delta, int32_t reason) { AddTo<CurrencyChanged>(Currency, delta, reason); }
 
-void GamePlayer::DeltaCurrency(int64_t delta, int32_t reason) {
-  AddTo(Currency, delta, reason, MsgType::CLIENT_PLAYER_CURRENCY_CHANGED);
-}
+void GamePlayer::SetDiamond(int64_t value) { Change(Diamond, value, DiamondChanged{}); }
 
-void GamePlayer::SetDiamond(int64_t value) { Change(Diamond, value, MsgType::CLIENT_PLAYER_DIAMOND_CHANGED); }
-
-void GamePlayer::DeltaDiamond(int64_t delta, int32_t reason) {
-  AddTo(Diamond, delta, reason, MsgType::CLIENT_PLAYER_DIAMOND_CHANGED);
-}
+void GamePlayer::DeltaDiamond(int64_t delta, int32_t reason) { AddTo<DiamondChanged>(Diamond, delta, reason); }
 
 void GamePlayer::DeltaBindCurrency(int64_t delta, int32_t reason) {
-  AddTo(BindCurrency, delta, reason, MsgType::CLIENT_PLAYER_BINDCURRENCY_CHANGED);
+  AddTo<BindCurrencyChanged>(BindCurrency, delta, reason);
 }
 
 void GamePlayer::DeltaIntegral(int64_t delta) {
   if (delta == 0) return;
   const int64_t old_points = Integral();
   integral = Sum(integral, delta);
-  Raise(MsgType::CLIENT_PLAYER_INTEGRAL_CHANGED, {{"OldValue", old_points}, {"NewValue", Integral()}});
+  Bus().Send(IntegralChanged{{.OldValue = old_points, .NewValue = Integral()}}, this);
 }
 
-void GamePlayer::SetMagicValue(int64_t value) { Change(MagicValue, value, MsgType::CLIENT_PLAYER_MAGIC_CHANGED); }
+void GamePlayer::SetMagicValue(int64_t value) { Change(MagicValue, value, MagicChanged{}); }
 
-void GamePlayer::DeltaMagicValue(int64_t delta, int32_t reason) {
-  AddTo(MagicValue, delta, reason, MsgType::CLIENT_PLAYER_MAGIC_CHANGED);
-}
+void GamePlayer::DeltaMagicValue(int64_t delta, int32_t reason) { AddTo<MagicChanged>(MagicValue, delta, reason); }
 
 void GamePlayer::SetUnLockGun(int64_t value, int64_t delta) {
-  Change(UnLockGun, value, MsgType::CLIENT_PLAYER_UNLOCKGUN_CHANGED, {{"Delta", delta}});
+  Change(UnLockGun, value, UnlockGunChanged{.Delta = delta});
 }
 
-void GamePlayer::SetNewHead(int32_t head_id) { Change(Head, head_id, MsgType::CLIENT_PLAYER_HEADID); }
+void GamePlayer::SetNewHead(int32_t head_id) { Change(Head, head_id, HeadChanged{}); }
 
 void GamePlayer::SetNickName(const std::string& nickname) {
   if (nickname != NickName) IsChangeName = 1;
-  Change(NickName, nickname, MsgType::CLIENT_PLAYER_NICKNAME);
+  Change(NickName, nickname, NicknameChanged{});
 }
 
 void GamePlayer::SetGuildId(int32_t id) {
-  if (std::exchange(GuildId, id) != id) Raise(MsgType::CLIENT_PLAYER_GUILDID, {{"NewValue", id}});
+  if (std::exchange(GuildId, id) != id) Bus().Send(GuildIdChanged{.NewValue = id}, this);
 }
 
 void GamePlayer::DeltaLaserEnergy(int64_t delta) {
@@ -186,18 +182,19 @@ void GamePlayer::SyncResource(int64_t diamond, int64_t currency, int64_t integra
 void GamePlayer::SetVipLevel(int32_t vip_level, int64_t vip_level_exp) {
   VIPLevelExp = vip_level_exp;
   const bool changed = std::exchange(VIPLevel, vip_level) != vip_level;
-  Raise(MsgType::CLIENT_PLAYER_VIPLEVEL,
-        {{"VIPLevel", vip_level}, {"VIPLevelExp", vip_level_exp}, {"VIPLevelChange", changed}});
+  Bus().Send(VipLevelChanged{.VIPLevel = vip_level, .VIPLevelExp = vip_level_exp, .VIPLevelChange = changed}, this);
 }
 
 void GamePlayer::SetLevelExp(int64_t exp) {
   LevelExp = exp;
-  Raise(MsgType::CLIENT_PLAYER_LEVELEXP, {{"Exp", exp}});
+  Bus().Send(LevelExpChanged{.Exp = exp}, this);
 }
 
 void GamePlayer::SetLevel(int32_t level, const std::vector<KXPROTO::CLPFItemInfo>& rewards) {
   Level = level;
-  Raise(MsgType::CLIENT_PLAYER_LEVEL, {{"Level", level}, {"Rewards", Value::Of(rewards)}});
+  Bus().Send(
+      LevelChanged{.Level = level, .Rewards = std::make_shared<const std::vector<KXPROTO::CLPFItemInfo>>(rewards)},
+      this);
 }
 
 void GamePlayer::SetItem(const std::vector<KXPROTO::CLPFItemInfo>& items) {
@@ -210,12 +207,12 @@ void GamePlayer::SetItem(const std::vector<KXPROTO::CLPFItemInfo>& items) {
 
 void GamePlayer::SetMultipleHitRate(int32_t rate) {
   MultipleHit = rate;
-  Raise(MsgType::ROOM_MUILTIPLE_HIT_CHANGE);
+  Bus().SendMessage(MsgType::ROOM_MUILTIPLE_HIT_CHANGE, this);
 }
 
 void GamePlayer::SetLaserEnergy(int64_t value) {
   LaserGunEnergy = value;
-  Raise(MsgType::ROOM_PLAYER_LASER_ENERGY_CHANGE);
+  Bus().SendMessage(MsgType::ROOM_PLAYER_LASER_ENERGY_CHANGE, this);
 }
 
 GamePlayer* FindPlayer() { return GameController::Instance().Player.get(); }

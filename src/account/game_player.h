@@ -112,10 +112,11 @@ class GamePlayer final : public Object {
   void ReadExtraParameters(const std::string& json);
   void StoreItem(const ItemInfo& item);
 
-  template <class T>
-  void Change(T& field, T value, std::string_view event, ValueMap details = {});
-  void AddTo(int64_t& balance, int64_t delta, int32_t reason, std::string_view event);
-  void Raise(std::string_view event, ValueMap parameters = {});
+  // Each sends the event of the field's change, with the profile as its sender.
+  template <class E, class T>
+  void Change(T& field, T value, E event);
+  template <class E>
+  void AddTo(int64_t& balance, int64_t delta, int32_t reason);
 };
 
 // The current profile, which each login replaces. Before the first, Player throws and FindPlayer answers null.

@@ -3,6 +3,7 @@
 #include "account/net_controller.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "framework/ui/client_events.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/platform/shop.h"
 #include "net/reply_listener.h"
@@ -75,7 +76,7 @@ void OnPayRequest(const KXPROTO::CLPFRechargeAck& ack, int32_t pay_mode) {
 
 void RequestWechatAuthorisation(Object& sender) {
   Net().GetWechatAppid(WhileAlive(sender, [&sender](const std::string& app_id, const std::string& /*scope*/) {
-    Bus().SendMessage(MsgType::CLIENT_AUTHORIZE_REQ, &sender, {}, {{"platform", kWechatPlatform}, {"appid", app_id}});
+    Bus().Send(AuthorizeWanted{.platform = kWechatPlatform, .appid = app_id}, &sender);
   }));
 }
 
@@ -83,8 +84,8 @@ void ThirdDataModule::OnLoad() {
   ListenToReply(*this, MsgType::CLIENT_PAY_REQ, [](const KXPROTO::CLPFRechargeAck& ack, const Message& event) {
     OnPayRequest(ack, event["PayMode"].AsInt());
   });
-  Listen(MsgType::CLIENT_AUTHORIZE_REQ, [](const Message& event) {
-    if (event["platform"].AsInt() == kWechatPlatform) Phone().WechatLogin(event["appid"].AsString());
+  Listen<AuthorizeWanted>([](const AuthorizeWanted& event) {
+    if (event.platform == kWechatPlatform) Phone().WechatLogin(event.appid);
   });
 }
 

@@ -9,7 +9,7 @@
 #include "content/assets/res_manager.h"
 #include "content/tables/item_table.h"
 #include "framework/core/module_manager.h"
-#include "framework/core/msg_type.h"
+#include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
 #include "room/model/fishing_main_module.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "account/events/shop_events.h"
 #include "content/tables/global_tables.h"
-#include "framework/core/msg_type.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 

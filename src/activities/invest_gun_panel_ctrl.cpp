@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "account/events/shop_events.h"
 #include "activities/box_info_item.h"
 #include "activities/task_rows.h"
-#include "framework/core/msg_type.h"
 #include "framework/ui/items/item_contain_pop.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"

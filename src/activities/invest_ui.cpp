@@ -1,8 +1,8 @@
 #include "activities/invest_ui.h"
 
+#include "account/events/shop_events.h"
 #include "activities/invest_cost_panel_ctrl.h"
 #include "activities/invest_gun_panel_ctrl.h"
-#include "framework/core/msg_type.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 

@@ -5,9 +5,9 @@
 #include "account/game_player.h"
 #include "activities/knapsack_item.h"
 #include "content/tables/global_tables.h"
-#include "framework/core/msg_type.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/lists/fill_list.h"
+#include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "framework/ui/vorn_helper.h"
 #include "hall/hub/main_module.h"
@@ -53,12 +53,11 @@ void KnapsackUI::OnAwake() {
 }
 
 void KnapsackUI::OnStart() {
-  Listen(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED,
-         [this](const Message& message) { ShowGold(message["NewValue"].AsInt64()); });
-  Listen(MsgType::CLIENT_PLAYER_DIAMOND_CHANGED,
-         [this](const Message& message) { SetText("DiamondShowText", message["NewValue"].AsString()); });
+  // The profile holds what each of these tells.
+  Listen(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, [this] { ShowGold(Controller().Player->Currency); });
+  Listen(MsgType::CLIENT_PLAYER_DIAMOND_CHANGED, [this] { SetText("DiamondShowText", Controller().Player->Diamond); });
   Listen(MsgType::CLIENT_PLAYER_INTEGRAL_CHANGED,
-         [this](const Message& message) { SetText("IntegralShowText", message["NewValue"].AsString()); });
+         [this] { SetText("IntegralShowText", Controller().Player->Integral()); });
   Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &KnapsackUI::OnItemChanged);
   OnClick("DiamondShowButton", [this] { ToShop(kDiamondTab); });
   OnClick("CoinShowButton", [this] { ToShop(kGoldTab); });

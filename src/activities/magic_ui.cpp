@@ -2,10 +2,11 @@
 
 #include <charconv>
 
+#include "account/events/shop_events.h"
 #include "account/game_player.h"
 #include "activities/factor_selection.h"
 #include "content/tables/item_table.h"
-#include "framework/core/msg_type.h"
+#include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 

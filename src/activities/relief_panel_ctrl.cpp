@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "account/events/welfare_events.h"
 #include "account/game_player.h"
 #include "content/tables/global_tables.h"
-#include "framework/core/msg_type.h"
 #include "framework/ui/game_controller.h"
 #include "hall/hub/main_module.h"
 

@@ -1,9 +1,9 @@
 #include "activities/sign_panel_ctrl.h"
 
+#include "account/events/welfare_events.h"
 #include "activities/sign_item.h"
 #include "activities/task_rows.h"
 #include "content/tables/progress_tables.h"
-#include "framework/core/msg_type.h"
 #include "framework/ui/lists/fill_list.h"
 #include "hall/hub/main_module.h"
 

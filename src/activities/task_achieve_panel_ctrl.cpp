@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "account/events/welfare_events.h"
 #include "activities/task_achieve_item.h"
 #include "activities/task_rows.h"
 #include "content/tables/progress_tables.h"
-#include "framework/core/msg_type.h"
 #include "framework/ui/lists/fill_list.h"
 
 namespace coral {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "account/events/welfare_events.h"
 #include "account/game_player.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/progress_tables.h"
-#include "framework/core/msg_type.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 

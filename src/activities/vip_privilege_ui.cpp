@@ -9,7 +9,7 @@
 #include "activities/vip_skill_item.h"
 #include "content/assets/res_manager.h"
 #include "content/tables/language_tables.h"
-#include "framework/core/msg_type.h"
+#include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
 
 namespace coral {
@@ -43,9 +43,7 @@ void VIPPrivilegeUI::OnStart() {
     if (row && row->Level > 0) tVipList.push_back(row);
   }
   // Every VIP display redraws, without the level-up screen.
-  Bus().SendMessage(
-      MsgType::CLIENT_PLAYER_VIPLEVEL, {},
-      ValueMap{{"VIPLevel", Me().VIPLevel}, {"VIPLevelExp", Me().VIPLevelExp}, {"VIPLevelChange", false}});
+  Bus().Send(VipLevelChanged{.VIPLevel = Me().VIPLevel, .VIPLevelExp = Me().VIPLevelExp, .VIPLevelChange = false});
   if (tVipList.empty()) {
     Log::Error("VIP表没有等级");
     return;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "account/events/shop_events.h"
 #include "account/game_player.h"
 #include "activities/magic_ui.h"
 #include "content/tables/global_tables.h"
-#include "framework/core/msg_type.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 

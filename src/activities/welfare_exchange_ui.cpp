@@ -1,7 +1,7 @@
 #include "activities/welfare_exchange_ui.h"
 
 #include "account/character_verify_helper.h"
-#include "framework/core/msg_type.h"
+#include "account/events/task_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 

@@ -1,5 +1,7 @@
 #include "activities/welfare_ui.h"
 
+#include "account/events/task_events.h"
+#include "account/events/welfare_events.h"
 #include "account/game_player.h"
 #include "account/login_module.h"
 #include "activities/relief_panel_ctrl.h"
@@ -8,7 +10,7 @@
 #include "activities/task_achieve_panel_ctrl.h"
 #include "activities/task_normal_panel_ctrl.h"
 #include "content/tables/global_tables.h"
-#include "framework/core/msg_type.h"
+#include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 #include "hall/screens/main_ui.h"

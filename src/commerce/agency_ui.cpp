@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "account/events/account_events.h"
 #include "commerce/commerce_texts.h"
 #include "content/tables/global_tables.h"
 #include "framework/ui/screen_kit.h"

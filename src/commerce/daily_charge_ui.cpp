@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "account/events/shop_events.h"
 #include "commerce/package_rewards.h"
 #include "content/tables/global_tables.h"
 #include "framework/ui/lists/fill_list.h"

@@ -1,5 +1,6 @@
 #include "commerce/exchange_fill_order_ui.h"
 
+#include "account/events/shop_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 #include "net/protocol/platform/real_goods.h"

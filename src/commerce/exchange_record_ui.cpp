@@ -1,5 +1,6 @@
 #include "commerce/exchange_record_ui.h"
 
+#include "account/events/shop_events.h"
 #include "commerce/commerce_texts.h"
 #include "commerce/exchange_prop_details_ui.h"
 #include "content/tables/shop_tables.h"

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "account/events/account_events.h"
+#include "account/events/mail_events.h"
 #include "account/game_player.h"
 #include "commerce/commerce_texts.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
+#include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 #include "platform/platform.h"

@@ -1,5 +1,6 @@
 #include "commerce/month_card_ui.h"
 
+#include "account/events/shop_events.h"
 #include "account/game_player.h"
 #include "commerce/package_rewards.h"
 #include "content/tables/global_tables.h"

@@ -4,11 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "account/events/shop_events.h"
 #include "account/game_player.h"
 #include "commerce/recharge_item.h"
 #include "content/tables/item_table.h"
 #include "content/tables/language_tables.h"
 #include "content/tables/progress_tables.h"
+#include "framework/ui/player_events.h"
+#include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 

@@ -1,5 +1,6 @@
 #include "commerce/use_exchange_card_ui.h"
 
+#include "account/events/shop_events.h"
 #include "account/game_player.h"
 #include "commerce/commerce_texts.h"
 #include "framework/ui/screen_kit.h"

@@ -1,10 +1,10 @@
 #include "commerce/vault_register_ui.h"
 
+#include "account/events/vault_events.h"
 #include "account/game_player.h"
 #include "account/input_rule.h"
 #include "account/sms_kit_manager.h"
 #include "commerce/vault_password.h"
-#include "framework/core/msg_type.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 

@@ -1,11 +1,12 @@
 #include "commerce/vault_ui.h"
 
+#include "account/events/account_events.h"
+#include "account/events/vault_events.h"
 #include "account/game_player.h"
 #include "base/saturating.h"
 #include "commerce/commerce_texts.h"
 #include "commerce/vault_password.h"
 #include "content/tables/item_table.h"
-#include "framework/core/msg_type.h"
 #include "framework/core/time_helper.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/screen_kit.h"

@@ -1,8 +1,8 @@
 // The dispatchers of the gate and the fishing hall. Each has one notice, which it puts on the bus.
 #pragma once
 
-#include "framework/core/msg_type.h"
 #include "net/module_responser.h"
+#include "net/net_events.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/gate.h"
 

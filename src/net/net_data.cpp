@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "framework/core/message_center.h"
+#include "net/net_events.h"
 #include "net/protocol/frame.h"
 
 namespace coral {

@@ -4,7 +4,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "framework/core/message.h"
-#include "framework/core/msg_type.h"
+#include "net/net_events.h"
 
 namespace coral {
 namespace {

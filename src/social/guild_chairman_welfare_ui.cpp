@@ -1,5 +1,6 @@
 #include "social/guild_chairman_welfare_ui.h"
 
+#include "account/events/guild_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 

@@ -1,5 +1,6 @@
 #include "social/guild_hall_ui.h"
 
+#include "account/events/guild_events.h"
 #include "engine/widgets/toggle.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"

@@ -1,8 +1,10 @@
 #include "social/guild_home_ui.h"
 
+#include "account/events/guild_events.h"
 #include "account/game_player.h"
 #include "content/tables/item_info.h"
 #include "framework/ui/items/item_views.h"
+#include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 
@@ -34,19 +36,22 @@ void GuildHomeUI::OnStart() {
 
   Listen(MsgType::CLIENT_GUILD_UI_REFRESH, &GuildHomeUI::DrawGuild);
   Listen(MsgType::CLIENT_GUILD_MEMBER_REFRESH, &GuildHomeUI::DrawGuild);
-  for (const auto& [event, label] : {std::pair{MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, "CoinShowText"},
-                                     std::pair{MsgType::CLIENT_PLAYER_DIAMOND_CHANGED, "DiamondShowText"},
-                                     std::pair{MsgType::CLIENT_PLAYER_INTEGRAL_CHANGED, "IntegralShowText"}}) {
-    Listen(event, [this, label = label](const Message& message) { SetText(label, message["NewValue"].AsInt64()); });
+  for (const std::string_view event : {MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, MsgType::CLIENT_PLAYER_DIAMOND_CHANGED,
+                                       MsgType::CLIENT_PLAYER_INTEGRAL_CHANGED}) {
+    Listen(event, &GuildHomeUI::DrawBalances);
   }
   Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &GuildHomeUI::DrawTickets);
 
   DrawGuild();
+  DrawBalances();
+  DrawTickets();
+}
+
+void GuildHomeUI::DrawBalances() {
   const GamePlayer& player = Player();
   SetText("CoinShowText", player.Currency);
   SetText("DiamondShowText", player.Diamond);
   SetText("IntegralShowText", player.Integral());
-  DrawTickets();
 }
 
 // Back to the lobby, behind the loading screen.

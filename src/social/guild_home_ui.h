@@ -13,6 +13,8 @@ class GuildHomeUI final : public BaseUI {
 
   void DrawGuild();
   void DrawTickets();
+  // From the profile.
+  void DrawBalances();
 };
 
 }  // namespace coral

@@ -2,9 +2,11 @@
 
 #include <charconv>
 
+#include "account/events/guild_events.h"
 #include "account/game_player.h"
 #include "content/tables/global_tables.h"
 #include "framework/ui/lists/fill_list.h"
+#include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 

@@ -1,5 +1,6 @@
 #include "social/guild_red_packet_ui.h"
 
+#include "account/events/guild_events.h"
 #include "account/game_player.h"
 #include "base/format.h"
 #include "content/tables/global_tables.h"

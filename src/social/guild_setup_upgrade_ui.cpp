@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/events/guild_events.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/progress_tables.h"
 #include "engine/widgets/input_field.h"

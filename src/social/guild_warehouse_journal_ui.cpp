@@ -1,5 +1,6 @@
 #include "social/guild_warehouse_journal_ui.h"
 
+#include "account/events/guild_events.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"

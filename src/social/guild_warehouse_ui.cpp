@@ -1,9 +1,11 @@
 #include "social/guild_warehouse_ui.h"
 
+#include "account/events/guild_events.h"
 #include "account/game_player.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/item_table.h"
 #include "framework/ui/dialogs/input_box_ui.h"
+#include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 

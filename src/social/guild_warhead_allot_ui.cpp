@@ -1,5 +1,6 @@
 #include "social/guild_warhead_allot_ui.h"
 
+#include "account/events/guild_events.h"
 #include "base/text.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"

@@ -1,6 +1,6 @@
 #include "social/mail_item_ctrl.h"
 
-#include "framework/core/msg_type.h"
+#include "account/events/mail_events.h"
 #include "framework/core/time_helper.h"
 
 namespace coral {

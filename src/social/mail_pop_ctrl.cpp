@@ -1,7 +1,7 @@
 #include "social/mail_pop_ctrl.h"
 
+#include "account/events/mail_events.h"
 #include "content/tables/item_table.h"
-#include "framework/core/msg_type.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/lists/fill_list.h"
 #include "social/mail_pop_item.h"

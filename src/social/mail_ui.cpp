@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "account/events/mail_events.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"

@@ -1,5 +1,6 @@
 #include "social/prize_record_ui.h"
 
+#include "account/events/rank_events.h"
 #include "engine/engine.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"

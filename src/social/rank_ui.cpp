@@ -1,5 +1,6 @@
 #include "social/rank_ui.h"
 
+#include "account/events/rank_events.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/item_table.h"
 #include "content/tables/language_tables.h"

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "base/log.h"
+#include "net/net_events.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/fish.h"
 #include "tests/net/loopback.h"

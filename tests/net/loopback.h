@@ -14,6 +14,7 @@
 #include "framework/core/message_center.h"
 #include "framework/core/service.h"
 #include "net/client_responsers.h"
+#include "net/net_events.h"
 #include "net/net_reactor.h"
 #include "net/protocol/frame.h"
 #include "net/protocol/frame_splitter.h"

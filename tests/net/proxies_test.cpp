@@ -4,6 +4,7 @@
 
 #include "net/net_binary_reader_proxy.h"
 #include "net/net_binary_writer_proxy.h"
+#include "net/net_events.h"
 #include "net/net_proxy.h"
 #include "tests/net/loopback.h"
 

@@ -1,6 +1,6 @@
 #include "account/requests/agent_requests.h"
 
-#include "framework/core/msg_type.h"
+#include "account/events/account_events.h"
 #include "net/protocol/platform/agent.h"
 
 namespace coral {

@@ -1,6 +1,6 @@
 #include "account/requests/binding_requests.h"
 
-#include "framework/core/msg_type.h"
+#include "account/events/account_events.h"
 #include "framework/core/sys_defines.h"
 #include "net/protocol/platform/binding.h"
 

@@ -1,8 +1,9 @@
 #include "account/requests/gate_requests.h"
 
+#include "account/events/site_events.h"
 #include "account/login_type.h"
-#include "framework/core/msg_type.h"
 #include "framework/core/sys_defines.h"
+#include "net/net_events.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/gate.h"
 #include "platform/platform.h"

@@ -1,7 +1,7 @@
 #include "account/requests/guild_requests.h"
 
+#include "account/events/guild_events.h"
 #include "base/format.h"
-#include "framework/core/msg_type.h"
 #include "net/protocol/platform/guild.h"
 #include "net/protocol/platform/guild_benefits.h"
 

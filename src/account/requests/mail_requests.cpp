@@ -1,6 +1,6 @@
 #include "account/requests/mail_requests.h"
 
-#include "framework/core/msg_type.h"
+#include "account/events/mail_events.h"
 #include "net/protocol/platform/mail.h"
 
 namespace coral {

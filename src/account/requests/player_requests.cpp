@@ -1,7 +1,9 @@
 #include "account/requests/player_requests.h"
 
+#include "account/events/account_events.h"
+#include "account/events/rank_events.h"
+#include "account/events/task_events.h"
 #include "account/game_player.h"
-#include "framework/core/msg_type.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/platform/ranking.h"
 #include "net/reply_listener.h"

@@ -1,6 +1,8 @@
 #include "account/requests/reward_requests.h"
 
-#include "framework/core/msg_type.h"
+#include "account/events/shop_events.h"
+#include "account/events/task_events.h"
+#include "account/events/welfare_events.h"
 #include "net/protocol/platform/investments.h"
 #include "net/protocol/platform/tasks.h"
 #include "net/protocol/platform/welfare.h"

@@ -1,8 +1,10 @@
 #include "account/requests/room_requests.h"
 
+#include "account/events/rank_events.h"
+#include "account/events/site_events.h"
+#include "account/events/welfare_events.h"
 #include "account/room_reply_handler.h"
 #include "base/log.h"
-#include "framework/core/msg_type.h"
 #include "framework/core/sys_defines.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/boss.h"

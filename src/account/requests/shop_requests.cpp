@@ -1,6 +1,8 @@
 #include "account/requests/shop_requests.h"
 
-#include "framework/core/msg_type.h"
+#include "account/events/shop_events.h"
+#include "account/events/task_events.h"
+#include "framework/ui/client_events.h"
 #include "net/protocol/platform/exchange_cards.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/platform/real_goods.h"

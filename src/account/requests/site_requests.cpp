@@ -1,7 +1,9 @@
 #include "account/requests/site_requests.h"
 
+#include "account/events/rank_events.h"
+#include "account/events/site_events.h"
+#include "account/events/welfare_events.h"
 #include "account/requests/gate_requests.h"
-#include "framework/core/msg_type.h"
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fishing_hall.h"

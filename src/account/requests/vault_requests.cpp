@@ -1,6 +1,6 @@
 #include "account/requests/vault_requests.h"
 
-#include "framework/core/msg_type.h"
+#include "account/events/vault_events.h"
 #include "framework/core/sys_defines.h"
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/platform/vault.h"

@@ -10,6 +10,7 @@
 #include "account/third_data_module.h"
 #include "content/tables/global_tables.h"
 #include "framework/core/service.h"
+#include "framework/ui/client_events.h"
 #include "framework/ui/screen_kit.h"
 #include "platform/platform.h"
 
@@ -57,7 +58,7 @@ void LoginUI::OnStart() {
   OnToggle("agreeToggle", &LoginUI::ShowAgreement);
   ShowAgreement(Toggle("agreeToggle").IsOn());
   Listen(MsgType::CLIENT_CANCEL_AUTO_LOGIN, &LoginUI::ShowButtons);
-  Listen(MsgType::CLIENT_AUTHORIZE_ACK, &LoginUI::OnAuthorised);
+  Listen<Authorized>(&LoginUI::OnAuthorised);
 
   SetText("txtVersion", Format("Ver:1.0.0.{0}", SysDefines::Version));
   PlayMusic("main");
@@ -125,9 +126,9 @@ void LoginUI::SignInByWechat() {
   ConnectAsWechatUser(open_id);
 }
 
-void LoginUI::OnAuthorised(const Message& event) {
-  if (event["platform"].AsInt() != kWechatPlatform) return;
-  Net().GetWechatOpenId(event["code"].AsString(), WhileAlive(*this, ConnectAsWechatUser));
+void LoginUI::OnAuthorised(const Authorized& event) {
+  if (event.platform != kWechatPlatform) return;
+  Net().GetWechatOpenId(event.code, WhileAlive(*this, ConnectAsWechatUser));
 }
 
 }  // namespace coral

@@ -8,6 +8,8 @@
 
 namespace coral {
 
+struct Authorized;
+
 class LoginUI final : public BaseUI {
   void OnStart() override;
   void OnBtnRelease() override;
@@ -21,7 +23,7 @@ class LoginUI final : public BaseUI {
   void ShowAgreement(bool agreed);
   void SignIn(uint8_t login_type);
   void SignInByWechat();
-  void OnAuthorised(const Message& event);
+  void OnAuthorised(const Authorized& event);
 
   TaskHandle automatic_sign_in_;
 };

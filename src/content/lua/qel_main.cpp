@@ -12,6 +12,7 @@
 #include "framework/core/message_center.h"
 #include "framework/core/msg_type.h"
 #include "net/net_binary_reader_proxy.h"
+#include "net/net_events.h"
 
 namespace coral {
 namespace {

@@ -7,8 +7,8 @@
 #include "content/update/app_root.h"
 #include "engine/engine.h"
 #include "engine/widgets/slider.h"
-#include "framework/core/msg_type.h"
 #include "framework/core/sys_defines.h"
+#include "framework/ui/client_events.h"
 #include "framework/ui/dialogs/retry_box.h"
 #include "framework/ui/ui_manager.h"
 

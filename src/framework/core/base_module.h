@@ -30,6 +30,15 @@ class BaseModule : public Object, public std::enable_shared_from_this<BaseModule
   }
   // The ordinary send, with this module as the sender.
   void Raise(std::string_view name, Value content = {}, ValueMap parameters = {});
+  // The same for an event's record, and its listeners. The handler takes the record, or the record and the message.
+  template <Event E>
+  void Raise(const E& event, Value content = {}) {
+    Bus().Send(event, this, std::move(content));
+  }
+  template <Event E, class Handler>
+  void Listen(Handler handler) {
+    Bus().AddListener<E>(*this, std::move(handler));
+  }
 
   StateChangeEvent StateChanged;
 

@@ -1,8 +1,10 @@
 // An event on the message bus.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "base/value.h"
 
@@ -22,12 +24,25 @@ class Message {
   // Dispatches this message without repeating it for the scripts.
   void Send() const;
 
+  // The record that the message was raised with; null when it was raised by name or with a record of another type.
+  template <class T>
+  const T* RecordOf() const {
+    return record_type_ && *record_type_ == typeid(T) ? static_cast<const T*>(record_.get()) : nullptr;
+  }
+  void SetRecord(std::shared_ptr<const void> record, const std::type_info& type) {
+    record_ = std::move(record);
+    record_type_ = &type;
+  }
+
   std::string Name;
   Value Sender;
   Value Content;
 
  private:
   ValueMap parameters_;
+  // Shared, so that a copy kept past the dispatch holds what it points to.
+  std::shared_ptr<const void> record_;
+  const std::type_info* record_type_ = nullptr;
 };
 
 }  // namespace coral

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/core/msg_type.h"
+
 namespace coral {
 
 void MessageCenter::AddListener(std::string_view name, const Object& owner, MessageEvent listener) {
@@ -40,10 +42,21 @@ void MessageCenter::SendMessage(std::string_view name, Value sender, Value conte
 void MessageCenter::SendMerged(std::string_view name, const Value& sender, const Value& content,
                                const ValueList& dicParams) {
   DoMessageDispatcher(Message(name, sender, content, dicParams));
-
   if (!dicMsgEvents.contains(MsgType::KOVRET_RECEIVE_DATA)) return;
   ValueMap numbered;
   for (const Value& element : dicParams) numbered.emplace_back(std::to_string(numbered.size()), element);
+  Repeat(name, sender, content, std::move(numbered));
+}
+
+void MessageCenter::Deliver(const Message& message) {
+  DoMessageDispatcher(message);
+  if (!dicMsgEvents.contains(MsgType::KOVRET_RECEIVE_DATA)) return;
+  ValueMap numbered;
+  if (!message.Parameters().empty()) numbered.emplace_back("0", message.Parameters());
+  Repeat(message.Name, message.Sender, message.Content, std::move(numbered));
+}
+
+void MessageCenter::Repeat(std::string_view name, const Value& sender, const Value& content, ValueMap numbered) {
   Message repetition(MsgType::KOVRET_RECEIVE_DATA, sender, content);
   repetition.Add("MsgType", name);
   repetition.Add("Sender", sender);

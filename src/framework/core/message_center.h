@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/core/event.h"
 #include "framework/core/handler.h"
 #include "framework/core/message.h"
-#include "framework/core/msg_type.h"
 #include "framework/core/singleton.h"
 
 namespace coral {
@@ -30,6 +30,19 @@ class MessageCenter final : public Singleton<MessageCenter> {
   void SendMessage(std::string_view name, Value sender = {}, Value content = {}, ValueMap parameters = {});
   // The same with any number of parameter maps.
   void SendMerged(std::string_view name, const Value& sender, const Value& content, const ValueList& dicParams);
+  // The ordinary send of a record: listeners of its type get the record, the scripts and listeners by name its fields.
+  template <Event E>
+  void Send(const E& event, Value sender = {}, Value content = {}) {
+    Message message(E::Name, std::move(sender), std::move(content));
+    for (auto& [key, value] : ParametersOf(event)) message.Add(key, std::move(value));
+    message.SetRecord(std::make_shared<const E>(event), typeid(E));
+    Deliver(message);
+  }
+  // The listener ends with its owner, and takes the record, or the record and the message.
+  template <Event E, class Owner, class Handler>
+  void AddListener(Owner& owner, Handler handler) {
+    AddListener(E::Name, owner, ToEventListener<E>(owner, std::move(handler)));
+  }
 
   // Calls the listeners, those added meanwhile included. What one throws ends the walk and reaches the sender.
   void DoMessageDispatcher(const Message& message);
@@ -43,6 +56,11 @@ class MessageCenter final : public Singleton<MessageCenter> {
     std::vector<std::shared_ptr<Listener>> entries;
     int running_walks = 0;
   };
+
+  // Dispatches the message, then repeats it for the scripts as the ordinary send does.
+  void Deliver(const Message& message);
+  // The repetition for the scripts, whose parameter maps are numbered from "0".
+  void Repeat(std::string_view name, const Value& sender, const Value& content, ValueMap numbered);
 
   std::map<std::string, Listeners, std::less<>> dicMsgEvents;
 };

@@ -8,6 +8,8 @@
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
 #include "framework/ui/items/item_views.h"
+#include "framework/ui/notice_events.h"
+#include "framework/ui/player_events.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/platform/notices.h"
@@ -23,8 +25,8 @@ class CommonWaitCounter final : public WaitCounter {
 
 void CommonModule::OnLoad() {
   Service<WaitCounter>::Connect(std::make_shared<CommonWaitCounter>());
-  Listen(MsgType::CLIENT_PLAYER_LEVEL, &CommonModule::OnPlayerLevelChanged);
-  Listen(MsgType::CLIENT_PLAYER_VIPLEVEL, &CommonModule::OnPlayerVIPLevelChanged);
+  Listen<LevelChanged>(&CommonModule::OnPlayerLevelChanged);
+  Listen<VipLevelChanged>(&CommonModule::OnPlayerVIPLevelChanged);
   Listen(MsgType::NET_MESSAGEBROADCAST_NTF, &CommonModule::OnBroadcast);
   Listen(MsgType::NET_MESSAGEBROADCAST_POSCHANGE_NTF, &CommonModule::OnBroadcastPositionChanged);
 }
@@ -46,14 +48,13 @@ void CommonModule::SetItemData(std::vector<ItemInfo> items, std::function<void()
 
 void CommonModule::SetItemData2() { SetItemData(items_); }
 
-void CommonModule::OnPlayerLevelChanged(const Message& message) {
-  const auto rewards = message["Rewards"].AsShared<const std::vector<KXPROTO::CLPFItemInfo>>();
-  level_up_items_ = rewards ? ToItemInfos(*rewards) : std::vector<ItemInfo>();
+void CommonModule::OnPlayerLevelChanged(const LevelChanged& event) {
+  level_up_items_ = event.Rewards ? ToItemInfos(*event.Rewards) : std::vector<ItemInfo>();
   UI().OpenUI(EnumUIType::LevelUpUI);
 }
 
-void CommonModule::OnPlayerVIPLevelChanged(const Message& message) {
-  if (message["VIPLevelChange"].AsBool()) UI().OpenUI(EnumUIType::VIPLevelUpUI);
+void CommonModule::OnPlayerVIPLevelChanged(const VipLevelChanged& event) {
+  if (event.VIPLevelChange) UI().OpenUI(EnumUIType::VIPLevelUpUI);
 }
 
 void CommonModule::OnBroadcast(const Message& message) {

@@ -10,6 +10,9 @@
 
 namespace coral {
 
+struct LevelChanged;
+struct VipLevelChanged;
+
 class CommonModule final : public BaseModule {
  public:
   // The wait screen is open while the count is above 0.
@@ -36,8 +39,8 @@ class CommonModule final : public BaseModule {
  private:
   void OnLoad() override;
 
-  void OnPlayerLevelChanged(const Message& message);
-  void OnPlayerVIPLevelChanged(const Message& message);
+  void OnPlayerLevelChanged(const LevelChanged& event);
+  void OnPlayerVIPLevelChanged(const VipLevelChanged& event);
   void OnBroadcast(const Message& message);
   void OnBroadcastPositionChanged(const Message& message);
   void OpenMarquee();

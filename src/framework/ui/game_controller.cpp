@@ -15,6 +15,7 @@
 #include "framework/core/service.h"
 #include "framework/core/sys_defines.h"
 #include "framework/ui/base_ui.h"
+#include "framework/ui/client_events.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/controller_services.h"
 #include "framework/ui/dialogs/retry_box.h"
@@ -234,7 +235,7 @@ void GameController::ShakeCamera(int power) {
 }
 
 void GameController::WechatAuth(std::string_view code) {
-  Bus().SendMessage(MsgType::CLIENT_AUTHORIZE_ACK, this, {}, {{"platform", kWechatLoginType}, {"code", code}});
+  Bus().Send(Authorized{.platform = kWechatLoginType, .code = std::string(code)}, this);
 }
 
 void Toast(std::string_view text) { Controller().CreateHintMessage(text); }

@@ -103,6 +103,15 @@ class Panel : public Component {
   void StopListening(std::string_view name) const;
   // The ordinary send, with this panel as the sender.
   void Raise(std::string_view name, Value content = {}, ValueMap parameters = {});
+  // The same for an event's record, and its listeners. The handler takes the record, or the record and the message.
+  template <Event E>
+  void Raise(const E& event, Value content = {}) {
+    Bus().Send(event, this, std::move(content));
+  }
+  template <Event E, class Handler>
+  void Listen(Handler handler) {
+    Bus().AddListener<E>(*this, std::move(handler));
+  }
 
   void Confirm(std::string text, std::function<void()> on_ok, std::function<void()> on_cancel = {}) const;
 

@@ -1,5 +1,6 @@
 #include "hall/hub/client_pf_responser.h"
 
+#include "account/events/mail_events.h"
 #include "account/game_player.h"
 #include "base/log.h"
 #include "content/tables/table_load_helper.h"
@@ -7,6 +8,7 @@
 #include "framework/core/sys_defines.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/items/item_views.h"
+#include "framework/ui/notice_events.h"
 #include "hall/hub/main_module.h"
 #include "net/protocol/platform/guild.h"
 #include "net/protocol/platform/mail.h"

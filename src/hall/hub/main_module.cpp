@@ -8,6 +8,7 @@
 #include "framework/core/service.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/ui_manager.h"
+#include "net/net_events.h"
 #include "net/reply_listener.h"
 
 namespace coral {

@@ -1,6 +1,8 @@
 // The account's bindings and the vault with its password.
 #include <algorithm>
 
+#include "account/events/account_events.h"
+#include "account/events/vault_events.h"
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "base/log.h"

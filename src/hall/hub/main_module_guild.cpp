@@ -1,4 +1,5 @@
 // Guilds: finding, joining and leaving one, its members and applications, the warehouse, red packets and welfare.
+#include "account/events/guild_events.h"
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "base/log.h"

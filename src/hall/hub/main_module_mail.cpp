@@ -1,6 +1,10 @@
 // The daily sign-in, the VIP wheel, the rankings and the mailbox.
 #include <algorithm>
 
+#include "account/events/mail_events.h"
+#include "account/events/rank_events.h"
+#include "account/events/task_events.h"
+#include "account/events/welfare_events.h"
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "base/clock.h"

@@ -1,4 +1,7 @@
 // The shop's buy counts and purchases, nicknames, the announcement, the customer-service text and the last game.
+#include "account/events/account_events.h"
+#include "account/events/shop_events.h"
+#include "account/events/site_events.h"
 #include "account/game_player.h"
 #include "account/login_module.h"
 #include "account/net_controller.h"
@@ -8,6 +11,7 @@
 #include "framework/core/sys_defines.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
+#include "framework/ui/notice_events.h"
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/main_module.h"
 #include "net/protocol/platform/notices.h"

@@ -1,6 +1,7 @@
 // Daily and weekly tasks, achievements, activity chests and the lucky number.
 #include <algorithm>
 
+#include "account/events/task_events.h"
 #include "account/net_controller.h"
 #include "base/log.h"
 #include "content/tables/progress_tables.h"

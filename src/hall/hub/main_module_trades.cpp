@@ -1,6 +1,10 @@
 // Agents, mail gifts, real goods, the novice guide, the first package, exchange cards and the magic and warhead trades.
 #include <algorithm>
 
+#include "account/events/account_events.h"
+#include "account/events/mail_events.h"
+#include "account/events/shop_events.h"
+#include "account/events/task_events.h"
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "framework/ui/game_controller.h"

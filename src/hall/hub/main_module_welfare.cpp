@@ -1,6 +1,8 @@
 // The month card, the first and daily packages, relief gold, the two investments and the golden pig.
 #include <algorithm>
 
+#include "account/events/shop_events.h"
+#include "account/events/welfare_events.h"
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "base/log.h"

@@ -3,13 +3,13 @@
 #include <iterator>
 #include <optional>
 
+#include "account/events/site_events.h"
 #include "account/game_player.h"
 #include "account/login_module.h"
 #include "account/net_controller.h"
 #include "base/log.h"
 #include "content/tables/room_tables.h"
 #include "framework/core/module_manager.h"
-#include "framework/core/msg_type.h"
 #include "framework/core/sys_defines.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/screens/player_info_ctrl.h"

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "account/events/guild_events.h"
+#include "account/events/mail_events.h"
+#include "account/events/shop_events.h"
+#include "account/events/site_events.h"
+#include "account/events/task_events.h"
+#include "account/events/welfare_events.h"
 #include "account/game_player.h"
 #include "account/login_module.h"
 #include "account/net_controller.h"
@@ -11,7 +17,8 @@
 #include "content/tables/shop_tables.h"
 #include "engine/task.h"
 #include "framework/core/module_manager.h"
-#include "framework/core/msg_type.h"
+#include "framework/ui/notice_events.h"
+#include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 #include "hall/screens/player_info_ctrl.h"
@@ -63,8 +70,8 @@ void MainUI::OnStart() {
   }
   Listen(MsgType::CLIENT_PLAYER_VIPLOTTERY_QUERY, &MainUI::OnCheckVipLotteryRedDot);
   Listen(MsgType::CLIENT_PLAYER_VIPLOTTERY_ACK, &MainUI::OnCheckVipLotteryRedDot);
-  Listen(MsgType::CLIENT_REDDOT_FORGE_REFRESH, &MainUI::OnCheckForgeRedDot);
-  Listen(MsgType::CLIENT_PLAYER_VIPLEVEL, &MainUI::OnCheckVipRedDot);
+  Listen<ForgeRedDot>(&MainUI::OnCheckForgeRedDot);
+  Listen<VipLevelChanged>(&MainUI::OnCheckVipRedDot);
   Listen(MsgType::CLIENT_FIRSTCHARGE_REFRESH, &MainUI::OnCheckFirstChargeRedDot);
   Listen(MsgType::CLIENT_DAILYCHARGE_REFRESH, &MainUI::OnCheckFirstChargeRedDot);
   Listen(MsgType::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH, &MainUI::OnCheckAnnouncementRedDot);
@@ -241,10 +248,10 @@ void MainUI::OnCheckWelfareRedDot() {
 
 void MainUI::OnCheckVipLotteryRedDot() { ShowDot("VipLottery", Hub().lotteryUsed < Hub().lotteryTotal); }
 
-void MainUI::OnCheckForgeRedDot(const Message& message) { ShowDot("Forge", message["hall"].AsBool()); }
+void MainUI::OnCheckForgeRedDot(const ForgeRedDot& event) { ShowDot("Forge", event.hall); }
 
-void MainUI::OnCheckVipRedDot(const Message& message) {
-  ShowDot("VIP", message["VIPLevelChange"].AsBool());
+void MainUI::OnCheckVipRedDot(const VipLevelChanged& event) {
+  ShowDot("VIP", event.VIPLevelChange);
   Hub().ReqQueryVipLottery();
   ShowUnion();
 }

@@ -10,6 +10,9 @@
 
 namespace coral {
 
+struct ForgeRedDot;
+struct VipLevelChanged;
+
 class MainUI final : public BaseUI {
  public:
   // Slides the top and bottom bars in, or out.
@@ -30,8 +33,8 @@ class MainUI final : public BaseUI {
   void OnCheckRankRedDot();
   void OnCheckWelfareRedDot();
   void OnCheckVipLotteryRedDot();
-  void OnCheckForgeRedDot(const Message& message);
-  void OnCheckVipRedDot(const Message& message);
+  void OnCheckForgeRedDot(const ForgeRedDot& event);
+  void OnCheckVipRedDot(const VipLevelChanged& event);
   void OnCheckFirstChargeRedDot();
   void OnCheckAnnouncementRedDot();
   void OnCheckWelfarePigRedDot();

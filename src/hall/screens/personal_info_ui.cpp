@@ -1,9 +1,11 @@
 #include "hall/screens/personal_info_ui.h"
 
+#include "account/events/account_events.h"
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "account/sms_kit_manager.h"
-#include "framework/core/msg_type.h"
+#include "framework/ui/client_events.h"
+#include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 #include "hall/screens/level_progress.h"
@@ -41,15 +43,14 @@ void PersonalInfoUI::OnStart() {
       "btnFacility", [this] { VerifyThen(&PersonalInfoUI::OnDeviceCode); }, kLockSelfClick);
   OnEditEnded("inputSettingName", &PersonalInfoUI::CheckNickName);
   Listen(MsgType::CLIENT_PLAYER_HEADID, &PersonalInfoUI::OnHeadChanged);
-  Listen(MsgType::CLIENT_PLAYER_NICKNAME,
-         [this](const Message& message) { SetNickName(message["NewValue"].AsString()); });
+  Listen(MsgType::CLIENT_PLAYER_NICKNAME, [this] { SetNickName(Me().NickName); });
   for (const std::string_view event :
        {MsgType::CLIENT_ACCOUNT_PHONE_BIND_ACK, MsgType::CLIENT_ACCOUNT_UNIFORM_BIND_ACK,
         MsgType::CLIENT_ACCOUNT_UNIFORM_UNBIND_ACK, MsgType::CLIENT_ACCOUNT_PHONE_CHANGE2_ACK,
         MsgType::CLIENT_ACCOUNT_BIND_STATE_ACK}) {
     Listen(event, &PersonalInfoUI::SetBindButtonState);
   }
-  Listen(MsgType::CLIENT_AUTHORIZE_ACK, &PersonalInfoUI::OnAuthorized);
+  Listen<Authorized>(&PersonalInfoUI::OnAuthorized);
   InitView();
 }
 
@@ -127,9 +128,9 @@ void PersonalInfoUI::ConfirmHead() {
   Net().SendModifyHeadReq(changeHeadId);
 }
 
-void PersonalInfoUI::OnHeadChanged(const Message& message) {
+void PersonalInfoUI::OnHeadChanged() {
   CloseHeadPanel();
-  ShowHead(Image("imgCurHead"), message["NewValue"].AsInt());
+  ShowHead(Image("imgCurHead"), Me().Head);
 }
 
 void PersonalInfoUI::VerifyThen(void (PersonalInfoUI::*with_code)(const std::string&)) {
@@ -147,13 +148,13 @@ void PersonalInfoUI::OnWechatCode(const std::string& code) {
   }
   wechatPhoneVerifyCode = code;
   Net().GetWechatAppid(WhileAlive(*this, [this](const std::string& app_id, const std::string&) {
-    Raise(MsgType::CLIENT_AUTHORIZE_REQ, {}, {{"platform", kWechatPlatform}, {"appid", app_id}});
+    Raise(AuthorizeWanted{.platform = kWechatPlatform, .appid = app_id});
   }));
 }
 
-void PersonalInfoUI::OnAuthorized(const Message& message) {
-  if (message["platform"].AsInt() != kWechatPlatform) return;
-  Net().GetWechatOpenId(message["code"].AsString(), WhileAlive(*this, [this](const std::string& open_id) {
+void PersonalInfoUI::OnAuthorized(const Authorized& event) {
+  if (event.platform != kWechatPlatform) return;
+  Net().GetWechatOpenId(event.code, WhileAlive(*this, [this](const std::string& open_id) {
                           Hub().SendAccountUniformBindReq(Me().Phone, SmsKitManager::AppKey(), SmsKitManager::SMSZone,
                                                           wechatPhoneVerifyCode, kWechatBinding,
                                                           VornHelper::CA3Encode(open_id));

@@ -8,6 +8,8 @@
 
 namespace coral {
 
+struct Authorized;
+
 class PersonalInfoUI final : public BaseUI {
   void OnStart() override;
   void InitView();
@@ -19,13 +21,14 @@ class PersonalInfoUI final : public BaseUI {
   void CloseHeadPanel();
   void SelectHead(int head);
   void ConfirmHead();
-  void OnHeadChanged(const Message& message);
+  // From the profile, which has the new head.
+  void OnHeadChanged();
 
   // WeChat and the device are bound and unbound on the strength of a code sent to the phone.
   void VerifyThen(void (PersonalInfoUI::*with_code)(const std::string&));
   void OnWechatCode(const std::string& code);
   void OnDeviceCode(const std::string& code);
-  void OnAuthorized(const Message& message);
+  void OnAuthorized(const Authorized& event);
 
   int changeHeadId = -1;
   bool isFirstOpenSettingHead = true;

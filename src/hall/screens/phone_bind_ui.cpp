@@ -1,9 +1,9 @@
 #include "hall/screens/phone_bind_ui.h"
 
+#include "account/events/account_events.h"
 #include "account/game_player.h"
 #include "account/input_rule.h"
 #include "account/sms_kit_manager.h"
-#include "framework/core/msg_type.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 #include "hall/screens/phone_verify_ui.h"

@@ -1,7 +1,8 @@
 #include "hall/screens/player_info_ctrl.h"
 
 #include "account/game_player.h"
-#include "framework/core/msg_type.h"
+#include "framework/ui/player_events.h"
+#include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/screens/level_progress.h"
 
@@ -18,12 +19,11 @@ void PlayerInfoCtrl::OnStart() {
   // The shop opens on the tab of the currency.
   OnClick("DiamondShowButton", [] { UI().OpenUI(EnumUIType::RechargeUI, {kRechargeDiamondTab}); });
   OnClick("Head", [] { UI().OpenUI(EnumUIType::PersonalInfoUI); });
-  Listen(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, [this](const Message& m) { ShowGold(m["NewValue"].AsInt64()); });
-  Listen(MsgType::CLIENT_PLAYER_DIAMOND_CHANGED,
-         [this](const Message& m) { SetText("DiamondShowText", m["NewValue"].AsInt64()); });
-  Listen(MsgType::CLIENT_PLAYER_HEADID,
-         [this](const Message& m) { ShowHead(Image("HeadIcon"), m["NewValue"].AsInt()); });
-  Listen(MsgType::CLIENT_PLAYER_NICKNAME, [this](const Message& m) { SetText("txtName", m["NewValue"].AsString()); });
+  // The profile holds what each of these tells.
+  for (const std::string_view event : {MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, MsgType::CLIENT_PLAYER_DIAMOND_CHANGED,
+                                       MsgType::CLIENT_PLAYER_HEADID, MsgType::CLIENT_PLAYER_NICKNAME}) {
+    Listen(event, &PlayerInfoCtrl::Redraw);
+  }
   Redraw();
 }
 

@@ -2,13 +2,13 @@
 
 #include <functional>
 
+#include "account/events/site_events.h"
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "base/log.h"
 #include "content/tables/room_tables.h"
 #include "engine/widgets/toggle.h"
 #include "framework/core/module_manager.h"
-#include "framework/core/msg_type.h"
 #include "framework/core/sys_defines.h"
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/screen_kit.h"

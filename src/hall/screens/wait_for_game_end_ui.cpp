@@ -1,6 +1,6 @@
 #include "hall/screens/wait_for_game_end_ui.h"
 
-#include "framework/core/msg_type.h"
+#include "account/events/site_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 

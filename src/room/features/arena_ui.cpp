@@ -1,5 +1,6 @@
 #include "room/features/arena_ui.h"
 
+#include "account/events/site_events.h"
 #include "account/game_player.h"
 #include "account/login_module.h"
 #include "account/net_controller.h"

@@ -9,6 +9,8 @@
 #include "framework/ui/screen_kit.h"
 #include "room/features/fish_free_draw_item.h"
 #include "room/model/fishing_main_module.h"
+#include "room/model/room_events.h"
+#include "room/model/wheel_events.h"
 
 namespace coral {
 namespace {

@@ -1,5 +1,6 @@
 #include "room/features/fishing_match_room_ui.h"
 
+#include "account/events/site_events.h"
 #include "framework/core/module_manager.h"
 #include "framework/ui/screen_kit.h"
 #include "room/model/fishing_main_module.h"

@@ -1,5 +1,6 @@
 #include "room/features/match_info_ui.h"
 
+#include "account/events/site_events.h"
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "content/assets/res_manager.h"

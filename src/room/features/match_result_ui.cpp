@@ -1,5 +1,6 @@
 #include "room/features/match_result_ui.h"
 
+#include "account/events/site_events.h"
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "content/tables/room_tables.h"

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "account/game_player.h"
+#include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "room/model/fishing_room_module.h"
 #include "room/scene/room_links.h"

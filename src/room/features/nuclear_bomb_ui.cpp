@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/events/site_events.h"
 #include "content/assets/res_manager.h"
 #include "content/tables/fish_tables.h"
 #include "framework/ui/screen_kit.h"
@@ -114,7 +115,7 @@ Task NuclearBombUI::Final() {
   const FishSpawn* spawn = FishSpawn::Instance();
   const Ref<FishBase> fish = spawn ? spawn->FindFishById(chosen_fish_id_) : nullptr;
   if (fish && fish->IsValid()) {
-    Raise(MsgType::CLIENT_BOMB_TARGET_SELECT, {}, {{"result", kChosen}, {"fish", chosen_fish_id_}});
+    Raise(BombTargetSelected{.result = kChosen, .fish = chosen_fish_id_});
   } else {
     Toast("目标已离开，弹头未发射");
   }

@@ -3,6 +3,7 @@
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
 #include "room/features/world_boss_rank_item_ctrl.h"
+#include "room/model/fish_events.h"
 #include "room/model/fishing_room_module.h"
 #include "room/scene/room_links.h"
 

@@ -1,5 +1,8 @@
 #include "room/model/fishing_main_module.h"
 
+#include "account/events/rank_events.h"
+#include "account/events/site_events.h"
+#include "account/events/welfare_events.h"
 #include "account/game_player.h"
 #include "account/requests/gate_requests.h"
 #include "base/clock.h"
@@ -7,9 +10,14 @@
 #include "base/log.h"
 #include "content/tables/item_table.h"
 #include "framework/core/sys_defines.h"
+#include "framework/ui/player_events.h"
+#include "framework/ui/profile_events.h"
+#include "net/net_events.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/seat.h"
+#include "room/model/room_events.h"
 #include "room/model/room_outside.h"
+#include "room/model/wheel_events.h"
 
 namespace coral {
 
@@ -192,7 +200,7 @@ std::optional<std::pair<bool, bool>> FishingMainModule::ForgeDots() {
 
 void FishingMainModule::CheckGunForgeCondition() {
   const auto [hall, fish] = ForgeDots().value_or(std::pair(false, false));
-  Raise(MsgType::CLIENT_REDDOT_FORGE_REFRESH, {}, {{"hall", hall}, {"fish", fish}});
+  Raise(ForgeRedDot{.hall = hall, .fish = fish});
 }
 
 bool FishingMainModule::IsRankFresh(int32_t match_type) const {

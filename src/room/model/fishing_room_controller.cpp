@@ -16,8 +16,11 @@
 #include "net/protocol/room/seat.h"
 #include "net/protocol/room/shooting.h"
 #include "net/protocol/room/weapons.h"
+#include "room/model/bullet_events.h"
 #include "room/model/bullet_helper.h"
+#include "room/model/fish_events.h"
 #include "room/model/room_outside.h"
+#include "room/model/room_player_events.h"
 #include "room/model/room_scene.h"
 #include "room/model/seat_helper.h"
 
@@ -340,7 +343,7 @@ void FishingRoomController::ProcessHitLogic(int32_t bullet_id, int32_t fish_id) 
     RoomOut().SendRobotHitRpt(bullet_id, fish_id);
   }
   if (bullet->IsPenetrate()) {
-    Bus().SendMessage(MsgType::ROOM_PENETRATE_CREATE_WEB, {}, {}, {{"Bullet", bullet}, {"IsShowNet", true}});
+    Bus().Send(PenetratingWeb{.Bullet = bullet, .IsShowNet = true});
   } else {
     module_->RemoveBullet(bullet_id, true);
   }
@@ -365,7 +368,12 @@ void FishingRoomController::SettleCatch(const Message& message, int32_t fish_id,
                                        .DeltaGold = won.gold,
                                        .ItemList = std::move(items)});
   } else {
-    module_->RemoveFish(fish, won.integral, won.gold, player, &items, 0, 1);
+    module_->RemoveFish({.Fish = fish,
+                         .DeltaGold = won.gold,
+                         .Player = player,
+                         .ItemList = std::make_shared<const std::vector<ItemInfo>>(std::move(items)),
+                         .DeltaIntegral = won.integral},
+                        1);
   }
 }
 

@@ -15,9 +15,12 @@
 #include "net/protocol/room/treasure.h"
 #include "net/protocol/room/weapons.h"
 #include "net/protocol/room/wheels.h"
+#include "room/model/fish_events.h"
 #include "room/model/fishing_main_module.h"
 #include "room/model/fishing_room_controller.h"
+#include "room/model/room_events.h"
 #include "room/model/room_outside.h"
+#include "room/model/room_player_events.h"
 
 namespace coral {
 
@@ -145,7 +148,7 @@ void FishingRoomController::ProcessEnergyShootNtf(const CLFREnergyShootNtf& noti
   const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id);
   if (!player) return;
   player->SetRotationAngle({notice.angle}, {0});
-  Bus().SendMessage(MsgType::ROOM_OTHER_USE_LAYER, {}, {}, {{"Player", player}, {"Angle", notice.angle}});
+  Bus().Send(OtherUsedLaser{.Player = player, .Angle = notice.angle});
   int64_t diamonds = 0;
   for (const CLFREnergyFishBoomInfo& boom : notice.boom_array) {
     if (module_->GetFishById(boom.fish_id))
@@ -165,7 +168,7 @@ void FishingRoomController::ProcessBossDefenceBloodChangedNtf(const CLFRBossDefe
 
 void FishingRoomController::ProcessBossKilledNtf(const CLFRBossKilledNtf& notice) {
   module_->BossKilledNtf(notice);
-  if (module_->GetBoss()) module_->RemoveBoss(0, nullptr, nullptr, 0, module_->GetBoss()->ConfigID);
+  if (module_->GetBoss()) module_->RemoveBoss({.Id = module_->GetBoss()->ConfigID});
 }
 
 void FishingRoomController::CreditOwnWheel(int32_t seat_id, int64_t delta) {

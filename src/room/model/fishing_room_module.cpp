@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "account/events/rank_events.h"
+#include "account/events/site_events.h"
 #include "account/game_player.h"
 #include "base/log.h"
 #include "base/saturating.h"
@@ -18,9 +20,13 @@
 #include "net/protocol/room/treasure.h"
 #include "net/protocol/room/weapons.h"
 #include "net/protocol/room/wheels.h"
+#include "room/model/fish_events.h"
+#include "room/model/room_events.h"
 #include "room/model/room_outside.h"
+#include "room/model/room_player_events.h"
 #include "room/model/room_scene.h"
 #include "room/model/seat_helper.h"
+#include "room/model/wheel_events.h"
 
 namespace coral {
 
@@ -71,15 +77,10 @@ void FishingRoomModule::InitData() {
 }
 
 void FishingRoomModule::OnLoad() {
-  Listen(MsgType::CLIENT_BOMB_TARGET_SELECT, [this](const Message& message) {
-    if (message.Parameters().empty()) return;
-    Value result, fish;
-    for (const auto& [key, value] : message.Parameters()) {
-      if (key == "result") result = value;
-      if (key == "fish") fish = value;
-    }
-    if (result.AsString() == std::to_string(kWarheadTargetChosen) && tryUseBombInfo)
-      RoomOut().SendWarheadLockReq(*tryUseBombInfo, fish.AsInt());
+  // An event without its fields reads a result of 0, which chose nothing.
+  Listen<BombTargetSelected>([this](const BombTargetSelected& event) {
+    if (event.result == kWarheadTargetChosen && tryUseBombInfo)
+      RoomOut().SendWarheadLockReq(*tryUseBombInfo, event.fish);
   });
   Listen(MsgType::NET_WARHEAD_LOCK_ACK, &FishingRoomModule::OnWarheadLockAck);
   Listen(MsgType::NET_WARHEAD_BOOM_ACK, [](const Message& message) {
@@ -134,14 +135,14 @@ void FishingRoomModule::AddPlayer(const RoomPlayerPtr& player) {
     });
     SeatHelper::SetMyServerSeatPosition(player->ServerSeat);
   }
-  Raise(MsgType::ROOM_PLAYER_JOIN, {}, {{"Player", player}});
+  Raise(PlayerJoined{.Player = player});
 }
 
 void FishingRoomModule::RemovePlayerBySeat(int32_t seat_id) {
   const auto found = std::ranges::find(players_, seat_id, &RoomPlayer::ServerSeat);
   if (found == players_.end()) return;
   const RoomPlayerPtr player = *found;
-  Raise(MsgType::ROOM_PLAYER_LEAVE, {}, {{"Player", player}});
+  Raise(PlayerLeft{.Player = player});
   std::erase(players_, player);
   if (player == playerself_) {
     playerself_.reset();
@@ -173,7 +174,7 @@ void FishingRoomModule::AddBoss(const CLFRBossAppearInfo& info) {
   auto boss = RoomBoss::Create(info.config_id, info.start_time, info.stop_time, info.left_blood);
   if (!boss) return;
   // The scene shows the boss it was told of, so the old one goes first.
-  if (boss_ && boss_->IsCreate) RemoveBoss(0, nullptr, nullptr, kReasonTimeOver, boss_->ConfigID);
+  if (boss_ && boss_->IsCreate) RemoveBoss({.Reason = kReasonTimeOver, .Id = boss_->ConfigID});
   boss_ = std::move(boss);
   last_boss_config_id_ = boss_->ConfigID;
 }
@@ -182,20 +183,14 @@ void FishingRoomModule::BossBloodChangeNtf(int32_t left_blood) {
   if (boss_) boss_->SetBlood(left_blood);
 }
 
-void FishingRoomModule::RemoveBoss(int64_t delta_gold, const RoomPlayerPtr& player, const std::vector<ItemInfo>* items,
-                                   int32_t reason, int32_t config_id) {
-  Raise(MsgType::ROOM_BOSS_DESTROY, {},
-        {{"DeltaGold", delta_gold},
-         {"Player", player},
-         {"ItemList", items ? Value::Of(*items) : Value()},
-         {"Reason", reason},
-         {"Id", config_id}});
+void FishingRoomModule::RemoveBoss(const BossDestroyed& removal) {
+  Raise(removal);
   boss_.reset();
 }
 
 void FishingRoomModule::BossHitResult(int32_t /*is_boom*/, int64_t currency_delta, const RoomPlayerPtr& player) {
   if (currency_delta <= 0 || !player) return;
-  Raise(MsgType::ROOM_BOSS_CREATE_GOLD, {}, {{"DeltaGold", currency_delta}, {"Player", player}, {"RoomBoss", boss_}});
+  Raise(BossCreateGold{.DeltaGold = currency_delta, .Player = player, .RoomBoss = boss_});
 }
 
 void FishingRoomModule::AddItemUsingInfo(const CLFRItemUsingInfo& info) {
@@ -291,7 +286,7 @@ void FishingRoomModule::OnBossRankAck(const Message& message) {
     bossRankDataList.emplace_back(rank, std::make_shared<const CLFRBossRankPlayerInfo>(row)).killFlag = kill_flag;
   }
   bossRankConfigId = reply->boss_config_id;
-  Raise(MsgType::ROOM_BOSS_RANK_ACK, {}, {{"Rank", rows}, {"ConfigId", reply->boss_config_id}});
+  Raise(BossRankArrived{.Rank = std::move(rows), .ConfigId = reply->boss_config_id});
 }
 
 void FishingRoomModule::OnTreasureGameBalanceAck(const Message& message) {
@@ -311,35 +306,35 @@ void FishingRoomModule::TreasureGameBalanceReq(const std::vector<int8_t>& result
 void FishingRoomModule::AddTreasureOtherPlayerSeadId(int8_t seat_id) {
   const int32_t client_seat = SeatHelper::ConvertServerSeatPositionToClient(seat_id);
   Log::Info("座位 {0} 的玩家在宝藏游戏中", client_seat);
-  Raise(MsgType::ROOM_STAY_IN_TREASURE_GAME_SEAT, {}, {{"SeatId", client_seat}});
+  Raise(TreasureSeatTaken{.SeatId = client_seat});
 }
 
 void FishingRoomModule::SendBossRankReq() { RoomOut().SendBossRankReq(); }
 
 void FishingRoomModule::ShowWheel1(const CLFRShowWheel1Ntf& notice, const RoomPlayerPtr& player) {
-  Raise(MsgType::ROOM_FISH_WHEEL1, Value::Of(notice),
-        {{"ConfigId", notice.fish_config_id},
-         {"Multiple", notice.multiple},
-         {"DeltaCurrency", notice.delta},
-         {"Player", player}});
+  Raise(FishWheel1{.ConfigId = notice.fish_config_id,
+                   .Multiple = notice.multiple,
+                   .DeltaCurrency = notice.delta,
+                   .Player = player},
+        Value::Of(notice));
 }
 
 void FishingRoomModule::ShowWheel2(const CLFRShowWheel2Ntf& notice, const RoomPlayerPtr& player) {
-  Raise(MsgType::ROOM_FISH_WHEEL2, Value::Of(notice),
-        {{"ConfigId", notice.fish_config_id},
-         {"DeltaCurrency", notice.delta},
-         {"Multiple", notice.multiple},
-         {"Degree", notice.degree},
-         {"Player", player}});
+  Raise(FishWheel2{.ConfigId = notice.fish_config_id,
+                   .DeltaCurrency = notice.delta,
+                   .Multiple = notice.multiple,
+                   .Degree = notice.degree,
+                   .Player = player},
+        Value::Of(notice));
 }
 
 void FishingRoomModule::ShowWheel3(const CLFRShowWheel3Ntf& notice, const RoomPlayerPtr& player) {
-  Raise(MsgType::ROOM_FISH_WHEEL3, Value::Of(notice),
-        {{"ConfigId", notice.fish_config_id},
-         {"DeltaCurrency", notice.delta},
-         {"Multiple", notice.multiple},
-         {"GunValue", notice.gun_value},
-         {"Player", player}});
+  Raise(FishWheel3{.ConfigId = notice.fish_config_id,
+                   .DeltaCurrency = notice.delta,
+                   .Multiple = notice.multiple,
+                   .GunValue = notice.gun_value,
+                   .Player = player},
+        Value::Of(notice));
 }
 
 void FishingRoomModule::SendHornWheelResultRpt(int32_t config_id, int64_t gun_value, int32_t multiple,
@@ -349,33 +344,32 @@ void FishingRoomModule::SendHornWheelResultRpt(int32_t config_id, int64_t gun_va
 
 void FishingRoomModule::ShowHornWheelResult(int32_t seat_id, int32_t multiple, int64_t currency_delta,
                                             std::vector<ItemInfo> items) {
-  Raise(MsgType::ROOM_HORN_WHEEL_RESULT_SHOW, {},
-        {{"SeatId", seat_id},
-         {"Multiple", multiple},
-         {"CurrencyDelta", currency_delta},
-         {"Items", Value::Of(items)},
-         {"Delta", currency_delta},
-         {"ItemList", Value::Of(std::move(items))}});
+  const auto shared_items = std::make_shared<const std::vector<ItemInfo>>(std::move(items));
+  Raise(HornWheelResult{.SeatId = seat_id,
+                        .Multiple = multiple,
+                        .CurrencyDelta = currency_delta,
+                        .Items = shared_items,
+                        .Delta = currency_delta,
+                        .ItemList = shared_items});
 }
 
 void FishingRoomModule::OtherPlayerEnterTreasureGame(const RoomPlayerPtr& player) {
-  Raise(MsgType::ROOM_ENTER_TREASURE_OHTER_PLAYER, {}, {{"Player", player}});
+  Raise(OtherEnteredTreasure{.Player = player});
 }
 
 void FishingRoomModule::TreasureGameBalanceNtf(const RoomPlayerPtr& player, int64_t win_currency, int64_t multiple) {
-  Raise(MsgType::ROOM_EXIT_TREASURE_OHTER_PLAYER, {},
-        {{"Player", player}, {"WinCurrency", win_currency}, {"Multiple", multiple}});
+  Raise(OtherLeftTreasure{.Player = player, .WinCurrency = win_currency, .Multiple = multiple});
 }
 
 void FishingRoomModule::BossKilledNtf(const CLFRBossKilledNtf& notice) {
   std::vector<ItemInfo> items;
   for (const CLFRItemInfo& item : notice.item_array) items.push_back({item.item_id, item.item_sub_id, item.item_count});
-  Raise(MsgType::ROOM_BOSS_KILL_NTF, Value::Of(notice),
-        {{"Rank", notice.rank},
-         {"Delta", notice.gain_currency},
-         {"ItemList", Value::Of(items)},
-         {"Gain", notice.gain_currency},
-         {"Id", boss_ ? boss_->ConfigID : last_boss_config_id_}});
+  Raise(BossKilled{.Rank = notice.rank,
+                   .Delta = notice.gain_currency,
+                   .ItemList = std::make_shared<const std::vector<ItemInfo>>(std::move(items)),
+                   .Gain = notice.gain_currency,
+                   .Id = boss_ ? boss_->ConfigID : last_boss_config_id_},
+        Value::Of(notice));
 }
 
 }  // namespace coral

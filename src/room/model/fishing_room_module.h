@@ -27,6 +27,9 @@
 
 namespace coral {
 
+struct BossDestroyed;
+struct FishDestroyed;
+
 // One row of the world boss's damage ranking.
 struct WorldBossRankData {
   WorldBossRankData(int32_t rank_, std::shared_ptr<const KXPROTO::CLFRBossRankPlayerInfo> info_)
@@ -79,8 +82,8 @@ class FishingRoomModule final : public BaseModule {
   void AddBoss(const KXPROTO::CLFRBossAppearInfo& info);
   const RoomBossPtr& GetBoss() const { return boss_; }
   void BossBloodChangeNtf(int32_t left_blood);
-  void RemoveBoss(int64_t delta_gold, const RoomPlayerPtr& player, const std::vector<ItemInfo>* items, int32_t reason,
-                  int32_t config_id);
+  // Tells of the boss's end, as the record says, and forgets it.
+  void RemoveBoss(const BossDestroyed& removal);
   void BossHitResult(int32_t is_boom, int64_t currency_delta, const RoomPlayerPtr& player);
 
   // Items in use.
@@ -97,9 +100,10 @@ class FishingRoomModule final : public BaseModule {
   void AddFish(const KXPROTO::CLFRFishAppearInfo& info);
   void AddTimeRateToNotBornFish(int32_t fish_id, uint64_t real_time, uint64_t duration, int32_t rate, int32_t reason);
   RoomFishPtr GetFishById(int32_t fish_id) const;
-  void RemoveFish(const RoomFishPtr& fish, int32_t delta_integral, int64_t delta_gold, const RoomPlayerPtr& player,
-                  const std::vector<ItemInfo>* items, int32_t force_wheel, int32_t reason);
-  void RemoveFish(const RoomFishPtr& fish, int32_t reason) { RemoveFish(fish, 0, 0, nullptr, nullptr, 0, reason); }
+  // Tells of the fish's end, as the record says, and forgets it. The reason is told of a horn boss's death.
+  void RemoveFish(const FishDestroyed& removal, int32_t reason);
+  // A fish that has gone and gave nothing.
+  void RemoveFish(const RoomFishPtr& fish, int32_t reason);
   void RemoveFish(const KXPROTO::CLFRFishRemoveNtf& notice, const RoomPlayerPtr& player);
   void RemoveFish(FunctionalFish functional);
   const std::map<int32_t, RoomFishPtr>& RoomFishMap() const { return fish_; }

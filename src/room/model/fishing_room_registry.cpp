@@ -4,6 +4,8 @@
 
 #include "base/log.h"
 #include "content/tables/fish_tables.h"
+#include "room/model/bullet_events.h"
+#include "room/model/fish_events.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_outside.h"
 
@@ -57,16 +59,11 @@ RoomFishPtr FishingRoomModule::GetFishById(int32_t fish_id) const {
   return found == fish_by_id_.end() ? nullptr : found->second;
 }
 
-void FishingRoomModule::RemoveFish(const RoomFishPtr& fish, int32_t delta_integral, int64_t delta_gold,
-                                   const RoomPlayerPtr& player, const std::vector<ItemInfo>* items, int32_t force_wheel,
-                                   int32_t reason) {
-  Raise(MsgType::ROOM_FISH_DESTROY, {},
-        {{"Fish", fish},
-         {"DeltaGold", delta_gold},
-         {"Player", player},
-         {"ItemList", items ? Value::Of(*items) : Value()},
-         {"DeltaIntegral", delta_integral},
-         {"ForceWheel", force_wheel}});
+void FishingRoomModule::RemoveFish(const RoomFishPtr& fish, int32_t reason) { RemoveFish({.Fish = fish}, reason); }
+
+void FishingRoomModule::RemoveFish(const FishDestroyed& removal, int32_t reason) {
+  const RoomFishPtr fish = removal.Fish;
+  Raise(removal);
   if (const auto found = fish_.find(fish->FishID); found != fish_.end() && found->second == fish) {
     fish_.erase(found);
     fish_by_id_.erase(fish->FishID);
@@ -75,8 +72,7 @@ void FishingRoomModule::RemoveFish(const RoomFishPtr& fish, int32_t delta_integr
     if (const auto path = floor->second.find(fish->PathId); path != floor->second.end()) std::erase(path->second, fish);
   }
   if (IsHornBoss(fish->ConfigID)) {
-    Bus().SendMessage(MsgType::ROOM_HORN_BOSS_DEAD, {}, {},
-                      {{"FishId", fish->FishID}, {"ConfigId", fish->ConfigID}, {"Reason", reason}});
+    Bus().Send(HornBossDead{.FishId = fish->FishID, .ConfigId = fish->ConfigID, .Reason = reason});
   }
 }
 
@@ -99,16 +95,14 @@ void FishingRoomModule::RemoveFish(const CLFRFishRemoveNtf& notice, const RoomPl
   DropQueued(notice.fish_ids, live_ids);
   const std::unordered_set<int32_t> wanted(live_ids.begin(), live_ids.end());
   std::vector<RoomFishPtr> fish_list;
-  ValueList listed;
   for (const auto& [id, fish] : fish_) {
-    if (wanted.contains(id)) fish_list.push_back(fish), listed.emplace_back(fish);
+    if (wanted.contains(id)) fish_list.push_back(fish);
   }
   if (!live_ids.empty() || notice.delta != 0) {
-    Raise(MsgType::ROOM_REMOVE_FISH, {},
-          {{"FishList", listed},
-           {"Reason", notice.reason == 1 ? 0 : notice.reason},
-           {"Player", player},
-           {"Delta", notice.delta}});
+    Raise(FishRemoved{.FishList = fish_list,
+                      .Reason = notice.reason == 1 ? 0 : notice.reason,
+                      .Player = player,
+                      .Delta = notice.delta});
   }
   for (const RoomFishPtr& fish : fish_list) {
     if (GetFishById(fish->FishID) == fish) RemoveFish(fish, 1);
@@ -155,12 +149,17 @@ void FishingRoomModule::RunDelayedKills(float frame_seconds) {
     const FunctionalFish done = std::move(kill);
     delayed_kills_.erase(delayed_kills_.begin() + static_cast<std::ptrdiff_t>(i));
     if (done.FuncFish) {
-      RemoveFish(done.FuncFish, done.DeltaIntegral, done.DeltaGold, done.Player, &done.ItemList,
-                 done.Reason == kWheelKill ? 1 : 0, 1);
+      RemoveFish({.Fish = done.FuncFish,
+                  .DeltaGold = done.DeltaGold,
+                  .Player = done.Player,
+                  .ItemList = std::make_shared<const std::vector<ItemInfo>>(done.ItemList),
+                  .DeltaIntegral = done.DeltaIntegral,
+                  .ForceWheel = done.Reason == kWheelKill ? 1 : 0},
+                 1);
     }
     for (const RoomFishPtr& fish : done.RelatedFish) {
       RemoveFish(fish, 1);
-      Raise(MsgType::ROOM_FISH_CREATE_GOLD, {}, {{"Fish", fish}, {"Player", done.Player}});
+      Raise(FishCreateGold{.Fish = fish, .Player = done.Player});
     }
   }
 }
@@ -169,7 +168,7 @@ void FishingRoomModule::AddBullet(const RoomBulletPtr& bullet, const RoomPlayerP
   if (const auto old = bullets_.find(bullet->BulletId()); old != bullets_.end()) RemoveBullet(old->first, false);
   bullets_[bullet->BulletId()] = bullet;
   if (player && player == playerself_) ++PlayerBulletActiveCount;
-  Raise(MsgType::ROOM_BULLET_CREATE, {}, {{"Bullet", bullet}, {"Player", player}});
+  Raise(BulletCreated{.Bullet = bullet, .Player = player});
 }
 
 RoomBulletPtr FishingRoomModule::GetBulletById(int32_t bullet_id) const {
@@ -182,14 +181,14 @@ bool FishingRoomModule::RemoveBullet(int32_t bullet_id, bool is_show_net) {
   if (found == bullets_.end()) return false;
   const RoomBulletPtr bullet = found->second;
   if (playerself_ && bullet->SeatId() == playerself_->ServerSeat) --PlayerBulletActiveCount;
-  Raise(MsgType::ROOM_BULLET_DESTROY, {}, {{"Bullet", bullet}, {"IsShowNet", is_show_net}});
+  Raise(BulletDestroyed{.Bullet = bullet, .IsShowNet = is_show_net});
   bullets_.erase(bullet_id);
   return true;
 }
 
 void FishingRoomModule::AcceptNewBulletInfo(const RoomBulletPtr& bullet, int32_t new_bullet_id, int32_t lock_fish_id) {
   if (const auto found = bullets_.find(bullet->BulletId()); found != bullets_.end() && found->second == bullet) {
-    Raise(MsgType::ROOM_BULLET_UPDATE_INFO, {}, {{"Bullet", bullet}, {"NewBulletId", new_bullet_id}});
+    Raise(BulletRenumbered{.Bullet = bullet, .NewBulletId = new_bullet_id});
     bullets_.erase(found);
     bullet->AcceptNewBulletInfo(new_bullet_id, lock_fish_id);
     bullets_[new_bullet_id] = bullet;
@@ -230,7 +229,7 @@ void FishingRoomModule::ClearBulletWhenPlayerLeave(int32_t seat_id) {
       continue;
     }
     const RoomBulletPtr bullet = it->second;
-    Raise(MsgType::ROOM_BULLET_DESTROY, {}, {{"Bullet", bullet}, {"IsShowNet", false}});
+    Raise(BulletDestroyed{.Bullet = bullet, .IsShowNet = false});
     it = bullets_.erase(bullets_.find(bullet->BulletId()));
   }
 }

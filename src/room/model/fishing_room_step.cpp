@@ -5,6 +5,7 @@
 #include "content/tables/fish_tables.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
+#include "room/model/fish_events.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_outside.h"
 #include "room/model/room_scene.h"
@@ -39,9 +40,9 @@ void FishingRoomModule::Update(float frame_seconds) {
     boss_->UpdateSnapshotInfo(now);
     if (!boss_->IsCreate) {
       boss_->IsCreate = true;
-      Raise(MsgType::ROOM_BOSS_CREATE, {}, {{"Boss", boss_}});
+      Raise(BossCreated{.Boss = boss_});
     }
-    if (boss_ && boss_->IsExpired(now)) RemoveBoss(0, nullptr, nullptr, kReasonTimeOver, boss_->ConfigID);
+    if (boss_ && boss_->IsExpired(now)) RemoveBoss({.Reason = kReasonTimeOver, .Id = boss_->ConfigID});
   }
   BirthFish(now);
   ExpireFish(now);
@@ -82,11 +83,10 @@ void FishingRoomModule::BirthFish(uint64_t now) {
     fish_by_id_[fish->FishID] = fish;
     auto& list = fish_dic_[fish->ViewFloor][fish->PathId];
     if (std::ranges::find(list, fish) == list.end()) list.push_back(fish);
-    Raise(MsgType::ROOM_FISH_CREATE, {}, {{"Fish", fish}});
+    Raise(FishCreated{.Fish = fish});
     if (RowOf(fish->ConfigID).horn_boss) {
-      Bus().SendMessage(
-          MsgType::ROOM_HORN_BOSS_BORN, {}, {},
-          {{"FishId", fish->FishID}, {"ConfigId", fish->ConfigID}, {"DeathTime", fish->GetRealTimeForDead()}});
+      Bus().Send(
+          HornBossBorn{.FishId = fish->FishID, .ConfigId = fish->ConfigID, .DeathTime = fish->GetRealTimeForDead()});
     }
   }
   appear_.erase(appear_.begin(), appear_.begin() + static_cast<std::ptrdiff_t>(born));
@@ -98,7 +98,7 @@ void FishingRoomModule::ExpireFish(uint64_t now) {
     fish->UpdateSnapshotInfo(now);
     if (fish->IsExpired(now)) expired.push_back(fish);
   }
-  for (const RoomFishPtr& fish : expired) RemoveFish(fish, 0, 0, nullptr, nullptr, 0, 0);
+  for (const RoomFishPtr& fish : expired) RemoveFish(fish, 0);
 }
 
 bool FishingRoomModule::IsTestPath(int32_t path_id) {

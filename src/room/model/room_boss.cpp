@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "framework/core/message_center.h"
+#include "room/model/fish_events.h"
 #include "room/model/heading.h"
 #include "room/model/seat_helper.h"
 
@@ -111,7 +112,7 @@ std::shared_ptr<RoomBoss> RoomBoss::Create(int32_t config_id, uint64_t start_tim
 
 void RoomBoss::SetBlood(int32_t value) {
   if (value == blood_) return;
-  Bus().SendMessage(MsgType::ROOM_BOSS_BLOOD_CHANGE, {}, {}, {{"OldValue", blood_}, {"NewValue", value}});
+  Bus().Send(BossBloodChanged{{.OldValue = blood_, .NewValue = value}});
   blood_ = value;
 }
 

@@ -5,8 +5,10 @@
 #include "framework/core/message_center.h"
 #include "framework/core/sys_defines.h"
 #include "net/protocol/room/entry.h"
+#include "room/model/bullet_events.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_outside.h"
+#include "room/model/room_player_events.h"
 #include "room/model/seat_helper.h"
 
 namespace coral {
@@ -42,27 +44,26 @@ int32_t RoomPlayer::GetClientSeat() const { return SeatHelper::ConvertServerSeat
 
 bool RoomPlayer::IsPlayerself() const { return UserID == RoomOut().OwnUserId(); }
 
-void RoomPlayer::Changed(std::string_view event, int64_t old_value, int64_t new_value) {
-  Bus().SendMessage(event, this, {}, {{"OldValue", old_value}, {"NewValue", new_value}});
-}
-
 void RoomPlayer::SetCurrency(int64_t value) {
-  if (value != Currency) Changed(MsgType::ROOM_PLAYER_CURRENCY_CHANGED, std::exchange(Currency, value), value);
+  if (value != Currency)
+    Bus().Send(RoomCurrencyChanged{{.OldValue = std::exchange(Currency, value), .NewValue = value}}, this);
 }
 
 void RoomPlayer::SetDiamond(int64_t value) {
-  if (value != Diamond) Changed(MsgType::ROOM_PLAYER_DIAMOND_CHANGED, std::exchange(Diamond, value), value);
+  if (value != Diamond)
+    Bus().Send(RoomDiamondChanged{{.OldValue = std::exchange(Diamond, value), .NewValue = value}}, this);
 }
 
 void RoomPlayer::SetGunValue(int64_t value) {
-  if (value != GunValue) Changed(MsgType::ROOM_PLAYER_GUNVALUE_CHANGED, std::exchange(GunValue, value), value);
+  if (value != GunValue)
+    Bus().Send(GunValueChanged{{.OldValue = std::exchange(GunValue, value), .NewValue = value}}, this);
 }
 
 void RoomPlayer::SwitchGun(int32_t gun_id) {
   if (gun_id == CannoId) return;
   CannoId = gun_id;
   // The server seat, which the gun-change screen compares with its own.
-  Bus().SendMessage(MsgType::ROOM_PLAYER_GUN_CHANGED, this, {}, {{"GunId", gun_id}, {"ClientSeat", ServerSeat}});
+  Bus().Send(GunChanged{.GunId = gun_id, .ClientSeat = ServerSeat}, this);
 }
 
 void RoomPlayer::DeltaCurrency(int64_t delta) {
@@ -76,20 +77,21 @@ void RoomPlayer::DeltaDiamond(int64_t delta) {
 void RoomPlayer::DeltaBulletsLeft(int32_t delta) {
   if (delta == 0) return;
   const int32_t old_value = std::exchange(BulletsLeft, SaturatingAdd(BulletsLeft, delta));
-  Bus().SendMessage(MsgType::ROOM_MATCH_BULLETS_LEFT, this, {}, {{"OldValue", old_value}, {"NewValue", BulletsLeft}});
+  Bus().Send(MatchBulletsLeft{{.OldValue = old_value, .NewValue = BulletsLeft}}, this);
 }
 
 void RoomPlayer::DeltaGameIntegral(int64_t delta) {
   if (delta == 0) return;
   const int32_t old_value =
       std::exchange(GameIntegral, SaturatingCast<int32_t>(SaturatingAdd(int64_t{GameIntegral}, delta)));
-  Bus().SendMessage(MsgType::ROOM_MATCH_GAME_INTEGRAL, this, {}, {{"OldValue", old_value}, {"NewValue", GameIntegral}});
+  Bus().Send(GameIntegralChanged{{.OldValue = old_value, .NewValue = GameIntegral}}, this);
 }
 
 void RoomPlayer::SetRotationAngle(const std::vector<int32_t>& angles, const std::vector<int32_t>& lock_fish_ids) {
-  Bus().SendMessage(
-      MsgType::ROOM_GUN_ROTATION_CHANGED, this, {},
-      {{"ClientSeat", GetClientSeat()}, {"Angle", Value::Of(angles)}, {"FishIdArray", Value::Of(lock_fish_ids)}});
+  Bus().Send(GunRotated{.ClientSeat = GetClientSeat(),
+                        .Angle = std::make_shared<const std::vector<int32_t>>(angles),
+                        .FishIdArray = std::make_shared<const std::vector<int32_t>>(lock_fish_ids)},
+             this);
 }
 
 void RoomPlayer::ApplyItemUsingInfo() {
@@ -98,7 +100,7 @@ void RoomPlayer::ApplyItemUsingInfo() {
   ItemUsingQueue.pop_front();
   const FishingRoomModule* room = FindRoomModule();
   const RoomPlayerPtr player = room ? room->GetPlayerBySeatId(info.seatId) : nullptr;
-  Bus().SendMessage(MsgType::ROOM_PLAYER_USEITEM, this, {}, {{"ItemInfo", Value::Of(info)}, {"Player", player}});
+  Bus().Send(ItemUsed{.ItemInfo = std::make_shared<const ItemUsingInfo>(info), .Player = player}, this);
 }
 
 }  // namespace coral

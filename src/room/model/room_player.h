@@ -71,7 +71,6 @@ class RoomPlayer final : public Object {
   std::deque<ItemUsingInfo> ItemUsingQueue;
 
  private:
-  void Changed(std::string_view event, int64_t old_value, int64_t new_value);
 };
 
 using RoomPlayerPtr = std::shared_ptr<RoomPlayer>;

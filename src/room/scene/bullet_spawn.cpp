@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "content/assets/object_pool_manager.h"
 #include "framework/core/message_center.h"
+#include "room/model/bullet_events.h"
 #include "room/model/room_bullet.h"
 #include "room/model/room_player.h"
 
@@ -33,10 +34,10 @@ void BulletSpawn::Awake() {
 
 void BulletSpawn::Start() {
   if (live_spawner != this) return;
-  Bus().AddListener(MsgType::ROOM_BULLET_CREATE, *this, ToListener(*this, &BulletSpawn::bulletCreate));
-  Bus().AddListener(MsgType::ROOM_BULLET_DESTROY, *this, ToListener(*this, &BulletSpawn::bulletDestroy));
-  Bus().AddListener(MsgType::ROOM_BULLET_UPDATE_INFO, *this, ToListener(*this, &BulletSpawn::bulletUpdateInfo));
-  Bus().AddListener(MsgType::ROOM_PENETRATE_CREATE_WEB, *this, ToListener(*this, &BulletSpawn::createPenetrateWeb));
+  Bus().AddListener<BulletCreated>(*this, &BulletSpawn::bulletCreate);
+  Bus().AddListener<BulletDestroyed>(*this, &BulletSpawn::bulletDestroy);
+  Bus().AddListener<BulletRenumbered>(*this, &BulletSpawn::bulletUpdateInfo);
+  Bus().AddListener<PenetratingWeb>(*this, &BulletSpawn::createPenetrateWeb);
 }
 
 void BulletSpawn::OnDestroy() {
@@ -51,9 +52,9 @@ Ref<Bullet> BulletSpawn::FindBulletById(int32_t bullet_id) const {
   return {};
 }
 
-void BulletSpawn::bulletCreate(const Message& message) {
-  const auto bullet = message["Bullet"].AsShared<RoomBullet>();
-  const auto player = message["Player"].AsShared<RoomPlayer>();
+void BulletSpawn::bulletCreate(const BulletCreated& event) {
+  const RoomBulletPtr& bullet = event.Bullet;
+  const RoomPlayerPtr& player = event.Player;
   if (!bullet || !player) throw std::invalid_argument("ROOM_BULLET_CREATE without its bullet or player");
   const Ref<Node> made = Pools().Spawn(BulletPath(player->CannoId), GetNode());
   if (!made) return;
@@ -63,25 +64,25 @@ void BulletSpawn::bulletCreate(const Message& message) {
   bulletList.emplace_back(&object);
 }
 
-void BulletSpawn::bulletDestroy(const Message& message) {
-  const auto bullet = message["Bullet"].AsShared<RoomBullet>();
+void BulletSpawn::bulletDestroy(const BulletDestroyed& event) {
+  const RoomBulletPtr& bullet = event.Bullet;
   if (!bullet) return;
   const Ref<Bullet> object = FindBulletById(bullet->BulletId());
   if (!object) return;
-  if (message["IsShowNet"].AsBool()) ShowNet(NetPath(bullet->CannonId, false), object->GetNode(), false);
+  if (event.IsShowNet) ShowNet(NetPath(bullet->CannonId, false), object->GetNode(), false);
   object->RemoveBullet();
   std::erase(bulletList, object);
 }
 
-void BulletSpawn::bulletUpdateInfo(const Message& message) {
-  const auto bullet = message["Bullet"].AsShared<RoomBullet>();
+void BulletSpawn::bulletUpdateInfo(const BulletRenumbered& event) {
+  const RoomBulletPtr& bullet = event.Bullet;
   if (!bullet) return;
-  if (const Ref<Bullet> object = FindBulletById(bullet->BulletId())) object->BulletID = message["NewBulletId"].AsInt();
+  if (const Ref<Bullet> object = FindBulletById(bullet->BulletId())) object->BulletID = event.NewBulletId;
 }
 
-void BulletSpawn::createPenetrateWeb(const Message& message) {
-  const auto bullet = message["Bullet"].AsShared<RoomBullet>();
-  if (!bullet || !message["IsShowNet"].AsBool()) return;
+void BulletSpawn::createPenetrateWeb(const PenetratingWeb& event) {
+  const RoomBulletPtr& bullet = event.Bullet;
+  if (!bullet || !event.IsShowNet) return;
   if (const Ref<Bullet> object = FindBulletById(bullet->BulletId())) {
     ShowNet(NetPath(bullet->CannonId, true), object->GetNode(), true);
   }

@@ -11,6 +11,11 @@
 
 namespace coral {
 
+struct BulletCreated;
+struct BulletDestroyed;
+struct BulletRenumbered;
+struct PenetratingWeb;
+
 class Message;
 
 class BulletSpawn final : public Component {
@@ -30,10 +35,10 @@ class BulletSpawn final : public Component {
   void Start() override;
   void OnDestroy() override;
 
-  void bulletCreate(const Message& message);
-  void bulletDestroy(const Message& message);
-  void bulletUpdateInfo(const Message& message);
-  void createPenetrateWeb(const Message& message);
+  void bulletCreate(const BulletCreated& event);
+  void bulletDestroy(const BulletDestroyed& event);
+  void bulletUpdateInfo(const BulletRenumbered& event);
+  void createPenetrateWeb(const PenetratingWeb& event);
   void ShowNet(const std::string& path, const Node& at, bool turned);
 
   std::vector<Ref<Bullet>> bulletList;

@@ -6,6 +6,7 @@
 #include "engine/screen.h"
 #include "framework/core/message_center.h"
 #include "room/model/fishing_room_module.h"
+#include "room/model/room_events.h"
 #include "room/scene/fish_spawn.h"
 #include "room/scene/room_links.h"
 

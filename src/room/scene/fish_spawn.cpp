@@ -9,6 +9,7 @@
 #include "engine/game_time.h"
 #include "framework/core/message_center.h"
 #include "framework/ui/ui_manager.h"
+#include "room/model/fish_events.h"
 #include "room/model/fishing_room_controller.h"
 #include "room/model/functional_fish.h"
 #include "room/model/seat_helper.h"
@@ -47,10 +48,10 @@ void FishSpawn::Awake() {
 
 void FishSpawn::Start() {
   if (live_spawner != this) return;
-  Bus().AddListener(MsgType::ROOM_FISH_CREATE, *this, ToListener(*this, &FishSpawn::fishCreate));
-  Bus().AddListener(MsgType::ROOM_FISH_DESTROY, *this, ToListener(*this, &FishSpawn::fishDestroy));
+  Bus().AddListener<FishCreated>(*this, &FishSpawn::fishCreate);
+  Bus().AddListener<FishDestroyed>(*this, &FishSpawn::fishDestroy);
   Bus().AddListener(MsgType::ROOM_FUNCTIONAL_REMOVE_FISH, *this, ToListener(*this, &FishSpawn::fishFunctionalRemove));
-  Bus().AddListener(MsgType::ROOM_BOSS_CREATE, *this, ToListener(*this, &FishSpawn::bossCreate));
+  Bus().AddListener<BossCreated>(*this, &FishSpawn::bossCreate);
   Bus().AddListener(MsgType::ROOM_BOSS_DESTROY, *this, ToListener(*this, &FishSpawn::bossDestroy));
 }
 
@@ -106,8 +107,8 @@ TemplatePtr FishSpawn::FishTemplate(int32_t config_id) {
   return loaded;
 }
 
-void FishSpawn::fishCreate(const Message& message) {
-  const auto fish = message["Fish"].AsShared<RoomFish>();
+void FishSpawn::fishCreate(const FishCreated& event) {
+  const RoomFishPtr& fish = event.Fish;
   if (!fish) return;
   const auto row = TFishHelper::GetRow(fish->ConfigID);
   // A delay list of one element names the notice only.
@@ -182,15 +183,15 @@ void FishSpawn::Unlist(const Ref<FishBase>& fish) {
   }
 }
 
-void FishSpawn::fishDestroy(const Message& message) {
-  const auto fish = message["Fish"].AsShared<RoomFish>();
+void FishSpawn::fishDestroy(const FishDestroyed& event) {
+  const RoomFishPtr& fish = event.Fish;
   if (!fish) return;
   const Ref<FishBase> object = FindFishById(fish->FishID);
   if (!object) {
     Log::Warn("FishSpawn: 没找到鱼的实例，ID: {0}", fish->FishID);
     return;
   }
-  if (message["Player"].AsShared<RoomPlayer>()) {
+  if (event.Player) {
     object->RemoveFish(true, kCaughtDeathSeconds, 0);
   } else {
     object->RemoveFish(false, 0, 0);
@@ -203,8 +204,8 @@ void FishSpawn::fishFunctionalRemove(const Message& message) {
   if (functional) SpecialDeaths::Play(*this, *functional);
 }
 
-void FishSpawn::bossCreate(const Message& message) {
-  const auto boss = message["Boss"].AsShared<RoomBoss>();
+void FishSpawn::bossCreate(const BossCreated& event) {
+  const RoomBossPtr& boss = event.Boss;
   if (!boss) return;
   const auto row = TFishBossHelper::GetRow(boss->ConfigID);
   const std::string model = boss->ConfigID == kTurnedBoss && SeatHelper::IsServerSeatNegative()

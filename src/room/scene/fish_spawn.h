@@ -15,6 +15,10 @@
 
 namespace coral {
 
+struct BossCreated;
+struct FishCreated;
+struct FishDestroyed;
+
 class Message;
 struct FunctionalFish;
 
@@ -48,11 +52,11 @@ class FishSpawn final : public Component {
   void OnDestroy() override;
 
   Task SendReady();
-  void fishCreate(const Message& message);
+  void fishCreate(const FishCreated& event);
   void realCreate(const RoomFishPtr& fish);
-  void fishDestroy(const Message& message);
+  void fishDestroy(const FishDestroyed& event);
   void fishFunctionalRemove(const Message& message);
-  void bossCreate(const Message& message);
+  void bossCreate(const BossCreated& event);
   void bossDestroy();
   void Unlist(const Ref<FishBase>& fish);
   void SortList();

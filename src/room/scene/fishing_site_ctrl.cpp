@@ -11,7 +11,9 @@
 #include "framework/core/message_center.h"
 #include "framework/core/sys_defines.h"
 #include "room/model/fishing_room_module.h"
+#include "room/model/room_events.h"
 #include "room/model/room_outside.h"
+#include "room/model/room_player_events.h"
 #include "room/scene/room_links.h"
 
 namespace coral {
@@ -53,7 +55,7 @@ void FishingSiteCtrl::Start() {
       module->SetCannoPosition(roomPlayer->GetClientSeat(), screen.x, screen.y);
     }
   }
-  Bus().AddListener(MsgType::ROOM_PLAYER_GUN_CHANGED, *this, ToListener(*this, &FishingSiteCtrl::onPlayerGunChanged));
+  Bus().AddListener<GunChanged>(*this, &FishingSiteCtrl::onPlayerGunChanged);
   Bus().AddListener(MsgType::ROOM_PLAYER_GUNVALUE_CHANGED, *this,
                     ToListener(*this, &FishingSiteCtrl::onPlayerGunValueChanged));
   if (const Ref<Node> text = Direct("txtGunMultiple")) {
@@ -170,16 +172,17 @@ void FishingSiteCtrl::hideLaserGun() {
   if (laserGunEffect) laserGunEffect->GetNode().SetActive(false);
 }
 
+// The player has its new value already: the label shows it as the seat's start does.
 void FishingSiteCtrl::onPlayerGunValueChanged(const Message& message) {
   if (!roomPlayer || message.Sender.AsRef<RoomPlayer>().Get() != roomPlayer.get()) return;
   if (const Ref<Node> text = Direct("txtGunMultiple")) {
-    if (const Ref<ui::Label> label = text->Get<ui::Label>()) label->SetText(message["NewValue"].AsString());
+    if (const Ref<ui::Label> label = text->Get<ui::Label>()) label->SetText(Format("{0}", roomPlayer->GunValue));
   }
 }
 
-void FishingSiteCtrl::onPlayerGunChanged(const Message& message) {
+void FishingSiteCtrl::onPlayerGunChanged(const GunChanged& event, const Message& message) {
   if (!roomPlayer || message.Sender.AsRef<RoomPlayer>().Get() != roomPlayer.get()) return;
-  const int32_t canno_id = message["GunId"].AsInt();
+  const int32_t canno_id = event.GunId;
   if (IsOwnPlayer()) {
     if (GamePlayer* profile = RoomOut().Profile(); profile && profile->GunId != canno_id) profile->SwitchGun(canno_id);
   }
@@ -327,7 +330,7 @@ void FishingSiteCtrl::CancelAllItemState() {
   if (isAuto) {
     isAuto = false;
     if (CannonCtrl* main = GetCannoCtrl(0)) main->isAuto = false;
-    Bus().SendMessage(MsgType::ROOM_AUTO_FIRE_CHANGE, Value(this), {}, {{"Auto", false}});
+    Bus().Send(AutoFireChanged{.Auto = false}, this);
   }
   if (isMuiltiple) {
     item_tasks_[kMultiple].Stop();

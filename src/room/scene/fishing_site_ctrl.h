@@ -17,6 +17,8 @@
 
 namespace coral {
 
+struct GunChanged;
+
 class Message;
 
 class FishingSiteCtrl : public Component {
@@ -85,7 +87,7 @@ class FishingSiteCtrl : public Component {
   void Update() final;
   void OnDestroy() final;
   void onPlayerGunValueChanged(const Message& message);
-  void onPlayerGunChanged(const Message& message);
+  void onPlayerGunChanged(const GunChanged& event, const Message& message);
   void checkItemUsingInfo();
   Task ItemState(Kind kind, TItem item, uint64_t left_time);
   void BeginState(Kind kind, const TItem& item);

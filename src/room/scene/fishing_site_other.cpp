@@ -6,6 +6,7 @@
 #include "engine/widgets/label.h"
 #include "framework/core/message_center.h"
 #include "framework/ui/vorn_helper.h"
+#include "room/model/room_player_events.h"
 
 namespace coral {
 namespace {
@@ -24,11 +25,10 @@ void FishingSiteOther::OnStart() {
   SetLabel(GetNode(), "txtLevel", Format("LV{0}", roomPlayer->Level));
   SetLabel(GetNode(), "txtName", roomPlayer->NickName);
   CreateCannoById(roomPlayer->CannoId, false);
-  Bus().AddListener(MsgType::ROOM_GUN_ROTATION_CHANGED, *this,
-                    ToListener(*this, &FishingSiteOther::onGunRotationChanged));
-  Bus().AddListener(MsgType::ROOM_OTHER_USE_LAYER, *this, [this](const Message& message) {
-    if (message["Player"].AsShared<RoomPlayer>() != roomPlayer) return;
-    otherFireLaserGun(SaturatingSub(message["Angle"].AsInt(), static_cast<int32_t>(kRestAngle)));
+  Bus().AddListener<GunRotated>(*this, &FishingSiteOther::onGunRotationChanged);
+  Bus().AddListener<OtherUsedLaser>(*this, [this](const OtherUsedLaser& event) {
+    if (event.Player != roomPlayer) return;
+    otherFireLaserGun(SaturatingSub(event.Angle, static_cast<int32_t>(kRestAngle)));
   });
 }
 
@@ -46,9 +46,9 @@ void FishingSiteOther::OnUpdate() {
   }
 }
 
-void FishingSiteOther::onGunRotationChanged(const Message& message) {
+void FishingSiteOther::onGunRotationChanged(const GunRotated& event, const Message& message) {
   if (!roomPlayer || message.Sender.AsRef<RoomPlayer>().Get() != roomPlayer.get()) return;
-  const auto angles = message["Angle"].AsShared<std::vector<int32_t>>();
+  const auto& angles = event.Angle;
   if (angles) {
     for (size_t i = 0; i < angles->size(); ++i) {
       CannonCtrl* cannon = GetCannoCtrl(isClone ? static_cast<int32_t>(i + 1) : 0);
@@ -58,7 +58,7 @@ void FishingSiteOther::onGunRotationChanged(const Message& message) {
       if (!isClone) break;
     }
   }
-  const auto fish = message["FishIdArray"].AsShared<std::vector<int32_t>>();
+  const auto& fish = event.FishIdArray;
   if (fish) {
     for (size_t i = 0; i < fish->size(); ++i) {
       CannonCtrl* cannon = GetCannoCtrl(isClone ? static_cast<int32_t>(i + 1) : 0);

@@ -6,6 +6,8 @@
 
 namespace coral {
 
+struct GunRotated;
+
 class FishingSiteOther final : public FishingSiteCtrl {
  public:
   void onBtnRoomPlayerInfo();
@@ -14,7 +16,7 @@ class FishingSiteOther final : public FishingSiteCtrl {
   void OnStart() override;
   void OnUpdate() override;
   void OnRelease() override;
-  void onGunRotationChanged(const Message& message);
+  void onGunRotationChanged(const GunRotated& event, const Message& message);
 };
 
 }  // namespace coral

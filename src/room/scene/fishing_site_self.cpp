@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "account/events/welfare_events.h"
 #include "account/game_player.h"
 #include "base/format.h"
 #include "base/log.h"
@@ -19,10 +20,13 @@
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
 #include "framework/ui/event_trigger_listener.h"
+#include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "framework/ui/vorn_helper.h"
 #include "room/model/fishing_room_module.h"
+#include "room/model/room_events.h"
 #include "room/model/room_outside.h"
+#include "room/model/room_player_events.h"
 #include "room/scene/bullet.h"
 #include "room/scene/fish_collider_binder.h"
 #include "room/scene/fish_spawn.h"
@@ -73,16 +77,13 @@ void FishingSiteSelf::OnAwake() {
 void FishingSiteSelf::OnStart() {
   bulletShootCD = static_cast<uint64_t>(1000.0 / std::max(Sys().NormalBulletShootRate, 1e-3));
   CreateCannoById(roomPlayer->CannoId, true);
-  Bus().AddListener(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, *this,
-                    ToListener(*this, &FishingSiteSelf::onPlayerCurrencyChanged));
-  Bus().AddListener(MsgType::CLIENT_PLAYER_DIAMOND_CHANGED, *this,
-                    ToListener(*this, &FishingSiteSelf::onPlayerDiamondChanged));
-  Bus().AddListener(MsgType::CLIENT_PLAYER_MAGIC_CHANGED, *this,
-                    ToListener(*this, &FishingSiteSelf::onPlayerMagicChanged));
-  Bus().AddListener(MsgType::ROOM_AUTO_FIRE_CHANGE, *this, ToListener(*this, &FishingSiteSelf::onAutoChange));
-  Bus().AddListener(MsgType::ROOM_PENETRATE_FIRE_CHANGE, *this, ToListener(*this, &FishingSiteSelf::onPenetrateChange));
+  Bus().AddListener<CurrencyChanged>(*this, &FishingSiteSelf::onPlayerCurrencyChanged);
+  Bus().AddListener<DiamondChanged>(*this, &FishingSiteSelf::onPlayerDiamondChanged);
+  Bus().AddListener<MagicChanged>(*this, &FishingSiteSelf::onPlayerMagicChanged);
+  Bus().AddListener<AutoFireChanged>(*this, &FishingSiteSelf::onAutoChange);
+  Bus().AddListener<PenetrateFireChanged>(*this, &FishingSiteSelf::onPenetrateChange);
   Bus().AddListener(MsgType::ROOM_FORCE_CANCEL_ALL_STATE, *this, [this](const Message&) { CancelAllItemState(); });
-  Bus().AddListener(MsgType::ROOM_TRYGET_RELIEF, *this, ToListener(*this, &FishingSiteSelf::onOpenOrCloseRelief));
+  Bus().AddListener<ReliefWanted>(*this, &FishingSiteSelf::onOpenOrCloseRelief);
   Bus().AddListener(MsgType::CLIENT_RELIEF_REFRESH, *this, [this](const Message&) {
     reliefState = 0;
     HideRelief();
@@ -162,7 +163,7 @@ void FishingSiteSelf::Refuse() {
   }
   const GamePlayer* profile = RoomOut().Profile();
   if (profile && profile->Currency == 0 && RoomType() != EnumFishingRoomType::FreeMatch) {
-    Bus().SendMessage(MsgType::ROOM_TRYGET_RELIEF, Value(this), {}, {{"isOpen", 1}});
+    Bus().Send(ReliefWanted{.isOpen = 1}, this);
   }
 }
 
@@ -392,8 +393,8 @@ void FishingSiteSelf::onBtnShowGunSelect() {
   RoomOut().OpenUI(EnumUIType::ChangeGunUI);
 }
 
-void FishingSiteSelf::onOpenOrCloseRelief(const Message& message) {
-  const int32_t is_open = message["isOpen"].AsInt();
+void FishingSiteSelf::onOpenOrCloseRelief(const ReliefWanted& event) {
+  const int32_t is_open = event.isOpen;
   if (SceneOut().ReliefLeftCount() <= 0) reliefState = 2;
   if (is_open != 1) {
     reliefState = 0;
@@ -467,7 +468,7 @@ Task FishingSiteSelf::laserGunStart() {
   useLaserGun();
   laserGunState = 2;
   Audio().PlaySoundEff2D("AudioPrefab/laserCast", true);
-  Bus().SendMessage(MsgType::ROOM_SET_BG_COLOR, {}, {}, {{"Dark", true}});
+  Bus().Send(BackgroundDarkened{.Dark = true});
 }
 
 void FishingSiteSelf::LaserAim() {
@@ -503,7 +504,7 @@ Task FishingSiteSelf::laserGunStay() {
   co_await Seconds(1.5);
   laserGunState = 0;
   hideLaserGun();
-  Bus().SendMessage(MsgType::ROOM_SET_BG_COLOR, {}, {}, {{"Dark", false}});
+  Bus().Send(BackgroundDarkened{.Dark = false});
 }
 
 void FishingSiteSelf::createLaserCollider() {
@@ -524,13 +525,14 @@ void FishingSiteSelf::createLaserCollider() {
   }));
 }
 
-void FishingSiteSelf::onAutoChange(const Message& message) {
-  isAuto = message["Auto"].AsString() == "true" || message["Auto"].AsBool();
+// A script's "true" reads as true too.
+void FishingSiteSelf::onAutoChange(const AutoFireChanged& event) {
+  isAuto = event.Auto;
   if (CannonCtrl* main = GetCannoCtrl(0)) main->isAuto = isAuto;
 }
 
-void FishingSiteSelf::onPenetrateChange(const Message& message) {
-  isPenetrate = message["Penetrate"].AsString() == "true" || message["Penetrate"].AsBool();
+void FishingSiteSelf::onPenetrateChange(const PenetrateFireChanged& event) {
+  isPenetrate = event.Penetrate;
   bulletShootCD = ShotInterval(false);
 }
 
@@ -547,21 +549,21 @@ void FishingSiteSelf::CloseRelief(int64_t gun_value) {
   HideRelief();
 }
 
-void FishingSiteSelf::onPlayerCurrencyChanged(const Message& message) {
-  if (FromProfile(message) && message["Reason"].AsInt() == 0 && RoomType() != EnumFishingRoomType::Energy) {
-    roomPlayer->DeltaCurrency(message["Delta"].AsInt64());
+void FishingSiteSelf::onPlayerCurrencyChanged(const CurrencyChanged& event, const Message& message) {
+  if (FromProfile(message) && event.Reason.value_or(0) == 0 && RoomType() != EnumFishingRoomType::Energy) {
+    roomPlayer->DeltaCurrency(event.Delta.value_or(0));
   }
   const GamePlayer* profile = RoomOut().Profile();
   if (room) CloseRelief(std::min<int64_t>(room->MinGun, profile ? profile->UnLockGun : room->MinGun));
 }
 
-void FishingSiteSelf::onPlayerMagicChanged(const Message& message) {
-  if (FromProfile(message) && message["Reason"].AsInt() == 0) roomPlayer->DeltaCurrency(message["Delta"].AsInt64());
+void FishingSiteSelf::onPlayerMagicChanged(const MagicChanged& event, const Message& message) {
+  if (FromProfile(message) && event.Reason.value_or(0) == 0) roomPlayer->DeltaCurrency(event.Delta.value_or(0));
   if (room) CloseRelief(room->MinGun);
 }
 
-void FishingSiteSelf::onPlayerDiamondChanged(const Message& message) {
-  if (FromProfile(message) && message["Reason"].AsInt() == 0) roomPlayer->DeltaDiamond(message["Delta"].AsInt64());
+void FishingSiteSelf::onPlayerDiamondChanged(const DiamondChanged& event, const Message& message) {
+  if (FromProfile(message) && event.Reason.value_or(0) == 0) roomPlayer->DeltaDiamond(event.Delta.value_or(0));
 }
 
 }  // namespace coral

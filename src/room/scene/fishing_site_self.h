@@ -12,6 +12,13 @@
 
 namespace coral {
 
+struct AutoFireChanged;
+struct CurrencyChanged;
+struct DiamondChanged;
+struct MagicChanged;
+struct PenetrateFireChanged;
+struct ReliefWanted;
+
 class FishingSiteSelf final : public FishingSiteCtrl {
  public:
   // May a shot of `try_fire_count` bullets go; lowers the gun value when a lower one pays for it.
@@ -47,13 +54,13 @@ class FishingSiteSelf final : public FishingSiteCtrl {
   void CloneLockCheck();
   bool IsUsableTarget(int32_t lock_id) const;
   static std::vector<EnumFishType> GetSwitchFishType();
-  void onAutoChange(const Message& message);
-  void onPenetrateChange(const Message& message);
-  void onPlayerCurrencyChanged(const Message& message);
-  void onPlayerDiamondChanged(const Message& message);
-  void onPlayerMagicChanged(const Message& message);
+  void onAutoChange(const AutoFireChanged& event);
+  void onPenetrateChange(const PenetrateFireChanged& event);
+  void onPlayerCurrencyChanged(const CurrencyChanged& event, const Message& message);
+  void onPlayerDiamondChanged(const DiamondChanged& event, const Message& message);
+  void onPlayerMagicChanged(const MagicChanged& event, const Message& message);
   void CloseRelief(int64_t gun_value);
-  void onOpenOrCloseRelief(const Message& message);
+  void onOpenOrCloseRelief(const ReliefWanted& event);
   void showRelief();
   Task reliefTimeCount();
   void HideRelief();

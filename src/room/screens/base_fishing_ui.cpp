@@ -2,16 +2,24 @@
 
 #include <array>
 
+#include "account/events/site_events.h"
 #include "account/net_controller.h"
 #include "content/tables/room_tables.h"
 #include "engine/clip_player.h"
 #include "engine/graphic.h"
 #include "engine/scenes.h"
+#include "framework/ui/player_events.h"
+#include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
+#include "room/model/bullet_events.h"
+#include "room/model/fish_events.h"
 #include "room/model/fishing_room_controller.h"
 #include "room/model/fishing_room_module.h"
+#include "room/model/room_events.h"
 #include "room/model/room_player.h"
+#include "room/model/room_player_events.h"
+#include "room/model/wheel_events.h"
 #include "room/scene/fishing_site_ctrl.h"
 #include "room/scene/room_links.h"
 #include "room/screens/fish_room_players_property.h"
@@ -78,23 +86,23 @@ void BaseFishingUI::OnStart() {
   InitItemButtons();
   setMuiltpleHit();
   Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &BaseFishingUI::palyerItemChange);
-  Listen(MsgType::ROOM_PLAYER_USEITEM, &BaseFishingUI::playerUseItem);
-  Listen(MsgType::ROOM_FISH_DESTROY, &BaseFishingUI::FishDestroy);
-  Listen(MsgType::ROOM_FISH_CREATE, &BaseFishingUI::fishCreate);
-  Listen(MsgType::ROOM_FISH_CREATE_GOLD, &BaseFishingUI::fishCreateGold);
-  Listen(MsgType::ROOM_FISH_TALK, &BaseFishingUI::onFishTalk);
+  Listen<ItemUsed>(&BaseFishingUI::playerUseItem);
+  Listen<FishDestroyed>(&BaseFishingUI::FishDestroy);
+  Listen<FishCreated>(&BaseFishingUI::fishCreate);
+  Listen<FishCreateGold>(&BaseFishingUI::fishCreateGold);
+  Listen<FishTalked>(&BaseFishingUI::onFishTalk);
   Listen(MsgType::ROOM_MUILTIPLE_HIT_CHANGE, &BaseFishingUI::setMuiltpleHit);
-  Listen(MsgType::CLIENT_PLAYER_VIPLEVEL, [this](const Message& message) {
-    if (message["VIPLevelChange"].AsBool()) setMuiltpleHit();
+  Listen<VipLevelChanged>([this](const VipLevelChanged& event) {
+    if (event.VIPLevelChange) setMuiltpleHit();
   });
-  Listen(MsgType::ROOM_EXIT_TREASURE_OHTER_PLAYER, &BaseFishingUI::otherPlayerExitTreasureGame);
+  Listen<OtherLeftTreasure>(&BaseFishingUI::otherPlayerExitTreasureGame);
   Listen(MsgType::CLIENT_TREASURE_BALANCE_SHOW, &BaseFishingUI::onTreasureGameBalance);
   Listen(MsgType::ROOM_PLAYER_CLOSE_ITEM_AUTO_USE, &BaseFishingUI::onPlayerCloseItemAutoUse);
-  Listen(MsgType::ROOM_BULLET_CREATE, &BaseFishingUI::bulletCreate);
+  Listen<BulletCreated>(&BaseFishingUI::bulletCreate);
   Listen(MsgType::ROOM_SWITCHBACKGROUND_NTF, &BaseFishingUI::switchBackgroundNtf);
   Listen(MsgType::ROOM_FISHTIDE_NTF, &BaseFishingUI::fishTideNtf);
-  Listen(MsgType::ROOM_AUTO_FIRE_CHANGE, &BaseFishingUI::onAutoChange);
-  Listen(MsgType::ROOM_SET_BG_COLOR, &BaseFishingUI::setBackgroundColor);
+  Listen<AutoFireChanged>(&BaseFishingUI::onAutoChange);
+  Listen<BackgroundDarkened>(&BaseFishingUI::setBackgroundColor);
   Listen(MsgType::ROOM_PLAY_LASER_UI, &BaseFishingUI::playLaserGunUI);
   Listen(MsgType::ROOM_ALL_PLAYER_SET_READY, &BaseFishingUI::onAllPlayerSetReady);
   if (room) PlayMusic(Format("fishRoom_{0}", static_cast<int>(room->Type)));
@@ -160,21 +168,21 @@ void BaseFishingUI::OnAutoToggle() {
     UI().OpenUI(EnumUIType::MonthCardUI);
   }
   Toggle("togAuto").SetIsOnSilently(isAuto);
-  Raise(MsgType::ROOM_AUTO_FIRE_CHANGE, {}, {{"Auto", isAuto}});
+  Raise(AutoFireChanged{.Auto = isAuto});
 }
 
-void BaseFishingUI::onAutoChange(const Message& message) {
-  isAuto = message["Auto"].AsBool();
+void BaseFishingUI::onAutoChange(const AutoFireChanged& event) {
+  isAuto = event.Auto;
   Toggle("togAuto").SetIsOnSilently(isAuto);
 }
 
 void BaseFishingUI::OnPenetrateToggle() {
   isPenetrate = !isPenetrate;
-  Raise(MsgType::ROOM_PENETRATE_FIRE_CHANGE, {}, {{"Penetrate", isPenetrate}});
+  Raise(PenetrateFireChanged{.Penetrate = isPenetrate});
 }
 
-void BaseFishingUI::bulletCreate(const Message& message) {
-  const auto player = message["Player"].AsShared<RoomPlayer>();
+void BaseFishingUI::bulletCreate(const BulletCreated& event) {
+  const RoomPlayerPtr& player = event.Player;
   if (!player) return;
   if (FishingSiteCtrl* seat = RoomPlayers().GetSiteCtrlBySiteId(player->GetClientSeat())) seat->Fire();
 }
@@ -193,10 +201,10 @@ void BaseFishingUI::switchBackgroundNtf() {
   for (size_t i = 0; i < effects.size(); ++i) effects[i]->SetActive(id == static_cast<int32_t>(i) + 1);
 }
 
-void BaseFishingUI::setBackgroundColor(const Message& message) {
+void BaseFishingUI::setBackgroundColor(const BackgroundDarkened& event) {
   const Ref<Node> background = SprBackground();
   if (!background) return;
-  background->Require<ui::Graphic>().SetColor(message["Dark"].AsBool() ? kDarkBackground : Color{});
+  background->Require<ui::Graphic>().SetColor(event.Dark ? kDarkBackground : Color{});
 }
 
 // A tide drops the arrival tips that wait, and rolls its banner in: made once, replayed after.

@@ -24,6 +24,16 @@
 
 namespace coral {
 
+struct AutoFireChanged;
+struct BackgroundDarkened;
+struct BulletCreated;
+struct FishCreateGold;
+struct FishCreated;
+struct FishDestroyed;
+struct FishTalked;
+struct ItemUsed;
+struct OtherLeftTreasure;
+
 class FishRoomPlayersProperty;
 class FishingRoomModule;
 class RoomPlayer;
@@ -117,13 +127,13 @@ class BaseFishingUI : public BaseUI {
 
  private:
   void onBtnSwitch(Node& button);
-  void FishDestroy(const Message& message);
-  void bulletCreate(const Message& message);
+  void FishDestroy(const FishDestroyed& event);
+  void bulletCreate(const BulletCreated& event);
   void switchBackgroundNtf();
-  void setBackgroundColor(const Message& message);
+  void setBackgroundColor(const BackgroundDarkened& event);
   void fishTideNtf();
   void playLaserGunUI();
-  void onAutoChange(const Message& message);
+  void onAutoChange(const AutoFireChanged& event);
   void onAllPlayerSetReady();
   Tween MovePanelTween();
 
@@ -142,24 +152,24 @@ class BaseFishingUI : public BaseUI {
   void onUseItem(Node& button, const TItem& item);
   void UseHeld(const TItem& item, const ItemInfo& held);
   void palyerItemChange(const Message& message);
-  void playerUseItem(const Message& message);
+  void playerUseItem(const ItemUsed& event);
   void onPlayerCloseItemAutoUse();
   Task refImgFill(Ref<Node> fill, uint64_t milliseconds);
   void setMuiltpleHit();
   Tween RateTween();
 
   // Catches and rewards.
-  void fishCreate(const Message& message);
-  void fishCreateGold(const Message& message);
+  void fishCreate(const FishCreated& event);
+  void fishCreateGold(const FishCreateGold& event);
   Task addFishComeData(std::shared_ptr<const TFish> row);
   void dequeueFishCome();
   Task playFishComeAnimation();
   // Returns the tip on screen to its pool, unless it has gone back by itself already.
   void ReturnFishComeTip();
   void CheckTreasureGame();
-  void otherPlayerExitTreasureGame(const Message& message);
+  void otherPlayerExitTreasureGame(const OtherLeftTreasure& event);
   void onTreasureGameBalance();
-  void onFishTalk(const Message& message);
+  void onFishTalk(const FishTalked& event);
   void playIceEffect();
   void playSmallBell(int32_t subId);
   void playFullBombEffect(int32_t bombId);

@@ -9,8 +9,10 @@
 #include "content/tables/item_table.h"
 #include "engine/clip_player.h"
 #include "framework/ui/screen_kit.h"
+#include "room/model/fish_events.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_player.h"
+#include "room/model/wheel_events.h"
 #include "room/scene/fish_spawn.h"
 #include "room/scene/fishing_site_ctrl.h"
 #include "room/scene/room_links.h"
@@ -169,9 +171,9 @@ bool BaseFishingUI::StillSeated(const std::shared_ptr<RoomPlayer>& player) const
   return module && player && module->GetPlayerBySeatId(player->ServerSeat) == player;
 }
 
-void BaseFishingUI::FishDestroy(const Message& message) {
-  const auto player = message["Player"].AsShared<RoomPlayer>();
-  const auto fish = message["Fish"].AsShared<RoomFish>();
+void BaseFishingUI::FishDestroy(const FishDestroyed& event) {
+  const RoomPlayerPtr& player = event.Player;
+  const RoomFishPtr& fish = event.Fish;
   if (!player || !fish) return;
   const Vec3 position = FishPosition(*fish);
   const auto row = TFishHelper::GetRow(fish->ConfigID);
@@ -183,11 +185,9 @@ void BaseFishingUI::FishDestroy(const Message& message) {
     if (const int power = ShakePower(*row); power > 0) Controller().ShakeCamera(power);
   }
   if (row && !row->DieVoice.empty()) PlaySound(row->DieVoice);
-  if (const auto items = message["ItemList"].AsShared<const std::vector<ItemInfo>>()) {
-    CreateDrop(player, position, *items);
-  }
-  const int64_t delta_gold = message["DeltaGold"].AsInt64();
-  const int32_t delta_integral = message["DeltaIntegral"].AsInt();
+  if (event.ItemList) CreateDrop(player, position, *event.ItemList);
+  const int64_t delta_gold = event.DeltaGold;
+  const int32_t delta_integral = event.DeltaIntegral;
   if (delta_gold != 0) {
     CreateImageGold(player, multiple, position, delta_gold);
     if (delta_integral != 0) player->DeltaGameIntegral(delta_integral);
@@ -196,7 +196,7 @@ void BaseFishingUI::FishDestroy(const Message& message) {
   }
   if (const int64_t shown = delta_gold != 0 ? delta_gold : delta_integral; shown != 0) {
     CreateTextGold(player, row ? row->FishType : EnumFishType::None, position, shown);
-    const int32_t force = message["ForceWheel"].AsInt();
+    const int32_t force = event.ForceWheel;
     CreateBomb(player,
                force != 0 ? static_cast<EnumFishEffect>(force)
                : row      ? row->GoldWheel
@@ -219,21 +219,21 @@ void BaseFishingUI::CheckTreasureGame() {
     module->isEnterTreasure = false;
     return;
   }
-  Raise(MsgType::ROOM_TREASURE_GAME_ENTER, {}, {{"TreasureObjArr", Value::Of(*objects)}});
+  Raise(TreasureGameEntered{.TreasureObjArr = std::make_shared<const std::vector<int8_t>>(*objects)});
 }
 
-void BaseFishingUI::fishCreateGold(const Message& message) {
-  const auto player = message["Player"].AsShared<RoomPlayer>();
-  const auto fish = message["Fish"].AsShared<RoomFish>();
+void BaseFishingUI::fishCreateGold(const FishCreateGold& event) {
+  const RoomPlayerPtr& player = event.Player;
+  const RoomFishPtr& fish = event.Fish;
   if (!player || !fish) return;
   const auto row = TFishHelper::GetRow(fish->ConfigID);
   CreateImageGold(player, row ? row->Multiple : 0, FishPosition(*fish), 0);
 }
 
-void BaseFishingUI::otherPlayerExitTreasureGame(const Message& message) {
-  const auto player = message["Player"].AsShared<RoomPlayer>();
+void BaseFishingUI::otherPlayerExitTreasureGame(const OtherLeftTreasure& event) {
+  const RoomPlayerPtr& player = event.Player;
   if (!player) return;
-  const int64_t win = message["WinCurrency"].AsInt64();
+  const int64_t win = event.WinCurrency;
   if (FishingSiteCtrl* seat = RoomPlayers().GetSiteCtrlBySiteId(player->GetClientSeat())) {
     seat->SetOtherPlayerInTreasure(false);
   }

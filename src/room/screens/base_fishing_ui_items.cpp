@@ -11,6 +11,7 @@
 #include "framework/ui/widgets/long_press_helper.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_player.h"
+#include "room/model/room_player_events.h"
 #include "room/scene/fishing_site_ctrl.h"
 #include "room/scene/room_links.h"
 #include "room/screens/base_fishing_ui.h"
@@ -183,9 +184,9 @@ void BaseFishingUI::onUseItem(Node& button, const TItem& item) {
 }
 
 // The own use drains its button over the cool-down; every use sets the seat's item state and plays its effect.
-void BaseFishingUI::playerUseItem(const Message& message) {
-  const auto info = message["ItemInfo"].AsShared<const ItemUsingInfo>();
-  const auto player = message["Player"].AsShared<RoomPlayer>();
+void BaseFishingUI::playerUseItem(const ItemUsed& event) {
+  const auto& info = event.ItemInfo;
+  const RoomPlayerPtr& player = event.Player;
   if (!info || !player) return;
   const auto row = TItemHelper::GetRow(info->itemInfo.ItemID, info->itemInfo.ItemSubID);
   if (!row) return;

@@ -4,7 +4,9 @@
 #include <array>
 
 #include "framework/ui/screen_kit.h"
+#include "room/model/fish_events.h"
 #include "room/model/fishing_room_module.h"
+#include "room/model/room_events.h"
 #include "room/screens/base_fishing_ui.h"
 #include "room/screens/fish_talk_item.h"
 #include "room/screens/wheels/fish_come_tips.h"
@@ -21,8 +23,8 @@ constexpr std::array<int32_t, 5> kNeverTipped = {39, 40, 41, 42, 43};
 
 }  // namespace
 
-void BaseFishingUI::fishCreate(const Message& message) {
-  const auto fish = message["Fish"].AsShared<RoomFish>();
+void BaseFishingUI::fishCreate(const FishCreated& event) {
+  const RoomFishPtr& fish = event.Fish;
   if (!fish) return;
   const auto row = TFishHelper::GetRow(fish->ConfigID);
   if (!row) return;
@@ -98,8 +100,8 @@ void BaseFishingUI::ReturnFishComeTip() {
   fishComeObj = {};
 }
 
-void BaseFishingUI::onFishTalk(const Message& message) {
-  const Ref<Node> fish = message["Fish"].AsRef<Node>();
+void BaseFishingUI::onFishTalk(const FishTalked& event) {
+  const Ref<Node>& fish = event.Fish;
   if (!fish) return;
   const Ref<Node> bubble = Pools().Spawn("UIControl/fishTalk", GetNode().Child("fishTalk"));
   if (!bubble) return;
@@ -111,7 +113,7 @@ void BaseFishingUI::onFishTalk(const Message& message) {
     if (const Ref<Node> control = GetNode().FindDeep(name)) controls.push_back(control);
   }
   talk.KeepClearOf(std::move(controls));
-  talk.SetFishTalk(message["Talk"].AsString(), *fish, message["Time"].AsFloat());
+  talk.SetFishTalk(event.Talk, *fish, event.Time);
 }
 
 }  // namespace coral

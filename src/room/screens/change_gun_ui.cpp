@@ -12,6 +12,7 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 #include "room/model/fishing_room_module.h"
+#include "room/model/room_player_events.h"
 #include "room/scene/room_links.h"
 #include "room/screens/change_gun_item_ctrl.h"
 
@@ -77,7 +78,7 @@ void ChangeGunUI::OnAwake() {
 void ChangeGunUI::OnStart() {
   OnClick("bg/btnLeft", [this] { onBtnArrow(1); });
   OnClick("bg/btnRight", [this] { onBtnArrow(-1); });
-  Listen(MsgType::ROOM_PLAYER_GUN_CHANGED, &ChangeGunUI::onPlayerGunChanged);
+  Listen<GunChanged>(&ChangeGunUI::onPlayerGunChanged);
 }
 
 void ChangeGunUI::onGunItemClick(const std::vector<int32_t>& args) {
@@ -118,10 +119,10 @@ float ChangeGunUI::getNextContentPosition(int direction) const {
   return NextContentPosition(direction, content.Offset().x, left, spacing, width, static_cast<int>(gunItemList.size()));
 }
 
-void ChangeGunUI::onPlayerGunChanged(const Message& message) {
+void ChangeGunUI::onPlayerGunChanged(const GunChanged& event) {
   const FishingRoomModule* module = RoomModuleOrNull();
   if (!module || !module->Playerself()) return;
-  if (message["ClientSeat"].AsInt() == module->Playerself()->ServerSeat) CloseUI();
+  if (event.ClientSeat == module->Playerself()->ServerSeat) CloseUI();
 }
 
 }  // namespace coral

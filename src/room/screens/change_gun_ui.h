@@ -9,6 +9,8 @@
 
 namespace coral {
 
+struct GunChanged;
+
 class ChangeGunItemCtrl;
 struct TFishGun;
 
@@ -32,7 +34,7 @@ class ChangeGunUI final : public BaseUI {
   void onGunItemClick(const std::vector<int32_t>& args);
   void onBtnArrow(int direction);
   float getNextContentPosition(int direction) const;
-  void onPlayerGunChanged(const Message& message);
+  void onPlayerGunChanged(const GunChanged& event);
 
   std::vector<Ref<ChangeGunItemCtrl>> gunItemList;
 };

@@ -8,7 +8,9 @@
 #include "engine/widgets/label.h"
 #include "framework/core/message_center.h"
 #include "framework/core/sys_defines.h"
+#include "room/model/bullet_events.h"
 #include "room/model/fishing_room_module.h"
+#include "room/model/room_player_events.h"
 #include "room/scene/fishing_site_ctrl.h"
 #include "room/scene/room_links.h"
 #include "room/scene/seat_factory.h"
@@ -37,14 +39,12 @@ void FishRoomPlayersProperty::Start() {
   if (const FishingRoomModule* module = RoomModuleOrNull()) {
     for (const RoomPlayerPtr& player : std::vector(module->RoomPlayerList())) createPlayerByRoomPlayer(player);
   }
-  Bus().AddListener(MsgType::ROOM_PLAYER_JOIN, *this, [this](const Message& m) { playerJoin(m); });
-  Bus().AddListener(MsgType::ROOM_PLAYER_LEAVE, *this, [this](const Message& m) { playerLeave(m); });
-  Bus().AddListener(MsgType::ROOM_PLAYER_CURRENCY_CHANGED, *this,
-                    [this](const Message& m) { onPlayerCurrencyChanged(m); });
-  Bus().AddListener(MsgType::ROOM_MATCH_GAME_INTEGRAL, *this, [this](const Message& m) { onMatchGameIntegral(m); });
-  Bus().AddListener(MsgType::ROOM_MATCH_BULLETS_LEFT, *this, [this](const Message& m) { onMatchBulletsLeft(m); });
-  Bus().AddListener(MsgType::ROOM_PLAYER_DIAMOND_CHANGED, *this,
-                    [this](const Message& m) { onPlayerDiamondChanged(m); });
+  Bus().AddListener<PlayerJoined>(*this, &FishRoomPlayersProperty::playerJoin);
+  Bus().AddListener<PlayerLeft>(*this, &FishRoomPlayersProperty::playerLeave);
+  Bus().AddListener<RoomCurrencyChanged>(*this, &FishRoomPlayersProperty::onPlayerCurrencyChanged);
+  Bus().AddListener<GameIntegralChanged>(*this, &FishRoomPlayersProperty::onMatchGameIntegral);
+  Bus().AddListener<MatchBulletsLeft>(*this, &FishRoomPlayersProperty::onMatchBulletsLeft);
+  Bus().AddListener<RoomDiamondChanged>(*this, &FishRoomPlayersProperty::onPlayerDiamondChanged);
 }
 
 Node& FishRoomPlayersProperty::Seat(int32_t site_id) const { return GetNode().Child(Format("site{0}", site_id)); }
@@ -123,12 +123,10 @@ Vec3 FishRoomPlayersProperty::GetTxtIntegralPosBySite(int32_t site_id) const {
   return txtIntegral[site_id]->Position();
 }
 
-void FishRoomPlayersProperty::playerJoin(const Message& message) {
-  createPlayerByRoomPlayer(message["Player"].AsShared<RoomPlayer>());
-}
+void FishRoomPlayersProperty::playerJoin(const PlayerJoined& event) { createPlayerByRoomPlayer(event.Player); }
 
-void FishRoomPlayersProperty::playerLeave(const Message& message) {
-  const auto player = message["Player"].AsShared<RoomPlayer>();
+void FishRoomPlayersProperty::playerLeave(const PlayerLeft& event) {
+  const RoomPlayerPtr& player = event.Player;
   if (!player) return;
   const int32_t seat = player->GetClientSeat();
   if (!ValidSeat(seat)) return;
@@ -140,27 +138,27 @@ void FishRoomPlayersProperty::playerLeave(const Message& message) {
   dicSeatCtrls.erase(seat);
 }
 
-void FishRoomPlayersProperty::onPlayerCurrencyChanged(const Message& message) {
+void FishRoomPlayersProperty::onPlayerCurrencyChanged(const RoomCurrencyChanged& event, const Message& message) {
   const int32_t seat = SeatOf(message);
   if (seat < 0) return;
-  const int64_t shown = std::max<int64_t>(message["NewValue"].AsInt64(), 0);
-  if (message["OldValue"].AsInt64() < shown) goldPunch[seat].Restart();
+  const int64_t shown = std::max<int64_t>(event.NewValue, 0);
+  if (event.OldValue < shown) goldPunch[seat].Restart();
   SetLabel(Seat(seat).Child("txtGold"), shown);
 }
 
-void FishRoomPlayersProperty::onMatchGameIntegral(const Message& message) {
+void FishRoomPlayersProperty::onMatchGameIntegral(const GameIntegralChanged& event, const Message& message) {
   const int32_t seat = SeatOf(message);
-  if (seat >= 0 && txtIntegral[seat]) SetLabel(*txtIntegral[seat], message["NewValue"].AsInt64());
+  if (seat >= 0 && txtIntegral[seat]) SetLabel(*txtIntegral[seat], int64_t{event.NewValue});
 }
 
-void FishRoomPlayersProperty::onMatchBulletsLeft(const Message& message) {
+void FishRoomPlayersProperty::onMatchBulletsLeft(const MatchBulletsLeft& event, const Message& message) {
   const int32_t seat = SeatOf(message);
-  if (seat >= 0 && txtBullet[seat]) SetLabel(*txtBullet[seat], std::max<int64_t>(message["NewValue"].AsInt64(), 0));
+  if (seat >= 0 && txtBullet[seat]) SetLabel(*txtBullet[seat], std::max<int64_t>(event.NewValue, 0));
 }
 
-void FishRoomPlayersProperty::onPlayerDiamondChanged(const Message& message) {
+void FishRoomPlayersProperty::onPlayerDiamondChanged(const RoomDiamondChanged& event, const Message& message) {
   const int32_t seat = SeatOf(message);
-  if (seat >= 0) SetLabel(Seat(seat).Child("txtDiamond"), std::max<int64_t>(message["NewValue"].AsInt64(), 0));
+  if (seat >= 0) SetLabel(Seat(seat).Child("txtDiamond"), std::max<int64_t>(event.NewValue, 0));
 }
 
 }  // namespace coral

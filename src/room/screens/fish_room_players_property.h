@@ -14,6 +14,13 @@
 
 namespace coral {
 
+struct GameIntegralChanged;
+struct MatchBulletsLeft;
+struct PlayerJoined;
+struct PlayerLeft;
+struct RoomCurrencyChanged;
+struct RoomDiamondChanged;
+
 class FishingSiteCtrl;
 class Message;
 
@@ -31,12 +38,12 @@ class FishRoomPlayersProperty final : public Component {
   void Awake() override;
   void Start() override;
 
-  void playerJoin(const Message& message);
-  void playerLeave(const Message& message);
-  void onPlayerCurrencyChanged(const Message& message);
-  void onMatchGameIntegral(const Message& message);
-  void onMatchBulletsLeft(const Message& message);
-  void onPlayerDiamondChanged(const Message& message);
+  void playerJoin(const PlayerJoined& event);
+  void playerLeave(const PlayerLeft& event);
+  void onPlayerCurrencyChanged(const RoomCurrencyChanged& event, const Message& message);
+  void onMatchGameIntegral(const GameIntegralChanged& event, const Message& message);
+  void onMatchBulletsLeft(const MatchBulletsLeft& event, const Message& message);
+  void onPlayerDiamondChanged(const RoomDiamondChanged& event, const Message& message);
 
   Node& Seat(int32_t site_id) const;
   // The seat of the message's sender; -1 when it is no seated player.

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "account/events/shop_events.h"
+#include "account/events/welfare_events.h"
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "base/format.h"
@@ -10,11 +12,14 @@
 #include "base/saturating.h"
 #include "content/tables/room_tables.h"
 #include "framework/core/module_manager.h"
+#include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 #include "room/model/fishing_main_module.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_boss.h"
+#include "room/model/room_events.h"
+#include "room/model/room_player_events.h"
 #include "room/scene/fishing_site_ctrl.h"
 #include "room/scene/room_links.h"
 #include "room/screens/drop_item.h"
@@ -78,9 +83,9 @@ void FishingCommonUI::OnAwake() {
 
 void FishingCommonUI::OnStart() {
   Listen(MsgType::ROOM_BONUS_POOL_CHANGED, &FishingCommonUI::refBtnFreeDraw);
-  Listen(MsgType::CLIENT_PLAYER_UNLOCKGUN_CHANGED, &FishingCommonUI::onPlayerUnLockGunChanged);
+  Listen<UnlockGunChanged>(&FishingCommonUI::onPlayerUnLockGunChanged);
   Listen(MsgType::CLIENT_PLAYER_DIAMOND_CHANGED, &FishingCommonUI::refBtnUnlock);
-  Listen(MsgType::CLIENT_REDDOT_FORGE_REFRESH, &FishingCommonUI::onCheckForgeRedDot);
+  Listen<ForgeRedDot>(&FishingCommonUI::onCheckForgeRedDot);
   Listen(MsgType::ROOM_PLAYER_LASER_ENERGY_CHANGE, &FishingCommonUI::resetLaserButton);
   Listen(MsgType::ROOM_TRY_USE_LASER_SUCCESS, &FishingCommonUI::onTryUseLaserSuccess);
   Listen(MsgType::ROOM_PLAYER_GUNVALUE_CHANGED, &FishingCommonUI::resetLaserButton);
@@ -214,14 +219,14 @@ void FishingCommonUI::sendUnLock() {
   }
 }
 
-void FishingCommonUI::onPlayerUnLockGunChanged(const Message& message) {
-  const int64_t gun = message["NewValue"].AsInt64();
+void FishingCommonUI::onPlayerUnLockGunChanged(const UnlockGunChanged& event) {
+  const int64_t gun = event.NewValue;
   if (room && gun <= room->MaxGun) Net().SendGunValueChangeReq(gun);
   refBtnUnlock();
   const FishingRoomModule* module = RoomModuleOrNull();
   if (!module || !module->Playerself()) return;
   const Vec3 from = InLayer(DownT(), GetNode().Child("btnUnlock").Position()) + kUnlockCoinsFrom;
-  CreateImageGold(module->Playerself(), kUnlockCoinsMultiple, from, message["Delta"].AsInt64());
+  CreateImageGold(module->Playerself(), kUnlockCoinsMultiple, from, event.Delta);
 }
 
 void FishingCommonUI::refBtnFreeDraw() {
@@ -247,9 +252,9 @@ void FishingCommonUI::refBtnFreeDraw() {
   isDrawAchieve = count >= need;
 }
 
-void FishingCommonUI::onCheckForgeRedDot(const Message& message) {
+void FishingCommonUI::onCheckForgeRedDot(const ForgeRedDot& event) {
   if (const auto dot = redDotDic.find("Forge"); dot != redDotDic.end() && dot->second) {
-    dot->second->SetActive(message["fish"].AsBool());
+    dot->second->SetActive(event.fish);
   }
 }
 
@@ -266,8 +271,7 @@ int64_t FishingCommonUI::autoMagicTradeOut(int64_t delta, std::optional<ItemInfo
   const MagicSplit split = SplitMagic(delta, profile ? profile->MagicFactor : 0);
   item.reset();
   if (split.items <= 0) return split.rest;
-  Bus().SendMessage(MsgType::CLIENT_PLAYER_MAGIC_CHANGED, profile, {},
-                    {{"Delta", split.items * profile->MagicFactor}, {"Reason", kReasonPlain}});
+  Bus().Send(MagicTradedOut{.Delta = split.items * profile->MagicFactor, .Reason = kReasonPlain}, profile);
   Hub().SendMagicTradeOutReq(split.items);
   item = ItemInfo{profile->MagicItemId, profile->MagicItemSubId, split.items};
   return split.rest;

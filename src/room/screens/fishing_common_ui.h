@@ -9,6 +9,9 @@
 
 namespace coral {
 
+struct ForgeRedDot;
+struct UnlockGunChanged;
+
 class FishingCommonUI final : public BaseFishingUI {
  public:
   EnumUIType GetUIType() const override { return EnumUIType::FishingCommonUI; }
@@ -61,9 +64,9 @@ class FishingCommonUI final : public BaseFishingUI {
 
   void refBtnUnlock();
   void sendUnLock();
-  void onPlayerUnLockGunChanged(const Message& message);
+  void onPlayerUnLockGunChanged(const UnlockGunChanged& event);
   void refBtnFreeDraw();
-  void onCheckForgeRedDot(const Message& message);
+  void onCheckForgeRedDot(const ForgeRedDot& event);
   void onMagicTradeOut(const Message& message);
   // The profile's row of the gun ladder, and the one after it; none past the end.
   std::shared_ptr<TFishGunForge> CurrentForge() const;

@@ -1,5 +1,6 @@
 #include "room/screens/message_leave_fish_ui.h"
 
+#include "account/events/welfare_events.h"
 #include "account/net_controller.h"
 #include "framework/ui/screen_kit.h"
 #include "net/protocol/room/entry.h"

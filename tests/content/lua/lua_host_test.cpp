@@ -7,8 +7,9 @@
 #include "content/lua/lua_types.h"
 #include "content/lua/qel_main.h"
 #include "framework/core/message_center.h"
-#include "framework/core/msg_type.h"
+#include "framework/ui/client_events.h"
 #include "net/net_byte_array.h"
+#include "net/net_events.h"
 #include "net/protocol/binary_writer.h"
 #include "tests/harness/engine/engine_test.h"
 

@@ -5,6 +5,15 @@
 #include <memory>
 #include <vector>
 
+#include "account/events/guild_events.h"
+#include "account/events/site_events.h"
+#include "account/events/welfare_events.h"
+#include "framework/core/msg_type.h"
+#include "framework/ui/player_events.h"
+#include "framework/ui/profile_events.h"
+#include "net/net_events.h"
+#include "room/model/room_player_events.h"
+#include "room/model/wheel_events.h"
 #include "tests/support/test_log.h"
 
 namespace coral {
@@ -98,6 +107,49 @@ TEST_F(Bus, AThrowingListenerEndsTheWalkAndReachesTheSender) {
   Add("CLIENT_MAIL_OPEN", "after");
   EXPECT_THROW(MessageCenter::Instance().SendMessage("CLIENT_MAIL_OPEN"), std::runtime_error);
   EXPECT_EQ(heard, (std::vector<std::string>{"throws"}));
+}
+
+TEST_F(Bus, ATypedListenerGetsTheRecordItWasRaisedWithAndOneByNameItsFields) {
+  struct Seat : Object {
+    void OnRotated(const GunRotated& event, const Message& message) {
+      angles = event.Angle;
+      seat = event.ClientSeat;
+      sender = message.Sender.AsRef<Object>().Get();
+    }
+    std::shared_ptr<const std::vector<int32_t>> angles;
+    int32_t seat = 0;
+    Object* sender = nullptr;
+  } seat;
+  MessageCenter::Instance().AddListener<GunRotated>(seat, &Seat::OnRotated);
+  std::vector<int32_t> by_name;
+  Add(MsgType::ROOM_GUN_ROTATION_CHANGED, "by name",
+      [&](const Message& message) { by_name = message["Angle"].As<std::vector<int32_t>>(); });
+
+  const auto angles = std::make_shared<const std::vector<int32_t>>(std::vector{90, 45});
+  Listener& sender = *listeners.emplace_back(std::make_unique<Listener>());
+  MessageCenter::Instance().Send(GunRotated{.ClientSeat = 2, .Angle = angles}, &sender);
+  EXPECT_EQ(seat.angles, angles);  // the very pointer, not a copy
+  EXPECT_EQ(seat.seat, 2);
+  EXPECT_EQ(seat.sender, &sender);
+  EXPECT_EQ(by_name, (std::vector{90, 45}));
+}
+
+// What a script raises by name reaches a typed listener: numbers parse, a missing field reads as zero, and an optional
+// one stays empty.
+TEST_F(Bus, AnEventRaisedByNameReachesATypedListener) {
+  Listener& owner = *listeners.emplace_back(std::make_unique<Listener>());
+  std::vector<CurrencyChanged> heard_changes;
+  MessageCenter::Instance().AddListener<CurrencyChanged>(
+      owner, [&](const CurrencyChanged& event) { heard_changes.push_back(event); });
+  MessageCenter::Instance().SendMessage(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, {}, {},
+                                        {{"NewValue", "12"}, {"Delta", 4}});
+  MessageCenter::Instance().SendMessage(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED);
+  ASSERT_EQ(heard_changes.size(), 2U);
+  EXPECT_EQ(heard_changes[0].OldValue, 0);
+  EXPECT_EQ(heard_changes[0].NewValue, 12);
+  EXPECT_EQ(heard_changes[0].Delta, 4);
+  EXPECT_FALSE(heard_changes[0].Reason.has_value());
+  EXPECT_FALSE(heard_changes[1].Delta.has_value());
 }
 
 TEST(EventNames, KeepTheirIrregularValuesAndSpellings) {

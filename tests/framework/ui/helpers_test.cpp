@@ -9,6 +9,7 @@
 #include "framework/core/coroutine_controller.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
+#include "framework/ui/client_events.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/notices/broadcast_schedule.h"

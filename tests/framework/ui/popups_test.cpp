@@ -16,6 +16,7 @@
 #include "framework/ui/dialogs/input_box_ui.h"
 #include "framework/ui/event_trigger_listener.h"
 #include "framework/ui/game_controller.h"
+#include "framework/ui/notice_events.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/platform/notices.h"
 #include "tests/framework/ui/ui_test.h"

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "account/events/account_events.h"
+#include "account/events/guild_events.h"
+#include "account/events/mail_events.h"
+#include "account/events/shop_events.h"
 #include "engine/widgets/label.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/exchange_cards.h"

@@ -3,6 +3,11 @@
 
 #include <limits>
 
+#include "account/events/guild_events.h"
+#include "account/events/mail_events.h"
+#include "account/events/shop_events.h"
+#include "account/events/task_events.h"
+#include "account/events/welfare_events.h"
 #include "net/protocol/platform/guild.h"
 #include "net/protocol/platform/guild_benefits.h"
 #include "net/protocol/platform/mail.h"

@@ -5,11 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "account/events/account_events.h"
+#include "account/events/guild_events.h"
+#include "account/events/mail_events.h"
+#include "account/events/rank_events.h"
+#include "account/events/shop_events.h"
+#include "account/events/site_events.h"
+#include "account/events/task_events.h"
+#include "account/events/vault_events.h"
+#include "account/events/welfare_events.h"
 #include "account/game_player.h"
 #include "base/format.h"
 #include "framework/core/module_manager.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/game_controller.h"
+#include "framework/ui/notice_events.h"
 #include "hall/hub/main_module.h"
 #include "net/protocol/platform/agent.h"
 #include "net/protocol/platform/binding.h"

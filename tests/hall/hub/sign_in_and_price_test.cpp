@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "account/events/account_events.h"
+#include "account/events/mail_events.h"
+#include "account/events/shop_events.h"
+#include "account/events/welfare_events.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/shop_tables.h"
 #include "framework/ui/ui_manager.h"
+#include "net/net_events.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/investments.h"
 #include "net/protocol/platform/mail.h"

@@ -1,6 +1,7 @@
 // The treasure game as the player meets it: the own catch of the treasure crab, the foreshow, the ready banner, forty
 // seconds of shooting at the falling objects, the server's result; and a game closed early, which celebrates
 // nothing and gives the room its seat back.
+#include "account/events/site_events.h"
 #include "account/game_player.h"
 #include "base/object.h"
 #include "engine/screen.h"

@@ -10,6 +10,7 @@
 #include "room/features/world_boss_order_ui.h"
 #include "room/features/world_boss_rank_item_ctrl.h"
 #include "room/features/world_boss_result_ui.h"
+#include "room/model/fish_events.h"
 #include "room/model/fishing_room_module.h"
 #include "room/scene/fish_base.h"
 #include "room/scene/fish_spawn.h"

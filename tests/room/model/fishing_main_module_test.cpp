@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "account/events/rank_events.h"
+#include "account/events/welfare_events.h"
 #include "content/tables/item_table.h"
 #include "framework/core/message_center.h"
+#include "framework/ui/player_events.h"
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/shared_message.h"

@@ -6,6 +6,7 @@
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/shooting.h"
 #include "room/model/bullet_helper.h"
+#include "room/model/fish_events.h"
 #include "room/model/room_bullet.h"
 #include "tests/room/model/room_fixture.h"
 #include "tests/support/test_log.h"

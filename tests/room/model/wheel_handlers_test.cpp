@@ -4,11 +4,15 @@
 
 #include <limits>
 
+#include "account/events/rank_events.h"
+#include "account/events/site_events.h"
 #include "account/game_player.h"
 #include "framework/core/message_center.h"
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/wheels.h"
 #include "net/protocol/shared_message.h"
+#include "room/model/fish_events.h"
+#include "room/model/wheel_events.h"
 #include "tests/room/model/room_fixture.h"
 
 namespace coral::test {

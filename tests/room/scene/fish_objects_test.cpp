@@ -3,6 +3,7 @@
 #include "content/assets/object_pool_manager.h"
 #include "engine/template.h"
 #include "framework/core/message_center.h"
+#include "room/model/fish_events.h"
 #include "room/model/functional_fish.h"
 #include "room/scene/fish.h"
 #include "room/scene/fish_normal.h"
@@ -125,7 +126,9 @@ TEST_F(SceneTest, ACaughtFishDiesForAWhileAndOneThatSwamOutGoesAtOnce) {
   const Ref<FishBase> caught_object = Spawner().FindFishById(1);
   const Ref<FishBase> gone_object = Spawner().FindFishById(2);
   ASSERT_TRUE(caught_object && gone_object);
-  module_->RemoveFish(caught, 0, 20, module_->Playerself() ? module_->Playerself() : Seat(0, kOwnUser), nullptr, 0, 0);
+  module_->RemoveFish(
+      {.Fish = caught, .DeltaGold = 20, .Player = module_->Playerself() ? module_->Playerself() : Seat(0, kOwnUser)},
+      0);
   module_->RemoveFish(gone, 0);
   EXPECT_FALSE(Spawner().FindFishById(1));
   EXPECT_FALSE(Spawner().FindFishById(2));

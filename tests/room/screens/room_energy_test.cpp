@@ -1,4 +1,5 @@
 // The energy room against the sandbox: it stakes and pays magic value, and trades a win out in whole items.
+#include "account/events/shop_events.h"
 #include "content/tables/item_table.h"
 #include "sandbox/features/items.h"
 #include "sandbox/roster.h"

@@ -8,8 +8,8 @@
 
 #include "content/tables/item_info.h"
 #include "framework/core/message_center.h"
-#include "framework/core/msg_type.h"
 #include "net/protocol/room/shooting.h"
+#include "room/model/fish_events.h"
 #include "room/model/functional_fish.h"
 #include "room/model/room_bullet.h"
 #include "room/scene/bullet_spawn.h"

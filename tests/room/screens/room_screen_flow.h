@@ -20,7 +20,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "framework/core/message_center.h"
-#include "framework/core/msg_type.h"
 #include "framework/core/sys_defines.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/entry.h"

@@ -16,6 +16,7 @@
 #include "framework/core/sys_defines.h"
 #include "net/protocol/room/shooting.h"
 #include "room/model/fishing_room_module.h"
+#include "room/model/room_events.h"
 #include "room/scene/bullet.h"
 #include "room/scene/fish_base.h"
 #include "room/scene/fish_spawn.h"

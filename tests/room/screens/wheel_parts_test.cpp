@@ -6,6 +6,7 @@
 #include "framework/core/message_center.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/register.h"
+#include "room/model/fish_events.h"
 #include "room/screens/wheels/fish_come_tips.h"
 #include "room/screens/wheels/fish_wheel2_run.h"
 #include "room/screens/wheels/horn_boss_time_count.h"

@@ -2,6 +2,7 @@
 
 #include "framework/core/sys_defines.h"
 #include "framework/ui/common_module.h"
+#include "framework/ui/notice_events.h"
 #include "framework/ui/notices/notice_text.h"
 
 namespace coral {

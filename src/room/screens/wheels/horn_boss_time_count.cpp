@@ -6,6 +6,7 @@
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
 #include "framework/ui/sounds.h"
+#include "room/model/fish_events.h"
 
 namespace coral {
 namespace {
@@ -30,7 +31,7 @@ void HornBossTimeCount::SetParameter(int32_t fishId_, uint64_t deadTime_) {
 }
 
 void HornBossTimeCount::OnStart() {
-  Listen(MsgType::ROOM_HORN_BOSS_DEAD, &HornBossTimeCount::onHornBossDead);
+  Listen<HornBossDead>(&HornBossTimeCount::onHornBossDead);
   PlayMusic("HornBossBgm");
 }
 
@@ -42,8 +43,8 @@ void HornBossTimeCount::OnUpdate(float /*seconds*/) {
   if (left <= 0) Remove();
 }
 
-void HornBossTimeCount::onHornBossDead(const Message& message) {
-  if (message["FishId"].AsInt() == fishId) Remove();
+void HornBossTimeCount::onHornBossDead(const HornBossDead& event) {
+  if (event.FishId == fishId) Remove();
 }
 
 void HornBossTimeCount::Remove() {

@@ -8,6 +8,8 @@
 
 namespace coral {
 
+struct HornBossDead;
+
 class HornBossTimeCount final : public Panel {
  public:
   void SetParameter(int32_t fishId, uint64_t deadTime);
@@ -17,7 +19,7 @@ class HornBossTimeCount final : public Panel {
  private:
   void OnStart() override;
   void OnUpdate(float seconds) override;
-  void onHornBossDead(const Message& message);
+  void onHornBossDead(const HornBossDead& event);
   void Remove();
 
   int32_t fishId = 0;

@@ -1,12 +1,13 @@
 #include "room/screens/wheels/horn_boss_wheel_other.h"
 
 #include "base/format.h"
+#include "room/model/wheel_events.h"
 #include "room/screens/wheels/wheel_numbers.h"
 
 namespace coral {
 
 void HornBossWheelOther::OnAwake() {
-  Listen(MsgType::ROOM_HORN_WHEEL_RESULT_SHOW, &HornBossWheelOther::onResult);
+  Listen<HornWheelResult>(&HornBossWheelOther::onResult);
   for (int32_t i = 0; i < WheelNumbers::kHornDigits; ++i) SetText(Format("Text_{0}", i), "?");
 }
 
@@ -15,11 +16,9 @@ void HornBossWheelOther::SetParameters(Result action_, RoomPlayerPtr roomPlayer_
   roomPlayer = std::move(roomPlayer_);
 }
 
-void HornBossWheelOther::onResult(const Message& message) {
-  if (!roomPlayer || message["SeatId"].AsInt() != roomPlayer->ServerSeat) return;
-  const Value& items = message["Items"];
-  PlayResult(message["Multiple"].AsInt(), message["CurrencyDelta"].AsInt64(),
-             items.IsNull() ? std::vector<ItemInfo>{} : items.As<std::vector<ItemInfo>>());
+void HornBossWheelOther::onResult(const HornWheelResult& event) {
+  if (!roomPlayer || event.SeatId != roomPlayer->ServerSeat) return;
+  PlayResult(event.Multiple, event.CurrencyDelta, event.Items ? *event.Items : std::vector<ItemInfo>{});
 }
 
 void HornBossWheelOther::PlayResult(int32_t multiple, int64_t currency_delta, std::vector<ItemInfo> items) {

@@ -11,6 +11,8 @@
 
 namespace coral {
 
+struct HornWheelResult;
+
 class HornBossWheelOther final : public Panel {
  public:
   using Result = std::function<void(int64_t, const std::vector<ItemInfo>&)>;
@@ -24,7 +26,7 @@ class HornBossWheelOther final : public Panel {
 
  private:
   void OnAwake() override;
-  void onResult(const Message& message);
+  void onResult(const HornWheelResult& event);
 
   Result action;
   RoomPlayerPtr roomPlayer;

@@ -7,6 +7,7 @@
 #include "engine/clip_player.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/sounds.h"
+#include "room/model/room_player_events.h"
 #include "room/screens/wheels/lottery_turntable_item.h"
 #include "room/screens/wheels/turntable_reveal.h"
 #include "room/screens/wheels/turntable_rows.h"
@@ -32,7 +33,7 @@ void LotteryTurntable::Configure(const Value& fields) {
   if (fields.Has("delayTime")) DelayTime = fields["delayTime"].AsFloat();
 }
 
-void LotteryTurntable::OnAwake() { Listen(MsgType::ROOM_PLAYER_LEAVE, &LotteryTurntable::onPlayerLeave); }
+void LotteryTurntable::OnAwake() { Listen<PlayerLeft>(&LotteryTurntable::onPlayerLeave); }
 
 void LotteryTurntable::EnableAnimator(Node& node, bool enabled) {
   if (const Ref<ClipPlayer> clips = node.Get<ClipPlayer>()) clips->SetEnabled(enabled);
@@ -123,8 +124,8 @@ void LotteryTurntable::endAnimation() {
   if (action) action();
 }
 
-void LotteryTurntable::onPlayerLeave(const Message& message) {
-  if (message["Player"].AsShared<RoomPlayer>() != mRoomPlayer || ended_) return;
+void LotteryTurntable::onPlayerLeave(const PlayerLeft& event) {
+  if (event.Player != mRoomPlayer || ended_) return;
   ended_ = true;
   quence.Kill();
   GetNode().Destroy();

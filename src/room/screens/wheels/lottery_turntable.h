@@ -15,6 +15,8 @@
 
 namespace coral {
 
+struct PlayerLeft;
+
 class DynamicInfinityList;
 
 class LotteryTurntable final : public Panel {
@@ -53,7 +55,7 @@ class LotteryTurntable final : public Panel {
   void initView();
   void setAnimation();
   void endAnimation();
-  void onPlayerLeave(const Message& message);
+  void onPlayerLeave(const PlayerLeft& event);
   static void EnableAnimator(Node& node, bool enabled);
 
   Ref<DynamicInfinityList> DynamicScript;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "room/model/room_player_events.h"
 #include "room/screens/wheels/wheel_numbers.h"
 
 namespace coral {
@@ -13,7 +14,7 @@ constexpr Vec2 kDegreeSlideFrom{400, 0};
 
 }  // namespace
 
-void LotteryTurntableOther::OnAwake() { Listen(MsgType::ROOM_PLAYER_LEAVE, &LotteryTurntableOther::onPlayerLeave); }
+void LotteryTurntableOther::OnAwake() { Listen<PlayerLeft>(&LotteryTurntableOther::onPlayerLeave); }
 
 void LotteryTurntableOther::SetParameters(int32_t /*configId*/, int32_t multiple, int32_t degree,
                                           int64_t /*deltaCurrency*/, std::function<void()> action_,
@@ -59,8 +60,8 @@ void LotteryTurntableOther::endAnimation() {
   if (action) action();
 }
 
-void LotteryTurntableOther::onPlayerLeave(const Message& message) {
-  if (message["Player"].AsShared<RoomPlayer>() != mRoomPlayer || ended_) return;
+void LotteryTurntableOther::onPlayerLeave(const PlayerLeft& event) {
+  if (event.Player != mRoomPlayer || ended_) return;
   ended_ = true;
   quence.Kill();
   GetNode().Destroy();

@@ -11,6 +11,8 @@
 
 namespace coral {
 
+struct PlayerLeft;
+
 class LotteryTurntableOther final : public Panel {
  public:
   static constexpr int32_t TEN_THOUSAND = 10'000;
@@ -28,7 +30,7 @@ class LotteryTurntableOther final : public Panel {
   void OnAwake() override;
   void setAnimation();
   void endAnimation();
-  void onPlayerLeave(const Message& message);
+  void onPlayerLeave(const PlayerLeft& event);
 
   int32_t _multiple = 0;
   int32_t _degreeInput = 0;

@@ -15,9 +15,13 @@
 #include "framework/core/sys_defines.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
+#include "room/model/fish_events.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_boss.h"
+#include "room/model/room_events.h"
 #include "room/model/room_fish.h"
+#include "room/model/room_player_events.h"
+#include "room/model/wheel_events.h"
 #include "room/scene/fish_base.h"
 #include "room/scene/fish_collider_binder.h"
 #include "room/scene/fish_spawn.h"
@@ -53,22 +57,33 @@ constexpr int64_t kHornDrops = 10;
 constexpr float kHornDropArc = 1.5f * std::numbers::pi_v<float>;
 constexpr float kHornDropReach = 100;
 
+// The wheel's item of any of the three wheels' events.
+template <class Wheel>
+CreateBombItem BombItemOf(EnumCreateBombType type, const Wheel& event) {
+  CreateBombItem item(type);
+  item.SetFishConfigId(event.ConfigId);
+  item.SetMultiple(event.Multiple);
+  item.SetDeltaGold(event.DeltaCurrency);
+  item.SetPlayer(event.Player);
+  return item;
+}
+
 }  // namespace
 
 void RewardWheelQueue::OnAwake() {
-  Listen(MsgType::ROOM_FISH_WHEEL1, &RewardWheelQueue::slotMachineFish);
-  Listen(MsgType::ROOM_FISH_WHEEL2, &RewardWheelQueue::showFishWheel2);
-  Listen(MsgType::ROOM_FISH_WHEEL3, &RewardWheelQueue::showFishWheel3);
-  Listen(MsgType::ROOM_REMOVE_FISH, &RewardWheelQueue::fishRemove);
-  Listen(MsgType::ROOM_BOSS_CREATE, &RewardWheelQueue::bossCreate);
-  Listen(MsgType::ROOM_BOSS_CREATE_GOLD, &RewardWheelQueue::bossCreateGold);
-  Listen(MsgType::ROOM_BOSS_DESTROY, &RewardWheelQueue::bossDestroy);
-  Listen(MsgType::ROOM_BOSS_KILL_NTF, &RewardWheelQueue::bossKill);
-  Listen(MsgType::ROOM_HORN_BOSS_BORN, &RewardWheelQueue::onHornBossBorn);
-  Listen(MsgType::ROOM_HORN_BOSS_DEAD, &RewardWheelQueue::onHornBossDead);
+  Listen<FishWheel1>(&RewardWheelQueue::slotMachineFish);
+  Listen<FishWheel2>(&RewardWheelQueue::showFishWheel2);
+  Listen<FishWheel3>(&RewardWheelQueue::showFishWheel3);
+  Listen<FishRemoved>(&RewardWheelQueue::fishRemove);
+  Listen<BossCreated>(&RewardWheelQueue::bossCreate);
+  Listen<BossCreateGold>(&RewardWheelQueue::bossCreateGold);
+  Listen<BossDestroyed>(&RewardWheelQueue::bossDestroy);
+  Listen<BossKilled>(&RewardWheelQueue::bossKill);
+  Listen<HornBossBorn>(&RewardWheelQueue::onHornBossBorn);
+  Listen<HornBossDead>(&RewardWheelQueue::onHornBossDead);
   Listen(MsgType::ROOM_TREASURE_GAME_ENTER, &RewardWheelQueue::enterTreasureGame);
-  Listen(MsgType::ROOM_PLAYER_LEAVE, &RewardWheelQueue::onPlayerLeave);
-  Listen(MsgType::ROOM_HORN_WHEEL_RESULT_SHOW, &RewardWheelQueue::onHornWheelResult);
+  Listen<PlayerLeft>(&RewardWheelQueue::onPlayerLeave);
+  Listen<HornWheelResult>(&RewardWheelQueue::onHornWheelResult);
 }
 
 FishingCommonUI& RewardWheelQueue::Screen() const { return GetNode().Require<FishingCommonUI>(); }
@@ -92,28 +107,19 @@ void RewardWheelQueue::RestoreRoomMusic() const {
     PlayMusic(Format("fishRoom_{0}", static_cast<int>(room->Type)));
 }
 
-CreateBombItem RewardWheelQueue::Record(EnumCreateBombType type, const Message& message) {
-  CreateBombItem item(type);
-  item.SetFishConfigId(message["ConfigId"].AsInt());
-  item.SetMultiple(message["Multiple"].AsInt());
-  item.SetDeltaGold(message["DeltaCurrency"].AsInt64());
-  item.SetPlayer(message["Player"].AsShared<RoomPlayer>());
-  return item;
+void RewardWheelQueue::slotMachineFish(const FishWheel1& event) {
+  EnqueueBombItem(BombItemOf(EnumCreateBombType::SlotMachineFish, event));
 }
 
-void RewardWheelQueue::slotMachineFish(const Message& message) {
-  EnqueueBombItem(Record(EnumCreateBombType::SlotMachineFish, message));
-}
-
-void RewardWheelQueue::showFishWheel2(const Message& message) {
-  CreateBombItem item = Record(EnumCreateBombType::TurntableFish, message);
-  item.SetDegree(message["Degree"].AsInt());
+void RewardWheelQueue::showFishWheel2(const FishWheel2& event) {
+  CreateBombItem item = BombItemOf(EnumCreateBombType::TurntableFish, event);
+  item.SetDegree(event.Degree);
   EnqueueBombItem(std::move(item));
 }
 
-void RewardWheelQueue::showFishWheel3(const Message& message) {
-  CreateBombItem item = Record(EnumCreateBombType::HornBossFish, message);
-  item.SetGunValue(message["GunValue"].AsInt64());
+void RewardWheelQueue::showFishWheel3(const FishWheel3& event) {
+  CreateBombItem item = BombItemOf(EnumCreateBombType::HornBossFish, event);
+  item.SetGunValue(event.GunValue);
   EnqueueBombItem(std::move(item));
 }
 
@@ -307,8 +313,8 @@ void RewardWheelQueue::hornBossPaid(const RoomPlayerPtr& player, int32_t multipl
   }
 }
 
-void RewardWheelQueue::onHornWheelResult(const Message& message) {
-  const int32_t seat = message["SeatId"].AsInt();
+void RewardWheelQueue::onHornWheelResult(const HornWheelResult& event) {
+  const int32_t seat = event.SeatId;
   if (shown_horn_other_ && shown_horn_other_->Player() && shown_horn_other_->Player()->ServerSeat == seat) return;
   // Kept only for a horn-boss wheel of that seat that waits its turn.
   const bool awaited = std::ranges::any_of(bombItemQueue, [seat](const CreateBombItem& item) {
@@ -316,13 +322,12 @@ void RewardWheelQueue::onHornWheelResult(const Message& message) {
            item.GetPlayer()->ServerSeat == seat;
   });
   if (!awaited) return;
-  const Value& items = message["Items"];
-  early_horn_results_[seat] = {message["Multiple"].AsInt(), message["CurrencyDelta"].AsInt64(),
-                               items.IsNull() ? std::vector<ItemInfo>{} : items.As<std::vector<ItemInfo>>()};
+  early_horn_results_[seat] = {event.Multiple, event.CurrencyDelta,
+                               event.Items ? *event.Items : std::vector<ItemInfo>{}};
 }
 
-void RewardWheelQueue::onPlayerLeave(const Message& message) {
-  const auto player = message["Player"].AsShared<RoomPlayer>();
+void RewardWheelQueue::onPlayerLeave(const PlayerLeft& event) {
+  const auto player = event.Player;
   if (!player) return;
   std::erase_if(bombItemQueue, [&](const CreateBombItem& item) { return item.GetPlayer() == player; });
   early_horn_results_.erase(player->ServerSeat);
@@ -331,26 +336,25 @@ void RewardWheelQueue::onPlayerLeave(const Message& message) {
   DequeueBombItem();
 }
 
-void RewardWheelQueue::fishRemove(const Message& message) {
-  const auto player = message["Player"].AsShared<RoomPlayer>();
-  if (message["Reason"].AsInt() == kRemovedTogether) {
-    for (const Value& listed : message["FishList"].AsList()) {
-      const auto fish = listed.AsShared<RoomFish>();
+void RewardWheelQueue::fishRemove(const FishRemoved& event) {
+  const auto player = event.Player;
+  if (event.Reason == kRemovedTogether) {
+    for (const RoomFishPtr& fish : event.FishList) {
       if (!fish) continue;
       const auto row = TFishHelper::GetRow(fish->ConfigID);
       const FishSnapshotInfo& at = fish->SnapshotInfo();
       Coins(player, row ? row->Multiple : 0, Vec3(at.x * kSnapshotToCanvas, at.y * kSnapshotToCanvas, 0), 0);
     }
   }
-  if (const int64_t delta = message["Delta"].AsInt64(); delta != 0 && Seated(player)) {
+  if (const int64_t delta = event.Delta; delta != 0 && Seated(player)) {
     Screen().CreateTextGold(player, EnumFishType::Boss, Vec3(0), delta);
     Coins(player, kRemovalMultiple, Vec3(0), delta);
     Screen().CreateBomb(player, EnumFishEffect::Zillionaire, delta);
   }
 }
 
-void RewardWheelQueue::bossCreate(const Message& message) {
-  const auto boss = message["Boss"].AsShared<RoomBoss>();
+void RewardWheelQueue::bossCreate(const BossCreated& event) {
+  const auto boss = event.Boss;
   const auto row = boss ? TFishBossHelper::GetRow(boss->ConfigID) : nullptr;
   if (row) {
     if (const Ref<Node> bar = Resources().LoadInstance("UIControl/worldBossBlood", &GetNode()))
@@ -360,16 +364,16 @@ void RewardWheelQueue::bossCreate(const Message& message) {
   PlayMusic("WorldBoss");
 }
 
-void RewardWheelQueue::bossCreateGold(const Message& message) {
+void RewardWheelQueue::bossCreateGold(const BossCreateGold& event) {
   Vec3 from = kBossCoinsFrom;
   const FishSpawn* spawn = FishSpawn::Instance();
   const Ref<FishBase> view = spawn ? spawn->FindFishById(-1) : Ref<FishBase>();
-  const auto boss = message["RoomBoss"].AsShared<RoomBoss>();
+  const auto boss = event.RoomBoss;
   if (view && boss && view->GetNode().GetInChildren<FishColliderBinder>().size() == 1) {
     const BossSnapshotInfo& at = boss->SnapshotInfo();
     from = Vec3(at.x * kSnapshotToCanvas, at.y * kSnapshotToCanvas, 0);
   }
-  Coins(message["Player"].AsShared<RoomPlayer>(), 0, from, message["DeltaGold"].AsInt64());
+  Coins(event.Player, 0, from, event.DeltaGold);
 }
 
 void RewardWheelQueue::playBossLeave(const std::string& name) {
@@ -379,19 +383,18 @@ void RewardWheelQueue::playBossLeave(const std::string& name) {
   Invoke(kLeaveBannerSeconds, [banner] { Pools().Unspawn(banner); });
 }
 
-void RewardWheelQueue::bossDestroy(const Message& message) {
+void RewardWheelQueue::bossDestroy(const BossDestroyed& event) {
   if (FishingRoomModule* module = FindRoomModule()) module->SendBossNextAppearTimeReq();
-  if (message["Reason"].AsInt() == kBossTimeOver) {
-    if (const auto row = TFishBossHelper::GetRow(message["Id"].AsInt())) playBossLeave(row->Name);
+  if (event.Reason == kBossTimeOver) {
+    if (const auto row = TFishBossHelper::GetRow(event.Id)) playBossLeave(row->Name);
   }
   RestoreRoomMusic();
 }
 
-void RewardWheelQueue::bossKill(const Message& message) {
+void RewardWheelQueue::bossKill(const BossKilled& event) {
   const FishingRoomModule* module = FindRoomModule();
-  const int64_t delta = message["Delta"].AsInt64();
-  const Value& listed = message["ItemList"];
-  const std::vector<ItemInfo> items = listed.IsNull() ? std::vector<ItemInfo>{} : listed.As<std::vector<ItemInfo>>();
+  const int64_t delta = event.Delta;
+  const std::vector<ItemInfo> items = event.ItemList ? *event.ItemList : std::vector<ItemInfo>{};
   // The rewards fly to the own seat when the screen that shows them closes.
   const std::function<void()> on_close = WhileAlive(*this, [this, items] {
     if (const FishingRoomModule* room = FindRoomModule(); room && room->Playerself())
@@ -399,11 +402,10 @@ void RewardWheelQueue::bossKill(const Message& message) {
   });
   if (delta > 0) {
     // The boss leaves with its kill; the notice names it for when the room holds it no longer.
-    const int32_t boss_id = module && module->GetBoss() ? module->GetBoss()->ConfigID : message["Id"].AsInt();
-    UI().OpenUI(EnumUIType::WorldBossResultUI, {ValueMap{{"BossId", boss_id},
-                                                         {"Rank", message["Rank"].AsInt()},
-                                                         {"Delta", delta},
-                                                         {"OnClose", Value::Of(on_close)}}});
+    const int32_t boss_id = module && module->GetBoss() ? module->GetBoss()->ConfigID : event.Id;
+    UI().OpenUI(
+        EnumUIType::WorldBossResultUI,
+        {ValueMap{{"BossId", boss_id}, {"Rank", event.Rank}, {"Delta", delta}, {"OnClose", Value::Of(on_close)}}});
   } else if (UI().FindUIByUIType(EnumUIType::WorldBossRankUI)) {
     Net().SendBossRankReq();
   } else {
@@ -412,22 +414,22 @@ void RewardWheelQueue::bossKill(const Message& message) {
   RestoreRoomMusic();
 }
 
-void RewardWheelQueue::onHornBossBorn(const Message& message) {
-  const auto row = TFishHelper::GetRow(message["ConfigId"].AsInt());
+void RewardWheelQueue::onHornBossBorn(const HornBossBorn& event) {
+  const auto row = TFishHelper::GetRow(event.ConfigId);
   const float delay = row && row->BirthDelay.size() > kBirthDelayOfObject
                           ? static_cast<float>(row->BirthDelay[kBirthDelayOfObject]) * kSecondsPerMs
                           : 0;
-  const int32_t fish_id = message["FishId"].AsInt();
-  const uint64_t death = message["DeathTime"].AsUInt64();
+  const int32_t fish_id = event.FishId;
+  const uint64_t death = event.DeathTime;
   Invoke(delay, [this, fish_id, death] {
     if (const Ref<Node> count = Place("UIControl/hornBossTimeCount", TopT(), kHornCountAt))
       count->Require<HornBossTimeCount>().SetParameter(fish_id, death);
   });
 }
 
-void RewardWheelQueue::onHornBossDead(const Message& message) {
-  if (message["Reason"].AsInt() != kHornBossGotAway) return;
-  if (const auto row = TFishHelper::GetRow(message["ConfigId"].AsInt())) playBossLeave(row->Name);
+void RewardWheelQueue::onHornBossDead(const HornBossDead& event) {
+  if (event.Reason != kHornBossGotAway) return;
+  if (const auto row = TFishHelper::GetRow(event.ConfigId)) playBossLeave(row->Name);
 }
 
 void RewardWheelQueue::enterTreasureGame() {

@@ -17,6 +17,30 @@
 
 namespace coral {
 
+struct HornWheelResult;
+
+struct PlayerLeft;
+
+struct HornBossDead;
+
+struct HornBossBorn;
+
+struct BossKilled;
+
+struct BossDestroyed;
+
+struct BossCreateGold;
+
+struct BossCreated;
+
+struct FishRemoved;
+
+struct FishWheel3;
+
+struct FishWheel2;
+
+struct FishWheel1;
+
 class FishRoomPlayersProperty;
 class FishingCommonUI;
 class HornBossWheelOther;
@@ -45,20 +69,20 @@ class RewardWheelQueue final : public Panel {
 
   void OnAwake() override;
 
-  void slotMachineFish(const Message& message);
-  void showFishWheel2(const Message& message);
-  void showFishWheel3(const Message& message);
-  void fishRemove(const Message& message);
-  void bossCreate(const Message& message);
-  void bossCreateGold(const Message& message);
-  void bossDestroy(const Message& message);
-  void bossKill(const Message& message);
-  void onHornBossBorn(const Message& message);
-  void onHornBossDead(const Message& message);
+  void slotMachineFish(const FishWheel1& event);
+  void showFishWheel2(const FishWheel2& event);
+  void showFishWheel3(const FishWheel3& event);
+  void fishRemove(const FishRemoved& event);
+  void bossCreate(const BossCreated& event);
+  void bossCreateGold(const BossCreateGold& event);
+  void bossDestroy(const BossDestroyed& event);
+  void bossKill(const BossKilled& event);
+  void onHornBossBorn(const HornBossBorn& event);
+  void onHornBossDead(const HornBossDead& event);
   void enterTreasureGame();
   void CreateTreasureGameUI();
-  void onPlayerLeave(const Message& message);
-  void onHornWheelResult(const Message& message);
+  void onPlayerLeave(const PlayerLeft& event);
+  void onHornWheelResult(const HornWheelResult& event);
 
   void slotMachine(int32_t multiple, int64_t deltaCurrency, const RoomPlayerPtr& player, int32_t configId);
   void fishWheelTwo(int32_t configId, int32_t multiple, int32_t degree, int64_t deltaCurrency,
@@ -83,7 +107,6 @@ class RewardWheelQueue final : public Panel {
   // Where another seat's wheel opens, in the top layer; the middle for the own seat.
   Vec3 SeatPoint(const RoomPlayerPtr& player) const;
   Ref<Node> Place(std::string_view path, Node& layer, Vec3 at);
-  static CreateBombItem Record(EnumCreateBombType type, const Message& message);
   bool EnergyRoom() const;
   FishRoomPlayersProperty& Seats() const;
   Node& TopT() const { return Child("top"); }

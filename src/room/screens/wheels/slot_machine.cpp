@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/sounds.h"
+#include "room/model/room_player_events.h"
 #include "room/screens/wheels/slot_machine_item.h"
 #include "room/screens/wheels/wheel_numbers.h"
 
@@ -35,7 +36,7 @@ void SlotMachine::Configure(const Value& fields) {
   for (const Value& ease : fields["cure"].AsList()) Cure.push_back(static_cast<Ease>(ease.AsInt()));
 }
 
-void SlotMachine::OnAwake() { Listen(MsgType::ROOM_PLAYER_LEAVE, &SlotMachine::onPlayerLeave); }
+void SlotMachine::OnAwake() { Listen<PlayerLeft>(&SlotMachine::onPlayerLeave); }
 
 void SlotMachine::SetParameters(int32_t multiple, int64_t deltaCurrency, std::function<void()> action_,
                                 RoomPlayerPtr roomPlayer) {
@@ -101,8 +102,8 @@ void SlotMachine::endAnimation(int64_t /*deltaCurrency*/) {
   if (action) action();
 }
 
-void SlotMachine::onPlayerLeave(const Message& message) {
-  if (message["Player"].AsShared<RoomPlayer>() != mRoomPlayer || ended_) return;
+void SlotMachine::onPlayerLeave(const PlayerLeft& event) {
+  if (event.Player != mRoomPlayer || ended_) return;
   ended_ = true;
   quence.Kill();
   GetNode().Destroy();

@@ -13,6 +13,8 @@
 
 namespace coral {
 
+struct PlayerLeft;
+
 class DynamicInfinityList;
 
 class SlotMachine final : public Panel {
@@ -37,7 +39,7 @@ class SlotMachine final : public Panel {
 
   void setAnimation(const std::vector<int32_t>& digits, int64_t deltaCurrency);
   void endAnimation(int64_t deltaCurrency);
-  void onPlayerLeave(const Message& message);
+  void onPlayerLeave(const PlayerLeft& event);
 
   Tween quence;
   // Eases by index, one a reel.

@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "room/model/fish_events.h"
 
 namespace coral {
 namespace {
@@ -24,7 +25,7 @@ int32_t WorldBossBloodCtrl::Checked(int32_t blood) {
 
 void WorldBossBloodCtrl::OnAwake() {
   for (const Ref<Node>& layer : Child("BloodBg").Children()) lstRectBlood.push_back(layer);
-  Listen(MsgType::ROOM_BOSS_BLOOD_CHANGE, &WorldBossBloodCtrl::onBloodChange);
+  Listen<BossBloodChanged>(&WorldBossBloodCtrl::onBloodChange);
   Listen(MsgType::ROOM_BOSS_DESTROY, &WorldBossBloodCtrl::onBossDestroy);
 }
 
@@ -55,8 +56,8 @@ void WorldBossBloodCtrl::OnUpdate(float /*seconds*/) {
   if (uiBlood >= 0) setSlider();
 }
 
-void WorldBossBloodCtrl::onBloodChange(const Message& message) {
-  leftBlood = Checked(message["NewValue"].AsInt());
+void WorldBossBloodCtrl::onBloodChange(const BossBloodChanged& event) {
+  leftBlood = Checked(event.NewValue);
   SetText("LeftBlood", Format("{0}%", leftBlood));
 }
 

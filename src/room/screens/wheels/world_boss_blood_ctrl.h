@@ -10,6 +10,8 @@
 
 namespace coral {
 
+struct BossBloodChanged;
+
 class WorldBossBloodCtrl final : public Panel {
  public:
   static constexpr int32_t kFullBlood = 100;
@@ -22,7 +24,7 @@ class WorldBossBloodCtrl final : public Panel {
   void OnAwake() override;
   void OnUpdate(float seconds) override;
   void setSlider();
-  void onBloodChange(const Message& message);
+  void onBloodChange(const BossBloodChanged& event);
   void onBossDestroy();
   static int32_t Checked(int32_t blood);
 

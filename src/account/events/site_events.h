@@ -1,0 +1,43 @@
+// The sites' events: entering and leaving, matches, the room lists and what the hall hears of a room. Scripts see these
+// names, so their odd spellings stay.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/core/event.h"
+#include "framework/core/msg_type.h"
+
+namespace coral::MsgType {
+
+CORAL_EVENT(CLIENT_ISMATCHING_CHANGE);
+// The match hall has closed over the lobby, whose bars come back.
+CORAL_EVENT(CLIENT_ARENA_CLOSED);
+CORAL_EVENT(CLIENT_BOMB_TARGET_SELECT);
+CORAL_EVENT(CLIENT_ROOM_USERCOUNT_SUMMARY_ACK);
+CORAL_EVENT(CLIENT_ROOM_USERCOUNT_DETAIL_ACK);
+CORAL_EVENT(CLIENT_LAST_GAME_CLEAR);
+CORAL_EVENT(CLIENT_TREASURE_GAME_BALANCE_ACK);
+CORAL_EVENT(CLIENT_TREASURE_BALANCE_SHOW);
+CORAL_EVENT(NET_ENTERSITE_ACK);
+CORAL_EVENT(NET_EXITSITE_ACK);
+CORAL_EVENT(NET_WARHEAD_LOCK_ACK);
+CORAL_EVENT(NET_WARHEAD_BOOM_ACK);
+CORAL_EVENT(NET_ROOM_USERCOUNT_SUMMARY_ACK);
+CORAL_EVENT(NET_ROOM_USERCOUNT_DETAIL_ACK);
+inline constexpr std::string_view NET_MUILTIPLE_HIT_CHANGE_ACK = "NET_MULTIPLE_HIT_CHANGE_ACK";
+CORAL_EVENT(NET_BOSS_NEXT_APPEAR_TIME_ACK);
+CORAL_EVENT(NET_LAST_GAME_QUERY_ACK);
+CORAL_EVENT(NET_TREASURE_GAME_BALANCE_ACK);
+CORAL_EVENT(NET_ROOM_SET_PASSWORD_ACK);
+
+}  // namespace coral::MsgType
+
+namespace coral {
+
+// The bomb's screen chose a target, or gave up; the fish is its number.
+struct BombTargetSelected {
+  static constexpr std::string_view Name = MsgType::CLIENT_BOMB_TARGET_SELECT;
+  CORAL_FIELDS((int32_t, result)(int32_t, fish))
+};
+
+}  // namespace coral

@@ -1,0 +1,352 @@
+// What a script's listener receives of each event that C++ raises with parameters: the event's name, its sender and
+// content, and every parameter with its kind and value. The expected texts are the shapes the scripts rely on.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/events/account_events.h"
+#include "account/events/site_events.h"
+#include "account/events/welfare_events.h"
+#include "content/lua/lua_bundle_loader.h"
+#include "content/lua/lua_types.h"
+#include "content/lua/qel_main.h"
+#include "framework/core/message_center.h"
+#include "framework/core/msg_type.h"
+#include "framework/ui/client_events.h"
+#include "framework/ui/player_events.h"
+#include "framework/ui/profile_events.h"
+#include "net/protocol/platform/item_info.h"
+#include "room/model/bullet_events.h"
+#include "room/model/fish_events.h"
+#include "room/model/room_boss.h"
+#include "room/model/room_bullet.h"
+#include "room/model/room_events.h"
+#include "room/model/room_fish.h"
+#include "room/model/room_player.h"
+#include "room/model/room_player_events.h"
+#include "room/model/wheel_events.h"
+#include "tests/harness/engine/engine_test.h"
+
+namespace coral {
+namespace {
+
+// The listener writes the shape of what it hears: tables with their keys sorted, numbers with their Lua subtype.
+constexpr const char* kListener = R"(
+  local function shape(value)
+    local kind = type(value)
+    if kind == 'table' then
+      local keys = {}
+      for key in pairs(value) do keys[#keys + 1] = key end
+      table.sort(keys, function(a, b) return tostring(a) < tostring(b) end)
+      local parts = {}
+      for _, key in ipairs(keys) do parts[#parts + 1] = tostring(key) .. '=' .. shape(value[key]) end
+      return '{' .. table.concat(parts, ',') .. '}'
+    elseif kind == 'number' then
+      return math.type(value) .. ':' .. tostring(value)
+    elseif kind == 'string' or kind == 'boolean' then
+      return kind .. ':' .. tostring(value)
+    end
+    return kind
+  end
+  heard = {}
+  function OnReceiveKovretData(message)
+    heard[#heard + 1] = message:Get('MsgType') .. ' sender=' .. shape(message:Get('Sender')) .. ' content=' ..
+                        shape(message.Content) .. ' params=' .. shape(message:Get('Params'))
+  end
+)";
+
+class EventShapes : public test::EngineTest {
+ public:
+  EventShapes() {
+    host_ = &Node::Create("LuaHost").Add<QelMain>();
+    std::string source = kListener;
+    const std::string main = LuaBundleLoader::Encrypt(source);
+    host_->InitWithScripts(
+        [main](const std::string& path) -> std::optional<std::string> {
+          if (path == "Assets/GameRes/Hall/LuaBytes/Main.lua.bytes") return main;
+          return std::nullopt;
+        },
+        {}, "Hall");
+    // The C++ view of the same repetition: each parameter's kind, which tells a shared pointer from a null.
+    Bus().AddListener(MsgType::KOVRET_RECEIVE_DATA, sender_node_,
+                      [this](const Message& message) { kinds_ = Kinds(message["Params"]); });
+  }
+
+  // What the script heard of one event, and the kinds of its parameters.
+  std::string Heard(const std::function<void()>& raise) {
+    kinds_.clear();
+    raise();
+    std::string text;
+    host_->GetEnv()->SetGlobal("__ignored", [&](lua_State* state) {
+      lua_getglobal(state, "heard");
+      const lua_Integer count = luaL_len(state, -1);
+      for (lua_Integer i = heard_ + 1; i <= count; ++i) {
+        lua_rawgeti(state, -1, i);
+        text += (i > heard_ + 1 ? " | " : "") + std::string(lua_tostring(state, -1));
+        lua_pop(state, 1);
+      }
+      lua_pop(state, 1);
+      lua_pushnil(state);  // what the global is set to
+      heard_ = count;
+    });
+    return text + " kinds:" + kinds_;
+  }
+
+ protected:
+  // Each parameter with the number of its Value::Kind: 0 null, 1 bool, 2 int, 3 uint, 4 float, 6 string, 7 list,
+  // 9 object, 10 shared.
+  static std::string Kinds(const Value& params) {
+    std::string text;
+    for (const auto& [number, map] : params.AsMap()) {
+      for (const auto& [key, value] : map.AsMap()) {
+        text += key + ":" + std::to_string(static_cast<int>(value.GetKind())) + " ";
+      }
+    }
+    return text;
+  }
+
+  Node& sender_node_ = Node::Create("Sender");
+  QelMain* host_ = nullptr;
+  std::string kinds_;
+  lua_Integer heard_ = 0;
+};
+
+TEST_F(EventShapes, EveryEventReachesTheScriptsAsBefore) {
+  Object& sender = sender_node_;
+  const auto fish = std::make_shared<RoomFish>(7, 1001);
+  const std::vector<int32_t> angles{10, 20};
+  const std::vector<ItemInfo> items{{4, 0, 2}};
+  const std::vector<KXPROTO::CLPFItemInfo> rewards(1);
+  const auto shared_items = std::make_shared<const std::vector<ItemInfo>>(items);
+  const auto shared_angles = std::make_shared<const std::vector<int32_t>>(angles);
+  const ItemUsingInfo using_info{.itemInfo = {5, 1, 3}, .cooldown = 9, .endTime = 100, .seatId = 2};
+  struct Row {
+    std::function<void()> raise;
+    std::string expected;
+  };
+  const Row rows[] = {
+      // The profile.
+      {[&] { Bus().Send(CurrencyChanged{{.OldValue = 5, .NewValue = 8}}, &sender); },
+       "CLIENT_PLAYER_CURRENCY_CHANGED sender=userdata content=nil params={0={NewValue=integer:8,OldValue=integer:5}} "
+       "kinds:OldValue:2 NewValue:2 "},
+      {[&] { Bus().Send(CurrencyChanged{{.OldValue = 5, .NewValue = 8, .Delta = 3, .Reason = 2}}, &sender); },
+       "CLIENT_PLAYER_CURRENCY_CHANGED sender=userdata content=nil "
+       "params={0={Delta=integer:3,NewValue=integer:8,OldValue=integer:5,Reason=integer:2}} kinds:OldValue:2 "
+       "NewValue:2 Delta:2 Reason:2 "},
+      {[&] { Bus().Send(DiamondChanged{{.OldValue = 1, .NewValue = 0, .Delta = -1, .Reason = 0}}, &sender); },
+       "CLIENT_PLAYER_DIAMOND_CHANGED sender=userdata content=nil "
+       "params={0={Delta=integer:-1,NewValue=integer:0,OldValue=integer:1,Reason=integer:0}} kinds:OldValue:2 "
+       "NewValue:2 Delta:2 Reason:2 "},
+      {[&] { Bus().Send(BindCurrencyChanged{{.OldValue = 1, .NewValue = 4, .Delta = 3, .Reason = 1}}, &sender); },
+       "CLIENT_PLAYER_BINDCURRENCY_CHANGED sender=userdata content=nil "
+       "params={0={Delta=integer:3,NewValue=integer:4,OldValue=integer:1,Reason=integer:1}} kinds:OldValue:2 "
+       "NewValue:2 Delta:2 Reason:2 "},
+      {[&] { Bus().Send(MagicChanged{{.OldValue = 9, .NewValue = 7}}, &sender); },
+       "CLIENT_PLAYER_MAGIC_CHANGED sender=userdata content=nil params={0={NewValue=integer:7,OldValue=integer:9}} "
+       "kinds:OldValue:2 NewValue:2 "},
+      {[&] { Bus().Send(MagicTradedOut{.Delta = 30, .Reason = 0}, &sender); },
+       "CLIENT_PLAYER_MAGIC_CHANGED sender=userdata content=nil params={0={Delta=integer:30,Reason=integer:0}} "
+       "kinds:Delta:2 Reason:2 "},
+      {[&] { Bus().Send(UnlockGunChanged{.OldValue = 100, .NewValue = 200, .Delta = 100}, &sender); },
+       "CLIENT_PLAYER_UNLOCKGUN_CHANGED sender=userdata content=nil "
+       "params={0={Delta=integer:100,NewValue=integer:200,OldValue=integer:100}} kinds:OldValue:2 NewValue:2 Delta:2 "},
+      {[&] { Bus().Send(HeadChanged{{.OldValue = 1, .NewValue = 3}}, &sender); },
+       "CLIENT_PLAYER_HEADID sender=userdata content=nil params={0={NewValue=integer:3,OldValue=integer:1}} "
+       "kinds:OldValue:2 NewValue:2 "},
+      {[&] { Bus().Send(NicknameChanged{{.OldValue = "old", .NewValue = "new"}}, &sender); },
+       "CLIENT_PLAYER_NICKNAME sender=userdata content=nil params={0={NewValue=string:new,OldValue=string:old}} "
+       "kinds:OldValue:6 NewValue:6 "},
+      {[&] { Bus().Send(IntegralChanged{{.OldValue = 2, .NewValue = 6}}, &sender); },
+       "CLIENT_PLAYER_INTEGRAL_CHANGED sender=userdata content=nil params={0={NewValue=integer:6,OldValue=integer:2}} "
+       "kinds:OldValue:2 NewValue:2 "},
+      {[&] { Bus().Send(GuildIdChanged{.NewValue = 12}, &sender); },
+       "CLIENT_PLAYER_GUILDID sender=userdata content=nil params={0={NewValue=integer:12}} kinds:NewValue:2 "},
+      {[&] { Bus().Send(VipLevelChanged{.VIPLevel = 3, .VIPLevelExp = 40, .VIPLevelChange = true}, &sender); },
+       "CLIENT_PLAYER_VIPLEVEL sender=userdata content=nil "
+       "params={0={VIPLevel=integer:3,VIPLevelChange=boolean:true,VIPLevelExp=integer:40}} kinds:VIPLevel:2 "
+       "VIPLevelExp:2 VIPLevelChange:1 "},
+      {[&] { Bus().Send(LevelExpChanged{.Exp = 77}, &sender); },
+       "CLIENT_PLAYER_LEVELEXP sender=userdata content=nil params={0={Exp=integer:77}} kinds:Exp:2 "},
+      {[&] {
+         Bus().Send(
+             LevelChanged{.Level = 4, .Rewards = std::make_shared<const std::vector<KXPROTO::CLPFItemInfo>>(rewards)},
+             &sender);
+       },
+       "CLIENT_PLAYER_LEVEL sender=userdata content=nil params={0={Level=integer:4}} kinds:Level:2 Rewards:10 "},
+      // The hall and its screens.
+      {[&] { Bus().Send(ForgeRedDot{.hall = true, .fish = false}, &sender); },
+       "CLIENT_REDDOT_FORGE_REFRESH sender=userdata content=nil params={0={fish=boolean:false,hall=boolean:true}} "
+       "kinds:hall:1 fish:1 "},
+      {[&] { Bus().Send(BombTargetSelected{.result = 1, .fish = 7}, &sender); },
+       "CLIENT_BOMB_TARGET_SELECT sender=userdata content=nil params={0={fish=integer:7,result=integer:1}} "
+       "kinds:result:2 fish:2 "},
+      {[&] {
+         Bus().SendMessage(MsgType::CLIENT_AUTHORIZE_REQ, &sender, {},
+                           {{"platform", int32_t{1}}, {"appid", std::string("app")}});
+       },
+       "CLIENT_AUTHORIZE_REQ sender=userdata content=nil params={0={appid=string:app,platform=integer:1}} "
+       "kinds:platform:2 appid:6 "},
+      {[&] {
+         Bus().SendMessage(MsgType::CLIENT_AUTHORIZE_ACK, &sender, {},
+                           {{"platform", int32_t{2}}, {"code", std::string("c0de")}});
+       },
+       "CLIENT_AUTHORIZE_ACK sender=userdata content=nil params={0={code=string:c0de,platform=integer:2}} "
+       "kinds:platform:2 code:6 "},
+      {[&] {
+         Bus().SendMessage(MsgType::CLIENT_PLAYER_NICKNAME_QUERY_ACK, &sender, std::string("Nemo"),
+                           {{"UserId", int64_t{99}}});
+       },
+       "CLIENT_PLAYER_NICKNAME_QUERY_ACK sender=userdata content=string:Nemo params={0={UserId=integer:99}} "
+       "kinds:UserId:2 "},
+      // The room's fish and bosses.
+      {[&] { Bus().Send(FishCreated{.Fish = fish}, &sender); },
+       "ROOM_FISH_CREATE sender=userdata content=nil params={0={}} kinds:Fish:10 "},
+      {[&] {
+         Bus().Send(
+             FishDestroyed{
+                 .Fish = fish, .DeltaGold = 50, .ItemList = shared_items, .DeltaIntegral = 2, .ForceWheel = 1},
+             &sender);
+       },
+       "ROOM_FISH_DESTROY sender=userdata content=nil "
+       "params={0={DeltaGold=integer:50,DeltaIntegral=integer:2,ForceWheel=integer:1}} kinds:Fish:10 DeltaGold:2 "
+       "Player:0 ItemList:10 DeltaIntegral:2 ForceWheel:2 "},
+      {[&] { Bus().Send(FishDestroyed{.Fish = fish}, &sender); },
+       "ROOM_FISH_DESTROY sender=userdata content=nil "
+       "params={0={DeltaGold=integer:0,DeltaIntegral=integer:0,ForceWheel=integer:0}} kinds:Fish:10 DeltaGold:2 "
+       "Player:0 ItemList:0 DeltaIntegral:2 ForceWheel:2 "},
+      {[&] { Bus().Send(FishRemoved{.FishList = {fish}, .Reason = 3, .Delta = 20}, &sender); },
+       "ROOM_REMOVE_FISH sender=userdata content=nil params={0={Delta=integer:20,FishList={},Reason=integer:3}} "
+       "kinds:FishList:7 Reason:2 Player:0 Delta:2 "},
+      {[&] { Bus().Send(FishCreateGold{.Fish = fish}, &sender); },
+       "ROOM_FISH_CREATE_GOLD sender=userdata content=nil params={0={}} kinds:Fish:10 Player:0 "},
+      {[&] { Bus().Send(HornBossBorn{.FishId = 7, .ConfigId = 1001, .DeathTime = 5000}, &sender); },
+       "ROOM_HORN_BOSS_BORN sender=userdata content=nil "
+       "params={0={ConfigId=integer:1001,DeathTime=integer:5000,FishId=integer:7}} kinds:FishId:2 ConfigId:2 "
+       "DeathTime:3 "},
+      {[&] { Bus().Send(HornBossDead{.FishId = 7, .ConfigId = 1001, .Reason = 1}, &sender); },
+       "ROOM_HORN_BOSS_DEAD sender=userdata content=nil "
+       "params={0={ConfigId=integer:1001,FishId=integer:7,Reason=integer:1}} kinds:FishId:2 ConfigId:2 Reason:2 "},
+      {[&] { Bus().Send(FishTalked{.Fish = &sender_node_, .Talk = "hi", .Time = 1.5F}, &sender); },
+       "ROOM_FISH_TALK sender=userdata content=nil params={0={Fish=userdata,Talk=string:hi,Time=float:1.5}} "
+       "kinds:Fish:9 Talk:6 Time:4 "},
+      {[&] { Bus().Send(BossCreated{}, &sender); },
+       "ROOM_BOSS_CREATE sender=userdata content=nil params={0={}} kinds:Boss:0 "},
+      {[&] { Bus().Send(BossDestroyed{.DeltaGold = 9, .ItemList = shared_items, .Reason = 2, .Id = 3}, &sender); },
+       "ROOM_BOSS_DESTROY sender=userdata content=nil params={0={DeltaGold=integer:9,Id=integer:3,Reason=integer:2}} "
+       "kinds:DeltaGold:2 Player:0 ItemList:10 Reason:2 Id:2 "},
+      {[&] { Bus().Send(BossCreateGold{.DeltaGold = 9}, &sender); },
+       "ROOM_BOSS_CREATE_GOLD sender=userdata content=nil params={0={DeltaGold=integer:9}} kinds:DeltaGold:2 Player:0 "
+       "RoomBoss:0 "},
+      {[&] { Bus().Send(BossBloodChanged{{.OldValue = 10, .NewValue = 4}}, &sender); },
+       "ROOM_BOSS_BLOOD_CHANGE sender=userdata content=nil params={0={NewValue=integer:4,OldValue=integer:10}} "
+       "kinds:OldValue:2 NewValue:2 "},
+      {[&] {
+         Bus().Send(BossRankArrived{.Rank = {ValueMap{{"rank", 1}, {"info", Value()}, {"killFlag", 0}}}, .ConfigId = 8},
+                    &sender);
+       },
+       "ROOM_BOSS_RANK_ACK sender=userdata content=nil "
+       "params={0={ConfigId=integer:8,Rank={1={killFlag=integer:0,rank=integer:1}}}} kinds:Rank:7 ConfigId:2 "},
+      {[&] {
+         Bus().Send(BossKilled{.Rank = 1, .Delta = 300, .ItemList = shared_items, .Gain = 300, .Id = 6}, &sender);
+       },
+       "ROOM_BOSS_KILL_NTF sender=userdata content=nil "
+       "params={0={Delta=integer:300,Gain=integer:300,Id=integer:6,Rank=integer:1}} kinds:Rank:2 Delta:2 ItemList:10 "
+       "Gain:2 Id:2 "},
+      // The room's bullets.
+      {[&] { Bus().Send(BulletCreated{}, &sender); },
+       "ROOM_BULLET_CREATE sender=userdata content=nil params={0={}} kinds:Bullet:0 Player:0 "},
+      {[&] { Bus().Send(BulletDestroyed{.IsShowNet = true}, &sender); },
+       "ROOM_BULLET_DESTROY sender=userdata content=nil params={0={IsShowNet=boolean:true}} kinds:Bullet:0 "
+       "IsShowNet:1 "},
+      {[&] { Bus().Send(BulletRenumbered{.NewBulletId = 41}, &sender); },
+       "ROOM_BULLET_UPDATE_INFO sender=userdata content=nil params={0={NewBulletId=integer:41}} kinds:Bullet:0 "
+       "NewBulletId:2 "},
+      {[&] { Bus().Send(PenetratingWeb{.IsShowNet = true}, &sender); },
+       "ROOM_PENETRATE_CREATE_WEB sender=userdata content=nil params={0={IsShowNet=boolean:true}} kinds:Bullet:0 "
+       "IsShowNet:1 "},
+      // The room's players.
+      {[&] { Bus().Send(RoomCurrencyChanged{{.OldValue = 1, .NewValue = 2}}, &sender); },
+       "ROOM_PLAYER_CURRENCY_CHANGED sender=userdata content=nil params={0={NewValue=integer:2,OldValue=integer:1}} "
+       "kinds:OldValue:2 NewValue:2 "},
+      {[&] { Bus().Send(RoomDiamondChanged{{.OldValue = 3, .NewValue = 2}}, &sender); },
+       "ROOM_PLAYER_DIAMOND_CHANGED sender=userdata content=nil params={0={NewValue=integer:2,OldValue=integer:3}} "
+       "kinds:OldValue:2 NewValue:2 "},
+      {[&] { Bus().Send(GunValueChanged{{.OldValue = 10, .NewValue = 20}}, &sender); },
+       "ROOM_PLAYER_GUNVALUE_CHANGED sender=userdata content=nil params={0={NewValue=integer:20,OldValue=integer:10}} "
+       "kinds:OldValue:2 NewValue:2 "},
+      {[&] { Bus().Send(GunChanged{.GunId = 2, .ClientSeat = 1}, &sender); },
+       "ROOM_PLAYER_GUN_CHANGED sender=userdata content=nil params={0={ClientSeat=integer:1,GunId=integer:2}} "
+       "kinds:GunId:2 ClientSeat:2 "},
+      {[&] { Bus().Send(MatchBulletsLeft{{.OldValue = 5, .NewValue = 4}}, &sender); },
+       "ROOM_MATCH_BULLETS_LEFT sender=userdata content=nil params={0={NewValue=integer:4,OldValue=integer:5}} "
+       "kinds:OldValue:2 NewValue:2 "},
+      {[&] { Bus().Send(GameIntegralChanged{{.OldValue = 5, .NewValue = 9}}, &sender); },
+       "ROOM_MATCH_GAME_INTEGRAL sender=userdata content=nil params={0={NewValue=integer:9,OldValue=integer:5}} "
+       "kinds:OldValue:2 NewValue:2 "},
+      {[&] { Bus().Send(GunRotated{.ClientSeat = 2, .Angle = shared_angles, .FishIdArray = shared_angles}, &sender); },
+       "ROOM_GUN_ROTATION_CHANGED sender=userdata content=nil params={0={ClientSeat=integer:2}} kinds:ClientSeat:2 "
+       "Angle:10 FishIdArray:10 "},
+      {[&] { Bus().Send(ItemUsed{.ItemInfo = std::make_shared<const ItemUsingInfo>(using_info)}, &sender); },
+       "ROOM_PLAYER_USEITEM sender=userdata content=nil params={0={}} kinds:ItemInfo:10 Player:0 "},
+      {[&] { Bus().Send(OtherUsedLaser{.Angle = 45}, &sender); },
+       "ROOM_OTHER_USE_LAYER sender=userdata content=nil params={0={Angle=integer:45}} kinds:Player:0 Angle:2 "},
+      {[&] { Bus().Send(PlayerJoined{}, &sender); },
+       "ROOM_PLAYER_JOIN sender=userdata content=nil params={0={}} kinds:Player:0 "},
+      {[&] { Bus().Send(PlayerLeft{}, &sender); },
+       "ROOM_PLAYER_LEAVE sender=userdata content=nil params={0={}} kinds:Player:0 "},
+      // The room's wheels, games and switches.
+      {[&] { Bus().Send(FishWheel1{.ConfigId = 1, .Multiple = 2, .DeltaCurrency = 3}, &sender); },
+       "ROOM_FISH_WHEEL1 sender=userdata content=nil "
+       "params={0={ConfigId=integer:1,DeltaCurrency=integer:3,Multiple=integer:2}} kinds:ConfigId:2 Multiple:2 "
+       "DeltaCurrency:2 Player:0 "},
+      {[&] { Bus().Send(FishWheel2{.ConfigId = 1, .DeltaCurrency = 3, .Multiple = 2, .Degree = 90}, &sender); },
+       "ROOM_FISH_WHEEL2 sender=userdata content=nil "
+       "params={0={ConfigId=integer:1,Degree=integer:90,DeltaCurrency=integer:3,Multiple=integer:2}} kinds:ConfigId:2 "
+       "DeltaCurrency:2 Multiple:2 Degree:2 Player:0 "},
+      {[&] { Bus().Send(FishWheel3{.ConfigId = 1, .DeltaCurrency = 3, .Multiple = 2, .GunValue = 500}, &sender); },
+       "ROOM_FISH_WHEEL3 sender=userdata content=nil "
+       "params={0={ConfigId=integer:1,DeltaCurrency=integer:3,GunValue=integer:500,Multiple=integer:2}} "
+       "kinds:ConfigId:2 DeltaCurrency:2 Multiple:2 GunValue:2 Player:0 "},
+      {[&] {
+         Bus().Send(HornWheelResult{.SeatId = 1,
+                                    .Multiple = 2,
+                                    .CurrencyDelta = 3,
+                                    .Items = shared_items,
+                                    .Delta = 3,
+                                    .ItemList = shared_items},
+                    &sender);
+       },
+       "ROOM_HORN_WHEEL_RESULT_SHOW sender=userdata content=nil "
+       "params={0={CurrencyDelta=integer:3,Delta=integer:3,Multiple=integer:2,SeatId=integer:1}} kinds:SeatId:2 "
+       "Multiple:2 CurrencyDelta:2 Items:10 Delta:2 ItemList:10 "},
+      {[&] { Bus().Send(TreasureSeatTaken{.SeatId = 3}, &sender); },
+       "ROOM_STAY_IN_TREASURE_GAME_SEAT sender=userdata content=nil params={0={SeatId=integer:3}} kinds:SeatId:2 "},
+      {[&] { Bus().Send(OtherEnteredTreasure{}, &sender); },
+       "ROOM_ENTER_TREASURE_OHTER_PLAYER sender=userdata content=nil params={0={}} kinds:Player:0 "},
+      {[&] { Bus().Send(OtherLeftTreasure{.WinCurrency = 70, .Multiple = 3}, &sender); },
+       "ROOM_EXIT_TREASURE_OHTER_PLAYER sender=userdata content=nil "
+       "params={0={Multiple=integer:3,WinCurrency=integer:70}} kinds:Player:0 WinCurrency:2 Multiple:2 "},
+      {[&] {
+         Bus().Send(TreasureGameEntered{.TreasureObjArr =
+                                            std::make_shared<const std::vector<int8_t>>(std::vector<int8_t>{1, 2})},
+                    &sender);
+       },
+       "ROOM_TREASURE_GAME_ENTER sender=userdata content=nil params={0={}} kinds:TreasureObjArr:10 "},
+      {[&] { Bus().Send(AutoFireChanged{.Auto = false}, &sender); },
+       "ROOM_AUTO_FIRE_CHANGE sender=userdata content=nil params={0={Auto=boolean:false}} kinds:Auto:1 "},
+      {[&] { Bus().Send(PenetrateFireChanged{.Penetrate = true}, &sender); },
+       "ROOM_PENETRATE_FIRE_CHANGE sender=userdata content=nil params={0={Penetrate=boolean:true}} kinds:Penetrate:1 "},
+      {[&] { Bus().Send(ReliefWanted{.isOpen = 1}, &sender); },
+       "ROOM_TRYGET_RELIEF sender=userdata content=nil params={0={isOpen=integer:1}} kinds:isOpen:2 "},
+      {[&] { Bus().Send(BackgroundDarkened{.Dark = true}, &sender); },
+       "ROOM_SET_BG_COLOR sender=userdata content=nil params={0={Dark=boolean:true}} kinds:Dark:1 "},
+  };
+  for (const auto& [raise, expected] : rows) EXPECT_EQ(Heard(raise), expected);
+}
+
+}  // namespace
+}  // namespace coral
