@@ -11,6 +11,7 @@
 
 #include "engine/clip_player.h"
 #include "engine/frame.h"
+#include "engine/tree.h"
 #include "tests/harness/engine/engine_test.h"
 #include "tests/support/test_log.h"
 
@@ -222,6 +223,29 @@ TEST_F(TriggerTest, ANodeMayEndItselfInItsContact) {
     fish2.Destroy();
     Step();
   }
+}
+
+// A scene that changes in a contact's hook takes every trigger with it at once: the contacts found before reach none
+// of them, neither the rest of this pair nor the pairs after it.
+TEST_F(TriggerTest, AHookThatClearsTheTreeEndsTheStepsContacts) {
+  Trigger& bullet = Box("bullet", {0, 0}, true);
+  Box("fish1", {0.2f, 0}, false);
+  Box("fish2", {-0.2f, 0}, false);
+  Box("net", {0, 0.1f}, true);
+  RecorderOf(bullet).on_enter = [] { Tree::Get().Clear(); };
+  EXPECT_THAT(Contacts(), ElementsAre("bullet enters fish1"));
+  EXPECT_THAT(Contacts(), IsEmpty());
+}
+
+// Only a sensor remembers what it touched, and it forgets that when it stops being one between two steps.
+TEST_F(TriggerTest, ASensorMadePlainAndASensorAgainMeetsAnew) {
+  Trigger& bullet = Box("bullet", {0, 0}, true);
+  Box("fish", {0.2f, 0}, false);
+  ASSERT_THAT(Contacts(), ElementsAre("bullet enters fish", "fish enters bullet"));
+  bullet.SetSensor(false);
+  EXPECT_THAT(Contacts(), IsEmpty());
+  bullet.SetSensor(true);
+  EXPECT_THAT(Contacts(), ElementsAre("bullet enters fish", "fish enters bullet"));
 }
 
 TEST_F(TriggerTest, AHookThatThrowsStopsNoOtherHook) {
