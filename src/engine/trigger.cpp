@@ -23,6 +23,9 @@ struct Shape {
   uint64_t serial = 0;
   const Node* node = nullptr;
   bool sensor = false;
+  // Whether a component of the node would hear an enter, and a stay, when the box was found.
+  bool hears_enter = false;
+  bool hears_stay = false;
   Vec2 origin{};
   Vec2 u{};
   Vec2 v{};
@@ -120,7 +123,13 @@ class Physics {
   static void Step() {
     const std::vector<Contact> contacts = FindContacts();
     ++delivering_;
-    for (const Contact& contact : contacts) Deliver(contact);
+    const uint64_t attached = Node::components_attached_;
+    for (const Contact& contact : contacts) {
+      // Most contacts in a crowded sea are stays that nothing hears. Until a hook attaches a component, no node
+      // gains a listener, so those found unheard are let go without looking at their triggers again.
+      if (!contact.heard && Node::components_attached_ == attached) continue;
+      Deliver(contact);
+    }
     if (--delivering_ == 0) Gone().clear();
   }
 
@@ -149,6 +158,9 @@ class Physics {
     Trigger* other;
     uint64_t sensor_serial;
     uint64_t other_serial;
+    // Whether either side would hear an enter, and a stay.
+    bool heard_enter;
+    bool heard_stay;
   };
 
   // One sensor touching one other trigger in this step, as both were when it was found. The triggers are held by
@@ -159,6 +171,8 @@ class Physics {
     uint64_t sensor_serial;
     uint64_t other_serial;
     bool enter;
+    // Whether either side would hear it when it was found.
+    bool heard;
   };
 
   static std::vector<Trigger*>& List() {
@@ -192,6 +206,8 @@ class Physics {
         shape->serial = trigger->serial_;
         shape->node = &trigger->GetNode();
         shape->sensor = trigger->sensor_;
+        shape->hears_enter = Heard(*trigger, true);
+        shape->hears_stay = Heard(*trigger, false);
         shapes.push_back(*shape);
       }
     }
@@ -212,8 +228,12 @@ class Physics {
         if (earlier->high.y <= shape.low.y || shape.high.y <= earlier->low.y) continue;
         // Boxes of one node never meet each other.
         if (earlier->node == shape.node || !Overlap(*earlier, shape)) continue;
-        pairs.push_back(earlier->sensor ? Pair{earlier->trigger, shape.trigger, earlier->serial, shape.serial}
-                                        : Pair{shape.trigger, earlier->trigger, shape.serial, earlier->serial});
+        const bool heard_enter = earlier->hears_enter || shape.hears_enter;
+        const bool heard_stay = earlier->hears_stay || shape.hears_stay;
+        pairs.push_back(earlier->sensor
+                            ? Pair{earlier->trigger, shape.trigger, earlier->serial, shape.serial, heard_enter, heard_stay}
+                            : Pair{shape.trigger, earlier->trigger, shape.serial, earlier->serial, heard_enter,
+                                   heard_stay});
       }
       (shape.sensor ? reaching_sensors : reaching_others).push_back(&shape);
     }
@@ -225,7 +245,8 @@ class Physics {
     contacts.reserve(pairs.size());
     for (const Pair& pair : pairs) {
       const bool enter = std::ranges::find(pair.sensor->touching_, pair.other_serial) == pair.sensor->touching_.end();
-      contacts.push_back({pair.sensor, pair.other, pair.sensor_serial, pair.other_serial, enter});
+      contacts.push_back(
+          {pair.sensor, pair.other, pair.sensor_serial, pair.other_serial, enter, enter ? pair.heard_enter : pair.heard_stay});
     }
     // What touches now is all that a sensor remembers; a pair that came apart enters again when it meets. Only the
     // sensors of the last step's pairs remember anything, so only they are cleared, and not every trigger.
@@ -255,8 +276,7 @@ class Physics {
   }
 
   static void Deliver(const Contact& contact) {
-    // Most contacts in a crowded sea are stays that nothing hears; they are let go before the triggers are looked
-    // at. A trigger destroyed in this step is not read at all.
+    // A trigger destroyed in this step is not read at all, and a contact that nothing hears ends there.
     if (!Alive(contact.sensor) || !Alive(contact.other)) return;
     if (!Heard(*contact.sensor, contact.enter) && !Heard(*contact.other, contact.enter)) return;
     if (!StillHolds(contact)) return;

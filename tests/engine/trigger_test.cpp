@@ -237,6 +237,31 @@ TEST_F(TriggerTest, AHookThatClearsTheTreeEndsTheStepsContacts) {
   EXPECT_THAT(Contacts(), IsEmpty());
 }
 
+// A contact that nobody could hear when it was found still reaches a listener that an earlier hook of the step added.
+TEST_F(TriggerTest, AListenerAddedInAHookHearsTheStepsLaterContacts) {
+  Node& sensor = Node::Create("sensor");
+  sensor.SetPosition(Vec2{0, 0});
+  Trigger& box = sensor.Add<Trigger>();
+  box.SetSensor(true);
+  box.SetBox({-50, -50, 100, 100});
+  Recorder& first = RecorderOf(Box("a", {0.2f, 0}, false));
+  Node& second = Node::Create("b");
+  second.SetPosition(Vec2{-0.2f, 0});
+  second.Add<Trigger>().SetBox({-50, -50, 100, 100});
+  // The first meeting teaches the step that only "a" listens.
+  ASSERT_THAT(Contacts(), ElementsAre("a enters sensor"));
+  sensor.SetPosition(Vec2{5, 0});
+  ASSERT_THAT(Contacts(), IsEmpty());
+
+  sensor.SetPosition(Vec2{0, 0});
+  first.on_enter = [&] {
+    second.Add<Recorder>().log = &log_;
+    first.on_enter = nullptr;
+  };
+  EXPECT_THAT(Contacts(), ElementsAre("a enters sensor", "b enters sensor"));
+  EXPECT_THAT(Contacts(), ElementsAre("a stays sensor", "b stays sensor"));
+}
+
 // Only a sensor remembers what it touched, and it forgets that when it stops being one between two steps.
 TEST_F(TriggerTest, ASensorMadePlainAndASensorAgainMeetsAnew) {
   Trigger& bullet = Box("bullet", {0, 0}, true);
