@@ -230,10 +230,10 @@ class Physics {
         if (earlier->node == shape.node || !Overlap(*earlier, shape)) continue;
         const bool heard_enter = earlier->hears_enter || shape.hears_enter;
         const bool heard_stay = earlier->hears_stay || shape.hears_stay;
-        pairs.push_back(earlier->sensor
-                            ? Pair{earlier->trigger, shape.trigger, earlier->serial, shape.serial, heard_enter, heard_stay}
-                            : Pair{shape.trigger, earlier->trigger, shape.serial, earlier->serial, heard_enter,
-                                   heard_stay});
+        pairs.push_back(
+            earlier->sensor
+                ? Pair{earlier->trigger, shape.trigger, earlier->serial, shape.serial, heard_enter, heard_stay}
+                : Pair{shape.trigger, earlier->trigger, shape.serial, earlier->serial, heard_enter, heard_stay});
       }
       (shape.sensor ? reaching_sensors : reaching_others).push_back(&shape);
     }
@@ -245,8 +245,8 @@ class Physics {
     contacts.reserve(pairs.size());
     for (const Pair& pair : pairs) {
       const bool enter = std::ranges::find(pair.sensor->touching_, pair.other_serial) == pair.sensor->touching_.end();
-      contacts.push_back(
-          {pair.sensor, pair.other, pair.sensor_serial, pair.other_serial, enter, enter ? pair.heard_enter : pair.heard_stay});
+      contacts.push_back({pair.sensor, pair.other, pair.sensor_serial, pair.other_serial, enter,
+                          enter ? pair.heard_enter : pair.heard_stay});
     }
     // What touches now is all that a sensor remembers; a pair that came apart enters again when it meets. Only the
     // sensors of the last step's pairs remember anything, so only they are cleared, and not every trigger.
