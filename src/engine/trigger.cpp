@@ -122,7 +122,7 @@ class Physics {
 
   static void Step() {
     const std::vector<Contact> contacts = FindContacts();
-    ++delivering_;
+    const Delivery delivery;
     const uint64_t attached = Node::components_attached_;
     for (const Contact& contact : contacts) {
       // Most contacts in a crowded sea are stays that nothing hears. Until a hook attaches a component, no node
@@ -130,7 +130,6 @@ class Physics {
       if (!contact.heard && Node::components_attached_ == attached) continue;
       Deliver(contact);
     }
-    if (--delivering_ == 0) Gone().clear();
   }
 
   static Ref<Trigger> Pick(Vec2 world_point, Layer layer) {
@@ -192,7 +191,29 @@ class Physics {
     return triggers;
   }
 
-  static bool Alive(const Trigger* trigger) { return std::ranges::find(Gone(), trigger) == Gone().end(); }
+  // A step's contacts are checked against the triggers destroyed since it found them; a step that a hook runs
+  // inside another finds its own, and what goes while it runs is gone for the outer one too.
+  static bool Alive(const Trigger* trigger) {
+    const auto since = Gone().begin() + static_cast<std::ptrdiff_t>(gone_from_);
+    return std::find(since, Gone().end(), trigger) == Gone().end();
+  }
+
+  class Delivery {
+   public:
+    Delivery() : outer_from_(gone_from_) {
+      gone_from_ = Gone().size();
+      ++delivering_;
+    }
+    ~Delivery() {
+      gone_from_ = outer_from_;
+      if (--delivering_ == 0) Gone().clear();
+    }
+    Delivery(const Delivery&) = delete;
+    Delivery& operator=(const Delivery&) = delete;
+
+   private:
+    size_t outer_from_;
+  };
 
   // Sweeps the boxes from left to right, keeping those that still reach the sweep line, and gives the contacts in
   // the order of the sensors' serials and then the others'.
@@ -304,6 +325,7 @@ class Physics {
   static inline uint64_t last_serial_ = 0;
   // How many steps are delivering their contacts: a hook may run another.
   static inline int delivering_ = 0;
+  static inline size_t gone_from_ = 0;
 };
 
 Trigger::~Trigger() { Physics::Destroyed(*this); }
