@@ -121,16 +121,19 @@ StageMaps::~StageMaps() = default;
 
 namespace {
 
-QTransform ItemToStage(QQuickItem& item, StageMaps::Entries& maps) {
-  QQuickItem& stage = Stage();
+QTransform ItemToStage(QQuickItem& item, QQuickItem& stage, StageMaps::Entries& maps, bool remember) {
   if (&item == &stage) return {};
   if (const auto known = maps.to_stage.find(&item); known != maps.to_stage.end()) return known->second;
   QQuickItem* parent = item.parentItem();
   const QTransform to_stage =
-      parent ? ItemToParent(item) * ItemToStage(*parent, maps) : item.itemTransform(&stage, nullptr);
-  maps.to_stage.emplace(&item, to_stage);
+      parent ? ItemToParent(item) * ItemToStage(*parent, stage, maps, true) : item.itemTransform(&stage, nullptr);
+  if (remember) maps.to_stage.emplace(&item, to_stage);
   return to_stage;
 }
+
+// Only the items above the one asked for are remembered: those are what the boxes of a step share, while the item
+// of each box is mostly asked for once, and remembering every one of them would fill the table with a sea's worth.
+QTransform ItemToStage(QQuickItem& item, StageMaps::Entries& maps) { return ItemToStage(item, Stage(), maps, false); }
 
 }  // namespace
 
@@ -375,6 +378,7 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
   Component& attached = *component;
   attached.node_ = this;
   components_.push_back(std::move(component));
+  ++components_attached_;
   attached.Configure(Value());
   attached.Refresh();
   return attached;

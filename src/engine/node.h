@@ -200,6 +200,10 @@ class Node final : public Object {
 
   void DestroyNow();
 
+  // Counts every component attached to any node, so that the contact step knows whether a hook added a listener
+  // after it had found nobody to hear a contact.
+  static inline uint64_t components_attached_ = 0;
+
   std::string name_;
   std::string tag_;
   Layer layer_ = Layer::UI;

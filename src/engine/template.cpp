@@ -147,6 +147,7 @@ class TemplateBuilder {
     Component& component = *made;
     component.node_ = &node;
     node.components_.push_back(std::move(made));
+    ++Node::components_attached_;
     component.Configure(fields);
   }
 

@@ -18,8 +18,14 @@ float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 // A trigger's box in the world: a parallelogram from `origin` along `u` and `v`, and the rectangle around it.
 struct Shape {
   Trigger* trigger = nullptr;
-  // The trigger's serial, copied so that the sort reads it beside the box instead of from every trigger in turn.
+  // The trigger's serial, node and kind, copied so that the sort and the sweep read them beside the box instead of
+  // from every trigger in turn, which in a crowded sea lie far apart in memory.
   uint64_t serial = 0;
+  const Node* node = nullptr;
+  bool sensor = false;
+  // Whether a component of the node would hear an enter, and a stay, when the box was found.
+  bool hears_enter = false;
+  bool hears_stay = false;
   Vec2 origin{};
   Vec2 u{};
   Vec2 v{};
@@ -101,13 +107,29 @@ class Physics {
   }
 
   // No hook runs while the list is walked, so a trigger can leave at once.
-  static void Remove(Trigger& trigger) { std::erase(List(), &trigger); }
+  static void Remove(Trigger& trigger) {
+    std::erase(List(), &trigger);
+    std::erase(Touched(), &trigger);
+  }
+
+  // One destroyed while contacts are delivered is written down, so that no contact found before reaches it.
+  static void Destroyed(Trigger& trigger) {
+    Remove(trigger);
+    if (delivering_ > 0) Gone().push_back(&trigger);
+  }
 
   static uint64_t NewSerial() { return ++last_serial_; }
 
   static void Step() {
     const std::vector<Contact> contacts = FindContacts();
-    for (const Contact& contact : contacts) Deliver(contact);
+    const Delivery delivery;
+    const uint64_t attached = Node::components_attached_;
+    for (const Contact& contact : contacts) {
+      // Most contacts in a crowded sea are stays that nothing hears. Until a hook attaches a component, no node
+      // gains a listener, so those found unheard are let go without looking at their triggers again.
+      if (!contact.heard && Node::components_attached_ == attached) continue;
+      Deliver(contact);
+    }
   }
 
   static Ref<Trigger> Pick(Vec2 world_point, Layer layer) {
@@ -135,21 +157,63 @@ class Physics {
     Trigger* other;
     uint64_t sensor_serial;
     uint64_t other_serial;
+    // Whether either side would hear an enter, and a stay.
+    bool heard_enter;
+    bool heard_stay;
   };
 
-  // One sensor touching one other trigger in this step, as both were when it was found.
+  // One sensor touching one other trigger in this step, as both were when it was found. The triggers are held by
+  // pointer: one destroyed before its contact is delivered is in Gone(), and the contact is dropped.
   struct Contact {
-    Ref<Trigger> sensor;
-    Ref<Trigger> other;
+    Trigger* sensor;
+    Trigger* other;
     uint64_t sensor_serial;
     uint64_t other_serial;
     bool enter;
+    // Whether either side would hear it when it was found.
+    bool heard;
   };
 
   static std::vector<Trigger*>& List() {
     static std::vector<Trigger*> triggers;
     return triggers;
   }
+
+  // The sensors that remember what they touched in the last step.
+  static std::vector<Trigger*>& Touched() {
+    static std::vector<Trigger*> triggers;
+    return triggers;
+  }
+
+  // The triggers that were destroyed while this step's contacts were delivered: few, and mostly none.
+  static std::vector<Trigger*>& Gone() {
+    static std::vector<Trigger*> triggers;
+    return triggers;
+  }
+
+  // A step's contacts are checked against the triggers destroyed since it found them; a step that a hook runs
+  // inside another finds its own, and what goes while it runs is gone for the outer one too.
+  static bool Alive(const Trigger* trigger) {
+    const auto since = Gone().begin() + static_cast<std::ptrdiff_t>(gone_from_);
+    return std::find(since, Gone().end(), trigger) == Gone().end();
+  }
+
+  class Delivery {
+   public:
+    Delivery() : outer_from_(gone_from_) {
+      gone_from_ = Gone().size();
+      ++delivering_;
+    }
+    ~Delivery() {
+      gone_from_ = outer_from_;
+      if (--delivering_ == 0) Gone().clear();
+    }
+    Delivery(const Delivery&) = delete;
+    Delivery& operator=(const Delivery&) = delete;
+
+   private:
+    size_t outer_from_;
+  };
 
   // Sweeps the boxes from left to right, keeping those that still reach the sweep line, and gives the contacts in
   // the order of the sensors' serials and then the others'.
@@ -161,6 +225,10 @@ class Physics {
       if (!Takes(*trigger)) continue;
       if (auto shape = ShapeOf(*trigger, maps)) {
         shape->serial = trigger->serial_;
+        shape->node = &trigger->GetNode();
+        shape->sensor = trigger->sensor_;
+        shape->hears_enter = Heard(*trigger, true);
+        shape->hears_stay = Heard(*trigger, false);
         shapes.push_back(*shape);
       }
     }
@@ -175,18 +243,20 @@ class Physics {
     std::vector<const Shape*> reaching_sensors;
     std::vector<const Shape*> reaching_others;
     for (const Shape& shape : shapes) {
-      Trigger* b = shape.trigger;
-      auto& other_kind = b->sensor_ ? reaching_others : reaching_sensors;
+      auto& other_kind = shape.sensor ? reaching_others : reaching_sensors;
       std::erase_if(other_kind, [&](const Shape* earlier) { return earlier->high.x <= shape.low.x; });
       for (const Shape* earlier : other_kind) {
-        Trigger* a = earlier->trigger;
+        if (earlier->high.y <= shape.low.y || shape.high.y <= earlier->low.y) continue;
         // Boxes of one node never meet each other.
-        if (&a->GetNode() == &b->GetNode()) continue;
-        if (earlier->high.y <= shape.low.y || shape.high.y <= earlier->low.y || !Overlap(*earlier, shape)) continue;
-        pairs.push_back(a->sensor_ ? Pair{a, b, earlier->serial, shape.serial}
-                                   : Pair{b, a, shape.serial, earlier->serial});
+        if (earlier->node == shape.node || !Overlap(*earlier, shape)) continue;
+        const bool heard_enter = earlier->hears_enter || shape.hears_enter;
+        const bool heard_stay = earlier->hears_stay || shape.hears_stay;
+        pairs.push_back(
+            earlier->sensor
+                ? Pair{earlier->trigger, shape.trigger, earlier->serial, shape.serial, heard_enter, heard_stay}
+                : Pair{shape.trigger, earlier->trigger, shape.serial, earlier->serial, heard_enter, heard_stay});
       }
-      (b->sensor_ ? reaching_sensors : reaching_others).push_back(&shape);
+      (shape.sensor ? reaching_sensors : reaching_others).push_back(&shape);
     }
     std::ranges::sort(pairs, [](const Pair& a, const Pair& b) {
       return std::tie(a.sensor_serial, a.other_serial) < std::tie(b.sensor_serial, b.other_serial);
@@ -196,52 +266,69 @@ class Physics {
     contacts.reserve(pairs.size());
     for (const Pair& pair : pairs) {
       const bool enter = std::ranges::find(pair.sensor->touching_, pair.other_serial) == pair.sensor->touching_.end();
-      contacts.push_back({pair.sensor, pair.other, pair.sensor_serial, pair.other_serial, enter});
+      contacts.push_back({pair.sensor, pair.other, pair.sensor_serial, pair.other_serial, enter,
+                          enter ? pair.heard_enter : pair.heard_stay});
     }
-    // What touches now is all that a sensor remembers; a pair that came apart enters again when it meets.
-    for (Trigger* trigger : List()) trigger->touching_.clear();
-    for (const Pair& pair : pairs) pair.sensor->touching_.push_back(pair.other_serial);
+    // What touches now is all that a sensor remembers; a pair that came apart enters again when it meets. Only the
+    // sensors of the last step's pairs remember anything, so only they are cleared, and not every trigger.
+    for (Trigger* trigger : Touched()) trigger->touching_.clear();
+    Touched().clear();
+    for (const Pair& pair : pairs) {
+      if (pair.sensor->touching_.empty()) Touched().push_back(pair.sensor);
+      pair.sensor->touching_.push_back(pair.other_serial);
+    }
     return contacts;
   }
 
   // A contact whose trigger has been hidden, shown again, destroyed or doomed by an earlier contact's hook is dropped.
   static bool StillHolds(const Contact& contact) {
-    return contact.sensor && contact.other && contact.sensor->serial_ == contact.sensor_serial &&
+    return Alive(contact.sensor) && Alive(contact.other) && contact.sensor->serial_ == contact.sensor_serial &&
            contact.other->serial_ == contact.other_serial && Takes(*contact.sensor) && Takes(*contact.other);
   }
 
-  static void Deliver(const Contact& contact) {
-    if (!StillHolds(contact)) return;
-    Tell(*contact.sensor, contact.other, contact.enter);
-    // The contact has happened: the other node hears of it as long as both triggers are there.
-    if (contact.sensor && contact.other) Tell(*contact.other, contact.sensor, contact.enter);
+  // Most nodes have nothing that hears a contact; a component that never did stops being asked.
+  static bool Wants(const Component& component, bool enter) {
+    return !component.retired_ && (enter ? component.wants_trigger_enter_ : component.wants_trigger_stay_);
   }
 
-  static void Tell(const Trigger& listener, const Ref<Trigger>& other, bool enter) {
-    // Most nodes have nothing that hears a contact; a component that never did stops being asked.
-    const auto wants = [enter](const Component& component) {
-      return !component.retired_ && (enter ? component.wants_trigger_enter_ : component.wants_trigger_stay_);
-    };
-    const auto& owned = listener.GetNode().components_;
-    if (std::ranges::none_of(owned, [&](const auto& component) { return wants(*component); })) return;
+  static bool Heard(const Trigger& listener, bool enter) {
+    return std::ranges::any_of(listener.GetNode().components_,
+                               [enter](const auto& component) { return Wants(*component, enter); });
+  }
+
+  static void Deliver(const Contact& contact) {
+    // A trigger destroyed in this step is not read at all, and a contact that nothing hears ends there.
+    if (!Alive(contact.sensor) || !Alive(contact.other)) return;
+    if (!Heard(*contact.sensor, contact.enter) && !Heard(*contact.other, contact.enter)) return;
+    if (!StillHolds(contact)) return;
+    Tell(*contact.sensor, *contact.other, contact.enter);
+    // The contact has happened: the other node hears of it as long as both triggers are there.
+    if (Alive(contact.sensor) && Alive(contact.other)) Tell(*contact.other, *contact.sensor, contact.enter);
+  }
+
+  static void Tell(const Trigger& listener, Trigger& other, bool enter) {
+    if (!Heard(listener, enter)) return;
     for (const Ref<Component>& component : listener.GetNode().Components()) {
-      if (!other) return;
-      if (!component || !wants(*component) || !component->Enabled() || !component->GetNode().ActiveInHierarchy())
+      if (!Alive(&other)) return;
+      if (!component || !Wants(*component, enter) || !component->Enabled() || !component->GetNode().ActiveInHierarchy())
         continue;
       frame::Guarded(enter ? "a trigger's enter" : "a trigger's stay", [&] {
         if (enter) {
-          component->OnTriggerEnter(*other);
+          component->OnTriggerEnter(other);
         } else {
-          component->OnTriggerStay(*other);
+          component->OnTriggerStay(other);
         }
       });
     }
   }
 
   static inline uint64_t last_serial_ = 0;
+  // How many steps are delivering their contacts: a hook may run another.
+  static inline int delivering_ = 0;
+  static inline size_t gone_from_ = 0;
 };
 
-Trigger::~Trigger() { Physics::Remove(*this); }
+Trigger::~Trigger() { Physics::Destroyed(*this); }
 
 Rect Trigger::Box() const {
   if (box_) return *box_;

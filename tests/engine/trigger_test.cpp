@@ -11,6 +11,7 @@
 
 #include "engine/clip_player.h"
 #include "engine/frame.h"
+#include "engine/tree.h"
 #include "tests/harness/engine/engine_test.h"
 #include "tests/support/test_log.h"
 
@@ -222,6 +223,54 @@ TEST_F(TriggerTest, ANodeMayEndItselfInItsContact) {
     fish2.Destroy();
     Step();
   }
+}
+
+// A scene that changes in a contact's hook takes every trigger with it at once: the contacts found before reach none
+// of them, neither the rest of this pair nor the pairs after it.
+TEST_F(TriggerTest, AHookThatClearsTheTreeEndsTheStepsContacts) {
+  Trigger& bullet = Box("bullet", {0, 0}, true);
+  Box("fish1", {0.2f, 0}, false);
+  Box("fish2", {-0.2f, 0}, false);
+  Box("net", {0, 0.1f}, true);
+  RecorderOf(bullet).on_enter = [] { Tree::Get().Clear(); };
+  EXPECT_THAT(Contacts(), ElementsAre("bullet enters fish1"));
+  EXPECT_THAT(Contacts(), IsEmpty());
+}
+
+// A contact that nobody could hear when it was found still reaches a listener that an earlier hook of the step added.
+TEST_F(TriggerTest, AListenerAddedInAHookHearsTheStepsLaterContacts) {
+  Node& sensor = Node::Create("sensor");
+  sensor.SetPosition(Vec2{0, 0});
+  Trigger& box = sensor.Add<Trigger>();
+  box.SetSensor(true);
+  box.SetBox({-50, -50, 100, 100});
+  Recorder& first = RecorderOf(Box("a", {0.2f, 0}, false));
+  Node& second = Node::Create("b");
+  second.SetPosition(Vec2{-0.2f, 0});
+  second.Add<Trigger>().SetBox({-50, -50, 100, 100});
+  // The first meeting teaches the step that only "a" listens.
+  ASSERT_THAT(Contacts(), ElementsAre("a enters sensor"));
+  sensor.SetPosition(Vec2{5, 0});
+  ASSERT_THAT(Contacts(), IsEmpty());
+
+  sensor.SetPosition(Vec2{0, 0});
+  first.on_enter = [&] {
+    second.Add<Recorder>().log = &log_;
+    first.on_enter = nullptr;
+  };
+  EXPECT_THAT(Contacts(), ElementsAre("a enters sensor", "b enters sensor"));
+  EXPECT_THAT(Contacts(), ElementsAre("a stays sensor", "b stays sensor"));
+}
+
+// Only a sensor remembers what it touched, and it forgets that when it stops being one between two steps.
+TEST_F(TriggerTest, ASensorMadePlainAndASensorAgainMeetsAnew) {
+  Trigger& bullet = Box("bullet", {0, 0}, true);
+  Box("fish", {0.2f, 0}, false);
+  ASSERT_THAT(Contacts(), ElementsAre("bullet enters fish", "fish enters bullet"));
+  bullet.SetSensor(false);
+  EXPECT_THAT(Contacts(), IsEmpty());
+  bullet.SetSensor(true);
+  EXPECT_THAT(Contacts(), ElementsAre("bullet enters fish", "fish enters bullet"));
 }
 
 TEST_F(TriggerTest, AHookThatThrowsStopsNoOtherHook) {

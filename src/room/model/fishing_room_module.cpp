@@ -57,6 +57,7 @@ FishingRoomModule::FishingRoomModule() { InitData(); }
 void FishingRoomModule::InitData() {
   fish_.clear();
   fish_by_id_.clear();
+  fish_in_order_.clear();
   appear_.clear();
   appear_by_id_.clear();
   appear_dirty_ = false;

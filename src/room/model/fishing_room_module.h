@@ -178,6 +178,8 @@ class FishingRoomModule final : public BaseModule {
   void BirthFish(uint64_t now);
   void ExpireFish(uint64_t now);
   void RecalculatePathZ();
+  void ListInOrder(const RoomFishPtr& fish);
+  void UnlistInOrder(const RoomFishPtr& fish);
   void RetirePenetratingBullets();
   void RunDelayedKills(float frame_seconds);
   void KickIdlePlayer(uint64_t now);
@@ -209,6 +211,9 @@ class FishingRoomModule final : public BaseModule {
   // The same fish hashed by id: every fish object and bullet asks for its fish each frame, and a walk down the
   // ordered map grows with the sea.
   std::unordered_map<int32_t, RoomFishPtr> fish_by_id_;
+  // The same fish side by side in the order of their ids, for the walk of every frame: the ordered map's nodes lie
+  // apart in memory, and in a large sea each step down it waits for memory.
+  std::vector<RoomFishPtr> fish_in_order_;
   // Floor, highest first, then path: the live fish for the depth layout.
   std::map<int32_t, std::map<int32_t, std::vector<RoomFishPtr>>, std::greater<>> fish_dic_;
   std::vector<FunctionalFish> delayed_kills_;

@@ -67,6 +67,7 @@ void FishingRoomModule::RemoveFish(const FishDestroyed& removal, int32_t reason)
   if (const auto found = fish_.find(fish->FishID); found != fish_.end() && found->second == fish) {
     fish_.erase(found);
     fish_by_id_.erase(fish->FishID);
+    UnlistInOrder(fish);
   }
   if (const auto floor = fish_dic_.find(fish->ViewFloor); floor != fish_dic_.end()) {
     if (const auto path = floor->second.find(fish->PathId); path != floor->second.end()) std::erase(path->second, fish);

@@ -81,6 +81,7 @@ void FishingRoomModule::BirthFish(uint64_t now) {
     if (const RoomFishPtr old = GetFishById(fish->FishID)) RemoveFish(old, 0);
     fish_[fish->FishID] = fish;
     fish_by_id_[fish->FishID] = fish;
+    ListInOrder(fish);
     auto& list = fish_dic_[fish->ViewFloor][fish->PathId];
     if (std::ranges::find(list, fish) == list.end()) list.push_back(fish);
     Raise(FishCreated{.Fish = fish});
@@ -94,11 +95,32 @@ void FishingRoomModule::BirthFish(uint64_t now) {
 
 void FishingRoomModule::ExpireFish(uint64_t now) {
   std::vector<RoomFishPtr> expired;
-  for (const auto& [id, fish] : fish_) {
+  for (const RoomFishPtr& fish : fish_in_order_) {
     fish->UpdateSnapshotInfo(now);
     if (fish->IsExpired(now)) expired.push_back(fish);
   }
   for (const RoomFishPtr& fish : expired) RemoveFish(fish, 0);
+}
+
+namespace {
+
+int32_t IdOf(const RoomFishPtr& fish) { return fish->FishID; }
+
+}  // namespace
+
+// New fish mostly come with the highest id yet, so a birth mostly lands at the end.
+void FishingRoomModule::ListInOrder(const RoomFishPtr& fish) {
+  const auto at = std::ranges::lower_bound(fish_in_order_, fish->FishID, {}, IdOf);
+  if (at != fish_in_order_.end() && (*at)->FishID == fish->FishID) {
+    *at = fish;
+  } else {
+    fish_in_order_.insert(at, fish);
+  }
+}
+
+void FishingRoomModule::UnlistInOrder(const RoomFishPtr& fish) {
+  const auto at = std::ranges::lower_bound(fish_in_order_, fish->FishID, {}, IdOf);
+  if (at != fish_in_order_.end() && *at == fish) fish_in_order_.erase(at);
 }
 
 bool FishingRoomModule::IsTestPath(int32_t path_id) {

@@ -97,6 +97,28 @@ TEST_F(RoomTest, BirthsExpiryAndDepth) {
   EXPECT_FLOAT_EQ(module_->GetFishById(3)->SnapshotInfo().z, -0.29f);
 }
 
+// Fish that expire in one step leave in the order of their ids, whatever the order of their births, and one that
+// took another's id leaves once.
+TEST_F(RoomTest, FishThatExpireTogetherLeaveInTheOrderOfTheirIds) {
+  std::vector<int32_t> left;
+  Object listener;
+  Bus().AddListener(MsgType::ROOM_FISH_DESTROY, listener,
+                    [&](const Message& message) { left.push_back(message["Fish"].AsShared<RoomFish>()->FishID); });
+  module_->AddFish(Fish(9, 1, Now(), Now() + 300));
+  module_->AddFish(Fish(4, 1, Now(), Now() + 300));
+  Step(0.05);
+  module_->AddFish(Fish(6, 1, Now(), Now() + 250));
+  module_->AddFish(Fish(1, 1, Now(), Now() + 250));
+  module_->AddFish(Fish(4, 1, Now(), Now() + 250));
+  Step(0.05);
+  EXPECT_EQ(left, std::vector<int32_t>{4});
+  EXPECT_EQ(module_->RoomFishMap().size(), 4u);
+  Step(0.5);
+  EXPECT_EQ(left, (std::vector<int32_t>{4, 1, 4, 6, 9}));
+  EXPECT_TRUE(module_->RoomFishMap().empty());
+  Bus().RemoveListeners(listener);
+}
+
 TEST(Bullets, RoundTheScreenFromTheBottom) {
   const Vec2 screen(1920, 1080);
   auto first = GenerateBulletPathNode({960, 0}, 0, 45, false, screen);
