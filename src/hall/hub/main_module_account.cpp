@@ -30,6 +30,13 @@ std::optional<ItemInfo> EchoedItem(const Echo& echo) {
   return echo.Item ? std::optional(ToItemInfo(*echo.Item)) : std::nullopt;
 }
 
+// A fetch or a send takes the item that it names out of the vault.
+template <class Echo>
+void TakeOut(std::vector<ItemInfo>& items, const Echo& echo) {
+  const auto taken = EchoedItem(echo);
+  if (ItemInfo* held = taken ? FindItem(items, taken->Key()) : nullptr) held->ItemCount -= taken->ItemCount;
+}
+
 }  // namespace
 
 void MainModule::ListenAccount() {
@@ -109,17 +116,13 @@ void MainModule::ListenAccount() {
                   });
   ListenToSuccess(*this, MsgType::NET_BANK_ITEM_FETCH_ACK,
                   [this](const CLPFBankItemFetchAck&, const BankItemFetchAsked& echo) {
-                    const auto taken = EchoedItem(echo);
-                    if (ItemInfo* held = taken ? FindItem(bankItemInfoList, taken->Key()) : nullptr)
-                      held->ItemCount -= taken->ItemCount;
+                    TakeOut(bankItemInfoList, echo);
                     Raise(MsgType::CLIENT_BANK_ITEM_FETCH_ACK);
                     Toast("取出成功");
                   });
   ListenToSuccess(*this, MsgType::NET_BANK_ITEM_SEND_ACK,
                   [this](const CLPFBankItemSendAck&, const BankItemSendAsked& echo) {
-                    const auto given = EchoedItem(echo);
-                    if (ItemInfo* held = given ? FindItem(bankItemInfoList, given->Key()) : nullptr)
-                      held->ItemCount -= given->ItemCount;
+                    TakeOut(bankItemInfoList, echo);
                     Raise(MsgType::CLIENT_BANK_ITEM_SEND_ACK);
                     Toast("赠送成功");
                   });
