@@ -84,7 +84,8 @@ class OnTheBus {
     Bus().AddListener(name, AsSelf(), ToListener(AsSelf(), std::move(handler)));
   }
   void Raise(std::string_view name, Value content = {}, ValueMap parameters = {}) {
-    Bus().SendMessage(name, &AsSelf(), std::move(content), std::move(parameters));
+    Value sender(&AsSelf());
+    Bus().SendMessage(name, std::move(sender), std::move(content), std::move(parameters));
   }
   // The same for an event's record, and its listeners. The handler takes the record, or the record and the message.
   template <Event E>
