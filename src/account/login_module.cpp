@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "account/events/account_events.h"
 #include "account/game_player.h"
 #include "account/login_services.h"
 #include "account/net_controller.h"
@@ -159,14 +160,14 @@ void LoginModule::AccessServiceReq(int32_t group_id, EnumAccessServiceType actio
   Net().SendAccessServiceReq(group_id, action_type, std::move(action));
 }
 
-void LoginModule::OnAccessServiceAck(const CLGTAccessServiceAck& ack, const Message& event) {
-  const bool joined = event["ActionType"].AsEnum<EnumAccessServiceType>() == EnumAccessServiceType::JoinGame;
-  const int32_t group_id = event["GroupId"].AsInt();
+void LoginModule::OnAccessServiceAck(const CLGTAccessServiceAck& ack, const AccessServiceAsked& echo) {
+  const bool joined = echo.ActionType == EnumAccessServiceType::JoinGame;
+  const int32_t group_id = echo.GroupId;
   Log::Info("{0} 服务组 {1} 成功", joined ? "加入" : "断开", group_id);
   if (joined) Sys().SiteId = group_id;
 
   const std::string game_data = joined ? ack.game_data : "";
-  if (const auto action = event["Action"].AsShared<const AccessServiceCallback>()) (*action)(game_data);
+  if (echo.Action) (*echo.Action)(game_data);
   if (game_data.empty()) return;
   Log::Info("accessServiceAck game_data: {0}", game_data);
   Raise(MsgType::CLIENT_GAME_RECONNECTED, game_data);

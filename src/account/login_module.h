@@ -11,6 +11,8 @@
 
 namespace coral {
 
+struct AccessServiceAsked;
+
 class LoginModule final : public BaseModule {
  public:
   // Starts a whole sign-in. The phone and WeChat types take their credential from SysDefines::LoginToken.
@@ -28,7 +30,7 @@ class LoginModule final : public BaseModule {
   void OnLoginAck(const KXPROTO::CLGTLoginAck& ack);
   void ProceedAfterLogin();
 
-  void OnAccessServiceAck(const KXPROTO::CLGTAccessServiceAck& ack, const Message& event);
+  void OnAccessServiceAck(const KXPROTO::CLGTAccessServiceAck& ack, const AccessServiceAsked& echo);
 
   void OnConnectionLost();
   void OnDisconnectNtf(const KXPROTO::CLGTDisconnectNtf& notice);

@@ -81,9 +81,8 @@ void RequestWechatAuthorisation(Object& sender) {
 }
 
 void ThirdDataModule::OnLoad() {
-  ListenToReply(*this, MsgType::CLIENT_PAY_REQ, [](const KXPROTO::CLPFRechargeAck& ack, const Message& event) {
-    OnPayRequest(ack, event["PayMode"].AsInt());
-  });
+  ListenToReply(*this, MsgType::CLIENT_PAY_REQ,
+                [](const KXPROTO::CLPFRechargeAck& ack, const PayAsked& echo) { OnPayRequest(ack, echo.PayMode); });
   Listen<AuthorizeWanted>([](const AuthorizeWanted& event) {
     if (event.platform == kWechatPlatform) Phone().WechatLogin(event.appid);
   });

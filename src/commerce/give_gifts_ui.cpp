@@ -73,7 +73,7 @@ void GiveGiftsUI::OnStart() {
   OnClick(
       "ActiveArea/btnRecord", [] { Hub().MailGiftLogQueryReq(); }, kLockSelfClick);
   OnClick("PresentRecordUI/PresentRecord/btnClose", [this] { Hide(kRecord); });
-  Listen(MsgType::CLIENT_PLAYER_NICKNAME_QUERY_ACK, &GiveGiftsUI::OnPlayerNicknameQuery);
+  Listen<NicknameAnswered>(&GiveGiftsUI::OnPlayerNicknameQuery);
   Listen(MsgType::CLIENT_MAIL_GIFT_LOG_QUERY_ACK, [this] {
     Show(kRecord);
     ChildComponent<DynamicInfinityList>(kRecordList).SetDataProvider<GiftLogItemCtrl>(Hub().GetMailGiftLogInfoList());
@@ -126,11 +126,10 @@ void GiveGiftsUI::OnInputEndEdit() {
   Hub().SendPlayerNicknameQueryReq(*id);
 }
 
-void GiveGiftsUI::OnPlayerNicknameQuery(const Message& message) {
+void GiveGiftsUI::OnPlayerNicknameQuery(const NicknameAnswered& answer, const Message& message) {
   // Only the answer to the latest check names the receiver: an earlier check's answer may still be on its way, and an
   // answer about an id that is no longer in the field confirms nobody.
-  const Value& answered = message["UserId"];
-  if (!queried_id_ || answered.IsNull() || answered.AsInt() != *queried_id_) return;
+  if (!queried_id_ || answer.UserId != queried_id_) return;
   if (ParseInt(InputField(kIdInput).Text()) != queried_id_) return;
   checked_id_ = std::exchange(queried_id_, std::nullopt);
   nick_name_ = message.Content.AsString();

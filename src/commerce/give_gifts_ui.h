@@ -17,6 +17,8 @@
 
 namespace coral {
 
+struct NicknameAnswered;
+
 class GiveGiftsUI final : public BaseUI {
  public:
   // The counts a gift's field holds: nine digits stay within the request's 32 bits.
@@ -45,7 +47,7 @@ class GiveGiftsUI final : public BaseUI {
   void OnInputEndEdit();
   void OnBtnGivesClick();
   void OnBtnOK(const Pending& pending);
-  void OnPlayerNicknameQuery(const Message& message);
+  void OnPlayerNicknameQuery(const NicknameAnswered& answer, const Message& message);
   void DropReceiver();
   void DrawBalance();
   void DrawTotal();

@@ -58,7 +58,7 @@ void VaultUI::OnStart() {
   }
   Listen(MsgType::CLIENT_BANK_ITEM_SEND_ACK, &VaultUI::OnBankItemSendAck);
   Listen(MsgType::CLIENT_BANK_ITEM_LOG_QUERY_ACK, &VaultUI::OnBankItemLogQueryAck);
-  Listen(MsgType::CLIENT_PLAYER_NICKNAME_QUERY_ACK, &VaultUI::OnNicknameQueryAck);
+  Listen<NicknameAnswered>(&VaultUI::OnNicknameQueryAck);
   Listen(MsgType::CLIENT_BANK_PASSWORD_MODIFY_ACK, &VaultUI::OnPasswordChanged);
 
   const Node& pages = Child("togGroup");
@@ -190,11 +190,10 @@ void VaultUI::OnClickSendCheck() {
   Hub().SendPlayerNicknameQueryReq(*id);
 }
 
-void VaultUI::OnNicknameQueryAck(const Message& message) {
+void VaultUI::OnNicknameQueryAck(const NicknameAnswered& answer, const Message& message) {
   // Only the answer to the latest check names the receiver: an earlier check's answer may still be on its way, and an
   // answer about an id that is no longer in the field confirms nobody.
-  const Value& answered = message["UserId"];
-  if (!queried_send_id_ || answered.IsNull() || answered.AsInt() != *queried_send_id_) return;
+  if (!queried_send_id_ || answer.UserId != queried_send_id_) return;
   if (ParseInt(InputField(kReceiverInput).Text()) != queried_send_id_) return;
   checked_send_id_ = std::exchange(queried_send_id_, std::nullopt);
   SetText(kNickName, "接收人昵称:" + LiteralText(message.Content.AsString()));

@@ -12,6 +12,8 @@
 
 namespace coral {
 
+struct NicknameAnswered;
+
 class VaultUI final : public BaseUI {
  public:
   static constexpr int kStorePage = 0;
@@ -34,7 +36,7 @@ class VaultUI final : public BaseUI {
   int64_t Limit() const;
   void OnClickMainConfirm();
   void OnClickSendCheck();
-  void OnNicknameQueryAck(const Message& message);
+  void OnNicknameQueryAck(const NicknameAnswered& answer, const Message& message);
   void DropReceiver();
   void OnBankItemSendAck();
   void OnBankItemLogQueryAck();

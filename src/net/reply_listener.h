@@ -2,18 +2,20 @@
 // this is the one place that has to know.
 //
 //   ListenToReply(*this, MsgType::NET_QUERY_SIGN, &SignData::OnQueryAck);
-//   ListenToSuccess(*this, MsgType::NET_SHOP_BUY, [this](const KXPROTO::CLPFShopBuyAck& ack, const Message& event) {
-//     CountPurchase(event["shopId"].AsInt());
+//   ListenToSuccess(*this, MsgType::NET_SHOP_BUY, [this](const CLPFShopBuyAck& ack, const ShopBuyAsked& echo) {
+//     CountPurchase(echo.shopId);
 //   });
 //
-// A handler is a lambda or a member function of the owner. It takes the reply or notice, and then the event if it needs
-// the parameters that the request left in it. The listener ends with its owner.
+// A handler is a lambda or a member function of the owner. It takes the reply or notice, and then either the record of
+// the values that the request left on the event (its echo, declared with the feature's events) or the event itself,
+// for its sender. The listener ends with its owner.
 #pragma once
 
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
+#include "framework/core/event.h"
 #include "framework/core/message_center.h"
 #include "net/protocol/net_protocol.h"
 
@@ -34,6 +36,18 @@ Reply ReplyTakenBy(void (Class::*)(const Reply&, Rest...) const);
 template <class Lambda>
 auto ReplyTakenBy(const Lambda&) -> decltype(ReplyTakenBy(&Lambda::operator()));
 
+// What a handler takes after the reply: an echo's record, the event, or nothing.
+template <class Class, class Reply>
+void SecondTakenBy(void (Class::*)(const Reply&));
+template <class Class, class Reply>
+void SecondTakenBy(void (Class::*)(const Reply&) const);
+template <class Class, class Reply, class Second>
+Second SecondTakenBy(void (Class::*)(const Reply&, const Second&));
+template <class Class, class Reply, class Second>
+Second SecondTakenBy(void (Class::*)(const Reply&, const Second&) const);
+template <class Lambda>
+auto SecondTakenBy(const Lambda&) -> decltype(SecondTakenBy(&Lambda::operator()));
+
 template <bool kSuccessOnly, class Owner, class Handler>
 MessageEvent ToReplyListener(Owner& owner, Handler handler) {
   using Reply = decltype(ReplyTakenBy(handler));
@@ -42,7 +56,15 @@ MessageEvent ToReplyListener(Owner& owner, Handler handler) {
     if (event.Content.IsNull()) return;
     const Reply& reply = event.Content.As<Reply>();
     if (kSuccessOnly && ToastIfRefused(reply)) return;
-    if constexpr (std::is_invocable_v<Handler&, Owner*, const Reply&, const Message&>) {
+    using Second = decltype(SecondTakenBy(handler));
+    if constexpr (Event<Second>) {
+      const Second echo = EventOf<Second>(event);
+      if constexpr (std::is_member_function_pointer_v<Handler>) {
+        (owner->*handler)(reply, echo);
+      } else {
+        handler(reply, echo);
+      }
+    } else if constexpr (std::is_invocable_v<Handler&, Owner*, const Reply&, const Message&>) {
       (owner->*handler)(reply, event);
     } else if constexpr (std::is_member_function_pointer_v<Handler>) {
       (owner->*handler)(reply);

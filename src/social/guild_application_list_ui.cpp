@@ -1,6 +1,12 @@
 #include "social/guild_application_list_ui.h"
 
+#include <utility>
+#include <vector>
+
 #include "account/events/guild_events.h"
+#include "base/fields.h"
+#include "base/log.h"
+#include "base/record_reader.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
@@ -10,11 +16,10 @@ namespace {
 
 constexpr const char* kList = "Content_GuildMemberManagement/List/ScrollView/content";
 
-Value HandleRequest(const std::vector<int32_t>& ids, int32_t agree) {
-  ValueList list;
-  for (const int32_t id : ids) list.emplace_back(id);
-  return ValueMap{{"id", std::move(list)}, {"agree", agree}};
-}
+// What the event carries as its content, which scripts see as a table of these two.
+struct HandleRequest {
+  CORAL_FIELDS((std::vector<int32_t>, id)(int32_t, agree))
+};
 
 }  // namespace
 
@@ -48,7 +53,7 @@ void GuildApplicationListUI::OnJoinListRefresh() {
         row.SetText("txtLevel", applicant.level);
         for (const auto& [button, agree] : {std::pair{"btnDeny", kDeny}, std::pair{"btnAgree", kAgree}}) {
           row.OnClick(button, [this, id = applicant.user_id, agree = agree] {
-            Raise(MsgType::CLIENT_GUILD_TRYHANDLEJOIN, HandleRequest({id}, agree));
+            Raise(MsgType::CLIENT_GUILD_TRYHANDLEJOIN, ToValue(HandleRequest{.id = {id}, .agree = agree}));
           });
         }
       });
@@ -60,14 +65,17 @@ void GuildApplicationListUI::OnAll(int32_t agree) {
   if (const auto applicants = Hub().GetGuildJoinList()) {
     for (const auto& applicant : *applicants) ids.push_back(applicant.user_id);
   }
-  Raise(MsgType::CLIENT_GUILD_TRYHANDLEJOIN, HandleRequest(ids, agree));
+  Raise(MsgType::CLIENT_GUILD_TRYHANDLEJOIN, ToValue(HandleRequest{.id = std::move(ids), .agree = agree}));
 }
 
 void GuildApplicationListUI::OnTryHandle(const Message& message) {
   if (is_handling_) return;
-  try_handle_ids_.clear();
-  for (const Value& id : message.Content["id"].AsList()) try_handle_ids_.push_back(id.AsInt());
-  try_handle_agree_ = message.Content["agree"].AsInt();
+  // A field that does not read keeps its default, as a missing one does.
+  auto request = ReadRecord<HandleRequest>(message.Content, [](const char* name, const ValueError& error) {
+    Log::Warn("处理公会申请的 {0} 读不出: {1}", name, error.what());
+  });
+  try_handle_ids_ = std::move(request.id);
+  try_handle_agree_ = request.agree;
   StartTask(HandleAll());
 }
 

@@ -1,6 +1,10 @@
 // The guild's events. Scripts see these names, so their odd spellings stay.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
+#include "framework/core/event.h"
 #include "framework/core/msg_type.h"
 
 namespace coral::MsgType {
@@ -49,3 +53,47 @@ CORAL_EVENT(NET_GUILD_QUERYWELFARE_ACK);
 CORAL_EVENT(NET_GUILD_FETCHWELFARE_ACK);
 
 }  // namespace coral::MsgType
+
+namespace coral {
+
+struct ItemInfo;
+// The item's type under another name, since the field that holds it is called so.
+using BagItemInfo = ItemInfo;
+
+// What a request leaves on its reply's event, under the names that scripts read.
+struct GuildRecommendAsked {
+  static constexpr std::string_view Name = MsgType::NET_GUILD_RECOMMENDLIST_ACK;
+  CORAL_FIELDS((int32_t, OperationType))
+};
+
+struct GuildJoinAsked {
+  static constexpr std::string_view Name = MsgType::NET_GUILD_JOIN_ACK;
+  CORAL_FIELDS((int32_t, GuildId))
+};
+
+struct GuildInfoAsked {
+  static constexpr std::string_view Name = MsgType::NET_GUILD_QUERYINFO_ACK;
+  CORAL_FIELDS((bool, isOpenUI))
+};
+
+struct GuildBagAsked {
+  static constexpr std::string_view Name = MsgType::NET_CUILD_BAGQUERY_ACK;
+  CORAL_FIELDS((int32_t, OperationType))
+};
+
+struct GuildBagLogAsked {
+  static constexpr std::string_view Name = MsgType::NET_GUILD_BAGQUERYLOG_ACK;
+  CORAL_FIELDS((int32_t, OperationType)(int32_t, Page))
+};
+
+struct GuildBagStoreAsked {
+  static constexpr std::string_view Name = MsgType::NET_GUILD_BAGSTORE_ACK;
+  CORAL_FIELDS((std::shared_ptr<const BagItemInfo>, ItemInfo))
+};
+
+struct GuildBagFetchAsked {
+  static constexpr std::string_view Name = MsgType::NET_GUILD_BAGFETCH_ACK;
+  CORAL_FIELDS((std::shared_ptr<const BagItemInfo>, ItemInfo)(int32_t, UserId))
+};
+
+}  // namespace coral

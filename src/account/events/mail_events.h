@@ -1,6 +1,9 @@
 // The mail's and the gifts' events. Scripts see these names, so their odd spellings stay.
 #pragma once
 
+#include <cstdint>
+
+#include "framework/core/event.h"
 #include "framework/core/msg_type.h"
 
 namespace coral::MsgType {
@@ -27,3 +30,18 @@ CORAL_EVENT(NET_MAIL_GIFT_LOG_QUERY_ACK);
 CORAL_EVENT(NET_MAIL_GIFT_RECALL_ACK);
 
 }  // namespace coral::MsgType
+
+namespace coral {
+
+// What a request leaves on its reply's event, under the names that scripts read.
+struct MailAccessAsked {
+  static constexpr std::string_view Name = MsgType::NET_MAIL_ACCESS_ACK;
+  CORAL_FIELDS((int32_t, accessId))
+};
+
+struct MailFetchAsked {
+  static constexpr std::string_view Name = MsgType::NET_MAIL_FETCH_ACK;
+  CORAL_FIELDS((int32_t, fetchId))
+};
+
+}  // namespace coral

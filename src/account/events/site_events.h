@@ -41,3 +41,18 @@ struct BombTargetSelected {
 };
 
 }  // namespace coral
+
+namespace coral {
+
+// What a request leaves on its reply's event, under the names that scripts read.
+struct EnterSiteAsked {
+  static constexpr std::string_view Name = MsgType::NET_ENTERSITE_ACK;
+  CORAL_FIELDS((int32_t, SiteId)(int32_t, RoomId)(int32_t, SeatId)(int32_t, Password))
+};
+
+struct ExitSiteAsked {
+  static constexpr std::string_view Name = MsgType::NET_EXITSITE_ACK;
+  CORAL_FIELDS((int32_t, SiteId)(int32_t, Reason))
+};
+
+}  // namespace coral

@@ -14,12 +14,12 @@ void AgentRequests::SendAgentQuerySubAccountAmountReq() {
 }
 
 void AgentRequests::SendAgentQueryContributionListReq(int32_t page) {
-  Ask(CLPFAgentQueryContributionListReq{.page_index = page}, MsgType::NET_AGENT_QUERY_SUB_LIST_ACK, {{"Page", page}});
+  Ask(CLPFAgentQueryContributionListReq{.page_index = page}, ContributionListAsked{.Page = page});
 }
 
 void AgentRequests::SendAgentQueryContributionUserReq(int32_t user_id, int32_t page) {
-  Ask(CLPFAgentQueryContributionUserReq{.user_id = user_id, .page_index = page}, MsgType::NET_AGENT_QUERY_USER_ACK,
-      {{"UserId", user_id}, {"Page", page}});
+  Ask(CLPFAgentQueryContributionUserReq{.user_id = user_id, .page_index = page},
+      ContributionUserAsked{.UserId = user_id, .Page = page});
 }
 
 }  // namespace coral

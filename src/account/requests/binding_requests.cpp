@@ -19,7 +19,7 @@ void BindingRequests::SendAccountPhoneBindReq(const std::string& phone, const st
                               .sms_code = sms_code,
                               .password = password,
                               .sms_channel = SysDefines::SmsChannel},
-      MsgType::NET_ACCOUNT_PHONE_BIND_ACK, {{"Phone", phone}});
+      PhoneBindAsked{.Phone = phone});
 }
 
 void BindingRequests::SendAccountPhoneChange1Req(const std::string& phone, const std::string& sms_app_key,
@@ -39,7 +39,7 @@ void BindingRequests::SendAccountPhoneChange2Req(const std::string& phone, const
                                  .sms_zone = sms_zone,
                                  .sms_code = sms_code,
                                  .sms_channel = SysDefines::SmsChannel},
-      MsgType::NET_ACCOUNT_PHONE_CHANGE2_ACK, {{"Phone", phone}});
+      PhoneChangeAsked{.Phone = phone});
 }
 
 void BindingRequests::SendAccountUniformBindReq(const std::string& phone, const std::string& sms_app_key,
@@ -52,7 +52,7 @@ void BindingRequests::SendAccountUniformBindReq(const std::string& phone, const 
                                 .type = type,
                                 .token = token,
                                 .sms_channel = SysDefines::SmsChannel},
-      MsgType::NET_ACCOUNT_UNIFORM_BIND_ACK, {{"Type", type}});
+      UniformBindAsked{.Type = type});
 }
 
 void BindingRequests::SendAccountUniformUnbindReq(const std::string& phone, const std::string& sms_app_key,
@@ -64,7 +64,7 @@ void BindingRequests::SendAccountUniformUnbindReq(const std::string& phone, cons
                                   .sms_code = sms_code,
                                   .type = type,
                                   .sms_channel = SysDefines::SmsChannel},
-      MsgType::NET_ACCOUNT_UNIFORM_UNBIND_ACK, {{"Type", type}});
+      UniformUnbindAsked{.Type = type});
 }
 
 }  // namespace coral

@@ -1,5 +1,6 @@
 #include "account/requests/gate_requests.h"
 
+#include "account/events/account_events.h"
 #include "account/events/site_events.h"
 #include "account/login_type.h"
 #include "framework/core/sys_defines.h"
@@ -61,8 +62,8 @@ void GateRequests::SendLoginPlatformReq(int32_t random_key) {
 void GateRequests::SendAccessServiceReq(int32_t group_id, EnumAccessServiceType action_type,
                                         AccessServiceCallback action) {
   Ask(CLGTAccessServiceReq{.group_id = group_id, .action = static_cast<int32_t>(action_type)},
-      MsgType::NET_ACCESSSERVICE_ACK,
-      {{"ActionType", action_type}, {"Action", Echo(std::move(action))}, {"GroupId", group_id}}, WaitScreen::Yes);
+      AccessServiceAsked{.ActionType = action_type, .Action = Shared(std::move(action)), .GroupId = group_id},
+      WaitScreen::Yes);
 }
 
 void GateRequests::SendLastGameQueryReq() { Ask(CLPFLastGameQueryReq{}, MsgType::NET_LAST_GAME_QUERY_ACK); }

@@ -27,7 +27,7 @@ Number NumberOf(const Value& settings, std::string_view key) {
 }  // namespace
 
 void GuildRequests::SendGuildQueryRecommendListReq(int32_t operation_type) {
-  Ask(CLPFGuildQueryRecommendListReq{}, MsgType::NET_GUILD_RECOMMENDLIST_ACK, {{"OperationType", operation_type}});
+  Ask(CLPFGuildQueryRecommendListReq{}, GuildRecommendAsked{.OperationType = operation_type});
 }
 
 void GuildRequests::SendGuildSearchReq(int32_t guild_id) {
@@ -35,7 +35,7 @@ void GuildRequests::SendGuildSearchReq(int32_t guild_id) {
 }
 
 void GuildRequests::SendGuildJoinReq(int32_t guild_id) {
-  Ask(CLPFGuildJoinReq{.guild_id = guild_id}, MsgType::NET_GUILD_JOIN_ACK, {{"GuildId", guild_id}});
+  Ask(CLPFGuildJoinReq{.guild_id = guild_id}, GuildJoinAsked{.GuildId = guild_id});
 }
 
 void GuildRequests::SendGuildQuickJoinReq() { Ask(CLPFGuildQuickJoinReq{}, MsgType::NET_GUILD_QUICKJOIN_ACK); }
@@ -51,7 +51,7 @@ void GuildRequests::SendGuildCreateReq(const std::string& guild_name, int32_t ba
 }
 
 void GuildRequests::SendGuildQueryInfoReq(bool is_open_ui) {
-  Ask(CLPFGuildQueryInfoReq{}, MsgType::NET_GUILD_QUERYINFO_ACK, {{"isOpenUI", is_open_ui}});
+  Ask(CLPFGuildQueryInfoReq{}, GuildInfoAsked{.isOpenUI = is_open_ui});
 }
 
 void GuildRequests::SendGuildModifyInfoReq(const ValueMap& data) {
@@ -94,22 +94,22 @@ void GuildRequests::SendGuildQueryRedPacketRankReq() {
 void GuildRequests::SendGuildActRedPacketReq() { Ask(CLPFGuildActRedPacketReq{}, MsgType::NET_GUILD_ACTREDPACKET_ACK); }
 
 void GuildRequests::SendGuildBagQueryInfoReq(int32_t operation_type) {
-  Ask(CLPFGuildBagQueryInfoReq{}, MsgType::NET_CUILD_BAGQUERY_ACK, {{"OperationType", operation_type}});
+  Ask(CLPFGuildBagQueryInfoReq{}, GuildBagAsked{.OperationType = operation_type});
 }
 
 void GuildRequests::SendGuildBagQueryLogReq(int32_t page, int32_t operation_type) {
-  Ask(CLPFGuildBagQueryLogReq{.page_index = page}, MsgType::NET_GUILD_BAGQUERYLOG_ACK,
-      {{"OperationType", operation_type}, {"Page", page}}, WaitScreen::Yes);
+  Ask(CLPFGuildBagQueryLogReq{.page_index = page}, GuildBagLogAsked{.OperationType = operation_type, .Page = page},
+      WaitScreen::Yes);
 }
 
 void GuildRequests::SendGuildBagStoreItemReq(const ItemInfo& info) {
-  Ask(CLPFGuildBagStoreItemReq{.item = {info.ItemID, info.ItemSubID, info.ItemCount}}, MsgType::NET_GUILD_BAGSTORE_ACK,
-      {{"ItemInfo", Value::Of(info)}});
+  Ask(CLPFGuildBagStoreItemReq{.item = {info.ItemID, info.ItemSubID, info.ItemCount}},
+      GuildBagStoreAsked{.ItemInfo = std::make_shared<const ItemInfo>(info)});
 }
 
 void GuildRequests::SendGuildBagFetchItemReq(const ItemInfo& info, int32_t user_id) {
   Ask(CLPFGuildBagFetchItemReq{.item = {info.ItemID, info.ItemSubID, info.ItemCount}, .user_id = user_id},
-      MsgType::NET_GUILD_BAGFETCH_ACK, {{"ItemInfo", Value::Of(info)}, {"UserId", user_id}});
+      GuildBagFetchAsked{.ItemInfo = std::make_shared<const ItemInfo>(info), .UserId = user_id});
 }
 
 }  // namespace coral

@@ -15,11 +15,11 @@ void MailRequests::SendMailBatchQueryContentReq(const std::vector<int32_t>& ids,
 }
 
 void MailRequests::SendMailAccessReq(int32_t mail_id) {
-  Ask(CLPFMailAccessReq{.mail_id = mail_id}, MsgType::NET_MAIL_ACCESS_ACK, {{"accessId", mail_id}});
+  Ask(CLPFMailAccessReq{.mail_id = mail_id}, MailAccessAsked{.accessId = mail_id});
 }
 
 void MailRequests::SendMailFetchItem(int32_t mail_id) {
-  Ask(CLPFMailFetchItemReq{.mail_id = mail_id}, MsgType::NET_MAIL_FETCH_ACK, {{"fetchId", mail_id}});
+  Ask(CLPFMailFetchItemReq{.mail_id = mail_id}, MailFetchAsked{.fetchId = mail_id});
 }
 
 void MailRequests::SendMailRemoveReq(int8_t remove_type, const std::vector<int32_t>& ids) {

@@ -13,7 +13,7 @@ namespace coral {
 using namespace KXPROTO;
 
 void PlayerRequests::SendModifyNicknameReq(const std::string& nickname) {
-  Ask(CLPFModifyNicknameReq{.new_nickname = nickname}, MsgType::NET_MODIFYNICKNAME_ACK, {{"NickName", nickname}});
+  Ask(CLPFModifyNicknameReq{.new_nickname = nickname}, NicknameModifyAsked{.NickName = nickname});
 }
 
 void PlayerRequests::SendModifyHeadReq(int32_t head_id) {
@@ -24,16 +24,15 @@ void PlayerRequests::SendModifyHeadReq(int32_t head_id) {
 
 void PlayerRequests::SendPlayerNicknameQueryReq(int32_t user_id) {
   // The answer names nobody by itself: the id it answers travels with it, for checks that overlap.
-  Ask(CLPFPlayerNicknameQueryReq{.user_id = user_id}, MsgType::NET_PLAYER_NICKNAME_QUERY_ACK, {{"UserId", user_id}});
+  Ask(CLPFPlayerNicknameQueryReq{.user_id = user_id}, NicknameAsked{.UserId = user_id});
 }
 
 void PlayerRequests::SendRankRewardFetchReq(int32_t rank_type) {
-  Ask(CLPFRankRewardFetchReq{.rank_type = static_cast<int8_t>(rank_type)}, MsgType::NET_RANK_REWARD_FETCH_ACK,
-      {{"rankType", rank_type}});
+  Ask(CLPFRankRewardFetchReq{.rank_type = static_cast<int8_t>(rank_type)}, RankRewardAsked{.rankType = rank_type});
 }
 
 void PlayerRequests::SendGetRankListReq(int32_t rank_type) {
-  AskForSuccess(CLPFGetRankListReq{.rank_type = rank_type}, MsgType::NET_RANKINFO_ACK, {{"rankType", rank_type}});
+  AskForSuccess(CLPFGetRankListReq{.rank_type = rank_type}, RankListAsked{.rankType = rank_type});
 }
 
 void PlayerRequests::SendGetGameRankListReq(int32_t rank_type) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/value.h"
+#include "framework/core/event.h"
 #include "net/net_interfaces.h"
 
 namespace coral {
@@ -33,6 +34,17 @@ class RequestSender {
   // Raises `event` only for a success. A refusal is shown to the player.
   void AskForSuccess(const INetProtocol& request, std::string_view event, ValueMap echoed = {});
 
+  // The same with the request's values as a record, whose Name is the reply's event and whose fields become its
+  // parameters, as ParametersOf makes them; the listener reads them back with a `(reply, const Echo&)` handler.
+  template <Event Echo>
+  void Ask(const INetProtocol& request, const Echo& echo, WaitScreen wait = WaitScreen::No) {
+    Ask(request, Echo::Name, ParametersOf(echo), wait);
+  }
+  template <Event Echo>
+  void AskForSuccess(const INetProtocol& request, const Echo& echo) {
+    AskForSuccess(request, Echo::Name, ParametersOf(echo));
+  }
+
   // Calls `handler` with the reply, unless the connection ends first.
   template <class Request>
   void Await(const Request& request, auto handler, WaitScreen wait = WaitScreen::No) {
@@ -41,10 +53,10 @@ class RequestSender {
     });
   }
 
-  // A caller's callback as an event's parameter.
+  // A caller's callback as an echo's field: null for an empty one.
   template <class Signature>
-  static Value Echo(std::function<Signature> callback) {
-    return callback ? Value::Of(std::move(callback)) : Value();
+  static std::shared_ptr<const std::function<Signature>> Shared(std::function<Signature> callback) {
+    return callback ? std::make_shared<const std::function<Signature>>(std::move(callback)) : nullptr;
   }
 
  private:

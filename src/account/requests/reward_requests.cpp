@@ -22,11 +22,11 @@ void RewardRequests::SendActVipWheelReq() { Ask(CLPFActVipWheelReq{}, MsgType::N
 void RewardRequests::SendTaskQueryReq() { Ask(CLPFTaskQueryReq{}, MsgType::NET_TASK_QUERY_ACK); }
 
 void RewardRequests::SendTaskFetchTaskRewardsReq(int32_t task_id) {
-  Ask(CLPFTaskFetchTaskRewardsReq{.task_id = task_id}, MsgType::NET_TASK_FETCH_ACK, {{"taskId", task_id}});
+  Ask(CLPFTaskFetchTaskRewardsReq{.task_id = task_id}, TaskRewardAsked{.taskId = task_id});
 }
 
 void RewardRequests::SendTaskFetchActiveRewardsReq(int32_t task_id) {
-  Ask(CLPFTaskFetchActiveRewardsReq{.active_id = task_id}, MsgType::NET_TASK_ACTIVE_FETCH_ACK, {{"taskId", task_id}});
+  Ask(CLPFTaskFetchActiveRewardsReq{.active_id = task_id}, ActiveRewardAsked{.taskId = task_id});
 }
 
 void RewardRequests::SendTaskAchieveQueryReq() {
@@ -34,8 +34,7 @@ void RewardRequests::SendTaskAchieveQueryReq() {
 }
 
 void RewardRequests::SendTaskAchieveFetchRewardReq(int32_t task_id) {
-  Ask(CLPFTaskAchieveFetchRewardReq{.task_achieve_id = task_id}, MsgType::NET_TASK_ACHIEVE_FETCH_ACK,
-      {{"taskId", task_id}});
+  Ask(CLPFTaskAchieveFetchRewardReq{.task_achieve_id = task_id}, AchieveRewardAsked{.taskId = task_id});
 }
 
 void RewardRequests::SendShakeNumberQueryInfoReq() {
@@ -49,7 +48,7 @@ void RewardRequests::SendShakeNumberFetchRewardReq() {
 }
 
 void RewardRequests::SendShakeNumberFetchBoxRewardReq(int32_t day) {
-  Ask(CLPFShakeNumberFetchBoxRewardReq{.day = day}, MsgType::NET_SHAKENUMBER_FETCHBOX_ACK, {{"day", day}});
+  Ask(CLPFShakeNumberFetchBoxRewardReq{.day = day}, ShakeBoxAsked{.day = day});
 }
 
 void RewardRequests::SendWelfarePigQueryReq() { Ask(CLPFWelfarePigQueryInfoReq{}, MsgType::NET_WELFAREPIG_QUERY_ACK); }
@@ -67,8 +66,7 @@ void RewardRequests::SendInvestGunQueryInfoReq() {
 }
 
 void RewardRequests::SendInvestGunFetchRewardReq(int32_t gun_value) {
-  Ask(CLPFInvestGunFetchRewardReq{.gun_value = gun_value}, MsgType::NET_INVEST_GUN_FETCH_ACK,
-      {{"gunValue", gun_value}});
+  Ask(CLPFInvestGunFetchRewardReq{.gun_value = gun_value}, InvestGunRewardAsked{.gunValue = gun_value});
 }
 
 void RewardRequests::SendInvestCostQueryInfoReq() {
@@ -76,8 +74,7 @@ void RewardRequests::SendInvestCostQueryInfoReq() {
 }
 
 void RewardRequests::SendInvestCostFetchRewardReq(int32_t reward_id) {
-  Ask(CLPFInvestCostFetchRewardReq{.reward_id = reward_id}, MsgType::NET_INVEST_COST_FETCH_ACK,
-      {{"rewardId", reward_id}});
+  Ask(CLPFInvestCostFetchRewardReq{.reward_id = reward_id}, InvestCostRewardAsked{.rewardId = reward_id});
 }
 
 void RewardRequests::SendMonthCardFetchRewardReq() {

@@ -14,19 +14,18 @@ namespace coral {
 using namespace KXPROTO;
 
 void ShopRequests::SendItemBuyReq(int32_t item_id, int32_t item_sub_id, int64_t count, Continuation action) {
-  Ask(CLPFItemBuyReq{.item = {item_id, item_sub_id, count}}, MsgType::NET_ITEM_BUY_ACK,
-      {{"action", Echo(std::move(action))}});
+  Ask(CLPFItemBuyReq{.item = {item_id, item_sub_id, count}}, ItemBuyAsked{.action = Shared(std::move(action))});
 }
 
 void ShopRequests::SendShopQueryBuyCountReq() { Ask(CLPFShopQueryBuyCountReq{}, MsgType::NET_SHOP_BUYCOUNT_QUERY); }
 
 void ShopRequests::SendFShopBuyReq(int32_t shop_id) {
-  Ask(CLPFShopBuyReq{.shop_id = shop_id}, MsgType::NET_SHOP_BUY, {{"shopId", shop_id}});
+  Ask(CLPFShopBuyReq{.shop_id = shop_id}, ShopBuyAsked{.shopId = shop_id});
 }
 
 void ShopRequests::SendRechargeReq(int32_t pay_mode, int32_t shop_id, int32_t content_type) {
   AskForSuccess(CLPFRechargeReq{.content_type = content_type, .content_id = shop_id, .pay_mode = pay_mode},
-                MsgType::CLIENT_PAY_REQ, {{"PayMode", pay_mode}});
+                PayAsked{.PayMode = pay_mode});
 }
 
 void ShopRequests::SendRechargeDailyQueryReq() {
@@ -35,11 +34,11 @@ void ShopRequests::SendRechargeDailyQueryReq() {
 
 void ShopRequests::SendMagicTradeInReq(int32_t item_id, int32_t item_sub_id, int64_t item_count, int64_t factor) {
   Ask(CLPFMagicTradeInReq{.item_id = item_id, .item_sub_id = item_sub_id, .item_count = item_count, .factor = factor},
-      MsgType::NET_MAGIC_TRADE_IN_ACK, {{"ItemId", item_id}, {"ItemSubId", item_sub_id}, {"Factor", factor}});
+      MagicTradeInAsked{.ItemId = item_id, .ItemSubId = item_sub_id, .Factor = factor});
 }
 
 void ShopRequests::SendMagicTradeOutReq(int64_t item_count) {
-  Ask(CLPFMagicTradeOutReq{.item_count = item_count}, MsgType::NET_MAGIC_TRADE_OUT_ACK, {{"Count", item_count}});
+  Ask(CLPFMagicTradeOutReq{.item_count = item_count}, MagicTradeOutAsked{.Count = item_count});
 }
 
 void ShopRequests::SendWarheadExchangeReq(int32_t item_id, int32_t item_sub_id, int64_t item_count, int32_t action) {
@@ -57,7 +56,7 @@ void ShopRequests::SendRealGoodsQueryAddressReq() {
 void ShopRequests::SendRealGoodsCreateOrderReq(int32_t goods_id, const std::string& name, const std::string& phone,
                                                const std::string& address) {
   Ask(CLPFRealGoodsCreateOrderReq{.goods_id = goods_id, .real_name = name, .phone = phone, .address = address},
-      MsgType::NET_REALGOODS_CREATEORDER_ACK, {{"GoodsId", goods_id}});
+      RealGoodsOrderAsked{.GoodsId = goods_id});
 }
 
 void ShopRequests::SendRealGoodsQueryExchangeLogReq() {

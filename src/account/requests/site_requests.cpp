@@ -32,13 +32,12 @@ void ForgetRoomReplies(INetComponent& connection) {
 
 void SiteRequests::SendEnterSiteReq(int32_t site_id, int32_t room_id, int32_t seat_id, int32_t password) {
   ForgetRoomReplies(Connection());
-  Ask(CLFMEnterSiteReq{.site_id = site_id}, MsgType::NET_ENTERSITE_ACK,
-      {{"SiteId", site_id}, {"RoomId", room_id}, {"SeatId", seat_id}, {"Password", password}}, WaitScreen::Yes);
+  Ask(CLFMEnterSiteReq{.site_id = site_id},
+      EnterSiteAsked{.SiteId = site_id, .RoomId = room_id, .SeatId = seat_id, .Password = password}, WaitScreen::Yes);
 }
 
 void SiteRequests::SendExitSiteReq(int32_t site_id, int32_t reason) {
-  Ask(CLFMExitSiteReq{.site_id = site_id}, MsgType::NET_EXITSITE_ACK, {{"SiteId", site_id}, {"Reason", reason}},
-      WaitScreen::Yes);
+  Ask(CLFMExitSiteReq{.site_id = site_id}, ExitSiteAsked{.SiteId = site_id, .Reason = reason}, WaitScreen::Yes);
 }
 
 void SiteRequests::SendGunForgeReq(int8_t use_crystal) {
@@ -46,7 +45,7 @@ void SiteRequests::SendGunForgeReq(int8_t use_crystal) {
 }
 
 void SiteRequests::SendMatchRankReq(int32_t match_type) {
-  Ask(CLFMMatchRankReq{.match_type = match_type}, MsgType::NET_MATCHRANK, {{"matchType", match_type}});
+  Ask(CLFMMatchRankReq{.match_type = match_type}, MatchRankAsked{.matchType = match_type});
 }
 
 void SiteRequests::SendRoomUserCountSummaryReq() {

@@ -10,16 +10,16 @@ namespace coral {
 using namespace KXPROTO;
 
 void VaultRequests::SendBankPasswordInitReq(const std::string& password) {
-  Ask(CLPFBankPasswordInitReq{.password = password}, MsgType::NET_BANK_PASSWORD_INIT_ACK, {{"Password", password}});
+  Ask(CLPFBankPasswordInitReq{.password = password}, BankPasswordInitAsked{.Password = password});
 }
 
 void VaultRequests::SendBankPasswordVerifyReq(const std::string& password) {
-  Ask(CLPFBankPasswordVerifyReq{.password = password}, MsgType::NET_BANK_PASSWORD_VERIFY_ACK, {{"Password", password}});
+  Ask(CLPFBankPasswordVerifyReq{.password = password}, BankPasswordVerifyAsked{.Password = password});
 }
 
 void VaultRequests::SendBankPasswordModifyReq(const std::string& old_password, const std::string& new_password) {
   Ask(CLPFBankPasswordModifyReq{.origin_password = old_password, .new_password = new_password},
-      MsgType::NET_BANK_PASSWORD_MODIFY_ACK, {{"Password", new_password}});
+      BankPasswordModifyAsked{.Password = new_password});
 }
 
 void VaultRequests::SendBankPasswordResetReq(const std::string& phone, const std::string& sms_app_key,
@@ -31,7 +31,7 @@ void VaultRequests::SendBankPasswordResetReq(const std::string& phone, const std
                                .sms_code = sms_code,
                                .new_password = password,
                                .sms_channel = SysDefines::SmsChannel},
-      MsgType::NET_BANK_PASSWORD_RESET_ACK, {{"Password", password}});
+      BankPasswordResetAsked{.Password = password});
 }
 
 void VaultRequests::SendBankItemQueryReq() { Ask(CLPFBankItemQueryReq{}, MsgType::NET_BANK_ITEM_QUERY_ACK); }
@@ -40,18 +40,18 @@ void VaultRequests::SendBankItemLogQueryReq() { Ask(CLPFBankItemLogQueryReq{}, M
 
 void VaultRequests::SendBankItemStoreReq(int32_t item_id, int32_t item_sub_id, int64_t count) {
   const CLPFItemInfo item{item_id, item_sub_id, count};
-  Ask(CLPFBankItemStoreReq{.item = item}, MsgType::NET_BANK_ITEM_STORE_ACK, {{"Item", Value::Of(item)}});
+  Ask(CLPFBankItemStoreReq{.item = item}, BankItemStoreAsked{{.Item = std::make_shared<const CLPFItemInfo>(item)}});
 }
 
 void VaultRequests::SendBankItemFetchReq(int32_t item_id, int32_t item_sub_id, int64_t count) {
   const CLPFItemInfo item{item_id, item_sub_id, count};
-  Ask(CLPFBankItemFetchReq{.item = item}, MsgType::NET_BANK_ITEM_FETCH_ACK, {{"Item", Value::Of(item)}});
+  Ask(CLPFBankItemFetchReq{.item = item}, BankItemFetchAsked{{.Item = std::make_shared<const CLPFItemInfo>(item)}});
 }
 
 void VaultRequests::SendBankItemSendReq(int32_t item_id, int32_t item_sub_id, int64_t count, int32_t user_id) {
   const CLPFItemInfo item{item_id, item_sub_id, count};
-  Ask(CLPFBankItemSendReq{.user_id = user_id, .item = item}, MsgType::NET_BANK_ITEM_SEND_ACK,
-      {{"Item", Value::Of(item)}});
+  Ask(CLPFBankItemSendReq{.user_id = user_id, .item = item},
+      BankItemSendAsked{{.Item = std::make_shared<const CLPFItemInfo>(item)}});
 }
 
 }  // namespace coral

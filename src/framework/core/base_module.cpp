@@ -30,10 +30,6 @@ void BaseModule::Release() {
   OnRelease();
 }
 
-void BaseModule::Raise(std::string_view name, Value content, ValueMap parameters) {
-  Bus().SendMessage(name, this, std::move(content), std::move(parameters));
-}
-
 void BaseModule::SetState(EnumObjectState state) {
   const EnumObjectState old_state = std::exchange(state_, state);
   StateChanged.Raise(*this, state, old_state);

@@ -10,7 +10,8 @@
 namespace coral {
 
 // Made by ModuleManager::LoadModule, or else by std::make_shared.
-class BaseModule : public Object, public std::enable_shared_from_this<BaseModule> {
+// Its listeners last until it is released.
+class BaseModule : public Object, public std::enable_shared_from_this<BaseModule>, public OnTheBus<BaseModule> {
  public:
   EnumObjectState State() const { return state_; }
 
@@ -22,23 +23,6 @@ class BaseModule : public Object, public std::enable_shared_from_this<BaseModule
   // Each takes effect once.
   void Load();
   void Release();
-
-  // Until the module is released. The handler is a lambda or a member function, and takes the message or nothing.
-  template <class Handler>
-  void Listen(std::string_view name, Handler handler) {
-    Bus().AddListener(name, *this, ToListener(*this, std::move(handler)));
-  }
-  // The ordinary send, with this module as the sender.
-  void Raise(std::string_view name, Value content = {}, ValueMap parameters = {});
-  // The same for an event's record, and its listeners. The handler takes the record, or the record and the message.
-  template <Event E>
-  void Raise(const E& event, Value content = {}) {
-    Bus().Send(event, this, std::move(content));
-  }
-  template <Event E, class Handler>
-  void Listen(Handler handler) {
-    Bus().AddListener<E>(*this, std::move(handler));
-  }
 
   StateChangeEvent StateChanged;
 

@@ -73,4 +73,32 @@ MessageEvent ToListener(Owner& owner, Handler handler) {
   return BindHandler<const Message&>(owner, std::move(handler));
 }
 
+// The bus as a module or a panel uses it: each event it raises has it as the sender, and each listener it adds ends
+// with it. `Self` is the class that derives from this.
+template <class Self>
+class OnTheBus {
+ public:
+  // The handler is a lambda or a member function, and takes the message or nothing.
+  template <class Handler>
+  void Listen(std::string_view name, Handler handler) {
+    Bus().AddListener(name, AsSelf(), ToListener(AsSelf(), std::move(handler)));
+  }
+  void Raise(std::string_view name, Value content = {}, ValueMap parameters = {}) {
+    Value sender(&AsSelf());
+    Bus().SendMessage(name, std::move(sender), std::move(content), std::move(parameters));
+  }
+  // The same for an event's record, and its listeners. The handler takes the record, or the record and the message.
+  template <Event E>
+  void Raise(const E& event, Value content = {}) {
+    Bus().Send(event, &AsSelf(), std::move(content));
+  }
+  template <Event E, class Handler>
+  void Listen(Handler handler) {
+    Bus().AddListener<E>(AsSelf(), std::move(handler));
+  }
+
+ private:
+  Self& AsSelf() { return static_cast<Self&>(*this); }
+};
+
 }  // namespace coral

@@ -22,6 +22,12 @@ CORAL_EVENT(CLIENT_GAME_RECONNECTED);
 
 namespace coral {
 
+// The way of paying that a charge was asked with, left on its reply's event.
+struct PayAsked {
+  static constexpr std::string_view Name = MsgType::CLIENT_PAY_REQ;
+  CORAL_FIELDS((int32_t, PayMode))
+};
+
 // A screen asks the phone to sign in with a platform's app.
 struct AuthorizeWanted {
   static constexpr std::string_view Name = MsgType::CLIENT_AUTHORIZE_REQ;

@@ -47,10 +47,6 @@ void Panel::SetText(Widget label, const Value& text) const { Label(label).SetTex
 
 void Panel::StopListening(std::string_view name) const { Bus().RemoveListener(name, *this); }
 
-void Panel::Raise(std::string_view name, Value content, ValueMap parameters) {
-  Bus().SendMessage(name, this, std::move(content), std::move(parameters));
-}
-
 void Panel::Confirm(std::string text, std::function<void()> on_ok, std::function<void()> on_cancel) const {
   UI().OpenMessageBoxUI({.Content = std::move(text),
                          .MessageType = EnumMessageBoxType::OK_CANCEL,

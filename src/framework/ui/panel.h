@@ -42,7 +42,8 @@ class Widget {
   Node* node_ = nullptr;
 };
 
-class Panel : public Component {
+// It hears its events also while it is hidden; listening to a name again changes nothing.
+class Panel : public Component, public OnTheBus<Panel> {
  public:
   // Each throws when the widget is missing or of another kind.
   ui::Label& Label(Widget widget) const;
@@ -95,23 +96,7 @@ class Panel : public Component {
     Connect(InputField(field).edit_ended, std::move(handler));
   }
 
-  // Offers the message, also while the panel is hidden. Listening to a name again changes nothing.
-  template <class Handler>
-  void Listen(std::string_view name, Handler handler) {
-    Bus().AddListener(name, *this, ToListener(*this, std::move(handler)));
-  }
   void StopListening(std::string_view name) const;
-  // The ordinary send, with this panel as the sender.
-  void Raise(std::string_view name, Value content = {}, ValueMap parameters = {});
-  // The same for an event's record, and its listeners. The handler takes the record, or the record and the message.
-  template <Event E>
-  void Raise(const E& event, Value content = {}) {
-    Bus().Send(event, this, std::move(content));
-  }
-  template <Event E, class Handler>
-  void Listen(Handler handler) {
-    Bus().AddListener<E>(*this, std::move(handler));
-  }
 
   void Confirm(std::string text, std::function<void()> on_ok, std::function<void()> on_cancel = {}) const;
 

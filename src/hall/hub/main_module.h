@@ -24,6 +24,7 @@
 
 namespace coral {
 
+struct GuildBagLogAsked;
 struct TGlobal;
 
 class MainModule final : public BaseModule, public VaultPasswordKeeper {
@@ -280,7 +281,7 @@ class MainModule final : public BaseModule, public VaultPasswordKeeper {
   void OnTaskQuery(const KXPROTO::CLPFTaskQueryAck& ack);
   void OnTaskAchieveQuery(const KXPROTO::CLPFTaskAchieveQueryInfoAck& ack);
   void OnShakeNumberQuery(const KXPROTO::CLPFShakeNumberQueryInfoAck& ack);
-  void OnGuildBagQueryLog(const KXPROTO::CLPFGuildBagQueryLogAck& ack, const Message& event);
+  void OnGuildBagQueryLog(const KXPROTO::CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo);
 
   std::shared_ptr<const TGlobal> global;
   std::optional<std::vector<int32_t>> badge;

@@ -24,10 +24,17 @@ ItemInfo* FindItem(std::vector<ItemInfo>& items, ItemKey key) {
 }
 
 // The item that a vault request named, as its event echoes it.
-std::optional<ItemInfo> EchoedItem(const Message& event) {
-  const auto item = event["Item"].AsShared<const CLPFItemInfo>();
-  if (!item) Log::Warn("{0} 没有带回请求的物品", event.Name);
-  return item ? std::optional(ToItemInfo(*item)) : std::nullopt;
+template <class Echo>
+std::optional<ItemInfo> EchoedItem(const Echo& echo) {
+  if (!echo.Item) Log::Warn("{0} 没有带回请求的物品", Echo::Name);
+  return echo.Item ? std::optional(ToItemInfo(*echo.Item)) : std::nullopt;
+}
+
+// A fetch or a send takes the item that it names out of the vault.
+template <class Echo>
+void TakeOut(std::vector<ItemInfo>& items, const Echo& echo) {
+  const auto taken = EchoedItem(echo);
+  if (ItemInfo* held = taken ? FindItem(items, taken->Key()) : nullptr) held->ItemCount -= taken->ItemCount;
 }
 
 }  // namespace
@@ -40,52 +47,54 @@ void MainModule::ListenAccount() {
     }
     Raise(MsgType::CLIENT_ACCOUNT_BIND_STATE_ACK);
   });
-  ListenToSuccess(*this, MsgType::NET_ACCOUNT_PHONE_BIND_ACK, [this](const CLPFAccountPhoneBindAck&, const Message& e) {
-    Player().Phone = e["Phone"].AsString();
-    ToastDone();
-    Raise(MsgType::CLIENT_ACCOUNT_PHONE_BIND_ACK);
-  });
+  ListenToSuccess(*this, MsgType::NET_ACCOUNT_PHONE_BIND_ACK,
+                  [this](const CLPFAccountPhoneBindAck&, const PhoneBindAsked& echo) {
+                    Player().Phone = echo.Phone;
+                    ToastDone();
+                    Raise(MsgType::CLIENT_ACCOUNT_PHONE_BIND_ACK);
+                  });
   ListenToSuccess(*this, MsgType::NET_ACCOUNT_PHONE_CHANGE1_ACK,
                   [this](const CLPFAccountPhoneChange1Ack&) { Raise(MsgType::CLIENT_ACCOUNT_PHONE_CHANGE1_ACK); });
   ListenToSuccess(*this, MsgType::NET_ACCOUNT_PHONE_CHANGE2_ACK,
-                  [this](const CLPFAccountPhoneChange2Ack&, const Message& e) {
-                    Player().Phone = e["Phone"].AsString();
+                  [this](const CLPFAccountPhoneChange2Ack&, const PhoneChangeAsked& echo) {
+                    Player().Phone = echo.Phone;
                     ToastDone();
                     Raise(MsgType::CLIENT_ACCOUNT_PHONE_CHANGE2_ACK);
                   });
   ListenToSuccess(*this, MsgType::NET_ACCOUNT_UNIFORM_BIND_ACK,
-                  [this](const CLPFAccountUniformBindAck&, const Message& e) {
-                    accountBindStateList.push_back(static_cast<uint8_t>(e["Type"].AsInt()));
+                  [this](const CLPFAccountUniformBindAck&, const UniformBindAsked& echo) {
+                    accountBindStateList.push_back(echo.Type);
                     ToastDone();
                     Raise(MsgType::CLIENT_ACCOUNT_UNIFORM_BIND_ACK);
                   });
   ListenToSuccess(*this, MsgType::NET_ACCOUNT_UNIFORM_UNBIND_ACK,
-                  [this](const CLPFAccountUniformUnbindAck&, const Message& e) {
-                    const int32_t type = static_cast<uint8_t>(e["Type"].AsInt());
+                  [this](const CLPFAccountUniformUnbindAck&, const UniformUnbindAsked& echo) {
+                    const int32_t type = echo.Type;
                     const auto found = std::ranges::find(accountBindStateList, type);
                     if (found != accountBindStateList.end()) accountBindStateList.erase(found);
                     ToastDone();
                     Raise(MsgType::CLIENT_ACCOUNT_UNIFORM_UNBIND_ACK);
                   });
-  ListenToSuccess(*this, MsgType::NET_BANK_PASSWORD_INIT_ACK, [this](const CLPFBankPasswordInitAck&, const Message& e) {
-    Player().BankPasswordFlag = 1;
-    bankPassword = e["Password"].AsString();
-    Raise(MsgType::CLIENT_BANK_PASSWORD_INIT_ACK);
-  });
+  ListenToSuccess(*this, MsgType::NET_BANK_PASSWORD_INIT_ACK,
+                  [this](const CLPFBankPasswordInitAck&, const BankPasswordInitAsked& echo) {
+                    Player().BankPasswordFlag = 1;
+                    bankPassword = echo.Password;
+                    Raise(MsgType::CLIENT_BANK_PASSWORD_INIT_ACK);
+                  });
   ListenToSuccess(*this, MsgType::NET_BANK_PASSWORD_VERIFY_ACK,
-                  [this](const CLPFBankPasswordVerifyAck&, const Message& e) {
-                    bankPassword = e["Password"].AsString();
+                  [this](const CLPFBankPasswordVerifyAck&, const BankPasswordVerifyAsked& echo) {
+                    bankPassword = echo.Password;
                     Raise(MsgType::CLIENT_BANK_PASSWORD_VERIFY_ACK);
                   });
   ListenToSuccess(*this, MsgType::NET_BANK_PASSWORD_MODIFY_ACK,
-                  [this](const CLPFBankPasswordModifyAck&, const Message& e) {
-                    bankPassword = e["Password"].AsString();
+                  [this](const CLPFBankPasswordModifyAck&, const BankPasswordModifyAsked& echo) {
+                    bankPassword = echo.Password;
                     Raise(MsgType::CLIENT_BANK_PASSWORD_MODIFY_ACK);
                     Toast("密码修改成功");
                   });
   ListenToSuccess(*this, MsgType::NET_BANK_PASSWORD_RESET_ACK,
-                  [this](const CLPFBankPasswordResetAck&, const Message& e) {
-                    bankPassword = e["Password"].AsString();
+                  [this](const CLPFBankPasswordResetAck&, const BankPasswordResetAsked& echo) {
+                    bankPassword = echo.Password;
                     Raise(MsgType::CLIENT_BANK_PASSWORD_RESET_ACK);
                     Toast("密码修改成功");
                   });
@@ -93,31 +102,30 @@ void MainModule::ListenAccount() {
     bankItemInfoList = ToItemInfos(ack.items);
     Raise(MsgType::CLIENT_BANK_ITEM_QUERY_ACK);
   });
-  ListenToSuccess(*this, MsgType::NET_BANK_ITEM_STORE_ACK, [this](const CLPFBankItemStoreAck&, const Message& e) {
-    if (const auto stored = EchoedItem(e)) {
-      if (ItemInfo* held = FindItem(bankItemInfoList, stored->Key())) {
-        held->ItemCount += stored->ItemCount;
-      } else {
-        bankItemInfoList.push_back(*stored);
-      }
-    }
-    Raise(MsgType::CLIENT_BANK_ITEM_STORE_ACK);
-    Toast("存入成功");
-  });
-  ListenToSuccess(*this, MsgType::NET_BANK_ITEM_FETCH_ACK, [this](const CLPFBankItemFetchAck&, const Message& e) {
-    const auto taken = EchoedItem(e);
-    if (ItemInfo* held = taken ? FindItem(bankItemInfoList, taken->Key()) : nullptr)
-      held->ItemCount -= taken->ItemCount;
-    Raise(MsgType::CLIENT_BANK_ITEM_FETCH_ACK);
-    Toast("取出成功");
-  });
-  ListenToSuccess(*this, MsgType::NET_BANK_ITEM_SEND_ACK, [this](const CLPFBankItemSendAck&, const Message& e) {
-    const auto given = EchoedItem(e);
-    if (ItemInfo* held = given ? FindItem(bankItemInfoList, given->Key()) : nullptr)
-      held->ItemCount -= given->ItemCount;
-    Raise(MsgType::CLIENT_BANK_ITEM_SEND_ACK);
-    Toast("赠送成功");
-  });
+  ListenToSuccess(*this, MsgType::NET_BANK_ITEM_STORE_ACK,
+                  [this](const CLPFBankItemStoreAck&, const BankItemStoreAsked& echo) {
+                    if (const auto stored = EchoedItem(echo)) {
+                      if (ItemInfo* held = FindItem(bankItemInfoList, stored->Key())) {
+                        held->ItemCount += stored->ItemCount;
+                      } else {
+                        bankItemInfoList.push_back(*stored);
+                      }
+                    }
+                    Raise(MsgType::CLIENT_BANK_ITEM_STORE_ACK);
+                    Toast("存入成功");
+                  });
+  ListenToSuccess(*this, MsgType::NET_BANK_ITEM_FETCH_ACK,
+                  [this](const CLPFBankItemFetchAck&, const BankItemFetchAsked& echo) {
+                    TakeOut(bankItemInfoList, echo);
+                    Raise(MsgType::CLIENT_BANK_ITEM_FETCH_ACK);
+                    Toast("取出成功");
+                  });
+  ListenToSuccess(*this, MsgType::NET_BANK_ITEM_SEND_ACK,
+                  [this](const CLPFBankItemSendAck&, const BankItemSendAsked& echo) {
+                    TakeOut(bankItemInfoList, echo);
+                    Raise(MsgType::CLIENT_BANK_ITEM_SEND_ACK);
+                    Toast("赠送成功");
+                  });
   ListenToSuccess(*this, MsgType::NET_BANK_ITEM_LOG_QUERY_ACK, [this](const CLPFBankItemLogQueryAck& ack) {
     bankItemLogInfoList = ack.log_array;
     Raise(MsgType::CLIENT_BANK_ITEM_LOG_QUERY_ACK);

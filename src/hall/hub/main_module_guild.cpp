@@ -40,18 +40,18 @@ GuildInfoData GuildInfoData::CreatGuild(const CLPFGuildInfo& info, int32_t join_
 
 void MainModule::ListenGuild() {
   ListenToReply(*this, MsgType::NET_GUILD_RECOMMENDLIST_ACK,
-                [this](const CLPFGuildQueryRecommendListAck& ack, const Message& event) {
+                [this](const CLPFGuildQueryRecommendListAck& ack, const GuildRecommendAsked& echo) {
                   guildInfoList.clear();
                   for (size_t i = 0; i < ack.array.size(); ++i) {
                     const int32_t flag = i < ack.join_flags_array.size() ? ack.join_flags_array[i] : 0;
                     guildInfoList.push_back(GuildInfoData::CreatGuild(ack.array[i], flag));
                   }
-                  if (event["OperationType"].AsInt() == kOpenScreen) return UI().OpenUI(EnumUIType::GuildListUI);
+                  if (echo.OperationType == kOpenScreen) return UI().OpenUI(EnumUIType::GuildListUI);
                   Raise(MsgType::CLIENT_GUILD_LIST_REFRESH);
                 });
-  ListenToSuccess(*this, MsgType::NET_GUILD_JOIN_ACK, [this](const CLPFGuildJoinAck&, const Message& event) {
+  ListenToSuccess(*this, MsgType::NET_GUILD_JOIN_ACK, [this](const CLPFGuildJoinAck&, const GuildJoinAsked& echo) {
     // Only an application that the server took is marked.
-    const int32_t id = event["GuildId"].AsInt();
+    const int32_t id = echo.GuildId;
     for (auto& guild : guildInfoList) {
       if (guild.Id == id) guild.JoinFlag = 1;
     }
@@ -68,11 +68,11 @@ void MainModule::ListenGuild() {
   ListenToSuccess(*this, MsgType::NET_GUILD_CREATE_ACK,
                   [](const CLPFGuildCreateAck& ack) { Player().SetGuildId(ack.info.id); });
   ListenToReply(*this, MsgType::NET_CUILD_BAGQUERY_ACK,
-                [this](const CLPFGuildBagQueryInfoAck& ack, const Message& event) {
+                [this](const CLPFGuildBagQueryInfoAck& ack, const GuildBagAsked& echo) {
                   if (ack.errcode == kNoGuild) return Toast("你没有公会");
                   if (ack.errcode != 0) return;
                   guildBagItemInfoList = ToItemInfos(ack.item_array);
-                  if (event["OperationType"].AsInt() == kOpenScreen) return UI().OpenUI(EnumUIType::GuildWarehouseUI);
+                  if (echo.OperationType == kOpenScreen) return UI().OpenUI(EnumUIType::GuildWarehouseUI);
                   Raise(MsgType::CLIENT_GUILD_BAGITEM_REFRESH);
                 });
   ListenToSuccess(*this, MsgType::NET_GUILD_BAGQUERYLOG_ACK, &MainModule::OnGuildBagQueryLog);
@@ -85,13 +85,12 @@ void MainModule::ListenGuild() {
     SendGuildBagQuery(2);
   });
   ListenToSuccess(*this, MsgType::NET_GUILD_QUERYINFO_ACK,
-                  [this](const CLPFGuildQueryInfoAck& ack, const Message& event) {
+                  [this](const CLPFGuildQueryInfoAck& ack, const GuildInfoAsked& echo) {
                     mGuildInfo = std::make_shared<const CLPFGuildInfo>(ack.info);
                     mGuildMemberLen = ack.members_len;
                     mGuildMembers = ack.members_array;
                     MyJob = ack.job;
-                    if (event["isOpenUI"].AsBool())
-                      return UI().OpenUI(EnumUIType::LoadingUI, {false, EnumUIType::GuildHomeUI});
+                    if (echo.isOpenUI) return UI().OpenUI(EnumUIType::LoadingUI, {false, EnumUIType::GuildHomeUI});
                     Raise(MsgType::CLIENT_GUILD_MEMBER_REFRESH);
                   });
   ListenToSuccess(*this, MsgType::NET_GUILD_KICK_ACK, [](const CLPFGuildKickMemberAck&) {
@@ -149,7 +148,7 @@ void MainModule::ListenGuild() {
   });
 }
 
-void MainModule::OnGuildBagQueryLog(const CLPFGuildBagQueryLogAck& ack, const Message& event) {
+void MainModule::OnGuildBagQueryLog(const CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo) {
   // The page counts once the server has answered it.
   ++HouseJournalPage;
   guildBagLogsEnded = ack.log_array.size() < kLogLinesPerPage;
@@ -157,7 +156,7 @@ void MainModule::OnGuildBagQueryLog(const CLPFGuildBagQueryLogAck& ack, const Me
   for (const auto& line : ack.log_array) {
     if (MyJob == kChairman || line.user_id == me) guildBagLogsList.push_back(line);
   }
-  if (event["OperationType"].AsInt() == kOpenScreen) return UI().OpenUI(EnumUIType::GuildWarehouseJournalUI);
+  if (echo.OperationType == kOpenScreen) return UI().OpenUI(EnumUIType::GuildWarehouseJournalUI);
   Raise(MsgType::CLIENT_GUILD_BAGLOG_REFRESH);
 }
 

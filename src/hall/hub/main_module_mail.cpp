@@ -60,8 +60,8 @@ void MainModule::ListenMail() {
     Raise(MsgType::CLIENT_PLAYER_VIPLOTTERY_ACK, event.Content);
     if (!ToastIfRefused(ack)) ReqQueryVipLottery();
   });
-  ListenToReply(*this, MsgType::NET_RANKINFO_ACK, [this](const CLPFGetRankListAck& ack, const Message& event) {
-    const int32_t type = event["rankType"].AsInt();
+  ListenToReply(*this, MsgType::NET_RANKINFO_ACK, [this](const CLPFGetRankListAck& ack, const RankListAsked& echo) {
+    const int32_t type = echo.rankType;
     rankInfoDic[type] = std::make_shared<const CLPFGetRankListAck>(ack);
     lastRankReqTime[type] = LocalNowMs();
     Raise(MsgType::CLIENT_RANKINFO_REFRESH, type);
@@ -72,8 +72,8 @@ void MainModule::ListenMail() {
     Raise(MsgType::CLIENT_GAMERANK_ACK, gameRank);
   });
   ListenToSuccess(*this, MsgType::NET_RANK_REWARD_FETCH_ACK,
-                  [this](const CLPFRankRewardFetchAck& ack, const Message& event) {
-                    const int32_t type = event["rankType"].AsInt();
+                  [this](const CLPFRankRewardFetchAck& ack, const RankRewardAsked& echo) {
+                    const int32_t type = echo.rankType;
                     if (const auto found = rankInfoDic.find(type); found != rankInfoDic.end() && found->second) {
                       auto fetched = std::make_shared<CLPFGetRankListAck>(*found->second);
                       fetched->fetched_lastday_reward = 1;
@@ -90,10 +90,10 @@ void MainModule::ListenMail() {
     Raise(MsgType::CLIENT_ALL_MAIL_ACK);
   });
   ListenToReply(*this, MsgType::NET_MAIL_CONTENT_ACK, &MainModule::OnMailBatchContent);
-  ListenToReply(*this, MsgType::NET_MAIL_ACCESS_ACK, [this](const CLPFMailAccessAck& ack, const Message& event) {
+  ListenToReply(*this, MsgType::NET_MAIL_ACCESS_ACK, [this](const CLPFMailAccessAck& ack, const MailAccessAsked& echo) {
     Player().HasUnReadMail = ack.has_unread_mail;
     Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);
-    const int32_t id = event["accessId"].AsInt();
+    const int32_t id = echo.accessId;
     if (const auto mail = mailInfo.find(id); mail == mailInfo.end()) {
       Log::Warn("已读的邮件 {0} 没有内容", id);
     } else if (mail->second.state == kMailUnread) {
@@ -101,20 +101,21 @@ void MainModule::ListenMail() {
     }
     ReqQueryAllMail();
   });
-  ListenToReply(*this, MsgType::NET_MAIL_FETCH_ACK, [this](const CLPFMailFetchItemAck& ack, const Message& event) {
-    Player().HasUnReadMail = ack.has_unread_mail;
-    Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);
-    if (ToastIfRefused(ack)) return;
-    itemInfoList.push_back(ToItemInfos(ack.items));
-    if (itemInfoList.size() == 1) ShowNextMailReward();
-    const int32_t id = event["fetchId"].AsInt();
-    if (const auto mail = mailInfo.find(id); mail != mailInfo.end()) {
-      mail->second.state = kMailDone;
-    } else {
-      Log::Warn("领取附件的邮件 {0} 没有内容", id);
-    }
-    ReqQueryAllMail();
-  });
+  ListenToReply(*this, MsgType::NET_MAIL_FETCH_ACK,
+                [this](const CLPFMailFetchItemAck& ack, const MailFetchAsked& echo) {
+                  Player().HasUnReadMail = ack.has_unread_mail;
+                  Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);
+                  if (ToastIfRefused(ack)) return;
+                  itemInfoList.push_back(ToItemInfos(ack.items));
+                  if (itemInfoList.size() == 1) ShowNextMailReward();
+                  const int32_t id = echo.fetchId;
+                  if (const auto mail = mailInfo.find(id); mail != mailInfo.end()) {
+                    mail->second.state = kMailDone;
+                  } else {
+                    Log::Warn("领取附件的邮件 {0} 没有内容", id);
+                  }
+                  ReqQueryAllMail();
+                });
   ListenToReply(*this, MsgType::NET_MAIL_REMOVE_ACK, [this](const CLPFMailRemoveAck& ack) {
     Player().HasUnReadMail = ack.has_unread_mail;
     Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);

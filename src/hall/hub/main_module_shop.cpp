@@ -51,20 +51,20 @@ void MainModule::ListenShop() {
     dailyrealGoodsBuyCountArr = ack.today_real_goods_array;
     Raise(MsgType::CLIENT_SHOP_REFRESH);
   });
-  ListenToSuccess(*this, MsgType::NET_SHOP_BUY, [this](const CLPFShopBuyAck& ack, const Message& event) {
+  ListenToSuccess(*this, MsgType::NET_SHOP_BUY, [this](const CLPFShopBuyAck& ack, const ShopBuyAsked& echo) {
     ShowRewards(ToItemInfos(ack.items), true);
-    SetShopBuyCountData(event["shopId"].AsInt());
+    SetShopBuyCountData(echo.shopId);
   });
-  ListenToSuccess(*this, MsgType::NET_ITEM_BUY_ACK, [](const CLPFItemBuyAck&, const Message& event) {
-    if (const auto action = event["action"].AsShared<const Continuation>()) (*action)();
+  ListenToSuccess(*this, MsgType::NET_ITEM_BUY_ACK, [](const CLPFItemBuyAck&, const ItemBuyAsked& echo) {
+    if (echo.action) (*echo.action)();
   });
   ListenToSuccess(*this, MsgType::NET_PLAYER_NICKNAME_QUERY_ACK,
-                  [this](const CLPFPlayerNicknameQueryAck& ack, const Message& event) {
-                    Raise(MsgType::CLIENT_PLAYER_NICKNAME_QUERY_ACK, ack.nickname, {{"UserId", event["UserId"]}});
+                  [this](const CLPFPlayerNicknameQueryAck& ack, const NicknameAsked& echo) {
+                    Raise(NicknameAnswered{.UserId = echo.UserId}, ack.nickname);
                   });
-  ListenToSuccess(*this, MsgType::NET_MODIFYNICKNAME_ACK, [](const CLPFModifyNicknameAck&, const Message& event) {
-    Player().SetNickName(event["NickName"].AsString());
-  });
+  ListenToSuccess(
+      *this, MsgType::NET_MODIFYNICKNAME_ACK,
+      [](const CLPFModifyNicknameAck&, const NicknameModifyAsked& echo) { Player().SetNickName(echo.NickName); });
   ListenToReply(*this, MsgType::NET_ANNOUNCEMENT_CHANGE_NTF, [this](const CLPFAnnouncementChangedNtf& notice) {
     if (notice.content_type != kAnnouncementChanged) return;
     hasNewAnnouncement = true;

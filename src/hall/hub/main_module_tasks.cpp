@@ -51,9 +51,9 @@ void MainModule::ListenTasks() {
   ListenToReply(*this, MsgType::NET_TASK_QUERY_ACK, &MainModule::OnTaskQuery);
   ListenToReply(*this, MsgType::NET_TASK_ACHIEVE_QUERY_ACK, &MainModule::OnTaskAchieveQuery);
   ListenToSuccess(*this, MsgType::NET_TASK_FETCH_ACK,
-                  [this](const CLPFTaskFetchTaskRewardsAck& ack, const Message& event) {
+                  [this](const CLPFTaskFetchTaskRewardsAck& ack, const TaskRewardAsked& echo) {
                     ShowRewards(ToItemInfos(ack.items));
-                    const int32_t id = event["taskId"].AsInt();
+                    const int32_t id = echo.taskId;
                     const auto row = LastRowOf<TTask>(id);
                     TaskInfo* task = row ? FindTask(taskDic, row->TaskType, id) : nullptr;
                     if (!task) {
@@ -66,9 +66,9 @@ void MainModule::ListenTasks() {
                     Raise(MsgType::CLIENT_TASK_REFRESH);
                   });
   ListenToSuccess(*this, MsgType::NET_TASK_ACHIEVE_FETCH_ACK,
-                  [this](const CLPFTaskAchieveFetchRewardAck& ack, const Message& event) {
+                  [this](const CLPFTaskAchieveFetchRewardAck& ack, const AchieveRewardAsked& echo) {
                     ShowRewards(ToItemInfos(ack.items));
-                    const int32_t id = event["taskId"].AsInt();
+                    const int32_t id = echo.taskId;
                     const auto row = LastRowOf<TTaskAchieve>(id);
                     if (TaskInfo* achievement = row ? FindTask(taskAchieveDic, row->Kind, id) : nullptr) {
                       achievement->CompleteFlag = true;
@@ -78,10 +78,10 @@ void MainModule::ListenTasks() {
                     Raise(MsgType::CLIENT_TASK_ACHIEVE_REFRESH);
                   });
   ListenToSuccess(*this, MsgType::NET_TASK_ACTIVE_FETCH_ACK,
-                  [this](const CLPFTaskFetchActiveRewardsAck& ack, const Message& event) {
+                  [this](const CLPFTaskFetchActiveRewardsAck& ack, const ActiveRewardAsked& echo) {
                     ShowRewards(ToItemInfos(ack.items));
                     if (activeInfo) {
-                      activeInfo->CompleteIdList.push_back(event["taskId"].AsInt());
+                      activeInfo->CompleteIdList.push_back(echo.taskId);
                     } else {
                       Log::Warn("领取活跃奖励时还没有任务的状态");
                     }
@@ -108,9 +108,9 @@ void MainModule::ListenTasks() {
     Raise(MsgType::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberFetchRewardAck");
   });
   ListenToSuccess(*this, MsgType::NET_SHAKENUMBER_FETCHBOX_ACK,
-                  [this](const CLPFShakeNumberFetchBoxRewardAck& ack, const Message& event) {
+                  [this](const CLPFShakeNumberFetchBoxRewardAck& ack, const ShakeBoxAsked& echo) {
                     ShowRewards(ToItemInfos(ack.items));
-                    const int32_t day = event["day"].AsInt();
+                    const int32_t day = echo.day;
                     if (shakeNumberInfo && day >= 0 && day < ShakeNumberInfo::kDigits) {
                       shakeNumberInfo->BoxStateList[day] = ShakeNumberInfo::kBoxOpened;
                     } else {

@@ -42,9 +42,8 @@ void MainModule::ListenTrades() {
     Bus().SendMessage(MsgType::CLIENT_AGENT_QUERY_SUB_AMOUNT_ACK);
   });
   ListenToSuccess(*this, MsgType::NET_AGENT_QUERY_SUB_LIST_ACK,
-                  [this](const CLPFAgentQueryContributionListAck& ack, const Message& event) {
-                    const int64_t first =
-                        static_cast<int64_t>(std::max(0, event["Page"].AsInt())) * kContributionsPerPage;
+                  [this](const CLPFAgentQueryContributionListAck& ack, const ContributionListAsked& echo) {
+                    const int64_t first = static_cast<int64_t>(std::max(0, echo.Page)) * kContributionsPerPage;
                     for (size_t i = 0; i < ack.data_array.size(); ++i) {
                       const int64_t position = first + static_cast<int64_t>(i);
                       if (position < std::ssize(agentsList)) {
@@ -56,10 +55,10 @@ void MainModule::ListenTrades() {
                     Bus().SendMessage(MsgType::CLIENT_AGENT_QUERY_SUB_LIST_ACK);
                   });
   ListenToSuccess(*this, MsgType::NET_AGENT_QUERY_USER_ACK,
-                  [this](const CLPFAgentQueryContributionUserAck& ack, const Message& event) {
-                    const int32_t user = event["UserId"].AsInt();
+                  [this](const CLPFAgentQueryContributionUserAck& ack, const ContributionUserAsked& echo) {
+                    const int32_t user = echo.UserId;
                     auto [list, created] = agentContributionDic.try_emplace(user);
-                    if (!created && event["Page"].AsInt() == 0) list->second.clear();
+                    if (!created && echo.Page == 0) list->second.clear();
                     list->second.insert(list->second.end(), ack.data_array.begin(), ack.data_array.end());
                     Bus().SendMessage(MsgType::CLIENT_AGENT_QUERY_USER_ACK);
                   });
@@ -78,7 +77,7 @@ void MainModule::ListenTrades() {
   Listen(MsgType::NET_REALGOODS_CREATEORDER_ACK, [this](const Message& event) {
     if (event.Content.IsNull() || ToastIfRefused(event.Content.As<CLPFRealGoodsCreateOrderAck>())) return;
     Raise(MsgType::CLIENT_REALGOODS_CREATEORDER_ACK, event.Content);
-    SetRealgoodsBuyCountData(event["GoodsId"].AsInt());
+    SetRealgoodsBuyCountData(EventOf<RealGoodsOrderAsked>(event).GoodsId);
   });
   Listen(MsgType::NET_REALGOODS_LOG_QUERY_ACK, [this](const Message& event) {
     if (!event.Content.IsNull()) Raise(MsgType::CLIENT_REALGOODS_LOG_QUERY_ACK, event.Content);
@@ -112,21 +111,23 @@ void MainModule::ListenTrades() {
     ToastDone();
     Raise(MsgType::CLIENT_EXCARD_SEND_ACK);
   });
-  ListenToSuccess(*this, MsgType::NET_MAGIC_TRADE_IN_ACK, [](const CLPFMagicTradeInAck&, const Message& event) {
-    GamePlayer& player = Player();
-    player.MagicItemId = event["ItemId"].AsInt();
-    player.MagicItemSubId = event["ItemSubId"].AsInt();
-    player.MagicFactor = event["Factor"].AsInt64();
-    Bus().SendMessage(MsgType::CLIENT_MAGIC_TRADE_IN_ACK);
-  });
-  ListenToSuccess(*this, MsgType::NET_MAGIC_TRADE_OUT_ACK, [](const CLPFMagicTradeOutAck& ack, const Message& event) {
-    if (ack.latest_magic_value == 0) {
-      GamePlayer& player = Player();
-      player.MagicItemId = player.MagicItemSubId = 0;
-      player.MagicFactor = 0;
-    }
-    Bus().SendMessage(MsgType::CLIENT_MAGIC_TRADE_OUT_ACK, {}, event["Count"].AsInt64());
-  });
+  ListenToSuccess(*this, MsgType::NET_MAGIC_TRADE_IN_ACK,
+                  [](const CLPFMagicTradeInAck&, const MagicTradeInAsked& echo) {
+                    GamePlayer& player = Player();
+                    player.MagicItemId = echo.ItemId;
+                    player.MagicItemSubId = echo.ItemSubId;
+                    player.MagicFactor = echo.Factor;
+                    Bus().SendMessage(MsgType::CLIENT_MAGIC_TRADE_IN_ACK);
+                  });
+  ListenToSuccess(*this, MsgType::NET_MAGIC_TRADE_OUT_ACK,
+                  [](const CLPFMagicTradeOutAck& ack, const MagicTradeOutAsked& echo) {
+                    if (ack.latest_magic_value == 0) {
+                      GamePlayer& player = Player();
+                      player.MagicItemId = player.MagicItemSubId = 0;
+                      player.MagicFactor = 0;
+                    }
+                    Bus().SendMessage(MsgType::CLIENT_MAGIC_TRADE_OUT_ACK, {}, echo.Count);
+                  });
   ListenToSuccess(*this, MsgType::NET_WARHEAD_EXCHANGE_ACK, [](const CLPFWarheadExchangeAck& ack) {
     ShowRewards({ItemInfo{ack.item_id, ack.item_sub_id, ack.item_count}}, true);
     Bus().SendMessage(MsgType::CLIENT_WARHEAD_EXCHANGE_ACK);

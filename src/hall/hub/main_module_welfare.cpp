@@ -89,10 +89,10 @@ void MainModule::ListenWelfare() {
     Raise(MsgType::CLIENT_INVEST_GUN_QUERY_ACK);
   });
   ListenToSuccess(*this, MsgType::NET_INVEST_GUN_FETCH_ACK,
-                  [this](const CLPFInvestGunFetchRewardAck& ack, const Message& event) {
+                  [this](const CLPFInvestGunFetchRewardAck& ack, const InvestGunRewardAsked& echo) {
                     ShowRewards(ToItemInfos(ack.items));
                     if (investGunInfo) {
-                      investGunInfo->FinishedList.push_back(event["gunValue"].AsInt());
+                      investGunInfo->FinishedList.push_back(echo.gunValue);
                     } else {
                       Log::Warn("领取投资奖励时还没有投资的状态");
                     }
@@ -103,10 +103,10 @@ void MainModule::ListenWelfare() {
     Raise(MsgType::CLIENT_INVEST_COST_QUERY_ACK);
   });
   ListenToSuccess(*this, MsgType::NET_INVEST_COST_FETCH_ACK,
-                  [this](const CLPFInvestCostFetchRewardAck& ack, const Message& event) {
+                  [this](const CLPFInvestCostFetchRewardAck& ack, const InvestCostRewardAsked& echo) {
                     ShowRewards(ToItemInfos(ack.items));
                     if (investCostInfo) {
-                      investCostInfo->FinishedList.push_back(event["rewardId"].AsInt());
+                      investCostInfo->FinishedList.push_back(echo.rewardId);
                     } else {
                       Log::Warn("领取保险奖励时还没有保险的状态");
                     }

@@ -31,18 +31,11 @@ constexpr int32_t kDiamondForge = 0;
 constexpr int32_t kFreeMatch = 1;
 constexpr int32_t kRewardMatch = 2;
 
-int32_t Parameter(const Message& message, std::string_view key) {
-  for (const auto& [name, value] : message.Parameters()) {
-    if (name == key) return value.AsInt();
-  }
-  return 0;
-}
-
 }  // namespace
 
 void FishingMainModule::OnLoad() {
-  Listen(MsgType::NET_ENTERSITE_ACK, &FishingMainModule::EnterSiteAck);
-  Listen(MsgType::NET_EXITSITE_ACK, &FishingMainModule::ExitSiteAck);
+  Listen<EnterSiteAsked>(&FishingMainModule::EnterSiteAck);
+  Listen<ExitSiteAsked>(&FishingMainModule::ExitSiteAck);
   Listen(MsgType::NET_ENTERSERVER_NTF, &FishingMainModule::EnterServerNtf);
   Listen(MsgType::NET_BONUSWHEEL_ACK, &FishingMainModule::BonusWheelAck);
   Listen(MsgType::NET_ROOM_USERCOUNT_SUMMARY_ACK, &FishingMainModule::RoomUserCountSummaryAck);
@@ -62,22 +55,21 @@ void FishingMainModule::BonusPoolChange(int64_t gold, int32_t fish_count) {
   Raise(MsgType::ROOM_BONUS_POOL_CHANGED);
 }
 
-void FishingMainModule::EnterSiteAck(const Message& message) {
+void FishingMainModule::EnterSiteAck(const EnterSiteAsked& echo, const Message& message) {
   // Lost with the connection: there is nothing to enter.
   const auto reply = message.Content.AsShared<const CLFMEnterSiteAck>();
   if (!reply) return;
   if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
-  if (Parameter(message, "SiteId") != kFishingSiteId) return;
-  RoomOut().SendEnterFishingGameReq(Sys().RoomConfigID, Parameter(message, "RoomId"), Parameter(message, "SeatId"),
-                                    Parameter(message, "Password"));
+  if (echo.SiteId != kFishingSiteId) return;
+  RoomOut().SendEnterFishingGameReq(Sys().RoomConfigID, echo.RoomId, echo.SeatId, echo.Password);
 }
 
-void FishingMainModule::ExitSiteAck(const Message& message) {
-  if (Parameter(message, "Reason") == kExitAfterRefusal) return;
+void FishingMainModule::ExitSiteAck(const ExitSiteAsked& echo, const Message& message) {
+  if (echo.Reason == kExitAfterRefusal) return;
   const auto reply = message.Content.AsShared<const CLFMExitSiteAck>();
   if (!reply) return;
   if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
-  if (Parameter(message, "SiteId") != kFishingSiteId) return;
+  if (echo.SiteId != kFishingSiteId) return;
   // The way out mirrors the way in: the site, then the game group that was joined before it.
   RoomOut().ReturnToHall();
   RoomOut().QuitGameGroup(kFishingGroupId);

@@ -16,6 +16,9 @@
 
 namespace coral {
 
+struct EnterSiteAsked;
+struct ExitSiteAsked;
+
 class FishingMainModule final : public BaseModule {
  public:
   // Raises ROOM_BONUS_POOL_CHANGED when either changed.
@@ -64,8 +67,8 @@ class FishingMainModule final : public BaseModule {
   void OnLoad() override;
   void OnRelease() override;
 
-  void EnterSiteAck(const Message& message);
-  void ExitSiteAck(const Message& message);
+  void EnterSiteAck(const EnterSiteAsked& echo, const Message& message);
+  void ExitSiteAck(const ExitSiteAsked& echo, const Message& message);
   void EnterServerNtf(const Message& message);
   void BonusWheelAck(const Message& message);
   void RoomUserCountSummaryAck(const Message& message);

@@ -11,6 +11,16 @@
 #include "account/events/account_events.h"
 #include "account/events/site_events.h"
 #include "account/events/welfare_events.h"
+#include "account/requests/agent_requests.h"
+#include "account/requests/binding_requests.h"
+#include "account/requests/gate_requests.h"
+#include "account/requests/guild_requests.h"
+#include "account/requests/mail_requests.h"
+#include "account/requests/player_requests.h"
+#include "account/requests/reward_requests.h"
+#include "account/requests/shop_requests.h"
+#include "account/requests/site_requests.h"
+#include "account/requests/vault_requests.h"
 #include "content/lua/lua_bundle_loader.h"
 #include "content/lua/lua_types.h"
 #include "content/lua/qel_main.h"
@@ -19,7 +29,9 @@
 #include "framework/ui/client_events.h"
 #include "framework/ui/player_events.h"
 #include "framework/ui/profile_events.h"
+#include "net/net_interfaces.h"
 #include "net/protocol/platform/item_info.h"
+#include "net/protocol/shared_message.h"
 #include "room/model/bullet_events.h"
 #include "room/model/fish_events.h"
 #include "room/model/room_boss.h"
@@ -346,6 +358,205 @@ TEST_F(EventShapes, EveryEventReachesTheScriptsAsBefore) {
        "ROOM_SET_BG_COLOR sender=userdata content=nil params={0={Dark=boolean:true}} kinds:Dark:1 "},
   };
   for (const auto& [raise, expected] : rows) EXPECT_EQ(Heard(raise), expected);
+}
+
+// A connection that answers every request at once with a reply of its type, all zero: a success.
+class AnsweringConnection final : public INetComponent {
+ public:
+  void addResponser(std::shared_ptr<INetResponser>) override {}
+  void connectWithTimeout(std::string_view, int32_t, int32_t) override {}
+  void disconnect() override {}
+  void send(const INetProtocol&) override {}
+  void send(std::span<const uint8_t>) override {}
+  void Request(const INetProtocol&, const MessageType& reply, ReplyCallback callback, WaitScreen) override {
+    callback(SharedMessage(reply));
+  }
+  void ClearWaiting(const MessageType&) override {}
+  bool IsWaiting(const MessageType&) const override { return false; }
+  void run() override {}
+};
+
+// The send methods whose reply events carry what the request was asked with.
+class EchoingRequests final : public AgentRequests,
+                              public BindingRequests,
+                              public GateRequests,
+                              public GuildRequests,
+                              public MailRequests,
+                              public PlayerRequests,
+                              public RewardRequests,
+                              public ShopRequests,
+                              public SiteRequests,
+                              public VaultRequests {
+ public:
+  explicit EchoingRequests(Object& sender) : sender_(sender) {}
+  INetComponent& Connection() override { return connection_; }
+
+ private:
+  Object& Sender() override { return sender_; }
+
+  Object& sender_;
+  AnsweringConnection connection_;
+};
+
+TEST_F(EventShapes, RepliesReachTheScriptsWithTheirRequestsEchoes) {
+  EchoingRequests net(sender_node_);
+  const ItemInfo item{4, 1, 2};
+  struct Row {
+    std::function<void()> send;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {[&] { net.SendAgentQueryContributionListReq(3); },
+       "NET_AGENT_QUERY_SUB_LIST_ACK sender=userdata content={data_array={},data_length=integer:0,errcode=integer:0} "
+       "params={0={Page=integer:3}} kinds:Page:2 "},
+      {[&] { net.SendAgentQueryContributionUserReq(77, 1); },
+       "NET_AGENT_QUERY_USER_ACK sender=userdata content={data_array={},data_length=integer:0,errcode=integer:0} "
+       "params={0={Page=integer:1,UserId=integer:77}} kinds:UserId:2 Page:2 "},
+      {[&] { net.SendAccountPhoneBindReq("13800", "k", "86", "c", "pw"); },
+       "NET_ACCOUNT_PHONE_BIND_ACK sender=userdata content={errcode=integer:0} params={0={Phone=string:13800}} "
+       "kinds:Phone:6 "},
+      {[&] { net.SendAccountPhoneChange2Req("13900", "k", "86", "c"); },
+       "NET_ACCOUNT_PHONE_CHANGE2_ACK sender=userdata content={errcode=integer:0} params={0={Phone=string:13900}} "
+       "kinds:Phone:6 "},
+      {[&] { net.SendAccountUniformBindReq("13800", "k", "86", "c", 2, "t"); },
+       "NET_ACCOUNT_UNIFORM_BIND_ACK sender=userdata content={errcode=integer:0} params={0={Type=integer:2}} "
+       "kinds:Type:3 "},
+      {[&] { net.SendAccountUniformUnbindReq("13800", "k", "86", "c", 3); },
+       "NET_ACCOUNT_UNIFORM_UNBIND_ACK sender=userdata content={errcode=integer:0} params={0={Type=integer:3}} "
+       "kinds:Type:3 "},
+      {[&] { net.SendAccessServiceReq(6, EnumAccessServiceType::JoinGame, [](const std::string&) {}); },
+       "NET_ACCESSSERVICE_ACK sender=userdata content={errcode=integer:0,game_data=string:} "
+       "params={0={ActionType=integer:1,GroupId=integer:6}} kinds:ActionType:2 Action:10 GroupId:2 "},
+      {[&] { net.SendAccessServiceReq(6, EnumAccessServiceType::QuitGame); },
+       "NET_ACCESSSERVICE_ACK sender=userdata content={errcode=integer:0,game_data=string:} "
+       "params={0={ActionType=integer:2,GroupId=integer:6}} kinds:ActionType:2 Action:0 GroupId:2 "},
+      {[&] { net.SendGuildQueryRecommendListReq(1); },
+       "NET_GUILD_RECOMMENDLIST_ACK sender=userdata "
+       "content={array={},join_flags_array={},join_flags_len=integer:0,len=integer:0} "
+       "params={0={OperationType=integer:1}} kinds:OperationType:2 "},
+      {[&] { net.SendGuildJoinReq(12); },
+       "NET_GUILD_JOIN_ACK sender=userdata content={errcode=integer:0} params={0={GuildId=integer:12}} "
+       "kinds:GuildId:2 "},
+      {[&] { net.SendGuildQueryInfoReq(true); },
+       "NET_GUILD_QUERYINFO_ACK sender=userdata "
+       "content={errcode=integer:0,info={allow_auto_join=integer:0,desc=string:,icon=integer:0,id=integer:0,level="
+       "integer:0,member_count=integer:0,member_limit=integer:0,name=string:,president_id=integer:0,president_name="
+       "string:,user_level_limit=integer:0,vip_level_limit=integer:0},job=integer:0,members_array={},members_len="
+       "integer:0} params={0={isOpenUI=boolean:true}} kinds:isOpenUI:1 "},
+      {[&] { net.SendGuildBagQueryInfoReq(1); },
+       "NET_CUILD_BAGQUERY_ACK sender=userdata "
+       "content={errcode=integer:0,item_array={},item_len=integer:0,log_array={},log_len=integer:0} "
+       "params={0={OperationType=integer:1}} kinds:OperationType:2 "},
+      {[&] { net.SendGuildBagQueryLogReq(2, 1); },
+       "NET_GUILD_BAGQUERYLOG_ACK sender=userdata content={errcode=integer:0,log_array={},log_len=integer:0} "
+       "params={0={OperationType=integer:1,Page=integer:2}} kinds:OperationType:2 Page:2 "},
+      {[&] { net.SendGuildBagStoreItemReq(item); },
+       "NET_GUILD_BAGSTORE_ACK sender=userdata "
+       "content={bag_log={item_count=integer:0,item_id=integer:0,item_sub_id=integer:0,nickname=string:,timestamp="
+       "integer:0,type=integer:0,user_id=integer:0},errcode=integer:0} "
+       "params={0={ItemInfo={ItemCount=integer:2,ItemID=integer:4,ItemSubID=integer:1}}} kinds:ItemInfo:10 "},
+      {[&] { net.SendGuildBagFetchItemReq(item, 55); },
+       "NET_GUILD_BAGFETCH_ACK sender=userdata "
+       "content={bag_log={item_count=integer:0,item_id=integer:0,item_sub_id=integer:0,nickname=string:,timestamp="
+       "integer:0,type=integer:0,user_id=integer:0},errcode=integer:0} "
+       "params={0={ItemInfo={ItemCount=integer:2,ItemID=integer:4,ItemSubID=integer:1},UserId=integer:55}} "
+       "kinds:ItemInfo:10 UserId:2 "},
+      {[&] { net.SendMailAccessReq(8); },
+       "NET_MAIL_ACCESS_ACK sender=userdata content={has_unread_mail=integer:0} params={0={accessId=integer:8}} "
+       "kinds:accessId:2 "},
+      {[&] { net.SendMailFetchItem(9); },
+       "NET_MAIL_FETCH_ACK sender=userdata "
+       "content={errcode=integer:0,has_unread_mail=integer:0,item_len=integer:0,items={}} "
+       "params={0={fetchId=integer:9}} kinds:fetchId:2 "},
+      {[&] { net.SendModifyNicknameReq("Nemo"); },
+       "NET_MODIFYNICKNAME_ACK sender=userdata content={errcode=integer:0} params={0={NickName=string:Nemo}} "
+       "kinds:NickName:6 "},
+      {[&] { net.SendPlayerNicknameQueryReq(99); },
+       "NET_PLAYER_NICKNAME_QUERY_ACK sender=userdata content={errcode=integer:0,nickname=string:} "
+       "params={0={UserId=integer:99}} kinds:UserId:2 "},
+      {[&] { net.SendRankRewardFetchReq(2); },
+       "NET_RANK_REWARD_FETCH_ACK sender=userdata content={errcode=integer:0,item_len=integer:0,items={}} "
+       "params={0={rankType=integer:2}} kinds:rankType:2 "},
+      {[&] { net.SendGetRankListReq(3); },
+       "NET_RANKINFO_ACK sender=userdata "
+       "content={errcode=integer:0,fetched_lastday_reward=integer:0,my_lastday_rank=integer:0,rank_len=integer:0,rank_"
+       "rows={}} params={0={rankType=integer:3}} kinds:rankType:2 "},
+      {[&] { net.SendTaskFetchTaskRewardsReq(31); },
+       "NET_TASK_FETCH_ACK sender=userdata content={errcode=integer:0,item_len=integer:0,items={}} "
+       "params={0={taskId=integer:31}} kinds:taskId:2 "},
+      {[&] { net.SendTaskFetchActiveRewardsReq(32); },
+       "NET_TASK_ACTIVE_FETCH_ACK sender=userdata content={errcode=integer:0,item_len=integer:0,items={}} "
+       "params={0={taskId=integer:32}} kinds:taskId:2 "},
+      {[&] { net.SendTaskAchieveFetchRewardReq(33); },
+       "NET_TASK_ACHIEVE_FETCH_ACK sender=userdata content={errcode=integer:0,item_len=integer:0,items={}} "
+       "params={0={taskId=integer:33}} kinds:taskId:2 "},
+      {[&] { net.SendShakeNumberFetchBoxRewardReq(4); },
+       "NET_SHAKENUMBER_FETCHBOX_ACK sender=userdata content={errcode=integer:0,item_len=integer:0,items={}} "
+       "params={0={day=integer:4}} kinds:day:2 "},
+      {[&] { net.SendInvestGunFetchRewardReq(500); },
+       "NET_INVEST_GUN_FETCH_ACK sender=userdata content={errcode=integer:0,item_len=integer:0,items={}} "
+       "params={0={gunValue=integer:500}} kinds:gunValue:2 "},
+      {[&] { net.SendInvestCostFetchRewardReq(6); },
+       "NET_INVEST_COST_FETCH_ACK sender=userdata content={errcode=integer:0,item_len=integer:0,items={}} "
+       "params={0={rewardId=integer:6}} kinds:rewardId:2 "},
+      {[&] { net.SendItemBuyReq(1, 0, 5, [] {}); },
+       "NET_ITEM_BUY_ACK sender=userdata "
+       "content={errcode=integer:0,item={item_count=integer:0,item_id=integer:0,item_sub_id=integer:0}} params={0={}} "
+       "kinds:action:10 "},
+      {[&] { net.SendItemBuyReq(1, 0, 5); },
+       "NET_ITEM_BUY_ACK sender=userdata "
+       "content={errcode=integer:0,item={item_count=integer:0,item_id=integer:0,item_sub_id=integer:0}} params={0={}} "
+       "kinds:action:0 "},
+      {[&] { net.SendFShopBuyReq(21); },
+       "NET_SHOP_BUY sender=userdata content={errcode=integer:0,item_len=integer:0,items={}} "
+       "params={0={shopId=integer:21}} kinds:shopId:2 "},
+      {[&] { net.SendRechargeReq(2, 21, 1); },
+       "CLIENT_PAY_REQ sender=userdata content={errcode=integer:0,pay_envir=string:} params={0={PayMode=integer:2}} "
+       "kinds:PayMode:2 "},
+      {[&] { net.SendMagicTradeInReq(7, 1, 10, 3); },
+       "NET_MAGIC_TRADE_IN_ACK sender=userdata content={errcode=integer:0,latest_magic_value=integer:0} "
+       "params={0={Factor=integer:3,ItemId=integer:7,ItemSubId=integer:1}} kinds:ItemId:2 ItemSubId:2 Factor:2 "},
+      {[&] { net.SendMagicTradeOutReq(10); },
+       "NET_MAGIC_TRADE_OUT_ACK sender=userdata content={errcode=integer:0,latest_magic_value=integer:0} "
+       "params={0={Count=integer:10}} kinds:Count:2 "},
+      {[&] { net.SendRealGoodsCreateOrderReq(41, "n", "p", "a"); },
+       "NET_REALGOODS_CREATEORDER_ACK sender=userdata content={errcode=integer:0} params={0={GoodsId=integer:41}} "
+       "kinds:GoodsId:2 "},
+      {[&] { net.SendEnterSiteReq(1, 2, 3, 4); },
+       "NET_ENTERSITE_ACK sender=userdata content={errcode=integer:0} "
+       "params={0={Password=integer:4,RoomId=integer:2,SeatId=integer:3,SiteId=integer:1}} kinds:SiteId:2 RoomId:2 "
+       "SeatId:2 Password:2 "},
+      {[&] { net.SendExitSiteReq(1, 5); },
+       "NET_EXITSITE_ACK sender=userdata content={errcode=integer:0} params={0={Reason=integer:5,SiteId=integer:1}} "
+       "kinds:SiteId:2 Reason:2 "},
+      {[&] { net.SendMatchRankReq(2); },
+       "NET_MATCHRANK sender=userdata "
+       "content={my_day_integral=integer:0,my_day_rank=integer:0,my_week_integral=integer:0,rank_section_array={},rank_"
+       "section_len=integer:0,top_week_integral=integer:0,top_week_nickname=string:,top_week_user_id=integer:0} "
+       "params={0={matchType=integer:2}} kinds:matchType:2 "},
+      {[&] { net.SendBankPasswordInitReq("111"); },
+       "NET_BANK_PASSWORD_INIT_ACK sender=userdata content={errcode=integer:0} params={0={Password=string:111}} "
+       "kinds:Password:6 "},
+      {[&] { net.SendBankPasswordVerifyReq("222"); },
+       "NET_BANK_PASSWORD_VERIFY_ACK sender=userdata content={errcode=integer:0} params={0={Password=string:222}} "
+       "kinds:Password:6 "},
+      {[&] { net.SendBankPasswordModifyReq("222", "333"); },
+       "NET_BANK_PASSWORD_MODIFY_ACK sender=userdata content={errcode=integer:0} params={0={Password=string:333}} "
+       "kinds:Password:6 "},
+      {[&] { net.SendBankPasswordResetReq("13800", "k", "86", "c", "444"); },
+       "NET_BANK_PASSWORD_RESET_ACK sender=userdata content={errcode=integer:0} params={0={Password=string:444}} "
+       "kinds:Password:6 "},
+      {[&] { net.SendBankItemStoreReq(4, 1, 2); },
+       "NET_BANK_ITEM_STORE_ACK sender=userdata content={errcode=integer:0} "
+       "params={0={Item={item_count=integer:2,item_id=integer:4,item_sub_id=integer:1}}} kinds:Item:10 "},
+      {[&] { net.SendBankItemFetchReq(4, 1, 2); },
+       "NET_BANK_ITEM_FETCH_ACK sender=userdata content={errcode=integer:0} "
+       "params={0={Item={item_count=integer:2,item_id=integer:4,item_sub_id=integer:1}}} kinds:Item:10 "},
+      {[&] { net.SendBankItemSendReq(4, 1, 2, 55); },
+       "NET_BANK_ITEM_SEND_ACK sender=userdata content={errcode=integer:0} "
+       "params={0={Item={item_count=integer:2,item_id=integer:4,item_sub_id=integer:1}}} kinds:Item:10 "},
+  };
+  for (const auto& [send, expected] : rows) EXPECT_EQ(Heard(send), expected);
 }
 
 }  // namespace
