@@ -38,6 +38,36 @@ constexpr int kGuildSwitchRow = 14;
 
 GamePlayer& Me() { return *Controller().Player; }
 
+constexpr std::string_view kNotOpen = "暂未开放";
+
+// Opens the screen unless the global table switches its feature off.
+void OpenUnlessOff(int32_t feature_switch, EnumUIType type) {
+  if (feature_switch != 0) return Toast(kNotOpen);
+  UI().OpenUI(type);
+}
+
+void PlayClassics() {
+  if (!room_entry::MayPlay(Me())) return;
+  room_entry::JoinFishing([] {
+    RunHallScript("DestoryInnerGame()");
+    UI().OpenUI(EnumUIType::LoadingUI, {false, EnumUIType::FishingSelectUI});
+  });
+}
+
+void EnterArena(MainUI& lobby) {
+  if (Hub().Global().ArenaSwitch != 0) return Toast(kNotOpen);
+  room_entry::JoinFishing([self = Ref<MainUI>(&lobby)] {
+    if (self) self->PlayAnimation(false);
+    UI().OpenUI(EnumUIType::ArenaUI);
+  });
+}
+
+// The count of the player's cards is asked for as the screen opens.
+void OpenExchangeCards() {
+  UI().OpenUI(EnumUIType::UseExchangeCardUI);
+  Hub().SendCdkeyNumQueryReq();
+}
+
 }  // namespace
 
 void MainUI::OnStart() {
@@ -149,77 +179,39 @@ void MainUI::PlayAnimation(bool is_open) {
 }
 
 void MainUI::OnMainBtnClick(Node& button) {
-  const std::string& name = button.Name();
   using enum EnumUIType;
-  if (name == "btnQuickPlay") {
-    room_entry::QuickEntrance();
-  } else if (name == "Classics") {
-    if (!room_entry::MayPlay(Me())) return;
-    room_entry::JoinFishing([] {
-      RunHallScript("DestoryInnerGame()");
-      UI().OpenUI(LoadingUI, {false, FishingSelectUI});
-    });
-  } else if (name == "Athletics") {
-    if (Hub().Global().ArenaSwitch != 0) {
-      Toast("暂未开放");
-      return;
-    }
-    room_entry::JoinFishing([self = Ref<coral::MainUI>(this)] {
-      if (self) self->PlayAnimation(false);
-      UI().OpenUI(ArenaUI);
-    });
-  } else if (name == "btnForge") {
-    room_entry::JoinFishing([] { UI().OpenUI(ForgeUI); });
-  } else if (name == "Unopen") {
-    RunHallScript("OpenInnerGamePanel()");
-  } else if (name == "btnRank") {
-    if (Hub().Global().RankSwitch != 0) {
-      Toast("暂未开放");
-    } else {
-      UI().OpenUI(RankUI);
-    }
-  } else if (name == "MainShopButton") {
-    Toast("暂未开放");
-  } else if (name == "btnMail") {
-    UI().OpenUI(MailUI);
-  } else if (name == "btnWelfarePig") {
-    UI().OpenUI(WelfarePigUI);
-  } else if (name == "btnFirstCharge") {
-    UI().OpenUI(Me().FinishFirstRecharge == 1 ? DailyChargeUI : FirstChargeUI);
-  } else if (name == "btnInvestment") {
-    UI().OpenUI(InvestUI);
-  } else if (name == "btnLuckyDraw") {
-    UI().OpenUI(VIPLottery);
-  } else if (name == "btnVip") {
-    UI().OpenUI(VIPPrivilegeUI);
-  } else if (name == "btnSetting") {
-    UI().OpenUI(SettingUI);
-  } else if (name == "btnMonthCard") {
-    UI().OpenUI(MonthCardUI);
-  } else if (name == "btnVault") {
-    UI().OpenUI(Hub().GetBankPassword().empty() ? VaultRegisterUI : VaultUI);
-  } else if (name == "btnBindPhone") {
-    UI().OpenUI(PhoneBindUI, {Me().Phone.empty() ? 0 : 1});
-  } else if (name == "btnAgency") {
-    UI().OpenUI(AgencyUI);
-  } else if (name == "btnWelfare") {
-    UI().OpenUI(WelfareUI);
-  } else if (name == "btnGiveGifts") {
-    UI().OpenUI(GiveGiftsUI);
-  } else if (name == "btnGoods") {
-    UI().OpenUI(KnapsackUI);
-  } else if (name == "btnExchange") {
-    UI().OpenUI(UseExchangeCardUI);
-    Hub().SendCdkeyNumQueryReq();
-  } else if (name == "btnNotice") {
-    Hub().SendAnnouncement();
-  } else if (name == "Union") {
-    Hub().OpenGuild();
-  } else if (name == "ReturnButton") {
-    Controller().QuitScene("确定返回登录界面");
-  } else if (name == "btnGameRecord") {
-    UI().OpenUI(PrizeRecordUI);
-  }
+  using Lobby = coral::MainUI;
+  // A button's route, one line a button; a button of another name does nothing.
+  static constexpr std::pair<std::string_view, void (*)(Lobby&)> kRoutes[] = {
+      {"btnQuickPlay", [](Lobby&) { room_entry::QuickEntrance(); }},
+      {"Classics", [](Lobby&) { PlayClassics(); }},
+      {"Athletics", [](Lobby& lobby) { EnterArena(lobby); }},
+      {"btnForge", [](Lobby&) { room_entry::JoinFishing([] { UI().OpenUI(ForgeUI); }); }},
+      {"Unopen", [](Lobby&) { RunHallScript("OpenInnerGamePanel()"); }},
+      {"btnRank", [](Lobby&) { OpenUnlessOff(Hub().Global().RankSwitch, RankUI); }},
+      {"MainShopButton", [](Lobby&) { Toast(kNotOpen); }},
+      {"btnMail", [](Lobby&) { UI().OpenUI(MailUI); }},
+      {"btnWelfarePig", [](Lobby&) { UI().OpenUI(WelfarePigUI); }},
+      {"btnFirstCharge", [](Lobby&) { UI().OpenUI(Me().FinishFirstRecharge == 1 ? DailyChargeUI : FirstChargeUI); }},
+      {"btnInvestment", [](Lobby&) { UI().OpenUI(InvestUI); }},
+      {"btnLuckyDraw", [](Lobby&) { UI().OpenUI(VIPLottery); }},
+      {"btnVip", [](Lobby&) { UI().OpenUI(VIPPrivilegeUI); }},
+      {"btnSetting", [](Lobby&) { UI().OpenUI(SettingUI); }},
+      {"btnMonthCard", [](Lobby&) { UI().OpenUI(MonthCardUI); }},
+      {"btnVault", [](Lobby&) { UI().OpenUI(Hub().GetBankPassword().empty() ? VaultRegisterUI : VaultUI); }},
+      {"btnBindPhone", [](Lobby&) { UI().OpenUI(PhoneBindUI, {Me().Phone.empty() ? 0 : 1}); }},
+      {"btnAgency", [](Lobby&) { UI().OpenUI(AgencyUI); }},
+      {"btnWelfare", [](Lobby&) { UI().OpenUI(WelfareUI); }},
+      {"btnGiveGifts", [](Lobby&) { UI().OpenUI(GiveGiftsUI); }},
+      {"btnGoods", [](Lobby&) { UI().OpenUI(KnapsackUI); }},
+      {"btnExchange", [](Lobby&) { OpenExchangeCards(); }},
+      {"btnNotice", [](Lobby&) { Hub().SendAnnouncement(); }},
+      {"Union", [](Lobby&) { Hub().OpenGuild(); }},
+      {"ReturnButton", [](Lobby&) { Controller().QuitScene("确定返回登录界面"); }},
+      {"btnGameRecord", [](Lobby&) { UI().OpenUI(PrizeRecordUI); }},
+  };
+  const auto* route = std::ranges::find(kRoutes, button.Name(), [](const auto& row) { return row.first; });
+  if (route != std::ranges::end(kRoutes)) route->second(*this);
 }
 
 void MainUI::ShowDot(const std::string& key, bool shown) {

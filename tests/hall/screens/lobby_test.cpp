@@ -108,5 +108,51 @@ TEST_F(Lobby, TheRedDotsFollowTheirRules) {
   EXPECT_FALSE(Shown("RedDot_Rank"));
 }
 
+// Each lobby button that opens a screen, as a newcomer finds it: no first recharge, no guild, no vault password and no
+// phone yet. The door to the inner games and the ways that never reach the template have flows of their own.
+struct ButtonRoute {
+  const char* button;
+  EnumUIType opens;
+};
+
+constexpr ButtonRoute kButtonRoutes[] = {
+    {"btnQuickPlay", EnumUIType::FishingCommonUI},
+    {"Classics", EnumUIType::FishingSelectUI},
+    {"Athletics", EnumUIType::ArenaUI},
+    {"btnForge", EnumUIType::ForgeUI},
+    {"btnRank", EnumUIType::RankUI},
+    {"btnMail", EnumUIType::MailUI},
+    {"btnWelfarePig", EnumUIType::WelfarePigUI},
+    {"btnFirstCharge", EnumUIType::FirstChargeUI},
+    {"btnInvestment", EnumUIType::InvestUI},
+    {"btnLuckyDraw", EnumUIType::VIPLottery},
+    {"btnVip", EnumUIType::VIPPrivilegeUI},
+    {"btnSetting", EnumUIType::SettingUI},
+    {"btnMonthCard", EnumUIType::MonthCardUI},
+    {"btnVault", EnumUIType::VaultRegisterUI},
+    {"btnBindPhone", EnumUIType::PhoneBindUI},
+    {"btnAgency", EnumUIType::AgencyUI},
+    {"btnWelfare", EnumUIType::WelfareUI},
+    {"btnGiveGifts", EnumUIType::GiveGiftsUI},
+    {"btnGoods", EnumUIType::KnapsackUI},
+    {"btnExchange", EnumUIType::UseExchangeCardUI},
+    {"btnNotice", EnumUIType::NoticeUI},
+    {"Union", EnumUIType::GuildListUI},
+    {"btnGameRecord", EnumUIType::PrizeRecordUI},
+};
+
+class LobbyButton : public test::HallFlow, public testing::WithParamInterface<ButtonRoute> {};
+
+TEST_P(LobbyButton, OpensItsScreen) {
+  EnterLobby();
+  Tap(GetParam().button);
+  AwaitScreen(GetParam().opens, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRoute, LobbyButton, testing::ValuesIn(kButtonRoutes),
+                         [](const testing::TestParamInfo<ButtonRoute>& info) {
+                           return std::string(info.param.button);
+                         });
+
 }  // namespace
 }  // namespace coral
