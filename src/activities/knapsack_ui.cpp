@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/balance_pills.h"
 #include "account/game_player.h"
 #include "activities/knapsack_item.h"
 #include "content/tables/global_tables.h"
@@ -9,7 +10,6 @@
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
-#include "framework/ui/vorn_helper.h"
 #include "hall/hub/main_module.h"
 
 namespace coral {
@@ -19,7 +19,6 @@ constexpr int kInBackpack = 1;
 constexpr int kNoLimit = -1;
 constexpr int kGoldTab = 1;
 constexpr int kDiamondTab = 2;
-constexpr ItemKey kTicket{0, 6};
 constexpr int32_t kWarheadId = 1;
 constexpr int32_t kFirstWarhead = 6;
 constexpr int32_t kLastWarhead = 9;
@@ -53,25 +52,14 @@ void KnapsackUI::OnAwake() {
 }
 
 void KnapsackUI::OnStart() {
-  // The profile holds what each of these tells.
-  Listen(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, [this] { ShowGold(Controller().Player->Currency); });
-  Listen(MsgType::CLIENT_PLAYER_DIAMOND_CHANGED, [this] { SetText("DiamondShowText", Controller().Player->Diamond); });
-  Listen(MsgType::CLIENT_PLAYER_INTEGRAL_CHANGED,
-         [this] { SetText("IntegralShowText", Controller().Player->Integral()); });
+  // Its gold as the lobby's wallet shows it.
+  ChildComponent<BalancePills>("").Follow(BalancePills::Gold::Short);
   Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &KnapsackUI::OnItemChanged);
   OnClick("DiamondShowButton", [this] { ToShop(kDiamondTab); });
   OnClick("CoinShowButton", [this] { ToShop(kGoldTab); });
   OnClick("btnFit", [] { UI().OpenUI(EnumUIType::WarheadComposeUI); });
-  const GamePlayer& player = *Controller().Player;
-  SetText("DiamondShowText", player.Diamond);
-  ShowGold(player.Currency);
-  SetText("IntegralShowText", player.Integral());
-  ShowTickets();
   OnItemClick(nullptr);
 }
-
-// As the lobby's wallet shows it: a fortune in raw digits would shrink to fit the pill.
-void KnapsackUI::ShowGold(int64_t gold) { SetText("CoinShowText", VornHelper::NumberFormat(gold, 2, false)); }
 
 void KnapsackUI::Refill() {
   Show("rectEmpty", itemInfoList.empty());
@@ -81,12 +69,9 @@ void KnapsackUI::Refill() {
                          });
 }
 
-void KnapsackUI::ShowTickets() { SetText("TicketShowText", HeldCount(Controller().Player->ItemList, kTicket)); }
-
 // The pane keeps the item last tapped, but shows what is held of it now, on the cell that now shows it: a count
 // from before a composition would contradict the grid beside it.
 void KnapsackUI::OnItemChanged() {
-  ShowTickets();
   itemInfoList = Entries(TItemHelper::Rows(), Controller().Player->ItemList);
   Refill();
   if (!shown_) return;

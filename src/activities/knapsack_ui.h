@@ -22,8 +22,6 @@ class KnapsackUI final : public BaseUI {
   void OnAwake() override;
   void OnStart() override;
   void Refill();
-  void ShowGold(int64_t gold);
-  void ShowTickets();
   void OnItemChanged();
   // Without an entry, the first one is chosen; with none at all the pane stays empty.
   void OnItemClick(const ItemInfo* entry);

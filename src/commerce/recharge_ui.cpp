@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "account/balance_pills.h"
 #include "account/events/shop_events.h"
 #include "account/game_player.h"
 #include "commerce/recharge_item.h"
@@ -11,7 +12,6 @@
 #include "content/tables/language_tables.h"
 #include "content/tables/progress_tables.h"
 #include "framework/ui/player_events.h"
-#include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 
@@ -55,10 +55,7 @@ void RechargeUI::SetUI(const Value& params) {
 void RechargeUI::OnStart() {
   Listen(MsgType::CLIENT_PLAYER_VIPLEVEL, &RechargeUI::DrawVip);
   Listen(MsgType::CLIENT_SHOP_REFRESH, [this] { DrawCells(cur_page_); });
-  for (const auto name : {MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, MsgType::CLIENT_PLAYER_DIAMOND_CHANGED,
-                          MsgType::CLIENT_PLAYER_INTEGRAL_CHANGED, MsgType::CLIENT_PLAYER_ITEM_CHANGED}) {
-    Listen(name, &RechargeUI::DrawBalances);
-  }
+  ChildComponent<BalancePills>("").Follow();
 
   OnClick("btnCheck", [] { UI().OpenUI(EnumUIType::VIPPrivilegeUI); });
   OnClick("BtnKnapsack", [this] {
@@ -74,7 +71,6 @@ void RechargeUI::OnStart() {
     OnClick(tabs.ChildAt(i), [this, i] { OnTogClick(i + 1); });
   }
   DrawVip();
-  DrawBalances();
 }
 
 void RechargeUI::OnTogClick(int32_t tab) {
@@ -183,14 +179,6 @@ void RechargeUI::DrawVip() {
   SetText("txtNextLevel", Format("{0}", next->Level));
   const int64_t missing = next->VIP - player.VIPLevelExp;
   SetText("PriceFont", Sys().RunMode != 0 ? Format("{0}VIP经验", missing) : Format("￥{0}", missing));
-}
-
-void RechargeUI::DrawBalances() {
-  const GamePlayer& player = Player();
-  SetText("CoinShowText", Format("{0}", player.Currency));
-  SetText("DiamondShowText", Format("{0}", player.Diamond));
-  SetText("IntegralShowText", Format("{0}", player.Integral()));
-  SetText("TicketShowText", Format("{0}", player.ItemCount(kTicketItem)));
 }
 
 }  // namespace coral

@@ -27,7 +27,6 @@ class RechargeUI final : public BaseUI {
   void Buy(const TShopView& offer);
   void ShowRules(int32_t kind);
   void DrawVip();
-  void DrawBalances();
 
   std::map<int32_t, std::vector<std::shared_ptr<const TShopView>>> offers_by_tab_;
   int32_t cur_page_ = -1;

@@ -1,10 +1,8 @@
 #include "social/guild_home_ui.h"
 
+#include "account/balance_pills.h"
 #include "account/events/guild_events.h"
-#include "account/game_player.h"
-#include "content/tables/item_info.h"
 #include "framework/ui/items/item_views.h"
-#include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 
@@ -36,22 +34,9 @@ void GuildHomeUI::OnStart() {
 
   Listen(MsgType::CLIENT_GUILD_UI_REFRESH, &GuildHomeUI::DrawGuild);
   Listen(MsgType::CLIENT_GUILD_MEMBER_REFRESH, &GuildHomeUI::DrawGuild);
-  for (const std::string_view event : {MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, MsgType::CLIENT_PLAYER_DIAMOND_CHANGED,
-                                       MsgType::CLIENT_PLAYER_INTEGRAL_CHANGED}) {
-    Listen(event, &GuildHomeUI::DrawBalances);
-  }
-  Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &GuildHomeUI::DrawTickets);
+  ChildComponent<BalancePills>("").Follow();
 
   DrawGuild();
-  DrawBalances();
-  DrawTickets();
-}
-
-void GuildHomeUI::DrawBalances() {
-  const GamePlayer& player = Player();
-  SetText("CoinShowText", player.Currency);
-  SetText("DiamondShowText", player.Diamond);
-  SetText("IntegralShowText", player.Integral());
 }
 
 // Back to the lobby, behind the loading screen.
@@ -68,8 +53,5 @@ void GuildHomeUI::DrawGuild() {
   SetText(At(kDetails, "NameFont"), guild->name);
   SetText(At(kDetails, "Level/Font"), guild->level);
 }
-
-// The tickets the shop and the backpack count.
-void GuildHomeUI::DrawTickets() { SetText("TicketShowText", Player().ItemCount(kTicketItem)); }
 
 }  // namespace coral

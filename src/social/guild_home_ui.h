@@ -12,9 +12,6 @@ class GuildHomeUI final : public BaseUI {
   void OnBtnRelease() override;
 
   void DrawGuild();
-  void DrawTickets();
-  // From the profile.
-  void DrawBalances();
 };
 
 }  // namespace coral

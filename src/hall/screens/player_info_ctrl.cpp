@@ -1,5 +1,6 @@
 #include "hall/screens/player_info_ctrl.h"
 
+#include "account/balance_pills.h"
 #include "account/game_player.h"
 #include "framework/ui/player_events.h"
 #include "framework/ui/profile_events.h"
@@ -24,21 +25,17 @@ void PlayerInfoCtrl::OnStart() {
                                        MsgType::CLIENT_PLAYER_HEADID, MsgType::CLIENT_PLAYER_NICKNAME}) {
     Listen(event, &PlayerInfoCtrl::Redraw);
   }
+  ChildComponent<BalancePills>("").Follow(BalancePills::Gold::Short);
   Redraw();
 }
 
 void PlayerInfoCtrl::Redraw() {
   const GamePlayer& player = *Controller().Player;
   ShowHead(Image("HeadIcon"), player.Head);
-  ShowGold(player.Currency);
-  // The diamonds are drawn from the start too, so that the pill is never empty.
-  SetText("DiamondShowText", player.Diamond);
   SetText("txtName", player.NickName);
   if (GetNode().FindDeep("txtID")) SetText("txtID", Format("ID:{0}", player.UserID));
   SetText("Level", Format("Lv.{0}", player.Level));
   Image("LevelFill").SetFillAmount(LevelProgress::Of(player).Fill());
 }
-
-void PlayerInfoCtrl::ShowGold(int64_t gold) { SetText("CoinShowText", VornHelper::NumberFormat(gold, 2, false)); }
 
 }  // namespace coral

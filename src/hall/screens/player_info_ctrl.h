@@ -8,7 +8,6 @@ namespace coral {
 class PlayerInfoCtrl final : public Panel {
   void OnStart() override;
   void Redraw();
-  void ShowGold(int64_t gold);
 };
 
 }  // namespace coral

@@ -1,5 +1,6 @@
 #include "room/features/arena_ui.h"
 
+#include "account/balance_pills.h"
 #include "account/events/site_events.h"
 #include "account/game_player.h"
 #include "account/login_module.h"
@@ -22,9 +23,8 @@ constexpr int32_t kFreeCard = 1;
 void ArenaUI::SetUI(const Value& params) { openType = params.At(0).AsInt(); }
 
 void ArenaUI::OnStart() {
-  const GamePlayer& player = *Controller().Player;
-  SetText("CoinShowText", player.Currency);
-  SetText("DiamondShowText", player.Diamond);
+  // Drawn once, as it opens.
+  ChildComponent<BalancePills>("").Draw();
   OnClick(Child("scrollViewFree").Child("content").ChildAt(0).Child("Attend"), [this] { onBtnChallenge(kFreeCard); });
   OnClick(Child("scrollViewPrize").Child("content").ChildAt(0).Child("Attend"), [this] { onBtnChallenge(0); });
 }

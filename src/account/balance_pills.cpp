@@ -1,0 +1,39 @@
+#include "account/balance_pills.h"
+
+#include "account/game_player.h"
+#include "framework/ui/profile_events.h"
+#include "framework/ui/vorn_helper.h"
+
+namespace coral {
+namespace {
+
+constexpr int kShortGoldDecimals = 2;
+
+}  // namespace
+
+void BalancePills::Follow(Gold gold) {
+  for (const std::string_view event : {MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, MsgType::CLIENT_PLAYER_DIAMOND_CHANGED,
+                                       MsgType::CLIENT_PLAYER_INTEGRAL_CHANGED, MsgType::CLIENT_PLAYER_ITEM_CHANGED}) {
+    Listen(event, &BalancePills::Redraw);
+  }
+  Draw(gold);
+}
+
+void BalancePills::Draw(Gold gold) {
+  gold_ = gold;
+  Redraw();
+}
+
+void BalancePills::Redraw() {
+  const GamePlayer& player = Player();
+  const auto draw = [this](std::string_view pill, const Value& shown) {
+    if (GetNode().FindDeep(pill)) SetText(pill, shown);
+  };
+  draw("CoinShowText", gold_ == Gold::Short ? Value(VornHelper::NumberFormat(player.Currency, kShortGoldDecimals))
+                                            : Value(player.Currency));
+  draw("DiamondShowText", player.Diamond);
+  draw("IntegralShowText", player.Integral());
+  draw("TicketShowText", player.ItemCount(kTicketItem));
+}
+
+}  // namespace coral
