@@ -136,7 +136,7 @@ void AgateMainUI::Close() { CloseUI(); }
 // Every way out, the back key among them, ends the game for the room, and only this game's result is celebrated.
 void AgateMainUI::OnRelease() {
   if (has_result_) Raise(MsgType::CLIENT_TREASURE_BALANCE_SHOW);
-  if (FishingRoomModule* module = RoomModuleOrNull()) module->isEnterTreasure = false;
+  if (FishingRoomModule* module = RoomModuleOrNull()) module->LeaveOwnTreasure();
 }
 
 }  // namespace coral

@@ -73,7 +73,7 @@ void FishingRoomModule::InitData() {
   PlayerBulletLimit = BulletLimit();
   fishBackgroudId = -1;
   treasure_objects_.reset();
-  isEnterTreasure = false;
+  in_own_treasure_ = false;
   idle_kick_sent_ = false;
 }
 
@@ -222,6 +222,12 @@ void FishingRoomModule::UseItem(const ItemInfo& info, const RoomPlayerPtr& playe
 
 void FishingRoomModule::SetCannoPosition(int32_t index, float x, float y) {
   if (index >= 0 && index < SeatHelper::kSeats) cannon_positions_[index] = {x, y};
+}
+
+bool FishingRoomModule::EnterOwnTreasure() {
+  if (in_own_treasure_) return false;
+  in_own_treasure_ = true;
+  return true;
 }
 
 const std::vector<int8_t>* FishingRoomModule::GetTreasureObjectArr() const {

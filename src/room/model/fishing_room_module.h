@@ -59,8 +59,11 @@ class FishingRoomModule final : public BaseModule {
   KXPROTO::CLFRMatchOverNtf MatchOverData{};
   int64_t WinCurrency = 0;
   int32_t Multiple = 0;
-  // Set by the room screen while the own treasure game is open; the own seat does not fire then.
-  bool isEnterTreasure = false;
+  // The own treasure game, from the own catch of the treasure fish until its screen closes; the own seat does not
+  // fire meanwhile. A catch while it is entered enters nothing: false.
+  bool EnterOwnTreasure();
+  void LeaveOwnTreasure() { in_own_treasure_ = false; }
+  const bool& isEnterTreasure = in_own_treasure_;
 
   int8_t IsMatching() const { return isMatching; }
   void SetIsMatching(int8_t value);
@@ -223,6 +226,7 @@ class FishingRoomModule final : public BaseModule {
 
   std::array<Vec2, 4> cannon_positions_{};
   std::optional<std::vector<int8_t>> treasure_objects_;
+  bool in_own_treasure_ = false;
   uint64_t lastPlayerActTimestamp = 0;
   // Once the idle kick has gone out, until the player acts or leaves.
   bool idle_kick_sent_ = false;

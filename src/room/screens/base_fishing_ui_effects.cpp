@@ -204,8 +204,7 @@ void BaseFishingUI::FishDestroy(const FishDestroyed& event) {
                shown);
   }
   if (Flashes(id)) CreateDieEffect(position, id);
-  if (module && player->IsPlayerself() && !module->isEnterTreasure && id == kTreasureFish) {
-    module->isEnterTreasure = true;
+  if (module && player->IsPlayerself() && id == kTreasureFish && module->EnterOwnTreasure()) {
     Invoke(kTreasureCheckDelay, [this] { CheckTreasureGame(); });
   }
 }
@@ -215,10 +214,7 @@ void BaseFishingUI::CheckTreasureGame() {
   FishingRoomModule* module = RoomModuleOrNull();
   if (!module) return;
   const std::vector<int8_t>* objects = module->GetTreasureObjectArr();
-  if (!objects) {
-    module->isEnterTreasure = false;
-    return;
-  }
+  if (!objects) return module->LeaveOwnTreasure();
   Raise(TreasureGameEntered{.TreasureObjArr = std::make_shared<const std::vector<int8_t>>(*objects)});
 }
 

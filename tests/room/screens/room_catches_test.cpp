@@ -50,8 +50,8 @@ TEST_F(RoomScreen, ACatchFliesItsCoinsToTheSeatBeforeTheSeatCountsThem) {
   EXPECT_EQ(Player().Currency, Server().Player().gold);
 }
 
-// The treasure fish takes the own seat into the treasure game only when there is one to open; without one the seat
-// may fire again at once.
+// The treasure fish takes the own seat into the treasure game only when there is one to open, and once; without one
+// the seat may fire again at once.
 TEST_F(RoomScreen, TheTreasureFishOpensTheGameOnlyWhenThereIsOne) {
   EnterRoom(1);
   const RoomPlayerPtr self = Room().Playerself();
@@ -80,6 +80,10 @@ TEST_F(RoomScreen, TheTreasureFishOpensTheGameOnlyWhenThereIsOne) {
   ASSERT_EQ(entered.size(), 1u);
   EXPECT_EQ(entered[0], (std::vector<int8_t>{1, 2, 3}));
   EXPECT_TRUE(Room().isEnterTreasure);
+
+  catch_treasure();
+  Pass(1.2);
+  EXPECT_EQ(entered.size(), 1u) << "a catch inside the game enters it again";
 }
 
 // A boss catch with drops: the big win pops in the middle, a dropped warhead shows its count, every item flies to the
