@@ -26,7 +26,7 @@ void GuildHallUI::OnStart() {
   OnClick(At("Details/ButtonGuildSettin"), [] { UI().OpenUI(EnumUIType::GuildSetupUpgradeUI); });
   Listen(MsgType::CLIENT_GUILD_MEMBER_REFRESH, &GuildHallUI::InitView);
   Listen(MsgType::CLIENT_GUILD_UI_REFRESH, &GuildHallUI::InitView);
-  Listen(MsgType::CLIENT_GUILD_EXIT_ACK, [] { UI().OpenUI(EnumUIType::LoadingUI, {false, EnumUIType::MainUI}); });
+  Listen(MsgType::CLIENT_GUILD_EXIT_ACK, [] { UI().SwitchScreen(EnumUIType::MainUI); });
   InitView();
 }
 

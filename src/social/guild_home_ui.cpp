@@ -40,7 +40,7 @@ void GuildHomeUI::OnStart() {
 }
 
 // Back to the lobby, behind the loading screen.
-void GuildHomeUI::OnBtnRelease() { UI().OpenUI(EnumUIType::LoadingUI, {false, EnumUIType::MainUI}); }
+void GuildHomeUI::OnBtnRelease() { UI().SwitchScreen(EnumUIType::MainUI); }
 
 void GuildHomeUI::DrawGuild() {
   const bool chairman = Hub().MyJob == kChairman;

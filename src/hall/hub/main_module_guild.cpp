@@ -90,7 +90,7 @@ void MainModule::ListenGuild() {
                     mGuildMemberLen = ack.members_len;
                     mGuildMembers = ack.members_array;
                     MyJob = ack.job;
-                    if (echo.isOpenUI) return UI().OpenUI(EnumUIType::LoadingUI, {false, EnumUIType::GuildHomeUI});
+                    if (echo.isOpenUI) return UI().SwitchScreen(EnumUIType::GuildHomeUI);
                     Raise(MsgType::CLIENT_GUILD_MEMBER_REFRESH);
                   });
   ListenToSuccess(*this, MsgType::NET_GUILD_KICK_ACK, [](const CLPFGuildKickMemberAck&) {

@@ -10,7 +10,7 @@ void Fish3DGameItem::OnStart() { OnClick("", &Fish3DGameItem::OnFish3DGameClick,
 void Fish3DGameItem::OnFish3DGameClick() {
   if (!room_entry::MayPlay(*Controller().Player)) return;
   // The game's data is not needed: the room types follow without a change of scene.
-  room_entry::JoinFishing([] { UI().OpenUI(EnumUIType::LoadingUI, {false, EnumUIType::FishingSelectUI}); });
+  room_entry::JoinFishing([] { UI().SwitchScreen(EnumUIType::FishingSelectUI); });
 }
 
 }  // namespace coral

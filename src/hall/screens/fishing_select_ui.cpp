@@ -112,9 +112,8 @@ void FishingSelectUI::OnBtnSelect(int index) {
 
 void FishingSelectUI::OnBtnRelease() {
   // The screen stays until the loading screen has brought the lobby back.
-  Login().AccessServiceReq(kFishingGroupId, EnumAccessServiceType::QuitGame, [](const std::string&) {
-    UI().OpenUI(EnumUIType::LoadingUI, {false, EnumUIType::MainUI});
-  });
+  Login().AccessServiceReq(kFishingGroupId, EnumAccessServiceType::QuitGame,
+                           [](const std::string&) { UI().SwitchScreen(EnumUIType::MainUI); });
 }
 
 }  // namespace coral

@@ -50,7 +50,7 @@ void PlayClassics() {
   if (!room_entry::MayPlay(Me())) return;
   room_entry::JoinFishing([] {
     RunHallScript("DestoryInnerGame()");
-    UI().OpenUI(EnumUIType::LoadingUI, {false, EnumUIType::FishingSelectUI});
+    UI().SwitchScreen(EnumUIType::FishingSelectUI);
   });
 }
 
