@@ -42,9 +42,10 @@ void FishRoomPlayersProperty::Start() {
   Bus().AddListener<PlayerJoined>(*this, &FishRoomPlayersProperty::playerJoin);
   Bus().AddListener<PlayerLeft>(*this, &FishRoomPlayersProperty::playerLeave);
   Bus().AddListener<RoomCurrencyChanged>(*this, &FishRoomPlayersProperty::onPlayerCurrencyChanged);
-  Bus().AddListener<GameIntegralChanged>(*this, &FishRoomPlayersProperty::onMatchGameIntegral);
-  Bus().AddListener<MatchBulletsLeft>(*this, &FishRoomPlayersProperty::onMatchBulletsLeft);
-  Bus().AddListener<RoomDiamondChanged>(*this, &FishRoomPlayersProperty::onPlayerDiamondChanged);
+  const auto redraw = [this](const auto& /*change*/, const Message& message) { DrawSender(message); };
+  Bus().AddListener<GameIntegralChanged>(*this, redraw);
+  Bus().AddListener<MatchBulletsLeft>(*this, redraw);
+  Bus().AddListener<RoomDiamondChanged>(*this, redraw);
 }
 
 Node& FishRoomPlayersProperty::Seat(int32_t site_id) const { return GetNode().Child(Format("site{0}", site_id)); }
@@ -92,11 +93,8 @@ void FishRoomPlayersProperty::createPlayerByRoomPlayer(const RoomPlayerPtr& play
       break;
   }
   FishingSiteCtrl* made = SeatFactory::CreateSeat(player);
-  SetLabel(area.Child("txtGold"), player->Currency);
-  SetLabel(area.Child("txtDiamond"), player->Diamond);
+  DrawFigures(*player, seat);
   area.Child("Name").Require<ui::Label>().SetText(player->NickName);
-  SetLabel(*txtIntegral[seat], player->GameIntegral);
-  SetLabel(*txtBullet[seat], player->BulletsLeft);
   area.SetActive(true);
   area.Child("PlayerData").SetActive(true);
   GetNode().Child(Format("AwaitPlayer{0}", seat)).SetActive(false);
@@ -138,27 +136,25 @@ void FishRoomPlayersProperty::playerLeave(const PlayerLeft& event) {
   dicSeatCtrls.erase(seat);
 }
 
+// The seat's figures as its player holds them; a negative count shows as 0.
+void FishRoomPlayersProperty::DrawFigures(const RoomPlayer& player, int32_t seat) {
+  Node& area = Seat(seat);
+  SetLabel(area.Child("txtGold"), std::max<int64_t>(player.Currency, 0));
+  SetLabel(area.Child("txtDiamond"), std::max<int64_t>(player.Diamond, 0));
+  if (txtIntegral[seat]) SetLabel(*txtIntegral[seat], player.GameIntegral);
+  if (txtBullet[seat]) SetLabel(*txtBullet[seat], std::max<int64_t>(player.BulletsLeft, 0));
+}
+
+void FishRoomPlayersProperty::DrawSender(const Message& message) {
+  const int32_t seat = SeatOf(message);
+  if (seat >= 0) DrawFigures(*message.Sender.AsRef<RoomPlayer>(), seat);
+}
+
+// A gain punches the coins.
 void FishRoomPlayersProperty::onPlayerCurrencyChanged(const RoomCurrencyChanged& event, const Message& message) {
   const int32_t seat = SeatOf(message);
-  if (seat < 0) return;
-  const int64_t shown = std::max<int64_t>(event.NewValue, 0);
-  if (event.OldValue < shown) goldPunch[seat].Restart();
-  SetLabel(Seat(seat).Child("txtGold"), shown);
-}
-
-void FishRoomPlayersProperty::onMatchGameIntegral(const GameIntegralChanged& event, const Message& message) {
-  const int32_t seat = SeatOf(message);
-  if (seat >= 0 && txtIntegral[seat]) SetLabel(*txtIntegral[seat], int64_t{event.NewValue});
-}
-
-void FishRoomPlayersProperty::onMatchBulletsLeft(const MatchBulletsLeft& event, const Message& message) {
-  const int32_t seat = SeatOf(message);
-  if (seat >= 0 && txtBullet[seat]) SetLabel(*txtBullet[seat], std::max<int64_t>(event.NewValue, 0));
-}
-
-void FishRoomPlayersProperty::onPlayerDiamondChanged(const RoomDiamondChanged& event, const Message& message) {
-  const int32_t seat = SeatOf(message);
-  if (seat >= 0) SetLabel(Seat(seat).Child("txtDiamond"), std::max<int64_t>(event.NewValue, 0));
+  if (seat >= 0 && event.OldValue < std::max<int64_t>(event.NewValue, 0)) goldPunch[seat].Restart();
+  DrawSender(message);
 }
 
 }  // namespace coral

@@ -41,9 +41,10 @@ class FishRoomPlayersProperty final : public Component {
   void playerJoin(const PlayerJoined& event);
   void playerLeave(const PlayerLeft& event);
   void onPlayerCurrencyChanged(const RoomCurrencyChanged& event, const Message& message);
-  void onMatchGameIntegral(const GameIntegralChanged& event, const Message& message);
-  void onMatchBulletsLeft(const MatchBulletsLeft& event, const Message& message);
-  void onPlayerDiamondChanged(const RoomDiamondChanged& event, const Message& message);
+  // The seat's gold, diamonds and match texts, from its player: as it sits down and as they change.
+  void DrawFigures(const RoomPlayer& player, int32_t seat);
+  // The sender's, when it is a seated player.
+  void DrawSender(const Message& message);
 
   Node& Seat(int32_t site_id) const;
   // The seat of the message's sender; -1 when it is no seated player.
