@@ -4,16 +4,38 @@
 // times that. The program prints the figures and fails when a budget is broken.
 //
 // With --scaling [ROUNDS] it times seas of 100 to 1,500 fish instead, each in its turn in every round, and prints a
-// table of them: a fish in a sea of 1,500 must cost at most three times one in a sea of 300, the frame's time divided
-// by its fish, so that a frame that grows with the square of the sea is caught.
+// table of them: a fish in a sea of 1,500 must take at most three times as long as one in a sea of 300, the frame's
+// time divided by its fish. Then it counts the instructions of the same seas' frames under valgrind's callgrind, which
+// neither the caches nor the machine's load change, and prints a second table: a fish added to the sea of 1,500 must
+// cost at most 1.2 times the instructions of one added to the sea of 300, so that work that grows faster than the fish
+// is caught however small the sea's share of the caches. --count makes the count alone.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+constexpr bool kCanCount = true;
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_TOGGLE_COLLECT
+constexpr bool kCanCount = false;
+#endif
 
 #include "base/log.h"
 #include "framework/core/singleton.h"
@@ -33,12 +55,19 @@ int kTimedFrames = 600;
 constexpr int32_t kScalingSeas[] = {100, 300, 600, 1'000, 1'500};
 constexpr size_t kScalingBase = 1;
 constexpr size_t kScalingTop = 4;
-// The cost of a fish in the largest sea against that in the sea of 300. The aim is 1.2; the check allows what the
+// The time of a fish in the largest sea against that in the sea of 300. The aim is 1.2; the check allows what the
 // caches and the load of a shared machine add: runs there gave 0.87 to 2.28, the highest when the machine was quiet
-// enough for the small sea to stay in the caches (docs/performance.md).
+// enough for the small sea to stay in the caches (docs/performance.md). It catches a frame that becomes several times
+// slower in the large sea only; the count below catches work that grows faster than the fish.
 constexpr double kScalingMargin = 3.0;
+constexpr double kScalingAim = 1.2;
 constexpr int kScalingRounds = 3;
 constexpr int kScalingFrames = 300;
+// Frames counted in each sea, and how many times the instructions of a fish added to the sea of 300 one added to the
+// largest sea may cost. The count does not vary from run to run: today's frame gives 1.05, and a frame in which each
+// fish walks a tenth of the sea 1.52 (docs/performance.md).
+constexpr int kCountedFrames = 30;
+constexpr double kCountedMargin = 1.2;
 
 // The time the frame's own thread spent, which other work on the machine changes less than the wall clock.
 double ThreadMs() {
@@ -76,6 +105,8 @@ Figures Measure(int32_t fish) {
     size_t fish_seen = 0;
     size_t bullets_seen = 0;
     const int64_t fired_before = world.Fired();
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_TOGGLE_COLLECT;
     for (int frame = 0; frame < kTimedFrames; ++frame) {
       const auto start = std::chrono::steady_clock::now();
       const double cpu_start = ThreadMs();
@@ -92,6 +123,8 @@ Figures Measure(int32_t fish) {
       bullets_seen += world.BulletObjects();
       figures.room_bullets += world.RoomBullets();
     }
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_STOP_INSTRUMENTATION;
     double total = 0;
     for (const double one : ms) total += one;
     std::ranges::sort(ms);
@@ -170,10 +203,120 @@ int Scaling(int rounds) {
   }
   const double ratio = per_fish[kScalingTop] / per_fish[kScalingBase];
   const bool kept = ratio <= kScalingMargin;
-  std::printf("%s: a fish in a sea of %d costs %.2f times one in a sea of %d (at most %.2f)\n",
-              kept ? "linear" : "NOT LINEAR", kScalingSeas[kScalingTop], ratio, kScalingSeas[kScalingBase],
-              kScalingMargin);
+  std::printf("%s: a fish in a sea of %d takes %.2f times as long as one in a sea of %d (at most %.2f, the aim %.2f)\n",
+              kept ? "within the margin" : "TOO SLOW", kScalingSeas[kScalingTop], ratio, kScalingSeas[kScalingBase],
+              kScalingMargin, kScalingAim);
   return kept ? 0 : 1;
+}
+
+// The instructions of a sea's frames, counted by running this program for that sea alone under valgrind's callgrind,
+// which counts only what lies between the marks in Measure: the same frames, the same engine and the same seeded sea
+// as the timed ones, but a count that neither the caches nor the machine's load change. Every sea runs at once, each
+// in a process of its own. Returns the instructions of one frame for each sea, or nothing when a count failed.
+std::vector<double> CountInstructions() {
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+  std::string folder_name = (std::filesystem::temp_directory_path() / "room-scene-count-XXXXXX").string();
+  if (!mkdtemp(folder_name.data())) {
+    std::perror("room_scene_benchmark: a folder for the counts");
+    return {};
+  }
+  const std::filesystem::path folder = folder_name;
+  constexpr size_t kSeas = std::size(kScalingSeas);
+  std::vector<pid_t> children;
+  std::vector<std::filesystem::path> outputs;
+  bool started = true;
+  for (const int32_t fish : kScalingSeas) {
+    outputs.push_back(folder / ("sea-" + std::to_string(fish) + ".out"));
+    std::vector<std::string> words = {"valgrind",
+                                      "--tool=callgrind",
+                                      "--quiet",
+                                      "--instr-atstart=no",
+                                      "--collect-atstart=no",
+                                      "--callgrind-out-file=" + outputs.back().string(),
+                                      self.string(),
+                                      "--counted",
+                                      std::to_string(fish)};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int failed = posix_spawnp(&child, "valgrind", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) {
+      std::fprintf(stderr, "room_scene_benchmark: valgrind could not be started: %s\n", std::strerror(failed));
+      started = false;
+      break;
+    }
+    children.push_back(child);
+  }
+  bool counted = started;
+  for (const pid_t child : children) {
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) counted = false;
+  }
+  std::vector<double> per_frame;
+  for (size_t sea = 0; counted && sea < kSeas; ++sea) {
+    // The file's line "totals: N" holds the instructions counted.
+    std::ifstream file(outputs[sea]);
+    std::string line;
+    double total = 0;
+    while (std::getline(file, line)) {
+      if (line.starts_with("totals: ")) total = std::strtod(line.c_str() + 8, nullptr);
+    }
+    if (total <= 0) {
+      std::fprintf(stderr, "room_scene_benchmark: no instructions counted for the sea of %d\n", kScalingSeas[sea]);
+      counted = false;
+    }
+    per_frame.push_back(total / kCountedFrames);
+  }
+  std::filesystem::remove_all(folder);
+  if (!counted) {
+    std::fprintf(stderr, "room_scene_benchmark: the instructions of the seas could not be counted\n");
+    return {};
+  }
+  return per_frame;
+}
+
+// The instructions that each fish added to a sea costs, from the sea below it, against those of the fish added from
+// 100 to 300: the frame's fixed work (the bullets, the seats, the engine's own) drops out, and a frame whose work
+// grows faster than its fish shows in the largest seas.
+bool CountedScaling() {
+  if (!kCanCount) {
+    std::printf("NOT COUNTED: this build has no instruction counter's header\n");
+    return false;
+  }
+  const std::vector<double> per_frame = CountInstructions();
+  if (per_frame.empty()) {
+    std::printf("NOT COUNTED: the instructions of the seas could not be counted\n");
+    return false;
+  }
+  constexpr size_t kSeas = std::size(kScalingSeas);
+  double added[kSeas] = {};
+  for (size_t sea = 1; sea < kSeas; ++sea) {
+    added[sea] = (per_frame[sea] - per_frame[sea - 1]) / (kScalingSeas[sea] - kScalingSeas[sea - 1]);
+  }
+  std::printf("\ninstructions of a frame, counted over %d frames a sea by callgrind\n", kCountedFrames);
+  std::printf(
+      "| fish | a frame, millions | per fish, thousands | added fish, thousands | against the fish added to %d |\n",
+      kScalingSeas[kScalingBase]);
+  std::printf("|---:|---:|---:|---:|---:|\n");
+  for (size_t sea = 0; sea < kSeas; ++sea) {
+    char added_text[32] = "";
+    char against[32] = "";
+    if (sea > 0) std::snprintf(added_text, sizeof added_text, "%.2f", added[sea] / 1e3);
+    if (sea > 0) std::snprintf(against, sizeof against, "%.2f", added[sea] / added[kScalingBase]);
+    std::printf("| %d | %.3f | %.2f | %s | %s |\n", kScalingSeas[sea], per_frame[sea] / 1e6,
+                per_frame[sea] / kScalingSeas[sea] / 1e3, added_text, against);
+  }
+  const double ratio = added[kScalingTop] / added[kScalingBase];
+  const bool kept = ratio <= kCountedMargin;
+  std::printf(
+      "%s: a fish added to a sea of %d costs %.2f times the instructions of one added to a sea of %d (at most %.2f)\n",
+      kept ? "linear" : "NOT LINEAR", kScalingSeas[kScalingTop], ratio, kScalingSeas[kScalingBase], kCountedMargin);
+  return kept;
 }
 
 }  // namespace
@@ -182,8 +325,19 @@ int Scaling(int rounds) {
 int main(int argc, char** argv) {
   using namespace coral::bench;
   coral::Log::SetLevel(coral::Log::Level::Error);
+  // One sea under the instruction counter, for the scaling's count.
+  if (argc == 3 && std::string_view(argv[1]) == "--counted") {
+    kTimedFrames = kCountedFrames;
+    Measure(std::atoi(argv[2]));
+    return 0;
+  }
   if (argc >= 2 && std::string_view(argv[1]) == "--scaling") {
-    return Scaling(argc >= 3 ? std::max(1, std::atoi(argv[2])) : kScalingRounds);
+    const bool timed = Scaling(argc >= 3 ? std::max(1, std::atoi(argv[2])) : kScalingRounds) == 0;
+    const bool counted = CountedScaling();
+    return timed && counted ? 0 : 1;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--count") {
+    return CountedScaling() ? 0 : 1;
   }
   // One sea alone, for a profiler: room_scene_benchmark FISH.
   if (argc >= 2) {
