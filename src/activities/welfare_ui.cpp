@@ -1,5 +1,6 @@
 #include "activities/welfare_ui.h"
 
+#include "account/events/site_events.h"
 #include "account/events/task_events.h"
 #include "account/events/welfare_events.h"
 #include "account/game_player.h"
@@ -12,9 +13,8 @@
 #include "content/tables/global_tables.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
+#include "hall/entry/room_entry.h"
 #include "hall/hub/main_module.h"
-#include "hall/screens/main_ui.h"
-#include "hall/screens/room_entry.h"
 
 namespace coral {
 namespace {
@@ -138,7 +138,7 @@ void WelfareUI::OnGoToOther(const Message& message) {
   if (where == kQuickEntry) return room_entry::QuickEntrance();
   if (where != kMatchHall) return;
   Login().AccessServiceReq(kFishingGroup, EnumAccessServiceType::JoinGame, [](const std::string&) {
-    if (const Ref<MainUI> lobby = UI().FindUI<MainUI>()) lobby->PlayAnimation(false);
+    Bus().SendMessage(MsgType::CLIENT_ARENA_OPENING);
     UI().OpenUI(EnumUIType::ArenaUI);
   });
   CloseUI();

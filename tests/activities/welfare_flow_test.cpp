@@ -1,5 +1,6 @@
 // The welfare centre by real taps from the lobby: each tab's action reaches the server, pays once, and leaves the
 // client's balances equal to the server's.
+#include "account/events/welfare_events.h"
 #include "account/game_player.h"
 #include "base/format.h"
 #include "content/tables/item_info.h"
@@ -159,6 +160,29 @@ TEST_F(Welfare, TheLuckyNumberIsDrawnAndItsChestOpened) {
   Tap("panelShakeNum/btnGet");
   Pass(1);
   EXPECT_EQ(Server().Received<KXPROTO::CLPFShakeNumberActReq>().size(), 1u);
+}
+
+// A match task's way out of the welfare centre goes to the match hall, for which the lobby slides its bars away as its
+// own button does. The task panel asks for it on the bus: the match task's row lies below the panel's view.
+TEST_F(Welfare, TheWayToTheMatchHallMakesTheLobbyGiveWay) {
+  constexpr int kMatchHall = 2;
+  ToWelfare();
+  Node& top = Find("TopUI");  // the lobby's, under the welfare centre
+  const float top_rest = top.LocalPosition().y;
+  Bus().SendMessage(MsgType::CLIENT_WELFARE_GOTOOTHER, {}, Value(kMatchHall));
+  AwaitScreen(EnumUIType::ArenaUI);
+  EXPECT_FALSE(IsOpen(EnumUIType::WelfareUI));
+  Pass(1);
+  EXPECT_GT(top.LocalPosition().y, top_rest) << "the lobby's top bar stays in the match hall's way";
+}
+
+// A catch task's go button takes the quick entry into a room.
+TEST_F(Welfare, ACatchTasksGoButtonTakesTheQuickEntry) {
+  ToWelfare();
+  ShowTab(2);
+  Await("the task rows", [&] { return Find("panelTask/content").ChildCount() > 1; });
+  Tap(CellWith("panelTask/content", "txtTask", "捕获50条鱼").Child("btnGo"));
+  AwaitScreen(EnumUIType::FishingCommonUI, 60);
 }
 
 TEST_F(Welfare, ReliefIsPaidBelowTheLineOnly) {

@@ -10,6 +10,8 @@
 namespace coral::MsgType {
 
 CORAL_EVENT(CLIENT_ISMATCHING_CHANGE);
+// The match hall is opening over the lobby, whose bars slide away.
+CORAL_EVENT(CLIENT_ARENA_OPENING);
 // The match hall has closed over the lobby, whose bars come back.
 CORAL_EVENT(CLIENT_ARENA_CLOSED);
 CORAL_EVENT(CLIENT_BOMB_TARGET_SELECT);

@@ -1,13 +1,13 @@
 #include "content/tables/global_tables.h"
 
-#include "framework/core/sys_defines.h"
+#include "content/tables/client_constants.h"
 
 namespace coral {
 
 std::shared_ptr<TGlobal> GlobalRow(const TableSet& tables) { return RequireRow<TGlobal>(tables, 1); }
 
 std::shared_ptr<TServerControl> ServerControlRow(const TableSet& tables) {
-  return RequireRow<TServerControl>(tables, SysDefines::ZoneId);
+  return RequireRow<TServerControl>(tables, kClientZoneId);
 }
 
 std::shared_ptr<THotUpdate> HotUpdateOfGame(int32_t game_id) {

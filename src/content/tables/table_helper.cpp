@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "base/json.h"
-#include "framework/core/singleton.h"
+#include "base/singleton.h"
 
 namespace coral {
 namespace {

@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "base/log.h"
+#include "base/service.h"
+#include "base/singleton.h"
 #include "base/text.h"
 #include "content/tables/config_package.h"
 #include "content/tables/table_helper.h"
 #include "content/tables/table_kinds.h"
-#include "framework/core/service.h"
-#include "framework/core/singleton.h"
 #include "platform/digest.h"
 #include "platform/files.h"
 #include "platform/http.h"

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/geometry.h"
+#include "content/tables/client_constants.h"
 #include "framework/core/enum_scene_type.h"
 #include "framework/core/enum_ui_type.h"
 #include "framework/core/singleton.h"
@@ -21,7 +22,7 @@ class SysDefines final : public Singleton<SysDefines> {
   static constexpr std::string_view UICONTROLSPREFAB = "UIControl/";
   static constexpr std::string_view UISUBUIPREFAB = "UIPrefab/SubUI/";
   static constexpr std::string_view UIICONPATH = "UI/";
-  static constexpr std::string_view UIITEM = "UI/Icon/Item/";
+  static constexpr std::string_view UIITEM = kItemIconFolder;
   static constexpr std::string_view UIHEAD = "UI/Icon/Head/";
   static constexpr std::string_view UIRANK = "UI/Icon/Rank/";
   static constexpr std::string_view UIBADGE = "UI/Icon/Badge/";
@@ -68,7 +69,7 @@ class SysDefines final : public Singleton<SysDefines> {
   static constexpr int FishLayer = 1 << 8;
 
   // This client's number in content paths.
-  static constexpr int ZoneId = 14;
+  static constexpr int ZoneId = kClientZoneId;
   static constexpr int SmsChannel = 3;
   static constexpr uint32_t Version = 1;
   static constexpr int NickNameLength = 12;

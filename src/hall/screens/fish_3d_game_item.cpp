@@ -1,7 +1,7 @@
 #include "hall/screens/fish_3d_game_item.h"
 
 #include "framework/ui/screen_kit.h"
-#include "hall/screens/room_entry.h"
+#include "hall/entry/room_entry.h"
 
 namespace coral {
 

@@ -12,8 +12,8 @@
 #include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
 #include "framework/ui/screen_kit.h"
+#include "hall/entry/room_entry.h"
 #include "hall/screens/player_info_ctrl.h"
-#include "hall/screens/room_entry.h"
 #include "room/model/fishing_main_module.h"
 
 namespace coral {

@@ -20,9 +20,9 @@
 #include "framework/ui/notice_events.h"
 #include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
+#include "hall/entry/room_entry.h"
 #include "hall/hub/main_module.h"
 #include "hall/screens/player_info_ctrl.h"
-#include "hall/screens/room_entry.h"
 #include "room/model/fishing_main_module.h"
 
 namespace coral {
@@ -86,6 +86,7 @@ void MainUI::OnStart() {
   down_rest_ = Child("DownUI").LocalPosition();
   PlayAnimation(true);
 
+  Listen(MsgType::CLIENT_ARENA_OPENING, [this] { PlayAnimation(false); });
   Listen(MsgType::CLIENT_ARENA_CLOSED, [this] { PlayAnimation(true); });
   Listen(MsgType::CLIENT_REDDOT_MAIL_REFRESH, &MainUI::OnCheckMailRedDot);
   Listen(MsgType::CLIENT_MONTHCARD_REFRESH, &MainUI::OnCheckMonthCardRedDot);

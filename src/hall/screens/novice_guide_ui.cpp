@@ -1,8 +1,8 @@
 #include "hall/screens/novice_guide_ui.h"
 
 #include "framework/ui/screen_kit.h"
+#include "hall/entry/room_entry.h"
 #include "hall/hub/main_module.h"
-#include "hall/screens/room_entry.h"
 
 namespace coral {
 namespace {

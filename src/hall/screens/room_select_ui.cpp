@@ -12,7 +12,7 @@
 #include "framework/core/sys_defines.h"
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/screens/room_entry.h"
+#include "hall/entry/room_entry.h"
 #include "hall/screens/room_select_item.h"
 #include "room/model/fishing_main_module.h"
 

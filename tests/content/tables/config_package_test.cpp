@@ -11,11 +11,11 @@
 #include <set>
 #include <string>
 
+#include "base/service.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/item_table.h"
 #include "content/tables/language_tables.h"
 #include "content/tables/table_load_helper.h"
-#include "framework/core/service.h"
 #include "platform/digest.h"
 #include "platform/files.h"
 #include "platform/gzip.h"

@@ -1,4 +1,4 @@
-#include "hall/screens/room_entry.h"
+#include "hall/entry/room_entry.h"
 
 #include "account/game_player.h"
 #include "account/login_module.h"

@@ -1,4 +1,4 @@
-#include "framework/core/singleton.h"
+#include "base/singleton.h"
 
 #include <vector>
 
