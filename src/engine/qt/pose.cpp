@@ -26,6 +26,9 @@ void PoseTransform::applyTo(QMatrix4x4* matrix) const {
   pose.translate(static_cast<float>(offset.x + px), static_cast<float>(-offset.y + py));
   pose *= linear;
   pose.translate(static_cast<float>(-px), static_cast<float>(-py));
+  // Built from a general matrix, the pose would be taken for one, and so would every item below it: its type follows
+  // from what it holds, a turn and an offset in the plane for most, which Qt maps and combines on cheaper paths.
+  pose.optimize();
   *matrix *= pose;
 }
 
