@@ -22,13 +22,13 @@ TEST_F(PoseTest, EachPartOfAPoseMovesTheNodesPointsAndNoneMovesThemOnceTakenBack
   Node& node = Make("Item { objectName: \"posed\"; width: 80; height: 40 }");
   const Vec2 pivot = node.LocalToWorld(Vec2(0));
   const Posed poses[] = {
-      {"none", Vec2(0), Vec3(1), 0, {1, 0}},
-      {"an offset", {50, -25}, Vec3(1), 0, {1.5f, -0.25f}},
-      {"a scale", Vec2(0), {2, 3, 1}, 0, {2, 0}},
-      {"a turn", Vec2(0), Vec3(1), 90, {0, 1}},
-      {"a scale of 0", Vec2(0), Vec3(0), 0, {0, 0}},
-      {"all of them", {50, -25}, {2, 3, 1}, 90, {0.5f, 1.75f}},
-      {"none again", Vec2(0), Vec3(1), 0, {1, 0}},
+      {"none", Vec2(0), Vec3(1), 0, {1, 0}},                     //
+      {"an offset", {50, -25}, Vec3(1), 0, {1.5f, -0.25f}},      //
+      {"a scale", Vec2(0), {2, 3, 1}, 0, {2, 0}},                //
+      {"a turn", Vec2(0), Vec3(1), 90, {0, 1}},                  //
+      {"a scale of 0", Vec2(0), Vec3(0), 0, {0, 0}},             //
+      {"all of them", {50, -25}, {2, 3, 1}, 90, {0.5f, 1.75f}},  //
+      {"none again", Vec2(0), Vec3(1), 0, {1, 0}},               //
   };
   for (const Posed& pose : poses) {
     SCOPED_TRACE(pose.what);
