@@ -65,7 +65,7 @@ constexpr int kFramesPerRound = 24;
 // The room's frame against each bare loop's, at most: what the machine's noise never crossed in ten runs, with a
 // margin (docs/performance.md). The bare Qt Quick window's pictures cover much less than the room's, so the room's
 // frame lies well above it; the SDL2 loop draws the room's own pictures.
-constexpr double kMostOverQtQuick = 2.2;
+constexpr double kMostOverQtQuick = 2.0;
 constexpr double kMostOverSdl = 1.5;
 constexpr int kFirstDisplay = 90;
 constexpr int kLastDisplay = 190;

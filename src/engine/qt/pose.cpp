@@ -7,7 +7,9 @@ namespace coral {
 PoseTransform::PoseTransform(QQuickItem& item) : QQuickTransform(&item), item_(&item) { appendToItem(&item); }
 
 void PoseTransform::applyTo(QMatrix4x4* matrix) const {
-  if (!item_) return;
+  // Most nodes are never posed, and Qt asks every item's transforms whenever it maps or draws the item: a pose that
+  // does nothing leaves the matrix as it is, and its type too, so that Qt keeps to its cheaper paths for it.
+  if (!item_ || IsIdentity()) return;
   const qreal px = pivot.x() * item_->width();
   const qreal py = pivot.y() * item_->height();
   // The turn in three dimensions, seen by an orthographic camera: only its x-y part shows. Item coordinates run y down.
@@ -24,7 +26,14 @@ void PoseTransform::applyTo(QMatrix4x4* matrix) const {
   pose.translate(static_cast<float>(offset.x + px), static_cast<float>(-offset.y + py));
   pose *= linear;
   pose.translate(static_cast<float>(-px), static_cast<float>(-py));
+  // Built from a general matrix, the pose would be taken for one, and so would every item below it: its type follows
+  // from what it holds, a turn and an offset in the plane for most, which Qt maps and combines on cheaper paths.
+  pose.optimize();
   *matrix *= pose;
+}
+
+bool PoseTransform::IsIdentity() const {
+  return offset.x == 0 && offset.y == 0 && scale == Vec3(1) && rotation == kNoRotation;
 }
 
 Pose::Pose(QQuickItem& item) : item_(&item), transform_(new PoseTransform(item)) {}

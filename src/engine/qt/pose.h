@@ -20,6 +20,8 @@ class PoseTransform : public QQuickTransform {
   explicit PoseTransform(QQuickItem& item);
 
   void applyTo(QMatrix4x4* matrix) const override;
+  // No offset, scale or turn: the pivot then changes nothing either.
+  bool IsIdentity() const;
   void Changed() { update(); }
   QQuickItem* Target() const { return item_; }
 
