@@ -164,7 +164,7 @@ TEST_F(SignIn, WithoutTheAgreementOnlyTheTermsAndTheStyleOpen) {
   Pass(kGuestButtonLockSeconds);
   EXPECT_TRUE(Server().Web().Received("client.get.gate.connection").empty()) << "a sign-in began unagreed";
 
-  for (const EnumUIType terms : {EnumUIType::UserAgreementUI, EnumUIType::PrivacyGuidelinesUI}) {
+  for (const UIType terms : {EnumUIType::UserAgreementUI, EnumUIType::PrivacyGuidelinesUI}) {
     Tap(terms == EnumUIType::UserAgreementUI ? "btnAgreement" : "btnPrivacy");
     AwaitScreen(terms);
     Tap(std::string(NameOf(terms)) + "/btnRelease");

@@ -27,7 +27,7 @@ class ActivityFlow : public FlowTest {
   }
 
   // Into the lobby, then by the lobby's button to the screen of that type.
-  void ToScreen(std::string_view button, EnumUIType type) {
+  void ToScreen(std::string_view button, UIType type) {
     EnterLobby();
     Tap(button);
     AwaitScreen(type);

@@ -118,7 +118,7 @@ class InnerGame : public test::FlowTest {
         "the coin transition to end", [&] { return !UI().FindUIByUIType(EnumUIType::MoveCoinUI); }, 5);
     Screenshot(picture);
     EXPECT_TRUE(Screen::IsPortrait());
-    EXPECT_EQ(UI().GetDicOpenUIs(), std::vector<EnumUIType>{}) << "no screen of the hall is left over the game";
+    EXPECT_EQ(UI().GetDicOpenUIs(), std::vector<UIType>{}) << "no screen of the hall is left over the game";
     ASSERT_TRUE(CanTap(Find("btnTap"))) << "the game's screen is on top";
 
     Tap("btnBack");

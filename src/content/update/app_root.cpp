@@ -263,13 +263,13 @@ void AppRoot::EnterGame(const THotUpdate& row, const std::string& game_data) {
   UI().OpenUI(EnumUIType::MoveCoinUI);
 }
 
-void AppRoot::CloseHallScreens(const std::vector<EnumUIType>& open) {
+void AppRoot::CloseHallScreens(const std::vector<UIType>& open) {
   // What the client shows over any scene stays: the loading screen, a question to the player, the wait for the server
   // and the marquee.
   constexpr std::array kAboveEveryScene = {EnumUIType::LoadingUI,      EnumUIType::MessageBoxUI,
                                            EnumUIType::WaitResponseUI, EnumUIType::SystemNoticeUI,
                                            EnumUIType::HotUpdateUI,    EnumUIType::MoveCoinUI};
-  for (const EnumUIType type : open) {
+  for (const UIType type : open) {
     if (std::ranges::find(kAboveEveryScene, type) != kAboveEveryScene.end() || !UI().FindUIByUIType(type)) continue;
     const Ref<Node> screen = UI().GetUIObject(type);
     UI().CloseScreen(*screen);

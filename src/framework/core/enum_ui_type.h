@@ -34,6 +34,9 @@ enum class EnumUIType {
 };
 // clang-format on
 
+// The name of the type for the code that only passes one.
+using UIType = EnumUIType;
+
 inline constexpr int kUITypeCount = static_cast<int>(EnumUIType::MoveCoinUI) + 1;
 
 // "None" for a number that is no type.

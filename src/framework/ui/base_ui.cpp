@@ -17,7 +17,7 @@ constexpr std::string_view kReleaseButton = "btnRelease";
 
 }  // namespace
 
-EnumUIType BaseUI::GetUIType() const { return ParseUIType(TypeName(typeid(*this))).value_or(EnumUIType::None); }
+UIType BaseUI::GetUIType() const { return ParseUIType(TypeName(typeid(*this))).value_or(EnumUIType::None); }
 
 int BaseUI::UIOrder() const { return SettingsOf(GetUIType()).UIOrder; }
 

@@ -163,7 +163,7 @@ void GameController::Update() {
 }
 
 void GameController::OnBackKey() {
-  const EnumUIType current = UI().GetCurrentUI();
+  const UIType current = UI().GetCurrentUI();
   if (current == EnumUIType::None || UI().FindUIByUIType(EnumUIType::LoadingUI)) return;
 
   const EnumSceneType scene = ActiveScene();

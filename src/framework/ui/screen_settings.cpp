@@ -2,7 +2,7 @@
 
 namespace coral {
 
-ScreenSettings SettingsOf(EnumUIType type) {
+ScreenSettings SettingsOf(UIType type) {
   constexpr auto kStill = EnumAnimationType::None;
   using enum EnumUIType;
   switch (type) {

@@ -19,12 +19,12 @@ class FishingMatchRoomUI : public BaseFishingUI {
 
 class FishingFreeMatchUI final : public FishingMatchRoomUI {
  public:
-  EnumUIType GetUIType() const override { return EnumUIType::FishingFreeMatchUI; }
+  UIType GetUIType() const override { return EnumUIType::FishingFreeMatchUI; }
 };
 
 class FishingRewardMatchUI final : public FishingMatchRoomUI {
  public:
-  EnumUIType GetUIType() const override { return EnumUIType::FishingRewardMatchUI; }
+  UIType GetUIType() const override { return EnumUIType::FishingRewardMatchUI; }
 };
 
 }  // namespace coral

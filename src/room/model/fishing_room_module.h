@@ -54,7 +54,7 @@ class FishingRoomModule final : public BaseModule {
   void Update(float frame_seconds);
 
   int32_t RoomID = 0;
-  EnumUIType UiType = EnumUIType::None;
+  UIType UiType = EnumUIType::None;
   int32_t MatchFinishCount = 0;
   KXPROTO::CLFRMatchOverNtf MatchOverData{};
   int64_t WinCurrency = 0;

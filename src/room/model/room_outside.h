@@ -53,7 +53,7 @@ class RoomOutside {
   virtual void Toast(std::string_view text) = 0;
   // The reply's error text.
   virtual void ErrorToast(const INetProtocol& reply) = 0;
-  virtual void OpenUI(EnumUIType type, const ValueList& params = {}) = 0;
+  virtual void OpenUI(UIType type, const ValueList& params = {}) = 0;
 
   // Null before the sign-in.
   virtual GamePlayer* Profile() = 0;

@@ -58,7 +58,7 @@ void RoomServices::QuitGameGroup(int32_t group_id) {
 }
 void RoomServices::Toast(std::string_view text) { coral::Toast(text); }
 void RoomServices::ErrorToast(const INetProtocol& reply) { Controller().CreateHintMessageByResponseProtocol(reply); }
-void RoomServices::OpenUI(EnumUIType type, const ValueList& params) { UIManager::Instance().OpenUI(type, params); }
+void RoomServices::OpenUI(UIType type, const ValueList& params) { UIManager::Instance().OpenUI(type, params); }
 GamePlayer* RoomServices::Profile() { return FindPlayer(); }
 
 }  // namespace coral

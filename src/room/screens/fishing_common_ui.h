@@ -14,7 +14,7 @@ struct UnlockGunChanged;
 
 class FishingCommonUI final : public BaseFishingUI {
  public:
-  EnumUIType GetUIType() const override { return EnumUIType::FishingCommonUI; }
+  UIType GetUIType() const override { return EnumUIType::FishingCommonUI; }
 
   // "hh:mm:ss" of a span's hours, minutes and seconds; whole days are not shown, and a negative span reads as 0.
   static std::string FormatBossTime(int64_t milliseconds);

@@ -16,7 +16,7 @@ class BackKey : public FlowTest {};
 TEST_F(BackKey, ClosesARulesPopUpAloneAndThenTheScreenUnderIt) {
   struct Case {
     const char* lobby_button;
-    EnumUIType screen;
+    UIType screen;
     const char* rules_button;
     const char* rules;
     bool pays_on_opening;

@@ -382,7 +382,7 @@ TEST_F(Popups, SwitchingScreensDrawsTheCurtain) {
   Pass(0.2);
   Screenshot("framework_LoadingUI_curtain");
   Await("the loading screen to close", [] { return !UI().FindUIByUIType(T::LoadingUI); });
-  EXPECT_EQ(OpenTypes(), (std::vector<EnumUIType>{T::MainUI}));
+  EXPECT_EQ(OpenTypes(), (std::vector<UIType>{T::MainUI}));
 }
 
 TEST_F(Popups, ReturningToLoginLoadsTheLoginScene) {

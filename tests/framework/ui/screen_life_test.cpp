@@ -104,7 +104,7 @@ TEST_F(Screens, ClosingAllKeepsWhatTheCloseHooksOpened) {
   UI().OpenMessageBoxUI({.Content = "一个按钮", .btnOK = [] { UI().OpenUI(T::FirstChargeUI); }});
   UI().OpenUI(T::NoticeUI, {"公告", "内容", "2024-05-01"});
   UI().CloseUIAll();
-  EXPECT_EQ(OpenTypes(), (std::vector<EnumUIType>{T::FirstChargeUI}));
+  EXPECT_EQ(OpenTypes(), (std::vector<UIType>{T::FirstChargeUI}));
 }
 
 // Mend: the current screen was taken from a reused slot, so that the back key acted on the lobby behind a popup.

@@ -178,14 +178,14 @@ void UITest::Launched() {
   Step();
 }
 
-std::vector<EnumUIType> UITest::OpenTypes() { return UI().GetDicOpenUIs(); }
+std::vector<UIType> UITest::OpenTypes() { return UI().GetDicOpenUIs(); }
 
-void UITest::AwaitScreen(EnumUIType type) {
+void UITest::AwaitScreen(UIType type) {
   Await(Format("{0} to open", NameOf(type)),
         [type] { return UI().FindUIByUIType(type) && UI().GetUI<BaseUI>(type)->State() == EnumObjectState::Ready; });
 }
 
-void UITest::AwaitGone(EnumUIType type) {
+void UITest::AwaitGone(UIType type) {
   const std::string name(NameOf(type));
   Await(name + " to go", [name] {
     return !Controller().UIParent().FindDeep(name + "(Clone)") && !Controller().UIParent().FindDeep(name + "_0(Clone)");

@@ -107,13 +107,13 @@ void FlowTest::EnterLobby() {
   Pass(kPastClickLock);
 }
 
-bool FlowTest::IsOpen(EnumUIType type) const {
+bool FlowTest::IsOpen(UIType type) const {
   if (!UI().FindUIByUIType(type)) return false;
   const Ref<BaseUI> screen = UI().GetUI<BaseUI>(type);
   return screen && screen->State() == EnumObjectState::Ready;
 }
 
-void FlowTest::AwaitScreen(EnumUIType type, double timeout_seconds) {
+void FlowTest::AwaitScreen(UIType type, double timeout_seconds) {
   const std::string name(NameOf(type));
   Await(
       name + " to open", [&] { return IsOpen(type); }, timeout_seconds);

@@ -41,7 +41,7 @@ class MatchFlow : public test::FlowTest {
   }
   static FishingMainModule& Hall() { return *ModuleManager::Instance().Get<FishingMainModule>(); }
 
-  void AwaitRoom(EnumUIType type) {
+  void AwaitRoom(UIType type) {
     AwaitScreen(type, 60);
     Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
     Await("the own player in the room", [&] { return RoomModuleOrNull() && Room().Playerself() != nullptr; });
@@ -54,8 +54,8 @@ class MatchFlow : public test::FlowTest {
 
   struct MatchScreens {
     const char* card;
-    EnumUIType room;
-    EnumUIType info;
+    UIType room;
+    UIType info;
   };
   static constexpr MatchScreens kFree{"scrollViewFree/content/cardFree/Attend", EnumUIType::FishingFreeMatchUI,
                                       EnumUIType::FreeMatchUI};
@@ -87,7 +87,7 @@ class MatchFlow : public test::FlowTest {
   }
 
   // Holds the pointer over the sea until the match's shots are spent and its result opens.
-  void PlayOut(EnumUIType result) {
+  void PlayOut(UIType result) {
     const Vec2 sea(960, 760);
     Press(sea);
     Await(
@@ -112,9 +112,9 @@ TEST_P(MatchWays, AreEachPlayedToTheResultAndAgainAndTheSeatThenFires) {
   const Way way = GetParam();
   const std::string card =
       way.free ? "scrollViewFree/content/cardFree/Attend" : "scrollViewPrize/content/cardPrize/Attend";
-  const EnumUIType room_ui = way.free ? EnumUIType::FishingFreeMatchUI : EnumUIType::FishingRewardMatchUI;
-  const EnumUIType info_ui = way.free ? EnumUIType::FreeMatchUI : EnumUIType::RewardMatchUI;
-  const EnumUIType result_ui = way.free ? EnumUIType::FishingFreeMatchResultUI : EnumUIType::FishingRewardMatchResultUI;
+  const UIType room_ui = way.free ? EnumUIType::FishingFreeMatchUI : EnumUIType::FishingRewardMatchUI;
+  const UIType info_ui = way.free ? EnumUIType::FreeMatchUI : EnumUIType::RewardMatchUI;
+  const UIType result_ui = way.free ? EnumUIType::FishingFreeMatchResultUI : EnumUIType::FishingRewardMatchResultUI;
   const std::string info(NameOf(info_ui));
   const std::string prefix = way.free ? "Free" : "Prize";
 

@@ -35,7 +35,7 @@ void LoadingUI::SetUI(const Value& params) {
     return;
   }
   is_load_scene_ = params.At(0).AsBool();
-  target_ = params.At(1).AsEnum<EnumUIType>();
+  target_ = params.At(1).AsEnum<UIType>();
   scene_ = params.At(2).AsEnum<EnumSceneType>();
 }
 
