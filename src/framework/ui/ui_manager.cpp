@@ -5,6 +5,8 @@
 #include "base/log.h"
 #include "content/assets/res_manager.h"
 #include "framework/core/module_manager.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/message_box_ui.h"
 #include "framework/ui/base_ui.h"
 #include "framework/ui/dialogs/message_box_module.h"
 #include "framework/ui/dialogs/message_box_ui.h"

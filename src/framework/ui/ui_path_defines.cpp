@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/main_ui.h"
 
 namespace coral::UIPathDefines {
 

@@ -8,6 +8,7 @@
 #include "engine/scenes.h"
 #include "framework/core/service.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/loading_ui.h"
 #include "framework/ui/controller_services.h"
 #include "framework/ui/event_trigger_listener.h"
 #include "framework/ui/ui_manager.h"
