@@ -6,6 +6,7 @@
 #include "content/tables/global_tables.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/service.h"
+#include "framework/core/ui_types/pay_ui.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/ui_manager.h"
 #include "net/net_events.h"

@@ -7,6 +7,8 @@
 #include "account/events/task_events.h"
 #include "account/game_player.h"
 #include "account/net_controller.h"
+#include "framework/core/ui_types/novice_guide_ui.h"
+#include "framework/core/ui_types/sail_gift_ui.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/ui_manager.h"

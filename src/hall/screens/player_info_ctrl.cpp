@@ -1,6 +1,8 @@
 #include "hall/screens/player_info_ctrl.h"
 
 #include "account/game_player.h"
+#include "framework/core/ui_types/personal_info_ui.h"
+#include "framework/core/ui_types/recharge_ui.h"
 #include "framework/ui/player_events.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"

@@ -2,6 +2,7 @@
 // the items are not used: a tap on one, or on the match button, opens the match's info screen by its ranking.
 #pragma once
 
+#include "framework/core/ui_types/fishing_match_room_ui.h"
 #include "room/screens/base_fishing_ui.h"
 
 namespace coral {

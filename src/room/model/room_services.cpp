@@ -4,6 +4,8 @@
 #include "account/login_module.h"
 #include "account/net_controller.h"
 #include "framework/core/module_manager.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/main_ui.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/ui_manager.h"
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "framework/core/ui_types/fishing_common_ui.h"
 #include "room/screens/base_fishing_ui.h"
 
 namespace coral {
