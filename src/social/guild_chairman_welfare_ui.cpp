@@ -1,6 +1,7 @@
 #include "social/guild_chairman_welfare_ui.h"
 
 #include "account/events/guild_events.h"
+#include "framework/core/ui_types/guild_chairman_welfare_ui.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 
