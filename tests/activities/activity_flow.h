@@ -9,6 +9,7 @@
 #include "base/format.h"
 #include "engine/node.h"
 #include "engine/widgets/label.h"
+#include "framework/core/ui_types/pay_ui.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/touch_options.h"
 #include "framework/ui/ui_manager.h"

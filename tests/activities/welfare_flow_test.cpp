@@ -5,6 +5,7 @@
 #include "content/tables/item_info.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "framework/core/ui_types/welfare_ui.h"
 #include "hall/hub/main_module.h"
 #include "net/protocol/platform/tasks.h"
 #include "net/protocol/platform/welfare.h"

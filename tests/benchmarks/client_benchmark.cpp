@@ -14,6 +14,14 @@
 #include <thread>
 
 #include "base/format.h"
+#include "framework/core/ui_types/fishing_common_ui.h"
+#include "framework/core/ui_types/knapsack_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/mail_ui.h"
+#include "framework/core/ui_types/personal_info_ui.h"
+#include "framework/core/ui_types/rank_ui.h"
+#include "framework/core/ui_types/setting_ui.h"
+#include "framework/core/ui_types/welfare_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "room/model/fishing_room_module.h"
 #include "room/scene/fish_spawn.h"

@@ -19,6 +19,7 @@
 #include "framework/core/module_manager.h"
 #include "framework/core/service.h"
 #include "framework/core/singleton.h"
+#include "framework/core/ui_types/hot_update_ui.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/dialogs/message_box_module.h"
 #include "framework/ui/game_controller.h"

@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "framework/core/enum_ui_type.h"
+#include "framework/core/ui_types/first_charge_ui.h"
+#include "framework/core/ui_types/hot_update_ui.h"
+#include "framework/core/ui_types/login_ui.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/message_leave_fish_ui.h"
 #include "framework/ui/base_ui.h"
 #include "framework/ui/controller_services.h"
 #include "tests/harness/engine/engine_test.h"

@@ -8,6 +8,7 @@
 #include "account/game_player.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/msg_type.h"
+#include "framework/core/ui_types/login_ui.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/game_controller.h"
 #include "hall/hub/main_module.h"

@@ -1,6 +1,12 @@
 // The lobby, as a guest finds it after signing in.
 #include "engine/engine.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/fishing_select_ui.h"
+#include "framework/core/ui_types/login_ui.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/style_ui.h"
+#include "framework/core/ui_types/system_notice_ui.h"
+#include "framework/core/ui_types/use_exchange_card_ui.h"
 #include "hall/screens/fish_3d_game_item.h"
 #include "net/protocol/platform/notices.h"
 #include "net/protocol/room/gate.h"

@@ -21,6 +21,8 @@
 #include "engine/widgets/label.h"
 #include "framework/core/message_center.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/fishing_common_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/seat.h"
