@@ -116,7 +116,7 @@ class Restless : public test::FlowTest {
     // asked keeps what it shows, which is what the player sees of a server that does not answer.
     test::AllowError("sandbox: nothing handles");
     // A screen whose template is not in the tree yet cannot open; its button says so in the log.
-    for (int type = 0; type < kUITypeCount; ++type) {
+    for (int type = 0; type < UITypeCount(); ++type) {
       const std::string name(NameOf(static_cast<UIType>(type)));
       if (HasTemplate(name)) continue;
       test::AllowError("UIPrefab/" + name);

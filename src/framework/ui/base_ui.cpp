@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "engine/game_time.h"
+#include "framework/core/ui_types/lua_ui.h"
 #include "framework/ui/ui_manager.h"
 
 namespace coral {
@@ -18,6 +19,8 @@ constexpr std::string_view kReleaseButton = "btnRelease";
 }  // namespace
 
 UIType BaseUI::GetUIType() const { return ParseUIType(TypeName(typeid(*this))).value_or(EnumUIType::None); }
+
+UIType LuaBaseUI::GetUIType() const { return EnumUIType::LuaUI; }
 
 int BaseUI::UIOrder() const { return SettingsOf(GetUIType()).UIOrder; }
 

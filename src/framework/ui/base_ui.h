@@ -1,4 +1,4 @@
-// The base of every screen. A screen class is named after its UIType, which also gives it its settings.
+// The base of every screen. A screen class is named after its type, which also gives it its settings.
 //
 // Its hooks run in this order: OnAwake and SetUI inside the opening call; OnStart and OnLoadData in the next frame;
 // OnUpdate in each frame after that; OnRelease when it is closed. A child named "btnRelease" closes it.
@@ -65,7 +65,7 @@ class BaseUI : public Panel {
 // The screen component of what scripts build themselves.
 class LuaBaseUI final : public BaseUI {
  public:
-  UIType GetUIType() const override { return EnumUIType::LuaUI; }
+  UIType GetUIType() const override;
 
   std::string UIName;
 };

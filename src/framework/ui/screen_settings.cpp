@@ -38,7 +38,7 @@ namespace coral {
 
 ScreenSettings SettingsOf(UIType type) {
   constexpr auto kStill = EnumAnimationType::None;
-  using enum EnumUIType;
+  using namespace EnumUIType;
   switch (type) {
     case FishingCommonUI:
     case FishingFreeMatchUI:

@@ -174,7 +174,7 @@ void MainUI::PlayAnimation(bool is_open) {
 
 void MainUI::OnMainBtnClick(Node& button) {
   const std::string& name = button.Name();
-  using enum EnumUIType;
+  using namespace EnumUIType;
   if (name == "btnQuickPlay") {
     room_entry::QuickEntrance();
   } else if (name == "Classics") {

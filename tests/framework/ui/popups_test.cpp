@@ -35,7 +35,7 @@
 namespace coral::test {
 namespace {
 
-using T = EnumUIType;
+namespace T = EnumUIType;
 
 class Popups : public UITest {
  protected:

@@ -22,7 +22,7 @@
 namespace coral::test {
 namespace {
 
-using T = EnumUIType;
+namespace T = EnumUIType;
 using Screens = UITest;
 
 ProbeUI& Probe() { return *UI().GetUI<ProbeUI>(T::FirstChargeUI); }

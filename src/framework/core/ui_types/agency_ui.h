@@ -3,3 +3,9 @@
 #pragma once
 
 #include "framework/core/enum_ui_type.h"
+
+namespace coral::EnumUIType {
+
+inline constexpr UIType AgencyUI{81};
+
+}  // namespace coral::EnumUIType

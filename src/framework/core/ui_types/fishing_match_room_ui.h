@@ -3,3 +3,10 @@
 #pragma once
 
 #include "framework/core/enum_ui_type.h"
+
+namespace coral::EnumUIType {
+
+inline constexpr UIType FishingFreeMatchUI{7};
+inline constexpr UIType FishingRewardMatchUI{8};
+
+}  // namespace coral::EnumUIType

@@ -3,3 +3,10 @@
 #pragma once
 
 #include "framework/core/enum_ui_type.h"
+
+namespace coral::EnumUIType {
+
+inline constexpr UIType GuildChairmanWelfareUI{42};
+inline constexpr UIType GuildChairmanWelfareHelpUI{43};
+
+}  // namespace coral::EnumUIType

@@ -3,3 +3,10 @@
 #pragma once
 
 #include "framework/core/enum_ui_type.h"
+
+namespace coral::EnumUIType {
+
+inline constexpr UIType GuildSetupUI{32};
+inline constexpr UIType GuildSelectBadgeUI{33};
+
+}  // namespace coral::EnumUIType

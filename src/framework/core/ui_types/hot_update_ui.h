@@ -3,3 +3,9 @@
 #pragma once
 
 #include "framework/core/enum_ui_type.h"
+
+namespace coral::EnumUIType {
+
+inline constexpr UIType HotUpdateUI{69};
+
+}  // namespace coral::EnumUIType

@@ -3,3 +3,10 @@
 #pragma once
 
 #include "framework/core/enum_ui_type.h"
+
+namespace coral::EnumUIType {
+
+inline constexpr UIType FishingFreeMatchResultUI{49};
+inline constexpr UIType FishingRewardMatchResultUI{50};
+
+}  // namespace coral::EnumUIType

@@ -3,3 +3,10 @@
 #pragma once
 
 #include "framework/core/enum_ui_type.h"
+
+namespace coral::EnumUIType {
+
+inline constexpr UIType UserAgreementUI{67};
+inline constexpr UIType PrivacyGuidelinesUI{68};
+
+}  // namespace coral::EnumUIType

@@ -2,3 +2,9 @@
 #pragma once
 
 #include "framework/core/enum_ui_type.h"
+
+namespace coral::EnumUIType {
+
+inline constexpr UIType VIPUI{20};
+
+}  // namespace coral::EnumUIType
