@@ -19,6 +19,7 @@
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
+#include "net/protocol/platform/shop.h"
 
 namespace coral {
 namespace {

@@ -4,6 +4,7 @@
 #include "framework/core/ui_types/guild_chairman_welfare_ui.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
+#include "net/protocol/platform/guild_benefits.h"
 
 namespace coral {
 namespace {

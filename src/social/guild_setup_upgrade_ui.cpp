@@ -10,6 +10,7 @@
 #include "framework/core/ui_types/guild_setup_ui.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
+#include "net/protocol/platform/guild.h"
 #include "social/guild_setup_ui.h"
 
 namespace coral {

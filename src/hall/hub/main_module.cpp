@@ -10,6 +10,13 @@
 #include "framework/ui/common_module.h"
 #include "framework/ui/ui_manager.h"
 #include "net/net_events.h"
+#include "net/protocol/platform/agent.h"
+#include "net/protocol/platform/guild.h"
+#include "net/protocol/platform/guild_benefits.h"
+#include "net/protocol/platform/mail.h"
+#include "net/protocol/platform/shop.h"
+#include "net/protocol/platform/vault.h"
+#include "net/protocol/room/gate.h"
 #include "net/reply_listener.h"
 
 namespace coral {

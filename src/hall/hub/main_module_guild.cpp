@@ -12,6 +12,8 @@
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/main_module.h"
+#include "net/protocol/platform/guild.h"
+#include "net/protocol/platform/guild_benefits.h"
 #include "net/reply_listener.h"
 
 namespace coral {

@@ -19,6 +19,7 @@
 #include "hall/hub/main_module.h"
 #include "net/protocol/platform/notices.h"
 #include "net/protocol/platform/player.h"
+#include "net/protocol/platform/shop.h"
 #include "net/reply_listener.h"
 #include "platform/platform.h"
 

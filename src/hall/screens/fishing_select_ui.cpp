@@ -17,6 +17,7 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/screens/player_info_ctrl.h"
 #include "hall/screens/room_entry.h"
+#include "net/protocol/room/fishing_hall.h"
 #include "room/model/fishing_main_module.h"
 
 namespace coral {
