@@ -39,6 +39,9 @@ constexpr int32_t kInvestCostPurchase = 6;
 
 MainModule::MainModule() { SetAutoRegister(true); }
 
+// Here, where the records its members hold are complete.
+MainModule::~MainModule() = default;
+
 void MainModule::OnLoad() {
   Service<VaultPasswordKeeper>::Connect(std::shared_ptr<VaultPasswordKeeper>(shared_from_this(), this));
   ListenToReply(*this, MsgType::NET_LOGIN_PLATFORM_ACK, &MainModule::OnLogin);

@@ -12,7 +12,6 @@
 #include "content/tables/item_info.h"
 #include "framework/core/enum_ui_type.h"
 #include "framework/core/service.h"
-#include "net/protocol/fwd.h"
 #include "net/protocol/net_protocol.h"
 
 namespace coral {
