@@ -23,6 +23,9 @@
 #include "framework/core/singleton.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
+#include "net/protocol/room/entry.h"
+#include "net/protocol/room/fish.h"
+#include "net/protocol/room/shooting.h"
 #include "platform/files.h"
 #include "room/model/fishing_room_controller.h"
 #include "room/model/fishing_room_module.h"
@@ -36,12 +39,6 @@
 #include "tests/benchmarks/quiet_outside.h"
 #include "tests/support/hall_archive.h"
 #include "tests/support/room_settings.h"
-
-namespace KXPROTO {
-struct CLFRFishAppearNtf;
-struct CLFRRoomPlayerInfo;
-struct CLFRShootNtf;
-}  // namespace KXPROTO
 
 namespace coral::bench {
 

@@ -8,11 +8,8 @@
 
 #include "account/game_player.h"
 #include "framework/core/sys_defines.h"
+#include "net/protocol/room/gate.h"
 #include "room/model/seat_helper.h"
-
-namespace KXPROTO {
-struct CLGTLoginAck;
-}  // namespace KXPROTO
 
 namespace coral::test {
 

@@ -5,12 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "account/game_player.h"
+#include "net/protocol/room/shooting.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
-
-namespace KXPROTO {
-struct CLFRShootReq;
-}  // namespace KXPROTO
 
 namespace coral::test {
 

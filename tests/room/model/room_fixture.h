@@ -14,16 +14,14 @@
 #include "content/tables/room_tables.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
+#include "net/protocol/room/entry.h"
+#include "net/protocol/room/fish.h"
 #include "room/model/fishing_room_controller.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_outside.h"
 #include "room/model/room_scene.h"
 #include "room/model/seat_helper.h"
 #include "tests/support/room_settings.h"
-
-namespace KXPROTO {
-struct CLFRRoomPlayerInfo;
-}  // namespace KXPROTO
 
 namespace coral::test {
 

@@ -20,6 +20,8 @@
 #include "framework/core/singleton.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
+#include "net/protocol/room/entry.h"
+#include "net/protocol/room/fish.h"
 #include "platform/files.h"
 #include "room/model/fishing_room_controller.h"
 #include "room/model/fishing_room_module.h"
@@ -32,10 +34,6 @@
 #include "tests/support/folders.h"
 #include "tests/support/hall_archive.h"
 #include "tests/support/room_settings.h"
-
-namespace KXPROTO {
-struct CLFRRoomPlayerInfo;
-}  // namespace KXPROTO
 
 namespace coral::test {
 

@@ -23,6 +23,7 @@
 #include "framework/core/sys_defines.h"
 #include "framework/core/ui_types/fishing_common_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
+#include "net/protocol/platform/player.h"
 #include "room/model/fishing_room_module.h"
 #include "room/scene/fish_base.h"
 #include "room/scene/fish_spawn.h"
@@ -32,10 +33,6 @@
 #include "sandbox/features/fishing_room.h"
 #include "sandbox/sandbox.h"
 #include "tests/room/screens/room_flow.h"
-
-namespace KXPROTO {
-struct CLPFItemUseReq;
-}  // namespace KXPROTO
 
 namespace coral::test {
 
