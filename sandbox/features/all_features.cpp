@@ -1,5 +1,4 @@
 // The list of features. Hooks run in this order.
-#include "net/protocol/room/wheels.h"
 #include "sandbox/features/activities.h"
 #include "sandbox/features/agents.h"
 #include "sandbox/features/binding.h"

@@ -3,7 +3,6 @@
 #include "framework/core/service.h"
 #include "net/client_responsers.h"
 #include "net/net_reactor.h"
-#include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/gate.h"
 
 namespace coral {

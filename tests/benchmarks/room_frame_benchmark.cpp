@@ -46,10 +46,6 @@
 #include "engine/widgets/qt/picture_library.h"
 #include "engine/widgets/qt/raster_item.h"
 #include "framework/core/singleton.h"
-#include "net/protocol/room/entry.h"
-#include "net/protocol/room/fish.h"
-#include "net/protocol/room/gate.h"
-#include "net/protocol/room/shooting.h"
 #include "tests/benchmarks/room_world.h"
 
 extern char** environ;

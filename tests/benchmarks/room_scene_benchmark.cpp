@@ -17,10 +17,6 @@
 
 #include "base/log.h"
 #include "framework/core/singleton.h"
-#include "net/protocol/room/entry.h"
-#include "net/protocol/room/fish.h"
-#include "net/protocol/room/gate.h"
-#include "net/protocol/room/shooting.h"
 #include "tests/benchmarks/room_world.h"
 
 namespace coral::bench {

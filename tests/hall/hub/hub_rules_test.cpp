@@ -12,7 +12,6 @@
 #include "net/protocol/platform/guild_benefits.h"
 #include "net/protocol/platform/mail.h"
 #include "net/protocol/platform/welfare.h"
-#include "net/protocol/room/gate.h"
 #include "tests/hall/hub/hub_fixture.h"
 
 namespace coral::test {

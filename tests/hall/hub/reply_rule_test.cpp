@@ -37,7 +37,6 @@
 #include "net/protocol/platform/trades.h"
 #include "net/protocol/platform/vault.h"
 #include "net/protocol/platform/welfare.h"
-#include "net/protocol/room/gate.h"
 #include "net/protocol/shared_message.h"
 #include "tests/hall/hub/hub_fixture.h"
 

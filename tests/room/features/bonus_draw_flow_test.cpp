@@ -8,7 +8,6 @@
 #include "framework/core/ui_types/loading_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/room/seat.h"
-#include "net/protocol/room/shooting.h"
 #include "room/features/bonus_draw_rules.h"
 #include "room/features/fish_free_draw_item.h"
 #include "room/features/fish_free_draw_ui.h"

@@ -22,7 +22,6 @@
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/gate.h"
-#include "net/protocol/room/shooting.h"
 #include "room/features/arena_ui.h"
 #include "room/model/fishing_main_module.h"
 #include "room/model/fishing_room_module.h"

@@ -11,7 +11,6 @@
 #include "framework/core/ui_types/loading_ui.h"
 #include "framework/core/ui_types/message_leave_fish_ui.h"
 #include "framework/ui/ui_manager.h"
-#include "net/protocol/room/shooting.h"
 #include "net/protocol/room/treasure.h"
 #include "room/features/agate_main_ui.h"
 #include "room/model/fishing_room_module.h"

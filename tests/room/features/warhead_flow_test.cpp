@@ -9,7 +9,6 @@
 #include "framework/core/ui_types/nuclear_bomb_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/room/fish.h"
-#include "net/protocol/room/shooting.h"
 #include "net/protocol/room/weapons.h"
 #include "room/features/nuclear_bomb_count_ui.h"
 #include "room/features/nuclear_bomb_ui.h"

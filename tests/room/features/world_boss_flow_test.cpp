@@ -12,7 +12,6 @@
 #include "framework/core/ui_types/world_boss_result_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/room/boss.h"
-#include "net/protocol/room/shooting.h"
 #include "room/features/world_boss_order_ui.h"
 #include "room/features/world_boss_rank_item_ctrl.h"
 #include "room/features/world_boss_result_ui.h"

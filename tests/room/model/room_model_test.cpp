@@ -5,8 +5,6 @@
 #include "framework/core/message_center.h"
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/entry.h"
-#include "net/protocol/room/fish.h"
-#include "net/protocol/room/gate.h"
 #include "net/protocol/room/shooting.h"
 #include "room/model/bullet_helper.h"
 #include "room/model/fish_events.h"

@@ -5,8 +5,6 @@
 #include "framework/core/message_center.h"
 #include "framework/ui/profile_events.h"
 #include "net/protocol/room/entry.h"
-#include "net/protocol/room/fish.h"
-#include "net/protocol/room/gate.h"
 #include "room/model/room_events.h"
 #include "room/model/room_player_events.h"
 #include "room/scene/fishing_site_self.h"

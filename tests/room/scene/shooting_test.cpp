@@ -5,9 +5,6 @@
 #include <cmath>
 
 #include "engine/screen.h"
-#include "net/protocol/room/entry.h"
-#include "net/protocol/room/fish.h"
-#include "net/protocol/room/gate.h"
 #include "room/model/room_bullet.h"
 #include "room/scene/bullet_spawn.h"
 #include "room/scene/fishing_site_self.h"

@@ -2,7 +2,6 @@
 #include "account/events/shop_events.h"
 #include "content/tables/item_table.h"
 #include "framework/core/ui_types/magic_ui.h"
-#include "net/protocol/platform/player.h"
 #include "sandbox/features/items.h"
 #include "sandbox/roster.h"
 #include "tests/room/screens/room_screen_flow.h"

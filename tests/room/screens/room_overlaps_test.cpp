@@ -1,6 +1,5 @@
 // What the room screen shows at once stays readable: the fire toggles' captions, the amounts that land together at a
 // seat, and the bubbles of fish that talk together or under the item buttons.
-#include "net/protocol/platform/player.h"
 #include "room/model/room_events.h"
 #include "room/screens/fish_talk_item.h"
 #include "room/screens/text_coin_eff.h"

@@ -2,7 +2,6 @@
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
 #include "framework/core/ui_types/message_leave_fish_ui.h"
-#include "net/protocol/platform/player.h"
 #include "net/protocol/room/seat.h"
 #include "sandbox/features/items.h"
 #include "sandbox/features/room_extras.h"

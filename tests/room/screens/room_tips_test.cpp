@@ -1,6 +1,5 @@
 // What the room announces on its sea: a tide's banner, the queue of arrival tips, and a horn boss's count-down and
 // its getting away.
-#include "net/protocol/platform/player.h"
 #include "sandbox/features/world_boss.h"
 #include "tests/room/screens/room_screen_flow.h"
 
