@@ -8,6 +8,7 @@
 
 #include "content/tables/fish_tables.h"
 #include "content/tables/room_tables.h"
+#include "net/protocol/room/fish.h"
 
 namespace coral::sandbox {
 namespace {

@@ -8,7 +8,10 @@
 
 #include "base/random.h"
 #include "content/tables/table_set.h"
-#include "net/protocol/room/fish.h"
+
+namespace KXPROTO {
+struct CLFRFishAppearInfo;
+}  // namespace KXPROTO
 
 namespace coral::sandbox {
 

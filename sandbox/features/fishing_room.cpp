@@ -5,6 +5,10 @@
 #include "content/tables/fish_tables.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/room_tables.h"
+#include "net/protocol/room/entry.h"
+#include "net/protocol/room/penetrating.h"
+#include "net/protocol/room/seat.h"
+#include "net/protocol/room/shooting.h"
 
 namespace coral::sandbox {
 namespace {

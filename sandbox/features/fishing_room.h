@@ -14,14 +14,34 @@
 #include <vector>
 
 #include "content/tables/room_tables.h"
-#include "net/protocol/room/entry.h"
 #include "net/protocol/room/fish.h"
-#include "net/protocol/room/penetrating.h"
-#include "net/protocol/room/seat.h"
-#include "net/protocol/room/shooting.h"
 #include "sandbox/events.h"
 #include "sandbox/feature.h"
 #include "sandbox/features/fish_stream.h"
+
+namespace KXPROTO {
+struct CLFRAcrossHitNtf;
+struct CLFREnterGameWithPasswordAck;
+struct CLFREnterGameWithPasswordReq;
+struct CLFRExitGameAck;
+struct CLFRExitGameReq;
+struct CLFRGetReadyAck;
+struct CLFRGetReadyReq;
+struct CLFRGunSwitchAck;
+struct CLFRGunSwitchReq;
+struct CLFRGunValueChangeAck;
+struct CLFRGunValueChangeReq;
+struct CLFRHitAck;
+struct CLFRHitReq;
+struct CLFRMultiShootAck;
+struct CLFRMultiShootReq;
+struct CLFRRobotHitRpt;
+struct CLFRRoomPlayerInfo;
+struct CLFRSetRoomPasswordAck;
+struct CLFRSetRoomPasswordReq;
+struct CLFRShootAck;
+struct CLFRShootReq;
+}  // namespace KXPROTO
 
 namespace coral::sandbox {
 

@@ -1,6 +1,9 @@
 #include "sandbox/features/hall_queries.h"
 
 #include "content/tables/progress_tables.h"
+#include "net/protocol/platform/investments.h"
+#include "net/protocol/platform/shop.h"
+#include "net/protocol/platform/welfare.h"
 
 namespace coral::sandbox {
 namespace {

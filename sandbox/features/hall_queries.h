@@ -5,10 +5,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "net/protocol/platform/investments.h"
-#include "net/protocol/platform/shop.h"
-#include "net/protocol/platform/welfare.h"
 #include "sandbox/feature.h"
+
+namespace KXPROTO {
+struct CLPFQuerySignAck;
+struct CLPFQuerySignReq;
+struct CLPFShakeNumberQueryInfoAck;
+struct CLPFShakeNumberQueryInfoReq;
+struct CLPFWelfarePigQueryInfoAck;
+struct CLPFWelfarePigQueryInfoReq;
+}  // namespace KXPROTO
 
 namespace coral::sandbox {
 

@@ -5,6 +5,10 @@
 #include "content/tables/global_tables.h"
 #include "content/tables/room_tables.h"
 #include "content/tables/shop_tables.h"
+#include "net/protocol/platform/exchange_cards.h"
+#include "net/protocol/platform/investments.h"
+#include "net/protocol/platform/trades.h"
+#include "net/protocol/room/fishing_hall.h"
 #include "sandbox/features/hall_queries.h"
 #include "sandbox/features/shop.h"
 

@@ -7,11 +7,24 @@
 #include <set>
 #include <string>
 
-#include "net/protocol/platform/exchange_cards.h"
-#include "net/protocol/platform/investments.h"
-#include "net/protocol/platform/trades.h"
-#include "net/protocol/room/fishing_hall.h"
 #include "sandbox/feature.h"
+
+namespace KXPROTO {
+struct CLFMGunForgeAck;
+struct CLFMGunForgeReq;
+struct CLPFCdkeyFetchRewardAck;
+struct CLPFCdkeyFetchRewardReq;
+struct CLPFInvestCostFetchRewardAck;
+struct CLPFInvestCostFetchRewardReq;
+struct CLPFInvestGunFetchRewardAck;
+struct CLPFInvestGunFetchRewardReq;
+struct CLPFMagicTradeInAck;
+struct CLPFMagicTradeInReq;
+struct CLPFMagicTradeOutAck;
+struct CLPFMagicTradeOutReq;
+struct CLPFWarheadExchangeAck;
+struct CLPFWarheadExchangeReq;
+}  // namespace KXPROTO
 
 namespace coral::sandbox {
 

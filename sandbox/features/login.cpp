@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "base/json.h"
+#include "net/protocol/platform/player.h"
+#include "net/protocol/room/gate.h"
 #include "sandbox/scrambling.h"
 
 namespace coral::sandbox {

@@ -1,9 +1,16 @@
 // The handshake, the login and the logout, and joining and leaving the games' server groups.
 #pragma once
 
-#include "net/protocol/platform/player.h"
-#include "net/protocol/room/gate.h"
 #include "sandbox/feature.h"
+
+namespace KXPROTO {
+struct CLGTAccessServiceAck;
+struct CLGTAccessServiceReq;
+struct CLGTHandAck;
+struct CLGTHandReq;
+struct CLGTLoginAck;
+struct CLGTLoginReq;
+}  // namespace KXPROTO
 
 namespace coral::sandbox {
 

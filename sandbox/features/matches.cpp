@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "content/tables/room_tables.h"
+#include "net/protocol/room/entry.h"
+#include "net/protocol/room/fishing_hall.h"
+#include "net/protocol/room/match_over.h"
+#include "net/protocol/room/shooting.h"
 #include "sandbox/sandbox.h"
 
 namespace coral::sandbox {

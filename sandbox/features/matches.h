@@ -5,9 +5,16 @@
 
 #include <cstdint>
 
-#include "net/protocol/room/entry.h"
-#include "net/protocol/room/fishing_hall.h"
 #include "sandbox/features/fishing_room.h"
+
+namespace KXPROTO {
+struct CLFMMatchRankAck;
+struct CLFMMatchRankInfo;
+struct CLFMMatchRankReq;
+struct CLFREnterGameWithPasswordAck;
+struct CLFRJoinMatchAck;
+struct CLFRJoinMatchReq;
+}  // namespace KXPROTO
 
 namespace coral::sandbox {
 

@@ -2,6 +2,8 @@
 
 #include "base/utf8.h"
 #include "content/tables/item_info.h"
+#include "net/protocol/platform/player.h"
+#include "net/protocol/platform/welfare.h"
 
 namespace coral::sandbox {
 namespace {

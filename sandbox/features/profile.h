@@ -1,9 +1,16 @@
 // The player's own nickname and head, and the first package that a new player takes once.
 #pragma once
 
-#include "net/protocol/platform/player.h"
-#include "net/protocol/platform/welfare.h"
 #include "sandbox/feature.h"
+
+namespace KXPROTO {
+struct CLPFFirstPackageFetchAck;
+struct CLPFFirstPackageFetchReq;
+struct CLPFModifyHeadAck;
+struct CLPFModifyHeadReq;
+struct CLPFModifyNicknameAck;
+struct CLPFModifyNicknameReq;
+}  // namespace KXPROTO
 
 namespace coral::sandbox {
 

@@ -11,6 +11,10 @@
 #include "sandbox/feature.h"
 #include "sandbox/features/fishing_room.h"
 
+namespace KXPROTO {
+struct CLFRHornWheelResultRpt;
+}  // namespace KXPROTO
+
 namespace coral::sandbox {
 
 class RewardWheelsFeature final : public Feature {

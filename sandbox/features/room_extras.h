@@ -4,10 +4,20 @@
 
 #include <map>
 
-#include "net/protocol/platform/player.h"
-#include "net/protocol/room/entry.h"
-#include "net/protocol/room/seat.h"
 #include "sandbox/feature.h"
+
+namespace KXPROTO {
+struct CLFRGunUnlockAck;
+struct CLFRGunUnlockReq;
+struct CLFRIntegralGainQueryAck;
+struct CLFRIntegralGainQueryReq;
+struct CLFRMultipleHitChangeAck;
+struct CLFRMultipleHitChangeReq;
+struct CLPFItemBuyAck;
+struct CLPFItemBuyReq;
+struct CLPFItemUseAck;
+struct CLPFItemUseReq;
+}  // namespace KXPROTO
 
 namespace coral::sandbox {
 

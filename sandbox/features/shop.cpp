@@ -4,6 +4,8 @@
 #include "base/json.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/shop_tables.h"
+#include "net/protocol/platform/shop.h"
+#include "net/protocol/platform/welfare.h"
 #include "sandbox/features/hall_queries.h"
 #include "sandbox/roster.h"
 

@@ -10,9 +10,18 @@
 #include <string>
 
 #include "content/tables/shop_tables.h"
-#include "net/protocol/platform/shop.h"
-#include "net/protocol/platform/welfare.h"
 #include "sandbox/feature.h"
+
+namespace KXPROTO {
+struct CLPFMonthCardFetchRewardAck;
+struct CLPFMonthCardFetchRewardReq;
+struct CLPFRechargeAck;
+struct CLPFRechargeReq;
+struct CLPFShopBuyAck;
+struct CLPFShopBuyReq;
+struct CLPFShopQueryBuyCountAck;
+struct CLPFShopQueryBuyCountReq;
+}  // namespace KXPROTO
 
 namespace coral::sandbox {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/tables/item_table.h"
+#include "net/protocol/platform/player.h"
 #include "sandbox/roster.h"
 #include "sandbox/scrambling.h"
 #include "sandbox/session.h"

@@ -8,9 +8,13 @@
 #include <map>
 #include <string>
 
-#include "net/protocol/platform/player.h"
 #include "net/protocol/platform/vault.h"
 #include "sandbox/feature.h"
+
+namespace KXPROTO {
+struct CLPFPlayerNicknameQueryAck;
+struct CLPFPlayerNicknameQueryReq;
+}  // namespace KXPROTO
 
 namespace coral::sandbox {
 

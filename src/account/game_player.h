@@ -11,7 +11,11 @@
 #include "base/object.h"
 #include "base/value.h"
 #include "content/tables/item_info.h"
-#include "net/protocol/fwd.h"
+
+namespace KXPROTO {
+struct CLGTLoginAck;
+struct CLPFItemInfo;
+}  // namespace KXPROTO
 
 namespace coral {
 

@@ -15,6 +15,8 @@
 #include "framework/core/module_manager.h"
 #include "framework/core/service.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/main_ui.h"
 #include "framework/ui/client_events.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/controller_services.h"

@@ -7,7 +7,13 @@
 #include "account/login_type.h"
 #include "account/requests/gate_requests.h"
 #include "framework/core/base_module.h"
-#include "net/protocol/fwd.h"
+
+namespace KXPROTO {
+struct CLGTAccessServiceAck;
+struct CLGTDisconnectNtf;
+struct CLGTHandAck;
+struct CLGTLoginAck;
+}  // namespace KXPROTO
 
 namespace coral {
 

@@ -3,6 +3,7 @@
 #include "framework/core/service.h"
 #include "net/client_responsers.h"
 #include "net/net_reactor.h"
+#include "net/protocol/room/gate.h"
 
 namespace coral {
 namespace {

@@ -8,7 +8,27 @@
 #include <vector>
 
 #include "framework/core/service.h"
-#include "net/protocol/fwd.h"
+
+namespace KXPROTO {
+struct CLFRAcrossBossHitAck;
+struct CLFRAcrossHitAck;
+struct CLFRAcrossMultiShootAck;
+struct CLFRAcrossShootAck;
+struct CLFRBossHitAck;
+struct CLFREnergyShootAck;
+struct CLFREnergyStoreAck;
+struct CLFREnterGameWithPasswordAck;
+struct CLFRExitGameAck;
+struct CLFRGetReadyAck;
+struct CLFRGunSwitchAck;
+struct CLFRGunUnlockAck;
+struct CLFRGunValueChangeAck;
+struct CLFRHitAck;
+struct CLFRJoinMatchAck;
+struct CLFRMultiShootAck;
+struct CLFRShootAck;
+struct CLPFItemUseAck;
+}  // namespace KXPROTO
 
 namespace coral {
 

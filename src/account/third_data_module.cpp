@@ -3,6 +3,8 @@
 #include "account/net_controller.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "framework/core/ui_types/pay_agent_ui.h"
+#include "framework/core/ui_types/pay_qr_code_ui.h"
 #include "framework/ui/client_events.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/platform/shop.h"

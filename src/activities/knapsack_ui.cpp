@@ -6,6 +6,8 @@
 #include "account/game_player.h"
 #include "activities/knapsack_item.h"
 #include "content/tables/global_tables.h"
+#include "framework/core/ui_types/recharge_ui.h"
+#include "framework/core/ui_types/warhead_compose_ui.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/profile_events.h"

@@ -1,5 +1,6 @@
 #include "activities/magic_ui.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "account/events/shop_events.h"

@@ -9,6 +9,7 @@
 #include "activities/vip_skill_item.h"
 #include "content/assets/res_manager.h"
 #include "content/tables/language_tables.h"
+#include "framework/core/ui_types/recharge_ui.h"
 #include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
 

@@ -7,6 +7,7 @@
 #include "content/tables/global_tables.h"
 #include "content/tables/language_tables.h"
 #include "framework/core/module_manager.h"
+#include "framework/core/ui_types/welfare_pig_award_ui.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"

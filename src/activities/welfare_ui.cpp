@@ -11,6 +11,7 @@
 #include "activities/task_achieve_panel_ctrl.h"
 #include "activities/task_normal_panel_ctrl.h"
 #include "content/tables/global_tables.h"
+#include "framework/core/ui_types/arena_ui.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"

@@ -1,6 +1,7 @@
 #include "commerce/exchange_prop_details_ui.h"
 
 #include "commerce/recharge_item.h"
+#include "framework/core/ui_types/exchange_fill_order_ui.h"
 #include "framework/ui/screen_kit.h"
 
 namespace coral {

@@ -5,6 +5,7 @@
 #include "commerce/package_rewards.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/language_tables.h"
+#include "framework/core/ui_types/pay_ui.h"
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"

@@ -11,9 +11,15 @@
 #include "content/tables/item_table.h"
 #include "content/tables/language_tables.h"
 #include "content/tables/progress_tables.h"
+#include "framework/core/ui_types/exchange_prop_details_ui.h"
+#include "framework/core/ui_types/exchange_record_ui.h"
+#include "framework/core/ui_types/knapsack_ui.h"
+#include "framework/core/ui_types/pay_ui.h"
+#include "framework/core/ui_types/vip_privilege_ui.h"
 #include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
+#include "net/protocol/platform/shop.h"
 
 namespace coral {
 namespace {

@@ -3,6 +3,7 @@
 #include "account/events/shop_events.h"
 #include "account/game_player.h"
 #include "commerce/commerce_texts.h"
+#include "framework/core/ui_types/prize_record_ui.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 

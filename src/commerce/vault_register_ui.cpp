@@ -5,6 +5,7 @@
 #include "account/input_rule.h"
 #include "account/sms_kit_manager.h"
 #include "commerce/vault_password.h"
+#include "framework/core/ui_types/vault_ui.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 

@@ -11,6 +11,7 @@
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
+#include "net/protocol/platform/vault.h"
 
 namespace coral {
 namespace {

@@ -1,8 +1,10 @@
 #include "social/guild_chairman_welfare_ui.h"
 
 #include "account/events/guild_events.h"
+#include "framework/core/ui_types/guild_chairman_welfare_ui.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
+#include "net/protocol/platform/guild_benefits.h"
 
 namespace coral {
 namespace {

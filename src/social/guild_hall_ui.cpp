@@ -2,9 +2,14 @@
 
 #include "account/events/guild_events.h"
 #include "engine/widgets/toggle.h"
+#include "framework/core/ui_types/guild_member_management_ui.h"
+#include "framework/core/ui_types/guild_setup_upgrade_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/main_ui.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
+#include "net/protocol/platform/guild.h"
 #include "social/guild_member_view.h"
 
 namespace coral {

@@ -2,9 +2,18 @@
 
 #include "account/balance_pills.h"
 #include "account/events/guild_events.h"
+#include "framework/core/ui_types/guild_application_list_ui.h"
+#include "framework/core/ui_types/guild_chairman_welfare_ui.h"
+#include "framework/core/ui_types/guild_hall_ui.h"
+#include "framework/core/ui_types/guild_red_packet_ui.h"
+#include "framework/core/ui_types/guild_setup_upgrade_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/recharge_ui.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
+#include "net/protocol/platform/guild.h"
 
 namespace coral {
 namespace {

@@ -5,6 +5,7 @@
 #include "account/events/guild_events.h"
 #include "account/game_player.h"
 #include "content/tables/global_tables.h"
+#include "framework/core/ui_types/guild_setup_ui.h"
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"

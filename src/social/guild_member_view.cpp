@@ -1,6 +1,7 @@
 #include "social/guild_member_view.h"
 
 #include "framework/ui/screen_kit.h"
+#include "net/protocol/platform/guild.h"
 
 namespace coral {
 

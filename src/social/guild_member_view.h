@@ -3,7 +3,10 @@
 #pragma once
 
 #include "framework/ui/panel.h"
-#include "net/protocol/platform/guild.h"
+
+namespace KXPROTO {
+struct CLPFGuildMember;
+}  // namespace KXPROTO
 
 namespace coral {
 

@@ -4,6 +4,7 @@
 #include "account/game_player.h"
 #include "base/format.h"
 #include "content/tables/global_tables.h"
+#include "framework/core/ui_types/guild_red_packet_ui.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"

@@ -7,6 +7,7 @@
 #include "content/tables/global_tables.h"
 #include "content/tables/progress_tables.h"
 #include "engine/widgets/toggle.h"
+#include "framework/core/ui_types/guild_setup_ui.h"
 #include "framework/ui/screen_kit.h"
 #include "framework/ui/vorn_helper.h"
 #include "hall/hub/main_module.h"

@@ -7,8 +7,10 @@
 #include "content/tables/progress_tables.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
+#include "framework/core/ui_types/guild_setup_ui.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
+#include "net/protocol/platform/guild.h"
 #include "social/guild_setup_ui.h"
 
 namespace coral {

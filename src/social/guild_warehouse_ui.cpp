@@ -4,6 +4,7 @@
 #include "account/game_player.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/item_table.h"
+#include "framework/core/ui_types/guild_warhead_allot_ui.h"
 #include "framework/ui/dialogs/input_box_ui.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"

@@ -7,7 +7,10 @@
 #include "content/tables/item_info.h"
 #include "framework/ui/base_ui.h"
 #include "framework/ui/lists/dynamic_infinity_item.h"
-#include "net/protocol/platform/guild.h"
+
+namespace KXPROTO {
+struct CLPFGuildMember;
+}  // namespace KXPROTO
 
 namespace coral {
 

@@ -11,6 +11,16 @@
 #include "engine/scenes.h"
 #include "engine/widgets/button.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/fishing_common_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/login_ui.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/message_box_ui.h"
+#include "framework/core/ui_types/notice_ui.h"
+#include "framework/core/ui_types/register_ui.h"
+#include "framework/core/ui_types/setting_ui.h"
+#include "framework/core/ui_types/style_ui.h"
+#include "framework/core/ui_types/terms_ui.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/touch_options.h"
 #include "framework/ui/ui_manager.h"
@@ -164,7 +174,7 @@ TEST_F(SignIn, WithoutTheAgreementOnlyTheTermsAndTheStyleOpen) {
   Pass(kGuestButtonLockSeconds);
   EXPECT_TRUE(Server().Web().Received("client.get.gate.connection").empty()) << "a sign-in began unagreed";
 
-  for (const EnumUIType terms : {EnumUIType::UserAgreementUI, EnumUIType::PrivacyGuidelinesUI}) {
+  for (const UIType terms : {EnumUIType::UserAgreementUI, EnumUIType::PrivacyGuidelinesUI}) {
     Tap(terms == EnumUIType::UserAgreementUI ? "btnAgreement" : "btnPrivacy");
     AwaitScreen(terms);
     Tap(std::string(NameOf(terms)) + "/btnRelease");

@@ -10,6 +10,7 @@
 #include "framework/core/message_center.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/login_ui.h"
 #include "framework/ui/notice_events.h"
 #include "net/net_events.h"
 #include "platform/platform.h"

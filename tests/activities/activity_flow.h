@@ -9,6 +9,7 @@
 #include "base/format.h"
 #include "engine/node.h"
 #include "engine/widgets/label.h"
+#include "framework/core/ui_types/pay_ui.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/touch_options.h"
 #include "framework/ui/ui_manager.h"
@@ -27,7 +28,7 @@ class ActivityFlow : public FlowTest {
   }
 
   // Into the lobby, then by the lobby's button to the screen of that type.
-  void ToScreen(std::string_view button, EnumUIType type) {
+  void ToScreen(std::string_view button, UIType type) {
     EnterLobby();
     Tap(button);
     AwaitScreen(type);

@@ -6,6 +6,9 @@
 #include "activities/fish_book_item.h"
 #include "activities/fish_hand_book_ui.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/fish_hand_book_ui.h"
+#include "framework/core/ui_types/fishing_common_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
 #include "tests/activities/activity_flow.h"
 
 namespace coral {

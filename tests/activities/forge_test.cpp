@@ -1,6 +1,7 @@
 // The cannon forge by real taps from the lobby: a forge with the crystal that raises the cannon, one that fails and
 // keeps it, and the toggle that refuses the crystal without enough of them.
 #include "activities/forge_ui.h"
+#include "framework/core/ui_types/forge_ui.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/gate.h"
 #include "sandbox/features/items.h"

@@ -5,6 +5,7 @@
 #include "content/tables/global_tables.h"
 #include "engine/widgets/image.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/invest_ui.h"
 #include "hall/hub/hall_models.h"
 #include "net/protocol/platform/investments.h"
 #include "net/protocol/platform/shop.h"

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
+#include "framework/core/ui_types/knapsack_ui.h"
 #include "sandbox/account.h"
 #include "sandbox/roster.h"
 #include "sandbox/sandbox.h"

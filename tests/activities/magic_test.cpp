@@ -2,6 +2,7 @@
 // with the client's balances equal to the server's. Counts that are no counts send nothing.
 #include "activities/magic_ui.h"
 #include "engine/widgets/input_field.h"
+#include "framework/core/ui_types/magic_ui.h"
 #include "net/protocol/platform/trades.h"
 #include "tests/activities/activity_flow.h"
 

@@ -3,6 +3,11 @@
 
 #include "engine/screen.h"
 #include "engine/widgets/label.h"
+#include "framework/core/ui_types/fishing_common_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/message_leave_fish_ui.h"
+#include "framework/core/ui_types/welfare_ui.h"
 #include "net/protocol/platform/tasks.h"
 #include "room/scene/fish_spawn.h"
 #include "sandbox/features/hall_queries.h"

@@ -4,6 +4,12 @@
 
 #include "content/tables/progress_tables.h"
 #include "engine/widgets/image.h"
+#include "framework/core/ui_types/award_ui.h"
+#include "framework/core/ui_types/message_box_ui.h"
+#include "framework/core/ui_types/recharge_ui.h"
+#include "framework/core/ui_types/vip_level_up_ui.h"
+#include "framework/core/ui_types/vip_lottery.h"
+#include "framework/core/ui_types/vip_privilege_ui.h"
 #include "net/protocol/platform/welfare.h"
 #include "sandbox/ledger.h"
 #include "sandbox/roster.h"

@@ -5,6 +5,8 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
+#include "framework/core/ui_types/knapsack_ui.h"
+#include "framework/core/ui_types/warhead_compose_ui.h"
 #include "net/protocol/platform/trades.h"
 #include "tests/activities/activity_flow.h"
 

@@ -1,6 +1,8 @@
 // The redeem code, opened by its type as nothing in the game opens it: a code of twelve letters and digits goes to the
 // server as typed and pays once; anything else is refused here.
 #include "activities/welfare_exchange_ui.h"
+#include "framework/core/ui_types/award_ui.h"
+#include "framework/core/ui_types/welfare_exchange_ui.h"
 #include "net/protocol/platform/exchange_cards.h"
 #include "tests/activities/activity_flow.h"
 

@@ -2,6 +2,8 @@
 // once, and the run's results are listed once with the client's balances equal to the server's.
 #include "account/game_player.h"
 #include "content/tables/item_info.h"
+#include "framework/core/ui_types/welfare_pig_award_ui.h"
+#include "framework/core/ui_types/welfare_pig_ui.h"
 #include "framework/ui/touch_options.h"
 #include "net/protocol/platform/investments.h"
 #include "sandbox/account.h"

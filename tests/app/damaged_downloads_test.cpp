@@ -7,6 +7,7 @@
 
 #include "base/format.h"
 #include "content/update/asset_updater.h"
+#include "framework/core/ui_types/login_ui.h"
 #include "platform/files.h"
 #include "room/scene/fish_spawn.h"
 #include "sandbox/sandbox.h"

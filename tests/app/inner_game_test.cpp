@@ -13,6 +13,15 @@
 #include "engine/screen.h"
 #include "engine/widgets/label.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/fishing_select_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/login_ui.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/message_box_ui.h"
+#include "framework/core/ui_types/move_coin_ui.h"
+#include "framework/core/ui_types/notice_ui.h"
+#include "framework/core/ui_types/setting_ui.h"
+#include "framework/core/ui_types/welfare_ui.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/main_module.h"
@@ -118,7 +127,7 @@ class InnerGame : public test::FlowTest {
         "the coin transition to end", [&] { return !UI().FindUIByUIType(EnumUIType::MoveCoinUI); }, 5);
     Screenshot(picture);
     EXPECT_TRUE(Screen::IsPortrait());
-    EXPECT_EQ(UI().GetDicOpenUIs(), std::vector<EnumUIType>{}) << "no screen of the hall is left over the game";
+    EXPECT_EQ(UI().GetDicOpenUIs(), std::vector<UIType>{}) << "no screen of the hall is left over the game";
     ASSERT_TRUE(CanTap(Find("btnTap"))) << "the game's screen is on top";
 
     Tap("btnBack");

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "framework/core/ui_types/login_ui.h"
+#include "framework/core/ui_types/message_box_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"

@@ -12,6 +12,13 @@
 
 #include "base/format.h"
 #include "engine/screen.h"
+#include "framework/core/ui_types/fishing_common_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/login_ui.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/message_box_ui.h"
+#include "framework/core/ui_types/message_leave_fish_ui.h"
+#include "framework/core/ui_types/notice_ui.h"
 #include "tests/harness/flow/flow_test.h"
 #include "tests/support/child_process.h"
 #include "tests/support/x_window.h"

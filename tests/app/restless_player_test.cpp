@@ -26,6 +26,15 @@
 #include "engine/screen.h"
 #include "engine/widgets/input_field.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/award_ui.h"
+#include "framework/core/ui_types/daily_charge_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/login_ui.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/notice_ui.h"
+#include "framework/core/ui_types/pay_qr_code_ui.h"
+#include "framework/core/ui_types/pay_ui.h"
+#include "framework/core/ui_types/recharge_ui.h"
 #include "framework/ui/base_ui.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/event_trigger_listener.h"
@@ -107,8 +116,8 @@ class Restless : public test::FlowTest {
     // asked keeps what it shows, which is what the player sees of a server that does not answer.
     test::AllowError("sandbox: nothing handles");
     // A screen whose template is not in the tree yet cannot open; its button says so in the log.
-    for (int type = 0; type < kUITypeCount; ++type) {
-      const std::string name(NameOf(static_cast<EnumUIType>(type)));
+    for (int type = 0; type < UITypeCount(); ++type) {
+      const std::string name(NameOf(static_cast<UIType>(type)));
       if (HasTemplate(name)) continue;
       test::AllowError("UIPrefab/" + name);
       // The loader's own line after it, which names nothing.
@@ -213,35 +222,35 @@ class Restless : public test::FlowTest {
     }
   }
 
-  static std::vector<EnumUIType> OpenScreens() {
-    std::vector<EnumUIType> open = UI().GetDicOpenUIs();
+  static std::vector<UIType> OpenScreens() {
+    std::vector<UIType> open = UI().GetDicOpenUIs();
     std::ranges::sort(open);
     return open;
   }
-  static std::string Named(const std::vector<EnumUIType>& types) {
+  static std::string Named(const std::vector<UIType>& types) {
     std::string names;
-    for (const EnumUIType type : types) names += (names.empty() ? "" : ", ") + std::string(NameOf(type));
+    for (const UIType type : types) names += (names.empty() ? "" : ", ") + std::string(NameOf(type));
     return names;
   }
 
   // A dialog is a screen that the back key may close; the screens beneath are the hall, the rooms and what covers
   // them while they load.
-  static bool IsDialog(EnumUIType type) { return SettingsOf(type).EscapeClose; }
+  static bool IsDialog(UIType type) { return SettingsOf(type).EscapeClose; }
 
   // Fails on a dead end: the same screens open through a run of actions, on which the back key and every button in
   // turn change nothing; or a dialog open through a run of actions (one that closes and opens again at once counts
   // as one that stayed), of which the top one closes at no tap. The back key is not a way out of a dialog, as not
   // every phone has one.
   void CheckForDeadEnds(const std::string& last) {
-    const std::vector<EnumUIType> open = OpenScreens();
+    const std::vector<UIType> open = OpenScreens();
     if (open != open_) {
       open_ = open;
       unchanged_ = 0;
     }
     ++unchanged_;
-    std::map<EnumUIType, int> still_open;
+    std::map<UIType, int> still_open;
     bool stale_dialog = false;
-    for (const EnumUIType type : open) {
+    for (const UIType type : open) {
       if (!IsDialog(type)) continue;
       still_open[type] = dialog_actions_[type] + 1;
       stale_dialog = stale_dialog || still_open[type] >= kPatience;
@@ -252,7 +261,7 @@ class Restless : public test::FlowTest {
     // The top dialog: the one opened last.
     Ref<BaseUI> dialog;
     if (stale_dialog) {
-      for (const EnumUIType type : UI().GetDicOpenUIs()) {
+      for (const UIType type : UI().GetDicOpenUIs()) {
         if (IsDialog(type)) dialog = UI().GetUI<BaseUI>(type);
       }
     }
@@ -274,7 +283,7 @@ class Restless : public test::FlowTest {
 
   // Tries the ways out of the top dialog, or of the screens that are open, on a sound network, until one leads out;
   // false, with the ways that were tried, when none does.
-  bool TryTheWaysOut(bool stale_dialog, const Ref<BaseUI>& dialog, const std::vector<EnumUIType>& open,
+  bool TryTheWaysOut(bool stale_dialog, const Ref<BaseUI>& dialog, const std::vector<UIType>& open,
                      std::vector<std::string>& tried) {
     const auto found = [&] { return stale_dialog ? !dialog || !dialog->IsOpen() : OpenScreens() != open; };
     // The way out is looked for on a sound network: a dead end is what no reply can mend.
@@ -356,7 +365,7 @@ class Restless : public test::FlowTest {
   // A tap, as TapAt makes it, on a widget that a tap reaches now; false when the screens that are open changed between
   // the press and the release.
   bool TapTaken(Vec2 at) {
-    const std::vector<EnumUIType> before = OpenScreens();
+    const std::vector<UIType> before = OpenScreens();
     Press(at);
     Step();
     const bool taken = OpenScreens() == before;
@@ -405,10 +414,10 @@ class Restless : public test::FlowTest {
   double stuck_since_ = -1;
   int settled_checks_ = 0;
   sandbox::Faults faults_ = kPoorNetwork;
-  std::vector<EnumUIType> open_;
+  std::vector<UIType> open_;
   int unchanged_ = 0;
   // How many actions each open dialog has stayed open.
-  std::map<EnumUIType, int> dialog_actions_;
+  std::map<UIType, int> dialog_actions_;
   std::unique_ptr<test::LedgerWitness> witness_;
 };
 

@@ -14,6 +14,14 @@
 #include <thread>
 
 #include "base/format.h"
+#include "framework/core/ui_types/fishing_common_ui.h"
+#include "framework/core/ui_types/knapsack_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/mail_ui.h"
+#include "framework/core/ui_types/personal_info_ui.h"
+#include "framework/core/ui_types/rank_ui.h"
+#include "framework/core/ui_types/setting_ui.h"
+#include "framework/core/ui_types/welfare_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "room/model/fishing_room_module.h"
 #include "room/scene/fish_spawn.h"
@@ -118,7 +126,7 @@ class ClientBudgets : public test::FlowTest {
   ClientBudgets() { test::AllowError("nothing handles"); }
 
   // From the call that opens the screen to the end of its first frame, in real time.
-  double Open(EnumUIType type) {
+  double Open(UIType type) {
     const auto start = WallClock::now();
     UI().OpenUI(type);
     while (!IsOpen(type)) {
@@ -128,7 +136,7 @@ class ClientBudgets : public test::FlowTest {
     }
     return MsSince(start);
   }
-  void Close(EnumUIType type) {
+  void Close(UIType type) {
     UI().CloseUI(type);
     Await("the screen to go", [&] { return !UI().FindUIByUIType(type); });
   }
@@ -136,8 +144,8 @@ class ClientBudgets : public test::FlowTest {
 
 TEST_F(ClientBudgets, AScreenOpensWithin100msFirstAndWithinAFrameAfterwards) {
   EnterLobby();
-  for (const EnumUIType type : {EnumUIType::SettingUI, EnumUIType::KnapsackUI, EnumUIType::MailUI,
-                                EnumUIType::PersonalInfoUI, EnumUIType::RankUI, EnumUIType::WelfareUI}) {
+  for (const UIType type : {EnumUIType::SettingUI, EnumUIType::KnapsackUI, EnumUIType::MailUI,
+                            EnumUIType::PersonalInfoUI, EnumUIType::RankUI, EnumUIType::WelfareUI}) {
     const double first = Open(type);
     Close(type);
     double later = 0;

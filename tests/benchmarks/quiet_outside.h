@@ -33,7 +33,7 @@ class QuietOutside final : public RoomOutside {
   void QuitGameGroup(int32_t) override {}
   void Toast(std::string_view) override {}
   void ErrorToast(const INetProtocol&) override {}
-  void OpenUI(EnumUIType, const ValueList&) override {}
+  void OpenUI(UIType, const ValueList&) override {}
   GamePlayer* Profile() override { return profile.get(); }
 
   std::shared_ptr<GamePlayer> profile;

@@ -25,7 +25,6 @@
 #include "framework/core/time_helper.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fish.h"
-#include "net/protocol/room/gate.h"
 #include "net/protocol/room/shooting.h"
 #include "platform/files.h"
 #include "room/model/fishing_room_controller.h"

@@ -5,6 +5,7 @@
 
 #include "commerce/agency_ui.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/agency_ui.h"
 #include "net/protocol/platform/agent.h"
 #include "sandbox/features/agents.h"
 #include "sandbox/roster.h"

@@ -38,7 +38,7 @@ class CommerceFlow : public FlowTest {
   }
   double toast_linger_ = 0;
 
-  void Open(EnumUIType type, const ValueList& params = {}) {
+  void Open(UIType type, const ValueList& params = {}) {
     UI().OpenUI(type, params);
     AwaitScreen(type);
   }

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "commerce/use_exchange_card_ui.h"
+#include "framework/core/ui_types/prize_record_ui.h"
+#include "framework/core/ui_types/use_exchange_card_ui.h"
 #include "hall/hub/main_module.h"
 #include "net/protocol/platform/exchange_cards.h"
 #include "net/protocol/platform/player.h"

@@ -6,6 +6,8 @@
 #include "commerce/give_gifts_ui.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/core/time_helper.h"
+#include "framework/core/ui_types/give_gifts_ui.h"
+#include "framework/core/ui_types/message_box_ui.h"
 #include "framework/ui/lists/dynamic_infinity_item.h"
 #include "framework/ui/vorn_helper.h"
 #include "net/protocol/platform/mail.h"

@@ -3,6 +3,10 @@
 
 #include "commerce/exchange_fill_order_ui.h"
 #include "engine/widgets/scroll_view.h"
+#include "framework/core/ui_types/exchange_fill_order_ui.h"
+#include "framework/core/ui_types/exchange_prop_details_ui.h"
+#include "framework/core/ui_types/exchange_record_ui.h"
+#include "framework/core/ui_types/recharge_ui.h"
 #include "net/protocol/platform/real_goods.h"
 #include "sandbox/features/real_goods.h"
 #include "tests/commerce/commerce_flow.h"

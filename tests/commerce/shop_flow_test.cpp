@@ -3,6 +3,12 @@
 
 #include "base/format.h"
 #include "commerce/recharge_ui.h"
+#include "framework/core/ui_types/award_ui.h"
+#include "framework/core/ui_types/message_box_ui.h"
+#include "framework/core/ui_types/pay_agent_ui.h"
+#include "framework/core/ui_types/pay_qr_code_ui.h"
+#include "framework/core/ui_types/pay_ui.h"
+#include "framework/core/ui_types/recharge_ui.h"
 #include "net/protocol/platform/shop.h"
 #include "sandbox/features/shop.h"
 #include "tests/commerce/commerce_flow.h"

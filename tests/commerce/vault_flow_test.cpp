@@ -3,6 +3,8 @@
 
 #include "base/log.h"
 #include "commerce/commerce_texts.h"
+#include "framework/core/ui_types/vault_register_ui.h"
+#include "framework/core/ui_types/vault_ui.h"
 #include "hall/hub/main_module.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/platform/vault.h"

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/json.h"
+#include "net/protocol/room/gate.h"
 #include "platform/digest.h"
 #include "platform/http.h"
 #include "platform/scrambler.h"

@@ -6,9 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "net/protocol/room/gate.h"
 #include "sandbox/sandbox.h"
 #include "tests/support/folders.h"
+
+namespace KXPROTO {
+struct CLGTLoginAck;
+}  // namespace KXPROTO
 
 namespace coral::sandbox {
 

@@ -15,6 +15,7 @@
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fishing_hall.h"
+#include "net/protocol/room/gate.h"
 #include "net/protocol/room/penetrating.h"
 #include "net/protocol/room/shooting.h"
 #include "net/protocol/room/weapons.h"

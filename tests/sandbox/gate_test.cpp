@@ -1,9 +1,12 @@
+#include "net/protocol/room/gate.h"
+
 #include <gmock/gmock.h>
 
 #include "base/json.h"
 #include "content/tables/progress_tables.h"
 #include "net/protocol/platform/cash_out.h"
 #include "net/protocol/platform/notices.h"
+#include "net/protocol/platform/player.h"
 #include "sandbox/features/login.h"
 #include "tests/sandbox/bare_client.h"
 #include "tests/support/test_log.h"

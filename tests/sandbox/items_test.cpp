@@ -6,6 +6,7 @@
 
 #include "net/protocol/platform/trades.h"
 #include "net/protocol/room/fishing_hall.h"
+#include "net/protocol/room/gate.h"
 #include "sandbox/roster.h"
 #include "tests/sandbox/bare_client.h"
 

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "content/tables/config_package.h"
+#include "net/protocol/room/gate.h"
 #include "platform/digest.h"
 #include "platform/files.h"
 #include "platform/http.h"

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "framework/core/ui_types/guild_hall_ui.h"
+#include "framework/core/ui_types/guild_home_ui.h"
 #include "sandbox/features/guilds.h"
 #include "tests/social/social_flow.h"
 

@@ -2,6 +2,9 @@
 // fetching the day's welfare.
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "framework/core/ui_types/award_ui.h"
+#include "framework/core/ui_types/guild_chairman_welfare_ui.h"
+#include "framework/core/ui_types/guild_red_packet_ui.h"
 #include "net/protocol/platform/guild_benefits.h"
 #include "sandbox/features/guild_benefits.h"
 #include "social/guild_red_packet_ui.h"

@@ -1,6 +1,9 @@
 // Finding, applying to and founding a guild, from the lobby's guild button.
 #include "net/protocol/platform/guild.h"
 
+#include "framework/core/ui_types/guild_list_ui.h"
+#include "framework/core/ui_types/guild_setup_ui.h"
+#include "framework/core/ui_types/message_box_ui.h"
 #include "sandbox/features/guilds.h"
 #include "social/guild_list_ui.h"
 #include "social/guild_setup_ui.h"

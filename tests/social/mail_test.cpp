@@ -1,6 +1,8 @@
 // The mailbox: a newcomer's few letters, and a long mailbox of more than one batch.
 #include "net/protocol/platform/mail.h"
 
+#include "framework/core/ui_types/award_ui.h"
+#include "framework/core/ui_types/mail_ui.h"
 #include "sandbox/features/mail.h"
 #include "tests/social/social_flow.h"
 

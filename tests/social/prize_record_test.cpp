@@ -1,4 +1,5 @@
 // The big-win records, as the player opens them.
+#include "framework/core/ui_types/prize_record_ui.h"
 #include "net/protocol/platform/ranking.h"
 #include "sandbox/features/rankings.h"
 #include "tests/social/social_flow.h"

@@ -1,4 +1,6 @@
 // The rankings and yesterday's reward.
+#include "framework/core/ui_types/award_ui.h"
+#include "framework/core/ui_types/rank_ui.h"
 #include "net/protocol/platform/ranking.h"
 #include "sandbox/features/rankings.h"
 #include "social/rank_ui.h"

@@ -31,7 +31,7 @@ class SocialFlow : public FlowTest {
   }
 
   // Taps the lobby's button of the screen.
-  void Open(std::string_view button, EnumUIType type) {
+  void Open(std::string_view button, UIType type) {
     Tap(button);
     AwaitScreen(type);
   }

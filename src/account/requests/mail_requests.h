@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "account/requests/request_sender.h"
-#include "net/protocol/fwd.h"
+
+namespace KXPROTO {
+struct CLPFMailGiftData;
+}  // namespace KXPROTO
 
 namespace coral {
 

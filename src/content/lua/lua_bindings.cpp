@@ -296,10 +296,9 @@ void BindHallTypes() {
       .Constant("AUDIO", std::string(SysDefines::AUDIO));
   Bind<UIManager>("UIManager")
       .Static("Instance", []() -> UIManager& { return UI(); })
-      .Method("OpenUI", [](UIManager& ui, int type) { ui.OpenUI(static_cast<EnumUIType>(type)); })
-      .Method("CloseUI", [](UIManager& ui, int type) { ui.CloseUI(static_cast<EnumUIType>(type)); })
-      .Method("FindUIByUIType",
-              [](UIManager& ui, int type) { return ui.FindUIByUIType(static_cast<EnumUIType>(type)); })
+      .Method("OpenUI", [](UIManager& ui, int type) { ui.OpenUI(static_cast<UIType>(type)); })
+      .Method("CloseUI", [](UIManager& ui, int type) { ui.CloseUI(static_cast<UIType>(type)); })
+      .Method("FindUIByUIType", [](UIManager& ui, int type) { return ui.FindUIByUIType(static_cast<UIType>(type)); })
       .Method("BindLuaUIObject", &UIManager::BindLuaUIObject)
       .Method("CloseLuaUIObject", &UIManager::CloseLuaUIObject);
   Bind<GameController>("GameController")

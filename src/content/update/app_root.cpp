@@ -21,6 +21,13 @@
 #include "framework/core/message_center.h"
 #include "framework/core/service.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/hot_update_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/message_box_ui.h"
+#include "framework/core/ui_types/move_coin_ui.h"
+#include "framework/core/ui_types/system_notice_ui.h"
+#include "framework/core/ui_types/wait_response_ui.h"
 #include "framework/ui/client_events.h"
 #include "framework/ui/controller_services.h"
 #include "framework/ui/game_controller.h"
@@ -263,13 +270,13 @@ void AppRoot::EnterGame(const THotUpdate& row, const std::string& game_data) {
   UI().OpenUI(EnumUIType::MoveCoinUI);
 }
 
-void AppRoot::CloseHallScreens(const std::vector<EnumUIType>& open) {
+void AppRoot::CloseHallScreens(const std::vector<UIType>& open) {
   // What the client shows over any scene stays: the loading screen, a question to the player, the wait for the server
   // and the marquee.
   constexpr std::array kAboveEveryScene = {EnumUIType::LoadingUI,      EnumUIType::MessageBoxUI,
                                            EnumUIType::WaitResponseUI, EnumUIType::SystemNoticeUI,
                                            EnumUIType::HotUpdateUI,    EnumUIType::MoveCoinUI};
-  for (const EnumUIType type : open) {
+  for (const UIType type : open) {
     if (std::ranges::find(kAboveEveryScene, type) != kAboveEveryScene.end() || !UI().FindUIByUIType(type)) continue;
     const Ref<Node> screen = UI().GetUIObject(type);
     UI().CloseScreen(*screen);

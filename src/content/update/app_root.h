@@ -88,7 +88,7 @@ class AppRoot final : public Component {
   void DropGame();
   // The lobby and every screen of the hall that was open over it: they go with the hall's archives and its
   // orientation, and none may stay over the game. A screen opened while a reply was awaited is among them.
-  static void CloseHallScreens(const std::vector<EnumUIType>& open);
+  static void CloseHallScreens(const std::vector<UIType>& open);
 
   // Turns the screen back to the hall's, when the game had turned it.
   void TurnToHall();

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/widgets/slider.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/login_ui.h"
 #include "framework/ui/client_events.h"
 #include "framework/ui/dialogs/retry_box.h"
 #include "framework/ui/ui_manager.h"

@@ -85,8 +85,7 @@ class SysDefines final : public Singleton<SysDefines> {
   static constexpr int TreasureAddSpeedIntervalTime = 10;
 
   // Loaded ahead of their first use: screens after the hall's update, templates on entering a room.
-  static constexpr std::array preloadUIArray = {EnumUIType::SystemNoticeUI, EnumUIType::WaitResponseUI,
-                                                EnumUIType::PrizeRecordUI};
+  static const std::array<UIType, 3> preloadUIArray;
   static constexpr std::array<std::string_view, 14> preloadPrefab = {
       "eff_fishdie",   "eff_fishdie_small", "fishBigBomb",          "fishBossBomb",         "fishBossBomb_Contest",
       "fishGoldBomb",  "fishingSiteSelf",   "fishingSiteOther_0_1", "fishingSiteOther_2_3", "Effect_Boom_UI",

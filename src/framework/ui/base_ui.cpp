@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "engine/game_time.h"
+#include "framework/core/ui_types/lua_ui.h"
 #include "framework/ui/ui_manager.h"
 
 namespace coral {
@@ -17,7 +18,9 @@ constexpr std::string_view kReleaseButton = "btnRelease";
 
 }  // namespace
 
-EnumUIType BaseUI::GetUIType() const { return ParseUIType(TypeName(typeid(*this))).value_or(EnumUIType::None); }
+UIType BaseUI::GetUIType() const { return ParseUIType(TypeName(typeid(*this))).value_or(EnumUIType::None); }
+
+UIType LuaBaseUI::GetUIType() const { return EnumUIType::LuaUI; }
 
 int BaseUI::UIOrder() const { return SettingsOf(GetUIType()).UIOrder; }
 

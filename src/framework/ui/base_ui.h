@@ -1,4 +1,4 @@
-// The base of every screen. A screen class is named after its EnumUIType, which also gives it its settings.
+// The base of every screen. A screen class is named after its type, which also gives it its settings.
 //
 // Its hooks run in this order: OnAwake and SetUI inside the opening call; OnStart and OnLoadData in the next frame;
 // OnUpdate in each frame after that; OnRelease when it is closed. A child named "btnRelease" closes it.
@@ -17,7 +17,7 @@ namespace coral {
 class BaseUI : public Panel {
  public:
   // The type that has the name of the class.
-  virtual EnumUIType GetUIType() const;
+  virtual UIType GetUIType() const;
   virtual int UIOrder() const;
   virtual EnumAnimationType AnimType() const;
   virtual bool EscapeClose() const;
@@ -65,7 +65,7 @@ class BaseUI : public Panel {
 // The screen component of what scripts build themselves.
 class LuaBaseUI final : public BaseUI {
  public:
-  EnumUIType GetUIType() const override { return EnumUIType::LuaUI; }
+  UIType GetUIType() const override;
 
   std::string UIName;
 };

@@ -14,6 +14,10 @@
 #include "framework/core/module_manager.h"
 #include "framework/core/service.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/hot_update_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/login_ui.h"
+#include "framework/core/ui_types/message_leave_fish_ui.h"
 #include "framework/ui/base_ui.h"
 #include "framework/ui/client_events.h"
 #include "framework/ui/common_module.h"
@@ -163,7 +167,7 @@ void GameController::Update() {
 }
 
 void GameController::OnBackKey() {
-  const EnumUIType current = UI().GetCurrentUI();
+  const UIType current = UI().GetCurrentUI();
   if (current == EnumUIType::None || UI().FindUIByUIType(EnumUIType::LoadingUI)) return;
 
   const EnumSceneType scene = ActiveScene();

@@ -1,10 +1,44 @@
 #include "framework/ui/screen_settings.h"
 
+#include "framework/core/ui_types/agate_main_ui.h"
+#include "framework/core/ui_types/award_ui.h"
+#include "framework/core/ui_types/change_gun_ui.h"
+#include "framework/core/ui_types/exchange_fill_order_ui.h"
+#include "framework/core/ui_types/exchange_prop_details_ui.h"
+#include "framework/core/ui_types/exchange_record_ui.h"
+#include "framework/core/ui_types/fish_free_draw_ui.h"
+#include "framework/core/ui_types/fish_hand_book_ui.h"
+#include "framework/core/ui_types/fishing_common_ui.h"
+#include "framework/core/ui_types/fishing_match_room_ui.h"
+#include "framework/core/ui_types/fishing_select_ui.h"
+#include "framework/core/ui_types/forge_ui.h"
+#include "framework/core/ui_types/guild_home_ui.h"
+#include "framework/core/ui_types/hot_update_ui.h"
+#include "framework/core/ui_types/input_box_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/login_ui.h"
+#include "framework/core/ui_types/magic_ui.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/message_box_ui.h"
+#include "framework/core/ui_types/message_leave_fish_ui.h"
+#include "framework/core/ui_types/move_coin_ui.h"
+#include "framework/core/ui_types/pay_agent_ui.h"
+#include "framework/core/ui_types/pay_qr_code_ui.h"
+#include "framework/core/ui_types/pay_ui.h"
+#include "framework/core/ui_types/personal_info_ui.h"
+#include "framework/core/ui_types/recharge_ui.h"
+#include "framework/core/ui_types/setting_ui.h"
+#include "framework/core/ui_types/system_notice_ui.h"
+#include "framework/core/ui_types/vip_privilege_ui.h"
+#include "framework/core/ui_types/wait_response_ui.h"
+#include "framework/core/ui_types/world_boss_order_ui.h"
+#include "framework/core/ui_types/world_boss_rank_ui.h"
+
 namespace coral {
 
-ScreenSettings SettingsOf(EnumUIType type) {
+ScreenSettings SettingsOf(UIType type) {
   constexpr auto kStill = EnumAnimationType::None;
-  using enum EnumUIType;
+  using namespace EnumUIType;
   switch (type) {
     case FishingCommonUI:
     case FishingFreeMatchUI:

@@ -16,6 +16,6 @@ struct ScreenSettings {
   bool EscapeClose = true;
 };
 
-ScreenSettings SettingsOf(EnumUIType type);
+ScreenSettings SettingsOf(UIType type);
 
 }  // namespace coral

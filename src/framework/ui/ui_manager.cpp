@@ -5,6 +5,8 @@
 #include "base/log.h"
 #include "content/assets/res_manager.h"
 #include "framework/core/module_manager.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/message_box_ui.h"
 #include "framework/ui/base_ui.h"
 #include "framework/ui/dialogs/message_box_module.h"
 #include "framework/ui/dialogs/message_box_ui.h"
@@ -13,20 +15,18 @@
 
 namespace coral {
 
-void UIManager::OpenUI(EnumUIType type, const ValueList& params) { Create(type, {}, params); }
+void UIManager::OpenUI(UIType type, const ValueList& params) { Create(type, {}, params); }
 
 void UIManager::OpenUI(bool close_others, const Types& types, std::string_view component, const ValueList& params) {
   if (close_others) CloseUIAll();
   for (auto type = types.rbegin(); type != types.rend(); ++type) Create(*type, component, params);
 }
 
-void UIManager::OpenUICloseOthers(EnumUIType type, const ValueList& params) { OpenUI(true, {type}, {}, params); }
+void UIManager::OpenUICloseOthers(UIType type, const ValueList& params) { OpenUI(true, {type}, {}, params); }
 
-void UIManager::LoadScene(EnumUIType screen, EnumSceneType scene) {
-  OpenUI(EnumUIType::LoadingUI, {true, screen, scene});
-}
+void UIManager::LoadScene(UIType screen, EnumSceneType scene) { OpenUI(EnumUIType::LoadingUI, {true, screen, scene}); }
 
-void UIManager::SwitchScreen(EnumUIType screen) { OpenUI(EnumUIType::LoadingUI, {false, screen}); }
+void UIManager::SwitchScreen(UIType screen) { OpenUI(EnumUIType::LoadingUI, {false, screen}); }
 
 void UIManager::OpenMessageBoxUI(MessageBoxRequest request) {
   if (request.Title.empty()) request.Title = "温馨提示";
@@ -39,7 +39,7 @@ void UIManager::OpenMessageBoxUI(MessageBoxRequest request) {
   }
 }
 
-void UIManager::Create(EnumUIType type, std::string_view component, const ValueList& params) {
+void UIManager::Create(UIType type, std::string_view component, const ValueList& params) {
   if (FindUIByUIType(type)) return;
   const Ref<Node> node =
       Resources().LoadInstance(UIPathDefines::GetPrefabPathByType(type, component), &Controller().UIParent());
@@ -57,15 +57,15 @@ void UIManager::Create(EnumUIType type, std::string_view component, const ValueL
   }
 }
 
-void UIManager::CloseUI(EnumUIType type) {
+void UIManager::CloseUI(UIType type) {
   if (const Ref<Node> screen = Lookup(type)) CloseScreen(*screen);
 }
 
 void UIManager::CloseUI(const Types& types) {
-  for (const EnumUIType type : types) CloseUI(type);
+  for (const UIType type : types) CloseUI(type);
 }
 
-void UIManager::CloseUIAll(EnumUIType except) {
+void UIManager::CloseUIAll(UIType except) {
   for (const auto open = dicOpenUIs; const auto& [type, node] : open) {
     if (node && type != except) CloseScreen(*node);
   }
@@ -86,12 +86,12 @@ bool UIManager::Forget(const Node& screen) {
          std::erase_if(dicOpenUIsLua, [&](const auto& bound) { return bound.second.Get() == &screen; }) > 0;
 }
 
-Ref<Node> UIManager::Lookup(EnumUIType type) const {
+Ref<Node> UIManager::Lookup(UIType type) const {
   const auto found = std::ranges::find_if(dicOpenUIs, [&](const auto& open) { return open.type == type && open.node; });
   return found == dicOpenUIs.end() ? nullptr : found->node;
 }
 
-Node& UIManager::GetUIObject(EnumUIType type) const {
+Node& UIManager::GetUIObject(UIType type) const {
   if (const Ref<Node> screen = Lookup(type)) return *screen;
   throw std::logic_error(Format("dicOpenUIs TryGetValue Failure! uiType :{0}", NameOf(type)));
 }
@@ -104,17 +104,17 @@ UIManager::Types UIManager::GetDicOpenUIs() const {
   return types;
 }
 
-EnumUIType UIManager::GetCurrentUI() const {
+UIType UIManager::GetCurrentUI() const {
   const Types open = GetDicOpenUIs();
   return open.empty() ? EnumUIType::None : open.back();
 }
 
-void UIManager::PreloadUI(EnumUIType type, std::string_view component) {
+void UIManager::PreloadUI(UIType type, std::string_view component) {
   Resources().LoadPrefab(UIPathDefines::GetPrefabPathByType(type, component));
 }
 
 void UIManager::PreloadUI(const Types& types) {
-  for (const EnumUIType type : types) PreloadUI(type);
+  for (const UIType type : types) PreloadUI(type);
 }
 
 void UIManager::PreloadUI(const Types& types, const std::vector<std::string>& components) {

@@ -17,34 +17,34 @@ namespace coral {
 
 class UIManager final : public Singleton<UIManager> {
  public:
-  using Types = std::vector<EnumUIType>;
+  using Types = std::vector<UIType>;
 
   // Opening a type that is open does nothing. So does, but for a logged error, one without a template.
-  void OpenUI(EnumUIType type, const ValueList& params = {});
+  void OpenUI(UIType type, const ValueList& params = {});
   // The last is created first. A component name stands in for the type's name as the template's and the class's.
   void OpenUI(bool close_others, const Types& types, std::string_view component = {}, const ValueList& params = {});
-  void OpenUICloseOthers(EnumUIType type, const ValueList& params = {});
+  void OpenUICloseOthers(UIType type, const ValueList& params = {});
 
   // Behind the loading screen, these close every screen and open `screen`; the first also loads the scene.
-  void LoadScene(EnumUIType screen, EnumSceneType scene);
-  void SwitchScreen(EnumUIType screen);
+  void LoadScene(UIType screen, EnumSceneType scene);
+  void SwitchScreen(UIType screen);
 
   // A request made while a box is open takes that box over.
   void OpenMessageBoxUI(MessageBoxRequest request);
 
   // Closing a type that is not open does nothing.
-  void CloseUI(EnumUIType type);
+  void CloseUI(UIType type);
   void CloseUI(const Types& types);
   // Screens that the close hooks open meanwhile stay, and so do those of scripts.
-  void CloseUIAll(EnumUIType except = EnumUIType::None);
+  void CloseUIAll(UIType except = EnumUIType::None);
   // The screen on that node, whatever its type or name.
   void CloseScreen(Node& screen);
 
-  bool FindUIByUIType(EnumUIType type) const { return static_cast<bool>(Lookup(type)); }
+  bool FindUIByUIType(UIType type) const { return static_cast<bool>(Lookup(type)); }
   // Throws when the type is not open.
-  Node& GetUIObject(EnumUIType type) const;
+  Node& GetUIObject(UIType type) const;
   template <class T>
-  Ref<T> GetUI(EnumUIType type) const {
+  Ref<T> GetUI(UIType type) const {
     return GetUIObject(type).Get<T>();
   }
   // The open screen of that class, or an empty Ref.
@@ -56,10 +56,10 @@ class UIManager final : public Singleton<UIManager> {
   // In the order of their opening.
   Types GetDicOpenUIs() const;
   // The last of them, or None.
-  EnumUIType GetCurrentUI() const;
+  UIType GetCurrentUI() const;
 
   // Loads templates ahead of their first use.
-  void PreloadUI(EnumUIType type, std::string_view component = {});
+  void PreloadUI(UIType type, std::string_view component = {});
   void PreloadUI(const Types& types);
   void PreloadUI(const Types& types, const std::vector<std::string>& components);
 
@@ -71,12 +71,12 @@ class UIManager final : public Singleton<UIManager> {
 
  private:
   struct OpenScreen {
-    EnumUIType type;
+    UIType type;
     Ref<Node> node;
   };
 
-  Ref<Node> Lookup(EnumUIType type) const;
-  void Create(EnumUIType type, std::string_view component, const ValueList& params);
+  Ref<Node> Lookup(UIType type) const;
+  void Create(UIType type, std::string_view component, const ValueList& params);
   // False when the node is no open screen's.
   bool Forget(const Node& screen);
 

@@ -2,10 +2,11 @@
 
 #include "base/log.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/main_ui.h"
 
 namespace coral::UIPathDefines {
 
-std::string GetPrefabPathByType(EnumUIType type, std::string_view component) {
+std::string GetPrefabPathByType(UIType type, std::string_view component) {
   if (type == EnumUIType::None) Log::Warn("没有该类型的预制:{0}", NameOf(type));
   const std::string_view name = component.empty() ? NameOf(type) : component;
   // Only the lobby comes in several styles.
@@ -13,7 +14,7 @@ std::string GetPrefabPathByType(EnumUIType type, std::string_view component) {
   return Format("{0}{1}", SysDefines::UIPREFAB, name);
 }
 
-std::string GetUIScriptByType(EnumUIType type, std::string_view component) {
+std::string GetUIScriptByType(UIType type, std::string_view component) {
   if (type == EnumUIType::None) Log::Warn("没有该类型对应的脚本:{0}", NameOf(type));
   return std::string(component.empty() ? NameOf(type) : component);
 }

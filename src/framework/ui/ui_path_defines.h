@@ -8,8 +8,8 @@
 
 namespace coral::UIPathDefines {
 
-std::string GetPrefabPathByType(EnumUIType type, std::string_view component = {});
+std::string GetPrefabPathByType(UIType type, std::string_view component = {});
 // The name under which the class is registered.
-std::string GetUIScriptByType(EnumUIType type, std::string_view component = {});
+std::string GetUIScriptByType(UIType type, std::string_view component = {});
 
 }  // namespace coral::UIPathDefines

@@ -3,7 +3,18 @@
 #pragma once
 
 #include "net/module_responser.h"
-#include "net/protocol/fwd.h"
+
+namespace KXPROTO {
+struct CLPFClientConfigPublishNtf;
+struct CLPFGuildJoinResponseNtf;
+struct CLPFItemCountChangeNtf;
+struct CLPFLevelExpChangedNtf;
+struct CLPFLevelUpNtf;
+struct CLPFRechargeSuccessNtf;
+struct CLPFResChangedNtf;
+struct CLPFResSyncNtf;
+struct CLPFVipExpChangedNtf;
+}  // namespace KXPROTO
 
 namespace coral {
 

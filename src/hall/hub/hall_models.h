@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "content/tables/item_info.h"
-#include "net/protocol/fwd.h"
+
+namespace KXPROTO {
+struct CLPFGuildInfo;
+}  // namespace KXPROTO
 
 namespace coral {
 

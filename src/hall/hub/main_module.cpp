@@ -6,9 +6,17 @@
 #include "content/tables/global_tables.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/service.h"
+#include "framework/core/ui_types/pay_ui.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/ui_manager.h"
 #include "net/net_events.h"
+#include "net/protocol/platform/agent.h"
+#include "net/protocol/platform/guild.h"
+#include "net/protocol/platform/guild_benefits.h"
+#include "net/protocol/platform/mail.h"
+#include "net/protocol/platform/shop.h"
+#include "net/protocol/platform/vault.h"
+#include "net/protocol/room/gate.h"
 #include "net/reply_listener.h"
 
 namespace coral {
@@ -30,6 +38,9 @@ constexpr int32_t kInvestCostPurchase = 6;
 }  // namespace
 
 MainModule::MainModule() { SetAutoRegister(true); }
+
+// Here, where the records its members hold are complete.
+MainModule::~MainModule() = default;
 
 void MainModule::OnLoad() {
   Service<VaultPasswordKeeper>::Connect(std::shared_ptr<VaultPasswordKeeper>(shared_from_this(), this));

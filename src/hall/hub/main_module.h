@@ -13,14 +13,32 @@
 #include "content/tables/item_info.h"
 #include "framework/core/base_module.h"
 #include "hall/hub/hall_models.h"
-#include "net/protocol/platform/agent.h"
-#include "net/protocol/platform/guild.h"
-#include "net/protocol/platform/guild_benefits.h"
-#include "net/protocol/platform/mail.h"
-#include "net/protocol/platform/ranking.h"
-#include "net/protocol/platform/shop.h"
-#include "net/protocol/platform/vault.h"
-#include "net/protocol/room/gate.h"
+
+namespace KXPROTO {
+struct CLGTLoginAck;
+struct CLPFAgentContributionInfo;
+struct CLPFAgentRechargeInfo;
+struct CLPFAgentSubAccountAmountInfo;
+struct CLPFBankItemLogInfo;
+struct CLPFGetGameRankListAck;
+struct CLPFGetRankListAck;
+struct CLPFGuildBagLog;
+struct CLPFGuildBagQueryLogAck;
+struct CLPFGuildInfo;
+struct CLPFGuildJoinItem;
+struct CLPFGuildMember;
+struct CLPFGuildQueryWelfareAck;
+struct CLPFGuildRedpacketMember;
+struct CLPFLastGameQueryAck;
+struct CLPFMailBatchQueryContentAck;
+struct CLPFMailGiftData;
+struct CLPFMailGiftLogInfo;
+struct CLPFMailInfo;
+struct CLPFShakeNumberQueryInfoAck;
+struct CLPFShopBuyCountItem;
+struct CLPFTaskAchieveQueryInfoAck;
+struct CLPFTaskQueryAck;
+}  // namespace KXPROTO
 
 namespace coral {
 
@@ -34,6 +52,7 @@ class MainModule final : public BaseModule, public VaultPasswordKeeper {
   using TaskTable = std::map<int32_t, std::map<int32_t, TaskInfo>>;  // type or kind, then id
 
   MainModule();
+  ~MainModule() override;
 
   // Row 1 of the global table, read once for the life of the process.
   const TGlobal& Global();

@@ -10,6 +10,8 @@
 #include "framework/ui/items/item_views.h"
 #include "hall/hub/main_module.h"
 #include "net/protocol/platform/binding.h"
+#include "net/protocol/platform/item_info.h"
+#include "net/protocol/platform/vault.h"
 #include "net/reply_listener.h"
 
 namespace coral {

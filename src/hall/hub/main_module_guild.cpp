@@ -3,10 +3,17 @@
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "base/log.h"
+#include "framework/core/ui_types/guild_home_ui.h"
+#include "framework/core/ui_types/guild_list_ui.h"
+#include "framework/core/ui_types/guild_warehouse_journal_ui.h"
+#include "framework/core/ui_types/guild_warehouse_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/main_module.h"
+#include "net/protocol/platform/guild.h"
+#include "net/protocol/platform/guild_benefits.h"
 #include "net/reply_listener.h"
 
 namespace coral {

@@ -14,6 +14,8 @@
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
 #include "hall/hub/main_module.h"
+#include "net/protocol/platform/mail.h"
+#include "net/protocol/platform/ranking.h"
 #include "net/protocol/platform/welfare.h"
 #include "net/reply_listener.h"
 

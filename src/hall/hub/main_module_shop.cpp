@@ -9,6 +9,9 @@
 #include "content/assets/content_root.h"
 #include "content/tables/global_tables.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/notice_ui.h"
+#include "framework/core/ui_types/wait_for_game_end_ui.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/notice_events.h"
@@ -16,6 +19,7 @@
 #include "hall/hub/main_module.h"
 #include "net/protocol/platform/notices.h"
 #include "net/protocol/platform/player.h"
+#include "net/protocol/platform/shop.h"
 #include "net/reply_listener.h"
 #include "platform/platform.h"
 

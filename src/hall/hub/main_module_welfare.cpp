@@ -13,6 +13,7 @@
 #include "framework/ui/items/item_views.h"
 #include "hall/hub/main_module.h"
 #include "net/protocol/platform/investments.h"
+#include "net/protocol/platform/shop.h"
 #include "net/protocol/platform/welfare.h"
 #include "net/reply_listener.h"
 

@@ -1,5 +1,7 @@
 #include "hall/screens/fish_3d_game_item.h"
 
+#include "framework/core/ui_types/fishing_select_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"
 

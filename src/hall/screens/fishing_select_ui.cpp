@@ -11,9 +11,13 @@
 #include "content/tables/room_tables.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/room_select_ui.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"
 #include "hall/screens/player_info_ctrl.h"
+#include "net/protocol/room/fishing_hall.h"
 #include "room/model/fishing_main_module.h"
 
 namespace coral {

@@ -17,6 +17,30 @@
 #include "content/tables/shop_tables.h"
 #include "engine/task.h"
 #include "framework/core/module_manager.h"
+#include "framework/core/ui_types/agency_ui.h"
+#include "framework/core/ui_types/arena_ui.h"
+#include "framework/core/ui_types/daily_charge_ui.h"
+#include "framework/core/ui_types/first_charge_ui.h"
+#include "framework/core/ui_types/fishing_select_ui.h"
+#include "framework/core/ui_types/forge_ui.h"
+#include "framework/core/ui_types/give_gifts_ui.h"
+#include "framework/core/ui_types/invest_ui.h"
+#include "framework/core/ui_types/knapsack_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/mail_ui.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/month_card_ui.h"
+#include "framework/core/ui_types/phone_bind_ui.h"
+#include "framework/core/ui_types/prize_record_ui.h"
+#include "framework/core/ui_types/rank_ui.h"
+#include "framework/core/ui_types/setting_ui.h"
+#include "framework/core/ui_types/use_exchange_card_ui.h"
+#include "framework/core/ui_types/vault_register_ui.h"
+#include "framework/core/ui_types/vault_ui.h"
+#include "framework/core/ui_types/vip_lottery.h"
+#include "framework/core/ui_types/vip_privilege_ui.h"
+#include "framework/core/ui_types/welfare_pig_ui.h"
+#include "framework/core/ui_types/welfare_ui.h"
 #include "framework/ui/notice_events.h"
 #include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
@@ -41,7 +65,7 @@ GamePlayer& Me() { return *Controller().Player; }
 constexpr std::string_view kNotOpen = "暂未开放";
 
 // Opens the screen unless the global table switches its feature off.
-void OpenUnlessOff(int32_t feature_switch, EnumUIType type) {
+void OpenUnlessOff(int32_t feature_switch, UIType type) {
   if (feature_switch != 0) return Toast(kNotOpen);
   UI().OpenUI(type);
 }
@@ -180,7 +204,7 @@ void MainUI::PlayAnimation(bool is_open) {
 }
 
 void MainUI::OnMainBtnClick(Node& button) {
-  using enum EnumUIType;
+  using namespace EnumUIType;
   using Lobby = coral::MainUI;
   // A button's route, one line a button; a button of another name does nothing.
   static constexpr std::pair<std::string_view, void (*)(Lobby&)> kRoutes[] = {

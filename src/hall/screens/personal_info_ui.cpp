@@ -4,6 +4,8 @@
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "account/sms_kit_manager.h"
+#include "framework/core/ui_types/phone_bind_ui.h"
+#include "framework/core/ui_types/phone_verify_ui.h"
 #include "framework/ui/client_events.h"
 #include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"

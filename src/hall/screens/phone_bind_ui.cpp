@@ -4,6 +4,7 @@
 #include "account/game_player.h"
 #include "account/input_rule.h"
 #include "account/sms_kit_manager.h"
+#include "framework/core/ui_types/phone_verify_ui.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 #include "hall/screens/phone_verify_ui.h"

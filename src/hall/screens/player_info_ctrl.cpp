@@ -2,6 +2,8 @@
 
 #include "account/balance_pills.h"
 #include "account/game_player.h"
+#include "framework/core/ui_types/personal_info_ui.h"
+#include "framework/core/ui_types/recharge_ui.h"
 #include "framework/ui/player_events.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"

@@ -10,6 +10,7 @@
 #include "engine/widgets/toggle.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/room_password_ui.h"
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "base/fields.h"
-#include "net/protocol/fwd.h"
 
 namespace KXPROTO {
 

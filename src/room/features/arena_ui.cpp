@@ -7,6 +7,7 @@
 #include "account/net_controller.h"
 #include "content/tables/room_tables.h"
 #include "framework/core/module_manager.h"
+#include "framework/core/ui_types/main_ui.h"
 #include "framework/ui/screen_kit.h"
 #include "room/features/match_rules.h"
 #include "room/model/fishing_main_module.h"

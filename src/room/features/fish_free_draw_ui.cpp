@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "content/assets/res_manager.h"
 #include "framework/core/module_manager.h"
+#include "framework/core/ui_types/fish_hand_book_ui.h"
 #include "framework/ui/screen_kit.h"
 #include "room/features/fish_free_draw_item.h"
 #include "room/model/fishing_main_module.h"

@@ -2,6 +2,7 @@
 // the items are not used: a tap on one, or on the match button, opens the match's info screen by its ranking.
 #pragma once
 
+#include "framework/core/ui_types/fishing_match_room_ui.h"
 #include "room/screens/base_fishing_ui.h"
 
 namespace coral {
@@ -19,12 +20,12 @@ class FishingMatchRoomUI : public BaseFishingUI {
 
 class FishingFreeMatchUI final : public FishingMatchRoomUI {
  public:
-  EnumUIType GetUIType() const override { return EnumUIType::FishingFreeMatchUI; }
+  UIType GetUIType() const override { return EnumUIType::FishingFreeMatchUI; }
 };
 
 class FishingRewardMatchUI final : public FishingMatchRoomUI {
  public:
-  EnumUIType GetUIType() const override { return EnumUIType::FishingRewardMatchUI; }
+  UIType GetUIType() const override { return EnumUIType::FishingRewardMatchUI; }
 };
 
 }  // namespace coral

@@ -7,6 +7,7 @@
 #include "content/tables/language_tables.h"
 #include "framework/core/module_manager.h"
 #include "framework/ui/screen_kit.h"
+#include "net/protocol/room/fishing_hall.h"
 #include "room/features/fishing_match_rule.h"
 #include "room/features/match_rank_item.h"
 #include "room/features/match_rules.h"

@@ -1,6 +1,7 @@
 #include "room/features/match_rank_item.h"
 
 #include "framework/ui/screen_kit.h"
+#include "net/protocol/room/fishing_hall.h"
 
 namespace coral {
 

@@ -6,7 +6,10 @@
 
 #include "content/tables/room_tables.h"
 #include "framework/ui/panel.h"
-#include "net/protocol/room/fishing_hall.h"
+
+namespace KXPROTO {
+struct CLFMMatchRankInfo;
+}  // namespace KXPROTO
 
 namespace coral {
 

@@ -1,6 +1,7 @@
 #include "room/features/world_boss_order_ui.h"
 
 #include "content/tables/language_tables.h"
+#include "framework/core/ui_types/world_boss_rank_ui.h"
 #include "framework/ui/screen_kit.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_boss.h"

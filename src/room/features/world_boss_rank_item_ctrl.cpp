@@ -2,6 +2,7 @@
 
 #include "content/tables/fish_tables.h"
 #include "framework/ui/screen_kit.h"
+#include "net/protocol/room/boss.h"
 
 namespace coral {
 namespace {

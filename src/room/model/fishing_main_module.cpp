@@ -10,6 +10,8 @@
 #include "base/log.h"
 #include "content/tables/item_table.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/free_match_ui.h"
+#include "framework/core/ui_types/reward_match_ui.h"
 #include "framework/ui/player_events.h"
 #include "framework/ui/profile_events.h"
 #include "net/net_events.h"

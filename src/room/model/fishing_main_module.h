@@ -12,7 +12,13 @@
 #include "content/tables/item_info.h"
 #include "content/tables/room_tables.h"
 #include "framework/core/base_module.h"
-#include "net/protocol/room/fishing_hall.h"
+
+namespace KXPROTO {
+struct CLFMMatchRankInfo;
+struct CLFMRoomUserCountDetailAck;
+struct CLFMRoomUserCountInfo;
+struct CLFMRoomUserCountSummaryAck;
+}  // namespace KXPROTO
 
 namespace coral {
 

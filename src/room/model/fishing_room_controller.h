@@ -8,8 +8,63 @@
 #include <vector>
 
 #include "account/room_reply_handler.h"
-#include "net/protocol/fwd.h"
 #include "room/model/fishing_room_module.h"
+
+namespace KXPROTO {
+struct CLFRAcrossBossHitAck;
+struct CLFRAcrossBossHitNtf;
+struct CLFRAcrossHitAck;
+struct CLFRAcrossHitNtf;
+struct CLFRAcrossMultiShootAck;
+struct CLFRAcrossMultiShootNtf;
+struct CLFRAcrossShootAck;
+struct CLFRAcrossShootNtf;
+struct CLFRBonusPoolChangedNtf;
+struct CLFRBossAppearNtf;
+struct CLFRBossDefenceBloodChangedNtf;
+struct CLFRBossHitAck;
+struct CLFRBossHitNtf;
+struct CLFRBossKilledNtf;
+struct CLFREnergyShootAck;
+struct CLFREnergyShootNtf;
+struct CLFREnergyStoreAck;
+struct CLFREnterGameWithPasswordAck;
+struct CLFRExitGameAck;
+struct CLFRFishAppearNtf;
+struct CLFRFishRemoveNtf;
+struct CLFRFishSummonNtf;
+struct CLFRFishTideStartNtf;
+struct CLFRFishTimeRateChangeNtf;
+struct CLFRGetReadyAck;
+struct CLFRGunSwitchAck;
+struct CLFRGunSwitchNtf;
+struct CLFRGunUnlockAck;
+struct CLFRGunValueChangeAck;
+struct CLFRGunValueChangeNtf;
+struct CLFRHitAck;
+struct CLFRHitNtf;
+struct CLFRHornWheelResultNtf;
+struct CLFRJoinMatchAck;
+struct CLFRJoinMatchNtf;
+struct CLFRMatchOverNtf;
+struct CLFRMultiShootAck;
+struct CLFRMultiShootNtf;
+struct CLFRPlayerJoinNtf;
+struct CLFRPlayerLeaveNtf;
+struct CLFRSeatItemUsedNtf;
+struct CLFRSeatResourceChangedNtf;
+struct CLFRShootAck;
+struct CLFRShootNtf;
+struct CLFRShowWheel1Ntf;
+struct CLFRShowWheel2Ntf;
+struct CLFRShowWheel3Ntf;
+struct CLFRTreasureGameAppearForOtherPlayerNtf;
+struct CLFRTreasureGameBalanceNtf;
+struct CLFRTreasureGameEnterNtf;
+struct CLFRWarheadBoomNtf;
+struct CLFRWarheadLockNtf;
+struct CLPFItemUseAck;
+}  // namespace KXPROTO
 
 namespace coral {
 

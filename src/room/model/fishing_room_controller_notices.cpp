@@ -6,6 +6,7 @@
 #include "framework/core/message_center.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/match_result_ui.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/drill_and_laser.h"

@@ -13,6 +13,7 @@
 #include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
+#include "framework/core/ui_types/nuclear_bomb_ui.h"
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fish.h"

@@ -15,15 +15,26 @@
 #include "content/tables/item_info.h"
 #include "framework/core/base_module.h"
 #include "framework/core/enum_ui_type.h"
-#include "net/protocol/fwd.h"
-#include "net/protocol/room/boss.h"
-#include "net/protocol/room/entry.h"
+#include "net/protocol/room/match_over.h"
 #include "room/model/functional_fish.h"
 #include "room/model/path_catalog.h"
 #include "room/model/room_boss.h"
 #include "room/model/room_bullet.h"
 #include "room/model/room_fish.h"
 #include "room/model/room_player.h"
+
+namespace KXPROTO {
+struct CLFRBossAppearInfo;
+struct CLFRBossKilledNtf;
+struct CLFRBossRankPlayerInfo;
+struct CLFRFishAppearInfo;
+struct CLFRFishRemoveNtf;
+struct CLFRFishTideStartNtf;
+struct CLFRItemUsingInfo;
+struct CLFRShowWheel1Ntf;
+struct CLFRShowWheel2Ntf;
+struct CLFRShowWheel3Ntf;
+}  // namespace KXPROTO
 
 namespace coral {
 
@@ -54,7 +65,7 @@ class FishingRoomModule final : public BaseModule {
   void Update(float frame_seconds);
 
   int32_t RoomID = 0;
-  EnumUIType UiType = EnumUIType::None;
+  UIType UiType = EnumUIType::None;
   int32_t MatchFinishCount = 0;
   KXPROTO::CLFRMatchOverNtf MatchOverData{};
   int64_t WinCurrency = 0;

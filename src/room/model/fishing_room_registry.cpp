@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "content/tables/fish_tables.h"
+#include "net/protocol/room/fish.h"
 #include "room/model/bullet_events.h"
 #include "room/model/fish_events.h"
 #include "room/model/fishing_room_module.h"

@@ -4,6 +4,7 @@
 
 #include "framework/core/service.h"
 #include "net/module_responser.h"
+#include "net/protocol/room/fishing_hall.h"
 #include "room/model/client_fishing_room_responser.h"
 #include "room/model/fishing_main_module.h"
 #include "room/model/fishing_room_controller.h"

@@ -12,7 +12,6 @@
 #include "content/tables/item_info.h"
 #include "framework/core/enum_ui_type.h"
 #include "framework/core/service.h"
-#include "net/protocol/fwd.h"
 #include "net/protocol/net_protocol.h"
 
 namespace coral {
@@ -53,7 +52,7 @@ class RoomOutside {
   virtual void Toast(std::string_view text) = 0;
   // The reply's error text.
   virtual void ErrorToast(const INetProtocol& reply) = 0;
-  virtual void OpenUI(EnumUIType type, const ValueList& params = {}) = 0;
+  virtual void OpenUI(UIType type, const ValueList& params = {}) = 0;
 
   // Null before the sign-in.
   virtual GamePlayer* Profile() = 0;

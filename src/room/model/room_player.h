@@ -10,7 +10,10 @@
 
 #include "base/object.h"
 #include "content/tables/item_info.h"
-#include "net/protocol/fwd.h"
+
+namespace KXPROTO {
+struct CLFRRoomPlayerInfo;
+}  // namespace KXPROTO
 
 namespace coral {
 

@@ -4,6 +4,8 @@
 #include "account/login_module.h"
 #include "account/net_controller.h"
 #include "framework/core/module_manager.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/main_ui.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/ui_manager.h"
 
@@ -58,7 +60,7 @@ void RoomServices::QuitGameGroup(int32_t group_id) {
 }
 void RoomServices::Toast(std::string_view text) { coral::Toast(text); }
 void RoomServices::ErrorToast(const INetProtocol& reply) { Controller().CreateHintMessageByResponseProtocol(reply); }
-void RoomServices::OpenUI(EnumUIType type, const ValueList& params) { UIManager::Instance().OpenUI(type, params); }
+void RoomServices::OpenUI(UIType type, const ValueList& params) { UIManager::Instance().OpenUI(type, params); }
 GamePlayer* RoomServices::Profile() { return FindPlayer(); }
 
 }  // namespace coral

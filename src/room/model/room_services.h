@@ -31,7 +31,7 @@ class RoomServices final : public RoomOutside {
   void QuitGameGroup(int32_t group_id) override;
   void Toast(std::string_view text) override;
   void ErrorToast(const INetProtocol& reply) override;
-  void OpenUI(EnumUIType type, const ValueList& params) override;
+  void OpenUI(UIType type, const ValueList& params) override;
   GamePlayer* Profile() override;
 };
 

@@ -19,6 +19,7 @@
 #include "framework/core/message_center.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
+#include "framework/core/ui_types/change_gun_ui.h"
 #include "framework/ui/event_trigger_listener.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"

@@ -41,7 +41,7 @@ struct TItem;
 
 class BaseFishingUI : public BaseUI {
  public:
-  EnumUIType GetUIType() const override { return EnumUIType::None; }
+  UIType GetUIType() const override { return EnumUIType::None; }
 
   bool IsPenetrate() const { return isPenetrate; }
   bool IsMovePanelOpen() const { return isOpenMovePanel; }

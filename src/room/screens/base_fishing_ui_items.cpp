@@ -7,6 +7,7 @@
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "content/tables/item_table.h"
+#include "framework/core/ui_types/nuclear_bomb_count_ui.h"
 #include "framework/ui/screen_kit.h"
 #include "framework/ui/widgets/long_press_helper.h"
 #include "room/model/fishing_room_module.h"

@@ -9,6 +9,8 @@
 #include "content/tables/room_tables.h"
 #include "engine/tween.h"
 #include "framework/core/module_manager.h"
+#include "framework/core/ui_types/month_card_ui.h"
+#include "framework/core/ui_types/vip_privilege_ui.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
 #include "room/model/fishing_room_module.h"

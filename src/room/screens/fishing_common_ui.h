@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "framework/core/ui_types/fishing_common_ui.h"
 #include "room/screens/base_fishing_ui.h"
 
 namespace coral {
@@ -14,7 +15,7 @@ struct UnlockGunChanged;
 
 class FishingCommonUI final : public BaseFishingUI {
  public:
-  EnumUIType GetUIType() const override { return EnumUIType::FishingCommonUI; }
+  UIType GetUIType() const override { return EnumUIType::FishingCommonUI; }
 
   // "hh:mm:ss" of a span's hours, minutes and seconds; whole days are not shown, and a negative span reads as 0.
   static std::string FormatBossTime(int64_t milliseconds);

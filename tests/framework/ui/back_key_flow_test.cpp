@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/message_box_ui.h"
+#include "framework/core/ui_types/recharge_ui.h"
+#include "framework/core/ui_types/welfare_pig_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "tests/harness/flow/flow_test.h"
 #include "tests/support/test_log.h"
@@ -16,7 +20,7 @@ class BackKey : public FlowTest {};
 TEST_F(BackKey, ClosesARulesPopUpAloneAndThenTheScreenUnderIt) {
   struct Case {
     const char* lobby_button;
-    EnumUIType screen;
+    UIType screen;
     const char* rules_button;
     const char* rules;
     bool pays_on_opening;

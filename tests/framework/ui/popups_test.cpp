@@ -12,6 +12,17 @@
 #include "framework/core/service.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
+#include "framework/core/ui_types/award_ui.h"
+#include "framework/core/ui_types/first_charge_ui.h"
+#include "framework/core/ui_types/input_box_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/login_ui.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/message_box_ui.h"
+#include "framework/core/ui_types/move_coin_ui.h"
+#include "framework/core/ui_types/notice_ui.h"
+#include "framework/core/ui_types/system_notice_ui.h"
+#include "framework/core/ui_types/wait_response_ui.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/dialogs/input_box_ui.h"
 #include "framework/ui/event_trigger_listener.h"
@@ -24,7 +35,7 @@
 namespace coral::test {
 namespace {
 
-using T = EnumUIType;
+namespace T = EnumUIType;
 
 class Popups : public UITest {
  protected:
@@ -382,7 +393,7 @@ TEST_F(Popups, SwitchingScreensDrawsTheCurtain) {
   Pass(0.2);
   Screenshot("framework_LoadingUI_curtain");
   Await("the loading screen to close", [] { return !UI().FindUIByUIType(T::LoadingUI); });
-  EXPECT_EQ(OpenTypes(), (std::vector<EnumUIType>{T::MainUI}));
+  EXPECT_EQ(OpenTypes(), (std::vector<UIType>{T::MainUI}));
 }
 
 TEST_F(Popups, ReturningToLoginLoadsTheLoginScene) {

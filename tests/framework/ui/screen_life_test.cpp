@@ -6,6 +6,13 @@
 #include "engine/scenes.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/award_ui.h"
+#include "framework/core/ui_types/first_charge_ui.h"
+#include "framework/core/ui_types/hot_update_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/message_box_ui.h"
+#include "framework/core/ui_types/notice_ui.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/dialogs/message_box_module.h"
 #include "framework/ui/game_controller.h"
@@ -15,7 +22,7 @@
 namespace coral::test {
 namespace {
 
-using T = EnumUIType;
+namespace T = EnumUIType;
 using Screens = UITest;
 
 ProbeUI& Probe() { return *UI().GetUI<ProbeUI>(T::FirstChargeUI); }
@@ -104,7 +111,7 @@ TEST_F(Screens, ClosingAllKeepsWhatTheCloseHooksOpened) {
   UI().OpenMessageBoxUI({.Content = "一个按钮", .btnOK = [] { UI().OpenUI(T::FirstChargeUI); }});
   UI().OpenUI(T::NoticeUI, {"公告", "内容", "2024-05-01"});
   UI().CloseUIAll();
-  EXPECT_EQ(OpenTypes(), (std::vector<EnumUIType>{T::FirstChargeUI}));
+  EXPECT_EQ(OpenTypes(), (std::vector<UIType>{T::FirstChargeUI}));
 }
 
 // Mend: the current screen was taken from a reused slot, so that the back key acted on the lobby behind a popup.

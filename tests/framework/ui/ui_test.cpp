@@ -19,6 +19,7 @@
 #include "framework/core/module_manager.h"
 #include "framework/core/service.h"
 #include "framework/core/singleton.h"
+#include "framework/core/ui_types/hot_update_ui.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/dialogs/message_box_module.h"
 #include "framework/ui/game_controller.h"
@@ -178,14 +179,14 @@ void UITest::Launched() {
   Step();
 }
 
-std::vector<EnumUIType> UITest::OpenTypes() { return UI().GetDicOpenUIs(); }
+std::vector<UIType> UITest::OpenTypes() { return UI().GetDicOpenUIs(); }
 
-void UITest::AwaitScreen(EnumUIType type) {
+void UITest::AwaitScreen(UIType type) {
   Await(Format("{0} to open", NameOf(type)),
         [type] { return UI().FindUIByUIType(type) && UI().GetUI<BaseUI>(type)->State() == EnumObjectState::Ready; });
 }
 
-void UITest::AwaitGone(EnumUIType type) {
+void UITest::AwaitGone(UIType type) {
   const std::string name(NameOf(type));
   Await(name + " to go", [name] {
     return !Controller().UIParent().FindDeep(name + "(Clone)") && !Controller().UIParent().FindDeep(name + "_0(Clone)");

@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "framework/core/enum_ui_type.h"
+#include "framework/core/ui_types/first_charge_ui.h"
+#include "framework/core/ui_types/hot_update_ui.h"
+#include "framework/core/ui_types/login_ui.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/message_leave_fish_ui.h"
 #include "framework/ui/base_ui.h"
 #include "framework/ui/controller_services.h"
 #include "tests/harness/engine/engine_test.h"
@@ -37,10 +42,10 @@ class RecordedRequests final : public ControllerRequests {
 
 // Stand-ins for the screens of other folders that the framework opens; each shows a button "btnProbe". Their
 // templates attach them by these names, so that the real classes keep theirs.
-template <EnumUIType kType>
+template <UIType kType>
 class StandIn : public BaseUI {
  public:
-  EnumUIType GetUIType() const override { return kType; }
+  UIType GetUIType() const override { return kType; }
 };
 class StandInHotUpdateUI final : public StandIn<EnumUIType::HotUpdateUI> {};
 class StandInLoginUI final : public StandIn<EnumUIType::LoginUI> {};
@@ -79,10 +84,10 @@ class UITest : public EngineTest {
   // The same, and the hot-update screen closed, as the content update would.
   void Launched();
   // The screen types open, in the order of their opening.
-  static std::vector<EnumUIType> OpenTypes();
+  static std::vector<UIType> OpenTypes();
   // Steps until the screen is gone from the tree, which may take its closing animation.
-  void AwaitGone(EnumUIType type);
-  void AwaitScreen(EnumUIType type);
+  void AwaitGone(UIType type);
+  void AwaitScreen(UIType type);
   // What a label or an input field shows.
   std::string Text(std::string_view path) const;
   // Into build/<preset>/screens/framework_<name>.png, after a second for the animations to settle.

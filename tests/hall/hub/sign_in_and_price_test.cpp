@@ -12,6 +12,8 @@
 #include "account/events/welfare_events.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/shop_tables.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/pay_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "net/net_events.h"
 #include "net/protocol/platform/binding.h"
@@ -19,6 +21,7 @@
 #include "net/protocol/platform/mail.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/platform/welfare.h"
+#include "net/protocol/room/gate.h"
 #include "sandbox/sandbox.h"
 #include "tests/hall/hub/hub_fixture.h"
 

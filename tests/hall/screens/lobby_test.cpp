@@ -1,6 +1,33 @@
 // The lobby, as a guest finds it after signing in.
 #include "engine/engine.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/agency_ui.h"
+#include "framework/core/ui_types/arena_ui.h"
+#include "framework/core/ui_types/first_charge_ui.h"
+#include "framework/core/ui_types/fishing_common_ui.h"
+#include "framework/core/ui_types/fishing_select_ui.h"
+#include "framework/core/ui_types/forge_ui.h"
+#include "framework/core/ui_types/give_gifts_ui.h"
+#include "framework/core/ui_types/guild_list_ui.h"
+#include "framework/core/ui_types/invest_ui.h"
+#include "framework/core/ui_types/knapsack_ui.h"
+#include "framework/core/ui_types/login_ui.h"
+#include "framework/core/ui_types/mail_ui.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/month_card_ui.h"
+#include "framework/core/ui_types/notice_ui.h"
+#include "framework/core/ui_types/phone_bind_ui.h"
+#include "framework/core/ui_types/prize_record_ui.h"
+#include "framework/core/ui_types/rank_ui.h"
+#include "framework/core/ui_types/setting_ui.h"
+#include "framework/core/ui_types/style_ui.h"
+#include "framework/core/ui_types/system_notice_ui.h"
+#include "framework/core/ui_types/use_exchange_card_ui.h"
+#include "framework/core/ui_types/vault_register_ui.h"
+#include "framework/core/ui_types/vip_lottery.h"
+#include "framework/core/ui_types/vip_privilege_ui.h"
+#include "framework/core/ui_types/welfare_pig_ui.h"
+#include "framework/core/ui_types/welfare_ui.h"
 #include "hall/screens/fish_3d_game_item.h"
 #include "net/protocol/platform/notices.h"
 #include "net/protocol/room/gate.h"
@@ -112,7 +139,7 @@ TEST_F(Lobby, TheRedDotsFollowTheirRules) {
 // phone yet. The door to the inner games and the ways that never reach the template have flows of their own.
 struct ButtonRoute {
   const char* button;
-  EnumUIType opens;
+  UIType opens;
 };
 
 constexpr ButtonRoute kButtonRoutes[] = {

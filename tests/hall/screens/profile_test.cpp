@@ -1,6 +1,12 @@
 // The profile from the lobby's head: the nickname typed in Chinese, a new head, and the bindings, with the phone bound
 // and changed through its screen and its verification popup.
 #include "engine/widgets/label.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/message_box_ui.h"
+#include "framework/core/ui_types/notice_ui.h"
+#include "framework/core/ui_types/personal_info_ui.h"
+#include "framework/core/ui_types/phone_bind_ui.h"
+#include "framework/core/ui_types/phone_verify_ui.h"
 #include "hall/screens/phone_verify_ui.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/player.h"

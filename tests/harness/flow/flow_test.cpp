@@ -12,6 +12,11 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
+#include "framework/core/ui_types/award_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/login_ui.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/notice_ui.h"
 #include "framework/ui/base_ui.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/touch_options.h"
@@ -107,13 +112,13 @@ void FlowTest::EnterLobby() {
   Pass(kPastClickLock);
 }
 
-bool FlowTest::IsOpen(EnumUIType type) const {
+bool FlowTest::IsOpen(UIType type) const {
   if (!UI().FindUIByUIType(type)) return false;
   const Ref<BaseUI> screen = UI().GetUI<BaseUI>(type);
   return screen && screen->State() == EnumObjectState::Ready;
 }
 
-void FlowTest::AwaitScreen(EnumUIType type, double timeout_seconds) {
+void FlowTest::AwaitScreen(UIType type, double timeout_seconds) {
   const std::string name(NameOf(type));
   Await(
       name + " to open", [&] { return IsOpen(type); }, timeout_seconds);

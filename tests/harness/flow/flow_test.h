@@ -48,8 +48,8 @@ class FlowTest : public EngineFixture {
   // loading screen gone, the day's announcement closed and its click lock over.
   void EnterLobby();
   // Until the screen of that type is open and has had its first frame; then its picture is saved under its name.
-  void AwaitScreen(EnumUIType type, double timeout_seconds = 30);
-  bool IsOpen(EnumUIType type) const;
+  void AwaitScreen(UIType type, double timeout_seconds = 30);
+  bool IsOpen(UIType type) const;
 
   // A label's or an input field's text; a toggle's state.
   std::string Text(std::string_view path) const;

@@ -2,6 +2,10 @@
 // server decides, with one request however many cards are tapped, also when the server refuses it.
 #include "account/game_player.h"
 #include "framework/core/module_manager.h"
+#include "framework/core/ui_types/award_ui.h"
+#include "framework/core/ui_types/fish_free_draw_ui.h"
+#include "framework/core/ui_types/fishing_common_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/room/seat.h"
 #include "room/features/bonus_draw_rules.h"

@@ -8,6 +8,15 @@
 #include "engine/screen.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/arena_ui.h"
+#include "framework/core/ui_types/fishing_common_ui.h"
+#include "framework/core/ui_types/fishing_match_room_ui.h"
+#include "framework/core/ui_types/free_match_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/match_result_ui.h"
+#include "framework/core/ui_types/message_leave_fish_ui.h"
+#include "framework/core/ui_types/reward_match_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/entry.h"
@@ -41,7 +50,7 @@ class MatchFlow : public test::FlowTest {
   }
   static FishingMainModule& Hall() { return *ModuleManager::Instance().Get<FishingMainModule>(); }
 
-  void AwaitRoom(EnumUIType type) {
+  void AwaitRoom(UIType type) {
     AwaitScreen(type, 60);
     Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
     Await("the own player in the room", [&] { return RoomModuleOrNull() && Room().Playerself() != nullptr; });
@@ -54,8 +63,8 @@ class MatchFlow : public test::FlowTest {
 
   struct MatchScreens {
     const char* card;
-    EnumUIType room;
-    EnumUIType info;
+    UIType room;
+    UIType info;
   };
   static constexpr MatchScreens kFree{"scrollViewFree/content/cardFree/Attend", EnumUIType::FishingFreeMatchUI,
                                       EnumUIType::FreeMatchUI};
@@ -87,7 +96,7 @@ class MatchFlow : public test::FlowTest {
   }
 
   // Holds the pointer over the sea until the match's shots are spent and its result opens.
-  void PlayOut(EnumUIType result) {
+  void PlayOut(UIType result) {
     const Vec2 sea(960, 760);
     Press(sea);
     Await(
@@ -112,9 +121,9 @@ TEST_P(MatchWays, AreEachPlayedToTheResultAndAgainAndTheSeatThenFires) {
   const Way way = GetParam();
   const std::string card =
       way.free ? "scrollViewFree/content/cardFree/Attend" : "scrollViewPrize/content/cardPrize/Attend";
-  const EnumUIType room_ui = way.free ? EnumUIType::FishingFreeMatchUI : EnumUIType::FishingRewardMatchUI;
-  const EnumUIType info_ui = way.free ? EnumUIType::FreeMatchUI : EnumUIType::RewardMatchUI;
-  const EnumUIType result_ui = way.free ? EnumUIType::FishingFreeMatchResultUI : EnumUIType::FishingRewardMatchResultUI;
+  const UIType room_ui = way.free ? EnumUIType::FishingFreeMatchUI : EnumUIType::FishingRewardMatchUI;
+  const UIType info_ui = way.free ? EnumUIType::FreeMatchUI : EnumUIType::RewardMatchUI;
+  const UIType result_ui = way.free ? EnumUIType::FishingFreeMatchResultUI : EnumUIType::FishingRewardMatchResultUI;
   const std::string info(NameOf(info_ui));
   const std::string prefix = way.free ? "Free" : "Prize";
 

@@ -3,6 +3,10 @@
 // seat what the server says.
 #include "account/game_player.h"
 #include "content/tables/fish_tables.h"
+#include "framework/core/ui_types/fishing_common_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/nuclear_bomb_count_ui.h"
+#include "framework/core/ui_types/nuclear_bomb_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/room/fish.h"
 #include "net/protocol/room/weapons.h"

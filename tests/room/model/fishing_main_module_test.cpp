@@ -6,6 +6,8 @@
 #include "account/events/welfare_events.h"
 #include "content/tables/item_table.h"
 #include "framework/core/message_center.h"
+#include "framework/core/ui_types/free_match_ui.h"
+#include "framework/core/ui_types/reward_match_ui.h"
 #include "framework/ui/player_events.h"
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/room/fishing_hall.h"

@@ -15,7 +15,7 @@
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
 #include "net/protocol/room/entry.h"
-#include "net/protocol/room/gate.h"
+#include "net/protocol/room/fish.h"
 #include "room/model/fishing_room_controller.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_outside.h"
@@ -58,12 +58,12 @@ class FakeOutside final : public RoomOutside {
   void QuitGameGroup(int32_t group) override { sent.push_back("quit group " + std::to_string(group)); }
   void Toast(std::string_view text) override { toasts.emplace_back(text); }
   void ErrorToast(const INetProtocol&) override { toasts.emplace_back("error"); }
-  void OpenUI(EnumUIType type, const ValueList&) override { opened.push_back(type); }
+  void OpenUI(UIType type, const ValueList&) override { opened.push_back(type); }
   GamePlayer* Profile() override { return profile.get(); }
 
   std::vector<std::string> sent;
   std::vector<std::string> toasts;
-  std::vector<EnumUIType> opened;
+  std::vector<UIType> opened;
   std::shared_ptr<GamePlayer> profile;
 };
 

@@ -14,6 +14,7 @@
 #include "net/net_connect_state.h"
 #include "net/net_events.h"
 #include "net/protocol/room/gate.h"
+#include "net/protocol/room/shooting.h"
 #include "platform/scrambler.h"
 #include "room/model/fishing_main_module.h"
 #include "room/model/fishing_room_controller.h"
@@ -73,13 +74,13 @@ class Outside final : public RoomOutside {
   void QuitGameGroup(int32_t) override {}
   void Toast(std::string_view text) override { toasts.emplace_back(text); }
   void ErrorToast(const INetProtocol& reply) override { toasts.emplace_back(reply.Type().Name()); }
-  void OpenUI(EnumUIType type, const ValueList&) override { opened.push_back(type); }
+  void OpenUI(UIType type, const ValueList&) override { opened.push_back(type); }
   GamePlayer* Profile() override { return real.Profile(); }
 
   RoomServices real;
   int hits = 0;
   std::vector<std::string> toasts;
-  std::vector<EnumUIType> opened;
+  std::vector<UIType> opened;
 };
 
 // Every fish of the model is on screen, and so is every bullet.

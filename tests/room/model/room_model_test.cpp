@@ -4,6 +4,7 @@
 
 #include "framework/core/message_center.h"
 #include "net/protocol/room/boss.h"
+#include "net/protocol/room/entry.h"
 #include "net/protocol/room/shooting.h"
 #include "room/model/bullet_helper.h"
 #include "room/model/fish_events.h"

@@ -1,3 +1,5 @@
+#include "net/protocol/room/shooting.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

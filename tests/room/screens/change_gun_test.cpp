@@ -1,6 +1,7 @@
 // Changing the own cannon in the room: the seat's gun button opens the list of guns, the arrows page it, equipping asks
 // the server and closes the list once the seat carries the new gun, and a locked gun leads to what unlocks it.
 #include "content/tables/room_tables.h"
+#include "framework/core/ui_types/change_gun_ui.h"
 #include "net/protocol/room/seat.h"
 #include "room/screens/change_gun_item_ctrl.h"
 #include "room/screens/change_gun_ui.h"

@@ -1,5 +1,6 @@
 // Catches in the room as the player sees them, against the sandbox: coins that fly to the seat and are counted as they
 // land, a boss's big win and drops, the treasure fish, and coins for a player who has left.
+#include "net/protocol/room/entry.h"
 #include "room/model/fish_events.h"
 #include "room/model/wheel_events.h"
 #include "sandbox/features/items.h"

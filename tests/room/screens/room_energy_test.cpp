@@ -1,6 +1,7 @@
 // The energy room against the sandbox: it stakes and pays magic value, and trades a win out in whole items.
 #include "account/events/shop_events.h"
 #include "content/tables/item_table.h"
+#include "framework/core/ui_types/magic_ui.h"
 #include "sandbox/features/items.h"
 #include "sandbox/roster.h"
 #include "tests/room/screens/room_screen_flow.h"

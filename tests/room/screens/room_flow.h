@@ -8,7 +8,8 @@
 
 #include "account/game_player.h"
 #include "engine/screen.h"
-#include "net/protocol/room/entry.h"
+#include "framework/core/ui_types/fishing_common_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
 #include "room/model/fishing_room_module.h"
 #include "room/scene/fish_base.h"
 #include "room/scene/fish_spawn.h"

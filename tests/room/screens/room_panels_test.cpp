@@ -1,4 +1,8 @@
 // The normal room's panels against the sandbox: the gun unlock, the bonus pool and the leave dialog.
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/message_box_ui.h"
+#include "framework/core/ui_types/message_leave_fish_ui.h"
+#include "net/protocol/room/seat.h"
 #include "sandbox/features/items.h"
 #include "sandbox/features/room_extras.h"
 #include "sandbox/features/world_boss.h"

@@ -3,6 +3,11 @@
 // the seat's gold equal to the server's.
 #include "content/tables/item_info.h"
 #include "engine/widgets/label.h"
+#include "framework/core/ui_types/fishing_common_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/message_box_ui.h"
+#include "framework/core/ui_types/message_leave_fish_ui.h"
 #include "net/protocol/platform/welfare.h"
 #include "net/protocol/room/gate.h"
 #include "net/protocol/room/seat.h"

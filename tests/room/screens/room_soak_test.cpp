@@ -14,6 +14,8 @@
 #include "engine/scenes.h"
 #include "engine/screen.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/fishing_common_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
 #include "net/protocol/room/shooting.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_events.h"

@@ -1,5 +1,6 @@
 #include "framework/ui/dialogs/input_box_ui.h"
 
+#include "framework/core/ui_types/input_box_ui.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/ui_manager.h"

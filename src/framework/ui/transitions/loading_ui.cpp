@@ -8,6 +8,7 @@
 #include "engine/scenes.h"
 #include "framework/core/service.h"
 #include "framework/core/sys_defines.h"
+#include "framework/core/ui_types/loading_ui.h"
 #include "framework/ui/controller_services.h"
 #include "framework/ui/event_trigger_listener.h"
 #include "framework/ui/ui_manager.h"
@@ -35,7 +36,7 @@ void LoadingUI::SetUI(const Value& params) {
     return;
   }
   is_load_scene_ = params.At(0).AsBool();
-  target_ = params.At(1).AsEnum<EnumUIType>();
+  target_ = params.At(1).AsEnum<UIType>();
   scene_ = params.At(2).AsEnum<EnumSceneType>();
 }
 

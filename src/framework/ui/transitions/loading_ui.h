@@ -19,7 +19,7 @@ class LoadingUI final : public BaseUI {
   void ShowTip();
 
   bool is_load_scene_ = false;
-  EnumUIType target_ = EnumUIType::None;
+  UIType target_ = EnumUIType::None;
   EnumSceneType scene_ = EnumSceneType::None;
 };
 

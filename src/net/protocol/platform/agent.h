@@ -5,6 +5,12 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLPFAgentQueryInfoAck;
+struct CLPFAgentQuerySubAccountAmountAck;
+struct CLPFAgentQueryContributionListAck;
+struct CLPFAgentQueryContributionUserAck;
+
 // clang-format off
 struct CLPFAgentQueryInfoReq {
   static constexpr uint16_t mid = kPlatformModule, pid = 194;

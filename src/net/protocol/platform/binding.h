@@ -5,6 +5,14 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLPFAccountBindStateAck;
+struct CLPFAccountPhoneBindAck;
+struct CLPFAccountPhoneChange1Ack;
+struct CLPFAccountPhoneChange2Ack;
+struct CLPFAccountUniformBindAck;
+struct CLPFAccountUniformUnbindAck;
+
 // clang-format off
 struct CLPFAccountBindStateReq {
   static constexpr uint16_t mid = kPlatformModule, pid = 160;

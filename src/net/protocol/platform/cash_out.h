@@ -5,6 +5,12 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLPFCashOutBindBankCardAck;
+struct CLPFCashOutQueryBankCardAck;
+struct CLPFCashOutCreateOrderAck;
+struct CLPFCashOutLogQueryAck;
+
 // clang-format off
 struct CLPFCashOutBankCard {
   CORAL_FIELDS(

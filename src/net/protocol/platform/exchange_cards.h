@@ -6,6 +6,12 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLPFCdkeyFetchRewardAck;
+struct CLPFCdkeyNumAck;
+struct CLPFCdkeyUseReqAck;
+struct CLPFCdkeySendAck;
+
 // clang-format off
 struct CLPFCdkeyFetchRewardReq {
   static constexpr uint16_t mid = kPlatformModule, pid = 152;

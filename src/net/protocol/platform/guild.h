@@ -5,6 +5,21 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLPFGuildCreateAck;
+struct CLPFGuildQueryRecommendListAck;
+struct CLPFGuildSearchAck;
+struct CLPFGuildQuickJoinAck;
+struct CLPFGuildJoinAck;
+struct CLPFGuildQueryJoinListAck;
+struct CLPFGuildHandleJoinAck;
+struct CLPFGuildQueryInfoAck;
+struct CLPFGuildModifyInfoAck;
+struct CLPFGuildModifyMemberJobAck;
+struct CLPFGuildKickMemberAck;
+struct CLPFGuildExitAck;
+struct CLPFGuildUpgradeAck;
+
 // clang-format off
 struct CLPFGuildCreateReq {
   static constexpr uint16_t mid = kPlatformModule, pid = 46;

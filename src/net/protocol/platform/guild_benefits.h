@@ -6,6 +6,17 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLPFGuildQueryWelfareAck;
+struct CLPFGuildFetchWelfareAck;
+struct CLPFGuildQueryRedPacketInfoAck;
+struct CLPFGuildQueryRedPacketRankAck;
+struct CLPFGuildActRedPacketAck;
+struct CLPFGuildBagQueryInfoAck;
+struct CLPFGuildBagQueryLogAck;
+struct CLPFGuildBagStoreItemAck;
+struct CLPFGuildBagFetchItemAck;
+
 // clang-format off
 struct CLPFGuildQueryWelfareReq {
   static constexpr uint16_t mid = kPlatformModule, pid = 75;

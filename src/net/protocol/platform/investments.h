@@ -6,6 +6,16 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLPFWelfarePigQueryInfoAck;
+struct CLPFWelfarePigFetchMaterialAck;
+struct CLPFWelfarePigBrokenAck;
+struct CLPFWelfarePigSearchAck;
+struct CLPFInvestGunQueryInfoAck;
+struct CLPFInvestGunFetchRewardAck;
+struct CLPFInvestCostQueryInfoAck;
+struct CLPFInvestCostFetchRewardAck;
+
 // clang-format off
 struct CLPFWelfarePigQueryInfoReq {
   static constexpr uint16_t mid = kPlatformModule, pid = 120;

@@ -6,6 +6,16 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLPFMailQueryAllIdsAck;
+struct CLPFMailBatchQueryContentAck;
+struct CLPFMailAccessAck;
+struct CLPFMailFetchItemAck;
+struct CLPFMailRemoveAck;
+struct CLPFMailGiftSendAck;
+struct CLPFMailGiftLogQueryAck;
+struct CLPFMailGiftRecallAck;
+
 // clang-format off
 struct CLPFMailQueryAllIdsReq {
   static constexpr uint16_t mid = kPlatformModule, pid = 34;

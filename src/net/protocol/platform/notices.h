@@ -5,6 +5,9 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLPFSubGamesOnlineCountAck;
+
 // clang-format off
 struct CLPFMessageBroadcastNtf {
   static constexpr uint16_t mid = kPlatformModule, pid = 94;

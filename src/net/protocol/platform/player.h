@@ -6,6 +6,15 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLPFItemGetListAck;
+struct CLPFItemUseAck;
+struct CLPFItemBuyAck;
+struct CLPFModifyNicknameAck;
+struct CLPFModifyHeadAck;
+struct CLPFPlayerNicknameQueryAck;
+struct CLPFLastGameQueryAck;
+
 // clang-format off
 struct CLPFLogoutReq {
   static constexpr uint16_t mid = kPlatformModule, pid = 0;

@@ -6,6 +6,11 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLPFGetRankListAck;
+struct CLPFRankRewardFetchAck;
+struct CLPFGetGameRankListAck;
+
 // clang-format off
 struct CLPFGetRankListReq {
   static constexpr uint16_t mid = kPlatformModule, pid = 17;

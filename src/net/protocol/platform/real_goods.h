@@ -5,6 +5,11 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLPFRealGoodsQueryAddressAck;
+struct CLPFRealGoodsCreateOrderAck;
+struct CLPFRealGoodsQueryExchangeLogAck;
+
 // clang-format off
 struct CLPFRealGoodsQueryAddressReq {
   static constexpr uint16_t mid = kPlatformModule, pid = 140;

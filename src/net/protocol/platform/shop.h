@@ -6,6 +6,12 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLPFShopQueryBuyCountAck;
+struct CLPFShopBuyAck;
+struct CLPFRechargeAck;
+struct CLPFRechargeDailyQueryAck;
+
 // clang-format off
 struct CLPFShopQueryBuyCountReq {
   static constexpr uint16_t mid = kPlatformModule, pid = 10;

@@ -6,6 +6,14 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLPFTaskQueryAck;
+struct CLPFTaskFetchTaskRewardsAck;
+struct CLPFTaskFetchActiveRewardsAck;
+struct CLPFTaskAchieveQueryInfoAck;
+struct CLPFTaskAchieveFetchRewardAck;
+struct CLPFGuideDataQueryAck;
+
 // clang-format off
 struct CLPFTaskQueryReq {
   static constexpr uint16_t mid = kPlatformModule, pid = 96;

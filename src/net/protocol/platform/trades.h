@@ -5,6 +5,11 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLPFMagicTradeInAck;
+struct CLPFMagicTradeOutAck;
+struct CLPFWarheadExchangeAck;
+
 // clang-format off
 struct CLPFMagicTradeInReq {
   static constexpr uint16_t mid = kPlatformModule, pid = 223;

@@ -6,6 +6,18 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLPFBankPasswordInitAck;
+struct CLPFBankPasswordVerifyAck;
+struct CLPFBankPasswordModifyAck;
+struct CLPFBankPasswordResetAck;
+struct CLPFBankItemQueryAck;
+struct CLPFBankItemStoreAck;
+struct CLPFBankItemFetchAck;
+struct CLPFBankItemSendAck;
+struct CLPFBankItemLogQueryAck;
+struct CLPFBankItemLogDetailQueryAck;
+
 // clang-format off
 struct CLPFBankPasswordInitReq {
   static constexpr uint16_t mid = kPlatformModule, pid = 174;

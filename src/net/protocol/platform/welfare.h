@@ -6,6 +6,20 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLPFQuerySignAck;
+struct CLPFActSignAck;
+struct CLPFQueryVipWheelAck;
+struct CLPFActVipWheelAck;
+struct CLPFMonthCardFetchRewardAck;
+struct CLPFReliefGoldFetchAck;
+struct CLPFShakeNumberQueryInfoAck;
+struct CLPFShakeNumberActAck;
+struct CLPFShakeNumberFetchRewardAck;
+struct CLPFShakeNumberFetchBoxRewardAck;
+struct CLPFFirstPackageFetchAck;
+struct CLPFContinuousRewardFetchAck;
+
 // clang-format off
 struct CLPFQuerySignReq {
   static constexpr uint16_t mid = kPlatformModule, pid = 26;

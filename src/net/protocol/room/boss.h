@@ -6,6 +6,13 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLFRBossHitAck;
+struct CLFRBossRankAck;
+struct CLFRBossNextAppearTimeAck;
+struct CLFRBossSummonAck;
+struct CLFRAcrossBossHitAck;
+
 // clang-format off
 struct CLFRBossAppearInfo {
   CORAL_FIELDS(

@@ -6,6 +6,12 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLFRDrillShootAck;
+struct CLFRDrillHitAck;
+struct CLFRDrillBoomAck;
+struct CLFRLaserShootAck;
+
 // clang-format off
 struct CLFRDrillFishKilledNtf {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 92;

@@ -7,6 +7,15 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLFREnterGameAck;
+struct CLFRExitGameAck;
+struct CLFRGetReadyAck;
+struct CLFRJoinMatchAck;
+struct CLFRIntegralGainQueryAck;
+struct CLFREnterGameWithPasswordAck;
+struct CLFRSetRoomPasswordAck;
+
 // clang-format off
 // The entry without a password, which the client's own code does not use.
 struct CLFREnterGameReq {
@@ -130,21 +139,6 @@ struct CLFRJoinMatchNtf {
   CORAL_FIELDS(
     (int32_t, seat_id)
     (int32_t, left_gun_num)
-  )
-};
-
-struct CLFRMatchOverNtf {
-  static constexpr uint16_t mid = kFishingRoomModule, pid = 9;
-  CORAL_FIELDS(
-    (int8_t, reason)
-    (int32_t, integral)
-    (int32_t, gun_addition)  // the three bonuses are in per cent
-    (int32_t, challenge_addition)
-    (int32_t, vip_addition)
-    (int32_t, final_integral)
-    (int32_t, rank)
-    (int32_t, diamond_reward)
-    (int8_t, has_give_reward)  // 1 once the one-time reward has been given, now or before
   )
 };
 

@@ -5,6 +5,9 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLFRFishTideForTestAck;
+
 // clang-format off
 struct CLFRFishTideStartNtf {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 12;

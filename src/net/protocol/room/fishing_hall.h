@@ -5,6 +5,14 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLFMEnterSiteAck;
+struct CLFMExitSiteAck;
+struct CLFMGunForgeAck;
+struct CLFMMatchRankAck;
+struct CLFMRoomUserCountSummaryAck;
+struct CLFMRoomUserCountDetailAck;
+
 // clang-format off
 // The player's fishing state, sent on entering the fishing server.
 struct CLFMEnterServerNtf {

@@ -5,6 +5,11 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLGTHandAck;
+struct CLGTLoginAck;
+struct CLGTAccessServiceAck;
+
 // clang-format off
 struct CLGTHandReq {
   static constexpr uint16_t mid = kGateModule, pid = 0;

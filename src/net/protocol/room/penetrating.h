@@ -6,6 +6,11 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLFRAcrossShootAck;
+struct CLFRAcrossMultiShootAck;
+struct CLFRAcrossHitAck;
+
 // clang-format off
 struct CLFRAcrossShootReq {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 67;

@@ -6,6 +6,13 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLFRGunValueChangeAck;
+struct CLFRGunUnlockAck;
+struct CLFRBonusWheelAck;
+struct CLFRGunSwitchAck;
+struct CLFRMultipleHitChangeAck;
+
 // clang-format off
 struct CLFRGunValueChangeReq {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 15;

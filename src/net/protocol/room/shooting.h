@@ -6,6 +6,11 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLFRShootAck;
+struct CLFRMultiShootAck;
+struct CLFRHitAck;
+
 // clang-format off
 struct CLFRShootReq {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 18;

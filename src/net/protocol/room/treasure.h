@@ -5,6 +5,9 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLFRTreasureGameBalanceAck;
+
 // clang-format off
 struct CLFRTreasureGameEnterNtf {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 84;

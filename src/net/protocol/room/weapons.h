@@ -6,6 +6,13 @@
 
 namespace KXPROTO {
 
+// Named ahead by the requests that they answer.
+struct CLFRWarheadLockAck;
+struct CLFRWarheadBoomAck;
+struct CLFREnergyStoreAck;
+struct CLFREnergyShootAck;
+struct CLFRWarheadUseDirectAck;
+
 // clang-format off
 struct CLFRWarheadLockReq {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 55;

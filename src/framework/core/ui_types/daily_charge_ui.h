@@ -1,0 +1,11 @@
+// The screen type of src/commerce/daily_charge_ui.h, for the code that opens or awaits that screen without including
+// it. Scripts know a type by its number, which never changes.
+#pragma once
+
+#include "framework/core/enum_ui_type.h"
+
+namespace coral::EnumUIType {
+
+inline constexpr UIType DailyChargeUI{51};
+
+}  // namespace coral::EnumUIType

@@ -1,0 +1,10 @@
+// A screen type that scripts know by its number, which never changes, and that no class of ours has.
+#pragma once
+
+#include "framework/core/enum_ui_type.h"
+
+namespace coral::EnumUIType {
+
+inline constexpr UIType VIPUI{20};
+
+}  // namespace coral::EnumUIType
