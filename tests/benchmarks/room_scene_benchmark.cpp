@@ -9,16 +9,12 @@
 // neither the caches nor the machine's load change, and prints a second table: a fish added to the sea of 1,500 must
 // cost at most 1.2 times the instructions of one added to the sea of 300, so that work that grows faster than the fish
 // is caught however small the sea's share of the caches. --count makes the count alone.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +36,8 @@ constexpr bool kCanCount = false;
 #include "base/log.h"
 #include "framework/core/singleton.h"
 #include "tests/benchmarks/room_world.h"
+#include "tests/support/child_process.h"
+#include "tests/support/folders.h"
 
 namespace coral::bench {
 namespace {
@@ -68,6 +66,8 @@ constexpr int kScalingFrames = 300;
 // fish walks a tenth of the sea 1.52 (docs/performance.md).
 constexpr int kCountedFrames = 30;
 constexpr double kCountedMargin = 1.2;
+// Far beyond the count's time, so that only a sea that never ends fails it.
+constexpr auto kCountTimeout = std::chrono::minutes(20);
 
 // The time the frame's own thread spent, which other work on the machine changes less than the wall clock.
 double ThreadMs() {
@@ -214,48 +214,41 @@ int Scaling(int rounds) {
 // as the timed ones, but a count that neither the caches nor the machine's load change. Every sea runs at once, each
 // in a process of its own. Returns the instructions of one frame for each sea, or nothing when a count failed.
 std::vector<double> CountInstructions() {
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
-  std::string folder_name = (std::filesystem::temp_directory_path() / "room-scene-count-XXXXXX").string();
-  if (!mkdtemp(folder_name.data())) {
-    std::perror("room_scene_benchmark: a folder for the counts");
+  const char* path = std::getenv("PATH");
+  std::filesystem::path valgrind;
+  for (std::string_view rest = path ? path : ""; valgrind.empty() && !rest.empty();) {
+    const size_t colon = std::min(rest.find(':'), rest.size());
+    const std::filesystem::path candidate = std::filesystem::path(rest.substr(0, colon)) / "valgrind";
+    if (access(candidate.c_str(), X_OK) == 0) valgrind = candidate;
+    rest.remove_prefix(std::min(colon + 1, rest.size()));
+  }
+  if (valgrind.empty()) {
+    std::fprintf(stderr, "room_scene_benchmark: valgrind is not on the PATH\n");
     return {};
   }
-  const std::filesystem::path folder = folder_name;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+  const test::TempFolder folder;
   constexpr size_t kSeas = std::size(kScalingSeas);
-  std::vector<pid_t> children;
+  std::vector<std::unique_ptr<test::ChildProcess>> children;
   std::vector<std::filesystem::path> outputs;
-  bool started = true;
-  for (const int32_t fish : kScalingSeas) {
-    outputs.push_back(folder / ("sea-" + std::to_string(fish) + ".out"));
-    std::vector<std::string> words = {"valgrind",
-                                      "--tool=callgrind",
-                                      "--quiet",
-                                      "--instr-atstart=no",
-                                      "--collect-atstart=no",
-                                      "--callgrind-out-file=" + outputs.back().string(),
-                                      self.string(),
-                                      "--counted",
-                                      std::to_string(fish)};
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int failed = posix_spawnp(&child, "valgrind", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed) {
-      std::fprintf(stderr, "room_scene_benchmark: valgrind could not be started: %s\n", std::strerror(failed));
-      started = false;
-      break;
+  try {
+    for (const int32_t fish : kScalingSeas) {
+      const std::string sea = "sea-" + std::to_string(fish);
+      outputs.push_back(folder.Path() / (sea + ".out"));
+      children.push_back(std::make_unique<test::ChildProcess>(
+          valgrind,
+          std::vector<std::string>{"--tool=callgrind", "--quiet", "--instr-atstart=no", "--collect-atstart=no",
+                                   "--callgrind-out-file=" + outputs.back().string(), self.string(), "--counted",
+                                   std::to_string(fish)},
+          folder.Path() / (sea + ".log"), folder.Path() / (sea + ".errors")));
     }
-    children.push_back(child);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "room_scene_benchmark: %s\n", failure.what());
+    return {};
   }
-  bool counted = started;
-  for (const pid_t child : children) {
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) counted = false;
+  bool counted = true;
+  for (const auto& child : children) {
+    if (child->Wait(kCountTimeout) != 0) counted = false;
   }
   std::vector<double> per_frame;
   for (size_t sea = 0; counted && sea < kSeas; ++sea) {
@@ -272,7 +265,6 @@ std::vector<double> CountInstructions() {
     }
     per_frame.push_back(total / kCountedFrames);
   }
-  std::filesystem::remove_all(folder);
   if (!counted) {
     std::fprintf(stderr, "room_scene_benchmark: the instructions of the seas could not be counted\n");
     return {};
