@@ -83,6 +83,7 @@ void Component::Refresh() {
     }
   } else if (!run && running_) {
     running_ = false;
+    if (Tree* tree = Tree::Find(); tree && listed_) tree->Stopped(*this);
     frame::Guarded("OnDisable", [this] { OnDisable(); });
     if (!self) return;
   }

@@ -1,6 +1,7 @@
 // A piece of behaviour on a node. The tasks, tweens and listeners that it starts end with it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -81,8 +82,10 @@ class Component : public Object {
   bool started_ = false;
   bool start_queued_ = false;
   bool retired_ = false;
-  // On the tree's list of running components.
+  // On the tree's hook lists; it leaves them after the late updates of a frame that ends with it not running.
   bool listed_ = false;
+  // Counts the times it left the lists, which tells its entries of an earlier listing from those of this one.
+  uint32_t listing_ = 0;
   bool wants_fixed_update_ = true;
   bool wants_update_ = true;
   bool wants_late_update_ = true;

@@ -49,28 +49,44 @@ std::unique_ptr<Node> Tree::Wrap(QQuickItem& item, std::string name) {
 }
 
 void Tree::Running(Component& component) {
-  running_.emplace_back(&component);
-  if (component.wants_fixed_update_) fixed_updates_.emplace_back(&component);
-  if (component.wants_update_) updates_.emplace_back(&component);
-  if (component.wants_late_update_) late_updates_.emplace_back(&component);
+  if (component.wants_fixed_update_) fixed_updates_.push_back({&component, component.listing_});
+  if (component.wants_update_) updates_.push_back({&component, component.listing_});
+  if (component.wants_late_update_) late_updates_.push_back({&component, component.listing_});
 }
+void Tree::Stopped(Component& component) { stopped_.emplace_back(&component); }
 void Tree::QueueStart(Component& component) { starts_.emplace_back(&component); }
 void Tree::QueueDestroy(Node& node) { doomed_nodes_.emplace_back(&node); }
 void Tree::QueueDestroy(Component& component) { doomed_components_.emplace_back(&component); }
 
 template <class Hook>
-void Tree::RunHook(std::vector<Ref<Component>>& list, const char* what, bool Component::*wants, Hook hook) {
+void Tree::RunHook(std::vector<Listed>& list, const char* what, bool Component::*wants, Hook hook) {
+  // One walk runs the hook and packs what stays to the front. What is listed during the walk waits at the end for the
+  // next frame, and is moved down behind what stays when the walk ends, however it ends.
   const size_t count = list.size();
-  for (size_t i = 0; i < count && i < list.size(); ++i) {
-    Component* component = list[i].Get();
-    if (!component || !(component->*wants) || !component->running_ || component->node_->IsDoomed()) continue;
-    frame::Guarded(what, [&] { hook(*component); });
+  size_t kept = 0;
+  size_t next = 0;
+  struct Pack {
+    std::vector<Listed>& list;
+    const size_t& kept;
+    const size_t& next;
+    ~Pack() { list.erase(list.begin() + static_cast<ptrdiff_t>(kept), list.begin() + static_cast<ptrdiff_t>(next)); }
+  } pack{list, kept, next};
+  // A component never wants a hook again once it has said it does not, and an entry of an earlier listing never
+  // becomes current again.
+  const auto listed = [&](const Listed& entry) -> Component* {
+    Component* component = entry.component.Get();
+    return component && component->listing_ == entry.listing && component->*wants ? component : nullptr;
+  };
+  for (; next < count; ++next) {
+    Component* component = listed(list[next]);
+    if (!component) continue;
+    if (component->running_ && !component->node_->IsDoomed()) {
+      frame::Guarded(what, [&] { hook(*component); });
+      if (!listed(list[next])) continue;
+    }
+    if (kept != next) list[kept] = std::move(list[next]);
+    ++kept;
   }
-  // A component never wants a hook again once it has said it does not.
-  std::erase_if(list, [wants](const Ref<Component>& entry) {
-    const Component* component = entry.Get();
-    return !component || !(component->*wants);
-  });
 }
 
 void Tree::RunStarts() {
@@ -85,6 +101,7 @@ void Tree::RunStarts() {
 }
 
 void Tree::RunFixedUpdates() {
+  fixed_left_ = 0;
   RunHook(fixed_updates_, "FixedUpdate", &Component::wants_fixed_update_, [](Component& component) {
     if (component.wants_fixed_update_) component.FixedUpdate();
   });
@@ -100,20 +117,22 @@ void Tree::RunLateUpdates() {
   RunHook(late_updates_, "LateUpdate", &Component::wants_late_update_, [](Component& component) {
     if (component.wants_late_update_) component.LateUpdate();
   });
-  // What stopped running leaves the lists until it runs again.
-  const auto stopped = [](const Ref<Component>& entry) {
-    const Component* component = entry.Get();
-    return !component || !component->running_;
-  };
-  std::erase_if(fixed_updates_, stopped);
-  std::erase_if(updates_, stopped);
-  std::erase_if(late_updates_, stopped);
-  std::erase_if(running_, [](const Ref<Component>& entry) {
+  // What stopped running and did not run again leaves the lists until it runs again: its entries there are now of an
+  // earlier listing, and go at the next walk of each list.
+  for (const Ref<Component>& entry : std::exchange(stopped_, {})) {
     Component* component = entry.Get();
-    if (component && component->running_) return false;
-    if (component) component->listed_ = false;
-    return true;
-  });
+    if (!component || component->running_ || !component->listed_) continue;
+    component->listed_ = false;
+    ++component->listing_;
+    ++fixed_left_;
+  }
+  if (fixed_left_ > fixed_updates_.size() / 2) {
+    std::erase_if(fixed_updates_, [](const Listed& entry) {
+      const Component* component = entry.component.Get();
+      return !component || component->listing_ != entry.listing;
+    });
+    fixed_left_ = 0;
+  }
 }
 
 void Tree::RunDestruction() {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QQuickItem>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ class Tree {
 
   // Hooks.
   void Running(Component& component);
+  // A listed component stopped running; it leaves the lists after the late updates unless it runs again by then.
+  void Stopped(Component& component);
   void QueueStart(Component& component);
   void QueueDestroy(Node& node);
   void QueueDestroy(Component& component);
@@ -62,8 +65,15 @@ class Tree {
   void Clear();
 
  private:
+  // A component on a hook's list, as listed: an entry whose listing is older than its component's is left over from
+  // before the component stopped, and goes at the next walk of that list.
+  struct Listed {
+    Ref<Component> component;
+    uint32_t listing = 0;
+  };
+
   template <class Hook>
-  void RunHook(std::vector<Ref<Component>>& list, const char* what, bool Component::*wants, Hook hook);
+  void RunHook(std::vector<Listed>& list, const char* what, bool Component::*wants, Hook hook);
 
   QQmlEngine& qml_;
   QHash<const QQuickItem*, Node*> nodes_;
@@ -73,12 +83,16 @@ class Tree {
   // The innermost first, once sorted; a layout that moves to another parent keeps its place.
   std::vector<QPointer<QQuickItem>> layouts_;
   bool layouts_sorted_ = true;
-  std::vector<Ref<Component>> running_;
-  // Those of the running components that still want each hook, in the same order: a component whose hook is the
+  // The listed components that stopped running since the last late updates; some may have run again since.
+  std::vector<Ref<Component>> stopped_;
+  // The listed components that still want each hook, in the order they were listed: a component whose hook is the
   // default leaves that list after its first call, so that a frame walks only the components that do something.
-  std::vector<Ref<Component>> fixed_updates_;
-  std::vector<Ref<Component>> updates_;
-  std::vector<Ref<Component>> late_updates_;
+  std::vector<Listed> fixed_updates_;
+  std::vector<Listed> updates_;
+  std::vector<Listed> late_updates_;
+  // How many components left the lists since the fixed updates were last walked: frames without a fixed step leave
+  // their entries there, so that list is packed on its own once they could be half of it.
+  size_t fixed_left_ = 0;
   std::vector<Ref<Component>> starts_;
   std::vector<Ref<Node>> doomed_nodes_;
   std::vector<Ref<Component>> doomed_components_;

@@ -1,6 +1,7 @@
 // The rules that everything relies on: the order of a frame, hooks, ownership and failures.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -103,6 +104,124 @@ TEST_F(TreeTest, AComponentMayDestroyItsNodeInItsOwnTaskTweenOrClick) {
   EXPECT_FALSE(click_ref);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "the task outlived its node"), 0);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "by task OnDestroy"), 1);
+}
+
+// Journals its frame hooks and, on one hook of one frame, does what a case asks.
+class Actor final : public Component {
+ public:
+  int frame = 0;
+  std::string when;
+  std::function<void()> act;
+
+ private:
+  void Hook(const char* hook) {
+    journal.push_back(GetNode().Name() + " " + hook);
+    if (act && when == std::to_string(frame) + " " + hook) std::exchange(act, nullptr)();
+  }
+  void FixedUpdate() override { Hook("F"); }
+  void Update() override { Hook("U"); }
+  void LateUpdate() override { Hook("L"); }
+};
+
+// Three components a, b and c, listed in that order; in the second frame one of them acts on another, and the third
+// frame shows where each stands.
+TEST_F(TreeTest, TheHookListsKeepTheirOrderAndListEachComponentOnce) {
+  struct Case {
+    const char* name;
+    const char* actor;
+    const char* when;
+    std::function<void(Actor& a, Actor& b, Actor& c)> act;
+    std::vector<std::string> second;
+    std::vector<std::string> third;
+  };
+  const auto stop = [](Actor& actor) { actor.SetEnabled(false); };
+  const auto run = [](Actor& actor) { actor.SetEnabled(true); };
+  const std::vector<Case> cases = {
+      {"stopped and running again before the late updates keeps its place",
+       "a",
+       "2 U",
+       [&](Actor&, Actor& b, Actor&) { stop(b), run(b); },
+       {"a F", "b F", "c F", "a U", "b U", "c U", "a L", "b L", "c L"},
+       {"a F", "b F", "c F", "a U", "b U", "c U", "a L", "b L", "c L"}},
+      {"stopped by an earlier hook and run again by a later pass misses that hook only",
+       "a",
+       "2 U",
+       [&](Actor&, Actor& b, Actor& c) {
+         stop(c);
+         b.when = "2 L", b.act = [&] { run(c); };
+       },
+       {"a F", "b F", "c F", "a U", "b U", "a L", "b L", "c L"},
+       {"a F", "b F", "c F", "a U", "b U", "c U", "a L", "b L", "c L"}},
+      {"stopped by a later hook after its own, it leaves for that frame's late update",
+       "c",
+       "2 U",
+       [&](Actor& a, Actor&, Actor&) { stop(a); },
+       {"a F", "b F", "c F", "a U", "b U", "c U", "b L", "c L"},
+       {"b F", "c F", "b U", "c U", "b L", "c L"}},
+      {"stopped at the end of a frame and run again goes to the end, once",
+       "c",
+       "2 L",
+       [&](Actor&, Actor& b, Actor& c) {
+         stop(b);
+         // Back after the late updates, before the next frame's fixed update.
+         c.StartTask([](Actor& back) -> Task {
+           co_await EndOfFrame();
+           back.SetEnabled(true);
+         }(b));
+       },
+       {"a F", "b F", "c F", "a U", "b U", "c U", "a L", "b L", "c L"},
+       {"a F", "c F", "b F", "a U", "c U", "b U", "a L", "c L", "b L"}},
+      {"one that stops and runs again twice in a frame runs once",
+       "a",
+       "2 F",
+       [&](Actor&, Actor&, Actor& c) { stop(c), run(c), stop(c), run(c); },
+       {"a F", "b F", "c F", "a U", "b U", "c U", "a L", "b L", "c L"},
+       {"a F", "b F", "c F", "a U", "b U", "c U", "a L", "b L", "c L"}},
+      {"listed during a hook, it waits for the next frame's walk of that list",
+       "b",
+       "2 U",
+       [&](Actor&, Actor&, Actor&) { Node::Create("d").Add<Actor>(); },
+       {"a F", "b F", "c F", "a U", "b U", "c U", "a L", "b L", "c L", "d L"},
+       {"a F", "b F", "c F", "d F", "a U", "b U", "c U", "d U", "a L", "b L", "c L", "d L"}},
+      {"a node destroyed by an earlier hook misses the rest of the frame",
+       "a",
+       "2 F",
+       [&](Actor&, Actor& b, Actor&) { b.GetNode().Destroy(); },
+       {"a F", "c F", "a U", "c U", "a L", "c L"},
+       {"a F", "c F", "a U", "c U", "a L", "c L"}},
+      {"a node destroyed in its own hook misses the rest of the frame",
+       "b",
+       "2 U",
+       [&](Actor&, Actor& b, Actor&) { b.GetNode().Destroy(); },
+       {"a F", "b F", "c F", "a U", "b U", "c U", "a L", "c L"},
+       {"a F", "c F", "a U", "c U", "a L", "c L"}},
+      {"a component destroyed by another's hook runs to the end of the frame",
+       "a",
+       "2 U",
+       [&](Actor&, Actor& b, Actor&) { b.DestroyComponent(); },
+       {"a F", "b F", "c F", "a U", "b U", "c U", "a L", "b L", "c L"},
+       {"a F", "c F", "a U", "c U", "a L", "c L"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Engine::Get().Clear();
+    Ref<Actor> actors[3];
+    for (int i = 0; i < 3; ++i) actors[i] = Node::Create(std::string(1, static_cast<char>('a' + i))).Add<Actor>();
+    Actor& actor = *actors[test.actor[0] - 'a'];
+    actor.when = test.when;
+    actor.act = [&] { test.act(*actors[0], *actors[1], *actors[2]); };
+    std::vector<std::vector<std::string>> frames;
+    for (int frame = 1; frame <= 3; ++frame) {
+      for (const Ref<Actor>& each : actors) {
+        if (each) each->frame = frame;
+      }
+      journal.clear();
+      Step(0.02f);
+      frames.push_back(journal);
+    }
+    EXPECT_EQ(frames[1], test.second);
+    EXPECT_EQ(frames[2], test.third);
+  }
 }
 
 TEST_F(TreeTest, ADeadRefTestsFalseAndThrowsWhenUsed) {
