@@ -7,7 +7,6 @@
 #include "framework/core/module_manager.h"
 #include "framework/core/service.h"
 #include "framework/core/ui_types/pay_ui.h"
-#include "framework/ui/common_module.h"
 #include "framework/ui/ui_manager.h"
 #include "net/net_events.h"
 #include "net/protocol/platform/agent.h"
@@ -51,7 +50,7 @@ void MainModule::OnLoad() {
   ListenTasks();
   ListenGuild();
   ListenAccount();
-  ListenTrades();
+  ListenTrades(*this);
 }
 
 void MainModule::OnRelease() { Bus().RemoveListeners(*this); }
@@ -119,14 +118,7 @@ void MainModule::ResetCaches() {
   bankItemInfoList.clear();
   bankItemLogInfoList.clear();
   bankPassword.clear();
-  agentParams.clear();
-  agentCurrentAssets = agentTodayAssets = agentHistoryAssets = agentSubAccountAmount = 0;
-  agentSubAccountAmountInfo.reset();
-  agentsList.clear();
-  agentContributionDic.clear();
-  mailGiftLogInfoList.clear();
-  finishedGuideFlagList.reset();
-  cardNum = 0;
+  ResetTrades();
   signed_in_user_ = user;
 }
 
@@ -147,15 +139,6 @@ void MainModule::OnRechargeSuccess(int32_t content_type, int32_t content_id) {
     default:
       Log::Warn("充值成功通知的内容类型 {0} 未知", content_type);
   }
-}
-
-void MainModule::ShowRewards(std::vector<ItemInfo> items, bool even_empty) {
-  if (items.empty() && !even_empty) return;
-  Modules().Require<CommonModule>().SetItemData(std::move(items));
-}
-
-void MainModule::ShowGold(int64_t amount) {
-  if (amount > 0) ShowRewards({ItemInfo::Of(kGoldItem, amount)});
 }
 
 void MainModule::OpenPay(Value price, std::string_view name, int32_t shop_id, int32_t content_type) {

@@ -46,6 +46,7 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"
 #include "hall/hub/main_module.h"
+#include "hall/hub/trade_hub.h"
 #include "hall/screens/player_info_ctrl.h"
 #include "room/model/fishing_main_module.h"
 
@@ -89,7 +90,7 @@ void EnterArena(MainUI& lobby) {
 // The count of the player's cards is asked for as the screen opens.
 void OpenExchangeCards() {
   UI().OpenUI(EnumUIType::UseExchangeCardUI);
-  Hub().SendCdkeyNumQueryReq();
+  Trades().SendCdkeyNumQueryReq();
 }
 
 }  // namespace
@@ -303,9 +304,9 @@ void MainUI::OnCheckInvestRedDot() {
 
 void MainUI::OnCheckGuide() {
   if (Me().FetchedFirstPackage != 0) {
-    Hub().CheckFishingGuide(1);
+    Trades().CheckFishingGuide(1);
   } else {
-    Hub().SendFirstPackageFetchReq();
+    Trades().SendFirstPackageFetchReq();
   }
 }
 
