@@ -45,7 +45,7 @@ void MainModule::OnLoad() {
   Service<VaultPasswordKeeper>::Connect(std::shared_ptr<VaultPasswordKeeper>(shared_from_this(), this));
   ListenToReply(*this, MsgType::NET_LOGIN_PLATFORM_ACK, &MainModule::OnLogin);
   ListenShop();
-  ListenMail();
+  ListenMail(*this);
   ListenWelfare();
   ListenTasks();
   ListenGuild();
@@ -80,18 +80,9 @@ void MainModule::ResetCaches() {
   MyJob = 0;
   HouseJournalPage = 0;
   hasNewAnnouncement = false;
-  signDays = -1;
-  totalDays = todaySigned = lotteryUsed = lotteryTotal = 0;
   shopBuyCountArr.reset();
   dailyShopBuyCountArr.reset();
   dailyrealGoodsBuyCountArr.reset();
-  rankInfoDic.clear();
-  lastRankReqTime.clear();
-  gameRank.reset();
-  lastGameRankReqTime.reset();
-  mailIdArray.reset();
-  mailInfo.clear();
-  itemInfoList.clear();
   dailyRechargeFinished.reset();
   welfarePigInfo.reset();
   investGunInfo.reset();
@@ -118,6 +109,7 @@ void MainModule::ResetCaches() {
   bankItemInfoList.clear();
   bankItemLogInfoList.clear();
   bankPassword.clear();
+  ResetMail();
   ResetTrades();
   signed_in_user_ = user;
 }

@@ -13,13 +13,12 @@
 #include "content/tables/item_info.h"
 #include "framework/core/base_module.h"
 #include "hall/hub/hall_models.h"
+#include "hall/hub/mail_hub.h"
 #include "hall/hub/trade_hub.h"
 
 namespace KXPROTO {
 struct CLGTLoginAck;
 struct CLPFBankItemLogInfo;
-struct CLPFGetGameRankListAck;
-struct CLPFGetRankListAck;
 struct CLPFGuildBagLog;
 struct CLPFGuildBagQueryLogAck;
 struct CLPFGuildInfo;
@@ -28,8 +27,6 @@ struct CLPFGuildMember;
 struct CLPFGuildQueryWelfareAck;
 struct CLPFGuildRedpacketMember;
 struct CLPFLastGameQueryAck;
-struct CLPFMailBatchQueryContentAck;
-struct CLPFMailInfo;
 struct CLPFShakeNumberQueryInfoAck;
 struct CLPFShopBuyCountItem;
 struct CLPFTaskAchieveQueryInfoAck;
@@ -41,9 +38,9 @@ namespace coral {
 struct GuildBagLogAsked;
 struct TGlobal;
 
-// Made of one class per feature (only the trades so far), whose members it reaches as its own; a screen that uses one
-// feature includes that feature's header and calls its accessor instead.
-class MainModule final : public BaseModule, public VaultPasswordKeeper, public TradeHub {
+// Made of one class per feature (so far the mail and the trades), whose members it reaches as its own; a screen that
+// uses one feature includes that feature's header and calls its accessor instead.
+class MainModule final : public BaseModule, public VaultPasswordKeeper, public MailHub, public TradeHub {
  public:
   template <class T>
   using Shared = std::shared_ptr<const T>;
@@ -73,31 +70,6 @@ class MainModule final : public BaseModule, public VaultPasswordKeeper, public T
   bool GetAnnouncementHasNew() const { return hasNewAnnouncement; }
   void GetService();
   void SendLastGameQueryReq();
-
-  // --- Sign-in, VIP wheel, rankings, mail
-  void SendQuerySign();
-  void SendActSign();
-  int32_t GetSignDays() const { return signDays; }
-  int32_t GetTotalDays() const { return totalDays; }
-  int32_t GetTodaySigned() const { return todaySigned; }
-  void ReqQueryVipLottery();
-  void ReqActVIPLottery();
-  int32_t GetLotteryTimeUsed() const { return lotteryUsed; }
-  int32_t GetLotteryTimeTotal() const { return lotteryTotal; }
-  void TryGetRankInfo(int32_t rank_type);
-  Shared<KXPROTO::CLPFGetRankListAck> GetRankInfo(int32_t rank_type) const;
-  void getGameRankListReq(int32_t rank_type);
-  Shared<KXPROTO::CLPFGetGameRankListAck> GetGameRank() const { return gameRank; }
-  void SendRankRewardFetchReq(int32_t rank_type);
-  void ReqQueryAllMail();
-  void ReqMoreMail();
-  void ReqMailAccess(int32_t mail_id);
-  void ReqMailFetchItem(int32_t mail_id);
-  void ReqMailRemove(int8_t remove_type, const std::vector<int32_t>& ids);
-  // Absent until the mailbox has asked for it: empty is a mailbox without mail.
-  const std::optional<std::vector<int32_t>>& GetAllMail() const { return mailIdArray; }
-  const std::map<int32_t, KXPROTO::CLPFMailInfo>& GetAllMailInfo() const { return mailInfo; }
-  const KXPROTO::CLPFMailInfo* GetMailInfoById(int32_t id) const;
 
   // --- Month card, first and daily recharge, relief, investments, golden pig
   int32_t GetMonthCardRemainTime() const;
@@ -226,18 +198,11 @@ class MainModule final : public BaseModule, public VaultPasswordKeeper, public T
 
   // The fields, in the form screens read them.
   bool hasNewAnnouncement = false;
-  int32_t signDays = -1;  // -1 until the first sign-in query answers
-  int32_t totalDays = 0;
-  int32_t todaySigned = 0;
-  int32_t lotteryUsed = 0;
-  int32_t lotteryTotal = 0;
-  int32_t maxMailPerView = 100;
 
  private:
   void OnLoad() override;
   void OnRelease() override;
   void ListenShop();
-  void ListenMail();
   void ListenWelfare();
   void ListenTasks();
   void ListenGuild();
@@ -247,12 +212,9 @@ class MainModule final : public BaseModule, public VaultPasswordKeeper, public T
   void OnLogin(const KXPROTO::CLGTLoginAck& ack);
   void ResetCaches();
 
-  void ShowNextMailReward();
   void OpenPay(Value price, std::string_view name, int32_t shop_id, int32_t content_type);
 
   void OnLastGameQueryAck(const KXPROTO::CLPFLastGameQueryAck& ack);
-  void OnMailBatchContent(const KXPROTO::CLPFMailBatchQueryContentAck& ack);
-  void RemoveMailId(int32_t id);
   void OnTaskQuery(const KXPROTO::CLPFTaskQueryAck& ack);
   void OnTaskAchieveQuery(const KXPROTO::CLPFTaskAchieveQueryInfoAck& ack);
   void OnShakeNumberQuery(const KXPROTO::CLPFShakeNumberQueryInfoAck& ack);
@@ -264,15 +226,6 @@ class MainModule final : public BaseModule, public VaultPasswordKeeper, public T
   std::optional<std::vector<KXPROTO::CLPFShopBuyCountItem>> shopBuyCountArr;
   std::optional<std::vector<KXPROTO::CLPFShopBuyCountItem>> dailyShopBuyCountArr;
   std::optional<std::vector<KXPROTO::CLPFShopBuyCountItem>> dailyrealGoodsBuyCountArr;
-
-  std::map<int32_t, Shared<KXPROTO::CLPFGetRankListAck>> rankInfoDic;
-  std::map<int32_t, int64_t> lastRankReqTime;  // local Unix milliseconds
-  Shared<KXPROTO::CLPFGetGameRankListAck> gameRank;
-  std::optional<int64_t> lastGameRankReqTime;
-
-  std::optional<std::vector<int32_t>> mailIdArray;
-  std::map<int32_t, KXPROTO::CLPFMailInfo> mailInfo;
-  std::vector<std::vector<ItemInfo>> itemInfoList;  // mail rewards waiting for the popup, the shown one first
 
   std::optional<std::vector<int32_t>> dailyRechargeFinished;
   std::optional<WelfarePigInfo> welfarePigInfo;
