@@ -9,7 +9,7 @@
 #include "content/tables/item_table.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/trade_hub.h"
 
 namespace coral {
 namespace {
@@ -163,9 +163,9 @@ void MagicUI::OnTransform() {
   if (!count || *count <= 0) return;
   if (curPage == kTradeIn) {
     if (curFactor <= 0) return;
-    return Hub().SendMagicTradeInReq(curItemId, curItemSubId, *count, curFactor);
+    return Trades().SendMagicTradeInReq(curItemId, curItemSubId, *count, curFactor);
   }
-  if (curPage == kTradeOut) Hub().SendMagicTradeOutReq(*count);
+  if (curPage == kTradeOut) Trades().SendMagicTradeOutReq(*count);
 }
 
 }  // namespace coral

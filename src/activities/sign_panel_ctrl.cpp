@@ -5,7 +5,7 @@
 #include "activities/task_rows.h"
 #include "content/tables/progress_tables.h"
 #include "framework/ui/lists/fill_list.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/mail_hub.h"
 
 namespace coral {
 
@@ -26,10 +26,10 @@ void SignPanelCtrl::InitView() {
 }
 
 Task SignPanelCtrl::FillList() {
-  const MainModule& hub = Hub();
-  const int count = hub.totalDays;
-  const int signed_days = std::max(0, hub.signDays);
-  const int today = hub.todaySigned;
+  const MailHub& hub = Mails();
+  const int count = hub.GetTotalDays();
+  const int signed_days = std::max(0, hub.GetSignDays());
+  const int today = hub.GetTodaySigned();
   SetText("txtSignCount", Format("{0}/{1}", signed_days, count));
   Show("btnSign", today == 0);
   Node& goods = Child("rectGoods");
@@ -54,7 +54,7 @@ void SignPanelCtrl::MarkToday(SignItem& cell) {
 }
 
 void SignPanelCtrl::OnSignitemClick() {
-  if (IsShown("btnSign")) Hub().SendActSign();
+  if (IsShown("btnSign")) Mails().SendActSign();
 }
 
 void SignPanelCtrl::OnSignedShow() {
@@ -63,7 +63,7 @@ void SignPanelCtrl::OnSignedShow() {
     OnClick(*mSignItem, [] {});
   }
   Hide("btnSign");
-  SetText("txtSignCount", Format("{0}/{1}", Hub().signDays, Hub().totalDays));
+  SetText("txtSignCount", Format("{0}/{1}", Mails().GetSignDays(), Mails().GetTotalDays()));
   OnClick("btnSign", [] {});
 }
 

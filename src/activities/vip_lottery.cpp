@@ -7,6 +7,7 @@
 #include "content/tables/global_tables.h"
 #include "content/tables/progress_tables.h"
 #include "framework/ui/screen_kit.h"
+#include "hall/hub/mail_hub.h"
 #include "hall/hub/main_module.h"
 
 namespace coral {
@@ -55,8 +56,8 @@ void VIPLottery::OnEnable() {
 }
 
 void VIPLottery::InitView() {
-  usedCount = Hub().GetLotteryTimeUsed();
-  totalCount = Hub().GetLotteryTimeTotal();
+  usedCount = Mails().GetLotteryTimeUsed();
+  totalCount = Mails().GetLotteryTimeTotal();
   SetText("bg/Frequency/Font", Format("今日剩余{0}次", totalCount - usedCount));
 }
 
@@ -64,7 +65,7 @@ void VIPLottery::OnBtnStart() {
   if (isWheeling) return;
   if (usedCount < totalCount) {
     isWheeling = true;
-    return Hub().ReqActVIPLottery();
+    return Mails().ReqActVIPLottery();
   }
   UI().OpenMessageBoxUI(
       {.Content = "今日抽奖次数已达上限", .CountTime = kLimitBoxSeconds, .MessageType = EnumMessageBoxType::OK_CANCEL});

@@ -8,6 +8,7 @@
 #include "content/tables/global_tables.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
+#include "hall/hub/trade_hub.h"
 
 namespace coral {
 namespace {
@@ -102,12 +103,12 @@ void WarheadComposeUI::OnConfirm() {
   if (curPage == kCompose) {
     const auto typed = MagicUI::ParseCount(InputField("InputCompose").Text());
     if (!typed || *typed < 0 || factor <= 0) return;
-    return Hub().SendWarheadExchangeReq(kWarheadId, ComposeSubId(), ComposeCount(*typed, factor), kComposeAction);
+    return Trades().SendWarheadExchangeReq(kWarheadId, ComposeSubId(), ComposeCount(*typed, factor), kComposeAction);
   }
   if (curPage == kDecompose) {
     const auto typed = MagicUI::ParseCount(InputField("InputDecompose").Text());
     if (!typed || *typed < 0) return;
-    Hub().SendWarheadExchangeReq(kWarheadId, DecomposeSubId(), *typed, kDecomposeAction);
+    Trades().SendWarheadExchangeReq(kWarheadId, DecomposeSubId(), *typed, kDecomposeAction);
   }
 }
 

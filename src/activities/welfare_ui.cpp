@@ -15,6 +15,7 @@
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"
+#include "hall/hub/mail_hub.h"
 #include "hall/hub/main_module.h"
 
 namespace coral {
@@ -93,7 +94,7 @@ void WelfareUI::ShowDot(int tab, bool shown) { Show(TabToggle(tab) + "/RedDot", 
 
 void WelfareUI::CheckRedDot() {
   CheckAchieveDot();
-  ShowDot(kSign, Hub().todaySigned == 0);
+  ShowDot(kSign, Mails().GetTodaySigned() == 0);
   CheckTaskDot();
   CheckShakeNumberDot();
   CheckReliefDot();

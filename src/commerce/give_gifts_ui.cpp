@@ -11,6 +11,7 @@
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
+#include "hall/hub/trade_hub.h"
 #include "platform/platform.h"
 
 namespace coral {
@@ -71,12 +72,13 @@ void GiveGiftsUI::OnStart() {
   OnClick("ActiveArea/Inspect/btnClose", [this] { Hide(kInspect); });
   OnClick("ActiveArea/btnGives", &GiveGiftsUI::OnBtnGivesClick, kLockSelfClick);
   OnClick(
-      "ActiveArea/btnRecord", [] { Hub().MailGiftLogQueryReq(); }, kLockSelfClick);
+      "ActiveArea/btnRecord", [] { Trades().MailGiftLogQueryReq(); }, kLockSelfClick);
   OnClick("PresentRecordUI/PresentRecord/btnClose", [this] { Hide(kRecord); });
   Listen<NicknameAnswered>(&GiveGiftsUI::OnPlayerNicknameQuery);
   Listen(MsgType::CLIENT_MAIL_GIFT_LOG_QUERY_ACK, [this] {
     Show(kRecord);
-    ChildComponent<DynamicInfinityList>(kRecordList).SetDataProvider<GiftLogItemCtrl>(Hub().GetMailGiftLogInfoList());
+    ChildComponent<DynamicInfinityList>(kRecordList)
+        .SetDataProvider<GiftLogItemCtrl>(Trades().GetMailGiftLogInfoList());
   });
   Listen(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, &GiveGiftsUI::DrawBalance);
   Refresh();
@@ -164,7 +166,7 @@ void GiveGiftsUI::OnBtnGivesClick() {
 }
 
 void GiveGiftsUI::OnBtnOK(const Pending& pending) {
-  Hub().MailGiftSendReq(pending.gifts, pending.user_id);
+  Trades().MailGiftSendReq(pending.gifts, pending.user_id);
   Refresh();
   InputField(kIdInput).SetText("");
   DrawBalance();
@@ -200,7 +202,7 @@ void GiftLogItemCtrl::Draw(const KXPROTO::CLPFMailGiftLogInfo& log) {
   SetText("txtStatus", log.status == kRecalled ? "撤回" : log.status == kFetched ? "领取" : "未领取");
   Show("btnRecall", log.status == 0 && Player().IsBusinessman);
   OnClick(
-      "btnRecall", [this] { Hub().MailGiftRecallReq(record_number_); }, kLockSelfClick);
+      "btnRecall", [this] { Trades().MailGiftRecallReq(record_number_); }, kLockSelfClick);
 }
 
 void GiftLogItemCtrl::OnGiftRecallAck(const Message& message) {

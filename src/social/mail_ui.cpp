@@ -5,7 +5,7 @@
 #include "account/events/mail_events.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/mail_hub.h"
 #include "social/mail_item_ctrl.h"
 #include "social/mail_pop_ctrl.h"
 
@@ -30,11 +30,11 @@ void MailUI::OnAwake() {
 }
 
 void MailUI::OnStart() {
-  OnClick("Content_Mail/News/BtnDelete", [] { Hub().ReqMailRemove(kRemoveFinished, {}); });
+  OnClick("Content_Mail/News/BtnDelete", [] { Mails().ReqMailRemove(kRemoveFinished, {}); });
   OnClick("Content_Mail/News/BtnAllGet", &MailUI::OnBtnAllGet);
   ScrollView(kScroll).moved.Connect(*this, [this](Vec2 position) { OnScrollMailValueChanged(position); });
   ChildComponent<DynamicInfinityList>(kList).InitList<MailItemCtrl>();
-  Hub().ReqQueryAllMail();
+  Mails().ReqQueryAllMail();
 }
 
 void MailUI::OnTogClick(int tab) {
@@ -50,7 +50,7 @@ void MailUI::OnAllMailAck() {
 void MailUI::CheckMoreMail() {
   is_first_init_ = false;
   StartTask(Guard());
-  Hub().ReqMoreMail();
+  Mails().ReqMoreMail();
 }
 
 // At most one batch a second while the list is held at its end.
@@ -65,13 +65,13 @@ void MailUI::OnScrollMailValueChanged(Vec2 position) {
 }
 
 void MailUI::OnRefreshMail() {
-  const auto& ids = Hub().GetAllMail();
+  const auto& ids = Mails().GetAllMail();
   if (!ids) return;
   auto& list = ChildComponent<DynamicInfinityList>(kList);
   std::vector<KXPROTO::CLPFMailInfo> unfinished;
   std::vector<KXPROTO::CLPFMailInfo> finished;
   for (const int32_t id : *ids) {
-    const KXPROTO::CLPFMailInfo* mail = Hub().GetMailInfoById(id);
+    const KXPROTO::CLPFMailInfo* mail = Mails().GetMailInfoById(id);
     if (!mail) continue;
     (mail->state == kMailDone ? finished : unfinished).push_back(*mail);
   }
@@ -82,17 +82,17 @@ void MailUI::OnRefreshMail() {
 
 void MailUI::OnOpenMail(const Message& message) {
   const int32_t id = message.Content.AsInt();
-  if (const KXPROTO::CLPFMailInfo* mail = Hub().GetMailInfoById(id)) {
+  if (const KXPROTO::CLPFMailInfo* mail = Mails().GetMailInfoById(id)) {
     ChildComponent<MailPopCtrl>(kPopup).SetView(*mail);
     Show(kPopup);
   }
-  Hub().ReqMailAccess(id);
+  Mails().ReqMailAccess(id);
 }
 
-void MailUI::OnFetchMail(const Message& message) { Hub().ReqMailFetchItem(message.Content.AsInt()); }
+void MailUI::OnFetchMail(const Message& message) { Mails().ReqMailFetchItem(message.Content.AsInt()); }
 
 void MailUI::OnBtnAllGet() {
-  for (const auto& [id, mail] : Hub().GetAllMailInfo()) {
+  for (const auto& [id, mail] : Mails().GetAllMailInfo()) {
     if (mail.state != kMailDone && !mail.items.empty()) Raise(MsgType::CLIENT_MAIL_FETCH, id);
   }
 }

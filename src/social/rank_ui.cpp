@@ -6,6 +6,7 @@
 #include "content/tables/language_tables.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
+#include "hall/hub/mail_hub.h"
 #include "hall/hub/main_module.h"
 
 namespace coral {
@@ -40,22 +41,22 @@ void RankUI::OnStart() {
   OnClick("Rank/toggleRank/ToggleBomb", [this] { OnToggle(kWarheadRankType); });
   OnClick("BtnHelp", [this] { OnBtnHelp(1); });
   OnClick("btnCloseHelp", [this] { OnBtnHelp(0); });
-  OnClick("BtnGetAward", [this] { Hub().SendRankRewardFetchReq(cur_rank_type_); });
+  OnClick("BtnGetAward", [this] { Mails().SendRankRewardFetchReq(cur_rank_type_); });
   ChildComponent<DynamicInfinityList>(kList).InitList<RankItemCtrl>();
-  Hub().TryGetRankInfo(cur_rank_type_);
+  Mails().TryGetRankInfo(cur_rank_type_);
   SetText("TextHelp", HelpText());
 }
 
 void RankUI::OnToggle(int32_t rank_type) {
   cur_rank_type_ = rank_type;
-  Hub().TryGetRankInfo(rank_type);
+  Mails().TryGetRankInfo(rank_type);
 }
 
 void RankUI::OnBtnHelp(int show) { Show("ExplainUI", show == 1); }
 
 void RankUI::OnRefresh(const Message& message) {
   if (message.Content.AsInt() != cur_rank_type_) return;
-  const auto reply = Hub().GetRankInfo(cur_rank_type_);
+  const auto reply = Mails().GetRankInfo(cur_rank_type_);
   if (!reply) return;
   std::vector<RankData> rows;
   for (const auto& info : reply->rank_rows) {

@@ -7,7 +7,6 @@
 #include "framework/core/module_manager.h"
 #include "framework/core/service.h"
 #include "framework/core/ui_types/pay_ui.h"
-#include "framework/ui/common_module.h"
 #include "framework/ui/ui_manager.h"
 #include "net/net_events.h"
 #include "net/protocol/platform/agent.h"
@@ -46,12 +45,12 @@ void MainModule::OnLoad() {
   Service<VaultPasswordKeeper>::Connect(std::shared_ptr<VaultPasswordKeeper>(shared_from_this(), this));
   ListenToReply(*this, MsgType::NET_LOGIN_PLATFORM_ACK, &MainModule::OnLogin);
   ListenShop();
-  ListenMail();
+  ListenMail(*this);
   ListenWelfare();
   ListenTasks();
   ListenGuild();
   ListenAccount();
-  ListenTrades();
+  ListenTrades(*this);
 }
 
 void MainModule::OnRelease() { Bus().RemoveListeners(*this); }
@@ -81,18 +80,9 @@ void MainModule::ResetCaches() {
   MyJob = 0;
   HouseJournalPage = 0;
   hasNewAnnouncement = false;
-  signDays = -1;
-  totalDays = todaySigned = lotteryUsed = lotteryTotal = 0;
   shopBuyCountArr.reset();
   dailyShopBuyCountArr.reset();
   dailyrealGoodsBuyCountArr.reset();
-  rankInfoDic.clear();
-  lastRankReqTime.clear();
-  gameRank.reset();
-  lastGameRankReqTime.reset();
-  mailIdArray.reset();
-  mailInfo.clear();
-  itemInfoList.clear();
   dailyRechargeFinished.reset();
   welfarePigInfo.reset();
   investGunInfo.reset();
@@ -119,14 +109,8 @@ void MainModule::ResetCaches() {
   bankItemInfoList.clear();
   bankItemLogInfoList.clear();
   bankPassword.clear();
-  agentParams.clear();
-  agentCurrentAssets = agentTodayAssets = agentHistoryAssets = agentSubAccountAmount = 0;
-  agentSubAccountAmountInfo.reset();
-  agentsList.clear();
-  agentContributionDic.clear();
-  mailGiftLogInfoList.clear();
-  finishedGuideFlagList.reset();
-  cardNum = 0;
+  ResetMail();
+  ResetTrades();
   signed_in_user_ = user;
 }
 
@@ -147,15 +131,6 @@ void MainModule::OnRechargeSuccess(int32_t content_type, int32_t content_id) {
     default:
       Log::Warn("充值成功通知的内容类型 {0} 未知", content_type);
   }
-}
-
-void MainModule::ShowRewards(std::vector<ItemInfo> items, bool even_empty) {
-  if (items.empty() && !even_empty) return;
-  Modules().Require<CommonModule>().SetItemData(std::move(items));
-}
-
-void MainModule::ShowGold(int64_t amount) {
-  if (amount > 0) ShowRewards({ItemInfo::Of(kGoldItem, amount)});
 }
 
 void MainModule::OpenPay(Value price, std::string_view name, int32_t shop_id, int32_t content_type) {

@@ -13,15 +13,12 @@
 #include "content/tables/item_info.h"
 #include "framework/core/base_module.h"
 #include "hall/hub/hall_models.h"
+#include "hall/hub/mail_hub.h"
+#include "hall/hub/trade_hub.h"
 
 namespace KXPROTO {
 struct CLGTLoginAck;
-struct CLPFAgentContributionInfo;
-struct CLPFAgentRechargeInfo;
-struct CLPFAgentSubAccountAmountInfo;
 struct CLPFBankItemLogInfo;
-struct CLPFGetGameRankListAck;
-struct CLPFGetRankListAck;
 struct CLPFGuildBagLog;
 struct CLPFGuildBagQueryLogAck;
 struct CLPFGuildInfo;
@@ -30,10 +27,6 @@ struct CLPFGuildMember;
 struct CLPFGuildQueryWelfareAck;
 struct CLPFGuildRedpacketMember;
 struct CLPFLastGameQueryAck;
-struct CLPFMailBatchQueryContentAck;
-struct CLPFMailGiftData;
-struct CLPFMailGiftLogInfo;
-struct CLPFMailInfo;
 struct CLPFShakeNumberQueryInfoAck;
 struct CLPFShopBuyCountItem;
 struct CLPFTaskAchieveQueryInfoAck;
@@ -45,7 +38,9 @@ namespace coral {
 struct GuildBagLogAsked;
 struct TGlobal;
 
-class MainModule final : public BaseModule, public VaultPasswordKeeper {
+// Made of one class per feature (so far the mail and the trades), whose members it reaches as its own; a screen that
+// uses one feature includes that feature's header and calls its accessor instead.
+class MainModule final : public BaseModule, public VaultPasswordKeeper, public MailHub, public TradeHub {
  public:
   template <class T>
   using Shared = std::shared_ptr<const T>;
@@ -75,31 +70,6 @@ class MainModule final : public BaseModule, public VaultPasswordKeeper {
   bool GetAnnouncementHasNew() const { return hasNewAnnouncement; }
   void GetService();
   void SendLastGameQueryReq();
-
-  // --- Sign-in, VIP wheel, rankings, mail
-  void SendQuerySign();
-  void SendActSign();
-  int32_t GetSignDays() const { return signDays; }
-  int32_t GetTotalDays() const { return totalDays; }
-  int32_t GetTodaySigned() const { return todaySigned; }
-  void ReqQueryVipLottery();
-  void ReqActVIPLottery();
-  int32_t GetLotteryTimeUsed() const { return lotteryUsed; }
-  int32_t GetLotteryTimeTotal() const { return lotteryTotal; }
-  void TryGetRankInfo(int32_t rank_type);
-  Shared<KXPROTO::CLPFGetRankListAck> GetRankInfo(int32_t rank_type) const;
-  void getGameRankListReq(int32_t rank_type);
-  Shared<KXPROTO::CLPFGetGameRankListAck> GetGameRank() const { return gameRank; }
-  void SendRankRewardFetchReq(int32_t rank_type);
-  void ReqQueryAllMail();
-  void ReqMoreMail();
-  void ReqMailAccess(int32_t mail_id);
-  void ReqMailFetchItem(int32_t mail_id);
-  void ReqMailRemove(int8_t remove_type, const std::vector<int32_t>& ids);
-  // Absent until the mailbox has asked for it: empty is a mailbox without mail.
-  const std::optional<std::vector<int32_t>>& GetAllMail() const { return mailIdArray; }
-  const std::map<int32_t, KXPROTO::CLPFMailInfo>& GetAllMailInfo() const { return mailInfo; }
-  const KXPROTO::CLPFMailInfo* GetMailInfoById(int32_t id) const;
 
   // --- Month card, first and daily recharge, relief, investments, golden pig
   int32_t GetMonthCardRemainTime() const;
@@ -226,77 +196,25 @@ class MainModule final : public BaseModule, public VaultPasswordKeeper {
   void ClearBankPassword() { bankPassword.clear(); }
   void ForgetVaultPassword() override { ClearBankPassword(); }
 
-  // --- Agents, mail gifts, real goods, guide, first package, exchange cards, magic and warhead trades
-  void SendAgentQueryInfoReq();
-  void SendAgentQuerySubAccountAmountReq();
-  void SendAgentQueryContributionListReq(int32_t page);
-  void SendAgentQueryContributionUserReq(int32_t user_id, int32_t page);
-  void MailGiftSendReq(const std::vector<KXPROTO::CLPFMailGiftData>& gifts, int32_t user_id);
-  void MailGiftLogQueryReq();
-  void MailGiftRecallReq(int64_t record_number);
-  void SendRealGoodsQueryAddressReq();
-  void SendRealGoodsCreateOrderReq(int32_t goods_id, const std::string& name, const std::string& phone,
-                                   const std::string& address);
-  void SendRealGoodsQueryExchangeLogReq();
-  void SendGuideDataQueryReq();
-  void SendGuideDataActRpt(int32_t flag);
-  void SendFirstPackageFetchReq();
-  void SendCdkeyFetchRewardReq(const std::string& code);
-  void SendCdkeyNumQueryReq();
-  void SendCdkeyUseReq(int64_t num);
-  void SendCdkeySendReq(int64_t num, int32_t user_id);
-  void SendMagicTradeInReq(int32_t item_id, int32_t item_sub_id, int64_t item_count, int64_t factor);
-  void SendMagicTradeOutReq(int64_t item_count);
-  void SendWarheadExchangeReq(int32_t item_id, int32_t item_sub_id, int64_t item_count, int32_t action);
-  void CheckFishingGuide(int32_t step);
-  const std::string& GetAgentParams() const { return agentParams; }
-  int32_t GetAgentCurrentAssets() const { return agentCurrentAssets; }
-  int32_t GetAgentTodayAssets() const { return agentTodayAssets; }
-  int32_t GetAgentHistoryAssets() const { return agentHistoryAssets; }
-  int32_t GetAgentSubAccountAmount() const { return agentSubAccountAmount; }
-  Shared<std::vector<KXPROTO::CLPFAgentSubAccountAmountInfo>> GetAgentSubAccountAmountInfo() const {
-    return agentSubAccountAmountInfo;
-  }
-  const std::vector<KXPROTO::CLPFAgentContributionInfo>& GetAgentSubAccountList() const { return agentsList; }
-  // Empty for a user that was never asked for.
-  const std::vector<KXPROTO::CLPFAgentRechargeInfo>& GetAgentContributionList(int32_t user_id) const;
-  const std::vector<KXPROTO::CLPFMailGiftLogInfo>& GetMailGiftLogInfoList() const { return mailGiftLogInfoList; }
-  const std::optional<std::vector<int32_t>>& GetFinishedGuideFlags() const { return finishedGuideFlagList; }
-  int64_t GetCradNum() const { return cardNum; }
-
   // The fields, in the form screens read them.
   bool hasNewAnnouncement = false;
-  int32_t signDays = -1;  // -1 until the first sign-in query answers
-  int32_t totalDays = 0;
-  int32_t todaySigned = 0;
-  int32_t lotteryUsed = 0;
-  int32_t lotteryTotal = 0;
-  int32_t maxMailPerView = 100;
 
  private:
   void OnLoad() override;
   void OnRelease() override;
   void ListenShop();
-  void ListenMail();
   void ListenWelfare();
   void ListenTasks();
   void ListenGuild();
   void ListenAccount();
-  void ListenTrades();
 
   // A new player signing in finds none of the last one's caches.
   void OnLogin(const KXPROTO::CLGTLoginAck& ack);
   void ResetCaches();
 
-  // The reward popup, for a list that is not empty, or for a gold amount above 0.
-  static void ShowRewards(std::vector<ItemInfo> items, bool even_empty = false);
-  static void ShowGold(int64_t amount);
-  void ShowNextMailReward();
   void OpenPay(Value price, std::string_view name, int32_t shop_id, int32_t content_type);
 
   void OnLastGameQueryAck(const KXPROTO::CLPFLastGameQueryAck& ack);
-  void OnMailBatchContent(const KXPROTO::CLPFMailBatchQueryContentAck& ack);
-  void RemoveMailId(int32_t id);
   void OnTaskQuery(const KXPROTO::CLPFTaskQueryAck& ack);
   void OnTaskAchieveQuery(const KXPROTO::CLPFTaskAchieveQueryInfoAck& ack);
   void OnShakeNumberQuery(const KXPROTO::CLPFShakeNumberQueryInfoAck& ack);
@@ -308,15 +226,6 @@ class MainModule final : public BaseModule, public VaultPasswordKeeper {
   std::optional<std::vector<KXPROTO::CLPFShopBuyCountItem>> shopBuyCountArr;
   std::optional<std::vector<KXPROTO::CLPFShopBuyCountItem>> dailyShopBuyCountArr;
   std::optional<std::vector<KXPROTO::CLPFShopBuyCountItem>> dailyrealGoodsBuyCountArr;
-
-  std::map<int32_t, Shared<KXPROTO::CLPFGetRankListAck>> rankInfoDic;
-  std::map<int32_t, int64_t> lastRankReqTime;  // local Unix milliseconds
-  Shared<KXPROTO::CLPFGetGameRankListAck> gameRank;
-  std::optional<int64_t> lastGameRankReqTime;
-
-  std::optional<std::vector<int32_t>> mailIdArray;
-  std::map<int32_t, KXPROTO::CLPFMailInfo> mailInfo;
-  std::vector<std::vector<ItemInfo>> itemInfoList;  // mail rewards waiting for the popup, the shown one first
 
   std::optional<std::vector<int32_t>> dailyRechargeFinished;
   std::optional<WelfarePigInfo> welfarePigInfo;
@@ -349,18 +258,6 @@ class MainModule final : public BaseModule, public VaultPasswordKeeper {
   std::vector<ItemInfo> bankItemInfoList;
   std::vector<KXPROTO::CLPFBankItemLogInfo> bankItemLogInfoList;
   std::string bankPassword;
-
-  std::string agentParams;
-  int32_t agentCurrentAssets = 0;
-  int32_t agentTodayAssets = 0;
-  int32_t agentHistoryAssets = 0;
-  int32_t agentSubAccountAmount = 0;
-  Shared<std::vector<KXPROTO::CLPFAgentSubAccountAmountInfo>> agentSubAccountAmountInfo;
-  std::vector<KXPROTO::CLPFAgentContributionInfo> agentsList;
-  std::map<int32_t, std::vector<KXPROTO::CLPFAgentRechargeInfo>> agentContributionDic;
-  std::vector<KXPROTO::CLPFMailGiftLogInfo> mailGiftLogInfoList;
-  std::optional<std::vector<int32_t>> finishedGuideFlagList;
-  int64_t cardNum = 0;
 
   int32_t signed_in_user_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/ui_manager.h"
+#include "hall/hub/hub_popups.h"
 #include "hall/hub/main_module.h"
 #include "net/protocol/platform/guild.h"
 #include "net/protocol/platform/guild_benefits.h"

@@ -16,6 +16,7 @@
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/notice_events.h"
 #include "framework/ui/ui_manager.h"
+#include "hall/hub/hub_popups.h"
 #include "hall/hub/main_module.h"
 #include "net/protocol/platform/notices.h"
 #include "net/protocol/platform/player.h"

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "content/tables/progress_tables.h"
 #include "framework/ui/items/item_views.h"
+#include "hall/hub/hub_popups.h"
 #include "hall/hub/main_module.h"
 #include "net/protocol/platform/tasks.h"
 #include "net/protocol/platform/welfare.h"

@@ -11,6 +11,7 @@
 #include "content/tables/shop_tables.h"
 #include "framework/core/time_helper.h"
 #include "framework/ui/items/item_views.h"
+#include "hall/hub/hub_popups.h"
 #include "hall/hub/main_module.h"
 #include "net/protocol/platform/investments.h"
 #include "net/protocol/platform/shop.h"

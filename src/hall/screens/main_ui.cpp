@@ -45,7 +45,9 @@
 #include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"
+#include "hall/hub/mail_hub.h"
 #include "hall/hub/main_module.h"
+#include "hall/hub/trade_hub.h"
 #include "hall/screens/player_info_ctrl.h"
 #include "room/model/fishing_main_module.h"
 
@@ -89,7 +91,7 @@ void EnterArena(MainUI& lobby) {
 // The count of the player's cards is asked for as the screen opens.
 void OpenExchangeCards() {
   UI().OpenUI(EnumUIType::UseExchangeCardUI);
-  Hub().SendCdkeyNumQueryReq();
+  Trades().SendCdkeyNumQueryReq();
 }
 
 }  // namespace
@@ -258,18 +260,20 @@ void MainUI::OnCheckWelfareRedDot() {
   bool due = (hub.GetTaskAchieveInfo() && !hub.CheckTaskAchieveRedDot().empty()) ||
              (hub.GetTaskInfo() && !hub.CheckTaskRedDot().empty());
   if (!due) due = Me().Currency < hub.Global().ReliefGoldConditionLimit && hub.GetReliefLeftCount() > 0;
-  if (hub.signDays != -1 && hub.todaySigned == 0) due = true;
+  if (hub.GetSignDays() != -1 && hub.GetTodaySigned() == 0) due = true;
   if (hub.GetShakeNumberInfo() && hub.CheckShakeNumberInfo() && hub.CheckShakeNumberRedDot()) due = true;
   ShowDot("Welfare", due);
 }
 
-void MainUI::OnCheckVipLotteryRedDot() { ShowDot("VipLottery", Hub().lotteryUsed < Hub().lotteryTotal); }
+void MainUI::OnCheckVipLotteryRedDot() {
+  ShowDot("VipLottery", Mails().GetLotteryTimeUsed() < Mails().GetLotteryTimeTotal());
+}
 
 void MainUI::OnCheckForgeRedDot(const ForgeRedDot& event) { ShowDot("Forge", event.hall); }
 
 void MainUI::OnCheckVipRedDot(const VipLevelChanged& event) {
   ShowDot("VIP", event.VIPLevelChange);
-  Hub().ReqQueryVipLottery();
+  Mails().ReqQueryVipLottery();
   ShowUnion();
 }
 
@@ -303,9 +307,9 @@ void MainUI::OnCheckInvestRedDot() {
 
 void MainUI::OnCheckGuide() {
   if (Me().FetchedFirstPackage != 0) {
-    Hub().CheckFishingGuide(1);
+    Trades().CheckFishingGuide(1);
   } else {
-    Hub().SendFirstPackageFetchReq();
+    Trades().SendFirstPackageFetchReq();
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/trade_hub.h"
 
 namespace coral {
 namespace {
@@ -28,12 +28,12 @@ void NoviceGuideUI::OnBtnContinue() {
   if (isClose) return;
   if (curStep == kHallStep) {
     // The loading screen of the room entry closes the guide.
-    Hub().SendGuideDataActRpt(kHallStep);
+    Trades().SendGuideDataActRpt(kHallStep);
     room_entry::QuickEntrance();
   } else if (curStep == kRoomStep) {
     const Node& cards = Child("Explain");
     if (++tipsShowIndex >= cards.ChildCount()) {
-      Hub().SendGuideDataActRpt(kRoomStep);
+      Trades().SendGuideDataActRpt(kRoomStep);
       isClose = true;
       return CloseUI();
     }

@@ -20,7 +20,7 @@
 #include "framework/core/ui_types/world_boss_rank_ui.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/trade_hub.h"
 #include "room/model/fishing_main_module.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_boss.h"
@@ -110,7 +110,7 @@ void FishingCommonUI::OnStart() {
   refBtnFreeDraw();
   BaseFishingUI::OnStart();
   GetNode().GetOrAdd<RewardWheelQueue>();
-  Hub().CheckFishingGuide(kFishingGuideStep);
+  Trades().CheckFishingGuide(kFishingGuideStep);
   if (FishingRoomModule* module = RoomModuleOrNull()) module->SendBossNextAppearTimeReq();
   ShowByRoomType();
   resetLaserButton();
@@ -278,7 +278,7 @@ int64_t FishingCommonUI::autoMagicTradeOut(int64_t delta, std::optional<ItemInfo
   item.reset();
   if (split.items <= 0) return split.rest;
   Bus().Send(MagicTradedOut{.Delta = split.items * profile->MagicFactor, .Reason = kReasonPlain}, profile);
-  Hub().SendMagicTradeOutReq(split.items);
+  Trades().SendMagicTradeOutReq(split.items);
   item = ItemInfo{profile->MagicItemId, profile->MagicItemSubId, split.items};
   return split.rest;
 }

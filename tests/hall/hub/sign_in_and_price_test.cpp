@@ -17,6 +17,7 @@
 #include "framework/ui/ui_manager.h"
 #include "net/net_events.h"
 #include "net/protocol/platform/binding.h"
+#include "net/protocol/platform/exchange_cards.h"
 #include "net/protocol/platform/investments.h"
 #include "net/protocol/platform/mail.h"
 #include "net/protocol/platform/player.h"
@@ -54,6 +55,8 @@ class HubSignIn : public HubFixture {
     Deliver(MsgType::NET_ACCOUNT_BIND_STATE_ACK,
             CLPFAccountBindStateAck{.bind_type_length = 1, .bind_type_array = {kWechatBinding}});
     Deliver(MsgType::NET_QUERY_SIGN, CLPFQuerySignAck{.signed_count = 3, .total_days = 5});
+    Deliver(MsgType::NET_EXCARD_QUERY_ACK, CLPFCdkeyNumAck{.cdkey_Num = 4});
+    ASSERT_EQ(hub_->GetCradNum(), 4);
     ASSERT_TRUE(hub_->GetAllMail());
     ASSERT_TRUE(hub_->HasAccountBindState());
   }
@@ -72,6 +75,7 @@ TEST_F(HubSignIn, TheSamePlayerAgainKeepsWhatTheHubHolds) {
   EXPECT_EQ(*hub_->GetAllMail(), (std::vector<int32_t>{9, 3}));
   EXPECT_EQ(hub_->GetAccountBindStateList(), (std::vector<int32_t>{kWechatBinding}));
   EXPECT_EQ(hub_->GetSignDays(), 3);
+  EXPECT_EQ(Trades().GetCradNum(), 4);
   EXPECT_EQ(BindingQuestions(), asked);
 }
 
@@ -83,6 +87,7 @@ TEST_F(HubSignIn, AnotherPlayerStartsFromNothingAndHisBindingsAreAsked) {
   EXPECT_FALSE(hub_->HasAccountBindState());
   EXPECT_TRUE(hub_->GetAccountBindStateList().empty());
   EXPECT_EQ(hub_->GetSignDays(), -1);
+  EXPECT_EQ(Trades().GetCradNum(), 0);  // the trades, a feature of their own, forget too
   Await("the bindings to be asked", [&] { return BindingQuestions() == asked + 1; });
 
   // A refused login is no sign-in: the next player is compared with the last one that signed in.

@@ -1,4 +1,6 @@
 // The daily sign-in, the VIP wheel, the rankings and the mailbox.
+#include "hall/hub/mail_hub.h"
+
 #include <algorithm>
 
 #include "account/events/mail_events.h"
@@ -13,6 +15,7 @@
 #include "framework/ui/common_module.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
+#include "hall/hub/hub_popups.h"
 #include "hall/hub/main_module.h"
 #include "net/protocol/platform/mail.h"
 #include "net/protocol/platform/ranking.h"
@@ -36,44 +39,63 @@ int64_t LocalNowMs() { return Clock::Get().UnixMs(); }
 
 }  // namespace
 
-void MainModule::ListenMail() {
-  ListenToReply(*this, MsgType::NET_QUERY_SIGN, [this](const CLPFQuerySignAck& ack) {
+// Here, where the records its members hold are complete.
+MailHub::MailHub() = default;
+MailHub::~MailHub() = default;
+
+// A base of the hub alone, as its protected constructor and the hub's finality make sure.
+MainModule& MailHub::Module() { return static_cast<MainModule&>(*this); }
+
+void MailHub::ResetMail() {
+  signDays = -1;
+  totalDays = todaySigned = lotteryUsed = lotteryTotal = 0;
+  rankInfoDic.clear();
+  lastRankReqTime.clear();
+  gameRank.reset();
+  lastGameRankReqTime.reset();
+  mailIdArray.reset();
+  mailInfo.clear();
+  itemInfoList.clear();
+}
+
+void MailHub::ListenMail(MainModule& hub) {
+  ListenToReply(hub, MsgType::NET_QUERY_SIGN, [this](const CLPFQuerySignAck& ack) {
     signDays = ack.signed_count;
     totalDays = ack.total_days;
     todaySigned = ack.today_signed;
-    Raise(MsgType::CLIENT_SIGN_QUERY_ACK);
+    Module().Raise(MsgType::CLIENT_SIGN_QUERY_ACK);
   });
-  ListenToSuccess(*this, MsgType::NET_ACT_SIGN, [this](const CLPFActSignAck& ack) {
+  ListenToSuccess(hub, MsgType::NET_ACT_SIGN, [this](const CLPFActSignAck& ack) {
     todaySigned = 1;
     ++signDays;
-    Raise(MsgType::CLIENT_SIGNED_SHOW);
+    Module().Raise(MsgType::CLIENT_SIGNED_SHOW);
     ShowRewards(ToItemInfos(ack.items), true);
-    SendTaskQueryReq();
-    SendTaskAchieveQueryReq();
+    Module().SendTaskQueryReq();
+    Module().SendTaskAchieveQueryReq();
   });
-  ListenToReply(*this, MsgType::NET_VIPLOTTERY_QUERY, [this](const CLPFQueryVipWheelAck& ack) {
+  ListenToReply(hub, MsgType::NET_VIPLOTTERY_QUERY, [this](const CLPFQueryVipWheelAck& ack) {
     lotteryUsed = ack.used_count;
     lotteryTotal = ack.total_count;
-    Raise(MsgType::CLIENT_PLAYER_VIPLOTTERY_QUERY);
+    Module().Raise(MsgType::CLIENT_PLAYER_VIPLOTTERY_QUERY);
   });
-  Listen(MsgType::NET_VIPLOTTERY_ACT, [this](const Message& event) {
+  hub.Listen(MsgType::NET_VIPLOTTERY_ACT, [this](const Message& event) {
     if (event.Content.IsNull()) return;
     const auto& ack = event.Content.As<CLPFActVipWheelAck>();
-    Raise(MsgType::CLIENT_PLAYER_VIPLOTTERY_ACK, event.Content);
+    Module().Raise(MsgType::CLIENT_PLAYER_VIPLOTTERY_ACK, event.Content);
     if (!ToastIfRefused(ack)) ReqQueryVipLottery();
   });
-  ListenToReply(*this, MsgType::NET_RANKINFO_ACK, [this](const CLPFGetRankListAck& ack, const RankListAsked& echo) {
+  ListenToReply(hub, MsgType::NET_RANKINFO_ACK, [this](const CLPFGetRankListAck& ack, const RankListAsked& echo) {
     const int32_t type = echo.rankType;
     rankInfoDic[type] = std::make_shared<const CLPFGetRankListAck>(ack);
     lastRankReqTime[type] = LocalNowMs();
-    Raise(MsgType::CLIENT_RANKINFO_REFRESH, type);
+    Module().Raise(MsgType::CLIENT_RANKINFO_REFRESH, type);
   });
-  ListenToReply(*this, MsgType::NET_GAMERANK_ACK, [this](const CLPFGetGameRankListAck& ack) {
+  ListenToReply(hub, MsgType::NET_GAMERANK_ACK, [this](const CLPFGetGameRankListAck& ack) {
     gameRank = std::make_shared<const CLPFGetGameRankListAck>(ack);
     lastGameRankReqTime = LocalNowMs();
-    Raise(MsgType::CLIENT_GAMERANK_ACK, gameRank);
+    Module().Raise(MsgType::CLIENT_GAMERANK_ACK, gameRank);
   });
-  ListenToSuccess(*this, MsgType::NET_RANK_REWARD_FETCH_ACK,
+  ListenToSuccess(hub, MsgType::NET_RANK_REWARD_FETCH_ACK,
                   [this](const CLPFRankRewardFetchAck& ack, const RankRewardAsked& echo) {
                     const int32_t type = echo.rankType;
                     if (const auto found = rankInfoDic.find(type); found != rankInfoDic.end() && found->second) {
@@ -83,18 +105,19 @@ void MainModule::ListenMail() {
                     }
                     (type == kGoldRank ? Player().RankRewardGold : Player().RankRewardWarhead) = 0;
                     ShowRewards(ToItemInfos(ack.items), true);
-                    Raise(MsgType::CLIENT_RANKINFO_REFRESH, type);
-                    Raise(MsgType::CLIENT_RANK_REWARD_FETCH_ACK);
+                    Module().Raise(MsgType::CLIENT_RANKINFO_REFRESH, type);
+                    Module().Raise(MsgType::CLIENT_RANK_REWARD_FETCH_ACK);
                   });
 
-  ListenToReply(*this, MsgType::NET_QUERY_ALL_MAIL, [this](const CLPFMailQueryAllIdsAck& ack) {
+  ListenToReply(hub, MsgType::NET_QUERY_ALL_MAIL, [this](const CLPFMailQueryAllIdsAck& ack) {
     mailIdArray = ack.array;
-    Raise(MsgType::CLIENT_ALL_MAIL_ACK);
+    Module().Raise(MsgType::CLIENT_ALL_MAIL_ACK);
   });
-  ListenToReply(*this, MsgType::NET_MAIL_CONTENT_ACK, &MainModule::OnMailBatchContent);
-  ListenToReply(*this, MsgType::NET_MAIL_ACCESS_ACK, [this](const CLPFMailAccessAck& ack, const MailAccessAsked& echo) {
+  ListenToReply(hub, MsgType::NET_MAIL_CONTENT_ACK,
+                [this](const CLPFMailBatchQueryContentAck& ack) { OnMailBatchContent(ack); });
+  ListenToReply(hub, MsgType::NET_MAIL_ACCESS_ACK, [this](const CLPFMailAccessAck& ack, const MailAccessAsked& echo) {
     Player().HasUnReadMail = ack.has_unread_mail;
-    Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);
+    Module().Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);
     const int32_t id = echo.accessId;
     if (const auto mail = mailInfo.find(id); mail == mailInfo.end()) {
       Log::Warn("已读的邮件 {0} 没有内容", id);
@@ -103,79 +126,78 @@ void MainModule::ListenMail() {
     }
     ReqQueryAllMail();
   });
-  ListenToReply(*this, MsgType::NET_MAIL_FETCH_ACK,
-                [this](const CLPFMailFetchItemAck& ack, const MailFetchAsked& echo) {
-                  Player().HasUnReadMail = ack.has_unread_mail;
-                  Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);
-                  if (ToastIfRefused(ack)) return;
-                  itemInfoList.push_back(ToItemInfos(ack.items));
-                  if (itemInfoList.size() == 1) ShowNextMailReward();
-                  const int32_t id = echo.fetchId;
-                  if (const auto mail = mailInfo.find(id); mail != mailInfo.end()) {
-                    mail->second.state = kMailDone;
-                  } else {
-                    Log::Warn("领取附件的邮件 {0} 没有内容", id);
-                  }
-                  ReqQueryAllMail();
-                });
-  ListenToReply(*this, MsgType::NET_MAIL_REMOVE_ACK, [this](const CLPFMailRemoveAck& ack) {
+  ListenToReply(hub, MsgType::NET_MAIL_FETCH_ACK, [this](const CLPFMailFetchItemAck& ack, const MailFetchAsked& echo) {
     Player().HasUnReadMail = ack.has_unread_mail;
-    Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);
+    Module().Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);
+    if (ToastIfRefused(ack)) return;
+    itemInfoList.push_back(ToItemInfos(ack.items));
+    if (itemInfoList.size() == 1) ShowNextMailReward();
+    const int32_t id = echo.fetchId;
+    if (const auto mail = mailInfo.find(id); mail != mailInfo.end()) {
+      mail->second.state = kMailDone;
+    } else {
+      Log::Warn("领取附件的邮件 {0} 没有内容", id);
+    }
+    ReqQueryAllMail();
+  });
+  ListenToReply(hub, MsgType::NET_MAIL_REMOVE_ACK, [this](const CLPFMailRemoveAck& ack) {
+    Player().HasUnReadMail = ack.has_unread_mail;
+    Module().Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);
     if (ToastIfRefused(ack) || ack.removed_ids.empty()) return;
     ToastDone();
     for (const int32_t id : ack.removed_ids) RemoveMailId(id);
     ReqQueryAllMail();
   });
-  ListenToReply(*this, MsgType::NET_MAIL_ARRIVE_NTF, [this](const CLPFMailArriveNtf& notice) {
+  ListenToReply(hub, MsgType::NET_MAIL_ARRIVE_NTF, [this](const CLPFMailArriveNtf& notice) {
     Player().HasUnReadMail = 1;
-    Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);
+    Module().Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);
     // Without a list the mailbox fetches it whole when it opens, the new mail with it.
     if (mailIdArray) {
       mailIdArray->insert(mailIdArray->begin(), notice.mail_info.id);
       mailInfo[notice.mail_info.id] = notice.mail_info;
     }
-    Raise(MsgType::CLIENT_MAIL_REFRESH);
+    Module().Raise(MsgType::CLIENT_MAIL_REFRESH);
   });
-  ListenToReply(*this, MsgType::NET_MAIL_DELETE_NTF, [this](const CLPFMailDeleteNtf& notice) {
+  ListenToReply(hub, MsgType::NET_MAIL_DELETE_NTF, [this](const CLPFMailDeleteNtf& notice) {
     RemoveMailId(notice.mail_id);
-    Raise(MsgType::CLIENT_MAIL_REFRESH);
+    Module().Raise(MsgType::CLIENT_MAIL_REFRESH);
   });
 }
 
-void MainModule::SendQuerySign() { Net().SendQuerySignReq(); }
-void MainModule::SendActSign() { Net().SendActSignReq(); }
-void MainModule::ReqQueryVipLottery() { Net().SendQueryVipWheelReq(); }
-void MainModule::ReqActVIPLottery() { Net().SendActVipWheelReq(); }
+void MailHub::SendQuerySign() { Net().SendQuerySignReq(); }
+void MailHub::SendActSign() { Net().SendActSignReq(); }
+void MailHub::ReqQueryVipLottery() { Net().SendQueryVipWheelReq(); }
+void MailHub::ReqActVIPLottery() { Net().SendActVipWheelReq(); }
 
-void MainModule::TryGetRankInfo(int32_t rank_type) {
+void MailHub::TryGetRankInfo(int32_t rank_type) {
   const auto list = rankInfoDic.find(rank_type);
   const auto time = lastRankReqTime.find(rank_type);
   if (list != rankInfoDic.end() && time != lastRankReqTime.end() && LocalNowMs() - time->second < kRankListLifeMs) {
-    return Raise(MsgType::CLIENT_RANKINFO_REFRESH, rank_type);
+    return Module().Raise(MsgType::CLIENT_RANKINFO_REFRESH, rank_type);
   }
   Net().SendGetRankListReq(rank_type);
 }
 
-MainModule::Shared<CLPFGetRankListAck> MainModule::GetRankInfo(int32_t rank_type) const {
+std::shared_ptr<const CLPFGetRankListAck> MailHub::GetRankInfo(int32_t rank_type) const {
   const auto list = rankInfoDic.find(rank_type);
   return list == rankInfoDic.end() ? nullptr : list->second;
 }
 
-void MainModule::getGameRankListReq(int32_t rank_type) {
+void MailHub::getGameRankListReq(int32_t rank_type) {
   if (lastGameRankReqTime && LocalNowMs() - *lastGameRankReqTime < kGameRankLifeMs) {
-    return Raise(MsgType::CLIENT_GAMERANK_ACK, gameRank);
+    return Module().Raise(MsgType::CLIENT_GAMERANK_ACK, gameRank);
   }
   Net().SendGetGameRankListReq(rank_type);
 }
 
-void MainModule::SendRankRewardFetchReq(int32_t rank_type) { Net().SendRankRewardFetchReq(rank_type); }
+void MailHub::SendRankRewardFetchReq(int32_t rank_type) { Net().SendRankRewardFetchReq(rank_type); }
 
-void MainModule::ReqQueryAllMail() {
+void MailHub::ReqQueryAllMail() {
   if (!mailIdArray) return Net().SendQueryAllMailId();
-  Raise(MsgType::CLIENT_ALL_MAIL_ACK);
+  Module().Raise(MsgType::CLIENT_ALL_MAIL_ACK);
 }
 
-void MainModule::ReqMoreMail() {
+void MailHub::ReqMoreMail() {
   if (mailIdArray) {
     std::vector<int32_t> wanted;
     for (const int32_t id : *mailIdArray) {
@@ -184,21 +206,21 @@ void MainModule::ReqMoreMail() {
     }
     if (!wanted.empty()) return Net().SendMailBatchQueryContentReq(wanted, "CN");
   }
-  Raise(MsgType::CLIENT_MAIL_REFRESH);
+  Module().Raise(MsgType::CLIENT_MAIL_REFRESH);
 }
 
-void MainModule::ReqMailAccess(int32_t mail_id) { Net().SendMailAccessReq(mail_id); }
-void MainModule::ReqMailFetchItem(int32_t mail_id) { Net().SendMailFetchItem(mail_id); }
-void MainModule::ReqMailRemove(int8_t remove_type, const std::vector<int32_t>& ids) {
+void MailHub::ReqMailAccess(int32_t mail_id) { Net().SendMailAccessReq(mail_id); }
+void MailHub::ReqMailFetchItem(int32_t mail_id) { Net().SendMailFetchItem(mail_id); }
+void MailHub::ReqMailRemove(int8_t remove_type, const std::vector<int32_t>& ids) {
   Net().SendMailRemoveReq(remove_type, ids);
 }
 
-const CLPFMailInfo* MainModule::GetMailInfoById(int32_t id) const {
+const CLPFMailInfo* MailHub::GetMailInfoById(int32_t id) const {
   const auto mail = mailInfo.find(id);
   return mail == mailInfo.end() ? nullptr : &mail->second;
 }
 
-void MainModule::OnMailBatchContent(const CLPFMailBatchQueryContentAck& ack) {
+void MailHub::OnMailBatchContent(const CLPFMailBatchQueryContentAck& ack) {
   if (!ack.invalid_array.empty()) {
     for (const int32_t id : ack.invalid_array) mailInfo.erase(id);
     if (mailIdArray) {
@@ -206,22 +228,24 @@ void MainModule::OnMailBatchContent(const CLPFMailBatchQueryContentAck& ack) {
     }
   }
   for (const auto& mail : ack.result_array) mailInfo[mail.id] = mail;
-  Raise(MsgType::CLIENT_MAIL_REFRESH);
+  Module().Raise(MsgType::CLIENT_MAIL_REFRESH);
 }
 
-void MainModule::RemoveMailId(int32_t id) {
+void MailHub::RemoveMailId(int32_t id) {
   mailInfo.erase(id);
   if (!mailIdArray) return;
   if (const auto found = std::ranges::find(*mailIdArray, id); found != mailIdArray->end()) mailIdArray->erase(found);
 }
 
 // One popup a fetched mail, in the order of the replies.
-void MainModule::ShowNextMailReward() {
+void MailHub::ShowNextMailReward() {
   if (itemInfoList.empty()) return;
-  Modules().Require<CommonModule>().SetItemData(itemInfoList.front(), WhileAlive(*this, [this] {
+  Modules().Require<CommonModule>().SetItemData(itemInfoList.front(), WhileAlive(Module(), [this] {
                                                   if (!itemInfoList.empty()) itemInfoList.erase(itemInfoList.begin());
                                                   ShowNextMailReward();
                                                 }));
 }
+
+MailHub& Mails() { return Hub(); }
 
 }  // namespace coral
