@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/tables/item_info.h"
+#include "hall/hub/hub_feature.h"
 
 namespace KXPROTO {
 struct CLPFGetGameRankListAck;
@@ -22,7 +23,7 @@ namespace coral {
 
 class MainModule;
 
-class MailHub {
+class MailHub : public HubFeature {
  public:
   void SendQuerySign();
   void SendActSign();
@@ -51,12 +52,7 @@ class MailHub {
  protected:
   MailHub();
   ~MailHub();
-  MailHub(const MailHub&) = delete;
-  MailHub& operator=(const MailHub&) = delete;
-
-  // The listeners belong to the hub, so that its release ends them with the rest.
   void ListenMail(MainModule& hub);
-  // Forgets what the last player's replies brought.
   void ResetMail();
 
  private:

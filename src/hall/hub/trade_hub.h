@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "hall/hub/hub_feature.h"
+
 namespace KXPROTO {
 struct CLPFAgentContributionInfo;
 struct CLPFAgentRechargeInfo;
@@ -22,7 +24,7 @@ namespace coral {
 
 class MainModule;
 
-class TradeHub {
+class TradeHub : public HubFeature {
  public:
   void SendAgentQueryInfoReq();
   void SendAgentQuerySubAccountAmountReq();
@@ -66,12 +68,7 @@ class TradeHub {
  protected:
   TradeHub();
   ~TradeHub();
-  TradeHub(const TradeHub&) = delete;
-  TradeHub& operator=(const TradeHub&) = delete;
-
-  // The listeners belong to the hub, so that its release ends them with the rest.
   void ListenTrades(MainModule& hub);
-  // Forgets what the last player's replies brought.
   void ResetTrades();
 
  private:
