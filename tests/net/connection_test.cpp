@@ -7,6 +7,7 @@
 #include "net/net_events.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/fish.h"
+#include "net/protocol/room/gate.h"
 #include "tests/net/loopback.h"
 #include "tests/support/test_log.h"
 

@@ -14,6 +14,7 @@
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/entry.h"
+#include "net/protocol/room/fish.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/gate.h"
 #include "net/protocol/room/penetrating.h"

@@ -12,6 +12,7 @@
 #include "net/protocol/room/drill_and_laser.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fish.h"
+#include "net/protocol/room/match_over.h"
 #include "net/protocol/room/seat.h"
 #include "net/protocol/room/treasure.h"
 #include "net/protocol/room/weapons.h"
@@ -235,7 +236,7 @@ void FishingRoomController::ProcessJoinMatchNtf(const CLFRJoinMatchNtf& notice) 
 
 void FishingRoomController::ProcessMatchOverNtf(const CLFRMatchOverNtf& notice) {
   module_->SetIsMatching(0);
-  module_->MatchOverData = notice;
+  module_->MatchOverData = std::make_shared<const CLFRMatchOverNtf>(notice);
   ++module_->MatchFinishCount;
   const auto* hall = ModuleManager::Instance().Get<FishingMainModule>();
   const int32_t match = hall ? hall->MatchType : 0;

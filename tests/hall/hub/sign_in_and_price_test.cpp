@@ -20,7 +20,6 @@
 #include "net/protocol/platform/exchange_cards.h"
 #include "net/protocol/platform/investments.h"
 #include "net/protocol/platform/mail.h"
-#include "net/protocol/platform/player.h"
 #include "net/protocol/platform/welfare.h"
 #include "net/protocol/room/gate.h"
 #include "sandbox/sandbox.h"
