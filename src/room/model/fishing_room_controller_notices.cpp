@@ -7,7 +7,7 @@
 #include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/ui_types/match_result_ui.h"
-#include "net/protocol/platform/player.h"
+#include "net/protocol/platform/items.h"
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/drill_and_laser.h"
 #include "net/protocol/room/entry.h"

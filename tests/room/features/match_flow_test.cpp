@@ -18,7 +18,7 @@
 #include "framework/core/ui_types/message_leave_fish_ui.h"
 #include "framework/core/ui_types/reward_match_ui.h"
 #include "framework/ui/ui_manager.h"
-#include "net/protocol/platform/player.h"
+#include "net/protocol/platform/items.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/gate.h"
