@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "room/scene/fish_world_boss.h"
 #include "net/protocol/room/room_records.h"
+#include "room/scene/fish_world_boss.h"
 #include "room/scene/scene_lookup.h"
 #include "room/scene/seat_factory.h"
 #include "tests/room/scene/scene_fixture.h"
