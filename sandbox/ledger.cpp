@@ -1,6 +1,7 @@
 #include "sandbox/ledger.h"
 
 #include "content/tables/progress_tables.h"
+#include "net/protocol/platform/items.h"
 #include "net/protocol/platform/player.h"
 #include "sandbox/wire_items.h"
 

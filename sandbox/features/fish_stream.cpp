@@ -8,7 +8,7 @@
 
 #include "content/tables/fish_tables.h"
 #include "content/tables/room_tables.h"
-#include "net/protocol/room/fish.h"
+#include "net/protocol/room/room_records.h"
 
 namespace coral::sandbox {
 namespace {

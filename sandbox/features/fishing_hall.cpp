@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "content/tables/room_tables.h"
+#include "net/protocol/room/fishing_hall.h"
 #include "sandbox/features/fishing_room.h"
 #include "sandbox/features/room_extras.h"
 

@@ -2,8 +2,18 @@
 // rooms are.
 #pragma once
 
-#include "net/protocol/room/fishing_hall.h"
 #include "sandbox/feature.h"
+
+namespace KXPROTO {
+struct CLFMEnterSiteAck;
+struct CLFMEnterSiteReq;
+struct CLFMExitSiteAck;
+struct CLFMExitSiteReq;
+struct CLFMRoomUserCountDetailAck;
+struct CLFMRoomUserCountDetailReq;
+struct CLFMRoomUserCountSummaryAck;
+struct CLFMRoomUserCountSummaryReq;
+}  // namespace KXPROTO
 
 namespace coral::sandbox {
 

@@ -6,6 +6,7 @@
 #include "content/tables/global_tables.h"
 #include "content/tables/room_tables.h"
 #include "net/protocol/room/entry.h"
+#include "net/protocol/room/fish.h"
 #include "net/protocol/room/penetrating.h"
 #include "net/protocol/room/seat.h"
 #include "net/protocol/room/shooting.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "content/tables/room_tables.h"
-#include "net/protocol/room/fish.h"
+#include "net/protocol/room/room_records.h"
 #include "sandbox/events.h"
 #include "sandbox/feature.h"
 #include "sandbox/features/fish_stream.h"
@@ -25,6 +25,8 @@ struct CLFREnterGameWithPasswordAck;
 struct CLFREnterGameWithPasswordReq;
 struct CLFRExitGameAck;
 struct CLFRExitGameReq;
+struct CLFRFishTideForTestAck;
+struct CLFRFishTideForTestReq;
 struct CLFRGetReadyAck;
 struct CLFRGetReadyReq;
 struct CLFRGunSwitchAck;
@@ -36,7 +38,6 @@ struct CLFRHitReq;
 struct CLFRMultiShootAck;
 struct CLFRMultiShootReq;
 struct CLFRRobotHitRpt;
-struct CLFRRoomPlayerInfo;
 struct CLFRSetRoomPasswordAck;
 struct CLFRSetRoomPasswordReq;
 struct CLFRShootAck;

@@ -3,8 +3,10 @@
 #include <limits>
 
 #include "base/json.h"
+#include "net/protocol/platform/items.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/gate.h"
+#include "net/protocol/room/login_reply.h"
 #include "sandbox/scrambling.h"
 
 namespace coral::sandbox {

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "content/tables/room_tables.h"
+#include "net/protocol/room/boss.h"
+#include "net/protocol/room/penetrating.h"
+#include "net/protocol/room/weapons.h"
 #include "sandbox/features/world_boss.h"
 
 namespace coral::sandbox {

@@ -4,11 +4,23 @@
 // paid in gold at that gun value as catches are.
 #pragma once
 
-#include "net/protocol/room/boss.h"
-#include "net/protocol/room/penetrating.h"
-#include "net/protocol/room/weapons.h"
 #include "sandbox/feature.h"
 #include "sandbox/features/fishing_room.h"
+
+namespace KXPROTO {
+struct CLFRAcrossBossHitAck;
+struct CLFRAcrossBossHitReq;
+struct CLFRAcrossHitAck;
+struct CLFRAcrossHitReq;
+struct CLFRAcrossMultiShootAck;
+struct CLFRAcrossMultiShootReq;
+struct CLFRAcrossShootAck;
+struct CLFRAcrossShootReq;
+struct CLFREnergyShootAck;
+struct CLFREnergyShootReq;
+struct CLFREnergyStoreAck;
+struct CLFREnergyStoreReq;
+}  // namespace KXPROTO
 
 namespace coral::sandbox {
 

@@ -6,7 +6,7 @@
 #include "content/tables/fish_tables.h"
 #include "content/tables/item_table.h"
 #include "content/tables/room_tables.h"
-#include "net/protocol/platform/player.h"
+#include "net/protocol/platform/items.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/seat.h"
 #include "sandbox/features/fishing_room.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/tables/fish_tables.h"
+#include "net/protocol/room/boss.h"
 #include "net/protocol/room/entry.h"
 #include "sandbox/sandbox.h"
 

@@ -9,9 +9,17 @@
 #include <map>
 #include <optional>
 
-#include "net/protocol/room/boss.h"
 #include "sandbox/feature.h"
 #include "sandbox/features/fishing_room.h"
+
+namespace KXPROTO {
+struct CLFRBossHitAck;
+struct CLFRBossHitReq;
+struct CLFRBossNextAppearTimeAck;
+struct CLFRBossNextAppearTimeReq;
+struct CLFRBossRankAck;
+struct CLFRBossRankReq;
+}  // namespace KXPROTO
 
 namespace coral::sandbox {
 

@@ -16,7 +16,7 @@
 #include "framework/ui/player_events.h"
 #include "framework/ui/profile_events.h"
 #include "net/protocol/platform/item_info.h"
-#include "net/protocol/room/gate.h"
+#include "net/protocol/room/login_reply.h"
 
 namespace coral {
 namespace {

@@ -26,6 +26,7 @@
 #include "net/net_connect_state.h"
 #include "net/net_events.h"
 #include "net/protocol/room/gate.h"
+#include "net/protocol/room/login_reply.h"
 #include "net/reply_listener.h"
 #include "platform/platform.h"
 #include "platform/tcp_socket.h"

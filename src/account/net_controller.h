@@ -22,20 +22,16 @@
 
 namespace coral {
 
-class NetController final : public DDOLSingleton<NetController>,
-                            public AgentRequests,
-                            public BindingRequests,
-                            public GateRequests,
-                            public GuildRequests,
-                            public MailRequests,
-                            public PlayerRequests,
-                            public RewardRequests,
-                            public RoomRequests,
-                            public ShopRequests,
-                            public ShotRequests,
-                            public SiteRequests,
-                            public VaultRequests,
-                            public WebRequests {
+template <class... Groups>
+class RequestGroups : public Groups... {};
+
+// The groups of send methods to the gate and the servers behind it. NetController is made of them, and a test sends
+// each of their requests that leaves an echo (account/requests/request_echoes.h) over a connection of its own.
+using ServerRequests =
+    RequestGroups<AgentRequests, BindingRequests, GateRequests, GuildRequests, MailRequests, PlayerRequests,
+                  RewardRequests, RoomRequests, ShopRequests, ShotRequests, SiteRequests, VaultRequests>;
+
+class NetController final : public DDOLSingleton<NetController>, public ServerRequests, public WebRequests {
  public:
   NetController();
 

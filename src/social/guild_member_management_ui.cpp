@@ -5,9 +5,17 @@
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/main_module.h"
+#include "net/protocol/platform/guild.h"
 #include "social/guild_member_view.h"
 
 namespace coral {
+
+struct GuildMemberManagementUI::GuildMemberItemData {
+  int index = 0;
+  bool isSelect = false;
+  KXPROTO::CLPFGuildMember info;
+};
+
 namespace {
 
 constexpr int8_t kChairman = 1;

@@ -2,17 +2,13 @@
 #pragma once
 
 #include "framework/ui/base_ui.h"
-#include "net/protocol/platform/guild.h"
 
 namespace coral {
 
 class GuildMemberManagementUI final : public BaseUI {
  public:
-  struct GuildMemberItemData {
-    int index = 0;
-    bool isSelect = false;
-    KXPROTO::CLPFGuildMember info;
-  };
+  // A row of the list: a member and whether it is chosen.
+  struct GuildMemberItemData;
 
  private:
   void OnStart() override;

@@ -26,6 +26,7 @@
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/gate.h"
+#include "net/protocol/room/login_reply.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/secret_store.h"

@@ -5,8 +5,10 @@
 
 #include "base/log.h"
 #include "net/net_events.h"
+#include "net/protocol/platform/items.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/fish.h"
+#include "net/protocol/room/gate.h"
 #include "tests/net/loopback.h"
 #include "tests/support/test_log.h"
 

@@ -18,6 +18,7 @@
 #include "net/net_reactor.h"
 #include "net/protocol/frame.h"
 #include "net/protocol/frame_splitter.h"
+#include "net/protocol/room/gate.h"
 #include "platform/tcp_socket.h"
 #include "tests/net/protocol/hex.h"
 

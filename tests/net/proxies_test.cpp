@@ -6,6 +6,7 @@
 #include "net/net_binary_writer_proxy.h"
 #include "net/net_events.h"
 #include "net/net_proxy.h"
+#include "net/protocol/room/fishing_hall.h"
 #include "tests/net/loopback.h"
 
 namespace coral::test {

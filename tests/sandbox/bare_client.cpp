@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/json.h"
 #include "net/protocol/room/gate.h"
+#include "net/protocol/room/login_reply.h"
 #include "platform/digest.h"
 #include "platform/http.h"
 #include "platform/scrambler.h"

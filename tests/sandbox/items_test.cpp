@@ -6,7 +6,7 @@
 
 #include "net/protocol/platform/trades.h"
 #include "net/protocol/room/fishing_hall.h"
-#include "net/protocol/room/gate.h"
+#include "net/protocol/room/login_reply.h"
 #include "sandbox/roster.h"
 #include "tests/sandbox/bare_client.h"
 

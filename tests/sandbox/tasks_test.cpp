@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "net/protocol/platform/tasks.h"
-#include "net/protocol/room/gate.h"
+#include "net/protocol/room/login_reply.h"
 #include "tests/sandbox/bare_client.h"
 
 namespace coral::sandbox {

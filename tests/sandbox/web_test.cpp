@@ -2,7 +2,7 @@
 #include <thread>
 
 #include "content/tables/config_package.h"
-#include "net/protocol/room/gate.h"
+#include "net/protocol/room/login_reply.h"
 #include "platform/digest.h"
 #include "platform/files.h"
 #include "platform/http.h"

@@ -8,7 +8,7 @@
 
 #include "account/game_player.h"
 #include "framework/core/sys_defines.h"
-#include "net/protocol/room/gate.h"
+#include "net/protocol/room/login_reply.h"
 #include "room/model/seat_helper.h"
 
 namespace coral::test {

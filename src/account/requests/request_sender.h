@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "account/requests/request_echoes.h"
 #include "base/value.h"
 #include "framework/core/event.h"
 #include "net/net_interfaces.h"
@@ -38,10 +39,12 @@ class RequestSender {
   // parameters, as ParametersOf makes them; the listener reads them back with a `(reply, const Echo&)` handler.
   template <Event Echo>
   void Ask(const INetProtocol& request, const Echo& echo, WaitScreen wait = WaitScreen::No) {
+    static_assert(RequestEchoes::Holds<Echo>, "an echo joins RequestEchoes");
     Ask(request, Echo::Name, ParametersOf(echo), wait);
   }
   template <Event Echo>
   void AskForSuccess(const INetProtocol& request, const Echo& echo) {
+    static_assert(RequestEchoes::Holds<Echo>, "an echo joins RequestEchoes");
     AskForSuccess(request, Echo::Name, ParametersOf(echo));
   }
 

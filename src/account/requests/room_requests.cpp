@@ -6,7 +6,7 @@
 #include "account/room_reply_handler.h"
 #include "base/log.h"
 #include "framework/core/sys_defines.h"
-#include "net/protocol/platform/player.h"
+#include "net/protocol/platform/items.h"
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fish.h"

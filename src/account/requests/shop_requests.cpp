@@ -4,7 +4,7 @@
 #include "account/events/task_events.h"
 #include "framework/ui/client_events.h"
 #include "net/protocol/platform/exchange_cards.h"
-#include "net/protocol/platform/player.h"
+#include "net/protocol/platform/items.h"
 #include "net/protocol/platform/real_goods.h"
 #include "net/protocol/platform/shop.h"
 #include "net/protocol/platform/trades.h"

@@ -11,6 +11,7 @@
 #include "framework/ui/notice_events.h"
 #include "hall/hub/main_module.h"
 #include "net/protocol/platform/guild.h"
+#include "net/protocol/platform/items.h"
 #include "net/protocol/platform/mail.h"
 #include "net/protocol/platform/notices.h"
 #include "net/protocol/platform/player.h"

@@ -15,7 +15,7 @@
 #include "net/protocol/platform/mail.h"
 #include "net/protocol/platform/shop.h"
 #include "net/protocol/platform/vault.h"
-#include "net/protocol/room/gate.h"
+#include "net/protocol/room/login_reply.h"
 #include "net/reply_listener.h"
 
 namespace coral {

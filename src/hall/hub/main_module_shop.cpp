@@ -18,6 +18,7 @@
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/hub_popups.h"
 #include "hall/hub/main_module.h"
+#include "net/protocol/platform/items.h"
 #include "net/protocol/platform/notices.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/platform/shop.h"

@@ -5,6 +5,7 @@
 #include "account/net_controller.h"
 #include "content/tables/room_tables.h"
 #include "framework/ui/screen_kit.h"
+#include "net/protocol/room/match_over.h"
 #include "room/features/match_rules.h"
 #include "room/model/fishing_room_module.h"
 #include "room/scene/room_links.h"
@@ -37,7 +38,7 @@ void MatchResultUI::initView() {
     Log::Error("比赛结果缺少房间 {0}", Sys().RoomConfigID);
     return;
   }
-  const KXPROTO::CLFRMatchOverNtf& over = module->MatchOverData;
+  const KXPROTO::CLFRMatchOverNtf& over = *module->MatchOverData;
   SetText(Name("txt", "Integral"), over.integral);
   DrawAdditions();
   SetText(Name("txt", "MyIntegral"), over.final_integral);
@@ -83,7 +84,7 @@ FishingFreeMatchResultUI::FishingFreeMatchResultUI() : MatchResultUI(match_rules
 
 void FishingFreeMatchResultUI::DrawAdditions() {
   if (const FishingRoomModule* module = RoomModuleOrNull())
-    SetText("txtFreeAddition", Percent(module->MatchOverData.challenge_addition));
+    SetText("txtFreeAddition", Percent(module->MatchOverData->challenge_addition));
 }
 
 FishingRewardMatchResultUI::FishingRewardMatchResultUI() : MatchResultUI(match_rules::kPrizeMatch, "Prize") {}
@@ -91,7 +92,7 @@ FishingRewardMatchResultUI::FishingRewardMatchResultUI() : MatchResultUI(match_r
 void FishingRewardMatchResultUI::DrawAdditions() {
   const FishingRoomModule* module = RoomModuleOrNull();
   if (!module) return;
-  const KXPROTO::CLFRMatchOverNtf& over = module->MatchOverData;
+  const KXPROTO::CLFRMatchOverNtf& over = *module->MatchOverData;
   SetText("txtPrizeCannonAddition", Percent(over.gun_addition));
   SetText("txtPrizeVIPAddition", Percent(over.vip_addition));
   SetText("txtPrizeChallengeAddition", Percent(over.challenge_addition));

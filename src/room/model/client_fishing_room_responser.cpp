@@ -3,6 +3,7 @@
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fish.h"
+#include "net/protocol/room/match_over.h"
 #include "net/protocol/room/penetrating.h"
 #include "net/protocol/room/seat.h"
 #include "net/protocol/room/shooting.h"

@@ -7,11 +7,12 @@
 #include "framework/core/module_manager.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/ui_types/match_result_ui.h"
-#include "net/protocol/platform/player.h"
+#include "net/protocol/platform/items.h"
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/drill_and_laser.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fish.h"
+#include "net/protocol/room/match_over.h"
 #include "net/protocol/room/seat.h"
 #include "net/protocol/room/treasure.h"
 #include "net/protocol/room/weapons.h"
@@ -235,7 +236,7 @@ void FishingRoomController::ProcessJoinMatchNtf(const CLFRJoinMatchNtf& notice) 
 
 void FishingRoomController::ProcessMatchOverNtf(const CLFRMatchOverNtf& notice) {
   module_->SetIsMatching(0);
-  module_->MatchOverData = notice;
+  module_->MatchOverData = std::make_shared<const CLFRMatchOverNtf>(notice);
   ++module_->MatchFinishCount;
   const auto* hall = ModuleManager::Instance().Get<FishingMainModule>();
   const int32_t match = hall ? hall->MatchType : 0;

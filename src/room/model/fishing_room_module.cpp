@@ -17,6 +17,7 @@
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fish.h"
+#include "net/protocol/room/match_over.h"
 #include "net/protocol/room/seat.h"
 #include "net/protocol/room/treasure.h"
 #include "net/protocol/room/weapons.h"
@@ -53,7 +54,9 @@ int32_t BulletLimit() {
 
 FishingRoomModule* FindRoomModule() { return ModuleManager::Instance().Get<FishingRoomModule>(); }
 
-FishingRoomModule::FishingRoomModule() { InitData(); }
+FishingRoomModule::FishingRoomModule() : MatchOverData(std::make_shared<const KXPROTO::CLFRMatchOverNtf>()) {
+  InitData();
+}
 
 void FishingRoomModule::InitData() {
   fish_.clear();

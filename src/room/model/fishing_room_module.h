@@ -15,7 +15,6 @@
 #include "content/tables/item_info.h"
 #include "framework/core/base_module.h"
 #include "framework/core/enum_ui_type.h"
-#include "net/protocol/room/match_over.h"
 #include "room/model/functional_fish.h"
 #include "room/model/path_catalog.h"
 #include "room/model/room_boss.h"
@@ -31,6 +30,7 @@ struct CLFRFishAppearInfo;
 struct CLFRFishRemoveNtf;
 struct CLFRFishTideStartNtf;
 struct CLFRItemUsingInfo;
+struct CLFRMatchOverNtf;
 struct CLFRShowWheel1Ntf;
 struct CLFRShowWheel2Ntf;
 struct CLFRShowWheel3Ntf;
@@ -67,7 +67,8 @@ class FishingRoomModule final : public BaseModule {
   int32_t RoomID = 0;
   UIType UiType = EnumUIType::None;
   int32_t MatchFinishCount = 0;
-  KXPROTO::CLFRMatchOverNtf MatchOverData{};
+  // The last match-over notice; one of zeros until the first.
+  std::shared_ptr<const KXPROTO::CLFRMatchOverNtf> MatchOverData;
   int64_t WinCurrency = 0;
   int32_t Multiple = 0;
   // The own treasure game, from the own catch of the treasure fish until its screen closes; the own seat does not

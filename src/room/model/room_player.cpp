@@ -4,7 +4,7 @@
 #include "content/tables/room_tables.h"
 #include "framework/core/message_center.h"
 #include "framework/core/sys_defines.h"
-#include "net/protocol/room/entry.h"
+#include "net/protocol/room/room_records.h"
 #include "room/model/bullet_events.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_outside.h"

@@ -5,22 +5,22 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "account/events/account_events.h"
+#include "account/events/guild_events.h"
+#include "account/events/mail_events.h"
+#include "account/events/rank_events.h"
+#include "account/events/shop_events.h"
 #include "account/events/site_events.h"
+#include "account/events/task_events.h"
+#include "account/events/vault_events.h"
 #include "account/events/welfare_events.h"
-#include "account/requests/agent_requests.h"
-#include "account/requests/binding_requests.h"
-#include "account/requests/gate_requests.h"
-#include "account/requests/guild_requests.h"
-#include "account/requests/mail_requests.h"
-#include "account/requests/player_requests.h"
-#include "account/requests/reward_requests.h"
-#include "account/requests/shop_requests.h"
-#include "account/requests/site_requests.h"
-#include "account/requests/vault_requests.h"
+#include "account/net_controller.h"
+#include "account/requests/request_echoes.h"
 #include "content/lua/lua_bundle_loader.h"
 #include "content/lua/lua_types.h"
 #include "content/lua/qel_main.h"
@@ -360,6 +360,12 @@ TEST_F(EventShapes, EveryEventReachesTheScriptsAsBefore) {
   for (const auto& [raise, expected] : rows) EXPECT_EQ(Heard(raise), expected);
 }
 
+// The events on which the echoes are left.
+template <class... Echoes>
+std::vector<std::string_view> EchoEvents(EchoList<Echoes...> /*echoes*/) {
+  return {Echoes::Name...};
+}
+
 // A connection that answers every request at once with a reply of its type, all zero: a success.
 class AnsweringConnection final : public INetComponent {
  public:
@@ -376,17 +382,8 @@ class AnsweringConnection final : public INetComponent {
   void run() override {}
 };
 
-// The send methods whose reply events carry what the request was asked with.
-class EchoingRequests final : public AgentRequests,
-                              public BindingRequests,
-                              public GateRequests,
-                              public GuildRequests,
-                              public MailRequests,
-                              public PlayerRequests,
-                              public RewardRequests,
-                              public ShopRequests,
-                              public SiteRequests,
-                              public VaultRequests {
+// The send methods to the servers, as NetController has them, over a connection that answers at once.
+class EchoingRequests final : public ServerRequests {
  public:
   explicit EchoingRequests(Object& sender) : sender_(sender) {}
   INetComponent& Connection() override { return connection_; }
@@ -556,7 +553,14 @@ TEST_F(EventShapes, RepliesReachTheScriptsWithTheirRequestsEchoes) {
        "NET_BANK_ITEM_SEND_ACK sender=userdata content={errcode=integer:0} "
        "params={0={Item={item_count=integer:2,item_id=integer:4,item_sub_id=integer:1}}} kinds:Item:10 "},
   };
-  for (const auto& [send, expected] : rows) EXPECT_EQ(Heard(send), expected);
+  std::set<std::string, std::less<>> events;
+  for (const auto& [send, expected] : rows) {
+    EXPECT_EQ(Heard(send), expected);
+    events.insert(expected.substr(0, expected.find(' ')));
+  }
+  // Every echo that a send method may leave has a row above.
+  for (const std::string_view event : EchoEvents(RequestEchoes{}))
+    EXPECT_TRUE(events.contains(event)) << "no row sends the request whose echo " << event << " carries";
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "framework/ui/common_module.h"
 #include "framework/ui/game_controller.h"
 #include "hall/hub/main_module.h"
-#include "net/protocol/room/gate.h"
+#include "net/protocol/room/login_reply.h"
 #include "net/protocol/shared_message.h"
 #include "tests/harness/flow/flow_test.h"
 #include "tests/support/test_log.h"

@@ -27,6 +27,7 @@
 #include "net/protocol/platform/guild.h"
 #include "net/protocol/platform/guild_benefits.h"
 #include "net/protocol/platform/investments.h"
+#include "net/protocol/platform/items.h"
 #include "net/protocol/platform/mail.h"
 #include "net/protocol/platform/notices.h"
 #include "net/protocol/platform/player.h"

@@ -20,9 +20,8 @@
 #include "net/protocol/platform/exchange_cards.h"
 #include "net/protocol/platform/investments.h"
 #include "net/protocol/platform/mail.h"
-#include "net/protocol/platform/player.h"
 #include "net/protocol/platform/welfare.h"
-#include "net/protocol/room/gate.h"
+#include "net/protocol/room/login_reply.h"
 #include "sandbox/sandbox.h"
 #include "tests/hall/hub/hub_fixture.h"
 

@@ -5,6 +5,7 @@
 #include "net/protocol/binary_writer.h"
 #include "net/protocol/frame.h"
 #include "net/protocol/platform/exchange_cards.h"
+#include "net/protocol/platform/items.h"
 #include "net/protocol/platform/mail.h"
 #include "net/protocol/platform/notices.h"
 #include "net/protocol/platform/player.h"
@@ -12,6 +13,7 @@
 #include "net/protocol/platform/vault.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/gate.h"
+#include "net/protocol/room/login_reply.h"
 #include "net/protocol/room/shooting.h"
 #include "tests/net/protocol/hex.h"
 

@@ -13,6 +13,7 @@
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/gate.h"
+#include "net/protocol/room/login_reply.h"
 #include "net/protocol/room/shooting.h"
 #include "tests/net/protocol/hex.h"
 

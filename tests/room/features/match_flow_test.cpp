@@ -18,10 +18,11 @@
 #include "framework/core/ui_types/message_leave_fish_ui.h"
 #include "framework/core/ui_types/reward_match_ui.h"
 #include "framework/ui/ui_manager.h"
-#include "net/protocol/platform/player.h"
+#include "net/protocol/platform/items.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/gate.h"
+#include "net/protocol/room/match_over.h"
 #include "room/features/arena_ui.h"
 #include "room/model/fishing_main_module.h"
 #include "room/model/fishing_room_module.h"
@@ -215,13 +216,13 @@ TEST_P(MatchWays, AreEachPlayedToTheResultAndAgainAndTheSeatThenFires) {
   PlayOut(result_ui);
   EXPECT_EQ(Room().IsMatching(), 0);
   EXPECT_EQ(Room().MatchFinishCount, 1);
-  EXPECT_EQ(Text("txt" + prefix + "Integral"), std::to_string(Room().MatchOverData.integral));
-  EXPECT_EQ(Text("txt" + prefix + "Ranking"), std::to_string(Room().MatchOverData.rank));
+  EXPECT_EQ(Text("txt" + prefix + "Integral"), std::to_string(Room().MatchOverData->integral));
+  EXPECT_EQ(Text("txt" + prefix + "Ranking"), std::to_string(Room().MatchOverData->rank));
   if (way.free) {
     EXPECT_EQ(Text("txtFreeAddition"), "0%");
     EXPECT_EQ(Server().Player().gold, gold) << "the free match's shots and catches cost and pay no gold";
   } else {
-    EXPECT_EQ(Text("txtPrizeVIPAddition"), std::to_string(Room().MatchOverData.vip_addition) + "%");
+    EXPECT_EQ(Text("txtPrizeVIPAddition"), std::to_string(Room().MatchOverData->vip_addition) + "%");
   }
   EXPECT_EQ(Player().Currency, Server().Player().gold);
   EXPECT_TRUE(Find("selectIsMatching").Require<ui::Button>().Interactable());
@@ -327,7 +328,7 @@ TEST_F(MatchFlow, AMatchWithoutACatchEndsUnplacedAndPromisesNoReward) {
   EnterMatchRoom(kFree);
   StartMatch(kFree);
   PlayOut(EnumUIType::FishingFreeMatchResultUI);
-  ASSERT_EQ(Room().MatchOverData.rank, 0);
+  ASSERT_EQ(Room().MatchOverData->rank, 0);
   EXPECT_EQ(Text("txtFreeRanking"), "暂未入榜");
   EXPECT_FALSE(Shown("rectFreeAward"));
   EXPECT_TRUE(Shown("rectFreeUnAward"));

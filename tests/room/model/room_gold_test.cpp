@@ -14,6 +14,7 @@
 #include "net/net_connect_state.h"
 #include "net/net_events.h"
 #include "net/protocol/room/gate.h"
+#include "net/protocol/room/login_reply.h"
 #include "net/protocol/room/shooting.h"
 #include "platform/scrambler.h"
 #include "room/model/fishing_main_module.h"

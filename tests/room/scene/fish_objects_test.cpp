@@ -3,7 +3,7 @@
 #include "content/assets/object_pool_manager.h"
 #include "engine/template.h"
 #include "framework/core/message_center.h"
-#include "net/protocol/room/fish.h"
+#include "net/protocol/room/room_records.h"
 #include "room/model/fish_events.h"
 #include "room/model/functional_fish.h"
 #include "room/scene/fish.h"

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "net/protocol/room/boss.h"
-#include "net/protocol/room/fish.h"
+#include "net/protocol/room/room_records.h"
 #include "room/scene/fish_world_boss.h"
 #include "room/scene/scene_lookup.h"
 #include "room/scene/seat_factory.h"

@@ -4,7 +4,7 @@
 #include "engine/widgets/label.h"
 #include "framework/core/message_center.h"
 #include "framework/ui/profile_events.h"
-#include "net/protocol/room/entry.h"
+#include "net/protocol/room/room_records.h"
 #include "room/model/room_events.h"
 #include "room/model/room_player_events.h"
 #include "room/scene/fishing_site_self.h"

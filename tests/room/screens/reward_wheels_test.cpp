@@ -11,6 +11,7 @@
 #include "engine/screen.h"
 #include "framework/core/ui_types/fishing_common_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
+#include "net/protocol/room/boss.h"
 #include "net/protocol/room/wheels.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_boss.h"

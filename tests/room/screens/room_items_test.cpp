@@ -1,5 +1,5 @@
 // The room's item buttons and the multiple-hit rate as the player works them, against the sandbox.
-#include "net/protocol/platform/player.h"
+#include "net/protocol/platform/items.h"
 #include "net/protocol/room/seat.h"
 #include "tests/room/screens/room_screen_flow.h"
 

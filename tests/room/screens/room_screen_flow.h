@@ -23,7 +23,6 @@
 #include "framework/core/sys_defines.h"
 #include "framework/core/ui_types/fishing_common_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
-#include "net/protocol/platform/player.h"
 #include "room/model/fishing_room_module.h"
 #include "room/scene/fish_base.h"
 #include "room/scene/fish_spawn.h"
@@ -88,7 +87,8 @@ class RoomScreen : public RoomFlow {
   float Fill(std::string_view button) const {
     return Find(std::string(button) + "/imgFill").Require<ui::Image>().FillAmount();
   }
-  size_t Uses() { return Server().Received<KXPROTO::CLPFItemUseReq>().size(); }
+  // How many item uses the server has heard.
+  size_t Uses();
   void AimAtAFish() { MovePointer(AFish()); }
 
   FishingCommonUI& Screen() const { return Find("FishingCommonUI").Require<FishingCommonUI>(); }

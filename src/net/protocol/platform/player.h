@@ -1,4 +1,4 @@
-// The player's own balances, items, levels, nickname and head, and the logout.
+// The player's own balances, levels, nickname and head, and the logout. The items are in items.h.
 #pragma once
 
 #include "net/protocol/platform/item_info.h"
@@ -7,9 +7,6 @@
 namespace KXPROTO {
 
 // Named ahead by the requests that they answer.
-struct CLPFItemGetListAck;
-struct CLPFItemUseAck;
-struct CLPFItemBuyAck;
 struct CLPFModifyNicknameAck;
 struct CLPFModifyHeadAck;
 struct CLPFPlayerNicknameQueryAck;
@@ -37,59 +34,6 @@ struct CLPFResChangedNtf {
     (int8_t, res_type)  // 1 diamonds, 2 gold, 3 bound gold, 4 integral, 5 magic value
     (int64_t, res_value)
     (int64_t, res_delta)
-  )
-};
-
-struct CLPFItemGetListReq {
-  static constexpr uint16_t mid = kPlatformModule, pid = 3;
-  using Ack = CLPFItemGetListAck;
-  CORAL_FIELDS()
-};
-
-struct CLPFItemGetListAck {
-  static constexpr uint16_t mid = kPlatformModule, pid = 4;
-  static constexpr int32_t items_max_length = 100;
-  CORAL_FIELDS(
-    (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})
-  )
-};
-
-struct CLPFItemUseReq {
-  static constexpr uint16_t mid = kPlatformModule, pid = 5;
-  using Ack = CLPFItemUseAck;
-  CORAL_FIELDS(
-    (CLPFItemInfo, item)
-    (int32_t, group_id)
-    (int32_t, service_id)
-  )
-};
-
-struct CLPFItemUseAck {
-  static constexpr uint16_t mid = kPlatformModule, pid = 6;
-  CORAL_FIELDS((int8_t, errcode))
-};
-
-struct CLPFItemCountChangeNtf {
-  static constexpr uint16_t mid = kPlatformModule, pid = 7;
-  static constexpr int32_t items_max_length = 100;
-  CORAL_FIELDS(
-    (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})  // the amounts now held
-  )
-};
-
-struct CLPFItemBuyReq {
-  static constexpr uint16_t mid = kPlatformModule, pid = 8;
-  using Ack = CLPFItemBuyAck;
-  CORAL_FIELDS((CLPFItemInfo, item))
-};
-
-struct CLPFItemBuyAck {
-  static constexpr uint16_t mid = kPlatformModule, pid = 9;
-  CORAL_FIELDS(
-    (int8_t, errcode)
-    (CLPFItemInfo, item)
   )
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "net/protocol/room/item_info.h"
+#include "net/protocol/room/room_records.h"
 #include "net/protocol/wire_types.h"
 
 namespace KXPROTO {
@@ -14,15 +15,6 @@ struct CLFRBossSummonAck;
 struct CLFRAcrossBossHitAck;
 
 // clang-format off
-struct CLFRBossAppearInfo {
-  CORAL_FIELDS(
-    (int32_t, config_id)  // a row of TFishBoss; 0 for no boss
-    (uint64_t, start_time)  // milliseconds of fish time
-    (uint64_t, stop_time)
-    (int8_t, left_blood)  // per cent
-  )
-};
-
 struct CLFRBossAppearNtf {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 28;
   CORAL_FIELDS((CLFRBossAppearInfo, boss_info))

@@ -1,8 +1,7 @@
 // Entering and leaving a fishing room, its snapshot, its players and its matches.
 #pragma once
 
-#include "net/protocol/room/boss.h"
-#include "net/protocol/room/fish.h"
+#include "net/protocol/room/room_records.h"
 #include "net/protocol/wire_types.h"
 
 namespace KXPROTO {
@@ -60,38 +59,6 @@ struct CLFRGetReadyReq {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 4;
   using Ack = CLFRGetReadyAck;
   CORAL_FIELDS()
-};
-
-struct CLFRRoomPlayerInfo {
-  CORAL_FIELDS(
-    (int32_t, user_id)  // below 1,000,000 for a robot
-    (std::string, nickname, MaxBytes{32})
-    (int32_t, gender)
-    (int32_t, head)
-    (int32_t, head_frame)
-    (int32_t, level)
-    (int64_t, level_exp)
-    (int32_t, vip_level)
-    (int64_t, vip_level_exp)
-    (int64_t, currency)
-    (int64_t, bind_currency)
-    (int64_t, diamond)
-    (int32_t, seat_id)  // the server's seat, 0 to 3
-    (int32_t, gun_id)
-    (int64_t, gun_value)  // the stake of one bullet
-    (int32_t, left_gun_num)  // shots left in the current match
-    (int32_t, integral)  // points scored in the current match
-  )
-};
-
-// An item whose effect is running on a seat.
-struct CLFRItemUsingInfo {
-  CORAL_FIELDS(
-    (int32_t, seat_id)
-    (int32_t, item_id)
-    (int32_t, item_sub_id)
-    (uint64_t, end_time)  // server milliseconds
-  )
 };
 
 // The snapshot of the whole table.

@@ -1,6 +1,7 @@
 // The server owns the fish: these messages say when they are born, where they swim and when they slow down or leave.
 #pragma once
 
+#include "net/protocol/room/room_records.h"
 #include "net/protocol/wire_types.h"
 
 namespace KXPROTO {
@@ -14,32 +15,6 @@ struct CLFRFishTideStartNtf {
   CORAL_FIELDS(
     (int32_t, background_id)
     (int32_t, duration)
-  )
-};
-
-// A change in the speed of one fish's own clock.
-struct CLFRFishTimeRateInfo {
-  CORAL_FIELDS(
-    (uint64_t, time)  // server milliseconds at which it begins
-    (uint64_t, duration)
-    (int32_t, rate)  // in ten-thousandths of real time; 0 stops the fish
-    (int32_t, reason)  // 1 frozen
-  )
-};
-
-struct CLFRFishAppearInfo {
-  static constexpr int32_t rates_max_length = 20;
-  CORAL_FIELDS(
-    (int32_t, fish_id)
-    (int32_t, config_id)  // a row of TFish
-    (uint64_t, start_time)  // milliseconds on the fish's own clock
-    (uint64_t, stop_time)
-    (int32_t, path_id)  // a row of TPathName; 0 stays at the origin
-    (int32_t, offset_x)  // added to every way point
-    (int32_t, offset_y)
-    (int32_t, rate_len)
-    (std::vector<CLFRFishTimeRateInfo>, rates, Counted{self.rate_len, rates_max_length})
-    (int8_t, is_multiple_group)  // 1 shows the kind's group model
   )
 };
 

@@ -1,4 +1,5 @@
-// The gate's messages: the handshake, the login, the keep-alive and joining an inner game's servers.
+// The gate's messages: the handshake, the login, the keep-alive and joining an inner game's servers. The login's reply
+// is in login_reply.h.
 #pragma once
 
 #include "net/protocol/wire_types.h"
@@ -57,41 +58,6 @@ struct CLGTLoginReq {
 struct CLGTAdminLoginReq {
   static constexpr uint16_t mid = kGateModule, pid = 4;
   CORAL_FIELDS((int32_t, user_id))
-};
-
-struct CLGTItemInfo {
-  CORAL_FIELDS(
-    (int32_t, item_id)
-    (int32_t, item_sub_id)
-    (int64_t, item_count)
-  )
-};
-
-struct CLGTLoginAck {
-  static constexpr uint16_t mid = kGateModule, pid = 5;
-  static constexpr int32_t items_max_length = 100;
-  CORAL_FIELDS(
-    (int8_t, errcode)  // with 2 (blocked) and 5 (not open yet), extra_params may say until when
-    (int32_t, user_id)
-    (std::string, nickname, MaxBytes{32})
-    (int8_t, nickname_mdf)  // whether the nickname has been changed before
-    (int32_t, gender)
-    (int32_t, head)
-    (int32_t, head_frame)
-    (int32_t, level)
-    (int64_t, level_exp)
-    (int32_t, vip_level)
-    (int64_t, vip_level_exp)
-    (std::string, phone, MaxBytes{20})
-    (int64_t, diamond)
-    (int64_t, currency)  // gold
-    (int64_t, bind_currency)
-    (int64_t, integral)  // in ten-thousandths
-    (int32_t, item_len)
-    (std::vector<CLGTItemInfo>, items, Counted{self.item_len, items_max_length})
-    (uint32_t, server_timestamp)  // seconds
-    (std::string, extra_params, MaxBytes{4096})  // a JSON object with the rest of the profile
-  )
 };
 
 struct CLGTAccessServiceReq {

@@ -1,4 +1,4 @@
-// How a match ended for the player. A header of its own, as the room's model keeps the last one whole.
+// How a match ended for the player: one message, which the room's model keeps and the match result screens read.
 #pragma once
 
 #include "net/protocol/wire_types.h"

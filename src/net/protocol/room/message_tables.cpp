@@ -5,6 +5,7 @@
 #include "net/protocol/room/fish.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/gate.h"
+#include "net/protocol/room/login_reply.h"
 #include "net/protocol/room/match_over.h"
 #include "net/protocol/room/penetrating.h"
 #include "net/protocol/room/seat.h"

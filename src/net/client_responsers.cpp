@@ -1,0 +1,15 @@
+#include "net/client_responsers.h"
+
+#include "net/net_events.h"
+#include "net/protocol/room/fishing_hall.h"
+#include "net/protocol/room/gate.h"
+
+namespace coral {
+
+ClientGTResponser::ClientGTResponser() { Post<KXPROTO::CLGTDisconnectNtf>(MsgType::NET_DISCONNECT_NTF); }
+
+ClientFishingMainResponser::ClientFishingMainResponser() {
+  Post<KXPROTO::CLFMEnterServerNtf>(MsgType::NET_ENTERSERVER_NTF);
+}
+
+}  // namespace coral

@@ -1,0 +1,9 @@
+#include "tests/room/screens/room_screen_flow.h"
+
+#include "net/protocol/platform/items.h"
+
+namespace coral::test {
+
+size_t RoomScreen::Uses() { return Server().Received<KXPROTO::CLPFItemUseReq>().size(); }
+
+}  // namespace coral::test
