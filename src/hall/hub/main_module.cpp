@@ -44,7 +44,7 @@ MainModule::~MainModule() = default;
 void MainModule::OnLoad() {
   Service<VaultPasswordKeeper>::Connect(std::shared_ptr<VaultPasswordKeeper>(shared_from_this(), this));
   ListenToReply(*this, MsgType::NET_LOGIN_PLATFORM_ACK, &MainModule::OnLogin);
-  ListenShop();
+  ListenShop(*this);
   ListenMail(*this);
   ListenWelfare();
   ListenTasks();
@@ -79,10 +79,6 @@ void MainModule::ResetCaches() {
   const int32_t user = signed_in_user_;
   MyJob = 0;
   HouseJournalPage = 0;
-  hasNewAnnouncement = false;
-  shopBuyCountArr.reset();
-  dailyShopBuyCountArr.reset();
-  dailyrealGoodsBuyCountArr.reset();
   dailyRechargeFinished.reset();
   welfarePigInfo.reset();
   investGunInfo.reset();
@@ -109,6 +105,7 @@ void MainModule::ResetCaches() {
   bankItemInfoList.clear();
   bankItemLogInfoList.clear();
   bankPassword.clear();
+  ResetShop();
   ResetMail();
   ResetTrades();
   signed_in_user_ = user;
@@ -141,5 +138,8 @@ void MainModule::OpenPay(Value price, std::string_view name, int32_t shop_id, in
 }
 
 MainModule& Hub() { return Modules().Require<MainModule>(); }
+MailHub& Mails() { return Hub(); }
+TradeHub& Trades() { return Hub(); }
+ShopHub& Shops() { return Hub(); }
 
 }  // namespace coral

@@ -14,6 +14,7 @@
 #include "framework/core/base_module.h"
 #include "hall/hub/hall_models.h"
 #include "hall/hub/mail_hub.h"
+#include "hall/hub/shop_hub.h"
 #include "hall/hub/trade_hub.h"
 
 namespace KXPROTO {
@@ -26,9 +27,7 @@ struct CLPFGuildJoinItem;
 struct CLPFGuildMember;
 struct CLPFGuildQueryWelfareAck;
 struct CLPFGuildRedpacketMember;
-struct CLPFLastGameQueryAck;
 struct CLPFShakeNumberQueryInfoAck;
-struct CLPFShopBuyCountItem;
 struct CLPFTaskAchieveQueryInfoAck;
 struct CLPFTaskQueryAck;
 }  // namespace KXPROTO
@@ -40,7 +39,11 @@ struct TGlobal;
 
 // Made of one class per feature (so far the mail and the trades), whose members it reaches as its own; a screen that
 // uses one feature includes that feature's header and calls its accessor instead.
-class MainModule final : public BaseModule, public VaultPasswordKeeper, public MailHub, public TradeHub {
+class MainModule final : public BaseModule,
+                         public VaultPasswordKeeper,
+                         public MailHub,
+                         public TradeHub,
+                         public ShopHub {
  public:
   template <class T>
   using Shared = std::shared_ptr<const T>;
@@ -55,21 +58,6 @@ class MainModule final : public BaseModule, public VaultPasswordKeeper, public M
 
   // The purchases that the recharge-success notice reports.
   void OnRechargeSuccess(int32_t content_type, int32_t content_id);
-
-  // --- Shop, recharge, nickname, announcement, customer service, last game
-  void SendRechargeReq(int32_t pay_mode, int32_t shop_id, int32_t content_type);
-  void SendShopQueryBuyCountReq();
-  // 0 all time, 1 today, 2 real goods today; null for any other type or before the first answer.
-  const std::vector<KXPROTO::CLPFShopBuyCountItem>* GetShopBuyCountData(int32_t type) const;
-  void SendShopBuy(int32_t shop_id);
-  void SetShopBuyCountData(int32_t shop_id);
-  void SetRealgoodsBuyCountData(int32_t goods_id);
-  void SendPlayerNicknameQueryReq(int32_t user_id);
-  void SendAnnouncement();
-  void CheckAnnouncement();
-  bool GetAnnouncementHasNew() const { return hasNewAnnouncement; }
-  void GetService();
-  void SendLastGameQueryReq();
 
   // --- Month card, first and daily recharge, relief, investments, golden pig
   int32_t GetMonthCardRemainTime() const;
@@ -196,13 +184,10 @@ class MainModule final : public BaseModule, public VaultPasswordKeeper, public M
   void ClearBankPassword() { bankPassword.clear(); }
   void ForgetVaultPassword() override { ClearBankPassword(); }
 
-  // The fields, in the form screens read them.
-  bool hasNewAnnouncement = false;
-
  private:
+  BaseModule& Module() override { return *this; }
   void OnLoad() override;
   void OnRelease() override;
-  void ListenShop();
   void ListenWelfare();
   void ListenTasks();
   void ListenGuild();
@@ -214,7 +199,6 @@ class MainModule final : public BaseModule, public VaultPasswordKeeper, public M
 
   void OpenPay(Value price, std::string_view name, int32_t shop_id, int32_t content_type);
 
-  void OnLastGameQueryAck(const KXPROTO::CLPFLastGameQueryAck& ack);
   void OnTaskQuery(const KXPROTO::CLPFTaskQueryAck& ack);
   void OnTaskAchieveQuery(const KXPROTO::CLPFTaskAchieveQueryInfoAck& ack);
   void OnShakeNumberQuery(const KXPROTO::CLPFShakeNumberQueryInfoAck& ack);
@@ -222,10 +206,6 @@ class MainModule final : public BaseModule, public VaultPasswordKeeper, public M
 
   std::shared_ptr<const TGlobal> global;
   std::optional<std::vector<int32_t>> badge;
-
-  std::optional<std::vector<KXPROTO::CLPFShopBuyCountItem>> shopBuyCountArr;
-  std::optional<std::vector<KXPROTO::CLPFShopBuyCountItem>> dailyShopBuyCountArr;
-  std::optional<std::vector<KXPROTO::CLPFShopBuyCountItem>> dailyrealGoodsBuyCountArr;
 
   std::optional<std::vector<int32_t>> dailyRechargeFinished;
   std::optional<WelfarePigInfo> welfarePigInfo;
