@@ -3,7 +3,6 @@
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "base/log.h"
-#include "content/tables/global_tables.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/service.h"
 #include "framework/core/ui_types/pay_ui.h"
@@ -23,8 +22,6 @@ namespace coral {
 using namespace KXPROTO;
 
 namespace {
-
-constexpr int32_t kGlobalRow = 1;
 
 // The recharge-success notice's content types.
 constexpr int32_t kShopPurchase = 1;
@@ -54,16 +51,6 @@ void MainModule::OnLoad() {
 }
 
 void MainModule::OnRelease() { Bus().RemoveListeners(*this); }
-
-const TGlobal& MainModule::Global() {
-  if (!global) global = TGlobalHelper::RequireRow(kGlobalRow);
-  return *global;
-}
-
-const std::vector<int32_t>& MainModule::Badge() {
-  if (!badge) badge = Global().GuildBadge;
-  return *badge;
-}
 
 void MainModule::OnLogin(const CLGTLoginAck& ack) {
   if (ack.errcode != 0) return;
@@ -138,6 +125,7 @@ void MainModule::OpenPay(Value price, std::string_view name, int32_t shop_id, in
 }
 
 MainModule& Hub() { return Modules().Require<MainModule>(); }
+GlobalHub& Globals() { return Hub(); }
 MailHub& Mails() { return Hub(); }
 TradeHub& Trades() { return Hub(); }
 ShopHub& Shops() { return Hub(); }

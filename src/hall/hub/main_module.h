@@ -12,6 +12,7 @@
 #include "account/login_services.h"
 #include "content/tables/item_info.h"
 #include "framework/core/base_module.h"
+#include "hall/hub/global_hub.h"
 #include "hall/hub/hall_models.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/shop_hub.h"
@@ -35,12 +36,12 @@ struct CLPFTaskQueryAck;
 namespace coral {
 
 struct GuildBagLogAsked;
-struct TGlobal;
 
 // Made of one class per feature (so far the mail and the trades), whose members it reaches as its own; a screen that
 // uses one feature includes that feature's header and calls its accessor instead.
 class MainModule final : public BaseModule,
                          public VaultPasswordKeeper,
+                         public GlobalHub,
                          public MailHub,
                          public TradeHub,
                          public ShopHub {
@@ -51,10 +52,6 @@ class MainModule final : public BaseModule,
 
   MainModule();
   ~MainModule() override;
-
-  // Row 1 of the global table, read once for the life of the process.
-  const TGlobal& Global();
-  const std::vector<int32_t>& Badge();
 
   // The purchases that the recharge-success notice reports.
   void OnRechargeSuccess(int32_t content_type, int32_t content_id);
@@ -203,9 +200,6 @@ class MainModule final : public BaseModule,
   void OnTaskAchieveQuery(const KXPROTO::CLPFTaskAchieveQueryInfoAck& ack);
   void OnShakeNumberQuery(const KXPROTO::CLPFShakeNumberQueryInfoAck& ack);
   void OnGuildBagQueryLog(const KXPROTO::CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo);
-
-  std::shared_ptr<const TGlobal> global;
-  std::optional<std::vector<int32_t>> badge;
 
   std::optional<std::vector<int32_t>> dailyRechargeFinished;
   std::optional<WelfarePigInfo> welfarePigInfo;
