@@ -5,8 +5,6 @@
 #include "base/log.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/service.h"
-#include "framework/core/ui_types/pay_ui.h"
-#include "framework/ui/ui_manager.h"
 #include "net/net_events.h"
 #include "net/protocol/platform/agent.h"
 #include "net/protocol/platform/guild.h"
@@ -43,7 +41,7 @@ void MainModule::OnLoad() {
   ListenToReply(*this, MsgType::NET_LOGIN_PLATFORM_ACK, &MainModule::OnLogin);
   ListenShop(*this);
   ListenMail(*this);
-  ListenWelfare();
+  ListenWelfare(*this);
   ListenTasks();
   ListenGuild();
   ListenAccount();
@@ -66,10 +64,6 @@ void MainModule::ResetCaches() {
   const int32_t user = signed_in_user_;
   MyJob = 0;
   HouseJournalPage = 0;
-  dailyRechargeFinished.reset();
-  welfarePigInfo.reset();
-  investGunInfo.reset();
-  investCostInfo.reset();
   taskDic.reset();
   taskAchieveDic.reset();
   activeInfo.reset();
@@ -93,6 +87,7 @@ void MainModule::ResetCaches() {
   bankItemLogInfoList.clear();
   bankPassword.clear();
   ResetShop();
+  ResetWelfare();
   ResetMail();
   ResetTrades();
   signed_in_user_ = user;
@@ -117,17 +112,11 @@ void MainModule::OnRechargeSuccess(int32_t content_type, int32_t content_id) {
   }
 }
 
-void MainModule::OpenPay(Value price, std::string_view name, int32_t shop_id, int32_t content_type) {
-  UI().OpenUI(EnumUIType::PayUI, {ValueMap{{"Price", std::move(price)},
-                                           {"Name", std::string(name)},
-                                           {"ShopId", shop_id},
-                                           {"ContentType", content_type}}});
-}
-
 MainModule& Hub() { return Modules().Require<MainModule>(); }
 GlobalHub& Globals() { return Hub(); }
 MailHub& Mails() { return Hub(); }
 TradeHub& Trades() { return Hub(); }
 ShopHub& Shops() { return Hub(); }
+WelfareHub& Welfares() { return Hub(); }
 
 }  // namespace coral

@@ -17,6 +17,7 @@
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/shop_hub.h"
 #include "hall/hub/trade_hub.h"
+#include "hall/hub/welfare_hub.h"
 
 namespace KXPROTO {
 struct CLGTLoginAck;
@@ -44,7 +45,8 @@ class MainModule final : public BaseModule,
                          public GlobalHub,
                          public MailHub,
                          public TradeHub,
-                         public ShopHub {
+                         public ShopHub,
+                         public WelfareHub {
  public:
   template <class T>
   using Shared = std::shared_ptr<const T>;
@@ -55,37 +57,6 @@ class MainModule final : public BaseModule,
 
   // The purchases that the recharge-success notice reports.
   void OnRechargeSuccess(int32_t content_type, int32_t content_id);
-
-  // --- Month card, first and daily recharge, relief, investments, golden pig
-  int32_t GetMonthCardRemainTime() const;
-  void MonthCardBuySuccess();
-  void SendMonthCardFetchRewardReq();
-  void SendFirstChargeBuyReq();
-  void FirstChargeBuySuccess();
-  void SendDailyChargeQuery();
-  const std::optional<std::vector<int32_t>>& GetDailyChargeFinished() const { return dailyRechargeFinished; }
-  void SendDailyChargeBuyReq(int32_t shop_id);
-  void DailyChargeBuySuccess();
-  int32_t GetReliefLeftCount();
-  void SendReliefGoldFetchReq();
-  void SendWelfarePigQueryReq();
-  void SendWelfarePigFetchMaterialReq();
-  void SendWelfarePigBrokenReq();
-  void SendWelfarePigSearchReq();
-  const std::optional<WelfarePigInfo>& GetWelfarePigInfo() const { return welfarePigInfo; }
-  double GetWelfarePigLeftTime() const;
-  void SendInvestGunQueryInfoReq();
-  const std::optional<InvestGunInfo>& GetInvestGunInfo() const { return investGunInfo; }
-  bool CheckInvestGunRedDot() const;
-  void SendInvestGunBuyReq(int32_t id);
-  void InvestGunBuySuccess();
-  void SendInvestGunFetchRewardReq(int32_t gun_value);
-  void SendInvestCostQueryInfoReq();
-  const std::optional<InvestCostInfo>& GetInvestCostInfo() const { return investCostInfo; }
-  bool CheckInvestCostRedDot() const;
-  void SendInvestCostBuyReq();
-  void InvestCostBuySuccess();
-  void SendInvestCostFetchRewardReq(int32_t reward_id);
 
   // --- Tasks, achievements, activity, lucky number
   void SendTaskQueryReq();
@@ -185,7 +156,6 @@ class MainModule final : public BaseModule,
   BaseModule& Module() override { return *this; }
   void OnLoad() override;
   void OnRelease() override;
-  void ListenWelfare();
   void ListenTasks();
   void ListenGuild();
   void ListenAccount();
@@ -194,17 +164,10 @@ class MainModule final : public BaseModule,
   void OnLogin(const KXPROTO::CLGTLoginAck& ack);
   void ResetCaches();
 
-  void OpenPay(Value price, std::string_view name, int32_t shop_id, int32_t content_type);
-
   void OnTaskQuery(const KXPROTO::CLPFTaskQueryAck& ack);
   void OnTaskAchieveQuery(const KXPROTO::CLPFTaskAchieveQueryInfoAck& ack);
   void OnShakeNumberQuery(const KXPROTO::CLPFShakeNumberQueryInfoAck& ack);
   void OnGuildBagQueryLog(const KXPROTO::CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo);
-
-  std::optional<std::vector<int32_t>> dailyRechargeFinished;
-  std::optional<WelfarePigInfo> welfarePigInfo;
-  std::optional<InvestGunInfo> investGunInfo;
-  std::optional<InvestCostInfo> investCostInfo;
 
   std::vector<int32_t> taskTypeList = {1, 2};
   std::vector<int32_t> taskAchieveTypeList = {1, 2, 3, 4};
