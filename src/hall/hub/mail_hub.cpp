@@ -17,7 +17,7 @@
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
 #include "hall/hub/hub_popups.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/task_hub.h"
 #include "net/protocol/platform/mail.h"
 #include "net/protocol/platform/ranking.h"
 #include "net/protocol/platform/welfare.h"
@@ -68,8 +68,8 @@ void MailHub::ListenMail(BaseModule& hub) {
     ++signDays;
     Module().Raise(MsgType::CLIENT_SIGNED_SHOW);
     ShowRewards(ToItemInfos(ack.items), true);
-    Hub().SendTaskQueryReq();
-    Hub().SendTaskAchieveQueryReq();
+    Quests().SendTaskQueryReq();
+    Quests().SendTaskAchieveQueryReq();
   });
   ListenToReply(hub, MsgType::NET_VIPLOTTERY_QUERY, [this](const CLPFQueryVipWheelAck& ack) {
     lotteryUsed = ack.used_count;

@@ -42,7 +42,7 @@ void MainModule::OnLoad() {
   ListenShop(*this);
   ListenMail(*this);
   ListenWelfare(*this);
-  ListenTasks();
+  ListenTasks(*this);
   ListenGuild();
   ListenAccount();
   ListenTrades(*this);
@@ -64,10 +64,6 @@ void MainModule::ResetCaches() {
   const int32_t user = signed_in_user_;
   MyJob = 0;
   HouseJournalPage = 0;
-  taskDic.reset();
-  taskAchieveDic.reset();
-  activeInfo.reset();
-  shakeNumberInfo.reset();
   guildInfoList.clear();
   guildBagItemInfoList.clear();
   guildBagLogsList.clear();
@@ -88,6 +84,7 @@ void MainModule::ResetCaches() {
   bankPassword.clear();
   ResetShop();
   ResetWelfare();
+  ResetTasks();
   ResetMail();
   ResetTrades();
   signed_in_user_ = user;
@@ -118,5 +115,6 @@ MailHub& Mails() { return Hub(); }
 TradeHub& Trades() { return Hub(); }
 ShopHub& Shops() { return Hub(); }
 WelfareHub& Welfares() { return Hub(); }
+TaskHub& Quests() { return Hub(); }
 
 }  // namespace coral

@@ -16,6 +16,7 @@
 #include "hall/hub/hall_models.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/shop_hub.h"
+#include "hall/hub/task_hub.h"
 #include "hall/hub/trade_hub.h"
 #include "hall/hub/welfare_hub.h"
 
@@ -29,9 +30,6 @@ struct CLPFGuildJoinItem;
 struct CLPFGuildMember;
 struct CLPFGuildQueryWelfareAck;
 struct CLPFGuildRedpacketMember;
-struct CLPFShakeNumberQueryInfoAck;
-struct CLPFTaskAchieveQueryInfoAck;
-struct CLPFTaskQueryAck;
 }  // namespace KXPROTO
 
 namespace coral {
@@ -46,37 +44,17 @@ class MainModule final : public BaseModule,
                          public MailHub,
                          public TradeHub,
                          public ShopHub,
-                         public WelfareHub {
+                         public WelfareHub,
+                         public TaskHub {
  public:
   template <class T>
   using Shared = std::shared_ptr<const T>;
-  using TaskTable = std::map<int32_t, std::map<int32_t, TaskInfo>>;  // type or kind, then id
 
   MainModule();
   ~MainModule() override;
 
   // The purchases that the recharge-success notice reports.
   void OnRechargeSuccess(int32_t content_type, int32_t content_id);
-
-  // --- Tasks, achievements, activity, lucky number
-  void SendTaskQueryReq();
-  void SendTaskAchieveQueryReq();
-  const std::optional<TaskTable>& GetTaskInfo() const { return taskDic; }
-  const std::optional<TaskTable>& GetTaskAchieveInfo() const { return taskAchieveDic; }
-  const std::optional<ActiveInfo>& GetActiveInfo() const { return activeInfo; }
-  void SendTaskFetchTaskRewardsReq(int32_t task_id);
-  void SendTaskAchieveFetchRewardReq(int32_t task_id);
-  void SendTaskFetchActiveRewardsReq(int32_t active_id);
-  std::vector<int32_t> CheckTaskRedDot() const;
-  std::vector<int32_t> CheckTaskAchieveRedDot() const;
-  bool CheckTaskAchieve() const;
-  void SendShakeNumberQueryInfoReq();
-  void SendShakeNumberActReq();
-  void SendShakeNumberFetchRewardReq();
-  void SendShakeNumberFetchBoxRewardReq(int32_t day);
-  const std::optional<ShakeNumberInfo>& GetShakeNumberInfo() const { return shakeNumberInfo; }
-  bool CheckShakeNumberInfo() const;
-  bool CheckShakeNumberRedDot() const;
 
   // --- Guilds
   void OpenGuild();
@@ -156,7 +134,6 @@ class MainModule final : public BaseModule,
   BaseModule& Module() override { return *this; }
   void OnLoad() override;
   void OnRelease() override;
-  void ListenTasks();
   void ListenGuild();
   void ListenAccount();
 
@@ -164,17 +141,7 @@ class MainModule final : public BaseModule,
   void OnLogin(const KXPROTO::CLGTLoginAck& ack);
   void ResetCaches();
 
-  void OnTaskQuery(const KXPROTO::CLPFTaskQueryAck& ack);
-  void OnTaskAchieveQuery(const KXPROTO::CLPFTaskAchieveQueryInfoAck& ack);
-  void OnShakeNumberQuery(const KXPROTO::CLPFShakeNumberQueryInfoAck& ack);
   void OnGuildBagQueryLog(const KXPROTO::CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo);
-
-  std::vector<int32_t> taskTypeList = {1, 2};
-  std::vector<int32_t> taskAchieveTypeList = {1, 2, 3, 4};
-  std::optional<TaskTable> taskDic;
-  std::optional<TaskTable> taskAchieveDic;
-  std::optional<ActiveInfo> activeInfo;
-  std::optional<ShakeNumberInfo> shakeNumberInfo;
 
   std::vector<GuildInfoData> guildInfoList;
   std::vector<ItemInfo> guildBagItemInfoList;
