@@ -43,7 +43,7 @@ void MainModule::OnLoad() {
   ListenMail(*this);
   ListenWelfare(*this);
   ListenTasks(*this);
-  ListenGuild();
+  ListenGuild(*this);
   ListenAccount();
   ListenTrades(*this);
 }
@@ -62,21 +62,6 @@ void MainModule::OnLogin(const CLGTLoginAck& ack) {
 
 void MainModule::ResetCaches() {
   const int32_t user = signed_in_user_;
-  MyJob = 0;
-  HouseJournalPage = 0;
-  guildInfoList.clear();
-  guildBagItemInfoList.clear();
-  guildBagLogsList.clear();
-  guildBagLogsEnded = false;
-  showGuildInfoData.reset();
-  mGuildInfo.reset();
-  mGuildMemberLen = 0;
-  mGuildMembers.reset();
-  mGuildJoinList.reset();
-  redpacketRankArr.reset();
-  curGrabResult = 0;
-  guildWelfareInfo.reset();
-  badgeId = 0;
   accountBindStateList.clear();
   accountBindStateKnown = false;
   bankItemInfoList.clear();
@@ -85,6 +70,7 @@ void MainModule::ResetCaches() {
   ResetShop();
   ResetWelfare();
   ResetTasks();
+  ResetGuild();
   ResetMail();
   ResetTrades();
   signed_in_user_ = user;
@@ -116,5 +102,6 @@ TradeHub& Trades() { return Hub(); }
 ShopHub& Shops() { return Hub(); }
 WelfareHub& Welfares() { return Hub(); }
 TaskHub& Quests() { return Hub(); }
+GuildHub& Clans() { return Hub(); }
 
 }  // namespace coral

@@ -13,6 +13,7 @@
 #include "content/tables/item_info.h"
 #include "framework/core/base_module.h"
 #include "hall/hub/global_hub.h"
+#include "hall/hub/guild_hub.h"
 #include "hall/hub/hall_models.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/shop_hub.h"
@@ -23,18 +24,9 @@
 namespace KXPROTO {
 struct CLGTLoginAck;
 struct CLPFBankItemLogInfo;
-struct CLPFGuildBagLog;
-struct CLPFGuildBagQueryLogAck;
-struct CLPFGuildInfo;
-struct CLPFGuildJoinItem;
-struct CLPFGuildMember;
-struct CLPFGuildQueryWelfareAck;
-struct CLPFGuildRedpacketMember;
 }  // namespace KXPROTO
 
 namespace coral {
-
-struct GuildBagLogAsked;
 
 // Made of one class per feature (so far the mail and the trades), whose members it reaches as its own; a screen that
 // uses one feature includes that feature's header and calls its accessor instead.
@@ -45,58 +37,14 @@ class MainModule final : public BaseModule,
                          public TradeHub,
                          public ShopHub,
                          public WelfareHub,
-                         public TaskHub {
+                         public TaskHub,
+                         public GuildHub {
  public:
-  template <class T>
-  using Shared = std::shared_ptr<const T>;
-
   MainModule();
   ~MainModule() override;
 
   // The purchases that the recharge-success notice reports.
   void OnRechargeSuccess(int32_t content_type, int32_t content_id);
-
-  // --- Guilds
-  void OpenGuild();
-  void SendGuildRecommendList(int32_t operation_type);
-  void SendGuildQueryInfoReq(bool is_open_ui);
-  void SendJoinGuild(int32_t id);
-  void SendGuildQuickJoin();
-  void SendGuildSearch(int32_t guild_id);
-  void SendCreateGuild(const std::string& guild_name, int32_t user_level_limit, int32_t vip_level_limit,
-                       int8_t allow_auto_join);
-  void SendGuildBagQuery(int32_t operation_type);
-  void SendGuildBagQueryLog(int32_t operation_type);
-  void SendGuildBagStoreItem(const ItemInfo& info);
-  void SendGuildBagFetchItem(const ItemInfo& info, int32_t user_id);
-  void SendGuildKickMemberReq(const std::vector<int32_t>& ids);
-  void SendGuildQueryJoinListReq();
-  void SendGuildHandleJoinReq(int32_t id, int32_t agree);
-  void SendGuildExitReq();
-  void SendGuildModifyInfoReq(const ValueMap& data);
-  void SendGuildUpgradeReq();
-  void SendGuildQueryRedPacketInfo();
-  void SendGuildQueryRedPacketRankReq();
-  void SendGuildActRedPacketReq();
-  void ShowCurGrabResult();
-  void SendGuildQueryWelfareReq();
-  void SendGuildFetchWelfareReq();
-  void CheckGuildInfo(const GuildInfoData& info);
-  std::vector<int32_t> CheckGuildRedDot() const { return {}; }
-  int32_t BadgeId() const { return badgeId; }
-  void SetBadgeId(int32_t id);
-  int32_t MyJob = 0;  // 1: the chairman
-  int32_t HouseJournalPage = 0;
-  const std::vector<GuildInfoData>& GetGuildInfoList() const { return guildInfoList; }
-  const std::optional<GuildInfoData>& GetShowGuildInfoData() const { return showGuildInfoData; }
-  const std::vector<ItemInfo>& GetGuildBagItemInfoList() const { return guildBagItemInfoList; }
-  const std::vector<KXPROTO::CLPFGuildBagLog>& GetGuildBagLogsList() const { return guildBagLogsList; }
-  Shared<KXPROTO::CLPFGuildInfo> GetGuildInfo() const { return mGuildInfo; }
-  const std::optional<std::vector<KXPROTO::CLPFGuildMember>>& GetGuildMember() const { return mGuildMembers; }
-  Shared<std::vector<KXPROTO::CLPFGuildJoinItem>> GetGuildJoinList() const { return mGuildJoinList; }
-  Shared<std::vector<KXPROTO::CLPFGuildRedpacketMember>> GetGuildRedPacketRankInfo() const { return redpacketRankArr; }
-  Shared<KXPROTO::CLPFGuildQueryWelfareAck> GetGuildWelfareInfo() const { return guildWelfareInfo; }
-  int64_t GetCurGrabResult() const { return curGrabResult; }
 
   // --- Account binding and vault
   void SendAccountBindStateReq();
@@ -134,28 +82,11 @@ class MainModule final : public BaseModule,
   BaseModule& Module() override { return *this; }
   void OnLoad() override;
   void OnRelease() override;
-  void ListenGuild();
   void ListenAccount();
 
   // A new player signing in finds none of the last one's caches.
   void OnLogin(const KXPROTO::CLGTLoginAck& ack);
   void ResetCaches();
-
-  void OnGuildBagQueryLog(const KXPROTO::CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo);
-
-  std::vector<GuildInfoData> guildInfoList;
-  std::vector<ItemInfo> guildBagItemInfoList;
-  std::vector<KXPROTO::CLPFGuildBagLog> guildBagLogsList;
-  bool guildBagLogsEnded = false;  // the last page came back short
-  std::optional<GuildInfoData> showGuildInfoData;
-  Shared<KXPROTO::CLPFGuildInfo> mGuildInfo;
-  int32_t mGuildMemberLen = 0;
-  std::optional<std::vector<KXPROTO::CLPFGuildMember>> mGuildMembers;
-  Shared<std::vector<KXPROTO::CLPFGuildJoinItem>> mGuildJoinList;
-  Shared<std::vector<KXPROTO::CLPFGuildRedpacketMember>> redpacketRankArr;
-  int64_t curGrabResult = 0;
-  Shared<KXPROTO::CLPFGuildQueryWelfareAck> guildWelfareInfo;
-  int32_t badgeId = 0;
 
   std::vector<int32_t> accountBindStateList;
   bool accountBindStateKnown = false;
