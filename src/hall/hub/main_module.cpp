@@ -6,12 +6,6 @@
 #include "framework/core/module_manager.h"
 #include "framework/core/service.h"
 #include "net/net_events.h"
-#include "net/protocol/platform/agent.h"
-#include "net/protocol/platform/guild.h"
-#include "net/protocol/platform/guild_benefits.h"
-#include "net/protocol/platform/mail.h"
-#include "net/protocol/platform/shop.h"
-#include "net/protocol/platform/vault.h"
 #include "net/protocol/room/gate.h"
 #include "net/reply_listener.h"
 
@@ -33,7 +27,6 @@ constexpr int32_t kInvestCostPurchase = 6;
 
 MainModule::MainModule() { SetAutoRegister(true); }
 
-// Here, where the records its members hold are complete.
 MainModule::~MainModule() = default;
 
 void MainModule::OnLoad() {
@@ -44,7 +37,7 @@ void MainModule::OnLoad() {
   ListenWelfare(*this);
   ListenTasks(*this);
   ListenGuild(*this);
-  ListenAccount();
+  ListenAccount(*this);
   ListenTrades(*this);
 }
 
@@ -62,15 +55,11 @@ void MainModule::OnLogin(const CLGTLoginAck& ack) {
 
 void MainModule::ResetCaches() {
   const int32_t user = signed_in_user_;
-  accountBindStateList.clear();
-  accountBindStateKnown = false;
-  bankItemInfoList.clear();
-  bankItemLogInfoList.clear();
-  bankPassword.clear();
   ResetShop();
   ResetWelfare();
   ResetTasks();
   ResetGuild();
+  ResetAccount();
   ResetMail();
   ResetTrades();
   signed_in_user_ = user;
@@ -103,5 +92,6 @@ ShopHub& Shops() { return Hub(); }
 WelfareHub& Welfares() { return Hub(); }
 TaskHub& Quests() { return Hub(); }
 GuildHub& Clans() { return Hub(); }
+AccountHub& Accounts() { return Hub(); }
 
 }  // namespace coral
