@@ -90,6 +90,7 @@ MailHub& Mails() { return Hub(); }
 TradeHub& Trades() { return Hub(); }
 ShopHub& Shops() { return Hub(); }
 WelfareHub& Welfares() { return Hub(); }
+const WelfareHub* FindWelfares() { return Modules().Get<MainModule>(); }
 TaskHub& Quests() { return Hub(); }
 GuildHub& Clans() { return Hub(); }
 AccountHub& Accounts() { return Hub(); }

@@ -59,5 +59,7 @@ class WelfareHub : public HubFeature {
 
 // The hub, as the screens that use only its welfare see it.
 WelfareHub& Welfares();
+// The same, or null where the hub is not loaded (a room opened without the hall).
+const WelfareHub* FindWelfares();
 
 }  // namespace coral
