@@ -5,7 +5,9 @@
 #include "account/events/shop_events.h"
 #include "content/tables/global_tables.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/global_hub.h"
+#include "hall/hub/shop_hub.h"
+#include "hall/hub/welfare_hub.h"
 
 namespace coral {
 namespace {
@@ -26,7 +28,7 @@ bool Contains(const std::vector<int32_t>& list, int32_t id) { return std::ranges
 
 const InvestCostInfo& InvestCostPanelCtrl::Info() {
   static const InvestCostInfo kNotYet;
-  const auto& info = Hub().GetInvestCostInfo();
+  const auto& info = Welfares().GetInvestCostInfo();
   return info ? *info : kNotYet;
 }
 
@@ -62,7 +64,7 @@ void InvestCostPanelCtrl::OnAwake() {
   });
   Listen(MsgType::CLIENT_INVEST_COST_FETCH_ACK, &InvestCostPanelCtrl::RefAwards);
   OnClick("ButtonGet", &InvestCostPanelCtrl::OnContract, kLockSelfClick);
-  FillItems(Child("itemLayout"), Hub().Global().InvestCostRechargeRewards);
+  FillItems(Child("itemLayout"), Globals().Global().InvestCostRechargeRewards);
 
   const InvestCostInfo& info = Info();
   SetText("txtTotalCurrencyCost", info.TotalCost);
@@ -87,7 +89,7 @@ void InvestCostPanelCtrl::OnAwake() {
 
 void InvestCostPanelCtrl::RefButton() {
   const bool signed_up = Info().IsRecharged == 1;
-  const TGlobal& global = Hub().Global();
+  const TGlobal& global = Globals().Global();
   if (Sys().RunMode == 0) {
     Hide("IconPrice");
     return SetText("TextGet", signed_up ? std::string("已签约")
@@ -118,7 +120,7 @@ void InvestCostPanelCtrl::RefAwards() {
     const bool claimable = reached && !fetched;
     if (claimable) {
       OnClick(
-          button, [id = row->Id] { Hub().SendInvestCostFetchRewardReq(id); }, kLockSelfClick);
+          button, [id = row->Id] { Welfares().SendInvestCostFetchRewardReq(id); }, kLockSelfClick);
     } else {
       OnClick(button, [] {});
     }
@@ -129,8 +131,8 @@ void InvestCostPanelCtrl::RefAwards() {
 
 void InvestCostPanelCtrl::OnContract() {
   if (Info().IsRecharged != 0) return;
-  if (Sys().RunMode == 0) return Hub().SendInvestCostBuyReq();
-  Hub().SendRechargeReq(kPayByItem, 0, kCostInvestment);
+  if (Sys().RunMode == 0) return Welfares().SendInvestCostBuyReq();
+  Shops().SendRechargeReq(kPayByItem, 0, kCostInvestment);
 }
 
 }  // namespace coral

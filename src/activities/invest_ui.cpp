@@ -4,7 +4,7 @@
 #include "activities/invest_cost_panel_ctrl.h"
 #include "activities/invest_gun_panel_ctrl.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/welfare_hub.h"
 
 namespace coral {
 namespace {
@@ -40,8 +40,8 @@ void InvestUI::OnTab(int tab) {
 
 void InvestUI::RedDots() {
   const auto toggles = Child(kToggles).Children();
-  if (toggles.size() > kGunTab) Show(toggles[kGunTab]->Child("RedDot"), Hub().CheckInvestGunRedDot());
-  if (toggles.size() > kCostTab) Show(toggles[kCostTab]->Child("RedDot"), Hub().CheckInvestCostRedDot());
+  if (toggles.size() > kGunTab) Show(toggles[kGunTab]->Child("RedDot"), Welfares().CheckInvestGunRedDot());
+  if (toggles.size() > kCostTab) Show(toggles[kCostTab]->Child("RedDot"), Welfares().CheckInvestCostRedDot());
 }
 
 }  // namespace coral

@@ -7,6 +7,7 @@
 #include "activities/task_rows.h"
 #include "content/tables/progress_tables.h"
 #include "framework/ui/lists/fill_list.h"
+#include "hall/hub/task_hub.h"
 
 namespace coral {
 namespace {
@@ -48,9 +49,9 @@ void TaskNormalPanelCtrl::InitView() {
       if (row->ActiveType == kWeekly) weeklyActiveTableList.push_back(row);
     }
   }
-  mTaskInfo = Hub().GetTaskInfo();
+  mTaskInfo = Quests().GetTaskInfo();
   ShowPage(curPage);
-  const std::vector<int32_t> due = Hub().CheckTaskRedDot();
+  const std::vector<int32_t> due = Quests().CheckTaskRedDot();
   for (int page = 0; page < kPages; ++page) {
     Show(PageToggle(page) + "/RedDot", std::ranges::count(due, page + 1) > 0);
   }
@@ -75,7 +76,7 @@ const std::vector<std::shared_ptr<TTaskActive>>& TaskNormalPanelCtrl::Chests() c
 
 void TaskNormalPanelCtrl::InitActive() {
   SetText("ImgFont", curPage != 0 ? "本周活跃" : "今日活跃");
-  const auto& active = Hub().GetActiveInfo();
+  const auto& active = Quests().GetActiveInfo();
   const int32_t value = !active ? 0 : curPage != 0 ? active->WeeklyActiveValue : active->DailyActiveValue;
   SetText("txtTodayLivenessCount", value);
   Slider("activeBar").SetValue(std::min(1.0f, static_cast<float>(value) / kFullActivity));
@@ -102,7 +103,7 @@ void TaskNormalPanelCtrl::InitActive() {
 }
 
 void TaskNormalPanelCtrl::OnTaskItemClick(const TaskInfo& info) {
-  if (task_rows::IsReached(info)) return Hub().SendTaskFetchTaskRewardsReq(info.Id);
+  if (task_rows::IsReached(info)) return Quests().SendTaskFetchTaskRewardsReq(info.Id);
   const auto row = TTaskHelper::LastWhere([&](const TTask& task) { return task.Id == info.Id; });
   if (!row) return;
   switch (row->Kind) {
@@ -123,7 +124,7 @@ void TaskNormalPanelCtrl::OnTaskItemClick(const TaskInfo& info) {
 void TaskNormalPanelCtrl::OnBtnActive(int index) {
   const auto& chests = Chests();
   if (index < 0 || index >= std::ssize(chests)) return;
-  Hub().SendTaskFetchActiveRewardsReq(chests[index]->Id);
+  Quests().SendTaskFetchActiveRewardsReq(chests[index]->Id);
 }
 
 }  // namespace coral

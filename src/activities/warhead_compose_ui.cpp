@@ -7,7 +7,7 @@
 #include "activities/magic_ui.h"
 #include "content/tables/global_tables.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/global_hub.h"
 #include "hall/hub/trade_hub.h"
 
 namespace coral {
@@ -41,7 +41,7 @@ void WarheadComposeUI::OnStart() {
   OnClick("btnEnsure", &WarheadComposeUI::OnConfirm, kLockSelfClick);
   OnTextChanged("InputCompose", &WarheadComposeUI::OnComposeInput);
   OnTextChanged("InputDecompose", &WarheadComposeUI::OnDecomposeInput);
-  factor = Hub().Global().WarheadExchangeFactor;
+  factor = Globals().Global().WarheadExchangeFactor;
   SetText("TextFactor", Format("{0} : 1", factor));
   Redraw();
 }

@@ -14,7 +14,8 @@
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "framework/ui/sounds.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/global_hub.h"
+#include "hall/hub/welfare_hub.h"
 #include "net/protocol/platform/investments.h"
 
 namespace coral {
@@ -30,7 +31,7 @@ std::string_view ClipSet(int32_t found) { return found < WelfarePigUI::kMostSear
 const WelfarePigInfo& WelfarePigUI::Pig() const {
   // A query not yet answered reads as a pig with nothing in it.
   static const WelfarePigInfo kNone{};
-  const auto& info = Hub().GetWelfarePigInfo();
+  const auto& info = Welfares().GetWelfarePigInfo();
   return info ? *info : kNone;
 }
 
@@ -50,27 +51,27 @@ void WelfarePigUI::OnStart() {
   OnFetchMaterial();
   SetPig();
   SetButton();
-  if (Pig().IsFetched == 0) Hub().SendWelfarePigFetchMaterialReq();
+  if (Pig().IsFetched == 0) Welfares().SendWelfarePigFetchMaterialReq();
 }
 
 void WelfarePigUI::OnRelease() {
   // Leaving in the middle of a run ends it with what it has won so far.
   if (results_.empty()) return;
   UI().OpenUI(EnumUIType::WelfarePigAwardUI, {Value(std::exchange(results_, {}))});
-  Hub().SendWelfarePigQueryReq();
+  Welfares().SendWelfarePigQueryReq();
 }
 
-int64_t WelfarePigUI::PiecesNeeded() const { return Hub().Global().WelfarePigBrokenNeedItem.ItemCount; }
+int64_t WelfarePigUI::PiecesNeeded() const { return Globals().Global().WelfarePigBrokenNeedItem.ItemCount; }
 
 int64_t WelfarePigUI::PiecesHeld() const {
-  const ItemInfo& need = Hub().Global().WelfarePigBrokenNeedItem;
+  const ItemInfo& need = Globals().Global().WelfarePigBrokenNeedItem;
   const ItemInfo* held = Controller().Player->GetItem(need.ItemID, need.ItemSubID);
   return held ? held->ItemCount : 0;
 }
 
 void WelfarePigUI::OnFetchMaterial() {
   SetText("FontHammer", ProgressText(PiecesHeld(), PiecesNeeded()));
-  ShowItemIcon(Image("IconHammer"), Hub().Global().WelfarePigBrokenNeedItem.Key());
+  ShowItemIcon(Image("IconHammer"), Globals().Global().WelfarePigBrokenNeedItem.Key());
 }
 
 void WelfarePigUI::SetPig() {
@@ -102,7 +103,7 @@ void WelfarePigUI::PlayPig(std::string_view clip, std::function<void()> then) {
 
 void WelfarePigUI::OnBtnGet() {
   if (state_ == kSmashed) {
-    if (Pig().BrokenCount < kMostSearches) return Hub().SendWelfarePigSearchReq();
+    if (Pig().BrokenCount < kMostSearches) return Welfares().SendWelfarePigSearchReq();
     return Settle();
   }
   if (state_ != kStanding) return;
@@ -115,7 +116,7 @@ void WelfarePigUI::OnBtnGet() {
   PlaySound("pig_boom");
   Show("PigEffect");
   PlayPig(std::string(ClipSet(Pig().BrokenCount)) + "play", [this, found_pig] {
-    if (!found_pig) return Hub().SendWelfarePigBrokenReq();
+    if (!found_pig) return Welfares().SendWelfarePigBrokenReq();
     // A found pig was paid, and listed, with the search; smashing it only shows what it held.
     if (Pig().Welfare > 0) Modules().Require<CommonModule>().SetItemData({ItemInfo::Of(kGoldItem, Pig().Welfare)});
     state_ = kSmashed;
@@ -166,7 +167,7 @@ void WelfarePigUI::Settle() {
   state_ = kOver;
   UI().OpenUI(EnumUIType::WelfarePigAwardUI, {Value(std::exchange(results_, {}))});
   SetButton();
-  Hub().SendWelfarePigQueryReq();
+  Welfares().SendWelfarePigQueryReq();
 }
 
 void WelfarePigUI::OnBtnTips(bool shown) {

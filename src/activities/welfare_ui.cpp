@@ -15,8 +15,10 @@
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"
+#include "hall/hub/global_hub.h"
 #include "hall/hub/mail_hub.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/task_hub.h"
+#include "hall/hub/welfare_hub.h"
 
 namespace coral {
 namespace {
@@ -48,9 +50,9 @@ void WelfareUI::OnStart() {
   for (int tab = 0; tab < kTabs; ++tab) {
     OnClick(TabToggle(tab), [this, tab] { OnTogClick(tab); });
   }
-  const bool achievements_left = Hub().CheckTaskAchieve();
+  const bool achievements_left = Quests().CheckTaskAchieve();
   if (!achievements_left) Hide(TabToggle(kAchieve));
-  if (!Hub().CheckShakeNumberInfo()) Hide(TabToggle(kShakeNum));
+  if (!Quests().CheckShakeNumberInfo()) Hide(TabToggle(kShakeNum));
   OnTogClick(achievements_left ? kAchieve : kSign);
 }
 
@@ -101,18 +103,18 @@ void WelfareUI::CheckRedDot() {
 }
 
 void WelfareUI::CheckAchieveDot() {
-  if (Hub().CheckTaskAchieve()) ShowDot(kAchieve, !Hub().CheckTaskAchieveRedDot().empty());
+  if (Quests().CheckTaskAchieve()) ShowDot(kAchieve, !Quests().CheckTaskAchieveRedDot().empty());
 }
 
-void WelfareUI::CheckTaskDot() { ShowDot(kTask, !Hub().CheckTaskRedDot().empty()); }
+void WelfareUI::CheckTaskDot() { ShowDot(kTask, !Quests().CheckTaskRedDot().empty()); }
 
 void WelfareUI::CheckShakeNumberDot() {
-  if (Hub().CheckShakeNumberInfo()) ShowDot(kShakeNum, Hub().CheckShakeNumberRedDot());
+  if (Quests().CheckShakeNumberInfo()) ShowDot(kShakeNum, Quests().CheckShakeNumberRedDot());
 }
 
 void WelfareUI::CheckReliefDot() {
-  const bool poor = Controller().Player->Currency < Hub().Global().ReliefGoldConditionLimit;
-  ShowDot(kRelief, poor && Hub().GetReliefLeftCount() > 0);
+  const bool poor = Controller().Player->Currency < Globals().Global().ReliefGoldConditionLimit;
+  ShowDot(kRelief, poor && Welfares().GetReliefLeftCount() > 0);
 }
 
 void WelfareUI::OnTaskRefresh() {

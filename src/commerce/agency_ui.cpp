@@ -6,7 +6,7 @@
 #include "commerce/commerce_texts.h"
 #include "content/tables/global_tables.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/global_hub.h"
 #include "hall/hub/trade_hub.h"
 
 namespace coral {
@@ -103,7 +103,8 @@ void AgencyUI::OnAwake() {
 void AgencyUI::OnStart() {
   Trades().SendAgentQueryInfoReq();
   Trades().SendAgentQuerySubAccountAmountReq();
-  SetText("Notice", Format("注意:返利每有{0}点会自动把奖励发到邮箱，请注意查收。", Hub().Global().AgentFeedbackPoint));
+  SetText("Notice",
+          Format("注意:返利每有{0}点会自动把奖励发到邮箱，请注意查收。", Globals().Global().AgentFeedbackPoint));
 }
 
 std::string AgencyUI::Link() const { return Sys().PopularizeUrl + "?" + Trades().GetAgentParams(); }

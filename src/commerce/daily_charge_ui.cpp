@@ -8,7 +8,9 @@
 #include "content/tables/global_tables.h"
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/global_hub.h"
+#include "hall/hub/shop_hub.h"
+#include "hall/hub/welfare_hub.h"
 
 namespace coral {
 namespace {
@@ -24,7 +26,7 @@ constexpr int32_t kDailyPurchase = 4;
 constexpr int kLastPayItemEntry = 3;
 
 bool Bought(int32_t tab) {
-  const auto& bought = Hub().GetDailyChargeFinished();
+  const auto& bought = Welfares().GetDailyChargeFinished();
   return bought && std::ranges::count(*bought, tab) > 0;
 }
 
@@ -43,7 +45,7 @@ void DailyChargeUI::OnStart() {
       tabs.ChildAt(i).SetActive(false);
     }
   }
-  Hub().SendDailyChargeQuery();
+  Welfares().SendDailyChargeQuery();
 }
 
 void DailyChargeUI::OnRefresh() {
@@ -68,7 +70,7 @@ void DailyChargeUI::InitView(int32_t tab) {
 
   Panel& button = ChildComponent<Panel>("Content_ChargeDaily/btnBuy");
   if (Sys().RunMode != 0) {
-    const auto entry = PayItemEntry(Hub().Global(), kLastPayItemEntry - tab);
+    const auto entry = PayItemEntry(Globals().Global(), kLastPayItemEntry - tab);
     if (cur_page_recharged_) {
       button.SetText("Text", "已购买");
     } else if (entry) {
@@ -88,8 +90,8 @@ void DailyChargeUI::InitView(int32_t tab) {
 
 void DailyChargeUI::OnBuy() {
   if (cur_page_recharged_ || cur_page_ == -1) return;
-  if (Sys().RunMode != 0) return Hub().SendRechargeReq(kItemPay, cur_page_, kDailyPurchase);
-  Hub().SendDailyChargeBuyReq(cur_page_);
+  if (Sys().RunMode != 0) return Shops().SendRechargeReq(kItemPay, cur_page_, kDailyPurchase);
+  Welfares().SendDailyChargeBuyReq(cur_page_);
 }
 
 Task DailyChargeUI::FillRewards(std::vector<ItemInfo> rewards) {

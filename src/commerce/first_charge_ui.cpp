@@ -6,7 +6,9 @@
 #include "content/tables/global_tables.h"
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/global_hub.h"
+#include "hall/hub/shop_hub.h"
+#include "hall/hub/welfare_hub.h"
 
 namespace coral {
 namespace {
@@ -26,7 +28,7 @@ void FirstChargeUI::OnStart() {
   OnClick("Content_FirstCharge/btnBuy", &FirstChargeUI::OnBuy, kLockSelfClick);
   Listen(MsgType::CLIENT_FIRSTCHARGE_REFRESH, [this] { CloseUI(); });
 
-  const TGlobal& global = Hub().Global();
+  const TGlobal& global = Globals().Global();
   const std::string yuan = Format("{0}", global.FirstRechargePackagePrice * kYuanPerFen);
   content.SetText("Title/Text", yuan);
   Panel& button = content.ChildComponent<Panel>("btnBuy");
@@ -44,13 +46,13 @@ void FirstChargeUI::OnStart() {
 
 void FirstChargeUI::OnBuy() {
   if (Player().FinishFirstRecharge == 1) return;
-  if (Sys().RunMode != 0) return Hub().SendRechargeReq(kItemPay, 0, kFirstChargePurchase);
-  Hub().SendFirstChargeBuyReq();
+  if (Sys().RunMode != 0) return Shops().SendRechargeReq(kItemPay, 0, kFirstChargePurchase);
+  Welfares().SendFirstChargeBuyReq();
 }
 
 Task FirstChargeUI::FillRewards() {
   Node& grid = Child(kGrid);
-  for (const ItemInfo& reward : Hub().Global().FirstRechargePackageRewards) {
+  for (const ItemInfo& reward : Globals().Global().FirstRechargePackageRewards) {
     Node& cell = CellTemplate(GetNode().Prefab("packageItem")).Instantiate(grid);
     DrawPackageCell(cell.GetOrAdd<Panel>(), reward);
     co_await Seconds(kCellSeconds);

@@ -10,7 +10,7 @@
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/shop_hub.h"
 #include "hall/hub/trade_hub.h"
 #include "platform/platform.h"
 
@@ -125,7 +125,7 @@ void GiveGiftsUI::OnInputEndEdit() {
   const std::optional<int32_t> id = ParseInt(text);
   if (!id) return Toast("ID输入错误");
   queried_id_ = id;
-  Hub().SendPlayerNicknameQueryReq(*id);
+  Shops().SendPlayerNicknameQueryReq(*id);
 }
 
 void GiveGiftsUI::OnPlayerNicknameQuery(const NicknameAnswered& answer, const Message& message) {

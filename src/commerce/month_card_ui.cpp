@@ -8,7 +8,9 @@
 #include "framework/core/ui_types/pay_ui.h"
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/global_hub.h"
+#include "hall/hub/shop_hub.h"
+#include "hall/hub/welfare_hub.h"
 
 namespace coral {
 namespace {
@@ -34,8 +36,8 @@ void MonthCardUI::OnStart() {
 }
 
 void MonthCardUI::InitView() {
-  const int32_t days = Hub().GetMonthCardRemainTime();
-  const TGlobal& global = Hub().Global();
+  const int32_t days = Welfares().GetMonthCardRemainTime();
+  const TGlobal& global = Globals().Global();
   const auto entry = PayItemEntry(global, kPayItemEntry);
   const bool item_mode = Sys().RunMode != 0;
   const std::string yuan = Format("{0}", global.MonthCardPrice * kYuanPerFen);
@@ -66,8 +68,8 @@ void MonthCardUI::InitView() {
 }
 
 void MonthCardUI::OnBuy() {
-  const bool active = Hub().GetMonthCardRemainTime() > 0;
-  if (active && !FetchedToday()) return Hub().SendMonthCardFetchRewardReq();
+  const bool active = Welfares().GetMonthCardRemainTime() > 0;
+  if (active && !FetchedToday()) return Welfares().SendMonthCardFetchRewardReq();
   if (Sys().RunMode != 0) {
     if (!active) return SendItemRecharge();
     UI().OpenMessageBoxUI({.Content = "继续购买月卡",
@@ -76,17 +78,17 @@ void MonthCardUI::OnBuy() {
                            .btnOK = WhileAlive(*this, [this] { SendItemRecharge(); })});
     return;
   }
-  UI().OpenUI(EnumUIType::PayUI, {ValueMap{{"Price", Hub().Global().MonthCardPrice * kPayYuanPerFen},
+  UI().OpenUI(EnumUIType::PayUI, {ValueMap{{"Price", Globals().Global().MonthCardPrice * kPayYuanPerFen},
                                            {"Name", "月卡"},
                                            {"ShopId", 0},
                                            {"ContentType", kMonthCardPurchase}}});
 }
 
-void MonthCardUI::SendItemRecharge() { Hub().SendRechargeReq(kItemPay, 0, kMonthCardPurchase); }
+void MonthCardUI::SendItemRecharge() { Shops().SendRechargeReq(kItemPay, 0, kMonthCardPurchase); }
 
 Task MonthCardUI::FillRewards() {
   Node& grid = Child(kGrid);
-  for (const ItemInfo& reward : Hub().Global().MonthCardDailyRewards) {
+  for (const ItemInfo& reward : Globals().Global().MonthCardDailyRewards) {
     Node& cell = CellTemplate(GetNode().Prefab("packageItem")).Instantiate(grid);
     DrawPackageCell(cell.GetOrAdd<Panel>(), reward);
     co_await Seconds(kCellSeconds);

@@ -18,7 +18,7 @@
 #include "framework/core/ui_types/vip_privilege_ui.h"
 #include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/shop_hub.h"
 #include "net/protocol/platform/shop.h"
 
 namespace coral {
@@ -84,8 +84,8 @@ void RechargeUI::OnTogClick(int32_t tab) {
   cur_page_ = tab;
   const Node& tabs = Child(kTabGroup);
   if (tab >= 1 && tab <= tabs.ChildCount()) Toggle(tabs.ChildAt(tab - 1)).SetIsOn(true);
-  if (Hub().GetShopBuyCountData(0)) return DrawCells(tab);
-  Hub().SendShopQueryBuyCountReq();
+  if (Shops().GetShopBuyCountData(0)) return DrawCells(tab);
+  Shops().SendShopQueryBuyCountReq();
 }
 
 void RechargeUI::DrawCells(int32_t tab) {
@@ -95,8 +95,8 @@ void RechargeUI::DrawCells(int32_t tab) {
   if (found == offers_by_tab_.end()) Log::Warn("the shop has no offers on tab {0}", tab);
   FillList<RechargeItem>(
       Child(kCells), GetNode().Prefab("rechargeItem"), offers, [this](RechargeItem& cell, const auto& offer) {
-        const int32_t total = BoughtIn(Hub().GetShopBuyCountData(0), offer->ShopId);
-        const int32_t today = BoughtIn(Hub().GetShopBuyCountData(offer->ShopType == 1 ? 1 : 2), offer->ShopId);
+        const int32_t total = BoughtIn(Shops().GetShopBuyCountData(0), offer->ShopId);
+        const int32_t today = BoughtIn(Shops().GetShopBuyCountData(offer->ShopType == 1 ? 1 : 2), offer->ShopId);
         cell.SetItemView(offer, WhileAlive(*this, [this](const TShopView& bought) { Buy(bought); }), total, today);
       });
 }
@@ -155,7 +155,7 @@ void RechargeUI::Buy(const TShopView& offer) {
     return;
   }
   if (offer.ShopType == 2) return UI().OpenUI(EnumUIType::ExchangePropDetailsUI, {Value::Of(offer)});
-  if (offer.ShopType == 1) Hub().SendShopBuy(offer.Id);
+  if (offer.ShopType == 1) Shops().SendShopBuy(offer.Id);
 }
 
 void RechargeUI::ShowRules(int32_t kind) {

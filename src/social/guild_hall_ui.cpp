@@ -8,7 +8,7 @@
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/guild_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "social/guild_member_view.h"
 
@@ -36,11 +36,11 @@ void GuildHallUI::OnStart() {
 }
 
 void GuildHallUI::InitView() {
-  const bool chairman = Hub().MyJob == kChairman;
+  const bool chairman = Clans().MyJob == kChairman;
   Show(At("List/ButtonMembers"), chairman);
   Show(At("Details/ButtonGuildSettin"), chairman);
   // A copy: the hub replaces its members while the rows still show them.
-  const auto& members = Hub().GetGuildMember();
+  const auto& members = Clans().GetGuildMember();
   ChildComponent<DynamicInfinityList>(At("List/ScrollView/content"))
       .SetRows(members ? *members : std::vector<KXPROTO::CLPFGuildMember>{},
                [](Panel& row, const KXPROTO::CLPFGuildMember& member) {
@@ -48,7 +48,7 @@ void GuildHallUI::InitView() {
                  row.SetText("txtLevel", Format("Lv:{0}", member.level));
                });
 
-  const auto guild = Hub().GetGuildInfo();
+  const auto guild = Clans().GetGuildInfo();
   if (!guild) return Log::Warn("公会大厅还没有公会的信息");
   ShowBadge(Image(At("Details/Details/Badge")), guild->icon);
   SetText(At("Details/Details/Badge/Level/Font"), Format("Lv:{0}", guild->level));
@@ -65,7 +65,7 @@ void GuildHallUI::InitView() {
 void GuildHallUI::OnExit() {
   UI().OpenMessageBoxUI(
       {.Content = kLeaveQuestion, .CountTime = kBoxSeconds, .MessageType = EnumMessageBoxType::OK_CANCEL, .btnOK = [] {
-         Hub().SendGuildExitReq();
+         Clans().SendGuildExitReq();
        }});
 }
 

@@ -12,7 +12,7 @@
 #include "framework/core/ui_types/recharge_ui.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/guild_hub.h"
 #include "net/protocol/platform/guild.h"
 
 namespace coral {
@@ -37,7 +37,7 @@ void GuildHomeUI::OnStart() {
   OnClick(At(kMap, "HongBaoButton"), [] { UI().OpenUI(EnumUIType::GuildRedPacketMainUI); });
   OnClick(At(kMap, "TaskButton"), [] {});  // kept without effect: there is nothing behind it yet
   OnClick(At(kMap, "HallButton"), [] { UI().OpenUI(EnumUIType::GuildHallUI); });
-  OnClick(At(kMap, "WarehouseButton"), [] { Hub().SendGuildBagQuery(kOpenScreen); });
+  OnClick(At(kMap, "WarehouseButton"), [] { Clans().SendGuildBagQuery(kOpenScreen); });
   OnClick("CoinShowButton", [] { UI().OpenUI(EnumUIType::RechargeUI, {kGoldPage}); });
   OnClick("DiamondShowButton", [] { UI().OpenUI(EnumUIType::RechargeUI, {kDiamondPage}); });
 
@@ -52,11 +52,11 @@ void GuildHomeUI::OnStart() {
 void GuildHomeUI::OnBtnRelease() { UI().SwitchScreen(EnumUIType::MainUI); }
 
 void GuildHomeUI::DrawGuild() {
-  const bool chairman = Hub().MyJob == kChairman;
+  const bool chairman = Clans().MyJob == kChairman;
   for (const char* button : {"AdministratorsButton", "ApplyFormButton", "WelfareButton"}) {
     Show(At(kSide, button), chairman);
   }
-  const auto guild = Hub().GetGuildInfo();
+  const auto guild = Clans().GetGuildInfo();
   if (!guild) return Log::Warn("公会主页还没有公会的信息");
   ShowBadge(Image(At(kDetails, "GuildBadge")), guild->icon);
   SetText(At(kDetails, "NameFont"), guild->name);

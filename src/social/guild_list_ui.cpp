@@ -9,7 +9,8 @@
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/global_hub.h"
+#include "hall/hub/guild_hub.h"
 
 namespace coral {
 namespace {
@@ -27,21 +28,21 @@ void GuildListUI::OnStart() {
   OnClick("ButtonCreate", &GuildListUI::OnCreateGuild, kLockSelfClick);
   OnClick("SearchButton", &GuildListUI::OnSearchGuild, kLockSelfClick);
   OnClick(
-      "ButtonBatchChange", [] { Hub().SendGuildRecommendList(kAnotherSet); }, kLockSelfClick);
+      "ButtonBatchChange", [] { Clans().SendGuildRecommendList(kAnotherSet); }, kLockSelfClick);
   OnClick(
-      "ButtonQuickEntry", [] { Hub().SendGuildQuickJoin(); }, kLockSelfClick);
+      "ButtonQuickEntry", [] { Clans().SendGuildQuickJoin(); }, kLockSelfClick);
   OnClick(Format("{0}/CloseButton", kPopup), [this] { Hide(kPopup); });
   Listen(MsgType::CLIENT_GUILD_LIST_REFRESH, &GuildListUI::RefGuildListView);
   Listen(MsgType::CLIENT_GUILD_SEARCH_REFRESH, [this] {
-    if (const auto& found = Hub().GetShowGuildInfoData()) OnCheckGuild(*found);
+    if (const auto& found = Clans().GetShowGuildInfoData()) OnCheckGuild(*found);
   });
-  Listen(MsgType::CLIENT_PLAYER_GUILDID, [] { Hub().OpenGuild(); });
+  Listen(MsgType::CLIENT_PLAYER_GUILDID, [] { Clans().OpenGuild(); });
   RefGuildListView();
 }
 
 void GuildListUI::RefGuildListView() {
   // A copy: the hub replaces its list while rows still hold their guild.
-  const std::vector<GuildInfoData> guilds = Hub().GetGuildInfoList();
+  const std::vector<GuildInfoData> guilds = Clans().GetGuildInfoList();
   FillList(Child(kList), "guildListItem", guilds, [this](Panel& row, const GuildInfoData& guild) {
     row.OnClick(
         "", [this, guild] { OnCheckGuild(guild); }, kLockSelfClick);
@@ -65,11 +66,11 @@ void GuildListUI::OnSearchGuild() {
   int32_t id = 0;
   // Digits past what an id can hold name no guild.
   if (std::from_chars(text.data(), text.data() + text.size(), id).ec != std::errc()) return Toast(kNotDigits);
-  Hub().SendGuildSearch(id);
+  Clans().SendGuildSearch(id);
 }
 
 void GuildListUI::OnCreateGuild() {
-  const TGlobal& global = Hub().Global();
+  const TGlobal& global = Globals().Global();
   if (Player().Level < global.GuildCreateUserLevelLimit || Player().VIPLevel < global.GuildCreateVipLevelLimit) {
     return Toast(Format("创建公会至少需要玩家等级大于等于{0}级且贵族等级大于等于{1}级",
                         global.GuildCreateUserLevelLimit, global.GuildCreateVipLevelLimit));
@@ -103,11 +104,11 @@ void GuildListUI::OnCheckGuild(const GuildInfoData& guild) {
 }
 
 void GuildListUI::OnApply(const GuildInfoData& guild) {
-  if (Player().GuildId != 0) return Hub().OpenGuild();
+  if (Player().GuildId != 0) return Clans().OpenGuild();
   UI().OpenMessageBoxUI({.Content = "警告！加入公会后不可退出。你确定要加入 " + guild.Name + " 吗？",
                          .CountTime = kBoxSeconds,
                          .MessageType = EnumMessageBoxType::OK_CANCEL,
-                         .btnOK = [id = guild.Id] { Hub().SendJoinGuild(id); }});
+                         .btnOK = [id = guild.Id] { Clans().SendJoinGuild(id); }});
 }
 
 }  // namespace coral

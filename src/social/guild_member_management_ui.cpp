@@ -4,7 +4,7 @@
 #include "engine/widgets/toggle.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/guild_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "social/guild_member_view.h"
 
@@ -38,7 +38,7 @@ void GuildMemberManagementUI::OnStart() {
 
 void GuildMemberManagementUI::Redraw() {
   std::vector<ItemData> rows;
-  if (const auto& members = Hub().GetGuildMember()) {
+  if (const auto& members = Clans().GetGuildMember()) {
     for (const auto& member : *members) rows.push_back({static_cast<int>(rows.size()), false, member});
   }
   auto& list = ChildComponent<DynamicInfinityList>(kList);
@@ -54,7 +54,7 @@ void GuildMemberManagementUI::Redraw() {
       ShowSelected(row, on);
     });
   });
-  const auto guild = Hub().GetGuildInfo();
+  const auto guild = Clans().GetGuildInfo();
   if (guild) {
     SetText("Content_GuildMemberManagement/List/NumberPersons/Text",
             Format("{0}/{1}", guild->member_count, guild->member_limit));
@@ -66,7 +66,7 @@ void GuildMemberManagementUI::OnKick() {
   for (const ItemData& data : ChildComponent<DynamicInfinityList>(kList).GetDataProvider<ItemData>()) {
     if (data.isSelect) ids.push_back(data.info.user_id);
   }
-  if (!ids.empty()) Hub().SendGuildKickMemberReq(ids);
+  if (!ids.empty()) Clans().SendGuildKickMemberReq(ids);
 }
 
 }  // namespace coral

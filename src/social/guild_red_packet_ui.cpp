@@ -7,7 +7,8 @@
 #include "framework/core/ui_types/guild_red_packet_ui.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/global_hub.h"
+#include "hall/hub/guild_hub.h"
 
 namespace coral {
 namespace {
@@ -40,13 +41,13 @@ void GuildRedPacketMainUI::OnStart() {
     if (could_grab_) UI().OpenUI(EnumUIType::GuildRedPacketGrabUI);
   });
   Listen(MsgType::CLIENT_GUILD_QUERYREDPACKET_ACK, &GuildRedPacketMainUI::OnInfo);
-  Hub().SendGuildQueryRedPacketInfo();
+  Clans().SendGuildQueryRedPacketInfo();
 }
 
 void GuildRedPacketMainUI::OnInfo(const Message& message) {
   const auto info = message.Content.AsShared<const KXPROTO::CLPFGuildQueryRedPacketInfoAck>();
   if (!info) return;
-  const TGlobal& global = Hub().Global();
+  const TGlobal& global = Globals().Global();
   const int32_t grabs = std::max(global.GuildRedpacketMaxGrabCount, 0);
   if (icons_.empty()) MakeIcons(grabs);
   const Progress progress = ProgressOf(info->donate_num, grabs, global.GuildRedpacketGrabNeedFishCount);
@@ -85,7 +86,7 @@ void GuildRedPacketGrabUI::OnStart() {
   OnClick("Content_VieHonBao", [this] {
     if (waiting_ || grabbed_) return;
     waiting_ = true;
-    Hub().SendGuildActRedPacketReq();
+    Clans().SendGuildActRedPacketReq();
   });
   Listen(MsgType::CLIENT_GUILD_ACTREDPACKET_ACK, &GuildRedPacketGrabUI::OnGrabbed);
   // A refused grab, or one lost with the connection, leaves the packet to be tapped again.
@@ -108,18 +109,18 @@ void GuildRedPacketGrabUI::OnRelease() {
 
 void GuildRedPacketGrabUI::ShowResult() {
   if (std::exchange(shown_, true)) return;
-  Hub().ShowCurGrabResult();
+  Clans().ShowCurGrabResult();
 }
 
 void GuildRedPacketRankUI::OnStart() {
   Listen(MsgType::CLIENT_GUILD_PACKETRANK_REFRESH, &GuildRedPacketRankUI::OnRank);
   ChildComponent<DynamicInfinityList>(kRankList).InitList<GuildRedPacketRankItem>();
-  Hub().SendGuildQueryRedPacketRankReq();
+  Clans().SendGuildQueryRedPacketRankReq();
 }
 
 void GuildRedPacketRankUI::OnRank() {
   std::vector<GuildRankData> rows;
-  if (const auto ranked = Hub().GetGuildRedPacketRankInfo()) {
+  if (const auto ranked = Clans().GetGuildRedPacketRankInfo()) {
     for (const auto& member : *ranked) rows.push_back({static_cast<int32_t>(rows.size()), member});
   }
   const auto mine =

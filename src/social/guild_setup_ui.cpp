@@ -10,7 +10,8 @@
 #include "framework/core/ui_types/guild_setup_ui.h"
 #include "framework/ui/screen_kit.h"
 #include "framework/ui/vorn_helper.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/global_hub.h"
+#include "hall/hub/guild_hub.h"
 
 namespace coral {
 namespace {
@@ -43,7 +44,7 @@ std::vector<int32_t> VipLevels() {
 }  // namespace
 
 void GuildSetupUI::OnStart() {
-  const TGlobal& global = Hub().Global();
+  const TGlobal& global = Globals().Global();
   level_limit_ = global.GuildDefaultSetUserLevelLimit;
   vip_limit_ = global.GuildDefaultSetVIPLevelLimit;
   need_diamond_ = global.GuildCreateDiamondCost;
@@ -58,7 +59,7 @@ void GuildSetupUI::OnStart() {
   OnClick("BtnVIPAdd", [this] { OnVipStep(1); });
   OnClick("ButtonCreate", &GuildSetupUI::OnCreateGuild, {.lock_all = kCreateLockSeconds});
   OnClick(
-      "ButtonChange", [] { UI().OpenUI(EnumUIType::GuildSelectBadgeUI, {Hub().BadgeId()}); }, kLockSelfClick);
+      "ButtonChange", [] { UI().OpenUI(EnumUIType::GuildSelectBadgeUI, {Clans().BadgeId()}); }, kLockSelfClick);
   Listen(MsgType::CLIENT_GUILD_BADGE_REFRESH, &GuildSetupUI::RefreshBadge);
 }
 
@@ -80,27 +81,27 @@ void GuildSetupUI::OnCreateGuild() {
   if (width > kMaxNameWidth || name.size() > kGuildNameMaxBytes) return Toast(kTooLong);
   if (Player().Diamond < need_diamond_) return Toast("钻石不足");
   const int8_t auto_join = Toggle("TogChoose").IsOn() ? 1 : 0;
-  Hub().SendCreateGuild(name, level_limit_, vip_limit_, auto_join);
+  Clans().SendCreateGuild(name, level_limit_, vip_limit_, auto_join);
 }
 
 // The badge that is shown is the one the request will carry: the hub's choice, which may outlive an earlier visit.
-void GuildSetupUI::RefreshBadge() { ShowBadge(Image("BadgeIcon"), Hub().BadgeId()); }
+void GuildSetupUI::RefreshBadge() { ShowBadge(Image("BadgeIcon"), Clans().BadgeId()); }
 
 void GuildSelectBadgeUI::OnStart() {
-  for (int index = 0; index < static_cast<int>(Hub().Badge().size()); ++index) {
+  for (int index = 0; index < static_cast<int>(Globals().Badge().size()); ++index) {
     const std::string toggle = Format("togBadge_{0}", index);
     OnClick(toggle, [this, index] { OnPick(index); });
     ShowBadge(Image(toggle + "/Icon"), index);
   }
   // The badge the opener shows is lit, though it counts as picked only once tapped.
-  if (shown_ >= 0 && shown_ < static_cast<int>(Hub().Badge().size()))
+  if (shown_ >= 0 && shown_ < static_cast<int>(Globals().Badge().size()))
     Toggle(Format("togBadge_{0}", shown_)).SetIsOn(true);
   OnClick("ButtonCreate", [this] {
     // A pick of the badge the hub already holds is a pick too: the opener may show the guild's own badge instead.
-    if (badge_id_ != -1 && badge_id_ == Hub().BadgeId()) {
+    if (badge_id_ != -1 && badge_id_ == Clans().BadgeId()) {
       Raise(MsgType::CLIENT_GUILD_BADGE_REFRESH);
     } else if (badge_id_ != -1) {
-      Hub().SetBadgeId(badge_id_);
+      Clans().SetBadgeId(badge_id_);
     }
     CloseUI();
   });

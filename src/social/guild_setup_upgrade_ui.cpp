@@ -9,7 +9,8 @@
 #include "engine/widgets/toggle.h"
 #include "framework/core/ui_types/guild_setup_ui.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/global_hub.h"
+#include "hall/hub/guild_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "social/guild_setup_ui.h"
 
@@ -56,7 +57,7 @@ void GuildSetupUpgradeUI::OnStart() {
   OnClick(At("Setup/Nature/Allow/TogChoose"),
           [this] { temp_guild_info_.allow_auto_join = Toggle(At("Setup/Nature/Allow/TogChoose")).IsOn() ? 1 : 0; });
   OnClick(At("Setup/ButtonYes"), &GuildSetupUpgradeUI::OnSetConfirm);
-  OnClick(At("Upgrade/ButtonYes"), [] { Hub().SendGuildUpgradeReq(); });
+  OnClick(At("Upgrade/ButtonYes"), [] { Clans().SendGuildUpgradeReq(); });
   OnClick(At("Setup/CloseButton"), [this] { CloseUI(); });
   OnClick(At("Upgrade/CloseButton"), [this] { CloseUI(); });
   Listen(MsgType::CLIENT_GUILD_BADGE_REFRESH, &GuildSetupUpgradeUI::OnBadgeRefresh);
@@ -80,7 +81,7 @@ void GuildSetupUpgradeUI::OnTab() {
 }
 
 void GuildSetupUpgradeUI::InitSetView() {
-  const auto guild = Hub().GetGuildInfo();
+  const auto guild = Clans().GetGuildInfo();
   if (!guild) return Log::Warn("公会设置还没有公会的信息");
   temp_guild_info_ = {.name = guild->name,
                       .desc = guild->desc,
@@ -99,10 +100,10 @@ void GuildSetupUpgradeUI::InitSetView() {
 
 void GuildSetupUpgradeUI::InitUpgradeView() {
   if (cost_arr_.empty() && member_arr_.empty()) {
-    cost_arr_ = Hub().Global().GuildUpgradeCostArray;
-    member_arr_ = Hub().Global().GuildMemberLimitArray;
+    cost_arr_ = Globals().Global().GuildUpgradeCostArray;
+    member_arr_ = Globals().Global().GuildMemberLimitArray;
   }
-  const auto guild = Hub().GetGuildInfo();
+  const auto guild = Clans().GetGuildInfo();
   if (!guild) return;
   const int32_t level = guild->level;
   SetText(At("Upgrade/CurLevel"), Format("当前等级:{0}级", level));
@@ -132,7 +133,7 @@ void GuildSetupUpgradeUI::OnVipStep(int step) {
 
 // The badge shown is the one the change will carry: the picker's index.
 void GuildSetupUpgradeUI::OnBadgeRefresh() {
-  temp_guild_info_.icon = Hub().BadgeId();
+  temp_guild_info_.icon = Clans().BadgeId();
   ShowBadge(Image(At("Setup/Badge/BadgeIcon")), temp_guild_info_.icon);
 }
 
@@ -144,12 +145,12 @@ void GuildSetupUpgradeUI::OnSetConfirm() {
   if (desc.size() > kGuildDeclarationMaxBytes) return Toast(kDeclarationTooLong);
   if (!name.empty()) temp_guild_info_.name = name;
   if (!desc.empty()) temp_guild_info_.desc = desc;
-  Hub().SendGuildModifyInfoReq({{"name", temp_guild_info_.name},
-                                {"desc", temp_guild_info_.desc},
-                                {"icon", temp_guild_info_.icon},
-                                {"user_level_limit", temp_guild_info_.user_level_limit},
-                                {"vip_level_limit", temp_guild_info_.vip_level_limit},
-                                {"allow_auto_join", temp_guild_info_.allow_auto_join}});
+  Clans().SendGuildModifyInfoReq({{"name", temp_guild_info_.name},
+                                  {"desc", temp_guild_info_.desc},
+                                  {"icon", temp_guild_info_.icon},
+                                  {"user_level_limit", temp_guild_info_.user_level_limit},
+                                  {"vip_level_limit", temp_guild_info_.vip_level_limit},
+                                  {"allow_auto_join", temp_guild_info_.allow_auto_join}});
   CloseUI();
 }
 

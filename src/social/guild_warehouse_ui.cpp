@@ -8,7 +8,9 @@
 #include "framework/ui/dialogs/input_box_ui.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/global_hub.h"
+#include "hall/hub/guild_hub.h"
+#include "hall/hub/welfare_hub.h"
 
 namespace coral {
 namespace {
@@ -32,15 +34,15 @@ std::vector<ItemInfo> GuildWarehouseUI::Donatable(const std::vector<ItemInfo>& h
 void GuildWarehouseUI::OnStart() {
   Listen(MsgType::CLIENT_GUILD_BAGITEM_REFRESH, &GuildWarehouseUI::RefreshStore);
   Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &GuildWarehouseUI::RefreshOwn);
-  OnClick("btnLog", [] { Hub().SendGuildBagQueryLog(kOpenJournal); });
-  OnClick("btnRefresh", [] { Hub().SendGuildBagQuery(kRefresh); });
+  OnClick("btnLog", [] { Clans().SendGuildBagQueryLog(kOpenJournal); });
+  OnClick("btnRefresh", [] { Clans().SendGuildBagQuery(kRefresh); });
   RefreshStore();
   RefreshOwn();
 }
 
 void GuildWarehouseUI::RefreshStore() {
   store_task_.Stop();
-  store_task_ = StartTask(FillGrid(kStoreGrid, Hub().GetGuildBagItemInfoList(), true));
+  store_task_ = StartTask(FillGrid(kStoreGrid, Clans().GetGuildBagItemInfoList(), true));
 }
 
 void GuildWarehouseUI::RefreshOwn() {
@@ -50,7 +52,7 @@ void GuildWarehouseUI::RefreshOwn() {
 
 Task GuildWarehouseUI::FillGrid(const char* grid, std::vector<ItemInfo> items, bool store) {
   Node& content = ScrollView(grid).Content();
-  const bool chairman = Hub().MyJob == kChairman;
+  const bool chairman = Clans().MyJob == kChairman;
   const int cells = std::max(static_cast<int>(items.size()), content.ChildCount());
   for (int i = 0; i < cells; ++i) {
     Node& cell =
@@ -74,8 +76,8 @@ Task GuildWarehouseUI::FillGrid(const char* grid, std::vector<ItemInfo> items, b
 }
 
 void GuildWarehouseUI::OnDonate(const ItemInfo& item) {
-  if (Hub().GetMonthCardRemainTime() <= 0) return Toast(kNeedMonthCard);
-  const int32_t vip_limit = Hub().Global().GuildBagStoreItemVipLimit;
+  if (Welfares().GetMonthCardRemainTime() <= 0) return Toast(kNeedMonthCard);
+  const int32_t vip_limit = Globals().Global().GuildBagStoreItemVipLimit;
   if (Player().VIPLevel < vip_limit) return Toast(Format("需VIP等级达到{0}级才可以捐赠", vip_limit));
   const auto row = ItemRow(item.Key());
   if (!row) return;
@@ -86,12 +88,12 @@ void GuildWarehouseUI::OnDonate(const ItemInfo& item) {
                     .Content = "您正在贡献 <color=#00FF01FF>“{0}”</color>",
                     .Tips = "（注意：存入之后，只有会长可以取出分配）",
                     .LimitMinNumber = row->DonateGroup,
-                    .SureAction = [](const ItemInfo& chosen) { Hub().SendGuildBagStoreItem(chosen); }});
+                    .SureAction = [](const ItemInfo& chosen) { Clans().SendGuildBagStoreItem(chosen); }});
 }
 
 void GuildWarehouseUI::OnHandOut(const ItemInfo& item) {
   if (item.ItemCount <= 0) return;
-  if (Hub().MyJob != kChairman) return Toast(kChairmanOnly);
+  if (Clans().MyJob != kChairman) return Toast(kChairmanOnly);
   const auto row = ItemRow(item.Key());
   if (!row) return;
   InputBoxUI::Open({.Data = item,

@@ -4,7 +4,7 @@
 #include "base/text.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/guild_hub.h"
 #include "net/protocol/platform/guild.h"
 
 namespace coral {
@@ -59,12 +59,12 @@ void GuildWarheadAllotUI::ShowMembers(std::vector<KXPROTO::CLPFGuildMember> memb
 }
 
 void GuildWarheadAllotUI::ShowAllMembers() {
-  const auto& members = Hub().GetGuildMember();
+  const auto& members = Clans().GetGuildMember();
   ShowMembers(members ? *members : std::vector<KXPROTO::CLPFGuildMember>{});
 }
 
 void GuildWarheadAllotUI::OnSearch() {
-  const auto& members = Hub().GetGuildMember();
+  const auto& members = Clans().GetGuildMember();
   if (!members) return;
   if (auto found = Search(*members, search_user_id_)) ShowMembers(std::move(*found));
 }
@@ -74,7 +74,7 @@ void GuildWarheadAllotUI::OnChosen(const KXPROTO::CLPFGuildMember& member) {
   const std::string question = Format("您确定将\n“{0}”*{1}\n分配给\n玩家“{2}({3})”", ItemName(info_->Key()),
                                       info_->ItemCount, member.nickname, member.user_id);
   Confirm(question, [this, item = *info_, user_id = member.user_id] {
-    Hub().SendGuildBagFetchItem(item, user_id);
+    Clans().SendGuildBagFetchItem(item, user_id);
     CloseUI();
   });
 }

@@ -6,10 +6,11 @@
 #include "content/tables/item_info.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "framework/core/message_center.h"
 #include "framework/core/ui_types/arena_ui.h"
 #include "framework/core/ui_types/fishing_common_ui.h"
 #include "framework/core/ui_types/welfare_ui.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/task_hub.h"
 #include "net/protocol/platform/tasks.h"
 #include "net/protocol/platform/welfare.h"
 #include "sandbox/account.h"
@@ -154,8 +155,9 @@ TEST_F(Welfare, TheLuckyNumberIsDrawnAndItsChestOpened) {
   // Today's draw is done: the button keeps its words but greys, as a tap has nothing left to do.
   EXPECT_EQ(Text("txtGet"), "获取今日幸运数字");
   EXPECT_FALSE(In("panelShakeNum/btnGet").Require<ui::Button>().Interactable());
-  ASSERT_TRUE(Hub().GetShakeNumberInfo());
-  EXPECT_EQ(StripDigit(0), std::to_string(Hub().GetShakeNumberInfo()->NumberList[0])) << "the roll stops on the draw";
+  ASSERT_TRUE(Quests().GetShakeNumberInfo());
+  EXPECT_EQ(StripDigit(0), std::to_string(Quests().GetShakeNumberInfo()->NumberList[0]))
+      << "the roll stops on the draw";
   Tap("Box/box0/Box");
   TakeReward();
   ExpectBalancesMatch();

@@ -12,7 +12,7 @@
 #include "framework/core/ui_types/pay_ui.h"
 #include "framework/core/ui_types/sail_gift_ui.h"
 #include "framework/ui/items/item_views.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/welfare_hub.h"
 #include "net/protocol/platform/shop.h"
 #include "net/protocol/platform/welfare.h"
 #include "sandbox/features/hall_queries.h"
@@ -146,7 +146,7 @@ TEST_F(Packages, TheMonthCardIsBoughtThenFetchedOnceADay) {
   Tap(CellWith("PayUI/Content", "PayName", "支付宝"));
   Await("the card", [this] { return Shown("MonthCardUI/VIPCountDown"); });
   EXPECT_EQ(Text("MonthCardUI/btnBuy/Text"), "领 取");
-  EXPECT_GE(Hub().GetMonthCardRemainTime(), 29);
+  EXPECT_GE(Welfares().GetMonthCardRemainTime(), 29);
 
   const int64_t gold = Server().Player().gold;
   Tap("MonthCardUI/btnBuy");
@@ -156,7 +156,7 @@ TEST_F(Packages, TheMonthCardIsBoughtThenFetchedOnceADay) {
   Await("the fetched state", [this] { return Text("MonthCardUI/btnBuy/Text") == "￥30 抢购"; });
 
   // A second fetch the same day is refused by the server and changes nothing.
-  Hub().SendMonthCardFetchRewardReq();
+  Welfares().SendMonthCardFetchRewardReq();
   Pass(1);
   EXPECT_EQ(Server().Player().gold, gold + 20'000);
   ExpectBalancesAgree();

@@ -14,6 +14,8 @@
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
 #include "framework/ui/items/item_info_item.h"
+#include "hall/hub/global_hub.h"
+#include "hall/hub/guild_hub.h"
 #include "net/protocol/platform/guild_benefits.h"
 #include "social/guild_warehouse_journal_ui.h"
 #include "social/guild_warehouse_ui.h"
@@ -149,9 +151,9 @@ TEST_F(Warehouse, DonatingNeedsAMonthCardTheVipLevelAndAWholeGroup) {
 
   Player().MonthCardExpireTime = Server().NowSeconds() + 10 * kDaySeconds;
   const int32_t vip = Player().VIPLevel;
-  Player().VIPLevel = Hub().Global().GuildBagStoreItemVipLimit - 1;
+  Player().VIPLevel = Globals().Global().GuildBagStoreItemVipLimit - 1;
   tap_lock();
-  EXPECT_EQ(Toast(), Format("需VIP等级达到{0}级才可以捐赠", Hub().Global().GuildBagStoreItemVipLimit));
+  EXPECT_EQ(Toast(), Format("需VIP等级达到{0}级才可以捐赠", Globals().Global().GuildBagStoreItemVipLimit));
   Player().VIPLevel = vip;
 
   // Fewer than a group cannot go; exactly a group can.
@@ -247,7 +249,7 @@ TEST_F(Warehouse, TheJournalLoadsItsPagesOnceEachAsItReachesItsEnd) {
   Tap("GuildWarehouseUI/btnLog");
   AwaitScreen(EnumUIType::GuildWarehouseJournalUI);
   Pass(0.5);
-  EXPECT_EQ(Hub().GetGuildBagLogsList().size(), 100u);
+  EXPECT_EQ(Clans().GetGuildBagLogsList().size(), 100u);
   EXPECT_NE(CellText(kJournal, 0, "txtDesc").find("表现积极，获得公会奖励“锁定”*10"), std::string::npos);
   EXPECT_NE(CellText(kJournal, 1, "txtDesc").find("为公会捐献了“锁定”*10，大家向他学习！"), std::string::npos);
   Screenshot("GuildWarehouseJournalUI_pages");
@@ -259,7 +261,7 @@ TEST_F(Warehouse, TheJournalLoadsItsPagesOnceEachAsItReachesItsEnd) {
   for (int pull = 0; pull < 5; ++pull) Drag("GuildWarehouseJournalUI/rectJournalScrollView", {0, 900});
   EXPECT_TRUE(UI().FindUI<GuildWarehouseJournalUI>()->IsRefreshing());
   Server().Release<CLPFGuildBagQueryLogReq>();
-  Await("the second page", [&] { return Hub().GetGuildBagLogsList().size() == kLines; });
+  Await("the second page", [&] { return Clans().GetGuildBagLogsList().size() == kLines; });
   auto pages = Server().Received<CLPFGuildBagQueryLogReq>();
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(pages[1].page_index, 1);

@@ -7,7 +7,6 @@
 #include "framework/ui/game_controller.h"
 #include "framework/ui/lists/dynamic_infinity_item.h"
 #include "framework/ui/ui_manager.h"
-#include "hall/hub/main_module.h"
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
 

@@ -11,12 +11,13 @@
 #include "account/net_controller.h"
 #include "base/clock.h"
 #include "base/log.h"
+#include "framework/core/base_module.h"
 #include "framework/core/module_manager.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
 #include "hall/hub/hub_popups.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/task_hub.h"
 #include "net/protocol/platform/mail.h"
 #include "net/protocol/platform/ranking.h"
 #include "net/protocol/platform/welfare.h"
@@ -43,9 +44,6 @@ int64_t LocalNowMs() { return Clock::Get().UnixMs(); }
 MailHub::MailHub() = default;
 MailHub::~MailHub() = default;
 
-// A base of the hub alone, as its protected constructor and the hub's finality make sure.
-MainModule& MailHub::Module() { return static_cast<MainModule&>(*this); }
-
 void MailHub::ResetMail() {
   signDays = -1;
   totalDays = todaySigned = lotteryUsed = lotteryTotal = 0;
@@ -58,7 +56,7 @@ void MailHub::ResetMail() {
   itemInfoList.clear();
 }
 
-void MailHub::ListenMail(MainModule& hub) {
+void MailHub::ListenMail(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_QUERY_SIGN, [this](const CLPFQuerySignAck& ack) {
     signDays = ack.signed_count;
     totalDays = ack.total_days;
@@ -70,8 +68,8 @@ void MailHub::ListenMail(MainModule& hub) {
     ++signDays;
     Module().Raise(MsgType::CLIENT_SIGNED_SHOW);
     ShowRewards(ToItemInfos(ack.items), true);
-    Module().SendTaskQueryReq();
-    Module().SendTaskAchieveQueryReq();
+    Quests().SendTaskQueryReq();
+    Quests().SendTaskAchieveQueryReq();
   });
   ListenToReply(hub, MsgType::NET_VIPLOTTERY_QUERY, [this](const CLPFQueryVipWheelAck& ack) {
     lotteryUsed = ack.used_count;
@@ -245,7 +243,5 @@ void MailHub::ShowNextMailReward() {
                                                   ShowNextMailReward();
                                                 }));
 }
-
-MailHub& Mails() { return Hub(); }
 
 }  // namespace coral

@@ -21,7 +21,7 @@ struct CLPFMailInfo;
 
 namespace coral {
 
-class MainModule;
+class BaseModule;
 
 class MailHub : public HubFeature {
  public:
@@ -52,13 +52,10 @@ class MailHub : public HubFeature {
  protected:
   MailHub();
   ~MailHub();
-  void ListenMail(MainModule& hub);
+  void ListenMail(BaseModule& hub);
   void ResetMail();
 
  private:
-  // The hub this is a part of, which raises the events and owns the popups' callbacks.
-  MainModule& Module();
-
   void OnMailBatchContent(const KXPROTO::CLPFMailBatchQueryContentAck& ack);
   void RemoveMailId(int32_t id);
   void ShowNextMailReward();

@@ -3,18 +3,9 @@
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "base/log.h"
-#include "content/tables/global_tables.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/service.h"
-#include "framework/core/ui_types/pay_ui.h"
-#include "framework/ui/ui_manager.h"
 #include "net/net_events.h"
-#include "net/protocol/platform/agent.h"
-#include "net/protocol/platform/guild.h"
-#include "net/protocol/platform/guild_benefits.h"
-#include "net/protocol/platform/mail.h"
-#include "net/protocol/platform/shop.h"
-#include "net/protocol/platform/vault.h"
 #include "net/protocol/room/login_reply.h"
 #include "net/reply_listener.h"
 
@@ -23,8 +14,6 @@ namespace coral {
 using namespace KXPROTO;
 
 namespace {
-
-constexpr int32_t kGlobalRow = 1;
 
 // The recharge-success notice's content types.
 constexpr int32_t kShopPurchase = 1;
@@ -38,32 +27,21 @@ constexpr int32_t kInvestCostPurchase = 6;
 
 MainModule::MainModule() { SetAutoRegister(true); }
 
-// Here, where the records its members hold are complete.
 MainModule::~MainModule() = default;
 
 void MainModule::OnLoad() {
   Service<VaultPasswordKeeper>::Connect(std::shared_ptr<VaultPasswordKeeper>(shared_from_this(), this));
   ListenToReply(*this, MsgType::NET_LOGIN_PLATFORM_ACK, &MainModule::OnLogin);
-  ListenShop();
+  ListenShop(*this);
   ListenMail(*this);
-  ListenWelfare();
-  ListenTasks();
-  ListenGuild();
-  ListenAccount();
+  ListenWelfare(*this);
+  ListenTasks(*this);
+  ListenGuild(*this);
+  ListenAccount(*this);
   ListenTrades(*this);
 }
 
 void MainModule::OnRelease() { Bus().RemoveListeners(*this); }
-
-const TGlobal& MainModule::Global() {
-  if (!global) global = TGlobalHelper::RequireRow(kGlobalRow);
-  return *global;
-}
-
-const std::vector<int32_t>& MainModule::Badge() {
-  if (!badge) badge = Global().GuildBadge;
-  return *badge;
-}
 
 void MainModule::OnLogin(const CLGTLoginAck& ack) {
   if (ack.errcode != 0) return;
@@ -77,38 +55,11 @@ void MainModule::OnLogin(const CLGTLoginAck& ack) {
 
 void MainModule::ResetCaches() {
   const int32_t user = signed_in_user_;
-  MyJob = 0;
-  HouseJournalPage = 0;
-  hasNewAnnouncement = false;
-  shopBuyCountArr.reset();
-  dailyShopBuyCountArr.reset();
-  dailyrealGoodsBuyCountArr.reset();
-  dailyRechargeFinished.reset();
-  welfarePigInfo.reset();
-  investGunInfo.reset();
-  investCostInfo.reset();
-  taskDic.reset();
-  taskAchieveDic.reset();
-  activeInfo.reset();
-  shakeNumberInfo.reset();
-  guildInfoList.clear();
-  guildBagItemInfoList.clear();
-  guildBagLogsList.clear();
-  guildBagLogsEnded = false;
-  showGuildInfoData.reset();
-  mGuildInfo.reset();
-  mGuildMemberLen = 0;
-  mGuildMembers.reset();
-  mGuildJoinList.reset();
-  redpacketRankArr.reset();
-  curGrabResult = 0;
-  guildWelfareInfo.reset();
-  badgeId = 0;
-  accountBindStateList.clear();
-  accountBindStateKnown = false;
-  bankItemInfoList.clear();
-  bankItemLogInfoList.clear();
-  bankPassword.clear();
+  ResetShop();
+  ResetWelfare();
+  ResetTasks();
+  ResetGuild();
+  ResetAccount();
   ResetMail();
   ResetTrades();
   signed_in_user_ = user;
@@ -133,13 +84,15 @@ void MainModule::OnRechargeSuccess(int32_t content_type, int32_t content_id) {
   }
 }
 
-void MainModule::OpenPay(Value price, std::string_view name, int32_t shop_id, int32_t content_type) {
-  UI().OpenUI(EnumUIType::PayUI, {ValueMap{{"Price", std::move(price)},
-                                           {"Name", std::string(name)},
-                                           {"ShopId", shop_id},
-                                           {"ContentType", content_type}}});
-}
-
 MainModule& Hub() { return Modules().Require<MainModule>(); }
+GlobalHub& Globals() { return Hub(); }
+MailHub& Mails() { return Hub(); }
+TradeHub& Trades() { return Hub(); }
+ShopHub& Shops() { return Hub(); }
+WelfareHub& Welfares() { return Hub(); }
+const WelfareHub* FindWelfares() { return Modules().Get<MainModule>(); }
+TaskHub& Quests() { return Hub(); }
+GuildHub& Clans() { return Hub(); }
+AccountHub& Accounts() { return Hub(); }
 
 }  // namespace coral

@@ -3,261 +3,49 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
-#include "account/login_services.h"
-#include "content/tables/item_info.h"
 #include "framework/core/base_module.h"
-#include "hall/hub/hall_models.h"
+#include "hall/hub/account_hub.h"
+#include "hall/hub/global_hub.h"
+#include "hall/hub/guild_hub.h"
 #include "hall/hub/mail_hub.h"
+#include "hall/hub/shop_hub.h"
+#include "hall/hub/task_hub.h"
 #include "hall/hub/trade_hub.h"
+#include "hall/hub/welfare_hub.h"
 
 namespace KXPROTO {
 struct CLGTLoginAck;
-struct CLPFBankItemLogInfo;
-struct CLPFGuildBagLog;
-struct CLPFGuildBagQueryLogAck;
-struct CLPFGuildInfo;
-struct CLPFGuildJoinItem;
-struct CLPFGuildMember;
-struct CLPFGuildQueryWelfareAck;
-struct CLPFGuildRedpacketMember;
-struct CLPFLastGameQueryAck;
-struct CLPFShakeNumberQueryInfoAck;
-struct CLPFShopBuyCountItem;
-struct CLPFTaskAchieveQueryInfoAck;
-struct CLPFTaskQueryAck;
 }  // namespace KXPROTO
 
 namespace coral {
 
-struct GuildBagLogAsked;
-struct TGlobal;
-
-// Made of one class per feature (so far the mail and the trades), whose members it reaches as its own; a screen that
-// uses one feature includes that feature's header and calls its accessor instead.
-class MainModule final : public BaseModule, public VaultPasswordKeeper, public MailHub, public TradeHub {
+// Made of one class per feature, whose members it reaches as its own; a screen includes the headers of the features it
+// calls and calls their accessors instead.
+class MainModule final : public BaseModule,
+                         public GlobalHub,
+                         public MailHub,
+                         public TradeHub,
+                         public ShopHub,
+                         public WelfareHub,
+                         public TaskHub,
+                         public GuildHub,
+                         public AccountHub {
  public:
-  template <class T>
-  using Shared = std::shared_ptr<const T>;
-  using TaskTable = std::map<int32_t, std::map<int32_t, TaskInfo>>;  // type or kind, then id
-
   MainModule();
   ~MainModule() override;
-
-  // Row 1 of the global table, read once for the life of the process.
-  const TGlobal& Global();
-  const std::vector<int32_t>& Badge();
 
   // The purchases that the recharge-success notice reports.
   void OnRechargeSuccess(int32_t content_type, int32_t content_id);
 
-  // --- Shop, recharge, nickname, announcement, customer service, last game
-  void SendRechargeReq(int32_t pay_mode, int32_t shop_id, int32_t content_type);
-  void SendShopQueryBuyCountReq();
-  // 0 all time, 1 today, 2 real goods today; null for any other type or before the first answer.
-  const std::vector<KXPROTO::CLPFShopBuyCountItem>* GetShopBuyCountData(int32_t type) const;
-  void SendShopBuy(int32_t shop_id);
-  void SetShopBuyCountData(int32_t shop_id);
-  void SetRealgoodsBuyCountData(int32_t goods_id);
-  void SendPlayerNicknameQueryReq(int32_t user_id);
-  void SendAnnouncement();
-  void CheckAnnouncement();
-  bool GetAnnouncementHasNew() const { return hasNewAnnouncement; }
-  void GetService();
-  void SendLastGameQueryReq();
-
-  // --- Month card, first and daily recharge, relief, investments, golden pig
-  int32_t GetMonthCardRemainTime() const;
-  void MonthCardBuySuccess();
-  void SendMonthCardFetchRewardReq();
-  void SendFirstChargeBuyReq();
-  void FirstChargeBuySuccess();
-  void SendDailyChargeQuery();
-  const std::optional<std::vector<int32_t>>& GetDailyChargeFinished() const { return dailyRechargeFinished; }
-  void SendDailyChargeBuyReq(int32_t shop_id);
-  void DailyChargeBuySuccess();
-  int32_t GetReliefLeftCount();
-  void SendReliefGoldFetchReq();
-  void SendWelfarePigQueryReq();
-  void SendWelfarePigFetchMaterialReq();
-  void SendWelfarePigBrokenReq();
-  void SendWelfarePigSearchReq();
-  const std::optional<WelfarePigInfo>& GetWelfarePigInfo() const { return welfarePigInfo; }
-  double GetWelfarePigLeftTime() const;
-  void SendInvestGunQueryInfoReq();
-  const std::optional<InvestGunInfo>& GetInvestGunInfo() const { return investGunInfo; }
-  bool CheckInvestGunRedDot() const;
-  void SendInvestGunBuyReq(int32_t id);
-  void InvestGunBuySuccess();
-  void SendInvestGunFetchRewardReq(int32_t gun_value);
-  void SendInvestCostQueryInfoReq();
-  const std::optional<InvestCostInfo>& GetInvestCostInfo() const { return investCostInfo; }
-  bool CheckInvestCostRedDot() const;
-  void SendInvestCostBuyReq();
-  void InvestCostBuySuccess();
-  void SendInvestCostFetchRewardReq(int32_t reward_id);
-
-  // --- Tasks, achievements, activity, lucky number
-  void SendTaskQueryReq();
-  void SendTaskAchieveQueryReq();
-  const std::optional<TaskTable>& GetTaskInfo() const { return taskDic; }
-  const std::optional<TaskTable>& GetTaskAchieveInfo() const { return taskAchieveDic; }
-  const std::optional<ActiveInfo>& GetActiveInfo() const { return activeInfo; }
-  void SendTaskFetchTaskRewardsReq(int32_t task_id);
-  void SendTaskAchieveFetchRewardReq(int32_t task_id);
-  void SendTaskFetchActiveRewardsReq(int32_t active_id);
-  std::vector<int32_t> CheckTaskRedDot() const;
-  std::vector<int32_t> CheckTaskAchieveRedDot() const;
-  bool CheckTaskAchieve() const;
-  void SendShakeNumberQueryInfoReq();
-  void SendShakeNumberActReq();
-  void SendShakeNumberFetchRewardReq();
-  void SendShakeNumberFetchBoxRewardReq(int32_t day);
-  const std::optional<ShakeNumberInfo>& GetShakeNumberInfo() const { return shakeNumberInfo; }
-  bool CheckShakeNumberInfo() const;
-  bool CheckShakeNumberRedDot() const;
-
-  // --- Guilds
-  void OpenGuild();
-  void SendGuildRecommendList(int32_t operation_type);
-  void SendGuildQueryInfoReq(bool is_open_ui);
-  void SendJoinGuild(int32_t id);
-  void SendGuildQuickJoin();
-  void SendGuildSearch(int32_t guild_id);
-  void SendCreateGuild(const std::string& guild_name, int32_t user_level_limit, int32_t vip_level_limit,
-                       int8_t allow_auto_join);
-  void SendGuildBagQuery(int32_t operation_type);
-  void SendGuildBagQueryLog(int32_t operation_type);
-  void SendGuildBagStoreItem(const ItemInfo& info);
-  void SendGuildBagFetchItem(const ItemInfo& info, int32_t user_id);
-  void SendGuildKickMemberReq(const std::vector<int32_t>& ids);
-  void SendGuildQueryJoinListReq();
-  void SendGuildHandleJoinReq(int32_t id, int32_t agree);
-  void SendGuildExitReq();
-  void SendGuildModifyInfoReq(const ValueMap& data);
-  void SendGuildUpgradeReq();
-  void SendGuildQueryRedPacketInfo();
-  void SendGuildQueryRedPacketRankReq();
-  void SendGuildActRedPacketReq();
-  void ShowCurGrabResult();
-  void SendGuildQueryWelfareReq();
-  void SendGuildFetchWelfareReq();
-  void CheckGuildInfo(const GuildInfoData& info);
-  std::vector<int32_t> CheckGuildRedDot() const { return {}; }
-  int32_t BadgeId() const { return badgeId; }
-  void SetBadgeId(int32_t id);
-  int32_t MyJob = 0;  // 1: the chairman
-  int32_t HouseJournalPage = 0;
-  const std::vector<GuildInfoData>& GetGuildInfoList() const { return guildInfoList; }
-  const std::optional<GuildInfoData>& GetShowGuildInfoData() const { return showGuildInfoData; }
-  const std::vector<ItemInfo>& GetGuildBagItemInfoList() const { return guildBagItemInfoList; }
-  const std::vector<KXPROTO::CLPFGuildBagLog>& GetGuildBagLogsList() const { return guildBagLogsList; }
-  Shared<KXPROTO::CLPFGuildInfo> GetGuildInfo() const { return mGuildInfo; }
-  const std::optional<std::vector<KXPROTO::CLPFGuildMember>>& GetGuildMember() const { return mGuildMembers; }
-  Shared<std::vector<KXPROTO::CLPFGuildJoinItem>> GetGuildJoinList() const { return mGuildJoinList; }
-  Shared<std::vector<KXPROTO::CLPFGuildRedpacketMember>> GetGuildRedPacketRankInfo() const { return redpacketRankArr; }
-  Shared<KXPROTO::CLPFGuildQueryWelfareAck> GetGuildWelfareInfo() const { return guildWelfareInfo; }
-  int64_t GetCurGrabResult() const { return curGrabResult; }
-
-  // --- Account binding and vault
-  void SendAccountBindStateReq();
-  void SendAccountPhoneBindReq(const std::string& phone, const std::string& sms_app_key, const std::string& sms_zone,
-                               const std::string& sms_code, const std::string& password);
-  void SendAccountPhoneChange1Req(const std::string& phone, const std::string& sms_app_key, const std::string& sms_zone,
-                                  const std::string& sms_code);
-  void SendAccountPhoneChange2Req(const std::string& phone, const std::string& sms_app_key, const std::string& sms_zone,
-                                  const std::string& sms_code);
-  void SendAccountUniformBindReq(const std::string& phone, const std::string& sms_app_key, const std::string& sms_zone,
-                                 const std::string& sms_code, uint8_t type, const std::string& token);
-  void SendAccountUniformUnbindReq(const std::string& phone, const std::string& sms_app_key,
-                                   const std::string& sms_zone, const std::string& sms_code, uint8_t type);
-  void SendBankPasswordInitReq(const std::string& password);
-  void SendBankPasswordVerifyReq(const std::string& password);
-  void SendBankPasswordModifyReq(const std::string& old_password, const std::string& new_password);
-  void SendBankPasswordResetReq(const std::string& phone, const std::string& sms_app_key, const std::string& sms_zone,
-                                const std::string& sms_code, const std::string& password);
-  void SendBankItemQueryReq();
-  void SendBankItemStoreReq(int32_t item_id, int32_t item_sub_id, int64_t count);
-  void SendBankItemFetchReq(int32_t item_id, int32_t item_sub_id, int64_t count);
-  void SendBankItemSendReq(int32_t item_id, int32_t item_sub_id, int64_t count, int32_t user_id);
-  void SendBankItemLogQueryReq();
-  bool CheckAccountBindState(int32_t bind_type) const;
-  // Known once a bind-state reply has come for this player.
-  bool HasAccountBindState() const { return accountBindStateKnown; }
-  const std::vector<int32_t>& GetAccountBindStateList() const { return accountBindStateList; }
-  const std::vector<ItemInfo>& GetBankItemInfoList() const { return bankItemInfoList; }
-  const std::vector<KXPROTO::CLPFBankItemLogInfo>& GetBankItemLogInfoList() const { return bankItemLogInfoList; }
-  const std::string& GetBankPassword() const { return bankPassword; }
-  void ClearBankPassword() { bankPassword.clear(); }
-  void ForgetVaultPassword() override { ClearBankPassword(); }
-
-  // The fields, in the form screens read them.
-  bool hasNewAnnouncement = false;
-
  private:
+  BaseModule& Module() override { return *this; }
   void OnLoad() override;
   void OnRelease() override;
-  void ListenShop();
-  void ListenWelfare();
-  void ListenTasks();
-  void ListenGuild();
-  void ListenAccount();
 
   // A new player signing in finds none of the last one's caches.
   void OnLogin(const KXPROTO::CLGTLoginAck& ack);
   void ResetCaches();
-
-  void OpenPay(Value price, std::string_view name, int32_t shop_id, int32_t content_type);
-
-  void OnLastGameQueryAck(const KXPROTO::CLPFLastGameQueryAck& ack);
-  void OnTaskQuery(const KXPROTO::CLPFTaskQueryAck& ack);
-  void OnTaskAchieveQuery(const KXPROTO::CLPFTaskAchieveQueryInfoAck& ack);
-  void OnShakeNumberQuery(const KXPROTO::CLPFShakeNumberQueryInfoAck& ack);
-  void OnGuildBagQueryLog(const KXPROTO::CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo);
-
-  std::shared_ptr<const TGlobal> global;
-  std::optional<std::vector<int32_t>> badge;
-
-  std::optional<std::vector<KXPROTO::CLPFShopBuyCountItem>> shopBuyCountArr;
-  std::optional<std::vector<KXPROTO::CLPFShopBuyCountItem>> dailyShopBuyCountArr;
-  std::optional<std::vector<KXPROTO::CLPFShopBuyCountItem>> dailyrealGoodsBuyCountArr;
-
-  std::optional<std::vector<int32_t>> dailyRechargeFinished;
-  std::optional<WelfarePigInfo> welfarePigInfo;
-  std::optional<InvestGunInfo> investGunInfo;
-  std::optional<InvestCostInfo> investCostInfo;
-
-  std::vector<int32_t> taskTypeList = {1, 2};
-  std::vector<int32_t> taskAchieveTypeList = {1, 2, 3, 4};
-  std::optional<TaskTable> taskDic;
-  std::optional<TaskTable> taskAchieveDic;
-  std::optional<ActiveInfo> activeInfo;
-  std::optional<ShakeNumberInfo> shakeNumberInfo;
-
-  std::vector<GuildInfoData> guildInfoList;
-  std::vector<ItemInfo> guildBagItemInfoList;
-  std::vector<KXPROTO::CLPFGuildBagLog> guildBagLogsList;
-  bool guildBagLogsEnded = false;  // the last page came back short
-  std::optional<GuildInfoData> showGuildInfoData;
-  Shared<KXPROTO::CLPFGuildInfo> mGuildInfo;
-  int32_t mGuildMemberLen = 0;
-  std::optional<std::vector<KXPROTO::CLPFGuildMember>> mGuildMembers;
-  Shared<std::vector<KXPROTO::CLPFGuildJoinItem>> mGuildJoinList;
-  Shared<std::vector<KXPROTO::CLPFGuildRedpacketMember>> redpacketRankArr;
-  int64_t curGrabResult = 0;
-  Shared<KXPROTO::CLPFGuildQueryWelfareAck> guildWelfareInfo;
-  int32_t badgeId = 0;
-
-  std::vector<int32_t> accountBindStateList;
-  bool accountBindStateKnown = false;
-  std::vector<ItemInfo> bankItemInfoList;
-  std::vector<KXPROTO::CLPFBankItemLogInfo> bankItemLogInfoList;
-  std::string bankPassword;
 
   int32_t signed_in_user_ = 0;
 };

@@ -9,13 +9,14 @@
 #include "account/events/task_events.h"
 #include "account/game_player.h"
 #include "account/net_controller.h"
+#include "framework/core/base_module.h"
 #include "framework/core/ui_types/novice_guide_ui.h"
 #include "framework/core/ui_types/sail_gift_ui.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/hub_popups.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/shop_hub.h"
 #include "net/protocol/platform/agent.h"
 #include "net/protocol/platform/exchange_cards.h"
 #include "net/protocol/platform/mail.h"
@@ -50,7 +51,7 @@ void TradeHub::ResetTrades() {
   cardNum = 0;
 }
 
-void TradeHub::ListenTrades(MainModule& hub) {
+void TradeHub::ListenTrades(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_AGENT_QUERY_INFO_ACK, [this](const CLPFAgentQueryInfoAck& ack) {
     agentParams = ack.url_params;
     agentCurrentAssets = ack.current_assets;
@@ -99,7 +100,7 @@ void TradeHub::ListenTrades(MainModule& hub) {
   hub.Listen(MsgType::NET_REALGOODS_CREATEORDER_ACK, [&hub](const Message& event) {
     if (event.Content.IsNull() || ToastIfRefused(event.Content.As<CLPFRealGoodsCreateOrderAck>())) return;
     hub.Raise(MsgType::CLIENT_REALGOODS_CREATEORDER_ACK, event.Content);
-    hub.SetRealgoodsBuyCountData(EventOf<RealGoodsOrderAsked>(event).GoodsId);
+    Shops().SetRealgoodsBuyCountData(EventOf<RealGoodsOrderAsked>(event).GoodsId);
   });
   hub.Listen(MsgType::NET_REALGOODS_LOG_QUERY_ACK, [&hub](const Message& event) {
     if (!event.Content.IsNull()) hub.Raise(MsgType::CLIENT_REALGOODS_LOG_QUERY_ACK, event.Content);
@@ -197,7 +198,5 @@ const std::vector<CLPFAgentRechargeInfo>& TradeHub::GetAgentContributionList(int
   const auto list = agentContributionDic.find(user_id);
   return list == agentContributionDic.end() ? kNone : list->second;
 }
-
-TradeHub& Trades() { return Hub(); }
 
 }  // namespace coral

@@ -22,7 +22,7 @@ struct CLPFMailGiftLogInfo;
 
 namespace coral {
 
-class MainModule;
+class BaseModule;
 
 class TradeHub : public HubFeature {
  public:
@@ -68,7 +68,7 @@ class TradeHub : public HubFeature {
  protected:
   TradeHub();
   ~TradeHub();
-  void ListenTrades(MainModule& hub);
+  void ListenTrades(BaseModule& hub);
   void ResetTrades();
 
  private:

@@ -45,9 +45,14 @@
 #include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"
+#include "hall/hub/account_hub.h"
+#include "hall/hub/global_hub.h"
+#include "hall/hub/guild_hub.h"
 #include "hall/hub/mail_hub.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/shop_hub.h"
+#include "hall/hub/task_hub.h"
 #include "hall/hub/trade_hub.h"
+#include "hall/hub/welfare_hub.h"
 #include "hall/screens/player_info_ctrl.h"
 #include "room/model/fishing_main_module.h"
 
@@ -81,7 +86,7 @@ void PlayClassics() {
 }
 
 void EnterArena(MainUI& lobby) {
-  if (Hub().Global().ArenaSwitch != 0) return Toast(kNotOpen);
+  if (Globals().Global().ArenaSwitch != 0) return Toast(kNotOpen);
   room_entry::JoinFishing([self = Ref<MainUI>(&lobby)] {
     if (self) self->PlayAnimation(false);
     UI().OpenUI(EnumUIType::ArenaUI);
@@ -107,7 +112,7 @@ void MainUI::OnStart() {
     dot->SetActive(false);
   }
   ChildComponent<PlayerInfoCtrl>("Details");
-  Hub().ClearBankPassword();
+  Accounts().ClearBankPassword();
   top_rest_ = Child("TopUI").LocalPosition();
   down_rest_ = Child("DownUI").LocalPosition();
   PlayAnimation(true);
@@ -142,7 +147,7 @@ void MainUI::OnStart() {
 
   ReqGameData();
   if (!Audio().IsPlayMusic("main")) PlayMusic("main");
-  const TGlobal& global = Hub().Global();
+  const TGlobal& global = Globals().Global();
   Sys().BusinessmanGameSwitch = global.BusinessmanGameSwitch;
   Sys().RunMode = global.RunMode;
   ShowUnion();
@@ -150,8 +155,8 @@ void MainUI::OnStart() {
     Net().SendLastGameQueryReq();
   } else if (Sys().FirstEnterHall == 0) {
     Sys().FirstEnterHall = 1;
-    Hub().SendAnnouncement();
-    Hub().SendAccountBindStateReq();
+    Shops().SendAnnouncement();
+    Accounts().SendAccountBindStateReq();
   }
   if (Sys().HallStyle == 0) RunHallScript("SetInnerGame()");
 }
@@ -159,17 +164,18 @@ void MainUI::OnStart() {
 void MainUI::OnUpdate(float) {}
 
 void MainUI::ReqGameData() {
-  MainModule& hub = Hub();
-  hub.SendTaskQueryReq();
-  hub.SendTaskAchieveQueryReq();
-  hub.SendQuerySign();
-  hub.SendShakeNumberQueryInfoReq();
-  hub.ReqQueryVipLottery();
-  hub.SendDailyChargeQuery();
-  hub.CheckAnnouncement();
-  hub.SendWelfarePigQueryReq();
-  hub.SendInvestGunQueryInfoReq();
-  hub.SendInvestCostQueryInfoReq();
+  TaskHub& tasks = Quests();
+  WelfareHub& welfare = Welfares();
+  tasks.SendTaskQueryReq();
+  tasks.SendTaskAchieveQueryReq();
+  Mails().SendQuerySign();
+  tasks.SendShakeNumberQueryInfoReq();
+  Mails().ReqQueryVipLottery();
+  welfare.SendDailyChargeQuery();
+  Shops().CheckAnnouncement();
+  welfare.SendWelfarePigQueryReq();
+  welfare.SendInvestGunQueryInfoReq();
+  welfare.SendInvestCostQueryInfoReq();
   // The forge's red dot comes back as an event.
   if (auto* fishing = Modules().Get<FishingMainModule>()) fishing->CheckGunForgeCondition();
   OnCheckMailRedDot();
@@ -184,7 +190,8 @@ void MainUI::ShowUnion() {
   if (found == btnDic.end()) return;
   const auto control = TServerControlHelper::GetRow(kGuildSwitchRow);
   const int guild_switch = control ? control->GuildSwitch : 0;
-  found->second->SetActive(guild_switch == 0 || (guild_switch == 1 && Me().VIPLevel >= Hub().Global().GuildVIPLimit));
+  found->second->SetActive(guild_switch == 0 ||
+                           (guild_switch == 1 && Me().VIPLevel >= Globals().Global().GuildVIPLimit));
 }
 
 void MainUI::PlayAnimation(bool is_open) {
@@ -215,7 +222,7 @@ void MainUI::OnMainBtnClick(Node& button) {
       {"Athletics", [](Lobby& lobby) { EnterArena(lobby); }},
       {"btnForge", [](Lobby&) { room_entry::JoinFishing([] { UI().OpenUI(ForgeUI); }); }},
       {"Unopen", [](Lobby&) { RunHallScript("OpenInnerGamePanel()"); }},
-      {"btnRank", [](Lobby&) { OpenUnlessOff(Hub().Global().RankSwitch, RankUI); }},
+      {"btnRank", [](Lobby&) { OpenUnlessOff(Globals().Global().RankSwitch, RankUI); }},
       {"MainShopButton", [](Lobby&) { Toast(kNotOpen); }},
       {"btnMail", [](Lobby&) { UI().OpenUI(MailUI); }},
       {"btnWelfarePig", [](Lobby&) { UI().OpenUI(WelfarePigUI); }},
@@ -225,15 +232,15 @@ void MainUI::OnMainBtnClick(Node& button) {
       {"btnVip", [](Lobby&) { UI().OpenUI(VIPPrivilegeUI); }},
       {"btnSetting", [](Lobby&) { UI().OpenUI(SettingUI); }},
       {"btnMonthCard", [](Lobby&) { UI().OpenUI(MonthCardUI); }},
-      {"btnVault", [](Lobby&) { UI().OpenUI(Hub().GetBankPassword().empty() ? VaultRegisterUI : VaultUI); }},
+      {"btnVault", [](Lobby&) { UI().OpenUI(Accounts().GetBankPassword().empty() ? VaultRegisterUI : VaultUI); }},
       {"btnBindPhone", [](Lobby&) { UI().OpenUI(PhoneBindUI, {Me().Phone.empty() ? 0 : 1}); }},
       {"btnAgency", [](Lobby&) { UI().OpenUI(AgencyUI); }},
       {"btnWelfare", [](Lobby&) { UI().OpenUI(WelfareUI); }},
       {"btnGiveGifts", [](Lobby&) { UI().OpenUI(GiveGiftsUI); }},
       {"btnGoods", [](Lobby&) { UI().OpenUI(KnapsackUI); }},
       {"btnExchange", [](Lobby&) { OpenExchangeCards(); }},
-      {"btnNotice", [](Lobby&) { Hub().SendAnnouncement(); }},
-      {"Union", [](Lobby&) { Hub().OpenGuild(); }},
+      {"btnNotice", [](Lobby&) { Shops().SendAnnouncement(); }},
+      {"Union", [](Lobby&) { Clans().OpenGuild(); }},
       {"ReturnButton", [](Lobby&) { Controller().QuitScene("确定返回登录界面"); }},
       {"btnGameRecord", [](Lobby&) { UI().OpenUI(PrizeRecordUI); }},
   };
@@ -248,7 +255,7 @@ void MainUI::ShowDot(const std::string& key, bool shown) {
 void MainUI::OnCheckMailRedDot() { ShowDot("Mail", Me().HasUnReadMail == 1); }
 
 void MainUI::OnCheckMonthCardRedDot() {
-  ShowDot("MonthCard", Hub().GetMonthCardRemainTime() <= 0 || Me().MonthCardHasFetched == 0);
+  ShowDot("MonthCard", Welfares().GetMonthCardRemainTime() <= 0 || Me().MonthCardHasFetched == 0);
 }
 
 void MainUI::OnCheckGuildRedDot() { ShowDot("Guild", Me().GuildId == 0); }
@@ -256,12 +263,12 @@ void MainUI::OnCheckGuildRedDot() { ShowDot("Guild", Me().GuildId == 0); }
 void MainUI::OnCheckRankRedDot() { ShowDot("Rank", Me().RankRewardGold == 1 || Me().RankRewardWarhead == 1); }
 
 void MainUI::OnCheckWelfareRedDot() {
-  MainModule& hub = Hub();
-  bool due = (hub.GetTaskAchieveInfo() && !hub.CheckTaskAchieveRedDot().empty()) ||
-             (hub.GetTaskInfo() && !hub.CheckTaskRedDot().empty());
-  if (!due) due = Me().Currency < hub.Global().ReliefGoldConditionLimit && hub.GetReliefLeftCount() > 0;
-  if (hub.GetSignDays() != -1 && hub.GetTodaySigned() == 0) due = true;
-  if (hub.GetShakeNumberInfo() && hub.CheckShakeNumberInfo() && hub.CheckShakeNumberRedDot()) due = true;
+  const TaskHub& tasks = Quests();
+  bool due = (tasks.GetTaskAchieveInfo() && !tasks.CheckTaskAchieveRedDot().empty()) ||
+             (tasks.GetTaskInfo() && !tasks.CheckTaskRedDot().empty());
+  if (!due) due = Me().Currency < Globals().Global().ReliefGoldConditionLimit && Welfares().GetReliefLeftCount() > 0;
+  if (Mails().GetSignDays() != -1 && Mails().GetTodaySigned() == 0) due = true;
+  if (tasks.GetShakeNumberInfo() && tasks.CheckShakeNumberInfo() && tasks.CheckShakeNumberRedDot()) due = true;
   ShowDot("Welfare", due);
 }
 
@@ -284,7 +291,7 @@ void MainUI::OnCheckFirstChargeRedDot() {
   }
   bool due = !first_done;
   if (first_done) {
-    const auto& bought = Hub().GetDailyChargeFinished();
+    const auto& bought = Welfares().GetDailyChargeFinished();
     for (const auto& row : TRechargeDailyHelper::Rows()) {
       if (!bought || std::ranges::find(*bought, row->Id) == bought->end()) due = true;
     }
@@ -292,17 +299,17 @@ void MainUI::OnCheckFirstChargeRedDot() {
   ShowDot("Charge", due);
 }
 
-void MainUI::OnCheckAnnouncementRedDot() { ShowDot("Notice", Hub().hasNewAnnouncement); }
+void MainUI::OnCheckAnnouncementRedDot() { ShowDot("Notice", Shops().hasNewAnnouncement); }
 
 void MainUI::OnCheckWelfarePigRedDot() {
-  const auto& pig = Hub().GetWelfarePigInfo();
-  ShowDot("WelfarePig", pig && Hub().GetWelfarePigLeftTime() > 0 && pig->IsBroken == 0 && pig->Welfare > 0);
+  const auto& pig = Welfares().GetWelfarePigInfo();
+  ShowDot("WelfarePig", pig && Welfares().GetWelfarePigLeftTime() > 0 && pig->IsBroken == 0 && pig->Welfare > 0);
 }
 
 void MainUI::OnCheckInvestRedDot() {
-  MainModule& hub = Hub();
-  ShowDot("Investment", hub.GetInvestGunInfo() && hub.GetInvestCostInfo() &&
-                            (hub.CheckInvestGunRedDot() || hub.CheckInvestCostRedDot()));
+  const WelfareHub& welfare = Welfares();
+  ShowDot("Investment", welfare.GetInvestGunInfo() && welfare.GetInvestCostInfo() &&
+                            (welfare.CheckInvestGunRedDot() || welfare.CheckInvestCostRedDot()));
 }
 
 void MainUI::OnCheckGuide() {

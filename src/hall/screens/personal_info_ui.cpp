@@ -9,7 +9,7 @@
 #include "framework/ui/client_events.h"
 #include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/account_hub.h"
 #include "hall/screens/level_progress.h"
 #include "hall/screens/phone_verify_ui.h"
 #include "platform/platform.h"
@@ -94,8 +94,8 @@ void PersonalInfoUI::CheckNickName(const std::string& name) {
 
 void PersonalInfoUI::SetBindButtonState() {
   SetText("txtTel", Me().Phone.empty() ? "绑定手机号" : "修改手机号");
-  SetText("txtWeiXin", Hub().CheckAccountBindState(kWechatBinding) ? "解绑微信" : "绑定微信");
-  SetText("txtFacility", Hub().CheckAccountBindState(kDeviceBinding) ? "解绑设备号" : "绑定设备号");
+  SetText("txtWeiXin", Accounts().CheckAccountBindState(kWechatBinding) ? "解绑微信" : "绑定微信");
+  SetText("txtFacility", Accounts().CheckAccountBindState(kDeviceBinding) ? "解绑设备号" : "绑定设备号");
 }
 
 void PersonalInfoUI::OpenHeadPanel() {
@@ -144,9 +144,9 @@ void PersonalInfoUI::VerifyThen(void (PersonalInfoUI::*with_code)(const std::str
 
 void PersonalInfoUI::OnWechatCode(const std::string& code) {
   if (code.empty()) return;
-  if (Hub().CheckAccountBindState(kWechatBinding)) {
-    return Hub().SendAccountUniformUnbindReq(Me().Phone, SmsKitManager::AppKey(), SmsKitManager::SMSZone, code,
-                                             kWechatBinding);
+  if (Accounts().CheckAccountBindState(kWechatBinding)) {
+    return Accounts().SendAccountUniformUnbindReq(Me().Phone, SmsKitManager::AppKey(), SmsKitManager::SMSZone, code,
+                                                  kWechatBinding);
   }
   wechatPhoneVerifyCode = code;
   Net().GetWechatAppid(WhileAlive(*this, [this](const std::string& app_id, const std::string&) {
@@ -157,20 +157,20 @@ void PersonalInfoUI::OnWechatCode(const std::string& code) {
 void PersonalInfoUI::OnAuthorized(const Authorized& event) {
   if (event.platform != kWechatPlatform) return;
   Net().GetWechatOpenId(event.code, WhileAlive(*this, [this](const std::string& open_id) {
-                          Hub().SendAccountUniformBindReq(Me().Phone, SmsKitManager::AppKey(), SmsKitManager::SMSZone,
-                                                          wechatPhoneVerifyCode, kWechatBinding,
-                                                          VornHelper::CA3Encode(open_id));
+                          Accounts().SendAccountUniformBindReq(Me().Phone, SmsKitManager::AppKey(),
+                                                               SmsKitManager::SMSZone, wechatPhoneVerifyCode,
+                                                               kWechatBinding, VornHelper::CA3Encode(open_id));
                         }));
 }
 
 void PersonalInfoUI::OnDeviceCode(const std::string& code) {
   if (code.empty()) return;
-  if (Hub().CheckAccountBindState(kDeviceBinding)) {
-    return Hub().SendAccountUniformUnbindReq(Me().Phone, SmsKitManager::AppKey(), SmsKitManager::SMSZone, code,
-                                             kDeviceBinding);
+  if (Accounts().CheckAccountBindState(kDeviceBinding)) {
+    return Accounts().SendAccountUniformUnbindReq(Me().Phone, SmsKitManager::AppKey(), SmsKitManager::SMSZone, code,
+                                                  kDeviceBinding);
   }
-  Hub().SendAccountUniformBindReq(Me().Phone, SmsKitManager::AppKey(), SmsKitManager::SMSZone, code, kDeviceBinding,
-                                  VornHelper::CA3Encode(Platform::Get().DeviceId()));
+  Accounts().SendAccountUniformBindReq(Me().Phone, SmsKitManager::AppKey(), SmsKitManager::SMSZone, code,
+                                       kDeviceBinding, VornHelper::CA3Encode(Platform::Get().DeviceId()));
 }
 
 }  // namespace coral

@@ -6,7 +6,7 @@
 #include "account/sms_kit_manager.h"
 #include "framework/core/ui_types/phone_verify_ui.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/account_hub.h"
 #include "hall/screens/phone_verify_ui.h"
 #include "hall/screens/sms_rules.h"
 
@@ -46,7 +46,8 @@ void PhoneBindUI::OnUpdate(float) {
 void PhoneBindUI::ProveOldPhone() {
   const PhoneVerifyUI::CodeCallback proved = WhileAlive(*this, [this](const std::string& code) {
     if (code.empty()) return CloseUI();
-    Hub().SendAccountPhoneChange1Req(Controller().Player->Phone, SmsKitManager::AppKey(), SmsKitManager::SMSZone, code);
+    Accounts().SendAccountPhoneChange1Req(Controller().Player->Phone, SmsKitManager::AppKey(), SmsKitManager::SMSZone,
+                                          code);
   });
   UI().OpenUI(EnumUIType::PhoneVerifyUI, {ValueMap{{"Callback", Value::Of(proved)}}});
 }
@@ -63,16 +64,16 @@ void PhoneBindUI::ConfirmBind() {
   const std::string password = InputField(page.Child("InputPassword")).Text();
   if (!sms_rules::AcceptsCode(code) || !kPasswordRule.Accepts(password)) return;
   if (InputField(page.Child("InputPasswordConfirm")).Text() != password) return Toast("密码设置有误，请重新输入");
-  Hub().SendAccountPhoneBindReq(InputField(page.Child("InputPhone")).Text(), SmsKitManager::AppKey(),
-                                SmsKitManager::SMSZone, code, VornHelper::CA3Encode(password));
+  Accounts().SendAccountPhoneBindReq(InputField(page.Child("InputPhone")).Text(), SmsKitManager::AppKey(),
+                                     SmsKitManager::SMSZone, code, VornHelper::CA3Encode(password));
 }
 
 void PhoneBindUI::ConfirmChange() {
   Node& page = Child(kChange);
   const std::string code = InputField(page.Child("InputCode")).Text();
   if (!sms_rules::AcceptsCode(code)) return;
-  Hub().SendAccountPhoneChange2Req(InputField(page.Child("InputPhone")).Text(), SmsKitManager::AppKey(),
-                                   SmsKitManager::SMSZone, code);
+  Accounts().SendAccountPhoneChange2Req(InputField(page.Child("InputPhone")).Text(), SmsKitManager::AppKey(),
+                                        SmsKitManager::SMSZone, code);
 }
 
 }  // namespace coral

@@ -15,7 +15,7 @@
 #include "framework/ui/player_events.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/welfare_hub.h"
 #include "room/model/bullet_events.h"
 #include "room/model/fish_events.h"
 #include "room/model/fishing_room_controller.h"
@@ -162,7 +162,7 @@ void BaseFishingUI::onBtnSwitch(Node& button) {
 }
 
 void BaseFishingUI::OnAutoToggle() {
-  const bool allowed = Hub().GetMonthCardRemainTime() > 0 || [] {
+  const bool allowed = Welfares().GetMonthCardRemainTime() > 0 || [] {
     const auto global = TFishGlobalHelper::GetRow(1);
     return global && global->IsAutoGun == 1;
   }();

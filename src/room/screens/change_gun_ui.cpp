@@ -12,7 +12,7 @@
 #include "framework/core/ui_types/month_card_ui.h"
 #include "framework/core/ui_types/vip_privilege_ui.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/welfare_hub.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_player_events.h"
 #include "room/scene/room_links.h"
@@ -35,8 +35,8 @@ bool ChangeGunUI::IsLocked(const TFishGun& gun) {
     case kUnlockByVip:
       return vip < gun.UnlockValue;
     case kUnlockByMonthCard: {
-      const MainModule* hub = Modules().Get<MainModule>();
-      return !hub || hub->GetMonthCardRemainTime() <= 0;
+      const WelfareHub* welfare = FindWelfares();
+      return !welfare || welfare->GetMonthCardRemainTime() <= 0;
     }
     case kUnlockByVipOrGunValue: {
       const FishingRoomModule* module = RoomModuleOrNull();

@@ -17,7 +17,6 @@
 #include "framework/core/ui_types/world_boss_rank_ui.h"
 #include "framework/core/ui_types/world_boss_result_ui.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/main_module.h"
 #include "room/model/fish_events.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_boss.h"

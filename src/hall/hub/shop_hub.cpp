@@ -1,4 +1,6 @@
 // The shop's buy counts and purchases, nicknames, the announcement, the customer-service text and the last game.
+#include "hall/hub/shop_hub.h"
+
 #include "account/events/account_events.h"
 #include "account/events/shop_events.h"
 #include "account/events/site_events.h"
@@ -8,6 +10,7 @@
 #include "base/log.h"
 #include "content/assets/content_root.h"
 #include "content/tables/global_tables.h"
+#include "framework/core/base_module.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/notice_ui.h"
@@ -17,7 +20,6 @@
 #include "framework/ui/notice_events.h"
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/hub_popups.h"
-#include "hall/hub/main_module.h"
 #include "net/protocol/platform/items.h"
 #include "net/protocol/platform/notices.h"
 #include "net/protocol/platform/player.h"
@@ -50,46 +52,58 @@ bool CountIn(std::optional<std::vector<CLPFShopBuyCountItem>>& counts, int32_t i
 
 }  // namespace
 
-void MainModule::ListenShop() {
-  ListenToReply(*this, MsgType::NET_SHOP_BUYCOUNT_QUERY, [this](const CLPFShopQueryBuyCountAck& ack) {
+// Here, where the records its members hold are complete.
+ShopHub::ShopHub() = default;
+ShopHub::~ShopHub() = default;
+
+void ShopHub::ResetShop() {
+  hasNewAnnouncement = false;
+  shopBuyCountArr.reset();
+  dailyShopBuyCountArr.reset();
+  dailyrealGoodsBuyCountArr.reset();
+}
+
+void ShopHub::ListenShop(BaseModule& hub) {
+  ListenToReply(hub, MsgType::NET_SHOP_BUYCOUNT_QUERY, [this](const CLPFShopQueryBuyCountAck& ack) {
     shopBuyCountArr = ack.total_item_array;
     dailyShopBuyCountArr = ack.today_item_array;
     dailyrealGoodsBuyCountArr = ack.today_real_goods_array;
-    Raise(MsgType::CLIENT_SHOP_REFRESH);
+    Module().Raise(MsgType::CLIENT_SHOP_REFRESH);
   });
-  ListenToSuccess(*this, MsgType::NET_SHOP_BUY, [this](const CLPFShopBuyAck& ack, const ShopBuyAsked& echo) {
+  ListenToSuccess(hub, MsgType::NET_SHOP_BUY, [this](const CLPFShopBuyAck& ack, const ShopBuyAsked& echo) {
     ShowRewards(ToItemInfos(ack.items), true);
     SetShopBuyCountData(echo.shopId);
   });
-  ListenToSuccess(*this, MsgType::NET_ITEM_BUY_ACK, [](const CLPFItemBuyAck&, const ItemBuyAsked& echo) {
+  ListenToSuccess(hub, MsgType::NET_ITEM_BUY_ACK, [](const CLPFItemBuyAck&, const ItemBuyAsked& echo) {
     if (echo.action) (*echo.action)();
   });
-  ListenToSuccess(*this, MsgType::NET_PLAYER_NICKNAME_QUERY_ACK,
+  ListenToSuccess(hub, MsgType::NET_PLAYER_NICKNAME_QUERY_ACK,
                   [this](const CLPFPlayerNicknameQueryAck& ack, const NicknameAsked& echo) {
-                    Raise(NicknameAnswered{.UserId = echo.UserId}, ack.nickname);
+                    Module().Raise(NicknameAnswered{.UserId = echo.UserId}, ack.nickname);
                   });
   ListenToSuccess(
-      *this, MsgType::NET_MODIFYNICKNAME_ACK,
+      hub, MsgType::NET_MODIFYNICKNAME_ACK,
       [](const CLPFModifyNicknameAck&, const NicknameModifyAsked& echo) { Player().SetNickName(echo.NickName); });
-  ListenToReply(*this, MsgType::NET_ANNOUNCEMENT_CHANGE_NTF, [this](const CLPFAnnouncementChangedNtf& notice) {
+  ListenToReply(hub, MsgType::NET_ANNOUNCEMENT_CHANGE_NTF, [this](const CLPFAnnouncementChangedNtf& notice) {
     if (notice.content_type != kAnnouncementChanged) return;
     hasNewAnnouncement = true;
-    Raise(MsgType::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH);
+    Module().Raise(MsgType::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH);
   });
-  Listen(MsgType::NET_GET_SERVICE_ACK, [](const Message& event) {
+  hub.Listen(MsgType::NET_GET_SERVICE_ACK, [](const Message& event) {
     if (event.Content.IsNull()) return;
     Bus().SendMessage(MsgType::CLIENT_GET_SERVICE_ACK, {}, event.Content.AsString());
   });
-  ListenToReply(*this, MsgType::NET_LAST_GAME_QUERY_ACK, &MainModule::OnLastGameQueryAck);
+  ListenToReply(hub, MsgType::NET_LAST_GAME_QUERY_ACK,
+                [this](const CLPFLastGameQueryAck& ack) { OnLastGameQueryAck(ack); });
 }
 
-void MainModule::SendRechargeReq(int32_t pay_mode, int32_t shop_id, int32_t content_type) {
+void ShopHub::SendRechargeReq(int32_t pay_mode, int32_t shop_id, int32_t content_type) {
   Net().SendRechargeReq(pay_mode, shop_id, content_type);
 }
 
-void MainModule::SendShopQueryBuyCountReq() { Net().SendShopQueryBuyCountReq(); }
+void ShopHub::SendShopQueryBuyCountReq() { Net().SendShopQueryBuyCountReq(); }
 
-const std::vector<CLPFShopBuyCountItem>* MainModule::GetShopBuyCountData(int32_t type) const {
+const std::vector<CLPFShopBuyCountItem>* ShopHub::GetShopBuyCountData(int32_t type) const {
   const std::optional<std::vector<CLPFShopBuyCountItem>>* counts = nullptr;
   if (type == 0) counts = &shopBuyCountArr;
   if (type == 1) counts = &dailyShopBuyCountArr;
@@ -97,48 +111,48 @@ const std::vector<CLPFShopBuyCountItem>* MainModule::GetShopBuyCountData(int32_t
   return counts && *counts ? &**counts : nullptr;
 }
 
-void MainModule::SendShopBuy(int32_t shop_id) { Net().SendFShopBuyReq(shop_id); }
+void ShopHub::SendShopBuy(int32_t shop_id) { Net().SendFShopBuyReq(shop_id); }
 
-void MainModule::SetShopBuyCountData(int32_t shop_id) {
+void ShopHub::SetShopBuyCountData(int32_t shop_id) {
   const bool in_total = CountIn(shopBuyCountArr, shop_id);
   const bool in_daily = CountIn(dailyShopBuyCountArr, shop_id);
   if (!in_total && !in_daily) return SendShopQueryBuyCountReq();
-  Raise(MsgType::CLIENT_SHOP_REFRESH);
+  Module().Raise(MsgType::CLIENT_SHOP_REFRESH);
 }
 
-void MainModule::SetRealgoodsBuyCountData(int32_t goods_id) {
+void ShopHub::SetRealgoodsBuyCountData(int32_t goods_id) {
   if (!CountIn(dailyrealGoodsBuyCountArr, goods_id)) return SendShopQueryBuyCountReq();
-  Raise(MsgType::CLIENT_SHOP_REFRESH);
+  Module().Raise(MsgType::CLIENT_SHOP_REFRESH);
 }
 
-void MainModule::SendPlayerNicknameQueryReq(int32_t user_id) { Net().SendPlayerNicknameQueryReq(user_id); }
+void ShopHub::SendPlayerNicknameQueryReq(int32_t user_id) { Net().SendPlayerNicknameQueryReq(user_id); }
 
-void MainModule::SendAnnouncement() {
-  Net().GetAnnouncement(
-      WhileAlive(*this, [this](const std::string& title, const std::string& content, const std::string& create_time) {
+void ShopHub::SendAnnouncement() {
+  Net().GetAnnouncement(WhileAlive(
+      Module(), [this](const std::string& title, const std::string& content, const std::string& create_time) {
         UI().OpenUI(EnumUIType::NoticeUI, {title, content, create_time});
         hasNewAnnouncement = false;
         Platform::Get().Prefs().SetString(kAnnouncementTimeKey, create_time);
-        Raise(MsgType::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH);
+        Module().Raise(MsgType::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH);
       }));
 }
 
-void MainModule::CheckAnnouncement() {
-  Net().GetAnnouncement(WhileAlive(*this, [this](const std::string&, const std::string&, const std::string& time) {
+void ShopHub::CheckAnnouncement() {
+  Net().GetAnnouncement(WhileAlive(Module(), [this](const std::string&, const std::string&, const std::string& time) {
     const Preferences& prefs = Platform::Get().Prefs();
     hasNewAnnouncement = !prefs.HasKey(kAnnouncementTimeKey) || prefs.GetString(kAnnouncementTimeKey) != time;
-    Raise(MsgType::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH);
+    Module().Raise(MsgType::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH);
   }));
 }
 
-void MainModule::GetService() { Net().SendGetServiceReq(); }
+void ShopHub::GetService() { Net().SendGetServiceReq(); }
 
-void MainModule::SendLastGameQueryReq() { Net().SendLastGameQueryReq(); }
+void ShopHub::SendLastGameQueryReq() { Net().SendLastGameQueryReq(); }
 
-void MainModule::OnLastGameQueryAck(const CLPFLastGameQueryAck& ack) {
+void ShopHub::OnLastGameQueryAck(const CLPFLastGameQueryAck& ack) {
   if (ack.errcode == kGameEnded) {
     Player().RunningGameServer.reset();
-    Raise(MsgType::CLIENT_LAST_GAME_CLEAR);
+    Module().Raise(MsgType::CLIENT_LAST_GAME_CLEAR);
     if (!IsInnerGameRunning()) return;
     // Through the screen manager, so that the inner game's screens can open again next time.
     UI().ClearLuaUIObject();

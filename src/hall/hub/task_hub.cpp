@@ -1,13 +1,15 @@
 // Daily and weekly tasks, achievements, activity chests and the lucky number.
+#include "hall/hub/task_hub.h"
+
 #include <algorithm>
 
 #include "account/events/task_events.h"
 #include "account/net_controller.h"
 #include "base/log.h"
 #include "content/tables/progress_tables.h"
+#include "framework/core/base_module.h"
 #include "framework/ui/items/item_views.h"
 #include "hall/hub/hub_popups.h"
-#include "hall/hub/main_module.h"
 #include "net/protocol/platform/tasks.h"
 #include "net/protocol/platform/welfare.h"
 #include "net/reply_listener.h"
@@ -27,7 +29,7 @@ std::shared_ptr<Row> LastRowOf(int32_t id) {
   return TableHelper<Row>::LastWhere([id](const Row& row) { return row.Id == id; });
 }
 
-TaskInfo* FindTask(std::optional<MainModule::TaskTable>& table, int32_t type, int32_t id) {
+TaskInfo* FindTask(std::optional<TaskHub::TaskTable>& table, int32_t type, int32_t id) {
   if (!table) return nullptr;
   const auto kind = table->find(type);
   if (kind == table->end()) return nullptr;
@@ -35,7 +37,7 @@ TaskInfo* FindTask(std::optional<MainModule::TaskTable>& table, int32_t type, in
   return task == kind->second.end() ? nullptr : &task->second;
 }
 
-std::vector<int32_t> TypesWithRewards(const std::optional<MainModule::TaskTable>& table) {
+std::vector<int32_t> TypesWithRewards(const std::optional<TaskHub::TaskTable>& table) {
   std::vector<int32_t> types;
   if (!table) return types;
   for (const auto& [type, tasks] : *table) {
@@ -48,10 +50,18 @@ std::vector<int32_t> TypesWithRewards(const std::optional<MainModule::TaskTable>
 
 }  // namespace
 
-void MainModule::ListenTasks() {
-  ListenToReply(*this, MsgType::NET_TASK_QUERY_ACK, &MainModule::OnTaskQuery);
-  ListenToReply(*this, MsgType::NET_TASK_ACHIEVE_QUERY_ACK, &MainModule::OnTaskAchieveQuery);
-  ListenToSuccess(*this, MsgType::NET_TASK_FETCH_ACK,
+void TaskHub::ResetTasks() {
+  taskDic.reset();
+  taskAchieveDic.reset();
+  activeInfo.reset();
+  shakeNumberInfo.reset();
+}
+
+void TaskHub::ListenTasks(BaseModule& hub) {
+  ListenToReply(hub, MsgType::NET_TASK_QUERY_ACK, [this](const CLPFTaskQueryAck& ack) { OnTaskQuery(ack); });
+  ListenToReply(hub, MsgType::NET_TASK_ACHIEVE_QUERY_ACK,
+                [this](const CLPFTaskAchieveQueryInfoAck& ack) { OnTaskAchieveQuery(ack); });
+  ListenToSuccess(hub, MsgType::NET_TASK_FETCH_ACK,
                   [this](const CLPFTaskFetchTaskRewardsAck& ack, const TaskRewardAsked& echo) {
                     ShowRewards(ToItemInfos(ack.items));
                     const int32_t id = echo.taskId;
@@ -64,9 +74,9 @@ void MainModule::ListenTasks() {
                       if (activeInfo && row->TaskType == kWeeklyTask) activeInfo->WeeklyActiveValue += row->Active;
                       if (activeInfo && row->TaskType == kDailyTask) activeInfo->DailyActiveValue += row->Active;
                     }
-                    Raise(MsgType::CLIENT_TASK_REFRESH);
+                    Module().Raise(MsgType::CLIENT_TASK_REFRESH);
                   });
-  ListenToSuccess(*this, MsgType::NET_TASK_ACHIEVE_FETCH_ACK,
+  ListenToSuccess(hub, MsgType::NET_TASK_ACHIEVE_FETCH_ACK,
                   [this](const CLPFTaskAchieveFetchRewardAck& ack, const AchieveRewardAsked& echo) {
                     ShowRewards(ToItemInfos(ack.items));
                     const int32_t id = echo.taskId;
@@ -76,9 +86,9 @@ void MainModule::ListenTasks() {
                     } else {
                       Log::Warn("领取奖励的成就 {0} 不在成就表或成就列表中", id);
                     }
-                    Raise(MsgType::CLIENT_TASK_ACHIEVE_REFRESH);
+                    Module().Raise(MsgType::CLIENT_TASK_ACHIEVE_REFRESH);
                   });
-  ListenToSuccess(*this, MsgType::NET_TASK_ACTIVE_FETCH_ACK,
+  ListenToSuccess(hub, MsgType::NET_TASK_ACTIVE_FETCH_ACK,
                   [this](const CLPFTaskFetchActiveRewardsAck& ack, const ActiveRewardAsked& echo) {
                     ShowRewards(ToItemInfos(ack.items));
                     if (activeInfo) {
@@ -86,10 +96,11 @@ void MainModule::ListenTasks() {
                     } else {
                       Log::Warn("领取活跃奖励时还没有任务的状态");
                     }
-                    Raise(MsgType::CLIENT_TASK_REFRESH);
+                    Module().Raise(MsgType::CLIENT_TASK_REFRESH);
                   });
-  ListenToReply(*this, MsgType::NET_SHAKENUMBER_QUERY_ACK, &MainModule::OnShakeNumberQuery);
-  ListenToSuccess(*this, MsgType::NET_SHAKENUMBER_ACT_ACK, [this](const CLPFShakeNumberActAck& ack) {
+  ListenToReply(hub, MsgType::NET_SHAKENUMBER_QUERY_ACK,
+                [this](const CLPFShakeNumberQueryInfoAck& ack) { OnShakeNumberQuery(ack); });
+  ListenToSuccess(hub, MsgType::NET_SHAKENUMBER_ACT_ACK, [this](const CLPFShakeNumberActAck& ack) {
     if (!shakeNumberInfo || shakeNumberInfo->NumberLength >= ShakeNumberInfo::kDigits) {
       Log::Warn("幸运数字已满或还没有状态，抽到的 {0} 不记", ack.number);
     } else {
@@ -101,14 +112,14 @@ void MainModule::ListenTasks() {
         shakeNumberInfo->FetchedFlag = ShakeNumberInfo::kFinalFetchable;
       }
     }
-    Raise(MsgType::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberActAck");
+    Module().Raise(MsgType::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberActAck");
   });
-  ListenToSuccess(*this, MsgType::NET_SHAKENUMBER_FETCHREWARD_ACK, [this](const CLPFShakeNumberFetchRewardAck& ack) {
+  ListenToSuccess(hub, MsgType::NET_SHAKENUMBER_FETCHREWARD_ACK, [this](const CLPFShakeNumberFetchRewardAck& ack) {
     ShowGold(ack.currency_delta);
     if (shakeNumberInfo) shakeNumberInfo->FetchedFlag = ShakeNumberInfo::kFinalFetched;
-    Raise(MsgType::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberFetchRewardAck");
+    Module().Raise(MsgType::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberFetchRewardAck");
   });
-  ListenToSuccess(*this, MsgType::NET_SHAKENUMBER_FETCHBOX_ACK,
+  ListenToSuccess(hub, MsgType::NET_SHAKENUMBER_FETCHBOX_ACK,
                   [this](const CLPFShakeNumberFetchBoxRewardAck& ack, const ShakeBoxAsked& echo) {
                     ShowRewards(ToItemInfos(ack.items));
                     const int32_t day = echo.day;
@@ -117,11 +128,11 @@ void MainModule::ListenTasks() {
                     } else {
                       Log::Warn("幸运数字的第 {0} 个宝箱不存在", day);
                     }
-                    Raise(MsgType::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberFetchBoxRewardAck");
+                    Module().Raise(MsgType::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberFetchBoxRewardAck");
                   });
 }
 
-void MainModule::OnTaskQuery(const CLPFTaskQueryAck& ack) {
+void TaskHub::OnTaskQuery(const CLPFTaskQueryAck& ack) {
   TaskTable tasks;
   for (const int32_t type : taskTypeList) tasks[type];
   for (const auto& entry : ack.task_info_array) {
@@ -144,10 +155,10 @@ void MainModule::OnTaskQuery(const CLPFTaskQueryAck& ack) {
     if (TaskInfo* task = row ? FindTask(taskDic, row->TaskType, id) : nullptr) task->CompleteFlag = true;
   }
   activeInfo = ActiveInfo{ack.daily_active_value, ack.weekly_active_value, ack.finish_active_id_array};
-  Raise(MsgType::CLIENT_TASK_QUERY_ACK);
+  Module().Raise(MsgType::CLIENT_TASK_QUERY_ACK);
 }
 
-void MainModule::OnTaskAchieveQuery(const CLPFTaskAchieveQueryInfoAck& ack) {
+void TaskHub::OnTaskAchieveQuery(const CLPFTaskAchieveQueryInfoAck& ack) {
   TaskTable achievements;
   std::map<int32_t, int64_t> progress;
   for (const int32_t kind : taskAchieveTypeList) {
@@ -172,10 +183,10 @@ void MainModule::OnTaskAchieveQuery(const CLPFTaskAchieveQueryInfoAck& ack) {
       achievement->CompleteFlag = true;
     }
   }
-  Raise(MsgType::CLIENT_TASK_ACHIEVE_QUERY_ACK);
+  Module().Raise(MsgType::CLIENT_TASK_ACHIEVE_QUERY_ACK);
 }
 
-void MainModule::OnShakeNumberQuery(const CLPFShakeNumberQueryInfoAck& ack) {
+void TaskHub::OnShakeNumberQuery(const CLPFShakeNumberQueryInfoAck& ack) {
   ShakeNumberInfo info;
   const int drawn = std::clamp<int>(ack.shake_number_len, 0, ShakeNumberInfo::kDigits);
   for (int position = 0; position < ShakeNumberInfo::kDigits; ++position) {
@@ -188,31 +199,31 @@ void MainModule::OnShakeNumberQuery(const CLPFShakeNumberQueryInfoAck& ack) {
   info.ActFlag = ack.shake_number_act_flag;
   info.FetchedFlag = drawn < ShakeNumberInfo::kDigits ? ShakeNumberInfo::kFinalLocked : ack.shake_number_fetched;
   shakeNumberInfo = info;
-  Raise(MsgType::CLIENT_SHAKENUMBER_QUERY_ACK);
+  Module().Raise(MsgType::CLIENT_SHAKENUMBER_QUERY_ACK);
 }
 
-void MainModule::SendTaskQueryReq() { Net().SendTaskQueryReq(); }
-void MainModule::SendTaskAchieveQueryReq() { Net().SendTaskAchieveQueryReq(); }
-void MainModule::SendTaskFetchTaskRewardsReq(int32_t task_id) { Net().SendTaskFetchTaskRewardsReq(task_id); }
-void MainModule::SendTaskAchieveFetchRewardReq(int32_t task_id) { Net().SendTaskAchieveFetchRewardReq(task_id); }
-void MainModule::SendTaskFetchActiveRewardsReq(int32_t active_id) { Net().SendTaskFetchActiveRewardsReq(active_id); }
+void TaskHub::SendTaskQueryReq() { Net().SendTaskQueryReq(); }
+void TaskHub::SendTaskAchieveQueryReq() { Net().SendTaskAchieveQueryReq(); }
+void TaskHub::SendTaskFetchTaskRewardsReq(int32_t task_id) { Net().SendTaskFetchTaskRewardsReq(task_id); }
+void TaskHub::SendTaskAchieveFetchRewardReq(int32_t task_id) { Net().SendTaskAchieveFetchRewardReq(task_id); }
+void TaskHub::SendTaskFetchActiveRewardsReq(int32_t active_id) { Net().SendTaskFetchActiveRewardsReq(active_id); }
 
-std::vector<int32_t> MainModule::CheckTaskRedDot() const { return TypesWithRewards(taskDic); }
-std::vector<int32_t> MainModule::CheckTaskAchieveRedDot() const { return TypesWithRewards(taskAchieveDic); }
+std::vector<int32_t> TaskHub::CheckTaskRedDot() const { return TypesWithRewards(taskDic); }
+std::vector<int32_t> TaskHub::CheckTaskAchieveRedDot() const { return TypesWithRewards(taskAchieveDic); }
 
-bool MainModule::CheckTaskAchieve() const {
+bool TaskHub::CheckTaskAchieve() const {
   if (!taskAchieveDic) return false;
   return std::ranges::any_of(*taskAchieveDic, [](const auto& kind) {
     return std::ranges::any_of(kind.second, [](const auto& entry) { return !entry.second.CompleteFlag; });
   });
 }
 
-void MainModule::SendShakeNumberQueryInfoReq() { Net().SendShakeNumberQueryInfoReq(); }
-void MainModule::SendShakeNumberActReq() { Net().SendShakeNumberActReq(); }
-void MainModule::SendShakeNumberFetchRewardReq() { Net().SendShakeNumberFetchRewardReq(); }
-void MainModule::SendShakeNumberFetchBoxRewardReq(int32_t day) { Net().SendShakeNumberFetchBoxRewardReq(day); }
+void TaskHub::SendShakeNumberQueryInfoReq() { Net().SendShakeNumberQueryInfoReq(); }
+void TaskHub::SendShakeNumberActReq() { Net().SendShakeNumberActReq(); }
+void TaskHub::SendShakeNumberFetchRewardReq() { Net().SendShakeNumberFetchRewardReq(); }
+void TaskHub::SendShakeNumberFetchBoxRewardReq(int32_t day) { Net().SendShakeNumberFetchBoxRewardReq(day); }
 
-bool MainModule::CheckShakeNumberInfo() const {
+bool TaskHub::CheckShakeNumberInfo() const {
   if (!shakeNumberInfo) return false;
   if (std::ranges::any_of(shakeNumberInfo->BoxStateList, [](int32_t s) { return s != ShakeNumberInfo::kBoxOpened; })) {
     return true;
@@ -220,7 +231,7 @@ bool MainModule::CheckShakeNumberInfo() const {
   return shakeNumberInfo->FetchedFlag != ShakeNumberInfo::kFinalFetched;
 }
 
-bool MainModule::CheckShakeNumberRedDot() const {
+bool TaskHub::CheckShakeNumberRedDot() const {
   if (!shakeNumberInfo) return false;
   if (shakeNumberInfo->ActFlag == 0) return true;
   if (std::ranges::count(shakeNumberInfo->BoxStateList, ShakeNumberInfo::kBoxOpenable) > 0) return true;

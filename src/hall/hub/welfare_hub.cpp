@@ -1,4 +1,6 @@
 // The month card, the first and daily packages, relief gold, the two investments and the golden pig.
+#include "hall/hub/welfare_hub.h"
+
 #include <algorithm>
 
 #include "account/events/shop_events.h"
@@ -9,10 +11,13 @@
 #include "base/saturating.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/shop_tables.h"
+#include "framework/core/base_module.h"
 #include "framework/core/time_helper.h"
+#include "framework/core/ui_types/pay_ui.h"
 #include "framework/ui/items/item_views.h"
+#include "framework/ui/ui_manager.h"
+#include "hall/hub/global_hub.h"
 #include "hall/hub/hub_popups.h"
-#include "hall/hub/main_module.h"
 #include "net/protocol/platform/investments.h"
 #include "net/protocol/platform/shop.h"
 #include "net/protocol/platform/welfare.h"
@@ -33,47 +38,61 @@ int64_t NowSeconds() { return TimeHelper::GetServerSeconds(); }
 
 bool Contains(const std::vector<int32_t>& list, int32_t id) { return std::ranges::count(list, id) > 0; }
 
+void OpenPay(Value price, std::string_view name, int32_t shop_id, int32_t content_type) {
+  UI().OpenUI(EnumUIType::PayUI, {ValueMap{{"Price", std::move(price)},
+                                           {"Name", std::string(name)},
+                                           {"ShopId", shop_id},
+                                           {"ContentType", content_type}}});
+}
+
 }  // namespace
 
-void MainModule::ListenWelfare() {
-  ListenToSuccess(*this, MsgType::NET_MONTHCARD_FETCH_ACK, [this](const CLPFMonthCardFetchRewardAck& ack) {
+void WelfareHub::ResetWelfare() {
+  dailyRechargeFinished.reset();
+  welfarePigInfo.reset();
+  investGunInfo.reset();
+  investCostInfo.reset();
+}
+
+void WelfareHub::ListenWelfare(BaseModule& hub) {
+  ListenToSuccess(hub, MsgType::NET_MONTHCARD_FETCH_ACK, [this](const CLPFMonthCardFetchRewardAck& ack) {
     ShowRewards(ToItemInfos(ack.items));
     Player().MonthCardHasFetched = 1;
-    Raise(MsgType::CLIENT_MONTHCARD_REFRESH);
+    Module().Raise(MsgType::CLIENT_MONTHCARD_REFRESH);
   });
-  ListenToReply(*this, MsgType::NET_RECHARGEDAILY_QUERY_ACK, [this](const CLPFRechargeDailyQueryAck& ack) {
+  ListenToReply(hub, MsgType::NET_RECHARGEDAILY_QUERY_ACK, [this](const CLPFRechargeDailyQueryAck& ack) {
     dailyRechargeFinished = ack.finished_id_array;
-    Raise(MsgType::CLIENT_DAILYCHARGE_REFRESH);
+    Module().Raise(MsgType::CLIENT_DAILYCHARGE_REFRESH);
   });
-  ListenToSuccess(*this, MsgType::NET_RELIEFGOLD_FETCH_ACK, [this](const CLPFReliefGoldFetchAck& ack) {
+  ListenToSuccess(hub, MsgType::NET_RELIEFGOLD_FETCH_ACK, [this](const CLPFReliefGoldFetchAck& ack) {
     ShowGold(ack.currency_delta);
     Player().ReliefFinishCount = SaturatingAdd(Player().ReliefFinishCount, 1);
-    Raise(MsgType::CLIENT_RELIEF_REFRESH);
+    Module().Raise(MsgType::CLIENT_RELIEF_REFRESH);
   });
-  ListenToReply(*this, MsgType::NET_WELFAREPIG_QUERY_ACK, [this](const CLPFWelfarePigQueryInfoAck& ack) {
+  ListenToReply(hub, MsgType::NET_WELFAREPIG_QUERY_ACK, [this](const CLPFWelfarePigQueryInfoAck& ack) {
     welfarePigInfo = WelfarePigInfo{.Welfare = ack.welfare,
                                     .ExpireTime = ack.expire_time,
                                     .IsFetched = ack.is_fetched,
                                     .IsBroken = ack.is_broken,
                                     .BrokenCount = 0};
-    Raise(MsgType::CLIENT_WELFAREPIG_QUERY_ACK);
+    Module().Raise(MsgType::CLIENT_WELFAREPIG_QUERY_ACK);
   });
-  ListenToSuccess(*this, MsgType::NET_WELFAREPIG_FETCHMATERIAL_ACK, [this](const CLPFWelfarePigFetchMaterialAck& ack) {
+  ListenToSuccess(hub, MsgType::NET_WELFAREPIG_FETCHMATERIAL_ACK, [this](const CLPFWelfarePigFetchMaterialAck& ack) {
     ShowRewards({ToItemInfo(ack.item)});
     if (welfarePigInfo) {
       welfarePigInfo->IsFetched = 1;
     } else {
       Log::Warn("领取锤子时还没有金猪的状态");
     }
-    Raise(MsgType::CLIENT_WELFAREPIG_FETCHMATERIAL_ACK);
+    Module().Raise(MsgType::CLIENT_WELFAREPIG_FETCHMATERIAL_ACK);
   });
-  Listen(MsgType::NET_WELFAREPIG_BROKEN_ACK, [this](const Message& event) {
+  hub.Listen(MsgType::NET_WELFAREPIG_BROKEN_ACK, [this](const Message& event) {
     if (event.Content.IsNull()) return;
     const auto& ack = event.Content.As<CLPFWelfarePigBrokenAck>();
     if (ack.errcode == 0) ShowGold(ack.currency_delta);
-    Raise(MsgType::CLIENT_WELFAREPIG_BROKEN_ACK, event.Content);
+    Module().Raise(MsgType::CLIENT_WELFAREPIG_BROKEN_ACK, event.Content);
   });
-  Listen(MsgType::NET_WELFAREPIG_SEARCH_ACK, [this](const Message& event) {
+  hub.Listen(MsgType::NET_WELFAREPIG_SEARCH_ACK, [this](const Message& event) {
     if (event.Content.IsNull()) return;
     const auto& ack = event.Content.As<CLPFWelfarePigSearchAck>();
     if (ack.errcode == 0 && welfarePigInfo) {
@@ -84,13 +103,13 @@ void MainModule::ListenWelfare() {
     } else if (ack.errcode != kPigFoundNothing) {
       ToastIfRefused(ack);
     }
-    Raise(MsgType::CLIENT_WELFAREPIG_SEARCH_ACK, event.Content);
+    Module().Raise(MsgType::CLIENT_WELFAREPIG_SEARCH_ACK, event.Content);
   });
-  ListenToReply(*this, MsgType::NET_INVEST_GUN_QUERY_ACK, [this](const CLPFInvestGunQueryInfoAck& ack) {
+  ListenToReply(hub, MsgType::NET_INVEST_GUN_QUERY_ACK, [this](const CLPFInvestGunQueryInfoAck& ack) {
     investGunInfo = InvestGunInfo{ack.max_recharge_id, ack.max_gun_value, ack.finished_array};
-    Raise(MsgType::CLIENT_INVEST_GUN_QUERY_ACK);
+    Module().Raise(MsgType::CLIENT_INVEST_GUN_QUERY_ACK);
   });
-  ListenToSuccess(*this, MsgType::NET_INVEST_GUN_FETCH_ACK,
+  ListenToSuccess(hub, MsgType::NET_INVEST_GUN_FETCH_ACK,
                   [this](const CLPFInvestGunFetchRewardAck& ack, const InvestGunRewardAsked& echo) {
                     ShowRewards(ToItemInfos(ack.items));
                     if (investGunInfo) {
@@ -98,13 +117,13 @@ void MainModule::ListenWelfare() {
                     } else {
                       Log::Warn("领取投资奖励时还没有投资的状态");
                     }
-                    Raise(MsgType::CLIENT_INVEST_GUN_FETCH_ACK);
+                    Module().Raise(MsgType::CLIENT_INVEST_GUN_FETCH_ACK);
                   });
-  ListenToReply(*this, MsgType::NET_INVEST_COST_QUERY_ACK, [this](const CLPFInvestCostQueryInfoAck& ack) {
+  ListenToReply(hub, MsgType::NET_INVEST_COST_QUERY_ACK, [this](const CLPFInvestCostQueryInfoAck& ack) {
     investCostInfo = InvestCostInfo{ack.is_recharged, ack.total_currency_cost, ack.finished_array};
-    Raise(MsgType::CLIENT_INVEST_COST_QUERY_ACK);
+    Module().Raise(MsgType::CLIENT_INVEST_COST_QUERY_ACK);
   });
-  ListenToSuccess(*this, MsgType::NET_INVEST_COST_FETCH_ACK,
+  ListenToSuccess(hub, MsgType::NET_INVEST_COST_FETCH_ACK,
                   [this](const CLPFInvestCostFetchRewardAck& ack, const InvestCostRewardAsked& echo) {
                     ShowRewards(ToItemInfos(ack.items));
                     if (investCostInfo) {
@@ -112,69 +131,69 @@ void MainModule::ListenWelfare() {
                     } else {
                       Log::Warn("领取保险奖励时还没有保险的状态");
                     }
-                    Raise(MsgType::CLIENT_INVEST_COST_FETCH_ACK);
+                    Module().Raise(MsgType::CLIENT_INVEST_COST_FETCH_ACK);
                   });
 }
 
-int32_t MainModule::GetMonthCardRemainTime() const {
+int32_t WelfareHub::GetMonthCardRemainTime() const {
   const uint32_t expiry = Player().MonthCardExpireTime;
   if (expiry == 0) return 0;
   return static_cast<int32_t>((static_cast<int64_t>(expiry) - NowSeconds()) / kSecondsPerDay);
 }
 
-void MainModule::MonthCardBuySuccess() {
+void WelfareHub::MonthCardBuySuccess() {
   GamePlayer& player = Player();
   const int64_t now = NowSeconds();
   const int64_t days_left = (static_cast<int64_t>(player.MonthCardExpireTime) - now) / kSecondsPerDay;
   const int64_t base = days_left <= 0 ? now : static_cast<int64_t>(player.MonthCardExpireTime);
   player.MonthCardExpireTime = static_cast<uint32_t>(base + kMonthCardDays * kSecondsPerDay);
   if (player.MonthCardHasFetched != 1) player.MonthCardHasFetched = 0;
-  Raise(MsgType::CLIENT_MONTHCARD_REFRESH);
+  Module().Raise(MsgType::CLIENT_MONTHCARD_REFRESH);
 }
 
-void MainModule::SendMonthCardFetchRewardReq() { Net().SendMonthCardFetchRewardReq(); }
+void WelfareHub::SendMonthCardFetchRewardReq() { Net().SendMonthCardFetchRewardReq(); }
 
-void MainModule::SendFirstChargeBuyReq() {
-  OpenPay(Global().FirstRechargePackagePrice * kYuanPerFen, "首充礼包", 0, 3);
+void WelfareHub::SendFirstChargeBuyReq() {
+  OpenPay(Globals().Global().FirstRechargePackagePrice * kYuanPerFen, "首充礼包", 0, 3);
 }
 
-void MainModule::FirstChargeBuySuccess() {
+void WelfareHub::FirstChargeBuySuccess() {
   Player().FinishFirstRecharge = 1;
-  Raise(MsgType::CLIENT_FIRSTCHARGE_REFRESH);
+  Module().Raise(MsgType::CLIENT_FIRSTCHARGE_REFRESH);
 }
 
-void MainModule::SendDailyChargeQuery() { Net().SendRechargeDailyQueryReq(); }
+void WelfareHub::SendDailyChargeQuery() { Net().SendRechargeDailyQueryReq(); }
 
-void MainModule::SendDailyChargeBuyReq(int32_t shop_id) {
+void WelfareHub::SendDailyChargeBuyReq(int32_t shop_id) {
   const auto& rows = TRechargeDailyHelper::Rows();
   if (shop_id < 1 || shop_id > std::ssize(rows)) return Log::Error("每日礼包 {0} 不存在", shop_id);
   OpenPay(rows[shop_id - 1]->RMB * kYuanPerFen, "每日礼包", shop_id, 4);
 }
 
-void MainModule::DailyChargeBuySuccess() { SendDailyChargeQuery(); }
+void WelfareHub::DailyChargeBuySuccess() { SendDailyChargeQuery(); }
 
-int32_t MainModule::GetReliefLeftCount() {
-  const TGlobal& global_row = Global();
+int32_t WelfareHub::GetReliefLeftCount() {
+  const TGlobal& global_row = Globals().Global();
   const int32_t allowed =
       Player().VIPLevel < 1 ? global_row.ReliefGoldFetchCountForVip0 : global_row.ReliefGoldFetchCountForVip1;
   return SaturatingSub(allowed, Player().ReliefFinishCount);
 }
 
-void MainModule::SendReliefGoldFetchReq() { Net().SendReliefGoldFetchReq(); }
-void MainModule::SendWelfarePigQueryReq() { Net().SendWelfarePigQueryReq(); }
-void MainModule::SendWelfarePigFetchMaterialReq() { Net().SendWelfarePigFetchMaterialReq(); }
-void MainModule::SendWelfarePigBrokenReq() { Net().SendWelfarePigBrokenReq(); }
-void MainModule::SendWelfarePigSearchReq() { Net().SendWelfarePigSearchReq(); }
+void WelfareHub::SendReliefGoldFetchReq() { Net().SendReliefGoldFetchReq(); }
+void WelfareHub::SendWelfarePigQueryReq() { Net().SendWelfarePigQueryReq(); }
+void WelfareHub::SendWelfarePigFetchMaterialReq() { Net().SendWelfarePigFetchMaterialReq(); }
+void WelfareHub::SendWelfarePigBrokenReq() { Net().SendWelfarePigBrokenReq(); }
+void WelfareHub::SendWelfarePigSearchReq() { Net().SendWelfarePigSearchReq(); }
 
-double MainModule::GetWelfarePigLeftTime() const {
+double WelfareHub::GetWelfarePigLeftTime() const {
   if (!welfarePigInfo) return 0;
   return static_cast<double>(SaturatingSub(static_cast<int64_t>(welfarePigInfo->ExpireTime) * 1000,
                                            SaturatingCast<int64_t>(TimeHelper::GetServerTimestamp())));
 }
 
-void MainModule::SendInvestGunQueryInfoReq() { Net().SendInvestGunQueryInfoReq(); }
+void WelfareHub::SendInvestGunQueryInfoReq() { Net().SendInvestGunQueryInfoReq(); }
 
-bool MainModule::CheckInvestGunRedDot() const {
+bool WelfareHub::CheckInvestGunRedDot() const {
   if (!investGunInfo) return false;
   const auto last_tier = TInvestGunRechargeHelper::LastRow();
   if (last_tier && last_tier->Id != investGunInfo->MaxRechargeId) return true;
@@ -183,7 +202,7 @@ bool MainModule::CheckInvestGunRedDot() const {
   });
 }
 
-void MainModule::SendInvestGunBuyReq(int32_t id) {
+void WelfareHub::SendInvestGunBuyReq(int32_t id) {
   if (!investGunInfo) return Log::Warn("还没有投资的状态");
   const bool next_tier =
       (id == 1 && investGunInfo->MaxRechargeId == 0) || (id == 2 && investGunInfo->MaxRechargeId == 1);
@@ -193,16 +212,16 @@ void MainModule::SendInvestGunBuyReq(int32_t id) {
   OpenPay(row->RMB * kYuanPerFen, "新手投资", id, 5);
 }
 
-void MainModule::InvestGunBuySuccess() {
+void WelfareHub::InvestGunBuySuccess() {
   if (!investGunInfo) return Log::Warn("投资成功时还没有投资的状态");
   ++investGunInfo->MaxRechargeId;
-  Raise(MsgType::CLIENT_INVEST_GUN_BUY_NTF);
+  Module().Raise(MsgType::CLIENT_INVEST_GUN_BUY_NTF);
 }
 
-void MainModule::SendInvestGunFetchRewardReq(int32_t gun_value) { Net().SendInvestGunFetchRewardReq(gun_value); }
-void MainModule::SendInvestCostQueryInfoReq() { Net().SendInvestCostQueryInfoReq(); }
+void WelfareHub::SendInvestGunFetchRewardReq(int32_t gun_value) { Net().SendInvestGunFetchRewardReq(gun_value); }
+void WelfareHub::SendInvestCostQueryInfoReq() { Net().SendInvestCostQueryInfoReq(); }
 
-bool MainModule::CheckInvestCostRedDot() const {
+bool WelfareHub::CheckInvestCostRedDot() const {
   if (!investCostInfo) return false;
   if (investCostInfo->IsRecharged == 0) return true;
   return std::ranges::any_of(TInvestCostRewardHelper::Rows(), [&](const auto& row) {
@@ -210,17 +229,17 @@ bool MainModule::CheckInvestCostRedDot() const {
   });
 }
 
-void MainModule::SendInvestCostBuyReq() {
+void WelfareHub::SendInvestCostBuyReq() {
   // In yuan with its fractions, as the other prices are shown.
-  OpenPay(Global().InvestCostRechargePrice * kYuanPerFen, "出海保险", 1, 6);
+  OpenPay(Globals().Global().InvestCostRechargePrice * kYuanPerFen, "出海保险", 1, 6);
 }
 
-void MainModule::InvestCostBuySuccess() {
+void WelfareHub::InvestCostBuySuccess() {
   if (!investCostInfo) return Log::Warn("保险成功时还没有保险的状态");
   investCostInfo->IsRecharged = 1;
-  Raise(MsgType::CLIENT_INVEST_COST_BUY_NTF);
+  Module().Raise(MsgType::CLIENT_INVEST_COST_BUY_NTF);
 }
 
-void MainModule::SendInvestCostFetchRewardReq(int32_t reward_id) { Net().SendInvestCostFetchRewardReq(reward_id); }
+void WelfareHub::SendInvestCostFetchRewardReq(int32_t reward_id) { Net().SendInvestCostFetchRewardReq(reward_id); }
 
 }  // namespace coral

@@ -1,4 +1,6 @@
 // The account's bindings and the vault with its password.
+#include "hall/hub/account_hub.h"
+
 #include <algorithm>
 
 #include "account/events/account_events.h"
@@ -6,9 +8,9 @@
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "base/log.h"
+#include "framework/core/base_module.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
-#include "hall/hub/main_module.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/platform/vault.h"
@@ -41,70 +43,83 @@ void TakeOut(std::vector<ItemInfo>& items, const Echo& echo) {
 
 }  // namespace
 
-void MainModule::ListenAccount() {
-  ListenToReply(*this, MsgType::NET_ACCOUNT_BIND_STATE_ACK, [this](const CLPFAccountBindStateAck& ack) {
+// Here, where the records its members hold are complete.
+AccountHub::AccountHub() = default;
+AccountHub::~AccountHub() = default;
+
+void AccountHub::ResetAccount() {
+  accountBindStateList.clear();
+  accountBindStateKnown = false;
+  bankItemInfoList.clear();
+  bankItemLogInfoList.clear();
+  bankPassword.clear();
+}
+
+void AccountHub::ListenAccount(BaseModule& hub) {
+  ListenToReply(hub, MsgType::NET_ACCOUNT_BIND_STATE_ACK, [this](const CLPFAccountBindStateAck& ack) {
     if (ack.errcode == 0) {
       accountBindStateList.assign(ack.bind_type_array.begin(), ack.bind_type_array.end());
       accountBindStateKnown = true;
     }
-    Raise(MsgType::CLIENT_ACCOUNT_BIND_STATE_ACK);
+    Module().Raise(MsgType::CLIENT_ACCOUNT_BIND_STATE_ACK);
   });
-  ListenToSuccess(*this, MsgType::NET_ACCOUNT_PHONE_BIND_ACK,
+  ListenToSuccess(hub, MsgType::NET_ACCOUNT_PHONE_BIND_ACK,
                   [this](const CLPFAccountPhoneBindAck&, const PhoneBindAsked& echo) {
                     Player().Phone = echo.Phone;
                     ToastDone();
-                    Raise(MsgType::CLIENT_ACCOUNT_PHONE_BIND_ACK);
+                    Module().Raise(MsgType::CLIENT_ACCOUNT_PHONE_BIND_ACK);
                   });
-  ListenToSuccess(*this, MsgType::NET_ACCOUNT_PHONE_CHANGE1_ACK,
-                  [this](const CLPFAccountPhoneChange1Ack&) { Raise(MsgType::CLIENT_ACCOUNT_PHONE_CHANGE1_ACK); });
-  ListenToSuccess(*this, MsgType::NET_ACCOUNT_PHONE_CHANGE2_ACK,
+  ListenToSuccess(hub, MsgType::NET_ACCOUNT_PHONE_CHANGE1_ACK, [this](const CLPFAccountPhoneChange1Ack&) {
+    Module().Raise(MsgType::CLIENT_ACCOUNT_PHONE_CHANGE1_ACK);
+  });
+  ListenToSuccess(hub, MsgType::NET_ACCOUNT_PHONE_CHANGE2_ACK,
                   [this](const CLPFAccountPhoneChange2Ack&, const PhoneChangeAsked& echo) {
                     Player().Phone = echo.Phone;
                     ToastDone();
-                    Raise(MsgType::CLIENT_ACCOUNT_PHONE_CHANGE2_ACK);
+                    Module().Raise(MsgType::CLIENT_ACCOUNT_PHONE_CHANGE2_ACK);
                   });
-  ListenToSuccess(*this, MsgType::NET_ACCOUNT_UNIFORM_BIND_ACK,
+  ListenToSuccess(hub, MsgType::NET_ACCOUNT_UNIFORM_BIND_ACK,
                   [this](const CLPFAccountUniformBindAck&, const UniformBindAsked& echo) {
                     accountBindStateList.push_back(echo.Type);
                     ToastDone();
-                    Raise(MsgType::CLIENT_ACCOUNT_UNIFORM_BIND_ACK);
+                    Module().Raise(MsgType::CLIENT_ACCOUNT_UNIFORM_BIND_ACK);
                   });
-  ListenToSuccess(*this, MsgType::NET_ACCOUNT_UNIFORM_UNBIND_ACK,
+  ListenToSuccess(hub, MsgType::NET_ACCOUNT_UNIFORM_UNBIND_ACK,
                   [this](const CLPFAccountUniformUnbindAck&, const UniformUnbindAsked& echo) {
                     const int32_t type = echo.Type;
                     const auto found = std::ranges::find(accountBindStateList, type);
                     if (found != accountBindStateList.end()) accountBindStateList.erase(found);
                     ToastDone();
-                    Raise(MsgType::CLIENT_ACCOUNT_UNIFORM_UNBIND_ACK);
+                    Module().Raise(MsgType::CLIENT_ACCOUNT_UNIFORM_UNBIND_ACK);
                   });
-  ListenToSuccess(*this, MsgType::NET_BANK_PASSWORD_INIT_ACK,
+  ListenToSuccess(hub, MsgType::NET_BANK_PASSWORD_INIT_ACK,
                   [this](const CLPFBankPasswordInitAck&, const BankPasswordInitAsked& echo) {
                     Player().BankPasswordFlag = 1;
                     bankPassword = echo.Password;
-                    Raise(MsgType::CLIENT_BANK_PASSWORD_INIT_ACK);
+                    Module().Raise(MsgType::CLIENT_BANK_PASSWORD_INIT_ACK);
                   });
-  ListenToSuccess(*this, MsgType::NET_BANK_PASSWORD_VERIFY_ACK,
+  ListenToSuccess(hub, MsgType::NET_BANK_PASSWORD_VERIFY_ACK,
                   [this](const CLPFBankPasswordVerifyAck&, const BankPasswordVerifyAsked& echo) {
                     bankPassword = echo.Password;
-                    Raise(MsgType::CLIENT_BANK_PASSWORD_VERIFY_ACK);
+                    Module().Raise(MsgType::CLIENT_BANK_PASSWORD_VERIFY_ACK);
                   });
-  ListenToSuccess(*this, MsgType::NET_BANK_PASSWORD_MODIFY_ACK,
+  ListenToSuccess(hub, MsgType::NET_BANK_PASSWORD_MODIFY_ACK,
                   [this](const CLPFBankPasswordModifyAck&, const BankPasswordModifyAsked& echo) {
                     bankPassword = echo.Password;
-                    Raise(MsgType::CLIENT_BANK_PASSWORD_MODIFY_ACK);
+                    Module().Raise(MsgType::CLIENT_BANK_PASSWORD_MODIFY_ACK);
                     Toast("密码修改成功");
                   });
-  ListenToSuccess(*this, MsgType::NET_BANK_PASSWORD_RESET_ACK,
+  ListenToSuccess(hub, MsgType::NET_BANK_PASSWORD_RESET_ACK,
                   [this](const CLPFBankPasswordResetAck&, const BankPasswordResetAsked& echo) {
                     bankPassword = echo.Password;
-                    Raise(MsgType::CLIENT_BANK_PASSWORD_RESET_ACK);
+                    Module().Raise(MsgType::CLIENT_BANK_PASSWORD_RESET_ACK);
                     Toast("密码修改成功");
                   });
-  ListenToSuccess(*this, MsgType::NET_BANK_ITEM_QUERY_ACK, [this](const CLPFBankItemQueryAck& ack) {
+  ListenToSuccess(hub, MsgType::NET_BANK_ITEM_QUERY_ACK, [this](const CLPFBankItemQueryAck& ack) {
     bankItemInfoList = ToItemInfos(ack.items);
-    Raise(MsgType::CLIENT_BANK_ITEM_QUERY_ACK);
+    Module().Raise(MsgType::CLIENT_BANK_ITEM_QUERY_ACK);
   });
-  ListenToSuccess(*this, MsgType::NET_BANK_ITEM_STORE_ACK,
+  ListenToSuccess(hub, MsgType::NET_BANK_ITEM_STORE_ACK,
                   [this](const CLPFBankItemStoreAck&, const BankItemStoreAsked& echo) {
                     if (const auto stored = EchoedItem(echo)) {
                       if (ItemInfo* held = FindItem(bankItemInfoList, stored->Key())) {
@@ -113,79 +128,79 @@ void MainModule::ListenAccount() {
                         bankItemInfoList.push_back(*stored);
                       }
                     }
-                    Raise(MsgType::CLIENT_BANK_ITEM_STORE_ACK);
+                    Module().Raise(MsgType::CLIENT_BANK_ITEM_STORE_ACK);
                     Toast("存入成功");
                   });
-  ListenToSuccess(*this, MsgType::NET_BANK_ITEM_FETCH_ACK,
+  ListenToSuccess(hub, MsgType::NET_BANK_ITEM_FETCH_ACK,
                   [this](const CLPFBankItemFetchAck&, const BankItemFetchAsked& echo) {
                     TakeOut(bankItemInfoList, echo);
-                    Raise(MsgType::CLIENT_BANK_ITEM_FETCH_ACK);
+                    Module().Raise(MsgType::CLIENT_BANK_ITEM_FETCH_ACK);
                     Toast("取出成功");
                   });
-  ListenToSuccess(*this, MsgType::NET_BANK_ITEM_SEND_ACK,
+  ListenToSuccess(hub, MsgType::NET_BANK_ITEM_SEND_ACK,
                   [this](const CLPFBankItemSendAck&, const BankItemSendAsked& echo) {
                     TakeOut(bankItemInfoList, echo);
-                    Raise(MsgType::CLIENT_BANK_ITEM_SEND_ACK);
+                    Module().Raise(MsgType::CLIENT_BANK_ITEM_SEND_ACK);
                     Toast("赠送成功");
                   });
-  ListenToSuccess(*this, MsgType::NET_BANK_ITEM_LOG_QUERY_ACK, [this](const CLPFBankItemLogQueryAck& ack) {
+  ListenToSuccess(hub, MsgType::NET_BANK_ITEM_LOG_QUERY_ACK, [this](const CLPFBankItemLogQueryAck& ack) {
     bankItemLogInfoList = ack.log_array;
-    Raise(MsgType::CLIENT_BANK_ITEM_LOG_QUERY_ACK);
+    Module().Raise(MsgType::CLIENT_BANK_ITEM_LOG_QUERY_ACK);
   });
 }
 
-void MainModule::SendAccountBindStateReq() { Net().SendAccountBindStateReq(); }
+void AccountHub::SendAccountBindStateReq() { Net().SendAccountBindStateReq(); }
 
-void MainModule::SendAccountPhoneBindReq(const std::string& phone, const std::string& sms_app_key,
+void AccountHub::SendAccountPhoneBindReq(const std::string& phone, const std::string& sms_app_key,
                                          const std::string& sms_zone, const std::string& sms_code,
                                          const std::string& password) {
   Net().SendAccountPhoneBindReq(phone, sms_app_key, sms_zone, sms_code, password);
 }
 
-void MainModule::SendAccountPhoneChange1Req(const std::string& phone, const std::string& sms_app_key,
+void AccountHub::SendAccountPhoneChange1Req(const std::string& phone, const std::string& sms_app_key,
                                             const std::string& sms_zone, const std::string& sms_code) {
   Net().SendAccountPhoneChange1Req(phone, sms_app_key, sms_zone, sms_code);
 }
 
-void MainModule::SendAccountPhoneChange2Req(const std::string& phone, const std::string& sms_app_key,
+void AccountHub::SendAccountPhoneChange2Req(const std::string& phone, const std::string& sms_app_key,
                                             const std::string& sms_zone, const std::string& sms_code) {
   Net().SendAccountPhoneChange2Req(phone, sms_app_key, sms_zone, sms_code);
 }
 
-void MainModule::SendAccountUniformBindReq(const std::string& phone, const std::string& sms_app_key,
+void AccountHub::SendAccountUniformBindReq(const std::string& phone, const std::string& sms_app_key,
                                            const std::string& sms_zone, const std::string& sms_code, uint8_t type,
                                            const std::string& token) {
   Net().SendAccountUniformBindReq(phone, sms_app_key, sms_zone, sms_code, type, token);
 }
 
-void MainModule::SendAccountUniformUnbindReq(const std::string& phone, const std::string& sms_app_key,
+void AccountHub::SendAccountUniformUnbindReq(const std::string& phone, const std::string& sms_app_key,
                                              const std::string& sms_zone, const std::string& sms_code, uint8_t type) {
   Net().SendAccountUniformUnbindReq(phone, sms_app_key, sms_zone, sms_code, type);
 }
 
-void MainModule::SendBankPasswordInitReq(const std::string& password) { Net().SendBankPasswordInitReq(password); }
-void MainModule::SendBankPasswordVerifyReq(const std::string& password) { Net().SendBankPasswordVerifyReq(password); }
-void MainModule::SendBankPasswordModifyReq(const std::string& old_password, const std::string& new_password) {
+void AccountHub::SendBankPasswordInitReq(const std::string& password) { Net().SendBankPasswordInitReq(password); }
+void AccountHub::SendBankPasswordVerifyReq(const std::string& password) { Net().SendBankPasswordVerifyReq(password); }
+void AccountHub::SendBankPasswordModifyReq(const std::string& old_password, const std::string& new_password) {
   Net().SendBankPasswordModifyReq(old_password, new_password);
 }
-void MainModule::SendBankPasswordResetReq(const std::string& phone, const std::string& sms_app_key,
+void AccountHub::SendBankPasswordResetReq(const std::string& phone, const std::string& sms_app_key,
                                           const std::string& sms_zone, const std::string& sms_code,
                                           const std::string& password) {
   Net().SendBankPasswordResetReq(phone, sms_app_key, sms_zone, sms_code, password);
 }
-void MainModule::SendBankItemQueryReq() { Net().SendBankItemQueryReq(); }
-void MainModule::SendBankItemStoreReq(int32_t item_id, int32_t item_sub_id, int64_t count) {
+void AccountHub::SendBankItemQueryReq() { Net().SendBankItemQueryReq(); }
+void AccountHub::SendBankItemStoreReq(int32_t item_id, int32_t item_sub_id, int64_t count) {
   Net().SendBankItemStoreReq(item_id, item_sub_id, count);
 }
-void MainModule::SendBankItemFetchReq(int32_t item_id, int32_t item_sub_id, int64_t count) {
+void AccountHub::SendBankItemFetchReq(int32_t item_id, int32_t item_sub_id, int64_t count) {
   Net().SendBankItemFetchReq(item_id, item_sub_id, count);
 }
-void MainModule::SendBankItemSendReq(int32_t item_id, int32_t item_sub_id, int64_t count, int32_t user_id) {
+void AccountHub::SendBankItemSendReq(int32_t item_id, int32_t item_sub_id, int64_t count, int32_t user_id) {
   Net().SendBankItemSendReq(item_id, item_sub_id, count, user_id);
 }
-void MainModule::SendBankItemLogQueryReq() { Net().SendBankItemLogQueryReq(); }
+void AccountHub::SendBankItemLogQueryReq() { Net().SendBankItemLogQueryReq(); }
 
-bool MainModule::CheckAccountBindState(int32_t bind_type) const {
+bool AccountHub::CheckAccountBindState(int32_t bind_type) const {
   return std::ranges::count(accountBindStateList, bind_type) > 0;
 }
 

@@ -1,0 +1,24 @@
+// Row 1 of the global table and its guild badges.
+#include "hall/hub/global_hub.h"
+
+#include "content/tables/global_tables.h"
+
+namespace coral {
+
+namespace {
+
+constexpr int32_t kGlobalRow = 1;
+
+}  // namespace
+
+const TGlobal& GlobalHub::Global() {
+  if (!global) global = TGlobalHelper::RequireRow(kGlobalRow);
+  return *global;
+}
+
+const std::vector<int32_t>& GlobalHub::Badge() {
+  if (!badge) badge = Global().GuildBadge;
+  return *badge;
+}
+
+}  // namespace coral

@@ -1,0 +1,33 @@
+// The hub's row 1 of the global table and the guild badges it lists, read once for the life of the process. A screen
+// that reads only these includes this header and calls `Globals()`; `Hub()` reaches the same members.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "hall/hub/hub_feature.h"
+
+namespace coral {
+
+struct TGlobal;
+
+class GlobalHub : public HubFeature {
+ public:
+  const TGlobal& Global();
+  const std::vector<int32_t>& Badge();
+
+ protected:
+  GlobalHub() = default;
+  ~GlobalHub() = default;
+
+ private:
+  std::shared_ptr<const TGlobal> global;
+  std::optional<std::vector<int32_t>> badge;
+};
+
+// The hub, as the screens that read only the global row see it.
+GlobalHub& Globals();
+
+}  // namespace coral

@@ -1,0 +1,256 @@
+// Guilds: finding, joining and leaving one, its members and applications, the warehouse, red packets and welfare.
+#include "hall/hub/guild_hub.h"
+
+#include "account/events/guild_events.h"
+#include "account/game_player.h"
+#include "account/net_controller.h"
+#include "base/log.h"
+#include "framework/core/base_module.h"
+#include "framework/core/ui_types/guild_home_ui.h"
+#include "framework/core/ui_types/guild_list_ui.h"
+#include "framework/core/ui_types/guild_warehouse_journal_ui.h"
+#include "framework/core/ui_types/guild_warehouse_ui.h"
+#include "framework/core/ui_types/loading_ui.h"
+#include "framework/ui/game_controller.h"
+#include "framework/ui/items/item_views.h"
+#include "framework/ui/ui_manager.h"
+#include "hall/hub/hub_popups.h"
+#include "net/protocol/platform/guild.h"
+#include "net/protocol/platform/guild_benefits.h"
+#include "net/reply_listener.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+namespace {
+
+constexpr int32_t kOpenScreen = 1;
+constexpr int32_t kChairman = 1;
+constexpr int8_t kNoGuild = 1;
+constexpr size_t kLogLinesPerPage = 100;
+
+}  // namespace
+
+// Here, where the records its members hold are complete.
+GuildHub::GuildHub() = default;
+GuildHub::~GuildHub() = default;
+
+void GuildHub::ResetGuild() {
+  MyJob = 0;
+  HouseJournalPage = 0;
+  guildInfoList.clear();
+  guildBagItemInfoList.clear();
+  guildBagLogsList.clear();
+  guildBagLogsEnded = false;
+  showGuildInfoData.reset();
+  mGuildInfo.reset();
+  mGuildMemberLen = 0;
+  mGuildMembers.reset();
+  mGuildJoinList.reset();
+  redpacketRankArr.reset();
+  curGrabResult = 0;
+  guildWelfareInfo.reset();
+  badgeId = 0;
+}
+
+GuildInfoData GuildInfoData::CreatGuild(const CLPFGuildInfo& info, int32_t join_flag) {
+  return {info.id,
+          info.name,
+          info.desc,
+          info.icon,
+          info.level,
+          info.user_level_limit,
+          info.vip_level_limit,
+          info.allow_auto_join,
+          info.member_count,
+          info.member_limit,
+          info.president_id,
+          info.president_name,
+          join_flag};
+}
+
+void GuildHub::ListenGuild(BaseModule& hub) {
+  ListenToReply(hub, MsgType::NET_GUILD_RECOMMENDLIST_ACK,
+                [this](const CLPFGuildQueryRecommendListAck& ack, const GuildRecommendAsked& echo) {
+                  guildInfoList.clear();
+                  for (size_t i = 0; i < ack.array.size(); ++i) {
+                    const int32_t flag = i < ack.join_flags_array.size() ? ack.join_flags_array[i] : 0;
+                    guildInfoList.push_back(GuildInfoData::CreatGuild(ack.array[i], flag));
+                  }
+                  if (echo.OperationType == kOpenScreen) return UI().OpenUI(EnumUIType::GuildListUI);
+                  Module().Raise(MsgType::CLIENT_GUILD_LIST_REFRESH);
+                });
+  ListenToSuccess(hub, MsgType::NET_GUILD_JOIN_ACK, [this](const CLPFGuildJoinAck&, const GuildJoinAsked& echo) {
+    // Only an application that the server took is marked.
+    const int32_t id = echo.GuildId;
+    for (auto& guild : guildInfoList) {
+      if (guild.Id == id) guild.JoinFlag = 1;
+    }
+    Module().Raise(MsgType::CLIENT_GUILD_LIST_REFRESH);
+    Toast("申请成功");
+  });
+  ListenToSuccess(hub, MsgType::NET_GUILD_QUICKJOIN_ACK, [](const CLPFGuildQuickJoinAck& ack) {
+    Player().SetGuildId(ack.info.id);
+    Toast("快速加入成功");
+  });
+  ListenToSuccess(hub, MsgType::NET_GUILD_SEARCH_ACK, [this](const CLPFGuildSearchAck& ack) {
+    CheckGuildInfo(GuildInfoData::CreatGuild(ack.info, ack.join_flag));
+  });
+  ListenToSuccess(hub, MsgType::NET_GUILD_CREATE_ACK,
+                  [](const CLPFGuildCreateAck& ack) { Player().SetGuildId(ack.info.id); });
+  ListenToReply(hub, MsgType::NET_CUILD_BAGQUERY_ACK,
+                [this](const CLPFGuildBagQueryInfoAck& ack, const GuildBagAsked& echo) {
+                  if (ack.errcode == kNoGuild) return Toast("你没有公会");
+                  if (ack.errcode != 0) return;
+                  guildBagItemInfoList = ToItemInfos(ack.item_array);
+                  if (echo.OperationType == kOpenScreen) return UI().OpenUI(EnumUIType::GuildWarehouseUI);
+                  Module().Raise(MsgType::CLIENT_GUILD_BAGITEM_REFRESH);
+                });
+  ListenToSuccess(
+      hub, MsgType::NET_GUILD_BAGQUERYLOG_ACK,
+      [this](const CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo) { OnGuildBagQueryLog(ack, echo); });
+  ListenToSuccess(hub, MsgType::NET_GUILD_BAGSTORE_ACK, [this](const CLPFGuildBagStoreItemAck&) {
+    ToastDone();
+    SendGuildBagQuery(2);
+  });
+  ListenToSuccess(hub, MsgType::NET_GUILD_BAGFETCH_ACK, [this](const CLPFGuildBagFetchItemAck&) {
+    ToastDone();
+    SendGuildBagQuery(2);
+  });
+  ListenToSuccess(hub, MsgType::NET_GUILD_QUERYINFO_ACK,
+                  [this](const CLPFGuildQueryInfoAck& ack, const GuildInfoAsked& echo) {
+                    mGuildInfo = std::make_shared<const CLPFGuildInfo>(ack.info);
+                    mGuildMemberLen = ack.members_len;
+                    mGuildMembers = ack.members_array;
+                    MyJob = ack.job;
+                    if (echo.isOpenUI) return UI().SwitchScreen(EnumUIType::GuildHomeUI);
+                    Module().Raise(MsgType::CLIENT_GUILD_MEMBER_REFRESH);
+                  });
+  ListenToSuccess(hub, MsgType::NET_GUILD_KICK_ACK, [](const CLPFGuildKickMemberAck&) {
+    ToastDone();
+    Net().SendGuildQueryInfoReq(false);
+  });
+  ListenToSuccess(hub, MsgType::NET_GUILD_QUERYJOIN_ACK, [this](const CLPFGuildQueryJoinListAck& ack) {
+    mGuildJoinList = std::make_shared<const std::vector<CLPFGuildJoinItem>>(ack.item_array);
+    Module().Raise(MsgType::CLIENT_GUILD_JOINLIST_REFRESH);
+  });
+  hub.Listen(MsgType::NET_GUILD_HANDLEJOIN_ACK, [this](const Message& event) {
+    if (event.Content.IsNull() || ToastIfRefused(event.Content.As<CLPFGuildHandleJoinAck>())) return;
+    ToastDone();
+    Module().Raise(MsgType::CLIENT_GUILD_HANDLEJOIN_ACK, event.Content);
+  });
+  ListenToSuccess(hub, MsgType::NET_GUILD_EXIT_ACK, [this](const CLPFGuildExitAck&) {
+    Player().GuildId = 0;
+    Module().Raise(MsgType::CLIENT_GUILD_EXIT_ACK);
+  });
+  ListenToSuccess(hub, MsgType::NET_GUILD_MODIFYINFO_ACK, [this](const CLPFGuildModifyInfoAck&) {
+    ToastDone();
+    Net().SendGuildQueryInfoReq(false);
+    Module().Raise(MsgType::CLIENT_GUILD_MODIFYINFO_ACK);
+  });
+  ListenToSuccess(hub, MsgType::NET_GUILD_UPGRADE_ACK, [this](const CLPFGuildUpgradeAck& ack) {
+    if (!mGuildInfo) return Log::Warn("公会升级时还没有公会的信息");
+    auto upgraded = std::make_shared<CLPFGuildInfo>(*mGuildInfo);
+    upgraded->level = ack.guild_level;
+    upgraded->member_limit = ack.guild_max_members;
+    mGuildInfo = std::move(upgraded);
+    ToastDone();
+    Module().Raise(MsgType::CLIENT_GUILD_UI_REFRESH);
+  });
+  hub.Listen(MsgType::NET_GUILD_QUERY_REDPACKETINFO_ACK, [this](const Message& event) {
+    if (!event.Content.IsNull()) Module().Raise(MsgType::CLIENT_GUILD_QUERYREDPACKET_ACK, event.Content);
+  });
+  hub.Listen(MsgType::NET_GUILD_QUERY_REDPACKETRANK_ACK, [this](const Message& event) {
+    if (event.Content.IsNull()) return;
+    const auto& ack = event.Content.As<CLPFGuildQueryRedPacketRankAck>();
+    if (ToastIfRefused(ack)) return;
+    redpacketRankArr = std::make_shared<const std::vector<CLPFGuildRedpacketMember>>(ack.rank_array);
+    Module().Raise(MsgType::CLIENT_GUILD_PACKETRANK_REFRESH, event.Content);
+  });
+  ListenToSuccess(hub, MsgType::NET_GUILD_ACTREDPACKET_ACK, [this](const CLPFGuildActRedPacketAck& ack) {
+    curGrabResult = ack.grab_result;
+    Module().Raise(MsgType::CLIENT_GUILD_ACTREDPACKET_ACK);
+  });
+  ListenToReply(hub, MsgType::NET_GUILD_QUERYWELFARE_ACK, [this](const CLPFGuildQueryWelfareAck& ack) {
+    guildWelfareInfo = std::make_shared<const CLPFGuildQueryWelfareAck>(ack);
+    if (!ToastIfRefused(ack)) Module().Raise(MsgType::CLIENT_GUILD_QUERYWELFARE_ACK);
+  });
+  ListenToSuccess(hub, MsgType::NET_GUILD_FETCHWELFARE_ACK, [](const CLPFGuildFetchWelfareAck& ack) {
+    ShowGold(ack.welfare);
+    Net().SendGuildQueryWelfareReq();
+  });
+}
+
+void GuildHub::OnGuildBagQueryLog(const CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo) {
+  // The page counts once the server has answered it.
+  ++HouseJournalPage;
+  guildBagLogsEnded = ack.log_array.size() < kLogLinesPerPage;
+  const int32_t me = Player().UserID;
+  for (const auto& line : ack.log_array) {
+    if (MyJob == kChairman || line.user_id == me) guildBagLogsList.push_back(line);
+  }
+  if (echo.OperationType == kOpenScreen) return UI().OpenUI(EnumUIType::GuildWarehouseJournalUI);
+  Module().Raise(MsgType::CLIENT_GUILD_BAGLOG_REFRESH);
+}
+
+void GuildHub::OpenGuild() {
+  if (Player().GuildId != 0) return SendGuildQueryInfoReq(true);
+  SendGuildRecommendList(kOpenScreen);
+}
+
+void GuildHub::SendGuildRecommendList(int32_t operation_type) { Net().SendGuildQueryRecommendListReq(operation_type); }
+void GuildHub::SendGuildQueryInfoReq(bool is_open_ui) { Net().SendGuildQueryInfoReq(is_open_ui); }
+void GuildHub::SendJoinGuild(int32_t id) { Net().SendGuildJoinReq(id); }
+void GuildHub::SendGuildQuickJoin() { Net().SendGuildQuickJoinReq(); }
+void GuildHub::SendGuildSearch(int32_t guild_id) { Net().SendGuildSearchReq(guild_id); }
+
+void GuildHub::SendCreateGuild(const std::string& guild_name, int32_t user_level_limit, int32_t vip_level_limit,
+                               int8_t allow_auto_join) {
+  Net().SendGuildCreateReq(guild_name, badgeId, user_level_limit, vip_level_limit, allow_auto_join);
+}
+
+void GuildHub::SendGuildBagQuery(int32_t operation_type) { Net().SendGuildBagQueryInfoReq(operation_type); }
+
+void GuildHub::SendGuildBagQueryLog(int32_t operation_type) {
+  if (operation_type == kOpenScreen) {
+    HouseJournalPage = 0;
+    guildBagLogsList.clear();
+    guildBagLogsEnded = false;
+  }
+  if (guildBagLogsEnded) return Toast("已查看所有日志");
+  Net().SendGuildBagQueryLogReq(HouseJournalPage, operation_type);
+}
+
+void GuildHub::SendGuildBagStoreItem(const ItemInfo& info) { Net().SendGuildBagStoreItemReq(info); }
+void GuildHub::SendGuildBagFetchItem(const ItemInfo& info, int32_t user_id) {
+  Net().SendGuildBagFetchItemReq(info, user_id);
+}
+void GuildHub::SendGuildKickMemberReq(const std::vector<int32_t>& ids) { Net().SendGuildKickMemberReq(ids); }
+void GuildHub::SendGuildQueryJoinListReq() { Net().SendGuildQueryJoinListReq(); }
+void GuildHub::SendGuildHandleJoinReq(int32_t id, int32_t agree) { Net().SendGuildHandleJoinReq(id, agree); }
+void GuildHub::SendGuildExitReq() { Net().SendGuildExitReq(); }
+void GuildHub::SendGuildModifyInfoReq(const ValueMap& data) { Net().SendGuildModifyInfoReq(data); }
+void GuildHub::SendGuildUpgradeReq() { Net().SendGuildUpgradeReq(); }
+void GuildHub::SendGuildQueryRedPacketInfo() { Net().SendGuildQueryRedPacketInfo(); }
+void GuildHub::SendGuildQueryRedPacketRankReq() { Net().SendGuildQueryRedPacketRankReq(); }
+void GuildHub::SendGuildActRedPacketReq() { Net().SendGuildActRedPacketReq(); }
+
+void GuildHub::ShowCurGrabResult() {
+  if (curGrabResult > 0) ShowGold(std::exchange(curGrabResult, 0));
+  Net().SendGuildQueryRedPacketInfo();
+}
+
+void GuildHub::SendGuildQueryWelfareReq() { Net().SendGuildQueryWelfareReq(); }
+void GuildHub::SendGuildFetchWelfareReq() { Net().SendGuildFetchWelfareReq(); }
+
+void GuildHub::CheckGuildInfo(const GuildInfoData& info) {
+  showGuildInfoData = info;
+  Module().Raise(MsgType::CLIENT_GUILD_SEARCH_REFRESH);
+}
+
+void GuildHub::SetBadgeId(int32_t id) {
+  if (std::exchange(badgeId, id) != id) Module().Raise(MsgType::CLIENT_GUILD_BADGE_REFRESH);
+}
+
+}  // namespace coral
