@@ -35,9 +35,6 @@ class MainModule final : public BaseModule,
   MainModule();
   ~MainModule() override;
 
-  // The purchases that the recharge-success notice reports.
-  void OnRechargeSuccess(int32_t content_type, int32_t content_id);
-
  private:
   BaseModule& Module() override { return *this; }
   void OnLoad() override;
