@@ -25,6 +25,7 @@ void MainModule::OnLoad() {
   ListenWelfare(*this);
   ListenTasks(*this);
   ListenGuild(*this);
+  ListenGuildBenefits(*this);
   ListenAccount(*this);
   ListenTrades(*this);
 }
@@ -47,6 +48,7 @@ void MainModule::ResetCaches() {
   ResetWelfare();
   ResetTasks();
   ResetGuild();
+  ResetGuildBenefits();
   ResetAccount();
   ResetMail();
   ResetTrades();
@@ -63,6 +65,7 @@ WelfareHub& Welfares() { return Hub(); }
 const WelfareHub* FindWelfares() { return Modules().Get<MainModule>(); }
 TaskHub& Quests() { return Hub(); }
 GuildHub& Clans() { return Hub(); }
+GuildBenefitsHub& ClanBenefits() { return Hub(); }
 AccountHub& Accounts() { return Hub(); }
 
 }  // namespace coral

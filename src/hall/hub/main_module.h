@@ -7,6 +7,7 @@
 #include "framework/core/base_module.h"
 #include "hall/hub/account_hub.h"
 #include "hall/hub/global_hub.h"
+#include "hall/hub/guild_benefits_hub.h"
 #include "hall/hub/guild_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/shop_hub.h"
@@ -30,6 +31,7 @@ class MainModule final : public BaseModule,
                          public WelfareHub,
                          public TaskHub,
                          public GuildHub,
+                         public GuildBenefitsHub,
                          public AccountHub {
  public:
   MainModule();

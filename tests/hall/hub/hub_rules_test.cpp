@@ -8,6 +8,7 @@
 #include "account/events/shop_events.h"
 #include "account/events/task_events.h"
 #include "account/events/welfare_events.h"
+#include "hall/hub/guild_benefits_hub.h"
 #include "hall/hub/guild_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/shop_hub.h"
@@ -81,7 +82,7 @@ TEST_F(HubRules, TheJournalEndsOnAShortPageAndAMemberPagesOnThroughOthersLines) 
 
 TEST_F(HubRules, TheGrabbedGoldStaysWhole) {
   Deliver(MsgType::NET_GUILD_ACTREDPACKET_ACK, CLPFGuildActRedPacketAck{.grab_result = 5'000'000'000});
-  EXPECT_EQ(Clans().GetCurGrabResult(), 5'000'000'000);
+  EXPECT_EQ(ClanBenefits().GetCurGrabResult(), 5'000'000'000);
 }
 
 TEST_F(HubRules, ReliefCountsFromTheServerStopAtTheirEnds) {

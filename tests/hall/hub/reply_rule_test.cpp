@@ -21,6 +21,7 @@
 #include "framework/ui/game_controller.h"
 #include "framework/ui/notice_events.h"
 #include "hall/hub/account_hub.h"
+#include "hall/hub/guild_benefits_hub.h"
 #include "hall/hub/guild_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/shop_hub.h"
@@ -204,8 +205,8 @@ std::string Snapshot() {
       "guilds " + Sized(Clans().GetGuildInfoList()) + " " + Held(Clans().GetShowGuildInfoData()) + " " +
           Sized(Clans().GetGuildBagItemInfoList()) + " " + Sized(Clans().GetGuildBagLogsList()) + " " +
           Held(Clans().GetGuildInfo()) + " " + Held(Clans().GetGuildMember()) + " " + Held(Clans().GetGuildJoinList()) +
-          " " + Held(Clans().GetGuildRedPacketRankInfo()) + " " + Held(Clans().GetGuildWelfareInfo()) +
-          Format(" {0} {1} {2}", Clans().GetCurGrabResult(), Clans().MyJob, Clans().HouseJournalPage),
+          " " + Held(ClanBenefits().GetGuildRedPacketRankInfo()) + " " + Held(ClanBenefits().GetGuildWelfareInfo()) +
+          Format(" {0} {1} {2}", ClanBenefits().GetCurGrabResult(), Clans().MyJob, Clans().HouseJournalPage),
       "binding " + Sized(Accounts().GetAccountBindStateList()) + Format(" {0}", Accounts().HasAccountBindState()),
       "vault " + Sized(Accounts().GetBankItemInfoList()) + " " + Sized(Accounts().GetBankItemLogInfoList()) + " " +
           Accounts().GetBankPassword(),
