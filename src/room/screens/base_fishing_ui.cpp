@@ -1,5 +1,6 @@
 #include "room/screens/base_fishing_ui.h"
 
+#include <algorithm>
 #include <array>
 
 #include "account/events/site_events.h"

@@ -1,5 +1,6 @@
 #include "room/screens/fishing_common_ui.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
