@@ -1,5 +1,7 @@
 #include "app/register_all.h"
 
+#include <utility>
+
 #include "account/login_module.h"
 #include "account/register.h"
 #include "account/third_data_module.h"
@@ -11,7 +13,6 @@
 #include "framework/ui/common_module.h"
 #include "framework/ui/dialogs/message_box_module.h"
 #include "framework/ui/register.h"
-#include "hall/hub/main_module.h"
 #include "hall/hub/register.h"
 #include "hall/screens/register.h"
 #include "room/features/register.h"
@@ -36,9 +37,12 @@ void RegisterAll() {
   RegisterRoomFeatures();
   RegisterSocial();
   RegisterCommerce();
-  Modules().SetLaunchList(
-      ModuleManager::ListOf<LoginModule, MessageBoxModule, MainModule, CommonModule, ThirdDataModule>(),
-      FishingModules());
+  // The hub comes through its loader, so that the launch needs none of its features' headers.
+  ModuleManager::ModuleList hall = ModuleManager::ListOf<LoginModule, MessageBoxModule>();
+  hall.push_back(&LoadHallHub);
+  const ModuleManager::ModuleList rest = ModuleManager::ListOf<CommonModule, ThirdDataModule>();
+  hall.insert(hall.end(), rest.begin(), rest.end());
+  Modules().SetLaunchList(std::move(hall), FishingModules());
 }
 
 }  // namespace coral

@@ -3,7 +3,7 @@
 #include "account/events/guild_events.h"
 #include "framework/core/ui_types/guild_chairman_welfare_ui.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_benefits_hub.h"
 #include "net/protocol/platform/guild_benefits.h"
 
 namespace coral {
@@ -17,11 +17,11 @@ void GuildChairmanWelfareUI::OnStart() {
   OnClick("Content_HonBaoMain/ButtonHelp/Bg", [] { UI().OpenUI(EnumUIType::GuildChairmanWelfareHelpUI); });
   OnClick(kGet, &GuildChairmanWelfareUI::OnFetch);
   Listen(MsgType::CLIENT_GUILD_QUERYWELFARE_ACK, &GuildChairmanWelfareUI::Redraw);
-  Clans().SendGuildQueryWelfareReq();
+  ClanBenefits().SendGuildQueryWelfareReq();
 }
 
 void GuildChairmanWelfareUI::Redraw() {
-  const auto welfare = Clans().GetGuildWelfareInfo();
+  const auto welfare = ClanBenefits().GetGuildWelfareInfo();
   if (!welfare) return;
   SetText("Content_HonBaoMain/Content/Limit/LimitNumber/Font", welfare->contribute);
   SetText("Content_HonBaoMain/Content/Bonus/LimitNumber/Font", welfare->welfare);
@@ -32,9 +32,9 @@ void GuildChairmanWelfareUI::Redraw() {
 
 // The greyed button still reports its click.
 void GuildChairmanWelfareUI::OnFetch() {
-  const auto welfare = Clans().GetGuildWelfareInfo();
+  const auto welfare = ClanBenefits().GetGuildWelfareInfo();
   if (!welfare || welfare->is_fetched != 0 || welfare->welfare <= 0) return;
-  Clans().SendGuildFetchWelfareReq();
+  ClanBenefits().SendGuildFetchWelfareReq();
 }
 
 }  // namespace coral

@@ -8,7 +8,7 @@
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/global_hub.h"
-#include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_benefits_hub.h"
 
 namespace coral {
 namespace {
@@ -41,7 +41,7 @@ void GuildRedPacketMainUI::OnStart() {
     if (could_grab_) UI().OpenUI(EnumUIType::GuildRedPacketGrabUI);
   });
   Listen(MsgType::CLIENT_GUILD_QUERYREDPACKET_ACK, &GuildRedPacketMainUI::OnInfo);
-  Clans().SendGuildQueryRedPacketInfo();
+  ClanBenefits().SendGuildQueryRedPacketInfo();
 }
 
 void GuildRedPacketMainUI::OnInfo(const Message& message) {
@@ -86,7 +86,7 @@ void GuildRedPacketGrabUI::OnStart() {
   OnClick("Content_VieHonBao", [this] {
     if (waiting_ || grabbed_) return;
     waiting_ = true;
-    Clans().SendGuildActRedPacketReq();
+    ClanBenefits().SendGuildActRedPacketReq();
   });
   Listen(MsgType::CLIENT_GUILD_ACTREDPACKET_ACK, &GuildRedPacketGrabUI::OnGrabbed);
   // A refused grab, or one lost with the connection, leaves the packet to be tapped again.
@@ -109,18 +109,18 @@ void GuildRedPacketGrabUI::OnRelease() {
 
 void GuildRedPacketGrabUI::ShowResult() {
   if (std::exchange(shown_, true)) return;
-  Clans().ShowCurGrabResult();
+  ClanBenefits().ShowCurGrabResult();
 }
 
 void GuildRedPacketRankUI::OnStart() {
   Listen(MsgType::CLIENT_GUILD_PACKETRANK_REFRESH, &GuildRedPacketRankUI::OnRank);
   ChildComponent<DynamicInfinityList>(kRankList).InitList<GuildRedPacketRankItem>();
-  Clans().SendGuildQueryRedPacketRankReq();
+  ClanBenefits().SendGuildQueryRedPacketRankReq();
 }
 
 void GuildRedPacketRankUI::OnRank() {
   std::vector<GuildRankData> rows;
-  if (const auto ranked = Clans().GetGuildRedPacketRankInfo()) {
+  if (const auto ranked = ClanBenefits().GetGuildRedPacketRankInfo()) {
     for (const auto& member : *ranked) rows.push_back({static_cast<int32_t>(rows.size()), member});
   }
   const auto mine =

@@ -9,7 +9,7 @@
 #include "framework/ui/common_module.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/notice_events.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/shop_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "net/protocol/platform/items.h"
 #include "net/protocol/platform/mail.h"
@@ -77,7 +77,7 @@ void ClientPFResponser::onRecv_CLPFItemCountChangeNtf(const CLPFItemCountChangeN
 
 void ClientPFResponser::onRecv_CLPFRechargeSuccessNtf(const CLPFRechargeSuccessNtf& notice) {
   if (!notice.items.empty()) Modules().Require<CommonModule>().SetItemData(ToItemInfos(notice.items));
-  Hub().OnRechargeSuccess(notice.content_type, notice.content_id);
+  Shops().OnRechargeSuccess(notice.content_type, notice.content_id);
 }
 
 void ClientPFResponser::onRecv_CLPFLevelExpChangedNtf(const CLPFLevelExpChangedNtf& notice) {

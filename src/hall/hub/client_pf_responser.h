@@ -1,5 +1,5 @@
-// The hall module's notices: balances, items, levels and guild membership go to the profile, purchases to the hub,
-// mail and announcements onto the bus, and a published configuration to the table loader.
+// The hall module's notices: balances, items, levels and guild membership go to the profile, purchases to the hub's
+// shop, mail and announcements onto the bus, and a published configuration to the table loader.
 #pragma once
 
 #include "net/module_responser.h"

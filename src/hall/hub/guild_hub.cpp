@@ -1,4 +1,4 @@
-// Guilds: finding, joining and leaving one, its members and applications, the warehouse, red packets and welfare.
+// Guilds: finding, joining and leaving one, its members and applications and the warehouse.
 #include "hall/hub/guild_hub.h"
 
 #include "account/events/guild_events.h"
@@ -48,9 +48,6 @@ void GuildHub::ResetGuild() {
   mGuildMemberLen = 0;
   mGuildMembers.reset();
   mGuildJoinList.reset();
-  redpacketRankArr.reset();
-  curGrabResult = 0;
-  guildWelfareInfo.reset();
   badgeId = 0;
 }
 
@@ -158,28 +155,6 @@ void GuildHub::ListenGuild(BaseModule& hub) {
     ToastDone();
     Module().Raise(MsgType::CLIENT_GUILD_UI_REFRESH);
   });
-  hub.Listen(MsgType::NET_GUILD_QUERY_REDPACKETINFO_ACK, [this](const Message& event) {
-    if (!event.Content.IsNull()) Module().Raise(MsgType::CLIENT_GUILD_QUERYREDPACKET_ACK, event.Content);
-  });
-  hub.Listen(MsgType::NET_GUILD_QUERY_REDPACKETRANK_ACK, [this](const Message& event) {
-    if (event.Content.IsNull()) return;
-    const auto& ack = event.Content.As<CLPFGuildQueryRedPacketRankAck>();
-    if (ToastIfRefused(ack)) return;
-    redpacketRankArr = std::make_shared<const std::vector<CLPFGuildRedpacketMember>>(ack.rank_array);
-    Module().Raise(MsgType::CLIENT_GUILD_PACKETRANK_REFRESH, event.Content);
-  });
-  ListenToSuccess(hub, MsgType::NET_GUILD_ACTREDPACKET_ACK, [this](const CLPFGuildActRedPacketAck& ack) {
-    curGrabResult = ack.grab_result;
-    Module().Raise(MsgType::CLIENT_GUILD_ACTREDPACKET_ACK);
-  });
-  ListenToReply(hub, MsgType::NET_GUILD_QUERYWELFARE_ACK, [this](const CLPFGuildQueryWelfareAck& ack) {
-    guildWelfareInfo = std::make_shared<const CLPFGuildQueryWelfareAck>(ack);
-    if (!ToastIfRefused(ack)) Module().Raise(MsgType::CLIENT_GUILD_QUERYWELFARE_ACK);
-  });
-  ListenToSuccess(hub, MsgType::NET_GUILD_FETCHWELFARE_ACK, [](const CLPFGuildFetchWelfareAck& ack) {
-    ShowGold(ack.welfare);
-    Net().SendGuildQueryWelfareReq();
-  });
 }
 
 void GuildHub::OnGuildBagQueryLog(const CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo) {
@@ -232,17 +207,6 @@ void GuildHub::SendGuildHandleJoinReq(int32_t id, int32_t agree) { Net().SendGui
 void GuildHub::SendGuildExitReq() { Net().SendGuildExitReq(); }
 void GuildHub::SendGuildModifyInfoReq(const ValueMap& data) { Net().SendGuildModifyInfoReq(data); }
 void GuildHub::SendGuildUpgradeReq() { Net().SendGuildUpgradeReq(); }
-void GuildHub::SendGuildQueryRedPacketInfo() { Net().SendGuildQueryRedPacketInfo(); }
-void GuildHub::SendGuildQueryRedPacketRankReq() { Net().SendGuildQueryRedPacketRankReq(); }
-void GuildHub::SendGuildActRedPacketReq() { Net().SendGuildActRedPacketReq(); }
-
-void GuildHub::ShowCurGrabResult() {
-  if (curGrabResult > 0) ShowGold(std::exchange(curGrabResult, 0));
-  Net().SendGuildQueryRedPacketInfo();
-}
-
-void GuildHub::SendGuildQueryWelfareReq() { Net().SendGuildQueryWelfareReq(); }
-void GuildHub::SendGuildFetchWelfareReq() { Net().SendGuildFetchWelfareReq(); }
 
 void GuildHub::CheckGuildInfo(const GuildInfoData& info) {
   showGuildInfoData = info;

@@ -1,6 +1,6 @@
-// The hub's guilds: finding, joining and leaving one, its members and applications, the warehouse, red packets and
-// welfare; their requests, what the replies bring and the CLIENT_ events raised on them. A screen that uses only these
-// includes this header and calls `Clans()`; `Hub()` reaches the same members.
+// The hub's guilds: finding, joining and leaving one, its members and applications and the warehouse; their requests,
+// what the replies bring and the CLIENT_ events raised on them. A screen that uses only these includes this header and
+// calls `Clans()`; `Hub()` reaches the same members. The red packets and welfare are in guild_benefits_hub.h.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +20,6 @@ struct CLPFGuildBagQueryLogAck;
 struct CLPFGuildInfo;
 struct CLPFGuildJoinItem;
 struct CLPFGuildMember;
-struct CLPFGuildQueryWelfareAck;
-struct CLPFGuildRedpacketMember;
 }  // namespace KXPROTO
 
 namespace coral {
@@ -51,12 +49,6 @@ class GuildHub : public HubFeature {
   void SendGuildExitReq();
   void SendGuildModifyInfoReq(const ValueMap& data);
   void SendGuildUpgradeReq();
-  void SendGuildQueryRedPacketInfo();
-  void SendGuildQueryRedPacketRankReq();
-  void SendGuildActRedPacketReq();
-  void ShowCurGrabResult();
-  void SendGuildQueryWelfareReq();
-  void SendGuildFetchWelfareReq();
   void CheckGuildInfo(const GuildInfoData& info);
   std::vector<int32_t> CheckGuildRedDot() const { return {}; }
   int32_t BadgeId() const { return badgeId; }
@@ -70,9 +62,6 @@ class GuildHub : public HubFeature {
   Shared<KXPROTO::CLPFGuildInfo> GetGuildInfo() const { return mGuildInfo; }
   const std::optional<std::vector<KXPROTO::CLPFGuildMember>>& GetGuildMember() const { return mGuildMembers; }
   Shared<std::vector<KXPROTO::CLPFGuildJoinItem>> GetGuildJoinList() const { return mGuildJoinList; }
-  Shared<std::vector<KXPROTO::CLPFGuildRedpacketMember>> GetGuildRedPacketRankInfo() const { return redpacketRankArr; }
-  Shared<KXPROTO::CLPFGuildQueryWelfareAck> GetGuildWelfareInfo() const { return guildWelfareInfo; }
-  int64_t GetCurGrabResult() const { return curGrabResult; }
 
  protected:
   GuildHub();
@@ -92,9 +81,6 @@ class GuildHub : public HubFeature {
   int32_t mGuildMemberLen = 0;
   std::optional<std::vector<KXPROTO::CLPFGuildMember>> mGuildMembers;
   Shared<std::vector<KXPROTO::CLPFGuildJoinItem>> mGuildJoinList;
-  Shared<std::vector<KXPROTO::CLPFGuildRedpacketMember>> redpacketRankArr;
-  int64_t curGrabResult = 0;
-  Shared<KXPROTO::CLPFGuildQueryWelfareAck> guildWelfareInfo;
   int32_t badgeId = 0;
 };
 

@@ -2,9 +2,9 @@
 
 #include "account/game_player.h"
 #include "account/net_controller.h"
-#include "base/log.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/service.h"
+#include "hall/hub/register.h"
 #include "net/net_events.h"
 #include "net/protocol/room/login_reply.h"
 #include "net/reply_listener.h"
@@ -12,18 +12,6 @@
 namespace coral {
 
 using namespace KXPROTO;
-
-namespace {
-
-// The recharge-success notice's content types.
-constexpr int32_t kShopPurchase = 1;
-constexpr int32_t kMonthCardPurchase = 2;
-constexpr int32_t kFirstChargePurchase = 3;
-constexpr int32_t kDailyChargePurchase = 4;
-constexpr int32_t kInvestGunPurchase = 5;
-constexpr int32_t kInvestCostPurchase = 6;
-
-}  // namespace
 
 MainModule::MainModule() { SetAutoRegister(true); }
 
@@ -37,6 +25,7 @@ void MainModule::OnLoad() {
   ListenWelfare(*this);
   ListenTasks(*this);
   ListenGuild(*this);
+  ListenGuildBenefits(*this);
   ListenAccount(*this);
   ListenTrades(*this);
 }
@@ -59,32 +48,15 @@ void MainModule::ResetCaches() {
   ResetWelfare();
   ResetTasks();
   ResetGuild();
+  ResetGuildBenefits();
   ResetAccount();
   ResetMail();
   ResetTrades();
   signed_in_user_ = user;
 }
 
-void MainModule::OnRechargeSuccess(int32_t content_type, int32_t content_id) {
-  switch (content_type) {
-    case kShopPurchase:
-      return SetShopBuyCountData(content_id);
-    case kMonthCardPurchase:
-      return MonthCardBuySuccess();
-    case kFirstChargePurchase:
-      return FirstChargeBuySuccess();
-    case kDailyChargePurchase:
-      return DailyChargeBuySuccess();
-    case kInvestGunPurchase:
-      return InvestGunBuySuccess();
-    case kInvestCostPurchase:
-      return InvestCostBuySuccess();
-    default:
-      Log::Warn("充值成功通知的内容类型 {0} 未知", content_type);
-  }
-}
-
 MainModule& Hub() { return Modules().Require<MainModule>(); }
+void LoadHallHub() { Modules().LoadModule<MainModule>(); }
 GlobalHub& Globals() { return Hub(); }
 MailHub& Mails() { return Hub(); }
 TradeHub& Trades() { return Hub(); }
@@ -93,6 +65,7 @@ WelfareHub& Welfares() { return Hub(); }
 const WelfareHub* FindWelfares() { return Modules().Get<MainModule>(); }
 TaskHub& Quests() { return Hub(); }
 GuildHub& Clans() { return Hub(); }
+GuildBenefitsHub& ClanBenefits() { return Hub(); }
 AccountHub& Accounts() { return Hub(); }
 
 }  // namespace coral

@@ -7,6 +7,7 @@
 #include "framework/core/base_module.h"
 #include "hall/hub/account_hub.h"
 #include "hall/hub/global_hub.h"
+#include "hall/hub/guild_benefits_hub.h"
 #include "hall/hub/guild_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/shop_hub.h"
@@ -30,13 +31,11 @@ class MainModule final : public BaseModule,
                          public WelfareHub,
                          public TaskHub,
                          public GuildHub,
+                         public GuildBenefitsHub,
                          public AccountHub {
  public:
   MainModule();
   ~MainModule() override;
-
-  // The purchases that the recharge-success notice reports.
-  void OnRechargeSuccess(int32_t content_type, int32_t content_id);
 
  private:
   BaseModule& Module() override { return *this; }

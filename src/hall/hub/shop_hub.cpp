@@ -20,6 +20,7 @@
 #include "framework/ui/notice_events.h"
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/hub_popups.h"
+#include "hall/hub/welfare_hub.h"
 #include "net/protocol/platform/items.h"
 #include "net/protocol/platform/notices.h"
 #include "net/protocol/platform/player.h"
@@ -37,6 +38,14 @@ constexpr std::string_view kAnnouncementTimeKey = "AnnouncementCreateTime";
 constexpr int8_t kAnnouncementChanged = 0;
 constexpr int8_t kGameStillRunning = 0;
 constexpr int8_t kGameEnded = 1;
+
+// The recharge-success notice's content types.
+constexpr int32_t kShopPurchase = 1;
+constexpr int32_t kMonthCardPurchase = 2;
+constexpr int32_t kFirstChargePurchase = 3;
+constexpr int32_t kDailyChargePurchase = 4;
+constexpr int32_t kInvestGunPurchase = 5;
+constexpr int32_t kInvestCostPurchase = 6;
 
 // Counts one purchase in every entry of the id, and answers whether there was one.
 bool CountIn(std::optional<std::vector<CLPFShopBuyCountItem>>& counts, int32_t id) {
@@ -118,6 +127,25 @@ void ShopHub::SetShopBuyCountData(int32_t shop_id) {
   const bool in_daily = CountIn(dailyShopBuyCountArr, shop_id);
   if (!in_total && !in_daily) return SendShopQueryBuyCountReq();
   Module().Raise(MsgType::CLIENT_SHOP_REFRESH);
+}
+
+void ShopHub::OnRechargeSuccess(int32_t content_type, int32_t content_id) {
+  switch (content_type) {
+    case kShopPurchase:
+      return SetShopBuyCountData(content_id);
+    case kMonthCardPurchase:
+      return Welfares().MonthCardBuySuccess();
+    case kFirstChargePurchase:
+      return Welfares().FirstChargeBuySuccess();
+    case kDailyChargePurchase:
+      return Welfares().DailyChargeBuySuccess();
+    case kInvestGunPurchase:
+      return Welfares().InvestGunBuySuccess();
+    case kInvestCostPurchase:
+      return Welfares().InvestCostBuySuccess();
+    default:
+      Log::Warn("充值成功通知的内容类型 {0} 未知", content_type);
+  }
 }
 
 void ShopHub::SetRealgoodsBuyCountData(int32_t goods_id) {

@@ -24,6 +24,8 @@ class ShopHub : public HubFeature {
   const std::vector<KXPROTO::CLPFShopBuyCountItem>* GetShopBuyCountData(int32_t type) const;
   void SendShopBuy(int32_t shop_id);
   void SetShopBuyCountData(int32_t shop_id);
+  // Hands the purchase that the recharge-success notice reports to the feature it belongs to.
+  void OnRechargeSuccess(int32_t content_type, int32_t content_id);
   void SetRealgoodsBuyCountData(int32_t goods_id);
   void SendPlayerNicknameQueryReq(int32_t user_id);
   void SendAnnouncement();

@@ -11,7 +11,7 @@
 #include "framework/core/ui_types/login_ui.h"
 #include "framework/ui/common_module.h"
 #include "framework/ui/game_controller.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/register.h"
 #include "net/protocol/room/login_reply.h"
 #include "net/protocol/shared_message.h"
 #include "tests/harness/flow/flow_test.h"
@@ -27,7 +27,7 @@ class HubFixture : public FlowTest {
     Launch();
     // The hall's archives, which hold the reward popup, are there once the login screen is.
     AwaitScreen(EnumUIType::LoginUI);
-    hub_ = &Modules().LoadModule<MainModule>();
+    LoadHallHub();
     KXPROTO::CLGTLoginAck login;
     login.user_id = kUser;
     login.nickname = "阿珊";
@@ -54,7 +54,6 @@ class HubFixture : public FlowTest {
   bool Raised(std::string_view name) const { return std::ranges::count(raised_, name) > 0; }
 
   static constexpr int32_t kUser = 1'000'231;
-  MainModule* hub_ = nullptr;
   Object watcher_;
   std::vector<std::string> raised_;
 };

@@ -8,6 +8,12 @@
 #include "account/events/shop_events.h"
 #include "account/events/task_events.h"
 #include "account/events/welfare_events.h"
+#include "hall/hub/guild_benefits_hub.h"
+#include "hall/hub/guild_hub.h"
+#include "hall/hub/mail_hub.h"
+#include "hall/hub/shop_hub.h"
+#include "hall/hub/task_hub.h"
+#include "hall/hub/welfare_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "net/protocol/platform/guild_benefits.h"
 #include "net/protocol/platform/mail.h"
@@ -21,22 +27,22 @@ using namespace KXPROTO;
 using HubRules = HubFixture;
 
 TEST_F(HubRules, APurchaseOrADrawBeforeTheStateIsKnownIsSkippedAndTheRestRuns) {
-  hub_->OnRechargeSuccess(5, 0);  // the gun investment, never queried
-  hub_->OnRechargeSuccess(6, 0);  // the insurance
-  EXPECT_FALSE(hub_->GetInvestGunInfo());
+  Shops().OnRechargeSuccess(5, 0);  // the gun investment, never queried
+  Shops().OnRechargeSuccess(6, 0);  // the insurance
+  EXPECT_FALSE(Welfares().GetInvestGunInfo());
   EXPECT_FALSE(Raised(MsgType::CLIENT_INVEST_GUN_BUY_NTF));
 
   Deliver(MsgType::NET_SHAKENUMBER_ACT_ACK, CLPFShakeNumberActAck{.errcode = 0, .number = 4});
-  EXPECT_FALSE(hub_->GetShakeNumberInfo());
+  EXPECT_FALSE(Quests().GetShakeNumberInfo());
   EXPECT_TRUE(Raised(MsgType::CLIENT_SHAKENUMBER_REFRESH));
 
   // A box past the seventh is no box.
   Deliver(MsgType::NET_SHAKENUMBER_QUERY_ACK,
           CLPFShakeNumberQueryInfoAck{.shake_number_len = 3, .shake_number_array = {21, 5, 13}});
   Deliver(MsgType::NET_SHAKENUMBER_FETCHBOX_ACK, CLPFShakeNumberFetchBoxRewardAck{}, {{"day", 9}});
-  EXPECT_EQ(hub_->GetShakeNumberInfo()->BoxStateList, (std::array<int32_t, 7>{2, 0, 1, 2, 2, 2, 2}));
-  EXPECT_EQ(hub_->GetShakeNumberInfo()->NumberList, (std::array<int32_t, 7>{1, 5, 3, 0, 0, 0, 0}));
-  EXPECT_TRUE(hub_->CheckShakeNumberRedDot());
+  EXPECT_EQ(Quests().GetShakeNumberInfo()->BoxStateList, (std::array<int32_t, 7>{2, 0, 1, 2, 2, 2, 2}));
+  EXPECT_EQ(Quests().GetShakeNumberInfo()->NumberList, (std::array<int32_t, 7>{1, 5, 3, 0, 0, 0, 0}));
+  EXPECT_TRUE(Quests().CheckShakeNumberRedDot());
 }
 
 TEST_F(HubRules, OnlyAnApplicationTheServerTookShowsAsApplied) {
@@ -44,9 +50,9 @@ TEST_F(HubRules, OnlyAnApplicationTheServerTookShowsAsApplied) {
       .len = 2, .array = {{.id = 5}, {.id = 6}}, .join_flags_len = 2, .join_flags_array = {0, 0}};
   Deliver(MsgType::NET_GUILD_RECOMMENDLIST_ACK, list, {{"OperationType", 2}});
   Deliver(MsgType::NET_GUILD_JOIN_ACK, CLPFGuildJoinAck{.errcode = 4}, {{"GuildId", 5}});
-  EXPECT_EQ(hub_->GetGuildInfoList()[0].JoinFlag, 0);
+  EXPECT_EQ(Clans().GetGuildInfoList()[0].JoinFlag, 0);
   Deliver(MsgType::NET_GUILD_JOIN_ACK, CLPFGuildJoinAck{.errcode = 0}, {{"GuildId", 6}});
-  EXPECT_EQ(hub_->GetGuildInfoList()[1].JoinFlag, 1);
+  EXPECT_EQ(Clans().GetGuildInfoList()[1].JoinFlag, 1);
   EXPECT_TRUE(Raised(MsgType::CLIENT_GUILD_LIST_REFRESH));
 }
 
@@ -57,50 +63,50 @@ TEST_F(HubRules, TheJournalEndsOnAShortPageAndAMemberPagesOnThroughOthersLines) 
     ack.log_len = static_cast<int32_t>(lines);
     return ack;
   };
-  hub_->MyJob = 0;
-  hub_->SendGuildBagQueryLog(1);
+  Clans().MyJob = 0;
+  Clans().SendGuildBagQueryLog(1);
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(100, kUser + 1), {{"OperationType", 2}});
-  EXPECT_EQ(hub_->HouseJournalPage, 1);
-  EXPECT_TRUE(hub_->GetGuildBagLogsList().empty());  // a member keeps only their own lines
+  EXPECT_EQ(Clans().HouseJournalPage, 1);
+  EXPECT_TRUE(Clans().GetGuildBagLogsList().empty());  // a member keeps only their own lines
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(100, kUser), {{"OperationType", 2}});
-  EXPECT_EQ(hub_->HouseJournalPage, 2);
-  EXPECT_EQ(hub_->GetGuildBagLogsList().size(), 100u);
+  EXPECT_EQ(Clans().HouseJournalPage, 2);
+  EXPECT_EQ(Clans().GetGuildBagLogsList().size(), 100u);
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(99, kUser), {{"OperationType", 2}});
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, CLPFGuildBagQueryLogAck{.errcode = 2}, {{"OperationType", 2}});
-  EXPECT_EQ(hub_->HouseJournalPage, 3);  // a refused page does not count
+  EXPECT_EQ(Clans().HouseJournalPage, 3);  // a refused page does not count
 
-  hub_->SendGuildBagQueryLog(1);  // starts again
-  EXPECT_EQ(hub_->HouseJournalPage, 0);
-  EXPECT_TRUE(hub_->GetGuildBagLogsList().empty());
+  Clans().SendGuildBagQueryLog(1);  // starts again
+  EXPECT_EQ(Clans().HouseJournalPage, 0);
+  EXPECT_TRUE(Clans().GetGuildBagLogsList().empty());
 }
 
 TEST_F(HubRules, TheGrabbedGoldStaysWhole) {
   Deliver(MsgType::NET_GUILD_ACTREDPACKET_ACK, CLPFGuildActRedPacketAck{.grab_result = 5'000'000'000});
-  EXPECT_EQ(hub_->GetCurGrabResult(), 5'000'000'000);
+  EXPECT_EQ(ClanBenefits().GetCurGrabResult(), 5'000'000'000);
 }
 
 TEST_F(HubRules, ReliefCountsFromTheServerStopAtTheirEnds) {
   GamePlayer& player = *Controller().Player;
   player.ReliefFinishCount = std::numeric_limits<int32_t>::min();
-  EXPECT_GT(hub_->GetReliefLeftCount(), 0);
+  EXPECT_GT(Welfares().GetReliefLeftCount(), 0);
   player.ReliefFinishCount = std::numeric_limits<int32_t>::max();
   Deliver(MsgType::NET_RELIEFGOLD_FETCH_ACK, CLPFReliefGoldFetchAck{});
   EXPECT_EQ(player.ReliefFinishCount, std::numeric_limits<int32_t>::max());
-  EXPECT_LE(hub_->GetReliefLeftCount(), 0);
+  EXPECT_LE(Welfares().GetReliefLeftCount(), 0);
 }
 
 TEST_F(HubRules, MailThatArrivesBeforeTheListLeavesTheListToBeFetchedWhole) {
   CLPFMailArriveNtf arrival{.mail_info = {.id = 9, .state = 1}};
   Deliver(MsgType::NET_MAIL_ARRIVE_NTF, arrival);
-  EXPECT_FALSE(hub_->GetAllMail());
+  EXPECT_FALSE(Mails().GetAllMail());
   EXPECT_EQ(Controller().Player->HasUnReadMail, 1);
 
   Deliver(MsgType::NET_QUERY_ALL_MAIL, CLPFMailQueryAllIdsAck{.len = 2, .array = {9, 3}});
   arrival.mail_info.id = 12;
   Deliver(MsgType::NET_MAIL_ARRIVE_NTF, arrival);
-  EXPECT_EQ(*hub_->GetAllMail(), (std::vector<int32_t>{12, 9, 3}));
+  EXPECT_EQ(*Mails().GetAllMail(), (std::vector<int32_t>{12, 9, 3}));
   Deliver(MsgType::NET_MAIL_DELETE_NTF, CLPFMailDeleteNtf{.mail_id = 9});
-  EXPECT_EQ(*hub_->GetAllMail(), (std::vector<int32_t>{12, 3}));
+  EXPECT_EQ(*Mails().GetAllMail(), (std::vector<int32_t>{12, 3}));
 }
 
 }  // namespace

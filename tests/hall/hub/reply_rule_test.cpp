@@ -20,7 +20,14 @@
 #include "framework/ui/common_module.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/notice_events.h"
-#include "hall/hub/main_module.h"
+#include "hall/hub/account_hub.h"
+#include "hall/hub/guild_benefits_hub.h"
+#include "hall/hub/guild_hub.h"
+#include "hall/hub/mail_hub.h"
+#include "hall/hub/shop_hub.h"
+#include "hall/hub/task_hub.h"
+#include "hall/hub/trade_hub.h"
+#include "hall/hub/welfare_hub.h"
 #include "net/protocol/platform/agent.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/exchange_cards.h"
@@ -180,33 +187,34 @@ std::string Held(const std::shared_ptr<T>& value) {
 }
 
 // What the hub and the profile keep, as far as the screens can see it.
-std::string Snapshot(MainModule& hub) {
+std::string Snapshot() {
   const GamePlayer& player = *Controller().Player;
   const std::vector<std::string> parts = {
-      Format("sign {0}/{1}/{2}", hub.GetSignDays(), hub.GetTotalDays(), hub.GetTodaySigned()),
-      Format("wheel {0}/{1}", hub.GetLotteryTimeUsed(), hub.GetLotteryTimeTotal()),
-      Format("notice {0}", hub.GetAnnouncementHasNew()),
-      "shop " + std::string(hub.GetShopBuyCountData(0) ? "held" : "absent"),
-      "rank " + Held(hub.GetRankInfo(1)) + " " + Held(hub.GetGameRank()),
-      "mail " + Held(hub.GetAllMail()) + " " + Sized(hub.GetAllMailInfo()),
-      "daily " + Held(hub.GetDailyChargeFinished()),
-      "pig " + Held(hub.GetWelfarePigInfo()),
-      "invest " + Held(hub.GetInvestGunInfo()) + " " + Held(hub.GetInvestCostInfo()),
-      "tasks " + Held(hub.GetTaskInfo()) + " " + Held(hub.GetTaskAchieveInfo()) + " " + Held(hub.GetActiveInfo()),
-      "lucky " + Held(hub.GetShakeNumberInfo()),
-      "guilds " + Sized(hub.GetGuildInfoList()) + " " + Held(hub.GetShowGuildInfoData()) + " " +
-          Sized(hub.GetGuildBagItemInfoList()) + " " + Sized(hub.GetGuildBagLogsList()) + " " +
-          Held(hub.GetGuildInfo()) + " " + Held(hub.GetGuildMember()) + " " + Held(hub.GetGuildJoinList()) + " " +
-          Held(hub.GetGuildRedPacketRankInfo()) + " " + Held(hub.GetGuildWelfareInfo()) +
-          Format(" {0} {1} {2}", hub.GetCurGrabResult(), hub.MyJob, hub.HouseJournalPage),
-      "binding " + Sized(hub.GetAccountBindStateList()) + Format(" {0}", hub.HasAccountBindState()),
-      "vault " + Sized(hub.GetBankItemInfoList()) + " " + Sized(hub.GetBankItemLogInfoList()) + " " +
-          hub.GetBankPassword(),
-      Format("agent {0} {1} {2} {3} {4} ", hub.GetAgentParams(), hub.GetAgentCurrentAssets(), hub.GetAgentTodayAssets(),
-             hub.GetAgentHistoryAssets(), hub.GetAgentSubAccountAmount()) +
-          Held(hub.GetAgentSubAccountAmountInfo()) + " " + Sized(hub.GetAgentSubAccountList()) + " " +
-          Sized(hub.GetMailGiftLogInfoList()),
-      "guide " + Held(hub.GetFinishedGuideFlags()) + Format(" cards {0}", hub.GetCradNum()),
+      Format("sign {0}/{1}/{2}", Mails().GetSignDays(), Mails().GetTotalDays(), Mails().GetTodaySigned()),
+      Format("wheel {0}/{1}", Mails().GetLotteryTimeUsed(), Mails().GetLotteryTimeTotal()),
+      Format("notice {0}", Shops().GetAnnouncementHasNew()),
+      "shop " + std::string(Shops().GetShopBuyCountData(0) ? "held" : "absent"),
+      "rank " + Held(Mails().GetRankInfo(1)) + " " + Held(Mails().GetGameRank()),
+      "mail " + Held(Mails().GetAllMail()) + " " + Sized(Mails().GetAllMailInfo()),
+      "daily " + Held(Welfares().GetDailyChargeFinished()),
+      "pig " + Held(Welfares().GetWelfarePigInfo()),
+      "invest " + Held(Welfares().GetInvestGunInfo()) + " " + Held(Welfares().GetInvestCostInfo()),
+      "tasks " + Held(Quests().GetTaskInfo()) + " " + Held(Quests().GetTaskAchieveInfo()) + " " +
+          Held(Quests().GetActiveInfo()),
+      "lucky " + Held(Quests().GetShakeNumberInfo()),
+      "guilds " + Sized(Clans().GetGuildInfoList()) + " " + Held(Clans().GetShowGuildInfoData()) + " " +
+          Sized(Clans().GetGuildBagItemInfoList()) + " " + Sized(Clans().GetGuildBagLogsList()) + " " +
+          Held(Clans().GetGuildInfo()) + " " + Held(Clans().GetGuildMember()) + " " + Held(Clans().GetGuildJoinList()) +
+          " " + Held(ClanBenefits().GetGuildRedPacketRankInfo()) + " " + Held(ClanBenefits().GetGuildWelfareInfo()) +
+          Format(" {0} {1} {2}", ClanBenefits().GetCurGrabResult(), Clans().MyJob, Clans().HouseJournalPage),
+      "binding " + Sized(Accounts().GetAccountBindStateList()) + Format(" {0}", Accounts().HasAccountBindState()),
+      "vault " + Sized(Accounts().GetBankItemInfoList()) + " " + Sized(Accounts().GetBankItemLogInfoList()) + " " +
+          Accounts().GetBankPassword(),
+      Format("agent {0} {1} {2} {3} {4} ", Trades().GetAgentParams(), Trades().GetAgentCurrentAssets(),
+             Trades().GetAgentTodayAssets(), Trades().GetAgentHistoryAssets(), Trades().GetAgentSubAccountAmount()) +
+          Held(Trades().GetAgentSubAccountAmountInfo()) + " " + Sized(Trades().GetAgentSubAccountList()) + " " +
+          Sized(Trades().GetMailGiftLogInfoList()),
+      "guide " + Held(Trades().GetFinishedGuideFlags()) + Format(" cards {0}", Trades().GetCradNum()),
       Format("player {0} {1} {2} {3} {4} {5} {6}", player.NickName, player.GuildId, player.Phone, player.HasUnReadMail,
              player.MonthCardHasFetched, player.ReliefFinishCount, player.FetchedFirstPackage),
       Format("player {0} {1} {2} {3} {4} {5} {6}", player.BankPasswordFlag, player.MagicItemId, player.MagicFactor,
@@ -221,11 +229,11 @@ std::string Snapshot(MainModule& hub) {
 using HubReplies = HubFixture;
 
 TEST_F(HubReplies, AReplyLostWithTheConnectionChangesNothing) {
-  const std::string before = Snapshot(*hub_);
+  const std::string before = Snapshot();
   for (const ReplyCase& reply : Cases()) {
     SCOPED_TRACE(reply.event);
     Deliver(reply.event, Value());
-    EXPECT_EQ(Snapshot(*hub_), before);
+    EXPECT_EQ(Snapshot(), before);
     EXPECT_TRUE(raised_.empty()) << raised_.front();
   }
 }
@@ -237,10 +245,10 @@ TEST_F(HubReplies, ARefusalChangesNothingButWhatItsRuleKeeps) {
     if (reply.facade_refuses || !refused.SetErrcode(3)) continue;  // a reply without an error code cannot be refused
     SCOPED_TRACE(reply.event);
     ++refusals;
-    const std::string before = Snapshot(*hub_);
+    const std::string before = Snapshot();
     Deliver(reply.event, refused.ToValue());
     if (!reply.refusal_keeps_something) {
-      EXPECT_EQ(Snapshot(*hub_), before);
+      EXPECT_EQ(Snapshot(), before);
     }
     for (const std::string& name : raised_) EXPECT_TRUE(reply.refusal_raises.contains(name)) << name;
   }
@@ -254,8 +262,8 @@ TEST_F(HubReplies, AnEmptyReplyIsHandledWithoutAFault) {
     Deliver(reply.event, SharedMessage(*reply.type).ToValue());
   }
   StepFrames(2);
-  EXPECT_EQ(hub_->GetSignDays(), 1);  // the query's 0, and then the day signed
-  EXPECT_TRUE(hub_->GetAllMail().has_value());
+  EXPECT_EQ(Mails().GetSignDays(), 1);  // the query's 0, and then the day signed
+  EXPECT_TRUE(Mails().GetAllMail().has_value());
   EXPECT_EQ(Controller().Player->RunningGameServer, "fish-1");  // the zero code says that the game still runs
 }
 

@@ -15,6 +15,10 @@
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/pay_ui.h"
 #include "framework/ui/ui_manager.h"
+#include "hall/hub/account_hub.h"
+#include "hall/hub/mail_hub.h"
+#include "hall/hub/trade_hub.h"
+#include "hall/hub/welfare_hub.h"
 #include "net/net_events.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/exchange_cards.h"
@@ -37,7 +41,7 @@ class HubSignIn : public HubFixture {
     HubFixture::SetUp();
     Tap("btnStartGame");
     AwaitScreen(EnumUIType::MainUI);
-    Await("the guest's bindings", [&] { return hub_->HasAccountBindState(); });
+    Await("the guest's bindings", [&] { return Accounts().HasAccountBindState(); });
     guest_ = Controller().Player->UserID;
   }
 
@@ -55,9 +59,9 @@ class HubSignIn : public HubFixture {
             CLPFAccountBindStateAck{.bind_type_length = 1, .bind_type_array = {kWechatBinding}});
     Deliver(MsgType::NET_QUERY_SIGN, CLPFQuerySignAck{.signed_count = 3, .total_days = 5});
     Deliver(MsgType::NET_EXCARD_QUERY_ACK, CLPFCdkeyNumAck{.cdkey_Num = 4});
-    ASSERT_EQ(hub_->GetCradNum(), 4);
-    ASSERT_TRUE(hub_->GetAllMail());
-    ASSERT_TRUE(hub_->HasAccountBindState());
+    ASSERT_EQ(Trades().GetCradNum(), 4);
+    ASSERT_TRUE(Mails().GetAllMail());
+    ASSERT_TRUE(Accounts().HasAccountBindState());
   }
 
   size_t BindingQuestions() { return Server().Received<CLPFAccountBindStateReq>().size(); }
@@ -71,9 +75,9 @@ TEST_F(HubSignIn, TheSamePlayerAgainKeepsWhatTheHubHolds) {
   const size_t asked = BindingQuestions();
   SignIn(guest_);  // a reconnect
   StepFrames(3);
-  EXPECT_EQ(*hub_->GetAllMail(), (std::vector<int32_t>{9, 3}));
-  EXPECT_EQ(hub_->GetAccountBindStateList(), (std::vector<int32_t>{kWechatBinding}));
-  EXPECT_EQ(hub_->GetSignDays(), 3);
+  EXPECT_EQ(*Mails().GetAllMail(), (std::vector<int32_t>{9, 3}));
+  EXPECT_EQ(Accounts().GetAccountBindStateList(), (std::vector<int32_t>{kWechatBinding}));
+  EXPECT_EQ(Mails().GetSignDays(), 3);
   EXPECT_EQ(Trades().GetCradNum(), 4);
   EXPECT_EQ(BindingQuestions(), asked);
 }
@@ -82,10 +86,10 @@ TEST_F(HubSignIn, AnotherPlayerStartsFromNothingAndHisBindingsAreAsked) {
   FillCaches();
   const size_t asked = BindingQuestions();
   SignIn(guest_ + 1);
-  EXPECT_FALSE(hub_->GetAllMail());
-  EXPECT_FALSE(hub_->HasAccountBindState());
-  EXPECT_TRUE(hub_->GetAccountBindStateList().empty());
-  EXPECT_EQ(hub_->GetSignDays(), -1);
+  EXPECT_FALSE(Mails().GetAllMail());
+  EXPECT_FALSE(Accounts().HasAccountBindState());
+  EXPECT_TRUE(Accounts().GetAccountBindStateList().empty());
+  EXPECT_EQ(Mails().GetSignDays(), -1);
   EXPECT_EQ(Trades().GetCradNum(), 0);  // the trades, a feature of their own, forget too
   Await("the bindings to be asked", [&] { return BindingQuestions() == asked + 1; });
 
@@ -93,9 +97,9 @@ TEST_F(HubSignIn, AnotherPlayerStartsFromNothingAndHisBindingsAreAsked) {
   FillCaches();
   Controller().Player = std::make_shared<GamePlayer>(CLGTLoginAck{.user_id = guest_ + 2});
   Deliver(MsgType::NET_LOGIN_PLATFORM_ACK, CLGTLoginAck{.errcode = 3, .user_id = guest_ + 2});
-  EXPECT_TRUE(hub_->GetAllMail());
+  EXPECT_TRUE(Mails().GetAllMail());
   SignIn(guest_ + 1);
-  EXPECT_TRUE(hub_->GetAllMail());
+  EXPECT_TRUE(Mails().GetAllMail());
 }
 
 using HubPrices = HubFixture;
@@ -115,13 +119,13 @@ TEST_F(HubPrices, EveryPackageShowsItsPriceInYuanWithItsFraction) {
     std::string price;
   };
   const std::vector<Case> cases = {
-      {"first recharge", [&] { hub_->SendFirstChargeBuyReq(); }, "￥6"},
-      {"insurance", [&] { hub_->SendInvestCostBuyReq(); }, "￥6.5"},
-      {"daily package", [&] { hub_->SendDailyChargeBuyReq(1); }, "￥12.5"},
+      {"first recharge", [&] { Welfares().SendFirstChargeBuyReq(); }, "￥6"},
+      {"insurance", [&] { Welfares().SendInvestCostBuyReq(); }, "￥6.5"},
+      {"daily package", [&] { Welfares().SendDailyChargeBuyReq(1); }, "￥12.5"},
       {"gun investment",
        [&] {
          Deliver(MsgType::NET_INVEST_GUN_QUERY_ACK, CLPFInvestGunQueryInfoAck{});  // no tier bought yet
-         hub_->SendInvestGunBuyReq(1);
+         Welfares().SendInvestGunBuyReq(1);
        },
        "￥99.99"},
   };
