@@ -660,11 +660,13 @@ class LayerItem final : public QQuickItem {
     }
     QSGNode* root = old ? old : new QSGNode;
     const std::vector<AtlasPlace>& places = recording_.Places();
-    // Runs of pictures on one page, in the order of drawing.
+    // Runs of pictures on one page, in the order of drawing, each within what 16-bit indices reach.
+    constexpr size_t kMostQuads = 65536 / 4;
     spans_.clear();
     for (size_t i = 0; i < poses_.size(); ++i) {
       const int page = places[static_cast<size_t>(poses_[i].picture)].page;
-      if (spans_.empty() || places[static_cast<size_t>(poses_[spans_.back().first].picture)].page != page) {
+      if (spans_.empty() || i - spans_.back().first >= kMostQuads ||
+          places[static_cast<size_t>(poses_[spans_.back().first].picture)].page != page) {
         spans_.emplace_back(i, i);
       }
       spans_.back().second = i + 1;
@@ -900,7 +902,8 @@ int main(int argc, char** argv) {
         world.Frame();
         // The batched layers' poses, written into their arrays as the logic would write them.
         const auto writing = std::chrono::steady_clock::now();
-        for (auto& layer : layers) layer->Item().Write(static_cast<size_t>(round * kFramesPerRound + at));
+        for (auto& layer : layers)
+          layer->Item().Write((static_cast<size_t>(round) * kFramesPerRound) + static_cast<size_t>(at));
         array_write_ms.push_back(MsSince(writing));
         logic_cpu_ms.push_back(ThreadMs() - cpu_start);
         logic_ms.push_back(MsSince(start));
