@@ -9,6 +9,9 @@
 // Each bare loop is a process of its own, as the game's window is alone in its process: two OpenGL windows in one
 // process make every frame of either switch contexts, which cost the room's frame about 1.9 ms that a player never
 // pays. The bare Qt Quick loop is this program started again with --bare-qt-quick PICTURES.
+//
+// With --batched-trial the room's fish, bullets and nets are drawn as a layer's batched geometry instead of as Qt
+// items (see the batched trial below), to measure what that design would give; CI runs the program without it.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -22,6 +25,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGGeometryNode>
+#include <QSGTexture>
+#include <QSGTextureMaterial>
 #include <QSurfaceFormat>
 #include <algorithm>
 #include <chrono>
@@ -46,6 +52,8 @@
 #include "engine/widgets/qt/picture_library.h"
 #include "engine/widgets/qt/raster_item.h"
 #include "framework/core/singleton.h"
+#include "room/scene/bullet_spawn.h"
+#include "room/scene/fish_spawn.h"
 #include "tests/benchmarks/room_world.h"
 
 extern char** environ;
@@ -433,6 +441,9 @@ struct Round {
   double logic_cpu_ms = 0;
   double qt_ms = 0;
   double sdl_ms = 0;
+  double clip_write_ms = 0;
+  double detach_ms = 0;
+  double array_write_ms = 0;
 };
 
 // Where the room's drawn frame goes, by the window's own signals, in ms.
@@ -479,6 +490,283 @@ void SweepCaches() {
   for (size_t at = 0; at < memory.size(); at += 64) memory[at] = static_cast<unsigned char>(memory[at] + 1);
 }
 
+// The batched trial (--batched-trial): what drawing a layer's pictures as batched geometry would give, before the
+// engine is built for it. The fish's, bullets' and nets' items are taken out of the window, under an item of their
+// own at the same place, so that the logic still runs on them in full while Qt no longer syncs or draws them. Their
+// pictures, recorded from the room's frames beforehand, are kept as the batched design keeps them: each frame's poses
+// (a plane transform and a size), opacities and pictures in a layer's plain arrays, which the trial writes frame by
+// frame as the logic would, and one item a layer draws them from those arrays as textured quads over an atlas of its
+// own, one geometry node for each run of pictures on one page. Its opacities are kept but not drawn, as Qt's plain
+// texture material has none a vertex; the software scene graph is not tried.
+namespace batched {
+
+constexpr int kPageSize = 4096;
+
+// One picture of a layer in a frame, as the design keeps it.
+struct Pose {
+  int32_t picture = 0;
+  float matrix[6] = {};  // x' = m0 x + m1 y + m2, y' = m3 x + m4 y + m5, in the layer's coordinates
+  float width = 0;
+  float height = 0;
+  float opacity = 1;
+};
+
+// Where a picture lies in the atlas.
+struct AtlasPlace {
+  int page = 0;
+  QRectF uv;
+};
+
+// A layer's pictures over the recorded frames, and the atlas that holds their pixels.
+class LayerRecording {
+ public:
+  // Records the pictures under `layer`, leaving out the subtree `except`, in Qt's order of drawing.
+  void Record(QQuickItem& layer, const QQuickItem* except) {
+    except_ = except;
+    origin_ = layer.mapToScene({0, 0});
+    frames_.emplace_back();
+    Visit(layer, 1, true);
+  }
+
+  // Packs the pictures in rows onto pages, each at least as large as the largest picture.
+  void Pack() {
+    page_size_ = kPageSize;
+    for (const QImage& image : pixels_) page_size_ = std::max({page_size_, image.width(), image.height()});
+    const int page_size = page_size_;
+    const auto size = static_cast<qreal>(page_size);
+    std::vector<size_t> order(pixels_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::ranges::sort(order, [this](size_t a, size_t b) { return pixels_[a].height() > pixels_[b].height(); });
+    places_.resize(pixels_.size());
+    int x = 0, y = 0, row = 0;
+    const auto new_page = [&] {
+      pages_.emplace_back(page_size, page_size, QImage::Format_RGBA8888_Premultiplied);
+      pages_.back().fill(Qt::transparent);
+      x = y = row = 0;
+    };
+    new_page();
+    for (const size_t index : order) {
+      const QImage& image = pixels_[index];
+      if (x + image.width() > page_size) {
+        x = 0;
+        y += row;
+        row = 0;
+      }
+      if (y + image.height() > page_size) new_page();
+      for (int line = 0; line < image.height(); ++line) {
+        std::copy_n(image.constScanLine(line), static_cast<size_t>(image.width()) * 4,
+                    pages_.back().scanLine(y + line) + static_cast<ptrdiff_t>(x) * 4);
+      }
+      places_[index] = {static_cast<int>(pages_.size() - 1),
+                        QRectF(x / size, y / size, image.width() / size, image.height() / size)};
+      x += image.width();
+      row = std::max(row, image.height());
+    }
+  }
+
+  const std::vector<std::vector<Pose>>& Frames() const { return frames_; }
+  const std::vector<QImage>& Pages() const { return pages_; }
+  const std::vector<AtlasPlace>& Places() const { return places_; }
+  size_t Pictures() const { return pixels_.size(); }
+  QPointF Origin() const { return origin_; }
+  int PageSize() const { return page_size_; }
+
+ private:
+  void Visit(QQuickItem& item, qreal opacity, bool top) {
+    if (&item == except_ || (!top && !item.isVisible())) return;
+    opacity *= top ? 1 : item.opacity();
+    QList<QQuickItem*> children = item.childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    for (QQuickItem* child : children) {
+      if (child->z() < 0) Visit(*child, opacity, false);
+    }
+    if (!top) Place(item, opacity);
+    for (QQuickItem* child : children) {
+      if (child->z() >= 0) Visit(*child, opacity, false);
+    }
+  }
+
+  void Place(QQuickItem& item, qreal opacity) {
+    const auto* raster = qobject_cast<const ui::RasterItem*>(&item);
+    if (!raster || item.width() <= 0 || item.height() <= 0) return;
+    const qreal shown = opacity * std::clamp(item.property("presence").toReal(), 0.0, 1.0);
+    if (shown < 1.0 / 255) return;
+    const qreal density = raster->Density() > 0 ? raster->Density() : 1;
+    const QSize size(std::max(1, qRound(item.width() * density)), std::max(1, qRound(item.height() * density)));
+    const std::string source = item.property("source").toString().toStdString();
+    const std::string key = source + "|" + std::to_string(size.width()) + "x" + std::to_string(size.height());
+    auto known = index_.find(key);
+    if (known == index_.end()) {
+      const ui::Artwork::Ptr artwork = ui::PictureLibrary::Get().Find(source);
+      if (!artwork) return;
+      pixels_.push_back(artwork->render(size).convertToFormat(QImage::Format_RGBA8888_Premultiplied));
+      known = index_.emplace(key, static_cast<int32_t>(pixels_.size() - 1)).first;
+    }
+    const QPointF o = item.mapToScene({0, 0}) - origin_;
+    const QPointF right = item.mapToScene({item.width(), 0}) - origin_ - o;
+    const QPointF down = item.mapToScene({0, item.height()}) - origin_ - o;
+    const auto w = static_cast<float>(item.width());
+    const auto h = static_cast<float>(item.height());
+    frames_.back().push_back(
+        {.picture = known->second,
+         .matrix = {static_cast<float>(right.x()) / w, static_cast<float>(down.x()) / h, static_cast<float>(o.x()),
+                    static_cast<float>(right.y()) / w, static_cast<float>(down.y()) / h, static_cast<float>(o.y())},
+         .width = w,
+         .height = h,
+         .opacity = static_cast<float>(shown)});
+  }
+
+  const QQuickItem* except_ = nullptr;
+  QPointF origin_;
+  std::map<std::string, int32_t> index_;
+  std::vector<QImage> pixels_;
+  std::vector<std::vector<Pose>> frames_;
+  std::vector<QImage> pages_;
+  std::vector<AtlasPlace> places_;
+  int page_size_ = kPageSize;
+};
+
+// One layer's pictures drawn from its plain arrays: the poses, written each frame, and the atlas.
+class LayerItem final : public QQuickItem {
+ public:
+  LayerItem(const LayerRecording& recording, QQuickItem& layer) : recording_(recording) {
+    setFlag(ItemHasContents);
+    setParentItem(&layer);
+    setPosition(layer.mapFromScene(recording.Origin()));
+    setSize(QSizeF(kWidth, kHeight));
+  }
+  ~LayerItem() override {
+    for (QSGTexture* texture : textures_) delete texture;
+  }
+  LayerItem(const LayerItem&) = delete;
+  LayerItem& operator=(const LayerItem&) = delete;
+
+  // The logic's side: this frame's poses written into the layer's arrays.
+  void Write(size_t frame) {
+    const std::vector<Pose>& poses = recording_.Frames()[frame % recording_.Frames().size()];
+    poses_.resize(poses.size());
+    std::copy(poses.begin(), poses.end(), poses_.begin());
+    update();
+  }
+
+  size_t Quads() const { return poses_.size(); }
+  int Runs() const { return runs_; }
+
+ private:
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) override {
+    if (textures_.empty()) {
+      for (const QImage& page : recording_.Pages()) textures_.push_back(window()->createTextureFromImage(page));
+    }
+    QSGNode* root = old ? old : new QSGNode;
+    const std::vector<AtlasPlace>& places = recording_.Places();
+    // Runs of pictures on one page, in the order of drawing, each within what 16-bit indices reach.
+    constexpr size_t kMostQuads = 65536 / 4;
+    spans_.clear();
+    for (size_t i = 0; i < poses_.size(); ++i) {
+      const int page = places[static_cast<size_t>(poses_[i].picture)].page;
+      if (spans_.empty() || i - spans_.back().first >= kMostQuads ||
+          places[static_cast<size_t>(poses_[spans_.back().first].picture)].page != page) {
+        spans_.emplace_back(i, i);
+      }
+      spans_.back().second = i + 1;
+    }
+    runs_ = static_cast<int>(spans_.size());
+    while (root->childCount() > static_cast<int>(spans_.size())) delete root->lastChild();
+    while (root->childCount() < static_cast<int>(spans_.size())) {
+      auto* node = new QSGGeometryNode;
+      node->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0));
+      node->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
+      node->geometry()->setIndexDataPattern(QSGGeometry::StreamPattern);
+      node->geometry()->setVertexDataPattern(QSGGeometry::StreamPattern);
+      node->setFlag(QSGNode::OwnsGeometry);
+      node->setMaterial(new QSGTextureMaterial);
+      node->setFlag(QSGNode::OwnsMaterial);
+      root->appendChildNode(node);
+    }
+    QSGNode* child = root->firstChild();
+    for (const auto& [from, to] : spans_) {
+      auto* node = static_cast<QSGGeometryNode*>(child);
+      QSGGeometry* geometry = node->geometry();
+      const int count = static_cast<int>(to - from);
+      if (geometry->vertexCount() != count * 4) geometry->allocate(count * 4, count * 6);
+      QSGGeometry::TexturedPoint2D* vertex = geometry->vertexDataAsTexturedPoint2D();
+      quint16* index = geometry->indexDataAsUShort();
+      for (int q = 0; q < count; ++q) {
+        const Pose& pose = poses_[from + static_cast<size_t>(q)];
+        const QRectF& uv = places[static_cast<size_t>(pose.picture)].uv;
+        const float* m = pose.matrix;
+        const float xs[4] = {0, pose.width, pose.width, 0};
+        const float ys[4] = {0, 0, pose.height, pose.height};
+        const float us[4] = {static_cast<float>(uv.left()), static_cast<float>(uv.right()),
+                             static_cast<float>(uv.right()), static_cast<float>(uv.left())};
+        const float vs[4] = {static_cast<float>(uv.top()), static_cast<float>(uv.top()),
+                             static_cast<float>(uv.bottom()), static_cast<float>(uv.bottom())};
+        for (int c = 0; c < 4; ++c) {
+          vertex[q * 4 + c].set(m[0] * xs[c] + m[1] * ys[c] + m[2], m[3] * xs[c] + m[4] * ys[c] + m[5], us[c], vs[c]);
+        }
+        const auto base = static_cast<quint16>(q * 4);
+        const quint16 corners[6] = {base, static_cast<quint16>(base + 1), static_cast<quint16>(base + 2),
+                                    base, static_cast<quint16>(base + 2), static_cast<quint16>(base + 3)};
+        std::copy_n(corners, 6, index + static_cast<ptrdiff_t>(q) * 6);
+      }
+      auto* material = static_cast<QSGTextureMaterial*>(node->material());
+      const int page = places[static_cast<size_t>(poses_[from].picture)].page;
+      if (material->texture() != textures_[static_cast<size_t>(page)]) {
+        material->setTexture(textures_[static_cast<size_t>(page)]);
+        material->setFiltering(QSGTexture::Linear);
+        node->markDirty(QSGNode::DirtyMaterial);
+      }
+      node->markDirty(QSGNode::DirtyGeometry);
+      child = child->nextSibling();
+    }
+    return root;
+  }
+
+  const LayerRecording& recording_;
+  std::vector<Pose> poses_;
+  std::vector<QSGTexture*> textures_;
+  std::vector<std::pair<size_t, size_t>> spans_;
+  int runs_ = 0;
+};
+
+// A layer whose items are out of the window and whose pictures the batched item draws.
+class Layer {
+ public:
+  Layer(QQuickItem& layer, const QQuickItem* except) : layer_(layer), except_(except) {}
+
+  void Record() { recording_.Record(layer_, except_); }
+
+  // Packs the atlas and puts the batched item in place of the items.
+  void Start() {
+    recording_.Pack();
+    holder_ = std::make_unique<QQuickItem>();
+    holder_->setPosition(layer_.mapToScene({0, 0}));
+    item_ = std::make_unique<LayerItem>(recording_, layer_);
+    item_->setZ(-1e6);
+    Detach();
+  }
+
+  // Moves the items that came since into the holder outside the window.
+  void Detach() {
+    for (QQuickItem* child : layer_.childItems()) {
+      if (child != except_ && child != item_.get()) child->setParentItem(holder_.get());
+    }
+  }
+
+  LayerItem& Item() { return *item_; }
+  const LayerRecording& Recording() const { return recording_; }
+
+ private:
+  QQuickItem& layer_;
+  const QQuickItem* except_;
+  LayerRecording recording_;
+  std::unique_ptr<QQuickItem> holder_;
+  std::unique_ptr<LayerItem> item_;
+};
+
+}  // namespace batched
+
 // The bare Qt Quick loop's side: draws a frame at each request "frame" on standard input and answers with its
 // milliseconds, from the start of the frame until the picture was handed to the display.
 int BareQtQuick(size_t sprites) {
@@ -514,6 +802,11 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string_view(argv[1]) == "--bare-qt-quick") {
     return BareQtQuick(static_cast<size_t>(std::max(0, std::atoi(argv[2]))));
   }
+  const bool trial = argc == 2 && std::string_view(argv[1]) == "--batched-trial";
+  if (argc > 1 && !trial) {
+    std::printf("usage: %s [--batched-trial]\n", argv[0]);
+    return 2;
+  }
   const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
   const std::filesystem::path sdl_program = self.parent_path() / "bare_sdl_loop";
   if (!std::filesystem::exists(sdl_program)) {
@@ -546,6 +839,11 @@ int main(int argc, char** argv) {
   double kept_logic_ms = 0;
   double swept_logic_ms = 0;
   std::optional<DrawPhases> phases;
+  size_t trial_quads = 0;
+  size_t trial_textures = 0;
+  size_t trial_pages = 0;
+  int trial_page_size = 0;
+  int trial_runs = 0;
   {
     Engine engine(EngineOptions(false));
     LocateLooseFiles(engine);
@@ -557,10 +855,17 @@ int main(int argc, char** argv) {
     }
     PictureRecording recording;
     QQuickWindow& window = *engine.Root().Item().window();
+    std::vector<std::unique_ptr<batched::Layer>> layers;
+    if (trial) {
+      layers.push_back(std::make_unique<batched::Layer>(FishSpawn::Instance()->GetNode().Item(),
+                                                        &FishSpawn::Instance()->EffectRoot().Item()));
+      layers.push_back(std::make_unique<batched::Layer>(BulletSpawn::Instance()->GetNode().Item(), nullptr));
+    }
     for (int frame = 0; frame < kRecordedFrames; ++frame) {
       world.Frame();
       engine.Draw();
       recording.Record(*window.contentItem());
+      for (auto& layer : layers) layer->Record();
     }
     pictures = PictureItemsOnShow().size();
     recorded_pictures = recording.Pictures();
@@ -570,6 +875,18 @@ int main(int argc, char** argv) {
       std::printf("the room's pictures could not be written to %s\n", recorded.c_str());
       return 2;
     }
+    for (auto& layer : layers) {
+      layer->Start();
+      trial_textures += layer->Recording().Pictures();
+      trial_pages += layer->Recording().Pages().size();
+      trial_page_size = std::max(trial_page_size, layer->Recording().PageSize());
+    }
+    for (int frame = 0; trial && frame < kWarmFrames; ++frame) {
+      world.Frame();
+      for (auto& layer : layers) layer->Item().Write(static_cast<size_t>(frame));
+      for (auto& layer : layers) layer->Detach();
+      engine.Draw();
+    }
     BareLoop sdl(sdl_program, {recorded.string()});
     BareLoop bare(self, {"--bare-qt-quick", std::to_string(pictures)});
     for (int frame = 0; frame < kWarmFrames; ++frame) {
@@ -578,13 +895,22 @@ int main(int argc, char** argv) {
     }
     phases.emplace(window);
     for (int round = 0; round < kRounds; ++round) {
-      std::vector<double> room_ms, logic_ms, logic_cpu_ms, qt_ms, sdl_ms;
+      std::vector<double> room_ms, logic_ms, logic_cpu_ms, qt_ms, sdl_ms, clip_write_ms, detach_ms, array_write_ms;
       for (int at = 0; at < kFramesPerRound; ++at) {
         const auto start = std::chrono::steady_clock::now();
         const double cpu_start = ThreadMs();
         world.Frame();
+        // The batched layers' poses, written into their arrays as the logic would write them.
+        const auto writing = std::chrono::steady_clock::now();
+        for (auto& layer : layers)
+          layer->Item().Write((static_cast<size_t>(round) * kFramesPerRound) + static_cast<size_t>(at));
+        array_write_ms.push_back(MsSince(writing));
         logic_cpu_ms.push_back(ThreadMs() - cpu_start);
         logic_ms.push_back(MsSince(start));
+        clip_write_ms.push_back(engine.LastClipWriteSeconds() * 1e3);
+        const auto detaching = std::chrono::steady_clock::now();
+        for (auto& layer : layers) layer->Detach();
+        detach_ms.push_back(MsSince(detaching));
         const auto drawing = std::chrono::steady_clock::now();
         const bool drawn = engine.Draw();
         all_drawn = drawn && all_drawn;
@@ -597,7 +923,8 @@ int main(int argc, char** argv) {
         all_drawn = sdl_frame.has_value() && all_drawn;
         sdl_ms.push_back(sdl_frame.value_or(0));
       }
-      rounds.push_back({Median(room_ms), Median(logic_ms), Median(logic_cpu_ms), Median(qt_ms), Median(sdl_ms)});
+      rounds.push_back({Median(room_ms), Median(logic_ms), Median(logic_cpu_ms), Median(qt_ms), Median(sdl_ms),
+                        Median(clip_write_ms), Median(detach_ms), Median(array_write_ms)});
     }
     // The same logic left undrawn: what the window's drawing costs it, beside what memory does alone.
     std::vector<double> kept, swept;
@@ -611,6 +938,11 @@ int main(int argc, char** argv) {
     }
     kept_logic_ms = Median(kept);
     swept_logic_ms = Median(swept);
+    for (auto& layer : layers) {
+      trial_quads += layer->Item().Quads();
+      trial_runs += layer->Item().Runs();
+    }
+    layers.clear();
     ShutDownSingletons();
   }
   const auto median_of = [&rounds](auto figure) {
@@ -629,6 +961,17 @@ int main(int argc, char** argv) {
       kFish, kBullets, pictures, room, median_of([](const Round& r) { return r.logic_ms; }),
       median_of([](const Round& r) { return r.logic_cpu_ms; }));
   phases->Print();
+  std::printf("of the logic, the clip writes into the items: %.2f ms\n",
+              median_of([](const Round& r) { return r.clip_write_ms; }));
+  if (trial) {
+    std::printf(
+        "batched trial: the fish's, bullets' and nets' items out of the window (moving the new ones out took %.2f ms "
+        "a frame), their %zu pictures (%zu textures on %zu atlas pages of up to %d square) drawn from the layers' "
+        "arrays as "
+        "quads in %d runs; writing the poses into the arrays took %.3f ms of the logic\n",
+        median_of([](const Round& r) { return r.detach_ms; }), trial_quads, trial_textures, trial_pages,
+        trial_page_size, trial_runs, median_of([](const Round& r) { return r.array_write_ms; }));
+  }
   std::printf(
       "the logic left undrawn, the thread's own time: %.2f ms a frame with the caches kept, %.2f ms after a sweep "
       "through %zu MB\n",
