@@ -242,6 +242,63 @@ std::vector<QQuickItem*> PictureItemsOnShow() {
   return shown;
 }
 
+// The pixels of each picture once for each size at which the room draws it.
+class PictureSet {
+ public:
+  // The index of the picture that `item` draws, at the size it draws it, or none for an item that draws no picture.
+  std::optional<int32_t> Find(const QQuickItem& item) {
+    const auto* raster = qobject_cast<const ui::RasterItem*>(&item);
+    if (!raster || item.width() <= 0 || item.height() <= 0) return std::nullopt;
+    const qreal density = raster->Density() > 0 ? raster->Density() : 1;
+    const QSize size(std::max(1, qRound(item.width() * density)), std::max(1, qRound(item.height() * density)));
+    const std::string source = item.property("source").toString().toStdString();
+    const std::string key = source + "|" + std::to_string(size.width()) + "x" + std::to_string(size.height());
+    auto known = index_.find(key);
+    if (known == index_.end()) {
+      const ui::Artwork::Ptr artwork = ui::PictureLibrary::Get().Find(source);
+      if (!artwork) return std::nullopt;
+      pixels_.push_back(artwork->render(size).convertToFormat(QImage::Format_RGBA8888_Premultiplied));
+      known = index_.emplace(key, static_cast<int32_t>(pixels_.size() - 1)).first;
+    }
+    return known->second;
+  }
+
+  const std::vector<QImage>& Pixels() const { return pixels_; }
+
+ private:
+  std::map<std::string, int32_t> index_;
+  std::vector<QImage> pixels_;
+};
+
+// The opacity at which Qt draws `item`'s picture, from the opacity of what holds it.
+qreal DrawnOpacity(const QQuickItem& item, qreal opacity) {
+  return opacity * std::clamp(item.property("presence").toReal(), 0.0, 1.0);
+}
+
+// The children of `item` in the order of their z and, at equal z, of the list.
+QList<QQuickItem*> InDrawingOrder(const QQuickItem& item) {
+  QList<QQuickItem*> children = item.childItems();
+  std::stable_sort(children.begin(), children.end(),
+                   [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+  return children;
+}
+
+// Calls `place(item, opacity)` for `item` and everything shown below it, in Qt's own order of drawing: the children
+// below their parent's z first, then the item, then the others. `opacity` is what the item's parents give it.
+template <class Place>
+void VisitInDrawingOrder(QQuickItem& item, qreal opacity, const Place& place) {
+  if (!item.isVisible()) return;
+  opacity *= item.opacity();
+  const QList<QQuickItem*> children = InDrawingOrder(item);
+  for (QQuickItem* child : children) {
+    if (child->z() < 0) VisitInDrawingOrder(*child, opacity, place);
+  }
+  place(item, opacity);
+  for (QQuickItem* child : children) {
+    if (child->z() >= 0) VisitInDrawingOrder(*child, opacity, place);
+  }
+}
+
 // The room's pictures as it draws them, frame by frame, for the SDL2 loop: each picture's pixels once for each size
 // at which the room draws it, and each frame's corners and opacities in the room's order of drawing.
 class PictureRecording {
@@ -250,10 +307,10 @@ class PictureRecording {
     const std::vector<QQuickItem*> pictures = PictureItemsOnShow();
     wanted_ = std::set<const QQuickItem*>(pictures.begin(), pictures.end());
     frames_.emplace_back();
-    Visit(content, 1);
+    VisitInDrawingOrder(content, 1, [this](const QQuickItem& item, qreal opacity) { Place(item, opacity); });
   }
 
-  size_t Pictures() const { return pixels_.size(); }
+  size_t Pictures() const { return pictures_.Pixels().size(); }
   size_t MeanPerFrame() const {
     size_t total = 0;
     for (const auto& frame : frames_) total += frame.size();
@@ -265,8 +322,8 @@ class PictureRecording {
     const auto put = [&out](const auto& value) { out.write(reinterpret_cast<const char*>(&value), sizeof(value)); };
     put(static_cast<int32_t>(kWidth));
     put(static_cast<int32_t>(kHeight));
-    put(static_cast<int32_t>(pixels_.size()));
-    for (const QImage& image : pixels_) {
+    put(static_cast<int32_t>(pictures_.Pixels().size()));
+    for (const QImage& image : pictures_.Pixels()) {
       put(static_cast<int32_t>(image.width()));
       put(static_cast<int32_t>(image.height()));
       for (int row = 0; row < image.height(); ++row) {
@@ -293,39 +350,13 @@ class PictureRecording {
     float opacity = 1;
   };
 
-  // Qt's own order of drawing: the children below their parent's z first, then the item, then the others, each
-  // group in the order of their z and, at equal z, of the list.
-  void Visit(QQuickItem& item, qreal opacity) {
-    if (!item.isVisible()) return;
-    opacity *= item.opacity();
-    QList<QQuickItem*> children = item.childItems();
-    std::stable_sort(children.begin(), children.end(),
-                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
-    for (QQuickItem* child : children) {
-      if (child->z() < 0) Visit(*child, opacity);
-    }
-    if (wanted_.contains(&item)) Place(item, opacity);
-    for (QQuickItem* child : children) {
-      if (child->z() >= 0) Visit(*child, opacity);
-    }
-  }
-
-  void Place(QQuickItem& item, qreal opacity) {
-    const auto* raster = qobject_cast<const ui::RasterItem*>(&item);
-    const qreal shown = opacity * std::clamp(item.property("presence").toReal(), 0.0, 1.0);
-    if (!raster || item.width() <= 0 || item.height() <= 0 || shown < 1.0 / 255) return;
-    const qreal density = raster->Density() > 0 ? raster->Density() : 1;
-    const QSize size(std::max(1, qRound(item.width() * density)), std::max(1, qRound(item.height() * density)));
-    const std::string source = item.property("source").toString().toStdString();
-    const std::string key = source + "|" + std::to_string(size.width()) + "x" + std::to_string(size.height());
-    auto known = index_.find(key);
-    if (known == index_.end()) {
-      const ui::Artwork::Ptr artwork = ui::PictureLibrary::Get().Find(source);
-      if (!artwork) return;
-      pixels_.push_back(artwork->render(size).convertToFormat(QImage::Format_RGBA8888_Premultiplied));
-      known = index_.emplace(key, static_cast<int32_t>(pixels_.size() - 1)).first;
-    }
-    Placed placed{.picture = known->second, .opacity = static_cast<float>(shown)};
+  void Place(const QQuickItem& item, qreal opacity) {
+    if (!wanted_.contains(&item)) return;
+    const qreal shown = DrawnOpacity(item, opacity);
+    if (shown < 1.0 / 255) return;
+    const std::optional<int32_t> picture = pictures_.Find(item);
+    if (!picture) return;
+    Placed placed{.picture = *picture, .opacity = static_cast<float>(shown)};
     const QPointF corners[4] = {item.mapToScene({0, 0}), item.mapToScene({item.width(), 0}),
                                 item.mapToScene({item.width(), item.height()}), item.mapToScene({0, item.height()})};
     for (int i = 0; i < 4; ++i) {
@@ -336,8 +367,7 @@ class PictureRecording {
   }
 
   std::set<const QQuickItem*> wanted_;
-  std::map<std::string, int32_t> index_;
-  std::vector<QImage> pixels_;
+  PictureSet pictures_;
   std::vector<std::vector<Placed>> frames_;
 };
 
@@ -525,19 +555,24 @@ class LayerRecording {
     except_ = except;
     origin_ = layer.mapToScene({0, 0});
     frames_.emplace_back();
-    Visit(layer, 1, true);
+    // The layer's own visibility and opacity are left out, as its pictures are drawn in its place.
+    for (QQuickItem* child : InDrawingOrder(layer)) {
+      if (child == except_) continue;
+      VisitInDrawingOrder(*child, 1, [this](const QQuickItem& item, qreal opacity) { Place(item, opacity); });
+    }
   }
 
   // Packs the pictures in rows onto pages, each at least as large as the largest picture.
   void Pack() {
     page_size_ = kPageSize;
-    for (const QImage& image : pixels_) page_size_ = std::max({page_size_, image.width(), image.height()});
+    for (const QImage& image : pictures_.Pixels()) page_size_ = std::max({page_size_, image.width(), image.height()});
     const int page_size = page_size_;
     const auto size = static_cast<qreal>(page_size);
-    std::vector<size_t> order(pixels_.size());
+    std::vector<size_t> order(pictures_.Pixels().size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::ranges::sort(order, [this](size_t a, size_t b) { return pixels_[a].height() > pixels_[b].height(); });
-    places_.resize(pixels_.size());
+    std::ranges::sort(
+        order, [this](size_t a, size_t b) { return pictures_.Pixels()[a].height() > pictures_.Pixels()[b].height(); });
+    places_.resize(pictures_.Pixels().size());
     int x = 0, y = 0, row = 0;
     const auto new_page = [&] {
       pages_.emplace_back(page_size, page_size, QImage::Format_RGBA8888_Premultiplied);
@@ -546,7 +581,7 @@ class LayerRecording {
     };
     new_page();
     for (const size_t index : order) {
-      const QImage& image = pixels_[index];
+      const QImage& image = pictures_.Pixels()[index];
       if (x + image.width() > page_size) {
         x = 0;
         y += row;
@@ -567,49 +602,23 @@ class LayerRecording {
   const std::vector<std::vector<Pose>>& Frames() const { return frames_; }
   const std::vector<QImage>& Pages() const { return pages_; }
   const std::vector<AtlasPlace>& Places() const { return places_; }
-  size_t Pictures() const { return pixels_.size(); }
+  size_t Pictures() const { return pictures_.Pixels().size(); }
   QPointF Origin() const { return origin_; }
   int PageSize() const { return page_size_; }
 
  private:
-  void Visit(QQuickItem& item, qreal opacity, bool top) {
-    if (&item == except_ || (!top && !item.isVisible())) return;
-    opacity *= top ? 1 : item.opacity();
-    QList<QQuickItem*> children = item.childItems();
-    std::stable_sort(children.begin(), children.end(),
-                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
-    for (QQuickItem* child : children) {
-      if (child->z() < 0) Visit(*child, opacity, false);
-    }
-    if (!top) Place(item, opacity);
-    for (QQuickItem* child : children) {
-      if (child->z() >= 0) Visit(*child, opacity, false);
-    }
-  }
-
-  void Place(QQuickItem& item, qreal opacity) {
-    const auto* raster = qobject_cast<const ui::RasterItem*>(&item);
-    if (!raster || item.width() <= 0 || item.height() <= 0) return;
-    const qreal shown = opacity * std::clamp(item.property("presence").toReal(), 0.0, 1.0);
+  void Place(const QQuickItem& item, qreal opacity) {
+    const qreal shown = DrawnOpacity(item, opacity);
     if (shown < 1.0 / 255) return;
-    const qreal density = raster->Density() > 0 ? raster->Density() : 1;
-    const QSize size(std::max(1, qRound(item.width() * density)), std::max(1, qRound(item.height() * density)));
-    const std::string source = item.property("source").toString().toStdString();
-    const std::string key = source + "|" + std::to_string(size.width()) + "x" + std::to_string(size.height());
-    auto known = index_.find(key);
-    if (known == index_.end()) {
-      const ui::Artwork::Ptr artwork = ui::PictureLibrary::Get().Find(source);
-      if (!artwork) return;
-      pixels_.push_back(artwork->render(size).convertToFormat(QImage::Format_RGBA8888_Premultiplied));
-      known = index_.emplace(key, static_cast<int32_t>(pixels_.size() - 1)).first;
-    }
+    const std::optional<int32_t> picture = pictures_.Find(item);
+    if (!picture) return;
     const QPointF o = item.mapToScene({0, 0}) - origin_;
     const QPointF right = item.mapToScene({item.width(), 0}) - origin_ - o;
     const QPointF down = item.mapToScene({0, item.height()}) - origin_ - o;
     const auto w = static_cast<float>(item.width());
     const auto h = static_cast<float>(item.height());
     frames_.back().push_back(
-        {.picture = known->second,
+        {.picture = *picture,
          .matrix = {static_cast<float>(right.x()) / w, static_cast<float>(down.x()) / h, static_cast<float>(o.x()),
                     static_cast<float>(right.y()) / w, static_cast<float>(down.y()) / h, static_cast<float>(o.y())},
          .width = w,
@@ -619,8 +628,7 @@ class LayerRecording {
 
   const QQuickItem* except_ = nullptr;
   QPointF origin_;
-  std::map<std::string, int32_t> index_;
-  std::vector<QImage> pixels_;
+  PictureSet pictures_;
   std::vector<std::vector<Pose>> frames_;
   std::vector<QImage> pages_;
   std::vector<AtlasPlace> places_;
