@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/sprite_layer.h"
+
 namespace coral {
 
 PoseTransform::PoseTransform(QQuickItem& item) : QQuickTransform(&item), item_(&item) { appendToItem(&item); }
@@ -12,12 +14,7 @@ void PoseTransform::applyTo(QMatrix4x4* matrix) const {
   if (!item_ || IsIdentity()) return;
   const qreal px = pivot.x() * item_->width();
   const qreal py = pivot.y() * item_->height();
-  // The turn in three dimensions, seen by an orthographic camera: only its x-y part shows. Item coordinates run y down.
-  const glm::mat3 turn = glm::mat3_cast(rotation);
-  const float a = turn[0][0] * scale.x;
-  const float b = -turn[1][0] * scale.y;
-  const float c = -turn[0][1] * scale.x;
-  const float d = turn[1][1] * scale.y;
+  const auto [a, b, c, d] = PoseLinear(rotation, scale);
   QMatrix4x4 linear(a, b, 0, 0,  //
                     c, d, 0, 0,  //
                     0, 0, 1, 0,  //
