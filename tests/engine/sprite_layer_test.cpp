@@ -5,12 +5,17 @@
 
 #include <QImage>
 #include <QQuickItem>
+#include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/clip_player.h"
 #include "engine/node.h"
+#include "engine/qt/pose.h"
 #include "engine/widgets/qt/picture_library.h"
 #include "engine/widgets/qt/sprite_layer_item.h"
+#include "engine/widgets/sprite.h"
 #include "tests/harness/engine/engine_test.h"
 
 namespace coral {
@@ -240,6 +245,149 @@ TEST_F(SpriteLayerTest, TheLayersItemDrawsThePicturesAsThePictureItemsDo) {
   const QImage neither(QString::fromStdString(Screenshot("SpriteLayerTest-neither").string()));
   EXPECT_GT(Differing(items, neither), 0.01);
   EXPECT_LT(Differing(items, drawn), 0.0005);
+}
+
+// A fish of a template that a sprite layer draws, and the same template drawn with items.
+constexpr const char* kFish = R"(
+    Item {
+      objectName: "fish"; x: 600; y: 400; %1
+      Item {
+        objectName: "rotate"
+        Sprite { id: tail; objectName: "tail"; source: "Art/Fish/Angelfish/tail"; x: -75.0; y: -32.0; width: 49
+                 height: 65; transformOrigin: Item.Right }
+        Sprite { id: body; objectName: "body"; source: "Art/Fish/Angelfish/body"; x: -51.0; y: -77.0; width: 113
+                 height: 150
+                 Sprite { source: "Art/Fish/Angelfish/fin"; x: 30; y: 90; width: 44; height: 62; rotation: 20
+                          transformOrigin: Item.Top; z: -1 } }
+      }
+      Clips {
+        initial: "Swim"
+        Clip {
+          name: "Swim"; length: 0.7; loop: true
+          Track { target: tail; property: "rotation"; keys: [-13, 13, -13]; smooth: true }
+          Track { target: body; property: "scale"; keys: [1, 1.2, 1] }
+          Track { target: body; property: "x"; keys: [-51, -41, -51] }
+        }
+      }
+    })";
+
+Node& MakeFish(test::EngineTest& test, bool batched) {
+  return test.Make(QString(kFish).arg(batched ? "Node.batched: true" : "").toStdString());
+}
+
+void ExpectSameWorld(const Node& drawn, const Node& items) {
+  SCOPED_TRACE(items.Path());
+  for (const Vec2 point : {Vec2(0), Vec2(30, -20), Vec2(-100, 45)}) {
+    const Vec2 a = drawn.LocalToWorld(point);
+    const Vec2 b = items.LocalToWorld(point);
+    EXPECT_NEAR(a.x, b.x, 1e-3);
+    EXPECT_NEAR(a.y, b.y, 1e-3);
+  }
+  EXPECT_NEAR(drawn.Angle(), items.Angle(), 1e-2);
+  const Vec3 local_a = drawn.LocalPosition();
+  const Vec3 local_b = items.LocalPosition();
+  EXPECT_NEAR(local_a.x, local_b.x, 1e-3);
+  EXPECT_NEAR(local_a.y, local_b.y, 1e-3);
+  EXPECT_EQ(drawn.Size(), items.Size());
+}
+
+TEST_F(SpriteLayerTest, ABatchedTemplatesNodesHaveNoItemsAndStandWhereItemsWouldAsTheCodeAndClipsMoveThem) {
+  Node& drawn = MakeFish(*this, true);
+  Node& items = MakeFish(*this, false);
+  EXPECT_THROW(drawn.Item(), std::logic_error);
+  EXPECT_THROW(drawn.Child("tail").Item(), std::logic_error);
+  EXPECT_EQ(drawn.Child("rotate/body").Name(), "body");
+  const auto both = [&](const std::function<void(Node&)>& change) {
+    change(drawn);
+    change(items);
+  };
+  const auto expect_all_alike = [&] {
+    for (const char* part : {"rotate", "tail", "body"}) ExpectSameWorld(drawn.Child(part), items.Child(part));
+    ExpectSameWorld(drawn, items);
+  };
+  expect_all_alike();
+  both([](Node& fish) {
+    fish.SetLocalPosition(Vec3(-300, 120, 4));
+    fish.SetLocalAngle(35);
+    fish.SetLocalScale(Vec3(1.5f, -1.5f, 1));
+    fish.Child("rotate").SetOffset({10, -5});
+    fish.Child("tail").SetLocalEuler({0, 50, 10});
+    fish.Child("body").SetSize({120, 140});
+  });
+  StepFrames(7);
+  expect_all_alike();
+  both([](Node& fish) {
+    fish.SetPosition(Vec2(1.5f, -2));
+    fish.Child("body").SetPosition(Vec2(1, -1));
+    fish.Child("tail").SetAngle(200);
+  });
+  StepFrames(5);
+  expect_all_alike();
+  both([](Node& fish) { fish.Require<ClipPlayer>().ResetPose(); });
+  expect_all_alike();
+  EXPECT_EQ(drawn.Child("body").Alpha(), 1);
+  drawn.Child("body").SetAlpha(2);
+  EXPECT_EQ(drawn.Child("body").Alpha(), 1);
+}
+
+TEST_F(SpriteLayerTest, ABatchedTemplateIsDrawnAsTheSameTemplateWithItems) {
+  Node& items = MakeFish(*this, false);
+  Node& drawn = MakeFish(*this, true);
+  for (Node* fish : {&items, &drawn}) {
+    fish->SetLocalAngle(-30);
+    fish->Child("body").Require<ui::Sprite>().SetFloat(ui::Sprite::kHit, 1);
+    fish->Child("tail").Require<ui::Sprite>().SetFloat(ui::Sprite::kDissolve, ui::Sprite::kWhole / 2);
+    fish->Child("tail").SetAlpha(0.8f);
+  }
+  // Faded out rather than hidden, so that both clips go on alike.
+  StepFrames(10);
+  drawn.SetAlpha(0);
+  Step();
+  const QImage with_items(QString::fromStdString(Screenshot("SpriteLayerTest-fish-items").string()));
+  drawn.SetAlpha(1);
+  items.SetAlpha(0);
+  const QImage with_layer(QString::fromStdString(Screenshot("SpriteLayerTest-fish-layer").string()));
+  drawn.SetAlpha(0);
+  const QImage with_neither(QString::fromStdString(Screenshot("SpriteLayerTest-fish-neither").string()));
+  EXPECT_GT(Differing(with_items, with_neither), 0.005);
+  EXPECT_LT(Differing(with_items, with_layer), 0.0005);
+  EXPECT_FLOAT_EQ(drawn.Child("tail").Require<ui::Sprite>().GetFloat(ui::Sprite::kDissolve), ui::Sprite::kWhole / 2);
+}
+
+TEST_F(SpriteLayerTest, ABatchedInstanceMovesToTheLayerOfItsNewParentAndLeavesNoEntryBehindWhenDestroyed) {
+  Node& fish = MakeFish(*this, true);
+  Node& elsewhere = Make("Item { objectName: \"elsewhere\"; x: 200; y: 100; rotation: 10 }");
+  StepFrames(3);
+  const Vec2 tail = fish.Child("tail").LocalToWorld(Vec2(5, 5));
+  ui::SpriteLayerItem& first = fish.Body().Layer();
+  EXPECT_EQ(first.Layer().Count(), 5u);
+  fish.SetParent(elsewhere, true);
+  EXPECT_EQ(first.Layer().Count(), 0u);
+  ui::SpriteLayerItem& second = fish.Child("tail").Body().Layer();
+  EXPECT_NE(&first, &second);
+  EXPECT_EQ(second.Layer().Count(), 5u);
+  const Vec2 moved = fish.Child("tail").LocalToWorld(Vec2(5, 5));
+  EXPECT_NEAR(moved.x, tail.x, 1e-3);
+  EXPECT_NEAR(moved.y, tail.y, 1e-3);
+  // Its clip goes on moving its new entries.
+  const float before = second.Layer().Get(fish.Child("tail").Body().Id()).rotation;
+  StepFrames(4);
+  EXPECT_NE(second.Layer().Get(fish.Child("tail").Body().Id()).rotation, before);
+  fish.Child("rotate").Destroy();
+  Step();
+  EXPECT_EQ(second.Layer().Count(), 1u);
+  fish.Destroy();
+  Step();
+  EXPECT_EQ(second.Layer().Count(), 0u);
+  // A node with an item has no place below one that a layer draws.
+  Node& another = MakeFish(*this, true);
+  EXPECT_THROW(Node::Create("child", &elsewhere).SetParent(another.Child("tail")), std::logic_error);
+}
+
+TEST_F(SpriteLayerTest, ATemplateThatALayerCannotDrawIsBuiltWithItems) {
+  test::ExpectError("is drawn with items, as");
+  Node& fish = Make(R"(Item { Node.batched: true; Plate { objectName: "plate"; width: 10; height: 10 } })");
+  EXPECT_NO_THROW(fish.Child("plate").Item());
 }
 
 }  // namespace

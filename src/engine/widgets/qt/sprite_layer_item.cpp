@@ -42,28 +42,33 @@ void SpriteLayerItem::SetLook(SpriteLayer::Id id, Look look) {
   layer_.Edit(id).draws = look.artwork != nullptr;
   const auto index = static_cast<size_t>(id);
   if (looks_.size() <= index) looks_.resize(index + 1);
-  looks_[index] = std::move(look);
+  // The nodes may show the old texture until they are next built.
+  if (looks_[index] && looks_[index]->texture) retiring_.push_back(std::move(looks_[index]->texture));
+  looks_[index] = Shown{std::move(look), {}, {}};
   update();
 }
 
 const SpriteLayerItem::Look* SpriteLayerItem::LookOf(SpriteLayer::Id id) const {
   const auto index = static_cast<size_t>(id);
   if (id < 0 || index >= looks_.size() || !looks_[index] || !layer_.Contains(id)) return nullptr;
-  return &*looks_[index];
+  return &looks_[index]->look;
 }
 
-// Works out every patch to draw, in order, with its texture, as each picture item would for itself.
-void SpriteLayerItem::Gather() {
+// Works out every patch to draw, in order, with its texture, as each picture item would for itself. A picture keeps
+// its texture while its look and its size in pixels stay.
+std::vector<TexturePtr> SpriteLayerItem::Gather() {
   layer_.Draw(drawn_);
   pieces_.clear();
-  std::vector<TexturePtr> held;
+  std::vector<TexturePtr> retired = std::exchange(retiring_, {});
   auto& cache = WindowService<TextureCache>(*window());
   auto& watch = WindowService<DensityWatch>(*window());
   const QTransform to_window = itemTransform(nullptr, nullptr);
   const QString colour = RasterItem::ColourKey(Qt::white, Qt::white, false);
   for (const SpriteLayer::Drawn& drawn : drawn_) {
-    const Look* look = LookOf(drawn.id);
-    if (look == nullptr || !look->artwork) continue;
+    if (LookOf(drawn.id) == nullptr) continue;
+    Shown& shown = *looks_[static_cast<size_t>(drawn.id)];
+    const Look* look = &shown.look;
+    if (!look->artwork) continue;
     const SpriteLayer::Entry& entry = layer_.Get(drawn.id);
     const QRectF bounds(0, 0, entry.size.x, entry.size.y);
     if (bounds.isEmpty()) continue;
@@ -72,44 +77,51 @@ void SpriteLayerItem::Gather() {
     const QSize pixels = RasterItem::PixelsAt(frame.size(), watch.DensityAt(ToQt(drawn.to_layer) * to_window));
     const Artwork& artwork = *look->artwork;
     const PictureEffects& effects = look->effects;
-    TexturePtr texture = cache.Shared(PictureKey(artwork, pixels, effects) + colour,
-                                      [&] { return RenderPicture(artwork, pixels, effects, {}); });
+    if (!shown.texture || shown.pixels != pixels) {
+      TexturePtr texture = cache.Shared(PictureKey(artwork, pixels, effects) + colour,
+                                        [&] { return RenderPicture(artwork, pixels, effects, {}); });
+      if (shown.texture) retired.push_back(std::move(shown.texture));
+      shown.texture = std::move(texture);
+      shown.pixels = pixels;
+    }
+    QSGTexture* texture = shown.texture.get();
     RasterItem::Patches patches = RepeatPicture(frame, look->texture_offset);
     FillableItem::Clip(patches, frame & bounds);
     for (const RasterItem::Patch& patch : patches) {
-      pieces_.push_back({texture.get(), patch.source, patch.target, drawn.to_layer, opacity});
+      pieces_.push_back({texture, patch.source, patch.target, drawn.to_layer, opacity});
     }
-    held.push_back(std::move(texture));
   }
-  // The old textures go only now, as the nodes that still show them are given the new ones below.
-  held_.swap(held);
+  return retired;
 }
 
 QSGNode* SpriteLayerItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
   QSGNode* root = old ? old : new QSGNode;
-  Gather();
+  std::vector<TexturePtr> retired = Gather();
   if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
     BuildImages(*root);
   } else {
     BuildGeometry(*root);
   }
+  // The textures shown before go only now, once no node shows them.
+  retired.clear();
   return root;
 }
 
-// A transform, an opacity and an image node a patch.
+// A transform, an opacity and an image node a patch. A node joins the tree only once it shows something, as the
+// software scene graph looks at every node below one that changes.
 void SpriteLayerItem::BuildImages(QSGNode& root) {
   KeepChildren(root, static_cast<int>(pieces_.size()));
-  while (root.childCount() < static_cast<int>(pieces_.size())) {
-    auto* place = new QSGTransformNode;
-    auto* fade = new QSGOpacityNode;
-    QSGImageNode* image = window()->createImageNode();
-    image->setFiltering(QSGTexture::Linear);
-    fade->appendChildNode(image);
-    place->appendChildNode(fade);
-    root.appendChildNode(place);
-  }
   QSGNode* child = root.firstChild();
   for (const Piece& piece : pieces_) {
+    const bool made = child == nullptr;
+    if (made) {
+      child = new QSGTransformNode;
+      auto* fade = new QSGOpacityNode;
+      QSGImageNode* image = window()->createImageNode();
+      image->setFiltering(QSGTexture::Linear);
+      fade->appendChildNode(image);
+      child->appendChildNode(fade);
+    }
     auto* place = static_cast<QSGTransformNode*>(child);
     auto* fade = static_cast<QSGOpacityNode*>(place->firstChild());
     auto* image = static_cast<QSGImageNode*>(fade->firstChild());
@@ -119,7 +131,8 @@ void SpriteLayerItem::BuildImages(QSGNode& root) {
     const QSize pixels = piece.texture->textureSize();
     image->setSourceRect(QTransform::fromScale(pixels.width(), pixels.height()).mapRect(piece.source));
     image->setRect(piece.target);
-    child = child->nextSibling();
+    if (made) root.appendChildNode(place);
+    child = place->nextSibling();
   }
   batches_ = static_cast<int>(pieces_.size());
 }
@@ -138,7 +151,7 @@ void SpriteLayerItem::BuildGeometry(QSGNode& root) {
   }
   batches_ = static_cast<int>(runs.size());
   KeepChildren(root, static_cast<int>(runs.size()));
-  while (root.childCount() < static_cast<int>(runs.size())) {
+  const auto make = [] {
     auto* fade = new QSGOpacityNode;
     auto* node = new QSGGeometryNode;
     node->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0));
@@ -149,10 +162,12 @@ void SpriteLayerItem::BuildGeometry(QSGNode& root) {
     node->setMaterial(new QSGTextureMaterial);
     node->setFlag(QSGNode::OwnsMaterial);
     fade->appendChildNode(node);
-    root.appendChildNode(fade);
-  }
+    return fade;
+  };
   QSGNode* child = root.firstChild();
   for (const auto& [from, to] : runs) {
+    const bool made = child == nullptr;
+    if (made) child = make();
     auto* fade = static_cast<QSGOpacityNode*>(child);
     auto* node = static_cast<QSGGeometryNode*>(fade->firstChild());
     fade->setOpacity(pieces_[from].opacity);
@@ -186,7 +201,8 @@ void SpriteLayerItem::BuildGeometry(QSGNode& root) {
       node->markDirty(QSGNode::DirtyMaterial);
     }
     node->markDirty(QSGNode::DirtyGeometry);
-    child = child->nextSibling();
+    if (made) root.appendChildNode(fade);
+    child = fade->nextSibling();
   }
 }
 

@@ -20,6 +20,9 @@ class SpriteLayerItem final : public QQuickItem {
  public:
   // What a picture item would show, apart from its place and size, which are the entry's.
   struct Look {
+    // The resource path or the emoji that the artwork was made from.
+    QString source;
+    QString glyph;
     Artwork::Ptr artwork;
     PictureItem::Mode mode = PictureItem::Fit;
     PictureEffects effects;
@@ -55,16 +58,23 @@ class SpriteLayerItem final : public QQuickItem {
   };
 
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
-  void Gather();
+  // Answers the textures that the pictures showed until now and show no longer.
+  std::vector<TexturePtr> Gather();
   void BuildImages(QSGNode& root);
   void BuildGeometry(QSGNode& root);
 
+  // A look, and the texture that shows it at that size.
+  struct Shown {
+    Look look;
+    QSize pixels;
+    TexturePtr texture;
+  };
+
   SpriteLayer layer_;
-  std::vector<std::optional<Look>> looks_;
+  std::vector<std::optional<Shown>> looks_;
+  std::vector<TexturePtr> retiring_;
   std::vector<SpriteLayer::Drawn> drawn_;
   std::vector<Piece> pieces_;
-  // The textures that the nodes show, until they show others.
-  std::vector<TexturePtr> held_;
   int batches_ = 0;
 };
 
