@@ -73,7 +73,7 @@ std::string NotBatchable(const QQuickItem& item, const QQuickItem& root) {
       for (const TrackDeclaration* track : clip ? clip->TrackList() : QList<TrackDeclaration*>()) {
         if (!track || !track->Target()) continue;
         const QQuickItem& target = *track->Target();
-        if (target.objectName().isEmpty() || (&target != &root && !root.isAncestorOf(&target))) {
+        if (&target != &root && (target.objectName().isEmpty() || !root.isAncestorOf(&target))) {
           return where + "'s clips move an item that is no node of the template";
         }
         static const QStringList kMoved = {"x", "y", "rotation", "scale", "opacity"};
@@ -397,9 +397,13 @@ Node& Template::Instantiate(Node* parent) const {
     throw std::runtime_error(Format("the template {0} makes no item: {1}", name_, ErrorsOf(*component)));
   }
   QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-  // Anchors to the parent resolve when the creation completes. The parent owns the item, as Qt owns its children.
-  item->setParent(&into.Item());
-  item->setParentItem(&into.Item());
+  // Anchors to the parent resolve when the creation completes. The parent owns the item, as Qt owns its children. A
+  // parent that a sprite layer draws has no item: an instance below it is drawn by that layer too, and its items
+  // are made where templates are built, and go.
+  const bool drawn_by_layer = into.Body().IsEntry();
+  QQuickItem& holder = drawn_by_layer ? tree.Staging() : into.Item();
+  item->setParent(&holder);
+  item->setParentItem(&holder);
   component->completeCreate();
 
   // Below a hidden parent every item would seem hidden.
@@ -410,13 +414,19 @@ Node& Template::Instantiate(Node* parent) const {
       Log::Error("the template {0} is drawn with items, as {1}", name_, reason);
     } else {
       TemplateBuilder builder(tree);
+      ui::SpriteLayerItem& layer = drawn_by_layer ? into.Body().Layer() : into.Body().ChildLayer();
       std::unique_ptr<Node> root =
-          builder.BuildEntry(*item, name_ + "(Clone)", into.Body().ChildLayer(), SpriteLayer::kLayer);
+          builder.BuildEntry(*item, name_ + "(Clone)", layer, drawn_by_layer ? into.Body().Id() : SpriteLayer::kLayer);
       builder.Attach();
       builder.ForgetItems();
       delete item;
       return TemplateBuilder::Place(std::move(root), into);
     }
+  }
+  if (drawn_by_layer) {
+    delete item;
+    throw std::logic_error(Format(
+        "the template {0} has items and cannot be placed below {1}, which a sprite layer draws", name_, into.Path()));
   }
   TemplateBuilder builder(tree);
   std::unique_ptr<Node> root = builder.Build(*item, name_ + "(Clone)");

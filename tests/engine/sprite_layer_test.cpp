@@ -6,17 +6,22 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QString>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/clip_player.h"
 #include "engine/node.h"
 #include "engine/qt/pose.h"
+#include "engine/template.h"
 #include "engine/widgets/qt/picture_library.h"
 #include "engine/widgets/qt/sprite_layer_item.h"
 #include "engine/widgets/sprite.h"
 #include "tests/harness/engine/engine_test.h"
+#include "tests/support/folders.h"
 
 namespace coral {
 namespace {
@@ -388,6 +393,28 @@ TEST_F(SpriteLayerTest, ATemplateThatALayerCannotDrawIsBuiltWithItems) {
   test::ExpectError("is drawn with items, as");
   Node& fish = Make(R"(Item { Node.batched: true; Plate { objectName: "plate"; width: 10; height: 10 } })");
   EXPECT_NO_THROW(fish.Child("plate").Item());
+}
+
+TEST_F(SpriteLayerTest, AnInstanceBelowANodeThatALayerDrawsIsDrawnByThatLayerOrNotMadeAtAll) {
+  const test::TempFolder folder;
+  int made_templates = 0;
+  const auto MakeTemplate = [&](std::string_view qml) {
+    const std::filesystem::path file = folder.Path() / ("Part" + std::to_string(++made_templates) + ".qml");
+    std::ofstream(file) << "import QtQuick\nimport Coral.Kit\n" << qml << "\n";
+    return Template::Load(file.string());
+  };
+  Node& fish = MakeFish(*this, true);
+  Node& body = fish.Child("body");
+  const int children = body.ChildCount();
+  const TemplatePtr spark = MakeTemplate(R"(Item { Node.batched: true
+                                            Sprite { objectName: "spark"; source: "Art/Fish/Angelfish/fin"
+                                                     width: 20; height: 20 } })");
+  Node& made = spark->Instantiate(&body);
+  EXPECT_EQ(&made.Child("spark").Body().Layer(), &body.Body().Layer());
+  EXPECT_EQ(made.Parent().Get(), &body);
+  const TemplatePtr plate = MakeTemplate(R"(Item { Plate { width: 10; height: 10 } })");
+  EXPECT_THROW(plate->Instantiate(&body), std::logic_error);
+  EXPECT_EQ(body.ChildCount(), children + 1);
 }
 
 }  // namespace

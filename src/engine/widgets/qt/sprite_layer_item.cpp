@@ -88,10 +88,27 @@ std::vector<TexturePtr> SpriteLayerItem::Gather() {
     RasterItem::Patches patches = RepeatPicture(frame, look->texture_offset);
     FillableItem::Clip(patches, frame & bounds);
     for (const RasterItem::Patch& patch : patches) {
-      pieces_.push_back({texture, patch.source, patch.target, drawn.to_layer, opacity});
+      pieces_.push_back({drawn.id, pixels, texture, patch.source, patch.target, drawn.to_layer, opacity});
     }
   }
   return retired;
+}
+
+std::vector<SpriteLayerItem::Drawn> SpriteLayerItem::LastDrawn() const {
+  std::vector<Drawn> drawn;
+  for (const Piece& piece : pieces_) {
+    const Look* look = LookOf(piece.id);
+    if (look == nullptr || piece.source != RasterItem::kWhole) continue;
+    const QRectF& at = piece.target;
+    std::array<QPointF, 4> corners;
+    const QPointF points[4] = {at.topLeft(), at.topRight(), at.bottomRight(), at.bottomLeft()};
+    for (size_t i = 0; i < 4; ++i) {
+      const Vec2 mapped = piece.to_layer.Map(Vec2(points[i].x(), points[i].y()));
+      corners[i] = {mapped.x, mapped.y};
+    }
+    drawn.push_back({look, piece.pixels, corners, piece.opacity});
+  }
+  return drawn;
 }
 
 QSGNode* SpriteLayerItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {

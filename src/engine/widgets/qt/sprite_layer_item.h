@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QQuickItem>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -47,9 +48,22 @@ class SpriteLayerItem final : public QQuickItem {
   size_t DrawnPictures() const { return pieces_.size(); }
   int Batches() const { return batches_; }
 
+  // A whole picture as last drawn, for a recording of the frame: what it shows and at how many pixels, its corners
+  // in this item's coordinates, clockwise from the top left, and its opacity. What a texture offset repeats is not
+  // listed.
+  struct Drawn {
+    const Look* look;
+    QSize pixels;
+    std::array<QPointF, 4> corners;
+    float opacity;
+  };
+  std::vector<Drawn> LastDrawn() const;
+
  private:
   // One patch of one picture: where it lies in the entry's coordinates and which part of the texture it shows.
   struct Piece {
+    SpriteLayer::Id id;
+    QSize pixels;
     QSGTexture* texture;
     QRectF source;
     QRectF target;
