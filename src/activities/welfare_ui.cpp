@@ -19,7 +19,6 @@
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/welfare_hub.h"
-
 namespace coral {
 namespace {
 

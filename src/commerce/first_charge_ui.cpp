@@ -6,10 +6,9 @@
 #include "content/tables/global_tables.h"
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/screen_kit.h"
+#include "hall/hub/first_charge_hub.h"
 #include "hall/hub/global_hub.h"
 #include "hall/hub/shop_hub.h"
-#include "hall/hub/welfare_hub.h"
-
 namespace coral {
 namespace {
 
@@ -47,7 +46,7 @@ void FirstChargeUI::OnStart() {
 void FirstChargeUI::OnBuy() {
   if (Player().FinishFirstRecharge == 1) return;
   if (Sys().RunMode != 0) return Shops().SendRechargeReq(kItemPay, 0, kFirstChargePurchase);
-  Welfares().SendFirstChargeBuyReq();
+  FirstCharges().SendFirstChargeBuyReq();
 }
 
 Task FirstChargeUI::FillRewards() {

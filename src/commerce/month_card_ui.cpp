@@ -11,7 +11,6 @@
 #include "hall/hub/global_hub.h"
 #include "hall/hub/shop_hub.h"
 #include "hall/hub/welfare_hub.h"
-
 namespace coral {
 namespace {
 

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "account/login_services.h"
+#include "account/requests/binding_requests.h"
+#include "account/requests/vault_requests.h"
 #include "content/tables/item_info.h"
 #include "hall/hub/hub_feature.h"
+#include "hall/hub/hub_requests.h"
 
 namespace KXPROTO {
 struct CLPFBankItemLogInfo;
@@ -17,29 +20,13 @@ struct CLPFBankItemLogInfo;
 
 namespace coral {
 
-class AccountHub : public HubFeature, public VaultPasswordKeeper {
+// The bindings' and the vault's send methods are the facade's own groups of them.
+class AccountHub : public HubFeature,
+                   public VaultPasswordKeeper,
+                   public HubRequests,
+                   public BindingRequests,
+                   public VaultRequests {
  public:
-  void SendAccountBindStateReq();
-  void SendAccountPhoneBindReq(const std::string& phone, const std::string& sms_app_key, const std::string& sms_zone,
-                               const std::string& sms_code, const std::string& password);
-  void SendAccountPhoneChange1Req(const std::string& phone, const std::string& sms_app_key, const std::string& sms_zone,
-                                  const std::string& sms_code);
-  void SendAccountPhoneChange2Req(const std::string& phone, const std::string& sms_app_key, const std::string& sms_zone,
-                                  const std::string& sms_code);
-  void SendAccountUniformBindReq(const std::string& phone, const std::string& sms_app_key, const std::string& sms_zone,
-                                 const std::string& sms_code, uint8_t type, const std::string& token);
-  void SendAccountUniformUnbindReq(const std::string& phone, const std::string& sms_app_key,
-                                   const std::string& sms_zone, const std::string& sms_code, uint8_t type);
-  void SendBankPasswordInitReq(const std::string& password);
-  void SendBankPasswordVerifyReq(const std::string& password);
-  void SendBankPasswordModifyReq(const std::string& old_password, const std::string& new_password);
-  void SendBankPasswordResetReq(const std::string& phone, const std::string& sms_app_key, const std::string& sms_zone,
-                                const std::string& sms_code, const std::string& password);
-  void SendBankItemQueryReq();
-  void SendBankItemStoreReq(int32_t item_id, int32_t item_sub_id, int64_t count);
-  void SendBankItemFetchReq(int32_t item_id, int32_t item_sub_id, int64_t count);
-  void SendBankItemSendReq(int32_t item_id, int32_t item_sub_id, int64_t count, int32_t user_id);
-  void SendBankItemLogQueryReq();
   bool CheckAccountBindState(int32_t bind_type) const;
   // Known once a bind-state reply has come for this player.
   bool HasAccountBindState() const { return accountBindStateKnown; }
@@ -53,8 +40,8 @@ class AccountHub : public HubFeature, public VaultPasswordKeeper {
  protected:
   AccountHub();
   ~AccountHub() override;
-  void ListenAccount(BaseModule& hub);
-  void ResetAccount();
+  void Listen(BaseModule& hub);
+  void Reset();
 
  private:
   std::vector<int32_t> accountBindStateList;

@@ -36,7 +36,7 @@ constexpr size_t kLogLinesPerPage = 100;
 GuildHub::GuildHub() = default;
 GuildHub::~GuildHub() = default;
 
-void GuildHub::ResetGuild() {
+void GuildHub::Reset() {
   MyJob = 0;
   HouseJournalPage = 0;
   guildInfoList.clear();
@@ -67,7 +67,7 @@ GuildInfoData GuildInfoData::CreatGuild(const CLPFGuildInfo& info, int32_t join_
           join_flag};
 }
 
-void GuildHub::ListenGuild(BaseModule& hub) {
+void GuildHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_GUILD_RECOMMENDLIST_ACK,
                 [this](const CLPFGuildQueryRecommendListAck& ack, const GuildRecommendAsked& echo) {
                   guildInfoList.clear();

@@ -66,8 +66,8 @@ class GuildHub : public HubFeature {
  protected:
   GuildHub();
   ~GuildHub();
-  void ListenGuild(BaseModule& hub);
-  void ResetGuild();
+  void Listen(BaseModule& hub);
+  void Reset();
 
  private:
   void OnGuildBagQueryLog(const KXPROTO::CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo);

@@ -44,7 +44,7 @@ int64_t LocalNowMs() { return Clock::Get().UnixMs(); }
 MailHub::MailHub() = default;
 MailHub::~MailHub() = default;
 
-void MailHub::ResetMail() {
+void MailHub::Reset() {
   signDays = -1;
   totalDays = todaySigned = lotteryUsed = lotteryTotal = 0;
   rankInfoDic.clear();
@@ -56,7 +56,7 @@ void MailHub::ResetMail() {
   itemInfoList.clear();
 }
 
-void MailHub::ListenMail(BaseModule& hub) {
+void MailHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_QUERY_SIGN, [this](const CLPFQuerySignAck& ack) {
     signDays = ack.signed_count;
     totalDays = ack.total_days;

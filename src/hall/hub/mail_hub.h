@@ -52,8 +52,8 @@ class MailHub : public HubFeature {
  protected:
   MailHub();
   ~MailHub();
-  void ListenMail(BaseModule& hub);
-  void ResetMail();
+  void Listen(BaseModule& hub);
+  void Reset();
 
  private:
   void OnMailBatchContent(const KXPROTO::CLPFMailBatchQueryContentAck& ack);

@@ -20,14 +20,7 @@ MainModule::~MainModule() = default;
 void MainModule::OnLoad() {
   Service<VaultPasswordKeeper>::Connect(std::shared_ptr<VaultPasswordKeeper>(shared_from_this(), this));
   ListenToReply(*this, MsgType::NET_LOGIN_PLATFORM_ACK, &MainModule::OnLogin);
-  ListenShop(*this);
-  ListenMail(*this);
-  ListenWelfare(*this);
-  ListenTasks(*this);
-  ListenGuild(*this);
-  ListenGuildBenefits(*this);
-  ListenAccount(*this);
-  ListenTrades(*this);
+  ListenFeatures();
 }
 
 void MainModule::OnRelease() { Bus().RemoveListeners(*this); }
@@ -44,14 +37,7 @@ void MainModule::OnLogin(const CLGTLoginAck& ack) {
 
 void MainModule::ResetCaches() {
   const int32_t user = signed_in_user_;
-  ResetShop();
-  ResetWelfare();
-  ResetTasks();
-  ResetGuild();
-  ResetGuildBenefits();
-  ResetAccount();
-  ResetMail();
-  ResetTrades();
+  ResetFeatures();
   signed_in_user_ = user;
 }
 
@@ -61,6 +47,11 @@ GlobalHub& Globals() { return Hub(); }
 MailHub& Mails() { return Hub(); }
 TradeHub& Trades() { return Hub(); }
 ShopHub& Shops() { return Hub(); }
+FirstChargeHub& FirstCharges() { return Hub(); }
+DailyChargeHub& DailyCharges() { return Hub(); }
+WelfarePigHub& WelfarePigs() { return Hub(); }
+InvestGunHub& InvestGuns() { return Hub(); }
+InvestCostHub& InvestCosts() { return Hub(); }
 WelfareHub& Welfares() { return Hub(); }
 const WelfareHub* FindWelfares() { return Modules().Get<MainModule>(); }
 TaskHub& Quests() { return Hub(); }

@@ -6,14 +6,19 @@
 
 #include "framework/core/base_module.h"
 #include "hall/hub/account_hub.h"
+#include "hall/hub/daily_charge_hub.h"
+#include "hall/hub/first_charge_hub.h"
 #include "hall/hub/global_hub.h"
 #include "hall/hub/guild_benefits_hub.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/invest_cost_hub.h"
+#include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/shop_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/trade_hub.h"
 #include "hall/hub/welfare_hub.h"
+#include "hall/hub/welfare_pig_hub.h"
 
 namespace KXPROTO {
 struct CLGTLoginAck;
@@ -22,23 +27,15 @@ struct CLGTLoginAck;
 namespace coral {
 
 // Made of one class per feature, whose members it reaches as its own; a screen includes the headers of the features it
-// calls and calls their accessors instead.
-class MainModule final : public BaseModule,
-                         public GlobalHub,
-                         public MailHub,
-                         public TradeHub,
-                         public ShopHub,
-                         public WelfareHub,
-                         public TaskHub,
-                         public GuildHub,
-                         public GuildBenefitsHub,
-                         public AccountHub {
+// calls and calls their accessors instead. The list says the order in which they start to listen.
+class MainModule final : public FeatureHub<BaseModule, GlobalHub, ShopHub, MailHub, WelfareHub, FirstChargeHub,
+                                           DailyChargeHub, WelfarePigHub, InvestGunHub, InvestCostHub, TaskHub,
+                                           GuildHub, GuildBenefitsHub, AccountHub, TradeHub> {
  public:
   MainModule();
   ~MainModule() override;
 
  private:
-  BaseModule& Module() override { return *this; }
   void OnLoad() override;
   void OnRelease() override;
 

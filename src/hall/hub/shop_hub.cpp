@@ -19,7 +19,11 @@
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/notice_events.h"
 #include "framework/ui/ui_manager.h"
+#include "hall/hub/daily_charge_hub.h"
+#include "hall/hub/first_charge_hub.h"
 #include "hall/hub/hub_popups.h"
+#include "hall/hub/invest_cost_hub.h"
+#include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/welfare_hub.h"
 #include "net/protocol/platform/items.h"
 #include "net/protocol/platform/notices.h"
@@ -65,14 +69,14 @@ bool CountIn(std::optional<std::vector<CLPFShopBuyCountItem>>& counts, int32_t i
 ShopHub::ShopHub() = default;
 ShopHub::~ShopHub() = default;
 
-void ShopHub::ResetShop() {
+void ShopHub::Reset() {
   hasNewAnnouncement = false;
   shopBuyCountArr.reset();
   dailyShopBuyCountArr.reset();
   dailyrealGoodsBuyCountArr.reset();
 }
 
-void ShopHub::ListenShop(BaseModule& hub) {
+void ShopHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_SHOP_BUYCOUNT_QUERY, [this](const CLPFShopQueryBuyCountAck& ack) {
     shopBuyCountArr = ack.total_item_array;
     dailyShopBuyCountArr = ack.today_item_array;
@@ -136,13 +140,13 @@ void ShopHub::OnRechargeSuccess(int32_t content_type, int32_t content_id) {
     case kMonthCardPurchase:
       return Welfares().MonthCardBuySuccess();
     case kFirstChargePurchase:
-      return Welfares().FirstChargeBuySuccess();
+      return FirstCharges().FirstChargeBuySuccess();
     case kDailyChargePurchase:
-      return Welfares().DailyChargeBuySuccess();
+      return DailyCharges().DailyChargeBuySuccess();
     case kInvestGunPurchase:
-      return Welfares().InvestGunBuySuccess();
+      return InvestGuns().InvestGunBuySuccess();
     case kInvestCostPurchase:
-      return Welfares().InvestCostBuySuccess();
+      return InvestCosts().InvestCostBuySuccess();
     default:
       Log::Warn("充值成功通知的内容类型 {0} 未知", content_type);
   }

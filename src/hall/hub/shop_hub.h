@@ -40,8 +40,8 @@ class ShopHub : public HubFeature {
  protected:
   ShopHub();
   ~ShopHub();
-  void ListenShop(BaseModule& hub);
-  void ResetShop();
+  void Listen(BaseModule& hub);
+  void Reset();
 
  private:
   void OnLastGameQueryAck(const KXPROTO::CLPFLastGameQueryAck& ack);

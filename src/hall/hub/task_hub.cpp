@@ -50,14 +50,14 @@ std::vector<int32_t> TypesWithRewards(const std::optional<TaskHub::TaskTable>& t
 
 }  // namespace
 
-void TaskHub::ResetTasks() {
+void TaskHub::Reset() {
   taskDic.reset();
   taskAchieveDic.reset();
   activeInfo.reset();
   shakeNumberInfo.reset();
 }
 
-void TaskHub::ListenTasks(BaseModule& hub) {
+void TaskHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_TASK_QUERY_ACK, [this](const CLPFTaskQueryAck& ack) { OnTaskQuery(ack); });
   ListenToReply(hub, MsgType::NET_TASK_ACHIEVE_QUERY_ACK,
                 [this](const CLPFTaskAchieveQueryInfoAck& ack) { OnTaskAchieveQuery(ack); });

@@ -45,8 +45,8 @@ class TaskHub : public HubFeature {
  protected:
   TaskHub() = default;
   ~TaskHub() = default;
-  void ListenTasks(BaseModule& hub);
-  void ResetTasks();
+  void Listen(BaseModule& hub);
+  void Reset();
 
  private:
   void OnTaskQuery(const KXPROTO::CLPFTaskQueryAck& ack);

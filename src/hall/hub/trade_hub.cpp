@@ -40,7 +40,7 @@ constexpr int32_t kContributionsPerPage = 20;
 TradeHub::TradeHub() = default;
 TradeHub::~TradeHub() = default;
 
-void TradeHub::ResetTrades() {
+void TradeHub::Reset() {
   agentParams.clear();
   agentCurrentAssets = agentTodayAssets = agentHistoryAssets = agentSubAccountAmount = 0;
   agentSubAccountAmountInfo.reset();
@@ -51,7 +51,7 @@ void TradeHub::ResetTrades() {
   cardNum = 0;
 }
 
-void TradeHub::ListenTrades(BaseModule& hub) {
+void TradeHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_AGENT_QUERY_INFO_ACK, [this](const CLPFAgentQueryInfoAck& ack) {
     agentParams = ack.url_params;
     agentCurrentAssets = ack.current_assets;

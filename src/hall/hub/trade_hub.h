@@ -68,8 +68,8 @@ class TradeHub : public HubFeature {
  protected:
   TradeHub();
   ~TradeHub();
-  void ListenTrades(BaseModule& hub);
-  void ResetTrades();
+  void Listen(BaseModule& hub);
+  void Reset();
 
  private:
   std::string agentParams;

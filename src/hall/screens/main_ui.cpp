@@ -46,13 +46,17 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"
 #include "hall/hub/account_hub.h"
+#include "hall/hub/daily_charge_hub.h"
 #include "hall/hub/global_hub.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/invest_cost_hub.h"
+#include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/shop_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/trade_hub.h"
 #include "hall/hub/welfare_hub.h"
+#include "hall/hub/welfare_pig_hub.h"
 #include "hall/screens/player_info_ctrl.h"
 #include "room/model/fishing_main_module.h"
 
@@ -165,17 +169,16 @@ void MainUI::OnUpdate(float) {}
 
 void MainUI::ReqGameData() {
   TaskHub& tasks = Quests();
-  WelfareHub& welfare = Welfares();
   tasks.SendTaskQueryReq();
   tasks.SendTaskAchieveQueryReq();
   Mails().SendQuerySign();
   tasks.SendShakeNumberQueryInfoReq();
   Mails().ReqQueryVipLottery();
-  welfare.SendDailyChargeQuery();
+  DailyCharges().SendDailyChargeQuery();
   Shops().CheckAnnouncement();
-  welfare.SendWelfarePigQueryReq();
-  welfare.SendInvestGunQueryInfoReq();
-  welfare.SendInvestCostQueryInfoReq();
+  WelfarePigs().SendWelfarePigQueryReq();
+  InvestGuns().SendInvestGunQueryInfoReq();
+  InvestCosts().SendInvestCostQueryInfoReq();
   // The forge's red dot comes back as an event.
   if (auto* fishing = Modules().Get<FishingMainModule>()) fishing->CheckGunForgeCondition();
   OnCheckMailRedDot();
@@ -291,7 +294,7 @@ void MainUI::OnCheckFirstChargeRedDot() {
   }
   bool due = !first_done;
   if (first_done) {
-    const auto& bought = Welfares().GetDailyChargeFinished();
+    const auto& bought = DailyCharges().GetDailyChargeFinished();
     for (const auto& row : TRechargeDailyHelper::Rows()) {
       if (!bought || std::ranges::find(*bought, row->Id) == bought->end()) due = true;
     }
@@ -302,14 +305,15 @@ void MainUI::OnCheckFirstChargeRedDot() {
 void MainUI::OnCheckAnnouncementRedDot() { ShowDot("Notice", Shops().hasNewAnnouncement); }
 
 void MainUI::OnCheckWelfarePigRedDot() {
-  const auto& pig = Welfares().GetWelfarePigInfo();
-  ShowDot("WelfarePig", pig && Welfares().GetWelfarePigLeftTime() > 0 && pig->IsBroken == 0 && pig->Welfare > 0);
+  const auto& pig = WelfarePigs().GetWelfarePigInfo();
+  ShowDot("WelfarePig", pig && WelfarePigs().GetWelfarePigLeftTime() > 0 && pig->IsBroken == 0 && pig->Welfare > 0);
 }
 
 void MainUI::OnCheckInvestRedDot() {
-  const WelfareHub& welfare = Welfares();
-  ShowDot("Investment", welfare.GetInvestGunInfo() && welfare.GetInvestCostInfo() &&
-                            (welfare.CheckInvestGunRedDot() || welfare.CheckInvestCostRedDot()));
+  const InvestGunHub& gun = InvestGuns();
+  const InvestCostHub& cost = InvestCosts();
+  ShowDot("Investment", gun.GetInvestGunInfo() && cost.GetInvestCostInfo() &&
+                            (gun.CheckInvestGunRedDot() || cost.CheckInvestCostRedDot()));
 }
 
 void MainUI::OnCheckGuide() {

@@ -10,6 +10,7 @@
 #include "account/events/welfare_events.h"
 #include "hall/hub/guild_benefits_hub.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/shop_hub.h"
 #include "hall/hub/task_hub.h"
@@ -29,7 +30,7 @@ using HubRules = HubFixture;
 TEST_F(HubRules, APurchaseOrADrawBeforeTheStateIsKnownIsSkippedAndTheRestRuns) {
   Shops().OnRechargeSuccess(5, 0);  // the gun investment, never queried
   Shops().OnRechargeSuccess(6, 0);  // the insurance
-  EXPECT_FALSE(Welfares().GetInvestGunInfo());
+  EXPECT_FALSE(InvestGuns().GetInvestGunInfo());
   EXPECT_FALSE(Raised(MsgType::CLIENT_INVEST_GUN_BUY_NTF));
 
   Deliver(MsgType::NET_SHAKENUMBER_ACT_ACK, CLPFShakeNumberActAck{.errcode = 0, .number = 4});

@@ -21,13 +21,16 @@
 #include "framework/ui/game_controller.h"
 #include "framework/ui/notice_events.h"
 #include "hall/hub/account_hub.h"
+#include "hall/hub/daily_charge_hub.h"
 #include "hall/hub/guild_benefits_hub.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/invest_cost_hub.h"
+#include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/shop_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/trade_hub.h"
-#include "hall/hub/welfare_hub.h"
+#include "hall/hub/welfare_pig_hub.h"
 #include "net/protocol/platform/agent.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/exchange_cards.h"
@@ -196,9 +199,9 @@ std::string Snapshot() {
       "shop " + std::string(Shops().GetShopBuyCountData(0) ? "held" : "absent"),
       "rank " + Held(Mails().GetRankInfo(1)) + " " + Held(Mails().GetGameRank()),
       "mail " + Held(Mails().GetAllMail()) + " " + Sized(Mails().GetAllMailInfo()),
-      "daily " + Held(Welfares().GetDailyChargeFinished()),
-      "pig " + Held(Welfares().GetWelfarePigInfo()),
-      "invest " + Held(Welfares().GetInvestGunInfo()) + " " + Held(Welfares().GetInvestCostInfo()),
+      "daily " + Held(DailyCharges().GetDailyChargeFinished()),
+      "pig " + Held(WelfarePigs().GetWelfarePigInfo()),
+      "invest " + Held(InvestGuns().GetInvestGunInfo()) + " " + Held(InvestCosts().GetInvestCostInfo()),
       "tasks " + Held(Quests().GetTaskInfo()) + " " + Held(Quests().GetTaskAchieveInfo()) + " " +
           Held(Quests().GetActiveInfo()),
       "lucky " + Held(Quests().GetShakeNumberInfo()),

@@ -16,9 +16,12 @@
 #include "framework/core/ui_types/pay_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/account_hub.h"
+#include "hall/hub/daily_charge_hub.h"
+#include "hall/hub/first_charge_hub.h"
+#include "hall/hub/invest_cost_hub.h"
+#include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/trade_hub.h"
-#include "hall/hub/welfare_hub.h"
 #include "net/net_events.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/exchange_cards.h"
@@ -119,13 +122,13 @@ TEST_F(HubPrices, EveryPackageShowsItsPriceInYuanWithItsFraction) {
     std::string price;
   };
   const std::vector<Case> cases = {
-      {"first recharge", [&] { Welfares().SendFirstChargeBuyReq(); }, "￥6"},
-      {"insurance", [&] { Welfares().SendInvestCostBuyReq(); }, "￥6.5"},
-      {"daily package", [&] { Welfares().SendDailyChargeBuyReq(1); }, "￥12.5"},
+      {"first recharge", [&] { FirstCharges().SendFirstChargeBuyReq(); }, "￥6"},
+      {"insurance", [&] { InvestCosts().SendInvestCostBuyReq(); }, "￥6.5"},
+      {"daily package", [&] { DailyCharges().SendDailyChargeBuyReq(1); }, "￥12.5"},
       {"gun investment",
        [&] {
          Deliver(MsgType::NET_INVEST_GUN_QUERY_ACK, CLPFInvestGunQueryInfoAck{});  // no tier bought yet
-         Welfares().SendInvestGunBuyReq(1);
+         InvestGuns().SendInvestGunBuyReq(1);
        },
        "￥99.99"},
   };
