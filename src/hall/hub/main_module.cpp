@@ -56,6 +56,11 @@ WelfareHub& Welfares() { return Hub(); }
 const WelfareHub* FindWelfares() { return Modules().Get<MainModule>(); }
 TaskHub& Quests() { return Hub(); }
 GuildHub& Clans() { return Hub(); }
+GuildRequestsHub& ClanRequests() { return Hub(); }
+GuildSearchHub& ClanSearch() { return Hub(); }
+GuildBadgeHub& ClanBadges() { return Hub(); }
+GuildApplicationsHub& ClanApplications() { return Hub(); }
+GuildWarehouseHub& ClanWarehouse() { return Hub(); }
 GuildBenefitsHub& ClanBenefits() { return Hub(); }
 AccountHub& Accounts() { return Hub(); }
 

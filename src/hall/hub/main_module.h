@@ -9,8 +9,13 @@
 #include "hall/hub/daily_charge_hub.h"
 #include "hall/hub/first_charge_hub.h"
 #include "hall/hub/global_hub.h"
+#include "hall/hub/guild_applications_hub.h"
+#include "hall/hub/guild_badge_hub.h"
 #include "hall/hub/guild_benefits_hub.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_requests_hub.h"
+#include "hall/hub/guild_search_hub.h"
+#include "hall/hub/guild_warehouse_hub.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/mail_hub.h"
@@ -28,9 +33,11 @@ namespace coral {
 
 // Made of one class per feature, whose members it reaches as its own; a screen includes the headers of the features it
 // calls and calls their accessors instead. The list says the order in which they start to listen.
-class MainModule final : public FeatureHub<BaseModule, GlobalHub, ShopHub, MailHub, WelfareHub, FirstChargeHub,
-                                           DailyChargeHub, WelfarePigHub, InvestGunHub, InvestCostHub, TaskHub,
-                                           GuildHub, GuildBenefitsHub, AccountHub, TradeHub> {
+class MainModule final
+    : public FeatureHub<BaseModule, GlobalHub, ShopHub, MailHub, WelfareHub, FirstChargeHub, DailyChargeHub,
+                        WelfarePigHub, InvestGunHub, InvestCostHub, TaskHub, GuildHub, GuildRequestsHub, GuildSearchHub,
+                        GuildBadgeHub, GuildApplicationsHub, GuildWarehouseHub, GuildBenefitsHub, AccountHub,
+                        TradeHub> {
  public:
   MainModule();
   ~MainModule() override;

@@ -48,7 +48,7 @@
 #include "hall/hub/account_hub.h"
 #include "hall/hub/daily_charge_hub.h"
 #include "hall/hub/global_hub.h"
-#include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_requests_hub.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/mail_hub.h"
@@ -243,7 +243,7 @@ void MainUI::OnMainBtnClick(Node& button) {
       {"btnGoods", [](Lobby&) { UI().OpenUI(KnapsackUI); }},
       {"btnExchange", [](Lobby&) { OpenExchangeCards(); }},
       {"btnNotice", [](Lobby&) { Shops().SendAnnouncement(); }},
-      {"Union", [](Lobby&) { Clans().OpenGuild(); }},
+      {"Union", [](Lobby&) { ClanRequests().OpenGuild(); }},
       {"ReturnButton", [](Lobby&) { Controller().QuitScene("确定返回登录界面"); }},
       {"btnGameRecord", [](Lobby&) { UI().OpenUI(PrizeRecordUI); }},
   };

@@ -10,6 +10,8 @@
 #include "account/events/welfare_events.h"
 #include "hall/hub/guild_benefits_hub.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_search_hub.h"
+#include "hall/hub/guild_warehouse_hub.h"
 #include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/shop_hub.h"
@@ -51,9 +53,9 @@ TEST_F(HubRules, OnlyAnApplicationTheServerTookShowsAsApplied) {
       .len = 2, .array = {{.id = 5}, {.id = 6}}, .join_flags_len = 2, .join_flags_array = {0, 0}};
   Deliver(MsgType::NET_GUILD_RECOMMENDLIST_ACK, list, {{"OperationType", 2}});
   Deliver(MsgType::NET_GUILD_JOIN_ACK, CLPFGuildJoinAck{.errcode = 4}, {{"GuildId", 5}});
-  EXPECT_EQ(Clans().GetGuildInfoList()[0].JoinFlag, 0);
+  EXPECT_EQ(ClanSearch().GetGuildInfoList()[0].JoinFlag, 0);
   Deliver(MsgType::NET_GUILD_JOIN_ACK, CLPFGuildJoinAck{.errcode = 0}, {{"GuildId", 6}});
-  EXPECT_EQ(Clans().GetGuildInfoList()[1].JoinFlag, 1);
+  EXPECT_EQ(ClanSearch().GetGuildInfoList()[1].JoinFlag, 1);
   EXPECT_TRUE(Raised(MsgType::CLIENT_GUILD_LIST_REFRESH));
 }
 
@@ -65,20 +67,20 @@ TEST_F(HubRules, TheJournalEndsOnAShortPageAndAMemberPagesOnThroughOthersLines) 
     return ack;
   };
   Clans().MyJob = 0;
-  Clans().SendGuildBagQueryLog(1);
+  ClanWarehouse().SendGuildBagQueryLog(1);
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(100, kUser + 1), {{"OperationType", 2}});
-  EXPECT_EQ(Clans().HouseJournalPage, 1);
-  EXPECT_TRUE(Clans().GetGuildBagLogsList().empty());  // a member keeps only their own lines
+  EXPECT_EQ(ClanWarehouse().HouseJournalPage, 1);
+  EXPECT_TRUE(ClanWarehouse().GetGuildBagLogsList().empty());  // a member keeps only their own lines
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(100, kUser), {{"OperationType", 2}});
-  EXPECT_EQ(Clans().HouseJournalPage, 2);
-  EXPECT_EQ(Clans().GetGuildBagLogsList().size(), 100u);
+  EXPECT_EQ(ClanWarehouse().HouseJournalPage, 2);
+  EXPECT_EQ(ClanWarehouse().GetGuildBagLogsList().size(), 100u);
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(99, kUser), {{"OperationType", 2}});
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, CLPFGuildBagQueryLogAck{.errcode = 2}, {{"OperationType", 2}});
-  EXPECT_EQ(Clans().HouseJournalPage, 3);  // a refused page does not count
+  EXPECT_EQ(ClanWarehouse().HouseJournalPage, 3);  // a refused page does not count
 
-  Clans().SendGuildBagQueryLog(1);  // starts again
-  EXPECT_EQ(Clans().HouseJournalPage, 0);
-  EXPECT_TRUE(Clans().GetGuildBagLogsList().empty());
+  ClanWarehouse().SendGuildBagQueryLog(1);  // starts again
+  EXPECT_EQ(ClanWarehouse().HouseJournalPage, 0);
+  EXPECT_TRUE(ClanWarehouse().GetGuildBagLogsList().empty());
 }
 
 TEST_F(HubRules, TheGrabbedGoldStaysWhole) {

@@ -22,8 +22,11 @@
 #include "framework/ui/notice_events.h"
 #include "hall/hub/account_hub.h"
 #include "hall/hub/daily_charge_hub.h"
+#include "hall/hub/guild_applications_hub.h"
 #include "hall/hub/guild_benefits_hub.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_search_hub.h"
+#include "hall/hub/guild_warehouse_hub.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/mail_hub.h"
@@ -205,11 +208,12 @@ std::string Snapshot() {
       "tasks " + Held(Quests().GetTaskInfo()) + " " + Held(Quests().GetTaskAchieveInfo()) + " " +
           Held(Quests().GetActiveInfo()),
       "lucky " + Held(Quests().GetShakeNumberInfo()),
-      "guilds " + Sized(Clans().GetGuildInfoList()) + " " + Held(Clans().GetShowGuildInfoData()) + " " +
-          Sized(Clans().GetGuildBagItemInfoList()) + " " + Sized(Clans().GetGuildBagLogsList()) + " " +
-          Held(Clans().GetGuildInfo()) + " " + Held(Clans().GetGuildMember()) + " " + Held(Clans().GetGuildJoinList()) +
-          " " + Held(ClanBenefits().GetGuildRedPacketRankInfo()) + " " + Held(ClanBenefits().GetGuildWelfareInfo()) +
-          Format(" {0} {1} {2}", ClanBenefits().GetCurGrabResult(), Clans().MyJob, Clans().HouseJournalPage),
+      "guilds " + Sized(ClanSearch().GetGuildInfoList()) + " " + Held(ClanSearch().GetShowGuildInfoData()) + " " +
+          Sized(ClanWarehouse().GetGuildBagItemInfoList()) + " " + Sized(ClanWarehouse().GetGuildBagLogsList()) + " " +
+          Held(Clans().GetGuildInfo()) + " " + Held(Clans().GetGuildMember()) + " " +
+          Held(ClanApplications().GetGuildJoinList()) + " " + Held(ClanBenefits().GetGuildRedPacketRankInfo()) + " " +
+          Held(ClanBenefits().GetGuildWelfareInfo()) +
+          Format(" {0} {1} {2}", ClanBenefits().GetCurGrabResult(), Clans().MyJob, ClanWarehouse().HouseJournalPage),
       "binding " + Sized(Accounts().GetAccountBindStateList()) + Format(" {0}", Accounts().HasAccountBindState()),
       "vault " + Sized(Accounts().GetBankItemInfoList()) + " " + Sized(Accounts().GetBankItemLogInfoList()) + " " +
           Accounts().GetBankPassword(),
