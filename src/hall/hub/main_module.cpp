@@ -46,6 +46,11 @@ void LoadHallHub() { Modules().LoadModule<MainModule>(); }
 GlobalHub& Globals() { return Hub(); }
 MailHub& Mails() { return Hub(); }
 TradeHub& Trades() { return Hub(); }
+AgentHub& Agency() { return Hub(); }
+MailGiftHub& MailGifts() { return Hub(); }
+RealGoodsHub& GoodsOrders() { return Hub(); }
+ExchangeCardHub& CardWallet() { return Hub(); }
+ClaimHub& Claims() { return Hub(); }
 ShopHub& Shops() { return Hub(); }
 FirstChargeHub& FirstCharges() { return Hub(); }
 DailyChargeHub& DailyCharges() { return Hub(); }

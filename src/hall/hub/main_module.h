@@ -6,7 +6,10 @@
 
 #include "framework/core/base_module.h"
 #include "hall/hub/account_hub.h"
+#include "hall/hub/agent_hub.h"
+#include "hall/hub/claim_hub.h"
 #include "hall/hub/daily_charge_hub.h"
+#include "hall/hub/exchange_card_hub.h"
 #include "hall/hub/first_charge_hub.h"
 #include "hall/hub/global_hub.h"
 #include "hall/hub/guild_applications_hub.h"
@@ -18,7 +21,9 @@
 #include "hall/hub/guild_warehouse_hub.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
+#include "hall/hub/mail_gift_hub.h"
 #include "hall/hub/mail_hub.h"
+#include "hall/hub/real_goods_hub.h"
 #include "hall/hub/shop_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/trade_hub.h"
@@ -36,8 +41,8 @@ namespace coral {
 class MainModule final
     : public FeatureHub<BaseModule, GlobalHub, ShopHub, MailHub, WelfareHub, FirstChargeHub, DailyChargeHub,
                         WelfarePigHub, InvestGunHub, InvestCostHub, TaskHub, GuildHub, GuildRequestsHub, GuildSearchHub,
-                        GuildBadgeHub, GuildApplicationsHub, GuildWarehouseHub, GuildBenefitsHub, AccountHub,
-                        TradeHub> {
+                        GuildBadgeHub, GuildApplicationsHub, GuildWarehouseHub, GuildBenefitsHub, AccountHub, TradeHub,
+                        AgentHub, MailGiftHub, RealGoodsHub, ExchangeCardHub, ClaimHub> {
  public:
   MainModule();
   ~MainModule() override;

@@ -46,7 +46,9 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"
 #include "hall/hub/account_hub.h"
+#include "hall/hub/claim_hub.h"
 #include "hall/hub/daily_charge_hub.h"
+#include "hall/hub/exchange_card_hub.h"
 #include "hall/hub/global_hub.h"
 #include "hall/hub/guild_requests_hub.h"
 #include "hall/hub/invest_cost_hub.h"
@@ -100,7 +102,7 @@ void EnterArena(MainUI& lobby) {
 // The count of the player's cards is asked for as the screen opens.
 void OpenExchangeCards() {
   UI().OpenUI(EnumUIType::UseExchangeCardUI);
-  Trades().SendCdkeyNumQueryReq();
+  CardWallet().SendCdkeyNumQueryReq();
 }
 
 }  // namespace
@@ -320,7 +322,7 @@ void MainUI::OnCheckGuide() {
   if (Me().FetchedFirstPackage != 0) {
     Trades().CheckFishingGuide(1);
   } else {
-    Trades().SendFirstPackageFetchReq();
+    Claims().SendFirstPackageFetchReq();
   }
 }
 

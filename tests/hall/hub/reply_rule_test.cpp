@@ -21,7 +21,9 @@
 #include "framework/ui/game_controller.h"
 #include "framework/ui/notice_events.h"
 #include "hall/hub/account_hub.h"
+#include "hall/hub/agent_hub.h"
 #include "hall/hub/daily_charge_hub.h"
+#include "hall/hub/exchange_card_hub.h"
 #include "hall/hub/guild_applications_hub.h"
 #include "hall/hub/guild_benefits_hub.h"
 #include "hall/hub/guild_hub.h"
@@ -29,6 +31,7 @@
 #include "hall/hub/guild_warehouse_hub.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
+#include "hall/hub/mail_gift_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/shop_hub.h"
 #include "hall/hub/task_hub.h"
@@ -217,11 +220,11 @@ std::string Snapshot() {
       "binding " + Sized(Accounts().GetAccountBindStateList()) + Format(" {0}", Accounts().HasAccountBindState()),
       "vault " + Sized(Accounts().GetBankItemInfoList()) + " " + Sized(Accounts().GetBankItemLogInfoList()) + " " +
           Accounts().GetBankPassword(),
-      Format("agent {0} {1} {2} {3} {4} ", Trades().GetAgentParams(), Trades().GetAgentCurrentAssets(),
-             Trades().GetAgentTodayAssets(), Trades().GetAgentHistoryAssets(), Trades().GetAgentSubAccountAmount()) +
-          Held(Trades().GetAgentSubAccountAmountInfo()) + " " + Sized(Trades().GetAgentSubAccountList()) + " " +
-          Sized(Trades().GetMailGiftLogInfoList()),
-      "guide " + Held(Trades().GetFinishedGuideFlags()) + Format(" cards {0}", Trades().GetCradNum()),
+      Format("agent {0} {1} {2} {3} {4} ", Agency().GetAgentParams(), Agency().GetAgentCurrentAssets(),
+             Agency().GetAgentTodayAssets(), Agency().GetAgentHistoryAssets(), Agency().GetAgentSubAccountAmount()) +
+          Held(Agency().GetAgentSubAccountAmountInfo()) + " " + Sized(Agency().GetAgentSubAccountList()) + " " +
+          Sized(MailGifts().GetMailGiftLogInfoList()),
+      "guide " + Held(Trades().GetFinishedGuideFlags()) + Format(" cards {0}", CardWallet().GetCradNum()),
       Format("player {0} {1} {2} {3} {4} {5} {6}", player.NickName, player.GuildId, player.Phone, player.HasUnReadMail,
              player.MonthCardHasFetched, player.ReliefFinishCount, player.FetchedFirstPackage),
       Format("player {0} {1} {2} {3} {4} {5} {6}", player.BankPasswordFlag, player.MagicItemId, player.MagicFactor,

@@ -17,11 +17,11 @@
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/account_hub.h"
 #include "hall/hub/daily_charge_hub.h"
+#include "hall/hub/exchange_card_hub.h"
 #include "hall/hub/first_charge_hub.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/mail_hub.h"
-#include "hall/hub/trade_hub.h"
 #include "net/net_events.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/exchange_cards.h"
@@ -62,7 +62,7 @@ class HubSignIn : public HubFixture {
             CLPFAccountBindStateAck{.bind_type_length = 1, .bind_type_array = {kWechatBinding}});
     Deliver(MsgType::NET_QUERY_SIGN, CLPFQuerySignAck{.signed_count = 3, .total_days = 5});
     Deliver(MsgType::NET_EXCARD_QUERY_ACK, CLPFCdkeyNumAck{.cdkey_Num = 4});
-    ASSERT_EQ(Trades().GetCradNum(), 4);
+    ASSERT_EQ(CardWallet().GetCradNum(), 4);
     ASSERT_TRUE(Mails().GetAllMail());
     ASSERT_TRUE(Accounts().HasAccountBindState());
   }
@@ -81,7 +81,7 @@ TEST_F(HubSignIn, TheSamePlayerAgainKeepsWhatTheHubHolds) {
   EXPECT_EQ(*Mails().GetAllMail(), (std::vector<int32_t>{9, 3}));
   EXPECT_EQ(Accounts().GetAccountBindStateList(), (std::vector<int32_t>{kWechatBinding}));
   EXPECT_EQ(Mails().GetSignDays(), 3);
-  EXPECT_EQ(Trades().GetCradNum(), 4);
+  EXPECT_EQ(CardWallet().GetCradNum(), 4);
   EXPECT_EQ(BindingQuestions(), asked);
 }
 
@@ -93,7 +93,7 @@ TEST_F(HubSignIn, AnotherPlayerStartsFromNothingAndHisBindingsAreAsked) {
   EXPECT_FALSE(Accounts().HasAccountBindState());
   EXPECT_TRUE(Accounts().GetAccountBindStateList().empty());
   EXPECT_EQ(Mails().GetSignDays(), -1);
-  EXPECT_EQ(Trades().GetCradNum(), 0);  // the trades, a feature of their own, forget too
+  EXPECT_EQ(CardWallet().GetCradNum(), 0);  // the trades, a feature of their own, forget too
   Await("the bindings to be asked", [&] { return BindingQuestions() == asked + 1; });
 
   // A refused login is no sign-in: the next player is compared with the last one that signed in.
