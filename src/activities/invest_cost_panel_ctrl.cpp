@@ -7,7 +7,7 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/global_hub.h"
 #include "hall/hub/invest_cost_hub.h"
-#include "hall/hub/shop_hub.h"
+#include "hall/hub/recharge_hub.h"
 namespace coral {
 namespace {
 
@@ -131,7 +131,7 @@ void InvestCostPanelCtrl::RefAwards() {
 void InvestCostPanelCtrl::OnContract() {
   if (Info().IsRecharged != 0) return;
   if (Sys().RunMode == 0) return InvestCosts().SendInvestCostBuyReq();
-  Shops().SendRechargeReq(kPayByItem, 0, kCostInvestment);
+  Payments().SendRechargeReq(kPayByItem, 0, kCostInvestment);
 }
 
 }  // namespace coral

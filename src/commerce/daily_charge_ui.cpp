@@ -10,7 +10,7 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/daily_charge_hub.h"
 #include "hall/hub/global_hub.h"
-#include "hall/hub/shop_hub.h"
+#include "hall/hub/recharge_hub.h"
 namespace coral {
 namespace {
 
@@ -89,7 +89,7 @@ void DailyChargeUI::InitView(int32_t tab) {
 
 void DailyChargeUI::OnBuy() {
   if (cur_page_recharged_ || cur_page_ == -1) return;
-  if (Sys().RunMode != 0) return Shops().SendRechargeReq(kItemPay, cur_page_, kDailyPurchase);
+  if (Sys().RunMode != 0) return Payments().SendRechargeReq(kItemPay, cur_page_, kDailyPurchase);
   DailyCharges().SendDailyChargeBuyReq(cur_page_);
 }
 

@@ -8,7 +8,7 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/first_charge_hub.h"
 #include "hall/hub/global_hub.h"
-#include "hall/hub/shop_hub.h"
+#include "hall/hub/recharge_hub.h"
 namespace coral {
 namespace {
 
@@ -45,7 +45,7 @@ void FirstChargeUI::OnStart() {
 
 void FirstChargeUI::OnBuy() {
   if (Player().FinishFirstRecharge == 1) return;
-  if (Sys().RunMode != 0) return Shops().SendRechargeReq(kItemPay, 0, kFirstChargePurchase);
+  if (Sys().RunMode != 0) return Payments().SendRechargeReq(kItemPay, 0, kFirstChargePurchase);
   FirstCharges().SendFirstChargeBuyReq();
 }
 

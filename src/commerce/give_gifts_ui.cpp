@@ -11,7 +11,7 @@
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/mail_gift_hub.h"
-#include "hall/hub/shop_hub.h"
+#include "hall/hub/nickname_hub.h"
 #include "platform/platform.h"
 
 namespace coral {
@@ -125,7 +125,7 @@ void GiveGiftsUI::OnInputEndEdit() {
   const std::optional<int32_t> id = ParseInt(text);
   if (!id) return Toast("ID输入错误");
   queried_id_ = id;
-  Shops().SendPlayerNicknameQueryReq(*id);
+  Nicknames().SendPlayerNicknameQueryReq(*id);
 }
 
 void GiveGiftsUI::OnPlayerNicknameQuery(const NicknameAnswered& answer, const Message& message) {

@@ -6,7 +6,7 @@
 #include "framework/core/ui_types/prize_record_ui.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/exchange_card_hub.h"
-#include "hall/hub/shop_hub.h"
+#include "hall/hub/nickname_hub.h"
 
 namespace coral {
 namespace {
@@ -77,7 +77,7 @@ void UseExchangeCardUI::OnIdEdited(const std::string& text) {
   if (text.empty()) return Toast("请填写赠送玩家ID");
   const std::optional<int32_t> id = ParseInt(text);
   if (!id) return Toast("ID输入错误");
-  Shops().SendPlayerNicknameQueryReq(*id);
+  Nicknames().SendPlayerNicknameQueryReq(*id);
 }
 
 void UseExchangeCardUI::OnConfirm() {

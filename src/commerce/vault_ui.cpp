@@ -11,7 +11,7 @@
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/account_hub.h"
-#include "hall/hub/shop_hub.h"
+#include "hall/hub/nickname_hub.h"
 #include "net/protocol/platform/vault.h"
 
 namespace coral {
@@ -189,7 +189,7 @@ void VaultUI::OnClickSendCheck() {
   const std::optional<int32_t> id = ParseInt(InputField(kReceiverInput).Text());
   if (!id) return;
   queried_send_id_ = id;
-  Shops().SendPlayerNicknameQueryReq(*id);
+  Nicknames().SendPlayerNicknameQueryReq(*id);
 }
 
 void VaultUI::OnNicknameQueryAck(const NicknameAnswered& answer, const Message& message) {

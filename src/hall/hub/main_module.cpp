@@ -52,6 +52,10 @@ RealGoodsHub& GoodsOrders() { return Hub(); }
 ExchangeCardHub& CardWallet() { return Hub(); }
 ClaimHub& Claims() { return Hub(); }
 ShopHub& Shops() { return Hub(); }
+RechargeHub& Payments() { return Hub(); }
+NicknameHub& Nicknames() { return Hub(); }
+AnnouncementHub& Announcements() { return Hub(); }
+LastGameHub& LastGames() { return Hub(); }
 FirstChargeHub& FirstCharges() { return Hub(); }
 DailyChargeHub& DailyCharges() { return Hub(); }
 WelfarePigHub& WelfarePigs() { return Hub(); }

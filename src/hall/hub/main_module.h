@@ -7,6 +7,7 @@
 #include "framework/core/base_module.h"
 #include "hall/hub/account_hub.h"
 #include "hall/hub/agent_hub.h"
+#include "hall/hub/announcement_hub.h"
 #include "hall/hub/claim_hub.h"
 #include "hall/hub/daily_charge_hub.h"
 #include "hall/hub/exchange_card_hub.h"
@@ -21,9 +22,12 @@
 #include "hall/hub/guild_warehouse_hub.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
+#include "hall/hub/last_game_hub.h"
 #include "hall/hub/mail_gift_hub.h"
 #include "hall/hub/mail_hub.h"
+#include "hall/hub/nickname_hub.h"
 #include "hall/hub/real_goods_hub.h"
+#include "hall/hub/recharge_hub.h"
 #include "hall/hub/shop_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/trade_hub.h"
@@ -39,10 +43,11 @@ namespace coral {
 // Made of one class per feature, whose members it reaches as its own; a screen includes the headers of the features it
 // calls and calls their accessors instead. The list says the order in which they start to listen.
 class MainModule final
-    : public FeatureHub<BaseModule, GlobalHub, ShopHub, MailHub, WelfareHub, FirstChargeHub, DailyChargeHub,
-                        WelfarePigHub, InvestGunHub, InvestCostHub, TaskHub, GuildHub, GuildRequestsHub, GuildSearchHub,
-                        GuildBadgeHub, GuildApplicationsHub, GuildWarehouseHub, GuildBenefitsHub, AccountHub, TradeHub,
-                        AgentHub, MailGiftHub, RealGoodsHub, ExchangeCardHub, ClaimHub> {
+    : public FeatureHub<BaseModule, GlobalHub, ShopHub, RechargeHub, NicknameHub, AnnouncementHub, LastGameHub, MailHub,
+                        WelfareHub, FirstChargeHub, DailyChargeHub, WelfarePigHub, InvestGunHub, InvestCostHub, TaskHub,
+                        GuildHub, GuildRequestsHub, GuildSearchHub, GuildBadgeHub, GuildApplicationsHub,
+                        GuildWarehouseHub, GuildBenefitsHub, AccountHub, TradeHub, AgentHub, MailGiftHub, RealGoodsHub,
+                        ExchangeCardHub, ClaimHub> {
  public:
   MainModule();
   ~MainModule() override;

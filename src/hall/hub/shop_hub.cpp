@@ -19,11 +19,15 @@
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/notice_events.h"
 #include "framework/ui/ui_manager.h"
+#include "hall/hub/announcement_hub.h"
 #include "hall/hub/daily_charge_hub.h"
 #include "hall/hub/first_charge_hub.h"
 #include "hall/hub/hub_popups.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
+#include "hall/hub/last_game_hub.h"
+#include "hall/hub/nickname_hub.h"
+#include "hall/hub/recharge_hub.h"
 #include "hall/hub/welfare_hub.h"
 #include "net/protocol/platform/items.h"
 #include "net/protocol/platform/notices.h"
@@ -70,7 +74,6 @@ ShopHub::ShopHub() = default;
 ShopHub::~ShopHub() = default;
 
 void ShopHub::Reset() {
-  hasNewAnnouncement = false;
   shopBuyCountArr.reset();
   dailyShopBuyCountArr.reset();
   dailyrealGoodsBuyCountArr.reset();
@@ -90,6 +93,9 @@ void ShopHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_ITEM_BUY_ACK, [](const CLPFItemBuyAck&, const ItemBuyAsked& echo) {
     if (echo.action) (*echo.action)();
   });
+}
+
+void NicknameHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_PLAYER_NICKNAME_QUERY_ACK,
                   [this](const CLPFPlayerNicknameQueryAck& ack, const NicknameAsked& echo) {
                     Module().Raise(NicknameAnswered{.UserId = echo.UserId}, ack.nickname);
@@ -97,6 +103,9 @@ void ShopHub::Listen(BaseModule& hub) {
   ListenToSuccess(
       hub, MsgType::NET_MODIFYNICKNAME_ACK,
       [](const CLPFModifyNicknameAck&, const NicknameModifyAsked& echo) { Player().SetNickName(echo.NickName); });
+}
+
+void AnnouncementHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_ANNOUNCEMENT_CHANGE_NTF, [this](const CLPFAnnouncementChangedNtf& notice) {
     if (notice.content_type != kAnnouncementChanged) return;
     hasNewAnnouncement = true;
@@ -106,11 +115,14 @@ void ShopHub::Listen(BaseModule& hub) {
     if (event.Content.IsNull()) return;
     Bus().SendMessage(MsgType::CLIENT_GET_SERVICE_ACK, {}, event.Content.AsString());
   });
+}
+
+void LastGameHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_LAST_GAME_QUERY_ACK,
                 [this](const CLPFLastGameQueryAck& ack) { OnLastGameQueryAck(ack); });
 }
 
-void ShopHub::SendRechargeReq(int32_t pay_mode, int32_t shop_id, int32_t content_type) {
+void RechargeHub::SendRechargeReq(int32_t pay_mode, int32_t shop_id, int32_t content_type) {
   Net().SendRechargeReq(pay_mode, shop_id, content_type);
 }
 
@@ -157,9 +169,9 @@ void ShopHub::SetRealgoodsBuyCountData(int32_t goods_id) {
   Module().Raise(MsgType::CLIENT_SHOP_REFRESH);
 }
 
-void ShopHub::SendPlayerNicknameQueryReq(int32_t user_id) { Net().SendPlayerNicknameQueryReq(user_id); }
+void NicknameHub::SendPlayerNicknameQueryReq(int32_t user_id) { Net().SendPlayerNicknameQueryReq(user_id); }
 
-void ShopHub::SendAnnouncement() {
+void AnnouncementHub::SendAnnouncement() {
   Net().GetAnnouncement(WhileAlive(
       Module(), [this](const std::string& title, const std::string& content, const std::string& create_time) {
         UI().OpenUI(EnumUIType::NoticeUI, {title, content, create_time});
@@ -169,7 +181,7 @@ void ShopHub::SendAnnouncement() {
       }));
 }
 
-void ShopHub::CheckAnnouncement() {
+void AnnouncementHub::CheckAnnouncement() {
   Net().GetAnnouncement(WhileAlive(Module(), [this](const std::string&, const std::string&, const std::string& time) {
     const Preferences& prefs = Platform::Get().Prefs();
     hasNewAnnouncement = !prefs.HasKey(kAnnouncementTimeKey) || prefs.GetString(kAnnouncementTimeKey) != time;
@@ -177,11 +189,11 @@ void ShopHub::CheckAnnouncement() {
   }));
 }
 
-void ShopHub::GetService() { Net().SendGetServiceReq(); }
+void AnnouncementHub::GetService() { Net().SendGetServiceReq(); }
 
-void ShopHub::SendLastGameQueryReq() { Net().SendLastGameQueryReq(); }
+void LastGameHub::SendLastGameQueryReq() { Net().SendLastGameQueryReq(); }
 
-void ShopHub::OnLastGameQueryAck(const CLPFLastGameQueryAck& ack) {
+void LastGameHub::OnLastGameQueryAck(const CLPFLastGameQueryAck& ack) {
   if (ack.errcode == kGameEnded) {
     Player().RunningGameServer.reset();
     Module().Raise(MsgType::CLIENT_LAST_GAME_CLEAR);

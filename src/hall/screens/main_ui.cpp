@@ -46,6 +46,7 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"
 #include "hall/hub/account_hub.h"
+#include "hall/hub/announcement_hub.h"
 #include "hall/hub/claim_hub.h"
 #include "hall/hub/daily_charge_hub.h"
 #include "hall/hub/exchange_card_hub.h"
@@ -54,7 +55,6 @@
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/mail_hub.h"
-#include "hall/hub/shop_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/trade_hub.h"
 #include "hall/hub/welfare_hub.h"
@@ -161,7 +161,7 @@ void MainUI::OnStart() {
     Net().SendLastGameQueryReq();
   } else if (Sys().FirstEnterHall == 0) {
     Sys().FirstEnterHall = 1;
-    Shops().SendAnnouncement();
+    Announcements().SendAnnouncement();
     Accounts().SendAccountBindStateReq();
   }
   if (Sys().HallStyle == 0) RunHallScript("SetInnerGame()");
@@ -177,7 +177,7 @@ void MainUI::ReqGameData() {
   tasks.SendShakeNumberQueryInfoReq();
   Mails().ReqQueryVipLottery();
   DailyCharges().SendDailyChargeQuery();
-  Shops().CheckAnnouncement();
+  Announcements().CheckAnnouncement();
   WelfarePigs().SendWelfarePigQueryReq();
   InvestGuns().SendInvestGunQueryInfoReq();
   InvestCosts().SendInvestCostQueryInfoReq();
@@ -244,7 +244,7 @@ void MainUI::OnMainBtnClick(Node& button) {
       {"btnGiveGifts", [](Lobby&) { UI().OpenUI(GiveGiftsUI); }},
       {"btnGoods", [](Lobby&) { UI().OpenUI(KnapsackUI); }},
       {"btnExchange", [](Lobby&) { OpenExchangeCards(); }},
-      {"btnNotice", [](Lobby&) { Shops().SendAnnouncement(); }},
+      {"btnNotice", [](Lobby&) { Announcements().SendAnnouncement(); }},
       {"Union", [](Lobby&) { ClanRequests().OpenGuild(); }},
       {"ReturnButton", [](Lobby&) { Controller().QuitScene("确定返回登录界面"); }},
       {"btnGameRecord", [](Lobby&) { UI().OpenUI(PrizeRecordUI); }},
@@ -304,7 +304,7 @@ void MainUI::OnCheckFirstChargeRedDot() {
   ShowDot("Charge", due);
 }
 
-void MainUI::OnCheckAnnouncementRedDot() { ShowDot("Notice", Shops().hasNewAnnouncement); }
+void MainUI::OnCheckAnnouncementRedDot() { ShowDot("Notice", Announcements().hasNewAnnouncement); }
 
 void MainUI::OnCheckWelfarePigRedDot() {
   const auto& pig = WelfarePigs().GetWelfarePigInfo();

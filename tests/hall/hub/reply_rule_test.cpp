@@ -22,6 +22,7 @@
 #include "framework/ui/notice_events.h"
 #include "hall/hub/account_hub.h"
 #include "hall/hub/agent_hub.h"
+#include "hall/hub/announcement_hub.h"
 #include "hall/hub/daily_charge_hub.h"
 #include "hall/hub/exchange_card_hub.h"
 #include "hall/hub/guild_applications_hub.h"
@@ -201,7 +202,7 @@ std::string Snapshot() {
   const std::vector<std::string> parts = {
       Format("sign {0}/{1}/{2}", Mails().GetSignDays(), Mails().GetTotalDays(), Mails().GetTodaySigned()),
       Format("wheel {0}/{1}", Mails().GetLotteryTimeUsed(), Mails().GetLotteryTimeTotal()),
-      Format("notice {0}", Shops().GetAnnouncementHasNew()),
+      Format("notice {0}", Announcements().GetAnnouncementHasNew()),
       "shop " + std::string(Shops().GetShopBuyCountData(0) ? "held" : "absent"),
       "rank " + Held(Mails().GetRankInfo(1)) + " " + Held(Mails().GetGameRank()),
       "mail " + Held(Mails().GetAllMail()) + " " + Sized(Mails().GetAllMailInfo()),
