@@ -16,7 +16,7 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"
 #include "hall/hub/global_hub.h"
-#include "hall/hub/mail_hub.h"
+#include "hall/hub/sign_in_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/welfare_hub.h"
 namespace coral {
@@ -95,7 +95,7 @@ void WelfareUI::ShowDot(int tab, bool shown) { Show(TabToggle(tab) + "/RedDot", 
 
 void WelfareUI::CheckRedDot() {
   CheckAchieveDot();
-  ShowDot(kSign, Mails().GetTodaySigned() == 0);
+  ShowDot(kSign, SignIns().GetTodaySigned() == 0);
   CheckTaskDot();
   CheckShakeNumberDot();
   CheckReliefDot();

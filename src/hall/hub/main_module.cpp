@@ -44,6 +44,9 @@ void MainModule::ResetCaches() {
 MainModule& Hub() { return Modules().Require<MainModule>(); }
 void LoadHallHub() { Modules().LoadModule<MainModule>(); }
 GlobalHub& Globals() { return Hub(); }
+SignInHub& SignIns() { return Hub(); }
+VipWheelHub& VipWheels() { return Hub(); }
+RankHub& Ranks() { return Hub(); }
 MailHub& Mails() { return Hub(); }
 TradeHub& Trades() { return Hub(); }
 AgentHub& Agency() { return Hub(); }

@@ -26,11 +26,14 @@
 #include "hall/hub/mail_gift_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/nickname_hub.h"
+#include "hall/hub/rank_hub.h"
 #include "hall/hub/real_goods_hub.h"
 #include "hall/hub/recharge_hub.h"
 #include "hall/hub/shop_hub.h"
+#include "hall/hub/sign_in_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/trade_hub.h"
+#include "hall/hub/vip_wheel_hub.h"
 #include "hall/hub/welfare_hub.h"
 #include "hall/hub/welfare_pig_hub.h"
 
@@ -43,11 +46,11 @@ namespace coral {
 // Made of one class per feature, whose members it reaches as its own; a screen includes the headers of the features it
 // calls and calls their accessors instead. The list says the order in which they start to listen.
 class MainModule final
-    : public FeatureHub<BaseModule, GlobalHub, ShopHub, RechargeHub, NicknameHub, AnnouncementHub, LastGameHub, MailHub,
-                        WelfareHub, FirstChargeHub, DailyChargeHub, WelfarePigHub, InvestGunHub, InvestCostHub, TaskHub,
-                        GuildHub, GuildRequestsHub, GuildSearchHub, GuildBadgeHub, GuildApplicationsHub,
-                        GuildWarehouseHub, GuildBenefitsHub, AccountHub, TradeHub, AgentHub, MailGiftHub, RealGoodsHub,
-                        ExchangeCardHub, ClaimHub> {
+    : public FeatureHub<BaseModule, GlobalHub, ShopHub, RechargeHub, NicknameHub, AnnouncementHub, LastGameHub,
+                        SignInHub, VipWheelHub, RankHub, MailHub, WelfareHub, FirstChargeHub, DailyChargeHub,
+                        WelfarePigHub, InvestGunHub, InvestCostHub, TaskHub, GuildHub, GuildRequestsHub, GuildSearchHub,
+                        GuildBadgeHub, GuildApplicationsHub, GuildWarehouseHub, GuildBenefitsHub, AccountHub, TradeHub,
+                        AgentHub, MailGiftHub, RealGoodsHub, ExchangeCardHub, ClaimHub> {
  public:
   MainModule();
   ~MainModule() override;

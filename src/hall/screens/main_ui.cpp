@@ -54,9 +54,10 @@
 #include "hall/hub/guild_requests_hub.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
-#include "hall/hub/mail_hub.h"
+#include "hall/hub/sign_in_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/trade_hub.h"
+#include "hall/hub/vip_wheel_hub.h"
 #include "hall/hub/welfare_hub.h"
 #include "hall/hub/welfare_pig_hub.h"
 #include "hall/screens/player_info_ctrl.h"
@@ -173,9 +174,9 @@ void MainUI::ReqGameData() {
   TaskHub& tasks = Quests();
   tasks.SendTaskQueryReq();
   tasks.SendTaskAchieveQueryReq();
-  Mails().SendQuerySign();
+  SignIns().SendQuerySign();
   tasks.SendShakeNumberQueryInfoReq();
-  Mails().ReqQueryVipLottery();
+  VipWheels().ReqQueryVipLottery();
   DailyCharges().SendDailyChargeQuery();
   Announcements().CheckAnnouncement();
   WelfarePigs().SendWelfarePigQueryReq();
@@ -272,20 +273,20 @@ void MainUI::OnCheckWelfareRedDot() {
   bool due = (tasks.GetTaskAchieveInfo() && !tasks.CheckTaskAchieveRedDot().empty()) ||
              (tasks.GetTaskInfo() && !tasks.CheckTaskRedDot().empty());
   if (!due) due = Me().Currency < Globals().Global().ReliefGoldConditionLimit && Welfares().GetReliefLeftCount() > 0;
-  if (Mails().GetSignDays() != -1 && Mails().GetTodaySigned() == 0) due = true;
+  if (SignIns().GetSignDays() != -1 && SignIns().GetTodaySigned() == 0) due = true;
   if (tasks.GetShakeNumberInfo() && tasks.CheckShakeNumberInfo() && tasks.CheckShakeNumberRedDot()) due = true;
   ShowDot("Welfare", due);
 }
 
 void MainUI::OnCheckVipLotteryRedDot() {
-  ShowDot("VipLottery", Mails().GetLotteryTimeUsed() < Mails().GetLotteryTimeTotal());
+  ShowDot("VipLottery", VipWheels().GetLotteryTimeUsed() < VipWheels().GetLotteryTimeTotal());
 }
 
 void MainUI::OnCheckForgeRedDot(const ForgeRedDot& event) { ShowDot("Forge", event.hall); }
 
 void MainUI::OnCheckVipRedDot(const VipLevelChanged& event) {
   ShowDot("VIP", event.VIPLevelChange);
-  Mails().ReqQueryVipLottery();
+  VipWheels().ReqQueryVipLottery();
   ShowUnion();
 }
 

@@ -34,9 +34,12 @@
 #include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/mail_gift_hub.h"
 #include "hall/hub/mail_hub.h"
+#include "hall/hub/rank_hub.h"
 #include "hall/hub/shop_hub.h"
+#include "hall/hub/sign_in_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/trade_hub.h"
+#include "hall/hub/vip_wheel_hub.h"
 #include "hall/hub/welfare_pig_hub.h"
 #include "net/protocol/platform/agent.h"
 #include "net/protocol/platform/binding.h"
@@ -200,11 +203,11 @@ std::string Held(const std::shared_ptr<T>& value) {
 std::string Snapshot() {
   const GamePlayer& player = *Controller().Player;
   const std::vector<std::string> parts = {
-      Format("sign {0}/{1}/{2}", Mails().GetSignDays(), Mails().GetTotalDays(), Mails().GetTodaySigned()),
-      Format("wheel {0}/{1}", Mails().GetLotteryTimeUsed(), Mails().GetLotteryTimeTotal()),
+      Format("sign {0}/{1}/{2}", SignIns().GetSignDays(), SignIns().GetTotalDays(), SignIns().GetTodaySigned()),
+      Format("wheel {0}/{1}", VipWheels().GetLotteryTimeUsed(), VipWheels().GetLotteryTimeTotal()),
       Format("notice {0}", Announcements().GetAnnouncementHasNew()),
       "shop " + std::string(Shops().GetShopBuyCountData(0) ? "held" : "absent"),
-      "rank " + Held(Mails().GetRankInfo(1)) + " " + Held(Mails().GetGameRank()),
+      "rank " + Held(Ranks().GetRankInfo(1)) + " " + Held(Ranks().GetGameRank()),
       "mail " + Held(Mails().GetAllMail()) + " " + Sized(Mails().GetAllMailInfo()),
       "daily " + Held(DailyCharges().GetDailyChargeFinished()),
       "pig " + Held(WelfarePigs().GetWelfarePigInfo()),
@@ -273,7 +276,7 @@ TEST_F(HubReplies, AnEmptyReplyIsHandledWithoutAFault) {
     Deliver(reply.event, SharedMessage(*reply.type).ToValue());
   }
   StepFrames(2);
-  EXPECT_EQ(Mails().GetSignDays(), 1);  // the query's 0, and then the day signed
+  EXPECT_EQ(SignIns().GetSignDays(), 1);  // the query's 0, and then the day signed
   EXPECT_TRUE(Mails().GetAllMail().has_value());
   EXPECT_EQ(Controller().Player->RunningGameServer, "fish-1");  // the zero code says that the game still runs
 }

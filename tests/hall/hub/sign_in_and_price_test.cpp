@@ -22,6 +22,7 @@
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/mail_hub.h"
+#include "hall/hub/sign_in_hub.h"
 #include "net/net_events.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/exchange_cards.h"
@@ -80,7 +81,7 @@ TEST_F(HubSignIn, TheSamePlayerAgainKeepsWhatTheHubHolds) {
   StepFrames(3);
   EXPECT_EQ(*Mails().GetAllMail(), (std::vector<int32_t>{9, 3}));
   EXPECT_EQ(Accounts().GetAccountBindStateList(), (std::vector<int32_t>{kWechatBinding}));
-  EXPECT_EQ(Mails().GetSignDays(), 3);
+  EXPECT_EQ(SignIns().GetSignDays(), 3);
   EXPECT_EQ(CardWallet().GetCradNum(), 4);
   EXPECT_EQ(BindingQuestions(), asked);
 }
@@ -92,7 +93,7 @@ TEST_F(HubSignIn, AnotherPlayerStartsFromNothingAndHisBindingsAreAsked) {
   EXPECT_FALSE(Mails().GetAllMail());
   EXPECT_FALSE(Accounts().HasAccountBindState());
   EXPECT_TRUE(Accounts().GetAccountBindStateList().empty());
-  EXPECT_EQ(Mails().GetSignDays(), -1);
+  EXPECT_EQ(SignIns().GetSignDays(), -1);
   EXPECT_EQ(CardWallet().GetCradNum(), 0);  // the trades, a feature of their own, forget too
   Await("the bindings to be asked", [&] { return BindingQuestions() == asked + 1; });
 
