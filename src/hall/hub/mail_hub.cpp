@@ -16,6 +16,7 @@
 #include "framework/ui/common_module.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
+#include "hall/hub/achievement_hub.h"
 #include "hall/hub/hub_popups.h"
 #include "hall/hub/rank_hub.h"
 #include "hall/hub/sign_in_hub.h"
@@ -80,7 +81,7 @@ void SignInHub::Listen(BaseModule& hub) {
     Module().Raise(MsgType::CLIENT_SIGNED_SHOW);
     ShowRewards(ToItemInfos(ack.items), true);
     Quests().SendTaskQueryReq();
-    Quests().SendTaskAchieveQueryReq();
+    Feats().SendTaskAchieveQueryReq();
   });
 }
 

@@ -67,6 +67,8 @@ InvestCostHub& InvestCosts() { return Hub(); }
 WelfareHub& Welfares() { return Hub(); }
 const WelfareHub* FindWelfares() { return Modules().Get<MainModule>(); }
 TaskHub& Quests() { return Hub(); }
+AchievementHub& Feats() { return Hub(); }
+LuckyNumberHub& LuckyDraws() { return Hub(); }
 GuildHub& Clans() { return Hub(); }
 GuildRequestsHub& ClanRequests() { return Hub(); }
 GuildSearchHub& ClanSearch() { return Hub(); }

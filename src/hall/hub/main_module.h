@@ -6,6 +6,7 @@
 
 #include "framework/core/base_module.h"
 #include "hall/hub/account_hub.h"
+#include "hall/hub/achievement_hub.h"
 #include "hall/hub/agent_hub.h"
 #include "hall/hub/announcement_hub.h"
 #include "hall/hub/claim_hub.h"
@@ -23,6 +24,7 @@
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/last_game_hub.h"
+#include "hall/hub/lucky_number_hub.h"
 #include "hall/hub/mail_gift_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/nickname_hub.h"
@@ -48,9 +50,10 @@ namespace coral {
 class MainModule final
     : public FeatureHub<BaseModule, GlobalHub, ShopHub, RechargeHub, NicknameHub, AnnouncementHub, LastGameHub,
                         SignInHub, VipWheelHub, RankHub, MailHub, WelfareHub, FirstChargeHub, DailyChargeHub,
-                        WelfarePigHub, InvestGunHub, InvestCostHub, TaskHub, GuildHub, GuildRequestsHub, GuildSearchHub,
-                        GuildBadgeHub, GuildApplicationsHub, GuildWarehouseHub, GuildBenefitsHub, AccountHub, TradeHub,
-                        AgentHub, MailGiftHub, RealGoodsHub, ExchangeCardHub, ClaimHub> {
+                        WelfarePigHub, InvestGunHub, InvestCostHub, TaskHub, AchievementHub, LuckyNumberHub, GuildHub,
+                        GuildRequestsHub, GuildSearchHub, GuildBadgeHub, GuildApplicationsHub, GuildWarehouseHub,
+                        GuildBenefitsHub, AccountHub, TradeHub, AgentHub, MailGiftHub, RealGoodsHub, ExchangeCardHub,
+                        ClaimHub> {
  public:
   MainModule();
   ~MainModule() override;

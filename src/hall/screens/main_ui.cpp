@@ -46,6 +46,7 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"
 #include "hall/hub/account_hub.h"
+#include "hall/hub/achievement_hub.h"
 #include "hall/hub/announcement_hub.h"
 #include "hall/hub/claim_hub.h"
 #include "hall/hub/daily_charge_hub.h"
@@ -54,6 +55,7 @@
 #include "hall/hub/guild_requests_hub.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
+#include "hall/hub/lucky_number_hub.h"
 #include "hall/hub/sign_in_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/trade_hub.h"
@@ -171,11 +173,10 @@ void MainUI::OnStart() {
 void MainUI::OnUpdate(float) {}
 
 void MainUI::ReqGameData() {
-  TaskHub& tasks = Quests();
-  tasks.SendTaskQueryReq();
-  tasks.SendTaskAchieveQueryReq();
+  Quests().SendTaskQueryReq();
+  Feats().SendTaskAchieveQueryReq();
   SignIns().SendQuerySign();
-  tasks.SendShakeNumberQueryInfoReq();
+  LuckyDraws().SendShakeNumberQueryInfoReq();
   VipWheels().ReqQueryVipLottery();
   DailyCharges().SendDailyChargeQuery();
   Announcements().CheckAnnouncement();
@@ -270,11 +271,13 @@ void MainUI::OnCheckRankRedDot() { ShowDot("Rank", Me().RankRewardGold == 1 || M
 
 void MainUI::OnCheckWelfareRedDot() {
   const TaskHub& tasks = Quests();
-  bool due = (tasks.GetTaskAchieveInfo() && !tasks.CheckTaskAchieveRedDot().empty()) ||
+  const AchievementHub& feats = Feats();
+  const LuckyNumberHub& lucky = LuckyDraws();
+  bool due = (feats.GetTaskAchieveInfo() && !feats.CheckTaskAchieveRedDot().empty()) ||
              (tasks.GetTaskInfo() && !tasks.CheckTaskRedDot().empty());
   if (!due) due = Me().Currency < Globals().Global().ReliefGoldConditionLimit && Welfares().GetReliefLeftCount() > 0;
   if (SignIns().GetSignDays() != -1 && SignIns().GetTodaySigned() == 0) due = true;
-  if (tasks.GetShakeNumberInfo() && tasks.CheckShakeNumberInfo() && tasks.CheckShakeNumberRedDot()) due = true;
+  if (lucky.GetShakeNumberInfo() && lucky.CheckShakeNumberInfo() && lucky.CheckShakeNumberRedDot()) due = true;
   ShowDot("Welfare", due);
 }
 

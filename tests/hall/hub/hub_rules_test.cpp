@@ -13,9 +13,9 @@
 #include "hall/hub/guild_search_hub.h"
 #include "hall/hub/guild_warehouse_hub.h"
 #include "hall/hub/invest_gun_hub.h"
+#include "hall/hub/lucky_number_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/shop_hub.h"
-#include "hall/hub/task_hub.h"
 #include "hall/hub/welfare_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "net/protocol/platform/guild_benefits.h"
@@ -36,16 +36,16 @@ TEST_F(HubRules, APurchaseOrADrawBeforeTheStateIsKnownIsSkippedAndTheRestRuns) {
   EXPECT_FALSE(Raised(MsgType::CLIENT_INVEST_GUN_BUY_NTF));
 
   Deliver(MsgType::NET_SHAKENUMBER_ACT_ACK, CLPFShakeNumberActAck{.errcode = 0, .number = 4});
-  EXPECT_FALSE(Quests().GetShakeNumberInfo());
+  EXPECT_FALSE(LuckyDraws().GetShakeNumberInfo());
   EXPECT_TRUE(Raised(MsgType::CLIENT_SHAKENUMBER_REFRESH));
 
   // A box past the seventh is no box.
   Deliver(MsgType::NET_SHAKENUMBER_QUERY_ACK,
           CLPFShakeNumberQueryInfoAck{.shake_number_len = 3, .shake_number_array = {21, 5, 13}});
   Deliver(MsgType::NET_SHAKENUMBER_FETCHBOX_ACK, CLPFShakeNumberFetchBoxRewardAck{}, {{"day", 9}});
-  EXPECT_EQ(Quests().GetShakeNumberInfo()->BoxStateList, (std::array<int32_t, 7>{2, 0, 1, 2, 2, 2, 2}));
-  EXPECT_EQ(Quests().GetShakeNumberInfo()->NumberList, (std::array<int32_t, 7>{1, 5, 3, 0, 0, 0, 0}));
-  EXPECT_TRUE(Quests().CheckShakeNumberRedDot());
+  EXPECT_EQ(LuckyDraws().GetShakeNumberInfo()->BoxStateList, (std::array<int32_t, 7>{2, 0, 1, 2, 2, 2, 2}));
+  EXPECT_EQ(LuckyDraws().GetShakeNumberInfo()->NumberList, (std::array<int32_t, 7>{1, 5, 3, 0, 0, 0, 0}));
+  EXPECT_TRUE(LuckyDraws().CheckShakeNumberRedDot());
 }
 
 TEST_F(HubRules, OnlyAnApplicationTheServerTookShowsAsApplied) {

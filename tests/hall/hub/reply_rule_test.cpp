@@ -21,6 +21,7 @@
 #include "framework/ui/game_controller.h"
 #include "framework/ui/notice_events.h"
 #include "hall/hub/account_hub.h"
+#include "hall/hub/achievement_hub.h"
 #include "hall/hub/agent_hub.h"
 #include "hall/hub/announcement_hub.h"
 #include "hall/hub/daily_charge_hub.h"
@@ -32,6 +33,7 @@
 #include "hall/hub/guild_warehouse_hub.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
+#include "hall/hub/lucky_number_hub.h"
 #include "hall/hub/mail_gift_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/rank_hub.h"
@@ -212,9 +214,9 @@ std::string Snapshot() {
       "daily " + Held(DailyCharges().GetDailyChargeFinished()),
       "pig " + Held(WelfarePigs().GetWelfarePigInfo()),
       "invest " + Held(InvestGuns().GetInvestGunInfo()) + " " + Held(InvestCosts().GetInvestCostInfo()),
-      "tasks " + Held(Quests().GetTaskInfo()) + " " + Held(Quests().GetTaskAchieveInfo()) + " " +
+      "tasks " + Held(Quests().GetTaskInfo()) + " " + Held(Feats().GetTaskAchieveInfo()) + " " +
           Held(Quests().GetActiveInfo()),
-      "lucky " + Held(Quests().GetShakeNumberInfo()),
+      "lucky " + Held(LuckyDraws().GetShakeNumberInfo()),
       "guilds " + Sized(ClanSearch().GetGuildInfoList()) + " " + Held(ClanSearch().GetShowGuildInfoData()) + " " +
           Sized(ClanWarehouse().GetGuildBagItemInfoList()) + " " + Sized(ClanWarehouse().GetGuildBagLogsList()) + " " +
           Held(Clans().GetGuildInfo()) + " " + Held(Clans().GetGuildMember()) + " " +
