@@ -11,6 +11,7 @@
 #include "framework/core/base_module.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
+#include "hall/hub/vault_hub.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/platform/vault.h"
@@ -43,13 +44,16 @@ void TakeOut(std::vector<ItemInfo>& items, const Echo& echo) {
 
 }  // namespace
 
-// Here, where the records its members hold are complete.
-AccountHub::AccountHub() = default;
-AccountHub::~AccountHub() = default;
-
 void AccountHub::Reset() {
   accountBindStateList.clear();
   accountBindStateKnown = false;
+}
+
+// Here, where the records its members hold are complete.
+VaultHub::VaultHub() = default;
+VaultHub::~VaultHub() = default;
+
+void VaultHub::Reset() {
   bankItemInfoList.clear();
   bankItemLogInfoList.clear();
   bankPassword.clear();
@@ -92,6 +96,9 @@ void AccountHub::Listen(BaseModule& hub) {
                     ToastDone();
                     Module().Raise(MsgType::CLIENT_ACCOUNT_UNIFORM_UNBIND_ACK);
                   });
+}
+
+void VaultHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_BANK_PASSWORD_INIT_ACK,
                   [this](const CLPFBankPasswordInitAck&, const BankPasswordInitAsked& echo) {
                     Player().BankPasswordFlag = 1;

@@ -77,5 +77,6 @@ GuildApplicationsHub& ClanApplications() { return Hub(); }
 GuildWarehouseHub& ClanWarehouse() { return Hub(); }
 GuildBenefitsHub& ClanBenefits() { return Hub(); }
 AccountHub& Accounts() { return Hub(); }
+VaultHub& Vaults() { return Hub(); }
 
 }  // namespace coral

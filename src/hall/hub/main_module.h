@@ -35,6 +35,7 @@
 #include "hall/hub/sign_in_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/trade_hub.h"
+#include "hall/hub/vault_hub.h"
 #include "hall/hub/vip_wheel_hub.h"
 #include "hall/hub/welfare_hub.h"
 #include "hall/hub/welfare_pig_hub.h"
@@ -52,8 +53,8 @@ class MainModule final
                         SignInHub, VipWheelHub, RankHub, MailHub, WelfareHub, FirstChargeHub, DailyChargeHub,
                         WelfarePigHub, InvestGunHub, InvestCostHub, TaskHub, AchievementHub, LuckyNumberHub, GuildHub,
                         GuildRequestsHub, GuildSearchHub, GuildBadgeHub, GuildApplicationsHub, GuildWarehouseHub,
-                        GuildBenefitsHub, AccountHub, TradeHub, AgentHub, MailGiftHub, RealGoodsHub, ExchangeCardHub,
-                        ClaimHub> {
+                        GuildBenefitsHub, AccountHub, VaultHub, TradeHub, AgentHub, MailGiftHub, RealGoodsHub,
+                        ExchangeCardHub, ClaimHub> {
  public:
   MainModule();
   ~MainModule() override;

@@ -59,6 +59,7 @@
 #include "hall/hub/sign_in_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/trade_hub.h"
+#include "hall/hub/vault_hub.h"
 #include "hall/hub/vip_wheel_hub.h"
 #include "hall/hub/welfare_hub.h"
 #include "hall/hub/welfare_pig_hub.h"
@@ -121,7 +122,7 @@ void MainUI::OnStart() {
     dot->SetActive(false);
   }
   ChildComponent<PlayerInfoCtrl>("Details");
-  Accounts().ClearBankPassword();
+  Vaults().ClearBankPassword();
   top_rest_ = Child("TopUI").LocalPosition();
   down_rest_ = Child("DownUI").LocalPosition();
   PlayAnimation(true);
@@ -239,7 +240,7 @@ void MainUI::OnMainBtnClick(Node& button) {
       {"btnVip", [](Lobby&) { UI().OpenUI(VIPPrivilegeUI); }},
       {"btnSetting", [](Lobby&) { UI().OpenUI(SettingUI); }},
       {"btnMonthCard", [](Lobby&) { UI().OpenUI(MonthCardUI); }},
-      {"btnVault", [](Lobby&) { UI().OpenUI(Accounts().GetBankPassword().empty() ? VaultRegisterUI : VaultUI); }},
+      {"btnVault", [](Lobby&) { UI().OpenUI(Vaults().GetBankPassword().empty() ? VaultRegisterUI : VaultUI); }},
       {"btnBindPhone", [](Lobby&) { UI().OpenUI(PhoneBindUI, {Me().Phone.empty() ? 0 : 1}); }},
       {"btnAgency", [](Lobby&) { UI().OpenUI(AgencyUI); }},
       {"btnWelfare", [](Lobby&) { UI().OpenUI(WelfareUI); }},

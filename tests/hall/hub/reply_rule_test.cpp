@@ -41,6 +41,7 @@
 #include "hall/hub/sign_in_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/trade_hub.h"
+#include "hall/hub/vault_hub.h"
 #include "hall/hub/vip_wheel_hub.h"
 #include "hall/hub/welfare_pig_hub.h"
 #include "net/protocol/platform/agent.h"
@@ -224,8 +225,8 @@ std::string Snapshot() {
           Held(ClanBenefits().GetGuildWelfareInfo()) +
           Format(" {0} {1} {2}", ClanBenefits().GetCurGrabResult(), Clans().MyJob, ClanWarehouse().HouseJournalPage),
       "binding " + Sized(Accounts().GetAccountBindStateList()) + Format(" {0}", Accounts().HasAccountBindState()),
-      "vault " + Sized(Accounts().GetBankItemInfoList()) + " " + Sized(Accounts().GetBankItemLogInfoList()) + " " +
-          Accounts().GetBankPassword(),
+      "vault " + Sized(Vaults().GetBankItemInfoList()) + " " + Sized(Vaults().GetBankItemLogInfoList()) + " " +
+          Vaults().GetBankPassword(),
       Format("agent {0} {1} {2} {3} {4} ", Agency().GetAgentParams(), Agency().GetAgentCurrentAssets(),
              Agency().GetAgentTodayAssets(), Agency().GetAgentHistoryAssets(), Agency().GetAgentSubAccountAmount()) +
           Held(Agency().GetAgentSubAccountAmountInfo()) + " " + Sized(Agency().GetAgentSubAccountList()) + " " +
