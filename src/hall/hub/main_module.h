@@ -46,8 +46,8 @@ struct CLGTLoginAck;
 
 namespace coral {
 
-// Made of one class per feature, whose members it reaches as its own; a screen includes the headers of the features it
-// calls and calls their accessors instead. The list says the order in which they start to listen.
+// Made of one class per part of a feature, whose members it reaches as its own; a screen includes the headers of the
+// parts it calls and calls their accessors instead. The list, by feature, says the order in which they start to listen.
 class MainModule final
     : public FeatureHub<BaseModule, GlobalHub, ShopHub, RechargeHub, NicknameHub, AnnouncementHub, LastGameHub,
                         SignInHub, VipWheelHub, RankHub, MailHub, WelfareHub, FirstChargeHub, DailyChargeHub,
