@@ -16,11 +16,9 @@
 #include "framework/ui/common_module.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
-#include "hall/hub/achievement_hub.h"
 #include "hall/hub/hub_popups.h"
 #include "hall/hub/rank_hub.h"
 #include "hall/hub/sign_in_hub.h"
-#include "hall/hub/task_hub.h"
 #include "hall/hub/vip_wheel_hub.h"
 #include "net/protocol/platform/mail.h"
 #include "net/protocol/platform/ranking.h"
@@ -80,8 +78,8 @@ void SignInHub::Listen(BaseModule& hub) {
     ++signDays;
     Module().Raise(MsgType::CLIENT_SIGNED_SHOW);
     ShowRewards(ToItemInfos(ack.items), true);
-    Quests().SendTaskQueryReq();
-    Feats().SendTaskAchieveQueryReq();
+    Net().SendTaskQueryReq();
+    Net().SendTaskAchieveQueryReq();
   });
 }
 

@@ -20,11 +20,7 @@
 #include "framework/ui/notice_events.h"
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/announcement_hub.h"
-#include "hall/hub/daily_charge_hub.h"
-#include "hall/hub/first_charge_hub.h"
 #include "hall/hub/hub_popups.h"
-#include "hall/hub/invest_cost_hub.h"
-#include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/last_game_hub.h"
 #include "hall/hub/nickname_hub.h"
 #include "hall/hub/recharge_hub.h"
@@ -47,13 +43,8 @@ constexpr int8_t kAnnouncementChanged = 0;
 constexpr int8_t kGameStillRunning = 0;
 constexpr int8_t kGameEnded = 1;
 
-// The recharge-success notice's content types.
+// The recharge-success notice's content type of the shop's own purchases; the welfare's are its own.
 constexpr int32_t kShopPurchase = 1;
-constexpr int32_t kMonthCardPurchase = 2;
-constexpr int32_t kFirstChargePurchase = 3;
-constexpr int32_t kDailyChargePurchase = 4;
-constexpr int32_t kInvestGunPurchase = 5;
-constexpr int32_t kInvestCostPurchase = 6;
 
 // Counts one purchase in every entry of the id, and answers whether there was one.
 bool CountIn(std::optional<std::vector<CLPFShopBuyCountItem>>& counts, int32_t id) {
@@ -146,22 +137,8 @@ void ShopHub::SetShopBuyCountData(int32_t shop_id) {
 }
 
 void ShopHub::OnRechargeSuccess(int32_t content_type, int32_t content_id) {
-  switch (content_type) {
-    case kShopPurchase:
-      return SetShopBuyCountData(content_id);
-    case kMonthCardPurchase:
-      return Welfares().MonthCardBuySuccess();
-    case kFirstChargePurchase:
-      return FirstCharges().FirstChargeBuySuccess();
-    case kDailyChargePurchase:
-      return DailyCharges().DailyChargeBuySuccess();
-    case kInvestGunPurchase:
-      return InvestGuns().InvestGunBuySuccess();
-    case kInvestCostPurchase:
-      return InvestCosts().InvestCostBuySuccess();
-    default:
-      Log::Warn("充值成功通知的内容类型 {0} 未知", content_type);
-  }
+  if (content_type == kShopPurchase) return SetShopBuyCountData(content_id);
+  if (!OnWelfareBought(content_type)) Log::Warn("充值成功通知的内容类型 {0} 未知", content_type);
 }
 
 void ShopHub::SetRealgoodsBuyCountData(int32_t goods_id) {

@@ -39,6 +39,13 @@ constexpr int32_t kMonthCardDays = 30;
 constexpr double kYuanPerFen = 0.01;
 constexpr int8_t kPigFoundNothing = 2;
 
+// The recharge-success notice's content types of the welfare's purchases.
+constexpr int32_t kMonthCardPurchase = 2;
+constexpr int32_t kFirstChargePurchase = 3;
+constexpr int32_t kDailyChargePurchase = 4;
+constexpr int32_t kInvestGunPurchase = 5;
+constexpr int32_t kInvestCostPurchase = 6;
+
 int64_t NowSeconds() { return TimeHelper::GetServerSeconds(); }
 
 bool Contains(const std::vector<int32_t>& list, int32_t id) { return std::ranges::count(list, id) > 0; }
@@ -251,5 +258,27 @@ void InvestCostHub::InvestCostBuySuccess() {
 }
 
 void InvestCostHub::SendInvestCostFetchRewardReq(int32_t reward_id) { Net().SendInvestCostFetchRewardReq(reward_id); }
+
+bool OnWelfareBought(int32_t content_type) {
+  switch (content_type) {
+    case kMonthCardPurchase:
+      Welfares().MonthCardBuySuccess();
+      return true;
+    case kFirstChargePurchase:
+      FirstCharges().FirstChargeBuySuccess();
+      return true;
+    case kDailyChargePurchase:
+      DailyCharges().DailyChargeBuySuccess();
+      return true;
+    case kInvestGunPurchase:
+      InvestGuns().InvestGunBuySuccess();
+      return true;
+    case kInvestCostPurchase:
+      InvestCosts().InvestCostBuySuccess();
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace coral

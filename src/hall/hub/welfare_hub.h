@@ -22,6 +22,10 @@ class WelfareHub : public HubFeature {
   void Listen(BaseModule& hub);
 };
 
+// Takes a welfare part's purchase that the recharge-success notice reports, by the notice's content type: false for a
+// type that is none of the welfare's.
+bool OnWelfareBought(int32_t content_type);
+
 // The hub, as the screens that use only its month card and relief gold see it.
 WelfareHub& Welfares();
 // The same, or null where the hub is not loaded (a room opened without the hall).
