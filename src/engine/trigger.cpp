@@ -18,8 +18,8 @@ float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 // A trigger's box in the world: a parallelogram from `origin` along `u` and `v`, and the rectangle around it.
 struct Shape {
   Trigger* trigger = nullptr;
-  // The trigger's serial, node and kind, copied so that the sort and the sweep read them beside the box instead of
-  // from every trigger in turn, which in a crowded sea lie far apart in memory.
+  // The trigger's serial, node and kind, copied so that the sweep reads them beside the box instead of from every
+  // trigger in turn, which in a crowded sea lie far apart in memory.
   uint64_t serial = 0;
   const Node* node = nullptr;
   bool sensor = false;
@@ -31,6 +31,12 @@ struct Shape {
   Vec2 v{};
   Vec2 low{};
   Vec2 high{};
+  // The four corners, the normals of the two edges, and the box's own shadow on each normal: worked out once for a
+  // box rather than again for every box that it is tried against.
+  Vec2 corners[4]{};
+  Vec2 axes[2]{};
+  float own_low[2]{};
+  float own_high[2]{};
 
   bool Covers(Vec2 point) const {
     const float area = Cross(u, v);
@@ -38,6 +44,18 @@ struct Shape {
     const float along_u = Cross(from, v) / area;
     const float along_v = Cross(u, from) / area;
     return along_u >= 0 && along_u <= 1 && along_v >= 0 && along_v <= 1;
+  }
+
+  // The lowest and highest of the corners' shadows on an axis.
+  std::pair<float, float> Shadow(Vec2 axis) const {
+    float low = glm::dot(corners[0], axis);
+    float high = low;
+    for (int corner = 1; corner < 4; ++corner) {
+      const float along = glm::dot(corners[corner], axis);
+      low = std::min(low, along);
+      high = std::max(high, along);
+    }
+    return {low, high};
   }
 };
 
@@ -53,10 +71,19 @@ std::optional<Shape> ShapeOf(Trigger& trigger, StageMaps& maps) {
   shape.v = corners[2] - shape.origin;
   const float area = Cross(shape.u, shape.v);
   if (!std::isfinite(area) || std::abs(area) <= kLeastArea) return {};
+  shape.corners[0] = shape.origin;
+  shape.corners[1] = shape.origin + shape.u;
+  shape.corners[2] = shape.origin + shape.v;
+  shape.corners[3] = shape.origin + shape.u + shape.v;
   shape.low = shape.high = shape.origin;
-  for (const Vec2 corner : {shape.origin + shape.u, shape.origin + shape.v, shape.origin + shape.u + shape.v}) {
-    shape.low = glm::min(shape.low, corner);
-    shape.high = glm::max(shape.high, corner);
+  for (int corner = 1; corner < 4; ++corner) {
+    shape.low = glm::min(shape.low, shape.corners[corner]);
+    shape.high = glm::max(shape.high, shape.corners[corner]);
+  }
+  const Vec2 edges[] = {shape.u, shape.v};
+  for (int edge = 0; edge < 2; ++edge) {
+    shape.axes[edge] = Vec2{-edges[edge].y, edges[edge].x};
+    std::tie(shape.own_low[edge], shape.own_high[edge]) = shape.Shadow(shape.axes[edge]);
   }
   return shape;
 }
@@ -64,24 +91,26 @@ std::optional<Shape> ShapeOf(Trigger& trigger, StageMaps& maps) {
 // Separating axes: two parallelograms are apart when the shadows of their corners on the normal of some edge are.
 // Touching edges do not count.
 bool Overlap(const Shape& a, const Shape& b) {
-  const auto shadow = [](const Shape& shape, Vec2 axis) {
-    float low = glm::dot(shape.origin, axis);
-    float high = low;
-    for (const Vec2 corner : {shape.origin + shape.u, shape.origin + shape.v, shape.origin + shape.u + shape.v}) {
-      const float along = glm::dot(corner, axis);
-      low = std::min(low, along);
-      high = std::max(high, along);
-    }
-    return std::pair(low, high);
-  };
-  for (const Vec2 edge : {a.u, a.v, b.u, b.v}) {
-    const Vec2 axis{-edge.y, edge.x};
-    const auto [a_low, a_high] = shadow(a, axis);
-    const auto [b_low, b_high] = shadow(b, axis);
-    if (a_high <= b_low || b_high <= a_low) return false;
+  for (int edge = 0; edge < 2; ++edge) {
+    const auto [b_low, b_high] = b.Shadow(a.axes[edge]);
+    if (a.own_high[edge] <= b_low || b_high <= a.own_low[edge]) return false;
+  }
+  for (int edge = 0; edge < 2; ++edge) {
+    const auto [a_low, a_high] = a.Shadow(b.axes[edge]);
+    if (a_high <= b.own_low[edge] || b.own_high[edge] <= a_low) return false;
   }
   return true;
 }
+
+// Where a box lies along the sweep, kept apart from the rest of its shape so that the sweep walks a small array.
+struct Extent {
+  float low_x = 0;
+  float low_y = 0;
+  float high_x = 0;
+  float high_y = 0;
+  uint32_t shape = 0;
+  bool sensor = false;
+};
 
 }  // namespace
 
@@ -121,7 +150,8 @@ class Physics {
   static uint64_t NewSerial() { return ++last_serial_; }
 
   static void Step() {
-    const std::vector<Contact> contacts = FindContacts();
+    std::vector<Contact> contacts = TakeContactList();
+    FindContacts(contacts);
     const Delivery delivery;
     const uint64_t attached = Node::components_attached_;
     for (const Contact& contact : contacts) {
@@ -130,6 +160,7 @@ class Physics {
       if (!contact.heard && Node::components_attached_ == attached) continue;
       Deliver(contact);
     }
+    GiveBack(std::move(contacts));
   }
 
   static Ref<Trigger> Pick(Vec2 world_point, Layer layer) {
@@ -185,6 +216,29 @@ class Physics {
     return triggers;
   }
 
+  // The lists of contacts that the last steps delivered, emptied, for the next to fill. A hook may run another step
+  // inside this one, which takes a list of its own.
+  static std::vector<std::vector<Contact>>& SpareContactLists() {
+    static std::vector<std::vector<Contact>> lists;
+    return lists;
+  }
+
+  static std::vector<Contact> TakeContactList() {
+    auto& spare = SpareContactLists();
+    if (spare.empty()) return {};
+    std::vector<Contact> list = std::move(spare.back());
+    spare.pop_back();
+    return list;
+  }
+
+  static void GiveBack(std::vector<Contact> list) {
+    constexpr size_t kMostSpare = 4;
+    auto& spare = SpareContactLists();
+    if (spare.size() >= kMostSpare) return;
+    list.clear();
+    spare.push_back(std::move(list));
+  }
+
   // The triggers that were destroyed while this step's contacts were delivered: few, and mostly none.
   static std::vector<Trigger*>& Gone() {
     static std::vector<Trigger*> triggers;
@@ -217,9 +271,19 @@ class Physics {
 
   // Sweeps the boxes from left to right, keeping those that still reach the sweep line, and gives the contacts in
   // the order of the sensors' serials and then the others'.
-  static std::vector<Contact> FindContacts() {
-    std::vector<Shape> shapes;
-    shapes.reserve(List().size());
+  static void FindContacts(std::vector<Contact>& contacts) {
+    // Kept from step to step, so that a step writes into memory that the last one used instead of into new blocks.
+    // No hook runs inside this function, so a step that a hook runs inside another cannot find them in use.
+    static std::vector<Shape> shapes;
+    static std::vector<Extent> extents;
+    static std::vector<Pair> pairs;
+    static std::vector<uint32_t> reaching_sensors;
+    static std::vector<uint32_t> reaching_others;
+    shapes.clear();
+    extents.clear();
+    pairs.clear();
+    reaching_sensors.clear();
+    reaching_others.clear();
     StageMaps maps;
     for (Trigger* trigger : List()) {
       if (!Takes(*trigger)) continue;
@@ -229,43 +293,45 @@ class Physics {
         shape->sensor = trigger->sensor_;
         shape->hears_enter = Heard(*trigger, true);
         shape->hears_stay = Heard(*trigger, false);
+        extents.push_back({shape->low.x, shape->low.y, shape->high.x, shape->high.y,
+                           static_cast<uint32_t>(shapes.size()), shape->sensor});
         shapes.push_back(*shape);
       }
     }
-    std::ranges::sort(shapes, [](const Shape& a, const Shape& b) {
-      return std::tie(a.low.x, a.serial) < std::tie(b.low.x, b.serial);
+    std::ranges::sort(extents, [](const Extent& a, const Extent& b) {
+      return std::tie(a.low_x, shapes[a.shape].serial) < std::tie(b.low_x, shapes[b.shape].serial);
     });
 
     // Only a sensor and a trigger that is none make a pair, so each box is tried against the boxes of the other kind
     // that still reach the sweep line. A box that no longer reaches it never will again, as the line only moves on,
     // so each list is cut down when it is walked.
-    std::vector<Pair> pairs;
-    std::vector<const Shape*> reaching_sensors;
-    std::vector<const Shape*> reaching_others;
-    for (const Shape& shape : shapes) {
-      auto& other_kind = shape.sensor ? reaching_others : reaching_sensors;
-      std::erase_if(other_kind, [&](const Shape* earlier) { return earlier->high.x <= shape.low.x; });
-      for (const Shape* earlier : other_kind) {
-        if (earlier->high.y <= shape.low.y || shape.high.y <= earlier->low.y) continue;
+    for (uint32_t at = 0; at < extents.size(); ++at) {
+      const Extent& extent = extents[at];
+      auto& other_kind = extent.sensor ? reaching_others : reaching_sensors;
+      std::erase_if(other_kind, [&](uint32_t earlier) { return extents[earlier].high_x <= extent.low_x; });
+      for (const uint32_t earlier_at : other_kind) {
+        const Extent& earlier = extents[earlier_at];
+        if (earlier.high_y <= extent.low_y || extent.high_y <= earlier.low_y) continue;
+        const Shape& shape = shapes[extent.shape];
+        const Shape& before = shapes[earlier.shape];
         // Boxes of one node never meet each other.
-        if (earlier->node == shape.node || !Overlap(*earlier, shape)) continue;
-        const bool heard_enter = earlier->hears_enter || shape.hears_enter;
-        const bool heard_stay = earlier->hears_stay || shape.hears_stay;
-        pairs.push_back(
-            earlier->sensor
-                ? Pair{earlier->trigger, shape.trigger, earlier->serial, shape.serial, heard_enter, heard_stay}
-                : Pair{shape.trigger, earlier->trigger, shape.serial, earlier->serial, heard_enter, heard_stay});
+        if (before.node == shape.node || !Overlap(before, shape)) continue;
+        const bool heard_enter = before.hears_enter || shape.hears_enter;
+        const bool heard_stay = before.hears_stay || shape.hears_stay;
+        pairs.push_back(before.sensor
+                            ? Pair{before.trigger, shape.trigger, before.serial, shape.serial, heard_enter, heard_stay}
+                            : Pair{shape.trigger, before.trigger, shape.serial, before.serial, heard_enter, heard_stay});
       }
-      (shape.sensor ? reaching_sensors : reaching_others).push_back(&shape);
+      (extent.sensor ? reaching_sensors : reaching_others).push_back(at);
     }
     std::ranges::sort(pairs, [](const Pair& a, const Pair& b) {
       return std::tie(a.sensor_serial, a.other_serial) < std::tie(b.sensor_serial, b.other_serial);
     });
 
-    std::vector<Contact> contacts;
     contacts.reserve(pairs.size());
     for (const Pair& pair : pairs) {
-      const bool enter = std::ranges::find(pair.sensor->touching_, pair.other_serial) == pair.sensor->touching_.end();
+      // A sensor remembers what it touched in the order of the serials, as the pairs came last time.
+      const bool enter = !std::ranges::binary_search(pair.sensor->touching_, pair.other_serial);
       contacts.push_back({pair.sensor, pair.other, pair.sensor_serial, pair.other_serial, enter,
                           enter ? pair.heard_enter : pair.heard_stay});
     }
@@ -277,7 +343,6 @@ class Physics {
       if (pair.sensor->touching_.empty()) Touched().push_back(pair.sensor);
       pair.sensor->touching_.push_back(pair.other_serial);
     }
-    return contacts;
   }
 
   // A contact whose trigger has been hidden, shown again, destroyed or doomed by an earlier contact's hook is dropped.
