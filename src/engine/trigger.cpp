@@ -15,7 +15,8 @@ constexpr float kLeastArea = 1e-8f;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
-// A trigger's box in the world: a parallelogram from `origin` along `u` and `v`, and the rectangle around it.
+// A trigger's box in the world: a parallelogram, by its four corners, the normals of its two edges, and its own
+// shadow on each normal, all worked out once for a box rather than again for every box that it is tried against.
 struct Shape {
   Trigger* trigger = nullptr;
   // The trigger's serial, node and kind, copied so that the sweep reads them beside the box instead of from every
@@ -26,21 +27,21 @@ struct Shape {
   // Whether a component of the node would hear an enter, and a stay, when the box was found.
   bool hears_enter = false;
   bool hears_stay = false;
-  Vec2 origin{};
-  Vec2 u{};
-  Vec2 v{};
-  Vec2 low{};
-  Vec2 high{};
-  // The four corners, the normals of the two edges, and the box's own shadow on each normal: worked out once for a
-  // box rather than again for every box that it is tried against.
+  // From the first corner along the edges u and v: the first, u, v and both.
   Vec2 corners[4]{};
+  // The normals of u and v, turned a quarter anticlockwise.
   Vec2 axes[2]{};
   float own_low[2]{};
   float own_high[2]{};
 
+  Vec2 U() const { return {axes[0].y, -axes[0].x}; }
+  Vec2 V() const { return {axes[1].y, -axes[1].x}; }
+
   bool Covers(Vec2 point) const {
+    const Vec2 u = U();
+    const Vec2 v = V();
     const float area = Cross(u, v);
-    const Vec2 from = point - origin;
+    const Vec2 from = point - corners[0];
     const float along_u = Cross(from, v) / area;
     const float along_v = Cross(u, from) / area;
     return along_u >= 0 && along_u <= 1 && along_v >= 0 && along_v <= 1;
@@ -57,6 +58,17 @@ struct Shape {
     }
     return {low, high};
   }
+
+  // The rectangle around it.
+  std::pair<Vec2, Vec2> Bounds() const {
+    Vec2 low = corners[0];
+    Vec2 high = corners[0];
+    for (int corner = 1; corner < 4; ++corner) {
+      low = glm::min(low, corners[corner]);
+      high = glm::max(high, corners[corner]);
+    }
+    return {low, high};
+  }
 };
 
 // Nothing for a box that has collapsed.
@@ -66,23 +78,18 @@ std::optional<Shape> ShapeOf(Trigger& trigger, StageMaps& maps) {
   Shape shape{&trigger};
   Vec2 corners[] = {{box.x, box.y}, {box.x + box.width, box.y}, {box.x, box.y + box.height}};
   node.LocalToWorld(corners, maps);
-  shape.origin = corners[0];
-  shape.u = corners[1] - shape.origin;
-  shape.v = corners[2] - shape.origin;
-  const float area = Cross(shape.u, shape.v);
+  const Vec2 origin = corners[0];
+  const Vec2 u = corners[1] - origin;
+  const Vec2 v = corners[2] - origin;
+  const float area = Cross(u, v);
   if (!std::isfinite(area) || std::abs(area) <= kLeastArea) return {};
-  shape.corners[0] = shape.origin;
-  shape.corners[1] = shape.origin + shape.u;
-  shape.corners[2] = shape.origin + shape.v;
-  shape.corners[3] = shape.origin + shape.u + shape.v;
-  shape.low = shape.high = shape.origin;
-  for (int corner = 1; corner < 4; ++corner) {
-    shape.low = glm::min(shape.low, shape.corners[corner]);
-    shape.high = glm::max(shape.high, shape.corners[corner]);
-  }
-  const Vec2 edges[] = {shape.u, shape.v};
+  shape.corners[0] = origin;
+  shape.corners[1] = origin + u;
+  shape.corners[2] = origin + v;
+  shape.corners[3] = origin + u + v;
+  shape.axes[0] = Vec2{-u.y, u.x};
+  shape.axes[1] = Vec2{-v.y, v.x};
   for (int edge = 0; edge < 2; ++edge) {
-    shape.axes[edge] = Vec2{-edges[edge].y, edges[edge].x};
     std::tie(shape.own_low[edge], shape.own_high[edge]) = shape.Shadow(shape.axes[edge]);
   }
   return shape;
@@ -108,6 +115,7 @@ struct Extent {
   float low_y = 0;
   float high_x = 0;
   float high_y = 0;
+  uint64_t serial = 0;
   uint32_t shape = 0;
   bool sensor = false;
 };
@@ -136,10 +144,7 @@ class Physics {
   }
 
   // No hook runs while the list is walked, so a trigger can leave at once.
-  static void Remove(Trigger& trigger) {
-    std::erase(List(), &trigger);
-    std::erase(Touched(), &trigger);
-  }
+  static void Remove(Trigger& trigger) { std::erase(List(), &trigger); }
 
   // One destroyed while contacts are delivered is written down, so that no contact found before reaches it.
   static void Destroyed(Trigger& trigger) {
@@ -182,15 +187,12 @@ class Physics {
   }
 
  private:
-  // A sensor and another trigger that touch, with their serials beside them for the sort.
+  // A sensor's box and another box that touch, by their places in the step's shapes, with the other's serial beside
+  // them for the sort.
   struct Pair {
-    Trigger* sensor;
-    Trigger* other;
-    uint64_t sensor_serial;
     uint64_t other_serial;
-    // Whether either side would hear an enter, and a stay.
-    bool heard_enter;
-    bool heard_stay;
+    uint32_t sensor;
+    uint32_t other;
   };
 
   // One sensor touching one other trigger in this step, as both were when it was found. The triggers are held by
@@ -210,10 +212,12 @@ class Physics {
     return triggers;
   }
 
-  // The sensors that remember what they touched in the last step.
-  static std::vector<Trigger*>& Touched() {
-    static std::vector<Trigger*> triggers;
-    return triggers;
+  // What touched in the last step, by the serials of the sensor and the other trigger, in the order of the contacts.
+  // A trigger that is hidden and shown again, or disabled and enabled, takes a new serial, so no pair that it was in
+  // is found again and it meets everything anew.
+  static std::vector<std::pair<uint64_t, uint64_t>>& Touched() {
+    static std::vector<std::pair<uint64_t, uint64_t>> pairs;
+    return pairs;
   }
 
   // The lists of contacts that the last steps delivered, emptied, for the next to fill. A hook may run another step
@@ -277,13 +281,20 @@ class Physics {
     static std::vector<Shape> shapes;
     static std::vector<Extent> extents;
     static std::vector<Pair> pairs;
+    static std::vector<Pair> ordered;
     static std::vector<uint32_t> reaching_sensors;
     static std::vector<uint32_t> reaching_others;
+    static std::vector<uint32_t> sensors;
+    // For each shape that is a sensor, its rank among the sensors; for each rank, where its pairs start.
+    static std::vector<uint32_t> rank_of;
+    static std::vector<uint32_t> starts;
+    static std::vector<uint32_t> next;
     shapes.clear();
     extents.clear();
     pairs.clear();
     reaching_sensors.clear();
     reaching_others.clear();
+    sensors.clear();
     StageMaps maps;
     for (Trigger* trigger : List()) {
       if (!Takes(*trigger)) continue;
@@ -293,13 +304,15 @@ class Physics {
         shape->sensor = trigger->sensor_;
         shape->hears_enter = Heard(*trigger, true);
         shape->hears_stay = Heard(*trigger, false);
-        extents.push_back({shape->low.x, shape->low.y, shape->high.x, shape->high.y,
-                           static_cast<uint32_t>(shapes.size()), shape->sensor});
+        const auto index = static_cast<uint32_t>(shapes.size());
+        const auto [low, high] = shape->Bounds();
+        extents.push_back({low.x, low.y, high.x, high.y, shape->serial, index, shape->sensor});
+        if (shape->sensor) sensors.push_back(index);
         shapes.push_back(*shape);
       }
     }
     std::ranges::sort(extents, [](const Extent& a, const Extent& b) {
-      return std::tie(a.low_x, shapes[a.shape].serial) < std::tie(b.low_x, shapes[b.shape].serial);
+      return std::tie(a.low_x, a.serial) < std::tie(b.low_x, b.serial);
     });
 
     // Only a sensor and a trigger that is none make a pair, so each box is tried against the boxes of the other kind
@@ -316,33 +329,45 @@ class Physics {
         const Shape& before = shapes[earlier.shape];
         // Boxes of one node never meet each other.
         if (before.node == shape.node || !Overlap(before, shape)) continue;
-        const bool heard_enter = before.hears_enter || shape.hears_enter;
-        const bool heard_stay = before.hears_stay || shape.hears_stay;
-        pairs.push_back(before.sensor
-                            ? Pair{before.trigger, shape.trigger, before.serial, shape.serial, heard_enter, heard_stay}
-                            : Pair{shape.trigger, before.trigger, shape.serial, before.serial, heard_enter, heard_stay});
+        pairs.push_back(before.sensor ? Pair{shape.serial, earlier.shape, extent.shape}
+                                      : Pair{before.serial, extent.shape, earlier.shape});
       }
       (extent.sensor ? reaching_sensors : reaching_others).push_back(at);
     }
-    std::ranges::sort(pairs, [](const Pair& a, const Pair& b) {
-      return std::tie(a.sensor_serial, a.other_serial) < std::tie(b.sensor_serial, b.other_serial);
-    });
 
-    contacts.reserve(pairs.size());
-    for (const Pair& pair : pairs) {
-      // A sensor remembers what it touched in the order of the serials, as the pairs came last time.
-      const bool enter = !std::ranges::binary_search(pair.sensor->touching_, pair.other_serial);
-      contacts.push_back({pair.sensor, pair.other, pair.sensor_serial, pair.other_serial, enter,
-                          enter ? pair.heard_enter : pair.heard_stay});
+    // In the order of the sensors' serials, then the others': the pairs are dealt out to their sensors, taken in the
+    // order of their serials, and each sensor's few are sorted by the other's serial, which costs far less than a
+    // sort of all of them.
+    std::ranges::sort(sensors, {}, [](uint32_t shape) { return shapes[shape].serial; });
+    rank_of.resize(shapes.size());
+    for (uint32_t rank = 0; rank < sensors.size(); ++rank) rank_of[sensors[rank]] = rank;
+    starts.assign(sensors.size() + 1, 0);
+    for (const Pair& pair : pairs) ++starts[rank_of[pair.sensor] + 1];
+    for (size_t rank = 1; rank < starts.size(); ++rank) starts[rank] += starts[rank - 1];
+    next.assign(starts.begin(), starts.end() - 1);
+    ordered.resize(pairs.size());
+    for (const Pair& pair : pairs) ordered[next[rank_of[pair.sensor]]++] = pair;
+    for (size_t rank = 0; rank + 1 < starts.size(); ++rank) {
+      std::sort(ordered.begin() + starts[rank], ordered.begin() + starts[rank + 1],
+                [](const Pair& a, const Pair& b) { return a.other_serial < b.other_serial; });
     }
-    // What touches now is all that a sensor remembers; a pair that came apart enters again when it meets. Only the
-    // sensors of the last step's pairs remember anything, so only they are cleared, and not every trigger.
-    for (Trigger* trigger : Touched()) trigger->touching_.clear();
-    Touched().clear();
-    for (const Pair& pair : pairs) {
-      if (pair.sensor->touching_.empty()) Touched().push_back(pair.sensor);
-      pair.sensor->touching_.push_back(pair.other_serial);
+
+    // The contacts come in the order of the last step's pairs, so one walk down both tells an enter from a stay.
+    // What touches now is all that is remembered; a pair that came apart enters again when it meets.
+    contacts.reserve(ordered.size());
+    std::vector<std::pair<uint64_t, uint64_t>>& touched = Touched();
+    auto last = touched.begin();
+    for (const Pair& pair : ordered) {
+      const Shape& sensor = shapes[pair.sensor];
+      const Shape& other = shapes[pair.other];
+      const std::pair serials(sensor.serial, other.serial);
+      while (last != touched.end() && *last < serials) ++last;
+      const bool enter = last == touched.end() || *last != serials;
+      const bool heard = enter ? sensor.hears_enter || other.hears_enter : sensor.hears_stay || other.hears_stay;
+      contacts.push_back({sensor.trigger, other.trigger, sensor.serial, other.serial, enter, heard});
     }
+    touched.clear();
+    for (const Contact& contact : contacts) touched.emplace_back(contact.sensor_serial, contact.other_serial);
   }
 
   // A contact whose trigger has been hidden, shown again, destroyed or doomed by an earlier contact's hook is dropped.
@@ -421,14 +446,12 @@ void Trigger::Configure(const Value& fields) {
 
 void Trigger::OnEnable() {
   serial_ = Physics::NewSerial();
-  touching_.clear();
   Physics::Add(*this);
 }
 
 void Trigger::OnDisable() {
   Physics::Remove(*this);
   serial_ = 0;
-  touching_.clear();
 }
 
 namespace frame {

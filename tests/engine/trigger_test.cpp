@@ -283,7 +283,8 @@ TEST_F(TriggerTest, ACrowdMeetsAsEveryPairTriedInTurnWould) {
     crowd.push_back({&trigger, size});
   }
   const auto corners_of = [](const Member& member) {
-    Vec2 corners[] = {-member.size / 2.0f, {member.size.x / 2, -member.size.y / 2}, {-member.size.x / 2, member.size.y / 2}};
+    Vec2 corners[] = {
+        -member.size / 2.0f, {member.size.x / 2, -member.size.y / 2}, {-member.size.x / 2, member.size.y / 2}};
     member.trigger->GetNode().LocalToWorld(corners);
     const Vec2 u = corners[1] - corners[0];
     const Vec2 v = corners[2] - corners[0];
@@ -345,7 +346,8 @@ TEST_F(TriggerTest, ACrowdMeetsAsEveryPairTriedInTurnWould) {
           std::erase(shown_order, &member);
           shown_order.push_back(&member);
         } else {
-          std::erase_if(touched, [&](const auto& pair) { return pair.first == member.trigger || pair.second == member.trigger; });
+          std::erase_if(
+              touched, [&](const auto& pair) { return pair.first == member.trigger || pair.second == member.trigger; });
         }
       } else if (between(0, 1) < 0.33f) {
         node.SetPosition(Vec2(node.Position()) + Vec2(between(-0.3f, 0.3f), between(-0.3f, 0.3f)));
