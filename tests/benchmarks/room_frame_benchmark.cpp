@@ -27,6 +27,8 @@
 #include <QQuickWindow>
 #include <QPainter>
 #include <QSGGeometryNode>
+#include <QSGMaterial>
+#include <QSGMaterialShader>
 #include <QSGImageNode>
 #include <QSGOpacityNode>
 #include <QSGRenderNode>
@@ -40,6 +42,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -563,12 +566,13 @@ struct Style {
   bool mipmaps = false;
   bool trim = false;      // each picture cut to its pixels that are not wholly transparent, its quad shrunk to match
   bool opacity = true;    // runs split where the opacity changes, each under an opacity node
+  bool vertex = false;    // the opacity on the quads' vertices, drawn by a material of the trial's own: no split
   bool tiles = false;     // the quads sorted by tiles of the window: a wrong picture, for measuring only
   bool images = false;    // the software scene graph: one image node a picture instead of a QPainter render node
 };
 
 // A style from words joined by commas: page=N or page=WxH, own (a texture a picture), argb, nearest, mipmaps, trim,
-// opaque (opacity not drawn), tiles, images. Nothing for a word it does not know.
+// opaque (opacity not drawn), vertex, tiles, images. Nothing for a word it does not know.
 std::optional<Style> ParseStyle(const std::string& text) {
   Style style;
   style.name = text;
@@ -593,6 +597,8 @@ std::optional<Style> ParseStyle(const std::string& text) {
       style.trim = true;
     } else if (word == "opaque") {
       style.opacity = false;
+    } else if (word == "vertex") {
+      style.vertex = true;
     } else if (word == "tiles") {
       style.tiles = true;
     } else if (word == "images") {
@@ -762,6 +768,80 @@ QRectF DrawnRect(const Pose& pose, const AtlasPlace& place) {
 // The opacity steps that the display can show: poses in one run share one.
 int OpacityStep(float opacity) { return static_cast<int>(std::lround(std::clamp(opacity, 0.0F, 1.0F) * 255)); }
 
+// A textured quad's corner with the quad's opacity.
+struct FadedPoint {
+  float x, y, u, v, opacity;
+};
+
+const QSGGeometry::AttributeSet& FadedPointAttributes() {
+  static const QSGGeometry::Attribute attributes[] = {
+      QSGGeometry::Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType, QSGGeometry::PositionAttribute),
+      QSGGeometry::Attribute::createWithAttributeType(1, 2, QSGGeometry::FloatType, QSGGeometry::TexCoordAttribute),
+      QSGGeometry::Attribute::createWithAttributeType(2, 1, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute)};
+  static const QSGGeometry::AttributeSet set = {3, sizeof(FadedPoint), attributes};
+  return set;
+}
+
+// Draws a page's pixels faded by the opacity on each quad's vertices, so that quads of any opacity share one run.
+class FadedTextureMaterial final : public QSGMaterial {
+ public:
+  FadedTextureMaterial() { setFlag(Blending); }
+
+  QSGMaterialType* type() const override {
+    static QSGMaterialType type;
+    return &type;
+  }
+  QSGMaterialShader* createShader(QSGRendererInterface::RenderMode /*mode*/) const override { return new Shader; }
+  int compare(const QSGMaterial* other) const override {
+    const auto* faded = static_cast<const FadedTextureMaterial*>(other);
+    if (texture_ == faded->texture_) return 0;
+    return texture_ < faded->texture_ ? -1 : 1;
+  }
+
+  void Set(QSGTexture* texture, QSGTexture::Filtering filtering, bool mipmaps) {
+    texture_ = texture;
+    filtering_ = filtering;
+    mipmaps_ = mipmaps;
+  }
+  QSGTexture* Texture() const { return texture_; }
+
+ private:
+  class Shader final : public QSGMaterialShader {
+   public:
+    Shader() {
+      setShaderFileName(VertexStage, QStringLiteral(":/layer/layer_opacity.vert.qsb"));
+      setShaderFileName(FragmentStage, QStringLiteral(":/layer/layer_opacity.frag.qsb"));
+    }
+
+    bool updateUniformData(RenderState& state, QSGMaterial* /*now*/, QSGMaterial* /*before*/) override {
+      // Both written each time: the buffer starts at zero, and a run drawn at the renderer's first opacity is
+      // never told that the opacity changed.
+      QByteArray& data = *state.uniformData();
+      const QMatrix4x4 matrix = state.combinedMatrix();
+      std::memcpy(data.data(), matrix.constData(), 64);
+      const float opacity = state.opacity();
+      std::memcpy(data.data() + 64, &opacity, sizeof(opacity));
+      return true;
+    }
+
+    void updateSampledImage(RenderState& state, int /*binding*/, QSGTexture** texture, QSGMaterial* now,
+                            QSGMaterial* /*before*/) override {
+      auto* faded = static_cast<FadedTextureMaterial*>(now);
+      QSGTexture* page = faded->texture_;
+      if (page) {
+        page->setFiltering(faded->filtering_);
+        page->setMipmapFiltering(faded->mipmaps_ ? QSGTexture::Linear : QSGTexture::None);
+        page->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
+      }
+      *texture = page;
+    }
+  };
+
+  QSGTexture* texture_ = nullptr;
+  QSGTexture::Filtering filtering_ = QSGTexture::Linear;
+  bool mipmaps_ = false;
+};
+
 // The software scene graph's way: the layer's pictures painted with QPainter, in the order of drawing.
 class PainterNode final : public QSGRenderNode {
  public:
@@ -930,7 +1010,9 @@ class LayerItem final : public QQuickItem {
     // Runs in the order of drawing, each within what 16-bit indices reach.
     constexpr size_t kMostQuads = 65536 / 4;
     const auto page_of = [&places](const Pose& pose) { return places[static_cast<size_t>(pose.picture)].page; };
-    const auto step_of = [this](const Pose& pose) { return style_.opacity ? OpacityStep(pose.opacity) : 255; };
+    const auto step_of = [this](const Pose& pose) {
+      return style_.opacity && !style_.vertex ? OpacityStep(pose.opacity) : 255;
+    };
     spans_.clear();
     for (size_t i = 0; i < poses_.size(); ++i) {
       if (spans_.empty() || i - spans_.back().first >= kMostQuads ||
@@ -944,12 +1026,17 @@ class LayerItem final : public QQuickItem {
     while (root->childCount() > static_cast<int>(spans_.size())) delete root->lastChild();
     while (root->childCount() < static_cast<int>(spans_.size())) {
       auto* node = new QSGGeometryNode;
-      node->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0));
+      node->setGeometry(new QSGGeometry(
+          style_.vertex ? FadedPointAttributes() : QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0));
       node->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
       node->geometry()->setIndexDataPattern(QSGGeometry::StreamPattern);
       node->geometry()->setVertexDataPattern(QSGGeometry::StreamPattern);
       node->setFlag(QSGNode::OwnsGeometry);
-      node->setMaterial(new QSGTextureMaterial);
+      if (style_.vertex) {
+        node->setMaterial(new FadedTextureMaterial);
+      } else {
+        node->setMaterial(new QSGTextureMaterial);
+      }
       node->setFlag(QSGNode::OwnsMaterial);
       auto* opacity = new QSGOpacityNode;
       opacity->appendChildNode(node);
@@ -963,7 +1050,8 @@ class LayerItem final : public QQuickItem {
       QSGGeometry* geometry = node->geometry();
       const int count = static_cast<int>(to - from);
       if (geometry->vertexCount() != count * 4) geometry->allocate(count * 4, count * 6);
-      QSGGeometry::TexturedPoint2D* vertex = geometry->vertexDataAsTexturedPoint2D();
+      auto* vertex = static_cast<QSGGeometry::TexturedPoint2D*>(geometry->vertexData());
+      auto* faded = static_cast<FadedPoint*>(geometry->vertexData());
       quint16* index = geometry->indexDataAsUShort();
       for (int q = 0; q < count; ++q) {
         const Pose& pose = poses_[from + static_cast<size_t>(q)];
@@ -982,15 +1070,31 @@ class LayerItem final : public QQuickItem {
         const float vs[4] = {static_cast<float>(uv.top()), static_cast<float>(uv.top()),
                              static_cast<float>(uv.bottom()), static_cast<float>(uv.bottom())};
         for (int c = 0; c < 4; ++c) {
-          vertex[q * 4 + c].set(m[0] * xs[c] + m[1] * ys[c] + m[2], m[3] * xs[c] + m[4] * ys[c] + m[5], us[c], vs[c]);
+          const float x = m[0] * xs[c] + m[1] * ys[c] + m[2];
+          const float y = m[3] * xs[c] + m[4] * ys[c] + m[5];
+          if (style_.vertex) {
+            faded[q * 4 + c] = {x, y, us[c], vs[c], pose.opacity};
+          } else {
+            vertex[q * 4 + c].set(x, y, us[c], vs[c]);
+          }
         }
         const auto base = static_cast<quint16>(q * 4);
         const quint16 corners[6] = {base, static_cast<quint16>(base + 1), static_cast<quint16>(base + 2),
                                     base, static_cast<quint16>(base + 2), static_cast<quint16>(base + 3)};
         std::copy_n(corners, 6, index + static_cast<ptrdiff_t>(q) * 6);
       }
-      auto* material = static_cast<QSGTextureMaterial*>(node->material());
       QSGTexture* texture = textures_[static_cast<size_t>(page_of(poses_[from]))];
+      if (style_.vertex) {
+        auto* material = static_cast<FadedTextureMaterial*>(node->material());
+        if (material->Texture() != texture) {
+          material->Set(texture, style_.nearest ? QSGTexture::Nearest : QSGTexture::Linear, style_.mipmaps);
+          node->markDirty(QSGNode::DirtyMaterial);
+        }
+        node->markDirty(QSGNode::DirtyGeometry);
+        child = child->nextSibling();
+        continue;
+      }
+      auto* material = static_cast<QSGTextureMaterial*>(node->material());
       if (material->texture() != texture) {
         material->setTexture(texture);
         material->setFiltering(style_.nearest ? QSGTexture::Nearest : QSGTexture::Linear);
