@@ -11,7 +11,9 @@
 // pays. The bare Qt Quick loop is this program started again with --bare-qt-quick PICTURES.
 //
 // With --batched-trial the room's fish, bullets and nets are drawn as a layer's batched geometry instead of as Qt
-// items (see the batched trial below), to measure what that design would give; CI runs the program without it.
+// items (see the batched trial below), to measure what that design would give; with --fill-trial the room, held
+// still, is drawn in turns with its items and with batched layers of several styles. CI runs the program without
+// either.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -21,15 +23,15 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QPainter>
 #include <QSGGeometryNode>
+#include <QSGImageNode>
 #include <QSGMaterial>
 #include <QSGMaterialShader>
-#include <QSGImageNode>
 #include <QSGOpacityNode>
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
@@ -205,7 +207,7 @@ class BareWindow {
     for (size_t i = 0; i < sprites_.size(); ++i) {
       const double phase = seconds * (0.05 + 0.002 * static_cast<double>(i % 50)) + static_cast<double>(i) * 0.618;
       const double x = std::fmod(phase, 1.0) * (kWidth + 240) - 120;
-      const double y = kHeight / 2 + std::sin(phase * 6.283 + static_cast<double>(i)) * kHeight * 0.4;
+      const double y = kHeight / 2.0 + std::sin(phase * 6.283 + static_cast<double>(i)) * kHeight * 0.4;
       sprites_[i]->setPosition(QPointF(x, y));
       sprites_[i]->setRotation(std::sin(phase * 12.0) * 12);
     }
@@ -564,11 +566,11 @@ struct Style {
   bool argb = false;     // pages in ARGB32 premultiplied, which Qt uploads as BGRA, instead of RGBA
   bool nearest = false;  // nearest filtering instead of linear
   bool mipmaps = false;
-  bool trim = false;      // each picture cut to its pixels that are not wholly transparent, its quad shrunk to match
-  bool opacity = true;    // runs split where the opacity changes, each under an opacity node
-  bool vertex = false;    // the opacity on the quads' vertices, drawn by a material of the trial's own: no split
-  bool tiles = false;     // the quads sorted by tiles of the window: a wrong picture, for measuring only
-  bool images = false;    // the software scene graph: one image node a picture instead of a QPainter render node
+  bool trim = false;    // each picture cut to its pixels that are not wholly transparent, its quad shrunk to match
+  bool opacity = true;  // runs split where the opacity changes, each under an opacity node
+  bool vertex = false;  // the opacity on the quads' vertices, drawn by a material of the trial's own: no split
+  bool tiles = false;   // the quads sorted by tiles of the window: a wrong picture, for measuring only
+  bool images = false;  // the software scene graph: one image node a picture instead of a QPainter render node
 };
 
 // A style from words joined by commas: page=N or page=WxH, own (a texture a picture), argb, nearest, mipmaps, trim,
@@ -614,7 +616,7 @@ std::optional<Style> ParseStyle(const std::string& text) {
 // Where a picture lies in the atlas.
 struct AtlasPlace {
   int page = 0;
-  QRectF uv;                        // in the page, in fractions of its sides
+  QRectF uv;                         // in the page, in fractions of its sides
   QRectF part = QRectF(0, 0, 1, 1);  // the part of the picture kept, in fractions of its sides
 };
 
@@ -851,7 +853,8 @@ class PainterNode final : public QSGRenderNode {
     poses_ = poses;
     places_ = atlas.places;
     if (pages_.empty()) {
-      for (const QImage& page : atlas.pages) pages_.push_back(page.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+      for (const QImage& page : atlas.pages)
+        pages_.push_back(page.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     smooth_ = !style.nearest;
     opacity_ = style.opacity;
@@ -1184,9 +1187,9 @@ int FillTrial(Engine& engine, QQuickWindow& window, std::vector<std::unique_ptr<
   for (auto& layer : layers) layer->AddStyles(styles);
   using Clock = std::chrono::steady_clock;
   Clock::time_point synced, rendered, swapped;
-  for (const auto& [signal, at] : {std::pair{&QQuickWindow::afterSynchronizing, &synced},
-                                   std::pair{&QQuickWindow::afterRendering, &rendered},
-                                   std::pair{&QQuickWindow::frameSwapped, &swapped}}) {
+  for (const auto& [signal, at] :
+       {std::pair{&QQuickWindow::afterSynchronizing, &synced}, std::pair{&QQuickWindow::afterRendering, &rendered},
+        std::pair{&QQuickWindow::frameSwapped, &swapped}}) {
     Clock::time_point* mark = at;
     QObject::connect(
         &window, signal, &window, [mark] { *mark = Clock::now(); }, Qt::DirectConnection);
@@ -1247,9 +1250,9 @@ int FillTrial(Engine& engine, QQuickWindow& window, std::vector<std::unique_ptr<
       pages += item.Pages().pages.size();
       page_size = std::max(page_size, item.Pages().page_size);
     }
-    std::printf("%-36s %6.2f ms %6.2f ms %6.2f ms %10.3f %8.2fM %6d %3zu x%-4d", name(way).c_str(),
-                Median(render[way]), Median(swap[way]), Median(drawn[way]), Median(ratio[way]),
-                (way == 0 ? item_pixels : pixels) / 1e6, runs, pages, page_size);
+    std::printf("%-36s %6.2f ms %6.2f ms %6.2f ms %10.3f %8.2fM %6d %3zu x%-4d", name(way).c_str(), Median(render[way]),
+                Median(swap[way]), Median(drawn[way]), Median(ratio[way]), (way == 0 ? item_pixels : pixels) / 1e6,
+                runs, pages, page_size);
     for (const double r : ratio[way]) std::printf(" %.3f", r);
     std::printf("\n");
   }
@@ -1296,9 +1299,10 @@ int BareQtQuick(size_t sprites) {
 }  // namespace
 }  // namespace coral::bench
 
-int main(int argc, char** argv) {
-  using namespace coral;
-  using namespace coral::bench;
+namespace coral::bench {
+namespace {
+
+int Run(int argc, char** argv) {
   Log::SetLevel(Log::Level::Error);
   // All draw as fast as they can: no wait for a vertical blank.
   QSurfaceFormat format = QSurfaceFormat::defaultFormat();
@@ -1325,11 +1329,13 @@ int main(int argc, char** argv) {
   if (!understood) {
     std::printf(
         "usage: %s [--batched-trial [STYLE] | --fill-trial [--shots FOLDER] [STYLE...]]\n"
-        "STYLE: words joined by commas: page=N, own, argb, nearest, mipmaps, trim, opaque, tiles, images\n",
+        "STYLE: words joined by commas: page=N or page=WxH, own, argb, nearest, mipmaps, trim, opaque, vertex, tiles, "
+        "images\n",
         argv[0]);
     return 2;
   }
-  if (trial && styles.empty()) styles.emplace_back();
+  // The trial's layers as the fill trial found them cheapest and drawn right: opacity a vertex, pictures trimmed.
+  if (trial && styles.empty()) styles.push_back(*batched::ParseStyle("page=4096,vertex,trim"));
   if (fill && styles.empty()) {
     for (const char* style : {"page=4096", "own", "page=4096,argb", "own,argb", "page=4032", "page=4096,nearest",
                               "page=4096,trim", "page=4096,opaque", "page=4096,tiles"}) {
@@ -1503,9 +1509,8 @@ int main(int argc, char** argv) {
         "batched trial (%s): the fish's, bullets' and nets' items out of the window (moving the new ones out took "
         "%.2f ms a frame), their %zu pictures (%zu textures on %zu atlas pages of up to %d square) drawn from the "
         "layers' arrays in %d runs; writing the poses into the arrays took %.3f ms of the logic\n",
-        styles.front().name.c_str(), median_of([](const Round& r) { return r.detach_ms; }), trial_quads,
-        trial_textures, trial_pages, trial_page_size, trial_runs,
-        median_of([](const Round& r) { return r.array_write_ms; }));
+        styles.front().name.c_str(), median_of([](const Round& r) { return r.detach_ms; }), trial_quads, trial_textures,
+        trial_pages, trial_page_size, trial_runs, median_of([](const Round& r) { return r.array_write_ms; }));
   }
   std::printf(
       "the logic left undrawn, the thread's own time: %.2f ms a frame with the caches kept, %.2f ms after a sweep "
@@ -1527,4 +1532,16 @@ int main(int argc, char** argv) {
       kept ? "within budget" : "OVER BUDGET", over_qt, kMostOverQtQuick, over_sdl, kMostOverSdl,
       all_drawn ? "" : "; some frames never reached the screen");
   return kept ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace coral::bench
+
+int main(int argc, char** argv) {
+  try {
+    return coral::bench::Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::printf("%s: %s\n", argc > 0 ? argv[0] : "room_frame_benchmark", error.what());
+    return 2;
+  }
 }
