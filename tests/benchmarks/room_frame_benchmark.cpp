@@ -816,8 +816,7 @@ class FadedTextureMaterial final : public QSGMaterial {
     }
 
     bool updateUniformData(RenderState& state, QSGMaterial* /*now*/, QSGMaterial* /*before*/) override {
-      // Both written each time: the buffer starts at zero, and a run drawn at the renderer's first opacity is
-      // never told that the opacity changed.
+      // The matrix and the opacity, 68 bytes, written each time they are asked for.
       QByteArray& data = *state.uniformData();
       const QMatrix4x4 matrix = state.combinedMatrix();
       std::memcpy(data.data(), matrix.constData(), 64);
