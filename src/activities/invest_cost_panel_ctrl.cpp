@@ -6,9 +6,8 @@
 #include "content/tables/global_tables.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/global_hub.h"
-#include "hall/hub/shop_hub.h"
-#include "hall/hub/welfare_hub.h"
-
+#include "hall/hub/invest_cost_hub.h"
+#include "hall/hub/recharge_hub.h"
 namespace coral {
 namespace {
 
@@ -28,7 +27,7 @@ bool Contains(const std::vector<int32_t>& list, int32_t id) { return std::ranges
 
 const InvestCostInfo& InvestCostPanelCtrl::Info() {
   static const InvestCostInfo kNotYet;
-  const auto& info = Welfares().GetInvestCostInfo();
+  const auto& info = InvestCosts().GetInvestCostInfo();
   return info ? *info : kNotYet;
 }
 
@@ -120,7 +119,7 @@ void InvestCostPanelCtrl::RefAwards() {
     const bool claimable = reached && !fetched;
     if (claimable) {
       OnClick(
-          button, [id = row->Id] { Welfares().SendInvestCostFetchRewardReq(id); }, kLockSelfClick);
+          button, [id = row->Id] { InvestCosts().SendInvestCostFetchRewardReq(id); }, kLockSelfClick);
     } else {
       OnClick(button, [] {});
     }
@@ -131,8 +130,8 @@ void InvestCostPanelCtrl::RefAwards() {
 
 void InvestCostPanelCtrl::OnContract() {
   if (Info().IsRecharged != 0) return;
-  if (Sys().RunMode == 0) return Welfares().SendInvestCostBuyReq();
-  Shops().SendRechargeReq(kPayByItem, 0, kCostInvestment);
+  if (Sys().RunMode == 0) return InvestCosts().SendInvestCostBuyReq();
+  Payments().SendRechargeReq(kPayByItem, 0, kCostInvestment);
 }
 
 }  // namespace coral

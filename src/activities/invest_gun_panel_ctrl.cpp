@@ -7,8 +7,7 @@
 #include "activities/task_rows.h"
 #include "framework/ui/items/item_contain_pop.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/welfare_hub.h"
-
+#include "hall/hub/invest_gun_hub.h"
 namespace coral {
 namespace {
 
@@ -24,7 +23,7 @@ bool Contains(const std::vector<int32_t>& list, int32_t id) { return std::ranges
 
 const InvestGunInfo& InvestGunPanelCtrl::Info() {
   static const InvestGunInfo kNotYet;
-  const auto& info = Welfares().GetInvestGunInfo();
+  const auto& info = InvestGuns().GetInvestGunInfo();
   return info ? *info : kNotYet;
 }
 
@@ -47,9 +46,9 @@ void InvestGunPanelCtrl::OnAwake() {
   });
   Listen(MsgType::CLIENT_INVEST_GUN_FETCH_ACK, &InvestGunPanelCtrl::RefBoxes);
   OnClick(
-      "btnGet1", [] { Welfares().SendInvestGunBuyReq(1); }, kLockSelfClick);
+      "btnGet1", [] { InvestGuns().SendInvestGunBuyReq(1); }, kLockSelfClick);
   OnClick(
-      "btnGet2", [] { Welfares().SendInvestGunBuyReq(2); }, kLockSelfClick);
+      "btnGet2", [] { InvestGuns().SendInvestGunBuyReq(2); }, kLockSelfClick);
 
   const auto tier = [](int32_t id) {
     return TInvestGunRechargeHelper::LastWhere([id](const TInvestGunRecharge& row) { return row.Id == id; });
@@ -137,7 +136,7 @@ void InvestGunPanelCtrl::OnBox(int box_id) {
   const auto& row = investGunRewardList[index];
   const InvestGunInfo& info = Info();
   if (Contains(info.FinishedList, row->Id)) return;
-  if (info.MaxRechargeId > 0 && info.MaxGunValue >= row->Id) return Welfares().SendInvestGunFetchRewardReq(row->Id);
+  if (info.MaxRechargeId > 0 && info.MaxGunValue >= row->Id) return InvestGuns().SendInvestGunFetchRewardReq(row->Id);
   if (row->Rewards.size() <= 1) return;
   const auto slots = Child("BoxRoot").Children();
   if (index >= std::ssize(slots)) return;

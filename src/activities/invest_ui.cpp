@@ -4,8 +4,8 @@
 #include "activities/invest_cost_panel_ctrl.h"
 #include "activities/invest_gun_panel_ctrl.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/welfare_hub.h"
-
+#include "hall/hub/invest_cost_hub.h"
+#include "hall/hub/invest_gun_hub.h"
 namespace coral {
 namespace {
 
@@ -40,8 +40,8 @@ void InvestUI::OnTab(int tab) {
 
 void InvestUI::RedDots() {
   const auto toggles = Child(kToggles).Children();
-  if (toggles.size() > kGunTab) Show(toggles[kGunTab]->Child("RedDot"), Welfares().CheckInvestGunRedDot());
-  if (toggles.size() > kCostTab) Show(toggles[kCostTab]->Child("RedDot"), Welfares().CheckInvestCostRedDot());
+  if (toggles.size() > kGunTab) Show(toggles[kGunTab]->Child("RedDot"), InvestGuns().CheckInvestGunRedDot());
+  if (toggles.size() > kCostTab) Show(toggles[kCostTab]->Child("RedDot"), InvestCosts().CheckInvestCostRedDot());
 }
 
 }  // namespace coral

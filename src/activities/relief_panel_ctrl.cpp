@@ -8,7 +8,6 @@
 #include "framework/ui/game_controller.h"
 #include "hall/hub/global_hub.h"
 #include "hall/hub/welfare_hub.h"
-
 namespace coral {
 namespace {
 

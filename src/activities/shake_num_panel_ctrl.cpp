@@ -3,7 +3,7 @@
 #include "activities/shake_number_box_item.h"
 #include "activities/task_rows.h"
 #include "framework/ui/lists/fill_list.h"
-#include "hall/hub/task_hub.h"
+#include "hall/hub/lucky_number_hub.h"
 
 namespace coral {
 namespace {
@@ -32,7 +32,7 @@ void ShakeNumPanelCtrl::OnEnable() { Hide("Explain"); }
 
 const ShakeNumberInfo& ShakeNumPanelCtrl::Info() const {
   static const ShakeNumberInfo kNotYet;
-  const auto& info = Quests().GetShakeNumberInfo();
+  const auto& info = LuckyDraws().GetShakeNumberInfo();
   return info ? *info : kNotYet;
 }
 
@@ -63,7 +63,7 @@ void ShakeNumPanelCtrl::RefOther() {
   const auto boxes = Child("Box").Children();
   for (int day = 0; day < std::ssize(boxes) && day < ShakeNumberInfo::kDigits; ++day) {
     boxes[day]->GetOrAdd<ShakeNumberBoxItem>().setItemView(
-        day, info.BoxStateList[day], [](int index) { Quests().SendShakeNumberFetchBoxRewardReq(index); });
+        day, info.BoxStateList[day], [](int index) { LuckyDraws().SendShakeNumberFetchBoxRewardReq(index); });
   }
   // Once today's digit is drawn, or the prize taken, a tap has nothing to do: the button greys so as not to invite one.
   Button("btnGet").SetInteractable(CanAct(info));
@@ -87,8 +87,8 @@ bool ShakeNumPanelCtrl::CanAct(const ShakeNumberInfo& info) {
 void ShakeNumPanelCtrl::OnBtnGet() {
   const ShakeNumberInfo& info = Info();
   if (!CanAct(info)) return;
-  if (info.FetchedFlag == ShakeNumberInfo::kFinalFetchable) return Quests().SendShakeNumberFetchRewardReq();
-  Quests().SendShakeNumberActReq();
+  if (info.FetchedFlag == ShakeNumberInfo::kFinalFetchable) return LuckyDraws().SendShakeNumberFetchRewardReq();
+  LuckyDraws().SendShakeNumberActReq();
 }
 
 void ShakeNumPanelCtrl::RefreshView(std::string_view reply) {

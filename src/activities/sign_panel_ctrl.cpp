@@ -5,7 +5,7 @@
 #include "activities/task_rows.h"
 #include "content/tables/progress_tables.h"
 #include "framework/ui/lists/fill_list.h"
-#include "hall/hub/mail_hub.h"
+#include "hall/hub/sign_in_hub.h"
 
 namespace coral {
 
@@ -26,7 +26,7 @@ void SignPanelCtrl::InitView() {
 }
 
 Task SignPanelCtrl::FillList() {
-  const MailHub& hub = Mails();
+  const SignInHub& hub = SignIns();
   const int count = hub.GetTotalDays();
   const int signed_days = std::max(0, hub.GetSignDays());
   const int today = hub.GetTodaySigned();
@@ -54,7 +54,7 @@ void SignPanelCtrl::MarkToday(SignItem& cell) {
 }
 
 void SignPanelCtrl::OnSignitemClick() {
-  if (IsShown("btnSign")) Mails().SendActSign();
+  if (IsShown("btnSign")) SignIns().SendActSign();
 }
 
 void SignPanelCtrl::OnSignedShow() {
@@ -63,7 +63,7 @@ void SignPanelCtrl::OnSignedShow() {
     OnClick(*mSignItem, [] {});
   }
   Hide("btnSign");
-  SetText("txtSignCount", Format("{0}/{1}", Mails().GetSignDays(), Mails().GetTotalDays()));
+  SetText("txtSignCount", Format("{0}/{1}", SignIns().GetSignDays(), SignIns().GetTotalDays()));
   OnClick("btnSign", [] {});
 }
 

@@ -7,7 +7,7 @@
 #include "activities/task_rows.h"
 #include "content/tables/progress_tables.h"
 #include "framework/ui/lists/fill_list.h"
-#include "hall/hub/task_hub.h"
+#include "hall/hub/achievement_hub.h"
 
 namespace coral {
 namespace {
@@ -30,9 +30,9 @@ void TaskAchievePanelCtrl::OnEnable() {
 }
 
 void TaskAchievePanelCtrl::InitView() {
-  mTaskInfo = Quests().GetTaskAchieveInfo();
+  mTaskInfo = Feats().GetTaskAchieveInfo();
   ShowPage(curPage);
-  const std::vector<int32_t> due = Quests().CheckTaskAchieveRedDot();
+  const std::vector<int32_t> due = Feats().CheckTaskAchieveRedDot();
   for (int page = 0; page < kKinds; ++page) {
     Show(KindToggle(page) + "/RedDot", std::ranges::count(due, page + 1) > 0);
   }
@@ -51,7 +51,7 @@ Task TaskAchievePanelCtrl::FillList() {
 }
 
 void TaskAchievePanelCtrl::OnTaskItemClick(const TaskInfo& info) {
-  if (task_rows::IsReached(info)) return Quests().SendTaskAchieveFetchRewardReq(info.Id);
+  if (task_rows::IsReached(info)) return Feats().SendTaskAchieveFetchRewardReq(info.Id);
   const auto row = TTaskAchieveHelper::LastWhere([&](const TTaskAchieve& achieve) { return achieve.Id == info.Id; });
   if (!row) return;
   if (row->Kind == 2 || row->Kind == 3) Raise(MsgType::CLIENT_WELFARE_GOTOOTHER, kQuickEntry);

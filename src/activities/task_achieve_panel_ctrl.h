@@ -7,7 +7,7 @@
 #include "activities/task_rows.h"
 #include "engine/task.h"
 #include "framework/ui/panel.h"
-#include "hall/hub/task_hub.h"
+#include "hall/hub/hall_models.h"
 
 namespace coral {
 
@@ -27,7 +27,7 @@ class TaskAchievePanelCtrl final : public Panel {
   void OnTaskItemClick(const TaskInfo& info);
 
   int curPage = 0;  // the kind less one
-  std::optional<TaskHub::TaskTable> mTaskInfo;
+  std::optional<TaskTable> mTaskInfo;
   task_rows::RowFill<TaskAchieveItem> rows_;
 };
 

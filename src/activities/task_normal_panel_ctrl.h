@@ -10,7 +10,7 @@
 #include "engine/task.h"
 #include "engine/tween.h"
 #include "framework/ui/panel.h"
-#include "hall/hub/task_hub.h"
+#include "hall/hub/hall_models.h"
 
 namespace coral {
 
@@ -35,7 +35,7 @@ class TaskNormalPanelCtrl final : public Panel {
   const std::vector<std::shared_ptr<TTaskActive>>& Chests() const;
 
   int curPage = 0;  // 0 daily, 1 weekly
-  std::optional<TaskHub::TaskTable> mTaskInfo;
+  std::optional<TaskTable> mTaskInfo;
   std::vector<std::shared_ptr<TTaskActive>> dailyActiveTableList;
   std::vector<std::shared_ptr<TTaskActive>> weeklyActiveTableList;
   std::array<Tween, kChests> pulses_;

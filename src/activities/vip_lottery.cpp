@@ -8,7 +8,7 @@
 #include "content/tables/progress_tables.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/global_hub.h"
-#include "hall/hub/mail_hub.h"
+#include "hall/hub/vip_wheel_hub.h"
 
 namespace coral {
 namespace {
@@ -56,8 +56,8 @@ void VIPLottery::OnEnable() {
 }
 
 void VIPLottery::InitView() {
-  usedCount = Mails().GetLotteryTimeUsed();
-  totalCount = Mails().GetLotteryTimeTotal();
+  usedCount = VipWheels().GetLotteryTimeUsed();
+  totalCount = VipWheels().GetLotteryTimeTotal();
   SetText("bg/Frequency/Font", Format("今日剩余{0}次", totalCount - usedCount));
 }
 
@@ -65,7 +65,7 @@ void VIPLottery::OnBtnStart() {
   if (isWheeling) return;
   if (usedCount < totalCount) {
     isWheeling = true;
-    return Mails().ReqActVIPLottery();
+    return VipWheels().ReqActVIPLottery();
   }
   UI().OpenMessageBoxUI(
       {.Content = "今日抽奖次数已达上限", .CountTime = kLimitBoxSeconds, .MessageType = EnumMessageBoxType::OK_CANCEL});

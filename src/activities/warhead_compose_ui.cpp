@@ -7,8 +7,8 @@
 #include "activities/magic_ui.h"
 #include "content/tables/global_tables.h"
 #include "framework/ui/screen_kit.h"
+#include "hall/hub/claim_hub.h"
 #include "hall/hub/global_hub.h"
-#include "hall/hub/trade_hub.h"
 
 namespace coral {
 namespace {
@@ -103,12 +103,12 @@ void WarheadComposeUI::OnConfirm() {
   if (curPage == kCompose) {
     const auto typed = MagicUI::ParseCount(InputField("InputCompose").Text());
     if (!typed || *typed < 0 || factor <= 0) return;
-    return Trades().SendWarheadExchangeReq(kWarheadId, ComposeSubId(), ComposeCount(*typed, factor), kComposeAction);
+    return Claims().SendWarheadExchangeReq(kWarheadId, ComposeSubId(), ComposeCount(*typed, factor), kComposeAction);
   }
   if (curPage == kDecompose) {
     const auto typed = MagicUI::ParseCount(InputField("InputDecompose").Text());
     if (!typed || *typed < 0) return;
-    Trades().SendWarheadExchangeReq(kWarheadId, DecomposeSubId(), *typed, kDecomposeAction);
+    Claims().SendWarheadExchangeReq(kWarheadId, DecomposeSubId(), *typed, kDecomposeAction);
   }
 }
 

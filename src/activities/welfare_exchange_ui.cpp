@@ -3,7 +3,7 @@
 #include "account/character_verify_helper.h"
 #include "account/events/task_events.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/trade_hub.h"
+#include "hall/hub/claim_hub.h"
 
 namespace coral {
 
@@ -19,7 +19,7 @@ void WelfareExchangeUI::OnStart() {
 void WelfareExchangeUI::OnClickConfirm() {
   const std::string code = InputField("Password").Text();
   // Sent as typed, letter case and all.
-  if (IsCode(code)) return Trades().SendCdkeyFetchRewardReq(code);
+  if (IsCode(code)) return Claims().SendCdkeyFetchRewardReq(code);
   Toast("请输入长度12位字母数字混合的兑换码");
 }
 

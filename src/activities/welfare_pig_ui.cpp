@@ -15,7 +15,7 @@
 #include "framework/ui/screen_kit.h"
 #include "framework/ui/sounds.h"
 #include "hall/hub/global_hub.h"
-#include "hall/hub/welfare_hub.h"
+#include "hall/hub/welfare_pig_hub.h"
 #include "net/protocol/platform/investments.h"
 
 namespace coral {
@@ -31,7 +31,7 @@ std::string_view ClipSet(int32_t found) { return found < WelfarePigUI::kMostSear
 const WelfarePigInfo& WelfarePigUI::Pig() const {
   // A query not yet answered reads as a pig with nothing in it.
   static const WelfarePigInfo kNone{};
-  const auto& info = Welfares().GetWelfarePigInfo();
+  const auto& info = WelfarePigs().GetWelfarePigInfo();
   return info ? *info : kNone;
 }
 
@@ -51,14 +51,14 @@ void WelfarePigUI::OnStart() {
   OnFetchMaterial();
   SetPig();
   SetButton();
-  if (Pig().IsFetched == 0) Welfares().SendWelfarePigFetchMaterialReq();
+  if (Pig().IsFetched == 0) WelfarePigs().SendWelfarePigFetchMaterialReq();
 }
 
 void WelfarePigUI::OnRelease() {
   // Leaving in the middle of a run ends it with what it has won so far.
   if (results_.empty()) return;
   UI().OpenUI(EnumUIType::WelfarePigAwardUI, {Value(std::exchange(results_, {}))});
-  Welfares().SendWelfarePigQueryReq();
+  WelfarePigs().SendWelfarePigQueryReq();
 }
 
 int64_t WelfarePigUI::PiecesNeeded() const { return Globals().Global().WelfarePigBrokenNeedItem.ItemCount; }
@@ -103,7 +103,7 @@ void WelfarePigUI::PlayPig(std::string_view clip, std::function<void()> then) {
 
 void WelfarePigUI::OnBtnGet() {
   if (state_ == kSmashed) {
-    if (Pig().BrokenCount < kMostSearches) return Welfares().SendWelfarePigSearchReq();
+    if (Pig().BrokenCount < kMostSearches) return WelfarePigs().SendWelfarePigSearchReq();
     return Settle();
   }
   if (state_ != kStanding) return;
@@ -116,7 +116,7 @@ void WelfarePigUI::OnBtnGet() {
   PlaySound("pig_boom");
   Show("PigEffect");
   PlayPig(std::string(ClipSet(Pig().BrokenCount)) + "play", [this, found_pig] {
-    if (!found_pig) return Welfares().SendWelfarePigBrokenReq();
+    if (!found_pig) return WelfarePigs().SendWelfarePigBrokenReq();
     // A found pig was paid, and listed, with the search; smashing it only shows what it held.
     if (Pig().Welfare > 0) Modules().Require<CommonModule>().SetItemData({ItemInfo::Of(kGoldItem, Pig().Welfare)});
     state_ = kSmashed;
@@ -167,7 +167,7 @@ void WelfarePigUI::Settle() {
   state_ = kOver;
   UI().OpenUI(EnumUIType::WelfarePigAwardUI, {Value(std::exchange(results_, {}))});
   SetButton();
-  Welfares().SendWelfarePigQueryReq();
+  WelfarePigs().SendWelfarePigQueryReq();
 }
 
 void WelfarePigUI::OnBtnTips(bool shown) {

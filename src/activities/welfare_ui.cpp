@@ -15,11 +15,12 @@
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"
+#include "hall/hub/achievement_hub.h"
 #include "hall/hub/global_hub.h"
-#include "hall/hub/mail_hub.h"
+#include "hall/hub/lucky_number_hub.h"
+#include "hall/hub/sign_in_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/welfare_hub.h"
-
 namespace coral {
 namespace {
 
@@ -50,9 +51,9 @@ void WelfareUI::OnStart() {
   for (int tab = 0; tab < kTabs; ++tab) {
     OnClick(TabToggle(tab), [this, tab] { OnTogClick(tab); });
   }
-  const bool achievements_left = Quests().CheckTaskAchieve();
+  const bool achievements_left = Feats().CheckTaskAchieve();
   if (!achievements_left) Hide(TabToggle(kAchieve));
-  if (!Quests().CheckShakeNumberInfo()) Hide(TabToggle(kShakeNum));
+  if (!LuckyDraws().CheckShakeNumberInfo()) Hide(TabToggle(kShakeNum));
   OnTogClick(achievements_left ? kAchieve : kSign);
 }
 
@@ -96,20 +97,20 @@ void WelfareUI::ShowDot(int tab, bool shown) { Show(TabToggle(tab) + "/RedDot", 
 
 void WelfareUI::CheckRedDot() {
   CheckAchieveDot();
-  ShowDot(kSign, Mails().GetTodaySigned() == 0);
+  ShowDot(kSign, SignIns().GetTodaySigned() == 0);
   CheckTaskDot();
   CheckShakeNumberDot();
   CheckReliefDot();
 }
 
 void WelfareUI::CheckAchieveDot() {
-  if (Quests().CheckTaskAchieve()) ShowDot(kAchieve, !Quests().CheckTaskAchieveRedDot().empty());
+  if (Feats().CheckTaskAchieve()) ShowDot(kAchieve, !Feats().CheckTaskAchieveRedDot().empty());
 }
 
 void WelfareUI::CheckTaskDot() { ShowDot(kTask, !Quests().CheckTaskRedDot().empty()); }
 
 void WelfareUI::CheckShakeNumberDot() {
-  if (Quests().CheckShakeNumberInfo()) ShowDot(kShakeNum, Quests().CheckShakeNumberRedDot());
+  if (LuckyDraws().CheckShakeNumberInfo()) ShowDot(kShakeNum, LuckyDraws().CheckShakeNumberRedDot());
 }
 
 void WelfareUI::CheckReliefDot() {

@@ -6,8 +6,8 @@
 #include "commerce/commerce_texts.h"
 #include "content/tables/global_tables.h"
 #include "framework/ui/screen_kit.h"
+#include "hall/hub/agent_hub.h"
 #include "hall/hub/global_hub.h"
-#include "hall/hub/trade_hub.h"
 
 namespace coral {
 namespace {
@@ -59,7 +59,7 @@ void AgencyFolder::Set(int32_t user_id, const std::string& user_name) {
   SetText("PlayerName", LiteralText(user_name));
   const Node& rows = Child("Content");
   for (int i = 0; i < rows.ChildCount(); ++i) rows.ChildAt(i).SetActive(false);
-  Trades().SendAgentQueryContributionUserReq(user_id, 0);
+  Agency().SendAgentQueryContributionUserReq(user_id, 0);
   is_waiting_response_ = true;
 }
 
@@ -68,13 +68,13 @@ void AgencyFolder::OnScrolled(float vertical_position) {
   const bool arrived = vertical_position <= 0 && !at_end_;
   at_end_ = vertical_position <= 0;
   if (is_waiting_response_ || !arrived || shown_ % kRecordsPerPage != 0) return;
-  Trades().SendAgentQueryContributionUserReq(user_id_, static_cast<int32_t>(shown_ / kRecordsPerPage));
+  Agency().SendAgentQueryContributionUserReq(user_id_, static_cast<int32_t>(shown_ / kRecordsPerPage));
   is_waiting_response_ = true;
 }
 
 void AgencyFolder::OnAgentQueryUserAck() {
   is_waiting_response_ = false;
-  const auto& records = Trades().GetAgentContributionList(user_id_);
+  const auto& records = Agency().GetAgentContributionList(user_id_);
   shown_ = records.size();
   FillList(Child("Content"), GetNode().Prefab("agencyItem"), records,
            [](Panel& row, const KXPROTO::CLPFAgentRechargeInfo& record) {
@@ -101,13 +101,13 @@ void AgencyUI::OnAwake() {
 }
 
 void AgencyUI::OnStart() {
-  Trades().SendAgentQueryInfoReq();
-  Trades().SendAgentQuerySubAccountAmountReq();
+  Agency().SendAgentQueryInfoReq();
+  Agency().SendAgentQuerySubAccountAmountReq();
   SetText("Notice",
           Format("注意:返利每有{0}点会自动把奖励发到邮箱，请注意查收。", Globals().Global().AgentFeedbackPoint));
 }
 
-std::string AgencyUI::Link() const { return Sys().PopularizeUrl + "?" + Trades().GetAgentParams(); }
+std::string AgencyUI::Link() const { return Sys().PopularizeUrl + "?" + Agency().GetAgentParams(); }
 
 void AgencyUI::OnAgentQueryInfoAck() { InitView(); }
 
@@ -115,9 +115,9 @@ void AgencyUI::InitView() {
   const std::string link = Link();
   Image("RawImage").SetPicture(VornHelper::GetQRCode(link, kQrCodeSize, kQrCodeSize));
   SetText("TextLink", LiteralText(link));
-  SetText("TextCurrentAssets", AmountText(Trades().GetAgentCurrentAssets()));
-  SetText("TextTodayAssets", AmountText(Trades().GetAgentTodayAssets()));
-  SetText("TextHistoryAssets", AmountText(Trades().GetAgentHistoryAssets()));
+  SetText("TextCurrentAssets", AmountText(Agency().GetAgentCurrentAssets()));
+  SetText("TextTodayAssets", AmountText(Agency().GetAgentTodayAssets()));
+  SetText("TextHistoryAssets", AmountText(Agency().GetAgentHistoryAssets()));
 }
 
 void AgencyUI::OnBtnCopy() {
@@ -126,9 +126,9 @@ void AgencyUI::OnBtnCopy() {
 }
 
 void AgencyUI::OnAgentQuerySubAmountAck() {
-  const int32_t total = Trades().GetAgentSubAccountAmount();
+  const int32_t total = Agency().GetAgentSubAccountAmount();
   std::string text = Format("{0}", total);
-  const auto levels = Trades().GetAgentSubAccountAmountInfo();
+  const auto levels = Agency().GetAgentSubAccountAmountInfo();
   if (total > 0 && levels) {
     text += "（其中";
     for (size_t i = 0; i < levels->size(); ++i) {
@@ -141,11 +141,11 @@ void AgencyUI::OnAgentQuerySubAmountAck() {
 }
 
 int32_t AgencyUI::PageCount() const {
-  return static_cast<int32_t>(std::ceil(static_cast<float>(Trades().GetAgentSubAccountAmount()) / kRowsPerPage));
+  return static_cast<int32_t>(std::ceil(static_cast<float>(Agency().GetAgentSubAccountAmount()) / kRowsPerPage));
 }
 
 void AgencyUI::OnBtnCheck() {
-  Trades().SendAgentQueryContributionListReq(cur_page_ * kRowsPerPage / kRowsPerServerPage);
+  Agency().SendAgentQueryContributionListReq(cur_page_ * kRowsPerPage / kRowsPerServerPage);
   is_waiting_response_ = true;
   Show("AgentAccountUI");
 }
@@ -154,13 +154,13 @@ void AgencyUI::OnBtnDir(int32_t direction) {
   if (is_waiting_response_) return;
   const int32_t page = cur_page_ + direction;
   if (page < 0 || page > PageCount() - 1) return;
-  Trades().SendAgentQueryContributionListReq(page * kRowsPerPage / kRowsPerServerPage);
+  Agency().SendAgentQueryContributionListReq(page * kRowsPerPage / kRowsPerServerPage);
   cur_page_ = page;
 }
 
 void AgencyUI::OnAgentQuerySubListAck() {
   is_waiting_response_ = false;
-  const auto& list = Trades().GetAgentSubAccountList();
+  const auto& list = Agency().GetAgentSubAccountList();
   const Node& grid = Child("Grid");
   for (int i = 0; i < kRowsPerPage && i < grid.ChildCount(); ++i) {
     const int64_t index = static_cast<int64_t>(cur_page_) * kRowsPerPage + i;
@@ -168,7 +168,7 @@ void AgencyUI::OnAgentQuerySubListAck() {
     row.SetActive(index < std::ssize(list));
     if (index < std::ssize(list)) row.GetOrAdd<AgencyItem>().SetData(list[index]);
   }
-  const int32_t total = Trades().GetAgentSubAccountAmount();
+  const int32_t total = Agency().GetAgentSubAccountAmount();
   SetText("Page", total > 0 ? Format("（{0}/{1}）", cur_page_ + 1, PageCount()) : std::string());
 }
 

@@ -8,10 +8,9 @@
 #include "content/tables/global_tables.h"
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/screen_kit.h"
+#include "hall/hub/daily_charge_hub.h"
 #include "hall/hub/global_hub.h"
-#include "hall/hub/shop_hub.h"
-#include "hall/hub/welfare_hub.h"
-
+#include "hall/hub/recharge_hub.h"
 namespace coral {
 namespace {
 
@@ -26,7 +25,7 @@ constexpr int32_t kDailyPurchase = 4;
 constexpr int kLastPayItemEntry = 3;
 
 bool Bought(int32_t tab) {
-  const auto& bought = Welfares().GetDailyChargeFinished();
+  const auto& bought = DailyCharges().GetDailyChargeFinished();
   return bought && std::ranges::count(*bought, tab) > 0;
 }
 
@@ -45,7 +44,7 @@ void DailyChargeUI::OnStart() {
       tabs.ChildAt(i).SetActive(false);
     }
   }
-  Welfares().SendDailyChargeQuery();
+  DailyCharges().SendDailyChargeQuery();
 }
 
 void DailyChargeUI::OnRefresh() {
@@ -90,8 +89,8 @@ void DailyChargeUI::InitView(int32_t tab) {
 
 void DailyChargeUI::OnBuy() {
   if (cur_page_recharged_ || cur_page_ == -1) return;
-  if (Sys().RunMode != 0) return Shops().SendRechargeReq(kItemPay, cur_page_, kDailyPurchase);
-  Welfares().SendDailyChargeBuyReq(cur_page_);
+  if (Sys().RunMode != 0) return Payments().SendRechargeReq(kItemPay, cur_page_, kDailyPurchase);
+  DailyCharges().SendDailyChargeBuyReq(cur_page_);
 }
 
 Task DailyChargeUI::FillRewards(std::vector<ItemInfo> rewards) {

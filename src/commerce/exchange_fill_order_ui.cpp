@@ -2,7 +2,7 @@
 
 #include "account/events/shop_events.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/trade_hub.h"
+#include "hall/hub/real_goods_hub.h"
 #include "net/protocol/platform/real_goods.h"
 
 namespace coral {
@@ -32,7 +32,7 @@ void ExchangeFillOrderUI::OnStart() {
        {std::pair{kName, kNameBytes}, {kPhone, kPhoneBytes}, {kPhoneAgain, kPhoneBytes}, {kAddress, kAddressBytes}}) {
     Field(index).SetByteLimit(limit);
   }
-  Trades().SendRealGoodsQueryAddressReq();
+  GoodsOrders().SendRealGoodsQueryAddressReq();
 }
 
 ui::InputField& ExchangeFillOrderUI::Field(int index) const {
@@ -61,7 +61,7 @@ void ExchangeFillOrderUI::OnExchange() {
   if (std::ssize(phone) > kPhoneBytes) return Toast("手机号码过长");
   if (std::ssize(address) > kAddressBytes) return Toast("地址过长");
   if (!shop_item_) return;
-  Trades().SendRealGoodsCreateOrderReq(shop_item_->ShopId, name, phone, address);
+  GoodsOrders().SendRealGoodsCreateOrderReq(shop_item_->ShopId, name, phone, address);
 }
 
 }  // namespace coral

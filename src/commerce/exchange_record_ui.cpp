@@ -5,7 +5,7 @@
 #include "commerce/exchange_prop_details_ui.h"
 #include "content/tables/shop_tables.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/trade_hub.h"
+#include "hall/hub/real_goods_hub.h"
 
 namespace coral {
 namespace {
@@ -17,7 +17,7 @@ constexpr int32_t kRealGoods = 2;
 
 void ExchangeRecordUI::OnStart() {
   Listen(MsgType::CLIENT_REALGOODS_LOG_QUERY_ACK, &ExchangeRecordUI::OnLog);
-  Trades().SendRealGoodsQueryExchangeLogReq();
+  GoodsOrders().SendRealGoodsQueryExchangeLogReq();
 }
 
 void ExchangeRecordUI::OnLog(const Message& message) {

@@ -6,10 +6,9 @@
 #include "content/tables/global_tables.h"
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/screen_kit.h"
+#include "hall/hub/first_charge_hub.h"
 #include "hall/hub/global_hub.h"
-#include "hall/hub/shop_hub.h"
-#include "hall/hub/welfare_hub.h"
-
+#include "hall/hub/recharge_hub.h"
 namespace coral {
 namespace {
 
@@ -46,8 +45,8 @@ void FirstChargeUI::OnStart() {
 
 void FirstChargeUI::OnBuy() {
   if (Player().FinishFirstRecharge == 1) return;
-  if (Sys().RunMode != 0) return Shops().SendRechargeReq(kItemPay, 0, kFirstChargePurchase);
-  Welfares().SendFirstChargeBuyReq();
+  if (Sys().RunMode != 0) return Payments().SendRechargeReq(kItemPay, 0, kFirstChargePurchase);
+  FirstCharges().SendFirstChargeBuyReq();
 }
 
 Task FirstChargeUI::FillRewards() {

@@ -10,8 +10,8 @@
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/shop_hub.h"
-#include "hall/hub/trade_hub.h"
+#include "hall/hub/mail_gift_hub.h"
+#include "hall/hub/nickname_hub.h"
 #include "platform/platform.h"
 
 namespace coral {
@@ -72,13 +72,13 @@ void GiveGiftsUI::OnStart() {
   OnClick("ActiveArea/Inspect/btnClose", [this] { Hide(kInspect); });
   OnClick("ActiveArea/btnGives", &GiveGiftsUI::OnBtnGivesClick, kLockSelfClick);
   OnClick(
-      "ActiveArea/btnRecord", [] { Trades().MailGiftLogQueryReq(); }, kLockSelfClick);
+      "ActiveArea/btnRecord", [] { MailGifts().MailGiftLogQueryReq(); }, kLockSelfClick);
   OnClick("PresentRecordUI/PresentRecord/btnClose", [this] { Hide(kRecord); });
   Listen<NicknameAnswered>(&GiveGiftsUI::OnPlayerNicknameQuery);
   Listen(MsgType::CLIENT_MAIL_GIFT_LOG_QUERY_ACK, [this] {
     Show(kRecord);
     ChildComponent<DynamicInfinityList>(kRecordList)
-        .SetDataProvider<GiftLogItemCtrl>(Trades().GetMailGiftLogInfoList());
+        .SetDataProvider<GiftLogItemCtrl>(MailGifts().GetMailGiftLogInfoList());
   });
   Listen(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, &GiveGiftsUI::DrawBalance);
   Refresh();
@@ -125,7 +125,7 @@ void GiveGiftsUI::OnInputEndEdit() {
   const std::optional<int32_t> id = ParseInt(text);
   if (!id) return Toast("ID输入错误");
   queried_id_ = id;
-  Shops().SendPlayerNicknameQueryReq(*id);
+  Nicknames().SendPlayerNicknameQueryReq(*id);
 }
 
 void GiveGiftsUI::OnPlayerNicknameQuery(const NicknameAnswered& answer, const Message& message) {
@@ -166,7 +166,7 @@ void GiveGiftsUI::OnBtnGivesClick() {
 }
 
 void GiveGiftsUI::OnBtnOK(const Pending& pending) {
-  Trades().MailGiftSendReq(pending.gifts, pending.user_id);
+  MailGifts().MailGiftSendReq(pending.gifts, pending.user_id);
   Refresh();
   InputField(kIdInput).SetText("");
   DrawBalance();
@@ -202,7 +202,7 @@ void GiftLogItemCtrl::Draw(const KXPROTO::CLPFMailGiftLogInfo& log) {
   SetText("txtStatus", log.status == kRecalled ? "撤回" : log.status == kFetched ? "领取" : "未领取");
   Show("btnRecall", log.status == 0 && Player().IsBusinessman);
   OnClick(
-      "btnRecall", [this] { Trades().MailGiftRecallReq(record_number_); }, kLockSelfClick);
+      "btnRecall", [this] { MailGifts().MailGiftRecallReq(record_number_); }, kLockSelfClick);
 }
 
 void GiftLogItemCtrl::OnGiftRecallAck(const Message& message) {

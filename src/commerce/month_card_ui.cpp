@@ -9,9 +9,8 @@
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/global_hub.h"
-#include "hall/hub/shop_hub.h"
+#include "hall/hub/recharge_hub.h"
 #include "hall/hub/welfare_hub.h"
-
 namespace coral {
 namespace {
 
@@ -84,7 +83,7 @@ void MonthCardUI::OnBuy() {
                                            {"ContentType", kMonthCardPurchase}}});
 }
 
-void MonthCardUI::SendItemRecharge() { Shops().SendRechargeReq(kItemPay, 0, kMonthCardPurchase); }
+void MonthCardUI::SendItemRecharge() { Payments().SendRechargeReq(kItemPay, 0, kMonthCardPurchase); }
 
 Task MonthCardUI::FillRewards() {
   Node& grid = Child(kGrid);

@@ -2,7 +2,7 @@
 
 #include "content/tables/shop_tables.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/shop_hub.h"
+#include "hall/hub/recharge_hub.h"
 
 namespace coral {
 namespace {
@@ -35,7 +35,7 @@ void PayUI::OnStart() {
 }
 
 void PayUI::Pay(int32_t pay_mode) {
-  Shops().SendRechargeReq(pay_mode, shop_id_, content_type_);
+  Payments().SendRechargeReq(pay_mode, shop_id_, content_type_);
   CloseUI();
 }
 

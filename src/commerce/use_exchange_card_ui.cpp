@@ -5,8 +5,8 @@
 #include "commerce/commerce_texts.h"
 #include "framework/core/ui_types/prize_record_ui.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/shop_hub.h"
-#include "hall/hub/trade_hub.h"
+#include "hall/hub/exchange_card_hub.h"
+#include "hall/hub/nickname_hub.h"
 
 namespace coral {
 namespace {
@@ -38,7 +38,7 @@ void UseExchangeCardUI::OnStart() {
 
 void UseExchangeCardUI::InitInfo() {
   is_businessman_ = Player().IsBusinessman;
-  card_count_ = Trades().GetCradNum();
+  card_count_ = CardWallet().GetCradNum();
   SetText("txtCardCount", Format("{0}", card_count_));
   const Node& content = Child("Content");
   content.ChildAt(0).SetLocalPosition(is_businessman_ ? kCardRowAtForBusinessman : kCardRowAt);
@@ -48,7 +48,7 @@ void UseExchangeCardUI::InitInfo() {
 }
 
 void UseExchangeCardUI::Refresh() {
-  card_count_ = Trades().GetCradNum();
+  card_count_ = CardWallet().GetCradNum();
   SetText("txtCardCount", Format("{0}", card_count_));
   use_count_ = 0;
   InputField(kCountInput).SetText("");
@@ -77,7 +77,7 @@ void UseExchangeCardUI::OnIdEdited(const std::string& text) {
   if (text.empty()) return Toast("请填写赠送玩家ID");
   const std::optional<int32_t> id = ParseInt(text);
   if (!id) return Toast("ID输入错误");
-  Shops().SendPlayerNicknameQueryReq(*id);
+  Nicknames().SendPlayerNicknameQueryReq(*id);
 }
 
 void UseExchangeCardUI::OnConfirm() {
@@ -90,10 +90,10 @@ void UseExchangeCardUI::OnConfirm() {
     const std::optional<int32_t> id = ParseInt(id_text);
     if (!id) return;
     if (!Positive(count_text, use_count_)) return Toast("请使用大于0得数量");
-    return Trades().SendCdkeySendReq(use_count_, *id);
+    return CardWallet().SendCdkeySendReq(use_count_, *id);
   }
   if (!Positive(count_text, use_count_)) return Toast("请使用大于0得数量");
-  Trades().SendCdkeyUseReq(use_count_);
+  CardWallet().SendCdkeyUseReq(use_count_);
 }
 
 void OnClickGameRecord::OnStart() {

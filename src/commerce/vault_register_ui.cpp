@@ -7,7 +7,7 @@
 #include "commerce/vault_password.h"
 #include "framework/core/ui_types/vault_ui.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/account_hub.h"
+#include "hall/hub/vault_hub.h"
 
 namespace coral {
 namespace {
@@ -46,7 +46,7 @@ void VaultRegisterUI::SetView() {
 void VaultRegisterUI::OnRegConfirm() {
   const std::string password = InputField(Child(kRegister).Child("Input")).Text();
   if (!vault_password::Accepts(password, vault_password::kWrongLength)) return;
-  Accounts().SendBankPasswordVerifyReq(vault_password::Scrambled(password));
+  Vaults().SendBankPasswordVerifyReq(vault_password::Scrambled(password));
 }
 
 void VaultRegisterUI::OnForget(bool forgotten) {
@@ -65,9 +65,9 @@ void VaultRegisterUI::OnForgetConfirm() {
   const std::string password = InputField(page.Child("InputPasswordField")).Text();
   if (!vault_password::Accepts(password, vault_password::kWrongLength)) return;
   if (InputField(page.Child("InputAffirmField")).Text() != password) return Toast(vault_password::kMismatch);
-  Accounts().SendBankPasswordResetReq(InputField(page.Child("InputIDField")).Text(), SmsKitManager::AppKey(),
-                                      SmsKitManager::SMSZone, InputField(page.Child("InputCodeField")).Text(),
-                                      vault_password::Scrambled(password));
+  Vaults().SendBankPasswordResetReq(InputField(page.Child("InputIDField")).Text(), SmsKitManager::AppKey(),
+                                    SmsKitManager::SMSZone, InputField(page.Child("InputCodeField")).Text(),
+                                    vault_password::Scrambled(password));
 }
 
 void VaultRegisterUI::OnSetConfirm() {
@@ -75,7 +75,7 @@ void VaultRegisterUI::OnSetConfirm() {
   const std::string password = InputField(page.Child("InputPasswordField")).Text();
   if (!vault_password::Accepts(password, vault_password::kWrongLength)) return;
   if (InputField(page.Child("InputAffirmField")).Text() != password) return Toast(vault_password::kMismatch);
-  Accounts().SendBankPasswordInitReq(vault_password::Scrambled(password));
+  Vaults().SendBankPasswordInitReq(vault_password::Scrambled(password));
 }
 
 void VaultRegisterUI::Enter() {

@@ -10,8 +10,8 @@
 #include "framework/core/time_helper.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/account_hub.h"
-#include "hall/hub/shop_hub.h"
+#include "hall/hub/nickname_hub.h"
+#include "hall/hub/vault_hub.h"
 #include "net/protocol/platform/vault.h"
 
 namespace coral {
@@ -77,7 +77,7 @@ void VaultUI::OnStart() {
   // A check belongs to the id it asked about: another id must be checked again.
   OnTextChanged(kReceiverInput, &VaultUI::DropReceiver);
 
-  Accounts().SendBankItemQueryReq();
+  Vaults().SendBankItemQueryReq();
   SetMainRect(kStorePage);
 }
 
@@ -88,7 +88,7 @@ void VaultUI::OnToggle(int page) {
   Show("Password", page == kPasswordPage);
   if (main) return SetMainRect(page);
   cur_page_ = page;
-  if (page == kLogPage) Accounts().SendBankItemLogQueryReq();
+  if (page == kLogPage) Vaults().SendBankItemLogQueryReq();
 }
 
 void VaultUI::OnTypeToggle(int kind) {
@@ -110,7 +110,7 @@ void VaultUI::InitVaultView() {
   const ItemKey kind = kKinds[cur_type_];
   const auto row = TItemHelper::GetRow(kind.id, kind.sub_id);
   min_send_amount_ = row ? row->BankMinSendAmount : 0;
-  target_in_vault_ = CountIn(Accounts().GetBankItemInfoList(), kind);
+  target_in_vault_ = CountIn(Vaults().GetBankItemInfoList(), kind);
   target_out_vault_ = kind == kGoldItem ? Player().Currency : Player().ItemCount(kind);
   tmp_in_vault_ = target_in_vault_;
   tmp_out_vault_ = target_out_vault_;
@@ -168,12 +168,12 @@ void VaultUI::OnClickMainConfirm() {
   const ItemKey kind = kKinds[cur_type_];
   if (cur_page_ == kStorePage) {
     if (tmp_in_vault_ > target_in_vault_)
-      Accounts().SendBankItemStoreReq(kind.id, kind.sub_id, tmp_in_vault_ - target_in_vault_);
+      Vaults().SendBankItemStoreReq(kind.id, kind.sub_id, tmp_in_vault_ - target_in_vault_);
     return;
   }
   if (cur_page_ == kFetchPage) {
     if (tmp_out_vault_ > target_out_vault_)
-      Accounts().SendBankItemFetchReq(kind.id, kind.sub_id, tmp_out_vault_ - target_out_vault_);
+      Vaults().SendBankItemFetchReq(kind.id, kind.sub_id, tmp_out_vault_ - target_out_vault_);
     return;
   }
   if (cur_page_ != kSendPage) return;
@@ -182,14 +182,14 @@ void VaultUI::OnClickMainConfirm() {
   if (!amount) return;
   if (*amount < min_send_amount_) return Toast(Format("最低赠送额度为{0}", min_send_amount_));
   if (*amount <= 0) return;
-  Accounts().SendBankItemSendReq(kind.id, kind.sub_id, *amount, *checked_send_id_);
+  Vaults().SendBankItemSendReq(kind.id, kind.sub_id, *amount, *checked_send_id_);
 }
 
 void VaultUI::OnClickSendCheck() {
   const std::optional<int32_t> id = ParseInt(InputField(kReceiverInput).Text());
   if (!id) return;
   queried_send_id_ = id;
-  Shops().SendPlayerNicknameQueryReq(*id);
+  Nicknames().SendPlayerNicknameQueryReq(*id);
 }
 
 void VaultUI::OnNicknameQueryAck(const NicknameAnswered& answer, const Message& message) {
@@ -214,7 +214,7 @@ void VaultUI::OnBankItemSendAck() {
 }
 
 void VaultUI::OnBankItemLogQueryAck() {
-  const auto& log = Accounts().GetBankItemLogInfoList();
+  const auto& log = Vaults().GetBankItemLogInfoList();
   if (log.empty()) return;
   const Node& rows = Child("Record/ScrollView/Content");
   for (int k = 0; k < rows.ChildCount(); ++k) {
@@ -244,8 +244,7 @@ void VaultUI::OnClickPasswordConfirm() {
   if (!vault_password::Accepts(old_password, "请输入6位数字原密码")) return;
   if (!vault_password::Accepts(new_password, "请输入6位数字新密码")) return;
   if (InputField("Password/InputFieldAffirm").Text() != new_password) return Toast("请输入相同的确认密码");
-  Accounts().SendBankPasswordModifyReq(vault_password::Scrambled(old_password),
-                                       vault_password::Scrambled(new_password));
+  Vaults().SendBankPasswordModifyReq(vault_password::Scrambled(old_password), vault_password::Scrambled(new_password));
 }
 
 void VaultUI::OnPasswordChanged() {

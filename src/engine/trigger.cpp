@@ -15,29 +15,59 @@ constexpr float kLeastArea = 1e-8f;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
-// A trigger's box in the world: a parallelogram from `origin` along `u` and `v`, and the rectangle around it.
+// A trigger's box in the world: a parallelogram, by its four corners, the normals of its two edges, and its own
+// shadow on each normal, all worked out once for a box rather than again for every box that it is tried against.
 struct Shape {
   Trigger* trigger = nullptr;
-  // The trigger's serial, node and kind, copied so that the sort and the sweep read them beside the box instead of
-  // from every trigger in turn, which in a crowded sea lie far apart in memory.
+  // The trigger's serial, node and kind, copied so that the sweep reads them beside the box instead of from every
+  // trigger in turn, which in a crowded sea lie far apart in memory.
   uint64_t serial = 0;
   const Node* node = nullptr;
   bool sensor = false;
   // Whether a component of the node would hear an enter, and a stay, when the box was found.
   bool hears_enter = false;
   bool hears_stay = false;
-  Vec2 origin{};
-  Vec2 u{};
-  Vec2 v{};
-  Vec2 low{};
-  Vec2 high{};
+  // From the first corner along the edges u and v: the first, u, v and both.
+  Vec2 corners[4]{};
+  // The normals of u and v, turned a quarter anticlockwise.
+  Vec2 axes[2]{};
+  float own_low[2]{};
+  float own_high[2]{};
+
+  Vec2 U() const { return {axes[0].y, -axes[0].x}; }
+  Vec2 V() const { return {axes[1].y, -axes[1].x}; }
 
   bool Covers(Vec2 point) const {
+    const Vec2 u = U();
+    const Vec2 v = V();
     const float area = Cross(u, v);
-    const Vec2 from = point - origin;
+    const Vec2 from = point - corners[0];
     const float along_u = Cross(from, v) / area;
     const float along_v = Cross(u, from) / area;
     return along_u >= 0 && along_u <= 1 && along_v >= 0 && along_v <= 1;
+  }
+
+  // The lowest and highest of the corners' shadows on an axis.
+  std::pair<float, float> Shadow(Vec2 axis) const {
+    float low = glm::dot(corners[0], axis);
+    float high = low;
+    for (int corner = 1; corner < 4; ++corner) {
+      const float along = glm::dot(corners[corner], axis);
+      low = std::min(low, along);
+      high = std::max(high, along);
+    }
+    return {low, high};
+  }
+
+  // The rectangle around it.
+  std::pair<Vec2, Vec2> Bounds() const {
+    Vec2 low = corners[0];
+    Vec2 high = corners[0];
+    for (int corner = 1; corner < 4; ++corner) {
+      low = glm::min(low, corners[corner]);
+      high = glm::max(high, corners[corner]);
+    }
+    return {low, high};
   }
 };
 
@@ -48,15 +78,19 @@ std::optional<Shape> ShapeOf(Trigger& trigger, StageMaps& maps) {
   Shape shape{&trigger};
   Vec2 corners[] = {{box.x, box.y}, {box.x + box.width, box.y}, {box.x, box.y + box.height}};
   node.LocalToWorld(corners, maps);
-  shape.origin = corners[0];
-  shape.u = corners[1] - shape.origin;
-  shape.v = corners[2] - shape.origin;
-  const float area = Cross(shape.u, shape.v);
+  const Vec2 origin = corners[0];
+  const Vec2 u = corners[1] - origin;
+  const Vec2 v = corners[2] - origin;
+  const float area = Cross(u, v);
   if (!std::isfinite(area) || std::abs(area) <= kLeastArea) return {};
-  shape.low = shape.high = shape.origin;
-  for (const Vec2 corner : {shape.origin + shape.u, shape.origin + shape.v, shape.origin + shape.u + shape.v}) {
-    shape.low = glm::min(shape.low, corner);
-    shape.high = glm::max(shape.high, corner);
+  shape.corners[0] = origin;
+  shape.corners[1] = origin + u;
+  shape.corners[2] = origin + v;
+  shape.corners[3] = origin + u + v;
+  shape.axes[0] = Vec2{-u.y, u.x};
+  shape.axes[1] = Vec2{-v.y, v.x};
+  for (int edge = 0; edge < 2; ++edge) {
+    std::tie(shape.own_low[edge], shape.own_high[edge]) = shape.Shadow(shape.axes[edge]);
   }
   return shape;
 }
@@ -64,24 +98,27 @@ std::optional<Shape> ShapeOf(Trigger& trigger, StageMaps& maps) {
 // Separating axes: two parallelograms are apart when the shadows of their corners on the normal of some edge are.
 // Touching edges do not count.
 bool Overlap(const Shape& a, const Shape& b) {
-  const auto shadow = [](const Shape& shape, Vec2 axis) {
-    float low = glm::dot(shape.origin, axis);
-    float high = low;
-    for (const Vec2 corner : {shape.origin + shape.u, shape.origin + shape.v, shape.origin + shape.u + shape.v}) {
-      const float along = glm::dot(corner, axis);
-      low = std::min(low, along);
-      high = std::max(high, along);
-    }
-    return std::pair(low, high);
-  };
-  for (const Vec2 edge : {a.u, a.v, b.u, b.v}) {
-    const Vec2 axis{-edge.y, edge.x};
-    const auto [a_low, a_high] = shadow(a, axis);
-    const auto [b_low, b_high] = shadow(b, axis);
-    if (a_high <= b_low || b_high <= a_low) return false;
+  for (int edge = 0; edge < 2; ++edge) {
+    const auto [b_low, b_high] = b.Shadow(a.axes[edge]);
+    if (a.own_high[edge] <= b_low || b_high <= a.own_low[edge]) return false;
+  }
+  for (int edge = 0; edge < 2; ++edge) {
+    const auto [a_low, a_high] = a.Shadow(b.axes[edge]);
+    if (a_high <= b.own_low[edge] || b.own_high[edge] <= a_low) return false;
   }
   return true;
 }
+
+// Where a box lies along the sweep, kept apart from the rest of its shape so that the sweep walks a small array.
+struct Extent {
+  float low_x = 0;
+  float low_y = 0;
+  float high_x = 0;
+  float high_y = 0;
+  uint64_t serial = 0;
+  uint32_t shape = 0;
+  bool sensor = false;
+};
 
 }  // namespace
 
@@ -107,10 +144,7 @@ class Physics {
   }
 
   // No hook runs while the list is walked, so a trigger can leave at once.
-  static void Remove(Trigger& trigger) {
-    std::erase(List(), &trigger);
-    std::erase(Touched(), &trigger);
-  }
+  static void Remove(Trigger& trigger) { std::erase(List(), &trigger); }
 
   // One destroyed while contacts are delivered is written down, so that no contact found before reaches it.
   static void Destroyed(Trigger& trigger) {
@@ -121,7 +155,8 @@ class Physics {
   static uint64_t NewSerial() { return ++last_serial_; }
 
   static void Step() {
-    const std::vector<Contact> contacts = FindContacts();
+    std::vector<Contact> contacts = TakeContactList();
+    FindContacts(contacts);
     const Delivery delivery;
     const uint64_t attached = Node::components_attached_;
     for (const Contact& contact : contacts) {
@@ -130,6 +165,7 @@ class Physics {
       if (!contact.heard && Node::components_attached_ == attached) continue;
       Deliver(contact);
     }
+    GiveBack(std::move(contacts));
   }
 
   static Ref<Trigger> Pick(Vec2 world_point, Layer layer) {
@@ -151,15 +187,12 @@ class Physics {
   }
 
  private:
-  // A sensor and another trigger that touch, with their serials beside them for the sort.
+  // A sensor's box and another box that touch, by their places in the step's shapes, with the other's serial beside
+  // them for the sort.
   struct Pair {
-    Trigger* sensor;
-    Trigger* other;
-    uint64_t sensor_serial;
     uint64_t other_serial;
-    // Whether either side would hear an enter, and a stay.
-    bool heard_enter;
-    bool heard_stay;
+    uint32_t sensor;
+    uint32_t other;
   };
 
   // One sensor touching one other trigger in this step, as both were when it was found. The triggers are held by
@@ -179,10 +212,35 @@ class Physics {
     return triggers;
   }
 
-  // The sensors that remember what they touched in the last step.
-  static std::vector<Trigger*>& Touched() {
-    static std::vector<Trigger*> triggers;
-    return triggers;
+  // What touched in the last step, by the serials of the sensor and the other trigger, in the order of the contacts.
+  // A trigger that is hidden and shown again, or disabled and enabled, takes a new serial, so no pair that it was in
+  // is found again and it meets everything anew.
+  static std::vector<std::pair<uint64_t, uint64_t>>& Touched() {
+    static std::vector<std::pair<uint64_t, uint64_t>> pairs;
+    return pairs;
+  }
+
+  // The lists of contacts that the last steps delivered, emptied, for the next to fill. A hook may run another step
+  // inside this one, which takes a list of its own.
+  static std::vector<std::vector<Contact>>& SpareContactLists() {
+    static std::vector<std::vector<Contact>> lists;
+    return lists;
+  }
+
+  static std::vector<Contact> TakeContactList() {
+    auto& spare = SpareContactLists();
+    if (spare.empty()) return {};
+    std::vector<Contact> list = std::move(spare.back());
+    spare.pop_back();
+    return list;
+  }
+
+  static void GiveBack(std::vector<Contact> list) {
+    constexpr size_t kMostSpare = 4;
+    auto& spare = SpareContactLists();
+    if (spare.size() >= kMostSpare) return;
+    list.clear();
+    spare.push_back(std::move(list));
   }
 
   // The triggers that were destroyed while this step's contacts were delivered: few, and mostly none.
@@ -217,9 +275,26 @@ class Physics {
 
   // Sweeps the boxes from left to right, keeping those that still reach the sweep line, and gives the contacts in
   // the order of the sensors' serials and then the others'.
-  static std::vector<Contact> FindContacts() {
-    std::vector<Shape> shapes;
-    shapes.reserve(List().size());
+  static void FindContacts(std::vector<Contact>& contacts) {
+    // Kept from step to step, so that a step writes into memory that the last one used instead of into new blocks.
+    // No hook runs inside this function, so a step that a hook runs inside another cannot find them in use.
+    static std::vector<Shape> shapes;
+    static std::vector<Extent> extents;
+    static std::vector<Pair> pairs;
+    static std::vector<Pair> ordered;
+    static std::vector<uint32_t> reaching_sensors;
+    static std::vector<uint32_t> reaching_others;
+    static std::vector<uint32_t> sensors;
+    // For each shape that is a sensor, its rank among the sensors; for each rank, where its pairs start.
+    static std::vector<uint32_t> rank_of;
+    static std::vector<uint32_t> starts;
+    static std::vector<uint32_t> next;
+    shapes.clear();
+    extents.clear();
+    pairs.clear();
+    reaching_sensors.clear();
+    reaching_others.clear();
+    sensors.clear();
     StageMaps maps;
     for (Trigger* trigger : List()) {
       if (!Takes(*trigger)) continue;
@@ -229,55 +304,70 @@ class Physics {
         shape->sensor = trigger->sensor_;
         shape->hears_enter = Heard(*trigger, true);
         shape->hears_stay = Heard(*trigger, false);
+        const auto index = static_cast<uint32_t>(shapes.size());
+        const auto [low, high] = shape->Bounds();
+        extents.push_back({low.x, low.y, high.x, high.y, shape->serial, index, shape->sensor});
+        if (shape->sensor) sensors.push_back(index);
         shapes.push_back(*shape);
       }
     }
-    std::ranges::sort(shapes, [](const Shape& a, const Shape& b) {
-      return std::tie(a.low.x, a.serial) < std::tie(b.low.x, b.serial);
+    std::ranges::sort(extents, [](const Extent& a, const Extent& b) {
+      return std::tie(a.low_x, a.serial) < std::tie(b.low_x, b.serial);
     });
 
     // Only a sensor and a trigger that is none make a pair, so each box is tried against the boxes of the other kind
     // that still reach the sweep line. A box that no longer reaches it never will again, as the line only moves on,
     // so each list is cut down when it is walked.
-    std::vector<Pair> pairs;
-    std::vector<const Shape*> reaching_sensors;
-    std::vector<const Shape*> reaching_others;
-    for (const Shape& shape : shapes) {
-      auto& other_kind = shape.sensor ? reaching_others : reaching_sensors;
-      std::erase_if(other_kind, [&](const Shape* earlier) { return earlier->high.x <= shape.low.x; });
-      for (const Shape* earlier : other_kind) {
-        if (earlier->high.y <= shape.low.y || shape.high.y <= earlier->low.y) continue;
+    for (uint32_t at = 0; at < extents.size(); ++at) {
+      const Extent& extent = extents[at];
+      auto& other_kind = extent.sensor ? reaching_others : reaching_sensors;
+      std::erase_if(other_kind, [&](uint32_t earlier) { return extents[earlier].high_x <= extent.low_x; });
+      for (const uint32_t earlier_at : other_kind) {
+        const Extent& earlier = extents[earlier_at];
+        if (earlier.high_y <= extent.low_y || extent.high_y <= earlier.low_y) continue;
+        const Shape& shape = shapes[extent.shape];
+        const Shape& before = shapes[earlier.shape];
         // Boxes of one node never meet each other.
-        if (earlier->node == shape.node || !Overlap(*earlier, shape)) continue;
-        const bool heard_enter = earlier->hears_enter || shape.hears_enter;
-        const bool heard_stay = earlier->hears_stay || shape.hears_stay;
-        pairs.push_back(
-            earlier->sensor
-                ? Pair{earlier->trigger, shape.trigger, earlier->serial, shape.serial, heard_enter, heard_stay}
-                : Pair{shape.trigger, earlier->trigger, shape.serial, earlier->serial, heard_enter, heard_stay});
+        if (before.node == shape.node || !Overlap(before, shape)) continue;
+        pairs.push_back(before.sensor ? Pair{shape.serial, earlier.shape, extent.shape}
+                                      : Pair{before.serial, extent.shape, earlier.shape});
       }
-      (shape.sensor ? reaching_sensors : reaching_others).push_back(&shape);
+      (extent.sensor ? reaching_sensors : reaching_others).push_back(at);
     }
-    std::ranges::sort(pairs, [](const Pair& a, const Pair& b) {
-      return std::tie(a.sensor_serial, a.other_serial) < std::tie(b.sensor_serial, b.other_serial);
-    });
 
-    std::vector<Contact> contacts;
-    contacts.reserve(pairs.size());
-    for (const Pair& pair : pairs) {
-      const bool enter = std::ranges::find(pair.sensor->touching_, pair.other_serial) == pair.sensor->touching_.end();
-      contacts.push_back({pair.sensor, pair.other, pair.sensor_serial, pair.other_serial, enter,
-                          enter ? pair.heard_enter : pair.heard_stay});
+    // In the order of the sensors' serials, then the others': the pairs are dealt out to their sensors, taken in the
+    // order of their serials, and each sensor's few are sorted by the other's serial, which costs far less than a
+    // sort of all of them.
+    std::ranges::sort(sensors, {}, [](uint32_t shape) { return shapes[shape].serial; });
+    rank_of.resize(shapes.size());
+    for (uint32_t rank = 0; rank < sensors.size(); ++rank) rank_of[sensors[rank]] = rank;
+    starts.assign(sensors.size() + 1, 0);
+    for (const Pair& pair : pairs) ++starts[rank_of[pair.sensor] + 1];
+    for (size_t rank = 1; rank < starts.size(); ++rank) starts[rank] += starts[rank - 1];
+    next.assign(starts.begin(), starts.end() - 1);
+    ordered.resize(pairs.size());
+    for (const Pair& pair : pairs) ordered[next[rank_of[pair.sensor]]++] = pair;
+    for (size_t rank = 0; rank + 1 < starts.size(); ++rank) {
+      std::sort(ordered.begin() + starts[rank], ordered.begin() + starts[rank + 1],
+                [](const Pair& a, const Pair& b) { return a.other_serial < b.other_serial; });
     }
-    // What touches now is all that a sensor remembers; a pair that came apart enters again when it meets. Only the
-    // sensors of the last step's pairs remember anything, so only they are cleared, and not every trigger.
-    for (Trigger* trigger : Touched()) trigger->touching_.clear();
-    Touched().clear();
-    for (const Pair& pair : pairs) {
-      if (pair.sensor->touching_.empty()) Touched().push_back(pair.sensor);
-      pair.sensor->touching_.push_back(pair.other_serial);
+
+    // The contacts come in the order of the last step's pairs, so one walk down both tells an enter from a stay.
+    // What touches now is all that is remembered; a pair that came apart enters again when it meets.
+    contacts.reserve(ordered.size());
+    std::vector<std::pair<uint64_t, uint64_t>>& touched = Touched();
+    auto last = touched.begin();
+    for (const Pair& pair : ordered) {
+      const Shape& sensor = shapes[pair.sensor];
+      const Shape& other = shapes[pair.other];
+      const std::pair serials(sensor.serial, other.serial);
+      while (last != touched.end() && *last < serials) ++last;
+      const bool enter = last == touched.end() || *last != serials;
+      const bool heard = enter ? sensor.hears_enter || other.hears_enter : sensor.hears_stay || other.hears_stay;
+      contacts.push_back({sensor.trigger, other.trigger, sensor.serial, other.serial, enter, heard});
     }
-    return contacts;
+    touched.clear();
+    for (const Contact& contact : contacts) touched.emplace_back(contact.sensor_serial, contact.other_serial);
   }
 
   // A contact whose trigger has been hidden, shown again, destroyed or doomed by an earlier contact's hook is dropped.
@@ -356,14 +446,12 @@ void Trigger::Configure(const Value& fields) {
 
 void Trigger::OnEnable() {
   serial_ = Physics::NewSerial();
-  touching_.clear();
   Physics::Add(*this);
 }
 
 void Trigger::OnDisable() {
   Physics::Remove(*this);
   serial_ = 0;
-  touching_.clear();
 }
 
 namespace frame {

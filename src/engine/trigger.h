@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "engine/component.h"
 
@@ -36,7 +35,6 @@ class Trigger final : public Component {
   bool sensor_ = false;
   // New at each showing: it orders the contacts, and makes others forget that they touched this trigger.
   uint64_t serial_ = 0;
-  std::vector<uint64_t> touching_;
 };
 
 }  // namespace coral

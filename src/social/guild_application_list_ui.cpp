@@ -9,7 +9,8 @@
 #include "base/record_reader.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_applications_hub.h"
+#include "hall/hub/guild_requests_hub.h"
 #include "net/protocol/platform/guild.h"
 
 namespace coral {
@@ -34,7 +35,7 @@ void GuildApplicationListUI::OnStart() {
   // ends the wait as well, or the sequence would hold the screen for ever.
   Listen(MsgType::NET_GUILD_HANDLEJOIN_ACK, [this] { is_handle_reqing_ = false; });
   ChildComponent<DynamicInfinityList>(kList).InitList();
-  Clans().SendGuildQueryJoinListReq();
+  ClanApplications().SendGuildQueryJoinListReq();
 }
 
 // The screen stays while a sequence runs.
@@ -43,7 +44,7 @@ void GuildApplicationListUI::OnBtnRelease() {
 }
 
 void GuildApplicationListUI::OnJoinListRefresh() {
-  const auto applicants = Clans().GetGuildJoinList();
+  const auto applicants = ClanApplications().GetGuildJoinList();
   ChildComponent<DynamicInfinityList>(kList).SetRows(
       applicants ? *applicants : std::vector<KXPROTO::CLPFGuildJoinItem>{},
       [this](Panel& row, const KXPROTO::CLPFGuildJoinItem& applicant) {
@@ -63,7 +64,7 @@ void GuildApplicationListUI::OnJoinListRefresh() {
 void GuildApplicationListUI::OnAll(int32_t agree) {
   if (is_handling_) return;
   std::vector<int32_t> ids;
-  if (const auto applicants = Clans().GetGuildJoinList()) {
+  if (const auto applicants = ClanApplications().GetGuildJoinList()) {
     for (const auto& applicant : *applicants) ids.push_back(applicant.user_id);
   }
   Raise(MsgType::CLIENT_GUILD_TRYHANDLEJOIN, ToValue(HandleRequest{.id = std::move(ids), .agree = agree}));
@@ -86,12 +87,12 @@ Task GuildApplicationListUI::HandleAll() {
     const int32_t id = try_handle_ids_.front();
     try_handle_ids_.erase(try_handle_ids_.begin());
     is_handle_reqing_ = true;
-    Clans().SendGuildHandleJoinReq(id, try_handle_agree_);
+    ClanApplications().SendGuildHandleJoinReq(id, try_handle_agree_);
     co_await Until([this] { return !is_handle_reqing_; });
   }
   is_handling_ = false;
-  Clans().SendGuildQueryJoinListReq();
-  Clans().SendGuildQueryInfoReq(false);
+  ClanApplications().SendGuildQueryJoinListReq();
+  ClanRequests().SendGuildQueryInfoReq(false);
 }
 
 }  // namespace coral

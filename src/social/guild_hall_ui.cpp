@@ -9,6 +9,7 @@
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_requests_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "social/guild_member_view.h"
 
@@ -65,7 +66,7 @@ void GuildHallUI::InitView() {
 void GuildHallUI::OnExit() {
   UI().OpenMessageBoxUI(
       {.Content = kLeaveQuestion, .CountTime = kBoxSeconds, .MessageType = EnumMessageBoxType::OK_CANCEL, .btnOK = [] {
-         Clans().SendGuildExitReq();
+         ClanRequests().SendGuildExitReq();
        }});
 }
 

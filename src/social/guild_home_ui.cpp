@@ -13,6 +13,7 @@
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_warehouse_hub.h"
 #include "net/protocol/platform/guild.h"
 
 namespace coral {
@@ -37,7 +38,7 @@ void GuildHomeUI::OnStart() {
   OnClick(At(kMap, "HongBaoButton"), [] { UI().OpenUI(EnumUIType::GuildRedPacketMainUI); });
   OnClick(At(kMap, "TaskButton"), [] {});  // kept without effect: there is nothing behind it yet
   OnClick(At(kMap, "HallButton"), [] { UI().OpenUI(EnumUIType::GuildHallUI); });
-  OnClick(At(kMap, "WarehouseButton"), [] { Clans().SendGuildBagQuery(kOpenScreen); });
+  OnClick(At(kMap, "WarehouseButton"), [] { ClanWarehouse().SendGuildBagQuery(kOpenScreen); });
   OnClick("CoinShowButton", [] { UI().OpenUI(EnumUIType::RechargeUI, {kGoldPage}); });
   OnClick("DiamondShowButton", [] { UI().OpenUI(EnumUIType::RechargeUI, {kDiamondPage}); });
 

@@ -10,7 +10,8 @@
 #include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/global_hub.h"
-#include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_requests_hub.h"
+#include "hall/hub/guild_search_hub.h"
 
 namespace coral {
 namespace {
@@ -28,21 +29,21 @@ void GuildListUI::OnStart() {
   OnClick("ButtonCreate", &GuildListUI::OnCreateGuild, kLockSelfClick);
   OnClick("SearchButton", &GuildListUI::OnSearchGuild, kLockSelfClick);
   OnClick(
-      "ButtonBatchChange", [] { Clans().SendGuildRecommendList(kAnotherSet); }, kLockSelfClick);
+      "ButtonBatchChange", [] { ClanSearch().SendGuildRecommendList(kAnotherSet); }, kLockSelfClick);
   OnClick(
-      "ButtonQuickEntry", [] { Clans().SendGuildQuickJoin(); }, kLockSelfClick);
+      "ButtonQuickEntry", [] { ClanSearch().SendGuildQuickJoin(); }, kLockSelfClick);
   OnClick(Format("{0}/CloseButton", kPopup), [this] { Hide(kPopup); });
   Listen(MsgType::CLIENT_GUILD_LIST_REFRESH, &GuildListUI::RefGuildListView);
   Listen(MsgType::CLIENT_GUILD_SEARCH_REFRESH, [this] {
-    if (const auto& found = Clans().GetShowGuildInfoData()) OnCheckGuild(*found);
+    if (const auto& found = ClanSearch().GetShowGuildInfoData()) OnCheckGuild(*found);
   });
-  Listen(MsgType::CLIENT_PLAYER_GUILDID, [] { Clans().OpenGuild(); });
+  Listen(MsgType::CLIENT_PLAYER_GUILDID, [] { ClanRequests().OpenGuild(); });
   RefGuildListView();
 }
 
 void GuildListUI::RefGuildListView() {
   // A copy: the hub replaces its list while rows still hold their guild.
-  const std::vector<GuildInfoData> guilds = Clans().GetGuildInfoList();
+  const std::vector<GuildInfoData> guilds = ClanSearch().GetGuildInfoList();
   FillList(Child(kList), "guildListItem", guilds, [this](Panel& row, const GuildInfoData& guild) {
     row.OnClick(
         "", [this, guild] { OnCheckGuild(guild); }, kLockSelfClick);
@@ -66,7 +67,7 @@ void GuildListUI::OnSearchGuild() {
   int32_t id = 0;
   // Digits past what an id can hold name no guild.
   if (std::from_chars(text.data(), text.data() + text.size(), id).ec != std::errc()) return Toast(kNotDigits);
-  Clans().SendGuildSearch(id);
+  ClanSearch().SendGuildSearch(id);
 }
 
 void GuildListUI::OnCreateGuild() {
@@ -104,11 +105,11 @@ void GuildListUI::OnCheckGuild(const GuildInfoData& guild) {
 }
 
 void GuildListUI::OnApply(const GuildInfoData& guild) {
-  if (Player().GuildId != 0) return Clans().OpenGuild();
+  if (Player().GuildId != 0) return ClanRequests().OpenGuild();
   UI().OpenMessageBoxUI({.Content = "警告！加入公会后不可退出。你确定要加入 " + guild.Name + " 吗？",
                          .CountTime = kBoxSeconds,
                          .MessageType = EnumMessageBoxType::OK_CANCEL,
-                         .btnOK = [id = guild.Id] { Clans().SendJoinGuild(id); }});
+                         .btnOK = [id = guild.Id] { ClanSearch().SendJoinGuild(id); }});
 }
 
 }  // namespace coral

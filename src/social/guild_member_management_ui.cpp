@@ -5,6 +5,7 @@
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_requests_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "social/guild_member_view.h"
 
@@ -66,7 +67,7 @@ void GuildMemberManagementUI::OnKick() {
   for (const ItemData& data : ChildComponent<DynamicInfinityList>(kList).GetDataProvider<ItemData>()) {
     if (data.isSelect) ids.push_back(data.info.user_id);
   }
-  if (!ids.empty()) Clans().SendGuildKickMemberReq(ids);
+  if (!ids.empty()) ClanRequests().SendGuildKickMemberReq(ids);
 }
 
 }  // namespace coral

@@ -10,7 +10,9 @@
 #include "framework/core/ui_types/guild_setup_ui.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/global_hub.h"
+#include "hall/hub/guild_badge_hub.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_requests_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "social/guild_setup_ui.h"
 
@@ -57,7 +59,7 @@ void GuildSetupUpgradeUI::OnStart() {
   OnClick(At("Setup/Nature/Allow/TogChoose"),
           [this] { temp_guild_info_.allow_auto_join = Toggle(At("Setup/Nature/Allow/TogChoose")).IsOn() ? 1 : 0; });
   OnClick(At("Setup/ButtonYes"), &GuildSetupUpgradeUI::OnSetConfirm);
-  OnClick(At("Upgrade/ButtonYes"), [] { Clans().SendGuildUpgradeReq(); });
+  OnClick(At("Upgrade/ButtonYes"), [] { ClanRequests().SendGuildUpgradeReq(); });
   OnClick(At("Setup/CloseButton"), [this] { CloseUI(); });
   OnClick(At("Upgrade/CloseButton"), [this] { CloseUI(); });
   Listen(MsgType::CLIENT_GUILD_BADGE_REFRESH, &GuildSetupUpgradeUI::OnBadgeRefresh);
@@ -133,7 +135,7 @@ void GuildSetupUpgradeUI::OnVipStep(int step) {
 
 // The badge shown is the one the change will carry: the picker's index.
 void GuildSetupUpgradeUI::OnBadgeRefresh() {
-  temp_guild_info_.icon = Clans().BadgeId();
+  temp_guild_info_.icon = ClanBadges().BadgeId();
   ShowBadge(Image(At("Setup/Badge/BadgeIcon")), temp_guild_info_.icon);
 }
 
@@ -145,12 +147,12 @@ void GuildSetupUpgradeUI::OnSetConfirm() {
   if (desc.size() > kGuildDeclarationMaxBytes) return Toast(kDeclarationTooLong);
   if (!name.empty()) temp_guild_info_.name = name;
   if (!desc.empty()) temp_guild_info_.desc = desc;
-  Clans().SendGuildModifyInfoReq({{"name", temp_guild_info_.name},
-                                  {"desc", temp_guild_info_.desc},
-                                  {"icon", temp_guild_info_.icon},
-                                  {"user_level_limit", temp_guild_info_.user_level_limit},
-                                  {"vip_level_limit", temp_guild_info_.vip_level_limit},
-                                  {"allow_auto_join", temp_guild_info_.allow_auto_join}});
+  ClanRequests().SendGuildModifyInfoReq({{"name", temp_guild_info_.name},
+                                         {"desc", temp_guild_info_.desc},
+                                         {"icon", temp_guild_info_.icon},
+                                         {"user_level_limit", temp_guild_info_.user_level_limit},
+                                         {"vip_level_limit", temp_guild_info_.vip_level_limit},
+                                         {"allow_auto_join", temp_guild_info_.allow_auto_join}});
   CloseUI();
 }
 

@@ -10,8 +10,8 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/global_hub.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_warehouse_hub.h"
 #include "hall/hub/welfare_hub.h"
-
 namespace coral {
 namespace {
 
@@ -34,15 +34,15 @@ std::vector<ItemInfo> GuildWarehouseUI::Donatable(const std::vector<ItemInfo>& h
 void GuildWarehouseUI::OnStart() {
   Listen(MsgType::CLIENT_GUILD_BAGITEM_REFRESH, &GuildWarehouseUI::RefreshStore);
   Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &GuildWarehouseUI::RefreshOwn);
-  OnClick("btnLog", [] { Clans().SendGuildBagQueryLog(kOpenJournal); });
-  OnClick("btnRefresh", [] { Clans().SendGuildBagQuery(kRefresh); });
+  OnClick("btnLog", [] { ClanWarehouse().SendGuildBagQueryLog(kOpenJournal); });
+  OnClick("btnRefresh", [] { ClanWarehouse().SendGuildBagQuery(kRefresh); });
   RefreshStore();
   RefreshOwn();
 }
 
 void GuildWarehouseUI::RefreshStore() {
   store_task_.Stop();
-  store_task_ = StartTask(FillGrid(kStoreGrid, Clans().GetGuildBagItemInfoList(), true));
+  store_task_ = StartTask(FillGrid(kStoreGrid, ClanWarehouse().GetGuildBagItemInfoList(), true));
 }
 
 void GuildWarehouseUI::RefreshOwn() {
@@ -88,7 +88,7 @@ void GuildWarehouseUI::OnDonate(const ItemInfo& item) {
                     .Content = "您正在贡献 <color=#00FF01FF>“{0}”</color>",
                     .Tips = "（注意：存入之后，只有会长可以取出分配）",
                     .LimitMinNumber = row->DonateGroup,
-                    .SureAction = [](const ItemInfo& chosen) { Clans().SendGuildBagStoreItem(chosen); }});
+                    .SureAction = [](const ItemInfo& chosen) { ClanWarehouse().SendGuildBagStoreItem(chosen); }});
 }
 
 void GuildWarehouseUI::OnHandOut(const ItemInfo& item) {

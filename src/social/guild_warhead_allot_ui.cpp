@@ -5,6 +5,7 @@
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_warehouse_hub.h"
 #include "net/protocol/platform/guild.h"
 
 namespace coral {
@@ -74,7 +75,7 @@ void GuildWarheadAllotUI::OnChosen(const KXPROTO::CLPFGuildMember& member) {
   const std::string question = Format("您确定将\n“{0}”*{1}\n分配给\n玩家“{2}({3})”", ItemName(info_->Key()),
                                       info_->ItemCount, member.nickname, member.user_id);
   Confirm(question, [this, item = *info_, user_id = member.user_id] {
-    Clans().SendGuildBagFetchItem(item, user_id);
+    ClanWarehouse().SendGuildBagFetchItem(item, user_id);
     CloseUI();
   });
 }

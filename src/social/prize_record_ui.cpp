@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/mail_hub.h"
+#include "hall/hub/rank_hub.h"
 
 namespace coral {
 namespace {
@@ -18,7 +18,7 @@ void PrizeRecordUI::OnAwake() { Listen(MsgType::CLIENT_GAMERANK_ACK, &PrizeRecor
 
 void PrizeRecordUI::OnStart() {
   ChildComponent<DynamicInfinityList>(kList).InitList<PrizeRecordItemCtrl>();
-  Mails().getGameRankListReq(kAllGames);
+  Ranks().getGameRankListReq(kAllGames);
 }
 
 void PrizeRecordUI::OnRefresh(const Message& message) {

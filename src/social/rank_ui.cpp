@@ -7,7 +7,7 @@
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/global_hub.h"
-#include "hall/hub/mail_hub.h"
+#include "hall/hub/rank_hub.h"
 
 namespace coral {
 namespace {
@@ -41,22 +41,22 @@ void RankUI::OnStart() {
   OnClick("Rank/toggleRank/ToggleBomb", [this] { OnToggle(kWarheadRankType); });
   OnClick("BtnHelp", [this] { OnBtnHelp(1); });
   OnClick("btnCloseHelp", [this] { OnBtnHelp(0); });
-  OnClick("BtnGetAward", [this] { Mails().SendRankRewardFetchReq(cur_rank_type_); });
+  OnClick("BtnGetAward", [this] { Ranks().SendRankRewardFetchReq(cur_rank_type_); });
   ChildComponent<DynamicInfinityList>(kList).InitList<RankItemCtrl>();
-  Mails().TryGetRankInfo(cur_rank_type_);
+  Ranks().TryGetRankInfo(cur_rank_type_);
   SetText("TextHelp", HelpText());
 }
 
 void RankUI::OnToggle(int32_t rank_type) {
   cur_rank_type_ = rank_type;
-  Mails().TryGetRankInfo(rank_type);
+  Ranks().TryGetRankInfo(rank_type);
 }
 
 void RankUI::OnBtnHelp(int show) { Show("ExplainUI", show == 1); }
 
 void RankUI::OnRefresh(const Message& message) {
   if (message.Content.AsInt() != cur_rank_type_) return;
-  const auto reply = Mails().GetRankInfo(cur_rank_type_);
+  const auto reply = Ranks().GetRankInfo(cur_rank_type_);
   if (!reply) return;
   std::vector<RankData> rows;
   for (const auto& info : reply->rank_rows) {

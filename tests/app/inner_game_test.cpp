@@ -24,7 +24,7 @@
 #include "framework/core/ui_types/welfare_ui.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/ui_manager.h"
-#include "hall/hub/shop_hub.h"
+#include "hall/hub/last_game_hub.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/room/gate.h"
 #include "platform/platform.h"
@@ -301,7 +301,7 @@ TEST_F(InnerGame, AGameThatEndedMeanwhileClosesItsScreensAndTheyOpenAgainInTheLo
 
   // The round ends on the server while the player is away; the next question about the last game says so.
   Server().Player().running_group = 0;
-  Shops().SendLastGameQueryReq();
+  LastGames().SendLastGameQueryReq();
   AwaitScreen(EnumUIType::MainUI);
   EXPECT_FALSE(IsOpen(EnumUIType::MessageBoxUI));
   EXPECT_FALSE(AppRoot::Get().IsInnerGameRunning());

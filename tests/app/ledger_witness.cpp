@@ -6,7 +6,7 @@
 #include "base/format.h"
 #include "framework/core/message_center.h"
 #include "framework/ui/game_controller.h"
-#include "hall/hub/account_hub.h"
+#include "hall/hub/vault_hub.h"
 #include "net/net_byte_array.h"
 #include "net/net_events.h"
 #include "net/protocol/frame.h"
@@ -82,7 +82,7 @@ std::optional<LedgerWitness::Balances> LedgerWitness::ClientHolds() const {
   if (!profile) return std::nullopt;
   Balances holds{.gold = profile->Currency, .diamonds = profile->Diamond, .integral = profile->integral};
   for (const ItemInfo& item : profile->ItemList) holds.items[item.Key()] = item.ItemCount;
-  for (const ItemInfo& item : Accounts().GetBankItemInfoList()) holds.vault[item.Key()] = item.ItemCount;
+  for (const ItemInfo& item : Vaults().GetBankItemInfoList()) holds.vault[item.Key()] = item.ItemCount;
   return holds;
 }
 

@@ -11,7 +11,9 @@
 // pays. The bare Qt Quick loop is this program started again with --bare-qt-quick PICTURES.
 //
 // With --batched-trial the room's fish, bullets and nets are drawn as a layer's batched geometry instead of as Qt
-// items (see the batched trial below), to measure what that design would give; CI runs the program without it.
+// items (see the batched trial below), to measure what that design would give; with --fill-trial the room, held
+// still, is drawn in turns with its items and with batched layers of several styles. CI runs the program without
+// either.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -21,19 +23,28 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGGeometryNode>
+#include <QSGImageNode>
+#include <QSGMaterial>
+#include <QSGMaterialShader>
+#include <QSGOpacityNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
 #include <QSGTexture>
 #include <QSGTextureMaterial>
+#include <QSGTransformNode>
 #include <QSurfaceFormat>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -198,7 +209,7 @@ class BareWindow {
     for (size_t i = 0; i < sprites_.size(); ++i) {
       const double phase = seconds * (0.05 + 0.002 * static_cast<double>(i % 50)) + static_cast<double>(i) * 0.618;
       const double x = std::fmod(phase, 1.0) * (kWidth + 240) - 120;
-      const double y = kHeight / 2 + std::sin(phase * 6.283 + static_cast<double>(i)) * kHeight * 0.4;
+      const double y = kHeight / 2.0 + std::sin(phase * 6.283 + static_cast<double>(i)) * kHeight * 0.4;
       sprites_[i]->setPosition(QPointF(x, y));
       sprites_[i]->setRotation(std::sin(phase * 12.0) * 12);
     }
@@ -552,9 +563,15 @@ void SweepCaches() {
 // own at the same place, so that the logic still runs on them in full while Qt no longer syncs or draws them. Their
 // pictures, recorded from the room's frames beforehand, are kept as the batched design keeps them: each frame's poses
 // (a plane transform and a size), opacities and pictures in a layer's plain arrays, which the trial writes frame by
-// frame as the logic would, and one item a layer draws them from those arrays as textured quads over an atlas of its
-// own, one geometry node for each run of pictures on one page. Its opacities are kept but not drawn, as Qt's plain
-// texture material has none a vertex; the software scene graph is not tried.
+// frame as the logic would, and one item a layer draws them from those arrays over an atlas of its own. In the
+// OpenGL scene graph that is one geometry node of textured quads for each run of pictures that share a page and an
+// opacity, each under an opacity node; in the software scene graph, which has no custom geometry, a render node that
+// paints the pictures with QPainter, or one image node a picture.
+//
+// The fill trial (--fill-trial) holds the room still at its last recorded frame and draws it in turns, frame by
+// frame, with the items and with layer items of several styles (how the pages are made and sampled, and how the
+// quads are cut and ordered), to find what Mesa's filling of the pixels costs for each; it can save a screenshot of
+// each way.
 namespace batched {
 
 constexpr int kPageSize = 4096;
@@ -568,13 +585,158 @@ struct Pose {
   float opacity = 1;
 };
 
+// How a layer's pictures are put on pages and drawn.
+struct Style {
+  std::string name = "page=4096";
+  int page = kPageSize;  // the pages' width; 0 gives each picture a texture of its own
+  int page_height = kPageSize;
+  bool argb = false;     // pages in ARGB32 premultiplied, which Qt uploads as BGRA, instead of RGBA
+  bool nearest = false;  // nearest filtering instead of linear
+  bool mipmaps = false;
+  bool trim = false;    // each picture cut to its pixels that are not wholly transparent, its quad shrunk to match
+  bool opacity = true;  // runs split where the opacity changes, each under an opacity node
+  bool vertex = false;  // the opacity on the quads' vertices, drawn by a material of the trial's own: no split
+  bool tiles = false;   // the quads sorted by tiles of the window: a wrong picture, for measuring only
+  bool images = false;  // the software scene graph: one image node a picture instead of a QPainter render node
+};
+
+// A style from words joined by commas: page=N or page=WxH, own (a texture a picture), argb, nearest, mipmaps, trim,
+// opaque (opacity not drawn), vertex, tiles, images. Nothing for a word it does not know.
+std::optional<Style> ParseStyle(const std::string& text) {
+  Style style;
+  style.name = text;
+  size_t at = 0;
+  while (at <= text.size()) {
+    const size_t comma = std::min(text.find(',', at), text.size());
+    const std::string word = text.substr(at, comma - at);
+    if (word.starts_with("page=")) {
+      style.page = std::atoi(word.c_str() + 5);
+      const size_t by = word.find('x');
+      style.page_height = by == std::string::npos ? style.page : std::atoi(word.c_str() + by + 1);
+      if (style.page < 64 || style.page_height < 64) return std::nullopt;
+    } else if (word == "own") {
+      style.page = 0;
+    } else if (word == "argb") {
+      style.argb = true;
+    } else if (word == "nearest") {
+      style.nearest = true;
+    } else if (word == "mipmaps") {
+      style.mipmaps = true;
+    } else if (word == "trim") {
+      style.trim = true;
+    } else if (word == "opaque") {
+      style.opacity = false;
+    } else if (word == "vertex") {
+      style.vertex = true;
+    } else if (word == "tiles") {
+      style.tiles = true;
+    } else if (word == "images") {
+      style.images = true;
+    } else if (!word.empty()) {
+      return std::nullopt;
+    }
+    at = comma + 1;
+  }
+  return style;
+}
+
 // Where a picture lies in the atlas.
 struct AtlasPlace {
   int page = 0;
-  QRectF uv;
+  QRectF uv;                         // in the page, in fractions of its sides
+  QRectF part = QRectF(0, 0, 1, 1);  // the part of the picture kept, in fractions of its sides
 };
 
-// A layer's pictures over the recorded frames, and the atlas that holds their pixels.
+struct Atlas {
+  std::vector<QImage> pages;
+  std::vector<AtlasPlace> places;
+  int page_size = 0;
+};
+
+// The smallest rectangle that holds every pixel of `image` that is not wholly transparent, and a pixel more.
+QRect VisibleBounds(const QImage& image) {
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  int left = argb.width(), right = -1, top = argb.height(), bottom = -1;
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width(); ++x) {
+      if (qAlpha(line[x]) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {0, 0, 1, 1};
+  // One transparent pixel kept around them, so that linear filtering fades the edge as it does in the whole picture.
+  return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1) & argb.rect();
+}
+
+// Puts the pictures on pages in rows, each page at least as large as the largest picture, or each picture on a page
+// of its own.
+Atlas Pack(const std::vector<QImage>& pixels, const Style& style) {
+  const QImage::Format format =
+      style.argb ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGBA8888_Premultiplied;
+  std::vector<QImage> kept;
+  Atlas atlas;
+  atlas.places.resize(pixels.size());
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const QImage& image = pixels[i];
+    const QRect bounds = style.trim ? VisibleBounds(image) : image.rect();
+    kept.push_back(image.copy(bounds).convertToFormat(format));
+    const qreal w = image.width();
+    const qreal h = image.height();
+    atlas.places[i].part = QRectF(bounds.x() / w, bounds.y() / h, bounds.width() / w, bounds.height() / h);
+  }
+  if (style.page == 0) {
+    for (size_t i = 0; i < kept.size(); ++i) {
+      atlas.pages.push_back(kept[i]);
+      atlas.places[i].page = static_cast<int>(i);
+      atlas.places[i].uv = QRectF(0, 0, 1, 1);
+      atlas.page_size = std::max({atlas.page_size, kept[i].width(), kept[i].height()});
+    }
+    return atlas;
+  }
+  int page_width = style.page;
+  int page_height = style.page_height;
+  for (const QImage& image : kept) {
+    page_width = std::max(page_width, image.width());
+    page_height = std::max(page_height, image.height());
+  }
+  atlas.page_size = std::max(page_width, page_height);
+  const auto width = static_cast<qreal>(page_width);
+  const auto height = static_cast<qreal>(page_height);
+  std::vector<size_t> order(kept.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::ranges::sort(order, [&kept](size_t a, size_t b) { return kept[a].height() > kept[b].height(); });
+  int x = 0, y = 0, row = 0;
+  const auto new_page = [&] {
+    atlas.pages.emplace_back(page_width, page_height, format);
+    atlas.pages.back().fill(Qt::transparent);
+    x = y = row = 0;
+  };
+  new_page();
+  for (const size_t index : order) {
+    const QImage& image = kept[index];
+    if (x + image.width() > page_width) {
+      x = 0;
+      y += row;
+      row = 0;
+    }
+    if (y + image.height() > page_height) new_page();
+    for (int line = 0; line < image.height(); ++line) {
+      std::copy_n(image.constScanLine(line), static_cast<size_t>(image.width()) * 4,
+                  atlas.pages.back().scanLine(y + line) + static_cast<ptrdiff_t>(x) * 4);
+    }
+    atlas.places[index].page = static_cast<int>(atlas.pages.size() - 1);
+    atlas.places[index].uv = QRectF(x / width, y / height, image.width() / width, image.height() / height);
+    x += image.width();
+    row = std::max(row, image.height());
+  }
+  return atlas;
+}
+
+// A layer's pictures over the recorded frames.
 class LayerRecording {
  public:
   // Records the pictures under `layer`, leaving out the subtree `except`, in Qt's order of drawing.
@@ -589,49 +751,10 @@ class LayerRecording {
     }
   }
 
-  // Packs the pictures in rows onto pages, each at least as large as the largest picture.
-  void Pack() {
-    page_size_ = kPageSize;
-    for (const QImage& image : pictures_.Pixels()) page_size_ = std::max({page_size_, image.width(), image.height()});
-    const int page_size = page_size_;
-    const auto size = static_cast<qreal>(page_size);
-    std::vector<size_t> order(pictures_.Pixels().size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::ranges::sort(
-        order, [this](size_t a, size_t b) { return pictures_.Pixels()[a].height() > pictures_.Pixels()[b].height(); });
-    places_.resize(pictures_.Pixels().size());
-    int x = 0, y = 0, row = 0;
-    const auto new_page = [&] {
-      pages_.emplace_back(page_size, page_size, QImage::Format_RGBA8888_Premultiplied);
-      pages_.back().fill(Qt::transparent);
-      x = y = row = 0;
-    };
-    new_page();
-    for (const size_t index : order) {
-      const QImage& image = pictures_.Pixels()[index];
-      if (x + image.width() > page_size) {
-        x = 0;
-        y += row;
-        row = 0;
-      }
-      if (y + image.height() > page_size) new_page();
-      for (int line = 0; line < image.height(); ++line) {
-        std::copy_n(image.constScanLine(line), static_cast<size_t>(image.width()) * 4,
-                    pages_.back().scanLine(y + line) + static_cast<ptrdiff_t>(x) * 4);
-      }
-      places_[index] = {static_cast<int>(pages_.size() - 1),
-                        QRectF(x / size, y / size, image.width() / size, image.height() / size)};
-      x += image.width();
-      row = std::max(row, image.height());
-    }
-  }
-
   const std::vector<std::vector<Pose>>& Frames() const { return frames_; }
-  const std::vector<QImage>& Pages() const { return pages_; }
-  const std::vector<AtlasPlace>& Places() const { return places_; }
+  const std::vector<QImage>& Pixels() const { return pictures_.Pixels(); }
   size_t Pictures() const { return pictures_.Pixels().size(); }
   QPointF Origin() const { return origin_; }
-  int PageSize() const { return page_size_; }
 
  private:
   void Place(const QQuickItem& item, qreal opacity) {
@@ -657,15 +780,152 @@ class LayerRecording {
   QPointF origin_;
   PictureSet pictures_;
   std::vector<std::vector<Pose>> frames_;
-  std::vector<QImage> pages_;
+};
+
+// The pose's plane transform as Qt's.
+QTransform TransformOf(const Pose& pose) {
+  const float* m = pose.matrix;
+  return {m[0], m[3], m[1], m[4], m[2], m[5]};
+}
+
+// The part of the picture that a pose draws, in the layer's units before its transform.
+QRectF DrawnRect(const Pose& pose, const AtlasPlace& place) {
+  const QRectF& part = place.part;
+  return {part.x() * pose.width, part.y() * pose.height, part.width() * pose.width, part.height() * pose.height};
+}
+
+// The opacity steps that the display can show: poses in one run share one.
+int OpacityStep(float opacity) { return static_cast<int>(std::lround(std::clamp(opacity, 0.0F, 1.0F) * 255)); }
+
+// A textured quad's corner with the quad's opacity.
+struct FadedPoint {
+  float x, y, u, v, opacity;
+};
+
+const QSGGeometry::AttributeSet& FadedPointAttributes() {
+  static const QSGGeometry::Attribute attributes[] = {
+      QSGGeometry::Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType, QSGGeometry::PositionAttribute),
+      QSGGeometry::Attribute::createWithAttributeType(1, 2, QSGGeometry::FloatType, QSGGeometry::TexCoordAttribute),
+      QSGGeometry::Attribute::createWithAttributeType(2, 1, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute)};
+  static const QSGGeometry::AttributeSet set = {3, sizeof(FadedPoint), attributes};
+  return set;
+}
+
+// Draws a page's pixels faded by the opacity on each quad's vertices, so that quads of any opacity share one run.
+class FadedTextureMaterial final : public QSGMaterial {
+ public:
+  FadedTextureMaterial() { setFlag(Blending); }
+
+  QSGMaterialType* type() const override {
+    static QSGMaterialType type;
+    return &type;
+  }
+  QSGMaterialShader* createShader(QSGRendererInterface::RenderMode /*mode*/) const override { return new Shader; }
+  int compare(const QSGMaterial* other) const override {
+    const auto* faded = static_cast<const FadedTextureMaterial*>(other);
+    if (texture_ == faded->texture_) return 0;
+    return texture_ < faded->texture_ ? -1 : 1;
+  }
+
+  void Set(QSGTexture* texture, QSGTexture::Filtering filtering, bool mipmaps) {
+    texture_ = texture;
+    filtering_ = filtering;
+    mipmaps_ = mipmaps;
+  }
+  QSGTexture* Texture() const { return texture_; }
+
+ private:
+  class Shader final : public QSGMaterialShader {
+   public:
+    Shader() {
+      setShaderFileName(VertexStage, QStringLiteral(":/layer/layer_opacity.vert.qsb"));
+      setShaderFileName(FragmentStage, QStringLiteral(":/layer/layer_opacity.frag.qsb"));
+    }
+
+    bool updateUniformData(RenderState& state, QSGMaterial* /*now*/, QSGMaterial* /*before*/) override {
+      // The matrix and the opacity, 68 bytes, written each time they are asked for.
+      QByteArray& data = *state.uniformData();
+      const QMatrix4x4 matrix = state.combinedMatrix();
+      std::memcpy(data.data(), matrix.constData(), 64);
+      const float opacity = state.opacity();
+      std::memcpy(data.data() + 64, &opacity, sizeof(opacity));
+      return true;
+    }
+
+    void updateSampledImage(RenderState& state, int /*binding*/, QSGTexture** texture, QSGMaterial* now,
+                            QSGMaterial* /*before*/) override {
+      auto* faded = static_cast<FadedTextureMaterial*>(now);
+      QSGTexture* page = faded->texture_;
+      if (page) {
+        page->setFiltering(faded->filtering_);
+        page->setMipmapFiltering(faded->mipmaps_ ? QSGTexture::Linear : QSGTexture::None);
+        page->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
+      }
+      *texture = page;
+    }
+  };
+
+  QSGTexture* texture_ = nullptr;
+  QSGTexture::Filtering filtering_ = QSGTexture::Linear;
+  bool mipmaps_ = false;
+};
+
+// The software scene graph's way: the layer's pictures painted with QPainter, in the order of drawing.
+class PainterNode final : public QSGRenderNode {
+ public:
+  PainterNode(QQuickWindow& window, QRectF bounds) : window_(window), bounds_(bounds) {}
+
+  void Set(const std::vector<Pose>& poses, const Atlas& atlas, const Style& style) {
+    poses_ = poses;
+    places_ = atlas.places;
+    if (pages_.empty()) {
+      for (const QImage& page : atlas.pages)
+        pages_.push_back(page.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    smooth_ = !style.nearest;
+    opacity_ = style.opacity;
+    markDirty(QSGNode::DirtyMaterial);
+  }
+
+  void render(const RenderState* /*state*/) override {
+    auto* painter = static_cast<QPainter*>(
+        window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
+    if (!painter) return;
+    const QTransform base = matrix()->toTransform();
+    const qreal inherited = inheritedOpacity();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
+    // As Qt's own image nodes draw: edges antialiased cost the rotated pictures about as much as their pixels.
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    for (const Pose& pose : poses_) {
+      const AtlasPlace& place = places_[static_cast<size_t>(pose.picture)];
+      const QImage& page = pages_[static_cast<size_t>(place.page)];
+      const QRectF source(place.uv.x() * page.width(), place.uv.y() * page.height(), place.uv.width() * page.width(),
+                          place.uv.height() * page.height());
+      painter->setTransform(TransformOf(pose) * base);
+      painter->setOpacity(opacity_ ? inherited * pose.opacity : inherited);
+      painter->drawImage(DrawnRect(pose, place), page, source);
+    }
+  }
+
+  StateFlags changedStates() const override { return {}; }
+  RenderingFlags flags() const override { return BoundedRectRendering; }
+  QRectF rect() const override { return bounds_; }
+
+ private:
+  QQuickWindow& window_;
+  QRectF bounds_;
+  std::vector<Pose> poses_;
   std::vector<AtlasPlace> places_;
-  int page_size_ = kPageSize;
+  std::vector<QImage> pages_;
+  bool smooth_ = true;
+  bool opacity_ = true;
 };
 
 // One layer's pictures drawn from its plain arrays: the poses, written each frame, and the atlas.
 class LayerItem final : public QQuickItem {
  public:
-  LayerItem(const LayerRecording& recording, QQuickItem& layer) : recording_(recording) {
+  LayerItem(const LayerRecording& recording, QQuickItem& layer, Style style)
+      : recording_(recording), style_(std::move(style)), atlas_(Pack(recording.Pixels(), style_)) {
     setFlag(ItemHasContents);
     setParentItem(&layer);
     setPosition(layer.mapFromScene(recording.Origin()));
@@ -682,26 +942,111 @@ class LayerItem final : public QQuickItem {
     const std::vector<Pose>& poses = recording_.Frames()[frame % recording_.Frames().size()];
     poses_.resize(poses.size());
     std::copy(poses.begin(), poses.end(), poses_.begin());
+    if (style_.tiles) {
+      constexpr float kTile = 256;
+      std::ranges::stable_sort(poses_, [](const Pose& a, const Pose& b) {
+        const auto tile = [](const Pose& pose) {
+          const QPointF centre = TransformOf(pose).map(QPointF(pose.width / 2, pose.height / 2));
+          return std::pair(std::floor(static_cast<float>(centre.y()) / kTile),
+                           std::floor(static_cast<float>(centre.x()) / kTile));
+        };
+        return tile(a) < tile(b);
+      });
+    }
     update();
   }
 
   size_t Quads() const { return poses_.size(); }
   int Runs() const { return runs_; }
+  const Atlas& Pages() const { return atlas_; }
+  const Style& Drawn() const { return style_; }
+
+  // The window pixels that this frame's quads cover, overlaps counted as often as they lie; with `whole`, as the
+  // pictures' untrimmed items cover them.
+  double CoveredPixels(bool whole) const {
+    double covered = 0;
+    for (const Pose& pose : poses_) {
+      const float* m = pose.matrix;
+      const QRectF rect = whole ? QRectF(0, 0, pose.width, pose.height)
+                                : DrawnRect(pose, atlas_.places[static_cast<size_t>(pose.picture)]);
+      covered += std::abs((m[0] * m[4]) - (m[1] * m[3])) * rect.width() * rect.height();
+    }
+    return covered;
+  }
 
  private:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) override {
-    if (textures_.empty()) {
-      for (const QImage& page : recording_.Pages()) textures_.push_back(window()->createTextureFromImage(page));
+    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+      return style_.images ? ImageNodes(old) : Painter(old);
     }
+    return GeometryNodes(old);
+  }
+
+  void MakeTextures() {
+    if (!textures_.empty()) return;
+    const QQuickWindow::CreateTextureOptions options =
+        style_.mipmaps ? QQuickWindow::TextureHasMipmaps : QQuickWindow::CreateTextureOptions();
+    for (const QImage& page : atlas_.pages) textures_.push_back(window()->createTextureFromImage(page, options));
+  }
+
+  QSGNode* Painter(QSGNode* old) {
+    auto* node = old ? static_cast<PainterNode*>(old) : new PainterNode(*window(), boundingRect());
+    node->Set(poses_, atlas_, style_);
+    runs_ = 1;
+    return node;
+  }
+
+  // A transform node, an opacity node and an image node for each picture.
+  QSGNode* ImageNodes(QSGNode* old) {
+    MakeTextures();
     QSGNode* root = old ? old : new QSGNode;
-    const std::vector<AtlasPlace>& places = recording_.Places();
-    // Runs of pictures on one page, in the order of drawing, each within what 16-bit indices reach.
+    while (root->childCount() > static_cast<int>(poses_.size())) delete root->lastChild();
+    while (root->childCount() < static_cast<int>(poses_.size())) {
+      auto* transform = new QSGTransformNode;
+      auto* opacity = new QSGOpacityNode;
+      QSGImageNode* image = window()->createImageNode();
+      image->setOwnsTexture(false);
+      image->setFiltering(style_.nearest ? QSGTexture::Nearest : QSGTexture::Linear);
+      opacity->appendChildNode(image);
+      transform->appendChildNode(opacity);
+      root->appendChildNode(transform);
+    }
+    QSGNode* child = root->firstChild();
+    for (const Pose& pose : poses_) {
+      auto* transform = static_cast<QSGTransformNode*>(child);
+      auto* opacity = static_cast<QSGOpacityNode*>(transform->firstChild());
+      auto* image = static_cast<QSGImageNode*>(opacity->firstChild());
+      const AtlasPlace& place = atlas_.places[static_cast<size_t>(pose.picture)];
+      QSGTexture* texture = textures_[static_cast<size_t>(place.page)];
+      const QSize pixels = texture->textureSize();
+      transform->setMatrix(QMatrix4x4(TransformOf(pose)));
+      opacity->setOpacity(style_.opacity ? pose.opacity : 1);
+      image->setTexture(texture);
+      image->setRect(DrawnRect(pose, place));
+      image->setSourceRect(QTransform::fromScale(pixels.width(), pixels.height()).mapRect(place.uv));
+      child = child->nextSibling();
+    }
+    runs_ = static_cast<int>(poses_.size());
+    return root;
+  }
+
+  // One geometry node of textured quads, under an opacity node, for each run of pictures on one page at one
+  // opacity.
+  QSGNode* GeometryNodes(QSGNode* old) {
+    MakeTextures();
+    QSGNode* root = old ? old : new QSGNode;
+    const std::vector<AtlasPlace>& places = atlas_.places;
+    // Runs in the order of drawing, each within what 16-bit indices reach.
     constexpr size_t kMostQuads = 65536 / 4;
+    const auto page_of = [&places](const Pose& pose) { return places[static_cast<size_t>(pose.picture)].page; };
+    const auto step_of = [this](const Pose& pose) {
+      return style_.opacity && !style_.vertex ? OpacityStep(pose.opacity) : 255;
+    };
     spans_.clear();
     for (size_t i = 0; i < poses_.size(); ++i) {
-      const int page = places[static_cast<size_t>(poses_[i].picture)].page;
       if (spans_.empty() || i - spans_.back().first >= kMostQuads ||
-          places[static_cast<size_t>(poses_[spans_.back().first].picture)].page != page) {
+          page_of(poses_[spans_.back().first]) != page_of(poses_[i]) ||
+          step_of(poses_[spans_.back().first]) != step_of(poses_[i])) {
         spans_.emplace_back(i, i);
       }
       spans_.back().second = i + 1;
@@ -710,46 +1055,79 @@ class LayerItem final : public QQuickItem {
     while (root->childCount() > static_cast<int>(spans_.size())) delete root->lastChild();
     while (root->childCount() < static_cast<int>(spans_.size())) {
       auto* node = new QSGGeometryNode;
-      node->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0));
+      node->setGeometry(new QSGGeometry(
+          style_.vertex ? FadedPointAttributes() : QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0));
       node->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
       node->geometry()->setIndexDataPattern(QSGGeometry::StreamPattern);
       node->geometry()->setVertexDataPattern(QSGGeometry::StreamPattern);
       node->setFlag(QSGNode::OwnsGeometry);
-      node->setMaterial(new QSGTextureMaterial);
+      if (style_.vertex) {
+        node->setMaterial(new FadedTextureMaterial);
+      } else {
+        node->setMaterial(new QSGTextureMaterial);
+      }
       node->setFlag(QSGNode::OwnsMaterial);
-      root->appendChildNode(node);
+      auto* opacity = new QSGOpacityNode;
+      opacity->appendChildNode(node);
+      root->appendChildNode(opacity);
     }
     QSGNode* child = root->firstChild();
     for (const auto& [from, to] : spans_) {
-      auto* node = static_cast<QSGGeometryNode*>(child);
+      auto* opacity = static_cast<QSGOpacityNode*>(child);
+      auto* node = static_cast<QSGGeometryNode*>(opacity->firstChild());
+      opacity->setOpacity(step_of(poses_[from]) / 255.0);
       QSGGeometry* geometry = node->geometry();
       const int count = static_cast<int>(to - from);
       if (geometry->vertexCount() != count * 4) geometry->allocate(count * 4, count * 6);
-      QSGGeometry::TexturedPoint2D* vertex = geometry->vertexDataAsTexturedPoint2D();
+      auto* vertex = static_cast<QSGGeometry::TexturedPoint2D*>(geometry->vertexData());
+      auto* faded = static_cast<FadedPoint*>(geometry->vertexData());
       quint16* index = geometry->indexDataAsUShort();
       for (int q = 0; q < count; ++q) {
         const Pose& pose = poses_[from + static_cast<size_t>(q)];
-        const QRectF& uv = places[static_cast<size_t>(pose.picture)].uv;
+        const AtlasPlace& place = places[static_cast<size_t>(pose.picture)];
+        const QRectF& uv = place.uv;
+        const QRectF rect = DrawnRect(pose, place);
         const float* m = pose.matrix;
-        const float xs[4] = {0, pose.width, pose.width, 0};
-        const float ys[4] = {0, 0, pose.height, pose.height};
+        const auto left = static_cast<float>(rect.left());
+        const auto right = static_cast<float>(rect.right());
+        const auto top = static_cast<float>(rect.top());
+        const auto bottom = static_cast<float>(rect.bottom());
+        const float xs[4] = {left, right, right, left};
+        const float ys[4] = {top, top, bottom, bottom};
         const float us[4] = {static_cast<float>(uv.left()), static_cast<float>(uv.right()),
                              static_cast<float>(uv.right()), static_cast<float>(uv.left())};
         const float vs[4] = {static_cast<float>(uv.top()), static_cast<float>(uv.top()),
                              static_cast<float>(uv.bottom()), static_cast<float>(uv.bottom())};
         for (int c = 0; c < 4; ++c) {
-          vertex[q * 4 + c].set(m[0] * xs[c] + m[1] * ys[c] + m[2], m[3] * xs[c] + m[4] * ys[c] + m[5], us[c], vs[c]);
+          const float x = m[0] * xs[c] + m[1] * ys[c] + m[2];
+          const float y = m[3] * xs[c] + m[4] * ys[c] + m[5];
+          if (style_.vertex) {
+            faded[q * 4 + c] = {x, y, us[c], vs[c], pose.opacity};
+          } else {
+            vertex[q * 4 + c].set(x, y, us[c], vs[c]);
+          }
         }
         const auto base = static_cast<quint16>(q * 4);
         const quint16 corners[6] = {base, static_cast<quint16>(base + 1), static_cast<quint16>(base + 2),
                                     base, static_cast<quint16>(base + 2), static_cast<quint16>(base + 3)};
         std::copy_n(corners, 6, index + static_cast<ptrdiff_t>(q) * 6);
       }
+      QSGTexture* texture = textures_[static_cast<size_t>(page_of(poses_[from]))];
+      if (style_.vertex) {
+        auto* material = static_cast<FadedTextureMaterial*>(node->material());
+        if (material->Texture() != texture) {
+          material->Set(texture, style_.nearest ? QSGTexture::Nearest : QSGTexture::Linear, style_.mipmaps);
+          node->markDirty(QSGNode::DirtyMaterial);
+        }
+        node->markDirty(QSGNode::DirtyGeometry);
+        child = child->nextSibling();
+        continue;
+      }
       auto* material = static_cast<QSGTextureMaterial*>(node->material());
-      const int page = places[static_cast<size_t>(poses_[from].picture)].page;
-      if (material->texture() != textures_[static_cast<size_t>(page)]) {
-        material->setTexture(textures_[static_cast<size_t>(page)]);
-        material->setFiltering(QSGTexture::Linear);
+      if (material->texture() != texture) {
+        material->setTexture(texture);
+        material->setFiltering(style_.nearest ? QSGTexture::Nearest : QSGTexture::Linear);
+        if (style_.mipmaps) material->setMipmapFiltering(QSGTexture::Linear);
         node->markDirty(QSGNode::DirtyMaterial);
       }
       node->markDirty(QSGNode::DirtyGeometry);
@@ -759,46 +1137,167 @@ class LayerItem final : public QQuickItem {
   }
 
   const LayerRecording& recording_;
+  Style style_;
+  Atlas atlas_;
   std::vector<Pose> poses_;
   std::vector<QSGTexture*> textures_;
   std::vector<std::pair<size_t, size_t>> spans_;
   int runs_ = 0;
 };
 
-// A layer whose items are out of the window and whose pictures the batched item draws.
+// A layer whose items are out of the window, or hidden, and whose pictures a batched item draws.
 class Layer {
  public:
   Layer(QQuickItem& layer, const QQuickItem* except) : layer_(layer), except_(except) {}
 
   void Record() { recording_.Record(layer_, except_); }
 
-  // Packs the atlas and puts the batched item in place of the items.
-  void Start() {
-    recording_.Pack();
+  // Puts the batched item in place of the items.
+  void Start(const Style& style) {
     holder_ = std::make_unique<QQuickItem>();
     holder_->setPosition(layer_.mapToScene({0, 0}));
-    item_ = std::make_unique<LayerItem>(recording_, layer_);
-    item_->setZ(-1e6);
+    items_.push_back(std::make_unique<LayerItem>(recording_, layer_, style));
+    items_.back()->setZ(-1e6);
     Detach();
   }
 
   // Moves the items that came since into the holder outside the window.
   void Detach() {
     for (QQuickItem* child : layer_.childItems()) {
-      if (child != except_ && child != item_.get()) child->setParentItem(holder_.get());
+      if (child != except_ && !IsLayerItem(child)) child->setParentItem(holder_.get());
     }
   }
 
-  LayerItem& Item() { return *item_; }
+  // For the fill trial: a batched item for each style, each drawing the last recorded frame, while the items stay.
+  void AddStyles(const std::vector<Style>& styles) {
+    for (QQuickItem* child : layer_.childItems()) {
+      if (child != except_) own_.emplace_back(child, child->opacity());
+    }
+    for (const Style& style : styles) {
+      items_.push_back(std::make_unique<LayerItem>(recording_, layer_, style));
+      items_.back()->setZ(-1e6);
+      items_.back()->setVisible(false);
+      items_.back()->Write(recording_.Frames().size() - 1);
+    }
+  }
+
+  // Shows the items (nothing) or the batched item of one style alone. Hidden items keep their place in the order of
+  // drawing: a fully transparent item is left out of Qt's drawing.
+  void Show(std::optional<size_t> style) {
+    for (const auto& [item, opacity] : own_) item->setOpacity(style ? 0 : opacity);
+    for (size_t i = 0; i < items_.size(); ++i) items_[i]->setVisible(style == i);
+  }
+
+  LayerItem& Item(size_t style = 0) { return *items_[style]; }
   const LayerRecording& Recording() const { return recording_; }
 
  private:
+  bool IsLayerItem(const QQuickItem* child) const {
+    return std::ranges::any_of(items_, [child](const auto& item) { return item.get() == child; });
+  }
+
   QQuickItem& layer_;
   const QQuickItem* except_;
   LayerRecording recording_;
   std::unique_ptr<QQuickItem> holder_;
-  std::unique_ptr<LayerItem> item_;
+  std::vector<std::unique_ptr<LayerItem>> items_;
+  std::vector<std::pair<QQuickItem*, qreal>> own_;
 };
+
+// The fill trial: the room held still, drawn in turns with its items and with the layers' items of each style.
+// Returns the program's exit code.
+int FillTrial(Engine& engine, QQuickWindow& window, std::vector<std::unique_ptr<Layer>>& layers,
+              const std::vector<Style>& styles, const std::filesystem::path& shots) {
+  constexpr int kFillRounds = 15;
+  constexpr int kFillFramesEach = 6;
+  for (auto& layer : layers) layer->AddStyles(styles);
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point synced, rendered, swapped;
+  for (const auto& [signal, at] :
+       {std::pair{&QQuickWindow::afterSynchronizing, &synced}, std::pair{&QQuickWindow::afterRendering, &rendered},
+        std::pair{&QQuickWindow::frameSwapped, &swapped}}) {
+    Clock::time_point* mark = at;
+    QObject::connect(
+        &window, signal, &window, [mark] { *mark = Clock::now(); }, Qt::DirectConnection);
+  }
+  const auto ms = [](Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+  };
+  const size_t ways = styles.size() + 1;
+  const auto show = [&layers](size_t way) {
+    for (auto& layer : layers) layer->Show(way == 0 ? std::nullopt : std::optional<size_t>(way - 1));
+  };
+  const auto name = [&styles](size_t way) { return way == 0 ? std::string("items") : styles[way - 1].name; };
+  // Each way's frames: the render, the swap, and the two with the sync's end to the display.
+  std::vector<std::vector<double>> render(ways), swap(ways), drawn(ways);
+  std::vector<std::vector<double>> round_drawn(ways);
+  std::vector<std::vector<double>> ratio(ways);
+  bool all_drawn = true;
+  for (size_t way = 0; way < ways; ++way) {  // a frame of each to warm up
+    show(way);
+    all_drawn = engine.Draw() && all_drawn;
+  }
+  for (int round = 0; round < kFillRounds; ++round) {
+    std::vector<std::vector<double>> frames(ways);
+    for (int frame = 0; frame < kFillFramesEach; ++frame) {
+      for (size_t way = 0; way < ways; ++way) {
+        show(way);
+        if (!engine.Draw()) {
+          all_drawn = false;
+          continue;
+        }
+        render[way].push_back(ms(synced, rendered));
+        swap[way].push_back(ms(rendered, swapped));
+        drawn[way].push_back(ms(synced, swapped));
+        frames[way].push_back(ms(synced, swapped));
+      }
+    }
+    for (size_t way = 0; way < ways; ++way) round_drawn[way].push_back(Median(frames[way]));
+    for (size_t way = 0; way < ways; ++way) ratio[way].push_back(round_drawn[way].back() / round_drawn[0].back());
+  }
+  const bool software = window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+  std::printf("the fill trial, %s scene graph: the room held still, %d rounds of %d frames of each way in turns\n",
+              software ? "software" : "OpenGL", kFillRounds, kFillFramesEach);
+  std::printf("%-36s %8s %8s %8s %10s %9s %6s %8s %s\n", "way", "render", "swap", "both", "/ items", "pixels", "runs",
+              "pages", "each round / items");
+  // The pages' sizes: the largest side.
+  double item_pixels = 0;
+  for (auto& layer : layers) item_pixels += layer->Item(0).CoveredPixels(true);
+  for (size_t way = 0; way < ways; ++way) {
+    double pixels = 0;
+    int runs = 0;
+    size_t pages = 0;
+    int page_size = 0;
+    for (auto& layer : layers) {
+      if (way == 0) continue;
+      LayerItem& item = layer->Item(way - 1);
+      pixels += item.CoveredPixels(false);
+      runs += item.Runs();
+      pages += item.Pages().pages.size();
+      page_size = std::max(page_size, item.Pages().page_size);
+    }
+    std::printf("%-36s %6.2f ms %6.2f ms %6.2f ms %10.3f %8.2fM %6d %3zu x%-4d", name(way).c_str(), Median(render[way]),
+                Median(swap[way]), Median(drawn[way]), Median(ratio[way]), (way == 0 ? item_pixels : pixels) / 1e6,
+                runs, pages, page_size);
+    for (const double r : ratio[way]) std::printf(" %.3f", r);
+    std::printf("\n");
+  }
+  if (!shots.empty()) {
+    std::filesystem::create_directories(shots);
+    for (size_t way = 0; way < ways; ++way) {
+      show(way);
+      engine.Draw();
+      std::string file = name(way);
+      std::ranges::replace(file, ',', '-');
+      std::ranges::replace(file, '=', '-');
+      engine.SaveScreenshot(shots / (file + ".png"));
+    }
+    std::printf("screenshots of each way in %s\n", shots.c_str());
+  }
+  show(0);
+  if (!all_drawn) std::printf("some frames never reached the screen\n");
+  return all_drawn ? 0 : 1;
+}
 
 }  // namespace batched
 
@@ -826,9 +1325,10 @@ int BareQtQuick(size_t sprites) {
 }  // namespace
 }  // namespace coral::bench
 
-int main(int argc, char** argv) {
-  using namespace coral;
-  using namespace coral::bench;
+namespace coral::bench {
+namespace {
+
+int Run(int argc, char** argv) {
   Log::SetLevel(Log::Level::Error);
   // All draw as fast as they can: no wait for a vertical blank.
   QSurfaceFormat format = QSurfaceFormat::defaultFormat();
@@ -837,10 +1337,36 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string_view(argv[1]) == "--bare-qt-quick") {
     return BareQtQuick(static_cast<size_t>(std::max(0, std::atoi(argv[2]))));
   }
-  const bool trial = argc == 2 && std::string_view(argv[1]) == "--batched-trial";
-  if (argc > 1 && !trial) {
-    std::printf("usage: %s [--batched-trial]\n", argv[0]);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const bool trial = !args.empty() && args[0] == "--batched-trial" && args.size() <= 2;
+  const bool fill = !args.empty() && args[0] == "--fill-trial";
+  std::vector<batched::Style> styles;
+  std::filesystem::path shots;
+  bool understood = args.empty() || trial || fill;
+  for (size_t i = 1; understood && i < args.size(); ++i) {
+    if (fill && args[i] == "--shots" && i + 1 < args.size()) {
+      shots = std::filesystem::absolute(args[++i]);
+    } else if (const std::optional<batched::Style> style = batched::ParseStyle(args[i])) {
+      styles.push_back(*style);
+    } else {
+      understood = false;
+    }
+  }
+  if (!understood) {
+    std::printf(
+        "usage: %s [--batched-trial [STYLE] | --fill-trial [--shots FOLDER] [STYLE...]]\n"
+        "STYLE: words joined by commas: page=N or page=WxH, own, argb, nearest, mipmaps, trim, opaque, vertex, tiles, "
+        "images\n",
+        argv[0]);
     return 2;
+  }
+  // The trial's layers as the fill trial found them cheapest and drawn right: opacity a vertex, pictures trimmed.
+  if (trial && styles.empty()) styles.push_back(*batched::ParseStyle("page=4096,vertex,trim"));
+  if (fill && styles.empty()) {
+    for (const char* style : {"page=4096", "own", "page=4096,argb", "own,argb", "page=4032", "page=4096,nearest",
+                              "page=4096,trim", "page=4096,opaque", "page=4096,tiles"}) {
+      styles.push_back(*batched::ParseStyle(style));
+    }
   }
   const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
   const std::filesystem::path sdl_program = self.parent_path() / "bare_sdl_loop";
@@ -891,7 +1417,7 @@ int main(int argc, char** argv) {
     PictureRecording recording;
     QQuickWindow& window = *engine.Root().Item().window();
     std::vector<std::unique_ptr<batched::Layer>> layers;
-    if (trial) {
+    if (trial || fill) {
       layers.push_back(std::make_unique<batched::Layer>(FishSpawn::Instance()->GetNode().Item(),
                                                         &FishSpawn::Instance()->EffectRoot().Item()));
       layers.push_back(std::make_unique<batched::Layer>(BulletSpawn::Instance()->GetNode().Item(), nullptr));
@@ -913,11 +1439,17 @@ int main(int argc, char** argv) {
       std::printf("the room's pictures could not be written to %s\n", recorded.c_str());
       return 2;
     }
+    if (fill) {
+      const int result = batched::FillTrial(engine, window, layers, styles, shots);
+      layers.clear();
+      ShutDownSingletons();
+      return result;
+    }
     for (auto& layer : layers) {
-      layer->Start();
+      layer->Start(styles.front());
       trial_textures += layer->Recording().Pictures();
-      trial_pages += layer->Recording().Pages().size();
-      trial_page_size = std::max(trial_page_size, layer->Recording().PageSize());
+      trial_pages += layer->Item().Pages().pages.size();
+      trial_page_size = std::max(trial_page_size, layer->Item().Pages().page_size);
     }
     for (int frame = 0; trial && frame < kWarmFrames; ++frame) {
       world.Frame();
@@ -1003,12 +1535,11 @@ int main(int argc, char** argv) {
               median_of([](const Round& r) { return r.clip_write_ms; }));
   if (trial) {
     std::printf(
-        "batched trial: the fish's, bullets' and nets' items out of the window (moving the new ones out took %.2f ms "
-        "a frame), their %zu pictures (%zu textures on %zu atlas pages of up to %d square) drawn from the layers' "
-        "arrays as "
-        "quads in %d runs; writing the poses into the arrays took %.3f ms of the logic\n",
-        median_of([](const Round& r) { return r.detach_ms; }), trial_quads, trial_textures, trial_pages,
-        trial_page_size, trial_runs, median_of([](const Round& r) { return r.array_write_ms; }));
+        "batched trial (%s): the fish's, bullets' and nets' items out of the window (moving the new ones out took "
+        "%.2f ms a frame), their %zu pictures (%zu textures on %zu atlas pages of up to %d square) drawn from the "
+        "layers' arrays in %d runs; writing the poses into the arrays took %.3f ms of the logic\n",
+        styles.front().name.c_str(), median_of([](const Round& r) { return r.detach_ms; }), trial_quads, trial_textures,
+        trial_pages, trial_page_size, trial_runs, median_of([](const Round& r) { return r.array_write_ms; }));
   }
   std::printf(
       "the logic left undrawn, the thread's own time: %.2f ms a frame with the caches kept, %.2f ms after a sweep "
@@ -1030,4 +1561,16 @@ int main(int argc, char** argv) {
       kept ? "within budget" : "OVER BUDGET", over_qt, kMostOverQtQuick, over_sdl, kMostOverSdl,
       all_drawn ? "" : "; some frames never reached the screen");
   return kept ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace coral::bench
+
+int main(int argc, char** argv) {
+  try {
+    return coral::bench::Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::printf("%s: %s\n", argc > 0 ? argv[0] : "room_frame_benchmark", error.what());
+    return 2;
+  }
 }

@@ -62,8 +62,8 @@ constexpr double kScalingAim = 1.2;
 constexpr int kScalingRounds = 3;
 constexpr int kScalingFrames = 300;
 // Frames counted in each sea, and how many times the instructions of a fish added to the sea of 300 one added to the
-// largest sea may cost. The count does not vary from run to run: today's frame gives 1.05, and a frame in which each
-// fish walks a tenth of the sea 1.52 (docs/performance.md).
+// largest sea may cost. The count does not vary from run to run: today's frame gives 1.01, and a frame in which each
+// fish walks a tenth of the sea's list 1.30 (docs/performance.md).
 constexpr int kCountedFrames = 30;
 constexpr double kCountedMargin = 1.2;
 // Far beyond the count's time, so that only a sea that never ends fails it.

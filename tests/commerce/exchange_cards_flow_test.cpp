@@ -4,7 +4,7 @@
 #include "commerce/use_exchange_card_ui.h"
 #include "framework/core/ui_types/prize_record_ui.h"
 #include "framework/core/ui_types/use_exchange_card_ui.h"
-#include "hall/hub/trade_hub.h"
+#include "hall/hub/exchange_card_hub.h"
 #include "net/protocol/platform/exchange_cards.h"
 #include "net/protocol/platform/player.h"
 #include "sandbox/features/exchange_cards.h"
@@ -25,7 +25,7 @@ class ExchangeCards : public CommerceFlow {
 
   // As the lobby's exchange button does.
   void OpenCards() {
-    Trades().SendCdkeyNumQueryReq();
+    CardWallet().SendCdkeyNumQueryReq();
     Open(EnumUIType::UseExchangeCardUI);
     Pass(0.5);
   }

@@ -5,7 +5,7 @@
 #include "commerce/commerce_texts.h"
 #include "framework/core/ui_types/vault_register_ui.h"
 #include "framework/core/ui_types/vault_ui.h"
-#include "hall/hub/account_hub.h"
+#include "hall/hub/vault_hub.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/platform/vault.h"
 #include "sandbox/features/vault.h"
@@ -190,7 +190,7 @@ TEST_F(Vault, FromTheFirstPasswordThroughEveryPageToTheReset) {
   Await("the vault to close", [] { return !UI().FindUIByUIType(EnumUIType::VaultUI); });
 
   // Forgotten: the gate checks first, then resets by the code sent to the account's phone.
-  Accounts().ClearBankPassword();  // as the lobby does when it opens again
+  Vaults().ClearBankPassword();  // as the lobby does when it opens again
   Pass(1);
   Tap("btnVault");
   AwaitScreen(EnumUIType::VaultRegisterUI);

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -260,6 +263,100 @@ TEST_F(TriggerTest, AListenerAddedInAHookHearsTheStepsLaterContacts) {
   };
   EXPECT_THAT(Contacts(), ElementsAre("a enters sensor", "b enters sensor"));
   EXPECT_THAT(Contacts(), ElementsAre("a stays sensor", "b stays sensor"));
+}
+
+// Every pair of a crowd of turned boxes of all sizes, tried one against another, finds what the sweep finds, in the
+// same order and with the same enters and stays, while boxes move, turn, hide and come back between steps.
+TEST_F(TriggerTest, ACrowdMeetsAsEveryPairTriedInTurnWould) {
+  std::mt19937 random(7);
+  const auto between = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+  struct Member {
+    Trigger* trigger;
+    Vec2 size;
+  };
+  std::vector<Member> crowd;
+  for (int i = 0; i < 150; ++i) {
+    const bool sensor = i % 5 == 0;
+    const Vec2 size = sensor ? Vec2(between(20, 80), between(20, 80)) : Vec2(between(40, 400), between(30, 250));
+    Trigger& trigger = Box((sensor ? "s" : "f") + std::to_string(i), {between(-6, 6), between(-3, 3)}, sensor, size);
+    trigger.GetNode().SetLocalAngle(between(-180, 180));
+    crowd.push_back({&trigger, size});
+  }
+  const auto corners_of = [](const Member& member) {
+    Vec2 corners[] = {
+        -member.size / 2.0f, {member.size.x / 2, -member.size.y / 2}, {-member.size.x / 2, member.size.y / 2}};
+    member.trigger->GetNode().LocalToWorld(corners);
+    const Vec2 u = corners[1] - corners[0];
+    const Vec2 v = corners[2] - corners[0];
+    return std::vector<Vec2>{corners[0], corners[0] + u, corners[0] + v, corners[0] + u + v};
+  };
+  // Separating axes, tried on the normals of all four edges.
+  const auto apart = [](const std::vector<Vec2>& a, const std::vector<Vec2>& b) {
+    for (const std::vector<Vec2>* shape : {&a, &b}) {
+      for (const Vec2 edge : {(*shape)[1] - (*shape)[0], (*shape)[2] - (*shape)[0]}) {
+        const Vec2 axis{-edge.y, edge.x};
+        const auto shadow = [&](const std::vector<Vec2>& corners) {
+          float low = glm::dot(corners[0], axis);
+          float high = low;
+          for (const Vec2 corner : corners) {
+            low = std::min(low, glm::dot(corner, axis));
+            high = std::max(high, glm::dot(corner, axis));
+          }
+          return std::pair(low, high);
+        };
+        const auto [a_low, a_high] = shadow(a);
+        const auto [b_low, b_high] = shadow(b);
+        if (a_high <= b_low || b_high <= a_low) return true;
+      }
+    }
+    return false;
+  };
+  std::set<std::pair<const Trigger*, const Trigger*>> touched;
+  // Shown again, a trigger comes after every other one.
+  std::vector<const Member*> shown_order;
+  for (const Member& member : crowd) shown_order.push_back(&member);
+  size_t contacts_seen = 0;
+  for (int step = 0; step < 6; ++step) {
+    SCOPED_TRACE(step);
+    std::vector<std::string> expected;
+    std::set<std::pair<const Trigger*, const Trigger*>> touching;
+    for (const Member* sensor : shown_order) {
+      if (!sensor->trigger->IsSensor() || !sensor->trigger->GetNode().ActiveSelf()) continue;
+      for (const Member* other : shown_order) {
+        if (other->trigger->IsSensor() || !other->trigger->GetNode().ActiveSelf()) continue;
+        if (apart(corners_of(*sensor), corners_of(*other))) continue;
+        const auto pair = std::pair<const Trigger*, const Trigger*>(sensor->trigger, other->trigger);
+        const char* verb = touched.contains(pair) ? " stays " : " enters ";
+        const std::string& s = sensor->trigger->GetNode().Name();
+        const std::string& o = other->trigger->GetNode().Name();
+        expected.push_back(s + verb + o);
+        expected.push_back(o + verb + s);
+        touching.insert(pair);
+      }
+    }
+    contacts_seen += expected.size();
+    ASSERT_EQ(Contacts(), expected);
+    touched = touching;
+    // A third move or turn a little, and one in ten hides or comes back.
+    for (const Member& member : crowd) {
+      Node& node = member.trigger->GetNode();
+      if (between(0, 1) < 0.1f) {
+        node.SetActive(!node.ActiveSelf());
+        if (node.ActiveSelf()) {
+          std::erase(shown_order, &member);
+          shown_order.push_back(&member);
+        } else {
+          std::erase_if(
+              touched, [&](const auto& pair) { return pair.first == member.trigger || pair.second == member.trigger; });
+        }
+      } else if (between(0, 1) < 0.33f) {
+        node.SetPosition(Vec2(node.Position()) + Vec2(between(-0.3f, 0.3f), between(-0.3f, 0.3f)));
+        node.SetAngle(node.Angle() + between(-20, 20));
+      }
+    }
+  }
+  // The crowd is dense enough that most boxes touch several others.
+  EXPECT_GT(contacts_seen, 1'000u);
 }
 
 // Only a sensor remembers what it touched, and it forgets that when it stops being one between two steps.

@@ -19,7 +19,7 @@
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
 #include "hall/hub/global_hub.h"
-#include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_badge_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "sandbox/features/guilds.h"
 #include "social/guild_application_list_ui.h"
@@ -192,7 +192,7 @@ TEST_F(InGuild, TheSetupSendsTheEditedGuildAndNeverAnEmptyText) {
   // The badge shown is the one sent. The picker opens with the guild's own badge lit, whatever was picked at founding.
   Tap("GuildSetupUpgradeUI/ButtonChange");
   AwaitScreen(EnumUIType::GuildSelectBadgeUI);
-  ASSERT_NE(guild.info.icon, Clans().BadgeId());
+  ASSERT_NE(guild.info.icon, ClanBadges().BadgeId());
   for (int index = 0; index < 8; ++index)
     EXPECT_EQ(IsOn(Format("GuildSelectBadgeUI/togBadge_{0}", index)), index == guild.info.icon) << index;
   Tap("GuildSelectBadgeUI/togBadge_6");
@@ -265,7 +265,7 @@ TEST_F(InGuild, TheSetupTakesBadgeZeroAndStepsThroughTheVipLevels) {
   }
 
   // Badge 0 is the hub's choice already, and is still a pick.
-  ASSERT_EQ(Clans().BadgeId(), 0);
+  ASSERT_EQ(ClanBadges().BadgeId(), 0);
   ASSERT_NE(guild.info.icon, 0);
   Tap("GuildSetupUpgradeUI/ButtonChange");
   AwaitScreen(EnumUIType::GuildSelectBadgeUI);

@@ -4,7 +4,8 @@
 #include "framework/core/ui_types/guild_list_ui.h"
 #include "framework/core/ui_types/guild_setup_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
-#include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_badge_hub.h"
+#include "hall/hub/guild_search_hub.h"
 #include "sandbox/features/guilds.h"
 #include "social/guild_list_ui.h"
 #include "social/guild_setup_ui.h"
@@ -37,7 +38,7 @@ class Guilds : public test::SocialFlow {
   Node& Row(int index) { return *Find("GuildListUI/GuildListView").Children().at(static_cast<size_t>(index)); }
   // The first recommended guild that waits for approval.
   int RowNeedingApproval() {
-    const auto& guilds = Clans().GetGuildInfoList();
+    const auto& guilds = ClanSearch().GetGuildInfoList();
     for (size_t i = 0; i < guilds.size(); ++i) {
       if (guilds[i].AllowAutoJoin != 1 && guilds[i].MemberCount < guilds[i].MemberLimit) return static_cast<int>(i);
     }
@@ -47,9 +48,9 @@ class Guilds : public test::SocialFlow {
 
 TEST_F(Guilds, ApplyingMarksTheGuildAndTheOtherSetShowsOtherGuilds) {
   OpenList();
-  ASSERT_EQ(Clans().GetGuildInfoList().size(), 6u);
+  ASSERT_EQ(ClanSearch().GetGuildInfoList().size(), 6u);
   const int row = RowNeedingApproval();
-  const GuildInfoData guild = Clans().GetGuildInfoList()[static_cast<size_t>(row)];
+  const GuildInfoData guild = ClanSearch().GetGuildInfoList()[static_cast<size_t>(row)];
   EXPECT_EQ(Row(row).Child("PresidentName").Require<ui::Label>().Text(), "会长:" + guild.PresidentName);
 
   Tap(Row(row).Child("Apply"));
@@ -64,10 +65,10 @@ TEST_F(Guilds, ApplyingMarksTheGuildAndTheOtherSetShowsOtherGuilds) {
   EXPECT_TRUE(Row(row).Child("Applied").ActiveSelf());
   Screenshot("GuildListUI_applied");
 
-  const int32_t first = Clans().GetGuildInfoList()[0].Id;
+  const int32_t first = ClanSearch().GetGuildInfoList()[0].Id;
   Tap("GuildListUI/ButtonBatchChange");
   Pass(0.5);
-  EXPECT_NE(Clans().GetGuildInfoList()[0].Id, first);
+  EXPECT_NE(ClanSearch().GetGuildInfoList()[0].Id, first);
 }
 
 TEST_F(Guilds, SearchingShowsTheDetailsAndBadInputSendsNothing) {
@@ -115,7 +116,7 @@ TEST_F(Guilds, FoundingChecksTheNameAndSendsTheBadgeThatIsShown) {
   Tap("GuildSelectBadgeUI/togBadge_5");
   Tap("GuildSelectBadgeUI/ButtonCreate");
   Pass(0.5);
-  EXPECT_EQ(Clans().BadgeId(), 5);
+  EXPECT_EQ(ClanBadges().BadgeId(), 5);
   Tap("GuildSetupUI/btnRelease");
   Pass(0.5);
   Tap("GuildListUI/ButtonCreate");

@@ -8,8 +8,8 @@
 
 #include "account/game_player.h"
 #include "framework/core/sys_defines.h"
-#include "net/protocol/room/login_reply.h"
 #include "room/model/seat_helper.h"
+#include "tests/support/profile/signed_in_profile.h"
 
 namespace coral::test {
 
@@ -20,13 +20,6 @@ inline void SitInTheFirstRoom() {
   Sys().NormalBulletSpeedRate = 1;
   Sys().PenetrateBulletSpeedRate = 1;
   SeatHelper::SetMyServerSeatPosition(0);
-}
-
-inline std::shared_ptr<GamePlayer> SignedInProfile(int32_t user_id, int64_t currency) {
-  KXPROTO::CLGTLoginAck login{};
-  login.user_id = user_id;
-  login.currency = currency;
-  return std::make_shared<GamePlayer>(login);
 }
 
 }  // namespace coral::test

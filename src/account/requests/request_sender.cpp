@@ -6,14 +6,15 @@
 namespace coral {
 
 void RequestSender::Ask(const INetProtocol& request, std::string_view event, ValueMap echoed, WaitScreen wait) {
-  Send(request, wait, [this, event, echoed = std::move(echoed)](const SharedMessage& reply) {
-    Bus().SendMessage(event, &Sender(), reply.ToValue(), echoed);
+  // The sender as it is now: the reply may come after whatever sent the request is gone.
+  Send(request, wait, [&sender = Sender(), event, echoed = std::move(echoed)](const SharedMessage& reply) {
+    Bus().SendMessage(event, &sender, reply.ToValue(), echoed);
   });
 }
 
 void RequestSender::AskForSuccess(const INetProtocol& request, std::string_view event, ValueMap echoed) {
-  Send(request, WaitScreen::No, [this, event, echoed = std::move(echoed)](const SharedMessage& reply) {
-    if (reply && !ToastIfRefused(*reply)) Bus().SendMessage(event, &Sender(), reply.ToValue(), echoed);
+  Send(request, WaitScreen::No, [&sender = Sender(), event, echoed = std::move(echoed)](const SharedMessage& reply) {
+    if (reply && !ToastIfRefused(*reply)) Bus().SendMessage(event, &sender, reply.ToValue(), echoed);
   });
 }
 

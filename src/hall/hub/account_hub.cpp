@@ -11,6 +11,7 @@
 #include "framework/core/base_module.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
+#include "hall/hub/vault_hub.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/platform/vault.h"
@@ -43,19 +44,22 @@ void TakeOut(std::vector<ItemInfo>& items, const Echo& echo) {
 
 }  // namespace
 
-// Here, where the records its members hold are complete.
-AccountHub::AccountHub() = default;
-AccountHub::~AccountHub() = default;
-
-void AccountHub::ResetAccount() {
+void AccountHub::Reset() {
   accountBindStateList.clear();
   accountBindStateKnown = false;
+}
+
+// Here, where the records its members hold are complete.
+VaultHub::VaultHub() = default;
+VaultHub::~VaultHub() = default;
+
+void VaultHub::Reset() {
   bankItemInfoList.clear();
   bankItemLogInfoList.clear();
   bankPassword.clear();
 }
 
-void AccountHub::ListenAccount(BaseModule& hub) {
+void AccountHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_ACCOUNT_BIND_STATE_ACK, [this](const CLPFAccountBindStateAck& ack) {
     if (ack.errcode == 0) {
       accountBindStateList.assign(ack.bind_type_array.begin(), ack.bind_type_array.end());
@@ -92,6 +96,9 @@ void AccountHub::ListenAccount(BaseModule& hub) {
                     ToastDone();
                     Module().Raise(MsgType::CLIENT_ACCOUNT_UNIFORM_UNBIND_ACK);
                   });
+}
+
+void VaultHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_BANK_PASSWORD_INIT_ACK,
                   [this](const CLPFBankPasswordInitAck&, const BankPasswordInitAsked& echo) {
                     Player().BankPasswordFlag = 1;
@@ -148,57 +155,6 @@ void AccountHub::ListenAccount(BaseModule& hub) {
     Module().Raise(MsgType::CLIENT_BANK_ITEM_LOG_QUERY_ACK);
   });
 }
-
-void AccountHub::SendAccountBindStateReq() { Net().SendAccountBindStateReq(); }
-
-void AccountHub::SendAccountPhoneBindReq(const std::string& phone, const std::string& sms_app_key,
-                                         const std::string& sms_zone, const std::string& sms_code,
-                                         const std::string& password) {
-  Net().SendAccountPhoneBindReq(phone, sms_app_key, sms_zone, sms_code, password);
-}
-
-void AccountHub::SendAccountPhoneChange1Req(const std::string& phone, const std::string& sms_app_key,
-                                            const std::string& sms_zone, const std::string& sms_code) {
-  Net().SendAccountPhoneChange1Req(phone, sms_app_key, sms_zone, sms_code);
-}
-
-void AccountHub::SendAccountPhoneChange2Req(const std::string& phone, const std::string& sms_app_key,
-                                            const std::string& sms_zone, const std::string& sms_code) {
-  Net().SendAccountPhoneChange2Req(phone, sms_app_key, sms_zone, sms_code);
-}
-
-void AccountHub::SendAccountUniformBindReq(const std::string& phone, const std::string& sms_app_key,
-                                           const std::string& sms_zone, const std::string& sms_code, uint8_t type,
-                                           const std::string& token) {
-  Net().SendAccountUniformBindReq(phone, sms_app_key, sms_zone, sms_code, type, token);
-}
-
-void AccountHub::SendAccountUniformUnbindReq(const std::string& phone, const std::string& sms_app_key,
-                                             const std::string& sms_zone, const std::string& sms_code, uint8_t type) {
-  Net().SendAccountUniformUnbindReq(phone, sms_app_key, sms_zone, sms_code, type);
-}
-
-void AccountHub::SendBankPasswordInitReq(const std::string& password) { Net().SendBankPasswordInitReq(password); }
-void AccountHub::SendBankPasswordVerifyReq(const std::string& password) { Net().SendBankPasswordVerifyReq(password); }
-void AccountHub::SendBankPasswordModifyReq(const std::string& old_password, const std::string& new_password) {
-  Net().SendBankPasswordModifyReq(old_password, new_password);
-}
-void AccountHub::SendBankPasswordResetReq(const std::string& phone, const std::string& sms_app_key,
-                                          const std::string& sms_zone, const std::string& sms_code,
-                                          const std::string& password) {
-  Net().SendBankPasswordResetReq(phone, sms_app_key, sms_zone, sms_code, password);
-}
-void AccountHub::SendBankItemQueryReq() { Net().SendBankItemQueryReq(); }
-void AccountHub::SendBankItemStoreReq(int32_t item_id, int32_t item_sub_id, int64_t count) {
-  Net().SendBankItemStoreReq(item_id, item_sub_id, count);
-}
-void AccountHub::SendBankItemFetchReq(int32_t item_id, int32_t item_sub_id, int64_t count) {
-  Net().SendBankItemFetchReq(item_id, item_sub_id, count);
-}
-void AccountHub::SendBankItemSendReq(int32_t item_id, int32_t item_sub_id, int64_t count, int32_t user_id) {
-  Net().SendBankItemSendReq(item_id, item_sub_id, count, user_id);
-}
-void AccountHub::SendBankItemLogQueryReq() { Net().SendBankItemLogQueryReq(); }
 
 bool AccountHub::CheckAccountBindState(int32_t bind_type) const {
   return std::ranges::count(accountBindStateList, bind_type) > 0;

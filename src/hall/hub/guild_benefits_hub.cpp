@@ -18,13 +18,13 @@ using namespace KXPROTO;
 GuildBenefitsHub::GuildBenefitsHub() = default;
 GuildBenefitsHub::~GuildBenefitsHub() = default;
 
-void GuildBenefitsHub::ResetGuildBenefits() {
+void GuildBenefitsHub::Reset() {
   redpacketRankArr.reset();
   curGrabResult = 0;
   guildWelfareInfo.reset();
 }
 
-void GuildBenefitsHub::ListenGuildBenefits(BaseModule& hub) {
+void GuildBenefitsHub::Listen(BaseModule& hub) {
   hub.Listen(MsgType::NET_GUILD_QUERY_REDPACKETINFO_ACK, [this](const Message& event) {
     if (!event.Content.IsNull()) Module().Raise(MsgType::CLIENT_GUILD_QUERYREDPACKET_ACK, event.Content);
   });

@@ -34,8 +34,8 @@ class GuildBenefitsHub : public HubFeature {
  protected:
   GuildBenefitsHub();
   ~GuildBenefitsHub();
-  void ListenGuildBenefits(BaseModule& hub);
-  void ResetGuildBenefits();
+  void Listen(BaseModule& hub);
+  void Reset();
 
  private:
   Shared<std::vector<KXPROTO::CLPFGuildRedpacketMember>> redpacketRankArr;

@@ -1,4 +1,4 @@
-// Guilds: finding, joining and leaving one, its members and applications and the warehouse.
+// Guilds: the own one, finding, joining and leaving one, the badge of a new one, the applications and the warehouse.
 #include "hall/hub/guild_hub.h"
 
 #include "account/events/guild_events.h"
@@ -14,6 +14,11 @@
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/ui_manager.h"
+#include "hall/hub/guild_applications_hub.h"
+#include "hall/hub/guild_badge_hub.h"
+#include "hall/hub/guild_requests_hub.h"
+#include "hall/hub/guild_search_hub.h"
+#include "hall/hub/guild_warehouse_hub.h"
 #include "hall/hub/hub_popups.h"
 #include "net/protocol/platform/guild.h"
 #include "net/protocol/platform/guild_benefits.h"
@@ -36,19 +41,26 @@ constexpr size_t kLogLinesPerPage = 100;
 GuildHub::GuildHub() = default;
 GuildHub::~GuildHub() = default;
 
-void GuildHub::ResetGuild() {
+void GuildHub::Reset() {
   MyJob = 0;
-  HouseJournalPage = 0;
-  guildInfoList.clear();
-  guildBagItemInfoList.clear();
-  guildBagLogsList.clear();
-  guildBagLogsEnded = false;
-  showGuildInfoData.reset();
   mGuildInfo.reset();
   mGuildMemberLen = 0;
   mGuildMembers.reset();
-  mGuildJoinList.reset();
-  badgeId = 0;
+}
+
+void GuildSearchHub::Reset() {
+  guildInfoList.clear();
+  showGuildInfoData.reset();
+}
+
+GuildWarehouseHub::GuildWarehouseHub() = default;
+GuildWarehouseHub::~GuildWarehouseHub() = default;
+
+void GuildWarehouseHub::Reset() {
+  HouseJournalPage = 0;
+  guildBagItemInfoList.clear();
+  guildBagLogsList.clear();
+  guildBagLogsEnded = false;
 }
 
 GuildInfoData GuildInfoData::CreatGuild(const CLPFGuildInfo& info, int32_t join_flag) {
@@ -67,7 +79,41 @@ GuildInfoData GuildInfoData::CreatGuild(const CLPFGuildInfo& info, int32_t join_
           join_flag};
 }
 
-void GuildHub::ListenGuild(BaseModule& hub) {
+void GuildHub::Listen(BaseModule& hub) {
+  ListenToSuccess(hub, MsgType::NET_GUILD_QUERYINFO_ACK,
+                  [this](const CLPFGuildQueryInfoAck& ack, const GuildInfoAsked& echo) {
+                    mGuildInfo = std::make_shared<const CLPFGuildInfo>(ack.info);
+                    mGuildMemberLen = ack.members_len;
+                    mGuildMembers = ack.members_array;
+                    MyJob = ack.job;
+                    if (echo.isOpenUI) return UI().SwitchScreen(EnumUIType::GuildHomeUI);
+                    Module().Raise(MsgType::CLIENT_GUILD_MEMBER_REFRESH);
+                  });
+  ListenToSuccess(hub, MsgType::NET_GUILD_KICK_ACK, [](const CLPFGuildKickMemberAck&) {
+    ToastDone();
+    Net().SendGuildQueryInfoReq(false);
+  });
+  ListenToSuccess(hub, MsgType::NET_GUILD_EXIT_ACK, [this](const CLPFGuildExitAck&) {
+    Player().GuildId = 0;
+    Module().Raise(MsgType::CLIENT_GUILD_EXIT_ACK);
+  });
+  ListenToSuccess(hub, MsgType::NET_GUILD_MODIFYINFO_ACK, [this](const CLPFGuildModifyInfoAck&) {
+    ToastDone();
+    Net().SendGuildQueryInfoReq(false);
+    Module().Raise(MsgType::CLIENT_GUILD_MODIFYINFO_ACK);
+  });
+  ListenToSuccess(hub, MsgType::NET_GUILD_UPGRADE_ACK, [this](const CLPFGuildUpgradeAck& ack) {
+    if (!mGuildInfo) return Log::Warn("公会升级时还没有公会的信息");
+    auto upgraded = std::make_shared<CLPFGuildInfo>(*mGuildInfo);
+    upgraded->level = ack.guild_level;
+    upgraded->member_limit = ack.guild_max_members;
+    mGuildInfo = std::move(upgraded);
+    ToastDone();
+    Module().Raise(MsgType::CLIENT_GUILD_UI_REFRESH);
+  });
+}
+
+void GuildSearchHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_GUILD_RECOMMENDLIST_ACK,
                 [this](const CLPFGuildQueryRecommendListAck& ack, const GuildRecommendAsked& echo) {
                   guildInfoList.clear();
@@ -94,8 +140,26 @@ void GuildHub::ListenGuild(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_GUILD_SEARCH_ACK, [this](const CLPFGuildSearchAck& ack) {
     CheckGuildInfo(GuildInfoData::CreatGuild(ack.info, ack.join_flag));
   });
+}
+
+void GuildBadgeHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_GUILD_CREATE_ACK,
                   [](const CLPFGuildCreateAck& ack) { Player().SetGuildId(ack.info.id); });
+}
+
+void GuildApplicationsHub::Listen(BaseModule& hub) {
+  ListenToSuccess(hub, MsgType::NET_GUILD_QUERYJOIN_ACK, [this](const CLPFGuildQueryJoinListAck& ack) {
+    mGuildJoinList = std::make_shared<const std::vector<CLPFGuildJoinItem>>(ack.item_array);
+    Module().Raise(MsgType::CLIENT_GUILD_JOINLIST_REFRESH);
+  });
+  hub.Listen(MsgType::NET_GUILD_HANDLEJOIN_ACK, [this](const Message& event) {
+    if (event.Content.IsNull() || ToastIfRefused(event.Content.As<CLPFGuildHandleJoinAck>())) return;
+    ToastDone();
+    Module().Raise(MsgType::CLIENT_GUILD_HANDLEJOIN_ACK, event.Content);
+  });
+}
+
+void GuildWarehouseHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_CUILD_BAGQUERY_ACK,
                 [this](const CLPFGuildBagQueryInfoAck& ack, const GuildBagAsked& echo) {
                   if (ack.errcode == kNoGuild) return Toast("你没有公会");
@@ -115,79 +179,41 @@ void GuildHub::ListenGuild(BaseModule& hub) {
     ToastDone();
     SendGuildBagQuery(2);
   });
-  ListenToSuccess(hub, MsgType::NET_GUILD_QUERYINFO_ACK,
-                  [this](const CLPFGuildQueryInfoAck& ack, const GuildInfoAsked& echo) {
-                    mGuildInfo = std::make_shared<const CLPFGuildInfo>(ack.info);
-                    mGuildMemberLen = ack.members_len;
-                    mGuildMembers = ack.members_array;
-                    MyJob = ack.job;
-                    if (echo.isOpenUI) return UI().SwitchScreen(EnumUIType::GuildHomeUI);
-                    Module().Raise(MsgType::CLIENT_GUILD_MEMBER_REFRESH);
-                  });
-  ListenToSuccess(hub, MsgType::NET_GUILD_KICK_ACK, [](const CLPFGuildKickMemberAck&) {
-    ToastDone();
-    Net().SendGuildQueryInfoReq(false);
-  });
-  ListenToSuccess(hub, MsgType::NET_GUILD_QUERYJOIN_ACK, [this](const CLPFGuildQueryJoinListAck& ack) {
-    mGuildJoinList = std::make_shared<const std::vector<CLPFGuildJoinItem>>(ack.item_array);
-    Module().Raise(MsgType::CLIENT_GUILD_JOINLIST_REFRESH);
-  });
-  hub.Listen(MsgType::NET_GUILD_HANDLEJOIN_ACK, [this](const Message& event) {
-    if (event.Content.IsNull() || ToastIfRefused(event.Content.As<CLPFGuildHandleJoinAck>())) return;
-    ToastDone();
-    Module().Raise(MsgType::CLIENT_GUILD_HANDLEJOIN_ACK, event.Content);
-  });
-  ListenToSuccess(hub, MsgType::NET_GUILD_EXIT_ACK, [this](const CLPFGuildExitAck&) {
-    Player().GuildId = 0;
-    Module().Raise(MsgType::CLIENT_GUILD_EXIT_ACK);
-  });
-  ListenToSuccess(hub, MsgType::NET_GUILD_MODIFYINFO_ACK, [this](const CLPFGuildModifyInfoAck&) {
-    ToastDone();
-    Net().SendGuildQueryInfoReq(false);
-    Module().Raise(MsgType::CLIENT_GUILD_MODIFYINFO_ACK);
-  });
-  ListenToSuccess(hub, MsgType::NET_GUILD_UPGRADE_ACK, [this](const CLPFGuildUpgradeAck& ack) {
-    if (!mGuildInfo) return Log::Warn("公会升级时还没有公会的信息");
-    auto upgraded = std::make_shared<CLPFGuildInfo>(*mGuildInfo);
-    upgraded->level = ack.guild_level;
-    upgraded->member_limit = ack.guild_max_members;
-    mGuildInfo = std::move(upgraded);
-    ToastDone();
-    Module().Raise(MsgType::CLIENT_GUILD_UI_REFRESH);
-  });
 }
 
-void GuildHub::OnGuildBagQueryLog(const CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo) {
+void GuildWarehouseHub::OnGuildBagQueryLog(const CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo) {
   // The page counts once the server has answered it.
   ++HouseJournalPage;
   guildBagLogsEnded = ack.log_array.size() < kLogLinesPerPage;
   const int32_t me = Player().UserID;
   for (const auto& line : ack.log_array) {
-    if (MyJob == kChairman || line.user_id == me) guildBagLogsList.push_back(line);
+    if (Clans().MyJob == kChairman || line.user_id == me) guildBagLogsList.push_back(line);
   }
   if (echo.OperationType == kOpenScreen) return UI().OpenUI(EnumUIType::GuildWarehouseJournalUI);
   Module().Raise(MsgType::CLIENT_GUILD_BAGLOG_REFRESH);
 }
 
-void GuildHub::OpenGuild() {
+void GuildRequestsHub::OpenGuild() {
   if (Player().GuildId != 0) return SendGuildQueryInfoReq(true);
-  SendGuildRecommendList(kOpenScreen);
+  ClanSearch().SendGuildRecommendList(kOpenScreen);
 }
 
-void GuildHub::SendGuildRecommendList(int32_t operation_type) { Net().SendGuildQueryRecommendListReq(operation_type); }
-void GuildHub::SendGuildQueryInfoReq(bool is_open_ui) { Net().SendGuildQueryInfoReq(is_open_ui); }
-void GuildHub::SendJoinGuild(int32_t id) { Net().SendGuildJoinReq(id); }
-void GuildHub::SendGuildQuickJoin() { Net().SendGuildQuickJoinReq(); }
-void GuildHub::SendGuildSearch(int32_t guild_id) { Net().SendGuildSearchReq(guild_id); }
+void GuildSearchHub::SendGuildRecommendList(int32_t operation_type) {
+  Net().SendGuildQueryRecommendListReq(operation_type);
+}
+void GuildRequestsHub::SendGuildQueryInfoReq(bool is_open_ui) { Net().SendGuildQueryInfoReq(is_open_ui); }
+void GuildSearchHub::SendJoinGuild(int32_t id) { Net().SendGuildJoinReq(id); }
+void GuildSearchHub::SendGuildQuickJoin() { Net().SendGuildQuickJoinReq(); }
+void GuildSearchHub::SendGuildSearch(int32_t guild_id) { Net().SendGuildSearchReq(guild_id); }
 
-void GuildHub::SendCreateGuild(const std::string& guild_name, int32_t user_level_limit, int32_t vip_level_limit,
-                               int8_t allow_auto_join) {
+void GuildBadgeHub::SendCreateGuild(const std::string& guild_name, int32_t user_level_limit, int32_t vip_level_limit,
+                                    int8_t allow_auto_join) {
   Net().SendGuildCreateReq(guild_name, badgeId, user_level_limit, vip_level_limit, allow_auto_join);
 }
 
-void GuildHub::SendGuildBagQuery(int32_t operation_type) { Net().SendGuildBagQueryInfoReq(operation_type); }
+void GuildWarehouseHub::SendGuildBagQuery(int32_t operation_type) { Net().SendGuildBagQueryInfoReq(operation_type); }
 
-void GuildHub::SendGuildBagQueryLog(int32_t operation_type) {
+void GuildWarehouseHub::SendGuildBagQueryLog(int32_t operation_type) {
   if (operation_type == kOpenScreen) {
     HouseJournalPage = 0;
     guildBagLogsList.clear();
@@ -197,23 +223,25 @@ void GuildHub::SendGuildBagQueryLog(int32_t operation_type) {
   Net().SendGuildBagQueryLogReq(HouseJournalPage, operation_type);
 }
 
-void GuildHub::SendGuildBagStoreItem(const ItemInfo& info) { Net().SendGuildBagStoreItemReq(info); }
-void GuildHub::SendGuildBagFetchItem(const ItemInfo& info, int32_t user_id) {
+void GuildWarehouseHub::SendGuildBagStoreItem(const ItemInfo& info) { Net().SendGuildBagStoreItemReq(info); }
+void GuildWarehouseHub::SendGuildBagFetchItem(const ItemInfo& info, int32_t user_id) {
   Net().SendGuildBagFetchItemReq(info, user_id);
 }
-void GuildHub::SendGuildKickMemberReq(const std::vector<int32_t>& ids) { Net().SendGuildKickMemberReq(ids); }
-void GuildHub::SendGuildQueryJoinListReq() { Net().SendGuildQueryJoinListReq(); }
-void GuildHub::SendGuildHandleJoinReq(int32_t id, int32_t agree) { Net().SendGuildHandleJoinReq(id, agree); }
-void GuildHub::SendGuildExitReq() { Net().SendGuildExitReq(); }
-void GuildHub::SendGuildModifyInfoReq(const ValueMap& data) { Net().SendGuildModifyInfoReq(data); }
-void GuildHub::SendGuildUpgradeReq() { Net().SendGuildUpgradeReq(); }
+void GuildRequestsHub::SendGuildKickMemberReq(const std::vector<int32_t>& ids) { Net().SendGuildKickMemberReq(ids); }
+void GuildApplicationsHub::SendGuildQueryJoinListReq() { Net().SendGuildQueryJoinListReq(); }
+void GuildApplicationsHub::SendGuildHandleJoinReq(int32_t id, int32_t agree) {
+  Net().SendGuildHandleJoinReq(id, agree);
+}
+void GuildRequestsHub::SendGuildExitReq() { Net().SendGuildExitReq(); }
+void GuildRequestsHub::SendGuildModifyInfoReq(const ValueMap& data) { Net().SendGuildModifyInfoReq(data); }
+void GuildRequestsHub::SendGuildUpgradeReq() { Net().SendGuildUpgradeReq(); }
 
-void GuildHub::CheckGuildInfo(const GuildInfoData& info) {
+void GuildSearchHub::CheckGuildInfo(const GuildInfoData& info) {
   showGuildInfoData = info;
   Module().Raise(MsgType::CLIENT_GUILD_SEARCH_REFRESH);
 }
 
-void GuildHub::SetBadgeId(int32_t id) {
+void GuildBadgeHub::SetBadgeId(int32_t id) {
   if (std::exchange(badgeId, id) != id) Module().Raise(MsgType::CLIENT_GUILD_BADGE_REFRESH);
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ struct TaskInfo {
 
   bool RewardWaits() const { return CompleteNum >= NeedNum && !CompleteFlag; }
 };
+
+// Tasks or achievements by their type or kind, then by id.
+using TaskTable = std::map<int32_t, std::map<int32_t, TaskInfo>>;
 
 // The activity points and the activity chests already opened.
 struct ActiveInfo {

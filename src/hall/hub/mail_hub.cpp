@@ -17,7 +17,9 @@
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
 #include "hall/hub/hub_popups.h"
-#include "hall/hub/task_hub.h"
+#include "hall/hub/rank_hub.h"
+#include "hall/hub/sign_in_hub.h"
+#include "hall/hub/vip_wheel_hub.h"
 #include "net/protocol/platform/mail.h"
 #include "net/protocol/platform/ranking.h"
 #include "net/protocol/platform/welfare.h"
@@ -40,23 +42,31 @@ int64_t LocalNowMs() { return Clock::Get().UnixMs(); }
 
 }  // namespace
 
-// Here, where the records its members hold are complete.
+// Here, where the records their members hold are complete.
+RankHub::RankHub() = default;
+RankHub::~RankHub() = default;
 MailHub::MailHub() = default;
 MailHub::~MailHub() = default;
 
-void MailHub::ResetMail() {
+void SignInHub::Reset() {
   signDays = -1;
-  totalDays = todaySigned = lotteryUsed = lotteryTotal = 0;
+  totalDays = todaySigned = 0;
+}
+
+void RankHub::Reset() {
   rankInfoDic.clear();
   lastRankReqTime.clear();
   gameRank.reset();
   lastGameRankReqTime.reset();
+}
+
+void MailHub::Reset() {
   mailIdArray.reset();
   mailInfo.clear();
   itemInfoList.clear();
 }
 
-void MailHub::ListenMail(BaseModule& hub) {
+void SignInHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_QUERY_SIGN, [this](const CLPFQuerySignAck& ack) {
     signDays = ack.signed_count;
     totalDays = ack.total_days;
@@ -68,9 +78,12 @@ void MailHub::ListenMail(BaseModule& hub) {
     ++signDays;
     Module().Raise(MsgType::CLIENT_SIGNED_SHOW);
     ShowRewards(ToItemInfos(ack.items), true);
-    Quests().SendTaskQueryReq();
-    Quests().SendTaskAchieveQueryReq();
+    Net().SendTaskQueryReq();
+    Net().SendTaskAchieveQueryReq();
   });
+}
+
+void VipWheelHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_VIPLOTTERY_QUERY, [this](const CLPFQueryVipWheelAck& ack) {
     lotteryUsed = ack.used_count;
     lotteryTotal = ack.total_count;
@@ -82,6 +95,9 @@ void MailHub::ListenMail(BaseModule& hub) {
     Module().Raise(MsgType::CLIENT_PLAYER_VIPLOTTERY_ACK, event.Content);
     if (!ToastIfRefused(ack)) ReqQueryVipLottery();
   });
+}
+
+void RankHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_RANKINFO_ACK, [this](const CLPFGetRankListAck& ack, const RankListAsked& echo) {
     const int32_t type = echo.rankType;
     rankInfoDic[type] = std::make_shared<const CLPFGetRankListAck>(ack);
@@ -106,7 +122,9 @@ void MailHub::ListenMail(BaseModule& hub) {
                     Module().Raise(MsgType::CLIENT_RANKINFO_REFRESH, type);
                     Module().Raise(MsgType::CLIENT_RANK_REWARD_FETCH_ACK);
                   });
+}
 
+void MailHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_QUERY_ALL_MAIL, [this](const CLPFMailQueryAllIdsAck& ack) {
     mailIdArray = ack.array;
     Module().Raise(MsgType::CLIENT_ALL_MAIL_ACK);
@@ -162,12 +180,12 @@ void MailHub::ListenMail(BaseModule& hub) {
   });
 }
 
-void MailHub::SendQuerySign() { Net().SendQuerySignReq(); }
-void MailHub::SendActSign() { Net().SendActSignReq(); }
-void MailHub::ReqQueryVipLottery() { Net().SendQueryVipWheelReq(); }
-void MailHub::ReqActVIPLottery() { Net().SendActVipWheelReq(); }
+void SignInHub::SendQuerySign() { Net().SendQuerySignReq(); }
+void SignInHub::SendActSign() { Net().SendActSignReq(); }
+void VipWheelHub::ReqQueryVipLottery() { Net().SendQueryVipWheelReq(); }
+void VipWheelHub::ReqActVIPLottery() { Net().SendActVipWheelReq(); }
 
-void MailHub::TryGetRankInfo(int32_t rank_type) {
+void RankHub::TryGetRankInfo(int32_t rank_type) {
   const auto list = rankInfoDic.find(rank_type);
   const auto time = lastRankReqTime.find(rank_type);
   if (list != rankInfoDic.end() && time != lastRankReqTime.end() && LocalNowMs() - time->second < kRankListLifeMs) {
@@ -176,19 +194,19 @@ void MailHub::TryGetRankInfo(int32_t rank_type) {
   Net().SendGetRankListReq(rank_type);
 }
 
-std::shared_ptr<const CLPFGetRankListAck> MailHub::GetRankInfo(int32_t rank_type) const {
+std::shared_ptr<const CLPFGetRankListAck> RankHub::GetRankInfo(int32_t rank_type) const {
   const auto list = rankInfoDic.find(rank_type);
   return list == rankInfoDic.end() ? nullptr : list->second;
 }
 
-void MailHub::getGameRankListReq(int32_t rank_type) {
+void RankHub::getGameRankListReq(int32_t rank_type) {
   if (lastGameRankReqTime && LocalNowMs() - *lastGameRankReqTime < kGameRankLifeMs) {
     return Module().Raise(MsgType::CLIENT_GAMERANK_ACK, gameRank);
   }
   Net().SendGetGameRankListReq(rank_type);
 }
 
-void MailHub::SendRankRewardFetchReq(int32_t rank_type) { Net().SendRankRewardFetchReq(rank_type); }
+void RankHub::SendRankRewardFetchReq(int32_t rank_type) { Net().SendRankRewardFetchReq(rank_type); }
 
 void MailHub::ReqQueryAllMail() {
   if (!mailIdArray) return Net().SendQueryAllMailId();

@@ -1,6 +1,7 @@
-// The hub's daily sign-in, VIP wheel, rankings and mailbox: their requests, what the replies bring and the CLIENT_
-// events raised on them. A screen that uses only these includes this header and calls `Mails()`; `Hub()` reaches the
-// same members.
+// The hub's mailbox: the ids and contents of the mail, reading, fetching and removing it, and the rewards' popups. A
+// screen that uses these includes this header and calls `Mails()`; `Hub()` reaches the same members. The sign-in
+// (sign_in_hub.h), the VIP wheel (vip_wheel_hub.h) and the rankings (rank_hub.h) have headers of their own, and
+// mail_hub.cpp defines them all.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +14,6 @@
 #include "hall/hub/hub_feature.h"
 
 namespace KXPROTO {
-struct CLPFGetGameRankListAck;
-struct CLPFGetRankListAck;
 struct CLPFMailBatchQueryContentAck;
 struct CLPFMailInfo;
 }  // namespace KXPROTO
@@ -25,20 +24,6 @@ class BaseModule;
 
 class MailHub : public HubFeature {
  public:
-  void SendQuerySign();
-  void SendActSign();
-  int32_t GetSignDays() const { return signDays; }  // -1 until the first sign-in query answers
-  int32_t GetTotalDays() const { return totalDays; }
-  int32_t GetTodaySigned() const { return todaySigned; }
-  void ReqQueryVipLottery();
-  void ReqActVIPLottery();
-  int32_t GetLotteryTimeUsed() const { return lotteryUsed; }
-  int32_t GetLotteryTimeTotal() const { return lotteryTotal; }
-  void TryGetRankInfo(int32_t rank_type);
-  std::shared_ptr<const KXPROTO::CLPFGetRankListAck> GetRankInfo(int32_t rank_type) const;
-  void getGameRankListReq(int32_t rank_type);
-  std::shared_ptr<const KXPROTO::CLPFGetGameRankListAck> GetGameRank() const { return gameRank; }
-  void SendRankRewardFetchReq(int32_t rank_type);
   void ReqQueryAllMail();
   void ReqMoreMail();
   void ReqMailAccess(int32_t mail_id);
@@ -51,33 +36,23 @@ class MailHub : public HubFeature {
 
  protected:
   MailHub();
-  ~MailHub();
-  void ListenMail(BaseModule& hub);
-  void ResetMail();
+  ~MailHub() override;
+  void Listen(BaseModule& hub);
+  void Reset();
 
  private:
   void OnMailBatchContent(const KXPROTO::CLPFMailBatchQueryContentAck& ack);
   void RemoveMailId(int32_t id);
   void ShowNextMailReward();
 
-  int32_t signDays = -1;
-  int32_t totalDays = 0;
-  int32_t todaySigned = 0;
-  int32_t lotteryUsed = 0;
-  int32_t lotteryTotal = 0;
   int32_t maxMailPerView = 100;
-
-  std::map<int32_t, std::shared_ptr<const KXPROTO::CLPFGetRankListAck>> rankInfoDic;
-  std::map<int32_t, int64_t> lastRankReqTime;  // local Unix milliseconds
-  std::shared_ptr<const KXPROTO::CLPFGetGameRankListAck> gameRank;
-  std::optional<int64_t> lastGameRankReqTime;
 
   std::optional<std::vector<int32_t>> mailIdArray;
   std::map<int32_t, KXPROTO::CLPFMailInfo> mailInfo;
   std::vector<std::vector<ItemInfo>> itemInfoList;  // mail rewards waiting for the popup, the shown one first
 };
 
-// The hub, as the screens that use only its sign-in, wheel, rankings and mail see it.
+// The hub, as the screens that use only its mailbox see it.
 MailHub& Mails();
 
 }  // namespace coral

@@ -20,14 +20,7 @@ MainModule::~MainModule() = default;
 void MainModule::OnLoad() {
   Service<VaultPasswordKeeper>::Connect(std::shared_ptr<VaultPasswordKeeper>(shared_from_this(), this));
   ListenToReply(*this, MsgType::NET_LOGIN_PLATFORM_ACK, &MainModule::OnLogin);
-  ListenShop(*this);
-  ListenMail(*this);
-  ListenWelfare(*this);
-  ListenTasks(*this);
-  ListenGuild(*this);
-  ListenGuildBenefits(*this);
-  ListenAccount(*this);
-  ListenTrades(*this);
+  ListenFeatures();
 }
 
 void MainModule::OnRelease() { Bus().RemoveListeners(*this); }
@@ -44,28 +37,46 @@ void MainModule::OnLogin(const CLGTLoginAck& ack) {
 
 void MainModule::ResetCaches() {
   const int32_t user = signed_in_user_;
-  ResetShop();
-  ResetWelfare();
-  ResetTasks();
-  ResetGuild();
-  ResetGuildBenefits();
-  ResetAccount();
-  ResetMail();
-  ResetTrades();
+  ResetFeatures();
   signed_in_user_ = user;
 }
 
 MainModule& Hub() { return Modules().Require<MainModule>(); }
 void LoadHallHub() { Modules().LoadModule<MainModule>(); }
 GlobalHub& Globals() { return Hub(); }
+SignInHub& SignIns() { return Hub(); }
+VipWheelHub& VipWheels() { return Hub(); }
+RankHub& Ranks() { return Hub(); }
 MailHub& Mails() { return Hub(); }
 TradeHub& Trades() { return Hub(); }
+AgentHub& Agency() { return Hub(); }
+MailGiftHub& MailGifts() { return Hub(); }
+RealGoodsHub& GoodsOrders() { return Hub(); }
+ExchangeCardHub& CardWallet() { return Hub(); }
+ClaimHub& Claims() { return Hub(); }
 ShopHub& Shops() { return Hub(); }
+RechargeHub& Payments() { return Hub(); }
+NicknameHub& Nicknames() { return Hub(); }
+AnnouncementHub& Announcements() { return Hub(); }
+LastGameHub& LastGames() { return Hub(); }
+FirstChargeHub& FirstCharges() { return Hub(); }
+DailyChargeHub& DailyCharges() { return Hub(); }
+WelfarePigHub& WelfarePigs() { return Hub(); }
+InvestGunHub& InvestGuns() { return Hub(); }
+InvestCostHub& InvestCosts() { return Hub(); }
 WelfareHub& Welfares() { return Hub(); }
 const WelfareHub* FindWelfares() { return Modules().Get<MainModule>(); }
 TaskHub& Quests() { return Hub(); }
+AchievementHub& Feats() { return Hub(); }
+LuckyNumberHub& LuckyDraws() { return Hub(); }
 GuildHub& Clans() { return Hub(); }
+GuildRequestsHub& ClanRequests() { return Hub(); }
+GuildSearchHub& ClanSearch() { return Hub(); }
+GuildBadgeHub& ClanBadges() { return Hub(); }
+GuildApplicationsHub& ClanApplications() { return Hub(); }
+GuildWarehouseHub& ClanWarehouse() { return Hub(); }
 GuildBenefitsHub& ClanBenefits() { return Hub(); }
 AccountHub& Accounts() { return Hub(); }
+VaultHub& Vaults() { return Hub(); }
 
 }  // namespace coral

@@ -19,7 +19,11 @@
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/notice_events.h"
 #include "framework/ui/ui_manager.h"
+#include "hall/hub/announcement_hub.h"
 #include "hall/hub/hub_popups.h"
+#include "hall/hub/last_game_hub.h"
+#include "hall/hub/nickname_hub.h"
+#include "hall/hub/recharge_hub.h"
 #include "hall/hub/welfare_hub.h"
 #include "net/protocol/platform/items.h"
 #include "net/protocol/platform/notices.h"
@@ -39,13 +43,8 @@ constexpr int8_t kAnnouncementChanged = 0;
 constexpr int8_t kGameStillRunning = 0;
 constexpr int8_t kGameEnded = 1;
 
-// The recharge-success notice's content types.
+// The recharge-success notice's content type of the shop's own purchases; the welfare's are its own.
 constexpr int32_t kShopPurchase = 1;
-constexpr int32_t kMonthCardPurchase = 2;
-constexpr int32_t kFirstChargePurchase = 3;
-constexpr int32_t kDailyChargePurchase = 4;
-constexpr int32_t kInvestGunPurchase = 5;
-constexpr int32_t kInvestCostPurchase = 6;
 
 // Counts one purchase in every entry of the id, and answers whether there was one.
 bool CountIn(std::optional<std::vector<CLPFShopBuyCountItem>>& counts, int32_t id) {
@@ -65,14 +64,13 @@ bool CountIn(std::optional<std::vector<CLPFShopBuyCountItem>>& counts, int32_t i
 ShopHub::ShopHub() = default;
 ShopHub::~ShopHub() = default;
 
-void ShopHub::ResetShop() {
-  hasNewAnnouncement = false;
+void ShopHub::Reset() {
   shopBuyCountArr.reset();
   dailyShopBuyCountArr.reset();
   dailyrealGoodsBuyCountArr.reset();
 }
 
-void ShopHub::ListenShop(BaseModule& hub) {
+void ShopHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_SHOP_BUYCOUNT_QUERY, [this](const CLPFShopQueryBuyCountAck& ack) {
     shopBuyCountArr = ack.total_item_array;
     dailyShopBuyCountArr = ack.today_item_array;
@@ -86,6 +84,9 @@ void ShopHub::ListenShop(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_ITEM_BUY_ACK, [](const CLPFItemBuyAck&, const ItemBuyAsked& echo) {
     if (echo.action) (*echo.action)();
   });
+}
+
+void NicknameHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_PLAYER_NICKNAME_QUERY_ACK,
                   [this](const CLPFPlayerNicknameQueryAck& ack, const NicknameAsked& echo) {
                     Module().Raise(NicknameAnswered{.UserId = echo.UserId}, ack.nickname);
@@ -93,6 +94,9 @@ void ShopHub::ListenShop(BaseModule& hub) {
   ListenToSuccess(
       hub, MsgType::NET_MODIFYNICKNAME_ACK,
       [](const CLPFModifyNicknameAck&, const NicknameModifyAsked& echo) { Player().SetNickName(echo.NickName); });
+}
+
+void AnnouncementHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_ANNOUNCEMENT_CHANGE_NTF, [this](const CLPFAnnouncementChangedNtf& notice) {
     if (notice.content_type != kAnnouncementChanged) return;
     hasNewAnnouncement = true;
@@ -102,11 +106,14 @@ void ShopHub::ListenShop(BaseModule& hub) {
     if (event.Content.IsNull()) return;
     Bus().SendMessage(MsgType::CLIENT_GET_SERVICE_ACK, {}, event.Content.AsString());
   });
+}
+
+void LastGameHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_LAST_GAME_QUERY_ACK,
                 [this](const CLPFLastGameQueryAck& ack) { OnLastGameQueryAck(ack); });
 }
 
-void ShopHub::SendRechargeReq(int32_t pay_mode, int32_t shop_id, int32_t content_type) {
+void RechargeHub::SendRechargeReq(int32_t pay_mode, int32_t shop_id, int32_t content_type) {
   Net().SendRechargeReq(pay_mode, shop_id, content_type);
 }
 
@@ -130,22 +137,8 @@ void ShopHub::SetShopBuyCountData(int32_t shop_id) {
 }
 
 void ShopHub::OnRechargeSuccess(int32_t content_type, int32_t content_id) {
-  switch (content_type) {
-    case kShopPurchase:
-      return SetShopBuyCountData(content_id);
-    case kMonthCardPurchase:
-      return Welfares().MonthCardBuySuccess();
-    case kFirstChargePurchase:
-      return Welfares().FirstChargeBuySuccess();
-    case kDailyChargePurchase:
-      return Welfares().DailyChargeBuySuccess();
-    case kInvestGunPurchase:
-      return Welfares().InvestGunBuySuccess();
-    case kInvestCostPurchase:
-      return Welfares().InvestCostBuySuccess();
-    default:
-      Log::Warn("充值成功通知的内容类型 {0} 未知", content_type);
-  }
+  if (content_type == kShopPurchase) return SetShopBuyCountData(content_id);
+  if (!OnWelfareBought(content_type)) Log::Warn("充值成功通知的内容类型 {0} 未知", content_type);
 }
 
 void ShopHub::SetRealgoodsBuyCountData(int32_t goods_id) {
@@ -153,9 +146,9 @@ void ShopHub::SetRealgoodsBuyCountData(int32_t goods_id) {
   Module().Raise(MsgType::CLIENT_SHOP_REFRESH);
 }
 
-void ShopHub::SendPlayerNicknameQueryReq(int32_t user_id) { Net().SendPlayerNicknameQueryReq(user_id); }
+void NicknameHub::SendPlayerNicknameQueryReq(int32_t user_id) { Net().SendPlayerNicknameQueryReq(user_id); }
 
-void ShopHub::SendAnnouncement() {
+void AnnouncementHub::SendAnnouncement() {
   Net().GetAnnouncement(WhileAlive(
       Module(), [this](const std::string& title, const std::string& content, const std::string& create_time) {
         UI().OpenUI(EnumUIType::NoticeUI, {title, content, create_time});
@@ -165,7 +158,7 @@ void ShopHub::SendAnnouncement() {
       }));
 }
 
-void ShopHub::CheckAnnouncement() {
+void AnnouncementHub::CheckAnnouncement() {
   Net().GetAnnouncement(WhileAlive(Module(), [this](const std::string&, const std::string&, const std::string& time) {
     const Preferences& prefs = Platform::Get().Prefs();
     hasNewAnnouncement = !prefs.HasKey(kAnnouncementTimeKey) || prefs.GetString(kAnnouncementTimeKey) != time;
@@ -173,11 +166,11 @@ void ShopHub::CheckAnnouncement() {
   }));
 }
 
-void ShopHub::GetService() { Net().SendGetServiceReq(); }
+void AnnouncementHub::GetService() { Net().SendGetServiceReq(); }
 
-void ShopHub::SendLastGameQueryReq() { Net().SendLastGameQueryReq(); }
+void LastGameHub::SendLastGameQueryReq() { Net().SendLastGameQueryReq(); }
 
-void ShopHub::OnLastGameQueryAck(const CLPFLastGameQueryAck& ack) {
+void LastGameHub::OnLastGameQueryAck(const CLPFLastGameQueryAck& ack) {
   if (ack.errcode == kGameEnded) {
     Player().RunningGameServer.reset();
     Module().Raise(MsgType::CLIENT_LAST_GAME_CLEAR);

@@ -9,7 +9,9 @@
 #include "content/tables/progress_tables.h"
 #include "framework/core/base_module.h"
 #include "framework/ui/items/item_views.h"
+#include "hall/hub/achievement_hub.h"
 #include "hall/hub/hub_popups.h"
+#include "hall/hub/lucky_number_hub.h"
 #include "net/protocol/platform/tasks.h"
 #include "net/protocol/platform/welfare.h"
 #include "net/reply_listener.h"
@@ -29,7 +31,7 @@ std::shared_ptr<Row> LastRowOf(int32_t id) {
   return TableHelper<Row>::LastWhere([id](const Row& row) { return row.Id == id; });
 }
 
-TaskInfo* FindTask(std::optional<TaskHub::TaskTable>& table, int32_t type, int32_t id) {
+TaskInfo* FindTask(std::optional<TaskTable>& table, int32_t type, int32_t id) {
   if (!table) return nullptr;
   const auto kind = table->find(type);
   if (kind == table->end()) return nullptr;
@@ -37,7 +39,7 @@ TaskInfo* FindTask(std::optional<TaskHub::TaskTable>& table, int32_t type, int32
   return task == kind->second.end() ? nullptr : &task->second;
 }
 
-std::vector<int32_t> TypesWithRewards(const std::optional<TaskHub::TaskTable>& table) {
+std::vector<int32_t> TypesWithRewards(const std::optional<TaskTable>& table) {
   std::vector<int32_t> types;
   if (!table) return types;
   for (const auto& [type, tasks] : *table) {
@@ -50,17 +52,13 @@ std::vector<int32_t> TypesWithRewards(const std::optional<TaskHub::TaskTable>& t
 
 }  // namespace
 
-void TaskHub::ResetTasks() {
+void TaskHub::Reset() {
   taskDic.reset();
-  taskAchieveDic.reset();
   activeInfo.reset();
-  shakeNumberInfo.reset();
 }
 
-void TaskHub::ListenTasks(BaseModule& hub) {
+void TaskHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_TASK_QUERY_ACK, [this](const CLPFTaskQueryAck& ack) { OnTaskQuery(ack); });
-  ListenToReply(hub, MsgType::NET_TASK_ACHIEVE_QUERY_ACK,
-                [this](const CLPFTaskAchieveQueryInfoAck& ack) { OnTaskAchieveQuery(ack); });
   ListenToSuccess(hub, MsgType::NET_TASK_FETCH_ACK,
                   [this](const CLPFTaskFetchTaskRewardsAck& ack, const TaskRewardAsked& echo) {
                     ShowRewards(ToItemInfos(ack.items));
@@ -76,6 +74,21 @@ void TaskHub::ListenTasks(BaseModule& hub) {
                     }
                     Module().Raise(MsgType::CLIENT_TASK_REFRESH);
                   });
+  ListenToSuccess(hub, MsgType::NET_TASK_ACTIVE_FETCH_ACK,
+                  [this](const CLPFTaskFetchActiveRewardsAck& ack, const ActiveRewardAsked& echo) {
+                    ShowRewards(ToItemInfos(ack.items));
+                    if (activeInfo) {
+                      activeInfo->CompleteIdList.push_back(echo.taskId);
+                    } else {
+                      Log::Warn("领取活跃奖励时还没有任务的状态");
+                    }
+                    Module().Raise(MsgType::CLIENT_TASK_REFRESH);
+                  });
+}
+
+void AchievementHub::Listen(BaseModule& hub) {
+  ListenToReply(hub, MsgType::NET_TASK_ACHIEVE_QUERY_ACK,
+                [this](const CLPFTaskAchieveQueryInfoAck& ack) { OnTaskAchieveQuery(ack); });
   ListenToSuccess(hub, MsgType::NET_TASK_ACHIEVE_FETCH_ACK,
                   [this](const CLPFTaskAchieveFetchRewardAck& ack, const AchieveRewardAsked& echo) {
                     ShowRewards(ToItemInfos(ack.items));
@@ -88,16 +101,9 @@ void TaskHub::ListenTasks(BaseModule& hub) {
                     }
                     Module().Raise(MsgType::CLIENT_TASK_ACHIEVE_REFRESH);
                   });
-  ListenToSuccess(hub, MsgType::NET_TASK_ACTIVE_FETCH_ACK,
-                  [this](const CLPFTaskFetchActiveRewardsAck& ack, const ActiveRewardAsked& echo) {
-                    ShowRewards(ToItemInfos(ack.items));
-                    if (activeInfo) {
-                      activeInfo->CompleteIdList.push_back(echo.taskId);
-                    } else {
-                      Log::Warn("领取活跃奖励时还没有任务的状态");
-                    }
-                    Module().Raise(MsgType::CLIENT_TASK_REFRESH);
-                  });
+}
+
+void LuckyNumberHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_SHAKENUMBER_QUERY_ACK,
                 [this](const CLPFShakeNumberQueryInfoAck& ack) { OnShakeNumberQuery(ack); });
   ListenToSuccess(hub, MsgType::NET_SHAKENUMBER_ACT_ACK, [this](const CLPFShakeNumberActAck& ack) {
@@ -158,7 +164,7 @@ void TaskHub::OnTaskQuery(const CLPFTaskQueryAck& ack) {
   Module().Raise(MsgType::CLIENT_TASK_QUERY_ACK);
 }
 
-void TaskHub::OnTaskAchieveQuery(const CLPFTaskAchieveQueryInfoAck& ack) {
+void AchievementHub::OnTaskAchieveQuery(const CLPFTaskAchieveQueryInfoAck& ack) {
   TaskTable achievements;
   std::map<int32_t, int64_t> progress;
   for (const int32_t kind : taskAchieveTypeList) {
@@ -186,7 +192,7 @@ void TaskHub::OnTaskAchieveQuery(const CLPFTaskAchieveQueryInfoAck& ack) {
   Module().Raise(MsgType::CLIENT_TASK_ACHIEVE_QUERY_ACK);
 }
 
-void TaskHub::OnShakeNumberQuery(const CLPFShakeNumberQueryInfoAck& ack) {
+void LuckyNumberHub::OnShakeNumberQuery(const CLPFShakeNumberQueryInfoAck& ack) {
   ShakeNumberInfo info;
   const int drawn = std::clamp<int>(ack.shake_number_len, 0, ShakeNumberInfo::kDigits);
   for (int position = 0; position < ShakeNumberInfo::kDigits; ++position) {
@@ -203,27 +209,27 @@ void TaskHub::OnShakeNumberQuery(const CLPFShakeNumberQueryInfoAck& ack) {
 }
 
 void TaskHub::SendTaskQueryReq() { Net().SendTaskQueryReq(); }
-void TaskHub::SendTaskAchieveQueryReq() { Net().SendTaskAchieveQueryReq(); }
+void AchievementHub::SendTaskAchieveQueryReq() { Net().SendTaskAchieveQueryReq(); }
 void TaskHub::SendTaskFetchTaskRewardsReq(int32_t task_id) { Net().SendTaskFetchTaskRewardsReq(task_id); }
-void TaskHub::SendTaskAchieveFetchRewardReq(int32_t task_id) { Net().SendTaskAchieveFetchRewardReq(task_id); }
+void AchievementHub::SendTaskAchieveFetchRewardReq(int32_t task_id) { Net().SendTaskAchieveFetchRewardReq(task_id); }
 void TaskHub::SendTaskFetchActiveRewardsReq(int32_t active_id) { Net().SendTaskFetchActiveRewardsReq(active_id); }
 
 std::vector<int32_t> TaskHub::CheckTaskRedDot() const { return TypesWithRewards(taskDic); }
-std::vector<int32_t> TaskHub::CheckTaskAchieveRedDot() const { return TypesWithRewards(taskAchieveDic); }
+std::vector<int32_t> AchievementHub::CheckTaskAchieveRedDot() const { return TypesWithRewards(taskAchieveDic); }
 
-bool TaskHub::CheckTaskAchieve() const {
+bool AchievementHub::CheckTaskAchieve() const {
   if (!taskAchieveDic) return false;
   return std::ranges::any_of(*taskAchieveDic, [](const auto& kind) {
     return std::ranges::any_of(kind.second, [](const auto& entry) { return !entry.second.CompleteFlag; });
   });
 }
 
-void TaskHub::SendShakeNumberQueryInfoReq() { Net().SendShakeNumberQueryInfoReq(); }
-void TaskHub::SendShakeNumberActReq() { Net().SendShakeNumberActReq(); }
-void TaskHub::SendShakeNumberFetchRewardReq() { Net().SendShakeNumberFetchRewardReq(); }
-void TaskHub::SendShakeNumberFetchBoxRewardReq(int32_t day) { Net().SendShakeNumberFetchBoxRewardReq(day); }
+void LuckyNumberHub::SendShakeNumberQueryInfoReq() { Net().SendShakeNumberQueryInfoReq(); }
+void LuckyNumberHub::SendShakeNumberActReq() { Net().SendShakeNumberActReq(); }
+void LuckyNumberHub::SendShakeNumberFetchRewardReq() { Net().SendShakeNumberFetchRewardReq(); }
+void LuckyNumberHub::SendShakeNumberFetchBoxRewardReq(int32_t day) { Net().SendShakeNumberFetchBoxRewardReq(day); }
 
-bool TaskHub::CheckShakeNumberInfo() const {
+bool LuckyNumberHub::CheckShakeNumberInfo() const {
   if (!shakeNumberInfo) return false;
   if (std::ranges::any_of(shakeNumberInfo->BoxStateList, [](int32_t s) { return s != ShakeNumberInfo::kBoxOpened; })) {
     return true;
@@ -231,7 +237,7 @@ bool TaskHub::CheckShakeNumberInfo() const {
   return shakeNumberInfo->FetchedFlag != ShakeNumberInfo::kFinalFetched;
 }
 
-bool TaskHub::CheckShakeNumberRedDot() const {
+bool LuckyNumberHub::CheckShakeNumberRedDot() const {
   if (!shakeNumberInfo) return false;
   if (shakeNumberInfo->ActFlag == 0) return true;
   if (std::ranges::count(shakeNumberInfo->BoxStateList, ShakeNumberInfo::kBoxOpenable) > 0) return true;

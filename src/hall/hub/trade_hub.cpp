@@ -1,4 +1,4 @@
-// Agents, mail gifts, real goods, the novice guide, the first package, exchange cards and the magic and warhead trades.
+// The novice guide and magic trades, agents, mail gifts, real goods, exchange cards, and the rewards claimed at once.
 #include "hall/hub/trade_hub.h"
 
 #include <algorithm>
@@ -15,7 +15,12 @@
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/ui_manager.h"
+#include "hall/hub/agent_hub.h"
+#include "hall/hub/claim_hub.h"
+#include "hall/hub/exchange_card_hub.h"
 #include "hall/hub/hub_popups.h"
+#include "hall/hub/mail_gift_hub.h"
+#include "hall/hub/real_goods_hub.h"
 #include "hall/hub/shop_hub.h"
 #include "net/protocol/platform/agent.h"
 #include "net/protocol/platform/exchange_cards.h"
@@ -36,22 +41,46 @@ constexpr int32_t kContributionsPerPage = 20;
 
 }  // namespace
 
-// Here, where the records its members hold are complete.
-TradeHub::TradeHub() = default;
-TradeHub::~TradeHub() = default;
+// Here, where the records their members hold are complete.
+AgentHub::AgentHub() = default;
+AgentHub::~AgentHub() = default;
+MailGiftHub::MailGiftHub() = default;
+MailGiftHub::~MailGiftHub() = default;
 
-void TradeHub::ResetTrades() {
+void AgentHub::Reset() {
   agentParams.clear();
   agentCurrentAssets = agentTodayAssets = agentHistoryAssets = agentSubAccountAmount = 0;
   agentSubAccountAmountInfo.reset();
   agentsList.clear();
   agentContributionDic.clear();
-  mailGiftLogInfoList.clear();
-  finishedGuideFlagList.reset();
-  cardNum = 0;
 }
 
-void TradeHub::ListenTrades(BaseModule& hub) {
+void MailGiftHub::Reset() { mailGiftLogInfoList.clear(); }
+
+void TradeHub::Listen(BaseModule& hub) {
+  ListenToReply(hub, MsgType::NET_GUIDE_QUERY_ACK, [this, &hub](const CLPFGuideDataQueryAck& ack) {
+    finishedGuideFlagList = ack.flag_array;
+    hub.Raise(MsgType::CLIENT_GUIDE_QUERY_ACK);
+  });
+  ListenToSuccess(hub, MsgType::NET_MAGIC_TRADE_IN_ACK, [](const CLPFMagicTradeInAck&, const MagicTradeInAsked& echo) {
+    GamePlayer& player = Player();
+    player.MagicItemId = echo.ItemId;
+    player.MagicItemSubId = echo.ItemSubId;
+    player.MagicFactor = echo.Factor;
+    Bus().SendMessage(MsgType::CLIENT_MAGIC_TRADE_IN_ACK);
+  });
+  ListenToSuccess(hub, MsgType::NET_MAGIC_TRADE_OUT_ACK,
+                  [](const CLPFMagicTradeOutAck& ack, const MagicTradeOutAsked& echo) {
+                    if (ack.latest_magic_value == 0) {
+                      GamePlayer& player = Player();
+                      player.MagicItemId = player.MagicItemSubId = 0;
+                      player.MagicFactor = 0;
+                    }
+                    Bus().SendMessage(MsgType::CLIENT_MAGIC_TRADE_OUT_ACK, {}, echo.Count);
+                  });
+}
+
+void AgentHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_AGENT_QUERY_INFO_ACK, [this](const CLPFAgentQueryInfoAck& ack) {
     agentParams = ack.url_params;
     agentCurrentAssets = ack.current_assets;
@@ -85,6 +114,9 @@ void TradeHub::ListenTrades(BaseModule& hub) {
                     list->second.insert(list->second.end(), ack.data_array.begin(), ack.data_array.end());
                     Bus().SendMessage(MsgType::CLIENT_AGENT_QUERY_USER_ACK);
                   });
+}
+
+void MailGiftHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_MAIL_GIFT_SEND_ACK, [](const CLPFMailGiftSendAck&) { Toast("赠送成功"); });
   ListenToSuccess(hub, MsgType::NET_MAIL_GIFT_LOG_QUERY_ACK, [this, &hub](const CLPFMailGiftLogQueryAck& ack) {
     mailGiftLogInfoList = ack.log_array;
@@ -94,6 +126,9 @@ void TradeHub::ListenTrades(BaseModule& hub) {
     if (event.Content.IsNull() || ToastIfRefused(event.Content.As<CLPFMailGiftRecallAck>())) return;
     hub.Raise(MsgType::CLIENT_MAIL_GIFT_RECALL_ACK, event.Content);
   });
+}
+
+void RealGoodsHub::Listen(BaseModule& hub) {
   hub.Listen(MsgType::NET_REALGOODS_ADD_QUERY_ACK, [&hub](const Message& event) {
     if (!event.Content.IsNull()) hub.Raise(MsgType::CLIENT_REALGOODS_ADD_QUERY_ACK, event.Content);
   });
@@ -105,21 +140,9 @@ void TradeHub::ListenTrades(BaseModule& hub) {
   hub.Listen(MsgType::NET_REALGOODS_LOG_QUERY_ACK, [&hub](const Message& event) {
     if (!event.Content.IsNull()) hub.Raise(MsgType::CLIENT_REALGOODS_LOG_QUERY_ACK, event.Content);
   });
-  ListenToReply(hub, MsgType::NET_GUIDE_QUERY_ACK, [this, &hub](const CLPFGuideDataQueryAck& ack) {
-    finishedGuideFlagList = ack.flag_array;
-    hub.Raise(MsgType::CLIENT_GUIDE_QUERY_ACK);
-  });
-  ListenToReply(hub, MsgType::NET_FIRST_PACKAGE_FETCH_ACK, [](const CLPFFirstPackageFetchAck& ack) {
-    Player().FetchedFirstPackage = 1;
-    if (ack.errcode != 0 || ack.items.empty()) return;
-    ValueList items;
-    for (const auto& item : ack.items) items.push_back(Value::Of(ToItemInfo(item)));
-    UI().OpenUI(EnumUIType::SailGiftUI, items);
-  });
-  ListenToSuccess(hub, MsgType::NET_CDKEY_FETCH_REWARD_ACK, [&hub](const CLPFCdkeyFetchRewardAck& ack) {
-    ShowRewards(ToItemInfos(ack.items));
-    hub.Raise(MsgType::CLIENT_CDKEY_FETCH_REWARD_ACK);
-  });
+}
+
+void ExchangeCardHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_EXCARD_QUERY_ACK, [this, &hub](const CLPFCdkeyNumAck& ack) {
     cardNum = ack.cdkey_Num;
     hub.Raise(MsgType::CLIENT_EXCARD_QUERY_ACK);
@@ -134,57 +157,55 @@ void TradeHub::ListenTrades(BaseModule& hub) {
     ToastDone();
     hub.Raise(MsgType::CLIENT_EXCARD_SEND_ACK);
   });
-  ListenToSuccess(hub, MsgType::NET_MAGIC_TRADE_IN_ACK, [](const CLPFMagicTradeInAck&, const MagicTradeInAsked& echo) {
-    GamePlayer& player = Player();
-    player.MagicItemId = echo.ItemId;
-    player.MagicItemSubId = echo.ItemSubId;
-    player.MagicFactor = echo.Factor;
-    Bus().SendMessage(MsgType::CLIENT_MAGIC_TRADE_IN_ACK);
+}
+
+void ClaimHub::Listen(BaseModule& hub) {
+  ListenToReply(hub, MsgType::NET_FIRST_PACKAGE_FETCH_ACK, [](const CLPFFirstPackageFetchAck& ack) {
+    Player().FetchedFirstPackage = 1;
+    if (ack.errcode != 0 || ack.items.empty()) return;
+    ValueList items;
+    for (const auto& item : ack.items) items.push_back(Value::Of(ToItemInfo(item)));
+    UI().OpenUI(EnumUIType::SailGiftUI, items);
   });
-  ListenToSuccess(hub, MsgType::NET_MAGIC_TRADE_OUT_ACK,
-                  [](const CLPFMagicTradeOutAck& ack, const MagicTradeOutAsked& echo) {
-                    if (ack.latest_magic_value == 0) {
-                      GamePlayer& player = Player();
-                      player.MagicItemId = player.MagicItemSubId = 0;
-                      player.MagicFactor = 0;
-                    }
-                    Bus().SendMessage(MsgType::CLIENT_MAGIC_TRADE_OUT_ACK, {}, echo.Count);
-                  });
+  ListenToSuccess(hub, MsgType::NET_CDKEY_FETCH_REWARD_ACK, [&hub](const CLPFCdkeyFetchRewardAck& ack) {
+    ShowRewards(ToItemInfos(ack.items));
+    hub.Raise(MsgType::CLIENT_CDKEY_FETCH_REWARD_ACK);
+  });
   ListenToSuccess(hub, MsgType::NET_WARHEAD_EXCHANGE_ACK, [](const CLPFWarheadExchangeAck& ack) {
     ShowRewards({ItemInfo{ack.item_id, ack.item_sub_id, ack.item_count}}, true);
     Bus().SendMessage(MsgType::CLIENT_WARHEAD_EXCHANGE_ACK);
   });
 }
 
-void TradeHub::SendAgentQueryInfoReq() { Net().SendAgentQueryInfoReq(); }
-void TradeHub::SendAgentQuerySubAccountAmountReq() { Net().SendAgentQuerySubAccountAmountReq(); }
-void TradeHub::SendAgentQueryContributionListReq(int32_t page) { Net().SendAgentQueryContributionListReq(page); }
-void TradeHub::SendAgentQueryContributionUserReq(int32_t user_id, int32_t page) {
+void AgentHub::SendAgentQueryInfoReq() { Net().SendAgentQueryInfoReq(); }
+void AgentHub::SendAgentQuerySubAccountAmountReq() { Net().SendAgentQuerySubAccountAmountReq(); }
+void AgentHub::SendAgentQueryContributionListReq(int32_t page) { Net().SendAgentQueryContributionListReq(page); }
+void AgentHub::SendAgentQueryContributionUserReq(int32_t user_id, int32_t page) {
   Net().SendAgentQueryContributionUserReq(user_id, page);
 }
-void TradeHub::MailGiftSendReq(const std::vector<CLPFMailGiftData>& gifts, int32_t user_id) {
+void MailGiftHub::MailGiftSendReq(const std::vector<CLPFMailGiftData>& gifts, int32_t user_id) {
   Net().SendCLPFMailGiftSendReq(gifts, user_id);
 }
-void TradeHub::MailGiftLogQueryReq() { Net().SendCLPFMailGiftLogQueryReq(); }
-void TradeHub::MailGiftRecallReq(int64_t record_number) { Net().SendCLPFGiftRecallReq(record_number); }
-void TradeHub::SendRealGoodsQueryAddressReq() { Net().SendRealGoodsQueryAddressReq(); }
-void TradeHub::SendRealGoodsCreateOrderReq(int32_t goods_id, const std::string& name, const std::string& phone,
-                                           const std::string& address) {
+void MailGiftHub::MailGiftLogQueryReq() { Net().SendCLPFMailGiftLogQueryReq(); }
+void MailGiftHub::MailGiftRecallReq(int64_t record_number) { Net().SendCLPFGiftRecallReq(record_number); }
+void RealGoodsHub::SendRealGoodsQueryAddressReq() { Net().SendRealGoodsQueryAddressReq(); }
+void RealGoodsHub::SendRealGoodsCreateOrderReq(int32_t goods_id, const std::string& name, const std::string& phone,
+                                               const std::string& address) {
   Net().SendRealGoodsCreateOrderReq(goods_id, name, phone, address);
 }
-void TradeHub::SendRealGoodsQueryExchangeLogReq() { Net().SendRealGoodsQueryExchangeLogReq(); }
+void RealGoodsHub::SendRealGoodsQueryExchangeLogReq() { Net().SendRealGoodsQueryExchangeLogReq(); }
 void TradeHub::SendGuideDataQueryReq() { Net().SendGuideDataQueryReq(); }
 void TradeHub::SendGuideDataActRpt(int32_t flag) { Net().SendGuideDataActRpt(flag); }
-void TradeHub::SendFirstPackageFetchReq() { Net().SendFirstPackageFetchReq(); }
-void TradeHub::SendCdkeyFetchRewardReq(const std::string& code) { Net().SendCdkeyFetchRewardReq(code); }
-void TradeHub::SendCdkeyNumQueryReq() { Net().SendCdkeyNumQueryReq(); }
-void TradeHub::SendCdkeyUseReq(int64_t num) { Net().SendCdkeyUseReq(num); }
-void TradeHub::SendCdkeySendReq(int64_t num, int32_t user_id) { Net().SendCdkeySendReq(num, user_id); }
+void ClaimHub::SendFirstPackageFetchReq() { Net().SendFirstPackageFetchReq(); }
+void ClaimHub::SendCdkeyFetchRewardReq(const std::string& code) { Net().SendCdkeyFetchRewardReq(code); }
+void ExchangeCardHub::SendCdkeyNumQueryReq() { Net().SendCdkeyNumQueryReq(); }
+void ExchangeCardHub::SendCdkeyUseReq(int64_t num) { Net().SendCdkeyUseReq(num); }
+void ExchangeCardHub::SendCdkeySendReq(int64_t num, int32_t user_id) { Net().SendCdkeySendReq(num, user_id); }
 void TradeHub::SendMagicTradeInReq(int32_t item_id, int32_t item_sub_id, int64_t item_count, int64_t factor) {
   Net().SendMagicTradeInReq(item_id, item_sub_id, item_count, factor);
 }
 void TradeHub::SendMagicTradeOutReq(int64_t item_count) { Net().SendMagicTradeOutReq(item_count); }
-void TradeHub::SendWarheadExchangeReq(int32_t item_id, int32_t item_sub_id, int64_t item_count, int32_t action) {
+void ClaimHub::SendWarheadExchangeReq(int32_t item_id, int32_t item_sub_id, int64_t item_count, int32_t action) {
   Net().SendWarheadExchangeReq(item_id, item_sub_id, item_count, action);
 }
 
@@ -193,7 +214,7 @@ void TradeHub::CheckFishingGuide(int32_t step) {
   UI().OpenUI(EnumUIType::NoviceGuideUI, {step});
 }
 
-const std::vector<CLPFAgentRechargeInfo>& TradeHub::GetAgentContributionList(int32_t user_id) const {
+const std::vector<CLPFAgentRechargeInfo>& AgentHub::GetAgentContributionList(int32_t user_id) const {
   static const std::vector<CLPFAgentRechargeInfo> kNone;
   const auto list = agentContributionDic.find(user_id);
   return list == agentContributionDic.end() ? kNone : list->second;

@@ -16,8 +16,13 @@
 #include "framework/core/ui_types/pay_ui.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/ui_manager.h"
+#include "hall/hub/daily_charge_hub.h"
+#include "hall/hub/first_charge_hub.h"
 #include "hall/hub/global_hub.h"
 #include "hall/hub/hub_popups.h"
+#include "hall/hub/invest_cost_hub.h"
+#include "hall/hub/invest_gun_hub.h"
+#include "hall/hub/welfare_pig_hub.h"
 #include "net/protocol/platform/investments.h"
 #include "net/protocol/platform/shop.h"
 #include "net/protocol/platform/welfare.h"
@@ -34,6 +39,13 @@ constexpr int32_t kMonthCardDays = 30;
 constexpr double kYuanPerFen = 0.01;
 constexpr int8_t kPigFoundNothing = 2;
 
+// The recharge-success notice's content types of the welfare's purchases.
+constexpr int32_t kMonthCardPurchase = 2;
+constexpr int32_t kFirstChargePurchase = 3;
+constexpr int32_t kDailyChargePurchase = 4;
+constexpr int32_t kInvestGunPurchase = 5;
+constexpr int32_t kInvestCostPurchase = 6;
+
 int64_t NowSeconds() { return TimeHelper::GetServerSeconds(); }
 
 bool Contains(const std::vector<int32_t>& list, int32_t id) { return std::ranges::count(list, id) > 0; }
@@ -47,28 +59,27 @@ void OpenPay(Value price, std::string_view name, int32_t shop_id, int32_t conten
 
 }  // namespace
 
-void WelfareHub::ResetWelfare() {
-  dailyRechargeFinished.reset();
-  welfarePigInfo.reset();
-  investGunInfo.reset();
-  investCostInfo.reset();
-}
-
-void WelfareHub::ListenWelfare(BaseModule& hub) {
+void WelfareHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_MONTHCARD_FETCH_ACK, [this](const CLPFMonthCardFetchRewardAck& ack) {
     ShowRewards(ToItemInfos(ack.items));
     Player().MonthCardHasFetched = 1;
     Module().Raise(MsgType::CLIENT_MONTHCARD_REFRESH);
-  });
-  ListenToReply(hub, MsgType::NET_RECHARGEDAILY_QUERY_ACK, [this](const CLPFRechargeDailyQueryAck& ack) {
-    dailyRechargeFinished = ack.finished_id_array;
-    Module().Raise(MsgType::CLIENT_DAILYCHARGE_REFRESH);
   });
   ListenToSuccess(hub, MsgType::NET_RELIEFGOLD_FETCH_ACK, [this](const CLPFReliefGoldFetchAck& ack) {
     ShowGold(ack.currency_delta);
     Player().ReliefFinishCount = SaturatingAdd(Player().ReliefFinishCount, 1);
     Module().Raise(MsgType::CLIENT_RELIEF_REFRESH);
   });
+}
+
+void DailyChargeHub::Listen(BaseModule& hub) {
+  ListenToReply(hub, MsgType::NET_RECHARGEDAILY_QUERY_ACK, [this](const CLPFRechargeDailyQueryAck& ack) {
+    dailyRechargeFinished = ack.finished_id_array;
+    Module().Raise(MsgType::CLIENT_DAILYCHARGE_REFRESH);
+  });
+}
+
+void WelfarePigHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_WELFAREPIG_QUERY_ACK, [this](const CLPFWelfarePigQueryInfoAck& ack) {
     welfarePigInfo = WelfarePigInfo{.Welfare = ack.welfare,
                                     .ExpireTime = ack.expire_time,
@@ -105,6 +116,9 @@ void WelfareHub::ListenWelfare(BaseModule& hub) {
     }
     Module().Raise(MsgType::CLIENT_WELFAREPIG_SEARCH_ACK, event.Content);
   });
+}
+
+void InvestGunHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_INVEST_GUN_QUERY_ACK, [this](const CLPFInvestGunQueryInfoAck& ack) {
     investGunInfo = InvestGunInfo{ack.max_recharge_id, ack.max_gun_value, ack.finished_array};
     Module().Raise(MsgType::CLIENT_INVEST_GUN_QUERY_ACK);
@@ -119,6 +133,9 @@ void WelfareHub::ListenWelfare(BaseModule& hub) {
                     }
                     Module().Raise(MsgType::CLIENT_INVEST_GUN_FETCH_ACK);
                   });
+}
+
+void InvestCostHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_INVEST_COST_QUERY_ACK, [this](const CLPFInvestCostQueryInfoAck& ack) {
     investCostInfo = InvestCostInfo{ack.is_recharged, ack.total_currency_cost, ack.finished_array};
     Module().Raise(MsgType::CLIENT_INVEST_COST_QUERY_ACK);
@@ -153,24 +170,24 @@ void WelfareHub::MonthCardBuySuccess() {
 
 void WelfareHub::SendMonthCardFetchRewardReq() { Net().SendMonthCardFetchRewardReq(); }
 
-void WelfareHub::SendFirstChargeBuyReq() {
+void FirstChargeHub::SendFirstChargeBuyReq() {
   OpenPay(Globals().Global().FirstRechargePackagePrice * kYuanPerFen, "首充礼包", 0, 3);
 }
 
-void WelfareHub::FirstChargeBuySuccess() {
+void FirstChargeHub::FirstChargeBuySuccess() {
   Player().FinishFirstRecharge = 1;
   Module().Raise(MsgType::CLIENT_FIRSTCHARGE_REFRESH);
 }
 
-void WelfareHub::SendDailyChargeQuery() { Net().SendRechargeDailyQueryReq(); }
+void DailyChargeHub::SendDailyChargeQuery() { Net().SendRechargeDailyQueryReq(); }
 
-void WelfareHub::SendDailyChargeBuyReq(int32_t shop_id) {
+void DailyChargeHub::SendDailyChargeBuyReq(int32_t shop_id) {
   const auto& rows = TRechargeDailyHelper::Rows();
   if (shop_id < 1 || shop_id > std::ssize(rows)) return Log::Error("每日礼包 {0} 不存在", shop_id);
   OpenPay(rows[shop_id - 1]->RMB * kYuanPerFen, "每日礼包", shop_id, 4);
 }
 
-void WelfareHub::DailyChargeBuySuccess() { SendDailyChargeQuery(); }
+void DailyChargeHub::DailyChargeBuySuccess() { SendDailyChargeQuery(); }
 
 int32_t WelfareHub::GetReliefLeftCount() {
   const TGlobal& global_row = Globals().Global();
@@ -180,20 +197,20 @@ int32_t WelfareHub::GetReliefLeftCount() {
 }
 
 void WelfareHub::SendReliefGoldFetchReq() { Net().SendReliefGoldFetchReq(); }
-void WelfareHub::SendWelfarePigQueryReq() { Net().SendWelfarePigQueryReq(); }
-void WelfareHub::SendWelfarePigFetchMaterialReq() { Net().SendWelfarePigFetchMaterialReq(); }
-void WelfareHub::SendWelfarePigBrokenReq() { Net().SendWelfarePigBrokenReq(); }
-void WelfareHub::SendWelfarePigSearchReq() { Net().SendWelfarePigSearchReq(); }
+void WelfarePigHub::SendWelfarePigQueryReq() { Net().SendWelfarePigQueryReq(); }
+void WelfarePigHub::SendWelfarePigFetchMaterialReq() { Net().SendWelfarePigFetchMaterialReq(); }
+void WelfarePigHub::SendWelfarePigBrokenReq() { Net().SendWelfarePigBrokenReq(); }
+void WelfarePigHub::SendWelfarePigSearchReq() { Net().SendWelfarePigSearchReq(); }
 
-double WelfareHub::GetWelfarePigLeftTime() const {
+double WelfarePigHub::GetWelfarePigLeftTime() const {
   if (!welfarePigInfo) return 0;
   return static_cast<double>(SaturatingSub(static_cast<int64_t>(welfarePigInfo->ExpireTime) * 1000,
                                            SaturatingCast<int64_t>(TimeHelper::GetServerTimestamp())));
 }
 
-void WelfareHub::SendInvestGunQueryInfoReq() { Net().SendInvestGunQueryInfoReq(); }
+void InvestGunHub::SendInvestGunQueryInfoReq() { Net().SendInvestGunQueryInfoReq(); }
 
-bool WelfareHub::CheckInvestGunRedDot() const {
+bool InvestGunHub::CheckInvestGunRedDot() const {
   if (!investGunInfo) return false;
   const auto last_tier = TInvestGunRechargeHelper::LastRow();
   if (last_tier && last_tier->Id != investGunInfo->MaxRechargeId) return true;
@@ -202,7 +219,7 @@ bool WelfareHub::CheckInvestGunRedDot() const {
   });
 }
 
-void WelfareHub::SendInvestGunBuyReq(int32_t id) {
+void InvestGunHub::SendInvestGunBuyReq(int32_t id) {
   if (!investGunInfo) return Log::Warn("还没有投资的状态");
   const bool next_tier =
       (id == 1 && investGunInfo->MaxRechargeId == 0) || (id == 2 && investGunInfo->MaxRechargeId == 1);
@@ -212,16 +229,16 @@ void WelfareHub::SendInvestGunBuyReq(int32_t id) {
   OpenPay(row->RMB * kYuanPerFen, "新手投资", id, 5);
 }
 
-void WelfareHub::InvestGunBuySuccess() {
+void InvestGunHub::InvestGunBuySuccess() {
   if (!investGunInfo) return Log::Warn("投资成功时还没有投资的状态");
   ++investGunInfo->MaxRechargeId;
   Module().Raise(MsgType::CLIENT_INVEST_GUN_BUY_NTF);
 }
 
-void WelfareHub::SendInvestGunFetchRewardReq(int32_t gun_value) { Net().SendInvestGunFetchRewardReq(gun_value); }
-void WelfareHub::SendInvestCostQueryInfoReq() { Net().SendInvestCostQueryInfoReq(); }
+void InvestGunHub::SendInvestGunFetchRewardReq(int32_t gun_value) { Net().SendInvestGunFetchRewardReq(gun_value); }
+void InvestCostHub::SendInvestCostQueryInfoReq() { Net().SendInvestCostQueryInfoReq(); }
 
-bool WelfareHub::CheckInvestCostRedDot() const {
+bool InvestCostHub::CheckInvestCostRedDot() const {
   if (!investCostInfo) return false;
   if (investCostInfo->IsRecharged == 0) return true;
   return std::ranges::any_of(TInvestCostRewardHelper::Rows(), [&](const auto& row) {
@@ -229,17 +246,39 @@ bool WelfareHub::CheckInvestCostRedDot() const {
   });
 }
 
-void WelfareHub::SendInvestCostBuyReq() {
+void InvestCostHub::SendInvestCostBuyReq() {
   // In yuan with its fractions, as the other prices are shown.
   OpenPay(Globals().Global().InvestCostRechargePrice * kYuanPerFen, "出海保险", 1, 6);
 }
 
-void WelfareHub::InvestCostBuySuccess() {
+void InvestCostHub::InvestCostBuySuccess() {
   if (!investCostInfo) return Log::Warn("保险成功时还没有保险的状态");
   investCostInfo->IsRecharged = 1;
   Module().Raise(MsgType::CLIENT_INVEST_COST_BUY_NTF);
 }
 
-void WelfareHub::SendInvestCostFetchRewardReq(int32_t reward_id) { Net().SendInvestCostFetchRewardReq(reward_id); }
+void InvestCostHub::SendInvestCostFetchRewardReq(int32_t reward_id) { Net().SendInvestCostFetchRewardReq(reward_id); }
+
+bool OnWelfareBought(int32_t content_type) {
+  switch (content_type) {
+    case kMonthCardPurchase:
+      Welfares().MonthCardBuySuccess();
+      return true;
+    case kFirstChargePurchase:
+      FirstCharges().FirstChargeBuySuccess();
+      return true;
+    case kDailyChargePurchase:
+      DailyCharges().DailyChargeBuySuccess();
+      return true;
+    case kInvestGunPurchase:
+      InvestGuns().InvestGunBuySuccess();
+      return true;
+    case kInvestCostPurchase:
+      InvestCosts().InvestCostBuySuccess();
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace coral

@@ -46,13 +46,23 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"
 #include "hall/hub/account_hub.h"
+#include "hall/hub/achievement_hub.h"
+#include "hall/hub/announcement_hub.h"
+#include "hall/hub/claim_hub.h"
+#include "hall/hub/daily_charge_hub.h"
+#include "hall/hub/exchange_card_hub.h"
 #include "hall/hub/global_hub.h"
-#include "hall/hub/guild_hub.h"
-#include "hall/hub/mail_hub.h"
-#include "hall/hub/shop_hub.h"
+#include "hall/hub/guild_requests_hub.h"
+#include "hall/hub/invest_cost_hub.h"
+#include "hall/hub/invest_gun_hub.h"
+#include "hall/hub/lucky_number_hub.h"
+#include "hall/hub/sign_in_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/trade_hub.h"
+#include "hall/hub/vault_hub.h"
+#include "hall/hub/vip_wheel_hub.h"
 #include "hall/hub/welfare_hub.h"
+#include "hall/hub/welfare_pig_hub.h"
 #include "hall/screens/player_info_ctrl.h"
 #include "room/model/fishing_main_module.h"
 
@@ -96,7 +106,7 @@ void EnterArena(MainUI& lobby) {
 // The count of the player's cards is asked for as the screen opens.
 void OpenExchangeCards() {
   UI().OpenUI(EnumUIType::UseExchangeCardUI);
-  Trades().SendCdkeyNumQueryReq();
+  CardWallet().SendCdkeyNumQueryReq();
 }
 
 }  // namespace
@@ -112,7 +122,7 @@ void MainUI::OnStart() {
     dot->SetActive(false);
   }
   ChildComponent<PlayerInfoCtrl>("Details");
-  Accounts().ClearBankPassword();
+  Vaults().ClearBankPassword();
   top_rest_ = Child("TopUI").LocalPosition();
   down_rest_ = Child("DownUI").LocalPosition();
   PlayAnimation(true);
@@ -155,7 +165,7 @@ void MainUI::OnStart() {
     Net().SendLastGameQueryReq();
   } else if (Sys().FirstEnterHall == 0) {
     Sys().FirstEnterHall = 1;
-    Shops().SendAnnouncement();
+    Announcements().SendAnnouncement();
     Accounts().SendAccountBindStateReq();
   }
   if (Sys().HallStyle == 0) RunHallScript("SetInnerGame()");
@@ -164,18 +174,16 @@ void MainUI::OnStart() {
 void MainUI::OnUpdate(float) {}
 
 void MainUI::ReqGameData() {
-  TaskHub& tasks = Quests();
-  WelfareHub& welfare = Welfares();
-  tasks.SendTaskQueryReq();
-  tasks.SendTaskAchieveQueryReq();
-  Mails().SendQuerySign();
-  tasks.SendShakeNumberQueryInfoReq();
-  Mails().ReqQueryVipLottery();
-  welfare.SendDailyChargeQuery();
-  Shops().CheckAnnouncement();
-  welfare.SendWelfarePigQueryReq();
-  welfare.SendInvestGunQueryInfoReq();
-  welfare.SendInvestCostQueryInfoReq();
+  Quests().SendTaskQueryReq();
+  Feats().SendTaskAchieveQueryReq();
+  SignIns().SendQuerySign();
+  LuckyDraws().SendShakeNumberQueryInfoReq();
+  VipWheels().ReqQueryVipLottery();
+  DailyCharges().SendDailyChargeQuery();
+  Announcements().CheckAnnouncement();
+  WelfarePigs().SendWelfarePigQueryReq();
+  InvestGuns().SendInvestGunQueryInfoReq();
+  InvestCosts().SendInvestCostQueryInfoReq();
   // The forge's red dot comes back as an event.
   if (auto* fishing = Modules().Get<FishingMainModule>()) fishing->CheckGunForgeCondition();
   OnCheckMailRedDot();
@@ -232,15 +240,15 @@ void MainUI::OnMainBtnClick(Node& button) {
       {"btnVip", [](Lobby&) { UI().OpenUI(VIPPrivilegeUI); }},
       {"btnSetting", [](Lobby&) { UI().OpenUI(SettingUI); }},
       {"btnMonthCard", [](Lobby&) { UI().OpenUI(MonthCardUI); }},
-      {"btnVault", [](Lobby&) { UI().OpenUI(Accounts().GetBankPassword().empty() ? VaultRegisterUI : VaultUI); }},
+      {"btnVault", [](Lobby&) { UI().OpenUI(Vaults().GetBankPassword().empty() ? VaultRegisterUI : VaultUI); }},
       {"btnBindPhone", [](Lobby&) { UI().OpenUI(PhoneBindUI, {Me().Phone.empty() ? 0 : 1}); }},
       {"btnAgency", [](Lobby&) { UI().OpenUI(AgencyUI); }},
       {"btnWelfare", [](Lobby&) { UI().OpenUI(WelfareUI); }},
       {"btnGiveGifts", [](Lobby&) { UI().OpenUI(GiveGiftsUI); }},
       {"btnGoods", [](Lobby&) { UI().OpenUI(KnapsackUI); }},
       {"btnExchange", [](Lobby&) { OpenExchangeCards(); }},
-      {"btnNotice", [](Lobby&) { Shops().SendAnnouncement(); }},
-      {"Union", [](Lobby&) { Clans().OpenGuild(); }},
+      {"btnNotice", [](Lobby&) { Announcements().SendAnnouncement(); }},
+      {"Union", [](Lobby&) { ClanRequests().OpenGuild(); }},
       {"ReturnButton", [](Lobby&) { Controller().QuitScene("确定返回登录界面"); }},
       {"btnGameRecord", [](Lobby&) { UI().OpenUI(PrizeRecordUI); }},
   };
@@ -264,23 +272,25 @@ void MainUI::OnCheckRankRedDot() { ShowDot("Rank", Me().RankRewardGold == 1 || M
 
 void MainUI::OnCheckWelfareRedDot() {
   const TaskHub& tasks = Quests();
-  bool due = (tasks.GetTaskAchieveInfo() && !tasks.CheckTaskAchieveRedDot().empty()) ||
+  const AchievementHub& feats = Feats();
+  const LuckyNumberHub& lucky = LuckyDraws();
+  bool due = (feats.GetTaskAchieveInfo() && !feats.CheckTaskAchieveRedDot().empty()) ||
              (tasks.GetTaskInfo() && !tasks.CheckTaskRedDot().empty());
   if (!due) due = Me().Currency < Globals().Global().ReliefGoldConditionLimit && Welfares().GetReliefLeftCount() > 0;
-  if (Mails().GetSignDays() != -1 && Mails().GetTodaySigned() == 0) due = true;
-  if (tasks.GetShakeNumberInfo() && tasks.CheckShakeNumberInfo() && tasks.CheckShakeNumberRedDot()) due = true;
+  if (SignIns().GetSignDays() != -1 && SignIns().GetTodaySigned() == 0) due = true;
+  if (lucky.GetShakeNumberInfo() && lucky.CheckShakeNumberInfo() && lucky.CheckShakeNumberRedDot()) due = true;
   ShowDot("Welfare", due);
 }
 
 void MainUI::OnCheckVipLotteryRedDot() {
-  ShowDot("VipLottery", Mails().GetLotteryTimeUsed() < Mails().GetLotteryTimeTotal());
+  ShowDot("VipLottery", VipWheels().GetLotteryTimeUsed() < VipWheels().GetLotteryTimeTotal());
 }
 
 void MainUI::OnCheckForgeRedDot(const ForgeRedDot& event) { ShowDot("Forge", event.hall); }
 
 void MainUI::OnCheckVipRedDot(const VipLevelChanged& event) {
   ShowDot("VIP", event.VIPLevelChange);
-  Mails().ReqQueryVipLottery();
+  VipWheels().ReqQueryVipLottery();
   ShowUnion();
 }
 
@@ -291,7 +301,7 @@ void MainUI::OnCheckFirstChargeRedDot() {
   }
   bool due = !first_done;
   if (first_done) {
-    const auto& bought = Welfares().GetDailyChargeFinished();
+    const auto& bought = DailyCharges().GetDailyChargeFinished();
     for (const auto& row : TRechargeDailyHelper::Rows()) {
       if (!bought || std::ranges::find(*bought, row->Id) == bought->end()) due = true;
     }
@@ -299,24 +309,25 @@ void MainUI::OnCheckFirstChargeRedDot() {
   ShowDot("Charge", due);
 }
 
-void MainUI::OnCheckAnnouncementRedDot() { ShowDot("Notice", Shops().hasNewAnnouncement); }
+void MainUI::OnCheckAnnouncementRedDot() { ShowDot("Notice", Announcements().hasNewAnnouncement); }
 
 void MainUI::OnCheckWelfarePigRedDot() {
-  const auto& pig = Welfares().GetWelfarePigInfo();
-  ShowDot("WelfarePig", pig && Welfares().GetWelfarePigLeftTime() > 0 && pig->IsBroken == 0 && pig->Welfare > 0);
+  const auto& pig = WelfarePigs().GetWelfarePigInfo();
+  ShowDot("WelfarePig", pig && WelfarePigs().GetWelfarePigLeftTime() > 0 && pig->IsBroken == 0 && pig->Welfare > 0);
 }
 
 void MainUI::OnCheckInvestRedDot() {
-  const WelfareHub& welfare = Welfares();
-  ShowDot("Investment", welfare.GetInvestGunInfo() && welfare.GetInvestCostInfo() &&
-                            (welfare.CheckInvestGunRedDot() || welfare.CheckInvestCostRedDot()));
+  const InvestGunHub& gun = InvestGuns();
+  const InvestCostHub& cost = InvestCosts();
+  ShowDot("Investment", gun.GetInvestGunInfo() && cost.GetInvestCostInfo() &&
+                            (gun.CheckInvestGunRedDot() || cost.CheckInvestCostRedDot()));
 }
 
 void MainUI::OnCheckGuide() {
   if (Me().FetchedFirstPackage != 0) {
     Trades().CheckFishingGuide(1);
   } else {
-    Trades().SendFirstPackageFetchReq();
+    Claims().SendFirstPackageFetchReq();
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "account/events/site_events.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/shop_hub.h"
+#include "hall/hub/last_game_hub.h"
 
 namespace coral {
 namespace {
@@ -24,7 +24,7 @@ void WaitForGameEndUI::OnUpdate(float seconds) {
   Time = kTick;
   dotCount = dotCount % kMostDots + 1;
   Redraw();
-  Shops().SendLastGameQueryReq();
+  LastGames().SendLastGameQueryReq();
 }
 
 void WaitForGameEndUI::Redraw() { SetText("txtContent", std::string(kTips) + std::string(dotCount, '.')); }

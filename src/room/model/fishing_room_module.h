@@ -115,6 +115,8 @@ class FishingRoomModule final : public BaseModule {
   void AddFish(const KXPROTO::CLFRFishAppearInfo& info);
   void AddTimeRateToNotBornFish(int32_t fish_id, uint64_t real_time, uint64_t duration, int32_t rate, int32_t reason);
   RoomFishPtr GetFishById(int32_t fish_id) const;
+  // The same without a share of it, for the lookups of every frame: valid until the room next changes its fish.
+  RoomFish* FishById(int32_t fish_id) const;
   // Tells of the fish's end, as the record says, and forgets it. The reason is told of a horn boss's death.
   void RemoveFish(const FishDestroyed& removal, int32_t reason);
   // A fish that has gone and gave nothing.
@@ -193,6 +195,8 @@ class FishingRoomModule final : public BaseModule {
   void BirthFish(uint64_t now);
   void ExpireFish(uint64_t now);
   void RecalculatePathZ();
+  static void SortByPathDepth(std::vector<RoomFishPtr>& list);
+  float RadiusOf(int32_t config_id);
   void ListInOrder(const RoomFishPtr& fish);
   void UnlistInOrder(const RoomFishPtr& fish);
   void RetirePenetratingBullets();
@@ -232,9 +236,14 @@ class FishingRoomModule final : public BaseModule {
   // Floor, highest first, then path: the live fish for the depth layout.
   std::map<int32_t, std::map<int32_t, std::vector<RoomFishPtr>>, std::greater<>> fish_dic_;
   std::vector<FunctionalFish> delayed_kills_;
+  // The fish rows' radii for the depth layout, from the table that is kept beside them.
+  std::unordered_map<int32_t, float> fish_radii_;
+  std::shared_ptr<const void> fish_radii_table_;
 
   std::map<int32_t, RoomBulletPtr> bullets_;
   std::vector<RoomBulletPtr> waiting_bullets_;
+  // The bullets of the frame's step.
+  std::vector<RoomBulletPtr> bullets_stepped_;
 
   std::array<Vec2, 4> cannon_positions_{};
   std::optional<std::vector<int8_t>> treasure_objects_;

@@ -60,6 +60,11 @@ RoomFishPtr FishingRoomModule::GetFishById(int32_t fish_id) const {
   return found == fish_by_id_.end() ? nullptr : found->second;
 }
 
+RoomFish* FishingRoomModule::FishById(int32_t fish_id) const {
+  const auto found = fish_by_id_.find(fish_id);
+  return found == fish_by_id_.end() ? nullptr : found->second.get();
+}
+
 void FishingRoomModule::RemoveFish(const RoomFishPtr& fish, int32_t reason) { RemoveFish({.Fish = fish}, reason); }
 
 void FishingRoomModule::RemoveFish(const FishDestroyed& removal, int32_t reason) {

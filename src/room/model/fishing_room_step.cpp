@@ -48,7 +48,11 @@ void FishingRoomModule::Update(float frame_seconds) {
   ExpireFish(now);
   RecalculatePathZ();
   RetirePenetratingBullets();
-  for (const auto& [id, bullet] : std::map(bullets_)) bullet->UpdateSnapshotInfo(now);
+  // A copy, as a bullet's step may end bullets; kept from frame to frame, so that no frame allocates one.
+  bullets_stepped_.clear();
+  for (const auto& [id, bullet] : bullets_) bullets_stepped_.push_back(bullet);
+  for (const RoomBulletPtr& bullet : bullets_stepped_) bullet->UpdateSnapshotInfo(now);
+  bullets_stepped_.clear();
   if (bombBoomCount > 0) {
     bombBoomCount -= frame_seconds;
     if (bombBoomCount <= 0) {
@@ -129,7 +133,32 @@ bool FishingRoomModule::IsTestPath(int32_t path_id) {
   return path && path->is_test;
 }
 
+// A path's fish keep the order of the last frame's layout, and their depths along the path change little from one
+// frame to the next: a stable insertion sort mostly only walks the list, where a merge sort would take a buffer.
+void FishingRoomModule::SortByPathDepth(std::vector<RoomFishPtr>& list) {
+  for (size_t next = 1; next < list.size(); ++next) {
+    const float depth = list[next]->SnapshotInfo().z;
+    size_t at = next;
+    while (at > 0 && depth < list[at - 1]->SnapshotInfo().z) --at;
+    if (at == next) continue;
+    std::rotate(list.begin() + static_cast<std::ptrdiff_t>(at), list.begin() + static_cast<std::ptrdiff_t>(next),
+                list.begin() + static_cast<std::ptrdiff_t>(next) + 1);
+  }
+}
+
+// The layout asks for a row's radius for every fish in every frame; each row is read once, and again after the
+// table is reloaded.
+float FishingRoomModule::RadiusOf(int32_t config_id) {
+  const auto found = fish_radii_.find(config_id);
+  if (found != fish_radii_.end()) return found->second;
+  return fish_radii_[config_id] = RowOf(config_id).radius;
+}
+
 void FishingRoomModule::RecalculatePathZ() {
+  if (auto table = TFishHelper::DataMap(); table != fish_radii_table_) {
+    fish_radii_.clear();
+    fish_radii_table_ = std::move(table);
+  }
   float z = kZStart;
   float last_radius = 0;
   auto place = [&](RoomFish& fish, float radius) {
@@ -139,8 +168,8 @@ void FishingRoomModule::RecalculatePathZ() {
     last_radius = radius;
   };
   auto lay_out = [&](std::vector<RoomFishPtr>& list) {
-    std::ranges::stable_sort(list, {}, [](const RoomFishPtr& fish) { return fish->SnapshotInfo().z; });
-    for (const RoomFishPtr& fish : list) place(*fish, RowOf(fish->ConfigID).radius);
+    SortByPathDepth(list);
+    for (const RoomFishPtr& fish : list) place(*fish, RadiusOf(fish->ConfigID));
   };
   for (auto& [floor, paths] : fish_dic_) {
     std::vector<std::vector<RoomFishPtr>*> tests;

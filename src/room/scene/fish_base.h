@@ -60,25 +60,30 @@ class FishBase : public Component {
   void ApplyBodyRotation(Quat body);
   FishingRoomModule* RoomModule() const;
 
+  // What every frame's step reads comes first, beside the id, so that a sea of fish reads one or two lines of each.
+  bool isDead = false;
+  bool isSuspended = false;
+
+ private:
+  FishView view_ = FishView::Side;
+  float shown_angle_ = 0;
+  bool shown_mirrored_ = false;
+  bool listed_ = false;
+  bool release_due_ = false;
+
+ protected:
   Ref<Node> rotateT;
   std::vector<Ref<ui::Sprite>> materials;
   std::vector<Ref<ClipPlayer>> animators;
   std::vector<Ref<Trigger>> colliders_;
-  bool isDead = false;
-  bool isSuspended = false;
 
  private:
   void UnspawnFish(float delay);
   void Release();
   void PlayDeath(float seconds);
 
-  FishView view_ = FishView::Side;
-  bool listed_ = false;
-  bool release_due_ = false;
   Tween death_;
   Tween wiggle_;
-  float shown_angle_ = 0;
-  bool shown_mirrored_ = false;
 };
 
 }  // namespace coral

@@ -69,9 +69,10 @@ void FishNormal::OnUpdate() {
 
 void FishNormal::RefreshPosition() {
   FishingRoomModule* module = RoomModule();
-  const RoomFishPtr fish = module ? module->GetFishById(FishID) : nullptr;
+  RoomFish* const fish = module ? module->FishById(FishID) : nullptr;
   if (!fish) return;
-  const FishSnapshotInfo& snapshot = fish->SnapshotInfo();
+  // A copy: what the effects below set off must not reach the room's fish.
+  const FishSnapshotInfo snapshot = fish->SnapshotInfo();
   constexpr int32_t kFrozenReason = 1;
   if (snapshot.timeRate != 1 && snapshot.timeRateReason == kFrozenReason) {
     CastFrozenEffect(true);
@@ -119,7 +120,7 @@ void FishNormal::Hit(bool is_player) {
 
 void FishNormal::IdleCheck() {
   FishingRoomModule* module = RoomModule();
-  const RoomFishPtr fish = module ? module->GetFishById(FishID) : nullptr;
+  RoomFish* const fish = module ? module->FishById(FishID) : nullptr;
   if (!fish || fishConfig->Idle.probability <= 0) return;
   if (fishConfig->Idle.mode != 0 && fish->GetLifePercent(TimeHelper::GetServerTimestamp()) < idlePlayTime) return;
   if (Random::Get().Unit() <= fishConfig->Idle.probability) {

@@ -30,13 +30,14 @@ class FishNormal final : public FishBase {
   void IdleCheck();
   void ShowEffect(std::string_view path, float seconds, Vec3 at);
 
+  // Read by every frame's step.
   std::shared_ptr<TFish> fishConfig;
+  bool isFreezing = false;
+  bool isIdlePlayed = false;
   double hitAnimTime = -1'000;
   bool hitAnimForbid = false;
   bool idleAnimForbid = false;
   bool deadAnimForbid = false;
-  bool isFreezing = false;
-  bool isIdlePlayed = false;
   float idlePlayTime = 0;
   uint64_t lastHitTalkTime = 0;
   float talkingTime = 0;

@@ -92,9 +92,12 @@ Task FishSpawn::SendReady() {
 
 void FishSpawn::Update() {
   if (FishingRoomController* controller = FindRoomController()) controller->Update(Time::Delta());
-  for (const Ref<FishBase>& fish : std::vector(fishList)) {
+  // A copy, as a fish's step may list or unlist others; kept from frame to frame, so that no frame allocates one.
+  updating_.assign(fishList.begin(), fishList.end());
+  for (const Ref<FishBase>& fish : updating_) {
     if (fish) fish->OnUpdate();
   }
+  updating_.clear();
 }
 
 // Kept by model, so that a reloaded table that gives a row another model shows the new one.
@@ -169,18 +172,26 @@ void FishSpawn::SortList() {
 }
 
 void FishSpawn::Unlist(const Ref<FishBase>& fish) {
-  std::erase(fishList, fish);
-  if (!fish) return;
-  fish->SetListed(false);
-  const auto indexed = by_id_.find(fish->FishID);
-  if (indexed != by_id_.end() && indexed->second == fish) by_id_.erase(indexed);
-  // Another object listed under the same id takes its place in the index.
-  for (const Ref<FishBase>& other : fishList) {
-    if (other && other->FishID == fish->FishID) {
-      by_id_[fish->FishID] = other;
-      break;
-    }
+  if (!fish) {
+    std::erase(fishList, fish);
+    return;
   }
+  // One walk takes the object out and finds the first other object listed under its id, which takes its place in
+  // the index: a walk of the whole sea reads every object.
+  const int32_t id = fish->FishID;
+  Ref<FishBase> same_id;
+  auto kept = fishList.begin();
+  for (auto at = fishList.begin(); at != fishList.end(); ++at) {
+    if (*at == fish) continue;
+    if (!same_id && *at && (*at)->FishID == id) same_id = *at;
+    if (kept != at) *kept = std::move(*at);
+    ++kept;
+  }
+  fishList.erase(kept, fishList.end());
+  fish->SetListed(false);
+  const auto indexed = by_id_.find(id);
+  if (indexed != by_id_.end() && indexed->second == fish) by_id_.erase(indexed);
+  if (same_id) by_id_[id] = same_id;
 }
 
 void FishSpawn::fishDestroy(const FishDestroyed& event) {

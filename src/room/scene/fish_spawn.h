@@ -64,6 +64,8 @@ class FishSpawn final : public Component {
   static int32_t ListOrder(const Ref<FishBase>& fish);
 
   std::vector<Ref<FishBase>> fishList;
+  // The list as it stood when the frame's step began.
+  std::vector<Ref<FishBase>> updating_;
   // Whether the list is in the order a stable sort by ListOrder leaves it in.
   bool list_sorted_ = true;
   // The same objects by fish id: bullets, the laser and the seats ask for a fish by id many times a frame.

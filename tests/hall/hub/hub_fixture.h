@@ -12,9 +12,9 @@
 #include "framework/ui/common_module.h"
 #include "framework/ui/game_controller.h"
 #include "hall/hub/register.h"
-#include "net/protocol/room/login_reply.h"
 #include "net/protocol/shared_message.h"
 #include "tests/harness/flow/flow_test.h"
+#include "tests/support/profile/signed_in_profile.h"
 #include "tests/support/test_log.h"
 
 namespace coral::test {
@@ -28,10 +28,7 @@ class HubFixture : public FlowTest {
     // The hall's archives, which hold the reward popup, are there once the login screen is.
     AwaitScreen(EnumUIType::LoginUI);
     LoadHallHub();
-    KXPROTO::CLGTLoginAck login;
-    login.user_id = kUser;
-    login.nickname = "阿珊";
-    Controller().Player = std::make_shared<GamePlayer>(login);
+    Controller().Player = SignedInProfile(kUser, 0, "阿珊");
     Controller().Player->HasUnReadMail = 1;
     Controller().Player->GuildId = 7;
     Controller().Player->RankRewardGold = 1;

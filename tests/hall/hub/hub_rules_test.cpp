@@ -10,9 +10,12 @@
 #include "account/events/welfare_events.h"
 #include "hall/hub/guild_benefits_hub.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_search_hub.h"
+#include "hall/hub/guild_warehouse_hub.h"
+#include "hall/hub/invest_gun_hub.h"
+#include "hall/hub/lucky_number_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/shop_hub.h"
-#include "hall/hub/task_hub.h"
 #include "hall/hub/welfare_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "net/protocol/platform/guild_benefits.h"
@@ -29,20 +32,20 @@ using HubRules = HubFixture;
 TEST_F(HubRules, APurchaseOrADrawBeforeTheStateIsKnownIsSkippedAndTheRestRuns) {
   Shops().OnRechargeSuccess(5, 0);  // the gun investment, never queried
   Shops().OnRechargeSuccess(6, 0);  // the insurance
-  EXPECT_FALSE(Welfares().GetInvestGunInfo());
+  EXPECT_FALSE(InvestGuns().GetInvestGunInfo());
   EXPECT_FALSE(Raised(MsgType::CLIENT_INVEST_GUN_BUY_NTF));
 
   Deliver(MsgType::NET_SHAKENUMBER_ACT_ACK, CLPFShakeNumberActAck{.errcode = 0, .number = 4});
-  EXPECT_FALSE(Quests().GetShakeNumberInfo());
+  EXPECT_FALSE(LuckyDraws().GetShakeNumberInfo());
   EXPECT_TRUE(Raised(MsgType::CLIENT_SHAKENUMBER_REFRESH));
 
   // A box past the seventh is no box.
   Deliver(MsgType::NET_SHAKENUMBER_QUERY_ACK,
           CLPFShakeNumberQueryInfoAck{.shake_number_len = 3, .shake_number_array = {21, 5, 13}});
   Deliver(MsgType::NET_SHAKENUMBER_FETCHBOX_ACK, CLPFShakeNumberFetchBoxRewardAck{}, {{"day", 9}});
-  EXPECT_EQ(Quests().GetShakeNumberInfo()->BoxStateList, (std::array<int32_t, 7>{2, 0, 1, 2, 2, 2, 2}));
-  EXPECT_EQ(Quests().GetShakeNumberInfo()->NumberList, (std::array<int32_t, 7>{1, 5, 3, 0, 0, 0, 0}));
-  EXPECT_TRUE(Quests().CheckShakeNumberRedDot());
+  EXPECT_EQ(LuckyDraws().GetShakeNumberInfo()->BoxStateList, (std::array<int32_t, 7>{2, 0, 1, 2, 2, 2, 2}));
+  EXPECT_EQ(LuckyDraws().GetShakeNumberInfo()->NumberList, (std::array<int32_t, 7>{1, 5, 3, 0, 0, 0, 0}));
+  EXPECT_TRUE(LuckyDraws().CheckShakeNumberRedDot());
 }
 
 TEST_F(HubRules, OnlyAnApplicationTheServerTookShowsAsApplied) {
@@ -50,9 +53,9 @@ TEST_F(HubRules, OnlyAnApplicationTheServerTookShowsAsApplied) {
       .len = 2, .array = {{.id = 5}, {.id = 6}}, .join_flags_len = 2, .join_flags_array = {0, 0}};
   Deliver(MsgType::NET_GUILD_RECOMMENDLIST_ACK, list, {{"OperationType", 2}});
   Deliver(MsgType::NET_GUILD_JOIN_ACK, CLPFGuildJoinAck{.errcode = 4}, {{"GuildId", 5}});
-  EXPECT_EQ(Clans().GetGuildInfoList()[0].JoinFlag, 0);
+  EXPECT_EQ(ClanSearch().GetGuildInfoList()[0].JoinFlag, 0);
   Deliver(MsgType::NET_GUILD_JOIN_ACK, CLPFGuildJoinAck{.errcode = 0}, {{"GuildId", 6}});
-  EXPECT_EQ(Clans().GetGuildInfoList()[1].JoinFlag, 1);
+  EXPECT_EQ(ClanSearch().GetGuildInfoList()[1].JoinFlag, 1);
   EXPECT_TRUE(Raised(MsgType::CLIENT_GUILD_LIST_REFRESH));
 }
 
@@ -64,20 +67,20 @@ TEST_F(HubRules, TheJournalEndsOnAShortPageAndAMemberPagesOnThroughOthersLines) 
     return ack;
   };
   Clans().MyJob = 0;
-  Clans().SendGuildBagQueryLog(1);
+  ClanWarehouse().SendGuildBagQueryLog(1);
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(100, kUser + 1), {{"OperationType", 2}});
-  EXPECT_EQ(Clans().HouseJournalPage, 1);
-  EXPECT_TRUE(Clans().GetGuildBagLogsList().empty());  // a member keeps only their own lines
+  EXPECT_EQ(ClanWarehouse().HouseJournalPage, 1);
+  EXPECT_TRUE(ClanWarehouse().GetGuildBagLogsList().empty());  // a member keeps only their own lines
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(100, kUser), {{"OperationType", 2}});
-  EXPECT_EQ(Clans().HouseJournalPage, 2);
-  EXPECT_EQ(Clans().GetGuildBagLogsList().size(), 100u);
+  EXPECT_EQ(ClanWarehouse().HouseJournalPage, 2);
+  EXPECT_EQ(ClanWarehouse().GetGuildBagLogsList().size(), 100u);
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(99, kUser), {{"OperationType", 2}});
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, CLPFGuildBagQueryLogAck{.errcode = 2}, {{"OperationType", 2}});
-  EXPECT_EQ(Clans().HouseJournalPage, 3);  // a refused page does not count
+  EXPECT_EQ(ClanWarehouse().HouseJournalPage, 3);  // a refused page does not count
 
-  Clans().SendGuildBagQueryLog(1);  // starts again
-  EXPECT_EQ(Clans().HouseJournalPage, 0);
-  EXPECT_TRUE(Clans().GetGuildBagLogsList().empty());
+  ClanWarehouse().SendGuildBagQueryLog(1);  // starts again
+  EXPECT_EQ(ClanWarehouse().HouseJournalPage, 0);
+  EXPECT_TRUE(ClanWarehouse().GetGuildBagLogsList().empty());
 }
 
 TEST_F(HubRules, TheGrabbedGoldStaysWhole) {

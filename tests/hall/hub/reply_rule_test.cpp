@@ -21,13 +21,29 @@
 #include "framework/ui/game_controller.h"
 #include "framework/ui/notice_events.h"
 #include "hall/hub/account_hub.h"
+#include "hall/hub/achievement_hub.h"
+#include "hall/hub/agent_hub.h"
+#include "hall/hub/announcement_hub.h"
+#include "hall/hub/daily_charge_hub.h"
+#include "hall/hub/exchange_card_hub.h"
+#include "hall/hub/guild_applications_hub.h"
 #include "hall/hub/guild_benefits_hub.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_search_hub.h"
+#include "hall/hub/guild_warehouse_hub.h"
+#include "hall/hub/invest_cost_hub.h"
+#include "hall/hub/invest_gun_hub.h"
+#include "hall/hub/lucky_number_hub.h"
+#include "hall/hub/mail_gift_hub.h"
 #include "hall/hub/mail_hub.h"
+#include "hall/hub/rank_hub.h"
 #include "hall/hub/shop_hub.h"
+#include "hall/hub/sign_in_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/trade_hub.h"
-#include "hall/hub/welfare_hub.h"
+#include "hall/hub/vault_hub.h"
+#include "hall/hub/vip_wheel_hub.h"
+#include "hall/hub/welfare_pig_hub.h"
 #include "net/protocol/platform/agent.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/exchange_cards.h"
@@ -190,31 +206,32 @@ std::string Held(const std::shared_ptr<T>& value) {
 std::string Snapshot() {
   const GamePlayer& player = *Controller().Player;
   const std::vector<std::string> parts = {
-      Format("sign {0}/{1}/{2}", Mails().GetSignDays(), Mails().GetTotalDays(), Mails().GetTodaySigned()),
-      Format("wheel {0}/{1}", Mails().GetLotteryTimeUsed(), Mails().GetLotteryTimeTotal()),
-      Format("notice {0}", Shops().GetAnnouncementHasNew()),
+      Format("sign {0}/{1}/{2}", SignIns().GetSignDays(), SignIns().GetTotalDays(), SignIns().GetTodaySigned()),
+      Format("wheel {0}/{1}", VipWheels().GetLotteryTimeUsed(), VipWheels().GetLotteryTimeTotal()),
+      Format("notice {0}", Announcements().GetAnnouncementHasNew()),
       "shop " + std::string(Shops().GetShopBuyCountData(0) ? "held" : "absent"),
-      "rank " + Held(Mails().GetRankInfo(1)) + " " + Held(Mails().GetGameRank()),
+      "rank " + Held(Ranks().GetRankInfo(1)) + " " + Held(Ranks().GetGameRank()),
       "mail " + Held(Mails().GetAllMail()) + " " + Sized(Mails().GetAllMailInfo()),
-      "daily " + Held(Welfares().GetDailyChargeFinished()),
-      "pig " + Held(Welfares().GetWelfarePigInfo()),
-      "invest " + Held(Welfares().GetInvestGunInfo()) + " " + Held(Welfares().GetInvestCostInfo()),
-      "tasks " + Held(Quests().GetTaskInfo()) + " " + Held(Quests().GetTaskAchieveInfo()) + " " +
+      "daily " + Held(DailyCharges().GetDailyChargeFinished()),
+      "pig " + Held(WelfarePigs().GetWelfarePigInfo()),
+      "invest " + Held(InvestGuns().GetInvestGunInfo()) + " " + Held(InvestCosts().GetInvestCostInfo()),
+      "tasks " + Held(Quests().GetTaskInfo()) + " " + Held(Feats().GetTaskAchieveInfo()) + " " +
           Held(Quests().GetActiveInfo()),
-      "lucky " + Held(Quests().GetShakeNumberInfo()),
-      "guilds " + Sized(Clans().GetGuildInfoList()) + " " + Held(Clans().GetShowGuildInfoData()) + " " +
-          Sized(Clans().GetGuildBagItemInfoList()) + " " + Sized(Clans().GetGuildBagLogsList()) + " " +
-          Held(Clans().GetGuildInfo()) + " " + Held(Clans().GetGuildMember()) + " " + Held(Clans().GetGuildJoinList()) +
-          " " + Held(ClanBenefits().GetGuildRedPacketRankInfo()) + " " + Held(ClanBenefits().GetGuildWelfareInfo()) +
-          Format(" {0} {1} {2}", ClanBenefits().GetCurGrabResult(), Clans().MyJob, Clans().HouseJournalPage),
+      "lucky " + Held(LuckyDraws().GetShakeNumberInfo()),
+      "guilds " + Sized(ClanSearch().GetGuildInfoList()) + " " + Held(ClanSearch().GetShowGuildInfoData()) + " " +
+          Sized(ClanWarehouse().GetGuildBagItemInfoList()) + " " + Sized(ClanWarehouse().GetGuildBagLogsList()) + " " +
+          Held(Clans().GetGuildInfo()) + " " + Held(Clans().GetGuildMember()) + " " +
+          Held(ClanApplications().GetGuildJoinList()) + " " + Held(ClanBenefits().GetGuildRedPacketRankInfo()) + " " +
+          Held(ClanBenefits().GetGuildWelfareInfo()) +
+          Format(" {0} {1} {2}", ClanBenefits().GetCurGrabResult(), Clans().MyJob, ClanWarehouse().HouseJournalPage),
       "binding " + Sized(Accounts().GetAccountBindStateList()) + Format(" {0}", Accounts().HasAccountBindState()),
-      "vault " + Sized(Accounts().GetBankItemInfoList()) + " " + Sized(Accounts().GetBankItemLogInfoList()) + " " +
-          Accounts().GetBankPassword(),
-      Format("agent {0} {1} {2} {3} {4} ", Trades().GetAgentParams(), Trades().GetAgentCurrentAssets(),
-             Trades().GetAgentTodayAssets(), Trades().GetAgentHistoryAssets(), Trades().GetAgentSubAccountAmount()) +
-          Held(Trades().GetAgentSubAccountAmountInfo()) + " " + Sized(Trades().GetAgentSubAccountList()) + " " +
-          Sized(Trades().GetMailGiftLogInfoList()),
-      "guide " + Held(Trades().GetFinishedGuideFlags()) + Format(" cards {0}", Trades().GetCradNum()),
+      "vault " + Sized(Vaults().GetBankItemInfoList()) + " " + Sized(Vaults().GetBankItemLogInfoList()) + " " +
+          Vaults().GetBankPassword(),
+      Format("agent {0} {1} {2} {3} {4} ", Agency().GetAgentParams(), Agency().GetAgentCurrentAssets(),
+             Agency().GetAgentTodayAssets(), Agency().GetAgentHistoryAssets(), Agency().GetAgentSubAccountAmount()) +
+          Held(Agency().GetAgentSubAccountAmountInfo()) + " " + Sized(Agency().GetAgentSubAccountList()) + " " +
+          Sized(MailGifts().GetMailGiftLogInfoList()),
+      "guide " + Held(Trades().GetFinishedGuideFlags()) + Format(" cards {0}", CardWallet().GetCradNum()),
       Format("player {0} {1} {2} {3} {4} {5} {6}", player.NickName, player.GuildId, player.Phone, player.HasUnReadMail,
              player.MonthCardHasFetched, player.ReliefFinishCount, player.FetchedFirstPackage),
       Format("player {0} {1} {2} {3} {4} {5} {6}", player.BankPasswordFlag, player.MagicItemId, player.MagicFactor,
@@ -262,7 +279,7 @@ TEST_F(HubReplies, AnEmptyReplyIsHandledWithoutAFault) {
     Deliver(reply.event, SharedMessage(*reply.type).ToValue());
   }
   StepFrames(2);
-  EXPECT_EQ(Mails().GetSignDays(), 1);  // the query's 0, and then the day signed
+  EXPECT_EQ(SignIns().GetSignDays(), 1);  // the query's 0, and then the day signed
   EXPECT_TRUE(Mails().GetAllMail().has_value());
   EXPECT_EQ(Controller().Player->RunningGameServer, "fish-1");  // the zero code says that the game still runs
 }

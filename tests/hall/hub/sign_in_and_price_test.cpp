@@ -16,9 +16,13 @@
 #include "framework/core/ui_types/pay_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/account_hub.h"
+#include "hall/hub/daily_charge_hub.h"
+#include "hall/hub/exchange_card_hub.h"
+#include "hall/hub/first_charge_hub.h"
+#include "hall/hub/invest_cost_hub.h"
+#include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/mail_hub.h"
-#include "hall/hub/trade_hub.h"
-#include "hall/hub/welfare_hub.h"
+#include "hall/hub/sign_in_hub.h"
 #include "net/net_events.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/exchange_cards.h"
@@ -59,7 +63,7 @@ class HubSignIn : public HubFixture {
             CLPFAccountBindStateAck{.bind_type_length = 1, .bind_type_array = {kWechatBinding}});
     Deliver(MsgType::NET_QUERY_SIGN, CLPFQuerySignAck{.signed_count = 3, .total_days = 5});
     Deliver(MsgType::NET_EXCARD_QUERY_ACK, CLPFCdkeyNumAck{.cdkey_Num = 4});
-    ASSERT_EQ(Trades().GetCradNum(), 4);
+    ASSERT_EQ(CardWallet().GetCradNum(), 4);
     ASSERT_TRUE(Mails().GetAllMail());
     ASSERT_TRUE(Accounts().HasAccountBindState());
   }
@@ -77,8 +81,8 @@ TEST_F(HubSignIn, TheSamePlayerAgainKeepsWhatTheHubHolds) {
   StepFrames(3);
   EXPECT_EQ(*Mails().GetAllMail(), (std::vector<int32_t>{9, 3}));
   EXPECT_EQ(Accounts().GetAccountBindStateList(), (std::vector<int32_t>{kWechatBinding}));
-  EXPECT_EQ(Mails().GetSignDays(), 3);
-  EXPECT_EQ(Trades().GetCradNum(), 4);
+  EXPECT_EQ(SignIns().GetSignDays(), 3);
+  EXPECT_EQ(CardWallet().GetCradNum(), 4);
   EXPECT_EQ(BindingQuestions(), asked);
 }
 
@@ -89,8 +93,8 @@ TEST_F(HubSignIn, AnotherPlayerStartsFromNothingAndHisBindingsAreAsked) {
   EXPECT_FALSE(Mails().GetAllMail());
   EXPECT_FALSE(Accounts().HasAccountBindState());
   EXPECT_TRUE(Accounts().GetAccountBindStateList().empty());
-  EXPECT_EQ(Mails().GetSignDays(), -1);
-  EXPECT_EQ(Trades().GetCradNum(), 0);  // the trades, a feature of their own, forget too
+  EXPECT_EQ(SignIns().GetSignDays(), -1);
+  EXPECT_EQ(CardWallet().GetCradNum(), 0);  // the trades, a feature of their own, forget too
   Await("the bindings to be asked", [&] { return BindingQuestions() == asked + 1; });
 
   // A refused login is no sign-in: the next player is compared with the last one that signed in.
@@ -119,13 +123,13 @@ TEST_F(HubPrices, EveryPackageShowsItsPriceInYuanWithItsFraction) {
     std::string price;
   };
   const std::vector<Case> cases = {
-      {"first recharge", [&] { Welfares().SendFirstChargeBuyReq(); }, "￥6"},
-      {"insurance", [&] { Welfares().SendInvestCostBuyReq(); }, "￥6.5"},
-      {"daily package", [&] { Welfares().SendDailyChargeBuyReq(1); }, "￥12.5"},
+      {"first recharge", [&] { FirstCharges().SendFirstChargeBuyReq(); }, "￥6"},
+      {"insurance", [&] { InvestCosts().SendInvestCostBuyReq(); }, "￥6.5"},
+      {"daily package", [&] { DailyCharges().SendDailyChargeBuyReq(1); }, "￥12.5"},
       {"gun investment",
        [&] {
          Deliver(MsgType::NET_INVEST_GUN_QUERY_ACK, CLPFInvestGunQueryInfoAck{});  // no tier bought yet
-         Welfares().SendInvestGunBuyReq(1);
+         InvestGuns().SendInvestGunBuyReq(1);
        },
        "￥99.99"},
   };

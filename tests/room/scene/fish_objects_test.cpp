@@ -291,6 +291,31 @@ TEST_F(SceneTest, TheFishListHoldsTheKindsInTurnAndEachKindInTheOrderItCame) {
   EXPECT_EQ(listed(), (std::vector<int32_t>{0, 2, 7, 8, 9, 6, 1, 5}));
 }
 
+// A second object listed under a fish's id stands behind the first: it is found once the first has gone, and it
+// keeps its own place in the list.
+TEST_F(SceneTest, AnObjectListedUnderTheSameIdIsFoundOnceTheFirstHasGone) {
+  AddFish(1, kClown, kLine);
+  AddFish(2, kRay, kLine);
+  const Ref<FishBase> first = Spawner().FindFishById(1);
+  ASSERT_TRUE(first);
+  const TemplatePtr source = Template::Load((SourceFolder() / "assets/hall/Fish/Clownfish.qml").string());
+  ASSERT_TRUE(source);
+  FishNormal& second = Pools().Spawn(source, Spawner().GetNode())->GetOrAdd<FishNormal>();
+  second.FishID = 1;
+  second.ConfigID = kClown;
+  second.InitFish();
+  Spawner().AddFish(&second);
+  EXPECT_EQ(Spawner().FindFishById(1), first);
+
+  module_->RemoveFish(module_->GetFishById(1), 0);
+  Step();
+  EXPECT_EQ(Spawner().FindFishById(1), Ref<FishBase>(second));
+  ASSERT_EQ(Spawner().FishList().size(), 2u);
+  EXPECT_EQ(Spawner().FishList()[0], Ref<FishBase>(second));
+  EXPECT_EQ(Spawner().FishList()[1]->FishID, 2);
+  EXPECT_FALSE(first->IsListed());
+}
+
 TEST_F(SceneTest, TheOlderFishObjectFollowsItsFishAndGoesWithOrWithoutItsDeath) {
   const TemplatePtr source = Template::Load((SourceFolder() / "assets/hall/Fish/Clownfish.qml").string());
   ASSERT_TRUE(source);

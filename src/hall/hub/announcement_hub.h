@@ -1,0 +1,26 @@
+// The hub's announcement, whether there is a new one and showing it, and the customer-service text. A screen that uses
+// these includes this header and calls `Announcements()`; `Hub()` reaches the same members.
+#pragma once
+
+#include "hall/hub/hub_feature.h"
+
+namespace coral {
+
+class AnnouncementHub : public HubFeature {
+ public:
+  void SendAnnouncement();
+  void CheckAnnouncement();
+  bool GetAnnouncementHasNew() const { return hasNewAnnouncement; }
+  void GetService();
+
+  // The field, in the form screens read it.
+  bool hasNewAnnouncement = false;
+
+ protected:
+  void Listen(BaseModule& hub);
+  void Reset() { hasNewAnnouncement = false; }
+};
+
+AnnouncementHub& Announcements();
+
+}  // namespace coral

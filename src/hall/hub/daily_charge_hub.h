@@ -1,0 +1,30 @@
+// The hub's daily packages: which were bought today, and buying one. A screen that uses them includes this header and
+// calls `DailyCharges()`; `Hub()` reaches the same members.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "hall/hub/hub_feature.h"
+
+namespace coral {
+
+class DailyChargeHub : public HubFeature {
+ public:
+  void SendDailyChargeQuery();
+  const std::optional<std::vector<int32_t>>& GetDailyChargeFinished() const { return dailyRechargeFinished; }
+  void SendDailyChargeBuyReq(int32_t shop_id);
+  void DailyChargeBuySuccess();
+
+ protected:
+  void Listen(BaseModule& hub);
+  void Reset() { dailyRechargeFinished.reset(); }
+
+ private:
+  std::optional<std::vector<int32_t>> dailyRechargeFinished;
+};
+
+DailyChargeHub& DailyCharges();
+
+}  // namespace coral

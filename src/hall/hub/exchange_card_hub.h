@@ -1,0 +1,28 @@
+// The hub's exchange cards: how many the player holds, using and giving them. A screen that uses these includes this
+// header and calls `CardWallet()`; `Hub()` reaches the same members.
+#pragma once
+
+#include <cstdint>
+
+#include "hall/hub/hub_feature.h"
+
+namespace coral {
+
+class ExchangeCardHub : public HubFeature {
+ public:
+  void SendCdkeyNumQueryReq();
+  void SendCdkeyUseReq(int64_t num);
+  void SendCdkeySendReq(int64_t num, int32_t user_id);
+  int64_t GetCradNum() const { return cardNum; }
+
+ protected:
+  void Listen(BaseModule& hub);
+  void Reset() { cardNum = 0; }
+
+ private:
+  int64_t cardNum = 0;
+};
+
+ExchangeCardHub& CardWallet();
+
+}  // namespace coral

@@ -1,0 +1,17 @@
+// The hub's first-recharge package. A screen that uses it includes this header and calls `FirstCharges()`; `Hub()`
+// reaches the same members.
+#pragma once
+
+#include "hall/hub/hub_feature.h"
+
+namespace coral {
+
+class FirstChargeHub : public HubFeature {
+ public:
+  void SendFirstChargeBuyReq();
+  void FirstChargeBuySuccess();
+};
+
+FirstChargeHub& FirstCharges();
+
+}  // namespace coral

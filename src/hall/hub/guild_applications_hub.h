@@ -1,0 +1,33 @@
+// The hub's applications to join the player's guild, and answering them. A screen that uses these includes this header
+// and calls `ClanApplications()`; `Hub()` reaches the same members.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "hall/hub/hub_feature.h"
+
+namespace KXPROTO {
+struct CLPFGuildJoinItem;
+}  // namespace KXPROTO
+
+namespace coral {
+
+class GuildApplicationsHub : public HubFeature {
+ public:
+  void SendGuildQueryJoinListReq();
+  void SendGuildHandleJoinReq(int32_t id, int32_t agree);
+  std::shared_ptr<const std::vector<KXPROTO::CLPFGuildJoinItem>> GetGuildJoinList() const { return mGuildJoinList; }
+
+ protected:
+  void Listen(BaseModule& hub);
+  void Reset() { mGuildJoinList.reset(); }
+
+ private:
+  std::shared_ptr<const std::vector<KXPROTO::CLPFGuildJoinItem>> mGuildJoinList;
+};
+
+GuildApplicationsHub& ClanApplications();
+
+}  // namespace coral

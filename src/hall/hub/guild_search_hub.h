@@ -1,0 +1,35 @@
+// The hub's guilds to join: the recommended list, a search, applying and joining at once. A screen that uses these
+// includes this header and calls `ClanSearch()`; `Hub()` reaches the same members.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "hall/hub/hall_models.h"
+#include "hall/hub/hub_feature.h"
+
+namespace coral {
+
+class GuildSearchHub : public HubFeature {
+ public:
+  void SendGuildRecommendList(int32_t operation_type);
+  void SendJoinGuild(int32_t id);
+  void SendGuildQuickJoin();
+  void SendGuildSearch(int32_t guild_id);
+  void CheckGuildInfo(const GuildInfoData& info);
+  const std::vector<GuildInfoData>& GetGuildInfoList() const { return guildInfoList; }
+  const std::optional<GuildInfoData>& GetShowGuildInfoData() const { return showGuildInfoData; }
+
+ protected:
+  void Listen(BaseModule& hub);
+  void Reset();
+
+ private:
+  std::vector<GuildInfoData> guildInfoList;
+  std::optional<GuildInfoData> showGuildInfoData;
+};
+
+GuildSearchHub& ClanSearch();
+
+}  // namespace coral

@@ -1,0 +1,32 @@
+// The hub's voyage insurance: its state, rewards and red dot. A screen that uses it includes this header and calls
+// `InvestCosts()`; `Hub()` reaches the same members.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "hall/hub/hall_models.h"
+#include "hall/hub/hub_feature.h"
+
+namespace coral {
+
+class InvestCostHub : public HubFeature {
+ public:
+  void SendInvestCostQueryInfoReq();
+  const std::optional<InvestCostInfo>& GetInvestCostInfo() const { return investCostInfo; }
+  bool CheckInvestCostRedDot() const;
+  void SendInvestCostBuyReq();
+  void InvestCostBuySuccess();
+  void SendInvestCostFetchRewardReq(int32_t reward_id);
+
+ protected:
+  void Listen(BaseModule& hub);
+  void Reset() { investCostInfo.reset(); }
+
+ private:
+  std::optional<InvestCostInfo> investCostInfo;
+};
+
+InvestCostHub& InvestCosts();
+
+}  // namespace coral

@@ -1,0 +1,39 @@
+// The hub's lucky number: the digits drawn so far, their boxes and the final reward. A screen that uses these includes
+// this header and calls `LuckyDraws()`; `Hub()` reaches the same members.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "hall/hub/hall_models.h"
+#include "hall/hub/hub_feature.h"
+
+namespace KXPROTO {
+struct CLPFShakeNumberQueryInfoAck;
+}  // namespace KXPROTO
+
+namespace coral {
+
+class LuckyNumberHub : public HubFeature {
+ public:
+  void SendShakeNumberQueryInfoReq();
+  void SendShakeNumberActReq();
+  void SendShakeNumberFetchRewardReq();
+  void SendShakeNumberFetchBoxRewardReq(int32_t day);
+  const std::optional<ShakeNumberInfo>& GetShakeNumberInfo() const { return shakeNumberInfo; }
+  bool CheckShakeNumberInfo() const;
+  bool CheckShakeNumberRedDot() const;
+
+ protected:
+  void Listen(BaseModule& hub);
+  void Reset() { shakeNumberInfo.reset(); }
+
+ private:
+  void OnShakeNumberQuery(const KXPROTO::CLPFShakeNumberQueryInfoAck& ack);
+
+  std::optional<ShakeNumberInfo> shakeNumberInfo;
+};
+
+LuckyNumberHub& LuckyDraws();
+
+}  // namespace coral

@@ -1,0 +1,31 @@
+// The hub's daily sign-in: the days signed, whether today is, and signing. A screen that uses these includes this
+// header and calls `SignIns()`; `Hub()` reaches the same members.
+#pragma once
+
+#include <cstdint>
+
+#include "hall/hub/hub_feature.h"
+
+namespace coral {
+
+class SignInHub : public HubFeature {
+ public:
+  void SendQuerySign();
+  void SendActSign();
+  int32_t GetSignDays() const { return signDays; }  // -1 until the first sign-in query answers
+  int32_t GetTotalDays() const { return totalDays; }
+  int32_t GetTodaySigned() const { return todaySigned; }
+
+ protected:
+  void Listen(BaseModule& hub);
+  void Reset();
+
+ private:
+  int32_t signDays = -1;
+  int32_t totalDays = 0;
+  int32_t todaySigned = 0;
+};
+
+SignInHub& SignIns();
+
+}  // namespace coral

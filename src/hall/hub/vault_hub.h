@@ -1,0 +1,44 @@
+// The hub's vault: what it holds, its log, storing, fetching and sending items, and its password, which is kept while
+// the player is signed in. A screen that uses these includes this header and calls `Vaults()`; `Hub()` reaches the
+// same members.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "account/login_services.h"
+#include "account/requests/vault_requests.h"
+#include "content/tables/item_info.h"
+#include "hall/hub/hub_feature.h"
+#include "hall/hub/hub_requests.h"
+
+namespace KXPROTO {
+struct CLPFBankItemLogInfo;
+}  // namespace KXPROTO
+
+namespace coral {
+
+// The send methods are the facade's own group of them.
+class VaultHub : public HubFeature, public VaultPasswordKeeper, public virtual HubRequests, public VaultRequests {
+ public:
+  const std::vector<ItemInfo>& GetBankItemInfoList() const { return bankItemInfoList; }
+  const std::vector<KXPROTO::CLPFBankItemLogInfo>& GetBankItemLogInfoList() const { return bankItemLogInfoList; }
+  const std::string& GetBankPassword() const { return bankPassword; }
+  void ClearBankPassword() { bankPassword.clear(); }
+  void ForgetVaultPassword() override { ClearBankPassword(); }
+
+ protected:
+  VaultHub();
+  ~VaultHub() override;
+  void Listen(BaseModule& hub);
+  void Reset();
+
+ private:
+  std::vector<ItemInfo> bankItemInfoList;
+  std::vector<KXPROTO::CLPFBankItemLogInfo> bankItemLogInfoList;
+  std::string bankPassword;
+};
+
+VaultHub& Vaults();
+
+}  // namespace coral

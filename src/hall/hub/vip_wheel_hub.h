@@ -1,0 +1,29 @@
+// The hub's VIP wheel: the turns used and allowed, and turning it. A screen that uses these includes this header and
+// calls `VipWheels()`; `Hub()` reaches the same members.
+#pragma once
+
+#include <cstdint>
+
+#include "hall/hub/hub_feature.h"
+
+namespace coral {
+
+class VipWheelHub : public HubFeature {
+ public:
+  void ReqQueryVipLottery();
+  void ReqActVIPLottery();
+  int32_t GetLotteryTimeUsed() const { return lotteryUsed; }
+  int32_t GetLotteryTimeTotal() const { return lotteryTotal; }
+
+ protected:
+  void Listen(BaseModule& hub);
+  void Reset() { lotteryUsed = lotteryTotal = 0; }
+
+ private:
+  int32_t lotteryUsed = 0;
+  int32_t lotteryTotal = 0;
+};
+
+VipWheelHub& VipWheels();
+
+}  // namespace coral

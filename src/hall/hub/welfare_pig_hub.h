@@ -1,0 +1,31 @@
+// The hub's golden pig: its state, the hammer, breaking it and searching for it. A screen that uses it includes this
+// header and calls `WelfarePigs()`; `Hub()` reaches the same members.
+#pragma once
+
+#include <optional>
+
+#include "hall/hub/hall_models.h"
+#include "hall/hub/hub_feature.h"
+
+namespace coral {
+
+class WelfarePigHub : public HubFeature {
+ public:
+  void SendWelfarePigQueryReq();
+  void SendWelfarePigFetchMaterialReq();
+  void SendWelfarePigBrokenReq();
+  void SendWelfarePigSearchReq();
+  const std::optional<WelfarePigInfo>& GetWelfarePigInfo() const { return welfarePigInfo; }
+  double GetWelfarePigLeftTime() const;
+
+ protected:
+  void Listen(BaseModule& hub);
+  void Reset() { welfarePigInfo.reset(); }
+
+ private:
+  std::optional<WelfarePigInfo> welfarePigInfo;
+};
+
+WelfarePigHub& WelfarePigs();
+
+}  // namespace coral
