@@ -10,12 +10,16 @@
 
 #include "base/log.h"
 #include "engine/frame.h"
+#include "engine/node.h"
 #include "engine/qt/clips_declaration.h"
+#include "engine/qt/pose.h"
+#include "engine/tree.h"
 #include "engine/trigger.h"
 
 namespace coral {
 
-// One number of an item along a clip. The item may go before the clip does: a track without one does nothing.
+// One number of an item along a clip, or of the entry of a node that a sprite layer draws in place of its item. The
+// item or node may go before the clip does: a track without one does nothing.
 struct ClipTrack {
   // The item's own setters for what clips animate most; anything else goes through the meta-object, which costs
   // some microseconds a write.
@@ -28,9 +32,21 @@ struct ClipTrack {
   std::vector<float> times;
   bool smooth = false;
   Setter setter = Setter::Any;
+  // In place of the target, whose item is gone.
+  Ref<Node> drawn;
 
   float Sample(float fraction) const;
+  // To the item or the entry, while there is one.
+  void Put(double value) const;
+  std::optional<double> Read() const;
+  bool SameTarget(const ClipTrack& other) const {
+    return drawn ? drawn == other.drawn && setter == other.setter
+                 : target == other.target && property.propertyIndex() == other.property.propertyIndex();
+  }
+
+ private:
   void Write(QQuickItem& item, double value) const;
+  float* Field() const;
 };
 
 // What the template set for a property that a clip animates.
@@ -55,6 +71,49 @@ void ClipTrack::Write(QQuickItem& item, double value) const {
       property.write(&item, QVariant(value));
       return;
   }
+}
+
+float* ClipTrack::Field() const {
+  if (!drawn || !drawn->Body().IsEntry()) return nullptr;
+  SpriteLayer::Entry& entry = drawn->Body().EditEntry();
+  switch (setter) {
+    case Setter::X:
+      return &entry.place.x;
+    case Setter::Y:
+      return &entry.place.y;
+    case Setter::Rotation:
+      return &entry.rotation;
+    case Setter::Scale:
+      return &entry.scale;
+    case Setter::Opacity:
+      return &entry.opacity;
+    case Setter::Any:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+void ClipTrack::Put(double value) const {
+  if (drawn) {
+    // As the item's own setter would have it.
+    if (float* field = Field())
+      *field = static_cast<float>(setter == Setter::Opacity ? std::clamp(value, 0.0, 1.0) : value);
+  } else if (QQuickItem* item = target.data()) {
+    Write(*item, value);
+  }
+}
+
+std::optional<double> ClipTrack::Read() const {
+  if (drawn) {
+    if (const float* field = Field()) return *field;
+    return std::nullopt;
+  }
+  QQuickItem* item = target.data();
+  if (item == nullptr || !property.isReadable()) return std::nullopt;
+  bool number = false;
+  const double read = property.read(item).toDouble(&number);
+  if (!number || !std::isfinite(read)) return std::nullopt;
+  return read;
 }
 
 struct Clip {
@@ -144,21 +203,15 @@ class ClipPlayers {
     std::vector<RestValue> rest;
     for (const Clip& clip : clips) {
       for (const ClipTrack& track : clip.tracks) {
-        QQuickItem* target = track.target.data();
-        if (target == nullptr) continue;
-        const bool known = std::ranges::any_of(rest, [&](const RestValue& kept) {
-          return kept.track.target == target && kept.track.property.propertyIndex() == track.property.propertyIndex();
-        });
+        const bool known =
+            std::ranges::any_of(rest, [&](const RestValue& kept) { return kept.track.SameTarget(track); });
         if (known) continue;
-        const bool readable = track.property.isReadable();
-        const QVariant value = readable ? track.property.read(target) : QVariant();
-        bool number = false;
-        const double read = value.toDouble(&number);
-        if (!number || !std::isfinite(read)) continue;
+        const std::optional<double> read = track.Read();
+        if (!read) continue;
         ClipTrack kept = track;
         kept.keys.clear();
         kept.times.clear();
-        rest.push_back({std::move(kept), read});
+        rest.push_back({std::move(kept), *read});
       }
     }
     return rest;
@@ -178,9 +231,7 @@ ClipPlayer::~ClipPlayer() { ClipPlayers::Remove(*this); }
 
 void ClipPlayer::ResetPose() {
   WritePending();
-  for (const RestValue& rest : rest_pose_) {
-    if (QQuickItem* target = rest.track.target.data()) rest.track.Write(*target, rest.value);
-  }
+  for (const RestValue& rest : rest_pose_) rest.track.Put(rest.value);
   current_ = nullptr;
   time_ = 0;
   playing_ = false;
@@ -261,9 +312,7 @@ void ClipPlayer::Advance(float seconds) {
 void ClipPlayer::ApplyPose() const {
   if (current_ == nullptr) return;
   const float fraction = current_->length > 0 ? time_ / current_->length : 1;
-  for (const ClipTrack& track : current_->tracks) {
-    if (QQuickItem* target = track.target.data()) track.Write(*target, track.Sample(fraction));
-  }
+  for (const ClipTrack& track : current_->tracks) track.Put(track.Sample(fraction));
 }
 
 void ClipPlayer::WorkOutPose() {
@@ -278,8 +327,7 @@ void ClipPlayer::WritePending() {
   const Clip* clip = std::exchange(pending_clip_, nullptr);
   if (clip == nullptr) return;
   for (size_t index = 0; index < clip->tracks.size() && index < pending_.size(); ++index) {
-    const ClipTrack& track = clip->tracks[index];
-    if (QQuickItem* target = track.target.data()) track.Write(*target, pending_[index]);
+    clip->tracks[index].Put(pending_[index]);
   }
 }
 
@@ -340,6 +388,16 @@ std::optional<ClipTrack> ReadTrack(const TrackDeclaration& declaration, const st
     return {};
   }
   track.times = KeyTimes(declaration, track.keys.size(), where);
+  // The node of an item that a sprite layer draws is known while its template is built, and the item goes after.
+  if (Node* node = Tree::Get().NodeOf(target); node && node->Body().IsEntry()) {
+    if (track.setter == ClipTrack::Setter::Any) {
+      Log::Error("{0}: \"{1}\" of a node that a sprite layer draws cannot be moved; the track is left out", where,
+                 property_name);
+      return {};
+    }
+    track.drawn = node;
+    track.target = nullptr;
+  }
   return track;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/frame.h"
 #include "engine/qt/pose.h"
 #include "engine/tree.h"
+#include "engine/widgets/qt/sprite_layer_item.h"
 
 namespace coral {
 namespace {
@@ -57,8 +58,8 @@ void KeepPivotWhenResized(PoseTransform& transform) {
     if (!item) return;
     const QSizeF grown = item->size() - std::exchange(transform.placed_size, item->size());
     if (grown.isNull() || IsPositioner(item->parentItem())) return;
-    item->setPosition(item->position() -
-                      QPointF(transform.pivot.x() * grown.width(), transform.pivot.y() * grown.height()));
+    const QPointF pivot = transform.Values().pivot;
+    item->setPosition(item->position() - QPointF(pivot.x() * grown.width(), pivot.y() * grown.height()));
   };
   QObject::connect(&item, &QQuickItem::widthChanged, &transform, follow);
   QObject::connect(&item, &QQuickItem::heightChanged, &transform, follow);
@@ -133,7 +134,36 @@ QTransform ItemToStage(QQuickItem& item, QQuickItem& stage, StageMaps::Entries& 
 
 // Only the items above the one asked for are remembered: those are what the boxes of a step share, while the item
 // of each box is mostly asked for once, and remembering every one of them would fill the table with a sea's worth.
-QTransform ItemToStage(QQuickItem& item, StageMaps::Entries& maps) { return ItemToStage(item, Stage(), maps, false); }
+// A layer's item is what all of its entries share, and so is remembered.
+QTransform NodeToStage(const Pose& pose, StageMaps::Entries& maps) {
+  if (pose.IsEntry()) {
+    ui::SpriteLayerItem& layer = pose.Layer();
+    return ToQTransform(layer.Layer().ToLayer(pose.Id())) * ItemToStage(layer, Stage(), maps, true);
+  }
+  return ItemToStage(pose.Item(), Stage(), maps, false);
+}
+
+// From the node's own coordinates, its item's or its entry's, to the stage's.
+QTransform NodeToStage(const Pose& pose) {
+  if (pose.IsEntry()) {
+    ui::SpriteLayerItem& layer = pose.Layer();
+    return ToQTransform(layer.Layer().ToLayer(pose.Id())) * ItemToAncestor(layer, Stage());
+  }
+  return ItemToAncestor(pose.Item(), Stage());
+}
+
+// The entry of an itemless node's parent, or the layer itself where the parent holds the layer's item, whose
+// coordinates are then the parent's own.
+SpriteLayer::Id ParentEntry(const Pose& parent) { return parent.IsEntry() ? parent.Id() : SpriteLayer::kLayer; }
+
+// Copies the entry and all below it into another layer, with their pictures, and answers the new ids by the old.
+void CopyEntries(ui::SpriteLayerItem& from, SpriteLayer::Id id, ui::SpriteLayerItem& into, SpriteLayer::Id parent,
+                 std::unordered_map<SpriteLayer::Id, SpriteLayer::Id>& moved) {
+  const SpriteLayer::Id copy = into.Layer().Add(parent, from.Layer().Get(id));
+  moved[id] = copy;
+  if (const ui::SpriteLayerItem::Look* look = from.LookOf(id)) into.SetLook(copy, *look);
+  for (const SpriteLayer::Id child : from.Layer().Children(id)) CopyEntries(from, child, into, copy, moved);
+}
 
 }  // namespace
 
@@ -144,6 +174,8 @@ struct Node::PointerListener {
 };
 
 Node::Node(QQuickItem& item, std::string name) : name_(std::move(name)), pose_(std::make_unique<Pose>(item)) {}
+
+Node::Node(std::unique_ptr<Pose> pose, std::string name) : name_(std::move(name)), pose_(std::move(pose)) {}
 
 Node::~Node() {
   Expire();
@@ -187,7 +219,11 @@ std::string Node::Path() const {
 void Node::SetActive(bool active) {
   if (active_self_ == active) return;
   active_self_ = active;
-  if (pose_->HasItem()) pose_->Item().setVisible(active);
+  if (pose_->IsEntry()) {
+    pose_->EditEntry().visible = active;
+  } else if (pose_->HasItem()) {
+    pose_->Item().setVisible(active);
+  }
   RefreshActive();
 }
 
@@ -252,12 +288,20 @@ void Node::SetParent(Node& parent, bool keep_world_position) {
   const float angle = Angle();
   auto& siblings = parent_->children_;
   const auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
+  if (!pose_->IsEntry() && parent.pose_->IsEntry()) {
+    throw std::logic_error(
+        Format("{0} has an item and cannot go below {1}, which a sprite layer draws", Path(), parent.Path()));
+  }
   std::unique_ptr<Node> owned = std::move(*found);
   siblings.erase(found);
-  // Qt owns an item through its object parent, which must follow the visual one, or the old parent's deletion would
-  // take this node's item with it.
-  Item().setParent(&parent.Item());
-  Item().setParentItem(&parent.Item());
+  if (pose_->IsEntry()) {
+    MoveEntry(parent);
+  } else {
+    // Qt owns an item through its object parent, which must follow the visual one, or the old parent's deletion
+    // would take this node's item with it.
+    Item().setParent(&parent.Item());
+    Item().setParentItem(&parent.Item());
+  }
   parent_ = &parent;
   parent.children_.push_back(std::move(owned));
   if (keep_world_position) {
@@ -266,6 +310,29 @@ void Node::SetParent(Node& parent, bool keep_world_position) {
   }
   RefreshStacking();
   RefreshActive();
+}
+
+// Within one layer the entry changes its parent; into another it is copied there with all below it, and the nodes
+// below take their new entries.
+void Node::MoveEntry(Node& parent) {
+  ui::SpriteLayerItem& from = pose_->Layer();
+  ui::SpriteLayerItem& into = parent.pose_->IsEntry() ? parent.pose_->Layer() : parent.pose_->ChildLayer();
+  const SpriteLayer::Id under = ParentEntry(*parent.pose_);
+  if (&from == &into) {
+    into.Layer().SetParent(pose_->Id(), under);
+    into.Changed();
+    return;
+  }
+  std::unordered_map<SpriteLayer::Id, SpriteLayer::Id> moved;
+  CopyEntries(from, pose_->Id(), into, under, moved);
+  from.Layer().Remove(pose_->Id());
+  from.Changed();
+  const std::function<void(Node&)> follow = [&](Node& node) {
+    node.pose_->MoveEntry({&into, moved.at(node.pose_->Id())});
+    for (const auto& child : node.children_) follow(*child);
+  };
+  follow(*this);
+  into.Changed();
 }
 
 bool Node::IsWithin(const Node& ancestor) const {
@@ -307,11 +374,21 @@ void Node::SetSiblingIndex(int index) {
   std::unique_ptr<Node> owned = std::move(siblings[static_cast<size_t>(from)]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, std::move(owned));
-  // Qt draws siblings of equal z in the order of its own list.
+  // Qt draws siblings of equal z in the order of its own list, and so does a layer.
   for (size_t i = 1; i < siblings.size(); ++i) {
-    QQuickItem& item = siblings[i]->Item();
-    QQuickItem& before = siblings[i - 1]->Item();
-    if (item.parentItem() == before.parentItem()) item.stackAfter(&before);
+    Pose& pose = *siblings[i]->pose_;
+    Pose& before = *siblings[i - 1]->pose_;
+    if (pose.IsEntry() && before.IsEntry()) {
+      SpriteLayer& layer = pose.Layer().Layer();
+      if (&pose.Layer() == &before.Layer() && layer.Parent(pose.Id()) == layer.Parent(before.Id())) {
+        layer.PlaceAfter(pose.Id(), before.Id());
+        pose.Layer().Changed();
+      }
+    } else if (!pose.IsEntry() && !before.IsEntry()) {
+      QQuickItem& item = pose.Item();
+      QQuickItem& earlier = before.Item();
+      if (item.parentItem() == earlier.parentItem()) item.stackAfter(&earlier);
+    }
   }
 }
 
@@ -420,7 +497,10 @@ std::vector<Ref<Component>> Node::Components() const {
 
 Vec3 Node::LocalPosition() const {
   if (!parent_) return {0, 0, pose_->z};
-  const QPointF at = ItemToAncestor(Item(), parent_->Item()).map(pose_->PivotPoint());
+  const QPointF at = pose_->IsEntry()
+                         ? ToQTransform(pose_->Layer().Layer().ToAncestor(pose_->Id(), ParentEntry(*parent_->pose_)))
+                               .map(pose_->PivotPoint())
+                         : ItemToAncestor(Item(), parent_->Item()).map(pose_->PivotPoint());
   const QPointF origin = parent_->pose_->PivotPoint();
   return {static_cast<float>(at.x() - origin.x()), static_cast<float>(origin.y() - at.y()), pose_->z};
 }
@@ -435,6 +515,23 @@ void Node::SetLocalPosition(Vec3 position) {
 
 void Node::SetLocalPosition(Vec2 position) {
   if (!parent_) return;
+  const QPointF origin = parent_->pose_->PivotPoint();
+  const QPointF target(origin.x() + position.x, origin.y() - position.y);
+  if (pose_->IsEntry()) {
+    if (pose_->values.offset != Vec2(0)) {
+      pose_->values.offset = Vec2(0);
+      pose_->Changed();
+    }
+    // Into the coordinates of what holds the entry, which may be a picture of no node of its own.
+    const SpriteLayer& layer = pose_->Layer().Layer();
+    const SpriteLayer::Id holder = layer.Parent(pose_->Id());
+    const SpriteLayer::Id above = ParentEntry(*parent_->pose_);
+    const Affine holder_to_parent = holder == above ? Affine() : layer.ToAncestor(holder, above);
+    const Vec2 in_holder = holder_to_parent.Inverted().Map(Vec2(target.x(), target.y()));
+    const QPointF pivot = pose_->PivotPoint();
+    pose_->EditEntry().place = in_holder - Vec2(pivot.x(), pivot.y());
+    return;
+  }
   QQuickItem& item = Item();
   QQuickItem* holder = item.parentItem();
   if (!holder || IsPositioner(holder)) return;
@@ -442,61 +539,56 @@ void Node::SetLocalPosition(Vec2 position) {
     ResetAnchors(item);
     if (IsLabel(item)) KeepPivotWhenResized(pose_->Transform());
   }
-  PoseTransform& transform = pose_->Transform();
-  if (transform.offset != Vec2(0)) {
-    transform.offset = Vec2(0);
-    transform.Changed();
+  if (pose_->values.offset != Vec2(0)) {
+    pose_->values.offset = Vec2(0);
+    pose_->Changed();
   }
-  const QPointF origin = parent_->pose_->PivotPoint();
-  const QPointF target(origin.x() + position.x, origin.y() - position.y);
   const QPointF in_holder = holder == &parent_->Item() ? target : holder->mapFromItem(&parent_->Item(), target);
   item.setPosition(in_holder - pose_->PivotPoint());
 }
 
-Vec2 Node::Offset() const { return pose_->Transform().offset; }
+Vec2 Node::Offset() const { return pose_->values.offset; }
 
 void Node::SetOffset(Vec2 offset) {
-  PoseTransform& transform = pose_->Transform();
-  if (transform.offset == offset) return;
-  transform.offset = offset;
-  transform.Changed();
+  if (pose_->values.offset == offset) return;
+  pose_->values.offset = offset;
+  pose_->Changed();
 }
 
-Vec3 Node::LocalScale() const { return pose_->Transform().scale; }
+Vec3 Node::LocalScale() const { return pose_->values.scale; }
 
 // The pose setters leave the item alone when nothing changes: marking its transform dirty costs Qt a walk of the
 // item's transforms and a change signal, and the room sets every fish's pose each frame.
 void Node::SetLocalScale(Vec3 scale) {
-  PoseTransform& transform = pose_->Transform();
-  if (transform.scale == scale) return;
-  transform.scale = scale;
-  transform.Changed();
+  if (pose_->values.scale == scale) return;
+  pose_->values.scale = scale;
+  pose_->Changed();
 }
 
-Vec3 Node::LocalEuler() const { return pose_->Transform().euler; }
+Vec3 Node::LocalEuler() const { return pose_->values.euler; }
 
 void Node::SetLocalEuler(Vec3 degrees) {
-  PoseTransform& transform = pose_->Transform();
+  PoseValues& values = pose_->values;
   const Vec3 euler{Wrap360(degrees.x), Wrap360(degrees.y), Wrap360(degrees.z)};
   const Quat rotation = FromEuler(euler);
-  if (transform.euler == euler && transform.rotation == rotation) return;
-  transform.euler = euler;
-  transform.rotation = rotation;
-  transform.Changed();
+  if (values.euler == euler && values.rotation == rotation) return;
+  values.euler = euler;
+  values.rotation = rotation;
+  pose_->Changed();
 }
 
-Quat Node::LocalRotation() const { return pose_->Transform().rotation; }
+Quat Node::LocalRotation() const { return pose_->values.rotation; }
 
 void Node::SetLocalRotation(Quat rotation) {
-  PoseTransform& transform = pose_->Transform();
-  if (transform.rotation == rotation) return;
-  transform.rotation = rotation;
-  transform.euler = ToEuler(rotation);
-  transform.Changed();
+  PoseValues& values = pose_->values;
+  if (values.rotation == rotation) return;
+  values.rotation = rotation;
+  values.euler = ToEuler(rotation);
+  pose_->Changed();
 }
 
 Vec3 Node::Position() const {
-  const Vec2 world = StageToWorld(ItemToAncestor(Item(), Stage()).map(pose_->PivotPoint()));
+  const Vec2 world = StageToWorld(NodeToStage(*pose_).map(pose_->PivotPoint()));
   return {world.x, world.y, pose_->z};
 }
 
@@ -515,7 +607,7 @@ void Node::SetPosition(Vec2 position) {
 
 float Node::Angle() const {
   const QPointF pivot = pose_->PivotPoint();
-  const QTransform to_stage = ItemToAncestor(Item(), Stage());
+  const QTransform to_stage = NodeToStage(*pose_);
   const QPointF from = to_stage.map(pivot);
   const QPointF to = to_stage.map(pivot + QPointF(100, 0));
   const double dx = to.x() - from.x();
@@ -533,28 +625,28 @@ void Node::SetAngle(float degrees) {
 
 Vec2 Node::LocalToWorld(Vec2 local) const {
   const QPointF pivot = pose_->PivotPoint();
-  return StageToWorld(ItemToAncestor(Item(), Stage()).map(QPointF(pivot.x() + local.x, pivot.y() - local.y)));
+  return StageToWorld(NodeToStage(*pose_).map(QPointF(pivot.x() + local.x, pivot.y() - local.y)));
 }
 
 void Node::LocalToWorld(std::span<Vec2> points, StageMaps& maps) const {
   const QPointF pivot = pose_->PivotPoint();
-  const QTransform to_stage = ItemToStage(Item(), maps.Get());
+  const QTransform to_stage = NodeToStage(*pose_, maps.Get());
   for (Vec2& point : points) point = StageToWorld(to_stage.map(QPointF(pivot.x() + point.x, pivot.y() - point.y)));
 }
 
 void Node::LocalToWorld(std::span<Vec2> points) const {
   const QPointF pivot = pose_->PivotPoint();
-  const QTransform to_stage = ItemToAncestor(Item(), Stage());
+  const QTransform to_stage = NodeToStage(*pose_);
   for (Vec2& point : points) point = StageToWorld(to_stage.map(QPointF(pivot.x() + point.x, pivot.y() - point.y)));
 }
 
 Vec2 Node::WorldToLocal(Vec2 world) const {
   for (const Node* node = this; node; node = node->parent_) {
-    const Vec3 scale = node->pose_->Transform().scale;
+    const Vec3 scale = node->pose_->values.scale;
     if (scale.x == 0 || scale.y == 0) return Vec2(0);
   }
   bool invertible = false;
-  const QTransform from_stage = ItemToAncestor(Item(), Stage()).inverted(&invertible);
+  const QTransform from_stage = NodeToStage(*pose_).inverted(&invertible);
   if (!invertible) return Vec2(0);
   const QPointF at = from_stage.map(WorldToStage(world));
   const QPointF pivot = pose_->PivotPoint();
@@ -562,13 +654,33 @@ Vec2 Node::WorldToLocal(Vec2 world) const {
 }
 
 Vec2 Node::Size() const {
-  const QQuickItem& item = Item();
-  return {static_cast<float>(item.width()), static_cast<float>(item.height())};
+  const QSizeF size = pose_->Size();
+  return {static_cast<float>(size.width()), static_cast<float>(size.height())};
 }
 
-void Node::SetSize(Vec2 size) { Item().setSize(QSizeF(size.x, size.y)); }
-void Node::SetWidth(float width) { Item().setWidth(width); }
-void Node::SetHeight(float height) { Item().setHeight(height); }
+void Node::SetSize(Vec2 size) {
+  if (pose_->IsEntry()) {
+    pose_->EditEntry().size = size;
+  } else {
+    Item().setSize(QSizeF(size.x, size.y));
+  }
+}
+
+void Node::SetWidth(float width) {
+  if (pose_->IsEntry()) {
+    pose_->EditEntry().size.x = width;
+  } else {
+    Item().setWidth(width);
+  }
+}
+
+void Node::SetHeight(float height) {
+  if (pose_->IsEntry()) {
+    pose_->EditEntry().size.y = height;
+  } else {
+    Item().setHeight(height);
+  }
+}
 
 Rect Node::LocalRect() const {
   const Vec2 size = Size();
@@ -576,8 +688,16 @@ Rect Node::LocalRect() const {
   return {static_cast<float>(-pivot.x()), static_cast<float>(pivot.y()) - size.y, size.x, size.y};
 }
 
-float Node::Alpha() const { return static_cast<float>(Item().opacity()); }
-void Node::SetAlpha(float alpha) { Item().setOpacity(std::clamp(alpha, 0.0f, 1.0f)); }
+float Node::Alpha() const { return pose_->IsEntry() ? pose_->Entry().opacity : static_cast<float>(Item().opacity()); }
+
+void Node::SetAlpha(float alpha) {
+  if (pose_->IsEntry()) {
+    pose_->EditEntry().opacity = std::clamp(alpha, 0.0f, 1.0f);
+  } else {
+    Item().setOpacity(std::clamp(alpha, 0.0f, 1.0f));
+  }
+}
+
 bool Node::PointerEnabled() const { return pose_->pointer_enabled; }
 void Node::SetPointerEnabled(bool enabled) { pose_->pointer_enabled = enabled; }
 
@@ -595,7 +715,19 @@ int Node::SortingOrder() const {
 
 // A node's own z sorts it among its siblings and no further, so a change of it leaves the nodes below alone.
 void Node::RefreshOwnStacking() {
-  if (pose_->HasItem() && parent_) Item().setZ(SortingOrder() * kOrderStride - pose_->z);
+  if (!parent_) return;
+  const float z = static_cast<float>(SortingOrder()) * kOrderStride - pose_->z;
+  if (pose_->IsEntry()) {
+    pose_->EditEntry().z = z;
+    // The layer's item draws among its own siblings at the depth of the lowest of its instances.
+    ui::SpriteLayerItem& layer = pose_->Layer();
+    if (layer.Layer().Parent(pose_->Id()) == SpriteLayer::kLayer &&
+        (layer.Layer().Children(SpriteLayer::kLayer).size() == 1 || z < layer.z())) {
+      layer.setZ(z);
+    }
+  } else if (pose_->HasItem()) {
+    Item().setZ(z);
+  }
 }
 
 void Node::RefreshStacking() {

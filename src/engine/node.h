@@ -173,8 +173,9 @@ class Node final : public Object {
   bool ListensToPointer() const;
   void Deliver(const PointerEvent& event);
 
-  // For the engine's own use.
+  // For the engine's own use. A node that a sprite layer draws has no item, and Item throws for it.
   QQuickItem& Item() const;
+  Pose& Body() const { return *pose_; }
 
  private:
   friend class Component;
@@ -190,6 +191,7 @@ class Node final : public Object {
   }
 
   Node(QQuickItem& item, std::string name);
+  Node(std::unique_ptr<Pose> pose, std::string name);
   Component& Attach(std::unique_ptr<Component> component);
   Component* FindComponent(Filter filter) const;
   Component& RequireComponent(Filter filter, const std::type_info& type) const;
@@ -197,6 +199,7 @@ class Node final : public Object {
   void RefreshActive();
   void RefreshStacking();
   void RefreshOwnStacking();
+  void MoveEntry(Node& parent);
 
   void DestroyNow();
 

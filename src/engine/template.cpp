@@ -17,11 +17,17 @@
 #include "engine/component.h"
 #include "engine/frame.h"
 #include "engine/node.h"
+#include "engine/qt/clip_declaration.h"
 #include "engine/qt/clips_declaration.h"
 #include "engine/qt/conversions.h"
 #include "engine/qt/pose.h"
 #include "engine/qt/qml_types.h"
+#include "engine/qt/track_declaration.h"
+#include "engine/sprite_layer.h"
 #include "engine/tree.h"
+#include "engine/widgets/qt/picture_item.h"
+#include "engine/widgets/qt/picture_library.h"
+#include "engine/widgets/qt/sprite_layer_item.h"
 
 namespace coral {
 namespace {
@@ -36,6 +42,88 @@ std::string ErrorsOf(const QQmlComponent& component) {
 }
 
 bool IsClips(const QObject& object) { return qobject_cast<const ClipsDeclaration*>(&object) != nullptr; }
+
+bool IsPicture(const QQuickItem& item) { return item.inherits("coral::ui::PictureItem"); }
+
+// An item that only holds and places others, which a layer's entry can stand for.
+bool IsPlain(const QQuickItem& item) {
+  return !item.flags().testFlag(QQuickItem::ItemHasContents) && !item.inherits("QQuickBasePositioner") &&
+         !item.inherits("QQuickLayout");
+}
+
+// What keeps a template's items from being drawn by a sprite layer, or nothing. The layer draws pictures in their
+// plain colours and whole, and its entries hold only what clips move: place, rotation, scale and opacity.
+std::string NotBatchable(const QQuickItem& item, const QQuickItem& root) {
+  const std::string where =
+      item.objectName().isEmpty() ? std::string(item.metaObject()->className()) : item.objectName().toStdString();
+  if (IsPicture(item)) {
+    if (item.property("fillAmount").toReal() != 1) return where + " is filled in part";
+    if (item.property("color").value<QColor>() != QColor(Qt::white) ||
+        item.property("gradientTop").value<QColor>().isValid() || item.property("greyed").toBool()) {
+      return where + " is coloured";
+    }
+  } else if (!IsPlain(item)) {
+    return where + " is no picture";
+  }
+  for (QObject* child : item.children()) {
+    if (qobject_cast<Prefab*>(child)) return where + " declares a prefab";
+    const auto* clips = qobject_cast<const ClipsDeclaration*>(child);
+    if (!clips) continue;
+    for (const ClipDeclaration* clip : clips->ClipList()) {
+      for (const TrackDeclaration* track : clip ? clip->TrackList() : QList<TrackDeclaration*>()) {
+        if (!track || !track->Target()) continue;
+        const QQuickItem& target = *track->Target();
+        if (&target != &root && (target.objectName().isEmpty() || !root.isAncestorOf(&target))) {
+          return where + "'s clips move an item that is no node of the template";
+        }
+        static const QStringList kMoved = {"x", "y", "rotation", "scale", "opacity"};
+        if (!kMoved.contains(track->Property())) return where + "'s clips move its " + track->Property().toStdString();
+      }
+    }
+  }
+  for (const QQuickItem* child : item.childItems()) {
+    if (std::string reason = NotBatchable(*child, root); !reason.empty()) return reason;
+  }
+  return {};
+}
+
+// What the item holds, for its entry.
+SpriteLayer::Entry EntryOf(const QQuickItem& item) {
+  static const Vec2 kOrigins[] = {{0, 0},    {0.5f, 0}, {1, 0},    {0, 0.5f}, {0.5f, 0.5f},
+                                  {1, 0.5f}, {0, 1},    {0.5f, 1}, {1, 1}};
+  SpriteLayer::Entry entry;
+  entry.place = {item.x(), item.y()};
+  entry.size = {item.width(), item.height()};
+  entry.origin = kOrigins[std::clamp(static_cast<int>(item.transformOrigin()), 0, 8)];
+  entry.rotation = static_cast<float>(item.rotation());
+  entry.scale = static_cast<float>(item.scale());
+  entry.z = static_cast<float>(item.z());
+  entry.opacity = static_cast<float>(item.opacity());
+  entry.visible = item.isVisible();
+  return entry;
+}
+
+ui::SpriteLayerItem::Look LookOf(const QQuickItem& picture) {
+  ui::SpriteLayerItem::Look look;
+  const QString glyph = picture.property("glyph").toString();
+  const QString source = picture.property("source").toString();
+  look.source = source;
+  look.glyph = glyph;
+  if (!glyph.isEmpty()) {
+    look.artwork = ui::Artwork::FromGlyph(glyph);
+  } else if (!source.isEmpty()) {
+    // The picture item has told of a picture that is not there.
+    Log::Guard([&] { look.artwork = ui::PictureLibrary::Get().Find(source.toStdString()); });
+  }
+  look.mode = static_cast<ui::PictureItem::Mode>(picture.property("mode").toInt());
+  look.effects = {.mirror = picture.property("mirror").toBool(),
+                  .flash = picture.property("flash").toReal(),
+                  .ice = picture.property("ice").toReal(),
+                  .frost = picture.property("frost").toReal()};
+  look.texture_offset = picture.property("textureOffset").toPointF();
+  look.presence = picture.property("presence").toReal();
+  return look;
+}
 
 }  // namespace
 
@@ -59,6 +147,31 @@ class TemplateBuilder {
     Gather(*node, item);
     if (!shown) item.setVisible(false);
     return node;
+  }
+
+  // The same for an instance that a sprite layer draws: each node and each picture an entry below `parent`, in
+  // place of the items, which go once the instance is built.
+  std::unique_ptr<Node> BuildEntry(QQuickItem& item, std::string name, ui::SpriteLayerItem& layer,
+                                   SpriteLayer::Id parent) {
+    const bool shown = item.isVisible();
+    if (!shown) item.setVisible(true);
+    const SpriteLayer::Id id = layer.Layer().Add(parent);
+    std::unique_ptr<Node> node(new Node(std::make_unique<Pose>(LayerEntry{&layer, id}), std::move(name)));
+    tree_.Know(item, *node);
+    built_items_.push_back(&item);
+    node->active_self_ = shown;
+    Dress(*node, item);
+    ReadEntry(layer, id, item, shown);
+    node->pose_->Changed();
+    GatherEntries(*node, item, layer, id, true);
+    if (!shown) item.setVisible(false);
+    return node;
+  }
+
+  // The items that the layer draws in place of, which then go: no node knows them any longer.
+  void ForgetItems() {
+    for (const QQuickItem* item : built_items_) tree_.Forget(item);
+    built_items_.clear();
   }
 
   // Makes the instance a child of `into`, where its hooks run.
@@ -87,17 +200,49 @@ class TemplateBuilder {
     if (const NodeAttached* attached = NodeAttached::Of(item)) {
       node.tag_ = attached->tag.toStdString();
       node.layer_ = static_cast<Layer>(attached->layer);
-      pose.Transform().pivot = attached->pivot;
+      pose.values.pivot = attached->pivot;
       if (attached->has_order) node.sorting_order_ = attached->order;
     }
-    PoseTransform& transform = pose.Transform();
-    transform.scale = Vec3(static_cast<float>(item.scale()), static_cast<float>(item.scale()), 1);
+    PoseValues& values = pose.values;
+    values.scale = Vec3(static_cast<float>(item.scale()), static_cast<float>(item.scale()), 1);
     item.setScale(1);
-    transform.euler = {0, 0, static_cast<float>(-item.rotation())};
-    transform.rotation = FromEuler(transform.euler);
+    values.euler = {0, 0, static_cast<float>(-item.rotation())};
+    values.rotation = FromEuler(values.euler);
     item.setRotation(0);
     pose.z = static_cast<float>(-item.z());
-    transform.Changed();
+    pose.Changed();
+  }
+
+  // What an entry holds of its item, and the picture that it shows.
+  static void ReadEntry(ui::SpriteLayerItem& layer, SpriteLayer::Id id, const QQuickItem& item, bool shown) {
+    SpriteLayer::Entry& entry = layer.Layer().Edit(id);
+    entry = EntryOf(item);
+    entry.visible = shown;
+    if (IsPicture(item)) layer.SetLook(id, LookOf(item));
+  }
+
+  // Gather for an instance that a layer draws: a picture of no node of its own is an entry all the same.
+  void GatherEntries(Node& node, QQuickItem& item, ui::SpriteLayerItem& layer, SpriteLayer::Id id, bool own) {
+    if (const NodeAttached* attached = NodeAttached::Of(item); attached && !attached->widget.isEmpty() && own) {
+      parts_.emplace_back(&node, attached);
+    }
+    for (QObject* child : item.children()) {
+      if (qobject_cast<Behaviour*>(child) || IsClips(*child)) parts_.emplace_back(&node, child);
+    }
+    for (QQuickItem* child : item.childItems()) {
+      if (child->objectName().isEmpty()) {
+        const bool shown = child->isVisible();
+        if (!shown) child->setVisible(true);
+        const SpriteLayer::Id picture = layer.Layer().Add(id);
+        ReadEntry(layer, picture, *child, shown);
+        GatherEntries(node, *child, layer, picture, false);
+        if (!shown) child->setVisible(false);
+        continue;
+      }
+      std::unique_ptr<Node> child_node = BuildEntry(*child, child->objectName().toStdString(), layer, id);
+      child_node->parent_ = &node;
+      node.children_.push_back(std::move(child_node));
+    }
   }
 
   void Gather(Node& node, QQuickItem& item) {
@@ -217,6 +362,7 @@ class TemplateBuilder {
 
   Tree& tree_;
   std::vector<std::pair<Ref<Node>, const QObject*>> parts_;
+  std::vector<const QQuickItem*> built_items_;
 };
 
 TemplatePtr Template::Load(const std::string& file) {
@@ -251,14 +397,37 @@ Node& Template::Instantiate(Node* parent) const {
     throw std::runtime_error(Format("the template {0} makes no item: {1}", name_, ErrorsOf(*component)));
   }
   QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-  // Anchors to the parent resolve when the creation completes. The parent owns the item, as Qt owns its children.
-  item->setParent(&into.Item());
-  item->setParentItem(&into.Item());
+  // Anchors to the parent resolve when the creation completes. The parent owns the item, as Qt owns its children. A
+  // parent that a sprite layer draws has no item: an instance below it is drawn by that layer too, and its items
+  // are made where templates are built, and go.
+  const bool drawn_by_layer = into.Body().IsEntry();
+  QQuickItem& holder = drawn_by_layer ? tree.Staging() : into.Item();
+  item->setParent(&holder);
+  item->setParentItem(&holder);
   component->completeCreate();
 
   // Below a hidden parent every item would seem hidden.
   const bool staged = !into.ActiveInHierarchy();
   if (staged) item->setParentItem(&tree.Staging());
+  if (const NodeAttached* attached = NodeAttached::Of(*item); attached && attached->batched) {
+    if (const std::string reason = NotBatchable(*item, *item); !reason.empty()) {
+      Log::Error("the template {0} is drawn with items, as {1}", name_, reason);
+    } else {
+      TemplateBuilder builder(tree);
+      ui::SpriteLayerItem& layer = drawn_by_layer ? into.Body().Layer() : into.Body().ChildLayer();
+      std::unique_ptr<Node> root =
+          builder.BuildEntry(*item, name_ + "(Clone)", layer, drawn_by_layer ? into.Body().Id() : SpriteLayer::kLayer);
+      builder.Attach();
+      builder.ForgetItems();
+      delete item;
+      return TemplateBuilder::Place(std::move(root), into);
+    }
+  }
+  if (drawn_by_layer) {
+    delete item;
+    throw std::logic_error(Format(
+        "the template {0} has items and cannot be placed below {1}, which a sprite layer draws", name_, into.Path()));
+  }
   TemplateBuilder builder(tree);
   std::unique_ptr<Node> root = builder.Build(*item, name_ + "(Clone)");
   if (staged) item->setParentItem(&into.Item());

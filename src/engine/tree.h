@@ -40,6 +40,8 @@ class Tree {
   std::unique_ptr<Node> Wrap(QQuickItem& item, std::string name);
   Node* NodeOf(const QQuickItem* item) const { return nodes_.value(item, nullptr); }
   void Forget(const QQuickItem* item) { nodes_.remove(item); }
+  // The node of an item that a sprite layer draws in its place, while its template is built.
+  void Know(const QQuickItem& item, Node& node) { nodes_.insert(&item, &node); }
   size_t NodeCount() const { return static_cast<size_t>(nodes_.size()); }
 
   // Hooks.

@@ -59,9 +59,11 @@
 #include "base/log.h"
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/qt/pose.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/qt/picture_library.h"
 #include "engine/widgets/qt/raster_item.h"
+#include "engine/widgets/qt/sprite_layer_item.h"
 #include "framework/core/singleton.h"
 #include "room/scene/bullet_spawn.h"
 #include "room/scene/fish_spawn.h"
@@ -248,7 +250,10 @@ class BareWindow {
 std::vector<QQuickItem*> PictureItemsOnShow() {
   std::vector<QQuickItem*> shown;
   for (const Ref<ui::Image>& image : Engine::Get().Root().GetInChildren<ui::Image>()) {
-    if (image && image->GetNode().ActiveInHierarchy()) shown.push_back(&image->GetNode().Item());
+    // The pictures that a sprite layer draws are found in its item.
+    if (image && image->GetNode().ActiveInHierarchy() && !image->GetNode().Body().IsEntry()) {
+      shown.push_back(&image->GetNode().Item());
+    }
   }
   return shown;
 }
@@ -262,7 +267,11 @@ class PictureSet {
     if (!raster || item.width() <= 0 || item.height() <= 0) return std::nullopt;
     const qreal density = raster->Density() > 0 ? raster->Density() : 1;
     const QSize size(std::max(1, qRound(item.width() * density)), std::max(1, qRound(item.height() * density)));
-    const std::string source = item.property("source").toString().toStdString();
+    return Find(item.property("source").toString().toStdString(), size);
+  }
+
+  // The picture of that resource path at that size.
+  std::optional<int32_t> Find(const std::string& source, QSize size) {
     const std::string key = source + "|" + std::to_string(size.width()) + "x" + std::to_string(size.height());
     auto known = index_.find(key);
     if (known == index_.end()) {
@@ -362,6 +371,7 @@ class PictureRecording {
   };
 
   void Place(const QQuickItem& item, qreal opacity) {
+    if (const auto* layer = qobject_cast<const ui::SpriteLayerItem*>(&item)) return PlaceLayer(*layer, opacity);
     if (!wanted_.contains(&item)) return;
     const qreal shown = DrawnOpacity(item, opacity);
     if (shown < 1.0 / 255) return;
@@ -375,6 +385,23 @@ class PictureRecording {
       placed.corners[2 * i + 1] = static_cast<float>(corners[i].y());
     }
     frames_.back().push_back(placed);
+  }
+
+  // A sprite layer's pictures, in the order in which it drew them.
+  void PlaceLayer(const ui::SpriteLayerItem& layer, qreal opacity) {
+    for (const ui::SpriteLayerItem::Drawn& drawn : layer.LastDrawn()) {
+      const qreal shown = opacity * drawn.opacity;
+      if (shown < 1.0 / 255) continue;
+      const std::optional<int32_t> picture = pictures_.Find(drawn.look->source.toStdString(), drawn.pixels);
+      if (!picture) continue;
+      Placed placed{.picture = *picture, .opacity = static_cast<float>(shown)};
+      for (size_t i = 0; i < 4; ++i) {
+        const QPointF corner = layer.mapToScene(drawn.corners[i]);
+        placed.corners[2 * i] = static_cast<float>(corner.x());
+        placed.corners[2 * i + 1] = static_cast<float>(corner.y());
+      }
+      frames_.back().push_back(placed);
+    }
   }
 
   std::set<const QQuickItem*> wanted_;
@@ -1402,6 +1429,9 @@ int Run(int argc, char** argv) {
       for (auto& layer : layers) layer->Record();
     }
     pictures = PictureItemsOnShow().size();
+    for (const ui::SpriteLayerItem* layer : window.contentItem()->findChildren<ui::SpriteLayerItem*>()) {
+      if (layer->isVisible()) pictures += layer->LastDrawn().size();
+    }
     recorded_pictures = recording.Pictures();
     sdl_pictures = recording.MeanPerFrame();
     const std::filesystem::path recorded = scratch.Path() / "pictures";

@@ -2,28 +2,35 @@
 
 #include <stdexcept>
 
+#include "engine/sprite_layer.h"
+#include "engine/widgets/qt/sprite_layer_item.h"
+
 namespace coral {
 
+bool PoseValues::IsIdentity() const {
+  return offset.x == 0 && offset.y == 0 && scale == Vec3(1) && rotation == kNoRotation;
+}
+
 PoseTransform::PoseTransform(QQuickItem& item) : QQuickTransform(&item), item_(&item) { appendToItem(&item); }
+
+void PoseTransform::Set(const PoseValues& values) {
+  values_ = values;
+  update();
+}
 
 void PoseTransform::applyTo(QMatrix4x4* matrix) const {
   // Most nodes are never posed, and Qt asks every item's transforms whenever it maps or draws the item: a pose that
   // does nothing leaves the matrix as it is, and its type too, so that Qt keeps to its cheaper paths for it.
-  if (!item_ || IsIdentity()) return;
-  const qreal px = pivot.x() * item_->width();
-  const qreal py = pivot.y() * item_->height();
-  // The turn in three dimensions, seen by an orthographic camera: only its x-y part shows. Item coordinates run y down.
-  const glm::mat3 turn = glm::mat3_cast(rotation);
-  const float a = turn[0][0] * scale.x;
-  const float b = -turn[1][0] * scale.y;
-  const float c = -turn[0][1] * scale.x;
-  const float d = turn[1][1] * scale.y;
+  if (!item_ || values_.IsIdentity()) return;
+  const qreal px = values_.pivot.x() * item_->width();
+  const qreal py = values_.pivot.y() * item_->height();
+  const auto [a, b, c, d] = PoseLinear(values_.rotation, values_.scale);
   QMatrix4x4 linear(a, b, 0, 0,  //
                     c, d, 0, 0,  //
                     0, 0, 1, 0,  //
                     0, 0, 0, 1);
   QMatrix4x4 pose;
-  pose.translate(static_cast<float>(offset.x + px), static_cast<float>(-offset.y + py));
+  pose.translate(static_cast<float>(values_.offset.x + px), static_cast<float>(-values_.offset.y + py));
   pose *= linear;
   pose.translate(static_cast<float>(-px), static_cast<float>(-py));
   // Built from a general matrix, the pose would be taken for one, and so would every item below it: its type follows
@@ -32,27 +39,80 @@ void PoseTransform::applyTo(QMatrix4x4* matrix) const {
   *matrix *= pose;
 }
 
-bool PoseTransform::IsIdentity() const {
-  return offset.x == 0 && offset.y == 0 && scale == Vec3(1) && rotation == kNoRotation;
-}
-
 Pose::Pose(QQuickItem& item) : item_(&item), transform_(new PoseTransform(item)) {}
+
+Pose::Pose(LayerEntry entry) : entry_(std::move(entry)) {}
 
 Pose::~Pose() = default;
 
 QQuickItem& Pose::Item() const {
+  if (IsEntry()) throw std::logic_error("the node is drawn by a sprite layer and has no item");
   if (!item_) throw std::logic_error("the node's item has been deleted");
   return *item_;
 }
 
+ui::SpriteLayerItem& Pose::Layer() const {
+  if (!entry_.layer) throw std::logic_error("the node's sprite layer has been deleted");
+  return *entry_.layer;
+}
+
+const SpriteLayer::Entry& Pose::Entry() const { return Layer().Layer().Get(entry_.id); }
+
+SpriteLayer::Entry& Pose::EditEntry() const {
+  ui::SpriteLayerItem& layer = Layer();
+  layer.Changed();
+  return layer.Layer().Edit(entry_.id);
+}
+
 void Pose::DeleteItem() {
+  if (IsEntry()) {
+    // What was below it went first, each node with its own entry; the pictures of no node go with it.
+    if (entry_.layer && entry_.layer->Layer().Contains(entry_.id)) {
+      entry_.layer->Layer().Remove(entry_.id);
+      entry_.layer->Changed();
+    }
+    entry_ = {};
+    return;
+  }
   // Taken out of its parent first, the item's bindings to that parent would run once more and fail.
   delete item_.data();
 }
 
-QPointF Pose::PivotPoint() const {
-  if (!item_) return {};
-  return {transform_->pivot.x() * item_->width(), transform_->pivot.y() * item_->height()};
+void Pose::Changed() {
+  if (IsEntry()) {
+    SpriteLayer::Entry& entry = EditEntry();
+    entry.pose_offset = values.offset;
+    entry.pose_linear = PoseLinear(values.rotation, values.scale);
+    entry.pivot = {static_cast<float>(values.pivot.x()), static_cast<float>(values.pivot.y())};
+  } else if (transform_) {
+    transform_->Set(values);
+  }
 }
+
+QSizeF Pose::Size() const {
+  if (IsEntry()) {
+    const Vec2 size = Entry().size;
+    return {size.x, size.y};
+  }
+  return item_ ? item_->size() : QSizeF();
+}
+
+QPointF Pose::PivotPoint() const {
+  const QSizeF size = Size();
+  return {values.pivot.x() * size.width(), values.pivot.y() * size.height()};
+}
+
+ui::SpriteLayerItem& Pose::ChildLayer() {
+  if (!child_layer_) {
+    QQuickItem& item = Item();
+    // In the item's own coordinates, which are then the layer's; it draws above the item's own picture.
+    child_layer_ = new ui::SpriteLayerItem;
+    child_layer_->setParent(&item);
+    child_layer_->setParentItem(&item);
+  }
+  return *child_layer_;
+}
+
+QTransform ToQTransform(const Affine& affine) { return {affine.a, affine.b, affine.c, affine.d, affine.tx, affine.ty}; }
 
 }  // namespace coral

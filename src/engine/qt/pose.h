@@ -1,4 +1,5 @@
-// A node's Qt side: its item, and the transform that poses the item without disturbing its anchors or layout.
+// A node's Qt side: its item, and the transform that poses the item without disturbing its anchors or layout; or,
+// for a node without an item, its entry in the sprite layer that draws it.
 #pragma once
 
 #include <QMatrix4x4>
@@ -6,25 +7,19 @@
 #include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
+#include <QTransform>
 
 #include "base/geometry.h"
+#include "engine/sprite_layer.h"
 
 namespace coral {
 
-// Offset, scale and turn about the pivot. It is applied before the item's own scale and rotation, so that a clip or
-// a binding that changes those adds to what the code sets.
-class PoseTransform : public QQuickTransform {
-  Q_OBJECT
+namespace ui {
+class SpriteLayerItem;
+}
 
- public:
-  explicit PoseTransform(QQuickItem& item);
-
-  void applyTo(QMatrix4x4* matrix) const override;
-  // No offset, scale or turn: the pivot then changes nothing either.
-  bool IsIdentity() const;
-  void Changed() { update(); }
-  QQuickItem* Target() const { return item_; }
-
+// What the node's code sets: offset, scale and turn about the pivot.
+struct PoseValues {
   // In canvas units, y up.
   Vec2 offset{0};
   Vec3 scale{1};
@@ -32,27 +27,67 @@ class PoseTransform : public QQuickTransform {
   Vec3 euler{0};
   // Fractions of the size, from the top left.
   QPointF pivot{0.5, 0.5};
+
+  // No offset, scale or turn: the pivot then changes nothing either.
+  bool IsIdentity() const;
+};
+
+// The pose applied to an item before its own scale and rotation, so that a clip or a binding that changes those adds
+// to what the code sets.
+class PoseTransform : public QQuickTransform {
+  Q_OBJECT
+
+ public:
+  explicit PoseTransform(QQuickItem& item);
+
+  void applyTo(QMatrix4x4* matrix) const override;
+  void Set(const PoseValues& values);
+  QQuickItem* Target() const { return item_; }
+  const PoseValues& Values() const { return values_; }
+
   // The item's size when its pivot was last kept in place.
   QSizeF placed_size;
 
  private:
   QPointer<QQuickItem> item_;
+  PoseValues values_;
+};
+
+// Where an itemless node is drawn: its layer's item and its entry there.
+struct LayerEntry {
+  QPointer<ui::SpriteLayerItem> layer;
+  SpriteLayer::Id id = SpriteLayer::kLayer;
 };
 
 class Pose {
  public:
   explicit Pose(QQuickItem& item);
+  explicit Pose(LayerEntry entry);
   ~Pose();
 
-  // Throws once Qt has deleted the item.
+  // Throws once Qt has deleted the item, and for a node that has none.
   QQuickItem& Item() const;
   bool HasItem() const { return !item_.isNull(); }
-  PoseTransform& Transform() const { return *transform_; }
-  // Deletes the item with everything in it, if Qt has not.
+  // Whether the node is drawn by a layer instead, which is then there.
+  bool IsEntry() const { return entry_.id != SpriteLayer::kLayer; }
+  ui::SpriteLayerItem& Layer() const;
+  SpriteLayer::Id Id() const { return entry_.id; }
+  void MoveEntry(LayerEntry entry) { entry_ = std::move(entry); }
+  const SpriteLayer::Entry& Entry() const;
+  // For changing the entry: its layer is drawn anew.
+  SpriteLayer::Entry& EditEntry() const;
+  // Deletes the item with everything in it, if Qt has not; takes the entry out of its layer.
   void DeleteItem();
   // Leaves the item to be deleted with an ancestor's.
   void ReleaseItem() { item_ = nullptr; }
+  PoseTransform& Transform() const { return *transform_; }
 
+  // Takes the values to the item's transform or to the entry.
+  void Changed();
+  PoseValues values;
+
+  // The node's size, in canvas units.
+  QSizeF Size() const;
   // Where the pivot is, in the item's own coordinates.
   QPointF PivotPoint() const;
   // The local z, which only sorts: smaller is nearer.
@@ -62,9 +97,16 @@ class Pose {
   bool anchors_released = false;
   bool blocks_pointer = false;
 
+  // The layer that draws the itemless children of this node's item, made on first use.
+  ui::SpriteLayerItem& ChildLayer();
+
  private:
   QPointer<QQuickItem> item_;
   QPointer<PoseTransform> transform_;
+  LayerEntry entry_;
+  QPointer<ui::SpriteLayerItem> child_layer_;
 };
+
+QTransform ToQTransform(const Affine& affine);
 
 }  // namespace coral

@@ -20,6 +20,7 @@ class NodeAttached : public QObject {
   Q_PROPERTY(int order READ Order WRITE SetOrder)
   Q_PROPERTY(bool blocksPointer MEMBER blocks_pointer)
   Q_PROPERTY(QString widget MEMBER widget)
+  Q_PROPERTY(bool batched MEMBER batched)
   QML_ATTACHED(NodeAttached)
 
  public:
@@ -44,6 +45,9 @@ class NodeAttached : public QObject {
   bool has_order = false;
   bool blocks_pointer = false;
   QString widget;
+  // On a template's root: its instances are drawn by the sprite layer of the node they are placed below, where it
+  // can draw all that they hold.
+  bool batched = false;
 };
 
 // Attaches the registered component `type` to the node it stands in; its other properties are the component's fields.

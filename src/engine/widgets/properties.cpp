@@ -4,7 +4,11 @@
 #include <QQuickItem>
 
 #include "base/format.h"
+#include "base/log.h"
 #include "engine/qt/conversions.h"
+#include "engine/qt/pose.h"
+#include "engine/widgets/qt/picture_library.h"
+#include "engine/widgets/qt/sprite_layer_item.h"
 
 namespace coral::ui {
 namespace {
@@ -16,10 +20,74 @@ QMetaProperty Require(const Node& node, const char* name) {
   return type.property(index);
 }
 
+// The picture of a node that a sprite layer draws, which holds what its item held.
+QVariant GetLook(const Node& node, std::string_view name) {
+  const Pose& body = node.Body();
+  const SpriteLayerItem::Look* look = body.Layer().LookOf(body.Id());
+  if (look == nullptr) throw std::logic_error(Format("{0} shows no picture to have a \"{1}\"", node.Path(), name));
+  if (name == "source") return look->source;
+  if (name == "glyph") return look->glyph;
+  if (name == "nativeSize") {
+    return look->artwork ? QPointF(look->artwork->size.width(), look->artwork->size.height()) : QPointF();
+  }
+  if (name == "mirror") return look->effects.mirror;
+  if (name == "flash") return look->effects.flash;
+  if (name == "ice") return look->effects.ice;
+  if (name == "frost") return look->effects.frost;
+  if (name == "presence") return look->presence;
+  if (name == "textureOffset") return look->texture_offset;
+  if (name == "mode") return static_cast<int>(look->mode);
+  // Only whole pictures in their own colours are drawn by a layer.
+  if (name == "fillAmount") return 1.0;
+  if (name == "color") return QColor(Qt::white);
+  throw std::logic_error(Format("{0} has no property \"{1}\"", node.Path(), name));
+}
+
+void SetLook(const Node& node, std::string_view name, const QVariant& value) {
+  const Pose& body = node.Body();
+  SpriteLayerItem& layer = body.Layer();
+  const SpriteLayerItem::Look* known = layer.LookOf(body.Id());
+  if (known == nullptr) throw std::logic_error(Format("{0} shows no picture to have a \"{1}\"", node.Path(), name));
+  SpriteLayerItem::Look look = *known;
+  if (name == "source" || name == "glyph") {
+    (name == "source" ? look.source : look.glyph) = value.toString();
+    // The same path may mean another picture by now.
+    look.artwork = look.glyph.isEmpty() ? nullptr : Artwork::FromGlyph(look.glyph);
+    if (!look.artwork && !look.source.isEmpty()) {
+      const std::string path = look.source.toStdString();
+      Log::Guard([&] { look.artwork = PictureLibrary::Get().Find(path); });
+      if (!look.artwork) Log::Error("there is no picture \"{0}\"", path);
+    }
+  } else if (name == "mirror") {
+    look.effects.mirror = value.toBool();
+  } else if (name == "flash") {
+    look.effects.flash = value.toReal();
+  } else if (name == "ice") {
+    look.effects.ice = value.toReal();
+  } else if (name == "frost") {
+    look.effects.frost = value.toReal();
+  } else if (name == "presence") {
+    look.presence = value.toReal();
+  } else if (name == "textureOffset") {
+    look.texture_offset = value.toPointF();
+  } else if ((name == "fillAmount" && value.toReal() == 1) ||
+             (name == "color" && value.value<QColor>() == QColor(Qt::white))) {
+    return;
+  } else {
+    throw std::logic_error(Format("{0}, which a sprite layer draws, cannot change its \"{1}\"", node.Path(), name));
+  }
+  layer.SetLook(body.Id(), std::move(look));
+}
+
 }  // namespace
 
-QVariant Properties::Get(const char* name) const { return Require(node_, name).read(&node_.Item()); }
+QVariant Properties::Get(const char* name) const {
+  if (node_.Body().IsEntry()) return GetLook(node_, name);
+  return Require(node_, name).read(&node_.Item());
+}
+
 void Properties::Set(const char* name, const QVariant& value) const {
+  if (node_.Body().IsEntry()) return SetLook(node_, name, value);
   Require(node_, name).write(&node_.Item(), value);
 }
 

@@ -21,10 +21,11 @@ DensityWatch::DensityWatch(QQuickWindow& window) : QObject(&window), window_(win
   connect(&window, &QQuickWindow::afterAnimating, this, &DensityWatch::CheckSome);
 }
 
-qreal DensityWatch::DensityOf(const QQuickItem& item) const {
+qreal DensityWatch::DensityOf(const QQuickItem& item) const { return DensityAt(item.itemTransform(nullptr, nullptr)); }
+
+qreal DensityWatch::DensityAt(const QTransform& to_window) const {
   const Vec2 screen = Screen::Size();
   const qreal fit = std::min(std::max(window_.width(), 1) / screen.x, std::max(window_.height(), 1) / screen.y);
-  const QTransform to_window = item.itemTransform(nullptr, nullptr);
   const qreal scale =
       std::max(std::hypot(to_window.m11(), to_window.m12()), std::hypot(to_window.m21(), to_window.m22()));
   const qreal zoom = qBound(1.0, std::round(scale / fit / kZoomStep) * kZoomStep, kMaxZoom);

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <QQuickWindow>
+#include <QTransform>
 #include <vector>
 
 namespace coral::ui {
@@ -17,6 +18,8 @@ class DensityWatch : public QObject {
 
   // The pixels to a canvas unit that suit the item as it is shown now.
   qreal DensityOf(const QQuickItem& item) const;
+  // The same for whatever that transform takes to the window's coordinates.
+  qreal DensityAt(const QTransform& to_window) const;
   void Watch(RasterItem& item);
 
  private:

@@ -20,6 +20,8 @@ class FillableItem : public RasterItem {
 
   qreal FillAmount() const { return amount_; }
   void SetFillAmount(qreal amount);
+  // Cuts the patches to what lies inside the window.
+  static void Clip(Patches& patches, const QRectF& window);
 
  Q_SIGNALS:
   void fillAmountChanged();
@@ -31,7 +33,6 @@ class FillableItem : public RasterItem {
   QRectF Filled(QRectF whole) const;
   // Cuts away what the fill leaves out of a drawing that covers `whole`.
   void CutToFill(Drawing& drawing, const QRectF& whole) const;
-  static void Clip(Patches& patches, const QRectF& window);
 
  private:
   qreal amount_ = 1;

@@ -69,17 +69,16 @@ void PictureItem::SuggestSize() {
 
 RasterItem::Drawing PictureItem::Draw() {
   if (!artwork_ || size().isEmpty() || FillAmount() == 0) return {};
-  QRectF frame = boundingRect();
-  if (mode_ != Stretch) {
-    frame.setSize(artwork_->size.scaled(size(), mode_ == Fit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding));
-    frame.moveCenter(boundingRect().center());
-  }
+  const QRectF frame = PictureFrame(artwork_->size, boundingRect(), mode_);
   const QSize pixels = Pixels(frame.size());
+  const PictureEffects effects{mirror_, flash_, ice_, frost_};
   Drawing drawing{
-      .key = artwork_->key + QString::asprintf("|%d %d %d %.1f %.1f %.1f", pixels.width(), pixels.height(), mirror_,
-                                               flash_, ice_, frost_),
-      .render = [this, pixels] { return Render(pixels); },
-      .patches = Repeat(frame),
+      .key = PictureKey(*artwork_, pixels, effects),
+      .render =
+          [this, pixels, effects] {
+            return RenderPicture(*artwork_, pixels, effects, [this](QImage& image) { Tint(image, 0, image.height()); });
+          },
+      .patches = RepeatPicture(frame, offset_),
       .opacity = qBound(0.0, presence_, 1.0),
   };
   const QRectF shown = frame & boundingRect();
@@ -88,25 +87,39 @@ RasterItem::Drawing PictureItem::Draw() {
   return drawing;
 }
 
-QImage PictureItem::Render(QSize pixels) const {
-  QImage image = artwork_->render(pixels);
-  if (mirror_) image.mirror(true, false);
-  Tint(image, 0, image.height());
-  Wash(image, kIceColor, ice_ * kIceWash);
-  Wash(image, Qt::white, frost_ * kFrostWash);
-  Wash(image, kFlashColor, flash_ * kFlashWash);
+QRectF PictureFrame(QSizeF picture, const QRectF& bounds, PictureItem::Mode mode) {
+  if (mode == PictureItem::Stretch) return bounds;
+  QRectF frame(QPointF(), picture.scaled(bounds.size(), mode == PictureItem::Fit ? Qt::KeepAspectRatio
+                                                                                 : Qt::KeepAspectRatioByExpanding));
+  frame.moveCenter(bounds.center());
+  return frame;
+}
+
+QString PictureKey(const Artwork& artwork, QSize pixels, const PictureEffects& effects) {
+  return artwork.key + QString::asprintf("|%d %d %d %.1f %.1f %.1f", pixels.width(), pixels.height(), effects.mirror,
+                                         effects.flash, effects.ice, effects.frost);
+}
+
+QImage RenderPicture(const Artwork& artwork, QSize pixels, const PictureEffects& effects,
+                     const std::function<void(QImage&)>& tint) {
+  QImage image = artwork.render(pixels);
+  if (effects.mirror) image.mirror(true, false);
+  if (tint) tint(image);
+  Wash(image, kIceColor, effects.ice * kIceWash);
+  Wash(image, Qt::white, effects.frost * kFrostWash);
+  Wash(image, kFlashColor, effects.flash * kFlashWash);
   return image;
 }
 
 // Enough copies of the picture to cover the frame once the offset has moved them left and down.
-RasterItem::Patches PictureItem::Repeat(const QRectF& frame) const {
-  if (offset_.isNull()) return {{kWhole, frame}};
+RasterItem::Patches RepeatPicture(const QRectF& frame, QPointF offset) {
+  if (offset.isNull()) return {{RasterItem::kWhole, frame}};
   const auto fraction = [](qreal number) { return number - std::floor(number); };
-  Patches patches;
+  RasterItem::Patches patches;
   for (const int column : {0, 1}) {
     for (const int row : {0, 1}) {
-      patches.append({kWhole, frame.translated((column - fraction(offset_.x())) * frame.width(),
-                                               (fraction(offset_.y()) - row) * frame.height())});
+      patches.append({RasterItem::kWhole, frame.translated((column - fraction(offset.x())) * frame.width(),
+                                                           (fraction(offset.y()) - row) * frame.height())});
     }
   }
   return patches;

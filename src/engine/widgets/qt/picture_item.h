@@ -1,10 +1,20 @@
 // Shows the picture of a resource path, or an emoji.
 #pragma once
 
+#include <functional>
+
 #include "engine/widgets/qt/artwork.h"
 #include "engine/widgets/qt/fillable_item.h"
 
 namespace coral::ui {
+
+// What a picture's pixels show besides the picture itself. Each amount from 0 to 1.
+struct PictureEffects {
+  bool mirror = false;
+  qreal flash = 0;
+  qreal ice = 0;
+  qreal frost = 0;
+};
 
 class PictureItem : public FillableItem {
   Q_OBJECT
@@ -41,8 +51,6 @@ class PictureItem : public FillableItem {
   Drawing Draw() override;
   void Load();
   void SuggestSize();
-  QImage Render(QSize pixels) const;
-  Patches Repeat(const QRectF& frame) const;
 
   QString source_;
   QString glyph_;
@@ -55,5 +63,14 @@ class PictureItem : public FillableItem {
   qreal frost_ = 0;
   qreal presence_ = 1;
 };
+
+// What the picture item draws, for whatever else draws pictures as it does: its rectangle within the item's, as the
+// mode fits the picture's own size into it; the texture's key, but for the colour; the pixels, coloured by `tint`
+// between the mirroring and the washes; and the copies that cover the frame once a texture offset has moved them.
+QRectF PictureFrame(QSizeF picture, const QRectF& bounds, PictureItem::Mode mode);
+QString PictureKey(const Artwork& artwork, QSize pixels, const PictureEffects& effects);
+QImage RenderPicture(const Artwork& artwork, QSize pixels, const PictureEffects& effects,
+                     const std::function<void(QImage&)>& tint);
+RasterItem::Patches RepeatPicture(const QRectF& frame, QPointF offset);
 
 }  // namespace coral::ui

@@ -43,8 +43,10 @@ void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
   if (now.size() != before.size()) update();
 }
 
-QSize RasterItem::Pixels(QSizeF size) const {
-  const auto side = [this](qreal units) { return qRound(qBound<qreal>(1, units * density_, kMaxTextureSide)); };
+QSize RasterItem::Pixels(QSizeF size) const { return PixelsAt(size, density_); }
+
+QSize RasterItem::PixelsAt(QSizeF size, qreal density) {
+  const auto side = [density](qreal units) { return qRound(qBound<qreal>(1, units * density, kMaxTextureSide)); };
   return {side(size.width()), side(size.height())};
 }
 
@@ -58,10 +60,13 @@ void RasterItem::Tint(QImage& image, qreal top, qreal bottom) const {
   }
 }
 
+QString RasterItem::ColourKey(const QColor& top, const QColor& bottom, bool greyed) {
+  return QString::asprintf("|%x %x %d", top.rgba(), bottom.rgba(), greyed);
+}
+
 QString RasterItem::ColourKey() const {
-  const QRgb top = HasGradient() ? gradient_top_.rgba() : color_.rgb();
-  const QRgb bottom = HasGradient() ? gradient_bottom_.rgba() : color_.rgb();
-  return QString::asprintf("|%x %x %d", top, bottom, greyed_);
+  if (HasGradient()) return ColourKey(gradient_top_, gradient_bottom_, greyed_);
+  return ColourKey(Ink(), Ink(), greyed_);
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {

@@ -23,12 +23,6 @@ class RasterItem : public QQuickItem {
   // The pixels to a canvas unit with which it was last drawn.
   qreal Density() const { return density_; }
 
- Q_SIGNALS:
-  void colorChanged();
-  void greyedChanged();
-  void lookChanged();
-
- protected:
   // A piece of the texture, in fractions of its size, and where in the item it goes.
   struct Patch {
     QRectF source;
@@ -36,7 +30,17 @@ class RasterItem : public QQuickItem {
   };
   using Patches = QVarLengthArray<Patch, 4>;
   static constexpr QRectF kWhole{0, 0, 1, 1};
+  // The size of a texture for that many canvas units at that many pixels to a unit.
+  static QSize PixelsAt(QSizeF size, qreal density);
+  // What the texture's key adds for the colour, so that all that draws one look shares one texture.
+  static QString ColourKey(const QColor& top, const QColor& bottom, bool greyed);
 
+ Q_SIGNALS:
+  void colorChanged();
+  void greyedChanged();
+  void lookChanged();
+
+ protected:
   struct Drawing {
     // Names all that `render` depends on, but for this class's own properties.
     QString key;

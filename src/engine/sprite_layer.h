@@ -1,0 +1,132 @@
+// The places, depths and opacities of many pictures in plain arrays, for one item to draw them all: the fish's,
+// bullets' and nets' parts, which as one item each cost the scene graph far more than their pictures.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "base/geometry.h"
+
+namespace coral {
+
+// A transform of the plane: x' = a x + c y + tx, y' = b x + d y + ty.
+struct Affine {
+  float a = 1;
+  float b = 0;
+  float c = 0;
+  float d = 1;
+  float tx = 0;
+  float ty = 0;
+
+  static Affine Translation(float x, float y) { return {1, 0, 0, 1, x, y}; }
+  // The identity for one that cannot be turned back, a scale of 0.
+  Affine Inverted(bool* invertible = nullptr) const;
+  // `inner` first, then this.
+  Affine operator*(const Affine& inner) const;
+  Vec2 Map(Vec2 point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
+  // The longer of the two axes' lengths.
+  float LargestScale() const;
+  friend bool operator==(const Affine&, const Affine&) = default;
+};
+
+// What a node's pose does about its pivot, a turn in three dimensions seen by an orthographic camera and a scale,
+// in coordinates that run y down: x' = m[0] x + m[1] y, y' = m[2] x + m[3] y.
+std::array<float, 4> PoseLinear(Quat rotation, Vec3 scale);
+
+class SpriteLayer {
+ public:
+  using Id = int32_t;
+  // The layer itself, as the parent of the instances' roots.
+  static constexpr Id kLayer = -1;
+
+  // What an item holds for its place and looks, in its parent's coordinates, y down.
+  struct Entry {
+    // The item's place, size and the point its own rotation and scale turn about, in fractions of the size.
+    Vec2 place{0};
+    Vec2 size{0};
+    Vec2 origin{0.5f};
+    // Degrees clockwise on the screen, and a factor.
+    float rotation = 0;
+    float scale = 1;
+    // The node's pose, as its pose transform applies it before the rotation and scale: an offset in canvas units,
+    // y up, and the linear part, about the pivot, in fractions of the size from the top left.
+    Vec2 pose_offset{0};
+    std::array<float, 4> pose_linear{1, 0, 0, 1};
+    Vec2 pivot{0.5f};
+    // Sorts among the siblings as an item's z does: smaller is drawn first.
+    float z = 0;
+    float opacity = 1;
+    bool visible = true;
+    // Whether the layer's item draws a picture for it.
+    bool draws = false;
+  };
+
+  // One picture to draw, in the order of drawing.
+  struct Drawn {
+    Id id;
+    // From the entry's coordinates to the layer's.
+    Affine to_layer;
+    // With its parents'.
+    float opacity;
+  };
+
+  // Appended as the parent's last child.
+  Id Add(Id parent, const Entry& entry);
+  Id Add(Id parent);
+  // With everything below it. Its id, and theirs, may come back from a later Add.
+  void Remove(Id id);
+  // Appended as the new parent's last child.
+  void SetParent(Id id, Id parent);
+  // An index out of range means the nearer end.
+  void SetSiblingIndex(Id id, int index);
+  // Right after a sibling.
+  void PlaceAfter(Id id, Id sibling);
+
+  bool Contains(Id id) const;
+  Id Parent(Id id) const { return slots_.at(Index(id)).parent; }
+  const std::vector<Id>& Children(Id id) const;
+  const Entry& Get(Id id) const { return slots_.at(Index(id)).entry; }
+  // For changing it: what depends on it is worked out again when next asked.
+  Entry& Edit(Id id);
+  size_t Count() const { return slots_.size() - free_.size(); }
+
+  // From the entry's coordinates to the layer's, through its parents.
+  Affine ToLayer(Id id) const;
+  // To those of an entry above it, or of the layer for kLayer; to the layer's for one that is not above it.
+  Affine ToAncestor(Id id, Id ancestor) const;
+  // From the entry's coordinates to its parent's.
+  static Affine Local(const Entry& entry);
+
+  // The pictures shown, in the order in which Qt would draw items in the same places: siblings by z and, at equal z,
+  // in their order; the children below their parent's z first, then the parent, then the others. What is hidden, or
+  // below something hidden, is left out.
+  void Draw(std::vector<Drawn>& drawn) const;
+
+ private:
+  struct Slot {
+    Entry entry;
+    Id parent = kLayer;
+    std::vector<Id> children;
+    bool used = false;
+    // When the entry was last changed, and when its map to the layer was worked out.
+    mutable uint64_t changed = 0;
+    mutable uint64_t mapped = 0;
+    mutable Affine to_layer;
+  };
+
+  size_t Index(Id id) const;
+  std::vector<Id>& ChildList(Id parent);
+  void Unlink(Id id);
+  void Free(Id id);
+  void DrawChildren(const std::vector<Id>& children, const Affine& to_layer, float opacity,
+                    std::vector<Drawn>& drawn) const;
+  void DrawEntry(Id id, const Affine& parent_to_layer, float opacity, std::vector<Drawn>& drawn) const;
+
+  std::vector<Slot> slots_;
+  std::vector<Id> free_;
+  std::vector<Id> roots_;
+  uint64_t clock_ = 1;
+};
+
+}  // namespace coral

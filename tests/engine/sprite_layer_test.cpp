@@ -1,0 +1,421 @@
+// A sprite layer places, orders and draws its pictures as Qt places, orders and draws items that hold the same.
+#include "engine/sprite_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QQuickItem>
+#include <QString>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/clip_player.h"
+#include "engine/node.h"
+#include "engine/qt/pose.h"
+#include "engine/template.h"
+#include "engine/widgets/qt/picture_library.h"
+#include "engine/widgets/qt/sprite_layer_item.h"
+#include "engine/widgets/sprite.h"
+#include "tests/harness/engine/engine_test.h"
+#include "tests/support/folders.h"
+
+namespace coral {
+namespace {
+
+using Id = SpriteLayer::Id;
+
+class SpriteLayerTest : public test::EngineTest {};
+
+// What a layer's entry would hold for that item and the pose of its node, as the item itself holds it.
+SpriteLayer::Entry EntryOf(const Node& node) {
+  const QQuickItem& item = node.Item();
+  SpriteLayer::Entry entry;
+  entry.place = {item.x(), item.y()};
+  entry.size = {item.width(), item.height()};
+  if (item.width() > 0 && item.height() > 0) {
+    entry.origin = {item.transformOriginPoint().x() / item.width(), item.transformOriginPoint().y() / item.height()};
+  }
+  entry.rotation = static_cast<float>(item.rotation());
+  entry.scale = static_cast<float>(item.scale());
+  entry.pose_offset = node.Offset();
+  entry.pose_linear = PoseLinear(node.LocalRotation(), node.LocalScale());
+  entry.z = static_cast<float>(item.z());
+  entry.opacity = static_cast<float>(item.opacity());
+  entry.visible = item.isVisible();
+  return entry;
+}
+
+void ExpectSamePlaces(const SpriteLayer& layer, Id id, const Node& node, const Node& root) {
+  const Vec2 size = node.Size();
+  for (const Vec2 point : {Vec2(0), Vec2(size.x, 0), size, Vec2(-13, 27)}) {
+    const QPointF expected = node.Item().mapToItem(&root.Item(), QPointF(point.x, point.y));
+    const Vec2 mapped = layer.ToLayer(id).Map(point);
+    EXPECT_NEAR(mapped.x, expected.x(), 1e-3) << "at " << point.x << ", " << point.y;
+    EXPECT_NEAR(mapped.y, expected.y(), 1e-3) << "at " << point.x << ", " << point.y;
+  }
+}
+
+struct Placing {
+  const char* what;
+  const char* item;
+  // As a clip writes them into the item.
+  float rotation;
+  float scale;
+  // The node's pose.
+  Vec2 offset;
+  Vec3 pose_scale;
+  Vec3 euler;
+};
+
+TEST_F(SpriteLayerTest, AnEntryMapsToTheLayerAsTheItemThatHoldsTheSameMapsToItsParent) {
+  const Placing placings[] = {
+      {"nothing", "x: 0", 0, 1, Vec2(0), Vec3(1), Vec3(0)},
+      {"a place", "x: 40; y: -25", 0, 1, Vec2(0), Vec3(1), Vec3(0)},
+      {"a rotation about the right edge", "x: 10; transformOrigin: Item.Right", -13, 1, Vec2(0), Vec3(1), Vec3(0)},
+      {"a quarter turn about the top", "transformOrigin: Item.Top", 90, 1, Vec2(0), Vec3(1), Vec3(0)},
+      {"a scale about the middle", "x: 0", 0, 1.14f, Vec2(0), Vec3(1), Vec3(0)},
+      {"a pose", "x: 5", 0, 1, {30, -12}, {2, 0.5f, 1}, {0, 0, 35}},
+      {"a pose turned about y, foreshortened", "x: 5", 0, 1, Vec2(0), Vec3(1), {0, 60, 0}},
+      {"a pose and a clip's rotation and scale",
+       "x: -20; y: 8; transformOrigin: Item.Left",
+       25,
+       0.8f,
+       {-7, 9},
+       {1.5f, 1.5f, 1},
+       {0, 0, -110}},
+  };
+  for (const Placing& placing : placings) {
+    SCOPED_TRACE(placing.what);
+    // The same placing for a node and, through its parent's, again for one below it.
+    Node& root = Make(std::string("Item { width: 300; height: 200\n"
+                                  "  Item { objectName: \"outer\"; width: 120; height: 60; ") +
+                      placing.item + "\n    Item { objectName: \"inner\"; width: 40; height: 30; " + placing.item +
+                      " }\n  }\n}");
+    Node& outer = root.Child("outer");
+    Node& inner = root.Child("inner");
+    for (Node* node : {&outer, &inner}) {
+      node->Item().setRotation(placing.rotation);
+      node->Item().setScale(placing.scale);
+      node->SetOffset(placing.offset);
+      node->SetLocalScale(placing.pose_scale);
+      node->SetLocalEuler(placing.euler);
+    }
+    SpriteLayer layer;
+    const Id outer_id = layer.Add(SpriteLayer::kLayer, EntryOf(outer));
+    const Id inner_id = layer.Add(outer_id, EntryOf(inner));
+    ExpectSamePlaces(layer, outer_id, outer, root);
+    ExpectSamePlaces(layer, inner_id, inner, root);
+    root.Destroy();
+    Step();
+  }
+}
+
+TEST_F(SpriteLayerTest, AChangeAboveAnEntryMovesItsMapThoughItWasWorkedOutBefore) {
+  SpriteLayer layer;
+  const Id parent = layer.Add(SpriteLayer::kLayer);
+  const Id child = layer.Add(parent, {.place = {10, 0}});
+  EXPECT_EQ(layer.ToLayer(child).Map(Vec2(0)), Vec2(10, 0));
+  layer.Edit(parent).place = {0, 50};
+  EXPECT_EQ(layer.ToLayer(child).Map(Vec2(0)), Vec2(10, 50));
+  const Id other = layer.Add(SpriteLayer::kLayer, {.place = {100, 100}});
+  layer.SetParent(child, other);
+  EXPECT_EQ(layer.ToLayer(child).Map(Vec2(0)), Vec2(110, 100));
+  EXPECT_THROW(layer.SetParent(other, child), std::logic_error);
+}
+
+// Names the drawn entries in their order of drawing, with their opacities where they are not 1.
+std::string DrawnOrder(const SpriteLayer& layer, const std::vector<std::string>& names) {
+  std::vector<SpriteLayer::Drawn> drawn;
+  layer.Draw(drawn);
+  std::string order;
+  for (const SpriteLayer::Drawn& entry : drawn) {
+    if (!order.empty()) order += " ";
+    order += names.at(static_cast<size_t>(entry.id));
+    if (entry.opacity != 1) order += "@" + std::to_string(entry.opacity).substr(0, 4);
+  }
+  return order;
+}
+
+TEST_F(SpriteLayerTest, PicturesAreDrawnInQtsOrderAndWhatIsHiddenIsLeftOut) {
+  SpriteLayer layer;
+  std::vector<std::string> names;
+  const auto add = [&](Id parent, const char* name, float z, bool draws = true) {
+    names.emplace_back(name);
+    return layer.Add(parent, {.z = z, .draws = draws});
+  };
+  const Id fish = add(SpriteLayer::kLayer, "fish", 0);
+  const Id shadow = add(fish, "shadow", -1);
+  add(shadow, "shadow-edge", 5);
+  add(fish, "body", 0);
+  const Id fin = add(fish, "fin", 2);
+  add(fish, "tail", 0);
+  const Id group = add(fish, "group", 0, false);
+  add(group, "eye", 0);
+  const Id second = add(SpriteLayer::kLayer, "second", 0);
+  const Id below = add(SpriteLayer::kLayer, "below", -3);
+  EXPECT_EQ(DrawnOrder(layer, names), "below shadow shadow-edge fish body tail eye fin second");
+
+  layer.Edit(group).opacity = 0.5f;
+  layer.Edit(fin).visible = false;
+  layer.Edit(below).z = 1;
+  layer.SetSiblingIndex(second, 0);
+  EXPECT_EQ(DrawnOrder(layer, names), "second shadow shadow-edge fish body tail eye@0.50 below");
+
+  layer.Remove(fish);
+  EXPECT_EQ(DrawnOrder(layer, names), "second below");
+  EXPECT_EQ(layer.Count(), 2u);
+  EXPECT_FALSE(layer.Contains(fin));
+  EXPECT_THROW(layer.Edit(fin), std::out_of_range);
+  // The ids of what went are given out again, and draw as new entries.
+  const Id again = layer.Add(second, {.draws = true});
+  names.at(static_cast<size_t>(again)) = "again";
+  EXPECT_EQ(DrawnOrder(layer, names), "second again below");
+  EXPECT_EQ(layer.Children(again).size(), 0u);
+}
+
+// The share of pixels that differ by more than a little in any channel.
+double Differing(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return 1;
+  const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+  const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+  size_t differing = 0;
+  for (int row = 0; row < x.height(); ++row) {
+    const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+    const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+    for (int column = 0; column < x.width(); ++column) {
+      const int most =
+          std::max({std::abs(qRed(p[column]) - qRed(q[column])), std::abs(qGreen(p[column]) - qGreen(q[column])),
+                    std::abs(qBlue(p[column]) - qBlue(q[column]))});
+      if (most > 24) ++differing;
+    }
+  }
+  return static_cast<double>(differing) / (static_cast<double>(x.width()) * x.height());
+}
+
+TEST_F(SpriteLayerTest, TheLayersItemDrawsThePicturesAsThePictureItemsDo) {
+  // A fish of three parts, one flashing, one half faded and mirrored, one moved by a texture offset, posed as a
+  // template and its clip leave them.
+  Node& scene = Make(R"(
+    Item {
+      width: 1920; height: 1080
+      Item {
+        objectName: "fish"; x: 700; y: 500
+        Sprite { objectName: "tail"; source: "Art/Fish/Angelfish/tail"; x: -75.0; y: -32.0; width: 49; height: 65
+                 transformOrigin: Item.Right; opacity: 0.5; mirror: true }
+        Sprite { objectName: "body"; source: "Art/Fish/Angelfish/body"; x: -51.0; y: -77.0; width: 113; height: 150
+                 flash: 1 }
+        Sprite { objectName: "fin"; source: "Art/Fish/Angelfish/fin"; x: -15.0; y: 17.0; width: 44; height: 62
+                 z: -1; textureOffset: Qt.point(0.25, 0.5); presence: 0.8 }
+      }
+    })");
+  Node& fish = scene.Child("fish");
+  fish.SetLocalScale(2);
+  fish.SetLocalAngle(40);
+  fish.Child("tail").Item().setRotation(-13);
+  fish.Child("body").Item().setScale(1.1);
+  Step();
+  const QImage items(QString::fromStdString(Screenshot("SpriteLayerTest-items").string()));
+
+  auto* layer_item = new ui::SpriteLayerItem;
+  layer_item->setParentItem(&scene.Item());
+  layer_item->setSize(scene.Item().size());
+  SpriteLayer& layer = layer_item->Layer();
+  const Id fish_id = layer.Add(SpriteLayer::kLayer, EntryOf(fish));
+  for (const char* part : {"tail", "body", "fin"}) {
+    const Node& node = fish.Child(part);
+    const QQuickItem& item = node.Item();
+    const Id id = layer.Add(fish_id, EntryOf(node));
+    layer_item->SetLook(id,
+                        {.artwork = ui::PictureLibrary::Get().Find(item.property("source").toString().toStdString()),
+                         .mode = ui::PictureItem::Fit,
+                         .effects = {.mirror = item.property("mirror").toBool(),
+                                     .flash = item.property("flash").toReal(),
+                                     .ice = 0,
+                                     .frost = 0},
+                         .texture_offset = item.property("textureOffset").toPointF(),
+                         .presence = item.property("presence").toReal()});
+  }
+  fish.SetActive(false);
+  layer_item->Changed();
+  Step();
+  const QImage drawn(QString::fromStdString(Screenshot("SpriteLayerTest-layer").string()));
+  EXPECT_EQ(layer_item->DrawnPictures(), 6u) << "the offset picture is four patches";
+  // Nothing is drawn without the layer, so that the comparison cannot pass on an empty screen.
+  layer_item->setVisible(false);
+  Step();
+  const QImage neither(QString::fromStdString(Screenshot("SpriteLayerTest-neither").string()));
+  EXPECT_GT(Differing(items, neither), 0.01);
+  EXPECT_LT(Differing(items, drawn), 0.0005);
+}
+
+// A fish of a template that a sprite layer draws, and the same template drawn with items.
+constexpr const char* kFish = R"(
+    Item {
+      objectName: "fish"; x: 600; y: 400; %1
+      Item {
+        objectName: "rotate"
+        Sprite { id: tail; objectName: "tail"; source: "Art/Fish/Angelfish/tail"; x: -75.0; y: -32.0; width: 49
+                 height: 65; transformOrigin: Item.Right }
+        Sprite { id: body; objectName: "body"; source: "Art/Fish/Angelfish/body"; x: -51.0; y: -77.0; width: 113
+                 height: 150
+                 Sprite { source: "Art/Fish/Angelfish/fin"; x: 30; y: 90; width: 44; height: 62; rotation: 20
+                          transformOrigin: Item.Top; z: -1 } }
+      }
+      Clips {
+        initial: "Swim"
+        Clip {
+          name: "Swim"; length: 0.7; loop: true
+          Track { target: tail; property: "rotation"; keys: [-13, 13, -13]; smooth: true }
+          Track { target: body; property: "scale"; keys: [1, 1.2, 1] }
+          Track { target: body; property: "x"; keys: [-51, -41, -51] }
+        }
+      }
+    })";
+
+Node& MakeFish(test::EngineTest& test, bool batched) {
+  return test.Make(QString(kFish).arg(batched ? "Node.batched: true" : "").toStdString());
+}
+
+void ExpectSameWorld(const Node& drawn, const Node& items) {
+  SCOPED_TRACE(items.Path());
+  for (const Vec2 point : {Vec2(0), Vec2(30, -20), Vec2(-100, 45)}) {
+    const Vec2 a = drawn.LocalToWorld(point);
+    const Vec2 b = items.LocalToWorld(point);
+    EXPECT_NEAR(a.x, b.x, 1e-3);
+    EXPECT_NEAR(a.y, b.y, 1e-3);
+  }
+  EXPECT_NEAR(drawn.Angle(), items.Angle(), 1e-2);
+  const Vec3 local_a = drawn.LocalPosition();
+  const Vec3 local_b = items.LocalPosition();
+  EXPECT_NEAR(local_a.x, local_b.x, 1e-3);
+  EXPECT_NEAR(local_a.y, local_b.y, 1e-3);
+  EXPECT_EQ(drawn.Size(), items.Size());
+}
+
+TEST_F(SpriteLayerTest, ABatchedTemplatesNodesHaveNoItemsAndStandWhereItemsWouldAsTheCodeAndClipsMoveThem) {
+  Node& drawn = MakeFish(*this, true);
+  Node& items = MakeFish(*this, false);
+  EXPECT_THROW(drawn.Item(), std::logic_error);
+  EXPECT_THROW(drawn.Child("tail").Item(), std::logic_error);
+  EXPECT_EQ(drawn.Child("rotate/body").Name(), "body");
+  const auto both = [&](const std::function<void(Node&)>& change) {
+    change(drawn);
+    change(items);
+  };
+  const auto expect_all_alike = [&] {
+    for (const char* part : {"rotate", "tail", "body"}) ExpectSameWorld(drawn.Child(part), items.Child(part));
+    ExpectSameWorld(drawn, items);
+  };
+  expect_all_alike();
+  both([](Node& fish) {
+    fish.SetLocalPosition(Vec3(-300, 120, 4));
+    fish.SetLocalAngle(35);
+    fish.SetLocalScale(Vec3(1.5f, -1.5f, 1));
+    fish.Child("rotate").SetOffset({10, -5});
+    fish.Child("tail").SetLocalEuler({0, 50, 10});
+    fish.Child("body").SetSize({120, 140});
+  });
+  StepFrames(7);
+  expect_all_alike();
+  both([](Node& fish) {
+    fish.SetPosition(Vec2(1.5f, -2));
+    fish.Child("body").SetPosition(Vec2(1, -1));
+    fish.Child("tail").SetAngle(200);
+  });
+  StepFrames(5);
+  expect_all_alike();
+  both([](Node& fish) { fish.Require<ClipPlayer>().ResetPose(); });
+  expect_all_alike();
+  EXPECT_EQ(drawn.Child("body").Alpha(), 1);
+  drawn.Child("body").SetAlpha(2);
+  EXPECT_EQ(drawn.Child("body").Alpha(), 1);
+}
+
+TEST_F(SpriteLayerTest, ABatchedTemplateIsDrawnAsTheSameTemplateWithItems) {
+  Node& items = MakeFish(*this, false);
+  Node& drawn = MakeFish(*this, true);
+  for (Node* fish : {&items, &drawn}) {
+    fish->SetLocalAngle(-30);
+    fish->Child("body").Require<ui::Sprite>().SetFloat(ui::Sprite::kHit, 1);
+    fish->Child("tail").Require<ui::Sprite>().SetFloat(ui::Sprite::kDissolve, ui::Sprite::kWhole / 2);
+    fish->Child("tail").SetAlpha(0.8f);
+  }
+  // Faded out rather than hidden, so that both clips go on alike.
+  StepFrames(10);
+  drawn.SetAlpha(0);
+  Step();
+  const QImage with_items(QString::fromStdString(Screenshot("SpriteLayerTest-fish-items").string()));
+  drawn.SetAlpha(1);
+  items.SetAlpha(0);
+  const QImage with_layer(QString::fromStdString(Screenshot("SpriteLayerTest-fish-layer").string()));
+  drawn.SetAlpha(0);
+  const QImage with_neither(QString::fromStdString(Screenshot("SpriteLayerTest-fish-neither").string()));
+  EXPECT_GT(Differing(with_items, with_neither), 0.005);
+  EXPECT_LT(Differing(with_items, with_layer), 0.0005);
+  EXPECT_FLOAT_EQ(drawn.Child("tail").Require<ui::Sprite>().GetFloat(ui::Sprite::kDissolve), ui::Sprite::kWhole / 2);
+}
+
+TEST_F(SpriteLayerTest, ABatchedInstanceMovesToTheLayerOfItsNewParentAndLeavesNoEntryBehindWhenDestroyed) {
+  Node& fish = MakeFish(*this, true);
+  Node& elsewhere = Make("Item { objectName: \"elsewhere\"; x: 200; y: 100; rotation: 10 }");
+  StepFrames(3);
+  const Vec2 tail = fish.Child("tail").LocalToWorld(Vec2(5, 5));
+  ui::SpriteLayerItem& first = fish.Body().Layer();
+  EXPECT_EQ(first.Layer().Count(), 5u);
+  fish.SetParent(elsewhere, true);
+  EXPECT_EQ(first.Layer().Count(), 0u);
+  ui::SpriteLayerItem& second = fish.Child("tail").Body().Layer();
+  EXPECT_NE(&first, &second);
+  EXPECT_EQ(second.Layer().Count(), 5u);
+  const Vec2 moved = fish.Child("tail").LocalToWorld(Vec2(5, 5));
+  EXPECT_NEAR(moved.x, tail.x, 1e-3);
+  EXPECT_NEAR(moved.y, tail.y, 1e-3);
+  // Its clip goes on moving its new entries.
+  const float before = second.Layer().Get(fish.Child("tail").Body().Id()).rotation;
+  StepFrames(4);
+  EXPECT_NE(second.Layer().Get(fish.Child("tail").Body().Id()).rotation, before);
+  fish.Child("rotate").Destroy();
+  Step();
+  EXPECT_EQ(second.Layer().Count(), 1u);
+  fish.Destroy();
+  Step();
+  EXPECT_EQ(second.Layer().Count(), 0u);
+  // A node with an item has no place below one that a layer draws.
+  Node& another = MakeFish(*this, true);
+  EXPECT_THROW(Node::Create("child", &elsewhere).SetParent(another.Child("tail")), std::logic_error);
+}
+
+TEST_F(SpriteLayerTest, ATemplateThatALayerCannotDrawIsBuiltWithItems) {
+  test::ExpectError("is drawn with items, as");
+  Node& fish = Make(R"(Item { Node.batched: true; Plate { objectName: "plate"; width: 10; height: 10 } })");
+  EXPECT_NO_THROW(fish.Child("plate").Item());
+}
+
+TEST_F(SpriteLayerTest, AnInstanceBelowANodeThatALayerDrawsIsDrawnByThatLayerOrNotMadeAtAll) {
+  const test::TempFolder folder;
+  int made_templates = 0;
+  const auto MakeTemplate = [&](std::string_view qml) {
+    const std::filesystem::path file = folder.Path() / ("Part" + std::to_string(++made_templates) + ".qml");
+    std::ofstream(file) << "import QtQuick\nimport Coral.Kit\n" << qml << "\n";
+    return Template::Load(file.string());
+  };
+  Node& fish = MakeFish(*this, true);
+  Node& body = fish.Child("body");
+  const int children = body.ChildCount();
+  const TemplatePtr spark = MakeTemplate(R"(Item { Node.batched: true
+                                            Sprite { objectName: "spark"; source: "Art/Fish/Angelfish/fin"
+                                                     width: 20; height: 20 } })");
+  Node& made = spark->Instantiate(&body);
+  EXPECT_EQ(&made.Child("spark").Body().Layer(), &body.Body().Layer());
+  EXPECT_EQ(made.Parent().Get(), &body);
+  const TemplatePtr plate = MakeTemplate(R"(Item { Plate { width: 10; height: 10 } })");
+  EXPECT_THROW(plate->Instantiate(&body), std::logic_error);
+  EXPECT_EQ(body.ChildCount(), children + 1);
+}
+
+}  // namespace
+}  // namespace coral
