@@ -53,6 +53,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -600,6 +601,18 @@ struct Style {
   bool images = false;  // the software scene graph: one image node a picture instead of a QPainter render node
 };
 
+// The words that set one of a style's switches, and the value each gives it.
+struct StyleFlag {
+  std::string_view word;
+  bool Style::*member;
+  bool value;
+};
+constexpr StyleFlag kFlags[] = {
+    {"argb", &Style::argb, true},   {"nearest", &Style::nearest, true}, {"mipmaps", &Style::mipmaps, true},
+    {"trim", &Style::trim, true},   {"opaque", &Style::opacity, false}, {"vertex", &Style::vertex, true},
+    {"tiles", &Style::tiles, true}, {"images", &Style::images, true},
+};
+
 // A style from words joined by commas: page=N or page=WxH, own (a texture a picture), argb, nearest, mipmaps, trim,
 // opaque (opacity not drawn), vertex, tiles, images. Nothing for a word it does not know.
 std::optional<Style> ParseStyle(const std::string& text) {
@@ -616,22 +629,8 @@ std::optional<Style> ParseStyle(const std::string& text) {
       if (style.page < 64 || style.page_height < 64) return std::nullopt;
     } else if (word == "own") {
       style.page = 0;
-    } else if (word == "argb") {
-      style.argb = true;
-    } else if (word == "nearest") {
-      style.nearest = true;
-    } else if (word == "mipmaps") {
-      style.mipmaps = true;
-    } else if (word == "trim") {
-      style.trim = true;
-    } else if (word == "opaque") {
-      style.opacity = false;
-    } else if (word == "vertex") {
-      style.vertex = true;
-    } else if (word == "tiles") {
-      style.tiles = true;
-    } else if (word == "images") {
-      style.images = true;
+    } else if (const auto flag = std::ranges::find(kFlags, word, &StyleFlag::word); flag != std::end(kFlags)) {
+      style.*flag->member = flag->value;
     } else if (!word.empty()) {
       return std::nullopt;
     }
