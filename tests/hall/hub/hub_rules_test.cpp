@@ -15,8 +15,8 @@
 #include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/lucky_number_hub.h"
 #include "hall/hub/mail_hub.h"
+#include "hall/hub/relief_hub.h"
 #include "hall/hub/shop_hub.h"
-#include "hall/hub/welfare_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "net/protocol/platform/guild_benefits.h"
 #include "net/protocol/platform/mail.h"
@@ -91,11 +91,11 @@ TEST_F(HubRules, TheGrabbedGoldStaysWhole) {
 TEST_F(HubRules, ReliefCountsFromTheServerStopAtTheirEnds) {
   GamePlayer& player = *Controller().Player;
   player.ReliefFinishCount = std::numeric_limits<int32_t>::min();
-  EXPECT_GT(Welfares().GetReliefLeftCount(), 0);
+  EXPECT_GT(Reliefs().GetReliefLeftCount(), 0);
   player.ReliefFinishCount = std::numeric_limits<int32_t>::max();
   Deliver(MsgType::NET_RELIEFGOLD_FETCH_ACK, CLPFReliefGoldFetchAck{});
   EXPECT_EQ(player.ReliefFinishCount, std::numeric_limits<int32_t>::max());
-  EXPECT_LE(Welfares().GetReliefLeftCount(), 0);
+  EXPECT_LE(Reliefs().GetReliefLeftCount(), 0);
 }
 
 TEST_F(HubRules, MailThatArrivesBeforeTheListLeavesTheListToBeFetchedWhole) {
