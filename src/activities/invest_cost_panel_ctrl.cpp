@@ -5,7 +5,7 @@
 #include "account/events/shop_events.h"
 #include "content/tables/global_tables.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/global_hub.h"
+#include "hall/hub/global_row.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/recharge_hub.h"
 namespace coral {
@@ -63,7 +63,7 @@ void InvestCostPanelCtrl::OnAwake() {
   });
   Listen(MsgType::CLIENT_INVEST_COST_FETCH_ACK, &InvestCostPanelCtrl::RefAwards);
   OnClick("ButtonGet", &InvestCostPanelCtrl::OnContract, kLockSelfClick);
-  FillItems(Child("itemLayout"), Globals().Global().InvestCostRechargeRewards);
+  FillItems(Child("itemLayout"), HallGlobal().InvestCostRechargeRewards);
 
   const InvestCostInfo& info = Info();
   SetText("txtTotalCurrencyCost", info.TotalCost);
@@ -88,7 +88,7 @@ void InvestCostPanelCtrl::OnAwake() {
 
 void InvestCostPanelCtrl::RefButton() {
   const bool signed_up = Info().IsRecharged == 1;
-  const TGlobal& global = Globals().Global();
+  const TGlobal& global = HallGlobal();
   if (Sys().RunMode == 0) {
     Hide("IconPrice");
     return SetText("TextGet", signed_up ? std::string("已签约")

@@ -12,7 +12,7 @@
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/global_hub.h"
+#include "hall/hub/global_row.h"
 
 namespace coral {
 namespace {
@@ -106,7 +106,7 @@ void KnapsackUI::ShowDetail(const ItemInfo& entry) {
   SetText("Amount", Format("拥有:{0}个", chosen.ItemCount));
   const bool warhead =
       chosen.ItemID == kWarheadId && chosen.ItemSubID >= kFirstWarhead && chosen.ItemSubID <= kLastWarhead;
-  Show("btnFit", Globals().Global().WarheadExchangeSwitch == 1 && warhead);
+  Show("btnFit", HallGlobal().WarheadExchangeSwitch == 1 && warhead);
 }
 
 void KnapsackUI::ToShop(int tab) {

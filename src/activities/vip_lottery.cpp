@@ -7,7 +7,7 @@
 #include "content/tables/global_tables.h"
 #include "content/tables/progress_tables.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/global_hub.h"
+#include "hall/hub/global_row.h"
 #include "hall/hub/vip_wheel_hub.h"
 
 namespace coral {
@@ -44,7 +44,7 @@ void VIPLottery::SetAwardsView() {
     ShowItemIcon(segment.Image("Icon"), row->Item.Key());
     segment.SetText("Font", VornHelper::NumberFormat(row->Item.ItemCount, 0));
   }
-  SetText("bg/Turntable/ConfirmButton/Font", Globals().Global().VipWheelCost);
+  SetText("bg/Turntable/ConfirmButton/Font", HallGlobal().VipWheelCost);
 }
 
 // Each time the screen shows, the wheel starts again at its first segment.

@@ -8,7 +8,7 @@
 #include "content/tables/global_tables.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/claim_hub.h"
-#include "hall/hub/global_hub.h"
+#include "hall/hub/global_row.h"
 
 namespace coral {
 namespace {
@@ -41,7 +41,7 @@ void WarheadComposeUI::OnStart() {
   OnClick("btnEnsure", &WarheadComposeUI::OnConfirm, kLockSelfClick);
   OnTextChanged("InputCompose", &WarheadComposeUI::OnComposeInput);
   OnTextChanged("InputDecompose", &WarheadComposeUI::OnDecomposeInput);
-  factor = Globals().Global().WarheadExchangeFactor;
+  factor = HallGlobal().WarheadExchangeFactor;
   SetText("TextFactor", Format("{0} : 1", factor));
   Redraw();
 }

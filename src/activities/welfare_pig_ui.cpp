@@ -14,7 +14,7 @@
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "framework/ui/sounds.h"
-#include "hall/hub/global_hub.h"
+#include "hall/hub/global_row.h"
 #include "hall/hub/welfare_pig_hub.h"
 #include "net/protocol/platform/investments.h"
 
@@ -61,17 +61,17 @@ void WelfarePigUI::OnRelease() {
   WelfarePigs().SendWelfarePigQueryReq();
 }
 
-int64_t WelfarePigUI::PiecesNeeded() const { return Globals().Global().WelfarePigBrokenNeedItem.ItemCount; }
+int64_t WelfarePigUI::PiecesNeeded() const { return HallGlobal().WelfarePigBrokenNeedItem.ItemCount; }
 
 int64_t WelfarePigUI::PiecesHeld() const {
-  const ItemInfo& need = Globals().Global().WelfarePigBrokenNeedItem;
+  const ItemInfo& need = HallGlobal().WelfarePigBrokenNeedItem;
   const ItemInfo* held = Controller().Player->GetItem(need.ItemID, need.ItemSubID);
   return held ? held->ItemCount : 0;
 }
 
 void WelfarePigUI::OnFetchMaterial() {
   SetText("FontHammer", ProgressText(PiecesHeld(), PiecesNeeded()));
-  ShowItemIcon(Image("IconHammer"), Globals().Global().WelfarePigBrokenNeedItem.Key());
+  ShowItemIcon(Image("IconHammer"), HallGlobal().WelfarePigBrokenNeedItem.Key());
 }
 
 void WelfarePigUI::SetPig() {

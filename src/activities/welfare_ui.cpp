@@ -16,11 +16,11 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"
 #include "hall/hub/achievement_hub.h"
-#include "hall/hub/global_hub.h"
+#include "hall/hub/global_row.h"
 #include "hall/hub/lucky_number_hub.h"
+#include "hall/hub/relief_hub.h"
 #include "hall/hub/sign_in_hub.h"
 #include "hall/hub/task_hub.h"
-#include "hall/hub/welfare_hub.h"
 namespace coral {
 namespace {
 
@@ -114,8 +114,8 @@ void WelfareUI::CheckShakeNumberDot() {
 }
 
 void WelfareUI::CheckReliefDot() {
-  const bool poor = Controller().Player->Currency < Globals().Global().ReliefGoldConditionLimit;
-  ShowDot(kRelief, poor && Welfares().GetReliefLeftCount() > 0);
+  const bool poor = Controller().Player->Currency < HallGlobal().ReliefGoldConditionLimit;
+  ShowDot(kRelief, poor && Reliefs().GetReliefLeftCount() > 0);
 }
 
 void WelfareUI::OnTaskRefresh() {

@@ -7,7 +7,7 @@
 #include "content/tables/global_tables.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/agent_hub.h"
-#include "hall/hub/global_hub.h"
+#include "hall/hub/global_row.h"
 
 namespace coral {
 namespace {
@@ -103,8 +103,7 @@ void AgencyUI::OnAwake() {
 void AgencyUI::OnStart() {
   Agency().SendAgentQueryInfoReq();
   Agency().SendAgentQuerySubAccountAmountReq();
-  SetText("Notice",
-          Format("注意:返利每有{0}点会自动把奖励发到邮箱，请注意查收。", Globals().Global().AgentFeedbackPoint));
+  SetText("Notice", Format("注意:返利每有{0}点会自动把奖励发到邮箱，请注意查收。", HallGlobal().AgentFeedbackPoint));
 }
 
 std::string AgencyUI::Link() const { return Sys().PopularizeUrl + "?" + Agency().GetAgentParams(); }

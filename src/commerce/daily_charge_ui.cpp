@@ -9,7 +9,7 @@
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/daily_charge_hub.h"
-#include "hall/hub/global_hub.h"
+#include "hall/hub/global_row.h"
 #include "hall/hub/recharge_hub.h"
 namespace coral {
 namespace {
@@ -69,7 +69,7 @@ void DailyChargeUI::InitView(int32_t tab) {
 
   Panel& button = ChildComponent<Panel>("Content_ChargeDaily/btnBuy");
   if (Sys().RunMode != 0) {
-    const auto entry = PayItemEntry(Globals().Global(), kLastPayItemEntry - tab);
+    const auto entry = PayItemEntry(HallGlobal(), kLastPayItemEntry - tab);
     if (cur_page_recharged_) {
       button.SetText("Text", "已购买");
     } else if (entry) {

@@ -7,7 +7,7 @@
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/first_charge_hub.h"
-#include "hall/hub/global_hub.h"
+#include "hall/hub/global_row.h"
 #include "hall/hub/recharge_hub.h"
 namespace coral {
 namespace {
@@ -27,7 +27,7 @@ void FirstChargeUI::OnStart() {
   OnClick("Content_FirstCharge/btnBuy", &FirstChargeUI::OnBuy, kLockSelfClick);
   Listen(MsgType::CLIENT_FIRSTCHARGE_REFRESH, [this] { CloseUI(); });
 
-  const TGlobal& global = Globals().Global();
+  const TGlobal& global = HallGlobal();
   const std::string yuan = Format("{0}", global.FirstRechargePackagePrice * kYuanPerFen);
   content.SetText("Title/Text", yuan);
   Panel& button = content.ChildComponent<Panel>("btnBuy");
@@ -51,7 +51,7 @@ void FirstChargeUI::OnBuy() {
 
 Task FirstChargeUI::FillRewards() {
   Node& grid = Child(kGrid);
-  for (const ItemInfo& reward : Globals().Global().FirstRechargePackageRewards) {
+  for (const ItemInfo& reward : HallGlobal().FirstRechargePackageRewards) {
     Node& cell = CellTemplate(GetNode().Prefab("packageItem")).Instantiate(grid);
     DrawPackageCell(cell.GetOrAdd<Panel>(), reward);
     co_await Seconds(kCellSeconds);

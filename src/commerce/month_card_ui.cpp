@@ -8,7 +8,7 @@
 #include "framework/core/ui_types/pay_ui.h"
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/global_hub.h"
+#include "hall/hub/global_row.h"
 #include "hall/hub/recharge_hub.h"
 #include "hall/hub/welfare_hub.h"
 namespace coral {
@@ -36,7 +36,7 @@ void MonthCardUI::OnStart() {
 
 void MonthCardUI::InitView() {
   const int32_t days = Welfares().GetMonthCardRemainTime();
-  const TGlobal& global = Globals().Global();
+  const TGlobal& global = HallGlobal();
   const auto entry = PayItemEntry(global, kPayItemEntry);
   const bool item_mode = Sys().RunMode != 0;
   const std::string yuan = Format("{0}", global.MonthCardPrice * kYuanPerFen);
@@ -77,7 +77,7 @@ void MonthCardUI::OnBuy() {
                            .btnOK = WhileAlive(*this, [this] { SendItemRecharge(); })});
     return;
   }
-  UI().OpenUI(EnumUIType::PayUI, {ValueMap{{"Price", Globals().Global().MonthCardPrice * kPayYuanPerFen},
+  UI().OpenUI(EnumUIType::PayUI, {ValueMap{{"Price", HallGlobal().MonthCardPrice * kPayYuanPerFen},
                                            {"Name", "月卡"},
                                            {"ShopId", 0},
                                            {"ContentType", kMonthCardPurchase}}});
@@ -87,7 +87,7 @@ void MonthCardUI::SendItemRecharge() { Payments().SendRechargeReq(kItemPay, 0, k
 
 Task MonthCardUI::FillRewards() {
   Node& grid = Child(kGrid);
-  for (const ItemInfo& reward : Globals().Global().MonthCardDailyRewards) {
+  for (const ItemInfo& reward : HallGlobal().MonthCardDailyRewards) {
     Node& cell = CellTemplate(GetNode().Prefab("packageItem")).Instantiate(grid);
     DrawPackageCell(cell.GetOrAdd<Panel>(), reward);
     co_await Seconds(kCellSeconds);

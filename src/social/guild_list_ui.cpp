@@ -9,7 +9,7 @@
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/global_hub.h"
+#include "hall/hub/global_row.h"
 #include "hall/hub/guild_requests_hub.h"
 #include "hall/hub/guild_search_hub.h"
 
@@ -71,7 +71,7 @@ void GuildListUI::OnSearchGuild() {
 }
 
 void GuildListUI::OnCreateGuild() {
-  const TGlobal& global = Globals().Global();
+  const TGlobal& global = HallGlobal();
   if (Player().Level < global.GuildCreateUserLevelLimit || Player().VIPLevel < global.GuildCreateVipLevelLimit) {
     return Toast(Format("创建公会至少需要玩家等级大于等于{0}级且贵族等级大于等于{1}级",
                         global.GuildCreateUserLevelLimit, global.GuildCreateVipLevelLimit));

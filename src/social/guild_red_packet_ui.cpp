@@ -7,7 +7,7 @@
 #include "framework/core/ui_types/guild_red_packet_ui.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/global_hub.h"
+#include "hall/hub/global_row.h"
 #include "hall/hub/guild_benefits_hub.h"
 
 namespace coral {
@@ -47,7 +47,7 @@ void GuildRedPacketMainUI::OnStart() {
 void GuildRedPacketMainUI::OnInfo(const Message& message) {
   const auto info = message.Content.AsShared<const KXPROTO::CLPFGuildQueryRedPacketInfoAck>();
   if (!info) return;
-  const TGlobal& global = Globals().Global();
+  const TGlobal& global = HallGlobal();
   const int32_t grabs = std::max(global.GuildRedpacketMaxGrabCount, 0);
   if (icons_.empty()) MakeIcons(grabs);
   const Progress progress = ProgressOf(info->donate_num, grabs, global.GuildRedpacketGrabNeedFishCount);

@@ -11,6 +11,7 @@
 #include "framework/ui/screen_kit.h"
 #include "framework/ui/vorn_helper.h"
 #include "hall/hub/global_hub.h"
+#include "hall/hub/global_row.h"
 #include "hall/hub/guild_badge_hub.h"
 
 namespace coral {
@@ -44,7 +45,7 @@ std::vector<int32_t> VipLevels() {
 }  // namespace
 
 void GuildSetupUI::OnStart() {
-  const TGlobal& global = Globals().Global();
+  const TGlobal& global = HallGlobal();
   level_limit_ = global.GuildDefaultSetUserLevelLimit;
   vip_limit_ = global.GuildDefaultSetVIPLevelLimit;
   need_diamond_ = global.GuildCreateDiamondCost;

@@ -9,7 +9,7 @@
 #include "engine/widgets/toggle.h"
 #include "framework/core/ui_types/guild_setup_ui.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/global_hub.h"
+#include "hall/hub/global_row.h"
 #include "hall/hub/guild_badge_hub.h"
 #include "hall/hub/guild_hub.h"
 #include "hall/hub/guild_requests_hub.h"
@@ -102,8 +102,8 @@ void GuildSetupUpgradeUI::InitSetView() {
 
 void GuildSetupUpgradeUI::InitUpgradeView() {
   if (cost_arr_.empty() && member_arr_.empty()) {
-    cost_arr_ = Globals().Global().GuildUpgradeCostArray;
-    member_arr_ = Globals().Global().GuildMemberLimitArray;
+    cost_arr_ = HallGlobal().GuildUpgradeCostArray;
+    member_arr_ = HallGlobal().GuildMemberLimitArray;
   }
   const auto guild = Clans().GetGuildInfo();
   if (!guild) return;

@@ -8,7 +8,7 @@
 #include "framework/ui/dialogs/input_box_ui.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/global_hub.h"
+#include "hall/hub/global_row.h"
 #include "hall/hub/guild_hub.h"
 #include "hall/hub/guild_warehouse_hub.h"
 #include "hall/hub/welfare_hub.h"
@@ -77,7 +77,7 @@ Task GuildWarehouseUI::FillGrid(const char* grid, std::vector<ItemInfo> items, b
 
 void GuildWarehouseUI::OnDonate(const ItemInfo& item) {
   if (Welfares().GetMonthCardRemainTime() <= 0) return Toast(kNeedMonthCard);
-  const int32_t vip_limit = Globals().Global().GuildBagStoreItemVipLimit;
+  const int32_t vip_limit = HallGlobal().GuildBagStoreItemVipLimit;
   if (Player().VIPLevel < vip_limit) return Toast(Format("需VIP等级达到{0}级才可以捐赠", vip_limit));
   const auto row = ItemRow(item.Key());
   if (!row) return;

@@ -6,7 +6,7 @@
 #include "content/tables/language_tables.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/global_hub.h"
+#include "hall/hub/global_row.h"
 #include "hall/hub/rank_hub.h"
 
 namespace coral {
@@ -67,7 +67,7 @@ void RankUI::OnRefresh(const Message& message) {
 }
 
 void RankUI::SetAwardView(int32_t my_rank, int8_t fetched) {
-  const TGlobal& global = Globals().Global();
+  const TGlobal& global = HallGlobal();
   const auto& rewards = cur_rank_type_ == kGoldRankType ? global.RankRewardsForGold : global.RankRewardsForWarhead;
   const bool rewarded = my_rank != kNotRanked && my_rank >= 0 && static_cast<size_t>(my_rank) < rewards.size();
   Show("BtnGetAward", rewarded && fetched != 1);

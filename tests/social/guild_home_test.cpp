@@ -18,7 +18,7 @@
 #include "framework/core/ui_types/guild_setup_upgrade_ui.h"
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
-#include "hall/hub/global_hub.h"
+#include "hall/hub/global_row.h"
 #include "hall/hub/guild_badge_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "sandbox/features/guilds.h"
@@ -291,7 +291,7 @@ TEST_F(InGuild, UpgradingShowsTheNextLevelUntilTheTop) {
   Tap("GuildSetupUpgradeUI/ToggleUpgrade");
   Pass(0.5);
   EXPECT_FALSE(Shown("GuildSetupUpgradeUI/Setup"));
-  const TGlobal& global = Globals().Global();
+  const TGlobal& global = HallGlobal();
   const auto& limits = global.GuildMemberLimitArray;
   EXPECT_EQ(Text("GuildSetupUpgradeUI/CurLevel"), "当前等级:1级");
   EXPECT_EQ(Text("GuildSetupUpgradeUI/Number/Level_Before"), Format("{0}人", limits[0]));

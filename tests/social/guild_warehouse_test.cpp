@@ -14,7 +14,7 @@
 #include "framework/core/ui_types/main_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
 #include "framework/ui/items/item_info_item.h"
-#include "hall/hub/global_hub.h"
+#include "hall/hub/global_row.h"
 #include "hall/hub/guild_warehouse_hub.h"
 #include "net/protocol/platform/guild_benefits.h"
 #include "social/guild_warehouse_journal_ui.h"
@@ -151,9 +151,9 @@ TEST_F(Warehouse, DonatingNeedsAMonthCardTheVipLevelAndAWholeGroup) {
 
   Player().MonthCardExpireTime = Server().NowSeconds() + 10 * kDaySeconds;
   const int32_t vip = Player().VIPLevel;
-  Player().VIPLevel = Globals().Global().GuildBagStoreItemVipLimit - 1;
+  Player().VIPLevel = HallGlobal().GuildBagStoreItemVipLimit - 1;
   tap_lock();
-  EXPECT_EQ(Toast(), Format("需VIP等级达到{0}级才可以捐赠", Globals().Global().GuildBagStoreItemVipLimit));
+  EXPECT_EQ(Toast(), Format("需VIP等级达到{0}级才可以捐赠", HallGlobal().GuildBagStoreItemVipLimit));
   Player().VIPLevel = vip;
 
   // Fewer than a group cannot go; exactly a group can.

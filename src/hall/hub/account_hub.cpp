@@ -11,6 +11,7 @@
 #include "framework/core/base_module.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
+#include "hall/hub/lobby_hub.h"
 #include "hall/hub/vault_hub.h"
 #include "net/protocol/platform/binding.h"
 #include "net/protocol/platform/item_info.h"
@@ -159,5 +160,11 @@ void VaultHub::Listen(BaseModule& hub) {
 bool AccountHub::CheckAccountBindState(int32_t bind_type) const {
   return std::ranges::count(accountBindStateList, bind_type) > 0;
 }
+
+void lobby::AskBindings() { Accounts().SendAccountBindStateReq(); }
+
+void lobby::ForgetVaultPassword() { Vaults().ClearBankPassword(); }
+
+bool lobby::HasVaultPassword() { return !Vaults().GetBankPassword().empty(); }
 
 }  // namespace coral

@@ -2,6 +2,7 @@
 #include "hall/hub/global_hub.h"
 
 #include "content/tables/global_tables.h"
+#include "hall/hub/global_row.h"
 
 namespace coral {
 
@@ -20,5 +21,7 @@ const std::vector<int32_t>& GlobalHub::Badge() {
   if (!badge) badge = Global().GuildBadge;
   return *badge;
 }
+
+const TGlobal& HallGlobal() { return Globals().Global(); }
 
 }  // namespace coral

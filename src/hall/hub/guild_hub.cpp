@@ -20,6 +20,7 @@
 #include "hall/hub/guild_search_hub.h"
 #include "hall/hub/guild_warehouse_hub.h"
 #include "hall/hub/hub_popups.h"
+#include "hall/hub/lobby_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "net/protocol/platform/guild_benefits.h"
 #include "net/reply_listener.h"
@@ -244,5 +245,7 @@ void GuildSearchHub::CheckGuildInfo(const GuildInfoData& info) {
 void GuildBadgeHub::SetBadgeId(int32_t id) {
   if (std::exchange(badgeId, id) != id) Module().Raise(MsgType::CLIENT_GUILD_BADGE_REFRESH);
 }
+
+void lobby::OpenGuild() { ClanRequests().OpenGuild(); }
 
 }  // namespace coral

@@ -17,6 +17,7 @@
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
 #include "hall/hub/hub_popups.h"
+#include "hall/hub/lobby_hub.h"
 #include "hall/hub/rank_hub.h"
 #include "hall/hub/sign_in_hub.h"
 #include "hall/hub/vip_wheel_hub.h"
@@ -261,5 +262,9 @@ void MailHub::ShowNextMailReward() {
                                                   ShowNextMailReward();
                                                 }));
 }
+
+void lobby::AskSignIn() { SignIns().SendQuerySign(); }
+
+bool lobby::SignInDue() { return SignIns().GetSignDays() != -1 && SignIns().GetTodaySigned() == 0; }
 
 }  // namespace coral

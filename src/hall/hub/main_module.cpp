@@ -65,6 +65,7 @@ WelfarePigHub& WelfarePigs() { return Hub(); }
 InvestGunHub& InvestGuns() { return Hub(); }
 InvestCostHub& InvestCosts() { return Hub(); }
 WelfareHub& Welfares() { return Hub(); }
+ReliefHub& Reliefs() { return Hub(); }
 const WelfareHub* FindWelfares() { return Modules().Get<MainModule>(); }
 TaskHub& Quests() { return Hub(); }
 AchievementHub& Feats() { return Hub(); }

@@ -31,6 +31,7 @@
 #include "hall/hub/rank_hub.h"
 #include "hall/hub/real_goods_hub.h"
 #include "hall/hub/recharge_hub.h"
+#include "hall/hub/relief_hub.h"
 #include "hall/hub/shop_hub.h"
 #include "hall/hub/sign_in_hub.h"
 #include "hall/hub/task_hub.h"
@@ -50,7 +51,7 @@ namespace coral {
 // parts it calls and calls their accessors instead. The list, by feature, says the order in which they start to listen.
 class MainModule final
     : public FeatureHub<BaseModule, GlobalHub, ShopHub, RechargeHub, NicknameHub, AnnouncementHub, LastGameHub,
-                        SignInHub, VipWheelHub, RankHub, MailHub, WelfareHub, FirstChargeHub, DailyChargeHub,
+                        SignInHub, VipWheelHub, RankHub, MailHub, WelfareHub, ReliefHub, FirstChargeHub, DailyChargeHub,
                         WelfarePigHub, InvestGunHub, InvestCostHub, TaskHub, AchievementHub, LuckyNumberHub, GuildHub,
                         GuildRequestsHub, GuildSearchHub, GuildBadgeHub, GuildApplicationsHub, GuildWarehouseHub,
                         GuildBenefitsHub, AccountHub, VaultHub, TradeHub, AgentHub, MailGiftHub, RealGoodsHub,

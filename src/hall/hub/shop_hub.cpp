@@ -24,7 +24,7 @@
 #include "hall/hub/last_game_hub.h"
 #include "hall/hub/nickname_hub.h"
 #include "hall/hub/recharge_hub.h"
-#include "hall/hub/welfare_hub.h"
+#include "hall/hub/welfare_bought.h"
 #include "net/protocol/platform/items.h"
 #include "net/protocol/platform/notices.h"
 #include "net/protocol/platform/player.h"

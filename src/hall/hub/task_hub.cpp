@@ -11,6 +11,7 @@
 #include "framework/ui/items/item_views.h"
 #include "hall/hub/achievement_hub.h"
 #include "hall/hub/hub_popups.h"
+#include "hall/hub/lobby_hub.h"
 #include "hall/hub/lucky_number_hub.h"
 #include "net/protocol/platform/tasks.h"
 #include "net/protocol/platform/welfare.h"
@@ -242,6 +243,13 @@ bool LuckyNumberHub::CheckShakeNumberRedDot() const {
   if (shakeNumberInfo->ActFlag == 0) return true;
   if (std::ranges::count(shakeNumberInfo->BoxStateList, ShakeNumberInfo::kBoxOpenable) > 0) return true;
   return shakeNumberInfo->FetchedFlag == ShakeNumberInfo::kFinalFetchable;
+}
+
+void lobby::AskLuckyNumber() { LuckyDraws().SendShakeNumberQueryInfoReq(); }
+
+bool lobby::LuckyNumberDue() {
+  const LuckyNumberHub& lucky = LuckyDraws();
+  return lucky.GetShakeNumberInfo() && lucky.CheckShakeNumberInfo() && lucky.CheckShakeNumberRedDot();
 }
 
 }  // namespace coral

@@ -19,6 +19,7 @@
 #include "hall/hub/claim_hub.h"
 #include "hall/hub/exchange_card_hub.h"
 #include "hall/hub/hub_popups.h"
+#include "hall/hub/lobby_hub.h"
 #include "hall/hub/mail_gift_hub.h"
 #include "hall/hub/real_goods_hub.h"
 #include "hall/hub/shop_hub.h"
@@ -219,5 +220,9 @@ const std::vector<CLPFAgentRechargeInfo>& AgentHub::GetAgentContributionList(int
   const auto list = agentContributionDic.find(user_id);
   return list == agentContributionDic.end() ? kNone : list->second;
 }
+
+void lobby::AskExchangeCards() { CardWallet().SendCdkeyNumQueryReq(); }
+
+void lobby::CheckFishingGuide(int32_t step) { Trades().CheckFishingGuide(step); }
 
 }  // namespace coral

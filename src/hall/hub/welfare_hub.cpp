@@ -1,4 +1,4 @@
-// The month card, the first and daily packages, relief gold, the two investments and the golden pig.
+// The month card, relief gold, the first and daily packages, the two investments and the golden pig.
 #include "hall/hub/welfare_hub.h"
 
 #include <algorithm>
@@ -18,10 +18,13 @@
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/daily_charge_hub.h"
 #include "hall/hub/first_charge_hub.h"
-#include "hall/hub/global_hub.h"
+#include "hall/hub/global_row.h"
 #include "hall/hub/hub_popups.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
+#include "hall/hub/lobby_hub.h"
+#include "hall/hub/relief_hub.h"
+#include "hall/hub/welfare_bought.h"
 #include "hall/hub/welfare_pig_hub.h"
 #include "net/protocol/platform/investments.h"
 #include "net/protocol/platform/shop.h"
@@ -65,6 +68,9 @@ void WelfareHub::Listen(BaseModule& hub) {
     Player().MonthCardHasFetched = 1;
     Module().Raise(MsgType::CLIENT_MONTHCARD_REFRESH);
   });
+}
+
+void ReliefHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_RELIEFGOLD_FETCH_ACK, [this](const CLPFReliefGoldFetchAck& ack) {
     ShowGold(ack.currency_delta);
     Player().ReliefFinishCount = SaturatingAdd(Player().ReliefFinishCount, 1);
@@ -171,7 +177,7 @@ void WelfareHub::MonthCardBuySuccess() {
 void WelfareHub::SendMonthCardFetchRewardReq() { Net().SendMonthCardFetchRewardReq(); }
 
 void FirstChargeHub::SendFirstChargeBuyReq() {
-  OpenPay(Globals().Global().FirstRechargePackagePrice * kYuanPerFen, "首充礼包", 0, 3);
+  OpenPay(HallGlobal().FirstRechargePackagePrice * kYuanPerFen, "首充礼包", 0, 3);
 }
 
 void FirstChargeHub::FirstChargeBuySuccess() {
@@ -189,14 +195,14 @@ void DailyChargeHub::SendDailyChargeBuyReq(int32_t shop_id) {
 
 void DailyChargeHub::DailyChargeBuySuccess() { SendDailyChargeQuery(); }
 
-int32_t WelfareHub::GetReliefLeftCount() {
-  const TGlobal& global_row = Globals().Global();
+int32_t ReliefHub::GetReliefLeftCount() {
+  const TGlobal& global_row = HallGlobal();
   const int32_t allowed =
       Player().VIPLevel < 1 ? global_row.ReliefGoldFetchCountForVip0 : global_row.ReliefGoldFetchCountForVip1;
   return SaturatingSub(allowed, Player().ReliefFinishCount);
 }
 
-void WelfareHub::SendReliefGoldFetchReq() { Net().SendReliefGoldFetchReq(); }
+void ReliefHub::SendReliefGoldFetchReq() { Net().SendReliefGoldFetchReq(); }
 void WelfarePigHub::SendWelfarePigQueryReq() { Net().SendWelfarePigQueryReq(); }
 void WelfarePigHub::SendWelfarePigFetchMaterialReq() { Net().SendWelfarePigFetchMaterialReq(); }
 void WelfarePigHub::SendWelfarePigBrokenReq() { Net().SendWelfarePigBrokenReq(); }
@@ -248,7 +254,7 @@ bool InvestCostHub::CheckInvestCostRedDot() const {
 
 void InvestCostHub::SendInvestCostBuyReq() {
   // In yuan with its fractions, as the other prices are shown.
-  OpenPay(Globals().Global().InvestCostRechargePrice * kYuanPerFen, "出海保险", 1, 6);
+  OpenPay(HallGlobal().InvestCostRechargePrice * kYuanPerFen, "出海保险", 1, 6);
 }
 
 void InvestCostHub::InvestCostBuySuccess() {
@@ -280,5 +286,21 @@ bool OnWelfareBought(int32_t content_type) {
       return false;
   }
 }
+
+void lobby::AskInvestments() {
+  InvestGuns().SendInvestGunQueryInfoReq();
+  InvestCosts().SendInvestCostQueryInfoReq();
+}
+
+bool lobby::InvestmentDue() {
+  const InvestGunHub& gun = InvestGuns();
+  const InvestCostHub& cost = InvestCosts();
+  return gun.GetInvestGunInfo() && cost.GetInvestCostInfo() &&
+         (gun.CheckInvestGunRedDot() || cost.CheckInvestCostRedDot());
+}
+
+int32_t lobby::MonthCardDays() { return Welfares().GetMonthCardRemainTime(); }
+
+int32_t lobby::ReliefLeft() { return Reliefs().GetReliefLeftCount(); }
 
 }  // namespace coral

@@ -45,23 +45,14 @@
 #include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"
-#include "hall/hub/account_hub.h"
 #include "hall/hub/achievement_hub.h"
 #include "hall/hub/announcement_hub.h"
 #include "hall/hub/claim_hub.h"
 #include "hall/hub/daily_charge_hub.h"
-#include "hall/hub/exchange_card_hub.h"
-#include "hall/hub/global_hub.h"
-#include "hall/hub/guild_requests_hub.h"
-#include "hall/hub/invest_cost_hub.h"
-#include "hall/hub/invest_gun_hub.h"
-#include "hall/hub/lucky_number_hub.h"
-#include "hall/hub/sign_in_hub.h"
+#include "hall/hub/global_row.h"
+#include "hall/hub/lobby_hub.h"
 #include "hall/hub/task_hub.h"
-#include "hall/hub/trade_hub.h"
-#include "hall/hub/vault_hub.h"
 #include "hall/hub/vip_wheel_hub.h"
-#include "hall/hub/welfare_hub.h"
 #include "hall/hub/welfare_pig_hub.h"
 #include "hall/screens/player_info_ctrl.h"
 #include "room/model/fishing_main_module.h"
@@ -96,7 +87,7 @@ void PlayClassics() {
 }
 
 void EnterArena(MainUI& lobby) {
-  if (Globals().Global().ArenaSwitch != 0) return Toast(kNotOpen);
+  if (HallGlobal().ArenaSwitch != 0) return Toast(kNotOpen);
   room_entry::JoinFishing([self = Ref<MainUI>(&lobby)] {
     if (self) self->PlayAnimation(false);
     UI().OpenUI(EnumUIType::ArenaUI);
@@ -106,7 +97,7 @@ void EnterArena(MainUI& lobby) {
 // The count of the player's cards is asked for as the screen opens.
 void OpenExchangeCards() {
   UI().OpenUI(EnumUIType::UseExchangeCardUI);
-  CardWallet().SendCdkeyNumQueryReq();
+  lobby::AskExchangeCards();
 }
 
 }  // namespace
@@ -122,7 +113,7 @@ void MainUI::OnStart() {
     dot->SetActive(false);
   }
   ChildComponent<PlayerInfoCtrl>("Details");
-  Vaults().ClearBankPassword();
+  lobby::ForgetVaultPassword();
   top_rest_ = Child("TopUI").LocalPosition();
   down_rest_ = Child("DownUI").LocalPosition();
   PlayAnimation(true);
@@ -157,7 +148,7 @@ void MainUI::OnStart() {
 
   ReqGameData();
   if (!Audio().IsPlayMusic("main")) PlayMusic("main");
-  const TGlobal& global = Globals().Global();
+  const TGlobal& global = HallGlobal();
   Sys().BusinessmanGameSwitch = global.BusinessmanGameSwitch;
   Sys().RunMode = global.RunMode;
   ShowUnion();
@@ -166,7 +157,7 @@ void MainUI::OnStart() {
   } else if (Sys().FirstEnterHall == 0) {
     Sys().FirstEnterHall = 1;
     Announcements().SendAnnouncement();
-    Accounts().SendAccountBindStateReq();
+    lobby::AskBindings();
   }
   if (Sys().HallStyle == 0) RunHallScript("SetInnerGame()");
 }
@@ -176,14 +167,13 @@ void MainUI::OnUpdate(float) {}
 void MainUI::ReqGameData() {
   Quests().SendTaskQueryReq();
   Feats().SendTaskAchieveQueryReq();
-  SignIns().SendQuerySign();
-  LuckyDraws().SendShakeNumberQueryInfoReq();
+  lobby::AskSignIn();
+  lobby::AskLuckyNumber();
   VipWheels().ReqQueryVipLottery();
   DailyCharges().SendDailyChargeQuery();
   Announcements().CheckAnnouncement();
   WelfarePigs().SendWelfarePigQueryReq();
-  InvestGuns().SendInvestGunQueryInfoReq();
-  InvestCosts().SendInvestCostQueryInfoReq();
+  lobby::AskInvestments();
   // The forge's red dot comes back as an event.
   if (auto* fishing = Modules().Get<FishingMainModule>()) fishing->CheckGunForgeCondition();
   OnCheckMailRedDot();
@@ -198,8 +188,7 @@ void MainUI::ShowUnion() {
   if (found == btnDic.end()) return;
   const auto control = TServerControlHelper::GetRow(kGuildSwitchRow);
   const int guild_switch = control ? control->GuildSwitch : 0;
-  found->second->SetActive(guild_switch == 0 ||
-                           (guild_switch == 1 && Me().VIPLevel >= Globals().Global().GuildVIPLimit));
+  found->second->SetActive(guild_switch == 0 || (guild_switch == 1 && Me().VIPLevel >= HallGlobal().GuildVIPLimit));
 }
 
 void MainUI::PlayAnimation(bool is_open) {
@@ -230,7 +219,7 @@ void MainUI::OnMainBtnClick(Node& button) {
       {"Athletics", [](Lobby& lobby) { EnterArena(lobby); }},
       {"btnForge", [](Lobby&) { room_entry::JoinFishing([] { UI().OpenUI(ForgeUI); }); }},
       {"Unopen", [](Lobby&) { RunHallScript("OpenInnerGamePanel()"); }},
-      {"btnRank", [](Lobby&) { OpenUnlessOff(Globals().Global().RankSwitch, RankUI); }},
+      {"btnRank", [](Lobby&) { OpenUnlessOff(HallGlobal().RankSwitch, RankUI); }},
       {"MainShopButton", [](Lobby&) { Toast(kNotOpen); }},
       {"btnMail", [](Lobby&) { UI().OpenUI(MailUI); }},
       {"btnWelfarePig", [](Lobby&) { UI().OpenUI(WelfarePigUI); }},
@@ -240,7 +229,7 @@ void MainUI::OnMainBtnClick(Node& button) {
       {"btnVip", [](Lobby&) { UI().OpenUI(VIPPrivilegeUI); }},
       {"btnSetting", [](Lobby&) { UI().OpenUI(SettingUI); }},
       {"btnMonthCard", [](Lobby&) { UI().OpenUI(MonthCardUI); }},
-      {"btnVault", [](Lobby&) { UI().OpenUI(Vaults().GetBankPassword().empty() ? VaultRegisterUI : VaultUI); }},
+      {"btnVault", [](Lobby&) { UI().OpenUI(lobby::HasVaultPassword() ? VaultUI : VaultRegisterUI); }},
       {"btnBindPhone", [](Lobby&) { UI().OpenUI(PhoneBindUI, {Me().Phone.empty() ? 0 : 1}); }},
       {"btnAgency", [](Lobby&) { UI().OpenUI(AgencyUI); }},
       {"btnWelfare", [](Lobby&) { UI().OpenUI(WelfareUI); }},
@@ -248,7 +237,7 @@ void MainUI::OnMainBtnClick(Node& button) {
       {"btnGoods", [](Lobby&) { UI().OpenUI(KnapsackUI); }},
       {"btnExchange", [](Lobby&) { OpenExchangeCards(); }},
       {"btnNotice", [](Lobby&) { Announcements().SendAnnouncement(); }},
-      {"Union", [](Lobby&) { ClanRequests().OpenGuild(); }},
+      {"Union", [](Lobby&) { lobby::OpenGuild(); }},
       {"ReturnButton", [](Lobby&) { Controller().QuitScene("确定返回登录界面"); }},
       {"btnGameRecord", [](Lobby&) { UI().OpenUI(PrizeRecordUI); }},
   };
@@ -263,7 +252,7 @@ void MainUI::ShowDot(const std::string& key, bool shown) {
 void MainUI::OnCheckMailRedDot() { ShowDot("Mail", Me().HasUnReadMail == 1); }
 
 void MainUI::OnCheckMonthCardRedDot() {
-  ShowDot("MonthCard", Welfares().GetMonthCardRemainTime() <= 0 || Me().MonthCardHasFetched == 0);
+  ShowDot("MonthCard", lobby::MonthCardDays() <= 0 || Me().MonthCardHasFetched == 0);
 }
 
 void MainUI::OnCheckGuildRedDot() { ShowDot("Guild", Me().GuildId == 0); }
@@ -273,12 +262,11 @@ void MainUI::OnCheckRankRedDot() { ShowDot("Rank", Me().RankRewardGold == 1 || M
 void MainUI::OnCheckWelfareRedDot() {
   const TaskHub& tasks = Quests();
   const AchievementHub& feats = Feats();
-  const LuckyNumberHub& lucky = LuckyDraws();
   bool due = (feats.GetTaskAchieveInfo() && !feats.CheckTaskAchieveRedDot().empty()) ||
              (tasks.GetTaskInfo() && !tasks.CheckTaskRedDot().empty());
-  if (!due) due = Me().Currency < Globals().Global().ReliefGoldConditionLimit && Welfares().GetReliefLeftCount() > 0;
-  if (SignIns().GetSignDays() != -1 && SignIns().GetTodaySigned() == 0) due = true;
-  if (lucky.GetShakeNumberInfo() && lucky.CheckShakeNumberInfo() && lucky.CheckShakeNumberRedDot()) due = true;
+  if (!due) due = Me().Currency < HallGlobal().ReliefGoldConditionLimit && lobby::ReliefLeft() > 0;
+  if (lobby::SignInDue()) due = true;
+  if (lobby::LuckyNumberDue()) due = true;
   ShowDot("Welfare", due);
 }
 
@@ -316,16 +304,11 @@ void MainUI::OnCheckWelfarePigRedDot() {
   ShowDot("WelfarePig", pig && WelfarePigs().GetWelfarePigLeftTime() > 0 && pig->IsBroken == 0 && pig->Welfare > 0);
 }
 
-void MainUI::OnCheckInvestRedDot() {
-  const InvestGunHub& gun = InvestGuns();
-  const InvestCostHub& cost = InvestCosts();
-  ShowDot("Investment", gun.GetInvestGunInfo() && cost.GetInvestCostInfo() &&
-                            (gun.CheckInvestGunRedDot() || cost.CheckInvestCostRedDot()));
-}
+void MainUI::OnCheckInvestRedDot() { ShowDot("Investment", lobby::InvestmentDue()); }
 
 void MainUI::OnCheckGuide() {
   if (Me().FetchedFirstPackage != 0) {
-    Trades().CheckFishingGuide(1);
+    lobby::CheckFishingGuide(1);
   } else {
     Claims().SendFirstPackageFetchReq();
   }

@@ -3,7 +3,7 @@
 #include "account/net_controller.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/service.h"
-#include "hall/hub/welfare_hub.h"
+#include "hall/hub/relief_hub.h"
 #include "room/model/fishing_main_module.h"
 #include "room/model/room_outside.h"
 
@@ -29,8 +29,8 @@ class FacadeRequests final : public SceneRequests {
   void SendEnergyShootReq(int32_t angle, const std::vector<int32_t>& fish_ids) override {
     Net().SendEnergyShootReq(angle, fish_ids);
   }
-  void SendReliefGoldFetchReq() override { Welfares().SendReliefGoldFetchReq(); }
-  int32_t ReliefLeftCount() override { return Welfares().GetReliefLeftCount(); }
+  void SendReliefGoldFetchReq() override { Reliefs().SendReliefGoldFetchReq(); }
+  int32_t ReliefLeftCount() override { return Reliefs().GetReliefLeftCount(); }
 };
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "account/events/shop_events.h"
 #include "account/events/task_events.h"
 #include "account/events/welfare_events.h"
+#include "base/format.h"
+#include "hall/hub/guild_applications_hub.h"
 #include "hall/hub/guild_benefits_hub.h"
 #include "hall/hub/guild_hub.h"
 #include "hall/hub/guild_search_hub.h"
@@ -15,13 +17,14 @@
 #include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/lucky_number_hub.h"
 #include "hall/hub/mail_hub.h"
+#include "hall/hub/relief_hub.h"
 #include "hall/hub/shop_hub.h"
-#include "hall/hub/welfare_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "net/protocol/platform/guild_benefits.h"
 #include "net/protocol/platform/mail.h"
 #include "net/protocol/platform/welfare.h"
 #include "tests/hall/hub/hub_fixture.h"
+#include "tests/hall/hub/hub_kept.h"
 
 namespace coral::test {
 namespace {
@@ -91,11 +94,11 @@ TEST_F(HubRules, TheGrabbedGoldStaysWhole) {
 TEST_F(HubRules, ReliefCountsFromTheServerStopAtTheirEnds) {
   GamePlayer& player = *Controller().Player;
   player.ReliefFinishCount = std::numeric_limits<int32_t>::min();
-  EXPECT_GT(Welfares().GetReliefLeftCount(), 0);
+  EXPECT_GT(Reliefs().GetReliefLeftCount(), 0);
   player.ReliefFinishCount = std::numeric_limits<int32_t>::max();
   Deliver(MsgType::NET_RELIEFGOLD_FETCH_ACK, CLPFReliefGoldFetchAck{});
   EXPECT_EQ(player.ReliefFinishCount, std::numeric_limits<int32_t>::max());
-  EXPECT_LE(Welfares().GetReliefLeftCount(), 0);
+  EXPECT_LE(Reliefs().GetReliefLeftCount(), 0);
 }
 
 TEST_F(HubRules, MailThatArrivesBeforeTheListLeavesTheListToBeFetchedWhole) {
@@ -113,4 +116,19 @@ TEST_F(HubRules, MailThatArrivesBeforeTheListLeavesTheListToBeFetchedWhole) {
 }
 
 }  // namespace
+
+// What the parts checked here keep, for the reply rule test.
+std::string ShopKept() { return "shop " + std::string(Shops().GetShopBuyCountData(0) ? "held" : "absent"); }
+
+std::string LuckyNumberKept() { return "lucky " + Held(LuckyDraws().GetShakeNumberInfo()); }
+
+std::string GuildsKept() {
+  return "guilds " + Sized(ClanSearch().GetGuildInfoList()) + " " + Held(ClanSearch().GetShowGuildInfoData()) + " " +
+         Sized(ClanWarehouse().GetGuildBagItemInfoList()) + " " + Sized(ClanWarehouse().GetGuildBagLogsList()) + " " +
+         Held(Clans().GetGuildInfo()) + " " + Held(Clans().GetGuildMember()) + " " +
+         Held(ClanApplications().GetGuildJoinList()) + " " + Held(ClanBenefits().GetGuildRedPacketRankInfo()) + " " +
+         Held(ClanBenefits().GetGuildWelfareInfo()) +
+         Format(" {0} {1} {2}", ClanBenefits().GetCurGrabResult(), Clans().MyJob, ClanWarehouse().HouseJournalPage);
+}
+
 }  // namespace coral::test

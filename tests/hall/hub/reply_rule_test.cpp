@@ -20,24 +20,12 @@
 #include "framework/ui/common_module.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/notice_events.h"
-#include "hall/hub/account_hub.h"
 #include "hall/hub/achievement_hub.h"
 #include "hall/hub/agent_hub.h"
 #include "hall/hub/announcement_hub.h"
-#include "hall/hub/daily_charge_hub.h"
-#include "hall/hub/exchange_card_hub.h"
-#include "hall/hub/guild_applications_hub.h"
-#include "hall/hub/guild_benefits_hub.h"
-#include "hall/hub/guild_hub.h"
-#include "hall/hub/guild_search_hub.h"
-#include "hall/hub/guild_warehouse_hub.h"
-#include "hall/hub/invest_cost_hub.h"
-#include "hall/hub/invest_gun_hub.h"
-#include "hall/hub/lucky_number_hub.h"
 #include "hall/hub/mail_gift_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/rank_hub.h"
-#include "hall/hub/shop_hub.h"
 #include "hall/hub/sign_in_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/trade_hub.h"
@@ -63,6 +51,7 @@
 #include "net/protocol/platform/welfare.h"
 #include "net/protocol/shared_message.h"
 #include "tests/hall/hub/hub_fixture.h"
+#include "tests/hall/hub/hub_kept.h"
 
 namespace coral::test {
 namespace {
@@ -189,19 +178,6 @@ const std::vector<ReplyCase>& Cases() {
   return cases;
 }
 
-template <class T>
-std::string Sized(const T& list) {
-  return std::to_string(std::size(list));
-}
-template <class T>
-std::string Held(const std::optional<T>& value) {
-  return value ? "held" : "absent";
-}
-template <class T>
-std::string Held(const std::shared_ptr<T>& value) {
-  return value ? "held" : "absent";
-}
-
 // What the hub and the profile keep, as far as the screens can see it.
 std::string Snapshot() {
   const GamePlayer& player = *Controller().Player;
@@ -209,29 +185,25 @@ std::string Snapshot() {
       Format("sign {0}/{1}/{2}", SignIns().GetSignDays(), SignIns().GetTotalDays(), SignIns().GetTodaySigned()),
       Format("wheel {0}/{1}", VipWheels().GetLotteryTimeUsed(), VipWheels().GetLotteryTimeTotal()),
       Format("notice {0}", Announcements().GetAnnouncementHasNew()),
-      "shop " + std::string(Shops().GetShopBuyCountData(0) ? "held" : "absent"),
+      ShopKept(),
       "rank " + Held(Ranks().GetRankInfo(1)) + " " + Held(Ranks().GetGameRank()),
       "mail " + Held(Mails().GetAllMail()) + " " + Sized(Mails().GetAllMailInfo()),
-      "daily " + Held(DailyCharges().GetDailyChargeFinished()),
+      DailyChargeKept(),
       "pig " + Held(WelfarePigs().GetWelfarePigInfo()),
-      "invest " + Held(InvestGuns().GetInvestGunInfo()) + " " + Held(InvestCosts().GetInvestCostInfo()),
+      InvestmentsKept(),
       "tasks " + Held(Quests().GetTaskInfo()) + " " + Held(Feats().GetTaskAchieveInfo()) + " " +
           Held(Quests().GetActiveInfo()),
-      "lucky " + Held(LuckyDraws().GetShakeNumberInfo()),
-      "guilds " + Sized(ClanSearch().GetGuildInfoList()) + " " + Held(ClanSearch().GetShowGuildInfoData()) + " " +
-          Sized(ClanWarehouse().GetGuildBagItemInfoList()) + " " + Sized(ClanWarehouse().GetGuildBagLogsList()) + " " +
-          Held(Clans().GetGuildInfo()) + " " + Held(Clans().GetGuildMember()) + " " +
-          Held(ClanApplications().GetGuildJoinList()) + " " + Held(ClanBenefits().GetGuildRedPacketRankInfo()) + " " +
-          Held(ClanBenefits().GetGuildWelfareInfo()) +
-          Format(" {0} {1} {2}", ClanBenefits().GetCurGrabResult(), Clans().MyJob, ClanWarehouse().HouseJournalPage),
-      "binding " + Sized(Accounts().GetAccountBindStateList()) + Format(" {0}", Accounts().HasAccountBindState()),
+      LuckyNumberKept(),
+      GuildsKept(),
+      BindingsKept(),
       "vault " + Sized(Vaults().GetBankItemInfoList()) + " " + Sized(Vaults().GetBankItemLogInfoList()) + " " +
           Vaults().GetBankPassword(),
       Format("agent {0} {1} {2} {3} {4} ", Agency().GetAgentParams(), Agency().GetAgentCurrentAssets(),
              Agency().GetAgentTodayAssets(), Agency().GetAgentHistoryAssets(), Agency().GetAgentSubAccountAmount()) +
           Held(Agency().GetAgentSubAccountAmountInfo()) + " " + Sized(Agency().GetAgentSubAccountList()) + " " +
           Sized(MailGifts().GetMailGiftLogInfoList()),
-      "guide " + Held(Trades().GetFinishedGuideFlags()) + Format(" cards {0}", CardWallet().GetCradNum()),
+      "guide " + Held(Trades().GetFinishedGuideFlags()),
+      ExchangeCardsKept(),
       Format("player {0} {1} {2} {3} {4} {5} {6}", player.NickName, player.GuildId, player.Phone, player.HasUnReadMail,
              player.MonthCardHasFetched, player.ReliefFinishCount, player.FetchedFirstPackage),
       Format("player {0} {1} {2} {3} {4} {5} {6}", player.BankPasswordFlag, player.MagicItemId, player.MagicFactor,

@@ -10,6 +10,7 @@
 #include "account/events/mail_events.h"
 #include "account/events/shop_events.h"
 #include "account/events/welfare_events.h"
+#include "base/format.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/shop_tables.h"
 #include "framework/core/ui_types/main_ui.h"
@@ -32,6 +33,7 @@
 #include "net/protocol/room/login_reply.h"
 #include "sandbox/sandbox.h"
 #include "tests/hall/hub/hub_fixture.h"
+#include "tests/hall/hub/hub_kept.h"
 
 namespace coral::test {
 namespace {
@@ -144,4 +146,18 @@ TEST_F(HubPrices, EveryPackageShowsItsPriceInYuanWithItsFraction) {
 }
 
 }  // namespace
+
+// What the parts checked here keep, for the reply rule test.
+std::string DailyChargeKept() { return "daily " + Held(DailyCharges().GetDailyChargeFinished()); }
+
+std::string InvestmentsKept() {
+  return "invest " + Held(InvestGuns().GetInvestGunInfo()) + " " + Held(InvestCosts().GetInvestCostInfo());
+}
+
+std::string BindingsKept() {
+  return "binding " + Sized(Accounts().GetAccountBindStateList()) + Format(" {0}", Accounts().HasAccountBindState());
+}
+
+std::string ExchangeCardsKept() { return Format("cards {0}", CardWallet().GetCradNum()); }
+
 }  // namespace coral::test
