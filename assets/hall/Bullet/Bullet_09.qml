@@ -3,6 +3,7 @@ import QtQuick
 import Coral.Kit
 
 Item {
+    Node.batched: true
     Behaviour { type: "Bullet" }
     Behaviour { type: "Trigger"; property bool sensor: true; property size size: Qt.size(44, 44) }
 

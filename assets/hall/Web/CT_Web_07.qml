@@ -3,6 +3,7 @@ import QtQuick
 import Coral.Kit
 
 Item {
+    Node.batched: true
     id: net
     Behaviour { type: "LiveEff"; property real liveTime: 0.5 }
 
