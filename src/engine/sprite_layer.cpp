@@ -27,8 +27,6 @@ Affine Affine::Inverted(bool* invertible) const {
   return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
 }
 
-float Affine::LargestScale() const { return std::max(std::hypot(a, b), std::hypot(c, d)); }
-
 std::array<float, 4> PoseLinear(Quat rotation, Vec3 scale) {
   // Only the turn's x-y part shows; item coordinates run y down, the node's y up.
   const glm::mat3 turn = glm::mat3_cast(rotation);

@@ -25,8 +25,6 @@ struct Affine {
   // `inner` first, then this.
   Affine operator*(const Affine& inner) const;
   Vec2 Map(Vec2 point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
-  // The longer of the two axes' lengths.
-  float LargestScale() const;
   friend bool operator==(const Affine&, const Affine&) = default;
 };
 

@@ -151,7 +151,6 @@ void SpriteLayerItem::BuildImages(QSGNode& root) {
     if (made) root.appendChildNode(place);
     child = place->nextSibling();
   }
-  batches_ = static_cast<int>(pieces_.size());
 }
 
 // One geometry node, below an opacity node, for each run of patches on one texture page at one opacity.
@@ -166,7 +165,6 @@ void SpriteLayerItem::BuildGeometry(QSGNode& root) {
     }
     runs.back().second = i + 1;
   }
-  batches_ = static_cast<int>(runs.size());
   KeepChildren(root, static_cast<int>(runs.size()));
   const auto make = [] {
     auto* fade = new QSGOpacityNode;

@@ -44,9 +44,8 @@ class SpriteLayerItem final : public QQuickItem {
   void SetLook(SpriteLayer::Id id, Look look);
   const Look* LookOf(SpriteLayer::Id id) const;
 
-  // What the last drawing made: pictures drawn, and scene graph nodes that draw them.
+  // What the last drawing made: the pictures drawn.
   size_t DrawnPictures() const { return pieces_.size(); }
-  int Batches() const { return batches_; }
 
   // A whole picture as last drawn, for a recording of the frame: what it shows and at how many pixels, its corners
   // in this item's coordinates, clockwise from the top left, and its opacity. What a texture offset repeats is not
@@ -89,7 +88,6 @@ class SpriteLayerItem final : public QQuickItem {
   std::vector<TexturePtr> retiring_;
   std::vector<SpriteLayer::Drawn> drawn_;
   std::vector<Piece> pieces_;
-  int batches_ = 0;
 };
 
 }  // namespace coral::ui
