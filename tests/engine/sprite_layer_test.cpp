@@ -220,7 +220,9 @@ TEST_F(SpriteLayerTest, TheLayersItemDrawsThePicturesAsThePictureItemsDo) {
   Step();
   const QImage items(QString::fromStdString(Screenshot("SpriteLayerTest-items").string()));
 
+  // Owned by the scene's item, as the engine's own layers are by theirs.
   auto* layer_item = new ui::SpriteLayerItem;
+  layer_item->setParent(&scene.Item());
   layer_item->setParentItem(&scene.Item());
   layer_item->setSize(scene.Item().size());
   SpriteLayer& layer = layer_item->Layer();
