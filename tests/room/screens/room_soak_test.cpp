@@ -26,6 +26,11 @@
 #include "sandbox/sandbox.h"
 #include "tests/harness/flow/flow_test.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's own count of the heap's bytes in use; GCC ships no header for it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace coral {
 namespace {
 
@@ -52,12 +57,19 @@ size_t CountNodes(const Node& node) {
   return count;
 }
 
-int64_t ResidentBytes() {
+// What the run holds: its resident size, or under the address sanitizer the heap's live bytes, as the resident size
+// there also holds the freed blocks that the sanitizer keeps back to catch late uses, up to a quarter of a gigabyte,
+// and grows with how much the frame allocates and frees, not with what it keeps.
+int64_t HeldBytes() {
+#ifdef __SANITIZE_ADDRESS__
+  return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
   std::ifstream statm("/proc/self/statm");
   int64_t size = 0;
   int64_t resident = 0;
   statm >> size >> resident;
   return resident * sysconf(_SC_PAGESIZE);
+#endif
 }
 
 class RoomSoak : public test::FlowTest {
@@ -129,18 +141,18 @@ TEST_F(RoomSoak, TenMinutesOfFullFireLeaveTheNodesAndTheMemoryFlat) {
 
   const size_t warm_nodes = Play(kWarmUpSeconds);
   const size_t quiet_warm = QuietScreenNodes();
-  const int64_t warm_memory = ResidentBytes();
+  const int64_t warm_memory = HeldBytes();
   const size_t hits_warm = Server().Received<KXPROTO::CLFRHitReq>().size();
   size_t late_nodes = 0;
   for (double played = kWarmUpSeconds; played < kPlaySeconds; played += kSampleSeconds) {
     late_nodes = Play(kSampleSeconds);
     std::printf("at %.0f s: %zu nodes of the screen, %zu in all, %lld MB\n", played + kSampleSeconds, late_nodes,
-                AllNodes(), static_cast<long long>(ResidentBytes() >> 20));
+                AllNodes(), static_cast<long long>(HeldBytes() >> 20));
   }
   const size_t quiet_end = QuietScreenNodes();
   Release();
   const size_t hits = Server().Received<KXPROTO::CLFRHitReq>().size() - hits_warm;
-  const int64_t grown = ResidentBytes() - warm_memory;
+  const int64_t grown = HeldBytes() - warm_memory;
   std::printf(
       "warm: %zu nodes at most, %zu quiet, %lld MB; last half minute: %zu nodes at most; %zu quiet at the end; %zu "
       "hits after the warm-up; grown %lld KB\n",
