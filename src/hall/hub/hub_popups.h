@@ -2,8 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "base/log.h"
 #include "content/tables/item_info.h"
 
 namespace coral {
@@ -11,5 +15,18 @@ namespace coral {
 // The reward popup, for a list that is not empty (or for any list with `even_empty`), or for a gold amount above 0.
 void ShowRewards(std::vector<ItemInfo> items, bool even_empty = false);
 void ShowGold(int64_t amount);
+
+// A reward fetched against a state the hub keeps: the rewards shown, and what was fetched noted in the state's list of
+// them, or a warning, `unknown`, when the state's query has not answered yet.
+template <class State, class Fetched, class Value>
+void ShowFetched(std::vector<ItemInfo> rewards, std::optional<State>& state, std::vector<Fetched> State::*fetched,
+                 Value value, std::string_view unknown) {
+  ShowRewards(std::move(rewards));
+  if (state) {
+    ((*state).*fetched).push_back(value);
+  } else {
+    Log::Warn(unknown);
+  }
+}
 
 }  // namespace coral

@@ -77,12 +77,8 @@ void TaskHub::Listen(BaseModule& hub) {
                   });
   ListenToSuccess(hub, MsgType::NET_TASK_ACTIVE_FETCH_ACK,
                   [this](const CLPFTaskFetchActiveRewardsAck& ack, const ActiveRewardAsked& echo) {
-                    ShowRewards(ToItemInfos(ack.items));
-                    if (activeInfo) {
-                      activeInfo->CompleteIdList.push_back(echo.taskId);
-                    } else {
-                      Log::Warn("领取活跃奖励时还没有任务的状态");
-                    }
+                    ShowFetched(ToItemInfos(ack.items), activeInfo, &ActiveInfo::CompleteIdList, echo.taskId,
+                                "领取活跃奖励时还没有任务的状态");
                     Module().Raise(MsgType::CLIENT_TASK_REFRESH);
                   });
 }

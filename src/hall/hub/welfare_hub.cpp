@@ -131,12 +131,8 @@ void InvestGunHub::Listen(BaseModule& hub) {
   });
   ListenToSuccess(hub, MsgType::NET_INVEST_GUN_FETCH_ACK,
                   [this](const CLPFInvestGunFetchRewardAck& ack, const InvestGunRewardAsked& echo) {
-                    ShowRewards(ToItemInfos(ack.items));
-                    if (investGunInfo) {
-                      investGunInfo->FinishedList.push_back(echo.gunValue);
-                    } else {
-                      Log::Warn("领取投资奖励时还没有投资的状态");
-                    }
+                    ShowFetched(ToItemInfos(ack.items), investGunInfo, &InvestGunInfo::FinishedList, echo.gunValue,
+                                "领取投资奖励时还没有投资的状态");
                     Module().Raise(MsgType::CLIENT_INVEST_GUN_FETCH_ACK);
                   });
 }
@@ -148,12 +144,8 @@ void InvestCostHub::Listen(BaseModule& hub) {
   });
   ListenToSuccess(hub, MsgType::NET_INVEST_COST_FETCH_ACK,
                   [this](const CLPFInvestCostFetchRewardAck& ack, const InvestCostRewardAsked& echo) {
-                    ShowRewards(ToItemInfos(ack.items));
-                    if (investCostInfo) {
-                      investCostInfo->FinishedList.push_back(echo.rewardId);
-                    } else {
-                      Log::Warn("领取保险奖励时还没有保险的状态");
-                    }
+                    ShowFetched(ToItemInfos(ack.items), investCostInfo, &InvestCostInfo::FinishedList, echo.rewardId,
+                                "领取保险奖励时还没有保险的状态");
                     Module().Raise(MsgType::CLIENT_INVEST_COST_FETCH_ACK);
                   });
 }
