@@ -147,6 +147,8 @@ class Sandbox {
     gate_.SetFaults(faults, [this] { return GetClock().MonotonicMs(); });
   }
   std::string LastSmsCode() const { return identities_.LastSmsCode(); }
+  // The web and content requests that a hold keeps unanswered now.
+  int HeldReplies() const { return web_.HeldReplies() + content_.HeldReplies(); }
 
  private:
   const Clock& GetClock() const { return clock_ ? *clock_ : Clock::Get(); }

@@ -42,6 +42,8 @@ class WebApi {
   // Calls of the method wait for Release.
   void Hold(std::string method) { hold_.Hold(std::move(method)); }
   void Release() { hold_.Release(); }
+  // The requests that a hold keeps waiting now.
+  int HeldReplies() const { return hold_.Waiting(); }
   // The well-signed calls of the method so far, oldest first.
   std::vector<Parameters> Received(const std::string& method) const;
 
