@@ -91,9 +91,7 @@ Item {
   }
 
   void Picture(const std::string& name) {
-    const std::filesystem::path folder = test::BuildFolder() / "screens";
-    std::filesystem::create_directories(folder);
-    window_->Picture(folder / (name + ".png"));
+    window_->Picture(test::ScreensFolder() / (name + ".png"));
   }
 
   test::TempFolder folder_;
