@@ -147,7 +147,8 @@ TEST(Jobs, WorkingCountsTheJobsThatNeitherEndedNorWaitForThePump) {
         while (!context.IsCancelled()) context.Post([] {});
       },
       [] {});
-  jobs.Start(owner, [](JobContext&) {}, [] {});
+  jobs.Start(
+      owner, [](JobContext&) {}, [] {});
   EXPECT_TRUE(jobs.WaitForWork(kWaitMs));
   EXPECT_EQ(jobs.Working(), 0u);
 
