@@ -18,7 +18,7 @@ std::filesystem::path ScreensFolder() {
   std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "outside-tests";
   // A parameterised test's name holds slashes.
   std::ranges::replace(name, '/', '_');
-  const std::filesystem::path folder = BuildFolder() / "screens" / name;
+  std::filesystem::path folder = BuildFolder() / "screens" / name;
   std::filesystem::create_directories(folder);
   return folder;
 }

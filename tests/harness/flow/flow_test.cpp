@@ -159,7 +159,7 @@ Node& FlowTest::CellWith(std::string_view parent, std::string_view label, std::s
 
 std::string FlowTest::TakeReward() {
   AwaitScreen(EnumUIType::AwardUI);
-  const std::string first = Text("AwardUI/txtNumber");
+  std::string first = Text("AwardUI/txtNumber");
   Pass(0.5);
   Tap("AwardUI/btnRelease");
   Await("the popup to close", [&] { return !IsOpen(EnumUIType::AwardUI); });
