@@ -31,6 +31,8 @@ namespace {
 
 // Work on the loopback takes milliseconds; this much real time means that something hangs.
 constexpr auto kLongestWork = std::chrono::seconds(60);
+// What the links that screens show begin with: the address that scripts/play serves, rather than this run's port.
+constexpr std::string_view kShownOrigin = "http://127.0.0.1:8000";
 // How often the wait looks again at what the sandbox holds back.
 constexpr int kWaitSliceMs = 1;
 
@@ -57,6 +59,7 @@ FlowTest::FlowTest() {
   options.content_folder = BuildFolder() / "content";
   options.tables_folder = SourceFolder() / "assets/tables";
   options.clock = &TestClock();
+  options.link_origin = std::string(kShownOrigin);
   sandbox_ = std::make_unique<sandbox::Sandbox>(options);
 
   MakeClient();
