@@ -3,6 +3,7 @@
 
 #include "content/tables/global_tables.h"
 #include "hall/hub/global_row.h"
+#include "hall/hub/hub_parts.h"
 
 namespace coral {
 
@@ -23,5 +24,15 @@ const std::vector<int32_t>& GlobalHub::Badge() {
 }
 
 const TGlobal& HallGlobal() { return Globals().Global(); }
+
+namespace {
+
+// This feature's parts, in the order in which they start to listen.
+using GlobalParts = FeatureHub<GlobalHub>;
+
+}  // namespace
+
+std::unique_ptr<HubParts> MakeGlobalParts(BaseModule& hub) { return std::make_unique<GlobalParts>(hub); }
+GlobalHub& Globals() { return GlobalParts::Of(&MakeGlobalParts); }
 
 }  // namespace coral

@@ -6,6 +6,7 @@
 #include "account/events/guild_events.h"
 #include "account/net_controller.h"
 #include "framework/core/base_module.h"
+#include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
 #include "net/protocol/platform/guild_benefits.h"
 #include "net/reply_listener.h"
@@ -60,5 +61,15 @@ void GuildBenefitsHub::ShowCurGrabResult() {
 
 void GuildBenefitsHub::SendGuildQueryWelfareReq() { Net().SendGuildQueryWelfareReq(); }
 void GuildBenefitsHub::SendGuildFetchWelfareReq() { Net().SendGuildFetchWelfareReq(); }
+
+namespace {
+
+// This feature's parts, in the order in which they start to listen.
+using GuildBenefitsParts = FeatureHub<GuildBenefitsHub>;
+
+}  // namespace
+
+std::unique_ptr<HubParts> MakeGuildBenefitsParts(BaseModule& hub) { return std::make_unique<GuildBenefitsParts>(hub); }
+GuildBenefitsHub& ClanBenefits() { return GuildBenefitsParts::Of(&MakeGuildBenefitsParts); }
 
 }  // namespace coral

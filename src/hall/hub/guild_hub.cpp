@@ -16,9 +16,13 @@
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/guild_applications_hub.h"
 #include "hall/hub/guild_badge_hub.h"
+#include "hall/hub/guild_job_hub.h"
+#include "hall/hub/guild_journal_hub.h"
+#include "hall/hub/guild_members_hub.h"
 #include "hall/hub/guild_requests_hub.h"
 #include "hall/hub/guild_search_hub.h"
 #include "hall/hub/guild_warehouse_hub.h"
+#include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
 #include "hall/hub/lobby_hub.h"
 #include "net/protocol/platform/guild.h"
@@ -42,9 +46,12 @@ constexpr size_t kLogLinesPerPage = 100;
 GuildHub::GuildHub() = default;
 GuildHub::~GuildHub() = default;
 
-void GuildHub::Reset() {
-  MyJob = 0;
-  mGuildInfo.reset();
+void GuildHub::Reset() { mGuildInfo.reset(); }
+
+GuildMembersHub::GuildMembersHub() = default;
+GuildMembersHub::~GuildMembersHub() = default;
+
+void GuildMembersHub::Reset() {
   mGuildMemberLen = 0;
   mGuildMembers.reset();
 }
@@ -54,12 +61,11 @@ void GuildSearchHub::Reset() {
   showGuildInfoData.reset();
 }
 
-GuildWarehouseHub::GuildWarehouseHub() = default;
-GuildWarehouseHub::~GuildWarehouseHub() = default;
+GuildJournalHub::GuildJournalHub() = default;
+GuildJournalHub::~GuildJournalHub() = default;
 
-void GuildWarehouseHub::Reset() {
+void GuildJournalHub::Reset() {
   HouseJournalPage = 0;
-  guildBagItemInfoList.clear();
   guildBagLogsList.clear();
   guildBagLogsEnded = false;
 }
@@ -84,9 +90,10 @@ void GuildHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_GUILD_QUERYINFO_ACK,
                   [this](const CLPFGuildQueryInfoAck& ack, const GuildInfoAsked& echo) {
                     mGuildInfo = std::make_shared<const CLPFGuildInfo>(ack.info);
-                    mGuildMemberLen = ack.members_len;
-                    mGuildMembers = ack.members_array;
-                    MyJob = ack.job;
+                    GuildMembersHub& members = ClanMembers();
+                    members.mGuildMemberLen = ack.members_len;
+                    members.mGuildMembers = ack.members_array;
+                    ClanJob().MyJob = ack.job;
                     if (echo.isOpenUI) return UI().SwitchScreen(EnumUIType::GuildHomeUI);
                     Module().Raise(MsgType::CLIENT_GUILD_MEMBER_REFRESH);
                   });
@@ -169,9 +176,6 @@ void GuildWarehouseHub::Listen(BaseModule& hub) {
                   if (echo.OperationType == kOpenScreen) return UI().OpenUI(EnumUIType::GuildWarehouseUI);
                   Module().Raise(MsgType::CLIENT_GUILD_BAGITEM_REFRESH);
                 });
-  ListenToSuccess(
-      hub, MsgType::NET_GUILD_BAGQUERYLOG_ACK,
-      [this](const CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo) { OnGuildBagQueryLog(ack, echo); });
   ListenToSuccess(hub, MsgType::NET_GUILD_BAGSTORE_ACK, [this](const CLPFGuildBagStoreItemAck&) {
     ToastDone();
     SendGuildBagQuery(2);
@@ -182,13 +186,19 @@ void GuildWarehouseHub::Listen(BaseModule& hub) {
   });
 }
 
-void GuildWarehouseHub::OnGuildBagQueryLog(const CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo) {
+void GuildJournalHub::Listen(BaseModule& hub) {
+  ListenToSuccess(
+      hub, MsgType::NET_GUILD_BAGQUERYLOG_ACK,
+      [this](const CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo) { OnGuildBagQueryLog(ack, echo); });
+}
+
+void GuildJournalHub::OnGuildBagQueryLog(const CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo) {
   // The page counts once the server has answered it.
   ++HouseJournalPage;
   guildBagLogsEnded = ack.log_array.size() < kLogLinesPerPage;
   const int32_t me = Player().UserID;
   for (const auto& line : ack.log_array) {
-    if (Clans().MyJob == kChairman || line.user_id == me) guildBagLogsList.push_back(line);
+    if (ClanJob().MyJob == kChairman || line.user_id == me) guildBagLogsList.push_back(line);
   }
   if (echo.OperationType == kOpenScreen) return UI().OpenUI(EnumUIType::GuildWarehouseJournalUI);
   Module().Raise(MsgType::CLIENT_GUILD_BAGLOG_REFRESH);
@@ -214,7 +224,7 @@ void GuildBadgeHub::SendCreateGuild(const std::string& guild_name, int32_t user_
 
 void GuildWarehouseHub::SendGuildBagQuery(int32_t operation_type) { Net().SendGuildBagQueryInfoReq(operation_type); }
 
-void GuildWarehouseHub::SendGuildBagQueryLog(int32_t operation_type) {
+void GuildJournalHub::SendGuildBagQueryLog(int32_t operation_type) {
   if (operation_type == kOpenScreen) {
     HouseJournalPage = 0;
     guildBagLogsList.clear();
@@ -247,5 +257,24 @@ void GuildBadgeHub::SetBadgeId(int32_t id) {
 }
 
 void lobby::OpenGuild() { ClanRequests().OpenGuild(); }
+
+namespace {
+
+// This feature's parts, in the order in which they start to listen.
+using GuildParts = FeatureHub<GuildHub, GuildMembersHub, GuildJobHub, GuildRequestsHub, GuildSearchHub, GuildBadgeHub,
+                              GuildApplicationsHub, GuildWarehouseHub, GuildJournalHub>;
+
+}  // namespace
+
+std::unique_ptr<HubParts> MakeGuildParts(BaseModule& hub) { return std::make_unique<GuildParts>(hub); }
+GuildHub& Clans() { return GuildParts::Of(&MakeGuildParts); }
+GuildMembersHub& ClanMembers() { return GuildParts::Of(&MakeGuildParts); }
+GuildJobHub& ClanJob() { return GuildParts::Of(&MakeGuildParts); }
+GuildRequestsHub& ClanRequests() { return GuildParts::Of(&MakeGuildParts); }
+GuildSearchHub& ClanSearch() { return GuildParts::Of(&MakeGuildParts); }
+GuildBadgeHub& ClanBadges() { return GuildParts::Of(&MakeGuildParts); }
+GuildApplicationsHub& ClanApplications() { return GuildParts::Of(&MakeGuildParts); }
+GuildWarehouseHub& ClanWarehouse() { return GuildParts::Of(&MakeGuildParts); }
+GuildJournalHub& ClanJournal() { return GuildParts::Of(&MakeGuildParts); }
 
 }  // namespace coral

@@ -16,8 +16,8 @@
 #include "framework/ui/common_module.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
+#include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
-#include "hall/hub/lobby_hub.h"
 #include "hall/hub/rank_hub.h"
 #include "hall/hub/sign_in_hub.h"
 #include "hall/hub/vip_wheel_hub.h"
@@ -263,8 +263,17 @@ void MailHub::ShowNextMailReward() {
                                                 }));
 }
 
-void lobby::AskSignIn() { SignIns().SendQuerySign(); }
+namespace {
 
-bool lobby::SignInDue() { return SignIns().GetSignDays() != -1 && SignIns().GetTodaySigned() == 0; }
+// This feature's parts, in the order in which they start to listen.
+using MailParts = FeatureHub<SignInHub, VipWheelHub, RankHub, MailHub>;
+
+}  // namespace
+
+std::unique_ptr<HubParts> MakeMailParts(BaseModule& hub) { return std::make_unique<MailParts>(hub); }
+SignInHub& SignIns() { return MailParts::Of(&MakeMailParts); }
+VipWheelHub& VipWheels() { return MailParts::Of(&MakeMailParts); }
+RankHub& Ranks() { return MailParts::Of(&MakeMailParts); }
+MailHub& Mails() { return MailParts::Of(&MakeMailParts); }
 
 }  // namespace coral

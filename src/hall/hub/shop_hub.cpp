@@ -20,6 +20,7 @@
 #include "framework/ui/notice_events.h"
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/announcement_hub.h"
+#include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
 #include "hall/hub/last_game_hub.h"
 #include "hall/hub/nickname_hub.h"
@@ -196,5 +197,19 @@ void LastGameHub::OnLastGameQueryAck(const CLPFLastGameQueryAck& ack) {
   }
   if (IContentRoot* root = Service<IContentRoot>::Find()) root->GoToGame(row, true);
 }
+
+namespace {
+
+// This feature's parts, in the order in which they start to listen.
+using ShopParts = FeatureHub<ShopHub, RechargeHub, NicknameHub, AnnouncementHub, LastGameHub>;
+
+}  // namespace
+
+std::unique_ptr<HubParts> MakeShopParts(BaseModule& hub) { return std::make_unique<ShopParts>(hub); }
+ShopHub& Shops() { return ShopParts::Of(&MakeShopParts); }
+RechargeHub& Payments() { return ShopParts::Of(&MakeShopParts); }
+NicknameHub& Nicknames() { return ShopParts::Of(&MakeShopParts); }
+AnnouncementHub& Announcements() { return ShopParts::Of(&MakeShopParts); }
+LastGameHub& LastGames() { return ShopParts::Of(&MakeShopParts); }
 
 }  // namespace coral

@@ -10,8 +10,8 @@
 #include "framework/core/base_module.h"
 #include "framework/ui/items/item_views.h"
 #include "hall/hub/achievement_hub.h"
+#include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
-#include "hall/hub/lobby_hub.h"
 #include "hall/hub/lucky_number_hub.h"
 #include "net/protocol/platform/tasks.h"
 #include "net/protocol/platform/welfare.h"
@@ -241,11 +241,16 @@ bool LuckyNumberHub::CheckShakeNumberRedDot() const {
   return shakeNumberInfo->FetchedFlag == ShakeNumberInfo::kFinalFetchable;
 }
 
-void lobby::AskLuckyNumber() { LuckyDraws().SendShakeNumberQueryInfoReq(); }
+namespace {
 
-bool lobby::LuckyNumberDue() {
-  const LuckyNumberHub& lucky = LuckyDraws();
-  return lucky.GetShakeNumberInfo() && lucky.CheckShakeNumberInfo() && lucky.CheckShakeNumberRedDot();
-}
+// This feature's parts, in the order in which they start to listen.
+using TaskParts = FeatureHub<TaskHub, AchievementHub, LuckyNumberHub>;
+
+}  // namespace
+
+std::unique_ptr<HubParts> MakeTaskParts(BaseModule& hub) { return std::make_unique<TaskParts>(hub); }
+TaskHub& Quests() { return TaskParts::Of(&MakeTaskParts); }
+AchievementHub& Feats() { return TaskParts::Of(&MakeTaskParts); }
+LuckyNumberHub& LuckyDraws() { return TaskParts::Of(&MakeTaskParts); }
 
 }  // namespace coral

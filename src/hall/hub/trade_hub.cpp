@@ -18,6 +18,8 @@
 #include "hall/hub/agent_hub.h"
 #include "hall/hub/claim_hub.h"
 #include "hall/hub/exchange_card_hub.h"
+#include "hall/hub/guide_hub.h"
+#include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
 #include "hall/hub/lobby_hub.h"
 #include "hall/hub/mail_gift_hub.h"
@@ -58,11 +60,14 @@ void AgentHub::Reset() {
 
 void MailGiftHub::Reset() { mailGiftLogInfoList.clear(); }
 
-void TradeHub::Listen(BaseModule& hub) {
+void GuideHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_GUIDE_QUERY_ACK, [this, &hub](const CLPFGuideDataQueryAck& ack) {
     finishedGuideFlagList = ack.flag_array;
     hub.Raise(MsgType::CLIENT_GUIDE_QUERY_ACK);
   });
+}
+
+void TradeHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_MAGIC_TRADE_IN_ACK, [](const CLPFMagicTradeInAck&, const MagicTradeInAsked& echo) {
     GamePlayer& player = Player();
     player.MagicItemId = echo.ItemId;
@@ -195,8 +200,8 @@ void RealGoodsHub::SendRealGoodsCreateOrderReq(int32_t goods_id, const std::stri
   Net().SendRealGoodsCreateOrderReq(goods_id, name, phone, address);
 }
 void RealGoodsHub::SendRealGoodsQueryExchangeLogReq() { Net().SendRealGoodsQueryExchangeLogReq(); }
-void TradeHub::SendGuideDataQueryReq() { Net().SendGuideDataQueryReq(); }
-void TradeHub::SendGuideDataActRpt(int32_t flag) { Net().SendGuideDataActRpt(flag); }
+void GuideHub::SendGuideDataQueryReq() { Net().SendGuideDataQueryReq(); }
+void GuideHub::SendGuideDataActRpt(int32_t flag) { Net().SendGuideDataActRpt(flag); }
 void ClaimHub::SendFirstPackageFetchReq() { Net().SendFirstPackageFetchReq(); }
 void ClaimHub::SendCdkeyFetchRewardReq(const std::string& code) { Net().SendCdkeyFetchRewardReq(code); }
 void ExchangeCardHub::SendCdkeyNumQueryReq() { Net().SendCdkeyNumQueryReq(); }
@@ -210,7 +215,7 @@ void ClaimHub::SendWarheadExchangeReq(int32_t item_id, int32_t item_sub_id, int6
   Net().SendWarheadExchangeReq(item_id, item_sub_id, item_count, action);
 }
 
-void TradeHub::CheckFishingGuide(int32_t step) {
+void GuideHub::CheckFishingGuide(int32_t step) {
   if (!finishedGuideFlagList || std::ranges::count(*finishedGuideFlagList, step) > 0) return;
   UI().OpenUI(EnumUIType::NoviceGuideUI, {step});
 }
@@ -221,8 +226,22 @@ const std::vector<CLPFAgentRechargeInfo>& AgentHub::GetAgentContributionList(int
   return list == agentContributionDic.end() ? kNone : list->second;
 }
 
-void lobby::AskExchangeCards() { CardWallet().SendCdkeyNumQueryReq(); }
+void lobby::CheckFishingGuide(int32_t step) { Guides().CheckFishingGuide(step); }
 
-void lobby::CheckFishingGuide(int32_t step) { Trades().CheckFishingGuide(step); }
+namespace {
+
+// This feature's parts, in the order in which they start to listen.
+using TradeParts = FeatureHub<GuideHub, TradeHub, AgentHub, MailGiftHub, RealGoodsHub, ExchangeCardHub, ClaimHub>;
+
+}  // namespace
+
+std::unique_ptr<HubParts> MakeTradeParts(BaseModule& hub) { return std::make_unique<TradeParts>(hub); }
+GuideHub& Guides() { return TradeParts::Of(&MakeTradeParts); }
+TradeHub& Trades() { return TradeParts::Of(&MakeTradeParts); }
+AgentHub& Agency() { return TradeParts::Of(&MakeTradeParts); }
+MailGiftHub& MailGifts() { return TradeParts::Of(&MakeTradeParts); }
+RealGoodsHub& GoodsOrders() { return TradeParts::Of(&MakeTradeParts); }
+ExchangeCardHub& CardWallet() { return TradeParts::Of(&MakeTradeParts); }
+ClaimHub& Claims() { return TradeParts::Of(&MakeTradeParts); }
 
 }  // namespace coral

@@ -19,6 +19,7 @@
 #include "hall/hub/daily_charge_hub.h"
 #include "hall/hub/first_charge_hub.h"
 #include "hall/hub/global_row.h"
+#include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
@@ -279,20 +280,24 @@ bool OnWelfareBought(int32_t content_type) {
   }
 }
 
-void lobby::AskInvestments() {
-  InvestGuns().SendInvestGunQueryInfoReq();
-  InvestCosts().SendInvestCostQueryInfoReq();
-}
-
-bool lobby::InvestmentDue() {
-  const InvestGunHub& gun = InvestGuns();
-  const InvestCostHub& cost = InvestCosts();
-  return gun.GetInvestGunInfo() && cost.GetInvestCostInfo() &&
-         (gun.CheckInvestGunRedDot() || cost.CheckInvestCostRedDot());
-}
-
 int32_t lobby::MonthCardDays() { return Welfares().GetMonthCardRemainTime(); }
 
-int32_t lobby::ReliefLeft() { return Reliefs().GetReliefLeftCount(); }
+namespace {
+
+// This feature's parts, in the order in which they start to listen.
+using WelfareParts =
+    FeatureHub<WelfareHub, ReliefHub, FirstChargeHub, DailyChargeHub, WelfarePigHub, InvestGunHub, InvestCostHub>;
+
+}  // namespace
+
+std::unique_ptr<HubParts> MakeWelfareParts(BaseModule& hub) { return std::make_unique<WelfareParts>(hub); }
+WelfareHub& Welfares() { return WelfareParts::Of(&MakeWelfareParts); }
+ReliefHub& Reliefs() { return WelfareParts::Of(&MakeWelfareParts); }
+FirstChargeHub& FirstCharges() { return WelfareParts::Of(&MakeWelfareParts); }
+DailyChargeHub& DailyCharges() { return WelfareParts::Of(&MakeWelfareParts); }
+WelfarePigHub& WelfarePigs() { return WelfareParts::Of(&MakeWelfareParts); }
+InvestGunHub& InvestGuns() { return WelfareParts::Of(&MakeWelfareParts); }
+InvestCostHub& InvestCosts() { return WelfareParts::Of(&MakeWelfareParts); }
+const WelfareHub* FindWelfares() { return WelfareParts::Find(&MakeWelfareParts); }
 
 }  // namespace coral
