@@ -47,10 +47,14 @@ void TakeOut(std::vector<ItemInfo>& items, const Echo& echo) {
 
 }  // namespace
 
+AccountHub& Accounts() { return HubPart<AccountHub>(); }
+
 void AccountHub::Reset() {
   accountBindStateList.clear();
   accountBindStateKnown = false;
 }
+
+VaultHub& Vaults() { return HubPart<VaultHub>(); }
 
 // Here, where the records its members hold are complete.
 VaultHub::VaultHub() = default;
@@ -169,15 +173,7 @@ void lobby::ForgetVaultPassword() { Vaults().ClearBankPassword(); }
 
 bool lobby::HasVaultPassword() { return !Vaults().GetBankPassword().empty(); }
 
-namespace {
-
 // This feature's parts, in the order in which they start to listen.
-using AccountParts = FeatureHub<AccountHub, VaultHub>;
-
-}  // namespace
-
-std::unique_ptr<HubParts> MakeAccountParts(BaseModule& hub) { return std::make_unique<AccountParts>(hub); }
-AccountHub& Accounts() { return AccountParts::Of(&MakeAccountParts); }
-VaultHub& Vaults() { return AccountParts::Of(&MakeAccountParts); }
+std::unique_ptr<HubParts> MakeAccountParts(BaseModule& hub) { return MakeHubParts<AccountHub, VaultHub>(hub); }
 
 }  // namespace coral

@@ -13,6 +13,8 @@ constexpr int32_t kGlobalRow = 1;
 
 }  // namespace
 
+GlobalHub& Globals() { return HubPart<GlobalHub>(); }
+
 const TGlobal& GlobalHub::Global() {
   if (!global) global = TGlobalHelper::RequireRow(kGlobalRow);
   return *global;
@@ -25,14 +27,7 @@ const std::vector<int32_t>& GlobalHub::Badge() {
 
 const TGlobal& HallGlobal() { return Globals().Global(); }
 
-namespace {
-
 // This feature's parts, in the order in which they start to listen.
-using GlobalParts = FeatureHub<GlobalHub>;
-
-}  // namespace
-
-std::unique_ptr<HubParts> MakeGlobalParts(BaseModule& hub) { return std::make_unique<GlobalParts>(hub); }
-GlobalHub& Globals() { return GlobalParts::Of(&MakeGlobalParts); }
+std::unique_ptr<HubParts> MakeGlobalParts(BaseModule& hub) { return MakeHubParts<GlobalHub>(hub); }
 
 }  // namespace coral

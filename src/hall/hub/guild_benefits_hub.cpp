@@ -15,6 +15,8 @@ namespace coral {
 
 using namespace KXPROTO;
 
+GuildBenefitsHub& ClanBenefits() { return HubPart<GuildBenefitsHub>(); }
+
 // Here, where the records its members hold are complete.
 GuildBenefitsHub::GuildBenefitsHub() = default;
 GuildBenefitsHub::~GuildBenefitsHub() = default;
@@ -62,14 +64,7 @@ void GuildBenefitsHub::ShowCurGrabResult() {
 void GuildBenefitsHub::SendGuildQueryWelfareReq() { Net().SendGuildQueryWelfareReq(); }
 void GuildBenefitsHub::SendGuildFetchWelfareReq() { Net().SendGuildFetchWelfareReq(); }
 
-namespace {
-
 // This feature's parts, in the order in which they start to listen.
-using GuildBenefitsParts = FeatureHub<GuildBenefitsHub>;
-
-}  // namespace
-
-std::unique_ptr<HubParts> MakeGuildBenefitsParts(BaseModule& hub) { return std::make_unique<GuildBenefitsParts>(hub); }
-GuildBenefitsHub& ClanBenefits() { return GuildBenefitsParts::Of(&MakeGuildBenefitsParts); }
+std::unique_ptr<HubParts> MakeGuildBenefitsParts(BaseModule& hub) { return MakeHubParts<GuildBenefitsHub>(hub); }
 
 }  // namespace coral

@@ -42,11 +42,15 @@ constexpr size_t kLogLinesPerPage = 100;
 
 }  // namespace
 
+GuildHub& Clans() { return HubPart<GuildHub>(); }
+
 // Here, where the records its members hold are complete.
 GuildHub::GuildHub() = default;
 GuildHub::~GuildHub() = default;
 
 void GuildHub::Reset() { mGuildInfo.reset(); }
+
+GuildMembersHub& ClanMembers() { return HubPart<GuildMembersHub>(); }
 
 GuildMembersHub::GuildMembersHub() = default;
 GuildMembersHub::~GuildMembersHub() = default;
@@ -56,10 +60,14 @@ void GuildMembersHub::Reset() {
   mGuildMembers.reset();
 }
 
+GuildSearchHub& ClanSearch() { return HubPart<GuildSearchHub>(); }
+
 void GuildSearchHub::Reset() {
   guildInfoList.clear();
   showGuildInfoData.reset();
 }
+
+GuildJournalHub& ClanJournal() { return HubPart<GuildJournalHub>(); }
 
 GuildJournalHub::GuildJournalHub() = default;
 GuildJournalHub::~GuildJournalHub() = default;
@@ -150,10 +158,14 @@ void GuildSearchHub::Listen(BaseModule& hub) {
   });
 }
 
+GuildBadgeHub& ClanBadges() { return HubPart<GuildBadgeHub>(); }
+
 void GuildBadgeHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_GUILD_CREATE_ACK,
                   [](const CLPFGuildCreateAck& ack) { Player().SetGuildId(ack.info.id); });
 }
+
+GuildApplicationsHub& ClanApplications() { return HubPart<GuildApplicationsHub>(); }
 
 void GuildApplicationsHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_GUILD_QUERYJOIN_ACK, [this](const CLPFGuildQueryJoinListAck& ack) {
@@ -166,6 +178,8 @@ void GuildApplicationsHub::Listen(BaseModule& hub) {
     Module().Raise(MsgType::CLIENT_GUILD_HANDLEJOIN_ACK, event.Content);
   });
 }
+
+GuildWarehouseHub& ClanWarehouse() { return HubPart<GuildWarehouseHub>(); }
 
 void GuildWarehouseHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_CUILD_BAGQUERY_ACK,
@@ -203,6 +217,8 @@ void GuildJournalHub::OnGuildBagQueryLog(const CLPFGuildBagQueryLogAck& ack, con
   if (echo.OperationType == kOpenScreen) return UI().OpenUI(EnumUIType::GuildWarehouseJournalUI);
   Module().Raise(MsgType::CLIENT_GUILD_BAGLOG_REFRESH);
 }
+
+GuildRequestsHub& ClanRequests() { return HubPart<GuildRequestsHub>(); }
 
 void GuildRequestsHub::OpenGuild() {
   if (Player().GuildId != 0) return SendGuildQueryInfoReq(true);
@@ -258,23 +274,12 @@ void GuildBadgeHub::SetBadgeId(int32_t id) {
 
 void lobby::OpenGuild() { ClanRequests().OpenGuild(); }
 
-namespace {
-
 // This feature's parts, in the order in which they start to listen.
-using GuildParts = FeatureHub<GuildHub, GuildMembersHub, GuildJobHub, GuildRequestsHub, GuildSearchHub, GuildBadgeHub,
-                              GuildApplicationsHub, GuildWarehouseHub, GuildJournalHub>;
+std::unique_ptr<HubParts> MakeGuildParts(BaseModule& hub) {
+  return MakeHubParts<GuildHub, GuildMembersHub, GuildJobHub, GuildRequestsHub, GuildSearchHub, GuildBadgeHub,
+                      GuildApplicationsHub, GuildWarehouseHub, GuildJournalHub>(hub);
+}
 
-}  // namespace
-
-std::unique_ptr<HubParts> MakeGuildParts(BaseModule& hub) { return std::make_unique<GuildParts>(hub); }
-GuildHub& Clans() { return GuildParts::Of(&MakeGuildParts); }
-GuildMembersHub& ClanMembers() { return GuildParts::Of(&MakeGuildParts); }
-GuildJobHub& ClanJob() { return GuildParts::Of(&MakeGuildParts); }
-GuildRequestsHub& ClanRequests() { return GuildParts::Of(&MakeGuildParts); }
-GuildSearchHub& ClanSearch() { return GuildParts::Of(&MakeGuildParts); }
-GuildBadgeHub& ClanBadges() { return GuildParts::Of(&MakeGuildParts); }
-GuildApplicationsHub& ClanApplications() { return GuildParts::Of(&MakeGuildParts); }
-GuildWarehouseHub& ClanWarehouse() { return GuildParts::Of(&MakeGuildParts); }
-GuildJournalHub& ClanJournal() { return GuildParts::Of(&MakeGuildParts); }
+GuildJobHub& ClanJob() { return HubPart<GuildJobHub>(); }
 
 }  // namespace coral

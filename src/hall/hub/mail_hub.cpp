@@ -43,11 +43,17 @@ int64_t LocalNowMs() { return Clock::Get().UnixMs(); }
 
 }  // namespace
 
+RankHub& Ranks() { return HubPart<RankHub>(); }
+
 // Here, where the records their members hold are complete.
 RankHub::RankHub() = default;
 RankHub::~RankHub() = default;
+MailHub& Mails() { return HubPart<MailHub>(); }
+
 MailHub::MailHub() = default;
 MailHub::~MailHub() = default;
+
+SignInHub& SignIns() { return HubPart<SignInHub>(); }
 
 void SignInHub::Reset() {
   signDays = -1;
@@ -83,6 +89,8 @@ void SignInHub::Listen(BaseModule& hub) {
     Net().SendTaskAchieveQueryReq();
   });
 }
+
+VipWheelHub& VipWheels() { return HubPart<VipWheelHub>(); }
 
 void VipWheelHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_VIPLOTTERY_QUERY, [this](const CLPFQueryVipWheelAck& ack) {
@@ -263,17 +271,9 @@ void MailHub::ShowNextMailReward() {
                                                 }));
 }
 
-namespace {
-
 // This feature's parts, in the order in which they start to listen.
-using MailParts = FeatureHub<SignInHub, VipWheelHub, RankHub, MailHub>;
-
-}  // namespace
-
-std::unique_ptr<HubParts> MakeMailParts(BaseModule& hub) { return std::make_unique<MailParts>(hub); }
-SignInHub& SignIns() { return MailParts::Of(&MakeMailParts); }
-VipWheelHub& VipWheels() { return MailParts::Of(&MakeMailParts); }
-RankHub& Ranks() { return MailParts::Of(&MakeMailParts); }
-MailHub& Mails() { return MailParts::Of(&MakeMailParts); }
+std::unique_ptr<HubParts> MakeMailParts(BaseModule& hub) {
+  return MakeHubParts<SignInHub, VipWheelHub, RankHub, MailHub>(hub);
+}
 
 }  // namespace coral

@@ -1,6 +1,5 @@
 #include "hall/hub/main_module.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "account/game_player.h"
@@ -18,23 +17,24 @@ using namespace KXPROTO;
 
 MainModule::MainModule() {
   SetAutoRegister(true);
-  for (HubPartsMaker make : {&MakeGlobalParts, &MakeShopParts, &MakeMailParts, &MakeWelfareParts, &MakeTaskParts,
-                             &MakeGuildParts, &MakeGuildBenefitsParts, &MakeAccountParts, &MakeTradeParts}) {
-    features_.push_back({make, make(*this)});
+  for (auto* make : {&MakeGlobalParts, &MakeShopParts, &MakeMailParts, &MakeWelfareParts, &MakeTaskParts,
+                     &MakeGuildParts, &MakeGuildBenefitsParts, &MakeAccountParts, &MakeTradeParts}) {
+    features_.push_back(make(*this));
   }
 }
 
 MainModule::~MainModule() = default;
 
-HubParts& MainModule::Parts(HubPartsMaker make) {
-  const auto feature = std::ranges::find(features_, make, &Feature::make);
-  if (feature == features_.end()) throw std::logic_error("大厅没有这一组数据");
-  return *feature->parts;
+void* MainModule::FindPart(const void* tag) {
+  for (const auto& parts : features_) {
+    if (void* part = parts->Find(tag)) return part;
+  }
+  return nullptr;
 }
 
 void MainModule::OnLoad() {
   ListenToReply(*this, MsgType::NET_LOGIN_PLATFORM_ACK, &MainModule::OnLogin);
-  for (const Feature& feature : features_) feature.parts->ListenAll();
+  for (const auto& parts : features_) parts->ListenAll();
 }
 
 void MainModule::OnRelease() { Bus().RemoveListeners(*this); }
@@ -51,18 +51,22 @@ void MainModule::OnLogin(const CLGTLoginAck& ack) {
 
 void MainModule::ResetCaches() {
   const int32_t user = signed_in_user_;
-  for (const Feature& feature : features_) feature.parts->ResetAll();
+  for (const auto& parts : features_) parts->ResetAll();
   signed_in_user_ = user;
 }
 
 MainModule& Hub() { return Modules().Require<MainModule>(); }
 void LoadHallHub() { Modules().LoadModule<MainModule>(); }
 
-HubParts& LoadedHubParts(HubPartsMaker make) { return Hub().Parts(make); }
+void* LoadedHubPart(const void* tag) {
+  void* part = Hub().FindPart(tag);
+  if (part == nullptr) throw std::logic_error("大厅没有这一部分");
+  return part;
+}
 
-HubParts* FindLoadedHubParts(HubPartsMaker make) {
+void* FindLoadedHubPart(const void* tag) {
   auto* hub = Modules().Get<MainModule>();
-  return hub ? &hub->Parts(make) : nullptr;
+  return hub ? hub->FindPart(tag) : nullptr;
 }
 
 }  // namespace coral

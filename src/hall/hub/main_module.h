@@ -16,14 +16,14 @@ struct CLGTLoginAck;
 namespace coral {
 
 // Holds each feature's parts, which their sources make, and reaches them only through `HubParts`: a screen includes
-// the headers of the parts it calls and calls their accessors, which their feature's source defines.
+// the headers of the parts it calls and calls their accessors, which find them here by their class.
 class MainModule final : public BaseModule {
  public:
   MainModule();
   ~MainModule() override;
 
-  // The parts that `make` made; `make` is one of those in hub_parts.h.
-  HubParts& Parts(HubPartsMaker make);
+  // The part that `tag` names, or null if no feature holds it.
+  void* FindPart(const void* tag);
 
  private:
   void OnLoad() override;
@@ -33,11 +33,7 @@ class MainModule final : public BaseModule {
   void OnLogin(const KXPROTO::CLGTLoginAck& ack);
   void ResetCaches();
 
-  struct Feature {
-    HubPartsMaker make;
-    std::unique_ptr<HubParts> parts;
-  };
-  std::vector<Feature> features_;
+  std::vector<std::unique_ptr<HubParts>> features_;
   int32_t signed_in_user_ = 0;
 };
 

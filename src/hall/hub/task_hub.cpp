@@ -53,6 +53,8 @@ std::vector<int32_t> TypesWithRewards(const std::optional<TaskTable>& table) {
 
 }  // namespace
 
+TaskHub& Quests() { return HubPart<TaskHub>(); }
+
 void TaskHub::Reset() {
   taskDic.reset();
   activeInfo.reset();
@@ -83,6 +85,8 @@ void TaskHub::Listen(BaseModule& hub) {
                   });
 }
 
+AchievementHub& Feats() { return HubPart<AchievementHub>(); }
+
 void AchievementHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_TASK_ACHIEVE_QUERY_ACK,
                 [this](const CLPFTaskAchieveQueryInfoAck& ack) { OnTaskAchieveQuery(ack); });
@@ -99,6 +103,8 @@ void AchievementHub::Listen(BaseModule& hub) {
                     Module().Raise(MsgType::CLIENT_TASK_ACHIEVE_REFRESH);
                   });
 }
+
+LuckyNumberHub& LuckyDraws() { return HubPart<LuckyNumberHub>(); }
 
 void LuckyNumberHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_SHAKENUMBER_QUERY_ACK,
@@ -241,16 +247,9 @@ bool LuckyNumberHub::CheckShakeNumberRedDot() const {
   return shakeNumberInfo->FetchedFlag == ShakeNumberInfo::kFinalFetchable;
 }
 
-namespace {
-
 // This feature's parts, in the order in which they start to listen.
-using TaskParts = FeatureHub<TaskHub, AchievementHub, LuckyNumberHub>;
-
-}  // namespace
-
-std::unique_ptr<HubParts> MakeTaskParts(BaseModule& hub) { return std::make_unique<TaskParts>(hub); }
-TaskHub& Quests() { return TaskParts::Of(&MakeTaskParts); }
-AchievementHub& Feats() { return TaskParts::Of(&MakeTaskParts); }
-LuckyNumberHub& LuckyDraws() { return TaskParts::Of(&MakeTaskParts); }
+std::unique_ptr<HubParts> MakeTaskParts(BaseModule& hub) {
+  return MakeHubParts<TaskHub, AchievementHub, LuckyNumberHub>(hub);
+}
 
 }  // namespace coral

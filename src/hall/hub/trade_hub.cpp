@@ -44,9 +44,13 @@ constexpr int32_t kContributionsPerPage = 20;
 
 }  // namespace
 
+AgentHub& Agency() { return HubPart<AgentHub>(); }
+
 // Here, where the records their members hold are complete.
 AgentHub::AgentHub() = default;
 AgentHub::~AgentHub() = default;
+MailGiftHub& MailGifts() { return HubPart<MailGiftHub>(); }
+
 MailGiftHub::MailGiftHub() = default;
 MailGiftHub::~MailGiftHub() = default;
 
@@ -60,12 +64,16 @@ void AgentHub::Reset() {
 
 void MailGiftHub::Reset() { mailGiftLogInfoList.clear(); }
 
+GuideHub& Guides() { return HubPart<GuideHub>(); }
+
 void GuideHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_GUIDE_QUERY_ACK, [this, &hub](const CLPFGuideDataQueryAck& ack) {
     finishedGuideFlagList = ack.flag_array;
     hub.Raise(MsgType::CLIENT_GUIDE_QUERY_ACK);
   });
 }
+
+TradeHub& Trades() { return HubPart<TradeHub>(); }
 
 void TradeHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_MAGIC_TRADE_IN_ACK, [](const CLPFMagicTradeInAck&, const MagicTradeInAsked& echo) {
@@ -134,6 +142,8 @@ void MailGiftHub::Listen(BaseModule& hub) {
   });
 }
 
+RealGoodsHub& GoodsOrders() { return HubPart<RealGoodsHub>(); }
+
 void RealGoodsHub::Listen(BaseModule& hub) {
   hub.Listen(MsgType::NET_REALGOODS_ADD_QUERY_ACK, [&hub](const Message& event) {
     if (!event.Content.IsNull()) hub.Raise(MsgType::CLIENT_REALGOODS_ADD_QUERY_ACK, event.Content);
@@ -147,6 +157,8 @@ void RealGoodsHub::Listen(BaseModule& hub) {
     if (!event.Content.IsNull()) hub.Raise(MsgType::CLIENT_REALGOODS_LOG_QUERY_ACK, event.Content);
   });
 }
+
+ExchangeCardHub& CardWallet() { return HubPart<ExchangeCardHub>(); }
 
 void ExchangeCardHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_EXCARD_QUERY_ACK, [this, &hub](const CLPFCdkeyNumAck& ack) {
@@ -164,6 +176,8 @@ void ExchangeCardHub::Listen(BaseModule& hub) {
     hub.Raise(MsgType::CLIENT_EXCARD_SEND_ACK);
   });
 }
+
+ClaimHub& Claims() { return HubPart<ClaimHub>(); }
 
 void ClaimHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_FIRST_PACKAGE_FETCH_ACK, [](const CLPFFirstPackageFetchAck& ack) {
@@ -228,20 +242,9 @@ const std::vector<CLPFAgentRechargeInfo>& AgentHub::GetAgentContributionList(int
 
 void lobby::CheckFishingGuide(int32_t step) { Guides().CheckFishingGuide(step); }
 
-namespace {
-
 // This feature's parts, in the order in which they start to listen.
-using TradeParts = FeatureHub<GuideHub, TradeHub, AgentHub, MailGiftHub, RealGoodsHub, ExchangeCardHub, ClaimHub>;
-
-}  // namespace
-
-std::unique_ptr<HubParts> MakeTradeParts(BaseModule& hub) { return std::make_unique<TradeParts>(hub); }
-GuideHub& Guides() { return TradeParts::Of(&MakeTradeParts); }
-TradeHub& Trades() { return TradeParts::Of(&MakeTradeParts); }
-AgentHub& Agency() { return TradeParts::Of(&MakeTradeParts); }
-MailGiftHub& MailGifts() { return TradeParts::Of(&MakeTradeParts); }
-RealGoodsHub& GoodsOrders() { return TradeParts::Of(&MakeTradeParts); }
-ExchangeCardHub& CardWallet() { return TradeParts::Of(&MakeTradeParts); }
-ClaimHub& Claims() { return TradeParts::Of(&MakeTradeParts); }
+std::unique_ptr<HubParts> MakeTradeParts(BaseModule& hub) {
+  return MakeHubParts<GuideHub, TradeHub, AgentHub, MailGiftHub, RealGoodsHub, ExchangeCardHub, ClaimHub>(hub);
+}
 
 }  // namespace coral

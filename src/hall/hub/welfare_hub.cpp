@@ -63,6 +63,9 @@ void OpenPay(Value price, std::string_view name, int32_t shop_id, int32_t conten
 
 }  // namespace
 
+WelfareHub& Welfares() { return HubPart<WelfareHub>(); }
+const WelfareHub* FindWelfares() { return FindHubPart<WelfareHub>(); }
+
 void WelfareHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_MONTHCARD_FETCH_ACK, [this](const CLPFMonthCardFetchRewardAck& ack) {
     ShowRewards(ToItemInfos(ack.items));
@@ -70,6 +73,8 @@ void WelfareHub::Listen(BaseModule& hub) {
     Module().Raise(MsgType::CLIENT_MONTHCARD_REFRESH);
   });
 }
+
+ReliefHub& Reliefs() { return HubPart<ReliefHub>(); }
 
 void ReliefHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_RELIEFGOLD_FETCH_ACK, [this](const CLPFReliefGoldFetchAck& ack) {
@@ -79,12 +84,16 @@ void ReliefHub::Listen(BaseModule& hub) {
   });
 }
 
+DailyChargeHub& DailyCharges() { return HubPart<DailyChargeHub>(); }
+
 void DailyChargeHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_RECHARGEDAILY_QUERY_ACK, [this](const CLPFRechargeDailyQueryAck& ack) {
     dailyRechargeFinished = ack.finished_id_array;
     Module().Raise(MsgType::CLIENT_DAILYCHARGE_REFRESH);
   });
 }
+
+WelfarePigHub& WelfarePigs() { return HubPart<WelfarePigHub>(); }
 
 void WelfarePigHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_WELFAREPIG_QUERY_ACK, [this](const CLPFWelfarePigQueryInfoAck& ack) {
@@ -125,6 +134,8 @@ void WelfarePigHub::Listen(BaseModule& hub) {
   });
 }
 
+InvestGunHub& InvestGuns() { return HubPart<InvestGunHub>(); }
+
 void InvestGunHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_INVEST_GUN_QUERY_ACK, [this](const CLPFInvestGunQueryInfoAck& ack) {
     investGunInfo = InvestGunInfo{ack.max_recharge_id, ack.max_gun_value, ack.finished_array};
@@ -137,6 +148,8 @@ void InvestGunHub::Listen(BaseModule& hub) {
                     Module().Raise(MsgType::CLIENT_INVEST_GUN_FETCH_ACK);
                   });
 }
+
+InvestCostHub& InvestCosts() { return HubPart<InvestCostHub>(); }
 
 void InvestCostHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_INVEST_COST_QUERY_ACK, [this](const CLPFInvestCostQueryInfoAck& ack) {
@@ -168,6 +181,8 @@ void WelfareHub::MonthCardBuySuccess() {
 }
 
 void WelfareHub::SendMonthCardFetchRewardReq() { Net().SendMonthCardFetchRewardReq(); }
+
+FirstChargeHub& FirstCharges() { return HubPart<FirstChargeHub>(); }
 
 void FirstChargeHub::SendFirstChargeBuyReq() {
   OpenPay(HallGlobal().FirstRechargePackagePrice * kYuanPerFen, "首充礼包", 0, 3);
@@ -282,22 +297,10 @@ bool OnWelfareBought(int32_t content_type) {
 
 int32_t lobby::MonthCardDays() { return Welfares().GetMonthCardRemainTime(); }
 
-namespace {
-
 // This feature's parts, in the order in which they start to listen.
-using WelfareParts =
-    FeatureHub<WelfareHub, ReliefHub, FirstChargeHub, DailyChargeHub, WelfarePigHub, InvestGunHub, InvestCostHub>;
-
-}  // namespace
-
-std::unique_ptr<HubParts> MakeWelfareParts(BaseModule& hub) { return std::make_unique<WelfareParts>(hub); }
-WelfareHub& Welfares() { return WelfareParts::Of(&MakeWelfareParts); }
-ReliefHub& Reliefs() { return WelfareParts::Of(&MakeWelfareParts); }
-FirstChargeHub& FirstCharges() { return WelfareParts::Of(&MakeWelfareParts); }
-DailyChargeHub& DailyCharges() { return WelfareParts::Of(&MakeWelfareParts); }
-WelfarePigHub& WelfarePigs() { return WelfareParts::Of(&MakeWelfareParts); }
-InvestGunHub& InvestGuns() { return WelfareParts::Of(&MakeWelfareParts); }
-InvestCostHub& InvestCosts() { return WelfareParts::Of(&MakeWelfareParts); }
-const WelfareHub* FindWelfares() { return WelfareParts::Find(&MakeWelfareParts); }
+std::unique_ptr<HubParts> MakeWelfareParts(BaseModule& hub) {
+  return MakeHubParts<WelfareHub, ReliefHub, FirstChargeHub, DailyChargeHub, WelfarePigHub, InvestGunHub,
+                      InvestCostHub>(hub);
+}
 
 }  // namespace coral
