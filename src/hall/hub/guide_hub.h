@@ -20,7 +20,7 @@ class GuideHub : public HubFeature {
 
  protected:
   void Listen(BaseModule& hub);
-  void Reset() { finishedGuideFlagList.reset(); }
+  void Reset();
 
  private:
   std::optional<std::vector<int32_t>> finishedGuideFlagList;

@@ -66,6 +66,8 @@ void MailGiftHub::Reset() { mailGiftLogInfoList.clear(); }
 
 GuideHub& Guides() { return HubPart<GuideHub>(); }
 
+void GuideHub::Reset() { finishedGuideFlagList.reset(); }
+
 void GuideHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_GUIDE_QUERY_ACK, [this, &hub](const CLPFGuideDataQueryAck& ack) {
     finishedGuideFlagList = ack.flag_array;
