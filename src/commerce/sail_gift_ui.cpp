@@ -5,7 +5,7 @@
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/trade_hub.h"
+#include "hall/hub/guide_hub.h"
 
 namespace coral {
 namespace {
@@ -35,7 +35,7 @@ void SailGiftUI::SetUI(const Value& params) {
                          [](SailGiftItem& cell, const ItemInfo& item) { cell.SetView(item); });
 }
 
-void SailGiftUI::OnRelease() { Trades().CheckFishingGuide(kFirstGuideStep); }
+void SailGiftUI::OnRelease() { Guides().CheckFishingGuide(kFirstGuideStep); }
 
 void SailGiftItem::SetView(const ItemInfo& item) {
   ShowItemIcon(Image("Icon"), item.Key());

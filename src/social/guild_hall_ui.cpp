@@ -9,6 +9,8 @@
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_job_hub.h"
+#include "hall/hub/guild_members_hub.h"
 #include "hall/hub/guild_requests_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "social/guild_member_view.h"
@@ -37,11 +39,11 @@ void GuildHallUI::OnStart() {
 }
 
 void GuildHallUI::InitView() {
-  const bool chairman = Clans().MyJob == kChairman;
+  const bool chairman = ClanJob().MyJob == kChairman;
   Show(At("List/ButtonMembers"), chairman);
   Show(At("Details/ButtonGuildSettin"), chairman);
   // A copy: the hub replaces its members while the rows still show them.
-  const auto& members = Clans().GetGuildMember();
+  const auto& members = ClanMembers().GetGuildMember();
   ChildComponent<DynamicInfinityList>(At("List/ScrollView/content"))
       .SetRows(members ? *members : std::vector<KXPROTO::CLPFGuildMember>{},
                [](Panel& row, const KXPROTO::CLPFGuildMember& member) {

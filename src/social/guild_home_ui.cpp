@@ -13,6 +13,7 @@
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_job_hub.h"
 #include "hall/hub/guild_warehouse_hub.h"
 #include "net/protocol/platform/guild.h"
 
@@ -53,7 +54,7 @@ void GuildHomeUI::OnStart() {
 void GuildHomeUI::OnBtnRelease() { UI().SwitchScreen(EnumUIType::MainUI); }
 
 void GuildHomeUI::DrawGuild() {
-  const bool chairman = Clans().MyJob == kChairman;
+  const bool chairman = ClanJob().MyJob == kChairman;
   for (const char* button : {"AdministratorsButton", "ApplyFormButton", "WelfareButton"}) {
     Show(At(kSide, button), chairman);
   }

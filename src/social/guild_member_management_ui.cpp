@@ -5,6 +5,7 @@
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_members_hub.h"
 #include "hall/hub/guild_requests_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "social/guild_member_view.h"
@@ -39,7 +40,7 @@ void GuildMemberManagementUI::OnStart() {
 
 void GuildMemberManagementUI::Redraw() {
   std::vector<ItemData> rows;
-  if (const auto& members = Clans().GetGuildMember()) {
+  if (const auto& members = ClanMembers().GetGuildMember()) {
     for (const auto& member : *members) rows.push_back({static_cast<int>(rows.size()), false, member});
   }
   auto& list = ChildComponent<DynamicInfinityList>(kList);

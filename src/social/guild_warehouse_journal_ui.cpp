@@ -3,7 +3,7 @@
 #include "account/events/guild_events.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/guild_warehouse_hub.h"
+#include "hall/hub/guild_journal_hub.h"
 
 namespace coral {
 namespace {
@@ -28,7 +28,7 @@ void GuildWarehouseJournalUI::OnStart() {
 void GuildWarehouseJournalUI::Redraw() {
   // A line of an item that the tables do not know would name nothing: it is left out.
   std::vector<KXPROTO::CLPFGuildBagLog> lines;
-  for (const auto& line : ClanWarehouse().GetGuildBagLogsList()) {
+  for (const auto& line : ClanJournal().GetGuildBagLogsList()) {
     if (!ItemName({line.item_id, line.item_sub_id}).empty()) lines.push_back(line);
   }
   ChildComponent<DynamicInfinityList>(kList).SetDataProvider<GuildWarehouseJournalItem>(std::move(lines));
@@ -38,7 +38,7 @@ void GuildWarehouseJournalUI::Redraw() {
 void GuildWarehouseJournalUI::OnScrolled(Vec2 position) {
   if (position.y > 0 || is_refreshing_) return;
   is_refreshing_ = true;
-  ClanWarehouse().SendGuildBagQueryLog(kNextPage);
+  ClanJournal().SendGuildBagQueryLog(kNextPage);
 }
 
 std::string GuildWarehouseJournalItem::Describe(const KXPROTO::CLPFGuildBagLog& line) {

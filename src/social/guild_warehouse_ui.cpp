@@ -9,7 +9,8 @@
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/global_row.h"
-#include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_job_hub.h"
+#include "hall/hub/guild_journal_hub.h"
 #include "hall/hub/guild_warehouse_hub.h"
 #include "hall/hub/welfare_hub.h"
 namespace coral {
@@ -34,7 +35,7 @@ std::vector<ItemInfo> GuildWarehouseUI::Donatable(const std::vector<ItemInfo>& h
 void GuildWarehouseUI::OnStart() {
   Listen(MsgType::CLIENT_GUILD_BAGITEM_REFRESH, &GuildWarehouseUI::RefreshStore);
   Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &GuildWarehouseUI::RefreshOwn);
-  OnClick("btnLog", [] { ClanWarehouse().SendGuildBagQueryLog(kOpenJournal); });
+  OnClick("btnLog", [] { ClanJournal().SendGuildBagQueryLog(kOpenJournal); });
   OnClick("btnRefresh", [] { ClanWarehouse().SendGuildBagQuery(kRefresh); });
   RefreshStore();
   RefreshOwn();
@@ -52,7 +53,7 @@ void GuildWarehouseUI::RefreshOwn() {
 
 Task GuildWarehouseUI::FillGrid(const char* grid, std::vector<ItemInfo> items, bool store) {
   Node& content = ScrollView(grid).Content();
-  const bool chairman = Clans().MyJob == kChairman;
+  const bool chairman = ClanJob().MyJob == kChairman;
   const int cells = std::max(static_cast<int>(items.size()), content.ChildCount());
   for (int i = 0; i < cells; ++i) {
     Node& cell =
@@ -93,7 +94,7 @@ void GuildWarehouseUI::OnDonate(const ItemInfo& item) {
 
 void GuildWarehouseUI::OnHandOut(const ItemInfo& item) {
   if (item.ItemCount <= 0) return;
-  if (Clans().MyJob != kChairman) return Toast(kChairmanOnly);
+  if (ClanJob().MyJob != kChairman) return Toast(kChairmanOnly);
   const auto row = ItemRow(item.Key());
   if (!row) return;
   InputBoxUI::Open({.Data = item,

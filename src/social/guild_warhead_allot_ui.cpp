@@ -4,7 +4,7 @@
 #include "base/text.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
-#include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_members_hub.h"
 #include "hall/hub/guild_warehouse_hub.h"
 #include "net/protocol/platform/guild.h"
 
@@ -60,12 +60,12 @@ void GuildWarheadAllotUI::ShowMembers(std::vector<KXPROTO::CLPFGuildMember> memb
 }
 
 void GuildWarheadAllotUI::ShowAllMembers() {
-  const auto& members = Clans().GetGuildMember();
+  const auto& members = ClanMembers().GetGuildMember();
   ShowMembers(members ? *members : std::vector<KXPROTO::CLPFGuildMember>{});
 }
 
 void GuildWarheadAllotUI::OnSearch() {
-  const auto& members = Clans().GetGuildMember();
+  const auto& members = ClanMembers().GetGuildMember();
   if (!members) return;
   if (auto found = Search(*members, search_user_id_)) ShowMembers(std::move(*found));
 }

@@ -15,7 +15,7 @@
 #include "framework/core/ui_types/message_box_ui.h"
 #include "framework/ui/items/item_info_item.h"
 #include "hall/hub/global_row.h"
-#include "hall/hub/guild_warehouse_hub.h"
+#include "hall/hub/guild_journal_hub.h"
 #include "net/protocol/platform/guild_benefits.h"
 #include "social/guild_warehouse_journal_ui.h"
 #include "social/guild_warehouse_ui.h"
@@ -249,7 +249,7 @@ TEST_F(Warehouse, TheJournalLoadsItsPagesOnceEachAsItReachesItsEnd) {
   Tap("GuildWarehouseUI/btnLog");
   AwaitScreen(EnumUIType::GuildWarehouseJournalUI);
   Pass(0.5);
-  EXPECT_EQ(ClanWarehouse().GetGuildBagLogsList().size(), 100u);
+  EXPECT_EQ(ClanJournal().GetGuildBagLogsList().size(), 100u);
   EXPECT_NE(CellText(kJournal, 0, "txtDesc").find("表现积极，获得公会奖励“锁定”*10"), std::string::npos);
   EXPECT_NE(CellText(kJournal, 1, "txtDesc").find("为公会捐献了“锁定”*10，大家向他学习！"), std::string::npos);
   Screenshot("GuildWarehouseJournalUI_pages");
@@ -261,7 +261,7 @@ TEST_F(Warehouse, TheJournalLoadsItsPagesOnceEachAsItReachesItsEnd) {
   for (int pull = 0; pull < 5; ++pull) Drag("GuildWarehouseJournalUI/rectJournalScrollView", {0, 900});
   EXPECT_TRUE(UI().FindUI<GuildWarehouseJournalUI>()->IsRefreshing());
   Server().Release<CLPFGuildBagQueryLogReq>();
-  Await("the second page", [&] { return ClanWarehouse().GetGuildBagLogsList().size() == kLines; });
+  Await("the second page", [&] { return ClanJournal().GetGuildBagLogsList().size() == kLines; });
   auto pages = Server().Received<CLPFGuildBagQueryLogReq>();
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(pages[1].page_index, 1);

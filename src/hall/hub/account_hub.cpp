@@ -9,8 +9,10 @@
 #include "account/net_controller.h"
 #include "base/log.h"
 #include "framework/core/base_module.h"
+#include "framework/core/service.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
+#include "hall/hub/hub_parts.h"
 #include "hall/hub/lobby_hub.h"
 #include "hall/hub/vault_hub.h"
 #include "net/protocol/platform/binding.h"
@@ -45,10 +47,14 @@ void TakeOut(std::vector<ItemInfo>& items, const Echo& echo) {
 
 }  // namespace
 
+AccountHub& Accounts() { return HubPart<AccountHub>(); }
+
 void AccountHub::Reset() {
   accountBindStateList.clear();
   accountBindStateKnown = false;
 }
+
+VaultHub& Vaults() { return HubPart<VaultHub>(); }
 
 // Here, where the records its members hold are complete.
 VaultHub::VaultHub() = default;
@@ -100,6 +106,8 @@ void AccountHub::Listen(BaseModule& hub) {
 }
 
 void VaultHub::Listen(BaseModule& hub) {
+  // The login screen forgets the password through the hub, for as long as the hub is there.
+  Service<VaultPasswordKeeper>::Connect(std::shared_ptr<VaultPasswordKeeper>(hub.shared_from_this(), this));
   ListenToSuccess(hub, MsgType::NET_BANK_PASSWORD_INIT_ACK,
                   [this](const CLPFBankPasswordInitAck&, const BankPasswordInitAsked& echo) {
                     Player().BankPasswordFlag = 1;
@@ -161,10 +169,11 @@ bool AccountHub::CheckAccountBindState(int32_t bind_type) const {
   return std::ranges::count(accountBindStateList, bind_type) > 0;
 }
 
-void lobby::AskBindings() { Accounts().SendAccountBindStateReq(); }
-
 void lobby::ForgetVaultPassword() { Vaults().ClearBankPassword(); }
 
 bool lobby::HasVaultPassword() { return !Vaults().GetBankPassword().empty(); }
+
+// This feature's parts, in the order in which they start to listen.
+std::unique_ptr<HubParts> MakeAccountParts(BaseModule& hub) { return MakeHubParts<AccountHub, VaultHub>(hub); }
 
 }  // namespace coral

@@ -1,5 +1,5 @@
 // The hub's achievements: their progress, their rewards and red dot. A screen that uses these includes this header and
-// calls `Feats()`; `Hub()` reaches the same members.
+// calls `Feats()`.
 #pragma once
 
 #include <cstdint>

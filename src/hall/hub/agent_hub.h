@@ -1,5 +1,5 @@
 // The hub's agents: the agent's own figures, the sub-accounts and what each of them recharged. A screen that uses these
-// includes this header and calls `Agency()`; `Hub()` reaches the same members.
+// includes this header and calls `Agency()`.
 #pragma once
 
 #include <cstdint>

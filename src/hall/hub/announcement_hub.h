@@ -1,5 +1,5 @@
 // The hub's announcement, whether there is a new one and showing it, and the customer-service text. A screen that uses
-// these includes this header and calls `Announcements()`; `Hub()` reaches the same members.
+// these includes this header and calls `Announcements()`.
 #pragma once
 
 #include "hall/hub/hub_feature.h"

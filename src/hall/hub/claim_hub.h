@@ -1,5 +1,5 @@
 // The hub's rewards claimed at once: the first package, an exchange code's reward and a warhead exchange. A screen
-// that uses these includes this header and calls `Claims()`; `Hub()` reaches the same members.
+// that uses these includes this header and calls `Claims()`.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The hub's daily packages: which were bought today, and buying one. A screen that uses them includes this header and
-// calls `DailyCharges()`; `Hub()` reaches the same members.
+// calls `DailyCharges()`.
 #pragma once
 
 #include <cstdint>

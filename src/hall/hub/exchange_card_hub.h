@@ -1,5 +1,5 @@
 // The hub's exchange cards: how many the player holds, using and giving them. A screen that uses these includes this
-// header and calls `CardWallet()`; `Hub()` reaches the same members.
+// header and calls `CardWallet()`.
 #pragma once
 
 #include <cstdint>

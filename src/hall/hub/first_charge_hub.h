@@ -1,5 +1,4 @@
-// The hub's first-recharge package. A screen that uses it includes this header and calls `FirstCharges()`; `Hub()`
-// reaches the same members.
+// The hub's first-recharge package. A screen that uses it includes this header and calls `FirstCharges()`.
 #pragma once
 
 #include "hall/hub/hub_feature.h"

@@ -3,6 +3,7 @@
 
 #include "content/tables/global_tables.h"
 #include "hall/hub/global_row.h"
+#include "hall/hub/hub_parts.h"
 
 namespace coral {
 
@@ -11,6 +12,8 @@ namespace {
 constexpr int32_t kGlobalRow = 1;
 
 }  // namespace
+
+GlobalHub& Globals() { return HubPart<GlobalHub>(); }
 
 const TGlobal& GlobalHub::Global() {
   if (!global) global = TGlobalHelper::RequireRow(kGlobalRow);
@@ -23,5 +26,8 @@ const std::vector<int32_t>& GlobalHub::Badge() {
 }
 
 const TGlobal& HallGlobal() { return Globals().Global(); }
+
+// This feature's parts, in the order in which they start to listen.
+std::unique_ptr<HubParts> MakeGlobalParts(BaseModule& hub) { return MakeHubParts<GlobalHub>(hub); }
 
 }  // namespace coral

@@ -1,6 +1,6 @@
 // The hub's row 1 of the global table and the guild badges it lists, read once for the life of the process. A screen
-// that reads the badges includes this header and calls `Globals()`; `Hub()` reaches the same members. A screen that
-// reads only the row includes `hall/hub/global_row.h`, which hands out the same row.
+// that reads the badges includes this header and calls `Globals()`. A screen that reads only the row includes
+// `hall/hub/global_row.h`, which hands out the same row.
 #pragma once
 
 #include <cstdint>

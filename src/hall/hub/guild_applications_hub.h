@@ -1,5 +1,5 @@
 // The hub's applications to join the player's guild, and answering them. A screen that uses these includes this header
-// and calls `ClanApplications()`; `Hub()` reaches the same members.
+// and calls `ClanApplications()`.
 #pragma once
 
 #include <cstdint>

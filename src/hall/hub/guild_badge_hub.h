@@ -1,5 +1,5 @@
 // The hub's new guild: the badge chosen for it, and creating it. A screen that uses these includes this header and
-// calls `ClanBadges()`; `Hub()` reaches the same members.
+// calls `ClanBadges()`.
 #pragma once
 
 #include <cstdint>

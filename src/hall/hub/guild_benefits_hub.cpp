@@ -6,6 +6,7 @@
 #include "account/events/guild_events.h"
 #include "account/net_controller.h"
 #include "framework/core/base_module.h"
+#include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
 #include "net/protocol/platform/guild_benefits.h"
 #include "net/reply_listener.h"
@@ -13,6 +14,8 @@
 namespace coral {
 
 using namespace KXPROTO;
+
+GuildBenefitsHub& ClanBenefits() { return HubPart<GuildBenefitsHub>(); }
 
 // Here, where the records its members hold are complete.
 GuildBenefitsHub::GuildBenefitsHub() = default;
@@ -60,5 +63,8 @@ void GuildBenefitsHub::ShowCurGrabResult() {
 
 void GuildBenefitsHub::SendGuildQueryWelfareReq() { Net().SendGuildQueryWelfareReq(); }
 void GuildBenefitsHub::SendGuildFetchWelfareReq() { Net().SendGuildFetchWelfareReq(); }
+
+// This feature's parts, in the order in which they start to listen.
+std::unique_ptr<HubParts> MakeGuildBenefitsParts(BaseModule& hub) { return MakeHubParts<GuildBenefitsHub>(hub); }
 
 }  // namespace coral

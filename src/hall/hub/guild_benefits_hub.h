@@ -1,6 +1,5 @@
 // The hub's guild red packets and welfare: their requests, what the replies bring and the CLIENT_ events raised on
-// them. A screen that uses only these includes this header and calls `ClanBenefits()`; `Hub()` reaches the same
-// members.
+// them. A screen that uses only these includes this header and calls `ClanBenefits()`.
 #pragma once
 
 #include <cstdint>

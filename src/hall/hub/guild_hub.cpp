@@ -16,9 +16,13 @@
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/guild_applications_hub.h"
 #include "hall/hub/guild_badge_hub.h"
+#include "hall/hub/guild_job_hub.h"
+#include "hall/hub/guild_journal_hub.h"
+#include "hall/hub/guild_members_hub.h"
 #include "hall/hub/guild_requests_hub.h"
 #include "hall/hub/guild_search_hub.h"
 #include "hall/hub/guild_warehouse_hub.h"
+#include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
 #include "hall/hub/lobby_hub.h"
 #include "net/protocol/platform/guild.h"
@@ -38,28 +42,38 @@ constexpr size_t kLogLinesPerPage = 100;
 
 }  // namespace
 
+GuildHub& Clans() { return HubPart<GuildHub>(); }
+
 // Here, where the records its members hold are complete.
 GuildHub::GuildHub() = default;
 GuildHub::~GuildHub() = default;
 
-void GuildHub::Reset() {
-  MyJob = 0;
-  mGuildInfo.reset();
+void GuildHub::Reset() { mGuildInfo.reset(); }
+
+GuildMembersHub& ClanMembers() { return HubPart<GuildMembersHub>(); }
+
+GuildMembersHub::GuildMembersHub() = default;
+GuildMembersHub::~GuildMembersHub() = default;
+
+void GuildMembersHub::Reset() {
   mGuildMemberLen = 0;
   mGuildMembers.reset();
 }
+
+GuildSearchHub& ClanSearch() { return HubPart<GuildSearchHub>(); }
 
 void GuildSearchHub::Reset() {
   guildInfoList.clear();
   showGuildInfoData.reset();
 }
 
-GuildWarehouseHub::GuildWarehouseHub() = default;
-GuildWarehouseHub::~GuildWarehouseHub() = default;
+GuildJournalHub& ClanJournal() { return HubPart<GuildJournalHub>(); }
 
-void GuildWarehouseHub::Reset() {
+GuildJournalHub::GuildJournalHub() = default;
+GuildJournalHub::~GuildJournalHub() = default;
+
+void GuildJournalHub::Reset() {
   HouseJournalPage = 0;
-  guildBagItemInfoList.clear();
   guildBagLogsList.clear();
   guildBagLogsEnded = false;
 }
@@ -84,9 +98,10 @@ void GuildHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_GUILD_QUERYINFO_ACK,
                   [this](const CLPFGuildQueryInfoAck& ack, const GuildInfoAsked& echo) {
                     mGuildInfo = std::make_shared<const CLPFGuildInfo>(ack.info);
-                    mGuildMemberLen = ack.members_len;
-                    mGuildMembers = ack.members_array;
-                    MyJob = ack.job;
+                    GuildMembersHub& members = ClanMembers();
+                    members.mGuildMemberLen = ack.members_len;
+                    members.mGuildMembers = ack.members_array;
+                    ClanJob().MyJob = ack.job;
                     if (echo.isOpenUI) return UI().SwitchScreen(EnumUIType::GuildHomeUI);
                     Module().Raise(MsgType::CLIENT_GUILD_MEMBER_REFRESH);
                   });
@@ -143,10 +158,14 @@ void GuildSearchHub::Listen(BaseModule& hub) {
   });
 }
 
+GuildBadgeHub& ClanBadges() { return HubPart<GuildBadgeHub>(); }
+
 void GuildBadgeHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_GUILD_CREATE_ACK,
                   [](const CLPFGuildCreateAck& ack) { Player().SetGuildId(ack.info.id); });
 }
+
+GuildApplicationsHub& ClanApplications() { return HubPart<GuildApplicationsHub>(); }
 
 void GuildApplicationsHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_GUILD_QUERYJOIN_ACK, [this](const CLPFGuildQueryJoinListAck& ack) {
@@ -160,6 +179,8 @@ void GuildApplicationsHub::Listen(BaseModule& hub) {
   });
 }
 
+GuildWarehouseHub& ClanWarehouse() { return HubPart<GuildWarehouseHub>(); }
+
 void GuildWarehouseHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_CUILD_BAGQUERY_ACK,
                 [this](const CLPFGuildBagQueryInfoAck& ack, const GuildBagAsked& echo) {
@@ -169,9 +190,6 @@ void GuildWarehouseHub::Listen(BaseModule& hub) {
                   if (echo.OperationType == kOpenScreen) return UI().OpenUI(EnumUIType::GuildWarehouseUI);
                   Module().Raise(MsgType::CLIENT_GUILD_BAGITEM_REFRESH);
                 });
-  ListenToSuccess(
-      hub, MsgType::NET_GUILD_BAGQUERYLOG_ACK,
-      [this](const CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo) { OnGuildBagQueryLog(ack, echo); });
   ListenToSuccess(hub, MsgType::NET_GUILD_BAGSTORE_ACK, [this](const CLPFGuildBagStoreItemAck&) {
     ToastDone();
     SendGuildBagQuery(2);
@@ -182,17 +200,25 @@ void GuildWarehouseHub::Listen(BaseModule& hub) {
   });
 }
 
-void GuildWarehouseHub::OnGuildBagQueryLog(const CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo) {
+void GuildJournalHub::Listen(BaseModule& hub) {
+  ListenToSuccess(
+      hub, MsgType::NET_GUILD_BAGQUERYLOG_ACK,
+      [this](const CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo) { OnGuildBagQueryLog(ack, echo); });
+}
+
+void GuildJournalHub::OnGuildBagQueryLog(const CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo) {
   // The page counts once the server has answered it.
   ++HouseJournalPage;
   guildBagLogsEnded = ack.log_array.size() < kLogLinesPerPage;
   const int32_t me = Player().UserID;
   for (const auto& line : ack.log_array) {
-    if (Clans().MyJob == kChairman || line.user_id == me) guildBagLogsList.push_back(line);
+    if (ClanJob().MyJob == kChairman || line.user_id == me) guildBagLogsList.push_back(line);
   }
   if (echo.OperationType == kOpenScreen) return UI().OpenUI(EnumUIType::GuildWarehouseJournalUI);
   Module().Raise(MsgType::CLIENT_GUILD_BAGLOG_REFRESH);
 }
+
+GuildRequestsHub& ClanRequests() { return HubPart<GuildRequestsHub>(); }
 
 void GuildRequestsHub::OpenGuild() {
   if (Player().GuildId != 0) return SendGuildQueryInfoReq(true);
@@ -214,7 +240,7 @@ void GuildBadgeHub::SendCreateGuild(const std::string& guild_name, int32_t user_
 
 void GuildWarehouseHub::SendGuildBagQuery(int32_t operation_type) { Net().SendGuildBagQueryInfoReq(operation_type); }
 
-void GuildWarehouseHub::SendGuildBagQueryLog(int32_t operation_type) {
+void GuildJournalHub::SendGuildBagQueryLog(int32_t operation_type) {
   if (operation_type == kOpenScreen) {
     HouseJournalPage = 0;
     guildBagLogsList.clear();
@@ -247,5 +273,13 @@ void GuildBadgeHub::SetBadgeId(int32_t id) {
 }
 
 void lobby::OpenGuild() { ClanRequests().OpenGuild(); }
+
+// This feature's parts, in the order in which they start to listen.
+std::unique_ptr<HubParts> MakeGuildParts(BaseModule& hub) {
+  return MakeHubParts<GuildHub, GuildMembersHub, GuildJobHub, GuildRequestsHub, GuildSearchHub, GuildBadgeHub,
+                      GuildApplicationsHub, GuildWarehouseHub, GuildJournalHub>(hub);
+}
+
+GuildJobHub& ClanJob() { return HubPart<GuildJobHub>(); }
 
 }  // namespace coral

@@ -1,6 +1,6 @@
 // The hub's requests on the player's own guild: opening it, asking for it again, leaving it, changing and upgrading
 // it, and dismissing members. What their replies bring is in guild_hub.h. A screen that sends these includes this
-// header and calls `ClanRequests()`; `Hub()` reaches the same members.
+// header and calls `ClanRequests()`.
 #pragma once
 
 #include <cstdint>

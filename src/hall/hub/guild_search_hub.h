@@ -1,5 +1,5 @@
 // The hub's guilds to join: the recommended list, a search, applying and joining at once. A screen that uses these
-// includes this header and calls `ClanSearch()`; `Hub()` reaches the same members.
+// includes this header and calls `ClanSearch()`.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The hub's voyage insurance: its state, rewards and red dot. A screen that uses it includes this header and calls
-// `InvestCosts()`; `Hub()` reaches the same members.
+// `InvestCosts()`.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The hub's cannon investment: its tiers, rewards and red dot. A screen that uses it includes this header and calls
-// `InvestGuns()`; `Hub()` reaches the same members.
+// `InvestGuns()`.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The hub's last game: whether a game the player left is still running, and taking the player back into it. A screen
-// that asks includes this header and calls `LastGames()`; `Hub()` reaches the same members.
+// that asks includes this header and calls `LastGames()`.
 #pragma once
 
 #include "hall/hub/hub_feature.h"

@@ -1,5 +1,5 @@
 // The hub's lucky number: the digits drawn so far, their boxes and the final reward. A screen that uses these includes
-// this header and calls `LuckyDraws()`; `Hub()` reaches the same members.
+// this header and calls `LuckyDraws()`.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The hub's mail gifts: sending one, the log of those sent and recalling one. A screen that uses these includes this
-// header and calls `MailGifts()`; `Hub()` reaches the same members.
+// header and calls `MailGifts()`.
 #pragma once
 
 #include <cstdint>

@@ -16,8 +16,8 @@
 #include "framework/ui/common_module.h"
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
+#include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
-#include "hall/hub/lobby_hub.h"
 #include "hall/hub/rank_hub.h"
 #include "hall/hub/sign_in_hub.h"
 #include "hall/hub/vip_wheel_hub.h"
@@ -43,11 +43,17 @@ int64_t LocalNowMs() { return Clock::Get().UnixMs(); }
 
 }  // namespace
 
+RankHub& Ranks() { return HubPart<RankHub>(); }
+
 // Here, where the records their members hold are complete.
 RankHub::RankHub() = default;
 RankHub::~RankHub() = default;
+MailHub& Mails() { return HubPart<MailHub>(); }
+
 MailHub::MailHub() = default;
 MailHub::~MailHub() = default;
+
+SignInHub& SignIns() { return HubPart<SignInHub>(); }
 
 void SignInHub::Reset() {
   signDays = -1;
@@ -83,6 +89,8 @@ void SignInHub::Listen(BaseModule& hub) {
     Net().SendTaskAchieveQueryReq();
   });
 }
+
+VipWheelHub& VipWheels() { return HubPart<VipWheelHub>(); }
 
 void VipWheelHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_VIPLOTTERY_QUERY, [this](const CLPFQueryVipWheelAck& ack) {
@@ -263,8 +271,9 @@ void MailHub::ShowNextMailReward() {
                                                 }));
 }
 
-void lobby::AskSignIn() { SignIns().SendQuerySign(); }
-
-bool lobby::SignInDue() { return SignIns().GetSignDays() != -1 && SignIns().GetTodaySigned() == 0; }
+// This feature's parts, in the order in which they start to listen.
+std::unique_ptr<HubParts> MakeMailParts(BaseModule& hub) {
+  return MakeHubParts<SignInHub, VipWheelHub, RankHub, MailHub>(hub);
+}
 
 }  // namespace coral

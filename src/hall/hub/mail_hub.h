@@ -1,7 +1,6 @@
 // The hub's mailbox: the ids and contents of the mail, reading, fetching and removing it, and the rewards' popups. A
-// screen that uses these includes this header and calls `Mails()`; `Hub()` reaches the same members. The sign-in
-// (sign_in_hub.h), the VIP wheel (vip_wheel_hub.h) and the rankings (rank_hub.h) have headers of their own, and
-// mail_hub.cpp defines them all.
+// screen that uses these includes this header and calls `Mails()`. The sign-in (sign_in_hub.h), the VIP wheel
+// (vip_wheel_hub.h) and the rankings (rank_hub.h) have headers of their own, and mail_hub.cpp defines them all.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,11 @@
 #include "hall/hub/main_module.h"
 
+#include <stdexcept>
+
 #include "account/game_player.h"
 #include "account/net_controller.h"
 #include "framework/core/module_manager.h"
-#include "framework/core/service.h"
+#include "hall/hub/hub_parts.h"
 #include "hall/hub/register.h"
 #include "net/net_events.h"
 #include "net/protocol/room/login_reply.h"
@@ -13,14 +15,26 @@ namespace coral {
 
 using namespace KXPROTO;
 
-MainModule::MainModule() { SetAutoRegister(true); }
+MainModule::MainModule() {
+  SetAutoRegister(true);
+  for (auto* make : {&MakeGlobalParts, &MakeShopParts, &MakeMailParts, &MakeWelfareParts, &MakeTaskParts,
+                     &MakeGuildParts, &MakeGuildBenefitsParts, &MakeAccountParts, &MakeTradeParts}) {
+    features_.push_back(make(*this));
+  }
+}
 
 MainModule::~MainModule() = default;
 
+void* MainModule::FindPart(const void* tag) {
+  for (const auto& parts : features_) {
+    if (void* part = parts->Find(tag)) return part;
+  }
+  return nullptr;
+}
+
 void MainModule::OnLoad() {
-  Service<VaultPasswordKeeper>::Connect(std::shared_ptr<VaultPasswordKeeper>(shared_from_this(), this));
   ListenToReply(*this, MsgType::NET_LOGIN_PLATFORM_ACK, &MainModule::OnLogin);
-  ListenFeatures();
+  for (const auto& parts : features_) parts->ListenAll();
 }
 
 void MainModule::OnRelease() { Bus().RemoveListeners(*this); }
@@ -37,47 +51,22 @@ void MainModule::OnLogin(const CLGTLoginAck& ack) {
 
 void MainModule::ResetCaches() {
   const int32_t user = signed_in_user_;
-  ResetFeatures();
+  for (const auto& parts : features_) parts->ResetAll();
   signed_in_user_ = user;
 }
 
 MainModule& Hub() { return Modules().Require<MainModule>(); }
 void LoadHallHub() { Modules().LoadModule<MainModule>(); }
-GlobalHub& Globals() { return Hub(); }
-SignInHub& SignIns() { return Hub(); }
-VipWheelHub& VipWheels() { return Hub(); }
-RankHub& Ranks() { return Hub(); }
-MailHub& Mails() { return Hub(); }
-TradeHub& Trades() { return Hub(); }
-AgentHub& Agency() { return Hub(); }
-MailGiftHub& MailGifts() { return Hub(); }
-RealGoodsHub& GoodsOrders() { return Hub(); }
-ExchangeCardHub& CardWallet() { return Hub(); }
-ClaimHub& Claims() { return Hub(); }
-ShopHub& Shops() { return Hub(); }
-RechargeHub& Payments() { return Hub(); }
-NicknameHub& Nicknames() { return Hub(); }
-AnnouncementHub& Announcements() { return Hub(); }
-LastGameHub& LastGames() { return Hub(); }
-FirstChargeHub& FirstCharges() { return Hub(); }
-DailyChargeHub& DailyCharges() { return Hub(); }
-WelfarePigHub& WelfarePigs() { return Hub(); }
-InvestGunHub& InvestGuns() { return Hub(); }
-InvestCostHub& InvestCosts() { return Hub(); }
-WelfareHub& Welfares() { return Hub(); }
-ReliefHub& Reliefs() { return Hub(); }
-const WelfareHub* FindWelfares() { return Modules().Get<MainModule>(); }
-TaskHub& Quests() { return Hub(); }
-AchievementHub& Feats() { return Hub(); }
-LuckyNumberHub& LuckyDraws() { return Hub(); }
-GuildHub& Clans() { return Hub(); }
-GuildRequestsHub& ClanRequests() { return Hub(); }
-GuildSearchHub& ClanSearch() { return Hub(); }
-GuildBadgeHub& ClanBadges() { return Hub(); }
-GuildApplicationsHub& ClanApplications() { return Hub(); }
-GuildWarehouseHub& ClanWarehouse() { return Hub(); }
-GuildBenefitsHub& ClanBenefits() { return Hub(); }
-AccountHub& Accounts() { return Hub(); }
-VaultHub& Vaults() { return Hub(); }
+
+void* LoadedHubPart(const void* tag) {
+  void* part = Hub().FindPart(tag);
+  if (part == nullptr) throw std::logic_error("大厅没有这一部分");
+  return part;
+}
+
+void* FindLoadedHubPart(const void* tag) {
+  auto* hub = Modules().Get<MainModule>();
+  return hub ? hub->FindPart(tag) : nullptr;
+}
 
 }  // namespace coral

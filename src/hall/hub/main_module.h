@@ -1,45 +1,13 @@
 // The hall's data hub: hall screens ask it for their data, it sends the requests through the facade, keeps what the
-// replies bring and raises the CLIENT_ events on which the screens redraw. Its sources are split by feature.
+// replies bring and raises the CLIENT_ events on which the screens redraw. Its parts are made and defined by feature.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "framework/core/base_module.h"
-#include "hall/hub/account_hub.h"
-#include "hall/hub/achievement_hub.h"
-#include "hall/hub/agent_hub.h"
-#include "hall/hub/announcement_hub.h"
-#include "hall/hub/claim_hub.h"
-#include "hall/hub/daily_charge_hub.h"
-#include "hall/hub/exchange_card_hub.h"
-#include "hall/hub/first_charge_hub.h"
-#include "hall/hub/global_hub.h"
-#include "hall/hub/guild_applications_hub.h"
-#include "hall/hub/guild_badge_hub.h"
-#include "hall/hub/guild_benefits_hub.h"
-#include "hall/hub/guild_hub.h"
-#include "hall/hub/guild_requests_hub.h"
-#include "hall/hub/guild_search_hub.h"
-#include "hall/hub/guild_warehouse_hub.h"
-#include "hall/hub/invest_cost_hub.h"
-#include "hall/hub/invest_gun_hub.h"
-#include "hall/hub/last_game_hub.h"
-#include "hall/hub/lucky_number_hub.h"
-#include "hall/hub/mail_gift_hub.h"
-#include "hall/hub/mail_hub.h"
-#include "hall/hub/nickname_hub.h"
-#include "hall/hub/rank_hub.h"
-#include "hall/hub/real_goods_hub.h"
-#include "hall/hub/recharge_hub.h"
-#include "hall/hub/relief_hub.h"
-#include "hall/hub/shop_hub.h"
-#include "hall/hub/sign_in_hub.h"
-#include "hall/hub/task_hub.h"
-#include "hall/hub/trade_hub.h"
-#include "hall/hub/vault_hub.h"
-#include "hall/hub/vip_wheel_hub.h"
-#include "hall/hub/welfare_hub.h"
-#include "hall/hub/welfare_pig_hub.h"
+#include "hall/hub/hub_feature.h"
 
 namespace KXPROTO {
 struct CLGTLoginAck;
@@ -47,18 +15,15 @@ struct CLGTLoginAck;
 
 namespace coral {
 
-// Made of one class per part of a feature, whose members it reaches as its own; a screen includes the headers of the
-// parts it calls and calls their accessors instead. The list, by feature, says the order in which they start to listen.
-class MainModule final
-    : public FeatureHub<BaseModule, GlobalHub, ShopHub, RechargeHub, NicknameHub, AnnouncementHub, LastGameHub,
-                        SignInHub, VipWheelHub, RankHub, MailHub, WelfareHub, ReliefHub, FirstChargeHub, DailyChargeHub,
-                        WelfarePigHub, InvestGunHub, InvestCostHub, TaskHub, AchievementHub, LuckyNumberHub, GuildHub,
-                        GuildRequestsHub, GuildSearchHub, GuildBadgeHub, GuildApplicationsHub, GuildWarehouseHub,
-                        GuildBenefitsHub, AccountHub, VaultHub, TradeHub, AgentHub, MailGiftHub, RealGoodsHub,
-                        ExchangeCardHub, ClaimHub> {
+// Holds each feature's parts, which their sources make, and reaches them only through `HubParts`: a screen includes
+// the headers of the parts it calls and calls their accessors, which find them here by their class.
+class MainModule final : public BaseModule {
  public:
   MainModule();
   ~MainModule() override;
+
+  // The part that `tag` names, or null if no feature holds it.
+  void* FindPart(const void* tag);
 
  private:
   void OnLoad() override;
@@ -68,6 +33,7 @@ class MainModule final
   void OnLogin(const KXPROTO::CLGTLoginAck& ack);
   void ResetCaches();
 
+  std::vector<std::unique_ptr<HubParts>> features_;
   int32_t signed_in_user_ = 0;
 };
 

@@ -1,5 +1,5 @@
 // The hub's nicknames: asking for another player's, and keeping the own one once a change succeeded. A screen that
-// asks includes this header and calls `Nicknames()`; `Hub()` reaches the same members.
+// asks includes this header and calls `Nicknames()`.
 #pragma once
 
 #include <cstdint>

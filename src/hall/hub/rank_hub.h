@@ -1,5 +1,5 @@
 // The hub's rankings: each list, kept for a while, the games' prize list and fetching yesterday's reward. A screen
-// that uses these includes this header and calls `Ranks()`; `Hub()` reaches the same members.
+// that uses these includes this header and calls `Ranks()`.
 #pragma once
 
 #include <cstdint>

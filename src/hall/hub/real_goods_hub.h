@@ -1,5 +1,5 @@
 // The hub's real goods: the delivery address, ordering one and the log of orders. A screen that uses these includes
-// this header and calls `GoodsOrders()`; `Hub()` reaches the same members.
+// this header and calls `GoodsOrders()`.
 #pragma once
 
 #include <cstdint>

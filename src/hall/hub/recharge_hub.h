@@ -1,5 +1,5 @@
 // The hub's recharges: paying for a purchase in one of the ways to pay. A screen that pays includes this header and
-// calls `Payments()`; `Hub()` reaches the same members.
+// calls `Payments()`.
 #pragma once
 
 #include <cstdint>

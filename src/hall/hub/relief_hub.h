@@ -1,5 +1,5 @@
 // The hub's relief gold: how many times it may still be fetched today, its request and the CLIENT_ event raised on it.
-// A screen that uses it includes this header and calls `Reliefs()`; `Hub()` reaches the same members.
+// A screen that uses it includes this header and calls `Reliefs()`.
 #pragma once
 
 #include <cstdint>

@@ -20,6 +20,7 @@
 #include "framework/ui/notice_events.h"
 #include "framework/ui/ui_manager.h"
 #include "hall/hub/announcement_hub.h"
+#include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
 #include "hall/hub/last_game_hub.h"
 #include "hall/hub/nickname_hub.h"
@@ -60,6 +61,8 @@ bool CountIn(std::optional<std::vector<CLPFShopBuyCountItem>>& counts, int32_t i
 
 }  // namespace
 
+ShopHub& Shops() { return HubPart<ShopHub>(); }
+
 // Here, where the records its members hold are complete.
 ShopHub::ShopHub() = default;
 ShopHub::~ShopHub() = default;
@@ -86,6 +89,8 @@ void ShopHub::Listen(BaseModule& hub) {
   });
 }
 
+NicknameHub& Nicknames() { return HubPart<NicknameHub>(); }
+
 void NicknameHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_PLAYER_NICKNAME_QUERY_ACK,
                   [this](const CLPFPlayerNicknameQueryAck& ack, const NicknameAsked& echo) {
@@ -95,6 +100,8 @@ void NicknameHub::Listen(BaseModule& hub) {
       hub, MsgType::NET_MODIFYNICKNAME_ACK,
       [](const CLPFModifyNicknameAck&, const NicknameModifyAsked& echo) { Player().SetNickName(echo.NickName); });
 }
+
+AnnouncementHub& Announcements() { return HubPart<AnnouncementHub>(); }
 
 void AnnouncementHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_ANNOUNCEMENT_CHANGE_NTF, [this](const CLPFAnnouncementChangedNtf& notice) {
@@ -108,10 +115,14 @@ void AnnouncementHub::Listen(BaseModule& hub) {
   });
 }
 
+LastGameHub& LastGames() { return HubPart<LastGameHub>(); }
+
 void LastGameHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_LAST_GAME_QUERY_ACK,
                 [this](const CLPFLastGameQueryAck& ack) { OnLastGameQueryAck(ack); });
 }
+
+RechargeHub& Payments() { return HubPart<RechargeHub>(); }
 
 void RechargeHub::SendRechargeReq(int32_t pay_mode, int32_t shop_id, int32_t content_type) {
   Net().SendRechargeReq(pay_mode, shop_id, content_type);
@@ -195,6 +206,11 @@ void LastGameHub::OnLastGameQueryAck(const CLPFLastGameQueryAck& ack) {
     return UI().OpenUI(EnumUIType::WaitForGameEndUI);
   }
   if (IContentRoot* root = Service<IContentRoot>::Find()) root->GoToGame(row, true);
+}
+
+// This feature's parts, in the order in which they start to listen.
+std::unique_ptr<HubParts> MakeShopParts(BaseModule& hub) {
+  return MakeHubParts<ShopHub, RechargeHub, NicknameHub, AnnouncementHub, LastGameHub>(hub);
 }
 
 }  // namespace coral

@@ -1,5 +1,5 @@
 // The hub's daily sign-in: the days signed, whether today is, and signing. A screen that uses these includes this
-// header and calls `SignIns()`; `Hub()` reaches the same members.
+// header and calls `SignIns()`.
 #pragma once
 
 #include <cstdint>

@@ -10,8 +10,8 @@
 #include "framework/core/base_module.h"
 #include "framework/ui/items/item_views.h"
 #include "hall/hub/achievement_hub.h"
+#include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
-#include "hall/hub/lobby_hub.h"
 #include "hall/hub/lucky_number_hub.h"
 #include "net/protocol/platform/tasks.h"
 #include "net/protocol/platform/welfare.h"
@@ -53,6 +53,8 @@ std::vector<int32_t> TypesWithRewards(const std::optional<TaskTable>& table) {
 
 }  // namespace
 
+TaskHub& Quests() { return HubPart<TaskHub>(); }
+
 void TaskHub::Reset() {
   taskDic.reset();
   activeInfo.reset();
@@ -83,6 +85,8 @@ void TaskHub::Listen(BaseModule& hub) {
                   });
 }
 
+AchievementHub& Feats() { return HubPart<AchievementHub>(); }
+
 void AchievementHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_TASK_ACHIEVE_QUERY_ACK,
                 [this](const CLPFTaskAchieveQueryInfoAck& ack) { OnTaskAchieveQuery(ack); });
@@ -99,6 +103,8 @@ void AchievementHub::Listen(BaseModule& hub) {
                     Module().Raise(MsgType::CLIENT_TASK_ACHIEVE_REFRESH);
                   });
 }
+
+LuckyNumberHub& LuckyDraws() { return HubPart<LuckyNumberHub>(); }
 
 void LuckyNumberHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_SHAKENUMBER_QUERY_ACK,
@@ -241,11 +247,9 @@ bool LuckyNumberHub::CheckShakeNumberRedDot() const {
   return shakeNumberInfo->FetchedFlag == ShakeNumberInfo::kFinalFetchable;
 }
 
-void lobby::AskLuckyNumber() { LuckyDraws().SendShakeNumberQueryInfoReq(); }
-
-bool lobby::LuckyNumberDue() {
-  const LuckyNumberHub& lucky = LuckyDraws();
-  return lucky.GetShakeNumberInfo() && lucky.CheckShakeNumberInfo() && lucky.CheckShakeNumberRedDot();
+// This feature's parts, in the order in which they start to listen.
+std::unique_ptr<HubParts> MakeTaskParts(BaseModule& hub) {
+  return MakeHubParts<TaskHub, AchievementHub, LuckyNumberHub>(hub);
 }
 
 }  // namespace coral

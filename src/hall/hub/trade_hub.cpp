@@ -18,6 +18,8 @@
 #include "hall/hub/agent_hub.h"
 #include "hall/hub/claim_hub.h"
 #include "hall/hub/exchange_card_hub.h"
+#include "hall/hub/guide_hub.h"
+#include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
 #include "hall/hub/lobby_hub.h"
 #include "hall/hub/mail_gift_hub.h"
@@ -42,9 +44,13 @@ constexpr int32_t kContributionsPerPage = 20;
 
 }  // namespace
 
+AgentHub& Agency() { return HubPart<AgentHub>(); }
+
 // Here, where the records their members hold are complete.
 AgentHub::AgentHub() = default;
 AgentHub::~AgentHub() = default;
+MailGiftHub& MailGifts() { return HubPart<MailGiftHub>(); }
+
 MailGiftHub::MailGiftHub() = default;
 MailGiftHub::~MailGiftHub() = default;
 
@@ -58,11 +64,20 @@ void AgentHub::Reset() {
 
 void MailGiftHub::Reset() { mailGiftLogInfoList.clear(); }
 
-void TradeHub::Listen(BaseModule& hub) {
+GuideHub& Guides() { return HubPart<GuideHub>(); }
+
+void GuideHub::Reset() { finishedGuideFlagList.reset(); }
+
+void GuideHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_GUIDE_QUERY_ACK, [this, &hub](const CLPFGuideDataQueryAck& ack) {
     finishedGuideFlagList = ack.flag_array;
     hub.Raise(MsgType::CLIENT_GUIDE_QUERY_ACK);
   });
+}
+
+TradeHub& Trades() { return HubPart<TradeHub>(); }
+
+void TradeHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_MAGIC_TRADE_IN_ACK, [](const CLPFMagicTradeInAck&, const MagicTradeInAsked& echo) {
     GamePlayer& player = Player();
     player.MagicItemId = echo.ItemId;
@@ -129,6 +144,8 @@ void MailGiftHub::Listen(BaseModule& hub) {
   });
 }
 
+RealGoodsHub& GoodsOrders() { return HubPart<RealGoodsHub>(); }
+
 void RealGoodsHub::Listen(BaseModule& hub) {
   hub.Listen(MsgType::NET_REALGOODS_ADD_QUERY_ACK, [&hub](const Message& event) {
     if (!event.Content.IsNull()) hub.Raise(MsgType::CLIENT_REALGOODS_ADD_QUERY_ACK, event.Content);
@@ -142,6 +159,8 @@ void RealGoodsHub::Listen(BaseModule& hub) {
     if (!event.Content.IsNull()) hub.Raise(MsgType::CLIENT_REALGOODS_LOG_QUERY_ACK, event.Content);
   });
 }
+
+ExchangeCardHub& CardWallet() { return HubPart<ExchangeCardHub>(); }
 
 void ExchangeCardHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_EXCARD_QUERY_ACK, [this, &hub](const CLPFCdkeyNumAck& ack) {
@@ -159,6 +178,8 @@ void ExchangeCardHub::Listen(BaseModule& hub) {
     hub.Raise(MsgType::CLIENT_EXCARD_SEND_ACK);
   });
 }
+
+ClaimHub& Claims() { return HubPart<ClaimHub>(); }
 
 void ClaimHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_FIRST_PACKAGE_FETCH_ACK, [](const CLPFFirstPackageFetchAck& ack) {
@@ -195,8 +216,8 @@ void RealGoodsHub::SendRealGoodsCreateOrderReq(int32_t goods_id, const std::stri
   Net().SendRealGoodsCreateOrderReq(goods_id, name, phone, address);
 }
 void RealGoodsHub::SendRealGoodsQueryExchangeLogReq() { Net().SendRealGoodsQueryExchangeLogReq(); }
-void TradeHub::SendGuideDataQueryReq() { Net().SendGuideDataQueryReq(); }
-void TradeHub::SendGuideDataActRpt(int32_t flag) { Net().SendGuideDataActRpt(flag); }
+void GuideHub::SendGuideDataQueryReq() { Net().SendGuideDataQueryReq(); }
+void GuideHub::SendGuideDataActRpt(int32_t flag) { Net().SendGuideDataActRpt(flag); }
 void ClaimHub::SendFirstPackageFetchReq() { Net().SendFirstPackageFetchReq(); }
 void ClaimHub::SendCdkeyFetchRewardReq(const std::string& code) { Net().SendCdkeyFetchRewardReq(code); }
 void ExchangeCardHub::SendCdkeyNumQueryReq() { Net().SendCdkeyNumQueryReq(); }
@@ -210,7 +231,7 @@ void ClaimHub::SendWarheadExchangeReq(int32_t item_id, int32_t item_sub_id, int6
   Net().SendWarheadExchangeReq(item_id, item_sub_id, item_count, action);
 }
 
-void TradeHub::CheckFishingGuide(int32_t step) {
+void GuideHub::CheckFishingGuide(int32_t step) {
   if (!finishedGuideFlagList || std::ranges::count(*finishedGuideFlagList, step) > 0) return;
   UI().OpenUI(EnumUIType::NoviceGuideUI, {step});
 }
@@ -221,8 +242,11 @@ const std::vector<CLPFAgentRechargeInfo>& AgentHub::GetAgentContributionList(int
   return list == agentContributionDic.end() ? kNone : list->second;
 }
 
-void lobby::AskExchangeCards() { CardWallet().SendCdkeyNumQueryReq(); }
+void lobby::CheckFishingGuide(int32_t step) { Guides().CheckFishingGuide(step); }
 
-void lobby::CheckFishingGuide(int32_t step) { Trades().CheckFishingGuide(step); }
+// This feature's parts, in the order in which they start to listen.
+std::unique_ptr<HubParts> MakeTradeParts(BaseModule& hub) {
+  return MakeHubParts<GuideHub, TradeHub, AgentHub, MailGiftHub, RealGoodsHub, ExchangeCardHub, ClaimHub>(hub);
+}
 
 }  // namespace coral

@@ -1,6 +1,5 @@
 // The hub's vault: what it holds, its log, storing, fetching and sending items, and its password, which is kept while
-// the player is signed in. A screen that uses these includes this header and calls `Vaults()`; `Hub()` reaches the
-// same members.
+// the player is signed in. A screen that uses these includes this header and calls `Vaults()`.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // The hub's VIP wheel: the turns used and allowed, and turning it. A screen that uses these includes this header and
-// calls `VipWheels()`; `Hub()` reaches the same members.
+// calls `VipWheels()`.
 #pragma once
 
 #include <cstdint>

@@ -19,6 +19,7 @@
 #include "hall/hub/daily_charge_hub.h"
 #include "hall/hub/first_charge_hub.h"
 #include "hall/hub/global_row.h"
+#include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
@@ -62,6 +63,9 @@ void OpenPay(Value price, std::string_view name, int32_t shop_id, int32_t conten
 
 }  // namespace
 
+WelfareHub& Welfares() { return HubPart<WelfareHub>(); }
+const WelfareHub* FindWelfares() { return FindHubPart<WelfareHub>(); }
+
 void WelfareHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_MONTHCARD_FETCH_ACK, [this](const CLPFMonthCardFetchRewardAck& ack) {
     ShowRewards(ToItemInfos(ack.items));
@@ -69,6 +73,8 @@ void WelfareHub::Listen(BaseModule& hub) {
     Module().Raise(MsgType::CLIENT_MONTHCARD_REFRESH);
   });
 }
+
+ReliefHub& Reliefs() { return HubPart<ReliefHub>(); }
 
 void ReliefHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_RELIEFGOLD_FETCH_ACK, [this](const CLPFReliefGoldFetchAck& ack) {
@@ -78,12 +84,16 @@ void ReliefHub::Listen(BaseModule& hub) {
   });
 }
 
+DailyChargeHub& DailyCharges() { return HubPart<DailyChargeHub>(); }
+
 void DailyChargeHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_RECHARGEDAILY_QUERY_ACK, [this](const CLPFRechargeDailyQueryAck& ack) {
     dailyRechargeFinished = ack.finished_id_array;
     Module().Raise(MsgType::CLIENT_DAILYCHARGE_REFRESH);
   });
 }
+
+WelfarePigHub& WelfarePigs() { return HubPart<WelfarePigHub>(); }
 
 void WelfarePigHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_WELFAREPIG_QUERY_ACK, [this](const CLPFWelfarePigQueryInfoAck& ack) {
@@ -124,6 +134,8 @@ void WelfarePigHub::Listen(BaseModule& hub) {
   });
 }
 
+InvestGunHub& InvestGuns() { return HubPart<InvestGunHub>(); }
+
 void InvestGunHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_INVEST_GUN_QUERY_ACK, [this](const CLPFInvestGunQueryInfoAck& ack) {
     investGunInfo = InvestGunInfo{ack.max_recharge_id, ack.max_gun_value, ack.finished_array};
@@ -136,6 +148,8 @@ void InvestGunHub::Listen(BaseModule& hub) {
                     Module().Raise(MsgType::CLIENT_INVEST_GUN_FETCH_ACK);
                   });
 }
+
+InvestCostHub& InvestCosts() { return HubPart<InvestCostHub>(); }
 
 void InvestCostHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_INVEST_COST_QUERY_ACK, [this](const CLPFInvestCostQueryInfoAck& ack) {
@@ -167,6 +181,8 @@ void WelfareHub::MonthCardBuySuccess() {
 }
 
 void WelfareHub::SendMonthCardFetchRewardReq() { Net().SendMonthCardFetchRewardReq(); }
+
+FirstChargeHub& FirstCharges() { return HubPart<FirstChargeHub>(); }
 
 void FirstChargeHub::SendFirstChargeBuyReq() {
   OpenPay(HallGlobal().FirstRechargePackagePrice * kYuanPerFen, "首充礼包", 0, 3);
@@ -279,20 +295,12 @@ bool OnWelfareBought(int32_t content_type) {
   }
 }
 
-void lobby::AskInvestments() {
-  InvestGuns().SendInvestGunQueryInfoReq();
-  InvestCosts().SendInvestCostQueryInfoReq();
-}
-
-bool lobby::InvestmentDue() {
-  const InvestGunHub& gun = InvestGuns();
-  const InvestCostHub& cost = InvestCosts();
-  return gun.GetInvestGunInfo() && cost.GetInvestCostInfo() &&
-         (gun.CheckInvestGunRedDot() || cost.CheckInvestCostRedDot());
-}
-
 int32_t lobby::MonthCardDays() { return Welfares().GetMonthCardRemainTime(); }
 
-int32_t lobby::ReliefLeft() { return Reliefs().GetReliefLeftCount(); }
+// This feature's parts, in the order in which they start to listen.
+std::unique_ptr<HubParts> MakeWelfareParts(BaseModule& hub) {
+  return MakeHubParts<WelfareHub, ReliefHub, FirstChargeHub, DailyChargeHub, WelfarePigHub, InvestGunHub,
+                      InvestCostHub>(hub);
+}
 
 }  // namespace coral

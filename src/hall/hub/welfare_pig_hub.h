@@ -1,5 +1,5 @@
 // The hub's golden pig: its state, the hammer, breaking it and searching for it. A screen that uses it includes this
-// header and calls `WelfarePigs()`; `Hub()` reaches the same members.
+// header and calls `WelfarePigs()`.
 #pragma once
 
 #include <optional>

@@ -45,12 +45,19 @@
 #include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"
+#include "hall/hub/account_hub.h"
 #include "hall/hub/achievement_hub.h"
 #include "hall/hub/announcement_hub.h"
 #include "hall/hub/claim_hub.h"
 #include "hall/hub/daily_charge_hub.h"
+#include "hall/hub/exchange_card_hub.h"
 #include "hall/hub/global_row.h"
+#include "hall/hub/invest_cost_hub.h"
+#include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/lobby_hub.h"
+#include "hall/hub/lucky_number_hub.h"
+#include "hall/hub/relief_hub.h"
+#include "hall/hub/sign_in_hub.h"
 #include "hall/hub/task_hub.h"
 #include "hall/hub/vip_wheel_hub.h"
 #include "hall/hub/welfare_pig_hub.h"
@@ -94,10 +101,27 @@ void EnterArena(MainUI& lobby) {
   });
 }
 
+// Today's sign-in not done yet, once the sign-in query has answered.
+bool SignInDue() { return SignIns().GetSignDays() != -1 && SignIns().GetTodaySigned() == 0; }
+
+// The lucky number has a draw or a reward waiting.
+bool LuckyNumberDue() {
+  const LuckyNumberHub& lucky = LuckyDraws();
+  return lucky.GetShakeNumberInfo() && lucky.CheckShakeNumberInfo() && lucky.CheckShakeNumberRedDot();
+}
+
+// Both investments answered, and either has a reward to fetch.
+bool InvestmentDue() {
+  const InvestGunHub& gun = InvestGuns();
+  const InvestCostHub& cost = InvestCosts();
+  return gun.GetInvestGunInfo() && cost.GetInvestCostInfo() &&
+         (gun.CheckInvestGunRedDot() || cost.CheckInvestCostRedDot());
+}
+
 // The count of the player's cards is asked for as the screen opens.
 void OpenExchangeCards() {
   UI().OpenUI(EnumUIType::UseExchangeCardUI);
-  lobby::AskExchangeCards();
+  CardWallet().SendCdkeyNumQueryReq();
 }
 
 }  // namespace
@@ -157,7 +181,7 @@ void MainUI::OnStart() {
   } else if (Sys().FirstEnterHall == 0) {
     Sys().FirstEnterHall = 1;
     Announcements().SendAnnouncement();
-    lobby::AskBindings();
+    Accounts().SendAccountBindStateReq();
   }
   if (Sys().HallStyle == 0) RunHallScript("SetInnerGame()");
 }
@@ -167,13 +191,14 @@ void MainUI::OnUpdate(float) {}
 void MainUI::ReqGameData() {
   Quests().SendTaskQueryReq();
   Feats().SendTaskAchieveQueryReq();
-  lobby::AskSignIn();
-  lobby::AskLuckyNumber();
+  SignIns().SendQuerySign();
+  LuckyDraws().SendShakeNumberQueryInfoReq();
   VipWheels().ReqQueryVipLottery();
   DailyCharges().SendDailyChargeQuery();
   Announcements().CheckAnnouncement();
   WelfarePigs().SendWelfarePigQueryReq();
-  lobby::AskInvestments();
+  InvestGuns().SendInvestGunQueryInfoReq();
+  InvestCosts().SendInvestCostQueryInfoReq();
   // The forge's red dot comes back as an event.
   if (auto* fishing = Modules().Get<FishingMainModule>()) fishing->CheckGunForgeCondition();
   OnCheckMailRedDot();
@@ -264,9 +289,8 @@ void MainUI::OnCheckWelfareRedDot() {
   const AchievementHub& feats = Feats();
   bool due = (feats.GetTaskAchieveInfo() && !feats.CheckTaskAchieveRedDot().empty()) ||
              (tasks.GetTaskInfo() && !tasks.CheckTaskRedDot().empty());
-  if (!due) due = Me().Currency < HallGlobal().ReliefGoldConditionLimit && lobby::ReliefLeft() > 0;
-  if (lobby::SignInDue()) due = true;
-  if (lobby::LuckyNumberDue()) due = true;
+  if (!due) due = Me().Currency < HallGlobal().ReliefGoldConditionLimit && Reliefs().GetReliefLeftCount() > 0;
+  if (SignInDue() || LuckyNumberDue()) due = true;
   ShowDot("Welfare", due);
 }
 
@@ -304,7 +328,7 @@ void MainUI::OnCheckWelfarePigRedDot() {
   ShowDot("WelfarePig", pig && WelfarePigs().GetWelfarePigLeftTime() > 0 && pig->IsBroken == 0 && pig->Welfare > 0);
 }
 
-void MainUI::OnCheckInvestRedDot() { ShowDot("Investment", lobby::InvestmentDue()); }
+void MainUI::OnCheckInvestRedDot() { ShowDot("Investment", InvestmentDue()); }
 
 void MainUI::OnCheckGuide() {
   if (Me().FetchedFirstPackage != 0) {

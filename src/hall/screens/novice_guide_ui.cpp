@@ -2,7 +2,7 @@
 
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"
-#include "hall/hub/trade_hub.h"
+#include "hall/hub/guide_hub.h"
 
 namespace coral {
 namespace {
@@ -28,12 +28,12 @@ void NoviceGuideUI::OnBtnContinue() {
   if (isClose) return;
   if (curStep == kHallStep) {
     // The loading screen of the room entry closes the guide.
-    Trades().SendGuideDataActRpt(kHallStep);
+    Guides().SendGuideDataActRpt(kHallStep);
     room_entry::QuickEntrance();
   } else if (curStep == kRoomStep) {
     const Node& cards = Child("Explain");
     if (++tipsShowIndex >= cards.ChildCount()) {
-      Trades().SendGuideDataActRpt(kRoomStep);
+      Guides().SendGuideDataActRpt(kRoomStep);
       isClose = true;
       return CloseUI();
     }

@@ -21,6 +21,7 @@
 #include "framework/core/ui_types/world_boss_rank_ui.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
+#include "hall/hub/guide_hub.h"
 #include "hall/hub/trade_hub.h"
 #include "room/model/fishing_main_module.h"
 #include "room/model/fishing_room_module.h"
@@ -111,7 +112,7 @@ void FishingCommonUI::OnStart() {
   refBtnFreeDraw();
   BaseFishingUI::OnStart();
   GetNode().GetOrAdd<RewardWheelQueue>();
-  Trades().CheckFishingGuide(kFishingGuideStep);
+  Guides().CheckFishingGuide(kFishingGuideStep);
   if (FishingRoomModule* module = RoomModuleOrNull()) module->SendBossNextAppearTimeReq();
   ShowByRoomType();
   resetLaserButton();

@@ -12,6 +12,9 @@
 #include "hall/hub/guild_applications_hub.h"
 #include "hall/hub/guild_benefits_hub.h"
 #include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_job_hub.h"
+#include "hall/hub/guild_journal_hub.h"
+#include "hall/hub/guild_members_hub.h"
 #include "hall/hub/guild_search_hub.h"
 #include "hall/hub/guild_warehouse_hub.h"
 #include "hall/hub/invest_gun_hub.h"
@@ -69,21 +72,21 @@ TEST_F(HubRules, TheJournalEndsOnAShortPageAndAMemberPagesOnThroughOthersLines) 
     ack.log_len = static_cast<int32_t>(lines);
     return ack;
   };
-  Clans().MyJob = 0;
-  ClanWarehouse().SendGuildBagQueryLog(1);
+  ClanJob().MyJob = 0;
+  ClanJournal().SendGuildBagQueryLog(1);
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(100, kUser + 1), {{"OperationType", 2}});
-  EXPECT_EQ(ClanWarehouse().HouseJournalPage, 1);
-  EXPECT_TRUE(ClanWarehouse().GetGuildBagLogsList().empty());  // a member keeps only their own lines
+  EXPECT_EQ(ClanJournal().HouseJournalPage, 1);
+  EXPECT_TRUE(ClanJournal().GetGuildBagLogsList().empty());  // a member keeps only their own lines
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(100, kUser), {{"OperationType", 2}});
-  EXPECT_EQ(ClanWarehouse().HouseJournalPage, 2);
-  EXPECT_EQ(ClanWarehouse().GetGuildBagLogsList().size(), 100u);
+  EXPECT_EQ(ClanJournal().HouseJournalPage, 2);
+  EXPECT_EQ(ClanJournal().GetGuildBagLogsList().size(), 100u);
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(99, kUser), {{"OperationType", 2}});
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, CLPFGuildBagQueryLogAck{.errcode = 2}, {{"OperationType", 2}});
-  EXPECT_EQ(ClanWarehouse().HouseJournalPage, 3);  // a refused page does not count
+  EXPECT_EQ(ClanJournal().HouseJournalPage, 3);  // a refused page does not count
 
-  ClanWarehouse().SendGuildBagQueryLog(1);  // starts again
-  EXPECT_EQ(ClanWarehouse().HouseJournalPage, 0);
-  EXPECT_TRUE(ClanWarehouse().GetGuildBagLogsList().empty());
+  ClanJournal().SendGuildBagQueryLog(1);  // starts again
+  EXPECT_EQ(ClanJournal().HouseJournalPage, 0);
+  EXPECT_TRUE(ClanJournal().GetGuildBagLogsList().empty());
 }
 
 TEST_F(HubRules, TheGrabbedGoldStaysWhole) {
@@ -124,11 +127,11 @@ std::string LuckyNumberKept() { return "lucky " + Held(LuckyDraws().GetShakeNumb
 
 std::string GuildsKept() {
   return "guilds " + Sized(ClanSearch().GetGuildInfoList()) + " " + Held(ClanSearch().GetShowGuildInfoData()) + " " +
-         Sized(ClanWarehouse().GetGuildBagItemInfoList()) + " " + Sized(ClanWarehouse().GetGuildBagLogsList()) + " " +
-         Held(Clans().GetGuildInfo()) + " " + Held(Clans().GetGuildMember()) + " " +
+         Sized(ClanWarehouse().GetGuildBagItemInfoList()) + " " + Sized(ClanJournal().GetGuildBagLogsList()) + " " +
+         Held(Clans().GetGuildInfo()) + " " + Held(ClanMembers().GetGuildMember()) + " " +
          Held(ClanApplications().GetGuildJoinList()) + " " + Held(ClanBenefits().GetGuildRedPacketRankInfo()) + " " +
          Held(ClanBenefits().GetGuildWelfareInfo()) +
-         Format(" {0} {1} {2}", ClanBenefits().GetCurGrabResult(), Clans().MyJob, ClanWarehouse().HouseJournalPage);
+         Format(" {0} {1} {2}", ClanBenefits().GetCurGrabResult(), ClanJob().MyJob, ClanJournal().HouseJournalPage);
 }
 
 }  // namespace coral::test

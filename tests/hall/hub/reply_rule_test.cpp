@@ -23,12 +23,12 @@
 #include "hall/hub/achievement_hub.h"
 #include "hall/hub/agent_hub.h"
 #include "hall/hub/announcement_hub.h"
+#include "hall/hub/guide_hub.h"
 #include "hall/hub/mail_gift_hub.h"
 #include "hall/hub/mail_hub.h"
 #include "hall/hub/rank_hub.h"
 #include "hall/hub/sign_in_hub.h"
 #include "hall/hub/task_hub.h"
-#include "hall/hub/trade_hub.h"
 #include "hall/hub/vault_hub.h"
 #include "hall/hub/vip_wheel_hub.h"
 #include "hall/hub/welfare_pig_hub.h"
@@ -202,7 +202,7 @@ std::string Snapshot() {
              Agency().GetAgentTodayAssets(), Agency().GetAgentHistoryAssets(), Agency().GetAgentSubAccountAmount()) +
           Held(Agency().GetAgentSubAccountAmountInfo()) + " " + Sized(Agency().GetAgentSubAccountList()) + " " +
           Sized(MailGifts().GetMailGiftLogInfoList()),
-      "guide " + Held(Trades().GetFinishedGuideFlags()),
+      "guide " + Held(Guides().GetFinishedGuideFlags()),
       ExchangeCardsKept(),
       Format("player {0} {1} {2} {3} {4} {5} {6}", player.NickName, player.GuildId, player.Phone, player.HasUnReadMail,
              player.MonthCardHasFetched, player.ReliefFinishCount, player.FetchedFirstPackage),

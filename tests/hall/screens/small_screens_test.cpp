@@ -11,7 +11,7 @@
 #include "framework/core/ui_types/setting_ui.h"
 #include "framework/core/ui_types/wait_for_game_end_ui.h"
 #include "framework/ui/ui_manager.h"
-#include "hall/hub/trade_hub.h"
+#include "hall/hub/guide_hub.h"
 #include "net/protocol/platform/notices.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/platform/tasks.h"
@@ -93,8 +93,8 @@ TEST_F(HallScreens, ALevelUpShowsTheLevelAndItsRewards) {
 
 TEST_F(HallScreens, TheGuideStartsTheBestRoomAndPagesThroughItsCards) {
   ToLobby();
-  Trades().SendGuideDataQueryReq();
-  Await("the guide's flags", [&] { return Trades().GetFinishedGuideFlags().has_value(); });
+  Guides().SendGuideDataQueryReq();
+  Await("the guide's flags", [&] { return Guides().GetFinishedGuideFlags().has_value(); });
   // The guide's answer makes the lobby fetch the first package, whose gift a newcomer sees first; taking it starts
   // the guide.
   AwaitScreen(EnumUIType::SailGiftUI);

@@ -1,0 +1,31 @@
+// The hub's novice guide: its finished steps, reporting one, and opening the next. A screen that uses it includes this
+// header and calls `Guides()`; trade_hub.cpp defines it with the trades.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "hall/hub/hub_feature.h"
+
+namespace coral {
+
+class GuideHub : public HubFeature {
+ public:
+  void SendGuideDataQueryReq();
+  void SendGuideDataActRpt(int32_t flag);
+  // Opens the guide at `step` once the finished steps are known, unless it is one of them.
+  void CheckFishingGuide(int32_t step);
+  const std::optional<std::vector<int32_t>>& GetFinishedGuideFlags() const { return finishedGuideFlagList; }
+
+ protected:
+  void Listen(BaseModule& hub);
+  void Reset();
+
+ private:
+  std::optional<std::vector<int32_t>> finishedGuideFlagList;
+};
+
+GuideHub& Guides();
+
+}  // namespace coral
