@@ -1300,6 +1300,149 @@ int FillTrial(Engine& engine, QQuickWindow& window, std::vector<std::unique_ptr<
 
 }  // namespace batched
 
+// The sprite layer's own cost (--layer-cost [ENTRIES]): one layer item alone in the window, holding fish of the
+// room's own pictures, a group of parts each (its root draws nothing, as a fish's root and its turning node do not),
+// drawn frame by frame while more or fewer of them move. Qt's sync is where the item works out what to draw; its
+// render is where Qt takes the item's nodes and geometry in. Each way of moving takes its turn for a few frames, over
+// several rounds, and the program gives the median of each.
+namespace layer_cost {
+
+constexpr int kRounds = 8;
+constexpr int kFramesEach = 10;
+constexpr int kWarmFrames = 20;
+
+// The parts' pictures of so many of the room's fish.
+std::vector<std::vector<ui::Artwork::Ptr>> FishParts() {
+  std::vector<std::vector<ui::Artwork::Ptr>> fish;
+  const std::filesystem::path folder = kSource / "assets/hall/Art/Fish";
+  std::vector<std::filesystem::path> kinds;
+  for (const auto& kind : std::filesystem::directory_iterator(folder)) kinds.push_back(kind.path());
+  std::ranges::sort(kinds);
+  for (const std::filesystem::path& kind : kinds) {
+    std::vector<std::string> names;
+    for (const auto& part : std::filesystem::directory_iterator(kind)) {
+      if (part.path().extension() == ".svg") names.push_back(part.path().stem().string());
+    }
+    std::ranges::sort(names);
+    std::vector<ui::Artwork::Ptr> parts;
+    for (const std::string& name : names) {
+      const std::string path = "Art/Fish/" + kind.filename().string() + "/" + name;
+      if (ui::Artwork::Ptr artwork = ui::PictureLibrary::Get().Find(path)) parts.push_back(std::move(artwork));
+    }
+    if (parts.size() >= 3) fish.push_back(std::move(parts));
+  }
+  return fish;
+}
+
+struct Group {
+  SpriteLayer::Id root;
+  std::vector<SpriteLayer::Id> parts;
+  Vec2 home;
+};
+
+int Run(Engine& engine, size_t entries) {
+  QQuickWindow& window = *engine.Root().Item().window();
+  auto* item = new ui::SpriteLayerItem;
+  item->setParent(&engine.Root().Item());
+  item->setParentItem(&engine.Root().Item());
+  item->setSize(QSizeF(kWidth, kHeight));
+  SpriteLayer& layer = item->Layer();
+  const std::vector<std::vector<ui::Artwork::Ptr>> fish = FishParts();
+  if (fish.empty()) {
+    std::printf("no fish pictures were found\n");
+    return 2;
+  }
+  std::vector<Group> groups;
+  for (size_t g = 0; layer.Count() < entries; ++g) {
+    const std::vector<ui::Artwork::Ptr>& parts = fish[g % fish.size()];
+    const auto column = static_cast<float>(g % 30);
+    const auto row = static_cast<float>(g / 30 % 12);
+    Group group{.root = layer.Add(SpriteLayer::kLayer), .parts = {}, .home = {40 + column * 62, 40 + row * 85}};
+    layer.Edit(group.root).place = group.home;
+    for (size_t p = 0; p < parts.size() && layer.Count() < entries; ++p) {
+      const QSizeF size = parts[p]->size.scaled(QSizeF(90, 90), Qt::KeepAspectRatio);
+      const SpriteLayer::Id part = layer.Add(
+          group.root, {.place = {static_cast<float>(p) * 6 - 20, static_cast<float>(p) * 4 - 30},
+                       .size = {static_cast<float>(size.width()), static_cast<float>(size.height())},
+                       .z = static_cast<float>(p % 3) - 1});
+      item->SetLook(part, {.artwork = parts[p]});
+      group.parts.push_back(part);
+    }
+    groups.push_back(std::move(group));
+  }
+  size_t pictures = 0;
+  for (const Group& group : groups) pictures += group.parts.size();
+
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point sync, synced, rendered;
+  for (const auto& [signal, at] : {std::pair{&QQuickWindow::beforeSynchronizing, &sync},
+                                   std::pair{&QQuickWindow::afterSynchronizing, &synced},
+                                   std::pair{&QQuickWindow::afterRendering, &rendered}}) {
+    Clock::time_point* mark = at;
+    QObject::connect(
+        &window, signal, &window, [mark] { *mark = Clock::now(); }, Qt::DirectConnection);
+  }
+  const auto ms = [](Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+  };
+  // Each way moves the groups whose index it names, and with `parts` their parts too, as their clips would.
+  struct Way {
+    const char* name;
+    size_t every;
+    bool parts;
+  };
+  const Way ways[] = {{"every part moves", 1, true},
+                      {"the groups move, their parts stay", 1, false},
+                      {"a tenth of the groups move", 10, true},
+                      {"nothing moves", 0, false}};
+  int frame = 0;
+  const auto move = [&](const Way& way) {
+    ++frame;
+    for (size_t g = 0; way.every > 0 && g < groups.size(); g += way.every) {
+      const Group& group = groups[g];
+      const auto phase = static_cast<float>(frame) * 0.05f + static_cast<float>(g);
+      layer.Edit(group.root).place = group.home + Vec2(std::sin(phase) * 20, std::cos(phase) * 12);
+      for (size_t p = 0; way.parts && p < group.parts.size(); ++p) {
+        layer.Edit(group.parts[p]).rotation = std::sin(phase + static_cast<float>(p)) * 13;
+      }
+    }
+    item->Changed();
+  };
+  bool all_drawn = true;
+  for (int warm = 0; warm < kWarmFrames; ++warm) {
+    move(ways[0]);
+    all_drawn = engine.Draw() && all_drawn;
+  }
+  std::vector<std::vector<double>> sync_ms(std::size(ways)), render_ms(std::size(ways));
+  for (int round = 0; round < kRounds; ++round) {
+    for (size_t w = 0; w < std::size(ways); ++w) {
+      for (int at = 0; at < kFramesEach; ++at) {
+        move(ways[w]);
+        if (!engine.Draw()) {
+          all_drawn = false;
+          continue;
+        }
+        // The first frame of a way still draws what the way before it moved.
+        if (at == 0) continue;
+        sync_ms[w].push_back(ms(sync, synced));
+        render_ms[w].push_back(ms(synced, rendered));
+      }
+    }
+  }
+  const bool software = window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+  std::printf("the sprite layer alone, %s scene graph: %zu entries in %zu groups, %zu pictures; %d rounds of %d "
+              "frames of each way in turn; medians:\n",
+              software ? "software" : "OpenGL", layer.Count(), groups.size(), pictures, kRounds, kFramesEach);
+  for (size_t w = 0; w < std::size(ways); ++w) {
+    std::printf("  %-36s Qt's sync %6.3f ms, Qt's render %6.3f ms\n", ways[w].name, Median(sync_ms[w]),
+                Median(render_ms[w]));
+  }
+  if (!all_drawn) std::printf("some frames never reached the screen\n");
+  return all_drawn ? 0 : 1;
+}
+
+}  // namespace layer_cost
+
 // The bare Qt Quick loop's side: draws a frame at each request "frame" on standard input and answers with its
 // milliseconds, from the start of the frame until the picture was handed to the display.
 int BareQtQuick(size_t sprites) {
@@ -1339,10 +1482,12 @@ int Run(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const bool trial = !args.empty() && args[0] == "--batched-trial" && args.size() <= 2;
   const bool fill = !args.empty() && args[0] == "--fill-trial";
+  const bool layer_cost = !args.empty() && args[0] == "--layer-cost" && args.size() <= 2;
+  const size_t layer_entries = layer_cost && args.size() == 2 ? std::strtoul(args[1].c_str(), nullptr, 10) : 1500;
   std::vector<batched::Style> styles;
   std::filesystem::path shots;
-  bool understood = args.empty() || trial || fill;
-  for (size_t i = 1; understood && i < args.size(); ++i) {
+  bool understood = args.empty() || trial || fill || (layer_cost && layer_entries > 0);
+  for (size_t i = 1; understood && !layer_cost && i < args.size(); ++i) {
     if (fill && args[i] == "--shots" && i + 1 < args.size()) {
       shots = std::filesystem::absolute(args[++i]);
     } else if (const std::optional<batched::Style> style = batched::ParseStyle(args[i])) {
@@ -1353,7 +1498,7 @@ int Run(int argc, char** argv) {
   }
   if (!understood) {
     std::printf(
-        "usage: %s [--batched-trial [STYLE] | --fill-trial [--shots FOLDER] [STYLE...]]\n"
+        "usage: %s [--batched-trial [STYLE] | --fill-trial [--shots FOLDER] [STYLE...] | --layer-cost [ENTRIES]]\n"
         "STYLE: words joined by commas: page=N or page=WxH, own, argb, nearest, mipmaps, trim, opaque, vertex, tiles, "
         "images\n",
         argv[0]);
@@ -1408,6 +1553,7 @@ int Run(int argc, char** argv) {
     Engine engine(EngineOptions(false));
     LocateLooseFiles(engine);
     engine.ShowWindow(kWidth, kHeight);
+    if (layer_cost) return layer_cost::Run(engine, layer_entries);
     RoomWorld world(kFish, kBullets);
     for (int frame = 0; frame < kWarmFrames; ++frame) {
       world.Frame();
