@@ -1373,17 +1373,22 @@ int Run(Engine& engine, size_t entries) {
   size_t pictures = 0;
   for (const Group& group : groups) pictures += group.parts.size();
 
+  // The thread's own time as well, which the machine's load moves less than the clock's.
   using Clock = std::chrono::steady_clock;
-  Clock::time_point sync, synced, rendered;
+  struct Mark {
+    Clock::time_point at;
+    double thread_ms = 0;
+  };
+  Mark sync, synced, rendered;
   for (const auto& [signal, at] : {std::pair{&QQuickWindow::beforeSynchronizing, &sync},
                                    std::pair{&QQuickWindow::afterSynchronizing, &synced},
                                    std::pair{&QQuickWindow::afterRendering, &rendered}}) {
-    Clock::time_point* mark = at;
+    Mark* mark = at;
     QObject::connect(
-        &window, signal, &window, [mark] { *mark = Clock::now(); }, Qt::DirectConnection);
+        &window, signal, &window, [mark] { *mark = {Clock::now(), ThreadMs()}; }, Qt::DirectConnection);
   }
-  const auto ms = [](Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
+  const auto ms = [](const Mark& from, const Mark& to) {
+    return std::chrono::duration<double, std::milli>(to.at - from.at).count();
   };
   // Each way moves the groups whose index it names, and with `parts` their parts too, as their clips would.
   struct Way {
@@ -1413,7 +1418,8 @@ int Run(Engine& engine, size_t entries) {
     move(ways[0]);
     all_drawn = engine.Draw() && all_drawn;
   }
-  std::vector<std::vector<double>> sync_ms(std::size(ways)), render_ms(std::size(ways));
+  std::vector<std::vector<double>> sync_ms(std::size(ways)), sync_cpu_ms(std::size(ways)),
+      render_ms(std::size(ways));
   for (int round = 0; round < kRounds; ++round) {
     for (size_t w = 0; w < std::size(ways); ++w) {
       for (int at = 0; at < kFramesEach; ++at) {
@@ -1425,6 +1431,7 @@ int Run(Engine& engine, size_t entries) {
         // The first frame of a way still draws what the way before it moved.
         if (at == 0) continue;
         sync_ms[w].push_back(ms(sync, synced));
+        sync_cpu_ms[w].push_back(synced.thread_ms - sync.thread_ms);
         render_ms[w].push_back(ms(synced, rendered));
       }
     }
@@ -1434,8 +1441,8 @@ int Run(Engine& engine, size_t entries) {
               "frames of each way in turn; medians:\n",
               software ? "software" : "OpenGL", layer.Count(), groups.size(), pictures, kRounds, kFramesEach);
   for (size_t w = 0; w < std::size(ways); ++w) {
-    std::printf("  %-36s Qt's sync %6.3f ms, Qt's render %6.3f ms\n", ways[w].name, Median(sync_ms[w]),
-                Median(render_ms[w]));
+    std::printf("  %-36s Qt's sync %6.3f ms (%6.3f ms of the thread's own time), Qt's render %6.3f ms\n",
+                ways[w].name, Median(sync_ms[w]), Median(sync_cpu_ms[w]), Median(render_ms[w]));
   }
   if (!all_drawn) std::printf("some frames never reached the screen\n");
   return all_drawn ? 0 : 1;
