@@ -198,7 +198,7 @@ std::vector<SpriteLayerItem::Drawn> SpriteLayerItem::LastDrawn() const {
       const Vec2 mapped = piece.to_layer.Map(Vec2(points[i].x(), points[i].y()));
       corners[i] = {mapped.x, mapped.y};
     }
-    drawn.push_back({look, piece.pixels, corners, piece.opacity});
+    drawn.push_back({look, piece.pixels, corners, piece.opacity, looks_[static_cast<size_t>(piece.id)]->texture.part});
   }
   return drawn;
 }

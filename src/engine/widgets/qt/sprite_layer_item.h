@@ -62,6 +62,8 @@ class SpriteLayerItem final : public QQuickItem {
     QSize pixels;
     std::array<QPointF, 4> corners;
     float opacity;
+    // The part of it that its quad covers, cut to the pixels that show, in fractions of its sides.
+    QRectF part;
   };
   std::vector<Drawn> LastDrawn() const;
 
