@@ -662,8 +662,8 @@ class RecordedLayer {
       entry.opacity = pose.opacity;
       entry.visible = true;
       if (std::exchange(pictures_[i], pose.picture) != pose.picture) {
-        item_->SetLook(ids_[i], {.artwork = artworks_[static_cast<size_t>(pose.picture)],
-                                 .mode = ui::PictureItem::Stretch});
+        item_->SetLook(ids_[i],
+                       {.artwork = artworks_[static_cast<size_t>(pose.picture)], .mode = ui::PictureItem::Stretch});
       }
     }
     poses_ = poses.size();
@@ -898,10 +898,10 @@ int Run(Engine& engine, size_t entries) {
     layer.Edit(group.root).place = group.home;
     for (size_t p = 0; p < parts.size() && layer.Count() < entries; ++p) {
       const QSizeF size = parts[p]->size.scaled(QSizeF(90, 90), Qt::KeepAspectRatio);
-      const SpriteLayer::Id part = layer.Add(
-          group.root, {.place = {static_cast<float>(p) * 6 - 20, static_cast<float>(p) * 4 - 30},
-                       .size = {static_cast<float>(size.width()), static_cast<float>(size.height())},
-                       .z = static_cast<float>(p % 3) - 1});
+      const SpriteLayer::Id part =
+          layer.Add(group.root, {.place = {static_cast<float>(p) * 6 - 20, static_cast<float>(p) * 4 - 30},
+                                 .size = {static_cast<float>(size.width()), static_cast<float>(size.height())},
+                                 .z = static_cast<float>(p % 3) - 1});
       item->SetLook(part, {.artwork = parts[p]});
       group.parts.push_back(part);
     }
@@ -917,12 +917,16 @@ int Run(Engine& engine, size_t entries) {
     double thread_ms = 0;
   };
   Mark sync, synced, rendered;
-  for (const auto& [signal, at] : {std::pair{&QQuickWindow::beforeSynchronizing, &sync},
-                                   std::pair{&QQuickWindow::afterSynchronizing, &synced},
-                                   std::pair{&QQuickWindow::afterRendering, &rendered}}) {
+  for (const auto& [signal, at] :
+       {std::pair{&QQuickWindow::beforeSynchronizing, &sync}, std::pair{&QQuickWindow::afterSynchronizing, &synced},
+        std::pair{&QQuickWindow::afterRendering, &rendered}}) {
     Mark* mark = at;
     QObject::connect(
-        &window, signal, &window, [mark] { *mark = {Clock::now(), ThreadMs()}; }, Qt::DirectConnection);
+        &window, signal, &window,
+        [mark] {
+          *mark = {Clock::now(), ThreadMs()};
+        },
+        Qt::DirectConnection);
   }
   const auto ms = [](const Mark& from, const Mark& to) {
     return std::chrono::duration<double, std::milli>(to.at - from.at).count();
@@ -955,8 +959,7 @@ int Run(Engine& engine, size_t entries) {
     move(ways[0]);
     all_drawn = engine.Draw() && all_drawn;
   }
-  std::vector<std::vector<double>> sync_ms(std::size(ways)), sync_cpu_ms(std::size(ways)),
-      render_ms(std::size(ways));
+  std::vector<std::vector<double>> sync_ms(std::size(ways)), sync_cpu_ms(std::size(ways)), render_ms(std::size(ways));
   for (int round = 0; round < kRounds; ++round) {
     for (size_t w = 0; w < std::size(ways); ++w) {
       for (int at = 0; at < kFramesEach; ++at) {
@@ -974,12 +977,13 @@ int Run(Engine& engine, size_t entries) {
     }
   }
   const bool software = window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-  std::printf("the sprite layer alone, %s scene graph: %zu entries in %zu groups, %zu pictures; %d rounds of %d "
-              "frames of each way in turn; medians:\n",
-              software ? "software" : "OpenGL", layer.Count(), groups.size(), pictures, kRounds, kFramesEach);
+  std::printf(
+      "the sprite layer alone, %s scene graph: %zu entries in %zu groups, %zu pictures; %d rounds of %d "
+      "frames of each way in turn; medians:\n",
+      software ? "software" : "OpenGL", layer.Count(), groups.size(), pictures, kRounds, kFramesEach);
   for (size_t w = 0; w < std::size(ways); ++w) {
-    std::printf("  %-36s Qt's sync %6.3f ms (%6.3f ms of the thread's own time), Qt's render %6.3f ms\n",
-                ways[w].name, Median(sync_ms[w]), Median(sync_cpu_ms[w]), Median(render_ms[w]));
+    std::printf("  %-36s Qt's sync %6.3f ms (%6.3f ms of the thread's own time), Qt's render %6.3f ms\n", ways[w].name,
+                Median(sync_ms[w]), Median(sync_cpu_ms[w]), Median(render_ms[w]));
   }
   if (!all_drawn) std::printf("some frames never reached the screen\n");
   return all_drawn ? 0 : 1;

@@ -246,9 +246,17 @@ TEST_F(SpriteLayerTest, TheKeptDrawingIsTheDrawingWorkedOutAnewAndOnlyWhatChange
   };
   const Change changes[] = {
       {"nothing", [] {}, false, ""},
-      {"a picture moved", [&] { layer.Edit(body).place = {2, 2}; }, false, "body"},
+      {"a picture moved",
+       [&] {
+         layer.Edit(body).place = {2, 2};
+       },
+       false, "body"},
       {"a picture turned", [&] { layer.Edit(tail).rotation = 30; }, false, "tail"},
-      {"what holds others moved", [&] { layer.Edit(fish).place = {90, 60}; }, false, "tail fish body eye"},
+      {"what holds others moved",
+       [&] {
+         layer.Edit(fish).place = {90, 60};
+       },
+       false, "tail fish body eye"},
       {"a group faded, and a picture in it moved",
        [&] {
          layer.Edit(eye).place = {4, 4};
@@ -257,7 +265,11 @@ TEST_F(SpriteLayerTest, TheKeptDrawingIsTheDrawingWorkedOutAnewAndOnlyWhatChange
        false, "eye"},
       {"the depth changed", [&] { layer.Edit(body).z = -2; }, true, "body tail fish eye other fin"},
       {"a group hidden", [&] { layer.Edit(group).visible = false; }, true, "body tail fish other fin"},
-      {"a picture moved in the hidden group", [&] { layer.Edit(eye).place = {9, 9}; }, false, ""},
+      {"a picture moved in the hidden group",
+       [&] {
+         layer.Edit(eye).place = {9, 9};
+       },
+       false, ""},
       {"the group shown again", [&] { layer.Edit(group).visible = true; }, true, "body tail fish eye other fin"},
       {"a picture no longer drawn", [&] { layer.Edit(tail).draws = false; }, true, "body fish eye other fin"},
       {"the siblings' order changed", [&] { layer.SetSiblingIndex(other, 0); }, true, "other fin body fish eye"},

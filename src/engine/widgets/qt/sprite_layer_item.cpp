@@ -43,10 +43,11 @@ std::optional<std::pair<QRectF, QRectF>> Trim(const RasterItem::Patch& patch, co
   if (kept.isEmpty()) return std::nullopt;
   const qreal x_scale = target.width() / source.width();
   const qreal y_scale = target.height() / source.height();
-  return std::pair{QRectF((kept.x() - part.x()) / part.width(), (kept.y() - part.y()) / part.height(),
-                          kept.width() / part.width(), kept.height() / part.height()),
-                   QRectF(target.x() + (kept.x() - source.x()) * x_scale, target.y() + (kept.y() - source.y()) * y_scale,
-                          kept.width() * x_scale, kept.height() * y_scale)};
+  return std::pair{
+      QRectF((kept.x() - part.x()) / part.width(), (kept.y() - part.y()) / part.height(), kept.width() / part.width(),
+             kept.height() / part.height()),
+      QRectF(target.x() + (kept.x() - source.x()) * x_scale, target.y() + (kept.y() - source.y()) * y_scale,
+             kept.width() * x_scale, kept.height() * y_scale)};
 }
 
 }  // namespace

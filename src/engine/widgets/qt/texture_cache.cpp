@@ -29,8 +29,8 @@ TextureCache::Trimmed TextureCache::SharedTrimmed(const QString& key, const std:
   const QImage image = whole.copy(kept);
   const qreal width = whole.width();
   const qreal height = whole.height();
-  Trimmed trimmed{Upload(image), QRectF(kept.x() / width, kept.y() / height, kept.width() / width,
-                                        kept.height() / height)};
+  Trimmed trimmed{Upload(image),
+                  QRectF(kept.x() / width, kept.y() / height, kept.width() / width, kept.height() / height)};
   textures_.insert(trimmed_key, new Trimmed(trimmed), image.sizeInBytes());
   return trimmed;
 }

@@ -3,8 +3,8 @@
 
 #include <QCache>
 #include <QImage>
-#include <QRectF>
 #include <QQuickWindow>
+#include <QRectF>
 #include <QSGTexture>
 #include <functional>
 #include <memory>
