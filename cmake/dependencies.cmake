@@ -2,6 +2,8 @@
 
 find_package(Threads REQUIRED)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick Svg Multimedia)
+# Bakes the engine's shaders at build time; its tool, qsb, runs on the building machine, also in a cross build.
+find_package(Qt6 6.4 REQUIRED COMPONENTS ShaderTools)
 find_package(Qt6Keychain REQUIRED)
 find_package(CURL REQUIRED)
 find_package(ZLIB REQUIRED)

@@ -95,9 +95,9 @@ SpriteLayer::Id SpriteLayer::Add(Id parent, const Entry& entry) {
     id = static_cast<Id>(slots_.size());
     slots_.emplace_back();
   }
-  slots_[static_cast<size_t>(id)] =
-      Slot{.entry = entry, .parent = parent, .children = {}, .used = true, .changed = ++clock_};
+  slots_[static_cast<size_t>(id)] = Slot{.entry = entry, .parent = parent, .used = true, .changed = ++clock_};
   ChildList(parent).push_back(id);
+  Restructured();
   return id;
 }
 
@@ -110,7 +110,7 @@ Affine SpriteLayer::ToLayer(Id id) const {
     fresh = slot.mapped >= slots_[static_cast<size_t>(above)].changed;
   }
   if (fresh) return slot.to_layer;
-  const Affine local = Local(slot.entry);
+  const Affine& local = LocalOf(slot);
   slot.to_layer = slot.parent == kLayer ? local : ToLayer(slot.parent) * local;
   slot.mapped = clock_;
   return slot.to_layer;
@@ -119,7 +119,7 @@ Affine SpriteLayer::ToLayer(Id id) const {
 Affine SpriteLayer::ToAncestor(Id id, Id ancestor) const {
   Affine to_ancestor;
   for (Id at = id; at != ancestor && at != kLayer; at = slots_[Index(at)].parent) {
-    to_ancestor = Local(slots_[Index(at)].entry) * to_ancestor;
+    to_ancestor = LocalOf(slots_[Index(at)]) * to_ancestor;
   }
   return to_ancestor;
 }
@@ -127,7 +127,16 @@ Affine SpriteLayer::ToAncestor(Id id, Id ancestor) const {
 SpriteLayer::Entry& SpriteLayer::Edit(Id id) {
   Slot& slot = slots_.at(Index(id));
   slot.changed = ++clock_;
+  if (!std::exchange(slot.edited, true)) edited_.push_back(id);
   return slot.entry;
+}
+
+const Affine& SpriteLayer::LocalOf(const Slot& slot) const {
+  if (slot.local_at < slot.changed) {
+    slot.local = Local(slot.entry);
+    slot.local_at = clock_;
+  }
+  return slot.local;
 }
 
 void SpriteLayer::Unlink(Id id) {
@@ -146,6 +155,7 @@ void SpriteLayer::Remove(Id id) {
   Index(id);
   Unlink(id);
   Free(id);
+  Restructured();
 }
 
 void SpriteLayer::SetParent(Id id, Id parent) {
@@ -158,6 +168,7 @@ void SpriteLayer::SetParent(Id id, Id parent) {
   slot.parent = parent;
   slot.changed = ++clock_;
   ChildList(parent).push_back(id);
+  Restructured();
 }
 
 void SpriteLayer::SetSiblingIndex(Id id, int index) {
@@ -165,6 +176,7 @@ void SpriteLayer::SetSiblingIndex(Id id, int index) {
   siblings.erase(std::ranges::find(siblings, id));
   const auto at = static_cast<ptrdiff_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
   siblings.insert(siblings.begin() + at, id);
+  Restructured();
 }
 
 void SpriteLayer::PlaceAfter(Id id, Id sibling) {
@@ -174,47 +186,131 @@ void SpriteLayer::PlaceAfter(Id id, Id sibling) {
   }
   siblings.erase(std::ranges::find(siblings, id));
   siblings.insert(std::ranges::find(siblings, sibling) + 1, id);
+  Restructured();
 }
 
 void SpriteLayer::Draw(std::vector<Drawn>& drawn) const {
   drawn.clear();
-  DrawChildren(roots_, Affine(), 1, drawn);
+  auto visit = [this, &drawn](Id id, const Affine& to_layer, float opacity) {
+    if (slots_[static_cast<size_t>(id)].entry.draws) drawn.push_back({id, to_layer, opacity});
+  };
+  VisitChildren(roots_, Affine(), 1, visit);
 }
 
-void SpriteLayer::DrawChildren(const std::vector<Id>& children, const Affine& to_layer, float opacity,
-                               std::vector<Drawn>& drawn) const {
+template <class Visit>
+void SpriteLayer::VisitChildren(const std::vector<Id>& children, const Affine& to_layer, float opacity,
+                                Visit& visit) const {
   // Most siblings share one z, and then their order is their list's.
   const auto by_z = [this](Id a, Id b) {
     return slots_[static_cast<size_t>(a)].entry.z < slots_[static_cast<size_t>(b)].entry.z;
   };
   if (std::ranges::is_sorted(children, by_z)) {
-    for (const Id child : children) DrawEntry(child, to_layer, opacity, drawn);
+    for (const Id child : children) VisitEntry(child, to_layer, opacity, visit);
     return;
   }
   std::vector<Id> sorted = children;
   std::ranges::stable_sort(sorted, by_z);
-  for (const Id child : sorted) DrawEntry(child, to_layer, opacity, drawn);
+  for (const Id child : sorted) VisitEntry(child, to_layer, opacity, visit);
 }
 
-void SpriteLayer::DrawEntry(Id id, const Affine& parent_to_layer, float opacity, std::vector<Drawn>& drawn) const {
+template <class Visit>
+void SpriteLayer::VisitEntry(Id id, const Affine& parent_to_layer, float opacity, Visit& visit) const {
   const Slot& slot = slots_[static_cast<size_t>(id)];
   const Entry& entry = slot.entry;
   if (!entry.visible) return;
-  const Affine to_layer = parent_to_layer * Local(entry);
+  const Affine to_layer = parent_to_layer * LocalOf(slot);
   const float shown = opacity * entry.opacity;
   const auto z_of = [this](Id child) { return slots_[static_cast<size_t>(child)].entry.z; };
   const bool any_below = std::ranges::any_of(slot.children, [&](Id child) { return z_of(child) < 0; });
   if (!any_below) {
-    if (entry.draws) drawn.push_back({id, to_layer, shown});
-    DrawChildren(slot.children, to_layer, shown, drawn);
+    visit(id, to_layer, shown);
+    VisitChildren(slot.children, to_layer, shown, visit);
     return;
   }
   std::vector<Id> below;
   std::vector<Id> above;
   for (const Id child : slot.children) (z_of(child) < 0 ? below : above).push_back(child);
-  DrawChildren(below, to_layer, shown, drawn);
-  if (entry.draws) drawn.push_back({id, to_layer, shown});
-  DrawChildren(above, to_layer, shown, drawn);
+  VisitChildren(below, to_layer, shown, visit);
+  visit(id, to_layer, shown);
+  VisitChildren(above, to_layer, shown, visit);
+}
+
+const std::vector<SpriteLayer::Drawn>& SpriteLayer::Drawing() {
+  if (OrderStale()) {
+    Reorder();
+  } else if (!edited_.empty()) {
+    // The pictures remapped now are stamped later than anything their drawer saw.
+    ++clock_;
+    for (const Id id : edited_) {
+      if (!Contains(id)) continue;
+      const Slot& slot = slots_[static_cast<size_t>(id)];
+      if (!slot.in_order) continue;
+      // An edited entry above it maps it again with all that lies below that.
+      bool above = false;
+      for (Id up = slot.parent; !above && up != kLayer; up = slots_[static_cast<size_t>(up)].parent) {
+        above = slots_[static_cast<size_t>(up)].edited;
+      }
+      if (above) continue;
+      // What holds it is as it was when last mapped.
+      if (slot.parent == kLayer) {
+        Remap(id, Affine(), 1);
+      } else {
+        const Slot& parent = slots_[static_cast<size_t>(slot.parent)];
+        Remap(id, parent.to_layer, parent.shown);
+      }
+    }
+  }
+  for (const Id id : edited_) {
+    if (Contains(id)) slots_[static_cast<size_t>(id)].edited = false;
+  }
+  edited_.clear();
+  return drawing_;
+}
+
+bool SpriteLayer::OrderStale() {
+  if (order_stale_) return true;
+  return std::ranges::any_of(edited_, [this](Id id) {
+    if (!Contains(id)) return false;
+    const Slot& slot = slots_[static_cast<size_t>(id)];
+    const Entry& entry = slot.entry;
+    return entry.z != slot.ordered_z || entry.visible != slot.ordered_visible || entry.draws != slot.ordered_draws;
+  });
+}
+
+void SpriteLayer::Reorder() {
+  for (Slot& slot : slots_) {
+    if (!slot.used) continue;
+    slot.ordered_z = slot.entry.z;
+    slot.ordered_visible = slot.entry.visible;
+    slot.ordered_draws = slot.entry.draws;
+    slot.in_order = false;
+    slot.drawn_at = -1;
+  }
+  drawing_.clear();
+  const uint64_t now = ++clock_;
+  auto visit = [this, now](Id id, const Affine& to_layer, float opacity) {
+    Slot& slot = slots_[static_cast<size_t>(id)];
+    slot.in_order = true;
+    slot.to_layer = to_layer;
+    slot.mapped = now;
+    slot.shown = opacity;
+    if (!slot.entry.draws) return;
+    slot.drawn_at = static_cast<int32_t>(drawing_.size());
+    drawing_.push_back({id, to_layer, opacity, now});
+  };
+  VisitChildren(roots_, Affine(), 1, visit);
+  order_stale_ = false;
+  order_changed_ = now;
+}
+
+void SpriteLayer::Remap(Id id, const Affine& parent_to_layer, float opacity) {
+  Slot& slot = slots_[static_cast<size_t>(id)];
+  if (!slot.entry.visible) return;
+  slot.to_layer = parent_to_layer * LocalOf(slot);
+  slot.mapped = clock_;
+  slot.shown = opacity * slot.entry.opacity;
+  if (slot.drawn_at >= 0) drawing_[static_cast<size_t>(slot.drawn_at)] = {id, slot.to_layer, slot.shown, clock_};
+  for (const Id child : slot.children) Remap(child, slot.to_layer, slot.shown);
 }
 
 }  // namespace coral

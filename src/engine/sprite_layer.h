@@ -67,6 +67,8 @@ class SpriteLayer {
     Affine to_layer;
     // With its parents'.
     float opacity;
+    // The layer's clock when the map or the opacity last changed, or the entry was edited.
+    uint64_t changed = 0;
   };
 
   // Appended as the parent's last child.
@@ -100,6 +102,13 @@ class SpriteLayer {
   // in their order; the children below their parent's z first, then the parent, then the others. What is hidden, or
   // below something hidden, is left out.
   void Draw(std::vector<Drawn>& drawn) const;
+  // The same list, kept from one call to the next: the order is worked out again only once an entry is added, goes,
+  // moves among the entries or changes its depth, activity or whether it draws, and otherwise only the maps and
+  // opacities of what was edited and what lies below it. Whoever draws it remembers Now() after each call, and draws
+  // anew the pictures whose `changed` is later, or all of them once OrderChanged() is.
+  const std::vector<Drawn>& Drawing();
+  uint64_t OrderChanged() const { return order_changed_; }
+  uint64_t Now() const { return clock_; }
 
  private:
   struct Slot {
@@ -107,24 +116,48 @@ class SpriteLayer {
     Id parent = kLayer;
     std::vector<Id> children;
     bool used = false;
+    // Listed among the entries edited since the drawing was last brought up to date.
+    bool edited = false;
     // When the entry was last changed, and when its map to the layer was worked out.
     mutable uint64_t changed = 0;
     mutable uint64_t mapped = 0;
     mutable Affine to_layer;
+    // Its own map, kept while the entry stays as it is.
+    mutable uint64_t local_at = 0;
+    mutable Affine local;
+    // What the drawing's order was worked out from, and where the entry stands in it: its opacity with its parents',
+    // its place in the list or -1, and whether it was reached at all, as nothing below a hidden entry is.
+    float ordered_z = 0;
+    bool ordered_visible = true;
+    bool ordered_draws = false;
+    bool in_order = false;
+    float shown = 1;
+    int32_t drawn_at = -1;
   };
 
   size_t Index(Id id) const;
   std::vector<Id>& ChildList(Id parent);
   void Unlink(Id id);
   void Free(Id id);
-  void DrawChildren(const std::vector<Id>& children, const Affine& to_layer, float opacity,
-                    std::vector<Drawn>& drawn) const;
-  void DrawEntry(Id id, const Affine& parent_to_layer, float opacity, std::vector<Drawn>& drawn) const;
+  void Restructured() { order_stale_ = true; }
+  const Affine& LocalOf(const Slot& slot) const;
+  // Calls visit(id, to_layer, opacity) for each entry shown, in the order of drawing.
+  template <class Visit>
+  void VisitChildren(const std::vector<Id>& children, const Affine& to_layer, float opacity, Visit& visit) const;
+  template <class Visit>
+  void VisitEntry(Id id, const Affine& parent_to_layer, float opacity, Visit& visit) const;
+  bool OrderStale();
+  void Reorder();
+  void Remap(Id id, const Affine& parent_to_layer, float opacity);
 
   std::vector<Slot> slots_;
   std::vector<Id> free_;
   std::vector<Id> roots_;
   uint64_t clock_ = 1;
+  std::vector<Id> edited_;
+  std::vector<Drawn> drawing_;
+  bool order_stale_ = true;
+  uint64_t order_changed_ = 0;
 };
 
 }  // namespace coral

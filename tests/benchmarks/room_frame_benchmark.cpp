@@ -10,10 +10,10 @@
 // process make every frame of either switch contexts, which cost the room's frame about 1.9 ms that a player never
 // pays. The bare Qt Quick loop is this program started again with --bare-qt-quick PICTURES.
 //
-// With --batched-trial the room's fish, bullets and nets are drawn as a layer's batched geometry instead of as Qt
-// items (see the batched trial below), to measure what that design would give; with --fill-trial the room, held
-// still, is drawn in turns with its items and with batched layers of several styles. CI runs the program without
-// either.
+// With --batched-trial the room's fish are drawn by the engine's sprite layer item instead of as Qt items (see the
+// batched trial below), to measure what that gives before the fish are built without items; with --fill-trial the
+// room, held still, is drawn in turns both ways; --layer-cost measures the layer item alone. CI runs the program
+// without any of them.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -559,23 +559,17 @@ void SweepCaches() {
   for (size_t at = 0; at < memory.size(); at += 64) memory[at] = static_cast<unsigned char>(memory[at] + 1);
 }
 
-// The batched trial (--batched-trial): what drawing a layer's pictures as batched geometry would give, before the
-// engine is built for it. The fish's, bullets' and nets' items are taken out of the window, under an item of their
-// own at the same place, so that the logic still runs on them in full while Qt no longer syncs or draws them. Their
-// pictures, recorded from the room's frames beforehand, are kept as the batched design keeps them: each frame's poses
-// (a plane transform and a size), opacities and pictures in a layer's plain arrays, which the trial writes frame by
-// frame as the logic would, and one item a layer draws them from those arrays over an atlas of its own. In the
-// OpenGL scene graph that is one geometry node of textured quads for each run of pictures that share a page and an
-// opacity, each under an opacity node; in the software scene graph, which has no custom geometry, a render node that
-// paints the pictures with QPainter, or one image node a picture.
+// The batched trial (--batched-trial): the room's fish drawn as the engine's sprite layer draws its pictures, while
+// the engine's fish are still items. The fish's items are taken out of the window, under an item of their own at the
+// same place, so that the logic still runs on them in full while Qt no longer syncs or draws them. Their pictures,
+// recorded from the room's frames beforehand, are written frame by frame, as the logic would, into the entries of a
+// layer that the engine's own layer item draws: an entry a picture, with its plane transform, size, opacity and
+// picture. The bullets and nets are drawn by their spawners' layers already, and stay.
 //
 // The fill trial (--fill-trial) holds the room still at its last recorded frame and draws it in turns, frame by
-// frame, with the items and with layer items of several styles (how the pages are made and sampled, and how the
-// quads are cut and ordered), to find what Mesa's filling of the pixels costs for each; it can save a screenshot of
-// each way.
+// frame, with the fish's items and with the layer item in their place, to set what Mesa's filling of the pixels costs
+// the two side by side; it can save a screenshot of each way.
 namespace batched {
-
-constexpr int kPageSize = 4096;
 
 // One picture of a layer in a frame, as the design keeps it.
 struct Pose {
@@ -585,155 +579,6 @@ struct Pose {
   float height = 0;
   float opacity = 1;
 };
-
-// How a layer's pictures are put on pages and drawn.
-struct Style {
-  std::string name = "page=4096";
-  int page = kPageSize;  // the pages' width; 0 gives each picture a texture of its own
-  int page_height = kPageSize;
-  bool argb = false;     // pages in ARGB32 premultiplied, which Qt uploads as BGRA, instead of RGBA
-  bool nearest = false;  // nearest filtering instead of linear
-  bool mipmaps = false;
-  bool trim = false;    // each picture cut to its pixels that are not wholly transparent, its quad shrunk to match
-  bool opacity = true;  // runs split where the opacity changes, each under an opacity node
-  bool vertex = false;  // the opacity on the quads' vertices, drawn by a material of the trial's own: no split
-  bool tiles = false;   // the quads sorted by tiles of the window: a wrong picture, for measuring only
-  bool images = false;  // the software scene graph: one image node a picture instead of a QPainter render node
-};
-
-// The words that set one of a style's switches, and the value each gives it.
-struct StyleFlag {
-  std::string_view word;
-  bool Style::*member;
-  bool value;
-};
-constexpr StyleFlag kFlags[] = {
-    {"argb", &Style::argb, true},   {"nearest", &Style::nearest, true}, {"mipmaps", &Style::mipmaps, true},
-    {"trim", &Style::trim, true},   {"opaque", &Style::opacity, false}, {"vertex", &Style::vertex, true},
-    {"tiles", &Style::tiles, true}, {"images", &Style::images, true},
-};
-
-// A style from words joined by commas: page=N or page=WxH, own (a texture a picture), argb, nearest, mipmaps, trim,
-// opaque (opacity not drawn), vertex, tiles, images. Nothing for a word it does not know.
-std::optional<Style> ParseStyle(const std::string& text) {
-  Style style;
-  style.name = text;
-  size_t at = 0;
-  while (at <= text.size()) {
-    const size_t comma = std::min(text.find(',', at), text.size());
-    const std::string word = text.substr(at, comma - at);
-    if (word.starts_with("page=")) {
-      style.page = std::atoi(word.c_str() + 5);
-      const size_t by = word.find('x');
-      style.page_height = by == std::string::npos ? style.page : std::atoi(word.c_str() + by + 1);
-      if (style.page < 64 || style.page_height < 64) return std::nullopt;
-    } else if (word == "own") {
-      style.page = 0;
-    } else if (const auto flag = std::ranges::find(kFlags, word, &StyleFlag::word); flag != std::end(kFlags)) {
-      style.*flag->member = flag->value;
-    } else if (!word.empty()) {
-      return std::nullopt;
-    }
-    at = comma + 1;
-  }
-  return style;
-}
-
-// Where a picture lies in the atlas.
-struct AtlasPlace {
-  int page = 0;
-  QRectF uv;                         // in the page, in fractions of its sides
-  QRectF part = QRectF(0, 0, 1, 1);  // the part of the picture kept, in fractions of its sides
-};
-
-struct Atlas {
-  std::vector<QImage> pages;
-  std::vector<AtlasPlace> places;
-  int page_size = 0;
-};
-
-// The smallest rectangle that holds every pixel of `image` that is not wholly transparent, and a pixel more.
-QRect VisibleBounds(const QImage& image) {
-  const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  int left = argb.width(), right = -1, top = argb.height(), bottom = -1;
-  for (int y = 0; y < argb.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-    for (int x = 0; x < argb.width(); ++x) {
-      if (qAlpha(line[x]) == 0) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
-  }
-  if (right < 0) return {0, 0, 1, 1};
-  // One transparent pixel kept around them, so that linear filtering fades the edge as it does in the whole picture.
-  return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1) & argb.rect();
-}
-
-// Puts the pictures on pages in rows, each page at least as large as the largest picture, or each picture on a page
-// of its own.
-Atlas Pack(const std::vector<QImage>& pixels, const Style& style) {
-  const QImage::Format format =
-      style.argb ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGBA8888_Premultiplied;
-  std::vector<QImage> kept;
-  Atlas atlas;
-  atlas.places.resize(pixels.size());
-  for (size_t i = 0; i < pixels.size(); ++i) {
-    const QImage& image = pixels[i];
-    const QRect bounds = style.trim ? VisibleBounds(image) : image.rect();
-    kept.push_back(image.copy(bounds).convertToFormat(format));
-    const qreal w = image.width();
-    const qreal h = image.height();
-    atlas.places[i].part = QRectF(bounds.x() / w, bounds.y() / h, bounds.width() / w, bounds.height() / h);
-  }
-  if (style.page == 0) {
-    for (size_t i = 0; i < kept.size(); ++i) {
-      atlas.pages.push_back(kept[i]);
-      atlas.places[i].page = static_cast<int>(i);
-      atlas.places[i].uv = QRectF(0, 0, 1, 1);
-      atlas.page_size = std::max({atlas.page_size, kept[i].width(), kept[i].height()});
-    }
-    return atlas;
-  }
-  int page_width = style.page;
-  int page_height = style.page_height;
-  for (const QImage& image : kept) {
-    page_width = std::max(page_width, image.width());
-    page_height = std::max(page_height, image.height());
-  }
-  atlas.page_size = std::max(page_width, page_height);
-  const auto width = static_cast<qreal>(page_width);
-  const auto height = static_cast<qreal>(page_height);
-  std::vector<size_t> order(kept.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::ranges::sort(order, [&kept](size_t a, size_t b) { return kept[a].height() > kept[b].height(); });
-  int x = 0, y = 0, row = 0;
-  const auto new_page = [&] {
-    atlas.pages.emplace_back(page_width, page_height, format);
-    atlas.pages.back().fill(Qt::transparent);
-    x = y = row = 0;
-  };
-  new_page();
-  for (const size_t index : order) {
-    const QImage& image = kept[index];
-    if (x + image.width() > page_width) {
-      x = 0;
-      y += row;
-      row = 0;
-    }
-    if (y + image.height() > page_height) new_page();
-    for (int line = 0; line < image.height(); ++line) {
-      std::copy_n(image.constScanLine(line), static_cast<size_t>(image.width()) * 4,
-                  atlas.pages.back().scanLine(y + line) + static_cast<ptrdiff_t>(x) * 4);
-    }
-    atlas.places[index].page = static_cast<int>(atlas.pages.size() - 1);
-    atlas.places[index].uv = QRectF(x / width, y / height, image.width() / width, image.height() / height);
-    x += image.width();
-    row = std::max(row, image.height());
-  }
-  return atlas;
-}
 
 // A layer's pictures over the recorded frames.
 class LayerRecording {
@@ -781,435 +626,144 @@ class LayerRecording {
   std::vector<std::vector<Pose>> frames_;
 };
 
-// The pose's plane transform as Qt's.
-QTransform TransformOf(const Pose& pose) {
-  const float* m = pose.matrix;
-  return {m[0], m[3], m[1], m[4], m[2], m[5]};
-}
-
-// The part of the picture that a pose draws, in the layer's units before its transform.
-QRectF DrawnRect(const Pose& pose, const AtlasPlace& place) {
-  const QRectF& part = place.part;
-  return {part.x() * pose.width, part.y() * pose.height, part.width() * pose.width, part.height() * pose.height};
-}
-
-// The opacity steps that the display can show: poses in one run share one.
-int OpacityStep(float opacity) { return static_cast<int>(std::lround(std::clamp(opacity, 0.0F, 1.0F) * 255)); }
-
-// A textured quad's corner with the quad's opacity.
-struct FadedPoint {
-  float x, y, u, v, opacity;
-};
-
-const QSGGeometry::AttributeSet& FadedPointAttributes() {
-  static const QSGGeometry::Attribute attributes[] = {
-      QSGGeometry::Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType, QSGGeometry::PositionAttribute),
-      QSGGeometry::Attribute::createWithAttributeType(1, 2, QSGGeometry::FloatType, QSGGeometry::TexCoordAttribute),
-      QSGGeometry::Attribute::createWithAttributeType(2, 1, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute)};
-  static const QSGGeometry::AttributeSet set = {3, sizeof(FadedPoint), attributes};
-  return set;
-}
-
-// Draws a page's pixels faded by the opacity on each quad's vertices, so that quads of any opacity share one run.
-class FadedTextureMaterial final : public QSGMaterial {
+// A layer of the engine's drawing the recorded pictures, whose entries the logic's side writes each frame.
+class RecordedLayer {
  public:
-  FadedTextureMaterial() { setFlag(Blending); }
-
-  QSGMaterialType* type() const override {
-    static QSGMaterialType type;
-    return &type;
-  }
-  QSGMaterialShader* createShader(QSGRendererInterface::RenderMode /*mode*/) const override { return new Shader; }
-  int compare(const QSGMaterial* other) const override {
-    const auto* faded = static_cast<const FadedTextureMaterial*>(other);
-    if (texture_ == faded->texture_) return 0;
-    return texture_ < faded->texture_ ? -1 : 1;
-  }
-
-  void Set(QSGTexture* texture, QSGTexture::Filtering filtering, bool mipmaps) {
-    texture_ = texture;
-    filtering_ = filtering;
-    mipmaps_ = mipmaps;
-  }
-  QSGTexture* Texture() const { return texture_; }
-
- private:
-  class Shader final : public QSGMaterialShader {
-   public:
-    Shader() {
-      setShaderFileName(VertexStage, QStringLiteral(":/layer/layer_opacity.vert.qsb"));
-      setShaderFileName(FragmentStage, QStringLiteral(":/layer/layer_opacity.frag.qsb"));
-    }
-
-    bool updateUniformData(RenderState& state, QSGMaterial* /*now*/, QSGMaterial* /*before*/) override {
-      // The matrix and the opacity, 68 bytes, written each time they are asked for.
-      QByteArray& data = *state.uniformData();
-      const QMatrix4x4 matrix = state.combinedMatrix();
-      std::memcpy(data.data(), matrix.constData(), 64);
-      const float opacity = state.opacity();
-      std::memcpy(data.data() + 64, &opacity, sizeof(opacity));
-      return true;
-    }
-
-    void updateSampledImage(RenderState& state, int /*binding*/, QSGTexture** texture, QSGMaterial* now,
-                            QSGMaterial* /*before*/) override {
-      auto* faded = static_cast<FadedTextureMaterial*>(now);
-      QSGTexture* page = faded->texture_;
-      if (page) {
-        page->setFiltering(faded->filtering_);
-        page->setMipmapFiltering(faded->mipmaps_ ? QSGTexture::Linear : QSGTexture::None);
-        page->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
-      }
-      *texture = page;
-    }
-  };
-
-  QSGTexture* texture_ = nullptr;
-  QSGTexture::Filtering filtering_ = QSGTexture::Linear;
-  bool mipmaps_ = false;
-};
-
-// The software scene graph's way: the layer's pictures painted with QPainter, in the order of drawing.
-class PainterNode final : public QSGRenderNode {
- public:
-  PainterNode(QQuickWindow& window, QRectF bounds) : window_(window), bounds_(bounds) {}
-
-  void Set(const std::vector<Pose>& poses, const Atlas& atlas, const Style& style) {
-    poses_ = poses;
-    places_ = atlas.places;
-    if (pages_.empty()) {
-      for (const QImage& page : atlas.pages)
-        pages_.push_back(page.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    }
-    smooth_ = !style.nearest;
-    opacity_ = style.opacity;
-    markDirty(QSGNode::DirtyMaterial);
-  }
-
-  void render(const RenderState* /*state*/) override {
-    auto* painter = static_cast<QPainter*>(
-        window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
-    if (!painter) return;
-    const QTransform base = matrix()->toTransform();
-    const qreal inherited = inheritedOpacity();
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
-    // As Qt's own image nodes draw: edges antialiased cost the rotated pictures about as much as their pixels.
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    for (const Pose& pose : poses_) {
-      const AtlasPlace& place = places_[static_cast<size_t>(pose.picture)];
-      const QImage& page = pages_[static_cast<size_t>(place.page)];
-      const QRectF source(place.uv.x() * page.width(), place.uv.y() * page.height(), place.uv.width() * page.width(),
-                          place.uv.height() * page.height());
-      painter->setTransform(TransformOf(pose) * base);
-      painter->setOpacity(opacity_ ? inherited * pose.opacity : inherited);
-      painter->drawImage(DrawnRect(pose, place), page, source);
+  RecordedLayer(const LayerRecording& recording, QQuickItem& layer)
+      : recording_(recording), item_(new ui::SpriteLayerItem) {
+    item_->setParent(&layer);
+    item_->setParentItem(&layer);
+    item_->setPosition(layer.mapFromScene(recording.Origin()));
+    item_->setSize(QSizeF(kWidth, kHeight));
+    for (const QImage& pixels : recording.Pixels()) {
+      artworks_.push_back(ui::Artwork::FromPixels(pixels, Qt::SmoothTransformation));
     }
   }
 
-  StateFlags changedStates() const override { return {}; }
-  RenderingFlags flags() const override { return BoundedRectRendering; }
-  QRectF rect() const override { return bounds_; }
-
- private:
-  QQuickWindow& window_;
-  QRectF bounds_;
-  std::vector<Pose> poses_;
-  std::vector<AtlasPlace> places_;
-  std::vector<QImage> pages_;
-  bool smooth_ = true;
-  bool opacity_ = true;
-};
-
-// One layer's pictures drawn from its plain arrays: the poses, written each frame, and the atlas.
-class LayerItem final : public QQuickItem {
- public:
-  LayerItem(const LayerRecording& recording, QQuickItem& layer, Style style)
-      : recording_(recording), style_(std::move(style)), atlas_(Pack(recording.Pixels(), style_)) {
-    setFlag(ItemHasContents);
-    setParentItem(&layer);
-    setPosition(layer.mapFromScene(recording.Origin()));
-    setSize(QSizeF(kWidth, kHeight));
-  }
-  ~LayerItem() override {
-    for (QSGTexture* texture : textures_) delete texture;
-  }
-  LayerItem(const LayerItem&) = delete;
-  LayerItem& operator=(const LayerItem&) = delete;
-
-  // The logic's side: this frame's poses written into the layer's arrays.
+  // This frame's poses written into the layer's entries; the entries left over are hidden.
   void Write(size_t frame) {
     const std::vector<Pose>& poses = recording_.Frames()[frame % recording_.Frames().size()];
-    poses_.resize(poses.size());
-    std::copy(poses.begin(), poses.end(), poses_.begin());
-    if (style_.tiles) {
-      constexpr float kTile = 256;
-      std::ranges::stable_sort(poses_, [](const Pose& a, const Pose& b) {
-        const auto tile = [](const Pose& pose) {
-          const QPointF centre = TransformOf(pose).map(QPointF(pose.width / 2, pose.height / 2));
-          return std::pair(std::floor(static_cast<float>(centre.y()) / kTile),
-                           std::floor(static_cast<float>(centre.x()) / kTile));
-        };
-        return tile(a) < tile(b);
-      });
+    SpriteLayer& layer = item_->Layer();
+    while (ids_.size() < poses.size()) {
+      ids_.push_back(layer.Add(SpriteLayer::kLayer, {.pivot = Vec2(0)}));
+      pictures_.push_back(-1);
     }
-    update();
+    for (size_t i = 0; i < ids_.size(); ++i) {
+      if (i >= poses.size()) {
+        if (layer.Get(ids_[i]).visible) layer.Edit(ids_[i]).visible = false;
+        continue;
+      }
+      const Pose& pose = poses[i];
+      const float* m = pose.matrix;
+      SpriteLayer::Entry& entry = layer.Edit(ids_[i]);
+      entry.place = {m[2], m[5]};
+      entry.pose_linear = {m[0], m[1], m[3], m[4]};
+      entry.size = {pose.width, pose.height};
+      entry.opacity = pose.opacity;
+      entry.visible = true;
+      if (std::exchange(pictures_[i], pose.picture) != pose.picture) {
+        item_->SetLook(ids_[i],
+                       {.artwork = artworks_[static_cast<size_t>(pose.picture)], .mode = ui::PictureItem::Stretch});
+      }
+    }
+    poses_ = poses.size();
+    item_->Changed();
   }
 
-  size_t Quads() const { return poses_.size(); }
-  int Runs() const { return runs_; }
-  const Atlas& Pages() const { return atlas_; }
-  const Style& Drawn() const { return style_; }
+  ui::SpriteLayerItem& Item() const { return *item_; }
+  size_t Quads() const { return poses_; }
 
-  // The window pixels that this frame's quads cover, overlaps counted as often as they lie; with `whole`, as the
-  // pictures' untrimmed items cover them.
+  // The window pixels that this frame's pictures cover, overlaps counted as often as they lie: with `whole`, as the
+  // pictures' untrimmed items cover them, or else as the layer item's quads, cut to the pixels that show.
   double CoveredPixels(bool whole) const {
     double covered = 0;
-    for (const Pose& pose : poses_) {
-      const float* m = pose.matrix;
-      const QRectF rect = whole ? QRectF(0, 0, pose.width, pose.height)
-                                : DrawnRect(pose, atlas_.places[static_cast<size_t>(pose.picture)]);
-      covered += std::abs((m[0] * m[4]) - (m[1] * m[3])) * rect.width() * rect.height();
+    for (const ui::SpriteLayerItem::Drawn& drawn : item_->LastDrawn()) {
+      const std::array<QPointF, 4>& c = drawn.corners;
+      const QPointF across = c[1] - c[0];
+      const QPointF down = c[3] - c[0];
+      double area = std::abs(across.x() * down.y() - across.y() * down.x());
+      if (!whole) area *= drawn.part.width() * drawn.part.height();
+      covered += area;
     }
     return covered;
   }
 
  private:
-  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) override {
-    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
-      return style_.images ? ImageNodes(old) : Painter(old);
-    }
-    return GeometryNodes(old);
-  }
-
-  void MakeTextures() {
-    if (!textures_.empty()) return;
-    const QQuickWindow::CreateTextureOptions options =
-        style_.mipmaps ? QQuickWindow::TextureHasMipmaps : QQuickWindow::CreateTextureOptions();
-    for (const QImage& page : atlas_.pages) textures_.push_back(window()->createTextureFromImage(page, options));
-  }
-
-  QSGNode* Painter(QSGNode* old) {
-    auto* node = old ? static_cast<PainterNode*>(old) : new PainterNode(*window(), boundingRect());
-    node->Set(poses_, atlas_, style_);
-    runs_ = 1;
-    return node;
-  }
-
-  // A transform node, an opacity node and an image node for each picture.
-  QSGNode* ImageNodes(QSGNode* old) {
-    MakeTextures();
-    QSGNode* root = old ? old : new QSGNode;
-    while (root->childCount() > static_cast<int>(poses_.size())) delete root->lastChild();
-    while (root->childCount() < static_cast<int>(poses_.size())) {
-      auto* transform = new QSGTransformNode;
-      auto* opacity = new QSGOpacityNode;
-      QSGImageNode* image = window()->createImageNode();
-      image->setOwnsTexture(false);
-      image->setFiltering(style_.nearest ? QSGTexture::Nearest : QSGTexture::Linear);
-      opacity->appendChildNode(image);
-      transform->appendChildNode(opacity);
-      root->appendChildNode(transform);
-    }
-    QSGNode* child = root->firstChild();
-    for (const Pose& pose : poses_) {
-      auto* transform = static_cast<QSGTransformNode*>(child);
-      auto* opacity = static_cast<QSGOpacityNode*>(transform->firstChild());
-      auto* image = static_cast<QSGImageNode*>(opacity->firstChild());
-      const AtlasPlace& place = atlas_.places[static_cast<size_t>(pose.picture)];
-      QSGTexture* texture = textures_[static_cast<size_t>(place.page)];
-      const QSize pixels = texture->textureSize();
-      transform->setMatrix(QMatrix4x4(TransformOf(pose)));
-      opacity->setOpacity(style_.opacity ? pose.opacity : 1);
-      image->setTexture(texture);
-      image->setRect(DrawnRect(pose, place));
-      image->setSourceRect(QTransform::fromScale(pixels.width(), pixels.height()).mapRect(place.uv));
-      child = child->nextSibling();
-    }
-    runs_ = static_cast<int>(poses_.size());
-    return root;
-  }
-
-  // One geometry node of textured quads, under an opacity node, for each run of pictures on one page at one
-  // opacity.
-  QSGNode* GeometryNodes(QSGNode* old) {
-    MakeTextures();
-    QSGNode* root = old ? old : new QSGNode;
-    const std::vector<AtlasPlace>& places = atlas_.places;
-    // Runs in the order of drawing, each within what 16-bit indices reach.
-    constexpr size_t kMostQuads = 65536 / 4;
-    const auto page_of = [&places](const Pose& pose) { return places[static_cast<size_t>(pose.picture)].page; };
-    const auto step_of = [this](const Pose& pose) {
-      return style_.opacity && !style_.vertex ? OpacityStep(pose.opacity) : 255;
-    };
-    spans_.clear();
-    for (size_t i = 0; i < poses_.size(); ++i) {
-      if (spans_.empty() || i - spans_.back().first >= kMostQuads ||
-          page_of(poses_[spans_.back().first]) != page_of(poses_[i]) ||
-          step_of(poses_[spans_.back().first]) != step_of(poses_[i])) {
-        spans_.emplace_back(i, i);
-      }
-      spans_.back().second = i + 1;
-    }
-    runs_ = static_cast<int>(spans_.size());
-    while (root->childCount() > static_cast<int>(spans_.size())) delete root->lastChild();
-    while (root->childCount() < static_cast<int>(spans_.size())) {
-      auto* node = new QSGGeometryNode;
-      node->setGeometry(new QSGGeometry(
-          style_.vertex ? FadedPointAttributes() : QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0));
-      node->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
-      node->geometry()->setIndexDataPattern(QSGGeometry::StreamPattern);
-      node->geometry()->setVertexDataPattern(QSGGeometry::StreamPattern);
-      node->setFlag(QSGNode::OwnsGeometry);
-      if (style_.vertex) {
-        node->setMaterial(new FadedTextureMaterial);
-      } else {
-        node->setMaterial(new QSGTextureMaterial);
-      }
-      node->setFlag(QSGNode::OwnsMaterial);
-      auto* opacity = new QSGOpacityNode;
-      opacity->appendChildNode(node);
-      root->appendChildNode(opacity);
-    }
-    QSGNode* child = root->firstChild();
-    for (const auto& [from, to] : spans_) {
-      auto* opacity = static_cast<QSGOpacityNode*>(child);
-      auto* node = static_cast<QSGGeometryNode*>(opacity->firstChild());
-      opacity->setOpacity(step_of(poses_[from]) / 255.0);
-      QSGGeometry* geometry = node->geometry();
-      const int count = static_cast<int>(to - from);
-      if (geometry->vertexCount() != count * 4) geometry->allocate(count * 4, count * 6);
-      auto* vertex = static_cast<QSGGeometry::TexturedPoint2D*>(geometry->vertexData());
-      auto* faded = static_cast<FadedPoint*>(geometry->vertexData());
-      quint16* index = geometry->indexDataAsUShort();
-      for (int q = 0; q < count; ++q) {
-        const Pose& pose = poses_[from + static_cast<size_t>(q)];
-        const AtlasPlace& place = places[static_cast<size_t>(pose.picture)];
-        const QRectF& uv = place.uv;
-        const QRectF rect = DrawnRect(pose, place);
-        const float* m = pose.matrix;
-        const auto left = static_cast<float>(rect.left());
-        const auto right = static_cast<float>(rect.right());
-        const auto top = static_cast<float>(rect.top());
-        const auto bottom = static_cast<float>(rect.bottom());
-        const float xs[4] = {left, right, right, left};
-        const float ys[4] = {top, top, bottom, bottom};
-        const float us[4] = {static_cast<float>(uv.left()), static_cast<float>(uv.right()),
-                             static_cast<float>(uv.right()), static_cast<float>(uv.left())};
-        const float vs[4] = {static_cast<float>(uv.top()), static_cast<float>(uv.top()),
-                             static_cast<float>(uv.bottom()), static_cast<float>(uv.bottom())};
-        for (int c = 0; c < 4; ++c) {
-          const float x = m[0] * xs[c] + m[1] * ys[c] + m[2];
-          const float y = m[3] * xs[c] + m[4] * ys[c] + m[5];
-          if (style_.vertex) {
-            faded[q * 4 + c] = {x, y, us[c], vs[c], pose.opacity};
-          } else {
-            vertex[q * 4 + c].set(x, y, us[c], vs[c]);
-          }
-        }
-        const auto base = static_cast<quint16>(q * 4);
-        const quint16 corners[6] = {base, static_cast<quint16>(base + 1), static_cast<quint16>(base + 2),
-                                    base, static_cast<quint16>(base + 2), static_cast<quint16>(base + 3)};
-        std::copy_n(corners, 6, index + static_cast<ptrdiff_t>(q) * 6);
-      }
-      QSGTexture* texture = textures_[static_cast<size_t>(page_of(poses_[from]))];
-      if (style_.vertex) {
-        auto* material = static_cast<FadedTextureMaterial*>(node->material());
-        if (material->Texture() != texture) {
-          material->Set(texture, style_.nearest ? QSGTexture::Nearest : QSGTexture::Linear, style_.mipmaps);
-          node->markDirty(QSGNode::DirtyMaterial);
-        }
-        node->markDirty(QSGNode::DirtyGeometry);
-        child = child->nextSibling();
-        continue;
-      }
-      auto* material = static_cast<QSGTextureMaterial*>(node->material());
-      if (material->texture() != texture) {
-        material->setTexture(texture);
-        material->setFiltering(style_.nearest ? QSGTexture::Nearest : QSGTexture::Linear);
-        if (style_.mipmaps) material->setMipmapFiltering(QSGTexture::Linear);
-        node->markDirty(QSGNode::DirtyMaterial);
-      }
-      node->markDirty(QSGNode::DirtyGeometry);
-      child = child->nextSibling();
-    }
-    return root;
-  }
-
   const LayerRecording& recording_;
-  Style style_;
-  Atlas atlas_;
-  std::vector<Pose> poses_;
-  std::vector<QSGTexture*> textures_;
-  std::vector<std::pair<size_t, size_t>> spans_;
-  int runs_ = 0;
+  // Owned by the layer's item.
+  ui::SpriteLayerItem* item_;
+  std::vector<ui::Artwork::Ptr> artworks_;
+  std::vector<SpriteLayer::Id> ids_;
+  std::vector<int32_t> pictures_;
+  size_t poses_ = 0;
 };
 
-// A layer whose items are out of the window, or hidden, and whose pictures a batched item draws.
+// Whether the item is a sprite layer's item of the engine's own, which draws its pictures batched already.
+bool IsEngineLayer(const QQuickItem* item) { return qobject_cast<const ui::SpriteLayerItem*>(item) != nullptr; }
+
+// A layer whose items are out of the window, or hidden, and whose recorded pictures the engine's layer item draws.
 class Layer {
  public:
   Layer(QQuickItem& layer, const QQuickItem* except) : layer_(layer), except_(except) {}
 
   void Record() { recording_.Record(layer_, except_); }
 
-  // Puts the batched item in place of the items.
-  void Start(const Style& style) {
+  // Puts the layer item in place of the items.
+  void Start() {
     holder_ = std::make_unique<QQuickItem>();
     holder_->setPosition(layer_.mapToScene({0, 0}));
-    items_.push_back(std::make_unique<LayerItem>(recording_, layer_, style));
-    items_.back()->setZ(-1e6);
+    MakeItem();
     Detach();
   }
 
   // Moves the items that came since into the holder outside the window.
   void Detach() {
     for (QQuickItem* child : layer_.childItems()) {
-      if (child != except_ && !IsLayerItem(child)) child->setParentItem(holder_.get());
+      if (child != except_ && !IsEngineLayer(child)) child->setParentItem(holder_.get());
     }
   }
 
-  // For the fill trial: a batched item for each style, each drawing the last recorded frame, while the items stay.
-  void AddStyles(const std::vector<Style>& styles) {
+  // For the fill trial: the layer item drawing the last recorded frame, hidden while the items stay.
+  void AddLayerItem() {
     for (QQuickItem* child : layer_.childItems()) {
-      if (child != except_) own_.emplace_back(child, child->opacity());
+      if (child != except_ && !IsEngineLayer(child)) own_.emplace_back(child, child->opacity());
     }
-    for (const Style& style : styles) {
-      items_.push_back(std::make_unique<LayerItem>(recording_, layer_, style));
-      items_.back()->setZ(-1e6);
-      items_.back()->setVisible(false);
-      items_.back()->Write(recording_.Frames().size() - 1);
-    }
+    MakeItem();
+    drawn_->Item().setVisible(false);
+    drawn_->Write(recording_.Frames().size() - 1);
   }
 
-  // Shows the items (nothing) or the batched item of one style alone. Hidden items keep their place in the order of
-  // drawing: a fully transparent item is left out of Qt's drawing.
-  void Show(std::optional<size_t> style) {
-    for (const auto& [item, opacity] : own_) item->setOpacity(style ? 0 : opacity);
-    for (size_t i = 0; i < items_.size(); ++i) items_[i]->setVisible(style == i);
+  // Shows the items or the layer item. Hidden items keep their place in the order of drawing: a fully transparent
+  // item is left out of Qt's drawing.
+  void Show(bool layer_item) {
+    for (const auto& [item, opacity] : own_) item->setOpacity(layer_item ? 0 : opacity);
+    drawn_->Item().setVisible(layer_item);
   }
 
-  LayerItem& Item(size_t style = 0) { return *items_[style]; }
+  RecordedLayer& Drawn() { return *drawn_; }
   const LayerRecording& Recording() const { return recording_; }
 
  private:
-  bool IsLayerItem(const QQuickItem* child) const {
-    return std::ranges::any_of(items_, [child](const auto& item) { return item.get() == child; });
+  void MakeItem() {
+    drawn_ = std::make_unique<RecordedLayer>(recording_, layer_);
+    drawn_->Item().setZ(-1e6);
   }
 
   QQuickItem& layer_;
   const QQuickItem* except_;
   LayerRecording recording_;
   std::unique_ptr<QQuickItem> holder_;
-  std::vector<std::unique_ptr<LayerItem>> items_;
+  std::unique_ptr<RecordedLayer> drawn_;
   std::vector<std::pair<QQuickItem*, qreal>> own_;
 };
 
-// The fill trial: the room held still, drawn in turns with its items and with the layers' items of each style.
+// The fill trial: the room held still, drawn in turns with its items and with the layers' items in their place.
 // Returns the program's exit code.
 int FillTrial(Engine& engine, QQuickWindow& window, std::vector<std::unique_ptr<Layer>>& layers,
-              const std::vector<Style>& styles, const std::filesystem::path& shots) {
+              const std::filesystem::path& shots) {
   constexpr int kFillRounds = 15;
   constexpr int kFillFramesEach = 6;
-  for (auto& layer : layers) layer->AddStyles(styles);
+  for (auto& layer : layers) layer->AddLayerItem();
   using Clock = std::chrono::steady_clock;
   Clock::time_point synced, rendered, swapped;
   for (const auto& [signal, at] :
@@ -1222,11 +776,11 @@ int FillTrial(Engine& engine, QQuickWindow& window, std::vector<std::unique_ptr<
   const auto ms = [](Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
   };
-  const size_t ways = styles.size() + 1;
+  const size_t ways = 2;
   const auto show = [&layers](size_t way) {
-    for (auto& layer : layers) layer->Show(way == 0 ? std::nullopt : std::optional<size_t>(way - 1));
+    for (auto& layer : layers) layer->Show(way == 1);
   };
-  const auto name = [&styles](size_t way) { return way == 0 ? std::string("items") : styles[way - 1].name; };
+  const auto name = [](size_t way) { return std::string(way == 0 ? "items" : "layer"); };
   // Each way's frames: the render, the swap, and the two with the sync's end to the display.
   std::vector<std::vector<double>> render(ways), swap(ways), drawn(ways);
   std::vector<std::vector<double>> round_drawn(ways);
@@ -1257,27 +811,13 @@ int FillTrial(Engine& engine, QQuickWindow& window, std::vector<std::unique_ptr<
   const bool software = window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
   std::printf("the fill trial, %s scene graph: the room held still, %d rounds of %d frames of each way in turns\n",
               software ? "software" : "OpenGL", kFillRounds, kFillFramesEach);
-  std::printf("%-36s %8s %8s %8s %10s %9s %6s %8s %s\n", "way", "render", "swap", "both", "/ items", "pixels", "runs",
-              "pages", "each round / items");
-  // The pages' sizes: the largest side.
-  double item_pixels = 0;
-  for (auto& layer : layers) item_pixels += layer->Item(0).CoveredPixels(true);
+  std::printf("%-8s %8s %8s %8s %10s %9s %s\n", "way", "render", "swap", "both", "/ items", "pixels",
+              "each round / items");
   for (size_t way = 0; way < ways; ++way) {
     double pixels = 0;
-    int runs = 0;
-    size_t pages = 0;
-    int page_size = 0;
-    for (auto& layer : layers) {
-      if (way == 0) continue;
-      LayerItem& item = layer->Item(way - 1);
-      pixels += item.CoveredPixels(false);
-      runs += item.Runs();
-      pages += item.Pages().pages.size();
-      page_size = std::max(page_size, item.Pages().page_size);
-    }
-    std::printf("%-36s %6.2f ms %6.2f ms %6.2f ms %10.3f %8.2fM %6d %3zu x%-4d", name(way).c_str(), Median(render[way]),
-                Median(swap[way]), Median(drawn[way]), Median(ratio[way]), (way == 0 ? item_pixels : pixels) / 1e6,
-                runs, pages, page_size);
+    for (auto& layer : layers) pixels += layer->Drawn().CoveredPixels(way == 0);
+    std::printf("%-8s %6.2f ms %6.2f ms %6.2f ms %10.3f %8.2fM", name(way).c_str(), Median(render[way]),
+                Median(swap[way]), Median(drawn[way]), Median(ratio[way]), pixels / 1e6);
     for (const double r : ratio[way]) std::printf(" %.3f", r);
     std::printf("\n");
   }
@@ -1286,10 +826,7 @@ int FillTrial(Engine& engine, QQuickWindow& window, std::vector<std::unique_ptr<
     for (size_t way = 0; way < ways; ++way) {
       show(way);
       engine.Draw();
-      std::string file = name(way);
-      std::ranges::replace(file, ',', '-');
-      std::ranges::replace(file, '=', '-');
-      engine.SaveScreenshot(shots / (file + ".png"));
+      engine.SaveScreenshot(shots / (name(way) + ".png"));
     }
     std::printf("screenshots of each way in %s\n", shots.c_str());
   }
@@ -1299,6 +836,160 @@ int FillTrial(Engine& engine, QQuickWindow& window, std::vector<std::unique_ptr<
 }
 
 }  // namespace batched
+
+// The sprite layer's own cost (--layer-cost [ENTRIES]): one layer item alone in the window, holding fish of the
+// room's own pictures, a group of parts each (its root draws nothing, as a fish's root and its turning node do not),
+// drawn frame by frame while more or fewer of them move. Qt's sync is where the item works out what to draw; its
+// render is where Qt takes the item's nodes and geometry in. Each way of moving takes its turn for a few frames, over
+// several rounds, and the program gives the median of each.
+namespace layer_cost {
+
+constexpr int kRounds = 8;
+constexpr int kFramesEach = 10;
+constexpr int kWarmFrames = 20;
+
+// The parts' pictures of so many of the room's fish.
+std::vector<std::vector<ui::Artwork::Ptr>> FishParts() {
+  std::vector<std::vector<ui::Artwork::Ptr>> fish;
+  const std::filesystem::path folder = kSource / "assets/hall/Art/Fish";
+  std::vector<std::filesystem::path> kinds;
+  for (const auto& kind : std::filesystem::directory_iterator(folder)) kinds.push_back(kind.path());
+  std::ranges::sort(kinds);
+  for (const std::filesystem::path& kind : kinds) {
+    std::vector<std::string> names;
+    for (const auto& part : std::filesystem::directory_iterator(kind)) {
+      if (part.path().extension() == ".svg") names.push_back(part.path().stem().string());
+    }
+    std::ranges::sort(names);
+    std::vector<ui::Artwork::Ptr> parts;
+    for (const std::string& name : names) {
+      const std::string path = "Art/Fish/" + kind.filename().string() + "/" + name;
+      if (ui::Artwork::Ptr artwork = ui::PictureLibrary::Get().Find(path)) parts.push_back(std::move(artwork));
+    }
+    if (parts.size() >= 3) fish.push_back(std::move(parts));
+  }
+  return fish;
+}
+
+struct Group {
+  SpriteLayer::Id root;
+  std::vector<SpriteLayer::Id> parts;
+  Vec2 home;
+};
+
+int Run(Engine& engine, size_t entries) {
+  QQuickWindow& window = *engine.Root().Item().window();
+  auto* item = new ui::SpriteLayerItem;
+  item->setParent(&engine.Root().Item());
+  item->setParentItem(&engine.Root().Item());
+  item->setSize(QSizeF(kWidth, kHeight));
+  SpriteLayer& layer = item->Layer();
+  const std::vector<std::vector<ui::Artwork::Ptr>> fish = FishParts();
+  if (fish.empty()) {
+    std::printf("no fish pictures were found\n");
+    return 2;
+  }
+  std::vector<Group> groups;
+  for (size_t g = 0; layer.Count() < entries; ++g) {
+    const std::vector<ui::Artwork::Ptr>& parts = fish[g % fish.size()];
+    const auto column = static_cast<float>(g % 30);
+    const auto row = static_cast<float>(g / 30 % 12);
+    Group group{.root = layer.Add(SpriteLayer::kLayer), .parts = {}, .home = {40 + column * 62, 40 + row * 85}};
+    layer.Edit(group.root).place = group.home;
+    for (size_t p = 0; p < parts.size() && layer.Count() < entries; ++p) {
+      const QSizeF size = parts[p]->size.scaled(QSizeF(90, 90), Qt::KeepAspectRatio);
+      const SpriteLayer::Id part =
+          layer.Add(group.root, {.place = {static_cast<float>(p) * 6 - 20, static_cast<float>(p) * 4 - 30},
+                                 .size = {static_cast<float>(size.width()), static_cast<float>(size.height())},
+                                 .z = static_cast<float>(p % 3) - 1});
+      item->SetLook(part, {.artwork = parts[p]});
+      group.parts.push_back(part);
+    }
+    groups.push_back(std::move(group));
+  }
+  size_t pictures = 0;
+  for (const Group& group : groups) pictures += group.parts.size();
+
+  // The thread's own time as well, which the machine's load moves less than the clock's.
+  using Clock = std::chrono::steady_clock;
+  struct Mark {
+    Clock::time_point at;
+    double thread_ms = 0;
+  };
+  Mark sync, synced, rendered;
+  for (const auto& [signal, at] :
+       {std::pair{&QQuickWindow::beforeSynchronizing, &sync}, std::pair{&QQuickWindow::afterSynchronizing, &synced},
+        std::pair{&QQuickWindow::afterRendering, &rendered}}) {
+    Mark* mark = at;
+    QObject::connect(
+        &window, signal, &window,
+        [mark] {
+          *mark = {Clock::now(), ThreadMs()};
+        },
+        Qt::DirectConnection);
+  }
+  const auto ms = [](const Mark& from, const Mark& to) {
+    return std::chrono::duration<double, std::milli>(to.at - from.at).count();
+  };
+  // Each way moves the groups whose index it names, and with `parts` their parts too, as their clips would.
+  struct Way {
+    const char* name;
+    size_t every;
+    bool parts;
+  };
+  const Way ways[] = {{"every part moves", 1, true},
+                      {"the groups move, their parts stay", 1, false},
+                      {"a tenth of the groups move", 10, true},
+                      {"nothing moves", 0, false}};
+  int frame = 0;
+  const auto move = [&](const Way& way) {
+    ++frame;
+    for (size_t g = 0; way.every > 0 && g < groups.size(); g += way.every) {
+      const Group& group = groups[g];
+      const auto phase = static_cast<float>(frame) * 0.05f + static_cast<float>(g);
+      layer.Edit(group.root).place = group.home + Vec2(std::sin(phase) * 20, std::cos(phase) * 12);
+      for (size_t p = 0; way.parts && p < group.parts.size(); ++p) {
+        layer.Edit(group.parts[p]).rotation = std::sin(phase + static_cast<float>(p)) * 13;
+      }
+    }
+    item->Changed();
+  };
+  bool all_drawn = true;
+  for (int warm = 0; warm < kWarmFrames; ++warm) {
+    move(ways[0]);
+    all_drawn = engine.Draw() && all_drawn;
+  }
+  std::vector<std::vector<double>> sync_ms(std::size(ways)), sync_cpu_ms(std::size(ways)), render_ms(std::size(ways));
+  for (int round = 0; round < kRounds; ++round) {
+    for (size_t w = 0; w < std::size(ways); ++w) {
+      for (int at = 0; at < kFramesEach; ++at) {
+        move(ways[w]);
+        if (!engine.Draw()) {
+          all_drawn = false;
+          continue;
+        }
+        // The first frame of a way still draws what the way before it moved.
+        if (at == 0) continue;
+        sync_ms[w].push_back(ms(sync, synced));
+        sync_cpu_ms[w].push_back(synced.thread_ms - sync.thread_ms);
+        render_ms[w].push_back(ms(synced, rendered));
+      }
+    }
+  }
+  const bool software = window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+  std::printf(
+      "the sprite layer alone, %s scene graph: %zu entries in %zu groups, %zu pictures; %d rounds of %d "
+      "frames of each way in turn; medians:\n",
+      software ? "software" : "OpenGL", layer.Count(), groups.size(), pictures, kRounds, kFramesEach);
+  for (size_t w = 0; w < std::size(ways); ++w) {
+    std::printf("  %-36s Qt's sync %6.3f ms (%6.3f ms of the thread's own time), Qt's render %6.3f ms\n", ways[w].name,
+                Median(sync_ms[w]), Median(sync_cpu_ms[w]), Median(render_ms[w]));
+  }
+  if (!all_drawn) std::printf("some frames never reached the screen\n");
+  return all_drawn ? 0 : 1;
+}
+
+}  // namespace layer_cost
 
 // The bare Qt Quick loop's side: draws a frame at each request "frame" on standard input and answers with its
 // milliseconds, from the start of the frame until the picture was handed to the display.
@@ -1337,35 +1028,19 @@ int Run(int argc, char** argv) {
     return BareQtQuick(static_cast<size_t>(std::max(0, std::atoi(argv[2]))));
   }
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const bool trial = !args.empty() && args[0] == "--batched-trial" && args.size() <= 2;
+  const bool trial = args.size() == 1 && args[0] == "--batched-trial";
   const bool fill = !args.empty() && args[0] == "--fill-trial";
-  std::vector<batched::Style> styles;
+  const bool layer_cost = !args.empty() && args[0] == "--layer-cost" && args.size() <= 2;
+  const size_t layer_entries = layer_cost && args.size() == 2 ? std::strtoul(args[1].c_str(), nullptr, 10) : 1500;
   std::filesystem::path shots;
-  bool understood = args.empty() || trial || fill;
-  for (size_t i = 1; understood && i < args.size(); ++i) {
-    if (fill && args[i] == "--shots" && i + 1 < args.size()) {
-      shots = std::filesystem::absolute(args[++i]);
-    } else if (const std::optional<batched::Style> style = batched::ParseStyle(args[i])) {
-      styles.push_back(*style);
-    } else {
-      understood = false;
-    }
+  bool understood = args.empty() || trial || (fill && args.size() != 2) || (layer_cost && layer_entries > 0);
+  if (fill && args.size() == 3) {
+    understood = args[1] == "--shots";
+    shots = std::filesystem::absolute(args[2]);
   }
-  if (!understood) {
-    std::printf(
-        "usage: %s [--batched-trial [STYLE] | --fill-trial [--shots FOLDER] [STYLE...]]\n"
-        "STYLE: words joined by commas: page=N or page=WxH, own, argb, nearest, mipmaps, trim, opaque, vertex, tiles, "
-        "images\n",
-        argv[0]);
+  if (!understood || (fill && args.size() > 3)) {
+    std::printf("usage: %s [--batched-trial | --fill-trial [--shots FOLDER] | --layer-cost [ENTRIES]]\n", argv[0]);
     return 2;
-  }
-  // The trial's layers as the fill trial found them cheapest and drawn right: opacity a vertex, pictures trimmed.
-  if (trial && styles.empty()) styles.push_back(*batched::ParseStyle("page=4096,vertex,trim"));
-  if (fill && styles.empty()) {
-    for (const char* style : {"page=4096", "own", "page=4096,argb", "own,argb", "page=4032", "page=4096,nearest",
-                              "page=4096,trim", "page=4096,opaque", "page=4096,tiles"}) {
-      styles.push_back(*batched::ParseStyle(style));
-    }
   }
   const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
   const std::filesystem::path sdl_program = self.parent_path() / "bare_sdl_loop";
@@ -1390,6 +1065,13 @@ int Run(int argc, char** argv) {
   setenv("QSG_RENDER_LOOP", "basic", 1);
   // No session bus: one started for this display would outlive the run.
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  // The trials hold the fish's pictures twice, in the items and in the layers' own cut textures, and Qt's atlas,
+  // where both go, is given room for twice the room's pictures: else the layers' would fall out of it, each a
+  // texture of its own, and the trial would measure that instead of the layers.
+  if (trial || fill) {
+    setenv("QSG_ATLAS_WIDTH", "2048", 0);
+    setenv("QSG_ATLAS_HEIGHT", "4096", 0);
+  }
 
   std::vector<Round> rounds;
   size_t pictures = 0;
@@ -1401,13 +1083,11 @@ int Run(int argc, char** argv) {
   std::optional<DrawPhases> phases;
   size_t trial_quads = 0;
   size_t trial_textures = 0;
-  size_t trial_pages = 0;
-  int trial_page_size = 0;
-  int trial_runs = 0;
   {
     Engine engine(EngineOptions(false));
     LocateLooseFiles(engine);
     engine.ShowWindow(kWidth, kHeight);
+    if (layer_cost) return layer_cost::Run(engine, layer_entries);
     RoomWorld world(kFish, kBullets);
     for (int frame = 0; frame < kWarmFrames; ++frame) {
       world.Frame();
@@ -1439,20 +1119,18 @@ int Run(int argc, char** argv) {
       return 2;
     }
     if (fill) {
-      const int result = batched::FillTrial(engine, window, layers, styles, shots);
+      const int result = batched::FillTrial(engine, window, layers, shots);
       layers.clear();
       ShutDownSingletons();
       return result;
     }
     for (auto& layer : layers) {
-      layer->Start(styles.front());
+      layer->Start();
       trial_textures += layer->Recording().Pictures();
-      trial_pages += layer->Item().Pages().pages.size();
-      trial_page_size = std::max(trial_page_size, layer->Item().Pages().page_size);
     }
     for (int frame = 0; trial && frame < kWarmFrames; ++frame) {
       world.Frame();
-      for (auto& layer : layers) layer->Item().Write(static_cast<size_t>(frame));
+      for (auto& layer : layers) layer->Drawn().Write(static_cast<size_t>(frame));
       for (auto& layer : layers) layer->Detach();
       engine.Draw();
     }
@@ -1472,7 +1150,7 @@ int Run(int argc, char** argv) {
         // The batched layers' poses, written into their arrays as the logic would write them.
         const auto writing = std::chrono::steady_clock::now();
         for (auto& layer : layers)
-          layer->Item().Write((static_cast<size_t>(round) * kFramesPerRound) + static_cast<size_t>(at));
+          layer->Drawn().Write((static_cast<size_t>(round) * kFramesPerRound) + static_cast<size_t>(at));
         array_write_ms.push_back(MsSince(writing));
         logic_cpu_ms.push_back(ThreadMs() - cpu_start);
         logic_ms.push_back(MsSince(start));
@@ -1508,8 +1186,7 @@ int Run(int argc, char** argv) {
     kept_logic_ms = Median(kept);
     swept_logic_ms = Median(swept);
     for (auto& layer : layers) {
-      trial_quads += layer->Item().Quads();
-      trial_runs += layer->Item().Runs();
+      trial_quads += layer->Drawn().Quads();
     }
     layers.clear();
     ShutDownSingletons();
@@ -1534,11 +1211,11 @@ int Run(int argc, char** argv) {
               median_of([](const Round& r) { return r.clip_write_ms; }));
   if (trial) {
     std::printf(
-        "batched trial (%s): the fish's, bullets' and nets' items out of the window (moving the new ones out took "
-        "%.2f ms a frame), their %zu pictures (%zu textures on %zu atlas pages of up to %d square) drawn from the "
-        "layers' arrays in %d runs; writing the poses into the arrays took %.3f ms of the logic\n",
-        styles.front().name.c_str(), median_of([](const Round& r) { return r.detach_ms; }), trial_quads, trial_textures,
-        trial_pages, trial_page_size, trial_runs, median_of([](const Round& r) { return r.array_write_ms; }));
+        "batched trial: the fish's items out of the window (moving the new ones out took %.2f ms a frame), their %zu "
+        "pictures (%zu textures) drawn by the engine's layer items; writing them into the layers' entries took %.3f "
+        "ms of the logic\n",
+        median_of([](const Round& r) { return r.detach_ms; }), trial_quads, trial_textures,
+        median_of([](const Round& r) { return r.array_write_ms; }));
   }
   std::printf(
       "the logic left undrawn, the thread's own time: %.2f ms a frame with the caches kept, %.2f ms after a sweep "

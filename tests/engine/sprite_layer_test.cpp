@@ -18,6 +18,7 @@
 #include "engine/qt/pose.h"
 #include "engine/template.h"
 #include "engine/widgets/qt/picture_library.h"
+#include "engine/widgets/qt/pixel_effects.h"
 #include "engine/widgets/qt/sprite_layer_item.h"
 #include "engine/widgets/sprite.h"
 #include "tests/harness/engine/engine_test.h"
@@ -175,6 +176,111 @@ TEST_F(SpriteLayerTest, PicturesAreDrawnInQtsOrderAndWhatIsHiddenIsLeftOut) {
   names.at(static_cast<size_t>(again)) = "again";
   EXPECT_EQ(DrawnOrder(layer, names), "second again below");
   EXPECT_EQ(layer.Children(again).size(), 0u);
+}
+
+TEST(SpriteLayerPictures, ArePutOnTheirPagesCutToThePixelsThatShowAndOneMore) {
+  struct Case {
+    const char* what;
+    std::vector<QPoint> shown;
+    QRect kept;
+  };
+  const Case cases[] = {
+      {"nothing shows: the top left pixel", {}, {0, 0, 1, 1}},
+      {"one pixel inside", {{4, 3}}, {3, 2, 3, 3}},
+      {"two apart", {{2, 6}, {7, 1}}, {1, 0, 8, 8}},
+      {"at the edges: no more than the picture", {{0, 0}, {9, 7}}, {0, 0, 10, 8}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    QImage image(10, 8, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (const QPoint pixel : test.shown) image.setPixel(pixel, qRgba(0, 0, 1, 1));
+    EXPECT_EQ(ui::ShownBounds(image), test.kept);
+    EXPECT_EQ(ui::ShownBounds(image.convertToFormat(QImage::Format_RGBA8888_Premultiplied)), test.kept);
+  }
+}
+
+TEST_F(SpriteLayerTest, TheKeptDrawingIsTheDrawingWorkedOutAnewAndOnlyWhatChangedIsStampedLater) {
+  SpriteLayer layer;
+  std::vector<std::string> names;
+  const auto add = [&](Id parent, const char* name, SpriteLayer::Entry entry) {
+    names.emplace_back(name);
+    entry.draws = entry.draws || std::string_view(name) != "group";
+    return layer.Add(parent, entry);
+  };
+  const Id fish = add(SpriteLayer::kLayer, "fish", {.place = {100, 50}});
+  const Id tail = add(fish, "tail", {.place = {-20, 0}, .size = {10, 10}, .rotation = 15, .z = -1});
+  const Id body = add(fish, "body", {.size = {40, 20}});
+  const Id group = add(fish, "group", {.place = {5, 5}, .opacity = 0.5f});
+  const Id eye = add(group, "eye", {.place = {3, 2}});
+  const Id other = add(SpriteLayer::kLayer, "other", {.place = {300, 10}, .scale = 2});
+  add(other, "fin", {.place = {1, 1}});
+
+  uint64_t seen = 0;
+  // What was stamped since the last look, and whether the order changed; the kept list always matches a fresh one.
+  const auto look = [&] {
+    std::vector<SpriteLayer::Drawn> fresh;
+    layer.Draw(fresh);
+    const std::vector<SpriteLayer::Drawn>& kept = layer.Drawing();
+    EXPECT_EQ(kept.size(), fresh.size());
+    std::string stamped;
+    for (size_t i = 0; i < std::min(kept.size(), fresh.size()); ++i) {
+      EXPECT_EQ(kept[i].id, fresh[i].id);
+      EXPECT_EQ(kept[i].opacity, fresh[i].opacity);
+      for (const Vec2 point : {Vec2(0), Vec2(7, -3)}) {
+        EXPECT_NEAR(kept[i].to_layer.Map(point).x, fresh[i].to_layer.Map(point).x, 1e-3);
+        EXPECT_NEAR(kept[i].to_layer.Map(point).y, fresh[i].to_layer.Map(point).y, 1e-3);
+      }
+      if (kept[i].changed > seen) stamped += (stamped.empty() ? "" : " ") + names.at(static_cast<size_t>(kept[i].id));
+    }
+    const bool reordered = layer.OrderChanged() > seen;
+    seen = layer.Now();
+    return std::pair(reordered, stamped);
+  };
+  EXPECT_EQ(look(), std::pair(true, std::string("tail fish body eye other fin")));
+  struct Change {
+    const char* what;
+    std::function<void()> change;
+    bool reordered;
+    const char* stamped;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}, false, ""},
+      {"a picture moved",
+       [&] {
+         layer.Edit(body).place = {2, 2};
+       },
+       false, "body"},
+      {"a picture turned", [&] { layer.Edit(tail).rotation = 30; }, false, "tail"},
+      {"what holds others moved",
+       [&] {
+         layer.Edit(fish).place = {90, 60};
+       },
+       false, "tail fish body eye"},
+      {"a group faded, and a picture in it moved",
+       [&] {
+         layer.Edit(eye).place = {4, 4};
+         layer.Edit(group).opacity = 0.25f;
+       },
+       false, "eye"},
+      {"the depth changed", [&] { layer.Edit(body).z = -2; }, true, "body tail fish eye other fin"},
+      {"a group hidden", [&] { layer.Edit(group).visible = false; }, true, "body tail fish other fin"},
+      {"a picture moved in the hidden group",
+       [&] {
+         layer.Edit(eye).place = {9, 9};
+       },
+       false, ""},
+      {"the group shown again", [&] { layer.Edit(group).visible = true; }, true, "body tail fish eye other fin"},
+      {"a picture no longer drawn", [&] { layer.Edit(tail).draws = false; }, true, "body fish eye other fin"},
+      {"the siblings' order changed", [&] { layer.SetSiblingIndex(other, 0); }, true, "other fin body fish eye"},
+      {"a picture moved to another parent", [&] { layer.SetParent(eye, other); }, true, "other fin eye body fish"},
+      {"an entry and all below it removed", [&] { layer.Remove(other); }, true, "body fish"},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.change();
+    EXPECT_EQ(look(), std::pair(change.reordered, std::string(change.stamped)));
+  }
 }
 
 // The share of pixels that differ by more than a little in any channel.
@@ -358,6 +464,21 @@ TEST_F(SpriteLayerTest, ABatchedTemplateIsDrawnAsTheSameTemplateWithItems) {
   const QImage with_neither(QString::fromStdString(Screenshot("SpriteLayerTest-fish-neither").string()));
   EXPECT_GT(Differing(with_items, with_neither), 0.005);
   EXPECT_LT(Differing(with_items, with_layer), 0.0005);
+
+  // Again once a part's look has changed and the fish has moved on, which the layer draws anew for the pictures that
+  // changed alone.
+  for (Node* fish : {&items, &drawn}) {
+    fish->Child("body").Require<ui::Sprite>().SetFloat(ui::Sprite::kHit, 0);
+    fish->SetLocalPosition(Vec3(-150, 80, 0));
+  }
+  items.SetAlpha(1);
+  StepFrames(3);
+  const QImage moved_items(QString::fromStdString(Screenshot("SpriteLayerTest-fish-moved-items").string()));
+  drawn.SetAlpha(1);
+  items.SetAlpha(0);
+  const QImage moved_layer(QString::fromStdString(Screenshot("SpriteLayerTest-fish-moved-layer").string()));
+  EXPECT_GT(Differing(moved_items, with_items), 0.005);
+  EXPECT_LT(Differing(moved_items, moved_layer), 0.0005);
   EXPECT_FLOAT_EQ(drawn.Child("tail").Require<ui::Sprite>().GetFloat(ui::Sprite::kDissolve), ui::Sprite::kWhole / 2);
 }
 

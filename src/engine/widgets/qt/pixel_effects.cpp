@@ -71,6 +71,28 @@ void Outline(QImage& image, const QColor& color, int width) {
   image = outlined;
 }
 
+QRect ShownBounds(const QImage& image) {
+  const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32
+                          ? image
+                          : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  int left = argb.width();
+  int right = -1;
+  int top = argb.height();
+  int bottom = -1;
+  for (int y = 0; y < argb.height(); ++y) {
+    const std::span line(reinterpret_cast<const QRgb*>(argb.constScanLine(y)), static_cast<size_t>(argb.width()));
+    for (int x = 0; x < argb.width(); ++x) {
+      if (qAlpha(line[static_cast<size_t>(x)]) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return QRect(0, 0, 1, 1) & argb.rect();
+  return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1) & argb.rect();
+}
+
 void KeepSector(QImage& image, qreal fraction, bool clockwise) {
   // Qt counts sixteenths of a degree, anticlockwise from three o'clock.
   constexpr int kTurn = 360 * 16;

@@ -13,6 +13,9 @@ void Desaturate(QImage& image);
 void Wash(QImage& image, const QColor& color, qreal amount);
 // Lays a border of that many pixels under what is drawn. The image needs as much room around it, and one more below.
 void Outline(QImage& image, const QColor& color, int width);
+// The smallest rectangle that holds every pixel that is not wholly transparent, and one pixel more on each side,
+// within the image; for an image with none, its top left pixel.
+QRect ShownBounds(const QImage& image);
 // Keeps a sector that starts at the top.
 void KeepSector(QImage& image, qreal fraction, bool clockwise);
 

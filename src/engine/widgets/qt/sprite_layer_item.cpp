@@ -5,10 +5,11 @@
 #include <QSGImageNode>
 #include <QSGOpacityNode>
 #include <QSGRendererInterface>
-#include <QSGTextureMaterial>
 #include <QSGTransformNode>
+#include <cmath>
 
 #include "engine/widgets/qt/density_watch.h"
+#include "engine/widgets/qt/faded_texture_material.h"
 #include "engine/widgets/qt/window_service.h"
 
 namespace coral::ui {
@@ -19,6 +20,14 @@ constexpr size_t kMostQuads = 65536 / 4;
 
 QTransform ToQt(const Affine& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
+// How far the map stretches each side, which a turn leaves as it is, and so the density its pixels want.
+Vec2 StretchOf(const Affine& m) { return {std::hypot(m.a, m.b), std::hypot(m.c, m.d)}; }
+
+bool SameStretch(Vec2 a, Vec2 b) {
+  constexpr float kSame = 1e-5f;
+  return std::abs(a.x - b.x) <= kSame * b.x && std::abs(a.y - b.y) <= kSame * b.y;
+}
+
 QMatrix4x4 ToMatrix(const Affine& m) {
   return QMatrix4x4(m.a, m.c, 0, m.tx,  //
                     m.b, m.d, 0, m.ty,  //
@@ -26,9 +35,19 @@ QMatrix4x4 ToMatrix(const Affine& m) {
                     0, 0, 0, 1);
 }
 
-// Drops the children from `count` on.
-void KeepChildren(QSGNode& root, int count) {
-  while (root.childCount() > count) delete root.lastChild();
+// The patch's part of a picture that only `part` of shows, and where that lies; none where nothing shows.
+std::optional<std::pair<QRectF, QRectF>> Trim(const RasterItem::Patch& patch, const QRectF& part) {
+  const QRectF& source = patch.source;
+  const QRectF& target = patch.target;
+  const QRectF kept = source & part;
+  if (kept.isEmpty()) return std::nullopt;
+  const qreal x_scale = target.width() / source.width();
+  const qreal y_scale = target.height() / source.height();
+  return std::pair{
+      QRectF((kept.x() - part.x()) / part.width(), (kept.y() - part.y()) / part.height(), kept.width() / part.width(),
+             kept.height() / part.height()),
+      QRectF(target.x() + (kept.x() - source.x()) * x_scale, target.y() + (kept.y() - source.y()) * y_scale,
+             kept.width() * x_scale, kept.height() * y_scale)};
 }
 
 }  // namespace
@@ -43,8 +62,10 @@ void SpriteLayerItem::SetLook(SpriteLayer::Id id, Look look) {
   const auto index = static_cast<size_t>(id);
   if (looks_.size() <= index) looks_.resize(index + 1);
   // The nodes may show the old texture until they are next built.
-  if (looks_[index] && looks_[index]->texture) retiring_.push_back(std::move(looks_[index]->texture));
-  looks_[index] = Shown{std::move(look), {}, {}};
+  if (looks_[index] && looks_[index]->texture.texture) {
+    retiring_.push_back(std::move(looks_[index]->texture.texture));
+  }
+  looks_[index] = Shown{.look = std::move(look)};
   update();
 }
 
@@ -54,70 +75,154 @@ const SpriteLayerItem::Look* SpriteLayerItem::LookOf(SpriteLayer::Id id) const {
   return &looks_[index]->look;
 }
 
-// Works out every patch to draw, in order, with its texture, as each picture item would for itself. A picture keeps
-// its texture while its look and its size in pixels stay.
-std::vector<TexturePtr> SpriteLayerItem::Gather() {
-  layer_.Draw(drawn_);
-  pieces_.clear();
-  std::vector<TexturePtr> retired = std::exchange(retiring_, {});
+// What each picture item would draw for itself: its patches, with the texture that shows its look at its size in
+// pixels, which it keeps while those stay.
+void SpriteLayerItem::AddPieces(const SpriteLayer::Drawn& drawn, TextureCache& cache, const DensityWatch& watch,
+                                std::vector<Piece>& pieces, std::vector<TexturePtr>& retired) {
+  if (LookOf(drawn.id) == nullptr) return;
+  Shown& shown = *looks_[static_cast<size_t>(drawn.id)];
+  const Look& look = shown.look;
+  if (!look.artwork) return;
+  const SpriteLayer::Entry& entry = layer_.Get(drawn.id);
+  const QRectF bounds(0, 0, entry.size.x, entry.size.y);
+  if (bounds.isEmpty()) return;
+  const auto opacity = static_cast<float>(drawn.opacity * qBound(0.0, look.presence, 1.0));
+  const QRectF frame = PictureFrame(look.artwork->size, bounds, look.mode);
+  const QSize pixels = RasterItem::PixelsAt(frame.size(), watch.DensityAt(ToQt(drawn.to_layer) * to_window_));
+  if (!shown.texture.texture || shown.pixels != pixels) {
+    static const QString colour = RasterItem::ColourKey(Qt::white, Qt::white, false);
+    const Artwork& artwork = *look.artwork;
+    const PictureEffects& effects = look.effects;
+    TextureCache::Trimmed texture = cache.SharedTrimmed(PictureKey(artwork, pixels, effects) + colour,
+                                                        [&] { return RenderPicture(artwork, pixels, effects, {}); });
+    if (shown.texture.texture) retired.push_back(std::move(shown.texture.texture));
+    shown.texture = std::move(texture);
+    shown.pixels = pixels;
+  }
+  shown.fresh = false;
+  RasterItem::Patches patches = RepeatPicture(frame, look.texture_offset);
+  FillableItem::Clip(patches, frame & bounds);
+  QSGTexture* texture = shown.texture.texture.get();
+  const QRectF page = texture->normalizedTextureSubRect();
+  for (const RasterItem::Patch& patch : patches) {
+    const auto trimmed = Trim(patch, shown.texture.part);
+    if (!trimmed) continue;
+    const QRectF& source = trimmed->first;
+    pieces.push_back({.id = drawn.id,
+                      .pixels = pixels,
+                      .texture = texture,
+                      .source = source,
+                      .on_page = QRectF(page.x() + source.x() * page.width(), page.y() + source.y() * page.height(),
+                                        source.width() * page.width(), source.height() * page.height()),
+                      .target = trimmed->second,
+                      .patch = patch.target,
+                      .whole = patch.source == RasterItem::kWhole,
+                      .to_layer = drawn.to_layer,
+                      .opacity = opacity});
+  }
+}
+
+bool SpriteLayerItem::Gather(bool all, std::vector<TexturePtr>& retired, std::vector<size_t>& changed) {
+  const std::vector<SpriteLayer::Drawn>& drawing = layer_.Drawing();
   auto& cache = WindowService<TextureCache>(*window());
-  auto& watch = WindowService<DensityWatch>(*window());
+  const auto& watch = WindowService<DensityWatch>(*window());
   const QTransform to_window = itemTransform(nullptr, nullptr);
-  const QString colour = RasterItem::ColourKey(Qt::white, Qt::white, false);
-  for (const SpriteLayer::Drawn& drawn : drawn_) {
-    if (LookOf(drawn.id) == nullptr) continue;
-    Shown& shown = *looks_[static_cast<size_t>(drawn.id)];
-    const Look* look = &shown.look;
-    if (!look->artwork) continue;
-    const SpriteLayer::Entry& entry = layer_.Get(drawn.id);
-    const QRectF bounds(0, 0, entry.size.x, entry.size.y);
-    if (bounds.isEmpty()) continue;
-    const auto opacity = static_cast<float>(drawn.opacity * qBound(0.0, look->presence, 1.0));
-    const QRectF frame = PictureFrame(look->artwork->size, bounds, look->mode);
-    const QSize pixels = RasterItem::PixelsAt(frame.size(), watch.DensityAt(ToQt(drawn.to_layer) * to_window));
-    const Artwork& artwork = *look->artwork;
-    const PictureEffects& effects = look->effects;
-    if (!shown.texture || shown.pixels != pixels) {
-      TexturePtr texture = cache.Shared(PictureKey(artwork, pixels, effects) + colour,
-                                        [&] { return RenderPicture(artwork, pixels, effects, {}); });
-      if (shown.texture) retired.push_back(std::move(shown.texture));
-      shown.texture = std::move(texture);
-      shown.pixels = pixels;
+  // Moved on the window, every picture may want another density.
+  all = all || layer_.OrderChanged() > seen_ || to_window != to_window_ || spans_.size() != drawing.size();
+  to_window_ = to_window;
+  const uint64_t since = std::exchange(seen_, layer_.Now());
+  changed.clear();
+  for (size_t i = 0; !all && i < drawing.size(); ++i) {
+    const SpriteLayer::Drawn& drawn = drawing[i];
+    if (drawn.changed <= since) continue;
+    const auto [first, count, size, stretch] = spans_[i];
+    if (OnlyMoved(i, drawn, watch)) {
+      const qreal presence = count > 0 ? qBound(0.0, looks_[static_cast<size_t>(drawn.id)]->look.presence, 1.0) : 1;
+      for (size_t k = first; k < first + count; ++k) {
+        pieces_[k].to_layer = drawn.to_layer;
+        pieces_[k].opacity = static_cast<float>(drawn.opacity * presence);
+        changed.push_back(k);
+      }
+      spans_[i].stretch = StretchOf(drawn.to_layer);
+      continue;
     }
-    QSGTexture* texture = shown.texture.get();
-    RasterItem::Patches patches = RepeatPicture(frame, look->texture_offset);
-    FillableItem::Clip(patches, frame & bounds);
-    for (const RasterItem::Patch& patch : patches) {
-      pieces_.push_back({drawn.id, pixels, texture, patch.source, patch.target, drawn.to_layer, opacity});
+    scratch_.clear();
+    AddPieces(drawn, cache, watch, scratch_, retired);
+    spans_[i].size = layer_.Get(drawn.id).size;
+    spans_[i].stretch = StretchOf(drawn.to_layer);
+    // A picture of more or fewer patches, or one on another page, moves the others' places.
+    all = scratch_.size() != count;
+    for (size_t k = 0; !all && k < count; ++k) {
+      Piece& piece = pieces_[first + k];
+      all = scratch_[k].texture->comparisonKey() != piece.texture->comparisonKey();
+      scratch_[k].run = piece.run;
+      scratch_[k].quad = piece.quad;
+      piece = scratch_[k];
+      changed.push_back(first + k);
     }
   }
-  return retired;
+  if (!all) return false;
+  changed.clear();
+  pieces_.clear();
+  spans_.clear();
+  for (const SpriteLayer::Drawn& drawn : drawing) {
+    const size_t first = pieces_.size();
+    AddPieces(drawn, cache, watch, pieces_, retired);
+    spans_.push_back({static_cast<uint32_t>(first), static_cast<uint32_t>(pieces_.size() - first),
+                      layer_.Get(drawn.id).size, StretchOf(drawn.to_layer)});
+  }
+  return true;
+}
+
+bool SpriteLayerItem::OnlyMoved(size_t at, const SpriteLayer::Drawn& drawn, const DensityWatch& watch) const {
+  const Look* look = LookOf(drawn.id);
+  if (look == nullptr) return false;
+  const Shown& shown = *looks_[static_cast<size_t>(drawn.id)];
+  const Span& span = spans_[at];
+  const SpriteLayer::Entry& entry = layer_.Get(drawn.id);
+  if (shown.fresh || !look->artwork || entry.size != span.size) return false;
+  // Moved or turned but not stretched, it wants the same pixels.
+  if (SameStretch(StretchOf(drawn.to_layer), span.stretch)) return true;
+  const QRectF frame = PictureFrame(look->artwork->size, QRectF(0, 0, entry.size.x, entry.size.y), look->mode);
+  return RasterItem::PixelsAt(frame.size(), watch.DensityAt(ToQt(drawn.to_layer) * to_window_)) == shown.pixels;
 }
 
 std::vector<SpriteLayerItem::Drawn> SpriteLayerItem::LastDrawn() const {
   std::vector<Drawn> drawn;
   for (const Piece& piece : pieces_) {
     const Look* look = LookOf(piece.id);
-    if (look == nullptr || piece.source != RasterItem::kWhole) continue;
-    const QRectF& at = piece.target;
+    if (look == nullptr || !piece.whole) continue;
+    const QRectF& at = piece.patch;
     std::array<QPointF, 4> corners;
     const QPointF points[4] = {at.topLeft(), at.topRight(), at.bottomRight(), at.bottomLeft()};
     for (size_t i = 0; i < 4; ++i) {
       const Vec2 mapped = piece.to_layer.Map(Vec2(points[i].x(), points[i].y()));
       corners[i] = {mapped.x, mapped.y};
     }
-    drawn.push_back({look, piece.pixels, corners, piece.opacity});
+    drawn.push_back({look, piece.pixels, corners, piece.opacity, looks_[static_cast<size_t>(piece.id)]->texture.part});
   }
   return drawn;
 }
 
 QSGNode* SpriteLayerItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
   QSGNode* root = old ? old : new QSGNode;
-  std::vector<TexturePtr> retired = Gather();
+  if (!old) {
+    runs_.clear();
+    images_.clear();
+  }
+  std::vector<TexturePtr> retired = std::exchange(retiring_, {});
+  std::vector<size_t> changed;
+  const bool all = Gather(!old, retired, changed);
   if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
-    BuildImages(*root);
-  } else {
+    if (all) {
+      BuildImages(*root);
+    } else {
+      for (const size_t piece : changed) ShowImage(*images_[piece], pieces_[piece]);
+    }
+  } else if (all) {
     BuildGeometry(*root);
+  } else {
+    UpdateGeometry(changed);
   }
   // The textures shown before go only now, once no node shows them.
   retired.clear();
@@ -127,97 +232,119 @@ QSGNode* SpriteLayerItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*d
 // A transform, an opacity and an image node a patch. A node joins the tree only once it shows something, as the
 // software scene graph looks at every node below one that changes.
 void SpriteLayerItem::BuildImages(QSGNode& root) {
-  KeepChildren(root, static_cast<int>(pieces_.size()));
-  QSGNode* child = root.firstChild();
-  for (const Piece& piece : pieces_) {
-    const bool made = child == nullptr;
+  while (images_.size() > pieces_.size()) {
+    delete images_.back();
+    images_.pop_back();
+  }
+  for (size_t i = 0; i < pieces_.size(); ++i) {
+    const bool made = i == images_.size();
     if (made) {
-      child = new QSGTransformNode;
+      auto* place = new QSGTransformNode;
       auto* fade = new QSGOpacityNode;
       QSGImageNode* image = window()->createImageNode();
       image->setFiltering(QSGTexture::Linear);
       fade->appendChildNode(image);
-      child->appendChildNode(fade);
+      place->appendChildNode(fade);
+      images_.push_back(place);
     }
-    auto* place = static_cast<QSGTransformNode*>(child);
-    auto* fade = static_cast<QSGOpacityNode*>(place->firstChild());
-    auto* image = static_cast<QSGImageNode*>(fade->firstChild());
-    place->setMatrix(ToMatrix(piece.to_layer));
-    fade->setOpacity(piece.opacity);
-    image->setTexture(piece.texture);
-    const QSize pixels = piece.texture->textureSize();
-    image->setSourceRect(QTransform::fromScale(pixels.width(), pixels.height()).mapRect(piece.source));
-    image->setRect(piece.target);
-    if (made) root.appendChildNode(place);
-    child = place->nextSibling();
+    ShowImage(*images_[i], pieces_[i]);
+    if (made) root.appendChildNode(images_[i]);
   }
 }
 
-// One geometry node, below an opacity node, for each run of patches on one texture page at one opacity.
+void SpriteLayerItem::ShowImage(QSGTransformNode& place, const Piece& piece) {
+  auto* fade = static_cast<QSGOpacityNode*>(place.firstChild());
+  auto* image = static_cast<QSGImageNode*>(fade->firstChild());
+  place.setMatrix(ToMatrix(piece.to_layer));
+  fade->setOpacity(piece.opacity);
+  image->setTexture(piece.texture);
+  const QSize pixels = piece.texture->textureSize();
+  image->setSourceRect(QTransform::fromScale(pixels.width(), pixels.height()).mapRect(piece.source));
+  image->setRect(piece.target);
+}
+
+// One geometry node for each run of patches on one texture page, their opacities on their vertices.
 void SpriteLayerItem::BuildGeometry(QSGNode& root) {
-  std::vector<std::pair<size_t, size_t>> runs;
+  run_starts_.clear();
   for (size_t i = 0; i < pieces_.size(); ++i) {
-    const Piece& piece = pieces_[i];
-    if (runs.empty() || i - runs.back().first >= kMostQuads ||
-        pieces_[runs.back().first].texture->comparisonKey() != piece.texture->comparisonKey() ||
-        pieces_[runs.back().first].opacity != piece.opacity) {
-      runs.emplace_back(i, i);
+    if (run_starts_.empty() || i - run_starts_.back() >= kMostQuads ||
+        pieces_[run_starts_.back()].texture->comparisonKey() != pieces_[i].texture->comparisonKey()) {
+      run_starts_.push_back(i);
     }
-    runs.back().second = i + 1;
   }
-  KeepChildren(root, static_cast<int>(runs.size()));
-  const auto make = [] {
-    auto* fade = new QSGOpacityNode;
+  while (runs_.size() > run_starts_.size()) {
+    delete runs_.back();
+    runs_.pop_back();
+  }
+  while (runs_.size() < run_starts_.size()) {
     auto* node = new QSGGeometryNode;
-    node->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0));
+    node->setGeometry(new QSGGeometry(FadedTextureMaterial::Attributes(), 0, 0));
     node->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
-    node->geometry()->setIndexDataPattern(QSGGeometry::StreamPattern);
+    node->geometry()->setIndexDataPattern(QSGGeometry::StaticPattern);
     node->geometry()->setVertexDataPattern(QSGGeometry::StreamPattern);
     node->setFlag(QSGNode::OwnsGeometry);
-    node->setMaterial(new QSGTextureMaterial);
+    node->setMaterial(new FadedTextureMaterial);
     node->setFlag(QSGNode::OwnsMaterial);
-    fade->appendChildNode(node);
-    return fade;
-  };
-  QSGNode* child = root.firstChild();
-  for (const auto& [from, to] : runs) {
-    const bool made = child == nullptr;
-    if (made) child = make();
-    auto* fade = static_cast<QSGOpacityNode*>(child);
-    auto* node = static_cast<QSGGeometryNode*>(fade->firstChild());
-    fade->setOpacity(pieces_[from].opacity);
-    QSGGeometry& geometry = *node->geometry();
+    root.appendChildNode(node);
+    runs_.push_back(node);
+  }
+  for (size_t run = 0; run < run_starts_.size(); ++run) {
+    const size_t from = run_starts_[run];
+    const size_t to = run + 1 < run_starts_.size() ? run_starts_[run + 1] : pieces_.size();
+    QSGGeometryNode& node = *runs_[run];
+    QSGGeometry& geometry = *node.geometry();
     const int count = static_cast<int>(to - from);
-    if (geometry.vertexCount() != count * 4) geometry.allocate(count * 4, count * 6);
-    QSGGeometry::TexturedPoint2D* vertex = geometry.vertexDataAsTexturedPoint2D();
-    quint16* index = geometry.indexDataAsUShort();
-    for (int q = 0; q < count; ++q) {
-      const Piece& piece = pieces_[from + static_cast<size_t>(q)];
-      // The patch's part of the texture, within the texture's part of its page.
-      const QRectF page = piece.texture->normalizedTextureSubRect();
-      const QRectF uv(page.x() + piece.source.x() * page.width(), page.y() + piece.source.y() * page.height(),
-                      piece.source.width() * page.width(), piece.source.height() * page.height());
-      const QPointF corners[4] = {piece.target.topLeft(), piece.target.topRight(), piece.target.bottomRight(),
-                                  piece.target.bottomLeft()};
-      const QPointF texels[4] = {uv.topLeft(), uv.topRight(), uv.bottomRight(), uv.bottomLeft()};
-      for (int c = 0; c < 4; ++c) {
-        const Vec2 at = piece.to_layer.Map(Vec2(corners[c].x(), corners[c].y()));
-        vertex[q * 4 + c].set(at.x, at.y, static_cast<float>(texels[c].x()), static_cast<float>(texels[c].y()));
+    if (geometry.vertexCount() != count * 4) {
+      geometry.allocate(count * 4, count * 6);
+      quint16* index = geometry.indexDataAsUShort();
+      for (int q = 0; q < count; ++q) {
+        const auto base = static_cast<quint16>(q * 4);
+        const quint16 quad[6] = {base, static_cast<quint16>(base + 1), static_cast<quint16>(base + 2),
+                                 base, static_cast<quint16>(base + 2), static_cast<quint16>(base + 3)};
+        std::copy_n(quad, 6, index + static_cast<ptrdiff_t>(q) * 6);
       }
-      const auto base = static_cast<quint16>(q * 4);
-      const quint16 quad[6] = {base, static_cast<quint16>(base + 1), static_cast<quint16>(base + 2),
-                               base, static_cast<quint16>(base + 2), static_cast<quint16>(base + 3)};
-      std::copy_n(quad, 6, index + static_cast<ptrdiff_t>(q) * 6);
     }
-    auto* material = static_cast<QSGTextureMaterial*>(node->material());
-    if (material->texture() != pieces_[from].texture) {
-      material->setTexture(pieces_[from].texture);
-      material->setFiltering(QSGTexture::Linear);
-      node->markDirty(QSGNode::DirtyMaterial);
+    for (size_t i = from; i < to; ++i) {
+      pieces_[i].run = static_cast<uint32_t>(run);
+      pieces_[i].quad = static_cast<uint32_t>(i - from);
+      WriteQuad(pieces_[i]);
     }
-    node->markDirty(QSGNode::DirtyGeometry);
-    if (made) root.appendChildNode(fade);
-    child = fade->nextSibling();
+    auto* material = static_cast<FadedTextureMaterial*>(node.material());
+    if (material->Texture() != pieces_[from].texture) {
+      material->SetTexture(pieces_[from].texture);
+      node.markDirty(QSGNode::DirtyMaterial);
+    }
+    node.markDirty(QSGNode::DirtyGeometry);
+  }
+}
+
+// Writes the quads of the pieces that changed, within runs that stay as they were.
+void SpriteLayerItem::UpdateGeometry(const std::vector<size_t>& changed) {
+  uint32_t marked = UINT32_MAX;
+  for (const size_t i : changed) {
+    const Piece& piece = pieces_[i];
+    WriteQuad(piece);
+    QSGGeometryNode& node = *runs_[piece.run];
+    // The material shows its run's first texture, which may be another of the same page by now.
+    auto* material = static_cast<FadedTextureMaterial*>(node.material());
+    if (QSGTexture* first = pieces_[run_starts_[piece.run]].texture; material->Texture() != first) {
+      material->SetTexture(first);
+      node.markDirty(QSGNode::DirtyMaterial);
+    }
+    if (marked != piece.run) node.markDirty(QSGNode::DirtyGeometry);
+    marked = piece.run;
+  }
+}
+
+void SpriteLayerItem::WriteQuad(const Piece& piece) {
+  auto* vertex = static_cast<FadedPoint*>(runs_[piece.run]->geometry()->vertexData()) + piece.quad * 4;
+  const QRectF& uv = piece.on_page;
+  const QPointF corners[4] = {piece.target.topLeft(), piece.target.topRight(), piece.target.bottomRight(),
+                              piece.target.bottomLeft()};
+  const QPointF texels[4] = {uv.topLeft(), uv.topRight(), uv.bottomRight(), uv.bottomLeft()};
+  for (size_t c = 0; c < 4; ++c) {
+    const Vec2 at = piece.to_layer.Map(Vec2(corners[c].x(), corners[c].y()));
+    vertex[c] = {at.x, at.y, static_cast<float>(texels[c].x()), static_cast<float>(texels[c].y()), piece.opacity};
   }
 }
 

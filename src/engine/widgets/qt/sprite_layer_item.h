@@ -1,11 +1,16 @@
-// Draws a sprite layer's pictures as a picture item would draw each: the same textures, places and opacities, in the
-// order Qt would draw such items, but as one item. In the OpenGL scene graph the pictures that share a texture page
-// and an opacity, one after another, are one geometry node; the software scene graph, which draws no geometry of
-// its own, is given the nodes that picture items give it.
+// Draws a sprite layer's pictures as a picture item would draw each: the same pictures, places and opacities, in the
+// order Qt would draw such items, but as one item, and each picture cut to the pixels that show. In the OpenGL scene
+// graph the pictures that share a texture page, one after another, are one geometry node whose vertices carry their
+// opacities; the software scene graph, which draws no geometry of its own, is given the nodes that picture items give
+// it. From one frame to the next only the pictures whose entries changed are worked out and written again.
 #pragma once
 
 #include <QQuickItem>
+#include <QSGGeometryNode>
+#include <QSGTransformNode>
+#include <QTransform>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -14,6 +19,8 @@
 #include "engine/widgets/qt/texture_cache.h"
 
 namespace coral::ui {
+
+class DensityWatch;
 
 class SpriteLayerItem final : public QQuickItem {
   Q_OBJECT
@@ -55,39 +62,80 @@ class SpriteLayerItem final : public QQuickItem {
     QSize pixels;
     std::array<QPointF, 4> corners;
     float opacity;
+    // The part of it that its quad covers, cut to the pixels that show, in fractions of its sides.
+    QRectF part;
   };
   std::vector<Drawn> LastDrawn() const;
 
  private:
-  // One patch of one picture: where it lies in the entry's coordinates and which part of the texture it shows.
+  // One patch of one picture: where it lies in the entry's coordinates and which part of its texture it shows.
   struct Piece {
     SpriteLayer::Id id;
     QSize pixels;
     QSGTexture* texture;
+    // In fractions of the texture, which holds only the part of the picture that shows, and of its page.
     QRectF source;
+    QRectF on_page;
     QRectF target;
+    // The whole patch, before the picture was cut to what shows, and whether it is the whole picture.
+    QRectF patch;
+    bool whole;
     Affine to_layer;
     float opacity;
+    // Its quad in the OpenGL scene graph: the run's node and the quad's place there.
+    uint32_t run = 0;
+    uint32_t quad = 0;
   };
 
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
-  // Answers the textures that the pictures showed until now and show no longer.
-  std::vector<TexturePtr> Gather();
+  // Appends the patches of one drawn picture, as its picture item would make them, and the textures it no longer
+  // shows to `retired`.
+  void AddPieces(const SpriteLayer::Drawn& drawn, TextureCache& cache, const DensityWatch& watch,
+                 std::vector<Piece>& pieces, std::vector<TexturePtr>& retired);
+  // Works out the pieces of every picture; answers whether that was needed, or only those of the pictures that
+  // changed since the last drawing, whose places in `pieces_` go to `changed`.
+  bool Gather(bool all, std::vector<TexturePtr>& retired, std::vector<size_t>& changed);
+  // Whether the picture at that place in the drawing only moved or faded: its look, size and pixels are as its
+  // pieces were made for.
+  bool OnlyMoved(size_t at, const SpriteLayer::Drawn& drawn, const DensityWatch& watch) const;
   void BuildImages(QSGNode& root);
+  void ShowImage(QSGTransformNode& place, const Piece& piece);
   void BuildGeometry(QSGNode& root);
+  void UpdateGeometry(const std::vector<size_t>& changed);
+  void WriteQuad(const Piece& piece);
 
   // A look, and the texture that shows it at that size.
   struct Shown {
     Look look;
     QSize pixels;
-    TexturePtr texture;
+    TextureCache::Trimmed texture;
+    // Set until the pieces are made for it.
+    bool fresh = true;
+  };
+  // A picture of the layer's drawing: its first piece, how many it has, and the entry's size and how far its map
+  // stretched each side when they were made.
+  struct Span {
+    uint32_t first;
+    uint32_t count;
+    Vec2 size;
+    Vec2 stretch;
   };
 
   SpriteLayer layer_;
   std::vector<std::optional<Shown>> looks_;
   std::vector<TexturePtr> retiring_;
-  std::vector<SpriteLayer::Drawn> drawn_;
   std::vector<Piece> pieces_;
+  // For each picture of the layer's drawing, its first piece and how many it has.
+  std::vector<Span> spans_;
+  std::vector<Piece> scratch_;
+  // The layer's clock and this item's map to the window when last drawn.
+  uint64_t seen_ = 0;
+  QTransform to_window_;
+  // The OpenGL scene graph's geometry nodes, one a run of pieces on one texture page, and where each run starts.
+  std::vector<QSGGeometryNode*> runs_;
+  std::vector<size_t> run_starts_;
+  // The software scene graph's nodes, one a piece.
+  std::vector<QSGTransformNode*> images_;
 };
 
 }  // namespace coral::ui

@@ -1,5 +1,7 @@
 #include "engine/widgets/qt/texture_cache.h"
 
+#include "engine/widgets/qt/pixel_effects.h"
+
 namespace coral::ui {
 namespace {
 
@@ -12,11 +14,25 @@ TextureCache::TextureCache(QQuickWindow& window) : QObject(&window), window_(win
 }
 
 TexturePtr TextureCache::Shared(const QString& key, const std::function<QImage()>& render) {
-  if (const TexturePtr* known = textures_.object(key)) return *known;
+  if (const Trimmed* known = textures_.object(key)) return known->texture;
   const QImage image = render();
   TexturePtr texture = Upload(image);
-  textures_.insert(key, new TexturePtr(texture), image.sizeInBytes());
+  textures_.insert(key, new Trimmed{texture, QRectF(0, 0, 1, 1)}, image.sizeInBytes());
   return texture;
+}
+
+TextureCache::Trimmed TextureCache::SharedTrimmed(const QString& key, const std::function<QImage()>& render) {
+  const QString trimmed_key = key + "|trimmed";
+  if (const Trimmed* known = textures_.object(trimmed_key)) return *known;
+  const QImage whole = render();
+  const QRect kept = ShownBounds(whole);
+  const QImage image = whole.copy(kept);
+  const qreal width = whole.width();
+  const qreal height = whole.height();
+  Trimmed trimmed{Upload(image),
+                  QRectF(kept.x() / width, kept.y() / height, kept.width() / width, kept.height() / height)};
+  textures_.insert(trimmed_key, new Trimmed(trimmed), image.sizeInBytes());
+  return trimmed;
 }
 
 TexturePtr TextureCache::Upload(const QImage& image) const {

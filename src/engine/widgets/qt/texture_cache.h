@@ -4,6 +4,7 @@
 #include <QCache>
 #include <QImage>
 #include <QQuickWindow>
+#include <QRectF>
 #include <QSGTexture>
 #include <functional>
 #include <memory>
@@ -22,9 +23,18 @@ class TextureCache : public QObject {
   TexturePtr Shared(const QString& key, const std::function<QImage()>& render);
   TexturePtr Upload(const QImage& image) const;
 
+  // A picture cut to its pixels that are not wholly transparent and one transparent pixel around them, so that
+  // linear filtering fades its edge as it does in the whole picture, and the part of the whole that it holds, in
+  // fractions of the whole's sides. Drawn over that part only, it shows the same and fills fewer pixels.
+  struct Trimmed {
+    TexturePtr texture;
+    QRectF part;
+  };
+  Trimmed SharedTrimmed(const QString& key, const std::function<QImage()>& render);
+
  private:
   QQuickWindow& window_;
-  QCache<QString, TexturePtr> textures_;
+  QCache<QString, Trimmed> textures_;
 };
 
 }  // namespace coral::ui

@@ -1,5 +1,5 @@
 #version 440
-// A layer's textured quads, each with an opacity of its own on its vertices.
+// Textured quads, each with an opacity of its own on its vertices.
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 texture_point;
 layout(location = 2) in float vertex_opacity;

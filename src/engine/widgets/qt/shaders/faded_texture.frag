@@ -1,5 +1,5 @@
 #version 440
-// The page's premultiplied pixels faded by the quad's opacity.
+// The texture's premultiplied pixels faded by the quad's opacity.
 layout(location = 0) in vec2 sampled;
 layout(location = 1) in float opacity;
 layout(location = 0) out vec4 colour;
