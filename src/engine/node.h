@@ -187,9 +187,10 @@ class Node final : public Object {
   using Filter = bool (*)(const Component&);
   struct PointerListener;
 
-  // A final class is matched by its type alone, which costs a comparison where a cast walks the class's bases.
-  template <class T>
-  static bool Is(const Component& component) {
+  // A final class is matched by its type alone, which costs a comparison where a cast walks the class's bases. The
+  // component's class is a parameter so that it need be complete only where a lookup is made.
+  template <class T, class Base = Component>
+  static bool Is(const Base& component) {
     if constexpr (std::is_final_v<T>) {
       return typeid(component) == typeid(T);
     } else {
