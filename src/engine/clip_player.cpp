@@ -6,9 +6,12 @@
 #include <QQuickItem>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <mutex>
+#include <tuple>
 
 #include "base/log.h"
+#include "base/shared_copies.h"
 #include "engine/frame.h"
 #include "engine/node.h"
 #include "engine/qt/clips_declaration.h"
@@ -18,24 +21,36 @@
 
 namespace coral {
 
-// One number of an item along a clip, or of the entry of a node that a sprite layer draws in place of its item. The
-// item or node may go before the clip does: a track without one does nothing.
-struct ClipTrack {
-  // The item's own setters for what clips animate most; anything else goes through the meta-object, which costs
-  // some microseconds a write.
-  enum class Setter { Any, X, Y, Rotation, Scale, Opacity };
-
-  QPointer<QQuickItem> target;
-  QMetaProperty property;
+// The keys of one number along a clip and how it moves between them. A fish's tail swings alike in every fish of its
+// kind, so the instances of a template share their curves: a sea of them reads one copy of each.
+struct ClipCurve {
   std::vector<float> keys;
   // The keys' places as fractions of the length: as many as keys, rising from 0 to 1.
   std::vector<float> times;
   bool smooth = false;
+
+  float Sample(float fraction) const;
+  // The shared copy of a curve with these keys, times and easing.
+  static std::shared_ptr<const ClipCurve> Shared(ClipCurve curve);
+};
+
+// One number of an item along a clip, or of the entry of a node that a sprite layer draws in place of its item. The
+// item or node may go before the clip does: a track without one does nothing.
+struct alignas(64) ClipTrack {
+  // The item's own setters for what clips animate most; anything else goes through the meta-object, which costs
+  // some microseconds a write.
+  enum class Setter { Any, X, Y, Rotation, Scale, Opacity };
+
+  // What a step reads comes first, within one cache line: the curve, which every instance of a template shares, and
+  // where its value goes.
+  std::shared_ptr<const ClipCurve> curve;
+  QPointer<QQuickItem> target;
   Setter setter = Setter::Any;
   // In place of the target, whose item is gone.
   Ref<Node> drawn;
+  QMetaProperty property;
 
-  float Sample(float fraction) const;
+  float Sample(float fraction) const { return curve->Sample(fraction); }
   // To the item or the entry, while there is one.
   void Put(double value) const;
   std::optional<double> Read() const;
@@ -124,7 +139,12 @@ struct Clip {
   std::vector<ClipTrack> tracks;
 };
 
-float ClipTrack::Sample(float fraction) const {
+std::shared_ptr<const ClipCurve> ClipCurve::Shared(ClipCurve curve) {
+  static SharedCopies<std::tuple<bool, std::vector<float>, std::vector<float>>, ClipCurve> shared;
+  return shared.Get({curve.smooth, curve.keys, curve.times}, [&curve] { return std::move(curve); });
+}
+
+float ClipCurve::Sample(float fraction) const {
   if (keys.size() == 1 || fraction <= times.front()) return keys.front();
   if (fraction >= times.back()) return keys.back();
   const size_t upper = static_cast<size_t>(std::ranges::upper_bound(times, fraction) - times.begin());
@@ -209,8 +229,7 @@ class ClipPlayers {
         const std::optional<double> read = track.Read();
         if (!read) continue;
         ClipTrack kept = track;
-        kept.keys.clear();
-        kept.times.clear();
+        kept.curve = nullptr;
         rest.push_back({std::move(kept), *read});
       }
     }
@@ -372,7 +391,8 @@ std::optional<ClipTrack> ReadTrack(const TrackDeclaration& declaration, const st
     Log::Error("{0}: the target has no property \"{1}\" to set; the track is left out", where, property_name);
     return {};
   }
-  ClipTrack track{target, property, {}, {}, declaration.Smooth()};
+  ClipTrack track{.target = target, .property = property};
+  ClipCurve curve{.smooth = declaration.Smooth()};
   static const std::pair<std::string_view, ClipTrack::Setter> kOwnSetters[] = {
       {"x", ClipTrack::Setter::X},
       {"y", ClipTrack::Setter::Y},
@@ -382,12 +402,13 @@ std::optional<ClipTrack> ReadTrack(const TrackDeclaration& declaration, const st
   for (const auto& [name, setter] : kOwnSetters) {
     if (property_name == name) track.setter = setter;
   }
-  for (const qreal key : declaration.Keys()) track.keys.push_back(static_cast<float>(key));
-  if (track.keys.empty() || !std::ranges::all_of(track.keys, [](float key) { return std::isfinite(key); })) {
+  for (const qreal key : declaration.Keys()) curve.keys.push_back(static_cast<float>(key));
+  if (curve.keys.empty() || !std::ranges::all_of(curve.keys, [](float key) { return std::isfinite(key); })) {
     Log::Error("{0}: the track of \"{1}\" needs keys that are numbers; it is left out", where, property_name);
     return {};
   }
-  track.times = KeyTimes(declaration, track.keys.size(), where);
+  curve.times = KeyTimes(declaration, curve.keys.size(), where);
+  track.curve = ClipCurve::Shared(std::move(curve));
   // The node of an item that a sprite layer draws is known while its template is built, and the item goes after.
   if (Node* node = Tree::Get().NodeOf(target); node && node->Body().IsEntry()) {
     if (track.setter == ClipTrack::Setter::Any) {

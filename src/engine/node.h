@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "base/geometry.h"
@@ -185,9 +187,15 @@ class Node final : public Object {
   using Filter = bool (*)(const Component&);
   struct PointerListener;
 
-  template <class T>
-  static bool Is(const Component& component) {
-    return dynamic_cast<const T*>(&component) != nullptr;
+  // A final class is matched by its type alone, which costs a comparison where a cast walks the class's bases. The
+  // component's class is a parameter so that it need be complete only where a lookup is made.
+  template <class T, class Base = Component>
+  static bool Is(const Base& component) {
+    if constexpr (std::is_final_v<T>) {
+      return typeid(component) == typeid(T);
+    } else {
+      return dynamic_cast<const T*>(&component) != nullptr;
+    }
   }
 
   Node(QQuickItem& item, std::string name);

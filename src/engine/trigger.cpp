@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 #include "base/log.h"
 #include "engine/frame.h"
@@ -396,20 +397,45 @@ class Physics {
     if (Alive(contact.sensor) && Alive(contact.other)) Tell(*contact.other, *contact.sensor, contact.enter);
   }
 
+  // Only the components that want the contact when it is told are held, mostly one: a component that stops wanting
+  // one never wants it again, so none that a hook on the way could make want it is left out.
   static void Tell(const Trigger& listener, Trigger& other, bool enter) {
-    if (!Heard(listener, enter)) return;
-    for (const Ref<Component>& component : listener.GetNode().Components()) {
-      if (!Alive(&other)) return;
-      if (!component || !Wants(*component, enter) || !component->Enabled() || !component->GetNode().ActiveInHierarchy())
-        continue;
-      frame::Guarded(enter ? "a trigger's enter" : "a trigger's stay", [&] {
-        if (enter) {
-          component->OnTriggerEnter(other);
-        } else {
-          component->OnTriggerStay(other);
-        }
-      });
+    Ref<Component> first;
+    std::vector<Ref<Component>> more;
+    for (const auto& component : listener.GetNode().components_) {
+      if (!Wants(*component, enter)) continue;
+      if (first) {
+        more.emplace_back(component.get());
+      } else {
+        first = component.get();
+      }
     }
+    if (!first) return;
+    if (!Call(first, other, enter)) return;
+    for (const Ref<Component>& component : more) {
+      if (!Call(component, other, enter)) return;
+    }
+  }
+
+  // False once the other trigger has gone, which ends the telling.
+  static bool Call(const Ref<Component>& component, Trigger& other, bool enter) {
+    if (!Alive(&other)) return false;
+    if (!component || !Wants(*component, enter) || !component->Enabled() || !component->GetNode().ActiveInHierarchy())
+      return true;
+    // One capture, which the function wrapper holds without an allocation of its own.
+    struct Hook {
+      Component& component;
+      Trigger& other;
+      bool enter;
+    } hook{*component, other, enter};
+    frame::Guarded(enter ? "a trigger's enter" : "a trigger's stay", [&hook] {
+      if (hook.enter) {
+        hook.component.OnTriggerEnter(hook.other);
+      } else {
+        hook.component.OnTriggerStay(hook.other);
+      }
+    });
+    return true;
   }
 
   static inline uint64_t last_serial_ = 0;

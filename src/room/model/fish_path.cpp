@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/shared_copies.h"
 #include "room/model/path_curve.h"
 
 namespace coral {
@@ -21,17 +22,24 @@ Vec3 Place(FishPosition point, const PathPlacement& placement) {
 
 void FishPath::InitPath(std::span<const FishPosition> way_points, const PathPlacement& placement) {
   if (way_points.empty()) throw std::out_of_range("a fish path needs at least one way point");
-  points_.clear();
-  for (const FishPosition& point : way_points) points_.push_back(Place(point, placement));
   type_ = way_points.size() < kFewestCurvePoints ? FishPathType::linear : FishPathType::curve;
-  if (type_ == FishPathType::curve) points_ = CreateCurvePath(points_);
+  // The points follow from the way points and where the path is placed, and from nothing else.
+  static SharedCopies<std::vector<int64_t>, std::vector<Vec3>> shared;
+  std::vector<int64_t> key{placement.offset_x, placement.offset_y, placement.far_side ? 1 : 0};
+  for (const FishPosition& point : way_points) key.insert(key.end(), {point.x, point.y, point.z});
+  points_ = shared.Get(key, [&] {
+    std::vector<Vec3> points;
+    for (const FishPosition& point : way_points) points.push_back(Place(point, placement));
+    return type_ == FishPathType::curve ? CreateCurvePath(points) : points;
+  });
   view_angle_ = placement.view_angle;
   last_position_ = Vec3(0);
 }
 
 const FishPathData& FishPath::GetData(float time) {
-  data_.position =
-      type_ == FishPathType::curve ? GetCurveInterPoint(points_, time) : GetLinearInterPoint(points_, time);
+  static const std::vector<Vec3> kOrigin{Vec3(0)};
+  const std::vector<Vec3>& points = points_ ? *points_ : kOrigin;
+  data_.position = type_ == FishPathType::curve ? GetCurveInterPoint(points, time) : GetLinearInterPoint(points, time);
   const Vec3 move = data_.position - last_position_;
   if (glm::dot(move, move) >= kLeastMoveSquared) {
     data_.rotation = CalculateRotation(last_position_, data_.position, view_angle_);

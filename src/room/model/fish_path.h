@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -46,7 +47,7 @@ struct PathPlacement {
 class FishPath {
  public:
   // Three or more way points make a curve and two a line; on one the fish stands still. None throws
-  // std::out_of_range. The points are copied.
+  // std::out_of_range. The fish on one path, placed alike, share the curve's points.
   void InitPath(std::span<const FishPosition> way_points, const PathPlacement& placement = {});
 
   FishPathType PathType() const { return type_; }
@@ -57,7 +58,7 @@ class FishPath {
 
  private:
   FishPathType type_ = FishPathType::linear;
-  std::vector<Vec3> points_{Vec3(0)};
+  std::shared_ptr<const std::vector<Vec3>> points_;
   int view_angle_ = kFlatViewAngle;
   Vec3 last_position_{0};
   FishPathData data_;

@@ -59,6 +59,25 @@ TEST_F(RoomTest, FromAFarSeatThePathIsTurned) {
   EXPECT_EQ(SeatHelper::ConvertDisplayAngleToServer(45.7f), -135);
 }
 
+// Fish on one path share its points only where they are placed alike.
+TEST_F(RoomTest, FishOnOnePathPlacedApartKeepTheirOwnPlaces) {
+  auto placed = Fish(7, 1, Now(), Now() + 2000);
+  module_->AddFish(placed);
+  auto lower = Fish(8, 1, Now(), Now() + 2000);
+  lower.offset_y = -100;
+  module_->AddFish(lower);
+  module_->AddFish(Fish(9, 1, Now(), Now() + 2000));
+  Step(1.0);
+  const RoomFishPtr first = module_->GetFishById(7);
+  const RoomFishPtr moved = module_->GetFishById(8);
+  const RoomFishPtr same = module_->GetFishById(9);
+  ASSERT_TRUE(first && moved && same);
+  EXPECT_NEAR(first->SnapshotInfo().x, 0, 0.5);
+  EXPECT_FLOAT_EQ(moved->SnapshotInfo().x, first->SnapshotInfo().x);
+  EXPECT_FLOAT_EQ(moved->SnapshotInfo().y, first->SnapshotInfo().y - 100);
+  EXPECT_FLOAT_EQ(same->SnapshotInfo().y, first->SnapshotInfo().y);
+}
+
 TEST_F(RoomTest, AFishOfOnePointStandsStillAndOneWithoutAPathIsSkipped) {
   ExpectError("路径 99");
   module_->AddFish(Fish(1, 99, Now(), Now() + 1000));
