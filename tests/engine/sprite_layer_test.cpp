@@ -482,6 +482,42 @@ TEST_F(SpriteLayerTest, ABatchedTemplateIsDrawnAsTheSameTemplateWithItems) {
   EXPECT_FLOAT_EQ(drawn.Child("tail").Require<ui::Sprite>().GetFloat(ui::Sprite::kDissolve), ui::Sprite::kWhole / 2);
 }
 
+// A layer whose item stands away from the window's corner, as a spawner's does, and that gains and moves pictures
+// after it was first drawn: the software scene graph places what joins the layer's nodes later by the state it keeps
+// for their parent, so the new pictures must stand where items would, not at the layer's place left out.
+TEST_F(SpriteLayerTest, PicturesThatJoinALayerAfterItsFirstDrawingStandWhereItemsWould) {
+  const auto make_sea = [&](bool batched, int fish_count) -> Node& {
+    Node& sea = Make("Item { width: 1920; height: 1080; Item { objectName: \"spawner\"; x: 900; y: 500 } }");
+    for (int i = 0; i < fish_count; ++i) {
+      Node& fish = MakeFish(*this, batched);
+      fish.Require<ClipPlayer>().SetSpeed(0);
+      fish.SetParent(sea.Child("spawner"));
+      fish.SetLocalPosition(Vec3(-450.0f + 300.0f * static_cast<float>(i), 40.0f * static_cast<float>(i), 0));
+    }
+    return sea;
+  };
+  Node& with_layer = make_sea(true, 1);
+  Step();
+  Screenshot("SpriteLayerTest-joined-first");
+  // A second fish joins and the first moves on.
+  Node& second = MakeFish(*this, true);
+  second.Require<ClipPlayer>().SetSpeed(0);
+  second.SetParent(with_layer.Child("spawner"));
+  second.SetLocalPosition(Vec3(-150, 40, 0));
+  with_layer.Child("spawner").ChildAt(0).SetLocalPosition(Vec3(-450, 0, 0));
+  Step();
+  const QImage layer(QString::fromStdString(Screenshot("SpriteLayerTest-joined-layer").string()));
+  with_layer.SetActive(false);
+  Node& with_items = make_sea(false, 2);
+  Step();
+  const QImage items(QString::fromStdString(Screenshot("SpriteLayerTest-joined-items").string()));
+  with_items.SetActive(false);
+  Step();
+  const QImage neither(QString::fromStdString(Screenshot("SpriteLayerTest-joined-neither").string()));
+  EXPECT_GT(Differing(items, neither), 0.005);
+  EXPECT_LT(Differing(items, layer), 0.0005);
+}
+
 TEST_F(SpriteLayerTest, ABatchedInstanceMovesToTheLayerOfItsNewParentAndLeavesNoEntryBehindWhenDestroyed) {
   Node& fish = MakeFish(*this, true);
   Node& elsewhere = Make("Item { objectName: \"elsewhere\"; x: 200; y: 100; rotation: 10 }");

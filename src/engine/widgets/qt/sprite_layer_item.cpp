@@ -205,7 +205,10 @@ std::vector<SpriteLayerItem::Drawn> SpriteLayerItem::LastDrawn() const {
 }
 
 QSGNode* SpriteLayerItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
-  QSGNode* root = old ? old : new QSGNode;
+  // A transform node rather than a plain one: the software scene graph keeps the place and opacity of a transform
+  // node, and places the nodes that join it later by them, but not those of a plain node, below which it would put
+  // the pictures that join the layer after its first drawing as if the item stood at the window's corner.
+  QSGNode* root = old ? old : new QSGTransformNode;
   if (!old) {
     runs_.clear();
     images_.clear();
