@@ -40,7 +40,9 @@ Sandbox::Sandbox(const Options& options)
             [this](Session& session) { ForEachFeature([&](Feature& feature) { feature.OnLogout(session); }); }),
       ledger_(tables_, gate_, events_),
       http_(options.port),
-      web_(settings_, identities_, content_, http_.Origin()) {
+      web_(settings_, identities_, content_, http_.Origin(),
+           options.link_origin.empty() ? http_.Origin() : options.link_origin) {
+  link_origin_ = web_.LinkOrigin();
   settings_.web_api_url = http_.Origin() + kWebApiPath;
   settings_.geolocation_url = http_.Origin();
   AddAllFeatures(*this);

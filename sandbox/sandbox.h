@@ -49,6 +49,10 @@ struct Options {
   bool record_requests = true;
   // Stands for the SMS service. It is called on an HTTP thread.
   Identities::SmsSender send_sms{};
+  // Begins the addresses that a player is shown and nobody here fetches: the invitation link and the pay pages, and the
+  // codes that carry them. Empty is the HTTP server's own origin. Tests give one that does not change with the port
+  // that their sandbox took, so that a screen draws the same in every run.
+  std::string link_origin{};
 };
 
 class Sandbox {
@@ -62,6 +66,8 @@ class Sandbox {
 
   // What a client needs to find this sandbox.
   const Settings& ClientSettings() const { return settings_; }
+  // What the links shown to players begin with.
+  const std::string& LinkOrigin() const { return link_origin_; }
 
   HttpServer& Http() { return http_; }
   WebApi& Web() { return web_; }
@@ -147,6 +153,8 @@ class Sandbox {
     gate_.SetFaults(faults, [this] { return GetClock().MonotonicMs(); });
   }
   std::string LastSmsCode() const { return identities_.LastSmsCode(); }
+  // The web and content requests that a hold keeps unanswered now.
+  int HeldReplies() const { return web_.HeldReplies() + content_.HeldReplies(); }
 
  private:
   const Clock& GetClock() const { return clock_ ? *clock_ : Clock::Get(); }
@@ -154,6 +162,7 @@ class Sandbox {
 
   const Clock* clock_;
   Settings settings_;
+  std::string link_origin_;
   Random random_;
   Identities identities_;
   ContentServer content_;

@@ -261,7 +261,7 @@ Items ShopFeature::GoodsOf(Account& player, int32_t shop_id, int32_t send_times)
 
 std::string ShopFeature::PayString(int32_t pay_mode, const std::string& order_no, int64_t fen) const {
   // The address that a pay page or a scanned code would lead to.
-  std::string address = sandbox_.ClientSettings().geolocation_url + "/pay/" + order_no;
+  std::string address = sandbox_.LinkOrigin() + "/pay/" + order_no;
   const std::string yuan = Format("{0}", static_cast<double>(fen) / kFenPerYuan);
   switch (pay_mode) {
     case kWechatPay:

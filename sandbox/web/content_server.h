@@ -35,6 +35,8 @@ class ContentServer {
   // Requests whose path contains `fragment` wait for Release.
   void Hold(std::string fragment) { hold_.Hold(std::move(fragment)); }
   void Release() { hold_.Release(); }
+  // The requests that a hold keeps waiting now.
+  int HeldReplies() const { return hold_.Waiting(); }
 
   // The paths asked for so far that contain `fragment`, oldest first.
   std::vector<std::string> Received(std::string_view fragment = {}) const;

@@ -16,7 +16,16 @@ void ReplyHold::Release() {
 
 void ReplyHold::Pass(std::string_view subject) {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return !fragment_ || subject.find(*fragment_) == std::string_view::npos; });
+  const auto may_go = [&] { return !fragment_ || subject.find(*fragment_) == std::string_view::npos; };
+  if (may_go()) return;
+  ++waiting_;
+  changed_.wait(lock, may_go);
+  --waiting_;
+}
+
+int ReplyHold::Waiting() const {
+  const std::lock_guard lock(mutex_);
+  return waiting_;
 }
 
 }  // namespace coral::sandbox

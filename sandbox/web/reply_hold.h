@@ -16,11 +16,14 @@ class ReplyHold {
   void Release();
   // Called by a route; returns once its reply may go.
   void Pass(std::string_view subject);
+  // The routes waiting in Pass now.
+  int Waiting() const;
 
  private:
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::optional<std::string> fragment_;
+  int waiting_ = 0;
 };
 
 }  // namespace coral::sandbox

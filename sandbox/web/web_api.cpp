@@ -54,11 +54,13 @@ class WebApi::Call {
   const Parameters& parameters_;
 };
 
-WebApi::WebApi(const Settings& settings, Identities& identities, const ContentServer& content, std::string origin)
+WebApi::WebApi(const Settings& settings, Identities& identities, const ContentServer& content, std::string origin,
+               std::string link_origin)
     : settings_(settings),
       identities_(identities),
       content_(content),
       origin_(std::move(origin)),
+      link_origin_(std::move(link_origin)),
       announcement_{"欢迎来到珊瑚炮手",
                     "亲爱的炮手：\n\n珊瑚海域现已全面开放！每日签到、完成任务即可领取金币与道具，"
                     "世界首领定时现身，击败它就能赢得丰厚奖励。\n\n适度游戏益脑，沉迷游戏伤身。祝您满载而归！",
@@ -139,7 +141,7 @@ ValueMap WebApi::GetDownloadUrl(const Call&) {
   return {{"oss_url", origin_},
           {"client_config_pkg_md5", Md5Hex(content_.Read(kConfigPackageLocation).value_or(""))},
           {"allow_lowest_version", 1},
-          {"popularize_url", origin_ + "/invite"}};
+          {"popularize_url", link_origin_ + "/invite"}};
 }
 
 ValueMap WebApi::GetGateConnection(const Call&) { return {{"ip", kLoopback}, {"port", gate_port_.load()}}; }

@@ -26,7 +26,9 @@ struct Announcement {
 
 class WebApi {
  public:
-  WebApi(const Settings& settings, Identities& identities, const ContentServer& content, std::string origin);
+  // `origin` is the HTTP server's own, `link_origin` what the links shown to players begin with.
+  WebApi(const Settings& settings, Identities& identities, const ContentServer& content, std::string origin,
+         std::string link_origin);
 
   WebReply Serve(const WebRequest& request);
 
@@ -42,6 +44,9 @@ class WebApi {
   // Calls of the method wait for Release.
   void Hold(std::string method) { hold_.Hold(std::move(method)); }
   void Release() { hold_.Release(); }
+  // The requests that a hold keeps waiting now.
+  int HeldReplies() const { return hold_.Waiting(); }
+  const std::string& LinkOrigin() const { return link_origin_; }
   // The well-signed calls of the method so far, oldest first.
   std::vector<Parameters> Received(const std::string& method) const;
 
@@ -71,6 +76,7 @@ class WebApi {
   Identities& identities_;
   const ContentServer& content_;
   const std::string origin_;
+  const std::string link_origin_;
   std::atomic<int> gate_port_ = 0;
   ReplyHold hold_;
 

@@ -29,6 +29,9 @@ class Job::State final : public JobContext {
 
   bool IsWanted() const { return owner_ && !cancelled_; }
 
+  // The frame that started it, by the count of Jobs::BeginFrame(). Main thread only.
+  uint64_t started_in_frame = 0;
+
   void Cancel() {
     const std::lock_guard lock(mutex_);
     cancelled_ = true;
@@ -50,6 +53,11 @@ class Job::State final : public JobContext {
     if (ended || !IsWanted()) Cancel();
     if (completes) Log::Guard([this] { failure_ ? std::rethrow_exception(failure_) : done_(); });
     return ended;
+  }
+
+  bool IsWorking() const {
+    const std::lock_guard lock(mutex_);
+    return !ended_ && !IsQueueFull();
   }
 
   bool WaitForWork(std::chrono::steady_clock::time_point deadline) {
@@ -84,7 +92,7 @@ class Job::State final : public JobContext {
   std::exception_ptr failure_;
   std::atomic<bool> cancelled_ = false;
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<std::function<void()>> reports_;
   bool ended_ = false;
@@ -107,15 +115,24 @@ Jobs::Jobs() = default;
 Jobs::~Jobs() { CancelAll(); }
 
 Job Jobs::Launch(const Object& owner, std::function<void(JobContext&)> work, std::function<void()> done) {
-  return Job(jobs_.emplace_back(std::make_shared<Job::State>(owner, std::move(work), std::move(done))));
+  const auto& state = jobs_.emplace_back(std::make_shared<Job::State>(owner, std::move(work), std::move(done)));
+  state->started_in_frame = frame_;
+  return Job(state);
 }
 
 void Jobs::Pump() {
   // A copy, as callbacks start and cancel jobs.
   for (const auto jobs = jobs_; const auto& job : jobs) {
+    if (frame_ > 0 && job->started_in_frame == frame_) continue;
     if (job->Deliver()) std::erase(jobs_, job);
   }
 }
+
+size_t Jobs::Working() const {
+  return static_cast<size_t>(std::ranges::count_if(jobs_, [](const auto& job) { return job->IsWorking(); }));
+}
+
+void Jobs::BeginFrame() { ++frame_; }
 
 bool Jobs::WaitForWork(int limit_ms) const {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);

@@ -1,6 +1,7 @@
 // Work on background threads whose results arrive on the main thread, in Pump().
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -67,6 +68,11 @@ class Jobs {
   void Pump();
   // The jobs that Pump() has not yet seen the end of.
   size_t Pending() const { return jobs_.size(); }
+  // Of those, the ones still at work: neither ended nor waiting for Pump() to take their reports.
+  size_t Working() const;
+  // From the first call on, Pump() hands over nothing of a job started since the latest call, so that a result never
+  // lands in the frame that asked for it, however quick the work. Whoever owns the frames calls it as each one begins.
+  void BeginFrame();
   // Blocks until the work of every job has ended or waits for Pump(), for at most that much real time. False when some
   // work is still going on.
   bool WaitForWork(int limit_ms) const;
@@ -77,6 +83,8 @@ class Jobs {
   Job Launch(const Object& owner, std::function<void(JobContext&)> work, std::function<void()> done);
 
   std::vector<std::shared_ptr<Job::State>> jobs_;
+  // Counts BeginFrame() calls; 0 while nobody has called it.
+  uint64_t frame_ = 0;
 };
 
 }  // namespace coral

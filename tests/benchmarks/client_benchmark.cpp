@@ -130,7 +130,7 @@ class ClientBudgets : public test::FlowTest {
     const auto start = WallClock::now();
     UI().OpenUI(type);
     while (!IsOpen(type)) {
-      // The engine's frame alone: the flow's frame would also give the loopback a moment of real time.
+      // The engine's frame alone: the flow's frame would also wait for the sandbox's replies.
       EngineFixture::Step(kFrame);
       if (MsSince(start) > 10'000) throw test::Stuck(Format("{0} did not open", NameOf(type)));
     }

@@ -152,8 +152,7 @@ TEST_F(Shop, AWebRechargeOpensThePayPageAndPaysAMomentLater) {
   ExpectWhollyInside(Find("PayUI/Content"), Find("PayUI/Scroll View"), 6);
   Tap(CellWith("PayUI/Content", "PayName", "网页支付"));
   Await("the pay page", [this] { return !Phone().opened_urls.empty(); });
-  EXPECT_TRUE(Phone().opened_urls[0].starts_with(Server().ClientSettings().geolocation_url + "/pay/CG"))
-      << Phone().opened_urls[0];
+  EXPECT_TRUE(Phone().opened_urls[0].starts_with(Server().LinkOrigin() + "/pay/CG")) << Phone().opened_urls[0];
   EXPECT_TRUE(Phone().wechat_orders.empty());
   AwaitScreen(EnumUIType::AwardUI);
   EXPECT_EQ(Server().Player().gold, gold_before + 120'000);  // the first purchase counts double
@@ -174,7 +173,7 @@ TEST_F(Shop, AQrCodeRechargeShowsACodeThatScansToThePayAddress) {
   EXPECT_EQ(Text("PayQRCodeUI/TitleFont"), "支付宝扫码支付");
   EXPECT_EQ(Text("PayQRCodeUI/TipsFont"), "打开支付宝扫一扫付款");
   const std::string address = Decoded(Screenshot("commerce_pay_qr_code"));
-  EXPECT_TRUE(address.starts_with(Server().ClientSettings().geolocation_url + "/pay/CG")) << address;
+  EXPECT_TRUE(address.starts_with(Server().LinkOrigin() + "/pay/CG")) << address;
 
   AwaitScreen(EnumUIType::AwardUI);
   EXPECT_EQ(Server().Player().gold, gold_before + 240'000);

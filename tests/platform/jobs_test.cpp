@@ -109,6 +109,56 @@ TEST(Jobs, EndWithTheirOwnerAndAtExit) {
   EXPECT_FALSE(called);
 }
 
+TEST(Jobs, OnceFramesBeginAResultWaitsForTheFrameAfterItsStartHoweverQuickTheWork) {
+  const Object owner;
+  Jobs jobs;
+  std::vector<std::string> seen;
+  const auto start = [&](const std::string& name) {
+    jobs.Start(
+        owner, [](JobContext& context) { context.Post([] {}); }, [&seen, name] { seen.push_back(name); });
+  };
+  // Before the first frame begins, a pump takes whatever has ended.
+  start("before frames");
+  EXPECT_TRUE(jobs.WaitForWork(kWaitMs));
+  jobs.Pump();
+  EXPECT_EQ(seen, std::vector<std::string>{"before frames"});
+
+  jobs.BeginFrame();
+  start("first frame");
+  EXPECT_TRUE(jobs.WaitForWork(kWaitMs));
+  EXPECT_EQ(jobs.Working(), 0u);
+  jobs.Pump();
+  EXPECT_EQ(seen.size(), 1u) << "a result landed in the frame that started it";
+  EXPECT_EQ(jobs.Pending(), 1u);
+
+  jobs.BeginFrame();
+  jobs.Pump();
+  EXPECT_EQ(seen, (std::vector<std::string>{"before frames", "first frame"}));
+  EXPECT_EQ(jobs.Pending(), 0u);
+}
+
+TEST(Jobs, WorkingCountsTheJobsThatNeitherEndedNorWaitForThePump) {
+  const Object owner;
+  Jobs jobs;
+  // Fills its queue of reports, and then waits for the pump to take them.
+  jobs.Start(
+      owner,
+      [](JobContext& context) {
+        while (!context.IsCancelled()) context.Post([] {});
+      },
+      [] {});
+  jobs.Start(
+      owner, [](JobContext&) {}, [] {});
+  EXPECT_TRUE(jobs.WaitForWork(kWaitMs));
+  EXPECT_EQ(jobs.Working(), 0u);
+
+  std::atomic<bool> saw_cancel = false;
+  const Job endless = jobs.Start(owner, UntilCancelled(saw_cancel), [] {});
+  EXPECT_EQ(jobs.Pending(), 3u);
+  EXPECT_EQ(jobs.Working(), 1u);
+  endless.Cancel();
+}
+
 TEST(Jobs, WhatTheWorkThrowsIsLoggedInPlaceOfTheCompletion) {
   ExpectError("the net broke");
   const Object owner;

@@ -1,5 +1,8 @@
 #include "tests/support/folders.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -9,6 +12,16 @@ namespace coral::test {
 
 std::filesystem::path SourceFolder() { return CORAL_SOURCE_DIR; }
 std::filesystem::path BuildFolder() { return CORAL_BUILD_DIR; }
+
+std::filesystem::path ScreensFolder() {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "outside-tests";
+  // A parameterised test's name holds slashes.
+  std::ranges::replace(name, '/', '_');
+  std::filesystem::path folder = BuildFolder() / "screens" / name;
+  std::filesystem::create_directories(folder);
+  return folder;
+}
 
 std::vector<std::string> StartWords(const std::filesystem::path& program) {
   std::vector<std::string> words;

@@ -9,6 +9,10 @@ namespace coral::test {
 
 std::filesystem::path SourceFolder();
 std::filesystem::path BuildFolder();
+// Where the running test saves its pictures: build/<preset>/screens/<suite>.<test>/, made when missing. A folder of
+// each test's own, as tests that run side by side open the same screens, and a name that two wrote would hold
+// whichever came last.
+std::filesystem::path ScreensFolder();
 
 // The words that start a program: the program itself, or, when this build is for another processor and the program is
 // one of the build's own, its emulator's words before it.

@@ -90,11 +90,7 @@ Item {
     return test::LetterboxPixel(screen_point, Screen::Size(), Vec2(width, height));
   }
 
-  void Picture(const std::string& name) {
-    const std::filesystem::path folder = test::BuildFolder() / "screens";
-    std::filesystem::create_directories(folder);
-    window_->Picture(folder / (name + ".png"));
-  }
+  void Picture(const std::string& name) { window_->Picture(test::ScreensFolder() / (name + ".png")); }
 
   test::TempFolder folder_;
   std::unique_ptr<Engine> engine_;

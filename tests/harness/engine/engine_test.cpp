@@ -139,9 +139,7 @@ void EngineFixture::AwaitShown(std::string_view path) {
 }
 
 std::filesystem::path EngineFixture::Screenshot(std::string_view name) const {
-  const std::filesystem::path folder = BuildFolder() / "screens";
-  std::filesystem::create_directories(folder);
-  const std::filesystem::path file = folder / (std::string(name) + ".png");
+  std::filesystem::path file = ScreensFolder() / (std::string(name) + ".png");
   Engine::Get().SaveScreenshot(file);
   return file;
 }

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "account/game_player.h"
 #include "app/client.h"
@@ -21,6 +20,7 @@
 #include "framework/ui/game_controller.h"
 #include "framework/ui/touch_options.h"
 #include "framework/ui/ui_manager.h"
+#include "platform/jobs.h"
 #include "platform/platform.h"
 #include "platform/secret_store.h"
 #include "sandbox/sandbox.h"
@@ -29,8 +29,12 @@
 namespace coral::test {
 namespace {
 
-// How long a frame may wait for the loopback while the client has work in flight, in real milliseconds.
-constexpr int kNetworkWaitMs = 5;
+// Work on the loopback takes milliseconds; this much real time means that something hangs.
+constexpr auto kLongestWork = std::chrono::seconds(60);
+// What the links that screens show begin with: the address that scripts/play serves, rather than this run's port.
+constexpr std::string_view kShownOrigin = "http://127.0.0.1:8000";
+// How often the wait looks again at what the sandbox holds back.
+constexpr int kWaitSliceMs = 1;
 
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -55,6 +59,7 @@ FlowTest::FlowTest() {
   options.content_folder = BuildFolder() / "content";
   options.tables_folder = SourceFolder() / "assets/tables";
   options.clock = &TestClock();
+  options.link_origin = std::string(kShownOrigin);
   sandbox_ = std::make_unique<sandbox::Sandbox>(options);
 
   MakeClient();
@@ -83,10 +88,20 @@ FlowTest::~FlowTest() {
 
 void FlowTest::Step(float seconds) {
   sandbox_->Poll();
-  if (client_->GetPlatform().GetJobs().Pending() > 0) {
-    client_->GetPlatform().GetJobs().WaitForWork(kNetworkWaitMs);
-  }
+  AwaitBackgroundWork();
+  client_->GetPlatform().GetJobs().BeginFrame();
   EngineFixture::Step(seconds);
+}
+
+// Every job started in an earlier frame lands in this one, however long the machine takes to serve it; only a reply
+// that the sandbox holds back for the test is not waited for, as the test lets it go when it means to.
+void FlowTest::AwaitBackgroundWork() const {
+  const Jobs& jobs = client_->GetPlatform().GetJobs();
+  const auto deadline = std::chrono::steady_clock::now() + kLongestWork;
+  while (jobs.Working() > static_cast<size_t>(sandbox_->HeldReplies())) {
+    if (std::chrono::steady_clock::now() > deadline) throw Stuck("background work has not ended after a minute");
+    jobs.WaitForWork(kWaitSliceMs);
+  }
 }
 
 void FlowTest::Launch() { client_->Start(); }
@@ -147,7 +162,7 @@ Node& FlowTest::CellWith(std::string_view parent, std::string_view label, std::s
 
 std::string FlowTest::TakeReward() {
   AwaitScreen(EnumUIType::AwardUI);
-  const std::string first = Text("AwardUI/txtNumber");
+  std::string first = Text("AwardUI/txtNumber");
   Pass(0.5);
   Tap("AwardUI/btnRelease");
   Await("the popup to close", [&] { return !IsOpen(EnumUIType::AwardUI); });

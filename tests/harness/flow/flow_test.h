@@ -34,8 +34,9 @@ class FlowTest : public EngineFixture {
   FlowTest();
   ~FlowTest() override;
 
-  // A frame of the sandbox and of the client. While the client waits for the network it gives the loopback a moment
-  // of real time, so that replies arrive in the frames they would in play.
+  // A frame of the sandbox and of the client. A reply lands in the frame after the one that asked for it, or in the
+  // first frame after the sandbox stops holding it, whatever the machine's load: the same flow sees the same frames
+  // in every run.
   void Step(float seconds) override;
   using EngineFixture::Step;
 
@@ -71,6 +72,7 @@ class FlowTest : public EngineFixture {
 
  private:
   void MakeClient();
+  void AwaitBackgroundWork() const;
 
   TempFolder data_;
   std::unique_ptr<sandbox::Sandbox> sandbox_;
