@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QTransform>
-
 #include <memory>
 
 #include "base/geometry.h"
