@@ -239,6 +239,9 @@ void Engine::StartToolkit(bool headless) {
   if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The threaded render loop is unsafe with software drawing; the basic one is enough for a 2D game.
   if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+  // The engine asks for each frame of a window once its step is done. Qt would draw it only 5 ms after the first
+  // change of the frame, which holds back the picture of any step shorter than that.
+  if (!headless && qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
   if (headless) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   if (!headless && NoDisplayNamed()) throw std::runtime_error(kNoDisplay);
   qInstallMessageHandler(RouteQtMessages);

@@ -9,6 +9,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -16,6 +17,7 @@
 #include "base/type_name.h"
 #include "engine/component.h"
 #include "engine/frame.h"
+#include "engine/qt/layer_runs.h"
 #include "engine/qt/pose.h"
 #include "engine/tree.h"
 #include "engine/widgets/qt/sprite_layer_item.h"
@@ -192,8 +194,11 @@ Node::~Node() {
   release(*this);
   children_.clear();
   components_.clear();
-  if (tree && pose_->HasItem()) tree->Forget(&pose_->Item());
+  const bool had_item = pose_->HasItem();
+  if (tree && had_item) tree->Forget(&pose_->Item());
   pose_->DeleteItem();
+  // An item gone from between the parent's itemless children may join two of their runs.
+  if (had_item && parent_ && parent_->pose_->HasChildLayers()) parent_->ReslotChildren();
 }
 
 Node& Node::Create(std::string_view name, Node* parent) {
@@ -294,6 +299,7 @@ void Node::SetParent(Node& parent, bool keep_world_position) {
   }
   std::unique_ptr<Node> owned = std::move(*found);
   siblings.erase(found);
+  Node& left = *parent_;
   if (pose_->IsEntry()) {
     MoveEntry(parent);
   } else {
@@ -309,15 +315,64 @@ void Node::SetParent(Node& parent, bool keep_world_position) {
     SetAngle(angle);
   }
   RefreshStacking();
+  if (!pose_->IsEntry() && left.pose_->HasChildLayers()) left.ReslotChildren();
   RefreshActive();
+}
+
+// Into the layer of the new parent, or of the run of its item's layers that the entry's depth puts it in as its last
+// child; its stacking, once it is placed, moves it to another run where its depth does not keep it in that one.
+void Node::MoveEntry(Node& parent) {
+  if (parent.pose_->IsEntry()) {
+    MoveEntries(parent.pose_->Layer(), parent.pose_->Id());
+  } else {
+    MoveEntries(parent.ChildLayerFor(pose_->Entry().z), SpriteLayer::kLayer);
+  }
+}
+
+ui::SpriteLayerItem& Node::ChildLayerFor(float z, const QQuickItem* building) {
+  LayerRuns& runs = pose_->ChildLayers();
+  if (building) runs.ItemsChanged(building);
+  return runs.Layer(runs.RunOf(z, [](const QQuickItem&) { return true; }));
+}
+
+// An itemless child of a node with an item is drawn by the run of the parent's layers that its z and its place in
+// the list put it in: a fish nearer than the effects is drawn above them, one farther off below.
+void Node::JoinRun() {
+  LayerRuns& runs = parent_->pose_->ChildLayers();
+  std::optional<int> index;
+  const auto listed_before = [&](const QQuickItem& item) {
+    const Node* other = Tree::Get().NodeOf(&item);
+    // A decoration of the parent's template comes before anything placed there.
+    if (!other || other->parent_ != parent_) return true;
+    if (!index) index = SiblingIndex();
+    return other->SiblingIndex() < *index;
+  };
+  ui::SpriteLayerItem& into = runs.Layer(runs.RunOf(pose_->Entry().z, listed_before));
+  if (&into == &pose_->Layer()) return;
+  MoveEntries(into, SpriteLayer::kLayer);
+  // Among the run's instances in the order of the list, as Qt keeps siblings of one z.
+  const auto& siblings = parent_->children_;
+  for (int before = SiblingIndex() - 1; before >= 0; --before) {
+    const Pose& other = *siblings[static_cast<size_t>(before)]->pose_;
+    if (other.IsEntry() && &other.Layer() == &into) {
+      into.Layer().PlaceAfter(pose_->Id(), other.Id());
+      return;
+    }
+  }
+  into.Layer().SetSiblingIndex(pose_->Id(), 0);
+}
+
+void Node::ReslotChildren() {
+  pose_->ChildLayers().ItemsChanged();
+  for (const auto& child : children_) {
+    if (child->pose_->IsEntry()) child->JoinRun();
+  }
 }
 
 // Within one layer the entry changes its parent; into another it is copied there with all below it, and the nodes
 // below take their new entries.
-void Node::MoveEntry(Node& parent) {
+void Node::MoveEntries(ui::SpriteLayerItem& into, int32_t under) {
   ui::SpriteLayerItem& from = pose_->Layer();
-  ui::SpriteLayerItem& into = parent.pose_->IsEntry() ? parent.pose_->Layer() : parent.pose_->ChildLayer();
-  const SpriteLayer::Id under = ParentEntry(*parent.pose_);
   if (&from == &into) {
     into.Layer().SetParent(pose_->Id(), under);
     into.Changed();
@@ -390,6 +445,7 @@ void Node::SetSiblingIndex(int index) {
       if (item.parentItem() == earlier.parentItem()) item.stackAfter(&earlier);
     }
   }
+  if (parent_->pose_->HasChildLayers()) parent_->ReslotChildren();
 }
 
 Ref<Node> Node::Find(std::string_view path) const {
@@ -719,14 +775,10 @@ void Node::RefreshOwnStacking() {
   const float z = static_cast<float>(SortingOrder()) * kOrderStride - pose_->z;
   if (pose_->IsEntry()) {
     pose_->EditEntry().z = z;
-    // The layer's item draws among its own siblings at the depth of the lowest of its instances.
-    ui::SpriteLayerItem& layer = pose_->Layer();
-    if (layer.Layer().Parent(pose_->Id()) == SpriteLayer::kLayer &&
-        (layer.Layer().Children(SpriteLayer::kLayer).size() == 1 || z < layer.z())) {
-      layer.setZ(z);
-    }
+    if (!parent_->pose_->IsEntry()) JoinRun();
   } else if (pose_->HasItem()) {
     Item().setZ(z);
+    if (parent_->pose_->HasChildLayers()) parent_->ReslotChildren();
   }
 }
 

@@ -24,6 +24,9 @@ namespace coral {
 class Component;
 class Pose;
 class Template;
+namespace ui {
+class SpriteLayerItem;
+}
 
 inline constexpr float kCanvasUnitsPerWorldUnit = 100;
 
@@ -178,6 +181,9 @@ class Node final : public Object {
   // For the engine's own use. A node that a sprite layer draws has no item, and Item throws for it.
   QQuickItem& Item() const;
   Pose& Body() const { return *pose_; }
+  // The layer of this node's item that draws an itemless child of that z placed last. The item of a template being
+  // built there, which goes once it is read, does not count.
+  ui::SpriteLayerItem& ChildLayerFor(float z, const QQuickItem* building = nullptr);
 
  private:
   friend class Component;
@@ -208,6 +214,11 @@ class Node final : public Object {
   void RefreshStacking();
   void RefreshOwnStacking();
   void MoveEntry(Node& parent);
+  // `under` is the entry of that layer to go below.
+  void MoveEntries(ui::SpriteLayerItem& into, int32_t under);
+  void JoinRun();
+  // Puts every itemless child into its run again, once the other children have changed.
+  void ReslotChildren();
 
   void DestroyNow();
 

@@ -414,7 +414,8 @@ Node& Template::Instantiate(Node* parent) const {
       Log::Error("the template {0} is drawn with items, as {1}", name_, reason);
     } else {
       TemplateBuilder builder(tree);
-      ui::SpriteLayerItem& layer = drawn_by_layer ? into.Body().Layer() : into.Body().ChildLayer();
+      ui::SpriteLayerItem& layer =
+          drawn_by_layer ? into.Body().Layer() : into.ChildLayerFor(static_cast<float>(item->z()), item);
       std::unique_ptr<Node> root =
           builder.BuildEntry(*item, name_ + "(Clone)", layer, drawn_by_layer ? into.Body().Id() : SpriteLayer::kLayer);
       builder.Attach();

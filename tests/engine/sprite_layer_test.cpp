@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/format.h"
 #include "engine/clip_player.h"
 #include "engine/node.h"
 #include "engine/qt/pose.h"
@@ -546,6 +548,93 @@ TEST_F(SpriteLayerTest, ABatchedInstanceMovesToTheLayerOfItsNewParentAndLeavesNo
   // A node with an item has no place below one that a layer draws.
   Node& another = MakeFish(*this, true);
   EXPECT_THROW(Node::Create("child", &elsewhere).SetParent(another.Child("tail")), std::logic_error);
+}
+
+// The sea of the room: fish at depths on either side of their effects, whose node has an item, drawn by their
+// spawner's layers as they change places, against the same sea built afresh with items. The clips stand still, so
+// that a fish made later stands as one made before.
+TEST_F(SpriteLayerTest, BatchedInstancesAmongItemsOfAnotherKindAreDrawnInQtsOrder) {
+  struct Sea {
+    // Nearer than the effects, farther off, at their depth (placed after them, and so drawn above), and again nearer.
+    std::vector<Vec3> fish{{-360, 110, -5}, {-320, 80, 5}, {-280, 50, 0}, {-240, 20, -12}, {-200, -10, 3}};
+    std::optional<float> effects = 0;
+    // A fish with items, placed after the others.
+    std::optional<Vec3> between;
+  };
+  const auto make_sea = [&](const Sea& sea, bool batched) -> Node& {
+    Node& made = Make(Format(R"(
+      Item {{
+        width: 1920; height: 1080
+        Item {{
+          objectName: "effects"; visible: {0}
+          Sprite {{ source: "Art/Effect/flame"; x: 480; y: 250; width: 260; height: 320 }}
+        }}
+      }})",
+                             sea.effects ? "true" : "false"));
+    if (sea.effects) made.Child("effects").SetLocalPosition(Vec3(0, 0, *sea.effects));
+    for (const Vec3 at : sea.fish) {
+      Node& fish = MakeFish(*this, batched);
+      fish.Require<ClipPlayer>().SetSpeed(0);
+      fish.SetParent(made);
+      fish.SetLocalPosition(at);
+    }
+    return made;
+  };
+  const auto make_between = [&](Node& sea, Vec3 at) {
+    Node& fish = MakeFish(*this, false);
+    fish.Require<ClipPlayer>().SetSpeed(0);
+    fish.SetParent(sea);
+    fish.SetLocalPosition(at);
+  };
+  Sea sea;
+  Node& with_layers = make_sea(sea, true);
+  const auto expect_alike = [&](const char* what) {
+    SCOPED_TRACE(what);
+    Node& with_items = make_sea(sea, false);
+    if (sea.between) make_between(with_items, *sea.between);
+    with_layers.SetActive(false);
+    Step();
+    const QImage items(QString::fromStdString(Screenshot("SpriteLayerTest-sea-items").string()));
+    with_items.SetActive(false);
+    with_layers.SetActive(true);
+    const QImage layers(QString::fromStdString(Screenshot("SpriteLayerTest-sea-layers").string()));
+    with_layers.SetActive(false);
+    const QImage neither(QString::fromStdString(Screenshot("SpriteLayerTest-sea-neither").string()));
+    with_layers.SetActive(true);
+    with_items.Destroy();
+    Step();
+    EXPECT_GT(Differing(items, neither), 0.01);
+    EXPECT_LT(Differing(items, layers), 0.0005);
+  };
+  const auto layers_drawing = [&] {
+    int drawing = 0;
+    for (const QQuickItem* child : with_layers.Item().childItems()) {
+      const auto* layer = qobject_cast<const ui::SpriteLayerItem*>(child);
+      if (layer && layer->Layer().Count() > 0) ++drawing;
+    }
+    return drawing;
+  };
+  const auto fish = [&](size_t index) -> Node& { return with_layers.ChildAt(static_cast<int>(index) + 1); };
+  expect_alike("placed");
+  EXPECT_EQ(layers_drawing(), 2) << "one layer on either side of the effects";
+
+  // A fish moves to the near side of the effects, and the effects move in front of the fish at their old depth.
+  sea.fish[1] = {-320, 80, -8};
+  fish(1).SetLocalPosition(sea.fish[1]);
+  sea.effects = -2;
+  with_layers.Child("effects").SetLocalPosition(Vec3(0, 0, *sea.effects));
+  expect_alike("moved");
+
+  // Another kind of item between the fish: the fish are drawn in three runs.
+  sea.between = Vec3(-260, 40, -7);
+  make_between(with_layers, *sea.between);
+  expect_alike("another item");
+  EXPECT_EQ(layers_drawing(), 3);
+
+  // The effects gone, the fish on their two sides are drawn as before.
+  sea.effects.reset();
+  with_layers.Child("effects").Destroy();
+  expect_alike("the effects gone");
 }
 
 TEST_F(SpriteLayerTest, ATemplateThatALayerCannotDrawIsBuiltWithItems) {

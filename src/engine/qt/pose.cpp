@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/qt/layer_runs.h"
 #include "engine/sprite_layer.h"
 #include "engine/widgets/qt/sprite_layer_item.h"
 
@@ -102,15 +103,9 @@ QPointF Pose::PivotPoint() const {
   return {values.pivot.x() * size.width(), values.pivot.y() * size.height()};
 }
 
-ui::SpriteLayerItem& Pose::ChildLayer() {
-  if (!child_layer_) {
-    QQuickItem& item = Item();
-    // In the item's own coordinates, which are then the layer's; it draws above the item's own picture.
-    child_layer_ = new ui::SpriteLayerItem;
-    child_layer_->setParent(&item);
-    child_layer_->setParentItem(&item);
-  }
-  return *child_layer_;
+LayerRuns& Pose::ChildLayers() {
+  if (!child_layers_) child_layers_ = std::make_unique<LayerRuns>(Item());
+  return *child_layers_;
 }
 
 QTransform ToQTransform(const Affine& affine) { return {affine.a, affine.b, affine.c, affine.d, affine.tx, affine.ty}; }

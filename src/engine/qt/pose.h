@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QTransform>
+#include <memory>
 
 #include "base/geometry.h"
 #include "engine/sprite_layer.h"
@@ -17,6 +18,7 @@ namespace coral {
 namespace ui {
 class SpriteLayerItem;
 }
+class LayerRuns;
 
 // What the node's code sets: offset, scale and turn about the pivot.
 struct PoseValues {
@@ -97,14 +99,15 @@ class Pose {
   bool anchors_released = false;
   bool blocks_pointer = false;
 
-  // The layer that draws the itemless children of this node's item, made on first use.
-  ui::SpriteLayerItem& ChildLayer();
+  // The layers that draw the itemless children of this node's item, made on first use.
+  LayerRuns& ChildLayers();
+  bool HasChildLayers() const { return child_layers_ != nullptr; }
 
  private:
   QPointer<QQuickItem> item_;
   QPointer<PoseTransform> transform_;
   LayerEntry entry_;
-  QPointer<ui::SpriteLayerItem> child_layer_;
+  std::unique_ptr<LayerRuns> child_layers_;
 };
 
 QTransform ToQTransform(const Affine& affine);
