@@ -3,6 +3,7 @@ import QtQuick
 import Coral.Kit
 
 Item {
+    Node.batched: true
     Sprite { id: shock; objectName: "shock"; source: "Art/Effect/shock"; x: -100; y: -100; width: 200; height: 200; scale: 0.5 }
     Clips {
         initial: "Shock"

@@ -3,6 +3,7 @@ import QtQuick
 import Coral.Kit
 
 Item {
+    Node.batched: true
     Sprite { id: flame; objectName: "flame"; source: "Art/Effect/flame"; x: -70; y: -100; width: 140; height: 170; scale: 0.8; transformOrigin: Item.Bottom }
     Clips {
         initial: "Burn"

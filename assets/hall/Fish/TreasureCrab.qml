@@ -3,6 +3,7 @@ import QtQuick
 import Coral.Kit
 
 Item {
+    Node.batched: true
     id: fish
     Node.layer: Node.Fish
     Node.tag: "fish"
