@@ -58,13 +58,6 @@ ui::SpriteLayerItem& LayerRuns::Layer(int run) {
   return *layers_[index];
 }
 
-int LayerRuns::RunOfLayer(const ui::SpriteLayerItem& layer) const {
-  for (size_t run = 0; run < layers_.size(); ++run) {
-    if (layers_[run].data() == &layer) return static_cast<int>(run);
-  }
-  return -1;
-}
-
 // A run lies right after the child drawn before it, at its z, where Qt would draw the run's first instance: Qt
 // keeps the order of the list among children of one z, so every other child lands on the same side of the layer as
 // of that child. The first run lies so before the first child.

@@ -28,8 +28,6 @@ class LayerRuns {
   int RunOf(float z, const ListedBefore& drawn_before) const;
   // The layer of a run, made on first use and placed among the holder's children where the run lies.
   ui::SpriteLayerItem& Layer(int run);
-  // The run that a layer draws, or -1 for a layer of another item.
-  int RunOfLayer(const ui::SpriteLayerItem& layer) const;
 
   // The holder's other children have changed: which they are, their z or their order. The layers move to their new
   // places; the caller then puts each itemless child into its run again. A child about to go may be left out.
