@@ -10,10 +10,7 @@
 // process make every frame of either switch contexts, which cost the room's frame about 1.9 ms that a player never
 // pays. The bare Qt Quick loop is this program started again with --bare-qt-quick PICTURES.
 //
-// With --batched-trial the room's fish are drawn by the engine's sprite layer item instead of as Qt items (see the
-// batched trial below), to measure what that gives before the fish are built without items; with --fill-trial the
-// room, held still, is drawn in turns both ways; --layer-cost measures the layer item alone. CI runs the program
-// without any of them.
+// With --layer-cost the program measures the engine's sprite layer item alone instead. CI runs it without.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -23,21 +20,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSGGeometryNode>
-#include <QSGImageNode>
-#include <QSGMaterial>
-#include <QSGMaterialShader>
-#include <QSGOpacityNode>
-#include <QSGRenderNode>
 #include <QSGRendererInterface>
-#include <QSGTexture>
-#include <QSGTextureMaterial>
-#include <QSGTransformNode>
 #include <QSurfaceFormat>
 #include <algorithm>
 #include <chrono>
@@ -66,8 +53,6 @@
 #include "engine/widgets/qt/raster_item.h"
 #include "engine/widgets/qt/sprite_layer_item.h"
 #include "framework/core/singleton.h"
-#include "room/scene/bullet_spawn.h"
-#include "room/scene/fish_spawn.h"
 #include "tests/benchmarks/room_world.h"
 
 extern char** environ;
@@ -511,8 +496,6 @@ struct Round {
   double qt_ms = 0;
   double sdl_ms = 0;
   double clip_write_ms = 0;
-  double detach_ms = 0;
-  double array_write_ms = 0;
 };
 
 // Where the room's drawn frame goes, by the window's own signals, in ms.
@@ -558,284 +541,6 @@ void SweepCaches() {
   static std::vector<unsigned char> memory(kSweepBytes, 1);
   for (size_t at = 0; at < memory.size(); at += 64) memory[at] = static_cast<unsigned char>(memory[at] + 1);
 }
-
-// The batched trial (--batched-trial): the room's fish drawn as the engine's sprite layer draws its pictures, while
-// the engine's fish are still items. The fish's items are taken out of the window, under an item of their own at the
-// same place, so that the logic still runs on them in full while Qt no longer syncs or draws them. Their pictures,
-// recorded from the room's frames beforehand, are written frame by frame, as the logic would, into the entries of a
-// layer that the engine's own layer item draws: an entry a picture, with its plane transform, size, opacity and
-// picture. The bullets and nets are drawn by their spawners' layers already, and stay.
-//
-// The fill trial (--fill-trial) holds the room still at its last recorded frame and draws it in turns, frame by
-// frame, with the fish's items and with the layer item in their place, to set what Mesa's filling of the pixels costs
-// the two side by side; it can save a screenshot of each way.
-namespace batched {
-
-// One picture of a layer in a frame, as the design keeps it.
-struct Pose {
-  int32_t picture = 0;
-  float matrix[6] = {};  // x' = m0 x + m1 y + m2, y' = m3 x + m4 y + m5, in the layer's coordinates
-  float width = 0;
-  float height = 0;
-  float opacity = 1;
-};
-
-// A layer's pictures over the recorded frames.
-class LayerRecording {
- public:
-  // Records the pictures under `layer`, leaving out the subtree `except`, in Qt's order of drawing.
-  void Record(QQuickItem& layer, const QQuickItem* except) {
-    except_ = except;
-    origin_ = layer.mapToScene({0, 0});
-    frames_.emplace_back();
-    // The layer's own visibility and opacity are left out, as its pictures are drawn in its place.
-    for (QQuickItem* child : InDrawingOrder(layer)) {
-      if (child == except_) continue;
-      VisitInDrawingOrder(*child, 1, [this](const QQuickItem& item, qreal opacity) { Place(item, opacity); });
-    }
-  }
-
-  const std::vector<std::vector<Pose>>& Frames() const { return frames_; }
-  const std::vector<QImage>& Pixels() const { return pictures_.Pixels(); }
-  size_t Pictures() const { return pictures_.Pixels().size(); }
-  QPointF Origin() const { return origin_; }
-
- private:
-  void Place(const QQuickItem& item, qreal opacity) {
-    const qreal shown = DrawnOpacity(item, opacity);
-    if (shown < 1.0 / 255) return;
-    const std::optional<int32_t> picture = pictures_.Find(item);
-    if (!picture) return;
-    const QPointF o = item.mapToScene({0, 0}) - origin_;
-    const QPointF right = item.mapToScene({item.width(), 0}) - origin_ - o;
-    const QPointF down = item.mapToScene({0, item.height()}) - origin_ - o;
-    const auto w = static_cast<float>(item.width());
-    const auto h = static_cast<float>(item.height());
-    frames_.back().push_back(
-        {.picture = *picture,
-         .matrix = {static_cast<float>(right.x()) / w, static_cast<float>(down.x()) / h, static_cast<float>(o.x()),
-                    static_cast<float>(right.y()) / w, static_cast<float>(down.y()) / h, static_cast<float>(o.y())},
-         .width = w,
-         .height = h,
-         .opacity = static_cast<float>(shown)});
-  }
-
-  const QQuickItem* except_ = nullptr;
-  QPointF origin_;
-  PictureSet pictures_;
-  std::vector<std::vector<Pose>> frames_;
-};
-
-// A layer of the engine's drawing the recorded pictures, whose entries the logic's side writes each frame.
-class RecordedLayer {
- public:
-  RecordedLayer(const LayerRecording& recording, QQuickItem& layer)
-      : recording_(recording), item_(new ui::SpriteLayerItem) {
-    item_->setParent(&layer);
-    item_->setParentItem(&layer);
-    item_->setPosition(layer.mapFromScene(recording.Origin()));
-    item_->setSize(QSizeF(kWidth, kHeight));
-    for (const QImage& pixels : recording.Pixels()) {
-      artworks_.push_back(ui::Artwork::FromPixels(pixels, Qt::SmoothTransformation));
-    }
-  }
-
-  // This frame's poses written into the layer's entries; the entries left over are hidden.
-  void Write(size_t frame) {
-    const std::vector<Pose>& poses = recording_.Frames()[frame % recording_.Frames().size()];
-    SpriteLayer& layer = item_->Layer();
-    while (ids_.size() < poses.size()) {
-      ids_.push_back(layer.Add(SpriteLayer::kLayer, {.pivot = Vec2(0)}));
-      pictures_.push_back(-1);
-    }
-    for (size_t i = 0; i < ids_.size(); ++i) {
-      if (i >= poses.size()) {
-        if (layer.Get(ids_[i]).visible) layer.Edit(ids_[i]).visible = false;
-        continue;
-      }
-      const Pose& pose = poses[i];
-      const float* m = pose.matrix;
-      SpriteLayer::Entry& entry = layer.Edit(ids_[i]);
-      entry.place = {m[2], m[5]};
-      entry.pose_linear = {m[0], m[1], m[3], m[4]};
-      entry.size = {pose.width, pose.height};
-      entry.opacity = pose.opacity;
-      entry.visible = true;
-      if (std::exchange(pictures_[i], pose.picture) != pose.picture) {
-        item_->SetLook(ids_[i],
-                       {.artwork = artworks_[static_cast<size_t>(pose.picture)], .mode = ui::PictureItem::Stretch});
-      }
-    }
-    poses_ = poses.size();
-    item_->Changed();
-  }
-
-  ui::SpriteLayerItem& Item() const { return *item_; }
-  size_t Quads() const { return poses_; }
-
-  // The window pixels that this frame's pictures cover, overlaps counted as often as they lie: with `whole`, as the
-  // pictures' untrimmed items cover them, or else as the layer item's quads, cut to the pixels that show.
-  double CoveredPixels(bool whole) const {
-    double covered = 0;
-    for (const ui::SpriteLayerItem::Drawn& drawn : item_->LastDrawn()) {
-      const std::array<QPointF, 4>& c = drawn.corners;
-      const QPointF across = c[1] - c[0];
-      const QPointF down = c[3] - c[0];
-      double area = std::abs(across.x() * down.y() - across.y() * down.x());
-      if (!whole) area *= drawn.part.width() * drawn.part.height();
-      covered += area;
-    }
-    return covered;
-  }
-
- private:
-  const LayerRecording& recording_;
-  // Owned by the layer's item.
-  ui::SpriteLayerItem* item_;
-  std::vector<ui::Artwork::Ptr> artworks_;
-  std::vector<SpriteLayer::Id> ids_;
-  std::vector<int32_t> pictures_;
-  size_t poses_ = 0;
-};
-
-// Whether the item is a sprite layer's item of the engine's own, which draws its pictures batched already.
-bool IsEngineLayer(const QQuickItem* item) { return qobject_cast<const ui::SpriteLayerItem*>(item) != nullptr; }
-
-// A layer whose items are out of the window, or hidden, and whose recorded pictures the engine's layer item draws.
-class Layer {
- public:
-  Layer(QQuickItem& layer, const QQuickItem* except) : layer_(layer), except_(except) {}
-
-  void Record() { recording_.Record(layer_, except_); }
-
-  // Puts the layer item in place of the items.
-  void Start() {
-    holder_ = std::make_unique<QQuickItem>();
-    holder_->setPosition(layer_.mapToScene({0, 0}));
-    MakeItem();
-    Detach();
-  }
-
-  // Moves the items that came since into the holder outside the window.
-  void Detach() {
-    for (QQuickItem* child : layer_.childItems()) {
-      if (child != except_ && !IsEngineLayer(child)) child->setParentItem(holder_.get());
-    }
-  }
-
-  // For the fill trial: the layer item drawing the last recorded frame, hidden while the items stay.
-  void AddLayerItem() {
-    for (QQuickItem* child : layer_.childItems()) {
-      if (child != except_ && !IsEngineLayer(child)) own_.emplace_back(child, child->opacity());
-    }
-    MakeItem();
-    drawn_->Item().setVisible(false);
-    drawn_->Write(recording_.Frames().size() - 1);
-  }
-
-  // Shows the items or the layer item. Hidden items keep their place in the order of drawing: a fully transparent
-  // item is left out of Qt's drawing.
-  void Show(bool layer_item) {
-    for (const auto& [item, opacity] : own_) item->setOpacity(layer_item ? 0 : opacity);
-    drawn_->Item().setVisible(layer_item);
-  }
-
-  RecordedLayer& Drawn() { return *drawn_; }
-  const LayerRecording& Recording() const { return recording_; }
-
- private:
-  void MakeItem() {
-    drawn_ = std::make_unique<RecordedLayer>(recording_, layer_);
-    drawn_->Item().setZ(-1e6);
-  }
-
-  QQuickItem& layer_;
-  const QQuickItem* except_;
-  LayerRecording recording_;
-  std::unique_ptr<QQuickItem> holder_;
-  std::unique_ptr<RecordedLayer> drawn_;
-  std::vector<std::pair<QQuickItem*, qreal>> own_;
-};
-
-// The fill trial: the room held still, drawn in turns with its items and with the layers' items in their place.
-// Returns the program's exit code.
-int FillTrial(Engine& engine, QQuickWindow& window, std::vector<std::unique_ptr<Layer>>& layers,
-              const std::filesystem::path& shots) {
-  constexpr int kFillRounds = 15;
-  constexpr int kFillFramesEach = 6;
-  for (auto& layer : layers) layer->AddLayerItem();
-  using Clock = std::chrono::steady_clock;
-  Clock::time_point synced, rendered, swapped;
-  for (const auto& [signal, at] :
-       {std::pair{&QQuickWindow::afterSynchronizing, &synced}, std::pair{&QQuickWindow::afterRendering, &rendered},
-        std::pair{&QQuickWindow::frameSwapped, &swapped}}) {
-    Clock::time_point* mark = at;
-    QObject::connect(
-        &window, signal, &window, [mark] { *mark = Clock::now(); }, Qt::DirectConnection);
-  }
-  const auto ms = [](Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
-  };
-  const size_t ways = 2;
-  const auto show = [&layers](size_t way) {
-    for (auto& layer : layers) layer->Show(way == 1);
-  };
-  const auto name = [](size_t way) { return std::string(way == 0 ? "items" : "layer"); };
-  // Each way's frames: the render, the swap, and the two with the sync's end to the display.
-  std::vector<std::vector<double>> render(ways), swap(ways), drawn(ways);
-  std::vector<std::vector<double>> round_drawn(ways);
-  std::vector<std::vector<double>> ratio(ways);
-  bool all_drawn = true;
-  for (size_t way = 0; way < ways; ++way) {  // a frame of each to warm up
-    show(way);
-    all_drawn = engine.Draw() && all_drawn;
-  }
-  for (int round = 0; round < kFillRounds; ++round) {
-    std::vector<std::vector<double>> frames(ways);
-    for (int frame = 0; frame < kFillFramesEach; ++frame) {
-      for (size_t way = 0; way < ways; ++way) {
-        show(way);
-        if (!engine.Draw()) {
-          all_drawn = false;
-          continue;
-        }
-        render[way].push_back(ms(synced, rendered));
-        swap[way].push_back(ms(rendered, swapped));
-        drawn[way].push_back(ms(synced, swapped));
-        frames[way].push_back(ms(synced, swapped));
-      }
-    }
-    for (size_t way = 0; way < ways; ++way) round_drawn[way].push_back(Median(frames[way]));
-    for (size_t way = 0; way < ways; ++way) ratio[way].push_back(round_drawn[way].back() / round_drawn[0].back());
-  }
-  const bool software = window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-  std::printf("the fill trial, %s scene graph: the room held still, %d rounds of %d frames of each way in turns\n",
-              software ? "software" : "OpenGL", kFillRounds, kFillFramesEach);
-  std::printf("%-8s %8s %8s %8s %10s %9s %s\n", "way", "render", "swap", "both", "/ items", "pixels",
-              "each round / items");
-  for (size_t way = 0; way < ways; ++way) {
-    double pixels = 0;
-    for (auto& layer : layers) pixels += layer->Drawn().CoveredPixels(way == 0);
-    std::printf("%-8s %6.2f ms %6.2f ms %6.2f ms %10.3f %8.2fM", name(way).c_str(), Median(render[way]),
-                Median(swap[way]), Median(drawn[way]), Median(ratio[way]), pixels / 1e6);
-    for (const double r : ratio[way]) std::printf(" %.3f", r);
-    std::printf("\n");
-  }
-  if (!shots.empty()) {
-    std::filesystem::create_directories(shots);
-    for (size_t way = 0; way < ways; ++way) {
-      show(way);
-      engine.Draw();
-      engine.SaveScreenshot(shots / (name(way) + ".png"));
-    }
-    std::printf("screenshots of each way in %s\n", shots.c_str());
-  }
-  show(0);
-  if (!all_drawn) std::printf("some frames never reached the screen\n");
-  return all_drawn ? 0 : 1;
-}
-
-}  // namespace batched
 
 // The sprite layer's own cost (--layer-cost [ENTRIES]): one layer item alone in the window, holding fish of the
 // room's own pictures, a group of parts each (its root draws nothing, as a fish's root and its turning node do not),
@@ -1028,18 +733,10 @@ int Run(int argc, char** argv) {
     return BareQtQuick(static_cast<size_t>(std::max(0, std::atoi(argv[2]))));
   }
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const bool trial = args.size() == 1 && args[0] == "--batched-trial";
-  const bool fill = !args.empty() && args[0] == "--fill-trial";
   const bool layer_cost = !args.empty() && args[0] == "--layer-cost" && args.size() <= 2;
   const size_t layer_entries = layer_cost && args.size() == 2 ? std::strtoul(args[1].c_str(), nullptr, 10) : 1500;
-  std::filesystem::path shots;
-  bool understood = args.empty() || trial || (fill && args.size() != 2) || (layer_cost && layer_entries > 0);
-  if (fill && args.size() == 3) {
-    understood = args[1] == "--shots";
-    shots = std::filesystem::absolute(args[2]);
-  }
-  if (!understood || (fill && args.size() > 3)) {
-    std::printf("usage: %s [--batched-trial | --fill-trial [--shots FOLDER] | --layer-cost [ENTRIES]]\n", argv[0]);
+  if (!args.empty() && !(layer_cost && layer_entries > 0)) {
+    std::printf("usage: %s [--layer-cost [ENTRIES]]\n", argv[0]);
     return 2;
   }
   const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
@@ -1065,13 +762,6 @@ int Run(int argc, char** argv) {
   setenv("QSG_RENDER_LOOP", "basic", 1);
   // No session bus: one started for this display would outlive the run.
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-  // The trials hold the fish's pictures twice, in the items and in the layers' own cut textures, and Qt's atlas,
-  // where both go, is given room for twice the room's pictures: else the layers' would fall out of it, each a
-  // texture of its own, and the trial would measure that instead of the layers.
-  if (trial || fill) {
-    setenv("QSG_ATLAS_WIDTH", "2048", 0);
-    setenv("QSG_ATLAS_HEIGHT", "4096", 0);
-  }
 
   std::vector<Round> rounds;
   size_t pictures = 0;
@@ -1081,8 +771,6 @@ int Run(int argc, char** argv) {
   double kept_logic_ms = 0;
   double swept_logic_ms = 0;
   std::optional<DrawPhases> phases;
-  size_t trial_quads = 0;
-  size_t trial_textures = 0;
   {
     Engine engine(EngineOptions(false));
     LocateLooseFiles(engine);
@@ -1095,17 +783,10 @@ int Run(int argc, char** argv) {
     }
     PictureRecording recording;
     QQuickWindow& window = *engine.Root().Item().window();
-    std::vector<std::unique_ptr<batched::Layer>> layers;
-    if (trial || fill) {
-      layers.push_back(std::make_unique<batched::Layer>(FishSpawn::Instance()->GetNode().Item(),
-                                                        &FishSpawn::Instance()->EffectRoot().Item()));
-      layers.push_back(std::make_unique<batched::Layer>(BulletSpawn::Instance()->GetNode().Item(), nullptr));
-    }
     for (int frame = 0; frame < kRecordedFrames; ++frame) {
       world.Frame();
       engine.Draw();
       recording.Record(*window.contentItem());
-      for (auto& layer : layers) layer->Record();
     }
     pictures = PictureItemsOnShow().size();
     for (const ui::SpriteLayerItem* layer : window.contentItem()->findChildren<ui::SpriteLayerItem*>()) {
@@ -1118,22 +799,6 @@ int Run(int argc, char** argv) {
       std::printf("the room's pictures could not be written to %s\n", recorded.c_str());
       return 2;
     }
-    if (fill) {
-      const int result = batched::FillTrial(engine, window, layers, shots);
-      layers.clear();
-      ShutDownSingletons();
-      return result;
-    }
-    for (auto& layer : layers) {
-      layer->Start();
-      trial_textures += layer->Recording().Pictures();
-    }
-    for (int frame = 0; trial && frame < kWarmFrames; ++frame) {
-      world.Frame();
-      for (auto& layer : layers) layer->Drawn().Write(static_cast<size_t>(frame));
-      for (auto& layer : layers) layer->Detach();
-      engine.Draw();
-    }
     BareLoop sdl(sdl_program, {recorded.string()});
     BareLoop bare(self, {"--bare-qt-quick", std::to_string(pictures)});
     for (int frame = 0; frame < kWarmFrames; ++frame) {
@@ -1142,22 +807,14 @@ int Run(int argc, char** argv) {
     }
     phases.emplace(window);
     for (int round = 0; round < kRounds; ++round) {
-      std::vector<double> room_ms, logic_ms, logic_cpu_ms, qt_ms, sdl_ms, clip_write_ms, detach_ms, array_write_ms;
+      std::vector<double> room_ms, logic_ms, logic_cpu_ms, qt_ms, sdl_ms, clip_write_ms;
       for (int at = 0; at < kFramesPerRound; ++at) {
         const auto start = std::chrono::steady_clock::now();
         const double cpu_start = ThreadMs();
         world.Frame();
-        // The batched layers' poses, written into their arrays as the logic would write them.
-        const auto writing = std::chrono::steady_clock::now();
-        for (auto& layer : layers)
-          layer->Drawn().Write((static_cast<size_t>(round) * kFramesPerRound) + static_cast<size_t>(at));
-        array_write_ms.push_back(MsSince(writing));
         logic_cpu_ms.push_back(ThreadMs() - cpu_start);
         logic_ms.push_back(MsSince(start));
         clip_write_ms.push_back(engine.LastClipWriteSeconds() * 1e3);
-        const auto detaching = std::chrono::steady_clock::now();
-        for (auto& layer : layers) layer->Detach();
-        detach_ms.push_back(MsSince(detaching));
         const auto drawing = std::chrono::steady_clock::now();
         const bool drawn = engine.Draw();
         all_drawn = drawn && all_drawn;
@@ -1171,7 +828,7 @@ int Run(int argc, char** argv) {
         sdl_ms.push_back(sdl_frame.value_or(0));
       }
       rounds.push_back({Median(room_ms), Median(logic_ms), Median(logic_cpu_ms), Median(qt_ms), Median(sdl_ms),
-                        Median(clip_write_ms), Median(detach_ms), Median(array_write_ms)});
+                        Median(clip_write_ms)});
     }
     // The same logic left undrawn: what the window's drawing costs it, beside what memory does alone.
     std::vector<double> kept, swept;
@@ -1185,10 +842,6 @@ int Run(int argc, char** argv) {
     }
     kept_logic_ms = Median(kept);
     swept_logic_ms = Median(swept);
-    for (auto& layer : layers) {
-      trial_quads += layer->Drawn().Quads();
-    }
-    layers.clear();
     ShutDownSingletons();
   }
   const auto median_of = [&rounds](auto figure) {
@@ -1209,14 +862,6 @@ int Run(int argc, char** argv) {
   phases->Print();
   std::printf("of the logic, the clip writes into the items: %.2f ms\n",
               median_of([](const Round& r) { return r.clip_write_ms; }));
-  if (trial) {
-    std::printf(
-        "batched trial: the fish's items out of the window (moving the new ones out took %.2f ms a frame), their %zu "
-        "pictures (%zu textures) drawn by the engine's layer items; writing them into the layers' entries took %.3f "
-        "ms of the logic\n",
-        median_of([](const Round& r) { return r.detach_ms; }), trial_quads, trial_textures,
-        median_of([](const Round& r) { return r.array_write_ms; }));
-  }
   std::printf(
       "the logic left undrawn, the thread's own time: %.2f ms a frame with the caches kept, %.2f ms after a sweep "
       "through %zu MB\n",
