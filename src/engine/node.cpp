@@ -511,7 +511,7 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
   Component& attached = *component;
   attached.node_ = this;
   components_.push_back(std::move(component));
-  ++components_attached_;
+  components_stamp_ = ++components_attached_;
   attached.Configure(Value());
   attached.Refresh();
   return attached;

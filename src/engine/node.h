@@ -225,6 +225,9 @@ class Node final : public Object {
   // Counts every component attached to any node, so that the contact step knows whether a hook added a listener
   // after it had found nobody to hear a contact.
   static inline uint64_t components_attached_ = 0;
+  // That count when a component was last attached to this node, so that what its components hear is worked out
+  // again only once it may have grown.
+  uint64_t components_stamp_ = 0;
 
   std::string name_;
   std::string tag_;

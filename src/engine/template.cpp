@@ -292,7 +292,7 @@ class TemplateBuilder {
     Component& component = *made;
     component.node_ = &node;
     node.components_.push_back(std::move(made));
-    ++Node::components_attached_;
+    node.components_stamp_ = ++Node::components_attached_;
     component.Configure(fields);
   }
 

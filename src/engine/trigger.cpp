@@ -303,8 +303,8 @@ class Physics {
         shape->serial = trigger->serial_;
         shape->node = &trigger->GetNode();
         shape->sensor = trigger->sensor_;
-        shape->hears_enter = Heard(*trigger, true);
-        shape->hears_stay = Heard(*trigger, false);
+        shape->hears_enter = Hears(*trigger, true);
+        shape->hears_stay = Hears(*trigger, false);
         const auto index = static_cast<uint32_t>(shapes.size());
         const auto [low, high] = shape->Bounds();
         extents.push_back({low.x, low.y, high.x, high.y, shape->serial, index, shape->sensor});
@@ -387,10 +387,30 @@ class Physics {
                                [enter](const auto& component) { return Wants(*component, enter); });
   }
 
+  // What the node's components heard when they were last looked at, unless one was attached since: the step reads
+  // it for every trigger, and the components of each lie apart in memory.
+  static bool Hears(Trigger& trigger, bool enter) {
+    const Node& node = trigger.GetNode();
+    if (trigger.heard_stamp_ != node.components_stamp_) {
+      trigger.hears_enter_ = Heard(trigger, true);
+      trigger.hears_stay_ = Heard(trigger, false);
+      trigger.heard_stamp_ = node.components_stamp_;
+    }
+    return enter ? trigger.hears_enter_ : trigger.hears_stay_;
+  }
+
+  // What a node hears now, written down for the next step.
+  static bool HeardNow(Trigger& trigger, bool enter) {
+    const bool heard = Heard(trigger, enter);
+    (enter ? trigger.hears_enter_ : trigger.hears_stay_) = heard;
+    return heard;
+  }
+
   static void Deliver(const Contact& contact) {
     // A trigger destroyed in this step is not read at all, and a contact that nothing hears ends there.
     if (!Alive(contact.sensor) || !Alive(contact.other)) return;
-    if (!Heard(*contact.sensor, contact.enter) && !Heard(*contact.other, contact.enter)) return;
+    const bool sensor_hears = HeardNow(*contact.sensor, contact.enter);
+    if (!HeardNow(*contact.other, contact.enter) && !sensor_hears) return;
     if (!StillHolds(contact)) return;
     Tell(*contact.sensor, *contact.other, contact.enter);
     // The contact has happened: the other node hears of it as long as both triggers are there.

@@ -35,6 +35,12 @@ class Trigger final : public Component {
   bool sensor_ = false;
   // New at each showing: it orders the contacts, and makes others forget that they touched this trigger.
   uint64_t serial_ = 0;
+  // Whether a component of the node hears an enter and a stay, as worked out when the node's components were as
+  // `heard_stamp_` says. A component that stops wanting contacts never wants them again, so what is written here
+  // can only be more than the node hears, which the delivery finds out and writes down.
+  uint64_t heard_stamp_ = 0;
+  bool hears_enter_ = false;
+  bool hears_stay_ = false;
 };
 
 }  // namespace coral
