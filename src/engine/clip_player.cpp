@@ -46,6 +46,9 @@ struct alignas(64) ClipTrack {
   std::shared_ptr<const ClipCurve> curve;
   QPointer<QQuickItem> target;
   Setter setter = Setter::Any;
+  // The value worked out for the end of the step, until it is written: beside what the step reads, rather than in a
+  // block of the player's own.
+  mutable float pending = 0;
   // In place of the target, whose item is gone.
   Ref<Node> drawn;
   QMetaProperty property;
@@ -338,16 +341,13 @@ void ClipPlayer::WorkOutPose() {
   if (current_ == nullptr) return;
   const float fraction = current_->length > 0 ? time_ / current_->length : 1;
   pending_clip_ = current_;
-  pending_.resize(current_->tracks.size());
-  for (size_t index = 0; index < pending_.size(); ++index) pending_[index] = current_->tracks[index].Sample(fraction);
+  for (const ClipTrack& track : current_->tracks) track.pending = track.Sample(fraction);
 }
 
 void ClipPlayer::WritePending() {
   const Clip* clip = std::exchange(pending_clip_, nullptr);
   if (clip == nullptr) return;
-  for (size_t index = 0; index < clip->tracks.size() && index < pending_.size(); ++index) {
-    clip->tracks[index].Put(pending_[index]);
-  }
+  for (const ClipTrack& track : clip->tracks) track.Put(track.pending);
 }
 
 const Clip* ClipPlayer::FindClip(std::string_view name) const {

@@ -62,9 +62,8 @@ class ClipPlayer final : public Component {
   std::vector<RestValue> rest_pose_;
   std::string initial_;
   const Clip* current_ = nullptr;
-  // The clip whose values wait to be written at the end of the step, one a track; none when nothing waits.
+  // The clip whose tracks hold values that wait to be written at the end of the step; none when nothing waits.
   const Clip* pending_clip_ = nullptr;
-  std::vector<float> pending_;
   float time_ = 0;
   float speed_ = 1;
   bool looping_ = false;
