@@ -73,7 +73,7 @@ constexpr int kFramesPerRound = 24;
 // margin (docs/performance.md). The bare Qt Quick window's pictures cover much less than the room's, so the room's
 // frame lies well above it; the SDL2 loop draws the room's own pictures.
 constexpr double kMostOverQtQuick = 2.0;
-constexpr double kMostOverSdl = 1.5;
+constexpr double kMostOverSdl = 1.25;
 constexpr int kFirstDisplay = 90;
 constexpr int kLastDisplay = 190;
 constexpr auto kServerWait = std::chrono::seconds(10);

@@ -4,11 +4,15 @@
 // times that. The program prints the figures and fails when a budget is broken.
 //
 // With --scaling [ROUNDS] it times seas of 100 to 1,500 fish instead, each in its turn in every round, and prints a
-// table of them: a fish in a sea of 1,500 must take at most three times as long as one in a sea of 300, the frame's
+// table of them: a fish in a sea of 1,500 must take at most twice as long as one in a sea of 300, the frame's
 // time divided by its fish. Then it counts the instructions of the same seas' frames under valgrind's callgrind, which
 // neither the caches nor the machine's load change, and prints a second table: a fish added to the sea of 1,500 must
 // cost at most 1.2 times the instructions of one added to the sea of 300, so that work that grows faster than the fish
 // is caught however small the sea's share of the caches. --count makes the count alone.
+//
+// --counted FISH and --counted-cold FISH run one sea's counted frames for valgrind's callgrind to count, with its cache
+// simulation if asked; the cold one reads and writes 64 MB of other memory before each frame and counts the frames
+// alone, as a frame after a drawn one finds its data gone from the caches.
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,15 +53,18 @@ constexpr double kSeaBudgetMs = 1.5;
 constexpr double kCrowdFactor = 4;
 constexpr int kWarmFrames = 120;
 int kTimedFrames = 600;
+// Whether each timed frame follows a sweep through more memory than the caches hold.
+bool cold_frames = false;
+constexpr size_t kSweepBytes = size_t{64} << 20;
 
 constexpr int32_t kScalingSeas[] = {100, 300, 600, 1'000, 1'500};
 constexpr size_t kScalingBase = 1;
 constexpr size_t kScalingTop = 4;
 // The time of a fish in the largest sea against that in the sea of 300. The aim is 1.2; the check allows what the
-// caches and the load of a shared machine add: runs there gave 0.87 to 2.28, the highest when the machine was quiet
-// enough for the small sea to stay in the caches (docs/performance.md). It catches a frame that becomes several times
-// slower in the large sea only; the count below catches work that grows faster than the fish.
-constexpr double kScalingMargin = 3.0;
+// caches and the load of a shared machine add: ten runs, five of them beside this tree's sanitized test suite, gave
+// 0.92 to 1.55 (docs/performance.md). The count below catches work that grows faster than the fish however the
+// caches fall.
+constexpr double kScalingMargin = 2.0;
 constexpr double kScalingAim = 1.2;
 constexpr int kScalingRounds = 3;
 constexpr int kScalingFrames = 300;
@@ -106,8 +113,13 @@ Figures Measure(int32_t fish) {
     size_t bullets_seen = 0;
     const int64_t fired_before = world.Fired();
     CALLGRIND_START_INSTRUMENTATION;
-    CALLGRIND_TOGGLE_COLLECT;
+    if (!cold_frames) CALLGRIND_TOGGLE_COLLECT;
+    static std::vector<unsigned char> sweep(cold_frames ? kSweepBytes : 0, 1);
     for (int frame = 0; frame < kTimedFrames; ++frame) {
+      if (cold_frames) {
+        for (size_t at = 0; at < sweep.size(); at += 64) sweep[at] = static_cast<unsigned char>(sweep[at] + 1);
+        CALLGRIND_TOGGLE_COLLECT;
+      }
       const auto start = std::chrono::steady_clock::now();
       const double cpu_start = ThreadMs();
       world.Frame();
@@ -122,8 +134,9 @@ Figures Measure(int32_t fish) {
       fish_seen += world.FishObjects();
       bullets_seen += world.BulletObjects();
       figures.room_bullets += world.RoomBullets();
+      if (cold_frames) CALLGRIND_TOGGLE_COLLECT;
     }
-    CALLGRIND_TOGGLE_COLLECT;
+    if (!cold_frames) CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_STOP_INSTRUMENTATION;
     double total = 0;
     for (const double one : ms) total += one;
@@ -318,8 +331,9 @@ int main(int argc, char** argv) {
   using namespace coral::bench;
   coral::Log::SetLevel(coral::Log::Level::Error);
   // One sea under the instruction counter, for the scaling's count.
-  if (argc == 3 && std::string_view(argv[1]) == "--counted") {
+  if (argc == 3 && (std::string_view(argv[1]) == "--counted" || std::string_view(argv[1]) == "--counted-cold")) {
     kTimedFrames = kCountedFrames;
+    cold_frames = std::string_view(argv[1]) == "--counted-cold";
     Measure(std::atoi(argv[2]));
     return 0;
   }
