@@ -31,9 +31,10 @@
 #include <valgrind/callgrind.h>
 constexpr bool kCanCount = true;
 #else
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_STOP_INSTRUMENTATION
-#define CALLGRIND_TOGGLE_COLLECT
+// Statements that do nothing, so that they stand as the body of an `if` too.
+#define CALLGRIND_START_INSTRUMENTATION static_cast<void>(0)
+#define CALLGRIND_STOP_INSTRUMENTATION static_cast<void>(0)
+#define CALLGRIND_TOGGLE_COLLECT static_cast<void>(0)
 constexpr bool kCanCount = false;
 #endif
 
