@@ -1,10 +1,10 @@
 // A bare SDL2 loop that draws what it is given and nothing else: the room's pictures as a plain program would draw
 // them in OpenGL on this display, each whole, from a texture of its own, in a draw of its own (the room's layers cut
-// theirs to their pixels and draw a page's run at once, and come in below it). The windowed room benchmark writes the room's pictures (their pixels, and for each frame
-// the four corners and the opacity of every picture on show, in the order the room draws them) into one file and
-// starts this program on it. Each line "frame" on standard input then draws the next recorded frame and answers with
-// the milliseconds that it took, from the start of the frame until the picture was handed to the display; "end" or
-// the end of the input ends the program.
+// theirs to their pixels and draw a page's run at once, and come in below it). The windowed room benchmark writes the
+// room's pictures (their pixels, and for each frame the four corners and the opacity of every picture on show, in the
+// order the room draws them) into one file and starts this program on it. Each line "frame" on standard input then
+// draws the next recorded frame and answers with the milliseconds that it took, from the start of the frame until the
+// picture was handed to the display; "end" or the end of the input ends the program.
 //
 // The file, in the machine's own byte order: the window's width and height and the number of pictures (int32 each);
 // each picture's width and height (int32) and its premultiplied RGBA pixels; the number of frames (int32); and for
