@@ -81,7 +81,6 @@ constexpr auto kServerWait = std::chrono::seconds(10);
 // kept and then each after a sweep through more memory than the processor caches.
 constexpr int kUndrawnSettling = 30;
 constexpr int kUndrawnTimed = 20;
-constexpr size_t kSweepBytes = size_t{64} << 20;
 
 // The server to end when the program is stopped from outside.
 volatile sig_atomic_t server_pid = 0;
@@ -535,12 +534,6 @@ class DrawPhases {
   std::chrono::steady_clock::time_point begin_, sync_, synced_, rendered_, swapped_;
   std::vector<double> polish_, begin_frame_, sync_ms_, render_, swap_;
 };
-
-// Reads and writes every cache line of more memory than the processor caches hold.
-void SweepCaches() {
-  static std::vector<unsigned char> memory(kSweepBytes, 1);
-  for (size_t at = 0; at < memory.size(); at += 64) memory[at] = static_cast<unsigned char>(memory[at] + 1);
-}
 
 // The sprite layer's own cost (--layer-cost [ENTRIES]): one layer item alone in the window, holding fish of the
 // room's own pictures, a group of parts each (its root draws nothing, as a fish's root and its turning node do not),

@@ -56,7 +56,6 @@ constexpr int kWarmFrames = 120;
 int kTimedFrames = 600;
 // Whether each timed frame follows a sweep through more memory than the caches hold.
 bool cold_frames = false;
-constexpr size_t kSweepBytes = size_t{64} << 20;
 
 constexpr int32_t kScalingSeas[] = {100, 300, 600, 1'000, 1'500};
 constexpr size_t kScalingBase = 1;
@@ -115,10 +114,9 @@ Figures Measure(int32_t fish) {
     const int64_t fired_before = world.Fired();
     CALLGRIND_START_INSTRUMENTATION;
     if (!cold_frames) CALLGRIND_TOGGLE_COLLECT;
-    static std::vector<unsigned char> sweep(cold_frames ? kSweepBytes : 0, 1);
     for (int frame = 0; frame < kTimedFrames; ++frame) {
       if (cold_frames) {
-        for (size_t at = 0; at < sweep.size(); at += 64) sweep[at] = static_cast<unsigned char>(sweep[at] + 1);
+        SweepCaches();
         CALLGRIND_TOGGLE_COLLECT;
       }
       const auto start = std::chrono::steady_clock::now();

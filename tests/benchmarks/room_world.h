@@ -4,6 +4,7 @@
 // contacts.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -46,6 +47,15 @@ inline const std::filesystem::path kSource = CORAL_SOURCE_DIR;
 inline constexpr int64_t kStartMs = 1'767'225'600'000;
 inline constexpr uint64_t kSeed = 20'260'101;
 inline constexpr float kFrame = 1.0f / 60;
+// More memory than the processor caches hold, twice the last level of the development machine.
+inline constexpr size_t kSweepBytes = size_t{64} << 20;
+
+// Reads and writes every cache line of kSweepBytes of other memory, so that what runs next finds its own data gone
+// from the caches, as a frame after a drawn one does.
+inline void SweepCaches() {
+  static std::vector<unsigned char> memory(kSweepBytes, 1);
+  for (size_t at = 0; at < memory.size(); at += 64) memory[at] = static_cast<unsigned char>(memory[at] + 1);
+}
 inline constexpr int32_t kSeats = 4;
 inline constexpr int32_t kOwnUser = 1'000'001;
 inline constexpr int32_t kSwimPaths = 38;
