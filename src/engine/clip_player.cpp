@@ -134,12 +134,13 @@ std::optional<double> ClipTrack::Read() const {
   return read;
 }
 
+// What a step reads of a clip, its length and tracks, comes before its names.
 struct Clip {
-  std::string name;
   float length = 0;
   bool loop = false;
-  std::string next;
   std::vector<ClipTrack> tracks;
+  std::string name;
+  std::string next;
 };
 
 std::shared_ptr<const ClipCurve> ClipCurve::Shared(ClipCurve curve) {
@@ -423,11 +424,10 @@ std::optional<ClipTrack> ReadTrack(const TrackDeclaration& declaration, const st
 }
 
 Clip ReadClip(const ClipDeclaration& declaration, const std::string& where_clips) {
-  Clip clip{Text(declaration.Name()),
-            static_cast<float>(declaration.Length()),
-            declaration.Loop(),
-            Text(declaration.Next()),
-            {}};
+  Clip clip{.length = static_cast<float>(declaration.Length()),
+            .loop = declaration.Loop(),
+            .name = Text(declaration.Name()),
+            .next = Text(declaration.Next())};
   const std::string where = Format("{0} \"{1}\"", where_clips, clip.name);
   if (!std::isfinite(clip.length) || clip.length < 0) {
     Log::Error("{0}: the length {1} is no length; it is taken as 0", where, clip.length);

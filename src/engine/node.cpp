@@ -175,9 +175,9 @@ struct Node::PointerListener {
   std::function<void(const PointerEvent&)> listener;
 };
 
-Node::Node(QQuickItem& item, std::string name) : name_(std::move(name)), pose_(std::make_unique<Pose>(item)) {}
+Node::Node(QQuickItem& item, std::string name) : pose_(std::make_unique<Pose>(item)), name_(std::move(name)) {}
 
-Node::Node(std::unique_ptr<Pose> pose, std::string name) : name_(std::move(name)), pose_(std::move(pose)) {}
+Node::Node(std::unique_ptr<Pose> pose, std::string name) : pose_(std::move(pose)), name_(std::move(name)) {}
 
 Node::~Node() {
   Expire();

@@ -48,7 +48,7 @@ class StageMaps {
   std::unique_ptr<Entries> entries_;
 };
 
-class Node final : public Object {
+class alignas(64) Node final : public Object {
  public:
   // An empty node without a size. With no parent it belongs to the active scene.
   static Node& Create(std::string_view name, Node* parent = nullptr);
@@ -186,6 +186,15 @@ class Node final : public Object {
   ui::SpriteLayerItem& ChildLayerFor(float z, const QQuickItem* building = nullptr);
 
  private:
+  // What a frame reads of most nodes it passes, its parents', activity and pose, comes first: with the node aligned
+  // to a cache line that is one line, which the frame after a drawn one has to fetch for every node it touches.
+  Node* parent_ = nullptr;
+  std::unique_ptr<Pose> pose_;
+  Layer layer_ = Layer::UI;
+  bool active_self_ = true;
+  bool active_in_hierarchy_ = false;
+  bool doomed_ = false;
+
   friend class Component;
   friend class Physics;
   friend class Tree;
@@ -229,15 +238,9 @@ class Node final : public Object {
   // again only once it may have grown.
   uint64_t components_stamp_ = 0;
 
+  std::optional<int> sorting_order_;
   std::string name_;
   std::string tag_;
-  Layer layer_ = Layer::UI;
-  bool active_self_ = true;
-  bool active_in_hierarchy_ = false;
-  bool doomed_ = false;
-  std::optional<int> sorting_order_;
-  Node* parent_ = nullptr;
-  std::unique_ptr<Pose> pose_;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::shared_ptr<PointerListener>> pointer_listeners_;

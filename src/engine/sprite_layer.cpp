@@ -95,7 +95,7 @@ SpriteLayer::Id SpriteLayer::Add(Id parent, const Entry& entry) {
     id = static_cast<Id>(slots_.size());
     slots_.emplace_back();
   }
-  slots_[static_cast<size_t>(id)] = Slot{.entry = entry, .parent = parent, .used = true, .changed = ++clock_};
+  slots_[static_cast<size_t>(id)] = Slot{.used = true, .parent = parent, .changed = ++clock_, .entry = entry};
   ChildList(parent).push_back(id);
   Restructured();
   return id;

@@ -38,26 +38,27 @@ class SpriteLayer {
   // The layer itself, as the parent of the instances' roots.
   static constexpr Id kLayer = -1;
 
-  // What an item holds for its place and looks, in its parent's coordinates, y down.
+  // What an item holds for its place and looks, in its parent's coordinates, y down. What clips and boxes read and
+  // write every frame comes first, so that with the slot's own marks it lies in one cache line.
   struct Entry {
-    // The item's place, size and the point its own rotation and scale turn about, in fractions of the size.
+    // The item's place; its rotation, in degrees clockwise on the screen, and its scale, a factor.
     Vec2 place{0};
-    Vec2 size{0};
-    Vec2 origin{0.5f};
-    // Degrees clockwise on the screen, and a factor.
     float rotation = 0;
     float scale = 1;
+    float opacity = 1;
+    // Its size, and the point its own rotation and scale turn about, in fractions of the size.
+    Vec2 size{0};
+    Vec2 origin{0.5f};
+    // Sorts among the siblings as an item's z does: smaller is drawn first.
+    float z = 0;
+    bool visible = true;
+    // Whether the layer's item draws a picture for it.
+    bool draws = false;
     // The node's pose, as its pose transform applies it before the rotation and scale: an offset in canvas units,
     // y up, and the linear part, about the pivot, in fractions of the size from the top left.
     Vec2 pose_offset{0};
     std::array<float, 4> pose_linear{1, 0, 0, 1};
     Vec2 pivot{0.5f};
-    // Sorts among the siblings as an item's z does: smaller is drawn first.
-    float z = 0;
-    float opacity = 1;
-    bool visible = true;
-    // Whether the layer's item draws a picture for it.
-    bool draws = false;
   };
 
   // One picture to draw, in the order of drawing.
@@ -111,15 +112,17 @@ class SpriteLayer {
   uint64_t Now() const { return clock_; }
 
  private:
-  struct Slot {
-    Entry entry;
-    Id parent = kLayer;
-    std::vector<Id> children;
+  // An edit reads and writes the slot's first line alone: its marks and the entry's first fields. A frame after a
+  // drawn one finds the entries out of the caches, so each line more is a miss more for every entry a clip moves.
+  struct alignas(64) Slot {
     bool used = false;
     // Listed among the entries edited since the drawing was last brought up to date.
     bool edited = false;
+    Id parent = kLayer;
     // When the entry was last changed, and when its map to the layer was worked out.
     mutable uint64_t changed = 0;
+    Entry entry;
+    std::vector<Id> children;
     mutable uint64_t mapped = 0;
     mutable Affine to_layer;
     // Its own map, kept while the entry stays as it is.

@@ -211,7 +211,7 @@ TEST_F(SpriteLayerTest, TheKeptDrawingIsTheDrawingWorkedOutAnewAndOnlyWhatChange
     return layer.Add(parent, entry);
   };
   const Id fish = add(SpriteLayer::kLayer, "fish", {.place = {100, 50}});
-  const Id tail = add(fish, "tail", {.place = {-20, 0}, .size = {10, 10}, .rotation = 15, .z = -1});
+  const Id tail = add(fish, "tail", {.place = {-20, 0}, .rotation = 15, .size = {10, 10}, .z = -1});
   const Id body = add(fish, "body", {.size = {40, 20}});
   const Id group = add(fish, "group", {.place = {5, 5}, .opacity = 0.5f});
   const Id eye = add(group, "eye", {.place = {3, 2}});
