@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <tuple>
@@ -18,6 +19,7 @@
 #include "engine/qt/pose.h"
 #include "engine/tree.h"
 #include "engine/trigger.h"
+#include "engine/widgets/qt/sprite_layer_item.h"
 
 namespace coral {
 
@@ -39,16 +41,24 @@ struct ClipCurve {
 struct alignas(64) ClipTrack {
   // The item's own setters for what clips animate most; anything else goes through the meta-object, which costs
   // some microseconds a write.
-  enum class Setter { Any, X, Y, Rotation, Scale, Opacity };
+  enum class Setter : uint8_t { Any, X, Y, Rotation, Scale, Opacity };
 
   // What a step reads comes first, within one cache line: the curve, which every instance of a template shares, and
   // where its value goes.
   std::shared_ptr<const ClipCurve> curve;
   QPointer<QQuickItem> target;
   Setter setter = Setter::Any;
+  // Whether the track moves a node that a layer draws, told without the weak handle's block.
+  bool on_entry = false;
   // The value worked out for the end of the step, until it is written: beside what the step reads, rather than in a
   // block of the player's own.
   mutable float pending = 0;
+  // Where the drawn node's entry was when last looked up, so that a write goes to the layer's slot without the node,
+  // its weak handle's block and its pose, three lines of memory that a frame after a drawn one finds gone from the
+  // caches. Looked up again from the node once the handle names nothing: the entry went with its node, or moved to
+  // another layer.
+  mutable QPointer<ui::SpriteLayerItem> layer;
+  mutable SpriteLayer::Handle entry;
   // In place of the target, whose item is gone.
   Ref<Node> drawn;
   QMetaProperty property;
@@ -92,19 +102,28 @@ void ClipTrack::Write(QQuickItem& item, double value) const {
 }
 
 float* ClipTrack::Field() const {
-  if (!drawn || !drawn->Body().IsEntry()) return nullptr;
-  SpriteLayer::Entry& entry = drawn->Body().EditEntry();
+  SpriteLayer::Entry* edited = nullptr;
+  if (ui::SpriteLayerItem* item = layer.data()) edited = item->Layer().Edit(entry);
+  if (edited == nullptr) {
+    layer = nullptr;
+    if (!drawn || !drawn->Body().IsEntry()) return nullptr;
+    const Pose& pose = drawn->Body();
+    layer = &pose.Layer();
+    entry = layer->Layer().HandleOf(pose.Id());
+    edited = layer->Layer().Edit(entry);
+  }
+  layer->Changed();
   switch (setter) {
     case Setter::X:
-      return &entry.place.x;
+      return &edited->place.x;
     case Setter::Y:
-      return &entry.place.y;
+      return &edited->place.y;
     case Setter::Rotation:
-      return &entry.rotation;
+      return &edited->rotation;
     case Setter::Scale:
-      return &entry.scale;
+      return &edited->scale;
     case Setter::Opacity:
-      return &entry.opacity;
+      return &edited->opacity;
     case Setter::Any:
       return nullptr;
   }
@@ -112,7 +131,7 @@ float* ClipTrack::Field() const {
 }
 
 void ClipTrack::Put(double value) const {
-  if (drawn) {
+  if (on_entry) {
     // As the item's own setter would have it.
     if (float* field = Field())
       *field = static_cast<float>(setter == Setter::Opacity ? std::clamp(value, 0.0, 1.0) : value);
@@ -122,7 +141,7 @@ void ClipTrack::Put(double value) const {
 }
 
 std::optional<double> ClipTrack::Read() const {
-  if (drawn) {
+  if (on_entry) {
     if (const float* field = Field()) return *field;
     return std::nullopt;
   }
@@ -418,6 +437,7 @@ std::optional<ClipTrack> ReadTrack(const TrackDeclaration& declaration, const st
       return {};
     }
     track.drawn = node;
+    track.on_entry = true;
     track.target = nullptr;
   }
   return track;

@@ -95,7 +95,8 @@ SpriteLayer::Id SpriteLayer::Add(Id parent, const Entry& entry) {
     id = static_cast<Id>(slots_.size());
     slots_.emplace_back();
   }
-  slots_[static_cast<size_t>(id)] = Slot{.used = true, .parent = parent, .changed = ++clock_, .entry = entry};
+  Slot& slot = slots_[static_cast<size_t>(id)];
+  slot = Slot{.changed = ++clock_, .generation = slot.generation + 1, .parent = parent, .used = true, .entry = entry};
   ChildList(parent).push_back(id);
   Restructured();
   return id;
@@ -124,8 +125,16 @@ Affine SpriteLayer::ToAncestor(Id id, Id ancestor) const {
   return to_ancestor;
 }
 
-SpriteLayer::Entry& SpriteLayer::Edit(Id id) {
-  Slot& slot = slots_.at(Index(id));
+SpriteLayer::Entry& SpriteLayer::Edit(Id id) { return MarkEdited(id, slots_.at(Index(id))); }
+
+SpriteLayer::Entry* SpriteLayer::Edit(Handle handle) {
+  if (handle.id < 0 || static_cast<size_t>(handle.id) >= slots_.size()) return nullptr;
+  Slot& slot = slots_[static_cast<size_t>(handle.id)];
+  if (!slot.used || slot.generation != handle.generation) return nullptr;
+  return &MarkEdited(handle.id, slot);
+}
+
+SpriteLayer::Entry& SpriteLayer::MarkEdited(Id id, Slot& slot) {
   slot.changed = ++clock_;
   if (!std::exchange(slot.edited, true)) edited_.push_back(id);
   return slot.entry;

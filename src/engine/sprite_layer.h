@@ -61,6 +61,13 @@ class SpriteLayer {
     Vec2 pivot{0.5f};
   };
 
+  // An entry as it is now: unlike its id, which a later Add may give out again once the entry goes, the handle then
+  // names nothing.
+  struct Handle {
+    Id id = kLayer;
+    uint32_t generation = 0;
+  };
+
   // One picture to draw, in the order of drawing.
   struct Drawn {
     Id id;
@@ -90,6 +97,9 @@ class SpriteLayer {
   const Entry& Get(Id id) const { return slots_.at(Index(id)).entry; }
   // For changing it: what depends on it is worked out again when next asked.
   Entry& Edit(Id id);
+  Handle HandleOf(Id id) const { return {id, slots_.at(Index(id)).generation}; }
+  // Edit for the entry that the handle was taken for, while it is there; null once it has gone.
+  Entry* Edit(Handle handle);
   size_t Count() const { return slots_.size() - free_.size(); }
 
   // From the entry's coordinates to the layer's, through its parents.
@@ -115,12 +125,14 @@ class SpriteLayer {
   // An edit reads and writes the slot's first line alone: its marks and the entry's first fields. A frame after a
   // drawn one finds the entries out of the caches, so each line more is a miss more for every entry a clip moves.
   struct alignas(64) Slot {
+    // When the entry was last changed, and, further on, when its map to the layer was worked out.
+    mutable uint64_t changed = 0;
+    // How many entries have had the slot, this one too.
+    uint32_t generation = 0;
+    Id parent = kLayer;
     bool used = false;
     // Listed among the entries edited since the drawing was last brought up to date.
     bool edited = false;
-    Id parent = kLayer;
-    // When the entry was last changed, and when its map to the layer was worked out.
-    mutable uint64_t changed = 0;
     Entry entry;
     std::vector<Id> children;
     mutable uint64_t mapped = 0;
@@ -139,6 +151,7 @@ class SpriteLayer {
   };
 
   size_t Index(Id id) const;
+  Entry& MarkEdited(Id id, Slot& slot);
   std::vector<Id>& ChildList(Id parent);
   void Unlink(Id id);
   void Free(Id id);

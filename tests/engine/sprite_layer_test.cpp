@@ -6,12 +6,14 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QString>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "base/format.h"
@@ -128,6 +130,24 @@ TEST_F(SpriteLayerTest, AChangeAboveAnEntryMovesItsMapThoughItWasWorkedOutBefore
   layer.SetParent(child, other);
   EXPECT_EQ(layer.ToLayer(child).Map(Vec2(0)), Vec2(110, 100));
   EXPECT_THROW(layer.SetParent(other, child), std::logic_error);
+}
+
+TEST_F(SpriteLayerTest, AHandleNamesItsEntryUntilItGoesThoughTheIdComesBack) {
+  SpriteLayer layer;
+  const Id parent = layer.Add(SpriteLayer::kLayer);
+  const Id child = layer.Add(parent, {.place = {10, 0}});
+  const SpriteLayer::Handle handle = layer.HandleOf(child);
+  layer.SetParent(child, SpriteLayer::kLayer);
+  ASSERT_NE(layer.Edit(handle), nullptr);
+  layer.Edit(handle)->place = {20, 0};
+  EXPECT_EQ(layer.ToLayer(child).Map(Vec2(0)), Vec2(20, 0));
+  layer.Remove(child);
+  EXPECT_EQ(layer.Edit(handle), nullptr);
+  const Id again = layer.Add(parent, {.place = {30, 0}});
+  ASSERT_EQ(again, child);
+  EXPECT_EQ(layer.Edit(handle), nullptr);
+  EXPECT_EQ(layer.Get(again).place, Vec2(30, 0));
+  EXPECT_EQ(layer.Edit(SpriteLayer::Handle{.id = 99}), nullptr);
 }
 
 // Names the drawn entries in their order of drawing, with their opacities where they are not 1.
@@ -535,10 +555,18 @@ TEST_F(SpriteLayerTest, ABatchedInstanceMovesToTheLayerOfItsNewParentAndLeavesNo
   const Vec2 moved = fish.Child("tail").LocalToWorld(Vec2(5, 5));
   EXPECT_NEAR(moved.x, tail.x, 1e-3);
   EXPECT_NEAR(moved.y, tail.y, 1e-3);
-  // Its clip goes on moving its new entries.
+  // Its clip goes on moving its new entries, and not those that take the places it left in the first layer.
+  std::vector<Id> taken;
+  for (int entry = 0; entry < 5; ++entry) taken.push_back(first.Layer().Add(SpriteLayer::kLayer));
+  EXPECT_TRUE(std::ranges::is_permutation(taken, std::vector<Id>{0, 1, 2, 3, 4}));
   const float before = second.Layer().Get(fish.Child("tail").Body().Id()).rotation;
   StepFrames(4);
   EXPECT_NE(second.Layer().Get(fish.Child("tail").Body().Id()).rotation, before);
+  for (const Id id : taken) {
+    const SpriteLayer::Entry& entry = first.Layer().Get(id);
+    EXPECT_EQ(std::tie(entry.place, entry.rotation, entry.scale), std::tuple(Vec2(0), 0.0f, 1.0f)) << id;
+    first.Layer().Remove(id);
+  }
   fish.Child("rotate").Destroy();
   Step();
   EXPECT_EQ(second.Layer().Count(), 1u);
