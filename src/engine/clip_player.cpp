@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <tuple>
 
 #include "base/log.h"
@@ -162,6 +164,44 @@ struct Clip {
   std::string next;
 };
 
+// What a step reads of a player. The players lie apart in memory, some lines of it each, which a frame after a drawn
+// one finds gone from the caches; these lie together, in blocks of the players' list's own. The clip's tracks wait to
+// be written only while the clip is the current one: a player writes them before it plays another.
+struct ClipPlayer::Playing {
+  ClipPlayer* player = nullptr;
+  // The current clip, and what the step reads of it.
+  const Clip* clip = nullptr;
+  const ClipTrack* tracks = nullptr;
+  uint32_t track_count = 0;
+  float length = 0;
+  float time = 0;
+  float speed = 1;
+  bool looping = false;
+  bool playing = false;
+  // Whether the tracks hold values worked out for the end of the step, which wait to be written.
+  bool pending = false;
+
+  void Set(const Clip* current) {
+    clip = current;
+    tracks = current ? current->tracks.data() : nullptr;
+    track_count = current ? static_cast<uint32_t>(current->tracks.size()) : 0;
+    length = current ? current->length : 0;
+  }
+  std::span<const ClipTrack> Tracks() const { return {tracks, track_count}; }
+  float Fraction() const { return length > 0 ? time / length : 1; }
+  // Where the clip stands, for the end of the step.
+  void WorkOutPose() {
+    if (clip == nullptr) return;
+    const float fraction = Fraction();
+    pending = true;
+    for (const ClipTrack& track : Tracks()) track.pending = track.Sample(fraction);
+  }
+  void WritePending() {
+    if (!std::exchange(pending, false)) return;
+    for (const ClipTrack& track : Tracks()) track.Put(track.pending);
+  }
+};
+
 std::shared_ptr<const ClipCurve> ClipCurve::Shared(ClipCurve curve) {
   static SharedCopies<std::tuple<bool, std::vector<float>, std::vector<float>>, ClipCurve> shared;
   return shared.Get({curve.smooth, curve.keys, curve.times}, [&curve] { return std::move(curve); });
@@ -179,18 +219,40 @@ float ClipCurve::Sample(float fraction) const {
   return keys[lower] + (keys[upper] - keys[lower]) * along;
 }
 
-// Every player that is enabled on an active node, so that a frame need not walk the tree for them.
+// Every player that is enabled on an active node, so that a frame need not walk the tree for them: a player is in
+// the list from its OnEnable to its OnDisable, so the step need not ask its node.
 class ClipPlayers {
  public:
+  using Playing = ClipPlayer::Playing;
+
+  // A player's state for its life, in a block of its kind; a spare one when there is one.
+  static Playing& Make(ClipPlayer& player) {
+    auto& spare = Spare();
+    Playing* state = nullptr;
+    if (spare.empty()) {
+      state = &Blocks().emplace_back();
+    } else {
+      state = spare.back();
+      spare.pop_back();
+    }
+    *state = Playing{.player = &player};
+    return *state;
+  }
+
+  static void Free(Playing& state) {
+    state = Playing{};
+    Spare().push_back(&state);
+  }
+
   static void Add(ClipPlayer& player) {
     auto& players = List();
-    if (std::ranges::find(players, &player) == players.end()) players.push_back(&player);
+    if (std::ranges::find(players, &player.state_) == players.end()) players.push_back(&player.state_);
   }
 
   // While a step walks the list a player leaves a gap, which the step closes when it is done.
   static void Remove(ClipPlayer& player) {
     auto& players = List();
-    const auto found = std::ranges::find(players, &player);
+    const auto found = std::ranges::find(players, &player.state_);
     if (found == players.end()) return;
     if (stepping_) {
       *found = nullptr;
@@ -199,7 +261,7 @@ class ClipPlayers {
     }
   }
 
-  static bool Contains(const ClipPlayer& player) { return std::ranges::find(List(), &player) != List().end(); }
+  static bool Contains(const ClipPlayer& player) { return std::ranges::find(List(), &player.state_) != List().end(); }
 
   // Works out where every clip stands, and then writes the values into the items in one pass, which is the only
   // part that pays Qt's setters and their change signals. The writes keep the order of the players.
@@ -218,9 +280,9 @@ class ClipPlayers {
     // A player that comes in meanwhile waits for the next step.
     const size_t count = players.size();
     for (size_t index = 0; index < count; ++index) {
-      ClipPlayer* player = players[index];
-      if (player == nullptr) continue;
-      frame::Guarded("a clip player", [&] { player->Advance(seconds); });
+      Playing* state = players[index];
+      if (state == nullptr) continue;
+      frame::Guarded("a clip player", [&] { Step(*state, seconds); });
     }
     stepping_ = false;
     std::erase(players, nullptr);
@@ -228,14 +290,16 @@ class ClipPlayers {
 
   // A player that left the list in the step, being hidden or disabled, keeps the pose it had.
   static void Push() {
-    for (ClipPlayer* player : List()) player->WritePending();
+    for (Playing* state : List()) state->WritePending();
   }
 
   static void Load(ClipPlayer& player, std::shared_ptr<const std::vector<Clip>> clips, std::string initial) {
+    // What waits belongs to the clips that go.
+    player.state_.pending = false;
+    player.state_.Set(nullptr);
     player.rest_pose_ = RestPose(*clips);
     player.clips_ = std::move(clips);
     player.initial_ = std::move(initial);
-    player.current_ = nullptr;
     // The node may have been shown already, when the player was added.
     if (Contains(player) && !player.initial_.empty()) player.Play(player.initial_);
   }
@@ -259,24 +323,54 @@ class ClipPlayers {
     return rest;
   }
 
-  static std::vector<ClipPlayer*>& List() {
-    static std::vector<ClipPlayer*> players;
+  static void Step(Playing& state, float seconds) {
+    if (!state.playing || state.clip == nullptr) return;
+    const float delta = seconds * state.speed;
+    // A speed of 0, below 0 or not a number holds the clip where it stands.
+    if (delta > 0 && std::isfinite(delta)) state.time += delta;
+    if (state.time < state.length) {
+      state.WorkOutPose();
+      return;
+    }
+    state.player->Ended();
+  }
+
+  static std::vector<Playing*>& List() {
+    static std::vector<Playing*> players;
     return players;
+  }
+
+  static std::deque<Playing>& Blocks() {
+    static std::deque<Playing> blocks;
+    return blocks;
+  }
+
+  static std::vector<Playing*>& Spare() {
+    static std::vector<Playing*> spare;
+    return spare;
   }
 
   static inline bool stepping_ = false;
 };
 
-ClipPlayer::ClipPlayer() = default;
+ClipPlayer::ClipPlayer() : state_(ClipPlayers::Make(*this)) {}
 
-ClipPlayer::~ClipPlayer() { ClipPlayers::Remove(*this); }
+ClipPlayer::~ClipPlayer() {
+  ClipPlayers::Remove(*this);
+  ClipPlayers::Free(state_);
+}
+
+void ClipPlayer::Stop() { state_.playing = false; }
+bool ClipPlayer::IsPlaying() const { return state_.playing; }
+float ClipPlayer::Speed() const { return state_.speed; }
+void ClipPlayer::SetSpeed(float speed) { state_.speed = speed; }
 
 void ClipPlayer::ResetPose() {
   WritePending();
   for (const RestValue& rest : rest_pose_) rest.track.Put(rest.value);
-  current_ = nullptr;
-  time_ = 0;
-  playing_ = false;
+  state_.Set(nullptr);
+  state_.time = 0;
+  state_.playing = false;
 }
 
 bool ClipPlayer::Play(std::string_view name, std::optional<bool> loop, float start_fraction) {
@@ -284,16 +378,16 @@ bool ClipPlayer::Play(std::string_view name, std::optional<bool> loop, float sta
   if (clip == nullptr) return false;
   // What the step worked out for the clip before goes first, as it stood first.
   WritePending();
-  current_ = clip;
-  looping_ = loop.value_or(clip->loop);
+  state_.Set(clip);
+  state_.looping = loop.value_or(clip->loop);
   const float fraction = std::isfinite(start_fraction) ? std::clamp(start_fraction, 0.0f, 1.0f) : 0.0f;
-  time_ = fraction * clip->length;
-  playing_ = true;
+  state_.time = fraction * clip->length;
+  state_.playing = true;
   ApplyPose();
   return true;
 }
 
-std::string_view ClipPlayer::CurrentClip() const { return current_ ? std::string_view(current_->name) : ""; }
+std::string_view ClipPlayer::CurrentClip() const { return state_.clip ? std::string_view(state_.clip->name) : ""; }
 
 bool ClipPlayer::HasClip(std::string_view name) const { return FindClip(name) != nullptr; }
 
@@ -313,8 +407,8 @@ void ClipPlayer::OnEnable() {
   ClipPlayers::Add(*this);
   if (!initial_.empty()) {
     Play(initial_);
-  } else if (current_) {
-    Play(current_->name);
+  } else if (state_.clip) {
+    Play(state_.clip->name);
   }
 }
 
@@ -324,51 +418,32 @@ void ClipPlayer::OnDisable() {
   ClipPlayers::Remove(*this);
 }
 
-void ClipPlayer::Advance(float seconds) {
-  if (!playing_ || current_ == nullptr || !Enabled() || !GetNode().ActiveInHierarchy()) return;
-  const Clip& clip = *current_;
-  const float delta = seconds * speed_;
-  // A speed of 0, below 0 or not a number holds the clip where it stands.
-  if (delta > 0 && std::isfinite(delta)) time_ += delta;
-  if (time_ < clip.length) {
-    WorkOutPose();
-    return;
-  }
-  if (looping_ && clip.length > 0) {
+void ClipPlayer::Ended() {
+  const Clip& clip = *state_.clip;
+  if (state_.looping && clip.length > 0) {
     // A step that wraps a short loop several times reports its end once.
-    time_ = std::fmod(time_, clip.length);
-    WorkOutPose();
+    state_.time = std::fmod(state_.time, clip.length);
+    state_.WorkOutPose();
     // Whoever hears of the end finds the pose written.
     WritePending();
     completed.Raise(clip.name);
     return;
   }
-  time_ = clip.length;
-  WorkOutPose();
+  state_.time = clip.length;
+  state_.WorkOutPose();
   WritePending();
-  if (clip.next.empty() || !Play(clip.next)) playing_ = false;
+  if (clip.next.empty() || !Play(clip.next)) state_.playing = false;
   // Last: a listener may play another clip, or hide the node.
   completed.Raise(clip.name);
 }
 
 void ClipPlayer::ApplyPose() const {
-  if (current_ == nullptr) return;
-  const float fraction = current_->length > 0 ? time_ / current_->length : 1;
-  for (const ClipTrack& track : current_->tracks) track.Put(track.Sample(fraction));
+  if (state_.clip == nullptr) return;
+  const float fraction = state_.Fraction();
+  for (const ClipTrack& track : state_.Tracks()) track.Put(track.Sample(fraction));
 }
 
-void ClipPlayer::WorkOutPose() {
-  if (current_ == nullptr) return;
-  const float fraction = current_->length > 0 ? time_ / current_->length : 1;
-  pending_clip_ = current_;
-  for (const ClipTrack& track : current_->tracks) track.pending = track.Sample(fraction);
-}
-
-void ClipPlayer::WritePending() {
-  const Clip* clip = std::exchange(pending_clip_, nullptr);
-  if (clip == nullptr) return;
-  for (const ClipTrack& track : clip->tracks) track.Put(track.pending);
-}
+void ClipPlayer::WritePending() { state_.WritePending(); }
 
 const Clip* ClipPlayer::FindClip(std::string_view name) const {
   if (!clips_) return nullptr;

@@ -24,12 +24,12 @@ class ClipPlayer final : public Component {
   // From that fraction of its length, looping as the template says unless `loop` is given. A clip that does not loop
   // goes on to its `next` clip, or holds its last pose. Answers false, and changes nothing, for an unknown name.
   bool Play(std::string_view name, std::optional<bool> loop = {}, float start_fraction = 0);
-  void Stop() { playing_ = false; }
+  void Stop();
   // Puts every property that any clip animates back where the template set it, and clears the current clip, so that
   // nothing plays until the next Play or the next showing of the node. The speed stays.
   void ResetPose();
 
-  bool IsPlaying() const { return playing_; }
+  bool IsPlaying() const;
   // Empty when nothing has played.
   std::string_view CurrentClip() const;
   bool HasClip(std::string_view name) const;
@@ -37,8 +37,8 @@ class ClipPlayer final : public Component {
   float Length(std::string_view name) const;
   float LengthAt(size_t index) const;
 
-  float Speed() const { return speed_; }
-  void SetSpeed(float speed) { speed_ = speed; }
+  float Speed() const;
+  void SetSpeed(float speed);
 
   // With the clip's name, each time one reaches its end.
   Signal<std::string_view> completed;
@@ -46,14 +46,16 @@ class ClipPlayer final : public Component {
  private:
   friend class ClipPlayers;
 
+  // What a step reads of the player, kept with the other players' in a block of their own.
+  struct Playing;
+
   void Configure(const Value& fields) override;
   void OnEnable() override;
   void OnDisable() override;
-  void Advance(float seconds);
+  // The step's end of the current clip: the next one, or the pose held, and the signal.
+  void Ended();
   // Sets every track to where the current clip stands.
   void ApplyPose() const;
-  // Works out those values for the end of the step, and writes them then.
-  void WorkOutPose();
   void WritePending();
   const Clip* FindClip(std::string_view name) const;
 
@@ -61,13 +63,7 @@ class ClipPlayer final : public Component {
   // Each property that the clips animate, with its value in the template.
   std::vector<RestValue> rest_pose_;
   std::string initial_;
-  const Clip* current_ = nullptr;
-  // The clip whose tracks hold values that wait to be written at the end of the step; none when nothing waits.
-  const Clip* pending_clip_ = nullptr;
-  float time_ = 0;
-  float speed_ = 1;
-  bool looping_ = false;
-  bool playing_ = false;
+  Playing& state_;
 };
 
 }  // namespace coral
