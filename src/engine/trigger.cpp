@@ -1,6 +1,7 @@
 #include "engine/trigger.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -16,110 +17,87 @@ constexpr float kLeastArea = 1e-8f;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
-// A trigger's box in the world: a parallelogram, by its four corners, the normals of its two edges, and its own
-// shadow on each normal, all worked out once for a box rather than again for every box that it is tried against.
+// A trigger's box in the world: a parallelogram, by its first corner and its edges u and v from there, with the
+// rectangle around it for the sweep. A step writes one for every trigger, so it holds no more than the sweep and the
+// delivery read: what the tests of a pair need beyond it is worked out for the few pairs whose rectangles meet.
 struct Shape {
-  Trigger* trigger = nullptr;
+  Vec2 low{};
+  Vec2 high{};
+  Vec2 origin{};
+  Vec2 u{};
+  Vec2 v{};
   // The trigger's serial, node and kind, copied so that the sweep reads them beside the box instead of from every
   // trigger in turn, which in a crowded sea lie far apart in memory.
   uint64_t serial = 0;
+  Trigger* trigger = nullptr;
   const Node* node = nullptr;
   bool sensor = false;
   // Whether a component of the node would hear an enter, and a stay, when the box was found.
   bool hears_enter = false;
   bool hears_stay = false;
-  // From the first corner along the edges u and v: the first, u, v and both.
-  Vec2 corners[4]{};
-  // The normals of u and v, turned a quarter anticlockwise.
-  Vec2 axes[2]{};
-  float own_low[2]{};
-  float own_high[2]{};
 
-  Vec2 U() const { return {axes[0].y, -axes[0].x}; }
-  Vec2 V() const { return {axes[1].y, -axes[1].x}; }
+  // The first, u, v and both.
+  std::array<Vec2, 4> Corners() const { return {origin, origin + u, origin + v, origin + u + v}; }
+  // The normals of u and v, turned a quarter anticlockwise.
+  std::array<Vec2, 2> Axes() const { return {Vec2{-u.y, u.x}, Vec2{-v.y, v.x}}; }
 
   bool Covers(Vec2 point) const {
-    const Vec2 u = U();
-    const Vec2 v = V();
     const float area = Cross(u, v);
-    const Vec2 from = point - corners[0];
+    const Vec2 from = point - origin;
     const float along_u = Cross(from, v) / area;
     const float along_v = Cross(u, from) / area;
     return along_u >= 0 && along_u <= 1 && along_v >= 0 && along_v <= 1;
   }
-
-  // The lowest and highest of the corners' shadows on an axis.
-  std::pair<float, float> Shadow(Vec2 axis) const {
-    float low = glm::dot(corners[0], axis);
-    float high = low;
-    for (int corner = 1; corner < 4; ++corner) {
-      const float along = glm::dot(corners[corner], axis);
-      low = std::min(low, along);
-      high = std::max(high, along);
-    }
-    return {low, high};
-  }
-
-  // The rectangle around it.
-  std::pair<Vec2, Vec2> Bounds() const {
-    Vec2 low = corners[0];
-    Vec2 high = corners[0];
-    for (int corner = 1; corner < 4; ++corner) {
-      low = glm::min(low, corners[corner]);
-      high = glm::max(high, corners[corner]);
-    }
-    return {low, high};
-  }
 };
+
+// The lowest and highest of the corners' shadows on an axis.
+std::pair<float, float> Shadow(const std::array<Vec2, 4>& corners, Vec2 axis) {
+  float low = glm::dot(corners[0], axis);
+  float high = low;
+  for (int corner = 1; corner < 4; ++corner) {
+    const float along = glm::dot(corners[corner], axis);
+    low = std::min(low, along);
+    high = std::max(high, along);
+  }
+  return {low, high};
+}
 
 // Nothing for a box that has collapsed.
 std::optional<Shape> ShapeOf(Trigger& trigger, StageMaps& maps) {
   const Node& node = trigger.GetNode();
   const Rect box = trigger.Box();
-  Shape shape{&trigger};
   Vec2 corners[] = {{box.x, box.y}, {box.x + box.width, box.y}, {box.x, box.y + box.height}};
   node.LocalToWorld(corners, maps);
-  const Vec2 origin = corners[0];
-  const Vec2 u = corners[1] - origin;
-  const Vec2 v = corners[2] - origin;
-  const float area = Cross(u, v);
+  Shape shape{.origin = corners[0], .u = corners[1] - corners[0], .v = corners[2] - corners[0], .trigger = &trigger};
+  const float area = Cross(shape.u, shape.v);
   if (!std::isfinite(area) || std::abs(area) <= kLeastArea) return {};
-  shape.corners[0] = origin;
-  shape.corners[1] = origin + u;
-  shape.corners[2] = origin + v;
-  shape.corners[3] = origin + u + v;
-  shape.axes[0] = Vec2{-u.y, u.x};
-  shape.axes[1] = Vec2{-v.y, v.x};
-  for (int edge = 0; edge < 2; ++edge) {
-    std::tie(shape.own_low[edge], shape.own_high[edge]) = shape.Shadow(shape.axes[edge]);
+  const std::array<Vec2, 4> all = shape.Corners();
+  shape.low = shape.high = all[0];
+  for (int corner = 1; corner < 4; ++corner) {
+    shape.low = glm::min(shape.low, all[corner]);
+    shape.high = glm::max(shape.high, all[corner]);
   }
   return shape;
+}
+
+// Whether the shadows of two parallelograms' corners meet on both normals of the first one's edges.
+bool MeetOnAxesOf(const Shape& first, const std::array<Vec2, 4>& first_corners,
+                  const std::array<Vec2, 4>& second_corners) {
+  for (const Vec2 axis : first.Axes()) {
+    const auto [first_low, first_high] = Shadow(first_corners, axis);
+    const auto [second_low, second_high] = Shadow(second_corners, axis);
+    if (first_high <= second_low || second_high <= first_low) return false;
+  }
+  return true;
 }
 
 // Separating axes: two parallelograms are apart when the shadows of their corners on the normal of some edge are.
 // Touching edges do not count.
 bool Overlap(const Shape& a, const Shape& b) {
-  for (int edge = 0; edge < 2; ++edge) {
-    const auto [b_low, b_high] = b.Shadow(a.axes[edge]);
-    if (a.own_high[edge] <= b_low || b_high <= a.own_low[edge]) return false;
-  }
-  for (int edge = 0; edge < 2; ++edge) {
-    const auto [a_low, a_high] = a.Shadow(b.axes[edge]);
-    if (a_high <= b.own_low[edge] || b.own_high[edge] <= a_low) return false;
-  }
-  return true;
+  const std::array<Vec2, 4> a_corners = a.Corners();
+  const std::array<Vec2, 4> b_corners = b.Corners();
+  return MeetOnAxesOf(a, a_corners, b_corners) && MeetOnAxesOf(b, b_corners, a_corners);
 }
-
-// Where a box lies along the sweep, kept apart from the rest of its shape so that the sweep walks a small array.
-struct Extent {
-  float low_x = 0;
-  float low_y = 0;
-  float high_x = 0;
-  float high_y = 0;
-  uint64_t serial = 0;
-  uint32_t shape = 0;
-  bool sensor = false;
-};
 
 }  // namespace
 
@@ -156,17 +134,19 @@ class Physics {
   static uint64_t NewSerial() { return ++last_serial_; }
 
   static void Step() {
-    std::vector<Contact> contacts = TakeContactList();
-    FindContacts(contacts);
+    Found found = TakeFound();
+    FindContacts(found);
     const Delivery delivery;
     const uint64_t attached = Node::components_attached_;
-    for (const Contact& contact : contacts) {
+    for (const Pair& pair : found.pairs) {
       // Most contacts in a crowded sea are stays that nothing hears. Until a hook attaches a component, no node
       // gains a listener, so those found unheard are let go without looking at their triggers again.
-      if (!contact.heard && Node::components_attached_ == attached) continue;
-      Deliver(contact);
+      if (!pair.heard && Node::components_attached_ == attached) continue;
+      const Shape& sensor = found.shapes[pair.sensor];
+      const Shape& other = found.shapes[pair.other];
+      Deliver({sensor.trigger, other.trigger, sensor.serial, other.serial, pair.enter});
     }
-    GiveBack(std::move(contacts));
+    GiveBack(std::move(found));
   }
 
   static Ref<Trigger> Pick(Vec2 world_point, Layer layer) {
@@ -188,12 +168,13 @@ class Physics {
   }
 
  private:
-  // A sensor's box and another box that touch, by their places in the step's shapes, with the other's serial beside
-  // them for the sort.
+  // A sensor's box and another box that touch, by their places in the step's shapes, and whether the pair is new
+  // since the last step and whether either side would hear it when it was found.
   struct Pair {
-    uint64_t other_serial;
     uint32_t sensor;
     uint32_t other;
+    bool enter;
+    bool heard;
   };
 
   // One sensor touching one other trigger in this step, as both were when it was found. The triggers are held by
@@ -204,8 +185,12 @@ class Physics {
     uint64_t sensor_serial;
     uint64_t other_serial;
     bool enter;
-    // Whether either side would hear it when it was found.
-    bool heard;
+  };
+
+  // What a step found: the boxes, and the pairs that touch in the order of the contacts.
+  struct Found {
+    std::vector<Shape> shapes;
+    std::vector<Pair> pairs;
   };
 
   static std::vector<Trigger*>& List() {
@@ -221,27 +206,28 @@ class Physics {
     return pairs;
   }
 
-  // The lists of contacts that the last steps delivered, emptied, for the next to fill. A hook may run another step
-  // inside this one, which takes a list of its own.
-  static std::vector<std::vector<Contact>>& SpareContactLists() {
-    static std::vector<std::vector<Contact>> lists;
-    return lists;
+  // What the last steps found and delivered, emptied, for the next to fill, so that a step writes into memory that
+  // the last one used instead of into new blocks. A hook may run another step inside this one, which takes its own.
+  static std::vector<Found>& SpareFinds() {
+    static std::vector<Found> finds;
+    return finds;
   }
 
-  static std::vector<Contact> TakeContactList() {
-    auto& spare = SpareContactLists();
+  static Found TakeFound() {
+    auto& spare = SpareFinds();
     if (spare.empty()) return {};
-    std::vector<Contact> list = std::move(spare.back());
+    Found found = std::move(spare.back());
     spare.pop_back();
-    return list;
+    return found;
   }
 
-  static void GiveBack(std::vector<Contact> list) {
+  static void GiveBack(Found found) {
     constexpr size_t kMostSpare = 4;
-    auto& spare = SpareContactLists();
+    auto& spare = SpareFinds();
     if (spare.size() >= kMostSpare) return;
-    list.clear();
-    spare.push_back(std::move(list));
+    found.shapes.clear();
+    found.pairs.clear();
+    spare.push_back(std::move(found));
   }
 
   // The triggers that were destroyed while this step's contacts were delivered: few, and mostly none.
@@ -274,25 +260,27 @@ class Physics {
     size_t outer_from_;
   };
 
-  // Sweeps the boxes from left to right, keeping those that still reach the sweep line, and gives the contacts in
-  // the order of the sensors' serials and then the others'.
-  static void FindContacts(std::vector<Contact>& contacts) {
-    // Kept from step to step, so that a step writes into memory that the last one used instead of into new blocks.
-    // No hook runs inside this function, so a step that a hook runs inside another cannot find them in use.
-    static std::vector<Shape> shapes;
-    static std::vector<Extent> extents;
-    static std::vector<Pair> pairs;
-    static std::vector<Pair> ordered;
+  // Sweeps the boxes from left to right, keeping those that still reach the sweep line, and gives the pairs in the
+  // order of the sensors' serials and then the others'.
+  static void FindContacts(Found& found) {
+    // Kept from step to step, as the finds are. No hook runs inside this function, so a step that a hook runs inside
+    // another cannot find them in use.
+    struct Start {
+      float low_x;
+      uint32_t shape;
+    };
+    static std::vector<Start> starts;
+    static std::vector<Pair> unordered;
     static std::vector<uint32_t> reaching_sensors;
     static std::vector<uint32_t> reaching_others;
     static std::vector<uint32_t> sensors;
     // For each shape that is a sensor, its rank among the sensors; for each rank, where its pairs start.
     static std::vector<uint32_t> rank_of;
-    static std::vector<uint32_t> starts;
+    static std::vector<uint32_t> firsts;
     static std::vector<uint32_t> next;
-    shapes.clear();
-    extents.clear();
-    pairs.clear();
+    std::vector<Shape>& shapes = found.shapes;
+    starts.clear();
+    unordered.clear();
     reaching_sensors.clear();
     reaching_others.clear();
     sensors.clear();
@@ -306,69 +294,65 @@ class Physics {
         shape->hears_enter = Hears(*trigger, true);
         shape->hears_stay = Hears(*trigger, false);
         const auto index = static_cast<uint32_t>(shapes.size());
-        const auto [low, high] = shape->Bounds();
-        extents.push_back({low.x, low.y, high.x, high.y, shape->serial, index, shape->sensor});
+        starts.push_back({shape->low.x, index});
         if (shape->sensor) sensors.push_back(index);
         shapes.push_back(*shape);
       }
     }
-    std::ranges::sort(extents, [](const Extent& a, const Extent& b) {
-      return std::tie(a.low_x, a.serial) < std::tie(b.low_x, b.serial);
+    std::ranges::sort(starts, [&](const Start& a, const Start& b) {
+      return a.low_x < b.low_x || (a.low_x == b.low_x && shapes[a.shape].serial < shapes[b.shape].serial);
     });
 
     // Only a sensor and a trigger that is none make a pair, so each box is tried against the boxes of the other kind
     // that still reach the sweep line. A box that no longer reaches it never will again, as the line only moves on,
     // so each list is cut down when it is walked.
-    for (uint32_t at = 0; at < extents.size(); ++at) {
-      const Extent& extent = extents[at];
-      auto& other_kind = extent.sensor ? reaching_others : reaching_sensors;
-      std::erase_if(other_kind, [&](uint32_t earlier) { return extents[earlier].high_x <= extent.low_x; });
-      for (const uint32_t earlier_at : other_kind) {
-        const Extent& earlier = extents[earlier_at];
-        if (earlier.high_y <= extent.low_y || extent.high_y <= earlier.low_y) continue;
-        const Shape& shape = shapes[extent.shape];
-        const Shape& before = shapes[earlier.shape];
+    for (const Start& start : starts) {
+      const Shape& shape = shapes[start.shape];
+      auto& other_kind = shape.sensor ? reaching_others : reaching_sensors;
+      std::erase_if(other_kind, [&](uint32_t earlier) { return shapes[earlier].high.x <= start.low_x; });
+      for (const uint32_t earlier : other_kind) {
+        const Shape& before = shapes[earlier];
+        if (before.high.y <= shape.low.y || shape.high.y <= before.low.y) continue;
         // Boxes of one node never meet each other.
         if (before.node == shape.node || !Overlap(before, shape)) continue;
-        pairs.push_back(before.sensor ? Pair{shape.serial, earlier.shape, extent.shape}
-                                      : Pair{before.serial, extent.shape, earlier.shape});
+        unordered.push_back(before.sensor ? Pair{earlier, start.shape, false, false}
+                                          : Pair{start.shape, earlier, false, false});
       }
-      (extent.sensor ? reaching_sensors : reaching_others).push_back(at);
+      (shape.sensor ? reaching_sensors : reaching_others).push_back(start.shape);
     }
 
     // In the order of the sensors' serials, then the others': the pairs are dealt out to their sensors, taken in the
     // order of their serials, and each sensor's few are sorted by the other's serial, which costs far less than a
     // sort of all of them.
-    std::ranges::sort(sensors, {}, [](uint32_t shape) { return shapes[shape].serial; });
+    std::ranges::sort(sensors, {}, [&](uint32_t shape) { return shapes[shape].serial; });
     rank_of.resize(shapes.size());
     for (uint32_t rank = 0; rank < sensors.size(); ++rank) rank_of[sensors[rank]] = rank;
-    starts.assign(sensors.size() + 1, 0);
-    for (const Pair& pair : pairs) ++starts[rank_of[pair.sensor] + 1];
-    for (size_t rank = 1; rank < starts.size(); ++rank) starts[rank] += starts[rank - 1];
-    next.assign(starts.begin(), starts.end() - 1);
-    ordered.resize(pairs.size());
-    for (const Pair& pair : pairs) ordered[next[rank_of[pair.sensor]]++] = pair;
-    for (size_t rank = 0; rank + 1 < starts.size(); ++rank) {
-      std::sort(ordered.begin() + starts[rank], ordered.begin() + starts[rank + 1],
-                [](const Pair& a, const Pair& b) { return a.other_serial < b.other_serial; });
+    firsts.assign(sensors.size() + 1, 0);
+    for (const Pair& pair : unordered) ++firsts[rank_of[pair.sensor] + 1];
+    for (size_t rank = 1; rank < firsts.size(); ++rank) firsts[rank] += firsts[rank - 1];
+    next.assign(firsts.begin(), firsts.end() - 1);
+    std::vector<Pair>& pairs = found.pairs;
+    pairs.resize(unordered.size());
+    for (const Pair& pair : unordered) pairs[next[rank_of[pair.sensor]]++] = pair;
+    for (size_t rank = 0; rank + 1 < firsts.size(); ++rank) {
+      std::sort(pairs.begin() + firsts[rank], pairs.begin() + firsts[rank + 1],
+                [&](const Pair& a, const Pair& b) { return shapes[a.other].serial < shapes[b.other].serial; });
     }
 
-    // The contacts come in the order of the last step's pairs, so one walk down both tells an enter from a stay.
-    // What touches now is all that is remembered; a pair that came apart enters again when it meets.
-    contacts.reserve(ordered.size());
+    // The pairs come in the order of the last step's, so one walk down both tells an enter from a stay. What touches
+    // now is all that is remembered; a pair that came apart enters again when it meets.
     std::vector<std::pair<uint64_t, uint64_t>>& touched = Touched();
     auto last = touched.begin();
-    for (const Pair& pair : ordered) {
+    for (Pair& pair : pairs) {
       const Shape& sensor = shapes[pair.sensor];
       const Shape& other = shapes[pair.other];
       const std::pair serials(sensor.serial, other.serial);
       while (last != touched.end() && *last < serials) ++last;
-      const bool enter = last == touched.end() || *last != serials;
-      const bool heard = enter ? sensor.hears_enter || other.hears_enter : sensor.hears_stay || other.hears_stay;
-      contacts.push_back({sensor.trigger, other.trigger, sensor.serial, other.serial, enter, heard});
+      pair.enter = last == touched.end() || *last != serials;
+      pair.heard = pair.enter ? sensor.hears_enter || other.hears_enter : sensor.hears_stay || other.hears_stay;
     }
     touched.clear();
-    for (const Contact& contact : contacts) touched.emplace_back(contact.sensor_serial, contact.other_serial);
+    for (const Pair& pair : pairs) touched.emplace_back(shapes[pair.sensor].serial, shapes[pair.other].serial);
   }
 
   // A contact whose trigger has been hidden, shown again, destroyed or doomed by an earlier contact's hook is dropped.
