@@ -194,6 +194,9 @@ class alignas(64) Node final : public Object {
   bool active_self_ = true;
   bool active_in_hierarchy_ = false;
   bool doomed_ = false;
+  // The count of attached components when one was last attached to this node, so that what its components hear is
+  // worked out again only once it may have grown; the contact step asks for it for every trigger.
+  uint64_t components_stamp_ = 0;
 
   friend class Component;
   friend class Physics;
@@ -234,9 +237,6 @@ class alignas(64) Node final : public Object {
   // Counts every component attached to any node, so that the contact step knows whether a hook added a listener
   // after it had found nobody to hear a contact.
   static inline uint64_t components_attached_ = 0;
-  // That count when a component was last attached to this node, so that what its components hear is worked out
-  // again only once it may have grown.
-  uint64_t components_stamp_ = 0;
 
   std::optional<int> sorting_order_;
   std::string name_;

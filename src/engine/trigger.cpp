@@ -62,13 +62,19 @@ std::pair<float, float> Shadow(const std::array<Vec2, 4>& corners, Vec2 axis) {
   return {low, high};
 }
 
-// Nothing for a box that has collapsed.
-std::optional<Shape> ShapeOf(Trigger& trigger, StageMaps& maps) {
-  const Node& node = trigger.GetNode();
-  const Rect box = trigger.Box();
+// A trigger without a box of its own takes its node's rectangle, moved by its centre.
+Rect NodeBox(const Node& node, Vec2 centre) {
+  Rect box = node.LocalRect();
+  box.x += centre.x;
+  box.y += centre.y;
+  return box;
+}
+
+// The node's box in the world; nothing for a box that has collapsed.
+std::optional<Shape> ShapeOf(const Node& node, Rect box, StageMaps& maps) {
   Vec2 corners[] = {{box.x, box.y}, {box.x + box.width, box.y}, {box.x, box.y + box.height}};
   node.LocalToWorld(corners, maps);
-  Shape shape{.origin = corners[0], .u = corners[1] - corners[0], .v = corners[2] - corners[0], .trigger = &trigger};
+  Shape shape{.origin = corners[0], .u = corners[1] - corners[0], .v = corners[2] - corners[0]};
   const float area = Cross(shape.u, shape.v);
   if (!std::isfinite(area) || std::abs(area) <= kLeastArea) return {};
   const std::array<Vec2, 4> all = shape.Corners();
@@ -118,12 +124,35 @@ class Physics {
   }
 
   static void Add(Trigger& trigger) {
-    auto& triggers = List();
-    if (std::ranges::find(triggers, &trigger) == triggers.end()) triggers.push_back(&trigger);
+    if (trigger.listed_at_ >= 0) return;
+    auto& listed = List();
+    trigger.listed_at_ = static_cast<int32_t>(listed.size());
+    listed.push_back({.trigger = &trigger, .node = &trigger.GetNode(), .serial = trigger.serial_});
+    Copy(trigger);
   }
 
-  // No hook runs while the list is walked, so a trigger can leave at once.
-  static void Remove(Trigger& trigger) { std::erase(List(), &trigger); }
+  // No hook runs while the list is walked, so a trigger can leave at once; the last one takes its place, as the
+  // list's order matters to nothing.
+  static void Remove(Trigger& trigger) {
+    if (trigger.listed_at_ < 0) return;
+    auto& listed = List();
+    Listed& place = listed[static_cast<size_t>(std::exchange(trigger.listed_at_, -1))];
+    if (&place != &listed.back()) {
+      place = listed.back();
+      place.trigger->listed_at_ = static_cast<int32_t>(&place - listed.data());
+    }
+    listed.pop_back();
+  }
+
+  // What the step reads of the trigger's own fields, once they have changed.
+  static void Copy(const Trigger& trigger) {
+    if (trigger.listed_at_ < 0) return;
+    Listed& listed = List()[static_cast<size_t>(trigger.listed_at_)];
+    listed.own_box = trigger.box_.has_value();
+    listed.box = trigger.box_.value_or(Rect{});
+    listed.centre = trigger.centre_;
+    listed.sensor = trigger.sensor_;
+  }
 
   // One destroyed while contacts are delivered is written down, so that no contact found before reaches it.
   static void Destroyed(Trigger& trigger) {
@@ -153,10 +182,11 @@ class Physics {
     Trigger* nearest = nullptr;
     float nearest_z = 0;
     StageMaps maps;
-    for (Trigger* trigger : List()) {
-      const Node& node = trigger->GetNode();
+    for (const Listed& listed : List()) {
+      Trigger* trigger = listed.trigger;
+      const Node& node = *listed.node;
       if (node.GetLayer() != layer || !Takes(*trigger)) continue;
-      const auto shape = ShapeOf(*trigger, maps);
+      const auto shape = ShapeOf(node, trigger->Box(), maps);
       if (!shape || !shape->Covers(world_point)) continue;
       const float z = node.Position().z;
       if (nearest == nullptr || z < nearest_z || (z == nearest_z && trigger->serial_ < nearest->serial_)) {
@@ -193,9 +223,34 @@ class Physics {
     std::vector<Pair> pairs;
   };
 
-  static std::vector<Trigger*>& List() {
-    static std::vector<Trigger*> triggers;
+  // What a step reads of a trigger, in one list for all of them: in a crowded sea the triggers lie far apart in
+  // memory, and each spans several lines. A trigger is listed from its OnEnable to its OnDisable, which is while it
+  // is enabled on an active node, and what it holds of the trigger's fields is copied again whenever they change.
+  struct Listed {
+    Trigger* trigger;
+    const Node* node;
+    uint64_t serial;
+    // Whether a component of the node hears an enter and a stay, as worked out when the node's components were as
+    // `heard_stamp` says. A component that stops wanting contacts never wants them again, so what is written here
+    // can only be more than the node hears, which the delivery finds out and writes down.
+    uint64_t heard_stamp = 0;
+    // The trigger's own box, if it has one; its node's rectangle moved by `centre` otherwise.
+    Rect box{};
+    Vec2 centre{};
+    bool own_box = false;
+    bool sensor = false;
+    bool hears_enter = false;
+    bool hears_stay = false;
+  };
+
+  static std::vector<Listed>& List() {
+    static std::vector<Listed> triggers;
     return triggers;
+  }
+
+  // The trigger's entry, while it is listed.
+  static Listed* ListedOf(const Trigger& trigger) {
+    return trigger.listed_at_ < 0 ? nullptr : &List()[static_cast<size_t>(trigger.listed_at_)];
   }
 
   // What touched in the last step, by the serials of the sensor and the other trigger, in the order of the contacts.
@@ -285,14 +340,17 @@ class Physics {
     reaching_others.clear();
     sensors.clear();
     StageMaps maps;
-    for (Trigger* trigger : List()) {
-      if (!Takes(*trigger)) continue;
-      if (auto shape = ShapeOf(*trigger, maps)) {
-        shape->serial = trigger->serial_;
-        shape->node = &trigger->GetNode();
-        shape->sensor = trigger->sensor_;
-        shape->hears_enter = Hears(*trigger, true);
-        shape->hears_stay = Hears(*trigger, false);
+    for (Listed& listed : List()) {
+      // Listed, the trigger is enabled on an active node.
+      if (Doomed(*listed.node)) continue;
+      if (auto shape =
+              ShapeOf(*listed.node, listed.own_box ? listed.box : NodeBox(*listed.node, listed.centre), maps)) {
+        shape->serial = listed.serial;
+        shape->trigger = listed.trigger;
+        shape->node = listed.node;
+        shape->sensor = listed.sensor;
+        shape->hears_enter = Hears(listed, true);
+        shape->hears_stay = Hears(listed, false);
         const auto index = static_cast<uint32_t>(shapes.size());
         starts.push_back({shape->low.x, index});
         if (shape->sensor) sensors.push_back(index);
@@ -366,35 +424,38 @@ class Physics {
     return !component.retired_ && (enter ? component.wants_trigger_enter_ : component.wants_trigger_stay_);
   }
 
-  static bool Heard(const Trigger& listener, bool enter) {
-    return std::ranges::any_of(listener.GetNode().components_,
-                               [enter](const auto& component) { return Wants(*component, enter); });
+  static bool Heard(const Node& node, bool enter) {
+    return std::ranges::any_of(node.components_, [enter](const auto& component) { return Wants(*component, enter); });
   }
 
   // What the node's components heard when they were last looked at, unless one was attached since: the step reads
   // it for every trigger, and the components of each lie apart in memory.
-  static bool Hears(Trigger& trigger, bool enter) {
-    const Node& node = trigger.GetNode();
-    if (trigger.heard_stamp_ != node.components_stamp_) {
-      trigger.hears_enter_ = Heard(trigger, true);
-      trigger.hears_stay_ = Heard(trigger, false);
-      trigger.heard_stamp_ = node.components_stamp_;
+  static bool Hears(Listed& listed, bool enter) {
+    if (listed.heard_stamp != listed.node->components_stamp_) {
+      listed.hears_enter = Heard(*listed.node, true);
+      listed.hears_stay = Heard(*listed.node, false);
+      listed.heard_stamp = listed.node->components_stamp_;
     }
-    return enter ? trigger.hears_enter_ : trigger.hears_stay_;
+    return enter ? listed.hears_enter : listed.hears_stay;
   }
 
-  // What a node hears now, written down for the next step.
-  static bool HeardNow(Trigger& trigger, bool enter) {
-    const bool heard = Heard(trigger, enter);
-    (enter ? trigger.hears_enter_ : trigger.hears_stay_) = heard;
+  // What a node hears now, written down for the next step. What it was last found not to hear it does not hear.
+  static bool HeardNow(Listed& listed, bool enter) {
+    if (!Hears(listed, enter)) return false;
+    const bool heard = Heard(*listed.node, enter);
+    (enter ? listed.hears_enter : listed.hears_stay) = heard;
     return heard;
   }
 
   static void Deliver(const Contact& contact) {
-    // A trigger destroyed in this step is not read at all, and a contact that nothing hears ends there.
+    // A trigger destroyed in this step is not read at all, one that is no longer listed has been hidden or
+    // disabled, and a contact that nothing hears ends there.
     if (!Alive(contact.sensor) || !Alive(contact.other)) return;
-    const bool sensor_hears = HeardNow(*contact.sensor, contact.enter);
-    if (!HeardNow(*contact.other, contact.enter) && !sensor_hears) return;
+    Listed* sensor = ListedOf(*contact.sensor);
+    Listed* other = ListedOf(*contact.other);
+    if (sensor == nullptr || other == nullptr) return;
+    const bool sensor_hears = HeardNow(*sensor, contact.enter);
+    if (!HeardNow(*other, contact.enter) && !sensor_hears) return;
     if (!StillHolds(contact)) return;
     Tell(*contact.sensor, *contact.other, contact.enter);
     // The contact has happened: the other node hears of it as long as both triggers are there.
@@ -450,12 +511,16 @@ class Physics {
 
 Trigger::~Trigger() { Physics::Destroyed(*this); }
 
-Rect Trigger::Box() const {
-  if (box_) return *box_;
-  Rect box = GetNode().LocalRect();
-  box.x += centre_.x;
-  box.y += centre_.y;
-  return box;
+Rect Trigger::Box() const { return box_ ? *box_ : NodeBox(GetNode(), centre_); }
+
+void Trigger::SetBox(Rect box) {
+  box_ = box;
+  Physics::Copy(*this);
+}
+
+void Trigger::SetSensor(bool sensor) {
+  sensor_ = sensor;
+  Physics::Copy(*this);
 }
 
 Ref<Trigger> Trigger::Pick(Vec2 world_point, Layer layer) { return Physics::Pick(world_point, layer); }
@@ -463,15 +528,14 @@ Ref<Trigger> Trigger::Pick(Vec2 world_point, Layer layer) { return Physics::Pick
 void Trigger::Configure(const Value& fields) {
   sensor_ = fields["sensor"].AsBool();
   if (!fields["centre"].IsNull()) centre_ = fields["centre"].As<Vec2>();
-  if (fields["size"].IsNull()) return;
-  const Vec2 size = fields["size"].As<Vec2>();
   // An unset `size` property reads as 0 by 0, which means the node's rectangle.
-  if (size == Vec2(0)) return;
+  const Vec2 size = fields["size"].IsNull() ? Vec2(0) : fields["size"].As<Vec2>();
   if (!std::isfinite(size.x) || !std::isfinite(size.y) || size.x < 0 || size.y < 0) {
     Log::Error("{0}: a trigger of size {1} by {2} takes the node's rectangle", GetNode().Path(), size.x, size.y);
-    return;
+  } else if (size != Vec2(0)) {
+    box_ = Rect{centre_.x - size.x / 2, centre_.y - size.y / 2, size.x, size.y};
   }
-  box_ = Rect{centre_.x - size.x / 2, centre_.y - size.y / 2, size.x, size.y};
+  Physics::Copy(*this);
 }
 
 void Trigger::OnEnable() {

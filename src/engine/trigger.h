@@ -15,10 +15,10 @@ class Trigger final : public Component {
   // In local canvas units around the pivot, y up. Unless the template or a caller says otherwise, the node's rectangle
   // (moved by the template's `centre`).
   Rect Box() const;
-  void SetBox(Rect box) { box_ = box; }
+  void SetBox(Rect box);
 
   bool IsSensor() const { return sensor_; }
-  void SetSensor(bool sensor) { sensor_ = sensor; }
+  void SetSensor(bool sensor);
 
   // The nearest trigger on that layer which covers the world point.
   static Ref<Trigger> Pick(Vec2 world_point, Layer layer);
@@ -35,12 +35,8 @@ class Trigger final : public Component {
   bool sensor_ = false;
   // New at each showing: it orders the contacts, and makes others forget that they touched this trigger.
   uint64_t serial_ = 0;
-  // Whether a component of the node hears an enter and a stay, as worked out when the node's components were as
-  // `heard_stamp_` says. A component that stops wanting contacts never wants them again, so what is written here
-  // can only be more than the node hears, which the delivery finds out and writes down.
-  uint64_t heard_stamp_ = 0;
-  bool hears_enter_ = false;
-  bool hears_stay_ = false;
+  // Its place in the contact step's list while it is enabled on an active node, and -1 otherwise.
+  int32_t listed_at_ = -1;
 };
 
 }  // namespace coral
