@@ -127,13 +127,14 @@ Figures Measure(int32_t fish) {
       const double frame_ms =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
       const double writes_ms = Engine::Get().LastClipWriteSeconds() * 1e3;
+      // What is counted of a cold frame is the frame's own work, as what is timed is, and not the tally below.
+      if (cold_frames) CALLGRIND_TOGGLE_COLLECT;
       ms.push_back(frame_ms);
       figures.writes_ms += writes_ms;
       figures.logic_ms += frame_ms - writes_ms;
       fish_seen += world.FishObjects();
       bullets_seen += world.BulletObjects();
       figures.room_bullets += world.RoomBullets();
-      if (cold_frames) CALLGRIND_TOGGLE_COLLECT;
     }
     if (!cold_frames) CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_STOP_INSTRUMENTATION;
