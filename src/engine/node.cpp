@@ -289,8 +289,9 @@ void Node::DestroyNow() {
 void Node::SetParent(Node& parent, bool keep_world_position) {
   if (&parent == this || parent.IsWithin(*this)) throw std::logic_error(Format("{0} cannot go below itself", Path()));
   if (!parent_) throw std::logic_error(Format("{0} has no parent to leave", Path()));
-  const Vec3 world = Position();
-  const float angle = Angle();
+  // Working out the place in the world reads the node's parents and their layers: only when it is to be kept.
+  const Vec3 world = keep_world_position ? Position() : Vec3(0);
+  const float angle = keep_world_position ? Angle() : 0;
   auto& siblings = parent_->children_;
   const auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
   if (!pose_->IsEntry() && parent.pose_->IsEntry()) {

@@ -27,9 +27,8 @@ Ref<Node> ObjectPoolManager::Spawn(std::string_view path, Node& parent) {
 
 void ObjectPoolManager::Unspawn(const Ref<Node>& instance) {
   if (!instance || instance->IsDoomed()) return;
-  for (const std::shared_ptr<Pool>& pool : poolList) {
-    if (pool->Unspawn(*instance)) return;
-  }
+  const auto owner = owners_.find(instance.Get());
+  if (owner != owners_.end() && owner->second->Unspawn(*instance)) return;
   instance->Destroy();
 }
 
@@ -51,7 +50,7 @@ int ObjectPoolManager::New(const TemplatePtr& source, int count) {
     poolList[static_cast<size_t>(id)]->MachObjectCount(count);
     return id;
   }
-  auto pool = std::make_shared<Pool>(source, GetOPMTransform());
+  auto pool = std::make_shared<Pool>(source, GetOPMTransform(), owners_);
   pool->MachObjectCount(count);
   poolList.push_back(std::move(pool));
   const int id = static_cast<int>(poolList.size()) - 1;
@@ -68,6 +67,7 @@ void ObjectPoolManager::ClearAll() {
   for (const std::shared_ptr<Pool>& pool : poolList) pool->Clear();
   poolList.clear();
   pool_ids_.clear();
+  owners_.clear();
 }
 
 }  // namespace coral

@@ -39,6 +39,7 @@ class ObjectPoolManager final : public DDOLSingleton<ObjectPoolManager> {
   Ref<Node> parking_;
   std::deque<std::shared_ptr<Pool>> poolList;
   std::unordered_map<const Template*, int> pool_ids_;
+  Pool::Owners owners_;
 };
 
 inline ObjectPoolManager& Pools() { return ObjectPoolManager::Instance(); }

@@ -59,6 +59,7 @@ void Pool::Clear() {
 Node& Pool::MakeInstance(Node& parent) {
   Node& instance = template_->Instantiate(&parent);
   members_.insert_or_assign(&instance, Member{instance, false});
+  owners_.insert_or_assign(&instance, this);
   // Destroyed members are forgotten once they could make up half of the table.
   if (members_.size() > 2 * std::max<size_t>(members_after_sweep_, 1)) ForgetDestroyed();
   return instance;
@@ -72,7 +73,14 @@ void Pool::Park(Node& instance) {
 }
 
 void Pool::ForgetDestroyed() {
-  std::erase_if(members_, [](const auto& entry) { return Gone(entry.second.node); });
+  std::erase_if(members_, [this](const auto& entry) {
+    if (!Gone(entry.second.node)) return false;
+    // Another pool's instance may have been made where this one's lay since.
+    if (const auto owner = owners_.find(entry.first); owner != owners_.end() && owner->second == this) {
+      owners_.erase(owner);
+    }
+    return true;
+  });
   std::erase_if(inactiveList, Gone);
   members_after_sweep_ = members_.size();
 }

@@ -14,8 +14,13 @@ class Pool {
   // Prewarming fills a pool no further; spawning has no limit.
   static constexpr int max = 1000;
 
+  // Which pool each instance is of, shared by the pools of one manager: an instance handed back is then found with
+  // one lookup, where asking each pool in turn cost a lookup in every one.
+  using Owners = std::unordered_map<const Node*, Pool*>;
+
   // Parked instances wait under `parking`.
-  Pool(TemplatePtr source, Node& parking) : template_(std::move(source)), parking_(parking) {}
+  Pool(TemplatePtr source, Node& parking, Owners& owners)
+      : template_(std::move(source)), parking_(parking), owners_(owners) {}
 
   Ref<Node> Spawn(Vec3 position, Quat rotation, Node& parent);
   // False for a node that is not this pool's. One that is parked already stays as it is.
@@ -36,6 +41,7 @@ class Pool {
 
   TemplatePtr template_;
   Node& parking_;
+  Owners& owners_;
   // The oldest first.
   std::deque<Ref<Node>> inactiveList;
   std::unordered_map<const Node*, Member> members_;

@@ -14,18 +14,23 @@ class Bullet final : public Component {
   static constexpr float kRestAngle = 90;
   static constexpr float kDepth = -100;
 
-  int32_t BulletID = 0;
+  int32_t BulletId() const { return BulletID; }
 
   void RefreshPosition();
-  void RemoveBullet();
   // True while the bullet is on screen, despite its name.
   bool CheckOutOfScreen() const;
 
  private:
+  // Its spawner alone sends it back to the pool, as it takes it off its list.
+  friend class BulletSpawn;
+  void RemoveBullet();
+
   void OnEnable() override { isDead = false; }
   void Update() override;
   void OnTriggerEnter(Trigger& other) override;
 
+  // Given by the spawner, which lists the bullet under it.
+  int32_t BulletID = 0;
   bool isDead = false;
 };
 

@@ -46,8 +46,8 @@ void BulletSpawn::OnDestroy() {
 }
 
 Ref<Bullet> BulletSpawn::FindBulletById(int32_t bullet_id) const {
-  for (const Ref<Bullet>& bullet : bulletList) {
-    if (bullet && bullet->BulletID == bullet_id) return bullet;
+  for (const Listed& listed : bulletList) {
+    if (listed.id == bullet_id && listed.bullet) return listed.bullet;
   }
   return {};
 }
@@ -61,7 +61,7 @@ void BulletSpawn::bulletCreate(const BulletCreated& event) {
   Bullet& object = made->GetOrAdd<Bullet>();
   object.BulletID = bullet->BulletId();
   object.RefreshPosition();
-  bulletList.emplace_back(&object);
+  bulletList.push_back({object.BulletID, &object});
 }
 
 void BulletSpawn::bulletDestroy(const BulletDestroyed& event) {
@@ -71,13 +71,21 @@ void BulletSpawn::bulletDestroy(const BulletDestroyed& event) {
   if (!object) return;
   if (event.IsShowNet) ShowNet(NetPath(bullet->CannonId, false), object->GetNode(), false);
   object->RemoveBullet();
-  std::erase(bulletList, object);
+  // A bullet is listed once, from its firing until here, where alone it goes back to the pool: the walk ends at it
+  // rather than reading every bullet fired after it.
+  const auto listed = std::ranges::find_if(
+      bulletList, [&](const Listed& entry) { return entry.id == object->BulletID && entry.bullet == object; });
+  if (listed != bulletList.end()) bulletList.erase(listed);
 }
 
 void BulletSpawn::bulletUpdateInfo(const BulletRenumbered& event) {
   const RoomBulletPtr& bullet = event.Bullet;
   if (!bullet) return;
-  if (const Ref<Bullet> object = FindBulletById(bullet->BulletId())) object->BulletID = event.NewBulletId;
+  const auto listed = std::ranges::find_if(
+      bulletList, [&](const Listed& entry) { return entry.id == bullet->BulletId() && entry.bullet; });
+  if (listed == bulletList.end()) return;
+  listed->id = event.NewBulletId;
+  listed->bullet->BulletID = event.NewBulletId;
 }
 
 void BulletSpawn::createPenetrateWeb(const PenetratingWeb& event) {

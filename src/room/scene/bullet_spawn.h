@@ -23,8 +23,8 @@ class BulletSpawn final : public Component {
   static constexpr float kNetDepth = -110;
 
   static BulletSpawn* Instance();
+  // The first listed bullet of that id.
   Ref<Bullet> FindBulletById(int32_t bullet_id) const;
-  const std::vector<Ref<Bullet>>& BulletList() const { return bulletList; }
 
   // Cannon 1 is "..._00", cannon 3 "..._02".
   static std::string BulletPath(int32_t cannon_id);
@@ -41,7 +41,13 @@ class BulletSpawn final : public Component {
   void createPenetrateWeb(const PenetratingWeb& event);
   void ShowNet(const std::string& path, const Node& at, bool turned);
 
-  std::vector<Ref<Bullet>> bulletList;
+  // A bullet on screen, the oldest first, and its id, which this spawner alone gives it: a lookup reads the list's
+  // own lines rather than every bullet object listed before the one it finds.
+  struct Listed {
+    int32_t id;
+    Ref<Bullet> bullet;
+  };
+  std::vector<Listed> bulletList;
 };
 
 }  // namespace coral

@@ -13,6 +13,10 @@ class Pools : public test::EngineTest {
     Node& holder = Make(R"(Item { Prefab { name: "cell"; Item { objectName: "cell" } } })");
     return holder.Prefab("cell");
   }
+  TemplatePtr Toast() {
+    Node& holder = Make(R"(Item { Prefab { name: "toast"; Item { objectName: "toast" } } })");
+    return holder.Prefab("toast");
+  }
   ObjectPoolManager& Manager() { return ObjectPoolManager::Instance(); }
 };
 
@@ -64,6 +68,29 @@ TEST_F(Pools, HandsOutTheOldestParkedFirstAndPrewarmsUpToTheLimit) {
 
   const Ref<Node> oldest = Manager().GetOPMTransform().ChildAt(0);
   EXPECT_EQ(Manager().Spawn(cell, parent), oldest);
+}
+
+// Each pool forgets its destroyed instances now and then; what it forgets must be its own alone.
+TEST_F(Pools, EachInstanceGoesBackToThePoolThatMadeIt) {
+  const TemplatePtr cell = Cell();
+  const TemplatePtr toast = Toast();
+  Node& parent = Node::Create("list");
+  Manager().New(cell, 2);
+  Manager().GetOPMTransform().ChildAt(1).Destroy();
+  Step();
+  const Ref<Node> shown_toast = Manager().Spawn(toast, parent);
+  const Ref<Node> shown_cell = Manager().Spawn(cell, parent);
+  Manager().New(cell, 1);
+
+  Manager().Unspawn(shown_toast);
+  Manager().Unspawn(shown_cell);
+  Step();
+  ASSERT_TRUE(shown_toast) << "destroyed as if no pool had made it";
+  ASSERT_TRUE(shown_cell);
+  EXPECT_TRUE(shown_toast->IsWithin(Manager().GetOPMTransform()));
+  EXPECT_TRUE(shown_cell->IsWithin(Manager().GetOPMTransform()));
+  EXPECT_EQ(Manager().Spawn(toast, parent), shown_toast);
+  EXPECT_EQ(Manager().Spawn(cell, parent), shown_cell);
 }
 
 TEST_F(Pools, DestroysWhatNoPoolHandedOut) {

@@ -135,6 +135,26 @@ TEST_F(Shooting, ABulletEnteringAFishReportsTheHitThroughTheRoom) {
   EXPECT_FALSE(BulletSpawn::Instance()->FindBulletById(42));
 }
 
+// The shoot reply renumbers a bullet in flight: its object goes by the new id from then on, and is gone with it.
+TEST_F(Shooting, ARenumberedBulletIsFoundByItsNewIdAlone) {
+  FishingSiteCtrl& seat = SeatFor(Seat(0, kOwnUser));
+  Node& bullet = FireAt({1800, 400});
+  const RoomBulletPtr shot = requests_->bullets.back();
+  const int32_t first_id = shot->BulletId();
+  KXPROTO::CLFRShootAck ack{};
+  ack.bullet_id = 43;
+  controller_->ProcessShootAck(ack, static_cast<int32_t>(seat.GetCannoCtrl(0)->shootAngle), shot);
+  ASSERT_EQ(shot->BulletId(), 43);
+  const Ref<Bullet> object = BulletSpawn::Instance()->FindBulletById(43);
+  ASSERT_TRUE(object);
+  EXPECT_EQ(&object->GetNode(), &bullet);
+  EXPECT_EQ(object->BulletId(), 43);
+  EXPECT_FALSE(BulletSpawn::Instance()->FindBulletById(first_id));
+  EXPECT_TRUE(module_->RemoveBullet(43, false));
+  EXPECT_FALSE(BulletSpawn::Instance()->FindBulletById(43));
+  EXPECT_FALSE(bullet.ActiveSelf()) << "the renumbered bullet went back to its pool";
+}
+
 TEST_F(Shooting, AWidgetTakesThePressAndNothingIsFired) {
   SeatFor(Seat(0, kOwnUser));
   Tap("btnAdd");
