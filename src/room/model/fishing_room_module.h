@@ -199,6 +199,8 @@ class FishingRoomModule final : public BaseModule {
   float RadiusOf(int32_t config_id);
   void ListInOrder(const RoomFishPtr& fish);
   void UnlistInOrder(const RoomFishPtr& fish);
+  // The place of the fish of that id in the two lists above, or their end.
+  size_t PlaceInOrder(int32_t fish_id) const;
   void RetirePenetratingBullets();
   void RunDelayedKills(float frame_seconds);
   void KickIdlePlayer(uint64_t now);
@@ -227,12 +229,12 @@ class FishingRoomModule final : public BaseModule {
   // The first waiting fish of each id.
   std::unordered_multimap<int32_t, RoomFishPtr> appear_by_id_;
   std::map<int32_t, RoomFishPtr> fish_;
-  // The same fish hashed by id: every fish object and bullet asks for its fish each frame, and a walk down the
-  // ordered map grows with the sea.
-  std::unordered_map<int32_t, RoomFishPtr> fish_by_id_;
   // The same fish side by side in the order of their ids, for the walk of every frame: the ordered map's nodes lie
   // apart in memory, and in a large sea each step down it waits for memory.
   std::vector<RoomFishPtr> fish_in_order_;
+  // Their ids, in the same places. Every fish object asks for its fish each frame: a search of these few lines, which
+  // the step has just read, where a hash table's nodes would each be a line of their own.
+  std::vector<int32_t> fish_ids_in_order_;
   // Floor, highest first, then path: the live fish for the depth layout.
   std::map<int32_t, std::map<int32_t, std::vector<RoomFishPtr>>, std::greater<>> fish_dic_;
   std::vector<FunctionalFish> delayed_kills_;

@@ -84,7 +84,6 @@ void FishingRoomModule::BirthFish(uint64_t now) {
     // A fish that takes the place of another ends that one first, or the scene would keep its object.
     if (const RoomFishPtr old = GetFishById(fish->FishID)) RemoveFish(old, 0);
     fish_[fish->FishID] = fish;
-    fish_by_id_[fish->FishID] = fish;
     ListInOrder(fish);
     auto& list = fish_dic_[fish->ViewFloor][fish->PathId];
     if (std::ranges::find(list, fish) == list.end()) list.push_back(fish);
@@ -106,25 +105,29 @@ void FishingRoomModule::ExpireFish(uint64_t now) {
   for (const RoomFishPtr& fish : expired) RemoveFish(fish, 0);
 }
 
-namespace {
-
-int32_t IdOf(const RoomFishPtr& fish) { return fish->FishID; }
-
-}  // namespace
+size_t FishingRoomModule::PlaceInOrder(int32_t fish_id) const {
+  const auto at = std::ranges::lower_bound(fish_ids_in_order_, fish_id);
+  return at != fish_ids_in_order_.end() && *at == fish_id ? static_cast<size_t>(at - fish_ids_in_order_.begin())
+                                                          : fish_in_order_.size();
+}
 
 // New fish mostly come with the highest id yet, so a birth mostly lands at the end.
 void FishingRoomModule::ListInOrder(const RoomFishPtr& fish) {
-  const auto at = std::ranges::lower_bound(fish_in_order_, fish->FishID, {}, IdOf);
-  if (at != fish_in_order_.end() && (*at)->FishID == fish->FishID) {
-    *at = fish;
+  const auto at = std::ranges::lower_bound(fish_ids_in_order_, fish->FishID);
+  const auto place = at - fish_ids_in_order_.begin();
+  if (at != fish_ids_in_order_.end() && *at == fish->FishID) {
+    fish_in_order_[static_cast<size_t>(place)] = fish;
   } else {
-    fish_in_order_.insert(at, fish);
+    fish_ids_in_order_.insert(at, fish->FishID);
+    fish_in_order_.insert(fish_in_order_.begin() + place, fish);
   }
 }
 
 void FishingRoomModule::UnlistInOrder(const RoomFishPtr& fish) {
-  const auto at = std::ranges::lower_bound(fish_in_order_, fish->FishID, {}, IdOf);
-  if (at != fish_in_order_.end() && *at == fish) fish_in_order_.erase(at);
+  const size_t at = PlaceInOrder(fish->FishID);
+  if (at == fish_in_order_.size() || fish_in_order_[at] != fish) return;
+  fish_in_order_.erase(fish_in_order_.begin() + static_cast<std::ptrdiff_t>(at));
+  fish_ids_in_order_.erase(fish_ids_in_order_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 bool FishingRoomModule::IsTestPath(int32_t path_id) {

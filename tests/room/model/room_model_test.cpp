@@ -100,6 +100,32 @@ TEST_F(RoomTest, AFishThatTakesAnIdsPlaceEndsTheOldOneFirst) {
   EXPECT_EQ(module_->RoomFishMap().size(), 1u);
 }
 
+// Born out of the order of their ids, replaced and removed: each id finds its own fish and no other.
+TEST_F(RoomTest, EachIdFindsItsOwnFishUntilItLeaves) {
+  for (const int32_t id : {8, 3, 5, 12, 1}) module_->AddFish(Fish(id, 1, Now(), Now() + 10000));
+  Step(0.1);
+  const RoomFishPtr old_five = module_->GetFishById(5);
+  module_->AddFish(Fish(5, 1, Now(), Now() + 10000));
+  Step(0.1);
+  const RoomFishPtr five = module_->GetFishById(5);
+  ASSERT_TRUE(old_five && five);
+  EXPECT_NE(five, old_five);
+  // The replaced fish, removed again, takes nothing with it.
+  module_->RemoveFish(old_five, 0);
+  module_->RemoveFish(module_->GetFishById(8), 0);
+  for (const int32_t id : {0, 1, 2, 3, 4, 5, 6, 8, 12, 13}) {
+    const RoomFish* found = module_->FishById(id);
+    const bool listed = id == 1 || id == 3 || id == 5 || id == 12;
+    ASSERT_EQ(found != nullptr, listed) << id;
+    if (listed) {
+      EXPECT_EQ(found->FishID, id);
+    }
+    EXPECT_EQ(module_->GetFishById(id).get(), found) << id;
+  }
+  EXPECT_EQ(module_->FishById(5), five.get());
+  EXPECT_EQ(module_->RoomFishMap().size(), 4u);
+}
+
 TEST_F(RoomTest, BirthsExpiryAndDepth) {
   Counter created(MsgType::ROOM_FISH_CREATE);
   Counter destroyed(MsgType::ROOM_FISH_DESTROY);
