@@ -68,7 +68,8 @@ void FishingRoomModule::InitData() {
   players_.clear();
   bullets_.clear();
   waiting_bullets_.clear();
-  fish_dic_.clear();
+  depth_runs_.clear();
+  depth_fish_.clear();
   delayed_kills_.clear();
   boss_.reset();
   playerself_.reset();

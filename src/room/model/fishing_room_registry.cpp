@@ -74,9 +74,7 @@ void FishingRoomModule::RemoveFish(const FishDestroyed& removal, int32_t reason)
     fish_.erase(found);
     UnlistInOrder(fish);
   }
-  if (const auto floor = fish_dic_.find(fish->ViewFloor); floor != fish_dic_.end()) {
-    if (const auto path = floor->second.find(fish->PathId); path != floor->second.end()) std::erase(path->second, fish);
-  }
+  UnlistForDepth(*fish);
   if (IsHornBoss(fish->ConfigID)) {
     Bus().Send(HornBossDead{.FishId = fish->FishID, .ConfigId = fish->ConfigID, .Reason = reason});
   }
