@@ -261,8 +261,6 @@ class FishingRoomModule final : public BaseModule {
 
   std::map<int32_t, RoomBulletPtr> bullets_;
   std::vector<RoomBulletPtr> waiting_bullets_;
-  // The bullets of the frame's step.
-  std::vector<RoomBulletPtr> bullets_stepped_;
 
   std::array<Vec2, 4> cannon_positions_{};
   std::optional<std::vector<int8_t>> treasure_objects_;

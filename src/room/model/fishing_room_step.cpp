@@ -48,11 +48,9 @@ void FishingRoomModule::Update(float frame_seconds) {
   ExpireFish(now);
   RecalculatePathZ();
   RetirePenetratingBullets();
-  // A copy, as a bullet's step may end bullets; kept from frame to frame, so that no frame allocates one.
-  bullets_stepped_.clear();
-  for (const auto& [id, bullet] : bullets_) bullets_stepped_.push_back(bullet);
-  for (const RoomBulletPtr& bullet : bullets_stepped_) bullet->UpdateSnapshotInfo(now);
-  bullets_stepped_.clear();
+  // A bullet's step only asks the scene where its fish is, and ends no bullet: the walk goes down the map itself, and
+  // no share of a bullet is taken, whose count lies in a line that the step would not read otherwise.
+  for (const auto& [id, bullet] : bullets_) bullet->UpdateSnapshotInfo(now);
   if (bombBoomCount > 0) {
     bombBoomCount -= frame_seconds;
     if (bombBoomCount <= 0) {
