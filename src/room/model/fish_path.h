@@ -27,7 +27,7 @@ struct FishPathNode {
   float angle = 0;
 };
 
-enum class FishPathType { curve, linear };
+enum class FishPathType : uint8_t { curve, linear };
 
 struct FishPathData {
   Vec3 position{0};
@@ -57,11 +57,12 @@ class FishPath {
   const FishPathData& GetData(float time);
 
  private:
-  FishPathType type_ = FishPathType::linear;
+  // In this order a path takes one cache line, which a fish's step reads whole.
   std::shared_ptr<const std::vector<Vec3>> points_;
-  int view_angle_ = kFlatViewAngle;
   Vec3 last_position_{0};
+  int view_angle_ = kFlatViewAngle;
   FishPathData data_;
+  FishPathType type_ = FishPathType::linear;
 };
 
 }  // namespace coral

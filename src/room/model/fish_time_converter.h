@@ -42,10 +42,11 @@ class FishTimeConverter {
   const FishTimeRateInner* FindByRealTime(uint64_t real_time);
   const FishTimeRateInner* FindByFishTime(uint64_t fish_time) const;
 
-  std::vector<FishTimeRateConfig> configList_;
+  // What a conversion reads comes first, the changes as they came last: a fish's step reads the one and not the other.
   std::vector<FishTimeRateInner> innerList_;
   int32_t cacheIndex_ = -1;
   bool isDirty_ = false;
+  std::vector<FishTimeRateConfig> configList_;
 };
 
 }  // namespace coral

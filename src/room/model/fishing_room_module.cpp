@@ -60,15 +60,16 @@ FishingRoomModule::FishingRoomModule() : MatchOverData(std::make_shared<const KX
 
 void FishingRoomModule::InitData() {
   fish_.clear();
-  fish_by_id_.clear();
   fish_in_order_.clear();
+  fish_ids_in_order_.clear();
   appear_.clear();
   appear_by_id_.clear();
   appear_dirty_ = false;
   players_.clear();
   bullets_.clear();
   waiting_bullets_.clear();
-  fish_dic_.clear();
+  depth_runs_.clear();
+  depth_fish_.clear();
   delayed_kills_.clear();
   boss_.reset();
   playerself_.reset();

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -195,10 +196,17 @@ class FishingRoomModule final : public BaseModule {
   void BirthFish(uint64_t now);
   void ExpireFish(uint64_t now);
   void RecalculatePathZ();
-  static void SortByPathDepth(std::vector<RoomFishPtr>& list);
+  static void SortByPathDepth(std::span<RoomFish*> list);
   float RadiusOf(int32_t config_id);
   void ListInOrder(const RoomFishPtr& fish);
   void UnlistInOrder(const RoomFishPtr& fish);
+  struct DepthRun;
+  // The run of a floor's path, or where it would go, and the place of its first fish.
+  std::pair<std::vector<DepthRun>::iterator, size_t> FindDepthRun(int32_t floor, int32_t path_id);
+  void ListForDepth(RoomFish& fish);
+  void UnlistForDepth(const RoomFish& fish);
+  // The place of the fish of that id in the two lists above, or their end.
+  size_t PlaceInOrder(int32_t fish_id) const;
   void RetirePenetratingBullets();
   void RunDelayedKills(float frame_seconds);
   void KickIdlePlayer(uint64_t now);
@@ -227,14 +235,25 @@ class FishingRoomModule final : public BaseModule {
   // The first waiting fish of each id.
   std::unordered_multimap<int32_t, RoomFishPtr> appear_by_id_;
   std::map<int32_t, RoomFishPtr> fish_;
-  // The same fish hashed by id: every fish object and bullet asks for its fish each frame, and a walk down the
-  // ordered map grows with the sea.
-  std::unordered_map<int32_t, RoomFishPtr> fish_by_id_;
   // The same fish side by side in the order of their ids, for the walk of every frame: the ordered map's nodes lie
   // apart in memory, and in a large sea each step down it waits for memory.
   std::vector<RoomFishPtr> fish_in_order_;
-  // Floor, highest first, then path: the live fish for the depth layout.
-  std::map<int32_t, std::map<int32_t, std::vector<RoomFishPtr>>, std::greater<>> fish_dic_;
+  // Their ids, in the same places. Every fish object asks for its fish each frame: a search of these few lines, which
+  // the step has just read, where a hash table's nodes would each be a line of their own.
+  std::vector<int32_t> fish_ids_in_order_;
+  // The live fish for the depth layout, by floor, highest first, then by path: each path's fish are a run of one list,
+  // which the layout reads in a few lines where a map of maps had a node and a buffer for each path. The fish are
+  // those that fish_ holds.
+  struct DepthRun {
+    int32_t floor = 0;
+    int32_t path_id = 0;
+    uint32_t count = 0;
+    // As the path tables of `depth_paths_revision_` say.
+    bool is_test = false;
+  };
+  std::vector<DepthRun> depth_runs_;
+  std::vector<RoomFish*> depth_fish_;
+  uint32_t depth_paths_revision_ = 0;
   std::vector<FunctionalFish> delayed_kills_;
   // The fish rows' radii for the depth layout, from the table that is kept beside them.
   std::unordered_map<int32_t, float> fish_radii_;
@@ -242,8 +261,6 @@ class FishingRoomModule final : public BaseModule {
 
   std::map<int32_t, RoomBulletPtr> bullets_;
   std::vector<RoomBulletPtr> waiting_bullets_;
-  // The bullets of the frame's step.
-  std::vector<RoomBulletPtr> bullets_stepped_;
 
   std::array<Vec2, 4> cannon_positions_{};
   std::optional<std::vector<int8_t>> treasure_objects_;

@@ -56,13 +56,13 @@ void FishingRoomModule::AddTimeRateToNotBornFish(int32_t fish_id, uint64_t real_
 }
 
 RoomFishPtr FishingRoomModule::GetFishById(int32_t fish_id) const {
-  const auto found = fish_by_id_.find(fish_id);
-  return found == fish_by_id_.end() ? nullptr : found->second;
+  const size_t at = PlaceInOrder(fish_id);
+  return at == fish_in_order_.size() ? nullptr : fish_in_order_[at];
 }
 
 RoomFish* FishingRoomModule::FishById(int32_t fish_id) const {
-  const auto found = fish_by_id_.find(fish_id);
-  return found == fish_by_id_.end() ? nullptr : found->second.get();
+  const size_t at = PlaceInOrder(fish_id);
+  return at == fish_in_order_.size() ? nullptr : fish_in_order_[at].get();
 }
 
 void FishingRoomModule::RemoveFish(const RoomFishPtr& fish, int32_t reason) { RemoveFish({.Fish = fish}, reason); }
@@ -72,12 +72,9 @@ void FishingRoomModule::RemoveFish(const FishDestroyed& removal, int32_t reason)
   Raise(removal);
   if (const auto found = fish_.find(fish->FishID); found != fish_.end() && found->second == fish) {
     fish_.erase(found);
-    fish_by_id_.erase(fish->FishID);
     UnlistInOrder(fish);
   }
-  if (const auto floor = fish_dic_.find(fish->ViewFloor); floor != fish_dic_.end()) {
-    if (const auto path = floor->second.find(fish->PathId); path != floor->second.end()) std::erase(path->second, fish);
-  }
+  UnlistForDepth(*fish);
   if (IsHornBoss(fish->ConfigID)) {
     Bus().Send(HornBossDead{.FishId = fish->FishID, .ConfigId = fish->ConfigID, .Reason = reason});
   }

@@ -48,11 +48,9 @@ void FishingRoomModule::Update(float frame_seconds) {
   ExpireFish(now);
   RecalculatePathZ();
   RetirePenetratingBullets();
-  // A copy, as a bullet's step may end bullets; kept from frame to frame, so that no frame allocates one.
-  bullets_stepped_.clear();
-  for (const auto& [id, bullet] : bullets_) bullets_stepped_.push_back(bullet);
-  for (const RoomBulletPtr& bullet : bullets_stepped_) bullet->UpdateSnapshotInfo(now);
-  bullets_stepped_.clear();
+  // A bullet's step only asks the scene where its fish is, and ends no bullet: the walk goes down the map itself, and
+  // no share of a bullet is taken, whose count lies in a line that the step would not read otherwise.
+  for (const auto& [id, bullet] : bullets_) bullet->UpdateSnapshotInfo(now);
   if (bombBoomCount > 0) {
     bombBoomCount -= frame_seconds;
     if (bombBoomCount <= 0) {
@@ -84,10 +82,8 @@ void FishingRoomModule::BirthFish(uint64_t now) {
     // A fish that takes the place of another ends that one first, or the scene would keep its object.
     if (const RoomFishPtr old = GetFishById(fish->FishID)) RemoveFish(old, 0);
     fish_[fish->FishID] = fish;
-    fish_by_id_[fish->FishID] = fish;
     ListInOrder(fish);
-    auto& list = fish_dic_[fish->ViewFloor][fish->PathId];
-    if (std::ranges::find(list, fish) == list.end()) list.push_back(fish);
+    ListForDepth(*fish);
     Raise(FishCreated{.Fish = fish});
     if (RowOf(fish->ConfigID).horn_boss) {
       Bus().Send(
@@ -106,25 +102,29 @@ void FishingRoomModule::ExpireFish(uint64_t now) {
   for (const RoomFishPtr& fish : expired) RemoveFish(fish, 0);
 }
 
-namespace {
-
-int32_t IdOf(const RoomFishPtr& fish) { return fish->FishID; }
-
-}  // namespace
+size_t FishingRoomModule::PlaceInOrder(int32_t fish_id) const {
+  const auto at = std::ranges::lower_bound(fish_ids_in_order_, fish_id);
+  return at != fish_ids_in_order_.end() && *at == fish_id ? static_cast<size_t>(at - fish_ids_in_order_.begin())
+                                                          : fish_in_order_.size();
+}
 
 // New fish mostly come with the highest id yet, so a birth mostly lands at the end.
 void FishingRoomModule::ListInOrder(const RoomFishPtr& fish) {
-  const auto at = std::ranges::lower_bound(fish_in_order_, fish->FishID, {}, IdOf);
-  if (at != fish_in_order_.end() && (*at)->FishID == fish->FishID) {
-    *at = fish;
+  const auto at = std::ranges::lower_bound(fish_ids_in_order_, fish->FishID);
+  const auto place = at - fish_ids_in_order_.begin();
+  if (at != fish_ids_in_order_.end() && *at == fish->FishID) {
+    fish_in_order_[static_cast<size_t>(place)] = fish;
   } else {
-    fish_in_order_.insert(at, fish);
+    fish_ids_in_order_.insert(at, fish->FishID);
+    fish_in_order_.insert(fish_in_order_.begin() + place, fish);
   }
 }
 
 void FishingRoomModule::UnlistInOrder(const RoomFishPtr& fish) {
-  const auto at = std::ranges::lower_bound(fish_in_order_, fish->FishID, {}, IdOf);
-  if (at != fish_in_order_.end() && *at == fish) fish_in_order_.erase(at);
+  const size_t at = PlaceInOrder(fish->FishID);
+  if (at == fish_in_order_.size() || fish_in_order_[at] != fish) return;
+  fish_in_order_.erase(fish_in_order_.begin() + static_cast<std::ptrdiff_t>(at));
+  fish_ids_in_order_.erase(fish_ids_in_order_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 bool FishingRoomModule::IsTestPath(int32_t path_id) {
@@ -135,7 +135,7 @@ bool FishingRoomModule::IsTestPath(int32_t path_id) {
 
 // A path's fish keep the order of the last frame's layout, and their depths along the path change little from one
 // frame to the next: a stable insertion sort mostly only walks the list, where a merge sort would take a buffer.
-void FishingRoomModule::SortByPathDepth(std::vector<RoomFishPtr>& list) {
+void FishingRoomModule::SortByPathDepth(std::span<RoomFish*> list) {
   for (size_t next = 1; next < list.size(); ++next) {
     const float depth = list[next]->SnapshotInfo().z;
     size_t at = next;
@@ -154,37 +154,90 @@ float FishingRoomModule::RadiusOf(int32_t config_id) {
   return fish_radii_[config_id] = RowOf(config_id).radius;
 }
 
+std::pair<std::vector<FishingRoomModule::DepthRun>::iterator, size_t> FishingRoomModule::FindDepthRun(int32_t floor,
+                                                                                                      int32_t path_id) {
+  size_t first = 0;
+  auto run = depth_runs_.begin();
+  for (; run != depth_runs_.end() && (run->floor > floor || (run->floor == floor && run->path_id < path_id)); ++run) {
+    first += run->count;
+  }
+  return {run, first};
+}
+
+void FishingRoomModule::ListForDepth(RoomFish& fish) {
+  auto [run, first] = FindDepthRun(fish.ViewFloor, fish.PathId);
+  if (run == depth_runs_.end() || run->floor != fish.ViewFloor || run->path_id != fish.PathId) {
+    run =
+        depth_runs_.insert(run, {.floor = fish.ViewFloor, .path_id = fish.PathId, .is_test = IsTestPath(fish.PathId)});
+  }
+  const auto begin = depth_fish_.begin() + static_cast<std::ptrdiff_t>(first);
+  const auto end = begin + run->count;
+  if (std::find(begin, end, &fish) != end) return;
+  depth_fish_.insert(end, &fish);
+  ++run->count;
+}
+
+void FishingRoomModule::UnlistForDepth(const RoomFish& fish) {
+  const auto [run, first] = FindDepthRun(fish.ViewFloor, fish.PathId);
+  if (run == depth_runs_.end() || run->floor != fish.ViewFloor || run->path_id != fish.PathId) return;
+  const auto begin = depth_fish_.begin() + static_cast<std::ptrdiff_t>(first);
+  const auto end = begin + run->count;
+  const auto kept = std::remove(begin, end, &fish);
+  run->count -= static_cast<uint32_t>(end - kept);
+  depth_fish_.erase(kept, end);
+  // An empty path places nothing.
+  if (run->count == 0) depth_runs_.erase(run);
+}
+
 void FishingRoomModule::RecalculatePathZ() {
   if (auto table = TFishHelper::DataMap(); table != fish_radii_table_) {
     fish_radii_.clear();
     fish_radii_table_ = std::move(table);
   }
+  if (depth_runs_.empty()) return;
+  // A reloaded path table may make a path a test path, or no longer one.
+  paths_.Refresh();
+  if (paths_.Revision() != depth_paths_revision_) {
+    for (DepthRun& run : depth_runs_) run.is_test = IsTestPath(run.path_id);
+    depth_paths_revision_ = paths_.Revision();
+  }
   float z = kZStart;
   float last_radius = 0;
-  auto place = [&](RoomFish& fish, float radius) {
-    fish.SnapshotInfo().z = z * kLayoutToScene;
-    fish.SnapshotInfo().scale = 1;
-    z += last_radius + radius;
-    last_radius = radius;
-  };
-  auto lay_out = [&](std::vector<RoomFishPtr>& list) {
+  auto lay_out = [&](std::span<RoomFish*> list, bool is_test) {
     SortByPathDepth(list);
-    for (const RoomFishPtr& fish : list) place(*fish, RadiusOf(fish->ConfigID));
+    for (RoomFish* fish : list) {
+      const float radius = RadiusOf(fish->ConfigID);
+      fish->SnapshotInfo().z = z * kLayoutToScene;
+      fish->SnapshotInfo().scale = 1;
+      z += last_radius + radius;
+      last_radius = radius;
+    }
+    if (!is_test || list.empty()) return;
+    // A test path's fish grow towards its far end.
+    const float base = list.back()->SnapshotInfo().z * kSceneToLayout;
+    for (RoomFish* fish : list) {
+      fish->SnapshotInfo().scale = std::min((base - fish->SnapshotInfo().z * kSceneToLayout) * kZPara + 1, kZScaleMax);
+    }
   };
-  for (auto& [floor, paths] : fish_dic_) {
-    std::vector<std::vector<RoomFishPtr>*> tests;
-    std::vector<std::vector<RoomFishPtr>*> normal;
-    for (auto& [path_id, list] : paths) (IsTestPath(path_id) ? tests : normal).push_back(&list);
-    for (auto it = tests.rbegin(); it != tests.rend(); ++it) lay_out(**it);
-    for (auto it = tests.rbegin(); it != tests.rend(); ++it) {
-      if ((*it)->empty()) continue;
-      const float base = (*it)->back()->SnapshotInfo().z * kSceneToLayout;
-      for (const RoomFishPtr& fish : **it) {
-        fish->SnapshotInfo().scale =
-            std::min((base - fish->SnapshotInfo().z * kSceneToLayout) * kZPara + 1, kZScaleMax);
+  // Floor by floor, highest first: its test paths from the highest id down, then its other paths likewise.
+  const std::span<RoomFish*> fish(depth_fish_);
+  size_t floor_begin = 0;
+  size_t floor_fish_end = 0;
+  while (floor_begin < depth_runs_.size()) {
+    const int32_t floor = depth_runs_[floor_begin].floor;
+    size_t floor_end = floor_begin;
+    for (; floor_end < depth_runs_.size() && depth_runs_[floor_end].floor == floor; ++floor_end) {
+      floor_fish_end += depth_runs_[floor_end].count;
+    }
+    for (const bool tests : {true, false}) {
+      size_t run_begin = floor_fish_end;
+      for (size_t at = floor_end; at-- > floor_begin;) {
+        const DepthRun& run = depth_runs_[at];
+        run_begin -= run.count;
+        if (run.is_test == tests) lay_out(fish.subspan(run_begin, run.count), tests);
       }
     }
-    for (auto it = normal.rbegin(); it != normal.rend(); ++it) lay_out(**it);
+    floor_begin = floor_end;
   }
 }
 

@@ -17,12 +17,15 @@ std::vector<FishPosition> WayPointsOf(const TPathWayPoints& row) {
 
 }  // namespace
 
+void PathCatalog::Refresh(const TableSet& tables) {
+  if (names_.get() == &tables.Get<TPathName>() && way_points_.get() == &tables.Get<TPathWayPoints>()) return;
+  names_ = tables.Share<TPathName>();
+  way_points_ = tables.Share<TPathWayPoints>();
+  Rebuild();
+}
+
 const PathCatalog::Path* PathCatalog::Find(int32_t path_id, const TableSet& tables) {
-  if (names_.get() != &tables.Get<TPathName>() || way_points_.get() != &tables.Get<TPathWayPoints>()) {
-    names_ = tables.Share<TPathName>();
-    way_points_ = tables.Share<TPathWayPoints>();
-    Rebuild();
-  }
+  Refresh(tables);
   const auto path = paths_.find(path_id);
   return path == paths_.end() ? nullptr : &path->second;
 }
@@ -39,6 +42,7 @@ void PathCatalog::Rebuild() {
       paths_[row->Id] = {row->name, WayPointsOf(*found), Contains(row->name, kTestMarker)};
   }
   paths_[kNoPath] = {.way_points = {{}, {}}};
+  ++revision_;
 }
 
 }  // namespace coral

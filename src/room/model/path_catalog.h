@@ -27,6 +27,9 @@ class PathCatalog {
 
   // Null for an id without a name, or a name without way points. The pointer lasts until the next call.
   const Path* Find(int32_t path_id, const TableSet& tables = ClientTables());
+  // Joins the paths again if either table has been reloaded since; each join counts one more revision.
+  void Refresh(const TableSet& tables = ClientTables());
+  uint32_t Revision() const { return revision_; }
 
  private:
   void Rebuild();
@@ -34,6 +37,7 @@ class PathCatalog {
   std::shared_ptr<const Table<TPathName>> names_;
   std::shared_ptr<const Table<TPathWayPoints>> way_points_;
   std::unordered_map<int32_t, Path> paths_;
+  uint32_t revision_ = 0;
 };
 
 }  // namespace coral

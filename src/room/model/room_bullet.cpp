@@ -109,13 +109,13 @@ BulletPathNode GenerateBulletPathNode(Vec2 start, uint64_t start_time, float ang
 
 RoomBullet::RoomBullet(const Launch& launch)
     : bulletId_(launch.bullet_id),
-      seatId_(launch.seat_id),
       userId_(launch.user_id),
       gunValue_(launch.gun_value),
       start_(launch.start.x, std::max(launch.start.y, 0.0f)),
       startTimestamp_(launch.now),
-      startAngle_(launch.angle),
-      isPenetrate_(launch.is_penetrate) {
+      isPenetrate_(launch.is_penetrate),
+      seatId_(launch.seat_id),
+      startAngle_(launch.angle) {
   Expand();
   if (isPenetrate_ || launch.lock_fish_id == 0) return;
   const auto target = TargetPixels(launch.lock_fish_id);

@@ -34,6 +34,8 @@ struct BulletSnapshotInfo {
   bool IsBelongToRobot() const;
 };
 
+// What the step reads and writes of a bullet each frame comes first, beside the shared count in front of it that the
+// scene's lookup of the bullet touches each frame too; what the hits and the reply read lies behind.
 class RoomBullet {
  public:
   struct Launch {
@@ -69,27 +71,28 @@ class RoomBullet {
   // Times only go forward.
   void UpdateSnapshotInfo(uint64_t timestamp);
 
-  // Hits made before the shoot reply: a fish id, below 1 for the boss, and the fish it took along.
-  std::vector<std::pair<int32_t, std::vector<int32_t>>> WaitingHitFishList;
-  int32_t CannonId = 0;
-
  private:
   const BulletPathNode& Expand();
   bool FillSnapshotByLockFish(uint64_t timestamp);
 
   int32_t bulletId_;
-  int32_t seatId_;
   int32_t userId_;
   int64_t gunValue_;
   int32_t lockFishId_ = 0;
   float totalLockTime_ = 0;
   Vec2 start_;
   uint64_t startTimestamp_;
-  float startAngle_;
-  bool isPenetrate_;
   std::vector<BulletPathNode> pathNodeList_;
   size_t currentNodeIndex_ = 0;
   BulletSnapshotInfo snapshot_;
+  bool isPenetrate_;
+  int32_t seatId_;
+  float startAngle_;
+
+ public:
+  // Hits made before the shoot reply: a fish id, below 1 for the boss, and the fish it took along.
+  std::vector<std::pair<int32_t, std::vector<int32_t>>> WaitingHitFishList;
+  int32_t CannonId = 0;
 };
 
 using RoomBulletPtr = std::shared_ptr<RoomBullet>;

@@ -29,15 +29,14 @@ struct FishSnapshotInfo {
   float scale = 0;
 };
 
-class RoomFish {
+// Aligned to a cache line: what the step reads and writes of a fish each frame fills the first three lines of it,
+// and what only a birth, a change of pace or a removal reads lies behind them.
+class alignas(64) RoomFish {
  public:
   RoomFish(int32_t fish_id, int32_t config_id) : FishID(fish_id), ConfigID(config_id) {}
 
   int32_t FishID = 0;
   int32_t ConfigID = 0;
-  int32_t ViewFloor = 0;
-  int32_t PathId = 0;
-  bool IsMultipleGroup = false;
 
   FishSnapshotInfo& SnapshotInfo() { return snapshot_; }
 
@@ -61,15 +60,20 @@ class RoomFish {
   void updateData();
   void fillSnapshotInfoByPath(float t);
 
-  FishTimeConverter timeConverter;
-  FishPath fishPath;
   uint64_t fishTimeForBorn = 0;
   uint64_t fishTimeForDead = 0;
-  uint64_t realTimeForBorn = 0;
   uint64_t realTimeForDead = 0;
-  bool isDirty = false;
   uint64_t cacheFishTime = 0;
+  bool isDirty = false;
   FishSnapshotInfo snapshot_;
+  FishPath fishPath;
+  FishTimeConverter timeConverter;
+  uint64_t realTimeForBorn = 0;
+
+ public:
+  int32_t ViewFloor = 0;
+  int32_t PathId = 0;
+  bool IsMultipleGroup = false;
 };
 
 using RoomFishPtr = std::shared_ptr<RoomFish>;

@@ -100,6 +100,32 @@ TEST_F(RoomTest, AFishThatTakesAnIdsPlaceEndsTheOldOneFirst) {
   EXPECT_EQ(module_->RoomFishMap().size(), 1u);
 }
 
+// Born out of the order of their ids, replaced and removed: each id finds its own fish and no other.
+TEST_F(RoomTest, EachIdFindsItsOwnFishUntilItLeaves) {
+  for (const int32_t id : {8, 3, 5, 12, 1}) module_->AddFish(Fish(id, 1, Now(), Now() + 10000));
+  Step(0.1);
+  const RoomFishPtr old_five = module_->GetFishById(5);
+  module_->AddFish(Fish(5, 1, Now(), Now() + 10000));
+  Step(0.1);
+  const RoomFishPtr five = module_->GetFishById(5);
+  ASSERT_TRUE(old_five && five);
+  EXPECT_NE(five, old_five);
+  // The replaced fish, removed again, takes nothing with it.
+  module_->RemoveFish(old_five, 0);
+  module_->RemoveFish(module_->GetFishById(8), 0);
+  for (const int32_t id : {0, 1, 2, 3, 4, 5, 6, 8, 12, 13}) {
+    const RoomFish* found = module_->FishById(id);
+    const bool listed = id == 1 || id == 3 || id == 5 || id == 12;
+    ASSERT_EQ(found != nullptr, listed) << id;
+    if (listed) {
+      EXPECT_EQ(found->FishID, id);
+    }
+    EXPECT_EQ(module_->GetFishById(id).get(), found) << id;
+  }
+  EXPECT_EQ(module_->FishById(5), five.get());
+  EXPECT_EQ(module_->RoomFishMap().size(), 4u);
+}
+
 TEST_F(RoomTest, BirthsExpiryAndDepth) {
   Counter created(MsgType::ROOM_FISH_CREATE);
   Counter destroyed(MsgType::ROOM_FISH_DESTROY);
@@ -115,6 +141,40 @@ TEST_F(RoomTest, BirthsExpiryAndDepth) {
   Step(0.01);
   EXPECT_FLOAT_EQ(module_->GetFishById(2)->SnapshotInfo().z, -0.49f);
   EXPECT_FLOAT_EQ(module_->GetFishById(3)->SnapshotInfo().z, -0.29f);
+}
+
+// Within a floor the fish of test paths come first, and grow towards their path's far end; a reloaded path table
+// that makes a path a test path, or no longer one, lays them out anew.
+TEST_F(RoomTest, TestPathsComeFirstAsTheReloadedTablesSay) {
+  const auto load_paths = [](const std::string& test_name, const std::string& other_name) {
+    TPathNameHelper::LoadData({TPathName{.Id = 4, .name = test_name}, TPathName{.Id = 5, .name = other_name}});
+    TPathWayPointsHelper::LoadData(
+        {TPathWayPoints{.Id = 1, .key = test_name, .points = {{-1000, 100, 0}, {1000, 100, 0}}},
+         TPathWayPoints{.Id = 2, .key = other_name, .points = {{-1000, 200, 0}, {1000, 200, 0}}}});
+  };
+  load_paths("CeShiA", "B");
+  for (const auto& [id, path] : {std::pair{1, 5}, {2, 4}, {3, 4}, {5, 5}}) {
+    module_->AddFish(Fish(id, path, Now(), Now() + 10000));
+  }
+  Step(0.1);
+  struct Placed {
+    float z;
+    float scale;
+  };
+  const auto placed = [&](int32_t id) {
+    const FishSnapshotInfo& snapshot = module_->GetFishById(id)->SnapshotInfo();
+    return Placed{snapshot.z, snapshot.scale};
+  };
+  const auto expect = [&](std::initializer_list<std::tuple<int32_t, float, float>> want) {
+    for (const auto& [id, z, scale] : want) {
+      EXPECT_FLOAT_EQ(placed(id).z, z) << id;
+      EXPECT_FLOAT_EQ(placed(id).scale, scale) << id;
+    }
+  };
+  expect({{2, -0.49f, 1.2f}, {3, -0.39f, 1}, {1, -0.19f, 1}, {5, 0.01f, 1}});
+  load_paths("A", "CeShiB");
+  Step(0.1);
+  expect({{1, -0.49f, 1.2f}, {5, -0.39f, 1}, {2, -0.19f, 1}, {3, 0.01f, 1}});
 }
 
 // Fish that expire in one step leave in the order of their ids, whatever the order of their births, and one that
