@@ -30,10 +30,10 @@ class FishNormal final : public FishBase {
   void IdleCheck();
   void ShowEffect(std::string_view path, float seconds, Vec3 at);
 
-  // Read by every frame's step.
-  std::shared_ptr<TFish> fishConfig;
+  // Read by every frame's step, and so first: they share the line of the base's fields that the step reads.
   bool isFreezing = false;
   bool isIdlePlayed = false;
+  std::shared_ptr<TFish> fishConfig;
   double hitAnimTime = -1'000;
   bool hitAnimForbid = false;
   bool idleAnimForbid = false;
