@@ -316,6 +316,29 @@ TEST_F(SceneTest, AnObjectListedUnderTheSameIdIsFoundOnceTheFirstHasGone) {
   EXPECT_FALSE(first->IsListed());
 }
 
+// An object keeps the room's fish that it follows, and follows the fish the room has under its id now: after its id
+// is changed, and after the room lets its fish go without a word and takes another under that id.
+TEST_F(SceneTest, AnObjectFollowsTheFishThatTheRoomHasUnderItsIdNow) {
+  AddFish(1, kClown, kLine);
+  AddFish(2, kClown, kBack);
+  Pass(0.5);
+  const Ref<FishBase> object = Spawner().FindFishById(1);
+  ASSERT_TRUE(object);
+  const auto followed = [&](int32_t id) {
+    return std::abs(object->GetNode().LocalPosition().x - module_->GetFishById(id)->SnapshotInfo().x) < 0.01f;
+  };
+  EXPECT_TRUE(followed(1));
+
+  object->FishID = 2;
+  Pass(0.1);
+  EXPECT_TRUE(followed(2));
+
+  module_->InitData();
+  AddFish(2, kClown, kLine);
+  Pass(0.1);
+  EXPECT_TRUE(followed(2));
+}
+
 TEST_F(SceneTest, TheOlderFishObjectFollowsItsFishAndGoesWithOrWithoutItsDeath) {
   const TemplatePtr source = Template::Load((SourceFolder() / "assets/hall/Fish/Clownfish.qml").string());
   ASSERT_TRUE(source);
