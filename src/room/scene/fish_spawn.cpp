@@ -92,12 +92,27 @@ Task FishSpawn::SendReady() {
 
 void FishSpawn::Update() {
   if (FishingRoomController* controller = FindRoomController()) controller->Update(Time::Delta());
-  // A copy, as a fish's step may list or unlist others; kept from frame to frame, so that no frame allocates one.
-  updating_.assign(fishList.begin(), fishList.end());
-  for (const Ref<FishBase>& fish : updating_) {
-    if (fish) fish->OnUpdate();
+  // The walk reads the list in place. A fish's step may list or unlist others, and what changes the list first copies
+  // it as it stood (KeepWalkedList), so that the walk goes on over the copy and meets the objects listed when it
+  // began, each once. Copying it in every frame would write a handle and its shared count for each fish.
+  walking_ = true;
+  struct EndWalk {
+    FishSpawn& spawner;
+    ~EndWalk() {
+      spawner.walking_ = spawner.walk_copied_ = false;
+      spawner.updating_.clear();
+    }
+  } end{*this};
+  for (size_t at = 0; at < Walked().size(); ++at) {
+    if (FishBase* fish = Walked()[at].Get()) fish->OnUpdate();
   }
-  updating_.clear();
+}
+
+void FishSpawn::KeepWalkedList() {
+  if (!walking_ || walk_copied_) return;
+  // Kept from frame to frame, so that a frame that copies allocates nothing.
+  updating_.assign(fishList.begin(), fishList.end());
+  walk_copied_ = true;
 }
 
 // Kept by model, so that a reloaded table that gives a row another model shows the new one.
@@ -148,6 +163,7 @@ void FishSpawn::realCreate(const RoomFishPtr& fish) {
 
 void FishSpawn::AddFish(FishBase* fish) {
   if (!fish) return;
+  KeepWalkedList();
   fish->SetListed(true);
   by_id_.try_emplace(fish->FishID, fish);
   // The list is kept in the order of a stable sort by kind. While it is in that order, a new fish goes after the
@@ -167,11 +183,13 @@ int32_t FishSpawn::ListOrder(const Ref<FishBase>& fish) {
 }
 
 void FishSpawn::SortList() {
+  KeepWalkedList();
   std::ranges::stable_sort(fishList, {}, ListOrder);
   list_sorted_ = true;
 }
 
 void FishSpawn::Unlist(const Ref<FishBase>& fish) {
+  KeepWalkedList();
   if (!fish) {
     std::erase(fishList, fish);
     return;
@@ -237,6 +255,7 @@ void FishSpawn::bossCreate(const BossCreated& event) {
   object.InitFish();
   object.RefreshPosition();
   object.SetListed(true);
+  KeepWalkedList();
   // The boss joins at the end, out of the kinds' order, until the next fish sorts the list.
   if (!fishList.empty() && ListOrder(fishList.back()) > object.ConfigID) list_sorted_ = false;
   fishList.emplace_back(&object);

@@ -60,12 +60,17 @@ class FishSpawn final : public Component {
   void bossDestroy();
   void Unlist(const Ref<FishBase>& fish);
   void SortList();
+  // Called before the list changes.
+  void KeepWalkedList();
+  const std::vector<Ref<FishBase>>& Walked() const { return walk_copied_ ? updating_ : fishList; }
   // The key of the list's order: the kind, and 0 for an object that is gone.
   static int32_t ListOrder(const Ref<FishBase>& fish);
 
   std::vector<Ref<FishBase>> fishList;
-  // The list as it stood when the frame's step began.
+  // The list as it stood when the frame's step began, once the step has changed it.
   std::vector<Ref<FishBase>> updating_;
+  bool walking_ = false;
+  bool walk_copied_ = false;
   // Whether the list is in the order a stable sort by ListOrder leaves it in.
   bool list_sorted_ = true;
   // The same objects by fish id: bullets, the laser and the seats ask for a fish by id many times a frame.

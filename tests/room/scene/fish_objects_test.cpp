@@ -17,6 +17,20 @@
 namespace coral::test {
 namespace {
 
+// A kind of fish whose step counts its calls and may do something else meanwhile, once.
+class CountedFish final : public FishBase {
+ public:
+  void RefreshPosition() override {}
+  void Hit(bool /*is_player*/) override {}
+  void OnUpdate() override {
+    ++steps;
+    if (then) std::exchange(then, {})();
+  }
+
+  int steps = 0;
+  std::function<void()> then;
+};
+
 Quat Heading(Vec3 direction) {
   const float yaw = std::atan2(direction.x, direction.z);
   const float pitch = -std::atan2(direction.y, std::hypot(direction.x, direction.z));
@@ -337,6 +351,39 @@ TEST_F(SceneTest, AnObjectFollowsTheFishThatTheRoomHasUnderItsIdNow) {
   AddFish(2, kClown, kLine);
   Pass(0.1);
   EXPECT_TRUE(followed(2));
+}
+
+// The spawner's step walks its list as it stood when the step began, though a fish's step lists or unlists another
+// object: each object listed then is stepped once, and one listed meanwhile waits for the next frame.
+TEST_F(SceneTest, AStepThatChangesTheFishListLeavesTheWalkAsTheListStoodWhenItBegan) {
+  const auto counted = [&](int32_t id, int32_t config) -> CountedFish& {
+    CountedFish& fish = Node::Create("counted", &Spawner().GetNode()).Add<CountedFish>();
+    fish.FishID = id;
+    fish.ConfigID = config;
+    return fish;
+  };
+  // The walker lies between the fish of ids 1 and 2, of its kind.
+  const RoomFishPtr first = AddFish(1, kClown, kLine);
+  CountedFish& walker = counted(100, kClown);
+  Spawner().AddFish(&walker);
+  const RoomFishPtr second = AddFish(2, kClown, kBack);
+  const Ref<FishBase> after = Spawner().FindFishById(2);
+  ASSERT_TRUE(after);
+
+  // Listing a kind that sorts first moves the walker one place on.
+  CountedFish& newcomer = counted(101, kClown - 1);
+  walker.steps = 0;
+  walker.then = [&] { Spawner().AddFish(&newcomer); };
+  Step();
+  EXPECT_EQ(walker.steps, 1);
+  EXPECT_EQ(newcomer.steps, 0);
+  Step();
+  EXPECT_EQ(newcomer.steps, 1);
+
+  // Unlisting the fish before it moves the walker one place back, over the fish after it.
+  walker.then = [&] { module_->RemoveFish(first, 0); };
+  Step();
+  EXPECT_NEAR(after->GetNode().LocalPosition().x, second->SnapshotInfo().x, 0.01);
 }
 
 TEST_F(SceneTest, TheOlderFishObjectFollowsItsFishAndGoesWithOrWithoutItsDeath) {
