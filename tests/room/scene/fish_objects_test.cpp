@@ -283,6 +283,19 @@ TEST_F(SceneTest, LookupsByRadiusAndForAFishThatIsNotThere) {
   EXPECT_FALSE(Spawner().FindFishById(4));
 }
 
+TEST_F(SceneTest, AnObjectIsFoundByItsIdWhateverOrderTheIdsCameInUntilItsFishGoes) {
+  for (const int32_t id : {5, 2, 9, 7}) AddFish(id, kClown, kLine);
+  module_->RemoveFish(module_->GetFishById(2), 0);
+  module_->RemoveFish(module_->GetFishById(9), 0);
+  Step();
+  for (const int32_t id : {5, 7}) {
+    const Ref<FishBase> object = Spawner().FindFishById(id);
+    ASSERT_TRUE(object) << id;
+    EXPECT_EQ(object->FishID, id);
+  }
+  for (const int32_t id : {1, 2, 6, 9, 10}) EXPECT_FALSE(Spawner().FindFishById(id)) << id;
+}
+
 TEST_F(SceneTest, TheFishListHoldsTheKindsInTurnAndEachKindInTheOrderItCame) {
   const auto listed = [&] {
     std::vector<int32_t> ids;
