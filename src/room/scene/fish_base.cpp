@@ -77,7 +77,8 @@ void FishBase::ApplyBodyRotation(Quat body) {
     GetNode().SetLocalAngle(pose.angle);
     shown_angle_ = pose.angle;
   }
-  if (rotateT && pose.mirrored != shown_mirrored_) {
+  // The mirror is asked first: it seldom changes, and the handle's test reads a block of its own for every fish.
+  if (pose.mirrored != shown_mirrored_ && rotateT) {
     rotateT->SetLocalScale(Vec3(pose.mirrored ? -1 : 1, 1, 1));
     shown_mirrored_ = pose.mirrored;
   }

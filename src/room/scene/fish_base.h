@@ -20,10 +20,6 @@ enum class EnumFishScriptType { None = 0, Normal = 1, WorldBoss = 2 };
 
 class FishBase : public Component {
  public:
-  int32_t FishID = 0;
-  int32_t ConfigID = 0;
-  EnumFishScriptType FishScriptType = EnumFishScriptType::None;
-
   virtual void InitFish();
   // The spawner's per-frame step: the pose from the room's snapshot.
   virtual void OnUpdate();
@@ -60,18 +56,6 @@ class FishBase : public Component {
   void ApplyBodyRotation(Quat body);
   FishingRoomModule* RoomModule() const;
 
-  // What every frame's step reads comes first, beside the id, so that a sea of fish reads one or two lines of each.
-  bool isDead = false;
-  bool isSuspended = false;
-
- private:
-  FishView view_ = FishView::Side;
-  float shown_angle_ = 0;
-  bool shown_mirrored_ = false;
-  bool listed_ = false;
-  bool release_due_ = false;
-
- protected:
   Ref<Node> rotateT;
   std::vector<Ref<ui::Sprite>> materials;
   std::vector<Ref<ClipPlayer>> animators;
@@ -84,6 +68,25 @@ class FishBase : public Component {
 
   Tween death_;
   Tween wiggle_;
+
+  // What every frame's step and the lookups by id read comes last, from the start of a cache line, and a kind's own
+  // fields that its step reads come first after it, in the same line: with the component's first line, which holds
+  // its node, a sea of fish then reads two lines of each object.
+ public:
+  alignas(64) int32_t FishID = 0;
+  int32_t ConfigID = 0;
+  EnumFishScriptType FishScriptType = EnumFishScriptType::None;
+
+ protected:
+  bool isDead = false;
+  bool isSuspended = false;
+
+ private:
+  FishView view_ = FishView::Side;
+  float shown_angle_ = 0;
+  bool shown_mirrored_ = false;
+  bool listed_ = false;
+  bool release_due_ = false;
 };
 
 }  // namespace coral

@@ -92,12 +92,27 @@ Task FishSpawn::SendReady() {
 
 void FishSpawn::Update() {
   if (FishingRoomController* controller = FindRoomController()) controller->Update(Time::Delta());
-  // A copy, as a fish's step may list or unlist others; kept from frame to frame, so that no frame allocates one.
-  updating_.assign(fishList.begin(), fishList.end());
-  for (const Ref<FishBase>& fish : updating_) {
-    if (fish) fish->OnUpdate();
+  // The walk reads the list in place. A fish's step may list or unlist others, and what changes the list first copies
+  // it as it stood (KeepWalkedList), so that the walk goes on over the copy and meets the objects listed when it
+  // began, each once. Copying it in every frame would write a handle and its shared count for each fish.
+  walking_ = true;
+  struct EndWalk {
+    FishSpawn& spawner;
+    ~EndWalk() {
+      spawner.walking_ = spawner.walk_copied_ = false;
+      spawner.updating_.clear();
+    }
+  } end{*this};
+  for (size_t at = 0; at < Walked().size(); ++at) {
+    if (FishBase* fish = Walked()[at].Get()) fish->OnUpdate();
   }
-  updating_.clear();
+}
+
+void FishSpawn::KeepWalkedList() {
+  if (!walking_ || walk_copied_) return;
+  // Kept from frame to frame, so that a frame that copies allocates nothing.
+  updating_.assign(fishList.begin(), fishList.end());
+  walk_copied_ = true;
 }
 
 // Kept by model, so that a reloaded table that gives a row another model shows the new one.
@@ -148,8 +163,9 @@ void FishSpawn::realCreate(const RoomFishPtr& fish) {
 
 void FishSpawn::AddFish(FishBase* fish) {
   if (!fish) return;
+  KeepWalkedList();
   fish->SetListed(true);
-  by_id_.try_emplace(fish->FishID, fish);
+  by_id_.Add(fish->FishID, fish);
   // The list is kept in the order of a stable sort by kind. While it is in that order, a new fish goes after the
   // last of its kind, where the sort would put it, without sorting the whole sea again for each fish born.
   if (list_sorted_) {
@@ -167,11 +183,13 @@ int32_t FishSpawn::ListOrder(const Ref<FishBase>& fish) {
 }
 
 void FishSpawn::SortList() {
+  KeepWalkedList();
   std::ranges::stable_sort(fishList, {}, ListOrder);
   list_sorted_ = true;
 }
 
 void FishSpawn::Unlist(const Ref<FishBase>& fish) {
+  KeepWalkedList();
   if (!fish) {
     std::erase(fishList, fish);
     return;
@@ -189,9 +207,8 @@ void FishSpawn::Unlist(const Ref<FishBase>& fish) {
   }
   fishList.erase(kept, fishList.end());
   fish->SetListed(false);
-  const auto indexed = by_id_.find(id);
-  if (indexed != by_id_.end() && indexed->second == fish) by_id_.erase(indexed);
-  if (same_id) by_id_[id] = same_id;
+  if (const Ref<FishBase>* indexed = by_id_.Find(id); indexed && *indexed == fish) by_id_.Erase(id);
+  if (same_id) by_id_.Set(id, same_id);
 }
 
 void FishSpawn::fishDestroy(const FishDestroyed& event) {
@@ -237,10 +254,11 @@ void FishSpawn::bossCreate(const BossCreated& event) {
   object.InitFish();
   object.RefreshPosition();
   object.SetListed(true);
+  KeepWalkedList();
   // The boss joins at the end, out of the kinds' order, until the next fish sorts the list.
   if (!fishList.empty() && ListOrder(fishList.back()) > object.ConfigID) list_sorted_ = false;
   fishList.emplace_back(&object);
-  by_id_.try_emplace(kBossId, &object);
+  by_id_.Add(kBossId, &object);
 }
 
 void FishSpawn::bossDestroy() {
@@ -251,14 +269,43 @@ void FishSpawn::bossDestroy() {
 }
 
 Ref<FishBase> FishSpawn::FindFishById(int32_t fish_id) const {
-  const auto indexed = by_id_.find(fish_id);
-  if (indexed == by_id_.end()) return {};
-  if (const Ref<FishBase>& fish = indexed->second; fish && fish->FishID == fish_id && fish->IsListed()) return fish;
+  const Ref<FishBase>* indexed = by_id_.Find(fish_id);
+  if (!indexed) return {};
+  if (const Ref<FishBase>& fish = *indexed; fish && fish->FishID == fish_id && fish->IsListed()) return fish;
   // An object whose id was changed while it was listed is still found by the walk.
   for (const Ref<FishBase>& fish : fishList) {
     if (fish && fish->FishID == fish_id) return fish;
   }
   return {};
+}
+
+const Ref<FishBase>* FishSpawn::ById::Find(int32_t id) const {
+  const auto at = std::ranges::lower_bound(ids, id);
+  return at != ids.end() && *at == id ? &objects[static_cast<size_t>(at - ids.begin())] : nullptr;
+}
+
+void FishSpawn::ById::Add(int32_t id, FishBase* object) {
+  const auto at = std::ranges::lower_bound(ids, id);
+  if (at != ids.end() && *at == id) return;
+  objects.emplace(objects.begin() + (at - ids.begin()), object);
+  ids.insert(at, id);
+}
+
+void FishSpawn::ById::Set(int32_t id, const Ref<FishBase>& object) {
+  const auto at = std::ranges::lower_bound(ids, id);
+  if (at != ids.end() && *at == id) {
+    objects[static_cast<size_t>(at - ids.begin())] = object;
+    return;
+  }
+  objects.insert(objects.begin() + (at - ids.begin()), object);
+  ids.insert(at, id);
+}
+
+void FishSpawn::ById::Erase(int32_t id) {
+  const auto at = std::ranges::lower_bound(ids, id);
+  if (at == ids.end() || *at != id) return;
+  objects.erase(objects.begin() + (at - ids.begin()));
+  ids.erase(at);
 }
 
 std::vector<int32_t> FishSpawn::FindFishByRadius(int32_t fish_id, float radius) const {

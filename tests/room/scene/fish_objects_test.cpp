@@ -17,6 +17,20 @@
 namespace coral::test {
 namespace {
 
+// A kind of fish whose step counts its calls and may do something else meanwhile, once.
+class CountedFish final : public FishBase {
+ public:
+  void RefreshPosition() override {}
+  void Hit(bool /*is_player*/) override {}
+  void OnUpdate() override {
+    ++steps;
+    if (then) std::exchange(then, {})();
+  }
+
+  int steps = 0;
+  std::function<void()> then;
+};
+
 Quat Heading(Vec3 direction) {
   const float yaw = std::atan2(direction.x, direction.z);
   const float pitch = -std::atan2(direction.y, std::hypot(direction.x, direction.z));
@@ -269,6 +283,19 @@ TEST_F(SceneTest, LookupsByRadiusAndForAFishThatIsNotThere) {
   EXPECT_FALSE(Spawner().FindFishById(4));
 }
 
+TEST_F(SceneTest, AnObjectIsFoundByItsIdWhateverOrderTheIdsCameInUntilItsFishGoes) {
+  for (const int32_t id : {5, 2, 9, 7}) AddFish(id, kClown, kLine);
+  module_->RemoveFish(module_->GetFishById(2), 0);
+  module_->RemoveFish(module_->GetFishById(9), 0);
+  Step();
+  for (const int32_t id : {5, 7}) {
+    const Ref<FishBase> object = Spawner().FindFishById(id);
+    ASSERT_TRUE(object) << id;
+    EXPECT_EQ(object->FishID, id);
+  }
+  for (const int32_t id : {1, 2, 6, 9, 10}) EXPECT_FALSE(Spawner().FindFishById(id)) << id;
+}
+
 TEST_F(SceneTest, TheFishListHoldsTheKindsInTurnAndEachKindInTheOrderItCame) {
   const auto listed = [&] {
     std::vector<int32_t> ids;
@@ -314,6 +341,62 @@ TEST_F(SceneTest, AnObjectListedUnderTheSameIdIsFoundOnceTheFirstHasGone) {
   EXPECT_EQ(Spawner().FishList()[0], Ref<FishBase>(second));
   EXPECT_EQ(Spawner().FishList()[1]->FishID, 2);
   EXPECT_FALSE(first->IsListed());
+}
+
+// An object keeps the room's fish that it follows, and follows the fish the room has under its id now: after its id
+// is changed, and after the room lets its fish go without a word and takes another under that id.
+TEST_F(SceneTest, AnObjectFollowsTheFishThatTheRoomHasUnderItsIdNow) {
+  AddFish(1, kClown, kLine);
+  AddFish(2, kClown, kBack);
+  Pass(0.5);
+  const Ref<FishBase> object = Spawner().FindFishById(1);
+  ASSERT_TRUE(object);
+  const auto followed = [&](int32_t id) {
+    return std::abs(object->GetNode().LocalPosition().x - module_->GetFishById(id)->SnapshotInfo().x) < 0.01f;
+  };
+  EXPECT_TRUE(followed(1));
+
+  object->FishID = 2;
+  Pass(0.1);
+  EXPECT_TRUE(followed(2));
+
+  module_->InitData();
+  AddFish(2, kClown, kLine);
+  Pass(0.1);
+  EXPECT_TRUE(followed(2));
+}
+
+// The spawner's step walks its list as it stood when the step began, though a fish's step lists or unlists another
+// object: each object listed then is stepped once, and one listed meanwhile waits for the next frame.
+TEST_F(SceneTest, AStepThatChangesTheFishListLeavesTheWalkAsTheListStoodWhenItBegan) {
+  const auto counted = [&](int32_t id, int32_t config) -> CountedFish& {
+    CountedFish& fish = Node::Create("counted", &Spawner().GetNode()).Add<CountedFish>();
+    fish.FishID = id;
+    fish.ConfigID = config;
+    return fish;
+  };
+  // The walker lies between the fish of ids 1 and 2, of its kind.
+  const RoomFishPtr first = AddFish(1, kClown, kLine);
+  CountedFish& walker = counted(100, kClown);
+  Spawner().AddFish(&walker);
+  const RoomFishPtr second = AddFish(2, kClown, kBack);
+  const Ref<FishBase> after = Spawner().FindFishById(2);
+  ASSERT_TRUE(after);
+
+  // Listing a kind that sorts first moves the walker one place on.
+  CountedFish& newcomer = counted(101, kClown - 1);
+  walker.steps = 0;
+  walker.then = [&] { Spawner().AddFish(&newcomer); };
+  Step();
+  EXPECT_EQ(walker.steps, 1);
+  EXPECT_EQ(newcomer.steps, 0);
+  Step();
+  EXPECT_EQ(newcomer.steps, 1);
+
+  // Unlisting the fish before it moves the walker one place back, over the fish after it.
+  walker.then = [&] { module_->RemoveFish(first, 0); };
+  Step();
+  EXPECT_NEAR(after->GetNode().LocalPosition().x, second->SnapshotInfo().x, 0.01);
 }
 
 TEST_F(SceneTest, TheOlderFishObjectFollowsItsFishAndGoesWithOrWithoutItsDeath) {
