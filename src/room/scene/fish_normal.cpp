@@ -49,7 +49,6 @@ void FishNormal::InitFish() {
   FishBase::InitFish();
   FishScriptType = EnumFishScriptType::Normal;
   fishConfig = TFishHelper::GetRow(ConfigID);
-  followed_.reset();
   hitAnimForbid = idleAnimForbid = deadAnimForbid = false;
   // A new life is never frozen by the last one's state.
   CastFrozenEffect(false);
@@ -68,19 +67,9 @@ void FishNormal::OnUpdate() {
   if (IsValid() && fishConfig && !isIdlePlayed) IdleCheck();
 }
 
-// A fish that the room let go of is gone once nothing else holds it, and the room may have another under the id by
-// then; an object whose id was changed follows the fish of its new id.
-std::shared_ptr<RoomFish> FishNormal::FollowedFish() {
-  FishingRoomModule* module = RoomModule();
-  if (!module) return nullptr;
-  if (std::shared_ptr<RoomFish> held = followed_.lock(); held && held->FishID == FishID) return held;
-  std::shared_ptr<RoomFish> found = module->GetFishById(FishID);
-  followed_ = found;
-  return found;
-}
-
 void FishNormal::RefreshPosition() {
-  const std::shared_ptr<RoomFish> fish = FollowedFish();
+  FishingRoomModule* module = RoomModule();
+  RoomFish* const fish = module ? module->FishById(FishID) : nullptr;
   if (!fish) return;
   // A copy: what the effects below set off must not reach the room's fish.
   const FishSnapshotInfo snapshot = fish->SnapshotInfo();
@@ -130,7 +119,8 @@ void FishNormal::Hit(bool is_player) {
 }
 
 void FishNormal::IdleCheck() {
-  const std::shared_ptr<RoomFish> fish = FollowedFish();
+  FishingRoomModule* module = RoomModule();
+  RoomFish* const fish = module ? module->FishById(FishID) : nullptr;
   if (!fish || fishConfig->Idle.probability <= 0) return;
   if (fishConfig->Idle.mode != 0 && fish->GetLifePercent(TimeHelper::GetServerTimestamp()) < idlePlayTime) return;
   if (Random::Get().Unit() <= fishConfig->Idle.probability) {
@@ -152,9 +142,6 @@ void FishNormal::IdleCheck() {
 
 void FishNormal::RemoveFish(bool play_anim, float delay, int32_t reason) {
   if (isSuspended) return;
-  // A dying object follows nothing. Held even weakly, the room's fish would keep its memory until the object serves
-  // another fish.
-  followed_.reset();
   FishBase::RemoveFish(play_anim && !deadAnimForbid, delay, reason);
   reset_colour_.Stop();
   if (reason == special_death::kBurnt) {
