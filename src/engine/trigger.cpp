@@ -26,6 +26,10 @@ struct Shape {
   Vec2 origin{};
   Vec2 u{};
   Vec2 v{};
+  // Its own shadow on the normal of each edge, worked out once for a box rather than again for every box that it is
+  // tried against.
+  float own_low[2]{};
+  float own_high[2]{};
   // The trigger's serial, node and kind, copied so that the sweep reads them beside the box instead of from every
   // trigger in turn, which in a crowded sea lie far apart in memory.
   uint64_t serial = 0;
@@ -83,27 +87,25 @@ std::optional<Shape> ShapeOf(const Node& node, Rect box, StageMaps& maps) {
     shape.low = glm::min(shape.low, all[corner]);
     shape.high = glm::max(shape.high, all[corner]);
   }
+  const std::array<Vec2, 2> axes = shape.Axes();
+  for (int edge = 0; edge < 2; ++edge) std::tie(shape.own_low[edge], shape.own_high[edge]) = Shadow(all, axes[edge]);
   return shape;
 }
 
-// Whether the shadows of two parallelograms' corners meet on both normals of the first one's edges.
-bool MeetOnAxesOf(const Shape& first, const std::array<Vec2, 4>& first_corners,
-                  const std::array<Vec2, 4>& second_corners) {
-  for (const Vec2 axis : first.Axes()) {
-    const auto [first_low, first_high] = Shadow(first_corners, axis);
-    const auto [second_low, second_high] = Shadow(second_corners, axis);
-    if (first_high <= second_low || second_high <= first_low) return false;
+// Whether the shadows of two parallelograms meet on both normals of the first one's edges.
+bool MeetOnAxesOf(const Shape& first, const Shape& second) {
+  const std::array<Vec2, 2> axes = first.Axes();
+  const std::array<Vec2, 4> second_corners = second.Corners();
+  for (int edge = 0; edge < 2; ++edge) {
+    const auto [second_low, second_high] = Shadow(second_corners, axes[edge]);
+    if (first.own_high[edge] <= second_low || second_high <= first.own_low[edge]) return false;
   }
   return true;
 }
 
 // Separating axes: two parallelograms are apart when the shadows of their corners on the normal of some edge are.
 // Touching edges do not count.
-bool Overlap(const Shape& a, const Shape& b) {
-  const std::array<Vec2, 4> a_corners = a.Corners();
-  const std::array<Vec2, 4> b_corners = b.Corners();
-  return MeetOnAxesOf(a, a_corners, b_corners) && MeetOnAxesOf(b, b_corners, a_corners);
-}
+bool Overlap(const Shape& a, const Shape& b) { return MeetOnAxesOf(a, b) && MeetOnAxesOf(b, a); }
 
 }  // namespace
 
