@@ -52,6 +52,14 @@ Ref<Bullet> BulletSpawn::FindBulletById(int32_t bullet_id) const {
   return {};
 }
 
+std::vector<Ref<Bullet>> BulletSpawn::BulletList() const {
+  std::vector<Ref<Bullet>> live;
+  for (const Listed& listed : bulletList) {
+    if (listed.bullet) live.push_back(listed.bullet);
+  }
+  return live;
+}
+
 void BulletSpawn::bulletCreate(const BulletCreated& event) {
   const RoomBulletPtr& bullet = event.Bullet;
   const RoomPlayerPtr& player = event.Player;

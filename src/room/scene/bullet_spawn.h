@@ -25,6 +25,8 @@ class BulletSpawn final : public Component {
   static BulletSpawn* Instance();
   // The first listed bullet of that id.
   Ref<Bullet> FindBulletById(int32_t bullet_id) const;
+  // The live bullets, the oldest first.
+  std::vector<Ref<Bullet>> BulletList() const;
 
   // Cannon 1 is "..._00", cannon 3 "..._02".
   static std::string BulletPath(int32_t cannon_id);
