@@ -84,7 +84,7 @@ void Tree::RunHook(std::vector<Listed>& list, const char* what, bool Component::
       frame::Guarded(what, [&] { hook(*component); });
       if (!listed(list[next])) continue;
     }
-    if (kept != next) list[kept] = std::move(list[next]);
+    if (kept != next) list[kept] = list[next];
     ++kept;
   }
 }

@@ -202,7 +202,7 @@ void FishSpawn::Unlist(const Ref<FishBase>& fish) {
   for (auto at = fishList.begin(); at != fishList.end(); ++at) {
     if (*at == fish) continue;
     if (!same_id && *at && (*at)->FishID == id) same_id = *at;
-    if (kept != at) *kept = std::move(*at);
+    if (kept != at) *kept = *at;
     ++kept;
   }
   fishList.erase(kept, fishList.end());
