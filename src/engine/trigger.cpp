@@ -17,17 +17,16 @@ constexpr float kLeastArea = 1e-8f;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
-// A trigger's box in the world: a parallelogram, by its first corner and its edges u and v from there, with the
-// rectangle around it for the sweep. A step writes one for every trigger, so it holds no more than the sweep and the
-// delivery read: what the tests of a pair need beyond it is worked out for the few pairs whose rectangles meet.
+// A trigger's box in the world: a parallelogram, by its four corners, the normals of its two edges and its own shadow
+// on each normal, all worked out once for a box rather than again for every box that it is tried against, and the
+// rectangle around it for the sweep.
 struct Shape {
   Vec2 low{};
   Vec2 high{};
-  Vec2 origin{};
-  Vec2 u{};
-  Vec2 v{};
-  // Its own shadow on the normal of each edge, worked out once for a box rather than again for every box that it is
-  // tried against.
+  // From the first corner along the edges u and v: the first, u, v and both.
+  std::array<Vec2, 4> corners{};
+  // The normals of u and v, turned a quarter anticlockwise.
+  std::array<Vec2, 2> axes{};
   float own_low[2]{};
   float own_high[2]{};
   // The trigger's serial, node and kind, copied so that the sweep reads them beside the box instead of from every
@@ -40,31 +39,31 @@ struct Shape {
   bool hears_enter = false;
   bool hears_stay = false;
 
-  // The first, u, v and both.
-  std::array<Vec2, 4> Corners() const { return {origin, origin + u, origin + v, origin + u + v}; }
-  // The normals of u and v, turned a quarter anticlockwise.
-  std::array<Vec2, 2> Axes() const { return {Vec2{-u.y, u.x}, Vec2{-v.y, v.x}}; }
+  Vec2 U() const { return {axes[0].y, -axes[0].x}; }
+  Vec2 V() const { return {axes[1].y, -axes[1].x}; }
 
   bool Covers(Vec2 point) const {
+    const Vec2 u = U();
+    const Vec2 v = V();
     const float area = Cross(u, v);
-    const Vec2 from = point - origin;
+    const Vec2 from = point - corners[0];
     const float along_u = Cross(from, v) / area;
     const float along_v = Cross(u, from) / area;
     return along_u >= 0 && along_u <= 1 && along_v >= 0 && along_v <= 1;
   }
-};
 
-// The lowest and highest of the corners' shadows on an axis.
-std::pair<float, float> Shadow(const std::array<Vec2, 4>& corners, Vec2 axis) {
-  float low = glm::dot(corners[0], axis);
-  float high = low;
-  for (int corner = 1; corner < 4; ++corner) {
-    const float along = glm::dot(corners[corner], axis);
-    low = std::min(low, along);
-    high = std::max(high, along);
+  // The lowest and highest of the corners' shadows on an axis.
+  std::pair<float, float> Shadow(Vec2 axis) const {
+    float low = glm::dot(corners[0], axis);
+    float high = low;
+    for (int corner = 1; corner < 4; ++corner) {
+      const float along = glm::dot(corners[corner], axis);
+      low = std::min(low, along);
+      high = std::max(high, along);
+    }
+    return {low, high};
   }
-  return {low, high};
-}
+};
 
 // A trigger without a box of its own takes its node's rectangle, moved by its centre.
 Rect NodeBox(const Node& node, Vec2 centre) {
@@ -78,34 +77,36 @@ Rect NodeBox(const Node& node, Vec2 centre) {
 std::optional<Shape> ShapeOf(const Node& node, Rect box, StageMaps& maps) {
   Vec2 corners[] = {{box.x, box.y}, {box.x + box.width, box.y}, {box.x, box.y + box.height}};
   node.LocalToWorld(corners, maps);
-  Shape shape{.origin = corners[0], .u = corners[1] - corners[0], .v = corners[2] - corners[0]};
-  const float area = Cross(shape.u, shape.v);
+  const Vec2 origin = corners[0];
+  const Vec2 u = corners[1] - origin;
+  const Vec2 v = corners[2] - origin;
+  const float area = Cross(u, v);
   if (!std::isfinite(area) || std::abs(area) <= kLeastArea) return {};
-  const std::array<Vec2, 4> all = shape.Corners();
-  shape.low = shape.high = all[0];
+  Shape shape{.corners = {origin, origin + u, origin + v, origin + u + v}, .axes = {Vec2{-u.y, u.x}, Vec2{-v.y, v.x}}};
+  shape.low = shape.high = shape.corners[0];
   for (int corner = 1; corner < 4; ++corner) {
-    shape.low = glm::min(shape.low, all[corner]);
-    shape.high = glm::max(shape.high, all[corner]);
+    shape.low = glm::min(shape.low, shape.corners[corner]);
+    shape.high = glm::max(shape.high, shape.corners[corner]);
   }
-  const std::array<Vec2, 2> axes = shape.Axes();
-  for (int edge = 0; edge < 2; ++edge) std::tie(shape.own_low[edge], shape.own_high[edge]) = Shadow(all, axes[edge]);
-  return shape;
-}
-
-// Whether the shadows of two parallelograms meet on both normals of the first one's edges.
-bool MeetOnAxesOf(const Shape& first, const Shape& second) {
-  const std::array<Vec2, 2> axes = first.Axes();
-  const std::array<Vec2, 4> second_corners = second.Corners();
   for (int edge = 0; edge < 2; ++edge) {
-    const auto [second_low, second_high] = Shadow(second_corners, axes[edge]);
-    if (first.own_high[edge] <= second_low || second_high <= first.own_low[edge]) return false;
+    std::tie(shape.own_low[edge], shape.own_high[edge]) = shape.Shadow(shape.axes[edge]);
   }
-  return true;
+  return shape;
 }
 
 // Separating axes: two parallelograms are apart when the shadows of their corners on the normal of some edge are.
 // Touching edges do not count.
-bool Overlap(const Shape& a, const Shape& b) { return MeetOnAxesOf(a, b) && MeetOnAxesOf(b, a); }
+bool Overlap(const Shape& a, const Shape& b) {
+  for (int edge = 0; edge < 2; ++edge) {
+    const auto [b_low, b_high] = b.Shadow(a.axes[edge]);
+    if (a.own_high[edge] <= b_low || b_high <= a.own_low[edge]) return false;
+  }
+  for (int edge = 0; edge < 2; ++edge) {
+    const auto [a_low, a_high] = a.Shadow(b.axes[edge]);
+    if (a_high <= b.own_low[edge] || b.own_high[edge] <= a_low) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
