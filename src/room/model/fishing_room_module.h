@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "base/ordered_ids.h"
 #include "content/tables/item_info.h"
 #include "framework/core/base_module.h"
 #include "framework/core/enum_ui_type.h"
@@ -205,8 +206,6 @@ class FishingRoomModule final : public BaseModule {
   std::pair<std::vector<DepthRun>::iterator, size_t> FindDepthRun(int32_t floor, int32_t path_id);
   void ListForDepth(RoomFish& fish);
   void UnlistForDepth(const RoomFish& fish);
-  // The place of the fish of that id in the two lists above, or their end.
-  size_t PlaceInOrder(int32_t fish_id) const;
   void RetirePenetratingBullets();
   void RunDelayedKills(float frame_seconds);
   void KickIdlePlayer(uint64_t now);
@@ -236,11 +235,9 @@ class FishingRoomModule final : public BaseModule {
   std::unordered_multimap<int32_t, RoomFishPtr> appear_by_id_;
   std::map<int32_t, RoomFishPtr> fish_;
   // The same fish side by side in the order of their ids, for the walk of every frame: the ordered map's nodes lie
-  // apart in memory, and in a large sea each step down it waits for memory.
-  std::vector<RoomFishPtr> fish_in_order_;
-  // Their ids, in the same places. Every fish object asks for its fish each frame: a search of these few lines, which
-  // the step has just read, where a hash table's nodes would each be a line of their own.
-  std::vector<int32_t> fish_ids_in_order_;
+  // apart in memory, and in a large sea each step down it waits for memory. Every fish object asks for its fish each
+  // frame, and the search reads the ids, which the step has just read.
+  OrderedIds<RoomFishPtr> fish_in_order_;
   // The live fish for the depth layout, by floor, highest first, then by path: each path's fish are a run of one list,
   // which the layout reads in a few lines where a map of maps had a node and a buffer for each path. The fish are
   // those that fish_ holds.

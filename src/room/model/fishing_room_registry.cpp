@@ -56,13 +56,13 @@ void FishingRoomModule::AddTimeRateToNotBornFish(int32_t fish_id, uint64_t real_
 }
 
 RoomFishPtr FishingRoomModule::GetFishById(int32_t fish_id) const {
-  const size_t at = PlaceInOrder(fish_id);
-  return at == fish_in_order_.size() ? nullptr : fish_in_order_[at];
+  const RoomFishPtr* fish = fish_in_order_.Find(fish_id);
+  return fish ? *fish : nullptr;
 }
 
 RoomFish* FishingRoomModule::FishById(int32_t fish_id) const {
-  const size_t at = PlaceInOrder(fish_id);
-  return at == fish_in_order_.size() ? nullptr : fish_in_order_[at].get();
+  const RoomFishPtr* fish = fish_in_order_.Find(fish_id);
+  return fish ? fish->get() : nullptr;
 }
 
 void FishingRoomModule::RemoveFish(const RoomFishPtr& fish, int32_t reason) { RemoveFish({.Fish = fish}, reason); }

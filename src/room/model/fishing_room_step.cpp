@@ -95,36 +95,19 @@ void FishingRoomModule::BirthFish(uint64_t now) {
 
 void FishingRoomModule::ExpireFish(uint64_t now) {
   std::vector<RoomFishPtr> expired;
-  for (const RoomFishPtr& fish : fish_in_order_) {
+  for (const RoomFishPtr& fish : fish_in_order_.Values()) {
     fish->UpdateSnapshotInfo(now);
     if (fish->IsExpired(now)) expired.push_back(fish);
   }
   for (const RoomFishPtr& fish : expired) RemoveFish(fish, 0);
 }
 
-size_t FishingRoomModule::PlaceInOrder(int32_t fish_id) const {
-  const auto at = std::ranges::lower_bound(fish_ids_in_order_, fish_id);
-  return at != fish_ids_in_order_.end() && *at == fish_id ? static_cast<size_t>(at - fish_ids_in_order_.begin())
-                                                          : fish_in_order_.size();
-}
-
-// New fish mostly come with the highest id yet, so a birth mostly lands at the end.
-void FishingRoomModule::ListInOrder(const RoomFishPtr& fish) {
-  const auto at = std::ranges::lower_bound(fish_ids_in_order_, fish->FishID);
-  const auto place = at - fish_ids_in_order_.begin();
-  if (at != fish_ids_in_order_.end() && *at == fish->FishID) {
-    fish_in_order_[static_cast<size_t>(place)] = fish;
-  } else {
-    fish_ids_in_order_.insert(at, fish->FishID);
-    fish_in_order_.insert(fish_in_order_.begin() + place, fish);
-  }
-}
+void FishingRoomModule::ListInOrder(const RoomFishPtr& fish) { fish_in_order_.Set(fish->FishID, fish); }
 
 void FishingRoomModule::UnlistInOrder(const RoomFishPtr& fish) {
-  const size_t at = PlaceInOrder(fish->FishID);
-  if (at == fish_in_order_.size() || fish_in_order_[at] != fish) return;
-  fish_in_order_.erase(fish_in_order_.begin() + static_cast<std::ptrdiff_t>(at));
-  fish_ids_in_order_.erase(fish_ids_in_order_.begin() + static_cast<std::ptrdiff_t>(at));
+  if (const RoomFishPtr* listed = fish_in_order_.Find(fish->FishID); listed && *listed == fish) {
+    fish_in_order_.Erase(fish->FishID);
+  }
 }
 
 bool FishingRoomModule::IsTestPath(int32_t path_id) {

@@ -165,7 +165,7 @@ void FishSpawn::AddFish(FishBase* fish) {
   if (!fish) return;
   KeepWalkedList();
   fish->SetListed(true);
-  by_id_.Add(fish->FishID, fish);
+  by_id_.Add(fish->FishID, Ref<FishBase>(fish));
   // The list is kept in the order of a stable sort by kind. While it is in that order, a new fish goes after the
   // last of its kind, where the sort would put it, without sorting the whole sea again for each fish born.
   if (list_sorted_) {
@@ -258,7 +258,7 @@ void FishSpawn::bossCreate(const BossCreated& event) {
   // The boss joins at the end, out of the kinds' order, until the next fish sorts the list.
   if (!fishList.empty() && ListOrder(fishList.back()) > object.ConfigID) list_sorted_ = false;
   fishList.emplace_back(&object);
-  by_id_.Add(kBossId, &object);
+  by_id_.Add(kBossId, Ref<FishBase>(&object));
 }
 
 void FishSpawn::bossDestroy() {
@@ -277,35 +277,6 @@ Ref<FishBase> FishSpawn::FindFishById(int32_t fish_id) const {
     if (fish && fish->FishID == fish_id) return fish;
   }
   return {};
-}
-
-const Ref<FishBase>* FishSpawn::ById::Find(int32_t id) const {
-  const auto at = std::ranges::lower_bound(ids, id);
-  return at != ids.end() && *at == id ? &objects[static_cast<size_t>(at - ids.begin())] : nullptr;
-}
-
-void FishSpawn::ById::Add(int32_t id, FishBase* object) {
-  const auto at = std::ranges::lower_bound(ids, id);
-  if (at != ids.end() && *at == id) return;
-  objects.emplace(objects.begin() + (at - ids.begin()), object);
-  ids.insert(at, id);
-}
-
-void FishSpawn::ById::Set(int32_t id, const Ref<FishBase>& object) {
-  const auto at = std::ranges::lower_bound(ids, id);
-  if (at != ids.end() && *at == id) {
-    objects[static_cast<size_t>(at - ids.begin())] = object;
-    return;
-  }
-  objects.insert(objects.begin() + (at - ids.begin()), object);
-  ids.insert(at, id);
-}
-
-void FishSpawn::ById::Erase(int32_t id) {
-  const auto at = std::ranges::lower_bound(ids, id);
-  if (at == ids.end() || *at != id) return;
-  objects.erase(objects.begin() + (at - ids.begin()));
-  ids.erase(at);
 }
 
 std::vector<int32_t> FishSpawn::FindFishByRadius(int32_t fish_id, float radius) const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ordered_ids.h"
 #include "engine/component.h"
 #include "engine/template.h"
 #include "room/model/room_fish.h"
@@ -72,21 +73,8 @@ class FishSpawn final : public Component {
   bool walk_copied_ = false;
   // Whether the list is in the order a stable sort by ListOrder leaves it in.
   bool list_sorted_ = true;
-  // The same objects by fish id: bullets, the laser and the seats ask for a fish by id many times a frame. The ids
-  // are kept in order in an array of their own, whose search reads a few lines shared by all the lookups and then the
-  // one of the object's handle, where a hash table reads a bucket and two nodes, each in a line of its own.
-  struct ById {
-    std::vector<int32_t> ids;
-    std::vector<Ref<FishBase>> objects;
-
-    // Null for an id that has no entry.
-    const Ref<FishBase>* Find(int32_t id) const;
-    // Leaves an entry that is there, as std::map's try_emplace does.
-    void Add(int32_t id, FishBase* object);
-    void Set(int32_t id, const Ref<FishBase>& object);
-    void Erase(int32_t id);
-  };
-  ById by_id_;
+  // The same objects by fish id: bullets, the laser and the seats ask for a fish by id many times a frame.
+  OrderedIds<Ref<FishBase>> by_id_;
   std::map<std::string, TemplatePtr, std::less<>> fish_templates_;
   std::map<std::string, TemplatePtr, std::less<>> boss_templates_;
   Ref<Node> effectRoot;
