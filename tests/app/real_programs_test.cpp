@@ -19,8 +19,10 @@
 #include "framework/core/ui_types/message_box_ui.h"
 #include "framework/core/ui_types/message_leave_fish_ui.h"
 #include "framework/core/ui_types/notice_ui.h"
+#include "platform/large_pages.h"
 #include "tests/harness/flow/flow_test.h"
 #include "tests/support/child_process.h"
+#include "tests/support/folders.h"
 #include "tests/support/x_window.h"
 
 namespace coral {
@@ -38,6 +40,16 @@ constexpr auto kOpeningAnimation = 600ms;
 constexpr auto kPastClickLock = 1200ms;
 constexpr auto kSweepStep = 80ms;
 constexpr int kSweepPoints = 24;
+
+// What a running program's environment holds for a variable, as the kernel shows it; empty when it holds none.
+std::string EnvironmentOf(pid_t id, std::string_view name) {
+  std::ifstream environment(Format("/proc/{0}/environ", id), std::ios::binary);
+  const std::string start = std::string(name) + '=';
+  for (std::string entry; std::getline(environment, entry, '\0');) {
+    if (entry.starts_with(start)) return entry.substr(start.size());
+  }
+  return {};
+}
 
 // Where the buttons are, as screen points of the logical screen.
 struct Places {
@@ -224,6 +236,15 @@ TEST_F(RealPrograms, AGuestCatchesAFishAndQuits) {
 
   StartGame(StartSandbox());
   FindWindow();
+  // The game started itself again with its heap on large pages where the kernel gives them to memory that asks. (An
+  // emulator's process shows its own environment, not the program's.)
+  if (test::StartWords(test::BuildFolder() / "bin/coral").size() == 1) {
+    std::string modes;
+    std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), modes);
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    EXPECT_EQ(EnvironmentOf(game_->Id(), "GLIBC_TUNABLES"),
+              TunablesForLargePages(tunables, modes).value_or(tunables ? tunables : ""));
+  }
   AwaitReady("LoginUI", 0, kLaunchLimit);
   size_t since = Mark();
   Click(places.guest_sign_in);

@@ -53,6 +53,7 @@
 #include "engine/widgets/qt/raster_item.h"
 #include "engine/widgets/qt/sprite_layer_item.h"
 #include "framework/core/singleton.h"
+#include "platform/large_pages.h"
 #include "tests/benchmarks/room_world.h"
 
 extern char** environ;
@@ -716,6 +717,15 @@ int BareQtQuick(size_t sprites) {
 namespace coral::bench {
 namespace {
 
+// The bytes of this process's memory that lie on large pages, as the kernel counts them.
+size_t MemoryOnLargePages() {
+  std::ifstream rollup("/proc/self/smaps_rollup");
+  for (std::string line; std::getline(rollup, line);) {
+    if (line.starts_with("AnonHugePages:")) return std::strtoull(line.c_str() + line.find(':') + 1, nullptr, 10) << 10;
+  }
+  return 0;
+}
+
 int Run(int argc, char** argv) {
   Log::SetLevel(Log::Level::Error);
   // All draw as fast as they can: no wait for a vertical blank.
@@ -853,6 +863,7 @@ int Run(int argc, char** argv) {
       kFish, kBullets, pictures, room, median_of([](const Round& r) { return r.logic_ms; }),
       median_of([](const Round& r) { return r.logic_cpu_ms; }));
   phases->Print();
+  std::printf("the program's memory on large pages: %zu MB\n", MemoryOnLargePages() >> 20);
   std::printf("of the logic, the clip writes into the items: %.2f ms\n",
               median_of([](const Round& r) { return r.clip_write_ms; }));
   std::printf(
@@ -881,6 +892,8 @@ int Run(int argc, char** argv) {
 }  // namespace coral::bench
 
 int main(int argc, char** argv) {
+  // As the game does: its frame is measured as a player's runs.
+  coral::RestartOnLargePages(argv);
   try {
     return coral::bench::Run(argc, argv);
   } catch (const std::exception& error) {
