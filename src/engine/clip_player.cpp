@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "base/log.h"
+#include "base/prefetch.h"
 #include "base/shared_copies.h"
 #include "engine/frame.h"
 #include "engine/node.h"
@@ -279,6 +280,11 @@ class ClipPlayers {
     stepping_ = true;
     // A player that comes in meanwhile waits for the next step.
     const size_t count = players.size();
+    // The players' records lie together, each clip's tracks apart: asked for all at once, they come side by side.
+    for (const Playing* state : players) {
+      if (state == nullptr) continue;
+      for (uint32_t track = 0; track < state->track_count; ++track) Prefetch(state->tracks + track);
+    }
     for (size_t index = 0; index < count; ++index) {
       Playing* state = players[index];
       if (state == nullptr) continue;

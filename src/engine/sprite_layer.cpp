@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "base/format.h"
+#include "base/prefetch.h"
 
 namespace coral {
 
@@ -71,6 +72,10 @@ size_t SpriteLayer::Index(Id id) const {
     throw std::out_of_range(Format("the sprite layer holds no entry {0}", id));
   }
   return static_cast<size_t>(id);
+}
+
+void SpriteLayer::Prefetch(Id id) const {
+  if (id >= 0 && static_cast<size_t>(id) < slots_.size()) coral::Prefetch(&slots_[static_cast<size_t>(id)]);
 }
 
 bool SpriteLayer::Contains(Id id) const {

@@ -100,6 +100,8 @@ class SpriteLayer {
   Handle HandleOf(Id id) const { return {id, slots_.at(Index(id)).generation}; }
   // Edit for the entry that the handle was taken for, while it is there; null once it has gone.
   Entry* Edit(Handle handle);
+  // Asks for the entry's slot ahead of a walk that reads it (base/prefetch.h); nothing for an id it does not hold.
+  void Prefetch(Id id) const;
   size_t Count() const { return slots_.size() - free_.size(); }
 
   // From the entry's coordinates to the layer's, through its parents.

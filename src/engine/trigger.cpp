@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "base/log.h"
+#include "base/prefetch.h"
 #include "engine/frame.h"
+#include "engine/qt/pose.h"
 
 namespace coral {
 namespace {
@@ -342,6 +344,14 @@ class Physics {
     reaching_sensors.clear();
     reaching_others.clear();
     sensors.clear();
+    // Each trigger's node, then its parent and pose, then the entry of the layer that draws it, each found through
+    // the one before: asked for a level at a time for all the triggers, they come side by side.
+    for (const Listed& listed : List()) Prefetch(listed.node);
+    for (const Listed& listed : List()) {
+      Prefetch(listed.node->parent_);
+      Prefetch(listed.node->pose_.get());
+    }
+    for (const Listed& listed : List()) listed.node->pose_->PrefetchEntry();
     StageMaps maps;
     for (Listed& listed : List()) {
       // Listed, the trigger is enabled on an active node.

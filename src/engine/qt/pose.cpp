@@ -59,6 +59,10 @@ ui::SpriteLayerItem& Pose::Layer() const {
 
 const SpriteLayer::Entry& Pose::Entry() const { return Layer().Layer().Get(entry_.id); }
 
+void Pose::PrefetchEntry() const {
+  if (const ui::SpriteLayerItem* layer = entry_.layer.data(); layer && IsEntry()) layer->Layer().Prefetch(entry_.id);
+}
+
 SpriteLayer::Entry& Pose::EditEntry() const {
   ui::SpriteLayerItem& layer = Layer();
   layer.Changed();

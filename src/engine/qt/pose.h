@@ -76,6 +76,9 @@ class Pose {
   SpriteLayer::Id Id() const { return entry_.id; }
   void MoveEntry(LayerEntry entry) { entry_ = std::move(entry); }
   const SpriteLayer::Entry& Entry() const;
+  // Asks for the entry's slot in its layer ahead of a walk that reads it (base/prefetch.h); nothing for a node that a
+  // layer does not draw.
+  void PrefetchEntry() const;
   // For changing the entry: its layer is drawn anew.
   SpriteLayer::Entry& EditEntry() const;
   // Deletes the item with everything in it, if Qt has not; takes the entry out of its layer.
