@@ -113,7 +113,8 @@ void StepWithFish(benchmark::State& state) {
       room.Fish(static_cast<int32_t>(state.range(0)), room.Now(), room.Now() + kLongLifeMs));
   room.Frame();
   if (room.Module().RoomFishMap().size() != static_cast<size_t>(state.range(0))) state.SkipWithError("fish missing");
-  if (room.Module().RoomBulletMap().size() != static_cast<size_t>(kBullets)) state.SkipWithError("bullets missing");
+  if (room.Module().RoomBulletMap().Values().size() != static_cast<size_t>(kBullets))
+    state.SkipWithError("bullets missing");
   for (auto _ : state) room.Frame();
   state.SetLabel(std::to_string(state.range(0)) + " fish, " + std::to_string(kBullets) + " bullets");
 }

@@ -157,7 +157,7 @@ class RoomWorld {
     return shown;
   }
   size_t RoomFish() const { return module_ ? module_->RoomFishMap().size() : 0; }
-  size_t RoomBullets() const { return module_ ? module_->RoomBulletMap().size() : 0; }
+  size_t RoomBullets() const { return module_ ? module_->RoomBulletMap().Values().size() : 0; }
 
  private:
   // New fish are born a little apart in time, so that the sea is spread along the paths.
@@ -182,7 +182,7 @@ class RoomWorld {
     }
     // The other three players shoot, every seat in its turn, each bullet locked on a fish of the sea: it flies
     // through the others, whose contacts its lock turns down, and nets the one it is locked on.
-    const int32_t missing_bullets = bullet_target_ - static_cast<int32_t>(module_->RoomBulletMap().size());
+    const int32_t missing_bullets = bullet_target_ - static_cast<int32_t>(module_->RoomBulletMap().Values().size());
     if (missing_bullets <= 0 || module_->RoomFishMap().empty()) return;
     std::vector<int32_t> targets;
     for (const auto& [id, fish] : module_->RoomFishMap()) targets.push_back(id);

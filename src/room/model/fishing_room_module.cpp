@@ -65,7 +65,7 @@ void FishingRoomModule::InitData() {
   appear_by_id_.clear();
   appear_dirty_ = false;
   players_.clear();
-  bullets_.clear();
+  bullets_.Clear();
   waiting_bullets_.clear();
   depth_runs_.clear();
   depth_fish_.clear();

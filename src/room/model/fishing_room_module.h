@@ -138,7 +138,7 @@ class FishingRoomModule final : public BaseModule {
   bool RemoveBulletFromWaitingQueue(const RoomBulletPtr& bullet);
   int32_t GetBulletPermit() const { return PlayerBulletLimit - PlayerBulletActiveCount; }
   void ClearBulletWhenPlayerLeave(int32_t seat_id);
-  const std::map<int32_t, RoomBulletPtr>& RoomBulletMap() const { return bullets_; }
+  const OrderedIds<RoomBulletPtr>& RoomBulletMap() const { return bullets_; }
   const std::vector<RoomBulletPtr>& RoomBulletWaitingList() const { return waiting_bullets_; }
 
   int32_t PlayerBulletActiveCount = 0;
@@ -256,7 +256,7 @@ class FishingRoomModule final : public BaseModule {
   std::unordered_map<int32_t, float> fish_radii_;
   std::shared_ptr<const void> fish_radii_table_;
 
-  std::map<int32_t, RoomBulletPtr> bullets_;
+  OrderedIds<RoomBulletPtr> bullets_;
   std::vector<RoomBulletPtr> waiting_bullets_;
 
   std::array<Vec2, 4> cannon_positions_{};

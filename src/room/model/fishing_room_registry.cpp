@@ -169,33 +169,33 @@ void FishingRoomModule::RunDelayedKills(float frame_seconds) {
 }
 
 void FishingRoomModule::AddBullet(const RoomBulletPtr& bullet, const RoomPlayerPtr& player) {
-  if (const auto old = bullets_.find(bullet->BulletId()); old != bullets_.end()) RemoveBullet(old->first, false);
-  bullets_[bullet->BulletId()] = bullet;
+  if (bullets_.Find(bullet->BulletId())) RemoveBullet(bullet->BulletId(), false);
+  bullets_.Set(bullet->BulletId(), bullet);
   if (player && player == playerself_) ++PlayerBulletActiveCount;
   Raise(BulletCreated{.Bullet = bullet, .Player = player});
 }
 
 RoomBulletPtr FishingRoomModule::GetBulletById(int32_t bullet_id) const {
-  const auto found = bullets_.find(bullet_id);
-  return found == bullets_.end() ? nullptr : found->second;
+  const RoomBulletPtr* found = bullets_.Find(bullet_id);
+  return found ? *found : nullptr;
 }
 
 bool FishingRoomModule::RemoveBullet(int32_t bullet_id, bool is_show_net) {
-  const auto found = bullets_.find(bullet_id);
-  if (found == bullets_.end()) return false;
-  const RoomBulletPtr bullet = found->second;
+  const RoomBulletPtr* found = bullets_.Find(bullet_id);
+  if (!found) return false;
+  const RoomBulletPtr bullet = *found;
   if (playerself_ && bullet->SeatId() == playerself_->ServerSeat) --PlayerBulletActiveCount;
   Raise(BulletDestroyed{.Bullet = bullet, .IsShowNet = is_show_net});
-  bullets_.erase(bullet_id);
+  bullets_.Erase(bullet_id);
   return true;
 }
 
 void FishingRoomModule::AcceptNewBulletInfo(const RoomBulletPtr& bullet, int32_t new_bullet_id, int32_t lock_fish_id) {
-  if (const auto found = bullets_.find(bullet->BulletId()); found != bullets_.end() && found->second == bullet) {
+  if (const RoomBulletPtr* found = bullets_.Find(bullet->BulletId()); found && *found == bullet) {
     Raise(BulletRenumbered{.Bullet = bullet, .NewBulletId = new_bullet_id});
-    bullets_.erase(found);
+    bullets_.Erase(bullet->BulletId());
     bullet->AcceptNewBulletInfo(new_bullet_id, lock_fish_id);
-    bullets_[new_bullet_id] = bullet;
+    bullets_.Set(new_bullet_id, bullet);
   } else {
     RemoveBulletFromWaitingQueue(bullet);
     bullet->AcceptNewBulletInfo(new_bullet_id, lock_fish_id);
@@ -227,14 +227,13 @@ bool FishingRoomModule::RemoveBulletFromWaitingQueue(const RoomBulletPtr& bullet
 }
 
 void FishingRoomModule::ClearBulletWhenPlayerLeave(int32_t seat_id) {
-  for (auto it = bullets_.begin(); it != bullets_.end();) {
-    if (it->second->SeatId() != seat_id) {
-      ++it;
-      continue;
-    }
-    const RoomBulletPtr bullet = it->second;
+  std::vector<RoomBulletPtr> leaving;
+  for (const RoomBulletPtr& bullet : bullets_.Values()) {
+    if (bullet->SeatId() == seat_id) leaving.push_back(bullet);
+  }
+  for (const RoomBulletPtr& bullet : leaving) {
     Raise(BulletDestroyed{.Bullet = bullet, .IsShowNet = false});
-    it = bullets_.erase(bullets_.find(bullet->BulletId()));
+    bullets_.Erase(bullet->BulletId());
   }
 }
 

@@ -48,9 +48,9 @@ void FishingRoomModule::Update(float frame_seconds) {
   ExpireFish(now);
   RecalculatePathZ();
   RetirePenetratingBullets();
-  // A bullet's step only asks the scene where its fish is, and ends no bullet: the walk goes down the map itself, and
+  // A bullet's step only asks the scene where its fish is, and ends no bullet: the walk goes down the list itself, and
   // no share of a bullet is taken, whose count lies in a line that the step would not read otherwise.
-  for (const auto& [id, bullet] : bullets_) bullet->UpdateSnapshotInfo(now);
+  for (const RoomBulletPtr& bullet : bullets_.Values()) bullet->UpdateSnapshotInfo(now);
   if (bombBoomCount > 0) {
     bombBoomCount -= frame_seconds;
     if (bombBoomCount <= 0) {
@@ -227,8 +227,8 @@ void FishingRoomModule::RecalculatePathZ() {
 void FishingRoomModule::RetirePenetratingBullets() {
   RoomScene* scene = FindRoomScene();
   std::vector<RoomBulletPtr> gone;
-  for (const auto& [id, bullet] : bullets_) {
-    if (bullet->IsPenetrate() && (!scene || !scene->IsBulletOnScreen(id))) gone.push_back(bullet);
+  for (const RoomBulletPtr& bullet : bullets_.Values()) {
+    if (bullet->IsPenetrate() && (!scene || !scene->IsBulletOnScreen(bullet->BulletId()))) gone.push_back(bullet);
   }
   for (const RoomBulletPtr& bullet : gone) {
     RemoveBullet(bullet->BulletId(), false);

@@ -186,8 +186,8 @@ TEST_F(RoomAgainstTheSandbox, AfterTwoThousandShotsTheProfileHoldsTheServersGold
     }
     // Every own bullet hits a fish, some before their shot is answered; a few aim at fish about to swim off.
     std::vector<int32_t> ids;
-    for (const auto& [id, bullet] : Room().RoomBulletMap()) {
-      if (bullet->UserId() == own && !hit_bullets.contains(id)) ids.push_back(id);
+    for (const RoomBulletPtr& bullet : Room().RoomBulletMap().Values()) {
+      if (bullet->UserId() == own && !hit_bullets.contains(bullet->BulletId())) ids.push_back(bullet->BulletId());
     }
     for (const int32_t id : ids) {
       if (chance.Chance(0.5)) continue;

@@ -271,6 +271,46 @@ TEST_F(RoomTest, AnotherSeatsShotIsSeenFromEachSide) {
   EXPECT_EQ(module_->GetBulletById(77)->PathNodes().front().Angle, 240);
 }
 
+// Own shots under provisional ids and another seat's under the server's, renumbered and cleared out of order: each id
+// finds its own bullet, the bullets stay in the order of their ids, and a seat that leaves takes its own alone.
+TEST_F(RoomTest, EachBulletIdFindsItsOwnBulletWhileTheyAreRenumberedAndASeatLeaves) {
+  Seat(0, kOwnUser);
+  Seat(2, 2'000'000);
+  const RoomBulletPtr first = controller_.CreateVirtualBulletForPlayerSelf(90, 0, false, 0);
+  const RoomBulletPtr second = controller_.CreateVirtualBulletForPlayerSelf(90, 0, false, 0);
+  const RoomBulletPtr third = controller_.CreateVirtualBulletForPlayerSelf(90, 0, false, 0);
+  ASSERT_TRUE(first && second && third);
+  const int32_t provisional_first = first->BulletId();
+  const int32_t provisional_second = second->BulletId();
+  for (const int32_t id : {40, 10, 25}) {
+    KXPROTO::CLFRShootNtf shot{};
+    shot.seat_id = 2;
+    shot.bullet_id = id;
+    shot.angle = 60;
+    controller_.ProcessShootNtf(shot);
+  }
+  for (const auto& [bullet, id] : {std::pair{second, 30}, std::pair{first, 5}}) {
+    KXPROTO::CLFRShootAck reply{};
+    reply.bullet_id = id;
+    controller_.ProcessShootAck(reply, 90, bullet);
+  }
+  const auto ids = [&] {
+    std::vector<int32_t> listed;
+    for (const RoomBulletPtr& bullet : module_->RoomBulletMap().Values()) listed.push_back(bullet->BulletId());
+    return listed;
+  };
+  EXPECT_EQ(ids(), (std::vector<int32_t>{third->BulletId(), 5, 10, 25, 30, 40}));
+  EXPECT_EQ(module_->GetBulletById(5), first);
+  EXPECT_EQ(module_->GetBulletById(30), second);
+  EXPECT_EQ(module_->GetBulletById(third->BulletId()), third);
+  EXPECT_EQ(module_->GetBulletById(provisional_first), nullptr);
+  EXPECT_EQ(module_->GetBulletById(provisional_second), nullptr);
+
+  module_->ClearBulletWhenPlayerLeave(2);
+  EXPECT_EQ(ids(), (std::vector<int32_t>{third->BulletId(), 5, 30}));
+  for (const int32_t id : {10, 25, 40}) EXPECT_EQ(module_->GetBulletById(id), nullptr) << id;
+}
+
 TEST_F(RoomTest, ServerNumbersAtTheirEndsStopThereAtARealSeat) {
   constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
   KXPROTO::CLFRRoomPlayerInfo own{};

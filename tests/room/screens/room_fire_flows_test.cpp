@@ -41,7 +41,7 @@ class RoomFire : public RoomFlow {
   // The own bullets in the room now.
   static std::vector<RoomBulletPtr> OwnBullets() {
     std::vector<RoomBulletPtr> own;
-    for (const auto& [id, bullet] : Room().RoomBulletMap()) {
+    for (const RoomBulletPtr& bullet : Room().RoomBulletMap().Values()) {
       if (bullet->UserId() == Room().Playerself()->UserID) own.push_back(bullet);
     }
     return own;

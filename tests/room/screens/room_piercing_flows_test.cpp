@@ -99,7 +99,7 @@ TEST_F(RoomPiercing, PenetratingCloneFireShootsFromEveryCannon) {
   EXPECT_TRUE(Server().Received<KXPROTO::CLFRMultiShootReq>().empty());
   Await("its bullets", [&] {
     int penetrating = 0;
-    for (const auto& [id, bullet] : Room().RoomBulletMap()) penetrating += bullet->IsPenetrate() ? 1 : 0;
+    for (const RoomBulletPtr& bullet : Room().RoomBulletMap().Values()) penetrating += bullet->IsPenetrate() ? 1 : 0;
     return penetrating >= 2;
   });
   Pass(3);
@@ -115,7 +115,7 @@ TEST_F(RoomPiercing, AnotherPlayersPenetratingShotShowsOnItsSeat) {
   Await(
       "another player's penetrating shot",
       [&] {
-        for (const auto& [id, bullet] : Room().RoomBulletMap()) {
+        for (const RoomBulletPtr& bullet : Room().RoomBulletMap().Values()) {
           if (bullet->UserId() != own && bullet->IsPenetrate()) theirs = bullet;
         }
         return theirs != nullptr;

@@ -111,7 +111,7 @@ TEST_F(RoomPlay, AnotherPlayersShotsFlyFromTheirOwnSeat) {
   Await(
       "a shot of another player",
       [&] {
-        for (const auto& [id, bullet] : Room().RoomBulletMap()) {
+        for (const RoomBulletPtr& bullet : Room().RoomBulletMap().Values()) {
           if (bullet->UserId() != own) theirs = bullet;
         }
         return theirs != nullptr;
