@@ -79,9 +79,11 @@ TEST_F(WebCalls, ABadNumberIsToastedAndNotSent) {
 TEST_F(WebCalls, AFailedExchangeReachesTheCallerAsAnError) {
   test::ExpectError("获取网关连接方式失败：");
   test::ExpectError("web call client.get.gate.connection failed");
-  // The launch goes on meanwhile, and on a slow machine its own call for the content's address falls in the outage too.
+  // The launch goes on meanwhile, and on a slow machine its own call for the content's address, or its fetch of the
+  // content's list, falls in the outage too.
   test::AllowError("web call client.get.download.url failed");
   test::AllowError("获取下载地址失败");
+  test::AllowError("ab_file_list.ftxt\nresponseCode:503");
   Server().Http().SetDown(true);
   int connected = 0;
   int failed = 0;
