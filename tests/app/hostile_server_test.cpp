@@ -282,8 +282,8 @@ class HostileServer : public test::FlowTest, public testing::WithParamInterface<
       keys.seats.push_back(info.seat_id);
       keys.users.push_back(info.user_id);
     }
-    for (const auto& [id, fish] : room->RoomFishMap()) {
-      keys.fish.push_back(id);
+    for (const RoomFishPtr& fish : room->RoomFishMap().Values()) {
+      keys.fish.push_back(fish->FishID);
       if (keys.fish.size() == SeatHelper::kSeats) break;
     }
     return keys;

@@ -112,7 +112,8 @@ void StepWithFish(benchmark::State& state) {
   room.Controller().ProcessFishAppearNtf(
       room.Fish(static_cast<int32_t>(state.range(0)), room.Now(), room.Now() + kLongLifeMs));
   room.Frame();
-  if (room.Module().RoomFishMap().size() != static_cast<size_t>(state.range(0))) state.SkipWithError("fish missing");
+  if (room.Module().RoomFishMap().Values().size() != static_cast<size_t>(state.range(0)))
+    state.SkipWithError("fish missing");
   if (room.Module().RoomBulletMap().Values().size() != static_cast<size_t>(kBullets))
     state.SkipWithError("bullets missing");
   for (auto _ : state) room.Frame();
@@ -153,7 +154,7 @@ void CrowdInOneFrame(benchmark::State& state, Crowd what) {
     room->Frame();
 
     state.PauseTiming();
-    const size_t alive = room->Module().RoomFishMap().size();
+    const size_t alive = room->Module().RoomFishMap().Values().size();
     if (alive != (what == Crowd::Expiries ? 0u : static_cast<size_t>(kCrowd))) state.SkipWithError("wrong sea");
     room.reset();
     state.ResumeTiming();

@@ -156,7 +156,7 @@ class RoomWorld {
     for (const Ref<Node>& child : BulletSpawn::Instance()->GetNode().Children()) shown += child->ActiveSelf() ? 1 : 0;
     return shown;
   }
-  size_t RoomFish() const { return module_ ? module_->RoomFishMap().size() : 0; }
+  size_t RoomFish() const { return module_ ? module_->RoomFishMap().Values().size() : 0; }
   size_t RoomBullets() const { return module_ ? module_->RoomBulletMap().Values().size() : 0; }
 
  private:
@@ -164,7 +164,7 @@ class RoomWorld {
   void TopUp() {
     if (!module_ || kinds_.empty()) return;
     const uint64_t now = TimeHelper::GetServerTimestamp();
-    const int32_t missing_fish = fish_target_ - static_cast<int32_t>(module_->RoomFishMap().size());
+    const int32_t missing_fish = fish_target_ - static_cast<int32_t>(module_->RoomFishMap().Values().size());
     if (missing_fish > 0) {
       KXPROTO::CLFRFishAppearNtf notice;
       for (int32_t i = 0; i < missing_fish; ++i) {
@@ -183,9 +183,9 @@ class RoomWorld {
     // The other three players shoot, every seat in its turn, each bullet locked on a fish of the sea: it flies
     // through the others, whose contacts its lock turns down, and nets the one it is locked on.
     const int32_t missing_bullets = bullet_target_ - static_cast<int32_t>(module_->RoomBulletMap().Values().size());
-    if (missing_bullets <= 0 || module_->RoomFishMap().empty()) return;
+    if (missing_bullets <= 0 || module_->RoomFishMap().Values().empty()) return;
     std::vector<int32_t> targets;
-    for (const auto& [id, fish] : module_->RoomFishMap()) targets.push_back(id);
+    for (const RoomFishPtr& fish : module_->RoomFishMap().Values()) targets.push_back(fish->FishID);
     for (int32_t i = 0; i < missing_bullets; ++i) {
       const int32_t id = next_bullet_id_++;
       const size_t pick = static_cast<size_t>(Random::Get().Between(0.0f, 1.0f) * static_cast<float>(targets.size()));

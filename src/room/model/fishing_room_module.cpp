@@ -59,8 +59,7 @@ FishingRoomModule::FishingRoomModule() : MatchOverData(std::make_shared<const KX
 }
 
 void FishingRoomModule::InitData() {
-  fish_.clear();
-  fish_in_order_.Clear();
+  fish_.Clear();
   appear_.clear();
   appear_by_id_.clear();
   appear_dirty_ = false;

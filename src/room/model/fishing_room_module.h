@@ -125,7 +125,7 @@ class FishingRoomModule final : public BaseModule {
   void RemoveFish(const RoomFishPtr& fish, int32_t reason);
   void RemoveFish(const KXPROTO::CLFRFishRemoveNtf& notice, const RoomPlayerPtr& player);
   void RemoveFish(FunctionalFish functional);
-  const std::map<int32_t, RoomFishPtr>& RoomFishMap() const { return fish_; }
+  const OrderedIds<RoomFishPtr>& RoomFishMap() const { return fish_; }
   // Announced and not yet born; in birth order once the step has sorted them.
   const std::vector<RoomFishPtr>& AppearFishList() const { return appear_; }
 
@@ -199,8 +199,6 @@ class FishingRoomModule final : public BaseModule {
   void RecalculatePathZ();
   static void SortByPathDepth(std::span<RoomFish*> list);
   float RadiusOf(int32_t config_id);
-  void ListInOrder(const RoomFishPtr& fish);
-  void UnlistInOrder(const RoomFishPtr& fish);
   struct DepthRun;
   // The run of a floor's path, or where it would go, and the place of its first fish.
   std::pair<std::vector<DepthRun>::iterator, size_t> FindDepthRun(int32_t floor, int32_t path_id);
@@ -233,11 +231,10 @@ class FishingRoomModule final : public BaseModule {
   bool appear_dirty_ = false;
   // The first waiting fish of each id.
   std::unordered_multimap<int32_t, RoomFishPtr> appear_by_id_;
-  std::map<int32_t, RoomFishPtr> fish_;
-  // The same fish side by side in the order of their ids, for the walk of every frame: the ordered map's nodes lie
-  // apart in memory, and in a large sea each step down it waits for memory. Every fish object asks for its fish each
-  // frame, and the search reads the ids, which the step has just read.
-  OrderedIds<RoomFishPtr> fish_in_order_;
+  // The live fish side by side in the order of their ids, for the walk of every frame, where a tree map's nodes would
+  // lie apart in memory. Every fish object asks for its fish each frame, and the search reads the ids, which the step
+  // has just read.
+  OrderedIds<RoomFishPtr> fish_;
   // The live fish for the depth layout, by floor, highest first, then by path: each path's fish are a run of one list,
   // which the layout reads in a few lines where a map of maps had a node and a buffer for each path. The fish are
   // those that fish_ holds.

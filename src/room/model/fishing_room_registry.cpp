@@ -56,12 +56,12 @@ void FishingRoomModule::AddTimeRateToNotBornFish(int32_t fish_id, uint64_t real_
 }
 
 RoomFishPtr FishingRoomModule::GetFishById(int32_t fish_id) const {
-  const RoomFishPtr* fish = fish_in_order_.Find(fish_id);
+  const RoomFishPtr* fish = fish_.Find(fish_id);
   return fish ? *fish : nullptr;
 }
 
 RoomFish* FishingRoomModule::FishById(int32_t fish_id) const {
-  const RoomFishPtr* fish = fish_in_order_.Find(fish_id);
+  const RoomFishPtr* fish = fish_.Find(fish_id);
   return fish ? fish->get() : nullptr;
 }
 
@@ -70,10 +70,7 @@ void FishingRoomModule::RemoveFish(const RoomFishPtr& fish, int32_t reason) { Re
 void FishingRoomModule::RemoveFish(const FishDestroyed& removal, int32_t reason) {
   const RoomFishPtr fish = removal.Fish;
   Raise(removal);
-  if (const auto found = fish_.find(fish->FishID); found != fish_.end() && found->second == fish) {
-    fish_.erase(found);
-    UnlistInOrder(fish);
-  }
+  if (const RoomFishPtr* listed = fish_.Find(fish->FishID); listed && *listed == fish) fish_.Erase(fish->FishID);
   UnlistForDepth(*fish);
   if (IsHornBoss(fish->ConfigID)) {
     Bus().Send(HornBossDead{.FishId = fish->FishID, .ConfigId = fish->ConfigID, .Reason = reason});
@@ -99,8 +96,8 @@ void FishingRoomModule::RemoveFish(const CLFRFishRemoveNtf& notice, const RoomPl
   DropQueued(notice.fish_ids, live_ids);
   const std::unordered_set<int32_t> wanted(live_ids.begin(), live_ids.end());
   std::vector<RoomFishPtr> fish_list;
-  for (const auto& [id, fish] : fish_) {
-    if (wanted.contains(id)) fish_list.push_back(fish);
+  for (const RoomFishPtr& fish : fish_.Values()) {
+    if (wanted.contains(fish->FishID)) fish_list.push_back(fish);
   }
   if (!live_ids.empty() || notice.delta != 0) {
     Raise(FishRemoved{.FishList = fish_list,
@@ -125,8 +122,8 @@ void FishingRoomModule::RemoveFish(FunctionalFish functional) {
     functional.FuncFish.reset();
   }
   const std::unordered_set<int32_t> wanted(live_ids.begin(), live_ids.end());
-  for (const auto& [id, fish] : fish_) {
-    if (wanted.contains(id)) functional.RelatedFish.push_back(fish);
+  for (const RoomFishPtr& fish : fish_.Values()) {
+    if (wanted.contains(fish->FishID)) functional.RelatedFish.push_back(fish);
   }
   functional.DelayTime = 0;
   if (functional.FuncFish) {

@@ -81,8 +81,7 @@ void FishingRoomModule::BirthFish(uint64_t now) {
     fish->UpdateSnapshotInfo(now);
     // A fish that takes the place of another ends that one first, or the scene would keep its object.
     if (const RoomFishPtr old = GetFishById(fish->FishID)) RemoveFish(old, 0);
-    fish_[fish->FishID] = fish;
-    ListInOrder(fish);
+    fish_.Set(fish->FishID, fish);
     ListForDepth(*fish);
     Raise(FishCreated{.Fish = fish});
     if (RowOf(fish->ConfigID).horn_boss) {
@@ -95,19 +94,11 @@ void FishingRoomModule::BirthFish(uint64_t now) {
 
 void FishingRoomModule::ExpireFish(uint64_t now) {
   std::vector<RoomFishPtr> expired;
-  for (const RoomFishPtr& fish : fish_in_order_.Values()) {
+  for (const RoomFishPtr& fish : fish_.Values()) {
     fish->UpdateSnapshotInfo(now);
     if (fish->IsExpired(now)) expired.push_back(fish);
   }
   for (const RoomFishPtr& fish : expired) RemoveFish(fish, 0);
-}
-
-void FishingRoomModule::ListInOrder(const RoomFishPtr& fish) { fish_in_order_.Set(fish->FishID, fish); }
-
-void FishingRoomModule::UnlistInOrder(const RoomFishPtr& fish) {
-  if (const RoomFishPtr* listed = fish_in_order_.Find(fish->FishID); listed && *listed == fish) {
-    fish_in_order_.Erase(fish->FishID);
-  }
 }
 
 bool FishingRoomModule::IsTestPath(int32_t path_id) {

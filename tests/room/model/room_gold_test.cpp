@@ -178,7 +178,7 @@ TEST_F(RoomAgainstTheSandbox, AfterTwoThousandShotsTheProfileHoldsTheServersGold
     Frame();
     const uint64_t now = TimeHelper::GetServerTimestamp();
     std::vector<RoomFishPtr> born;
-    for (const auto& [id, fish] : Room().RoomFishMap()) born.push_back(fish);
+    for (const RoomFishPtr& fish : Room().RoomFishMap().Values()) born.push_back(fish);
     if (born.empty()) continue;
     if (shots < kShots && frames % kFramesAShot == 0 && Room().GetBulletPermit() > 0) {
       Net().SendShootReq(90, 0, false, 0);

@@ -97,7 +97,7 @@ TEST_F(RoomTest, AFishThatTakesAnIdsPlaceEndsTheOldOneFirst) {
   module_->AddFish(Fish(5, 1, Now(), Now() + 10000));
   Step(0.1);
   EXPECT_EQ(destroyed.count, 1);
-  EXPECT_EQ(module_->RoomFishMap().size(), 1u);
+  EXPECT_EQ(module_->RoomFishMap().Values().size(), 1u);
 }
 
 // Born out of the order of their ids, replaced and removed: each id finds its own fish and no other.
@@ -123,7 +123,7 @@ TEST_F(RoomTest, EachIdFindsItsOwnFishUntilItLeaves) {
     EXPECT_EQ(module_->GetFishById(id).get(), found) << id;
   }
   EXPECT_EQ(module_->FishById(5), five.get());
-  EXPECT_EQ(module_->RoomFishMap().size(), 4u);
+  EXPECT_EQ(module_->RoomFishMap().Values().size(), 4u);
 }
 
 TEST_F(RoomTest, BirthsExpiryAndDepth) {
@@ -192,10 +192,10 @@ TEST_F(RoomTest, FishThatExpireTogetherLeaveInTheOrderOfTheirIds) {
   module_->AddFish(Fish(4, 1, Now(), Now() + 250));
   Step(0.05);
   EXPECT_EQ(left, std::vector<int32_t>{4});
-  EXPECT_EQ(module_->RoomFishMap().size(), 4u);
+  EXPECT_EQ(module_->RoomFishMap().Values().size(), 4u);
   Step(0.5);
   EXPECT_EQ(left, (std::vector<int32_t>{4, 1, 4, 6, 9}));
-  EXPECT_TRUE(module_->RoomFishMap().empty());
+  EXPECT_TRUE(module_->RoomFishMap().Values().empty());
   Bus().RemoveListeners(listener);
 }
 
