@@ -45,11 +45,15 @@ void BulletSpawn::OnDestroy() {
   if (live_spawner == this) live_spawner = nullptr;
 }
 
+size_t BulletSpawn::ListedAt(int32_t bullet_id) const {
+  const auto listed =
+      std::ranges::find_if(bulletList, [&](const Listed& entry) { return entry.id == bullet_id && entry.bullet; });
+  return static_cast<size_t>(listed - bulletList.begin());
+}
+
 Ref<Bullet> BulletSpawn::FindBulletById(int32_t bullet_id) const {
-  for (const Listed& listed : bulletList) {
-    if (listed.id == bullet_id && listed.bullet) return listed.bullet;
-  }
-  return {};
+  const size_t at = ListedAt(bullet_id);
+  return at < bulletList.size() ? bulletList[at].bullet : Ref<Bullet>{};
 }
 
 std::vector<Ref<Bullet>> BulletSpawn::BulletList() const {
@@ -89,11 +93,10 @@ void BulletSpawn::bulletDestroy(const BulletDestroyed& event) {
 void BulletSpawn::bulletUpdateInfo(const BulletRenumbered& event) {
   const RoomBulletPtr& bullet = event.Bullet;
   if (!bullet) return;
-  const auto listed = std::ranges::find_if(
-      bulletList, [&](const Listed& entry) { return entry.id == bullet->BulletId() && entry.bullet; });
-  if (listed == bulletList.end()) return;
-  listed->id = event.NewBulletId;
-  listed->bullet->BulletID = event.NewBulletId;
+  const size_t at = ListedAt(bullet->BulletId());
+  if (at == bulletList.size()) return;
+  bulletList[at].id = event.NewBulletId;
+  bulletList[at].bullet->BulletID = event.NewBulletId;
 }
 
 void BulletSpawn::createPenetrateWeb(const PenetratingWeb& event) {

@@ -50,6 +50,8 @@ class BulletSpawn final : public Component {
     Ref<Bullet> bullet;
   };
   std::vector<Listed> bulletList;
+  // Where the first listed bullet of that id that is still there lies; the list's size for none.
+  size_t ListedAt(int32_t bullet_id) const;
 };
 
 }  // namespace coral
