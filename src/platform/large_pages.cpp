@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 #if defined(__linux__) && defined(__GLIBC__)
 #include <sys/auxv.h>
@@ -38,7 +39,12 @@ void RestartOnLargePages(char** argv) {
   const std::string kept = before ? before : "";
   const std::optional<std::string> tunables = TunablesForLargePages(before, modes);
   if (!tunables || setenv("GLIBC_TUNABLES", tunables->c_str(), 1) != 0) return;
-  execv("/proc/self/exe", argv);
+  // Through the file's own path, not the kernel's link to it, which would give the process the link's name: the
+  // program is then "exe" to ps, top and pgrep.
+  std::string path(4096, '\0');
+  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+  path.resize(length > 0 && static_cast<size_t>(length) < path.size() ? static_cast<size_t>(length) : 0);
+  execv(path.empty() ? "/proc/self/exe" : path.c_str(), argv);
   // Still here: what the program starts should not have the setting it could not take itself.
   if (before) {
     setenv("GLIBC_TUNABLES", kept.c_str(), 1);

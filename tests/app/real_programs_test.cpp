@@ -244,6 +244,10 @@ TEST_F(RealPrograms, AGuestCatchesAFishAndQuits) {
     const char* tunables = std::getenv("GLIBC_TUNABLES");
     EXPECT_EQ(EnvironmentOf(game_->Id(), "GLIBC_TUNABLES"),
               TunablesForLargePages(tunables, modes).value_or(tunables ? tunables : ""));
+    // Started again, it keeps its name.
+    std::string name;
+    std::getline(std::ifstream(Format("/proc/{0}/comm", game_->Id())), name);
+    EXPECT_EQ(name, "coral");
   }
   AwaitReady("LoginUI", 0, kLaunchLimit);
   size_t since = Mark();
