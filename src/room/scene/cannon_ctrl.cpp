@@ -88,7 +88,8 @@ void CannonCtrl::OnUpdate() {
   isFire = false;
   Vec2 target(0);
   Vec3 world(0);
-  const bool held = Input::PointerHeld() && !VornHelper::IsPointerOverUIObject();
+  // A press that went up again within the frame is over before this looks, and it fires all the same.
+  const bool held = (Input::PointerHeld() || Input::PointerWentDown()) && !VornHelper::IsPointerOverUIObject();
   if ((isClone || isLock) && LockTarget(target, world)) {
     if (imgLock) {
       if (const Ref<Node> parent = imgLock->Parent()) {

@@ -79,6 +79,24 @@ TEST_F(Shooting, APressFiresFromTheNearSeatsMuzzleAndTheBulletReboundsOffTheWall
   Screenshot("room_scene_near_seat_shot");
 }
 
+// A tap quicker than a frame is over before the seat's update looks at the pointer: it still fires once, towards
+// where it was.
+TEST_F(Shooting, ATapWithinOneFrameFiresOnce) {
+  FishingSiteCtrl& seat = SeatFor(Seat(0, kOwnUser));
+  const Vec2 tapped(1500, 300);
+  Press(tapped);
+  Release();
+  StepFrames(20);
+  ASSERT_EQ(requests_->shots.size(), 1u);
+  const Ref<Bullet> bullet = BulletSpawn::Instance()->FindBulletById(requests_->bullets.back()->BulletId());
+  ASSERT_TRUE(bullet);
+  CannonCtrl& cannon = *seat.GetCannoCtrl(0);
+  EXPECT_NEAR(std::remainder(DirectionOf(ScreenOf(*cannon.Model()), ScreenOf(*cannon.FireLocate())) -
+                                 DirectionOf(ScreenOf(*cannon.Model()), tapped),
+                             360.0),
+              0, 0.6);
+}
+
 TEST_F(Shooting, FromAFarServerSeatTheOwnSeatStillFiresTowardsThePress) {
   // The own player at server seat 2 sees the table turned: the seat is drawn at the bottom all the same.
   FishingSiteCtrl& seat = SeatFor(Seat(2, kOwnUser));
