@@ -1,10 +1,13 @@
 #include "room/scene/bullet.h"
 
+#include <algorithm>
+
 #include "content/assets/object_pool_manager.h"
 #include "engine/screen.h"
 #include "engine/trigger.h"
 #include "room/model/fishing_room_controller.h"
 #include "room/scene/fish_collider_binder.h"
+#include "room/scene/fish_spawn.h"
 #include "room/scene/fish_world_boss.h"
 #include "room/scene/room_links.h"
 
@@ -34,15 +37,29 @@ bool Bullet::CheckOutOfScreen() const {
   return Screen::Contains(Screen::FromWorld({world.x, world.y}));
 }
 
+// A bullet locked on a fish passes every other fish on its way, so that test comes first, and it reads only what
+// each of the bullet's contacts shares: the bullet, its fish's object and that object's triggers, where the tests
+// below read the other trigger's node and components, in lines of their own for each fish passed.
+bool Bullet::PassesBy(const RoomBullet& bullet, const Trigger& other) {
+  const int32_t lock = bullet.LockFishId();
+  if (lock <= 0) return false;
+  const FishSpawn* spawner = FishSpawn::Instance();
+  const Ref<FishBase> locked = spawner ? spawner->FindFishById(lock) : Ref<FishBase>();
+  if (!locked) return true;
+  return std::ranges::none_of(locked->Colliders(),
+                              [&](const Ref<Trigger>& collider) { return collider.Get() == &other; });
+}
+
 void Bullet::OnTriggerEnter(Trigger& other) {
-  if (isDead || other.GetNode().Tag() != "fish") return;
+  if (isDead) return;
+  FishingRoomController* controller = FindRoomController();
+  const RoomBulletPtr bullet = controller ? controller->GetRoomModule().GetBulletById(BulletID) : nullptr;
+  if (!bullet || PassesBy(*bullet, other)) return;
+  if (other.GetNode().Tag() != "fish") return;
   const Ref<FishColliderBinder> binder = other.GetNode().Get<FishColliderBinder>();
   if (!binder) return;
   const Ref<FishBase> target = binder->GetTarget();
   if (!target || !target->IsValid()) return;
-  FishingRoomController* controller = FindRoomController();
-  const RoomBulletPtr bullet = controller ? controller->GetRoomModule().GetBulletById(BulletID) : nullptr;
-  if (!bullet) return;
   const int32_t lock = bullet->LockFishId();
   switch (target->FishScriptType) {
     case EnumFishScriptType::WorldBoss: {

@@ -153,6 +153,26 @@ TEST_F(Shooting, ABulletEnteringAFishReportsTheHitThroughTheRoom) {
   EXPECT_FALSE(BulletSpawn::Instance()->FindBulletById(42));
 }
 
+// Two fish in one place, so that a bullet enters both in one step: a locked bullet hits its own alone, whichever of
+// the two it meets first.
+TEST_F(Shooting, ALockedBulletPassesTheOtherFishAndHitsItsOwn) {
+  Seat(0, kOwnUser);
+  FishingSiteCtrl& seat = SeatFor(module_->Playerself());
+  AddFish(7, kClown, kStand);
+  AddFish(8, kClown, kStand);
+  Pass(0.1);
+  for (const int32_t lock : {7, 8}) {
+    const RoomBulletPtr shot = controller_->CreateVirtualBulletForPlayerSelf(
+        static_cast<int32_t>(seat.GetCannoCtrl(0)->shootAngle), lock, false, 0);
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->LockFishId(), lock);
+    Await(
+        "the hit", [&] { return !shot->WaitingHitFishList.empty(); }, 3);
+    ASSERT_EQ(shot->WaitingHitFishList.size(), 1u) << lock;
+    EXPECT_EQ(shot->WaitingHitFishList.front().first, lock);
+  }
+}
+
 // The shoot reply renumbers a bullet in flight: its object goes by the new id from then on, and is gone with it.
 TEST_F(Shooting, ARenumberedBulletIsFoundByItsNewIdAlone) {
   FishingSiteCtrl& seat = SeatFor(Seat(0, kOwnUser));
