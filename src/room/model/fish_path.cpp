@@ -22,7 +22,7 @@ Vec3 Place(FishPosition point, const PathPlacement& placement) {
 
 void FishPath::InitPath(std::span<const FishPosition> way_points, const PathPlacement& placement) {
   if (way_points.empty()) throw std::out_of_range("a fish path needs at least one way point");
-  type_ = way_points.size() < kFewestCurvePoints ? FishPathType::linear : FishPathType::curve;
+  const bool curve = way_points.size() >= kFewestCurvePoints;
   // The points follow from the way points and where the path is placed, and from nothing else.
   static SharedCopies<std::vector<int64_t>, std::vector<Vec3>> shared;
   std::vector<int64_t> key{placement.offset_x, placement.offset_y, placement.far_side ? 1 : 0};
@@ -30,22 +30,28 @@ void FishPath::InitPath(std::span<const FishPosition> way_points, const PathPlac
   points_ = shared.Get(key, [&] {
     std::vector<Vec3> points;
     for (const FishPosition& point : way_points) points.push_back(Place(point, placement));
-    return type_ == FishPathType::curve ? CreateCurvePath(points) : points;
+    return curve ? CreateCurvePath(points) : points;
   });
   view_angle_ = placement.view_angle;
   last_position_ = Vec3(0);
 }
 
-const FishPathData& FishPath::GetData(float time) {
+FishPathType FishPath::PathType() const {
+  return points_ && points_->size() >= kFewestCurvePoints ? FishPathType::curve : FishPathType::linear;
+}
+
+FishPathData FishPath::GetData(float time, Quat heading) {
   static const std::vector<Vec3> kOrigin{Vec3(0)};
   const std::vector<Vec3>& points = points_ ? *points_ : kOrigin;
-  data_.position = type_ == FishPathType::curve ? GetCurveInterPoint(points, time) : GetLinearInterPoint(points, time);
-  const Vec3 move = data_.position - last_position_;
+  FishPathData data{.rotation = heading};
+  data.position =
+      PathType() == FishPathType::curve ? GetCurveInterPoint(points, time) : GetLinearInterPoint(points, time);
+  const Vec3 move = data.position - last_position_;
   if (glm::dot(move, move) >= kLeastMoveSquared) {
-    data_.rotation = CalculateRotation(last_position_, data_.position, view_angle_);
-    last_position_ = data_.position;
+    data.rotation = CalculateRotation(last_position_, data.position, view_angle_);
+    last_position_ = data.position;
   }
-  return data_;
+  return data;
 }
 
 }  // namespace coral

@@ -50,19 +50,18 @@ class FishPath {
   // std::out_of_range. The fish on one path, placed alike, share the curve's points.
   void InitPath(std::span<const FishPosition> way_points, const PathPlacement& placement = {});
 
-  FishPathType PathType() const { return type_; }
+  FishPathType PathType() const;
 
   // `time` runs from 0 at the first way point to 1 at the last. The heading is that of the move since the last query,
-  // the first being measured from the origin; without a move it stays. Each query overwrites the last answer.
-  const FishPathData& GetData(float time);
+  // the first being measured from the origin; without a move it is `heading`, the last answer's.
+  FishPathData GetData(float time, Quat heading);
 
  private:
-  // In this order a path takes one cache line, which a fish's step reads whole.
+  // A path takes half a cache line, which a fish's step reads whole: the answer and the heading that a query without
+  // a move keeps are the caller's, which holds them beside it. A curve has more points than a line ever has.
   std::shared_ptr<const std::vector<Vec3>> points_;
   Vec3 last_position_{0};
   int view_angle_ = kFlatViewAngle;
-  FishPathData data_;
-  FishPathType type_ = FishPathType::linear;
 };
 
 }  // namespace coral

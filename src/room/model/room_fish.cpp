@@ -30,6 +30,7 @@ bool RoomFish::AddPath(int32_t path_id, uint64_t start_time, uint64_t stop_time,
 
 void RoomFish::AddTimeRate(uint64_t time, uint64_t duration, int32_t rate, int32_t reason) {
   timeConverter.addTimeRate(time, duration, rate, reason);
+  isPaced = true;
   isDirty = true;
 }
 
@@ -55,9 +56,14 @@ bool RoomFish::IsExpired(uint64_t time) { return time >= GetRealTimeForDead(); }
 
 FishSnapshotInfo* RoomFish::UpdateSnapshotInfo(uint64_t time) {
   updateData();
-  uint64_t fish_time = timeConverter.convertRealTimeToFishTime(time);
-  const float rate = timeConverter.getTimeRate(time);
-  const int32_t reason = timeConverter.getReason(time);
+  uint64_t fish_time = time;
+  float rate = 1;
+  int32_t reason = 0;
+  if (isPaced) {
+    fish_time = timeConverter.convertRealTimeToFishTime(time);
+    rate = timeConverter.getTimeRate(time);
+    reason = timeConverter.getReason(time);
+  }
   fish_time = std::max(fish_time, cacheFishTime);
   cacheFishTime = fish_time;
   if (fish_time < fishTimeForBorn || fish_time >= fishTimeForDead) return nullptr;
@@ -70,7 +76,9 @@ FishSnapshotInfo* RoomFish::UpdateSnapshotInfo(uint64_t time) {
 }
 
 void RoomFish::fillSnapshotInfoByPath(float t) {
-  const FishPathData& data = fishPath.GetData(t);
+  const Quat heading = isOnPath ? Quat(snapshot_.qW, snapshot_.qX, snapshot_.qY, snapshot_.qZ) : kNoRotation;
+  isOnPath = true;
+  const FishPathData data = fishPath.GetData(t, heading);
   snapshot_.x = data.position.x;
   snapshot_.y = data.position.y;
   snapshot_.z = data.position.z;
@@ -81,7 +89,8 @@ void RoomFish::fillSnapshotInfoByPath(float t) {
 }
 
 float RoomFish::GetLifePercent(uint64_t time) {
-  return Span(fishTimeForBorn, timeConverter.convertRealTimeToFishTime(time)) / Span(fishTimeForBorn, fishTimeForDead);
+  const uint64_t fish_time = isPaced ? timeConverter.convertRealTimeToFishTime(time) : time;
+  return Span(fishTimeForBorn, fish_time) / Span(fishTimeForBorn, fishTimeForDead);
 }
 
 }  // namespace coral

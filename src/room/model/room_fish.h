@@ -29,8 +29,9 @@ struct FishSnapshotInfo {
   float scale = 0;
 };
 
-// Aligned to a cache line: what the step reads and writes of a fish each frame fills the first three lines of it,
-// and what only a birth, a change of pace or a removal reads lies behind them.
+// Aligned to a cache line: what the step reads and writes of a fish each frame fills the first two lines of it, and
+// what only a birth, a change of pace or a removal reads lies behind them. A fish whose pace the server never changed
+// leaves its clock alone, which then has nothing to say: its time is the server's.
 class alignas(64) RoomFish {
  public:
   RoomFish(int32_t fish_id, int32_t config_id) : FishID(fish_id), ConfigID(config_id) {}
@@ -65,6 +66,10 @@ class alignas(64) RoomFish {
   uint64_t realTimeForDead = 0;
   uint64_t cacheFishTime = 0;
   bool isDirty = false;
+  // Whether the clock has had a change of pace.
+  bool isPaced = false;
+  // Whether the path has answered yet: the heading it keeps without a move is then the snapshot's.
+  bool isOnPath = false;
   FishSnapshotInfo snapshot_;
   FishPath fishPath;
   FishTimeConverter timeConverter;

@@ -35,11 +35,19 @@ TEST_F(RoomTest, AFishSwimsItsPathInFishTimeThroughAFreeze) {
   // A second later, halfway: the line's midpoint.
   Step(1.0);
   EXPECT_NEAR(fish->SnapshotInfo().x, 0, 0.5);
-  // Frozen for 500 ms from now: it holds, and its death moves by as much.
+  const auto heading = [&] {
+    const FishSnapshotInfo& snapshot = fish->SnapshotInfo();
+    return Quat(snapshot.qW, snapshot.qX, snapshot.qY, snapshot.qZ);
+  };
+  const Quat swimming = heading();
+  ASSERT_NE(swimming, kNoRotation);
+  // Frozen for 500 ms from now: it holds, heading as it swam, and its death moves by as much.
   fish->AddTimeRate(Now(), 500, 0, 1);
   Step(0.25);
   EXPECT_NEAR(fish->SnapshotInfo().x, 0, 0.5);
   EXPECT_EQ(fish->SnapshotInfo().timeRateReason, 1);
+  EXPECT_EQ(heading(), swimming);
+  EXPECT_NEAR(fish->GetLifePercent(Now()), 0.5, 1e-3);
   EXPECT_EQ(fish->GetRealTimeForDead(), start + 2500);
   Step(0.75);
   EXPECT_NEAR(fish->SnapshotInfo().x, 500, 0.5);
