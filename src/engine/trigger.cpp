@@ -172,7 +172,8 @@ class Physics {
     FindContacts(found);
     const Delivery delivery;
     const uint64_t attached = Node::components_attached_;
-    for (const Pair& pair : found.pairs) {
+    for (const uint32_t at : found.order) {
+      const Pair& pair = found.pairs[at];
       // Most contacts in a crowded sea are stays that nothing hears. Until a hook attaches a component, no node
       // gains a listener, so those found unheard are let go without looking at their triggers again.
       if (!pair.heard && Node::components_attached_ == attached) continue;
@@ -222,10 +223,13 @@ class Physics {
     bool enter;
   };
 
-  // What a step found: the boxes, and the pairs that touch in the order of the contacts.
+  // What a step found: the boxes, the pairs that touch in the order in which the sweep met them, and their places
+  // there in the order of the contacts. A pair's place is a quarter of the pair, and the pairs outnumber the boxes:
+  // ordered by their places, they are written once in each step rather than twice.
   struct Found {
     std::vector<Shape> shapes;
     std::vector<Pair> pairs;
+    std::vector<uint32_t> order;
   };
 
   // What a step reads of a trigger, in one list for all of them: in a crowded sea the triggers lie far apart in
@@ -287,6 +291,7 @@ class Physics {
     if (spare.size() >= kMostSpare) return;
     found.shapes.clear();
     found.pairs.clear();
+    found.order.clear();
     spare.push_back(std::move(found));
   }
 
@@ -330,7 +335,6 @@ class Physics {
       uint32_t shape;
     };
     static std::vector<Start> starts;
-    static std::vector<Pair> unordered;
     static std::vector<uint32_t> reaching_sensors;
     static std::vector<uint32_t> reaching_others;
     static std::vector<uint32_t> sensors;
@@ -339,8 +343,8 @@ class Physics {
     static std::vector<uint32_t> firsts;
     static std::vector<uint32_t> next;
     std::vector<Shape>& shapes = found.shapes;
+    std::vector<Pair>& pairs = found.pairs;
     starts.clear();
-    unordered.clear();
     reaching_sensors.clear();
     reaching_others.clear();
     sensors.clear();
@@ -386,35 +390,36 @@ class Physics {
         if (before.high.y <= shape.low.y || shape.high.y <= before.low.y) continue;
         // Boxes of one node never meet each other.
         if (before.node == shape.node || !Overlap(before, shape)) continue;
-        unordered.push_back(before.sensor ? Pair{earlier, start.shape, false, false}
-                                          : Pair{start.shape, earlier, false, false});
+        pairs.push_back(before.sensor ? Pair{earlier, start.shape, false, false}
+                                      : Pair{start.shape, earlier, false, false});
       }
       (shape.sensor ? reaching_sensors : reaching_others).push_back(start.shape);
     }
 
-    // In the order of the sensors' serials, then the others': the pairs are dealt out to their sensors, taken in the
-    // order of their serials, and each sensor's few are sorted by the other's serial, which costs far less than a
-    // sort of all of them.
+    // In the order of the sensors' serials, then the others': the pairs' places are dealt out to their sensors, taken
+    // in the order of their serials, and each sensor's few are sorted by the other's serial, which costs far less than
+    // a sort of all of them.
     std::ranges::sort(sensors, {}, [&](uint32_t shape) { return shapes[shape].serial; });
     rank_of.resize(shapes.size());
     for (uint32_t rank = 0; rank < sensors.size(); ++rank) rank_of[sensors[rank]] = rank;
     firsts.assign(sensors.size() + 1, 0);
-    for (const Pair& pair : unordered) ++firsts[rank_of[pair.sensor] + 1];
+    for (const Pair& pair : pairs) ++firsts[rank_of[pair.sensor] + 1];
     for (size_t rank = 1; rank < firsts.size(); ++rank) firsts[rank] += firsts[rank - 1];
     next.assign(firsts.begin(), firsts.end() - 1);
-    std::vector<Pair>& pairs = found.pairs;
-    pairs.resize(unordered.size());
-    for (const Pair& pair : unordered) pairs[next[rank_of[pair.sensor]]++] = pair;
+    std::vector<uint32_t>& order = found.order;
+    order.resize(pairs.size());
+    for (uint32_t at = 0; at < pairs.size(); ++at) order[next[rank_of[pairs[at].sensor]]++] = at;
+    const auto other_serial = [&](uint32_t at) { return shapes[pairs[at].other].serial; };
     for (size_t rank = 0; rank + 1 < firsts.size(); ++rank) {
-      std::sort(pairs.begin() + firsts[rank], pairs.begin() + firsts[rank + 1],
-                [&](const Pair& a, const Pair& b) { return shapes[a.other].serial < shapes[b.other].serial; });
+      std::ranges::sort(order.begin() + firsts[rank], order.begin() + firsts[rank + 1], {}, other_serial);
     }
 
     // The pairs come in the order of the last step's, so one walk down both tells an enter from a stay. What touches
     // now is all that is remembered; a pair that came apart enters again when it meets.
     std::vector<std::pair<uint64_t, uint64_t>>& touched = Touched();
     auto last = touched.begin();
-    for (Pair& pair : pairs) {
+    for (const uint32_t at : order) {
+      Pair& pair = pairs[at];
       const Shape& sensor = shapes[pair.sensor];
       const Shape& other = shapes[pair.other];
       const std::pair serials(sensor.serial, other.serial);
@@ -423,7 +428,7 @@ class Physics {
       pair.heard = pair.enter ? sensor.hears_enter || other.hears_enter : sensor.hears_stay || other.hears_stay;
     }
     touched.clear();
-    for (const Pair& pair : pairs) touched.emplace_back(shapes[pair.sensor].serial, shapes[pair.other].serial);
+    for (const uint32_t at : order) touched.emplace_back(shapes[pairs[at].sensor].serial, other_serial(at));
   }
 
   // A contact whose trigger has been hidden, shown again, destroyed or doomed by an earlier contact's hook is dropped.
