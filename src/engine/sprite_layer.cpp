@@ -116,8 +116,9 @@ Affine SpriteLayer::ToLayer(Id id) const {
     fresh = slot.mapped >= slots_[static_cast<size_t>(above)].changed;
   }
   if (fresh) return slot.to_layer;
-  const Affine& local = LocalOf(slot);
-  slot.to_layer = slot.parent == kLayer ? local : ToLayer(slot.parent) * local;
+  // At the top the map is the entry's own, worked out here rather than kept apart as well: the entry is mostly
+  // changed again before anything asks for its own map.
+  slot.to_layer = slot.parent == kLayer ? Local(slot.entry) : ToLayer(slot.parent) * LocalOf(slot);
   slot.mapped = clock_;
   return slot.to_layer;
 }

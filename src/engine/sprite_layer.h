@@ -126,6 +126,8 @@ class SpriteLayer {
  private:
   // An edit reads and writes the slot's first line alone: its marks and the entry's first fields. A frame after a
   // drawn one finds the entries out of the caches, so each line more is a miss more for every entry a clip moves.
+  // The map to the layer follows the entry's pose in the second line, so that working it out for an entry at the top,
+  // as the contact step does for every fish and bullet, reads and writes those two lines alone.
   struct alignas(64) Slot {
     // When the entry was last changed, and, further on, when its map to the layer was worked out.
     mutable uint64_t changed = 0;
@@ -136,9 +138,9 @@ class SpriteLayer {
     // Listed among the entries edited since the drawing was last brought up to date.
     bool edited = false;
     Entry entry;
-    std::vector<Id> children;
     mutable uint64_t mapped = 0;
     mutable Affine to_layer;
+    std::vector<Id> children;
     // Its own map, kept while the entry stays as it is.
     mutable uint64_t local_at = 0;
     mutable Affine local;

@@ -130,6 +130,13 @@ TEST_F(SpriteLayerTest, AChangeAboveAnEntryMovesItsMapThoughItWasWorkedOutBefore
   layer.SetParent(child, other);
   EXPECT_EQ(layer.ToLayer(child).Map(Vec2(0)), Vec2(110, 100));
   EXPECT_THROW(layer.SetParent(other, child), std::logic_error);
+  // An entry at the top maps to the layer by its own map, worked out without keeping that as well: what reads its own
+  // map afterwards sees the change that came before.
+  EXPECT_EQ(layer.ToAncestor(other, SpriteLayer::kLayer).Map(Vec2(0)), Vec2(100, 100));
+  layer.Edit(other).place = {70, 0};
+  EXPECT_EQ(layer.ToLayer(other).Map(Vec2(0)), Vec2(70, 0));
+  EXPECT_EQ(layer.ToAncestor(other, SpriteLayer::kLayer).Map(Vec2(0)), Vec2(70, 0));
+  EXPECT_EQ(layer.ToLayer(child).Map(Vec2(0)), Vec2(80, 0));
 }
 
 TEST_F(SpriteLayerTest, AHandleNamesItsEntryUntilItGoesThoughTheIdComesBack) {
