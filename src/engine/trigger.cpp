@@ -262,12 +262,18 @@ class Physics {
     return trigger.listed_at_ < 0 ? nullptr : &List()[static_cast<size_t>(trigger.listed_at_)];
   }
 
-  // What touched in the last step, by the serials of the sensor and the other trigger, in the order of the contacts.
-  // A trigger that is hidden and shown again, or disabled and enabled, takes a new serial, so no pair that it was in
-  // is found again and it meets everything anew.
-  static std::vector<std::pair<uint64_t, uint64_t>>& Touched() {
-    static std::vector<std::pair<uint64_t, uint64_t>> pairs;
-    return pairs;
+  // What touched in the last step, by the serials of the sensor and the other trigger, in the order of the contacts:
+  // each sensor's serial with how many others it touched, once for all of them, and the others' serials. A trigger
+  // that is hidden and shown again, or disabled and enabled, takes a new serial, so no pair that it was in is found
+  // again and it meets everything anew.
+  struct Touched {
+    std::vector<std::pair<uint64_t, uint32_t>> sensors;
+    std::vector<uint64_t> others;
+  };
+
+  static Touched& LastTouched() {
+    static Touched touched;
+    return touched;
   }
 
   // What the last steps found and delivered, emptied, for the next to fill, so that a step writes into memory that
@@ -416,19 +422,35 @@ class Physics {
 
     // The pairs come in the order of the last step's, so one walk down both tells an enter from a stay. What touches
     // now is all that is remembered; a pair that came apart enters again when it meets.
-    std::vector<std::pair<uint64_t, uint64_t>>& touched = Touched();
-    auto last = touched.begin();
+    Touched& touched = LastTouched();
+    // The last step's sensor at hand, where its others start, and the first of them not yet passed.
+    size_t last_sensor = 0;
+    size_t first_other = 0;
+    size_t last_other = 0;
     for (const uint32_t at : order) {
       Pair& pair = pairs[at];
       const Shape& sensor = shapes[pair.sensor];
       const Shape& other = shapes[pair.other];
-      const std::pair serials(sensor.serial, other.serial);
-      while (last != touched.end() && *last < serials) ++last;
-      pair.enter = last == touched.end() || *last != serials;
+      while (last_sensor < touched.sensors.size() && touched.sensors[last_sensor].first < sensor.serial) {
+        last_other = first_other += touched.sensors[last_sensor++].second;
+      }
+      bool touched_before = false;
+      if (last_sensor < touched.sensors.size() && touched.sensors[last_sensor].first == sensor.serial) {
+        const size_t end = first_other + touched.sensors[last_sensor].second;
+        while (last_other < end && touched.others[last_other] < other.serial) ++last_other;
+        touched_before = last_other < end && touched.others[last_other] == other.serial;
+      }
+      pair.enter = !touched_before;
       pair.heard = pair.enter ? sensor.hears_enter || other.hears_enter : sensor.hears_stay || other.hears_stay;
     }
-    touched.clear();
-    for (const uint32_t at : order) touched.emplace_back(shapes[pairs[at].sensor].serial, other_serial(at));
+    touched.sensors.clear();
+    touched.others.clear();
+    for (const uint32_t at : order) {
+      const uint64_t sensor = shapes[pairs[at].sensor].serial;
+      if (touched.sensors.empty() || touched.sensors.back().first != sensor) touched.sensors.emplace_back(sensor, 0);
+      ++touched.sensors.back().second;
+      touched.others.push_back(other_serial(at));
+    }
   }
 
   // A contact whose trigger has been hidden, shown again, destroyed or doomed by an earlier contact's hook is dropped.
