@@ -20,15 +20,16 @@ class SpriteLayerItem;
 }
 class LayerRuns;
 
-// What the node's code sets: offset, scale and turn about the pivot.
+// What the node's code sets: offset, scale and turn about the pivot. The offset and the pivot, which every move reads,
+// come first.
 struct PoseValues {
   // In canvas units, y up.
   Vec2 offset{0};
+  // Fractions of the size, from the top left.
+  QPointF pivot{0.5, 0.5};
   Vec3 scale{1};
   Quat rotation = kNoRotation;
   Vec3 euler{0};
-  // Fractions of the size, from the top left.
-  QPointF pivot{0.5, 0.5};
 
   // No offset, scale or turn: the pivot then changes nothing either.
   bool IsIdentity() const;
@@ -61,7 +62,10 @@ struct LayerEntry {
   SpriteLayer::Id id = SpriteLayer::kLayer;
 };
 
-class Pose {
+// What a frame reads of most poses it passes, of nodes that move and of the boxes of the contacts, comes first: the
+// entry, the depth and the offset and pivot, which with the pose aligned to a cache line lie in one line, as a frame
+// after a drawn one has to fetch it for every node it moves.
+class alignas(64) Pose {
  public:
   explicit Pose(QQuickItem& item);
   explicit Pose(LayerEntry entry);
@@ -89,18 +93,23 @@ class Pose {
 
   // Takes the values to the item's transform or to the entry.
   void Changed();
-  PoseValues values;
 
   // The node's size, in canvas units.
   QSizeF Size() const;
   // Where the pivot is, in the item's own coordinates.
   QPointF PivotPoint() const;
+
+ private:
+  LayerEntry entry_;
+
+ public:
   // The local z, which only sorts: smaller is nearer.
   float z = 0;
   bool pointer_enabled = true;
   // Once the code has placed the item, the template's anchors no longer hold it.
   bool anchors_released = false;
   bool blocks_pointer = false;
+  PoseValues values;
 
   // The layers that draw the itemless children of this node's item, made on first use.
   LayerRuns& ChildLayers();
@@ -109,7 +118,6 @@ class Pose {
  private:
   QPointer<QQuickItem> item_;
   QPointer<PoseTransform> transform_;
-  LayerEntry entry_;
   std::unique_ptr<LayerRuns> child_layers_;
 };
 
