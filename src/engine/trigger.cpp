@@ -40,6 +40,8 @@ struct Shape {
   // Whether a component of the node would hear an enter, and a stay, when the box was found.
   bool hears_enter = false;
   bool hears_stay = false;
+  // Where the trigger was in the step's list, where the delivery looks for it first.
+  uint32_t listed = 0;
 
   Vec2 U() const { return {axes[0].y, -axes[0].x}; }
   Vec2 V() const { return {axes[1].y, -axes[1].x}; }
@@ -179,7 +181,7 @@ class Physics {
       if (!pair.heard && Node::components_attached_ == attached) continue;
       const Shape& sensor = found.shapes[pair.sensor];
       const Shape& other = found.shapes[pair.other];
-      Deliver({sensor.trigger, other.trigger, sensor.serial, other.serial, pair.enter});
+      Deliver({sensor.trigger, other.trigger, sensor.serial, other.serial, pair.enter, sensor.listed, other.listed});
     }
     GiveBack(std::move(found));
   }
@@ -221,6 +223,9 @@ class Physics {
     uint64_t sensor_serial;
     uint64_t other_serial;
     bool enter;
+    // Where each was in the list when the contact was found.
+    uint32_t sensor_listed;
+    uint32_t other_listed;
   };
 
   // What a step found: the boxes, the pairs that touch in the order in which the sweep met them, and their places
@@ -371,6 +376,7 @@ class Physics {
         shape->serial = listed.serial;
         shape->trigger = listed.trigger;
         shape->node = listed.node;
+        shape->listed = static_cast<uint32_t>(&listed - List().data());
         shape->sensor = listed.sensor;
         shape->hears_enter = Hears(listed, true);
         shape->hears_stay = Hears(listed, false);
@@ -453,10 +459,15 @@ class Physics {
     }
   }
 
-  // A contact whose trigger has been hidden, shown again, destroyed or doomed by an earlier contact's hook is dropped.
-  static bool StillHolds(const Contact& contact) {
-    return Alive(contact.sensor) && Alive(contact.other) && contact.sensor->serial_ == contact.sensor_serial &&
-           contact.other->serial_ == contact.other_serial && Takes(*contact.sensor) && Takes(*contact.other);
+  // The trigger's entry while it is listed with that serial, looked for first where it was when its contact was found,
+  // so that the trigger itself, which lies apart from the list, is not read: only the trigger holds an entry that names
+  // it, and a trigger shown again takes a new serial. One destroyed in this step is not read at all.
+  static Listed* ListedAs(Trigger* trigger, uint64_t serial, uint32_t was_at) {
+    auto& list = List();
+    if (was_at < list.size() && list[was_at].trigger == trigger && list[was_at].serial == serial) return &list[was_at];
+    if (!Alive(trigger)) return nullptr;
+    Listed* listed = ListedOf(*trigger);
+    return listed != nullptr && listed->serial == serial ? listed : nullptr;
   }
 
   // Most nodes have nothing that hears a contact; a component that never did stops being asked.
@@ -488,26 +499,28 @@ class Physics {
   }
 
   static void Deliver(const Contact& contact) {
-    // A trigger destroyed in this step is not read at all, one that is no longer listed has been hidden or
-    // disabled, and a contact that nothing hears ends there.
-    if (!Alive(contact.sensor) || !Alive(contact.other)) return;
-    Listed* sensor = ListedOf(*contact.sensor);
-    Listed* other = ListedOf(*contact.other);
+    // A contact whose trigger has been destroyed, hidden, disabled or shown again since it was found is dropped, as
+    // one that nothing hears is.
+    Listed* sensor = ListedAs(contact.sensor, contact.sensor_serial, contact.sensor_listed);
+    Listed* other = ListedAs(contact.other, contact.other_serial, contact.other_listed);
     if (sensor == nullptr || other == nullptr) return;
     const bool sensor_hears = HeardNow(*sensor, contact.enter);
     if (!HeardNow(*other, contact.enter) && !sensor_hears) return;
-    if (!StillHolds(contact)) return;
-    Tell(*contact.sensor, *contact.other, contact.enter);
+    // Listed, both are enabled on active nodes; an earlier contact's hook may have doomed one.
+    if (Doomed(*sensor->node) || Doomed(*other->node)) return;
+    // The hooks may move the entries, but not a trigger to another node.
+    const Node& other_node = *other->node;
+    Tell(*sensor->node, *contact.other, contact.enter);
     // The contact has happened: the other node hears of it as long as both triggers are there.
-    if (Alive(contact.sensor) && Alive(contact.other)) Tell(*contact.other, *contact.sensor, contact.enter);
+    if (Alive(contact.sensor) && Alive(contact.other)) Tell(other_node, *contact.sensor, contact.enter);
   }
 
   // Only the components that want the contact when it is told are held, mostly one: a component that stops wanting
   // one never wants it again, so none that a hook on the way could make want it is left out.
-  static void Tell(const Trigger& listener, Trigger& other, bool enter) {
+  static void Tell(const Node& listener, Trigger& other, bool enter) {
     Ref<Component> first;
     std::vector<Ref<Component>> more;
-    for (const auto& component : listener.GetNode().components_) {
+    for (const auto& component : listener.components_) {
       if (!Wants(*component, enter)) continue;
       if (first) {
         more.emplace_back(component.get());

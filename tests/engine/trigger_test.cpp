@@ -240,6 +240,29 @@ TEST_F(TriggerTest, AHookThatClearsTheTreeEndsTheStepsContacts) {
   EXPECT_THAT(Contacts(), IsEmpty());
 }
 
+// The triggers are listed in the order they were made. A hook that hides the first moves the last into its place; one
+// that hides the last and shows it again puts it back in its place with a new serial. The step's later contacts reach
+// their triggers wherever they moved, and none that was found before the trigger was shown again.
+TEST_F(TriggerTest, AHookThatMovesTriggersInTheListLeavesTheLaterContactsToThemAsTheyAreNow) {
+  Node& first = Box("first", {-9, 0}, false).GetNode();
+  Trigger& a = Box("a", {0, 0}, true);
+  Box("x", {0, 0}, false);
+  Node& b = Box("b", {5, 0}, true).GetNode();
+  Box("y", {5, 0}, false);
+  RecorderOf(a).on_enter = [&] { first.SetActive(false); };
+  EXPECT_THAT(Contacts(), ElementsAre("a enters x", "x enters a", "b enters y", "y enters b"));
+
+  a.GetNode().SetPosition(Vec2{-20, 0});
+  EXPECT_THAT(Contacts(), ElementsAre("b stays y", "y stays b"));
+  RecorderOf(a).on_enter = [&] {
+    b.SetActive(false);
+    b.SetActive(true);
+  };
+  a.GetNode().SetPosition(Vec2{0, 0});
+  EXPECT_THAT(Contacts(), ElementsAre("a enters x", "x enters a"));
+  EXPECT_THAT(Contacts(), ElementsAre("a stays x", "x stays a", "b enters y", "y enters b"));
+}
+
 // A contact that nobody could hear when it was found still reaches a listener that an earlier hook of the step added.
 TEST_F(TriggerTest, AListenerAddedInAHookHearsTheStepsLaterContacts) {
   Node& sensor = Node::Create("sensor");
