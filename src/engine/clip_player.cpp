@@ -10,6 +10,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <span>
 #include <tuple>
 
@@ -39,54 +40,84 @@ struct ClipCurve {
   static std::shared_ptr<const ClipCurve> Shared(ClipCurve curve);
 };
 
+struct TrackSource;
+
+// Hands out memory that begins a cache line, so that the tracks of a clip take as few lines as their bytes need:
+// a clip of three tracks two lines, where a start within a line could make it three.
+template <class T>
+struct LineAligned {
+  using value_type = T;
+  static constexpr std::align_val_t kLine{64};
+
+  LineAligned() = default;
+  template <class U>
+  explicit LineAligned(const LineAligned<U>& /*other*/) {}
+
+  T* allocate(size_t count) { return static_cast<T*>(::operator new(count * sizeof(T), kLine)); }
+  void deallocate(T* memory, size_t /*count*/) { ::operator delete(memory, kLine); }
+  template <class U>
+  bool operator==(const LineAligned<U>& /*other*/) const {
+    return true;
+  }
+};
+
 // One number of an item along a clip, or of the entry of a node that a sprite layer draws in place of its item. The
-// item or node may go before the clip does: a track without one does nothing.
-struct alignas(64) ClipTrack {
+// item or node may go before the clip does: a track without one does nothing. What every step and write reads of a
+// track lies here, so that a clip's tracks share cache lines, where a frame after a drawn one paid a line for each
+// track; what only the track's set-up and its rare paths read lies apart, in its source.
+struct ClipTrack {
   // The item's own setters for what clips animate most; anything else goes through the meta-object, which costs
   // some microseconds a write.
   enum class Setter : uint8_t { Any, X, Y, Rotation, Scale, Opacity };
 
-  // What a step reads comes first, within one cache line: the curve, which every instance of a template shares, and
-  // where its value goes.
-  std::shared_ptr<const ClipCurve> curve;
-  QPointer<QQuickItem> target;
+  // Which every instance of a template shares; its source keeps it.
+  const ClipCurve* curve = nullptr;
+  // The item; or, for a node that a layer draws, the layer that drew it when last looked up, so that a write goes to
+  // the layer's slot without the node, its weak handle's block and its pose, three lines of memory that a frame
+  // after a drawn one finds gone from the caches. Looked up again from the node once the handle names nothing: the
+  // entry went with its node, or moved to another layer.
+  mutable QPointer<QQuickItem> target;
+  mutable SpriteLayer::Handle entry;
+  // The value worked out for the end of the step, until it is written.
+  mutable float pending = 0;
   Setter setter = Setter::Any;
   // Whether the track moves a node that a layer draws, told without the weak handle's block.
   bool on_entry = false;
-  // The value worked out for the end of the step, until it is written: beside what the step reads, rather than in a
-  // block of the player's own.
-  mutable float pending = 0;
-  // Where the drawn node's entry was when last looked up, so that a write goes to the layer's slot without the node,
-  // its weak handle's block and its pose, three lines of memory that a frame after a drawn one finds gone from the
-  // caches. Looked up again from the node once the handle names nothing: the entry went with its node, or moved to
-  // another layer.
-  mutable QPointer<ui::SpriteLayerItem> layer;
-  mutable SpriteLayer::Handle entry;
-  // In place of the target, whose item is gone.
-  Ref<Node> drawn;
-  QMetaProperty property;
 
   float Sample(float fraction) const { return curve->Sample(fraction); }
   // To the item or the entry, while there is one.
-  void Put(double value) const;
-  std::optional<double> Read() const;
-  bool SameTarget(const ClipTrack& other) const {
-    return drawn ? drawn == other.drawn && setter == other.setter
-                 : target == other.target && property.propertyIndex() == other.property.propertyIndex();
-  }
+  void Put(double value, const TrackSource& source) const;
+  std::optional<double> Read(const TrackSource& source) const;
 
  private:
-  void Write(QQuickItem& item, double value) const;
-  float* Field() const;
+  void Write(QQuickItem& item, double value, const TrackSource& source) const;
+  float* Field(const TrackSource& source) const;
 };
+
+// What a track holds for its set-up and its rare paths: a node's entry looked up again, a property without a setter
+// of the item's own.
+struct TrackSource {
+  std::shared_ptr<const ClipCurve> curve;
+  // In place of the target, whose item is gone.
+  Ref<Node> drawn;
+  QMetaProperty property;
+};
+
+bool SameTarget(const ClipTrack& track, const TrackSource& source, const ClipTrack& other,
+                const TrackSource& other_source) {
+  return source.drawn
+             ? source.drawn == other_source.drawn && track.setter == other.setter
+             : track.target == other.target && source.property.propertyIndex() == other_source.property.propertyIndex();
+}
 
 // What the template set for a property that a clip animates.
 struct RestValue {
   ClipTrack track;
+  TrackSource source;
   double value = 0;
 };
 
-void ClipTrack::Write(QQuickItem& item, double value) const {
+void ClipTrack::Write(QQuickItem& item, double value, const TrackSource& source) const {
   switch (setter) {
     case Setter::X:
       return item.setX(value);
@@ -99,19 +130,21 @@ void ClipTrack::Write(QQuickItem& item, double value) const {
     case Setter::Opacity:
       return item.setOpacity(value);
     case Setter::Any:
-      property.write(&item, QVariant(value));
+      source.property.write(&item, QVariant(value));
       return;
   }
 }
 
-float* ClipTrack::Field() const {
-  SpriteLayer::Entry* edited = nullptr;
-  if (ui::SpriteLayerItem* item = layer.data()) edited = item->Layer().Edit(entry);
+float* ClipTrack::Field(const TrackSource& source) const {
+  // Only ever a layer, for a track on an entry.
+  auto* layer = static_cast<ui::SpriteLayerItem*>(target.data());
+  SpriteLayer::Entry* edited = layer ? layer->Layer().Edit(entry) : nullptr;
   if (edited == nullptr) {
-    layer = nullptr;
-    if (!drawn || !drawn->Body().IsEntry()) return nullptr;
-    const Pose& pose = drawn->Body();
+    target = nullptr;
+    if (!source.drawn || !source.drawn->Body().IsEntry()) return nullptr;
+    const Pose& pose = source.drawn->Body();
     layer = &pose.Layer();
+    target = layer;
     entry = layer->Layer().HandleOf(pose.Id());
     edited = layer->Layer().Edit(entry);
   }
@@ -133,25 +166,25 @@ float* ClipTrack::Field() const {
   return nullptr;
 }
 
-void ClipTrack::Put(double value) const {
+void ClipTrack::Put(double value, const TrackSource& source) const {
   if (on_entry) {
     // As the item's own setter would have it.
-    if (float* field = Field())
+    if (float* field = Field(source))
       *field = static_cast<float>(setter == Setter::Opacity ? std::clamp(value, 0.0, 1.0) : value);
   } else if (QQuickItem* item = target.data()) {
-    Write(*item, value);
+    Write(*item, value, source);
   }
 }
 
-std::optional<double> ClipTrack::Read() const {
+std::optional<double> ClipTrack::Read(const TrackSource& source) const {
   if (on_entry) {
-    if (const float* field = Field()) return *field;
+    if (const float* field = Field(source)) return *field;
     return std::nullopt;
   }
   QQuickItem* item = target.data();
-  if (item == nullptr || !property.isReadable()) return std::nullopt;
+  if (item == nullptr || !source.property.isReadable()) return std::nullopt;
   bool number = false;
-  const double read = property.read(item).toDouble(&number);
+  const double read = source.property.read(item).toDouble(&number);
   if (!number || !std::isfinite(read)) return std::nullopt;
   return read;
 }
@@ -160,7 +193,9 @@ std::optional<double> ClipTrack::Read() const {
 struct Clip {
   float length = 0;
   bool loop = false;
-  std::vector<ClipTrack> tracks;
+  std::vector<ClipTrack, LineAligned<ClipTrack>> tracks;
+  // One a track, in the same order.
+  std::vector<TrackSource> sources;
   std::string name;
   std::string next;
 };
@@ -170,21 +205,22 @@ struct Clip {
 // be written only while the clip is the current one: a player writes them before it plays another.
 struct ClipPlayer::Playing {
   ClipPlayer* player = nullptr;
-  // The current clip, and what the step reads of it.
-  const Clip* clip = nullptr;
+  // What the step reads of the current clip, which the player keeps.
   const ClipTrack* tracks = nullptr;
+  const TrackSource* sources = nullptr;
   uint32_t track_count = 0;
   float length = 0;
   float time = 0;
   float speed = 1;
   bool looping = false;
+  // Only ever with a current clip.
   bool playing = false;
   // Whether the tracks hold values worked out for the end of the step, which wait to be written.
   bool pending = false;
 
   void Set(const Clip* current) {
-    clip = current;
     tracks = current ? current->tracks.data() : nullptr;
+    sources = current ? current->sources.data() : nullptr;
     track_count = current ? static_cast<uint32_t>(current->tracks.size()) : 0;
     length = current ? current->length : 0;
   }
@@ -192,14 +228,13 @@ struct ClipPlayer::Playing {
   float Fraction() const { return length > 0 ? time / length : 1; }
   // Where the clip stands, for the end of the step.
   void WorkOutPose() {
-    if (clip == nullptr) return;
     const float fraction = Fraction();
     pending = true;
     for (const ClipTrack& track : Tracks()) track.pending = track.Sample(fraction);
   }
   void WritePending() {
     if (!std::exchange(pending, false)) return;
-    for (const ClipTrack& track : Tracks()) track.Put(track.pending);
+    for (uint32_t index = 0; index < track_count; ++index) tracks[index].Put(tracks[index].pending, sources[index]);
   }
 };
 
@@ -302,7 +337,8 @@ class ClipPlayers {
   static void Load(ClipPlayer& player, std::shared_ptr<const std::vector<Clip>> clips, std::string initial) {
     // What waits belongs to the clips that go.
     player.state_.pending = false;
-    player.state_.Set(nullptr);
+    player.state_.playing = false;
+    player.SetCurrent(nullptr);
     player.rest_pose_ = RestPose(*clips);
     player.clips_ = std::move(clips);
     player.initial_ = std::move(initial);
@@ -315,22 +351,25 @@ class ClipPlayers {
   static std::vector<RestValue> RestPose(const std::vector<Clip>& clips) {
     std::vector<RestValue> rest;
     for (const Clip& clip : clips) {
-      for (const ClipTrack& track : clip.tracks) {
-        const bool known =
-            std::ranges::any_of(rest, [&](const RestValue& kept) { return kept.track.SameTarget(track); });
+      for (size_t index = 0; index < clip.tracks.size(); ++index) {
+        const ClipTrack& track = clip.tracks[index];
+        const TrackSource& source = clip.sources[index];
+        const bool known = std::ranges::any_of(
+            rest, [&](const RestValue& kept) { return SameTarget(kept.track, kept.source, track, source); });
         if (known) continue;
-        const std::optional<double> read = track.Read();
+        const std::optional<double> read = track.Read(source);
         if (!read) continue;
-        ClipTrack kept = track;
-        kept.curve = nullptr;
-        rest.push_back({std::move(kept), *read});
+        RestValue kept{.track = track, .source = source, .value = *read};
+        kept.track.curve = nullptr;
+        kept.source.curve = nullptr;
+        rest.push_back(std::move(kept));
       }
     }
     return rest;
   }
 
   static void Step(Playing& state, float seconds) {
-    if (!state.playing || state.clip == nullptr) return;
+    if (!state.playing) return;
     const float delta = seconds * state.speed;
     // A speed of 0, below 0 or not a number holds the clip where it stands.
     if (delta > 0 && std::isfinite(delta)) state.time += delta;
@@ -373,8 +412,8 @@ void ClipPlayer::SetSpeed(float speed) { state_.speed = speed; }
 
 void ClipPlayer::ResetPose() {
   WritePending();
-  for (const RestValue& rest : rest_pose_) rest.track.Put(rest.value);
-  state_.Set(nullptr);
+  for (const RestValue& rest : rest_pose_) rest.track.Put(rest.value, rest.source);
+  SetCurrent(nullptr);
   state_.time = 0;
   state_.playing = false;
 }
@@ -384,7 +423,7 @@ bool ClipPlayer::Play(std::string_view name, std::optional<bool> loop, float sta
   if (clip == nullptr) return false;
   // What the step worked out for the clip before goes first, as it stood first.
   WritePending();
-  state_.Set(clip);
+  SetCurrent(clip);
   state_.looping = loop.value_or(clip->loop);
   const float fraction = std::isfinite(start_fraction) ? std::clamp(start_fraction, 0.0f, 1.0f) : 0.0f;
   state_.time = fraction * clip->length;
@@ -393,7 +432,7 @@ bool ClipPlayer::Play(std::string_view name, std::optional<bool> loop, float sta
   return true;
 }
 
-std::string_view ClipPlayer::CurrentClip() const { return state_.clip ? std::string_view(state_.clip->name) : ""; }
+std::string_view ClipPlayer::CurrentClip() const { return current_ ? std::string_view(current_->name) : ""; }
 
 bool ClipPlayer::HasClip(std::string_view name) const { return FindClip(name) != nullptr; }
 
@@ -413,8 +452,8 @@ void ClipPlayer::OnEnable() {
   ClipPlayers::Add(*this);
   if (!initial_.empty()) {
     Play(initial_);
-  } else if (state_.clip) {
-    Play(state_.clip->name);
+  } else if (current_) {
+    Play(current_->name);
   }
 }
 
@@ -425,7 +464,7 @@ void ClipPlayer::OnDisable() {
 }
 
 void ClipPlayer::Ended() {
-  const Clip& clip = *state_.clip;
+  const Clip& clip = *current_;
   if (state_.looping && clip.length > 0) {
     // A step that wraps a short loop several times reports its end once.
     state_.time = std::fmod(state_.time, clip.length);
@@ -444,12 +483,20 @@ void ClipPlayer::Ended() {
 }
 
 void ClipPlayer::ApplyPose() const {
-  if (state_.clip == nullptr) return;
+  if (current_ == nullptr) return;
   const float fraction = state_.Fraction();
-  for (const ClipTrack& track : state_.Tracks()) track.Put(track.Sample(fraction));
+  for (uint32_t index = 0; index < state_.track_count; ++index) {
+    const ClipTrack& track = state_.tracks[index];
+    track.Put(track.Sample(fraction), state_.sources[index]);
+  }
 }
 
 void ClipPlayer::WritePending() { state_.WritePending(); }
+
+void ClipPlayer::SetCurrent(const Clip* clip) {
+  current_ = clip;
+  state_.Set(clip);
+}
 
 const Clip* ClipPlayer::FindClip(std::string_view name) const {
   if (!clips_) return nullptr;
@@ -479,7 +526,8 @@ std::vector<float> KeyTimes(const TrackDeclaration& declaration, size_t key_coun
   return times;
 }
 
-std::optional<ClipTrack> ReadTrack(const TrackDeclaration& declaration, const std::string& where) {
+std::optional<std::pair<ClipTrack, TrackSource>> ReadTrack(const TrackDeclaration& declaration,
+                                                           const std::string& where) {
   QQuickItem* target = declaration.Target();
   if (target == nullptr) {
     Log::Error("{0}: a track without a target is left out", where);
@@ -492,7 +540,8 @@ std::optional<ClipTrack> ReadTrack(const TrackDeclaration& declaration, const st
     Log::Error("{0}: the target has no property \"{1}\" to set; the track is left out", where, property_name);
     return {};
   }
-  ClipTrack track{.target = target, .property = property};
+  ClipTrack track{.target = target};
+  TrackSource source{.property = property};
   ClipCurve curve{.smooth = declaration.Smooth()};
   static const std::pair<std::string_view, ClipTrack::Setter> kOwnSetters[] = {
       {"x", ClipTrack::Setter::X},
@@ -509,7 +558,8 @@ std::optional<ClipTrack> ReadTrack(const TrackDeclaration& declaration, const st
     return {};
   }
   curve.times = KeyTimes(declaration, curve.keys.size(), where);
-  track.curve = ClipCurve::Shared(std::move(curve));
+  source.curve = ClipCurve::Shared(std::move(curve));
+  track.curve = source.curve.get();
   // The node of an item that a sprite layer draws is known while its template is built, and the item goes after.
   if (Node* node = Tree::Get().NodeOf(target); node && node->Body().IsEntry()) {
     if (track.setter == ClipTrack::Setter::Any) {
@@ -517,11 +567,11 @@ std::optional<ClipTrack> ReadTrack(const TrackDeclaration& declaration, const st
                  property_name);
       return {};
     }
-    track.drawn = node;
+    source.drawn = node;
     track.on_entry = true;
     track.target = nullptr;
   }
-  return track;
+  return std::pair{std::move(track), std::move(source)};
 }
 
 Clip ReadClip(const ClipDeclaration& declaration, const std::string& where_clips) {
@@ -536,7 +586,10 @@ Clip ReadClip(const ClipDeclaration& declaration, const std::string& where_clips
   }
   for (const TrackDeclaration* track : declaration.TrackList()) {
     if (track == nullptr) continue;
-    if (auto read = ReadTrack(*track, where)) clip.tracks.push_back(std::move(*read));
+    if (auto read = ReadTrack(*track, where)) {
+      clip.tracks.push_back(std::move(read->first));
+      clip.sources.push_back(std::move(read->second));
+    }
   }
   return clip;
 }

@@ -57,12 +57,16 @@ class ClipPlayer final : public Component {
   // Sets every track to where the current clip stands.
   void ApplyPose() const;
   void WritePending();
+  // The step's record follows the clip.
+  void SetCurrent(const Clip* clip);
   const Clip* FindClip(std::string_view name) const;
 
   std::shared_ptr<const std::vector<Clip>> clips_;
   // Each property that the clips animate, with its value in the template.
   std::vector<RestValue> rest_pose_;
   std::string initial_;
+  // Null until a clip plays, and after ResetPose.
+  const Clip* current_ = nullptr;
   Playing& state_;
 };
 
