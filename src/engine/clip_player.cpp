@@ -42,25 +42,6 @@ struct ClipCurve {
 
 struct TrackSource;
 
-// Hands out memory that begins a cache line, so that the tracks of a clip take as few lines as their bytes need:
-// a clip of three tracks two lines, where a start within a line could make it three.
-template <class T>
-struct LineAligned {
-  using value_type = T;
-  static constexpr std::align_val_t kLine{64};
-
-  LineAligned() = default;
-  template <class U>
-  explicit LineAligned(const LineAligned<U>& /*other*/) {}
-
-  T* allocate(size_t count) { return static_cast<T*>(::operator new(count * sizeof(T), kLine)); }
-  void deallocate(T* memory, size_t /*count*/) { ::operator delete(memory, kLine); }
-  template <class U>
-  bool operator==(const LineAligned<U>& /*other*/) const {
-    return true;
-  }
-};
-
 // One number of an item along a clip, or of the entry of a node that a sprite layer draws in place of its item. The
 // item or node may go before the clip does: a track without one does nothing. What every step and write reads of a
 // track lies here, so that a clip's tracks share cache lines, where a frame after a drawn one paid a line for each
@@ -115,6 +96,55 @@ struct RestValue {
   ClipTrack track;
   TrackSource source;
   double value = 0;
+};
+
+// A clip's tracks in one block that begins a cache line: first what the step and the writes read of each, several to
+// a line, so that a clip of three tracks takes two lines; then what only their set-up and rare paths read. The step's
+// record keeps where the tracks start and how many there are, and finds the sources from those alone.
+class ClipTracks {
+ public:
+  ClipTracks() = default;
+  explicit ClipTracks(std::vector<std::pair<ClipTrack, TrackSource>> read) : count_(read.size()) {
+    if (count_ == 0) return;
+    block_ = ::operator new(count_*(sizeof(ClipTrack) + sizeof(TrackSource)), kLine);
+    auto* tracks = static_cast<ClipTrack*>(block_);
+    auto* sources = reinterpret_cast<TrackSource*>(tracks + count_);
+    for (size_t index = 0; index < count_; ++index) {
+      new (tracks + index) ClipTrack(std::move(read[index].first));
+      new (sources + index) TrackSource(std::move(read[index].second));
+    }
+  }
+  ClipTracks(ClipTracks&& other) noexcept
+      : block_(std::exchange(other.block_, nullptr)), count_(std::exchange(other.count_, 0)) {}
+  ClipTracks& operator=(ClipTracks&& other) noexcept {
+    std::swap(block_, other.block_);
+    std::swap(count_, other.count_);
+    return *this;
+  }
+  ClipTracks(const ClipTracks&) = delete;
+  ClipTracks& operator=(const ClipTracks&) = delete;
+  ~ClipTracks() {
+    if (block_ == nullptr) return;
+    for (size_t index = 0; index < count_; ++index) {
+      Tracks()[index].~ClipTrack();
+      Sources()[index].~TrackSource();
+    }
+    ::operator delete(block_, kLine);
+  }
+
+  size_t Count() const { return count_; }
+  const ClipTrack* Tracks() const { return static_cast<const ClipTrack*>(block_); }
+  const TrackSource* Sources() const { return SourcesOf(Tracks(), count_); }
+  static const TrackSource* SourcesOf(const ClipTrack* tracks, size_t count) {
+    return reinterpret_cast<const TrackSource*>(tracks + count);
+  }
+
+ private:
+  static constexpr std::align_val_t kLine{64};
+  static_assert(sizeof(ClipTrack) % alignof(TrackSource) == 0, "the sources follow the tracks without a gap");
+
+  void* block_ = nullptr;
+  size_t count_ = 0;
 };
 
 void ClipTrack::Write(QQuickItem& item, double value, const TrackSource& source) const {
@@ -193,9 +223,7 @@ std::optional<double> ClipTrack::Read(const TrackSource& source) const {
 struct Clip {
   float length = 0;
   bool loop = false;
-  std::vector<ClipTrack, LineAligned<ClipTrack>> tracks;
-  // One a track, in the same order.
-  std::vector<TrackSource> sources;
+  ClipTracks tracks;
   std::string name;
   std::string next;
 };
@@ -207,7 +235,6 @@ struct ClipPlayer::Playing {
   ClipPlayer* player = nullptr;
   // What the step reads of the current clip, which the player keeps.
   const ClipTrack* tracks = nullptr;
-  const TrackSource* sources = nullptr;
   uint32_t track_count = 0;
   float length = 0;
   float time = 0;
@@ -219,12 +246,12 @@ struct ClipPlayer::Playing {
   bool pending = false;
 
   void Set(const Clip* current) {
-    tracks = current ? current->tracks.data() : nullptr;
-    sources = current ? current->sources.data() : nullptr;
-    track_count = current ? static_cast<uint32_t>(current->tracks.size()) : 0;
+    tracks = current ? current->tracks.Tracks() : nullptr;
+    track_count = current ? static_cast<uint32_t>(current->tracks.Count()) : 0;
     length = current ? current->length : 0;
   }
   std::span<const ClipTrack> Tracks() const { return {tracks, track_count}; }
+  const TrackSource* Sources() const { return ClipTracks::SourcesOf(tracks, track_count); }
   float Fraction() const { return length > 0 ? time / length : 1; }
   // Where the clip stands, for the end of the step.
   void WorkOutPose() {
@@ -234,6 +261,7 @@ struct ClipPlayer::Playing {
   }
   void WritePending() {
     if (!std::exchange(pending, false)) return;
+    const TrackSource* sources = Sources();
     for (uint32_t index = 0; index < track_count; ++index) tracks[index].Put(tracks[index].pending, sources[index]);
   }
 };
@@ -351,9 +379,9 @@ class ClipPlayers {
   static std::vector<RestValue> RestPose(const std::vector<Clip>& clips) {
     std::vector<RestValue> rest;
     for (const Clip& clip : clips) {
-      for (size_t index = 0; index < clip.tracks.size(); ++index) {
-        const ClipTrack& track = clip.tracks[index];
-        const TrackSource& source = clip.sources[index];
+      for (size_t index = 0; index < clip.tracks.Count(); ++index) {
+        const ClipTrack& track = clip.tracks.Tracks()[index];
+        const TrackSource& source = clip.tracks.Sources()[index];
         const bool known = std::ranges::any_of(
             rest, [&](const RestValue& kept) { return SameTarget(kept.track, kept.source, track, source); });
         if (known) continue;
@@ -487,7 +515,7 @@ void ClipPlayer::ApplyPose() const {
   const float fraction = state_.Fraction();
   for (uint32_t index = 0; index < state_.track_count; ++index) {
     const ClipTrack& track = state_.tracks[index];
-    track.Put(track.Sample(fraction), state_.sources[index]);
+    track.Put(track.Sample(fraction), state_.Sources()[index]);
   }
 }
 
@@ -584,13 +612,12 @@ Clip ReadClip(const ClipDeclaration& declaration, const std::string& where_clips
     Log::Error("{0}: the length {1} is no length; it is taken as 0", where, clip.length);
     clip.length = 0;
   }
+  std::vector<std::pair<ClipTrack, TrackSource>> tracks;
   for (const TrackDeclaration* track : declaration.TrackList()) {
     if (track == nullptr) continue;
-    if (auto read = ReadTrack(*track, where)) {
-      clip.tracks.push_back(std::move(read->first));
-      clip.sources.push_back(std::move(read->second));
-    }
+    if (auto read = ReadTrack(*track, where)) tracks.push_back(std::move(*read));
   }
+  clip.tracks = ClipTracks(std::move(tracks));
   return clip;
 }
 
