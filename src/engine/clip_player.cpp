@@ -357,9 +357,22 @@ class ClipPlayers {
     std::erase(players, nullptr);
   }
 
-  // A player that left the list in the step, being hidden or disabled, keeps the pose it had.
+  // A player that left the list in the step, being hidden or disabled, keeps the pose it had. The writes run Qt's
+  // setters, whose change handlers may hide and show nodes: as in the step, a player that leaves meanwhile leaves a
+  // gap, and one that comes in has nothing waiting.
   static void Push() {
-    for (Playing* state : List()) state->WritePending();
+    if (stepping_) {
+      Log::Error("the clips were written from inside their own step");
+      return;
+    }
+    auto& players = List();
+    stepping_ = true;
+    const size_t count = players.size();
+    for (size_t index = 0; index < count; ++index) {
+      if (Playing* state = players[index]) state->WritePending();
+    }
+    stepping_ = false;
+    std::erase(players, nullptr);
   }
 
   static void Load(ClipPlayer& player, std::shared_ptr<const std::vector<Clip>> clips, std::string initial) {

@@ -303,6 +303,36 @@ TEST_F(ClipPlayerTest, PlayersMayComeAndGoDuringAStep) {
   EXPECT_NEAR(third.Tail(), 5, kNear);
 }
 
+TEST_F(ClipPlayerTest, PlayersMayComeAndGoWhileTheStepWritesItsValues) {
+  const Fish second = MakeFish();
+  const Fish third = MakeFish();
+  std::vector<Fish> hidden;
+  for (int fish = 0; fish < 16; ++fish) {
+    hidden.push_back(MakeFish());
+    hidden.back().node->SetActive(false);
+  }
+  // Writing the first fish's tail hides the second, which holds what it had reached, and shows enough others that
+  // the players' list grows into new memory while it is walked.
+  QObject context;
+  QObject::connect(&fish_.node->Child("tail").Item(), &QQuickItem::rotationChanged, &context, [&] {
+    if (!second.node->ActiveSelf()) return;
+    second.node->SetActive(false);
+    for (const Fish& shown : hidden) shown.node->SetActive(true);
+  });
+
+  frame::StepClips(0.25f);
+  EXPECT_NEAR(fish_.Tail(), 5, kNear);
+  EXPECT_NEAR(second.Tail(), 5, kNear);
+  EXPECT_NEAR(third.Tail(), 5, kNear);
+  EXPECT_NEAR(hidden.back().Tail(), 0, kNear);
+
+  frame::StepClips(0.25f);
+  EXPECT_NEAR(fish_.Tail(), 10, kNear);
+  EXPECT_NEAR(second.Tail(), 5, kNear);
+  EXPECT_NEAR(third.Tail(), 10, kNear);
+  for (const Fish& shown : hidden) EXPECT_NEAR(shown.Tail(), 5, kNear);
+}
+
 TEST_F(ClipPlayerTest, FramesRunTheClipsOnGameTime) {
   StepFrames(15);
   EXPECT_NEAR(fish_.Tail(), 5, 0.01);
