@@ -1,6 +1,7 @@
 #include "engine/task.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -9,21 +10,29 @@
 
 namespace coral {
 
+// What the frame's scan reads of a task: its kind, the frame it waits from, when it is due and whether it has a
+// condition. The scheduler keeps these side by side, so that passing the tasks not yet due reads a few lines for all of
+// them and none of the tasks themselves, which lie wherever they were allocated.
+struct TaskSlot {
+  enum class Kind : uint8_t { Frame, EndOfFrame, Delayed, Ended };
+
+  Kind kind = Kind::Frame;
+  bool has_condition = false;
+  int64_t since_frame = 0;
+  double wake_at = 0;
+};
+
 // One started task or delayed call, from its start to its end.
 struct TaskState {
-  enum class Kind { Frame, EndOfFrame };
-
   // The outermost coroutine; the subtasks that it awaits live in its frame. Empty for a delayed call.
   Task::Handle root;
   // The innermost coroutine, suspended at the wait that the task is in.
   std::coroutine_handle<> current;
 
-  Kind kind = Kind::Frame;
-  int64_t since_frame = 0;
-  double wake_at = 0;
   std::function<bool()> condition;
   std::function<void()> callback;
 
+  uint32_t slot = 0;     // its place in the scheduler's slots, kept from its start until it has ended
   bool running = false;  // inside its own step
   bool stopped = false;  // asked to end while running: ends when the step returns
   bool ended = false;
@@ -37,34 +46,38 @@ class Scheduler {
   }
 
   TaskHandle Start(Task task) {
-    auto state = std::make_shared<TaskState>();
-    state->root = std::exchange(task.handle_, nullptr);
-    if (!state->root) return {};
-    state->root.promise().state = state.get();
-    state->current = state->root;
-    states_.push_back(state);
+    Task::Handle root = std::exchange(task.handle_, nullptr);
+    if (!root) return {};
+    const std::shared_ptr<TaskState> state = List({});
+    state->root = root;
+    root.promise().state = state.get();
+    state->current = root;
     Resume(state);
     return TaskHandle(state);
   }
 
   TaskHandle StartDelayed(double seconds, std::function<void()> callback) {
-    auto state = std::make_shared<TaskState>();
-    state->wake_at = Time::Now() + seconds;
+    const std::shared_ptr<TaskState> state = List({.kind = TaskSlot::Kind::Delayed, .wake_at = Time::Now() + seconds});
     state->callback = std::move(callback);
-    states_.push_back(state);
     return TaskHandle(state);
   }
 
   void RunFrame() {
     const int64_t frame_now = Time::FrameCount();
-    for (const std::shared_ptr<TaskState>& state : Snapshot()) {
-      if (state->ended) continue;
-      if (!state->root) {
-        if (IsDue(state->wake_at)) FireDelayed(*state);
+    // Only what is listed already: a task or call started from here comes on a later frame. What the walk runs may
+    // grow the lists, or clear them, so it looks each slot up again rather than holding on to it.
+    const size_t listed = order_.size();
+    for (size_t i = 0; i < listed && i < order_.size(); ++i) {
+      const uint32_t slot = order_[i];
+      const TaskSlot& due = slots_[slot];
+      if (due.kind == TaskSlot::Kind::Delayed) {
+        if (IsDue(due.wake_at)) FireDelayed(*owners_[slot]);
         continue;
       }
-      if (state->kind != TaskState::Kind::Frame || state->since_frame >= frame_now || !IsDue(state->wake_at)) continue;
-      if (state->condition && !Holds(*state)) continue;
+      if (due.kind != TaskSlot::Kind::Frame || due.since_frame >= frame_now || !IsDue(due.wake_at)) continue;
+      // Held for the step, as what it runs may stop the task and end others.
+      const std::shared_ptr<TaskState> state = owners_[slot];
+      if (due.has_condition && !Holds(*state)) continue;
       Resume(state);
     }
     Compact();
@@ -72,8 +85,12 @@ class Scheduler {
 
   void RunEndOfFrame() {
     // Only what waits already: a task that waits for the end again from here waits for the next frame's.
-    for (const std::shared_ptr<TaskState>& state : Snapshot()) {
-      if (!state->ended && state->root && state->kind == TaskState::Kind::EndOfFrame) Resume(state);
+    const size_t listed = order_.size();
+    for (size_t i = 0; i < listed && i < order_.size(); ++i) {
+      const uint32_t slot = order_[i];
+      if (slots_[slot].kind != TaskSlot::Kind::EndOfFrame) continue;
+      const std::shared_ptr<TaskState> state = owners_[slot];
+      Resume(state);
     }
     Compact();
   }
@@ -88,16 +105,20 @@ class Scheduler {
   }
 
   void Clear() {
-    std::vector<std::shared_ptr<TaskState>> states = std::exchange(states_, {});
-    for (const std::shared_ptr<TaskState>& state : states) Stop(*state);
+    // Stopping a task destroys its frame, whose locals may start others: those stay.
+    const std::vector<uint32_t> listed = order_;
+    for (const uint32_t slot : listed) Stop(*owners_[slot]);
+    Compact();
   }
 
-  static void Suspend(TaskState& state, std::coroutine_handle<> current, double seconds, bool end_of_frame,
-                      std::function<bool()> condition) {
+  void Suspend(TaskState& state, std::coroutine_handle<> current, double seconds, bool end_of_frame,
+               std::function<bool()> condition) {
     state.current = current;
-    state.kind = end_of_frame ? TaskState::Kind::EndOfFrame : TaskState::Kind::Frame;
-    state.since_frame = Time::FrameCount();
-    state.wake_at = Time::Now() + seconds;
+    TaskSlot& slot = slots_[state.slot];
+    slot.kind = end_of_frame ? TaskSlot::Kind::EndOfFrame : TaskSlot::Kind::Frame;
+    slot.since_frame = Time::FrameCount();
+    slot.wake_at = Time::Now() + seconds;
+    slot.has_condition = condition != nullptr;
     state.condition = std::move(condition);
   }
 
@@ -107,10 +128,31 @@ class Scheduler {
 
   static bool IsDue(double wake_at) { return Time::Now() + kTimeSlack >= wake_at; }
 
-  std::vector<std::shared_ptr<TaskState>> Snapshot() const { return states_; }
+  // A slot that an ended task left is taken again, and the order of the starts is kept apart from the slots'.
+  std::shared_ptr<TaskState> List(TaskSlot due) {
+    auto state = std::make_shared<TaskState>();
+    if (free_.empty()) {
+      state->slot = static_cast<uint32_t>(slots_.size());
+      slots_.push_back(due);
+      owners_.push_back(state);
+    } else {
+      state->slot = free_.back();
+      free_.pop_back();
+      slots_[state->slot] = due;
+      owners_[state->slot] = state;
+    }
+    order_.push_back(state->slot);
+    return state;
+  }
 
   void Compact() {
-    std::erase_if(states_, [](const std::shared_ptr<TaskState>& state) { return state->ended; });
+    // An ended state holds nothing of its task's any more, so releasing it here runs nothing of the game's.
+    std::erase_if(order_, [this](uint32_t slot) {
+      if (slots_[slot].kind != TaskSlot::Kind::Ended) return false;
+      owners_[slot] = nullptr;
+      free_.push_back(slot);
+      return true;
+    });
   }
 
   bool Holds(TaskState& state) {
@@ -127,7 +169,7 @@ class Scheduler {
   void FireDelayed(TaskState& state) {
     // Ended first, so that the callback sees its own call as over and may start another.
     std::function<void()> callback = std::move(state.callback);
-    state.ended = true;
+    MarkEnded(state);
     frame::Guarded("a delayed call", callback);
   }
 
@@ -146,8 +188,13 @@ class Scheduler {
     }
   }
 
-  void End(TaskState& state) {
+  void MarkEnded(TaskState& state) {
     state.ended = true;
+    slots_[state.slot].kind = TaskSlot::Kind::Ended;
+  }
+
+  void End(TaskState& state) {
+    MarkEnded(state);
     state.condition = nullptr;
     state.callback = nullptr;
     // Destroying the frame runs the destructors of its locals, which may stop other tasks.
@@ -155,7 +202,13 @@ class Scheduler {
     state.current = nullptr;
   }
 
-  std::vector<std::shared_ptr<TaskState>> states_;
+  // By slot: what the scan reads of each task, and the task itself.
+  std::vector<TaskSlot> slots_;
+  std::vector<std::shared_ptr<TaskState>> owners_;
+  // The listed tasks' slots in the order they started, which is the order they resume in.
+  std::vector<uint32_t> order_;
+  // Slots that ended tasks left, to take again.
+  std::vector<uint32_t> free_;
 };
 
 std::coroutine_handle<> Task::Finish::await_suspend(Handle task) const noexcept {
@@ -186,7 +239,7 @@ Wait::Wait(double seconds, bool end_of_frame, std::function<bool()> condition)
 void Wait::await_suspend(Task::Handle task) {
   // The condition moves into the task, so that nothing of it stays behind in the awaiting expression.
   if (TaskState* state = task.promise().state) {
-    Scheduler::Suspend(*state, task, seconds_, end_of_frame_, std::move(condition_));
+    Scheduler::Get().Suspend(*state, task, seconds_, end_of_frame_, std::move(condition_));
   }
 }
 

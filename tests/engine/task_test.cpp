@@ -264,6 +264,31 @@ TEST_F(TaskTest, ADelayedCallMayStartOneThatFiresOnALaterFrame) {
   EXPECT_EQ(calls, 2);
 }
 
+Task EveryFrame(TaskTest& test, std::string name) {
+  for (;;) {
+    co_await NextFrame();
+    test.Mark(name);
+  }
+}
+
+TEST_F(TaskTest, TasksResumeInTheOrderTheyStartedThoughLaterOnesTakeTheEndedOnesPlaces) {
+  const TaskHandle first = frame::StartTask(EveryFrame(*this, "first"));
+  const TaskHandle second = frame::StartTask(EveryFrame(*this, "second"));
+  const TaskHandle call = frame::StartDelayedCall(5, [this] { Mark("call"); });
+  frame::StartTask(EveryFrame(*this, "third"));
+  first.Stop();
+  call.Stop();
+  Frame();
+  marks_.clear();
+  // Started after the ended ones are gone, each in the place of one of them, yet after the others all the same; the
+  // call waits for its own time and not for the one that the call before it in that place was due at.
+  frame::StartDelayedCall(0.25, [this] { Mark("later call"); });
+  frame::StartTask(EveryFrame(*this, "fourth"));
+  second.Stop();
+  Frame();
+  EXPECT_EQ(marks_, (Marks{"third@2", "later call@2", "fourth@2"}));
+}
+
 TEST_F(TaskTest, ClearingEndsEverything) {
   bool gone = false;
   int calls = 0;
