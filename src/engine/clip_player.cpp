@@ -335,44 +335,17 @@ class ClipPlayers {
   }
 
   static void Advance(float seconds) {
-    if (stepping_) {
-      Log::Error("the clips were stepped from inside their own step");
-      return;
-    }
-    auto& players = List();
-    stepping_ = true;
-    // A player that comes in meanwhile waits for the next step.
-    const size_t count = players.size();
     // The players' records lie together, each clip's tracks apart: asked for all at once, they come side by side.
-    for (const Playing* state : players) {
+    for (const Playing* state : List()) {
       if (state == nullptr) continue;
       for (uint32_t track = 0; track < state->track_count; ++track) Prefetch(state->tracks + track);
     }
-    for (size_t index = 0; index < count; ++index) {
-      Playing* state = players[index];
-      if (state == nullptr) continue;
-      frame::Guarded("a clip player", [&] { Step(*state, seconds); });
-    }
-    stepping_ = false;
-    std::erase(players, nullptr);
+    Walk("stepped", [&](Playing& state) { frame::Guarded("a clip player", [&] { Step(state, seconds); }); });
   }
 
-  // A player that left the list in the step, being hidden or disabled, keeps the pose it had. The writes run Qt's
-  // setters, whose change handlers may hide and show nodes: as in the step, a player that leaves meanwhile leaves a
-  // gap, and one that comes in has nothing waiting.
+  // A player that left the list in the step, being hidden or disabled, keeps the pose it had.
   static void Push() {
-    if (stepping_) {
-      Log::Error("the clips were written from inside their own step");
-      return;
-    }
-    auto& players = List();
-    stepping_ = true;
-    const size_t count = players.size();
-    for (size_t index = 0; index < count; ++index) {
-      if (Playing* state = players[index]) state->WritePending();
-    }
-    stepping_ = false;
-    std::erase(players, nullptr);
+    Walk("written", [](Playing& state) { state.WritePending(); });
   }
 
   static void Load(ClipPlayer& player, std::shared_ptr<const std::vector<Clip>> clips, std::string initial) {
@@ -388,6 +361,25 @@ class ClipPlayers {
   }
 
  private:
+  // Visits the players listed as it starts. A clip's end and Qt's setters run the game's code, which may hide and
+  // show nodes: a player that leaves meanwhile leaves a gap, which the walk closes when it is done, and one that comes
+  // in waits for the next walk.
+  template <class Visit>
+  static void Walk(std::string_view done, const Visit& visit) {
+    if (stepping_) {
+      Log::Error("the clips were {0} from inside their own step", done);
+      return;
+    }
+    auto& players = List();
+    stepping_ = true;
+    const size_t count = players.size();
+    for (size_t index = 0; index < count; ++index) {
+      if (Playing* state = players[index]) visit(*state);
+    }
+    stepping_ = false;
+    std::erase(players, nullptr);
+  }
+
   // Read before any clip has played, so it is what the template set.
   static std::vector<RestValue> RestPose(const std::vector<Clip>& clips) {
     std::vector<RestValue> rest;
