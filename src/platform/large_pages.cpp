@@ -1,6 +1,7 @@
 #include "platform/large_pages.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -41,9 +42,8 @@ void RestartOnLargePages(char** argv) {
   if (!tunables || setenv("GLIBC_TUNABLES", tunables->c_str(), 1) != 0) return;
   // Through the file's own path, not the kernel's link to it, which would give the process the link's name: the
   // program is then "exe" to ps, top and pgrep.
-  std::string path(4096, '\0');
-  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-  path.resize(length > 0 && static_cast<size_t>(length) < path.size() ? static_cast<size_t>(length) : 0);
+  std::error_code unread;
+  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", unread);
   execv(path.empty() ? "/proc/self/exe" : path.c_str(), argv);
   // Still here: what the program starts should not have the setting it could not take itself.
   if (before) {

@@ -12,6 +12,22 @@
 #include "room/scene/room_links.h"
 
 namespace coral {
+namespace {
+
+// A bullet locked on a fish passes every other fish on its way, so that test comes first, and it reads only what
+// each of the bullet's contacts shares: the bullet, its fish's object and that object's triggers, where the tests
+// below read the other trigger's node and components, in lines of their own for each fish passed.
+bool PassesBy(const RoomBullet& bullet, const Trigger& other) {
+  const int32_t lock = bullet.LockFishId();
+  if (lock <= 0) return false;
+  const FishSpawn* spawner = FishSpawn::Instance();
+  const Ref<FishBase> locked = spawner ? spawner->FindFishById(lock) : Ref<FishBase>();
+  if (!locked) return true;
+  return std::ranges::none_of(locked->Colliders(),
+                              [&](const Ref<Trigger>& collider) { return collider.Get() == &other; });
+}
+
+}  // namespace
 
 void Bullet::Update() {
   if (!isDead) RefreshPosition();
@@ -35,19 +51,6 @@ void Bullet::RemoveBullet() {
 bool Bullet::CheckOutOfScreen() const {
   const Vec3 world = GetNode().Position();
   return Screen::Contains(Screen::FromWorld({world.x, world.y}));
-}
-
-// A bullet locked on a fish passes every other fish on its way, so that test comes first, and it reads only what
-// each of the bullet's contacts shares: the bullet, its fish's object and that object's triggers, where the tests
-// below read the other trigger's node and components, in lines of their own for each fish passed.
-bool Bullet::PassesBy(const RoomBullet& bullet, const Trigger& other) {
-  const int32_t lock = bullet.LockFishId();
-  if (lock <= 0) return false;
-  const FishSpawn* spawner = FishSpawn::Instance();
-  const Ref<FishBase> locked = spawner ? spawner->FindFishById(lock) : Ref<FishBase>();
-  if (!locked) return true;
-  return std::ranges::none_of(locked->Colliders(),
-                              [&](const Ref<Trigger>& collider) { return collider.Get() == &other; });
 }
 
 void Bullet::OnTriggerEnter(Trigger& other) {

@@ -8,8 +8,6 @@
 
 namespace coral {
 
-class RoomBullet;
-
 class Bullet final : public Component {
  public:
   // Bullet pictures point up; the room's angles start at the right.
@@ -30,8 +28,6 @@ class Bullet final : public Component {
   void OnEnable() override { isDead = false; }
   void Update() override;
   void OnTriggerEnter(Trigger& other) override;
-  // Whether the bullet, locked on a fish, only passes the trigger: it is none of that fish's.
-  static bool PassesBy(const RoomBullet& bullet, const Trigger& other);
 
   // Given by the spawner, which lists the bullet under it.
   int32_t BulletID = 0;
