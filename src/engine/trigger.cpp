@@ -37,9 +37,11 @@ struct Shape {
   Trigger* trigger = nullptr;
   const Node* node = nullptr;
   bool sensor = false;
-  // Whether a component of the node would hear an enter, and a stay, when the box was found.
+  // Whether a component of the node would hear an enter, and a stay, when the box was found, and whether the node
+  // hears only some triggers' contacts.
   bool hears_enter = false;
   bool hears_stay = false;
+  bool hears_only = false;
   // Where the trigger was in the step's list, where the delivery looks for it first.
   uint32_t listed = 0;
 
@@ -159,6 +161,7 @@ class Physics {
     listed.box = trigger.box_.value_or(Rect{});
     listed.centre = trigger.centre_;
     listed.sensor = trigger.sensor_;
+    listed.hears_only = trigger.hears_only_;
   }
 
   // One destroyed while contacts are delivered is written down, so that no contact found before reaches it.
@@ -255,6 +258,8 @@ class Physics {
     bool sensor = false;
     bool hears_enter = false;
     bool hears_stay = false;
+    // Whether the node hears only the contacts of the triggers that the trigger names.
+    bool hears_only = false;
   };
 
   static std::vector<Listed>& List() {
@@ -380,6 +385,7 @@ class Physics {
         shape->sensor = listed.sensor;
         shape->hears_enter = Hears(listed, true);
         shape->hears_stay = Hears(listed, false);
+        shape->hears_only = listed.hears_only;
         const auto index = static_cast<uint32_t>(shapes.size());
         starts.push_back({shape->low.x, index});
         if (shape->sensor) sensors.push_back(index);
@@ -447,7 +453,10 @@ class Physics {
         touched_before = last_other < end && touched.others[last_other] == other.serial;
       }
       pair.enter = !touched_before;
-      pair.heard = pair.enter ? sensor.hears_enter || other.hears_enter : sensor.hears_stay || other.hears_stay;
+      const bool sensor_hears = pair.enter ? sensor.hears_enter : sensor.hears_stay;
+      const bool other_hears = pair.enter ? other.hears_enter : other.hears_stay;
+      pair.heard = (sensor_hears && (!sensor.hears_only || sensor.trigger->Hears(*other.trigger))) ||
+                   (other_hears && (!other.hears_only || other.trigger->Hears(*sensor.trigger)));
     }
     touched.sensors.clear();
     touched.others.clear();
@@ -504,15 +513,17 @@ class Physics {
     Listed* sensor = ListedAs(contact.sensor, contact.sensor_serial, contact.sensor_listed);
     Listed* other = ListedAs(contact.other, contact.other_serial, contact.other_listed);
     if (sensor == nullptr || other == nullptr) return;
-    const bool sensor_hears = HeardNow(*sensor, contact.enter);
-    if (!HeardNow(*other, contact.enter) && !sensor_hears) return;
+    const bool sensor_told = !sensor->hears_only || contact.sensor->Hears(*contact.other);
+    const bool other_told = !other->hears_only || contact.other->Hears(*contact.sensor);
+    const bool sensor_hears = sensor_told && HeardNow(*sensor, contact.enter);
+    if (!(other_told && HeardNow(*other, contact.enter)) && !sensor_hears) return;
     // Listed, both are enabled on active nodes; an earlier contact's hook may have doomed one.
     if (Doomed(*sensor->node) || Doomed(*other->node)) return;
     // The hooks may move the entries, but not a trigger to another node.
     const Node& other_node = *other->node;
-    Tell(*sensor->node, *contact.other, contact.enter);
+    if (sensor_told) Tell(*sensor->node, *contact.other, contact.enter);
     // The contact has happened: the other node hears of it as long as both triggers are there.
-    if (Alive(contact.sensor) && Alive(contact.other)) Tell(other_node, *contact.sensor, contact.enter);
+    if (other_told && Alive(contact.sensor) && Alive(contact.other)) Tell(other_node, *contact.sensor, contact.enter);
   }
 
   // Only the components that want the contact when it is told are held, mostly one: a component that stops wanting
@@ -574,6 +585,25 @@ void Trigger::SetBox(Rect box) {
 void Trigger::SetSensor(bool sensor) {
   sensor_ = sensor;
   Physics::Copy(*this);
+}
+
+void Trigger::HearOnly(std::span<const Ref<Trigger>> others) {
+  hears_only_ = true;
+  heard_.clear();
+  for (const Ref<Trigger>& other : others) {
+    if (other) heard_.push_back(other);
+  }
+  Physics::Copy(*this);
+}
+
+void Trigger::HearAll() {
+  hears_only_ = false;
+  heard_.clear();
+  Physics::Copy(*this);
+}
+
+bool Trigger::Hears(const Trigger& other) const {
+  return !hears_only_ || std::ranges::any_of(heard_, [&](const Ref<Trigger>& heard) { return heard.Get() == &other; });
 }
 
 Ref<Trigger> Trigger::Pick(Vec2 world_point, Layer layer) { return Physics::Pick(world_point, layer); }

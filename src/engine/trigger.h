@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/component.h"
 
@@ -19,6 +21,15 @@ class Trigger final : public Component {
 
   bool IsSensor() const { return sensor_; }
   void SetSensor(bool sensor);
+
+  // The node hears contacts with these triggers alone, until told otherwise: with any other the trigger still
+  // touches, enters and stays as before, and that other's node hears it, but this one's does not. A sensor that passes
+  // most of what it touches spares the step from telling its node of each. Kept while the trigger is hidden; one of
+  // them that is destroyed is heard no more.
+  void HearOnly(std::span<const Ref<Trigger>> others);
+  // Every contact again, as a trigger starts.
+  void HearAll();
+  bool Hears(const Trigger& other) const;
 
   // The nearest trigger on that layer which covers the world point.
   static Ref<Trigger> Pick(Vec2 world_point, Layer layer);
@@ -37,6 +48,8 @@ class Trigger final : public Component {
   uint64_t serial_ = 0;
   // Its place in the contact step's list while it is enabled on an active node, and -1 otherwise.
   int32_t listed_at_ = -1;
+  bool hears_only_ = false;
+  std::vector<Ref<Trigger>> heard_;
 };
 
 }  // namespace coral

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <random>
 #include <set>
@@ -125,6 +126,38 @@ TEST_F(TriggerTest, AHiddenTriggerForgetsItsPairsAndMeetsThemAnewWhenShown) {
   Step();
   log_.clear();
   EXPECT_THAT(Contacts(), ElementsAre("bullet stays other", "other stays bullet"));
+}
+
+// A node that hears only some triggers: the others' contacts still come and go, and their own nodes hear them.
+TEST_F(TriggerTest, ANodeThatHearsOnlySomeTriggersLeavesTheOthersContactsToThem) {
+  Trigger& bullet = Box("bullet", {0, 0}, true);
+  Trigger& fish = Box("fish", {0.5f, 0}, false);
+  Trigger& other = Box("other", {-0.5f, 0}, false);
+  const std::array heard{Ref<Trigger>(&fish)};
+  bullet.HearOnly(heard);
+  EXPECT_TRUE(bullet.Hears(fish));
+  EXPECT_FALSE(bullet.Hears(other));
+  EXPECT_THAT(Contacts(), ElementsAre("bullet enters fish", "fish enters bullet", "other enters bullet"));
+  EXPECT_THAT(Contacts(), ElementsAre("bullet stays fish", "fish stays bullet", "other stays bullet"));
+
+  // Told to hear all again, it hears the contact as it is now: a stay, not an enter.
+  bullet.HearAll();
+  EXPECT_THAT(Contacts(),
+              ElementsAre("bullet stays fish", "fish stays bullet", "bullet stays other", "other stays bullet"));
+
+  // Either side may be told; hidden and shown, a trigger keeps what it hears and meets everything anew.
+  other.HearOnly({});
+  bullet.HearOnly(heard);
+  bullet.GetNode().SetActive(false);
+  bullet.GetNode().SetActive(true);
+  EXPECT_THAT(Contacts(), ElementsAre("bullet enters fish", "fish enters bullet"));
+
+  // The one trigger that it heard gone, it hears nothing; nor does the other, told to hear none.
+  fish.GetNode().Destroy();
+  Step();
+  log_.clear();
+  EXPECT_FALSE(bullet.Hears(other));
+  EXPECT_THAT(Contacts(), IsEmpty());
 }
 
 TEST_F(TriggerTest, BoxesTurnAndScaleWithTheirNodes) {

@@ -1,6 +1,7 @@
 #include "room/scene/bullet.h"
 
 #include <algorithm>
+#include <span>
 
 #include "content/assets/object_pool_manager.h"
 #include "engine/screen.h"
@@ -28,6 +29,37 @@ bool PassesBy(const RoomBullet& bullet, const Trigger& other) {
 }
 
 }  // namespace
+
+void Bullet::OnEnable() {
+  isDead = false;
+  // Taken again from the pool, the bullet may be locked on another fish, or on none.
+  heard_lock_ = 0;
+  heard_fish_ = {};
+  if (const Ref<Trigger> trigger = GetNode().Get<Trigger>()) trigger->HearAll();
+}
+
+// A locked bullet's trigger hears only its fish's triggers, so that the contacts with the other fish that it flies
+// through are never told to it; the test when one is told stays the rule. Where that test would hear a contact, the
+// trigger hears it too: locked on a fish without an object, a lock that the room's step soon drops, it hears them all.
+void Bullet::FollowLock() {
+  if (isDead) return;
+  const FishingRoomModule* module = RoomModuleOrNull();
+  const RoomBulletPtr* bullet = module ? module->RoomBulletMap().Find(BulletID) : nullptr;
+  const FishSpawn* spawner = FishSpawn::Instance();
+  // Locked on a world boss's part, or on nothing, the bullet's test hears every contact.
+  const int32_t lock = bullet && spawner && (*bullet)->LockFishId() > 0 ? (*bullet)->LockFishId() : 0;
+  const Ref<FishBase> fish = lock > 0 ? spawner->FindFishById(lock) : Ref<FishBase>();
+  if (lock == heard_lock_ && fish == heard_fish_) return;
+  const Ref<Trigger> trigger = GetNode().Get<Trigger>();
+  if (!trigger) return;
+  heard_lock_ = lock;
+  heard_fish_ = fish;
+  if (fish) {
+    trigger->HearOnly(fish->Colliders());
+  } else {
+    trigger->HearAll();
+  }
+}
 
 void Bullet::Update() {
   if (!isDead) RefreshPosition();

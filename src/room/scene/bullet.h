@@ -1,5 +1,5 @@
 // A bullet on screen: it follows its room bullet's snapshot every frame and reports the fish it enters to the room's
-// hit logic. It keeps nothing of its own but the bullet's id.
+// hit logic. It keeps nothing of its own but the bullet's id and what its trigger was last told to hear.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,9 @@
 #include "engine/component.h"
 
 namespace coral {
+
+class FishBase;
+class Trigger;
 
 class Bullet final : public Component {
  public:
@@ -25,13 +28,20 @@ class Bullet final : public Component {
   friend class BulletSpawn;
   void RemoveBullet();
 
-  void OnEnable() override { isDead = false; }
+  // Tells the bullet's trigger to hear only the fish that its lock lets it hit.
+  void FollowLock();
+
+  void OnEnable() override;
   void Update() override;
   void OnTriggerEnter(Trigger& other) override;
 
   // Given by the spawner, which lists the bullet under it.
   int32_t BulletID = 0;
   bool isDead = false;
+  // The lock and the fish object whose triggers alone the bullet's trigger was last told to hear; a lock of 0 for
+  // all of them.
+  int32_t heard_lock_ = 0;
+  Ref<FishBase> heard_fish_;
 };
 
 }  // namespace coral

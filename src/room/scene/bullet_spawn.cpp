@@ -40,6 +40,14 @@ void BulletSpawn::Start() {
   Bus().AddListener<PenetratingWeb>(*this, &BulletSpawn::createPenetrateWeb);
 }
 
+// Right before each step of the contacts, as a lock may drop in the room's step or with a reply from the server, and
+// a fish's object come or go, between two steps.
+void BulletSpawn::FixedUpdate() {
+  for (const Listed& listed : bulletList) {
+    if (Bullet* bullet = listed.bullet.Get()) bullet->FollowLock();
+  }
+}
+
 void BulletSpawn::OnDestroy() {
   Bus().RemoveListeners(*this);
   if (live_spawner == this) live_spawner = nullptr;

@@ -35,6 +35,7 @@ class BulletSpawn final : public Component {
  private:
   void Awake() override;
   void Start() override;
+  void FixedUpdate() override;
   void OnDestroy() override;
 
   void bulletCreate(const BulletCreated& event);

@@ -173,6 +173,34 @@ TEST_F(Shooting, ALockedBulletPassesTheOtherFishAndHitsItsOwn) {
   }
 }
 
+// A bullet object goes back to its pool after its hit and comes out again for the next shot: the fish that its last
+// lock let it hear are not all that the next one hears.
+TEST_F(Shooting, ABulletTakenAgainFromThePoolHearsWhatItsNewShotMayHit) {
+  Seat(0, kOwnUser);
+  FishingSiteCtrl& seat = SeatFor(module_->Playerself());
+  AddFish(7, kClown, kStand);
+  AddFish(8, kClown, kStand);
+  Pass(0.1);
+  const RoomBulletPtr locked = controller_->CreateVirtualBulletForPlayerSelf(
+      static_cast<int32_t>(seat.GetCannoCtrl(0)->shootAngle), 7, false, 0);
+  ASSERT_TRUE(locked);
+  const Ref<Bullet> first = BulletSpawn::Instance()->FindBulletById(locked->BulletId());
+  ASSERT_TRUE(first);
+  Await(
+      "the locked hit", [&] { return !locked->WaitingHitFishList.empty(); }, 3);
+  ASSERT_EQ(locked->WaitingHitFishList.front().first, 7);
+  module_->RemoveFish(module_->GetFishById(7), 0);
+  Pass(0.1);
+  ASSERT_FALSE(Spawner().FindFishById(7));
+  Node& bullet = FireAt(ScreenOf(Spawner().FindFishById(8)->GetNode()));
+  EXPECT_EQ(&bullet, &first->GetNode()) << "the pool gave out another object";
+  const RoomBulletPtr shot = requests_->bullets.back();
+  ASSERT_EQ(shot->LockFishId(), 0);
+  Await(
+      "the hit", [&] { return !shot->WaitingHitFishList.empty(); }, 3);
+  EXPECT_EQ(shot->WaitingHitFishList.front().first, 8);
+}
+
 // The shoot reply renumbers a bullet in flight: its object goes by the new id from then on, and is gone with it.
 TEST_F(Shooting, ARenumberedBulletIsFoundByItsNewIdAlone) {
   FishingSiteCtrl& seat = SeatFor(Seat(0, kOwnUser));
