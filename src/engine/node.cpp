@@ -17,6 +17,7 @@
 #include "base/type_name.h"
 #include "engine/component.h"
 #include "engine/frame.h"
+#include "engine/qt/item_maps.h"
 #include "engine/qt/layer_runs.h"
 #include "engine/qt/pose.h"
 #include "engine/tree.h"
@@ -69,38 +70,6 @@ void KeepPivotWhenResized(PoseTransform& transform) {
 
 QQuickItem& Stage() { return Tree::Get().Root().Item(); }
 
-// What Qt's own mapping does from an item to its parent item: its position, its transforms, then its scale and
-// rotation about its origin. Asking Qt to map between two items goes through the window and back for both, which
-// costs the fish, bullet and trigger lookups of every frame several times as much.
-QTransform ItemToParent(QQuickItem& item) {
-  QTransform to_parent;
-  if (item.x() != 0 || item.y() != 0) to_parent.translate(item.x(), item.y());
-  QQmlListProperty<QQuickTransform> transforms = item.transform();
-  if (const qsizetype count = transforms.count(&transforms); count > 0) {
-    QMatrix4x4 matrix(to_parent);
-    for (qsizetype i = count - 1; i >= 0; --i) transforms.at(&transforms, i)->applyTo(&matrix);
-    to_parent = matrix.toTransform();
-  }
-  if (item.scale() != 1 || item.rotation() != 0) {
-    const QPointF origin = item.transformOriginPoint();
-    to_parent.translate(origin.x(), origin.y());
-    to_parent.scale(item.scale(), item.scale());
-    to_parent.rotate(item.rotation());
-    to_parent.translate(-origin.x(), -origin.y());
-  }
-  return to_parent;
-}
-
-// From the item's own coordinates to those of an item above it; Qt's mapping when that item is not above it.
-QTransform ItemToAncestor(QQuickItem& item, QQuickItem& ancestor) {
-  QTransform to_ancestor;
-  for (QQuickItem* at = &item; at != &ancestor; at = at->parentItem()) {
-    if (at == nullptr) return item.itemTransform(&ancestor, nullptr);
-    to_ancestor = to_ancestor * ItemToParent(*at);
-  }
-  return to_ancestor;
-}
-
 Vec2 StageToWorld(QPointF point) {
   const QQuickItem& stage = Stage();
   return {static_cast<float>(point.x() - stage.width() / 2) / kCanvasUnitsPerWorldUnit,
@@ -140,7 +109,7 @@ QTransform ItemToStage(QQuickItem& item, QQuickItem& stage, StageMaps::Entries& 
 QTransform NodeToStage(const Pose& pose, StageMaps::Entries& maps) {
   if (pose.IsEntry()) {
     ui::SpriteLayerItem& layer = pose.Layer();
-    return ToQTransform(layer.Layer().ToLayer(pose.Id())) * ItemToStage(layer, Stage(), maps, true);
+    return ToQTransform(layer.Layer().ToLayer(pose.Id())) * layer.ToStage(Stage());
   }
   return ItemToStage(pose.Item(), Stage(), maps, false);
 }
@@ -149,7 +118,7 @@ QTransform NodeToStage(const Pose& pose, StageMaps::Entries& maps) {
 QTransform NodeToStage(const Pose& pose) {
   if (pose.IsEntry()) {
     ui::SpriteLayerItem& layer = pose.Layer();
-    return ToQTransform(layer.Layer().ToLayer(pose.Id())) * ItemToAncestor(layer, Stage());
+    return ToQTransform(layer.Layer().ToLayer(pose.Id())) * layer.ToStage(Stage());
   }
   return ItemToAncestor(pose.Item(), Stage());
 }

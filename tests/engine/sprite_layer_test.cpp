@@ -21,6 +21,7 @@
 #include "engine/node.h"
 #include "engine/qt/pose.h"
 #include "engine/template.h"
+#include "engine/tree.h"
 #include "engine/widgets/qt/picture_library.h"
 #include "engine/widgets/qt/pixel_effects.h"
 #include "engine/widgets/qt/sprite_layer_item.h"
@@ -470,6 +471,60 @@ TEST_F(SpriteLayerTest, ABatchedTemplatesNodesHaveNoItemsAndStandWhereItemsWould
   EXPECT_EQ(drawn.Child("body").Alpha(), 1);
   drawn.Child("body").SetAlpha(2);
   EXPECT_EQ(drawn.Child("body").Alpha(), 1);
+}
+
+// A drawn node's place in the world maps through its layer's item, whose map to the stage is kept: whatever moves an
+// item above the layer, by the code, by Qt or by a transform added to it, moves the node as it moves the same node
+// with items.
+TEST_F(SpriteLayerTest, WhatMovesAnItemAboveALayerMovesTheNodesItDraws) {
+  Node& outer = Node::Create("outer");
+  Node& box = Node::Create("box", &outer);
+  box.SetSize({400, 300});
+  Node& drawn = MakeFish(*this, true);
+  Node& items = MakeFish(*this, false);
+  drawn.SetParent(box, false);
+  items.SetParent(box, false);
+  QQuickItem& item = box.Item();
+  PoseTransform* added = nullptr;
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"the code's move", [&] { box.SetLocalPosition(Vec2(120, -40)); }},
+      {"the code's turn and scale",
+       [&] {
+         box.SetLocalAngle(30);
+         box.SetLocalScale(Vec3(1.5f, 0.5f, 1));
+       }},
+      {"Qt's x", [&] { item.setX(35); }},
+      {"Qt's y", [&] { item.setY(70); }},
+      {"Qt's scale and turn",
+       [&] {
+         item.setScale(0.75);
+         item.setRotation(-20);
+       }},
+      {"Qt's origin", [&] { item.setTransformOrigin(QQuickItem::TopLeft); }},
+      {"a size that moves the pivot",
+       [&] {
+         item.setSize({600, 100});
+       }},
+      {"a move of the item above", [&] { outer.SetLocalPosition(Vec2(-80, 25)); }},
+      {"a new parent", [&] { box.SetParent(Tree::Get().SceneRoot(), false); }},
+      {"a transform added",
+       [&] {
+         added = new PoseTransform(item);
+         added->Set({.offset = {15, 9}, .scale = Vec3(2, 2, 1)});
+       }},
+      {"the added transform's change",
+       [&] {
+         added->Set({.offset = {-30, 4}});
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    ExpectSameWorld(drawn, items);
+    ExpectSameWorld(drawn.Child("tail"), items.Child("tail"));
+    change();
+    ExpectSameWorld(drawn, items);
+    ExpectSameWorld(drawn.Child("tail"), items.Child("tail"));
+  }
 }
 
 TEST_F(SpriteLayerTest, ABatchedTemplateIsDrawnAsTheSameTemplateWithItems) {

@@ -17,6 +17,7 @@ PoseTransform::PoseTransform(QQuickItem& item) : QQuickTransform(&item), item_(&
 void PoseTransform::Set(const PoseValues& values) {
   values_ = values;
   update();
+  Q_EMIT Moved();
 }
 
 void PoseTransform::applyTo(QMatrix4x4* matrix) const {

@@ -51,6 +51,10 @@ class PoseTransform : public QQuickTransform {
   // The item's size when its pivot was last kept in place.
   QSizeF placed_size;
 
+ Q_SIGNALS:
+  // The values changed.
+  void Moved();
+
  private:
   QPointer<QQuickItem> item_;
   PoseValues values_;

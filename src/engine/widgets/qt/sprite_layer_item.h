@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/qt/item_maps.h"
 #include "engine/sprite_layer.h"
 #include "engine/widgets/qt/picture_item.h"
 #include "engine/widgets/qt/texture_cache.h"
@@ -46,6 +47,9 @@ class SpriteLayerItem final : public QQuickItem {
   SpriteLayer& Layer() { return layer_; }
   const SpriteLayer& Layer() const { return layer_; }
   void Changed() { update(); }
+
+  // The item's own map to the stage's coordinates, kept while the items on the way hold still.
+  QTransform ToStage(QQuickItem& stage) { return to_stage_.To(stage); }
 
   // The entry draws that picture from now on; a look without artwork draws nothing.
   void SetLook(SpriteLayer::Id id, Look look);
@@ -122,6 +126,7 @@ class SpriteLayerItem final : public QQuickItem {
   };
 
   SpriteLayer layer_;
+  KeptItemMap to_stage_{*this};
   std::vector<std::optional<Shown>> looks_;
   std::vector<TexturePtr> retiring_;
   std::vector<Piece> pieces_;
