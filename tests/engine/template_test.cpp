@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QQuickItem>
+#include <QString>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -170,6 +173,69 @@ TEST_F(TemplateTest, AWrappedLabelAsWideAsItsTextKeepsOneLineWhenALongerTextFits
   Step();
   EXPECT_EQ(tip.Size().x, 920);
   EXPECT_GE(tip.Size().y, 2 * one_line.y);
+}
+
+// The sea's bubbles were placed by three bindings each; the item that places them now puts them where those put them,
+// to the last bit, at every phase and size.
+TEST_F(TemplateTest, BubblesStandWhereTheirBindingsPutThem) {
+  Node& made = Make(R"(
+    Item {
+      width: 1920
+      height: 1080
+      Item {
+        id: bound
+        objectName: "bound"
+        property real phase: 0
+        anchors.fill: parent
+        Repeater {
+          model: 14
+          Item {
+            required property int index
+            readonly property real risen: (bound.phase * (3 + index % 4) + index * 0.37) % 1
+            objectName: "bubble" + index
+            width: 12 + index * 7 % 20
+            height: width
+            x: bound.width * ((index * 0.618 + 0.05) % 1) + 14 * Math.sin(risen * 18 + index)
+            y: (bound.height + height) * (1 - risen) - height
+          }
+        }
+      }
+      BubblesItem {
+        objectName: "placed"
+        anchors.fill: parent
+        Repeater {
+          model: 14
+          Item {
+            required property int index
+            objectName: "bubble" + index
+            width: 12 + index * 7 % 20
+            height: width
+          }
+        }
+      }
+    })");
+  QQuickItem& bound = made.Child("bound").Item();
+  QQuickItem& placed = made.Child("placed").Item();
+  for (const QSizeF size : {QSizeF(1920, 1080), QSizeF(1280, 720)}) {
+    made.Item().setSize(size);
+    for (const double phase : {0.0, 0.013, 0.25, 0.5, 0.7777, 0.999}) {
+      bound.setProperty("phase", phase);
+      placed.setProperty("phase", phase);
+      for (int index = 0; index < 14; ++index) {
+        const QString name = QString("bubble%1").arg(index);
+        const auto named = [&](const QQuickItem& field) -> const QQuickItem* {
+          const QList<QQuickItem*> children = field.childItems();
+          const auto found = std::ranges::find(children, name, &QObject::objectName);
+          return found == children.end() ? nullptr : *found;
+        };
+        const QQuickItem* expected = named(bound);
+        const QQuickItem* bubble = named(placed);
+        ASSERT_TRUE(expected && bubble) << index;
+        EXPECT_EQ(bubble->x(), expected->x()) << index << " at " << phase;
+        EXPECT_EQ(bubble->y(), expected->y()) << index << " at " << phase;
+      }
+    }
+  }
 }
 
 }  // namespace

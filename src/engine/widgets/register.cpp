@@ -7,6 +7,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/line.h"
+#include "engine/widgets/qt/bubbles_item.h"
 #include "engine/widgets/qt/input_bridge.h"
 #include "engine/widgets/qt/line_item.h"
 #include "engine/widgets/qt/picture_item.h"
@@ -32,7 +33,7 @@ void RegisterWidgets() {
   using namespace ui;
   // Qt keeps its types for the life of the process.
   static std::once_flag registered;
-  std::call_once(registered, RegisterKitTypes<InputBridge, LineItem, PictureItem, PlateItem, TextItem>);
+  std::call_once(registered, RegisterKitTypes<BubblesItem, InputBridge, LineItem, PictureItem, PlateItem, TextItem>);
   RegisterComponents<Button, Image, InputField, Label, Line, ScrollView, Slider, Sprite, Toggle, ToggleGroup>();
 }
 

@@ -7,28 +7,31 @@ Picture {
 
     property int bubbles: 14
     // Runs from 0 to 1 again and again; each bubble rises a whole number of times meanwhile.
-    property real phase: 0
+    property alias phase: field.phase
 
     anchors.fill: parent
     source: "Art/sea"
     mode: Picture.Crop
 
-    NumberAnimation on phase { from: 0; to: 1; duration: 60000; loops: Animation.Infinite; running: sea.visible }
+    BubblesItem {
+        id: field
 
-    Repeater {
-        model: sea.bubbles
+        anchors.fill: parent
 
-        Plate {
-            required property int index
-            readonly property real risen: (sea.phase * (3 + index % 4) + index * 0.37) % 1
+        NumberAnimation on phase { from: 0; to: 1; duration: 60000; loops: Animation.Infinite; running: sea.visible }
 
-            x: sea.width * ((index * 0.618 + 0.05) % 1) + 14 * Math.sin(risen * 18 + index)
-            y: (sea.height + height) * (1 - risen) - height
-            width: 12 + index * 7 % 20
-            height: width
-            topColor: "#40ffffff"
-            bottomColor: "#10ffffff"
-            edgeColor: "#66ffffff"
+        Repeater {
+            model: sea.bubbles
+
+            Plate {
+                required property int index
+
+                width: 12 + index * 7 % 20
+                height: width
+                topColor: "#40ffffff"
+                bottomColor: "#10ffffff"
+                edgeColor: "#66ffffff"
+            }
         }
     }
 }
