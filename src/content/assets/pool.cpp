@@ -67,7 +67,9 @@ Node& Pool::MakeInstance(Node& parent) {
 
 void Pool::Park(Node& instance) {
   instance.SetActive(false);
-  instance.SetParent(parking_, true);
+  // Where it stood is of no use while it is hidden, and the next spawn places it anew: working its place in the world
+  // out and back is left undone.
+  instance.SetParent(parking_, false);
   inactiveList.push_back(instance);
   members_[&instance].parked = true;
 }
