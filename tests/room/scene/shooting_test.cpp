@@ -46,6 +46,29 @@ class Shooting : public SceneTest {
     return bullet->GetNode();
   }
 
+  // The own seat, with fish 7 and 8 in one place before it.
+  FishingSiteCtrl& SeatBeforeTwoFish() {
+    Seat(0, kOwnUser);
+    FishingSiteCtrl& seat = SeatFor(module_->Playerself());
+    AddFish(7, kClown, kStand);
+    AddFish(8, kClown, kStand);
+    Pass(0.1);
+    return seat;
+  }
+
+  // A shot of the seat locked on that fish.
+  RoomBulletPtr ShootLockedOn(FishingSiteCtrl& seat, int32_t lock) {
+    const RoomBulletPtr shot = controller_->CreateVirtualBulletForPlayerSelf(
+        static_cast<int32_t>(seat.GetCannoCtrl(0)->shootAngle), lock, false, 0);
+    if (!shot || shot->LockFishId() != lock) throw Stuck("no shot locked on the fish");
+    return shot;
+  }
+
+  void AwaitHit(const RoomBulletPtr& shot) {
+    Await(
+        "the hit", [&] { return !shot->WaitingHitFishList.empty(); }, 3);
+  }
+
   // The barrel's muzzle lies on its axis, and the bullet leaves from the muzzle towards the press.
   void ExpectShotFromTheMuzzle(FishingSiteCtrl& seat, const Node& bullet, Vec2 pressed) {
     CannonCtrl& cannon = *seat.GetCannoCtrl(0);
@@ -156,18 +179,10 @@ TEST_F(Shooting, ABulletEnteringAFishReportsTheHitThroughTheRoom) {
 // Two fish in one place, so that a bullet enters both in one step: a locked bullet hits its own alone, whichever of
 // the two it meets first.
 TEST_F(Shooting, ALockedBulletPassesTheOtherFishAndHitsItsOwn) {
-  Seat(0, kOwnUser);
-  FishingSiteCtrl& seat = SeatFor(module_->Playerself());
-  AddFish(7, kClown, kStand);
-  AddFish(8, kClown, kStand);
-  Pass(0.1);
+  FishingSiteCtrl& seat = SeatBeforeTwoFish();
   for (const int32_t lock : {7, 8}) {
-    const RoomBulletPtr shot = controller_->CreateVirtualBulletForPlayerSelf(
-        static_cast<int32_t>(seat.GetCannoCtrl(0)->shootAngle), lock, false, 0);
-    ASSERT_TRUE(shot);
-    ASSERT_EQ(shot->LockFishId(), lock);
-    Await(
-        "the hit", [&] { return !shot->WaitingHitFishList.empty(); }, 3);
+    const RoomBulletPtr shot = ShootLockedOn(seat, lock);
+    AwaitHit(shot);
     ASSERT_EQ(shot->WaitingHitFishList.size(), 1u) << lock;
     EXPECT_EQ(shot->WaitingHitFishList.front().first, lock);
   }
@@ -176,18 +191,11 @@ TEST_F(Shooting, ALockedBulletPassesTheOtherFishAndHitsItsOwn) {
 // A bullet object goes back to its pool after its hit and comes out again for the next shot: the fish that its last
 // lock let it hear are not all that the next one hears.
 TEST_F(Shooting, ABulletTakenAgainFromThePoolHearsWhatItsNewShotMayHit) {
-  Seat(0, kOwnUser);
-  FishingSiteCtrl& seat = SeatFor(module_->Playerself());
-  AddFish(7, kClown, kStand);
-  AddFish(8, kClown, kStand);
-  Pass(0.1);
-  const RoomBulletPtr locked = controller_->CreateVirtualBulletForPlayerSelf(
-      static_cast<int32_t>(seat.GetCannoCtrl(0)->shootAngle), 7, false, 0);
-  ASSERT_TRUE(locked);
+  FishingSiteCtrl& seat = SeatBeforeTwoFish();
+  const RoomBulletPtr locked = ShootLockedOn(seat, 7);
   const Ref<Bullet> first = BulletSpawn::Instance()->FindBulletById(locked->BulletId());
   ASSERT_TRUE(first);
-  Await(
-      "the locked hit", [&] { return !locked->WaitingHitFishList.empty(); }, 3);
+  AwaitHit(locked);
   ASSERT_EQ(locked->WaitingHitFishList.front().first, 7);
   module_->RemoveFish(module_->GetFishById(7), 0);
   Pass(0.1);
@@ -196,8 +204,7 @@ TEST_F(Shooting, ABulletTakenAgainFromThePoolHearsWhatItsNewShotMayHit) {
   EXPECT_EQ(&bullet, &first->GetNode()) << "the pool gave out another object";
   const RoomBulletPtr shot = requests_->bullets.back();
   ASSERT_EQ(shot->LockFishId(), 0);
-  Await(
-      "the hit", [&] { return !shot->WaitingHitFishList.empty(); }, 3);
+  AwaitHit(shot);
   EXPECT_EQ(shot->WaitingHitFishList.front().first, 8);
 }
 
