@@ -70,12 +70,6 @@ void KeepPivotWhenResized(PoseTransform& transform) {
 
 QQuickItem& Stage() { return Tree::Get().Root().Item(); }
 
-Vec2 StageToWorld(QPointF point) {
-  const QQuickItem& stage = Stage();
-  return {static_cast<float>(point.x() - stage.width() / 2) / kCanvasUnitsPerWorldUnit,
-          static_cast<float>(stage.height() / 2 - point.y()) / kCanvasUnitsPerWorldUnit};
-}
-
 QPointF WorldToStage(Vec2 world) {
   const QQuickItem& stage = Stage();
   return {stage.width() / 2 + world.x * kCanvasUnitsPerWorldUnit,
@@ -103,17 +97,6 @@ QTransform ItemToStage(QQuickItem& item, QQuickItem& stage, StageMaps::Entries& 
   return to_stage;
 }
 
-// Only the items above the one asked for are remembered: those are what the boxes of a step share, while the item
-// of each box is mostly asked for once, and remembering every one of them would fill the table with a sea's worth.
-// A layer's item is what all of its entries share, and so is remembered.
-QTransform NodeToStage(const Pose& pose, StageMaps::Entries& maps) {
-  if (pose.IsEntry()) {
-    ui::SpriteLayerItem& layer = pose.Layer();
-    return ToQTransform(layer.Layer().ToLayer(pose.Id())) * layer.ToStage(Stage());
-  }
-  return ItemToStage(pose.Item(), Stage(), maps, false);
-}
-
 // From the node's own coordinates, its item's or its entry's, to the stage's.
 QTransform NodeToStage(const Pose& pose) {
   if (pose.IsEntry()) {
@@ -122,6 +105,71 @@ QTransform NodeToStage(const Pose& pose) {
   }
   return ItemToAncestor(pose.Item(), Stage());
 }
+
+// A map of the plane for the transforms that keep parallel lines parallel, which are all that the engine's poses and
+// Qt's flat items make, multiplied and applied by the arithmetic Qt uses for them, so that a point lands where Qt's
+// own transforms would put it, without Qt's sorting of each new transform by its kind first.
+struct PlaneMap {
+  double m11 = 1, m12 = 0, m21 = 0, m22 = 1, dx = 0, dy = 0;
+
+  static std::optional<PlaneMap> Of(const QTransform& t) {
+    if (t.m13() != 0 || t.m23() != 0 || t.m33() != 1) return std::nullopt;
+    return PlaneMap{t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()};
+  }
+  static PlaneMap Of(const Affine& a) { return {a.a, a.b, a.c, a.d, a.tx, a.ty}; }
+
+  // This map, then `outer`.
+  PlaneMap Then(const PlaneMap& outer) const {
+    return {m11 * outer.m11 + m12 * outer.m21,          m11 * outer.m12 + m12 * outer.m22,
+            m21 * outer.m11 + m22 * outer.m21,          m21 * outer.m12 + m22 * outer.m22,
+            dx * outer.m11 + dy * outer.m21 + outer.dx, dx * outer.m12 + dy * outer.m22 + outer.dy};
+  }
+  QPointF Map(QPointF p) const { return {m11 * p.x() + m21 * p.y() + dx, m12 * p.x() + m22 * p.y() + dy}; }
+};
+
+// From a node's own coordinates, about its pivot and y up, to the world's, worked out once for all the points asked
+// of one node: the stage's size is read once, and a drawn node's entry is mapped into its layer and on to the stage
+// without Qt's general transforms in between.
+class NodeToWorld {
+ public:
+  NodeToWorld(const Pose& pose, StageMaps::Entries* maps) : pivot_(pose.PivotPoint()) {
+    QQuickItem& stage = Stage();
+    half_width_ = stage.width() / 2;
+    half_height_ = stage.height() / 2;
+    QTransform to_stage;
+    if (pose.IsEntry()) {
+      ui::SpriteLayerItem& layer = pose.Layer();
+      const Affine in_layer = layer.Layer().ToLayer(pose.Id());
+      const QTransform layer_to_stage = layer.ToStage(stage);
+      if (const auto plane = PlaneMap::Of(layer_to_stage)) {
+        plane_ = PlaneMap::Of(in_layer).Then(*plane);
+        return;
+      }
+      to_stage = ToQTransform(in_layer) * layer_to_stage;
+    } else {
+      // Only the items above the node's own are remembered: those are what the boxes of a step share, while the
+      // item of each box is mostly asked for once, and remembering every one of them would fill the table with a
+      // sea's worth. A layer's item is what all of its entries share, and keeps its own map.
+      to_stage = maps ? ItemToStage(pose.Item(), stage, *maps, false) : ItemToAncestor(pose.Item(), stage);
+    }
+    plane_ = PlaneMap::Of(to_stage);
+    if (!plane_) projective_ = to_stage;
+  }
+
+  Vec2 operator()(Vec2 local) const {
+    const QPointF in_node(pivot_.x() + local.x, pivot_.y() - local.y);
+    const QPointF at = plane_ ? plane_->Map(in_node) : projective_.map(in_node);
+    return {static_cast<float>(at.x() - half_width_) / kCanvasUnitsPerWorldUnit,
+            static_cast<float>(half_height_ - at.y()) / kCanvasUnitsPerWorldUnit};
+  }
+
+ private:
+  QPointF pivot_;
+  double half_width_ = 0;
+  double half_height_ = 0;
+  std::optional<PlaneMap> plane_;
+  QTransform projective_;
+};
 
 // The entry of an itemless node's parent, or the layer itself where the parent holds the layer's item, whose
 // coordinates are then the parent's own.
@@ -614,7 +662,7 @@ void Node::SetLocalRotation(Quat rotation) {
 }
 
 Vec3 Node::Position() const {
-  const Vec2 world = StageToWorld(NodeToStage(*pose_).map(pose_->PivotPoint()));
+  const Vec2 world = NodeToWorld(*pose_, nullptr)(Vec2(0));
   return {world.x, world.y, pose_->z};
 }
 
@@ -649,21 +697,16 @@ void Node::SetAngle(float degrees) {
   SetLocalEuler(euler);
 }
 
-Vec2 Node::LocalToWorld(Vec2 local) const {
-  const QPointF pivot = pose_->PivotPoint();
-  return StageToWorld(NodeToStage(*pose_).map(QPointF(pivot.x() + local.x, pivot.y() - local.y)));
-}
+Vec2 Node::LocalToWorld(Vec2 local) const { return NodeToWorld(*pose_, nullptr)(local); }
 
 void Node::LocalToWorld(std::span<Vec2> points, StageMaps& maps) const {
-  const QPointF pivot = pose_->PivotPoint();
-  const QTransform to_stage = NodeToStage(*pose_, maps.Get());
-  for (Vec2& point : points) point = StageToWorld(to_stage.map(QPointF(pivot.x() + point.x, pivot.y() - point.y)));
+  const NodeToWorld to_world(*pose_, &maps.Get());
+  for (Vec2& point : points) point = to_world(point);
 }
 
 void Node::LocalToWorld(std::span<Vec2> points) const {
-  const QPointF pivot = pose_->PivotPoint();
-  const QTransform to_stage = NodeToStage(*pose_);
-  for (Vec2& point : points) point = StageToWorld(to_stage.map(QPointF(pivot.x() + point.x, pivot.y() - point.y)));
+  const NodeToWorld to_world(*pose_, nullptr);
+  for (Vec2& point : points) point = to_world(point);
 }
 
 Vec2 Node::WorldToLocal(Vec2 world) const {

@@ -58,16 +58,14 @@ struct Shape {
     return along_u >= 0 && along_u <= 1 && along_v >= 0 && along_v <= 1;
   }
 
-  // The lowest and highest of the corners' shadows on an axis.
+  // The lowest and highest of the corners' shadows on an axis: the first corner's, and what each edge adds to it
+  // where it goes back or forward along the axis.
   std::pair<float, float> Shadow(Vec2 axis) const {
-    float low = glm::dot(corners[0], axis);
-    float high = low;
-    for (int corner = 1; corner < 4; ++corner) {
-      const float along = glm::dot(corners[corner], axis);
-      low = std::min(low, along);
-      high = std::max(high, along);
-    }
-    return {low, high};
+    const float first = glm::dot(corners[0], axis);
+    const float along_u = glm::dot(U(), axis);
+    const float along_v = glm::dot(V(), axis);
+    return {first + std::min(along_u, 0.0f) + std::min(along_v, 0.0f),
+            first + std::max(along_u, 0.0f) + std::max(along_v, 0.0f)};
   }
 };
 

@@ -79,7 +79,8 @@ constexpr int kFirstDisplay = 90;
 constexpr int kLastDisplay = 190;
 constexpr auto kServerWait = std::chrono::seconds(10);
 // The logic left undrawn at the end: so many frames to fill the caches again, then so many timed, with the caches
-// kept and then each after a sweep through more memory than the processor caches.
+// kept, then each after a sweep through more memory than the processor caches, then each after the thread has slept
+// as long as it waited between two logic frames in the window.
 constexpr int kUndrawnSettling = 30;
 constexpr int kUndrawnTimed = 20;
 
@@ -773,6 +774,8 @@ int Run(int argc, char** argv) {
   bool all_drawn = true;
   double kept_logic_ms = 0;
   double swept_logic_ms = 0;
+  double slept_logic_ms = 0;
+  double wait_ms = 0;
   std::optional<DrawPhases> phases;
   {
     Engine engine(EngineOptions(false));
@@ -809,13 +812,18 @@ int Run(int argc, char** argv) {
       all_drawn = sdl.Frame().has_value() && all_drawn;
     }
     phases.emplace(window);
+    // From the end of one logic frame to the start of the next: the room's drawing and the bare loops' frames.
+    std::vector<double> between_ms;
+    std::optional<std::chrono::steady_clock::time_point> logic_end;
     for (int round = 0; round < kRounds; ++round) {
       std::vector<double> room_ms, logic_ms, logic_cpu_ms, qt_ms, sdl_ms, clip_write_ms;
       for (int at = 0; at < kFramesPerRound; ++at) {
         const auto start = std::chrono::steady_clock::now();
+        if (logic_end) between_ms.push_back(std::chrono::duration<double, std::milli>(start - *logic_end).count());
         const double cpu_start = ThreadMs();
         world.Frame();
         logic_cpu_ms.push_back(ThreadMs() - cpu_start);
+        logic_end = std::chrono::steady_clock::now();
         logic_ms.push_back(MsSince(start));
         clip_write_ms.push_back(engine.LastClipWriteSeconds() * 1e3);
         const auto drawing = std::chrono::steady_clock::now();
@@ -833,18 +841,22 @@ int Run(int argc, char** argv) {
       rounds.push_back({Median(room_ms), Median(logic_ms), Median(logic_cpu_ms), Median(qt_ms), Median(sdl_ms),
                         Median(clip_write_ms)});
     }
-    // The same logic left undrawn: what the window's drawing costs it, beside what memory does alone.
-    std::vector<double> kept, swept;
-    for (int frame = 0; frame < kUndrawnSettling + 2 * kUndrawnTimed; ++frame) {
-      const bool sweep = frame >= kUndrawnSettling + kUndrawnTimed;
-      if (sweep) SweepCaches();
+    // The same logic left undrawn: what the window's drawing costs it, beside what memory does alone and what the
+    // wait between frames does.
+    wait_ms = Median(between_ms);
+    std::vector<double> kept, swept, slept;
+    for (int frame = 0; frame < kUndrawnSettling + 3 * kUndrawnTimed; ++frame) {
+      const int kind = std::max(0, frame - kUndrawnSettling) / kUndrawnTimed;
+      if (kind == 1) SweepCaches();
+      if (kind == 2) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait_ms));
       const double cpu_start = ThreadMs();
       world.Frame();
       const double cpu_ms = ThreadMs() - cpu_start;
-      if (frame >= kUndrawnSettling) (sweep ? swept : kept).push_back(cpu_ms);
+      if (frame >= kUndrawnSettling) (kind == 0 ? kept : kind == 1 ? swept : slept).push_back(cpu_ms);
     }
     kept_logic_ms = Median(kept);
     swept_logic_ms = Median(swept);
+    slept_logic_ms = Median(slept);
     ShutDownSingletons();
   }
   const auto median_of = [&rounds](auto figure) {
@@ -868,8 +880,8 @@ int Run(int argc, char** argv) {
               median_of([](const Round& r) { return r.clip_write_ms; }));
   std::printf(
       "the logic left undrawn, the thread's own time: %.2f ms a frame with the caches kept, %.2f ms after a sweep "
-      "through %zu MB\n",
-      kept_logic_ms, swept_logic_ms, kSweepBytes >> 20);
+      "through %zu MB, %.2f ms after %.0f ms of sleep (the window's wait between two logic frames)\n",
+      kept_logic_ms, swept_logic_ms, kSweepBytes >> 20, slept_logic_ms, wait_ms);
   std::printf("bare Qt Quick: %zu pictures over the same sea: %.2f ms a frame\n", pictures,
               median_of([](const Round& r) { return r.qt_ms; }));
   std::printf("bare SDL2:     the room's own %zu pictures a frame (%zu textures): %.2f ms a frame\n", sdl_pictures,
