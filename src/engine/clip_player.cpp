@@ -244,6 +244,9 @@ struct ClipPlayer::Playing {
   bool playing = false;
   // Whether the tracks hold values worked out for the end of the step, which wait to be written.
   bool pending = false;
+  // Where the record is in the players' list, while it is listed.
+  static constexpr uint32_t kUnlisted = UINT32_MAX;
+  uint32_t listed_at = kUnlisted;
 
   void Set(const Clip* current) {
     tracks = current ? current->tracks.Tracks() : nullptr;
@@ -309,23 +312,24 @@ class ClipPlayers {
   }
 
   static void Add(ClipPlayer& player) {
+    Playing& state = player.state_;
+    if (state.listed_at != Playing::kUnlisted) return;
     auto& players = List();
-    if (std::ranges::find(players, &player.state_) == players.end()) players.push_back(&player.state_);
+    state.listed_at = static_cast<uint32_t>(players.size());
+    players.push_back(&state);
   }
 
-  // While a step walks the list a player leaves a gap, which the step closes when it is done.
+  // A player leaves a gap, so that the others keep their order and their places. A step closes the gaps when it is
+  // done, and so does a leaving player that makes them half of the list.
   static void Remove(ClipPlayer& player) {
+    Playing& state = player.state_;
+    if (state.listed_at == Playing::kUnlisted) return;
     auto& players = List();
-    const auto found = std::ranges::find(players, &player.state_);
-    if (found == players.end()) return;
-    if (stepping_) {
-      *found = nullptr;
-    } else {
-      players.erase(found);
-    }
+    players[std::exchange(state.listed_at, Playing::kUnlisted)] = nullptr;
+    if (++gaps_ * 2 > players.size() && !stepping_) CloseGaps();
   }
 
-  static bool Contains(const ClipPlayer& player) { return std::ranges::find(List(), &player.state_) != List().end(); }
+  static bool Contains(const ClipPlayer& player) { return player.state_.listed_at != Playing::kUnlisted; }
 
   // Works out where every clip stands, and then writes the values into the items in one pass, which is the only
   // part that pays Qt's setters and their change signals. The writes keep the order of the players.
@@ -377,7 +381,19 @@ class ClipPlayers {
       if (Playing* state = players[index]) visit(*state);
     }
     stepping_ = false;
-    std::erase(players, nullptr);
+    CloseGaps();
+  }
+
+  static void CloseGaps() {
+    auto& players = List();
+    size_t kept = 0;
+    for (Playing* state : players) {
+      if (state == nullptr) continue;
+      state->listed_at = static_cast<uint32_t>(kept);
+      players[kept++] = state;
+    }
+    players.resize(kept);
+    gaps_ = 0;
   }
 
   // Read before any clip has played, so it is what the template set.
@@ -429,6 +445,8 @@ class ClipPlayers {
   }
 
   static inline bool stepping_ = false;
+  // The gaps in the list, which leaving players left.
+  static inline size_t gaps_ = 0;
 };
 
 ClipPlayer::ClipPlayer() : state_(ClipPlayers::Make(*this)) {}

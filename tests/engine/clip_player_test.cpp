@@ -333,6 +333,27 @@ TEST_F(ClipPlayerTest, PlayersMayComeAndGoWhileTheStepWritesItsValues) {
   for (const Fish& shown : hidden) EXPECT_NEAR(shown.Tail(), 5, kNear);
 }
 
+// Shown and hidden between steps, over and over and in any order, each shown player is stepped once a step and each
+// hidden one holds its pose.
+TEST_F(ClipPlayerTest, PlayersShownAndHiddenBetweenStepsAreEachSteppedOnce) {
+  std::vector<Fish> fish{fish_};
+  for (int made = 0; made < 40; ++made) fish.push_back(MakeFish());
+  std::vector<bool> shown(fish.size(), true);
+  const auto show = [&](size_t at, bool on) {
+    fish[at].node->SetActive(on);
+    shown[at] = on;
+  };
+  // More than half hidden, some shown again, one shown twice and the last hidden.
+  for (size_t at = 0; at < fish.size(); at += 2) show(at, false);
+  for (size_t at = 1; at < fish.size(); at += 4) show(at, false);
+  for (size_t at = 0; at < fish.size(); at += 3) show(at, true);
+  show(9, true);
+  show(fish.size() - 1, false);
+
+  frame::StepClips(0.25f);
+  for (size_t at = 0; at < fish.size(); ++at) EXPECT_NEAR(fish[at].Tail(), shown[at] ? 5 : 0, kNear) << at;
+}
+
 TEST_F(ClipPlayerTest, FramesRunTheClipsOnGameTime) {
   StepFrames(15);
   EXPECT_NEAR(fish_.Tail(), 5, 0.01);
