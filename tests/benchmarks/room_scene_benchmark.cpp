@@ -359,9 +359,9 @@ int main(int argc, char** argv) {
   const bool sea_kept = sea.logic_ms <= kSeaBudgetMs;
   const bool crowd_kept = crowd.logic_ms <= kCrowdFactor * kSeaBudgetMs;
   std::printf(
-      "%s: the logic of %d fish and %d bullets takes %.3f ms of a %.1f ms budget; that of %d fish %.2f times that "
-      "(at most %.0f)\n",
+      "%s: the logic of %d fish and %d bullets takes %.3f ms of a %.1f ms budget; that of %d fish %.3f ms of %.0f "
+      "times that budget (%.2f times the smaller sea's)\n",
       sea_kept && crowd_kept ? "within budget" : "OVER BUDGET", kSea, kBullets, sea.logic_ms, kSeaBudgetMs, kCrowd,
-      crowd.logic_ms / sea.logic_ms, kCrowdFactor);
+      crowd.logic_ms, kCrowdFactor, crowd.logic_ms / sea.logic_ms);
   return sea_kept && crowd_kept ? 0 : 1;
 }
