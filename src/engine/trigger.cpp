@@ -453,8 +453,8 @@ class Physics {
       pair.enter = !touched_before;
       const bool sensor_hears = pair.enter ? sensor.hears_enter : sensor.hears_stay;
       const bool other_hears = pair.enter ? other.hears_enter : other.hears_stay;
-      pair.heard = (sensor_hears && (!sensor.hears_only || sensor.trigger->Hears(*other.trigger))) ||
-                   (other_hears && (!other.hears_only || other.trigger->Hears(*sensor.trigger)));
+      pair.heard = (sensor_hears && Told(sensor.hears_only, *sensor.trigger, *other.trigger)) ||
+                   (other_hears && Told(other.hears_only, *other.trigger, *sensor.trigger));
     }
     touched.sensors.clear();
     touched.others.clear();
@@ -498,6 +498,12 @@ class Physics {
   }
 
   // What a node hears now, written down for the next step. What it was last found not to hear it does not hear.
+  // Whether a trigger's node is told of a contact with the other, by the copy of whether it hears only some, so that
+  // the trigger itself is read only for those that do.
+  static bool Told(bool hears_only, const Trigger& trigger, const Trigger& other) {
+    return !hears_only || trigger.Hears(other);
+  }
+
   static bool HeardNow(Listed& listed, bool enter) {
     if (!Hears(listed, enter)) return false;
     const bool heard = Heard(*listed.node, enter);
@@ -511,8 +517,8 @@ class Physics {
     Listed* sensor = ListedAs(contact.sensor, contact.sensor_serial, contact.sensor_listed);
     Listed* other = ListedAs(contact.other, contact.other_serial, contact.other_listed);
     if (sensor == nullptr || other == nullptr) return;
-    const bool sensor_told = !sensor->hears_only || contact.sensor->Hears(*contact.other);
-    const bool other_told = !other->hears_only || contact.other->Hears(*contact.sensor);
+    const bool sensor_told = Told(sensor->hears_only, *contact.sensor, *contact.other);
+    const bool other_told = Told(other->hears_only, *contact.other, *contact.sensor);
     const bool sensor_hears = sensor_told && HeardNow(*sensor, contact.enter);
     if (!(other_told && HeardNow(*other, contact.enter)) && !sensor_hears) return;
     // Listed, both are enabled on active nodes; an earlier contact's hook may have doomed one.

@@ -5,8 +5,6 @@
 
 namespace coral::ui {
 
-BubblesItem::BubblesItem() = default;
-
 void BubblesItem::SetPhase(qreal phase) {
   if (phase == phase_) return;
   phase_ = phase;

@@ -14,8 +14,6 @@ class BubblesItem : public QQuickItem {
   Q_PROPERTY(qreal phase READ Phase WRITE SetPhase NOTIFY phaseChanged)
 
  public:
-  BubblesItem();
-
   qreal Phase() const { return phase_; }
   void SetPhase(qreal phase);
 
