@@ -45,7 +45,7 @@ Client::Client(ClientOptions options) {
   engine.headless = options.headless;
   engine.title = kTitle;
   engine.kit_folder = std::string("qrc:") + kBuiltInRoot;
-  engine.pump_jobs = [this] { platform_->GetJobs().Pump(); };
+  engine.jobs = &platform_->GetJobs();
   // A room is play: its frames never slow down, even while the sea is empty and nobody shoots.
   engine.full_rate_scenes = {std::string(NameOf(EnumSceneType::FishScene))};
   engine_ = std::make_unique<Engine>(std::move(engine));

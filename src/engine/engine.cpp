@@ -28,6 +28,7 @@
 #include "engine/scenes.h"
 #include "engine/screen.h"
 #include "engine/widgets/register.h"
+#include "platform/jobs.h"
 
 namespace coral {
 namespace {
@@ -295,6 +296,7 @@ void Engine::Step(float seconds) {
   Tree& tree = *runtime.tree;
   const float step = std::clamp(seconds, 0.0f, static_cast<float>(kLongestFrame));
   frame::AdvanceTime(step);
+  if (runtime.options.jobs) runtime.options.jobs->BeginFrame();
 
   tree.RunStarts();
   runtime.fixed_time += step;
@@ -305,7 +307,7 @@ void Engine::Step(float seconds) {
   }
   runtime.pointers.Dispatch();
   tree.RunUpdates();
-  if (runtime.options.pump_jobs) frame::Guarded("the results of background jobs", runtime.options.pump_jobs);
+  if (runtime.options.jobs) frame::Guarded("the results of background jobs", [&] { runtime.options.jobs->Pump(); });
   frame::RunTasks();
   frame::StepTweens(step);
   frame::AdvanceClips(step);

@@ -11,6 +11,7 @@
 
 namespace coral {
 
+class Jobs;
 class Node;
 struct Runtime;
 
@@ -25,8 +26,9 @@ class Engine {
     std::string title;
     // The folder that holds the QML module Coral/Kit.
     std::string kit_folder;
-    // Delivers the results of background jobs, once a frame.
-    std::function<void()> pump_jobs;
+    // The background jobs whose results the frames deliver: each frame begins a frame of theirs, so that a result
+    // never lands in the frame that asked for it, and then takes the results that have arrived.
+    Jobs* jobs = nullptr;
     // Scenes that run at the full rate even while they stand calm, as the rooms, where play never rests.
     std::vector<std::string> full_rate_scenes;
   };

@@ -71,7 +71,7 @@ class Jobs {
   // Of those, the ones still at work: neither ended nor waiting for Pump() to take their reports.
   size_t Working() const;
   // From the first call on, Pump() hands over nothing of a job started since the latest call, so that a result never
-  // lands in the frame that asked for it, however quick the work. Whoever owns the frames calls it as each one begins.
+  // lands in the frame that asked for it, however quick the work. The engine calls it as each of its frames begins.
   void BeginFrame();
   // Blocks until the work of every job has ended or waits for Pump(), for at most that much real time. False when some
   // work is still going on.

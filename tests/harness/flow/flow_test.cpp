@@ -89,7 +89,6 @@ FlowTest::~FlowTest() {
 void FlowTest::Step(float seconds) {
   sandbox_->Poll();
   AwaitBackgroundWork();
-  client_->GetPlatform().GetJobs().BeginFrame();
   EngineFixture::Step(seconds);
 }
 
