@@ -17,6 +17,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -104,8 +105,12 @@ struct RestlessRun {
   int actions;
 };
 
+void PrintTo(const RestlessRun& run, std::ostream* out) {
+  *out << "seed " << run.seed << ", " << run.actions << " actions";
+}
+
 // Chosen by the screens that each reaches and the time it takes (docs/proofs.md).
-constexpr RestlessRun kCiRuns[] = {{3, 500}};
+constexpr RestlessRun kCiRuns[] = {{2, 1000}, {3, 1000}, {5, 1000}, {6, 1000}};
 
 class Restless : public test::FlowTest {
  protected:
