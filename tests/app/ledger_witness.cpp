@@ -10,6 +10,7 @@
 #include "net/net_byte_array.h"
 #include "net/net_events.h"
 #include "net/protocol/frame.h"
+#include "sandbox/features/fishing_room.h"
 #include "sandbox/features/vault.h"
 #include "sandbox/sandbox.h"
 
@@ -30,6 +31,11 @@ std::string NameOf(const std::vector<uint8_t>& frame) {
   } catch (const std::exception&) {
   }
   return Format("a frame of {0} bytes", frame.size());
+}
+
+std::optional<int64_t> CountOf(const std::map<ItemKey, int64_t>& counts, ItemKey item) {
+  const auto found = counts.find(item);
+  return found == counts.end() ? std::nullopt : std::optional<int64_t>(found->second);
 }
 
 std::string ItemName(const char* what, ItemKey item) { return Format("{0} {1}:{2}", what, item.id, item.sub_id); }
@@ -56,10 +62,11 @@ void LedgerWitness::OnSent(uint64_t serial, std::span<const uint8_t> bytes) {
                       .integral = player.integral,
                       .items = player.items,
                       .vault = player.State<sandbox::VaultFeature::Vault>().items};
+  const int32_t seat = server_.Get<sandbox::FishingRoomFeature>().SeatOf(player);
   Connection& connection = connections_[serial];
   connection.splitter.Append(bytes);
   while (const auto frame = connection.splitter.Next()) {
-    connection.unread.push_back({.frame = {frame->begin(), frame->end()}, .held = held});
+    connection.unread.push_back({.frame = {frame->begin(), frame->end()}, .held = held, .seat = seat});
   }
 }
 
@@ -71,7 +78,7 @@ void LedgerWitness::OnApplied(const std::vector<uint8_t>& frame) {
     connections_.erase(connections_.begin(), connection);
     const Sent sent = std::move(unread.front());
     unread.pop_front();
-    return Compare(&sent.held, "after " + NameOf(frame));
+    return Compare(&sent.held, CarriedBy(sent.frame, sent.seat), "after " + NameOf(frame));
   }
   disagreements_.push_back(
       Format("the client applied {0}, which is not the next frame the server sent", NameOf(frame)));
@@ -86,20 +93,23 @@ std::optional<LedgerWitness::Balances> LedgerWitness::ClientHolds() const {
   return holds;
 }
 
-void LedgerWitness::Compare(const Balances* held, const std::string& after) {
+void LedgerWitness::Compare(const Balances* held, const CarriedBalances& carried, const std::string& after) {
   std::optional<Balances> now = ClientHolds();
   const GamePlayer* profile = GameController::Instance().Player.get();
   const bool fresh = profile != last_profile_ || !last_;
-  const auto check = [&](const std::string& what, int64_t client, std::optional<int64_t> before, int64_t server) {
+  if (fresh) vault_listed_ = false;
+  const auto check = [&](const std::string& what, int64_t client, std::optional<int64_t> before, int64_t server,
+                         bool was_carried) {
     const std::string kind = what.substr(0, what.find(' '));
-    if (!fresh && before == client) return;
+    if (!fresh && !was_carried && before == client) return;
     if (!held) {
       disagreements_.push_back(
           Format("{0} went from {1} to {2} while no message was being applied", what, before.value_or(0), client));
       return;
     }
-    // What a new profile starts with is compared too, but only a change applied counts towards the proof.
-    if (!fresh) {
+    // What a new profile starts with is compared too, but only a balance that a frame carried or changed counts
+    // towards the proof.
+    if (!fresh || was_carried) {
       ++comparisons_;
       ++by_kind_[kind];
     }
@@ -113,34 +123,68 @@ void LedgerWitness::Compare(const Balances* held, const std::string& after) {
     const auto was = [&](auto member) -> std::optional<int64_t> {
       return before ? std::optional<int64_t>(before->*member) : std::nullopt;
     };
-    check("gold", now->gold, was(&Balances::gold), held ? held->gold : 0);
-    check("diamonds", now->diamonds, was(&Balances::diamonds), held ? held->diamonds : 0);
-    check("integral", now->integral, was(&Balances::integral), held ? held->integral : 0);
-    std::set<ItemKey> items;
+    check("gold", now->gold, was(&Balances::gold), held ? held->gold : 0, carried.gold);
+    check("diamonds", now->diamonds, was(&Balances::diamonds), held ? held->diamonds : 0, carried.diamonds);
+    check("integral", now->integral, was(&Balances::integral), held ? held->integral : 0, carried.integral);
+    std::set<ItemKey> items = carried.items;
     for (const auto& [item, count] : now->items) items.insert(item);
     if (before) {
       for (const auto& [item, count] : before->items) items.insert(item);
     }
     for (const ItemKey item : items) {
       check(ItemName("item", item), CountIn(*now, item),
-            before ? std::optional<int64_t>(CountIn(*before, item)) : std::nullopt, held ? CountIn(*held, item) : 0);
+            before ? std::optional<int64_t>(CountIn(*before, item)) : std::nullopt, held ? CountIn(*held, item) : 0,
+            carried.items.contains(item));
     }
-    // The client knows the vault only once it has asked, and forgets it at a sign-out: only what it shows counts.
-    for (const auto& [item, count] : now->vault) {
+    // The client knows the vault only once it has asked, and forgets it at a sign-out: what it shows counts, and all
+    // that the server holds once the server's list of it has come.
+    if (held && carried.vault == CarriedBalances::Vault::Whole) vault_listed_ = true;
+    std::set<ItemKey> stored;
+    for (const auto& [item, count] : now->vault) stored.insert(item);
+    if (held && carried.vault == CarriedBalances::Vault::Whole) {
+      for (const auto& [item, count] : held->vault) stored.insert(item);
+    }
+    for (const ItemKey item : stored) {
       std::optional<int64_t> was_stored;
-      if (before) {
-        const auto found = before->vault.find(item);
-        was_stored = found == before->vault.end() ? std::nullopt : std::optional<int64_t>(found->second);
-      }
-      const auto stored = held ? held->vault.find(item) : std::map<ItemKey, int64_t>::const_iterator{};
-      check(ItemName("vault", item), count, was_stored, held && stored != held->vault.end() ? stored->second : 0);
+      if (before) was_stored = CountOf(before->vault, item);
+      check(ItemName("vault", item), CountOf(now->vault, item).value_or(0), was_stored,
+            held ? CountOf(held->vault, item).value_or(0) : 0, carried.vault != CarriedBalances::Vault::None);
     }
   }
   last_ = std::move(now);
   last_profile_ = profile;
 }
 
-void LedgerWitness::AfterStep() { Compare(nullptr, {}); }
+void LedgerWitness::AfterStep() { Compare(nullptr, {}, {}); }
+
+std::vector<std::string> LedgerWitness::Unsettled() const {
+  std::vector<std::string> unsettled;
+  const std::optional<Balances> client = ClientHolds();
+  if (!client) return unsettled;
+  sandbox::Account& player = server_.Player();
+  const auto check = [&](const std::string& what, int64_t holds, int64_t server) {
+    if (holds != server) unsettled.push_back(Format("{0}: the client holds {1}, the server {2}", what, holds, server));
+  };
+  check("gold", client->gold, player.gold);
+  check("diamonds", client->diamonds, player.diamonds);
+  check("integral", client->integral, player.integral);
+  std::set<ItemKey> items;
+  for (const auto& [item, count] : client->items) items.insert(item);
+  for (const auto& [item, count] : player.items) items.insert(item);
+  for (const ItemKey item : items) {
+    check(ItemName("item", item), CountOf(client->items, item).value_or(0), CountOf(player.items, item).value_or(0));
+  }
+  const auto& vault = player.State<sandbox::VaultFeature::Vault>().items;
+  std::set<ItemKey> stored;
+  for (const auto& [item, count] : client->vault) stored.insert(item);
+  if (vault_listed_) {
+    for (const auto& [item, count] : vault) stored.insert(item);
+  }
+  for (const ItemKey item : stored) {
+    check(ItemName("vault", item), CountOf(client->vault, item).value_or(0), CountOf(vault, item).value_or(0));
+  }
+  return unsettled;
+}
 
 std::string LedgerWitness::ComparisonsByKind() const {
   std::string counts;

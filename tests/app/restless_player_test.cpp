@@ -2,17 +2,22 @@
 // while the sandbox delays and refuses replies and drops the connection. Nothing may crash or log an error that a
 // poor network does not explain, and no screen may leave the player without a way out: a screen on which a run of
 // taps and back keys changes nothing, or a dialog that no tap closes, is a dead end. Every balance the client
-// applies must be what the server held when it sent the message, and once the network is sound again the balances
-// must settle on the server's.
+// applies, and every balance that a message from the server carries, must be what the server held when it sent the
+// message, and once the network is sound again every balance must settle on the server's. A screen that holds every
+// tap away (a wait screen, a loading screen, a box without a way out) for longer than a sound network explains is a
+// dead end too. A run says which screens it reached.
 //
-// CORAL_RESTLESS_SEED and CORAL_RESTLESS_ACTIONS make a longer run, for instance under the sanitizers:
-//   CORAL_RESTLESS_SEED=7 CORAL_RESTLESS_ACTIONS=25000 build/sanitize/bin/app_test --gtest_filter='Restless*'
+// CI runs the seeds of kCiRuns, each a test of its own. CORAL_RESTLESS_SEED and CORAL_RESTLESS_ACTIONS make another
+// run, for instance under the sanitizers:
+//   CORAL_RESTLESS_SEED=7 CORAL_RESTLESS_ACTIONS=25000 build/sanitize/bin/app_test --gtest_filter=Restless.Player*
 // tests/app/mutants/ holds faults that it must catch; docs/proofs.md says how to try them.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -23,6 +28,7 @@
 #include "base/format.h"
 #include "base/random.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/screen.h"
 #include "engine/widgets/input_field.h"
 #include "framework/core/sys_defines.h"
@@ -56,7 +62,8 @@ constexpr int kDefaultActions = 500;
 constexpr int kSettleEvery = 400;
 // A long run says how far it has come.
 constexpr int kReportEvery = 1000;
-// Game seconds without anything to tap, or inside one loading screen, that count as a screen with no way out.
+// Game seconds without anything to tap, inside one loading screen, or behind one screen that holds every tap away,
+// that count as a screen with no way out; a screen that holds the taps is given as long again on a sound network.
 constexpr double kStuckSeconds = 40;
 constexpr double kSettleSeconds = 30;
 // Actions after which the same screens, or one dialog, still open make the player try every way out.
@@ -91,6 +98,19 @@ const std::vector<std::string> kTexts = {"",
                                          std::string(300, 'a'),
                                          "'; --",
                                          "\n"};
+
+// The seeds and lengths that CI runs, each a test of its own.
+struct RestlessRun {
+  uint64_t seed;
+  int actions;
+};
+
+void PrintTo(const RestlessRun& run, std::ostream* out) {
+  *out << "seed " << run.seed << ", " << run.actions << " actions";
+}
+
+// Chosen by the screens that each reaches and the time it takes (docs/proofs.md).
+constexpr RestlessRun kCiRuns[] = {{2, 1000}, {3, 1000}, {5, 1000}, {6, 1000}};
 
 class Restless : public test::FlowTest {
  protected:
@@ -218,8 +238,91 @@ class Restless : public test::FlowTest {
     }
     if (stuck_since_ < 0) stuck_since_ = now;
     if (now - stuck_since_ > kStuckSeconds) {
-      throw test::Stuck(Format("seed {0}: no way out for {1} s after \"{2}\"", seed_, kStuckSeconds, last));
+      throw test::Stuck(Format("seed {0}: no way out for {1} s after \"{2}\", on {3}", seed_, kStuckSeconds, last,
+                               Named(OpenScreens())));
     }
+  }
+
+  // Where the taps that can be made now lead: the index, in the order of opening, of the lowest screen that offers
+  // one (the count of open screens when none does), or nothing when the scene beneath every screen offers one.
+  std::optional<size_t> LowestTappable(const std::vector<UIType>& open) const {
+    size_t lowest = open.size();
+    for (const Node* target : Tappable()) {
+      const std::optional<size_t> index = ScreenOf(*target, open);
+      if (!index) return std::nullopt;
+      lowest = std::min(lowest, *index);
+    }
+    return lowest;
+  }
+  static std::optional<size_t> ScreenOf(const Node& node, const std::vector<UIType>& open) {
+    for (size_t index = open.size(); index-- > 0;) {
+      if (node.IsWithin(UI().GetUIObject(open[index]))) return index;
+    }
+    return std::nullopt;
+  }
+
+  // Whether that screen, open, holds every tap away: nothing of its own nor beneath it (a screen opened before it, or
+  // the scene) can be tapped. What was opened over it (the box that the back key opens) may offer taps.
+  bool Holds(UIType type) const {
+    const std::vector<UIType> open = UI().GetDicOpenUIs();
+    const auto at = std::ranges::find(open, type);
+    const std::optional<size_t> lowest = LowestTappable(open);
+    return at != open.end() && lowest && *lowest > static_cast<size_t>(at - open.begin());
+  }
+
+  // The screen that has come to hold every tap away: the highest one that a tap somewhere on the screen reaches,
+  // under which and on which nothing can be tapped. None when there is no such screen.
+  UIType NewHolder() const {
+    const std::vector<UIType> open = UI().GetDicOpenUIs();
+    const std::optional<size_t> lowest = LowestTappable(open);
+    if (!lowest) return EnumUIType::None;
+    constexpr int kAcross = 5;
+    const Vec2 size = Screen::Size();
+    std::optional<size_t> holder;
+    for (int column = 0; column < kAcross; ++column) {
+      for (int row = 0; row < kAcross; ++row) {
+        const Vec2 point{size.x * (static_cast<float>(column) + 0.5f) / kAcross,
+                         size.y * (static_cast<float>(row) + 0.5f) / kAcross};
+        const Ref<Node> hit = Input::NodeAt(point);
+        const std::optional<size_t> index = hit ? ScreenOf(*hit, open) : std::nullopt;
+        if (index && *index < *lowest && (!holder || *index > *holder)) holder = index;
+      }
+    }
+    return holder ? open[*holder] : EnumUIType::None;
+  }
+
+  // Fails when one screen has held every tap away for longer than the poor network explains, and then as long again
+  // on a sound one while the player closes what was opened over it.
+  void CheckForAHoldingScreen(const std::string& last) {
+    const double now = TestClock().MonotonicMs() / 1000.0;
+    if (held_by_ == EnumUIType::None || !Holds(held_by_)) {
+      held_by_ = NewHolder();
+      held_since_ = now;
+    }
+    if (held_by_ == EnumUIType::None || now - held_since_ <= kStuckSeconds) return;
+    Server().SetFaults({});
+    Release();
+    for (double waited = 0; waited < kStuckSeconds && Holds(held_by_); waited += kTryingSeconds) {
+      if (UI().GetCurrentUI() != held_by_) {
+        // What lies over it: the back key first, then whatever it offers to tap.
+        WaitOutTheClickLock();
+        if (chance_.Chance(0.5)) {
+          PressBack();
+        } else if (const std::vector<Node*> targets = Tappable(); !targets.empty()) {
+          TapTaken(PointOf(*chance_.Pick(targets)));
+        }
+      }
+      Wait(kTryingSeconds);
+    }
+    Server().SetFaults(faults_);
+    if (Holds(held_by_)) {
+      Screenshot(Format("Restless-dead-end-seed-{0}", seed_));
+      throw test::Stuck(
+          Format("seed {0}: a dead end after \"{1}\": {2} has held every tap away for {3} s, the last {4} "
+                 "on a sound network",
+                 seed_, last, NameOf(held_by_), TestClock().MonotonicMs() / 1000.0 - held_since_, kStuckSeconds));
+    }
+    held_by_ = EnumUIType::None;
   }
 
   static std::vector<UIType> OpenScreens() {
@@ -402,15 +505,53 @@ class Restless : public test::FlowTest {
     Release();
     Wait(3);
     if (!Controller().Player || Server().GetGate().ConnectionCount() == 0) return;
-    Await(
-        Format("seed {0}, action {1}: the balances to settle", seed_, action),
-        [&] { return Player().Currency == Server().Player().gold && Player().Diamond == Server().Player().diamonds; },
-        kSettleSeconds);
+    for (double waited = 0; waited < kSettleSeconds && !witness_->Unsettled().empty(); waited += kRestlessFrame) {
+      Step(kRestlessFrame);
+    }
+    const std::vector<std::string> unsettled = witness_->Unsettled();
+    if (!unsettled.empty()) {
+      std::string all;
+      for (const std::string& balance : unsettled) all += "\n    " + balance;
+      throw test::Stuck(Format("seed {0}, action {1}: the balances did not settle in {2} s on a sound network:{3}",
+                               seed_, action, kSettleSeconds, all));
+    }
     ++settled_checks_;
+  }
+
+  // A whole run: the player signs in, then acts that many times, seeded.
+  void Play(uint64_t seed, int actions);
+
+  // The screens that the run has seen open, and those of the hall, by the templates in the hall's archives.
+  static std::set<UIType> HallScreens() {
+    std::set<std::string> templates;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(test::SourceFolder() / "assets/hall")) {
+      if (entry.path().extension() == ".qml") templates.insert(entry.path().stem().string());
+    }
+    std::set<UIType> screens;
+    for (int type = 0; type < UITypeCount(); ++type) {
+      if (templates.contains(std::string(NameOf(static_cast<UIType>(type))))) screens.insert(static_cast<UIType>(type));
+    }
+    return screens;
+  }
+  std::string ScreensReached() const {
+    const std::set<UIType> hall = HallScreens();
+    const auto in_hall = std::ranges::count_if(reached_, [&](UIType type) { return hall.contains(type); });
+    return Format("{0} screens, {1} of the hall's {2}: {3}", reached_.size(), in_hall, hall.size(),
+                  Named({reached_.begin(), reached_.end()}));
+  }
+  std::string HallScreensNotReached() const {
+    std::vector<UIType> missed;
+    std::ranges::copy_if(HallScreens(), std::back_inserter(missed),
+                         [&](UIType type) { return !reached_.contains(type); });
+    return Named(missed);
   }
 
   uint64_t seed_;
   Random chance_;
+  std::set<UIType> reached_;
+  // The screen that holds every tap away, and since when.
+  UIType held_by_ = EnumUIType::None;
+  double held_since_ = -1;
   double stuck_since_ = -1;
   int settled_checks_ = 0;
   sandbox::Faults faults_ = kPoorNetwork;
@@ -421,8 +562,9 @@ class Restless : public test::FlowTest {
   std::unique_ptr<test::LedgerWitness> witness_;
 };
 
-TEST_F(Restless, PlayerMeetsAPoorNetwork) {
-  const int actions = static_cast<int>(FromEnvironment("CORAL_RESTLESS_ACTIONS", kDefaultActions));
+void Restless::Play(uint64_t seed, int actions) {
+  seed_ = seed;
+  chance_.Seed(seed);
   SCOPED_TRACE(Format("seed {0}", seed_));
   SignIn();
   faults_.seed = seed_;
@@ -432,37 +574,63 @@ TEST_F(Restless, PlayerMeetsAPoorNetwork) {
     std::string what = Act();
     recent.push_back(std::move(what));
     if (recent.size() > 20) recent.erase(recent.begin());
+    for (const UIType type : UI().GetDicOpenUIs()) reached_.insert(type);
     try {
       CheckTheLedger();
       CheckForAWayOut(recent.back());
+      CheckForAHoldingScreen(recent.back());
       CheckForDeadEnds(recent.back());
       CheckTheLedger();
+      if (action % kSettleEvery == 0 || action == actions) {
+        CheckBalances(action);
+        CheckTheLedger();
+        faults_.seed = seed_ + action;
+        Server().SetFaults(faults_);
+      }
     } catch (const test::Stuck&) {
-      std::fprintf(stderr, "seed %llu, action %d; the last actions:\n", static_cast<unsigned long long>(seed_), action);
+      std::fprintf(stderr, "seed %llu, action %d; reached %s; the last actions:\n",
+                   static_cast<unsigned long long>(seed_), action, ScreensReached().c_str());
       for (const std::string& step : recent) std::fprintf(stderr, "  %s\n", step.c_str());
       throw;
     }
     if (action % kReportEvery == 0) {
-      std::fprintf(stderr, "seed %llu: %d of %d actions, %s compared, balances settled %d times; on %s\n",
+      std::fprintf(stderr, "seed %llu: %d of %d actions, %s compared, balances settled %d times; on %s; reached %s\n",
                    static_cast<unsigned long long>(seed_), action, actions, witness_->ComparisonsByKind().c_str(),
-                   settled_checks_, Named(UI().GetDicOpenUIs()).c_str());
-    }
-    if (action % kSettleEvery == 0 || action == actions) {
-      CheckBalances(action);
-      CheckTheLedger();
-      faults_.seed = seed_ + action;
-      Server().SetFaults(faults_);
+                   settled_checks_, Named(UI().GetDicOpenUIs()).c_str(), ScreensReached().c_str());
     }
   }
   Server().SetFaults({});
   RecordProperty("compared_balances", witness_->Comparisons());
   RecordProperty("settled_checks", settled_checks_);
-  std::fprintf(stderr, "seed %llu: %d actions, balances compared as they changed: %s; settled %d times\n",
-               static_cast<unsigned long long>(seed_), actions, witness_->ComparisonsByKind().c_str(), settled_checks_);
+  RecordProperty("screens_reached", static_cast<int>(reached_.size()));
+  std::fprintf(stderr, "seed %llu: %d actions, balances compared: %s; settled %d times; reached %s\n",
+               static_cast<unsigned long long>(seed_), actions, witness_->ComparisonsByKind().c_str(), settled_checks_,
+               ScreensReached().c_str());
+  std::fprintf(stderr, "seed %llu: the hall's screens not reached: %s\n", static_cast<unsigned long long>(seed_),
+               HallScreensNotReached().c_str());
   EXPECT_GE(witness_->Comparisons(), static_cast<int>(actions * kLeastComparisonsPerAction))
       << "too few balances were compared for the run to prove anything";
   EXPECT_GE(witness_->Comparisons("gold"), 1) << "no change of gold was compared";
 }
+
+// A run of one's own choosing: CORAL_RESTLESS_SEED and CORAL_RESTLESS_ACTIONS, either of which may be left out.
+TEST_F(Restless, PlayerMeetsAPoorNetwork) {
+  if (!std::getenv("CORAL_RESTLESS_SEED") && !std::getenv("CORAL_RESTLESS_ACTIONS")) {
+    GTEST_SKIP()
+        << "CI runs the seeds of kCiRuns; CORAL_RESTLESS_SEED or CORAL_RESTLESS_ACTIONS makes a run of this one";
+  }
+  Play(FromEnvironment("CORAL_RESTLESS_SEED", kDefaultSeed),
+       static_cast<int>(FromEnvironment("CORAL_RESTLESS_ACTIONS", kDefaultActions)));
+}
+
+class RestlessInCi : public Restless, public testing::WithParamInterface<RestlessRun> {};
+
+TEST_P(RestlessInCi, PlayerMeetsAPoorNetwork) { Play(GetParam().seed, GetParam().actions); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RestlessInCi, testing::ValuesIn(kCiRuns),
+                         [](const testing::TestParamInfo<RestlessRun>& run) {
+                           return Format("seed{0}_{1}actions", run.param.seed, run.param.actions);
+                         });
 
 // A tap while the client holds back every click is no way tried: right after a payment's reward pop-up closes over
 // the QR code it came with, the search for a way out must still find the code's own close button.
