@@ -32,6 +32,7 @@
 #include "room/scene/room_links.h"
 #include "room/screens/drop_item.h"
 #include "room/screens/fish_room_players_property.h"
+#include "room/screens/gun_panel_rules.h"
 #include "room/screens/wheels/reward_wheel_queue.h"
 
 namespace coral {
@@ -46,8 +47,6 @@ constexpr float kPanelSeconds = 0.4f;
 constexpr float kPanelStaysOpen = 5;
 constexpr std::string_view kRedDotTag = "fishingRedDot";
 constexpr size_t kRedDotPrefix = 7;
-constexpr int32_t kForgedOnly = 1;
-constexpr int32_t kUnlockedByDiamonds = 0;
 constexpr int kShortOfDiamondsSeconds = 10;
 constexpr int32_t kUnlockCoinsMultiple = 200;
 const Vec3 kUnlockCoinsFrom{380, 60, 0};
@@ -162,11 +161,9 @@ void FishingCommonUI::TogglePanel(SlidingPanel& panel) {
   tween.PlayBackwards();
 }
 
-std::shared_ptr<TFishGunForge> FishingCommonUI::CurrentForge() const {
+cannon_rules::ForgeStep FishingCommonUI::LadderStep() const {
   const GamePlayer* profile = FindPlayer();
-  if (!profile) return nullptr;
-  const auto found = std::ranges::find(allForgeDataList, profile->UnLockGun, &TFishGunForge::GunValue);
-  return found == allForgeDataList.end() ? nullptr : *found;
+  return profile ? cannon_rules::StepOf(allForgeDataList, profile->UnLockGun) : cannon_rules::ForgeStep{};
 }
 
 void FishingCommonUI::refBtnUnlock() {
@@ -176,33 +173,29 @@ void FishingCommonUI::refBtnUnlock() {
     return;
   }
   nextForgeData = allForgeDataList.back();
-  const auto current = CurrentForge();
-  // A gun value off the ladder has no next step to offer.
-  const auto next =
-      current ? std::ranges::find(allForgeDataList, current->Id + 1, &TFishGunForge::Id) : allForgeDataList.end();
-  if (!current || current->Id >= allForgeDataList.back()->Id || next == allForgeDataList.end()) {
+  // A gun value off the ladder has no next step to offer, nor has the top.
+  const cannon_rules::ForgeStep step = LadderStep();
+  if (!step.next) {
     Hide("rectGunForge");
     isUnlockAchieve = false;
     return;
   }
   Show("rectGunForge");
-  nextForgeData = *next;
+  nextForgeData = step.next;
   const TFishGunForge& row = *nextForgeData;
-  const int64_t diamonds = Player().Diamond;
-  Show("imgUnLockLine", row.UpgradeJudge == kUnlockedByDiamonds);
-  if (row.UpgradeJudge == kForgedOnly) {
+  const gun_panel_rules::UnlockOffer offer = gun_panel_rules::OfferOf(row, Player().Diamond);
+  Show("imgUnLockLine", row.UpgradeJudge == cannon_rules::kUnlockedByDiamonds);
+  if (row.UpgradeJudge == cannon_rules::kForgedOnly) {
     Hide("undercondition");
     Hide("dercondition");
     GetNode().Child("imgForgeIcon").SetAlpha(0.55f);
     GetNode().Child("imgForgeFont").SetAlpha(0.55f);
   } else {
-    const bool enough = diamonds >= row.DiamondNeed;
-    Show("undercondition", !enough);
-    Show("dercondition", enough);
-    if (!enough) {
-      Image(GetNode().Child("undercondition").Child("fill"))
-          .SetFillAmount(row.DiamondNeed > 0 ? static_cast<float>(diamonds) / static_cast<float>(row.DiamondNeed) : 1);
-      SetText(GetNode().Child("undercondition").Child("txtNeedCount"), ProgressText(diamonds, row.DiamondNeed));
+    Show("undercondition", !offer.enough);
+    Show("dercondition", offer.enough);
+    if (!offer.enough) {
+      Image(GetNode().Child("undercondition").Child("fill")).SetFillAmount(offer.fill);
+      SetText(GetNode().Child("undercondition").Child("txtNeedCount"), ProgressText(Player().Diamond, row.DiamondNeed));
     } else {
       SetText(GetNode().Child("dercondition").Child("txtGiveGoldCount"), row.CoinGet);
     }
@@ -211,13 +204,13 @@ void FishingCommonUI::refBtnUnlock() {
     if (!PanelOf("btnUnlock").open) TogglePanel(PanelOf("btnUnlock"));
   }
   SetText("txtUnLockGun", row.GunValue);
-  isUnlockAchieve = current->Id < row.Id && row.UpgradeJudge != kForgedOnly && diamonds >= row.DiamondNeed;
+  isUnlockAchieve = offer.may_unlock;
 }
 
 void FishingCommonUI::sendUnLock() {
-  const auto current = CurrentForge();
-  if (!nextForgeData || !current || current->Id >= allForgeDataList.back()->Id) return;
-  if (nextForgeData->UpgradeJudge != kUnlockedByDiamonds) {
+  const cannon_rules::ForgeStep step = LadderStep();
+  if (!nextForgeData || !step.current || step.top) return;
+  if (nextForgeData->UpgradeJudge != cannon_rules::kUnlockedByDiamonds) {
     UI().OpenUI(EnumUIType::ForgeUI);
   } else if (Player().Diamond >= nextForgeData->DiamondNeed) {
     Net().SendGunUnlockReq();
@@ -346,15 +339,13 @@ void FishingCommonUI::resetLaserButton() {
   const GamePlayer* profile = FindPlayer();
   const auto global = TFishGlobalHelper::GetRow(1);
   if (!module || !profile || !global || !module->Playerself()) return;
-  const int64_t cost = SaturatingMul(module->Playerself()->GunValue, global->EnergyCostDegreeForShoot);
-  // A shot that costs nothing would be a division by zero: such a laser shows no charge.
-  const float ratio = cost > 0 ? static_cast<float>(profile->LaserGunEnergy) / static_cast<float>(cost) : 0;
+  const gun_panel_rules::LaserCharge charge = gun_panel_rules::LaserChargeOf(
+      profile->LaserGunEnergy, module->Playerself()->GunValue, global->EnergyCostDegreeForShoot);
   Node& laser = GetNode().Child("LaserGun");
-  const bool full = ratio >= 1;
-  laser.Child("EffectLaserGun").SetActive(full);
-  laser.Child("Can use").SetActive(full);
-  Image(laser.Child("Fill")).SetFillAmount(ratio - std::floor(ratio));
-  SetText(laser.Child("Text"), SaturatingCast<int64_t>(std::floor(ratio)));
+  laser.Child("EffectLaserGun").SetActive(charge.full);
+  laser.Child("Can use").SetActive(charge.full);
+  Image(laser.Child("Fill")).SetFillAmount(charge.fill);
+  SetText(laser.Child("Text"), charge.shots);
 }
 
 void FishingCommonUI::onTryUseLaserSuccess() {

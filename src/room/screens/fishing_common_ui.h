@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "framework/core/ui_types/fishing_common_ui.h"
+#include "room/model/cannon_rules.h"
 #include "room/screens/base_fishing_ui.h"
 
 namespace coral {
@@ -69,8 +70,8 @@ class FishingCommonUI final : public BaseFishingUI {
   void refBtnFreeDraw();
   void onCheckForgeRedDot(const ForgeRedDot& event);
   void onMagicTradeOut(const Message& message);
-  // The profile's row of the gun ladder, and the one after it; none past the end.
-  std::shared_ptr<TFishGunForge> CurrentForge() const;
+  // The profile's row of the gun ladder, and the one after it.
+  cannon_rules::ForgeStep LadderStep() const;
 
   std::vector<std::shared_ptr<TFishGunForge>> allForgeDataList;
   std::shared_ptr<TFishGunForge> nextForgeData;
