@@ -33,13 +33,13 @@
 #include "room/screens/drop_item.h"
 #include "room/screens/fish_room_players_property.h"
 #include "room/screens/gun_panel_rules.h"
+#include "room/screens/room_hud_rules.h"
 #include "room/screens/wheels/reward_wheel_queue.h"
 
 namespace coral {
 namespace {
 
 constexpr int64_t kMillisecondsPerSecond = 1000;
-constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int64_t kBossComeTipSeconds = 3;
 constexpr int32_t kSportsCenterTab = 1;
 constexpr int32_t kFishingGuideStep = 2;
@@ -50,34 +50,10 @@ constexpr size_t kRedDotPrefix = 7;
 constexpr int kShortOfDiamondsSeconds = 10;
 constexpr int32_t kUnlockCoinsMultiple = 200;
 const Vec3 kUnlockCoinsFrom{380, 60, 0};
-constexpr size_t kTradeOutDrops = 50;
 constexpr float kTradeOutReach = 600;
 constexpr float kTradeOutScale = 1.5f;
 
 }  // namespace
-
-std::string FishingCommonUI::FormatBossTime(int64_t milliseconds) {
-  const int64_t seconds = std::max<int64_t>(milliseconds, 0) / kMillisecondsPerSecond;
-  return TimeHelper::FormatSpan(seconds % kSecondsPerDay, "hh:mm:ss");
-}
-
-FishingCommonUI::MagicSplit FishingCommonUI::SplitMagic(int64_t delta, int64_t factor) {
-  if (factor <= 0) return {0, delta};
-  const int64_t items = delta / factor;
-  return {items, delta - items * factor};
-}
-
-std::vector<int64_t> FishingCommonUI::TradeOutDrops(int64_t count) {
-  std::vector<int64_t> drops;
-  if (count <= 0) return drops;
-  const auto slots = static_cast<int64_t>(kTradeOutDrops);
-  for (int64_t j = 0; j < slots; ++j) {
-    const int64_t in_slot = count / slots + (j < count % slots ? 1 : 0);
-    if (in_slot == 0) break;
-    drops.push_back(in_slot);
-  }
-  return drops;
-}
 
 void FishingCommonUI::OnAwake() {
   allForgeDataList = TFishGunForgeHelper::Rows();
@@ -261,7 +237,7 @@ void FishingCommonUI::onCheckForgeRedDot(const ForgeRedDot& event) {
 
 int64_t FishingCommonUI::calculateAutoMagicTradeOut(int64_t delta, std::optional<ItemInfo>& item) const {
   const GamePlayer* profile = FindPlayer();
-  const MagicSplit split = SplitMagic(delta, profile ? profile->MagicFactor : 0);
+  const room_hud::MagicSplit split = room_hud::SplitMagic(delta, profile ? profile->MagicFactor : 0);
   item.reset();
   if (split.items > 0) item = ItemInfo{profile->MagicItemId, profile->MagicItemSubId, split.items};
   return split.rest;
@@ -269,7 +245,7 @@ int64_t FishingCommonUI::calculateAutoMagicTradeOut(int64_t delta, std::optional
 
 int64_t FishingCommonUI::autoMagicTradeOut(int64_t delta, std::optional<ItemInfo>& item) {
   GamePlayer* profile = FindPlayer();
-  const MagicSplit split = SplitMagic(delta, profile ? profile->MagicFactor : 0);
+  const room_hud::MagicSplit split = room_hud::SplitMagic(delta, profile ? profile->MagicFactor : 0);
   item.reset();
   if (split.items <= 0) return split.rest;
   Bus().Send(MagicTradedOut{.Delta = split.items * profile->MagicFactor, .Reason = kReasonPlain}, profile);
@@ -286,7 +262,7 @@ void FishingCommonUI::onMagicTradeOut(const Message& message) {
   const std::optional<Vec3> target = SeatTarget(*module->Playerself());
   const int32_t id = profile->MagicItemId;
   const int32_t sub_id = profile->MagicItemSubId;
-  for (const int64_t count : TradeOutDrops(message.Content.AsInt64())) {
+  for (const int64_t count : room_hud::TradeOutDrops(message.Content.AsInt64())) {
     const Ref<Node> drop = Pools().Spawn("UIControl/dropItem", DownT());
     if (!drop) return;
     const float a = static_cast<float>(Random::Get().Unit()) * 1.5f * std::numbers::pi_v<float>;
@@ -370,11 +346,11 @@ void FishingCommonUI::refreshBossTime() {
   if (const RoomBossPtr& boss = module->GetBoss()) {
     const int64_t left = SaturatingSub(SaturatingCast<int64_t>(boss->GetRealTimeForDead()),
                                        SaturatingCast<int64_t>(TimeHelper::GetServerTimestamp()));
-    SetText(time, FormatBossTime(left));
+    SetText(time, room_hud::FormatBossTime(left));
     Show("btnWorldBossRank");
     Hide("btnWorldBoss");
   } else {
-    SetText(time, FormatBossTime(next));
+    SetText(time, room_hud::FormatBossTime(next));
     Show("btnWorldBoss");
     Hide("btnWorldBossRank");
     if (next / kMillisecondsPerSecond <= kBossComeTipSeconds && !isBossComePlayed) {
