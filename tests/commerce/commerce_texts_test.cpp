@@ -36,6 +36,9 @@ TEST(CommerceTexts, AnotherPlayersWordsAreNeverMarkup) {
   std::string shown = literal;
   for (size_t at; (at = shown.find("\u2060")) != std::string::npos;) shown.erase(at, 3);
   EXPECT_EQ(shown, "<color=#ff0000>阿珊</color><b>");
+  // Only a "<" takes the joiner: other words stand as they are.
+  EXPECT_EQ(LiteralText("a<b"), "a<\u2060b");
+  EXPECT_EQ(LiteralText("阿珊>1"), "阿珊>1");
 }
 
 }  // namespace

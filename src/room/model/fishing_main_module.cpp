@@ -17,6 +17,7 @@
 #include "net/net_events.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "net/protocol/room/seat.h"
+#include "room/model/cannon_rules.h"
 #include "room/model/room_events.h"
 #include "room/model/room_outside.h"
 #include "room/model/wheel_events.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr int32_t kExitAfterRefusal = 1;
 constexpr int32_t kForgeFailed = 1;
-constexpr int32_t kDiamondForge = 0;
 constexpr int32_t kFreeMatch = 1;
 constexpr int32_t kRewardMatch = 2;
 
@@ -168,28 +168,10 @@ std::optional<std::pair<bool, bool>> FishingMainModule::ForgeDots() {
   if (forge_rows_.empty()) forge_rows_ = TFishGunForgeHelper::Rows();
   const GamePlayer* profile = RoomOut().Profile();
   if (!profile) return std::nullopt;
-  if (forge_rows_.empty()) {
-    Log::Error("锻造表为空，锻造红点不亮");
-    return std::nullopt;
-  }
-  const auto current =
-      std::ranges::find_if(forge_rows_, [&](const auto& row) { return row->GunValue == profile->UnLockGun; });
-  if (current == forge_rows_.end()) {
-    Log::Error("锻造表中没有炮值{0}，锻造红点不亮", profile->UnLockGun);
-    return std::nullopt;
-  }
-  if ((*current)->Id >= forge_rows_.back()->Id) return std::pair(false, false);
-  const auto next = std::ranges::find_if(forge_rows_, [&](const auto& row) { return row->Id == (*current)->Id + 1; });
-  if (next == forge_rows_.end()) {
-    Log::Error("锻造表中缺少第{0}级，锻造红点不亮", (*current)->Id + 1);
-    return std::nullopt;
-  }
-  if ((*next)->UpgradeJudge == kDiamondForge) return std::pair(false, profile->Diamond >= (*next)->DiamondNeed);
-  const bool held = std::ranges::all_of((*next)->ItemNeed, [&](const ItemInfo& need) {
+  return cannon_rules::ForgeDots(forge_rows_, profile->UnLockGun, profile->Diamond, [profile](const ItemInfo& need) {
     const ItemInfo* item = profile->GetItem(need.ItemID, need.ItemSubID);
-    return item && item->ItemCount >= need.ItemCount;
+    return item ? std::optional(item->ItemCount) : std::nullopt;
   });
-  return std::pair(held, held);
 }
 
 void FishingMainModule::CheckGunForgeCondition() {

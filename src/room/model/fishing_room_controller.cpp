@@ -20,6 +20,7 @@
 #include "net/protocol/room/weapons.h"
 #include "room/model/bullet_events.h"
 #include "room/model/bullet_helper.h"
+#include "room/model/catch_rules.h"
 #include "room/model/fish_events.h"
 #include "room/model/room_outside.h"
 #include "room/model/room_player_events.h"
@@ -47,13 +48,6 @@ bool InEnergyRoom() {
 
 double Setting(const std::vector<double>& values, size_t index, double fallback) {
   return index < values.size() ? values[index] : fallback;
-}
-
-std::vector<ItemInfo> ItemsOf(int64_t diamonds, const std::vector<CLFRItemInfo>& items) {
-  std::vector<ItemInfo> list;
-  if (diamonds > 0) list.push_back({0, 1, diamonds});
-  for (const CLFRItemInfo& item : items) list.push_back({item.item_id, item.item_sub_id, item.item_count});
-  return list;
 }
 
 }  // namespace
@@ -360,7 +354,7 @@ void FishingRoomController::SettleCatch(const Message& message, int32_t fish_id,
     if (player) player->DeltaCurrency(won.gold);
     return;
   }
-  std::vector<ItemInfo> items = ItemsOf(won.diamonds, message.items);
+  std::vector<ItemInfo> items = catch_rules::CatchItems(won.diamonds, message.items);
   if (message.related_remove_reason != 0) {
     module_->RemoveFish(FunctionalFish{.FuncFish = fish,
                                        .RelatedIds = message.related_fish_array,

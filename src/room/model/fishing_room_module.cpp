@@ -22,6 +22,7 @@
 #include "net/protocol/room/treasure.h"
 #include "net/protocol/room/weapons.h"
 #include "net/protocol/room/wheels.h"
+#include "room/model/catch_rules.h"
 #include "room/model/fish_events.h"
 #include "room/model/room_events.h"
 #include "room/model/room_outside.h"
@@ -238,9 +239,7 @@ const std::vector<int8_t>* FishingRoomModule::GetTreasureObjectArr() const {
 }
 
 int64_t FishingRoomModule::checkPenetrateHit(int64_t gun_value) {
-  int64_t total = gun_value;
-  for (const auto& [index, value] : penetrate_hits_) total += value;
-  if (!playerself_ || playerself_->Currency < total) return -1;
+  if (!playerself_ || !catch_rules::CoversPiercingHit(playerself_->Currency, gun_value, penetrate_hits_)) return -1;
   penetrate_hits_[++penetrate_hit_index_] = gun_value;
   return penetrate_hit_index_;
 }

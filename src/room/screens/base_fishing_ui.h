@@ -52,18 +52,6 @@ class BaseFishingUI : public BaseUI {
   // How many coins a shower of this multiple flies, and how many score images.
   static int32_t GoldCoinCount(int32_t multiple);
   static int32_t ScoreImageCount(int32_t multiple);
-  // The ice group after `last`: a draw from 0 to 2 that never repeats the one before.
-  static int32_t NextIceGroup(int32_t draw, int32_t last);
-  // "{held}/{needed}" or the price of one use, as the item button shows it.
-  struct ItemButtonLook {
-    bool shows_count = false;
-    std::string text;
-  };
-  static ItemButtonLook ItemButtonText(const TItem& item, const ItemInfo* held);
-  // The time an item has left, which is none once its end has passed.
-  static uint64_t ItemTimeLeft(uint64_t end_ms, uint64_t now_ms) { return end_ms > now_ms ? end_ms - now_ms : 0; }
-  // Why a use or purchase cannot go ahead with what is held; empty when it can.
-  static std::string ShortOfText(const TItem& item, int64_t gold, int64_t diamonds);
 
   // Effects, which the room screens also play for wheels, boss kills and trades. Positions are in the effect layers.
   void CreateBomb(const std::shared_ptr<RoomPlayer>& player, EnumFishEffect effect, int64_t deltaGold);

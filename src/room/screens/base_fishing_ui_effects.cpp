@@ -21,6 +21,7 @@
 #include "room/screens/drop_item.h"
 #include "room/screens/fish_room_players_property.h"
 #include "room/screens/image_coin_eff.h"
+#include "room/screens/room_hud_rules.h"
 #include "room/screens/text_coin_eff.h"
 
 namespace coral {
@@ -132,8 +133,6 @@ int32_t BaseFishingUI::ScoreImageCount(int32_t multiple) {
   const Grid grid = ScoreGrid(multiple);
   return grid.rows * grid.columns;
 }
-
-int32_t BaseFishingUI::NextIceGroup(int32_t draw, int32_t last) { return draw == last ? (draw + 1) % 4 : draw; }
 
 bool BaseFishingUI::IsEnergyRoom() const { return room && room->Type == EnumFishingRoomType::Energy; }
 
@@ -369,7 +368,7 @@ void BaseFishingUI::CreateDieEffect(Vec3 fishPos, int32_t fishId) {
 }
 
 void BaseFishingUI::playIceEffect() {
-  const int32_t k = NextIceGroup(Random::Get().Range(0, kIceGroups), lastRandom);
+  const int32_t k = room_hud::NextIceGroup(Random::Get().Range(0, kIceGroups), lastRandom);
   lastRandom = k;
   if (!iceEffect) {
     iceEffect = Pools().Spawn("UIControl/Effect_Ice_UI", EffectT());

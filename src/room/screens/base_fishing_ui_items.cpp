@@ -17,6 +17,7 @@
 #include "room/scene/room_links.h"
 #include "room/screens/base_fishing_ui.h"
 #include "room/screens/fish_room_players_property.h"
+#include "room/screens/item_button_rules.h"
 
 namespace coral {
 namespace {
@@ -27,9 +28,6 @@ constexpr float kAutoUseAfterCoolDown = 1;
 constexpr float kRatePanelSeconds = 0.5f;
 constexpr int32_t kItemGroup = 1;
 constexpr int32_t kItemService = 1;
-constexpr int32_t kNotForSale = 0;
-constexpr int32_t kForDiamonds = 1;
-constexpr int32_t kForGold = 2;
 
 struct AutoToasts {
   std::string_view button;
@@ -50,24 +48,7 @@ std::string ButtonName(const TItem& item) { return Format("btnItem_{0}_{1}", ite
 
 const ItemInfo* Held(const TItem& item) { return Player().GetItem(item.Id, item.SubId); }
 
-bool Enough(const TItem& item, const ItemInfo* held) { return held && held->ItemCount >= item.UseAmount; }
-
 }  // namespace
-
-BaseFishingUI::ItemButtonLook BaseFishingUI::ItemButtonText(const TItem& item, const ItemInfo* held) {
-  if (Enough(item, held) || item.PriceType == kNotForSale) {
-    return {true, Format("{0}/{1}", held ? held->ItemCount : 0, item.UseAmount)};
-  }
-  return {false, std::to_string(static_cast<int64_t>(item.UnitPrice) * item.UseAmount)};
-}
-
-// The balance is held against the price of one unit, as the shop does.
-std::string BaseFishingUI::ShortOfText(const TItem& item, int64_t gold, int64_t diamonds) {
-  if (item.PriceType == kForGold && gold < item.UnitPrice) return "金币不足";
-  if (item.PriceType == kForDiamonds && diamonds < item.UnitPrice) return "钻石不足";
-  if (item.PriceType == kNotForSale) return "[" + item.Name + "] 数量不足";
-  return {};
-}
 
 bool BaseFishingUI::IsAutoUse(std::string_view button) const {
   const auto found = std::ranges::find(auto_use_, button, &AutoUse::button);
@@ -111,7 +92,7 @@ Ref<Node> BaseFishingUI::findButtonInBntDicByKey(const std::string& key) const {
 }
 
 void BaseFishingUI::setBntItemShow(Node& button, const TItem& item) {
-  const ItemButtonLook look = ItemButtonText(item, Held(item));
+  const item_button::Look look = item_button::LookOf(item, Held(item));
   Show(button.Child("txtCount"), look.shows_count);
   Show(button.Child("imgNeed"), !look.shows_count);
   SetText(look.shows_count ? button.Child("txtCount") : button.Child("txtNeedCount"), look.text);
@@ -172,8 +153,8 @@ void BaseFishingUI::UseHeld(const TItem& item, const ItemInfo& held) {
 void BaseFishingUI::onUseItem(Node& button, const TItem& item) {
   if (const Ref<Node> fill = button.FindDeep("imgFill"); fill && Image(*fill).FillAmount() > 0) return;
   const GamePlayer& profile = Player();
-  if (const ItemInfo* held = Held(item); Enough(item, held)) return UseHeld(item, *held);
-  if (const std::string short_of = ShortOfText(item, profile.Currency, profile.Diamond); !short_of.empty()) {
+  if (const ItemInfo* held = Held(item); item_button::Enough(item, held)) return UseHeld(item, *held);
+  if (const std::string short_of = item_button::ShortOf(item, profile.Currency, profile.Diamond); !short_of.empty()) {
     return Toast(short_of);
   }
   if (profile.VIPLevel < item.MinVipLevelForPurchase) {
@@ -200,7 +181,7 @@ void BaseFishingUI::playerUseItem(const ItemUsed& event) {
     }
   }
   // An item whose time has passed already ends at once, rather than wrapping round to an endless one.
-  const uint64_t left = ItemTimeLeft(info->endTime, TimeHelper::GetServerTimestamp());
+  const uint64_t left = item_button::TimeLeft(info->endTime, TimeHelper::GetServerTimestamp());
   if (FishingSiteCtrl* seat = RoomPlayers().GetSiteCtrlBySiteId(player->GetClientSeat())) seat->UseItem(*row, left);
   switch (row->Effect) {
     case EnumItemEffectType::Frozen:

@@ -17,49 +17,25 @@
 #include "room/model/room_player_events.h"
 #include "room/scene/room_links.h"
 #include "room/screens/change_gun_item_ctrl.h"
+#include "room/screens/gun_panel_rules.h"
 
 namespace coral {
 namespace {
 
-constexpr int32_t kUnlockByVip = 1;
-constexpr int32_t kUnlockByMonthCard = 2;
-constexpr int32_t kUnlockByVipOrGunValue = 3;
 constexpr std::string_view kContent = "bg/imgMid/Scroll View";
 
 }  // namespace
 
 bool ChangeGunUI::IsLocked(const TFishGun& gun) {
   const GamePlayer* profile = FindPlayer();
-  const int32_t vip = profile ? profile->VIPLevel : 0;
-  switch (gun.UnlockType) {
-    case kUnlockByVip:
-      return vip < gun.UnlockValue;
-    case kUnlockByMonthCard: {
-      const WelfareHub* welfare = FindWelfares();
-      return !welfare || welfare->GetMonthCardRemainTime() <= 0;
-    }
-    case kUnlockByVipOrGunValue: {
-      const FishingRoomModule* module = RoomModuleOrNull();
-      const int64_t gun_value = module && module->Playerself() ? module->Playerself()->GunValue : 0;
-      const auto forge = TFishGunForgeHelper::GetRow(gun.UnlockForge);
-      // Without its ladder row only the VIP level can unlock the gun.
-      const bool by_value = forge && gun_value >= forge->GunValue;
-      return vip < gun.UnlockValue && !by_value;
-    }
-    default:
-      return true;
-  }
-}
-
-float ChangeGunUI::NextContentPosition(int direction, float x, float left, float spacing, float width, int count) {
-  // Measured in whole cells with their spacing, so that each press moves two cells however far it has paged.
-  const float pitch = width + spacing;
-  if (pitch <= 0 || count <= 0) return x;
-  const float p = (std::abs(x) - left) / pitch;
-  const int c = static_cast<int>(direction > 0 ? std::floor(p) : std::ceil(p));
-  int i = std::max(c - kCellsPerPress * direction, 0);
-  i = std::max(std::min(i, count - kCellsOnPage), 0);
-  return -(spacing + width) * static_cast<float>(i);
+  const WelfareHub* welfare = FindWelfares();
+  const FishingRoomModule* module = RoomModuleOrNull();
+  const auto forge = TFishGunForgeHelper::GetRow(gun.UnlockForge);
+  return gun_panel_rules::GunLocked(gun,
+                                    {.vip = profile ? profile->VIPLevel : 0,
+                                     .month_card_seconds = welfare ? welfare->GetMonthCardRemainTime() : 0,
+                                     .gun_value = module && module->Playerself() ? module->Playerself()->GunValue : 0},
+                                    forge ? std::optional(forge->GunValue) : std::nullopt);
 }
 
 void ChangeGunUI::OnAwake() {
@@ -92,9 +68,9 @@ void ChangeGunUI::onGunItemClick(const std::vector<int32_t>& args) {
   }
   const auto gun = TFishGunHelper::LastWhere([gun_id](const TFishGun& row) { return row.Id == gun_id; });
   const int32_t unlock = gun ? gun->UnlockType : 0;
-  if (unlock == kUnlockByVip || unlock == kUnlockByVipOrGunValue) {
+  if (unlock == gun_panel_rules::kUnlockByVip || unlock == gun_panel_rules::kUnlockByVipOrGunValue) {
     UI().OpenUI(EnumUIType::VIPPrivilegeUI);
-  } else if (unlock == kUnlockByMonthCard) {
+  } else if (unlock == gun_panel_rules::kUnlockByMonthCard) {
     UI().OpenUI(EnumUIType::MonthCardUI);
   }
   CloseUI();
@@ -118,7 +94,8 @@ float ChangeGunUI::getNextContentPosition(int direction) const {
   const float left = left_edge(first);
   const float spacing =
       gunItemList.size() > 1 && gunItemList[1] ? left_edge(gunItemList[1]->GetNode()) - left - width : 0;
-  return NextContentPosition(direction, content.Offset().x, left, spacing, width, static_cast<int>(gunItemList.size()));
+  return gun_panel_rules::NextContentPosition(direction, content.Offset().x, left, spacing, width,
+                                              static_cast<int>(gunItemList.size()));
 }
 
 void ChangeGunUI::onPlayerGunChanged(const GunChanged& event) {

@@ -17,14 +17,8 @@ struct TFishGun;
 class ChangeGunUI final : public BaseUI {
  public:
   static constexpr float kPageSeconds = 0.5f;
-  // Each arrow moves this many cells, and the last page shows the last three.
-  static constexpr int kCellsPerPress = 2;
-  static constexpr int kCellsOnPage = 3;
-
   // Whether the own player may not use the gun yet.
   static bool IsLocked(const TFishGun& gun);
-  // The content's x after paging one way (1 to the left end, -1 to the right), from the present x and the layout.
-  static float NextContentPosition(int direction, float x, float left, float spacing, float width, int count);
 
   const std::vector<Ref<ChangeGunItemCtrl>>& Cells() const { return gunItemList; }
 

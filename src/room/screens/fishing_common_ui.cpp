@@ -32,13 +32,14 @@
 #include "room/scene/room_links.h"
 #include "room/screens/drop_item.h"
 #include "room/screens/fish_room_players_property.h"
+#include "room/screens/gun_panel_rules.h"
+#include "room/screens/room_hud_rules.h"
 #include "room/screens/wheels/reward_wheel_queue.h"
 
 namespace coral {
 namespace {
 
 constexpr int64_t kMillisecondsPerSecond = 1000;
-constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int64_t kBossComeTipSeconds = 3;
 constexpr int32_t kSportsCenterTab = 1;
 constexpr int32_t kFishingGuideStep = 2;
@@ -46,39 +47,13 @@ constexpr float kPanelSeconds = 0.4f;
 constexpr float kPanelStaysOpen = 5;
 constexpr std::string_view kRedDotTag = "fishingRedDot";
 constexpr size_t kRedDotPrefix = 7;
-constexpr int32_t kForgedOnly = 1;
-constexpr int32_t kUnlockedByDiamonds = 0;
 constexpr int kShortOfDiamondsSeconds = 10;
 constexpr int32_t kUnlockCoinsMultiple = 200;
 const Vec3 kUnlockCoinsFrom{380, 60, 0};
-constexpr size_t kTradeOutDrops = 50;
 constexpr float kTradeOutReach = 600;
 constexpr float kTradeOutScale = 1.5f;
 
 }  // namespace
-
-std::string FishingCommonUI::FormatBossTime(int64_t milliseconds) {
-  const int64_t seconds = std::max<int64_t>(milliseconds, 0) / kMillisecondsPerSecond;
-  return TimeHelper::FormatSpan(seconds % kSecondsPerDay, "hh:mm:ss");
-}
-
-FishingCommonUI::MagicSplit FishingCommonUI::SplitMagic(int64_t delta, int64_t factor) {
-  if (factor <= 0) return {0, delta};
-  const int64_t items = delta / factor;
-  return {items, delta - items * factor};
-}
-
-std::vector<int64_t> FishingCommonUI::TradeOutDrops(int64_t count) {
-  std::vector<int64_t> drops;
-  if (count <= 0) return drops;
-  const auto slots = static_cast<int64_t>(kTradeOutDrops);
-  for (int64_t j = 0; j < slots; ++j) {
-    const int64_t in_slot = count / slots + (j < count % slots ? 1 : 0);
-    if (in_slot == 0) break;
-    drops.push_back(in_slot);
-  }
-  return drops;
-}
 
 void FishingCommonUI::OnAwake() {
   allForgeDataList = TFishGunForgeHelper::Rows();
@@ -162,11 +137,9 @@ void FishingCommonUI::TogglePanel(SlidingPanel& panel) {
   tween.PlayBackwards();
 }
 
-std::shared_ptr<TFishGunForge> FishingCommonUI::CurrentForge() const {
+cannon_rules::ForgeStep FishingCommonUI::LadderStep() const {
   const GamePlayer* profile = FindPlayer();
-  if (!profile) return nullptr;
-  const auto found = std::ranges::find(allForgeDataList, profile->UnLockGun, &TFishGunForge::GunValue);
-  return found == allForgeDataList.end() ? nullptr : *found;
+  return profile ? cannon_rules::StepOf(allForgeDataList, profile->UnLockGun) : cannon_rules::ForgeStep{};
 }
 
 void FishingCommonUI::refBtnUnlock() {
@@ -176,33 +149,29 @@ void FishingCommonUI::refBtnUnlock() {
     return;
   }
   nextForgeData = allForgeDataList.back();
-  const auto current = CurrentForge();
-  // A gun value off the ladder has no next step to offer.
-  const auto next =
-      current ? std::ranges::find(allForgeDataList, current->Id + 1, &TFishGunForge::Id) : allForgeDataList.end();
-  if (!current || current->Id >= allForgeDataList.back()->Id || next == allForgeDataList.end()) {
+  // A gun value off the ladder has no next step to offer, nor has the top.
+  const cannon_rules::ForgeStep step = LadderStep();
+  if (!step.next) {
     Hide("rectGunForge");
     isUnlockAchieve = false;
     return;
   }
   Show("rectGunForge");
-  nextForgeData = *next;
+  nextForgeData = step.next;
   const TFishGunForge& row = *nextForgeData;
-  const int64_t diamonds = Player().Diamond;
-  Show("imgUnLockLine", row.UpgradeJudge == kUnlockedByDiamonds);
-  if (row.UpgradeJudge == kForgedOnly) {
+  const gun_panel_rules::UnlockOffer offer = gun_panel_rules::OfferOf(row, Player().Diamond);
+  Show("imgUnLockLine", row.UpgradeJudge == cannon_rules::kUnlockedByDiamonds);
+  if (row.UpgradeJudge == cannon_rules::kForgedOnly) {
     Hide("undercondition");
     Hide("dercondition");
     GetNode().Child("imgForgeIcon").SetAlpha(0.55f);
     GetNode().Child("imgForgeFont").SetAlpha(0.55f);
   } else {
-    const bool enough = diamonds >= row.DiamondNeed;
-    Show("undercondition", !enough);
-    Show("dercondition", enough);
-    if (!enough) {
-      Image(GetNode().Child("undercondition").Child("fill"))
-          .SetFillAmount(row.DiamondNeed > 0 ? static_cast<float>(diamonds) / static_cast<float>(row.DiamondNeed) : 1);
-      SetText(GetNode().Child("undercondition").Child("txtNeedCount"), ProgressText(diamonds, row.DiamondNeed));
+    Show("undercondition", !offer.enough);
+    Show("dercondition", offer.enough);
+    if (!offer.enough) {
+      Image(GetNode().Child("undercondition").Child("fill")).SetFillAmount(offer.fill);
+      SetText(GetNode().Child("undercondition").Child("txtNeedCount"), ProgressText(Player().Diamond, row.DiamondNeed));
     } else {
       SetText(GetNode().Child("dercondition").Child("txtGiveGoldCount"), row.CoinGet);
     }
@@ -211,13 +180,13 @@ void FishingCommonUI::refBtnUnlock() {
     if (!PanelOf("btnUnlock").open) TogglePanel(PanelOf("btnUnlock"));
   }
   SetText("txtUnLockGun", row.GunValue);
-  isUnlockAchieve = current->Id < row.Id && row.UpgradeJudge != kForgedOnly && diamonds >= row.DiamondNeed;
+  isUnlockAchieve = offer.may_unlock;
 }
 
 void FishingCommonUI::sendUnLock() {
-  const auto current = CurrentForge();
-  if (!nextForgeData || !current || current->Id >= allForgeDataList.back()->Id) return;
-  if (nextForgeData->UpgradeJudge != kUnlockedByDiamonds) {
+  const cannon_rules::ForgeStep step = LadderStep();
+  if (!nextForgeData || !step.current || step.top) return;
+  if (nextForgeData->UpgradeJudge != cannon_rules::kUnlockedByDiamonds) {
     UI().OpenUI(EnumUIType::ForgeUI);
   } else if (Player().Diamond >= nextForgeData->DiamondNeed) {
     Net().SendGunUnlockReq();
@@ -268,7 +237,7 @@ void FishingCommonUI::onCheckForgeRedDot(const ForgeRedDot& event) {
 
 int64_t FishingCommonUI::calculateAutoMagicTradeOut(int64_t delta, std::optional<ItemInfo>& item) const {
   const GamePlayer* profile = FindPlayer();
-  const MagicSplit split = SplitMagic(delta, profile ? profile->MagicFactor : 0);
+  const room_hud::MagicSplit split = room_hud::SplitMagic(delta, profile ? profile->MagicFactor : 0);
   item.reset();
   if (split.items > 0) item = ItemInfo{profile->MagicItemId, profile->MagicItemSubId, split.items};
   return split.rest;
@@ -276,7 +245,7 @@ int64_t FishingCommonUI::calculateAutoMagicTradeOut(int64_t delta, std::optional
 
 int64_t FishingCommonUI::autoMagicTradeOut(int64_t delta, std::optional<ItemInfo>& item) {
   GamePlayer* profile = FindPlayer();
-  const MagicSplit split = SplitMagic(delta, profile ? profile->MagicFactor : 0);
+  const room_hud::MagicSplit split = room_hud::SplitMagic(delta, profile ? profile->MagicFactor : 0);
   item.reset();
   if (split.items <= 0) return split.rest;
   Bus().Send(MagicTradedOut{.Delta = split.items * profile->MagicFactor, .Reason = kReasonPlain}, profile);
@@ -293,7 +262,7 @@ void FishingCommonUI::onMagicTradeOut(const Message& message) {
   const std::optional<Vec3> target = SeatTarget(*module->Playerself());
   const int32_t id = profile->MagicItemId;
   const int32_t sub_id = profile->MagicItemSubId;
-  for (const int64_t count : TradeOutDrops(message.Content.AsInt64())) {
+  for (const int64_t count : room_hud::TradeOutDrops(message.Content.AsInt64())) {
     const Ref<Node> drop = Pools().Spawn("UIControl/dropItem", DownT());
     if (!drop) return;
     const float a = static_cast<float>(Random::Get().Unit()) * 1.5f * std::numbers::pi_v<float>;
@@ -346,15 +315,13 @@ void FishingCommonUI::resetLaserButton() {
   const GamePlayer* profile = FindPlayer();
   const auto global = TFishGlobalHelper::GetRow(1);
   if (!module || !profile || !global || !module->Playerself()) return;
-  const int64_t cost = SaturatingMul(module->Playerself()->GunValue, global->EnergyCostDegreeForShoot);
-  // A shot that costs nothing would be a division by zero: such a laser shows no charge.
-  const float ratio = cost > 0 ? static_cast<float>(profile->LaserGunEnergy) / static_cast<float>(cost) : 0;
+  const gun_panel_rules::LaserCharge charge = gun_panel_rules::LaserChargeOf(
+      profile->LaserGunEnergy, module->Playerself()->GunValue, global->EnergyCostDegreeForShoot);
   Node& laser = GetNode().Child("LaserGun");
-  const bool full = ratio >= 1;
-  laser.Child("EffectLaserGun").SetActive(full);
-  laser.Child("Can use").SetActive(full);
-  Image(laser.Child("Fill")).SetFillAmount(ratio - std::floor(ratio));
-  SetText(laser.Child("Text"), SaturatingCast<int64_t>(std::floor(ratio)));
+  laser.Child("EffectLaserGun").SetActive(charge.full);
+  laser.Child("Can use").SetActive(charge.full);
+  Image(laser.Child("Fill")).SetFillAmount(charge.fill);
+  SetText(laser.Child("Text"), charge.shots);
 }
 
 void FishingCommonUI::onTryUseLaserSuccess() {
@@ -379,11 +346,11 @@ void FishingCommonUI::refreshBossTime() {
   if (const RoomBossPtr& boss = module->GetBoss()) {
     const int64_t left = SaturatingSub(SaturatingCast<int64_t>(boss->GetRealTimeForDead()),
                                        SaturatingCast<int64_t>(TimeHelper::GetServerTimestamp()));
-    SetText(time, FormatBossTime(left));
+    SetText(time, room_hud::FormatBossTime(left));
     Show("btnWorldBossRank");
     Hide("btnWorldBoss");
   } else {
-    SetText(time, FormatBossTime(next));
+    SetText(time, room_hud::FormatBossTime(next));
     Show("btnWorldBoss");
     Hide("btnWorldBossRank");
     if (next / kMillisecondsPerSecond <= kBossComeTipSeconds && !isBossComePlayed) {

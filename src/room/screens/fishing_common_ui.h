@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "framework/core/ui_types/fishing_common_ui.h"
+#include "room/model/cannon_rules.h"
 #include "room/screens/base_fishing_ui.h"
 
 namespace coral {
@@ -17,17 +18,6 @@ class FishingCommonUI final : public BaseFishingUI {
  public:
   UIType GetUIType() const override { return EnumUIType::FishingCommonUI; }
 
-  // "hh:mm:ss" of a span's hours, minutes and seconds; whole days are not shown, and a negative span reads as 0.
-  static std::string FormatBossTime(int64_t milliseconds);
-  // Splits an amount of magic value into whole magic items of `factor` each and the rest. A factor of 0 or less
-  // trades nothing.
-  struct MagicSplit {
-    int64_t items = 0;
-    int64_t rest = 0;
-  };
-  static MagicSplit SplitMagic(int64_t delta, int64_t factor);
-  // How many items each of the trade-out's drops carries: up to 50 drops, the count dealt out round-robin.
-  static std::vector<int64_t> TradeOutDrops(int64_t count);
   // The rest, and the magic items when there are some; nothing is asked or raised.
   int64_t calculateAutoMagicTradeOut(int64_t delta, std::optional<ItemInfo>& item) const;
   // The same, and for some items it shows the trade at the seat and asks the server to make it.
@@ -69,8 +59,8 @@ class FishingCommonUI final : public BaseFishingUI {
   void refBtnFreeDraw();
   void onCheckForgeRedDot(const ForgeRedDot& event);
   void onMagicTradeOut(const Message& message);
-  // The profile's row of the gun ladder, and the one after it; none past the end.
-  std::shared_ptr<TFishGunForge> CurrentForge() const;
+  // The profile's row of the gun ladder, and the one after it.
+  cannon_rules::ForgeStep LadderStep() const;
 
   std::vector<std::shared_ptr<TFishGunForge>> allForgeDataList;
   std::shared_ptr<TFishGunForge> nextForgeData;

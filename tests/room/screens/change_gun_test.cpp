@@ -90,21 +90,5 @@ TEST_F(GunChange, ALockedGunLeadsToTheVipPrivilegesAndNothingIsAsked) {
   EXPECT_EQ(Room().Playerself()->CannoId, kFirstGun);
 }
 
-TEST(GunPages, EachArrowMovesTwoCellsAndTheLastPageShowsTheLastThree) {
-  struct Case {
-    int direction;
-    float x;
-    int count;
-    float expected;
-  };
-  // Cells 200 wide, 20 apart, without padding. A press counts whole cells with their spacing.
-  const Case cases[] = {{-1, 0, 10, -440},      {1, 0, 10, 0},    {-1, -440, 10, -880}, {1, -880, 10, -440},
-                        {-1, -1320, 10, -1540}, {-1, 0, 4, -220}, {-1, -220, 4, -220}};
-  for (const Case& c : cases) {
-    EXPECT_FLOAT_EQ(ChangeGunUI::NextContentPosition(c.direction, c.x, 0, 20, 200, c.count), c.expected)
-        << c.direction << " " << c.x << " " << c.count;
-  }
-}
-
 }  // namespace
 }  // namespace coral::test

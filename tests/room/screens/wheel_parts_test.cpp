@@ -1,4 +1,4 @@
-// The parts of the wheels and boss displays on their own: the numbers they show, the world boss's blood bar and the
+// The parts of the wheels and boss displays on their own: the horn boss's clock, the world boss's blood bar and the
 // arrival tips.
 #include <cmath>
 #include <string>
@@ -11,51 +11,12 @@
 #include "room/screens/wheels/fish_wheel2_run.h"
 #include "room/screens/wheels/horn_boss_time_count.h"
 #include "room/screens/wheels/register_wheels.h"
-#include "room/screens/wheels/wheel_numbers.h"
 #include "room/screens/wheels/world_boss_blood_ctrl.h"
 #include "tests/harness/engine/engine_test.h"
 #include "tests/support/test_log.h"
 
 namespace coral {
 namespace {
-
-TEST(WheelNumbers, SlotReelsStopOnTheMultiplesLowDigitsUnitsFirst) {
-  const struct {
-    int32_t multiple;
-    std::vector<int32_t> digits;
-  } cases[] = {{999, {9, 9, 9}}, {1000, {0, 0, 0, 1}}, {5, {5, 0, 0}}, {12345, {5, 4, 3, 2}}};
-  for (const auto& c : cases) EXPECT_EQ(WheelNumbers::SlotDigits(c.multiple), c.digits) << c.multiple;
-}
-
-TEST(WheelNumbers, HornDigitsAreRightAlignedAndOutsideFourDigitsKeepTheLowest) {
-  EXPECT_EQ(WheelNumbers::HornDigits(425), (std::array<int32_t, 4>{0, 4, 2, 5}));
-  EXPECT_EQ(WheelNumbers::HornDigits(1250), (std::array<int32_t, 4>{1, 2, 5, 0}));
-  EXPECT_EQ(WheelNumbers::HornDigits(7), (std::array<int32_t, 4>{0, 0, 0, 7}));
-  test::ExpectError("超出四位");
-  EXPECT_EQ(WheelNumbers::HornDigits(123456), (std::array<int32_t, 4>{3, 4, 5, 6}));
-  test::ExpectError("超出四位");
-  EXPECT_EQ(WheelNumbers::HornDigits(-42), (std::array<int32_t, 4>{0, 0, 4, 2}));
-}
-
-// The product is exact in 64 bits, where a 32-bit one would have wrapped.
-TEST(WheelNumbers, TheTurntablesProductIsExact) {
-  const struct {
-    int32_t degree;
-    int32_t multiple;
-    int64_t whole;
-    std::string text;
-  } cases[] = {{25'000, 30, 75, "75"},
-               {15'000, 30, 45, "45"},
-               {12'500, 30, 37, "37.5"},
-               {30'000, 1'000'000'000, 3'000'000'000, "3000000000"},
-               {10'001, 3, 3, "3.0003"}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(WheelNumbers::ScaledMultiple(c.degree, c.multiple), c.whole) << c.degree << " " << c.multiple;
-    EXPECT_EQ(WheelNumbers::ScaledMultipleText(c.degree, c.multiple), c.text) << c.degree << " " << c.multiple;
-  }
-  EXPECT_EQ(WheelNumbers::DegreeText(15'000), "1.5");
-  EXPECT_EQ(WheelNumbers::DegreeText(20'000), "2");
-}
 
 TEST(HornBossTimeCount, ShowsMinutesAndSecondsWithoutTheHours) {
   EXPECT_EQ(HornBossTimeCount::FormatLeft(75'000), "01:15");

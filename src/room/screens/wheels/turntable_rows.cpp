@@ -38,9 +38,14 @@ int32_t TurntableRows::IndexOfDegree(float degree) const {
   return found == degrees.end() ? -1 : static_cast<int32_t>(found - degrees.begin());
 }
 
-void TurntableRows::FillColumn(DynamicInfinityList& column, int32_t turns) const {
+std::vector<float> TurntableRows::ColumnRows(int32_t turns) const {
   std::vector<float> rows;
   for (int32_t turn = 0; turn < turns; ++turn) rows.insert(rows.end(), degrees.begin(), degrees.end());
+  return rows;
+}
+
+void TurntableRows::FillColumn(DynamicInfinityList& column, int32_t turns) const {
+  std::vector<float> rows = ColumnRows(turns);
   const auto count = static_cast<float>(rows.size());
   column.SetDataProvider<LotteryTurntableItem>(std::move(rows));
   Node& list = column.GetNode();

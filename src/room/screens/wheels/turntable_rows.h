@@ -16,6 +16,8 @@ struct TurntableRows {
   // Where a value is in its list, or -1.
   int32_t IndexOfMultiple(int32_t multiple) const;
   int32_t IndexOfDegree(float degree) const;
+  // The degrees, `turns` times over; none for no turns.
+  std::vector<float> ColumnRows(int32_t turns) const;
   // Gives the column its degrees, `turns` times over, and starts it on the last time.
   void FillColumn(DynamicInfinityList& column, int32_t turns) const;
   // The row at the top of the column's window when the degree of that index stands in its marked row. It holds

@@ -14,14 +14,32 @@ TEST(FishTime, WithoutChangesBothClocksAgree) {
   EXPECT_EQ(clock.convertFishTimeToRealTime(1234), 1234u);
   EXPECT_EQ(clock.getTimeRate(1234), 1.0f);
   EXPECT_EQ(clock.getReason(1234), 0);
+
+  // And so again after a reset, which forgets every change, also those already worked into the clock.
+  clock.addTimeRate(4000, 500, 5000, 3);
+  EXPECT_EQ(clock.convertRealTimeToFishTime(4200), 4100u);
+  clock.reset();
+  EXPECT_EQ(clock.convertRealTimeToFishTime(4200), 4200u);
+  clock.addTimeRate(3000, 500, 0, 1);
+  EXPECT_EQ(clock.convertRealTimeToFishTime(4200), 3700u);
+  // A change that comes after the clock was read, earlier than those it holds.
+  clock.addTimeRate(2000, 500, 5000, 3);
+  EXPECT_EQ(clock.convertRealTimeToFishTime(2200), 2100u);
+  EXPECT_EQ(clock.convertRealTimeToFishTime(4200), 3450u);
 }
 
 TEST(FishTime, AFreezeStopsTheClockAndHandsTheRestBack) {
   FishTimeConverter clock;
   clock.addTimeRate(1000, 500, 0, 1);
+  EXPECT_EQ(clock.convertRealTimeToFishTime(500), 500u);
+  EXPECT_EQ(clock.getReason(500), 0);
+  // From its first millisecond to the one before its last.
+  EXPECT_EQ(clock.getReason(1000), 1);
   EXPECT_EQ(clock.convertRealTimeToFishTime(1200), 1000u);
   EXPECT_EQ(clock.getTimeRate(1200), 0.0f);
   EXPECT_EQ(clock.getReason(1200), 1);
+  EXPECT_EQ(clock.getReason(1499), 1);
+  EXPECT_EQ(clock.getReason(1500), 0);
   EXPECT_EQ(clock.convertRealTimeToFishTime(1600), 1100u);
   EXPECT_EQ(clock.getReason(1500), 0);
   EXPECT_EQ(clock.convertFishTimeToRealTime(1000), 1500u);
@@ -55,6 +73,15 @@ TEST(FishTime, OverlapsAndGaps) {
   // The gap runs at normal speed with the reason of what follows it.
   EXPECT_EQ(gap.getReason(1500), 7);
   EXPECT_EQ(gap.convertRealTimeToFishTime(1500), 1400u);
+  EXPECT_EQ(gap.getTimeRate(1500), 1.0f);
+  EXPECT_EQ(gap.convertRealTimeToFishTime(2050), 1900u);
+
+  // Of two changes at one time, the later to arrive wins.
+  FishTimeConverter twice;
+  twice.addTimeRate(1000, 500, 0, 1);
+  twice.addTimeRate(1000, 500, 5000, 2);
+  EXPECT_EQ(twice.convertRealTimeToFishTime(1200), 1100u);
+  EXPECT_EQ(twice.getReason(1200), 2);
 }
 
 TEST(FishTime, AServersRateFarOutOfRangeStopsAtTheEnd) {

@@ -55,6 +55,28 @@ TEST(MatchScroll, TwoCardsATapWithinTheRow) {
   // Fewer cards than are kept, and cards without width, stay at the start.
   EXPECT_EQ(NextFirstCard(0, 0, kStep, -1, -1), 0);
   EXPECT_EQ(NextFirstCard(-50, 0, 0, -1, 4), 0);
+  EXPECT_EQ(NextFirstCard(-50, 0, 0, 1, 4), 0);
+  // Two cards a tap where the row has room: on from the start, back from between two cards, and the inset is no card.
+  EXPECT_EQ(NextFirstCard(0, 0, kStep, -1, 10), 2);
+  EXPECT_EQ(NextFirstCard(-700, 0, kStep, 1, 10), 0);
+  EXPECT_EQ(NextFirstCard(-400, 0, kStep, 1, 10), 0);
+  EXPECT_EQ(NextFirstCard(-2 * kStep, 20, kStep, -1, 10), 4);
+  EXPECT_EQ(NextFirstCard(-4, 0, 1, -1, 10), 6);
+}
+
+TEST(MatchRewardRow, TheRowsOfAMatchInTableOrderOrById) {
+  TFishMatchHelper::LoadData({TFishMatch{.Id = 3, .MatchType = static_cast<EnumFishingMatchType>(kFreeMatch)},
+                              TFishMatch{.Id = 1, .MatchType = static_cast<EnumFishingMatchType>(kPrizeMatch)},
+                              TFishMatch{.Id = 2, .MatchType = static_cast<EnumFishingMatchType>(kFreeMatch)}});
+  const auto ids = [](int32_t match_type, bool by_id) {
+    std::vector<int32_t> found;
+    for (const auto& row : RewardRows(match_type, by_id)) found.push_back(row->Id);
+    return found;
+  };
+  EXPECT_EQ(ids(kFreeMatch, false), (std::vector<int32_t>{3, 2}));
+  EXPECT_EQ(ids(kFreeMatch, true), (std::vector<int32_t>{2, 3}));
+  EXPECT_EQ(ids(kPrizeMatch, false), (std::vector<int32_t>{1}));
+  TFishMatchHelper::LoadData({});
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+// The heads-up screen's numbers: magic traded into items, a trade-out's drops, the frost's groups and the boss's clock.
+#include "room/screens/room_hud_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace coral::room_hud {
+namespace {
+
+TEST(RoomEffectRules, TheFrostNeverShowsTheSameGroupTwiceInARow) {
+  EXPECT_EQ(NextIceGroup(2, 2), 3);
+  EXPECT_EQ(NextIceGroup(0, 0), 1);
+  EXPECT_EQ(NextIceGroup(1, 3), 1);
+  EXPECT_EQ(NextIceGroup(2, -1), 2);
+}
+
+TEST(NormalRoomRules, MagicValueIsTradedInWholeItems) {
+  EXPECT_EQ(SplitMagic(250, 100).items, 2);
+  EXPECT_EQ(SplitMagic(250, 100).rest, 50);
+  EXPECT_EQ(SplitMagic(99, 100).items, 0);
+  EXPECT_EQ(SplitMagic(99, 100).rest, 99);
+  // No worth known for an item: nothing is traded, and nothing divides by it.
+  EXPECT_EQ(SplitMagic(250, 0).items, 0);
+  EXPECT_EQ(SplitMagic(250, 0).rest, 250);
+  EXPECT_EQ(SplitMagic(250, 1).items, 250);
+  EXPECT_EQ(SplitMagic(250, 1).rest, 0);
+}
+
+TEST(NormalRoomRules, ATradeOutFliesInUpToFiftyDrops) {
+  const std::vector<int64_t> many = TradeOutDrops(120);
+  ASSERT_EQ(many.size(), 50u);
+  EXPECT_EQ(std::count(many.begin(), many.begin() + 20, 3), 20);
+  EXPECT_EQ(std::count(many.begin() + 20, many.end(), 2), 30);
+  EXPECT_EQ(TradeOutDrops(7), std::vector<int64_t>(7, 1));
+  EXPECT_TRUE(TradeOutDrops(0).empty());
+  EXPECT_EQ(TradeOutDrops(1), std::vector<int64_t>{1});
+  EXPECT_EQ(TradeOutDrops(50), std::vector<int64_t>(50, 1));
+  EXPECT_EQ(TradeOutDrops(51).front(), 2);
+}
+
+TEST(NormalRoomRules, TheBossCountDownShowsHoursMinutesAndSeconds) {
+  EXPECT_EQ(FormatBossTime(((26 * 60 + 3) * 60 + 4) * 1000), "02:03:04");
+  EXPECT_EQ(FormatBossTime((10 * 3600 + 5) * 1000), "10:00:05");
+  EXPECT_EQ(FormatBossTime(-5000), "00:00:00");
+}
+
+}  // namespace
+}  // namespace coral::room_hud
