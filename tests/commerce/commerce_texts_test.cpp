@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "commerce/recharge_item.h"
+#include "commerce/shop_rules.h"
 
 namespace coral {
 namespace {
@@ -18,7 +18,7 @@ TEST(CommerceTexts, PricesReadAsTheirBlocksShowThem) {
       {EnumCostType::Score, 50'000, "5"},  {EnumCostType::Score, 55'000, "5"}, {EnumCostType::Diamond, 18, "18"},
       {EnumCostType::Gold, 20'000, "2万"},
   };
-  for (const auto& [type, price, shown] : cases) EXPECT_EQ(PriceText(type, price), shown) << price;
+  for (const auto& [type, price, shown] : cases) EXPECT_EQ(shop_rules::PriceText(type, price), shown) << price;
 }
 
 TEST(CommerceTexts, ACountIsDigitsWithinSixtyFourBits) {
