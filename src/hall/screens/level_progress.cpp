@@ -7,14 +7,18 @@
 
 namespace coral {
 
-LevelProgress LevelProgress::Of(const GamePlayer& player) {
-  const auto& rows = TUserLevelHelper::Rows();
+LevelProgress LevelProgress::Of(int32_t level, int64_t exp, const std::vector<std::shared_ptr<TUserLevel>>& rows) {
   if (rows.empty()) return {};
-  auto row = rows.back();
-  if (player.Level < row->Id) {
-    if (auto next = TUserLevelHelper::GetRow(player.Level + 1)) row = next;
+  std::shared_ptr<TUserLevel> row = rows.back();
+  if (level < row->Id) {
+    const auto next = std::ranges::find_if(rows, [&](const auto& candidate) { return candidate->Id == level + 1; });
+    if (next != rows.end()) row = *next;
   }
-  return {.exp = static_cast<float>(std::min(player.LevelExp, row->NeedExp)), .need = row->NeedExp};
+  return {.exp = std::min(exp, row->NeedExp), .need = row->NeedExp};
+}
+
+LevelProgress LevelProgress::Of(const GamePlayer& player) {
+  return Of(player.Level, player.LevelExp, TUserLevelHelper::Rows());
 }
 
 }  // namespace coral
