@@ -1,5 +1,7 @@
 #include "commerce/agency_rules.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 
 namespace coral::agency_rules {
@@ -10,9 +12,8 @@ constexpr double kHundredths = 100;
 }  // namespace
 
 int32_t PageCount(int32_t accounts) {
-  if (accounts <= 0) return 0;
   // In whole numbers: a float divides counts past 2^24 wrongly.
-  return accounts / kRowsPerPage + (accounts % kRowsPerPage > 0 ? 1 : 0);
+  return std::max(0, accounts / kRowsPerPage + (accounts % kRowsPerPage > 0 ? 1 : 0));
 }
 
 std::optional<int32_t> TurnedPage(int32_t page, int32_t direction, int32_t accounts) {

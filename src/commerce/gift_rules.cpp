@@ -1,5 +1,6 @@
 #include "commerce/gift_rules.h"
 
+#include <cstdlib>
 #include <limits>
 
 #include "base/format.h"
@@ -56,7 +57,7 @@ std::string InTenThousands(int64_t gold) {
   const int64_t rest = gold % kHundredths;
   const int64_t hundredths = gold / kHundredths + (rest >= kHalf ? 1 : rest <= -kHalf ? -1 : 0);
   const int64_t whole = hundredths / kHundredths;
-  const int64_t fraction = hundredths % kHundredths < 0 ? -(hundredths % kHundredths) : hundredths % kHundredths;
+  const int64_t fraction = std::abs(hundredths % kHundredths);
   const std::string sign = hundredths < 0 && whole == 0 ? "-" : "";
   return sign + Format("{0}.{1:D2}", whole, fraction);
 }

@@ -1,6 +1,7 @@
 #include "commerce/package_rules.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "base/format.h"
 
@@ -18,7 +19,7 @@ constexpr int32_t kFetched = 1;
 std::string ShortYuanText(int64_t fen) {
   // In whole numbers: a double would round an amount of more than fifteen digits.
   const int64_t yuan = fen / kFenPerYuan;
-  const int64_t cents = fen % kFenPerYuan < 0 ? -(fen % kFenPerYuan) : fen % kFenPerYuan;
+  const int64_t cents = std::abs(fen % kFenPerYuan);
   std::string whole = fen < 0 && yuan == 0 ? "-0" : Format("{0}", yuan);
   if (cents == 0) return whole;
   if (cents % kFenPerTenth == 0) return whole + Format(".{0}", cents / kFenPerTenth);

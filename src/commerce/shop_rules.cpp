@@ -38,7 +38,8 @@ std::string PriceText(EnumCostType type, int64_t price) {
 
 CostCheck CheckCosts(const TShopView& offer, const Balances& balances) {
   CostCheck check;
-  for (size_t i = 0; i < CostCount(offer); ++i) {
+  const size_t costs = CostCount(offer);
+  for (size_t i = 0; i != costs; ++i) {
     const int64_t price = offer.Price[i];
     switch (offer.CostType[i]) {
       case EnumCostType::Diamond:

@@ -60,8 +60,8 @@ float SliderPlace(int64_t amount, int64_t limit) {
 }
 
 int64_t MoveAmount(int page, Counts held, Counts shown) {
-  if (page == kStorePage && shown.vault > held.vault) return shown.vault - held.vault;
-  if (page == kFetchPage && shown.bag > held.bag) return shown.bag - held.bag;
+  if (page == kStorePage) return std::max<int64_t>(0, shown.vault - held.vault);
+  if (page == kFetchPage) return std::max<int64_t>(0, shown.bag - held.bag);
   return 0;
 }
 

@@ -9,11 +9,9 @@ namespace coral {
 
 LevelProgress LevelProgress::Of(int32_t level, int64_t exp, const std::vector<std::shared_ptr<TUserLevel>>& rows) {
   if (rows.empty()) return {};
-  std::shared_ptr<TUserLevel> row = rows.back();
-  if (level < row->Id) {
-    const auto next = std::ranges::find_if(rows, [&](const auto& candidate) { return candidate->Id == level + 1; });
-    if (next != rows.end()) row = *next;
-  }
+  // The top level, and a level whose next has no row, count against the last row.
+  const auto next = std::ranges::find_if(rows, [&](const auto& row) { return row->Id == level + 1; });
+  const std::shared_ptr<TUserLevel>& row = next != rows.end() ? *next : rows.back();
   return {.exp = std::min(exp, row->NeedExp), .need = row->NeedExp};
 }
 

@@ -15,8 +15,7 @@ constexpr int8_t kLocked = 1;
 }  // namespace
 
 std::optional<int> RoomIdOfButton(std::string_view name) {
-  if (name.empty()) return std::nullopt;
-  const int digit = name.back() - '0';
+  const int digit = name.empty() ? 0 : name.back() - '0';
   if (digit < 1 || digit > static_cast<int>(kRoomIds.size())) return std::nullopt;
   return kRoomIds[digit - 1];
 }
@@ -43,7 +42,7 @@ bool HasPassword(int8_t password_status) { return password_status == kLocked; }
 
 bool RefreshDue(float seconds_since_request) { return seconds_since_request > kRefreshSeconds; }
 
-float BlockLeft(float block, float seconds) { return block > 0 ? std::max(0.0f, block - seconds) : block; }
+float BlockLeft(float block, float seconds) { return std::max(0.0f, block - seconds); }
 
 std::string AddDigit(std::string digits, int digit) {
   if (digits.size() >= kPasswordDigits || digit < 0 || digit > 9) return digits;

@@ -12,7 +12,17 @@ constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
 
 TEST(AgencyRules, FiveAccountsFillAPage) {
   const std::pair<int32_t, int32_t> cases[] = {
-      {0, 0}, {-3, 0}, {1, 1}, {5, 1}, {6, 2}, {10, 2}, {11, 3}, {12, 3}, {16'777'221, 3'355'445}, {kMost, 429'496'730},
+      {0, 0},
+      {-3, 0},
+      {-7, 0},
+      {1, 1},
+      {5, 1},
+      {6, 2},
+      {10, 2},
+      {11, 3},
+      {12, 3},
+      {16'777'221, 3'355'445},
+      {kMost, 429'496'730},
   };
   for (const auto& [accounts, pages] : cases) EXPECT_EQ(PageCount(accounts), pages) << accounts;
 }
@@ -29,6 +39,7 @@ TEST(AgencyRules, APageTurnStopsAtTheFirstAndTheLastPage) {
       {2, 1, 12, std::nullopt},
       {0, -1, 12, std::nullopt},
       {2, -1, 12, 1},
+      {1, -1, 12, 0},
       {0, 1, 5, std::nullopt},
       {0, 1, 6, 1},
       {0, 1, 0, std::nullopt},

@@ -171,9 +171,9 @@ TEST(ShopRules, TheVipBarFillsTowardsWhatTheNextLevelNeeds) {
     float fill;
     int64_t missing;
   } cases[] = {
-      {0, 1'000, 0.0f, 1'000}, {250, 1'000, 0.25f, 750}, {999, 1'000, 0.999f, 1},
-      {1'000, 1'000, 1.0f, 0}, {1'001, 1'000, 1.0f, 0},  {-5, 1'000, 0.0f, 1'000},
-      {kMost, 1'000, 1.0f, 0}, {7, 0, 1.0f, 0},          {7, -1, 1.0f, 0},
+      {0, 1'000, 0.0f, 1'000}, {250, 1'000, 0.25f, 750}, {999, 1'000, 0.999f, 1}, {1'000, 1'000, 1.0f, 0},
+      {1'001, 1'000, 1.0f, 0}, {-5, 1'000, 0.0f, 1'000}, {kMost, 1'000, 1.0f, 0}, {7, 0, 1.0f, 0},
+      {7, -1, 1.0f, 0},        {0, 1, 0.0f, 1},
   };
   for (const auto& [experience, needs, fill, missing] : cases) {
     const VipProgress progress = VipProgressOf(experience, needs);

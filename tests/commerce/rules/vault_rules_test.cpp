@@ -87,6 +87,7 @@ TEST(VaultRules, TheSliderMovesInWholePercentsOfTheLimit) {
     EXPECT_EQ(SliderAmount(value, limit), amount) << value << " of " << limit;
   EXPECT_FLOAT_EQ(SliderPlace(3, 12), 0.25f);
   EXPECT_FLOAT_EQ(SliderPlace(12, 12), 1.0f);
+  EXPECT_FLOAT_EQ(SliderPlace(1, 1), 1.0f);
   EXPECT_FLOAT_EQ(SliderPlace(3, 0), 0.0f);
   EXPECT_FLOAT_EQ(SliderPlace(3, -4), 0.0f);
 }

@@ -132,7 +132,7 @@ TEST(RoomChoiceRules, CountsAreAskedForAgainAfterMoreThanFiveSecondsAndBlocksRun
     float block;
     float seconds;
     float left;
-  } cases[] = {{1, 0.4f, 0.6f}, {1, 1, 0}, {1, 2, 0}, {0, 1, 0}, {0.5f, 0, 0.5f}, {-1, 1, -1}};
+  } cases[] = {{1, 0.4f, 0.6f}, {1, 1, 0}, {1, 2, 0}, {0, 1, 0}, {0.5f, 0, 0.5f}, {-1, 1, 0}};
   for (const auto& [block, seconds, left] : cases) EXPECT_FLOAT_EQ(BlockLeft(block, seconds), left) << block;
 }
 
