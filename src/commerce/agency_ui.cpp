@@ -1,8 +1,7 @@
 #include "commerce/agency_ui.h"
 
-#include <cmath>
-
 #include "account/events/account_events.h"
+#include "commerce/agency_rules.h"
 #include "commerce/commerce_texts.h"
 #include "content/tables/global_tables.h"
 #include "framework/ui/screen_kit.h"
@@ -22,8 +21,6 @@ constexpr std::string_view kFolder = "Agency_Unfold";
 std::string DateOf(uint32_t seconds) {
   return TimeHelper::ConvertToFormat(static_cast<uint64_t>(seconds) * kMillisecondsPerSecond, kDateFormat);
 }
-
-std::string AmountText(int32_t hundredths) { return Format("{0:0.00}", static_cast<double>(hundredths) / kHundredths); }
 
 }  // namespace
 
@@ -67,8 +64,9 @@ void AgencyFolder::OnScrolled(float vertical_position) {
   // Once each time the list arrives at its end, not in every frame that it rests or springs there.
   const bool arrived = vertical_position <= 0 && !at_end_;
   at_end_ = vertical_position <= 0;
-  if (is_waiting_response_ || !arrived || shown_ % kRecordsPerPage != 0) return;
-  Agency().SendAgentQueryContributionUserReq(user_id_, static_cast<int32_t>(shown_ / kRecordsPerPage));
+  const std::optional<int32_t> page = agency_rules::NextRecordPage(shown_, is_waiting_response_, arrived);
+  if (!page) return;
+  Agency().SendAgentQueryContributionUserReq(user_id_, *page);
   is_waiting_response_ = true;
 }
 
@@ -114,9 +112,9 @@ void AgencyUI::InitView() {
   const std::string link = Link();
   Image("RawImage").SetPicture(VornHelper::GetQRCode(link, kQrCodeSize, kQrCodeSize));
   SetText("TextLink", LiteralText(link));
-  SetText("TextCurrentAssets", AmountText(Agency().GetAgentCurrentAssets()));
-  SetText("TextTodayAssets", AmountText(Agency().GetAgentTodayAssets()));
-  SetText("TextHistoryAssets", AmountText(Agency().GetAgentHistoryAssets()));
+  SetText("TextCurrentAssets", agency_rules::AmountText(Agency().GetAgentCurrentAssets()));
+  SetText("TextTodayAssets", agency_rules::AmountText(Agency().GetAgentTodayAssets()));
+  SetText("TextHistoryAssets", agency_rules::AmountText(Agency().GetAgentHistoryAssets()));
 }
 
 void AgencyUI::OnBtnCopy() {
@@ -125,36 +123,23 @@ void AgencyUI::OnBtnCopy() {
 }
 
 void AgencyUI::OnAgentQuerySubAmountAck() {
-  const int32_t total = Agency().GetAgentSubAccountAmount();
-  std::string text = Format("{0}", total);
   const auto levels = Agency().GetAgentSubAccountAmountInfo();
-  if (total > 0 && levels) {
-    text += "（其中";
-    for (size_t i = 0; i < levels->size(); ++i) {
-      if (i > 0) text += "，";
-      text += Format("{0}级代理{1}个", (*levels)[i].level, (*levels)[i].amount);
-    }
-    text += "）";
-  }
-  SetText("TextAgentAmount", text);
-}
-
-int32_t AgencyUI::PageCount() const {
-  return static_cast<int32_t>(std::ceil(static_cast<float>(Agency().GetAgentSubAccountAmount()) / kRowsPerPage));
+  SetText("TextAgentAmount", agency_rules::AccountsText(Agency().GetAgentSubAccountAmount(), levels.get()));
 }
 
 void AgencyUI::OnBtnCheck() {
-  Agency().SendAgentQueryContributionListReq(cur_page_ * kRowsPerPage / kRowsPerServerPage);
+  Agency().SendAgentQueryContributionListReq(agency_rules::ServerPage(cur_page_));
   is_waiting_response_ = true;
   Show("AgentAccountUI");
 }
 
 void AgencyUI::OnBtnDir(int32_t direction) {
   if (is_waiting_response_) return;
-  const int32_t page = cur_page_ + direction;
-  if (page < 0 || page > PageCount() - 1) return;
-  Agency().SendAgentQueryContributionListReq(page * kRowsPerPage / kRowsPerServerPage);
-  cur_page_ = page;
+  const std::optional<int32_t> page =
+      agency_rules::TurnedPage(cur_page_, direction, Agency().GetAgentSubAccountAmount());
+  if (!page) return;
+  Agency().SendAgentQueryContributionListReq(agency_rules::ServerPage(*page));
+  cur_page_ = *page;
 }
 
 void AgencyUI::OnAgentQuerySubListAck() {
@@ -167,8 +152,7 @@ void AgencyUI::OnAgentQuerySubListAck() {
     row.SetActive(index < std::ssize(list));
     if (index < std::ssize(list)) row.GetOrAdd<AgencyItem>().SetData(list[index]);
   }
-  const int32_t total = Agency().GetAgentSubAccountAmount();
-  SetText("Page", total > 0 ? Format("（{0}/{1}）", cur_page_ + 1, PageCount()) : std::string());
+  SetText("Page", agency_rules::PageLabel(cur_page_, Agency().GetAgentSubAccountAmount()));
 }
 
 void AgencyUI::OnItemClick(const KXPROTO::CLPFAgentContributionInfo& info) {

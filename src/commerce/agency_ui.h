@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commerce/agency_rules.h"
 #include "framework/ui/base_ui.h"
 #include "framework/ui/panel.h"
 #include "net/protocol/platform/agent.h"
@@ -31,7 +32,7 @@ class AgencyItem final : public Panel {
 // The recharges of one recruited account.
 class AgencyFolder final : public Panel {
  public:
-  static constexpr int kRecordsPerPage = 10;
+  static constexpr int kRecordsPerPage = agency_rules::kRecordsPerPage;
 
   void Set(int32_t user_id, const std::string& user_name);
 
@@ -48,8 +49,8 @@ class AgencyFolder final : public Panel {
 
 class AgencyUI final : public BaseUI {
  public:
-  static constexpr int kRowsPerPage = 5;
-  static constexpr int kRowsPerServerPage = 20;
+  static constexpr int kRowsPerPage = agency_rules::kRowsPerPage;
+  static constexpr int kRowsPerServerPage = agency_rules::kRowsPerServerPage;
 
   int32_t CurrentPage() const { return cur_page_; }
 
@@ -64,7 +65,6 @@ class AgencyUI final : public BaseUI {
   void OnAgentQuerySubListAck();
   void OnAgentQuerySubAmountAck();
   void OnItemClick(const KXPROTO::CLPFAgentContributionInfo& info);
-  int32_t PageCount() const;
   std::string Link() const;
 
   int32_t cur_page_ = 0;

@@ -1,10 +1,8 @@
 #include "commerce/daily_charge_ui.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "account/events/shop_events.h"
 #include "commerce/package_rewards.h"
+#include "commerce/package_rules.h"
 #include "content/tables/global_tables.h"
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/screen_kit.h"
@@ -16,18 +14,12 @@ namespace {
 
 constexpr std::string_view kTabs = "Content_ChargeDaily/TabButton";
 constexpr std::string_view kGrid = "Content_ChargeDaily/ItemParent";
-constexpr double kYuanPerFen = 0.01;
 constexpr double kClearSeconds = 0.2;
 constexpr double kCellSeconds = 0.05;
 constexpr int32_t kItemPay = 14;
 constexpr int32_t kDailyPurchase = 4;
-// Tab p is paid by the pay item of entry 3 - p, from 0.
-constexpr int kLastPayItemEntry = 3;
 
-bool Bought(int32_t tab) {
-  const auto& bought = DailyCharges().GetDailyChargeFinished();
-  return bought && std::ranges::count(*bought, tab) > 0;
-}
+bool Bought(int32_t tab) { return package_rules::BoughtToday(DailyCharges().GetDailyChargeFinished(), tab); }
 
 }  // namespace
 
@@ -49,8 +41,9 @@ void DailyChargeUI::OnStart() {
 
 void DailyChargeUI::OnRefresh() {
   if (cur_page_ != -1) return InitView(cur_page_);
-  const auto first = std::ranges::find_if(packages_, [](const auto& row) { return !Bought(row->Id); });
-  OnTogClick(first == packages_.end() ? 1 : (*first)->Id);
+  std::vector<int32_t> ids;
+  for (const auto& row : packages_) ids.push_back(row->Id);
+  OnTogClick(package_rules::FirstDailyTab(ids, DailyCharges().GetDailyChargeFinished()));
 }
 
 void DailyChargeUI::OnTogClick(int32_t tab) {
@@ -65,20 +58,20 @@ void DailyChargeUI::InitView(int32_t tab) {
   if (tab < 1 || tab > std::ssize(packages_)) return Log::Error("每日礼包 {0} 不存在", tab);
   cur_page_recharged_ = Bought(tab);
   const TRechargeDaily& package = *packages_[tab - 1];
-  SetText("Content_ChargeDaily/Title/Text", Format("{0}", package.RMB * kYuanPerFen));
+  const std::string yuan = package_rules::ShortYuanText(package.RMB);
+  SetText("Content_ChargeDaily/Title/Text", yuan);
 
   Panel& button = ChildComponent<Panel>("Content_ChargeDaily/btnBuy");
   if (Sys().RunMode != 0) {
-    const auto entry = PayItemEntry(HallGlobal(), kLastPayItemEntry - tab);
+    const auto entry = PayItemEntry(HallGlobal(), package_rules::DailyPayItemEntry(tab));
     if (cur_page_recharged_) {
       button.SetText("Text", "已购买");
     } else if (entry) {
-      const float items = static_cast<float>(package.RMB) / static_cast<float>(entry->ItemCount);
-      button.SetText("Text", Format("{0} x    ", std::ceil(items)));
+      button.SetText("Text", Format("{0} x    ", package_rules::ItemsRoundedUp(package.RMB, entry->ItemCount)));
     }
     if (entry) ShowPayItemIcon(button, *entry, !cur_page_recharged_);
   } else {
-    button.SetText("Text", cur_page_recharged_ ? "已购买" : MoneyBuyText(Format("{0}", package.RMB * kYuanPerFen)));
+    button.SetText("Text", cur_page_recharged_ ? "已购买" : MoneyBuyText(yuan));
     button.Hide("IconPrice");
   }
   Button("Content_ChargeDaily/btnBuy").SetInteractable(!cur_page_recharged_);

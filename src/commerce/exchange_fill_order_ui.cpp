@@ -1,6 +1,7 @@
 #include "commerce/exchange_fill_order_ui.h"
 
 #include "account/events/shop_events.h"
+#include "commerce/exchange_rules.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/real_goods_hub.h"
 #include "net/protocol/platform/real_goods.h"
@@ -52,14 +53,9 @@ void ExchangeFillOrderUI::OnExchange() {
   const std::string phone = Field(kPhone).Text();
   const std::string phone_again = Field(kPhoneAgain).Text();
   const std::string address = Field(kAddress).Text();
-  if (name.empty()) return Toast("姓名不能为空");
-  if (phone.empty()) return Toast("手机号码不能为空");
-  if (phone_again.empty()) return Toast("请再次确认手机号码");
-  if (phone != phone_again) return Toast("两次填写的号码不一致");
-  // The fields' own limits keep typing within these; a longer text would be sent empty and the order lost.
-  if (std::ssize(name) > kNameBytes) return Toast("姓名过长");
-  if (std::ssize(phone) > kPhoneBytes) return Toast("手机号码过长");
-  if (std::ssize(address) > kAddressBytes) return Toast("地址过长");
+  if (const auto refusal = exchange_rules::OrderRefusal(name, phone, phone_again, address)) {
+    return Toast(std::string(*refusal));
+  }
   if (!shop_item_) return;
   GoodsOrders().SendRealGoodsCreateOrderReq(shop_item_->ShopId, name, phone, address);
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "commerce/exchange_rules.h"
 #include "content/tables/shop_tables.h"
 #include "framework/ui/base_ui.h"
 
@@ -11,10 +12,10 @@ namespace coral {
 
 class ExchangeFillOrderUI final : public BaseUI {
  public:
-  // What the order's fields can carry, in bytes: anything longer would reach the server empty.
-  static constexpr int kNameBytes = 63;
-  static constexpr int kPhoneBytes = 31;
-  static constexpr int kAddressBytes = 255;
+  // What the order's fields can carry, in bytes.
+  static constexpr int kNameBytes = exchange_rules::kNameBytes;
+  static constexpr int kPhoneBytes = exchange_rules::kPhoneBytes;
+  static constexpr int kAddressBytes = exchange_rules::kAddressBytes;
 
  private:
   void SetUI(const Value& params) override;

@@ -1,6 +1,6 @@
 #include "commerce/exchange_prop_details_ui.h"
 
-#include "commerce/recharge_item.h"
+#include "commerce/shop_rules.h"
 #include "framework/core/ui_types/exchange_fill_order_ui.h"
 #include "framework/ui/screen_kit.h"
 
@@ -19,10 +19,11 @@ void ExchangePropDetailsUI::SetUI(const Value& params) {
   const Node& costs = Child("Condition");
   for (int i = 0; i < costs.ChildCount(); ++i) {
     Node& row = costs.ChildAt(i);
-    const bool shown = i < std::ssize(shop_item_->CostType) && i < std::ssize(shop_item_->Price);
+    const bool shown = i < static_cast<int>(shop_rules::CostCount(*shop_item_));
     row.SetActive(shown);
     // In the unit the shop's cell shows: integral in whole points.
-    if (shown) SetText(row.Child("txtCondition"), PriceInUnits(shop_item_->CostType[i], shop_item_->Price[i]));
+    if (shown)
+      SetText(row.Child("txtCondition"), shop_rules::PriceInUnits(shop_item_->CostType[i], shop_item_->Price[i]));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "account/events/shop_events.h"
 #include "account/game_player.h"
 #include "commerce/package_rewards.h"
+#include "commerce/package_rules.h"
 #include "content/tables/global_tables.h"
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/screen_kit.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr std::string_view kContent = "Content_FirstCharge";
 constexpr std::string_view kGrid = "Content_FirstCharge/ItemParent";
-constexpr float kYuanPerFen = 0.01f;
 constexpr double kCellSeconds = 0.1;
 constexpr int32_t kItemPay = 14;
 constexpr int32_t kFirstChargePurchase = 3;
@@ -28,12 +28,13 @@ void FirstChargeUI::OnStart() {
   Listen(MsgType::CLIENT_FIRSTCHARGE_REFRESH, [this] { CloseUI(); });
 
   const TGlobal& global = HallGlobal();
-  const std::string yuan = Format("{0}", global.FirstRechargePackagePrice * kYuanPerFen);
+  const std::string yuan = package_rules::ShortYuanText(global.FirstRechargePackagePrice);
   content.SetText("Title/Text", yuan);
   Panel& button = content.ChildComponent<Panel>("btnBuy");
   if (Sys().RunMode != 0) {
     if (const auto entry = PayItemEntry(global, kPayItemEntry)) {
-      button.SetText("Text", Format("{0} x    ", global.FirstRechargePackagePrice / entry->ItemCount));
+      button.SetText("Text", Format("{0} x    ", package_rules::ItemsRoundedDown(global.FirstRechargePackagePrice,
+                                                                                 entry->ItemCount)));
       ShowPayItemIcon(button, *entry, true);
     }
   } else {

@@ -1,12 +1,12 @@
 #include "commerce/give_gifts_ui.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "account/events/account_events.h"
 #include "account/events/mail_events.h"
 #include "account/game_player.h"
 #include "commerce/commerce_texts.h"
+#include "commerce/gift_rules.h"
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
@@ -25,16 +25,10 @@ constexpr std::string_view kEntryTag = "giftsItem";
 constexpr size_t kEntryPrefix = 11;
 constexpr int kMessageBoxSeconds = 10;
 constexpr int kShortNumberDecimals = 2;
-constexpr int64_t kTenThousand = 10'000;
 constexpr int64_t kMillisecondsPerSecond = 1000;
-constexpr int32_t kRecalled = 2;
-constexpr int32_t kFetched = 1;
-
-// Gold in units of ten thousand with two decimals: 5000 is "0.50".
-std::string InTenThousands(int64_t gold) { return Format("{0:0.00}", static_cast<double>(gold) / kTenThousand); }
 
 // Gold as the screen's figures show it.
-std::string WanText(int64_t gold) { return InTenThousands(gold) + "<size=25>万</size>"; }
+std::string WanText(int64_t gold) { return gift_rules::InTenThousands(gold) + "<size=25>万</size>"; }
 
 }  // namespace
 
@@ -94,28 +88,21 @@ void GiveGiftsUI::DrawTotal() { SetText("ActiveArea/Total/Font", WanText(total_)
 
 void GiveGiftsUI::OnGiftIconClick(size_t index) {
   ui::InputField& field = CountField(entries_.at(index));
-  const int64_t count = field.Text().empty() ? 0 : ParseCount(field.Text()).value_or(0);
-  if (count >= std::numeric_limits<int32_t>::max()) return;
-  field.SetText(Format("{0}", count + 1));
+  if (const auto count = gift_rules::TappedCount(field.Text())) field.SetText(Format("{0}", *count));
 }
 
 void GiveGiftsUI::OnItemInputValueChanged() {
-  give_gifts_.clear();
-  total_ = 0;
-  for (const Entry& entry : entries_) {
-    const std::optional<int64_t> count = ParseCount(CountField(entry).Text());
-    // Only a positive count within the request's 32 bits is a gift.
-    if (!count || *count <= 0 || *count > std::numeric_limits<int32_t>::max()) continue;
-    int64_t worth = 0;
-    int64_t total = 0;
-    if (__builtin_mul_overflow(*count, ValueOf(*entry.gift), &worth) || __builtin_add_overflow(total_, worth, &total)) {
-      // No total could name it: the gift is left out, of the total and of what is sent alike.
-      Log::Warn("the gifts of {0} are worth more than a total can hold", entry.gift->Id);
-      continue;
-    }
-    total_ = total;
-    give_gifts_.emplace_back(entry.gift->Id, static_cast<int32_t>(*count));
+  // The fields' texts live as long as this call.
+  std::vector<std::string> counts;
+  counts.reserve(entries_.size());
+  for (const Entry& entry : entries_) counts.push_back(CountField(entry).Text());
+  std::vector<gift_rules::Entry> fields;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    fields.push_back({.gift_id = entries_[i].gift->Id, .value = ValueOf(*entries_[i].gift), .count = counts[i]});
   }
+  gift_rules::Selection selection = gift_rules::Select(fields);
+  give_gifts_ = std::move(selection.gifts);
+  total_ = selection.total;
   DrawTotal();
 }
 
@@ -147,10 +134,8 @@ void GiveGiftsUI::DropReceiver() {
 
 void GiveGiftsUI::OnBtnGivesClick() {
   const std::string id_text = InputField(kIdInput).Text();
-  if (id_text.empty()) return Toast("请填写赠送玩家ID");
-  if (ParseInt(id_text) == Player().UserID) return Toast("不能赠送礼物给自己");
-  if (give_gifts_.empty()) return Toast("请选择礼物");
-  if (!checked_id_ || ParseInt(id_text) != checked_id_) return Toast("请先检测赠送玩家是否存在");
+  const auto refusal = gift_rules::GiveRefusal(id_text, Player().UserID, !give_gifts_.empty(), checked_id_);
+  if (refusal) return Toast(std::string(*refusal));
 
   Pending pending{.user_id = *checked_id_};
   for (const auto& [id, count] : give_gifts_) pending.gifts.push_back({.id = id, .amount = count});
@@ -198,9 +183,9 @@ void GiftLogItemCtrl::Draw(const KXPROTO::CLPFMailGiftLogInfo& log) {
                                                  "yyyy-MM-dd HH:mm:ss"));
   SetText("txtPlayer", LiteralText(log.refer_nickname) + Format("（UID: {0}）", log.refer_user_id));
   ShowItemIcon(Image("imgIcon"), {log.item.item_id, log.item.item_sub_id});
-  SetText("txtMoney", InTenThousands(log.item.item_count) + "<size=20>万</size>");
-  SetText("txtStatus", log.status == kRecalled ? "撤回" : log.status == kFetched ? "领取" : "未领取");
-  Show("btnRecall", log.status == 0 && Player().IsBusinessman);
+  SetText("txtMoney", gift_rules::InTenThousands(log.item.item_count) + "<size=20>万</size>");
+  SetText("txtStatus", std::string(gift_rules::StatusText(log.status)));
+  Show("btnRecall", gift_rules::MayRecall(log.status, Player().IsBusinessman));
   OnClick(
       "btnRecall", [this] { MailGifts().MailGiftRecallReq(record_number_); }, kLockSelfClick);
 }

@@ -3,6 +3,7 @@
 #include "account/events/shop_events.h"
 #include "account/game_player.h"
 #include "commerce/package_rewards.h"
+#include "commerce/package_rules.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/language_tables.h"
 #include "framework/core/ui_types/pay_ui.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr std::string_view kGrid = "Content_MonthCard/ItemParent";
 constexpr std::string_view kButton = "Content_MonthCard/btnBuy";
-constexpr float kYuanPerFen = 0.01f;
 constexpr double kPayYuanPerFen = 0.01;
 constexpr double kCellSeconds = 0.1;
 constexpr int kMessageBoxSeconds = 10;
@@ -24,7 +24,9 @@ constexpr int32_t kItemPay = 14;
 constexpr int32_t kMonthCardPurchase = 2;
 constexpr int kPayItemEntry = 0;
 
-bool FetchedToday() { return Player().MonthCardHasFetched == 1; }
+package_rules::MonthCardStep Step() {
+  return package_rules::MonthCardStepOf(Welfares().GetMonthCardRemainTime(), Player().MonthCardHasFetched);
+}
 
 }  // namespace
 
@@ -35,16 +37,19 @@ void MonthCardUI::OnStart() {
 }
 
 void MonthCardUI::InitView() {
+  using enum package_rules::MonthCardStep;
   const int32_t days = Welfares().GetMonthCardRemainTime();
+  const package_rules::MonthCardStep step = Step();
   const TGlobal& global = HallGlobal();
   const auto entry = PayItemEntry(global, kPayItemEntry);
   const bool item_mode = Sys().RunMode != 0;
-  const std::string yuan = Format("{0}", global.MonthCardPrice * kYuanPerFen);
-  const std::string items = entry ? Format("{0}", global.MonthCardPrice / entry->ItemCount) : std::string();
+  const std::string yuan = package_rules::ShortYuanText(global.MonthCardPrice);
+  const std::string items =
+      entry ? Format("{0}", package_rules::ItemsRoundedDown(global.MonthCardPrice, entry->ItemCount)) : std::string();
   Panel& button = ChildComponent<Panel>(kButton);
 
-  Show("Content_MonthCard/VIPCountDown", days > 0);
-  if (days <= 0) {
+  Show("Content_MonthCard/VIPCountDown", step != kBuy);
+  if (step == kBuy) {
     if (item_mode) {
       button.SetText("Text", items + " x ");
       if (entry) ShowPayItemIcon(button, *entry, true);
@@ -54,12 +59,13 @@ void MonthCardUI::InitView() {
     }
   } else {
     SetText("Content_MonthCard/VIPCountDown/Text", Format("{0}", days));
+    const bool fetched = step == kExtend;
     if (item_mode) {
-      button.SetText("Text", FetchedToday() ? items + " x    " : "领 取");
-      if (entry) ShowPayItemIcon(button, *entry, FetchedToday());
+      button.SetText("Text", fetched ? items + " x    " : "领 取");
+      if (entry) ShowPayItemIcon(button, *entry, fetched);
     } else {
-      button.SetText("Text", FetchedToday() ? MoneyBuyText(yuan) : "领 取");
-      if (!FetchedToday()) button.Hide("IconPrice");
+      button.SetText("Text", fetched ? MoneyBuyText(yuan) : "领 取");
+      if (!fetched) button.Hide("IconPrice");
     }
   }
   SetText("TextDescribe", LastLanguageText("MonthCardDesc_1"));
@@ -67,20 +73,24 @@ void MonthCardUI::InitView() {
 }
 
 void MonthCardUI::OnBuy() {
-  const bool active = Welfares().GetMonthCardRemainTime() > 0;
-  if (active && !FetchedToday()) return Welfares().SendMonthCardFetchRewardReq();
-  if (Sys().RunMode != 0) {
-    if (!active) return SendItemRecharge();
-    UI().OpenMessageBoxUI({.Content = "继续购买月卡",
-                           .CountTime = kMessageBoxSeconds,
-                           .MessageType = EnumMessageBoxType::OK_CANCEL,
-                           .btnOK = WhileAlive(*this, [this] { SendItemRecharge(); })});
-    return;
+  switch (package_rules::MonthCardActionOf(Step(), Sys().RunMode != 0)) {
+    case package_rules::MonthCardAction::kFetchReward:
+      return Welfares().SendMonthCardFetchRewardReq();
+    case package_rules::MonthCardAction::kPayItem:
+      return SendItemRecharge();
+    case package_rules::MonthCardAction::kAskThenPayItem:
+      UI().OpenMessageBoxUI({.Content = "继续购买月卡",
+                             .CountTime = kMessageBoxSeconds,
+                             .MessageType = EnumMessageBoxType::OK_CANCEL,
+                             .btnOK = WhileAlive(*this, [this] { SendItemRecharge(); })});
+      return;
+    case package_rules::MonthCardAction::kPayChooser:
+      UI().OpenUI(EnumUIType::PayUI, {ValueMap{{"Price", HallGlobal().MonthCardPrice * kPayYuanPerFen},
+                                               {"Name", "月卡"},
+                                               {"ShopId", 0},
+                                               {"ContentType", kMonthCardPurchase}}});
+      return;
   }
-  UI().OpenUI(EnumUIType::PayUI, {ValueMap{{"Price", HallGlobal().MonthCardPrice * kPayYuanPerFen},
-                                           {"Name", "月卡"},
-                                           {"ShopId", 0},
-                                           {"ContentType", kMonthCardPurchase}}});
 }
 
 void MonthCardUI::SendItemRecharge() { Payments().SendRechargeReq(kItemPay, 0, kMonthCardPurchase); }

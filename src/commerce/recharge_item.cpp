@@ -1,6 +1,6 @@
 #include "commerce/recharge_item.h"
 
-#include "commerce/commerce_texts.h"
+#include "commerce/shop_rules.h"
 #include "content/tables/item_table.h"
 #include "framework/ui/screen_kit.h"
 
@@ -8,13 +8,11 @@ namespace coral {
 namespace {
 
 constexpr int kShortNumberDecimals = 2;
-constexpr int64_t kIntegralUnits = 10'000;
-constexpr int32_t kNoLimit = -1;
 constexpr int32_t kWarheadItem = 1;
 
 // The title's goods: the real goods' name, or the name of the shop row's item.
 std::string GoodsName(const TShopView& offer) {
-  if (offer.ShopType == 2) {
+  if (offer.ShopType == shop_rules::kRealGoods) {
     const auto goods = TRealGoodsHelper::LastWhere([&](const TRealGoods& row) { return row.Id == offer.ShopId; });
     return goods ? goods->Name : "";
   }
@@ -47,15 +45,6 @@ std::string CostIconPath(EnumCostType type) {
   return "";
 }
 
-int64_t PriceInUnits(EnumCostType type, int64_t price) {
-  return type == EnumCostType::Score ? price / kIntegralUnits : price;
-}
-
-std::string PriceText(EnumCostType type, int64_t price) {
-  if (type == EnumCostType::RMB) return YuanText(price);
-  return VornHelper::NumberFormat(PriceInUnits(type, price), kShortNumberDecimals);
-}
-
 void RechargeItem::OnStart() { OnClick("", &RechargeItem::Clicked, kLockSelfClick); }
 
 void RechargeItem::SetItemView(std::shared_ptr<const TShopView> offer, OnBuy on_buy, int32_t total_bought,
@@ -67,14 +56,13 @@ void RechargeItem::SetItemView(std::shared_ptr<const TShopView> offer, OnBuy on_
   if (!offer_) return;
 
   Image("imgIcon").SetPicture(ItemIconPath(offer_->Icon));
-  if (offer_->ShopType == 1 || offer_->ShopType == 2) {
+  if (offer_->ShopType == shop_rules::kGameGoods || offer_->ShopType == shop_rules::kRealGoods) {
     SetText("txtItemCount", GoodsName(*offer_) + " x" + VornHelper::NumberFormat(offer_->Counts, kShortNumberDecimals));
   }
-  const bool doubled = offer_->SendTimes != 0 && total_bought <= 0;
-  Show("SendCount", doubled);
+  Show("SendCount", shop_rules::FirstPurchaseDoubled(offer_->SendTimes, total_bought));
   SetText("txtSendCount", "首充翻倍");
   DrawPrices();
-  Show("DailyLimit", offer_->BuyLimit != kNoLimit);
+  Show("DailyLimit", offer_->BuyLimit != shop_rules::kNoLimit);
   SetText("TxtDailyLimit", Format("上限:  {0}/{1}", bought_today_, offer_->BuyLimit));
   Show("VipLimit", offer_->VIPLimit != 0);
   SetText("TxtVipLimit", Format("{0}", offer_->VIPLimit));
@@ -83,20 +71,20 @@ void RechargeItem::SetItemView(std::shared_ptr<const TShopView> offer, OnBuy on_
 void RechargeItem::DrawPrices() const {
   // The blocks stand in a row, which centres one price and sets two side by side.
   const Node& blocks = Child("imgPay");
-  const int count = static_cast<int>(std::min(offer_->CostType.size(), offer_->Price.size()));
+  const int count = static_cast<int>(shop_rules::CostCount(*offer_));
   for (int i = 0; i < blocks.ChildCount(); ++i) {
     Node& block = blocks.ChildAt(i);
     block.SetActive(i < count);
     if (i >= count) continue;
     const std::string icon = CostIconPath(offer_->CostType[i]);
     if (!icon.empty()) Image(block.ChildAt(0)).SetPicture(icon);
-    SetText(block.ChildAt(1), PriceText(offer_->CostType[i], offer_->Price[i]));
+    SetText(block.ChildAt(1), shop_rules::PriceText(offer_->CostType[i], offer_->Price[i]));
   }
 }
 
 void RechargeItem::Clicked() {
   if (!offer_) return;
-  if (offer_->BuyLimit != kNoLimit && bought_today_ >= offer_->BuyLimit) return Toast("今日购买次数已达上限");
+  if (!shop_rules::MayBuyToday(offer_->BuyLimit, bought_today_)) return Toast("今日购买次数已达上限");
   if (on_buy_) on_buy_(*offer_);
 }
 

@@ -30,10 +30,5 @@ class RechargeItem final : public Panel {
 
 // The picture of a cost type's currency; empty for a type that has none.
 std::string CostIconPath(EnumCostType type);
-// A price in the unit the player counts: whole points for integral, which is stored in ten-thousandths; the price
-// itself for every other type.
-int64_t PriceInUnits(EnumCostType type, int64_t price);
-// A price as its block shows it: yuan for money, whole points for integral, a short number otherwise.
-std::string PriceText(EnumCostType type, int64_t price);
 
 }  // namespace coral

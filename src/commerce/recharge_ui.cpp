@@ -8,6 +8,7 @@
 #include "account/events/shop_events.h"
 #include "account/game_player.h"
 #include "commerce/recharge_item.h"
+#include "commerce/shop_rules.h"
 #include "content/tables/item_table.h"
 #include "content/tables/language_tables.h"
 #include "content/tables/progress_tables.h"
@@ -26,8 +27,7 @@ namespace {
 
 constexpr std::string_view kTabGroup = "Content_Recharge/togGroup";
 constexpr std::string_view kCells = "Content_Recharge/scrollView/Content";
-constexpr int32_t kGoldTab = 1;
-constexpr int32_t kDiamondTab = 2;
+constexpr int32_t kGoldTab = shop_rules::kGoldTab;
 constexpr int32_t kIntegralRules = 1;
 constexpr int32_t kTicketRules = 2;
 constexpr int32_t kHideRules = -1;
@@ -36,13 +36,6 @@ constexpr int kShortNumberDecimals = 2;
 constexpr int kMessageBoxSeconds = 10;
 constexpr double kYuanPerFen = 0.01;
 constexpr int32_t kShopPurchase = 1;
-
-// The purchases of the offer in one of the hub's lists; 0 when it has none.
-int32_t BoughtIn(const std::vector<KXPROTO::CLPFShopBuyCountItem>* counts, int32_t shop_id) {
-  if (!counts) return 0;
-  const auto entry = std::ranges::find(*counts, shop_id, &KXPROTO::CLPFShopBuyCountItem::shop_id);
-  return entry == counts->end() ? 0 : entry->buy_count;
-}
 
 }  // namespace
 
@@ -84,7 +77,7 @@ void RechargeUI::OnTogClick(int32_t tab) {
   cur_page_ = tab;
   const Node& tabs = Child(kTabGroup);
   if (tab >= 1 && tab <= tabs.ChildCount()) Toggle(tabs.ChildAt(tab - 1)).SetIsOn(true);
-  if (Shops().GetShopBuyCountData(0)) return DrawCells(tab);
+  if (Shops().GetShopBuyCountData(shop_rules::kTotalList)) return DrawCells(tab);
   Shops().SendShopQueryBuyCountReq();
 }
 
@@ -95,67 +88,46 @@ void RechargeUI::DrawCells(int32_t tab) {
   if (found == offers_by_tab_.end()) Log::Warn("the shop has no offers on tab {0}", tab);
   FillList<RechargeItem>(
       Child(kCells), GetNode().Prefab("rechargeItem"), offers, [this](RechargeItem& cell, const auto& offer) {
-        const int32_t total = BoughtIn(Shops().GetShopBuyCountData(0), offer->ShopId);
-        const int32_t today = BoughtIn(Shops().GetShopBuyCountData(offer->ShopType == 1 ? 1 : 2), offer->ShopId);
+        const int32_t total = shop_rules::BoughtIn(Shops().GetShopBuyCountData(shop_rules::kTotalList), offer->ShopId);
+        const int32_t today =
+            shop_rules::BoughtIn(Shops().GetShopBuyCountData(shop_rules::TodaysList(offer->ShopType)), offer->ShopId);
         cell.SetItemView(offer, WhileAlive(*this, [this](const TShopView& bought) { Buy(bought); }), total, today);
       });
 }
 
 void RechargeUI::Buy(const TShopView& offer) {
-  const size_t costs = std::min(offer.CostType.size(), offer.Price.size());
-  if (costs == 0) return Log::Warn("the offer {0} has no price", offer.Id);
-
-  if (offer.CostType[0] == EnumCostType::RMB) {
-    const auto shop = TShopHelper::LastWhere([&](const TShop& row) { return row.Id == offer.ShopId; });
-    if (!shop) return Log::Error("the offer {0} names no shop row {1}", offer.Id, offer.ShopId);
-    UI().OpenUI(EnumUIType::PayUI, {ValueMap{{"Price", static_cast<double>(offer.Price[0]) * kYuanPerFen},
-                                             {"Name", VornHelper::NumberFormat(shop->Counts, kShortNumberDecimals) +
-                                                          " " + ItemName({shop->ItemId, shop->ItemSubId})},
-                                             {"ShopId", offer.ShopId},
-                                             {"ContentType", kShopPurchase}}});
-    return;
-  }
-
   const GamePlayer& player = Player();
-  bool affordable = true;
-  std::optional<std::pair<std::string, int32_t>> go_to;  // the message and the tab that sells what is short
-  for (size_t i = 0; i < costs; ++i) {
-    const int64_t price = offer.Price[i];
-    switch (offer.CostType[i]) {
-      case EnumCostType::Diamond:
-        if (player.Diamond >= price) break;
-        affordable = false;
-        go_to = {"钻石不足，是否前往充值?", kDiamondTab};
-        break;
-      case EnumCostType::Gold:
-        if (player.Currency >= price) break;
-        affordable = false;
-        go_to = {"金币不足，是否前往购买?", kGoldTab};
-        break;
-      case EnumCostType::Score:
-        if (player.integral >= price) break;
-        affordable = false;
-        Toast("积分不足");
-        break;
-      case EnumCostType::Ticket:
-        if (player.ItemCount(kTicketItem) >= price) break;
-        affordable = false;
-        Toast("奖券不足");
-        break;
-      default:
-        break;
+  const shop_rules::CostCheck check = shop_rules::CheckCosts(offer, {.gold = player.Currency,
+                                                                     .diamonds = player.Diamond,
+                                                                     .integral = player.integral,
+                                                                     .tickets = player.ItemCount(kTicketItem)});
+  switch (shop_rules::RouteOf(offer, check)) {
+    case shop_rules::Route::kNothing:
+      if (shop_rules::CostCount(offer) == 0) Log::Warn("the offer {0} has no price", offer.Id);
+      return;
+    case shop_rules::Route::kPayChooser: {
+      const auto shop = TShopHelper::LastWhere([&](const TShop& row) { return row.Id == offer.ShopId; });
+      if (!shop) return Log::Error("the offer {0} names no shop row {1}", offer.Id, offer.ShopId);
+      UI().OpenUI(EnumUIType::PayUI, {ValueMap{{"Price", static_cast<double>(offer.Price[0]) * kYuanPerFen},
+                                               {"Name", VornHelper::NumberFormat(shop->Counts, kShortNumberDecimals) +
+                                                            " " + ItemName({shop->ItemId, shop->ItemSubId})},
+                                               {"ShopId", offer.ShopId},
+                                               {"ContentType", kShopPurchase}}});
+      return;
     }
+    case shop_rules::Route::kShort:
+      for (const std::string_view toast : check.toasts) Toast(std::string(toast));
+      if (!check.go_to) return;
+      UI().OpenMessageBoxUI({.Content = std::string(check.go_to->message),
+                             .CountTime = kMessageBoxSeconds,
+                             .MessageType = EnumMessageBoxType::OK_CANCEL,
+                             .btnOK = WhileAlive(*this, [this, tab = check.go_to->tab] { OnTogClick(tab); })});
+      return;
+    case shop_rules::Route::kGoodsDetails:
+      return UI().OpenUI(EnumUIType::ExchangePropDetailsUI, {Value::Of(offer)});
+    case shop_rules::Route::kBuy:
+      return Shops().SendShopBuy(offer.Id);
   }
-  if (!affordable) {
-    if (!go_to) return;
-    UI().OpenMessageBoxUI({.Content = go_to->first,
-                           .CountTime = kMessageBoxSeconds,
-                           .MessageType = EnumMessageBoxType::OK_CANCEL,
-                           .btnOK = WhileAlive(*this, [this, tab = go_to->second] { OnTogClick(tab); })});
-    return;
-  }
-  if (offer.ShopType == 2) return UI().OpenUI(EnumUIType::ExchangePropDetailsUI, {Value::Of(offer)});
-  if (offer.ShopType == 1) Shops().SendShopBuy(offer.Id);
 }
 
 void RechargeUI::ShowRules(int32_t kind) {
@@ -181,10 +153,10 @@ void RechargeUI::DrawVip() {
                         : nullptr;
   Show("NextVipArea", next != nullptr);
   if (!next) return;
-  Image("imgFill").SetFillAmount(next->VIP > 0 ? static_cast<float>(player.VIPLevelExp) / next->VIP : 1.0f);
+  const shop_rules::VipProgress progress = shop_rules::VipProgressOf(player.VIPLevelExp, next->VIP);
+  Image("imgFill").SetFillAmount(progress.fill);
   SetText("txtNextLevel", Format("{0}", next->Level));
-  const int64_t missing = next->VIP - player.VIPLevelExp;
-  SetText("PriceFont", Sys().RunMode != 0 ? Format("{0}VIP经验", missing) : Format("￥{0}", missing));
+  SetText("PriceFont", Sys().RunMode != 0 ? Format("{0}VIP经验", progress.missing) : Format("￥{0}", progress.missing));
 }
 
 }  // namespace coral

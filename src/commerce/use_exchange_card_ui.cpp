@@ -3,6 +3,7 @@
 #include "account/events/shop_events.h"
 #include "account/game_player.h"
 #include "commerce/commerce_texts.h"
+#include "commerce/exchange_rules.h"
 #include "framework/core/ui_types/prize_record_ui.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/exchange_card_hub.h"
@@ -17,9 +18,6 @@ constexpr Vec2 kCardRowAt{-333, 80};
 constexpr Vec2 kCardRowAtForBusinessman{-333, 130};
 constexpr Vec2 kCountRowAt{-282, -50};
 constexpr Vec2 kCountRowAtForBusinessman{-282, -85};
-
-// A count of 0 is no count: nothing is used for it.
-bool Positive(const std::string& text, int64_t count) { return !text.empty() && text != "0" && count > 0; }
 
 }  // namespace
 
@@ -56,15 +54,10 @@ void UseExchangeCardUI::Refresh() {
 }
 
 void UseExchangeCardUI::OnCountChange(Node& button) {
-  if (button.Name() == "btnAdd") {
-    if (use_count_ >= card_count_) return;
-    ++use_count_;
-  } else if (button.Name() == "btnSub") {
-    if (use_count_ <= 0) return;
-    --use_count_;
-  } else {
-    return;
-  }
+  const int step = button.Name() == "btnAdd" ? 1 : button.Name() == "btnSub" ? -1 : 0;
+  const int64_t stepped = exchange_rules::SteppedCount(use_count_, card_count_, step);
+  if (stepped == use_count_) return;
+  use_count_ = stepped;
   InputField(kCountInput).SetText(Format("{0}", use_count_));
 }
 
@@ -81,19 +74,19 @@ void UseExchangeCardUI::OnIdEdited(const std::string& text) {
 }
 
 void UseExchangeCardUI::OnConfirm() {
-  const std::string count_text = InputField(kCountInput).Text();
   // The count sent is the one the field shows, whether typed or stepped.
-  use_count_ = ParseCount(count_text).value_or(0);
+  const std::optional<int64_t> count = exchange_rules::UsableCount(InputField(kCountInput).Text());
+  use_count_ = count.value_or(0);
   if (is_businessman_) {
     const std::string id_text = InputField(kIdInput).Text();
     if (id_text.empty()) return Toast("请填写赠送玩家ID");
     const std::optional<int32_t> id = ParseInt(id_text);
     if (!id) return;
-    if (!Positive(count_text, use_count_)) return Toast("请使用大于0得数量");
-    return CardWallet().SendCdkeySendReq(use_count_, *id);
+    if (!count) return Toast("请使用大于0得数量");
+    return CardWallet().SendCdkeySendReq(*count, *id);
   }
-  if (!Positive(count_text, use_count_)) return Toast("请使用大于0得数量");
-  CardWallet().SendCdkeyUseReq(use_count_);
+  if (!count) return Toast("请使用大于0得数量");
+  CardWallet().SendCdkeyUseReq(*count);
 }
 
 void OnClickGameRecord::OnStart() {

@@ -11,11 +11,14 @@ constexpr size_t kDigits = 6;
 
 }  // namespace
 
+bool Valid(std::string_view password) {
+  return password.size() == kDigits && std::ranges::all_of(password, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool Accepts(std::string_view password, std::string_view complaint) {
-  const bool digits =
-      password.size() == kDigits && std::ranges::all_of(password, [](char c) { return c >= '0' && c <= '9'; });
-  if (!digits) Toast(std::string(complaint));
-  return digits;
+  const bool valid = Valid(password);
+  if (!valid) Toast(std::string(complaint));
+  return valid;
 }
 
 std::string Scrambled(std::string_view password) { return VornHelper::CA3Encode(password); }

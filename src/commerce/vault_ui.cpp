@@ -6,6 +6,7 @@
 #include "base/saturating.h"
 #include "commerce/commerce_texts.h"
 #include "commerce/vault_password.h"
+#include "commerce/vault_rules.h"
 #include "content/tables/item_table.h"
 #include "framework/core/time_helper.h"
 #include "framework/ui/items/item_views.h"
@@ -17,7 +18,6 @@
 namespace coral {
 namespace {
 
-constexpr int64_t kPercent = 100;
 constexpr int64_t kMillisecondsPerSecond = 1000;
 constexpr std::string_view kMain = "Main";
 constexpr std::string_view kAmountInput = "Main/InputMain";
@@ -32,24 +32,6 @@ struct PageTexts {
 constexpr PageTexts kPageTexts[] = {{"存入数量：", "请输入需要存入的数量..."},
                                     {"取出数量：", "请输入需要取出的数量..."},
                                     {"赠送数量：", "请输入需要赠送的数量..."}};
-
-// The movement words of the log, by its type from 1.
-constexpr std::string_view kLogBehaviours[] = {"<color=#fe51b3>存入</color>", "<color=#f5a200>取出</color>",
-                                               "<color=#05ef4b>赠送</color>", "<color=#ff0a10>接收</color>"};
-constexpr int8_t kLogFetched = 2;
-
-// The vault count or the bag count of a kind.
-int64_t CountIn(const std::vector<ItemInfo>& items, ItemKey kind) {
-  for (const ItemInfo& item : items) {
-    if (item.Key() == kind) return item.ItemCount;
-  }
-  return 0;
-}
-
-// limit × percent / 100, truncated, without the product overflowing.
-int64_t ShareOf(int64_t limit, int64_t percent) {
-  return limit / kPercent * percent + limit % kPercent * percent / kPercent;
-}
 
 }  // namespace
 
@@ -110,7 +92,7 @@ void VaultUI::InitVaultView() {
   const ItemKey kind = kKinds[cur_type_];
   const auto row = TItemHelper::GetRow(kind.id, kind.sub_id);
   min_send_amount_ = row ? row->BankMinSendAmount : 0;
-  target_in_vault_ = CountIn(Vaults().GetBankItemInfoList(), kind);
+  target_in_vault_ = vault_rules::CountIn(Vaults().GetBankItemInfoList(), kind);
   target_out_vault_ = kind == kGoldItem ? Player().Currency : Player().ItemCount(kind);
   tmp_in_vault_ = target_in_vault_;
   tmp_out_vault_ = target_out_vault_;
@@ -122,20 +104,15 @@ void VaultUI::InitVaultView() {
   syncing_ = false;
 }
 
-int64_t VaultUI::Limit() const { return cur_page_ == kStorePage ? target_out_vault_ : target_in_vault_; }
+int64_t VaultUI::Limit() const {
+  return vault_rules::Limit(cur_page_, {.vault = target_in_vault_, .bag = target_out_vault_});
+}
 
 void VaultUI::ShowPending(int64_t amount) {
-  tmp_in_vault_ = target_in_vault_;
-  tmp_out_vault_ = target_out_vault_;
-  if (cur_page_ == kStorePage) {
-    tmp_in_vault_ += amount;
-    tmp_out_vault_ -= amount;
-  } else if (cur_page_ == kFetchPage) {
-    tmp_in_vault_ -= amount;
-    tmp_out_vault_ += amount;
-  } else if (cur_page_ == kSendPage) {
-    tmp_in_vault_ -= amount;
-  }
+  const vault_rules::Counts pending =
+      vault_rules::Pending(cur_page_, {.vault = target_in_vault_, .bag = target_out_vault_}, amount);
+  tmp_in_vault_ = pending.vault;
+  tmp_out_vault_ = pending.bag;
   SetText("Main/TextIn", Format("{0}", tmp_in_vault_));
   SetText("Main/TextOut", Format("{0}", tmp_out_vault_));
 }
@@ -143,21 +120,26 @@ void VaultUI::ShowPending(int64_t amount) {
 void VaultUI::OnMainInputValueChanged(const std::string& text) {
   if (syncing_) return;
   ui::InputField& input = InputField(kAmountInput);
-  const std::optional<int64_t> typed = text.empty() ? std::optional<int64_t>(0) : ParseCount(text);
-  if (!typed && !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return input.SetText("");
   const int64_t limit = Limit();
-  // A number beyond what is there, or beyond 64 bits, loses its last digit, which is handled as a new change.
-  if (!typed || *typed > limit) return input.SetText(text.substr(0, text.size() - 1));
-  ShowPending(*typed);
+  const vault_rules::Typed typed = vault_rules::TypedAmount(text, limit);
+  switch (typed.kind) {
+    case vault_rules::Typed::Kind::kClear:
+      return input.SetText("");
+    case vault_rules::Typed::Kind::kDropLastDigit:
+      // The shortened text is handled as a new change.
+      return input.SetText(text.substr(0, text.size() - 1));
+    case vault_rules::Typed::Kind::kAmount:
+      break;
+  }
+  ShowPending(typed.amount);
   syncing_ = true;
-  Slider(kSlider).SetValue(limit > 0 ? static_cast<float>(static_cast<double>(*typed) / limit) : 0.0f);
+  Slider(kSlider).SetValue(vault_rules::SliderPlace(typed.amount, limit));
   syncing_ = false;
 }
 
 void VaultUI::OnMainSliderValueChanged(float value) {
   if (syncing_) return;
-  const int64_t percent = static_cast<int64_t>(value * kPercent);
-  const int64_t amount = ShareOf(Limit(), percent);
+  const int64_t amount = vault_rules::SliderAmount(value, Limit());
   ShowPending(amount);
   syncing_ = true;
   InputField(kAmountInput).SetText(amount == 0 ? "" : Format("{0}", amount));
@@ -166,23 +148,19 @@ void VaultUI::OnMainSliderValueChanged(float value) {
 
 void VaultUI::OnClickMainConfirm() {
   const ItemKey kind = kKinds[cur_type_];
-  if (cur_page_ == kStorePage) {
-    if (tmp_in_vault_ > target_in_vault_)
-      Vaults().SendBankItemStoreReq(kind.id, kind.sub_id, tmp_in_vault_ - target_in_vault_);
-    return;
-  }
-  if (cur_page_ == kFetchPage) {
-    if (tmp_out_vault_ > target_out_vault_)
-      Vaults().SendBankItemFetchReq(kind.id, kind.sub_id, tmp_out_vault_ - target_out_vault_);
-    return;
+  const vault_rules::Counts held{.vault = target_in_vault_, .bag = target_out_vault_};
+  const vault_rules::Counts shown{.vault = tmp_in_vault_, .bag = tmp_out_vault_};
+  if (cur_page_ == kStorePage || cur_page_ == kFetchPage) {
+    const int64_t amount = vault_rules::MoveAmount(cur_page_, held, shown);
+    if (amount <= 0) return;
+    if (cur_page_ == kStorePage) return Vaults().SendBankItemStoreReq(kind.id, kind.sub_id, amount);
+    return Vaults().SendBankItemFetchReq(kind.id, kind.sub_id, amount);
   }
   if (cur_page_ != kSendPage) return;
-  if (!checked_send_id_) return Toast("请先检测用户");
-  const std::optional<int64_t> amount = ParseCount(InputField(kAmountInput).Text());
-  if (!amount) return;
-  if (*amount < min_send_amount_) return Toast(Format("最低赠送额度为{0}", min_send_amount_));
-  if (*amount <= 0) return;
-  Vaults().SendBankItemSendReq(kind.id, kind.sub_id, *amount, *checked_send_id_);
+  const vault_rules::Gift gift =
+      vault_rules::GiftOf(checked_send_id_.has_value(), InputField(kAmountInput).Text(), min_send_amount_);
+  if (gift.refusal) return Toast(*gift.refusal);
+  if (gift.amount) Vaults().SendBankItemSendReq(kind.id, kind.sub_id, *gift.amount, *checked_send_id_);
 }
 
 void VaultUI::OnClickSendCheck() {
@@ -223,12 +201,11 @@ void VaultUI::OnBankItemLogQueryAck() {
     Show(row, filled);
     if (!filled) continue;
     const KXPROTO::CLPFBankItemLogInfo& entry = log[k];
-    const bool own = entry.log_type <= kLogFetched;
+    const bool own = vault_rules::OwnMovement(entry.log_type);
     const std::string party =
         Format("<color=#00ffff>{0} (UID：{1})</color>", LiteralText(own ? Player().NickName : entry.refer_nickname),
                own ? Player().UserID : entry.refer_user_id);
-    const bool known = entry.log_type >= 1 && entry.log_type <= static_cast<int>(std::size(kLogBehaviours));
-    const std::string_view behaviour = known ? kLogBehaviours[entry.log_type - 1] : std::string_view();
+    const std::string_view behaviour = vault_rules::MovementWord(entry.log_type);
     const std::string amount =
         Format("<color=#fdff4e><b><size=36>{0}</size></b></color> {1}", SaturatingAbs(entry.item.item_count),
                ItemName({entry.item.item_id, entry.item.item_sub_id}));

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "commerce/vault_rules.h"
 #include "content/tables/item_info.h"
 #include "framework/ui/base_ui.h"
 
@@ -16,9 +17,9 @@ struct NicknameAnswered;
 
 class VaultUI final : public BaseUI {
  public:
-  static constexpr int kStorePage = 0;
-  static constexpr int kFetchPage = 1;
-  static constexpr int kSendPage = 2;
+  static constexpr int kStorePage = vault_rules::kStorePage;
+  static constexpr int kFetchPage = vault_rules::kFetchPage;
+  static constexpr int kSendPage = vault_rules::kSendPage;
   static constexpr int kLogPage = 3;
   static constexpr int kPasswordPage = 4;
 

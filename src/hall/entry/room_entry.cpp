@@ -20,10 +20,16 @@ void ShowBox(std::string text) {
 
 }  // namespace
 
-std::optional<std::string> Refusal(const TFishRoom& room, const GamePlayer& player) {
-  if (player.UnLockGun < room.Unlock) return Format("至少解锁{0}倍炮台才可进入游戏！", room.Unlock);
-  if (player.Currency < room.LimitMinCurrency) return "金币不足";
+bool GunLocked(const TFishRoom& room, int64_t unlocked_gun) { return unlocked_gun < room.Unlock; }
+
+std::optional<std::string> Refusal(const TFishRoom& room, int64_t unlocked_gun, int64_t gold) {
+  if (GunLocked(room, unlocked_gun)) return Format("至少解锁{0}倍炮台才可进入游戏！", room.Unlock);
+  if (gold < room.LimitMinCurrency) return "金币不足";
   return std::nullopt;
+}
+
+std::optional<std::string> Refusal(const TFishRoom& room, const GamePlayer& player) {
+  return Refusal(room, player.UnLockGun, player.Currency);
 }
 
 bool Check(const TFishRoom& room, const GamePlayer& player) {
@@ -32,12 +38,17 @@ bool Check(const TFishRoom& room, const GamePlayer& player) {
   return !refusal;
 }
 
-std::shared_ptr<const TFishRoom> BestOrdinaryRoom(const GamePlayer& player) {
+std::shared_ptr<const TFishRoom> BestOrdinaryRoom(const std::vector<std::shared_ptr<TFishRoom>>& rooms,
+                                                  int64_t unlocked_gun, int64_t gold) {
   std::shared_ptr<const TFishRoom> best;
-  for (const auto& room : TFishRoomHelper::Rows()) {
-    if (room->Type == EnumFishingRoomType::Common && !Refusal(*room, player)) best = room;
+  for (const auto& room : rooms) {
+    if (room->Type == EnumFishingRoomType::Common && !Refusal(*room, unlocked_gun, gold)) best = room;
   }
   return best;
+}
+
+std::shared_ptr<const TFishRoom> BestOrdinaryRoom(const GamePlayer& player) {
+  return BestOrdinaryRoom(TFishRoomHelper::Rows(), player.UnLockGun, player.Currency);
 }
 
 void QuickEntrance() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace coral {
 
@@ -15,10 +16,17 @@ class GamePlayer;
 
 namespace room_entry {
 
-// The box that tells why the player may not enter; nothing when they may.
+// Whether a room type asks for a gun value beyond the highest that the player has unlocked.
+bool GunLocked(const TFishRoom& room, int64_t unlocked_gun);
+// The box that tells why a player with that gun value and that gold may not enter; nothing when they may.
+std::optional<std::string> Refusal(const TFishRoom& room, int64_t unlocked_gun, int64_t gold);
+// The same for the signed-in player.
 std::optional<std::string> Refusal(const TFishRoom& room, const GamePlayer& player);
 // Shows that box (10 s, OK and Cancel, neither doing more) and answers false, or answers true.
 bool Check(const TFishRoom& room, const GamePlayer& player);
+// The last ordinary room of `rooms` that a player with that gun value and that gold may enter; null when there is none.
+std::shared_ptr<const TFishRoom> BestOrdinaryRoom(const std::vector<std::shared_ptr<TFishRoom>>& rooms,
+                                                  int64_t unlocked_gun, int64_t gold);
 // The last ordinary room, in table order, that the player may enter; null when there is none.
 std::shared_ptr<const TFishRoom> BestOrdinaryRoom(const GamePlayer& player);
 // Joins the fishing group and enters that room's site, the server choosing the room; or shows "金币不足".

@@ -1,6 +1,5 @@
 #include "hall/screens/fishing_select_ui.h"
 
-#include <iterator>
 #include <optional>
 
 #include "account/events/site_events.h"
@@ -24,18 +23,13 @@ namespace coral {
 namespace {
 
 constexpr int32_t kNone = -1;
-constexpr float kRefreshSeconds = 5;
 constexpr TouchOptions kLockClicks{.lock_all = 0.5f};
 
 // The room type a button stands for: the digit its name ends in counts the types from 1.
 std::optional<int> RoomIdOf(const Node& button) {
-  const std::string& name = button.Name();
-  const int digit = name.empty() ? 0 : name.back() - '0';
-  if (digit < 1 || digit > static_cast<int>(std::size(FishingSelectUI::kRoomIds))) {
-    Log::Error("按钮 {0} 不代表房间类型", name);
-    return std::nullopt;
-  }
-  return FishingSelectUI::kRoomIds[digit - 1];
+  const std::optional<int> room_id = room_choice_rules::RoomIdOfButton(button.Name());
+  if (!room_id) Log::Error("按钮 {0} 不代表房间类型", button.Name());
+  return room_id;
 }
 
 std::shared_ptr<const TFishRoom> RoomOf(int room_id) {
@@ -57,7 +51,7 @@ void FishingSelectUI::OnStart() {
     OnClick(button, &FishingSelectUI::OnBtnGame, kLockClicks);
     OnClick(
         button.Child("Text/BtnSeat"), [this, i] { OnBtnSelect(i); }, kLockClicks);
-    if (i >= static_cast<int>(std::size(kRoomIds))) continue;
+    if (i >= static_cast<int>(kRoomIds.size())) continue;
     if (const auto room = RoomOf(kRoomIds[i])) {
       SetText(button.Child("Text/Font"), room->RoomName);
       SetText(button.Child("Text/Magnification"), VornHelper::NumberFormat(room->MinGun, 2, false) + " - " +
@@ -70,7 +64,7 @@ void FishingSelectUI::OnStart() {
 
 void FishingSelectUI::OnUpdate(float seconds) {
   refreshCount += seconds;
-  if (refreshCount <= kRefreshSeconds) return;
+  if (!room_choice_rules::RefreshDue(refreshCount)) return;
   Net().SendRoomUserCountSummaryReq();
   refreshCount = 0;
 }
@@ -81,7 +75,7 @@ void FishingSelectUI::InitBtnGame() {
     const auto room_id = RoomIdOf(*button);
     const auto room = room_id ? RoomOf(*room_id) : nullptr;
     if (!room) continue;
-    const bool locked = player.UnLockGun < room->Unlock;
+    const bool locked = room_entry::GunLocked(*room, player.UnLockGun);
     Show(button->Child("Text/txtUnLock"), locked);
     Button(button->Child("Text/BtnSeat")).SetInteractable(!locked);
   }
@@ -90,10 +84,9 @@ void FishingSelectUI::InitBtnGame() {
 void FishingSelectUI::OnRoomUserCountAck() {
   for (const auto& info : Modules().Require<FishingMainModule>().GetRoomUserSummary()) {
     // The reply names room types by their table id; a type this screen does not show is passed over.
-    const auto* shown = std::find(std::begin(kRoomIds), std::end(kRoomIds), info.config_id);
-    const auto index = static_cast<size_t>(shown - std::begin(kRoomIds));
-    if (shown == std::end(kRoomIds) || index >= txtNumberList.size()) continue;
-    SetText(*txtNumberList[index], VornHelper::NumberFormat(info.total_count, 2, false));
+    const std::optional<size_t> place = room_choice_rules::PlaceOfRoomId(info.config_id);
+    if (!place || *place >= txtNumberList.size()) continue;
+    SetText(*txtNumberList[*place], VornHelper::NumberFormat(info.total_count, 2, false));
   }
 }
 

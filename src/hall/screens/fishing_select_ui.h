@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "framework/ui/base_ui.h"
+#include "hall/screens/room_choice_rules.h"
 
 namespace coral {
 
 class FishingSelectUI final : public BaseUI {
  public:
   // The room table's ids of the four types, in the order of the template's buttons.
-  static constexpr int kRoomIds[] = {1, 2, 3, 6};
+  static constexpr auto kRoomIds = room_choice_rules::kRoomIds;
 
  private:
   void OnStart() override;

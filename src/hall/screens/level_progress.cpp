@@ -7,14 +7,16 @@
 
 namespace coral {
 
-LevelProgress LevelProgress::Of(const GamePlayer& player) {
-  const auto& rows = TUserLevelHelper::Rows();
+LevelProgress LevelProgress::Of(int32_t level, int64_t exp, const std::vector<std::shared_ptr<TUserLevel>>& rows) {
   if (rows.empty()) return {};
-  auto row = rows.back();
-  if (player.Level < row->Id) {
-    if (auto next = TUserLevelHelper::GetRow(player.Level + 1)) row = next;
-  }
-  return {.exp = static_cast<float>(std::min(player.LevelExp, row->NeedExp)), .need = row->NeedExp};
+  // The top level, and a level whose next has no row, count against the last row.
+  const auto next = std::ranges::find_if(rows, [&](const auto& row) { return row->Id == level + 1; });
+  const std::shared_ptr<TUserLevel>& row = next != rows.end() ? *next : rows.back();
+  return {.exp = std::min(exp, row->NeedExp), .need = row->NeedExp};
+}
+
+LevelProgress LevelProgress::Of(const GamePlayer& player) {
+  return Of(player.Level, player.LevelExp, TUserLevelHelper::Rows());
 }
 
 }  // namespace coral

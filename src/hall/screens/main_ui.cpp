@@ -61,6 +61,7 @@
 #include "hall/hub/task_hub.h"
 #include "hall/hub/vip_wheel_hub.h"
 #include "hall/hub/welfare_pig_hub.h"
+#include "hall/screens/lobby_rules.h"
 #include "hall/screens/player_info_ctrl.h"
 #include "room/model/fishing_main_module.h"
 
@@ -81,7 +82,7 @@ constexpr std::string_view kNotOpen = "暂未开放";
 
 // Opens the screen unless the global table switches its feature off.
 void OpenUnlessOff(int32_t feature_switch, UIType type) {
-  if (feature_switch != 0) return Toast(kNotOpen);
+  if (!lobby_rules::FeatureOpen(feature_switch)) return Toast(kNotOpen);
   UI().OpenUI(type);
 }
 
@@ -94,15 +95,12 @@ void PlayClassics() {
 }
 
 void EnterArena(MainUI& lobby) {
-  if (HallGlobal().ArenaSwitch != 0) return Toast(kNotOpen);
+  if (!lobby_rules::FeatureOpen(HallGlobal().ArenaSwitch)) return Toast(kNotOpen);
   room_entry::JoinFishing([self = Ref<MainUI>(&lobby)] {
     if (self) self->PlayAnimation(false);
     UI().OpenUI(EnumUIType::ArenaUI);
   });
 }
-
-// Today's sign-in not done yet, once the sign-in query has answered.
-bool SignInDue() { return SignIns().GetSignDays() != -1 && SignIns().GetTodaySigned() == 0; }
 
 // The lucky number has a draw or a reward waiting.
 bool LuckyNumberDue() {
@@ -213,7 +211,7 @@ void MainUI::ShowUnion() {
   if (found == btnDic.end()) return;
   const auto control = TServerControlHelper::GetRow(kGuildSwitchRow);
   const int guild_switch = control ? control->GuildSwitch : 0;
-  found->second->SetActive(guild_switch == 0 || (guild_switch == 1 && Me().VIPLevel >= HallGlobal().GuildVIPLimit));
+  found->second->SetActive(lobby_rules::GuildButtonShown(guild_switch, Me().VIPLevel, HallGlobal().GuildVIPLimit));
 }
 
 void MainUI::PlayAnimation(bool is_open) {
@@ -248,14 +246,17 @@ void MainUI::OnMainBtnClick(Node& button) {
       {"MainShopButton", [](Lobby&) { Toast(kNotOpen); }},
       {"btnMail", [](Lobby&) { UI().OpenUI(MailUI); }},
       {"btnWelfarePig", [](Lobby&) { UI().OpenUI(WelfarePigUI); }},
-      {"btnFirstCharge", [](Lobby&) { UI().OpenUI(Me().FinishFirstRecharge == 1 ? DailyChargeUI : FirstChargeUI); }},
+      {"btnFirstCharge",
+       [](Lobby&) {
+         UI().OpenUI(lobby_rules::OpensDailyPackages(Me().FinishFirstRecharge) ? DailyChargeUI : FirstChargeUI);
+       }},
       {"btnInvestment", [](Lobby&) { UI().OpenUI(InvestUI); }},
       {"btnLuckyDraw", [](Lobby&) { UI().OpenUI(VIPLottery); }},
       {"btnVip", [](Lobby&) { UI().OpenUI(VIPPrivilegeUI); }},
       {"btnSetting", [](Lobby&) { UI().OpenUI(SettingUI); }},
       {"btnMonthCard", [](Lobby&) { UI().OpenUI(MonthCardUI); }},
       {"btnVault", [](Lobby&) { UI().OpenUI(lobby::HasVaultPassword() ? VaultUI : VaultRegisterUI); }},
-      {"btnBindPhone", [](Lobby&) { UI().OpenUI(PhoneBindUI, {Me().Phone.empty() ? 0 : 1}); }},
+      {"btnBindPhone", [](Lobby&) { UI().OpenUI(PhoneBindUI, {lobby_rules::PhoneBindPage(Me().Phone)}); }},
       {"btnAgency", [](Lobby&) { UI().OpenUI(AgencyUI); }},
       {"btnWelfare", [](Lobby&) { UI().OpenUI(WelfareUI); }},
       {"btnGiveGifts", [](Lobby&) { UI().OpenUI(GiveGiftsUI); }},
@@ -274,28 +275,33 @@ void MainUI::ShowDot(const std::string& key, bool shown) {
   if (const auto found = redDotDic.find(key); found != redDotDic.end()) found->second->SetActive(shown);
 }
 
-void MainUI::OnCheckMailRedDot() { ShowDot("Mail", Me().HasUnReadMail == 1); }
+void MainUI::OnCheckMailRedDot() { ShowDot("Mail", lobby_rules::MailDot(Me().HasUnReadMail)); }
 
 void MainUI::OnCheckMonthCardRedDot() {
-  ShowDot("MonthCard", lobby::MonthCardDays() <= 0 || Me().MonthCardHasFetched == 0);
+  ShowDot("MonthCard", lobby_rules::MonthCardDot(lobby::MonthCardDays(), Me().MonthCardHasFetched));
 }
 
-void MainUI::OnCheckGuildRedDot() { ShowDot("Guild", Me().GuildId == 0); }
+void MainUI::OnCheckGuildRedDot() { ShowDot("Guild", lobby_rules::GuildDot(Me().GuildId)); }
 
-void MainUI::OnCheckRankRedDot() { ShowDot("Rank", Me().RankRewardGold == 1 || Me().RankRewardWarhead == 1); }
+void MainUI::OnCheckRankRedDot() { ShowDot("Rank", lobby_rules::RankDot(Me().RankRewardGold, Me().RankRewardWarhead)); }
 
 void MainUI::OnCheckWelfareRedDot() {
   const TaskHub& tasks = Quests();
   const AchievementHub& feats = Feats();
-  bool due = (feats.GetTaskAchieveInfo() && !feats.CheckTaskAchieveRedDot().empty()) ||
-             (tasks.GetTaskInfo() && !tasks.CheckTaskRedDot().empty());
-  if (!due) due = Me().Currency < HallGlobal().ReliefGoldConditionLimit && Reliefs().GetReliefLeftCount() > 0;
-  if (SignInDue() || LuckyNumberDue()) due = true;
-  ShowDot("Welfare", due);
+  const bool rewards_due = (feats.GetTaskAchieveInfo() && !feats.CheckTaskAchieveRedDot().empty()) ||
+                           (tasks.GetTaskInfo() && !tasks.CheckTaskRedDot().empty());
+  ShowDot("Welfare", lobby_rules::WelfareDot({.rewards_due = rewards_due,
+                                              .gold = Me().Currency,
+                                              .relief_below = HallGlobal().ReliefGoldConditionLimit,
+                                              .relief_left = Reliefs().GetReliefLeftCount(),
+                                              .sign_days = SignIns().GetSignDays(),
+                                              .today_signed = SignIns().GetTodaySigned(),
+                                              .lucky_number_due = LuckyNumberDue()}));
 }
 
 void MainUI::OnCheckVipLotteryRedDot() {
-  ShowDot("VipLottery", VipWheels().GetLotteryTimeUsed() < VipWheels().GetLotteryTimeTotal());
+  ShowDot("VipLottery",
+          lobby_rules::VipLotteryDot(VipWheels().GetLotteryTimeUsed(), VipWheels().GetLotteryTimeTotal()));
 }
 
 void MainUI::OnCheckForgeRedDot(const ForgeRedDot& event) { ShowDot("Forge", event.hall); }
@@ -311,21 +317,18 @@ void MainUI::OnCheckFirstChargeRedDot() {
   if (const Ref<Node> brenlo = GetNode().FindDeep("brenlo")) {
     VornHelper::PlayBrenloAnim(*brenlo, first_done ? "animation2" : "animation", true);
   }
-  bool due = !first_done;
-  if (first_done) {
-    const auto& bought = DailyCharges().GetDailyChargeFinished();
-    for (const auto& row : TRechargeDailyHelper::Rows()) {
-      if (!bought || std::ranges::find(*bought, row->Id) == bought->end()) due = true;
-    }
-  }
-  ShowDot("Charge", due);
+  std::vector<int32_t> daily_ids;
+  for (const auto& row : TRechargeDailyHelper::Rows()) daily_ids.push_back(row->Id);
+  ShowDot("Charge",
+          lobby_rules::ChargeDot(Me().FinishFirstRecharge, daily_ids, DailyCharges().GetDailyChargeFinished()));
 }
 
 void MainUI::OnCheckAnnouncementRedDot() { ShowDot("Notice", Announcements().hasNewAnnouncement); }
 
 void MainUI::OnCheckWelfarePigRedDot() {
   const auto& pig = WelfarePigs().GetWelfarePigInfo();
-  ShowDot("WelfarePig", pig && WelfarePigs().GetWelfarePigLeftTime() > 0 && pig->IsBroken == 0 && pig->Welfare > 0);
+  ShowDot("WelfarePig", lobby_rules::WelfarePigDot(pig.has_value(), WelfarePigs().GetWelfarePigLeftTime(),
+                                                   pig ? pig->IsBroken : 0, pig ? pig->Welfare : 0));
 }
 
 void MainUI::OnCheckInvestRedDot() { ShowDot("Investment", InvestmentDue()); }

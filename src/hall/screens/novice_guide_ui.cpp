@@ -3,6 +3,7 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/entry/room_entry.h"
 #include "hall/hub/guide_hub.h"
+#include "hall/screens/guide_rules.h"
 
 namespace coral {
 namespace {
@@ -32,11 +33,13 @@ void NoviceGuideUI::OnBtnContinue() {
     room_entry::QuickEntrance();
   } else if (curStep == kRoomStep) {
     const Node& cards = Child("Explain");
-    if (++tipsShowIndex >= cards.ChildCount()) {
+    const std::optional<int> next = guide_rules::NextCard(tipsShowIndex, cards.ChildCount());
+    if (!next) {
       Guides().SendGuideDataActRpt(kRoomStep);
       isClose = true;
       return CloseUI();
     }
+    tipsShowIndex = *next;
     for (int card = 0; card < cards.ChildCount(); ++card) cards.ChildAt(card).SetActive(card == tipsShowIndex);
   }
 }

@@ -11,14 +11,15 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/account_hub.h"
 #include "hall/screens/level_progress.h"
+#include "hall/screens/lobby_rules.h"
 #include "hall/screens/phone_verify_ui.h"
+#include "hall/screens/profile_rules.h"
 #include "platform/platform.h"
 
 namespace coral {
 namespace {
 
-constexpr int kHeadCount = 12;
-constexpr int kMaxNameWidth = 12;  // six Chinese characters
+constexpr int kHeadCount = profile_rules::kHeadCount;
 constexpr int kBoxSeconds = 10;
 constexpr uint8_t kDeviceBinding = 1;
 constexpr uint8_t kWechatBinding = 4;
@@ -38,7 +39,7 @@ void PersonalInfoUI::OnStart() {
     Toast("ID复制成功");
   });
   OnClick(
-      "btnTel", [] { UI().OpenUI(EnumUIType::PhoneBindUI, {Me().Phone.empty() ? 0 : 1}); }, kLockSelfClick);
+      "btnTel", [] { UI().OpenUI(EnumUIType::PhoneBindUI, {lobby_rules::PhoneBindPage(Me().Phone)}); }, kLockSelfClick);
   OnClick(
       "btnWeiXin", [this] { VerifyThen(&PersonalInfoUI::OnWechatCode); }, kLockSelfClick);
   OnClick(
@@ -70,7 +71,7 @@ void PersonalInfoUI::InitView() {
 }
 
 void PersonalInfoUI::SetNickName(const std::string& name) {
-  const bool may_change = name.empty() || Me().IsChangeName == 0;
+  const bool may_change = profile_rules::NicknameMayChange(name, Me().IsChangeName);
   Show("inputSettingName", may_change);
   Show("txtName", !may_change);
   // The field starts from the name the player has, to be typed over.
@@ -84,8 +85,7 @@ void PersonalInfoUI::SetNickName(const std::string& name) {
 void PersonalInfoUI::CheckNickName(const std::string& name) {
   // Leaving the field as it came changes nothing, and asks nothing.
   if (!name.empty() && name == Me().NickName) return;
-  if (name.empty()) return Toast("请输入昵称");
-  if (VornHelper::GetStringlength(name) > kMaxNameWidth) return Toast("昵称过长(在6个汉字内)");
+  if (const auto refusal = profile_rules::NicknameRefusal(name)) return Toast(std::string(*refusal));
   UI().OpenMessageBoxUI({.Content = "确认设置昵称为“" + name + "”",
                          .CountTime = kBoxSeconds,
                          .MessageType = EnumMessageBoxType::OK_CANCEL,
@@ -93,9 +93,9 @@ void PersonalInfoUI::CheckNickName(const std::string& name) {
 }
 
 void PersonalInfoUI::SetBindButtonState() {
-  SetText("txtTel", Me().Phone.empty() ? "绑定手机号" : "修改手机号");
-  SetText("txtWeiXin", Accounts().CheckAccountBindState(kWechatBinding) ? "解绑微信" : "绑定微信");
-  SetText("txtFacility", Accounts().CheckAccountBindState(kDeviceBinding) ? "解绑设备号" : "绑定设备号");
+  SetText("txtTel", std::string(profile_rules::PhoneCaption(Me().Phone)));
+  SetText("txtWeiXin", std::string(profile_rules::WechatCaption(Accounts().CheckAccountBindState(kWechatBinding))));
+  SetText("txtFacility", std::string(profile_rules::DeviceCaption(Accounts().CheckAccountBindState(kDeviceBinding))));
 }
 
 void PersonalInfoUI::OpenHeadPanel() {
@@ -119,15 +119,16 @@ void PersonalInfoUI::CloseHeadPanel() {
 }
 
 void PersonalInfoUI::SelectHead(int head) {
-  if (head < 0 || head >= kHeadCount) return;
+  if (!profile_rules::IsHead(head)) return;
   // A toggle flips before its click arrives, so the chosen one is set on whatever the tap did.
   Toggle(Child("rectSettingHead").Child(HeadItem(head, "togHead"))).SetIsOn(true);
   changeHeadId = head;
 }
 
 void PersonalInfoUI::ConfirmHead() {
-  if (changeHeadId == Me().Head || changeHeadId < 0) return CloseHeadPanel();
-  Net().SendModifyHeadReq(changeHeadId);
+  const std::optional<int> head = profile_rules::HeadToSend(changeHeadId, Me().Head);
+  if (!head) return CloseHeadPanel();
+  Net().SendModifyHeadReq(*head);
 }
 
 void PersonalInfoUI::OnHeadChanged() {

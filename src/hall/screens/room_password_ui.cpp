@@ -27,11 +27,11 @@ void RoomPasswordUI::OnStart() {
 
 void RoomPasswordUI::OnBtnNumberInput(int digit) {
   if (curInputNumber.size() >= kDigits) return;
-  curInputNumber += static_cast<char>('0' + digit);
+  curInputNumber = room_choice_rules::AddDigit(std::move(curInputNumber), digit);
   ResetTextNumber();
-  if (curInputNumber.size() < kDigits) return;
-  // Six digits always fit; leading zeros vanish from the number.
-  if (confirmCallback) confirmCallback(std::stoi(curInputNumber));
+  const std::optional<int32_t> password = room_choice_rules::PasswordOf(curInputNumber);
+  if (!password) return;
+  if (confirmCallback) confirmCallback(*password);
   if (curType == kSetPassword) CloseUI();
 }
 

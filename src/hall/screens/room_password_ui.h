@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/ui/base_ui.h"
+#include "hall/screens/room_choice_rules.h"
 
 namespace coral {
 
@@ -14,7 +15,7 @@ class RoomPasswordUI final : public BaseUI {
  public:
   using Callback = std::function<void(int32_t)>;
   static constexpr int kSetPassword = 1;
-  static constexpr size_t kDigits = 6;
+  static constexpr size_t kDigits = room_choice_rules::kPasswordDigits;
 
  private:
   void SetUI(const Value& params) override;

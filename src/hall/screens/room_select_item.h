@@ -2,12 +2,13 @@
 #pragma once
 
 #include "framework/ui/panel.h"
+#include "hall/screens/room_choice_rules.h"
 
 namespace coral {
 
 class RoomSelectItem final : public Panel {
  public:
-  static constexpr int kSeats = 4;
+  static constexpr int kSeats = room_choice_rules::kSeats;
 
   void SetItemView(int index, int user_count, int vip_limit, int password_status);
 };

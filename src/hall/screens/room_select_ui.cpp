@@ -20,19 +20,12 @@
 namespace coral {
 namespace {
 
-constexpr float kRefreshSeconds = 5;
 constexpr float kSitBlockSeconds = 1;
-// The first rows of a page carry no VIP mark; the others show this level. Entering asks for none.
-constexpr int kRowsWithoutVip = 4;
-constexpr int kVipMark = 3;
 constexpr int32_t kNone = -1;
 constexpr int kEnterPassword = 2;
-constexpr int8_t kLocked = 1;
 
 // What a reply says of one room: a short or refused page leaves the rest empty and open.
-int8_t Entry(const std::vector<int8_t>& entries, int index) {
-  return index < static_cast<int>(entries.size()) ? entries[index] : int8_t{0};
-}
+int8_t Entry(const std::vector<int8_t>& entries, int index) { return room_choice_rules::EntryOf(entries, index); }
 
 }  // namespace
 
@@ -81,15 +74,16 @@ void RoomSelectUI::RoomUserCountDetailAck() {
   const auto& flags = module.GetRoomPasswordStatus();
   const std::vector<int> rows = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
   FillList<RoomSelectItem>(Child("LayoutRoom"), "UIControl/roomSelectItem", rows, [&](RoomSelectItem& item, int i) {
-    item.SetItemView(i + 1, Entry(counts, i), i < kRowsWithoutVip ? 0 : kVipMark, Entry(flags, i));
+    // The VIP mark is only shown: entering asks for no VIP level.
+    item.SetItemView(i + 1, Entry(counts, i), room_choice_rules::VipMark(i), Entry(flags, i));
     OnClick(item, [this, i] { OnRoomClick(i); });
   });
 }
 
 void RoomSelectUI::OnUpdate(float seconds) {
   refreshCount += seconds;
-  if (refreshCount > kRefreshSeconds) SendRefreshReq();
-  if (reqSitBlockCount > 0) reqSitBlockCount = std::max(0.0f, reqSitBlockCount - seconds);
+  if (room_choice_rules::RefreshDue(refreshCount)) SendRefreshReq();
+  reqSitBlockCount = room_choice_rules::BlockLeft(reqSitBlockCount, seconds);
 }
 
 void RoomSelectUI::OnRoomClick(int index) {
@@ -101,7 +95,7 @@ void RoomSelectUI::OnRoomClick(int index) {
   }
   if (!room_entry::Check(*room, *Controller().Player)) return;
   Sys().RoomConfigID = roomConfigId;
-  if (Entry(Modules().Require<FishingMainModule>().GetRoomPasswordStatus(), index) == kLocked) {
+  if (room_choice_rules::HasPassword(Entry(Modules().Require<FishingMainModule>().GetRoomPasswordStatus(), index))) {
     // The page is read when the password is complete, as the keypad may stay open a while.
     std::function<void(int32_t)> enter =
         WhileAlive(*this, [this, index](int32_t password) { EnterRoom(index, password); });
@@ -114,7 +108,7 @@ void RoomSelectUI::OnRoomClick(int index) {
 }
 
 void RoomSelectUI::EnterRoom(int index, int32_t password) const {
-  Net().SendEnterSiteReq(Sys().SiteId, index + curPage * kRoomsPerPage, kNone, password);
+  Net().SendEnterSiteReq(Sys().SiteId, room_choice_rules::RoomNumber(curPage, index), kNone, password);
 }
 
 }  // namespace coral

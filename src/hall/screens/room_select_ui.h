@@ -4,13 +4,14 @@
 #pragma once
 
 #include "framework/ui/base_ui.h"
+#include "hall/screens/room_choice_rules.h"
 
 namespace coral {
 
 class RoomSelectUI final : public BaseUI {
  public:
-  static constexpr int kPages = 5;
-  static constexpr int kRoomsPerPage = 10;
+  static constexpr int kPages = room_choice_rules::kPages;
+  static constexpr int kRoomsPerPage = room_choice_rules::kRoomsPerPage;
 
  private:
   void SetUI(const Value& params) override;

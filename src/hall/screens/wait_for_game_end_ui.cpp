@@ -3,12 +3,12 @@
 #include "account/events/site_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/last_game_hub.h"
+#include "hall/screens/guide_rules.h"
 
 namespace coral {
 namespace {
 
 constexpr std::string_view kTips = "当前游戏正在进行中，请稍候";
-constexpr int kMostDots = 3;
 constexpr float kTick = 1;
 
 }  // namespace
@@ -20,9 +20,9 @@ void WaitForGameEndUI::OnStart() {
 
 void WaitForGameEndUI::OnUpdate(float seconds) {
   Time -= seconds;
-  if (Time >= 0) return;
+  if (!guide_rules::TickDue(Time)) return;
   Time = kTick;
-  dotCount = dotCount % kMostDots + 1;
+  dotCount = guide_rules::NextDots(dotCount);
   Redraw();
   LastGames().SendLastGameQueryReq();
 }

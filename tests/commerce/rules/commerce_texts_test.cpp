@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "commerce/recharge_item.h"
+#include "commerce/shop_rules.h"
 
 namespace coral {
 namespace {
@@ -14,11 +14,11 @@ TEST(CommerceTexts, PricesReadAsTheirBlocksShowThem) {
     int64_t price;
     const char* shown;
   } cases[] = {
-      {EnumCostType::RMB, 600, "6"},       {EnumCostType::RMB, 650, "6.50"},   {EnumCostType::RMB, 1, "0.01"},
-      {EnumCostType::Score, 50'000, "5"},  {EnumCostType::Score, 55'000, "5"}, {EnumCostType::Diamond, 18, "18"},
-      {EnumCostType::Gold, 20'000, "2万"},
+      {EnumCostType::RMB, 600, "6"},       {EnumCostType::RMB, 650, "6.50"},       {EnumCostType::RMB, 1, "0.01"},
+      {EnumCostType::Score, 50'000, "5"},  {EnumCostType::Score, 55'000, "5"},     {EnumCostType::Diamond, 18, "18"},
+      {EnumCostType::Gold, 20'000, "2万"}, {EnumCostType::Gold, 12'345, "1.23万"},
   };
-  for (const auto& [type, price, shown] : cases) EXPECT_EQ(PriceText(type, price), shown) << price;
+  for (const auto& [type, price, shown] : cases) EXPECT_EQ(shop_rules::PriceText(type, price), shown) << price;
 }
 
 TEST(CommerceTexts, ACountIsDigitsWithinSixtyFourBits) {
@@ -37,6 +37,7 @@ TEST(CommerceTexts, AnotherPlayersWordsAreNeverMarkup) {
   for (size_t at; (at = shown.find("\u2060")) != std::string::npos;) shown.erase(at, 3);
   EXPECT_EQ(shown, "<color=#ff0000>阿珊</color><b>");
   // Only a "<" takes the joiner: other words stand as they are.
+  EXPECT_EQ(LiteralText("阿珊 > 1"), "阿珊 > 1");
   EXPECT_EQ(LiteralText("a<b"), "a<\u2060b");
   EXPECT_EQ(LiteralText("阿珊>1"), "阿珊>1");
 }
