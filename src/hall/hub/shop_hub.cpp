@@ -22,6 +22,7 @@
 #include "hall/hub/announcement_hub.h"
 #include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
+#include "hall/hub/kept_counts.h"
 #include "hall/hub/last_game_hub.h"
 #include "hall/hub/nickname_hub.h"
 #include "hall/hub/notice_kinds.h"
@@ -47,14 +48,7 @@ constexpr int8_t kGameEnded = 1;
 
 // Counts one purchase in every entry of the id, and answers whether there was one.
 bool CountIn(std::optional<std::vector<CLPFShopBuyCountItem>>& counts, int32_t id) {
-  if (!counts) return false;
-  bool found = false;
-  for (auto& entry : *counts) {
-    if (entry.shop_id != id) continue;
-    ++entry.buy_count;
-    found = true;
-  }
-  return found;
+  return counts && CountPurchase(*counts, id);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "hall/hub/achievement_hub.h"
 #include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
+#include "hall/hub/kept_counts.h"
 #include "hall/hub/lucky_number_draws.h"
 #include "hall/hub/lucky_number_hub.h"
 #include "hall/hub/red_dots.h"
@@ -24,9 +25,6 @@ namespace coral {
 using namespace KXPROTO;
 
 namespace {
-
-constexpr int32_t kDailyTask = 1;
-constexpr int32_t kWeeklyTask = 2;
 
 template <class Row>
 std::shared_ptr<Row> LastRowOf(int32_t id) {
@@ -62,8 +60,7 @@ void TaskHub::Listen(BaseModule& hub) {
                       Log::Warn("领取奖励的任务 {0} 不在任务表或任务列表中", id);
                     } else {
                       task->CompleteFlag = true;
-                      if (activeInfo && row->TaskType == kWeeklyTask) activeInfo->WeeklyActiveValue += row->Active;
-                      if (activeInfo && row->TaskType == kDailyTask) activeInfo->DailyActiveValue += row->Active;
+                      if (activeInfo) AddActivity(*activeInfo, row->TaskType, row->Active);
                     }
                     Module().Raise(MsgType::CLIENT_TASK_REFRESH);
                   });
