@@ -43,6 +43,9 @@ constexpr int kFramesPerSecond = 60;
 // While the scene stands calm only slow ambient motion moves (light, bubbles, a turning glint), and drawing the
 // whole window is nearly all that a frame costs under software drawing: a third of the frames is enough for it.
 constexpr int kCalmFramesPerSecond = 20;
+// Pictures are saved with zlib's quickest level, which Qt's PNG writer takes as a quality of 80: at its default level
+// the encoding took half of a flow test's time, and this level takes a third off the whole for files a quarter larger.
+constexpr int kScreenshotQuality = 80;
 // So long without a stir before the scene counts as calm.
 constexpr double kCalmAfterSeconds = 2;
 constexpr QSize kWindowSize{1280, 720};
@@ -423,7 +426,7 @@ bool Engine::QuitRequested() const { return runtime_->quit; }
 void Engine::SaveScreenshot(const std::filesystem::path& file) const {
   runtime_->tree->SettleLayouts();
   const QImage picture = runtime_->window->grabWindow();
-  if (picture.isNull() || !picture.save(QString::fromStdString(file.string()), "PNG")) {
+  if (picture.isNull() || !picture.save(QString::fromStdString(file.string()), "PNG", kScreenshotQuality)) {
     throw std::runtime_error("the screenshot " + file.string() + " could not be saved");
   }
 }

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "platform/command_line.h"
 #include "tools/pack/packer.h"
 
@@ -14,6 +15,13 @@ int Run(const CommandLine& command_line) {
     if (!value) throw UsageError(Format("--{0} is required", option));
     return *value;
   };
+  if (const std::optional<std::string> archive = command_line.Get("archive")) {
+    PackFolders({.assets = required("assets"),
+                 .folders = Split(required("folders"), ','),
+                 .out = *archive,
+                 .rcc = required("rcc")});
+    return 0;
+  }
   Pack({.assets = required("assets"),
         .out = required("out"),
         .rcc = required("rcc"),
@@ -28,9 +36,13 @@ int main(int argc, char** argv) {
   return coral::RunProgram(
       {.name = "coral-pack",
        .summary = "Packs the assets into DIR/content/ (the content server's tree) and DIR/packaged/ (the built-in "
-                  "resources and the inner games that ship with the app). The same input always gives the same bytes.",
+                  "resources and the inner games that ship with the app), or with --archive some folders of the assets "
+                  "into one "
+                  "archive. The same input always gives the same bytes.",
        .options = {{"assets", "DIR", "the asset sources"},
                    {"out", "DIR", "where the packed content goes"},
+                   {"archive", "FILE", "instead, one archive of the --folders, for the tests"},
+                   {"folders", "LIST", "folders below the assets, such as hall/Fish,hall/Web"},
                    {"rcc", "FILE", "the resource compiler"},
                    coral::kConfigOption,
                    coral::kLogLevelOption}},

@@ -273,4 +273,24 @@ void Pack(const PackOptions& options) {
   fs::remove_all(options.out / ".work");
 }
 
+void PackFolders(const FolderArchiveOptions& options) {
+  Files files;
+  for (const std::string& folder : options.folders) {
+    const fs::path source = options.assets / folder;
+    if (!IsSafeRelativePath(folder) || !fs::is_directory(source))
+      throw std::runtime_error("no folder of the assets is called " + folder);
+    const std::string prefix = fs::path(folder).lexically_relative(*fs::path(folder).begin()).generic_string() + "/";
+    for (const std::string& file : FilesBelow(source)) {
+      const std::string name = prefix + file;
+      if (file.ends_with(kSoundExtension)) {
+        if (!files.contains(WithoutExtension(name, kSoundExtension) + ".wav")) AddSound(files, name, source / file);
+      } else {
+        files.try_emplace(name, Read(source / file));
+      }
+    }
+  }
+  const fs::path work = fs::path(options.out).concat(".work");
+  Put(options.out, Archive::Seal(ResourceFile(files, work, options.rcc)));
+}
+
 }  // namespace coral

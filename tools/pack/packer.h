@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/settings.h"
 
@@ -25,5 +26,20 @@ struct PackOptions {
 // are removed, so that the tree holds exactly what the lists name. Throws, naming the fault, when a source cannot be
 // read or packed.
 void Pack(const PackOptions& options);
+
+// One sealed archive of some folders of the asset sources, for the tests and benchmarks that mount a part of the hall
+// on the bare engine without the update: each file under its path below the folder's first level ("hall/Fish/a.qml"
+// as "Fish/a.qml"), and sound recipes made into their sounds as in the content.
+struct FolderArchiveOptions {
+  std::filesystem::path assets;
+  // Below `assets`, such as "hall/Fish"; two folders may give the same names ("hall/AudioPrefab" and
+  // "builtin/AudioPrefab"), and the first one's file is kept.
+  std::vector<std::string> folders;
+  // The archive's file, written only when its bytes change.
+  std::filesystem::path out;
+  std::string rcc;
+};
+
+void PackFolders(const FolderArchiveOptions& options);
 
 }  // namespace coral

@@ -13,6 +13,7 @@
 #include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
 #include "hall/hub/hub_parts.h"
+#include "hall/hub/kept_counts.h"
 #include "hall/hub/lobby_hub.h"
 #include "hall/hub/vault_hub.h"
 #include "net/protocol/platform/binding.h"
@@ -26,11 +27,6 @@ using namespace KXPROTO;
 
 namespace {
 
-ItemInfo* FindItem(std::vector<ItemInfo>& items, ItemKey key) {
-  const auto found = std::ranges::find_if(items, [&](const ItemInfo& item) { return item.Key() == key; });
-  return found == items.end() ? nullptr : &*found;
-}
-
 // The item that a vault request named, as its event echoes it.
 template <class Echo>
 std::optional<ItemInfo> EchoedItem(const Echo& echo) {
@@ -41,8 +37,7 @@ std::optional<ItemInfo> EchoedItem(const Echo& echo) {
 // A fetch or a send takes the item that it names out of the vault.
 template <class Echo>
 void TakeOut(std::vector<ItemInfo>& items, const Echo& echo) {
-  const auto taken = EchoedItem(echo);
-  if (ItemInfo* held = taken ? FindItem(items, taken->Key()) : nullptr) held->ItemCount -= taken->ItemCount;
+  if (const auto taken = EchoedItem(echo)) TakeFromVault(items, *taken);
 }
 
 }  // namespace
@@ -137,13 +132,7 @@ void VaultHub::Listen(BaseModule& hub) {
   });
   ListenToSuccess(hub, MsgType::NET_BANK_ITEM_STORE_ACK,
                   [this](const CLPFBankItemStoreAck&, const BankItemStoreAsked& echo) {
-                    if (const auto stored = EchoedItem(echo)) {
-                      if (ItemInfo* held = FindItem(bankItemInfoList, stored->Key())) {
-                        held->ItemCount += stored->ItemCount;
-                      } else {
-                        bankItemInfoList.push_back(*stored);
-                      }
-                    }
+                    if (const auto stored = EchoedItem(echo)) StoreInVault(bankItemInfoList, *stored);
                     Module().Raise(MsgType::CLIENT_BANK_ITEM_STORE_ACK);
                     Toast("存入成功");
                   });

@@ -9,6 +9,7 @@
 #include "framework/ui/common_module.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/notice_events.h"
+#include "hall/hub/notice_kinds.h"
 #include "hall/hub/shop_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "net/protocol/platform/items.h"
@@ -20,17 +21,6 @@
 namespace coral {
 
 using namespace KXPROTO;
-
-namespace {
-
-// The resource-change notice's kinds.
-constexpr int8_t kDiamond = 1;
-constexpr int8_t kGold = 2;
-constexpr int8_t kBoundGold = 3;
-constexpr int8_t kIntegral = 4;
-constexpr int8_t kMagic = 5;
-
-}  // namespace
 
 ClientPFResponser::ClientPFResponser() {
   On(&ClientPFResponser::onRecv_CLPFResSyncNtf);
@@ -54,20 +44,20 @@ void ClientPFResponser::onRecv_CLPFResSyncNtf(const CLPFResSyncNtf& notice) {
 }
 
 void ClientPFResponser::onRecv_CLPFResChangedNtf(const CLPFResChangedNtf& notice) {
+  const std::optional<Balance> balance = BalanceOfChange(notice.res_type);
+  if (!balance) return Log::Warn("资源变化的类型 {0} 未知", notice.res_type);
   GamePlayer& player = Player();
-  switch (notice.res_type) {
-    case kDiamond:
+  switch (*balance) {
+    case Balance::Diamond:
       return player.DeltaDiamond(notice.res_delta, kReasonPlain);
-    case kGold:
+    case Balance::Gold:
       return player.DeltaCurrency(notice.res_delta, kReasonPlain);
-    case kBoundGold:
+    case Balance::BoundGold:
       return player.DeltaBindCurrency(notice.res_delta, kReasonPlain);
-    case kIntegral:
+    case Balance::Integral:
       return player.DeltaIntegral(notice.res_delta);
-    case kMagic:
+    case Balance::Magic:
       return player.DeltaMagicValue(notice.res_delta, kReasonPlain);
-    default:
-      Log::Warn("资源变化的类型 {0} 未知", notice.res_type);
   }
 }
 

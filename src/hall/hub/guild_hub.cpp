@@ -24,6 +24,7 @@
 #include "hall/hub/guild_warehouse_hub.h"
 #include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
+#include "hall/hub/list_pages.h"
 #include "hall/hub/lobby_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "net/protocol/platform/guild_benefits.h"
@@ -36,9 +37,7 @@ using namespace KXPROTO;
 namespace {
 
 constexpr int32_t kOpenScreen = 1;
-constexpr int32_t kChairman = 1;
 constexpr int8_t kNoGuild = 1;
-constexpr size_t kLogLinesPerPage = 100;
 
 }  // namespace
 
@@ -209,10 +208,10 @@ void GuildJournalHub::Listen(BaseModule& hub) {
 void GuildJournalHub::OnGuildBagQueryLog(const CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo) {
   // The page counts once the server has answered it.
   ++HouseJournalPage;
-  guildBagLogsEnded = ack.log_array.size() < kLogLinesPerPage;
+  guildBagLogsEnded = IsLastJournalPage(ack.log_array.size());
   const int32_t me = Player().UserID;
   for (const auto& line : ack.log_array) {
-    if (ClanJob().MyJob == kChairman || line.user_id == me) guildBagLogsList.push_back(line);
+    if (JournalShows(ClanJob().MyJob, line.user_id, me)) guildBagLogsList.push_back(line);
   }
   if (echo.OperationType == kOpenScreen) return UI().OpenUI(EnumUIType::GuildWarehouseJournalUI);
   Module().Raise(MsgType::CLIENT_GUILD_BAGLOG_REFRESH);

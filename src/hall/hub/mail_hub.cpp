@@ -18,6 +18,7 @@
 #include "framework/ui/items/item_views.h"
 #include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
+#include "hall/hub/list_pages.h"
 #include "hall/hub/rank_hub.h"
 #include "hall/hub/sign_in_hub.h"
 #include "hall/hub/vip_wheel_hub.h"
@@ -35,8 +36,6 @@ namespace {
 constexpr int64_t kRankListLifeMs = 600'000;
 constexpr int64_t kGameRankLifeMs = 300'000;
 constexpr int32_t kGoldRank = 1;
-constexpr int8_t kMailUnread = 1;
-constexpr int8_t kMailReadWithItems = 2;
 constexpr int8_t kMailDone = 3;
 
 int64_t LocalNowMs() { return Clock::Get().UnixMs(); }
@@ -146,8 +145,8 @@ void MailHub::Listen(BaseModule& hub) {
     const int32_t id = echo.accessId;
     if (const auto mail = mailInfo.find(id); mail == mailInfo.end()) {
       Log::Warn("已读的邮件 {0} 没有内容", id);
-    } else if (mail->second.state == kMailUnread) {
-      mail->second.state = mail->second.item_len > 0 ? kMailReadWithItems : kMailDone;
+    } else {
+      mail->second.state = MailStateOnceRead(mail->second.state, mail->second.item_len);
     }
     ReqQueryAllMail();
   });
@@ -197,7 +196,8 @@ void VipWheelHub::ReqActVIPLottery() { Net().SendActVipWheelReq(); }
 void RankHub::TryGetRankInfo(int32_t rank_type) {
   const auto list = rankInfoDic.find(rank_type);
   const auto time = lastRankReqTime.find(rank_type);
-  if (list != rankInfoDic.end() && time != lastRankReqTime.end() && LocalNowMs() - time->second < kRankListLifeMs) {
+  if (list != rankInfoDic.end() && time != lastRankReqTime.end() &&
+      IsFresh(time->second, LocalNowMs(), kRankListLifeMs)) {
     return Module().Raise(MsgType::CLIENT_RANKINFO_REFRESH, rank_type);
   }
   Net().SendGetRankListReq(rank_type);
@@ -209,7 +209,7 @@ std::shared_ptr<const CLPFGetRankListAck> RankHub::GetRankInfo(int32_t rank_type
 }
 
 void RankHub::getGameRankListReq(int32_t rank_type) {
-  if (lastGameRankReqTime && LocalNowMs() - *lastGameRankReqTime < kGameRankLifeMs) {
+  if (lastGameRankReqTime && IsFresh(*lastGameRankReqTime, LocalNowMs(), kGameRankLifeMs)) {
     return Module().Raise(MsgType::CLIENT_GAMERANK_ACK, gameRank);
   }
   Net().SendGetGameRankListReq(rank_type);
@@ -224,11 +224,8 @@ void MailHub::ReqQueryAllMail() {
 
 void MailHub::ReqMoreMail() {
   if (mailIdArray) {
-    std::vector<int32_t> wanted;
-    for (const int32_t id : *mailIdArray) {
-      if (std::ssize(wanted) >= maxMailPerView) break;
-      if (!mailInfo.contains(id)) wanted.push_back(id);
-    }
+    const std::vector<int32_t> wanted = MailsToFetch(
+        *mailIdArray, [this](int32_t id) { return mailInfo.contains(id); }, maxMailPerView);
     if (!wanted.empty()) return Net().SendMailBatchQueryContentReq(wanted, "CN");
   }
   Module().Raise(MsgType::CLIENT_MAIL_REFRESH);

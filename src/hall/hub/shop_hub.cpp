@@ -22,8 +22,10 @@
 #include "hall/hub/announcement_hub.h"
 #include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
+#include "hall/hub/kept_counts.h"
 #include "hall/hub/last_game_hub.h"
 #include "hall/hub/nickname_hub.h"
+#include "hall/hub/notice_kinds.h"
 #include "hall/hub/recharge_hub.h"
 #include "hall/hub/welfare_bought.h"
 #include "net/protocol/platform/items.h"
@@ -44,19 +46,9 @@ constexpr int8_t kAnnouncementChanged = 0;
 constexpr int8_t kGameStillRunning = 0;
 constexpr int8_t kGameEnded = 1;
 
-// The recharge-success notice's content type of the shop's own purchases; the welfare's are its own.
-constexpr int32_t kShopPurchase = 1;
-
 // Counts one purchase in every entry of the id, and answers whether there was one.
 bool CountIn(std::optional<std::vector<CLPFShopBuyCountItem>>& counts, int32_t id) {
-  if (!counts) return false;
-  bool found = false;
-  for (auto& entry : *counts) {
-    if (entry.shop_id != id) continue;
-    ++entry.buy_count;
-    found = true;
-  }
-  return found;
+  return counts && CountPurchase(*counts, id);
 }
 
 }  // namespace
@@ -148,8 +140,10 @@ void ShopHub::SetShopBuyCountData(int32_t shop_id) {
 }
 
 void ShopHub::OnRechargeSuccess(int32_t content_type, int32_t content_id) {
-  if (content_type == kShopPurchase) return SetShopBuyCountData(content_id);
-  if (!OnWelfareBought(content_type)) Log::Warn("充值成功通知的内容类型 {0} 未知", content_type);
+  const std::optional<Purchase> purchase = PurchaseOfContent(content_type);
+  if (!purchase) return Log::Warn("充值成功通知的内容类型 {0} 未知", content_type);
+  if (*purchase == Purchase::ShopItem) return SetShopBuyCountData(content_id);
+  OnWelfareBought(*purchase);
 }
 
 void ShopHub::SetRealgoodsBuyCountData(int32_t goods_id) {

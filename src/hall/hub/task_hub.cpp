@@ -12,7 +12,10 @@
 #include "hall/hub/achievement_hub.h"
 #include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
+#include "hall/hub/kept_counts.h"
+#include "hall/hub/lucky_number_draws.h"
 #include "hall/hub/lucky_number_hub.h"
+#include "hall/hub/red_dots.h"
 #include "net/protocol/platform/tasks.h"
 #include "net/protocol/platform/welfare.h"
 #include "net/reply_listener.h"
@@ -22,10 +25,6 @@ namespace coral {
 using namespace KXPROTO;
 
 namespace {
-
-constexpr int32_t kDailyTask = 1;
-constexpr int32_t kWeeklyTask = 2;
-constexpr int32_t kPackedBoxFactor = 10;  // an entry of the lucky number is box state x 10 + digit
 
 template <class Row>
 std::shared_ptr<Row> LastRowOf(int32_t id) {
@@ -38,17 +37,6 @@ TaskInfo* FindTask(std::optional<TaskTable>& table, int32_t type, int32_t id) {
   if (kind == table->end()) return nullptr;
   const auto task = kind->second.find(id);
   return task == kind->second.end() ? nullptr : &task->second;
-}
-
-std::vector<int32_t> TypesWithRewards(const std::optional<TaskTable>& table) {
-  std::vector<int32_t> types;
-  if (!table) return types;
-  for (const auto& [type, tasks] : *table) {
-    if (std::ranges::any_of(tasks, [](const auto& entry) { return entry.second.RewardWaits(); })) {
-      types.push_back(type);
-    }
-  }
-  return types;
 }
 
 }  // namespace
@@ -72,8 +60,7 @@ void TaskHub::Listen(BaseModule& hub) {
                       Log::Warn("领取奖励的任务 {0} 不在任务表或任务列表中", id);
                     } else {
                       task->CompleteFlag = true;
-                      if (activeInfo && row->TaskType == kWeeklyTask) activeInfo->WeeklyActiveValue += row->Active;
-                      if (activeInfo && row->TaskType == kDailyTask) activeInfo->DailyActiveValue += row->Active;
+                      if (activeInfo) AddActivity(*activeInfo, row->TaskType, row->Active);
                     }
                     Module().Raise(MsgType::CLIENT_TASK_REFRESH);
                   });
@@ -110,16 +97,8 @@ void LuckyNumberHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_SHAKENUMBER_QUERY_ACK,
                 [this](const CLPFShakeNumberQueryInfoAck& ack) { OnShakeNumberQuery(ack); });
   ListenToSuccess(hub, MsgType::NET_SHAKENUMBER_ACT_ACK, [this](const CLPFShakeNumberActAck& ack) {
-    if (!shakeNumberInfo || shakeNumberInfo->NumberLength >= ShakeNumberInfo::kDigits) {
+    if (!shakeNumberInfo || !DrawDigit(*shakeNumberInfo, ack.number)) {
       Log::Warn("幸运数字已满或还没有状态，抽到的 {0} 不记", ack.number);
-    } else {
-      const int position = shakeNumberInfo->NumberLength++;
-      shakeNumberInfo->NumberList[position] = ack.number;
-      shakeNumberInfo->BoxStateList[position] = ShakeNumberInfo::kBoxOpenable;
-      shakeNumberInfo->ActFlag = 1;
-      if (shakeNumberInfo->NumberLength == ShakeNumberInfo::kDigits) {
-        shakeNumberInfo->FetchedFlag = ShakeNumberInfo::kFinalFetchable;
-      }
     }
     Module().Raise(MsgType::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberActAck");
   });
@@ -131,11 +110,8 @@ void LuckyNumberHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_SHAKENUMBER_FETCHBOX_ACK,
                   [this](const CLPFShakeNumberFetchBoxRewardAck& ack, const ShakeBoxAsked& echo) {
                     ShowRewards(ToItemInfos(ack.items));
-                    const int32_t day = echo.day;
-                    if (shakeNumberInfo && day >= 0 && day < ShakeNumberInfo::kDigits) {
-                      shakeNumberInfo->BoxStateList[day] = ShakeNumberInfo::kBoxOpened;
-                    } else {
-                      Log::Warn("幸运数字的第 {0} 个宝箱不存在", day);
+                    if (!shakeNumberInfo || !OpenBox(*shakeNumberInfo, echo.day)) {
+                      Log::Warn("幸运数字的第 {0} 个宝箱不存在", echo.day);
                     }
                     Module().Raise(MsgType::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberFetchBoxRewardAck");
                   });
@@ -196,18 +172,8 @@ void AchievementHub::OnTaskAchieveQuery(const CLPFTaskAchieveQueryInfoAck& ack) 
 }
 
 void LuckyNumberHub::OnShakeNumberQuery(const CLPFShakeNumberQueryInfoAck& ack) {
-  ShakeNumberInfo info;
-  const int drawn = std::clamp<int>(ack.shake_number_len, 0, ShakeNumberInfo::kDigits);
-  for (int position = 0; position < ShakeNumberInfo::kDigits; ++position) {
-    const bool known = position < drawn && position < std::ssize(ack.shake_number_array);
-    const int packed = known ? ack.shake_number_array[position] : ShakeNumberInfo::kBoxLocked * kPackedBoxFactor;
-    info.NumberList[position] = packed % kPackedBoxFactor;
-    info.BoxStateList[position] = packed / kPackedBoxFactor;
-  }
-  info.NumberLength = drawn;
-  info.ActFlag = ack.shake_number_act_flag;
-  info.FetchedFlag = drawn < ShakeNumberInfo::kDigits ? ShakeNumberInfo::kFinalLocked : ack.shake_number_fetched;
-  shakeNumberInfo = info;
+  shakeNumberInfo = UnpackLuckyNumber(ack.shake_number_len, ack.shake_number_array, ack.shake_number_act_flag,
+                                      ack.shake_number_fetched);
   Module().Raise(MsgType::CLIENT_SHAKENUMBER_QUERY_ACK);
 }
 
@@ -217,35 +183,23 @@ void TaskHub::SendTaskFetchTaskRewardsReq(int32_t task_id) { Net().SendTaskFetch
 void AchievementHub::SendTaskAchieveFetchRewardReq(int32_t task_id) { Net().SendTaskAchieveFetchRewardReq(task_id); }
 void TaskHub::SendTaskFetchActiveRewardsReq(int32_t active_id) { Net().SendTaskFetchActiveRewardsReq(active_id); }
 
-std::vector<int32_t> TaskHub::CheckTaskRedDot() const { return TypesWithRewards(taskDic); }
-std::vector<int32_t> AchievementHub::CheckTaskAchieveRedDot() const { return TypesWithRewards(taskAchieveDic); }
-
-bool AchievementHub::CheckTaskAchieve() const {
-  if (!taskAchieveDic) return false;
-  return std::ranges::any_of(*taskAchieveDic, [](const auto& kind) {
-    return std::ranges::any_of(kind.second, [](const auto& entry) { return !entry.second.CompleteFlag; });
-  });
+std::vector<int32_t> TaskHub::CheckTaskRedDot() const {
+  return taskDic ? TypesWithRewards(*taskDic) : std::vector<int32_t>();
 }
+std::vector<int32_t> AchievementHub::CheckTaskAchieveRedDot() const {
+  return taskAchieveDic ? TypesWithRewards(*taskAchieveDic) : std::vector<int32_t>();
+}
+
+bool AchievementHub::CheckTaskAchieve() const { return taskAchieveDic && AnyUnfetched(*taskAchieveDic); }
 
 void LuckyNumberHub::SendShakeNumberQueryInfoReq() { Net().SendShakeNumberQueryInfoReq(); }
 void LuckyNumberHub::SendShakeNumberActReq() { Net().SendShakeNumberActReq(); }
 void LuckyNumberHub::SendShakeNumberFetchRewardReq() { Net().SendShakeNumberFetchRewardReq(); }
 void LuckyNumberHub::SendShakeNumberFetchBoxRewardReq(int32_t day) { Net().SendShakeNumberFetchBoxRewardReq(day); }
 
-bool LuckyNumberHub::CheckShakeNumberInfo() const {
-  if (!shakeNumberInfo) return false;
-  if (std::ranges::any_of(shakeNumberInfo->BoxStateList, [](int32_t s) { return s != ShakeNumberInfo::kBoxOpened; })) {
-    return true;
-  }
-  return shakeNumberInfo->FetchedFlag != ShakeNumberInfo::kFinalFetched;
-}
+bool LuckyNumberHub::CheckShakeNumberInfo() const { return shakeNumberInfo && LuckyNumberUnfinished(*shakeNumberInfo); }
 
-bool LuckyNumberHub::CheckShakeNumberRedDot() const {
-  if (!shakeNumberInfo) return false;
-  if (shakeNumberInfo->ActFlag == 0) return true;
-  if (std::ranges::count(shakeNumberInfo->BoxStateList, ShakeNumberInfo::kBoxOpenable) > 0) return true;
-  return shakeNumberInfo->FetchedFlag == ShakeNumberInfo::kFinalFetchable;
-}
+bool LuckyNumberHub::CheckShakeNumberRedDot() const { return shakeNumberInfo && LuckyNumberDot(*shakeNumberInfo); }
 
 // This feature's parts, in the order in which they start to listen.
 std::unique_ptr<HubParts> MakeTaskParts(BaseModule& hub) {

@@ -21,6 +21,7 @@
 #include "hall/hub/guide_hub.h"
 #include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
+#include "hall/hub/list_pages.h"
 #include "hall/hub/lobby_hub.h"
 #include "hall/hub/mail_gift_hub.h"
 #include "hall/hub/real_goods_hub.h"
@@ -37,12 +38,6 @@
 namespace coral {
 
 using namespace KXPROTO;
-
-namespace {
-
-constexpr int32_t kContributionsPerPage = 20;
-
-}  // namespace
 
 AgentHub& Agency() { return HubPart<AgentHub>(); }
 
@@ -111,9 +106,8 @@ void AgentHub::Listen(BaseModule& hub) {
   });
   ListenToSuccess(hub, MsgType::NET_AGENT_QUERY_SUB_LIST_ACK,
                   [this](const CLPFAgentQueryContributionListAck& ack, const ContributionListAsked& echo) {
-                    const int64_t first = static_cast<int64_t>(std::max(0, echo.Page)) * kContributionsPerPage;
                     for (size_t i = 0; i < ack.data_array.size(); ++i) {
-                      const int64_t position = first + static_cast<int64_t>(i);
+                      const int64_t position = ContributionPlace(echo.Page, i);
                       if (position < std::ssize(agentsList)) {
                         agentsList[position] = ack.data_array[i];
                       } else {

@@ -5,7 +5,9 @@
 
 namespace coral {
 
-// Takes a welfare part's purchase by the notice's content type: false for a type that is none of the welfare's.
-bool OnWelfareBought(int32_t content_type);
+enum class Purchase : uint8_t;
+
+// Takes a welfare part's purchase; the shop's own items are the shop's.
+void OnWelfareBought(Purchase purchase);
 
 }  // namespace coral

@@ -1,8 +1,6 @@
 // The month card, relief gold, the first and daily packages, the two investments and the golden pig.
 #include "hall/hub/welfare_hub.h"
 
-#include <algorithm>
-
 #include "account/events/shop_events.h"
 #include "account/events/welfare_events.h"
 #include "account/game_player.h"
@@ -24,9 +22,12 @@
 #include "hall/hub/invest_cost_hub.h"
 #include "hall/hub/invest_gun_hub.h"
 #include "hall/hub/lobby_hub.h"
+#include "hall/hub/notice_kinds.h"
+#include "hall/hub/red_dots.h"
 #include "hall/hub/relief_hub.h"
 #include "hall/hub/welfare_bought.h"
 #include "hall/hub/welfare_pig_hub.h"
+#include "hall/hub/welfare_terms.h"
 #include "net/protocol/platform/investments.h"
 #include "net/protocol/platform/shop.h"
 #include "net/protocol/platform/welfare.h"
@@ -38,27 +39,15 @@ using namespace KXPROTO;
 
 namespace {
 
-constexpr int64_t kSecondsPerDay = 86'400;
-constexpr int32_t kMonthCardDays = 30;
-constexpr double kYuanPerFen = 0.01;
 constexpr int8_t kPigFoundNothing = 2;
-
-// The recharge-success notice's content types of the welfare's purchases.
-constexpr int32_t kMonthCardPurchase = 2;
-constexpr int32_t kFirstChargePurchase = 3;
-constexpr int32_t kDailyChargePurchase = 4;
-constexpr int32_t kInvestGunPurchase = 5;
-constexpr int32_t kInvestCostPurchase = 6;
 
 int64_t NowSeconds() { return TimeHelper::GetServerSeconds(); }
 
-bool Contains(const std::vector<int32_t>& list, int32_t id) { return std::ranges::count(list, id) > 0; }
-
-void OpenPay(Value price, std::string_view name, int32_t shop_id, int32_t content_type) {
+void OpenPay(Value price, std::string_view name, int32_t shop_id, Purchase purchase) {
   UI().OpenUI(EnumUIType::PayUI, {ValueMap{{"Price", std::move(price)},
                                            {"Name", std::string(name)},
                                            {"ShopId", shop_id},
-                                           {"ContentType", content_type}}});
+                                           {"ContentType", ContentTypeOf(purchase)}}});
 }
 
 }  // namespace
@@ -165,17 +154,12 @@ void InvestCostHub::Listen(BaseModule& hub) {
 }
 
 int32_t WelfareHub::GetMonthCardRemainTime() const {
-  const uint32_t expiry = Player().MonthCardExpireTime;
-  if (expiry == 0) return 0;
-  return static_cast<int32_t>((static_cast<int64_t>(expiry) - NowSeconds()) / kSecondsPerDay);
+  return MonthCardDaysLeft(Player().MonthCardExpireTime, NowSeconds());
 }
 
 void WelfareHub::MonthCardBuySuccess() {
   GamePlayer& player = Player();
-  const int64_t now = NowSeconds();
-  const int64_t days_left = (static_cast<int64_t>(player.MonthCardExpireTime) - now) / kSecondsPerDay;
-  const int64_t base = days_left <= 0 ? now : static_cast<int64_t>(player.MonthCardExpireTime);
-  player.MonthCardExpireTime = static_cast<uint32_t>(base + kMonthCardDays * kSecondsPerDay);
+  player.MonthCardExpireTime = MonthCardExpiryAfterPurchase(player.MonthCardExpireTime, NowSeconds());
   if (player.MonthCardHasFetched != 1) player.MonthCardHasFetched = 0;
   Module().Raise(MsgType::CLIENT_MONTHCARD_REFRESH);
 }
@@ -185,7 +169,7 @@ void WelfareHub::SendMonthCardFetchRewardReq() { Net().SendMonthCardFetchRewardR
 FirstChargeHub& FirstCharges() { return HubPart<FirstChargeHub>(); }
 
 void FirstChargeHub::SendFirstChargeBuyReq() {
-  OpenPay(HallGlobal().FirstRechargePackagePrice * kYuanPerFen, "首充礼包", 0, 3);
+  OpenPay(YuanOfFen(HallGlobal().FirstRechargePackagePrice), "首充礼包", 0, Purchase::FirstCharge);
 }
 
 void FirstChargeHub::FirstChargeBuySuccess() {
@@ -198,16 +182,15 @@ void DailyChargeHub::SendDailyChargeQuery() { Net().SendRechargeDailyQueryReq();
 void DailyChargeHub::SendDailyChargeBuyReq(int32_t shop_id) {
   const auto& rows = TRechargeDailyHelper::Rows();
   if (shop_id < 1 || shop_id > std::ssize(rows)) return Log::Error("每日礼包 {0} 不存在", shop_id);
-  OpenPay(rows[shop_id - 1]->RMB * kYuanPerFen, "每日礼包", shop_id, 4);
+  OpenPay(YuanOfFen(rows[shop_id - 1]->RMB), "每日礼包", shop_id, Purchase::DailyCharge);
 }
 
 void DailyChargeHub::DailyChargeBuySuccess() { SendDailyChargeQuery(); }
 
 int32_t ReliefHub::GetReliefLeftCount() {
   const TGlobal& global_row = HallGlobal();
-  const int32_t allowed =
-      Player().VIPLevel < 1 ? global_row.ReliefGoldFetchCountForVip0 : global_row.ReliefGoldFetchCountForVip1;
-  return SaturatingSub(allowed, Player().ReliefFinishCount);
+  return ReliefLeft(Player().VIPLevel, global_row.ReliefGoldFetchCountForVip0, global_row.ReliefGoldFetchCountForVip1,
+                    Player().ReliefFinishCount);
 }
 
 void ReliefHub::SendReliefGoldFetchReq() { Net().SendReliefGoldFetchReq(); }
@@ -218,8 +201,7 @@ void WelfarePigHub::SendWelfarePigSearchReq() { Net().SendWelfarePigSearchReq();
 
 double WelfarePigHub::GetWelfarePigLeftTime() const {
   if (!welfarePigInfo) return 0;
-  return static_cast<double>(SaturatingSub(static_cast<int64_t>(welfarePigInfo->ExpireTime) * 1000,
-                                           SaturatingCast<int64_t>(TimeHelper::GetServerTimestamp())));
+  return PigMsLeft(welfarePigInfo->ExpireTime, TimeHelper::GetServerTimestamp());
 }
 
 void InvestGunHub::SendInvestGunQueryInfoReq() { Net().SendInvestGunQueryInfoReq(); }
@@ -227,20 +209,17 @@ void InvestGunHub::SendInvestGunQueryInfoReq() { Net().SendInvestGunQueryInfoReq
 bool InvestGunHub::CheckInvestGunRedDot() const {
   if (!investGunInfo) return false;
   const auto last_tier = TInvestGunRechargeHelper::LastRow();
-  if (last_tier && last_tier->Id != investGunInfo->MaxRechargeId) return true;
-  return std::ranges::any_of(TInvestGunRewardHelper::Rows(), [&](const auto& row) {
-    return row->Id <= investGunInfo->MaxGunValue && !Contains(investGunInfo->FinishedList, row->Id);
-  });
+  std::vector<int32_t> reward_values;
+  for (const auto& row : TInvestGunRewardHelper::Rows()) reward_values.push_back(row->Id);
+  return InvestGunDot(*investGunInfo, last_tier ? std::optional(last_tier->Id) : std::nullopt, reward_values);
 }
 
 void InvestGunHub::SendInvestGunBuyReq(int32_t id) {
   if (!investGunInfo) return Log::Warn("还没有投资的状态");
-  const bool next_tier =
-      (id == 1 && investGunInfo->MaxRechargeId == 0) || (id == 2 && investGunInfo->MaxRechargeId == 1);
-  if (!next_tier) return;
+  if (!IsNextInvestTier(id, investGunInfo->MaxRechargeId)) return;
   const auto row = TInvestGunRechargeHelper::LastWhere([id](const TInvestGunRecharge& tier) { return tier.Id == id; });
   if (!row) return Log::Error("投资档位 {0} 不存在", id);
-  OpenPay(row->RMB * kYuanPerFen, "新手投资", id, 5);
+  OpenPay(YuanOfFen(row->RMB), "新手投资", id, Purchase::InvestGun);
 }
 
 void InvestGunHub::InvestGunBuySuccess() {
@@ -254,15 +233,14 @@ void InvestCostHub::SendInvestCostQueryInfoReq() { Net().SendInvestCostQueryInfo
 
 bool InvestCostHub::CheckInvestCostRedDot() const {
   if (!investCostInfo) return false;
-  if (investCostInfo->IsRecharged == 0) return true;
-  return std::ranges::any_of(TInvestCostRewardHelper::Rows(), [&](const auto& row) {
-    return row->NeedCurrencyCost <= investCostInfo->TotalCost && !Contains(investCostInfo->FinishedList, row->Id);
-  });
+  std::vector<CostReward> rewards;
+  for (const auto& row : TInvestCostRewardHelper::Rows()) rewards.push_back({row->Id, row->NeedCurrencyCost});
+  return InvestCostDot(*investCostInfo, rewards);
 }
 
 void InvestCostHub::SendInvestCostBuyReq() {
   // In yuan with its fractions, as the other prices are shown.
-  OpenPay(HallGlobal().InvestCostRechargePrice * kYuanPerFen, "出海保险", 1, 6);
+  OpenPay(YuanOfFen(HallGlobal().InvestCostRechargePrice), "出海保险", 1, Purchase::InvestCost);
 }
 
 void InvestCostHub::InvestCostBuySuccess() {
@@ -273,25 +251,20 @@ void InvestCostHub::InvestCostBuySuccess() {
 
 void InvestCostHub::SendInvestCostFetchRewardReq(int32_t reward_id) { Net().SendInvestCostFetchRewardReq(reward_id); }
 
-bool OnWelfareBought(int32_t content_type) {
-  switch (content_type) {
-    case kMonthCardPurchase:
-      Welfares().MonthCardBuySuccess();
-      return true;
-    case kFirstChargePurchase:
-      FirstCharges().FirstChargeBuySuccess();
-      return true;
-    case kDailyChargePurchase:
-      DailyCharges().DailyChargeBuySuccess();
-      return true;
-    case kInvestGunPurchase:
-      InvestGuns().InvestGunBuySuccess();
-      return true;
-    case kInvestCostPurchase:
-      InvestCosts().InvestCostBuySuccess();
-      return true;
-    default:
-      return false;
+void OnWelfareBought(Purchase purchase) {
+  switch (purchase) {
+    case Purchase::MonthCard:
+      return Welfares().MonthCardBuySuccess();
+    case Purchase::FirstCharge:
+      return FirstCharges().FirstChargeBuySuccess();
+    case Purchase::DailyCharge:
+      return DailyCharges().DailyChargeBuySuccess();
+    case Purchase::InvestGun:
+      return InvestGuns().InvestGunBuySuccess();
+    case Purchase::InvestCost:
+      return InvestCosts().InvestCostBuySuccess();
+    case Purchase::ShopItem:
+      return;
   }
 }
 

@@ -117,6 +117,25 @@ TEST_F(Packer, RemovesWhatTheSourcesNoLongerHave) {
   for (const auto& [path, bytes] : TreeOf(out_.Path())) EXPECT_EQ(path.find("art/"), std::string::npos) << path;
 }
 
+// The scene's tests mount some of the hall's folders with the built-in sounds beside them, as one archive.
+TEST_F(Packer, PacksSomeFoldersIntoOneArchiveWithTheFirstFoldersFileOfAName) {
+  Put("hall/AudioPrefab/btn1.sound", R"({"length": 0.05, "voices": [{"wave": "square"}]})");
+  Put("hall/Fish/Clown.qml", "import QtQuick\nItem {}\n");
+  const fs::path file = out_.Path() / "scene.res";
+  PackFolders({.assets = assets_.Path(),
+               .folders = {"hall/Fish", "hall/AudioPrefab", "builtin/AudioPrefab"},
+               .out = file,
+               .rcc = CORAL_RCC});
+  const ArchivePtr archive = Archive::Open(ReadFile(file).value_or(""), "/packer_folders");
+  ASSERT_TRUE(archive);
+  EXPECT_EQ(archive->Read("Fish/Clown.qml"), "import QtQuick\nItem {}\n");
+  EXPECT_FALSE(archive->Find("MainUI.qml"));
+  EXPECT_FALSE(archive->Find("AudioPrefab/btn1.volume")) << "the hall's recipe, without a volume, is the one kept";
+  EXPECT_TRUE(archive->Read("AudioPrefab/btn1.wav").value_or("").starts_with("RIFF"));
+  EXPECT_THROW(PackFolders({.assets = assets_.Path(), .folders = {"../tables"}, .out = file, .rcc = CORAL_RCC}),
+               std::runtime_error);
+}
+
 TEST_F(Packer, NamesTheSourceThatCannotBePacked) {
   Put("hall/AudioPrefab/broken.sound", R"({"voices": []})");
   try {
