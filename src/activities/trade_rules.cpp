@@ -39,10 +39,7 @@ int64_t Decomposed(int64_t count, int64_t factor) { return count * factor; }
 
 int Wrapped(int index, int step, int count) {
   if (count <= 0) return 0;
-  const int next = index + step;
-  if (next < 0) return count - 1;
-  if (next >= count) return 0;
-  return next;
+  return ((index + step) % count + count) % count;
 }
 
 bool OffersComposition(ItemKey item, int32_t switch_flag) {

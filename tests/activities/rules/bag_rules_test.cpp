@@ -24,6 +24,9 @@ TEST(KnapsackEntries, HeldFirstThenByIdAndSubIdAndOnlyBackpackRows) {
   EXPECT_EQ(bag_rules::Entries({ItemRowOf(1, 1, 1)}, {}), (std::vector<ItemInfo>{{1, 1, 0}}));
   EXPECT_TRUE(bag_rules::Entries({ItemRowOf(1, 1, 2)}, {{1, 1, 4}}).empty());
   EXPECT_EQ(bag_rules::Entries({ItemRowOf(1, 1, 1)}, {{1, 1, 1}}), (std::vector<ItemInfo>{{1, 1, 1}}));
+  // One held is held: it goes before an item that is not.
+  EXPECT_EQ(bag_rules::Entries({ItemRowOf(1, 1, 1), ItemRowOf(1, 2, 1)}, {{1, 2, 1}}),
+            (std::vector<ItemInfo>{{1, 2, 1}, {1, 1, 0}}));
 }
 
 TEST(KnapsackEntries, ACountIsHeldAboveZeroAndALimitIsAnyButMinusOne) {

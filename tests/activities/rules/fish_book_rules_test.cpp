@@ -54,6 +54,20 @@ TEST(HandBook, APagesColumnsAreCentred) {
   EXPECT_FLOAT_EQ(fish_book_rules::PicturePosition(0, 18).x, -510.0f);
 }
 
+// A full page: seven columns 170 apart, of two fish 200 apart and three fish 200 apart by turns, each column centred.
+TEST(HandBook, AFullPageStandsInSevenColumnsOfTwoAndThreeByTurns) {
+  int slot = 0;
+  for (int column = 0; column < 7; ++column) {
+    const int in_column = column % 2 == 0 ? 2 : 3;
+    for (int row = 0; row < in_column; ++row, ++slot) {
+      const Vec2 place = fish_book_rules::PicturePosition(slot, fish_book_rules::kPerPage);
+      EXPECT_FLOAT_EQ(place.x, -510.0f + 170.0f * static_cast<float>(column)) << slot;
+      EXPECT_FLOAT_EQ(place.y, 100.0f * static_cast<float>(in_column - 1) - 200.0f * static_cast<float>(row)) << slot;
+    }
+  }
+  EXPECT_EQ(slot, fish_book_rules::kPerPage);
+}
+
 TEST(HandBook, AFishHiddenInTheRoomIsInNoTab) {
   const auto groups =
       fish_book_rules::Grouped({FishOf(1, EnumFishPicType::Common), FishOf(2, EnumFishPicType::Bonus, {3}),

@@ -94,6 +94,7 @@ TEST(InvestTexts, CountsInTenThousandsPricesInYuan) {
   EXPECT_EQ(invest_rules::ContractText(true, 3000), "已签约");
   EXPECT_EQ(invest_rules::ItemsForPrice(3000, 100), 30);
   EXPECT_EQ(invest_rules::ItemsForPrice(3000, 7), 428);
+  EXPECT_EQ(invest_rules::ItemsForPrice(3000, 1), 3000);
   EXPECT_EQ(invest_rules::ItemsForPrice(3000, 0), 0);
   EXPECT_EQ(invest_rules::ItemsForPrice(3000, -5), 0);
   EXPECT_EQ(invest_rules::FirstTierText(0), "立即投资");

@@ -56,9 +56,10 @@ TEST(TaskProgress, ReachedAndTheBarAtTheTarget) {
     bool reached;
     float fill;
   };
-  for (const Case& c : {Case{9, 10, false, 0.9f}, Case{10, 10, true, 1}, Case{11, 10, true, 1}, Case{0, 10, false, 0},
-                        Case{0, 0, true, 1}, Case{5, -1, true, 1}, Case{-1, 0, false, 1}, Case{1, 1, true, 1},
-                        Case{INT64_MAX, INT32_MAX, true, 1}, Case{INT32_MAX - 1LL, INT32_MAX, false, 1}}) {
+  for (const Case& c :
+       {Case{9, 10, false, 0.9f}, Case{10, 10, true, 1}, Case{11, 10, true, 1}, Case{0, 10, false, 0},
+        Case{0, 0, true, 1}, Case{0, 1, false, 0}, Case{5, -1, true, 1}, Case{-1, 0, false, 1}, Case{1, 1, true, 1},
+        Case{INT64_MAX, INT32_MAX, true, 1}, Case{INT32_MAX - 1LL, INT32_MAX, false, 1}}) {
     SCOPED_TRACE(testing::Message() << c.done << " of " << c.need);
     const TaskInfo task = TaskOf(1, c.done, c.need);
     EXPECT_EQ(task_rules::IsReached(task), c.reached);

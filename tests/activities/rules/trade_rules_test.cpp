@@ -66,6 +66,7 @@ TEST(WarheadCompose, ATypedCountIsHeldToWhatIsHeldAndYieldsAtTheRate) {
   EXPECT_EQ(trade_rules::Composed(4, 5), 0);
   EXPECT_EQ(trade_rules::Composed(15, 0), 0);
   EXPECT_EQ(trade_rules::Composed(15, -5), 0);
+  EXPECT_EQ(trade_rules::Composed(7, 1), 7);
   EXPECT_EQ(trade_rules::Decomposed(3, 5), 15);
   EXPECT_EQ(trade_rules::Decomposed(0, 5), 0);
   EXPECT_EQ(trade_rules::Decomposed(3, 1), 3);
@@ -76,7 +77,8 @@ TEST(TradeArrows, RoundEitherEnd) {
     int index, step, count, next;
   };
   for (const Case& c : {Case{0, 1, 3, 1}, Case{1, 1, 3, 2}, Case{2, 1, 3, 0}, Case{0, -1, 3, 2}, Case{2, -1, 3, 1},
-                        Case{1, -1, 3, 0}, Case{0, 1, 1, 0}, Case{0, -1, 1, 0}, Case{0, 1, 0, 0}}) {
+                        Case{1, -1, 3, 0}, Case{0, 1, 1, 0}, Case{0, -1, 1, 0}, Case{0, 1, 0, 0}, Case{2, 2, 3, 1},
+                        Case{0, -4, 3, 2}, Case{0, 1, -3, 0}}) {
     EXPECT_EQ(trade_rules::Wrapped(c.index, c.step, c.count), c.next) << c.index << c.step << " of " << c.count;
   }
 }

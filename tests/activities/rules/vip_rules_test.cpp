@@ -35,9 +35,9 @@ TEST(VipProgress, TheBarAndWhatIsMissingUpToTheTop) {
   };
   for (const Case& c :
        {Case{0, 50, 100, false, 0.5f, 50}, Case{0, 0, 100, false, 0, 100}, Case{0, 99, 100, false, 0.99f, 1},
-        Case{0, 100, 100, false, 1, 0}, Case{8, 10, 500, false, 0.02f, 490}, Case{9, 10, 500, true, 1, 0},
-        Case{10, 10, 500, true, 1, 0}, Case{3, 10, std::nullopt, true, 1, 0}, Case{3, 10, 0, false, 1, -10},
-        Case{3, 10, -5, false, 1, -15}, Case{0, 0, INT32_MAX, false, 0, INT32_MAX}}) {
+        Case{0, 100, 100, false, 1, 0}, Case{0, 0, 1, false, 0, 1}, Case{8, 10, 500, false, 0.02f, 490},
+        Case{9, 10, 500, true, 1, 0}, Case{10, 10, 500, true, 1, 0}, Case{3, 10, std::nullopt, true, 1, 0},
+        Case{3, 10, 0, false, 1, -10}, Case{3, 10, -5, false, 1, -15}, Case{0, 0, INT32_MAX, false, 0, INT32_MAX}}) {
     SCOPED_TRACE(testing::Message() << "VIP" << c.level << " with " << c.exp);
     const vip_rules::Progress progress = vip_rules::ProgressOf(c.level, c.exp, 9, c.next_need);
     EXPECT_EQ(progress.top, c.top);

@@ -17,10 +17,10 @@ TEST(SignIn, TheDaysSignedAreTickedAndTheNextOneIsTodaysUntilItIsSigned) {
     int day, signed_days, today_signed;
     bool ticked, today;
   };
-  for (const Case& c :
-       {Case{1, 0, 0, false, true}, Case{2, 0, 0, false, false}, Case{3, 3, 0, true, false}, Case{4, 3, 0, false, true},
-        Case{5, 3, 0, false, false}, Case{4, 3, 1, false, false}, Case{3, 3, 1, true, false},
-        Case{7, 7, 0, true, false}, Case{8, 7, 0, false, true}, Case{1, -1, 0, false, false}}) {
+  for (const Case& c : {Case{1, 0, 0, false, true}, Case{2, 0, 0, false, false}, Case{3, 3, 0, true, false},
+                        Case{4, 3, 0, false, true}, Case{5, 3, 0, false, false}, Case{4, 3, 1, false, false},
+                        Case{3, 3, 1, true, false}, Case{1, 3, 0, true, false}, Case{7, 7, 0, true, false},
+                        Case{8, 7, 0, false, true}, Case{1, -1, 0, false, false}}) {
     SCOPED_TRACE(testing::Message() << "day " << c.day << " of " << c.signed_days << " signed, today "
                                     << c.today_signed);
     EXPECT_EQ(welfare_rules::DaySigned(c.day, c.signed_days), c.ticked);
