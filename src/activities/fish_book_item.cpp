@@ -1,5 +1,6 @@
 #include "activities/fish_book_item.h"
 
+#include "activities/fish_book_rules.h"
 #include "base/format.h"
 #include "engine/widgets/label.h"
 
@@ -10,22 +11,6 @@ constexpr Color kTypeColours[] = {Color::Hex(0x0057B7), Color::Hex(0x903F01), Co
 constexpr int kTypes = static_cast<int>(std::size(kTypeColours));
 
 }  // namespace
-
-std::string FishBookItem::MultipleText(const TFish& fish) {
-  switch (fish.MultipleView) {
-    case 0:
-      return "???";
-    case 1:
-      return Format("{0}倍", fish.ShowMultiple);
-    case 2:
-      return "小游戏";
-    case 3:
-      if (fish.MultipleRange.size() >= 2) return Format("{0}-{1}倍", fish.MultipleRange[0], fish.MultipleRange[1]);
-      return "???";
-    default:
-      return {};
-  }
-}
 
 // Built once and kept paused, to be played again on each drawing.
 void FishBookItem::OnAwake() {
@@ -70,7 +55,7 @@ void FishBookItem::RefFishBookItem(const TFish* fish) {
     Label("txtMultiple").SetColor(kTypeColours[type]);
   }
   SetText("txtFishName", fish->Name);
-  const std::string multiple = MultipleText(*fish);
+  const std::string multiple = fish_book_rules::MultipleText(*fish);
   if (!multiple.empty()) SetText("txtMultiple", multiple);
 }
 

@@ -10,8 +10,6 @@ namespace coral {
 
 class FishBookItem final : public Panel {
  public:
-  // The pay text of a fish, as the handbook reads it.
-  static std::string MultipleText(const TFish& fish);
   // Hides the picture without a fish.
   void RefFishBookItem(const TFish* fish);
   // Stands the picture there; its jolt comes back to that place.

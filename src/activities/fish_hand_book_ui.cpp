@@ -9,36 +9,13 @@
 namespace coral {
 namespace {
 
-// Seven columns of alternately two and three fish.
-const Vec2 kPicPositions[FishHandBookUI::kPerPage] = {
-    {-510, 100}, {-510, -100}, {-340, 200}, {-340, 0},  {-340, -200}, {-170, 100}, {-170, -100}, {0, 200},   {0, 0},
-    {0, -200},   {170, 100},   {170, -100}, {340, 200}, {340, 0},     {340, -200}, {510, 100},   {510, -100}};
 constexpr float kArrowSway = 10;
 constexpr float kArrowSeconds = 0.35f;
 constexpr const char* kContent = "rectFishContent";
 
 }  // namespace
 
-Vec2 FishHandBookUI::PicturePosition(int slot, int fish_on_page) {
-  const int last = std::clamp(fish_on_page, 1, kPerPage) - 1;
-  const float middle = (kPicPositions[0].x + kPicPositions[last].x) / 2;
-  const Vec2 place = kPicPositions[std::clamp(slot, 0, kPerPage - 1)];
-  return {place.x - middle, place.y};
-}
-
-int FishHandBookUI::LastPage(int fish) { return fish <= 0 ? 0 : (fish + kPerPage - 1) / kPerPage - 1; }
-
-std::map<int, std::vector<TFishHelper::Row>> FishHandBookUI::Grouped(const std::vector<TFishHelper::Row>& fish,
-                                                                     int32_t room_config) {
-  std::map<int, std::vector<TFishHelper::Row>> groups;
-  for (const auto& row : fish) {
-    if (!row || std::ranges::find(row->IsHide, room_config) != row->IsHide.end()) continue;
-    groups[static_cast<int>(row->PicType)].push_back(row);
-  }
-  return groups;
-}
-
-void FishHandBookUI::OnAwake() { fishPicTypeDic = Grouped(TFishHelper::Rows(), Sys().RoomConfigID); }
+void FishHandBookUI::OnAwake() { fishPicTypeDic = fish_book_rules::Grouped(TFishHelper::Rows(), Sys().RoomConfigID); }
 
 void FishHandBookUI::OnStart() {
   for (const auto& [name, sway] : {std::pair("btnPageLeft", -kArrowSway), std::pair("btnPageRight", kArrowSway)}) {
@@ -63,7 +40,7 @@ void FishHandBookUI::OnTogPicPageClick(int tab) {
   const auto found = fishPicTypeDic.find(tab + 1);
   showFishList = found == fishPicTypeDic.end() ? std::vector<TFishHelper::Row>{} : found->second;
   curPageIndex = 0;
-  showPageCount = LastPage(static_cast<int>(showFishList.size()));
+  showPageCount = fish_book_rules::LastPage(static_cast<int>(showFishList.size()));
   RefRectLRPage();
   RefFishShow();
 }
@@ -81,7 +58,7 @@ void FishHandBookUI::RefRectLRPage() {
 }
 
 void FishHandBookUI::OnLeftRightClick(bool left) {
-  const int page = left ? std::max(0, curPageIndex - 1) : std::min(showPageCount, curPageIndex + 1);
+  const int page = fish_book_rules::TurnedPage(curPageIndex, left, showPageCount);
   if (page == curPageIndex) return;
   curPageIndex = page;
   RefFishShow();
@@ -96,14 +73,14 @@ void FishHandBookUI::RefFishShow() {
 Task FishHandBookUI::RefFishItem() {
   const int first = curPageIndex * kPerPage;
   Node& content = Child(kContent);
-  const int on_page = std::min<int>(kPerPage, static_cast<int>(std::ssize(showFishList)) - first);
+  const int on_page = fish_book_rules::FishOnPage(static_cast<int>(std::ssize(showFishList)), curPageIndex);
   for (int slot = 0; slot < kPerPage; ++slot) {
     const int index = first + slot;
     const TFish* fish = index < std::ssize(showFishList) ? showFishList[index].get() : nullptr;
     if (slot >= content.ChildCount()) CellTemplate(PrefabAbove(content, "fishBookItem")).Instantiate(content);
     Node& picture = content.ChildAt(slot);
     auto& item = picture.GetOrAdd<FishBookItem>();
-    item.PlaceAt(PicturePosition(slot, on_page));
+    item.PlaceAt(fish_book_rules::PicturePosition(slot, on_page));
     item.RefFishBookItem(fish);
     if (fish) OnClick(picture, [this, id = fish->Id] { OnItemClick(id); });
     co_await NextFrame();

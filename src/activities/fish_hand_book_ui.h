@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "activities/fish_book_rules.h"
 #include "content/tables/fish_tables.h"
 #include "engine/task.h"
 #include "framework/ui/base_ui.h"
@@ -13,16 +14,8 @@ namespace coral {
 
 class FishHandBookUI final : public BaseUI {
  public:
-  static constexpr int kPerPage = 17;
+  static constexpr int kPerPage = fish_book_rules::kPerPage;
   static constexpr int kTabs = 3;
-
-  // The last page's index for that many fish; 0 for a page or less.
-  static int LastPage(int fish);
-  // The fish of each picture type that the room shows, in table order.
-  static std::map<int, std::vector<TFishHelper::Row>> Grouped(const std::vector<TFishHelper::Row>& fish,
-                                                              int32_t room_config);
-  // Where a slot's picture stands on a page of that many fish: the columns the page fills are centred on the well.
-  static Vec2 PicturePosition(int slot, int fish_on_page);
 
  private:
   void OnAwake() override;

@@ -1,6 +1,7 @@
 #include "activities/forge_need_item.h"
 
 #include "account/game_player.h"
+#include "activities/forge_rules.h"
 #include "content/tables/item_table.h"
 #include "framework/ui/screen_kit.h"
 
@@ -13,8 +14,8 @@ void ForgeNeedItem::RefItemView() {
   if (!row) return;
   if (const Ref<Node> bg = GetNode().Find("Bg")) bg->SetActive(false);
   const int64_t held = Controller().Player->ItemCount(need.Key());
-  SetText("txtNumber", Format("<color={0}>{1}</color>/{2}", held < need.ItemCount ? "#FF0000FF" : "#00FF00FF", held,
-                              need.ItemCount));
+  SetText("txtNumber",
+          Format("<color={0}>{1}</color>/{2}", forge_rules::CountColour(held, need.ItemCount), held, need.ItemCount));
   Show("txtNumber");
   Image("imgItemIcon").SetPicture(ItemIconPath(row->Icon));
   // The forge always hides the names.

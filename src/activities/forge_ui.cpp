@@ -5,6 +5,7 @@
 #include "account/game_player.h"
 #include "account/login_module.h"
 #include "activities/forge_need_item.h"
+#include "activities/forge_rules.h"
 #include "activities/task_rows.h"
 #include "content/assets/res_manager.h"
 #include "content/tables/item_table.h"
@@ -16,8 +17,6 @@
 namespace coral {
 namespace {
 
-constexpr int32_t kDiamondUnlock = 0;
-constexpr int32_t kForged = 1;
 constexpr int32_t kForgedCode = 0;
 constexpr int32_t kFailedCode = 1;
 constexpr int32_t kFishingGroup = 1;
@@ -28,31 +27,25 @@ const GamePlayer& Me() { return *Controller().Player; }
 
 }  // namespace
 
-std::string ForgeUI::CannonOf(int32_t gun_id) { return Format("Canno/Canno_{0:D2}", std::max(1, gun_id) - 1); }
-
 void ForgeUI::OnAwake() {
   allForgeDataList = TFishGunForgeHelper::Rows();
-  for (const auto& row : allForgeDataList) {
-    if (row->UpgradeJudge == kForged) {
-      if (!nextForgeData) nextForgeData = row;
-      lastForgeData = row;
-    } else if (row->UpgradeJudge == kDiamondUnlock) {
-      lastUnLockDta = row;
-    }
-  }
+  const forge_rules::Ladder ladder = forge_rules::LadderOf(allForgeDataList);
+  nextForgeData = ladder.first_forged;
+  lastForgeData = ladder.last_forged;
+  lastUnLockDta = ladder.last_unlocked;
 }
 
 void ForgeUI::OnStart() {
   Listen(MsgType::CLIENT_PLAYER_FORGE, &ForgeUI::OnForged);
   OnClick("togChoose", &ForgeUI::OnToggle);
   OnClick("btnForge", &ForgeUI::OnForge, kLockSelfClick);
-  if (!nextForgeData || !lastUnLockDta) {
+  if (!nextForgeData || !lastUnLockDta || !lastForgeData) {
     Log::Error("锻造表缺少钻石解锁或锻造的等级");
     Hide("btnForge");
     return;
   }
   // Loaded once: a skin that is missing is logged once and the stand stays empty.
-  Resources().LoadInstanceAsync(CannonOf(Me().GunId), WhileAlive(*this, [this](Node& model) {
+  Resources().LoadInstanceAsync(forge_rules::CannonOf(Me().GunId), WhileAlive(*this, [this](Node& model) {
                                   model.SetParent(Child("rectPao"));
                                   model.SetLocalPosition(Vec2(0, 0));
                                 }));
@@ -71,26 +64,14 @@ void ForgeUI::OnStart() {
 }
 
 void ForgeUI::RefLevels() {
-  const auto current = std::ranges::find_if(
-      allForgeDataList, [](const TFishGunForgeHelper::Row& row) { return row->GunValue == Me().UnLockGun; });
-  if (current == allForgeDataList.end()) {
-    canForge = false;
-    hintTips = "炮倍已锻造至最大炮值";
-    return Log::Error("锻造表中没有炮值{0}", Me().UnLockGun);
-  }
-  const auto& now = *current;
-  if (now->Id < lastUnLockDta->Id) {
-    canForge = false;
-    hintTips = Format("未解锁{0}倍炮值", lastUnLockDta->GunValue);
-  } else if (now->Id < lastForgeData->Id) {
-    const auto next = std::ranges::find_if(allForgeDataList, [&](const auto& row) { return row->Id == now->Id + 1; });
-    canForge = next != allForgeDataList.end();
-    if (canForge) nextForgeData = *next;
-  } else {
-    canForge = false;
-    nextForgeData = now;
-    hintTips = "炮倍已锻造至最大炮值";
-  }
+  forge_rules::Level level = forge_rules::LevelOf(
+      allForgeDataList, {.first_forged = nextForgeData, .last_forged = lastForgeData, .last_unlocked = lastUnLockDta},
+      Me().UnLockGun);
+  canForge = level.can_forge;
+  hintTips = std::move(level.hint);
+  if (!level.now) return Log::Error("锻造表中没有炮值{0}", Me().UnLockGun);
+  const auto& now = level.now;
+  nextForgeData = level.next;
 
   if (nextForgeData->ItemNeed.size() > needItemPos.size()) {
     Toast("配置信息错误");
@@ -116,27 +97,32 @@ void ForgeUI::RefLevels() {
 void ForgeUI::RefCrystals() {
   const int64_t held = Me().ItemCount(forgeSuccessNeedItem.Key());
   SetText("txtSuccessItemCount",
-          Format("<color={0}>{1}</color>", held < CrystalsNeeded() ? "#FF0000FF" : "#00FF00FF", held));
+          Format("<color={0}>{1}</color>", forge_rules::CountColour(held, CrystalsNeeded()), held));
 }
 
 // The toggle has flipped before this runs; the rules here decide what it shows.
 void ForgeUI::OnToggle() {
   ui::Toggle& crystal = Toggle("togChoose");
   const bool was_on = !crystal.IsOn();
-  if (!canForge) {
-    crystal.SetIsOnSilently(was_on);
-    return Toast(hintTips);
+  switch (forge_rules::CrystalToggle(canForge, was_on, Me().ItemCount(forgeSuccessNeedItem.Key()), CrystalsNeeded())) {
+    case forge_rules::Crystal::kRefused:
+      crystal.SetIsOnSilently(was_on);
+      return Toast(hintTips);
+    case forge_rules::Crystal::kOff:
+      return crystal.SetIsOnSilently(false);
+    case forge_rules::Crystal::kOn:
+      return crystal.SetIsOnSilently(true);
+    case forge_rules::Crystal::kShort:
+      crystal.SetIsOnSilently(false);
+      return Toast(ItemName(forgeSuccessNeedItem.Key()) + "数量不足");
   }
-  if (was_on) return crystal.SetIsOnSilently(false);
-  const bool enough = Me().ItemCount(forgeSuccessNeedItem.Key()) >= CrystalsNeeded();
-  crystal.SetIsOnSilently(enough);
-  if (!enough) Toast(ItemName(forgeSuccessNeedItem.Key()) + "数量不足");
 }
 
 void ForgeUI::OnForge() {
   if (!canForge) return Toast(hintTips);
   for (const ItemInfo& need : needItemList) {
-    if (Me().ItemCount(need.Key()) < need.ItemCount) return Toast(ItemName(need.Key()) + "数量不足");
+    if (!forge_rules::Covers(Me().ItemCount(need.Key()), need.ItemCount))
+      return Toast(ItemName(need.Key()) + "数量不足");
   }
   Modules().Require<FishingMainModule>().SendForge(Toggle("togChoose").IsOn() ? 1 : 0);
 }

@@ -12,10 +12,6 @@
 namespace coral {
 
 class ForgeUI final : public BaseUI {
- public:
-  // The cannon skin shown for a gun id; ids below 1 show the first.
-  static std::string CannonOf(int32_t gun_id);
-
  private:
   void OnAwake() override;
   void OnStart() override;

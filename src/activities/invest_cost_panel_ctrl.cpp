@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/events/shop_events.h"
+#include "activities/invest_rules.h"
 #include "content/tables/global_tables.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/global_row.h"
@@ -11,17 +12,11 @@
 namespace coral {
 namespace {
 
-constexpr int kFenPerYuan = 100;
-constexpr double kTenThousandth = 0.0001;
-constexpr int kPlainCountRow = 6;  // the seventh reward is counted, not in ten thousands
 constexpr int32_t kPayByItem = 14;
 constexpr int32_t kCostInvestment = 6;
 constexpr int kEffectChild = 0;
 constexpr int kLabelChild = 2;
 constexpr int kFetchedChild = 3;
-constexpr int kStops = static_cast<int>(std::size(InvestCostPanelCtrl::kFillStops));
-
-bool Contains(const std::vector<int32_t>& list, int32_t id) { return std::ranges::find(list, id) != list.end(); }
 
 }  // namespace
 
@@ -29,26 +24,6 @@ const InvestCostInfo& InvestCostPanelCtrl::Info() {
   static const InvestCostInfo kNotYet;
   const auto& info = InvestCosts().GetInvestCostInfo();
   return info ? *info : kNotYet;
-}
-
-float InvestCostPanelCtrl::FillOf(const std::vector<TInvestCostRewardHelper::Row>& steps, int64_t spent) {
-  int reached = 0;
-  int64_t passed = 0;
-  for (const auto& step : steps) {
-    if (step->NeedCurrencyCost <= spent) {
-      reached = step->Id;
-      passed = step->NeedCurrencyCost;
-    }
-  }
-  if (reached < 0 || reached >= kStops) return 1;
-  float fill = kFillStops[reached];
-  if (steps.empty() || reached >= steps.back()->Id || reached >= std::ssize(steps) || reached + 1 >= kStops) {
-    return fill;
-  }
-  const int64_t next = steps[reached]->NeedCurrencyCost;
-  if (next <= passed) return fill;
-  const float part = static_cast<float>(spent - passed) / static_cast<float>(next - passed);
-  return fill + part * (kFillStops[reached + 1] - kFillStops[reached]);
 }
 
 void InvestCostPanelCtrl::OnAwake() {
@@ -70,17 +45,14 @@ void InvestCostPanelCtrl::OnAwake() {
   const int64_t top = investCostRewardList.empty() ? 0 : investCostRewardList.back()->NeedCurrencyCost;
   SetText("txtCostPercent",
           VornHelper::NumberFormat(info.TotalCost, 2, false) + "/" + VornHelper::NumberFormat(top, 2, false));
-  Image("fillCostPercent").SetFillAmount(FillOf(investCostRewardList, info.TotalCost));
+  Image("fillCostPercent").SetFillAmount(invest_rules::FillOf(investCostRewardList, info.TotalCost));
 
   const auto buttons = Child("AwardRoot").Children();
   for (int index = 0; index < std::ssize(investCostRewardList) && index < std::ssize(buttons); ++index) {
     Node& button = *buttons[index];
     if (button.ChildCount() <= kLabelChild) continue;
     const int64_t count = investCostRewardList[index]->Rewards.ItemCount;
-    Label(button.ChildAt(kLabelChild))
-        .SetText(index == kPlainCountRow
-                     ? Format("x{0}<size=26></size>", count)
-                     : Format("x{0}<size=26>万</size>", static_cast<double>(count) * kTenThousandth));
+    Label(button.ChildAt(kLabelChild)).SetText(invest_rules::StepRewardText(index, count));
   }
   RefButton();
   RefAwards();
@@ -91,8 +63,7 @@ void InvestCostPanelCtrl::RefButton() {
   const TGlobal& global = HallGlobal();
   if (Sys().RunMode == 0) {
     Hide("IconPrice");
-    return SetText("TextGet", signed_up ? std::string("已签约")
-                                        : Format("签约 ￥{0}", global.InvestCostRechargePrice / kFenPerYuan));
+    return SetText("TextGet", invest_rules::ContractText(signed_up, global.InvestCostRechargePrice));
   }
   if (signed_up) {
     SetText("TextGet", "已签约");
@@ -103,7 +74,7 @@ void InvestCostPanelCtrl::RefButton() {
     return Log::Error("以物代款的配置缺失");
   }
   const ItemInfo& payment = global.RechargeByItemConfig[0];
-  SetText("TextGet", Format("{0} x ", global.InvestCostRechargePrice / payment.ItemCount));
+  SetText("TextGet", Format("{0} x ", invest_rules::ItemsForPrice(global.InvestCostRechargePrice, payment.ItemCount)));
   Show("IconPrice");
   ShowItemIcon(Image("IconPrice"), payment.Key());
 }
@@ -114,9 +85,9 @@ void InvestCostPanelCtrl::RefAwards() {
   for (int index = 0; index < std::ssize(investCostRewardList) && index < std::ssize(buttons); ++index) {
     const auto& row = investCostRewardList[index];
     Node& button = *buttons[index];
-    const bool reached = info.IsRecharged != 0 && info.TotalCost >= row->NeedCurrencyCost;
-    const bool fetched = reached && Contains(info.FinishedList, row->Id);
-    const bool claimable = reached && !fetched;
+    const invest_rules::Award award = invest_rules::StepOf(info, row->Id, row->NeedCurrencyCost);
+    const bool fetched = award == invest_rules::Award::kFetched;
+    const bool claimable = award == invest_rules::Award::kClaimable;
     if (claimable) {
       OnClick(
           button, [id = row->Id] { InvestCosts().SendInvestCostFetchRewardReq(id); }, kLockSelfClick);

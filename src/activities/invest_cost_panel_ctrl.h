@@ -12,13 +12,6 @@ namespace coral {
 struct InvestCostInfo;
 
 class InvestCostPanelCtrl final : public Panel {
- public:
-  // The bar's stops, one more than the steps.
-  static constexpr float kFillStops[] = {0, 0.07f, 0.2f, 0.33f, 0.47f, 0.6f, 0.73f, 1};
-
-  // How far the bar is filled for that much spent, over steps with ids 1, 2, ... in order.
-  static float FillOf(const std::vector<TInvestCostRewardHelper::Row>& steps, int64_t spent);
-
  private:
   void OnAwake() override;
   void RefButton();

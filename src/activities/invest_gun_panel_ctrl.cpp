@@ -4,6 +4,7 @@
 
 #include "account/events/shop_events.h"
 #include "activities/box_info_item.h"
+#include "activities/invest_rules.h"
 #include "activities/task_rows.h"
 #include "framework/ui/items/item_contain_pop.h"
 #include "framework/ui/screen_kit.h"
@@ -11,13 +12,9 @@
 namespace coral {
 namespace {
 
-constexpr int kFenPerYuan = 100;
-constexpr double kTenThousandth = 0.0001;
 constexpr float kPopupSeconds = 1;
 const Vec3 kPopupLeft{-134, 0, 0};
 const Vec3 kPopupAbove{0, 140, 0};
-
-bool Contains(const std::vector<int32_t>& list, int32_t id) { return std::ranges::find(list, id) != list.end(); }
 
 }  // namespace
 
@@ -25,11 +22,6 @@ const InvestGunInfo& InvestGunPanelCtrl::Info() {
   static const InvestGunInfo kNotYet;
   const auto& info = InvestGuns().GetInvestGunInfo();
   return info ? *info : kNotYet;
-}
-
-InvestGunPanelCtrl::BoxState InvestGunPanelCtrl::StateOf(const InvestGunInfo& info, int32_t gun_value) {
-  if (info.MaxRechargeId <= 0 || info.MaxGunValue < gun_value) return kLocked;
-  return Contains(info.FinishedList, gun_value) ? kFetched : kClaimable;
 }
 
 void InvestGunPanelCtrl::OnAwake() {
@@ -58,11 +50,11 @@ void InvestGunPanelCtrl::OnAwake() {
     const auto& second = investGunRechargeList[1]->Rewards;
     if (!second.empty()) SetText("txtAward2", Format("x{0}", second[0].ItemCount));
     if (second.size() > 1) {
-      SetText("txtAward1", Format("x{0}<size=20>万</size>", static_cast<double>(second[1].ItemCount) * kTenThousandth));
+      SetText("txtAward1", invest_rules::TenThousandsText(second[1].ItemCount));
     }
   }
-  if (const auto first = tier(1)) SetText("price_1", first->RMB / kFenPerYuan);
-  if (const auto second = tier(2)) SetText("price_2", second->RMB / kFenPerYuan);
+  if (const auto first = tier(1)) SetText("price_1", invest_rules::Yuan(first->RMB));
+  if (const auto second = tier(2)) SetText("price_2", invest_rules::Yuan(second->RMB));
 
   const auto labels = Child("GunRate").Children();
   const auto slots = Child("BoxRoot").Children();
@@ -98,31 +90,31 @@ void InvestGunPanelCtrl::OnAwake() {
 
 void InvestGunPanelCtrl::RefButtons() {
   const InvestGunInfo& info = Info();
-  SetText("txtGet1", info.MaxRechargeId > 0 ? "已投资" : "立即投资");
+  SetText("txtGet1", invest_rules::FirstTierText(info.MaxRechargeId));
   const auto second = TInvestGunRechargeHelper::LastWhere([](const TInvestGunRecharge& row) { return row.Id == 2; });
-  SetText("txtGet2", info.MaxRechargeId >= 2 ? std::string("已投资")
-                                             : Format("追加 ￥{0}", second ? second->RMB / kFenPerYuan : 0));
+  SetText("txtGet2", invest_rules::SecondTierText(info.MaxRechargeId, second ? second->RMB : 0));
 }
 
 void InvestGunPanelCtrl::RefBoxes() {
   const InvestGunInfo& info = Info();
   const auto slots = Child("BoxRoot").Children();
   for (int index = 0; index < std::ssize(investGunRewardList) && index < std::ssize(boxes_); ++index) {
-    const BoxState state = StateOf(info, investGunRewardList[index]->Id);
+    const invest_rules::Award state = invest_rules::BoxOf(info, investGunRewardList[index]->Id);
+    const bool claimable = state == invest_rules::Award::kClaimable;
     if (const Ref<BoxInfoItem>& box = boxes_[index]) {
-      if (state == kFetched) {
+      if (state == invest_rules::Award::kFetched) {
         box->SetOpen(false, false);
       } else {
-        box->SetClose(state == kClaimable, state == kClaimable);
+        box->SetClose(claimable, claimable);
       }
       continue;
     }
     if (index >= std::ssize(slots)) continue;
     Node& slot = *slots[index];
     Panel& plain = slot.GetOrAdd<Panel>();
-    plain.Show("effect", state == kClaimable);
+    plain.Show("effect", claimable);
     ClipPlayer& clips = plain.Clips("icon");
-    if (state == kClaimable) {
+    if (claimable) {
       clips.Play("claim");
     } else {
       clips.Stop();
@@ -135,8 +127,9 @@ void InvestGunPanelCtrl::OnBox(int box_id) {
   if (index < 0 || index >= std::ssize(investGunRewardList)) return;
   const auto& row = investGunRewardList[index];
   const InvestGunInfo& info = Info();
-  if (Contains(info.FinishedList, row->Id)) return;
-  if (info.MaxRechargeId > 0 && info.MaxGunValue >= row->Id) return InvestGuns().SendInvestGunFetchRewardReq(row->Id);
+  const invest_rules::Award state = invest_rules::BoxOf(info, row->Id);
+  if (state == invest_rules::Award::kFetched) return;
+  if (state == invest_rules::Award::kClaimable) return InvestGuns().SendInvestGunFetchRewardReq(row->Id);
   if (row->Rewards.size() <= 1) return;
   const auto slots = Child("BoxRoot").Children();
   if (index >= std::ssize(slots)) return;

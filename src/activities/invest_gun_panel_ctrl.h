@@ -14,11 +14,8 @@ struct InvestGunInfo;
 
 class InvestGunPanelCtrl final : public Panel {
  public:
-  enum BoxState { kLocked, kClaimable, kFetched };
   // Where the rewards of a box show, from its slot: boxes from the sixth on show theirs to the left.
   static constexpr int kLastBoxWithPopupAbove = 5;
-
-  static BoxState StateOf(const InvestGunInfo& info, int32_t gun_value);
 
  private:
   void OnAwake() override;

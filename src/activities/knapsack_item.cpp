@@ -1,5 +1,6 @@
 #include "activities/knapsack_item.h"
 
+#include "activities/bag_rules.h"
 #include "base/format.h"
 #include "framework/ui/items/item_views.h"
 
@@ -25,8 +26,8 @@ void KnapsackItem::SetItemView(std::optional<ItemInfo> entry, OnClickItem on_cli
   Show("txtCount", itemInfo.has_value());
   if (!itemInfo) return;
   ShowItemIcon(Image("imgItem"), itemInfo->Key());
-  SetText("txtCount",
-          Format("<color={0}>{1}</color>", itemInfo->ItemCount > 0 ? kHeldColour : kNoneColour, itemInfo->ItemCount));
+  SetText("txtCount", Format("<color={0}>{1}</color>",
+                             bag_rules::IsHeld(itemInfo->ItemCount) ? kHeldColour : kNoneColour, itemInfo->ItemCount));
 }
 
 }  // namespace coral

@@ -4,7 +4,9 @@
 
 #include "account/balance_pills.h"
 #include "account/game_player.h"
+#include "activities/bag_rules.h"
 #include "activities/knapsack_item.h"
+#include "activities/trade_rules.h"
 #include "content/tables/global_tables.h"
 #include "framework/core/ui_types/recharge_ui.h"
 #include "framework/core/ui_types/warhead_compose_ui.h"
@@ -17,39 +19,14 @@
 namespace coral {
 namespace {
 
-constexpr int kInBackpack = 1;
-constexpr int kNoLimit = -1;
 constexpr int kGoldTab = 1;
 constexpr int kDiamondTab = 2;
-constexpr int32_t kWarheadId = 1;
-constexpr int32_t kFirstWarhead = 6;
-constexpr int32_t kLastWarhead = 9;
 constexpr const char* kCells = "scrollView/Content";
-
-int64_t HeldCount(const std::vector<ItemInfo>& held, ItemKey key) {
-  const auto found = std::ranges::find_if(held, [&](const ItemInfo& item) { return item.Key() == key; });
-  return found == held.end() ? 0 : found->ItemCount;
-}
 
 }  // namespace
 
-std::vector<ItemInfo> KnapsackUI::Entries(const std::vector<TItemHelper::Row>& rows,
-                                          const std::vector<ItemInfo>& held) {
-  std::vector<ItemInfo> entries;
-  for (const auto& row : rows) {
-    if (!row || row->BagView != kInBackpack) continue;
-    const ItemKey key{row->Id, row->SubId};
-    entries.push_back(ItemInfo::Of(key, HeldCount(held, key)));
-  }
-  std::ranges::stable_sort(entries, [](const ItemInfo& a, const ItemInfo& b) {
-    return std::pair(a.ItemID, a.ItemSubID) < std::pair(b.ItemID, b.ItemSubID);
-  });
-  std::stable_partition(entries.begin(), entries.end(), [](const ItemInfo& entry) { return entry.ItemCount > 0; });
-  return entries;
-}
-
 void KnapsackUI::OnAwake() {
-  itemInfoList = Entries(TItemHelper::Rows(), Controller().Player->ItemList);
+  itemInfoList = bag_rules::Entries(TItemHelper::Rows(), Controller().Player->ItemList);
   Refill();
 }
 
@@ -74,7 +51,7 @@ void KnapsackUI::Refill() {
 // The pane keeps the item last tapped, but shows what is held of it now, on the cell that now shows it: a count
 // from before a composition would contradict the grid beside it.
 void KnapsackUI::OnItemChanged() {
-  itemInfoList = Entries(TItemHelper::Rows(), Controller().Player->ItemList);
+  itemInfoList = bag_rules::Entries(TItemHelper::Rows(), Controller().Player->ItemList);
   Refill();
   if (!shown_) return;
   const auto found = std::ranges::find_if(itemInfoList, [&](const ItemInfo& entry) { return entry.Key() == *shown_; });
@@ -101,12 +78,10 @@ void KnapsackUI::ShowDetail(const ItemInfo& entry) {
   SetText("txtItemName", row->Name);
   ShowItemIcon(Image("imgItemIcon"), chosen.Key());
   SetText("txtDescribe", row->Desc);
-  Show("AmountLimit", row->LimitCount != kNoLimit);
+  Show("AmountLimit", bag_rules::HasLimit(row->LimitCount));
   SetText("AmountLimit", Format("(数量上限:{0})", row->LimitCount));
   SetText("Amount", Format("拥有:{0}个", chosen.ItemCount));
-  const bool warhead =
-      chosen.ItemID == kWarheadId && chosen.ItemSubID >= kFirstWarhead && chosen.ItemSubID <= kLastWarhead;
-  Show("btnFit", HallGlobal().WarheadExchangeSwitch == 1 && warhead);
+  Show("btnFit", trade_rules::OffersComposition(chosen.Key(), HallGlobal().WarheadExchangeSwitch));
 }
 
 void KnapsackUI::ToShop(int tab) {

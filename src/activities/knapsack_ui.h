@@ -14,10 +14,6 @@ namespace coral {
 class Message;
 
 class KnapsackUI final : public BaseUI {
- public:
-  // The rows listed in the backpack with the counts held (0 for none): held ones first, each part by id and sub-id.
-  static std::vector<ItemInfo> Entries(const std::vector<TItemHelper::Row>& rows, const std::vector<ItemInfo>& held);
-
  private:
   void OnAwake() override;
   void OnStart() override;

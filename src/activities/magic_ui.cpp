@@ -1,11 +1,11 @@
 #include "activities/magic_ui.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "account/events/shop_events.h"
 #include "account/game_player.h"
 #include "activities/factor_selection.h"
+#include "activities/trade_rules.h"
 #include "content/tables/item_table.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
@@ -20,15 +20,6 @@ constexpr const char* kFactors = "RateContent";
 const GamePlayer& Me() { return *Controller().Player; }
 
 }  // namespace
-
-std::optional<int64_t> MagicUI::ParseCount(std::string_view text) {
-  int64_t count = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return count;
-}
-
-int64_t MagicUI::TradeOutBound(int64_t magic, int64_t factor) { return factor > 0 && magic > 0 ? magic / factor : 0; }
 
 void MagicUI::OnStart() {
   Listen(MsgType::CLIENT_PLAYER_MAGIC_CHANGED, &MagicUI::Redraw);
@@ -91,7 +82,7 @@ void MagicUI::Redraw() {
     InputField(kCount).SetText(has_entry ? "1" : "0");
   } else {
     // A factor of 0 can show for a moment after a trade out, before the new magic value arrives.
-    InputField(kCount).SetText(std::to_string(TradeOutBound(Me().MagicValue, Me().MagicFactor)));
+    InputField(kCount).SetText(std::to_string(trade_rules::TradeOutBound(Me().MagicValue, Me().MagicFactor)));
   }
   Show("ButtonRateSwitch", free_choice);
   Show("CurRateTips", !free_choice);
@@ -102,7 +93,7 @@ void MagicUI::Redraw() {
 
 void MagicUI::RedrawMagic() {
   SetText("TextMagicContain", Me().MagicValue);
-  const int64_t count = ParseCount(InputField(kCount).Text()).value_or(0);
+  const int64_t count = trade_rules::ParseCount(InputField(kCount).Text()).value_or(0);
   SetText("MagicSelection/Text", count * curFactor);
 }
 
@@ -123,11 +114,7 @@ void MagicUI::OnArrow(int step) {
       index = row;
     }
   }
-  index += step;
-  const int rows = static_cast<int>(lstMagicTradeItems.size());
-  if (index >= rows) index = 0;
-  if (index < 0) index = rows - 1;
-  const auto& row = lstMagicTradeItems[index];
+  const auto& row = lstMagicTradeItems[trade_rules::Wrapped(index, step, static_cast<int>(lstMagicTradeItems.size()))];
   curItemId = row->ItemId;
   curItemSubId = row->ItemSubId;
   curFactor = row->SupportFactors.empty() ? 0 : row->SupportFactors.front();
@@ -144,22 +131,18 @@ void MagicUI::OnFactor(int index) {
 }
 
 void MagicUI::OnCountChanged() {
-  int64_t bound = 0;
-  if (curPage == kTradeIn) {
-    bound = HeldOfItem();
-  } else if (Me().MagicValue == 0) {
+  if (curPage != kTradeIn && Me().MagicValue == 0) {
     InputField(kCount).SetText("0");
     return RedrawMagic();
-  } else {
-    bound = TradeOutBound(Me().MagicValue, Me().MagicFactor);
   }
-  const auto typed = ParseCount(InputField(kCount).Text());
+  const int64_t bound = trade_rules::MagicCountBound(curPage, HeldOfItem(), Me().MagicValue, Me().MagicFactor);
+  const auto typed = trade_rules::ParseCount(InputField(kCount).Text());
   if (typed && *typed > bound) InputField(kCount).SetText(std::to_string(bound));
   RedrawMagic();
 }
 
 void MagicUI::OnTransform() {
-  const auto count = ParseCount(InputField(kCount).Text());
+  const auto count = trade_rules::ParseCount(InputField(kCount).Text());
   if (!count || *count <= 0) return;
   if (curPage == kTradeIn) {
     if (curFactor <= 0) return;

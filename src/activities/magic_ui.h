@@ -3,10 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
 #include <vector>
 
+#include "activities/trade_rules.h"
 #include "content/tables/shop_tables.h"
 #include "framework/ui/base_ui.h"
 
@@ -14,13 +13,8 @@ namespace coral {
 
 class MagicUI final : public BaseUI {
  public:
-  static constexpr int kTradeIn = 0;
-  static constexpr int kTradeOut = 1;
-
-  // A count as typed: none when it is empty, not a whole number, or out of range.
-  static std::optional<int64_t> ParseCount(std::string_view text);
-  // How many warheads the magic held buys back; nothing at a factor of 0 or less.
-  static int64_t TradeOutBound(int64_t magic, int64_t factor);
+  static constexpr int kTradeIn = trade_rules::kTradeIn;
+  static constexpr int kTradeOut = trade_rules::kTradeOut;
 
  private:
   void OnStart() override;

@@ -4,6 +4,7 @@
 
 #include "account/events/welfare_events.h"
 #include "account/game_player.h"
+#include "activities/welfare_rules.h"
 #include "content/tables/global_tables.h"
 #include "framework/ui/game_controller.h"
 #include "hall/hub/global_row.h"
@@ -11,10 +12,10 @@
 namespace coral {
 namespace {
 
-constexpr std::string_view kUsedUp = "今日已领完，请明日再来";
-constexpr std::string_view kNotPoor = "没有达到领取要求";
-
-bool IsPoor() { return Controller().Player->Currency < HallGlobal().ReliefGoldConditionLimit; }
+welfare_rules::Relief Relief() {
+  return welfare_rules::ReliefOf(Reliefs().GetReliefLeftCount(), Controller().Player->Currency,
+                                 HallGlobal().ReliefGoldConditionLimit);
+}
 
 }  // namespace
 
@@ -27,11 +28,11 @@ void ReliefPanelCtrl::OnStart() {
 void ReliefPanelCtrl::OnEnable() { Hide("Explain"); }
 
 void ReliefPanelCtrl::RefView() {
-  const std::string hint(Reliefs().GetReliefLeftCount() <= 0 ? kUsedUp : IsPoor() ? "" : kNotPoor);
+  const std::string hint(welfare_rules::ReliefHint(Relief()));
   Show("txtHints", !hint.empty());
   Show("ButtonGet", hint.empty());
   SetText("txtHints", hint);
-  SetText("txtLeft", Format("今日剩余{0}次", std::max(0, Reliefs().GetReliefLeftCount())));
+  SetText("txtLeft", welfare_rules::ReliefLeftText(Reliefs().GetReliefLeftCount()));
   if (hint.empty()) {
     OnClick("ButtonGet", &ReliefPanelCtrl::OnBtnGet, kLockSelfClick);
   } else {
@@ -40,9 +41,10 @@ void ReliefPanelCtrl::RefView() {
 }
 
 void ReliefPanelCtrl::OnBtnGet() {
-  if (Reliefs().GetReliefLeftCount() <= 0) return Controller().CreateHintMessage(kUsedUp);
-  if (IsPoor()) return Reliefs().SendReliefGoldFetchReq();
-  Controller().CreateHintMessage(kNotPoor);
+  // Both conditions again at the tap: the gold or the day may have changed since the drawing.
+  const welfare_rules::Relief relief = Relief();
+  if (relief == welfare_rules::Relief::kClaimable) return Reliefs().SendReliefGoldFetchReq();
+  Controller().CreateHintMessage(welfare_rules::ReliefHint(relief));
 }
 
 }  // namespace coral

@@ -2,6 +2,7 @@
 
 #include "activities/shake_number_box_item.h"
 #include "activities/task_rows.h"
+#include "activities/welfare_rules.h"
 #include "framework/ui/lists/fill_list.h"
 #include "hall/hub/lucky_number_hub.h"
 
@@ -40,7 +41,7 @@ void ShakeNumPanelCtrl::InitView() {
   const ShakeNumberInfo& info = Info();
   RefOther();
   for (int day = 0; day < ShakeNumberInfo::kDigits; ++day) {
-    if (info.ActFlag == 1 || day != info.NumberLength) {
+    if (!welfare_rules::SlotRolls(info, day)) {
       SetText(Slot(day), info.NumberList[day]);
       continue;
     }
@@ -66,29 +67,19 @@ void ShakeNumPanelCtrl::RefOther() {
         day, info.BoxStateList[day], [](int index) { LuckyDraws().SendShakeNumberFetchBoxRewardReq(index); });
   }
   // Once today's digit is drawn, or the prize taken, a tap has nothing to do: the button greys so as not to invite one.
-  Button("btnGet").SetInteractable(CanAct(info));
-  switch (info.FetchedFlag) {
-    case ShakeNumberInfo::kFinalFetchable:
-      return SetText("txtGet", "领取奖金");
-    case ShakeNumberInfo::kFinalFetched:
-      return SetText("txtGet", "已领取");
-    case ShakeNumberInfo::kFinalLocked:
-      return SetText("txtGet", "获取今日幸运数字");
-    default:
-      return;
-  }
-}
-
-bool ShakeNumPanelCtrl::CanAct(const ShakeNumberInfo& info) {
-  return info.FetchedFlag == ShakeNumberInfo::kFinalFetchable ||
-         (info.FetchedFlag == ShakeNumberInfo::kFinalLocked && info.ActFlag != 1);
+  Button("btnGet").SetInteractable(welfare_rules::LuckyActionOf(info) != welfare_rules::LuckyAction::kNone);
+  if (const auto label = welfare_rules::LuckyLabel(info.FetchedFlag)) SetText("txtGet", *label);
 }
 
 void ShakeNumPanelCtrl::OnBtnGet() {
-  const ShakeNumberInfo& info = Info();
-  if (!CanAct(info)) return;
-  if (info.FetchedFlag == ShakeNumberInfo::kFinalFetchable) return LuckyDraws().SendShakeNumberFetchRewardReq();
-  LuckyDraws().SendShakeNumberActReq();
+  switch (welfare_rules::LuckyActionOf(Info())) {
+    case welfare_rules::LuckyAction::kFetchPrize:
+      return LuckyDraws().SendShakeNumberFetchRewardReq();
+    case welfare_rules::LuckyAction::kDraw:
+      return LuckyDraws().SendShakeNumberActReq();
+    case welfare_rules::LuckyAction::kNone:
+      return;
+  }
 }
 
 void ShakeNumPanelCtrl::RefreshView(std::string_view reply) {

@@ -22,7 +22,6 @@ class ShakeNumPanelCtrl final : public Panel {
   void RefOther();
   void OnBtnGet();
   // Whether the action button has a request to send: today's draw, or the prize.
-  static bool CanAct(const ShakeNumberInfo& info);
   void PlayAnimation(int digit);
   const ShakeNumberInfo& Info() const;
 

@@ -1,5 +1,6 @@
 #include "activities/shake_number_box_item.h"
 
+#include "activities/welfare_rules.h"
 #include "hall/hub/hall_models.h"
 
 namespace coral {
@@ -12,7 +13,7 @@ constexpr float kPulseSeconds = 0.5f;
 
 void ShakeNumberBoxItem::OnStart() {
   OnClick("Box", [this] {
-    if (mState == ShakeNumberInfo::kBoxOpenable && callback) callback(mIndex);
+    if (welfare_rules::ChestOpens(mState) && callback) callback(mIndex);
   });
 }
 

@@ -3,6 +3,7 @@
 #include "account/events/welfare_events.h"
 #include "activities/sign_item.h"
 #include "activities/task_rows.h"
+#include "activities/welfare_rules.h"
 #include "content/tables/progress_tables.h"
 #include "framework/ui/lists/fill_list.h"
 #include "hall/hub/sign_in_hub.h"
@@ -28,10 +29,10 @@ void SignPanelCtrl::InitView() {
 Task SignPanelCtrl::FillList() {
   const SignInHub& hub = SignIns();
   const int count = hub.GetTotalDays();
-  const int signed_days = std::max(0, hub.GetSignDays());
+  const int signed_days = hub.GetSignDays();
   const int today = hub.GetTodaySigned();
-  SetText("txtSignCount", Format("{0}/{1}", signed_days, count));
-  Show("btnSign", today == 0);
+  SetText("txtSignCount", welfare_rules::SignCountText(signed_days, count));
+  Show("btnSign", welfare_rules::CanSignToday(today));
   Node& goods = Child("rectGoods");
   int made = 0;
   for (int day = 1; day <= count; ++day) {
@@ -42,7 +43,7 @@ Task SignPanelCtrl::FillList() {
     ++made;
     SignItem& item = cell.GetOrAdd<SignItem>();
     item.SetItemView(ItemInfo{row->ItemId, row->ItemSubId, row->ItemNum}, day, signed_days, today);
-    if (today == 0 && day == signed_days + 1) MarkToday(item);
+    if (welfare_rules::DayIsToday(day, signed_days, today)) MarkToday(item);
     co_await NextFrame();
   }
   filled_ = true;
@@ -63,7 +64,7 @@ void SignPanelCtrl::OnSignedShow() {
     OnClick(*mSignItem, [] {});
   }
   Hide("btnSign");
-  SetText("txtSignCount", Format("{0}/{1}", SignIns().GetSignDays(), SignIns().GetTotalDays()));
+  SetText("txtSignCount", welfare_rules::SignCountText(SignIns().GetSignDays(), SignIns().GetTotalDays()));
   OnClick("btnSign", [] {});
 }
 

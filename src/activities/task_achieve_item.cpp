@@ -1,16 +1,13 @@
 #include "activities/task_achieve_item.h"
 
+#include "activities/task_rules.h"
+
 namespace coral {
-namespace {
-
-constexpr int32_t kSignInKind = 1;
-
-}  // namespace
 
 void TaskAchieveItem::DrawActivity(const TaskInfo&) { Hide("imgLiveness"); }
 
 void TaskAchieveItem::DrawGo(const TaskInfo& info) {
-  const bool can_go = info.TaskType != kSignInKind;
+  const bool can_go = task_rules::AchievementCanGo(info.TaskType);
   Button("btnGo").SetInteractable(can_go);
   SetText("txtGo", can_go ? "去完成" : "未完成");
 }

@@ -5,6 +5,7 @@
 #include "account/events/welfare_events.h"
 #include "activities/task_achieve_item.h"
 #include "activities/task_rows.h"
+#include "activities/task_rules.h"
 #include "content/tables/progress_tables.h"
 #include "framework/ui/lists/fill_list.h"
 #include "hall/hub/achievement_hub.h"
@@ -33,9 +34,7 @@ void TaskAchievePanelCtrl::InitView() {
   mTaskInfo = Feats().GetTaskAchieveInfo();
   ShowPage(curPage);
   const std::vector<int32_t> due = Feats().CheckTaskAchieveRedDot();
-  for (int page = 0; page < kKinds; ++page) {
-    Show(KindToggle(page) + "/RedDot", std::ranges::count(due, page + 1) > 0);
-  }
+  for (int page = 0; page < kKinds; ++page) Show(KindToggle(page) + "/RedDot", task_rules::PageDue(due, page));
 }
 
 void TaskAchievePanelCtrl::ShowPage(int page) {
@@ -46,16 +45,17 @@ void TaskAchievePanelCtrl::ShowPage(int page) {
 
 Task TaskAchievePanelCtrl::FillList() {
   return task_rows::RowFill<TaskAchieveItem>::Run(rows_, Child("content"),
-                                                  task_rows::SortList(task_rows::TasksOf(mTaskInfo, curPage + 1)),
+                                                  task_rules::SortList(task_rules::TasksOf(mTaskInfo, curPage + 1)),
                                                   [this](const TaskInfo& info) { OnTaskItemClick(info); });
 }
 
 void TaskAchievePanelCtrl::OnTaskItemClick(const TaskInfo& info) {
-  if (task_rows::IsReached(info)) return Feats().SendTaskAchieveFetchRewardReq(info.Id);
+  if (task_rules::IsReached(info)) return Feats().SendTaskAchieveFetchRewardReq(info.Id);
   const auto row = TTaskAchieveHelper::LastWhere([&](const TTaskAchieve& achieve) { return achieve.Id == info.Id; });
   if (!row) return;
-  if (row->Kind == 2 || row->Kind == 3) Raise(MsgType::CLIENT_WELFARE_GOTOOTHER, kQuickEntry);
-  if (row->Kind == 4) Raise(MsgType::CLIENT_WELFARE_GOTOOTHER, kMatchHall);
+  const task_rules::Route route = task_rules::RouteOfAchievement(row->Kind);
+  if (route == task_rules::Route::kQuickEntry) Raise(MsgType::CLIENT_WELFARE_GOTOOTHER, kQuickEntry);
+  if (route == task_rules::Route::kMatchHall) Raise(MsgType::CLIENT_WELFARE_GOTOOTHER, kMatchHall);
 }
 
 }  // namespace coral

@@ -1,6 +1,6 @@
 #include "activities/task_normal_item.h"
 
-#include "activities/task_rows.h"
+#include "activities/task_rules.h"
 #include "base/format.h"
 #include "content/tables/item_table.h"
 #include "content/tables/progress_tables.h"
@@ -20,7 +20,7 @@ void TaskNormalItem::InitItemView(const TaskInfo& info, Callback callback) {
   mInfo = info;
   onClickCallback = std::move(callback);
   SetText("txtTask", info.Desc);
-  Slider("progress").SetValue(task_rows::FillOf(info));
+  Slider("progress").SetValue(task_rules::FillOf(info));
   SetText("txtProgress", ProgressText(info.CompleteNum, info.NeedNum));
 
   // A reward whose item the table lacks takes no slot.
@@ -38,7 +38,7 @@ void TaskNormalItem::InitItemView(const TaskInfo& info, Callback callback) {
   }
   DrawActivity(info);
 
-  const bool reached = task_rows::IsReached(info);
+  const bool reached = task_rules::IsReached(info);
   Show("btnFinish", info.CompleteFlag);
   Show("btnGet", !info.CompleteFlag && reached);
   Show("btnGo", !info.CompleteFlag && !reached);

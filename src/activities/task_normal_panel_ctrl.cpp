@@ -5,6 +5,7 @@
 #include "account/events/welfare_events.h"
 #include "activities/task_normal_item.h"
 #include "activities/task_rows.h"
+#include "activities/task_rules.h"
 #include "content/tables/progress_tables.h"
 #include "framework/ui/lists/fill_list.h"
 #include "hall/hub/task_hub.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr int kPages = 2;
 constexpr int32_t kDaily = 1;
 constexpr int32_t kWeekly = 2;
-constexpr float kFullActivity = 120;
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr int kTaskTabIndex = 1;  // the sign-in tab
@@ -52,9 +52,7 @@ void TaskNormalPanelCtrl::InitView() {
   mTaskInfo = Quests().GetTaskInfo();
   ShowPage(curPage);
   const std::vector<int32_t> due = Quests().CheckTaskRedDot();
-  for (int page = 0; page < kPages; ++page) {
-    Show(PageToggle(page) + "/RedDot", std::ranges::count(due, page + 1) > 0);
-  }
+  for (int page = 0; page < kPages; ++page) Show(PageToggle(page) + "/RedDot", task_rules::PageDue(due, page));
 }
 
 void TaskNormalPanelCtrl::ShowPage(int page) {
@@ -66,7 +64,7 @@ void TaskNormalPanelCtrl::ShowPage(int page) {
 
 Task TaskNormalPanelCtrl::FillList() {
   return task_rows::RowFill<TaskNormalItem>::Run(rows_, Child("content"),
-                                                 task_rows::SortList(task_rows::TasksOf(mTaskInfo, curPage + 1)),
+                                                 task_rules::SortList(task_rules::TasksOf(mTaskInfo, curPage + 1)),
                                                  [this](const TaskInfo& info) { OnTaskItemClick(info); });
 }
 
@@ -79,7 +77,7 @@ void TaskNormalPanelCtrl::InitActive() {
   const auto& active = Quests().GetActiveInfo();
   const int32_t value = !active ? 0 : curPage != 0 ? active->WeeklyActiveValue : active->DailyActiveValue;
   SetText("txtTodayLivenessCount", value);
-  Slider("activeBar").SetValue(std::min(1.0f, static_cast<float>(value) / kFullActivity));
+  Slider("activeBar").SetValue(task_rules::ActivityFill(value));
 
   const auto& chests = Chests();
   for (int index = 0; index < kChests; ++index) {
@@ -93,7 +91,7 @@ void TaskNormalPanelCtrl::InitActive() {
     SetText(Chest(index) + "/txtNeed", row.NeedActive);
     const bool fetched = active && std::ranges::count(active->CompleteIdList, row.Id) > 0;
     Show(Chest(index) + "/imgOpened", fetched);
-    const bool due = !fetched && value >= row.NeedActive;
+    const bool due = task_rules::ChestDue(fetched, value, row.NeedActive);
     Button(chest).SetInteractable(due);
     if (due) {
       pulses_[index] =
@@ -103,20 +101,17 @@ void TaskNormalPanelCtrl::InitActive() {
 }
 
 void TaskNormalPanelCtrl::OnTaskItemClick(const TaskInfo& info) {
-  if (task_rows::IsReached(info)) return Quests().SendTaskFetchTaskRewardsReq(info.Id);
+  if (task_rules::IsReached(info)) return Quests().SendTaskFetchTaskRewardsReq(info.Id);
   const auto row = TTaskHelper::LastWhere([&](const TTask& task) { return task.Id == info.Id; });
   if (!row) return;
-  switch (row->Kind) {
-    case 1:
+  switch (task_rules::RouteOfTask(row->Kind)) {
+    case task_rules::Route::kSignInTab:
       return Raise(MsgType::CLIENT_WELFARE_GOTOPAGE, kTaskTabIndex);
-    case 2:
-    case 3:
-    case 4:
-    case 6:
+    case task_rules::Route::kQuickEntry:
       return Raise(MsgType::CLIENT_WELFARE_GOTOOTHER, kQuickEntry);
-    case 5:
+    case task_rules::Route::kMatchHall:
       return Raise(MsgType::CLIENT_WELFARE_GOTOOTHER, kMatchHall);
-    default:
+    case task_rules::Route::kNowhere:
       return;
   }
 }

@@ -4,6 +4,7 @@
 
 #include "account/events/welfare_events.h"
 #include "account/game_player.h"
+#include "activities/vip_rules.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/progress_tables.h"
 #include "framework/ui/screen_kit.h"
@@ -58,12 +59,12 @@ void VIPLottery::OnEnable() {
 void VIPLottery::InitView() {
   usedCount = VipWheels().GetLotteryTimeUsed();
   totalCount = VipWheels().GetLotteryTimeTotal();
-  SetText("bg/Frequency/Font", Format("今日剩余{0}次", totalCount - usedCount));
+  SetText("bg/Frequency/Font", Format("今日剩余{0}次", vip_rules::SpinsLeft(usedCount, totalCount)));
 }
 
 void VIPLottery::OnBtnStart() {
   if (isWheeling) return;
-  if (usedCount < totalCount) {
+  if (vip_rules::CanSpin(usedCount, totalCount)) {
     isWheeling = true;
     return VipWheels().ReqActVIPLottery();
   }
@@ -87,8 +88,7 @@ void VIPLottery::SetAnimation(int target) {
     Log::Error("转盘没有第{0}格", target + 1);
     return EndAnimation();
   }
-  int steps = target - curPointIndex;
-  if (curPointIndex >= target) steps += totalAwardsCount;
+  const int steps = vip_rules::TurnSegments(curPointIndex, target, totalAwardsCount);
   // Segments lie anticlockwise from the pointer, so the wheel turns clockwise, by falling angles, to bring the next one
   // to it.
   float from = std::fmod(Child(kWheel).LocalEuler().z, kFullTurn);

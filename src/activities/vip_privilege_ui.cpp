@@ -6,6 +6,7 @@
 #include "account/game_player.h"
 #include "activities/task_rows.h"
 #include "activities/vip_privilege_item.h"
+#include "activities/vip_rules.h"
 #include "activities/vip_skill_item.h"
 #include "content/assets/res_manager.h"
 #include "content/tables/language_tables.h"
@@ -50,7 +51,7 @@ void VIPPrivilegeUI::OnStart() {
     return;
   }
   const int top = tVipList.back()->Level;
-  curPage = Me().VIPLevel >= top ? top : Me().VIPLevel + 1;
+  curPage = vip_rules::FirstPage(Me().VIPLevel, top);
   SetView();
 }
 
@@ -60,8 +61,8 @@ TVIPHelper::Row VIPPrivilegeUI::PageRow() const {
 
 void VIPPrivilegeUI::SetView() {
   if (tVipList.empty()) return;
-  Show("btnLeft", curPage != tVipList.front()->Level);
-  Show("btnRight", curPage != tVipList.back()->Level);
+  Show("btnLeft", vip_rules::LeftArrowShown(curPage, tVipList.front()->Level));
+  Show("btnRight", vip_rules::RightArrowShown(curPage, tVipList.back()->Level));
   ShowProgress();
   const auto page = PageRow();
   Show("PageView", page != nullptr);
@@ -69,10 +70,9 @@ void VIPPrivilegeUI::SetView() {
   ShowPrivileges(*page);
   ShowSkills(*page);
   SetText("TextVIPLevelTitle", Format("VIP{0}", page->Level));
-  SetText("TextVIPRechargeTotal",
-          Sys().RunMode == 0 ? Format("(累积充值{0}元）", page->VIP) : Format("(累积VIP经验 {0}）", page->VIP));
+  SetText("TextVIPRechargeTotal", vip_rules::TotalText(Sys().RunMode, page->VIP));
   SetText("TextVIPLevelCorner", page->Level);
-  Show("LockFlag", Me().VIPLevel < page->Level);
+  Show("LockFlag", vip_rules::PageLocked(Me().VIPLevel, page->Level));
   ShowCannon(*page);
 }
 
@@ -123,21 +123,15 @@ void VIPPrivilegeUI::ShowProgress() {
   const int level = Me().VIPLevel;
   SetText("TextCurLevel", level);
   const auto next = TVIPHelper::LastWhere([level](const TVIP& row) { return row.Level == level + 1; });
-  const bool top = level >= tVipList.back()->Level || !next;
-  Show("TextVIPRechargeNeed", !top);
-  Show("VipNew", !top);
-  Show("MaxLevel", top);
-  if (top) return Image("imgFill").SetFillAmount(1);
+  const vip_rules::Progress progress = vip_rules::ProgressOf(level, Me().VIPLevelExp, tVipList.back()->Level,
+                                                             next ? std::optional<int32_t>(next->VIP) : std::nullopt);
+  Show("TextVIPRechargeNeed", !progress.top);
+  Show("VipNew", !progress.top);
+  Show("MaxLevel", progress.top);
+  Image("imgFill").SetFillAmount(progress.fill);
+  if (progress.top) return;
   SetText("TextNextLevel", next->Level);
-  Image("imgFill").SetFillAmount(next->VIP > 0 ? static_cast<float>(Me().VIPLevelExp) / static_cast<float>(next->VIP)
-                                               : 1.0f);
-  const int64_t missing = int64_t{next->VIP} - Me().VIPLevelExp;
-  const char* format = Sys().RunMode == 0
-                           ? "再充值<color=#ffe400><size=32>{0}</size></color>元，即可升级<color=#ffe400>"
-                             "<size=32>VIP{1}</size></color> , 高级VIP可享受到所有低级特权"
-                           : "还差<color=#ffe400><size=32>{0}</size></color>VIP经验，即可升级<color=#ffe400>"
-                             "<size=32>VIP{1}</size></color> , 高级VIP可享受到所有低级特权";
-  SetText("TextVIPRechargeNeed", Format(format, missing, next->Level));
+  SetText("TextVIPRechargeNeed", vip_rules::NeedText(Sys().RunMode, progress.missing, next->Level));
 }
 
 void VIPPrivilegeUI::OnBtnArrow(int direction) {

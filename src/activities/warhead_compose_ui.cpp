@@ -4,7 +4,7 @@
 
 #include "account/events/shop_events.h"
 #include "account/game_player.h"
-#include "activities/magic_ui.h"
+#include "activities/trade_rules.h"
 #include "content/tables/global_tables.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/claim_hub.h"
@@ -22,11 +22,6 @@ constexpr int32_t kDecomposeAction = 2;
 int64_t HeldOf(int32_t sub_id) { return Controller().Player->ItemCount({kWarheadId, sub_id}); }
 
 }  // namespace
-
-int64_t WarheadComposeUI::ComposeCount(int64_t typed, int64_t factor) {
-  if (typed <= 0 || factor <= 0) return 0;
-  return typed - typed % factor;
-}
 
 int32_t WarheadComposeUI::ComposeSubId() const { return kComposeSubIds[itemIndex]; }
 int32_t WarheadComposeUI::DecomposeSubId() const { return kDecomposeSubIds[itemIndex]; }
@@ -76,37 +71,36 @@ void WarheadComposeUI::OnPage() {
 
 void WarheadComposeUI::OnStep(int column, int step) {
   if (column != curPage) return;
-  itemIndex += step;
-  if (itemIndex < 0) itemIndex = kPairs - 1;
-  if (itemIndex >= kPairs) itemIndex = 0;
+  itemIndex = trade_rules::Wrapped(itemIndex, step, kPairs);
   Redraw();
 }
 
 void WarheadComposeUI::OnComposeInput() {
-  const auto typed = MagicUI::ParseCount(InputField("InputCompose").Text());
+  const auto typed = trade_rules::ParseCount(InputField("InputCompose").Text());
   if (!typed) return;
-  const int64_t capped = std::clamp<int64_t>(*typed, 0, HeldOf(ComposeSubId()));
+  const int64_t capped = trade_rules::Capped(*typed, HeldOf(ComposeSubId()));
   if (capped != *typed) InputField("InputCompose").SetText(std::to_string(capped));
-  SetText("TextDecompose", factor > 0 ? capped / factor : 0);
+  SetText("TextDecompose", trade_rules::Composed(capped, factor));
 }
 
 void WarheadComposeUI::OnDecomposeInput() {
-  const auto typed = MagicUI::ParseCount(InputField("InputDecompose").Text());
+  const auto typed = trade_rules::ParseCount(InputField("InputDecompose").Text());
   if (!typed) return;
-  const int64_t capped = std::clamp<int64_t>(*typed, 0, HeldOf(DecomposeSubId()));
+  const int64_t capped = trade_rules::Capped(*typed, HeldOf(DecomposeSubId()));
   if (capped != *typed) InputField("InputDecompose").SetText(std::to_string(capped));
-  SetText("TextCompose", capped * factor);
+  SetText("TextCompose", trade_rules::Decomposed(capped, factor));
 }
 
 void WarheadComposeUI::OnConfirm() {
   // A count below the rate goes out as 0, and the server says why it is refused.
   if (curPage == kCompose) {
-    const auto typed = MagicUI::ParseCount(InputField("InputCompose").Text());
+    const auto typed = trade_rules::ParseCount(InputField("InputCompose").Text());
     if (!typed || *typed < 0 || factor <= 0) return;
-    return Claims().SendWarheadExchangeReq(kWarheadId, ComposeSubId(), ComposeCount(*typed, factor), kComposeAction);
+    return Claims().SendWarheadExchangeReq(kWarheadId, ComposeSubId(), trade_rules::ComposeCount(*typed, factor),
+                                           kComposeAction);
   }
   if (curPage == kDecompose) {
-    const auto typed = MagicUI::ParseCount(InputField("InputDecompose").Text());
+    const auto typed = trade_rules::ParseCount(InputField("InputDecompose").Text());
     if (!typed || *typed < 0) return;
     Claims().SendWarheadExchangeReq(kWarheadId, DecomposeSubId(), *typed, kDecomposeAction);
   }

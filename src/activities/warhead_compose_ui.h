@@ -14,9 +14,6 @@ class WarheadComposeUI final : public BaseUI {
   static constexpr int kDecompose = 1;
   static constexpr int kPairs = 3;
 
-  // The count a compose sends: floored to a whole number of the rate; 0 at a rate of 0 or less.
-  static int64_t ComposeCount(int64_t typed, int64_t factor);
-
  private:
   void OnStart() override;
   void Redraw();

@@ -1,15 +1,11 @@
 #include "activities/welfare_exchange_ui.h"
 
-#include "account/character_verify_helper.h"
 #include "account/events/task_events.h"
+#include "activities/welfare_rules.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/claim_hub.h"
 
 namespace coral {
-
-bool WelfareExchangeUI::IsCode(std::string_view text) {
-  return CharacterVerifyHelper::CheckValidWithLength(text, CharMask::LetterNumber, kCodeLength, kCodeLength);
-}
 
 void WelfareExchangeUI::OnStart() {
   Listen(MsgType::CLIENT_CDKEY_FETCH_REWARD_ACK, [this] { InputField("Password").SetText(""); });
@@ -19,7 +15,7 @@ void WelfareExchangeUI::OnStart() {
 void WelfareExchangeUI::OnClickConfirm() {
   const std::string code = InputField("Password").Text();
   // Sent as typed, letter case and all.
-  if (IsCode(code)) return Claims().SendCdkeyFetchRewardReq(code);
+  if (welfare_rules::IsRedeemCode(code)) return Claims().SendCdkeyFetchRewardReq(code);
   Toast("请输入长度12位字母数字混合的兑换码");
 }
 

@@ -2,18 +2,11 @@
 // field empties once a code has been exchanged.
 #pragma once
 
-#include <string_view>
-
 #include "framework/ui/base_ui.h"
 
 namespace coral {
 
 class WelfareExchangeUI final : public BaseUI {
- public:
-  static constexpr int kCodeLength = 12;
-
-  static bool IsCode(std::string_view text);
-
  private:
   void OnStart() override;
   void OnClickConfirm();

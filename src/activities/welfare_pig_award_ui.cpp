@@ -1,5 +1,6 @@
 #include "activities/welfare_pig_award_ui.h"
 
+#include "activities/pig_rules.h"
 #include "activities/task_rows.h"
 #include "framework/ui/lists/fill_list.h"
 #include "framework/ui/screen_kit.h"
@@ -14,10 +15,11 @@ void DrawResult(Panel& row, const Value& entry) {
   const int64_t welfare = entry["welfare"].AsInt64();
   const int star = entry["star"].AsInt();
   row.SetText("Font", VornHelper::NumberFormat(welfare, 2, false));
-  const bool golden = star > WelfarePigAwardUI::kStarsOfGoldenPig;
-  row.Button("PigIcon").SetInteractable(golden);
+  row.Button("PigIcon").SetInteractable(pig_rules::ResultIsGolden(star));
   Node& stars = row.Child("StarRoot");
-  for (int index = 0; index < stars.ChildCount(); ++index) stars.ChildAt(index).SetActive(!golden && star >= index);
+  for (int index = 0; index < stars.ChildCount(); ++index) {
+    stars.ChildAt(index).SetActive(pig_rules::ResultStarShown(star, index));
+  }
 }
 
 }  // namespace
@@ -29,16 +31,16 @@ void WelfarePigAwardUI::SetUI(const Value& params) {
 void WelfarePigAwardUI::OnStart() { StartTask(FillResults()); }
 
 Task WelfarePigAwardUI::FillResults() {
-  int64_t total = 0;
+  std::vector<int64_t> welfare;
   Node& content = Child("Content");
   const ValueList results = std::exchange(results_, {});
   for (const Value& entry : results) {
     Node& row = CellTemplate(PrefabAbove(content, "awardItem")).Instantiate(content);
     DrawResult(row.GetOrAdd<Panel>(), entry);
-    total += entry["welfare"].AsInt64();
+    welfare.push_back(entry["welfare"].AsInt64());
     co_await Seconds(kRowSeconds);
   }
-  SetText("TxtTotal", VornHelper::NumberFormat(total, 2, false));
+  SetText("TxtTotal", VornHelper::NumberFormat(pig_rules::RunTotal(welfare), 2, false));
 }
 
 }  // namespace coral

@@ -7,10 +7,6 @@
 namespace coral {
 
 class WelfarePigAwardUI final : public BaseUI {
- public:
-  // Stars above this mean the golden pig, which shows none.
-  static constexpr int kStarsOfGoldenPig = 3;
-
  private:
   void SetUI(const Value& params) override;
   void OnStart() override;

@@ -2,6 +2,7 @@
 
 #include "account/events/welfare_events.h"
 #include "account/game_player.h"
+#include "activities/pig_rules.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "content/tables/global_tables.h"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int kRuleLines = 5;
 constexpr int8_t kFoundNothing = 2;
-
-std::string_view ClipSet(int32_t found) { return found < WelfarePigUI::kMostSearches ? "fenzhu_" : "jinzhu_"; }
 
 }  // namespace
 
@@ -77,10 +76,10 @@ void WelfarePigUI::OnFetchMaterial() {
 void WelfarePigUI::SetPig() {
   Node& stars = Child("StarRoot");
   for (int star = 0; star < stars.ChildCount(); ++star) {
-    Button(stars.ChildAt(star)).SetInteractable(Pig().BrokenCount >= star);
+    Button(stars.ChildAt(star)).SetInteractable(pig_rules::StarLit(Pig().BrokenCount, star));
   }
   Hide("PigEffect");
-  const std::string set(ClipSet(Pig().BrokenCount));
+  const std::string set(pig_rules::ClipSet(Pig().BrokenCount));
   PlayPig(set + "spwan", [this, set] { Clips("SkeletonPig").Play(set + "idle", true); });
   SetText("txtWelfare", Pig().Welfare);
 }
@@ -103,19 +102,23 @@ void WelfarePigUI::PlayPig(std::string_view clip, std::function<void()> then) {
 
 void WelfarePigUI::OnBtnGet() {
   if (state_ == kSmashed) {
-    if (Pig().BrokenCount < kMostSearches) return WelfarePigs().SendWelfarePigSearchReq();
+    if (pig_rules::SearchesAgain(Pig().BrokenCount)) return WelfarePigs().SendWelfarePigSearchReq();
     return Settle();
   }
   if (state_ != kStanding) return;
   const bool found_pig = Pig().BrokenCount > 0;
-  if (!found_pig) {
-    if (PiecesHeld() < PiecesNeeded()) return Toast("碎片不足");
-    if (Pig().Welfare <= 0) return Toast("罐子中金币数量太少");
+  switch (pig_rules::SmashOf(Pig().BrokenCount, PiecesHeld(), PiecesNeeded(), Pig().Welfare)) {
+    case pig_rules::Smash::kShortOfPieces:
+      return Toast("碎片不足");
+    case pig_rules::Smash::kEmpty:
+      return Toast("罐子中金币数量太少");
+    case pig_rules::Smash::kAllowed:
+      break;
   }
   state_ = kBusy;
   PlaySound("pig_boom");
   Show("PigEffect");
-  PlayPig(std::string(ClipSet(Pig().BrokenCount)) + "play", [this, found_pig] {
+  PlayPig(std::string(pig_rules::ClipSet(Pig().BrokenCount)) + "play", [this, found_pig] {
     if (!found_pig) return WelfarePigs().SendWelfarePigBrokenReq();
     // A found pig was paid, and listed, with the search; smashing it only shows what it held.
     if (Pig().Welfare > 0) Modules().Require<CommonModule>().SetItemData({ItemInfo::Of(kGoldItem, Pig().Welfare)});

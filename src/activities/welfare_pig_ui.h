@@ -13,7 +13,6 @@ struct WelfarePigInfo;
 class WelfarePigUI final : public BaseUI {
  public:
   enum State { kStanding, kSmashed, kBusy, kOver };
-  static constexpr int kMostSearches = 4;
 
  private:
   void OnStart() override;

@@ -10,6 +10,7 @@
 #include "activities/sign_panel_ctrl.h"
 #include "activities/task_achieve_panel_ctrl.h"
 #include "activities/task_normal_panel_ctrl.h"
+#include "activities/welfare_rules.h"
 #include "content/tables/global_tables.h"
 #include "framework/core/ui_types/arena_ui.h"
 #include "framework/ui/profile_events.h"
@@ -97,7 +98,7 @@ void WelfareUI::ShowDot(int tab, bool shown) { Show(TabToggle(tab) + "/RedDot", 
 
 void WelfareUI::CheckRedDot() {
   CheckAchieveDot();
-  ShowDot(kSign, SignIns().GetTodaySigned() == 0);
+  ShowDot(kSign, welfare_rules::CanSignToday(SignIns().GetTodaySigned()));
   CheckTaskDot();
   CheckShakeNumberDot();
   CheckReliefDot();
@@ -114,8 +115,9 @@ void WelfareUI::CheckShakeNumberDot() {
 }
 
 void WelfareUI::CheckReliefDot() {
-  const bool poor = Controller().Player->Currency < HallGlobal().ReliefGoldConditionLimit;
-  ShowDot(kRelief, poor && Reliefs().GetReliefLeftCount() > 0);
+  const welfare_rules::Relief relief = welfare_rules::ReliefOf(
+      Reliefs().GetReliefLeftCount(), Controller().Player->Currency, HallGlobal().ReliefGoldConditionLimit);
+  ShowDot(kRelief, relief == welfare_rules::Relief::kClaimable);
 }
 
 void WelfareUI::OnTaskRefresh() {

@@ -5,6 +5,7 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/guild_benefits_hub.h"
 #include "net/protocol/platform/guild_benefits.h"
+#include "social/guild_packet_rules.h"
 
 namespace coral {
 namespace {
@@ -25,7 +26,7 @@ void GuildChairmanWelfareUI::Redraw() {
   if (!welfare) return;
   SetText("Content_HonBaoMain/Content/Limit/LimitNumber/Font", welfare->contribute);
   SetText("Content_HonBaoMain/Content/Bonus/LimitNumber/Font", welfare->welfare);
-  const bool fetched = welfare->is_fetched != 0;
+  const bool fetched = guild_packet_rules::WelfareFetched(welfare->is_fetched);
   Button(kGet).SetInteractable(!fetched);
   SetText(Format("{0}/Text", kGet), fetched ? "已领取" : "领取");
 }
@@ -33,7 +34,7 @@ void GuildChairmanWelfareUI::Redraw() {
 // The greyed button still reports its click.
 void GuildChairmanWelfareUI::OnFetch() {
   const auto welfare = ClanBenefits().GetGuildWelfareInfo();
-  if (!welfare || welfare->is_fetched != 0 || welfare->welfare <= 0) return;
+  if (!welfare || !guild_packet_rules::CanFetchWelfare(welfare->is_fetched, welfare->welfare)) return;
   ClanBenefits().SendGuildFetchWelfareReq();
 }
 

@@ -14,11 +14,11 @@
 #include "hall/hub/guild_requests_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "social/guild_member_view.h"
+#include "social/guild_rules.h"
 
 namespace coral {
 namespace {
 
-constexpr int32_t kChairman = 1;
 constexpr int kBoxSeconds = 10;
 constexpr const char* kRoot = "Content_GuildLobby";
 
@@ -39,7 +39,7 @@ void GuildHallUI::OnStart() {
 }
 
 void GuildHallUI::InitView() {
-  const bool chairman = ClanJob().MyJob == kChairman;
+  const bool chairman = guild_rules::IsChairman(ClanJob().MyJob);
   Show(At("List/ButtonMembers"), chairman);
   Show(At("Details/ButtonGuildSettin"), chairman);
   // A copy: the hub replaces its members while the rows still show them.

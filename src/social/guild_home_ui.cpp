@@ -16,11 +16,11 @@
 #include "hall/hub/guild_job_hub.h"
 #include "hall/hub/guild_warehouse_hub.h"
 #include "net/protocol/platform/guild.h"
+#include "social/guild_rules.h"
 
 namespace coral {
 namespace {
 
-constexpr int32_t kChairman = 1;
 constexpr int32_t kOpenScreen = 1;
 constexpr int32_t kGoldPage = 1;
 constexpr int32_t kDiamondPage = 2;
@@ -54,7 +54,7 @@ void GuildHomeUI::OnStart() {
 void GuildHomeUI::OnBtnRelease() { UI().SwitchScreen(EnumUIType::MainUI); }
 
 void GuildHomeUI::DrawGuild() {
-  const bool chairman = ClanJob().MyJob == kChairman;
+  const bool chairman = guild_rules::IsChairman(ClanJob().MyJob);
   for (const char* button : {"AdministratorsButton", "ApplyFormButton", "WelfareButton"}) {
     Show(At(kSide, button), chairman);
   }

@@ -1,7 +1,5 @@
 #include "social/guild_list_ui.h"
 
-#include <charconv>
-
 #include "account/events/guild_events.h"
 #include "account/game_player.h"
 #include "content/tables/global_tables.h"
@@ -20,8 +18,6 @@ constexpr int32_t kAnotherSet = 2;
 constexpr int kBoxSeconds = 10;
 constexpr const char* kList = "GuildListView";
 constexpr const char* kPopup = "guildApplication";
-
-bool CanApply(const GuildInfoData& guild) { return guild.JoinFlag != 1 && guild.MemberCount < guild.MemberLimit; }
 
 }  // namespace
 
@@ -52,27 +48,30 @@ void GuildListUI::RefGuildListView() {
     row.SetText("PresidentName", "会长:" + guild.PresidentName);
     row.SetText("FontLevel", Format("LV:{0}", guild.Level));
     row.SetText("FontNumber", Format("{0}/{1}", guild.MemberCount, guild.MemberLimit));
-    row.Show("Apply", CanApply(guild));
+    row.Show("Apply", guild_rules::CanApply(guild));
     row.Show("Applied", guild.JoinFlag == 1);
-    if (CanApply(guild))
+    if (guild_rules::CanApply(guild))
       row.OnClick(
           "Apply", [this, guild] { OnApply(guild); }, kLockSelfClick);
   });
 }
 
 void GuildListUI::OnSearchGuild() {
-  const std::string text = InputField("InputGuildId").Text();
-  if (text.find_first_not_of("0123456789") != std::string::npos) return Toast(kNotDigits);
-  if (text.empty()) return Toast(kEmptyId);
-  int32_t id = 0;
-  // Digits past what an id can hold name no guild.
-  if (std::from_chars(text.data(), text.data() + text.size(), id).ec != std::errc()) return Toast(kNotDigits);
-  ClanSearch().SendGuildSearch(id);
+  const guild_rules::TypedId typed = guild_rules::ParseGuildId(InputField("InputGuildId").Text());
+  switch (typed.input) {
+    case guild_rules::IdInput::kNotDigits:
+      return Toast(kNotDigits);
+    case guild_rules::IdInput::kEmpty:
+      return Toast(kEmptyId);
+    case guild_rules::IdInput::kId:
+      return ClanSearch().SendGuildSearch(typed.id);
+  }
 }
 
 void GuildListUI::OnCreateGuild() {
   const TGlobal& global = HallGlobal();
-  if (Player().Level < global.GuildCreateUserLevelLimit || Player().VIPLevel < global.GuildCreateVipLevelLimit) {
+  if (!guild_rules::CanFound(Player().Level, Player().VIPLevel, global.GuildCreateUserLevelLimit,
+                             global.GuildCreateVipLevelLimit)) {
     return Toast(Format("创建公会至少需要玩家等级大于等于{0}级且贵族等级大于等于{1}级",
                         global.GuildCreateUserLevelLimit, global.GuildCreateVipLevelLimit));
   }
@@ -84,8 +83,8 @@ void GuildListUI::OnCheckGuild(const GuildInfoData& guild) {
   Show(kPopup, true);
   popup.SetText("GuildName", guild.Name);
   popup.Show("AutoJoin", guild.AllowAutoJoin == 1);
-  popup.Show("ButtonApply", CanApply(guild));
-  if (CanApply(guild)) {
+  popup.Show("ButtonApply", guild_rules::CanApply(guild));
+  if (guild_rules::CanApply(guild)) {
     popup.OnClick(
         "ButtonApply",
         [this, guild] {
@@ -101,7 +100,7 @@ void GuildListUI::OnCheckGuild(const GuildInfoData& guild) {
   popup.SetText("PresidentName", guild.PresidentName);
   popup.SetText("FontLimtiUserLevel", Format("等级：{0}", guild.UserLimitLevel));
   popup.SetText("FontLimtiUserVIP", Format("VIP：{0}", guild.VIPLimitLevel));
-  popup.SetText("FontDeclaration", guild.Desc.empty() ? std::string(kNoDeclaration) : guild.Desc);
+  popup.SetText("FontDeclaration", guild_rules::DeclarationText(guild.Desc));
 }
 
 void GuildListUI::OnApply(const GuildInfoData& guild) {

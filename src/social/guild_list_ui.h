@@ -4,6 +4,7 @@
 
 #include "framework/ui/base_ui.h"
 #include "hall/hub/hall_models.h"
+#include "social/guild_rules.h"
 
 namespace coral {
 
@@ -11,7 +12,7 @@ class GuildListUI final : public BaseUI {
  public:
   static constexpr const char* kNotDigits = "公会ID错误，应为纯数字格式";
   static constexpr const char* kEmptyId = "查找的公会ID不能为空";
-  static constexpr const char* kNoDeclaration = "会长很懒，什么都没留下。";
+  static constexpr const char* kNoDeclaration = guild_rules::kNoDeclaration;
 
  private:
   void OnStart() override;

@@ -9,6 +9,7 @@
 #include "hall/hub/guild_requests_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "social/guild_member_view.h"
+#include "social/guild_rules.h"
 
 namespace coral {
 
@@ -20,7 +21,6 @@ struct GuildMemberManagementUI::GuildMemberItemData {
 
 namespace {
 
-constexpr int8_t kChairman = 1;
 constexpr const char* kList = "Content_GuildMemberManagement/List/ScrollView/content";
 constexpr const char* kCloseButton = "Content_GuildMemberManagement/CloseButton";
 
@@ -47,7 +47,7 @@ void GuildMemberManagementUI::Redraw() {
   list.SetRows(std::move(rows), [&list](Panel& row, const ItemData& data) {
     DrawGuildMember(row, data.info);
     row.SetText("txtId", data.info.user_id);
-    row.Show("togSelect", data.info.job != kChairman);
+    row.Show("togSelect", guild_rules::CanBeKicked(data.info.job));
     row.Toggle("togSelect").SetIsOn(data.isSelect);
     ShowSelected(row, data.isSelect);
     row.OnClick("togSelect", [&list, &row, index = data.index] {

@@ -9,6 +9,8 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/global_row.h"
 #include "hall/hub/guild_benefits_hub.h"
+#include "social/guild_packet_rules.h"
+#include "social/rank_rules.h"
 
 namespace coral {
 namespace {
@@ -19,20 +21,8 @@ constexpr const char* kGrabButton = "Content_HonBaoMain/ButtonHonBao";
 constexpr const char* kIconTemplate = "HonBaoIcon";
 constexpr float kIconsAboveBar = 55;
 constexpr const char* kRankList = "Content_HonBaoRank/Content/ScrollView/content";
-constexpr int kMedals = 3;
 
 }  // namespace
-
-GuildRedPacketMainUI::Progress GuildRedPacketMainUI::ProgressOf(int32_t donate_num, int32_t max_grabs,
-                                                                int32_t per_grab) {
-  if (max_grabs <= 0 || per_grab <= 0) return {};
-  const int64_t full = int64_t{max_grabs} * per_grab;
-  const int64_t done = std::max(donate_num, 0);
-  return {.unlocked = static_cast<int32_t>(std::min<int64_t>(done / per_grab, max_grabs)),
-          .fill = static_cast<float>(std::min<double>(static_cast<double>(done) / static_cast<double>(full), 1)),
-          .shown = static_cast<int32_t>(std::min(done, full)),
-          .full = static_cast<int32_t>(std::min<int64_t>(full, INT32_MAX))};
-}
 
 void GuildRedPacketMainUI::OnStart() {
   OnClick(Format("{0}/CloseHelp/Bg", kMain), [] { UI().OpenUI(EnumUIType::GuildRedPacketHelpUI); });
@@ -50,20 +40,22 @@ void GuildRedPacketMainUI::OnInfo(const Message& message) {
   const TGlobal& global = HallGlobal();
   const int32_t grabs = std::max(global.GuildRedpacketMaxGrabCount, 0);
   if (icons_.empty()) MakeIcons(grabs);
-  const Progress progress = ProgressOf(info->donate_num, grabs, global.GuildRedpacketGrabNeedFishCount);
+  const guild_packet_rules::Progress progress =
+      guild_packet_rules::ProgressOf(info->donate_num, grabs, global.GuildRedpacketGrabNeedFishCount);
   for (int32_t i = 0; i < static_cast<int32_t>(icons_.size()); ++i) {
     if (icons_[i]) Button(*icons_[i]).SetInteractable(i < progress.unlocked);
   }
   Image(kBar).SetFillAmount(progress.fill);
   SetText(Format("{0}/Content/BonusFish/ProgressBar/Font", kMain), ProgressText(progress.shown, progress.full));
   SetText(Format("{0}/Content/BonusFish/Figure/Font", kMain),
-          info->today_pool + info->past_pool - info->today_give_out);
+          guild_packet_rules::PoolLeft(info->today_pool, info->past_pool, info->today_give_out));
   SetText(Format("{0}/Content/Data/Jackpot/Font", kMain), Format("已派发金额：{0}", info->today_give_out));
   SetText(Format("{0}/Content/Data/Yesterday/Font", kMain), Format("昨日剩余：{0}", info->past_pool));
-  SetText(Format("{0}/Content/Data/Distribution/Font", kMain),
-          Format("今日派发个数：{0}", int64_t{info->total_packet_count} - info->left_packet_count));
+  SetText(
+      Format("{0}/Content/Data/Distribution/Font", kMain),
+      Format("今日派发个数：{0}", guild_packet_rules::PacketsGiven(info->total_packet_count, info->left_packet_count)));
   SetText(Format("{0}/Font", kGrabButton), Format("抢红包({0})", info->left_grab_count));
-  could_grab_ = info->left_grab_count > 0;
+  could_grab_ = guild_packet_rules::CanGrab(info->left_grab_count);
   Button(kGrabButton).SetInteractable(could_grab_);
 }
 
@@ -123,20 +115,21 @@ void GuildRedPacketRankUI::OnRank() {
   if (const auto ranked = ClanBenefits().GetGuildRedPacketRankInfo()) {
     for (const auto& member : *ranked) rows.push_back({static_cast<int32_t>(rows.size()), member});
   }
-  const auto mine =
-      std::ranges::find_if(rows, [](const GuildRankData& row) { return row.data.user_id == Player().UserID; });
-  const bool ranked = mine != rows.end();
-  SetText("Content_HonBaoRank/Content/MyData/MyRank", Format("我的排名：{0}", ranked ? mine->rank + 1 : 0));
-  SetText("Content_HonBaoRank/Content/MyData/MyBonus",
-          Format("我的奖金：{0}", ranked ? mine->data.total_grab_result : int64_t{0}));
+  std::vector<int32_t> ids;
+  for (const GuildRankData& row : rows) ids.push_back(row.data.user_id);
+  const int32_t place = guild_packet_rules::PlaceOf(ids, Player().UserID);
+  SetText("Content_HonBaoRank/Content/MyData/MyRank", Format("我的排名：{0}", place));
+  SetText(
+      "Content_HonBaoRank/Content/MyData/MyBonus",
+      Format("我的奖金：{0}", place > 0 ? rows[static_cast<size_t>(place - 1)].data.total_grab_result : int64_t{0}));
   ChildComponent<DynamicInfinityList>(kRankList).SetDataProvider<GuildRedPacketRankItem>(std::move(rows));
 }
 
 void GuildRedPacketRankItem::Draw(const GuildRankData& row) {
-  const bool medal = row.rank >= 0 && row.rank < kMedals;
-  Show("imgRank", medal);
+  const std::optional<int> medal = rank_rules::MedalOf(row.rank + 1);
+  Show("imgRank", medal.has_value());
   Show("txtRank", !medal);
-  if (medal) Image("imgRank").SetPicture(kRankFlag[row.rank]);
+  if (medal) Image("imgRank").SetPicture(kRankFlag[*medal]);
   SetText("txtRank", row.rank + 1);
   ShowHead(Image("imgHead"), row.data.head);
   SetText("txtName", row.data.nickname);

@@ -11,17 +11,6 @@
 namespace coral {
 
 class GuildRedPacketMainUI final : public BaseUI {
- public:
-  // How far the catches have come: the grabs unlocked (icons lit), the bar's fill and its text, all 0 where the
-  // table's figures are.
-  struct Progress {
-    int32_t unlocked = 0;
-    float fill = 0;
-    int32_t shown = 0;
-    int32_t full = 0;
-  };
-  static Progress ProgressOf(int32_t donate_num, int32_t max_grabs, int32_t per_grab);
-
  private:
   void OnStart() override;
   void OnInfo(const Message& message);

@@ -17,18 +17,7 @@
 namespace coral {
 namespace {
 
-constexpr int kMinNameWidth = 4;
-constexpr int kMaxNameWidth = 12;
 constexpr float kCreateLockSeconds = 2;
-
-// The next of `ids` after `current` by `step`, round the end either way; an id that is not there starts at the first.
-int32_t Step(const std::vector<int32_t>& ids, int32_t current, int step) {
-  if (ids.empty()) return current;
-  const auto found = std::ranges::find(ids, current);
-  const auto count = static_cast<int>(ids.size());
-  const int at = found == ids.end() ? 0 : static_cast<int>(found - ids.begin()) + step;
-  return ids[static_cast<size_t>(((at % count) + count) % count)];
-}
 
 std::vector<int32_t> LevelIds() {
   std::vector<int32_t> ids;
@@ -65,22 +54,28 @@ void GuildSetupUI::OnStart() {
 }
 
 void GuildSetupUI::OnLevelStep(int step) {
-  level_limit_ = Step(LevelIds(), level_limit_, step);
+  level_limit_ = guild_rules::StepAmong(LevelIds(), level_limit_, step);
   SetText("TxtLevelLimit", level_limit_);
 }
 
 void GuildSetupUI::OnVipStep(int step) {
-  vip_limit_ = Step(VipLevels(), vip_limit_, step);
+  vip_limit_ = guild_rules::StepAmong(VipLevels(), vip_limit_, step);
   SetText("TxtVIPLimit", vip_limit_);
 }
 
 void GuildSetupUI::OnCreateGuild() {
   const std::string name = InputField("InputGuildName").Text();
-  const int width = VornHelper::GetStringlength(name);
-  if (width == 0) return Toast(kNoName);
-  if (width < kMinNameWidth) return Toast(kTooShort);
-  if (width > kMaxNameWidth || name.size() > kGuildNameMaxBytes) return Toast(kTooLong);
-  if (Player().Diamond < need_diamond_) return Toast("钻石不足");
+  switch (guild_rules::NameOf(name)) {
+    case guild_rules::Name::kEmpty:
+      return Toast(kNoName);
+    case guild_rules::Name::kTooShort:
+      return Toast(kTooShort);
+    case guild_rules::Name::kTooLong:
+      return Toast(kTooLong);
+    case guild_rules::Name::kFits:
+      break;
+  }
+  if (!guild_rules::CanPay(Player().Diamond, need_diamond_)) return Toast("钻石不足");
   const int8_t auto_join = Toggle("TogChoose").IsOn() ? 1 : 0;
   ClanBadges().SendCreateGuild(name, level_limit_, vip_limit_, auto_join);
 }

@@ -5,12 +5,13 @@
 #include <cstddef>
 
 #include "framework/ui/base_ui.h"
+#include "social/guild_rules.h"
 
 namespace coral {
 
 // A guild's name and declaration must fit their fields on the wire; a longer one would arrive empty.
-inline constexpr size_t kGuildNameMaxBytes = 63;
-inline constexpr size_t kGuildDeclarationMaxBytes = 255;
+inline constexpr size_t kGuildNameMaxBytes = guild_rules::kNameMaxBytes;
+inline constexpr size_t kGuildDeclarationMaxBytes = guild_rules::kDeclarationMaxBytes;
 
 class GuildSetupUI final : public BaseUI {
  public:

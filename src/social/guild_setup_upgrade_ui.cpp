@@ -25,25 +25,8 @@ constexpr float kCloseBesideConfirmX = 200;
 
 std::string At(std::string_view path) { return Format("{0}/{1}", kRoot, path); }
 
-std::string LimitText(int32_t limit) {
-  return limit == 0 ? std::string(GuildSetupUpgradeUI::kNoLimit) : Format("{0}", limit);
-}
-
-// The next limit of `list` by `step`, round either end; a limit not in the list counts as 0, no limit.
-int32_t StepLimit(const std::vector<int32_t>& list, int32_t current, int step) {
-  if (list.empty()) return 0;
-  const auto has = [&](int32_t value) { return std::ranges::find(list, value) != list.end(); };
-  int32_t next = (has(current) ? current : 0) + step;
-  if (next < 0) next = list.back();
-  if (next > list.back()) next = 0;
-  return has(next) ? next : 0;
-}
-
-// The entry of a table array for a guild level from 1 on; 0 for a level the array does not reach.
-int32_t ForLevel(const std::vector<int32_t>& values, int32_t level) {
-  if (level < 1 || static_cast<size_t>(level) > values.size()) return 0;
-  return values[static_cast<size_t>(level - 1)];
-}
+using guild_rules::ForLevel;
+using guild_rules::LimitText;
 
 }  // namespace
 
@@ -109,7 +92,7 @@ void GuildSetupUpgradeUI::InitUpgradeView() {
   if (!guild) return;
   const int32_t level = guild->level;
   SetText(At("Upgrade/CurLevel"), Format("当前等级:{0}级", level));
-  const bool top = level >= static_cast<int32_t>(member_arr_.size());
+  const bool top = guild_rules::AtTopLevel(level, member_arr_.size());
   Show(At("Upgrade/Content/Level"), !top);
   Show(At("Upgrade/Content/Number"), !top);
   Show(At("Upgrade/Content/LevelMax"), top);
@@ -124,12 +107,12 @@ void GuildSetupUpgradeUI::InitUpgradeView() {
 }
 
 void GuildSetupUpgradeUI::OnLevelStep(int step) {
-  temp_guild_info_.user_level_limit = StepLimit(level_list_, temp_guild_info_.user_level_limit, step);
+  temp_guild_info_.user_level_limit = guild_rules::StepLimit(level_list_, temp_guild_info_.user_level_limit, step);
   SetText(At("Setup/Nature/Level/Text"), LimitText(temp_guild_info_.user_level_limit));
 }
 
 void GuildSetupUpgradeUI::OnVipStep(int step) {
-  temp_guild_info_.vip_level_limit = StepLimit(vip_list_, temp_guild_info_.vip_level_limit, step);
+  temp_guild_info_.vip_level_limit = guild_rules::StepLimit(vip_list_, temp_guild_info_.vip_level_limit, step);
   SetText(At("Setup/Nature/VIP/Text"), LimitText(temp_guild_info_.vip_level_limit));
 }
 
@@ -143,10 +126,16 @@ void GuildSetupUpgradeUI::OnSetConfirm() {
   const std::string name = InputField(At("Setup/Nature/Name/InputGuildName")).Text();
   const std::string desc = InputField(At("Setup/Declaration/InputDeclaration")).Text();
   // Longer texts would reach the server empty and wipe the guild's own.
-  if (name.size() > kGuildNameMaxBytes) return Toast(kNameTooLong);
-  if (desc.size() > kGuildDeclarationMaxBytes) return Toast(kDeclarationTooLong);
-  if (!name.empty()) temp_guild_info_.name = name;
-  if (!desc.empty()) temp_guild_info_.desc = desc;
+  switch (guild_rules::ChangeOf(name, desc)) {
+    case guild_rules::Change::kNameTooLong:
+      return Toast(kNameTooLong);
+    case guild_rules::Change::kDeclarationTooLong:
+      return Toast(kDeclarationTooLong);
+    case guild_rules::Change::kFits:
+      break;
+  }
+  temp_guild_info_.name = guild_rules::Kept(name, temp_guild_info_.name);
+  temp_guild_info_.desc = guild_rules::Kept(desc, temp_guild_info_.desc);
   ClanRequests().SendGuildModifyInfoReq({{"name", temp_guild_info_.name},
                                          {"desc", temp_guild_info_.desc},
                                          {"icon", temp_guild_info_.icon},

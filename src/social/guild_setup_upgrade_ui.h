@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "framework/ui/base_ui.h"
+#include "social/guild_rules.h"
 
 namespace coral {
 
 class GuildSetupUpgradeUI final : public BaseUI {
  public:
-  static constexpr const char* kNoLimit = "无限制";
+  static constexpr const char* kNoLimit = guild_rules::kNoLimit;
   static constexpr const char* kNameTooLong = "公会名称过多，请重新输入";
   static constexpr const char* kDeclarationTooLong = "公会宣言过长，请重新输入";
 

@@ -4,6 +4,7 @@
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/guild_journal_hub.h"
+#include "social/guild_warehouse_rules.h"
 
 namespace coral {
 namespace {
@@ -11,8 +12,6 @@ namespace {
 constexpr const char* kScroll = "rectJournalScrollView";
 constexpr const char* kList = "rectJournalScrollView/rectContent";
 constexpr int32_t kNextPage = 2;
-constexpr int8_t kReward = 2;
-constexpr uint64_t kMillisecondsPerSecond = 1'000;
 
 }  // namespace
 
@@ -41,18 +40,8 @@ void GuildWarehouseJournalUI::OnScrolled(Vec2 position) {
   ClanJournal().SendGuildBagQueryLog(kNextPage);
 }
 
-std::string GuildWarehouseJournalItem::Describe(const KXPROTO::CLPFGuildBagLog& line) {
-  const std::string when =
-      TimeHelper::ConvertToFormat(uint64_t{line.timestamp} * kMillisecondsPerSecond, "yyyy-MM-dd   HH:mm:ss");
-  const std::string item = ItemName({line.item_id, line.item_sub_id});
-  if (line.type == kReward) {
-    return Format("{0}\n{1}(UID:{2})表现积极，获得公会奖励“{3}”*{4}", when, line.nickname, line.user_id, item,
-                  line.item_count);
-  }
-  return Format("{0}\n{1}(UID:{2})为公会捐献了“{3}”*{4}，大家向他学习！", when, line.nickname, line.user_id, item,
-                line.item_count);
+void GuildWarehouseJournalItem::Draw(const KXPROTO::CLPFGuildBagLog& line) {
+  SetText("txtDesc", guild_warehouse_rules::Describe(line));
 }
-
-void GuildWarehouseJournalItem::Draw(const KXPROTO::CLPFGuildBagLog& line) { SetText("txtDesc", Describe(line)); }
 
 }  // namespace coral

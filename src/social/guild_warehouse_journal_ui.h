@@ -22,9 +22,6 @@ class GuildWarehouseJournalUI final : public BaseUI {
 
 // One line of the journal: when, who, and what was donated or received.
 class GuildWarehouseJournalItem final : public ListCell<KXPROTO::CLPFGuildBagLog> {
- public:
-  static std::string Describe(const KXPROTO::CLPFGuildBagLog& line);
-
  private:
   void Draw(const KXPROTO::CLPFGuildBagLog& line) override;
 };

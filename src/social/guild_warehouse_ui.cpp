@@ -13,24 +13,14 @@
 #include "hall/hub/guild_journal_hub.h"
 #include "hall/hub/guild_warehouse_hub.h"
 #include "hall/hub/welfare_hub.h"
+#include "social/guild_warehouse_rules.h"
 namespace coral {
 namespace {
 
-constexpr int32_t kChairman = 1;
 constexpr int32_t kOpenJournal = 1;
 constexpr int32_t kRefresh = 2;
-constexpr int32_t kInWarehouse = 1;
 
 }  // namespace
-
-std::vector<ItemInfo> GuildWarehouseUI::Donatable(const std::vector<ItemInfo>& held) {
-  std::vector<ItemInfo> items;
-  for (const ItemInfo& item : held) {
-    const auto row = ItemRow(item.Key());
-    if (row && row->WarehouseView == kInWarehouse) items.push_back(item);
-  }
-  return items;
-}
 
 void GuildWarehouseUI::OnStart() {
   Listen(MsgType::CLIENT_GUILD_BAGITEM_REFRESH, &GuildWarehouseUI::RefreshStore);
@@ -48,12 +38,12 @@ void GuildWarehouseUI::RefreshStore() {
 
 void GuildWarehouseUI::RefreshOwn() {
   own_task_.Stop();
-  own_task_ = StartTask(FillGrid(kOwnGrid, Donatable(Player().ItemList), false));
+  own_task_ = StartTask(FillGrid(kOwnGrid, guild_warehouse_rules::Donatable(Player().ItemList), false));
 }
 
 Task GuildWarehouseUI::FillGrid(const char* grid, std::vector<ItemInfo> items, bool store) {
   Node& content = ScrollView(grid).Content();
-  const bool chairman = ClanJob().MyJob == kChairman;
+  const bool counts_shown = guild_warehouse_rules::StoreCountsShown(ClanJob().MyJob);
   const int cells = std::max(static_cast<int>(items.size()), content.ChildCount());
   for (int i = 0; i < cells; ++i) {
     Node& cell =
@@ -67,7 +57,7 @@ Task GuildWarehouseUI::FillGrid(const char* grid, std::vector<ItemInfo> items, b
     if (store) {
       // Only the chairman, who hands them out, sees how many there are.
       view.SetItemView(
-          items[i], [this](ItemInfoItem& tapped) { OnHandOut(tapped.GetData()); }, true, !chairman);
+          items[i], [this](ItemInfoItem& tapped) { OnHandOut(tapped.GetData()); }, true, !counts_shown);
     } else {
       view.SetItemView(
           items[i], [this](ItemInfoItem& tapped) { OnDonate(tapped.GetData()); }, true, false);
@@ -77,14 +67,22 @@ Task GuildWarehouseUI::FillGrid(const char* grid, std::vector<ItemInfo> items, b
 }
 
 void GuildWarehouseUI::OnDonate(const ItemInfo& item) {
-  if (Welfares().GetMonthCardRemainTime() <= 0) return Toast(kNeedMonthCard);
   const int32_t vip_limit = HallGlobal().GuildBagStoreItemVipLimit;
-  if (Player().VIPLevel < vip_limit) return Toast(Format("需VIP等级达到{0}级才可以捐赠", vip_limit));
   const auto row = ItemRow(item.Key());
-  if (!row) return;
-  if (item.ItemCount < row->DonateGroup) {
-    return Toast(Format("持有的{0}的数量少于{1},不可捐赠", row->Name, row->DonateGroup));
+  const int64_t group = row ? row->DonateGroup : 0;
+  switch (guild_warehouse_rules::DonationOf(Welfares().GetMonthCardRemainTime(), Player().VIPLevel, vip_limit,
+                                            item.ItemCount, group)) {
+    case guild_warehouse_rules::Donation::kNoMonthCard:
+      return Toast(kNeedMonthCard);
+    case guild_warehouse_rules::Donation::kVipTooLow:
+      return Toast(Format("需VIP等级达到{0}级才可以捐赠", vip_limit));
+    case guild_warehouse_rules::Donation::kTooFew:
+      if (!row) return;
+      return Toast(Format("持有的{0}的数量少于{1},不可捐赠", row->Name, row->DonateGroup));
+    case guild_warehouse_rules::Donation::kAllowed:
+      break;
   }
+  if (!row) return;
   InputBoxUI::Open({.Data = item,
                     .Content = "您正在贡献 <color=#00FF01FF>“{0}”</color>",
                     .Tips = "（注意：存入之后，只有会长可以取出分配）",
@@ -93,8 +91,14 @@ void GuildWarehouseUI::OnDonate(const ItemInfo& item) {
 }
 
 void GuildWarehouseUI::OnHandOut(const ItemInfo& item) {
-  if (item.ItemCount <= 0) return;
-  if (ClanJob().MyJob != kChairman) return Toast(kChairmanOnly);
+  switch (guild_warehouse_rules::HandOutOf(item.ItemCount, ClanJob().MyJob)) {
+    case guild_warehouse_rules::HandOut::kNothing:
+      return;
+    case guild_warehouse_rules::HandOut::kNotChairman:
+      return Toast(kChairmanOnly);
+    case guild_warehouse_rules::HandOut::kAllowed:
+      break;
+  }
   const auto row = ItemRow(item.Key());
   if (!row) return;
   InputBoxUI::Open({.Data = item,

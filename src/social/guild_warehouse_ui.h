@@ -17,7 +17,6 @@ class GuildWarehouseUI final : public BaseUI {
   static constexpr const char* kOwnGrid = "scrollKnapsack";
 
   // The player's items that a warehouse takes, in the profile's order.
-  static std::vector<ItemInfo> Donatable(const std::vector<ItemInfo>& held);
 
  private:
   void OnStart() override;

@@ -7,6 +7,7 @@
 #include "hall/hub/guild_members_hub.h"
 #include "hall/hub/guild_warehouse_hub.h"
 #include "net/protocol/platform/guild.h"
+#include "social/guild_warehouse_rules.h"
 
 namespace coral {
 namespace {
@@ -14,18 +15,6 @@ namespace {
 constexpr const char* kList = "Content_WarheadAllot/ScrollView/Content";
 
 }  // namespace
-
-std::optional<std::vector<KXPROTO::CLPFGuildMember>> GuildWarheadAllotUI::Search(
-    const std::vector<KXPROTO::CLPFGuildMember>& members, const std::string& text) {
-  const std::optional<int32_t> id = ParseInt(text);
-  if (!id) return std::nullopt;
-  if (std::ranges::none_of(members, [&](const auto& member) { return member.user_id == *id; })) return std::nullopt;
-  std::vector<KXPROTO::CLPFGuildMember> found;
-  for (const auto& member : members) {
-    if (Contains(std::to_string(member.user_id), text)) found.push_back(member);
-  }
-  return found;
-}
 
 void GuildWarheadAllotUI::SetUI(const Value& params) {
   if (const auto item = params.At(0).AsShared<const ItemInfo>()) info_ = *item;
@@ -67,7 +56,7 @@ void GuildWarheadAllotUI::ShowAllMembers() {
 void GuildWarheadAllotUI::OnSearch() {
   const auto& members = ClanMembers().GetGuildMember();
   if (!members) return;
-  if (auto found = Search(*members, search_user_id_)) ShowMembers(std::move(*found));
+  if (auto found = guild_warehouse_rules::Search(*members, search_user_id_)) ShowMembers(std::move(*found));
 }
 
 void GuildWarheadAllotUI::OnChosen(const KXPROTO::CLPFGuildMember& member) {

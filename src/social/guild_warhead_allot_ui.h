@@ -15,11 +15,6 @@ struct CLPFGuildMember;
 namespace coral {
 
 class GuildWarheadAllotUI final : public BaseUI {
- public:
-  // The members whose id contains the text, once one has exactly that id; nothing when none has.
-  static std::optional<std::vector<KXPROTO::CLPFGuildMember>> Search(
-      const std::vector<KXPROTO::CLPFGuildMember>& members, const std::string& text);
-
  private:
   void SetUI(const Value& params) override;
   void OnStart() override;

@@ -5,14 +5,9 @@
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/lists/fill_list.h"
 #include "social/mail_pop_item.h"
+#include "social/mail_rules.h"
 
 namespace coral {
-namespace {
-
-constexpr int8_t kMailDone = 3;
-
-}  // namespace
-
 void MailPopCtrl::OnStart() {
   OnClick("BtnDelete", &MailPopCtrl::OnBtnConfirm);
   OnClick("btnRelease", [this] { GetNode().SetActive(false); });
@@ -22,7 +17,7 @@ void MailPopCtrl::SetView(const KXPROTO::CLPFMailInfo& mail) {
   mail_info_ = mail;
   SetText("Title", mail.title);
   SetText("Content", mail.content);
-  auto items = mail.state == kMailDone ? std::vector<ItemInfo>() : ToItemInfos(mail.items);
+  auto items = mail_rules::IsDone(mail) ? std::vector<ItemInfo>() : ToItemInfos(mail.items);
   // An attachment that the tables do not know would be a cell without a picture: it is left out.
   std::erase_if(items, [](const ItemInfo& item) { return ItemRow(item.Key()) == nullptr; });
   FillList<MailPopItem>(ScrollView("ScrollView").Content(), MailPopItem::kTemplate, items,
@@ -30,7 +25,7 @@ void MailPopCtrl::SetView(const KXPROTO::CLPFMailInfo& mail) {
   SetText("txtButton", Claimable() ? "领取" : "确定");
 }
 
-bool MailPopCtrl::Claimable() const { return mail_info_.state != kMailDone && !mail_info_.items.empty(); }
+bool MailPopCtrl::Claimable() const { return mail_rules::Claimable(mail_info_); }
 
 void MailPopCtrl::OnBtnConfirm() {
   if (Claimable()) Raise(MsgType::CLIENT_MAIL_FETCH, mail_info_.id);

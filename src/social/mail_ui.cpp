@@ -8,6 +8,7 @@
 #include "hall/hub/mail_hub.h"
 #include "social/mail_item_ctrl.h"
 #include "social/mail_pop_ctrl.h"
+#include "social/mail_rules.h"
 
 namespace coral {
 namespace {
@@ -16,7 +17,6 @@ constexpr const char* kScroll = "Content_Mail/News/Scroll View";
 constexpr const char* kList = "Content_Mail/News/Scroll View/Content";
 constexpr const char* kPopup = "Content_Mail/MailPopup";
 constexpr const char* kNoMail = "Content_Mail/News/NoMail";
-constexpr int8_t kMailDone = 3;
 constexpr int8_t kRemoveFinished = 2;
 constexpr double kBatchGuardSeconds = 1;
 
@@ -68,15 +68,7 @@ void MailUI::OnRefreshMail() {
   const auto& ids = Mails().GetAllMail();
   if (!ids) return;
   auto& list = ChildComponent<DynamicInfinityList>(kList);
-  std::vector<KXPROTO::CLPFMailInfo> unfinished;
-  std::vector<KXPROTO::CLPFMailInfo> finished;
-  for (const int32_t id : *ids) {
-    const KXPROTO::CLPFMailInfo* mail = Mails().GetMailInfoById(id);
-    if (!mail) continue;
-    (mail->state == kMailDone ? finished : unfinished).push_back(*mail);
-  }
-  unfinished.insert(unfinished.end(), finished.begin(), finished.end());
-  list.SetDataProvider<MailItemCtrl>(std::move(unfinished));
+  list.SetDataProvider<MailItemCtrl>(mail_rules::Listed(*ids, [](int32_t id) { return Mails().GetMailInfoById(id); }));
   Show(kNoMail, ids->empty());
 }
 
@@ -92,9 +84,7 @@ void MailUI::OnOpenMail(const Message& message) {
 void MailUI::OnFetchMail(const Message& message) { Mails().ReqMailFetchItem(message.Content.AsInt()); }
 
 void MailUI::OnBtnAllGet() {
-  for (const auto& [id, mail] : Mails().GetAllMailInfo()) {
-    if (mail.state != kMailDone && !mail.items.empty()) Raise(MsgType::CLIENT_MAIL_FETCH, id);
-  }
+  for (const int32_t id : mail_rules::ClaimAll(Mails().GetAllMailInfo())) Raise(MsgType::CLIENT_MAIL_FETCH, id);
 }
 
 }  // namespace coral

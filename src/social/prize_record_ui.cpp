@@ -5,6 +5,7 @@
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/rank_hub.h"
+#include "social/rank_rules.h"
 
 namespace coral {
 namespace {
@@ -36,7 +37,7 @@ void PrizeRecordItemCtrl::Draw(const PrizeRecordData& row) {
   ShowSprite("imgGameName", "game_" + row.info.gameid);
   ShowSprite("imgPrizeType", "type_" + row.info.prizetype);
   SetText("txtMultiple", row.info.multiple);
-  SetText("txtGold", Format("{0:N0}", row.info.rank_value));
+  SetText("txtGold", rank_rules::AmountText(row.info.rank_value));
 }
 
 void PrizeRecordItemCtrl::ShowSprite(Widget image, const std::string& name) const {

@@ -8,13 +8,12 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/global_row.h"
 #include "hall/hub/rank_hub.h"
+#include "social/rank_rules.h"
 
 namespace coral {
 namespace {
 
 constexpr const char* kList = "Rank/imgMid/scrollRectView/content";
-constexpr int32_t kNotRanked = -1;
-constexpr int kMedals = 3;
 constexpr float kWarheadScale = 0.6f;
 constexpr float kGoldScale = 0.4f;
 
@@ -22,14 +21,9 @@ constexpr float kGoldScale = 0.4f;
 std::string HelpText() {
   constexpr const char* kKeys[] = {"RankingExplainTitle01", "RankingContent01",      "RankingExplainTitle02",
                                    "RankingContent02",      "RankingExplainTitle03", "RankingContent03"};
-  std::string text;
-  for (int index = 0; const char* key : kKeys) {
-    if (index > 0) text += "\n";
-    if (index == 2) text += "\n";
-    text += LanguageText(key);
-    ++index;
-  }
-  return text;
+  std::vector<std::string> texts;
+  for (const char* key : kKeys) texts.emplace_back(LanguageText(key));
+  return rank_rules::HelpText(texts);
 }
 
 }  // namespace
@@ -69,19 +63,18 @@ void RankUI::OnRefresh(const Message& message) {
 void RankUI::SetAwardView(int32_t my_rank, int8_t fetched) {
   const TGlobal& global = HallGlobal();
   const auto& rewards = cur_rank_type_ == kGoldRankType ? global.RankRewardsForGold : global.RankRewardsForWarhead;
-  const bool rewarded = my_rank != kNotRanked && my_rank >= 0 && static_cast<size_t>(my_rank) < rewards.size();
-  Show("BtnGetAward", rewarded && fetched != 1);
-  Show("TipsFont", !rewarded);
-  Show("GetTipsFont", rewarded && fetched == 1);
-  SetText("TxtMyRank", my_rank == kNotRanked ? std::string("未上榜")
-                                             : Format("您昨日是全服第 <color=#00FF00>{0}</color> 名", my_rank + 1));
+  const rank_rules::Award award = rank_rules::AwardOf(my_rank, fetched, rewards.size());
+  Show("BtnGetAward", award.claim);
+  Show("TipsFont", award.not_rewarded);
+  Show("GetTipsFont", award.claimed);
+  SetText("TxtMyRank", rank_rules::PlaceText(my_rank));
 }
 
 void RankItemCtrl::Draw(const RankData& row) {
-  const bool medal = row.rank >= 1 && row.rank <= kMedals;
-  Show("imgRank", medal);
+  const std::optional<int> medal = rank_rules::MedalOf(row.rank);
+  Show("imgRank", medal.has_value());
   Show("txtRank", !medal);
-  if (medal) Image("imgRank").SetPicture(kRankFlag[row.rank - 1]);
+  if (medal) Image("imgRank").SetPicture(kRankFlag[*medal]);
   SetText("txtRank", row.rank);
   SetText("txtName", row.info.nickname);
   SetText("txtLevel", Format("Lv{0}", row.info.level));

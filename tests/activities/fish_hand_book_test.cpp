@@ -14,54 +14,6 @@
 namespace coral {
 namespace {
 
-TFishHelper::Row FishOf(int32_t id, EnumFishPicType type, std::vector<int32_t> hidden = {}) {
-  auto row = std::make_shared<TFish>();
-  row->Id = id;
-  row->PicType = type;
-  row->IsHide = std::move(hidden);
-  return row;
-}
-
-TEST(HandBook, SeventeenToAPage) {
-  for (const auto& [fish, last] :
-       {std::pair(0, 0), std::pair(16, 0), std::pair(17, 0), std::pair(18, 1), std::pair(34, 1), std::pair(35, 2)}) {
-    EXPECT_EQ(FishHandBookUI::LastPage(fish), last) << fish;
-  }
-}
-
-// A page that fills fewer columns stands in the middle of the well, not at its left.
-TEST(HandBook, APagesColumnsAreCentred) {
-  for (const auto& [slot, fish, x, y] :
-       {std::tuple(0, 17, -510.0f, 100.0f), std::tuple(16, 17, 510.0f, -100.0f), std::tuple(0, 8, -255.0f, 100.0f),
-        std::tuple(7, 8, 255.0f, 200.0f), std::tuple(0, 1, 0.0f, 100.0f), std::tuple(4, 5, 85.0f, -200.0f),
-        std::tuple(0, 0, 0.0f, 100.0f)}) {
-    const Vec2 place = FishHandBookUI::PicturePosition(slot, fish);
-    EXPECT_FLOAT_EQ(place.x, x) << slot << " of " << fish;
-    EXPECT_FLOAT_EQ(place.y, y) << slot << " of " << fish;
-  }
-}
-
-TEST(HandBook, AFishHiddenInTheRoomIsInNoTab) {
-  const auto groups =
-      FishHandBookUI::Grouped({FishOf(1, EnumFishPicType::Common), FishOf(2, EnumFishPicType::Bonus, {3}),
-                               FishOf(3, EnumFishPicType::Common, {2, 5}), nullptr},
-                              3);
-  ASSERT_EQ(groups.size(), 1u);
-  ASSERT_EQ(groups.at(1).size(), 2u);
-  EXPECT_EQ(groups.at(1)[1]->Id, 3);
-}
-
-TEST(HandBook, WhatAFishPays) {
-  TFish fish;
-  fish.ShowMultiple = 40;
-  fish.MultipleRange = {50, 300};
-  for (const auto& [view, text] : {std::pair(0, "???"), std::pair(1, "40倍"), std::pair(2, "小游戏"),
-                                   std::pair(3, "50-300倍"), std::pair(7, "")}) {
-    fish.MultipleView = view;
-    EXPECT_EQ(FishBookItem::MultipleText(fish), text) << view;
-  }
-}
-
 class FishBook : public test::ActivityFlow {
  protected:
   Node& At(std::string_view path) { return In("FishHandBookUI", path); }
@@ -71,7 +23,7 @@ class FishBook : public test::ActivityFlow {
     return shown;
   }
   int Expected(int type) {
-    const auto groups = FishHandBookUI::Grouped(TFishHelper::Rows(), Sys().RoomConfigID);
+    const auto groups = fish_book_rules::Grouped(TFishHelper::Rows(), Sys().RoomConfigID);
     const auto found = groups.find(type);
     return found == groups.end() ? 0 : static_cast<int>(found->second.size());
   }

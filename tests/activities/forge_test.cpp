@@ -11,13 +11,6 @@
 namespace coral {
 namespace {
 
-TEST(ForgeCannon, AGunIdBelowOneShowsTheFirstSkin) {
-  EXPECT_EQ(ForgeUI::CannonOf(0), "Canno/Canno_00");
-  EXPECT_EQ(ForgeUI::CannonOf(-4), "Canno/Canno_00");
-  EXPECT_EQ(ForgeUI::CannonOf(1), "Canno/Canno_00");
-  EXPECT_EQ(ForgeUI::CannonOf(10), "Canno/Canno_09");
-}
-
 class Forge : public test::ActivityFlow {
  protected:
   static constexpr ItemKey kCrystal{2, 5};

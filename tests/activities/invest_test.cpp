@@ -16,37 +16,6 @@
 namespace coral {
 namespace {
 
-TInvestCostRewardHelper::Row Step(int32_t id, int64_t need) {
-  auto row = std::make_shared<TInvestCostReward>();
-  row->Id = id;
-  row->NeedCurrencyCost = need;
-  return row;
-}
-
-TEST(InvestCostFill, RunsThroughTheStopsOfTheStepsReached) {
-  const std::vector<TInvestCostRewardHelper::Row> steps = {Step(1, 100),  Step(2, 300),  Step(3, 700), Step(4, 1000),
-                                                           Step(5, 2000), Step(6, 3000), Step(7, 5000)};
-  struct Case {
-    int64_t spent;
-    float fill;
-  };
-  for (const Case& c : {Case{0, 0}, Case{50, 0.035f}, Case{100, 0.07f}, Case{200, 0.07f + 0.5f * 0.13f},
-                        Case{4000, 0.73f + 0.5f * 0.27f}, Case{5000, 1}, Case{9000, 1}}) {
-    EXPECT_NEAR(InvestCostPanelCtrl::FillOf(steps, c.spent), c.fill, 1e-5) << c.spent;
-  }
-  // Two steps at one threshold divide by nothing.
-  EXPECT_FLOAT_EQ(InvestCostPanelCtrl::FillOf({Step(1, 100), Step(2, 100), Step(3, 300)}, 100), 0.2f);
-  EXPECT_FLOAT_EQ(InvestCostPanelCtrl::FillOf({}, 100), 0);
-}
-
-TEST(InvestGunBoxes, OpenOnceATierIsBoughtAndTheCannonReachesThem) {
-  using Panel = InvestGunPanelCtrl;
-  EXPECT_EQ(Panel::StateOf({.MaxRechargeId = 0, .MaxGunValue = 5000}, 50), Panel::kLocked);
-  EXPECT_EQ(Panel::StateOf({.MaxRechargeId = 1, .MaxGunValue = 100}, 100), Panel::kClaimable);
-  EXPECT_EQ(Panel::StateOf({.MaxRechargeId = 1, .MaxGunValue = 99}, 100), Panel::kLocked);
-  EXPECT_EQ(Panel::StateOf({.MaxRechargeId = 2, .MaxGunValue = 100, .FinishedList = {100}}, 100), Panel::kFetched);
-}
-
 class Invest : public test::ActivityFlow {
  protected:
   Node& At(std::string_view path) { return In("InvestUI", path); }

@@ -16,24 +16,6 @@
 namespace coral {
 namespace {
 
-TItemHelper::Row ItemRowOf(int32_t id, int32_t sub_id, int32_t bag_view) {
-  auto row = std::make_shared<TItem>();
-  row->Id = id;
-  row->SubId = sub_id;
-  row->BagView = bag_view;
-  return row;
-}
-
-TEST(KnapsackEntries, HeldFirstThenByIdAndSubIdAndOnlyBackpackRows) {
-  const std::vector<TItemHelper::Row> rows = {ItemRowOf(2, 1, 1), ItemRowOf(1, 9, 1), ItemRowOf(1, 2, 1),
-                                              ItemRowOf(0, 2, 0), ItemRowOf(1, 5, 1), nullptr};
-  const std::vector<ItemInfo> held = {{2, 1, 3}, {1, 5, 0}, {0, 2, 900}, {1, 9, -1}, {1, 2, 7}};
-  const std::vector<ItemInfo> expected = {{1, 2, 7}, {2, 1, 3}, {1, 5, 0}, {1, 9, -1}};
-  EXPECT_EQ(KnapsackUI::Entries(rows, held), expected);
-  EXPECT_TRUE(KnapsackUI::Entries({}, held).empty());
-  EXPECT_EQ(KnapsackUI::Entries({ItemRowOf(1, 1, 1)}, {}), (std::vector<ItemInfo>{{1, 1, 0}}));
-}
-
 class Backpack : public test::FlowTest {
  public:
   void ToBackpack() {

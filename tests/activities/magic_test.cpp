@@ -9,23 +9,6 @@
 namespace coral {
 namespace {
 
-TEST(MagicCount, OnlyAWholeNumberIsACount) {
-  EXPECT_EQ(MagicUI::ParseCount("12"), 12);
-  EXPECT_EQ(MagicUI::ParseCount("-3"), -3);
-  for (const char* text : {"", " ", "1.5", "12a", "abc", "99999999999999999999"}) {
-    EXPECT_EQ(MagicUI::ParseCount(text), std::nullopt) << text;
-  }
-}
-
-TEST(MagicTradeOut, TheBoundIsTheWholeWarheadsTheMagicBuys) {
-  EXPECT_EQ(MagicUI::TradeOutBound(1000, 30), 33);
-  EXPECT_EQ(MagicUI::TradeOutBound(30, 30), 1);
-  // A factor of 0, as just after a trade out, buys nothing and divides by nothing.
-  EXPECT_EQ(MagicUI::TradeOutBound(1000, 0), 0);
-  EXPECT_EQ(MagicUI::TradeOutBound(0, 30), 0);
-  EXPECT_EQ(MagicUI::TradeOutBound(1000, -5), 0);
-}
-
 class Magic : public test::ActivityFlow {
  protected:
   static constexpr ItemKey kBronze{1, 6};

@@ -1,8 +1,6 @@
-// What the screens do with tables that lack rows, and with numbers too large for a float: a chest, a page or a cell
-// without its row is left out, an empty backpack draws as empty, and a task is done only when its count has reached
-// its target.
+// What the screens do with tables that lack rows: a chest, a page or a cell without its row is left out, and an empty
+// backpack draws as empty.
 #include "activities/shake_number_box_item.h"
-#include "activities/task_rows.h"
 #include "content/tables/item_table.h"
 #include "content/tables/progress_tables.h"
 #include "framework/core/ui_types/knapsack_ui.h"
@@ -16,35 +14,6 @@
 
 namespace coral {
 namespace {
-
-TEST(TaskProgress, DoneIsDecidedByTheCountsNotByTheBar) {
-  // 2^24 and 2^24 + 1 are one float: the bar is full, the task is not done.
-  TaskInfo task;
-  task.NeedNum = 16'777'217;
-  task.CompleteNum = 16'777'216;
-  EXPECT_FLOAT_EQ(task_rows::FillOf(task), 1.0f);
-  EXPECT_FALSE(task_rows::IsReached(task));
-  task.CompleteNum = task.NeedNum;
-  EXPECT_TRUE(task_rows::IsReached(task));
-  // A target of 0 is a full bar; a negative count an empty one.
-  task.NeedNum = 0;
-  EXPECT_FLOAT_EQ(task_rows::FillOf(task), 1.0f);
-  task.NeedNum = 10;
-  task.CompleteNum = -3;
-  EXPECT_FLOAT_EQ(task_rows::FillOf(task), 0.0f);
-
-  TaskInfo almost;
-  almost.Id = 1;
-  almost.NeedNum = 16'777'217;
-  almost.CompleteNum = 16'777'216;
-  TaskInfo done;
-  done.Id = 2;
-  done.NeedNum = 5;
-  done.CompleteNum = 5;
-  const auto sorted = task_rows::SortList({almost, done});
-  ASSERT_EQ(sorted.size(), 2u);
-  EXPECT_EQ(sorted[0].Id, 2);
-}
 
 class ChestPulse : public test::EngineTest {};
 

@@ -13,14 +13,6 @@
 namespace coral {
 namespace {
 
-TEST(WarheadCompose, ACountIsFlooredToTheRate) {
-  EXPECT_EQ(WarheadComposeUI::ComposeCount(13, 5), 10);
-  EXPECT_EQ(WarheadComposeUI::ComposeCount(10, 5), 10);
-  EXPECT_EQ(WarheadComposeUI::ComposeCount(4, 5), 0);
-  EXPECT_EQ(WarheadComposeUI::ComposeCount(10, 0), 0);
-  EXPECT_EQ(WarheadComposeUI::ComposeCount(-5, 5), 0);
-}
-
 class Compose : public test::ActivityFlow {
  protected:
   static constexpr ItemKey kBronze{1, 6};

@@ -9,15 +9,6 @@
 namespace coral {
 namespace {
 
-TEST(RedeemCode, TwelveAsciiLettersAndDigits) {
-  for (const char* code : {"CORAL2026FUN", "coral2026fun", "ABCDEFGHIJKL", "123456789012"}) {
-    EXPECT_TRUE(WelfareExchangeUI::IsCode(code)) << code;
-  }
-  for (const char* code : {"", "CORAL2026FU", "CORAL2026FUNX", "CORAL 026FUN", "CORAL-026FUN", "CORAL2026FU珊"}) {
-    EXPECT_FALSE(WelfareExchangeUI::IsCode(code)) << code;
-  }
-}
-
 class Redeem : public test::ActivityFlow {
  protected:
   void ToRedeem() {

@@ -199,21 +199,5 @@ TEST_F(Benefits, NoWelfareYetSendsNothing) {
   EXPECT_TRUE(Server().Received<CLPFGuildFetchWelfareReq>().empty());
 }
 
-TEST(RedPacketRules, TheProgressCountsWholeGrabsAndNeverDividesByZero) {
-  struct Case {
-    int32_t donated, grabs, per_grab;
-    GuildRedPacketMainUI::Progress expected;
-  };
-  for (const Case& each : {Case{250, 5, 100, {2, 0.5f, 250, 500}}, Case{900, 5, 100, {5, 1, 500, 500}},
-                           Case{0, 5, 100, {0, 0, 0, 500}}, Case{250, 5, 0, {}}, Case{250, 0, 100, {}}}) {
-    SCOPED_TRACE(Format("{0} of {1}x{2}", each.donated, each.grabs, each.per_grab));
-    const auto progress = GuildRedPacketMainUI::ProgressOf(each.donated, each.grabs, each.per_grab);
-    EXPECT_EQ(progress.unlocked, each.expected.unlocked);
-    EXPECT_FLOAT_EQ(progress.fill, each.expected.fill);
-    EXPECT_EQ(progress.shown, each.expected.shown);
-    EXPECT_EQ(progress.full, each.expected.full);
-  }
-}
-
 }  // namespace
 }  // namespace coral

@@ -18,6 +18,7 @@
 #include "hall/hub/guild_journal_hub.h"
 #include "net/protocol/platform/guild_benefits.h"
 #include "social/guild_warehouse_journal_ui.h"
+#include "social/guild_warehouse_rules.h"
 #include "social/guild_warehouse_ui.h"
 #include "social/guild_warhead_allot_ui.h"
 #include "tests/social/guild_flow.h"
@@ -82,7 +83,7 @@ TEST_F(Warehouse, TheChairmanDonatesAndHandsAnItemToAChosenMember) {
   EXPECT_EQ(Rows(kStoreCells), 2);
   // The chairman sees the store's counts.
   EXPECT_EQ(CellOf(kStoreCells, kWarhead).Child("txtNumber").ActiveSelf(), true);
-  EXPECT_EQ(Rows(kOwnCells), static_cast<int>(GuildWarehouseUI::Donatable(Player().ItemList).size()));
+  EXPECT_EQ(Rows(kOwnCells), static_cast<int>(guild_warehouse_rules::Donatable(Player().ItemList).size()));
   Screenshot("GuildWarehouseUI_chairman");
 
   // Donating twenty locks: the box steps by the item's group.
@@ -273,43 +274,6 @@ TEST_F(Warehouse, TheJournalLoadsItsPagesOnceEachAsItReachesItsEnd) {
   }
   EXPECT_EQ(Toast(), "已查看所有日志");
   EXPECT_EQ(Server().Received<CLPFGuildBagQueryLogReq>().size(), 2u);
-}
-
-TEST(WarehouseRules, TheJournalTellsDonationsFromRewards) {
-  TItemHelper::LoadData({TItem{.Id = 1, .SubId = 8, .Name = "黄金弹头"}});
-  const CLPFGuildBagLog given{.user_id = 2000001,
-                              .nickname = "月光渔夫",
-                              .type = 2,
-                              .item_id = 1,
-                              .item_sub_id = 8,
-                              .item_count = 5'000'000'000,
-                              .timestamp = 0};
-  const std::string time = TimeHelper::ConvertToFormat(0, "yyyy-MM-dd   HH:mm:ss");
-  EXPECT_EQ(GuildWarehouseJournalItem::Describe(given),
-            time + "\n月光渔夫(UID:2000001)表现积极，获得公会奖励“黄金弹头”*5000000000");
-  CLPFGuildBagLog donated = given;
-  donated.type = 1;
-  EXPECT_EQ(GuildWarehouseJournalItem::Describe(donated),
-            time + "\n月光渔夫(UID:2000001)为公会捐献了“黄金弹头”*5000000000，大家向他学习！");
-}
-
-TEST(WarehouseRules, ThePickerSearchesOnlyForAnIdThatAMemberHas) {
-  const std::vector<CLPFGuildMember> members = {{.user_id = 123}, {.user_id = 1234}, {.user_id = 555}};
-  struct Case {
-    const char* text;
-    std::optional<std::vector<int32_t>> found;
-  };
-  for (const Case& each :
-       {Case{"123", std::vector<int32_t>{123, 1234}}, Case{"555", std::vector<int32_t>{555}}, Case{"12", std::nullopt},
-        Case{"12a", std::nullopt}, Case{"", std::nullopt}, Case{"99999999999", std::nullopt}}) {
-    SCOPED_TRACE(each.text);
-    const auto found = GuildWarheadAllotUI::Search(members, each.text);
-    ASSERT_EQ(found.has_value(), each.found.has_value());
-    if (!found) continue;
-    std::vector<int32_t> ids;
-    for (const auto& member : *found) ids.push_back(member.user_id);
-    EXPECT_EQ(ids, *each.found);
-  }
 }
 
 }  // namespace
