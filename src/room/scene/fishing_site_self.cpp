@@ -479,6 +479,12 @@ void FishingSiteSelf::LaserAim() {
     if (laserGunEffect) laserGunEffect->SetTime(static_cast<int>(std::floor(laserCountDown)));
     laserCountDown -= Time::Delta();
     const bool outside = !VornHelper::IsPointerOverUIObject();
+    // A tap aims where it lands before it fires, even one that went down and up within this frame, which was
+    // never held in a frame of its own.
+    if ((Input::PointerWentDown() || Input::PointerHeld()) && outside) {
+      main->rectifyCannoRotation(Input::PointerPosition());
+      if (laserGunEffect) laserGunEffect->RectifyRotation(Input::PointerPosition());
+    }
     if (Input::PointerWentUp() && outside) {
       if (const Ref<Node> muzzle = main->FireLocate()) {
         const Vec3 at = muzzle->Position();
@@ -486,9 +492,6 @@ void FishingSiteSelf::LaserAim() {
       }
       fireLaserGun();
       StartTask(laserGunStay());
-    } else if (Input::PointerHeld() && outside) {
-      main->rectifyCannoRotation(Input::PointerPosition());
-      if (laserGunEffect) laserGunEffect->RectifyRotation(Input::PointerPosition());
     }
     return;
   }
