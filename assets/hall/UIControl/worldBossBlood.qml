@@ -6,6 +6,8 @@ import Coral.Kit
 Item {
     // Below the boss timer and its button, right of the middle by enough to clear the left edge's bonus-pool panel.
     anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 204 }
+    // At the depth of the room's panels (room_layers.h).
+    z: 2
 
     Item {
         objectName: "Blood"

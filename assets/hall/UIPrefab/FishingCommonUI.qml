@@ -10,11 +10,12 @@ Item {
     // A match counts its shots one by one, so its rooms offer no penetrating fire.
     property bool offersPenetrate: true
 
-    // Effect layers, from below: gold texts and coins, big wins, reward wheels.
-    Item { objectName: "down"; anchors.fill: parent }
-    Item { objectName: "up"; anchors.fill: parent }
-    Item { objectName: "effect"; anchors.fill: parent }
-    Item { objectName: "fishTalk"; anchors.fill: parent }
+    // The layers under the controls, from below: coins, drops and flashes; big wins, bombs and the full-screen
+    // effects; what a catch pays; what the fish say. Each stands at the depth of its layer (room_layers.h).
+    Item { objectName: "down"; anchors.fill: parent; z: -2 }
+    Item { objectName: "up"; anchors.fill: parent; z: -2 }
+    Item { objectName: "amounts"; anchors.fill: parent; z: -1 }
+    Item { objectName: "fishTalk"; anchors.fill: parent; z: -1 }
 
     // The seats, where the fishing scene puts the cannons: 0 and 1 along the bottom, 2 and 3 across at the top.
     Item {
@@ -227,6 +228,8 @@ Item {
     }
     BareButton {
         objectName: "btnBomb"; Node.tag: "fishingBtn"
+        // A panel, drawn over the notices (room_layers.h).
+        z: 2
         Node.pivot: Qt.point(1, 0.5)
         anchors { right: parent.right; rightMargin: 270; top: parent.top; topMargin: 356 }
         width: 520; height: 160
@@ -294,7 +297,9 @@ Item {
         }
     }
 
-    Item { objectName: "top"; anchors.fill: parent }
+    // The layers over the controls: notices, banners and prompts; then the panels, the wheels among them.
+    Item { objectName: "effect"; anchors.fill: parent; z: 1 }
+    Item { objectName: "top"; anchors.fill: parent; z: 2 }
 
     // An item's button: the count held over the count a use takes, or the price of a use; its fill drains while the
     // item cools down.

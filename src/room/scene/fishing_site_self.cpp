@@ -102,7 +102,12 @@ void FishingSiteSelf::OnStart() {
   bind("btnSub", [this] { onBtnChangeMult(false); });
   bind("btnAdd", [this] { onBtnChangeMult(true); });
   bind("btnShowGunSelect", [this] { onBtnShowGunSelect(); });
-  bind("btnGetRelief", [] { SceneOut().SendReliefGoldFetchReq(); });
+  if (const Ref<Node> relief = ReliefPanel()) {
+    if (const Ref<Node> button = relief->FindDeep("btnGetRelief")) {
+      EventTriggerListener::Get(*button).SetEventHandle(
+          EnumTouchEventType::OnClick, [](Node&, const PointerEvent&) { SceneOut().SendReliefGoldFetchReq(); });
+    }
+  }
   if (!room) return;
   if (room->Type == EnumFishingRoomType::Energy) {
     SceneOut().SendGunValueChangeReq(room->MinGun);
@@ -113,7 +118,25 @@ void FishingSiteSelf::OnStart() {
   }
 }
 
-void FishingSiteSelf::OnRelease() { Bus().RemoveListeners(*this); }
+void FishingSiteSelf::OnRelease() {
+  Bus().RemoveListeners(*this);
+  if (goRelief && !goRelief->IsWithin(GetNode())) goRelief->Destroy();
+}
+
+Ref<Node> FishingSiteSelf::ReliefPanel() {
+  if (!goRelief) goRelief = GetNode().FindDeep("relief");
+  return goRelief;
+}
+
+void FishingSiteSelf::ShowRelief(std::string_view part, bool shown) {
+  const Ref<Node> relief = ReliefPanel();
+  if (!relief) return;
+  if (part == relief->Name()) {
+    relief->SetActive(shown);
+  } else if (const Ref<Node> child = relief->FindDeep(part)) {
+    child->SetActive(shown);
+  }
+}
 
 void FishingSiteSelf::OnUpdate() {
   FishingRoomModule* module = RoomModuleOrNull();
@@ -412,17 +435,18 @@ void FishingSiteSelf::onOpenOrCloseRelief(const ReliefWanted& event) {
 }
 
 void FishingSiteSelf::showRelief() {
-  ShowChild("reliefTimeCount", true);
+  ShowRelief("reliefTimeCount", true);
   curReliefWaitTime = reliefWaitTime;
-  ShowChild("reliefReady", false);
-  ShowChild("relief", true);
+  ShowRelief("reliefReady", false);
+  ShowRelief("relief", true);
   relief_count_.Stop();
   relief_count_ = StartTask(reliefTimeCount());
 }
 
 Task FishingSiteSelf::reliefTimeCount() {
   reliefState = 1;
-  const Ref<Node> text = GetNode().FindDeep("reliefTimeCount");
+  const Ref<Node> relief = ReliefPanel();
+  const Ref<Node> text = relief ? relief->FindDeep("reliefTimeCount") : Ref<Node>();
   while (curReliefWaitTime >= 0) {
     if (text) {
       if (const Ref<ui::Label> label = text->Get<ui::Label>()) {
@@ -432,15 +456,15 @@ Task FishingSiteSelf::reliefTimeCount() {
     --curReliefWaitTime;
     co_await Seconds(1);
   }
-  ShowChild("reliefTimeCount", false);
-  ShowChild("reliefReady", true);
+  ShowRelief("reliefTimeCount", false);
+  ShowRelief("reliefReady", true);
   reliefState = 2;
 }
 
 // Closing the panel ends its count-down too, so that the next refusal can open it again.
 void FishingSiteSelf::HideRelief() {
   relief_count_.Stop();
-  ShowChild("relief", false);
+  ShowRelief("relief", false);
 }
 
 void FishingSiteSelf::onTryUseLaser() {
@@ -552,7 +576,7 @@ bool FishingSiteSelf::FromProfile(const Message& message) const {
 }
 
 void FishingSiteSelf::CloseRelief(int64_t gun_value) {
-  const Ref<Node> relief = GetNode().FindDeep("relief");
+  const Ref<Node> relief = ReliefPanel();
   if (!relief || !relief->ActiveSelf()) return;
   SceneOut().SendGunValueChangeReq(gun_value);
   reliefState = 0;

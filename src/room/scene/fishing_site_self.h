@@ -33,6 +33,9 @@ class FishingSiteSelf final : public FishingSiteCtrl {
   void onBtnShowGunSelect();
   // The relief panel: 0 closed, 1 counting down, 2 ready or none left today.
   int32_t ReliefState() const { return reliefState; }
+  // The panel itself, found below the seat on first use and kept wherever the room screen moves it; the seat takes
+  // it along when it goes.
+  Ref<Node> ReliefPanel();
   // The laser: 0 idle, 1 opening, 2 aiming, 3 firing.
   int32_t LaserState() const { return laserGunState; }
 
@@ -64,6 +67,8 @@ class FishingSiteSelf final : public FishingSiteCtrl {
   void showRelief();
   Task reliefTimeCount();
   void HideRelief();
+  // Shows or hides a part of the relief panel.
+  void ShowRelief(std::string_view part, bool shown);
   void onTryUseLaser();
   void onTryUseLaserSuccess();
   Task laserGunStart();
@@ -78,6 +83,7 @@ class FishingSiteSelf final : public FishingSiteCtrl {
   std::vector<std::shared_ptr<TFishEnergyGunValue>> energyGunValueList;
   int32_t idxMin = 0;
   int32_t reliefState = 0;
+  Ref<Node> goRelief;
   int32_t curReliefWaitTime = 0;
   TaskHandle relief_count_;
   int32_t laserGunState = 0;

@@ -28,6 +28,7 @@
 #include "room/scene/fishing_site_ctrl.h"
 #include "room/scene/room_links.h"
 #include "room/screens/fish_room_players_property.h"
+#include "room/screens/room_layers.h"
 
 namespace coral {
 namespace {
@@ -71,6 +72,7 @@ Ref<Node> BaseFishingUI::SprBackground() const {
 }
 
 void BaseFishingUI::OnAwake() {
+  StackRoomLayers(GetNode());
   room = TFishRoomHelper::GetRow(Sys().RoomConfigID);
   lstTableMultipleHit = TFishMultipleHitHelper::Rows();
   std::vector<Ref<Node>> buttons;

@@ -87,8 +87,11 @@ class BaseFishingUI : public BaseUI {
 
   // Null, logged, outside a room.
   FishingRoomModule* Module() const;
+  // The layers, room_layers.h: coins and drops; big wins, bombs and full-screen effects; catch amounts; panels;
+  // notices, banners and prompts. All five fill the screen, so that a place in one is the same in another.
   Node& DownT() const { return GetNode().Child("down"); }
   Node& UpT() const { return GetNode().Child("up"); }
+  Node& AmountsT() const { return GetNode().Child("amounts"); }
   Node& TopT() const { return GetNode().Child("top"); }
   Node& EffectT() const { return GetNode().Child("effect"); }
   FishRoomPlayersProperty& RoomPlayers() const;

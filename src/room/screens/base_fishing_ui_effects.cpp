@@ -298,7 +298,7 @@ void BaseFishingUI::CreateTextGold(const std::shared_ptr<RoomPlayer>& player, En
   if (!player) return;
   std::string name = player->IsPlayerself() ? "UIControl/txtGoldMy" : "UIControl/txtGoldOhter";
   if (IsEnergyRoom()) name += "_Magic";
-  if (const Ref<Node> text = SpawnAt(name, DownT(), Vec3(fishPos.x, fishPos.y, 0))) {
+  if (const Ref<Node> text = SpawnAt(name, AmountsT(), Vec3(fishPos.x, fishPos.y, 0))) {
     text->GetOrAdd<TextCoinEff>().Play(TextScale(fishType), std::to_string(delta));
   }
 }
@@ -371,7 +371,7 @@ void BaseFishingUI::playIceEffect() {
   const int32_t k = room_hud::NextIceGroup(Random::Get().Range(0, kIceGroups), lastRandom);
   lastRandom = k;
   if (!iceEffect) {
-    iceEffect = Pools().Spawn("UIControl/Effect_Ice_UI", EffectT());
+    iceEffect = Pools().Spawn("UIControl/Effect_Ice_UI", UpT());
     if (!iceEffect) return;
   }
   Ref<Node>& group = iceEffectDic[k];
@@ -386,14 +386,14 @@ void BaseFishingUI::playIceEffect() {
 }
 
 void BaseFishingUI::playSmallBell(int32_t subId) {
-  if (const Ref<Node> bell = Pools().Spawn(Format("UIControl/fishingSmallBell_{0}", subId), EffectT())) {
+  if (const Ref<Node> bell = Pools().Spawn(Format("UIControl/fishingSmallBell_{0}", subId), UpT())) {
     if (const Ref<ClipPlayer> clips = bell->Get<ClipPlayer>()) clips->Play("lingdang_Anim 1");
   }
   PlaySound(Format("summonSound_{0}", subId));
 }
 
 void BaseFishingUI::playFullBombEffect(int32_t bombId) {
-  if (!fullBombGo) fullBombGo = Pools().Spawn("UIControl/Effect_Boom_UI", EffectT());
+  if (!fullBombGo) fullBombGo = Pools().Spawn("UIControl/Effect_Boom_UI", UpT());
   if (!fullBombGo) return;
   StartTask(fullBombCount(bombId));
 }

@@ -12,8 +12,10 @@
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_player_events.h"
 #include "room/scene/fishing_site_ctrl.h"
+#include "room/scene/fishing_site_self.h"
 #include "room/scene/room_links.h"
 #include "room/scene/seat_factory.h"
+#include "room/screens/room_layers.h"
 
 namespace coral {
 namespace {
@@ -93,6 +95,10 @@ void FishRoomPlayersProperty::createPlayerByRoomPlayer(const RoomPlayerPtr& play
       break;
   }
   FishingSiteCtrl* made = SeatFactory::CreateSeat(player);
+  // The own seat's relief panel is a panel of the room, over its buttons, though its seat is in the sea.
+  if (auto* own = dynamic_cast<FishingSiteSelf*>(made)) {
+    if (const Ref<Node> relief = own->ReliefPanel()) LiftIntoLayer(GetNode(), *relief, RoomLayer::Panels);
+  }
   DrawFigures(*player, seat);
   area.Child("Name").Require<ui::Label>().SetText(player->NickName);
   area.SetActive(true);

@@ -37,7 +37,7 @@ TEST_F(RoomScreen, CaptionsAmountsAndBubblesStandClearOfOneAnother) {
   Tap("togPenetrate");
 
   // Four catches land at the own seat within a few frames, where the seat shows what it won.
-  Node& down = Find("FishingCommonUI/down");
+  Node& down = Find("FishingCommonUI/amounts");
   const Vec2 label = down.WorldToLocal(Vec2(Find(OwnArea() + "/txtGold").Position()));
   for (const int64_t amount : {500, 12'000, 80, 3'500}) {
     Screen().CreateTextGold(Room().Playerself(), EnumFishType::None, Vec3(label + Vec2(10, 65), 0), amount);

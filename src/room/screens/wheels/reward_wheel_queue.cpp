@@ -32,6 +32,7 @@
 #include "room/screens/drop_item.h"
 #include "room/screens/fish_room_players_property.h"
 #include "room/screens/fishing_common_ui.h"
+#include "room/screens/room_layers.h"
 #include "room/screens/wheels/horn_boss_result_show.h"
 #include "room/screens/wheels/horn_boss_time_count.h"
 #include "room/screens/wheels/horn_boss_wheel.h"
@@ -359,8 +360,11 @@ void RewardWheelQueue::bossCreate(const BossCreated& event) {
   const auto boss = event.Boss;
   const auto row = boss ? TFishBossHelper::GetRow(boss->ConfigID) : nullptr;
   if (row) {
-    if (const Ref<Node> bar = Resources().LoadInstance("UIControl/worldBossBlood", &GetNode()))
+    // A panel, under the wheels that may stand over it.
+    if (const Ref<Node> bar = Resources().LoadInstance("UIControl/worldBossBlood", &GetNode())) {
+      PutInLayer(GetNode(), *bar, RoomLayer::Panels);
       bar->Require<WorldBossBloodCtrl>().Init(*row, boss->Blood());
+    }
   }
   if (FishingRoomModule* module = FindRoomModule()) module->SendBossNextAppearTimeReq();
   PlayMusic("WorldBoss");
