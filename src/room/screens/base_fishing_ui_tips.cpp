@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "base/format.h"
 #include "framework/ui/screen_kit.h"
 #include "room/model/fish_events.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_events.h"
+#include "room/model/seat_helper.h"
 #include "room/screens/base_fishing_ui.h"
 #include "room/screens/fish_talk_item.h"
 #include "room/screens/wheels/fish_come_tips.h"
@@ -111,6 +113,10 @@ void BaseFishingUI::onFishTalk(const FishTalked& event) {
   for (const auto& [name, button] : btnDic) controls.push_back(button);
   for (const std::string_view name : {"togAuto", "togPenetrate", "selectRate"}) {
     if (const Ref<Node> control = GetNode().FindDeep(name)) controls.push_back(control);
+  }
+  // And the seats' names and balances, which lie over the talk.
+  for (int32_t seat = 0; seat < SeatHelper::kSeats; ++seat) {
+    if (const Ref<Node> area = GetNode().FindDeep(Format("site{0}/PlayerData", seat))) controls.push_back(area);
   }
   talk.KeepClearOf(std::move(controls));
   talk.SetFishTalk(event.Talk, *fish, event.Time);

@@ -1,5 +1,5 @@
 // What the room screen shows at once stays readable: the fire toggles' captions, the amounts that land together at a
-// seat, and the bubbles of fish that talk together or under the item buttons.
+// seat, and the bubbles of fish that talk together, under the item buttons or under a seat's name.
 #include "room/model/room_events.h"
 #include "room/screens/fish_talk_item.h"
 #include "room/screens/text_coin_eff.h"
@@ -54,11 +54,13 @@ TEST_F(RoomScreen, CaptionsAmountsAndBubblesStandClearOfOneAnother) {
   ExpectApart(amounts);
   Screenshot("FishingCommonUI_amounts");
 
-  // Three fish talk at once: two side by side in the open sea, one swimming under the item buttons.
+  // Four fish talk at once: two side by side in the open sea, one swimming under the item buttons and one under the
+  // own seat's name.
   Node& sea = FishSpawn::Instance()->GetNode();
   const Vec3 under_buttons = Find("btnItem_1_2").Position();
+  const Vec3 under_name = Find(OwnArea() + "/Name").Position() - Vec3(0, 1, 0);
   std::vector<Ref<Node>> fish;
-  for (const Vec3 at : {Vec3(0, 1, 0), Vec3(0.4f, 1.1f, 0), under_buttons}) {
+  for (const Vec3 at : {Vec3(0, 1, 0), Vec3(0.4f, 1.1f, 0), under_buttons, under_name}) {
     Node& talker = Node::Create("talker", &sea);
     talker.SetPosition(at);
     fish.push_back(&talker);
@@ -72,8 +74,9 @@ TEST_F(RoomScreen, CaptionsAmountsAndBubblesStandClearOfOneAnother) {
       shown.emplace_back("bubble " + std::to_string(shown.size()), WorldRect(bubble->GetNode().Child("Img")));
     }
   }
-  ASSERT_GE(shown.size(), 3u);
+  ASSERT_GE(shown.size(), 4u);
   std::vector<std::pair<std::string, Rect>> with_controls = shown;
+  with_controls.emplace_back("the seat's name", WorldRect(Find(OwnArea() + "/Name")));
   for (const Ref<Node>& control : Find("FishingCommonUI").FindTagged("fishingBtn")) {
     // The warheads' buttons stand folded away in their closed panel.
     if (control->Name().starts_with("btnItem_") && !control->IsWithin(Find("btnBomb"))) {
