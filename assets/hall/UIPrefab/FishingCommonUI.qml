@@ -53,12 +53,14 @@ Item {
         Item { objectName: "rectFreeRoom"; visible: false; Label { objectName: "txtFreeIntegral"; visible: false; text: "0" } }
     }
 
-    // Left edge: gun unlock and the bonus draw, each with the panel that slides out beside it; the auto-fire toggle,
-    // the laser and the multiple-hit rate.
+    // Left edge: gun unlock and the bonus draw, each with the panel that slides out beside it (below); the auto-fire
+    // toggle, the laser and the multiple-hit rate.
     Column {
+        id: leftColumn
         anchors { left: parent.left; leftMargin: 28; verticalCenter: parent.verticalCenter; verticalCenterOffset: -20 }
         spacing: 44
         Item {
+            id: gunForgeSlot
             objectName: "rectGunForge"
             width: 100; height: 100
             RoundIconButton {
@@ -66,63 +68,14 @@ Item {
                 source: "UI/Icon/Hall/lock_open"; text: "解锁"
                 RedDot { objectName: "RedDot_Forge"; Node.tag: "fishingRedDot" }
             }
-            // The next gun value: its price in diamonds, or what the unlock pays once they are there.
-            BareButton {
-                objectName: "btnUnlock"; Node.tag: "fishingBtn"
-                Node.pivot: Qt.point(0, 0.5)
-                x: 120; y: -20; width: 420; height: 140
-                Plate { anchors.fill: parent; kind: Theme.panel; radius: 28 }
-                Glow { objectName: "particleUnlockAchieve"; visible: false; size: 300; x: 60; y: -80 }
-                Picture { objectName: "imgForgeIcon"; x: 14; y: 20; width: 100; height: 100; source: "Art/Cannon/barrel_01" }
-                Label { objectName: "imgForgeFont"; x: 130; y: 12; size: Theme.small; color: Theme.textGold; text: "解锁炮倍" }
-                Label { objectName: "txtUnLockGun"; x: 270; y: 8; size: Theme.large; color: Theme.textGold; text: "20" }
-                Picture { objectName: "imgUnLockLine"; x: 130; y: 58; width: 270; height: 4; source: "Art/Effect/beam" }
-                Item {
-                    objectName: "undercondition"
-                    x: 130; y: 72; width: 270; height: 52
-                    ProgressBar { width: 270; fillName: "fill"; textName: "txtNeedCount" }
-                }
-                Item {
-                    objectName: "dercondition"
-                    visible: false
-                    x: 130; y: 72; width: 270; height: 52
-                    Row {
-                        spacing: 8
-                        Label { text: "送"; size: Theme.small }
-                        Glyph { size: 40; source: "Art/coin" }
-                        Label { objectName: "txtGiveGoldCount"; size: Theme.small; color: Theme.textGold; text: "0" }
-                    }
-                }
-            }
         }
         Item {
+            id: drawSlot
             width: 100; height: 100
             RoundIconButton {
                 objectName: "btnChouHuaFei"; Node.tag: "fishingBtn"
                 source: "UI/Icon/Hall/gift"; text: "抽奖"
                 RedDot { objectName: "RedDot_FreeDraw"; Node.tag: "fishingRedDot" }
-            }
-            // The bonus pool: the fish still to catch before a free draw, then the draw itself.
-            BareButton {
-                objectName: "btnFreeDraw"; Node.tag: "fishingBtn"
-                Node.pivot: Qt.point(0, 0.5)
-                x: 120; y: -20; width: 420; height: 140
-                Plate { anchors.fill: parent; kind: Theme.panel; radius: 28 }
-                Glow { objectName: "particleDrawAchieve"; visible: false; size: 300; x: 60; y: -80 }
-                Label { x: 24; y: 12; size: Theme.small; text: "奖池" }
-                Label { objectName: "txtPoolGold"; x: 100; y: 8; size: Theme.large; color: Theme.textGold; text: "0" }
-                Item {
-                    objectName: "unFreeDraw"
-                    x: 24; y: 72; width: 372; height: 52
-                    ProgressBar { width: 372; fillName: "fill"; textName: "txtFishCount" }
-                }
-                Plate {
-                    objectName: "imgFreeDraw"
-                    visible: false
-                    x: 24; y: 68; width: 372; height: 60; radius: 30
-                    kind: Theme.gold
-                    Label { anchors.centerIn: parent; text: "免费抽奖"; color: "#6b3a00"; outline: "#fff3c4" }
-                }
             }
         }
         // Automatic fire, and beside it penetrating fire, whose bullets fly on through the fish, each hit paid.
@@ -191,6 +144,63 @@ Item {
                 RatePart { objectName: "rate1"; rate: "3倍" }
                 RatePart { objectName: "rate2"; rate: "5倍" }
             }
+        }
+    }
+
+    // The panels that slide out beside the unlock and the bonus-draw buttons, which the room draws as panels. The
+    // first shows the next gun value: its price in diamonds, or what the unlock pays once they are there. It is
+    // hidden with "rectGunForge".
+    BareButton {
+        objectName: "btnUnlock"; Node.tag: "fishingBtn"
+        Node.pivot: Qt.point(0, 0.5)
+        x: leftColumn.x + gunForgeSlot.x + 120; y: leftColumn.y + gunForgeSlot.y - 20; width: 420; height: 140
+        // A panel of the room, drawn over its notices (room_layers.h).
+        z: 2
+        Plate { anchors.fill: parent; kind: Theme.panel; radius: 28 }
+        Glow { objectName: "particleUnlockAchieve"; visible: false; size: 300; x: 60; y: -80 }
+        Picture { objectName: "imgForgeIcon"; x: 14; y: 20; width: 100; height: 100; source: "Art/Cannon/barrel_01" }
+        Label { objectName: "imgForgeFont"; x: 130; y: 12; size: Theme.small; color: Theme.textGold; text: "解锁炮倍" }
+        Label { objectName: "txtUnLockGun"; x: 270; y: 8; size: Theme.large; color: Theme.textGold; text: "20" }
+        Picture { objectName: "imgUnLockLine"; x: 130; y: 58; width: 270; height: 4; source: "Art/Effect/beam" }
+        Item {
+            objectName: "undercondition"
+            x: 130; y: 72; width: 270; height: 52
+            ProgressBar { width: 270; fillName: "fill"; textName: "txtNeedCount" }
+        }
+        Item {
+            objectName: "dercondition"
+            visible: false
+            x: 130; y: 72; width: 270; height: 52
+            Row {
+                spacing: 8
+                Label { text: "送"; size: Theme.small }
+                Glyph { size: 40; source: "Art/coin" }
+                Label { objectName: "txtGiveGoldCount"; size: Theme.small; color: Theme.textGold; text: "0" }
+            }
+        }
+    }
+    // The bonus pool: the fish still to catch before a free draw, then the draw itself.
+    BareButton {
+        objectName: "btnFreeDraw"; Node.tag: "fishingBtn"
+        Node.pivot: Qt.point(0, 0.5)
+        x: leftColumn.x + drawSlot.x + 120; y: leftColumn.y + drawSlot.y - 20; width: 420; height: 140
+        // A panel of the room, drawn over its notices (room_layers.h).
+        z: 2
+        Plate { anchors.fill: parent; kind: Theme.panel; radius: 28 }
+        Glow { objectName: "particleDrawAchieve"; visible: false; size: 300; x: 60; y: -80 }
+        Label { x: 24; y: 12; size: Theme.small; text: "奖池" }
+        Label { objectName: "txtPoolGold"; x: 100; y: 8; size: Theme.large; color: Theme.textGold; text: "0" }
+        Item {
+            objectName: "unFreeDraw"
+            x: 24; y: 72; width: 372; height: 52
+            ProgressBar { width: 372; fillName: "fill"; textName: "txtFishCount" }
+        }
+        Plate {
+            objectName: "imgFreeDraw"
+            visible: false
+            x: 24; y: 68; width: 372; height: 60; radius: 30
+            kind: Theme.gold
+            Label { anchors.centerIn: parent; text: "免费抽奖"; color: "#6b3a00"; outline: "#fff3c4" }
         }
     }
 

@@ -19,7 +19,7 @@ void FishingMatchRoomUI::OnStart() {
   matchStateChange();
   // A match room is no door to the match hall, nor has it the normal rooms' draw, gun unlock and warheads.
   for (const std::string_view name :
-       {"btnSportsCenter", "btnFreeDraw", "btnChouHuaFei", "rectGunForge", "btnBomb", "btnChoose"}) {
+       {"btnSportsCenter", "btnFreeDraw", "btnChouHuaFei", "rectGunForge", "btnUnlock", "btnBomb", "btnChoose"}) {
     if (const Ref<Node> button = GetNode().FindDeep(name)) button->SetActive(false);
   }
   if (const FishingRoomModule* module = Module(); module && module->IsMatching() == kNoMatch) SendMatchRank();

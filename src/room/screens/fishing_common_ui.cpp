@@ -137,6 +137,12 @@ void FishingCommonUI::TogglePanel(SlidingPanel& panel) {
   tween.PlayBackwards();
 }
 
+// The unlock panel is drawn among the room's panels, apart from its button, and goes with it.
+void FishingCommonUI::ShowGunForge(bool shown) {
+  Show("rectGunForge", shown);
+  Show("btnUnlock", shown);
+}
+
 cannon_rules::ForgeStep FishingCommonUI::LadderStep() const {
   const GamePlayer* profile = FindPlayer();
   return profile ? cannon_rules::StepOf(allForgeDataList, profile->UnLockGun) : cannon_rules::ForgeStep{};
@@ -144,7 +150,7 @@ cannon_rules::ForgeStep FishingCommonUI::LadderStep() const {
 
 void FishingCommonUI::refBtnUnlock() {
   if (IsEnergyRoom() || allForgeDataList.empty()) {
-    Hide("rectGunForge");
+    ShowGunForge(false);
     isUnlockAchieve = false;
     return;
   }
@@ -152,11 +158,11 @@ void FishingCommonUI::refBtnUnlock() {
   // A gun value off the ladder has no next step to offer, nor has the top.
   const cannon_rules::ForgeStep step = LadderStep();
   if (!step.next) {
-    Hide("rectGunForge");
+    ShowGunForge(false);
     isUnlockAchieve = false;
     return;
   }
-  Show("rectGunForge");
+  ShowGunForge(true);
   nextForgeData = step.next;
   const TFishGunForge& row = *nextForgeData;
   const gun_panel_rules::UnlockOffer offer = gun_panel_rules::OfferOf(row, Player().Diamond);

@@ -54,6 +54,7 @@ class FishingCommonUI final : public BaseFishingUI {
   bool AchieveOf(const SlidingPanel& panel) const;
 
   void refBtnUnlock();
+  void ShowGunForge(bool shown);
   void sendUnLock();
   void onPlayerUnLockGunChanged(const UnlockGunChanged& event);
   void refBtnFreeDraw();

@@ -32,7 +32,7 @@ struct RoomLayerNode {
   RoomLayer layer;
 };
 
-// The room screen's layer nodes, and the panel among its controls; those of one layer are drawn in this order. What
+// The room screen's layer nodes, and the panels among its controls; those of one layer are drawn in this order. What
 // lands in a layer later (the world boss's bar, the relief panel) goes below the layer's nodes.
 inline constexpr std::array kRoomLayerNodes = {
     RoomLayerNode{"down", RoomLayer::Effects},
@@ -40,7 +40,9 @@ inline constexpr std::array kRoomLayerNodes = {
     RoomLayerNode{"amounts", RoomLayer::Amounts},
     RoomLayerNode{"fishTalk", RoomLayer::Amounts},
     RoomLayerNode{"effect", RoomLayer::Notices},
-    // The warheads' menu, which opens from its button.
+    // The panels that open from their buttons: the unlock, the bonus pool and the warheads' menu.
+    RoomLayerNode{"btnUnlock", RoomLayer::Panels},
+    RoomLayerNode{"btnFreeDraw", RoomLayer::Panels},
     RoomLayerNode{"btnBomb", RoomLayer::Panels},
     RoomLayerNode{"top", RoomLayer::Panels},
 };

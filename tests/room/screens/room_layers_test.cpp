@@ -99,6 +99,8 @@ TEST_F(RoomScreen, TheBusiestMomentDrawsEveryElementInItsLayer) {
       {"the boss's blood bar", Find("worldBossBlood(Clone)"), RoomLayer::Panels},
       {"the relief panel", ShownIn(screen, "relief"), RoomLayer::Panels},
       {"the warheads' menu", Find("btnBomb"), RoomLayer::Panels},
+      {"the unlock panel", Find("btnUnlock"), RoomLayer::Panels},
+      {"the bonus pool's panel", Find("btnFreeDraw"), RoomLayer::Panels},
       {"the turntable", queue.ShownWheel(), RoomLayer::Panels},
   };
   for (const RoomLayerNode& entry : kRoomLayerNodes) {
