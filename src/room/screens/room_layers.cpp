@@ -1,5 +1,6 @@
 #include "room/screens/room_layers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace coral {
@@ -22,8 +23,9 @@ RoomLayer LayerOf(const Node& screen, const Node& node) {
   const Node* child = &node;
   while (child->Parent() && child->Parent().Get() != &screen) child = child->Parent().Get();
   if (!child->Parent()) return RoomLayer::Controls;
-  const int from_controls = static_cast<int>(std::lround(-child->LocalPosition().z));
-  return static_cast<RoomLayer>(static_cast<int>(RoomLayer::Controls) + from_controls);
+  const long layer = static_cast<int>(RoomLayer::Controls) + std::lround(-child->LocalPosition().z);
+  return static_cast<RoomLayer>(
+      std::clamp(layer, static_cast<long>(RoomLayer::Effects), static_cast<long>(RoomLayer::Panels)));
 }
 
 void StackRoomLayers(Node& screen) {

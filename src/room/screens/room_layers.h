@@ -22,7 +22,8 @@ enum class RoomLayer : int8_t {
   Controls,
   // Arrival tips, banners, count-downs and prompts.
   Notices,
-  // The wheels, the slot, the world boss's bar and its rewards.
+  // The wheels, the slot, the world boss's bar and its rewards, relief, the unlock, the bonus pool and the warheads'
+  // menu.
   Panels,
 };
 
@@ -50,7 +51,7 @@ inline constexpr std::array kRoomLayerNodes = {
 // Its depth among the screen's children, in the local z that sorts them: the controls stand at 0, the layers below
 // them behind it and those above in front of it.
 float DepthOf(RoomLayer layer);
-// The layer of a node in the room screen: that of the screen's child it lies in.
+// The layer of a node in the room screen: that of the screen's child it lies in, the nearest for a depth between.
 RoomLayer LayerOf(const Node& screen, const Node& node);
 
 // Gives the screen's layer nodes their depths, so that whatever lands in one later is drawn in its layer.
