@@ -55,9 +55,9 @@ int32_t StepAmong(const std::vector<int32_t>& ids, int32_t current, int step) {
 int32_t StepLimit(const std::vector<int32_t>& limits, int32_t current, int step) {
   if (limits.empty()) return 0;
   const auto has = [&](int32_t value) { return std::ranges::find(limits, value) != limits.end(); };
+  // Below none comes the highest limit, wherever the table lists it; above it, as in a gap, is none.
   int32_t next = (has(current) ? current : 0) + step;
-  if (next < 0) next = limits.back();
-  if (next > limits.back()) next = 0;
+  if (next < 0) next = std::ranges::max(limits);
   return has(next) ? next : 0;
 }
 

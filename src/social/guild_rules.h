@@ -49,8 +49,8 @@ bool CanPay(int64_t diamonds, int64_t price);
 // The creation's steppers: the next of `ids` after `current` by `step`, round either end; a value not among them
 // starts at the first.
 int32_t StepAmong(const std::vector<int32_t>& ids, int32_t current, int step);
-// The setup's steppers, over the limits 0 (none) and the table's: the next by `step`, round either end; a value not
-// among them counts as 0.
+// The setup's steppers, over the limits 0 (none) and the table's in any order: the next by `step`, round either end; a
+// value not among them counts as 0.
 int32_t StepLimit(const std::vector<int32_t>& limits, int32_t current, int step);
 // A limit as it reads: a number, or no limit for 0.
 inline constexpr const char* kNoLimit = "无限制";

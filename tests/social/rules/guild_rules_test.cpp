@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <tuple>
 
 namespace coral {
 namespace {
@@ -114,6 +115,10 @@ TEST(GuildSteppers, TheSetupWalksFromNoLimitToTheLastAndRound) {
   // A gap among the limits reads as none.
   EXPECT_EQ(guild_rules::StepLimit({0, 1, 3}, 1, 1), 0);
   EXPECT_EQ(guild_rules::StepLimit({}, 2, 1), 0);
+  // A table that lists its levels out of order still walks them all, round its highest.
+  for (const auto& [current, step, next] : {std::tuple(2, 1, 3), std::tuple(3, 1, 0), std::tuple(0, -1, 3)}) {
+    EXPECT_EQ(guild_rules::StepLimit({0, 1, 3, 2}, current, step), next) << current << " by " << step;
+  }
   EXPECT_EQ(guild_rules::LimitText(0), "无限制");
   EXPECT_EQ(guild_rules::LimitText(1), "1");
   EXPECT_EQ(guild_rules::LimitText(-1), "-1");
@@ -145,6 +150,7 @@ TEST(GuildUpgrade, TheTopIsTheLastMemberLimitAndEachLevelReadsItsEntry) {
     EXPECT_EQ(guild_rules::ForLevel(members, level), entry) << level;
   }
   EXPECT_EQ(guild_rules::ForLevel({}, 1), 0);
+  EXPECT_EQ(guild_rules::ForLevel({}, 0), 0);
 }
 
 }  // namespace
