@@ -154,8 +154,11 @@ TEST(VaultRules, TheLogNamesThePlayerForStoresAndFetchesAndTheOtherSideElse) {
 }
 
 TEST(VaultRules, APasswordIsExactlySixDigits) {
-  for (const std::string_view valid : {"123456", "000000", "999999"})
+  for (const std::string_view valid : {"123456", "000000", "999999"}) {
     EXPECT_TRUE(vault_password::Valid(valid)) << valid;
+    // Accepted without a toast: the complaint is for a refusal only.
+    EXPECT_TRUE(vault_password::Accepts(valid, vault_password::kWrongLength)) << valid;
+  }
   for (const std::string_view invalid : {"12345", "1234567", "", "12345a", " 12345", "12345/", "12345:", "１23456"}) {
     EXPECT_FALSE(vault_password::Valid(invalid)) << invalid;
   }

@@ -102,11 +102,14 @@ TEST(ProfileRules, TheLevelFillsTowardsTheNextLevelAndAtTheTopTowardsTheLast) {
 
 TEST(ProfileRules, APhoneIsElevenDigitsAndACodeFourOrSix) {
   EXPECT_EQ(sms_rules::PhoneComplaint("13800138000"), std::nullopt);
+  // Accepted without a toast; the toast of a refusal is the phone screens' flows'.
+  EXPECT_TRUE(sms_rules::AcceptsPhone("13800138000"));
   for (const std::string_view phone : {"1380013800", "138001380001", "", "1380013800a", "13800 38000", "+8613800138"}) {
     EXPECT_EQ(sms_rules::PhoneComplaint(phone), "请输入11位数字手机号码") << phone;
   }
   for (const std::string_view code : {"1234", "123456", "0000"}) {
     EXPECT_EQ(sms_rules::CodeComplaint(code), std::nullopt) << code;
+    EXPECT_TRUE(sms_rules::AcceptsCode(code)) << code;
   }
   for (const std::string_view code : {"123", "12345", "1234567", "", "12a4", "12 456"}) {
     EXPECT_EQ(sms_rules::CodeComplaint(code), "请输入长度为4或6位数字的验证码") << code;
