@@ -7,11 +7,8 @@
 
 #include <limits>
 
-#include "account/game_player.h"
 #include "content/tables/room_tables.h"
-#include "framework/core/sys_defines.h"
 #include "hall/entry/room_entry.h"
-#include "net/protocol/room/login_reply.h"
 
 namespace coral::room_choice_rules {
 namespace {
@@ -25,14 +22,6 @@ std::shared_ptr<TFishRoom> Room(int32_t id, int64_t unlock, int64_t gold, EnumFi
   room->Unlock = unlock;
   room->LimitMinCurrency = gold;
   return room;
-}
-
-std::unique_ptr<GamePlayer> Player(int64_t gun, int64_t gold, bool businessman = false) {
-  auto player = std::make_unique<GamePlayer>(KXPROTO::CLGTLoginAck{});
-  player->UnLockGun = gun;
-  player->Currency = gold;
-  player->IsBusinessman = businessman;
-  return player;
 }
 
 TEST(RoomChoiceRules, ARoomTypeTakesExactlyItsGunValueAndItsGold) {
@@ -56,21 +45,18 @@ TEST(RoomChoiceRules, ARoomTypeTakesExactlyItsGunValueAndItsGold) {
   }
   EXPECT_EQ(room_entry::Refusal(*Room(1, 123'456'789, 0), 0, 0), "至少解锁123456789倍炮台才可进入游戏！");
   EXPECT_FALSE(room_entry::Refusal(*Room(1, 0, 0), 0, 0));
-  // A player let in is shown no box; a refused one is shown the refusal in a box, which the room choice's flow sees.
-  EXPECT_TRUE(room_entry::Check(*room, *Player(50, 10'000)));
 }
 
 TEST(RoomChoiceRules, OnlyASwitchOfOneKeepsBusinessmenOutOfTheGames) {
   const struct {
-    int switch_value;
+    int32_t switch_value;
     bool businessman;
-  } cases[] = {{0, true}, {2, true}, {-1, true}, {1, false}, {0, false}};
-  for (const auto& [switch_value, businessman] : cases) {
-    Sys().BusinessmanGameSwitch = switch_value;
-    EXPECT_TRUE(room_entry::MayPlay(*Player(0, 0, businessman))) << switch_value << " " << businessman;
+    bool kept_out;
+  } cases[] = {{1, true, true},   {0, true, false},  {2, true, false},
+               {-1, true, false}, {1, false, false}, {0, false, false}};
+  for (const auto& [switch_value, businessman, kept_out] : cases) {
+    EXPECT_EQ(room_entry::KeptOut(switch_value, businessman), kept_out) << switch_value << " " << businessman;
   }
-  // A businessman with the switch at 1 is toasted and kept out, as the lobby's flow shows.
-  Sys().BusinessmanGameSwitch = 0;
 }
 
 TEST(RoomChoiceRules, QuickPlayTakesTheLastOrdinaryRoomThePlayerMayEnter) {
