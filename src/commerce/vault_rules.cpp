@@ -14,9 +14,9 @@ constexpr int8_t kStored = 1;
 constexpr int8_t kFetched = 2;
 
 // The movement words of the log, by its type from 1. Read with at(), so that a bound gone wrong throws.
-constexpr std::array<std::string_view, 4> kMovementWords = {
-    "<color=#fe51b3>存入</color>", "<color=#f5a200>取出</color>", "<color=#05ef4b>赠送</color>",
-    "<color=#ff0a10>接收</color>"};
+constexpr auto kMovementWords =
+    std::to_array<std::string_view>({"<color=#fe51b3>存入</color>", "<color=#f5a200>取出</color>",
+                                     "<color=#05ef4b>赠送</color>", "<color=#ff0a10>接收</color>"});
 
 bool AllDigits(std::string_view text) {
   return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
