@@ -23,7 +23,9 @@
 #include "framework/ui/event_trigger_listener.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
+#include "framework/ui/ui_manager.h"
 #include "framework/ui/vorn_helper.h"
+#include "room/model/fire_rules.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_events.h"
 #include "room/model/room_outside.h"
@@ -128,6 +130,10 @@ void FishingSiteSelf::OnUpdate() {
       SceneOut().SendMatchRank();
     }
     if (isClone || isLock) PickTarget();
+  }
+  // The seat keeps its flag, which the toggle shows, so that the fire goes on as the screen over the room closes.
+  if (CannonCtrl* main = GetCannoCtrl(0)) {
+    main->isAuto = isAuto && !fire_rules::AutomaticFireHeld(UI().GetDicOpenUIs());
   }
   for (const auto& cannon : cannons) cannon->OnUpdate();
   const int32_t permit = module->GetBulletPermit();
@@ -479,6 +485,12 @@ void FishingSiteSelf::LaserAim() {
     if (laserGunEffect) laserGunEffect->SetTime(static_cast<int>(std::floor(laserCountDown)));
     laserCountDown -= Time::Delta();
     const bool outside = !VornHelper::IsPointerOverUIObject();
+    // A tap aims where it lands before it fires, even one that went down and up within this frame, which was
+    // never held in a frame of its own.
+    if ((Input::PointerWentDown() || Input::PointerHeld()) && outside) {
+      main->rectifyCannoRotation(Input::PointerPosition());
+      if (laserGunEffect) laserGunEffect->RectifyRotation(Input::PointerPosition());
+    }
     if (Input::PointerWentUp() && outside) {
       if (const Ref<Node> muzzle = main->FireLocate()) {
         const Vec3 at = muzzle->Position();
@@ -486,9 +498,6 @@ void FishingSiteSelf::LaserAim() {
       }
       fireLaserGun();
       StartTask(laserGunStay());
-    } else if (Input::PointerHeld() && outside) {
-      main->rectifyCannoRotation(Input::PointerPosition());
-      if (laserGunEffect) laserGunEffect->RectifyRotation(Input::PointerPosition());
     }
     return;
   }

@@ -1,6 +1,9 @@
 // The world boss's screens from a normal room: the schedule with its count-down, the damage ranking, and the
 // player's result when a kill pays, or the ranking when it does not; and a whole kill by the seat's own shots, whose
-// result drops the rank's reward on the seat as it closes.
+// result drops the rank's reward on the seat as it closes; and the automatic fire, which waits while such a screen
+// stands over the room.
+#include <functional>
+
 #include "account/game_player.h"
 #include "base/object.h"
 #include "engine/screen.h"
@@ -12,6 +15,7 @@
 #include "framework/core/ui_types/world_boss_result_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/room/boss.h"
+#include "net/protocol/room/shooting.h"
 #include "room/features/world_boss_order_ui.h"
 #include "room/features/world_boss_rank_item_ctrl.h"
 #include "room/features/world_boss_result_ui.h"
@@ -137,6 +141,45 @@ TEST_F(WorldBossFlow, AKillThatPaysShowsTheResultAndOneThatDoesNotTheRanking) {
   Tap("WorldBossRankUI/btnRelease");
   Await("the ranking to close", [&] { return !IsOpen(EnumUIType::WorldBossRankUI); });
   Await("the items to drop", [&] { return Drops() > 0; });
+}
+
+// Automatic fire spends nothing while the player reads a screen over the room, the kill's result or the schedule,
+// and goes on as it closes, the toggle on throughout.
+TEST_F(WorldBossFlow, AutomaticFireWaitsWhileAScreenStandsOverTheRoom) {
+  ToRoom();
+  const auto shots = [&] { return Server().Received<KXPROTO::CLFRShootReq>().size(); };
+  Tap("togAuto");
+  const auto now = static_cast<uint64_t>(Server().NowMs());
+  Server().Push(KXPROTO::CLFRBossAppearNtf{
+      .boss_info = {.config_id = 1, .start_time = now, .stop_time = now + 180'000, .left_blood = 100}});
+  Await("the boss", [&] { return Room().GetBoss() != nullptr; });
+  struct Case {
+    const char* name;
+    UIType screen;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"the kill's result", EnumUIType::WorldBossResultUI,
+       [&] { Server().Push(KXPROTO::CLFRBossKilledNtf{.rank = 2, .gain_currency = 300'000}); }},
+      {"the schedule", EnumUIType::WorldBossOrderUI, [&] { Tap("btnWorldBoss"); }},
+  };
+  for (const Case& c : cases) {
+    const size_t before = shots();
+    Pass(1);
+    ASSERT_GT(shots(), before) << c.name << ": the seat fires by itself";
+    c.open();
+    AwaitScreen(c.screen);
+    Step();
+    const size_t held = shots();
+    Pass(3);
+    EXPECT_EQ(shots(), held) << c.name;
+    EXPECT_TRUE(IsOn("togAuto")) << c.name;
+    Tap(Format("{0}/btnRelease", NameOf(c.screen)));
+    Await("the screen to close", [&] { return !IsOpen(c.screen); });
+    Pass(1);
+    EXPECT_GT(shots(), held) << c.name << ": the fire goes on";
+  }
+  Tap("togAuto");
 }
 
 TEST_F(WorldBossFlow, TheSeatKillsTheBossAndItsResultDropsTheRanksRewardOnTheSeatAsItCloses) {

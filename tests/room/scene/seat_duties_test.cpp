@@ -169,6 +169,48 @@ TEST_F(SeatDuties, TheLaserOpensOnceAimsForTenSecondsAndSendsWhatItsBeamTouched)
   EXPECT_TRUE(requests_->shots.empty());
 }
 
+// However the player's finger meets the water while the laser aims, the beam goes where it touched: a tap quicker
+// than a frame, a tap of a few frames, and a press held and dragged, which fires where it was let go.
+TEST_F(SeatDuties, TheLaserFiresWhereTheWaterWasTouched) {
+  TFishGlobalHelper::LoadData({TFishGlobal{
+      .Id = 1, .EnergyCostDegreeForShoot = 10, .BulletLimit = 40, .BulletRate = {6, 4}, .BulletSpeed = {1, 1}}});
+  outside_->profile->LaserGunEnergy = 1000;
+  FishingSiteSelf& seat = OwnSeat();
+  CannonCtrl& cannon = *seat.GetCannoCtrl(0);
+  struct Case {
+    const char* name;
+    Vec2 from;
+    Vec2 to;
+    int frames_held;
+  };
+  const Case cases[] = {
+      {"a tap within one frame", {300, 800}, {300, 800}, 0},
+      {"a tap of a few frames", {1600, 750}, {1600, 750}, 3},
+      {"a press dragged and let go", {1500, 900}, {400, 600}, 10},
+  };
+  for (const Case& c : cases) {
+    requests_->energy_shots.clear();
+    Bus().SendMessage(MsgType::ROOM_TRY_USE_LASER_SUCCESS);
+    Pass(1.5);
+    ASSERT_EQ(seat.LaserState(), 2) << c.name;
+    Press(c.from);
+    for (int i = 1; i <= c.frames_held; ++i) {
+      MovePointer(c.from + (c.to - c.from) * (static_cast<float>(i) / static_cast<float>(c.frames_held)));
+      Step();
+    }
+    Release();
+    Step();
+    EXPECT_EQ(seat.LaserState(), 3) << c.name << ": it fires as the finger lifts";
+    if (c.frames_held == 0) Screenshot("room_scene_laser_tapped");
+    Pass(1);
+    const int32_t aimed = static_cast<int32_t>(cannon.calculateAngleDirection(c.to));
+    ASSERT_EQ(requests_->energy_shots.size(), 1u) << c.name;
+    EXPECT_EQ(requests_->energy_shots[0].first, aimed) << c.name;
+    Pass(1.5);
+    ASSERT_EQ(seat.LaserState(), 0) << c.name;
+  }
+}
+
 TEST_F(SeatDuties, LockOnPicksTheHighestKindOnScreenAndATapGivesAFishToTheNextCloneBarrel) {
   TFishHelper::LoadData(
       {TFish{.Id = 1, .FishType = EnumFishType::Small, .Model = "Fry", .ViewFloor = 1, .Radius = 1},

@@ -115,10 +115,18 @@ class RoomSoak : public test::FlowTest {
 
   static void SetAutoFire(bool on) { Bus().SendMessage(MsgType::ROOM_AUTO_FIRE_CHANGE, {}, {}, {{"Auto", on}}); }
 
-  // Plays on with the pointer held on the fish, and answers the most nodes of the screen seen.
+  // Plays on with the pointer held on the fish, and answers the most nodes of the screen seen. A world boss's result
+  // or ranking that a kill opens is read and closed, as the fire waits while it stands over the room.
   size_t Play(double seconds) {
     size_t most = 0;
     for (double played = 0; played < seconds; played += 1) {
+      for (const char* result : {"WorldBossResultUI/btnRelease", "WorldBossRankUI/btnRelease"}) {
+        if (Shown(result) && CanTap(Find(result))) {
+          Release();
+          Tap(result);
+          Press(Vec2(Screen::Size().x / 2, Screen::Size().y * 0.6f));
+        }
+      }
       AimAtAFish();
       Pass(1);
       most = std::max(most, ScreenNodes());
