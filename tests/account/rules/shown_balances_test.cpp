@@ -67,6 +67,12 @@ TEST_F(Shown, AShowDestroyedWithoutItsReleaseLetsTheFiguresGo) {
   EXPECT_EQ(Balances().Shown(kLater), kPaid);
   Balances().Release(pig);
   EXPECT_EQ(Balances().Shown(kLater), kLater);
+  // A show that starts straight after one was destroyed, with nothing shown between, keeps its own start's figures.
+  wheel = std::make_unique<Object>();
+  Balances().Hold(*wheel, kBefore);
+  wheel.reset();
+  Balances().Hold(pig, kPaid);
+  EXPECT_EQ(Balances().Shown(kLater), kPaid);
 }
 
 }  // namespace
