@@ -39,6 +39,8 @@ class LoginModule final : public BaseModule {
   void OnAccessServiceAck(const KXPROTO::CLGTAccessServiceAck& ack, const AccessServiceAsked& echo);
 
   void OnConnectionLost();
+  // In the login scene a toast; elsewhere the box whose closing starts the reconnect loop.
+  void TellLoss();
   void OnDisconnectNtf(const KXPROTO::CLGTDisconnectNtf& notice);
   void StartReconnecting();
 };

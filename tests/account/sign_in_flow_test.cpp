@@ -330,6 +330,28 @@ TEST_F(SignIn, ALossBeforeTheLoginReplyOfAReconnectIsToldAgain) {
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), kLost);
 }
 
+// The gate closes as its login reply goes out, while the login screen is still up under the loading screen that the
+// reply opens: the player hears of the loss in the hall, and the reconnect loop signs in again.
+TEST_F(SignIn, ALossJustAfterTheLoginReplyIsToldInTheHall) {
+  ToLoginScreen();
+  Server().Hold<CLGTLoginReq>();
+  Tap("btnStartGame");
+  Await("the login", [&] { return !Server().Received<CLGTLoginReq>().empty(); });
+  Server().Release<CLGTLoginReq>();
+  Server().Drop();
+  Await("the loss's box in the hall", [&] {
+    return IsOpen(EnumUIType::MessageBoxUI) && IsOpen(EnumUIType::MainUI) && !IsOpen(EnumUIType::LoadingUI);
+  });
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), kLost);
+  Screenshot("LossJustAfterTheLoginReply");
+
+  const size_t logins = Server().Received<CLGTLoginReq>().size();
+  Tap("MessageBoxUI/btnOnlyOK");
+  Await("the new sign-in", [&] { return Server().Received<CLGTLoginReq>().size() > logins; });
+  AwaitHall();
+  EXPECT_FALSE(Sys().IsDisconnect);
+}
+
 TEST_F(SignIn, TheGateDownAtLaunchGivesTheButtonsBack) {
   Server().StopListening();
   ToLoginScreen();
