@@ -12,6 +12,11 @@ namespace {
 // A peer that never stops talking must not keep the frame from ending.
 constexpr size_t kMaxBytesPerPump = 2 * kMaxFrameBytes;
 
+// Bytes sent that nobody acknowledges for this long mean a path that has died without a word. The keep-alive message
+// goes every 10 s, so a dead path is told within half a minute even when the player does nothing. The system holds
+// the socket to the same limit in its own time (see TcpSocket); this watch keeps the game's clock.
+constexpr int64_t kUnacknowledgedMs = 20'000;
+
 }  // namespace
 
 NetData::NetData(std::string_view ip, int32_t port, int32_t timeout_ms) : socket_(ip, port) {
@@ -39,6 +44,7 @@ void NetData::PollConnect() {
 void NetData::Receive() {
   if (isDisconnected()) return;
   socket_.Poll();
+  WatchDelivery();
   for (size_t total = 0; total < kMaxBytesPerPump;) {
     const auto bytes = socket_.Receive();
     if (bytes.empty()) break;
@@ -58,7 +64,25 @@ bool NetData::dispatchProtocols(INetReactor* reactor, const Responsers& response
   }
 }
 
-bool NetData::isDisconnected() const { return socket_.GetState() == TcpSocket::State::Closed || splitter_.IsBroken(); }
+bool NetData::isDisconnected() const {
+  return stalled_ || socket_.GetState() == TcpSocket::State::Closed || splitter_.IsBroken();
+}
+
+void NetData::WatchDelivery() {
+  const TcpSocket::Delivery delivery = socket_.GetDelivery();
+  if (delivery.outstanding == 0 || delivery.acknowledged != acknowledged_) {
+    acknowledged_ = delivery.acknowledged;
+    stalled_since_ms_.reset();
+    return;
+  }
+  // From the first look that finds the sending stuck, so that a step of the clock alone never counts as waiting.
+  const int64_t now = Clock::Get().MonotonicMs();
+  if (!stalled_since_ms_) stalled_since_ms_ = now;
+  if (now - *stalled_since_ms_ < kUnacknowledgedMs) return;
+  stalled_ = true;
+  Log::Info("net receive error: {0} bytes sent have had no acknowledgement for {1} s", delivery.outstanding,
+            kUnacknowledgedMs / 1000);
+}
 
 void NetData::Close() {
   state_ = NetConnectState::None;

@@ -41,6 +41,8 @@ class NetData final : public Object {
   void Close();
 
  private:
+  // Notices bytes sent that stay unacknowledged for too long, on the game's clock.
+  void WatchDelivery();
   std::shared_ptr<const NetByteArray> NextFrame();
   void Dispatch(const std::shared_ptr<const NetByteArray>& frame, INetReactor* reactor, const Responsers& responsers);
 
@@ -51,6 +53,9 @@ class NetData final : public Object {
   std::shared_ptr<NetByteArray> frame_buffer_;
   WaitingReplies responseQueue_;
   bool lost_before_established_ = false;
+  uint64_t acknowledged_ = 0;
+  std::optional<int64_t> stalled_since_ms_;
+  bool stalled_ = false;
 };
 
 }  // namespace coral

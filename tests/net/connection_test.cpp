@@ -280,6 +280,43 @@ TEST_F(Connection, AHookMayReconnectWhileTheOldConnectionIsClosing) {
   EXPECT_THAT(happened_, ElementsAre("old unanswered", "level 1", "established", "new 0"));
 }
 
+// A path that has died without a reset carries nothing more, and what the client sends stays unacknowledged: 20 s of
+// that on the game's clock is a loss. A server that never reads stands for such a path once the system's buffers on
+// both sides are full; one that reads is no loss however long it stays silent.
+TEST_F(Connection, SendsThatNobodyAcknowledgesFor20SecondsAreALoss) {
+  constexpr int kFrames = 16;
+  const Bytes large = Framed(Hex("0700 0000") + Bytes(kMaxFrameBytes - 8, 7));
+  for (const bool server_reads : {true, false}) {
+    SCOPED_TRACE(server_reads ? "the server reads" : "the server reads nothing");
+    happened_.clear();
+    Connect();
+    Ask(CLPFModifyHeadReq{}, "head");
+    for (int i = 0; i < kFrames; ++i) net_->send(large);
+    if (server_reads) {
+      ExpectAtServer(CLPFModifyHeadReq{});
+      for (int i = 0; i < kFrames; ++i) ASSERT_TRUE(NextFrameAtServer() == large);
+    }
+    // Until the system has taken what it will.
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+         std::chrono::steady_clock::now() < until;) {
+      net_->run();
+    }
+    clock_.Advance(19.999);
+    net_->run();
+    EXPECT_THAT(happened_, IsEmpty());
+
+    clock_.Advance(0.001);
+    net_->run();
+    if (server_reads) {
+      EXPECT_THAT(happened_, IsEmpty());
+      net_->disconnect();
+    } else {
+      EXPECT_THAT(happened_, ElementsAre("head unanswered", "lost"));
+      EXPECT_THAT(LoggedText(), HasSubstr("have had no acknowledgement for 20 s"));
+    }
+  }
+}
+
 TEST_F(Connection, AFrameThatFailsIsDroppedAndThoseBehindItAreNot) {
   Connect();
   NoteLevels();
