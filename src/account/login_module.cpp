@@ -203,8 +203,18 @@ void LoginModule::TellLoss() {
 
 void LoginModule::OnDisconnectNtf(const CLGTDisconnectNtf& notice) {
   if (!NoteConnectionEnded()) return;
-  if (notice.code == 0) return BackToLogin();
-  const std::string text = LanguageText(Format("TextSystemPrompt_{0:d2}", notice.code));
+  // A loading screen gives way to the return to the login screen, but one that leaves the login scene would take the
+  // player on past a return that does nothing there; and it would close the notice's box unread.
+  if (IsLoading() && (notice.code != 0 || InLoginScene())) {
+    TaskHost().StartTask(AfterLoading([code = notice.code] { TellDisconnect(code); }));
+  } else {
+    TellDisconnect(notice.code);
+  }
+}
+
+void LoginModule::TellDisconnect(uint8_t code) {
+  if (code == 0) return BackToLogin();
+  const std::string text = LanguageText(Format("TextSystemPrompt_{0:d2}", code));
   ShowNotice(text.empty() ? "与服务器的连接已断开，请重新登录。" : text, BackToLogin);
 }
 
