@@ -44,14 +44,41 @@ void NetData::PollConnect() {
 void NetData::Receive() {
   if (isDisconnected()) return;
   socket_.Poll();
+  WatchSending();
   WatchDelivery();
-  for (size_t total = 0; total < kMaxBytesPerPump;) {
+  size_t total = 0;
+  while (total < kMaxBytesPerPump) {
     const auto bytes = socket_.Receive();
     if (bytes.empty()) break;
     splitter_.Append(bytes);
     total += bytes.size();
   }
+  // The loop's stops are logged, so that a connection that falls silent says where it stopped.
+  if (const bool behind = total >= kMaxBytesPerPump; behind != reading_behind_) {
+    reading_behind_ = behind;
+    if (behind) Log::Info("net: reading is behind: {0} bytes this frame, and the rest waits for the next", total);
+    if (!behind) Log::Info("net: reading has caught up");
+  }
   if (!socket_.Error().empty()) Log::Info("net receive error: {0}", socket_.Error());
+  if (isDisconnected()) {
+    Log::Info("net: reading stops: {0}", splitter_.IsBroken()      ? "a frame's length is out of range"
+                                         : stalled_                ? "nothing sent is acknowledged"
+                                         : socket_.Error().empty() ? "the server closed the connection"
+                                                                   : socket_.Error());
+  }
+}
+
+void NetData::Send(std::span<const uint8_t> frame) {
+  socket_.Send(frame);
+  WatchSending();
+}
+
+void NetData::WatchSending() {
+  const bool held = socket_.HasUnsentBytes();
+  if (held == sending_held_) return;
+  sending_held_ = held;
+  if (held) Log::Info("net: sending waits: the system takes no more for now, and what it would not take is kept");
+  if (!held) Log::Info("net: sending goes on");
 }
 
 bool NetData::dispatchProtocols(INetReactor* reactor, const Responsers& responsers) {

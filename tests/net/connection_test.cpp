@@ -178,6 +178,8 @@ TEST_F(Connection, ANoticeIsHeardBeforeTheCloseThatFollowsIt) {
   PumpUntilLast("lost");
   net_->run();
   EXPECT_THAT(happened_, ElementsAre("notice 7", "lost"));
+  EXPECT_THAT(LoggedText(), HasSubstr("net: reading stops: the server closed the connection"));
+  EXPECT_THAT(LoggedText(), Not(HasSubstr("closed here")));
 }
 
 // The server accepts, speaks and hangs up before the client has pumped once.
@@ -216,6 +218,7 @@ TEST_F(Connection, DisconnectingFailsTheRequestsAndReportsNothing) {
   PumpUntil([&] { return server_->Receive().empty() && server_->GetState() == TcpSocket::State::Closed; });
   EXPECT_THAT(happened_, ElementsAre("head unanswered"));
   EXPECT_EQ(waits_->count, 0);
+  EXPECT_THAT(LoggedText(), HasSubstr("net: the connection is closed here"));
 }
 
 TEST_F(Connection, SendingToAPeerThatHasGoneIsAnErrorAndNoSignal) {
@@ -313,6 +316,8 @@ TEST_F(Connection, SendsThatNobodyAcknowledgesFor20SecondsAreALoss) {
     } else {
       EXPECT_THAT(happened_, ElementsAre("head unanswered", "lost"));
       EXPECT_THAT(LoggedText(), HasSubstr("have had no acknowledgement for 20 s"));
+      EXPECT_THAT(LoggedText(), HasSubstr("net: sending waits"));
+      EXPECT_THAT(LoggedText(), HasSubstr("net: reading stops: nothing sent is acknowledged"));
     }
   }
 }
