@@ -8,6 +8,7 @@
 #include "commerce/vault_password.h"
 #include "commerce/vault_rules.h"
 #include "content/tables/item_table.h"
+#include "engine/widgets/scroll_view.h"
 #include "framework/core/time_helper.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/screen_kit.h"
@@ -192,6 +193,7 @@ void VaultUI::OnBankItemSendAck() {
 }
 
 void VaultUI::OnBankItemLogQueryAck() {
+  ScrollView("Record/ScrollView").RowsAnswered();
   const auto& log = Vaults().GetBankItemLogInfoList();
   if (log.empty()) return;
   const Node& rows = Child("Record/ScrollView/Content");

@@ -111,13 +111,18 @@ TEST_F(RealGoods, AnOrderIsCheckedSentAndRecorded) {
   Screenshot("commerce_exchange_record");
 }
 
+// Only once the server has answered: a record still asked for is not called empty.
 TEST_F(RealGoods, AnEmptyRecordSaysSo) {
   SignIn();
   Open(EnumUIType::RechargeUI, {kGoodsTab});
   Await("the shop's cells", [&] { return Find("RechargeUI/Content").ChildCount() > 0; });
   Pass(1);
+  Server().Hold<KXPROTO::CLPFRealGoodsQueryExchangeLogReq>();
   Tap("RechargeUI/ExchangeRecord");
   AwaitScreen(EnumUIType::ExchangeRecordUI);
+  Pass(2);
+  EXPECT_EQ(RecordNote(), "");
+  Server().Release<KXPROTO::CLPFRealGoodsQueryExchangeLogReq>();
   Pass(0.5);
   EXPECT_EQ(RecordNote(), "暂无记录");
   Screenshot("commerce_exchange_record_empty");
