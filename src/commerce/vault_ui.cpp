@@ -204,9 +204,8 @@ void VaultUI::OnBankItemLogQueryAck() {
     if (!filled) continue;
     const KXPROTO::CLPFBankItemLogInfo& entry = log[k];
     const bool own = vault_rules::OwnMovement(entry.log_type);
-    const std::string party =
-        Format("<color=#00ffff>{0} (UID：{1})</color>", LiteralText(own ? Player().NickName : entry.refer_nickname),
-               own ? Player().UserID : entry.refer_user_id);
+    const std::string party = vault_rules::PartyText(own ? Player().NickName : entry.refer_nickname,
+                                                     own ? Player().UserID : entry.refer_user_id);
     const std::string_view behaviour = vault_rules::MovementWord(entry.log_type);
     const std::string amount =
         Format("<color=#fdff4e><b><size=36>{0}</size></b></color> {1}", SaturatingAbs(entry.item.item_count),

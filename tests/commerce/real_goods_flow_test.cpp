@@ -3,6 +3,7 @@
 
 #include "commerce/exchange_fill_order_ui.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/selectable.h"
 #include "framework/core/ui_types/exchange_fill_order_ui.h"
 #include "framework/core/ui_types/exchange_prop_details_ui.h"
 #include "framework/core/ui_types/exchange_record_ui.h"
@@ -95,6 +96,16 @@ TEST_F(RealGoods, AnOrderIsCheckedSentAndRecorded) {
   EXPECT_EQ(Server().Player().Count(kTicketItem), 400);
   EXPECT_EQ(Server().Player().integral, 500'000);
   ExpectBalancesAgree();
+
+  // Today's one is bought: the details left under the form offer no second, and lead to no form.
+  Pass(1);
+  EXPECT_FALSE(Find("ExchangePropDetailsUI/btnOK").Require<ui::Selectable>().Interactable());
+  Screenshot("commerce_real_goods_details_bought");
+  Tap("ExchangePropDetailsUI/btnOK");
+  AwaitToast("今日购买次数已达上限");
+  Pass(1);
+  EXPECT_FALSE(IsOpen(EnumUIType::ExchangeFillOrderUI));
+  EXPECT_EQ(Server().Received<KXPROTO::CLPFRealGoodsCreateOrderReq>().size(), 1u);
 
   // The record: one unshipped order.
   UI().CloseUI(EnumUIType::ExchangePropDetailsUI);
