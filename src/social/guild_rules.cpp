@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "base/format.h"
+#include "base/utf8.h"
 #include "framework/ui/vorn_helper.h"
 
 namespace coral::guild_rules {
@@ -82,6 +83,17 @@ bool AtTopLevel(int32_t level, size_t member_limits) { return level >= static_ca
 int32_t ForLevel(const std::vector<int32_t>& values, int32_t level) {
   if (level < 1 || static_cast<size_t>(level) > values.size()) return 0;
   return values[static_cast<size_t>(level - 1)];
+}
+
+std::string JoinQuestion(std::string_view guild_name) {
+  // A word joiner between each two characters forbids a break there; a text too long for its line breaks anyway.
+  constexpr std::string_view kWordJoiner = "\u2060";
+  std::string name;
+  for (const char32_t character : ToCodePoints(guild_name)) {
+    if (!name.empty()) name += kWordJoiner;
+    name += FromCodePoints(std::u32string_view(&character, 1));
+  }
+  return "警告！加入公会后不可退出。你确定要加入 " + name + " 吗？";
 }
 
 }  // namespace coral::guild_rules

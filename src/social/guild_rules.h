@@ -63,6 +63,9 @@ std::string Kept(std::string_view typed, std::string_view current);
 // The declaration shown, or the chairman's silence.
 inline constexpr const char* kNoDeclaration = "会长很懒，什么都没留下。";
 std::string DeclarationText(std::string_view declaration);
+// The question before joining a guild. Its name is one word to a line's breaking: a line ends before or after it,
+// and inside it only when it is longer than a line. No tag forms in it either.
+std::string JoinQuestion(std::string_view guild_name);
 
 // The upgrade: a guild is at the top once its level reaches the number of member limits; a table's entry for a level
 // from 1 on, 0 where the table does not reach.

@@ -6,6 +6,7 @@
 
 #include <limits>
 
+#include "commerce/commerce_texts.h"
 #include "commerce/vault_password.h"
 
 namespace coral::vault_rules {
@@ -151,6 +152,12 @@ TEST(VaultRules, TheLogNamesThePlayerForStoresAndFetchesAndTheOtherSideElse) {
     EXPECT_EQ(OwnMovement(type), own) << int{type};
     EXPECT_EQ(MovementWord(type), word) << int{type};
   }
+}
+
+TEST(VaultRules, TheLogsPartyIsItsNicknameAsItStandsAndItsIdInTheLogsColour) {
+  EXPECT_EQ(PartyText("阿珊", 1000001), "<color=00ffffff>阿珊 (UID：1000001)</color>");
+  EXPECT_EQ(PartyText("", -1), "<color=00ffffff> (UID：-1)</color>");
+  EXPECT_EQ(PartyText("a<b>", 7), "<color=00ffffff>" + LiteralText("a<b>") + " (UID：7)</color>");
 }
 
 TEST(VaultRules, APasswordIsExactlySixDigits) {

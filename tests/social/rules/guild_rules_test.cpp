@@ -138,6 +138,15 @@ TEST(GuildSetup, AChangeTooLongForTheServerIsRefusedAndAnEmptyOneKeepsTheGuilds)
   EXPECT_EQ(guild_rules::DeclarationText("欢迎"), "欢迎");
 }
 
+TEST(GuildJoin, TheQuestionKeepsTheNameInOnePiece) {
+  EXPECT_EQ(guild_rules::JoinQuestion("珊瑚之心"),
+            "警告！加入公会后不可退出。你确定要加入 珊\u2060瑚\u2060之\u2060心 吗？");
+  EXPECT_EQ(guild_rules::JoinQuestion("鱼"), "警告！加入公会后不可退出。你确定要加入 鱼 吗？");
+  EXPECT_EQ(guild_rules::JoinQuestion(""), "警告！加入公会后不可退出。你确定要加入  吗？");
+  // A tag in a name is no tag: its characters are kept apart.
+  EXPECT_EQ(guild_rules::JoinQuestion("<b>"), "警告！加入公会后不可退出。你确定要加入 <\u2060b\u2060> 吗？");
+}
+
 TEST(GuildUpgrade, TheTopIsTheLastMemberLimitAndEachLevelReadsItsEntry) {
   const std::vector<int32_t> members = {20, 30, 40};
   for (const auto& [level, top] :

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 
 #include "content/tables/progress_tables.h"
@@ -88,6 +89,9 @@ TEST(ProfileRules, TheLevelFillsTowardsTheNextLevelAndAtTheTopTowardsTheLast) {
       {5, 123'456'789, 123'456'789, 123'456'789, 1.0f},  // the top level: the last row, full
       {6, 1, 1, 123'456'789, 1 / 123'456'789.0f},
       {0, 7, 0, 0, 0.0f},  // level 1 needs nothing: no fill
+      // A server's extremes: no level is above the highest number, and none below the lowest has a row.
+      {INT32_MAX, INT64_MAX, 123'456'789, 123'456'789, 1.0f},
+      {INT32_MIN, INT64_MIN, INT64_MIN, 123'456'789, INT64_MIN / 123'456'789.0f},
   };
   for (const auto& [level, exp, shown, need, fill] : cases) {
     const LevelProgress progress = LevelProgress::Of(level, exp, rows);
