@@ -60,23 +60,10 @@ RoomExtrasFeature::Seat& RoomExtrasFeature::SeatOf(Account& player) {
   return seat;
 }
 
-void RoomExtrasFeature::OnTick() {
-  for (const auto& row : TableOf<TFishRoom>().Rows()) {
-    for (const auto& [number, room] : sandbox_.Get<FishingRoomFeature>().RoomsOf(row->Id)) {
-      for (const FishingRoomFeature::Seat& seat : room->seats) {
-        if (seat.player) NoteStay(*seat.player);
-      }
-    }
-  }
-}
+void RoomExtrasFeature::OnStart() { sandbox_.Get<FishingRoomFeature>().AddRules(*this); }
 
-// A stay begins when the player is first seen in a room other than the last one.
-void RoomExtrasFeature::NoteStay(Account& player) {
-  Seat& seat = SeatOf(player);
-  const void* room = sandbox_.Get<FishingRoomFeature>().RoomOf(player);
-  if (room == seat.stay_room) return;
-  seat.stay_room = room;
-  seat.integral_at_entry = player.integral;
+void RoomExtrasFeature::OnEnter(Account& player, const FishingRoomFeature::Room&, CLFREnterGameWithPasswordAck&) {
+  SeatOf(player).integral_at_entry = player.integral;
 }
 
 CLPFItemUseAck RoomExtrasFeature::UseItem(Account& player, const CLPFItemUseReq& request) {
@@ -141,7 +128,6 @@ CLFRGunUnlockAck RoomExtrasFeature::UnlockGun(Account& player, const CLFRGunUnlo
 
 CLFRIntegralGainQueryAck RoomExtrasFeature::IntegralGain(Account& player, const CLFRIntegralGainQueryReq&) {
   Require(sandbox_.Get<FishingRoomFeature>().RoomOf(player) != nullptr, kNotInRoom);
-  NoteStay(player);
   return {.gain_integral = player.integral - SeatOf(player).integral_at_entry};
 }
 
@@ -150,8 +136,6 @@ void RoomExtrasFeature::EarnIntegral(Account& player, const FishCaught& caught) 
   const auto row = room ? TableOf<TFishRoom>().GetRow(room->config_id) : nullptr;
   if (!row || (row->Type != EnumFishingRoomType::Common && row->Type != EnumFishingRoomType::Energy)) return;
   if (caught.gold <= 0 || caught.gold > std::numeric_limits<int64_t>::max() / kIntegralPerGoldWon) return;
-  // The stay's gain is counted from what the player held when it began, so note the stay before the first catch.
-  NoteStay(player);
   Give(player, {ItemInfo::Of(kIntegralItem, caught.gold * kIntegralPerGoldWon)});
 }
 

@@ -4,9 +4,10 @@
 
 #include <map>
 
-#include "sandbox/feature.h"
+#include "sandbox/features/fishing_room.h"
 
 namespace KXPROTO {
+struct CLFREnterGameWithPasswordAck;
 struct CLFRGunUnlockAck;
 struct CLFRGunUnlockReq;
 struct CLFRIntegralGainQueryAck;
@@ -21,7 +22,7 @@ struct CLPFItemUseReq;
 
 namespace coral::sandbox {
 
-class RoomExtrasFeature final : public Feature {
+class RoomExtrasFeature final : public Feature, public FishingRoomFeature::Rules {
  public:
   // Of each catch of a bonus fish, this part goes into the pool.
   static constexpr double kPoolShare = 0.02;
@@ -36,14 +37,16 @@ class RoomExtrasFeature final : public Feature {
     int32_t multiple_hit = 0;
     int64_t bonus_pool = 0;
     int32_t bonus_count = 0;
-    // The room of the present stay, and the integral held when it began.
-    const void* stay_room = nullptr;
+    // The integral held when the present stay began.
     int64_t integral_at_entry = 0;
   };
 
   explicit RoomExtrasFeature(Sandbox& sandbox);
 
-  void OnTick() override;
+  void OnStart() override;
+  // Each entry begins a stay, in whatever room and however often the player has sat there before.
+  void OnEnter(Account& player, const FishingRoomFeature::Room& room,
+               KXPROTO::CLFREnterGameWithPasswordAck& ack) override;
   // The player's room state, with the multiple-hit rate filled in.
   Seat& SeatOf(Account& player);
 
@@ -54,7 +57,6 @@ class RoomExtrasFeature final : public Feature {
                                                       const KXPROTO::CLFRMultipleHitChangeReq& request);
   KXPROTO::CLFRGunUnlockAck UnlockGun(Account& player, const KXPROTO::CLFRGunUnlockReq& request);
   KXPROTO::CLFRIntegralGainQueryAck IntegralGain(Account& player, const KXPROTO::CLFRIntegralGainQueryReq& request);
-  void NoteStay(Account& player);
   void FillPool(Account& player, int32_t fish_config_id, int64_t gold);
   void EarnIntegral(Account& player, const FishCaught& caught);
 };

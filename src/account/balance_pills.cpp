@@ -1,6 +1,7 @@
 #include "account/balance_pills.h"
 
 #include "account/game_player.h"
+#include "account/shown_balances.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/vorn_helper.h"
 
@@ -16,6 +17,7 @@ void BalancePills::Follow(Gold gold) {
                                        MsgType::CLIENT_PLAYER_INTEGRAL_CHANGED, MsgType::CLIENT_PLAYER_ITEM_CHANGED}) {
     Listen(event, &BalancePills::Redraw);
   }
+  ShownBalances::Instance().released.Connect(*this, [this] { Redraw(); });
   Draw(gold);
 }
 
@@ -25,15 +27,15 @@ void BalancePills::Draw(Gold gold) {
 }
 
 void BalancePills::Redraw() {
-  const GamePlayer& player = Player();
+  const ShownBalances::Figures figures = ShownBalances::Instance().Shown(ShownBalances::Of(Player()));
   const auto draw = [this](std::string_view pill, const Value& shown) {
     if (GetNode().FindDeep(pill)) SetText(pill, shown);
   };
-  draw("CoinShowText", gold_ == Gold::Short ? Value(VornHelper::NumberFormat(player.Currency, kShortGoldDecimals))
-                                            : Value(player.Currency));
-  draw("DiamondShowText", player.Diamond);
-  draw("IntegralShowText", player.Integral());
-  draw("TicketShowText", player.ItemCount(kTicketItem));
+  draw("CoinShowText",
+       gold_ == Gold::Short ? Value(VornHelper::NumberFormat(figures.gold, kShortGoldDecimals)) : Value(figures.gold));
+  draw("DiamondShowText", figures.diamonds);
+  draw("IntegralShowText", figures.integral);
+  draw("TicketShowText", figures.tickets);
 }
 
 }  // namespace coral

@@ -79,6 +79,16 @@ void ShowNotice(std::string text, MethodAction on_close) {
   UI().OpenMessageBoxUI(std::move(box));
 }
 
+// A loading screen under way closes every other screen when it opens its own, and it takes the client to the scene that
+// decides how a loss is told: one told now would go unseen in the login scene that the player is leaving, and leave
+// them in a hall with no connection.
+bool IsLoading() { return UI().FindUIByUIType(EnumUIType::LoadingUI); }
+
+Task AfterLoading(MethodAction action) {
+  co_await Until([] { return !IsLoading(); });
+  action();
+}
+
 void LogConnection(std::string_view format) {
   Log::Info(format, DateTime::Now().ToString("HH:mm:ss:fff"), Sys().Ip, Sys().Port);
 }
@@ -179,14 +189,32 @@ void LoginModule::OnAccessServiceAck(const CLGTAccessServiceAck& ack, const Acce
 void LoginModule::OnConnectionLost() {
   if (!NoteConnectionEnded()) return;
   Common().OnCloseSystemNotice();
+  if (IsLoading()) {
+    TaskHost().StartTask(AfterLoading(WhileAlive(*this, [this] { TellLoss(); })));
+  } else {
+    TellLoss();
+  }
+}
+
+void LoginModule::TellLoss() {
   if (InLoginScene()) return GiveUpAttempt(kConnectionLost);
   ShowNotice(kConnectionLost, WhileAlive(*this, [this] { StartReconnecting(); }));
 }
 
 void LoginModule::OnDisconnectNtf(const CLGTDisconnectNtf& notice) {
   if (!NoteConnectionEnded()) return;
-  if (notice.code == 0) return BackToLogin();
-  const std::string text = LanguageText(Format("TextSystemPrompt_{0:d2}", notice.code));
+  // A loading screen gives way to the return to the login screen, but one that leaves the login scene would take the
+  // player on past a return that does nothing there; and it would close the notice's box unread.
+  if (IsLoading() && (notice.code != 0 || InLoginScene())) {
+    TaskHost().StartTask(AfterLoading([code = notice.code] { TellDisconnect(code); }));
+  } else {
+    TellDisconnect(notice.code);
+  }
+}
+
+void LoginModule::TellDisconnect(uint8_t code) {
+  if (code == 0) return BackToLogin();
+  const std::string text = LanguageText(Format("TextSystemPrompt_{0:d2}", code));
   ShowNotice(text.empty() ? "与服务器的连接已断开，请重新登录。" : text, BackToLogin);
 }
 

@@ -39,7 +39,11 @@ class LoginModule final : public BaseModule {
   void OnAccessServiceAck(const KXPROTO::CLGTAccessServiceAck& ack, const AccessServiceAsked& echo);
 
   void OnConnectionLost();
+  // In the login scene a toast; elsewhere the box whose closing starts the reconnect loop.
+  void TellLoss();
   void OnDisconnectNtf(const KXPROTO::CLGTDisconnectNtf& notice);
+  // With a code, the box with its reason that returns to the login screen; without, that return at once.
+  static void TellDisconnect(uint8_t code);
   void StartReconnecting();
 };
 

@@ -1,5 +1,8 @@
 #include "account/net_controller.h"
 
+#include <utility>
+
+#include "base/log.h"
 #include "framework/core/service.h"
 #include "net/client_responsers.h"
 #include "net/net_reactor.h"
@@ -32,6 +35,15 @@ NetController::NetController() : netComponent(NetHelper::createNetComponent(std:
   netComponent->addResponser(std::make_shared<ClientFishingMainResponser>());
   netComponent->addResponser(std::make_shared<ConnectedResponser<ClientFishingRoomResponserBase>>());
   netComponent->addResponser(std::make_shared<ConnectedResponser<ClientPFResponserBase>>());
+}
+
+void NetController::OnDisable() {
+  stood_still_ = true;
+  Log::Info("net: the connection's pump stops, with its component or the node that holds it");
+}
+
+void NetController::OnEnable() {
+  if (std::exchange(stood_still_, false)) Log::Info("net: the connection's pump goes on");
 }
 
 Task NetController::SendTKeepAlive() {

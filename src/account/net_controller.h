@@ -44,9 +44,13 @@ class NetController final : public DDOLSingleton<NetController>, public ServerRe
 
  private:
   void Update() override { netComponent->run(); }
+  // The pump is the connection's one loop: while it stands still nothing is read or told, and only the log says so.
+  void OnDisable() override;
+  void OnEnable() override;
   Object& Sender() override { return *this; }
 
   std::unique_ptr<INetComponent> netComponent;
+  bool stood_still_ = false;
 };
 
 inline NetController& Net() { return NetController::Instance(); }

@@ -28,9 +28,8 @@ float FillOf(const std::vector<TInvestCostRewardHelper::Row>& steps, int64_t spe
   }
   if (reached < 0 || reached >= kStops) return 1;
   const float fill = kFillStops[reached];
-  if (steps.empty() || reached >= steps.back()->Id || reached >= std::ssize(steps) || reached + 1 >= kStops) {
-    return fill;
-  }
+  // Past the last step, or the bar's last stop, the bar stands at the stop reached.
+  if (reached >= std::ssize(steps) || reached + 1 >= kStops) return fill;
   const int64_t next = steps[reached]->NeedCurrencyCost;
   if (next <= passed) return fill;
   const float part = static_cast<float>(spent - passed) / static_cast<float>(next - passed);

@@ -4,6 +4,7 @@
 
 #include "account/events/welfare_events.h"
 #include "account/game_player.h"
+#include "account/shown_balances.h"
 #include "activities/vip_rules.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/progress_tables.h"
@@ -66,6 +67,8 @@ void VIPLottery::OnBtnStart() {
   if (isWheeling) return;
   if (vip_rules::CanSpin(usedCount, totalCount)) {
     isWheeling = true;
+    // The server pays with its answer; the player sees the prize in the balances when the wheel has stopped on it.
+    ShownBalances::Instance().Hold(*this, ShownBalances::Of(*Controller().Player));
     return VipWheels().ReqActVIPLottery();
   }
   UI().OpenMessageBoxUI(
@@ -77,7 +80,7 @@ void VIPLottery::ActVipWheel(const Message& message) {
   const auto& reply = message.Content.As<KXPROTO::CLPFActVipWheelAck>();
   if (reply.errcode != 0) {
     isWheeling = false;
-    return;
+    return ShownBalances::Instance().Release(*this);
   }
   curItem = reply;
   SetAnimation(reply.reward_id - 1);
@@ -105,10 +108,13 @@ void VIPLottery::SetAnimation(int target) {
 void VIPLottery::EndAnimation() {
   isWheeling = false;
   Hide("objStartEff");
+  ShownBalances::Instance().Release(*this);
   const auto row = SegmentRow(curItem.reward_id);
   if (!row) return Log::Error("转盘表没有奖励{0}", curItem.reward_id);
   Common().SetItemData({ItemInfo{row->Item.ItemID, row->Item.ItemSubID, row->Item.ItemCount}});
 }
+
+void VIPLottery::OnRelease() { ShownBalances::Instance().Release(*this); }
 
 void VIPLottery::OnBtnRelease() {
   if (!isWheeling) CloseUI();

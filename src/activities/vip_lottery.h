@@ -1,5 +1,6 @@
 // The VIP wheel: a spin costs diamonds, the server picks the reward, and the wheel turns to its segment before the
-// reward popup shows. While it spins, neither the spin button nor the close button does anything.
+// reward popup shows. While it spins, neither the spin button nor the close button does anything, and the hall's
+// balances keep what they read before the spin.
 #pragma once
 
 #include "framework/ui/base_ui.h"
@@ -18,6 +19,7 @@ class VIPLottery final : public BaseUI {
   void OnAwake() override;
   void OnStart() override;
   void OnEnable() override;
+  void OnRelease() override;
   void OnBtnRelease() override;
   void SetAwardsView();
   void InitView();

@@ -50,8 +50,7 @@ void VIPPrivilegeUI::OnStart() {
     Log::Error("VIP表没有等级");
     return;
   }
-  const int top = tVipList.back()->Level;
-  curPage = vip_rules::FirstPage(Me().VIPLevel, top);
+  curPage = vip_rules::FirstPage(Me().VIPLevel, tVipList.front()->Level, tVipList.back()->Level);
   SetView();
 }
 
@@ -122,9 +121,13 @@ void VIPPrivilegeUI::ShowCannon(const TVIP& page) {
 void VIPPrivilegeUI::ShowProgress() {
   const int level = Me().VIPLevel;
   SetText("TextCurLevel", level);
-  const auto next = TVIPHelper::LastWhere([level](const TVIP& row) { return row.Level == level + 1; });
-  const vip_rules::Progress progress = vip_rules::ProgressOf(level, Me().VIPLevelExp, tVipList.back()->Level,
-                                                             next ? std::optional<int32_t>(next->VIP) : std::nullopt);
+  // The level to reach next is the first page's: the one above, the lowest for a level below the table's.
+  const int top = tVipList.back()->Level;
+  const int toward = vip_rules::FirstPage(level, tVipList.front()->Level, top);
+  const auto next =
+      level < top ? TVIPHelper::LastWhere([toward](const TVIP& row) { return row.Level == toward; }) : nullptr;
+  const vip_rules::Progress progress =
+      vip_rules::ProgressOf(level, Me().VIPLevelExp, top, next ? std::optional<int32_t>(next->VIP) : std::nullopt);
   Show("TextVIPRechargeNeed", !progress.top);
   Show("VipNew", !progress.top);
   Show("MaxLevel", progress.top);

@@ -1,10 +1,14 @@
 #include "activities/vip_rules.h"
 
 #include "base/format.h"
+#include "base/saturating.h"
 
 namespace coral::vip_rules {
 
-int FirstPage(int vip_level, int top_level) { return vip_level >= top_level ? top_level : vip_level + 1; }
+int FirstPage(int vip_level, int lowest_level, int top_level) {
+  if (vip_level >= top_level) return top_level;
+  return vip_level < lowest_level ? lowest_level : vip_level + 1;
+}
 
 bool LeftArrowShown(int page, int lowest_level) { return page != lowest_level; }
 
@@ -17,7 +21,7 @@ Progress ProgressOf(int vip_level, int64_t exp, int top_level, std::optional<int
   const int64_t need = *next_need;
   return {.top = false,
           .fill = need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 1.0f,
-          .missing = need - exp};
+          .missing = SaturatingSub(need, exp)};
 }
 
 std::string TotalText(int run_mode, int32_t total) {

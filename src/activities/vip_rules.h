@@ -8,8 +8,9 @@
 
 namespace coral::vip_rules {
 
-// The page shown first: the level above the player's, or the highest for a player who has it.
-int FirstPage(int vip_level, int top_level);
+// The page shown first: the level above the player's, or the highest for a player who has it, and the lowest for a
+// player below it.
+int FirstPage(int vip_level, int lowest_level, int top_level);
 // Whether the left and the right arrows show on a page between the lowest and the highest level.
 bool LeftArrowShown(int page, int lowest_level);
 bool RightArrowShown(int page, int top_level);

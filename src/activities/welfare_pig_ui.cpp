@@ -2,6 +2,7 @@
 
 #include "account/events/welfare_events.h"
 #include "account/game_player.h"
+#include "account/shown_balances.h"
 #include "activities/pig_rules.h"
 #include "base/format.h"
 #include "base/log.h"
@@ -54,6 +55,7 @@ void WelfarePigUI::OnStart() {
 }
 
 void WelfarePigUI::OnRelease() {
+  ShownBalances::Instance().Release(*this);
   // Leaving in the middle of a run ends it with what it has won so far.
   if (results_.empty()) return;
   UI().OpenUI(EnumUIType::WelfarePigAwardUI, {Value(std::exchange(results_, {}))});
@@ -102,7 +104,11 @@ void WelfarePigUI::PlayPig(std::string_view clip, std::function<void()> then) {
 
 void WelfarePigUI::OnBtnGet() {
   if (state_ == kSmashed) {
-    if (pig_rules::SearchesAgain(Pig().BrokenCount)) return WelfarePigs().SendWelfarePigSearchReq();
+    if (pig_rules::SearchesAgain(Pig().BrokenCount)) {
+      // A pig that the search finds is paid with the answer, and shows in the balances once it has been smashed.
+      ShownBalances::Instance().Hold(*this, ShownBalances::Of(*Controller().Player));
+      return WelfarePigs().SendWelfarePigSearchReq();
+    }
     return Settle();
   }
   if (state_ != kStanding) return;
@@ -121,6 +127,7 @@ void WelfarePigUI::OnBtnGet() {
   PlayPig(std::string(pig_rules::ClipSet(Pig().BrokenCount)) + "play", [this, found_pig] {
     if (!found_pig) return WelfarePigs().SendWelfarePigBrokenReq();
     // A found pig was paid, and listed, with the search; smashing it only shows what it held.
+    ShownBalances::Instance().Release(*this);
     if (Pig().Welfare > 0) Modules().Require<CommonModule>().SetItemData({ItemInfo::Of(kGoldItem, Pig().Welfare)});
     state_ = kSmashed;
     SetButton();
@@ -140,6 +147,7 @@ void WelfarePigUI::OnBroken(const Message& message) {
 void WelfarePigUI::OnSearch(const Message& message) {
   if (state_ != kSmashed) return;
   const auto& ack = message.Content.As<KXPROTO::CLPFWelfarePigSearchAck>();
+  if (ack.errcode != 0) ShownBalances::Instance().Release(*this);
   if (ack.errcode == 0) {
     // The server has paid the found pig with this reply, so the run's list holds it even if it is never smashed.
     AddResult();

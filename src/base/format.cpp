@@ -42,7 +42,7 @@ struct Decimal {
   void Round(int decimals) {
     const int kept = point + decimals;
     if (kept >= std::ssize(digits)) return;
-    const bool up = kept >= 0 && digits[kept] >= '5';
+    const bool up = DigitAt(kept) >= '5';
     digits.resize(std::max(kept, 0));
     if (up) {
       digits.erase(digits.find_last_not_of('9') + 1);

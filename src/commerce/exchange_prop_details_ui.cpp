@@ -1,10 +1,18 @@
 #include "commerce/exchange_prop_details_ui.h"
 
+#include "account/events/shop_events.h"
 #include "commerce/shop_rules.h"
 #include "framework/core/ui_types/exchange_fill_order_ui.h"
 #include "framework/ui/screen_kit.h"
+#include "hall/hub/shop_hub.h"
 
 namespace coral {
+namespace {
+
+// As the shop's cell says it.
+constexpr const char* kLimitReached = "今日购买次数已达上限";
+
+}  // namespace
 
 std::string RealGoodsName(int32_t goods_id) {
   const auto goods = TRealGoodsHelper::LastWhere([&](const TRealGoods& row) { return row.Id == goods_id; });
@@ -29,8 +37,22 @@ void ExchangePropDetailsUI::SetUI(const Value& params) {
 
 void ExchangePropDetailsUI::OnStart() {
   OnClick("btnOK", [this] {
-    if (shop_item_) UI().OpenUI(EnumUIType::ExchangeFillOrderUI, {Value::Of(*shop_item_)});
+    if (!shop_item_) return;
+    if (!MayExchange()) return Toast(kLimitReached);
+    UI().OpenUI(EnumUIType::ExchangeFillOrderUI, {Value::Of(*shop_item_)});
   });
+  // An order placed from here counts at once.
+  Listen(MsgType::CLIENT_SHOP_REFRESH, &ExchangePropDetailsUI::DrawButton);
+  DrawButton();
+}
+
+bool ExchangePropDetailsUI::MayExchange() const {
+  const auto* today = Shops().GetShopBuyCountData(shop_rules::TodaysList(shop_item_->ShopType));
+  return shop_rules::MayBuyToday(shop_item_->BuyLimit, shop_rules::BoughtIn(today, shop_item_->ShopId));
+}
+
+void ExchangePropDetailsUI::DrawButton() {
+  if (shop_item_) Button("btnOK").SetInteractable(MayExchange());
 }
 
 }  // namespace coral

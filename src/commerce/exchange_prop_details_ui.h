@@ -1,5 +1,6 @@
 // A real-goods prize of the shop: its picture, its name and its costs, with the button to the order form. The shop
-// has checked the balances before it opens this. Parameter: the shop's row of the goods.
+// has checked the balances before it opens this; the button holds to today's limit, which an order from here may
+// reach. Parameter: the shop's row of the goods.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,9 @@ namespace coral {
 class ExchangePropDetailsUI final : public BaseUI {
   void SetUI(const Value& params) override;
   void OnStart() override;
+  // Whether today's purchases leave room for one more, as the shop's cell asks.
+  bool MayExchange() const;
+  void DrawButton();
 
   std::shared_ptr<const TShopView> shop_item_;
 };

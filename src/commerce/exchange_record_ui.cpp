@@ -4,6 +4,7 @@
 #include "commerce/commerce_texts.h"
 #include "commerce/exchange_prop_details_ui.h"
 #include "content/tables/shop_tables.h"
+#include "engine/widgets/scroll_view.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/real_goods_hub.h"
 
@@ -22,7 +23,9 @@ void ExchangeRecordUI::OnStart() {
 
 void ExchangeRecordUI::OnLog(const Message& message) {
   const auto reply = message.Content.AsShared<const KXPROTO::CLPFRealGoodsQueryExchangeLogAck>();
-  if (!reply || reply->log_array.empty()) return;
+  if (!reply) return;
+  ScrollView("scrollView").RowsAnswered();
+  if (reply->log_array.empty()) return;
   Node& content = Child("Content");
   for (const auto& log : reply->log_array) {
     Node& row = CellTemplate(GetNode().Prefab("exchangeRecordItem")).Instantiate(content);

@@ -1,6 +1,7 @@
 #include "commerce/vault_rules.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/format.h"
 #include "commerce/commerce_texts.h"
@@ -12,9 +13,13 @@ constexpr int64_t kPercent = 100;
 constexpr int8_t kStored = 1;
 constexpr int8_t kFetched = 2;
 
-// The movement words of the log, by its type from 1.
-constexpr std::string_view kMovementWords[] = {"<color=#fe51b3>存入</color>", "<color=#f5a200>取出</color>",
-                                               "<color=#05ef4b>赠送</color>", "<color=#ff0a10>接收</color>"};
+// The movement words of the log, by its type from 1. Read with at(), so that a bound gone wrong throws.
+constexpr auto kMovementWords =
+    std::to_array<std::string_view>({"<color=#fe51b3>存入</color>", "<color=#f5a200>取出</color>",
+                                     "<color=#05ef4b>赠送</color>", "<color=#ff0a10>接收</color>"});
+
+// The party's colour, eight digits with its opacity last, as the log has always written it.
+constexpr const char* kPartyFormat = "<color=00ffffff>{0} (UID：{1})</color>";
 
 bool AllDigits(std::string_view text) {
   return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
@@ -78,7 +83,11 @@ bool OwnMovement(int8_t log_type) { return log_type == kStored || log_type == kF
 
 std::string_view MovementWord(int8_t log_type) {
   const bool known = log_type >= 1 && log_type <= static_cast<int>(std::size(kMovementWords));
-  return known ? kMovementWords[log_type - 1] : std::string_view();
+  return known ? kMovementWords.at(static_cast<size_t>(log_type - 1)) : std::string_view();
+}
+
+std::string PartyText(std::string_view nickname, int32_t user_id) {
+  return Format(kPartyFormat, LiteralText(nickname), user_id);
 }
 
 }  // namespace coral::vault_rules

@@ -57,5 +57,7 @@ Gift GiftOf(bool receiver_checked, std::string_view amount_text, int64_t min_amo
 bool OwnMovement(int8_t log_type);
 // The word of a movement type, marked up; empty for a type there is no word for.
 std::string_view MovementWord(int8_t log_type);
+// The side a movement names, marked up, its nickname shown as it stands.
+std::string PartyText(std::string_view nickname, int32_t user_id);
 
 }  // namespace coral::vault_rules

@@ -8,6 +8,7 @@
 #include "commerce/vault_password.h"
 #include "commerce/vault_rules.h"
 #include "content/tables/item_table.h"
+#include "engine/widgets/scroll_view.h"
 #include "framework/core/time_helper.h"
 #include "framework/ui/items/item_views.h"
 #include "framework/ui/screen_kit.h"
@@ -192,6 +193,7 @@ void VaultUI::OnBankItemSendAck() {
 }
 
 void VaultUI::OnBankItemLogQueryAck() {
+  ScrollView("Record/ScrollView").RowsAnswered();
   const auto& log = Vaults().GetBankItemLogInfoList();
   if (log.empty()) return;
   const Node& rows = Child("Record/ScrollView/Content");
@@ -202,9 +204,8 @@ void VaultUI::OnBankItemLogQueryAck() {
     if (!filled) continue;
     const KXPROTO::CLPFBankItemLogInfo& entry = log[k];
     const bool own = vault_rules::OwnMovement(entry.log_type);
-    const std::string party =
-        Format("<color=#00ffff>{0} (UID：{1})</color>", LiteralText(own ? Player().NickName : entry.refer_nickname),
-               own ? Player().UserID : entry.refer_user_id);
+    const std::string party = vault_rules::PartyText(own ? Player().NickName : entry.refer_nickname,
+                                                     own ? Player().UserID : entry.refer_user_id);
     const std::string_view behaviour = vault_rules::MovementWord(entry.log_type);
     const std::string amount =
         Format("<color=#fdff4e><b><size=36>{0}</size></b></color> {1}", SaturatingAbs(entry.item.item_count),

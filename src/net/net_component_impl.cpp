@@ -32,7 +32,12 @@ void NetComponentImpl::connectWithTimeout(std::string_view ip, int32_t port, int
 }
 
 void NetComponentImpl::disconnect() {
-  if (const auto data = std::exchange(netData_, nullptr)) data->Close();
+  const auto data = std::exchange(netData_, nullptr);
+  if (!data) return;
+  // No event tells of it, so the log does: reading and sending end here.
+  if (data->State() != NetConnectState::None && !data->isDisconnected())
+    Log::Info("net: the connection is closed here");
+  data->Close();
 }
 
 void NetComponentImpl::send(const INetProtocol& proto) {

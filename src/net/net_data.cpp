@@ -12,6 +12,11 @@ namespace {
 // A peer that never stops talking must not keep the frame from ending.
 constexpr size_t kMaxBytesPerPump = 2 * kMaxFrameBytes;
 
+// Bytes sent that nobody acknowledges for this long mean a path that has died without a word. The keep-alive message
+// goes every 10 s, so a dead path is told within half a minute even when the player does nothing. The system holds
+// the socket to the same limit in its own time (see TcpSocket); this watch keeps the game's clock.
+constexpr int64_t kUnacknowledgedMs = 20'000;
+
 }  // namespace
 
 NetData::NetData(std::string_view ip, int32_t port, int32_t timeout_ms) : socket_(ip, port) {
@@ -39,13 +44,41 @@ void NetData::PollConnect() {
 void NetData::Receive() {
   if (isDisconnected()) return;
   socket_.Poll();
-  for (size_t total = 0; total < kMaxBytesPerPump;) {
+  WatchSending();
+  WatchDelivery();
+  size_t total = 0;
+  while (total < kMaxBytesPerPump) {
     const auto bytes = socket_.Receive();
     if (bytes.empty()) break;
     splitter_.Append(bytes);
     total += bytes.size();
   }
+  // The loop's stops are logged, so that a connection that falls silent says where it stopped.
+  if (const bool behind = total >= kMaxBytesPerPump; behind != reading_behind_) {
+    reading_behind_ = behind;
+    if (behind) Log::Info("net: reading is behind: {0} bytes this frame, and the rest waits for the next", total);
+    if (!behind) Log::Info("net: reading has caught up");
+  }
   if (!socket_.Error().empty()) Log::Info("net receive error: {0}", socket_.Error());
+  if (isDisconnected()) {
+    Log::Info("net: reading stops: {0}", splitter_.IsBroken()      ? "a frame's length is out of range"
+                                         : stalled_                ? "nothing sent is acknowledged"
+                                         : socket_.Error().empty() ? "the server closed the connection"
+                                                                   : socket_.Error());
+  }
+}
+
+void NetData::Send(std::span<const uint8_t> frame) {
+  socket_.Send(frame);
+  WatchSending();
+}
+
+void NetData::WatchSending() {
+  const bool held = socket_.HasUnsentBytes();
+  if (held == sending_held_) return;
+  sending_held_ = held;
+  if (held) Log::Info("net: sending waits: the system takes no more for now, and what it would not take is kept");
+  if (!held) Log::Info("net: sending goes on");
 }
 
 bool NetData::dispatchProtocols(INetReactor* reactor, const Responsers& responsers) {
@@ -58,7 +91,25 @@ bool NetData::dispatchProtocols(INetReactor* reactor, const Responsers& response
   }
 }
 
-bool NetData::isDisconnected() const { return socket_.GetState() == TcpSocket::State::Closed || splitter_.IsBroken(); }
+bool NetData::isDisconnected() const {
+  return stalled_ || socket_.GetState() == TcpSocket::State::Closed || splitter_.IsBroken();
+}
+
+void NetData::WatchDelivery() {
+  const TcpSocket::Delivery delivery = socket_.GetDelivery();
+  if (delivery.outstanding == 0 || delivery.acknowledged != acknowledged_) {
+    acknowledged_ = delivery.acknowledged;
+    stalled_since_ms_.reset();
+    return;
+  }
+  // From the first look that finds the sending stuck, so that a step of the clock alone never counts as waiting.
+  const int64_t now = Clock::Get().MonotonicMs();
+  if (!stalled_since_ms_) stalled_since_ms_ = now;
+  if (now - *stalled_since_ms_ < kUnacknowledgedMs) return;
+  stalled_ = true;
+  Log::Info("net receive error: {0} bytes sent have had no acknowledgement for {1} s", delivery.outstanding,
+            kUnacknowledgedMs / 1000);
+}
 
 void NetData::Close() {
   state_ = NetConnectState::None;

@@ -36,11 +36,15 @@ class NetData final : public Object {
   // The peer has gone, or its bytes have stopped making sense.
   bool isDisconnected() const;
 
-  void Send(std::span<const uint8_t> frame) { socket_.Send(frame); }
+  void Send(std::span<const uint8_t> frame);
   // Tells the waiting requests that no reply will come.
   void Close();
 
  private:
+  // Notices bytes sent that stay unacknowledged for too long, on the game's clock.
+  void WatchDelivery();
+  // Logs when the system stops taking what is sent, and when it takes it again.
+  void WatchSending();
   std::shared_ptr<const NetByteArray> NextFrame();
   void Dispatch(const std::shared_ptr<const NetByteArray>& frame, INetReactor* reactor, const Responsers& responsers);
 
@@ -51,6 +55,11 @@ class NetData final : public Object {
   std::shared_ptr<NetByteArray> frame_buffer_;
   WaitingReplies responseQueue_;
   bool lost_before_established_ = false;
+  uint64_t acknowledged_ = 0;
+  std::optional<int64_t> stalled_since_ms_;
+  bool stalled_ = false;
+  bool reading_behind_ = false;
+  bool sending_held_ = false;
 };
 
 }  // namespace coral

@@ -1,6 +1,7 @@
 #include "platform/http.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -10,6 +11,15 @@ namespace coral {
 
 float HttpProgress::Fraction() const {
   return announced > 0 ? std::min(1.0f, static_cast<float>(received) / static_cast<float>(announced)) : 0;
+}
+
+int64_t HttpDeadlineMs(int begin_ms, size_t bytes) {
+  // 256 kbit/s, a poor mobile link.
+  constexpr uint64_t kSlowestBytesPerSecond = 32 << 10;
+  constexpr uint64_t kMostMs = std::numeric_limits<int64_t>::max() / 2;
+  const uint64_t seconds = std::min<uint64_t>(bytes / kSlowestBytesPerSecond, kMostMs / 1000);
+  const uint64_t transfer_ms = seconds * 1000 + bytes % kSlowestBytesPerSecond * 1000 / kSlowestBytesPerSecond;
+  return std::max(begin_ms, 0) + static_cast<int64_t>(transfer_ms);
 }
 
 std::string HttpResponse::Problem() const { return error.empty() && !Ok() ? Format("HTTP {0}", status) : error; }

@@ -35,6 +35,9 @@ struct HttpRequest {
   // For connecting and for the answer to begin, and then for each pause in it. 0 waits for ever.
   int timeout_ms = 20'000;
   int idle_timeout_ms = 60'000;
+  // For the whole exchange, so that an answer that trickles without end ends too. Below 0 it is what the size
+  // explains: HttpDeadlineMs of `timeout_ms` and `max_body_bytes`. 0 waits for ever.
+  int64_t deadline_ms = -1;
   // The most that the response's `body` may hold, before and after it is unpacked.
   size_t max_body_bytes = size_t{256} << 20;
 
@@ -43,6 +46,10 @@ struct HttpRequest {
   std::function<void(std::string_view fragment, HttpProgress)> on_fragment;
   size_t max_fragment_bytes = 16 << 10;
 };
+
+// The time in which an answer of that many bytes comes whole over the slowest link that the game still serves, once it
+// has begun within `begin_ms`.
+int64_t HttpDeadlineMs(int begin_ms, size_t bytes);
 
 struct HttpResponse {
   // A whole answer with a status from 200 to 299.

@@ -105,6 +105,9 @@ void HttpTransfer::Drive(const JobContext* job) {
 }
 
 bool HttpTransfer::HasTimedOut() {
+  const int64_t deadline_ms =
+      request_.deadline_ms < 0 ? HttpDeadlineMs(request_.timeout_ms, request_.max_body_bytes) : request_.deadline_ms;
+  if (deadline_ms > 0 && Time::now() - started_ > std::chrono::milliseconds(deadline_ms)) return true;
   curl_off_t uploaded = 0;
   curl_easy_getinfo(easy_.get(), CURLINFO_SIZE_UPLOAD_T, &uploaded);
   if (std::exchange(uploaded_, uploaded) != uploaded) last_activity_ = Time::now();

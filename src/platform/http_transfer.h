@@ -36,7 +36,8 @@ class HttpTransfer {
   const HttpRequest& request_;
   HttpResponse response_;
   HttpProgress progress_;
-  Time::time_point last_activity_ = Time::now();
+  const Time::time_point started_ = Time::now();
+  Time::time_point last_activity_ = started_;
   curl_off_t uploaded_ = 0;
   std::array<char, CURL_ERROR_SIZE> error_text_{};
   std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, &curl_slist_free_all};

@@ -2,10 +2,17 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "base/format.h"
@@ -16,6 +23,28 @@ namespace {
 using asio::ip::tcp;
 
 constexpr size_t kReceiveBytes = 64 * 1024;
+
+// A path that drops everything without a reset (a phone network that changed, a NAT that forgot the connection) leaves
+// the socket open. The system's own watch over it: probes after 10 s of silence, one every 5 s, four unanswered ending
+// the connection, and bytes sent that nobody acknowledges for 20 s ending it too. Either way the read fails.
+constexpr int kProbeAfterSeconds = 10;
+constexpr int kProbeEverySeconds = 5;
+constexpr int kUnansweredProbes = 4;
+constexpr unsigned kUnacknowledgedMs = 20'000;
+
+asio::error_code WatchThePath(tcp::socket& socket) {
+  const int fd = socket.native_handle();
+  const int on = 1;
+  for (const auto& [level, option, value] : {std::tuple{SOL_SOCKET, SO_KEEPALIVE, on},
+                                             {IPPROTO_TCP, TCP_KEEPIDLE, kProbeAfterSeconds},
+                                             {IPPROTO_TCP, TCP_KEEPINTVL, kProbeEverySeconds},
+                                             {IPPROTO_TCP, TCP_KEEPCNT, kUnansweredProbes}}) {
+    if (setsockopt(fd, level, option, &value, sizeof value) != 0) return {errno, asio::system_category()};
+  }
+  if (setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &kUnacknowledgedMs, sizeof kUnacknowledgedMs) != 0)
+    return {errno, asio::system_category()};
+  return {};
+}
 
 std::optional<tcp::endpoint> ParseEndpoint(std::string_view ip, int32_t port) {
   asio::error_code error;
@@ -31,6 +60,7 @@ struct TcpSocket::Impl {
     if (!failure) socket.non_blocking(true, failure);
     // A shot is a few bytes that must not wait for the previous one to be acknowledged.
     if (!failure) socket.set_option(tcp::no_delay(true), failure);
+    if (!failure) failure = WatchThePath(socket);
     if (failure) return Close(failure.message());
     state = State::Open;
   }
@@ -39,8 +69,9 @@ struct TcpSocket::Impl {
   asio::error_code Flush() {
     asio::error_code failure;
     while (!unsent.empty() && !failure) {
-      unsent.erase(unsent.begin(),
-                   unsent.begin() + static_cast<std::ptrdiff_t>(socket.write_some(asio::buffer(unsent), failure)));
+      const size_t written = socket.write_some(asio::buffer(unsent), failure);
+      handed_over += written;
+      unsent.erase(unsent.begin(), unsent.begin() + static_cast<std::ptrdiff_t>(written));
     }
     if (failure == asio::error::would_block) return {};
     unsent.clear();
@@ -61,6 +92,8 @@ struct TcpSocket::Impl {
   std::string error;
   std::vector<uint8_t> received = std::vector<uint8_t>(kReceiveBytes);
   std::vector<uint8_t> unsent;
+  // Bytes that the system has taken from us, whether the peer has acknowledged them or not.
+  uint64_t handed_over = 0;
 };
 
 bool TcpSocket::IsEndpoint(std::string_view ip, int32_t port) { return ParseEndpoint(ip, port).has_value(); }
@@ -100,6 +133,16 @@ void TcpSocket::Send(std::span<const uint8_t> bytes) {
 }
 
 bool TcpSocket::HasUnsentBytes() const { return !impl_->unsent.empty(); }
+
+TcpSocket::Delivery TcpSocket::GetDelivery() const {
+  if (impl_->state != State::Open) return {};
+  int queued = 0;
+  // The bytes in the system's queue: those not sent yet and those that the peer has not acknowledged.
+  if (ioctl(impl_->socket.native_handle(), TIOCOUTQ, &queued) != 0 || queued < 0) queued = 0;
+  const auto unacknowledged = static_cast<uint64_t>(queued);
+  return {.acknowledged = impl_->handed_over - std::min(unacknowledged, impl_->handed_over),
+          .outstanding = unacknowledged + impl_->unsent.size()};
+}
 
 void TcpSocket::Close() {
   if (impl_->state == State::Open) impl_->Flush();

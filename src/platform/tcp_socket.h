@@ -33,6 +33,15 @@ class TcpSocket {
   // std::runtime_error and leaves the state to Receive, so that what the peer said before it left is still read.
   void Send(std::span<const uint8_t> bytes);
   bool HasUnsentBytes() const;
+
+  // How far what was sent has come: the bytes that the peer has acknowledged so far, and those still on their way,
+  // kept here or in the system's queue. A path that has died shows bytes outstanding and an acknowledged count that
+  // stands still. All 0 unless the socket is open.
+  struct Delivery {
+    uint64_t acknowledged = 0;
+    uint64_t outstanding = 0;
+  };
+  Delivery GetDelivery() const;
   void Close();
 
  private:

@@ -105,7 +105,7 @@ void GuildListUI::OnCheckGuild(const GuildInfoData& guild) {
 
 void GuildListUI::OnApply(const GuildInfoData& guild) {
   if (Player().GuildId != 0) return ClanRequests().OpenGuild();
-  UI().OpenMessageBoxUI({.Content = "警告！加入公会后不可退出。你确定要加入 " + guild.Name + " 吗？",
+  UI().OpenMessageBoxUI({.Content = guild_rules::JoinQuestion(guild.Name),
                          .CountTime = kBoxSeconds,
                          .MessageType = EnumMessageBoxType::OK_CANCEL,
                          .btnOK = [id = guild.Id] { ClanSearch().SendJoinGuild(id); }});

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "base/format.h"
+#include "base/utf8.h"
 #include "framework/ui/vorn_helper.h"
 
 namespace coral::guild_rules {
@@ -55,9 +56,9 @@ int32_t StepAmong(const std::vector<int32_t>& ids, int32_t current, int step) {
 int32_t StepLimit(const std::vector<int32_t>& limits, int32_t current, int step) {
   if (limits.empty()) return 0;
   const auto has = [&](int32_t value) { return std::ranges::find(limits, value) != limits.end(); };
+  // Below none comes the highest limit, wherever the table lists it; above it, as in a gap, is none.
   int32_t next = (has(current) ? current : 0) + step;
-  if (next < 0) next = limits.back();
-  if (next > limits.back()) next = 0;
+  if (next < 0) next = std::ranges::max(limits);
   return has(next) ? next : 0;
 }
 
@@ -82,6 +83,17 @@ bool AtTopLevel(int32_t level, size_t member_limits) { return level >= static_ca
 int32_t ForLevel(const std::vector<int32_t>& values, int32_t level) {
   if (level < 1 || static_cast<size_t>(level) > values.size()) return 0;
   return values[static_cast<size_t>(level - 1)];
+}
+
+std::string JoinQuestion(std::string_view guild_name) {
+  // A word joiner between each two characters forbids a break there; a text too long for its line breaks anyway.
+  constexpr std::string_view kWordJoiner = "\u2060";
+  std::string name;
+  for (const char32_t character : ToCodePoints(guild_name)) {
+    if (!name.empty()) name += kWordJoiner;
+    name += FromCodePoints(std::u32string_view(&character, 1));
+  }
+  return "警告！加入公会后不可退出。你确定要加入 " + name + " 吗？";
 }
 
 }  // namespace coral::guild_rules

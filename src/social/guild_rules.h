@@ -49,8 +49,8 @@ bool CanPay(int64_t diamonds, int64_t price);
 // The creation's steppers: the next of `ids` after `current` by `step`, round either end; a value not among them
 // starts at the first.
 int32_t StepAmong(const std::vector<int32_t>& ids, int32_t current, int step);
-// The setup's steppers, over the limits 0 (none) and the table's: the next by `step`, round either end; a value not
-// among them counts as 0.
+// The setup's steppers, over the limits 0 (none) and the table's in any order: the next by `step`, round either end; a
+// value not among them counts as 0.
 int32_t StepLimit(const std::vector<int32_t>& limits, int32_t current, int step);
 // A limit as it reads: a number, or no limit for 0.
 inline constexpr const char* kNoLimit = "无限制";
@@ -63,6 +63,9 @@ std::string Kept(std::string_view typed, std::string_view current);
 // The declaration shown, or the chairman's silence.
 inline constexpr const char* kNoDeclaration = "会长很懒，什么都没留下。";
 std::string DeclarationText(std::string_view declaration);
+// The question before joining a guild. Its name is one word to a line's breaking: a line ends before or after it,
+// and inside it only when it is longer than a line. No tag forms in it either.
+std::string JoinQuestion(std::string_view guild_name);
 
 // The upgrade: a guild is at the top once its level reaches the number of member limits; a table's entry for a level
 // from 1 on, 0 where the table does not reach.

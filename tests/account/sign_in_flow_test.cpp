@@ -330,6 +330,46 @@ TEST_F(SignIn, ALossBeforeTheLoginReplyOfAReconnectIsToldAgain) {
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), kLost);
 }
 
+// The gate ends the connection as its login reply goes out, while the login screen is still up under the loading
+// screen that the reply opens: the player is told in the hall, and goes on from there by the way that the end gives,
+// the reconnect loop after a loss and the login screen after a kick.
+TEST_F(SignIn, AnEndJustAfterTheLoginReplyIsToldInTheHall) {
+  struct Case {
+    const char* name;
+    std::function<void()> end;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a kick", [&] { Server().Kick(3); }, "您已被管理员请出游戏，如有疑问请联系客服。"},
+      {"a loss", [&] { Server().Drop(); }, kLost},
+  };
+  ToLoginScreen();
+  for (const Case& end : cases) {
+    SCOPED_TRACE(end.name);
+    Server().Hold<CLGTLoginReq>();
+    const size_t logins = Server().Received<CLGTLoginReq>().size();
+    Tap("btnStartGame");
+    Await("the login", [&] { return Server().Received<CLGTLoginReq>().size() > logins; });
+    Server().Release<CLGTLoginReq>();
+    end.end();
+    Await("the box in the hall", [&] {
+      return IsOpen(EnumUIType::MessageBoxUI) && IsOpen(EnumUIType::MainUI) && !IsOpen(EnumUIType::LoadingUI);
+    });
+    EXPECT_EQ(Text("MessageBoxUI/txtContent"), end.text);
+    Screenshot(Format("EndJustAfterTheLoginReply_{0}", &end - cases));
+    const size_t before_ok = Server().Received<CLGTLoginReq>().size();
+    Tap("MessageBoxUI/btnOnlyOK");
+    if (&end == &cases[0]) {
+      AwaitLoginScreen();
+      Pass(3);
+    } else {
+      Await("the reconnect's login", [&] { return Server().Received<CLGTLoginReq>().size() > before_ok; });
+      AwaitHall();
+    }
+  }
+  EXPECT_FALSE(Sys().IsDisconnect);
+}
+
 TEST_F(SignIn, TheGateDownAtLaunchGivesTheButtonsBack) {
   Server().StopListening();
   ToLoginScreen();

@@ -10,6 +10,7 @@
 #include "framework/core/ui_types/vip_level_up_ui.h"
 #include "framework/core/ui_types/vip_lottery.h"
 #include "framework/core/ui_types/vip_privilege_ui.h"
+#include "framework/ui/vorn_helper.h"
 #include "net/protocol/platform/welfare.h"
 #include "sandbox/ledger.h"
 #include "sandbox/roster.h"
@@ -127,10 +128,17 @@ TEST_F(Wheel, StopsOnTheServersRewardAndPaysIt) {
   EXPECT_EQ(Text(At("bg/Frequency/VIPIcon").Path()), "VIP3");
   EXPECT_EQ(Text(At("bg/Turntable/ConfirmButton/Font").Path()), "10");
   Screenshot("VIPLottery_idle");
+  const auto pills = [&] { return Text("Details/CoinShowText") + " " + Text("Details/DiamondShowText"); };
   for (int spin = 0; spin < 2; ++spin) {
+    const std::string before = pills();
     Tap(At("bg/Turntable/ConfirmButton"));
     Pass(1);
     ASSERT_EQ(Server().Received<KXPROTO::CLPFActVipWheelReq>().size(), static_cast<size_t>(spin + 1));
+    // The server has taken the cost and paid the prize, and the profile holds both; the lobby's balances show them
+    // when the wheel stops.
+    EXPECT_EQ(Player().Diamond, Server().Player().diamonds);
+    EXPECT_EQ(Player().Currency, Server().Player().gold);
+    EXPECT_EQ(pills(), before);
     // The close button is refused while the wheel turns.
     Tap(At("btnRelease"));
     Pass(0.2);
@@ -142,6 +150,7 @@ TEST_F(Wheel, StopsOnTheServersRewardAndPaysIt) {
     const auto row = TVipWheelHelper::LastWhere([&](const TVipWheel& wheel) { return wheel.Id == segment + 1; });
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(shown, std::to_string(row->Item.ItemCount));
+    EXPECT_EQ(pills(), VornHelper::NumberFormat(Player().Currency, 2) + " " + std::to_string(Player().Diamond));
     TakeReward();
   }
   EXPECT_EQ(Text(At("bg/Frequency/Font").Path()), "今日剩余1次");

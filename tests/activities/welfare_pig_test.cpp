@@ -1,10 +1,12 @@
 // The golden pig by real taps from the lobby: the day's hammer is claimed, the pig is smashed, a found pig is paid
-// once, and the run's results are listed once with the client's balances equal to the server's.
+// once and shows in the lobby's gold when it is smashed, and the run's results are listed once with the client's
+// balances equal to the server's.
 #include "account/game_player.h"
 #include "content/tables/item_info.h"
 #include "framework/core/ui_types/welfare_pig_award_ui.h"
 #include "framework/core/ui_types/welfare_pig_ui.h"
 #include "framework/ui/touch_options.h"
+#include "framework/ui/vorn_helper.h"
 #include "net/protocol/platform/investments.h"
 #include "sandbox/account.h"
 #include "sandbox/features/activities.h"
@@ -38,6 +40,9 @@ class GoldenPig : public test::FlowTest {
   }
 
   sandbox::ActivitiesFeature& Feature() { return Server().Get<sandbox::ActivitiesFeature>(); }
+  // The gold of the lobby's strip behind the pig, as it reads a fortune.
+  std::string LobbyGold() { return Text("Details/CoinShowText"); }
+  static std::string Short(int64_t gold) { return VornHelper::NumberFormat(gold, 2); }
 };
 
 TEST_F(GoldenPig, ARunPaysEachPigOnceAndListsThemOnce) {
@@ -59,16 +64,22 @@ TEST_F(GoldenPig, ARunPaysEachPigOnceAndListsThemOnce) {
   EXPECT_EQ(Text("ButtonGet/txtGet"), "搜一搜");
   EXPECT_EQ(Text("FontHammer"), "10/10");
 
+  EXPECT_EQ(LobbyGold(), Short(gold + 20'000));
+
   Feature().search_found_percent = 100;
   Tap(Pig("ButtonGet"));
   Await("the found pig", [&] { return Text("txtWelfare") == "40000"; });
   EXPECT_EQ(Text("ButtonGet/txtGet"), "砸碎它");
+  // The search has paid the found pig; the lobby shows its gold once it is smashed.
   EXPECT_EQ(Player().Currency, gold + 60'000);
+  EXPECT_EQ(LobbyGold(), Short(gold + 20'000));
   Pass(1);
+  Screenshot("WelfarePigUI_found");
   // Smashing the found pig shows its gold and asks nothing more of the server.
   Tap(Pig("ButtonGet"));
   EXPECT_EQ(TakeReward(), "40000");
   EXPECT_EQ(Player().Currency, gold + 60'000);
+  EXPECT_EQ(LobbyGold(), Short(gold + 60'000));
 
   Feature().search_found_percent = 0;
   Tap(Pig("ButtonGet"));
@@ -102,14 +113,18 @@ TEST_F(GoldenPig, LeavingBeforeSmashingAFoundPigListsWhatItPaid) {
   Tap(Pig("ButtonGet"));
   TakeReward();
   Feature().search_found_percent = 100;
+  const int64_t gold = Player().Currency;
   Tap(Pig("ButtonGet"));
   Await("the found pig", [&] { return Text("txtWelfare") == "40000"; });
+  EXPECT_EQ(LobbyGold(), Short(gold));
   Pass(1);
   Tap(Pig("btnRelease"));
   AwaitScreen(EnumUIType::WelfarePigAwardUI);
   Await("the total", [&] { return !Text("WelfarePigAwardUI/TxtTotal").empty(); });
   EXPECT_EQ(Find("WelfarePigAwardUI/Content").ChildCount(), 2);
   EXPECT_EQ(Text("WelfarePigAwardUI/TxtTotal"), "6万");
+  // The run ends with what it paid, and the lobby shows it all.
+  EXPECT_EQ(LobbyGold(), Short(gold + 40'000));
   Screenshot("WelfarePigAwardUI_left");
   ExpectBalancesMatch();
 }

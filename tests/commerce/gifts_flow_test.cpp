@@ -166,6 +166,16 @@ TEST_F(Gifts, AnEmptyRecordSaysSo) {
   Pass(0.5);
   EXPECT_EQ(RecordNote(), "暂无记录");
   Screenshot("commerce_gift_record_empty");
+
+  // The back key takes the record away as its close button does, and the gifts only with the next press.
+  PressBack();
+  Pass(0.5);
+  EXPECT_FALSE(Shown("GiveGiftsUI/PresentRecordUI"));
+  ASSERT_TRUE(IsOpen(EnumUIType::GiveGiftsUI));
+  Screenshot("commerce_gifts_after_back");
+  PressBack();
+  Pass(0.5);
+  EXPECT_FALSE(IsOpen(EnumUIType::GiveGiftsUI));
 }
 
 TEST_F(Gifts, OnlyTheLatestCheckNamesTheReceiver) {

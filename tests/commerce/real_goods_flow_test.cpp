@@ -3,6 +3,7 @@
 
 #include "commerce/exchange_fill_order_ui.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/selectable.h"
 #include "framework/core/ui_types/exchange_fill_order_ui.h"
 #include "framework/core/ui_types/exchange_prop_details_ui.h"
 #include "framework/core/ui_types/exchange_record_ui.h"
@@ -96,6 +97,16 @@ TEST_F(RealGoods, AnOrderIsCheckedSentAndRecorded) {
   EXPECT_EQ(Server().Player().integral, 500'000);
   ExpectBalancesAgree();
 
+  // Today's one is bought: the details left under the form offer no second, and lead to no form.
+  Pass(1);
+  EXPECT_FALSE(Find("ExchangePropDetailsUI/btnOK").Require<ui::Selectable>().Interactable());
+  Screenshot("commerce_real_goods_details_bought");
+  Tap("ExchangePropDetailsUI/btnOK");
+  AwaitToast("今日购买次数已达上限");
+  Pass(1);
+  EXPECT_FALSE(IsOpen(EnumUIType::ExchangeFillOrderUI));
+  EXPECT_EQ(Server().Received<KXPROTO::CLPFRealGoodsCreateOrderReq>().size(), 1u);
+
   // The record: one unshipped order.
   UI().CloseUI(EnumUIType::ExchangePropDetailsUI);
   Pass(1);
@@ -111,13 +122,18 @@ TEST_F(RealGoods, AnOrderIsCheckedSentAndRecorded) {
   Screenshot("commerce_exchange_record");
 }
 
+// Only once the server has answered: a record still asked for is not called empty.
 TEST_F(RealGoods, AnEmptyRecordSaysSo) {
   SignIn();
   Open(EnumUIType::RechargeUI, {kGoodsTab});
   Await("the shop's cells", [&] { return Find("RechargeUI/Content").ChildCount() > 0; });
   Pass(1);
+  Server().Hold<KXPROTO::CLPFRealGoodsQueryExchangeLogReq>();
   Tap("RechargeUI/ExchangeRecord");
   AwaitScreen(EnumUIType::ExchangeRecordUI);
+  Pass(2);
+  EXPECT_EQ(RecordNote(), "");
+  Server().Release<KXPROTO::CLPFRealGoodsQueryExchangeLogReq>();
   Pass(0.5);
   EXPECT_EQ(RecordNote(), "暂无记录");
   Screenshot("commerce_exchange_record_empty");

@@ -3,6 +3,7 @@
 
 #include "base/log.h"
 #include "commerce/commerce_texts.h"
+#include "engine/widgets/scroll_view.h"
 #include "framework/core/ui_types/vault_register_ui.h"
 #include "framework/core/ui_types/vault_ui.h"
 #include "hall/hub/vault_hub.h"
@@ -62,7 +63,23 @@ class Vault : public CommerceFlow {
   }
 
   sandbox::Account& Bystander(size_t index) { return *Server().GetRoster().Bystanders().at(index); }
+
+  std::string LogNote() const { return Find("VaultUI/Record/ScrollView").Require<ui::ScrollView>().ShownNote(); }
 };
+
+// A log still asked for is not called empty; an empty one says so once the server has answered.
+TEST_F(Vault, TheLogIsCalledEmptyOnlyOnceTheServerHasSaidSo) {
+  Server().Hold<KXPROTO::CLPFBankItemLogQueryReq>();
+  EnterWithPassword();
+  Tap("VaultUI/togLog");
+  Pass(2);
+  EXPECT_EQ(LogNote(), "");
+  Screenshot("VaultUI_log_asked");
+  Server().Release<KXPROTO::CLPFBankItemLogQueryReq>();
+  Await("the empty log's note", [this] { return LogNote() == "暂无记录"; });
+  EXPECT_FALSE(Shown("VaultUI/row1"));
+  Screenshot("VaultUI_log_empty");
+}
 
 TEST_F(Vault, FromTheFirstPasswordThroughEveryPageToTheReset) {
   Server().Player().gold = kGold;

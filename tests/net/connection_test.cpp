@@ -178,6 +178,8 @@ TEST_F(Connection, ANoticeIsHeardBeforeTheCloseThatFollowsIt) {
   PumpUntilLast("lost");
   net_->run();
   EXPECT_THAT(happened_, ElementsAre("notice 7", "lost"));
+  EXPECT_THAT(LoggedText(), HasSubstr("net: reading stops: the server closed the connection"));
+  EXPECT_THAT(LoggedText(), Not(HasSubstr("closed here")));
 }
 
 // The server accepts, speaks and hangs up before the client has pumped once.
@@ -216,6 +218,7 @@ TEST_F(Connection, DisconnectingFailsTheRequestsAndReportsNothing) {
   PumpUntil([&] { return server_->Receive().empty() && server_->GetState() == TcpSocket::State::Closed; });
   EXPECT_THAT(happened_, ElementsAre("head unanswered"));
   EXPECT_EQ(waits_->count, 0);
+  EXPECT_THAT(LoggedText(), HasSubstr("net: the connection is closed here"));
 }
 
 TEST_F(Connection, SendingToAPeerThatHasGoneIsAnErrorAndNoSignal) {
@@ -278,6 +281,45 @@ TEST_F(Connection, AHookMayReconnectWhileTheOldConnectionIsClosing) {
   ExpectAtServer(CLPFModifyHeadReq{});
   Deliver(CLPFModifyHeadAck{});
   EXPECT_THAT(happened_, ElementsAre("old unanswered", "level 1", "established", "new 0"));
+}
+
+// A path that has died without a reset carries nothing more, and what the client sends stays unacknowledged: 20 s of
+// that on the game's clock is a loss. A server that never reads stands for such a path once the system's buffers on
+// both sides are full; one that reads is no loss however long it stays silent.
+TEST_F(Connection, SendsThatNobodyAcknowledgesFor20SecondsAreALoss) {
+  constexpr int kFrames = 16;
+  const Bytes large = Framed(Hex("0700 0000") + Bytes(kMaxFrameBytes - 8, 7));
+  for (const bool server_reads : {true, false}) {
+    SCOPED_TRACE(server_reads ? "the server reads" : "the server reads nothing");
+    happened_.clear();
+    Connect();
+    Ask(CLPFModifyHeadReq{}, "head");
+    for (int i = 0; i < kFrames; ++i) net_->send(large);
+    if (server_reads) {
+      ExpectAtServer(CLPFModifyHeadReq{});
+      for (int i = 0; i < kFrames; ++i) ASSERT_TRUE(NextFrameAtServer() == large);
+    }
+    // Until the system has taken what it will.
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+         std::chrono::steady_clock::now() < until;) {
+      net_->run();
+    }
+    clock_.Advance(19.999);
+    net_->run();
+    EXPECT_THAT(happened_, IsEmpty());
+
+    clock_.Advance(0.001);
+    net_->run();
+    if (server_reads) {
+      EXPECT_THAT(happened_, IsEmpty());
+      net_->disconnect();
+    } else {
+      EXPECT_THAT(happened_, ElementsAre("head unanswered", "lost"));
+      EXPECT_THAT(LoggedText(), HasSubstr("have had no acknowledgement for 20 s"));
+      EXPECT_THAT(LoggedText(), HasSubstr("net: sending waits"));
+      EXPECT_THAT(LoggedText(), HasSubstr("net: reading stops: nothing sent is acknowledged"));
+    }
+  }
 }
 
 TEST_F(Connection, AFrameThatFailsIsDroppedAndThoseBehindItAreNot) {

@@ -93,6 +93,14 @@ class Http : public testing::Test {
         return sink.write("begun", 5);
       });
     });
+    // A byte every 20 ms for as long as the test lasts: no pause is long, and the answer never ends.
+    server_.Get("/trickles", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+        std::unique_lock lock(mutex_);
+        if (changed_.wait_for(lock, std::chrono::milliseconds(20), [this] { return released_; })) return false;
+        return sink.write("~", 1);
+      });
+    });
     server_.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
       std::string seen = request.get_header_value("Content-Type") + "\n";
       for (const auto& [name, value] : request.params) seen += name + "=" + value + "\n";
@@ -166,6 +174,18 @@ TEST_F(Http, GivesUpOnASilentServerAndOnOneThatStalls) {
   EXPECT_EQ(stalled.status, 200);
   EXPECT_TRUE(stalled.body.empty());
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(3000));
+}
+
+// The whole exchange has the time that its size explains: here 200 ms to begin and 2 KB at the slowest rate, or 64 ms.
+TEST_F(Http, GivesUpOnAnAnswerThatTricklesWithoutEnd) {
+  const auto started = std::chrono::steady_clock::now();
+  const HttpResponse trickled =
+      SendHttp({.url = Url("/trickles"), .timeout_ms = 200, .idle_timeout_ms = 200, .max_body_bytes = 2 << 10});
+  EXPECT_EQ(trickled.error, "timed out");
+  EXPECT_EQ(trickled.status, 200);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2000));
+  EXPECT_EQ(HttpDeadlineMs(200, 2 << 10), 262);
+  EXPECT_EQ(HttpDeadlineMs(20'000, size_t{32} << 20), 20'000 + 1'024'000);
 }
 
 TEST_F(Http, UnpacksGzipAnswersAndRefusesDamagedOnes) {

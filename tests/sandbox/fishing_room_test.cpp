@@ -32,6 +32,7 @@ namespace {
 
 constexpr int32_t kFishingSite = 1;
 constexpr int32_t kShallows = 1;
+constexpr int32_t kFreeMatch = 4;
 constexpr int32_t kJoin = 1;
 constexpr int32_t kRobotIdsBelow = 1'000'000;
 
@@ -336,6 +337,50 @@ TEST_F(FishingRoom, AWheelsWinJoinsTheGoldWithTheWheelsNoticeNotWithTheCatch) {
     ASSERT_NE(notice, sent.end());
     EXPECT_GT(player.gold, before + replied) << "the wheel wins something";
     EXPECT_EQ(notice->second, player.gold) << "as the wheel's notice went out";
+  }
+}
+
+// The leave dialog's "gained in this stay": what the catches earned since the player sat down in this room, not before,
+// whether the player comes back to a table that others kept or goes on to a match.
+TEST_F(FishingRoom, TheIntegralGainedCountsFromTheStaysEntryOnly) {
+  auto& rooms = sandbox_.Get<FishingRoomFeature>();
+  rooms.SetRobotsComing(false);
+  sandbox_.Get<RewardWheelsFeature>().SetComing(false);
+  Seat(first_, "first");
+  Account& player = sandbox_.Player();
+  const int64_t at_entry = player.integral;
+  first_.Ask(CLFRGetReadyReq{});
+  // Another player keeps the table open while the first one steps out.
+  BareClient second(sandbox_);
+  Seat(second, "second");
+  second.Ask(CLFRGetReadyReq{});
+  Run(first_, 3);
+  const std::vector<int32_t> born = BornFish(player);
+  ASSERT_FALSE(born.empty());
+  rooms.SetSureCatch(rooms.RoomOf(player)->fish.at(born.front()).info.config_id);
+  const auto shot = first_.Ask(CLFRShootReq{.angle = 90});
+  ASSERT_EQ(first_.Ask(CLFRHitReq{.bullet_id = shot.bullet_id, .fish_id = born.front()}).is_boom, 1);
+  rooms.SetSureCatch(0);
+  ASSERT_GT(player.integral, at_entry);
+  EXPECT_EQ(first_.Ask(CLFRIntegralGainQueryReq{}).gain_integral, player.integral - at_entry);
+
+  struct Case {
+    const char* stay;
+    int32_t config_id;
+    int32_t room_id;
+  };
+  for (const Case& next : {Case{"back at the same table", kShallows, 1}, Case{"a free match", kFreeMatch, -1}}) {
+    SCOPED_TRACE(next.stay);
+    ASSERT_EQ(first_.Ask(CLFRExitGameReq{}).errcode, 0);
+    // The table goes once nobody is left at it.
+    if (next.config_id != kShallows) second.Ask(CLFRExitGameReq{});
+    Run(first_, 1);
+    const auto entry = first_.Ask(CLFREnterGameWithPasswordReq{
+        .config_id = next.config_id, .room_id = next.room_id, .seat_id = -1, .password = -1});
+    ASSERT_EQ(entry.errcode, 0);
+    first_.Ask(CLFRGetReadyReq{});
+    Run(first_, 1);
+    EXPECT_EQ(first_.Ask(CLFRIntegralGainQueryReq{}).gain_integral, 0);
   }
 }
 

@@ -1,6 +1,8 @@
 // Finding, applying to and founding a guild, from the lobby's guild button.
 #include "net/protocol/platform/guild.h"
 
+#include <string>
+
 #include "framework/core/ui_types/guild_list_ui.h"
 #include "framework/core/ui_types/guild_setup_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
@@ -8,6 +10,7 @@
 #include "hall/hub/guild_search_hub.h"
 #include "sandbox/features/guilds.h"
 #include "social/guild_list_ui.h"
+#include "social/guild_rules.h"
 #include "social/guild_setup_ui.h"
 #include "tests/social/social_flow.h"
 
@@ -55,7 +58,11 @@ TEST_F(Guilds, ApplyingMarksTheGuildAndTheOtherSetShowsOtherGuilds) {
 
   Tap(Row(row).Child("Apply"));
   AwaitScreen(EnumUIType::MessageBoxUI);
-  EXPECT_EQ(Text("MessageBoxUI/txtContent"), "警告！加入公会后不可退出。你确定要加入 " + guild.Name + " 吗？");
+  // The question's words, with the name held together so that the line breaks around it, not inside it.
+  std::string shown = Text("MessageBoxUI/txtContent");
+  EXPECT_EQ(shown, guild_rules::JoinQuestion(guild.Name));
+  for (size_t joiner; (joiner = shown.find("\u2060")) != std::string::npos;) shown.erase(joiner, 3);
+  EXPECT_EQ(shown, "警告！加入公会后不可退出。你确定要加入 " + guild.Name + " 吗？");
   Tap("MessageBoxUI/btnOK");
   Pass(0.5);
   ASSERT_EQ(Server().Received<CLPFGuildJoinReq>().size(), 1u);

@@ -1,6 +1,7 @@
 // The mailbox: a newcomer's few letters, and a long mailbox of more than one batch.
 #include "net/protocol/platform/mail.h"
 
+#include "engine/widgets/scroll_view.h"
 #include "framework/core/ui_types/award_ui.h"
 #include "framework/core/ui_types/mail_ui.h"
 #include "sandbox/features/mail.h"
@@ -53,6 +54,19 @@ TEST_F(Mailbox, AnEmptyMailboxSaysSo) {
   Screenshot("MailUI_empty");
   EXPECT_TRUE(Shown("MailUI/NoMail"));
   EXPECT_TRUE(Server().Received<CLPFMailBatchQueryContentReq>().empty());
+}
+
+// Behind a slow server the mailbox of a few letters calls itself neither empty nor without a record.
+TEST_F(Mailbox, SaysNothingOfItsLettersUntilTheServerHasAnswered) {
+  Server().Hold<KXPROTO::CLPFMailQueryAllIdsReq>();
+  OpenMailbox();
+  Pass(5);
+  EXPECT_FALSE(Shown("MailUI/NoMail"));
+  EXPECT_EQ(Find("MailUI/Scroll View").Require<ui::ScrollView>().ShownNote(), "");
+  Screenshot("MailUI_asked");
+  Server().Release<KXPROTO::CLPFMailQueryAllIdsReq>();
+  Await("the letters", [this] { return Find(kList).ChildCount() == MailFeature::kNewcomerMails; });
+  EXPECT_FALSE(Shown("MailUI/NoMail"));
 }
 
 // A new account finds a few letters of welcome, not pages of them: claiming all opens one reward box for each of

@@ -194,6 +194,7 @@ Dialog {
         parent: screen
         visible: false
         anchors.fill: parent
+        Behaviour { type: "PopUpPanel"; property string closeName: "PresentRecord/btnClose" }
         Scrim {}
         PanelFrame {
             objectName: "PresentRecord"

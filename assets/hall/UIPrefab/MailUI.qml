@@ -25,7 +25,6 @@ Item {
 
                 ScrollView {
                     objectName: "Scroll View"
-                    emptyText: "暂无记录"
                     anchors { fill: parent; margins: Theme.gap }
 
                     RecyclingList {

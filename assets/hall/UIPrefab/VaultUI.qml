@@ -84,6 +84,7 @@ Dialog {
         anchors { fill: parent; leftMargin: pages.width + 28 }
         ScrollView {
             objectName: "ScrollView"
+            emptyText: "暂无记录"
             anchors { fill: parent; margins: Theme.gap }
             Column {
                 objectName: "Content"

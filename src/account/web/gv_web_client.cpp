@@ -12,6 +12,8 @@ namespace coral {
 namespace {
 
 constexpr size_t kMaxAnswerBytes = size_t{8} << 20;
+// The answers are texts of a few kilobytes: the whole exchange may take as long as one of this size takes.
+constexpr size_t kLargestUsualAnswerBytes = size_t{512} << 10;
 
 // The local time in ticks of 100 ns since the year 1.
 std::string MakeBoundary() {
@@ -57,6 +59,7 @@ std::string GVWebClient::DoPost(const std::string& url, const GVDictionary& para
       .headers = {{"User-Agent", "gv-sdk-net"}, {"Accept", "text/xml,text/javascript"}, {"Connection", "keep-alive"}},
       .timeout_ms = Timeout,
       .idle_timeout_ms = ReadWriteTimeout,
+      .deadline_ms = HttpDeadlineMs(Timeout, kLargestUsualAnswerBytes),
       .max_body_bytes = kMaxAnswerBytes};
   request.headers.insert(request.headers.end(), headers.Pairs().begin(), headers.Pairs().end());
   if (files.empty()) {

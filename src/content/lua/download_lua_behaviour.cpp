@@ -35,7 +35,8 @@ void DownloadLuaBehaviour::StartDownload(const std::string& url, const std::stri
   progress_ = {};
   response_.reset();
 
-  HttpRequest request{.url = url, .timeout_ms = 0, .idle_timeout_ms = 0};
+  // A stalled download waits until the script stops it.
+  HttpRequest request{.url = url, .timeout_ms = 0, .idle_timeout_ms = 0, .deadline_ms = 0};
   const bool whole = firstBytePos < 0;
   if (whole) {
     request.on_progress = [this](HttpProgress progress) { progress_ = progress; };

@@ -117,9 +117,15 @@ void ScrollView::ShowIndicator() {
 
 std::string ScrollView::ShownNote() const { return empty_ ? Properties(*this).Text("emptyText") : std::string(); }
 
+void ScrollView::RowsAnswered() {
+  answered_ = true;
+  ShowNote();
+}
+
 void ScrollView::ShowNote() {
   const auto& rows = Content().Children();
-  const bool empty = std::none_of(rows.begin(), rows.end(), [](const Ref<Node>& row) { return row->ActiveSelf(); });
+  const bool empty =
+      answered_ && std::none_of(rows.begin(), rows.end(), [](const Ref<Node>& row) { return row->ActiveSelf(); });
   if (empty == empty_) return;
   empty_ = empty;
   Properties(*this).SetFlag("empty", empty);

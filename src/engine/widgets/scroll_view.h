@@ -23,6 +23,9 @@ class ScrollView final : public Component {
 
   // The note the window shows while its content has no shown row, and "" when it shows none.
   std::string ShownNote() const;
+  // Rows that are asked for are not known to be none until the answer comes: the note waits for this call, after
+  // which it shows whenever no row is shown.
+  void RowsAnswered();
 
   // Moves just far enough to show this node of the content.
   void ScrollIntoView(const Node& node);
@@ -66,6 +69,7 @@ class ScrollView final : public Component {
   float velocity_ = 0;
   float last_distance_ = 0;
   bool empty_ = false;
+  bool answered_ = false;
 };
 
 }  // namespace coral::ui

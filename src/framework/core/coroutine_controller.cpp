@@ -1,5 +1,6 @@
 #include "framework/core/coroutine_controller.h"
 
+#include "base/log.h"
 #include "framework/core/service.h"
 
 namespace coral {
@@ -22,6 +23,11 @@ void CoroutineController::StartReconnetCor(Task reconnect) {
 void CoroutineController::StopReconnetCor() {
   reconnect_.Stop();
   SetReconnecting(false);
+}
+
+void CoroutineController::OnDisable() {
+  if (alive_.IsRunning()) Log::Info("net: the keep-alive stops, with the host of the connection's loops");
+  if (reconnect_.IsRunning()) Log::Info("net: the reconnect loop stops, with the host of the connection's loops");
 }
 
 void CoroutineController::SetReconnecting(bool reconnecting) {

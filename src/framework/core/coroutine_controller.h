@@ -22,6 +22,8 @@ class CoroutineController final : public DDOLSingleton<CoroutineController> {
   void StopReconnetCor();
 
  private:
+  // Its tasks end with its node; the loops of the connection say so in the log.
+  void OnDisable() override;
   void SetReconnecting(bool reconnecting);
 
   TaskHandle alive_;

@@ -69,7 +69,8 @@ std::string ConvertOnlineTimeToTextDesc(int64_t time) {
 }
 
 std::string FormatSpan(int64_t seconds, std::string_view pattern) {
-  constexpr std::array<std::pair<char, int64_t>, 4> kUnits = {{{'d', kDay}, {'h', kHour}, {'m', kMinute}, {'s', 1}}};
+  constexpr auto kUnits =
+      std::to_array<std::pair<char, int64_t>>({{'d', kDay}, {'h', kHour}, {'m', kMinute}, {'s', 1}});
   std::string text(pattern);
   int64_t left = std::max<int64_t>(seconds, 0);
   for (const auto& [letter, length] : kUnits) {

@@ -38,6 +38,8 @@ constexpr std::string_view kLaunchFailed = "网络连接失败，请检查网络
 constexpr std::string_view kCannotStore =
     "游戏配置无法保存，请清理本机的存储空间。\n点击“确定”重试，点击“取消”退出游戏。";
 constexpr int kWechatLoginType = 4;
+// The location service answers with a line of JSON.
+constexpr size_t kMaxLocationBytes = size_t{64} << 10;
 
 // How the servers number the systems.
 #if defined(__ANDROID__)
@@ -110,7 +112,8 @@ void GameController::Init() {
 void GameController::GetLocalNetInfo() {
   const std::string& host = Platform::Get().GetSettings().geolocation_url;
   if (!host.empty())
-    StartHttp(Platform::Get().GetJobs(), *this, {.url = host + "/ipJson.jsp?json=true"}, StoreLocation);
+    StartHttp(Platform::Get().GetJobs(), *this,
+              {.url = host + "/ipJson.jsp?json=true", .max_body_bytes = kMaxLocationBytes}, StoreLocation);
 }
 
 void GameController::GetInstallFinish(std::string_view bind_data) {

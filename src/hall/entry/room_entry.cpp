@@ -67,8 +67,10 @@ void JoinFishing(std::function<void()> then) {
                            [then = std::move(then)](const std::string&) { then(); });
 }
 
+bool KeptOut(int32_t businessman_switch, bool businessman) { return businessman_switch == 1 && businessman; }
+
 bool MayPlay(const GamePlayer& player) {
-  if (Sys().BusinessmanGameSwitch != 1 || !player.IsBusinessman) return true;
+  if (!KeptOut(Sys().BusinessmanGameSwitch, player.IsBusinessman)) return true;
   Toast(std::string(SysDefines::BusinessmanNotGame));
   return false;
 }

@@ -33,6 +33,8 @@ std::shared_ptr<const TFishRoom> BestOrdinaryRoom(const GamePlayer& player);
 void QuickEntrance();
 // Joins the fishing group at the gate; the action follows a successful join.
 void JoinFishing(std::function<void()> then);
+// Whether the switch keeps a player out of the games: a switch of 1 keeps businessmen out, any other lets all in.
+bool KeptOut(int32_t businessman_switch, bool businessman);
 // False, with a toast, for a businessman whom the switch keeps out of the games.
 bool MayPlay(const GamePlayer& player);
 

@@ -10,7 +10,8 @@ namespace coral {
 LevelProgress LevelProgress::Of(int32_t level, int64_t exp, const std::vector<std::shared_ptr<TUserLevel>>& rows) {
   if (rows.empty()) return {};
   // The top level, and a level whose next has no row, count against the last row.
-  const auto next = std::ranges::find_if(rows, [&](const auto& row) { return row->Id == level + 1; });
+  // Counted wide: the highest level has none above it.
+  const auto next = std::ranges::find_if(rows, [&](const auto& row) { return int64_t{row->Id} == int64_t{level} + 1; });
   const std::shared_ptr<TUserLevel>& row = next != rows.end() ? *next : rows.back();
   return {.exp = std::min(exp, row->NeedExp), .need = row->NeedExp};
 }

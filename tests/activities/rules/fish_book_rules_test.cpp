@@ -33,6 +33,8 @@ TEST(HandBook, SeventeenToAPage) {
 TEST(HandBook, TheArrowsStopAtTheFirstAndTheLastPage) {
   EXPECT_EQ(fish_book_rules::TurnedPage(0, true, 2), 0);
   EXPECT_EQ(fish_book_rules::TurnedPage(1, true, 2), 0);
+  EXPECT_EQ(fish_book_rules::TurnedPage(2, true, 2), 1);
+  EXPECT_EQ(fish_book_rules::TurnedPage(0, false, 2), 1);
   EXPECT_EQ(fish_book_rules::TurnedPage(1, false, 2), 2);
   EXPECT_EQ(fish_book_rules::TurnedPage(2, false, 2), 2);
   EXPECT_EQ(fish_book_rules::TurnedPage(0, false, 0), 0);

@@ -30,6 +30,12 @@ TEST(InvestCostFill, RunsThroughTheStopsOfTheStepsReached) {
   // Two steps at one threshold divide by nothing.
   EXPECT_FLOAT_EQ(invest_rules::FillOf({Step(1, 100), Step(2, 100), Step(3, 300)}, 100), 0.2f);
   EXPECT_FLOAT_EQ(invest_rules::FillOf({}, 100), 0);
+  // A table of fewer steps than stops stands at its last step's stop once it is passed, and reads no step past it.
+  EXPECT_FLOAT_EQ(invest_rules::FillOf({Step(1, 100), Step(2, 100), Step(3, 300)}, 300), 0.33f);
+  // A first step at nothing spent, with less than nothing spent, divides by nothing too.
+  EXPECT_FLOAT_EQ(invest_rules::FillOf({Step(1, 0), Step(2, 300)}, -10), 0);
+  // A step whose id is below the stops fills the bar rather than read before them.
+  EXPECT_FLOAT_EQ(invest_rules::FillOf({Step(1, 100), Step(-1, 50)}, 60), 1);
 }
 
 TEST(InvestCostFill, EachStepsThresholdOneShortExactlyAndOneOver) {
@@ -47,6 +53,7 @@ TEST(InvestCostFill, EachStepsThresholdOneShortExactlyAndOneOver) {
   std::vector<TInvestCostRewardHelper::Row> many = steps;
   many.push_back(Step(8, 6000));
   EXPECT_FLOAT_EQ(invest_rules::FillOf(many, 6000), 1);
+  EXPECT_FLOAT_EQ(invest_rules::FillOf(many, 5500), 1);
 }
 
 TEST(InvestCostSteps, ReachedOnceSignedAndSpentThenFetchedOnce) {

@@ -10,9 +10,11 @@ namespace coral {
 namespace {
 
 TEST(VipPages, TheLevelAboveThePlayersOrTheTop) {
-  for (const auto& [level, page] :
-       {std::pair(0, 1), std::pair(1, 2), std::pair(8, 9), std::pair(9, 9), std::pair(10, 9), std::pair(-1, 0)}) {
-    EXPECT_EQ(vip_rules::FirstPage(level, 9), page) << level;
+  // A level the table does not know opens on the nearest end of the ladder, whose arrows lead into it; it is also
+  // the level the player's bar leads to.
+  for (const auto& [level, page] : {std::pair(0, 1), std::pair(1, 2), std::pair(8, 9), std::pair(9, 9),
+                                    std::pair(10, 9), std::pair(-1, 1), std::pair(INT_MAX, 9), std::pair(INT_MIN, 1)}) {
+    EXPECT_EQ(vip_rules::FirstPage(level, 1, 9), page) << level;
   }
   EXPECT_TRUE(vip_rules::LeftArrowShown(2, 1));
   EXPECT_FALSE(vip_rules::LeftArrowShown(1, 1));
@@ -37,7 +39,12 @@ TEST(VipProgress, TheBarAndWhatIsMissingUpToTheTop) {
        {Case{0, 50, 100, false, 0.5f, 50}, Case{0, 0, 100, false, 0, 100}, Case{0, 99, 100, false, 0.99f, 1},
         Case{0, 100, 100, false, 1, 0}, Case{0, 0, 1, false, 0, 1}, Case{8, 10, 500, false, 0.02f, 490},
         Case{9, 10, 500, true, 1, 0}, Case{10, 10, 500, true, 1, 0}, Case{3, 10, std::nullopt, true, 1, 0},
-        Case{3, 10, 0, false, 1, -10}, Case{3, 10, -5, false, 1, -15}, Case{0, 0, INT32_MAX, false, 0, INT32_MAX}}) {
+        Case{3, 10, 0, false, 1, -10}, Case{3, 10, -5, false, 1, -15}, Case{0, 0, INT32_MAX, false, 0, INT32_MAX},
+        // What the server may say of the experience: what is missing stops at the ends of its type.
+        Case{0, INT64_MIN, 100, false, static_cast<float>(INT64_MIN) / 100, INT64_MAX},
+        Case{0, INT64_MIN, -5, false, 1, INT64_MAX - 4}, Case{0, INT64_MAX, -5, false, 1, INT64_MIN},
+        Case{0, INT64_MAX, INT32_MAX, false, static_cast<float>(INT64_MAX) / INT32_MAX, INT32_MAX - INT64_MAX},
+        Case{INT_MAX, INT64_MIN, std::nullopt, true, 1, 0}}) {
     SCOPED_TRACE(testing::Message() << "VIP" << c.level << " with " << c.exp);
     const vip_rules::Progress progress = vip_rules::ProgressOf(c.level, c.exp, 9, c.next_need);
     EXPECT_EQ(progress.top, c.top);

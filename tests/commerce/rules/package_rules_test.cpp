@@ -25,6 +25,7 @@ TEST(PackageRules, YuanShowNoMoreDecimalsThanTheAmountHas) {
       {3'000, "30"},
       {-650, "-6.5"},
       {-5, "-0.05"},
+      {-1, "-0.01"},                    // one fen below nothing
       {kMost, "92233720368547758.07"},  // beyond what a double holds to the fen
   };
   for (const auto& [fen, shown] : cases) EXPECT_EQ(ShortYuanText(fen), shown) << fen;

@@ -129,6 +129,7 @@ TEST(ShopRules, AShortGoldOrDiamondLeadsToItsTabAndTheLastShortageWins) {
       {{Ticket, Score}, {1, 1}, std::nullopt, {"奖券不足", "积分不足"}},
       {{Score, Gold}, {1, 1}, kGoldTab, {"积分不足"}},
       {{Gold, Ticket}, {0, 0}, std::nullopt, {}},
+      {{}, {}, std::nullopt, {}},
       // Costs past the prices are no costs.
       {{Score, Diamond}, {1}, std::nullopt, {"积分不足"}},
   };

@@ -6,6 +6,7 @@
 
 #include <limits>
 
+#include "commerce/commerce_texts.h"
 #include "commerce/vault_password.h"
 
 namespace coral::vault_rules {
@@ -153,9 +154,18 @@ TEST(VaultRules, TheLogNamesThePlayerForStoresAndFetchesAndTheOtherSideElse) {
   }
 }
 
+TEST(VaultRules, TheLogsPartyIsItsNicknameAsItStandsAndItsIdInTheLogsColour) {
+  EXPECT_EQ(PartyText("阿珊", 1000001), "<color=00ffffff>阿珊 (UID：1000001)</color>");
+  EXPECT_EQ(PartyText("", -1), "<color=00ffffff> (UID：-1)</color>");
+  EXPECT_EQ(PartyText("a<b>", 7), "<color=00ffffff>" + LiteralText("a<b>") + " (UID：7)</color>");
+}
+
 TEST(VaultRules, APasswordIsExactlySixDigits) {
-  for (const std::string_view valid : {"123456", "000000", "999999"})
+  for (const std::string_view valid : {"123456", "000000", "999999"}) {
     EXPECT_TRUE(vault_password::Valid(valid)) << valid;
+    // Accepted without a toast: the complaint is for a refusal only.
+    EXPECT_TRUE(vault_password::Accepts(valid, vault_password::kWrongLength)) << valid;
+  }
   for (const std::string_view invalid : {"12345", "1234567", "", "12345a", " 12345", "12345/", "12345:", "１23456"}) {
     EXPECT_FALSE(vault_password::Valid(invalid)) << invalid;
   }

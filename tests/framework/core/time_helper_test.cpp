@@ -31,6 +31,8 @@ TEST_F(ServerClock, RunsByTheMonotonicClockWhateverIsDoneToTheDevicesDate) {
   clock_.Advance(1);
   EXPECT_EQ(TimeHelper::GetServerTimestamp(), 6'000u) << "a later setting replaces the first";
   EXPECT_EQ(TimeHelper::GetServerSeconds(), 6);
+  TimeHelper::SetServerTimestamp(kMay2024 + 999);
+  EXPECT_EQ(TimeHelper::GetServerSeconds(), kMay2024 / 1000) << "a second counts once it has passed";
 }
 
 TEST_F(ServerClock, TellsHowLongAgoAPlayerWasOnline) {
@@ -40,6 +42,11 @@ TEST_F(ServerClock, TellsHowLongAgoAPlayerWasOnline) {
       {now - 86'400, "1天前"}, {now - 2'591'999, "29天前"}, {now - 2'592'000, "一个月前"},
   };
   for (const auto& [time, text] : cases) EXPECT_EQ(TimeHelper::ConvertOnlineTimeToTextDesc(time), text) << time;
+  // On a device whose clock was reset to 1970, a time before then counts from the epoch.
+  clock_.SetUnixMs(3'600'000);
+  EXPECT_EQ(TimeHelper::ConvertOnlineTimeToTextDesc(0), "1小时前");
+  clock_.SetUnixMs(3'599'000);
+  EXPECT_EQ(TimeHelper::ConvertOnlineTimeToTextDesc(-3600), "一小时内");
 }
 
 TEST_F(ServerClock, ConvertsBetweenTimestampsAndDates) {
@@ -48,6 +55,7 @@ TEST_F(ServerClock, ConvertsBetweenTimestampsAndDates) {
   EXPECT_EQ(TimeHelper::ConvertDateTimeToTimestamp(utc), uint64_t(kMay2024));
   EXPECT_EQ(TimeHelper::ConvertDateTimeToTimestamp(TimeHelper::ConvertTimestampToLocalDateTime(kMay2024)),
             uint64_t(kMay2024));
+  EXPECT_EQ(TimeHelper::ConvertDateTimeToTimestamp(DateTime(1969, 12, 31, 23, 59, 59, DateTimeKind::Utc)), 0u);
   EXPECT_THROW(TimeHelper::ConvertDateTimeToTimestamp(DateTime(2024, 5, 1)), std::invalid_argument);
   EXPECT_EQ(TimeHelper::FormatSpan(3725, "hh:mm:ss"), "01:02:05");
   EXPECT_EQ(TimeHelper::FormatSpan(-5, "mm:ss"), "00:00");

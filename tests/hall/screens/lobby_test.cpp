@@ -14,6 +14,7 @@
 #include "framework/core/ui_types/login_ui.h"
 #include "framework/core/ui_types/mail_ui.h"
 #include "framework/core/ui_types/main_ui.h"
+#include "framework/core/ui_types/message_box_ui.h"
 #include "framework/core/ui_types/month_card_ui.h"
 #include "framework/core/ui_types/notice_ui.h"
 #include "framework/core/ui_types/phone_bind_ui.h"
@@ -111,9 +112,24 @@ TEST_F(Lobby, ABusinessmanKeptOutOfTheGamesIsToldSoAndJoinsNothing) {
   Find("Classics").GetOrAdd<Fish3DGameItem>();
   Step();
   Tap("Classics");
+  EXPECT_EQ(Text("popupTipsUI(Clone)/TipsFont"), SysDefines::BusinessmanNotGame);
   Pass(1);
   EXPECT_TRUE(Server().Received<KXPROTO::CLGTAccessServiceReq>().empty());
   EXPECT_FALSE(IsOpen(EnumUIType::FishingSelectUI));
+}
+
+// The first ordinary room asks for 100 gold: with less, quick play finds no room and says so in a box that closes by
+// itself.
+TEST_F(Lobby, QuickPlayWithTooLittleGoldForEveryRoomIsToldSoAndJoinsNothing) {
+  Server().GetRoster().Newcomer().gold = 99;
+  EnterLobby();
+  Tap("btnQuickPlay");
+  AwaitScreen(EnumUIType::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), "金币不足");
+  EXPECT_EQ(Text("MessageBoxUI/txtCountdown"), "(10秒过后自动关闭)");
+  Pass(1);
+  EXPECT_TRUE(Server().Received<KXPROTO::CLGTAccessServiceReq>().empty());
+  EXPECT_FALSE(IsOpen(EnumUIType::FishingCommonUI));
 }
 
 TEST_F(Lobby, TheExchangeButtonTakesItsTapThroughItsFace) {

@@ -15,6 +15,7 @@
 #include "net/protocol/platform/notices.h"
 #include "net/protocol/platform/player.h"
 #include "net/protocol/platform/tasks.h"
+#include "net/protocol/room/entry.h"
 #include "net/protocol/room/fishing_hall.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
@@ -110,6 +111,14 @@ TEST_F(HallScreens, TheGuideStartsTheBestRoomAndPagesThroughItsCards) {
   ASSERT_EQ(Server().Received<CLPFGuideDataActRpt>().size(), 1u);
   EXPECT_EQ(Server().Received<CLPFGuideDataActRpt>()[0].flag, 1);
   EXPECT_GT(Sys().RoomConfigID, 0);
+  // The last ordinary room type that a newcomer's gun and gold open, the lost city; the server chooses the room and
+  // the seat, and there is no password.
+  Await("the room's entry", [&] { return !Server().Received<CLFREnterGameWithPasswordReq>().empty(); });
+  const CLFREnterGameWithPasswordReq entry = Server().Received<CLFREnterGameWithPasswordReq>()[0];
+  EXPECT_EQ(entry.config_id, 3);
+  EXPECT_EQ(entry.room_id, -1);
+  EXPECT_EQ(entry.seat_id, -1);
+  EXPECT_EQ(entry.password, -1);
 }
 
 TEST_F(HallScreens, TheSecondStepReportsOnItsLastCardAndIgnoresLaterTaps) {

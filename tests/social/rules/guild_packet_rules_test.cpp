@@ -21,7 +21,8 @@ TEST(RedPacketRules, TheProgressCountsWholeGrabsAndNeverDividesByZero) {
         Case{250, 5, 0, {}}, Case{250, 0, 100, {}}, Case{99, 5, 100, {0, 0.198f, 99, 500}},
         Case{100, 5, 100, {1, 0.2f, 100, 500}}, Case{101, 5, 100, {1, 0.202f, 101, 500}},
         Case{500, 5, 100, {5, 1, 500, 500}}, Case{-50, 5, 100, {0, 0, 0, 500}}, Case{250, -1, 100, {}},
-        Case{250, 5, -100, {}}, Case{INT32_MAX, INT32_MAX, INT32_MAX, {1, 0, INT32_MAX, INT32_MAX}}}) {
+        Case{250, 5, -100, {}}, Case{1, 1, 1, {1, 1, 1, 1}},
+        Case{INT32_MAX, INT32_MAX, INT32_MAX, {1, 0, INT32_MAX, INT32_MAX}}}) {
     SCOPED_TRACE(Format("{0} of {1}x{2}", each.donated, each.grabs, each.per_grab));
     const auto progress = guild_packet_rules::ProgressOf(each.donated, each.grabs, each.per_grab);
     EXPECT_EQ(progress.unlocked, each.expected.unlocked);

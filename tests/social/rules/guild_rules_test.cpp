@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <tuple>
 
 namespace coral {
 namespace {
@@ -114,6 +115,10 @@ TEST(GuildSteppers, TheSetupWalksFromNoLimitToTheLastAndRound) {
   // A gap among the limits reads as none.
   EXPECT_EQ(guild_rules::StepLimit({0, 1, 3}, 1, 1), 0);
   EXPECT_EQ(guild_rules::StepLimit({}, 2, 1), 0);
+  // A table that lists its levels out of order still walks them all, round its highest.
+  for (const auto& [current, step, next] : {std::tuple(2, 1, 3), std::tuple(3, 1, 0), std::tuple(0, -1, 3)}) {
+    EXPECT_EQ(guild_rules::StepLimit({0, 1, 3, 2}, current, step), next) << current << " by " << step;
+  }
   EXPECT_EQ(guild_rules::LimitText(0), "无限制");
   EXPECT_EQ(guild_rules::LimitText(1), "1");
   EXPECT_EQ(guild_rules::LimitText(-1), "-1");
@@ -133,6 +138,15 @@ TEST(GuildSetup, AChangeTooLongForTheServerIsRefusedAndAnEmptyOneKeepsTheGuilds)
   EXPECT_EQ(guild_rules::DeclarationText("欢迎"), "欢迎");
 }
 
+TEST(GuildJoin, TheQuestionKeepsTheNameInOnePiece) {
+  EXPECT_EQ(guild_rules::JoinQuestion("珊瑚之心"),
+            "警告！加入公会后不可退出。你确定要加入 珊\u2060瑚\u2060之\u2060心 吗？");
+  EXPECT_EQ(guild_rules::JoinQuestion("鱼"), "警告！加入公会后不可退出。你确定要加入 鱼 吗？");
+  EXPECT_EQ(guild_rules::JoinQuestion(""), "警告！加入公会后不可退出。你确定要加入  吗？");
+  // A tag in a name is no tag: its characters are kept apart.
+  EXPECT_EQ(guild_rules::JoinQuestion("<b>"), "警告！加入公会后不可退出。你确定要加入 <\u2060b\u2060> 吗？");
+}
+
 TEST(GuildUpgrade, TheTopIsTheLastMemberLimitAndEachLevelReadsItsEntry) {
   const std::vector<int32_t> members = {20, 30, 40};
   for (const auto& [level, top] :
@@ -145,6 +159,7 @@ TEST(GuildUpgrade, TheTopIsTheLastMemberLimitAndEachLevelReadsItsEntry) {
     EXPECT_EQ(guild_rules::ForLevel(members, level), entry) << level;
   }
   EXPECT_EQ(guild_rules::ForLevel({}, 1), 0);
+  EXPECT_EQ(guild_rules::ForLevel({}, 0), 0);
 }
 
 }  // namespace

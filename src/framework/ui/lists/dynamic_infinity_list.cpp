@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/widgets/scroll_view.h"
+
 namespace coral {
 
 void DynamicInfinityList::Configure(const Value& fields) {
@@ -38,6 +40,10 @@ DynamicInfinityItem& DynamicInfinityList::AddCell() {
 void DynamicInfinityList::Provide(std::shared_ptr<ListRows> rows) {
   rows_ = std::move(rows);
   RefreshDataProvider();
+  // Rows given are the answer, even none.
+  if (const Ref<Node> window = GetNode().Parent()) {
+    if (const Ref<ui::ScrollView> view = window->Get<ui::ScrollView>()) view->RowsAnswered();
+  }
 }
 
 ListRows& DynamicInfinityList::Rows() const {

@@ -45,11 +45,14 @@ std::vector<float> TurntableRows::ColumnRows(int32_t turns) const {
 }
 
 void TurntableRows::FillColumn(DynamicInfinityList& column, int32_t turns) const {
-  std::vector<float> rows = ColumnRows(turns);
-  const auto count = static_cast<float>(rows.size());
-  column.SetDataProvider<LotteryTurntableItem>(std::move(rows));
+  column.SetDataProvider<LotteryTurntableItem>(ColumnRows(turns));
+  // The cells, and with them the block's size, are there once the rows are.
   Node& list = column.GetNode();
-  list.SetOffset({list.Offset().x, column.GetBlockSizeY() * (count - static_cast<float>(degrees.size()))});
+  list.SetOffset({list.Offset().x, ColumnStart(turns, column.GetBlockSizeY())});
+}
+
+float TurntableRows::ColumnStart(int32_t turns, float block) const {
+  return block * static_cast<float>(std::max(turns - 1, 0) * std::ssize(degrees));
 }
 
 int32_t TurntableRows::TopRowFor(int32_t index, int32_t marked_row) const {

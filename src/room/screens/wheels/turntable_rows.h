@@ -20,6 +20,9 @@ struct TurntableRows {
   std::vector<float> ColumnRows(int32_t turns) const;
   // Gives the column its degrees, `turns` times over, and starts it on the last time.
   void FillColumn(DynamicInfinityList& column, int32_t turns) const;
+  // The offset at which that column starts, its rows `block` apart: the rows of the times before the last lie above
+  // the window. 0 with no time or one.
+  float ColumnStart(int32_t turns, float block) const;
   // The row at the top of the column's window when the degree of that index stands in its marked row. It holds
   // whatever the number of degrees; an index of -1 stops one row before the first degree.
   int32_t TopRowFor(int32_t index, int32_t marked_row) const;

@@ -57,6 +57,13 @@ TEST(LuckyNumberDraws, TheQueryUnpacksEachDrawnEntryAndLocksTheRest) {
 }
 
 TEST(LuckyNumberDraws, ADrawFillsTheNextPlaceAndTheSeventhOpensTheFinalReward) {
+  ShakeNumberInfo first = UnpackLuckyNumber(0, {}, 0, 0);
+  ASSERT_TRUE(DrawDigit(first, 3));
+  EXPECT_EQ(first.NumberLength, 1);
+  EXPECT_EQ(first.NumberList, (Seven{3, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(first.BoxStateList, (Seven{0, 2, 2, 2, 2, 2, 2}));
+  EXPECT_EQ(first.FetchedFlag, ShakeNumberInfo::kFinalLocked);
+
   ShakeNumberInfo info = UnpackLuckyNumber(5, std::vector<int8_t>{11, 12, 13, 14, 15}, 0, 0);
   ASSERT_TRUE(DrawDigit(info, 6));
   EXPECT_EQ(info.NumberLength, 6);

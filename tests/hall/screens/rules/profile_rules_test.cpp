@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 
 #include "content/tables/progress_tables.h"
@@ -88,6 +89,9 @@ TEST(ProfileRules, TheLevelFillsTowardsTheNextLevelAndAtTheTopTowardsTheLast) {
       {5, 123'456'789, 123'456'789, 123'456'789, 1.0f},  // the top level: the last row, full
       {6, 1, 1, 123'456'789, 1 / 123'456'789.0f},
       {0, 7, 0, 0, 0.0f},  // level 1 needs nothing: no fill
+      // A server's extremes: no level is above the highest number, and none below the lowest has a row.
+      {INT32_MAX, INT64_MAX, 123'456'789, 123'456'789, 1.0f},
+      {INT32_MIN, INT64_MIN, INT64_MIN, 123'456'789, INT64_MIN / 123'456'789.0f},
   };
   for (const auto& [level, exp, shown, need, fill] : cases) {
     const LevelProgress progress = LevelProgress::Of(level, exp, rows);
@@ -102,11 +106,14 @@ TEST(ProfileRules, TheLevelFillsTowardsTheNextLevelAndAtTheTopTowardsTheLast) {
 
 TEST(ProfileRules, APhoneIsElevenDigitsAndACodeFourOrSix) {
   EXPECT_EQ(sms_rules::PhoneComplaint("13800138000"), std::nullopt);
+  // Accepted without a toast; the toast of a refusal is the phone screens' flows'.
+  EXPECT_TRUE(sms_rules::AcceptsPhone("13800138000"));
   for (const std::string_view phone : {"1380013800", "138001380001", "", "1380013800a", "13800 38000", "+8613800138"}) {
     EXPECT_EQ(sms_rules::PhoneComplaint(phone), "请输入11位数字手机号码") << phone;
   }
   for (const std::string_view code : {"1234", "123456", "0000"}) {
     EXPECT_EQ(sms_rules::CodeComplaint(code), std::nullopt) << code;
+    EXPECT_TRUE(sms_rules::AcceptsCode(code)) << code;
   }
   for (const std::string_view code : {"123", "12345", "1234567", "", "12a4", "12 456"}) {
     EXPECT_EQ(sms_rules::CodeComplaint(code), "请输入长度为4或6位数字的验证码") << code;

@@ -1,5 +1,6 @@
-// The rules of the ways into a room at their edges: who may enter a room type and which room quick play takes, the
-// room type a button stands for, a page's rooms, marks and seats, the refresh and the keypad.
+// The rules of the ways into a room at their edges: who may enter a room type, whom the switch keeps out of the games
+// and which room quick play takes, the room type a button stands for, a page's rooms, marks and seats, the refresh
+// and the keypad.
 #include "hall/screens/room_choice_rules.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,18 @@ TEST(RoomChoiceRules, ARoomTypeTakesExactlyItsGunValueAndItsGold) {
   }
   EXPECT_EQ(room_entry::Refusal(*Room(1, 123'456'789, 0), 0, 0), "至少解锁123456789倍炮台才可进入游戏！");
   EXPECT_FALSE(room_entry::Refusal(*Room(1, 0, 0), 0, 0));
+}
+
+TEST(RoomChoiceRules, OnlyASwitchOfOneKeepsBusinessmenOutOfTheGames) {
+  const struct {
+    int32_t switch_value;
+    bool businessman;
+    bool kept_out;
+  } cases[] = {{1, true, true},   {0, true, false},  {2, true, false},
+               {-1, true, false}, {1, false, false}, {0, false, false}};
+  for (const auto& [switch_value, businessman, kept_out] : cases) {
+    EXPECT_EQ(room_entry::KeptOut(switch_value, businessman), kept_out) << switch_value << " " << businessman;
+  }
 }
 
 TEST(RoomChoiceRules, QuickPlayTakesTheLastOrdinaryRoomThePlayerMayEnter) {

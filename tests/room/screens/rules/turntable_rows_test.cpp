@@ -63,6 +63,12 @@ TEST(TurntableRows, TheColumnHoldsTheDegreesOnceATurn) {
        {std::pair<int32_t, std::vector<float>>{2, {1, 1.5f, 1, 1.5f}}, {1, {1, 1.5f}}, {0, {}}, {-1, {}}}) {
     EXPECT_EQ(rows.ColumnRows(turns), column) << turns;
   }
+  // It starts on the last time: the degrees roll by all the others.
+  const TurntableRows three{.degrees = {1, 1.5f, 2}};
+  for (const auto& [turns, start] : {std::pair{3, 300.0f}, {2, 150.0f}, {1, 0.0f}, {0, 0.0f}, {-1, 0.0f}}) {
+    EXPECT_FLOAT_EQ(three.ColumnStart(turns, 50), start) << turns;
+  }
+  EXPECT_FLOAT_EQ(TurntableRows{}.ColumnStart(3, 50), 0.0f);
 }
 
 }  // namespace
