@@ -447,21 +447,32 @@ void Node::SetSiblingIndex(int index) {
   std::unique_ptr<Node> owned = std::move(siblings[static_cast<size_t>(from)]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, std::move(owned));
-  // Qt draws siblings of equal z in the order of its own list, and so does a layer.
-  for (size_t i = 1; i < siblings.size(); ++i) {
+  // Qt draws siblings of equal z in the order of its own list, and so does a layer. Where a row or a column of the
+  // template holds a sibling's item, that holder takes its place among the parent item's children.
+  QQuickItem* const holder = parent_->pose_->HasItem() ? &parent_->Item() : nullptr;
+  QQuickItem* last_placed = nullptr;
+  for (size_t i = 0; i < siblings.size(); ++i) {
     Pose& pose = *siblings[i]->pose_;
-    Pose& before = *siblings[i - 1]->pose_;
-    if (pose.IsEntry() && before.IsEntry()) {
+    Pose* before = i > 0 ? siblings[i - 1]->pose_.get() : nullptr;
+    if (pose.IsEntry()) {
       SpriteLayer& layer = pose.Layer().Layer();
-      if (&pose.Layer() == &before.Layer() && layer.Parent(pose.Id()) == layer.Parent(before.Id())) {
-        layer.PlaceAfter(pose.Id(), before.Id());
+      if (before && before->IsEntry() && &pose.Layer() == &before->Layer() &&
+          layer.Parent(pose.Id()) == layer.Parent(before->Id())) {
+        layer.PlaceAfter(pose.Id(), before->Id());
         pose.Layer().Changed();
       }
-    } else if (!pose.IsEntry() && !before.IsEntry()) {
-      QQuickItem& item = pose.Item();
-      QQuickItem& earlier = before.Item();
-      if (item.parentItem() == earlier.parentItem()) item.stackAfter(&earlier);
+      continue;
     }
+    if (!pose.HasItem()) continue;
+    QQuickItem& item = pose.Item();
+    if (before && !before->IsEntry() && before->HasItem() && item.parentItem() == before->Item().parentItem()) {
+      item.stackAfter(&before->Item());
+    }
+    QQuickItem* placed = &item;
+    while (placed->parentItem() && placed->parentItem() != holder) placed = placed->parentItem();
+    if (!holder || placed->parentItem() != holder) continue;
+    if (last_placed && last_placed != placed) placed->stackAfter(last_placed);
+    last_placed = placed;
   }
   if (parent_->pose_->HasChildLayers()) parent_->ReslotChildren();
 }
@@ -780,6 +791,56 @@ int Node::SortingOrder() const {
     if (node->sorting_order_) return *node->sorting_order_;
   }
   return 0;
+}
+
+namespace {
+
+// The place of `child` among `siblings` as they are drawn: by z, and at equal z in their order; the parent's own
+// picture, counted as a place of its own, comes after those below z 0.
+template <class T, class ZOf>
+int DrawnAt(const std::vector<T>& siblings, const T& child, ZOf z_of) {
+  const float z = z_of(child);
+  int place = z >= 0 ? 1 : 0;
+  for (const T& other : siblings) {
+    if (other == child) break;
+    if (z_of(other) <= z) ++place;
+  }
+  for (auto it = std::find(siblings.begin(), siblings.end(), child); it != siblings.end(); ++it) {
+    if (*it != child && z_of(*it) < z) ++place;
+  }
+  return place;
+}
+
+}  // namespace
+
+std::vector<int> Node::DrawingPlace() const {
+  std::vector<int> place;
+  if (pose_->IsEntry()) {
+    const SpriteLayer& layer = pose_->Layer().Layer();
+    const auto z_of = [&](SpriteLayer::Id id) { return layer.Get(id).z; };
+    for (SpriteLayer::Id id = pose_->Id(); id != SpriteLayer::kLayer; id = layer.Parent(id)) {
+      const SpriteLayer::Id parent = layer.Parent(id);
+      place.push_back(DrawnAt(layer.Children(parent), id, z_of));
+    }
+  }
+  const QQuickItem* item = pose_->IsEntry() ? &pose_->Layer() : &Item();
+  const auto z_of = [](const QQuickItem* at) { return static_cast<float>(at->z()); };
+  for (; item->parentItem(); item = item->parentItem()) {
+    const QList<QQuickItem*> siblings = item->parentItem()->childItems();
+    place.push_back(
+        DrawnAt(std::vector<QQuickItem*>(siblings.begin(), siblings.end()), const_cast<QQuickItem*>(item), z_of));
+  }
+  std::reverse(place.begin(), place.end());
+  // The node's own picture, after its children below z 0.
+  if (pose_->IsEntry()) {
+    const SpriteLayer& layer = pose_->Layer().Layer();
+    place.push_back(static_cast<int>(std::ranges::count_if(
+        layer.Children(pose_->Id()), [&](SpriteLayer::Id child) { return layer.Get(child).z < 0; })));
+  } else {
+    place.push_back(static_cast<int>(
+        std::ranges::count_if(Item().childItems(), [](const QQuickItem* child) { return child->z() < 0; })));
+  }
+  return place;
 }
 
 // A node's own z sorts it among its siblings and no further, so a change of it leaves the nodes below alone.

@@ -170,6 +170,10 @@ class alignas(64) Node final : public Object {
   // Makes the node a canvas. Siblings are drawn by order; one that has none takes the order of the canvas around it.
   void SetSortingOrder(int order);
   int SortingOrder() const;
+  // Where the node falls in the order in which the window draws: the place of its item, or of its sprite layer and
+  // its entry there, among the children drawn by each item from the window's down. Compared as lists, a later place
+  // is drawn over an earlier one, and a node over its parent unless its depth puts it behind.
+  std::vector<int> DrawingPlace() const;
 
   // A node that has listeners catches the pointer. An event goes to the nearest node, from the one hit upwards, that
   // listens to its kind; there it reaches the listeners in the order of their adding.

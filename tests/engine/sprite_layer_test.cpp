@@ -707,6 +707,13 @@ TEST_F(SpriteLayerTest, BatchedInstancesAmongItemsOfAnotherKindAreDrawnInQtsOrde
   const auto fish = [&](size_t index) -> Node& { return with_layers.ChildAt(static_cast<int>(index) + 1); };
   expect_alike("placed");
   EXPECT_EQ(layers_drawing(), 2) << "one layer on either side of the effects";
+  // The order of drawing that the window follows, as the pictures show it.
+  const std::vector<int> effects = with_layers.Child("effects").DrawingPlace();
+  EXPECT_GT(fish(0).DrawingPlace(), effects) << "nearer";
+  EXPECT_LT(fish(1).DrawingPlace(), effects) << "farther off";
+  EXPECT_GT(fish(2).DrawingPlace(), effects) << "at their depth, placed after them";
+  EXPECT_LT(fish(0).Child("rotate/body").DrawingPlace(), fish(3).DrawingPlace()) << "nearer in the same run";
+  EXPECT_GT(fish(0).Child("rotate/body").DrawingPlace(), fish(0).Child("rotate/tail").DrawingPlace()) << "in its own";
 
   // A fish moves to the near side of the effects, and the effects move in front of the fish at their old depth.
   sea.fish[1] = {-320, 80, -8};

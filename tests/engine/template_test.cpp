@@ -238,5 +238,32 @@ TEST_F(TemplateTest, BubblesStandWhereTheirBindingsPutThem) {
   }
 }
 
+// A node moved among its siblings is drawn in its new place, past siblings that a row of the template holds: each
+// sibling, or the row that holds it, is drawn in the order of the list.
+TEST_F(TemplateTest, ANodeMovedAmongItsSiblingsIsDrawnInItsNewPlace) {
+  Node& made = Make(R"(
+    Item {
+      Item { objectName: "first" }
+      Row { Item { objectName: "inRow" } }
+      Item { objectName: "second" }
+      Column { Item { objectName: "inColumn" } }
+      Item { objectName: "third" }
+    })");
+  Node& late = Node::Create("late", &made);
+  late.SetSiblingIndex(2);
+  std::vector<std::string> drawn;
+  for (const Ref<Node>& child : made.Children()) drawn.emplace_back(child->Name());
+  ASSERT_THAT(drawn, ElementsAre("first", "inRow", "late", "second", "inColumn", "third"));
+  for (int i = 1; i < made.ChildCount(); ++i) {
+    EXPECT_LT(made.ChildAt(i - 1).DrawingPlace(), made.ChildAt(i).DrawingPlace())
+        << made.ChildAt(i - 1).Name() << " under " << made.ChildAt(i).Name();
+  }
+  EXPECT_LT(made.DrawingPlace(), made.ChildAt(0).DrawingPlace()) << "a node over its parent";
+  Node& behind = Node::Create("behind", &made);
+  behind.SetLocalPosition(Vec3(0, 0, 1));
+  EXPECT_GT(made.DrawingPlace(), behind.DrawingPlace()) << "a farther one under its parent";
+  EXPECT_LT(behind.DrawingPlace(), made.ChildAt(0).DrawingPlace()) << "and under its siblings";
+}
+
 }  // namespace
 }  // namespace coral

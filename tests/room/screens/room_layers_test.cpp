@@ -3,7 +3,8 @@
 // among them, a wheel over the world boss's bar; and a dialog over all of it.
 #include "room/screens/room_layers.h"
 
-#include <tuple>
+#include <algorithm>
+#include <string_view>
 
 #include "framework/core/message_center.h"
 #include "framework/core/ui_types/message_leave_fish_ui.h"
@@ -22,16 +23,8 @@ namespace {
 constexpr int32_t kOctopus = 32;
 constexpr int32_t kHornBoss = 55;
 
-// Where a node falls in the order of drawing: from the root down, at each level the sorting order it draws at, then
-// its nearness, then its place among its siblings. Later is drawn over earlier, and a node over its ancestors.
-std::vector<std::tuple<int, float, int>> DrawingPlace(const Node& node) {
-  std::vector<std::tuple<int, float, int>> place;
-  for (const Node* at = &node; at->Parent(); at = at->Parent().Get()) {
-    place.emplace(place.begin(), at->SortingOrder(), -at->LocalPosition().z, at->SiblingIndex());
-  }
-  return place;
-}
-bool DrawnOver(const Node& above, const Node& below) { return DrawingPlace(above) > DrawingPlace(below); }
+// As the window draws them.
+bool DrawnOver(const Node& above, const Node& below) { return above.DrawingPlace() > below.DrawingPlace(); }
 
 // The first shown node of that name below the room screen.
 Ref<Node> ShownIn(const Node& screen, std::string_view name) {
@@ -120,8 +113,13 @@ TEST_F(RoomScreen, TheBusiestMomentDrawsEveryElementInItsLayer) {
   }
   // In the sea, the seat's prompts (the cannon's, the laser's count-down) stand over the fish.
   EXPECT_TRUE(DrawnOver(Find("Canno_Tips"), fish->GetNode())) << "the cannon's prompt over the fish";
-  EXPECT_TRUE(DrawnOver(*queue.ShownWheel(), Find("worldBossBlood(Clone)"))) << "a wheel over the bar";
-  EXPECT_TRUE(DrawnOver(*queue.ShownWheel(), *ShownIn(screen, "relief"))) << "a wheel over relief";
+  // Among the panels, a wheel that opens stands over those there before it.
+  for (const char* panel : {"the boss's blood bar", "the relief panel", "the warheads' menu", "the unlock panel",
+                            "the bonus pool's panel"}) {
+    const auto found =
+        std::ranges::find_if(elements, [&](const Element& e) { return std::string_view(e.what) == panel; });
+    EXPECT_TRUE(DrawnOver(*queue.ShownWheel(), *found->node)) << "the turntable over " << panel;
+  }
 
   // The leave dialog and its backdrop cover everything the room shows.
   Tap("btnSwitch");
