@@ -6,6 +6,7 @@
 #include "account/game_player.h"
 #include "activities/factor_selection.h"
 #include "activities/trade_rules.h"
+#include "base/format.h"
 #include "content/tables/item_table.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
@@ -93,7 +94,7 @@ void MagicUI::Redraw() {
 
 void MagicUI::RedrawMagic() {
   SetText("TextMagicContain", Me().MagicValue);
-  const int64_t count = trade_rules::ParseCount(InputField(kCount).Text()).value_or(0);
+  const int64_t count = ParseTypedInt64(InputField(kCount).Text()).value_or(0);
   SetText("MagicSelection/Text", count * curFactor);
 }
 
@@ -136,13 +137,13 @@ void MagicUI::OnCountChanged() {
     return RedrawMagic();
   }
   const int64_t bound = trade_rules::MagicCountBound(curPage, HeldOfItem(), Me().MagicValue, Me().MagicFactor);
-  const auto typed = trade_rules::ParseCount(InputField(kCount).Text());
+  const auto typed = ParseTypedInt64(InputField(kCount).Text());
   if (typed && *typed > bound) InputField(kCount).SetText(std::to_string(bound));
   RedrawMagic();
 }
 
 void MagicUI::OnTransform() {
-  const auto count = trade_rules::ParseCount(InputField(kCount).Text());
+  const auto count = ParseTypedInt64(InputField(kCount).Text());
   if (!count || *count <= 0) return;
   if (curPage == kTradeIn) {
     if (curFactor <= 0) return;

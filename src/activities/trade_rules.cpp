@@ -1,7 +1,6 @@
 #include "activities/trade_rules.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace coral::trade_rules {
 namespace {
@@ -12,13 +11,6 @@ constexpr int32_t kLastWarhead = 9;
 constexpr int32_t kSwitchedOn = 1;
 
 }  // namespace
-
-std::optional<int64_t> ParseCount(std::string_view text) {
-  int64_t count = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return count;
-}
 
 int64_t TradeOutBound(int64_t magic, int64_t factor) { return factor > 0 && magic > 0 ? magic / factor : 0; }
 

@@ -3,15 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 #include "content/tables/item_info.h"
 
 namespace coral::trade_rules {
-
-// A whole number, and nothing else, is a count; one too large for 64 bits is none.
-std::optional<int64_t> ParseCount(std::string_view text);
 
 // The magic trade's pages.
 inline constexpr int kTradeIn = 0;

@@ -5,6 +5,7 @@
 #include "account/events/shop_events.h"
 #include "account/game_player.h"
 #include "activities/trade_rules.h"
+#include "base/format.h"
 #include "content/tables/global_tables.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/claim_hub.h"
@@ -76,7 +77,7 @@ void WarheadComposeUI::OnStep(int column, int step) {
 }
 
 void WarheadComposeUI::OnComposeInput() {
-  const auto typed = trade_rules::ParseCount(InputField("InputCompose").Text());
+  const auto typed = ParseTypedInt64(InputField("InputCompose").Text());
   if (!typed) return;
   const int64_t capped = trade_rules::Capped(*typed, HeldOf(ComposeSubId()));
   if (capped != *typed) InputField("InputCompose").SetText(std::to_string(capped));
@@ -84,7 +85,7 @@ void WarheadComposeUI::OnComposeInput() {
 }
 
 void WarheadComposeUI::OnDecomposeInput() {
-  const auto typed = trade_rules::ParseCount(InputField("InputDecompose").Text());
+  const auto typed = ParseTypedInt64(InputField("InputDecompose").Text());
   if (!typed) return;
   const int64_t capped = trade_rules::Capped(*typed, HeldOf(DecomposeSubId()));
   if (capped != *typed) InputField("InputDecompose").SetText(std::to_string(capped));
@@ -94,13 +95,13 @@ void WarheadComposeUI::OnDecomposeInput() {
 void WarheadComposeUI::OnConfirm() {
   // A count below the rate goes out as 0, and the server says why it is refused.
   if (curPage == kCompose) {
-    const auto typed = trade_rules::ParseCount(InputField("InputCompose").Text());
+    const auto typed = ParseTypedInt64(InputField("InputCompose").Text());
     if (!typed || *typed < 0 || factor <= 0) return;
     return Claims().SendWarheadExchangeReq(kWarheadId, ComposeSubId(), trade_rules::ComposeCount(*typed, factor),
                                            kComposeAction);
   }
   if (curPage == kDecompose) {
-    const auto typed = trade_rules::ParseCount(InputField("InputDecompose").Text());
+    const auto typed = ParseTypedInt64(InputField("InputDecompose").Text());
     if (!typed || *typed < 0) return;
     Claims().SendWarheadExchangeReq(kWarheadId, DecomposeSubId(), *typed, kDecomposeAction);
   }

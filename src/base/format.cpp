@@ -217,6 +217,13 @@ std::optional<int32_t> ParseInt(std::string_view text) { return Parse<int32_t>(t
 std::optional<int64_t> ParseInt64(std::string_view text) { return Parse<int64_t>(text); }
 std::optional<uint64_t> ParseUInt64(std::string_view text) { return Parse<uint64_t>(text); }
 
+std::optional<int64_t> ParseTypedInt64(std::string_view text) {
+  int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 std::optional<double> ParseDouble(std::string_view text) {
   const auto number = Parse<double>(text);
   return number && std::isfinite(*number) ? number : std::nullopt;

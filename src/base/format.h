@@ -34,6 +34,9 @@ std::string ProgressText(int64_t reached, int64_t goal);
 std::optional<int32_t> ParseInt(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);
 std::optional<uint64_t> ParseUInt64(std::string_view text);
+// The text exactly as a whole number, as a field typed into holds it: a minus sign allowed, nothing else, not even
+// blanks; nothing when it is none or does not fit.
+std::optional<int64_t> ParseTypedInt64(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
 }  // namespace coral

@@ -108,6 +108,17 @@ TEST(Format, AProgressStopsAtItsGoal) {
   for (const auto& [reached, goal, text] : cases) EXPECT_EQ(ProgressText(reached, goal), text) << reached;
 }
 
+TEST(Format, ATypedNumberIsTheWholeTextAndNothingElse) {
+  EXPECT_EQ(ParseTypedInt64("12"), 12);
+  EXPECT_EQ(ParseTypedInt64("-3"), -3);
+  for (const char* text : {"", " ", "1.5", "12a", "abc", "99999999999999999999"}) {
+    EXPECT_EQ(ParseTypedInt64(text), std::nullopt) << text;
+  }
+  EXPECT_EQ(ParseTypedInt64("0"), 0);
+  EXPECT_EQ(ParseTypedInt64("9223372036854775807"), INT64_MAX);
+  EXPECT_EQ(ParseTypedInt64(" 1"), std::nullopt);
+}
+
 TEST(Format, ParsesWholeTextsOnly) {
   EXPECT_EQ(ParseInt(" 42 "), 42);
   EXPECT_EQ(ParseInt("+7"), 7);

@@ -1,10 +1,10 @@
 #include "room/features/nuclear_bomb_count_ui.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "account/game_player.h"
+#include "base/format.h"
 #include "framework/ui/profile_events.h"
 #include "framework/ui/screen_kit.h"
 #include "room/model/fishing_room_module.h"
@@ -15,18 +15,10 @@ namespace {
 
 constexpr int64_t kLargestCount = std::numeric_limits<int32_t>::max();
 
-// The whole text as a number, or none.
-std::optional<int64_t> ParseCount(std::string_view text) {
-  int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
-
 }  // namespace
 
 bool NuclearBombCountUI::IsFirable(int64_t amount, std::string_view shown) {
-  return amount >= 1 && amount <= kLargestCount && ParseCount(shown) == amount;
+  return amount >= 1 && amount <= kLargestCount && ParseTypedInt64(shown) == amount;
 }
 
 void NuclearBombCountUI::OnAwake() {
@@ -61,7 +53,7 @@ void NuclearBombCountUI::OnStep(int64_t step) {
 
 // A typed count is taken as it is, unbounded by the steps; what is no number keeps the last count.
 void NuclearBombCountUI::OnInput(const std::string& text) {
-  if (const auto count = ParseCount(text)) curAmount = *count;
+  if (const auto count = ParseTypedInt64(text)) curAmount = *count;
 }
 
 void NuclearBombCountUI::OnFire() {

@@ -1,4 +1,4 @@
-// The warhead trades' rules at their edges: what a count is, the most that may be typed, what a count yields at a
+// The warhead trades' rules at their edges: the most that may be typed, what a count yields at a
 // rate, the arrows round the list, and which items the backpack offers to compose.
 #include "activities/trade_rules.h"
 
@@ -8,17 +8,6 @@
 
 namespace coral {
 namespace {
-
-TEST(MagicCount, OnlyAWholeNumberIsACount) {
-  EXPECT_EQ(trade_rules::ParseCount("12"), 12);
-  EXPECT_EQ(trade_rules::ParseCount("-3"), -3);
-  for (const char* text : {"", " ", "1.5", "12a", "abc", "99999999999999999999"}) {
-    EXPECT_EQ(trade_rules::ParseCount(text), std::nullopt) << text;
-  }
-  EXPECT_EQ(trade_rules::ParseCount("0"), 0);
-  EXPECT_EQ(trade_rules::ParseCount("9223372036854775807"), INT64_MAX);
-  EXPECT_EQ(trade_rules::ParseCount(" 1"), std::nullopt);
-}
 
 TEST(MagicTradeOut, TheBoundIsTheWholeWarheadsTheMagicBuys) {
   EXPECT_EQ(trade_rules::TradeOutBound(1000, 30), 33);
