@@ -80,6 +80,7 @@ void PointerRouter::Clear() {
 
 void PointerRouter::Dispatch() {
   went_down = false;
+  went_down_on.reset();
   went_up = false;
   back_pressed = std::exchange(back_queued_, false);
   while (!queued_.empty()) {
@@ -107,6 +108,7 @@ void PointerRouter::Handle(const RawPointer& raw) {
       if (order.front() == raw.id) {
         primary_position = raw.position;
         went_down = true;
+        went_down_on = hit ? std::optional<Layer>(hit->GetLayer()) : std::nullopt;
       }
       event.press_position = raw.position;
       press.down = Listener(hit, PointerKind::Down);
@@ -208,6 +210,7 @@ namespace Input {
 
 Vec2 PointerPosition() { return Runtime::Get().pointers.primary_position; }
 bool PointerWentDown() { return Runtime::Get().pointers.went_down; }
+std::optional<Layer> PressedLayer() { return Runtime::Get().pointers.went_down_on; }
 bool PointerHeld() { return !Runtime::Get().pointers.order.empty(); }
 bool PointerWentUp() { return Runtime::Get().pointers.went_up; }
 

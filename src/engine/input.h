@@ -1,6 +1,7 @@
 // The state of the pointers and the back key, for code that asks each frame in place of listening on a node.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/geometry.h"
@@ -8,13 +9,18 @@
 
 namespace coral {
 class Node;
-}
+enum class Layer;
+}  // namespace coral
 
 namespace coral::Input {
 
 // The primary pointer is the left mouse button or the first finger. Its position is a screen point.
 Vec2 PointerPosition();
 bool PointerWentDown();
+// The layer of the node that the primary pointer's press of this frame landed on, as the tree stood at the press;
+// none when it landed on nothing or nothing went down. A tap whose release closed what it pressed (a screen's close
+// button) within the same frame still says what it pressed.
+std::optional<Layer> PressedLayer();
 bool PointerHeld();
 bool PointerWentUp();
 // The screen points of all that is held, the primary pointer first.

@@ -66,6 +66,8 @@ class PointerRouter {
   std::vector<int> order;
   Vec2 primary_position{};
   bool went_down = false;
+  // The layer of what the primary press of this frame landed on, as the tree stood at the press.
+  std::optional<Layer> went_down_on;
   bool went_up = false;
   bool back_pressed = false;
   Ref<Node> selected;

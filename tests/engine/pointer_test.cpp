@@ -56,6 +56,33 @@ TEST_F(PointerTest, ATapGoesToTheTopmostListenerAndUpToItsParents) {
   EXPECT_FALSE(CanTap(made.Child("cover")) && CanTap(panel));
 }
 
+// A tap that goes down and up within one frame, on a button whose click hides it, is still a press on the
+// interface for code that asks after the frame's events; a press on nothing says so.
+TEST_F(PointerTest, APressSaysWhatItLandedOnAfterItsOwnReleaseClosedIt) {
+  Node& made = Make(R"(
+    Item {
+      width: 1920; height: 1080
+      Button { objectName: "close"; x: 100; y: 100; width: 100; height: 100 }
+    })");
+  Node& close = made.Child("close");
+  close.OnPointer(PointerKind::Click, close, [&close](const PointerEvent&) { close.SetActive(false); });
+  const Vec2 at = PointOf(close);
+  Press(at);
+  Release();
+  Step();
+  ASSERT_FALSE(close.ActiveInHierarchy());
+  EXPECT_TRUE(Input::PointerWentDown());
+  EXPECT_FALSE(Input::NodeAt(at));
+  EXPECT_EQ(Input::PressedLayer(), Layer::UI);
+  Step();
+  EXPECT_EQ(Input::PressedLayer(), std::nullopt) << "nothing went down this frame";
+  Press(at);
+  Release();
+  Step();
+  EXPECT_TRUE(Input::PointerWentDown());
+  EXPECT_EQ(Input::PressedLayer(), std::nullopt) << "the press landed on nothing";
+}
+
 TEST_F(PointerTest, AnOrderGivenInTheTemplateLiftsTheNodeAboveItsSiblings) {
   Node& made = Make(R"(
     Item {

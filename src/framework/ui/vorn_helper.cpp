@@ -62,6 +62,8 @@ void ClearChildren(const Ref<Node>& parent) {
 }
 
 bool IsPointerOverUIObject() {
+  // A press of this frame is judged by what it landed on, which its own release may have closed by now.
+  if (Input::PointerWentDown()) return Input::PressedLayer() == Layer::UI;
   const Ref<Node> hit = Input::NodeAt(Input::PointerPosition());
   return hit && hit->GetLayer() == Layer::UI;
 }

@@ -302,6 +302,20 @@ TEST_F(MatchFlow, OutsideAMatchTheItemsAndTheMatchButtonOpenTheInfoScreenFromThe
   EXPECT_EQ(asked(), 2u);
 }
 
+// A quick tap on the info screen's close button, down and up within one frame, closes it for good: the tap was on
+// the screen, not on the water, which outside a match would ask for the ranking and open the screen again.
+TEST_F(MatchFlow, AQuickTapClosesTheInfoScreen) {
+  EnterLobby();
+  EnterMatchRoom(kPrize);
+  Pass(0.6);
+  Press(PointOf(Find("RewardMatchUI/btnRelease")));
+  Release();
+  Step();
+  Pass(1.5);
+  EXPECT_FALSE(IsOpen(EnumUIType::RewardMatchUI));
+  Screenshot("match_info_closed_by_a_quick_tap");
+}
+
 // A day without a ranking yet: the reward cards are drawn, their holders left empty.
 TEST_F(MatchFlow, AnEmptyRankingDrawsTheRewardCardsWithoutHolders) {
   EnterLobby();
