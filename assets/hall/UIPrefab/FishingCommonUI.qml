@@ -124,8 +124,9 @@ Item {
             CountBadge { textName: "Text"; text: "0" }
             Label { anchors.horizontalCenter: parent.horizontalCenter; y: 90; size: 26; text: "激光" }
         }
-        // The multiple-hit rate in force, and the rates to choose from, which open beside it.
+        // The multiple-hit rate in force; the rates to choose from open beside it (below).
         Item {
+            id: rateSlot
             width: 100; height: 100
             BareButton {
                 objectName: "selectRate"
@@ -133,16 +134,6 @@ Item {
                 Plate { anchors.fill: parent; radius: 50; edgeWidth: 4; kind: Theme.orb }
                 Label { objectName: "txtCurRate"; anchors.centerIn: parent; size: Theme.small; color: Theme.textGold; text: "1倍" }
                 Label { anchors.horizontalCenter: parent.horizontalCenter; y: 90; size: 26; text: "倍击" }
-            }
-            Row {
-                objectName: "rateParts"
-                Node.pivot: Qt.point(0, 0.5)
-                scale: 0
-                x: 120; y: 6
-                spacing: 12
-                RatePart { objectName: "rate0"; rate: "2倍" }
-                RatePart { objectName: "rate1"; rate: "3倍" }
-                RatePart { objectName: "rate2"; rate: "5倍" }
             }
         }
     }
@@ -202,6 +193,20 @@ Item {
             kind: Theme.gold
             Label { anchors.centerIn: parent; text: "免费抽奖"; color: "#6b3a00"; outline: "#fff3c4" }
         }
+    }
+
+    // The multiple-hit rates to choose from, beside their button, which the room draws as a panel.
+    Row {
+        objectName: "rateParts"
+        Node.pivot: Qt.point(0, 0.5)
+        scale: 0
+        x: leftColumn.x + rateSlot.x + 120; y: leftColumn.y + rateSlot.y + 6
+        // A panel of the room, drawn over its notices (room_layers.h).
+        z: 2
+        spacing: 12
+        RatePart { objectName: "rate0"; rate: "2倍" }
+        RatePart { objectName: "rate1"; rate: "3倍" }
+        RatePart { objectName: "rate2"; rate: "5倍" }
     }
 
     // Right edge: the items, each with what is held or what a use costs, and the warheads' panel. Two rows, so that

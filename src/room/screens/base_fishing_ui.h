@@ -165,6 +165,10 @@ class BaseFishingUI : public BaseUI {
   void playSmallBell(int32_t subId);
   void playFullBombEffect(int32_t bombId);
   Task fullBombCount(int32_t bombId);
+  // What a floating amount or bubble steps aside from: the heads-up buttons, toggles and the panels that open from
+  // them, and the seats' names and balances.
+  std::vector<Ref<Node>> HudControls() const;
+  std::vector<Ref<Node>> SeatAreas() const;
   // Spawns an effect template in a layer at a local point.
   Ref<Node> SpawnAt(std::string_view path, Node& layer, Vec3 local) const;
   // Whether the player still sits where it sat, so that late coins credit nobody else.

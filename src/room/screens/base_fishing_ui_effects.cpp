@@ -299,7 +299,9 @@ void BaseFishingUI::CreateTextGold(const std::shared_ptr<RoomPlayer>& player, En
   std::string name = player->IsPlayerself() ? "UIControl/txtGoldMy" : "UIControl/txtGoldOhter";
   if (IsEnergyRoom()) name += "_Magic";
   if (const Ref<Node> text = SpawnAt(name, AmountsT(), Vec3(fishPos.x, fishPos.y, 0))) {
-    text->GetOrAdd<TextCoinEff>().Play(TextScale(fishType), std::to_string(delta));
+    auto& amount = text->GetOrAdd<TextCoinEff>();
+    amount.KeepClearOf(SeatAreas(), HudControls());
+    amount.Play(TextScale(fishType), std::to_string(delta));
   }
 }
 

@@ -102,6 +102,24 @@ void BaseFishingUI::ReturnFishComeTip() {
   fishComeObj = {};
 }
 
+std::vector<Ref<Node>> BaseFishingUI::HudControls() const {
+  std::vector<Ref<Node>> controls;
+  for (const auto& [name, button] : btnDic) controls.push_back(button);
+  // The rates' panel, like the other panels among the buttons, covers nothing while it is folded away.
+  for (const std::string_view name : {"togAuto", "togPenetrate", "selectRate", "rateParts"}) {
+    if (const Ref<Node> control = GetNode().FindDeep(name)) controls.push_back(control);
+  }
+  return controls;
+}
+
+std::vector<Ref<Node>> BaseFishingUI::SeatAreas() const {
+  std::vector<Ref<Node>> areas;
+  for (int32_t seat = 0; seat < SeatHelper::kSeats; ++seat) {
+    if (const Ref<Node> area = GetNode().FindDeep(Format("site{0}/PlayerData", seat))) areas.push_back(area);
+  }
+  return areas;
+}
+
 void BaseFishingUI::onFishTalk(const FishTalked& event) {
   const Ref<Node>& fish = event.Fish;
   if (!fish) return;
@@ -109,16 +127,7 @@ void BaseFishingUI::onFishTalk(const FishTalked& event) {
   if (!bubble) return;
   bubble->SetLocalPosition(Vec3(10000));
   auto& talk = bubble->GetOrAdd<FishTalkItem>();
-  std::vector<Ref<Node>> controls;
-  for (const auto& [name, button] : btnDic) controls.push_back(button);
-  for (const std::string_view name : {"togAuto", "togPenetrate", "selectRate"}) {
-    if (const Ref<Node> control = GetNode().FindDeep(name)) controls.push_back(control);
-  }
-  // And the seats' names and balances, which lie over the talk.
-  for (int32_t seat = 0; seat < SeatHelper::kSeats; ++seat) {
-    if (const Ref<Node> area = GetNode().FindDeep(Format("site{0}/PlayerData", seat))) controls.push_back(area);
-  }
-  talk.KeepClearOf(std::move(controls));
+  talk.KeepClearOf(SeatAreas(), HudControls());
   talk.SetFishTalk(event.Talk, *fish, event.Time);
 }
 

@@ -16,18 +16,22 @@ class FishTalkItem final : public Component {
   static constexpr float kPadding = 100;
 
   void SetFishTalk(std::string talk, Node& target, float time);
-  // The controls that the bubble must not cover; it steps aside from them, and from the bubbles that came before it.
-  void KeepClearOf(std::vector<Ref<Node>> controls) { keep_clear_ = std::move(controls); }
+  // What the bubble must not cover: it steps aside from the controls and from the bubbles that came before it, and
+  // when the screen is too crowded for that, still from the seats, never leaving the window.
+  void KeepClearOf(std::vector<Ref<Node>> seats, std::vector<Ref<Node>> controls) {
+    seats_ = std::move(seats);
+    keep_clear_ = std::move(controls);
+  }
 
  private:
   void Update() override;
   Task SizeBubble(std::string talk);
 
   void StepAside();
-  static const std::vector<Vec2>& NearestFirst();
 
   Ref<Node> transTarget;
   float existTime = 0;
+  std::vector<Ref<Node>> seats_;
   std::vector<Ref<Node>> keep_clear_;
   // Later bubbles have larger numbers.
   inline static uint64_t next_serial_ = 0;

@@ -22,8 +22,8 @@ enum class RoomLayer : int8_t {
   Controls,
   // Arrival tips, banners, count-downs and prompts.
   Notices,
-  // The wheels, the slot, the world boss's bar and its rewards, relief, the unlock, the bonus pool and the warheads'
-  // menu.
+  // The wheels, the slot, the world boss's bar and its rewards, relief, the unlock, the bonus pool, the multiple-hit
+  // rates and the warheads' menu.
   Panels,
 };
 
@@ -41,9 +41,11 @@ inline constexpr std::array kRoomLayerNodes = {
     RoomLayerNode{"amounts", RoomLayer::Amounts},
     RoomLayerNode{"fishTalk", RoomLayer::Amounts},
     RoomLayerNode{"effect", RoomLayer::Notices},
-    // The panels that open from their buttons: the unlock, the bonus pool and the warheads' menu.
+    // The panels that open from their buttons: the unlock, the bonus pool, the multiple-hit rates and the warheads'
+    // menu.
     RoomLayerNode{"btnUnlock", RoomLayer::Panels},
     RoomLayerNode{"btnFreeDraw", RoomLayer::Panels},
+    RoomLayerNode{"rateParts", RoomLayer::Panels},
     RoomLayerNode{"btnBomb", RoomLayer::Panels},
     RoomLayerNode{"top", RoomLayer::Panels},
 };

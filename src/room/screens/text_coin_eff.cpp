@@ -50,6 +50,7 @@ void TextCoinEff::Update() {
     node.SetAlpha(std::max(0.0f, node.Alpha() - fadeSpeed * elapsed));
   }
   KeepAboveNewer();
+  StepAside();
 }
 
 // Amounts that land together, as the catches of one volley do at a seat, read as a column: the newest takes the
@@ -68,6 +69,28 @@ void TextCoinEff::KeepAboveNewer() {
     node.SetPosition(node.Position() + Vec3(0, theirs.y + theirs.height - mine.y, 0));
     mine = WorldRectOf(node);
   }
+}
+
+// Where a catch lands under a button or a seat, or a column of amounts rises into them, the amount moves to the
+// nearest place where it can be read.
+void TextCoinEff::StepAside() {
+  if (seats_.empty() && keep_clear_.empty()) return;
+  std::vector<Rect> obstacles;
+  for (const auto* nodes : {&seats_, &keep_clear_}) {
+    for (const Ref<Node>& node : *nodes) {
+      if (node && node->ActiveInHierarchy()) obstacles.push_back(WorldRectOf(*node));
+    }
+  }
+  const size_t controls = obstacles.size();
+  if (const Ref<Node> layer = GetNode().Parent()) {
+    for (const Ref<Node>& other : layer->Children()) {
+      if (!other->ActiveSelf()) continue;
+      const Ref<TextCoinEff> newer = other->Get<TextCoinEff>();
+      if (newer && newer->serial_ > serial_) obstacles.push_back(WorldRectOf(*other));
+    }
+  }
+  const Vec2 move = KeepClearMove(WorldRectOf(GetNode()), obstacles, {controls});
+  if (move != Vec2(0)) GetNode().SetPosition(GetNode().Position() + Vec3(move, 0));
 }
 
 Task TextCoinEff::move() {

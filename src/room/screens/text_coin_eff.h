@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 
@@ -24,6 +25,13 @@ class TextCoinEff final : public Component {
 
   bool IsRising() const { return isMove; }
 
+  // What the amount must not cover, the seats and the controls: it steps aside from them, and from the amounts that
+  // came after it, never leaving the window. An amount given none stays where it is played.
+  void KeepClearOf(std::vector<Ref<Node>> seats, std::vector<Ref<Node>> controls) {
+    seats_ = std::move(seats);
+    keep_clear_ = std::move(controls);
+  }
+
  private:
   void Configure(const Value& fields) override;
   void Update() override;
@@ -31,6 +39,7 @@ class TextCoinEff final : public Component {
 
   // Lifts this amount above a newer one that covers it.
   void KeepAboveNewer();
+  void StepAside();
 
   // Later amounts have larger numbers.
   inline static uint64_t next_serial_ = 0;
@@ -42,6 +51,8 @@ class TextCoinEff final : public Component {
   float Scale = 1;
   std::string NumberStr;
   TaskHandle move_;
+  std::vector<Ref<Node>> seats_;
+  std::vector<Ref<Node>> keep_clear_;
 };
 
 }  // namespace coral

@@ -4,6 +4,7 @@
 #include "room/screens/room_layers.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "framework/core/message_center.h"
@@ -13,6 +14,7 @@
 #include "room/screens/text_coin_eff.h"
 #include "room/screens/wheels/lottery_turntable.h"
 #include "room/screens/wheels/reward_wheel_queue.h"
+#include "room/screens/wheels/slot_machine.h"
 #include "sandbox/features/reward_wheels.h"
 #include "sandbox/features/world_boss.h"
 #include "tests/room/screens/room_screen_flow.h"
@@ -32,19 +34,40 @@ Ref<Node> ShownIn(const Node& screen, std::string_view name) {
   return found && found->ActiveInHierarchy() ? found : Ref<Node>();
 }
 
+struct Element {
+  const char* what;
+  Ref<Node> node;
+  RoomLayer layer;
+};
+
+// Each element in its layer, over the sea, and over every element of a lower layer.
+void ExpectInLayers(const Node& screen, const Node& sea, std::span<const Element> elements) {
+  for (const Element& element : elements) {
+    ASSERT_TRUE(element.node) << element.what;
+    EXPECT_EQ(LayerOf(screen, *element.node), element.layer) << element.what;
+    EXPECT_TRUE(DrawnOver(*element.node, sea)) << element.what << " over the sea";
+    for (const Element& other : elements) {
+      if (element.layer > other.layer) {
+        EXPECT_TRUE(DrawnOver(*element.node, *other.node)) << element.what << " over " << other.what;
+      }
+    }
+  }
+}
+
 TEST_F(RoomScreen, TheBusiestMomentDrawsEveryElementInItsLayer) {
   EnterRoom(1);
   Server().Get<sandbox::RewardWheelsFeature>().SetComing(false);
   Node& screen = Find("FishingCommonUI");
   // The horn boss counts down to its leaving and the world boss comes; a catch pays its coins by the own seat, a tip
-  // announces a fish, relief is offered and the warheads' menu is open; then a turntable spins for the seat, and
-  // another catch pays.
+  // announces a fish, relief is offered and the warheads' menu and the multiple-hit rates are open; then a turntable
+  // spins for the seat, and another catch pays.
   Server().Get<sandbox::FishingRoomFeature>().Summon(Server().Player(), kHornBoss);
   Await(
       "the horn boss's count-down", [&] { return bool(ShownIn(screen, "hornBossTimeCount(Clone)")); }, 60);
   Server().Get<sandbox::WorldBossFeature>().Summon(Server().Player(), 1);
   Await("the boss's blood bar", [&] { return Shown("worldBossBlood/BossName"); });
   Tap("btnChoose");
+  Tap("selectRate");
   Pass(1);
   const Vec2 label = screen.Child("amounts").WorldToLocal(Vec2(Find(OwnArea() + "/txtGold").Position()));
   const auto catch_pays = [&] {
@@ -68,11 +91,6 @@ TEST_F(RoomScreen, TheBusiestMomentDrawsEveryElementInItsLayer) {
   Pass(0.3);
   Screenshot("FishingCommonUI_busiest");
 
-  struct Element {
-    const char* what;
-    Ref<Node> node;
-    RoomLayer layer;
-  };
   Ref<Node> coin;
   for (const Ref<Node>& child : screen.Child("down").Children()) {
     if (child->ActiveSelf()) coin = child;
@@ -94,6 +112,7 @@ TEST_F(RoomScreen, TheBusiestMomentDrawsEveryElementInItsLayer) {
       {"the warheads' menu", Find("btnBomb"), RoomLayer::Panels},
       {"the unlock panel", Find("btnUnlock"), RoomLayer::Panels},
       {"the bonus pool's panel", Find("btnFreeDraw"), RoomLayer::Panels},
+      {"the multiple-hit rates", Find("rateParts"), RoomLayer::Panels},
       {"the turntable", queue.ShownWheel(), RoomLayer::Panels},
   };
   for (const RoomLayerNode& entry : kRoomLayerNodes) {
@@ -101,21 +120,12 @@ TEST_F(RoomScreen, TheBusiestMomentDrawsEveryElementInItsLayer) {
   }
   const Ref<FishBase> fish = FishSpawn::Instance()->FindFishById(-1);
   ASSERT_TRUE(fish) << "the world boss in the sea";
-  for (const Element& element : elements) {
-    ASSERT_TRUE(element.node) << element.what;
-    EXPECT_EQ(LayerOf(screen, *element.node), element.layer) << element.what;
-    EXPECT_TRUE(DrawnOver(*element.node, fish->GetNode())) << element.what << " over the sea";
-    for (const Element& other : elements) {
-      if (element.layer > other.layer) {
-        EXPECT_TRUE(DrawnOver(*element.node, *other.node)) << element.what << " over " << other.what;
-      }
-    }
-  }
+  ExpectInLayers(screen, fish->GetNode(), elements);
   // In the sea, the seat's prompts (the cannon's, the laser's count-down) stand over the fish.
   EXPECT_TRUE(DrawnOver(Find("Canno_Tips"), fish->GetNode())) << "the cannon's prompt over the fish";
   // Among the panels, a wheel that opens stands over those there before it.
   for (const char* panel : {"the boss's blood bar", "the relief panel", "the warheads' menu", "the unlock panel",
-                            "the bonus pool's panel"}) {
+                            "the bonus pool's panel", "the multiple-hit rates"}) {
     const auto found =
         std::ranges::find_if(elements, [&](const Element& e) { return std::string_view(e.what) == panel; });
     EXPECT_TRUE(DrawnOver(*queue.ShownWheel(), *found->node)) << "the turntable over " << panel;
@@ -130,6 +140,49 @@ TEST_F(RoomScreen, TheBusiestMomentDrawsEveryElementInItsLayer) {
   Screenshot("MessageLeaveFishUI_busiest");
   for (const Element& element : elements) {
     EXPECT_TRUE(DrawnOver(Find("MessageLeaveFishUI"), *element.node)) << element.what;
+  }
+  Tap("btnRelease");
+  Pass(0.5);
+
+  // The table fills, and the slot machine of the top left seat, beside the unlock, spins there with the world boss
+  // still in the room, the warheads' menu, the unlock panel and relief open, and a wheel's big win at that seat.
+  Await(
+      "the turntable to end", [&] { return !queue.ShownWheel(); }, 60);
+  Server().Get<sandbox::FishingRoomFeature>().FillWithRobots(Server().Player());
+  Await("the robots", [&] { return Room().RoomPlayerList().size() == 4; });
+  RoomPlayerPtr beside_unlock;
+  for (const RoomPlayerPtr& player : Room().RoomPlayerList()) {
+    if (player->GetClientSeat() == 3) beside_unlock = player;
+  }
+  ASSERT_TRUE(beside_unlock);
+  wheels.FixNext(sandbox::RewardWheelsFeature::kSlotFish, {.multiple = 707});
+  wheels.Award(Server().Player(), beside_unlock->ServerSeat, sandbox::RewardWheelsFeature::kSlotFish, 10);
+  Await("the seat's slot machine", [&] { return queue.ShownWheel() && queue.ShownWheel()->Get<SlotMachine>(); });
+  Tap("btnChoose");
+  Tap("btnExpandUnlock");
+  Bus().SendMessage(MsgType::ROOM_TRYGET_RELIEF, {}, {}, {{"isOpen", 1}});
+  Screen().CreateBomb(beside_unlock, EnumFishEffect::Roulette, 5'000);
+  Pass(1);
+  Screenshot("FishingCommonUI_seatsSlot");
+  Ref<Node> big_win;
+  for (const Ref<Node>& child : screen.Child("up").Children()) {
+    if (child->ActiveSelf() && child->Name().starts_with("fishBigBomb")) big_win = child;
+  }
+  const std::string seat = "site" + std::to_string(beside_unlock->GetClientSeat());
+  const Element at_the_seat[] = {
+      {"the seat's big win", big_win, RoomLayer::Effects},
+      {"the seat's name", Find(seat + "/Name"), RoomLayer::Controls},
+      {"the 解锁 button", Find("btnExpandUnlock"), RoomLayer::Controls},
+      {"the 弹头 button", Find("btnChoose"), RoomLayer::Controls},
+      {"the boss's blood bar", Find("worldBossBlood(Clone)"), RoomLayer::Panels},
+      {"the relief panel", ShownIn(screen, "relief"), RoomLayer::Panels},
+      {"the warheads' menu", Find("btnBomb"), RoomLayer::Panels},
+      {"the unlock panel", Find("btnUnlock"), RoomLayer::Panels},
+      {"the seat's slot machine", queue.ShownWheel(), RoomLayer::Panels},
+  };
+  ExpectInLayers(screen, fish->GetNode(), at_the_seat);
+  for (const Element& panel : std::span(at_the_seat).subspan(4, 4)) {
+    EXPECT_TRUE(DrawnOver(*queue.ShownWheel(), *panel.node)) << "the seat's slot machine over " << panel.what;
   }
 }
 

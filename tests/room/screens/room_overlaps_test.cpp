@@ -1,5 +1,7 @@
 // What the room screen shows at once stays readable: the fire toggles' captions, the amounts that land together at a
-// seat, and the bubbles of fish that talk together, under the item buttons or under a seat's name.
+// seat or where a fish died under a button, and the bubbles of fish that talk together, under the item buttons, under
+// a seat's name or crowded at the window's edge.
+#include "engine/screen.h"
 #include "room/model/room_events.h"
 #include "room/screens/fish_talk_item.h"
 #include "room/screens/text_coin_eff.h"
@@ -90,6 +92,111 @@ TEST_F(RoomScreen, CaptionsAmountsAndBubblesStandClearOfOneAnother) {
     }
   }
   Screenshot("FishingCommonUI_talk");
+  for (const Ref<Node>& talker : fish) talker->Destroy();
+}
+
+// The heads-up controls and the seats' names and balances that are shown, by name.
+std::vector<std::pair<std::string, Rect>> ShownControls(Node& screen) {
+  std::vector<std::pair<std::string, Rect>> controls;
+  for (const Ref<Node>& control : screen.FindTagged("fishingBtn")) {
+    // The panels and the warheads' buttons in them stand folded away.
+    if (control->ActiveInHierarchy() && control->LocalScale().x > 0 && !control->IsWithin(screen.Child("btnBomb"))) {
+      controls.emplace_back(control->Name(), RoomScreen::WorldRect(*control));
+    }
+  }
+  for (const char* name : {"togAuto", "togPenetrate", "selectRate", "rateParts"}) {
+    const Node& control = *screen.FindDeep(name);
+    if (control.LocalScale().x > 0) controls.emplace_back(name, RoomScreen::WorldRect(control));
+  }
+  for (int seat = 0; seat < 4; ++seat) {
+    const Ref<Node> area = screen.FindDeep("site" + std::to_string(seat) + "/PlayerData");
+    if (area && area->ActiveInHierarchy()) controls.emplace_back(area->Path(), RoomScreen::WorldRect(*area));
+  }
+  return controls;
+}
+
+bool WholeOnTheWindow(const Rect& at) {
+  const Vec2 window = Screen::Size() / kCanvasUnitsPerWorldUnit;
+  return at.x >= -window.x / 2 && at.y >= -window.y / 2 && at.x + at.width <= window.x / 2 &&
+         at.y + at.height <= window.y / 2;
+}
+
+TEST_F(RoomScreen, AmountsThatLandUnderButtonsOrRiseIntoThemAreReadable) {
+  EnterRoom(1);
+  Node& screen = Find("FishingCommonUI");
+  Node& amounts = screen.Child("amounts");
+  // Catches of fish that died under the warheads' button, the laser, the multiple-hit rate and the multiple-hit item,
+  // and seven that land at the own seat within a few frames, where the seat shows what it won.
+  // The rates stand open beside their button.
+  Tap("selectRate");
+  Pass(0.5);
+  for (const char* button : {"btnChoose", "LaserGun", "selectRate", "btnItem_1_15"}) {
+    const Vec2 at = amounts.WorldToLocal(Vec2(Find(button).Position()));
+    Screen().CreateTextGold(Room().Playerself(), EnumFishType::Big, Vec3(at, 0), 48'000);
+  }
+  const Vec2 label = amounts.WorldToLocal(Vec2(Find(OwnArea() + "/txtGold").Position()));
+  for (const int64_t amount : {500, 12'000, 80, 3'500, 260, 9'000, 1'200}) {
+    Screen().CreateTextGold(Room().Playerself(), EnumFishType::None, Vec3(label + Vec2(10, 65), 0), amount);
+    StepFrames(2);
+  }
+  const auto expect_readable = [&](const char* when) {
+    const auto controls = ShownControls(screen);
+    size_t shown = 0;
+    for (const Ref<Node>& amount : amounts.Children()) {
+      if (!amount->ActiveSelf() || !amount->Get<TextCoinEff>()) continue;
+      ++shown;
+      const std::string text = amount->Require<ui::Label>().Text();
+      const Rect at = WorldRect(*amount);
+      EXPECT_TRUE(WholeOnTheWindow(at)) << text << " " << when;
+      for (const auto& [name, control] : controls) {
+        EXPECT_FALSE(at.Overlaps(control)) << text << " under " << name << " " << when;
+      }
+    }
+    EXPECT_EQ(shown, 11u) << when;
+  };
+  Pass(0.3);
+  expect_readable("as they pop");
+  Screenshot("FishingCommonUI_amountsUnderButtons");
+  Pass(0.5);
+  expect_readable("as they rise");
+  Screenshot("FishingCommonUI_amountsRising");
+}
+
+TEST_F(RoomScreen, BubblesCrowdedAtTheWindowsEdgeStayWholeAndOffTheSeats) {
+  EnterRoom(1);
+  Node& screen = Find("FishingCommonUI");
+  // A shoal talks at once at the right edge, beside the top right seat and over the own seat's name: more bubbles than
+  // the open water near them holds.
+  Node& sea = FishSpawn::Instance()->GetNode();
+  const Vec2 window = Screen::Size() / kCanvasUnitsPerWorldUnit;
+  const Vec3 name = Find(OwnArea() + "/Name").Position();
+  std::vector<Ref<Node>> fish;
+  for (int i = 0; i < 24; ++i) {
+    const Vec3 at = i % 3 == 0   ? Vec3(window.x / 2 - 0.1f, 0.3f * static_cast<float>(i % 6), 0)
+                    : i % 3 == 1 ? Vec3(window.x / 2 - 3, window.y / 2 - 0.1f, 0)
+                                 : name;
+    Node& talker = Node::Create("talker", &sea);
+    talker.SetPosition(at);
+    fish.push_back(&talker);
+    Bus().SendMessage(MsgType::ROOM_FISH_TALK, {}, {},
+                      {{"Fish", Value(&talker)}, {"Talk", "今天的海水真暖和呀"}, {"Time", 5}});
+  }
+  Pass(0.3);
+  std::vector<std::pair<std::string, Rect>> seats;
+  for (const auto& control : ShownControls(screen)) {
+    if (control.first.ends_with("PlayerData")) seats.push_back(control);
+  }
+  ASSERT_FALSE(seats.empty());
+  size_t shown = 0;
+  for (const Ref<FishTalkItem>& bubble : screen.GetInChildren<FishTalkItem>()) {
+    if (!bubble->GetNode().ActiveInHierarchy()) continue;
+    const Rect at = WorldRect(bubble->GetNode().Child("Img"));
+    const std::string which = "bubble " + std::to_string(shown++);
+    EXPECT_TRUE(WholeOnTheWindow(at)) << which;
+    for (const auto& [seat, area] : seats) EXPECT_FALSE(at.Overlaps(area)) << which << " over " << seat;
+  }
+  EXPECT_EQ(shown, fish.size());
+  Screenshot("FishingCommonUI_talkCrowded");
   for (const Ref<Node>& talker : fish) talker->Destroy();
 }
 
