@@ -50,10 +50,11 @@ constexpr int kScreenshotQuality = 80;
 constexpr double kCalmAfterSeconds = 2;
 constexpr QSize kWindowSize{1280, 720};
 
-// Qt's own words for a window with no display to open on advise reinstalling the program; these say what is missing.
+// Qt's own words for a window with no display to open on advise reinstalling the program; these say what is missing,
+// and the way to play on a virtual display, which starts the sandbox beside the game.
 constexpr const char* kNoDisplay =
-    "there is no display to open the game's window on; start it from a desktop, or give it a virtual one: "
-    "xvfb-run -a build/release/bin/coral";
+    "there is no display to open the game's window on; start it from a desktop, or play on a virtual one: "
+    "xvfb-run -a scripts/play";
 bool display_refused = false;
 
 bool NoDisplayNamed() {

@@ -14,6 +14,14 @@ std::filesystem::path BuildFolder();
 // whichever came last.
 std::filesystem::path ScreensFolder();
 
+// Pictures that tests draw alike (most flows open the login screen and the lobby) are kept once: a picture saved at
+// `file` becomes a second name of the same picture saved before by any test of this build, which
+// build/<preset>/screens-shared/ holds under its contents' hash. Each name still opens as a picture of its own.
+void SharePicture(const std::filesystem::path& file);
+// Makes way for a picture about to be saved at `file`: a name that shares its picture with others is taken away
+// first, so that the new picture is written into a file of its own and theirs stay as they are.
+void ClearPicture(const std::filesystem::path& file);
+
 // The words that start a program: the program itself, or, when this build is for another processor and the program is
 // one of the build's own, its emulator's words before it.
 std::vector<std::string> StartWords(const std::filesystem::path& program);

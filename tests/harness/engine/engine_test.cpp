@@ -140,7 +140,9 @@ void EngineFixture::AwaitShown(std::string_view path) {
 
 std::filesystem::path EngineFixture::Screenshot(std::string_view name) const {
   std::filesystem::path file = ScreensFolder() / (std::string(name) + ".png");
+  ClearPicture(file);
   Engine::Get().SaveScreenshot(file);
+  SharePicture(file);
   return file;
 }
 
