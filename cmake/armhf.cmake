@@ -41,13 +41,11 @@ set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${host_multiarch}/cmake)
 
 # The emulator finds a file in the root folder when a program opens it, but not when Qt's QML engine only asks
-# whether a folder is there; the QML modules and plugins are named to it by their paths on this machine. The game
-# starts itself again to put its heap on large pages, which a program under the emulator cannot do without the root
-# folder and the emulator's own options: the setting that keeps the small pages tells it not to.
+# whether a folder is there; the QML modules and plugins are named to it by their paths on this machine.
 find_program(QEMU_ARM qemu-arm REQUIRED)
 set(qt_root ${CORAL_ARMHF_ROOT}/usr/lib/arm-linux-gnueabihf/qt6)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU_ARM} -L ${CORAL_ARMHF_ROOT} -E QML_IMPORT_PATH=${qt_root}/qml -E
-                                  QT_PLUGIN_PATH=${qt_root}/plugins -E GLIBC_TUNABLES=glibc.malloc.hugetlb=0)
+                                  QT_PLUGIN_PATH=${qt_root}/plugins)
 
 # mold links 32-bit ARM too; the cross compiler finds it as its linker in mold's own folder.
 if(EXISTS /usr/libexec/mold/ld)

@@ -4,7 +4,6 @@
 
 #include "app/client.h"
 #include "platform/command_line.h"
-#include "platform/large_pages.h"
 
 namespace {
 
@@ -42,7 +41,6 @@ void KeepFromStartingASessionBus() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  coral::RestartOnLargePages(argv);
   const coral::ProgramUsage usage{
       .name = "coral",
       .summary = "Plays Coral Gunner against the servers that the settings name.",

@@ -19,7 +19,6 @@
 #include "framework/core/ui_types/message_box_ui.h"
 #include "framework/core/ui_types/message_leave_fish_ui.h"
 #include "framework/core/ui_types/notice_ui.h"
-#include "platform/large_pages.h"
 #include "tests/harness/flow/flow_test.h"
 #include "tests/support/child_process.h"
 #include "tests/support/folders.h"
@@ -236,18 +235,12 @@ TEST_F(RealPrograms, AGuestCatchesAFishAndQuits) {
 
   StartGame(StartSandbox());
   FindWindow();
-  // The game started itself again with its heap on large pages where the kernel gives them to memory that asks. (An
-  // emulator's process shows its own environment, not the program's.)
+  // The game runs in the process it was started in, with the environment it was given, which is what the programs
+  // it hands off to inherit: it does not start itself again with settings of its own. (An emulator's process shows its
+  // own environment, not the program's.)
   if (test::StartWords(test::BuildFolder() / "bin/coral").size() == 1) {
-    std::string modes;
-    std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), modes);
     const char* tunables = std::getenv("GLIBC_TUNABLES");
-    EXPECT_EQ(EnvironmentOf(game_->Id(), "GLIBC_TUNABLES"),
-              TunablesForLargePages(tunables, modes).value_or(tunables ? tunables : ""));
-    // Started again, it keeps its name.
-    std::string name;
-    std::getline(std::ifstream(Format("/proc/{0}/comm", game_->Id())), name);
-    EXPECT_EQ(name, "coral");
+    EXPECT_EQ(EnvironmentOf(game_->Id(), "GLIBC_TUNABLES"), tunables ? tunables : "");
   }
   AwaitReady("LoginUI", 0, kLaunchLimit);
   size_t since = Mark();

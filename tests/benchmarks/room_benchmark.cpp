@@ -1,12 +1,12 @@
 // The room's step runs in every frame of the fishing scene, so its cost must grow with the fish in the sea and no
 // faster: a sea of 1,000 may cost each fish at most half again what a sea of 100 does. A frame that brings 1,000
-// births, freezes or expiries at once is timed too. The program fails when the per-fish budget is broken.
+// births, freezes or expiries at once is timed too. The program fails when the per-fish budget is broken, when a run
+// that it reads is missing, and when any run fails its own check.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/clock.h"
@@ -20,6 +20,7 @@
 #include "room/model/room_outside.h"
 #include "room/model/room_scene.h"
 #include "room/model/seat_helper.h"
+#include "tests/benchmarks/budget/budget_runs.h"
 #include "tests/benchmarks/quiet_outside.h"
 
 namespace coral {
@@ -167,29 +168,18 @@ BENCHMARK_CAPTURE(CrowdInOneFrame, expiries, Crowd::Expiries)->Iterations(kCrowd
 // Timing noise is allowed; a cost for each fish that grows with the sea is not.
 constexpr double kCrowdSlowdownAllowed = 1.5;
 
-class BudgetReporter final : public benchmark::ConsoleReporter {
- public:
-  BudgetReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      ns[run.benchmark_name()] = run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-    }
-  }
-
-  std::map<std::string, double> ns;
-};
-
 // The bullets cost the same in every sea, so a fish's cost is what the step costs beyond a sea without fish.
-bool WithinBudget(const std::map<std::string, double>& ns) {
-  const auto empty = ns.find("StepWithFish/0/min_time:0.200");
-  const auto few = ns.find("StepWithFish/" + std::to_string(kFewFish) + "/min_time:0.200");
-  const auto crowd = ns.find("StepWithFish/" + std::to_string(kCrowd) + "/min_time:0.200");
-  if (empty == ns.end() || few == ns.end() || crowd == ns.end()) return true;
-  const double few_ns = (few->second - empty->second) / kFewFish;
-  const double crowd_ns = (crowd->second - empty->second) / kCrowd;
+bool WithinBudget(bench::BudgetRuns& runs) {
+  const std::optional<double> empty = runs.Ns("StepWithFish", "0");
+  const std::optional<double> few = runs.Ns("StepWithFish", std::to_string(kFewFish));
+  const std::optional<double> crowd = runs.Ns("StepWithFish", std::to_string(kCrowd));
+  if (!empty || !few || !crowd) {
+    std::printf("NOT MEASURED: a fish's cost in a sea of %lld against one of %lld\n", static_cast<long long>(kCrowd),
+                static_cast<long long>(kFewFish));
+    return false;
+  }
+  const double few_ns = (*few - *empty) / kFewFish;
+  const double crowd_ns = (*crowd - *empty) / kCrowd;
   const bool kept = crowd_ns <= kCrowdSlowdownAllowed * few_ns;
   std::printf("%s: a fish costs the step %.1f ns in a sea of %lld and %.1f ns in one of %lld\n",
               kept ? "within budget" : "OVER BUDGET", few_ns, static_cast<long long>(kFewFish), crowd_ns,
@@ -203,8 +193,9 @@ bool WithinBudget(const std::map<std::string, double>& ns) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-  coral::BudgetReporter reporter;
+  coral::bench::BudgetReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return coral::WithinBudget(reporter.ns) ? 0 : 1;
+  const bool within = coral::WithinBudget(reporter.runs);
+  return reporter.runs.AllSound() && within ? 0 : 1;
 }

@@ -53,7 +53,6 @@
 #include "engine/widgets/qt/raster_item.h"
 #include "engine/widgets/qt/sprite_layer_item.h"
 #include "framework/core/singleton.h"
-#include "platform/large_pages.h"
 #include "tests/benchmarks/room_world.h"
 
 extern char** environ;
@@ -904,8 +903,6 @@ int Run(int argc, char** argv) {
 }  // namespace coral::bench
 
 int main(int argc, char** argv) {
-  // As the game does: its frame is measured as a player's runs.
-  coral::RestartOnLargePages(argv);
   try {
     return coral::bench::Run(argc, argv);
   } catch (const std::exception& error) {

@@ -1,16 +1,17 @@
 // Receiving happens inside a frame, so the largest message has a budget of 1 ms, and a burst must cost no more for each
-// of its frames than a trickle does. The program fails when either budget is broken.
+// of its frames than a trickle does. The program fails when either budget is broken or its runs are missing, and when
+// any run fails its own check.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <map>
+#include <optional>
 #include <string>
 
 #include "net/protocol/frame.h"
 #include "net/protocol/frame_splitter.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/shooting.h"
+#include "tests/benchmarks/budget/budget_runs.h"
 
 namespace coral {
 namespace {
@@ -56,41 +57,32 @@ constexpr double kSnapshotBudgetMs = 1;
 // Timing noise is allowed; a cost that grows with the burst is not.
 constexpr double kBurstSlowdownAllowed = 1.5;
 
-// Shows the results as usual, and keeps each one's time in nanoseconds for the budgets.
-class BudgetReporter final : public benchmark::ConsoleReporter {
- public:
-  BudgetReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      ns[run.benchmark_name()] = run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-    }
-  }
-
-  std::map<std::string, double> ns;
-};
-
-// A budget of benchmarks that the filter left out is not checked.
-bool WithinBudgets(const std::map<std::string, double>& ns) {
+bool WithinBudgets(bench::BudgetRuns& runs) {
   bool within = true;
   const auto check = [&](bool kept, const std::string& what) {
     std::printf("%s: %s\n", kept ? "within budget" : "OVER BUDGET", what.c_str());
     within = within && kept;
   };
-  if (const auto snapshot = ns.find("DecodeLargestSnapshot"); snapshot != ns.end()) {
-    const double ms = snapshot->second / 1e6;
+  const auto unmeasured = [&](const char* what) {
+    std::printf("NOT MEASURED: %s\n", what);
+    within = false;
+  };
+  if (const std::optional<double> snapshot = runs.Ns("DecodeLargestSnapshot")) {
+    const double ms = *snapshot / 1e6;
     check(ms <= kSnapshotBudgetMs, "the largest room snapshot decodes in " + std::to_string(ms) + " ms");
+  } else {
+    unmeasured("the largest room snapshot's decoding");
   }
-  const auto trickle = ns.find("SplitFramesOfOneReceive/" + std::to_string(kTrickle));
-  const auto burst = ns.find("SplitFramesOfOneReceive/" + std::to_string(kBurst));
-  if (trickle != ns.end() && burst != ns.end()) {
-    const double trickle_ns = trickle->second / kTrickle;
-    const double burst_ns = burst->second / kBurst;
+  const std::optional<double> trickle = runs.Ns("SplitFramesOfOneReceive", std::to_string(kTrickle));
+  const std::optional<double> burst = runs.Ns("SplitFramesOfOneReceive", std::to_string(kBurst));
+  if (trickle && burst) {
+    const double trickle_ns = *trickle / kTrickle;
+    const double burst_ns = *burst / kBurst;
     check(burst_ns <= kBurstSlowdownAllowed * trickle_ns,
           "splitting costs " + std::to_string(trickle_ns) + " ns a frame in a receive of " + std::to_string(kTrickle) +
               " frames and " + std::to_string(burst_ns) + " ns in one of " + std::to_string(kBurst));
+  } else {
+    unmeasured("splitting a burst against a trickle");
   }
   return within;
 }
@@ -101,8 +93,9 @@ bool WithinBudgets(const std::map<std::string, double>& ns) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-  coral::BudgetReporter reporter;
+  coral::bench::BudgetReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return coral::WithinBudgets(reporter.ns) ? 0 : 1;
+  const bool within = coral::WithinBudgets(reporter.runs);
+  return reporter.runs.AllSound() && within ? 0 : 1;
 }
