@@ -63,6 +63,6 @@ function(coral_tests folder)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE coral_test_main ${arg_USES})
   target_precompile_headers(${name} REUSE_FROM coral_test_headers)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES TEST_FILTER "-RealKeyring.*:RealPrograms.*"
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES TEST_FILTER "-RealKeyring.*:RealPrograms.*:DeadPath.*"
                        PROPERTIES LABELS ${folder})
 endfunction()

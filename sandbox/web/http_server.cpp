@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -22,9 +24,28 @@ WebRequest Read(const httplib::Request& request) {
   return read;
 }
 
-void Write(const WebReply& reply, httplib::Response& response) {
+// A byte of a trickling reply, and then the pause after it in slices, so that a stopping server need not wait long.
+bool Trickle(const std::string& body, size_t offset, int pause_ms, const std::atomic<bool>& stopping,
+             httplib::DataSink& sink) {
+  constexpr int kSliceMs = 20;
+  const char byte = offset < body.size() ? body[offset] : ' ';
+  if (stopping || !sink.is_writable() || !sink.write(&byte, 1)) return false;
+  for (int waited = 0; waited < pause_ms && !stopping; waited += kSliceMs) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(kSliceMs, pause_ms - waited)));
+  }
+  return !stopping;
+}
+
+void Write(const WebReply& reply, httplib::Response& response, const std::atomic<bool>& stopping) {
   response.status = reply.status;
   for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+  if (reply.trickle_ms > 0) {
+    return response.set_chunked_content_provider(
+        reply.content_type,
+        [body = reply.body, pause_ms = reply.trickle_ms, &stopping](size_t offset, httplib::DataSink& sink) {
+          return Trickle(body, offset, pause_ms, stopping, sink);
+        });
+  }
   if (!reply.cut) return response.set_content(reply.body, reply.content_type);
 
   response.set_content_provider(reply.body.size(), reply.content_type,
@@ -34,9 +55,10 @@ void Write(const WebReply& reply, httplib::Response& response) {
                                 });
 }
 
-httplib::Server::Handler Serve(HttpServer::Route route, const std::atomic<bool>& down) {
-  return [route = std::move(route), &down](const httplib::Request& request, httplib::Response& response) {
-    Write(down ? WebReply{.status = kServiceUnavailable} : route(Read(request)), response);
+httplib::Server::Handler Serve(HttpServer::Route route, const std::atomic<bool>& down,
+                               const std::atomic<bool>& stopping) {
+  return [route = std::move(route), &down, &stopping](const httplib::Request& request, httplib::Response& response) {
+    Write(down ? WebReply{.status = kServiceUnavailable} : route(Read(request)), response, stopping);
     // The route has dealt with the range, or chosen not to; the library would cut the body again.
     const_cast<httplib::Request&>(request).ranges.clear();
   };
@@ -69,11 +91,11 @@ HttpServer::HttpServer(int port) : listener_(std::make_unique<Listener>()), port
 HttpServer::~HttpServer() { Stop(); }
 
 void HttpServer::Get(const std::string& pattern, Route route) {
-  listener_->server.Get(pattern, Serve(std::move(route), down_));
+  listener_->server.Get(pattern, Serve(std::move(route), down_, stopping_));
 }
 
 void HttpServer::Post(const std::string& pattern, Route route) {
-  listener_->server.Post(pattern, Serve(std::move(route), down_));
+  listener_->server.Post(pattern, Serve(std::move(route), down_, stopping_));
 }
 
 void HttpServer::Start() {
@@ -84,6 +106,7 @@ void HttpServer::Start() {
 
 void HttpServer::Stop() {
   if (!listener_->thread.joinable()) return;
+  stopping_ = true;
   listener_->server.stop();
   listener_->thread.join();
 }

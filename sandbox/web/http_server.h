@@ -31,6 +31,9 @@ struct WebReply {
   std::map<std::string, std::string> headers{};
   // Promises the whole body, but closes the connection half way through it.
   bool cut = false;
+  // Above 0: sends the body a byte at a time, this many milliseconds apart, and then more bytes without end, until the
+  // client goes or the server stops.
+  int trickle_ms = 0;
 };
 
 inline constexpr char kJsonContentType[] = "application/json;charset=utf-8";
@@ -62,6 +65,8 @@ class HttpServer {
   std::unique_ptr<Listener> listener_;
   int port_;
   std::atomic<bool> down_ = false;
+  // Ends the replies that would trickle for ever.
+  std::atomic<bool> stopping_ = false;
 };
 
 }  // namespace coral::sandbox

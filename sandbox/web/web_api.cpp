@@ -23,6 +23,8 @@ constexpr char kInvalidParameter[] = "9";
 constexpr char kUnknownMethod[] = "22";
 constexpr char kWrongSignature[] = "25";
 constexpr char kRefused[] = "100";
+// A byte of a trickling answer a second: never so slow that the client gives up on a pause.
+constexpr int kTrickleMs = 1000;
 
 void Require(bool condition, const char* refusal) {
   if (!condition) throw ApiError{kRefused, refusal};
@@ -73,10 +75,22 @@ WebReply WebApi::Serve(const WebRequest& request) {
     CheckSignature(call);
     const auto planned = Admit(call);
     hold_.Pass(call["method"]);
-    return Wrap(call["method"], planned ? *planned : Run(call));
+    WebReply reply = Wrap(call["method"], planned ? *planned : Run(call));
+    if (Trickles(call["method"])) reply.trickle_ms = kTrickleMs;
+    return reply;
   } catch (const ApiError& error) {
     return Wrap({}, MembersOf(error));
   }
+}
+
+void WebApi::Trickle(std::string method) {
+  const std::lock_guard lock(mutex_);
+  trickling_.insert(std::move(method));
+}
+
+bool WebApi::Trickles(std::string_view method) const {
+  const std::lock_guard lock(mutex_);
+  return trickling_.contains(method);
 }
 
 void WebApi::SetServiceText(std::string text) {

@@ -6,7 +6,9 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/value.h"
@@ -46,6 +48,8 @@ class WebApi {
   void Release() { hold_.Release(); }
   // The requests that a hold keeps waiting now.
   int HeldReplies() const { return hold_.Waiting(); }
+  // Calls of the method from now on are answered a byte a second, without end.
+  void Trickle(std::string method);
   const std::string& LinkOrigin() const { return link_origin_; }
   // The well-signed calls of the method so far, oldest first.
   std::vector<Parameters> Received(const std::string& method) const;
@@ -57,6 +61,7 @@ class WebApi {
   // Notes the call, and takes the answer that a test has planned for it.
   std::optional<ValueMap> Admit(const Call& call);
   ValueMap Run(const Call& call);
+  bool Trickles(std::string_view method) const;
 
   ValueMap GetDownloadUrl(const Call& call);
   ValueMap GetGateConnection(const Call& call);
@@ -81,6 +86,7 @@ class WebApi {
   ReplyHold hold_;
 
   mutable std::mutex mutex_;
+  std::set<std::string, std::less<>> trickling_;
   Announcement announcement_;
   std::string service_text_;
   std::map<std::string, std::deque<ValueMap>> planned_;

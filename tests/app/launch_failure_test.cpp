@@ -1,9 +1,11 @@
 // The launch when a step of it fails, as the player sees it: a box that asks to retry or quit, a retry that takes up
 // the step that failed and reaches the login screen, and a quit that ends the game.
+#include <chrono>
 #include <optional>
 #include <string>
 
 #include "engine/engine.h"
+#include "framework/core/ui_types/hot_update_ui.h"
 #include "framework/core/ui_types/login_ui.h"
 #include "framework/core/ui_types/message_box_ui.h"
 #include "framework/ui/ui_manager.h"
@@ -157,6 +159,25 @@ TEST_F(LaunchFailing, ARefusedContentAddressAsksAndARetryReachesTheLogin) {
   Tap("MessageBoxUI/btnOK");
   AwaitScreen(EnumUIType::LoginUI);
   EXPECT_EQ(Server().Web().Received("client.get.download.url").size(), 2u);
+}
+
+// The content address comes a byte a second without end. The call gives up once the time that the largest usual
+// answer of the web API takes has run out (its 20 s to begin and 16 s for half a megabyte), and the update screen asks
+// to retry; with the pause between bytes under the idle time-out, nothing else would end it.
+TEST_F(LaunchFailing, AContentAddressThatTricklesWithoutEndIsAFailureWithinItsDeadline) {
+  constexpr double kDeadlineSeconds = 36;
+  constexpr double kSlackSeconds = 4;
+  test::ExpectError("获取下载地址失败");
+  test::AllowError("web call client.get.download.url failed");
+  Server().Web().Trickle("client.get.download.url");
+  const auto started = std::chrono::steady_clock::now();
+  Launch();
+  AwaitScreen(EnumUIType::MessageBoxUI, kDeadlineSeconds + kSlackSeconds);
+  const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - started;
+  EXPECT_LE(waited.count(), kDeadlineSeconds + kSlackSeconds);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), "网络连接失败，请检查网络设置。\n点击“确定”重试，点击“取消”退出游戏。");
+  EXPECT_TRUE(IsOpen(EnumUIType::HotUpdateUI));
+  EXPECT_FALSE(IsOpen(EnumUIType::LoginUI));
 }
 
 }  // namespace

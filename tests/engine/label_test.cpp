@@ -90,5 +90,31 @@ TEST_F(LabelTest, ALabelPlacedByCodeKeepsItsPivotWhenItsTextChanges) {
   }
 }
 
+// A long number in a narrow label reaches past it unless the label shrinks it or cuts it; a label as wide as its text,
+// and one with room to spare, never do.
+TEST_F(LabelTest, TellsWhetherItsTextReachesPastIt) {
+  Node& made = Make(R"(
+    Item {
+      width: 1920; height: 1080
+      Label { objectName: "narrow"; width: 120 }
+      Label { objectName: "shrinks"; width: 120; fit: true }
+      Label { objectName: "cut"; width: 120; elide: true }
+      Label { objectName: "own"; }
+      Label { objectName: "wide"; width: 900 }
+      Label { objectName: "wrapped"; width: 120; height: 40; wrap: true }
+    })");
+  const std::vector<std::pair<const char*, bool>> cases = {{"narrow", true}, {"shrinks", false}, {"cut", false},
+                                                           {"own", false},   {"wide", false},    {"wrapped", true}};
+  for (const auto& [name, overflows] : cases) {
+    ui::Label& label = made.Child(name).Require<ui::Label>();
+    label.SetText("VIP2147483647");
+    Step();
+    EXPECT_EQ(label.Overflows(), overflows) << name;
+    label.SetText("VIP8");
+    Step();
+    EXPECT_FALSE(label.Overflows()) << name << " with a short text";
+  }
+}
+
 }  // namespace
 }  // namespace coral

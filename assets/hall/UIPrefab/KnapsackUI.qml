@@ -32,6 +32,9 @@ Dialog {
                         Picture { objectName: "imgItem"; width: 96; height: 96; mode: Picture.Fit; anchors.centerIn: parent }
                         Label {
                             objectName: "txtCount"
+                            width: cell.width - 20
+                            align: Text.AlignRight
+                            fit: true
                             size: Theme.small
                             anchors { right: parent.right; rightMargin: 10; bottom: parent.bottom; bottomMargin: 4 }
                         }

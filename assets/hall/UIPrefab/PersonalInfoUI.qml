@@ -58,12 +58,14 @@ Dialog {
                         characterLimit: 12
                     }
                     Plate {
+                        objectName: "vipPill"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 150
+                        // Grows with a long level up to the room the row has, and shrinks the text beyond it.
+                        width: Math.min(Math.max(150, vipLevel.implicitWidth + 32), 240)
                         height: 60
                         radius: 30
                         kind: Theme.gold
-                        Label { objectName: "txtVIPLevel"; anchors.centerIn: parent; size: Theme.large; outline: Theme.gold.outline }
+                        Label { id: vipLevel; objectName: "txtVIPLevel"; anchors.centerIn: parent; width: parent.width - 24; align: Text.AlignHCenter; fit: true; size: Theme.large; outline: Theme.gold.outline }
                     }
                 }
                 Row {
@@ -77,7 +79,7 @@ Dialog {
                     spacing: 24
                     height: Theme.touch
                     Caption { text: "等级"; anchors.verticalCenter: parent.verticalCenter }
-                    Label { objectName: "txtLevel"; anchors.verticalCenter: parent.verticalCenter; size: Theme.heading; width: 90 }
+                    Label { objectName: "txtLevel"; anchors.verticalCenter: parent.verticalCenter; size: Theme.heading; width: Math.max(90, Math.min(implicitWidth, 170)); fit: true }
                     Plate {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 560

@@ -54,7 +54,7 @@ Dialog {
             height: 270
 
             Label { x: 20; y: 10; text: "VIP"; size: Theme.heading; color: Theme.textGold; outline: Theme.outline }
-            Label { objectName: "txtCurrentLevel"; x: 110; y: 10; size: Theme.heading; color: Theme.textGold; outline: Theme.outline }
+            Label { objectName: "txtCurrentLevel"; x: 110; y: 10; width: parent.width - x - 20; fit: true; size: Theme.heading; color: Theme.textGold; outline: Theme.outline }
             Item {
                 objectName: "NextVipArea"
                 x: 20; y: 78; width: parent.width - 40; height: 90

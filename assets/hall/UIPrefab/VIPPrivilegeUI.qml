@@ -100,8 +100,9 @@ Dialog {
             spacing: Theme.gap
             anchors { left: parent.left; leftMargin: 20; top: parent.top; topMargin: 10 }
             Label { text: "VIP"; size: Theme.normal; color: Theme.textGold; anchors.verticalCenter: parent.verticalCenter }
-            Label { objectName: "TextCurLevel"; size: Theme.large; color: Theme.textGold; anchors.verticalCenter: parent.verticalCenter }
-            ProgressBar { width: 760; height: 38; fillName: "imgFill"; anchors.verticalCenter: parent.verticalCenter }
+            // No wider than a level of the ladder needs: the bar and the words after it keep clear of the button.
+            Label { objectName: "TextCurLevel"; width: Math.min(implicitWidth, 130); fit: true; size: Theme.large; color: Theme.textGold; anchors.verticalCenter: parent.verticalCenter }
+            ProgressBar { width: 720; height: 38; fillName: "imgFill"; anchors.verticalCenter: parent.verticalCenter }
             Item {
                 objectName: "VipNew"
                 width: 130; height: 44

@@ -13,5 +13,6 @@ void Label::SetFontSize(int size) { Properties(*this).SetNumber("size", size); }
 
 float Label::PreferredWidth() const { return Properties(*this).Number("implicitWidth"); }
 float Label::PreferredHeight() const { return Properties(*this).Number("implicitHeight"); }
+bool Label::Overflows() const { return Properties(*this).Flag("overflows"); }
 
 }  // namespace coral::ui

@@ -22,6 +22,8 @@ class Label final : public Graphic {
   // The width of the text when nothing wraps it, and its height at the label's present width.
   float PreferredWidth() const;
   float PreferredHeight() const;
+  // Whether the text as drawn reaches past the label's rectangle: too long for it, and neither shrunk nor cut to fit.
+  bool Overflows() const;
 };
 
 }  // namespace coral::ui

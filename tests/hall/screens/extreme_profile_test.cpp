@@ -6,6 +6,8 @@
 #include <string>
 
 #include "content/tables/item_info.h"
+#include "engine/widgets/label.h"
+#include "framework/core/ui_types/award_ui.h"
 #include "framework/core/ui_types/daily_charge_ui.h"
 #include "framework/core/ui_types/first_charge_ui.h"
 #include "framework/core/ui_types/fishing_select_ui.h"
@@ -66,16 +68,60 @@ class ExtremeProfile : public test::FlowTest, public testing::WithParamInterface
     player.login_extras.emplace_back("month_card_expire_time", Value(int64_t{At<uint32_t>(end)}));
   }
 
-  // Opens the screen, lets it draw and ask what it asks, and closes it again.
+  // Opens the screen, lets it draw and ask what it asks, and closes it again. Its picture is taken once it has come
+  // in and drawn its answers, and after a reward that it pays on opening (the day's hammer pieces of the golden pig)
+  // has been taken, so that the picture shows the screen.
   void Visit(UIType type) {
-    SCOPED_TRACE(std::string(NameOf(type)));
-    UI().OpenUI(type);
+    const std::string name(NameOf(type));
+    SCOPED_TRACE(name);
+    // The choice of room type takes the lobby's place, as the lobby's card switches to it; it comes last.
+    if (type == EnumUIType::FishingSelectUI) {
+      UI().SwitchScreen(type);
+    } else {
+      UI().OpenUI(type);
+    }
     AwaitScreen(type);
     Pass(1.5);
+    if (IsOpen(EnumUIType::AwardUI)) TakeReward();
+    Screenshot(name);
     ASSERT_TRUE(IsOpen(type));
+    ExpectTheTextsToFit(type);
     if (type == EnumUIType::VIPPrivilegeUI) ExpectTheLadderToLeadWhereTheLevelSays();
     UI().CloseUI(type);
     Pass(0.5);
+  }
+
+  // The texts that the extremes make long are drawn whole inside what frames them, and clear of their neighbours.
+  void ExpectTheTextsToFit(UIType type) {
+    using namespace EnumUIType;
+    const Node& screen = Find(NameOf(type));
+    if (type == PersonalInfoUI) {
+      ExpectWithin(screen.Child("txtVIPLevel"), screen.Child("vipPill"));
+      ExpectApart(screen.Child("txtLevel"), screen.Child("fill"));
+    } else if (type == VIPPrivilegeUI) {
+      ExpectApart(screen.Child("TextCurLevel"), screen.Child("imgFill"));
+      if (screen.Child("MaxLevel").ActiveInHierarchy()) ExpectApart(screen.Child("MaxLevel"), screen.Child("btnCheck"));
+    } else if (type == RechargeUI) {
+      ExpectWithin(screen.Child("txtCurrentLevel"), screen.Child("vipShow"));
+    } else if (type == KnapsackUI) {
+      for (const Ref<Node>& cell : screen.Child("Content").Children()) {
+        if (cell->ActiveInHierarchy() && cell->FindDeep("txtCount")) ExpectWithin(cell->Child("txtCount"), *cell);
+      }
+    }
+  }
+
+  static void ExpectWithin(const Node& text, const Node& frame) {
+    EXPECT_FALSE(text.Require<ui::Label>().Overflows()) << text.Path() << " reaches past its label";
+    const Rect inner = WorldRect(text);
+    const Rect outer = WorldRect(frame);
+    EXPECT_TRUE(inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+                inner.y + inner.height <= outer.y + outer.height)
+        << text.Path() << " reaches out of " << frame.Path();
+  }
+
+  static void ExpectApart(const Node& text, const Node& other) {
+    EXPECT_FALSE(text.Require<ui::Label>().Overflows()) << text.Path() << " reaches past its label";
+    EXPECT_FALSE(WorldRect(text).Overlaps(WorldRect(other))) << text.Path() << " runs into " << other.Path();
   }
 
   // The highest level has reached the top of the ladder; one far below it is on the way to the lowest level, and the

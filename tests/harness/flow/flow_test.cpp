@@ -124,6 +124,8 @@ void FlowTest::EnterLobby() {
     Await("the announcement to close", [&] { return !IsOpen(EnumUIType::NoticeUI); });
   }
   Pass(kPastClickLock);
+  // The lobby's picture at its opening shows the loading screen still over it; this one shows the lobby.
+  Screenshot(NameOf(EnumUIType::MainUI));
 }
 
 bool FlowTest::IsOpen(UIType type) const {

@@ -92,6 +92,15 @@ qreal TextItem::Arrange(TextBlock& block) const {
   return scale;
 }
 
+bool TextItem::Overflows() const {
+  // Half a unit is rounding, not overflow.
+  constexpr qreal kSlack = 0.5;
+  if (markup_.text.isEmpty() || width() <= 0) return false;
+  TextBlock block(markup_, Font(), line_height_);
+  const QSizeF extent = block.Size() * Arrange(block);
+  return extent.width() > width() + kSlack || (wrap_ && extent.height() > height() + kSlack);
+}
+
 int TextItem::OutlinePixels(qreal scale) const {
   if (!outline_.isValid() || outline_.alpha() == 0) return 0;
   return std::max(1, qRound(size_ * kOutlineWidth * scale * Density()));

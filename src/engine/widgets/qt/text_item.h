@@ -23,11 +23,14 @@ class TextItem : public RasterItem {
   Q_PROPERTY(bool wrap MEMBER wrap_ NOTIFY styleChanged)
   Q_PROPERTY(bool fit MEMBER fit_ NOTIFY styleChanged)
   Q_PROPERTY(bool elide MEMBER elide_ NOTIFY styleChanged)
+  // Asked, never bound: whether the text as drawn reaches past the item's width (or a wrapped one past its height).
+  Q_PROPERTY(bool overflows READ Overflows)
 
  public:
   TextItem();
 
   QString PlainText() const { return markup_.text; }
+  bool Overflows() const;
 
  Q_SIGNALS:
   void textChanged();
