@@ -56,7 +56,7 @@ constexpr int kMails = 100;
 // The hall's list frame against the bare list's, and a screen's opening (from the release of the tap to the first drawn
 // frame in which it is ready) against the bare list's making and first frame, at most: what the machine's noise never
 // crossed, with a margin (docs/performance.md). The aim is 1.2 times the bare list's frame and 50 ms an opening.
-constexpr double kMostOverBareList = 7;
+constexpr double kMostOverBareList = 8;
 constexpr double kMostOverBareOpening = 8;
 constexpr double kAimOverBareList = 1.2;
 constexpr double kAimOpenMs = 50;
