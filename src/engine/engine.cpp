@@ -40,9 +40,10 @@ bool toolkit_headless = false;
 // A frame lasts no longer than this, however long the machine stalled: the game slows down rather than jumps.
 constexpr double kLongestFrame = 0.1;
 constexpr int kFramesPerSecond = 60;
-// While the scene stands calm only slow ambient motion moves (light, bubbles, a turning glint), and drawing the
-// whole window is nearly all that a frame costs under software drawing: a third of the frames is enough for it.
-constexpr int kCalmFramesPerSecond = 20;
+// While the scene stands calm only slow ambient motion moves (light that drifts 2.4 canvas units a frame at this rate,
+// bubbles that rise 5 to 11, a turning glint), and drawing the whole window is nearly all that a frame costs under
+// software drawing: a sixth of the frames is enough for it.
+constexpr int kCalmFramesPerSecond = 10;
 // Pictures are saved with zlib's quickest level, which Qt's PNG writer takes as a quality of 80: at its default level
 // the encoding took half of a flow test's time, and this level takes a third off the whole for files a quarter larger.
 constexpr int kScreenshotQuality = 80;

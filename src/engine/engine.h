@@ -59,7 +59,7 @@ class Engine {
   // The part of the last frame that went into writing the clips' values into the Qt items, which is where a clip
   // pays Qt's setters and change signals; the rest of a clip's work is the frame's logic.
   double LastClipWriteSeconds() const;
-  // Shows the window and runs its frames until Quit is called or the window is closed: 60 a second, or 20 while the
+  // Shows the window and runs its frames until Quit is called or the window is closed: 60 a second, or 10 while the
   // scene stands calm (see FrameInterval).
   void Run();
   // How long Run waits for the next frame, in seconds. The scene stands calm once, for two seconds, nothing was

@@ -54,6 +54,7 @@
 #include "engine/widgets/qt/sprite_layer_item.h"
 #include "framework/core/singleton.h"
 #include "tests/benchmarks/room_world.h"
+#include "tests/benchmarks/virtual_display.h"
 
 extern char** environ;
 
@@ -74,83 +75,11 @@ constexpr int kFramesPerRound = 24;
 // frame lies well above it; the SDL2 loop draws the room's own pictures.
 constexpr double kMostOverQtQuick = 2.0;
 constexpr double kMostOverSdl = 1.25;
-constexpr int kFirstDisplay = 90;
-constexpr int kLastDisplay = 190;
-constexpr auto kServerWait = std::chrono::seconds(10);
 // The logic left undrawn at the end: so many frames to fill the caches again, then so many timed, with the caches
 // kept, then each after a sweep through more memory than the processor caches, then each after the thread has slept
 // as long as it waited between two logic frames in the window.
 constexpr int kUndrawnSettling = 30;
 constexpr int kUndrawnTimed = 20;
-
-// The server to end when the program is stopped from outside.
-volatile sig_atomic_t server_pid = 0;
-volatile sig_atomic_t loop_pid = 0;
-volatile sig_atomic_t other_loop_pid = 0;
-
-void EndServerAndExit(int signal_number) {
-  if (loop_pid > 0) kill(loop_pid, SIGTERM);
-  if (other_loop_pid > 0) kill(other_loop_pid, SIGTERM);
-  if (server_pid > 0) kill(server_pid, SIGTERM);
-  _exit(128 + signal_number);
-}
-
-// A virtual X server of this program's own, ended by its process id.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    for (int number = kFirstDisplay; number <= kLastDisplay; ++number) {
-      if (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock") ||
-          std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
-        continue;
-      }
-      const std::string display = ":" + std::to_string(number);
-      const std::string screen = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
-      std::vector<std::string> args = {"Xvfb", display, "-screen", "0", screen, "-nolisten", "tcp"};
-      std::vector<char*> argv;
-      for (std::string& arg : args) argv.push_back(arg.data());
-      argv.push_back(nullptr);
-      if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, argv.data(), environ) != 0) return;
-      const auto deadline = std::chrono::steady_clock::now() + kServerWait;
-      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-      while (std::chrono::steady_clock::now() < deadline) {
-        if (std::filesystem::exists(socket)) {
-          display_ = display;
-          server_pid = pid_;
-          signal(SIGTERM, EndServerAndExit);
-          signal(SIGINT, EndServerAndExit);
-          return;
-        }
-        int status = 0;
-        if (waitpid(pid_, &status, WNOHANG) == pid_) {
-          pid_ = 0;
-          break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
-      Stop();
-    }
-  }
-  ~VirtualDisplay() { Stop(); }
-  VirtualDisplay(const VirtualDisplay&) = delete;
-  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-  // Empty when no server could be started.
-  const std::string& Name() const { return display_; }
-
- private:
-  void Stop() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = 0;
-    server_pid = 0;
-  }
-
-  pid_t pid_ = 0;
-  std::string display_;
-};
 
 // The bare window: the sea and plain pictures of the same fish and bullets, moved from here every frame.
 class BareWindow {
@@ -420,7 +349,7 @@ class BareLoop {
       close(from_loop[0]);
       return;
     }
-    (loop_pid == 0 ? loop_pid : other_loop_pid) = pid_;
+    (helper_pids[0] == 0 ? helper_pids[0] : helper_pids[1]) = pid_;
     requests_ = fdopen(to_loop[1], "w");
     answers_ = fdopen(from_loop[0], "r");
   }
@@ -433,7 +362,7 @@ class BareLoop {
     if (pid_ > 0) {
       int status = 0;
       waitpid(pid_, &status, 0);
-      (loop_pid == pid_ ? loop_pid : other_loop_pid) = 0;
+      (helper_pids[0] == pid_ ? helper_pids[0] : helper_pids[1]) = 0;
     }
   }
   BareLoop(const BareLoop&) = delete;
@@ -755,7 +684,7 @@ int Run(int argc, char** argv) {
     std::printf("no scratch folder could be made\n");
     return 2;
   }
-  VirtualDisplay display;
+  VirtualDisplay display(kWidth, kHeight);
   if (display.Name().empty()) {
     std::printf("no virtual X display could be started (is Xvfb installed?)\n");
     return 2;

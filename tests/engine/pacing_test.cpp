@@ -16,7 +16,7 @@ namespace coral {
 namespace {
 
 constexpr double kFull = 1.0 / 60;
-constexpr double kCalm = 1.0 / 20;
+constexpr double kCalm = 1.0 / 10;
 
 class PacingTest : public test::EngineTest {
  protected:
@@ -57,7 +57,7 @@ TEST_F(PacingTest, AStillSceneSlowsDownWithItsMotionOnTheClockAndATouchBringsThe
   EXPECT_NEAR(RunFor(2.05), 122, 2);
   EXPECT_EQ(Engine::Get().FrameInterval(), kCalm);
   const double calm_from = Time::Now();
-  EXPECT_NEAR(RunFor(4), 80, 2);
+  EXPECT_NEAR(RunFor(4), 40, 2);
   // The glint turned as far as the time that passed takes it, whatever the number of frames.
   EXPECT_NEAR(Time::Now() - calm_from, 4, 0.06);
   EXPECT_NEAR(GlintTurn(), Time::Now() / 18 * 360, 0.5);
@@ -101,9 +101,9 @@ TEST_F(PacingTest, ChangesRunAtTheFullRateAndAmbientLoopsDoNot) {
     change.start();
     Step(static_cast<float>(kCalm));
     EXPECT_EQ(Engine::Get().FrameInterval(), kFull);
-    RunFor(change.lasting + 1.9);
+    RunFor(change.lasting + 1.8);
     EXPECT_EQ(Engine::Get().FrameInterval(), kFull);
-    RunFor(0.3);
+    RunFor(0.4);
     EXPECT_EQ(Engine::Get().FrameInterval(), kCalm);
   }
   // A tween that loops forever is ambience, like the glint.

@@ -74,7 +74,7 @@ TEST_F(Lobby, TheDeepSeaStyleIsALobbyOfItsOwn) {
 TEST_F(Lobby, StandingUntouchedItSlowsItsFrames) {
   EnterLobby();
   Pass(3);
-  EXPECT_EQ(Engine::Get().FrameInterval(), 1.0 / 20);
+  EXPECT_EQ(Engine::Get().FrameInterval(), 1.0 / 10);
   Tap("btnSetting");
   EXPECT_EQ(Engine::Get().FrameInterval(), 1.0 / 60);
 }

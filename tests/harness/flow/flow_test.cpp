@@ -53,7 +53,11 @@ ArchivePtr BuiltIn() {
 
 }  // namespace
 
-FlowTest::FlowTest() {
+FlowTest::FlowTest(InAWindow) : headless_(false) { Start(); }
+
+FlowTest::FlowTest() { Start(); }
+
+void FlowTest::Start() {
   sandbox::Options options;
   // What the build's packer made, as the content server serves it in play.
   options.content_folder = BuildFolder() / "content";
@@ -71,7 +75,7 @@ void FlowTest::MakeClient() {
   client.data_folder = DataFolder();
   client.packaged_folder = data_.Path() / "packaged";
   std::filesystem::create_directories(client.packaged_folder);
-  client.headless = true;
+  client.headless = headless_;
   client.built_in = BuiltIn();
   // The device's keyring outlives a restart of the game.
   if (!secrets_) secrets_ = std::make_shared<MemorySecretStore>();

@@ -32,6 +32,9 @@ class FlowTest : public EngineFixture {
  public:
   // The sandbox listens at once; the client is made, and launches when the test calls Launch.
   FlowTest();
+  // The same client in a window on the display that DISPLAY names, for the benchmarks that time its drawing.
+  struct InAWindow {};
+  explicit FlowTest(InAWindow);
   ~FlowTest() override;
 
   // A frame of the sandbox and of the client. A reply lands in the frame after the one that asked for it, or in the
@@ -71,9 +74,11 @@ class FlowTest : public EngineFixture {
   std::filesystem::path DataFolder() const { return data_.Path() / "data"; }
 
  private:
+  void Start();
   void MakeClient();
   void AwaitBackgroundWork() const;
 
+  bool headless_ = true;
   TempFolder data_;
   std::unique_ptr<sandbox::Sandbox> sandbox_;
   std::shared_ptr<SecretStore> secrets_;

@@ -1,0 +1,368 @@
+// The hall's longest lists scrolled and its screens opened in a real window on a virtual X display, beside a bare Qt
+// Quick list of the same rows in the same window: the whole client against the sandbox, signed in as a guest, its
+// frames drawn by the window as the game's are. The bare list is plain Qt Quick (a ListView of rectangles, pictures and
+// outlined texts, as many rows, as tall and as wide, at the same place), so that the ratio is the cost of the game's
+// own stack over what Qt itself needs for the same picture. The two take turns in rounds of frames, and the program
+// compares the medians of each round. The program starts its own X server on a free display and ends it by its process
+// id when it is done.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSurfaceFormat>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/client.h"
+#include "base/format.h"
+#include "engine/widgets/scroll_view.h"
+#include "framework/core/ui_types/mail_ui.h"
+#include "framework/core/ui_types/rank_ui.h"
+#include "framework/core/ui_types/recharge_ui.h"
+#include "framework/ui/base_ui.h"
+#include "framework/ui/ui_manager.h"
+#include "sandbox/features/mail.h"
+#include "sandbox/sandbox.h"
+#include "tests/benchmarks/virtual_display.h"
+#include "tests/harness/flow/flow_test.h"
+#include "tests/support/test_log.h"
+
+namespace coral {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr int kRounds = 5;
+constexpr int kFramesPerRound = 24;
+// The first frames after the two change places draw the change itself.
+constexpr int kSettlingFrames = 3;
+constexpr int kReopenings = 4;
+// A finger's steady drag, in canvas units a frame.
+constexpr float kDragPerFrame = 18;
+// The mailbox filled as far as its list goes.
+constexpr int kMails = 100;
+// The hall's list frame against the bare list's, and a screen's opening (from the release of the tap to the first drawn
+// frame in which it is ready) against the bare list's making and first frame, at most: what the machine's noise never
+// crossed, with a margin (docs/performance.md). The aim is 1.2 times the bare list's frame and 50 ms an opening.
+constexpr double kMostOverBareList = 8;
+constexpr double kMostOverBareOpening = 8;
+constexpr double kAimOverBareList = 1.2;
+constexpr double kAimOpenMs = 50;
+
+double MsSince(WallClock::time_point start) {
+  return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+// A list of the hall: the screen, the lobby's button that opens it, and its scroll view.
+struct HallList {
+  UIType type;
+  const char* button;
+  const char* view;
+};
+
+// The bare list's rows, and where and how large the hall's list is drawn.
+struct Shape {
+  QRectF window;
+  double row_height = 0;
+  double spacing = 0;
+  int rows = 0;
+};
+
+// The bare list: as many rows as the hall's, each a shaded card with a picture, three outlined texts and an icon.
+QByteArray BareListQml(const Shape& shape) {
+  const std::string art = (test::SourceFolder() / "assets/hall/UI/Icon").string();
+  std::string qml = R"(import QtQuick
+Item {
+  anchors.fill: parent
+  Rectangle { anchors.fill: parent; color: "#06224a" }
+  ListView {
+    id: list
+    objectName: "bareList"
+    x: @x@; y: @y@; width: @width@; height: @height@
+    clip: true
+    interactive: false
+    spacing: @spacing@
+    model: @rows@
+    delegate: Rectangle {
+      width: list.width; height: @row@
+      radius: 20
+      border.width: 2; border.color: "#7fd4ff"
+      gradient: Gradient {
+        GradientStop { position: 0; color: "#1668c4" }
+        GradientStop { position: 1; color: "#0a3576" }
+      }
+      Text {
+        x: 24; width: 96; anchors.verticalCenter: parent.verticalCenter
+        horizontalAlignment: Text.AlignHCenter
+        text: index + 1; font.pixelSize: 40; color: "#ffe98a"; style: Text.Outline; styleColor: "#0a2a55"
+      }
+      Image {
+        x: 150; width: 96; height: 96; anchors.verticalCenter: parent.verticalCenter
+        sourceSize: Qt.size(96, 96); source: "file://@art@/Head/head_0" + (index % 10) + ".svg"
+      }
+      Text {
+        x: 266; y: 14; width: 400
+        text: "玩家" + (10000 + index * 37); font.pixelSize: 32; color: "white"
+        style: Text.Outline; styleColor: "#0a2a55"
+      }
+      Text {
+        x: 266; y: 66
+        text: "Lv" + (index % 60); font.pixelSize: 24; color: "#cfe6ff"; style: Text.Outline; styleColor: "#0a2a55"
+      }
+      Image {
+        x: parent.width - 460; width: 130; height: 130; anchors.verticalCenter: parent.verticalCenter
+        fillMode: Image.PreserveAspectFit; sourceSize: Qt.size(130, 130)
+        source: "file://@art@/Item/Ico_Common_Gold_00.svg"
+      }
+      Text {
+        x: parent.width - 340; width: 310; anchors.verticalCenter: parent.verticalCenter
+        text: 98765432 - index * 4321; font.pixelSize: 32; color: "#ffe98a"; style: Text.Outline
+        styleColor: "#0a2a55"
+      }
+    }
+  }
+}
+)";
+  const std::pair<const char*, std::string> values[] = {{"@x@", std::to_string(shape.window.x())},
+                                                        {"@y@", std::to_string(shape.window.y())},
+                                                        {"@width@", std::to_string(shape.window.width())},
+                                                        {"@height@", std::to_string(shape.window.height())},
+                                                        {"@row@", std::to_string(shape.row_height)},
+                                                        {"@spacing@", std::to_string(shape.spacing)},
+                                                        {"@rows@", std::to_string(shape.rows)},
+                                                        {"@art@", art}};
+  for (const auto& [mark, value] : values) {
+    for (size_t at = qml.find(mark); at != std::string::npos; at = qml.find(mark, at + value.size())) {
+      qml.replace(at, std::strlen(mark), value);
+    }
+  }
+  return QByteArray::fromStdString(qml);
+}
+
+// The pixels that the items under `item` cover, each counted once for every item that draws over it: what the
+// window fills in a frame, in window pixels, as far as each item's clip allows.
+double PixelsFilled(const QQuickItem& item, QRectF clip) {
+  if (!item.isVisible() || item.opacity() <= 0) return 0;
+  const QRectF area = item.mapRectToScene(item.boundingRect()) & clip;
+  if (item.clip()) clip &= area;
+  double filled = item.flags().testFlag(QQuickItem::ItemHasContents) ? area.width() * area.height() : 0;
+  for (const QQuickItem* child : item.childItems()) filled += PixelsFilled(*child, clip);
+  return filled;
+}
+
+class HallFrames : public test::FlowTest {
+ protected:
+  HallFrames() : FlowTest(InAWindow{}) { test::AllowError("nothing handles"); }
+
+  QQuickWindow& Window() const { return *Engine::Get().Root().Item().window(); }
+
+  // One frame of the engine and its drawing, in ms of real time.
+  double Frame() {
+    const auto start = WallClock::now();
+    EngineFixture::Step(kFrame);
+    all_drawn_ = Engine::Get().Draw() && all_drawn_;
+    return MsSince(start);
+  }
+
+  // From the release of the tap on the lobby's button to the first drawn frame in which the screen is ready.
+  double Open(const HallList& list) {
+    Press(PointOf(Find(list.button)));
+    Frame();
+    const auto start = WallClock::now();
+    Release();
+    do {
+      Frame();
+      if (MsSince(start) > 10'000) throw test::Stuck(Format("{0} did not open", NameOf(list.type)));
+    } while (!IsOpen(list.type));
+    return MsSince(start);
+  }
+  void Close(UIType type) {
+    UI().CloseUI(type);
+    Await("the screen to go", [&] { return !UI().FindUIByUIType(type); });
+    Pass(1);
+  }
+
+  // The bare list made and drawn once, in ms: a screen's opening as Qt alone would make it.
+  double OpenBare(const Shape& shape, QQmlEngine& qml) {
+    const auto start = WallClock::now();
+    QQmlComponent component(&qml);
+    component.setData(BareListQml(shape), QUrl());
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    if (!item) throw test::Stuck("the bare list did not load: " + component.errorString().toStdString());
+    item->setParentItem(Window().contentItem());
+    item->setSize(Window().contentItem()->size());
+    all_drawn_ = Engine::Get().Draw() && all_drawn_;
+    const double ms = MsSince(start);
+    bare_.reset(item);
+    return ms;
+  }
+
+  // The hall's list dragged and the bare list moved as far, in turns; each round's hall frame over the bare one's.
+  std::vector<double> Scroll(Node& view, const Shape& shape, std::vector<double>& hall_ms,
+                             std::vector<double>& bare_ms) {
+    QQuickItem& stage = Engine::Get().Root().Item();
+    auto* bare_list = bare_->findChild<QQuickItem*>("bareList");
+    const double scale = shape.window.height() / view.Size().y;
+    std::vector<double> ratios;
+    const QRectF whole(0, 0, kWidth, kHeight);
+    bare_->setVisible(true);
+    const double bare_filled = PixelsFilled(*bare_, whole);
+    bare_->setVisible(false);
+    std::printf("%s: the window filled %.2f times over a frame, the bare list's %.2f times\n",
+                std::string(NameOf(view_type_)).c_str(),
+                PixelsFilled(*Window().contentItem(), whole) / (kWidth * kHeight), bare_filled / (kWidth * kHeight));
+    for (int round = 0; round < kRounds; ++round) {
+      // Down the list and back up again, so that it never meets its end.
+      const float direction = round % 2 == 0 ? 1.0f : -1.0f;
+      std::vector<double> hall, bare;
+      Vec2 finger = PointOf(view) - Vec2(0, direction * kDragPerFrame * kFramesPerRound / 2);
+      Press(finger);
+      for (int at = 0; at < kSettlingFrames + kFramesPerRound; ++at) {
+        finger.y += direction * kDragPerFrame;
+        MovePointer(finger);
+        const double ms = Frame();
+        if (at >= kSettlingFrames) hall.push_back(ms);
+      }
+      Release();
+      Frame();
+      stage.setVisible(false);
+      bare_->setVisible(true);
+      for (int at = 0; at < kSettlingFrames + kFramesPerRound; ++at) {
+        const auto start = WallClock::now();
+        bare_list->setProperty("contentY",
+                               bare_list->property("contentY").toDouble() + direction * kDragPerFrame * scale);
+        all_drawn_ = Engine::Get().Draw() && all_drawn_;
+        if (at >= kSettlingFrames) bare.push_back(MsSince(start));
+      }
+      bare_->setVisible(false);
+      stage.setVisible(true);
+      hall_ms.push_back(Median(hall));
+      bare_ms.push_back(Median(bare));
+      ratios.push_back(hall_ms.back() / bare_ms.back());
+    }
+    return ratios;
+  }
+
+  // The scroll view of the screen whose content runs furthest past its window.
+  static Shape ShapeOf(Node& view) {
+    QQuickItem& item = view.Item();
+    Shape shape;
+    shape.window = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+    const Ref<ui::ScrollView> scroll = view.Get<ui::ScrollView>();
+    Node& content = scroll->Content();
+    std::vector<Ref<Node>> cells;
+    for (const Ref<Node>& cell : content.Children()) {
+      if (cell->ActiveSelf()) cells.push_back(cell);
+    }
+    if (cells.size() < 2) throw test::Stuck(Format("{0} shows fewer than two rows", view.Path()));
+    const double scale = shape.window.height() / view.Size().y;
+    std::ranges::sort(cells, std::ranges::greater{}, [](const Ref<Node>& cell) { return cell->Offset().y; });
+    shape.row_height = cells[0]->Size().y * scale;
+    shape.spacing = (cells[0]->Offset().y - cells[1]->Offset().y) * scale - shape.row_height;
+    shape.rows = static_cast<int>(std::lround(content.Size().y * scale / (shape.row_height + shape.spacing)));
+    return shape;
+  }
+
+  bool all_drawn_ = true;
+  UIType view_type_{};
+  std::unique_ptr<QQuickItem> bare_;
+};
+
+TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
+  Server().Get<sandbox::MailFeature>().FillWith(Server().Player(), kMails);
+  EnterLobby();
+  Engine::Get().ShowWindow(kWidth, kHeight);
+  Pass(1);
+  QQmlEngine qml;
+  const HallList lists[] = {{EnumUIType::RankUI, "btnRank", "RankUI/scrollRectView"},
+                            {EnumUIType::MailUI, "btnMail", "MailUI/News/Scroll View"}};
+  bool kept = all_drawn_;
+  bool aims_met = true;
+  int measured = 0;
+  for (const HallList& list : lists) {
+    const std::string name(NameOf(list.type));
+    std::vector<double> openings = {Open(list)};
+    Pass(1);
+    Node& view = Find(list.view);
+    view_type_ = list.type;
+    const Shape shape = ShapeOf(view);
+    std::vector<double> bare_openings = {OpenBare(shape, qml)};
+    bare_->setVisible(false);
+    std::vector<double> hall_ms, bare_ms;
+    const std::vector<double> ratios = Scroll(view, shape, hall_ms, bare_ms);
+    Close(list.type);
+    for (int again = 0; again < kReopenings; ++again) {
+      openings.push_back(Open(list));
+      Close(list.type);
+    }
+    for (int again = 0; again < kReopenings; ++again) bare_openings.push_back(OpenBare(shape, qml));
+    bare_->setVisible(false);
+    const double ratio = Median(ratios);
+    const double later = Median(std::vector<double>(openings.begin() + 1, openings.end()));
+    const double bare_later = Median(std::vector<double>(bare_openings.begin() + 1, bare_openings.end()));
+    std::printf(
+        "%s: %d rows of %.0f px; the list's frame %.2f ms against the bare list's %.2f ms: %.2f times "
+        "(rounds:",
+        name.c_str(), shape.rows, shape.row_height, Median(hall_ms), Median(bare_ms), ratio);
+    for (const double r : ratios) std::printf(" %.2f", r);
+    std::printf(
+        ")\n%s: opened in %.1f ms the first time, %.1f ms afterwards (median of %d); the bare list made and "
+        "drawn in %.1f ms the first time, %.1f ms afterwards: %.2f times\n",
+        name.c_str(), openings.front(), later, kReopenings, bare_openings.front(), bare_later, later / bare_later);
+    std::fflush(stdout);
+    const bool within = ratio <= kMostOverBareList && later / bare_later <= kMostOverBareOpening;
+    EXPECT_LE(ratio, kMostOverBareList) << name;
+    EXPECT_LE(later / bare_later, kMostOverBareOpening) << name;
+    kept = kept && within;
+    aims_met = aims_met && ratio <= kAimOverBareList && later <= kAimOpenMs;
+    ++measured;
+  }
+  EXPECT_TRUE(all_drawn_) << "some frames never reached the screen";
+  EXPECT_EQ(measured, std::ssize(lists));
+  std::printf(
+      "%s: every list's frame at most %.2f times the bare list's and every later opening at most %.2f times its "
+      "making; the aim, %.2f times and %.0f ms, %s\n",
+      kept && all_drawn_ && measured == std::ssize(lists) ? "within budget" : "OVER BUDGET", kMostOverBareList,
+      kMostOverBareOpening, kAimOverBareList, kAimOpenMs, aims_met ? "met" : "not yet met");
+}
+
+}  // namespace
+}  // namespace coral
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  coral::bench::VirtualDisplay display(coral::kWidth, coral::kHeight);
+  if (display.Name().empty()) {
+    std::printf("no virtual X display could be started (is Xvfb installed?)\n");
+    return 2;
+  }
+  setenv("DISPLAY", display.Name().c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  setenv("QSG_RENDER_LOOP", "basic", 1);
+  // No session bus: one started for this display would outlive the run.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  // Both draw as fast as they can: no wait for a vertical blank.
+  QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+  format.setSwapInterval(0);
+  QSurfaceFormat::setDefaultFormat(format);
+  coral::test::WatchLog();
+  return RUN_ALL_TESTS();
+}
