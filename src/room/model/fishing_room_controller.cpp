@@ -369,7 +369,7 @@ void FishingRoomController::SettleCatch(const Message& message, int32_t fish_id,
                          .Player = player,
                          .ItemList = std::make_shared<const std::vector<ItemInfo>>(std::move(items)),
                          .DeltaIntegral = won.integral},
-                        1);
+                        FishRemoveReason::Taken);
   }
 }
 

@@ -119,8 +119,8 @@ TEST_F(RoomTest, EachIdFindsItsOwnFishUntilItLeaves) {
   ASSERT_TRUE(old_five && five);
   EXPECT_NE(five, old_five);
   // The replaced fish, removed again, takes nothing with it.
-  module_->RemoveFish(old_five, 0);
-  module_->RemoveFish(module_->GetFishById(8), 0);
+  module_->RemoveFish(old_five, FishRemoveReason::Expired);
+  module_->RemoveFish(module_->GetFishById(8), FishRemoveReason::Expired);
   for (const int32_t id : {0, 1, 2, 3, 4, 5, 6, 8, 12, 13}) {
     const RoomFish* found = module_->FishById(id);
     const bool listed = id == 1 || id == 3 || id == 5 || id == 12;
