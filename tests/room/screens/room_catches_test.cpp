@@ -1,5 +1,7 @@
 // Catches in the room as the player sees them, against the sandbox: coins that fly to the seat and are counted as they
 // land, a boss's big win and drops, the treasure fish, and coins for a player who has left.
+#include <ostream>
+
 #include "framework/ui/ui_manager.h"
 #include "net/protocol/room/entry.h"
 #include "room/model/fish_events.h"
@@ -8,7 +10,14 @@
 #include "sandbox/roster.h"
 #include "tests/room/screens/room_screen_flow.h"
 
-namespace coral::test {
+namespace coral {
+
+// Failures name the amounts.
+static void PrintTo(const Payout& payout, std::ostream* out) {
+  *out << "gold " << payout.gold << ", integral " << payout.integral;
+}
+
+namespace test {
 namespace {
 
 constexpr int32_t kTreasureFish = 44;
@@ -208,4 +217,5 @@ TEST_F(RoomScreen, ACatchWithGoldCountsItsIntegralAtOnceAndItsGoldAsTheCoinsLand
 }
 
 }  // namespace
-}  // namespace coral::test
+}  // namespace test
+}  // namespace coral

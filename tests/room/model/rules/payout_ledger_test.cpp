@@ -6,9 +6,20 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace coral {
+
+// Failures name the amounts.
+static void PrintTo(const Payout& payout, std::ostream* out) {
+  *out << "gold " << payout.gold << ", integral " << payout.integral;
+}
+static void PrintTo(const PayoutLedger::Settled& settled, std::ostream* out) {
+  *out << "to " << settled.owner << ": ";
+  PrintTo(settled.payout, out);
+}
+
 namespace {
 
 constexpr int64_t kMostGold = std::numeric_limits<int64_t>::max();
