@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/tables/fish_tables.h"
 #include "framework/core/event.h"
 #include "framework/core/msg_type.h"
 
@@ -34,6 +35,10 @@ class RoomFish;
 class RoomPlayer;
 struct ItemInfo;
 
+// Why a fish left the room: by itself (its path ran out, or a newcomer took its id), or taken by the server, caught
+// or removed.
+enum class FishRemoveReason : int32_t { Expired = 0, Taken = 1 };
+
 struct FishCreated {
   static constexpr std::string_view Name = MsgType::ROOM_FISH_CREATE;
   CORAL_FIELDS((std::shared_ptr<RoomFish>, Fish))
@@ -44,8 +49,10 @@ struct FishDestroyed {
   static constexpr std::string_view Name = MsgType::ROOM_FISH_DESTROY;
   CORAL_FIELDS((std::shared_ptr<RoomFish>, Fish)(int64_t, DeltaGold)(std::shared_ptr<RoomPlayer>, Player)(
       std::shared_ptr<const std::vector<ItemInfo>>, ItemList)(int32_t, DeltaIntegral)
-               // 1 shows the wheel in place of the fish's own effect.
-               (int32_t, ForceWheel))
+               // The effect shown in place of the fish's own; Common leaves the fish's own.
+               (EnumFishEffect, ForceWheel)
+               // What the room owes the seat for the catch until its coins land (the room module's payouts).
+               (uint64_t, Payout))
 };
 
 // The server removed these fish at once; the reason is the notice's, but 1 reads as 0.
@@ -68,7 +75,7 @@ struct HornBossBorn {
 
 struct HornBossDead {
   static constexpr std::string_view Name = MsgType::ROOM_HORN_BOSS_DEAD;
-  CORAL_FIELDS((int32_t, FishId)(int32_t, ConfigId)(int32_t, Reason))
+  CORAL_FIELDS((int32_t, FishId)(int32_t, ConfigId)(FishRemoveReason, Reason))
 };
 
 struct BossCreated {

@@ -237,68 +237,63 @@ int32_t FishingRoomController::ReAimRobot(const RoomPlayer& player, int32_t lock
   return fish && fish->on_screen && fish->valid ? lock_fish_id : 0;
 }
 
+// Another seat's shots: each becomes a bullet of that seat. A single shot turns the cannon and counts the shots left
+// before its bullet flies; a burst does both once its bullets fly, with all of their angles.
+void FishingRoomController::FireSeatShots(const RoomPlayerPtr& player, const std::vector<SeatShot>& shots, bool burst,
+                                          bool penetrate, int32_t bullets_used) {
+  std::vector<int32_t> angles;
+  std::vector<int32_t> locks;
+  for (const SeatShot& shot : shots) {
+    angles.push_back(shot.angle);
+    locks.push_back(shot.lock);
+  }
+  const auto turn_and_count = [&] {
+    player->SetRotationAngle(angles, locks);
+    player->DeltaBulletsLeft(-bullets_used);
+  };
+  if (!burst) turn_and_count();
+  for (size_t i = 0; i < shots.size(); ++i) {
+    if (auto bullet = BulletHelper::createBullet({.SeatId = player->ServerSeat,
+                                                  .BulletId = shots[i].bullet_id,
+                                                  .Angle = shots[i].angle,
+                                                  .LockFishId = shots[i].lock,
+                                                  .BulletIndex = burst ? static_cast<int32_t>(i) + 1 : 0,
+                                                  .Penetrate = penetrate},
+                                                 *module_))
+      module_->AddBullet(bullet, player);
+  }
+  if (burst) turn_and_count();
+}
+
 void FishingRoomController::ProcessShootNtf(const CLFRShootNtf& notice) {
   const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id);
   if (!player) return;
   player->DeltaCurrency(notice.currency_delta);
-  const int32_t lock = ReAimRobot(*player, notice.lock_fish);
-  player->SetRotationAngle({notice.angle}, {lock});
-  player->DeltaBulletsLeft(-notice.multiple);
-  if (auto bullet = BulletHelper::createBullet(
-          {.SeatId = player->ServerSeat, .BulletId = notice.bullet_id, .Angle = notice.angle, .LockFishId = lock},
-          *module_))
-    module_->AddBullet(bullet, player);
+  FireSeatShots(player, {{notice.bullet_id, notice.angle, ReAimRobot(*player, notice.lock_fish)}}, false, false,
+                notice.multiple);
 }
 
 void FishingRoomController::ProcessMultiShootNtf(const CLFRMultiShootNtf& notice) {
   const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id);
   if (!player) return;
   player->DeltaCurrency(notice.currency_delta);
-  std::vector<int32_t> angles;
-  std::vector<int32_t> locks;
-  for (size_t i = 0; i < notice.bullet_array.size(); ++i) {
-    const CLFRBulletInfo& shot = notice.bullet_array[i];
-    const int32_t lock = ReAimRobot(*player, shot.lock_fish);
-    angles.push_back(shot.angle);
-    locks.push_back(lock);
-    if (auto bullet = BulletHelper::createBullet({.SeatId = player->ServerSeat,
-                                                  .BulletId = shot.bullet_id,
-                                                  .Angle = shot.angle,
-                                                  .LockFishId = lock,
-                                                  .BulletIndex = static_cast<int32_t>(i) + 1},
-                                                 *module_))
-      module_->AddBullet(bullet, player);
-  }
-  player->SetRotationAngle(angles, locks);
-  player->DeltaBulletsLeft(-notice.bullet_len * notice.multiple);
+  std::vector<SeatShot> shots;
+  for (const CLFRBulletInfo& shot : notice.bullet_array)
+    shots.push_back({shot.bullet_id, shot.angle, ReAimRobot(*player, shot.lock_fish)});
+  FireSeatShots(player, shots, true, false, notice.bullet_len * notice.multiple);
 }
 
 void FishingRoomController::ProcessAcrossShootNtf(const CLFRAcrossShootNtf& notice) {
-  const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id);
-  if (!player) return;
-  player->SetRotationAngle({notice.angle}, {0});
-  if (auto bullet = BulletHelper::createBullet(
-          {.SeatId = player->ServerSeat, .BulletId = notice.bullet_id, .Angle = notice.angle, .Penetrate = true},
-          *module_))
-    module_->AddBullet(bullet, player);
+  if (const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id))
+    FireSeatShots(player, {{notice.bullet_id, notice.angle, 0}}, false, true, 0);
 }
 
 void FishingRoomController::ProcessAcrossMultiShootNtf(const CLFRAcrossMultiShootNtf& notice) {
   const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id);
   if (!player) return;
-  std::vector<int32_t> angles;
-  for (size_t i = 0; i < notice.bullet_array.size(); ++i) {
-    const CLFRAcrossBulletInfo& shot = notice.bullet_array[i];
-    angles.push_back(shot.angle);
-    if (auto bullet = BulletHelper::createBullet({.SeatId = player->ServerSeat,
-                                                  .BulletId = shot.bullet_id,
-                                                  .Angle = shot.angle,
-                                                  .BulletIndex = static_cast<int32_t>(i) + 1,
-                                                  .Penetrate = true},
-                                                 *module_))
-      module_->AddBullet(bullet, player);
-  }
-  player->SetRotationAngle(angles, std::vector<int32_t>(angles.size(), 0));
+  std::vector<SeatShot> shots;
+  for (const CLFRAcrossBulletInfo& shot : notice.bullet_array) shots.push_back({shot.bullet_id, shot.angle, 0});
+  FireSeatShots(player, shots, true, true, 0);
 }
 
 void FishingRoomController::ProcessHitLogic(int32_t bullet_id, int32_t fish_id) {
@@ -369,7 +364,7 @@ void FishingRoomController::SettleCatch(const Message& message, int32_t fish_id,
                          .Player = player,
                          .ItemList = std::make_shared<const std::vector<ItemInfo>>(std::move(items)),
                          .DeltaIntegral = won.integral},
-                        1);
+                        FishRemoveReason::Taken);
   }
 }
 
@@ -398,8 +393,10 @@ void FishingRoomController::ProcessBossHitAck(const CLFRBossHitAck& ack, int32_t
   if (ack.is_boom != 0 && module_->GetBoss()) module_->BossHitResult(ack.is_boom, ack.currency_delta, self);
 }
 
-void FishingRoomController::ProcessAcrossHitAck(const CLFRAcrossHitAck& ack, int32_t, int32_t fish_id,
-                                                int64_t hit_cache) {
+// A piercing hit's reply: a refusal is shown; otherwise the hit and its win are charged to the own player and the rest
+// of the reply is `settle`'s. Either way the hit waits no more.
+template <class Ack, class Settle>
+void FishingRoomController::SettleAcrossHit(const Ack& ack, int64_t hit_cache, Settle settle) {
   if (ack.errcode != 0) {
     module_->removeHitBullet(hit_cache);
     return RoomOut().ErrorToast(ack);
@@ -407,27 +404,27 @@ void FishingRoomController::ProcessAcrossHitAck(const CLFRAcrossHitAck& ack, int
   if (const RoomPlayerPtr self = module_->Playerself()) {
     Charge(ack.currency_delta, kReasonPlain);
     Charge(ack.win_currency, kReasonShownByRoom);
+    settle(self);
+  }
+  module_->removeHitBullet(hit_cache);
+}
+
+void FishingRoomController::ProcessAcrossHitAck(const CLFRAcrossHitAck& ack, int32_t, int32_t fish_id,
+                                                int64_t hit_cache) {
+  SettleAcrossHit(ack, hit_cache, [&](const RoomPlayerPtr& self) {
     if (GamePlayer* profile = RoomOut().Profile()) {
       profile->DeltaDiamond(ack.win_diamond, kReasonPlain);
       profile->DeltaLaserEnergy(ack.energy_delta);
     }
     if (ack.is_boom == 1) SettleCatch(ack, fish_id, {ack.win_currency, ack.win_match_integral, ack.win_diamond}, self);
-  }
-  module_->removeHitBullet(hit_cache);
+  });
 }
 
 void FishingRoomController::ProcessAcrossBossHitAck(const CLFRAcrossBossHitAck& ack, int32_t, int64_t hit_cache) {
-  if (ack.errcode != 0) {
-    module_->removeHitBullet(hit_cache);
-    return RoomOut().ErrorToast(ack);
-  }
-  if (const RoomPlayerPtr self = module_->Playerself()) {
-    Charge(ack.currency_delta, kReasonPlain);
-    Charge(ack.win_currency, kReasonShownByRoom);
+  SettleAcrossHit(ack, hit_cache, [&](const RoomPlayerPtr& self) {
     if (GamePlayer* profile = RoomOut().Profile()) profile->DeltaLaserEnergy(ack.energy_delta);
     if (module_->GetBoss() && ack.is_boom != 0) module_->BossHitResult(ack.is_boom, ack.win_currency, self);
-  }
-  module_->removeHitBullet(hit_cache);
+  });
 }
 
 void FishingRoomController::ProcessHitNtf(const CLFRHitNtf& notice) {

@@ -154,8 +154,19 @@ class FishingRoomController final : public RoomReplyHandler {
     int64_t diamonds = 0;
   };
 
+  // One bullet of another seat's notice, its lock re-aimed.
+  struct SeatShot {
+    int32_t bullet_id = 0;
+    int32_t angle = 0;
+    int32_t lock = 0;
+  };
+
   void RemoveRefusedBullet(const Bullet& bullet);
+  void FireSeatShots(const RoomPlayerPtr& player, const std::vector<SeatShot>& shots, bool burst, bool penetrate,
+                     int32_t bullets_used);
   int32_t ReAimRobot(const RoomPlayer& player, int32_t lock_fish_id) const;
+  template <class Ack, class Settle>
+  void SettleAcrossHit(const Ack& ack, int64_t hit_cache, Settle settle);
   template <class Message>
   void SettleCatch(const Message& message, int32_t fish_id, const Catch& won, const RoomPlayerPtr& player);
   void Charge(int64_t amount, int32_t reason) const;

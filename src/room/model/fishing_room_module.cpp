@@ -70,6 +70,8 @@ void FishingRoomModule::InitData() {
   depth_runs_.clear();
   depth_fish_.clear();
   delayed_kills_.clear();
+  // A new room owes nothing of the last one's.
+  payouts_.SettleAll();
   boss_.reset();
   playerself_.reset();
   cannon_positions_ = {};
@@ -147,6 +149,8 @@ void FishingRoomModule::RemovePlayerBySeat(int32_t seat_id) {
   const auto found = std::ranges::find(players_, seat_id, &RoomPlayer::ServerSeat);
   if (found == players_.end()) return;
   const RoomPlayerPtr player = *found;
+  // What the coins still owe the player is theirs as they go; the seat's next player gets none of it.
+  if (const auto settled = payouts_.SettleOwner(player->UserID)) Pay(*player, settled->payout);
   Raise(PlayerLeft{.Player = player});
   std::erase(players_, player);
   if (player == playerself_) {
@@ -154,6 +158,30 @@ void FishingRoomModule::RemovePlayerBySeat(int32_t seat_id) {
     Bus().RemoveListener(MsgType::ROOM_PLAYER_ACT, *this);
   }
   ClearBulletWhenPlayerLeave(seat_id);
+}
+
+void FishingRoomModule::Pay(RoomPlayer& player, Payout payout) {
+  player.DeltaCurrency(payout.gold);
+  player.DeltaGameIntegral(payout.integral);
+}
+
+PayoutLedger::Id FishingRoomModule::OwePayout(const RoomPlayerPtr& player, Payout payout) {
+  return player ? payouts_.Owe(player->UserID, payout) : PayoutLedger::kNone;
+}
+
+Payout FishingRoomModule::SettlePayout(PayoutLedger::Id id) {
+  const auto settled = payouts_.Settle(id);
+  if (!settled) return {};
+  const RoomPlayerPtr player = GetPlayerByUserId(settled->owner);
+  if (!player) return {};
+  Pay(*player, settled->payout);
+  return settled->payout;
+}
+
+void FishingRoomModule::SettlePayouts() {
+  for (const PayoutLedger::Settled& settled : payouts_.SettleAll()) {
+    if (const RoomPlayerPtr player = GetPlayerByUserId(settled.owner)) Pay(*player, settled.payout);
+  }
 }
 
 RoomPlayerPtr FishingRoomModule::GetPlayerBySeatId(int32_t seat_id) const {

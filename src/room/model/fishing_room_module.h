@@ -19,6 +19,7 @@
 #include "framework/core/enum_ui_type.h"
 #include "room/model/functional_fish.h"
 #include "room/model/path_catalog.h"
+#include "room/model/payout_ledger.h"
 #include "room/model/room_boss.h"
 #include "room/model/room_bullet.h"
 #include "room/model/room_fish.h"
@@ -42,6 +43,7 @@ namespace coral {
 
 struct BossDestroyed;
 struct FishDestroyed;
+enum class FishRemoveReason : int32_t;
 
 // One row of the world boss's damage ranking.
 struct WorldBossRankData {
@@ -95,6 +97,15 @@ class FishingRoomModule final : public BaseModule {
   // Whether this client reports the robots' hits: the human at the lowest seat does.
   bool IsPlayerRobotProxy() const;
 
+  // Payouts: what a seat is owed for coins still flying to it. A debt is paid to its player while that player holds
+  // the seat, once: when the coins land, when the screen that flies them goes, or as the player leaves.
+  PayoutLedger::Id OwePayout(const RoomPlayerPtr& player, Payout payout);
+  // Pays the debt to its seat and says what was paid; nothing for a debt already paid.
+  Payout SettlePayout(PayoutLedger::Id id);
+  // Pays every debt, for the screen that flies the coins has gone.
+  void SettlePayouts();
+  Payout OwedTo(const RoomPlayer& player) const { return payouts_.Owed(player.UserID); }
+
   // The boss.
   void AddBoss(const KXPROTO::CLFRBossAppearInfo& info);
   const RoomBossPtr& GetBoss() const { return boss_; }
@@ -119,10 +130,12 @@ class FishingRoomModule final : public BaseModule {
   RoomFishPtr GetFishById(int32_t fish_id) const;
   // The same without a share of it, for the lookups of every frame: valid until the room next changes its fish.
   RoomFish* FishById(int32_t fish_id) const;
-  // Tells of the fish's end, as the record says, and forgets it. The reason is told of a horn boss's death.
-  void RemoveFish(const FishDestroyed& removal, int32_t reason);
+  // Tells of the fish's end, as the record says, and forgets it. The reason is told of a horn boss's death. A catch's
+  // gold is owed to its seat until its coins land, and the record names the debt; with the gold, the integral counts
+  // at once, and without it the integral is owed in its stead.
+  void RemoveFish(FishDestroyed removal, FishRemoveReason reason);
   // A fish that has gone and gave nothing.
-  void RemoveFish(const RoomFishPtr& fish, int32_t reason);
+  void RemoveFish(const RoomFishPtr& fish, FishRemoveReason reason);
   void RemoveFish(const KXPROTO::CLFRFishRemoveNtf& notice, const RoomPlayerPtr& player);
   void RemoveFish(FunctionalFish functional);
   const OrderedIds<RoomFishPtr>& RoomFishMap() const { return fish_; }
@@ -262,6 +275,9 @@ class FishingRoomModule final : public BaseModule {
   uint64_t lastPlayerActTimestamp = 0;
   // Once the idle kick has gone out, until the player acts or leaves.
   bool idle_kick_sent_ = false;
+
+  static void Pay(RoomPlayer& player, Payout payout);
+  PayoutLedger payouts_;
 
   int64_t penetrate_hit_index_ = 0;
   std::map<int64_t, int64_t> penetrate_hits_;

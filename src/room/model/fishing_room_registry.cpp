@@ -65,10 +65,20 @@ RoomFish* FishingRoomModule::FishById(int32_t fish_id) const {
   return fish ? fish->get() : nullptr;
 }
 
-void FishingRoomModule::RemoveFish(const RoomFishPtr& fish, int32_t reason) { RemoveFish({.Fish = fish}, reason); }
+void FishingRoomModule::RemoveFish(const RoomFishPtr& fish, FishRemoveReason reason) {
+  RemoveFish(FishDestroyed{.Fish = fish}, reason);
+}
 
-void FishingRoomModule::RemoveFish(const FishDestroyed& removal, int32_t reason) {
+void FishingRoomModule::RemoveFish(FishDestroyed removal, FishRemoveReason reason) {
   const RoomFishPtr fish = removal.Fish;
+  if (removal.Player) {
+    if (removal.DeltaGold != 0) {
+      removal.Player->DeltaGameIntegral(removal.DeltaIntegral);
+      removal.Payout = OwePayout(removal.Player, {.gold = removal.DeltaGold});
+    } else {
+      removal.Payout = OwePayout(removal.Player, {.integral = removal.DeltaIntegral});
+    }
+  }
   Raise(removal);
   if (const RoomFishPtr* listed = fish_.Find(fish->FishID); listed && *listed == fish) fish_.Erase(fish->FishID);
   UnlistForDepth(*fish);
@@ -106,7 +116,7 @@ void FishingRoomModule::RemoveFish(const CLFRFishRemoveNtf& notice, const RoomPl
                       .Delta = notice.delta});
   }
   for (const RoomFishPtr& fish : fish_list) {
-    if (GetFishById(fish->FishID) == fish) RemoveFish(fish, 1);
+    if (GetFishById(fish->FishID) == fish) RemoveFish(fish, FishRemoveReason::Taken);
   }
 }
 
@@ -155,11 +165,11 @@ void FishingRoomModule::RunDelayedKills(float frame_seconds) {
                   .Player = done.Player,
                   .ItemList = std::make_shared<const std::vector<ItemInfo>>(done.ItemList),
                   .DeltaIntegral = done.DeltaIntegral,
-                  .ForceWheel = done.Reason == kWheelKill ? 1 : 0},
-                 1);
+                  .ForceWheel = done.Reason == kWheelKill ? EnumFishEffect::Roulette : EnumFishEffect::Common},
+                 FishRemoveReason::Taken);
     }
     for (const RoomFishPtr& fish : done.RelatedFish) {
-      RemoveFish(fish, 1);
+      RemoveFish(fish, FishRemoveReason::Taken);
       Raise(FishCreateGold{.Fish = fish, .Player = done.Player});
     }
   }

@@ -80,7 +80,7 @@ void FishingRoomModule::BirthFish(uint64_t now) {
     }
     fish->UpdateSnapshotInfo(now);
     // A fish that takes the place of another ends that one first, or the scene would keep its object.
-    if (const RoomFishPtr old = GetFishById(fish->FishID)) RemoveFish(old, 0);
+    if (const RoomFishPtr old = GetFishById(fish->FishID)) RemoveFish(old, FishRemoveReason::Expired);
     fish_.Set(fish->FishID, fish);
     ListForDepth(*fish);
     Raise(FishCreated{.Fish = fish});
@@ -98,7 +98,7 @@ void FishingRoomModule::ExpireFish(uint64_t now) {
     fish->UpdateSnapshotInfo(now);
     if (fish->IsExpired(now)) expired.push_back(fish);
   }
-  for (const RoomFishPtr& fish : expired) RemoveFish(fish, 0);
+  for (const RoomFishPtr& fish : expired) RemoveFish(fish, FishRemoveReason::Expired);
 }
 
 bool FishingRoomModule::IsTestPath(int32_t path_id) {

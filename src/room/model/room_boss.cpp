@@ -117,11 +117,10 @@ void RoomBoss::SetBlood(int32_t value) {
 }
 
 BossSnapshotInfo* RoomBoss::UpdateSnapshotInfo(uint64_t time) {
-  const uint64_t f = std::max(time, cacheFishTime);
-  cacheFishTime = f;
-  if (f < fishTimeForBorn || f >= fishTimeForDead) return nullptr;
+  const std::optional<uint64_t> f = ReachFishTime(time, cacheFishTime, fishTimeForBorn, fishTimeForDead);
+  if (!f) return nullptr;
   snapshot_.configId = ConfigID;
-  const uint64_t r = (f - fishTimeForBorn) % singleCircleTime;
+  const uint64_t r = (*f - fishTimeForBorn) % singleCircleTime;
   snapshot_.circlePercent = static_cast<float>(r) / static_cast<float>(singleCircleTime);
   uint64_t end = 0;
   uint64_t moved = 0;
@@ -137,14 +136,7 @@ BossSnapshotInfo* RoomBoss::UpdateSnapshotInfo(uint64_t time) {
   }
   float p = singleMoveTime == 0 ? 0 : static_cast<float>(moved) / static_cast<float>(singleMoveTime);
   if (SeatHelper::IsServerSeatNegative()) p = p <= 0.5f ? 0.5f - p : 1.5f - p;
-  const FishPathData& data = bossPath->GetData(p);
-  snapshot_.x = data.position.x;
-  snapshot_.y = data.position.y;
-  snapshot_.z = data.position.z;
-  snapshot_.qX = data.rotation.x;
-  snapshot_.qY = data.rotation.y;
-  snapshot_.qZ = data.rotation.z;
-  snapshot_.qW = data.rotation.w;
+  snapshot_.Pose(bossPath->GetData(p));
   return &snapshot_;
 }
 

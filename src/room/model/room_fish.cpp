@@ -12,6 +12,22 @@ float Span(uint64_t from, uint64_t to) { return static_cast<float>(static_cast<d
 
 }  // namespace
 
+void FishSnapshotInfo::Pose(const FishPathData& data) {
+  x = data.position.x;
+  y = data.position.y;
+  z = data.position.z;
+  qX = data.rotation.x;
+  qY = data.rotation.y;
+  qZ = data.rotation.z;
+  qW = data.rotation.w;
+}
+
+std::optional<uint64_t> ReachFishTime(uint64_t time, uint64_t& reached, uint64_t born, uint64_t dead) {
+  reached = std::max(time, reached);
+  if (reached < born || reached >= dead) return std::nullopt;
+  return reached;
+}
+
 bool RoomFish::AddPath(int32_t path_id, uint64_t start_time, uint64_t stop_time, int32_t offset_x, int32_t offset_y,
                        PathCatalog& paths) {
   fishTimeForBorn = start_time;
@@ -64,28 +80,20 @@ FishSnapshotInfo* RoomFish::UpdateSnapshotInfo(uint64_t time) {
     rate = timeConverter.getTimeRate(time);
     reason = timeConverter.getReason(time);
   }
-  fish_time = std::max(fish_time, cacheFishTime);
-  cacheFishTime = fish_time;
-  if (fish_time < fishTimeForBorn || fish_time >= fishTimeForDead) return nullptr;
+  const std::optional<uint64_t> reached = ReachFishTime(fish_time, cacheFishTime, fishTimeForBorn, fishTimeForDead);
+  if (!reached) return nullptr;
   snapshot_.fishId = FishID;
   snapshot_.configId = ConfigID;
   snapshot_.timeRate = rate;
   snapshot_.timeRateReason = reason;
-  fillSnapshotInfoByPath(Span(fishTimeForBorn, fish_time) / Span(fishTimeForBorn, fishTimeForDead));
+  fillSnapshotInfoByPath(Span(fishTimeForBorn, *reached) / Span(fishTimeForBorn, fishTimeForDead));
   return &snapshot_;
 }
 
 void RoomFish::fillSnapshotInfoByPath(float t) {
   const Quat heading = isOnPath ? Quat(snapshot_.qW, snapshot_.qX, snapshot_.qY, snapshot_.qZ) : kNoRotation;
   isOnPath = true;
-  const FishPathData data = fishPath.GetData(t, heading);
-  snapshot_.x = data.position.x;
-  snapshot_.y = data.position.y;
-  snapshot_.z = data.position.z;
-  snapshot_.qX = data.rotation.x;
-  snapshot_.qY = data.rotation.y;
-  snapshot_.qZ = data.rotation.z;
-  snapshot_.qW = data.rotation.w;
+  snapshot_.Pose(fishPath.GetData(t, heading));
 }
 
 float RoomFish::GetLifePercent(uint64_t time) {

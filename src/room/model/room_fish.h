@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "room/model/fish_path.h"
 #include "room/model/fish_time_converter.h"
@@ -27,7 +28,14 @@ struct FishSnapshotInfo {
   float qW = 0;
   // Written by the room's depth layout.
   float scale = 0;
+
+  // Takes the place and heading of a point of the path.
+  void Pose(const FishPathData& data);
 };
+
+// The fish time a fish or boss has reached at `time`, which never goes back: `reached` keeps the furthest. None while
+// that time lies outside the life from `born` to before `dead`.
+std::optional<uint64_t> ReachFishTime(uint64_t time, uint64_t& reached, uint64_t born, uint64_t dead);
 
 // Aligned to a cache line: what the step reads and writes of a fish each frame fills the first two lines of it, and
 // what only a birth, a change of pace or a removal reads lies behind them. A fish whose pace the server never changed

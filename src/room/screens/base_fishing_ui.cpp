@@ -115,8 +115,10 @@ void BaseFishingUI::OnStart() {
   if (room) PlayMusic(Format("fishRoom_{0}", static_cast<int>(room->Type)));
 }
 
-// The listeners end with the screen.
-void BaseFishingUI::OnRelease() {}
+// The listeners end with the screen. Coins still flying land no more: the room pays what they carry now.
+void BaseFishingUI::OnRelease() {
+  if (FishingRoomModule* module = RoomModuleOrNull()) module->SettlePayouts();
+}
 
 void BaseFishingUI::OnFishingBtnClick(Node& button) {
   const std::string& name = button.Name();

@@ -19,6 +19,7 @@
 #include "content/tables/room_tables.h"
 #include "engine/tween.h"
 #include "framework/ui/base_ui.h"
+#include "room/model/payout_ledger.h"
 #include "room/model/room_fish.h"
 #include "room/screens/wheels/fish_come_data.h"
 
@@ -57,11 +58,13 @@ class BaseFishingUI : public BaseUI {
   void CreateBomb(const std::shared_ptr<RoomPlayer>& player, EnumFishEffect effect, int64_t deltaGold);
   void CreateDrop(const std::shared_ptr<RoomPlayer>& player, Vec3 fishPos, const std::vector<ItemInfo>& itemList);
   void CreateTextGold(const std::shared_ptr<RoomPlayer>& player, EnumFishType fishType, Vec3 fishPos, int64_t delta);
-  // The currency is credited to the seat when the last coin lands, after `quenceAction`.
+  // The currency is credited to the seat when the last coin lands, after `quenceAction`. The room holds it as owed
+  // until then, under `payout` when the room already owes it (a catch), or else under a debt made here; the room
+  // pays it should the coins not land.
   void CreateImageGold(const std::shared_ptr<RoomPlayer>& player, int32_t multiple, Vec3 fishPos, int64_t deltaCurrency,
-                       std::function<void()> quenceAction = {});
+                       std::function<void()> quenceAction = {}, PayoutLedger::Id payout = PayoutLedger::kNone);
   void CreateImageScore(const std::shared_ptr<RoomPlayer>& player, int32_t multiple, Vec3 fishPos,
-                        int32_t deltaIntegral);
+                        int32_t deltaIntegral, PayoutLedger::Id payout = PayoutLedger::kNone);
   void CreateDieEffect(Vec3 fishPos, int32_t fishId);
 
   // Arrival tips: a special or boss fish's waits its birth delay in the queue; a world boss's drops the queue and
@@ -173,6 +176,8 @@ class BaseFishingUI : public BaseUI {
   Ref<Node> SpawnAt(std::string_view path, Node& layer, Vec3 local) const;
   // Whether the player still sits where it sat, so that late coins credit nobody else.
   bool StillSeated(const std::shared_ptr<RoomPlayer>& player) const;
+  // Pays the room's debt to its seat, as its coins land; what was paid.
+  static Payout SettlePayout(PayoutLedger::Id payout);
   void LandCoins(const std::shared_ptr<RoomPlayer>& player, const std::vector<Vec3>& at, std::vector<float> delays,
                  std::string_view coin, std::function<void()> on_last);
 

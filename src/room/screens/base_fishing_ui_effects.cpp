@@ -165,6 +165,11 @@ Ref<Node> BaseFishingUI::SpawnAt(std::string_view path, Node& layer, Vec3 local)
   return made;
 }
 
+Payout BaseFishingUI::SettlePayout(PayoutLedger::Id payout) {
+  FishingRoomModule* module = RoomModuleOrNull();
+  return module ? module->SettlePayout(payout) : Payout{};
+}
+
 bool BaseFishingUI::StillSeated(const std::shared_ptr<RoomPlayer>& player) const {
   const FishingRoomModule* module = RoomModuleOrNull();
   return module && player && module->GetPlayerBySeatId(player->ServerSeat) == player;
@@ -185,22 +190,19 @@ void BaseFishingUI::FishDestroy(const FishDestroyed& event) {
   }
   if (row && !row->DieVoice.empty()) PlaySound(row->DieVoice);
   if (event.ItemList) CreateDrop(player, position, *event.ItemList);
+  // The room owes the catch's gold (or integral) to the seat and counted the integral that comes with gold; the coins
+  // settle the debt as they land.
   const int64_t delta_gold = event.DeltaGold;
   const int32_t delta_integral = event.DeltaIntegral;
   if (delta_gold != 0) {
-    CreateImageGold(player, multiple, position, delta_gold);
-    if (delta_integral != 0) player->DeltaGameIntegral(delta_integral);
+    CreateImageGold(player, multiple, position, delta_gold, {}, event.Payout);
   } else if (delta_integral != 0) {
-    CreateImageScore(player, multiple, position, delta_integral);
+    CreateImageScore(player, multiple, position, delta_integral, event.Payout);
   }
   if (const int64_t shown = delta_gold != 0 ? delta_gold : delta_integral; shown != 0) {
     CreateTextGold(player, row ? row->FishType : EnumFishType::None, position, shown);
-    const int32_t force = event.ForceWheel;
-    CreateBomb(player,
-               force != 0 ? static_cast<EnumFishEffect>(force)
-               : row      ? row->GoldWheel
-                          : EnumFishEffect::Common,
-               shown);
+    const EnumFishEffect force = event.ForceWheel;
+    CreateBomb(player, force != EnumFishEffect::Common ? force : row ? row->GoldWheel : EnumFishEffect::Common, shown);
   }
   if (Flashes(id)) CreateDieEffect(position, id);
   if (module && player->IsPlayerself() && id == kTreasureFish && module->EnterOwnTreasure()) {
@@ -321,8 +323,11 @@ void BaseFishingUI::LandCoins(const std::shared_ptr<RoomPlayer>& player, const s
 }
 
 void BaseFishingUI::CreateImageGold(const std::shared_ptr<RoomPlayer>& player, int32_t multiple, Vec3 fishPos,
-                                    int64_t deltaCurrency, std::function<void()> quenceAction) {
+                                    int64_t deltaCurrency, std::function<void()> quenceAction,
+                                    PayoutLedger::Id payout) {
   if (!player) return;
+  if (payout == PayoutLedger::kNone && StillSeated(player))
+    payout = RoomModuleOrNull()->OwePayout(player, {.gold = deltaCurrency});
   const bool own = player->IsPlayerself();
   const std::string coin = IsEnergyRoom() ? (own ? "UIControl/imgMagic_My" : "UIControl/imgMagic_Other")
                                           : (own ? "UIControl/imgGold_Gold" : "UIControl/imgGold_Silver");
@@ -334,19 +339,20 @@ void BaseFishingUI::CreateImageGold(const std::shared_ptr<RoomPlayer>& player, i
     PlaceSpray(GoldSpray(multiple), kSprayReach, 1.5f * std::numbers::pi_v<float>, fishPos, at, delays);
   }
   LandCoins(player, at, std::move(delays), coin,
-            WhileAlive(*this, [this, player, deltaCurrency, quenceAction = std::move(quenceAction)] {
+            WhileAlive(*this, [this, player, payout, quenceAction = std::move(quenceAction)] {
               if (quenceAction) quenceAction();
-              if (deltaCurrency == 0 || !StillSeated(player)) return;
-              player->DeltaCurrency(deltaCurrency);
-              if (!player->IsPlayerself()) return;
+              const int64_t deltaCurrency = SettlePayout(payout).gold;
+              if (deltaCurrency == 0 || !player->IsPlayerself()) return;
               const Vec3 label = RoomPlayers().GetTxtGoldPosBySiteId(player->GetClientSeat());
               CreateTextGold(player, EnumFishType::None, InLayer(DownT(), label) + kLabelNudge, deltaCurrency);
             }));
 }
 
 void BaseFishingUI::CreateImageScore(const std::shared_ptr<RoomPlayer>& player, int32_t multiple, Vec3 fishPos,
-                                     int32_t deltaIntegral) {
+                                     int32_t deltaIntegral, PayoutLedger::Id payout) {
   if (!player) return;
+  if (payout == PayoutLedger::kNone && StillSeated(player))
+    payout = RoomModuleOrNull()->OwePayout(player, {.integral = deltaIntegral});
   const std::string coin = player->IsPlayerself() ? "UIControl/imgContest_Gold" : "UIControl/imgContest_Silver";
   std::vector<Vec3> at;
   std::vector<float> delays;
@@ -355,10 +361,9 @@ void BaseFishingUI::CreateImageScore(const std::shared_ptr<RoomPlayer>& player, 
   } else {
     PlaceSpray(ScoreSpray(multiple), kScoreSprayReach, 2 * std::numbers::pi_v<float>, fishPos, at, delays);
   }
-  LandCoins(player, at, std::move(delays), coin, WhileAlive(*this, [this, player, deltaIntegral] {
-              if (deltaIntegral == 0 || !StillSeated(player)) return;
-              player->DeltaGameIntegral(deltaIntegral);
-              if (!player->IsPlayerself()) return;
+  LandCoins(player, at, std::move(delays), coin, WhileAlive(*this, [this, player, payout] {
+              const int32_t deltaIntegral = SettlePayout(payout).integral;
+              if (deltaIntegral == 0 || !player->IsPlayerself()) return;
               const Vec3 label = RoomPlayers().GetTxtIntegralPosBySite(player->GetClientSeat());
               CreateTextGold(player, EnumFishType::None, InLayer(DownT(), label) + kLabelNudge, deltaIntegral);
             }));

@@ -218,18 +218,21 @@ TEST_F(EventShapes, EveryEventReachesTheScriptsAsBefore) {
       {[&] { Bus().Send(FishCreated{.Fish = fish}, &sender); },
        "ROOM_FISH_CREATE sender=userdata content=nil params={0={}} kinds:Fish:10 "},
       {[&] {
-         Bus().Send(
-             FishDestroyed{
-                 .Fish = fish, .DeltaGold = 50, .ItemList = shared_items, .DeltaIntegral = 2, .ForceWheel = 1},
-             &sender);
+         Bus().Send(FishDestroyed{.Fish = fish,
+                                  .DeltaGold = 50,
+                                  .ItemList = shared_items,
+                                  .DeltaIntegral = 2,
+                                  .ForceWheel = EnumFishEffect::Roulette,
+                                  .Payout = 9},
+                    &sender);
        },
        "ROOM_FISH_DESTROY sender=userdata content=nil "
-       "params={0={DeltaGold=integer:50,DeltaIntegral=integer:2,ForceWheel=integer:1}} kinds:Fish:10 DeltaGold:2 "
-       "Player:0 ItemList:10 DeltaIntegral:2 ForceWheel:2 "},
+       "params={0={DeltaGold=integer:50,DeltaIntegral=integer:2,ForceWheel=integer:1,Payout=integer:9}} kinds:Fish:10 "
+       "DeltaGold:2 Player:0 ItemList:10 DeltaIntegral:2 ForceWheel:2 Payout:3 "},
       {[&] { Bus().Send(FishDestroyed{.Fish = fish}, &sender); },
        "ROOM_FISH_DESTROY sender=userdata content=nil "
-       "params={0={DeltaGold=integer:0,DeltaIntegral=integer:0,ForceWheel=integer:0}} kinds:Fish:10 DeltaGold:2 "
-       "Player:0 ItemList:0 DeltaIntegral:2 ForceWheel:2 "},
+       "params={0={DeltaGold=integer:0,DeltaIntegral=integer:0,ForceWheel=integer:0,Payout=integer:0}} kinds:Fish:10 "
+       "DeltaGold:2 Player:0 ItemList:0 DeltaIntegral:2 ForceWheel:2 Payout:3 "},
       {[&] { Bus().Send(FishRemoved{.FishList = {fish}, .Reason = 3, .Delta = 20}, &sender); },
        "ROOM_REMOVE_FISH sender=userdata content=nil params={0={Delta=integer:20,FishList={},Reason=integer:3}} "
        "kinds:FishList:7 Reason:2 Player:0 Delta:2 "},
@@ -239,7 +242,7 @@ TEST_F(EventShapes, EveryEventReachesTheScriptsAsBefore) {
        "ROOM_HORN_BOSS_BORN sender=userdata content=nil "
        "params={0={ConfigId=integer:1001,DeathTime=integer:5000,FishId=integer:7}} kinds:FishId:2 ConfigId:2 "
        "DeathTime:3 "},
-      {[&] { Bus().Send(HornBossDead{.FishId = 7, .ConfigId = 1001, .Reason = 1}, &sender); },
+      {[&] { Bus().Send(HornBossDead{.FishId = 7, .ConfigId = 1001, .Reason = FishRemoveReason::Taken}, &sender); },
        "ROOM_HORN_BOSS_DEAD sender=userdata content=nil "
        "params={0={ConfigId=integer:1001,FishId=integer:7,Reason=integer:1}} kinds:FishId:2 ConfigId:2 Reason:2 "},
       {[&] { Bus().Send(FishTalked{.Fish = &sender_node_, .Talk = "hi", .Time = 1.5F}, &sender); },

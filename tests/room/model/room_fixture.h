@@ -76,12 +76,17 @@ class FakeScene final : public RoomScene {
   std::vector<int32_t> VisibleBossParts() override { return {}; }
   std::vector<int32_t> FindFishByRadius(int32_t, float) override { return {}; }
   std::vector<int32_t> BonusFishOnScreen() override { return {}; }
-  std::optional<Vec2> FirePoint(int32_t, int32_t) override { return fire_point; }
+  std::optional<Vec2> FirePoint(int32_t, int32_t cannon) override {
+    fired_from.push_back(cannon);
+    return fire_point;
+  }
   bool IsBulletOnScreen(int32_t) override { return true; }
   Vec2 CanvasSize() override { return {1920, 1080}; }
 
   std::map<int32_t, FishObject> fish;
   Vec2 fire_point{960, 0};
+  // The cannons that bullets were asked to leave from, in order.
+  std::vector<int32_t> fired_from;
 };
 
 inline constexpr int32_t kOwnUser = 1'000'001;

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "base/format.h"
 #include "framework/core/message_center.h"
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/entry.h"
+#include "net/protocol/room/penetrating.h"
 #include "net/protocol/room/shooting.h"
+#include "room/model/bullet_events.h"
 #include "room/model/bullet_helper.h"
 #include "room/model/fish_events.h"
 #include "room/model/room_bullet.h"
+#include "room/model/room_player_events.h"
 #include "tests/room/model/room_fixture.h"
 #include "tests/support/test_log.h"
 
@@ -51,6 +59,29 @@ TEST_F(RoomTest, AFishSwimsItsPathInFishTimeThroughAFreeze) {
   EXPECT_EQ(fish->GetRealTimeForDead(), start + 2500);
   Step(0.75);
   EXPECT_NEAR(fish->SnapshotInfo().x, 500, 0.5);
+}
+
+// Asked for an earlier time, a fish stays where it had come to; it has no place before its birth or from its death on,
+// and its snapshot takes the path's whole pose, a heading of unit length.
+TEST_F(RoomTest, AFishNeverGoesBackInItsOwnTimeAndHasNoPlaceOutsideItsLife) {
+  const uint64_t start = Now() + 1000;
+  module_->AddFish(Fish(7, 1, start, start + 2000));
+  Step(1.0);
+  const RoomFishPtr fish = module_->GetFishById(7);
+  ASSERT_TRUE(fish);
+  struct Case {
+    uint64_t at;
+    std::optional<float> x;
+  };
+  for (const Case& c :
+       {Case{start - 1, -1000.0f}, Case{start + 1000, 0.0f}, Case{start + 500, 0.0f}, Case{start + 1999, 999.0f},
+        Case{start + 2000, std::nullopt}, Case{start + 1000, std::nullopt}}) {
+    const FishSnapshotInfo* snapshot = fish->UpdateSnapshotInfo(c.at);
+    ASSERT_EQ(snapshot != nullptr, c.x.has_value()) << c.at - start;
+    if (!snapshot) continue;
+    EXPECT_NEAR(snapshot->x, *c.x, 0.5) << c.at - start;
+    EXPECT_NEAR(glm::length(Quat(snapshot->qW, snapshot->qX, snapshot->qY, snapshot->qZ)), 1, 1e-5) << c.at - start;
+  }
 }
 
 TEST_F(RoomTest, FromAFarSeatThePathIsTurned) {
@@ -119,8 +150,8 @@ TEST_F(RoomTest, EachIdFindsItsOwnFishUntilItLeaves) {
   ASSERT_TRUE(old_five && five);
   EXPECT_NE(five, old_five);
   // The replaced fish, removed again, takes nothing with it.
-  module_->RemoveFish(old_five, 0);
-  module_->RemoveFish(module_->GetFishById(8), 0);
+  module_->RemoveFish(old_five, FishRemoveReason::Expired);
+  module_->RemoveFish(module_->GetFishById(8), FishRemoveReason::Expired);
   for (const int32_t id : {0, 1, 2, 3, 4, 5, 6, 8, 12, 13}) {
     const RoomFish* found = module_->FishById(id);
     const bool listed = id == 1 || id == 3 || id == 5 || id == 12;
@@ -277,6 +308,96 @@ TEST_F(RoomTest, AnotherSeatsShotIsSeenFromEachSide) {
   controller_.ProcessShootNtf(shot);
   ASSERT_TRUE(module_->GetBulletById(77));
   EXPECT_EQ(module_->GetBulletById(77)->PathNodes().front().Angle, 240);
+}
+
+// Another seat's four kinds of shot: each bullet leaves its cannon (a burst's the clones, from 1 on) with its lock,
+// piercing or not, and the seat's cannons turn to all of them, before a single shot's bullet flies and after a
+// burst's; a plain shot counts the shots left down by what it used.
+TEST_F(RoomTest, AnotherSeatsShotsLeaveTheirCannonsAndTurnTheSeat) {
+  Seat(0, kOwnUser);
+  Seat(2, 2'000'000);
+  const RoomPlayerPtr other = module_->GetPlayerBySeatId(2);
+  // The fish that the locked shots aim at.
+  module_->AddFish(Fish(5, 1, Now(), Now() + 100'000));
+  Step(0.001);
+  scene_->fish[5] = {.world_position = {0, 1}, .on_screen = true, .valid = true};
+  Object listener;
+  std::vector<std::string> seen;
+  std::vector<RoomBulletPtr> bullets;
+  Bus().AddListener<BulletCreated>(listener, [&](const BulletCreated& event) {
+    seen.push_back("bullet");
+    bullets.push_back(event.Bullet);
+  });
+  Bus().AddListener<GunRotated>(listener, [&](const GunRotated& event) {
+    std::string turn = "turn";
+    for (size_t i = 0; i < event.Angle->size(); ++i)
+      turn += Format(" {0}@{1}", (*event.Angle)[i], (*event.FishIdArray)[i]);
+    seen.push_back(turn);
+  });
+  struct Case {
+    std::string name;
+    std::function<void()> send;
+    std::vector<std::string> seen;
+    std::vector<int32_t> cannons;
+    std::vector<int32_t> locks;
+    bool piercing;
+    int32_t bullets_used;
+  };
+  const std::vector<Case> cases = {
+      {"one shot",
+       [&] {
+         controller_.ProcessShootNtf({.seat_id = 2, .bullet_id = 11, .angle = 60, .lock_fish = 5, .multiple = 3});
+       },
+       {"turn 60@5", "bullet"},
+       {0},
+       {5},
+       false,
+       3},
+      {"a burst",
+       [&] {
+         controller_.ProcessMultiShootNtf(
+             {.seat_id = 2, .bullet_len = 2, .bullet_array = {{21, 70, 5}, {22, 80, 0}}, .multiple = 3});
+       },
+       {"bullet", "bullet", "turn 70@5 80@0"},
+       {1, 2},
+       {5, 0},
+       false,
+       6},
+      {"one piercing shot",
+       [&] { controller_.ProcessAcrossShootNtf({.seat_id = 2, .bullet_id = 31, .angle = 90, .multiple = 3}); },
+       {"turn 90@0", "bullet"},
+       {0},
+       {0},
+       true,
+       0},
+      {"a piercing burst",
+       [&] {
+         controller_.ProcessAcrossMultiShootNtf(
+             {.seat_id = 2, .bullet_len = 3, .bullet_array = {{41, 100}, {42, 110}, {43, 120}}, .multiple = 3});
+       },
+       {"bullet", "bullet", "bullet", "turn 100@0 110@0 120@0"},
+       {1, 2, 3},
+       {0, 0, 0},
+       true,
+       0},
+  };
+  for (const Case& c : cases) {
+    seen.clear();
+    bullets.clear();
+    scene_->fired_from.clear();
+    const int32_t left = other->BulletsLeft;
+    c.send();
+    EXPECT_EQ(seen, c.seen) << c.name;
+    EXPECT_EQ(scene_->fired_from, c.cannons) << c.name;
+    std::vector<int32_t> locks;
+    for (const RoomBulletPtr& bullet : bullets) {
+      locks.push_back(bullet->LockFishId());
+      EXPECT_EQ(bullet->IsPenetrate(), c.piercing) << c.name;
+    }
+    EXPECT_EQ(locks, c.locks) << c.name;
+    EXPECT_EQ(left - other->BulletsLeft, c.bullets_used) << c.name;
+  }
+  Bus().RemoveListeners(listener);
 }
 
 // Own shots under provisional ids and another seat's under the server's, renumbered and cleared out of order: each id

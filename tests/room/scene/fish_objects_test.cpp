@@ -143,8 +143,8 @@ TEST_F(SceneTest, ACaughtFishDiesForAWhileAndOneThatSwamOutGoesAtOnce) {
   ASSERT_TRUE(caught_object && gone_object);
   module_->RemoveFish(
       {.Fish = caught, .DeltaGold = 20, .Player = module_->Playerself() ? module_->Playerself() : Seat(0, kOwnUser)},
-      0);
-  module_->RemoveFish(gone, 0);
+      FishRemoveReason::Expired);
+  module_->RemoveFish(gone, FishRemoveReason::Expired);
   EXPECT_FALSE(Spawner().FindFishById(1));
   EXPECT_FALSE(Spawner().FindFishById(2));
   EXPECT_FALSE(caught_object->IsValid());
@@ -187,7 +187,7 @@ TEST_F(SceneTest, ASpeciallyKilledFishKeepsItsObjectUntilTheRoomLetsItGo) {
   AddFish(3, kClown, kLine);
   EXPECT_NE(Spawner().FindFishById(3).Get(), burnt_object.Get());
   // The room's destroy lets it go at once.
-  module_->RemoveFish(burnt, 0);
+  module_->RemoveFish(burnt, FishRemoveReason::Expired);
   EXPECT_FALSE(burnt_object->GetNode().ActiveSelf());
   EXPECT_FALSE(Spawner().FindFishById(2));
 }
@@ -254,7 +254,7 @@ TEST_F(SceneTest, AFishThatLeftDuringItsCreationDelayGetsNoObject) {
   const RoomFishPtr stays = AddFish(2, kLate, kLine);
   ASSERT_TRUE(late && stays);
   EXPECT_FALSE(Spawner().FindFishById(1));
-  module_->RemoveFish(late, 0);
+  module_->RemoveFish(late, FishRemoveReason::Expired);
   Pass(0.6);
   EXPECT_FALSE(Spawner().FindFishById(1));
   EXPECT_TRUE(Spawner().FindFishById(2));
@@ -285,8 +285,8 @@ TEST_F(SceneTest, LookupsByRadiusAndForAFishThatIsNotThere) {
 
 TEST_F(SceneTest, AnObjectIsFoundByItsIdWhateverOrderTheIdsCameInUntilItsFishGoes) {
   for (const int32_t id : {5, 2, 9, 7}) AddFish(id, kClown, kLine);
-  module_->RemoveFish(module_->GetFishById(2), 0);
-  module_->RemoveFish(module_->GetFishById(9), 0);
+  module_->RemoveFish(module_->GetFishById(2), FishRemoveReason::Expired);
+  module_->RemoveFish(module_->GetFishById(9), FishRemoveReason::Expired);
   Step();
   for (const int32_t id : {5, 7}) {
     const Ref<FishBase> object = Spawner().FindFishById(id);
@@ -307,7 +307,7 @@ TEST_F(SceneTest, TheFishListHoldsTheKindsInTurnAndEachKindInTheOrderItCame) {
   for (const int32_t kind : kinds) AddFish(++id, kind, kLine);
   EXPECT_EQ(listed(), (std::vector<int32_t>{2, 4, 7, 3, 6, 1, 5}));
   // A fish that leaves takes its place with it; one born later goes after the last of its kind.
-  module_->RemoveFish(module_->GetFishById(4), 0);
+  module_->RemoveFish(module_->GetFishById(4), FishRemoveReason::Expired);
   Step();
   AddFish(++id, kClown, kLine);
   EXPECT_EQ(listed(), (std::vector<int32_t>{2, 7, 8, 3, 6, 1, 5}));
@@ -334,7 +334,7 @@ TEST_F(SceneTest, AnObjectListedUnderTheSameIdIsFoundOnceTheFirstHasGone) {
   Spawner().AddFish(&second);
   EXPECT_EQ(Spawner().FindFishById(1), first);
 
-  module_->RemoveFish(module_->GetFishById(1), 0);
+  module_->RemoveFish(module_->GetFishById(1), FishRemoveReason::Expired);
   Step();
   EXPECT_EQ(Spawner().FindFishById(1), Ref<FishBase>(second));
   ASSERT_EQ(Spawner().FishList().size(), 2u);
@@ -394,7 +394,7 @@ TEST_F(SceneTest, AStepThatChangesTheFishListLeavesTheWalkAsTheListStoodWhenItBe
   EXPECT_EQ(newcomer.steps, 1);
 
   // Unlisting the fish before it moves the walker one place back, over the fish after it.
-  walker.then = [&] { module_->RemoveFish(first, 0); };
+  walker.then = [&] { module_->RemoveFish(first, FishRemoveReason::Expired); };
   Step();
   EXPECT_NEAR(after->GetNode().LocalPosition().x, second->SnapshotInfo().x, 0.01);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/screen.h"
+#include "room/model/fish_events.h"
 #include "room/model/room_bullet.h"
 #include "room/scene/bullet_spawn.h"
 #include "room/scene/fishing_site_self.h"
@@ -197,7 +198,7 @@ TEST_F(Shooting, ABulletTakenAgainFromThePoolHearsWhatItsNewShotMayHit) {
   ASSERT_TRUE(first);
   AwaitHit(locked);
   ASSERT_EQ(locked->WaitingHitFishList.front().first, 7);
-  module_->RemoveFish(module_->GetFishById(7), 0);
+  module_->RemoveFish(module_->GetFishById(7), FishRemoveReason::Expired);
   Pass(0.1);
   ASSERT_FALSE(Spawner().FindFishById(7));
   Node& bullet = FireAt(ScreenOf(Spawner().FindFishById(8)->GetNode()));

@@ -1,5 +1,8 @@
 // Catches in the room as the player sees them, against the sandbox: coins that fly to the seat and are counted as they
 // land, a boss's big win and drops, the treasure fish, and coins for a player who has left.
+#include <ostream>
+
+#include "framework/ui/ui_manager.h"
 #include "net/protocol/room/entry.h"
 #include "room/model/fish_events.h"
 #include "room/model/wheel_events.h"
@@ -7,7 +10,14 @@
 #include "sandbox/roster.h"
 #include "tests/room/screens/room_screen_flow.h"
 
-namespace coral::test {
+namespace coral {
+
+// Failures name the amounts.
+static void PrintTo(const Payout& payout, std::ostream* out) {
+  *out << "gold " << payout.gold << ", integral " << payout.integral;
+}
+
+namespace test {
 namespace {
 
 constexpr int32_t kTreasureFish = 44;
@@ -126,7 +136,8 @@ TEST_F(RoomScreen, ABossCatchShowsItsBigWinAndItsDrops) {
   EXPECT_TRUE(shown("down", "dropItem(Clone)").empty()) << "the drops have reached the seat";
 }
 
-// Coins still flying to a seat whose player has left credit nobody, not the next player to sit there.
+// Coins still flying to a seat whose player has left are paid to that player as they go, not to the next player to
+// sit there.
 TEST_F(RoomScreen, CoinsForAPlayerWhoLeftDoNotReachTheNextOneAtThatSeat) {
   EnterRoom(1);
   const int32_t seat = (Room().Playerself()->ServerSeat + 1) % 4;
@@ -150,11 +161,61 @@ TEST_F(RoomScreen, CoinsForAPlayerWhoLeftDoNotReachTheNextOneAtThatSeat) {
   Pass(0.3);
   Server().Push(KXPROTO::CLFRPlayerLeaveNtf{.seat_id = seat});
   join(kFirstHumanUserId + 78, 2'000);
+  EXPECT_EQ(leaving->Currency, 1'500) << "what the coins carried is the leaving player's, paid as they go";
+  EXPECT_EQ(Room().OwedTo(*Room().GetPlayerBySeatId(seat)), Payout{});
   const std::string area = "site" + std::to_string(Room().GetPlayerBySeatId(seat)->GetClientSeat());
   AwaitEffectsOver();
   EXPECT_EQ(Room().GetPlayerBySeatId(seat)->Currency, 2'000);
   EXPECT_EQ(Text(area + "/txtGold"), "2000");
 }
 
+// The room owes a catch to its seat until the coins land. The room screen closed while they fly pays the seat all the
+// same, and once: the gold of a catch, and the integral of a match catch that pays no gold.
+TEST_F(RoomScreen, CoinsStillFlyingWhenTheRoomScreenClosesArePaidAllTheSame) {
+  EnterRoom(1);
+  const RoomPlayerPtr self = Room().Playerself();
+  const int64_t gold_before = self->Currency;
+  const int32_t integral_before = self->GameIntegral;
+  Room().RemoveFish({.Fish = std::make_shared<RoomFish>(kNoSuchFishId, kClownfish), .DeltaGold = 500, .Player = self},
+                    FishRemoveReason::Taken);
+  Room().RemoveFish(
+      {.Fish = std::make_shared<RoomFish>(kNoSuchFishId, kClownfish), .Player = self, .DeltaIntegral = 40},
+      FishRemoveReason::Taken);
+  Pass(0.3);
+  ASSERT_GT(CoinsInFlight(), 0u);
+  EXPECT_EQ(self->Currency, gold_before) << "nothing is counted before the coins land";
+  EXPECT_EQ(self->GameIntegral, integral_before);
+  EXPECT_EQ(Room().OwedTo(*self), (Payout{.gold = 500, .integral = 40}));
+
+  UI().CloseUI(EnumUIType::FishingCommonUI);
+  Await("the room screen gone", [&] { return !IsOpen(EnumUIType::FishingCommonUI); });
+  EXPECT_EQ(self->Currency, gold_before + 500);
+  EXPECT_EQ(self->GameIntegral, integral_before + 40);
+  EXPECT_EQ(Room().OwedTo(*self), Payout{});
+  Pass(3);
+  EXPECT_EQ(self->Currency, gold_before + 500) << "paid once";
+  EXPECT_EQ(self->GameIntegral, integral_before + 40);
+}
+
+// A catch with gold counts its integral at once, in the room, and owes only the gold to the coins.
+TEST_F(RoomScreen, ACatchWithGoldCountsItsIntegralAtOnceAndItsGoldAsTheCoinsLand) {
+  EnterRoom(1);
+  const RoomPlayerPtr self = Room().Playerself();
+  const int64_t gold_before = self->Currency;
+  const int32_t integral_before = self->GameIntegral;
+  Room().RemoveFish({.Fish = std::make_shared<RoomFish>(kNoSuchFishId, kClownfish),
+                     .DeltaGold = 300,
+                     .Player = self,
+                     .DeltaIntegral = 7},
+                    FishRemoveReason::Taken);
+  EXPECT_EQ(self->GameIntegral, integral_before + 7);
+  EXPECT_EQ(Room().OwedTo(*self), (Payout{.gold = 300}));
+  AwaitEffectsOver();
+  EXPECT_EQ(self->Currency, gold_before + 300);
+  EXPECT_EQ(self->GameIntegral, integral_before + 7);
+  EXPECT_EQ(Room().OwedTo(*self), Payout{});
+}
+
 }  // namespace
-}  // namespace coral::test
+}  // namespace test
+}  // namespace coral

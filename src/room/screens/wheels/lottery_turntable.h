@@ -5,74 +5,36 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
-#include "engine/tween.h"
-#include "framework/ui/panel.h"
 #include "room/model/room_player.h"
-#include "room/screens/wheels/turntable_rows.h"
-#include "room/screens/wheels/turntable_start.h"
+#include "room/screens/wheels/turntable_run.h"
 
 namespace coral {
 
 struct PlayerLeft;
 
-class DynamicInfinityList;
-
-class LotteryTurntable final : public Panel {
+class LotteryTurntable final : public TurntableRun {
  public:
-  static constexpr int32_t TEN_THOUSAND = 10'000;
+  LotteryTurntable();
 
   void SetParameters(int32_t configId, int32_t multiple, int32_t degree, int64_t deltaCurrency,
                      std::function<void()> action, RoomPlayerPtr roomPlayer);
   const RoomPlayerPtr& Player() const { return mRoomPlayer; }
 
-  // Where the show has come to: the disc's angle, the degree in the column's marked row, and the result line.
-  float DiscAngle() const;
-  float MarkedDegree() const;
-  int32_t IndexOfMultiple() const { return _idxMultiple; }
-  bool Started() const { return start_.Started(); }
-
-  float DelayTime = 0.8f;
-  float StayTime = 0.8f;
-  int32_t DiscTurns = 1;
-  float DiscTime = 3;
-  float DeclineTime = 0.5f;
-  float TurnTime = 1.5f;
-  float MultipleMoveTime = 0.2f;
-  float DegreeMoveTime = 0.2f;
-  float ValueChangeTime = 1;
-  int32_t ScrollTurns = 3;
-  float CentralAngle = 22.5f;
-  // The column's marked row, counted from the top of its window.
-  int32_t MarkedRow = 2;
-
  private:
-  void Configure(const Value& fields) override;
   void OnAwake() override;
 
-  void initData(int32_t configId, int32_t multiple, int32_t degree);
-  void initView();
-  void setAnimation();
-  void endAnimation();
+  void BeforeSpin(Tween& show) override;
+  void AsDiscStops() override;
+  void AfterReveal(Tween& show) override;
+  Tween Ending() override;
+  void Finish(const std::function<void()>& action) override;
+  void PrepareColumn(DynamicInfinityList& column) override;
+
   void onPlayerLeave(const PlayerLeft& event);
   static void EnableAnimator(Node& node, bool enabled);
 
-  Ref<DynamicInfinityList> DynamicScript;
-  std::vector<Ref<Node>> txtNumArray;
-  int32_t _multiple = 0;
-  // The degree as ten-thousandths, and as the factor it stands for.
-  int32_t _degreeInput = 0;
-  float _degree = 0;
-  int32_t _idxDegree = -1;
-  int32_t _idxMultiple = -1;
-  Tween quence;
-  // The fish's multiples and degrees.
-  TurntableRows rows_;
-  std::function<void()> action;
   RoomPlayerPtr mRoomPlayer;
-  TurntableStart start_;
-  bool ended_ = false;
 };
 
 }  // namespace coral

@@ -51,7 +51,7 @@ constexpr Vec3 kBossCoinsFrom{0, 350, 0};
 constexpr Vec3 kHornCountAt{0, 400, 0};
 constexpr int32_t kRemovedTogether = 2;
 constexpr int32_t kBossTimeOver = 1;
-constexpr int32_t kHornBossGotAway = 0;
+constexpr FishRemoveReason kHornBossGotAway = FishRemoveReason::Expired;
 constexpr size_t kBirthDelayOfObject = 1;
 constexpr float kSecondsPerMs = 0.001f;
 constexpr float kTreasureForeshowSeconds = 2;
