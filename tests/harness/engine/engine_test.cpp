@@ -115,6 +115,11 @@ void EngineFixture::Await(std::string_view what, const std::function<bool()>& co
   }
 }
 
+void EngineFixture::ResizeWindow(int width, int height) {
+  Engine::Get().ResizeWindow(width, height);
+  Step();
+}
+
 Node& EngineFixture::Find(std::string_view path) const {
   const std::vector<Node*> found = Matches(path);
   if (found.empty()) throw Stuck(Format("nothing is called {0}", path));

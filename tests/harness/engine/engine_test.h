@@ -45,6 +45,8 @@ class EngineFixture : public testing::Test {
   Node& Find(std::string_view path) const;
   bool Shown(std::string_view path) const;
   void AwaitShown(std::string_view path);
+  // The window's pixels, as the player's screen or the desktop gives them; a frame follows.
+  void ResizeWindow(int width, int height);
   // Into build/<preset>/screens/<name>.png.
   std::filesystem::path Screenshot(std::string_view name) const;
 
