@@ -124,7 +124,8 @@ void EngineFixture::ResizeWindow(int width, int height) {
 const std::vector<EngineFixture::WindowShape> EngineFixture::kShapes = {
     {1024, 768}, {1280, 720}, {1920, 1080}, {2400, 1080}, {2520, 1080}};
 
-void EngineFixture::LookAtEveryShape(const Node& screen, std::string_view name, bool upright) {
+void EngineFixture::LookAtEveryShape(const Node& screen, std::string_view name, Look look) {
+  const bool upright = look.upright;
   constexpr double kSettleSeconds = 0.5;
   const auto whole = [](const WindowShape& shape, bool turned) {
     return turned ? WindowShape{shape.height, shape.width} : shape;
@@ -144,14 +145,19 @@ void EngineFixture::LookAtEveryShape(const Node& screen, std::string_view name, 
     const Vec2 half = Screen::Size() / (2 * kCanvasUnitsPerWorldUnit);
     const Rect on_screen{-half.x, -half.y, 2 * half.x, 2 * half.y};
     for (const Ref<Node>& button : reachable) {
-      if (!button) continue;
+      // One that the game has hidden, or folded away to nothing, meanwhile is no fault of the screen's shape.
+      if (!button || !button->ActiveInHierarchy()) continue;
+      const Rect local = button->LocalRect();
+      if (button->LocalToWorld({local.x, local.y}) == button->LocalToWorld({local.x + local.width, local.y})) continue;
       const Rect rect = WorldRect(*button);
       constexpr float kSlack = 0.01f;  // a hundredth of a world unit: one canvas unit
       EXPECT_TRUE(rect.x >= on_screen.x - kSlack && rect.y >= on_screen.y - kSlack &&
                   rect.x + rect.width <= on_screen.x + on_screen.width + kSlack &&
                   rect.y + rect.height <= on_screen.y + on_screen.height + kSlack)
           << button->Path() << " runs off the screen";
-      EXPECT_TRUE(CanTap(*button)) << button->Path() << " takes no tap";
+      if (look.taps) {
+        EXPECT_TRUE(CanTap(*button)) << button->Path() << " takes no tap";
+      }
     }
   }
   ResizeWindow(whole({1920, 1080}, upright).width, whole({1920, 1080}, upright).height);

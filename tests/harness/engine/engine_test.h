@@ -55,9 +55,16 @@ class EngineFixture : public testing::Test {
   };
   static const std::vector<WindowShape> kShapes;
   // At each shape in turn, turned upright for a game held so: the window takes it, the screen settles, its picture is
-  // saved as "<name>_<width>x<height>", and every button below `screen` that a player could reach at 16:9 lies wholly
-  // on the screen and takes a tap at its middle. The window then goes back to 16:9 at 1920x1080.
-  void LookAtEveryShape(const Node& screen, std::string_view name, bool upright = false);
+  // saved as "<name>_<width>x<height>", and every button below `screen` that a player could reach at 16:9 and that is
+  // still shown lies wholly on the screen and, with `taps`, takes a tap at its middle (a room's sea, where fish and
+  // bubbles swim over the buttons from moment to moment, is looked at without). The window then goes back to 16:9 at
+  // 1920x1080.
+  struct Look {
+    bool upright = false;
+    bool taps = true;
+  };
+  void LookAtEveryShape(const Node& screen, std::string_view name, Look look);
+  void LookAtEveryShape(const Node& screen, std::string_view name) { LookAtEveryShape(screen, name, Look{}); }
   // Into build/<preset>/screens/<name>.png.
   std::filesystem::path Screenshot(std::string_view name) const;
 
