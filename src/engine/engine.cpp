@@ -209,8 +209,10 @@ void Runtime::FitCanvas() {
   const QSizeF room = window->size();
   const Vec2 canvas = Screen::CanvasFor(Vec2(room.width(), room.height()), portrait);
   if (stage->width() != canvas.x || stage->height() != canvas.y) {
+    const std::vector<Tree::Placed> placed = tree->NotePlaced();
     stage->setSize(QSizeF(canvas.x, canvas.y));
     tree->Staging().setSize(stage->size());
+    tree->KeepPlaced(placed);
   }
   // Bars show only where the window is narrower or wider than any canvas the game lays out for.
   scale = std::min(room.width() / canvas.x, room.height() / canvas.y);

@@ -147,5 +147,33 @@ TEST_F(CanvasTest, AScreenKeptAcrossScenesGoesOnFillingTheWindow) {
   EXPECT_EQ(kept.Size(), Vec2(2400, 1080));
 }
 
+// What code has placed, as a wheel in the middle of the room or a panel beside a seat, stands where it was put from its
+// parent's pivot while the window changes shape; what a row places stays where the row puts it.
+TEST_F(CanvasTest, WhatCodePlacedKeepsItsPlaceFromItsParentsMiddleAsTheWindowChanges) {
+  Node& layer = Make(R"(
+      Item {
+        anchors.fill: parent
+        Item { objectName: "wheel"; width: 200; height: 100 }
+        Item { objectName: "corner"; width: 50; height: 50 }
+        Item { objectName: "bar"; width: parent.width; height: 100 }
+      })");
+  Node& wheel = layer.Child("wheel");
+  Node& corner = layer.Child("corner");
+  // A bar as wide as the screen, slid in by code to where it stands: it stays there, as wide as the screen.
+  Node& bar = layer.Child("bar");
+  wheel.SetLocalPosition(Vec2(300, -100));
+  bar.SetLocalPosition(Vec2(0, -490));
+  Step();
+  ResizeWindow(2520, 1080);
+  EXPECT_EQ(Vec2(wheel.LocalPosition()), Vec2(300, -100));
+  EXPECT_EQ(Vec2(wheel.Position()), Vec2(3, -1)) << "from the middle of the screen";
+  EXPECT_EQ(Vec2(corner.Position()), Vec2(-12.6f + 0.25f, 5.4f - 0.25f)) << "left to its template, at the top left";
+  EXPECT_EQ(Vec2(bar.LocalPosition()), Vec2(0, -490));
+  EXPECT_EQ(Screen::FromWorld(bar.LocalToWorld({bar.LocalRect().x, 0})).x, 0) << "its left end at the screen's left";
+  ResizeWindow(1024, 768);
+  EXPECT_EQ(Vec2(wheel.Position()), Vec2(3, -1));
+  EXPECT_EQ(Vec2(bar.LocalPosition()), Vec2(0, -490));
+}
+
 }  // namespace
 }  // namespace coral
