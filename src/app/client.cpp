@@ -49,6 +49,10 @@ Client::Client(ClientOptions options) {
   // A room is play: its frames never slow down, even while the sea is empty and nobody shoots.
   engine.full_rate_scenes = {std::string(NameOf(EnumSceneType::FishScene))};
   engine_ = std::make_unique<Engine>(std::move(engine));
+  if (options.window_width > 0 && options.window_height > 0) {
+    engine_->ResizeWindow(options.window_width, options.window_height);
+  }
+  full_screen_ = options.full_screen;
   Resources().SetBuiltIn(built_in_);
   engine_->SetLocator([](std::string_view path) { return Resources().Locate(path); });
   RegisterAll();
@@ -68,6 +72,7 @@ void Client::Step(float seconds) { engine_->Step(seconds); }
 
 void Client::Run() {
   Start();
+  if (full_screen_) engine_->SetFullScreen(true);
   engine_->Run();
 }
 

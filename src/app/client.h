@@ -22,6 +22,10 @@ struct ClientOptions {
   // The files that come with the app: the built-in resources and the inner games packaged with it.
   std::filesystem::path packaged_folder;
   bool headless = false;
+  // The window's size in pixels, 0 by 0 for the engine's own; and whether it fills the display instead.
+  int window_width = 0;
+  int window_height = 0;
+  bool full_screen = false;
   // The built-in resources; when null they are read from the packaged folder.
   ArchivePtr built_in;
   // Null takes the desktop's keyring, or memory when there is none, and the desktop's bridge.
@@ -55,6 +59,7 @@ class Client {
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<Engine> engine_;
   ArchivePtr built_in_;
+  bool full_screen_ = false;
 };
 
 }  // namespace coral

@@ -10,6 +10,11 @@ namespace {
 constexpr coral::ProgramOption kDataDirOption{"data-dir", "DIR",
                                               "keep downloads and preferences here (default: ~/.local/share/coral)"};
 
+constexpr coral::ProgramOption kWindowOption{"window", "WIDTHxHEIGHT",
+                                             "open the window at this size in pixels (default: 1280x720)"};
+constexpr coral::ProgramOption kFullScreenOption{"full-screen", "", "fill the display; F11 toggles it in the game"};
+constexpr int kLargestWindow = 16384;
+
 std::filesystem::path DefaultDataFolder() {
   if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && *data_home) {
     return std::filesystem::path(data_home) / "coral";
@@ -44,7 +49,7 @@ int main(int argc, char** argv) {
   const coral::ProgramUsage usage{
       .name = "coral",
       .summary = "Plays Coral Gunner against the servers that the settings name.",
-      .options = {coral::kConfigOption, kDataDirOption, coral::kLogLevelOption},
+      .options = {coral::kConfigOption, kDataDirOption, kWindowOption, kFullScreenOption, coral::kLogLevelOption},
   };
   return coral::RunProgram(usage, argc, argv, [&](const coral::CommandLine& line) {
     KeepFromStartingASessionBus();
@@ -52,6 +57,11 @@ int main(int argc, char** argv) {
     options.settings = line.LoadSettings();
     options.data_folder = line.GetFolder(kDataDirOption.name, DefaultDataFolder());
     options.packaged_folder = PackagedFolder(argv[0]);
+    if (const auto size = line.GetInts(kWindowOption.name, 2, 'x', 1, kLargestWindow, kWindowOption.value_name)) {
+      options.window_width = (*size)[0];
+      options.window_height = (*size)[1];
+    }
+    options.full_screen = line.Has(kFullScreenOption.name);
     coral::Client client(std::move(options));
     client.Run();
     return 0;

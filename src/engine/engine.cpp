@@ -8,6 +8,7 @@
 #include <QQmlError>
 #include <QQuickItem>
 #include <QSGRendererInterface>
+#include <QScreen>
 #include <QTimer>
 #include <QTouchEvent>
 #include <QWheelEvent>
@@ -16,8 +17,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "base/clock.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/frame.h"
@@ -49,6 +52,7 @@ constexpr int kCalmFramesPerSecond = 10;
 constexpr int kScreenshotQuality = 80;
 // So long without a stir before the scene counts as calm.
 constexpr double kCalmAfterSeconds = 2;
+// The desktop's window opens at this size unless told another; a window without a display is the reference's size.
 constexpr QSize kWindowSize{1280, 720};
 
 // Qt's own words for a window with no display to open on advise reinstalling the program; these say what is missing,
@@ -99,7 +103,7 @@ class GameWindow : public QQuickWindow {
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QQuickWindow::resizeEvent(event);
-    runtime_.Letterbox();
+    runtime_.FitCanvas();
   }
 
   void mousePressEvent(QMouseEvent* event) override { Pointer(RawPointer::Kind::Down, *event); }
@@ -130,6 +134,11 @@ class GameWindow : public QQuickWindow {
 
   void keyPressEvent(QKeyEvent* event) override {
     runtime_.Stir();
+    if (event->key() == Qt::Key_F11) {
+      if (!event->isAutoRepeat()) runtime_.SetFullScreen(!runtime_.IsFullScreen());
+      event->accept();
+      return;
+    }
     if (event->key() == Qt::Key_Escape && !EditorHasFocus()) {
       if (!event->isAutoRepeat()) runtime_.pointers.BackKey();
       event->accept();
@@ -185,7 +194,7 @@ Runtime::Runtime(Engine::Options engine_options) : options(std::move(engine_opti
   stage->setSize(QSizeF(size.x, size.y));
   tree = std::make_unique<Tree>(*stage, *qml);
   window->resize(options.headless ? QSize(static_cast<int>(size.x), static_cast<int>(size.y)) : kWindowSize);
-  Letterbox();
+  FitCanvas();
 
   animation_driver = std::make_unique<GameAnimationDriver>();
   animation_driver->install();
@@ -198,23 +207,47 @@ Runtime::~Runtime() {
   qml.reset();
 }
 
-void Runtime::Letterbox() {
-  const QSizeF logical = stage->size();
+void Runtime::FitCanvas() {
   const QSizeF room = window->size();
-  scale = std::min(room.width() / logical.width(), room.height() / logical.height());
+  const Vec2 canvas = Screen::CanvasFor(Vec2(room.width(), room.height()), portrait);
+  if (stage->width() != canvas.x || stage->height() != canvas.y) {
+    const std::vector<Tree::Placed> placed = tree->NotePlaced();
+    stage->setSize(QSizeF(canvas.x, canvas.y));
+    tree->Staging().setSize(stage->size());
+    tree->KeepPlaced(placed);
+  }
+  // Bars show only where the window is narrower or wider than any canvas the game lays out for.
+  scale = std::min(room.width() / canvas.x, room.height() / canvas.y);
   if (!(scale > 0)) scale = 1;
-  origin = {(room.width() - logical.width() * scale) / 2, (room.height() - logical.height() * scale) / 2};
+  origin = {(room.width() - canvas.x * scale) / 2, (room.height() - canvas.y * scale) / 2};
   stage->setScale(scale);
   stage->setPosition(origin + shake_offset * scale);
 }
 
 void Runtime::SetPortrait(bool turn) {
   portrait = turn;
-  const Vec2 size = turn ? Screen::kPortrait : Screen::kLandscape;
-  stage->setSize(QSizeF(size.x, size.y));
-  tree->Staging().setSize(stage->size());
-  if (options.headless) window->resize(static_cast<int>(size.x), static_cast<int>(size.y));
-  Letterbox();
+  // Without a display the window is the device's screen, and the device turns; a desktop's window stays as it is.
+  if (options.headless) {
+    const QSize room = window->size();
+    if ((room.width() > room.height()) == turn) window->resize(room.height(), room.width());
+  }
+  FitCanvas();
+}
+
+bool Runtime::IsFullScreen() const { return window->windowStates().testFlag(Qt::WindowFullScreen); }
+
+void Runtime::SetFullScreen(bool full) {
+  if (full == IsFullScreen()) return;
+  if (full) {
+    normal_geometry = window->geometry();
+    window->showFullScreen();
+    // A desktop without a window manager takes the state but leaves the size as it was.
+    if (QScreen* screen = window->screen()) window->setGeometry(screen->geometry());
+  } else {
+    window->showNormal();
+    if (normal_geometry.isValid()) window->setGeometry(normal_geometry);
+  }
+  FitCanvas();
 }
 
 void Runtime::Stir() {
@@ -372,7 +405,7 @@ void Engine::StepShake(float seconds) {
     const Vec2 offset = shake.direction * shake.strength * left;
     runtime.shake_offset = {offset.x, -offset.y};
   }
-  runtime.Letterbox();
+  runtime.FitCanvas();
 }
 
 void Engine::Run() {
@@ -403,9 +436,19 @@ void Engine::ShowWindow(int width, int height) {
   Runtime& runtime = *runtime_;
   runtime.window->resize(width, height);
   runtime.window->show();
-  runtime.Letterbox();
+  runtime.FitCanvas();
   QCoreApplication::processEvents();
 }
+
+void Engine::ResizeWindow(int width, int height) {
+  if (width <= 0 || height <= 0) throw std::invalid_argument(Format("a window of {0}x{1} pixels", width, height));
+  Runtime& runtime = *runtime_;
+  runtime.window->resize(width, height);
+  runtime.FitCanvas();
+}
+
+void Engine::SetFullScreen(bool full) { runtime_->SetFullScreen(full); }
+bool Engine::IsFullScreen() const { return runtime_->IsFullScreen(); }
 
 bool Engine::Draw() {
   constexpr int kLongestWaitMs = 1000;

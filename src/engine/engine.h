@@ -68,6 +68,11 @@ class Engine {
   double FrameInterval() const;
   // Shows the window at that size, for a program that runs its own frames.
   void ShowWindow(int width, int height);
+  // Gives the window that many pixels, shown or not; the canvas takes its shape before this returns.
+  void ResizeWindow(int width, int height);
+  // Fills the display with the window, or gives it back its size; F11 in the window does the same.
+  void SetFullScreen(bool full);
+  bool IsFullScreen() const;
   // Draws the tree as it stands into the shown window and waits until the picture is on screen, or for a second at
   // most; false when it did not get there.
   bool Draw();

@@ -328,10 +328,9 @@ void Node::SetParent(Node& parent, bool keep_world_position) {
   }
   parent_ = &parent;
   parent.children_.push_back(std::move(owned));
-  if (keep_world_position) {
-    SetPosition(world);
-    SetAngle(angle);
-  }
+  // A node that stands where it stood keeps its anchors: the canvas, kept across scenes, goes on filling the window.
+  if (keep_world_position && Position() != world) SetPosition(world);
+  if (keep_world_position && Angle() != angle) SetAngle(angle);
   RefreshStacking();
   if (!pose_->IsEntry() && left.pose_->HasChildLayers()) left.ReslotChildren();
   RefreshActive();

@@ -85,9 +85,12 @@ struct Runtime {
   explicit Runtime(Engine::Options engine_options);
   ~Runtime();
 
-  // Fits the logical screen into the window, keeping its shape.
-  void Letterbox();
+  // Gives the canvas the window's shape (within the shapes it takes) and fits it into the window.
+  void FitCanvas();
   void SetPortrait(bool portrait);
+  // The desktop's whole display, or the window's size before it.
+  void SetFullScreen(bool full);
+  bool IsFullScreen() const;
   // From window coordinates to screen points.
   Vec2 ToScreenPoint(QPointF window_point) const;
   QPointF FromScreenPoint(Vec2 screen_point) const;
@@ -103,6 +106,7 @@ struct Runtime {
   bool portrait = false;
   qreal scale = 1;
   QPointF origin{0, 0};
+  QRect normal_geometry;
   bool quit = false;
   double fixed_time = 0;
   // How long the last frame spent writing its clips' values into the items, in seconds of the steady clock.

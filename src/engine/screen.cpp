@@ -1,11 +1,27 @@
 #include "engine/screen.h"
 
+#include <QQuickItem>
+#include <algorithm>
+#include <cmath>
+
 #include "engine/node.h"
 #include "engine/runtime.h"
 
 namespace coral::Screen {
 
-Vec2 Size() { return Runtime::Get().portrait ? kPortrait : kLandscape; }
+Vec2 CanvasFor(Vec2 window, bool portrait) {
+  const Vec2 reference = portrait ? kPortrait : kLandscape;
+  if (!(window.x > 0) || !(window.y > 0)) return reference;
+  const float short_side = std::min(reference.x, reference.y);
+  const float shape = std::clamp(portrait ? window.y / window.x : window.x / window.y, kNarrowestShape, kWidestShape);
+  const float long_side = std::round(short_side * shape);
+  return portrait ? Vec2(short_side, long_side) : Vec2(long_side, short_side);
+}
+
+Vec2 Size() {
+  const QQuickItem& stage = *Runtime::Get().stage;
+  return {static_cast<float>(stage.width()), static_cast<float>(stage.height())};
+}
 bool IsPortrait() { return Runtime::Get().portrait; }
 void SetPortrait(bool portrait) { Runtime::Get().SetPortrait(portrait); }
 

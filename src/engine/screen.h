@@ -1,12 +1,20 @@
-// The logical screen, letterboxed into the window, and the camera that looks at it.
+// The canvas, which takes the window's shape, and the camera that looks at it.
 #pragma once
 
 #include "base/geometry.h"
 
 namespace coral::Screen {
 
+// The reference sizes that the templates are drawn for.
 inline constexpr Vec2 kLandscape{1920, 1080};
 inline constexpr Vec2 kPortrait{1080, 1920};
+// The shapes that the canvas takes, long side over short: from a tablet's to the widest phone's.
+inline constexpr float kNarrowestShape = 4.0f / 3;
+inline constexpr float kWidestShape = 21.0f / 9;
+
+// The canvas for a window of that many pixels: its short side is the reference's (1080), and its long side follows
+// the window's shape, held between the narrowest and the widest. A window of another shape shows bars.
+Vec2 CanvasFor(Vec2 window, bool portrait);
 
 // In canvas units.
 Vec2 Size();

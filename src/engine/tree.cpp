@@ -42,6 +42,30 @@ Tree* Tree::Find() { return the_tree; }
 
 Node& Tree::SceneRoot() const { return scene_ ? *scene_ : *root_; }
 
+std::vector<Tree::Placed> Tree::NotePlaced() const {
+  std::vector<Placed> placed;
+  for (auto it = nodes_.cbegin(); it != nodes_.cend(); ++it) {
+    Node* node = it.value();
+    if (node->pose_->IsEntry() || !node->pose_->anchors_released || &node->Item() != it.key()) continue;
+    Node* parent = node->parent_;
+    const QQuickItem* holder = node->Item().parentItem();
+    // A row, column or grid places its children itself.
+    if (!parent || parent->pose_->IsEntry() || holder != &parent->Item() || holder->inherits("QQuickBasePositioner")) {
+      continue;
+    }
+    placed.push_back({node, parent->pose_->PivotPoint(), node->pose_->PivotPoint()});
+  }
+  return placed;
+}
+
+void Tree::KeepPlaced(const std::vector<Placed>& placed) const {
+  for (const Placed& place : placed) {
+    const QPointF shift = (place.node->parent_->pose_->PivotPoint() - place.parent_pivot) -
+                          (place.node->pose_->PivotPoint() - place.own_pivot);
+    if (!shift.isNull()) place.node->Item().setPosition(place.node->Item().position() + shift);
+  }
+}
+
 std::unique_ptr<Node> Tree::Wrap(QQuickItem& item, std::string name) {
   std::unique_ptr<Node> node(new Node(item, std::move(name)));
   nodes_.insert(&item, node.get());

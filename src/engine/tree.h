@@ -66,6 +66,17 @@ class Tree {
   // Destroys every node below the root now, with its hooks.
   void Clear();
 
+  // A node that code has placed stands with its pivot where it was put from its parent's pivot, and goes on standing
+  // there while the canvas changes shape, however either of them grows: both pivots are noted before, and the node
+  // follows them after.
+  struct Placed {
+    Node* node;
+    QPointF parent_pivot;
+    QPointF own_pivot;
+  };
+  std::vector<Placed> NotePlaced() const;
+  void KeepPlaced(const std::vector<Placed>& placed) const;
+
  private:
   // A component on a hook's list, as listed: an entry whose listing is older than its component's is left over from
   // before the component stopped, and goes at the next walk of that list.

@@ -90,6 +90,23 @@ int CommandLine::GetInt(std::string_view option, int fallback, int min, int max)
   return *number;
 }
 
+std::optional<std::vector<int>> CommandLine::GetInts(std::string_view option, size_t count, char separator, int min,
+                                                     int max, std::string_view form) const {
+  const std::optional<std::string> text = Get(option);
+  if (!text) return std::nullopt;
+  const std::vector<std::string> parts = Split(*text, separator);
+  std::vector<int> numbers;
+  for (const std::string& part : parts) {
+    const std::optional<int32_t> number = ParseInt(part);
+    if (!number || *number < min || *number > max) break;
+    numbers.push_back(*number);
+  }
+  if (parts.size() != count || numbers.size() != count) {
+    throw UsageError(Format("--{0} must be {1}, whole numbers from {2} to {3}", option, form, min, max));
+  }
+  return numbers;
+}
+
 std::filesystem::path CommandLine::GetFolder(std::string_view option, const std::filesystem::path& fallback) const {
   namespace fs = std::filesystem;
   const std::optional<std::string> given = Get(option);

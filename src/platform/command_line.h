@@ -46,6 +46,10 @@ class CommandLine {
   bool Has(std::string_view option) const { return options_.contains(option); }
   std::optional<std::string> Get(std::string_view option) const;
   int GetInt(std::string_view option, int fallback, int min, int max) const;
+  // `count` whole numbers from `min` to `max` between separators, as "2400x1080" or "0,80,0,0"; none without the
+  // option. `form` shows the user the shape of the value.
+  std::optional<std::vector<int>> GetInts(std::string_view option, size_t count, char separator, int min, int max,
+                                          std::string_view form) const;
   // The folder that the option names, or else `fallback`, made when it is missing: a folder the program keeps its files
   // in. One that is empty, a file, below a file, or that cannot be made or written to is a UsageError that says which.
   std::filesystem::path GetFolder(std::string_view option, const std::filesystem::path& fallback) const;

@@ -10,6 +10,7 @@
 #include "content/assets/script_host.h"
 #include "content/tables/global_tables.h"
 #include "content/update/app_root.h"
+#include "engine/engine.h"
 #include "engine/screen.h"
 #include "engine/widgets/label.h"
 #include "framework/core/sys_defines.h"
@@ -135,6 +136,22 @@ class InnerGame : public test::FlowTest {
     ExpectTheHall();
   }
 };
+
+// The portrait game at every shape of phone held upright, from a tablet's 3:4 to 9:21: it fills the screen, its buttons
+// stay on it and take taps, and the hall comes back in landscape.
+TEST_F(InnerGame, FillsEveryUprightShapeOfWindow) {
+  ToHall();
+  CloseAnnouncement();
+  Tap("Unopen");
+  AwaitShown("btnTap");
+  Await(
+      "the coin transition to end", [&] { return !IsOpen(EnumUIType::MoveCoinUI); }, 5);
+  LookAtEveryShape(Engine::Get().Root(), "TapGame", {.upright = true});
+  EXPECT_EQ(Screen::Size(), Vec2(1080, 1920));
+  Tap("btnBack");
+  AwaitScreen(EnumUIType::MainUI);
+  EXPECT_EQ(Screen::Size(), Vec2(1920, 1080));
+}
 
 TEST_F(InnerGame, IsEnteredPlayedAndLeftTwice) {
   ToHall();

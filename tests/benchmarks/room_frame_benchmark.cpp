@@ -44,6 +44,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/format.h"
 #include "base/log.h"
 #include "engine/engine.h"
 #include "engine/node.h"
@@ -61,8 +62,9 @@ extern char** environ;
 namespace coral::bench {
 namespace {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
+// The window's size, 1920x1080 unless --size gives another; the canvas takes its shape, and both bare loops draw at it.
+int window_width = 1920;
+int window_height = 1080;
 constexpr int32_t kFish = 300;
 constexpr int32_t kBullets = 160;
 constexpr int kWarmFrames = 30;
@@ -85,7 +87,7 @@ constexpr int kUndrawnTimed = 20;
 class BareWindow {
  public:
   explicit BareWindow(size_t sprites) {
-    window_.resize(kWidth, kHeight);
+    window_.resize(window_width, window_height);
     window_.setColor(Qt::black);
     window_.setTitle("bare");
     std::vector<std::string> pictures;
@@ -98,10 +100,10 @@ class BareWindow {
     std::ranges::sort(pictures);
     const std::string sea = (kSource / "assets/builtin/Art/sea.svg").string();
     QQmlComponent sea_component(&qml_);
-    sea_component.setData(QString::fromStdString("import QtQuick\nImage { width: 1920; height: 1080; fillMode: "
-                                                 "Image.PreserveAspectCrop; sourceSize: Qt.size(1920, 1080); source: "
-                                                 "\"file://" +
-                                                 sea + "\" }")
+    sea_component.setData(QString::fromStdString(Format("import QtQuick\nImage {{ width: {0}; height: {1}; fillMode: "
+                                                        "Image.PreserveAspectCrop; sourceSize: Qt.size({0}, {1}); "
+                                                        "source: \"file://{2}\" }}",
+                                                        window_width, window_height, sea))
                               .toUtf8(),
                           QUrl());
     Adopt(sea_component.create());
@@ -123,8 +125,8 @@ class BareWindow {
   void Move(double seconds) {
     for (size_t i = 0; i < sprites_.size(); ++i) {
       const double phase = seconds * (0.05 + 0.002 * static_cast<double>(i % 50)) + static_cast<double>(i) * 0.618;
-      const double x = std::fmod(phase, 1.0) * (kWidth + 240) - 120;
-      const double y = kHeight / 2.0 + std::sin(phase * 6.283 + static_cast<double>(i)) * kHeight * 0.4;
+      const double x = std::fmod(phase, 1.0) * (window_width + 240) - 120;
+      const double y = window_height / 2.0 + std::sin(phase * 6.283 + static_cast<double>(i)) * window_height * 0.4;
       sprites_[i]->setPosition(QPointF(x, y));
       sprites_[i]->setRotation(std::sin(phase * 12.0) * 12);
     }
@@ -255,8 +257,8 @@ class PictureRecording {
   bool Save(const std::filesystem::path& file) const {
     std::ofstream out(file, std::ios::binary);
     const auto put = [&out](const auto& value) { out.write(reinterpret_cast<const char*>(&value), sizeof(value)); };
-    put(static_cast<int32_t>(kWidth));
-    put(static_cast<int32_t>(kHeight));
+    put(static_cast<int32_t>(window_width));
+    put(static_cast<int32_t>(window_height));
     put(static_cast<int32_t>(pictures_.Pixels().size()));
     for (const QImage& image : pictures_.Pixels()) {
       put(static_cast<int32_t>(image.width()));
@@ -510,7 +512,7 @@ int Run(Engine& engine, size_t entries) {
   auto* item = new ui::SpriteLayerItem;
   item->setParent(&engine.Root().Item());
   item->setParentItem(&engine.Root().Item());
-  item->setSize(QSizeF(kWidth, kHeight));
+  item->setSize(QSizeF(window_width, window_height));
   SpriteLayer& layer = item->Layer();
   const std::vector<std::vector<ui::Artwork::Ptr>> fish = FishParts();
   if (fish.empty()) {
@@ -655,20 +657,42 @@ size_t MemoryOnLargePages() {
   return 0;
 }
 
+// "2520x1080": a window from 640x480 to 3840x2160.
+bool ParseSize(const std::string& text) {
+  constexpr int kSmallest[] = {640, 480};
+  constexpr int kLargest[] = {3840, 2160};
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  const std::optional<int32_t> width = ParseInt(std::string_view(text).substr(0, x));
+  const std::optional<int32_t> height = ParseInt(std::string_view(text).substr(x + 1));
+  if (!width || !height || *width < kSmallest[0] || *height < kSmallest[1] || *width > kLargest[0] ||
+      *height > kLargest[1]) {
+    return false;
+  }
+  window_width = *width;
+  window_height = *height;
+  return true;
+}
+
 int Run(int argc, char** argv) {
   Log::SetLevel(Log::Level::Error);
   // All draw as fast as they can: no wait for a vertical blank.
   QSurfaceFormat format = QSurfaceFormat::defaultFormat();
   format.setSwapInterval(0);
   QSurfaceFormat::setDefaultFormat(format);
-  if (argc == 3 && std::string_view(argv[1]) == "--bare-qt-quick") {
-    return BareQtQuick(static_cast<size_t>(std::max(0, std::atoi(argv[2]))));
+  std::vector<std::string> args(argv + 1, argv + argc);
+  bool sized = true;
+  if (args.size() >= 2 && args[0] == "--size") {
+    sized = ParseSize(args[1]);
+    args.erase(args.begin(), args.begin() + 2);
   }
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (sized && args.size() == 2 && args[0] == "--bare-qt-quick") {
+    return BareQtQuick(static_cast<size_t>(std::max(0, std::atoi(args[1].c_str()))));
+  }
   const bool layer_cost = !args.empty() && args[0] == "--layer-cost" && args.size() <= 2;
   const size_t layer_entries = layer_cost && args.size() == 2 ? std::strtoul(args[1].c_str(), nullptr, 10) : 1500;
-  if (!args.empty() && !(layer_cost && layer_entries > 0)) {
-    std::printf("usage: %s [--layer-cost [ENTRIES]]\n", argv[0]);
+  if (!sized || (!args.empty() && !(layer_cost && layer_entries > 0))) {
+    std::printf("usage: %s [--size WIDTHxHEIGHT] [--layer-cost [ENTRIES]]\n", argv[0]);
     return 2;
   }
   const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
@@ -684,7 +708,7 @@ int Run(int argc, char** argv) {
     std::printf("no scratch folder could be made\n");
     return 2;
   }
-  VirtualDisplay display(kWidth, kHeight);
+  VirtualDisplay display(window_width, window_height);
   if (display.Name().empty()) {
     std::printf("no virtual X display could be started (is Xvfb installed?)\n");
     return 2;
@@ -708,7 +732,7 @@ int Run(int argc, char** argv) {
   {
     Engine engine(EngineOptions(false));
     LocateLooseFiles(engine);
-    engine.ShowWindow(kWidth, kHeight);
+    engine.ShowWindow(window_width, window_height);
     if (layer_cost) return layer_cost::Run(engine, layer_entries);
     RoomWorld world(kFish, kBullets);
     for (int frame = 0; frame < kWarmFrames; ++frame) {
@@ -734,7 +758,8 @@ int Run(int argc, char** argv) {
       return 2;
     }
     BareLoop sdl(sdl_program, {recorded.string()});
-    BareLoop bare(self, {"--bare-qt-quick", std::to_string(pictures)});
+    BareLoop bare(
+        self, {"--size", Format("{0}x{1}", window_width, window_height), "--bare-qt-quick", std::to_string(pictures)});
     for (int frame = 0; frame < kWarmFrames; ++frame) {
       all_drawn = bare.Frame().value_or(-1) >= 0 && all_drawn;
       all_drawn = sdl.Frame().has_value() && all_drawn;
@@ -795,8 +820,9 @@ int Run(int argc, char** argv) {
   const double room = median_of([](const Round& r) { return r.room_ms; });
   const double over_qt = median_of([](const Round& r) { return r.room_ms / r.qt_ms; });
   const double over_sdl = median_of([](const Round& r) { return r.room_ms / r.sdl_ms; });
-  std::printf("%d rounds of %d frames each, the three taking turns frame by frame; medians of the rounds' medians:\n",
-              kRounds, kFramesPerRound);
+  std::printf(
+      "at %dx%d, %d rounds of %d frames each, the three taking turns frame by frame; medians of the rounds' medians:\n",
+      window_width, window_height, kRounds, kFramesPerRound);
   std::printf(
       "room window:  %d fish and %d bullets asked, %zu pictures on show: %.2f ms a frame, of which the logic "
       "%.2f ms (%.2f ms of the thread's own time)\n",

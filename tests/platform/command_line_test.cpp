@@ -25,5 +25,24 @@ TEST(CommandLine, AFolderOptionMakesTheFolderAndLeavesItEmpty) {
   EXPECT_TRUE(fs::is_empty(fallback));
 }
 
+// Sizes and insets: exactly so many whole numbers within their range, or one line that says the form.
+TEST(CommandLine, SeveralNumbersInOneOptionAreAllThereAndInRangeOrRefused) {
+  const ProgramUsage usage{.name = "coral", .options = {{"window", "WIDTHxHEIGHT", "the window's size"}}};
+  const auto get = [&](const std::string& value) {
+    return CommandLine(usage, {"--window", value}).GetInts("window", 2, 'x', 1, 10000, "WIDTHxHEIGHT");
+  };
+  EXPECT_EQ(get("2400x1080"), (std::vector<int>{2400, 1080}));
+  EXPECT_EQ(CommandLine(usage, {}).GetInts("window", 2, 'x', 1, 10000, "WIDTHxHEIGHT"), std::nullopt);
+  for (const char* bad : {"2400", "2400x", "x1080", "2400x1080x3", "0x1080", "2400x10001", "wide x tall", ""}) {
+    SCOPED_TRACE(bad);
+    try {
+      get(bad);
+      ADD_FAILURE() << "taken";
+    } catch (const UsageError& error) {
+      EXPECT_STREQ(error.what(), "--window must be WIDTHxHEIGHT, whole numbers from 1 to 10000");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace coral::test

@@ -316,6 +316,16 @@ TEST_F(InGuild, UpgradingShowsTheNextLevelUntilTheTop) {
   EXPECT_EQ(Text("GuildHomeUI/GuildDetails/Level/Font"), std::to_string(limits.size()));
 }
 
+// The guild's home at every shape of window: it reaches the window's edges, and its buttons stay on it and take taps.
+TEST_F(InGuild, TheHomeFillsEveryShapeOfWindow) {
+  SignIn();
+  Open("Union", EnumUIType::GuildListUI);
+  Tap("GuildListUI/ButtonQuickEntry");
+  AwaitScreen(EnumUIType::GuildHomeUI);
+  Pass(0.5);
+  LookAtEveryShape(Find("GuildHomeUI"), "GuildHomeUI");
+}
+
 TEST_F(InGuild, QuickJoiningLeadsHomeAndAMemberMayLeave) {
   SignIn();
   Open("Union", EnumUIType::GuildListUI);

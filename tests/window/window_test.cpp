@@ -1,9 +1,10 @@
-// A real window on a real X display: it letterboxes the logical screen, whatever its shape, and clicks land where
-// the player sees the widgets. Runs under Xvfb; xdotool moves the X server's own pointer.
+// A real window on a real X display: the canvas takes its shape, with bars only beyond the shapes it takes, and clicks
+// land where the player sees the widgets. Runs under Xvfb; xdotool moves the X server's own pointer.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QQuickWindow>
+#include <QScreen>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -32,7 +33,7 @@ class WindowTest : public testing::Test {
     options.kit_folder = (test::SourceFolder() / "assets/kit").string();
     engine_ = std::make_unique<Engine>(options);
     const std::filesystem::path file = folder_.Path() / "Targets.qml";
-    // Three targets: one in each corner of the logical screen that a letterbox could push out of place, one central.
+    // Three targets: one in each corner of the canvas that a wrong fit could push out of place, one central.
     std::ofstream(file) << R"(import QtQuick
 import Coral.Kit
 Item {
@@ -65,9 +66,12 @@ Item {
   }
 
   void ResizeTo(int width, int height) {
-    window_->Resize(width, height);
     const QQuickWindow& window = *Runtime::Get().window;
-    Settle([&] { return window.width() == width && window.height() == height; });
+    // X may answer a resize that comes while Qt still settles the last one with the old size: ask once more then.
+    for (int attempt = 0; attempt < 2 && (window.width() != width || window.height() != height); ++attempt) {
+      window_->Resize(width, height);
+      Settle([&] { return window.width() == width && window.height() == height; });
+    }
     ASSERT_EQ(window.width(), width);
     ASSERT_EQ(window.height(), height);
   }
@@ -81,7 +85,7 @@ Item {
     return clicked_;
   }
 
-  // Where the middle of a target is drawn, in window pixels, worked out from the letterbox alone.
+  // Where the middle of a target is drawn, in window pixels, worked out from the canvas's fit alone.
   Vec2 Drawn(const char* name, int width, int height) const {
     const Node& target = targets_->Child(name);
     const Rect rect = target.LocalRect();
@@ -104,10 +108,13 @@ TEST_F(WindowTest, ClicksLandOnTheWidgetsInEveryShapeOfWindow) {
     int width;
     int height;
   };
-  // The size a desktop opens at, a phone held sideways (19.5:9), and a tall one, letterboxed top and bottom.
-  for (const Shape shape : {Shape{1280, 720}, Shape{1560, 720}, Shape{720, 1000}}) {
+  // A tablet (4:3), the size a desktop opens at, the shapes of most phones (20:9) and the widest (21:9), all filled;
+  // and a tall window, which shows the narrowest canvas with bars above and below.
+  for (const Shape shape :
+       {Shape{1024, 768}, Shape{1280, 720}, Shape{2400, 1080}, Shape{2520, 1080}, Shape{720, 1000}}) {
     SCOPED_TRACE(Format("{0}x{1}", shape.width, shape.height));
     ResizeTo(shape.width, shape.height);
+    EXPECT_EQ(Screen::Size(), Screen::CanvasFor(Vec2(shape.width, shape.height), false));
     for (const char* name : {"topLeft", "middle", "bottomRight"}) {
       EXPECT_EQ(ClickWindowAt(Drawn(name, shape.width, shape.height)), name);
     }
@@ -115,13 +122,31 @@ TEST_F(WindowTest, ClicksLandOnTheWidgetsInEveryShapeOfWindow) {
   }
 }
 
-TEST_F(WindowTest, TheBarsOfTheLetterboxCatchNothing) {
-  ResizeTo(1560, 720);
-  // The logical screen is 1280 wide at this height: 140 pixels of bar on each side.
-  const Vec2 top_left = Drawn("topLeft", 1560, 720);
-  EXPECT_NEAR(top_left.x, 140 + 115 * 720.0 / 1080, 2);
-  EXPECT_EQ(ClickWindowAt({70, top_left.y}), "");
+TEST_F(WindowTest, TheWindowFillsToItsEdgesWithinTheShapesAndBeyondThemTheBarsCatchNothing) {
+  ResizeTo(2400, 1080);
+  EXPECT_NEAR(Drawn("topLeft", 2400, 1080).x, 115, 2) << "the button's middle, 115 units from the left edge";
+  ResizeTo(1900, 700);
+  // Wider than 21:9: the canvas is 2520 units at 700/1080 of a pixel each, 1633 pixels, with 133 of bar each side.
+  EXPECT_EQ(Screen::Size(), Vec2(2520, 1080));
+  const Vec2 top_left = Drawn("topLeft", 1900, 700);
+  EXPECT_NEAR(top_left.x, 133.3 + 115 * 700.0 / 1080, 2);
+  EXPECT_EQ(ClickWindowAt({60, top_left.y}), "");
   EXPECT_EQ(ClickWindowAt(top_left), "topLeft");
+}
+
+TEST_F(WindowTest, F11FillsTheDisplayAndTheCanvasFollows) {
+  ResizeTo(1280, 720);
+  window_->Do("key F11");
+  const QQuickWindow& window = *Runtime::Get().window;
+  Settle([&] { return window.width() != 1280; });
+  EXPECT_TRUE(engine_->IsFullScreen());
+  EXPECT_EQ(window.size(), window.screen()->size());
+  EXPECT_EQ(Screen::Size(), Screen::CanvasFor(Vec2(window.width(), window.height()), false));
+  EXPECT_EQ(ClickWindowAt(Drawn("bottomRight", window.width(), window.height())), "bottomRight");
+  window_->Do("key F11");
+  Settle([&] { return window.width() == 1280; });
+  EXPECT_FALSE(engine_->IsFullScreen());
+  EXPECT_EQ(window.width(), 1280);
 }
 
 }  // namespace

@@ -23,10 +23,14 @@ Item {
 
     Item {
         objectName: "Seats"
+        // On a screen narrower than 16:9 (4:3) the seats shrink about their own points and close up by as much, so that
+        // two seats side by side, with their balances and buttons, still fit between the screen's sides.
+        readonly property real fit: Math.min(1, width / 1920)
+
         anchors.fill: parent
-        Item { objectName: "Seat_0"; x: parent.width / 2 - 367; y: parent.height - 60 }
-        Item { objectName: "Seat_1"; x: parent.width / 2 + 367; y: parent.height - 60 }
-        Item { objectName: "Seat_2"; x: parent.width / 2 + 367; y: 60 }
-        Item { objectName: "Seat_3"; x: parent.width / 2 - 367; y: 60 }
+        Item { objectName: "Seat_0"; x: parent.width / 2 - 367 * parent.fit; y: parent.height - 60; scale: parent.fit }
+        Item { objectName: "Seat_1"; x: parent.width / 2 + 367 * parent.fit; y: parent.height - 60; scale: parent.fit }
+        Item { objectName: "Seat_2"; x: parent.width / 2 + 367 * parent.fit; y: 60; scale: parent.fit }
+        Item { objectName: "Seat_3"; x: parent.width / 2 - 367 * parent.fit; y: 60; scale: parent.fit }
     }
 }

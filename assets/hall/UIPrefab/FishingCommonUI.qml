@@ -9,6 +9,8 @@ Item {
     anchors.fill: parent
     // A match counts its shots one by one, so its rooms offer no penetrating fire.
     property bool offersPenetrate: true
+    // The seats shrink and close up on a screen narrower than 16:9, as the fishing scene's cannons do.
+    readonly property real seatFit: Math.min(1, width / 1920)
 
     // The layers under the controls, from below: coins, drops and flashes; big wins, bombs and the full-screen
     // effects; what a catch pays; what the fish say. Each stands at the depth of its layer (room_layers.h).
@@ -23,15 +25,15 @@ Item {
         anchors.fill: parent
         Behaviour { type: "FishRoomPlayersProperty" }
 
-        SeatPanel { objectName: "site0"; seat: 0; x: root.width / 2 - 367; y: root.height }
-        SeatPanel { objectName: "site1"; seat: 1; x: root.width / 2 + 367; y: root.height }
-        SeatPanel { objectName: "site2"; seat: 2; x: root.width / 2 + 367; y: 0 }
-        SeatPanel { objectName: "site3"; seat: 3; x: root.width / 2 - 367; y: 0 }
+        SeatPanel { objectName: "site0"; seat: 0; x: root.width / 2 - 367 * root.seatFit; y: root.height; scale: root.seatFit; transformOrigin: Item.TopLeft }
+        SeatPanel { objectName: "site1"; seat: 1; x: root.width / 2 + 367 * root.seatFit; y: root.height; scale: root.seatFit; transformOrigin: Item.TopLeft }
+        SeatPanel { objectName: "site2"; seat: 2; x: root.width / 2 + 367 * root.seatFit; y: 0; scale: root.seatFit; transformOrigin: Item.TopLeft }
+        SeatPanel { objectName: "site3"; seat: 3; x: root.width / 2 - 367 * root.seatFit; y: 0; scale: root.seatFit; transformOrigin: Item.TopLeft }
 
-        Waiting { objectName: "AwaitPlayer0"; x: root.width / 2 - 367 - width / 2; y: root.height - 150 }
-        Waiting { objectName: "AwaitPlayer1"; x: root.width / 2 + 367 - width / 2; y: root.height - 150 }
-        Waiting { objectName: "AwaitPlayer2"; x: root.width / 2 + 367 - width / 2; y: 40 }
-        Waiting { objectName: "AwaitPlayer3"; x: root.width / 2 - 367 - width / 2; y: 40 }
+        Waiting { objectName: "AwaitPlayer0"; x: root.width / 2 - 367 * root.seatFit - width / 2; y: root.height - 150 }
+        Waiting { objectName: "AwaitPlayer1"; x: root.width / 2 + 367 * root.seatFit - width / 2; y: root.height - 150 }
+        Waiting { objectName: "AwaitPlayer2"; x: root.width / 2 + 367 * root.seatFit - width / 2; y: 40 }
+        Waiting { objectName: "AwaitPlayer3"; x: root.width / 2 - 367 * root.seatFit - width / 2; y: 40 }
 
         // The own player's match box, shown in match rooms only.
         Plate {

@@ -31,7 +31,13 @@ Item {
                 }
             }
             Row {
-                spacing: 56
+                // Beside the guild's details wherever they fit at their size; closer together and shrunk whole, held
+                // to the right corner, on a narrower screen (4:3).
+                readonly property real room: parent.width - 732
+
+                spacing: room < 1188 ? 20 : 56
+                scale: Math.min(1, room / implicitWidth)
+                transformOrigin: Item.Right
                 anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
                 CurrencyPill {
                     width: 300; height: 84
@@ -63,11 +69,12 @@ Item {
 
         Item {
             objectName: "MapUI"
+            // The places keep their spots across the sea as fractions of its width: at 16:9, 1660 wide, where they were drawn.
             anchors { fill: parent; topMargin: 150; leftMargin: 260 }
-            Place { objectName: "HallButton"; source: "UI/Icon/Hall/hall"; text: "公会大厅"; x: 620; y: 120; kind: Theme.gold }
-            Place { objectName: "WarehouseButton"; source: "UI/Icon/Hall/crate"; text: "公会仓库"; x: 240; y: 460 }
-            Place { objectName: "HongBaoButton"; source: "UI/Icon/Hall/red_packet"; text: "公会红包"; x: 1000; y: 460; kind: Theme.red }
-            Place { objectName: "TaskButton"; source: "UI/Icon/Hall/clipboard"; text: "公会任务"; x: 1300; y: 140; kind: Theme.purple }
+            Place { objectName: "HallButton"; source: "UI/Icon/Hall/hall"; text: "公会大厅"; x: Math.round(620 * parent.width / 1660); y: 120; kind: Theme.gold }
+            Place { objectName: "WarehouseButton"; source: "UI/Icon/Hall/crate"; text: "公会仓库"; x: Math.round(240 * parent.width / 1660); y: 460 }
+            Place { objectName: "HongBaoButton"; source: "UI/Icon/Hall/red_packet"; text: "公会红包"; x: Math.round(1000 * parent.width / 1660); y: 460; kind: Theme.red }
+            Place { objectName: "TaskButton"; source: "UI/Icon/Hall/clipboard"; text: "公会任务"; x: Math.round(1300 * parent.width / 1660); y: 140; kind: Theme.purple }
         }
     }
 }

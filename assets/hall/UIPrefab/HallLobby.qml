@@ -65,7 +65,7 @@ Item {
     Item {
         objectName: "LightRoll"
         y: -120
-        width: 2400
+        width: parent.width + 480
         height: 700
         Behaviour { type: "BackgroundRoll"; property real speed: -24; property real repeatDis: 480; property bool horizontal: true }
         Row {
@@ -98,15 +98,22 @@ Item {
 
     Item {
         objectName: "TopUI"
+        // The player's details and the buttons beside them, shrunk together where the screen is too narrow for both
+        // (4:3); from 16:9 up they stand at their size, held to their corners.
+        readonly property real fit: Math.min(1, (width - 110) / (details.width + buttons.width))
+
         width: parent.width
         height: 190
 
-        PlayerDetails { objectName: "Details"; x: 30; y: 18 }
+        PlayerDetails { id: details; objectName: "Details"; x: 30; y: 18; scale: parent.fit; transformOrigin: Item.TopLeft }
 
         Row {
+            id: buttons
             anchors { right: parent.right; rightMargin: 40 }
             y: 20
             spacing: 28
+            scale: parent.fit
+            transformOrigin: Item.TopRight
             MainButton { objectName: "btnWelfarePig"; source: "UI/Icon/Hall/pig"; text: "金猪"; Dot { objectName: "RedDot_WelfarePig" } }
             MainButton { objectName: "btnVip"; source: "UI/Icon/Hall/crown"; text: "VIP"; Dot { objectName: "RedDot_VIP" } }
             MainButton { objectName: "btnNotice"; source: "UI/Icon/Hall/megaphone"; text: "公告"; Dot { objectName: "RedDot_Notice" } }
@@ -156,9 +163,15 @@ Item {
             bottomColor: "#cc061f4a"
         }
         Row {
+            // Closer together, and shrunk as a whole, where the screen is too narrow for the row beside the quick
+            // start (4:3).
+            readonly property real room: parent.width - 120 - quickPlay.width
+
             x: 40
             y: 34
-            spacing: 40
+            spacing: room < 1400 ? 16 : 40
+            scale: Math.min(1, room / implicitWidth)
+            transformOrigin: Item.Left
             MainButton { objectName: "btnWelfare"; source: "UI/Icon/Hall/bow"; text: "福利"; Dot { objectName: "RedDot_Welfare" } }
             MainButton { objectName: "btnGoods"; source: "UI/Icon/Hall/backpack"; text: "背包" }
             MainButton { objectName: "btnForge"; source: "UI/Icon/Hall/hammer"; text: "锻造"; Dot { objectName: "RedDot_Forge" } }
@@ -179,6 +192,7 @@ Item {
             MainButton { objectName: "btnAgency"; source: "UI/Icon/Hall/handshake"; text: "代理" }
         }
         Button {
+            id: quickPlay
             objectName: "btnQuickPlay"
             Node.tag: "mainBtn"
             anchors { right: parent.right; rightMargin: 40; bottom: parent.bottom; bottomMargin: 30 }

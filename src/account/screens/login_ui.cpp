@@ -35,6 +35,8 @@ constexpr SignInButton kButtons[] = {
 constexpr float kButtonRowY = -292;
 constexpr float kStepBetweenTwo = 600;
 constexpr float kStepBetweenThree = 520;
+// The row keeps this far from the screen's sides.
+constexpr float kRowMargin = 40;
 constexpr double kBannerSeconds = 2;
 
 std::string BannerText(uint8_t login_type) {
@@ -95,20 +97,35 @@ void LoginUI::ShowButtons() {
   automatic_sign_in_.Stop();
   Hide("BtnAutoLogin");
   Hide("LoadingIcon");
+  const auto allowed = TServerControlHelper::RequireRow(SysDefines::ZoneId)->LoginType;
+  for (const SignInButton& button : kButtons) {
+    if (std::ranges::count(allowed, button.code) > 0) Child(button.name).SetActive(true);
+  }
+  PlaceButtons();
+}
 
+void LoginUI::PlaceButtons() {
   const auto allowed = TServerControlHelper::RequireRow(SysDefines::ZoneId)->LoginType;
   std::vector<Node*> row;
   for (const SignInButton& button : kButtons) {
     if (std::ranges::count(allowed, button.code) > 0) row.push_back(&Child(button.name));
   }
-
-  const float step = row.size() == 2 ? kStepBetweenTwo : kStepBetweenThree;
+  placed_for_width_ = GetNode().Size().x;
+  if (row.empty()) return;
+  float step = row.size() == 2 ? kStepBetweenTwo : kStepBetweenThree;
+  if (row.size() > 1) {
+    const float room = placed_for_width_ - 2 * kRowMargin - row.front()->Size().x;
+    step = std::min(step, room / static_cast<float>(row.size() - 1));
+  }
   float x = step * (1 - static_cast<float>(row.size())) / 2;
   for (Node* button : row) {
-    button->SetActive(true);
     button->SetLocalPosition(Vec2(x, kButtonRowY));
     x += step;
   }
+}
+
+void LoginUI::OnUpdate(float /*seconds*/) {
+  if (placed_for_width_ > 0 && GetNode().Size().x != placed_for_width_) PlaceButtons();
 }
 
 // Unagreed, the sign-in buttons do nothing; greyed, they say so before they are tapped.

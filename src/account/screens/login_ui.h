@@ -18,6 +18,9 @@ class LoginUI final : public BaseUI {
   Task SignInAfterBanner(uint8_t login_type);
   // Also cancels the automatic sign-in.
   void ShowButtons();
+  // Spreads the shown buttons along their row, closer together on a narrow screen; again when the screen changes.
+  void PlaceButtons();
+  void OnUpdate(float seconds) override;
 
   // Does nothing until the player has agreed to the terms.
   void ShowAgreement(bool agreed);
@@ -26,6 +29,7 @@ class LoginUI final : public BaseUI {
   void OnAuthorised(const Authorized& event);
 
   TaskHandle automatic_sign_in_;
+  float placed_for_width_ = 0;
 };
 
 }  // namespace coral

@@ -23,6 +23,7 @@
 #include "framework/ui/common_module.h"
 #include "framework/ui/controller_services.h"
 #include "framework/ui/dialogs/retry_box.h"
+#include "framework/ui/start_game.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/vorn_helper.h"
 #include "framework/ui/widgets/pop_up_panel.h"
@@ -163,6 +164,11 @@ void GameController::FinishLaunch() {
 Node& GameController::UIParent() const { return Child("UIParent"); }
 
 void GameController::Update() {
+  // Once the bootstrap has measured the canvas, the screen follows the window's every change of shape at once.
+  if (const Vec2 canvas = GetNode().Size();
+      Sys().ScreenRect.width > 0 && canvas != Vec2(Sys().ScreentWidth, Sys().ScreentHeight)) {
+    StartGame::RecordScreen(canvas);
+  }
   if (Input::BackPressed()) OnBackKey();
   if (Input::PointerWentDown() && !Sys().IsGameEditor && VornHelper::IsPointerOverUIObject()) PlayClickEffect();
   toasts_.Update();

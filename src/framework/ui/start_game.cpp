@@ -15,10 +15,13 @@ void StartGame::Start() {
 
 Task StartGame::MeasureCanvas() {
   co_await EndOfFrame();
-  const Vec2 size = Controller().GetNode().Size();
-  Sys().ScreentWidth = size.x;
-  Sys().ScreentHeight = size.y;
-  Sys().ScreenRect = {0, 0, size.x, size.y};
+  RecordScreen(Controller().GetNode().Size());
+}
+
+void StartGame::RecordScreen(Vec2 canvas) {
+  Sys().ScreentWidth = canvas.x;
+  Sys().ScreentHeight = canvas.y;
+  Sys().ScreenRect = {0, 0, canvas.x, canvas.y};
 }
 
 }  // namespace coral

@@ -21,6 +21,7 @@
 #include "engine/runtime.h"
 #include "engine/screen.h"
 #include "engine/template.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 
 namespace coral::test {
@@ -113,6 +114,54 @@ void EngineFixture::Await(std::string_view what, const std::function<bool()>& co
     if (waited >= timeout_seconds) throw Stuck(Format("still waiting after {0} s for {1}", timeout_seconds, what));
     Step();
   }
+}
+
+void EngineFixture::ResizeWindow(int width, int height) {
+  Engine::Get().ResizeWindow(width, height);
+  Step();
+}
+
+const std::vector<EngineFixture::WindowShape> EngineFixture::kShapes = {
+    {1024, 768}, {1280, 720}, {1920, 1080}, {2400, 1080}, {2520, 1080}};
+
+void EngineFixture::LookAtEveryShape(const Node& screen, std::string_view name, Look look) {
+  const bool upright = look.upright;
+  constexpr double kSettleSeconds = 0.5;
+  const auto whole = [](const WindowShape& shape, bool turned) {
+    return turned ? WindowShape{shape.height, shape.width} : shape;
+  };
+  ResizeWindow(whole({1920, 1080}, upright).width, whole({1920, 1080}, upright).height);
+  Pass(kSettleSeconds);
+  std::vector<Ref<Node>> reachable;
+  for (const Ref<ui::Button>& button : screen.GetInChildren<ui::Button>()) {
+    if (CanTap(button->GetNode())) reachable.emplace_back(&button->GetNode());
+  }
+  for (const WindowShape& landscape : kShapes) {
+    const WindowShape shape = whole(landscape, upright);
+    SCOPED_TRACE(Format("{0} at {1}x{2}", name, shape.width, shape.height));
+    ResizeWindow(shape.width, shape.height);
+    Pass(kSettleSeconds);
+    Screenshot(Format("{0}_{1}x{2}", name, shape.width, shape.height));
+    const Vec2 half = Screen::Size() / (2 * kCanvasUnitsPerWorldUnit);
+    const Rect on_screen{-half.x, -half.y, 2 * half.x, 2 * half.y};
+    for (const Ref<Node>& button : reachable) {
+      // One that the game has hidden, or folded away to nothing, meanwhile is no fault of the screen's shape.
+      if (!button || !button->ActiveInHierarchy()) continue;
+      const Rect local = button->LocalRect();
+      if (button->LocalToWorld({local.x, local.y}) == button->LocalToWorld({local.x + local.width, local.y})) continue;
+      const Rect rect = WorldRect(*button);
+      constexpr float kSlack = 0.01f;  // a hundredth of a world unit: one canvas unit
+      EXPECT_TRUE(rect.x >= on_screen.x - kSlack && rect.y >= on_screen.y - kSlack &&
+                  rect.x + rect.width <= on_screen.x + on_screen.width + kSlack &&
+                  rect.y + rect.height <= on_screen.y + on_screen.height + kSlack)
+          << button->Path() << " runs off the screen";
+      if (look.taps) {
+        EXPECT_TRUE(CanTap(*button)) << button->Path() << " takes no tap";
+      }
+    }
+  }
+  ResizeWindow(whole({1920, 1080}, upright).width, whole({1920, 1080}, upright).height);
+  Pass(kSettleSeconds);
 }
 
 Node& EngineFixture::Find(std::string_view path) const {

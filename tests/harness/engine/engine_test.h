@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/clock.h"
 #include "engine/engine.h"
@@ -45,6 +46,25 @@ class EngineFixture : public testing::Test {
   Node& Find(std::string_view path) const;
   bool Shown(std::string_view path) const;
   void AwaitShown(std::string_view path);
+  // The window's pixels, as the player's screen or the desktop gives them; a frame follows.
+  void ResizeWindow(int width, int height);
+  // The shapes of window the game fills, landscape: a tablet's 4:3, 16:9 at two sizes, most phones' 20:9 and 21:9.
+  struct WindowShape {
+    int width;
+    int height;
+  };
+  static const std::vector<WindowShape> kShapes;
+  // At each shape in turn, turned upright for a game held so: the window takes it, the screen settles, its picture is
+  // saved as "<name>_<width>x<height>", and every button below `screen` that a player could reach at 16:9 and that is
+  // still shown lies wholly on the screen and, with `taps`, takes a tap at its middle (a room's sea, where fish and
+  // bubbles swim over the buttons from moment to moment, is looked at without). The window then goes back to 16:9 at
+  // 1920x1080.
+  struct Look {
+    bool upright = false;
+    bool taps = true;
+  };
+  void LookAtEveryShape(const Node& screen, std::string_view name, Look look);
+  void LookAtEveryShape(const Node& screen, std::string_view name) { LookAtEveryShape(screen, name, Look{}); }
   // Into build/<preset>/screens/<name>.png.
   std::filesystem::path Screenshot(std::string_view name) const;
 

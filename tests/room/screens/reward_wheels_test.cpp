@@ -271,6 +271,21 @@ TEST_F(RewardWheels, AnotherSeatsWheelsPlayAtThatSeatAndItsLeavingLetsTheNextOne
   AwaitSettledOwnSeat();
 }
 
+// The room with a world boss in the sea and a wheel on the own seat, at every shape of window: the sea, the boss's bar,
+// the seats' buttons and the wheel's reach the window's edges, and every button stays on the screen.
+TEST_F(RewardWheels, TheRoomWithABossAndAWheelFillsEveryShape) {
+  EnterRoom(false);
+  Bosses().Summon(Server().Player(), 1);
+  Await("the boss's blood bar", [&] { return Shown("worldBossBlood/BossName"); });
+  Await("the boss in the sea", [&] {
+    const Ref<FishBase> boss = FishSpawn::Instance()->FindFishById(-1);
+    return boss && boss->GetNode().ActiveInHierarchy();
+  });
+  Win(OwnSeat(), RewardWheelsFeature::kTurntableFish, {.multiple = 120, .degree = 15'000});
+  AwaitWheel<LotteryTurntable>();
+  LookAtEveryShape(Find("FishingCommonUI"), "FishingCommonUI_bossAndWheel", {.taps = false});
+}
+
 TEST_F(RewardWheels, TheWorldBossComesLosesBloodToTheSeatsShotsAndIsKilled) {
   EnterRoom(false);
   Bosses().Summon(Server().Player(), 1);

@@ -1,4 +1,5 @@
-// A whole screen: a panel in the middle of a scrim. Its children fill the panel's inner area.
+// A whole screen: a panel in the middle of a scrim. Its children fill the panel's inner area. The panel keeps its size
+// on any screen it fits, and shrinks whole, keeping its shape, on one too narrow for it (4:3).
 import QtQuick
 import Coral.Kit
 
@@ -15,5 +16,14 @@ Item {
     anchors.fill: parent
 
     Scrim {}
-    PanelFrame { id: frame; anchors.centerIn: parent; anchors.verticalCenterOffset: 16 }
+    PanelFrame {
+        id: frame
+
+        // Room left between the panel and the screen's sides, and above and below it, when it has to shrink.
+        readonly property real margin: 24
+
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 16
+        scale: Math.min(1, (parent.width - 2 * margin) / width, (parent.height - 2 * margin) / (height + 32))
+    }
 }

@@ -1,0 +1,179 @@
+// The canvas takes the window's shape: no bars from 4:3 to 21:9, and a tap lands on what the window shows.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QQuickWindow>
+#include <string>
+
+#include "base/format.h"
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "engine/runtime.h"
+#include "engine/scenes.h"
+#include "engine/screen.h"
+#include "tests/harness/engine/engine_test.h"
+
+namespace coral {
+namespace {
+
+TEST(CanvasShape, TheShortSideIsTheReferenceAndTheLongOneFollowsTheWindowWithinItsShapes) {
+  struct Case {
+    Vec2 window;
+    bool portrait;
+    Vec2 canvas;
+  };
+  const Case cases[] = {
+      {{1024, 768}, false, {1440, 1080}},   // a tablet, 4:3
+      {{1280, 720}, false, {1920, 1080}},   // 16:9 at any size is the reference itself
+      {{1920, 1080}, false, {1920, 1080}},  //
+      {{2400, 1080}, false, {2400, 1080}},  // most phones, 20:9
+      {{2520, 1080}, false, {2520, 1080}},  // 21:9, the widest
+      {{1560, 720}, false, {2340, 1080}},   // 19.5:9 at a third less
+      {{3000, 1000}, false, {2520, 1080}},  // wider than 21:9: held there, with bars at the sides
+      {{1000, 1000}, false, {1440, 1080}},  // narrower than 4:3: held there, with bars above and below
+      {{1080, 2400}, true, {1080, 2400}},   // a phone held upright
+      {{1080, 1920}, true, {1080, 1920}},   //
+      {{1280, 720}, true, {1080, 1440}},    // a desktop window that cannot turn: the narrowest upright canvas
+      {{0, 720}, false, {1920, 1080}},      // a window with no size yet keeps the reference
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("{0}x{1}{2}", c.window.x, c.window.y, c.portrait ? " upright" : ""));
+    EXPECT_EQ(Screen::CanvasFor(c.window, c.portrait), c.canvas);
+  }
+}
+
+class CanvasTest : public test::EngineTest {
+ protected:
+  // A sea-coloured screen with a button in each corner it belongs to and one in the middle.
+  void SetUp() override {
+    made_ = &Make(R"(
+      Item {
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: "#0a3576" }
+        Button { objectName: "topLeft"; anchors { left: parent.left; top: parent.top } text: "左上" }
+        Button { objectName: "middle"; anchors.centerIn: parent; text: "中间" }
+        Button { objectName: "bottomRight"; anchors { right: parent.right; bottom: parent.bottom } text: "右下" }
+      })");
+    for (const char* name : {"topLeft", "middle", "bottomRight"}) {
+      Node& target = made_->Child(name);
+      target.OnPointer(PointerKind::Click, target, [this, name](const PointerEvent&) { clicked_ += name; });
+    }
+    Step();
+  }
+
+  // A click at a pixel of the window, as the desktop or the phone would send it.
+  std::string ClickPixel(Vec2 pixel) {
+    clicked_.clear();
+    QQuickWindow* window = Runtime::Get().window.get();
+    const QPointF at(pixel.x, pixel.y);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, at, at, Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(window, &event);
+      Step();
+    }
+    return clicked_;
+  }
+
+  Node* made_ = nullptr;
+  std::string clicked_;
+};
+
+TEST_F(CanvasTest, EveryShapeOfWindowIsFilledAndTapsLandOnWhatIsShown) {
+  struct Shape {
+    int width;
+    int height;
+  };
+  for (const Shape shape :
+       {Shape{1024, 768}, Shape{1280, 720}, Shape{1920, 1080}, Shape{2400, 1080}, Shape{2520, 1080}}) {
+    SCOPED_TRACE(Format("{0}x{1}", shape.width, shape.height));
+    ResizeWindow(shape.width, shape.height);
+    const Vec2 canvas = Screen::CanvasFor(Vec2(shape.width, shape.height), false);
+    EXPECT_EQ(Screen::Size(), canvas);
+    EXPECT_EQ(made_->Size(), canvas) << "the screen that fills its parent fills the canvas";
+
+    // No bars: the sea reaches every corner of the picture.
+    const QImage picture = Runtime::Get().window->grabWindow();
+    ASSERT_EQ(picture.size(), QSize(shape.width, shape.height));
+    for (const QPoint corner : {QPoint(0, shape.height / 2), QPoint(shape.width - 1, shape.height / 2),
+                                QPoint(shape.width / 2, 0), QPoint(shape.width / 2, shape.height - 1)}) {
+      EXPECT_EQ(picture.pixelColor(corner), QColor("#0a3576")) << "at " << corner.x() << "," << corner.y();
+    }
+
+    // The buttons sit in the window's corners, and a click a little inside each corner reaches the one drawn there.
+    const float pixels_per_unit = static_cast<float>(shape.height) / canvas.y;
+    const float inset = 20 * pixels_per_unit;
+    EXPECT_EQ(ClickPixel({inset, inset}), "topLeft");
+    EXPECT_EQ(ClickPixel({shape.width - inset, shape.height - inset}), "bottomRight");
+    EXPECT_EQ(ClickPixel({shape.width / 2.0f, shape.height / 2.0f}), "middle");
+    EXPECT_EQ(ClickPixel({shape.width / 2.0f, inset}), "") << "between the buttons the sea catches nothing";
+  }
+}
+
+TEST_F(CanvasTest, AWindowWiderThanTheWidestShapeShowsBarsThatCatchNothing) {
+  ResizeWindow(3000, 1000);
+  EXPECT_EQ(Screen::Size(), Vec2(2520, 1080));
+  // 2520 units at 1000/1080 of a pixel each: 2333 pixels, with 333 pixels of bar on each side.
+  const QImage picture = Runtime::Get().window->grabWindow();
+  EXPECT_EQ(picture.pixelColor(100, 500), QColor(Qt::black));
+  EXPECT_EQ(picture.pixelColor(340, 500), QColor("#0a3576"));
+  EXPECT_EQ(ClickPixel({100, 20}), "");
+  EXPECT_EQ(ClickPixel({350, 20}), "topLeft");
+}
+
+TEST_F(CanvasTest, TurningUprightTurnsTheWindowWithoutADisplayAndTheCanvasWithIt) {
+  ResizeWindow(2400, 1080);
+  Screen::SetPortrait(true);
+  Step();
+  EXPECT_EQ(Screen::Size(), Vec2(1080, 2400));
+  EXPECT_EQ(made_->Size(), Vec2(1080, 2400));
+  EXPECT_EQ(ClickPixel({1060, 2380}), "bottomRight");
+  Screen::SetPortrait(false);
+  Step();
+  EXPECT_EQ(Screen::Size(), Vec2(2400, 1080));
+}
+
+// The canvas is made in the first scene and kept across the rest: moved to the root where it stood, it keeps filling
+// the window as that changes.
+TEST_F(CanvasTest, AScreenKeptAcrossScenesGoesOnFillingTheWindow) {
+  Node& scene = Make("Item { anchors.fill: parent }");
+  Node& kept = Make("Item { anchors.fill: parent }");
+  kept.SetParent(scene);
+  Scenes::Keep(kept);
+  ASSERT_EQ(kept.Parent().Get(), &Engine::Get().Root());
+  ResizeWindow(2400, 1080);
+  EXPECT_EQ(kept.Size(), Vec2(2400, 1080));
+}
+
+// What code has placed, as a wheel in the middle of the room or a panel beside a seat, stands where it was put from its
+// parent's pivot while the window changes shape; what a row places stays where the row puts it.
+TEST_F(CanvasTest, WhatCodePlacedKeepsItsPlaceFromItsParentsMiddleAsTheWindowChanges) {
+  Node& layer = Make(R"(
+      Item {
+        anchors.fill: parent
+        Item { objectName: "wheel"; width: 200; height: 100 }
+        Item { objectName: "corner"; width: 50; height: 50 }
+        Item { objectName: "bar"; width: parent.width; height: 100 }
+      })");
+  Node& wheel = layer.Child("wheel");
+  Node& corner = layer.Child("corner");
+  // A bar as wide as the screen, slid in by code to where it stands: it stays there, as wide as the screen.
+  Node& bar = layer.Child("bar");
+  wheel.SetLocalPosition(Vec2(300, -100));
+  bar.SetLocalPosition(Vec2(0, -490));
+  Step();
+  ResizeWindow(2520, 1080);
+  EXPECT_EQ(Vec2(wheel.LocalPosition()), Vec2(300, -100));
+  EXPECT_EQ(Vec2(wheel.Position()), Vec2(3, -1)) << "from the middle of the screen";
+  EXPECT_EQ(Vec2(corner.Position()), Vec2(-12.6f + 0.25f, 5.4f - 0.25f)) << "left to its template, at the top left";
+  EXPECT_EQ(Vec2(bar.LocalPosition()), Vec2(0, -490));
+  EXPECT_EQ(Screen::FromWorld(bar.LocalToWorld({bar.LocalRect().x, 0})).x, 0) << "its left end at the screen's left";
+  ResizeWindow(1024, 768);
+  EXPECT_EQ(Vec2(wheel.Position()), Vec2(3, -1));
+  EXPECT_EQ(Vec2(bar.LocalPosition()), Vec2(0, -490));
+}
+
+}  // namespace
+}  // namespace coral
