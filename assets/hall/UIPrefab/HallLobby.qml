@@ -80,9 +80,14 @@ Item {
         anchors.fill: parent
 
         Row {
+            // Shrunk about its top where the screen is too narrow for the cards between the left column and the
+            // other edge (the column is 190 wide with its margins, and the cards keep as much room on either side).
+            readonly property real room: parent.width - 2 * 190
             anchors.horizontalCenter: parent.horizontalCenter
             y: 215
             spacing: 50
+            scale: Math.min(1, room / implicitWidth)
+            transformOrigin: Item.Top
             Repeater {
                 model: lobby.entries
                 GameCard {

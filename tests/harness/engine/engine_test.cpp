@@ -13,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "base/format.h"
@@ -136,6 +137,24 @@ void EngineFixture::LookAtEveryShape(const Node& screen, std::string_view name, 
   for (const Ref<ui::Button>& button : screen.GetInChildren<ui::Button>()) {
     if (CanTap(button->GetNode())) reachable.emplace_back(&button->GetNode());
   }
+  // Two buttons apart at 16:9 stay apart at every shape: a narrower screen may bring them closer, never over each
+  // other.
+  const auto nested = [](const Node& a, const Node& b) {
+    for (Ref<Node> above = b.Parent(); above; above = above->Parent()) {
+      if (above.Get() == &a) return true;
+    }
+    return false;
+  };
+  std::vector<std::pair<Ref<Node>, Ref<Node>>> apart;
+  for (size_t i = 0; i < reachable.size(); ++i) {
+    for (size_t j = i + 1; j < reachable.size(); ++j) {
+      const Node& a = *reachable[i];
+      const Node& b = *reachable[j];
+      if (!nested(a, b) && !nested(b, a) && !WorldRect(a).Overlaps(WorldRect(b))) {
+        apart.emplace_back(reachable[i], reachable[j]);
+      }
+    }
+  }
   for (const WindowShape& landscape : kShapes) {
     const WindowShape shape = whole(landscape, upright);
     SCOPED_TRACE(Format("{0} at {1}x{2}", name, shape.width, shape.height));
@@ -144,11 +163,14 @@ void EngineFixture::LookAtEveryShape(const Node& screen, std::string_view name, 
     Screenshot(Format("{0}_{1}x{2}", name, shape.width, shape.height));
     const Vec2 half = Screen::Size() / (2 * kCanvasUnitsPerWorldUnit);
     const Rect on_screen{-half.x, -half.y, 2 * half.x, 2 * half.y};
-    for (const Ref<Node>& button : reachable) {
-      // One that the game has hidden, or folded away to nothing, meanwhile is no fault of the screen's shape.
-      if (!button || !button->ActiveInHierarchy()) continue;
+    // One that the game has hidden, or folded away to nothing, meanwhile is no fault of the screen's shape.
+    const auto shown = [](const Ref<Node>& button) {
+      if (!button || !button->ActiveInHierarchy()) return false;
       const Rect local = button->LocalRect();
-      if (button->LocalToWorld({local.x, local.y}) == button->LocalToWorld({local.x + local.width, local.y})) continue;
+      return button->LocalToWorld({local.x, local.y}) != button->LocalToWorld({local.x + local.width, local.y});
+    };
+    for (const Ref<Node>& button : reachable) {
+      if (!shown(button)) continue;
       const Rect rect = WorldRect(*button);
       constexpr float kSlack = 0.01f;  // a hundredth of a world unit: one canvas unit
       EXPECT_TRUE(rect.x >= on_screen.x - kSlack && rect.y >= on_screen.y - kSlack &&
@@ -158,6 +180,13 @@ void EngineFixture::LookAtEveryShape(const Node& screen, std::string_view name, 
       if (look.taps) {
         EXPECT_TRUE(CanTap(*button)) << button->Path() << " takes no tap";
       }
+    }
+    constexpr float kTouching = 0.02f;  // two canvas units of overlap count as touching
+    for (const auto& [a, b] : apart) {
+      if (!shown(a) || !shown(b)) continue;
+      Rect first = WorldRect(*a);
+      first = {first.x + kTouching, first.y + kTouching, first.width - 2 * kTouching, first.height - 2 * kTouching};
+      EXPECT_FALSE(first.Overlaps(WorldRect(*b))) << a->Path() << " lies over " << b->Path();
     }
   }
   ResizeWindow(whole({1920, 1080}, upright).width, whole({1920, 1080}, upright).height);
