@@ -253,6 +253,12 @@ class PictureRecording {
     for (const auto& frame : frames_) total += frame.size();
     return frames_.empty() ? 0 : total / frames_.size();
   }
+  // The pixels that the pictures' whole rectangles cover a frame, and those that the room fills drawing them (a
+  // layer's pictures over their outlines), in windows.
+  double CoveredWindows() const { return PerFrameWindows(covered_); }
+  double FilledWindows() const { return PerFrameWindows(filled_); }
+  // Those that their rectangles cut to the pixels that show cover.
+  double TrimmedWindows() const { return PerFrameWindows(trimmed_); }
 
   bool Save(const std::filesystem::path& file) const {
     std::ofstream out(file, std::ios::binary);
@@ -287,6 +293,20 @@ class PictureRecording {
     float opacity = 1;
   };
 
+  double PerFrameWindows(double pixels) const {
+    return frames_.empty() ? 0 : pixels / static_cast<double>(frames_.size()) / (kWidth * kHeight);
+  }
+
+  static double Area(const float (&corners)[8]) {
+    double twice = 0;
+    for (int i = 0; i < 4; ++i) {
+      const int j = (i + 1) % 4;
+      twice += static_cast<double>(corners[2 * i]) * corners[2 * j + 1] -
+               static_cast<double>(corners[2 * j]) * corners[2 * i + 1];
+    }
+    return std::abs(twice) / 2;
+  }
+
   void Place(const QQuickItem& item, qreal opacity) {
     if (const auto* layer = qobject_cast<const ui::SpriteLayerItem*>(&item)) return PlaceLayer(*layer, opacity);
     if (!wanted_.contains(&item)) return;
@@ -301,6 +321,9 @@ class PictureRecording {
       placed.corners[2 * i] = static_cast<float>(corners[i].x());
       placed.corners[2 * i + 1] = static_cast<float>(corners[i].y());
     }
+    covered_ += Area(placed.corners);
+    trimmed_ += Area(placed.corners);
+    filled_ += Area(placed.corners);
     frames_.back().push_back(placed);
   }
 
@@ -317,6 +340,13 @@ class PictureRecording {
         placed.corners[2 * i] = static_cast<float>(corner.x());
         placed.corners[2 * i + 1] = static_cast<float>(corner.y());
       }
+      const double covered = Area(placed.corners);
+      const QLineF top(drawn.corners[0], drawn.corners[1]);
+      const QLineF left(drawn.corners[0], drawn.corners[3]);
+      const double in_layer = top.length() * left.length();
+      covered_ += covered;
+      trimmed_ += covered * drawn.part.width() * drawn.part.height();
+      filled_ += in_layer > 0 ? covered * drawn.filled / in_layer : 0;
       frames_.back().push_back(placed);
     }
   }
@@ -324,6 +354,9 @@ class PictureRecording {
   std::set<const QQuickItem*> wanted_;
   PictureSet pictures_;
   std::vector<std::vector<Placed>> frames_;
+  double covered_ = 0;
+  double filled_ = 0;
+  double trimmed_ = 0;
 };
 
 // A bare loop, a program of its own beside this one, which draws a frame at each request.
@@ -723,6 +756,9 @@ int Run(int argc, char** argv) {
   size_t pictures = 0;
   size_t recorded_pictures = 0;
   size_t sdl_pictures = 0;
+  double covered_windows = 0;
+  double filled_windows = 0;
+  double trimmed_windows = 0;
   bool all_drawn = true;
   double kept_logic_ms = 0;
   double swept_logic_ms = 0;
@@ -752,6 +788,9 @@ int Run(int argc, char** argv) {
     }
     recorded_pictures = recording.Pictures();
     sdl_pictures = recording.MeanPerFrame();
+    covered_windows = recording.CoveredWindows();
+    filled_windows = recording.FilledWindows();
+    trimmed_windows = recording.TrimmedWindows();
     const std::filesystem::path recorded = scratch.Path() / "pictures";
     if (!recording.Save(recorded)) {
       std::printf("the room's pictures could not be written to %s\n", recorded.c_str());
@@ -840,6 +879,10 @@ int Run(int argc, char** argv) {
               median_of([](const Round& r) { return r.qt_ms; }));
   std::printf("bare SDL2:     the room's own %zu pictures a frame (%zu textures): %.2f ms a frame\n", sdl_pictures,
               recorded_pictures, median_of([](const Round& r) { return r.sdl_ms; }));
+  std::printf(
+      "the room's pictures cover the window %.2f times a frame by their whole rectangles, which the bare SDL2 loop "
+      "fills, %.2f cut to their pixels that show, and the room fills %.2f windows drawing them\n",
+      covered_windows, trimmed_windows, filled_windows);
   std::printf("each round's room / bare Qt Quick:");
   for (const Round& r : rounds) std::printf(" %.2f", r.room_ms / r.qt_ms);
   std::printf("\neach round's room / bare SDL2:    ");

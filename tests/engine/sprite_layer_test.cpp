@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QQuickItem>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -227,6 +229,82 @@ TEST(SpriteLayerPictures, ArePutOnTheirPagesCutToThePixelsThatShowAndOneMore) {
     for (const QPoint pixel : test.shown) image.setPixel(pixel, qRgba(0, 0, 1, 1));
     EXPECT_EQ(ui::ShownBounds(image), test.kept);
     EXPECT_EQ(ui::ShownBounds(image.convertToFormat(QImage::Format_RGBA8888_Premultiplied)), test.kept);
+  }
+}
+
+// Linear filtering's alpha at a point of the image, in its pixels' coordinates, with the edge clamped.
+double FilteredAlpha(const QImage& image, QPointF at) {
+  const double u = at.x() - 0.5;
+  const double v = at.y() - 0.5;
+  const int x0 = static_cast<int>(std::floor(u));
+  const int y0 = static_cast<int>(std::floor(v));
+  const double fx = u - x0;
+  const double fy = v - y0;
+  const auto alpha = [&image](int x, int y) {
+    return qAlpha(image.pixel(std::clamp(x, 0, image.width() - 1), std::clamp(y, 0, image.height() - 1)));
+  };
+  return (1 - fy) * ((1 - fx) * alpha(x0, y0) + fx * alpha(x0 + 1, y0)) +
+         fy * ((1 - fx) * alpha(x0, y0 + 1) + fx * alpha(x0 + 1, y0 + 1));
+}
+
+TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
+  struct Case {
+    const char* what;
+    std::function<void(QPainter&)> paint;
+    // The most of its cut rectangle that the outline may cover.
+    double most_covered;
+  };
+  const Case cases[] = {
+      {"an opaque blob with transparent margins", [](QPainter& p) { p.drawEllipse(QRectF(20, 12, 70, 30)); }, 0.85},
+      {"a thin diagonal stroke", [](QPainter& p) { p.drawLine(QPointF(10, 10), QPointF(90, 50)); }, 0.5},
+      {"a square that fills its rectangle", [](QPainter& p) { p.fillRect(QRectF(30, 20, 40, 20), Qt::black); }, 1},
+      {"nothing", [](QPainter&) {}, 1},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    QImage whole(100, 60, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    {
+      QPainter painter(&whole);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setPen(QPen(Qt::black, 3));
+      painter.setBrush(Qt::black);
+      test.paint(painter);
+    }
+    // As a layer draws it: cut to what shows, then over its outline.
+    const QImage image = whole.copy(ui::ShownBounds(whole));
+    const std::vector<QPointF> outline = ui::ShownOutline(image);
+    ASSERT_GE(outline.size(), 3u);
+    ASSERT_LE(outline.size(), ui::kOutlineCorners);
+    double twice = 0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+      const QPointF& a = outline[i];
+      const QPointF& b = outline[(i + 1) % outline.size()];
+      twice += a.x() * b.y() - b.x() * a.y();
+      // Within the picture's rectangle, as the texture's page holds other pictures beyond it.
+      EXPECT_GE(a.x(), -1e-9);
+      EXPECT_GE(a.y(), -1e-9);
+      EXPECT_LE(a.x(), image.width() + 1e-9);
+      EXPECT_LE(a.y(), image.height() + 1e-9);
+    }
+    EXPECT_GT(twice, 0) << "clockwise on the screen";
+    EXPECT_LE(twice / 2, test.most_covered * image.width() * image.height());
+    // Every point at which the picture shows anything lies inside, so that drawing over the outline changes no pixel.
+    const auto inside = [&outline](QPointF p) {
+      for (size_t i = 0; i < outline.size(); ++i) {
+        const QPointF a = outline[i];
+        const QPointF b = outline[(i + 1) % outline.size()];
+        if ((b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x()) < -1e-9) return false;
+      }
+      return true;
+    };
+    int outside = 0;
+    for (double y = 0.125; y < image.height(); y += 0.25) {
+      for (double x = 0.125; x < image.width(); x += 0.25) {
+        if (FilteredAlpha(image, {x, y}) > 0 && !inside({x, y})) ++outside;
+      }
+    }
+    EXPECT_EQ(outside, 0);
   }
 }
 

@@ -1,7 +1,9 @@
 #include "engine/widgets/qt/pixel_effects.h"
 
 #include <QPainter>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <span>
 
@@ -91,6 +93,63 @@ QRect ShownBounds(const QImage& image) {
   }
   if (right < 0) return QRect(0, 0, 1, 1) & argb.rect();
   return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1) & argb.rect();
+}
+
+std::vector<QPointF> ShownOutline(const QImage& image) {
+  const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32
+                          ? image
+                          : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const auto width = static_cast<qreal>(argb.width());
+  const auto height = static_cast<qreal>(argb.height());
+  std::vector<QPointF> outline = {{0, 0}, {width, 0}, {width, height}, {0, height}};
+  if (argb.isNull()) return outline;
+  // The rectangle cut by a side in each of these directions, turned as the image is stretched, so that an ellipse
+  // that fills the image is held closely; with its four sides, that makes at most twelve corners.
+  constexpr size_t kCuts = kOutlineCorners - 4;
+  constexpr std::array<qreal, kCuts> kDegrees = {30, 60, 120, 150, 210, 240, 300, 330};
+  std::array<QPointF, kCuts> normals;
+  std::array<qreal, kCuts> reach;
+  reach.fill(-std::numeric_limits<qreal>::infinity());
+  for (size_t k = 0; k < kCuts; ++k) {
+    const qreal angle = kDegrees[k] * std::numbers::pi / 180;
+    normals[k] = {std::cos(angle) / width, std::sin(angle) / height};
+  }
+  // Linear filtering reads a pixel up to one pixel from its centre on each axis, so each pixel that shows reaches
+  // the square of side 2 around its centre. A row's farthest reach in any direction is at its first or last such
+  // pixel.
+  bool any = false;
+  for (int y = 0; y < argb.height(); ++y) {
+    const std::span line(reinterpret_cast<const QRgb*>(argb.constScanLine(y)), static_cast<size_t>(argb.width()));
+    int first = 0;
+    while (first < argb.width() && qAlpha(line[static_cast<size_t>(first)]) == 0) ++first;
+    if (first == argb.width()) continue;
+    int last = argb.width() - 1;
+    while (qAlpha(line[static_cast<size_t>(last)]) == 0) --last;
+    any = true;
+    for (const int x : {first, last}) {
+      const QPointF centre(x + 0.5, y + 0.5);
+      for (size_t k = 0; k < kCuts; ++k) {
+        const QPointF& n = normals[k];
+        reach[k] = std::max(reach[k], QPointF::dotProduct(n, centre) + std::abs(n.x()) + std::abs(n.y()));
+      }
+    }
+  }
+  if (!any) return outline;
+  for (size_t k = 0; k < kCuts; ++k) {
+    const QPointF& n = normals[k];
+    const auto side = [&](const QPointF& p) { return QPointF::dotProduct(n, p) - reach[k]; };
+    std::vector<QPointF> kept;
+    for (size_t i = 0; i < outline.size(); ++i) {
+      const QPointF& from = outline[i];
+      const QPointF& to = outline[(i + 1) % outline.size()];
+      const qreal a = side(from);
+      const qreal b = side(to);
+      if (a <= 0) kept.push_back(from);
+      if ((a < 0 && b > 0) || (a > 0 && b < 0)) kept.push_back(from + (to - from) * (a / (a - b)));
+    }
+    outline = std::move(kept);
+  }
+  return outline;
 }
 
 void KeepSector(QImage& image, qreal fraction, bool clockwise) {

@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointF>
+#include <vector>
 
 namespace coral::ui {
 
@@ -16,6 +18,11 @@ void Outline(QImage& image, const QColor& color, int width);
 // The smallest rectangle that holds every pixel that is not wholly transparent, and one pixel more on each side,
 // within the image; for an image with none, its top left pixel.
 QRect ShownBounds(const QImage& image);
+// A convex outline within the image's rectangle, of at most `kOutlineCorners` corners clockwise on the screen, outside
+// which linear filtering reads no pixel that is not wholly transparent: drawn over it alone, the image shows the same
+// as over its whole rectangle. For an image with none, the rectangle.
+constexpr size_t kOutlineCorners = 12;
+std::vector<QPointF> ShownOutline(const QImage& image);
 // Keeps a sector that starts at the top.
 void KeepSector(QImage& image, qreal fraction, bool clockwise);
 

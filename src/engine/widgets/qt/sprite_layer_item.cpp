@@ -15,8 +15,13 @@
 namespace coral::ui {
 namespace {
 
-// 16-bit indices reach this many quads of four corners.
-constexpr size_t kMostQuads = 65536 / 4;
+// Each piece is drawn as a fan of triangles over its outline, in a slot of so many corners that a shorter outline
+// fills with its last corner; 16-bit indices reach this many slots.
+constexpr size_t kSlotCorners = kOutlineCorners;
+constexpr size_t kSlotIndices = (kSlotCorners - 2) * 3;
+constexpr size_t kMostQuads = 65536 / kSlotCorners;
+
+const std::vector<QPointF> kRectangle = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 QTransform ToQt(const Affine& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
@@ -108,17 +113,24 @@ void SpriteLayerItem::AddPieces(const SpriteLayer::Drawn& drawn, TextureCache& c
     const auto trimmed = Trim(patch, shown.texture.part);
     if (!trimmed) continue;
     const QRectF& source = trimmed->first;
-    pieces.push_back({.id = drawn.id,
-                      .pixels = pixels,
-                      .texture = texture,
-                      .source = source,
-                      .on_page = QRectF(page.x() + source.x() * page.width(), page.y() + source.y() * page.height(),
-                                        source.width() * page.width(), source.height() * page.height()),
-                      .target = trimmed->second,
-                      .patch = patch.target,
-                      .whole = patch.source == RasterItem::kWhole,
-                      .to_layer = drawn.to_layer,
-                      .opacity = opacity});
+    // A patch of the whole texture is drawn over its outline; a part of it, over its rectangle.
+    const std::vector<QPointF>& outline =
+        source == QRectF(0, 0, 1, 1) && !shown.texture.outline.empty() ? shown.texture.outline : kRectangle;
+    Piece piece{.id = drawn.id,
+                .pixels = pixels,
+                .texture = texture,
+                .source = source,
+                .on_page = QRectF(page.x() + source.x() * page.width(), page.y() + source.y() * page.height(),
+                                  source.width() * page.width(), source.height() * page.height()),
+                .target = trimmed->second,
+                .patch = patch.target,
+                .whole = patch.source == RasterItem::kWhole,
+                .to_layer = drawn.to_layer,
+                .opacity = opacity,
+                .outline = {},
+                .corners = static_cast<uint8_t>(std::min(outline.size(), kSlotCorners))};
+    std::copy_n(outline.begin(), piece.corners, piece.outline.begin());
+    pieces.push_back(piece);
   }
 }
 
@@ -199,7 +211,19 @@ std::vector<SpriteLayerItem::Drawn> SpriteLayerItem::LastDrawn() const {
       const Vec2 mapped = piece.to_layer.Map(Vec2(points[i].x(), points[i].y()));
       corners[i] = {mapped.x, mapped.y};
     }
-    drawn.push_back({look, piece.pixels, corners, piece.opacity, looks_[static_cast<size_t>(piece.id)]->texture.part});
+    qreal twice = 0;
+    const QRectF& target = piece.target;
+    for (size_t c = 0; c < piece.corners; ++c) {
+      const QPointF& f = piece.outline[c];
+      const QPointF& g = piece.outline[(c + 1) % piece.corners];
+      const Vec2 p =
+          piece.to_layer.Map(Vec2(target.x() + f.x() * target.width(), target.y() + f.y() * target.height()));
+      const Vec2 q =
+          piece.to_layer.Map(Vec2(target.x() + g.x() * target.width(), target.y() + g.y() * target.height()));
+      twice += p.x * q.y - q.x * p.y;
+    }
+    drawn.push_back({look, piece.pixels, corners, piece.opacity, looks_[static_cast<size_t>(piece.id)]->texture.part,
+                     std::abs(twice) / 2});
   }
   return drawn;
 }
@@ -297,14 +321,17 @@ void SpriteLayerItem::BuildGeometry(QSGNode& root) {
     QSGGeometryNode& node = *runs_[run];
     QSGGeometry& geometry = *node.geometry();
     const int count = static_cast<int>(to - from);
-    if (geometry.vertexCount() != count * 4) {
-      geometry.allocate(count * 4, count * 6);
+    constexpr auto kCorners = static_cast<int>(kSlotCorners);
+    if (geometry.vertexCount() != count * kCorners) {
+      geometry.allocate(count * kCorners, count * static_cast<int>(kSlotIndices));
       quint16* index = geometry.indexDataAsUShort();
       for (int q = 0; q < count; ++q) {
-        const auto base = static_cast<quint16>(q * 4);
-        const quint16 quad[6] = {base, static_cast<quint16>(base + 1), static_cast<quint16>(base + 2),
-                                 base, static_cast<quint16>(base + 2), static_cast<quint16>(base + 3)};
-        std::copy_n(quad, 6, index + static_cast<ptrdiff_t>(q) * 6);
+        const auto base = static_cast<quint16>(q * kCorners);
+        for (int t = 1; t + 1 < kCorners; ++t) {
+          *index++ = base;
+          *index++ = static_cast<quint16>(base + t);
+          *index++ = static_cast<quint16>(base + t + 1);
+        }
       }
     }
     for (size_t i = from; i < to; ++i) {
@@ -340,14 +367,16 @@ void SpriteLayerItem::UpdateGeometry(const std::vector<size_t>& changed) {
 }
 
 void SpriteLayerItem::WriteQuad(const Piece& piece) {
-  auto* vertex = static_cast<FadedPoint*>(runs_[piece.run]->geometry()->vertexData()) + piece.quad * 4;
+  auto* vertex = static_cast<FadedPoint*>(runs_[piece.run]->geometry()->vertexData()) +
+                 static_cast<size_t>(piece.quad) * kSlotCorners;
   const QRectF& uv = piece.on_page;
-  const QPointF corners[4] = {piece.target.topLeft(), piece.target.topRight(), piece.target.bottomRight(),
-                              piece.target.bottomLeft()};
-  const QPointF texels[4] = {uv.topLeft(), uv.topRight(), uv.bottomRight(), uv.bottomLeft()};
-  for (size_t c = 0; c < 4; ++c) {
-    const Vec2 at = piece.to_layer.Map(Vec2(corners[c].x(), corners[c].y()));
-    vertex[c] = {at.x, at.y, static_cast<float>(texels[c].x()), static_cast<float>(texels[c].y()), piece.opacity};
+  const QRectF& target = piece.target;
+  for (size_t c = 0; c < kSlotCorners; ++c) {
+    const QPointF& f = piece.outline[std::min<size_t>(c, piece.corners - 1)];
+    const Vec2 at = piece.to_layer.Map(Vec2(static_cast<float>(target.x() + f.x() * target.width()),
+                                            static_cast<float>(target.y() + f.y() * target.height())));
+    vertex[c] = {at.x, at.y, static_cast<float>(uv.x() + f.x() * uv.width()),
+                 static_cast<float>(uv.y() + f.y() * uv.height()), piece.opacity};
   }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/qt/item_maps.h"
 #include "engine/sprite_layer.h"
 #include "engine/widgets/qt/picture_item.h"
+#include "engine/widgets/qt/pixel_effects.h"
 #include "engine/widgets/qt/texture_cache.h"
 
 namespace coral::ui {
@@ -68,6 +69,8 @@ class SpriteLayerItem final : public QQuickItem {
     float opacity;
     // The part of it that its quad covers, cut to the pixels that show, in fractions of its sides.
     QRectF part;
+    // The area that its drawing fills, over its outline, in this item's coordinates.
+    qreal filled;
   };
   std::vector<Drawn> LastDrawn() const;
 
@@ -86,6 +89,9 @@ class SpriteLayerItem final : public QQuickItem {
     bool whole;
     Affine to_layer;
     float opacity;
+    // The outline that it is drawn over, in fractions of `source`, of `corners` corners.
+    std::array<QPointF, kOutlineCorners> outline;
+    uint8_t corners;
     // Its quad in the OpenGL scene graph: the run's node and the quad's place there.
     uint32_t run = 0;
     uint32_t quad = 0;

@@ -17,7 +17,8 @@ TexturePtr TextureCache::Shared(const QString& key, const std::function<QImage()
   if (const Trimmed* known = textures_.object(key)) return known->texture;
   const QImage image = render();
   TexturePtr texture = Upload(image);
-  textures_.insert(key, new Trimmed{texture, QRectF(0, 0, 1, 1)}, image.sizeInBytes());
+  textures_.insert(key, new Trimmed{texture, QRectF(0, 0, 1, 1), {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+                   image.sizeInBytes());
   return texture;
 }
 
@@ -29,8 +30,11 @@ TextureCache::Trimmed TextureCache::SharedTrimmed(const QString& key, const std:
   const QImage image = whole.copy(kept);
   const qreal width = whole.width();
   const qreal height = whole.height();
+  std::vector<QPointF> outline = ShownOutline(image);
+  for (QPointF& corner : outline) corner = {corner.x() / image.width(), corner.y() / image.height()};
   Trimmed trimmed{Upload(image),
-                  QRectF(kept.x() / width, kept.y() / height, kept.width() / width, kept.height() / height)};
+                  QRectF(kept.x() / width, kept.y() / height, kept.width() / width, kept.height() / height),
+                  std::move(outline)};
   textures_.insert(trimmed_key, new Trimmed(trimmed), image.sizeInBytes());
   return trimmed;
 }
