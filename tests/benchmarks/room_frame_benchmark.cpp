@@ -294,7 +294,9 @@ class PictureRecording {
   };
 
   double PerFrameWindows(double pixels) const {
-    return frames_.empty() ? 0 : pixels / static_cast<double>(frames_.size()) / (kWidth * kHeight);
+    return frames_.empty()
+               ? 0
+               : pixels / static_cast<double>(frames_.size()) / (static_cast<double>(window_width) * window_height);
   }
 
   static double Area(const float (&corners)[8]) {
