@@ -8,6 +8,7 @@
 #include "content/assets/res_manager.h"
 #include "engine/engine.h"
 #include "engine/scenes.h"
+#include "engine/screen.h"
 #include "framework/core/enum_scene_type.h"
 #include "framework/core/singleton.h"
 #include "platform/keyring_secret_store.h"
@@ -53,6 +54,8 @@ Client::Client(ClientOptions options) {
     engine_->ResizeWindow(options.window_width, options.window_height);
   }
   full_screen_ = options.full_screen;
+  const auto& [left, top, right, bottom] = options.safe_area;
+  Screen::SetSafeArea({.left = left, .top = top, .right = right, .bottom = bottom});
   Resources().SetBuiltIn(built_in_);
   engine_->SetLocator([](std::string_view path) { return Resources().Locate(path); });
   RegisterAll();

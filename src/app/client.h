@@ -2,6 +2,7 @@
 // one in a window; the flow tests run one without a display.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 
@@ -26,6 +27,8 @@ struct ClientOptions {
   int window_width = 0;
   int window_height = 0;
   bool full_screen = false;
+  // The insets of the window's safe area in pixels, left, top, right and bottom: none on the desktop unless given.
+  std::array<int, 4> safe_area{};
   // The built-in resources; when null they are read from the packaged folder.
   ArchivePtr built_in;
   // Null takes the desktop's keyring, or memory when there is none, and the desktop's bridge.

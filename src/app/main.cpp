@@ -1,4 +1,5 @@
 // coral: the game, in a window, against the servers that the settings name.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,6 +14,8 @@ constexpr coral::ProgramOption kDataDirOption{"data-dir", "DIR",
 constexpr coral::ProgramOption kWindowOption{"window", "WIDTHxHEIGHT",
                                              "open the window at this size in pixels (default: 1280x720)"};
 constexpr coral::ProgramOption kFullScreenOption{"full-screen", "", "fill the display; F11 toggles it in the game"};
+constexpr coral::ProgramOption kSafeAreaOption{
+    "safe-area", "LEFT,TOP,RIGHT,BOTTOM", "keep the game's buttons and targets out of these window edges, in pixels"};
 constexpr int kLargestWindow = 16384;
 
 std::filesystem::path DefaultDataFolder() {
@@ -49,7 +52,8 @@ int main(int argc, char** argv) {
   const coral::ProgramUsage usage{
       .name = "coral",
       .summary = "Plays Coral Gunner against the servers that the settings name.",
-      .options = {coral::kConfigOption, kDataDirOption, kWindowOption, kFullScreenOption, coral::kLogLevelOption},
+      .options = {coral::kConfigOption, kDataDirOption, kWindowOption, kFullScreenOption, kSafeAreaOption,
+                  coral::kLogLevelOption},
   };
   return coral::RunProgram(usage, argc, argv, [&](const coral::CommandLine& line) {
     KeepFromStartingASessionBus();
@@ -62,6 +66,9 @@ int main(int argc, char** argv) {
       options.window_height = (*size)[1];
     }
     options.full_screen = line.Has(kFullScreenOption.name);
+    if (const auto insets = line.GetInts(kSafeAreaOption.name, 4, ',', 0, kLargestWindow, kSafeAreaOption.value_name)) {
+      std::ranges::copy(*insets, options.safe_area.begin());
+    }
     coral::Client client(std::move(options));
     client.Run();
     return 0;

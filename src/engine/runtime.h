@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -104,6 +105,8 @@ struct Runtime {
   ResourceLocator locator;
   PointerRouter pointers;
   bool portrait = false;
+  // The window's safe area: its insets in window pixels, left, top, right and bottom.
+  std::array<int, 4> safe_insets{};
   qreal scale = 1;
   QPointF origin{0, 0};
   QRect normal_geometry;

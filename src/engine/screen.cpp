@@ -33,6 +33,26 @@ bool Contains(Vec2 screen_point) {
   return screen_point.x >= 0 && screen_point.y >= 0 && screen_point.x < size.x && screen_point.y < size.y;
 }
 
+void SetSafeArea(Insets window_pixels) {
+  Runtime::Get().safe_insets = {std::max(window_pixels.left, 0), std::max(window_pixels.top, 0),
+                                std::max(window_pixels.right, 0), std::max(window_pixels.bottom, 0)};
+}
+
+Rect SafeArea() {
+  const Runtime& runtime = Runtime::Get();
+  const Vec2 size = Size();
+  // Pixels to canvas units; a window not yet shown counts one pixel a unit.
+  const auto units = [&](int pixels) {
+    return static_cast<float>(runtime.scale > 0 ? pixels / runtime.scale : pixels);
+  };
+  const auto& [left, top, right, bottom] = runtime.safe_insets;
+  const float x = std::min(units(left), size.x);
+  const float y = std::min(units(bottom), size.y);
+  return {x, y, std::max(size.x - x - units(right), 0.0f), std::max(size.y - y - units(top), 0.0f)};
+}
+
+bool InSafeArea(Vec2 screen_point) { return SafeArea().Contains(screen_point); }
+
 void ShakeCamera(float strength, float seconds, int vibrato, float randomness_degrees) {
   Runtime::Shake& shake = Runtime::Get().shake;
   shake = {};

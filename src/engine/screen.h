@@ -26,6 +26,19 @@ Vec2 ToWorld(Vec2 screen_point);
 Vec2 FromWorld(Vec2 world_point);
 bool Contains(Vec2 screen_point);
 
+// The part of the canvas that a notch or rounded corners leave whole, from the window's insets in pixels (left, top,
+// right, bottom; none on the desktop unless given). Insets that leave nothing give an empty area.
+struct Insets {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+void SetSafeArea(Insets window_pixels);
+// In canvas units from the bottom left.
+Rect SafeArea();
+bool InSafeArea(Vec2 screen_point);
+
 // Shakes the picture of the scene, fading out; no position changes. A new shake replaces the running one.
 void ShakeCamera(float strength, float seconds, int vibrato, float randomness_degrees = 90);
 

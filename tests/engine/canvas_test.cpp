@@ -112,6 +112,40 @@ TEST_F(CanvasTest, EveryShapeOfWindowIsFilledAndTapsLandOnWhatIsShown) {
   }
 }
 
+TEST_F(CanvasTest, TheSafeAreaIsTheCanvasLessTheWindowsInsetsInCanvasUnitsAtEveryShape) {
+  EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 1920, 1080})) << "a desktop window declares no insets";
+  struct Case {
+    int width;
+    int height;
+    Screen::Insets insets;
+    Rect area;
+  };
+  const Case cases[] = {
+      // A phone's notch on the left and its rounded corners below, in the window's own pixels.
+      {2400, 1080, {.left = 90, .top = 0, .right = 30, .bottom = 45}, {90, 45, 2280, 1035}},
+      // Two thirds of a pixel a unit: the insets grow by half in canvas units.
+      {1280, 720, {.left = 60, .top = 20, .right = 40, .bottom = 10}, {90, 15, 1770, 1035}},
+      {1024, 768, {.left = 32, .top = 32, .right = 32, .bottom = 32}, {45, 45, 1350, 990}},
+      // Insets that cover the window leave nothing, and negative ones count as none.
+      {1920, 1080, {.left = 1500, .top = 0, .right = 1500, .bottom = 0}, {1500, 0, 0, 1080}},
+      {1920, 1080, {.left = -10, .top = -10, .right = 0, .bottom = 0}, {0, 0, 1920, 1080}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("{0}x{1}", c.width, c.height));
+    ResizeWindow(c.width, c.height);
+    Screen::SetSafeArea(c.insets);
+    const Rect area = Screen::SafeArea();
+    EXPECT_NEAR(area.x, c.area.x, 0.01);
+    EXPECT_NEAR(area.y, c.area.y, 0.01);
+    EXPECT_NEAR(area.width, c.area.width, 0.01);
+    EXPECT_NEAR(area.height, c.area.height, 0.01);
+    EXPECT_EQ(Screen::InSafeArea({area.x + 1, area.y + 1}), area.width > 1 && area.height > 1);
+    EXPECT_FALSE(Screen::InSafeArea({area.x - 1, area.y + 1})) << "left of it";
+    EXPECT_FALSE(Screen::InSafeArea({area.x + 1, area.y + area.height})) << "at its top edge";
+    EXPECT_EQ(Screen::Contains({area.x - 1, area.y + 1}), area.x >= 1) << "the canvas itself keeps its whole size";
+  }
+}
+
 TEST_F(CanvasTest, AWindowWiderThanTheWidestShapeShowsBarsThatCatchNothing) {
   ResizeWindow(3000, 1000);
   EXPECT_EQ(Screen::Size(), Vec2(2520, 1080));

@@ -150,7 +150,7 @@ void Fish::FunctionalRemove(int32_t reason, float delay, bool is_play_anim) {
 
 bool Fish::CheckOutOfScreen() const {
   const Vec3 world = GetNode().Position();
-  return Screen::Contains(Screen::FromWorld({world.x, world.y}));
+  return Screen::InSafeArea(Screen::FromWorld({world.x, world.y}));
 }
 
 void Fish::UnspawnFish() { Pools().Unspawn(&GetNode()); }

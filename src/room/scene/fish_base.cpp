@@ -123,7 +123,7 @@ void FishBase::RemoveFish(bool play_anim, float delay, int32_t /*reason*/) {
 bool FishBase::CheckOutOfScreen() const {
   if (!IsValid()) return false;
   const Vec3 world = GetNode().Position();
-  return Screen::Contains(Screen::FromWorld({world.x, world.y}));
+  return Screen::InSafeArea(Screen::FromWorld({world.x, world.y}));
 }
 
 void FishBase::UnspawnFish(float delay) {

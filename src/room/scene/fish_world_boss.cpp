@@ -50,7 +50,7 @@ std::vector<int32_t> FishWorldBoss::GetVisibleParts() const {
   for (size_t i = 0; i < colliders_.size(); ++i) {
     if (!colliders_[i]) continue;
     const Vec3 world = colliders_[i]->GetNode().Position();
-    if (Screen::Contains(Screen::FromWorld({world.x, world.y}))) parts.push_back(static_cast<int32_t>(i + 1));
+    if (Screen::InSafeArea(Screen::FromWorld({world.x, world.y}))) parts.push_back(static_cast<int32_t>(i + 1));
   }
   return parts;
 }

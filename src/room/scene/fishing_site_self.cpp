@@ -314,7 +314,7 @@ bool FishingSiteSelf::IsUsableTarget(int32_t lock_id) const {
   const Ref<Node> part = boss->GetPart(-lock_id);
   if (!part) return false;
   const Vec3 at = part->Position();
-  return Screen::Contains(Screen::FromWorld({at.x, at.y}));
+  return Screen::InSafeArea(Screen::FromWorld({at.x, at.y}));
 }
 
 void FishingSiteSelf::KeepLockTargets() {

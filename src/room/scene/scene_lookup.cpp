@@ -13,7 +13,7 @@ namespace {
 RoomScene::FishObject Describe(const Node& node, bool valid) {
   const Vec3 world = node.Position();
   return {.world_position = {world.x, world.y},
-          .on_screen = Screen::Contains(Screen::FromWorld({world.x, world.y})),
+          .on_screen = Screen::InSafeArea(Screen::FromWorld({world.x, world.y})),
           .valid = valid};
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/format.h"
 #include "content/assets/object_pool_manager.h"
+#include "engine/screen.h"
 #include "engine/template.h"
 #include "framework/core/message_center.h"
 #include "net/protocol/room/room_records.h"
@@ -11,6 +13,7 @@
 #include "room/scene/fish_path_simulator.h"
 #include "room/scene/fish_pose.h"
 #include "room/scene/lightning_chain.h"
+#include "room/scene/scene_lookup.h"
 #include "room/scene/special_deaths.h"
 #include "tests/room/scene/scene_fixture.h"
 
@@ -281,6 +284,39 @@ TEST_F(SceneTest, LookupsByRadiusAndForAFishThatIsNotThere) {
   module_->AddFish(info);
   Step();
   EXPECT_FALSE(Spawner().FindFishById(4));
+}
+
+TEST_F(SceneTest, AFishUnderTheWindowsInsetsIsOffScreenForEveryTargetChoice) {
+  AddFish(1, kClown, kStand);
+  Step();
+  const Ref<FishBase> fish = Spawner().FindFishById(1);
+  ASSERT_TRUE(fish);
+  SceneLookup lookup;
+  struct Case {
+    int width;
+    int height;
+    Screen::Insets insets;
+    bool on_screen;
+  };
+  // The fish stands 600 units right of the middle and 100 below it, whatever the window's shape.
+  const Case cases[] = {
+      {1920, 1080, {}, true},
+      {1920, 1080, {.right = 300}, true},
+      {1920, 1080, {.right = 400}, false},  // a notch on the right covers it
+      {1920, 1080, {.bottom = 450}, false},
+      {2520, 1080, {.right = 400}, true},  // the wider canvas keeps it clear of the same notch
+      {2520, 1080, {.right = 700}, false},
+      {1024, 768, {.right = 80}, true},  // 1440 wide: 120 units to the edge, 85 pixels
+      {1024, 768, {.right = 100}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("{0}x{1} right {2} bottom {3}", c.width, c.height, c.insets.right, c.insets.bottom));
+    ResizeWindow(c.width, c.height);
+    Screen::SetSafeArea(c.insets);
+    EXPECT_EQ(fish->CheckOutOfScreen(), c.on_screen);
+    ASSERT_TRUE(lookup.FindFishById(1));
+    EXPECT_EQ(lookup.FindFishById(1)->on_screen, c.on_screen) << "the room's own target choice agrees";
+  }
 }
 
 TEST_F(SceneTest, AnObjectIsFoundByItsIdWhateverOrderTheIdsCameInUntilItsFishGoes) {
