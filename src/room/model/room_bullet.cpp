@@ -50,10 +50,9 @@ bool BulletSnapshotInfo::IsBelongToRobot() const { return userId < 1'000'000; }
 
 namespace {
 
-Vec2 DesignSize() {
-  static const Vec2 size(Sys().ScreentWidth, Sys().ScreentHeight);
-  return size;
-}
+// Read as the screen stands: a desktop window that changes its shape moves the walls with it, where a phone's never
+// change.
+Vec2 DesignSize() { return {Sys().ScreentWidth, Sys().ScreentHeight}; }
 
 }  // namespace
 

@@ -53,7 +53,7 @@ class RoomBullet {
 
   explicit RoomBullet(const Launch& launch);
 
-  // The screen, in pixels, as it was when the first bullet was made.
+  // The screen, in canvas units, as it stands.
   static float DesignWidth();
   static float DesignHeight();
 

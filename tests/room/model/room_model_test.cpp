@@ -8,6 +8,7 @@
 
 #include "base/format.h"
 #include "framework/core/message_center.h"
+#include "framework/core/sys_defines.h"
 #include "net/protocol/room/boss.h"
 #include "net/protocol/room/entry.h"
 #include "net/protocol/room/penetrating.h"
@@ -256,6 +257,19 @@ TEST(Bullets, RoundTheScreenFromTheBottom) {
   auto through = GenerateBulletPathNode({960, 500}, 0, 45, true, screen);
   EXPECT_NEAR(through.EndPosition.x, 1920, 0.01);
   EXPECT_NEAR(through.EndPosition.y, 1460, 0.01);
+}
+
+// The walls a bullet rebounds from are the screen's as it stands: a window made wider moves them with it.
+TEST(Bullets, ReboundFromTheScreenAsItStandsNow) {
+  const float width = Sys().ScreentWidth;
+  const float height = Sys().ScreentHeight;
+  for (const Vec2 shape : {Vec2(1920, 1080), Vec2(2520, 1080), Vec2(1440, 1080)}) {
+    Sys().ScreentWidth = shape.x;
+    Sys().ScreentHeight = shape.y;
+    EXPECT_EQ(Vec2(RoomBullet::DesignWidth(), RoomBullet::DesignHeight()), shape);
+  }
+  Sys().ScreentWidth = width;
+  Sys().ScreentHeight = height;
 }
 
 TEST(Bullets, OneThatMeetsACornerComesBack) {
