@@ -25,6 +25,9 @@ namespace coral {
 
 using namespace KXPROTO;
 
+// The feature's parts, in the order in which they start to listen.
+using AccountFeature = FeatureHub<HubFeatureSlot::kAccount, AccountHub, VaultHub>;
+
 namespace {
 
 // The item that a vault request named, as its event echoes it.
@@ -42,14 +45,14 @@ void TakeOut(std::vector<ItemInfo>& items, const Echo& echo) {
 
 }  // namespace
 
-AccountHub& Accounts() { return HubPart<AccountHub>(); }
+AccountHub& Accounts() { return AccountFeature::Loaded<AccountHub>(); }
 
 void AccountHub::Reset() {
   accountBindStateList.clear();
   accountBindStateKnown = false;
 }
 
-VaultHub& Vaults() { return HubPart<VaultHub>(); }
+VaultHub& Vaults() { return AccountFeature::Loaded<VaultHub>(); }
 
 // Here, where the records its members hold are complete.
 VaultHub::VaultHub() = default;
@@ -162,7 +165,7 @@ void lobby::ForgetVaultPassword() { Vaults().ClearBankPassword(); }
 
 bool lobby::HasVaultPassword() { return !Vaults().GetBankPassword().empty(); }
 
-// This feature's parts, in the order in which they start to listen.
-std::unique_ptr<HubParts> MakeAccountParts(BaseModule& hub) { return MakeHubParts<AccountHub, VaultHub>(hub); }
+// What the hub makes this feature with.
+std::unique_ptr<HubParts> MakeAccountParts(BaseModule& hub) { return std::make_unique<AccountFeature>(hub); }
 
 }  // namespace coral

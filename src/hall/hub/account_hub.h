@@ -21,8 +21,8 @@ class AccountHub : public HubFeature, public virtual HubRequests, public Binding
   const std::vector<int32_t>& GetAccountBindStateList() const { return accountBindStateList; }
 
  protected:
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   std::vector<int32_t> accountBindStateList;

@@ -7,13 +7,16 @@
 
 namespace coral {
 
+// The feature's parts, in the order in which they start to listen.
+using GlobalFeature = FeatureHub<HubFeatureSlot::kGlobal, GlobalHub>;
+
 namespace {
 
 constexpr int32_t kGlobalRow = 1;
 
 }  // namespace
 
-GlobalHub& Globals() { return HubPart<GlobalHub>(); }
+GlobalHub& Globals() { return GlobalFeature::Loaded<GlobalHub>(); }
 
 const TGlobal& GlobalHub::Global() {
   if (!global) global = TGlobalHelper::RequireRow(kGlobalRow);
@@ -27,7 +30,7 @@ const std::vector<int32_t>& GlobalHub::Badge() {
 
 const TGlobal& HallGlobal() { return Globals().Global(); }
 
-// This feature's parts, in the order in which they start to listen.
-std::unique_ptr<HubParts> MakeGlobalParts(BaseModule& hub) { return MakeHubParts<GlobalHub>(hub); }
+// What the hub makes this feature with.
+std::unique_ptr<HubParts> MakeGlobalParts(BaseModule& hub) { return std::make_unique<GlobalFeature>(hub); }
 
 }  // namespace coral

@@ -19,8 +19,8 @@ class GuideHub : public HubFeature {
   const std::optional<std::vector<int32_t>>& GetFinishedGuideFlags() const { return finishedGuideFlagList; }
 
  protected:
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   std::optional<std::vector<int32_t>> finishedGuideFlagList;

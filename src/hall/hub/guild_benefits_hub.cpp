@@ -15,7 +15,10 @@ namespace coral {
 
 using namespace KXPROTO;
 
-GuildBenefitsHub& ClanBenefits() { return HubPart<GuildBenefitsHub>(); }
+// The feature's parts, in the order in which they start to listen.
+using GuildBenefitsFeature = FeatureHub<HubFeatureSlot::kGuildBenefits, GuildBenefitsHub>;
+
+GuildBenefitsHub& ClanBenefits() { return GuildBenefitsFeature::Loaded<GuildBenefitsHub>(); }
 
 // Here, where the records its members hold are complete.
 GuildBenefitsHub::GuildBenefitsHub() = default;
@@ -64,7 +67,9 @@ void GuildBenefitsHub::ShowCurGrabResult() {
 void GuildBenefitsHub::SendGuildQueryWelfareReq() { Net().SendGuildQueryWelfareReq(); }
 void GuildBenefitsHub::SendGuildFetchWelfareReq() { Net().SendGuildFetchWelfareReq(); }
 
-// This feature's parts, in the order in which they start to listen.
-std::unique_ptr<HubParts> MakeGuildBenefitsParts(BaseModule& hub) { return MakeHubParts<GuildBenefitsHub>(hub); }
+// What the hub makes this feature with.
+std::unique_ptr<HubParts> MakeGuildBenefitsParts(BaseModule& hub) {
+  return std::make_unique<GuildBenefitsFeature>(hub);
+}
 
 }  // namespace coral

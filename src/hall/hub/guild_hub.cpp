@@ -34,6 +34,11 @@ namespace coral {
 
 using namespace KXPROTO;
 
+// The feature's parts, in the order in which they start to listen.
+using GuildFeature =
+    FeatureHub<HubFeatureSlot::kGuild, GuildHub, GuildMembersHub, GuildJobHub, GuildRequestsHub, GuildSearchHub,
+               GuildBadgeHub, GuildApplicationsHub, GuildWarehouseHub, GuildJournalHub>;
+
 namespace {
 
 constexpr int32_t kOpenScreen = 1;
@@ -41,7 +46,7 @@ constexpr int8_t kNoGuild = 1;
 
 }  // namespace
 
-GuildHub& Clans() { return HubPart<GuildHub>(); }
+GuildHub& Clans() { return GuildFeature::Loaded<GuildHub>(); }
 
 // Here, where the records its members hold are complete.
 GuildHub::GuildHub() = default;
@@ -49,7 +54,7 @@ GuildHub::~GuildHub() = default;
 
 void GuildHub::Reset() { mGuildInfo.reset(); }
 
-GuildMembersHub& ClanMembers() { return HubPart<GuildMembersHub>(); }
+GuildMembersHub& ClanMembers() { return GuildFeature::Loaded<GuildMembersHub>(); }
 
 GuildMembersHub::GuildMembersHub() = default;
 GuildMembersHub::~GuildMembersHub() = default;
@@ -59,14 +64,14 @@ void GuildMembersHub::Reset() {
   mGuildMembers.reset();
 }
 
-GuildSearchHub& ClanSearch() { return HubPart<GuildSearchHub>(); }
+GuildSearchHub& ClanSearch() { return GuildFeature::Loaded<GuildSearchHub>(); }
 
 void GuildSearchHub::Reset() {
   guildInfoList.clear();
   showGuildInfoData.reset();
 }
 
-GuildJournalHub& ClanJournal() { return HubPart<GuildJournalHub>(); }
+GuildJournalHub& ClanJournal() { return GuildFeature::Loaded<GuildJournalHub>(); }
 
 GuildJournalHub::GuildJournalHub() = default;
 GuildJournalHub::~GuildJournalHub() = default;
@@ -157,14 +162,14 @@ void GuildSearchHub::Listen(BaseModule& hub) {
   });
 }
 
-GuildBadgeHub& ClanBadges() { return HubPart<GuildBadgeHub>(); }
+GuildBadgeHub& ClanBadges() { return GuildFeature::Loaded<GuildBadgeHub>(); }
 
 void GuildBadgeHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_GUILD_CREATE_ACK,
                   [](const CLPFGuildCreateAck& ack) { Player().SetGuildId(ack.info.id); });
 }
 
-GuildApplicationsHub& ClanApplications() { return HubPart<GuildApplicationsHub>(); }
+GuildApplicationsHub& ClanApplications() { return GuildFeature::Loaded<GuildApplicationsHub>(); }
 
 void GuildApplicationsHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_GUILD_QUERYJOIN_ACK, [this](const CLPFGuildQueryJoinListAck& ack) {
@@ -178,7 +183,7 @@ void GuildApplicationsHub::Listen(BaseModule& hub) {
   });
 }
 
-GuildWarehouseHub& ClanWarehouse() { return HubPart<GuildWarehouseHub>(); }
+GuildWarehouseHub& ClanWarehouse() { return GuildFeature::Loaded<GuildWarehouseHub>(); }
 
 void GuildWarehouseHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_CUILD_BAGQUERY_ACK,
@@ -217,7 +222,7 @@ void GuildJournalHub::OnGuildBagQueryLog(const CLPFGuildBagQueryLogAck& ack, con
   Module().Raise(MsgType::CLIENT_GUILD_BAGLOG_REFRESH);
 }
 
-GuildRequestsHub& ClanRequests() { return HubPart<GuildRequestsHub>(); }
+GuildRequestsHub& ClanRequests() { return GuildFeature::Loaded<GuildRequestsHub>(); }
 
 void GuildRequestsHub::OpenGuild() {
   if (Player().GuildId != 0) return SendGuildQueryInfoReq(true);
@@ -273,12 +278,9 @@ void GuildBadgeHub::SetBadgeId(int32_t id) {
 
 void lobby::OpenGuild() { ClanRequests().OpenGuild(); }
 
-// This feature's parts, in the order in which they start to listen.
-std::unique_ptr<HubParts> MakeGuildParts(BaseModule& hub) {
-  return MakeHubParts<GuildHub, GuildMembersHub, GuildJobHub, GuildRequestsHub, GuildSearchHub, GuildBadgeHub,
-                      GuildApplicationsHub, GuildWarehouseHub, GuildJournalHub>(hub);
-}
+// What the hub makes this feature with.
+std::unique_ptr<HubParts> MakeGuildParts(BaseModule& hub) { return std::make_unique<GuildFeature>(hub); }
 
-GuildJobHub& ClanJob() { return HubPart<GuildJobHub>(); }
+GuildJobHub& ClanJob() { return GuildFeature::Loaded<GuildJobHub>(); }
 
 }  // namespace coral

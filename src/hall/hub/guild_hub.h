@@ -28,8 +28,8 @@ class GuildHub : public HubFeature {
   GuildHub();
   ~GuildHub() override;
   // Hears the own guild's query, whose reply also brings its members and the player's job.
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   std::shared_ptr<const KXPROTO::CLPFGuildInfo> mGuildInfo;

@@ -13,7 +13,7 @@ class GuildJobHub : public HubFeature {
   int32_t MyJob = 0;  // 1: the chairman
 
  protected:
-  void Reset() { MyJob = 0; }
+  void Reset() override { MyJob = 0; }
 };
 
 GuildJobHub& ClanJob();

@@ -25,8 +25,8 @@ class GuildJournalHub : public HubFeature {
  protected:
   GuildJournalHub();
   ~GuildJournalHub() override;
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   void OnGuildBagQueryLog(const KXPROTO::CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo);

@@ -21,7 +21,7 @@ class GuildMembersHub : public HubFeature {
  protected:
   GuildMembersHub();
   ~GuildMembersHub() override;
-  void Reset();
+  void Reset() override;
 
  private:
   friend class GuildHub;

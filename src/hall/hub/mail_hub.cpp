@@ -31,6 +31,9 @@ namespace coral {
 
 using namespace KXPROTO;
 
+// The feature's parts, in the order in which they start to listen.
+using MailFeature = FeatureHub<HubFeatureSlot::kMail, SignInHub, VipWheelHub, RankHub, MailHub>;
+
 namespace {
 
 constexpr int64_t kRankListLifeMs = 600'000;
@@ -42,17 +45,17 @@ int64_t LocalNowMs() { return Clock::Get().UnixMs(); }
 
 }  // namespace
 
-RankHub& Ranks() { return HubPart<RankHub>(); }
+RankHub& Ranks() { return MailFeature::Loaded<RankHub>(); }
 
 // Here, where the records their members hold are complete.
 RankHub::RankHub() = default;
 RankHub::~RankHub() = default;
-MailHub& Mails() { return HubPart<MailHub>(); }
+MailHub& Mails() { return MailFeature::Loaded<MailHub>(); }
 
 MailHub::MailHub() = default;
 MailHub::~MailHub() = default;
 
-SignInHub& SignIns() { return HubPart<SignInHub>(); }
+SignInHub& SignIns() { return MailFeature::Loaded<SignInHub>(); }
 
 void SignInHub::Reset() {
   signDays = -1;
@@ -89,7 +92,7 @@ void SignInHub::Listen(BaseModule& hub) {
   });
 }
 
-VipWheelHub& VipWheels() { return HubPart<VipWheelHub>(); }
+VipWheelHub& VipWheels() { return MailFeature::Loaded<VipWheelHub>(); }
 
 void VipWheelHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_VIPLOTTERY_QUERY, [this](const CLPFQueryVipWheelAck& ack) {
@@ -268,9 +271,7 @@ void MailHub::ShowNextMailReward() {
                                                 }));
 }
 
-// This feature's parts, in the order in which they start to listen.
-std::unique_ptr<HubParts> MakeMailParts(BaseModule& hub) {
-  return MakeHubParts<SignInHub, VipWheelHub, RankHub, MailHub>(hub);
-}
+// What the hub makes this feature with.
+std::unique_ptr<HubParts> MakeMailParts(BaseModule& hub) { return std::make_unique<MailFeature>(hub); }
 
 }  // namespace coral

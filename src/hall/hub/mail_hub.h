@@ -36,8 +36,8 @@ class MailHub : public HubFeature {
  protected:
   MailHub();
   ~MailHub() override;
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   void OnMailBatchContent(const KXPROTO::CLPFMailBatchQueryContentAck& ack);

@@ -39,6 +39,9 @@ namespace coral {
 
 using namespace KXPROTO;
 
+// The feature's parts, in the order in which they start to listen.
+using ShopFeature = FeatureHub<HubFeatureSlot::kShop, ShopHub, RechargeHub, NicknameHub, AnnouncementHub, LastGameHub>;
+
 namespace {
 
 constexpr std::string_view kAnnouncementTimeKey = "AnnouncementCreateTime";
@@ -53,7 +56,7 @@ bool CountIn(std::optional<std::vector<CLPFShopBuyCountItem>>& counts, int32_t i
 
 }  // namespace
 
-ShopHub& Shops() { return HubPart<ShopHub>(); }
+ShopHub& Shops() { return ShopFeature::Loaded<ShopHub>(); }
 
 // Here, where the records its members hold are complete.
 ShopHub::ShopHub() = default;
@@ -81,7 +84,7 @@ void ShopHub::Listen(BaseModule& hub) {
   });
 }
 
-NicknameHub& Nicknames() { return HubPart<NicknameHub>(); }
+NicknameHub& Nicknames() { return ShopFeature::Loaded<NicknameHub>(); }
 
 void NicknameHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_PLAYER_NICKNAME_QUERY_ACK,
@@ -93,7 +96,7 @@ void NicknameHub::Listen(BaseModule& hub) {
       [](const CLPFModifyNicknameAck&, const NicknameModifyAsked& echo) { Player().SetNickName(echo.NickName); });
 }
 
-AnnouncementHub& Announcements() { return HubPart<AnnouncementHub>(); }
+AnnouncementHub& Announcements() { return ShopFeature::Loaded<AnnouncementHub>(); }
 
 void AnnouncementHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_ANNOUNCEMENT_CHANGE_NTF, [this](const CLPFAnnouncementChangedNtf& notice) {
@@ -107,14 +110,14 @@ void AnnouncementHub::Listen(BaseModule& hub) {
   });
 }
 
-LastGameHub& LastGames() { return HubPart<LastGameHub>(); }
+LastGameHub& LastGames() { return ShopFeature::Loaded<LastGameHub>(); }
 
 void LastGameHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_LAST_GAME_QUERY_ACK,
                 [this](const CLPFLastGameQueryAck& ack) { OnLastGameQueryAck(ack); });
 }
 
-RechargeHub& Payments() { return HubPart<RechargeHub>(); }
+RechargeHub& Payments() { return ShopFeature::Loaded<RechargeHub>(); }
 
 void RechargeHub::SendRechargeReq(int32_t pay_mode, int32_t shop_id, int32_t content_type) {
   Net().SendRechargeReq(pay_mode, shop_id, content_type);
@@ -202,9 +205,7 @@ void LastGameHub::OnLastGameQueryAck(const CLPFLastGameQueryAck& ack) {
   if (IContentRoot* root = Service<IContentRoot>::Find()) root->GoToGame(row, true);
 }
 
-// This feature's parts, in the order in which they start to listen.
-std::unique_ptr<HubParts> MakeShopParts(BaseModule& hub) {
-  return MakeHubParts<ShopHub, RechargeHub, NicknameHub, AnnouncementHub, LastGameHub>(hub);
-}
+// What the hub makes this feature with.
+std::unique_ptr<HubParts> MakeShopParts(BaseModule& hub) { return std::make_unique<ShopFeature>(hub); }
 
 }  // namespace coral

@@ -30,8 +30,8 @@ class ShopHub : public HubFeature {
  protected:
   ShopHub();
   ~ShopHub() override;
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   std::optional<std::vector<KXPROTO::CLPFShopBuyCountItem>> shopBuyCountArr;

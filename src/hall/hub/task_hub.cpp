@@ -24,6 +24,9 @@ namespace coral {
 
 using namespace KXPROTO;
 
+// The feature's parts, in the order in which they start to listen.
+using TaskFeature = FeatureHub<HubFeatureSlot::kTask, TaskHub, AchievementHub, LuckyNumberHub>;
+
 namespace {
 
 template <class Row>
@@ -41,7 +44,7 @@ TaskInfo* FindTask(std::optional<TaskTable>& table, int32_t type, int32_t id) {
 
 }  // namespace
 
-TaskHub& Quests() { return HubPart<TaskHub>(); }
+TaskHub& Quests() { return TaskFeature::Loaded<TaskHub>(); }
 
 void TaskHub::Reset() {
   taskDic.reset();
@@ -72,7 +75,7 @@ void TaskHub::Listen(BaseModule& hub) {
                   });
 }
 
-AchievementHub& Feats() { return HubPart<AchievementHub>(); }
+AchievementHub& Feats() { return TaskFeature::Loaded<AchievementHub>(); }
 
 void AchievementHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_TASK_ACHIEVE_QUERY_ACK,
@@ -91,7 +94,7 @@ void AchievementHub::Listen(BaseModule& hub) {
                   });
 }
 
-LuckyNumberHub& LuckyDraws() { return HubPart<LuckyNumberHub>(); }
+LuckyNumberHub& LuckyDraws() { return TaskFeature::Loaded<LuckyNumberHub>(); }
 
 void LuckyNumberHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_SHAKENUMBER_QUERY_ACK,
@@ -201,9 +204,7 @@ bool LuckyNumberHub::CheckShakeNumberInfo() const { return shakeNumberInfo && Lu
 
 bool LuckyNumberHub::CheckShakeNumberRedDot() const { return shakeNumberInfo && LuckyNumberDot(*shakeNumberInfo); }
 
-// This feature's parts, in the order in which they start to listen.
-std::unique_ptr<HubParts> MakeTaskParts(BaseModule& hub) {
-  return MakeHubParts<TaskHub, AchievementHub, LuckyNumberHub>(hub);
-}
+// What the hub makes this feature with.
+std::unique_ptr<HubParts> MakeTaskParts(BaseModule& hub) { return std::make_unique<TaskFeature>(hub); }
 
 }  // namespace coral

@@ -27,8 +27,8 @@ class TaskHub : public HubFeature {
   std::vector<int32_t> CheckTaskRedDot() const;
 
  protected:
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   void OnTaskQuery(const KXPROTO::CLPFTaskQueryAck& ack);

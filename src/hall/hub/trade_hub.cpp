@@ -39,12 +39,16 @@ namespace coral {
 
 using namespace KXPROTO;
 
-AgentHub& Agency() { return HubPart<AgentHub>(); }
+// The feature's parts, in the order in which they start to listen.
+using TradeFeature = FeatureHub<HubFeatureSlot::kTrade, GuideHub, TradeHub, AgentHub, MailGiftHub, RealGoodsHub,
+                                ExchangeCardHub, ClaimHub>;
+
+AgentHub& Agency() { return TradeFeature::Loaded<AgentHub>(); }
 
 // Here, where the records their members hold are complete.
 AgentHub::AgentHub() = default;
 AgentHub::~AgentHub() = default;
-MailGiftHub& MailGifts() { return HubPart<MailGiftHub>(); }
+MailGiftHub& MailGifts() { return TradeFeature::Loaded<MailGiftHub>(); }
 
 MailGiftHub::MailGiftHub() = default;
 MailGiftHub::~MailGiftHub() = default;
@@ -59,7 +63,7 @@ void AgentHub::Reset() {
 
 void MailGiftHub::Reset() { mailGiftLogInfoList.clear(); }
 
-GuideHub& Guides() { return HubPart<GuideHub>(); }
+GuideHub& Guides() { return TradeFeature::Loaded<GuideHub>(); }
 
 void GuideHub::Reset() { finishedGuideFlagList.reset(); }
 
@@ -70,7 +74,7 @@ void GuideHub::Listen(BaseModule& hub) {
   });
 }
 
-TradeHub& Trades() { return HubPart<TradeHub>(); }
+TradeHub& Trades() { return TradeFeature::Loaded<TradeHub>(); }
 
 void TradeHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_MAGIC_TRADE_IN_ACK, [](const CLPFMagicTradeInAck&, const MagicTradeInAsked& echo) {
@@ -138,7 +142,7 @@ void MailGiftHub::Listen(BaseModule& hub) {
   });
 }
 
-RealGoodsHub& GoodsOrders() { return HubPart<RealGoodsHub>(); }
+RealGoodsHub& GoodsOrders() { return TradeFeature::Loaded<RealGoodsHub>(); }
 
 void RealGoodsHub::Listen(BaseModule& hub) {
   hub.Listen(MsgType::NET_REALGOODS_ADD_QUERY_ACK, [&hub](const Message& event) {
@@ -154,7 +158,7 @@ void RealGoodsHub::Listen(BaseModule& hub) {
   });
 }
 
-ExchangeCardHub& CardWallet() { return HubPart<ExchangeCardHub>(); }
+ExchangeCardHub& CardWallet() { return TradeFeature::Loaded<ExchangeCardHub>(); }
 
 void ExchangeCardHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_EXCARD_QUERY_ACK, [this, &hub](const CLPFCdkeyNumAck& ack) {
@@ -173,7 +177,7 @@ void ExchangeCardHub::Listen(BaseModule& hub) {
   });
 }
 
-ClaimHub& Claims() { return HubPart<ClaimHub>(); }
+ClaimHub& Claims() { return TradeFeature::Loaded<ClaimHub>(); }
 
 void ClaimHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_FIRST_PACKAGE_FETCH_ACK, [](const CLPFFirstPackageFetchAck& ack) {
@@ -238,9 +242,7 @@ const std::vector<CLPFAgentRechargeInfo>& AgentHub::GetAgentContributionList(int
 
 void lobby::CheckFishingGuide(int32_t step) { Guides().CheckFishingGuide(step); }
 
-// This feature's parts, in the order in which they start to listen.
-std::unique_ptr<HubParts> MakeTradeParts(BaseModule& hub) {
-  return MakeHubParts<GuideHub, TradeHub, AgentHub, MailGiftHub, RealGoodsHub, ExchangeCardHub, ClaimHub>(hub);
-}
+// What the hub makes this feature with.
+std::unique_ptr<HubParts> MakeTradeParts(BaseModule& hub) { return std::make_unique<TradeFeature>(hub); }
 
 }  // namespace coral

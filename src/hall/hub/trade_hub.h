@@ -16,7 +16,7 @@ class TradeHub : public HubFeature {
   void SendMagicTradeOutReq(int64_t item_count);
 
  protected:
-  void Listen(BaseModule& hub);
+  void Listen(BaseModule& hub) override;
 };
 
 TradeHub& Trades();

@@ -37,6 +37,10 @@ namespace coral {
 
 using namespace KXPROTO;
 
+// The feature's parts, in the order in which they start to listen.
+using WelfareFeature = FeatureHub<HubFeatureSlot::kWelfare, WelfareHub, ReliefHub, FirstChargeHub, DailyChargeHub,
+                                  WelfarePigHub, InvestGunHub, InvestCostHub>;
+
 namespace {
 
 constexpr int8_t kPigFoundNothing = 2;
@@ -52,8 +56,8 @@ void OpenPay(Value price, std::string_view name, int32_t shop_id, Purchase purch
 
 }  // namespace
 
-WelfareHub& Welfares() { return HubPart<WelfareHub>(); }
-const WelfareHub* FindWelfares() { return FindHubPart<WelfareHub>(); }
+WelfareHub& Welfares() { return WelfareFeature::Loaded<WelfareHub>(); }
+const WelfareHub* FindWelfares() { return WelfareFeature::Find<WelfareHub>(); }
 
 void WelfareHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_MONTHCARD_FETCH_ACK, [this](const CLPFMonthCardFetchRewardAck& ack) {
@@ -63,7 +67,7 @@ void WelfareHub::Listen(BaseModule& hub) {
   });
 }
 
-ReliefHub& Reliefs() { return HubPart<ReliefHub>(); }
+ReliefHub& Reliefs() { return WelfareFeature::Loaded<ReliefHub>(); }
 
 void ReliefHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_RELIEFGOLD_FETCH_ACK, [this](const CLPFReliefGoldFetchAck& ack) {
@@ -73,7 +77,7 @@ void ReliefHub::Listen(BaseModule& hub) {
   });
 }
 
-DailyChargeHub& DailyCharges() { return HubPart<DailyChargeHub>(); }
+DailyChargeHub& DailyCharges() { return WelfareFeature::Loaded<DailyChargeHub>(); }
 
 void DailyChargeHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_RECHARGEDAILY_QUERY_ACK, [this](const CLPFRechargeDailyQueryAck& ack) {
@@ -82,7 +86,7 @@ void DailyChargeHub::Listen(BaseModule& hub) {
   });
 }
 
-WelfarePigHub& WelfarePigs() { return HubPart<WelfarePigHub>(); }
+WelfarePigHub& WelfarePigs() { return WelfareFeature::Loaded<WelfarePigHub>(); }
 
 void WelfarePigHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_WELFAREPIG_QUERY_ACK, [this](const CLPFWelfarePigQueryInfoAck& ack) {
@@ -123,7 +127,7 @@ void WelfarePigHub::Listen(BaseModule& hub) {
   });
 }
 
-InvestGunHub& InvestGuns() { return HubPart<InvestGunHub>(); }
+InvestGunHub& InvestGuns() { return WelfareFeature::Loaded<InvestGunHub>(); }
 
 void InvestGunHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_INVEST_GUN_QUERY_ACK, [this](const CLPFInvestGunQueryInfoAck& ack) {
@@ -138,7 +142,7 @@ void InvestGunHub::Listen(BaseModule& hub) {
                   });
 }
 
-InvestCostHub& InvestCosts() { return HubPart<InvestCostHub>(); }
+InvestCostHub& InvestCosts() { return WelfareFeature::Loaded<InvestCostHub>(); }
 
 void InvestCostHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_INVEST_COST_QUERY_ACK, [this](const CLPFInvestCostQueryInfoAck& ack) {
@@ -166,7 +170,7 @@ void WelfareHub::MonthCardBuySuccess() {
 
 void WelfareHub::SendMonthCardFetchRewardReq() { Net().SendMonthCardFetchRewardReq(); }
 
-FirstChargeHub& FirstCharges() { return HubPart<FirstChargeHub>(); }
+FirstChargeHub& FirstCharges() { return WelfareFeature::Loaded<FirstChargeHub>(); }
 
 void FirstChargeHub::SendFirstChargeBuyReq() {
   OpenPay(YuanOfFen(HallGlobal().FirstRechargePackagePrice), "首充礼包", 0, Purchase::FirstCharge);
@@ -270,10 +274,7 @@ void OnWelfareBought(Purchase purchase) {
 
 int32_t lobby::MonthCardDays() { return Welfares().GetMonthCardRemainTime(); }
 
-// This feature's parts, in the order in which they start to listen.
-std::unique_ptr<HubParts> MakeWelfareParts(BaseModule& hub) {
-  return MakeHubParts<WelfareHub, ReliefHub, FirstChargeHub, DailyChargeHub, WelfarePigHub, InvestGunHub,
-                      InvestCostHub>(hub);
-}
+// What the hub makes this feature with.
+std::unique_ptr<HubParts> MakeWelfareParts(BaseModule& hub) { return std::make_unique<WelfareFeature>(hub); }
 
 }  // namespace coral

@@ -17,7 +17,7 @@ class WelfareHub : public HubFeature {
   void SendMonthCardFetchRewardReq();
 
  protected:
-  void Listen(BaseModule& hub);
+  void Listen(BaseModule& hub) override;
 };
 
 // The hub, as the screens that use only its month card see it.
