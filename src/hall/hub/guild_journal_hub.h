@@ -1,5 +1,5 @@
 // The hub's log of the guild warehouse, a page at a time: a member sees only their own lines, the chairman all. A
-// screen that uses it includes this header and calls `ClanJournal()`; guild_hub.cpp defines it with the warehouse.
+// screen that uses it includes this header and calls `ClanJournal()`; guild_journal_hub.cpp defines it.
 #pragma once
 
 #include <cstdint>
