@@ -1,64 +1,20 @@
-// The account's bindings and the vault with its password.
 #include "hall/hub/account_hub.h"
 
 #include <algorithm>
 
 #include "account/events/account_events.h"
-#include "account/events/vault_events.h"
 #include "account/game_player.h"
-#include "account/net_controller.h"
-#include "base/log.h"
 #include "framework/core/base_module.h"
-#include "framework/core/service.h"
-#include "framework/ui/game_controller.h"
-#include "framework/ui/items/item_views.h"
-#include "hall/hub/hub_parts.h"
-#include "hall/hub/kept_counts.h"
-#include "hall/hub/lobby_hub.h"
-#include "hall/hub/vault_hub.h"
 #include "net/protocol/platform/binding.h"
-#include "net/protocol/platform/item_info.h"
-#include "net/protocol/platform/vault.h"
 #include "net/reply_listener.h"
 
 namespace coral {
 
 using namespace KXPROTO;
 
-namespace {
-
-// The item that a vault request named, as its event echoes it.
-template <class Echo>
-std::optional<ItemInfo> EchoedItem(const Echo& echo) {
-  if (!echo.Item) Log::Warn("{0} 没有带回请求的物品", Echo::Name);
-  return echo.Item ? std::optional(ToItemInfo(*echo.Item)) : std::nullopt;
-}
-
-// A fetch or a send takes the item that it names out of the vault.
-template <class Echo>
-void TakeOut(std::vector<ItemInfo>& items, const Echo& echo) {
-  if (const auto taken = EchoedItem(echo)) TakeFromVault(items, *taken);
-}
-
-}  // namespace
-
-AccountHub& Accounts() { return HubPart<AccountHub>(); }
-
 void AccountHub::Reset() {
   accountBindStateList.clear();
   accountBindStateKnown = false;
-}
-
-VaultHub& Vaults() { return HubPart<VaultHub>(); }
-
-// Here, where the records its members hold are complete.
-VaultHub::VaultHub() = default;
-VaultHub::~VaultHub() = default;
-
-void VaultHub::Reset() {
-  bankItemInfoList.clear();
-  bankItemLogInfoList.clear();
-  bankPassword.clear();
 }
 
 void AccountHub::Listen(BaseModule& hub) {
@@ -100,69 +56,8 @@ void AccountHub::Listen(BaseModule& hub) {
                   });
 }
 
-void VaultHub::Listen(BaseModule& hub) {
-  // The login screen forgets the password through the hub, for as long as the hub is there.
-  Service<VaultPasswordKeeper>::Connect(std::shared_ptr<VaultPasswordKeeper>(hub.shared_from_this(), this));
-  ListenToSuccess(hub, MsgType::NET_BANK_PASSWORD_INIT_ACK,
-                  [this](const CLPFBankPasswordInitAck&, const BankPasswordInitAsked& echo) {
-                    Player().BankPasswordFlag = 1;
-                    bankPassword = echo.Password;
-                    Module().Raise(MsgType::CLIENT_BANK_PASSWORD_INIT_ACK);
-                  });
-  ListenToSuccess(hub, MsgType::NET_BANK_PASSWORD_VERIFY_ACK,
-                  [this](const CLPFBankPasswordVerifyAck&, const BankPasswordVerifyAsked& echo) {
-                    bankPassword = echo.Password;
-                    Module().Raise(MsgType::CLIENT_BANK_PASSWORD_VERIFY_ACK);
-                  });
-  ListenToSuccess(hub, MsgType::NET_BANK_PASSWORD_MODIFY_ACK,
-                  [this](const CLPFBankPasswordModifyAck&, const BankPasswordModifyAsked& echo) {
-                    bankPassword = echo.Password;
-                    Module().Raise(MsgType::CLIENT_BANK_PASSWORD_MODIFY_ACK);
-                    Toast("密码修改成功");
-                  });
-  ListenToSuccess(hub, MsgType::NET_BANK_PASSWORD_RESET_ACK,
-                  [this](const CLPFBankPasswordResetAck&, const BankPasswordResetAsked& echo) {
-                    bankPassword = echo.Password;
-                    Module().Raise(MsgType::CLIENT_BANK_PASSWORD_RESET_ACK);
-                    Toast("密码修改成功");
-                  });
-  ListenToSuccess(hub, MsgType::NET_BANK_ITEM_QUERY_ACK, [this](const CLPFBankItemQueryAck& ack) {
-    bankItemInfoList = ToItemInfos(ack.items);
-    Module().Raise(MsgType::CLIENT_BANK_ITEM_QUERY_ACK);
-  });
-  ListenToSuccess(hub, MsgType::NET_BANK_ITEM_STORE_ACK,
-                  [this](const CLPFBankItemStoreAck&, const BankItemStoreAsked& echo) {
-                    if (const auto stored = EchoedItem(echo)) StoreInVault(bankItemInfoList, *stored);
-                    Module().Raise(MsgType::CLIENT_BANK_ITEM_STORE_ACK);
-                    Toast("存入成功");
-                  });
-  ListenToSuccess(hub, MsgType::NET_BANK_ITEM_FETCH_ACK,
-                  [this](const CLPFBankItemFetchAck&, const BankItemFetchAsked& echo) {
-                    TakeOut(bankItemInfoList, echo);
-                    Module().Raise(MsgType::CLIENT_BANK_ITEM_FETCH_ACK);
-                    Toast("取出成功");
-                  });
-  ListenToSuccess(hub, MsgType::NET_BANK_ITEM_SEND_ACK,
-                  [this](const CLPFBankItemSendAck&, const BankItemSendAsked& echo) {
-                    TakeOut(bankItemInfoList, echo);
-                    Module().Raise(MsgType::CLIENT_BANK_ITEM_SEND_ACK);
-                    Toast("赠送成功");
-                  });
-  ListenToSuccess(hub, MsgType::NET_BANK_ITEM_LOG_QUERY_ACK, [this](const CLPFBankItemLogQueryAck& ack) {
-    bankItemLogInfoList = ack.log_array;
-    Module().Raise(MsgType::CLIENT_BANK_ITEM_LOG_QUERY_ACK);
-  });
-}
-
 bool AccountHub::CheckAccountBindState(int32_t bind_type) const {
   return std::ranges::count(accountBindStateList, bind_type) > 0;
 }
-
-void lobby::ForgetVaultPassword() { Vaults().ClearBankPassword(); }
-
-bool lobby::HasVaultPassword() { return !Vaults().GetBankPassword().empty(); }
-
-// This feature's parts, in the order in which they start to listen.
-std::unique_ptr<HubParts> MakeAccountParts(BaseModule& hub) { return MakeHubParts<AccountHub, VaultHub>(hub); }
 
 }  // namespace coral

@@ -1,6 +1,6 @@
 // The hub's account bindings: which of phone, device and WeChat are bound, binding and unbinding them. A screen that
-// uses these includes this header and calls `Accounts()`. The vault has a header of its own (vault_hub.h), and
-// account_hub.cpp defines both.
+// uses these includes this header and calls `Accounts()`. The vault has a header of its own (vault_hub.h); each
+// part has a source of its name, and account_feature.cpp holds the two.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +21,8 @@ class AccountHub : public HubFeature, public virtual HubRequests, public Binding
   const std::vector<int32_t>& GetAccountBindStateList() const { return accountBindStateList; }
 
  protected:
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   std::vector<int32_t> accountBindStateList;

@@ -24,8 +24,8 @@ class AchievementHub : public HubFeature {
   bool CheckTaskAchieve() const;
 
  protected:
-  void Listen(BaseModule& hub);
-  void Reset() { taskAchieveDic.reset(); }
+  void Listen(BaseModule& hub) override;
+  void Reset() override { taskAchieveDic.reset(); }
 
  private:
   void OnTaskAchieveQuery(const KXPROTO::CLPFTaskAchieveQueryInfoAck& ack);

@@ -39,8 +39,8 @@ class AgentHub : public HubFeature {
  protected:
   AgentHub();
   ~AgentHub() override;
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   std::string agentParams;

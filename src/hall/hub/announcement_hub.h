@@ -17,8 +17,8 @@ class AnnouncementHub : public HubFeature {
   bool hasNewAnnouncement = false;
 
  protected:
-  void Listen(BaseModule& hub);
-  void Reset() { hasNewAnnouncement = false; }
+  void Listen(BaseModule& hub) override;
+  void Reset() override { hasNewAnnouncement = false; }
 };
 
 AnnouncementHub& Announcements();

@@ -16,7 +16,7 @@ class ClaimHub : public HubFeature {
   void SendWarheadExchangeReq(int32_t item_id, int32_t item_sub_id, int64_t item_count, int32_t action);
 
  protected:
-  void Listen(BaseModule& hub);
+  void Listen(BaseModule& hub) override;
 };
 
 ClaimHub& Claims();

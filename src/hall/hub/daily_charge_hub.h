@@ -18,8 +18,8 @@ class DailyChargeHub : public HubFeature {
   void DailyChargeBuySuccess();
 
  protected:
-  void Listen(BaseModule& hub);
-  void Reset() { dailyRechargeFinished.reset(); }
+  void Listen(BaseModule& hub) override;
+  void Reset() override { dailyRechargeFinished.reset(); }
 
  private:
   std::optional<std::vector<int32_t>> dailyRechargeFinished;

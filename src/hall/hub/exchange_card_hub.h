@@ -16,8 +16,8 @@ class ExchangeCardHub : public HubFeature {
   int64_t GetCradNum() const { return cardNum; }
 
  protected:
-  void Listen(BaseModule& hub);
-  void Reset() { cardNum = 0; }
+  void Listen(BaseModule& hub) override;
+  void Reset() override { cardNum = 0; }
 
  private:
   int64_t cardNum = 0;

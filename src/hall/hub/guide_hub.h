@@ -1,5 +1,6 @@
 // The hub's novice guide: its finished steps, reporting one, and opening the next. A screen that uses it includes this
-// header and calls `Guides()`; trade_hub.cpp defines it with the trades.
+// header and calls `Guides()`; guide_hub.cpp defines it, and trade_feature.cpp holds it
+// with the trades.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +20,8 @@ class GuideHub : public HubFeature {
   const std::optional<std::vector<int32_t>>& GetFinishedGuideFlags() const { return finishedGuideFlagList; }
 
  protected:
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   std::optional<std::vector<int32_t>> finishedGuideFlagList;

@@ -21,8 +21,8 @@ class GuildApplicationsHub : public HubFeature {
   std::shared_ptr<const std::vector<KXPROTO::CLPFGuildJoinItem>> GetGuildJoinList() const { return mGuildJoinList; }
 
  protected:
-  void Listen(BaseModule& hub);
-  void Reset() { mGuildJoinList.reset(); }
+  void Listen(BaseModule& hub) override;
+  void Reset() override { mGuildJoinList.reset(); }
 
  private:
   std::shared_ptr<const std::vector<KXPROTO::CLPFGuildJoinItem>> mGuildJoinList;

@@ -17,8 +17,8 @@ class GuildBadgeHub : public HubFeature {
   void SetBadgeId(int32_t id);
 
  protected:
-  void Listen(BaseModule& hub);
-  void Reset() { badgeId = 0; }
+  void Listen(BaseModule& hub) override;
+  void Reset() override { badgeId = 0; }
 
  private:
   int32_t badgeId = 0;

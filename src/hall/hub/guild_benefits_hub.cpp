@@ -1,4 +1,3 @@
-// Guild red packets and welfare.
 #include "hall/hub/guild_benefits_hub.h"
 
 #include <utility>
@@ -6,7 +5,6 @@
 #include "account/events/guild_events.h"
 #include "account/net_controller.h"
 #include "framework/core/base_module.h"
-#include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
 #include "net/protocol/platform/guild_benefits.h"
 #include "net/reply_listener.h"
@@ -15,10 +13,9 @@ namespace coral {
 
 using namespace KXPROTO;
 
-GuildBenefitsHub& ClanBenefits() { return HubPart<GuildBenefitsHub>(); }
-
 // Here, where the records its members hold are complete.
 GuildBenefitsHub::GuildBenefitsHub() = default;
+
 GuildBenefitsHub::~GuildBenefitsHub() = default;
 
 void GuildBenefitsHub::Reset() {
@@ -53,7 +50,9 @@ void GuildBenefitsHub::Listen(BaseModule& hub) {
 }
 
 void GuildBenefitsHub::SendGuildQueryRedPacketInfo() { Net().SendGuildQueryRedPacketInfo(); }
+
 void GuildBenefitsHub::SendGuildQueryRedPacketRankReq() { Net().SendGuildQueryRedPacketRankReq(); }
+
 void GuildBenefitsHub::SendGuildActRedPacketReq() { Net().SendGuildActRedPacketReq(); }
 
 void GuildBenefitsHub::ShowCurGrabResult() {
@@ -62,9 +61,7 @@ void GuildBenefitsHub::ShowCurGrabResult() {
 }
 
 void GuildBenefitsHub::SendGuildQueryWelfareReq() { Net().SendGuildQueryWelfareReq(); }
-void GuildBenefitsHub::SendGuildFetchWelfareReq() { Net().SendGuildFetchWelfareReq(); }
 
-// This feature's parts, in the order in which they start to listen.
-std::unique_ptr<HubParts> MakeGuildBenefitsParts(BaseModule& hub) { return MakeHubParts<GuildBenefitsHub>(hub); }
+void GuildBenefitsHub::SendGuildFetchWelfareReq() { Net().SendGuildFetchWelfareReq(); }
 
 }  // namespace coral

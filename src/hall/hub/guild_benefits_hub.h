@@ -33,8 +33,8 @@ class GuildBenefitsHub : public HubFeature {
  protected:
   GuildBenefitsHub();
   ~GuildBenefitsHub();
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   Shared<std::vector<KXPROTO::CLPFGuildRedpacketMember>> redpacketRankArr;

@@ -3,8 +3,8 @@
 // its members (guild_members_hub.h), the player's job in it (guild_job_hub.h), the requests on it
 // (guild_requests_hub.h), finding and joining one (guild_search_hub.h), the badge of a new one (guild_badge_hub.h),
 // the applications (guild_applications_hub.h), the warehouse (guild_warehouse_hub.h) and its log
-// (guild_journal_hub.h), and the red packets and welfare (guild_benefits_hub.h). guild_hub.cpp defines all but the
-// last.
+// (guild_journal_hub.h), and the red packets and welfare (guild_benefits_hub.h). Each part has a source of its
+// name, and guild_feature.cpp holds all but the last.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +28,8 @@ class GuildHub : public HubFeature {
   GuildHub();
   ~GuildHub() override;
   // Hears the own guild's query, whose reply also brings its members and the player's job.
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   std::shared_ptr<const KXPROTO::CLPFGuildInfo> mGuildInfo;

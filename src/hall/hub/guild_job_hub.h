@@ -1,5 +1,5 @@
 // The hub's job of the player in the own guild, as its last query brought it. A screen that reads it includes this
-// header and calls `ClanJob()`; guild_hub.cpp defines it, and the own guild's part fills it.
+// header and calls `ClanJob()`; guild_job_hub.cpp defines it, and the own guild's part fills it.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,7 @@ class GuildJobHub : public HubFeature {
   int32_t MyJob = 0;  // 1: the chairman
 
  protected:
-  void Reset() { MyJob = 0; }
+  void Reset() override;
 };
 
 GuildJobHub& ClanJob();

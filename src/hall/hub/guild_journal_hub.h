@@ -1,5 +1,5 @@
 // The hub's log of the guild warehouse, a page at a time: a member sees only their own lines, the chairman all. A
-// screen that uses it includes this header and calls `ClanJournal()`; guild_hub.cpp defines it with the warehouse.
+// screen that uses it includes this header and calls `ClanJournal()`; guild_journal_hub.cpp defines it.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +25,8 @@ class GuildJournalHub : public HubFeature {
  protected:
   GuildJournalHub();
   ~GuildJournalHub() override;
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   void OnGuildBagQueryLog(const KXPROTO::CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo);

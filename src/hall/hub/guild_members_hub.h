@@ -1,5 +1,6 @@
 // The hub's members of the own guild, as its last query brought them. A screen that reads them includes this header
-// and calls `ClanMembers()`; guild_hub.cpp defines it, and the own guild's part fills it.
+// and calls `ClanMembers()`; guild_members_hub.cpp defines it, and the own guild's part
+// fills it.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,7 @@ class GuildMembersHub : public HubFeature {
  protected:
   GuildMembersHub();
   ~GuildMembersHub() override;
-  void Reset();
+  void Reset() override;
 
  private:
   friend class GuildHub;

@@ -22,8 +22,8 @@ class GuildSearchHub : public HubFeature {
   const std::optional<GuildInfoData>& GetShowGuildInfoData() const { return showGuildInfoData; }
 
  protected:
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   std::vector<GuildInfoData> guildInfoList;

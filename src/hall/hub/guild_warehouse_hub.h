@@ -18,8 +18,8 @@ class GuildWarehouseHub : public HubFeature {
   const std::vector<ItemInfo>& GetGuildBagItemInfoList() const { return guildBagItemInfoList; }
 
  protected:
-  void Listen(BaseModule& hub);
-  void Reset() { guildBagItemInfoList.clear(); }
+  void Listen(BaseModule& hub) override;
+  void Reset() override { guildBagItemInfoList.clear(); }
 
  private:
   std::vector<ItemInfo> guildBagItemInfoList;

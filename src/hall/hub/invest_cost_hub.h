@@ -20,8 +20,8 @@ class InvestCostHub : public HubFeature {
   void SendInvestCostFetchRewardReq(int32_t reward_id);
 
  protected:
-  void Listen(BaseModule& hub);
-  void Reset() { investCostInfo.reset(); }
+  void Listen(BaseModule& hub) override;
+  void Reset() override { investCostInfo.reset(); }
 
  private:
   std::optional<InvestCostInfo> investCostInfo;

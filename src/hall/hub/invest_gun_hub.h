@@ -20,8 +20,8 @@ class InvestGunHub : public HubFeature {
   void SendInvestGunFetchRewardReq(int32_t gun_value);
 
  protected:
-  void Listen(BaseModule& hub);
-  void Reset() { investGunInfo.reset(); }
+  void Listen(BaseModule& hub) override;
+  void Reset() override { investGunInfo.reset(); }
 
  private:
   std::optional<InvestGunInfo> investGunInfo;

@@ -15,7 +15,7 @@ class LastGameHub : public HubFeature {
   void SendLastGameQueryReq();
 
  protected:
-  void Listen(BaseModule& hub);
+  void Listen(BaseModule& hub) override;
 
  private:
   void OnLastGameQueryAck(const KXPROTO::CLPFLastGameQueryAck& ack);

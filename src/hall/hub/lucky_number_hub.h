@@ -25,8 +25,8 @@ class LuckyNumberHub : public HubFeature {
   bool CheckShakeNumberRedDot() const;
 
  protected:
-  void Listen(BaseModule& hub);
-  void Reset() { shakeNumberInfo.reset(); }
+  void Listen(BaseModule& hub) override;
+  void Reset() override { shakeNumberInfo.reset(); }
 
  private:
   void OnShakeNumberQuery(const KXPROTO::CLPFShakeNumberQueryInfoAck& ack);

@@ -24,8 +24,8 @@ class MailGiftHub : public HubFeature {
  protected:
   MailGiftHub();
   ~MailGiftHub() override;
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   std::vector<KXPROTO::CLPFMailGiftLogInfo> mailGiftLogInfoList;

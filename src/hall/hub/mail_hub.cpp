@@ -1,30 +1,17 @@
-// The daily sign-in, the VIP wheel, the rankings and the mailbox.
 #include "hall/hub/mail_hub.h"
 
 #include <algorithm>
 
 #include "account/events/mail_events.h"
-#include "account/events/rank_events.h"
-#include "account/events/task_events.h"
-#include "account/events/welfare_events.h"
 #include "account/game_player.h"
 #include "account/net_controller.h"
-#include "base/clock.h"
 #include "base/log.h"
 #include "framework/core/base_module.h"
 #include "framework/core/module_manager.h"
 #include "framework/ui/common_module.h"
-#include "framework/ui/game_controller.h"
 #include "framework/ui/items/item_views.h"
-#include "hall/hub/hub_parts.h"
-#include "hall/hub/hub_popups.h"
 #include "hall/hub/list_pages.h"
-#include "hall/hub/rank_hub.h"
-#include "hall/hub/sign_in_hub.h"
-#include "hall/hub/vip_wheel_hub.h"
 #include "net/protocol/platform/mail.h"
-#include "net/protocol/platform/ranking.h"
-#include "net/protocol/platform/welfare.h"
 #include "net/reply_listener.h"
 
 namespace coral {
@@ -33,103 +20,18 @@ using namespace KXPROTO;
 
 namespace {
 
-constexpr int64_t kRankListLifeMs = 600'000;
-constexpr int64_t kGameRankLifeMs = 300'000;
-constexpr int32_t kGoldRank = 1;
 constexpr int8_t kMailDone = 3;
-
-int64_t LocalNowMs() { return Clock::Get().UnixMs(); }
 
 }  // namespace
 
-RankHub& Ranks() { return HubPart<RankHub>(); }
-
-// Here, where the records their members hold are complete.
-RankHub::RankHub() = default;
-RankHub::~RankHub() = default;
-MailHub& Mails() { return HubPart<MailHub>(); }
-
 MailHub::MailHub() = default;
+
 MailHub::~MailHub() = default;
-
-SignInHub& SignIns() { return HubPart<SignInHub>(); }
-
-void SignInHub::Reset() {
-  signDays = -1;
-  totalDays = todaySigned = 0;
-}
-
-void RankHub::Reset() {
-  rankInfoDic.clear();
-  lastRankReqTime.clear();
-  gameRank.reset();
-  lastGameRankReqTime.reset();
-}
 
 void MailHub::Reset() {
   mailIdArray.reset();
   mailInfo.clear();
   itemInfoList.clear();
-}
-
-void SignInHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_QUERY_SIGN, [this](const CLPFQuerySignAck& ack) {
-    signDays = ack.signed_count;
-    totalDays = ack.total_days;
-    todaySigned = ack.today_signed;
-    Module().Raise(MsgType::CLIENT_SIGN_QUERY_ACK);
-  });
-  ListenToSuccess(hub, MsgType::NET_ACT_SIGN, [this](const CLPFActSignAck& ack) {
-    todaySigned = 1;
-    ++signDays;
-    Module().Raise(MsgType::CLIENT_SIGNED_SHOW);
-    ShowRewards(ToItemInfos(ack.items), true);
-    Net().SendTaskQueryReq();
-    Net().SendTaskAchieveQueryReq();
-  });
-}
-
-VipWheelHub& VipWheels() { return HubPart<VipWheelHub>(); }
-
-void VipWheelHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_VIPLOTTERY_QUERY, [this](const CLPFQueryVipWheelAck& ack) {
-    lotteryUsed = ack.used_count;
-    lotteryTotal = ack.total_count;
-    Module().Raise(MsgType::CLIENT_PLAYER_VIPLOTTERY_QUERY);
-  });
-  hub.Listen(MsgType::NET_VIPLOTTERY_ACT, [this](const Message& event) {
-    if (event.Content.IsNull()) return;
-    const auto& ack = event.Content.As<CLPFActVipWheelAck>();
-    Module().Raise(MsgType::CLIENT_PLAYER_VIPLOTTERY_ACK, event.Content);
-    if (!ToastIfRefused(ack)) ReqQueryVipLottery();
-  });
-}
-
-void RankHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_RANKINFO_ACK, [this](const CLPFGetRankListAck& ack, const RankListAsked& echo) {
-    const int32_t type = echo.rankType;
-    rankInfoDic[type] = std::make_shared<const CLPFGetRankListAck>(ack);
-    lastRankReqTime[type] = LocalNowMs();
-    Module().Raise(MsgType::CLIENT_RANKINFO_REFRESH, type);
-  });
-  ListenToReply(hub, MsgType::NET_GAMERANK_ACK, [this](const CLPFGetGameRankListAck& ack) {
-    gameRank = std::make_shared<const CLPFGetGameRankListAck>(ack);
-    lastGameRankReqTime = LocalNowMs();
-    Module().Raise(MsgType::CLIENT_GAMERANK_ACK, gameRank);
-  });
-  ListenToSuccess(hub, MsgType::NET_RANK_REWARD_FETCH_ACK,
-                  [this](const CLPFRankRewardFetchAck& ack, const RankRewardAsked& echo) {
-                    const int32_t type = echo.rankType;
-                    if (const auto found = rankInfoDic.find(type); found != rankInfoDic.end() && found->second) {
-                      auto fetched = std::make_shared<CLPFGetRankListAck>(*found->second);
-                      fetched->fetched_lastday_reward = 1;
-                      found->second = std::move(fetched);
-                    }
-                    (type == kGoldRank ? Player().RankRewardGold : Player().RankRewardWarhead) = 0;
-                    ShowRewards(ToItemInfos(ack.items), true);
-                    Module().Raise(MsgType::CLIENT_RANKINFO_REFRESH, type);
-                    Module().Raise(MsgType::CLIENT_RANK_REWARD_FETCH_ACK);
-                  });
 }
 
 void MailHub::Listen(BaseModule& hub) {
@@ -188,35 +90,6 @@ void MailHub::Listen(BaseModule& hub) {
   });
 }
 
-void SignInHub::SendQuerySign() { Net().SendQuerySignReq(); }
-void SignInHub::SendActSign() { Net().SendActSignReq(); }
-void VipWheelHub::ReqQueryVipLottery() { Net().SendQueryVipWheelReq(); }
-void VipWheelHub::ReqActVIPLottery() { Net().SendActVipWheelReq(); }
-
-void RankHub::TryGetRankInfo(int32_t rank_type) {
-  const auto list = rankInfoDic.find(rank_type);
-  const auto time = lastRankReqTime.find(rank_type);
-  if (list != rankInfoDic.end() && time != lastRankReqTime.end() &&
-      IsFresh(time->second, LocalNowMs(), kRankListLifeMs)) {
-    return Module().Raise(MsgType::CLIENT_RANKINFO_REFRESH, rank_type);
-  }
-  Net().SendGetRankListReq(rank_type);
-}
-
-std::shared_ptr<const CLPFGetRankListAck> RankHub::GetRankInfo(int32_t rank_type) const {
-  const auto list = rankInfoDic.find(rank_type);
-  return list == rankInfoDic.end() ? nullptr : list->second;
-}
-
-void RankHub::getGameRankListReq(int32_t rank_type) {
-  if (lastGameRankReqTime && IsFresh(*lastGameRankReqTime, LocalNowMs(), kGameRankLifeMs)) {
-    return Module().Raise(MsgType::CLIENT_GAMERANK_ACK, gameRank);
-  }
-  Net().SendGetGameRankListReq(rank_type);
-}
-
-void RankHub::SendRankRewardFetchReq(int32_t rank_type) { Net().SendRankRewardFetchReq(rank_type); }
-
 void MailHub::ReqQueryAllMail() {
   if (!mailIdArray) return Net().SendQueryAllMailId();
   Module().Raise(MsgType::CLIENT_ALL_MAIL_ACK);
@@ -232,7 +105,9 @@ void MailHub::ReqMoreMail() {
 }
 
 void MailHub::ReqMailAccess(int32_t mail_id) { Net().SendMailAccessReq(mail_id); }
+
 void MailHub::ReqMailFetchItem(int32_t mail_id) { Net().SendMailFetchItem(mail_id); }
+
 void MailHub::ReqMailRemove(int8_t remove_type, const std::vector<int32_t>& ids) {
   Net().SendMailRemoveReq(remove_type, ids);
 }
@@ -266,11 +141,6 @@ void MailHub::ShowNextMailReward() {
                                                   if (!itemInfoList.empty()) itemInfoList.erase(itemInfoList.begin());
                                                   ShowNextMailReward();
                                                 }));
-}
-
-// This feature's parts, in the order in which they start to listen.
-std::unique_ptr<HubParts> MakeMailParts(BaseModule& hub) {
-  return MakeHubParts<SignInHub, VipWheelHub, RankHub, MailHub>(hub);
 }
 
 }  // namespace coral

@@ -1,6 +1,7 @@
 // The hub's mailbox: the ids and contents of the mail, reading, fetching and removing it, and the rewards' popups. A
 // screen that uses these includes this header and calls `Mails()`. The sign-in (sign_in_hub.h), the VIP wheel
-// (vip_wheel_hub.h) and the rankings (rank_hub.h) have headers of their own, and mail_hub.cpp defines them all.
+// (vip_wheel_hub.h) and the rankings (rank_hub.h) have headers and sources of their own, and mail_feature.cpp holds
+// them all.
 #pragma once
 
 #include <cstdint>
@@ -36,8 +37,8 @@ class MailHub : public HubFeature {
  protected:
   MailHub();
   ~MailHub() override;
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   void OnMailBatchContent(const KXPROTO::CLPFMailBatchQueryContentAck& ack);

@@ -19,18 +19,17 @@ MainModule::MainModule() {
   SetAutoRegister(true);
   for (auto* make : {&MakeGlobalParts, &MakeShopParts, &MakeMailParts, &MakeWelfareParts, &MakeTaskParts,
                      &MakeGuildParts, &MakeGuildBenefitsParts, &MakeAccountParts, &MakeTradeParts}) {
-    features_.push_back(make(*this));
+    auto feature = make(*this);
+    auto& slot = features_.at(static_cast<std::size_t>(feature->Slot()));
+    if (slot) throw std::logic_error("大厅的两部分占了同一格");
+    slot = std::move(feature);
+  }
+  for (const auto& feature : features_) {
+    if (!feature) throw std::logic_error("大厅缺了一部分");
   }
 }
 
 MainModule::~MainModule() = default;
-
-void* MainModule::FindPart(const void* tag) {
-  for (const auto& parts : features_) {
-    if (void* part = parts->Find(tag)) return part;
-  }
-  return nullptr;
-}
 
 void MainModule::OnLoad() {
   ListenToReply(*this, MsgType::NET_LOGIN_PLATFORM_ACK, &MainModule::OnLogin);
@@ -58,15 +57,11 @@ void MainModule::ResetCaches() {
 MainModule& Hub() { return Modules().Require<MainModule>(); }
 void LoadHallHub() { Modules().LoadModule<MainModule>(); }
 
-void* LoadedHubPart(const void* tag) {
-  void* part = Hub().FindPart(tag);
-  if (part == nullptr) throw std::logic_error("大厅没有这一部分");
-  return part;
-}
+HubParts& LoadedHubFeature(HubFeatureSlot slot) { return Hub().Feature(slot); }
 
-void* FindLoadedHubPart(const void* tag) {
+HubParts* FindLoadedHubFeature(HubFeatureSlot slot) {
   auto* hub = Modules().Get<MainModule>();
-  return hub ? hub->FindPart(tag) : nullptr;
+  return hub ? &hub->Feature(slot) : nullptr;
 }
 
 }  // namespace coral

@@ -2,12 +2,12 @@
 // replies bring and raises the CLIENT_ events on which the screens redraw. Its parts are made and defined by feature.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "framework/core/base_module.h"
-#include "hall/hub/hub_feature.h"
+#include "hall/hub/hub_parts.h"
 
 namespace KXPROTO {
 struct CLGTLoginAck;
@@ -15,15 +15,14 @@ struct CLGTLoginAck;
 
 namespace coral {
 
-// Holds each feature's parts, which their sources make, and reaches them only through `HubParts`: a screen includes
-// the headers of the parts it calls and calls their accessors, which find them here by their class.
+// Holds each feature, which its source makes, in the slot it names, and reaches it only through `HubParts`: a screen
+// includes the headers of the parts it calls and calls their accessors, which find their feature here.
 class MainModule final : public BaseModule {
  public:
   MainModule();
   ~MainModule() override;
 
-  // The part that `tag` names, or null if no feature holds it.
-  void* FindPart(const void* tag);
+  HubParts& Feature(HubFeatureSlot slot) { return *features_[static_cast<std::size_t>(slot)]; }
 
  private:
   void OnLoad() override;
@@ -33,7 +32,7 @@ class MainModule final : public BaseModule {
   void OnLogin(const KXPROTO::CLGTLoginAck& ack);
   void ResetCaches();
 
-  std::vector<std::unique_ptr<HubParts>> features_;
+  std::array<std::unique_ptr<HubParts>, kHubFeatureCount> features_;
   int32_t signed_in_user_ = 0;
 };
 

@@ -13,7 +13,7 @@ class NicknameHub : public HubFeature {
   void SendPlayerNicknameQueryReq(int32_t user_id);
 
  protected:
-  void Listen(BaseModule& hub);
+  void Listen(BaseModule& hub) override;
 };
 
 NicknameHub& Nicknames();

@@ -27,8 +27,8 @@ class RankHub : public HubFeature {
  protected:
   RankHub();
   ~RankHub() override;
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   std::map<int32_t, std::shared_ptr<const KXPROTO::CLPFGetRankListAck>> rankInfoDic;

@@ -17,7 +17,7 @@ class RealGoodsHub : public HubFeature {
   void SendRealGoodsQueryExchangeLogReq();
 
  protected:
-  void Listen(BaseModule& hub);
+  void Listen(BaseModule& hub) override;
 };
 
 RealGoodsHub& GoodsOrders();

@@ -14,7 +14,7 @@ class ReliefHub : public HubFeature {
   void SendReliefGoldFetchReq();
 
  protected:
-  void Listen(BaseModule& hub);
+  void Listen(BaseModule& hub) override;
 };
 
 // The hub, as the screens that use only its relief gold see it.

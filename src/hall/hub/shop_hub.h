@@ -1,7 +1,8 @@
 // The hub's shop: what was bought how often, buying, and the purchases that the recharge-success notice reports. A
 // screen that uses these includes this header and calls `Shops()`. The shop's other parts have headers of their own:
 // paying (recharge_hub.h), nicknames (nickname_hub.h), the announcement and the customer-service text
-// (announcement_hub.h) and the last game (last_game_hub.h); shop_hub.cpp defines them all.
+// (announcement_hub.h) and the last game (last_game_hub.h); each has a source of its name, and
+// shop_feature.cpp holds them all.
 #pragma once
 
 #include <cstdint>
@@ -30,8 +31,8 @@ class ShopHub : public HubFeature {
  protected:
   ShopHub();
   ~ShopHub() override;
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   std::optional<std::vector<KXPROTO::CLPFShopBuyCountItem>> shopBuyCountArr;

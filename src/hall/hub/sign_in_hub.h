@@ -17,8 +17,8 @@ class SignInHub : public HubFeature {
   int32_t GetTodaySigned() const { return todaySigned; }
 
  protected:
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   int32_t signDays = -1;

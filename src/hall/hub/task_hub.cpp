@@ -1,4 +1,3 @@
-// Daily and weekly tasks, achievements, activity chests and the lucky number.
 #include "hall/hub/task_hub.h"
 
 #include <algorithm>
@@ -9,15 +8,10 @@
 #include "content/tables/progress_tables.h"
 #include "framework/core/base_module.h"
 #include "framework/ui/items/item_views.h"
-#include "hall/hub/achievement_hub.h"
-#include "hall/hub/hub_parts.h"
 #include "hall/hub/hub_popups.h"
 #include "hall/hub/kept_counts.h"
-#include "hall/hub/lucky_number_draws.h"
-#include "hall/hub/lucky_number_hub.h"
 #include "hall/hub/red_dots.h"
 #include "net/protocol/platform/tasks.h"
-#include "net/protocol/platform/welfare.h"
 #include "net/reply_listener.h"
 
 namespace coral {
@@ -40,8 +34,6 @@ TaskInfo* FindTask(std::optional<TaskTable>& table, int32_t type, int32_t id) {
 }
 
 }  // namespace
-
-TaskHub& Quests() { return HubPart<TaskHub>(); }
 
 void TaskHub::Reset() {
   taskDic.reset();
@@ -72,51 +64,6 @@ void TaskHub::Listen(BaseModule& hub) {
                   });
 }
 
-AchievementHub& Feats() { return HubPart<AchievementHub>(); }
-
-void AchievementHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_TASK_ACHIEVE_QUERY_ACK,
-                [this](const CLPFTaskAchieveQueryInfoAck& ack) { OnTaskAchieveQuery(ack); });
-  ListenToSuccess(hub, MsgType::NET_TASK_ACHIEVE_FETCH_ACK,
-                  [this](const CLPFTaskAchieveFetchRewardAck& ack, const AchieveRewardAsked& echo) {
-                    ShowRewards(ToItemInfos(ack.items));
-                    const int32_t id = echo.taskId;
-                    const auto row = LastRowOf<TTaskAchieve>(id);
-                    if (TaskInfo* achievement = row ? FindTask(taskAchieveDic, row->Kind, id) : nullptr) {
-                      achievement->CompleteFlag = true;
-                    } else {
-                      Log::Warn("领取奖励的成就 {0} 不在成就表或成就列表中", id);
-                    }
-                    Module().Raise(MsgType::CLIENT_TASK_ACHIEVE_REFRESH);
-                  });
-}
-
-LuckyNumberHub& LuckyDraws() { return HubPart<LuckyNumberHub>(); }
-
-void LuckyNumberHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_SHAKENUMBER_QUERY_ACK,
-                [this](const CLPFShakeNumberQueryInfoAck& ack) { OnShakeNumberQuery(ack); });
-  ListenToSuccess(hub, MsgType::NET_SHAKENUMBER_ACT_ACK, [this](const CLPFShakeNumberActAck& ack) {
-    if (!shakeNumberInfo || !DrawDigit(*shakeNumberInfo, ack.number)) {
-      Log::Warn("幸运数字已满或还没有状态，抽到的 {0} 不记", ack.number);
-    }
-    Module().Raise(MsgType::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberActAck");
-  });
-  ListenToSuccess(hub, MsgType::NET_SHAKENUMBER_FETCHREWARD_ACK, [this](const CLPFShakeNumberFetchRewardAck& ack) {
-    ShowGold(ack.currency_delta);
-    if (shakeNumberInfo) shakeNumberInfo->FetchedFlag = ShakeNumberInfo::kFinalFetched;
-    Module().Raise(MsgType::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberFetchRewardAck");
-  });
-  ListenToSuccess(hub, MsgType::NET_SHAKENUMBER_FETCHBOX_ACK,
-                  [this](const CLPFShakeNumberFetchBoxRewardAck& ack, const ShakeBoxAsked& echo) {
-                    ShowRewards(ToItemInfos(ack.items));
-                    if (!shakeNumberInfo || !OpenBox(*shakeNumberInfo, echo.day)) {
-                      Log::Warn("幸运数字的第 {0} 个宝箱不存在", echo.day);
-                    }
-                    Module().Raise(MsgType::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberFetchBoxRewardAck");
-                  });
-}
-
 void TaskHub::OnTaskQuery(const CLPFTaskQueryAck& ack) {
   TaskTable tasks;
   for (const int32_t type : taskTypeList) tasks[type];
@@ -143,67 +90,14 @@ void TaskHub::OnTaskQuery(const CLPFTaskQueryAck& ack) {
   Module().Raise(MsgType::CLIENT_TASK_QUERY_ACK);
 }
 
-void AchievementHub::OnTaskAchieveQuery(const CLPFTaskAchieveQueryInfoAck& ack) {
-  TaskTable achievements;
-  std::map<int32_t, int64_t> progress;
-  for (const int32_t kind : taskAchieveTypeList) {
-    achievements[kind];
-    progress[kind] = 0;
-  }
-  for (const auto& data : ack.data_array) progress[data.kind] = data.count;
-  for (const auto& row : TTaskAchieveHelper::Rows()) {
-    if (!achievements.contains(row->Kind)) continue;
-    achievements[row->Kind][row->Id] = TaskInfo{.MainType = TaskInfo::kAchievement,
-                                                .Id = row->Id,
-                                                .TaskType = row->Kind,
-                                                .CompleteNum = progress[row->Kind],
-                                                .NeedNum = row->NeedNum,
-                                                .Desc = row->Description,
-                                                .Rewards = row->Rewards};
-  }
-  taskAchieveDic = std::move(achievements);
-  for (const int32_t id : ack.finish_id_array) {
-    const auto row = LastRowOf<TTaskAchieve>(id);
-    if (TaskInfo* achievement = row ? FindTask(taskAchieveDic, row->Kind, id) : nullptr) {
-      achievement->CompleteFlag = true;
-    }
-  }
-  Module().Raise(MsgType::CLIENT_TASK_ACHIEVE_QUERY_ACK);
-}
-
-void LuckyNumberHub::OnShakeNumberQuery(const CLPFShakeNumberQueryInfoAck& ack) {
-  shakeNumberInfo = UnpackLuckyNumber(ack.shake_number_len, ack.shake_number_array, ack.shake_number_act_flag,
-                                      ack.shake_number_fetched);
-  Module().Raise(MsgType::CLIENT_SHAKENUMBER_QUERY_ACK);
-}
-
 void TaskHub::SendTaskQueryReq() { Net().SendTaskQueryReq(); }
-void AchievementHub::SendTaskAchieveQueryReq() { Net().SendTaskAchieveQueryReq(); }
+
 void TaskHub::SendTaskFetchTaskRewardsReq(int32_t task_id) { Net().SendTaskFetchTaskRewardsReq(task_id); }
-void AchievementHub::SendTaskAchieveFetchRewardReq(int32_t task_id) { Net().SendTaskAchieveFetchRewardReq(task_id); }
+
 void TaskHub::SendTaskFetchActiveRewardsReq(int32_t active_id) { Net().SendTaskFetchActiveRewardsReq(active_id); }
 
 std::vector<int32_t> TaskHub::CheckTaskRedDot() const {
   return taskDic ? TypesWithRewards(*taskDic) : std::vector<int32_t>();
-}
-std::vector<int32_t> AchievementHub::CheckTaskAchieveRedDot() const {
-  return taskAchieveDic ? TypesWithRewards(*taskAchieveDic) : std::vector<int32_t>();
-}
-
-bool AchievementHub::CheckTaskAchieve() const { return taskAchieveDic && AnyUnfetched(*taskAchieveDic); }
-
-void LuckyNumberHub::SendShakeNumberQueryInfoReq() { Net().SendShakeNumberQueryInfoReq(); }
-void LuckyNumberHub::SendShakeNumberActReq() { Net().SendShakeNumberActReq(); }
-void LuckyNumberHub::SendShakeNumberFetchRewardReq() { Net().SendShakeNumberFetchRewardReq(); }
-void LuckyNumberHub::SendShakeNumberFetchBoxRewardReq(int32_t day) { Net().SendShakeNumberFetchBoxRewardReq(day); }
-
-bool LuckyNumberHub::CheckShakeNumberInfo() const { return shakeNumberInfo && LuckyNumberUnfinished(*shakeNumberInfo); }
-
-bool LuckyNumberHub::CheckShakeNumberRedDot() const { return shakeNumberInfo && LuckyNumberDot(*shakeNumberInfo); }
-
-// This feature's parts, in the order in which they start to listen.
-std::unique_ptr<HubParts> MakeTaskParts(BaseModule& hub) {
-  return MakeHubParts<TaskHub, AchievementHub, LuckyNumberHub>(hub);
 }
 
 }  // namespace coral

@@ -1,7 +1,7 @@
 // The hub's daily and weekly tasks and the activity chests: their requests, what the replies bring and the CLIENT_
 // events raised on them. A screen that uses these includes this header and calls `Quests()`. The achievements
-// (achievement_hub.h) and the lucky number (lucky_number_hub.h) have headers of their own, and task_hub.cpp defines
-// them all.
+// (achievement_hub.h) and the lucky number (lucky_number_hub.h) have headers and sources of their own, and
+// task_feature.cpp holds them all.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +27,8 @@ class TaskHub : public HubFeature {
   std::vector<int32_t> CheckTaskRedDot() const;
 
  protected:
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   void OnTaskQuery(const KXPROTO::CLPFTaskQueryAck& ack);

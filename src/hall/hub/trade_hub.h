@@ -1,7 +1,8 @@
 // The hub's magic trades: trading items in and out. A screen that uses these includes this header and calls
 // `Trades()`. The other trades have headers of their own: the novice guide (guide_hub.h), the agents (agent_hub.h),
 // mail gifts (mail_gift_hub.h), real goods (real_goods_hub.h), exchange cards (exchange_card_hub.h), and the first
-// package, exchange codes and warheads (claim_hub.h); trade_hub.cpp defines them all.
+// package, exchange codes and warheads (claim_hub.h); each has a source of its name,
+// and trade_feature.cpp holds them all.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,7 @@ class TradeHub : public HubFeature {
   void SendMagicTradeOutReq(int64_t item_count);
 
  protected:
-  void Listen(BaseModule& hub);
+  void Listen(BaseModule& hub) override;
 };
 
 TradeHub& Trades();

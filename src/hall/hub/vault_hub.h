@@ -29,8 +29,8 @@ class VaultHub : public HubFeature, public VaultPasswordKeeper, public virtual H
  protected:
   VaultHub();
   ~VaultHub() override;
-  void Listen(BaseModule& hub);
-  void Reset();
+  void Listen(BaseModule& hub) override;
+  void Reset() override;
 
  private:
   std::vector<ItemInfo> bankItemInfoList;

@@ -16,8 +16,8 @@ class VipWheelHub : public HubFeature {
   int32_t GetLotteryTimeTotal() const { return lotteryTotal; }
 
  protected:
-  void Listen(BaseModule& hub);
-  void Reset() { lotteryUsed = lotteryTotal = 0; }
+  void Listen(BaseModule& hub) override;
+  void Reset() override { lotteryUsed = lotteryTotal = 0; }
 
  private:
   int32_t lotteryUsed = 0;

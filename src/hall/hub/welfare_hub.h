@@ -1,7 +1,7 @@
 // The hub's month card: the days the card has left, its daily reward, their requests and the CLIENT_ events raised on
 // them. A screen that uses it includes this header and calls `Welfares()`. Relief gold and the rest of the welfare
 // have a header of their own for each part (relief, the first and daily packages, the golden pig, the two
-// investments), and welfare_hub.cpp defines them all.
+// investments) and a source of its name, and welfare_feature.cpp holds them all.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,7 @@ class WelfareHub : public HubFeature {
   void SendMonthCardFetchRewardReq();
 
  protected:
-  void Listen(BaseModule& hub);
+  void Listen(BaseModule& hub) override;
 };
 
 // The hub, as the screens that use only its month card see it.

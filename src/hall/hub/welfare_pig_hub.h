@@ -19,8 +19,8 @@ class WelfarePigHub : public HubFeature {
   double GetWelfarePigLeftTime() const;
 
  protected:
-  void Listen(BaseModule& hub);
-  void Reset() { welfarePigInfo.reset(); }
+  void Listen(BaseModule& hub) override;
+  void Reset() override { welfarePigInfo.reset(); }
 
  private:
   std::optional<WelfarePigInfo> welfarePigInfo;

@@ -1,0 +1,92 @@
+#include "hall/hub/achievement_hub.h"
+
+#include <algorithm>
+
+#include "account/events/task_events.h"
+#include "account/net_controller.h"
+#include "base/log.h"
+#include "content/tables/progress_tables.h"
+#include "framework/core/base_module.h"
+#include "framework/ui/items/item_views.h"
+#include "hall/hub/hub_popups.h"
+#include "hall/hub/red_dots.h"
+#include "net/protocol/platform/tasks.h"
+#include "net/reply_listener.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+namespace {
+
+template <class Row>
+std::shared_ptr<Row> LastRowOf(int32_t id) {
+  return TableHelper<Row>::LastWhere([id](const Row& row) { return row.Id == id; });
+}
+
+TaskInfo* FindTask(std::optional<TaskTable>& table, int32_t type, int32_t id) {
+  if (!table) return nullptr;
+  const auto kind = table->find(type);
+  if (kind == table->end()) return nullptr;
+  const auto task = kind->second.find(id);
+  return task == kind->second.end() ? nullptr : &task->second;
+}
+
+}  // namespace
+
+void AchievementHub::Listen(BaseModule& hub) {
+  ListenToReply(hub, MsgType::NET_TASK_ACHIEVE_QUERY_ACK,
+                [this](const CLPFTaskAchieveQueryInfoAck& ack) { OnTaskAchieveQuery(ack); });
+  ListenToSuccess(hub, MsgType::NET_TASK_ACHIEVE_FETCH_ACK,
+                  [this](const CLPFTaskAchieveFetchRewardAck& ack, const AchieveRewardAsked& echo) {
+                    ShowRewards(ToItemInfos(ack.items));
+                    const int32_t id = echo.taskId;
+                    const auto row = LastRowOf<TTaskAchieve>(id);
+                    if (TaskInfo* achievement = row ? FindTask(taskAchieveDic, row->Kind, id) : nullptr) {
+                      achievement->CompleteFlag = true;
+                    } else {
+                      Log::Warn("领取奖励的成就 {0} 不在成就表或成就列表中", id);
+                    }
+                    Module().Raise(MsgType::CLIENT_TASK_ACHIEVE_REFRESH);
+                  });
+}
+
+void AchievementHub::OnTaskAchieveQuery(const CLPFTaskAchieveQueryInfoAck& ack) {
+  TaskTable achievements;
+  std::map<int32_t, int64_t> progress;
+  for (const int32_t kind : taskAchieveTypeList) {
+    achievements[kind];
+    progress[kind] = 0;
+  }
+  for (const auto& data : ack.data_array) progress[data.kind] = data.count;
+  for (const auto& row : TTaskAchieveHelper::Rows()) {
+    if (!achievements.contains(row->Kind)) continue;
+    achievements[row->Kind][row->Id] = TaskInfo{.MainType = TaskInfo::kAchievement,
+                                                .Id = row->Id,
+                                                .TaskType = row->Kind,
+                                                .CompleteNum = progress[row->Kind],
+                                                .NeedNum = row->NeedNum,
+                                                .Desc = row->Description,
+                                                .Rewards = row->Rewards};
+  }
+  taskAchieveDic = std::move(achievements);
+  for (const int32_t id : ack.finish_id_array) {
+    const auto row = LastRowOf<TTaskAchieve>(id);
+    if (TaskInfo* achievement = row ? FindTask(taskAchieveDic, row->Kind, id) : nullptr) {
+      achievement->CompleteFlag = true;
+    }
+  }
+  Module().Raise(MsgType::CLIENT_TASK_ACHIEVE_QUERY_ACK);
+}
+
+void AchievementHub::SendTaskAchieveQueryReq() { Net().SendTaskAchieveQueryReq(); }
+
+void AchievementHub::SendTaskAchieveFetchRewardReq(int32_t task_id) { Net().SendTaskAchieveFetchRewardReq(task_id); }
+
+std::vector<int32_t> AchievementHub::CheckTaskAchieveRedDot() const {
+  return taskAchieveDic ? TypesWithRewards(*taskAchieveDic) : std::vector<int32_t>();
+}
+
+bool AchievementHub::CheckTaskAchieve() const { return taskAchieveDic && AnyUnfetched(*taskAchieveDic); }
+
+}  // namespace coral

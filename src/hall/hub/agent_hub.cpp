@@ -1,0 +1,80 @@
+#include "hall/hub/agent_hub.h"
+
+#include <algorithm>
+
+#include "account/events/account_events.h"
+#include "account/net_controller.h"
+#include "framework/core/base_module.h"
+#include "hall/hub/list_pages.h"
+#include "net/protocol/platform/agent.h"
+#include "net/reply_listener.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+// Here, where the records their members hold are complete.
+AgentHub::AgentHub() = default;
+
+AgentHub::~AgentHub() = default;
+
+void AgentHub::Reset() {
+  agentParams.clear();
+  agentCurrentAssets = agentTodayAssets = agentHistoryAssets = agentSubAccountAmount = 0;
+  agentSubAccountAmountInfo.reset();
+  agentsList.clear();
+  agentContributionDic.clear();
+}
+
+void AgentHub::Listen(BaseModule& hub) {
+  ListenToSuccess(hub, MsgType::NET_AGENT_QUERY_INFO_ACK, [this](const CLPFAgentQueryInfoAck& ack) {
+    agentParams = ack.url_params;
+    agentCurrentAssets = ack.current_assets;
+    agentTodayAssets = ack.today_assets;
+    agentHistoryAssets = ack.history_assets;
+    Bus().SendMessage(MsgType::CLIENT_AGENT_QUERY_INFO_ACK);
+  });
+  ListenToSuccess(hub, MsgType::NET_AGENT_QUERY_SUB_AMOUNT_ACK, [this](const CLPFAgentQuerySubAccountAmountAck& ack) {
+    agentSubAccountAmount = ack.total_amount;
+    agentSubAccountAmountInfo = std::make_shared<const std::vector<CLPFAgentSubAccountAmountInfo>>(ack.data_array);
+    Bus().SendMessage(MsgType::CLIENT_AGENT_QUERY_SUB_AMOUNT_ACK);
+  });
+  ListenToSuccess(hub, MsgType::NET_AGENT_QUERY_SUB_LIST_ACK,
+                  [this](const CLPFAgentQueryContributionListAck& ack, const ContributionListAsked& echo) {
+                    for (size_t i = 0; i < ack.data_array.size(); ++i) {
+                      const int64_t position = ContributionPlace(echo.Page, i);
+                      if (position < std::ssize(agentsList)) {
+                        agentsList[position] = ack.data_array[i];
+                      } else {
+                        agentsList.push_back(ack.data_array[i]);
+                      }
+                    }
+                    Bus().SendMessage(MsgType::CLIENT_AGENT_QUERY_SUB_LIST_ACK);
+                  });
+  ListenToSuccess(hub, MsgType::NET_AGENT_QUERY_USER_ACK,
+                  [this](const CLPFAgentQueryContributionUserAck& ack, const ContributionUserAsked& echo) {
+                    const int32_t user = echo.UserId;
+                    auto [list, created] = agentContributionDic.try_emplace(user);
+                    if (!created && echo.Page == 0) list->second.clear();
+                    list->second.insert(list->second.end(), ack.data_array.begin(), ack.data_array.end());
+                    Bus().SendMessage(MsgType::CLIENT_AGENT_QUERY_USER_ACK);
+                  });
+}
+
+void AgentHub::SendAgentQueryInfoReq() { Net().SendAgentQueryInfoReq(); }
+
+void AgentHub::SendAgentQuerySubAccountAmountReq() { Net().SendAgentQuerySubAccountAmountReq(); }
+
+void AgentHub::SendAgentQueryContributionListReq(int32_t page) { Net().SendAgentQueryContributionListReq(page); }
+
+void AgentHub::SendAgentQueryContributionUserReq(int32_t user_id, int32_t page) {
+  Net().SendAgentQueryContributionUserReq(user_id, page);
+}
+
+const std::vector<CLPFAgentRechargeInfo>& AgentHub::GetAgentContributionList(int32_t user_id) const {
+  static const std::vector<CLPFAgentRechargeInfo> kNone;
+  const auto list = agentContributionDic.find(user_id);
+  return list == agentContributionDic.end() ? kNone : list->second;
+}
+
+}  // namespace coral

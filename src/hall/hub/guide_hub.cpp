@@ -1,0 +1,38 @@
+#include "hall/hub/guide_hub.h"
+
+#include <algorithm>
+
+#include "account/events/task_events.h"
+#include "account/net_controller.h"
+#include "framework/core/base_module.h"
+#include "framework/core/ui_types/novice_guide_ui.h"
+#include "framework/ui/ui_manager.h"
+#include "hall/hub/lobby_hub.h"
+#include "net/protocol/platform/tasks.h"
+#include "net/reply_listener.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+void GuideHub::Reset() { finishedGuideFlagList.reset(); }
+
+void GuideHub::Listen(BaseModule& hub) {
+  ListenToReply(hub, MsgType::NET_GUIDE_QUERY_ACK, [this, &hub](const CLPFGuideDataQueryAck& ack) {
+    finishedGuideFlagList = ack.flag_array;
+    hub.Raise(MsgType::CLIENT_GUIDE_QUERY_ACK);
+  });
+}
+
+void GuideHub::SendGuideDataQueryReq() { Net().SendGuideDataQueryReq(); }
+
+void GuideHub::SendGuideDataActRpt(int32_t flag) { Net().SendGuideDataActRpt(flag); }
+
+void GuideHub::CheckFishingGuide(int32_t step) {
+  if (!finishedGuideFlagList || std::ranges::count(*finishedGuideFlagList, step) > 0) return;
+  UI().OpenUI(EnumUIType::NoviceGuideUI, {step});
+}
+
+void lobby::CheckFishingGuide(int32_t step) { Guides().CheckFishingGuide(step); }
+
+}  // namespace coral

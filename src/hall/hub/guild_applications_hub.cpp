@@ -1,0 +1,31 @@
+#include "hall/hub/guild_applications_hub.h"
+
+#include "account/events/guild_events.h"
+#include "account/net_controller.h"
+#include "framework/core/base_module.h"
+#include "net/protocol/platform/guild.h"
+#include "net/reply_listener.h"
+
+namespace coral {
+
+using namespace KXPROTO;
+
+void GuildApplicationsHub::Listen(BaseModule& hub) {
+  ListenToSuccess(hub, MsgType::NET_GUILD_QUERYJOIN_ACK, [this](const CLPFGuildQueryJoinListAck& ack) {
+    mGuildJoinList = std::make_shared<const std::vector<CLPFGuildJoinItem>>(ack.item_array);
+    Module().Raise(MsgType::CLIENT_GUILD_JOINLIST_REFRESH);
+  });
+  hub.Listen(MsgType::NET_GUILD_HANDLEJOIN_ACK, [this](const Message& event) {
+    if (event.Content.IsNull() || ToastIfRefused(event.Content.As<CLPFGuildHandleJoinAck>())) return;
+    ToastDone();
+    Module().Raise(MsgType::CLIENT_GUILD_HANDLEJOIN_ACK, event.Content);
+  });
+}
+
+void GuildApplicationsHub::SendGuildQueryJoinListReq() { Net().SendGuildQueryJoinListReq(); }
+
+void GuildApplicationsHub::SendGuildHandleJoinReq(int32_t id, int32_t agree) {
+  Net().SendGuildHandleJoinReq(id, agree);
+}
+
+}  // namespace coral

@@ -1,0 +1,41 @@
+#include "hall/hub/guild_applications_hub.h"
+#include "hall/hub/guild_badge_hub.h"
+#include "hall/hub/guild_hub.h"
+#include "hall/hub/guild_job_hub.h"
+#include "hall/hub/guild_journal_hub.h"
+#include "hall/hub/guild_members_hub.h"
+#include "hall/hub/guild_requests_hub.h"
+#include "hall/hub/guild_search_hub.h"
+#include "hall/hub/guild_warehouse_hub.h"
+#include "hall/hub/hub_parts.h"
+
+// The feature's list, the accessors of its parts and its maker.
+namespace coral {
+
+// The feature's parts, in the order in which they start to listen.
+using GuildFeature =
+    FeatureHub<HubFeatureSlot::kGuild, GuildHub, GuildMembersHub, GuildJobHub, GuildRequestsHub, GuildSearchHub,
+               GuildBadgeHub, GuildApplicationsHub, GuildWarehouseHub, GuildJournalHub>;
+
+GuildHub& Clans() { return GuildFeature::Loaded<GuildHub>(); }
+
+GuildMembersHub& ClanMembers() { return GuildFeature::Loaded<GuildMembersHub>(); }
+
+GuildSearchHub& ClanSearch() { return GuildFeature::Loaded<GuildSearchHub>(); }
+
+GuildJournalHub& ClanJournal() { return GuildFeature::Loaded<GuildJournalHub>(); }
+
+GuildBadgeHub& ClanBadges() { return GuildFeature::Loaded<GuildBadgeHub>(); }
+
+GuildApplicationsHub& ClanApplications() { return GuildFeature::Loaded<GuildApplicationsHub>(); }
+
+GuildWarehouseHub& ClanWarehouse() { return GuildFeature::Loaded<GuildWarehouseHub>(); }
+
+GuildRequestsHub& ClanRequests() { return GuildFeature::Loaded<GuildRequestsHub>(); }
+
+// What the hub makes this feature with.
+std::unique_ptr<HubParts> MakeGuildParts(BaseModule& hub) { return std::make_unique<GuildFeature>(hub); }
+
+GuildJobHub& ClanJob() { return GuildFeature::Loaded<GuildJobHub>(); }
+
+}  // namespace coral
