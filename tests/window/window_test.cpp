@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 #include <QScreen>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -58,8 +59,10 @@ Item {
   // Lets X and Qt deliver what is pending, a frame at a time, until `done` holds; on a busy machine X takes its time.
   void Settle(const std::function<bool()>& done = {}) {
     constexpr int kLeastFrames = 30;
-    constexpr int kMostFrames = 300;
-    for (int i = 0; i < kMostFrames && (i < kLeastFrames || (done && !done())); ++i) {
+    // Counted by the wall clock, not by frames: a loaded X server answers a resize after seconds, however few frames.
+    constexpr auto kLongest = std::chrono::seconds(15);
+    const auto until = std::chrono::steady_clock::now() + kLongest;
+    for (int i = 0; i < kLeastFrames || (done && !done() && std::chrono::steady_clock::now() < until); ++i) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
       engine_->Step(1.0f / 60);
     }
@@ -68,7 +71,7 @@ Item {
   void ResizeTo(int width, int height) {
     const QQuickWindow& window = *Runtime::Get().window;
     // X may answer a resize that comes while Qt still settles the last one with the old size: ask once more then.
-    for (int attempt = 0; attempt < 2 && (window.width() != width || window.height() != height); ++attempt) {
+    for (int attempt = 0; attempt < 4 && (window.width() != width || window.height() != height); ++attempt) {
       window_->Resize(width, height);
       Settle([&] { return window.width() == width && window.height() == height; });
     }
