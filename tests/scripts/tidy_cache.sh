@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# scripts/tidy-cached on a small tree of its own: a source read and passed once is skipped while all that it reads is
+# the same, and read again, and failed, as soon as anything of it changes: itself, a header it includes, a NOLINT
+# comment, or the tidy configuration.
+set -euo pipefail
+scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+cd "$tree"
+mkdir src
+cp "$scripts/../.clang-tidy" .
+export CORAL_CACHE=$tree/cache
+cat >compile_commands.json <<JSON
+[{"directory": "$tree", "file": "$tree/src/scale.cpp",
+  "command": "c++ -std=c++20 -I$tree/src -c $tree/src/scale.cpp -o scale.o"}]
+JSON
+clean_header='inline int Halve(int value) { return value / 2; }'
+faulty_header='inline int Halve(long value) { return value / 2; }'
+hidden_header='inline int Halve(long value) { return value / 2; } // NOLINT'
+printf '#include "scale.h"\nint Quarter(int value) { return Halve(Halve(value)); }\n' >src/scale.cpp
+
+failures=0
+# expect WHAT STATUS READ: runs the check and compares its exit status and how many files it read.
+expect() {
+  local status=0 output
+  output=$("$scripts/tidy-cached" --jobs 1 compile_commands.json src/scale.cpp 2>&1) || status=$?
+  local read
+  read=$(sed -n 's/^check: clang-tidy reads \([0-9]*\) of.*/\1/p' <<<"$output")
+  if [[ $status != "$2" || $read != "$3" ]]; then
+    echo "FAILED: $1: exit status $status (expected $2), read $read (expected $3)"
+    echo "$output"
+    failures=$((failures + 1))
+  else
+    echo "ok: $1"
+  fi
+}
+
+echo "$clean_header" >src/scale.h
+expect "a clean source is read" 0 1
+expect "and then skipped" 0 0
+echo "$hidden_header" >src/scale.h
+expect "a fault that a NOLINT comment hides passes" 0 1
+echo "$faulty_header" >src/scale.h
+expect "the comment taken away, it is read again and fails" 1 1
+expect "and fails again, as a failure is never kept" 1 1
+echo "$clean_header" >src/scale.h
+expect "content checked before is skipped again" 0 0
+printf '\n# a comment\n' >>.clang-tidy
+expect "a changed configuration reads it again" 0 1
+echo "// a new line" >>src/scale.cpp
+expect "a source with a new comment is read again" 0 1
+
+if ((failures)); then
+  echo "$failures failed"
+  exit 1
+fi
