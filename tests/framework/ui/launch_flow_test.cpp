@@ -56,7 +56,7 @@ TEST_F(Launching, RecordsTheCanvasOfTheWindowsShapeAsTheScreenAndFollowsItsChang
     SCOPED_TRACE(Format("{0}x{1}", shape.width, shape.height));
     ResizeWindow(shape.width, shape.height);
     EXPECT_EQ(Vec2(Sys().ScreentWidth, Sys().ScreentHeight), shape.canvas);
-    EXPECT_EQ(Sys().ScreenRect, Rect(0, 0, shape.canvas.x, shape.canvas.y));
+    EXPECT_EQ(Sys().ScreenRect, (Rect{0, 0, shape.canvas.x, shape.canvas.y}));
     EXPECT_EQ(Controller().GetNode().Size(), shape.canvas);
     // The top right corner of the screen, in the room's local units, and points just inside and outside it.
     const Vec3 corner = VornHelper::ConvertToVector3(1, 1, 0.5f);
