@@ -350,15 +350,7 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   coral::bench::VirtualDisplay display(coral::kWidth, coral::kHeight);
-  if (display.Name().empty()) {
-    std::printf("no virtual X display could be started (is Xvfb installed?)\n");
-    return 2;
-  }
-  setenv("DISPLAY", display.Name().c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
-  setenv("QSG_RENDER_LOOP", "basic", 1);
-  // No session bus: one started for this display would outlive the run.
-  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  if (!coral::bench::DrawOn(display)) return 2;
   // Both draw as fast as they can: no wait for a vertical blank.
   QSurfaceFormat format = QSurfaceFormat::defaultFormat();
   format.setSwapInterval(0);

@@ -744,15 +744,7 @@ int Run(int argc, char** argv) {
     return 2;
   }
   VirtualDisplay display(window_width, window_height);
-  if (display.Name().empty()) {
-    std::printf("no virtual X display could be started (is Xvfb installed?)\n");
-    return 2;
-  }
-  setenv("DISPLAY", display.Name().c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
-  setenv("QSG_RENDER_LOOP", "basic", 1);
-  // No session bus: one started for this display would outlive the run.
-  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  if (!DrawOn(display)) return 2;
 
   std::vector<Round> rounds;
   size_t pictures = 0;

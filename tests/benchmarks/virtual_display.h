@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -89,5 +91,19 @@ class VirtualDisplay {
   pid_t pid_ = 0;
   std::string display_;
 };
+
+// Points this process's windows at the display, drawn by the basic render loop with no session bus (one started for
+// this display would outlive the run). False, with the reason printed, when no server could be started.
+inline bool DrawOn(const VirtualDisplay& display) {
+  if (display.Name().empty()) {
+    std::printf("no virtual X display could be started (is Xvfb installed?)\n");
+    return false;
+  }
+  setenv("DISPLAY", display.Name().c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  setenv("QSG_RENDER_LOOP", "basic", 1);
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  return true;
+}
 
 }  // namespace coral::bench

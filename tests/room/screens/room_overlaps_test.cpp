@@ -19,6 +19,15 @@ void ExpectApart(const std::vector<std::pair<std::string, Rect>>& rects) {
   }
 }
 
+// A fish of the sea at a place, saying its line for five seconds.
+Ref<Node> Talk(Node& sea, Vec3 at) {
+  Node& talker = Node::Create("talker", &sea);
+  talker.SetPosition(at);
+  Bus().SendMessage(MsgType::ROOM_FISH_TALK, {}, {},
+                    {{"Fish", Value(&talker)}, {"Talk", "今天的海水真暖和呀"}, {"Time", 5}});
+  return &talker;
+}
+
 TEST_F(RoomScreen, CaptionsAmountsAndBubblesStandClearOfOneAnother) {
   EnterRoom(1);
   // Both fire toggles on: their buttons and the captions under them.
@@ -63,11 +72,7 @@ TEST_F(RoomScreen, CaptionsAmountsAndBubblesStandClearOfOneAnother) {
   const Vec3 under_name = Find(OwnArea() + "/Name").Position() - Vec3(0, 1, 0);
   std::vector<Ref<Node>> fish;
   for (const Vec3 at : {Vec3(0, 1, 0), Vec3(0.4f, 1.1f, 0), under_buttons, under_name}) {
-    Node& talker = Node::Create("talker", &sea);
-    talker.SetPosition(at);
-    fish.push_back(&talker);
-    Bus().SendMessage(MsgType::ROOM_FISH_TALK, {}, {},
-                      {{"Fish", Value(&talker)}, {"Talk", "今天的海水真暖和呀"}, {"Time", 5}});
+    fish.push_back(Talk(sea, at));
   }
   Pass(0.3);
   std::vector<std::pair<std::string, Rect>> shown;
@@ -175,11 +180,7 @@ TEST_F(RoomScreen, BubblesCrowdedAtTheWindowsEdgeStayWholeAndOffTheSeats) {
     const Vec3 at = i % 3 == 0   ? Vec3(window.x / 2 - 0.1f, 0.3f * static_cast<float>(i % 6), 0)
                     : i % 3 == 1 ? Vec3(window.x / 2 - 3, window.y / 2 - 0.1f, 0)
                                  : name;
-    Node& talker = Node::Create("talker", &sea);
-    talker.SetPosition(at);
-    fish.push_back(&talker);
-    Bus().SendMessage(MsgType::ROOM_FISH_TALK, {}, {},
-                      {{"Fish", Value(&talker)}, {"Talk", "今天的海水真暖和呀"}, {"Time", 5}});
+    fish.push_back(Talk(sea, at));
   }
   Pass(0.3);
   std::vector<std::pair<std::string, Rect>> seats;
