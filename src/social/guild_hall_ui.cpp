@@ -51,7 +51,7 @@ void GuildHallUI::InitView() {
                  row.SetText("txtLevel", Format("Lv:{0}", member.level));
                });
 
-  const auto guild = Clans().GetGuildInfo();
+  const auto guild = Guilds().GetGuildInfo();
   if (!guild) return Log::Warn("公会大厅还没有公会的信息");
   ShowBadge(Image(At("Details/Details/Badge")), guild->icon);
   SetText(At("Details/Details/Badge/Level/Font"), Format("Lv:{0}", guild->level));

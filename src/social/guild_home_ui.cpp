@@ -58,7 +58,7 @@ void GuildHomeUI::DrawGuild() {
   for (const char* button : {"AdministratorsButton", "ApplyFormButton", "WelfareButton"}) {
     Show(At(kSide, button), chairman);
   }
-  const auto guild = Clans().GetGuildInfo();
+  const auto guild = Guilds().GetGuildInfo();
   if (!guild) return Log::Warn("公会主页还没有公会的信息");
   ShowBadge(Image(At(kDetails, "GuildBadge")), guild->icon);
   SetText(At(kDetails, "NameFont"), guild->name);

@@ -56,7 +56,7 @@ void GuildMemberManagementUI::Redraw() {
       ShowSelected(row, on);
     });
   });
-  const auto guild = Clans().GetGuildInfo();
+  const auto guild = Guilds().GetGuildInfo();
   if (guild) {
     SetText("Content_GuildMemberManagement/List/NumberPersons/Text",
             Format("{0}/{1}", guild->member_count, guild->member_limit));

@@ -66,7 +66,7 @@ void GuildSetupUpgradeUI::OnTab() {
 }
 
 void GuildSetupUpgradeUI::InitSetView() {
-  const auto guild = Clans().GetGuildInfo();
+  const auto guild = Guilds().GetGuildInfo();
   if (!guild) return Log::Warn("公会设置还没有公会的信息");
   temp_guild_info_ = {.name = guild->name,
                       .desc = guild->desc,
@@ -88,7 +88,7 @@ void GuildSetupUpgradeUI::InitUpgradeView() {
     cost_arr_ = HallGlobal().GuildUpgradeCostArray;
     member_arr_ = HallGlobal().GuildMemberLimitArray;
   }
-  const auto guild = Clans().GetGuildInfo();
+  const auto guild = Guilds().GetGuildInfo();
   if (!guild) return;
   const int32_t level = guild->level;
   SetText(At("Upgrade/CurLevel"), Format("当前等级:{0}级", level));

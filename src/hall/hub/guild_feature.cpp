@@ -17,7 +17,7 @@ using GuildFeature =
     FeatureHub<HubFeatureSlot::kGuild, GuildHub, GuildMembersHub, GuildJobHub, GuildRequestsHub, GuildSearchHub,
                GuildBadgeHub, GuildApplicationsHub, GuildWarehouseHub, GuildJournalHub>;
 
-GuildHub& Clans() { return GuildFeature::Loaded<GuildHub>(); }
+GuildHub& Guilds() { return GuildFeature::Loaded<GuildHub>(); }
 
 GuildMembersHub& ClanMembers() { return GuildFeature::Loaded<GuildMembersHub>(); }
 
