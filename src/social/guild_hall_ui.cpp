@@ -43,7 +43,7 @@ void GuildHallUI::InitView() {
   Show(At("List/ButtonMembers"), chairman);
   Show(At("Details/ButtonGuildSettin"), chairman);
   // A copy: the hub replaces its members while the rows still show them.
-  const auto& members = ClanMembers().GetGuildMember();
+  const auto& members = GuildMembers().GetGuildMember();
   ChildComponent<DynamicInfinityList>(At("List/ScrollView/content"))
       .SetRows(members ? *members : std::vector<KXPROTO::CLPFGuildMember>{},
                [](Panel& row, const KXPROTO::CLPFGuildMember& member) {

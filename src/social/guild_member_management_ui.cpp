@@ -40,7 +40,7 @@ void GuildMemberManagementUI::OnStart() {
 
 void GuildMemberManagementUI::Redraw() {
   std::vector<ItemData> rows;
-  if (const auto& members = ClanMembers().GetGuildMember()) {
+  if (const auto& members = GuildMembers().GetGuildMember()) {
     for (const auto& member : *members) rows.push_back({static_cast<int>(rows.size()), false, member});
   }
   auto& list = ChildComponent<DynamicInfinityList>(kList);

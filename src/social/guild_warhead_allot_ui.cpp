@@ -49,12 +49,12 @@ void GuildWarheadAllotUI::ShowMembers(std::vector<KXPROTO::CLPFGuildMember> memb
 }
 
 void GuildWarheadAllotUI::ShowAllMembers() {
-  const auto& members = ClanMembers().GetGuildMember();
+  const auto& members = GuildMembers().GetGuildMember();
   ShowMembers(members ? *members : std::vector<KXPROTO::CLPFGuildMember>{});
 }
 
 void GuildWarheadAllotUI::OnSearch() {
-  const auto& members = ClanMembers().GetGuildMember();
+  const auto& members = GuildMembers().GetGuildMember();
   if (!members) return;
   if (auto found = guild_warehouse_rules::Search(*members, search_user_id_)) ShowMembers(std::move(*found));
 }

@@ -19,7 +19,7 @@ using GuildFeature =
 
 GuildHub& Guilds() { return GuildFeature::Loaded<GuildHub>(); }
 
-GuildMembersHub& ClanMembers() { return GuildFeature::Loaded<GuildMembersHub>(); }
+GuildMembersHub& GuildMembers() { return GuildFeature::Loaded<GuildMembersHub>(); }
 
 GuildSearchHub& ClanSearch() { return GuildFeature::Loaded<GuildSearchHub>(); }
 

@@ -27,7 +27,7 @@ void GuildHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, MsgType::NET_GUILD_QUERYINFO_ACK,
                   [this](const CLPFGuildQueryInfoAck& ack, const GuildInfoAsked& echo) {
                     mGuildInfo = std::make_shared<const CLPFGuildInfo>(ack.info);
-                    GuildMembersHub& members = ClanMembers();
+                    GuildMembersHub& members = GuildMembers();
                     members.mGuildMemberLen = ack.members_len;
                     members.mGuildMembers = ack.members_array;
                     ClanJob().MyJob = ack.job;

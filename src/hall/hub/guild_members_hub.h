@@ -1,5 +1,5 @@
 // The hub's members of the own guild, as its last query brought them. A screen that reads them includes this header
-// and calls `ClanMembers()`; guild_members_hub.cpp defines it, and the own guild's part
+// and calls `GuildMembers()`; guild_members_hub.cpp defines it, and the own guild's part
 // fills it.
 #pragma once
 
@@ -31,6 +31,6 @@ class GuildMembersHub : public HubFeature {
   std::optional<std::vector<KXPROTO::CLPFGuildMember>> mGuildMembers;
 };
 
-GuildMembersHub& ClanMembers();
+GuildMembersHub& GuildMembers();
 
 }  // namespace coral

@@ -128,7 +128,7 @@ std::string LuckyNumberKept() { return "lucky " + Held(LuckyDraws().GetShakeNumb
 std::string GuildsKept() {
   return "guilds " + Sized(ClanSearch().GetGuildInfoList()) + " " + Held(ClanSearch().GetShowGuildInfoData()) + " " +
          Sized(ClanWarehouse().GetGuildBagItemInfoList()) + " " + Sized(ClanJournal().GetGuildBagLogsList()) + " " +
-         Held(Guilds().GetGuildInfo()) + " " + Held(ClanMembers().GetGuildMember()) + " " +
+         Held(Guilds().GetGuildInfo()) + " " + Held(GuildMembers().GetGuildMember()) + " " +
          Held(ClanApplications().GetGuildJoinList()) + " " + Held(ClanBenefits().GetGuildRedPacketRankInfo()) + " " +
          Held(ClanBenefits().GetGuildWelfareInfo()) +
          Format(" {0} {1} {2}", ClanBenefits().GetCurGrabResult(), ClanJob().MyJob, ClanJournal().HouseJournalPage);
