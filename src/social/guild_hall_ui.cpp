@@ -39,7 +39,7 @@ void GuildHallUI::OnStart() {
 }
 
 void GuildHallUI::InitView() {
-  const bool chairman = guild_rules::IsChairman(ClanJob().MyJob);
+  const bool chairman = guild_rules::IsChairman(GuildJobs().MyJob);
   Show(At("List/ButtonMembers"), chairman);
   Show(At("Details/ButtonGuildSettin"), chairman);
   // A copy: the hub replaces its members while the rows still show them.

@@ -54,7 +54,7 @@ void GuildHomeUI::OnStart() {
 void GuildHomeUI::OnBtnRelease() { UI().SwitchScreen(EnumUIType::MainUI); }
 
 void GuildHomeUI::DrawGuild() {
-  const bool chairman = guild_rules::IsChairman(ClanJob().MyJob);
+  const bool chairman = guild_rules::IsChairman(GuildJobs().MyJob);
   for (const char* button : {"AdministratorsButton", "ApplyFormButton", "WelfareButton"}) {
     Show(At(kSide, button), chairman);
   }

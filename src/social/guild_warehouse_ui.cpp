@@ -43,7 +43,7 @@ void GuildWarehouseUI::RefreshOwn() {
 
 Task GuildWarehouseUI::FillGrid(const char* grid, std::vector<ItemInfo> items, bool store) {
   Node& content = ScrollView(grid).Content();
-  const bool counts_shown = guild_warehouse_rules::StoreCountsShown(ClanJob().MyJob);
+  const bool counts_shown = guild_warehouse_rules::StoreCountsShown(GuildJobs().MyJob);
   const int cells = std::max(static_cast<int>(items.size()), content.ChildCount());
   for (int i = 0; i < cells; ++i) {
     Node& cell =
@@ -91,7 +91,7 @@ void GuildWarehouseUI::OnDonate(const ItemInfo& item) {
 }
 
 void GuildWarehouseUI::OnHandOut(const ItemInfo& item) {
-  switch (guild_warehouse_rules::HandOutOf(item.ItemCount, ClanJob().MyJob)) {
+  switch (guild_warehouse_rules::HandOutOf(item.ItemCount, GuildJobs().MyJob)) {
     case guild_warehouse_rules::HandOut::kNothing:
       return;
     case guild_warehouse_rules::HandOut::kNotChairman:

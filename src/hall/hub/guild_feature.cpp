@@ -36,6 +36,6 @@ GuildRequestsHub& ClanRequests() { return GuildFeature::Loaded<GuildRequestsHub>
 // What the hub makes this feature with.
 std::unique_ptr<HubParts> MakeGuildParts(BaseModule& hub) { return std::make_unique<GuildFeature>(hub); }
 
-GuildJobHub& ClanJob() { return GuildFeature::Loaded<GuildJobHub>(); }
+GuildJobHub& GuildJobs() { return GuildFeature::Loaded<GuildJobHub>(); }
 
 }  // namespace coral

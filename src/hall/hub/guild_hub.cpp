@@ -30,7 +30,7 @@ void GuildHub::Listen(BaseModule& hub) {
                     GuildMembersHub& members = GuildMembers();
                     members.mGuildMemberLen = ack.members_len;
                     members.mGuildMembers = ack.members_array;
-                    ClanJob().MyJob = ack.job;
+                    GuildJobs().MyJob = ack.job;
                     if (echo.isOpenUI) return UI().SwitchScreen(EnumUIType::GuildHomeUI);
                     Module().Raise(MsgType::CLIENT_GUILD_MEMBER_REFRESH);
                   });

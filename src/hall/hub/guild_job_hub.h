@@ -1,5 +1,5 @@
 // The hub's job of the player in the own guild, as its last query brought it. A screen that reads it includes this
-// header and calls `ClanJob()`; guild_job_hub.cpp defines it, and the own guild's part fills it.
+// header and calls `GuildJobs()`; guild_job_hub.cpp defines it, and the own guild's part fills it.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,6 @@ class GuildJobHub : public HubFeature {
   void Reset() override;
 };
 
-GuildJobHub& ClanJob();
+GuildJobHub& GuildJobs();
 
 }  // namespace coral

@@ -44,7 +44,7 @@ void GuildJournalHub::OnGuildBagQueryLog(const CLPFGuildBagQueryLogAck& ack, con
   guildBagLogsEnded = IsLastJournalPage(ack.log_array.size());
   const int32_t me = Player().UserID;
   for (const auto& line : ack.log_array) {
-    if (JournalShows(ClanJob().MyJob, line.user_id, me)) guildBagLogsList.push_back(line);
+    if (JournalShows(GuildJobs().MyJob, line.user_id, me)) guildBagLogsList.push_back(line);
   }
   if (echo.OperationType == kOpenScreen) return UI().OpenUI(EnumUIType::GuildWarehouseJournalUI);
   Module().Raise(MsgType::CLIENT_GUILD_BAGLOG_REFRESH);

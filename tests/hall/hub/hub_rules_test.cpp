@@ -72,7 +72,7 @@ TEST_F(HubRules, TheJournalEndsOnAShortPageAndAMemberPagesOnThroughOthersLines) 
     ack.log_len = static_cast<int32_t>(lines);
     return ack;
   };
-  ClanJob().MyJob = 0;
+  GuildJobs().MyJob = 0;
   ClanJournal().SendGuildBagQueryLog(1);
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(100, kUser + 1), {{"OperationType", 2}});
   EXPECT_EQ(ClanJournal().HouseJournalPage, 1);
@@ -131,7 +131,7 @@ std::string GuildsKept() {
          Held(Guilds().GetGuildInfo()) + " " + Held(GuildMembers().GetGuildMember()) + " " +
          Held(ClanApplications().GetGuildJoinList()) + " " + Held(ClanBenefits().GetGuildRedPacketRankInfo()) + " " +
          Held(ClanBenefits().GetGuildWelfareInfo()) +
-         Format(" {0} {1} {2}", ClanBenefits().GetCurGrabResult(), ClanJob().MyJob, ClanJournal().HouseJournalPage);
+         Format(" {0} {1} {2}", ClanBenefits().GetCurGrabResult(), GuildJobs().MyJob, ClanJournal().HouseJournalPage);
 }
 
 }  // namespace coral::test
