@@ -25,13 +25,13 @@ void GuildListUI::OnStart() {
   OnClick("ButtonCreate", &GuildListUI::OnCreateGuild, kLockSelfClick);
   OnClick("SearchButton", &GuildListUI::OnSearchGuild, kLockSelfClick);
   OnClick(
-      "ButtonBatchChange", [] { ClanSearch().SendGuildRecommendList(kAnotherSet); }, kLockSelfClick);
+      "ButtonBatchChange", [] { GuildSearches().SendGuildRecommendList(kAnotherSet); }, kLockSelfClick);
   OnClick(
-      "ButtonQuickEntry", [] { ClanSearch().SendGuildQuickJoin(); }, kLockSelfClick);
+      "ButtonQuickEntry", [] { GuildSearches().SendGuildQuickJoin(); }, kLockSelfClick);
   OnClick(Format("{0}/CloseButton", kPopup), [this] { Hide(kPopup); });
   Listen(MsgType::CLIENT_GUILD_LIST_REFRESH, &GuildListUI::RefGuildListView);
   Listen(MsgType::CLIENT_GUILD_SEARCH_REFRESH, [this] {
-    if (const auto& found = ClanSearch().GetShowGuildInfoData()) OnCheckGuild(*found);
+    if (const auto& found = GuildSearches().GetShowGuildInfoData()) OnCheckGuild(*found);
   });
   Listen(MsgType::CLIENT_PLAYER_GUILDID, [] { ClanRequests().OpenGuild(); });
   RefGuildListView();
@@ -39,7 +39,7 @@ void GuildListUI::OnStart() {
 
 void GuildListUI::RefGuildListView() {
   // A copy: the hub replaces its list while rows still hold their guild.
-  const std::vector<GuildInfoData> guilds = ClanSearch().GetGuildInfoList();
+  const std::vector<GuildInfoData> guilds = GuildSearches().GetGuildInfoList();
   FillList(Child(kList), "guildListItem", guilds, [this](Panel& row, const GuildInfoData& guild) {
     row.OnClick(
         "", [this, guild] { OnCheckGuild(guild); }, kLockSelfClick);
@@ -64,7 +64,7 @@ void GuildListUI::OnSearchGuild() {
     case guild_rules::IdInput::kEmpty:
       return Toast(kEmptyId);
     case guild_rules::IdInput::kId:
-      return ClanSearch().SendGuildSearch(typed.id);
+      return GuildSearches().SendGuildSearch(typed.id);
   }
 }
 
@@ -108,7 +108,7 @@ void GuildListUI::OnApply(const GuildInfoData& guild) {
   UI().OpenMessageBoxUI({.Content = guild_rules::JoinQuestion(guild.Name),
                          .CountTime = kBoxSeconds,
                          .MessageType = EnumMessageBoxType::OK_CANCEL,
-                         .btnOK = [id = guild.Id] { ClanSearch().SendJoinGuild(id); }});
+                         .btnOK = [id = guild.Id] { GuildSearches().SendJoinGuild(id); }});
 }
 
 }  // namespace coral

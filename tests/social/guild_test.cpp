@@ -41,7 +41,7 @@ class Guilds : public test::SocialFlow {
   Node& Row(int index) { return *Find("GuildListUI/GuildListView").Children().at(static_cast<size_t>(index)); }
   // The first recommended guild that waits for approval.
   int RowNeedingApproval() {
-    const auto& guilds = ClanSearch().GetGuildInfoList();
+    const auto& guilds = GuildSearches().GetGuildInfoList();
     for (size_t i = 0; i < guilds.size(); ++i) {
       if (guilds[i].AllowAutoJoin != 1 && guilds[i].MemberCount < guilds[i].MemberLimit) return static_cast<int>(i);
     }
@@ -51,9 +51,9 @@ class Guilds : public test::SocialFlow {
 
 TEST_F(Guilds, ApplyingMarksTheGuildAndTheOtherSetShowsOtherGuilds) {
   OpenList();
-  ASSERT_EQ(ClanSearch().GetGuildInfoList().size(), 6u);
+  ASSERT_EQ(GuildSearches().GetGuildInfoList().size(), 6u);
   const int row = RowNeedingApproval();
-  const GuildInfoData guild = ClanSearch().GetGuildInfoList()[static_cast<size_t>(row)];
+  const GuildInfoData guild = GuildSearches().GetGuildInfoList()[static_cast<size_t>(row)];
   EXPECT_EQ(Row(row).Child("PresidentName").Require<ui::Label>().Text(), "会长:" + guild.PresidentName);
 
   Tap(Row(row).Child("Apply"));
@@ -72,10 +72,10 @@ TEST_F(Guilds, ApplyingMarksTheGuildAndTheOtherSetShowsOtherGuilds) {
   EXPECT_TRUE(Row(row).Child("Applied").ActiveSelf());
   Screenshot("GuildListUI_applied");
 
-  const int32_t first = ClanSearch().GetGuildInfoList()[0].Id;
+  const int32_t first = GuildSearches().GetGuildInfoList()[0].Id;
   Tap("GuildListUI/ButtonBatchChange");
   Pass(0.5);
-  EXPECT_NE(ClanSearch().GetGuildInfoList()[0].Id, first);
+  EXPECT_NE(GuildSearches().GetGuildInfoList()[0].Id, first);
 }
 
 TEST_F(Guilds, SearchingShowsTheDetailsAndBadInputSendsNothing) {

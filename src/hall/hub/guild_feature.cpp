@@ -21,7 +21,7 @@ GuildHub& Guilds() { return GuildFeature::Loaded<GuildHub>(); }
 
 GuildMembersHub& GuildMembers() { return GuildFeature::Loaded<GuildMembersHub>(); }
 
-GuildSearchHub& ClanSearch() { return GuildFeature::Loaded<GuildSearchHub>(); }
+GuildSearchHub& GuildSearches() { return GuildFeature::Loaded<GuildSearchHub>(); }
 
 GuildJournalHub& ClanJournal() { return GuildFeature::Loaded<GuildJournalHub>(); }
 

@@ -17,7 +17,7 @@ constexpr int32_t kOpenScreen = 1;
 
 void GuildRequestsHub::OpenGuild() {
   if (Player().GuildId != 0) return SendGuildQueryInfoReq(true);
-  ClanSearch().SendGuildRecommendList(kOpenScreen);
+  GuildSearches().SendGuildRecommendList(kOpenScreen);
 }
 
 void GuildRequestsHub::SendGuildQueryInfoReq(bool is_open_ui) { Net().SendGuildQueryInfoReq(is_open_ui); }

@@ -1,5 +1,5 @@
 // The hub's guilds to join: the recommended list, a search, applying and joining at once. A screen that uses these
-// includes this header and calls `ClanSearch()`.
+// includes this header and calls `GuildSearches()`.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,6 @@ class GuildSearchHub : public HubFeature {
   std::optional<GuildInfoData> showGuildInfoData;
 };
 
-GuildSearchHub& ClanSearch();
+GuildSearchHub& GuildSearches();
 
 }  // namespace coral

@@ -59,9 +59,9 @@ TEST_F(HubRules, OnlyAnApplicationTheServerTookShowsAsApplied) {
       .len = 2, .array = {{.id = 5}, {.id = 6}}, .join_flags_len = 2, .join_flags_array = {0, 0}};
   Deliver(MsgType::NET_GUILD_RECOMMENDLIST_ACK, list, {{"OperationType", 2}});
   Deliver(MsgType::NET_GUILD_JOIN_ACK, CLPFGuildJoinAck{.errcode = 4}, {{"GuildId", 5}});
-  EXPECT_EQ(ClanSearch().GetGuildInfoList()[0].JoinFlag, 0);
+  EXPECT_EQ(GuildSearches().GetGuildInfoList()[0].JoinFlag, 0);
   Deliver(MsgType::NET_GUILD_JOIN_ACK, CLPFGuildJoinAck{.errcode = 0}, {{"GuildId", 6}});
-  EXPECT_EQ(ClanSearch().GetGuildInfoList()[1].JoinFlag, 1);
+  EXPECT_EQ(GuildSearches().GetGuildInfoList()[1].JoinFlag, 1);
   EXPECT_TRUE(Raised(MsgType::CLIENT_GUILD_LIST_REFRESH));
 }
 
@@ -126,9 +126,9 @@ std::string ShopKept() { return "shop " + std::string(Shops().GetShopBuyCountDat
 std::string LuckyNumberKept() { return "lucky " + Held(LuckyDraws().GetShakeNumberInfo()); }
 
 std::string GuildsKept() {
-  return "guilds " + Sized(ClanSearch().GetGuildInfoList()) + " " + Held(ClanSearch().GetShowGuildInfoData()) + " " +
-         Sized(ClanWarehouse().GetGuildBagItemInfoList()) + " " + Sized(ClanJournal().GetGuildBagLogsList()) + " " +
-         Held(Guilds().GetGuildInfo()) + " " + Held(GuildMembers().GetGuildMember()) + " " +
+  return "guilds " + Sized(GuildSearches().GetGuildInfoList()) + " " + Held(GuildSearches().GetShowGuildInfoData()) +
+         " " + Sized(ClanWarehouse().GetGuildBagItemInfoList()) + " " + Sized(ClanJournal().GetGuildBagLogsList()) +
+         " " + Held(Guilds().GetGuildInfo()) + " " + Held(GuildMembers().GetGuildMember()) + " " +
          Held(ClanApplications().GetGuildJoinList()) + " " + Held(ClanBenefits().GetGuildRedPacketRankInfo()) + " " +
          Held(ClanBenefits().GetGuildWelfareInfo()) +
          Format(" {0} {1} {2}", ClanBenefits().GetCurGrabResult(), GuildJobs().MyJob, ClanJournal().HouseJournalPage);
