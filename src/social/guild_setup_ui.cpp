@@ -49,7 +49,7 @@ void GuildSetupUI::OnStart() {
   OnClick("BtnVIPAdd", [this] { OnVipStep(1); });
   OnClick("ButtonCreate", &GuildSetupUI::OnCreateGuild, {.lock_all = kCreateLockSeconds});
   OnClick(
-      "ButtonChange", [] { UI().OpenUI(EnumUIType::GuildSelectBadgeUI, {ClanBadges().BadgeId()}); }, kLockSelfClick);
+      "ButtonChange", [] { UI().OpenUI(EnumUIType::GuildSelectBadgeUI, {GuildBadges().BadgeId()}); }, kLockSelfClick);
   Listen(MsgType::CLIENT_GUILD_BADGE_REFRESH, &GuildSetupUI::RefreshBadge);
 }
 
@@ -77,11 +77,11 @@ void GuildSetupUI::OnCreateGuild() {
   }
   if (!guild_rules::CanPay(Player().Diamond, need_diamond_)) return Toast("钻石不足");
   const int8_t auto_join = Toggle("TogChoose").IsOn() ? 1 : 0;
-  ClanBadges().SendCreateGuild(name, level_limit_, vip_limit_, auto_join);
+  GuildBadges().SendCreateGuild(name, level_limit_, vip_limit_, auto_join);
 }
 
 // The badge that is shown is the one the request will carry: the hub's choice, which may outlive an earlier visit.
-void GuildSetupUI::RefreshBadge() { ShowBadge(Image("BadgeIcon"), ClanBadges().BadgeId()); }
+void GuildSetupUI::RefreshBadge() { ShowBadge(Image("BadgeIcon"), GuildBadges().BadgeId()); }
 
 void GuildSelectBadgeUI::OnStart() {
   for (int index = 0; index < static_cast<int>(Globals().Badge().size()); ++index) {
@@ -94,10 +94,10 @@ void GuildSelectBadgeUI::OnStart() {
     Toggle(Format("togBadge_{0}", shown_)).SetIsOn(true);
   OnClick("ButtonCreate", [this] {
     // A pick of the badge the hub already holds is a pick too: the opener may show the guild's own badge instead.
-    if (badge_id_ != -1 && badge_id_ == ClanBadges().BadgeId()) {
+    if (badge_id_ != -1 && badge_id_ == GuildBadges().BadgeId()) {
       Raise(MsgType::CLIENT_GUILD_BADGE_REFRESH);
     } else if (badge_id_ != -1) {
-      ClanBadges().SetBadgeId(badge_id_);
+      GuildBadges().SetBadgeId(badge_id_);
     }
     CloseUI();
   });

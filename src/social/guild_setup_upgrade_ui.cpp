@@ -118,7 +118,7 @@ void GuildSetupUpgradeUI::OnVipStep(int step) {
 
 // The badge shown is the one the change will carry: the picker's index.
 void GuildSetupUpgradeUI::OnBadgeRefresh() {
-  temp_guild_info_.icon = ClanBadges().BadgeId();
+  temp_guild_info_.icon = GuildBadges().BadgeId();
   ShowBadge(Image(At("Setup/Badge/BadgeIcon")), temp_guild_info_.icon);
 }
 

@@ -192,7 +192,7 @@ TEST_F(InGuild, TheSetupSendsTheEditedGuildAndNeverAnEmptyText) {
   // The badge shown is the one sent. The picker opens with the guild's own badge lit, whatever was picked at founding.
   Tap("GuildSetupUpgradeUI/ButtonChange");
   AwaitScreen(EnumUIType::GuildSelectBadgeUI);
-  ASSERT_NE(guild.info.icon, ClanBadges().BadgeId());
+  ASSERT_NE(guild.info.icon, GuildBadges().BadgeId());
   for (int index = 0; index < 8; ++index)
     EXPECT_EQ(IsOn(Format("GuildSelectBadgeUI/togBadge_{0}", index)), index == guild.info.icon) << index;
   Tap("GuildSelectBadgeUI/togBadge_6");
@@ -265,7 +265,7 @@ TEST_F(InGuild, TheSetupTakesBadgeZeroAndStepsThroughTheVipLevels) {
   }
 
   // Badge 0 is the hub's choice already, and is still a pick.
-  ASSERT_EQ(ClanBadges().BadgeId(), 0);
+  ASSERT_EQ(GuildBadges().BadgeId(), 0);
   ASSERT_NE(guild.info.icon, 0);
   Tap("GuildSetupUpgradeUI/ButtonChange");
   AwaitScreen(EnumUIType::GuildSelectBadgeUI);

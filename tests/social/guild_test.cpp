@@ -123,7 +123,7 @@ TEST_F(Guilds, FoundingChecksTheNameAndSendsTheBadgeThatIsShown) {
   Tap("GuildSelectBadgeUI/togBadge_5");
   Tap("GuildSelectBadgeUI/ButtonCreate");
   Pass(0.5);
-  EXPECT_EQ(ClanBadges().BadgeId(), 5);
+  EXPECT_EQ(GuildBadges().BadgeId(), 5);
   Tap("GuildSetupUI/btnRelease");
   Pass(0.5);
   Tap("GuildListUI/ButtonCreate");

@@ -1,5 +1,5 @@
 // The hub's new guild: the badge chosen for it, and creating it. A screen that uses these includes this header and
-// calls `ClanBadges()`.
+// calls `GuildBadges()`.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,6 @@ class GuildBadgeHub : public HubFeature {
   int32_t badgeId = 0;
 };
 
-GuildBadgeHub& ClanBadges();
+GuildBadgeHub& GuildBadges();
 
 }  // namespace coral

@@ -25,7 +25,7 @@ GuildSearchHub& GuildSearches() { return GuildFeature::Loaded<GuildSearchHub>();
 
 GuildJournalHub& ClanJournal() { return GuildFeature::Loaded<GuildJournalHub>(); }
 
-GuildBadgeHub& ClanBadges() { return GuildFeature::Loaded<GuildBadgeHub>(); }
+GuildBadgeHub& GuildBadges() { return GuildFeature::Loaded<GuildBadgeHub>(); }
 
 GuildApplicationsHub& ClanApplications() { return GuildFeature::Loaded<GuildApplicationsHub>(); }
 
