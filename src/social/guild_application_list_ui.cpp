@@ -35,7 +35,7 @@ void GuildApplicationListUI::OnStart() {
   // ends the wait as well, or the sequence would hold the screen for ever.
   Listen(MsgType::NET_GUILD_HANDLEJOIN_ACK, [this] { is_handle_reqing_ = false; });
   ChildComponent<DynamicInfinityList>(kList).InitList();
-  ClanApplications().SendGuildQueryJoinListReq();
+  GuildApplications().SendGuildQueryJoinListReq();
 }
 
 // The screen stays while a sequence runs.
@@ -44,7 +44,7 @@ void GuildApplicationListUI::OnBtnRelease() {
 }
 
 void GuildApplicationListUI::OnJoinListRefresh() {
-  const auto applicants = ClanApplications().GetGuildJoinList();
+  const auto applicants = GuildApplications().GetGuildJoinList();
   ChildComponent<DynamicInfinityList>(kList).SetRows(
       applicants ? *applicants : std::vector<KXPROTO::CLPFGuildJoinItem>{},
       [this](Panel& row, const KXPROTO::CLPFGuildJoinItem& applicant) {
@@ -64,7 +64,7 @@ void GuildApplicationListUI::OnJoinListRefresh() {
 void GuildApplicationListUI::OnAll(int32_t agree) {
   if (is_handling_) return;
   std::vector<int32_t> ids;
-  if (const auto applicants = ClanApplications().GetGuildJoinList()) {
+  if (const auto applicants = GuildApplications().GetGuildJoinList()) {
     for (const auto& applicant : *applicants) ids.push_back(applicant.user_id);
   }
   Raise(MsgType::CLIENT_GUILD_TRYHANDLEJOIN, ToValue(HandleRequest{.id = std::move(ids), .agree = agree}));
@@ -87,11 +87,11 @@ Task GuildApplicationListUI::HandleAll() {
     const int32_t id = try_handle_ids_.front();
     try_handle_ids_.erase(try_handle_ids_.begin());
     is_handle_reqing_ = true;
-    ClanApplications().SendGuildHandleJoinReq(id, try_handle_agree_);
+    GuildApplications().SendGuildHandleJoinReq(id, try_handle_agree_);
     co_await Until([this] { return !is_handle_reqing_; });
   }
   is_handling_ = false;
-  ClanApplications().SendGuildQueryJoinListReq();
+  GuildApplications().SendGuildQueryJoinListReq();
   ClanRequests().SendGuildQueryInfoReq(false);
 }
 

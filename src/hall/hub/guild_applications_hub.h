@@ -1,5 +1,5 @@
 // The hub's applications to join the player's guild, and answering them. A screen that uses these includes this header
-// and calls `ClanApplications()`.
+// and calls `GuildApplications()`.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,6 @@ class GuildApplicationsHub : public HubFeature {
   std::shared_ptr<const std::vector<KXPROTO::CLPFGuildJoinItem>> mGuildJoinList;
 };
 
-GuildApplicationsHub& ClanApplications();
+GuildApplicationsHub& GuildApplications();
 
 }  // namespace coral

@@ -27,7 +27,7 @@ GuildJournalHub& ClanJournal() { return GuildFeature::Loaded<GuildJournalHub>();
 
 GuildBadgeHub& GuildBadges() { return GuildFeature::Loaded<GuildBadgeHub>(); }
 
-GuildApplicationsHub& ClanApplications() { return GuildFeature::Loaded<GuildApplicationsHub>(); }
+GuildApplicationsHub& GuildApplications() { return GuildFeature::Loaded<GuildApplicationsHub>(); }
 
 GuildWarehouseHub& ClanWarehouse() { return GuildFeature::Loaded<GuildWarehouseHub>(); }
 

@@ -129,7 +129,7 @@ std::string GuildsKept() {
   return "guilds " + Sized(GuildSearches().GetGuildInfoList()) + " " + Held(GuildSearches().GetShowGuildInfoData()) +
          " " + Sized(ClanWarehouse().GetGuildBagItemInfoList()) + " " + Sized(ClanJournal().GetGuildBagLogsList()) +
          " " + Held(Guilds().GetGuildInfo()) + " " + Held(GuildMembers().GetGuildMember()) + " " +
-         Held(ClanApplications().GetGuildJoinList()) + " " + Held(ClanBenefits().GetGuildRedPacketRankInfo()) + " " +
+         Held(GuildApplications().GetGuildJoinList()) + " " + Held(ClanBenefits().GetGuildRedPacketRankInfo()) + " " +
          Held(ClanBenefits().GetGuildWelfareInfo()) +
          Format(" {0} {1} {2}", ClanBenefits().GetCurGrabResult(), GuildJobs().MyJob, ClanJournal().HouseJournalPage);
 }
