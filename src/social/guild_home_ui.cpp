@@ -39,7 +39,7 @@ void GuildHomeUI::OnStart() {
   OnClick(At(kMap, "HongBaoButton"), [] { UI().OpenUI(EnumUIType::GuildRedPacketMainUI); });
   OnClick(At(kMap, "TaskButton"), [] {});  // kept without effect: there is nothing behind it yet
   OnClick(At(kMap, "HallButton"), [] { UI().OpenUI(EnumUIType::GuildHallUI); });
-  OnClick(At(kMap, "WarehouseButton"), [] { ClanWarehouse().SendGuildBagQuery(kOpenScreen); });
+  OnClick(At(kMap, "WarehouseButton"), [] { GuildWarehouses().SendGuildBagQuery(kOpenScreen); });
   OnClick("CoinShowButton", [] { UI().OpenUI(EnumUIType::RechargeUI, {kGoldPage}); });
   OnClick("DiamondShowButton", [] { UI().OpenUI(EnumUIType::RechargeUI, {kDiamondPage}); });
 

@@ -26,14 +26,14 @@ void GuildWarehouseUI::OnStart() {
   Listen(MsgType::CLIENT_GUILD_BAGITEM_REFRESH, &GuildWarehouseUI::RefreshStore);
   Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &GuildWarehouseUI::RefreshOwn);
   OnClick("btnLog", [] { ClanJournal().SendGuildBagQueryLog(kOpenJournal); });
-  OnClick("btnRefresh", [] { ClanWarehouse().SendGuildBagQuery(kRefresh); });
+  OnClick("btnRefresh", [] { GuildWarehouses().SendGuildBagQuery(kRefresh); });
   RefreshStore();
   RefreshOwn();
 }
 
 void GuildWarehouseUI::RefreshStore() {
   store_task_.Stop();
-  store_task_ = StartTask(FillGrid(kStoreGrid, ClanWarehouse().GetGuildBagItemInfoList(), true));
+  store_task_ = StartTask(FillGrid(kStoreGrid, GuildWarehouses().GetGuildBagItemInfoList(), true));
 }
 
 void GuildWarehouseUI::RefreshOwn() {
@@ -87,7 +87,7 @@ void GuildWarehouseUI::OnDonate(const ItemInfo& item) {
                     .Content = "您正在贡献 <color=#00FF01FF>“{0}”</color>",
                     .Tips = "（注意：存入之后，只有会长可以取出分配）",
                     .LimitMinNumber = row->DonateGroup,
-                    .SureAction = [](const ItemInfo& chosen) { ClanWarehouse().SendGuildBagStoreItem(chosen); }});
+                    .SureAction = [](const ItemInfo& chosen) { GuildWarehouses().SendGuildBagStoreItem(chosen); }});
 }
 
 void GuildWarehouseUI::OnHandOut(const ItemInfo& item) {

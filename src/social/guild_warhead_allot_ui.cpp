@@ -64,7 +64,7 @@ void GuildWarheadAllotUI::OnChosen(const KXPROTO::CLPFGuildMember& member) {
   const std::string question = Format("您确定将\n“{0}”*{1}\n分配给\n玩家“{2}({3})”", ItemName(info_->Key()),
                                       info_->ItemCount, member.nickname, member.user_id);
   Confirm(question, [this, item = *info_, user_id = member.user_id] {
-    ClanWarehouse().SendGuildBagFetchItem(item, user_id);
+    GuildWarehouses().SendGuildBagFetchItem(item, user_id);
     CloseUI();
   });
 }

@@ -29,7 +29,7 @@ GuildBadgeHub& GuildBadges() { return GuildFeature::Loaded<GuildBadgeHub>(); }
 
 GuildApplicationsHub& GuildApplications() { return GuildFeature::Loaded<GuildApplicationsHub>(); }
 
-GuildWarehouseHub& ClanWarehouse() { return GuildFeature::Loaded<GuildWarehouseHub>(); }
+GuildWarehouseHub& GuildWarehouses() { return GuildFeature::Loaded<GuildWarehouseHub>(); }
 
 GuildRequestsHub& ClanRequests() { return GuildFeature::Loaded<GuildRequestsHub>(); }
 

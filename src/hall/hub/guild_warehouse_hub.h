@@ -1,5 +1,5 @@
 // The hub's guild warehouse: what it holds, storing and fetching. A screen that uses these includes this header and
-// calls `ClanWarehouse()`; its log has a header of its own (guild_journal_hub.h).
+// calls `GuildWarehouses()`; its log has a header of its own (guild_journal_hub.h).
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,6 @@ class GuildWarehouseHub : public HubFeature {
   std::vector<ItemInfo> guildBagItemInfoList;
 };
 
-GuildWarehouseHub& ClanWarehouse();
+GuildWarehouseHub& GuildWarehouses();
 
 }  // namespace coral

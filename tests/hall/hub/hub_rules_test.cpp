@@ -127,7 +127,7 @@ std::string LuckyNumberKept() { return "lucky " + Held(LuckyDraws().GetShakeNumb
 
 std::string GuildsKept() {
   return "guilds " + Sized(GuildSearches().GetGuildInfoList()) + " " + Held(GuildSearches().GetShowGuildInfoData()) +
-         " " + Sized(ClanWarehouse().GetGuildBagItemInfoList()) + " " + Sized(ClanJournal().GetGuildBagLogsList()) +
+         " " + Sized(GuildWarehouses().GetGuildBagItemInfoList()) + " " + Sized(ClanJournal().GetGuildBagLogsList()) +
          " " + Held(Guilds().GetGuildInfo()) + " " + Held(GuildMembers().GetGuildMember()) + " " +
          Held(GuildApplications().GetGuildJoinList()) + " " + Held(ClanBenefits().GetGuildRedPacketRankInfo()) + " " +
          Held(ClanBenefits().GetGuildWelfareInfo()) +
