@@ -27,7 +27,7 @@ void GuildWarehouseJournalUI::OnStart() {
 void GuildWarehouseJournalUI::Redraw() {
   // A line of an item that the tables do not know would name nothing: it is left out.
   std::vector<KXPROTO::CLPFGuildBagLog> lines;
-  for (const auto& line : ClanJournal().GetGuildBagLogsList()) {
+  for (const auto& line : GuildJournals().GetGuildBagLogsList()) {
     if (!ItemName({line.item_id, line.item_sub_id}).empty()) lines.push_back(line);
   }
   ChildComponent<DynamicInfinityList>(kList).SetDataProvider<GuildWarehouseJournalItem>(std::move(lines));
@@ -37,7 +37,7 @@ void GuildWarehouseJournalUI::Redraw() {
 void GuildWarehouseJournalUI::OnScrolled(Vec2 position) {
   if (position.y > 0 || is_refreshing_) return;
   is_refreshing_ = true;
-  ClanJournal().SendGuildBagQueryLog(kNextPage);
+  GuildJournals().SendGuildBagQueryLog(kNextPage);
 }
 
 void GuildWarehouseJournalItem::Draw(const KXPROTO::CLPFGuildBagLog& line) {

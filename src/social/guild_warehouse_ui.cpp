@@ -25,7 +25,7 @@ constexpr int32_t kRefresh = 2;
 void GuildWarehouseUI::OnStart() {
   Listen(MsgType::CLIENT_GUILD_BAGITEM_REFRESH, &GuildWarehouseUI::RefreshStore);
   Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &GuildWarehouseUI::RefreshOwn);
-  OnClick("btnLog", [] { ClanJournal().SendGuildBagQueryLog(kOpenJournal); });
+  OnClick("btnLog", [] { GuildJournals().SendGuildBagQueryLog(kOpenJournal); });
   OnClick("btnRefresh", [] { GuildWarehouses().SendGuildBagQuery(kRefresh); });
   RefreshStore();
   RefreshOwn();

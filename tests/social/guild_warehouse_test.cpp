@@ -250,7 +250,7 @@ TEST_F(Warehouse, TheJournalLoadsItsPagesOnceEachAsItReachesItsEnd) {
   Tap("GuildWarehouseUI/btnLog");
   AwaitScreen(EnumUIType::GuildWarehouseJournalUI);
   Pass(0.5);
-  EXPECT_EQ(ClanJournal().GetGuildBagLogsList().size(), 100u);
+  EXPECT_EQ(GuildJournals().GetGuildBagLogsList().size(), 100u);
   EXPECT_NE(CellText(kJournal, 0, "txtDesc").find("表现积极，获得公会奖励“锁定”*10"), std::string::npos);
   EXPECT_NE(CellText(kJournal, 1, "txtDesc").find("为公会捐献了“锁定”*10，大家向他学习！"), std::string::npos);
   Screenshot("GuildWarehouseJournalUI_pages");
@@ -262,7 +262,7 @@ TEST_F(Warehouse, TheJournalLoadsItsPagesOnceEachAsItReachesItsEnd) {
   for (int pull = 0; pull < 5; ++pull) Drag("GuildWarehouseJournalUI/rectJournalScrollView", {0, 900});
   EXPECT_TRUE(UI().FindUI<GuildWarehouseJournalUI>()->IsRefreshing());
   Server().Release<CLPFGuildBagQueryLogReq>();
-  Await("the second page", [&] { return ClanJournal().GetGuildBagLogsList().size() == kLines; });
+  Await("the second page", [&] { return GuildJournals().GetGuildBagLogsList().size() == kLines; });
   auto pages = Server().Received<CLPFGuildBagQueryLogReq>();
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(pages[1].page_index, 1);

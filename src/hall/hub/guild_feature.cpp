@@ -23,7 +23,7 @@ GuildMembersHub& GuildMembers() { return GuildFeature::Loaded<GuildMembersHub>()
 
 GuildSearchHub& GuildSearches() { return GuildFeature::Loaded<GuildSearchHub>(); }
 
-GuildJournalHub& ClanJournal() { return GuildFeature::Loaded<GuildJournalHub>(); }
+GuildJournalHub& GuildJournals() { return GuildFeature::Loaded<GuildJournalHub>(); }
 
 GuildBadgeHub& GuildBadges() { return GuildFeature::Loaded<GuildBadgeHub>(); }
 

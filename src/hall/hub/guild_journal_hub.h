@@ -1,5 +1,5 @@
 // The hub's log of the guild warehouse, a page at a time: a member sees only their own lines, the chairman all. A
-// screen that uses it includes this header and calls `ClanJournal()`; guild_journal_hub.cpp defines it.
+// screen that uses it includes this header and calls `GuildJournals()`; guild_journal_hub.cpp defines it.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +35,6 @@ class GuildJournalHub : public HubFeature {
   bool guildBagLogsEnded = false;  // the last page came back short
 };
 
-GuildJournalHub& ClanJournal();
+GuildJournalHub& GuildJournals();
 
 }  // namespace coral

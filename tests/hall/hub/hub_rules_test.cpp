@@ -73,20 +73,20 @@ TEST_F(HubRules, TheJournalEndsOnAShortPageAndAMemberPagesOnThroughOthersLines) 
     return ack;
   };
   GuildJobs().MyJob = 0;
-  ClanJournal().SendGuildBagQueryLog(1);
+  GuildJournals().SendGuildBagQueryLog(1);
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(100, kUser + 1), {{"OperationType", 2}});
-  EXPECT_EQ(ClanJournal().HouseJournalPage, 1);
-  EXPECT_TRUE(ClanJournal().GetGuildBagLogsList().empty());  // a member keeps only their own lines
+  EXPECT_EQ(GuildJournals().HouseJournalPage, 1);
+  EXPECT_TRUE(GuildJournals().GetGuildBagLogsList().empty());  // a member keeps only their own lines
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(100, kUser), {{"OperationType", 2}});
-  EXPECT_EQ(ClanJournal().HouseJournalPage, 2);
-  EXPECT_EQ(ClanJournal().GetGuildBagLogsList().size(), 100u);
+  EXPECT_EQ(GuildJournals().HouseJournalPage, 2);
+  EXPECT_EQ(GuildJournals().GetGuildBagLogsList().size(), 100u);
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(99, kUser), {{"OperationType", 2}});
   Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, CLPFGuildBagQueryLogAck{.errcode = 2}, {{"OperationType", 2}});
-  EXPECT_EQ(ClanJournal().HouseJournalPage, 3);  // a refused page does not count
+  EXPECT_EQ(GuildJournals().HouseJournalPage, 3);  // a refused page does not count
 
-  ClanJournal().SendGuildBagQueryLog(1);  // starts again
-  EXPECT_EQ(ClanJournal().HouseJournalPage, 0);
-  EXPECT_TRUE(ClanJournal().GetGuildBagLogsList().empty());
+  GuildJournals().SendGuildBagQueryLog(1);  // starts again
+  EXPECT_EQ(GuildJournals().HouseJournalPage, 0);
+  EXPECT_TRUE(GuildJournals().GetGuildBagLogsList().empty());
 }
 
 TEST_F(HubRules, TheGrabbedGoldStaysWhole) {
@@ -127,11 +127,11 @@ std::string LuckyNumberKept() { return "lucky " + Held(LuckyDraws().GetShakeNumb
 
 std::string GuildsKept() {
   return "guilds " + Sized(GuildSearches().GetGuildInfoList()) + " " + Held(GuildSearches().GetShowGuildInfoData()) +
-         " " + Sized(GuildWarehouses().GetGuildBagItemInfoList()) + " " + Sized(ClanJournal().GetGuildBagLogsList()) +
+         " " + Sized(GuildWarehouses().GetGuildBagItemInfoList()) + " " + Sized(GuildJournals().GetGuildBagLogsList()) +
          " " + Held(Guilds().GetGuildInfo()) + " " + Held(GuildMembers().GetGuildMember()) + " " +
          Held(GuildApplications().GetGuildJoinList()) + " " + Held(ClanBenefits().GetGuildRedPacketRankInfo()) + " " +
          Held(ClanBenefits().GetGuildWelfareInfo()) +
-         Format(" {0} {1} {2}", ClanBenefits().GetCurGrabResult(), GuildJobs().MyJob, ClanJournal().HouseJournalPage);
+         Format(" {0} {1} {2}", ClanBenefits().GetCurGrabResult(), GuildJobs().MyJob, GuildJournals().HouseJournalPage);
 }
 
 }  // namespace coral::test
