@@ -18,11 +18,11 @@ void GuildChairmanWelfareUI::OnStart() {
   OnClick("Content_HonBaoMain/ButtonHelp/Bg", [] { UI().OpenUI(EnumUIType::GuildChairmanWelfareHelpUI); });
   OnClick(kGet, &GuildChairmanWelfareUI::OnFetch);
   Listen(MsgType::CLIENT_GUILD_QUERYWELFARE_ACK, &GuildChairmanWelfareUI::Redraw);
-  ClanBenefits().SendGuildQueryWelfareReq();
+  GuildBenefits().SendGuildQueryWelfareReq();
 }
 
 void GuildChairmanWelfareUI::Redraw() {
-  const auto welfare = ClanBenefits().GetGuildWelfareInfo();
+  const auto welfare = GuildBenefits().GetGuildWelfareInfo();
   if (!welfare) return;
   SetText("Content_HonBaoMain/Content/Limit/LimitNumber/Font", welfare->contribute);
   SetText("Content_HonBaoMain/Content/Bonus/LimitNumber/Font", welfare->welfare);
@@ -33,9 +33,9 @@ void GuildChairmanWelfareUI::Redraw() {
 
 // The greyed button still reports its click.
 void GuildChairmanWelfareUI::OnFetch() {
-  const auto welfare = ClanBenefits().GetGuildWelfareInfo();
+  const auto welfare = GuildBenefits().GetGuildWelfareInfo();
   if (!welfare || !guild_packet_rules::CanFetchWelfare(welfare->is_fetched, welfare->welfare)) return;
-  ClanBenefits().SendGuildFetchWelfareReq();
+  GuildBenefits().SendGuildFetchWelfareReq();
 }
 
 }  // namespace coral

@@ -31,7 +31,7 @@ void GuildRedPacketMainUI::OnStart() {
     if (could_grab_) UI().OpenUI(EnumUIType::GuildRedPacketGrabUI);
   });
   Listen(MsgType::CLIENT_GUILD_QUERYREDPACKET_ACK, &GuildRedPacketMainUI::OnInfo);
-  ClanBenefits().SendGuildQueryRedPacketInfo();
+  GuildBenefits().SendGuildQueryRedPacketInfo();
 }
 
 void GuildRedPacketMainUI::OnInfo(const Message& message) {
@@ -78,7 +78,7 @@ void GuildRedPacketGrabUI::OnStart() {
   OnClick("Content_VieHonBao", [this] {
     if (waiting_ || grabbed_) return;
     waiting_ = true;
-    ClanBenefits().SendGuildActRedPacketReq();
+    GuildBenefits().SendGuildActRedPacketReq();
   });
   Listen(MsgType::CLIENT_GUILD_ACTREDPACKET_ACK, &GuildRedPacketGrabUI::OnGrabbed);
   // A refused grab, or one lost with the connection, leaves the packet to be tapped again.
@@ -101,18 +101,18 @@ void GuildRedPacketGrabUI::OnRelease() {
 
 void GuildRedPacketGrabUI::ShowResult() {
   if (std::exchange(shown_, true)) return;
-  ClanBenefits().ShowCurGrabResult();
+  GuildBenefits().ShowCurGrabResult();
 }
 
 void GuildRedPacketRankUI::OnStart() {
   Listen(MsgType::CLIENT_GUILD_PACKETRANK_REFRESH, &GuildRedPacketRankUI::OnRank);
   ChildComponent<DynamicInfinityList>(kRankList).InitList<GuildRedPacketRankItem>();
-  ClanBenefits().SendGuildQueryRedPacketRankReq();
+  GuildBenefits().SendGuildQueryRedPacketRankReq();
 }
 
 void GuildRedPacketRankUI::OnRank() {
   std::vector<GuildRankData> rows;
-  if (const auto ranked = ClanBenefits().GetGuildRedPacketRankInfo()) {
+  if (const auto ranked = GuildBenefits().GetGuildRedPacketRankInfo()) {
     for (const auto& member : *ranked) rows.push_back({static_cast<int32_t>(rows.size()), member});
   }
   std::vector<int32_t> ids;

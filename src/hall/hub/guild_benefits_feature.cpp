@@ -7,7 +7,7 @@ namespace coral {
 // The feature's parts, in the order in which they start to listen.
 using GuildBenefitsFeature = FeatureHub<HubFeatureSlot::kGuildBenefits, GuildBenefitsHub>;
 
-GuildBenefitsHub& ClanBenefits() { return GuildBenefitsFeature::Loaded<GuildBenefitsHub>(); }
+GuildBenefitsHub& GuildBenefits() { return GuildBenefitsFeature::Loaded<GuildBenefitsHub>(); }
 
 // What the hub makes this feature with.
 std::unique_ptr<HubParts> MakeGuildBenefitsParts(BaseModule& hub) {

@@ -1,5 +1,5 @@
 // The hub's guild red packets and welfare: their requests, what the replies bring and the CLIENT_ events raised on
-// them. A screen that uses only these includes this header and calls `ClanBenefits()`.
+// them. A screen that uses only these includes this header and calls `GuildBenefits()`.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +43,6 @@ class GuildBenefitsHub : public HubFeature {
 };
 
 // The hub, as the screens that use only its guild red packets and welfare see it.
-GuildBenefitsHub& ClanBenefits();
+GuildBenefitsHub& GuildBenefits();
 
 }  // namespace coral

@@ -91,7 +91,7 @@ TEST_F(HubRules, TheJournalEndsOnAShortPageAndAMemberPagesOnThroughOthersLines) 
 
 TEST_F(HubRules, TheGrabbedGoldStaysWhole) {
   Deliver(MsgType::NET_GUILD_ACTREDPACKET_ACK, CLPFGuildActRedPacketAck{.grab_result = 5'000'000'000});
-  EXPECT_EQ(ClanBenefits().GetCurGrabResult(), 5'000'000'000);
+  EXPECT_EQ(GuildBenefits().GetCurGrabResult(), 5'000'000'000);
 }
 
 TEST_F(HubRules, ReliefCountsFromTheServerStopAtTheirEnds) {
@@ -129,9 +129,10 @@ std::string GuildsKept() {
   return "guilds " + Sized(GuildSearches().GetGuildInfoList()) + " " + Held(GuildSearches().GetShowGuildInfoData()) +
          " " + Sized(GuildWarehouses().GetGuildBagItemInfoList()) + " " + Sized(GuildJournals().GetGuildBagLogsList()) +
          " " + Held(Guilds().GetGuildInfo()) + " " + Held(GuildMembers().GetGuildMember()) + " " +
-         Held(GuildApplications().GetGuildJoinList()) + " " + Held(ClanBenefits().GetGuildRedPacketRankInfo()) + " " +
-         Held(ClanBenefits().GetGuildWelfareInfo()) +
-         Format(" {0} {1} {2}", ClanBenefits().GetCurGrabResult(), GuildJobs().MyJob, GuildJournals().HouseJournalPage);
+         Held(GuildApplications().GetGuildJoinList()) + " " + Held(GuildBenefits().GetGuildRedPacketRankInfo()) + " " +
+         Held(GuildBenefits().GetGuildWelfareInfo()) +
+         Format(" {0} {1} {2}", GuildBenefits().GetCurGrabResult(), GuildJobs().MyJob,
+                GuildJournals().HouseJournalPage);
 }
 
 }  // namespace coral::test
