@@ -49,9 +49,9 @@ void TaskNormalPanelCtrl::InitView() {
       if (row->ActiveType == kWeekly) weeklyActiveTableList.push_back(row);
     }
   }
-  mTaskInfo = Quests().GetTaskInfo();
+  mTaskInfo = Tasks().GetTaskInfo();
   ShowPage(curPage);
-  const std::vector<int32_t> due = Quests().CheckTaskRedDot();
+  const std::vector<int32_t> due = Tasks().CheckTaskRedDot();
   for (int page = 0; page < kPages; ++page) Show(PageToggle(page) + "/RedDot", task_rules::PageDue(due, page));
 }
 
@@ -74,7 +74,7 @@ const std::vector<std::shared_ptr<TTaskActive>>& TaskNormalPanelCtrl::Chests() c
 
 void TaskNormalPanelCtrl::InitActive() {
   SetText("ImgFont", curPage != 0 ? "本周活跃" : "今日活跃");
-  const auto& active = Quests().GetActiveInfo();
+  const auto& active = Tasks().GetActiveInfo();
   const int32_t value = !active ? 0 : curPage != 0 ? active->WeeklyActiveValue : active->DailyActiveValue;
   SetText("txtTodayLivenessCount", value);
   Slider("activeBar").SetValue(task_rules::ActivityFill(value));
@@ -101,7 +101,7 @@ void TaskNormalPanelCtrl::InitActive() {
 }
 
 void TaskNormalPanelCtrl::OnTaskItemClick(const TaskInfo& info) {
-  if (task_rules::IsReached(info)) return Quests().SendTaskFetchTaskRewardsReq(info.Id);
+  if (task_rules::IsReached(info)) return Tasks().SendTaskFetchTaskRewardsReq(info.Id);
   const auto row = TTaskHelper::LastWhere([&](const TTask& task) { return task.Id == info.Id; });
   if (!row) return;
   switch (task_rules::RouteOfTask(row->Kind)) {
@@ -119,7 +119,7 @@ void TaskNormalPanelCtrl::OnTaskItemClick(const TaskInfo& info) {
 void TaskNormalPanelCtrl::OnBtnActive(int index) {
   const auto& chests = Chests();
   if (index < 0 || index >= std::ssize(chests)) return;
-  Quests().SendTaskFetchActiveRewardsReq(chests[index]->Id);
+  Tasks().SendTaskFetchActiveRewardsReq(chests[index]->Id);
 }
 
 }  // namespace coral

@@ -108,7 +108,7 @@ void WelfareUI::CheckAchieveDot() {
   if (Feats().CheckTaskAchieve()) ShowDot(kAchieve, !Feats().CheckTaskAchieveRedDot().empty());
 }
 
-void WelfareUI::CheckTaskDot() { ShowDot(kTask, !Quests().CheckTaskRedDot().empty()); }
+void WelfareUI::CheckTaskDot() { ShowDot(kTask, !Tasks().CheckTaskRedDot().empty()); }
 
 void WelfareUI::CheckShakeNumberDot() {
   if (LuckyDraws().CheckShakeNumberInfo()) ShowDot(kShakeNum, LuckyDraws().CheckShakeNumberRedDot());

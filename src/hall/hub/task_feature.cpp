@@ -9,7 +9,7 @@ namespace coral {
 // The feature's parts, in the order in which they start to listen.
 using TaskFeature = FeatureHub<HubFeatureSlot::kTask, TaskHub, AchievementHub, LuckyNumberHub>;
 
-TaskHub& Quests() { return TaskFeature::Loaded<TaskHub>(); }
+TaskHub& Tasks() { return TaskFeature::Loaded<TaskHub>(); }
 
 AchievementHub& Feats() { return TaskFeature::Loaded<AchievementHub>(); }
 

@@ -1,5 +1,5 @@
 // The hub's daily and weekly tasks and the activity chests: their requests, what the replies bring and the CLIENT_
-// events raised on them. A screen that uses these includes this header and calls `Quests()`. The achievements
+// events raised on them. A screen that uses these includes this header and calls `Tasks()`. The achievements
 // (achievement_hub.h) and the lucky number (lucky_number_hub.h) have headers and sources of their own, and
 // task_feature.cpp holds them all.
 #pragma once
@@ -39,6 +39,6 @@ class TaskHub : public HubFeature {
 };
 
 // The hub, as the screens that use only its tasks see it.
-TaskHub& Quests();
+TaskHub& Tasks();
 
 }  // namespace coral

@@ -187,7 +187,7 @@ void MainUI::OnStart() {
 void MainUI::OnUpdate(float) {}
 
 void MainUI::ReqGameData() {
-  Quests().SendTaskQueryReq();
+  Tasks().SendTaskQueryReq();
   Feats().SendTaskAchieveQueryReq();
   SignIns().SendQuerySign();
   LuckyDraws().SendShakeNumberQueryInfoReq();
@@ -286,7 +286,7 @@ void MainUI::OnCheckGuildRedDot() { ShowDot("Guild", lobby_rules::GuildDot(Me().
 void MainUI::OnCheckRankRedDot() { ShowDot("Rank", lobby_rules::RankDot(Me().RankRewardGold, Me().RankRewardWarhead)); }
 
 void MainUI::OnCheckWelfareRedDot() {
-  const TaskHub& tasks = Quests();
+  const TaskHub& tasks = Tasks();
   const AchievementHub& feats = Feats();
   const bool rewards_due = (feats.GetTaskAchieveInfo() && !feats.CheckTaskAchieveRedDot().empty()) ||
                            (tasks.GetTaskInfo() && !tasks.CheckTaskRedDot().empty());

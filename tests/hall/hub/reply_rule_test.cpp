@@ -191,8 +191,8 @@ std::string Snapshot() {
       DailyChargeKept(),
       "pig " + Held(WelfarePigs().GetWelfarePigInfo()),
       InvestmentsKept(),
-      "tasks " + Held(Quests().GetTaskInfo()) + " " + Held(Feats().GetTaskAchieveInfo()) + " " +
-          Held(Quests().GetActiveInfo()),
+      "tasks " + Held(Tasks().GetTaskInfo()) + " " + Held(Feats().GetTaskAchieveInfo()) + " " +
+          Held(Tasks().GetActiveInfo()),
       LuckyNumberKept(),
       GuildsKept(),
       BindingsKept(),
