@@ -31,9 +31,9 @@ void TaskAchievePanelCtrl::OnEnable() {
 }
 
 void TaskAchievePanelCtrl::InitView() {
-  mTaskInfo = Feats().GetTaskAchieveInfo();
+  mTaskInfo = Achievements().GetTaskAchieveInfo();
   ShowPage(curPage);
-  const std::vector<int32_t> due = Feats().CheckTaskAchieveRedDot();
+  const std::vector<int32_t> due = Achievements().CheckTaskAchieveRedDot();
   for (int page = 0; page < kKinds; ++page) Show(KindToggle(page) + "/RedDot", task_rules::PageDue(due, page));
 }
 
@@ -50,7 +50,7 @@ Task TaskAchievePanelCtrl::FillList() {
 }
 
 void TaskAchievePanelCtrl::OnTaskItemClick(const TaskInfo& info) {
-  if (task_rules::IsReached(info)) return Feats().SendTaskAchieveFetchRewardReq(info.Id);
+  if (task_rules::IsReached(info)) return Achievements().SendTaskAchieveFetchRewardReq(info.Id);
   const auto row = TTaskAchieveHelper::LastWhere([&](const TTaskAchieve& achieve) { return achieve.Id == info.Id; });
   if (!row) return;
   const task_rules::Route route = task_rules::RouteOfAchievement(row->Kind);

@@ -52,7 +52,7 @@ void WelfareUI::OnStart() {
   for (int tab = 0; tab < kTabs; ++tab) {
     OnClick(TabToggle(tab), [this, tab] { OnTogClick(tab); });
   }
-  const bool achievements_left = Feats().CheckTaskAchieve();
+  const bool achievements_left = Achievements().CheckTaskAchieve();
   if (!achievements_left) Hide(TabToggle(kAchieve));
   if (!LuckyDraws().CheckShakeNumberInfo()) Hide(TabToggle(kShakeNum));
   OnTogClick(achievements_left ? kAchieve : kSign);
@@ -105,7 +105,7 @@ void WelfareUI::CheckRedDot() {
 }
 
 void WelfareUI::CheckAchieveDot() {
-  if (Feats().CheckTaskAchieve()) ShowDot(kAchieve, !Feats().CheckTaskAchieveRedDot().empty());
+  if (Achievements().CheckTaskAchieve()) ShowDot(kAchieve, !Achievements().CheckTaskAchieveRedDot().empty());
 }
 
 void WelfareUI::CheckTaskDot() { ShowDot(kTask, !Tasks().CheckTaskRedDot().empty()); }

@@ -1,5 +1,5 @@
 // The hub's achievements: their progress, their rewards and red dot. A screen that uses these includes this header and
-// calls `Feats()`.
+// calls `Achievements()`.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +34,6 @@ class AchievementHub : public HubFeature {
   std::optional<TaskTable> taskAchieveDic;
 };
 
-AchievementHub& Feats();
+AchievementHub& Achievements();
 
 }  // namespace coral

@@ -11,7 +11,7 @@ using TaskFeature = FeatureHub<HubFeatureSlot::kTask, TaskHub, AchievementHub, L
 
 TaskHub& Tasks() { return TaskFeature::Loaded<TaskHub>(); }
 
-AchievementHub& Feats() { return TaskFeature::Loaded<AchievementHub>(); }
+AchievementHub& Achievements() { return TaskFeature::Loaded<AchievementHub>(); }
 
 LuckyNumberHub& LuckyDraws() { return TaskFeature::Loaded<LuckyNumberHub>(); }
 

@@ -188,7 +188,7 @@ void MainUI::OnUpdate(float) {}
 
 void MainUI::ReqGameData() {
   Tasks().SendTaskQueryReq();
-  Feats().SendTaskAchieveQueryReq();
+  Achievements().SendTaskAchieveQueryReq();
   SignIns().SendQuerySign();
   LuckyDraws().SendShakeNumberQueryInfoReq();
   VipWheels().ReqQueryVipLottery();
@@ -287,7 +287,7 @@ void MainUI::OnCheckRankRedDot() { ShowDot("Rank", lobby_rules::RankDot(Me().Ran
 
 void MainUI::OnCheckWelfareRedDot() {
   const TaskHub& tasks = Tasks();
-  const AchievementHub& feats = Feats();
+  const AchievementHub& feats = Achievements();
   const bool rewards_due = (feats.GetTaskAchieveInfo() && !feats.CheckTaskAchieveRedDot().empty()) ||
                            (tasks.GetTaskInfo() && !tasks.CheckTaskRedDot().empty());
   ShowDot("Welfare", lobby_rules::WelfareDot({.rewards_due = rewards_due,

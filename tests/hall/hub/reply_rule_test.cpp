@@ -191,7 +191,7 @@ std::string Snapshot() {
       DailyChargeKept(),
       "pig " + Held(WelfarePigs().GetWelfarePigInfo()),
       InvestmentsKept(),
-      "tasks " + Held(Tasks().GetTaskInfo()) + " " + Held(Feats().GetTaskAchieveInfo()) + " " +
+      "tasks " + Held(Tasks().GetTaskInfo()) + " " + Held(Achievements().GetTaskAchieveInfo()) + " " +
           Held(Tasks().GetActiveInfo()),
       LuckyNumberKept(),
       GuildsKept(),
