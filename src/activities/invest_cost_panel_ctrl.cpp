@@ -102,7 +102,7 @@ void InvestCostPanelCtrl::RefAwards() {
 void InvestCostPanelCtrl::OnContract() {
   if (Info().IsRecharged != 0) return;
   if (Sys().RunMode == 0) return InvestCosts().SendInvestCostBuyReq();
-  Payments().SendRechargeReq(kPayByItem, 0, kCostInvestment);
+  Recharges().SendRechargeReq(kPayByItem, 0, kCostInvestment);
 }
 
 }  // namespace coral

@@ -82,7 +82,7 @@ void DailyChargeUI::InitView(int32_t tab) {
 
 void DailyChargeUI::OnBuy() {
   if (cur_page_recharged_ || cur_page_ == -1) return;
-  if (Sys().RunMode != 0) return Payments().SendRechargeReq(kItemPay, cur_page_, kDailyPurchase);
+  if (Sys().RunMode != 0) return Recharges().SendRechargeReq(kItemPay, cur_page_, kDailyPurchase);
   DailyCharges().SendDailyChargeBuyReq(cur_page_);
 }
 

@@ -46,7 +46,7 @@ void FirstChargeUI::OnStart() {
 
 void FirstChargeUI::OnBuy() {
   if (Player().FinishFirstRecharge == 1) return;
-  if (Sys().RunMode != 0) return Payments().SendRechargeReq(kItemPay, 0, kFirstChargePurchase);
+  if (Sys().RunMode != 0) return Recharges().SendRechargeReq(kItemPay, 0, kFirstChargePurchase);
   FirstCharges().SendFirstChargeBuyReq();
 }
 

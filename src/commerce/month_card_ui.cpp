@@ -93,7 +93,7 @@ void MonthCardUI::OnBuy() {
   }
 }
 
-void MonthCardUI::SendItemRecharge() { Payments().SendRechargeReq(kItemPay, 0, kMonthCardPurchase); }
+void MonthCardUI::SendItemRecharge() { Recharges().SendRechargeReq(kItemPay, 0, kMonthCardPurchase); }
 
 Task MonthCardUI::FillRewards() {
   Node& grid = Child(kGrid);

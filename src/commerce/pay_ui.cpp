@@ -35,7 +35,7 @@ void PayUI::OnStart() {
 }
 
 void PayUI::Pay(int32_t pay_mode) {
-  Payments().SendRechargeReq(pay_mode, shop_id_, content_type_);
+  Recharges().SendRechargeReq(pay_mode, shop_id_, content_type_);
   CloseUI();
 }
 

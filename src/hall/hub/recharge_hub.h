@@ -1,5 +1,5 @@
 // The hub's recharges: paying for a purchase in one of the ways to pay. A screen that pays includes this header and
-// calls `Payments()`.
+// calls `Recharges()`.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,6 @@ class RechargeHub : public HubFeature {
   void SendRechargeReq(int32_t pay_mode, int32_t shop_id, int32_t content_type);
 };
 
-RechargeHub& Payments();
+RechargeHub& Recharges();
 
 }  // namespace coral

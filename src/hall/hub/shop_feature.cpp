@@ -19,7 +19,7 @@ AnnouncementHub& Announcements() { return ShopFeature::Loaded<AnnouncementHub>()
 
 LastGameHub& LastGames() { return ShopFeature::Loaded<LastGameHub>(); }
 
-RechargeHub& Payments() { return ShopFeature::Loaded<RechargeHub>(); }
+RechargeHub& Recharges() { return ShopFeature::Loaded<RechargeHub>(); }
 
 // What the hub makes this feature with.
 std::unique_ptr<HubParts> MakeShopParts(BaseModule& hub) { return std::make_unique<ShopFeature>(hub); }
