@@ -56,7 +56,7 @@ void AgencyFolder::Set(int32_t user_id, const std::string& user_name) {
   SetText("PlayerName", LiteralText(user_name));
   const Node& rows = Child("Content");
   for (int i = 0; i < rows.ChildCount(); ++i) rows.ChildAt(i).SetActive(false);
-  Agency().SendAgentQueryContributionUserReq(user_id, 0);
+  Agents().SendAgentQueryContributionUserReq(user_id, 0);
   is_waiting_response_ = true;
 }
 
@@ -66,13 +66,13 @@ void AgencyFolder::OnScrolled(float vertical_position) {
   at_end_ = vertical_position <= 0;
   const std::optional<int32_t> page = agency_rules::NextRecordPage(shown_, is_waiting_response_, arrived);
   if (!page) return;
-  Agency().SendAgentQueryContributionUserReq(user_id_, *page);
+  Agents().SendAgentQueryContributionUserReq(user_id_, *page);
   is_waiting_response_ = true;
 }
 
 void AgencyFolder::OnAgentQueryUserAck() {
   is_waiting_response_ = false;
-  const auto& records = Agency().GetAgentContributionList(user_id_);
+  const auto& records = Agents().GetAgentContributionList(user_id_);
   shown_ = records.size();
   FillList(Child("Content"), GetNode().Prefab("agencyItem"), records,
            [](Panel& row, const KXPROTO::CLPFAgentRechargeInfo& record) {
@@ -99,12 +99,12 @@ void AgencyUI::OnAwake() {
 }
 
 void AgencyUI::OnStart() {
-  Agency().SendAgentQueryInfoReq();
-  Agency().SendAgentQuerySubAccountAmountReq();
+  Agents().SendAgentQueryInfoReq();
+  Agents().SendAgentQuerySubAccountAmountReq();
   SetText("Notice", Format("注意:返利每有{0}点会自动把奖励发到邮箱，请注意查收。", HallGlobal().AgentFeedbackPoint));
 }
 
-std::string AgencyUI::Link() const { return Sys().PopularizeUrl + "?" + Agency().GetAgentParams(); }
+std::string AgencyUI::Link() const { return Sys().PopularizeUrl + "?" + Agents().GetAgentParams(); }
 
 void AgencyUI::OnAgentQueryInfoAck() { InitView(); }
 
@@ -112,9 +112,9 @@ void AgencyUI::InitView() {
   const std::string link = Link();
   Image("RawImage").SetPicture(VornHelper::GetQRCode(link, kQrCodeSize, kQrCodeSize));
   SetText("TextLink", LiteralText(link));
-  SetText("TextCurrentAssets", agency_rules::AmountText(Agency().GetAgentCurrentAssets()));
-  SetText("TextTodayAssets", agency_rules::AmountText(Agency().GetAgentTodayAssets()));
-  SetText("TextHistoryAssets", agency_rules::AmountText(Agency().GetAgentHistoryAssets()));
+  SetText("TextCurrentAssets", agency_rules::AmountText(Agents().GetAgentCurrentAssets()));
+  SetText("TextTodayAssets", agency_rules::AmountText(Agents().GetAgentTodayAssets()));
+  SetText("TextHistoryAssets", agency_rules::AmountText(Agents().GetAgentHistoryAssets()));
 }
 
 void AgencyUI::OnBtnCopy() {
@@ -123,12 +123,12 @@ void AgencyUI::OnBtnCopy() {
 }
 
 void AgencyUI::OnAgentQuerySubAmountAck() {
-  const auto levels = Agency().GetAgentSubAccountAmountInfo();
-  SetText("TextAgentAmount", agency_rules::AccountsText(Agency().GetAgentSubAccountAmount(), levels.get()));
+  const auto levels = Agents().GetAgentSubAccountAmountInfo();
+  SetText("TextAgentAmount", agency_rules::AccountsText(Agents().GetAgentSubAccountAmount(), levels.get()));
 }
 
 void AgencyUI::OnBtnCheck() {
-  Agency().SendAgentQueryContributionListReq(agency_rules::ServerPage(cur_page_));
+  Agents().SendAgentQueryContributionListReq(agency_rules::ServerPage(cur_page_));
   is_waiting_response_ = true;
   Show("AgentAccountUI");
 }
@@ -136,15 +136,15 @@ void AgencyUI::OnBtnCheck() {
 void AgencyUI::OnBtnDir(int32_t direction) {
   if (is_waiting_response_) return;
   const std::optional<int32_t> page =
-      agency_rules::TurnedPage(cur_page_, direction, Agency().GetAgentSubAccountAmount());
+      agency_rules::TurnedPage(cur_page_, direction, Agents().GetAgentSubAccountAmount());
   if (!page) return;
-  Agency().SendAgentQueryContributionListReq(agency_rules::ServerPage(*page));
+  Agents().SendAgentQueryContributionListReq(agency_rules::ServerPage(*page));
   cur_page_ = *page;
 }
 
 void AgencyUI::OnAgentQuerySubListAck() {
   is_waiting_response_ = false;
-  const auto& list = Agency().GetAgentSubAccountList();
+  const auto& list = Agents().GetAgentSubAccountList();
   const Node& grid = Child("Grid");
   for (int i = 0; i < kRowsPerPage && i < grid.ChildCount(); ++i) {
     const int64_t index = static_cast<int64_t>(cur_page_) * kRowsPerPage + i;
@@ -152,7 +152,7 @@ void AgencyUI::OnAgentQuerySubListAck() {
     row.SetActive(index < std::ssize(list));
     if (index < std::ssize(list)) row.GetOrAdd<AgencyItem>().SetData(list[index]);
   }
-  SetText("Page", agency_rules::PageLabel(cur_page_, Agency().GetAgentSubAccountAmount()));
+  SetText("Page", agency_rules::PageLabel(cur_page_, Agents().GetAgentSubAccountAmount()));
 }
 
 void AgencyUI::OnItemClick(const KXPROTO::CLPFAgentContributionInfo& info) {

@@ -1,5 +1,5 @@
 // The hub's agents: the agent's own figures, the sub-accounts and what each of them recharged. A screen that uses these
-// includes this header and calls `Agency()`.
+// includes this header and calls `Agents()`.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +53,6 @@ class AgentHub : public HubFeature {
   std::map<int32_t, std::vector<KXPROTO::CLPFAgentRechargeInfo>> agentContributionDic;
 };
 
-AgentHub& Agency();
+AgentHub& Agents();
 
 }  // namespace coral

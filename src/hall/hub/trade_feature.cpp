@@ -14,7 +14,7 @@ namespace coral {
 using TradeFeature = FeatureHub<HubFeatureSlot::kTrade, GuideHub, TradeHub, AgentHub, MailGiftHub, RealGoodsHub,
                                 ExchangeCardHub, ClaimHub>;
 
-AgentHub& Agency() { return TradeFeature::Loaded<AgentHub>(); }
+AgentHub& Agents() { return TradeFeature::Loaded<AgentHub>(); }
 
 MailGiftHub& MailGifts() { return TradeFeature::Loaded<MailGiftHub>(); }
 

@@ -198,9 +198,9 @@ std::string Snapshot() {
       BindingsKept(),
       "vault " + Sized(Vaults().GetBankItemInfoList()) + " " + Sized(Vaults().GetBankItemLogInfoList()) + " " +
           Vaults().GetBankPassword(),
-      Format("agent {0} {1} {2} {3} {4} ", Agency().GetAgentParams(), Agency().GetAgentCurrentAssets(),
-             Agency().GetAgentTodayAssets(), Agency().GetAgentHistoryAssets(), Agency().GetAgentSubAccountAmount()) +
-          Held(Agency().GetAgentSubAccountAmountInfo()) + " " + Sized(Agency().GetAgentSubAccountList()) + " " +
+      Format("agent {0} {1} {2} {3} {4} ", Agents().GetAgentParams(), Agents().GetAgentCurrentAssets(),
+             Agents().GetAgentTodayAssets(), Agents().GetAgentHistoryAssets(), Agents().GetAgentSubAccountAmount()) +
+          Held(Agents().GetAgentSubAccountAmountInfo()) + " " + Sized(Agents().GetAgentSubAccountList()) + " " +
           Sized(MailGifts().GetMailGiftLogInfoList()),
       "guide " + Held(Guides().GetFinishedGuideFlags()),
       ExchangeCardsKept(),
