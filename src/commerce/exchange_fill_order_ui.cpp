@@ -33,7 +33,7 @@ void ExchangeFillOrderUI::OnStart() {
        {std::pair{kName, kNameBytes}, {kPhone, kPhoneBytes}, {kPhoneAgain, kPhoneBytes}, {kAddress, kAddressBytes}}) {
     Field(index).SetByteLimit(limit);
   }
-  GoodsOrders().SendRealGoodsQueryAddressReq();
+  RealGoods().SendRealGoodsQueryAddressReq();
 }
 
 ui::InputField& ExchangeFillOrderUI::Field(int index) const {
@@ -57,7 +57,7 @@ void ExchangeFillOrderUI::OnExchange() {
     return Toast(std::string(*refusal));
   }
   if (!shop_item_) return;
-  GoodsOrders().SendRealGoodsCreateOrderReq(shop_item_->ShopId, name, phone, address);
+  RealGoods().SendRealGoodsCreateOrderReq(shop_item_->ShopId, name, phone, address);
 }
 
 }  // namespace coral

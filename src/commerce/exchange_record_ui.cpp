@@ -18,7 +18,7 @@ constexpr int32_t kRealGoods = 2;
 
 void ExchangeRecordUI::OnStart() {
   Listen(MsgType::CLIENT_REALGOODS_LOG_QUERY_ACK, &ExchangeRecordUI::OnLog);
-  GoodsOrders().SendRealGoodsQueryExchangeLogReq();
+  RealGoods().SendRealGoodsQueryExchangeLogReq();
 }
 
 void ExchangeRecordUI::OnLog(const Message& message) {

@@ -1,5 +1,5 @@
 // The hub's real goods: the delivery address, ordering one and the log of orders. A screen that uses these includes
-// this header and calls `GoodsOrders()`.
+// this header and calls `RealGoods()`.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,6 @@ class RealGoodsHub : public HubFeature {
   void Listen(BaseModule& hub) override;
 };
 
-RealGoodsHub& GoodsOrders();
+RealGoodsHub& RealGoods();
 
 }  // namespace coral

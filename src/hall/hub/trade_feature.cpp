@@ -22,7 +22,7 @@ GuideHub& Guides() { return TradeFeature::Loaded<GuideHub>(); }
 
 TradeHub& Trades() { return TradeFeature::Loaded<TradeHub>(); }
 
-RealGoodsHub& GoodsOrders() { return TradeFeature::Loaded<RealGoodsHub>(); }
+RealGoodsHub& RealGoods() { return TradeFeature::Loaded<RealGoodsHub>(); }
 
 ExchangeCardHub& CardWallet() { return TradeFeature::Loaded<ExchangeCardHub>(); }
 
