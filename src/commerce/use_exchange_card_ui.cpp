@@ -36,7 +36,7 @@ void UseExchangeCardUI::OnStart() {
 
 void UseExchangeCardUI::InitInfo() {
   is_businessman_ = Player().IsBusinessman;
-  card_count_ = CardWallet().GetCradNum();
+  card_count_ = ExchangeCards().GetCradNum();
   SetText("txtCardCount", Format("{0}", card_count_));
   const Node& content = Child("Content");
   content.ChildAt(0).SetLocalPosition(is_businessman_ ? kCardRowAtForBusinessman : kCardRowAt);
@@ -46,7 +46,7 @@ void UseExchangeCardUI::InitInfo() {
 }
 
 void UseExchangeCardUI::Refresh() {
-  card_count_ = CardWallet().GetCradNum();
+  card_count_ = ExchangeCards().GetCradNum();
   SetText("txtCardCount", Format("{0}", card_count_));
   use_count_ = 0;
   InputField(kCountInput).SetText("");
@@ -83,10 +83,10 @@ void UseExchangeCardUI::OnConfirm() {
     const std::optional<int32_t> id = ParseInt(id_text);
     if (!id) return;
     if (!count) return Toast("请使用大于0得数量");
-    return CardWallet().SendCdkeySendReq(*count, *id);
+    return ExchangeCards().SendCdkeySendReq(*count, *id);
   }
   if (!count) return Toast("请使用大于0得数量");
-  CardWallet().SendCdkeyUseReq(*count);
+  ExchangeCards().SendCdkeyUseReq(*count);
 }
 
 void OnClickGameRecord::OnStart() {

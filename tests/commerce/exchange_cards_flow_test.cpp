@@ -25,7 +25,7 @@ class ExchangeCards : public CommerceFlow {
 
   // As the lobby's exchange button does.
   void OpenCards() {
-    CardWallet().SendCdkeyNumQueryReq();
+    coral::ExchangeCards().SendCdkeyNumQueryReq();
     Open(EnumUIType::UseExchangeCardUI);
     Pass(0.5);
   }

@@ -1,5 +1,5 @@
 // The hub's exchange cards: how many the player holds, using and giving them. A screen that uses these includes this
-// header and calls `CardWallet()`.
+// header and calls `ExchangeCards()`.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,6 @@ class ExchangeCardHub : public HubFeature {
   int64_t cardNum = 0;
 };
 
-ExchangeCardHub& CardWallet();
+ExchangeCardHub& ExchangeCards();
 
 }  // namespace coral

@@ -24,7 +24,7 @@ TradeHub& Trades() { return TradeFeature::Loaded<TradeHub>(); }
 
 RealGoodsHub& RealGoods() { return TradeFeature::Loaded<RealGoodsHub>(); }
 
-ExchangeCardHub& CardWallet() { return TradeFeature::Loaded<ExchangeCardHub>(); }
+ExchangeCardHub& ExchangeCards() { return TradeFeature::Loaded<ExchangeCardHub>(); }
 
 ClaimHub& Claims() { return TradeFeature::Loaded<ClaimHub>(); }
 

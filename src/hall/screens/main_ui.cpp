@@ -119,7 +119,7 @@ bool InvestmentDue() {
 // The count of the player's cards is asked for as the screen opens.
 void OpenExchangeCards() {
   UI().OpenUI(EnumUIType::UseExchangeCardUI);
-  CardWallet().SendCdkeyNumQueryReq();
+  ExchangeCards().SendCdkeyNumQueryReq();
 }
 
 }  // namespace

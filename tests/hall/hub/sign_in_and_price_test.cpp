@@ -65,7 +65,7 @@ class HubSignIn : public HubFixture {
             CLPFAccountBindStateAck{.bind_type_length = 1, .bind_type_array = {kWechatBinding}});
     Deliver(MsgType::NET_QUERY_SIGN, CLPFQuerySignAck{.signed_count = 3, .total_days = 5});
     Deliver(MsgType::NET_EXCARD_QUERY_ACK, CLPFCdkeyNumAck{.cdkey_Num = 4});
-    ASSERT_EQ(CardWallet().GetCradNum(), 4);
+    ASSERT_EQ(ExchangeCards().GetCradNum(), 4);
     ASSERT_TRUE(Mails().GetAllMail());
     ASSERT_TRUE(Accounts().HasAccountBindState());
   }
@@ -84,7 +84,7 @@ TEST_F(HubSignIn, TheSamePlayerAgainKeepsWhatTheHubHolds) {
   EXPECT_EQ(*Mails().GetAllMail(), (std::vector<int32_t>{9, 3}));
   EXPECT_EQ(Accounts().GetAccountBindStateList(), (std::vector<int32_t>{kWechatBinding}));
   EXPECT_EQ(SignIns().GetSignDays(), 3);
-  EXPECT_EQ(CardWallet().GetCradNum(), 4);
+  EXPECT_EQ(ExchangeCards().GetCradNum(), 4);
   EXPECT_EQ(BindingQuestions(), asked);
 }
 
@@ -96,7 +96,7 @@ TEST_F(HubSignIn, AnotherPlayerStartsFromNothingAndHisBindingsAreAsked) {
   EXPECT_FALSE(Accounts().HasAccountBindState());
   EXPECT_TRUE(Accounts().GetAccountBindStateList().empty());
   EXPECT_EQ(SignIns().GetSignDays(), -1);
-  EXPECT_EQ(CardWallet().GetCradNum(), 0);  // the trades, a feature of their own, forget too
+  EXPECT_EQ(ExchangeCards().GetCradNum(), 0);  // the trades, a feature of their own, forget too
   Await("the bindings to be asked", [&] { return BindingQuestions() == asked + 1; });
 
   // A refused login is no sign-in: the next player is compared with the last one that signed in.
@@ -158,6 +158,6 @@ std::string BindingsKept() {
   return "binding " + Sized(Accounts().GetAccountBindStateList()) + Format(" {0}", Accounts().HasAccountBindState());
 }
 
-std::string ExchangeCardsKept() { return Format("cards {0}", CardWallet().GetCradNum()); }
+std::string ExchangeCardsKept() { return Format("cards {0}", ExchangeCards().GetCradNum()); }
 
 }  // namespace coral::test
