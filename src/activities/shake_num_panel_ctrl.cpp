@@ -33,7 +33,7 @@ void ShakeNumPanelCtrl::OnEnable() { Hide("Explain"); }
 
 const ShakeNumberInfo& ShakeNumPanelCtrl::Info() const {
   static const ShakeNumberInfo kNotYet;
-  const auto& info = LuckyDraws().GetShakeNumberInfo();
+  const auto& info = LuckyNumbers().GetShakeNumberInfo();
   return info ? *info : kNotYet;
 }
 
@@ -64,7 +64,7 @@ void ShakeNumPanelCtrl::RefOther() {
   const auto boxes = Child("Box").Children();
   for (int day = 0; day < std::ssize(boxes) && day < ShakeNumberInfo::kDigits; ++day) {
     boxes[day]->GetOrAdd<ShakeNumberBoxItem>().setItemView(
-        day, info.BoxStateList[day], [](int index) { LuckyDraws().SendShakeNumberFetchBoxRewardReq(index); });
+        day, info.BoxStateList[day], [](int index) { LuckyNumbers().SendShakeNumberFetchBoxRewardReq(index); });
   }
   // Once today's digit is drawn, or the prize taken, a tap has nothing to do: the button greys so as not to invite one.
   Button("btnGet").SetInteractable(welfare_rules::LuckyActionOf(info) != welfare_rules::LuckyAction::kNone);
@@ -74,9 +74,9 @@ void ShakeNumPanelCtrl::RefOther() {
 void ShakeNumPanelCtrl::OnBtnGet() {
   switch (welfare_rules::LuckyActionOf(Info())) {
     case welfare_rules::LuckyAction::kFetchPrize:
-      return LuckyDraws().SendShakeNumberFetchRewardReq();
+      return LuckyNumbers().SendShakeNumberFetchRewardReq();
     case welfare_rules::LuckyAction::kDraw:
-      return LuckyDraws().SendShakeNumberActReq();
+      return LuckyNumbers().SendShakeNumberActReq();
     case welfare_rules::LuckyAction::kNone:
       return;
   }

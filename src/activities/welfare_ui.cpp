@@ -54,7 +54,7 @@ void WelfareUI::OnStart() {
   }
   const bool achievements_left = Achievements().CheckTaskAchieve();
   if (!achievements_left) Hide(TabToggle(kAchieve));
-  if (!LuckyDraws().CheckShakeNumberInfo()) Hide(TabToggle(kShakeNum));
+  if (!LuckyNumbers().CheckShakeNumberInfo()) Hide(TabToggle(kShakeNum));
   OnTogClick(achievements_left ? kAchieve : kSign);
 }
 
@@ -111,7 +111,7 @@ void WelfareUI::CheckAchieveDot() {
 void WelfareUI::CheckTaskDot() { ShowDot(kTask, !Tasks().CheckTaskRedDot().empty()); }
 
 void WelfareUI::CheckShakeNumberDot() {
-  if (LuckyDraws().CheckShakeNumberInfo()) ShowDot(kShakeNum, LuckyDraws().CheckShakeNumberRedDot());
+  if (LuckyNumbers().CheckShakeNumberInfo()) ShowDot(kShakeNum, LuckyNumbers().CheckShakeNumberRedDot());
 }
 
 void WelfareUI::CheckReliefDot() {

@@ -155,8 +155,8 @@ TEST_F(Welfare, TheLuckyNumberIsDrawnAndItsChestOpened) {
   // Today's draw is done: the button keeps its words but greys, as a tap has nothing left to do.
   EXPECT_EQ(Text("txtGet"), "获取今日幸运数字");
   EXPECT_FALSE(In("panelShakeNum/btnGet").Require<ui::Button>().Interactable());
-  ASSERT_TRUE(LuckyDraws().GetShakeNumberInfo());
-  EXPECT_EQ(StripDigit(0), std::to_string(LuckyDraws().GetShakeNumberInfo()->NumberList[0]))
+  ASSERT_TRUE(LuckyNumbers().GetShakeNumberInfo());
+  EXPECT_EQ(StripDigit(0), std::to_string(LuckyNumbers().GetShakeNumberInfo()->NumberList[0]))
       << "the roll stops on the draw";
   Tap("Box/box0/Box");
   TakeReward();

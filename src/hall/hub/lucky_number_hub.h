@@ -1,5 +1,5 @@
 // The hub's lucky number: the digits drawn so far, their boxes and the final reward. A screen that uses these includes
-// this header and calls `LuckyDraws()`.
+// this header and calls `LuckyNumbers()`.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +34,6 @@ class LuckyNumberHub : public HubFeature {
   std::optional<ShakeNumberInfo> shakeNumberInfo;
 };
 
-LuckyNumberHub& LuckyDraws();
+LuckyNumberHub& LuckyNumbers();
 
 }  // namespace coral

@@ -13,7 +13,7 @@ TaskHub& Tasks() { return TaskFeature::Loaded<TaskHub>(); }
 
 AchievementHub& Achievements() { return TaskFeature::Loaded<AchievementHub>(); }
 
-LuckyNumberHub& LuckyDraws() { return TaskFeature::Loaded<LuckyNumberHub>(); }
+LuckyNumberHub& LuckyNumbers() { return TaskFeature::Loaded<LuckyNumberHub>(); }
 
 // What the hub makes this feature with.
 std::unique_ptr<HubParts> MakeTaskParts(BaseModule& hub) { return std::make_unique<TaskFeature>(hub); }

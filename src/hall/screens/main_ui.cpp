@@ -104,7 +104,7 @@ void EnterArena(MainUI& lobby) {
 
 // The lucky number has a draw or a reward waiting.
 bool LuckyNumberDue() {
-  const LuckyNumberHub& lucky = LuckyDraws();
+  const LuckyNumberHub& lucky = LuckyNumbers();
   return lucky.GetShakeNumberInfo() && lucky.CheckShakeNumberInfo() && lucky.CheckShakeNumberRedDot();
 }
 
@@ -190,7 +190,7 @@ void MainUI::ReqGameData() {
   Tasks().SendTaskQueryReq();
   Achievements().SendTaskAchieveQueryReq();
   SignIns().SendQuerySign();
-  LuckyDraws().SendShakeNumberQueryInfoReq();
+  LuckyNumbers().SendShakeNumberQueryInfoReq();
   VipWheels().ReqQueryVipLottery();
   DailyCharges().SendDailyChargeQuery();
   Announcements().CheckAnnouncement();

@@ -42,16 +42,16 @@ TEST_F(HubRules, APurchaseOrADrawBeforeTheStateIsKnownIsSkippedAndTheRestRuns) {
   EXPECT_FALSE(Raised(MsgType::CLIENT_INVEST_GUN_BUY_NTF));
 
   Deliver(MsgType::NET_SHAKENUMBER_ACT_ACK, CLPFShakeNumberActAck{.errcode = 0, .number = 4});
-  EXPECT_FALSE(LuckyDraws().GetShakeNumberInfo());
+  EXPECT_FALSE(LuckyNumbers().GetShakeNumberInfo());
   EXPECT_TRUE(Raised(MsgType::CLIENT_SHAKENUMBER_REFRESH));
 
   // A box past the seventh is no box.
   Deliver(MsgType::NET_SHAKENUMBER_QUERY_ACK,
           CLPFShakeNumberQueryInfoAck{.shake_number_len = 3, .shake_number_array = {21, 5, 13}});
   Deliver(MsgType::NET_SHAKENUMBER_FETCHBOX_ACK, CLPFShakeNumberFetchBoxRewardAck{}, {{"day", 9}});
-  EXPECT_EQ(LuckyDraws().GetShakeNumberInfo()->BoxStateList, (std::array<int32_t, 7>{2, 0, 1, 2, 2, 2, 2}));
-  EXPECT_EQ(LuckyDraws().GetShakeNumberInfo()->NumberList, (std::array<int32_t, 7>{1, 5, 3, 0, 0, 0, 0}));
-  EXPECT_TRUE(LuckyDraws().CheckShakeNumberRedDot());
+  EXPECT_EQ(LuckyNumbers().GetShakeNumberInfo()->BoxStateList, (std::array<int32_t, 7>{2, 0, 1, 2, 2, 2, 2}));
+  EXPECT_EQ(LuckyNumbers().GetShakeNumberInfo()->NumberList, (std::array<int32_t, 7>{1, 5, 3, 0, 0, 0, 0}));
+  EXPECT_TRUE(LuckyNumbers().CheckShakeNumberRedDot());
 }
 
 TEST_F(HubRules, OnlyAnApplicationTheServerTookShowsAsApplied) {
@@ -123,7 +123,7 @@ TEST_F(HubRules, MailThatArrivesBeforeTheListLeavesTheListToBeFetchedWhole) {
 // What the parts checked here keep, for the reply rule test.
 std::string ShopKept() { return "shop " + std::string(Shops().GetShopBuyCountData(0) ? "held" : "absent"); }
 
-std::string LuckyNumberKept() { return "lucky " + Held(LuckyDraws().GetShakeNumberInfo()); }
+std::string LuckyNumberKept() { return "lucky " + Held(LuckyNumbers().GetShakeNumberInfo()); }
 
 std::string GuildsKept() {
   return "guilds " + Sized(GuildSearches().GetGuildInfoList()) + " " + Held(GuildSearches().GetShowGuildInfoData()) +
