@@ -10,7 +10,7 @@
 #include "framework/ui/lists/dynamic_infinity_list.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/guild_applications_hub.h"
-#include "hall/hub/guild_requests_hub.h"
+#include "hall/hub/own_guild_requests_hub.h"
 #include "net/protocol/platform/guild.h"
 
 namespace coral {
@@ -92,7 +92,7 @@ Task GuildApplicationListUI::HandleAll() {
   }
   is_handling_ = false;
   GuildApplications().SendGuildQueryJoinListReq();
-  ClanRequests().SendGuildQueryInfoReq(false);
+  OwnGuildRequests().SendGuildQueryInfoReq(false);
 }
 
 }  // namespace coral

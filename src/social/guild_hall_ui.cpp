@@ -11,7 +11,7 @@
 #include "hall/hub/guild_hub.h"
 #include "hall/hub/guild_job_hub.h"
 #include "hall/hub/guild_members_hub.h"
-#include "hall/hub/guild_requests_hub.h"
+#include "hall/hub/own_guild_requests_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "social/guild_member_view.h"
 #include "social/guild_rules.h"
@@ -68,7 +68,7 @@ void GuildHallUI::InitView() {
 void GuildHallUI::OnExit() {
   UI().OpenMessageBoxUI(
       {.Content = kLeaveQuestion, .CountTime = kBoxSeconds, .MessageType = EnumMessageBoxType::OK_CANCEL, .btnOK = [] {
-         ClanRequests().SendGuildExitReq();
+         OwnGuildRequests().SendGuildExitReq();
        }});
 }
 

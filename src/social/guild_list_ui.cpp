@@ -8,8 +8,8 @@
 #include "framework/ui/player_events.h"
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/global_row.h"
-#include "hall/hub/guild_requests_hub.h"
 #include "hall/hub/guild_search_hub.h"
+#include "hall/hub/own_guild_requests_hub.h"
 
 namespace coral {
 namespace {
@@ -33,7 +33,7 @@ void GuildListUI::OnStart() {
   Listen(MsgType::CLIENT_GUILD_SEARCH_REFRESH, [this] {
     if (const auto& found = GuildSearches().GetShowGuildInfoData()) OnCheckGuild(*found);
   });
-  Listen(MsgType::CLIENT_PLAYER_GUILDID, [] { ClanRequests().OpenGuild(); });
+  Listen(MsgType::CLIENT_PLAYER_GUILDID, [] { OwnGuildRequests().OpenGuild(); });
   RefGuildListView();
 }
 
@@ -104,7 +104,7 @@ void GuildListUI::OnCheckGuild(const GuildInfoData& guild) {
 }
 
 void GuildListUI::OnApply(const GuildInfoData& guild) {
-  if (Player().GuildId != 0) return ClanRequests().OpenGuild();
+  if (Player().GuildId != 0) return OwnGuildRequests().OpenGuild();
   UI().OpenMessageBoxUI({.Content = guild_rules::JoinQuestion(guild.Name),
                          .CountTime = kBoxSeconds,
                          .MessageType = EnumMessageBoxType::OK_CANCEL,

@@ -6,7 +6,7 @@
 #include "framework/ui/screen_kit.h"
 #include "hall/hub/guild_hub.h"
 #include "hall/hub/guild_members_hub.h"
-#include "hall/hub/guild_requests_hub.h"
+#include "hall/hub/own_guild_requests_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "social/guild_member_view.h"
 #include "social/guild_rules.h"
@@ -68,7 +68,7 @@ void GuildMemberManagementUI::OnKick() {
   for (const ItemData& data : ChildComponent<DynamicInfinityList>(kList).GetDataProvider<ItemData>()) {
     if (data.isSelect) ids.push_back(data.info.user_id);
   }
-  if (!ids.empty()) ClanRequests().SendGuildKickMemberReq(ids);
+  if (!ids.empty()) OwnGuildRequests().SendGuildKickMemberReq(ids);
 }
 
 }  // namespace coral

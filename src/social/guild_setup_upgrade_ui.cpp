@@ -12,7 +12,7 @@
 #include "hall/hub/global_row.h"
 #include "hall/hub/guild_badge_hub.h"
 #include "hall/hub/guild_hub.h"
-#include "hall/hub/guild_requests_hub.h"
+#include "hall/hub/own_guild_requests_hub.h"
 #include "net/protocol/platform/guild.h"
 #include "social/guild_setup_ui.h"
 
@@ -42,7 +42,7 @@ void GuildSetupUpgradeUI::OnStart() {
   OnClick(At("Setup/Nature/Allow/TogChoose"),
           [this] { temp_guild_info_.allow_auto_join = Toggle(At("Setup/Nature/Allow/TogChoose")).IsOn() ? 1 : 0; });
   OnClick(At("Setup/ButtonYes"), &GuildSetupUpgradeUI::OnSetConfirm);
-  OnClick(At("Upgrade/ButtonYes"), [] { ClanRequests().SendGuildUpgradeReq(); });
+  OnClick(At("Upgrade/ButtonYes"), [] { OwnGuildRequests().SendGuildUpgradeReq(); });
   OnClick(At("Setup/CloseButton"), [this] { CloseUI(); });
   OnClick(At("Upgrade/CloseButton"), [this] { CloseUI(); });
   Listen(MsgType::CLIENT_GUILD_BADGE_REFRESH, &GuildSetupUpgradeUI::OnBadgeRefresh);
@@ -136,12 +136,12 @@ void GuildSetupUpgradeUI::OnSetConfirm() {
   }
   temp_guild_info_.name = guild_rules::Kept(name, temp_guild_info_.name);
   temp_guild_info_.desc = guild_rules::Kept(desc, temp_guild_info_.desc);
-  ClanRequests().SendGuildModifyInfoReq({{"name", temp_guild_info_.name},
-                                         {"desc", temp_guild_info_.desc},
-                                         {"icon", temp_guild_info_.icon},
-                                         {"user_level_limit", temp_guild_info_.user_level_limit},
-                                         {"vip_level_limit", temp_guild_info_.vip_level_limit},
-                                         {"allow_auto_join", temp_guild_info_.allow_auto_join}});
+  OwnGuildRequests().SendGuildModifyInfoReq({{"name", temp_guild_info_.name},
+                                             {"desc", temp_guild_info_.desc},
+                                             {"icon", temp_guild_info_.icon},
+                                             {"user_level_limit", temp_guild_info_.user_level_limit},
+                                             {"vip_level_limit", temp_guild_info_.vip_level_limit},
+                                             {"allow_auto_join", temp_guild_info_.allow_auto_join}});
   CloseUI();
 }
 

@@ -4,17 +4,17 @@
 #include "hall/hub/guild_job_hub.h"
 #include "hall/hub/guild_journal_hub.h"
 #include "hall/hub/guild_members_hub.h"
-#include "hall/hub/guild_requests_hub.h"
 #include "hall/hub/guild_search_hub.h"
 #include "hall/hub/guild_warehouse_hub.h"
 #include "hall/hub/hub_parts.h"
+#include "hall/hub/own_guild_requests_hub.h"
 
 // The feature's list, the accessors of its parts and its maker.
 namespace coral {
 
 // The feature's parts, in the order in which they start to listen.
 using GuildFeature =
-    FeatureHub<HubFeatureSlot::kGuild, GuildHub, GuildMembersHub, GuildJobHub, GuildRequestsHub, GuildSearchHub,
+    FeatureHub<HubFeatureSlot::kGuild, GuildHub, GuildMembersHub, GuildJobHub, OwnGuildRequestsHub, GuildSearchHub,
                GuildBadgeHub, GuildApplicationsHub, GuildWarehouseHub, GuildJournalHub>;
 
 GuildHub& Guilds() { return GuildFeature::Loaded<GuildHub>(); }
@@ -31,7 +31,7 @@ GuildApplicationsHub& GuildApplications() { return GuildFeature::Loaded<GuildApp
 
 GuildWarehouseHub& GuildWarehouses() { return GuildFeature::Loaded<GuildWarehouseHub>(); }
 
-GuildRequestsHub& ClanRequests() { return GuildFeature::Loaded<GuildRequestsHub>(); }
+OwnGuildRequestsHub& OwnGuildRequests() { return GuildFeature::Loaded<OwnGuildRequestsHub>(); }
 
 // What the hub makes this feature with.
 std::unique_ptr<HubParts> MakeGuildParts(BaseModule& hub) { return std::make_unique<GuildFeature>(hub); }

@@ -1,7 +1,7 @@
 // The hub's own guild: its info as the last query brought it, and the CLIENT_ events raised on the guild's replies. A
 // screen that reads it includes this header and calls `Guilds()`. The guild's other parts have headers of their own:
 // its members (guild_members_hub.h), the player's job in it (guild_job_hub.h), the requests on it
-// (guild_requests_hub.h), finding and joining one (guild_search_hub.h), the badge of a new one (guild_badge_hub.h),
+// (own_guild_requests_hub.h), finding and joining one (guild_search_hub.h), the badge of a new one (guild_badge_hub.h),
 // the applications (guild_applications_hub.h), the warehouse (guild_warehouse_hub.h) and its log
 // (guild_journal_hub.h), and the red packets and welfare (guild_benefits_hub.h). Each part has a source of its
 // name, and guild_feature.cpp holds all but the last.

@@ -1,6 +1,6 @@
 // The hub's requests on the player's own guild: opening it, asking for it again, leaving it, changing and upgrading
 // it, and dismissing members. What their replies bring is in guild_hub.h. A screen that sends these includes this
-// header and calls `ClanRequests()`.
+// header and calls `OwnGuildRequests()`.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 
 namespace coral {
 
-class GuildRequestsHub : public HubFeature {
+class OwnGuildRequestsHub : public HubFeature {
  public:
   // The own guild's home if the player has one, the list of guilds to join if not.
   void OpenGuild();
@@ -22,6 +22,6 @@ class GuildRequestsHub : public HubFeature {
   void SendGuildKickMemberReq(const std::vector<int32_t>& ids);
 };
 
-GuildRequestsHub& ClanRequests();
+OwnGuildRequestsHub& OwnGuildRequests();
 
 }  // namespace coral
