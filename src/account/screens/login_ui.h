@@ -20,6 +20,8 @@ class LoginUI final : public BaseUI {
   void ShowButtons();
   // Spreads the shown buttons along their row, closer together on a narrow screen; again when the screen changes.
   void PlaceButtons();
+  // The width that the row may take, between the screen's sides less their insets.
+  float RowWidth() const;
   void OnUpdate(float seconds) override;
 
   // Does nothing until the player has agreed to the terms.
