@@ -225,7 +225,7 @@ void Runtime::FitCanvas() {
   stage->setScale(scale);
   stage->setPosition(origin + shake_offset * scale);
   const Rect area = SafeArea();
-  safe_area->Set(area.x, canvas.y - area.y - area.height, canvas.x - area.x - area.width, area.y);
+  safe_area->Set(canvas.x, canvas.y, area.x, canvas.y - area.y - area.height, canvas.x - area.x - area.width, area.y);
 }
 
 Rect Runtime::SafeArea() const {

@@ -11,7 +11,7 @@ Item {
     property bool offersPenetrate: true
     // The seats shrink and close up on a screen narrower than 16:9, and keep clear of the insets, as the fishing
     // scene's cannons do.
-    readonly property real seatFit: Math.min(1, (width - 2 * Math.max(SafeArea.left, SafeArea.right)) / 1920)
+    readonly property real seatFit: Math.min(1, SafeArea.centredWidth / 1920)
     readonly property real seatBottom: height - SafeArea.bottom
 
     // The layers under the controls, from below: coins, drops and flashes; big wins, bombs and the full-screen

@@ -34,7 +34,7 @@ Item {
             Row {
                 // Beside the guild's details wherever they fit at their size; closer together and shrunk whole, held
                 // to the right corner, on a narrower screen (4:3).
-                readonly property real room: parent.width - SafeArea.left - SafeArea.right - 732
+                readonly property real room: SafeArea.width - 732
 
                 spacing: room < 1188 ? 20 : 56
                 scale: Math.min(1, room / implicitWidth)

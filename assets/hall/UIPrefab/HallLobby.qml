@@ -83,7 +83,7 @@ Item {
             // Shrunk about its top where the screen is too narrow for the cards between the left column and the
             // other edge (the column is 190 wide with its margins, and the cards keep as much room on either side),
             // and the larger inset on both.
-            readonly property real room: parent.width - 2 * (190 + Math.max(SafeArea.left, SafeArea.right))
+            readonly property real room: SafeArea.centredWidth - 2 * 190
             anchors.horizontalCenter: parent.horizontalCenter
             y: 215
             spacing: 50
@@ -106,7 +106,7 @@ Item {
         objectName: "TopUI"
         // The player's details and the buttons beside them, shrunk together where the screen is too narrow for both
         // (4:3); from 16:9 up they stand at their size, held to their corners.
-        readonly property real fit: Math.min(1, (width - SafeArea.left - SafeArea.right - 110) / (details.width + buttons.width))
+        readonly property real fit: Math.min(1, (SafeArea.width - 110) / (details.width + buttons.width))
 
         width: parent.width
         height: 190
@@ -134,7 +134,7 @@ Item {
         Edge.top: 200
         // Shrunk about its top left where insets above and below leave too little height between the top and the bottom
         // rows (at 16:9 without insets it fills that height just).
-        scale: Math.min(1, (parent.height - SafeArea.top - SafeArea.bottom - 400) / implicitHeight)
+        scale: Math.min(1, (SafeArea.height - 400) / implicitHeight)
         transformOrigin: Item.TopLeft
         spacing: 40  // room for each caption between its button and the next
         MainButton {
@@ -175,7 +175,7 @@ Item {
         Row {
             // Closer together, and shrunk as a whole, where the screen is too narrow for the row beside the quick
             // start (4:3).
-            readonly property real room: parent.width - SafeArea.left - SafeArea.right - 120 - quickPlay.width
+            readonly property real room: SafeArea.width - 120 - quickPlay.width
 
             Edge.left: 40
             Edge.bottom: 52

@@ -1,5 +1,7 @@
-// The safe area's insets as the templates read them (`SafeArea.left`, `top`, `right`, `bottom`): how far a notch or
-// rounded corners reach into the canvas from each side, in canvas units. All 0 on a window that declares none.
+// The safe area as the templates read it, in canvas units: its insets (`SafeArea.left`, `top`, `right`, `bottom`), how
+// far a notch or rounded corners reach into the canvas from each side, all 0 on a window that declares none; its size
+// (`width`, `height`); and `centredWidth`, the width about the canvas's middle that keeps clear of both sides, for what
+// stands about the middle.
 #pragma once
 
 #include <QObject>
@@ -12,6 +14,9 @@ class SafeAreaInsets : public QObject {
   Q_PROPERTY(qreal top READ Top NOTIFY changed)
   Q_PROPERTY(qreal right READ Right NOTIFY changed)
   Q_PROPERTY(qreal bottom READ Bottom NOTIFY changed)
+  Q_PROPERTY(qreal width READ Width NOTIFY changed)
+  Q_PROPERTY(qreal height READ Height NOTIFY changed)
+  Q_PROPERTY(qreal centredWidth READ CentredWidth NOTIFY changed)
 
  public:
   using QObject::QObject;
@@ -20,8 +25,11 @@ class SafeAreaInsets : public QObject {
   qreal Top() const { return top_; }
   qreal Right() const { return right_; }
   qreal Bottom() const { return bottom_; }
-  // Tells the templates only when something moved.
-  void Set(qreal left, qreal top, qreal right, qreal bottom);
+  qreal Width() const { return width_; }
+  qreal Height() const { return height_; }
+  qreal CentredWidth() const;
+  // From the canvas's size and the insets; tells the templates only when something moved.
+  void Set(qreal canvas_width, qreal canvas_height, qreal left, qreal top, qreal right, qreal bottom);
 
  Q_SIGNALS:
   void changed();
@@ -31,6 +39,9 @@ class SafeAreaInsets : public QObject {
   qreal top_ = 0;
   qreal right_ = 0;
   qreal bottom_ = 0;
+  qreal width_ = 0;
+  qreal height_ = 0;
+  qreal canvas_width_ = 0;
 };
 
 }  // namespace coral

@@ -26,7 +26,6 @@ Item {
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: (SafeArea.left - SafeArea.right) / 2
         anchors.verticalCenterOffset: 16 + (SafeArea.top - SafeArea.bottom) / 2
-        scale: Math.min(1, (parent.width - SafeArea.left - SafeArea.right - 2 * margin) / width,
-                        (parent.height - SafeArea.top - SafeArea.bottom - 2 * margin) / (height + 32))
+        scale: Math.min(1, (SafeArea.width - 2 * margin) / width, (SafeArea.height - 2 * margin) / (height + 32))
     }
 }
