@@ -112,6 +112,8 @@ void LoginUI::PlaceButtons() {
     if (std::ranges::count(allowed, button.code) > 0) row.push_back(&Child(button.name));
   }
   placed_for_width_ = RowWidth();
+  // It keeps its distance from the agreement below it, which holds to the bottom edge and rises with its inset.
+  placed_for_lift_ = Screen::SafeArea().y;
   if (row.empty()) return;
   float step = row.size() == 2 ? kStepBetweenTwo : kStepBetweenThree;
   if (row.size() > 1) {
@@ -120,7 +122,7 @@ void LoginUI::PlaceButtons() {
   }
   float x = step * (1 - static_cast<float>(row.size())) / 2;
   for (Node* button : row) {
-    button->SetLocalPosition(Vec2(x, kButtonRowY));
+    button->SetLocalPosition(Vec2(x, kButtonRowY + placed_for_lift_));
     x += step;
   }
 }
@@ -133,7 +135,9 @@ float LoginUI::RowWidth() const {
 }
 
 void LoginUI::OnUpdate(float /*seconds*/) {
-  if (placed_for_width_ > 0 && RowWidth() != placed_for_width_) PlaceButtons();
+  if (placed_for_width_ > 0 && (RowWidth() != placed_for_width_ || Screen::SafeArea().y != placed_for_lift_)) {
+    PlaceButtons();
+  }
 }
 
 // Unagreed, the sign-in buttons do nothing; greyed, they say so before they are tapped.

@@ -124,7 +124,7 @@ void EngineFixture::ResizeWindow(int width, int height) {
 
 const std::vector<EngineFixture::WindowShape> EngineFixture::kShapes = {
     {1024, 768}, {1280, 720}, {1920, 1080}, {2400, 1080}, {2520, 1080}};
-const EngineFixture::WindowShape EngineFixture::kPhoneWithInsets = {2400, 1080};
+const std::vector<EngineFixture::WindowShape> EngineFixture::kPhonesWithInsets = {{2400, 1080}, {1280, 720}};
 
 void EngineFixture::LookAtEveryShape(const Node& screen, std::string_view name, Look look) {
   const bool upright = look.upright;
@@ -199,11 +199,13 @@ void EngineFixture::LookAtEveryShape(const Node& screen, std::string_view name, 
     look_at(shape, {}, Format("{0}_{1}x{2}", name, shape.width, shape.height));
   }
   // A phone's notch and rounded corners, in window pixels: the notch at the left held on its side, at the top upright.
-  const WindowShape phone = whole(kPhoneWithInsets, upright);
   const Screen::Insets insets =
       upright ? Screen::Insets{.left = kCorner, .top = kNotch, .right = kCorner, .bottom = kCorner}
               : Screen::Insets{.left = kNotch, .top = kCorner, .right = kCorner, .bottom = kCorner};
-  look_at(phone, insets, Format("{0}_{1}x{2}_insets", name, phone.width, phone.height));
+  for (const WindowShape& landscape : kPhonesWithInsets) {
+    const WindowShape phone = whole(landscape, upright);
+    look_at(phone, insets, Format("{0}_{1}x{2}_insets", name, phone.width, phone.height));
+  }
   Screen::SetSafeArea({});
   ResizeWindow(whole({1920, 1080}, upright).width, whole({1920, 1080}, upright).height);
   Pass(kSettleSeconds);
