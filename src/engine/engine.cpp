@@ -172,6 +172,8 @@ Runtime& Runtime::Get() {
   return *the_runtime;
 }
 
+Runtime* Runtime::Find() { return the_runtime; }
+
 Runtime::Runtime(Engine::Options engine_options) : options(std::move(engine_options)) {
   // The types first: a QML engine's loader thread reads them while it works.
   RegisterEngineTypes();
@@ -222,6 +224,18 @@ void Runtime::FitCanvas() {
   origin = {(room.width() - canvas.x * scale) / 2, (room.height() - canvas.y * scale) / 2};
   stage->setScale(scale);
   stage->setPosition(origin + shake_offset * scale);
+  const Rect area = SafeArea();
+  safe_area->Set(canvas.x, canvas.y, area.x, canvas.y - area.y - area.height, canvas.x - area.x - area.width, area.y);
+}
+
+Rect Runtime::SafeArea() const {
+  const Vec2 size(static_cast<float>(stage->width()), static_cast<float>(stage->height()));
+  // Pixels to canvas units; a window not yet shown counts one pixel a unit.
+  const auto units = [&](int pixels) { return static_cast<float>(scale > 0 ? pixels / scale : pixels); };
+  const auto& [left, top, right, bottom] = safe_insets;
+  const float x = std::min(units(left), size.x);
+  const float y = std::min(units(bottom), size.y);
+  return {x, y, std::max(size.x - x - units(right), 0.0f), std::max(size.y - y - units(top), 0.0f)};
 }
 
 void Runtime::SetPortrait(bool turn) {

@@ -17,6 +17,7 @@
 #include "base/object.h"
 #include "engine/engine.h"
 #include "engine/pointer_event.h"
+#include "engine/qt/safe_area_insets.h"
 #include "engine/tree.h"
 
 namespace coral {
@@ -96,7 +97,12 @@ struct Runtime {
   Vec2 ToScreenPoint(QPointF window_point) const;
   QPointF FromScreenPoint(Vec2 screen_point) const;
 
+  // The canvas less the window's insets, in canvas units from the bottom left.
+  Rect SafeArea() const;
+
   Engine::Options options;
+  // The insets as the templates read them; outlives the QML engine, which holds it as a singleton.
+  std::unique_ptr<SafeAreaInsets> safe_area = std::make_unique<SafeAreaInsets>();
   std::unique_ptr<QQmlEngine> qml;
   std::unique_ptr<QQuickWindow> window;
   QQuickItem* stage = nullptr;
@@ -140,6 +146,8 @@ struct Runtime {
   void Stir();
 
   static Runtime& Get();
+  // Null while no engine runs.
+  static Runtime* Find();
 };
 
 }  // namespace coral

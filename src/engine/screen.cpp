@@ -34,22 +34,13 @@ bool Contains(Vec2 screen_point) {
 }
 
 void SetSafeArea(Insets window_pixels) {
-  Runtime::Get().safe_insets = {std::max(window_pixels.left, 0), std::max(window_pixels.top, 0),
-                                std::max(window_pixels.right, 0), std::max(window_pixels.bottom, 0)};
+  Runtime& runtime = Runtime::Get();
+  runtime.safe_insets = {std::max(window_pixels.left, 0), std::max(window_pixels.top, 0),
+                         std::max(window_pixels.right, 0), std::max(window_pixels.bottom, 0)};
+  runtime.FitCanvas();
 }
 
-Rect SafeArea() {
-  const Runtime& runtime = Runtime::Get();
-  const Vec2 size = Size();
-  // Pixels to canvas units; a window not yet shown counts one pixel a unit.
-  const auto units = [&](int pixels) {
-    return static_cast<float>(runtime.scale > 0 ? pixels / runtime.scale : pixels);
-  };
-  const auto& [left, top, right, bottom] = runtime.safe_insets;
-  const float x = std::min(units(left), size.x);
-  const float y = std::min(units(bottom), size.y);
-  return {x, y, std::max(size.x - x - units(right), 0.0f), std::max(size.y - y - units(top), 0.0f)};
-}
+Rect SafeArea() { return Runtime::Get().SafeArea(); }
 
 bool InSafeArea(Vec2 screen_point) { return SafeArea().Contains(screen_point); }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <string>
 
@@ -144,6 +145,62 @@ TEST_F(CanvasTest, TheSafeAreaIsTheCanvasLessTheWindowsInsetsInCanvasUnitsAtEver
     EXPECT_FALSE(Screen::InSafeArea({area.x + 1, area.y + area.height})) << "at its top edge";
     EXPECT_EQ(Screen::Contains({area.x - 1, area.y + 1}), area.x >= 1) << "the canvas itself keeps its whole size";
   }
+}
+
+// A template holds an item to a corner once, by Edge; the item keeps that distance from the corner's two edges at every
+// shape, that much further in where the window declares insets, and when it grows; one held to a bottom edge alone
+// keeps its anchored middle.
+TEST_F(CanvasTest, AnItemHeldToACornerKeepsItsDistanceFromItAtEveryShapeAndClearOfTheInsets) {
+  Node& screen = Make(R"(Item {
+      anchors.fill: parent
+      Item { objectName: "topRight"; width: 200; height: 100; Edge.right: 40; Edge.top: 20 }
+      Item { objectName: "bottomLeft"; width: 300; height: 80; Edge.left: 30; Edge.bottom: 60 }
+      Item { objectName: "bottom"; width: 100; height: 50; anchors.horizontalCenter: parent.horizontalCenter; Edge.bottom: 10 }
+  })");
+  // The node's rectangle in screen points, from the bottom left.
+  const auto on_screen = [](const Node& node) {
+    const Rect world = WorldRect(node);
+    const Vec2 half = Screen::Size() / 2.0f;
+    return Rect{world.x * kCanvasUnitsPerWorldUnit + half.x, world.y * kCanvasUnitsPerWorldUnit + half.y,
+                world.width * kCanvasUnitsPerWorldUnit, world.height * kCanvasUnitsPerWorldUnit};
+  };
+  struct Case {
+    int width;
+    int height;
+    Screen::Insets insets;
+  };
+  const Case cases[] = {
+      {1920, 1080, {}},
+      {1024, 768, {}},
+      {2520, 1080, {}},
+      {2400, 1080, {.left = 90, .top = 30, .right = 30, .bottom = 30}},
+      {1280, 720, {.left = 60, .top = 20, .right = 40, .bottom = 10}},
+  };
+  float grown = 200;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("{0}x{1}", c.width, c.height));
+    Screen::SetSafeArea(c.insets);
+    ResizeWindow(c.width, c.height);
+    const Rect safe = Screen::SafeArea();
+    const Rect top_right = on_screen(screen.Child("topRight"));
+    EXPECT_NEAR(top_right.x + top_right.width, safe.x + safe.width - 40, 0.01);
+    EXPECT_NEAR(top_right.y + top_right.height, safe.y + safe.height - 20, 0.01);
+    EXPECT_NEAR(top_right.width, grown, 0.01);
+    const Rect bottom_left = on_screen(screen.Child("bottomLeft"));
+    EXPECT_NEAR(bottom_left.x, safe.x + 30, 0.01);
+    EXPECT_NEAR(bottom_left.y, safe.y + 60, 0.01);
+    const Rect bottom = on_screen(screen.Child("bottom"));
+    EXPECT_NEAR(bottom.x + bottom.width / 2, Screen::Size().x / 2, 0.01);
+    EXPECT_NEAR(bottom.y, safe.y + 10, 0.01);
+    // It grows leftwards from the corner it holds to.
+    grown += 40;
+    screen.Child("topRight").Item().setWidth(grown);
+    Step();
+    const Rect wider = on_screen(screen.Child("topRight"));
+    EXPECT_NEAR(wider.x + wider.width, safe.x + safe.width - 40, 0.01);
+    EXPECT_NEAR(wider.width, grown, 0.01);
+  }
+  Screen::SetSafeArea({});
 }
 
 TEST_F(CanvasTest, AWindowWiderThanTheWidestShapeShowsBarsThatCatchNothing) {

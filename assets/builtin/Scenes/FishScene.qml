@@ -24,13 +24,14 @@ Item {
     Item {
         objectName: "Seats"
         // On a screen narrower than 16:9 (4:3) the seats shrink about their own points and close up by as much, so that
-        // two seats side by side, with their balances and buttons, still fit between the screen's sides.
-        readonly property real fit: Math.min(1, width / 1920)
+        // two seats side by side, with their balances and buttons, still fit between the screen's sides, and keep as
+        // far from both sides as the larger inset asks, since they stand about the middle.
+        readonly property real fit: Math.min(1, SafeArea.centredWidth / 1920)
 
         anchors.fill: parent
-        Item { objectName: "Seat_0"; x: parent.width / 2 - 367 * parent.fit; y: parent.height - 60; scale: parent.fit }
-        Item { objectName: "Seat_1"; x: parent.width / 2 + 367 * parent.fit; y: parent.height - 60; scale: parent.fit }
-        Item { objectName: "Seat_2"; x: parent.width / 2 + 367 * parent.fit; y: 60; scale: parent.fit }
-        Item { objectName: "Seat_3"; x: parent.width / 2 - 367 * parent.fit; y: 60; scale: parent.fit }
+        Item { objectName: "Seat_0"; x: parent.width / 2 - 367 * parent.fit; y: parent.height - SafeArea.bottom - 60; scale: parent.fit }
+        Item { objectName: "Seat_1"; x: parent.width / 2 + 367 * parent.fit; y: parent.height - SafeArea.bottom - 60; scale: parent.fit }
+        Item { objectName: "Seat_2"; x: parent.width / 2 + 367 * parent.fit; y: SafeArea.top + 60; scale: parent.fit }
+        Item { objectName: "Seat_3"; x: parent.width / 2 - 367 * parent.fit; y: SafeArea.top + 60; scale: parent.fit }
     }
 }

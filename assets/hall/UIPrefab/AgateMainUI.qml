@@ -17,7 +17,7 @@ Item {
         Plate {
             objectName: "PlayerInfos"
             kind: Theme.panel
-            x: Theme.margin; y: Theme.margin
+            Edge.left: Theme.margin; Edge.top: Theme.margin
             width: 420; height: 120; radius: 60
             Plate {
                 objectName: "Head"
@@ -29,7 +29,8 @@ Item {
         Plate {
             objectName: "Score"
             kind: Theme.panel
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.margin }
+            anchors.horizontalCenter: parent.horizontalCenter
+            Edge.top: Theme.margin
             width: 420; height: 120; radius: 60
             Label { anchors { left: parent.left; leftMargin: 34; verticalCenter: parent.verticalCenter } text: "倍数"; size: Theme.normal; color: Theme.textSoft }
             Label { objectName: "Text"; anchors.centerIn: parent; anchors.horizontalCenterOffset: 40; size: Theme.huge; color: Theme.textGold; Node.pivot: Qt.point(0.5, 0.5) }
@@ -37,16 +38,17 @@ Item {
         Plate {
             objectName: "Time"
             kind: Theme.orange
-            anchors { right: parent.right; rightMargin: 160; top: parent.top; topMargin: Theme.margin }
+            Edge.right: 160; Edge.top: Theme.margin
             width: 240; height: 120; radius: 60
             Glyph { anchors { left: parent.left; leftMargin: 26; verticalCenter: parent.verticalCenter } size: 56; source: "UI/Icon/Hall/hourglass" }
             Label { objectName: "Text"; anchors.centerIn: parent; anchors.horizontalCenterOffset: 24; size: Theme.heading }
         }
-        CloseButton { objectName: "btnClose"; x: parent.width - 120; y: Theme.margin + 20 }
+        CloseButton { objectName: "btnClose"; Edge.right: 32; Edge.top: Theme.margin + 20 }
 
         Item {
             objectName: "fishingSiteSelf_Agate"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            anchors.horizontalCenter: parent.horizontalCenter
+            Edge.bottom: 0
             width: 400; height: 220
             Plate { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } width: 400; height: 90; radius: 45; kind: Theme.panel }
             Item { objectName: "rotate"; x: 200; y: 150; Node.pivot: Qt.point(0.5, 0.5) }

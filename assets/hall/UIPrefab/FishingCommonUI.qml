@@ -9,8 +9,10 @@ Item {
     anchors.fill: parent
     // A match counts its shots one by one, so its rooms offer no penetrating fire.
     property bool offersPenetrate: true
-    // The seats shrink and close up on a screen narrower than 16:9, as the fishing scene's cannons do.
-    readonly property real seatFit: Math.min(1, width / 1920)
+    // The seats shrink and close up on a screen narrower than 16:9, and keep clear of the insets, as the fishing
+    // scene's cannons do.
+    readonly property real seatFit: Math.min(1, SafeArea.centredWidth / 1920)
+    readonly property real seatBottom: height - SafeArea.bottom
 
     // The layers under the controls, from below: coins, drops and flashes; big wins, bombs and the full-screen
     // effects; what a catch pays; what the fish say. Each stands at the depth of its layer (room_layers.h).
@@ -25,15 +27,15 @@ Item {
         anchors.fill: parent
         Behaviour { type: "FishRoomPlayersProperty" }
 
-        SeatPanel { objectName: "site0"; seat: 0; x: root.width / 2 - 367 * root.seatFit; y: root.height; scale: root.seatFit; transformOrigin: Item.TopLeft }
-        SeatPanel { objectName: "site1"; seat: 1; x: root.width / 2 + 367 * root.seatFit; y: root.height; scale: root.seatFit; transformOrigin: Item.TopLeft }
-        SeatPanel { objectName: "site2"; seat: 2; x: root.width / 2 + 367 * root.seatFit; y: 0; scale: root.seatFit; transformOrigin: Item.TopLeft }
-        SeatPanel { objectName: "site3"; seat: 3; x: root.width / 2 - 367 * root.seatFit; y: 0; scale: root.seatFit; transformOrigin: Item.TopLeft }
+        SeatPanel { objectName: "site0"; seat: 0; x: root.width / 2 - 367 * root.seatFit; y: root.seatBottom; scale: root.seatFit; transformOrigin: Item.TopLeft }
+        SeatPanel { objectName: "site1"; seat: 1; x: root.width / 2 + 367 * root.seatFit; y: root.seatBottom; scale: root.seatFit; transformOrigin: Item.TopLeft }
+        SeatPanel { objectName: "site2"; seat: 2; x: root.width / 2 + 367 * root.seatFit; y: SafeArea.top; scale: root.seatFit; transformOrigin: Item.TopLeft }
+        SeatPanel { objectName: "site3"; seat: 3; x: root.width / 2 - 367 * root.seatFit; y: SafeArea.top; scale: root.seatFit; transformOrigin: Item.TopLeft }
 
-        Waiting { objectName: "AwaitPlayer0"; x: root.width / 2 - 367 * root.seatFit - width / 2; y: root.height - 150 }
-        Waiting { objectName: "AwaitPlayer1"; x: root.width / 2 + 367 * root.seatFit - width / 2; y: root.height - 150 }
-        Waiting { objectName: "AwaitPlayer2"; x: root.width / 2 + 367 * root.seatFit - width / 2; y: 40 }
-        Waiting { objectName: "AwaitPlayer3"; x: root.width / 2 - 367 * root.seatFit - width / 2; y: 40 }
+        Waiting { objectName: "AwaitPlayer0"; x: root.width / 2 - 367 * root.seatFit - width / 2; y: root.seatBottom - 150 }
+        Waiting { objectName: "AwaitPlayer1"; x: root.width / 2 + 367 * root.seatFit - width / 2; y: root.seatBottom - 150 }
+        Waiting { objectName: "AwaitPlayer2"; x: root.width / 2 + 367 * root.seatFit - width / 2; y: SafeArea.top + 40 }
+        Waiting { objectName: "AwaitPlayer3"; x: root.width / 2 - 367 * root.seatFit - width / 2; y: SafeArea.top + 40 }
 
         // The own player's match box, shown in match rooms only.
         Plate {
@@ -42,7 +44,8 @@ Item {
             kind: Theme.panel
             // Right of the left-edge buttons, above the own seat's name.
             width: 260; height: 110; radius: 24
-            anchors { left: parent.left; leftMargin: 170; bottom: parent.bottom; bottomMargin: 196 }
+            Edge.left: 170
+            Edge.bottom: 196
             Grid {
                 anchors.centerIn: parent
                 columns: 2; columnSpacing: 16; rowSpacing: 4
@@ -59,7 +62,8 @@ Item {
     // toggle, the laser and the multiple-hit rate.
     Column {
         id: leftColumn
-        anchors { left: parent.left; leftMargin: 28; verticalCenter: parent.verticalCenter; verticalCenterOffset: -20 }
+        Edge.left: 28
+        anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -20 + (SafeArea.top - SafeArea.bottom) / 2 }
         spacing: 44
         Item {
             id: gunForgeSlot
@@ -215,7 +219,8 @@ Item {
     // the grid stays clear of the bottom right seat's name and coins, and low enough that the counts on the first row
     // stand well clear of the captions above them: the open menu's last button and the warheads' or magic button.
     Column {
-        anchors { right: parent.right; rightMargin: 24; top: parent.top; topMargin: 576 }
+        Edge.right: 24
+        Edge.top: 576
         spacing: 34
         Row {
             // Each row keeps to the right edge when a room hides some of its items.
@@ -240,7 +245,7 @@ Item {
     }
     RoundIconButton {
         objectName: "btnChoose"; Node.tag: "fishingBtn"
-        anchors { right: parent.right; rightMargin: 148; top: parent.top; topMargin: 380 }
+        Edge.right: 148; Edge.top: 380
         size: 100; kind: Theme.red; iconSize: 84; source: "UI/Icon/Item/Ico_Bomb_L_02"; text: "弹头"; textName: "txtCaption"
     }
     BareButton {
@@ -248,7 +253,7 @@ Item {
         // A panel, drawn over the notices (room_layers.h).
         z: 2
         Node.pivot: Qt.point(1, 0.5)
-        anchors { right: parent.right; rightMargin: 270; top: parent.top; topMargin: 356 }
+        Edge.right: 270; Edge.top: 356
         width: 520; height: 160
         Plate { anchors.fill: parent; kind: Theme.panel; radius: 28 }
         // A warhead's drawing is slim, so it is drawn large, with its count below where it hides none of it.
@@ -263,11 +268,12 @@ Item {
     }
 
     // Asks the server for a tide; shown only on a test build of the screen.
-    Button { objectName: "tideTest"; visible: false; text: "鱼潮"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 200 } }
+    Button { objectName: "tideTest"; visible: false; text: "鱼潮"; anchors.horizontalCenter: parent.horizontalCenter; Edge.top: 200 }
 
     // Top middle: the next world boss, counted down, and its rank while it is in the room.
     Row {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 110 }
+        anchors.horizontalCenter: parent.horizontalCenter
+        Edge.top: 110
         spacing: Theme.gap
         Plate {
             objectName: "rectWorldBossTime"
@@ -284,33 +290,39 @@ Item {
         objectName: "btnMagic"
         Node.tag: "fishingBtn"
         visible: false
-        anchors { right: parent.right; rightMargin: 148; top: parent.top; topMargin: 380 }
+        Edge.right: 148; Edge.top: 380
         size: 100; kind: Theme.purple; source: "UI/Icon/Item/Ico_Common_Magic_00"; text: "魔力"; textName: "txtCaption"
     }
 
-    // Right edge: the room's own buttons slide in beside the switch.
+    // Right edge: the room's own buttons slide in beside the switch. Shut, they wait beyond the safe area's right side,
+    // where nothing of them shows in the inset.
     Item {
-        objectName: "movePanel"
-        x: root.width - 150
-        y: 24
-        width: 264
-        height: 420
+        anchors { fill: parent; rightMargin: SafeArea.right }
+        clip: true
+        Item {
+            objectName: "movePanel"
+            // Code slides it along, so it holds to the right side by its own place.
+            x: parent.width - 150
+            Edge.top: 24
+            width: 264
+            height: 420
 
-        BareButton {
-            objectName: "btnSwitch"
-            Node.tag: "fishingBtn"
-            width: 84; height: 100
-            Plate { anchors.fill: parent; kind: Theme.blue; radius: 20 }
-            Glyph { objectName: "Arrows"; anchors.centerIn: parent; size: 60; source: "UI/Room/chevron_left" }
-        }
-        Column {
-            // Room for each caption between the buttons.
-            x: 114 + 36
-            spacing: 40
-            RoundIconButton { objectName: "btnQuit"; Node.tag: "fishingBtn"; size: 84; kind: Theme.red; source: "UI/Icon/Hall/door"; text: "离开"; textName: "txtCaption" }
-            RoundIconButton { objectName: "btnMusic"; Node.tag: "fishingBtn"; size: 84; source: "UI/Icon/Hall/gear"; text: "设置"; textName: "txtCaption" }
-            RoundIconButton { objectName: "btnFishBook"; Node.tag: "fishingBtn"; size: 84; source: "UI/Room/book"; text: "图鉴"; textName: "txtCaption" }
-            RoundIconButton { objectName: "btnSportsCenter"; Node.tag: "fishingBtn"; size: 84; kind: Theme.gold; source: "UI/Icon/Rank/flag_1"; text: "比赛"; textName: "txtCaption" }
+            BareButton {
+                objectName: "btnSwitch"
+                Node.tag: "fishingBtn"
+                width: 84; height: 100
+                Plate { anchors.fill: parent; kind: Theme.blue; radius: 20 }
+                Glyph { objectName: "Arrows"; anchors.centerIn: parent; size: 60; source: "UI/Room/chevron_left" }
+            }
+            Column {
+                // Room for each caption between the buttons.
+                x: 114 + 36
+                spacing: 40
+                RoundIconButton { objectName: "btnQuit"; Node.tag: "fishingBtn"; size: 84; kind: Theme.red; source: "UI/Icon/Hall/door"; text: "离开"; textName: "txtCaption" }
+                RoundIconButton { objectName: "btnMusic"; Node.tag: "fishingBtn"; size: 84; source: "UI/Icon/Hall/gear"; text: "设置"; textName: "txtCaption" }
+                RoundIconButton { objectName: "btnFishBook"; Node.tag: "fishingBtn"; size: 84; source: "UI/Room/book"; text: "图鉴"; textName: "txtCaption" }
+                RoundIconButton { objectName: "btnSportsCenter"; Node.tag: "fishingBtn"; size: 84; kind: Theme.gold; source: "UI/Icon/Rank/flag_1"; text: "比赛"; textName: "txtCaption" }
+            }
         }
     }
 

@@ -12,14 +12,16 @@ FishingCommonUI {
         opacity: 1
         // With the match button, a pair in the top middle, clear of the left edge's panels and the top seats.
         width: 240; height: 72
-        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: -50; top: parent.top; topMargin: 20 }
+        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: -50 }
+        Edge.top: 20
         Plate { anchors.fill: parent; radius: 36; kind: Theme.gold; gloss: 0.3; greyed: !matching.interactable }
         Label { anchors.centerIn: parent; text: "免费赛"; size: Theme.large; outline: "#8a4b00" }
     }
     RoundIconButton {
         objectName: "btnMatch"
         Node.tag: "fishingBtn"
-        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 128; top: parent.top; topMargin: 14 }
+        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 128 }
+        Edge.top: 14
         size: 84; source: "UI/Icon/Rank/flag_1"; text: "比赛"
     }
 }

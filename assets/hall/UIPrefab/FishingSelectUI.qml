@@ -83,10 +83,11 @@ Item {
 
     SeaBackdrop { anchors.fill: parent; source: "Art/sea" }
 
-    PlayerDetails { objectName: "Details"; x: 30; y: 18 }
+    PlayerDetails { objectName: "Details"; Edge.left: 30; Edge.top: 18 }
     RoundIconButton {
         objectName: "btnRelease"
-        anchors { right: parent.right; rightMargin: 50; top: parent.top; topMargin: 24 }
+        Edge.right: 50
+        Edge.top: 24
         source: "UI/Room/home"
         text: "大厅"
     }
@@ -95,7 +96,7 @@ Item {
     ScrollView {
         objectName: "scrollRoom"
         horizontal: true
-        anchors { left: parent.left; right: parent.right; leftMargin: 60; rightMargin: 60 }
+        anchors { left: parent.left; right: parent.right; leftMargin: 60 + SafeArea.left; rightMargin: 60 + SafeArea.right }
         y: 290
         height: 640
         Row {

@@ -81,8 +81,9 @@ Item {
 
         Row {
             // Shrunk about its top where the screen is too narrow for the cards between the left column and the
-            // other edge (the column is 190 wide with its margins, and the cards keep as much room on either side).
-            readonly property real room: parent.width - 2 * 190
+            // other edge (the column is 190 wide with its margins, and the cards keep as much room on either side),
+            // and the larger inset on both.
+            readonly property real room: SafeArea.centredWidth - 2 * 190
             anchors.horizontalCenter: parent.horizontalCenter
             y: 215
             spacing: 50
@@ -105,17 +106,17 @@ Item {
         objectName: "TopUI"
         // The player's details and the buttons beside them, shrunk together where the screen is too narrow for both
         // (4:3); from 16:9 up they stand at their size, held to their corners.
-        readonly property real fit: Math.min(1, (width - 110) / (details.width + buttons.width))
+        readonly property real fit: Math.min(1, (SafeArea.width - 110) / (details.width + buttons.width))
 
         width: parent.width
         height: 190
 
-        PlayerDetails { id: details; objectName: "Details"; x: 30; y: 18; scale: parent.fit; transformOrigin: Item.TopLeft }
+        PlayerDetails { id: details; objectName: "Details"; Edge.left: 30; Edge.top: 18; scale: parent.fit; transformOrigin: Item.TopLeft }
 
         Row {
             id: buttons
-            anchors { right: parent.right; rightMargin: 40 }
-            y: 20
+            Edge.right: 40
+            Edge.top: 20
             spacing: 28
             scale: parent.fit
             transformOrigin: Item.TopRight
@@ -129,8 +130,12 @@ Item {
 
     Column {
         objectName: "LeftUI"
-        x: 40
-        y: 200
+        Edge.left: 40
+        Edge.top: 200
+        // Shrunk about its top left where insets above and below leave too little height between the top and the bottom
+        // rows (at 16:9 without insets it fills that height just).
+        scale: Math.min(1, (SafeArea.height - 400) / implicitHeight)
+        transformOrigin: Item.TopLeft
         spacing: 40  // room for each caption between its button and the next
         MainButton {
             objectName: "btnFirstCharge"; source: "UI/Icon/Hall/gift"; text: "首充"
@@ -170,10 +175,10 @@ Item {
         Row {
             // Closer together, and shrunk as a whole, where the screen is too narrow for the row beside the quick
             // start (4:3).
-            readonly property real room: parent.width - 120 - quickPlay.width
+            readonly property real room: SafeArea.width - 120 - quickPlay.width
 
-            x: 40
-            y: 34
+            Edge.left: 40
+            Edge.bottom: 52
             spacing: room < 1400 ? 16 : 40
             scale: Math.min(1, room / implicitWidth)
             transformOrigin: Item.Left
@@ -200,7 +205,8 @@ Item {
             id: quickPlay
             objectName: "btnQuickPlay"
             Node.tag: "mainBtn"
-            anchors { right: parent.right; rightMargin: 40; bottom: parent.bottom; bottomMargin: 30 }
+            Edge.right: 40
+            Edge.bottom: 30
             width: 380
             height: 124
             text: "快速开始"

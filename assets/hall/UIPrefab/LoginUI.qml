@@ -132,7 +132,7 @@ Item {
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 928
+        Edge.bottom: 68
 
         Toggle { objectName: "agreeToggle"; isOn: true; text: "我已阅读并同意" }
         Link { objectName: "btnAgreement"; text: "《用户协议》" }
@@ -140,15 +140,17 @@ Item {
         Link { objectName: "btnPrivacy"; text: "《隐私保护指引》" }
     }
     Label {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
+        anchors.horizontalCenter: parent.horizontalCenter
+        Edge.bottom: 20
         text: "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。"
         size: Theme.small
         color: Theme.textSoft
     }
-    Label { objectName: "txtVersion"; x: Theme.margin; y: 24; size: 26 }
+    Label { objectName: "txtVersion"; Edge.left: Theme.margin; Edge.top: 24; size: 26 }
 
     Row {
-        anchors { right: parent.right; top: parent.top; margins: 28 }
+        Edge.right: 28
+        Edge.top: 28
         spacing: 28
 
         RoundIconButton { objectName: "btnStyle"; source: "UI/Icon/Hall/palette"; text: "大厅风格" }

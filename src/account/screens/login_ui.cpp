@@ -9,6 +9,7 @@
 #include "account/stored_keys.h"
 #include "account/third_data_module.h"
 #include "content/tables/global_tables.h"
+#include "engine/screen.h"
 #include "framework/core/service.h"
 #include "framework/core/ui_types/register_ui.h"
 #include "framework/core/ui_types/style_ui.h"
@@ -110,7 +111,9 @@ void LoginUI::PlaceButtons() {
   for (const SignInButton& button : kButtons) {
     if (std::ranges::count(allowed, button.code) > 0) row.push_back(&Child(button.name));
   }
-  placed_for_width_ = GetNode().Size().x;
+  placed_for_width_ = RowWidth();
+  // It keeps its distance from the agreement below it, which holds to the bottom edge and rises with its inset.
+  placed_for_lift_ = Screen::SafeArea().y;
   if (row.empty()) return;
   float step = row.size() == 2 ? kStepBetweenTwo : kStepBetweenThree;
   if (row.size() > 1) {
@@ -119,13 +122,22 @@ void LoginUI::PlaceButtons() {
   }
   float x = step * (1 - static_cast<float>(row.size())) / 2;
   for (Node* button : row) {
-    button->SetLocalPosition(Vec2(x, kButtonRowY));
+    button->SetLocalPosition(Vec2(x, kButtonRowY + placed_for_lift_));
     x += step;
   }
 }
 
+// The row stands in the middle of the screen, so it keeps as far from both sides as the larger inset asks.
+float LoginUI::RowWidth() const {
+  const float width = GetNode().Size().x;
+  const Rect safe = Screen::SafeArea();
+  return width - 2 * std::max(safe.x, width - safe.x - safe.width);
+}
+
 void LoginUI::OnUpdate(float /*seconds*/) {
-  if (placed_for_width_ > 0 && GetNode().Size().x != placed_for_width_) PlaceButtons();
+  if (placed_for_width_ > 0 && (RowWidth() != placed_for_width_ || Screen::SafeArea().y != placed_for_lift_)) {
+    PlaceButtons();
+  }
 }
 
 // Unagreed, the sign-in buttons do nothing; greyed, they say so before they are tapped.

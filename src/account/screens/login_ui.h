@@ -18,8 +18,11 @@ class LoginUI final : public BaseUI {
   Task SignInAfterBanner(uint8_t login_type);
   // Also cancels the automatic sign-in.
   void ShowButtons();
-  // Spreads the shown buttons along their row, closer together on a narrow screen; again when the screen changes.
+  // Spreads the shown buttons along their row, closer together on a narrow screen and higher by the bottom inset;
+  // again when the screen or its insets change.
   void PlaceButtons();
+  // The width that the row may take, between the screen's sides less their insets.
+  float RowWidth() const;
   void OnUpdate(float seconds) override;
 
   // Does nothing until the player has agreed to the terms.
@@ -30,6 +33,7 @@ class LoginUI final : public BaseUI {
 
   TaskHandle automatic_sign_in_;
   float placed_for_width_ = 0;
+  float placed_for_lift_ = 0;
 };
 
 }  // namespace coral

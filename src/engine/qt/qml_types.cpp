@@ -3,6 +3,11 @@
 #include <QQmlEngine>
 #include <mutex>
 
+#include "engine/node.h"
+#include "engine/qt/edge_attached.h"
+#include "engine/qt/safe_area_insets.h"
+#include "engine/runtime.h"
+
 namespace coral {
 
 const NodeAttached* NodeAttached::Of(const QObject& item) {
@@ -16,6 +21,14 @@ void RegisterEngineTypes() {
     qmlRegisterUncreatableType<NodeAttached>("Coral.Kit", 1, 0, "Node", "Node has only attached properties");
     qmlRegisterType<Behaviour>("Coral.Kit", 1, 0, "Behaviour");
     qmlRegisterType<Prefab>("Coral.Kit", 1, 0, "Prefab");
+    qmlRegisterUncreatableType<EdgeAttached>("Coral.Kit", 1, 0, "Edge", "Edge has only attached properties");
+    // The running engine's insets; a QML engine without one, as a tool's, reads none.
+    qmlRegisterSingletonType<SafeAreaInsets>("Coral.Kit", 1, 0, "SafeArea", [](QQmlEngine*, QJSEngine*) -> QObject* {
+      Runtime* runtime = Runtime::Find();
+      if (!runtime) return new SafeAreaInsets;
+      QJSEngine::setObjectOwnership(runtime->safe_area.get(), QJSEngine::CppOwnership);
+      return runtime->safe_area.get();
+    });
   });
 }
 

@@ -1,5 +1,5 @@
-// The QML types through which a template speaks to the engine: the attached `Node` properties, `Behaviour` and
-// `Prefab`. See docs/templates.md.
+// The QML types through which a template speaks to the engine: the attached `Node` and `Edge` properties, the
+// `SafeArea` insets, `Behaviour` and `Prefab`. See docs/templates.md.
 #pragma once
 
 #include <QtQml/qqml.h>

@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "base/format.h"
 #include "engine/scenes.h"
+#include "engine/screen.h"
 #include "engine/widgets/label.h"
 #include "framework/core/coroutine_controller.h"
 #include "framework/core/module_manager.h"
@@ -306,6 +308,32 @@ TEST_F(UITest, AScreenMadeForOneSizeIsScaledToTheCanvas) {
   Node& backdrop = Make(R"(Item { Behaviour { type: "BackgroundAutoAdapt" } })");
   Step();
   EXPECT_EQ(backdrop.LocalScale(), Vec3(1));
+}
+
+// A background drawn for 16:9 covers the canvas of every shape, landscape and upright, at its own shape: cropped about
+// its middle, its art never stretched.
+TEST_F(UITest, ABackgroundCoversTheCanvasOfEveryShapeAtItsOwnShape) {
+  Node& backdrop = Make(R"(Item {
+      anchors.centerIn: parent; width: 1920; height: 1080
+      Behaviour { type: "BackgroundAutoAdapt" }
+  })");
+  struct Case {
+    int width, height;
+    bool portrait;
+    float scale;
+  };
+  for (const Case c : {Case{1920, 1080, false, 1}, Case{1024, 768, false, 1}, Case{2400, 1080, false, 1.25f},
+                       Case{2520, 1080, false, 1.3125f}, Case{1080, 1920, true, 16.0f / 9}}) {
+    SCOPED_TRACE(Format("{0}x{1}", c.width, c.height));
+    Screen::SetPortrait(c.portrait);
+    ResizeWindow(c.width, c.height);
+    EXPECT_EQ(backdrop.LocalScale(), Vec3(c.scale, c.scale, 1));
+    const Rect covered = WorldRect(backdrop);
+    const Vec2 half = Screen::Size() / (2 * kCanvasUnitsPerWorldUnit);
+    constexpr float kSlack = 0.001f;
+    EXPECT_TRUE(covered.x <= -half.x + kSlack && covered.y <= -half.y + kSlack &&
+                covered.x + covered.width >= half.x - kSlack && covered.y + covered.height >= half.y - kSlack);
+  }
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ void EngineFixture::ResizeWindow(int width, int height) {
 
 const std::vector<EngineFixture::WindowShape> EngineFixture::kShapes = {
     {1024, 768}, {1280, 720}, {1920, 1080}, {2400, 1080}, {2520, 1080}};
+const std::vector<EngineFixture::WindowShape> EngineFixture::kPhonesWithInsets = {{2400, 1080}, {1280, 720}};
 
 void EngineFixture::LookAtEveryShape(const Node& screen, std::string_view name, Look look) {
   const bool upright = look.upright;
@@ -155,14 +156,18 @@ void EngineFixture::LookAtEveryShape(const Node& screen, std::string_view name, 
       }
     }
   }
-  for (const WindowShape& landscape : kShapes) {
-    const WindowShape shape = whole(landscape, upright);
-    SCOPED_TRACE(Format("{0} at {1}x{2}", name, shape.width, shape.height));
+  const auto look_at = [&](const WindowShape& shape, Screen::Insets insets, std::string_view picture) {
+    SCOPED_TRACE(Format("{0} at {1}x{2}, insets {3},{4},{5},{6}", name, shape.width, shape.height, insets.left,
+                        insets.top, insets.right, insets.bottom));
+    Screen::SetSafeArea(insets);
     ResizeWindow(shape.width, shape.height);
     Pass(kSettleSeconds);
-    Screenshot(Format("{0}_{1}x{2}", name, shape.width, shape.height));
-    const Vec2 half = Screen::Size() / (2 * kCanvasUnitsPerWorldUnit);
-    const Rect on_screen{-half.x, -half.y, 2 * half.x, 2 * half.y};
+    Screenshot(picture);
+    // The safe area, in world units from the middle: the whole screen where the window declares no insets.
+    const Vec2 half = Screen::Size() / 2.0f;
+    const Rect safe = Screen::SafeArea();
+    const Rect on_screen{(safe.x - half.x) / kCanvasUnitsPerWorldUnit, (safe.y - half.y) / kCanvasUnitsPerWorldUnit,
+                         safe.width / kCanvasUnitsPerWorldUnit, safe.height / kCanvasUnitsPerWorldUnit};
     // One that the game has hidden, or folded away to nothing, meanwhile is no fault of the screen's shape.
     const auto shown = [](const Ref<Node>& button) {
       if (!button || !button->ActiveInHierarchy()) return false;
@@ -176,7 +181,7 @@ void EngineFixture::LookAtEveryShape(const Node& screen, std::string_view name, 
       EXPECT_TRUE(rect.x >= on_screen.x - kSlack && rect.y >= on_screen.y - kSlack &&
                   rect.x + rect.width <= on_screen.x + on_screen.width + kSlack &&
                   rect.y + rect.height <= on_screen.y + on_screen.height + kSlack)
-          << button->Path() << " runs off the screen";
+          << button->Path() << " runs off the screen or into its insets";
       if (look.taps) {
         EXPECT_TRUE(CanTap(*button)) << button->Path() << " takes no tap";
       }
@@ -188,7 +193,20 @@ void EngineFixture::LookAtEveryShape(const Node& screen, std::string_view name, 
       first = {first.x + kTouching, first.y + kTouching, first.width - 2 * kTouching, first.height - 2 * kTouching};
       EXPECT_FALSE(first.Overlaps(WorldRect(*b))) << a->Path() << " lies over " << b->Path();
     }
+  };
+  for (const WindowShape& landscape : kShapes) {
+    const WindowShape shape = whole(landscape, upright);
+    look_at(shape, {}, Format("{0}_{1}x{2}", name, shape.width, shape.height));
   }
+  // A phone's notch and rounded corners, in window pixels: the notch at the left held on its side, at the top upright.
+  const Screen::Insets insets =
+      upright ? Screen::Insets{.left = kCorner, .top = kNotch, .right = kCorner, .bottom = kCorner}
+              : Screen::Insets{.left = kNotch, .top = kCorner, .right = kCorner, .bottom = kCorner};
+  for (const WindowShape& landscape : kPhonesWithInsets) {
+    const WindowShape phone = whole(landscape, upright);
+    look_at(phone, insets, Format("{0}_{1}x{2}_insets", name, phone.width, phone.height));
+  }
+  Screen::SetSafeArea({});
   ResizeWindow(whole({1920, 1080}, upright).width, whole({1920, 1080}, upright).height);
   Pass(kSettleSeconds);
 }

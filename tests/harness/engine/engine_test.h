@@ -54,9 +54,16 @@ class EngineFixture : public testing::Test {
     int height;
   };
   static const std::vector<WindowShape> kShapes;
-  // At each shape in turn, turned upright for a game held so: the window takes it, the screen settles, its picture is
-  // saved as "<name>_<width>x<height>", and every button below `screen` that a player could reach at 16:9 and that is
-  // still shown lies wholly on the screen and, with `taps`, takes a tap at its middle (a room's sea, where fish and
+  // Phones that declare a notch of so many pixels on one side and rounded corners of so many on the others: one of
+  // the commonest shape, and one of 16:9 at two thirds of a pixel a canvas unit, where the insets take half as much
+  // again.
+  static const std::vector<WindowShape> kPhonesWithInsets;
+  static constexpr int kNotch = 90;
+  static constexpr int kCorner = 30;
+  // At each shape in turn, turned upright for a game held so, and then on the phones with insets: the window takes it,
+  // the screen settles, its picture is saved as "<name>_<width>x<height>" ("_insets" after it on a phone), and every
+  // button below `screen` that a player could reach at 16:9 and that is still shown lies wholly on the screen, clear of
+  // the insets, and, with `taps`, takes a tap at its middle (a room's sea, where fish and
   // bubbles swim over the buttons from moment to moment, is looked at without). The window then goes back to 16:9 at
   // 1920x1080.
   struct Look {

@@ -1,5 +1,6 @@
 // A whole screen: a panel in the middle of a scrim. Its children fill the panel's inner area. The panel keeps its size
-// on any screen it fits, and shrinks whole, keeping its shape, on one too narrow for it (4:3).
+// on any screen it fits, and shrinks whole, keeping its shape, on one too narrow for it (4:3). It stands in the middle
+// of the safe area, clear of the window's insets.
 import QtQuick
 import Coral.Kit
 
@@ -23,7 +24,8 @@ Item {
         readonly property real margin: 24
 
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: 16
-        scale: Math.min(1, (parent.width - 2 * margin) / width, (parent.height - 2 * margin) / (height + 32))
+        anchors.horizontalCenterOffset: (SafeArea.left - SafeArea.right) / 2
+        anchors.verticalCenterOffset: 16 + (SafeArea.top - SafeArea.bottom) / 2
+        scale: Math.min(1, (SafeArea.width - 2 * margin) / width, (SafeArea.height - 2 * margin) / (height + 32))
     }
 }

@@ -1,5 +1,7 @@
 #include "framework/ui/widgets/canvas_fit.h"
 
+#include <algorithm>
+
 #include "framework/core/sys_defines.h"
 
 namespace coral {
@@ -13,8 +15,12 @@ void UIAdaptive::Awake() {
   GetNode().SetLocalScale(Vec3(Vec2(Sys().ScreentWidth, Sys().ScreentHeight) / base_size_, 1));
 }
 
+// The larger of the two ratios on both axes: a canvas of another shape than the picture's crops it about its pivot and
+// never stretches its art, and at 16:9 either ratio is the other.
 void BackgroundAutoAdapt::Resize() {
-  const Vec3 scale(Screen::Size() / Screen::kLandscape, 1);
+  const Vec2 ratio = Screen::Size() / Screen::kLandscape;
+  const float cover = std::max(ratio.x, ratio.y);
+  const Vec3 scale(cover, cover, 1);
   if (GetNode().LocalScale() != scale) GetNode().SetLocalScale(scale);
 }
 

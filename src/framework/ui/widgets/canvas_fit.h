@@ -1,4 +1,5 @@
-// Two components that stretch a node, which was made for one size, to the canvas.
+// Two components that fit a node, which was made for one size, to the canvas: a screen stretched to it, a background
+// covering it.
 #pragma once
 
 #include "engine/component.h"
@@ -14,7 +15,7 @@ class UIAdaptive final : public Component {
   Vec2 base_size_ = Screen::kLandscape;
 };
 
-// In every frame, from the landscape size, and so also after a turn to portrait.
+// In every frame, from the landscape size, and so also after a turn to portrait: it covers the canvas at its own shape.
 class BackgroundAutoAdapt final : public Component {
  public:
   void Resize();
