@@ -156,7 +156,7 @@ struct TPathName {
 };
 using TPathNameHelper = TableHelper<TPathName>;
 
-// A cell [x, y, z], in canvas units from the centre of the screen, y up.
+// A cell [x, y, z], in units of the room's 1920 x 1080 stage from its middle, y up.
 struct WayPoint {
   CORAL_FIELDS(
     (int32_t, x)

@@ -11,7 +11,7 @@
 
 namespace coral {
 
-// A way point, in canvas units from the centre of the screen, y up.
+// A way point, in units of the sea's stage from its middle, y up (sea_stage.h).
 struct FishPosition {
   int32_t x = 0;
   int32_t y = 0;

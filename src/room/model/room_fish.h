@@ -11,7 +11,7 @@
 
 namespace coral {
 
-// What the scene reads each frame. Positions are canvas units from the centre of the screen, y up.
+// What the scene reads each frame. Positions are units of the sea's stage from its middle, y up (sea_stage.h).
 struct FishSnapshotInfo {
   int32_t fishId = 0;
   int32_t configId = 0;

@@ -9,6 +9,7 @@
 #include "framework/core/time_helper.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/heading.h"
+#include "room/model/sea_stage.h"
 #include "room/scene/fish_pose.h"
 #include "room/scene/room_links.h"
 #include "room/scene/special_death.h"
@@ -82,9 +83,9 @@ void Fish::RefreshPosition() {
     CastFrozenEffect(false);
   }
   const int32_t rotate = FishConfig ? FishConfig->Rotate : 0;
-  const bool moving_right =
-      snapshot.timeRate > 0 && FishBodyFacesMotion(rotate) && GetNode().LocalPosition().x < snapshot.x;
-  GetNode().SetLocalPosition(Vec3(snapshot.x, snapshot.y, snapshot.z * kCanvasUnitsPerWorldUnit));
+  const Vec3 at = sea::OnCanvas(Vec3(snapshot.x, snapshot.y, snapshot.z * kCanvasUnitsPerWorldUnit), Screen::Size());
+  const bool moving_right = snapshot.timeRate > 0 && FishBodyFacesMotion(rotate) && GetNode().LocalPosition().x < at.x;
+  GetNode().SetLocalPosition(at);
   if (snapshot.timeRate > 0) {
     // Drawn flat like every fish: this form knows no view angles, so the body is turned as in the flat view.
     const Quat body = FishBodyRotation(rotate, kFlatViewAngle, moving_right,

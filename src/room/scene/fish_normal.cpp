@@ -7,10 +7,12 @@
 #include "content/assets/object_pool_manager.h"
 #include "content/tables/language_tables.h"
 #include "engine/game_time.h"
+#include "engine/screen.h"
 #include "framework/core/message_center.h"
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
 #include "room/model/fishing_room_module.h"
+#include "room/model/sea_stage.h"
 #include "room/scene/special_death.h"
 
 namespace coral {
@@ -81,8 +83,9 @@ void FishNormal::RefreshPosition() {
   }
   Node& node = GetNode();
   const int32_t mode = fishConfig ? fishConfig->Rotate : 0;
-  const bool moving_right = snapshot.timeRate > 0 && FishBodyFacesMotion(mode) && node.LocalPosition().x < snapshot.x;
-  node.SetLocalPosition(Vec3(snapshot.x, snapshot.y, snapshot.z * kCanvasUnitsPerWorldUnit));
+  const Vec3 at = sea::OnCanvas(Vec3(snapshot.x, snapshot.y, snapshot.z * kCanvasUnitsPerWorldUnit), Screen::Size());
+  const bool moving_right = snapshot.timeRate > 0 && FishBodyFacesMotion(mode) && node.LocalPosition().x < at.x;
+  node.SetLocalPosition(at);
   if (snapshot.timeRate > 0) {
     const Quat path_rotation(snapshot.qW, snapshot.qX, snapshot.qY, snapshot.qZ);
     ApplyBodyRotation(FishBodyRotation(mode, Sys().RoomViewAngle, moving_right, path_rotation));

@@ -2,6 +2,7 @@
 
 #include "engine/screen.h"
 #include "room/model/fishing_room_module.h"
+#include "room/model/sea_stage.h"
 
 namespace coral {
 namespace {
@@ -35,7 +36,7 @@ void FishWorldBoss::RefreshPosition() {
     return;
   }
   const float z = fishConfig ? static_cast<float>(fishConfig->Zposition) : 0;
-  GetNode().SetLocalPosition(Vec3(snapshot.x, snapshot.y, z));
+  GetNode().SetLocalPosition(sea::OnCanvas(Vec3(snapshot.x, snapshot.y, z), Screen::Size()));
   ApplyBodyRotation(Quat(snapshot.qW, snapshot.qX, snapshot.qY, snapshot.qZ));
   if (snapshot.behaviour == kBehaviourIdle && !isIdlePlaying) {
     isIdlePlaying = true;

@@ -66,6 +66,8 @@ class BaseFishingUI : public BaseUI {
   void CreateImageScore(const std::shared_ptr<RoomPlayer>& player, int32_t multiple, Vec3 fishPos,
                         int32_t deltaIntegral, PayoutLedger::Id payout = PayoutLedger::kNone);
   void CreateDieEffect(Vec3 fishPos, int32_t fishId);
+  // A place of the room's sea, a fish's or a boss's as its snapshot gives it, in the effect layers: where it is drawn.
+  Vec3 SeaPoint(Vec2 at) const;
 
   // Arrival tips: a special or boss fish's waits its birth delay in the queue; a world boss's drops the queue and
   // replaces the tip on screen. Tips follow one another every 5.5 s.

@@ -8,10 +8,12 @@
 #include "base/random.h"
 #include "content/tables/item_table.h"
 #include "engine/clip_player.h"
+#include "engine/screen.h"
 #include "framework/ui/screen_kit.h"
 #include "room/model/fish_events.h"
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_player.h"
+#include "room/model/sea_stage.h"
 #include "room/model/wheel_events.h"
 #include "room/scene/fish_spawn.h"
 #include "room/scene/fishing_site_ctrl.h"
@@ -138,12 +140,16 @@ bool BaseFishingUI::IsEnergyRoom() const { return room && room->Type == EnumFish
 
 Vec3 BaseFishingUI::InLayer(const Node& layer, Vec3 world) { return Vec3(layer.WorldToLocal(Vec2(world)), 0); }
 
-Vec3 BaseFishingUI::FishPosition(const RoomFish& fish) const {
-  const FishSnapshotInfo& snapshot = const_cast<RoomFish&>(fish).SnapshotInfo();
-  const Vec2 local(snapshot.x, snapshot.y);
+Vec3 BaseFishingUI::SeaPoint(Vec2 at) const {
+  const Vec2 local(sea::OnCanvas(Vec3(at, 0), Screen::Size()));
   if (FishSpawn* spawner = FishSpawn::Instance())
     return InLayer(DownT(), Vec3(spawner->GetNode().LocalToWorld(local), 0));
   return Vec3(local, 0);
+}
+
+Vec3 BaseFishingUI::FishPosition(const RoomFish& fish) const {
+  const FishSnapshotInfo& snapshot = const_cast<RoomFish&>(fish).SnapshotInfo();
+  return SeaPoint({snapshot.x, snapshot.y});
 }
 
 std::optional<Vec3> BaseFishingUI::SeatTarget(const RoomPlayer& player) const {

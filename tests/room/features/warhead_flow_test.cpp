@@ -3,6 +3,8 @@
 // seat what the server says.
 #include "account/game_player.h"
 #include "content/tables/fish_tables.h"
+#include "engine/screen.h"
+#include "framework/core/message_center.h"
 #include "framework/core/ui_types/fishing_common_ui.h"
 #include "framework/core/ui_types/loading_ui.h"
 #include "framework/core/ui_types/nuclear_bomb_count_ui.h"
@@ -12,10 +14,13 @@
 #include "net/protocol/room/weapons.h"
 #include "room/features/nuclear_bomb_count_ui.h"
 #include "room/features/nuclear_bomb_ui.h"
+#include "room/model/fish_events.h"
 #include "room/model/fishing_room_module.h"
 #include "room/scene/fish_base.h"
 #include "room/scene/fish_spawn.h"
 #include "room/scene/room_links.h"
+#include "room/screens/base_fishing_ui.h"
+#include "room/screens/image_coin_eff.h"
 #include "sandbox/features/fishing_room.h"
 #include "sandbox/features/world_boss.h"
 #include "sandbox/sandbox.h"
@@ -171,6 +176,36 @@ TEST_F(WarheadFlow, OnlyACountTheFieldShowsAndTheRequestCanCarryIsFired) {
   Await("the picker to close", [&] { return !IsOpen(EnumUIType::NuclearBombCountUI); });
   EXPECT_FALSE(IsOpen(EnumUIType::NuclearBombUI));
   EXPECT_TRUE(Server().Received<KXPROTO::CLFRWarheadLockReq>().empty());
+}
+
+// The blasted fish's coins start where it was drawn, on a screen wider than 16:9 too, and every coin of the blast
+// starts on the screen.
+TEST_F(WarheadFlow, TheBlastedFishsCoinsStartWhereItWasDrawnOnAWideScreen) {
+  ResizeWindow(2520, 1080);
+  ToRoomWithWarheads(1);
+  int32_t carp_id = 0;
+  const Ref<Node> marker = AimAtACarp(carp_id);
+  std::optional<Vec2> carp_at;
+  Object listener;
+  Bus().AddListener(MsgType::ROOM_REMOVE_FISH, listener, [&](const Message&) {
+    if (const Ref<FishBase> carp = FishSpawn::Instance()->FindFishById(carp_id))
+      carp_at = Vec2(carp->GetNode().Position());
+  });
+  Tap(*marker);
+  Await("the blast", [&] { return carp_at.has_value(); });
+  const auto row = TFishHelper::GetRow(kGoldenCarp);
+  ASSERT_TRUE(row);
+  int32_t at_the_carp = 0;
+  int32_t coins = 0;
+  for (const Ref<Node>& coin : Find("FishingCommonUI/down").Children()) {
+    if (!coin->ActiveSelf() || !coin->Get<ImageCoinEff>()) continue;
+    ++coins;
+    const Vec2 at(coin->Position());
+    EXPECT_TRUE(Screen::Contains(Screen::FromWorld(at))) << "a coin starts at " << at.x << "," << at.y;
+    if (glm::distance(at, *carp_at) < 2) ++at_the_carp;  // the grid of a carp reaches 1.95 from it
+  }
+  EXPECT_GT(coins, 0);
+  EXPECT_GE(at_the_carp, BaseFishingUI::GoldCoinCount(row->Multiple));
 }
 
 // The choice is the fish that was tapped: when it leaves during the lock, nothing is fired, not even at the fish

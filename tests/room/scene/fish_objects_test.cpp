@@ -298,7 +298,8 @@ TEST_F(SceneTest, AFishUnderTheWindowsInsetsIsOffScreenForEveryTargetChoice) {
     Screen::Insets insets;
     bool on_screen;
   };
-  // The fish stands 600 units right of the middle and 100 below it, whatever the window's shape.
+  // The fish stands 600 units right of the stage's middle and 100 below it: on the canvas, 787.5 right of the middle at
+  // 21:9 and 450 at 4:3.
   const Case cases[] = {
       {1920, 1080, {}, true},
       {1920, 1080, {.right = 300}, true},
@@ -306,8 +307,8 @@ TEST_F(SceneTest, AFishUnderTheWindowsInsetsIsOffScreenForEveryTargetChoice) {
       {1920, 1080, {.bottom = 450}, false},
       {2520, 1080, {.right = 400}, true},  // the wider canvas keeps it clear of the same notch
       {2520, 1080, {.right = 700}, false},
-      {1024, 768, {.right = 80}, true},  // 1440 wide: 120 units to the edge, 85 pixels
-      {1024, 768, {.right = 100}, false},
+      {1024, 768, {.right = 180}, true},  // 1440 wide: 270 units to the edge, 192 pixels
+      {1024, 768, {.right = 200}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Format("{0}x{1} right {2} bottom {3}", c.width, c.height, c.insets.right, c.insets.bottom));
@@ -316,6 +317,59 @@ TEST_F(SceneTest, AFishUnderTheWindowsInsetsIsOffScreenForEveryTargetChoice) {
     EXPECT_EQ(fish->CheckOutOfScreen(), c.on_screen);
     ASSERT_TRUE(lookup.FindFishById(1));
     EXPECT_EQ(lookup.FindFishById(1)->on_screen, c.on_screen) << "the room's own target choice agrees";
+  }
+}
+
+// The sea is stretched over the canvas as the window shapes it, the world boss's round with it: a fish is born and
+// dies beyond the real edges, it is on screen for every target choice exactly while it is within the stage's edges,
+// it faces the way it swims, and at 16:9 it swims where the stage puts it.
+TEST_F(SceneTest, AFishSwimsFromBeyondOneRealEdgeToBeyondTheOtherAtEveryShape) {
+  constexpr int32_t kSideOn = 60;  // a bonus fish, turned side-on by its row, by the way it swims
+  TFishHelper::LoadData({TFish{
+      .Id = kSideOn, .FishType = EnumFishType::Gold, .Model = "Clownfish", .Rotate = 1, .ViewFloor = 1, .Radius = 1}});
+  TFishBossHelper::LoadData(TableOf<TFishBoss>("FishBoss.json"));
+  KXPROTO::CLFRBossAppearInfo dragon{.config_id = 1, .left_blood = 100};
+  dragon.start_time = TimeHelper::GetServerTimestamp();
+  dragon.stop_time = dragon.start_time + 600'000;
+  module_->AddBoss(dragon);
+  struct Case {
+    int width;
+    int height;
+    float stretch;  // canvas units per stage unit across; up and down it is 1 at every landscape shape
+  };
+  const Case cases[] = {
+      {1024, 768, 0.75f}, {1280, 720, 1}, {1920, 1080, 1}, {2400, 1080, 1.25f}, {2520, 1080, 1.3125f}};
+  SceneLookup lookup;
+  int32_t id = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("{0}x{1}", c.width, c.height));
+    ResizeWindow(c.width, c.height);
+    ASSERT_FLOAT_EQ(Screen::Size().x, 1920 * c.stretch);
+    // From 1000 left of the stage's middle to 1000 right of it, 40 beyond each of its edges, in 10 s.
+    const RoomFishPtr fish = AddFish(++id, kSideOn, kLine, 10);
+    const Ref<FishBase> object = Spawner().FindFishById(id);
+    ASSERT_TRUE(object);
+    const Node& node = object->GetNode();
+    // Stage x of the fish at each moment looked at, 0.1 s to 9.9 s into its life: on screen from -960 to 960.
+    for (const double at : {0.1, 0.3, 5.0, 9.7, 9.9}) {
+      Pass(at - static_cast<double>(fish->GetLifePercent(TimeHelper::GetServerTimestamp())) * 10);
+      const FishSnapshotInfo& snapshot = fish->SnapshotInfo();
+      SCOPED_TRACE(Format("{0} s, stage x {1}", at, snapshot.x));
+      EXPECT_NEAR(node.LocalPosition().x, snapshot.x * c.stretch, 0.01);
+      const bool within = std::abs(snapshot.x) < 960;
+      EXPECT_EQ(Screen::Contains(Screen::FromWorld(Vec2(node.Position()))), within);
+      EXPECT_EQ(object->CheckOutOfScreen(), within);
+      ASSERT_TRUE(lookup.FindFishById(id));
+      EXPECT_EQ(lookup.FindFishById(id)->on_screen, within) << "the room's own target choice agrees";
+      EXPECT_EQ(lookup.BonusFishOnScreen(), within ? std::vector<int32_t>{id} : std::vector<int32_t>{});
+      EXPECT_GT(node.Child("rotate").LocalScale().x, 0) << "it faces right, the way it swims";
+      if (at == 0.3) Screenshot(Format("room_scene_fish_entering_{0}x{1}", c.width, c.height));
+    }
+    const Ref<FishBase> boss = Spawner().FindFishById(-1);
+    ASSERT_TRUE(boss);
+    EXPECT_NEAR(boss->GetNode().LocalPosition().x, module_->GetBoss()->SnapshotInfo().x * c.stretch, 0.01);
+    module_->RemoveFish(fish, FishRemoveReason::Expired);
+    Step();
   }
 }
 

@@ -46,7 +46,6 @@
 namespace coral {
 namespace {
 
-constexpr float kSnapshotToCanvas = 10'000;
 constexpr Vec3 kBossCoinsFrom{0, 350, 0};
 constexpr Vec3 kHornCountAt{0, 400, 0};
 constexpr int32_t kRemovedTogether = 2;
@@ -346,7 +345,7 @@ void RewardWheelQueue::fishRemove(const FishRemoved& event) {
       if (!fish) continue;
       const auto row = TFishHelper::GetRow(fish->ConfigID);
       const FishSnapshotInfo& at = fish->SnapshotInfo();
-      Coins(player, row ? row->Multiple : 0, Vec3(at.x * kSnapshotToCanvas, at.y * kSnapshotToCanvas, 0), 0);
+      Coins(player, row ? row->Multiple : 0, Screen().SeaPoint({at.x, at.y}), 0);
     }
   }
   if (const int64_t delta = event.Delta; delta != 0 && Seated(player)) {
@@ -377,7 +376,7 @@ void RewardWheelQueue::bossCreateGold(const BossCreateGold& event) {
   const auto boss = event.RoomBoss;
   if (view && boss && view->GetNode().GetInChildren<FishColliderBinder>().size() == 1) {
     const BossSnapshotInfo& at = boss->SnapshotInfo();
-    from = Vec3(at.x * kSnapshotToCanvas, at.y * kSnapshotToCanvas, 0);
+    from = Screen().SeaPoint({at.x, at.y});
   }
   Coins(event.Player, 0, from, event.DeltaGold);
 }
