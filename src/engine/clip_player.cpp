@@ -17,6 +17,7 @@
 #include "base/log.h"
 #include "base/prefetch.h"
 #include "base/shared_copies.h"
+#include "engine/engine_state.h"
 #include "engine/frame.h"
 #include "engine/node.h"
 #include "engine/qt/clips_declaration.h"
@@ -326,7 +327,7 @@ class ClipPlayers {
     if (state.listed_at == Playing::kUnlisted) return;
     auto& players = List();
     players[std::exchange(state.listed_at, Playing::kUnlisted)] = nullptr;
-    if (++gaps_ * 2 > players.size() && !stepping_) CloseGaps();
+    if (++Lists().gaps * 2 > players.size() && !Lists().stepping) CloseGaps();
   }
 
   static bool Contains(const ClipPlayer& player) { return player.state_.listed_at != Playing::kUnlisted; }
@@ -370,17 +371,17 @@ class ClipPlayers {
   // in waits for the next walk.
   template <class Visit>
   static void Walk(std::string_view done, const Visit& visit) {
-    if (stepping_) {
+    if (Lists().stepping) {
       Log::Error("the clips were {0} from inside their own step", done);
       return;
     }
     auto& players = List();
-    stepping_ = true;
+    Lists().stepping = true;
     const size_t count = players.size();
     for (size_t index = 0; index < count; ++index) {
       if (Playing* state = players[index]) visit(*state);
     }
-    stepping_ = false;
+    Lists().stepping = false;
     CloseGaps();
   }
 
@@ -393,7 +394,7 @@ class ClipPlayers {
       players[kept++] = state;
     }
     players.resize(kept);
-    gaps_ = 0;
+    Lists().gaps = 0;
   }
 
   // Read before any clip has played, so it is what the template set.
@@ -429,24 +430,23 @@ class ClipPlayers {
     state.player->Ended();
   }
 
-  static std::vector<Playing*>& List() {
-    static std::vector<Playing*> players;
-    return players;
-  }
+  static std::vector<Playing*>& List() { return Lists().players; }
+  static std::deque<Playing>& Blocks() { return Lists().blocks; }
+  static std::vector<Playing*>& Spare() { return Lists().spare; }
 
-  static std::deque<Playing>& Blocks() {
-    static std::deque<Playing> blocks;
-    return blocks;
-  }
+ public:
+  struct Kept final : EngineState::Part {
+    static constexpr EngineState::Slot kSlot = EngineState::Slot::Clips;
+    std::vector<Playing*> players;
+    std::deque<Playing> blocks;
+    std::vector<Playing*> spare;
+    bool stepping = false;
+    // The gaps in the list, which leaving players left.
+    size_t gaps = 0;
+  };
 
-  static std::vector<Playing*>& Spare() {
-    static std::vector<Playing*> spare;
-    return spare;
-  }
-
-  static inline bool stepping_ = false;
-  // The gaps in the list, which leaving players left.
-  static inline size_t gaps_ = 0;
+ private:
+  static Kept& Lists() { return EngineState::Get().Of<Kept>(); }
 };
 
 ClipPlayer::ClipPlayer() : state_(ClipPlayers::Make(*this)) {}
@@ -651,6 +651,7 @@ namespace frame {
 void StepClips(float seconds) { ClipPlayers::Step(seconds); }
 void AdvanceClips(float seconds) { ClipPlayers::Advance(seconds); }
 void WriteClips() { ClipPlayers::Push(); }
+std::unique_ptr<EngineState::Part> MakeClips() { return std::make_unique<ClipPlayers::Kept>(); }
 
 void AttachClips(Node& node, QObject& clips) {
   const auto* declaration = qobject_cast<const ClipsDeclaration*>(&clips);

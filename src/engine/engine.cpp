@@ -308,7 +308,6 @@ Engine::Engine(Options options) {
   if (the_runtime) throw std::logic_error("an engine is running already");
   StartToolkit(options.headless);
   options.headless = options.headless || toolkit_headless;
-  frame::ResetTime();
   runtime_ = std::make_unique<Runtime>(std::move(options));
   the_runtime = runtime_.get();
   the_engine = this;

@@ -21,8 +21,6 @@ void Guarded(std::string_view what, const std::function<void()>& work);
 
 // Game time (game_time.cpp). Called once at the start of each frame with its length.
 void AdvanceTime(float seconds);
-// Back to time 0 and frame 0, for a new engine.
-void ResetTime();
 
 // Tasks and delayed calls (task.cpp). Start runs the task's first step inside the call.
 TaskHandle StartTask(Task task);
@@ -31,7 +29,7 @@ TaskHandle StartDelayedCall(double seconds, std::function<void()> callback);
 void RunTasks();
 // What waits for the end of the frame.
 void RunEndOfFrameTasks();
-// Ends every task and delayed call, for a new engine.
+// Ends every task and delayed call; the engine does so once its tree is cleared.
 void ClearTasks();
 
 // Tweens (tween.cpp), and the camera's shake, which is a tween of the picture.

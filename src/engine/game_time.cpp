@@ -1,34 +1,19 @@
 #include "engine/game_time.h"
 
+#include "engine/engine_state.h"
 #include "engine/frame.h"
 
 namespace coral {
-namespace {
 
-struct Clock {
-  double now = 0;
-  float delta = 0;
-  int64_t frames = 0;
-};
-
-Clock& TheClock() {
-  static Clock clock;
-  return clock;
-}
-
-}  // namespace
-
-double Time::Now() { return TheClock().now; }
-float Time::Delta() { return TheClock().delta; }
-int64_t Time::FrameCount() { return TheClock().frames; }
+double Time::Now() { return EngineState::Get().clock.now; }
+float Time::Delta() { return EngineState::Get().clock.delta; }
+int64_t Time::FrameCount() { return EngineState::Get().clock.frames; }
 
 void frame::AdvanceTime(float seconds) {
-  Clock& clock = TheClock();
+  EngineState::Clock& clock = EngineState::Get().clock;
   clock.now += seconds;
   clock.delta = seconds;
   ++clock.frames;
 }
-
-void frame::ResetTime() { TheClock() = Clock(); }
 
 }  // namespace coral

@@ -16,6 +16,7 @@
 #include "base/format.h"
 #include "base/type_name.h"
 #include "engine/component.h"
+#include "engine/engine_state.h"
 #include "engine/frame.h"
 #include "engine/qt/item_maps.h"
 #include "engine/qt/layer_runs.h"
@@ -539,7 +540,9 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
   Component& attached = *component;
   attached.node_ = this;
   components_.push_back(std::move(component));
-  components_stamp_ = ++components_attached_;
+  // Counted for all nodes, so that the contact step knows whether a hook added a listener after it had found nobody
+  // to hear a contact.
+  components_stamp_ = ++EngineState::Get().components_attached;
   attached.Configure(Value());
   attached.Refresh();
   return attached;

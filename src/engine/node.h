@@ -238,10 +238,6 @@ class alignas(64) Node final : public Object {
 
   void DestroyNow();
 
-  // Counts every component attached to any node, so that the contact step knows whether a hook added a listener
-  // after it had found nobody to hear a contact.
-  static inline uint64_t components_attached_ = 0;
-
   std::optional<int> sorting_order_;
   std::string name_;
   std::string tag_;

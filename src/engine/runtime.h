@@ -16,6 +16,7 @@
 #include "base/geometry.h"
 #include "base/object.h"
 #include "engine/engine.h"
+#include "engine/engine_state.h"
 #include "engine/pointer_event.h"
 #include "engine/qt/safe_area_insets.h"
 #include "engine/tree.h"
@@ -83,9 +84,16 @@ class PointerRouter {
   bool back_queued_ = false;
 };
 
+// Made by the engine, one at a time. Its members are made in their order here and go in the reverse, after the
+// engine's destructor has cleared the pointers, destroyed the tree's nodes and ended the tasks and tweens: the tree,
+// the window and the QML engine then go in the destructor's body, and the frames' state last of all, once nothing
+// that could reach it is left.
 struct Runtime {
   explicit Runtime(Engine::Options engine_options);
   ~Runtime();
+
+  // First, so that it is there for everything made after it and goes last.
+  EngineState state;
 
   // Gives the canvas the window's shape (within the shapes it takes) and fits it into the window.
   void FitCanvas();

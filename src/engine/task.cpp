@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/engine_state.h"
 #include "engine/frame.h"
 #include "engine/game_time.h"
 
@@ -38,11 +39,14 @@ struct TaskState {
   bool ended = false;
 };
 
-class Scheduler {
+class Scheduler final : public EngineState::Part {
  public:
-  static Scheduler& Get() {
-    static Scheduler scheduler;
-    return scheduler;
+  static constexpr EngineState::Slot kSlot = EngineState::Slot::Tasks;
+  static Scheduler& Get() { return EngineState::Get().Of<Scheduler>(); }
+
+  // Stopping a task may start others, which are stopped in turn.
+  void End() override {
+    while (!order_.empty()) Clear();
   }
 
   TaskHandle Start(Task task) {
@@ -269,6 +273,7 @@ TaskHandle StartDelayedCall(double seconds, std::function<void()> callback) {
 void RunTasks() { Scheduler::Get().RunFrame(); }
 void RunEndOfFrameTasks() { Scheduler::Get().RunEndOfFrame(); }
 void ClearTasks() { Scheduler::Get().Clear(); }
+std::unique_ptr<EngineState::Part> MakeTasks() { return std::make_unique<Scheduler>(); }
 
 }  // namespace frame
 }  // namespace coral

@@ -15,6 +15,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "engine/component.h"
+#include "engine/engine_state.h"
 #include "engine/frame.h"
 #include "engine/node.h"
 #include "engine/qt/clip_declaration.h"
@@ -292,7 +293,7 @@ class TemplateBuilder {
     Component& component = *made;
     component.node_ = &node;
     node.components_.push_back(std::move(made));
-    node.components_stamp_ = ++Node::components_attached_;
+    node.components_stamp_ = ++EngineState::Get().components_attached;
     component.Configure(fields);
   }
 

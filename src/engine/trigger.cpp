@@ -8,6 +8,7 @@
 
 #include "base/log.h"
 #include "base/prefetch.h"
+#include "engine/engine_state.h"
 #include "engine/frame.h"
 #include "engine/qt/pose.h"
 
@@ -165,21 +166,22 @@ class Physics {
   // One destroyed while contacts are delivered is written down, so that no contact found before reaches it.
   static void Destroyed(Trigger& trigger) {
     Remove(trigger);
-    if (delivering_ > 0) Gone().push_back(&trigger);
+    if (Lists().delivering > 0) Gone().push_back(&trigger);
   }
 
-  static uint64_t NewSerial() { return ++last_serial_; }
+  static uint64_t NewSerial() { return ++Lists().last_serial; }
 
   static void Step() {
     Found found = TakeFound();
     FindContacts(found);
     const Delivery delivery;
-    const uint64_t attached = Node::components_attached_;
+    const uint64_t& attached_now = EngineState::Get().components_attached;
+    const uint64_t attached = attached_now;
     for (const uint32_t at : found.order) {
       const Pair& pair = found.pairs[at];
       // Most contacts in a crowded sea are stays that nothing hears. Until a hook attaches a component, no node
       // gains a listener, so those found unheard are let go without looking at their triggers again.
-      if (!pair.heard && Node::components_attached_ == attached) continue;
+      if (!pair.heard && attached_now == attached) continue;
       const Shape& sensor = found.shapes[pair.sensor];
       const Shape& other = found.shapes[pair.other];
       Deliver({sensor.trigger, other.trigger, sensor.serial, other.serial, pair.enter, sensor.listed, other.listed});
@@ -260,10 +262,7 @@ class Physics {
     bool hears_only = false;
   };
 
-  static std::vector<Listed>& List() {
-    static std::vector<Listed> triggers;
-    return triggers;
-  }
+  static std::vector<Listed>& List() { return Lists().triggers; }
 
   // The trigger's entry, while it is listed.
   static Listed* ListedOf(const Trigger& trigger) {
@@ -279,17 +278,11 @@ class Physics {
     std::vector<uint64_t> others;
   };
 
-  static Touched& LastTouched() {
-    static Touched touched;
-    return touched;
-  }
+  static Touched& LastTouched() { return Lists().touched; }
 
   // What the last steps found and delivered, emptied, for the next to fill, so that a step writes into memory that
   // the last one used instead of into new blocks. A hook may run another step inside this one, which takes its own.
-  static std::vector<Found>& SpareFinds() {
-    static std::vector<Found> finds;
-    return finds;
-  }
+  static std::vector<Found>& SpareFinds() { return Lists().finds; }
 
   static Found TakeFound() {
     auto& spare = SpareFinds();
@@ -310,27 +303,24 @@ class Physics {
   }
 
   // The triggers that were destroyed while this step's contacts were delivered: few, and mostly none.
-  static std::vector<Trigger*>& Gone() {
-    static std::vector<Trigger*> triggers;
-    return triggers;
-  }
+  static std::vector<Trigger*>& Gone() { return Lists().gone; }
 
   // A step's contacts are checked against the triggers destroyed since it found them; a step that a hook runs
   // inside another finds its own, and what goes while it runs is gone for the outer one too.
   static bool Alive(const Trigger* trigger) {
-    const auto since = Gone().begin() + static_cast<std::ptrdiff_t>(gone_from_);
+    const auto since = Gone().begin() + static_cast<std::ptrdiff_t>(Lists().gone_from);
     return std::find(since, Gone().end(), trigger) == Gone().end();
   }
 
   class Delivery {
    public:
-    Delivery() : outer_from_(gone_from_) {
-      gone_from_ = Gone().size();
-      ++delivering_;
+    Delivery() : outer_from_(Lists().gone_from) {
+      Lists().gone_from = Gone().size();
+      ++Lists().delivering;
     }
     ~Delivery() {
-      gone_from_ = outer_from_;
-      if (--delivering_ == 0) Gone().clear();
+      Lists().gone_from = outer_from_;
+      if (--Lists().delivering == 0) Gone().clear();
     }
     Delivery(const Delivery&) = delete;
     Delivery& operator=(const Delivery&) = delete;
@@ -342,20 +332,14 @@ class Physics {
   // Sweeps the boxes from left to right, keeping those that still reach the sweep line, and gives the pairs in the
   // order of the sensors' serials and then the others'.
   static void FindContacts(Found& found) {
-    // Kept from step to step, as the finds are. No hook runs inside this function, so a step that a hook runs inside
-    // another cannot find them in use.
-    struct Start {
-      float low_x;
-      uint32_t shape;
-    };
-    static std::vector<Start> starts;
-    static std::vector<uint32_t> reaching_sensors;
-    static std::vector<uint32_t> reaching_others;
-    static std::vector<uint32_t> sensors;
-    // For each shape that is a sensor, its rank among the sensors; for each rank, where its pairs start.
-    static std::vector<uint32_t> rank_of;
-    static std::vector<uint32_t> firsts;
-    static std::vector<uint32_t> next;
+    Sweep& sweep = Lists().sweep;
+    std::vector<Sweep::Start>& starts = sweep.starts;
+    std::vector<uint32_t>& reaching_sensors = sweep.reaching_sensors;
+    std::vector<uint32_t>& reaching_others = sweep.reaching_others;
+    std::vector<uint32_t>& sensors = sweep.sensors;
+    std::vector<uint32_t>& rank_of = sweep.rank_of;
+    std::vector<uint32_t>& firsts = sweep.firsts;
+    std::vector<uint32_t>& next = sweep.next;
     std::vector<Shape>& shapes = found.shapes;
     std::vector<Pair>& pairs = found.pairs;
     starts.clear();
@@ -390,14 +374,14 @@ class Physics {
         shapes.push_back(*shape);
       }
     }
-    std::ranges::sort(starts, [&](const Start& a, const Start& b) {
+    std::ranges::sort(starts, [&](const Sweep::Start& a, const Sweep::Start& b) {
       return a.low_x < b.low_x || (a.low_x == b.low_x && shapes[a.shape].serial < shapes[b.shape].serial);
     });
 
     // Only a sensor and a trigger that is none make a pair, so each box is tried against the boxes of the other kind
     // that still reach the sweep line. A box that no longer reaches it never will again, as the line only moves on,
     // so each list is cut down when it is walked.
-    for (const Start& start : starts) {
+    for (const Sweep::Start& start : starts) {
       const Shape& shape = shapes[start.shape];
       auto& other_kind = shape.sensor ? reaching_others : reaching_sensors;
       std::erase_if(other_kind, [&](uint32_t earlier) { return shapes[earlier].high.x <= start.low_x; });
@@ -571,10 +555,39 @@ class Physics {
     return true;
   }
 
-  static inline uint64_t last_serial_ = 0;
-  // How many steps are delivering their contacts: a hook may run another.
-  static inline int delivering_ = 0;
-  static inline size_t gone_from_ = 0;
+  // What the sweep works in, kept from step to step as the finds are. No hook runs inside the sweep, so a step that a
+  // hook runs inside another cannot find it in use.
+  struct Sweep {
+    struct Start {
+      float low_x;
+      uint32_t shape;
+    };
+    std::vector<Start> starts;
+    std::vector<uint32_t> reaching_sensors;
+    std::vector<uint32_t> reaching_others;
+    std::vector<uint32_t> sensors;
+    // For each shape that is a sensor, its rank among the sensors; for each rank, where its pairs start.
+    std::vector<uint32_t> rank_of;
+    std::vector<uint32_t> firsts;
+    std::vector<uint32_t> next;
+  };
+
+ public:
+  struct Kept final : EngineState::Part {
+    static constexpr EngineState::Slot kSlot = EngineState::Slot::Triggers;
+    std::vector<Listed> triggers;
+    Touched touched;
+    std::vector<Found> finds;
+    std::vector<Trigger*> gone;
+    Sweep sweep;
+    uint64_t last_serial = 0;
+    // How many steps are delivering their contacts: a hook may run another.
+    int delivering = 0;
+    size_t gone_from = 0;
+  };
+
+ private:
+  static Kept& Lists() { return EngineState::Get().Of<Kept>(); }
 };
 
 Trigger::~Trigger() { Physics::Destroyed(*this); }
@@ -638,6 +651,7 @@ void Trigger::OnDisable() {
 namespace frame {
 
 void StepPhysics() { Physics::Step(); }
+std::unique_ptr<EngineState::Part> MakeTriggers() { return std::make_unique<Physics::Kept>(); }
 
 }  // namespace frame
 }  // namespace coral

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "engine/engine_state.h"
 #include "engine/frame.h"
 #include "engine/tween_state.h"
 
@@ -21,10 +22,14 @@ constexpr double kTimeSlack = 1e-9;
 // So many loops of a very short tween within one step are run one by one; beyond that whole loops are skipped.
 constexpr int kMostLoopsAStep = 1000;
 
-std::vector<TweenPtr>& Tweens() {
-  static std::vector<TweenPtr> tweens;
-  return tweens;
-}
+// The tweens that play, or wait to, in the order they were made.
+struct TweenList final : EngineState::Part {
+  static constexpr EngineState::Slot kSlot = EngineState::Slot::Tweens;
+  void End() override;
+  std::vector<TweenPtr> tweens;
+};
+
+std::vector<TweenPtr>& Tweens() { return EngineState::Get().Of<TweenList>().tweens; }
 
 // The tween of one step of StepTweens, or of one control call, whose death ends the step.
 struct Pass {
@@ -618,5 +623,10 @@ void ClearTweens() {
   for (const TweenPtr& tween : std::exchange(Tweens(), {})) KillState(*tween);
 }
 
+std::unique_ptr<EngineState::Part> MakeTweens() { return std::make_unique<TweenList>(); }
+
 }  // namespace frame
+
+void TweenList::End() { frame::ClearTweens(); }
+
 }  // namespace coral

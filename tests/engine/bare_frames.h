@@ -1,9 +1,11 @@
-// A fixture for tasks and tweens without nodes: it runs the engine's time steps of a frame itself.
+// A fixture for tasks and tweens without nodes: it owns the state of the engine's frames, without a window or a tree,
+// and runs their time steps itself.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "base/object.h"
+#include "engine/engine_state.h"
 #include "engine/frame.h"
 #include "engine/game_time.h"
 
@@ -13,9 +15,6 @@ class BareFrames : public testing::Test {
  protected:
   // A step that sums exactly in binary, so that times land on their marks.
   static constexpr float kStep = 0.25f;
-
-  BareFrames() { Reset(); }
-  ~BareFrames() override { Reset(); }
 
   // Time, tasks and delayed calls, tweens, end-of-frame tasks: the order of a frame.
   void Frame(float seconds = kStep) {
@@ -28,14 +27,8 @@ class BareFrames : public testing::Test {
     for (int i = 0; i < count; ++i) Frame(seconds);
   }
 
+  EngineState state_;
   Object owner_;
-
- private:
-  static void Reset() {
-    frame::ClearTasks();
-    frame::ClearTweens();
-    frame::ResetTime();
-  }
 };
 
 }  // namespace coral::test
