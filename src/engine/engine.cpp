@@ -26,6 +26,7 @@
 #include "engine/frame.h"
 #include "engine/game_time.h"
 #include "engine/node.h"
+#include "engine/qt/covers.h"
 #include "engine/qt/qml_types.h"
 #include "engine/runtime.h"
 #include "engine/scenes.h"
@@ -377,6 +378,9 @@ void Engine::Step(float seconds) {
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   Pace();
+  // A scene that never rests keeps its play moving in every frame, under a scrim too.
+  const std::vector<std::string>& full_rate = runtime.options.full_rate_scenes;
+  tree.WindowCovers().Update(Time::Now(), std::ranges::find(full_rate, runtime.scene_name) == full_rate.end());
 }
 
 void Engine::Pace() {

@@ -21,6 +21,7 @@
 #include "engine/qt/clip_declaration.h"
 #include "engine/qt/clips_declaration.h"
 #include "engine/qt/conversions.h"
+#include "engine/qt/covers.h"
 #include "engine/qt/pose.h"
 #include "engine/qt/qml_types.h"
 #include "engine/qt/track_declaration.h"
@@ -248,9 +249,12 @@ class TemplateBuilder {
 
   void Gather(Node& node, QQuickItem& item) {
     if (item.inherits("QQuickBasePositioner") || item.inherits("QQuickLayout")) tree_.WatchLayout(item);
-    if (const NodeAttached* attached = NodeAttached::Of(item);
-        attached && !attached->widget.isEmpty() && &node.Item() == &item) {
-      parts_.emplace_back(&node, attached);
+    if (const NodeAttached* attached = NodeAttached::Of(item)) {
+      if (!attached->widget.isEmpty() && &node.Item() == &item) parts_.emplace_back(&node, attached);
+      if (attached->cover != NodeAttached::Open) {
+        tree_.WindowCovers().Add(
+            item, attached->cover == NodeAttached::Opaque ? Covers::Kind::Opaque : Covers::Kind::Dimming);
+      }
     }
     for (QObject* child : item.children()) {
       if (qobject_cast<QQuickItem*>(child)) continue;

@@ -7,6 +7,7 @@
 #include "engine/component.h"
 #include "engine/frame.h"
 #include "engine/node.h"
+#include "engine/qt/covers.h"
 #include "engine/qt/pose.h"
 
 namespace coral {
@@ -25,9 +26,11 @@ Tree::Tree(QQuickItem& stage, QQmlEngine& qml) : qml_(qml) {
   staging_->setParentItem(&stage);
   staging_->setOpacity(0);
   staging_->setSize(stage.size());
+  covers_ = std::make_unique<Covers>(stage, qml);
 }
 
 Tree::~Tree() {
+  covers_.reset();
   Clear();
   root_.reset();
   the_tree = nullptr;

@@ -18,6 +18,7 @@ class QQmlEngine;
 namespace coral {
 
 class Component;
+class Covers;
 class Node;
 
 class Tree {
@@ -63,6 +64,9 @@ class Tree {
   void WatchLayout(QQuickItem& item);
   void SettleLayouts();
 
+  // The items that cover what lies under them, and what the window leaves undrawn or draws from snapshots for them.
+  Covers& WindowCovers() const { return *covers_; }
+
   // Destroys every node below the root now, with its hooks.
   void Clear();
 
@@ -96,6 +100,8 @@ class Tree {
   // The innermost first, once sorted; a layout that moves to another parent keeps its place.
   std::vector<QPointer<QQuickItem>> layouts_;
   bool layouts_sorted_ = true;
+  // Last, so that its stand-ins go before the items that they stand for.
+  std::unique_ptr<Covers> covers_;
   // The listed components that stopped running since the last late updates; some may have run again since.
   std::vector<Ref<Component>> stopped_;
   // The listed components that still want each hook, in the order they were listed: a component whose hook is the

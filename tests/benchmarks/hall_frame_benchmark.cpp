@@ -7,6 +7,7 @@
 // id when it is done.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -14,11 +15,14 @@
 #include <QSurfaceFormat>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +33,7 @@
 #include "framework/core/ui_types/mail_ui.h"
 #include "framework/core/ui_types/rank_ui.h"
 #include "framework/core/ui_types/recharge_ui.h"
+#include "framework/core/ui_types/welfare_ui.h"
 #include "framework/ui/base_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "sandbox/features/mail.h"
@@ -56,9 +61,12 @@ constexpr int kMails = 100;
 // The hall's list frame against the bare list's, and a screen's opening (from the release of the tap to the first drawn
 // frame in which it is ready) against the bare list's making and first frame, at most: what the machine's noise never
 // crossed, with a margin (docs/performance.md). The aim is 1.2 times the bare list's frame and 50 ms an opening.
-constexpr double kMostOverBareList = 8;
+constexpr double kMostOverBareList = 3.5;
 constexpr double kMostOverBareOpening = 8;
 constexpr double kAimOverBareList = 1.2;
+// Of the window's pixels, how many may differ from the live picture when what lies under a screen is drawn from a
+// snapshot taken at the same instant.
+constexpr int kMostPixelsUnlikeLive = 0;
 constexpr double kAimOpenMs = 50;
 
 double MsSince(WallClock::time_point start) {
@@ -69,6 +77,19 @@ double Median(std::vector<double> values) {
   if (values.empty()) return 0;
   std::ranges::sort(values);
   return values[values.size() / 2];
+}
+
+double Mean(const std::vector<double>& values) {
+  if (values.empty()) return 0;
+  return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+// The value that `share` of the values reach at most.
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  const auto at = static_cast<size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
+  return values[std::min(at, values.size() - 1)];
 }
 
 // A list of the hall: the screen, the lobby's button that opens it, and its scroll view.
@@ -157,15 +178,76 @@ Item {
   return QByteArray::fromStdString(qml);
 }
 
-// The pixels that the items under `item` cover, each counted once for every item that draws over it: what the
-// window fills in a frame, in window pixels, as far as each item's clip allows.
-double PixelsFilled(const QQuickItem& item, QRectF clip) {
-  if (!item.isVisible() || item.opacity() <= 0) return 0;
+// The items that an effect source keeps from being drawn in the window: what lies under a cover.
+void GatherHidden(const QQuickItem& item, std::set<const QQuickItem*>& hidden) {
+  if (item.inherits("QQuickShaderEffectSource") && item.property("hideSource").toBool()) {
+    if (const auto* source = item.property("sourceItem").value<QQuickItem*>()) hidden.insert(source);
+  }
+  for (const QQuickItem* child : item.childItems()) GatherHidden(*child, hidden);
+}
+
+double PixelsFilled(const QQuickItem& item, QRectF clip, const std::set<const QQuickItem*>& hidden) {
+  if (!item.isVisible() || item.opacity() <= 0 || hidden.contains(&item)) return 0;
   const QRectF area = item.mapRectToScene(item.boundingRect()) & clip;
   if (item.clip()) clip &= area;
   double filled = item.flags().testFlag(QQuickItem::ItemHasContents) ? area.width() * area.height() : 0;
-  for (const QQuickItem* child : item.childItems()) filled += PixelsFilled(*child, clip);
+  for (const QQuickItem* child : item.childItems()) filled += PixelsFilled(*child, clip, hidden);
   return filled;
+}
+
+// The pixels that the items under `item` cover, each counted once for every item that draws over it: what the
+// window fills in a frame, in window pixels, as far as each item's clip allows; a snapshot counts as one picture.
+double PixelsFilled(const QQuickItem& item, QRectF clip) {
+  std::set<const QQuickItem*> hidden;
+  GatherHidden(item, hidden);
+  return PixelsFilled(item, clip, hidden);
+}
+
+// The effect sources beside the stage that stand for what lies under a cover: those that hide it, the snapshot that
+// the window draws, and in it the snapshot's parts, one for each item under a scrim.
+void GatherStandIns(QQuickItem& item, const QQuickItem& stage, std::vector<QQuickItem*>& found) {
+  if (&item == &stage) return;
+  if (item.inherits("QQuickShaderEffectSource")) found.push_back(&item);
+  for (QQuickItem* child : item.childItems()) GatherStandIns(*child, stage, found);
+}
+std::vector<QQuickItem*> StandIns(const QQuickWindow& window) {
+  std::vector<QQuickItem*> found;
+  GatherStandIns(*window.contentItem(), Engine::Get().Root().Item(), found);
+  return found;
+}
+// The items drawn into the snapshot of what lies under a scrim: the effect sources in the holder that the snapshot
+// draws.
+int SnapshotParts(const QQuickWindow& window) {
+  const std::vector<QQuickItem*> stand_ins = StandIns(window);
+  return static_cast<int>(std::ranges::count_if(stand_ins, [&](const QQuickItem* item) {
+    return item->isVisible() && std::ranges::any_of(stand_ins, [&](const QQuickItem* picture) {
+             return picture->isVisible() && picture->property("sourceItem").value<QQuickItem*>() == item->parentItem();
+           });
+  }));
+}
+
+// How many pixels of two pictures of the window differ by more than the leeway in any channel, and by how much at most.
+struct Difference {
+  int pixels = 0;
+  int most = 0;
+};
+Difference Compare(const QImage& a, const QImage& b) {
+  constexpr int kLeeway = 2;
+  Difference difference;
+  if (a.size() != b.size()) return {a.width() * a.height(), 255};
+  const QImage first = a.convertToFormat(QImage::Format_RGB32);
+  const QImage second = b.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < first.height(); ++y) {
+    const auto* one = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+    const auto* other = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+    for (int x = 0; x < first.width(); ++x) {
+      const int most = std::max({std::abs(qRed(one[x]) - qRed(other[x])), std::abs(qGreen(one[x]) - qGreen(other[x])),
+                                 std::abs(qBlue(one[x]) - qBlue(other[x]))});
+      difference.most = std::max(difference.most, most);
+      if (most > kLeeway) ++difference.pixels;
+    }
+  }
+  return difference;
 }
 
 class HallFrames : public test::FlowTest {
@@ -188,16 +270,59 @@ class HallFrames : public test::FlowTest {
     Frame();
     const auto start = WallClock::now();
     Release();
+    last_opening_frames_.clear();
     do {
-      Frame();
+      last_opening_frames_.push_back(Frame());
       if (MsSince(start) > 10'000) throw test::Stuck(Format("{0} did not open", NameOf(list.type)));
     } while (!IsOpen(list.type));
     return MsSince(start);
+  }
+  // The frames of the last opening, in ms.
+  std::string LastOpeningFrames() const {
+    std::string frames;
+    for (const double ms : last_opening_frames_) frames += Format("{0}{1}", frames.empty() ? "" : " ", std::lround(ms));
+    return frames;
   }
   void Close(UIType type) {
     UI().CloseUI(type);
     Await("the screen to go", [&] { return !UI().FindUIByUIType(type); });
     Pass(1);
+  }
+
+  // The window as it draws what lies under a screen from its snapshot, and the same instant drawn live.
+  Difference SnapshotAgainstLive(bool taken_again) {
+    const std::vector<QQuickItem*> stand_ins = StandIns(Window());
+    std::vector<bool> shown;
+    if (taken_again) {
+      for (QQuickItem* stand_in : stand_ins) QMetaObject::invokeMethod(stand_in, "scheduleUpdate");
+      for (int frame = 0; frame < 2; ++frame) all_drawn_ = Engine::Get().Draw() && all_drawn_;
+    }
+    const QImage drawn = Window().grabWindow();
+    for (QQuickItem* stand_in : stand_ins) {
+      shown.push_back(stand_in->isVisible());
+      stand_in->setProperty("hideSource", false);
+      stand_in->setVisible(false);
+    }
+    const QImage live = Window().grabWindow();
+    for (size_t at = 0; at < stand_ins.size(); ++at) {
+      stand_ins[at]->setProperty("hideSource", true);
+      stand_ins[at]->setVisible(shown[at]);
+    }
+    return Compare(drawn, live);
+  }
+
+  // The screen opened a frame at a time until the engine first draws what lies under it from a snapshot, and that
+  // first frame against the same instant drawn live; then the screen is closed again.
+  Difference FirstSnapshotAgainstLive(const HallList& list) {
+    Press(PointOf(Find(list.button)));
+    Frame();
+    Release();
+    Difference difference{kWidth * kHeight, 255};
+    for (int frame = 0; frame < 600 && SnapshotParts(Window()) == 0; ++frame) Frame();
+    if (SnapshotParts(Window()) > 0) difference = SnapshotAgainstLive(false);
+    Await("the screen to open", [&] { return IsOpen(list.type); });
+    Close(list.type);
+    return difference;
   }
 
   // The bare list made and drawn once, in ms: a screen's opening as Qt alone would make it.
@@ -256,6 +381,8 @@ class HallFrames : public test::FlowTest {
       stage.setVisible(true);
       hall_ms.push_back(Median(hall));
       bare_ms.push_back(Median(bare));
+      every_hall_frame_.insert(every_hall_frame_.end(), hall.begin(), hall.end());
+      every_bare_frame_.insert(every_bare_frame_.end(), bare.begin(), bare.end());
       ratios.push_back(hall_ms.back() / bare_ms.back());
     }
     return ratios;
@@ -282,6 +409,9 @@ class HallFrames : public test::FlowTest {
   }
 
   bool all_drawn_ = true;
+  std::vector<double> last_opening_frames_;
+  // Every timed frame of the list being measured, of the hall's and the bare list's.
+  std::vector<double> every_hall_frame_, every_bare_frame_;
   UIType view_type_{};
   std::unique_ptr<QQuickItem> bare_;
 };
@@ -303,11 +433,26 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     Pass(1);
     Node& view = Find(list.view);
     view_type_ = list.type;
+    const int parts = SnapshotParts(Window());
+    const Difference difference = SnapshotAgainstLive(true);
+    std::printf(
+        "%s: what lies under the screen drawn from one snapshot of %d items; %d of %d pixels differ from it "
+        "drawn live by more than 2 of 255, by %d at most\n",
+        name.c_str(), parts, difference.pixels, kWidth * kHeight, difference.most);
+    EXPECT_GT(parts, 0) << name << ": what lies under the screen is drawn afresh in every frame";
+    EXPECT_LE(difference.pixels, kMostPixelsUnlikeLive) << name;
     const Shape shape = ShapeOf(view);
     std::vector<double> bare_openings = {OpenBare(shape, qml)};
     bare_->setVisible(false);
     std::vector<double> hall_ms, bare_ms;
+    every_hall_frame_.clear();
+    every_bare_frame_.clear();
     const std::vector<double> ratios = Scroll(view, shape, hall_ms, bare_ms);
+    std::printf(
+        "%s: of every frame, the mean %.2f ms against %.2f ms, the 90th percentile %.2f against %.2f, the "
+        "slowest %.2f against %.2f\n",
+        name.c_str(), Mean(every_hall_frame_), Mean(every_bare_frame_), Percentile(every_hall_frame_, 0.9),
+        Percentile(every_bare_frame_, 0.9), Percentile(every_hall_frame_, 1), Percentile(every_bare_frame_, 1));
     Close(list.type);
     for (int again = 0; again < kReopenings; ++again) {
       openings.push_back(Open(list));
@@ -315,6 +460,12 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     }
     for (int again = 0; again < kReopenings; ++again) bare_openings.push_back(OpenBare(shape, qml));
     bare_->setVisible(false);
+    const Difference first = FirstSnapshotAgainstLive(list);
+    std::printf(
+        "%s: in the first frame drawn from the snapshot %d pixels differ from it drawn live by more than 2 of "
+        "255, by %d at most\n",
+        name.c_str(), first.pixels, first.most);
+    EXPECT_LE(first.pixels, kMostPixelsUnlikeLive) << name;
     const double ratio = Median(ratios);
     const double later = Median(std::vector<double>(openings.begin() + 1, openings.end()));
     const double bare_later = Median(std::vector<double>(bare_openings.begin() + 1, bare_openings.end()));
@@ -324,9 +475,10 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         name.c_str(), shape.rows, shape.row_height, Median(hall_ms), Median(bare_ms), ratio);
     for (const double r : ratios) std::printf(" %.2f", r);
     std::printf(
-        ")\n%s: opened in %.1f ms the first time, %.1f ms afterwards (median of %d); the bare list made and "
-        "drawn in %.1f ms the first time, %.1f ms afterwards: %.2f times\n",
-        name.c_str(), openings.front(), later, kReopenings, bare_openings.front(), bare_later, later / bare_later);
+        ")\n%s: opened in %.1f ms the first time, %.1f ms afterwards (median of %d; the last in frames of %s ms); "
+        "the bare list made and drawn in %.1f ms the first time, %.1f ms afterwards: %.2f times\n",
+        name.c_str(), openings.front(), later, kReopenings, LastOpeningFrames().c_str(), bare_openings.front(),
+        bare_later, later / bare_later);
     std::fflush(stdout);
     const bool within = ratio <= kMostOverBareList && later / bare_later <= kMostOverBareOpening;
     EXPECT_LE(ratio, kMostOverBareList) << name;
@@ -334,6 +486,32 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     kept = kept && within;
     aims_met = aims_met && ratio <= kAimOverBareList && later <= kAimOpenMs;
     ++measured;
+  }
+  // The other screens of long lists: each a scrim and a panel over the lobby as the two above, so that a frame of
+  // theirs fills the window as those do; their openings are timed as those are.
+  const HallList others[] = {{EnumUIType::WelfareUI, "btnWelfare", ""}, {EnumUIType::RechargeUI, "CoinShowButton", ""}};
+  for (const HallList& other : others) {
+    const std::string name(NameOf(other.type));
+    std::vector<double> openings = {Open(other)};
+    Pass(1);
+    const int parts = SnapshotParts(Window());
+    const QRectF whole(0, 0, kWidth, kHeight);
+    std::printf(
+        "%s: what lies under the screen drawn from one snapshot of %d items; the window filled %.2f times "
+        "over a frame\n",
+        name.c_str(), parts, PixelsFilled(*Window().contentItem(), whole) / (kWidth * kHeight));
+    EXPECT_GT(parts, 0) << name << ": what lies under the screen is drawn afresh in every frame";
+    Close(other.type);
+    for (int again = 0; again < kReopenings; ++again) {
+      openings.push_back(Open(other));
+      Close(other.type);
+    }
+    const double later = Median(std::vector<double>(openings.begin() + 1, openings.end()));
+    std::printf(
+        "%s: opened in %.1f ms the first time, %.1f ms afterwards (median of %d; the last in frames of %s "
+        "ms)\n",
+        name.c_str(), openings.front(), later, kReopenings, LastOpeningFrames().c_str());
+    aims_met = aims_met && later <= kAimOpenMs;
   }
   EXPECT_TRUE(all_drawn_) << "some frames never reached the screen";
   EXPECT_EQ(measured, std::ssize(lists));

@@ -21,11 +21,16 @@ class NodeAttached : public QObject {
   Q_PROPERTY(bool blocksPointer MEMBER blocks_pointer)
   Q_PROPERTY(QString widget MEMBER widget)
   Q_PROPERTY(bool batched MEMBER batched)
+  Q_PROPERTY(Cover cover MEMBER cover)
   QML_ATTACHED(NodeAttached)
 
  public:
   enum LayerKind { Default = 0, UI = 5, Fish = 8 };
   Q_ENUM(LayerKind)
+  // What an item over the whole window does to what lies under it: an opaque one hides it, so that it need not be
+  // drawn; a dimming one (a scrim) lets it show, so that it may be drawn from a snapshot.
+  enum Cover { Open = 0, Opaque, Dimming };
+  Q_ENUM(Cover)
 
   using QObject::QObject;
   static NodeAttached* qmlAttachedProperties(QObject* object) { return new NodeAttached(object); }
@@ -48,6 +53,7 @@ class NodeAttached : public QObject {
   // On a template's root: its instances are drawn by the sprite layer of the node they are placed below, where it
   // can draw all that they hold.
   bool batched = false;
+  Cover cover = Open;
 };
 
 // Attaches the registered component `type` to the node it stands in; its other properties are the component's fields.

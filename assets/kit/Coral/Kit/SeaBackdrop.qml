@@ -1,4 +1,4 @@
-// The sea behind a whole screen, with rising bubbles.
+// The sea behind a whole screen, with rising bubbles. Its water is opaque: what lies under it is not drawn.
 import QtQuick
 import Coral.Kit
 
@@ -12,6 +12,7 @@ Picture {
     anchors.fill: parent
     source: "Art/sea"
     mode: Picture.Crop
+    Node.cover: Node.Opaque
 
     BubblesItem {
         id: field

@@ -1,0 +1,286 @@
+#include "engine/qt/covers.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <algorithm>
+#include <utility>
+
+#include "base/log.h"
+
+namespace coral {
+namespace {
+
+// Where an item comes in the window's drawing: at each level from the stage down, its stacking value and its place
+// among its siblings, as Qt orders the children it draws.
+using PaintKey = std::vector<std::pair<qreal, int>>;
+
+PaintKey KeyOf(const QQuickItem& item, const QQuickItem& top) {
+  PaintKey key;
+  for (const QQuickItem* at = &item; at && at != &top; at = at->parentItem()) {
+    const QQuickItem* parent = at->parentItem();
+    if (!parent) return {};
+    const QList<QQuickItem*> siblings = parent->childItems();
+    key.emplace_back(at->z(), static_cast<int>(siblings.indexOf(const_cast<QQuickItem*>(at))));
+  }
+  std::ranges::reverse(key);
+  return key;
+}
+
+// Whether `first` is drawn before `second` among the same parent's children.
+bool DrawnBefore(const QQuickItem& first, const QQuickItem& second) {
+  const QList<QQuickItem*> siblings = first.parentItem()->childItems();
+  if (first.z() != second.z()) return first.z() < second.z();
+  return siblings.indexOf(const_cast<QQuickItem*>(&first)) < siblings.indexOf(const_cast<QQuickItem*>(&second));
+}
+
+bool Within(const QQuickItem& item, const QQuickItem& ancestor) {
+  for (const QQuickItem* at = &item; at; at = at->parentItem()) {
+    if (at == &ancestor) return true;
+  }
+  return false;
+}
+
+qreal EffectiveOpacity(const QQuickItem& item) {
+  qreal opacity = 1;
+  for (const QQuickItem* at = &item; at; at = at->parentItem()) opacity *= at->opacity();
+  return opacity;
+}
+
+constexpr const char* kEffectQml = R"(import QtQuick
+ShaderEffectSource { live: false; hideSource: true; visible: false }
+)";
+
+}  // namespace
+
+Covers::Covers(QQuickItem& stage, QQmlEngine& qml) : stage_(stage) {
+  effect_component_ = std::make_unique<QQmlComponent>(&qml);
+  effect_component_->setData(kEffectQml, QUrl());
+  // The snapshot stands beside the stage, and shows only while it does.
+  QObject::connect(&stage_, &QQuickItem::visibleChanged, &guard_, [this] {
+    if (picture_) picture_->setVisible(stage_.isVisible() && !parts_.empty());
+  });
+}
+
+Covers::~Covers() {
+  for (Stand& stand : hidden_) Park(stand.effect);
+  for (Stand& part : parts_) Park(part.effect);
+  if (picture_) Park(picture_);
+  for (QPointer<QQuickItem>& effect : parked_) delete effect.data();
+  delete holder_.data();
+}
+
+void Covers::Add(QQuickItem& item, Kind kind) { covers_.push_back({&item, kind}); }
+
+int Covers::HiddenCount() const { return static_cast<int>(hidden_.size()); }
+int Covers::SnapshotCount() const { return static_cast<int>(parts_.size()); }
+
+// The part of the window that the stage shows, in window coordinates.
+static QRectF Shown(const QQuickItem& stage) {
+  const QQuickWindow* window = stage.window();
+  if (!window) return {};
+  return stage.mapRectToScene(stage.boundingRect()) & QRectF(0, 0, window->width(), window->height());
+}
+
+bool Covers::CoversTheWindow(const QQuickItem& item, Kind kind) const {
+  if (!item.isVisible() || item.window() != stage_.window() || !Within(item, stage_)) return false;
+  if (kind == Kind::Opaque && EffectiveOpacity(item) < 1) return false;
+  const QRectF shown = Shown(stage_);
+  return !shown.isEmpty() && item.mapRectToScene(item.boundingRect()).contains(shown);
+}
+
+// What is drawn before the cover, as whole items in the order they are drawn: at each level from the stage down to
+// the cover, the siblings drawn before the level's item. Only the own contents of the cover's ancestors are left.
+std::vector<QQuickItem*> Covers::Under(QQuickItem& cover) const {
+  std::vector<std::vector<QQuickItem*>> levels;
+  for (QQuickItem* at = &cover; at != &stage_; at = at->parentItem()) {
+    std::vector<QQuickItem*> level;
+    for (QQuickItem* sibling : at->parentItem()->childItems()) {
+      if (sibling != at && sibling->isVisible() && sibling->opacity() > 0 && DrawnBefore(*sibling, *at)) {
+        level.push_back(sibling);
+      }
+    }
+    std::ranges::stable_sort(level, [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    levels.push_back(std::move(level));
+  }
+  std::vector<QQuickItem*> under;
+  for (auto level = levels.rbegin(); level != levels.rend(); ++level)
+    under.insert(under.end(), level->begin(), level->end());
+  return under;
+}
+
+bool Covers::InOneSnapshot(const QQuickItem& cover) const {
+  if (EffectiveOpacity(cover) < 1) return false;
+  for (const QQuickItem* at = cover.parentItem(); at && at != &stage_; at = at->parentItem()) {
+    if (at->flags().testFlag(QQuickItem::ItemHasContents)) return false;
+  }
+  return true;
+}
+
+QQuickItem* Covers::MakeEffect(QQuickItem& source, QQuickItem& parent) {
+  QQuickItem* effect = nullptr;
+  while (!effect && !parked_.empty()) {
+    effect = parked_.back().data();
+    parked_.pop_back();
+  }
+  if (!effect) effect = qobject_cast<QQuickItem*>(effect_component_->create());
+  if (!effect) {
+    Log::Error("the stand-in of a covered item could not be made: {0}", effect_component_->errorString().toStdString());
+    return nullptr;
+  }
+  effect->setParentItem(&parent);
+  effect->setProperty("sourceItem", QVariant::fromValue(&source));
+  return effect;
+}
+
+// Made once and kept for the next cover, as screens come and go.
+void Covers::Park(QPointer<QQuickItem>& effect) {
+  if (!effect) return;
+  effect->setProperty("sourceItem", QVariant::fromValue<QQuickItem*>(nullptr));
+  effect->setVisible(false);
+  parked_.push_back(effect);
+  effect = nullptr;
+}
+
+void Covers::HideOnly(const std::vector<QQuickItem*>& items) {
+  std::vector<Stand> kept;
+  for (Stand& stand : hidden_) {
+    if (stand.source && stand.effect && std::ranges::find(items, stand.source.data()) != items.end()) {
+      kept.push_back(std::move(stand));
+    } else {
+      Park(stand.effect);
+    }
+  }
+  hidden_ = std::move(kept);
+  for (QQuickItem* item : items) {
+    if (std::ranges::find(hidden_, item, [](const Stand& stand) { return stand.source.data(); }) != hidden_.end()) {
+      continue;
+    }
+    if (QQuickItem* effect = MakeEffect(*item, *stage_.parentItem())) hidden_.push_back({item, effect});
+  }
+}
+
+void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now) {
+  // The parts that stand as they stood keep their textures; those after the first change are made again.
+  size_t same = 0;
+  while (same < parts_.size() && same < items.size() && parts_[same].source == items[same] && parts_[same].effect) {
+    ++same;
+  }
+  const bool changed = same != parts_.size() || same != items.size();
+  for (size_t at = same; at < parts_.size(); ++at) Park(parts_[at].effect);
+  parts_.resize(same);
+  if (items.empty()) {
+    if (picture_) Park(picture_);
+    picture_due_ = false;
+    return;
+  }
+  if (!holder_) {
+    holder_ = new QQuickItem();
+    holder_->setParentItem(stage_.parentItem());
+  }
+  if (!picture_) {
+    picture_ = MakeEffect(*holder_, *stage_.parentItem());
+    if (!picture_) return;
+  }
+  std::vector<QQuickItem*> fresh;
+  for (size_t at = same; at < items.size(); ++at) {
+    QQuickItem* effect = MakeEffect(*items[at], *holder_);
+    if (!effect) return;
+    effect->setVisible(true);
+    // In the holder, in the order of what they stand for.
+    effect->setZ(static_cast<qreal>(at));
+    parts_.push_back({items[at], effect});
+    fresh.push_back(effect);
+  }
+  if (changed) {
+    holder_->stackBefore(&stage_);
+    picture_->stackBefore(&stage_);
+  }
+  // Pixel for pixel over the part of the window that the stage shows.
+  const QRectF shown = Shown(stage_);
+  bool moved = holder_->position() != shown.topLeft() || holder_->size() != shown.size();
+  if (moved) {
+    holder_->setPosition(shown.topLeft());
+    holder_->setSize(shown.size());
+    picture_->setPosition(shown.topLeft());
+    picture_->setSize(shown.size());
+  }
+  const bool due = now - last_snapshot_ >= kSnapshotSeconds || now < last_snapshot_;
+  bool taken = false;
+  for (Stand& part : parts_) {
+    const QRectF source_rect = part.source->mapRectFromScene(shown);
+    const bool part_moved =
+        part.effect->size() != shown.size() || part.effect->property("sourceRect").toRectF() != source_rect;
+    if (part_moved) {
+      part.effect->setSize(shown.size());
+      part.effect->setProperty("sourceRect", source_rect);
+    }
+    if (moved || part_moved || due || std::ranges::find(fresh, part.effect.data()) != fresh.end()) {
+      QMetaObject::invokeMethod(part.effect.data(), "scheduleUpdate");
+      taken = true;
+    }
+    moved = moved || part_moved;
+  }
+  picture_->setVisible(stage_.isVisible());
+  // Taken again only as time passes, the parts and the picture that holds them are drawn in frames of their own, so
+  // that neither frame costs as much as drawing what they stand for live.
+  const bool only_due = due && !changed && !moved;
+  if (picture_due_ || (taken && !only_due)) QMetaObject::invokeMethod(picture_.data(), "scheduleUpdate");
+  picture_due_ = taken && only_due;
+  if (due) last_snapshot_ = now;
+}
+
+void Covers::Update(double now, bool snapshots) {
+  std::erase_if(covers_, [](const Cover& cover) { return cover.item.isNull(); });
+  // The software scene graph draws a snapshot from the tree as it stood before the frame's changes were taken in, a
+  // frame late; it draws what lies under a scrim live.
+  const QQuickWindow* window = stage_.window();
+  snapshots = snapshots && window && window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+  // The topmost cover of each kind over the whole window.
+  QQuickItem* opaque = nullptr;
+  QQuickItem* dimming = nullptr;
+  PaintKey opaque_key, dimming_key;
+  for (const Cover& cover : covers_) {
+    if (cover.kind == Kind::Dimming && !snapshots) continue;
+    if (!CoversTheWindow(*cover.item, cover.kind)) continue;
+    PaintKey key = KeyOf(*cover.item, stage_);
+    QQuickItem*& top = cover.kind == Kind::Opaque ? opaque : dimming;
+    PaintKey& top_key = cover.kind == Kind::Opaque ? opaque_key : dimming_key;
+    if (!top || top_key < key) {
+      top = cover.item;
+      top_key = std::move(key);
+    }
+  }
+  // An opaque cover over the scrim hides all that the scrim dims.
+  if (opaque && dimming && dimming_key < opaque_key) dimming = nullptr;
+
+  // A scrim is taken into a snapshot once it stands still: while its screen pops up or goes, what it dims is drawn
+  // live, as a snapshot taken then would cost its frame more than it saves.
+  if (dimming) {
+    const QRectF place = dimming->mapRectToScene(dimming->boundingRect());
+    const bool still = dimming == last_dimming_ && place == last_dimming_place_;
+    last_dimming_ = dimming;
+    last_dimming_place_ = place;
+    if (!still) dimming = nullptr;
+  } else {
+    last_dimming_ = nullptr;
+  }
+
+  std::vector<QQuickItem*> hidden;
+  if (opaque) hidden = Under(*opaque);
+  std::vector<QQuickItem*> snapshot;
+  if (dimming) {
+    for (QQuickItem* item : Under(*dimming)) {
+      const bool within_hidden = std::ranges::any_of(hidden, [&](const QQuickItem* h) { return Within(*item, *h); });
+      if (!within_hidden) snapshot.push_back(item);
+    }
+    // The scrim goes into the snapshot too when nothing is drawn between it and what it dims and nothing above it
+    // fades it.
+    if (!snapshot.empty() && InOneSnapshot(*dimming)) snapshot.push_back(dimming);
+  }
+  HideOnly(hidden);
+  Snapshot(snapshot, now);
+}
+
+}  // namespace coral

@@ -1,0 +1,80 @@
+// What the window need not draw again in every frame: what lies wholly under an opaque cover over the whole window
+// (a screen's sea over the scene's) is left out, and what lies under a dimming cover over the whole window (a
+// screen's scrim over the lobby), with the scrim, is drawn from one snapshot, taken again a few times a second,
+// rather than drawn afresh.
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+#include <memory>
+#include <vector>
+
+class QQmlComponent;
+class QQmlEngine;
+
+namespace coral {
+
+class Covers {
+ public:
+  enum class Kind { Opaque, Dimming };
+  // The snapshot of what lies under a scrim is taken again this often: the calm scene's pace, as the slow ambient
+  // motion of a lobby under a scrim moves little.
+  static constexpr double kSnapshotSeconds = 0.1;
+
+  Covers(QQuickItem& stage, QQmlEngine& qml);
+  Covers(const Covers&) = delete;
+  Covers& operator=(const Covers&) = delete;
+  ~Covers();
+
+  // An item that covers what lies under it wherever it lies over the whole window.
+  void Add(QQuickItem& item, Kind kind);
+
+  // Before a frame is drawn: finds the topmost covers over the whole window and what lies under them, and hides or
+  // snapshots that. Without snapshots (a scene that never rests, whose play must move in every frame) only what an
+  // opaque cover hides is left out.
+  void Update(double now, bool snapshots);
+
+  // What the last update left out, and the items that it draws from the snapshot.
+  int HiddenCount() const;
+  int SnapshotCount() const;
+
+ private:
+  struct Cover {
+    QPointer<QQuickItem> item;
+    Kind kind;
+  };
+  // Stands for one item under a cover: an effect source that keeps the item from being drawn in the window and, in
+  // the snapshot, draws its texture where the item would be.
+  struct Stand {
+    QPointer<QQuickItem> source;
+    QPointer<QQuickItem> effect;
+  };
+
+  bool CoversTheWindow(const QQuickItem& item, Kind kind) const;
+  std::vector<QQuickItem*> Under(QQuickItem& cover) const;
+  bool InOneSnapshot(const QQuickItem& cover) const;
+  QQuickItem* MakeEffect(QQuickItem& source, QQuickItem& parent);
+  void HideOnly(const std::vector<QQuickItem*>& items);
+  void Snapshot(const std::vector<QQuickItem*>& items, double now);
+  void Park(QPointer<QQuickItem>& effect);
+
+  QQuickItem& stage_;
+  std::unique_ptr<QQmlComponent> effect_component_;
+  std::vector<Cover> covers_;
+  std::vector<Stand> hidden_;
+  // The snapshot: each item under the scrim in a texture of its own (taken only when the snapshot is), all of them
+  // in one holder, and the holder in the one texture that the window draws in every frame.
+  std::vector<Stand> parts_;
+  QPointer<QQuickItem> holder_;
+  QPointer<QQuickItem> picture_;
+  std::vector<QPointer<QQuickItem>> parked_;
+  double last_snapshot_ = -1;
+  // The parts were taken again in the last frame, and the picture is to follow in this one.
+  bool picture_due_ = false;
+  QPointer<QQuickItem> last_dimming_;
+  QRectF last_dimming_place_;
+  // Ends the connections to the stage with this object.
+  QObject guard_;
+};
+
+}  // namespace coral
