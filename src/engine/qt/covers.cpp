@@ -74,7 +74,6 @@ Covers::~Covers() {
 void Covers::Add(QQuickItem& item, Kind kind) { covers_.push_back({&item, kind}); }
 
 int Covers::HiddenCount() const { return static_cast<int>(hidden_.size()); }
-int Covers::SnapshotCount() const { return static_cast<int>(parts_.size()); }
 
 // The part of the window that the stage shows, in window coordinates.
 static QRectF Shown(const QQuickItem& stage) {

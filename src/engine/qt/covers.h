@@ -34,9 +34,8 @@ class Covers {
   // opaque cover hides is left out.
   void Update(double now, bool snapshots);
 
-  // What the last update left out, and the items that it draws from the snapshot.
+  // How many items the last update left out, as an opaque cover lies over them.
   int HiddenCount() const;
-  int SnapshotCount() const;
 
  private:
   struct Cover {
