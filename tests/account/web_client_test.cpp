@@ -59,7 +59,7 @@ TEST(Scrambler, MatchesTextsComputedApart) {
 
 class WebClient : public testing::Test {
  protected:
-  DefaultGVClient Client(std::string secret = {}) const {
+  DefaultGVClient Client(const std::string& secret = {}) const {
     const Settings& settings = sandbox_.ClientSettings();
     return DefaultGVClient(settings.web_app_key, secret.empty() ? settings.web_app_secret : secret,
                            settings.web_api_url);

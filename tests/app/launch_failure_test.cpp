@@ -101,7 +101,7 @@ TEST_F(LaunchFailing, ADeviceWithoutRoomIsToldSoAndARetryOnceThereIsRoomReachesT
   test::ExpectError("on the device");
   const auto await_box = [&] {
     Await("the box", [&] { return IsOpen(EnumUIType::MessageBoxUI); });
-    const std::string text = Text("MessageBoxUI/txtContent");
+    std::string text = Text("MessageBoxUI/txtContent");
     EXPECT_NE(text.find("存储空间"), std::string::npos) << text;
     EXPECT_EQ(text.find("网络"), std::string::npos) << text;
     return text;

@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -140,7 +141,7 @@ int main(int argc, char** argv) {
       SDL_Texture* texture = textures[static_cast<size_t>(placed.picture)];
       if (!texture) continue;
       // Premultiplied pixels fade by all four channels.
-      const auto shade = static_cast<Uint8>(placed.opacity * 255 + 0.5f);
+      const auto shade = static_cast<Uint8>(std::lround(placed.opacity * 255));
       const SDL_Color colour{shade, shade, shade, shade};
       const float* c = placed.corners;
       const SDL_Vertex vertices[4] = {{{c[0], c[1]}, colour, {0, 0}},

@@ -131,6 +131,7 @@ class ClientBudgets : public test::FlowTest {
     UI().OpenUI(type);
     while (!IsOpen(type)) {
       // The engine's frame alone: the flow's frame would also wait for the sandbox's replies.
+      // NOLINTNEXTLINE(bugprone-parent-virtual-call): the flow's own frame is what this passes by
       EngineFixture::Step(kFrame);
       if (MsSince(start) > 10'000) throw test::Stuck(Format("{0} did not open", NameOf(type)));
     }

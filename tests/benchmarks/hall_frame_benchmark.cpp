@@ -259,6 +259,7 @@ class HallFrames : public test::FlowTest {
   // One frame of the engine and its drawing, in ms of real time.
   double Frame() {
     const auto start = WallClock::now();
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the engine's frame alone, not the flow's wait for the sandbox
     EngineFixture::Step(kFrame);
     all_drawn_ = Engine::Get().Draw() && all_drawn_;
     return MsSince(start);

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -327,7 +328,9 @@ bool CountedScaling() {
 }  // namespace
 }  // namespace coral::bench
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   using namespace coral::bench;
   coral::Log::SetLevel(coral::Log::Level::Error);
   // One sea under the instruction counter, for the scaling's count.
@@ -364,4 +367,15 @@ int main(int argc, char** argv) {
       sea_kept && crowd_kept ? "within budget" : "OVER BUDGET", kSea, kBullets, sea.logic_ms, kSeaBudgetMs, kCrowd,
       crowd.logic_ms, kCrowdFactor, crowd.logic_ms / sea.logic_ms);
   return sea_kept && crowd_kept ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::printf("%s: %s\n", argc > 0 ? argv[0] : "room_scene_benchmark", error.what());
+    return 2;
+  }
 }

@@ -101,7 +101,7 @@ TEST(AudioClip, RefusesAllButSixteenBitPcmWithSamples) {
       {"less than one frame", Wav{.channels = 2, .samples = {1}}.Bytes()},
       {"cut inside the format", Wav{}.Bytes().substr(0, 30)},
       {"no data chunk", Wav{}.Bytes().substr(0, 36)},
-      {"no WAV", "RIFF\x04\0\0\0AVI "},
+      {"no WAV", std::string("RIFF\x04\0\0\0AVI ", 12)},
       {"empty", ""},
   };
   for (const auto& [what, wav] : cases) {

@@ -72,14 +72,14 @@ TEST_F(TweenTest, TheDefaultEaseIsOutQuadAndACurveMayReplaceIt) {
 TEST_F(TweenTest, FromRelativeAndSpeedBased) {
   struct Case {
     const char* name;
-    Tween (*make)(Tween);
+    Tween (*make)(const Tween&);
     float right_away;  // the value before the first step; -1 when nothing is set yet
     std::vector<float> values;
   };
   const std::vector<Case> cases = {
-      {"from", [](Tween t) { return t.From(); }, 10, {7.5f, 5, 2.5f, 0}},
-      {"relative", [](Tween t) { return t.SetRelative(); }, -1, {7.5f, 10, 12.5f, 15}},
-      {"relative from", [](Tween t) { return t.SetRelative().From(); }, 15, {12.5f, 10, 7.5f, 5}},
+      {"from", [](const Tween& t) { return t.From(); }, 10, {7.5f, 5, 2.5f, 0}},
+      {"relative", [](const Tween& t) { return t.SetRelative(); }, -1, {7.5f, 10, 12.5f, 15}},
+      {"relative from", [](const Tween& t) { return t.SetRelative().From(); }, 15, {12.5f, 10, 7.5f, 5}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -60,7 +60,7 @@ class GuildFlow : public SocialFlow {
   // Waits for the toast, reads it, and lets it go.
   std::string Toast() {
     AwaitShown("popupTipsUI(Clone)/TipsFont");
-    const std::string shown = Text("popupTipsUI(Clone)/TipsFont");
+    std::string shown = Text("popupTipsUI(Clone)/TipsFont");
     Pass(kToastSeconds);
     return shown;
   }

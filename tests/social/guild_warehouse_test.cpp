@@ -27,10 +27,8 @@ namespace coral {
 namespace {
 
 using KXPROTO::CLPFGuildBagFetchItemReq;
-using KXPROTO::CLPFGuildBagLog;
 using KXPROTO::CLPFGuildBagQueryLogReq;
 using KXPROTO::CLPFGuildBagStoreItemReq;
-using KXPROTO::CLPFGuildMember;
 using sandbox::GuildsFeature;
 using sandbox::GuildWarehouseFeature;
 

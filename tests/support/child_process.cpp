@@ -61,6 +61,7 @@ ChildProcess::ChildProcess(const std::filesystem::path& program, const std::vect
   if (failure != 0) throw std::runtime_error("cannot start " + program.string() + ": " + std::strerror(failure));
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a child that cannot be waited for ends the run, not left running
 ChildProcess::~ChildProcess() { Stop(); }
 
 bool ChildProcess::Running() { return !Wait(std::chrono::milliseconds(0)); }

@@ -23,6 +23,7 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
   // Ends the program if it still runs: politely first, then for good.
+  // NOLINTNEXTLINE(bugprone-exception-escape): a child that cannot be waited for ends the run, not left running
   ~ChildProcess();
 
   pid_t Id() const { return id_; }

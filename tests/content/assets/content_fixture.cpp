@@ -38,7 +38,7 @@ std::string ContentFixture::WriteArchive(const std::filesystem::path& folder, co
   std::string scrambled = Archive::Seal(MakeResourceFile(files));
   for (char& byte : scrambled) byte = static_cast<char>(static_cast<uint8_t>(byte) ^ settings.archive_key);
   scrambled.insert(0, settings.archive_marker);
-  const std::string file = name + "_" + Md5Hex(scrambled) + ".bundle";
+  std::string file = name + "_" + Md5Hex(scrambled) + ".bundle";
   WriteFileAtomically(folder / file, scrambled);
   file_of[name] = file;
   return file;

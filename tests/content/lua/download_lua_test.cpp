@@ -64,7 +64,7 @@ class ScriptDownload : public test::EngineTest {
 
   // Runs one download to its end, and answers how it ended: ok and the code.
   std::pair<bool, int> Download(int first_byte) {
-    const int before = Number("dones");
+    const double before = Number("dones");
     host_->DoString(Format("downloader:StartDownload('{0}/{1}', '{2}', {3}, 4096, {4})",
                            sandbox_.ClientSettings().geolocation_url, kServed, File().string(), first_byte,
                            payload_.size()));

@@ -29,7 +29,7 @@ struct ProbeTag {};
 void BindProbe() {
   lua::Bind<ProbeTag>("Probe")
       .Static("CallBack",
-              [](lua::Function callback) {
+              [](const lua::Function& callback) {
                 Probe probe;
                 callback();
               })

@@ -46,8 +46,11 @@ TEST(ConfigPackage, PairsAfterTheVersionByteReadBackAsWritten) {
 }
 
 TEST(ConfigPackage, AnotherVersionLoadsNothingAndSaysNothing) {
+  const std::string pairs("Item\0[]\0", 8);
+  // Whole pairs, which the package's own version loads.
+  EXPECT_EQ(ReadConfigPackage(Gzip(std::string(1, '\1') + pairs)), (TableTexts{{"Item", "[]"}}));
   for (const char version : {'\0', '\2', '{'}) {
-    EXPECT_TRUE(ReadConfigPackage(Gzip(std::string(1, version) + "Item\0[]\0")).empty()) << int{version};
+    EXPECT_TRUE(ReadConfigPackage(Gzip(std::string(1, version) + pairs)).empty()) << int{version};
   }
 }
 

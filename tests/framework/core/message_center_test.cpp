@@ -28,7 +28,7 @@ class Bus : public testing::Test {
   std::vector<std::string> heard;
   std::vector<std::unique_ptr<Listener>> listeners;
 
-  Listener& Add(std::string_view name, std::string tag, std::function<void(const Message&)> also = {}) {
+  Listener& Add(std::string_view name, const std::string& tag, const std::function<void(const Message&)>& also = {}) {
     Listener& listener = *listeners.emplace_back(std::make_unique<Listener>());
     MessageCenter::Instance().AddListener(name, listener, [this, tag, also](const Message& message) {
       heard.push_back(tag);

@@ -34,7 +34,7 @@ class Profile : public test::HallFlow {
   }
   // Toasts follow one another: the next one is shown when the last has had its time.
   std::string Toast() {
-    const std::string shown = Text("popupTipsUI(Clone)/TipsFont");
+    std::string shown = Text("popupTipsUI(Clone)/TipsFont");
     Pass(kToastSeconds);
     return shown;
   }

@@ -110,7 +110,8 @@ class RoomAgainstTheSandbox : public test::FlowTest {
     Service<RoomScene>::Connect(std::make_shared<WholeSea>());
     for (const auto load : FishingModules()) load();
   }
-  ~RoomAgainstTheSandbox() override {
+  // Here and not in the destructor, which could not say so if this threw.
+  void TearDown() override {
     Sys().IsInFishingGame = false;
     Sys().SceneType = EnumSceneType::None;
   }

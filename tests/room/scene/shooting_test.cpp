@@ -59,7 +59,7 @@ class Shooting : public SceneTest {
 
   // A shot of the seat locked on that fish.
   RoomBulletPtr ShootLockedOn(FishingSiteCtrl& seat, int32_t lock) {
-    const RoomBulletPtr shot = controller_->CreateVirtualBulletForPlayerSelf(
+    RoomBulletPtr shot = controller_->CreateVirtualBulletForPlayerSelf(
         static_cast<int32_t>(seat.GetCannoCtrl(0)->shootAngle), lock, false, 0);
     if (!shot || shot->LockFishId() != lock) throw Stuck("no shot locked on the fish");
     return shot;

@@ -123,7 +123,7 @@ TEST_F(RoomPlay, AnotherPlayersShotsFlyFromTheirOwnSeat) {
   // It leaves the muzzle of the seat of its player.
   const RoomPlayerPtr shooter = [&] {
     for (int32_t seat = 0; seat < 4; ++seat) {
-      if (const RoomPlayerPtr player = Room().GetPlayerBySeatId(seat); player && player->UserID == theirs->UserId())
+      if (RoomPlayerPtr player = Room().GetPlayerBySeatId(seat); player && player->UserID == theirs->UserId())
         return player;
     }
     return RoomPlayerPtr();

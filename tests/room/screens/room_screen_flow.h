@@ -80,7 +80,7 @@ class RoomScreen : public RoomFlow {
   // The toast's text, once it has gone.
   std::string Toast() {
     constexpr double kToastSeconds = 5.1;
-    const std::string shown = Text("popupTipsUI(Clone)/TipsFont");
+    std::string shown = Text("popupTipsUI(Clone)/TipsFont");
     Pass(kToastSeconds);
     return shown;
   }

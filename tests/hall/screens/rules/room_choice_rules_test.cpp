@@ -133,7 +133,7 @@ TEST(RoomChoiceRules, ARoomLightsASeatAPlayerAndLocksOnlyWithItsFlag) {
   EXPECT_TRUE(SeatTaken(3, 4));
   EXPECT_FALSE(SeatTaken(4, 4));
   EXPECT_TRUE(HasPassword(1));
-  for (const int8_t flag : {0, 2, -1}) EXPECT_FALSE(HasPassword(flag)) << int{flag};
+  for (const int8_t flag : std::initializer_list<int8_t>{0, 2, -1}) EXPECT_FALSE(HasPassword(flag)) << int{flag};
 }
 
 TEST(RoomChoiceRules, CountsAreAskedForAgainAfterMoreThanFiveSecondsAndBlocksRunDown) {
