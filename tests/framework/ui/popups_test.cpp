@@ -437,6 +437,35 @@ TEST_F(Popups, TheLoadingScreenChangesTheSceneAndBlocksClicksMeanwhile) {
   Tap("MainUI_0/btnProbe");
 }
 
+// The loading screen's bar, its words and its tip keep their distance from the bottom over the window's bottom inset,
+// on every shape.
+TEST_F(Popups, TheLoadingScreenKeepsItsBarAndWordsAboveTheBottomInset) {
+  UI().LoadScene(T::MainUI, EnumSceneType::FishScene);
+  Await("the loading screen", [this] { return Shown("LoadingUI/slider"); });
+  struct Case {
+    int width, height;
+    Screen::Insets insets;
+  };
+  for (const Case c : {Case{1024, 768, {}}, Case{2400, 1080, {.left = kNotch, .top = kCorner, .bottom = kCorner}},
+                       Case{1280, 720, {.left = kNotch, .top = kCorner, .bottom = kCorner}}}) {
+    const std::string name = Format("LoadingUI_{0}x{1}{2}", c.width, c.height, c.insets.bottom ? "_insets" : "");
+    SCOPED_TRACE(name);
+    Screen::SetSafeArea(c.insets);
+    ResizeWindow(c.width, c.height);
+    Step();
+    Screenshot(name);
+    const float bottom = -Screen::Size().y / (2 * kCanvasUnitsPerWorldUnit);
+    const float inset = Screen::SafeArea().y / kCanvasUnitsPerWorldUnit;
+    for (const auto& [part, margin] : {std::pair{"slider", 170}, {"txtLoading", 244}, {"tip", 60}}) {
+      EXPECT_NEAR(WorldRect(Find(Format("LoadingUI/{0}", part))).y - bottom, inset + margin / kCanvasUnitsPerWorldUnit,
+                  0.01f)
+          << part;
+    }
+  }
+  Screen::SetSafeArea({});
+  ResizeWindow(1920, 1080);
+}
+
 TEST_F(Popups, TheRoomKeepsTheFullBarUpTwoSeconds) {
   UI().LoadScene(T::MainUI, EnumSceneType::FishScene);
   Await("the full bar", [this] { return Find("LoadingUI/slider").Require<ui::Slider>().GetValue() == 100; });
