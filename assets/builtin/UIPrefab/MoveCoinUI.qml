@@ -36,6 +36,6 @@ Item {
 
     anchors.fill: parent
 
-    Wave { objectName: "MoveL"; x: (parent.width - width) / 2 - 1500 }
-    Wave { objectName: "MoveR"; x: (parent.width - width) / 2 + 1500 }
+    Wave { objectName: "MoveL"; x: -width }
+    Wave { objectName: "MoveR"; x: parent.width }
 }

@@ -58,7 +58,8 @@ Item {
         ProgressBar {
             id: bar
             objectName: "slider"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 170 }
+            anchors.horizontalCenter: parent.horizontalCenter
+            Edge.bottom: 170
             width: parent.width * 0.66
             height: 46
             to: 100
@@ -73,10 +74,11 @@ Item {
                 source: "UI/HandBook/Clownfish"
             }
         }
-        Label { objectName: "txtLoading"; x: parent.width * 0.17 + Theme.gap; anchors { bottom: parent.bottom; bottomMargin: 244 } size: Theme.large }
+        Label { objectName: "txtLoading"; x: parent.width * 0.17 + Theme.gap; Edge.bottom: 244; size: Theme.large }
         Label {
             objectName: "tip"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
+            anchors.horizontalCenter: parent.horizontalCenter
+            Edge.bottom: 60
             width: parent.width * 0.66
             align: Text.AlignHCenter
             wrap: true

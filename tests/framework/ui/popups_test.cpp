@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
+#include "base/format.h"
 #include "content/assets/object_pool_manager.h"
 #include "engine/scenes.h"
+#include "engine/screen.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "framework/core/message_center.h"
@@ -361,6 +365,62 @@ TEST_F(Popups, TheCoinTransitionSweepsAndClosesItself) {
   EXPECT_NEAR(Find("MoveR").LocalPosition().x, -1500, 30) << "from " << start;
 }
 
+// On a canvas of any width the coins of the sweep, and the tide's wave, start wholly beyond one edge, cross the screen,
+// and end wholly beyond the other.
+TEST_F(Popups, TheCoinSweepAndTheTideWaveStartAndEndBeyondTheEdgesOfEveryShape) {
+  const std::vector<WindowShape> shapes = {{1024, 768}, {1920, 1080}, {2520, 1080}};
+  // What the last frames of a sweep still have to go.
+  constexpr float kSlack = 0.05f;
+  // Which side of the screen the node lies wholly beyond: -1 the left, 1 the right, 0 none.
+  const auto beyond = [](const Node& node) {
+    const Rect rect = WorldRect(node);
+    const float half = Screen::Size().x / (2 * kCanvasUnitsPerWorldUnit);
+    if (rect.x + rect.width <= -half + kSlack) return -1;
+    if (rect.x >= half - kSlack) return 1;
+    return 0;
+  };
+  const auto sweep = [&](std::string_view strip, int from) {
+    for (const WindowShape shape : shapes) {
+      SCOPED_TRACE(Format("{0} at {1}x{2}", strip, shape.width, shape.height));
+      ResizeWindow(shape.width, shape.height);
+      AwaitGone(T::MoveCoinUI);
+      UI().OpenUI(T::MoveCoinUI);
+      AwaitScreen(T::MoveCoinUI);
+      const Node& coins = Find(strip);
+      EXPECT_EQ(beyond(coins), from);
+      Pass(0.75);
+      EXPECT_EQ(beyond(coins), 0) << "the coins cross the screen";
+      Screenshot(Format("{0}_{1}x{2}", strip, shape.width, shape.height));
+      Pass(0.7);
+      EXPECT_EQ(beyond(coins), -from) << "as the sweep ends";
+    }
+  };
+  sweep("MoveL", -1);
+  struct InGame final : InnerGameState {
+    bool IsInnerGameRunning() const override { return true; }
+    int CurrentGameId() const override { return 2001; }
+    void DropForLogin() override {}
+  };
+  Service<InnerGameState>::Connect(std::make_shared<InGame>());
+  sweep("MoveR", 1);
+
+  for (const WindowShape shape : shapes) {
+    SCOPED_TRACE(Format("the tide at {0}x{1}", shape.width, shape.height));
+    ResizeWindow(shape.width, shape.height);
+    Node& layer = Make(R"(Item { anchors.fill: parent })");
+    const Ref<Node> tide = Pools().Spawn("UIPrefab/TideCome", layer);
+    ASSERT_TRUE(tide);
+    const Node& wave = tide->Child("wave");
+    EXPECT_EQ(beyond(wave), 1);
+    Pass(1.2);
+    EXPECT_EQ(beyond(wave), 0) << "the wave covers the screen";
+    Screenshot(Format("TideCome_{0}x{1}", shape.width, shape.height));
+    Pass(1.4);
+    EXPECT_EQ(beyond(wave), -1);
+  }
+  ResizeWindow(1920, 1080);
+}
+
 TEST_F(Popups, TheLoadingScreenChangesTheSceneAndBlocksClicksMeanwhile) {
   UI().OpenUI(T::FirstChargeUI);
   UI().LoadScene(T::MainUI, EnumSceneType::MainScene);
@@ -375,6 +435,35 @@ TEST_F(Popups, TheLoadingScreenChangesTheSceneAndBlocksClicksMeanwhile) {
   EXPECT_EQ(Sys().SceneType, EnumSceneType::MainScene);
   EXPECT_FALSE(EventTriggerListener::AreClicksLocked());
   Tap("MainUI_0/btnProbe");
+}
+
+// The loading screen's bar, its words and its tip keep their distance from the bottom over the window's bottom inset,
+// on every shape.
+TEST_F(Popups, TheLoadingScreenKeepsItsBarAndWordsAboveTheBottomInset) {
+  UI().LoadScene(T::MainUI, EnumSceneType::FishScene);
+  Await("the loading screen", [this] { return Shown("LoadingUI/slider"); });
+  struct Case {
+    int width, height;
+    Screen::Insets insets;
+  };
+  for (const Case c : {Case{1024, 768, {}}, Case{2400, 1080, {.left = kNotch, .top = kCorner, .bottom = kCorner}},
+                       Case{1280, 720, {.left = kNotch, .top = kCorner, .bottom = kCorner}}}) {
+    const std::string name = Format("LoadingUI_{0}x{1}{2}", c.width, c.height, c.insets.bottom ? "_insets" : "");
+    SCOPED_TRACE(name);
+    Screen::SetSafeArea(c.insets);
+    ResizeWindow(c.width, c.height);
+    Step();
+    Screenshot(name);
+    const float bottom = -Screen::Size().y / (2 * kCanvasUnitsPerWorldUnit);
+    const float inset = Screen::SafeArea().y / kCanvasUnitsPerWorldUnit;
+    for (const auto& [part, margin] : {std::pair{"slider", 170}, {"txtLoading", 244}, {"tip", 60}}) {
+      EXPECT_NEAR(WorldRect(Find(Format("LoadingUI/{0}", part))).y - bottom, inset + margin / kCanvasUnitsPerWorldUnit,
+                  0.01f)
+          << part;
+    }
+  }
+  Screen::SetSafeArea({});
+  ResizeWindow(1920, 1080);
 }
 
 TEST_F(Popups, TheRoomKeepsTheFullBarUpTwoSeconds) {
