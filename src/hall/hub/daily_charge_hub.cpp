@@ -6,8 +6,6 @@
 #include "base/log.h"
 #include "content/tables/shop_tables.h"
 #include "framework/core/base_module.h"
-#include "framework/core/ui_types/pay_ui.h"
-#include "framework/ui/ui_manager.h"
 #include "hall/hub/hub_popups.h"
 #include "hall/hub/notice_kinds.h"
 #include "hall/hub/welfare_bought.h"
@@ -18,17 +16,6 @@
 namespace coral {
 
 using namespace KXPROTO;
-
-namespace {
-
-void OpenPay(Value price, std::string_view name, int32_t shop_id, Purchase purchase) {
-  UI().OpenUI(EnumUIType::PayUI, {ValueMap{{"Price", std::move(price)},
-                                           {"Name", std::string(name)},
-                                           {"ShopId", shop_id},
-                                           {"ContentType", ContentTypeOf(purchase)}}});
-}
-
-}  // namespace
 
 void DailyChargeHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_RECHARGEDAILY_QUERY_ACK, [this](const CLPFRechargeDailyQueryAck& ack) {

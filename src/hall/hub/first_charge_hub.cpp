@@ -5,8 +5,6 @@
 #include "account/game_player.h"
 #include "content/tables/global_tables.h"
 #include "framework/core/base_module.h"
-#include "framework/core/ui_types/pay_ui.h"
-#include "framework/ui/ui_manager.h"
 #include "hall/hub/global_row.h"
 #include "hall/hub/hub_popups.h"
 #include "hall/hub/notice_kinds.h"
@@ -16,17 +14,6 @@
 namespace coral {
 
 using namespace KXPROTO;
-
-namespace {
-
-void OpenPay(Value price, std::string_view name, int32_t shop_id, Purchase purchase) {
-  UI().OpenUI(EnumUIType::PayUI, {ValueMap{{"Price", std::move(price)},
-                                           {"Name", std::string(name)},
-                                           {"ShopId", shop_id},
-                                           {"ContentType", ContentTypeOf(purchase)}}});
-}
-
-}  // namespace
 
 void FirstChargeHub::SendFirstChargeBuyReq() {
   OpenPay(YuanOfFen(HallGlobal().FirstRechargePackagePrice), "首充礼包", 0, Purchase::FirstCharge);
