@@ -10,29 +10,13 @@
 #include "framework/ui/items/item_views.h"
 #include "hall/hub/hub_popups.h"
 #include "hall/hub/red_dots.h"
+#include "hall/hub/task_lookup.h"
 #include "net/protocol/platform/tasks.h"
 #include "net/reply_listener.h"
 
 namespace coral {
 
 using namespace KXPROTO;
-
-namespace {
-
-template <class Row>
-std::shared_ptr<Row> LastRowOf(int32_t id) {
-  return TableHelper<Row>::LastWhere([id](const Row& row) { return row.Id == id; });
-}
-
-TaskInfo* FindTask(std::optional<TaskTable>& table, int32_t type, int32_t id) {
-  if (!table) return nullptr;
-  const auto kind = table->find(type);
-  if (kind == table->end()) return nullptr;
-  const auto task = kind->second.find(id);
-  return task == kind->second.end() ? nullptr : &task->second;
-}
-
-}  // namespace
 
 void AchievementHub::Listen(BaseModule& hub) {
   ListenToReply(hub, MsgType::NET_TASK_ACHIEVE_QUERY_ACK,
