@@ -380,7 +380,8 @@ void Engine::Step(float seconds) {
   Pace();
   // A scene that never rests keeps its play moving in every frame, under a scrim too.
   const std::vector<std::string>& full_rate = runtime.options.full_rate_scenes;
-  tree.WindowCovers().Update(Time::Now(), std::ranges::find(full_rate, runtime.scene_name) == full_rate.end());
+  tree.WindowCovers().Update(Time::Now(), std::ranges::find(full_rate, runtime.scene_name) == full_rate.end(),
+                             runtime.pointers.Busy());
 }
 
 void Engine::Pace() {

@@ -251,6 +251,8 @@ class TemplateBuilder {
     if (item.inherits("QQuickBasePositioner") || item.inherits("QQuickLayout")) tree_.WatchLayout(item);
     if (const NodeAttached* attached = NodeAttached::Of(item)) {
       if (!attached->widget.isEmpty() && &node.Item() == &item) parts_.emplace_back(&node, attached);
+      // A list's window: what lies under a scrim is not taken again while its contents move.
+      if (attached->widget == QLatin1String("ScrollView")) tree_.WindowCovers().AddMoving(item);
       if (attached->cover != NodeAttached::Open) {
         tree_.WindowCovers().Add(
             item, attached->cover == NodeAttached::Opaque ? Covers::Kind::Opaque : Covers::Kind::Dimming);

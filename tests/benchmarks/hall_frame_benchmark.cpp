@@ -29,6 +29,10 @@
 
 #include "app/client.h"
 #include "base/format.h"
+#include "engine/node.h"
+#include "engine/qt/covers.h"
+#include "engine/runtime.h"
+#include "engine/tree.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/core/ui_types/mail_ui.h"
 #include "framework/core/ui_types/rank_ui.h"
@@ -61,7 +65,7 @@ constexpr int kMails = 100;
 // The hall's list frame against the bare list's, and a screen's opening (from the release of the tap to the first drawn
 // frame in which it is ready) against the bare list's making and first frame, at most: what the machine's noise never
 // crossed, with a margin (docs/performance.md). The aim is 1.2 times the bare list's frame and 50 ms an opening.
-constexpr double kMostOverBareList = 3.5;
+constexpr double kMostOverBareList = 3.0;
 constexpr double kMostOverBareOpening = 8;
 constexpr double kAimOverBareList = 1.2;
 // Of the window's pixels, how many may differ from the live picture when what lies under a screen is drawn from a
@@ -255,6 +259,7 @@ class HallFrames : public test::FlowTest {
   HallFrames() : FlowTest(InAWindow{}) { test::AllowError("nothing handles"); }
 
   QQuickWindow& Window() const { return *Engine::Get().Root().Item().window(); }
+  static const Covers& WindowCovers() { return Runtime::Get().tree->WindowCovers(); }
 
   // One frame of the engine and its drawing, in ms of real time.
   double Frame() {
@@ -361,12 +366,14 @@ class HallFrames : public test::FlowTest {
       std::vector<double> hall, bare;
       Vec2 finger = PointOf(view) - Vec2(0, direction * kDragPerFrame * kFramesPerRound / 2);
       Press(finger);
+      const int retakes = WindowCovers().Retakes();
       for (int at = 0; at < kSettlingFrames + kFramesPerRound; ++at) {
         finger.y += direction * kDragPerFrame;
         MovePointer(finger);
         const double ms = Frame();
         if (at >= kSettlingFrames) hall.push_back(ms);
       }
+      retakes_in_scroll_ += WindowCovers().Retakes() - retakes;
       Release();
       Frame();
       stage.setVisible(false);
@@ -387,6 +394,16 @@ class HallFrames : public test::FlowTest {
       ratios.push_back(hall_ms.back() / bare_ms.back());
     }
     return ratios;
+  }
+
+  // Frames until what lies under the screen is taken again once the list has come to rest, or -1.
+  int FramesUntilRetaken() {
+    const int retakes = WindowCovers().Retakes();
+    for (int frame = 1; frame <= 600; ++frame) {
+      Frame();
+      if (WindowCovers().Retakes() > retakes) return frame;
+    }
+    return -1;
   }
 
   // The scroll view of the screen whose content runs furthest past its window.
@@ -410,6 +427,8 @@ class HallFrames : public test::FlowTest {
   }
 
   bool all_drawn_ = true;
+  // How many times what lies under the screen was taken again while a finger dragged a list.
+  int retakes_in_scroll_ = 0;
   std::vector<double> last_opening_frames_;
   // Every timed frame of the list being measured, of the hall's and the bare list's.
   std::vector<double> every_hall_frame_, every_bare_frame_;
@@ -448,7 +467,15 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     std::vector<double> hall_ms, bare_ms;
     every_hall_frame_.clear();
     every_bare_frame_.clear();
+    retakes_in_scroll_ = 0;
     const std::vector<double> ratios = Scroll(view, shape, hall_ms, bare_ms);
+    const int until_retaken = FramesUntilRetaken();
+    std::printf(
+        "%s: what lies under the screen taken again %d times in the frames of a drag, and %d frames after the list "
+        "was let go\n",
+        name.c_str(), retakes_in_scroll_, until_retaken);
+    EXPECT_EQ(retakes_in_scroll_, 0) << name << ": a frame of the scroll took the snapshot again";
+    EXPECT_GT(until_retaken, 0) << name << ": the snapshot was never taken again once the list rested";
     std::printf(
         "%s: of every frame, the mean %.2f ms against %.2f ms, the 90th percentile %.2f against %.2f, the "
         "slowest %.2f against %.2f\n",

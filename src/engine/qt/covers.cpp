@@ -48,8 +48,10 @@ qreal EffectiveOpacity(const QQuickItem& item) {
   return opacity;
 }
 
+// Drawn pixel for pixel where what they stand for is, each pixel sampled at its texel's middle: without filtering they
+// show the same, and cost less for every pixel of the window.
 constexpr const char* kEffectQml = R"(import QtQuick
-ShaderEffectSource { live: false; hideSource: true; visible: false }
+ShaderEffectSource { live: false; hideSource: true; visible: false; smooth: false }
 )";
 
 }  // namespace
@@ -72,6 +74,22 @@ Covers::~Covers() {
 }
 
 void Covers::Add(QQuickItem& item, Kind kind) { covers_.push_back({&item, kind}); }
+
+void Covers::AddMoving(QQuickItem& item) { moving_.emplace_back(&item); }
+
+// Whether the content or the indicator of any list that is drawn live (not within `drawn_apart`, what the snapshot
+// holds or an opaque cover hides) moved since the last update. A list under the scrim moves with the rest of it.
+bool Covers::ListsMoved(const std::vector<QQuickItem*>& drawn_apart) {
+  std::erase_if(moving_, [](const QPointer<QQuickItem>& item) { return item.isNull(); });
+  std::vector<QPointF> at;
+  for (const QPointer<QQuickItem>& moving : moving_) {
+    if (std::ranges::any_of(drawn_apart, [&](const QQuickItem* item) { return Within(*moving, *item); })) continue;
+    for (const QQuickItem* child : moving->childItems()) at.push_back(child->position());
+  }
+  const bool moved = at != lists_at_;
+  lists_at_ = std::move(at);
+  return moved;
+}
 
 int Covers::HiddenCount() const { return static_cast<int>(hidden_.size()); }
 
@@ -160,7 +178,7 @@ void Covers::HideOnly(const std::vector<QQuickItem*>& items) {
   }
 }
 
-void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now) {
+void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool resting) {
   // The parts that stand as they stood keep their textures; those after the first change are made again.
   size_t same = 0;
   while (same < parts_.size() && same < items.size() && parts_[same].source == items[same] && parts_[same].effect) {
@@ -205,7 +223,7 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now) {
     picture_->setPosition(shown.topLeft());
     picture_->setSize(shown.size());
   }
-  const bool due = now - last_snapshot_ >= kSnapshotSeconds || now < last_snapshot_;
+  const bool due = resting && (now - last_snapshot_ >= kSnapshotSeconds || now < last_snapshot_);
   bool taken = false;
   for (Stand& part : parts_) {
     const QRectF source_rect = part.source->mapRectFromScene(shown);
@@ -227,10 +245,13 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now) {
   const bool only_due = due && !changed && !moved;
   if (picture_due_ || (taken && !only_due)) QMetaObject::invokeMethod(picture_.data(), "scheduleUpdate");
   picture_due_ = taken && only_due;
-  if (due) last_snapshot_ = now;
+  if (due) {
+    last_snapshot_ = now;
+    ++retakes_;
+  }
 }
 
-void Covers::Update(double now, bool snapshots) {
+void Covers::Update(double now, bool snapshots, bool held) {
   std::erase_if(covers_, [](const Cover& cover) { return cover.item.isNull(); });
   // The software scene graph draws a snapshot from the tree as it stood before the frame's changes were taken in, a
   // frame late; it draws what lies under a scrim live.
@@ -278,8 +299,11 @@ void Covers::Update(double now, bool snapshots) {
     // fades it.
     if (!snapshot.empty() && InOneSnapshot(*dimming)) snapshot.push_back(dimming);
   }
+  std::vector<QQuickItem*> drawn_apart = hidden;
+  drawn_apart.insert(drawn_apart.end(), snapshot.begin(), snapshot.end());
+  const bool resting = !ListsMoved(drawn_apart) && !held;
   HideOnly(hidden);
-  Snapshot(snapshot, now);
+  Snapshot(snapshot, now, resting);
 }
 
 }  // namespace coral

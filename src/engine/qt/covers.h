@@ -28,14 +28,20 @@ class Covers {
 
   // An item that covers what lies under it wherever it lies over the whole window.
   void Add(QQuickItem& item, Kind kind);
+  // An item whose contents move as the player scrolls them: a list's window.
+  void AddMoving(QQuickItem& item);
 
   // Before a frame is drawn: finds the topmost covers over the whole window and what lies under them, and hides or
   // snapshots that. Without snapshots (a scene that never rests, whose play must move in every frame) only what an
-  // opaque cover hides is left out.
-  void Update(double now, bool snapshots);
+  // opaque cover hides is left out. While the player holds a finger down (`held`) or a list over the scrim moves, the
+  // snapshot is not taken again: the slow motion under the scrim waits until the list rests, so that no frame of a
+  // scroll takes it.
+  void Update(double now, bool snapshots, bool held = false);
 
   // How many items the last update left out, as an opaque cover lies over them.
   int HiddenCount() const;
+  // How many times the snapshot has been taken again as time passed.
+  int Retakes() const { return retakes_; }
 
  private:
   struct Cover {
@@ -54,12 +60,16 @@ class Covers {
   bool InOneSnapshot(const QQuickItem& cover) const;
   QQuickItem* MakeEffect(QQuickItem& source, QQuickItem& parent);
   void HideOnly(const std::vector<QQuickItem*>& items);
-  void Snapshot(const std::vector<QQuickItem*>& items, double now);
+  void Snapshot(const std::vector<QQuickItem*>& items, double now, bool resting);
+  bool ListsMoved(const std::vector<QQuickItem*>& drawn_apart);
   void Park(QPointer<QQuickItem>& effect);
 
   QQuickItem& stage_;
   std::unique_ptr<QQmlComponent> effect_component_;
   std::vector<Cover> covers_;
+  std::vector<QPointer<QQuickItem>> moving_;
+  // Where the children of the lists' windows stood in the last update: their contents, their indicators.
+  std::vector<QPointF> lists_at_;
   std::vector<Stand> hidden_;
   // The snapshot: each item under the scrim in a texture of its own (taken only when the snapshot is), all of them
   // in one holder, and the holder in the one texture that the window draws in every frame.
@@ -68,6 +78,7 @@ class Covers {
   QPointer<QQuickItem> picture_;
   std::vector<QPointer<QQuickItem>> parked_;
   double last_snapshot_ = -1;
+  int retakes_ = 0;
   // The parts were taken again in the last frame, and the picture is to follow in this one.
   bool picture_due_ = false;
   QPointer<QQuickItem> last_dimming_;
