@@ -16,8 +16,8 @@
 namespace coral::ui {
 namespace {
 
-// Each piece is drawn as a fan of triangles over its outline, in a slot of so many corners that a shorter outline
-// fills with its last corner; 16-bit indices reach this many slots.
+// Each piece is drawn as triangles over its outline, in a slot of so many corners that a shorter outline fills by
+// repeating a corner; 16-bit indices reach this many slots.
 constexpr size_t kSlotCorners = kOutlineCorners;
 constexpr size_t kSlotIndices = (kSlotCorners - 2) * 3;
 constexpr size_t kMostQuads = 65536 / kSlotCorners;
