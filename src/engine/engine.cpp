@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlError>
+#include <QQuickGraphicsConfiguration>
 #include <QQuickItem>
 #include <QSGRendererInterface>
 #include <QScreen>
@@ -189,6 +190,11 @@ Runtime::Runtime(Engine::Options engine_options) : options(std::move(engine_opti
 
   window = std::make_unique<GameWindow>(*this);
   window->setColor(Qt::black);
+  // Everything the game draws is flat and nearly all of it blended, in the order of its items: with a depth buffer
+  // for it, every blended pixel would read the buffer for what no opaque item hides.
+  QQuickGraphicsConfiguration graphics = window->graphicsConfiguration();
+  graphics.setDepthBufferFor2D(false);
+  window->setGraphicsConfiguration(graphics);
   window->setTitle(QString::fromStdString(options.title));
   stage = new QQuickItem(window->contentItem());
   stage->setTransformOrigin(QQuickItem::TopLeft);

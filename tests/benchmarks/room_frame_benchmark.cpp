@@ -39,6 +39,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -68,15 +69,19 @@ int window_height = 1080;
 constexpr int32_t kFish = 300;
 constexpr int32_t kBullets = 160;
 constexpr int kWarmFrames = 30;
+// Mesa's software driver fills with a thread for each core it may run on unless told otherwise, and the ratios move
+// with that count (docs/performance.md): the program and the loops that it starts fill with so many threads, unless
+// LP_NUM_THREADS says how many.
+constexpr const char* kFillThreads = "3";
 // The room's pictures are recorded over this many frames, which the SDL2 loop then draws in turn.
 constexpr int kRecordedFrames = 30;
 constexpr int kRounds = 5;
 constexpr int kFramesPerRound = 24;
-// The room's frame against each bare loop's, at most: what the machine's noise never crossed in ten runs, with a
-// margin (docs/performance.md). The bare Qt Quick window's pictures cover much less than the room's, so the room's
-// frame lies well above it; the SDL2 loop draws the room's own pictures.
+// The room's frame against each bare loop's, at most: what the machine's noise never crossed in 31 runs of the fill
+// held to three threads, with a margin (docs/performance.md). The bare Qt Quick window's pictures cover much less than
+// the room's, so the room's frame lies well above it; the SDL2 loop draws the room's own pictures.
 constexpr double kMostOverQtQuick = 2.0;
-constexpr double kMostOverSdl = 1.25;
+constexpr double kMostOverSdl = 1.05;
 // The logic left undrawn at the end: so many frames to fill the caches again, then so many timed, with the caches
 // kept, then each after a sweep through more memory than the processor caches, then each after the thread has slept
 // as long as it waited between two logic frames in the window.
@@ -405,6 +410,8 @@ class BareLoop {
   BareLoop(const BareLoop&) = delete;
   BareLoop& operator=(const BareLoop&) = delete;
 
+  pid_t Pid() const { return pid_; }
+
   // The milliseconds that the loop's frame took, by its own clock; nothing when it did not answer.
   std::optional<double> Frame() {
     if (!requests_ || !answers_) return std::nullopt;
@@ -430,6 +437,48 @@ double ThreadMs() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The processor time that a process's threads have used, in ms: Mesa's fill threads ("llvmpipe-N", which rasterize
+// the frame's triangles tile by tile) apart from all the others (the thread that sets the triangles up, bins them and
+// copies the picture to the display, with the logic and Qt's sync where there are).
+struct ThreadSplit {
+  double fill_ms = 0;
+  double other_ms = 0;
+};
+
+// The user and system time in a line of /proc's "stat", in ms.
+double StatMs(const std::string& stat, std::string_view* name) {
+  const size_t open = stat.find('(');
+  const size_t close = stat.rfind(')');
+  if (open == std::string::npos || close == std::string::npos || close < open) return 0;
+  if (name) *name = std::string_view(stat).substr(open + 1, close - open - 1);
+  // After the name: the state, then ten fields before the user and the system time, in ticks.
+  std::istringstream fields(stat.substr(close + 1));
+  std::string skipped;
+  for (int field = 0; field < 11; ++field) fields >> skipped;
+  double user = 0;
+  double system = 0;
+  fields >> user >> system;
+  return (user + system) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The whole process's time counts its threads that have ended too; the fill threads last as long as the window.
+ThreadSplit ThreadTimes(pid_t pid) {
+  const std::filesystem::path process = "/proc/" + std::to_string(pid);
+  std::string stat;
+  std::getline(std::ifstream(process / "stat"), stat);
+  ThreadSplit split;
+  const double all_ms = StatMs(stat, nullptr);
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator(process / "task", error)) {
+    std::getline(std::ifstream(task.path() / "stat"), stat);
+    std::string_view name;
+    const double ms = StatMs(stat, &name);
+    if (name.starts_with("llvmpipe")) split.fill_ms += ms;
+  }
+  split.other_ms = all_ms - split.fill_ms;
+  return split;
 }
 
 double MsSince(std::chrono::steady_clock::time_point start) {
@@ -736,6 +785,7 @@ int Run(int argc, char** argv) {
     std::printf("%s: the bare SDL2 loop %s is missing\n", argv[0], sdl_program.c_str());
     return 2;
   }
+  setenv("LP_NUM_THREADS", kFillThreads, 0);
   // A loop that ended early shows as a frame that never came, not as the end of this program.
   signal(SIGPIPE, SIG_IGN);
   ScratchFolder scratch;
@@ -759,6 +809,8 @@ int Run(int argc, char** argv) {
   double slept_logic_ms = 0;
   double wait_ms = 0;
   std::optional<DrawPhases> phases;
+  // The processor time a timed frame of the room, the bare Qt Quick window and the bare SDL2 loop.
+  ThreadSplit thread_ms[3];
   {
     Engine engine(EngineOptions(false));
     LocateLooseFiles(engine);
@@ -798,6 +850,9 @@ int Run(int argc, char** argv) {
       all_drawn = sdl.Frame().has_value() && all_drawn;
     }
     phases.emplace(window);
+    const pid_t timed_pids[3] = {getpid(), bare.Pid(), sdl.Pid()};
+    ThreadSplit timed_from[3];
+    for (size_t p = 0; p < 3; ++p) timed_from[p] = ThreadTimes(timed_pids[p]);
     // From the end of one logic frame to the start of the next: the room's drawing and the bare loops' frames.
     std::vector<double> between_ms;
     std::optional<std::chrono::steady_clock::time_point> logic_end;
@@ -826,6 +881,12 @@ int Run(int argc, char** argv) {
       }
       rounds.push_back({Median(room_ms), Median(logic_ms), Median(logic_cpu_ms), Median(qt_ms), Median(sdl_ms),
                         Median(clip_write_ms)});
+    }
+    constexpr double kTimedFrames = kRounds * kFramesPerRound;
+    for (size_t p = 0; p < 3; ++p) {
+      const ThreadSplit to = ThreadTimes(timed_pids[p]);
+      thread_ms[p] = {(to.fill_ms - timed_from[p].fill_ms) / kTimedFrames,
+                      (to.other_ms - timed_from[p].other_ms) / kTimedFrames};
     }
     // The same logic left undrawn: what the window's drawing costs it, beside what memory does alone and what the
     // wait between frames does.
@@ -877,6 +938,12 @@ int Run(int argc, char** argv) {
       "the room's pictures cover the window %.2f times a frame by their whole rectangles, which the bare SDL2 loop "
       "fills, %.2f cut to their pixels that show, and the room fills %.2f windows drawing them\n",
       covered_windows, trimmed_windows, filled_windows);
+  const char* fill_threads = std::getenv("LP_NUM_THREADS");
+  std::printf(
+      "the processor's time a frame, Mesa's %s fill threads / the other threads: the room %.2f / %.2f ms, bare Qt "
+      "Quick %.2f / %.2f ms, bare SDL2 %.2f / %.2f ms\n",
+      fill_threads ? fill_threads : "?", thread_ms[0].fill_ms, thread_ms[0].other_ms, thread_ms[1].fill_ms,
+      thread_ms[1].other_ms, thread_ms[2].fill_ms, thread_ms[2].other_ms);
   std::printf("each round's room / bare Qt Quick:");
   for (const Round& r : rounds) std::printf(" %.2f", r.room_ms / r.qt_ms);
   std::printf("\neach round's room / bare SDL2:    ");

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QQuickGraphicsConfiguration>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <string>
@@ -201,6 +202,11 @@ TEST_F(CanvasTest, AnItemHeldToACornerKeepsItsDistanceFromItAtEveryShapeAndClear
     EXPECT_NEAR(wider.width, grown, 0.01);
   }
   Screen::SetSafeArea({});
+}
+
+// Nothing the game draws needs one, and in a window drawn by the processor it is a read for every blended pixel.
+TEST_F(CanvasTest, TheWindowDrawsWithoutADepthBuffer) {
+  EXPECT_FALSE(Runtime::Get().window->graphicsConfiguration().isDepthBufferEnabledFor2D());
 }
 
 TEST_F(CanvasTest, AWindowWiderThanTheWidestShapeShowsBarsThatCatchNothing) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QQuickItem>
 #include <QString>
@@ -288,6 +289,17 @@ TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
       EXPECT_LE(a.y(), image.height() + 1e-9);
     }
     EXPECT_GT(twice, 0) << "clockwise on the screen";
+    // Begun at one end of its longest diagonal, from which the layer takes its triangles.
+    double longest = 0;
+    double from_first = 0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+      for (size_t j = i + 1; j < outline.size(); ++j) {
+        const double length = QLineF(outline[i], outline[j]).length();
+        longest = std::max(longest, length);
+        if (i == 0) from_first = std::max(from_first, length);
+      }
+    }
+    EXPECT_DOUBLE_EQ(from_first, longest);
     EXPECT_LE(twice / 2, test.most_covered * image.width() * image.height());
     // Every point at which the picture shows anything lies inside, so that drawing over the outline changes no pixel.
     const auto inside = [&outline](QPointF p) {

@@ -1,6 +1,7 @@
 #include "engine/widgets/qt/pixel_effects.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -104,9 +105,10 @@ std::vector<QPointF> ShownOutline(const QImage& image) {
   std::vector<QPointF> outline = {{0, 0}, {width, 0}, {width, height}, {0, height}};
   if (argb.isNull()) return outline;
   // The rectangle cut by a side in each of these directions, turned as the image is stretched, so that an ellipse
-  // that fills the image is held closely; with its four sides, that makes at most twelve corners.
+  // that fills the image is held closely; with its four sides, that makes at most eight corners. More corners fill
+  // fewer pixels with more triangles, which cost Mesa more than the pixels that they save.
   constexpr size_t kCuts = kOutlineCorners - 4;
-  constexpr std::array<qreal, kCuts> kDegrees = {30, 60, 120, 150, 210, 240, 300, 330};
+  constexpr std::array<qreal, kCuts> kDegrees = {45, 135, 225, 315};
   std::array<QPointF, kCuts> normals;
   std::array<qreal, kCuts> reach;
   reach.fill(-std::numeric_limits<qreal>::infinity());
@@ -149,6 +151,18 @@ std::vector<QPointF> ShownOutline(const QImage& image) {
     }
     outline = std::move(kept);
   }
+  size_t start = 0;
+  qreal longest = -1;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    for (size_t j = i + 1; j < outline.size(); ++j) {
+      const QPointF d = outline[j] - outline[i];
+      if (const qreal length = QPointF::dotProduct(d, d); length > longest) {
+        longest = length;
+        start = i;
+      }
+    }
+  }
+  std::rotate(outline.begin(), outline.begin() + static_cast<std::ptrdiff_t>(start), outline.end());
   return outline;
 }
 

@@ -6,6 +6,7 @@
 #include <QSGOpacityNode>
 #include <QSGRendererInterface>
 #include <QSGTransformNode>
+#include <array>
 #include <cmath>
 
 #include "engine/widgets/qt/density_watch.h"
@@ -15,8 +16,8 @@
 namespace coral::ui {
 namespace {
 
-// Each piece is drawn as a fan of triangles over its outline, in a slot of so many corners that a shorter outline
-// fills with its last corner; 16-bit indices reach this many slots.
+// Each piece is drawn as triangles over its outline, in a slot of so many corners that a shorter outline fills by
+// repeating a corner; 16-bit indices reach this many slots.
 constexpr size_t kSlotCorners = kOutlineCorners;
 constexpr size_t kSlotIndices = (kSlotCorners - 2) * 3;
 constexpr size_t kMostQuads = 65536 / kSlotCorners;
@@ -325,12 +326,17 @@ void SpriteLayerItem::BuildGeometry(QSGNode& root) {
     if (geometry.vertexCount() != count * kCorners) {
       geometry.allocate(count * kCorners, count * static_cast<int>(kSlotIndices));
       quint16* index = geometry.indexDataAsUShort();
+      // Each slot's triangles are taken from the outline's two ends in turn (0, 1, n-1, 2, n-2, ...): begun at one
+      // end of its longest diagonal, they cross it short rather than fan out from one corner in long thin triangles,
+      // which cost Mesa's fill more.
+      std::array<int, kSlotCorners> zigzag{};
+      for (int c = 1, front = 1, back = kCorners - 1; c < kCorners; ++c) zigzag[c] = c % 2 == 1 ? front++ : back--;
       for (int q = 0; q < count; ++q) {
         const auto base = static_cast<quint16>(q * kCorners);
-        for (int t = 1; t + 1 < kCorners; ++t) {
-          *index++ = base;
-          *index++ = static_cast<quint16>(base + t);
-          *index++ = static_cast<quint16>(base + t + 1);
+        for (int t = 0; t + 2 < kCorners; ++t) {
+          *index++ = static_cast<quint16>(base + zigzag[t]);
+          *index++ = static_cast<quint16>(base + zigzag[t + 1]);
+          *index++ = static_cast<quint16>(base + zigzag[t + 2]);
         }
       }
     }
@@ -371,8 +377,13 @@ void SpriteLayerItem::WriteQuad(const Piece& piece) {
                  static_cast<size_t>(piece.quad) * kSlotCorners;
   const QRectF& uv = piece.on_page;
   const QRectF& target = piece.target;
+  // An outline of fewer corners than the slot fills it from both ends and repeats the corner where the two meet, which
+  // the triangles reach last.
+  const size_t front = (piece.corners + 1) / 2;
+  const size_t back_from = kSlotCorners - (piece.corners - front);
   for (size_t c = 0; c < kSlotCorners; ++c) {
-    const QPointF& f = piece.outline[std::min<size_t>(c, piece.corners - 1)];
+    const size_t corner = c < front ? c : c >= back_from ? c - (kSlotCorners - piece.corners) : front - 1;
+    const QPointF& f = piece.outline[corner];
     const Vec2 at = piece.to_layer.Map(Vec2(static_cast<float>(target.x() + f.x() * target.width()),
                                             static_cast<float>(target.y() + f.y() * target.height())));
     vertex[c] = {at.x, at.y, static_cast<float>(uv.x() + f.x() * uv.width()),

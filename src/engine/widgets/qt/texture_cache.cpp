@@ -7,6 +7,19 @@ namespace {
 
 constexpr qsizetype kBudgetBytes = 128 << 20;
 
+// Whether a picture kept with an alpha channel lets nothing through anywhere. Most pictures show it in their first
+// pixel, a transparent corner.
+bool EveryPixelOpaque(const QImage& image) {
+  if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32) return false;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(line[x]) != 255) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(QQuickWindow& window) : QObject(&window), window_(window), textures_(kBudgetBytes) {
@@ -40,6 +53,12 @@ TextureCache::Trimmed TextureCache::SharedTrimmed(const QString& key, const std:
 }
 
 TexturePtr TextureCache::Upload(const QImage& image) const {
+  // An opaque picture goes up without its alpha, so that Qt draws it without blending: the sea behind a screen is a
+  // window's worth of pixels that would each read what lies under them.
+  if (image.hasAlphaChannel() && EveryPixelOpaque(image)) {
+    return TexturePtr(
+        window_.createTextureFromImage(image.convertToFormat(QImage::Format_RGB32), QQuickWindow::TextureCanUseAtlas));
+  }
   return TexturePtr(window_.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
 }
 

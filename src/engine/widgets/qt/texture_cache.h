@@ -22,6 +22,7 @@ class TextureCache : public QObject {
 
   // Renders it unless it is known by that key. A texture that drops out of the cache lives on while it is in use.
   TexturePtr Shared(const QString& key, const std::function<QImage()>& render);
+  // A picture with an alpha channel whose every pixel is opaque goes up without it, and is drawn without blending.
   TexturePtr Upload(const QImage& image) const;
 
   // A picture cut to its pixels that are not wholly transparent and one transparent pixel around them, so that
