@@ -11,14 +11,14 @@ namespace coral::sandbox {
 
 template <Record T>
 void FillCounts(T& record) {
-  std::function<void(KXPROTO::CountOf)> set_last_number;
+  std::function<void(kxproto::CountOf)> set_last_number;
   T::VisitFields(record, [&]<class Field>(const char*, Field& field, auto&&...) {
     if constexpr (std::integral<Field>) {
-      set_last_number = [&field](KXPROTO::CountOf count) { field = count; };
+      set_last_number = [&field](kxproto::CountOf count) { field = count; };
     } else if constexpr (Record<Field>) {
       FillCounts(field);
     } else if constexpr (!std::same_as<Field, std::string>) {
-      set_last_number(KXPROTO::CountOf(field));
+      set_last_number(kxproto::CountOf(field));
       if constexpr (Record<typename Field::value_type>) {
         for (auto& element : field) FillCounts(element);
       }

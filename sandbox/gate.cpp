@@ -109,7 +109,7 @@ void Gate::Receive(Session& session) {
     }
     if (session.incoming_.IsBroken()) throw std::runtime_error("a frame of an impossible length");
   } catch (const std::exception& error) {
-    Log::Error("sandbox: closing a connection: {0}", error.what());
+    log::Error("sandbox: closing a connection: {0}", error.what());
     session.Close();
   }
   if (socket.GetState() == TcpSocket::State::Closed) session.Close();
@@ -189,14 +189,14 @@ void Gate::Handle(Session& session, const SharedMessage& request) {
   }
 
   const auto handler = handlers_.find(&type);
-  if (handler == handlers_.end()) return Log::Error("sandbox: nothing handles {0}", type.Name());
+  if (handler == handlers_.end()) return log::Error("sandbox: nothing handles {0}", type.Name());
   if (type.mid != kGateModule && !session.IsSignedIn()) return SendError(session, type, kTryLater);
   try {
     handler->second(session, request);
   } catch (const Refusal& refusal) {
     SendError(session, type, refusal.errcode);
   } catch (const std::exception& error) {
-    Log::Error("sandbox: the handler of {0} failed: {1}", type.Name(), error.what());
+    log::Error("sandbox: the handler of {0} failed: {1}", type.Name(), error.what());
     SendError(session, type, kTryLater);
   }
 }

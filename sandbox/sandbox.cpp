@@ -67,12 +67,12 @@ void Sandbox::ServeHttp() {
 void Sandbox::Poll() {
   gate_.Poll();
   const int64_t now = GetClock().MonotonicMs();
-  while (!timers_.empty() && timers_.begin()->first <= now) Log::Guard(timers_.extract(timers_.begin()).mapped());
+  while (!timers_.empty() && timers_.begin()->first <= now) log::Guard(timers_.extract(timers_.begin()).mapped());
   ForEachFeature(&Feature::OnTick);
 }
 
 void Sandbox::ForEachFeature(const std::function<void(Feature&)>& call) {
-  for (const auto& feature : features_) Log::Guard([&] { call(*feature); });
+  for (const auto& feature : features_) log::Guard([&] { call(*feature); });
 }
 
 int64_t Sandbox::Today() const { return Now().MsSince(DateTime()) / kMsPerDay; }

@@ -16,7 +16,7 @@
 namespace coral::sandbox {
 
 // Messages are most of what the sandbox talks about.
-using namespace KXPROTO;
+using namespace kxproto;
 
 // It lasts until the features' OnLogout has run. To reach a player later, keep the account and push to that.
 class Session {

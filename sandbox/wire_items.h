@@ -8,7 +8,7 @@
 
 namespace coral::sandbox {
 
-template <class WireItem = KXPROTO::CLPFItemInfo>
+template <class WireItem = kxproto::CLPFItemInfo>
 std::vector<WireItem> ToWire(const Items& items) {
   std::vector<WireItem> records;
   for (const ItemInfo& item : items) records.push_back({item.ItemID, item.ItemSubID, item.ItemCount});

@@ -10,8 +10,8 @@ namespace coral::sandbox {
 namespace {
 
 constexpr int kNotYourAccount = 2;
-constexpr int32_t kAccountsPerPage = CLPFAgentQueryContributionListAck::data_array_max_length;
-constexpr int32_t kRechargesPerPage = CLPFAgentQueryContributionUserAck::data_array_max_length;
+constexpr int32_t kAccountsPerPage = CLPFAgentQueryContributionListAck::kDataArrayMaxLength;
+constexpr int32_t kRechargesPerPage = CLPFAgentQueryContributionUserAck::kDataArrayMaxLength;
 constexpr int32_t kRebatePercent = 10;
 constexpr int32_t kPercent = 100;
 constexpr uint32_t kSecondsPerDay = 86'400;
@@ -74,7 +74,7 @@ CLPFAgentQuerySubAccountAmountAck AgentsFeature::QueryAmount(Account& player,
   for (const SubAccount& account : agent.accounts) ++by_level[account.level];
   CLPFAgentQuerySubAccountAmountAck ack{.total_amount = static_cast<int32_t>(agent.accounts.size())};
   for (const auto& [level, amount] : by_level) {
-    if (std::ssize(ack.data_array) < CLPFAgentQuerySubAccountAmountAck::data_array_max_length)
+    if (std::ssize(ack.data_array) < CLPFAgentQuerySubAccountAmountAck::kDataArrayMaxLength)
       ack.data_array.push_back({level, amount});
   }
   return ack;

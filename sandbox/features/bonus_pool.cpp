@@ -8,7 +8,7 @@
 namespace coral::sandbox {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 constexpr int kTooFewFish = 1;
 constexpr int kPoolTooLow = 2;

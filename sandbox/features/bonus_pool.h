@@ -17,7 +17,7 @@ class BonusPoolFeature final : public Feature {
   void Set(Account& player, int64_t gold, int32_t fish);
 
  private:
-  KXPROTO::CLFRBonusWheelAck Draw(Account& player, const KXPROTO::CLFRBonusWheelReq& request);
+  kxproto::CLFRBonusWheelAck Draw(Account& player, const kxproto::CLFRBonusWheelReq& request);
 };
 
 }  // namespace coral::sandbox

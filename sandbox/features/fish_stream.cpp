@@ -13,7 +13,7 @@
 namespace coral::sandbox {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 // The fish swim on after the notice, so that a client sees them arrive.
 constexpr int64_t kBirthDelayMs = 500;

@@ -9,9 +9,9 @@
 #include "base/random.h"
 #include "content/tables/table_set.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLFRFishAppearInfo;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral::sandbox {
 
@@ -28,7 +28,7 @@ class FishStream {
   FishStream(const TableSet& tables, Random& random, int64_t now_ms);
 
   // The fish that are due by now, with ids from `next_id` up. They are born a moment after the notice.
-  std::vector<KXPROTO::CLFRFishAppearInfo> Due(int64_t now_ms, int32_t& next_id);
+  std::vector<kxproto::CLFRFishAppearInfo> Due(int64_t now_ms, int32_t& next_id);
   // Whether a tide begins now; then its fish follow in the next Due, and the stream pauses for it.
   bool TideBegins(int64_t now_ms);
   // Starts a tide at once.
@@ -39,7 +39,7 @@ class FishStream {
   // Sends one fish of that kind with the next group, whatever the stream's own kinds are.
   void Summon(int32_t config_id, int32_t multiple);
   // One fish of any kind on a swim path, born a moment from now, that swims at this many canvas units a second.
-  KXPROTO::CLFRFishAppearInfo One(int32_t config_id, double speed, int64_t now_ms, int32_t& next_id);
+  kxproto::CLFRFishAppearInfo One(int32_t config_id, double speed, int64_t now_ms, int32_t& next_id);
 
   // The table's multiple of a kind that the stream sends, or 0 for any other.
   int32_t MultipleOf(int32_t config_id) const;
@@ -62,12 +62,12 @@ class FishStream {
     bool vertical;
   };
 
-  void AddSingle(int64_t birth_ms, int32_t& next_id, std::vector<KXPROTO::CLFRFishAppearInfo>& fish);
-  void AddShoal(int64_t birth_ms, int32_t& next_id, std::vector<KXPROTO::CLFRFishAppearInfo>& fish);
-  void AddTide(int64_t birth_ms, int32_t& next_id, std::vector<KXPROTO::CLFRFishAppearInfo>& fish);
+  void AddSingle(int64_t birth_ms, int32_t& next_id, std::vector<kxproto::CLFRFishAppearInfo>& fish);
+  void AddShoal(int64_t birth_ms, int32_t& next_id, std::vector<kxproto::CLFRFishAppearInfo>& fish);
+  void AddTide(int64_t birth_ms, int32_t& next_id, std::vector<kxproto::CLFRFishAppearInfo>& fish);
   const Kind& PickKind(bool small_only);
   const Kind& PickBonusKind();
-  static KXPROTO::CLFRFishAppearInfo Make(int32_t id, const Kind& kind, const Route& route, int64_t birth_ms,
+  static kxproto::CLFRFishAppearInfo Make(int32_t id, const Kind& kind, const Route& route, int64_t birth_ms,
                                           int32_t offset_x, int32_t offset_y);
 
   Random& random_;

@@ -11,7 +11,7 @@
 namespace coral::sandbox {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 constexpr int32_t kFishingSite = 1;
 constexpr int kSiteClosed = 1;
@@ -83,7 +83,7 @@ CLFMRoomUserCountDetailAck FishingHallFeature::Detail(Account&, const CLFMRoomUs
   const auto rooms = rooms_->RoomsOf(request.config_id);
   // Pages number their rooms from 0, as the room list does.
   const int32_t first = std::max(0, request.start_room_id);
-  const int32_t count = std::clamp(request.count, 0, CLFMRoomUserCountDetailAck::amount_array_max_length);
+  const int32_t count = std::clamp(request.count, 0, CLFMRoomUserCountDetailAck::kAmountArrayMaxLength);
   CLFMRoomUserCountDetailAck detail;
   for (int32_t index = 0; index < count && first <= std::numeric_limits<int32_t>::max() - index; ++index) {
     const int32_t number = first + index;

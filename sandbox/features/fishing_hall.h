@@ -4,7 +4,7 @@
 
 #include "sandbox/feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLFMEnterSiteAck;
 struct CLFMEnterSiteReq;
 struct CLFMExitSiteAck;
@@ -13,7 +13,7 @@ struct CLFMRoomUserCountDetailAck;
 struct CLFMRoomUserCountDetailReq;
 struct CLFMRoomUserCountSummaryAck;
 struct CLFMRoomUserCountSummaryReq;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral::sandbox {
 
@@ -29,10 +29,10 @@ class FishingHallFeature final : public Feature {
   void OnLogout(Session& session) override;
 
  private:
-  KXPROTO::CLFMEnterSiteAck EnterSite(Account& player, const KXPROTO::CLFMEnterSiteReq& request);
-  KXPROTO::CLFMExitSiteAck ExitSite(Account& player, const KXPROTO::CLFMExitSiteReq& request);
-  KXPROTO::CLFMRoomUserCountSummaryAck Summary(Account& player, const KXPROTO::CLFMRoomUserCountSummaryReq& request);
-  KXPROTO::CLFMRoomUserCountDetailAck Detail(Account& player, const KXPROTO::CLFMRoomUserCountDetailReq& request);
+  kxproto::CLFMEnterSiteAck EnterSite(Account& player, const kxproto::CLFMEnterSiteReq& request);
+  kxproto::CLFMExitSiteAck ExitSite(Account& player, const kxproto::CLFMExitSiteReq& request);
+  kxproto::CLFMRoomUserCountSummaryAck Summary(Account& player, const kxproto::CLFMRoomUserCountSummaryReq& request);
+  kxproto::CLFMRoomUserCountDetailAck Detail(Account& player, const kxproto::CLFMRoomUserCountDetailReq& request);
 
   FishingRoomFeature* rooms_ = nullptr;
 };

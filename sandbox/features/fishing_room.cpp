@@ -14,7 +14,7 @@
 namespace coral::sandbox {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 // The entry's codes.
 constexpr int kGunTooLow = 1;
@@ -294,7 +294,7 @@ CLFRGetReadyAck FishingRoomFeature::GetReady(Account& player, const CLFRGetReady
     if (!room.seats[seat].IsEmpty()) snapshot.players.push_back(InfoOf(room.config_id, room.seats[seat], seat));
   }
   for (const auto& [id, fish] : room.fish) {
-    if (snapshot.fishes.size() < static_cast<size_t>(CLFRGetReadyAck::fishes_max_length))
+    if (snapshot.fishes.size() < static_cast<size_t>(CLFRGetReadyAck::kFishesMaxLength))
       snapshot.fishes.push_back(fish.info);
   }
   const int64_t now = sandbox_.NowMs();
@@ -631,7 +631,7 @@ void FishingRoomFeature::TickRoom(Room& room, int64_t now_ms) {
   for (CLFRFishAppearInfo& info : room.stream->Due(now_ms, room.next_fish_id)) {
     room.fish[info.fish_id] = {info, room.stream->MultipleOf(info.config_id)};
     appear.fishes.push_back(std::move(info));
-    if (appear.fishes.size() == static_cast<size_t>(CLFRFishAppearNtf::fishes_max_length)) {
+    if (appear.fishes.size() == static_cast<size_t>(CLFRFishAppearNtf::kFishesMaxLength)) {
       Tell(room, appear);
       appear.fishes.clear();
     }

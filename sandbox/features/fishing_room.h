@@ -19,7 +19,7 @@
 #include "sandbox/feature.h"
 #include "sandbox/features/fish_stream.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLFRAcrossHitNtf;
 struct CLFREnterGameWithPasswordAck;
 struct CLFREnterGameWithPasswordReq;
@@ -42,7 +42,7 @@ struct CLFRSetRoomPasswordAck;
 struct CLFRSetRoomPasswordReq;
 struct CLFRShootAck;
 struct CLFRShootReq;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral::sandbox {
 
@@ -67,17 +67,17 @@ class FishingRoomFeature final : public Feature {
     // Whether this kind of room may be entered here.
     virtual bool Admits(const TFishRoom& /*row*/) const { return false; }
     // What the entry reply says of the player's match.
-    virtual void OnEnter(Account& /*player*/, const Room& /*room*/, KXPROTO::CLFREnterGameWithPasswordAck& /*ack*/) {}
+    virtual void OnEnter(Account& /*player*/, const Room& /*room*/, kxproto::CLFREnterGameWithPasswordAck& /*ack*/) {}
     // An error code that refuses the shot, or 0; it may change what the shot costs and counts.
     virtual int32_t OnShoot(Account& /*player*/, const Room& /*room*/, int64_t& /*cost*/,
-                            KXPROTO::CLFRShootAck& /*ack*/) {
+                            kxproto::CLFRShootAck& /*ack*/) {
       return 0;
     }
     // Whether a fish of that kind may be caught in that room now.
     virtual bool MayCatch(const Room& /*room*/, int32_t /*fish_config_id*/) const { return true; }
     // Before the player's catch is paid: it may change the gold the reply pays, and what it counts.
     virtual void OnCatch(Account& /*player*/, const Room& /*room*/, const FishCaught& /*caught*/,
-                         KXPROTO::CLFRHitAck& /*ack*/) {}
+                         kxproto::CLFRHitAck& /*ack*/) {}
     virtual void OnLeave(Account& /*player*/, const Room& /*room*/) {}
   };
   void AddRules(Rules& rules) { rules_.push_back(&rules); }
@@ -107,7 +107,7 @@ class FishingRoomFeature final : public Feature {
     bool IsEmpty() const { return !player && !robot; }
   };
   struct Fish {
-    KXPROTO::CLFRFishAppearInfo info;
+    kxproto::CLFRFishAppearInfo info;
     int32_t multiple = 0;
   };
   struct Bullet {
@@ -174,10 +174,10 @@ class FishingRoomFeature final : public Feature {
   using SpecialPay = std::function<bool(Room& room, int32_t seat, const FishCaught& caught, int64_t gun_value)>;
   void SetSpecialPay(SpecialPay special_pay) { special_pay_ = std::move(special_pay); }
   // Adds what another feature keeps of a room to the table's snapshot, a world boss for one.
-  using SnapshotExtra = std::function<void(const Room& room, KXPROTO::CLFRGetReadyAck& snapshot)>;
+  using SnapshotExtra = std::function<void(const Room& room, kxproto::CLFRGetReadyAck& snapshot)>;
   void SetSnapshotExtra(SnapshotExtra extra) { snapshot_extra_ = std::move(extra); }
   // Lets a fish of any kind swim into the room; `multiple` is what a catch's chance is judged by.
-  void AddFish(Room& room, KXPROTO::CLFRFishAppearInfo info, int32_t multiple);
+  void AddFish(Room& room, kxproto::CLFRFishAppearInfo info, int32_t multiple);
   std::vector<Room*> AllRooms();
   // The player's room and seat, once the seat is ready; otherwise the handler ends with the not-in-room code.
   struct Seated {
@@ -210,7 +210,7 @@ class FishingRoomFeature final : public Feature {
   // Judges a hit at that stake, and takes what is caught out of the room. `sure` catches whatever may be caught.
   std::optional<Payout> Catch(Room& room, int32_t seat, int64_t gun_value, int32_t fish_id, bool sure = false);
   // What the other seats hear of a penetrating hit: its charge, and the catch if there was one.
-  static KXPROTO::CLFRAcrossHitNtf AcrossHitNotice(int32_t seat, int32_t bullet_id, int32_t fish_id, int64_t cost,
+  static kxproto::CLFRAcrossHitNtf AcrossHitNotice(int32_t seat, int32_t bullet_id, int32_t fish_id, int64_t cost,
                                                    const std::optional<Payout>& payout);
   // To every seat that is ready, but the one given.
   void Tell(const Room& room, const WireMessage auto& notice, int32_t except_seat = -1) {
@@ -226,23 +226,23 @@ class FishingRoomFeature final : public Feature {
     int32_t seat = -1;
   };
 
-  KXPROTO::CLFREnterGameWithPasswordAck Enter(Account& player, const KXPROTO::CLFREnterGameWithPasswordReq& request);
-  KXPROTO::CLFRGetReadyAck GetReady(Account& player, const KXPROTO::CLFRGetReadyReq& request);
-  KXPROTO::CLFRExitGameAck Exit(Account& player, const KXPROTO::CLFRExitGameReq& request);
-  KXPROTO::CLFRShootAck Shoot(Account& player, const KXPROTO::CLFRShootReq& request);
-  KXPROTO::CLFRMultiShootAck MultiShoot(Account& player, const KXPROTO::CLFRMultiShootReq& request);
-  KXPROTO::CLFRHitAck Hit(Account& player, const KXPROTO::CLFRHitReq& request);
-  void RobotHit(Account& player, const KXPROTO::CLFRRobotHitRpt& report);
-  KXPROTO::CLFRGunValueChangeAck ChangeGunValue(Account& player, const KXPROTO::CLFRGunValueChangeReq& request);
-  KXPROTO::CLFRGunSwitchAck SwitchGun(Account& player, const KXPROTO::CLFRGunSwitchReq& request);
-  KXPROTO::CLFRSetRoomPasswordAck SetPassword(Account& player, const KXPROTO::CLFRSetRoomPasswordReq& request);
-  KXPROTO::CLFRFishTideForTestAck TideForTest(Account& player, const KXPROTO::CLFRFishTideForTestReq& request);
+  kxproto::CLFREnterGameWithPasswordAck Enter(Account& player, const kxproto::CLFREnterGameWithPasswordReq& request);
+  kxproto::CLFRGetReadyAck GetReady(Account& player, const kxproto::CLFRGetReadyReq& request);
+  kxproto::CLFRExitGameAck Exit(Account& player, const kxproto::CLFRExitGameReq& request);
+  kxproto::CLFRShootAck Shoot(Account& player, const kxproto::CLFRShootReq& request);
+  kxproto::CLFRMultiShootAck MultiShoot(Account& player, const kxproto::CLFRMultiShootReq& request);
+  kxproto::CLFRHitAck Hit(Account& player, const kxproto::CLFRHitReq& request);
+  void RobotHit(Account& player, const kxproto::CLFRRobotHitRpt& report);
+  kxproto::CLFRGunValueChangeAck ChangeGunValue(Account& player, const kxproto::CLFRGunValueChangeReq& request);
+  kxproto::CLFRGunSwitchAck SwitchGun(Account& player, const kxproto::CLFRGunSwitchReq& request);
+  kxproto::CLFRSetRoomPasswordAck SetPassword(Account& player, const kxproto::CLFRSetRoomPasswordReq& request);
+  kxproto::CLFRFishTideForTestAck TideForTest(Account& player, const kxproto::CLFRFishTideForTestReq& request);
 
-  Room& Choose(const KXPROTO::CLFREnterGameWithPasswordReq& request, int64_t min_gun);
+  Room& Choose(const kxproto::CLFREnterGameWithPasswordReq& request, int64_t min_gun);
   Room& NewRoom(int32_t config_id, int32_t room_id);
   // The made-up players at a table that is not open here.
   int32_t Crowd(int32_t config_id, int32_t room_id) const;
-  KXPROTO::CLFRRoomPlayerInfo InfoOf(int32_t config_id, const Seat& seat, int32_t seat_id) const;
+  kxproto::CLFRRoomPlayerInfo InfoOf(int32_t config_id, const Seat& seat, int32_t seat_id) const;
   // Decides whether a hit at that stake catches `fish_id`, and takes a caught fish away. None when it got away.
   std::optional<FishCaught> Judge(Room& room, int64_t gun_value, int32_t fish_id, bool sure);
   // A functional fish's catch takes other fish along, paid with it.

@@ -100,8 +100,8 @@ CLPFGuildQueryRedPacketRankAck GuildBenefitsFeature::Rank(Account& player, const
   }
   std::ranges::stable_sort(reply.rank_array,
                            [](const auto& a, const auto& b) { return a.total_grab_result > b.total_grab_result; });
-  if (reply.rank_array.size() > CLPFGuildQueryRedPacketRankAck::rank_array_max_length)
-    reply.rank_array.resize(CLPFGuildQueryRedPacketRankAck::rank_array_max_length);
+  if (reply.rank_array.size() > CLPFGuildQueryRedPacketRankAck::kRankArrayMaxLength)
+    reply.rank_array.resize(CLPFGuildQueryRedPacketRankAck::kRankArrayMaxLength);
   return reply;
 }
 

@@ -68,7 +68,7 @@ CLPFGuildBagQueryInfoAck GuildWarehouseFeature::Query(Account& player, const CLP
   CLPFGuildBagQueryInfoAck reply;
   for (const CLPFGuildBagItem& item : StoreOf(guild_id).items) {
     if (item.item_count <= 0) continue;
-    if (reply.item_array.size() == CLPFGuildBagQueryInfoAck::item_array_max_length) break;
+    if (reply.item_array.size() == CLPFGuildBagQueryInfoAck::kItemArrayMaxLength) break;
     reply.item_array.push_back(item);
   }
   return reply;

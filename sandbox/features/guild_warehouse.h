@@ -15,7 +15,7 @@ class GuildWarehouseFeature final : public Feature {
  public:
   static constexpr int8_t kDonated = 1;
   static constexpr int8_t kHandedOut = 2;
-  static constexpr size_t kLinesPerPage = CLPFGuildBagQueryLogAck::log_array_max_length;
+  static constexpr size_t kLinesPerPage = CLPFGuildBagQueryLogAck::kLogArrayMaxLength;
 
   struct Store {
     std::vector<CLPFGuildBagItem> items;   // in the order they first came in

@@ -70,7 +70,7 @@ class GuildsFeature final : public Feature {
   static constexpr int kNoSuchMember = 3;
   static constexpr int kUpgradeTooPoor = 3;
   static constexpr int kChairmanCannotLeave = 2;
-  static constexpr size_t kRecommended = CLPFGuildQueryRecommendListAck::array_max_length;
+  static constexpr size_t kRecommended = CLPFGuildQueryRecommendListAck::kArrayMaxLength;
 
   CLPFGuildQueryRecommendListAck Recommend(Account& player, const CLPFGuildQueryRecommendListReq&);
   CLPFGuildSearchAck Search(Account& player, const CLPFGuildSearchReq& request);

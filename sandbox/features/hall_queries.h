@@ -7,14 +7,14 @@
 
 #include "sandbox/feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFQuerySignAck;
 struct CLPFQuerySignReq;
 struct CLPFShakeNumberQueryInfoAck;
 struct CLPFShakeNumberQueryInfoReq;
 struct CLPFWelfarePigQueryInfoAck;
 struct CLPFWelfarePigQueryInfoReq;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral::sandbox {
 

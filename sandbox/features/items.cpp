@@ -129,7 +129,7 @@ CLPFInvestCostFetchRewardAck ItemsFeature::FetchCostReward(Account& player,
   return {.items = ToWire(Items{row->Rewards})};
 }
 
-KXPROTO::CLFMGunForgeAck ItemsFeature::Forge(Account& player, const KXPROTO::CLFMGunForgeReq& request) {
+kxproto::CLFMGunForgeAck ItemsFeature::Forge(Account& player, const kxproto::CLFMGunForgeReq& request) {
   const auto& steps = TableOf<TFishGunForge>();
   const auto current =
       steps.FirstWhere([&](const TFishGunForge& step) { return step.GunValue == player.max_gun_value; });

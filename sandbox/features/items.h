@@ -9,7 +9,7 @@
 
 #include "sandbox/feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLFMGunForgeAck;
 struct CLFMGunForgeReq;
 struct CLPFCdkeyFetchRewardAck;
@@ -24,7 +24,7 @@ struct CLPFMagicTradeOutAck;
 struct CLPFMagicTradeOutReq;
 struct CLPFWarheadExchangeAck;
 struct CLPFWarheadExchangeReq;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral::sandbox {
 
@@ -52,7 +52,7 @@ class ItemsFeature final : public Feature {
 
   CLPFInvestGunFetchRewardAck FetchGunReward(Account& player, const CLPFInvestGunFetchRewardReq& request);
   CLPFInvestCostFetchRewardAck FetchCostReward(Account& player, const CLPFInvestCostFetchRewardReq& request);
-  KXPROTO::CLFMGunForgeAck Forge(Account& player, const KXPROTO::CLFMGunForgeReq& request);
+  kxproto::CLFMGunForgeAck Forge(Account& player, const kxproto::CLFMGunForgeReq& request);
   CLPFMagicTradeInAck TradeIn(Account& player, const CLPFMagicTradeInReq& request);
   CLPFMagicTradeOutAck TradeOut(Account& player, const CLPFMagicTradeOutReq& request);
   CLPFWarheadExchangeAck ExchangeWarheads(Account& player, const CLPFWarheadExchangeReq& request);

@@ -3,14 +3,14 @@
 
 #include "sandbox/feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLGTAccessServiceAck;
 struct CLGTAccessServiceReq;
 struct CLGTHandAck;
 struct CLGTHandReq;
 struct CLGTLoginAck;
 struct CLGTLoginReq;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral::sandbox {
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr uint32_t kMailLifeSeconds = 30 * 86'400;
 constexpr uint32_t kSeedSpacingSeconds = 5'400;
-constexpr size_t kMaxIds = CLPFMailQueryAllIdsAck::array_max_length;
+constexpr size_t kMaxIds = CLPFMailQueryAllIdsAck::kArrayMaxLength;
 
 struct Letter {
   const char* title;
@@ -25,7 +25,7 @@ struct Letters {
 };
 
 const Letters& TheLetters() {
-  static const Letters letters = {
+  static const Letters kLetters = {
       .all =
           {
               {"欢迎来到珊瑚炮手，新手专属礼包已经送达，祝您在深海中捕获更多的黄金鱼和宝藏！",
@@ -46,7 +46,7 @@ const Letters& TheLetters() {
           },
       .newcomer_kinds = 5,
   };
-  return letters;
+  return kLetters;
 }
 
 }  // namespace
@@ -136,8 +136,8 @@ CLPFMailRemoveAck MailFeature::Remove(Account& player, const CLPFMailRemoveReq& 
     }
   }
   std::erase_if(box.mails, [&](const CLPFMailInfo& mail) { return std::ranges::count(removed, mail.id) > 0; });
-  if (removed.size() > CLPFMailRemoveAck::removed_ids_max_length) {
-    removed.resize(CLPFMailRemoveAck::removed_ids_max_length);
+  if (removed.size() > CLPFMailRemoveAck::kRemovedIdsMaxLength) {
+    removed.resize(CLPFMailRemoveAck::kRemovedIdsMaxLength);
   }
   return {.has_unread_mail = HasUnread(player), .removed_ids = removed};
 }

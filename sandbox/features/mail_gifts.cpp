@@ -21,7 +21,7 @@ constexpr int kNotAllowed = 3;
 constexpr int32_t kNotFetched = 0;
 constexpr int32_t kFetched = 1;
 constexpr int32_t kRecalled = 2;
-constexpr size_t kLogLength = CLPFMailGiftLogQueryAck::log_array_max_length;
+constexpr size_t kLogLength = CLPFMailGiftLogQueryAck::kLogArrayMaxLength;
 
 }  // namespace
 

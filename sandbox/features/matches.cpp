@@ -12,7 +12,7 @@
 namespace coral::sandbox {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 constexpr int kNotInMatchRoom = 1;
 constexpr int kAlreadyRunning = 2;

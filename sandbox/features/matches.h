@@ -7,14 +7,14 @@
 
 #include "sandbox/features/fishing_room.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLFMMatchRankAck;
 struct CLFMMatchRankInfo;
 struct CLFMMatchRankReq;
 struct CLFREnterGameWithPasswordAck;
 struct CLFRJoinMatchAck;
 struct CLFRJoinMatchReq;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral::sandbox {
 
@@ -44,22 +44,22 @@ class MatchesFeature final : public Feature, public FishingRoomFeature::Rules {
 
   bool Admits(const TFishRoom& row) const override;
   void OnEnter(Account& player, const FishingRoomFeature::Room& room,
-               KXPROTO::CLFREnterGameWithPasswordAck& ack) override;
+               kxproto::CLFREnterGameWithPasswordAck& ack) override;
   int32_t OnShoot(Account& player, const FishingRoomFeature::Room& room, int64_t& cost,
-                  KXPROTO::CLFRShootAck& ack) override;
+                  kxproto::CLFRShootAck& ack) override;
   bool MayCatch(const FishingRoomFeature::Room& room, int32_t fish_config_id) const override;
   void OnCatch(Account& player, const FishingRoomFeature::Room& room, const FishCaught& caught,
-               KXPROTO::CLFRHitAck& ack) override;
+               kxproto::CLFRHitAck& ack) override;
   void OnLeave(Account& player, const FishingRoomFeature::Room& room) override;
 
   // Ends the player's match now, as its last bullet would.
   void Finish(Account& player);
 
  private:
-  KXPROTO::CLFRJoinMatchAck Join(Account& player, const KXPROTO::CLFRJoinMatchReq& request);
-  KXPROTO::CLFMMatchRankAck Rank(Account& player, const KXPROTO::CLFMMatchRankReq& request);
+  kxproto::CLFRJoinMatchAck Join(Account& player, const kxproto::CLFRJoinMatchReq& request);
+  kxproto::CLFMMatchRankAck Rank(Account& player, const kxproto::CLFMMatchRankReq& request);
   // The bystanders' scores of the day, best first, one a reward row.
-  std::vector<KXPROTO::CLFMMatchRankInfo> Sections(int32_t match_type);
+  std::vector<kxproto::CLFMMatchRankInfo> Sections(int32_t match_type);
   static int32_t RankOf(int32_t integral);
 
   FishingRoomFeature* rooms_ = nullptr;

@@ -12,7 +12,7 @@
 namespace coral::sandbox {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 constexpr int kNoSuchBullet = 2;
 constexpr int kNoBoss = 3;

@@ -7,7 +7,7 @@
 #include "sandbox/feature.h"
 #include "sandbox/features/fishing_room.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLFRAcrossBossHitAck;
 struct CLFRAcrossBossHitReq;
 struct CLFRAcrossHitAck;
@@ -20,7 +20,7 @@ struct CLFREnergyShootAck;
 struct CLFREnergyShootReq;
 struct CLFREnergyStoreAck;
 struct CLFREnergyStoreReq;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral::sandbox {
 
@@ -33,12 +33,12 @@ class PiercingAndLaserFeature final : public Feature {
   void OnStart() override;
 
  private:
-  KXPROTO::CLFRAcrossShootAck Shoot(Account& player, const KXPROTO::CLFRAcrossShootReq& request);
-  KXPROTO::CLFRAcrossMultiShootAck MultiShoot(Account& player, const KXPROTO::CLFRAcrossMultiShootReq& request);
-  KXPROTO::CLFRAcrossHitAck Hit(Account& player, const KXPROTO::CLFRAcrossHitReq& request);
-  KXPROTO::CLFRAcrossBossHitAck BossHit(Account& player, const KXPROTO::CLFRAcrossBossHitReq& request);
-  KXPROTO::CLFREnergyStoreAck StoreLaser(Account& player, const KXPROTO::CLFREnergyStoreReq& request);
-  KXPROTO::CLFREnergyShootAck FireLaser(Account& player, const KXPROTO::CLFREnergyShootReq& request);
+  kxproto::CLFRAcrossShootAck Shoot(Account& player, const kxproto::CLFRAcrossShootReq& request);
+  kxproto::CLFRAcrossMultiShootAck MultiShoot(Account& player, const kxproto::CLFRAcrossMultiShootReq& request);
+  kxproto::CLFRAcrossHitAck Hit(Account& player, const kxproto::CLFRAcrossHitReq& request);
+  kxproto::CLFRAcrossBossHitAck BossHit(Account& player, const kxproto::CLFRAcrossBossHitReq& request);
+  kxproto::CLFREnergyStoreAck StoreLaser(Account& player, const kxproto::CLFREnergyStoreReq& request);
+  kxproto::CLFREnergyShootAck FireLaser(Account& player, const kxproto::CLFREnergyShootReq& request);
 
   // The player's own penetrating bullet of that id, or the handler ends with the no-such-bullet code.
   FishingRoomFeature::Bullet& RequireOwnBullet(FishingRoomFeature::Seated seated, int32_t bullet_id);

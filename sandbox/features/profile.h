@@ -3,14 +3,14 @@
 
 #include "sandbox/feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFFirstPackageFetchAck;
 struct CLPFFirstPackageFetchReq;
 struct CLPFModifyHeadAck;
 struct CLPFModifyHeadReq;
 struct CLPFModifyNicknameAck;
 struct CLPFModifyNicknameReq;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral::sandbox {
 

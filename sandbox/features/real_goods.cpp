@@ -55,8 +55,7 @@ CLPFRealGoodsCreateOrderAck RealGoodsFeature::CreateOrder(Account& player, const
 
 CLPFRealGoodsQueryExchangeLogAck RealGoodsFeature::QueryLog(Account& player, const CLPFRealGoodsQueryExchangeLogReq&) {
   const auto& log = player.State<Orders>().log;
-  const size_t shown =
-      std::min(log.size(), static_cast<size_t>(CLPFRealGoodsQueryExchangeLogAck::log_array_max_length));
+  const size_t shown = std::min(log.size(), static_cast<size_t>(CLPFRealGoodsQueryExchangeLogAck::kLogArrayMaxLength));
   return {.log_array = {log.end() - static_cast<std::ptrdiff_t>(shown), log.end()}};
 }
 

@@ -9,7 +9,7 @@
 namespace coral::sandbox {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 constexpr int32_t kTenThousand = 10'000;
 constexpr double kWheelFishSpeed = 90;

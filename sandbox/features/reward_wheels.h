@@ -11,9 +11,9 @@
 #include "sandbox/feature.h"
 #include "sandbox/features/fishing_room.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLFRHornWheelResultRpt;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral::sandbox {
 
@@ -53,7 +53,7 @@ class RewardWheelsFeature final : public Feature {
   };
 
   bool Pay(FishingRoomFeature::Room& room, int32_t seat, int32_t config_id, int64_t gun_value);
-  void Report(Account& player, const KXPROTO::CLFRHornWheelResultRpt& report);
+  void Report(Account& player, const kxproto::CLFRHornWheelResultRpt& report);
   int32_t Draw(int32_t config_id);
   int32_t DrawDegree(int32_t config_id);
   static bool IsWheelFish(int32_t config_id);

@@ -15,7 +15,7 @@
 namespace coral::sandbox {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 constexpr int kNotInRoom = 1;
 // Item use.

@@ -6,7 +6,7 @@
 
 #include "sandbox/features/fishing_room.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLFREnterGameWithPasswordAck;
 struct CLFRGunUnlockAck;
 struct CLFRGunUnlockReq;
@@ -18,7 +18,7 @@ struct CLPFItemBuyAck;
 struct CLPFItemBuyReq;
 struct CLPFItemUseAck;
 struct CLPFItemUseReq;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral::sandbox {
 
@@ -46,17 +46,17 @@ class RoomExtrasFeature final : public Feature, public FishingRoomFeature::Rules
   void OnStart() override;
   // Each entry begins a stay, in whatever room and however often the player has sat there before.
   void OnEnter(Account& player, const FishingRoomFeature::Room& room,
-               KXPROTO::CLFREnterGameWithPasswordAck& ack) override;
+               kxproto::CLFREnterGameWithPasswordAck& ack) override;
   // The player's room state, with the multiple-hit rate filled in.
   Seat& SeatOf(Account& player);
 
  private:
-  KXPROTO::CLPFItemUseAck UseItem(Account& player, const KXPROTO::CLPFItemUseReq& request);
-  KXPROTO::CLPFItemBuyAck BuyItem(Account& player, const KXPROTO::CLPFItemBuyReq& request);
-  KXPROTO::CLFRMultipleHitChangeAck ChangeMultipleHit(Account& player,
-                                                      const KXPROTO::CLFRMultipleHitChangeReq& request);
-  KXPROTO::CLFRGunUnlockAck UnlockGun(Account& player, const KXPROTO::CLFRGunUnlockReq& request);
-  KXPROTO::CLFRIntegralGainQueryAck IntegralGain(Account& player, const KXPROTO::CLFRIntegralGainQueryReq& request);
+  kxproto::CLPFItemUseAck UseItem(Account& player, const kxproto::CLPFItemUseReq& request);
+  kxproto::CLPFItemBuyAck BuyItem(Account& player, const kxproto::CLPFItemBuyReq& request);
+  kxproto::CLFRMultipleHitChangeAck ChangeMultipleHit(Account& player,
+                                                      const kxproto::CLFRMultipleHitChangeReq& request);
+  kxproto::CLFRGunUnlockAck UnlockGun(Account& player, const kxproto::CLFRGunUnlockReq& request);
+  kxproto::CLFRIntegralGainQueryAck IntegralGain(Account& player, const kxproto::CLFRIntegralGainQueryReq& request);
   void FillPool(Account& player, int32_t fish_config_id, int64_t gold);
   void EarnIntegral(Account& player, const FishCaught& caught);
 };

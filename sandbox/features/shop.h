@@ -12,7 +12,7 @@
 #include "content/tables/shop_tables.h"
 #include "sandbox/feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFMonthCardFetchRewardAck;
 struct CLPFMonthCardFetchRewardReq;
 struct CLPFRechargeAck;
@@ -21,7 +21,7 @@ struct CLPFShopBuyAck;
 struct CLPFShopBuyReq;
 struct CLPFShopQueryBuyCountAck;
 struct CLPFShopQueryBuyCountReq;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral::sandbox {
 

@@ -7,7 +7,7 @@
 namespace coral::sandbox {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 constexpr int kNoGame = 1;
 constexpr int kWrongLength = 2;

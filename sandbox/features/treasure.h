@@ -27,13 +27,13 @@ class TreasureFeature final : public Feature, public FishingRoomFeature::Rules {
   void OnStart() override;
   void OnTick() override;
   void OnCatch(Account& player, const FishingRoomFeature::Room& room, const FishCaught& caught,
-               KXPROTO::CLFRHitAck& ack) override;
+               kxproto::CLFRHitAck& ack) override;
 
   // For tests: how many objects the games dealt from now on hold.
   void SetObjects(int32_t count) { objects_ = count; }
 
  private:
-  KXPROTO::CLFRTreasureGameBalanceAck Balance(Account& player, const KXPROTO::CLFRTreasureGameBalanceReq& request);
+  kxproto::CLFRTreasureGameBalanceAck Balance(Account& player, const kxproto::CLFRTreasureGameBalanceReq& request);
 
   FishingRoomFeature* rooms_ = nullptr;
   int64_t next_crab_ms_ = 0;

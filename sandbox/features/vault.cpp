@@ -61,12 +61,12 @@ std::string VaultFeature::PasswordOf(const std::string& scrambled) const {
   return digits ? password : std::string();
 }
 
-bool VaultFeature::Keeps(const KXPROTO::CLPFItemInfo& item) const {
+bool VaultFeature::Keeps(const kxproto::CLPFItemInfo& item) const {
   const auto row = TableOf<TItem>().GetRow(item.item_id, item.item_sub_id);
   return row && row->BankMinSendAmount > 0 && item.item_count > 0;
 }
 
-void VaultFeature::Note(Account& owner, int8_t type, const KXPROTO::CLPFItemInfo& item, const Account& other) {
+void VaultFeature::Note(Account& owner, int8_t type, const kxproto::CLPFItemInfo& item, const Account& other) {
   auto& log = owner.State<Vault>().log;
   log.push_front({.log_type = type,
                   .item = item,

@@ -11,17 +11,17 @@
 #include "net/protocol/platform/vault.h"
 #include "sandbox/feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFPlayerNicknameQueryAck;
 struct CLPFPlayerNicknameQueryReq;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral::sandbox {
 
 class VaultFeature final : public Feature {
  public:
   // The movements that the log keeps, the newest first.
-  static constexpr size_t kLogLength = KXPROTO::CLPFBankItemLogQueryAck::log_array_max_length;
+  static constexpr size_t kLogLength = kxproto::CLPFBankItemLogQueryAck::kLogArrayMaxLength;
   static constexpr int8_t kStored = 1;
   static constexpr int8_t kFetched = 2;
   static constexpr int8_t kSent = 3;
@@ -31,7 +31,7 @@ class VaultFeature final : public Feature {
     std::string password;   // empty until the first one is set
     bool unlocked = false;  // since this sign-in
     std::map<ItemKey, int64_t> items;
-    std::deque<KXPROTO::CLPFBankItemLogInfo> log;
+    std::deque<kxproto::CLPFBankItemLogInfo> log;
   };
 
   explicit VaultFeature(Sandbox& sandbox);
@@ -54,8 +54,8 @@ class VaultFeature final : public Feature {
   // The six digits that the client scrambled; empty for anything else.
   std::string PasswordOf(const std::string& scrambled) const;
   // A positive count of a kind that the vault keeps.
-  bool Keeps(const KXPROTO::CLPFItemInfo& item) const;
-  void Note(Account& owner, int8_t type, const KXPROTO::CLPFItemInfo& item, const Account& other);
+  bool Keeps(const kxproto::CLPFItemInfo& item) const;
+  void Note(Account& owner, int8_t type, const kxproto::CLPFItemInfo& item, const Account& other);
 
   int32_t next_log_id_ = 1;
 };

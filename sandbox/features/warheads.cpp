@@ -8,7 +8,7 @@
 namespace coral::sandbox {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 constexpr int kNotInRoom = 1;
 constexpr int kNotAWarhead = 2;

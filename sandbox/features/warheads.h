@@ -22,8 +22,8 @@ class WarheadsFeature final : public Feature {
   void OnStart() override;
 
  private:
-  KXPROTO::CLFRWarheadLockAck Lock(Account& player, const KXPROTO::CLFRWarheadLockReq& request);
-  KXPROTO::CLFRWarheadBoomAck Boom(Account& player, const KXPROTO::CLFRWarheadBoomReq& request);
+  kxproto::CLFRWarheadLockAck Lock(Account& player, const kxproto::CLFRWarheadLockReq& request);
+  kxproto::CLFRWarheadBoomAck Boom(Account& player, const kxproto::CLFRWarheadBoomReq& request);
 
   FishingRoomFeature* rooms_ = nullptr;
 };

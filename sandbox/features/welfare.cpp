@@ -48,16 +48,16 @@ WelfareFeature::WelfareFeature(Sandbox& sandbox) : Feature(sandbox) {
   On(&WelfareFeature::FetchNumberPrize);
   On(&WelfareFeature::FetchRelief);
   Subscribe<FishCaught>([this](Account& player, const FishCaught& caught) {
-    Count(player, kFishCaught, 1);
-    if (caught.is_boss || caught.multiple >= kBountyMultiple) Count(player, kBountyCaught, 1);
-    Count(player, kGoldWon, caught.gold);
-    CountAchievement(player, kFishTotal, 1);
-    CountAchievement(player, kGoldTotal, caught.gold);
+    Count(player, FishesCaught, 1);
+    if (caught.is_boss || caught.multiple >= kBountyMultiple) Count(player, BountiesCaught, 1);
+    Count(player, GoldWon, caught.gold);
+    CountAchievement(player, FishTotal, 1);
+    CountAchievement(player, GoldTotal, caught.gold);
   });
-  Subscribe<ItemUsed>([this](Account& player, const ItemUsed&) { Count(player, kItemUsed, 1); });
+  Subscribe<ItemUsed>([this](Account& player, const ItemUsed&) { Count(player, ItemsUsed, 1); });
   Subscribe<MatchPlayed>([this](Account& player, const MatchPlayed&) {
-    Count(player, kMatchPlayed, 1);
-    CountAchievement(player, kMatchesTotal, 1);
+    Count(player, MatchesPlayed, 1);
+    CountAchievement(player, MatchesTotal, 1);
   });
 }
 
@@ -87,8 +87,8 @@ CLPFActSignAck WelfareFeature::Sign(Account& player, const CLPFActSignReq&) {
   ++sign.days;
   const Items reward = {ItemInfo{row->ItemId, row->ItemSubId, row->ItemNum}};
   Give(player, reward);
-  Count(player, kSignIn, 1);
-  CountAchievement(player, kDaysSigned, 1);
+  Count(player, SignIn, 1);
+  CountAchievement(player, DaysSigned, 1);
   Publish(player, DaySigned{});
   return {.items = ToWire(reward)};
 }

@@ -12,14 +12,14 @@ class WelfareFeature final : public Feature {
  public:
   // What the tasks and achievements count.
   enum Kind : int32_t {
-    kSignIn = 1,
-    kFishCaught = 2,
-    kBountyCaught = 3,
-    kGoldWon = 4,
-    kMatchPlayed = 5,
-    kItemUsed = 6
+    SignIn = 1,
+    FishesCaught = 2,
+    BountiesCaught = 3,
+    GoldWon = 4,
+    MatchesPlayed = 5,
+    ItemsUsed = 6
   };
-  enum AchievementKind : int32_t { kDaysSigned = 1, kFishTotal = 2, kGoldTotal = 3, kMatchesTotal = 4 };
+  enum AchievementKind : int32_t { DaysSigned = 1, FishTotal = 2, GoldTotal = 3, MatchesTotal = 4 };
   // The relief that one claim pays.
   static constexpr int64_t kReliefGold = 3'000;
 

@@ -11,7 +11,7 @@
 namespace coral::sandbox {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 constexpr int kNotInRoom = 1;
 constexpr int kNoSuchBullet = 2;
@@ -207,7 +207,7 @@ CLFRBossRankAck WorldBossFeature::Rank(Account& player, const CLFRBossRankReq&) 
   }
   for (const auto& [user, damage] : ranking) {
     const Account* human = HumanById(*room, user);
-    if (!human || reply.rank_rows.size() >= static_cast<size_t>(CLFRBossRankAck::rank_rows_max_length)) continue;
+    if (!human || reply.rank_rows.size() >= static_cast<size_t>(CLFRBossRankAck::kRankRowsMaxLength)) continue;
     reply.rank_rows.push_back({.user_id = user,
                                .nickname = human->nickname,
                                .gender = human->gender,

@@ -12,14 +12,14 @@
 #include "sandbox/feature.h"
 #include "sandbox/features/fishing_room.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLFRBossHitAck;
 struct CLFRBossHitReq;
 struct CLFRBossNextAppearTimeAck;
 struct CLFRBossNextAppearTimeReq;
 struct CLFRBossRankAck;
 struct CLFRBossRankReq;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral::sandbox {
 
@@ -67,9 +67,9 @@ class WorldBossFeature final : public Feature {
     std::optional<Kill> last_kill;
   };
 
-  KXPROTO::CLFRBossHitAck Hit(Account& player, const KXPROTO::CLFRBossHitReq& request);
-  KXPROTO::CLFRBossNextAppearTimeAck NextAppearTime(Account& player, const KXPROTO::CLFRBossNextAppearTimeReq&);
-  KXPROTO::CLFRBossRankAck Rank(Account& player, const KXPROTO::CLFRBossRankReq&);
+  kxproto::CLFRBossHitAck Hit(Account& player, const kxproto::CLFRBossHitReq& request);
+  kxproto::CLFRBossNextAppearTimeAck NextAppearTime(Account& player, const kxproto::CLFRBossNextAppearTimeReq&);
+  kxproto::CLFRBossRankAck Rank(Account& player, const kxproto::CLFRBossRankReq&);
   void Appear(FishingRoomFeature::Room& room, RoomBoss& state, int32_t config_id);
   void Killed(FishingRoomFeature::Room& room, RoomBoss& state, int32_t killer_user_id);
   RoomBoss& StateOf(const FishingRoomFeature::Room& room);

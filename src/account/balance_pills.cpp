@@ -13,8 +13,9 @@ constexpr int kShortGoldDecimals = 2;
 }  // namespace
 
 void BalancePills::Follow(Gold gold) {
-  for (const std::string_view event : {MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, MsgType::CLIENT_PLAYER_DIAMOND_CHANGED,
-                                       MsgType::CLIENT_PLAYER_INTEGRAL_CHANGED, MsgType::CLIENT_PLAYER_ITEM_CHANGED}) {
+  for (const std::string_view event :
+       {msg_type::CLIENT_PLAYER_CURRENCY_CHANGED, msg_type::CLIENT_PLAYER_DIAMOND_CHANGED,
+        msg_type::CLIENT_PLAYER_INTEGRAL_CHANGED, msg_type::CLIENT_PLAYER_ITEM_CHANGED}) {
     Listen(event, &BalancePills::Redraw);
   }
   ShownBalances::Instance().released.Connect(*this, [this] { Redraw(); });
@@ -32,7 +33,7 @@ void BalancePills::Redraw() {
     if (GetNode().FindDeep(pill)) SetText(pill, shown);
   };
   draw("CoinShowText",
-       gold_ == Gold::Short ? Value(VornHelper::NumberFormat(figures.gold, kShortGoldDecimals)) : Value(figures.gold));
+       gold_ == Gold::Short ? Value(vorn_helper::NumberFormat(figures.gold, kShortGoldDecimals)) : Value(figures.gold));
   draw("DiamondShowText", figures.diamonds);
   draw("IntegralShowText", figures.integral);
   draw("TicketShowText", figures.tickets);

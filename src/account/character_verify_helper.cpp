@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace coral::CharacterVerifyHelper {
+namespace coral::character_verify_helper {
 namespace {
 
 CharMask ClassOf(char c) {
@@ -24,4 +24,4 @@ bool CheckValidWithLength(std::string_view text, CharMask mask, int min_length, 
   return (max_length < 1 || (length >= min_length && length <= max_length)) && CheckValid(text, mask);
 }
 
-}  // namespace coral::CharacterVerifyHelper
+}  // namespace coral::character_verify_helper

@@ -16,11 +16,11 @@ enum class CharMask {
   All = LetterNumberUnderLine | Special,
 };
 
-namespace CharacterVerifyHelper {
+namespace character_verify_helper {
 
 bool CheckValid(std::string_view text, CharMask mask);
 // With a `max_length` below 1 the length is not looked at.
 bool CheckValidWithLength(std::string_view text, CharMask mask, int min_length, int max_length);
 
-}  // namespace CharacterVerifyHelper
+}  // namespace character_verify_helper
 }  // namespace coral

@@ -12,10 +12,10 @@
 #include "base/value.h"
 #include "content/tables/item_info.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLGTLoginAck;
 struct CLPFItemInfo;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
@@ -31,7 +31,7 @@ inline constexpr int64_t kIntegralUnitsPerPoint = 10'000;
 class GamePlayer final : public Object {
  public:
   // Also sets the server clock.
-  explicit GamePlayer(const KXPROTO::CLGTLoginAck& login);
+  explicit GamePlayer(const kxproto::CLGTLoginAck& login);
 
   // In whole points, as the player sees it.
   int64_t Integral() const { return integral / kIntegralUnitsPerPoint; }
@@ -66,51 +66,51 @@ class GamePlayer final : public Object {
   void SetVipLevel(int32_t vip_level, int64_t vip_level_exp);
   void SetLevelExp(int64_t exp);
   // "Rewards" is a shared std::vector<CLPFItemInfo>.
-  void SetLevel(int32_t level, const std::vector<KXPROTO::CLPFItemInfo>& rewards);
+  void SetLevel(int32_t level, const std::vector<kxproto::CLPFItemInfo>& rewards);
   // Replaces the counts. One event an item, with its TItem row, if it has one, as the content.
-  void SetItem(const std::vector<KXPROTO::CLPFItemInfo>& items);
+  void SetItem(const std::vector<kxproto::CLPFItemInfo>& items);
   void SetMultipleHitRate(int32_t rate);
   void SetLaserEnergy(int64_t value);
 
-  void SwitchGun(int32_t gun_id) { GunId = gun_id; }
+  void SwitchGun(int32_t gun_id) { this->gun_id = gun_id; }
 
-  int32_t UserID = 0;
-  std::string NickName;
-  EnumPlayerGenderType Gender = EnumPlayerGenderType::Unknown;
-  int32_t Head = 0;
-  int32_t HeadFrame = 0;
-  int32_t Level = 0;
-  int64_t LevelExp = 0;
-  int32_t VIPLevel = 0;
-  int64_t VIPLevelExp = 0;
-  std::string Phone;     // empty while none is bound
-  int64_t Currency = 0;  // gold
-  int64_t BindCurrency = 0;
-  int64_t Diamond = 0;
-  int64_t integral = 0;            // in the servers' units
-  std::vector<ItemInfo> ItemList;  // an entry stays when its count drops to 0
-  int32_t IsChangeName = 0;
-  int32_t GuildId = 0;
-  int32_t GuildJoinListState = 0;
-  int64_t UnLockGun = 0;  // the highest unlocked gun value
-  int32_t GunId = 0;
-  uint32_t MonthCardExpireTime = 0;  // Unix seconds
-  int32_t MonthCardHasFetched = 0;
-  int32_t FinishFirstRecharge = 0;
-  int32_t ReliefFinishCount = 0;
-  int32_t HasUnReadMail = 0;
-  int32_t FetchedFirstPackage = 0;
-  int32_t MultipleHit = 0;
-  int32_t BankPasswordFlag = 0;
-  bool IsBusinessman = false;
-  int64_t LaserGunEnergy = 0;
-  std::optional<std::string> RunningGameServer;  // set while an inner game waits to be resumed
-  int32_t RankRewardGold = 0;
-  int32_t RankRewardWarhead = 0;
-  int64_t MagicValue = 0;
-  int32_t MagicItemId = 0;
-  int32_t MagicItemSubId = 0;
-  int64_t MagicFactor = 0;
+  int32_t user_id = 0;
+  std::string nick_name;
+  EnumPlayerGenderType gender = EnumPlayerGenderType::Unknown;
+  int32_t head = 0;
+  int32_t head_frame = 0;
+  int32_t level = 0;
+  int64_t level_exp = 0;
+  int32_t vip_level = 0;
+  int64_t vip_level_exp = 0;
+  std::string phone;     // empty while none is bound
+  int64_t currency = 0;  // gold
+  int64_t bind_currency = 0;
+  int64_t diamond = 0;
+  int64_t integral = 0;             // in the servers' units
+  std::vector<ItemInfo> item_list;  // an entry stays when its count drops to 0
+  int32_t is_change_name = 0;
+  int32_t guild_id = 0;
+  int32_t guild_join_list_state = 0;
+  int64_t un_lock_gun = 0;  // the highest unlocked gun value
+  int32_t gun_id = 0;
+  uint32_t month_card_expire_time = 0;  // Unix seconds
+  int32_t month_card_has_fetched = 0;
+  int32_t finish_first_recharge = 0;
+  int32_t relief_finish_count = 0;
+  int32_t has_un_read_mail = 0;
+  int32_t fetched_first_package = 0;
+  int32_t multiple_hit = 0;
+  int32_t bank_password_flag = 0;
+  bool is_businessman = false;
+  int64_t laser_gun_energy = 0;
+  std::optional<std::string> running_game_server;  // set while an inner game waits to be resumed
+  int32_t rank_reward_gold = 0;
+  int32_t rank_reward_warhead = 0;
+  int64_t magic_value = 0;
+  int32_t magic_item_id = 0;
+  int32_t magic_item_sub_id = 0;
+  int64_t magic_factor = 0;
 
  private:
   void ReadExtraParameters(const std::string& json);

@@ -5,7 +5,7 @@
 namespace coral {
 
 bool InputRule::Accepts(std::string_view text) const {
-  const bool valid = CharacterVerifyHelper::CheckValidWithLength(text, mask, min_length, max_length);
+  const bool valid = character_verify_helper::CheckValidWithLength(text, mask, min_length, max_length);
   if (!valid) Toast(complaint);
   return valid;
 }

@@ -33,7 +33,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
@@ -46,11 +46,11 @@ constexpr int8_t kServiceNotOpen = 5;
 constexpr char kCannotConnect[] = "连接服务器失败，请稍后再试！";
 constexpr char kConnectionLost[] = "抱歉，与服务器连接被中断，请检查本地网络设置。";
 
-bool InLoginScene() { return Sys().SceneType == EnumSceneType::None || Sys().SceneType == EnumSceneType::LoginScene; }
+bool InLoginScene() { return Sys().scene_type == EnumSceneType::None || Sys().scene_type == EnumSceneType::LoginScene; }
 
 // Gives the login screen its buttons back.
 void CancelAutoLogin() {
-  if (InLoginScene()) Bus().SendMessage(MsgType::CLIENT_CANCEL_AUTO_LOGIN);
+  if (InLoginScene()) Bus().SendMessage(msg_type::CLIENT_CANCEL_AUTO_LOGIN);
 }
 
 void BackToLogin() {
@@ -66,23 +66,23 @@ void GiveUpAttempt(std::string_view reason) {
 
 // The end of a connection can be told twice, by the server's notice and by the loss. True for the first.
 bool NoteConnectionEnded() {
-  if (std::exchange(Sys().IsDisconnect, true)) return false;
+  if (std::exchange(Sys().is_disconnect, true)) return false;
   TaskHost().StopAliveCor();
   return true;
 }
 
 void ShowNotice(std::string text, MethodAction on_close) {
   MessageBoxRequest box;
-  box.Content = std::move(text);
-  box.CountTime = kNoticeSeconds;
-  box.btnOK = std::move(on_close);
+  box.content = std::move(text);
+  box.count_time = kNoticeSeconds;
+  box.btn_ok = std::move(on_close);
   UI().OpenMessageBoxUI(std::move(box));
 }
 
 // A loading screen under way closes every other screen when it opens its own, and it takes the client to the scene that
 // decides how a loss is told: one told now would go unseen in the login scene that the player is leaving, and leave
 // them in a hall with no connection.
-bool IsLoading() { return UI().FindUIByUIType(EnumUIType::LoadingUI); }
+bool IsLoading() { return UI().FindUIByUIType(enum_ui_type::LoadingUI); }
 
 Task AfterLoading(MethodAction action) {
   co_await Until([] { return !IsLoading(); });
@@ -90,11 +90,11 @@ Task AfterLoading(MethodAction action) {
 }
 
 void LogConnection(std::string_view format) {
-  Log::Info(format, DateTime::Now().ToString("HH:mm:ss:fff"), Sys().Ip, Sys().Port);
+  log::Info(format, DateTime::Now().ToString("HH:mm:ss:fff"), Sys().ip, Sys().port);
 }
 
 std::string RefusalText(const CLGTLoginAck& ack) {
-  std::string text = ErrcodeHelper::GetText(ack);
+  std::string text = errcode_helper::GetText(ack);
   if (ack.errcode != kAccountBlocked && ack.errcode != kServiceNotOpen) return text;
   const std::string time = ParseJson(ack.extra_params).value_or(Value())["time_string"].AsString();
   if (time.empty()) return text;
@@ -104,32 +104,32 @@ std::string RefusalText(const CLGTLoginAck& ack) {
 }  // namespace
 
 void LoginModule::OnLoad() {
-  Listen(MsgType::NET_CONNECT, &LoginModule::OnConnectState);
-  ListenToReply(*this, MsgType::NET_DISCONNECT_NTF, &LoginModule::OnDisconnectNtf);
-  ListenToSuccess(*this, MsgType::NET_HAND_ACK, &LoginModule::OnHandAck);
-  ListenToReply(*this, MsgType::NET_LOGIN_PLATFORM_ACK, &LoginModule::OnLoginAck);
-  ListenToSuccess(*this, MsgType::NET_ACCESSSERVICE_ACK, &LoginModule::OnAccessServiceAck);
+  Listen(msg_type::NET_CONNECT, &LoginModule::OnConnectState);
+  ListenToReply(*this, msg_type::NET_DISCONNECT_NTF, &LoginModule::OnDisconnectNtf);
+  ListenToSuccess(*this, msg_type::NET_HAND_ACK, &LoginModule::OnHandAck);
+  ListenToReply(*this, msg_type::NET_LOGIN_PLATFORM_ACK, &LoginModule::OnLoginAck);
+  ListenToSuccess(*this, msg_type::NET_ACCESSSERVICE_ACK, &LoginModule::OnAccessServiceAck);
 }
 
 void LoginModule::SendNetConnect(uint8_t login_type) {
-  Sys().LoginType = login_type;
+  Sys().login_type = login_type;
   Platform::Get().Prefs().SetInt(kLastLoginTypeKey, login_type);
   Net().GetIpPort(WhileAlive(*this, [this] { Connect(); }), [] { GiveUpAttempt(kCannotConnect); });
 }
 
 void LoginModule::Connect() {
-  const auto port = static_cast<int32_t>(Sys().Port);
-  if (port != Sys().Port || !TcpSocket::IsEndpoint(Sys().Ip, port)) {
+  const auto port = static_cast<int32_t>(Sys().port);
+  if (port != Sys().port || !TcpSocket::IsEndpoint(Sys().ip, port)) {
     return GiveUpAttempt("连接服务器出了点问题，请重新连接");
   }
   // The mark is the last connection's. Left set, it would hide the loss of this one before its login.
-  Sys().IsDisconnect = false;
-  Net().Connection().connectWithTimeout(Sys().Ip, port, kConnectTimeoutMs);
+  Sys().is_disconnect = false;
+  Net().Connection().ConnectWithTimeout(Sys().ip, port, kConnectTimeoutMs);
 }
 
 void LoginModule::OnConnectState(const Message& event) {
   TaskHost().StopReconnetCor();
-  switch (event.Content.AsEnum<EnumNetConnectState>()) {
+  switch (event.content.AsEnum<EnumNetConnectState>()) {
     case EnumNetConnectState::Established:
       Net().SendHandReq();
       return LogConnection("[{0}]连接建立成功！IP:{1},Port:{2}");
@@ -149,23 +149,23 @@ void LoginModule::OnHandAck(const CLGTHandAck& ack) { Net().SendLoginPlatformReq
 
 void LoginModule::OnLoginAck(const CLGTLoginAck& ack) {
   if (ack.errcode != 0) return Toast(RefusalText(ack));
-  if (Sys().LoginType == kWechatLogin) Platform::Get().Secrets().Set(kWechatOpenIdKey, Sys().LoginToken);
-  Controller().Player = std::make_shared<GamePlayer>(ack);
+  if (Sys().login_type == kWechatLogin) Platform::Get().Secrets().Set(kWechatOpenIdKey, Sys().login_token);
+  Controller().player = std::make_shared<GamePlayer>(ack);
   TaskHost().StartAliveCor(Net().SendTKeepAlive());
-  Sys().IsDisconnect = false;
+  Sys().is_disconnect = false;
   ProceedAfterLogin();
 }
 
 void LoginModule::ProceedAfterLogin() {
   const auto* inner_game = Service<InnerGameState>::Find();
-  if (Sys().IsGameEditor) {
-    AccessServiceReq(Sys().GameGroupID, EnumAccessServiceType::JoinGame,
+  if (Sys().is_game_editor) {
+    AccessServiceReq(Sys().game_group_id, EnumAccessServiceType::JoinGame,
                      [](const std::string&) { Service<ContentStarter>::Get().StartContent(); });
   } else if (inner_game && inner_game->IsInnerGameRunning()) {
     // The hub rejoins or leaves the game on the reply.
     Net().SendLastGameQueryReq();
   } else {
-    UI().OpenUICloseOthers(EnumUIType::LoadingUI, {true, EnumUIType::MainUI, EnumSceneType::MainScene});
+    UI().OpenUICloseOthers(enum_ui_type::LoadingUI, {true, enum_ui_type::MainUI, EnumSceneType::MainScene});
   }
 }
 
@@ -176,14 +176,14 @@ void LoginModule::AccessServiceReq(int32_t group_id, EnumAccessServiceType actio
 void LoginModule::OnAccessServiceAck(const CLGTAccessServiceAck& ack, const AccessServiceAsked& echo) {
   const bool joined = echo.ActionType == EnumAccessServiceType::JoinGame;
   const int32_t group_id = echo.GroupId;
-  Log::Info("{0} 服务组 {1} 成功", joined ? "加入" : "断开", group_id);
-  if (joined) Sys().SiteId = group_id;
+  log::Info("{0} 服务组 {1} 成功", joined ? "加入" : "断开", group_id);
+  if (joined) Sys().site_id = group_id;
 
   const std::string game_data = joined ? ack.game_data : "";
   if (echo.Action) (*echo.Action)(game_data);
   if (game_data.empty()) return;
-  Log::Info("accessServiceAck game_data: {0}", game_data);
-  Raise(MsgType::CLIENT_GAME_RECONNECTED, game_data);
+  log::Info("accessServiceAck game_data: {0}", game_data);
+  Raise(msg_type::CLIENT_GAME_RECONNECTED, game_data);
 }
 
 void LoginModule::OnConnectionLost() {
@@ -219,7 +219,7 @@ void LoginModule::TellDisconnect(uint8_t code) {
 }
 
 void LoginModule::StartReconnecting() {
-  TaskHost().StartReconnetCor(Net().TryReconnet(WhileAlive(*this, [this] { SendNetConnect(Sys().LoginType); })));
+  TaskHost().StartReconnetCor(Net().TryReconnet(WhileAlive(*this, [this] { SendNetConnect(Sys().login_type); })));
 }
 
 LoginModule& Login() { return Modules().Require<LoginModule>(); }

@@ -8,12 +8,12 @@
 #include "account/requests/gate_requests.h"
 #include "framework/core/base_module.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLGTAccessServiceAck;
 struct CLGTDisconnectNtf;
 struct CLGTHandAck;
 struct CLGTLoginAck;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
@@ -32,16 +32,16 @@ class LoginModule final : public BaseModule {
   // The steps of a sign-in, in their order.
   void Connect();
   void OnConnectState(const Message& event);
-  void OnHandAck(const KXPROTO::CLGTHandAck& ack);
-  void OnLoginAck(const KXPROTO::CLGTLoginAck& ack);
+  void OnHandAck(const kxproto::CLGTHandAck& ack);
+  void OnLoginAck(const kxproto::CLGTLoginAck& ack);
   void ProceedAfterLogin();
 
-  void OnAccessServiceAck(const KXPROTO::CLGTAccessServiceAck& ack, const AccessServiceAsked& echo);
+  void OnAccessServiceAck(const kxproto::CLGTAccessServiceAck& ack, const AccessServiceAsked& echo);
 
   void OnConnectionLost();
   // In the login scene a toast; elsewhere the box whose closing starts the reconnect loop.
   void TellLoss();
-  void OnDisconnectNtf(const KXPROTO::CLGTDisconnectNtf& notice);
+  void OnDisconnectNtf(const kxproto::CLGTDisconnectNtf& notice);
   // With a code, the box with its reason that returns to the login screen; without, that return at once.
   static void TellDisconnect(uint8_t code);
   void StartReconnecting();

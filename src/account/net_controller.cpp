@@ -19,9 +19,9 @@ constexpr double kReconnectSeconds = 8;
 template <class Base>
 class ConnectedResponser final : public INetResponser {
  public:
-  bool processPackage(BinaryReader& br, INetReactor* reactor, SharedMessage& responseProto) override {
+  bool ProcessPackage(BinaryReader& br, INetReactor* reactor, SharedMessage& response_proto) override {
     Base* connected = Service<Base>::Find();
-    return (connected ? *connected : plain_).processPackage(br, reactor, responseProto);
+    return (connected ? *connected : plain_).ProcessPackage(br, reactor, response_proto);
   }
 
  private:
@@ -30,26 +30,26 @@ class ConnectedResponser final : public INetResponser {
 
 }  // namespace
 
-NetController::NetController() : netComponent(NetHelper::createNetComponent(std::make_shared<NetReactor>())) {
-  netComponent->addResponser(std::make_shared<ClientGTResponser>());
-  netComponent->addResponser(std::make_shared<ClientFishingMainResponser>());
-  netComponent->addResponser(std::make_shared<ConnectedResponser<ClientFishingRoomResponserBase>>());
-  netComponent->addResponser(std::make_shared<ConnectedResponser<ClientPFResponserBase>>());
+NetController::NetController() : netComponent_(net_helper::CreateNetComponent(std::make_shared<NetReactor>())) {
+  netComponent_->AddResponser(std::make_shared<ClientGTResponser>());
+  netComponent_->AddResponser(std::make_shared<ClientFishingMainResponser>());
+  netComponent_->AddResponser(std::make_shared<ConnectedResponser<ClientFishingRoomResponserBase>>());
+  netComponent_->AddResponser(std::make_shared<ConnectedResponser<ClientPFResponserBase>>());
 }
 
 void NetController::OnDisable() {
   stood_still_ = true;
-  Log::Info("net: the connection's pump stops, with its component or the node that holds it");
+  log::Info("net: the connection's pump stops, with its component or the node that holds it");
 }
 
 void NetController::OnEnable() {
-  if (std::exchange(stood_still_, false)) Log::Info("net: the connection's pump goes on");
+  if (std::exchange(stood_still_, false)) log::Info("net: the connection's pump goes on");
 }
 
 Task NetController::SendTKeepAlive() {
   while (true) {
     co_await Seconds(kKeepAliveSeconds);
-    Tell(KXPROTO::CLGTKeepAlive{});
+    Tell(kxproto::CLGTKeepAlive{});
   }
 }
 

@@ -21,25 +21,25 @@ class FacadeForController final : public ControllerRequests {
   void SendExitGameReq(std::function<void()> on_left) override { Net().SendExitGameReq(std::move(on_left)); }
   void SendExitSiteReq(int site_id, int reason) override { Net().SendExitSiteReq(site_id, reason); }
   std::string ErrorText(INetProtocol reply) const override {
-    return reply.Errcode().value_or(0) == 0 ? "" : ErrcodeHelper::GetText(reply);
+    return reply.Errcode().value_or(0) == 0 ? "" : errcode_helper::GetText(reply);
   }
 };
 
 // The client's one connection, as the scripts reach it: through the facade, which makes it on first use.
 class FacadeConnection final : public INetComponent {
-  void addResponser(std::shared_ptr<INetResponser> responser) override { Real().addResponser(std::move(responser)); }
-  void connectWithTimeout(std::string_view ip, int32_t port, int32_t timeout_ms) override {
-    Real().connectWithTimeout(ip, port, timeout_ms);
+  void AddResponser(std::shared_ptr<INetResponser> responser) override { Real().AddResponser(std::move(responser)); }
+  void ConnectWithTimeout(std::string_view ip, int32_t port, int32_t timeout_ms) override {
+    Real().ConnectWithTimeout(ip, port, timeout_ms);
   }
-  void disconnect() override { Real().disconnect(); }
-  void send(const INetProtocol& proto) override { Real().send(proto); }
-  void send(std::span<const uint8_t> frame) override { Real().send(frame); }
+  void Disconnect() override { Real().Disconnect(); }
+  void Send(const INetProtocol& proto) override { Real().Send(proto); }
+  void Send(std::span<const uint8_t> frame) override { Real().Send(frame); }
   void Request(const INetProtocol& proto, const MessageType& reply, ReplyCallback callback, WaitScreen wait) override {
     Real().Request(proto, reply, std::move(callback), wait);
   }
   void ClearWaiting(const MessageType& reply) override { Real().ClearWaiting(reply); }
   bool IsWaiting(const MessageType& reply) const override { return Real().IsWaiting(reply); }
-  void run() override { Real().run(); }
+  void Run() override { Real().Run(); }
 
   static INetComponent& Real() { return Net().Connection(); }
 };

@@ -9,7 +9,7 @@
 
 #include "framework/core/service.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLFRAcrossBossHitAck;
 struct CLFRAcrossHitAck;
 struct CLFRAcrossMultiShootAck;
@@ -28,7 +28,7 @@ struct CLFRJoinMatchAck;
 struct CLFRMultiShootAck;
 struct CLFRShootAck;
 struct CLPFItemUseAck;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
@@ -42,37 +42,37 @@ class RoomReplyHandler {
 
   virtual ~RoomReplyHandler() = default;
 
-  virtual void ProcessEnterFishingRoomAck(const KXPROTO::CLFREnterGameWithPasswordAck& ack, int32_t config_id,
+  virtual void ProcessEnterFishingRoomAck(const kxproto::CLFREnterGameWithPasswordAck& ack, int32_t config_id,
                                           bool specified_room) = 0;
-  virtual void ProcessGetReadyAck(const KXPROTO::CLFRGetReadyAck& ack) = 0;
+  virtual void ProcessGetReadyAck(const kxproto::CLFRGetReadyAck& ack) = 0;
   // `action` may be empty.
-  virtual void ProcessExitGameAck(const KXPROTO::CLFRExitGameAck& ack, const std::function<void()>& action) = 0;
-  virtual void ProcessJoinMatchAck(const KXPROTO::CLFRJoinMatchAck& ack) = 0;
+  virtual void ProcessExitGameAck(const kxproto::CLFRExitGameAck& ack, const std::function<void()>& action) = 0;
+  virtual void ProcessJoinMatchAck(const kxproto::CLFRJoinMatchAck& ack) = 0;
 
   // Adds a provisional bullet to the room; null when it cannot. The index is 0, or the clone cannon's from 1.
   virtual Bullet CreateVirtualBulletForPlayerSelf(int32_t angle, int32_t lock_fish_id, bool is_penetrate,
                                                   int32_t bullet_index) = 0;
   // Takes one back, without a net, because its shot will not be sent after all.
   virtual void RemoveVirtualBullet(const Bullet& bullet) = 0;
-  virtual void ProcessShootAck(const KXPROTO::CLFRShootAck& ack, int32_t angle, const Bullet& bullet) = 0;
-  virtual void ProcessCloneShootAck(const KXPROTO::CLFRMultiShootAck& ack, const Bullets& bullets) = 0;
-  virtual void ProcessAcrossShootAck(const KXPROTO::CLFRAcrossShootAck& ack, int32_t angle, const Bullet& bullet) = 0;
-  virtual void ProcessAcrossMultiShootAck(const KXPROTO::CLFRAcrossMultiShootAck& ack, const Bullets& bullets) = 0;
+  virtual void ProcessShootAck(const kxproto::CLFRShootAck& ack, int32_t angle, const Bullet& bullet) = 0;
+  virtual void ProcessCloneShootAck(const kxproto::CLFRMultiShootAck& ack, const Bullets& bullets) = 0;
+  virtual void ProcessAcrossShootAck(const kxproto::CLFRAcrossShootAck& ack, int32_t angle, const Bullet& bullet) = 0;
+  virtual void ProcessAcrossMultiShootAck(const kxproto::CLFRAcrossMultiShootAck& ack, const Bullets& bullets) = 0;
 
-  virtual void ProcessHitAck(const KXPROTO::CLFRHitAck& ack, int32_t bullet_id, int32_t fish_id) = 0;
-  virtual void ProcessBossHitAck(const KXPROTO::CLFRBossHitAck& ack, int32_t bullet_id) = 0;
-  virtual void ProcessAcrossHitAck(const KXPROTO::CLFRAcrossHitAck& ack, int32_t bullet_id, int32_t fish_id,
+  virtual void ProcessHitAck(const kxproto::CLFRHitAck& ack, int32_t bullet_id, int32_t fish_id) = 0;
+  virtual void ProcessBossHitAck(const kxproto::CLFRBossHitAck& ack, int32_t bullet_id) = 0;
+  virtual void ProcessAcrossHitAck(const kxproto::CLFRAcrossHitAck& ack, int32_t bullet_id, int32_t fish_id,
                                    int64_t hit_cache) = 0;
-  virtual void ProcessAcrossBossHitAck(const KXPROTO::CLFRAcrossBossHitAck& ack, int32_t bullet_id,
+  virtual void ProcessAcrossBossHitAck(const kxproto::CLFRAcrossBossHitAck& ack, int32_t bullet_id,
                                        int64_t hit_cache) = 0;
 
-  virtual void ProcessItemUseAck(const KXPROTO::CLPFItemUseAck& ack, int32_t item_id, int32_t item_sub_id,
+  virtual void ProcessItemUseAck(const kxproto::CLPFItemUseAck& ack, int32_t item_id, int32_t item_sub_id,
                                  int64_t count) = 0;
-  virtual void ProcessGunValueChangeAck(const KXPROTO::CLFRGunValueChangeAck& ack) = 0;
-  virtual void ProcessGunUnlockAck(const KXPROTO::CLFRGunUnlockAck& ack) = 0;
-  virtual void ProcessGunSwitchAck(const KXPROTO::CLFRGunSwitchAck& ack, int32_t gun_id) = 0;
-  virtual void ProcessEnergyStoreAck(const KXPROTO::CLFREnergyStoreAck& ack) = 0;
-  virtual void ProcessEnergyShootAck(const KXPROTO::CLFREnergyShootAck& ack) = 0;
+  virtual void ProcessGunValueChangeAck(const kxproto::CLFRGunValueChangeAck& ack) = 0;
+  virtual void ProcessGunUnlockAck(const kxproto::CLFRGunUnlockAck& ack) = 0;
+  virtual void ProcessGunSwitchAck(const kxproto::CLFRGunSwitchAck& ack, int32_t gun_id) = 0;
+  virtual void ProcessEnergyStoreAck(const kxproto::CLFREnergyStoreAck& ack) = 0;
+  virtual void ProcessEnergyShootAck(const kxproto::CLFREnergyShootAck& ack) = 0;
 };
 
 inline RoomReplyHandler& RoomHandlers() { return Service<RoomReplyHandler>::Get(); }

@@ -8,8 +8,8 @@
 namespace coral {
 
 ShownBalances::Figures ShownBalances::Of(const GamePlayer& player) {
-  return {.gold = player.Currency,
-          .diamonds = player.Diamond,
+  return {.gold = player.currency,
+          .diamonds = player.diamond,
           .integral = player.Integral(),
           .tickets = player.ItemCount(kTicketItem)};
 }

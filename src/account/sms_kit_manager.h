@@ -13,7 +13,7 @@ namespace coral {
 class SmsKitManager final : public DDOLSingleton<SmsKitManager> {
  public:
   // Every request that an SMS code verifies carries these two.
-  static constexpr char SMSZone[] = "86";
+  static constexpr char kSMSZone[] = "86";
   static const std::string& AppKey();
 
   // The cooldown starts at once, whatever the answer.
@@ -28,7 +28,7 @@ class SmsKitManager final : public DDOLSingleton<SmsKitManager> {
   int64_t SecondsLeft() const;
 
   // By the monotonic clock, which setting the date does not move.
-  std::optional<int64_t> lastVerifyTime;
+  std::optional<int64_t> lastVerifyTime_;
 };
 
 inline SmsKitManager& Sms() { return SmsKitManager::Instance(); }

@@ -40,12 +40,12 @@ void PayByQrCode(const Value& order, int32_t pay_mode) {
   const Value& data = Member(order, "data");
   const Value details =
       ValueMap{{"qrcode", Text(data, "qrcode")}, {"realprice", Text(data, "realprice")}, {"payMode", pay_mode}};
-  UI().OpenUI(EnumUIType::PayQRCodeUI, {details});
+  UI().OpenUI(enum_ui_type::PayQRCodeUI, {details});
 }
 
 void PayByAgent(const Value& order) {
   const Value details = ValueMap{{"content", Text(order, "content")}, {"order_no", Text(order, "order_no")}};
-  UI().OpenUI(EnumUIType::PayAgentUI, {details});
+  UI().OpenUI(enum_ui_type::PayAgentUI, {details});
 }
 
 void HandOffPayment(const std::string& pay_string, int32_t pay_mode) {
@@ -65,12 +65,12 @@ void HandOffPayment(const std::string& pay_string, int32_t pay_mode) {
   }
 }
 
-void OnPayRequest(const KXPROTO::CLPFRechargeAck& ack, int32_t pay_mode) {
+void OnPayRequest(const kxproto::CLPFRechargeAck& ack, int32_t pay_mode) {
   if (ack.pay_envir.empty() || pay_mode < kWechatPay || pay_mode > kLastPayMode) return;
   try {
     HandOffPayment(ack.pay_envir, pay_mode);
   } catch (const ValueError& error) {
-    Log::Error("the pay string of mode {0} is unreadable: {1}", pay_mode, error.what());
+    log::Error("the pay string of mode {0} is unreadable: {1}", pay_mode, error.what());
   }
 }
 
@@ -83,8 +83,8 @@ void RequestWechatAuthorisation(Object& sender) {
 }
 
 void ThirdDataModule::OnLoad() {
-  ListenToReply(*this, MsgType::CLIENT_PAY_REQ,
-                [](const KXPROTO::CLPFRechargeAck& ack, const PayAsked& echo) { OnPayRequest(ack, echo.PayMode); });
+  ListenToReply(*this, msg_type::CLIENT_PAY_REQ,
+                [](const kxproto::CLPFRechargeAck& ack, const PayAsked& echo) { OnPayRequest(ack, echo.PayMode); });
   Listen<AuthorizeWanted>([](const AuthorizeWanted& event) {
     if (event.platform == kWechatPlatform) Phone().WechatLogin(event.appid);
   });

@@ -22,12 +22,12 @@ constexpr std::string_view kLanguage = "CN";
 constexpr int64_t kAnnouncementContent = 0;
 constexpr int64_t kServiceContent = 1;
 
-void Toast(const GVResponse& response) { Controller().CreateHintMessage(response.ErrMsg); }
+void Toast(const GVResponse& response) { Controller().CreateHintMessage(response.err_msg); }
 
 template <class Request>
 Request InZone() {
   Request request;
-  request.ZoneId = SysDefines::ZoneId;
+  request.ZoneId = SysDefines::kZoneId;
   return request;
 }
 
@@ -37,11 +37,11 @@ Request SmsPassword(std::string_view phone, std::string_view password, std::stri
                     std::string_view sms_zone, std::string_view sms_code) {
   auto request = InZone<Request>();
   request.Phone = phone;
-  request.Password = VornHelper::CA3Encode(password);
+  request.Password = vorn_helper::CA3Encode(password);
   request.SmsAppKey = sms_app_key;
   request.SmsZone = sms_zone;
   request.SmsCode = sms_code;
-  request.SmsChannel = SysDefines::SmsChannel;
+  request.SmsChannel = SysDefines::kSmsChannel;
   return request;
 }
 
@@ -57,7 +57,7 @@ std::shared_ptr<const DefaultGVClient> WebRequests::WebClient() {
 }
 
 template <class Request>
-void WebRequests::asyncExecuteWebRequest(Request request,
+void WebRequests::AsyncExecuteWebRequest(Request request,
                                          std::function<void(const typename Request::Response&)> callback) {
   using Response = typename Request::Response;
   // Made here, on the main thread, so that the jobs share it without a lock; Execute is safe on several threads.
@@ -70,7 +70,7 @@ void WebRequests::asyncExecuteWebRequest(Request request,
         } catch (const std::exception& error) {
           // The text names the method and the reason, never a parameter or the answer. A cancelled call is
           // answered to nobody.
-          if (!job.IsCancelled()) Log::Error("web call {0} failed: {1}", request.GetApiName(), error.what());
+          if (!job.IsCancelled()) log::Error("web call {0} failed: {1}", request.GetApiName(), error.what());
           return client->template CreateErrorResponse<Response>(std::string(kExchangeFailedCode),
                                                                 std::string(kExchangeFailedMsg));
         }
@@ -81,34 +81,34 @@ void WebRequests::asyncExecuteWebRequest(Request request,
 }
 
 void WebRequests::GetDownloadUrl(TextCallback on_get_url, std::function<void()> on_failure) {
-  asyncExecuteWebRequest(InZone<ClientGetDownloadUrlRequest>(),
+  AsyncExecuteWebRequest(InZone<ClientGetDownloadUrlRequest>(),
                          [on_get_url = std::move(on_get_url),
                           on_failure = std::move(on_failure)](const ClientGetDownloadUrlResponse& response) {
                            if (response.IsError()) {
-                             Log::Error("获取下载地址失败：{0}", response.ErrMsg);
+                             log::Error("获取下载地址失败：{0}", response.err_msg);
                              if (on_failure) on_failure();
                              return;
                            }
-                           Sys().OssUrl = response.OssUrl;
-                           Log::Info("OssUrl: {0}", response.OssUrl);
-                           Sys().PopularizeUrl = response.PopularizeUrl;
+                           Sys().oss_url = response.OssUrl;
+                           log::Info("OssUrl: {0}", response.OssUrl);
+                           Sys().popularize_url = response.PopularizeUrl;
                            if (on_get_url) on_get_url(response.ClientConfigPkgMd5);
                          });
 }
 
 void WebRequests::GetIpPort(std::function<void()> connect_game, std::function<void()> on_failure) {
-  asyncExecuteWebRequest(InZone<ClientGetGateConnectionRequest>(),
+  AsyncExecuteWebRequest(InZone<ClientGetGateConnectionRequest>(),
                          [connect_game = std::move(connect_game),
                           on_failure = std::move(on_failure)](const ClientGetGateConnectionResponse& response) {
                            if (response.IsError()) {
-                             Log::Error("获取网关连接方式失败：{0}", response.ErrMsg);
+                             log::Error("获取网关连接方式失败：{0}", response.err_msg);
                              if (on_failure) on_failure();
                              return;
                            }
-                           Sys().Ip = response.Ip;
-                           Sys().Port = response.Port;
+                           Sys().ip = response.Ip;
+                           Sys().port = response.Port;
                            if (connect_game) connect_game();
-                           Log::Info("ip: {0}, port: {1}", response.Ip, response.Port);
+                           log::Info("ip: {0}, port: {1}", response.Ip, response.Port);
                          });
 }
 
@@ -116,10 +116,10 @@ void WebRequests::GetAnnouncement(AnnouncementCallback show_announcement) {
   auto request = InZone<ClientAnnouncementQueryRequest>();
   request.Language = kLanguage;
   request.ContentType = kAnnouncementContent;
-  asyncExecuteWebRequest(std::move(request), [show_announcement = std::move(show_announcement)](
+  AsyncExecuteWebRequest(std::move(request), [show_announcement = std::move(show_announcement)](
                                                  const ClientAnnouncementQueryResponse& response) {
     if (response.IsError()) {
-      Log::Error("获取公告失败：{0}", response.ErrMsg);
+      log::Error("获取公告失败：{0}", response.err_msg);
       Toast(response);
       return;
     }
@@ -133,30 +133,30 @@ void WebRequests::SendGetServiceReq() {
   auto request = InZone<ClientAnnouncementQueryRequest>();
   request.Language = kLanguage;
   request.ContentType = kServiceContent;
-  asyncExecuteWebRequest(std::move(request), [](const ClientAnnouncementQueryResponse& response) {
+  AsyncExecuteWebRequest(std::move(request), [](const ClientAnnouncementQueryResponse& response) {
     if (response.IsError()) {
-      Log::Error("获取客服信息失败：{0}", response.ErrMsg);
+      log::Error("获取客服信息失败：{0}", response.err_msg);
       Toast(response);
       return;
     }
-    Bus().SendMessage(MsgType::NET_GET_SERVICE_ACK, {}, response.AnnouncementContent);
+    Bus().SendMessage(msg_type::NET_GET_SERVICE_ACK, {}, response.AnnouncementContent);
   });
 }
 
 void WebRequests::SendSmsSendPhoneCode(std::string_view phone) {
   auto request = InZone<ClientSmsSendPhoneCodeRequest>();
   request.Phone = phone;
-  request.SmsChannel = SysDefines::SmsChannel;
-  asyncExecuteWebRequest(std::move(request), [](const ClientSmsSendPhoneCodeResponse& response) {
+  request.SmsChannel = SysDefines::kSmsChannel;
+  AsyncExecuteWebRequest(std::move(request), [](const ClientSmsSendPhoneCodeResponse& response) {
     if (response.IsError()) Toast(response);
   });
 }
 
 void WebRequests::GetWechatAppid(std::function<void(const std::string& app_id, const std::string& scope)> callback) {
-  asyncExecuteWebRequest(InZone<ClientWxLoginGetAppInfoRequest>(),
+  AsyncExecuteWebRequest(InZone<ClientWxLoginGetAppInfoRequest>(),
                          [callback = std::move(callback)](const ClientWxLoginGetAppInfoResponse& response) {
                            if (response.IsError()) {
-                             Log::Error("获取微信登录AppId失败：{0}", response.ErrMsg);
+                             log::Error("获取微信登录AppId失败：{0}", response.err_msg);
                              Toast(response);
                              return;
                            }
@@ -167,10 +167,10 @@ void WebRequests::GetWechatAppid(std::function<void(const std::string& app_id, c
 void WebRequests::GetWechatOpenId(std::string_view code, TextCallback callback) {
   auto request = InZone<ClientWxLoginGetOpenIdRequest>();
   request.Code = code;
-  asyncExecuteWebRequest(std::move(request),
+  AsyncExecuteWebRequest(std::move(request),
                          [callback = std::move(callback)](const ClientWxLoginGetOpenIdResponse& response) {
                            if (response.IsError()) {
-                             Log::Error("获取微信登录OpenId失败：{0}", response.ErrMsg);
+                             log::Error("获取微信登录OpenId失败：{0}", response.err_msg);
                              Toast(response);
                              return;
                            }
@@ -181,11 +181,11 @@ void WebRequests::GetWechatOpenId(std::string_view code, TextCallback callback) 
 void WebRequests::CheckAccountExist(std::string_view phone, std::function<void(int64_t)> callback) {
   auto request = InZone<ClientAccountCheckExistRequest>();
   request.Phone = phone;
-  asyncExecuteWebRequest(std::move(request),
+  AsyncExecuteWebRequest(std::move(request),
                          [callback = std::move(callback)](const ClientAccountCheckExistResponse& response) {
                            // An error is not an answer: calling back with 0 would read as "no such account".
                            if (response.IsError()) {
-                             Log::Error("检查手机号是否存在遇到错误：{0}", response.ErrMsg);
+                             log::Error("检查手机号是否存在遇到错误：{0}", response.err_msg);
                              Toast(response);
                              return;
                            }
@@ -196,7 +196,7 @@ void WebRequests::CheckAccountExist(std::string_view phone, std::function<void(i
 void WebRequests::SendAccountRegisterRequest(std::string_view phone, std::string_view password,
                                              std::string_view sms_app_key, std::string_view sms_zone,
                                              std::string_view sms_code, TextCallback callback) {
-  asyncExecuteWebRequest(SmsPassword<ClientAccountRegisterRequest>(phone, password, sms_app_key, sms_zone, sms_code),
+  AsyncExecuteWebRequest(SmsPassword<ClientAccountRegisterRequest>(phone, password, sms_app_key, sms_zone, sms_code),
                          [callback = std::move(callback)](const ClientAccountRegisterResponse& response) {
                            if (response.IsError()) {
                              Toast(response);
@@ -209,8 +209,8 @@ void WebRequests::SendAccountRegisterRequest(std::string_view phone, std::string
 void WebRequests::SendAccountLoginRequest(std::string_view phone, std::string_view password, TextCallback callback) {
   auto request = InZone<ClientAccountLoginRequest>();
   request.Phone = phone;
-  request.Password = VornHelper::CA3Encode(password);
-  asyncExecuteWebRequest(std::move(request),
+  request.Password = vorn_helper::CA3Encode(password);
+  AsyncExecuteWebRequest(std::move(request),
                          [callback = std::move(callback)](const ClientAccountLoginResponse& response) {
                            if (response.IsError()) {
                              Toast(response);
@@ -223,7 +223,7 @@ void WebRequests::SendAccountLoginRequest(std::string_view phone, std::string_vi
 void WebRequests::SendAccountFindPassword(std::string_view phone, std::string_view password,
                                           std::string_view sms_app_key, std::string_view sms_zone,
                                           std::string_view sms_code, std::function<void()> callback) {
-  asyncExecuteWebRequest(
+  AsyncExecuteWebRequest(
       SmsPassword<ClientAccountForgotPasswordRequest>(phone, password, sms_app_key, sms_zone, sms_code),
       [callback = std::move(callback)](const ClientAccountForgotPasswordResponse& response) {
         if (response.IsError()) {

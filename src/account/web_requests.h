@@ -50,7 +50,7 @@ class WebRequests {
 
  private:
   template <class Request>
-  void asyncExecuteWebRequest(Request request, std::function<void(const typename Request::Response&)> callback);
+  void AsyncExecuteWebRequest(Request request, std::function<void(const typename Request::Response&)> callback);
 
   std::shared_ptr<const DefaultGVClient> web_client_;
   // The owner of the calls in flight.

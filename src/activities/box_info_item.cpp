@@ -5,17 +5,17 @@
 namespace coral {
 
 void BoxInfoItem::SetUp(int box_id, std::function<void(int)> on_click) {
-  mBoxId = box_id;
-  callback = std::move(on_click);
+  mBoxId_ = box_id;
+  callback_ = std::move(on_click);
   Image("imgClose").SetPicture(Format("UI/Icon/Box/Ico_Box{0}_00", box_id));
   Image("imgOpen").SetPicture(Format("UI/Icon/Box/Ico_Box{0}_01", box_id));
   Image("highLight").SetPicture(Format("UI/Icon/Box/Ico_Box{0}_02", box_id));
-  Button("").SetInteractable(callback != nullptr);
+  Button("").SetInteractable(callback_ != nullptr);
 }
 
 void BoxInfoItem::OnStart() {
   OnClick("", [this] {
-    if (callback) callback(mBoxId);
+    if (callback_) callback_(mBoxId_);
   });
 }
 

@@ -18,8 +18,8 @@ class BoxInfoItem final : public Panel {
   void OnStart() override;
   void SetLights(bool highlight, bool effect);
 
-  int mBoxId = 0;
-  std::function<void(int)> callback;
+  int mBoxId_ = 0;
+  std::function<void(int)> callback_;
 };
 
 }  // namespace coral

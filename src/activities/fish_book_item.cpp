@@ -22,19 +22,19 @@ void FishBookItem::OnAwake() {
 // The jolt ends where the picture stood when it was built.
 void FishBookItem::BuildJolt() {
   Node& self = GetNode();
-  sequence = Tween::Sequence(*this)
-                 .Append(Animate(self).PunchPosition(Vec2(80, 0), 0.4f, 4))
-                 .Insert(0.1f, Animate(self).PunchRotation(Vec3(0, 0, -30), 0.3f, 4))
-                 .Insert(0, Animate(self).PunchScale(Vec3(-0.2f, 0.2f, 0), 0.4f, 16))
-                 .SetAutoKill(false)
-                 .Pause();
+  sequence_ = Tween::Sequence(*this)
+                  .Append(Animate(self).PunchPosition(Vec2(80, 0), 0.4f, 4))
+                  .Insert(0.1f, Animate(self).PunchRotation(Vec3(0, 0, -30), 0.3f, 4))
+                  .Insert(0, Animate(self).PunchScale(Vec3(-0.2f, 0.2f, 0), 0.4f, 16))
+                  .SetAutoKill(false)
+                  .Pause();
 }
 
 void FishBookItem::PlaceAt(Vec2 place) {
   Node& self = GetNode();
-  sequence.Rewind();  // the pose at rest, which the jolt would come back to
+  sequence_.Rewind();  // the pose at rest, which the jolt would come back to
   if (Vec2(self.LocalPosition()) == place) return;
-  sequence.Kill();
+  sequence_.Kill();
   self.SetLocalPosition(place);
   BuildJolt();
 }
@@ -42,7 +42,7 @@ void FishBookItem::PlaceAt(Vec2 place) {
 void FishBookItem::RefFishBookItem(const TFish* fish) {
   GetNode().SetActive(fish != nullptr);
   if (!fish) return;
-  sequence.Restart();
+  sequence_.Restart();
   const int type = static_cast<int>(fish->PicType) - 1;
   for (int other = 0; other < kTypes; ++other) {
     Toggle(Format("togFishPicType{0}", other)).SetIsOnSilently(other == type);

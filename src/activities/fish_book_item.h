@@ -19,7 +19,7 @@ class FishBookItem final : public Panel {
   void OnAwake() override;
   void BuildJolt();
 
-  Tween sequence;
+  Tween sequence_;
 };
 
 }  // namespace coral

@@ -15,7 +15,9 @@ constexpr const char* kContent = "rectFishContent";
 
 }  // namespace
 
-void FishHandBookUI::OnAwake() { fishPicTypeDic = fish_book_rules::Grouped(TFishHelper::Rows(), Sys().RoomConfigID); }
+void FishHandBookUI::OnAwake() {
+  fishPicTypeDic_ = fish_book_rules::Grouped(TFishHelper::Rows(), Sys().room_config_id);
+}
 
 void FishHandBookUI::OnStart() {
   for (const auto& [name, sway] : {std::pair("btnPageLeft", -kArrowSway), std::pair("btnPageRight", kArrowSway)}) {
@@ -35,18 +37,18 @@ void FishHandBookUI::OnStart() {
 
 void FishHandBookUI::OnTogPicPageClick(int tab) {
   Toggle(Format("togPicPage{0}", tab)).SetIsOnSilently(true);
-  if (tab == curTypePage) return;
-  curTypePage = tab;
-  const auto found = fishPicTypeDic.find(tab + 1);
-  showFishList = found == fishPicTypeDic.end() ? std::vector<TFishHelper::Row>{} : found->second;
-  curPageIndex = 0;
-  showPageCount = fish_book_rules::LastPage(static_cast<int>(showFishList.size()));
+  if (tab == curTypePage_) return;
+  curTypePage_ = tab;
+  const auto found = fishPicTypeDic_.find(tab + 1);
+  showFishList_ = found == fishPicTypeDic_.end() ? std::vector<TFishHelper::Row>{} : found->second;
+  curPageIndex_ = 0;
+  showPageCount_ = fish_book_rules::LastPage(static_cast<int>(showFishList_.size()));
   RefRectLRPage();
   RefFishShow();
 }
 
 void FishHandBookUI::RefRectLRPage() {
-  const bool pages = showPageCount > 0;
+  const bool pages = showPageCount_ > 0;
   Show("rectLRPage", pages);
   if (!pages) {
     OnClick("btnPageLeft", [] {});
@@ -58,9 +60,9 @@ void FishHandBookUI::RefRectLRPage() {
 }
 
 void FishHandBookUI::OnLeftRightClick(bool left) {
-  const int page = fish_book_rules::TurnedPage(curPageIndex, left, showPageCount);
-  if (page == curPageIndex) return;
-  curPageIndex = page;
+  const int page = fish_book_rules::TurnedPage(curPageIndex_, left, showPageCount_);
+  if (page == curPageIndex_) return;
+  curPageIndex_ = page;
   RefFishShow();
 }
 
@@ -71,12 +73,12 @@ void FishHandBookUI::RefFishShow() {
 }
 
 Task FishHandBookUI::RefFishItem() {
-  const int first = curPageIndex * kPerPage;
+  const int first = curPageIndex_ * kPerPage;
   Node& content = Child(kContent);
-  const int on_page = fish_book_rules::FishOnPage(static_cast<int>(std::ssize(showFishList)), curPageIndex);
+  const int on_page = fish_book_rules::FishOnPage(static_cast<int>(std::ssize(showFishList_)), curPageIndex_);
   for (int slot = 0; slot < kPerPage; ++slot) {
     const int index = first + slot;
-    const TFish* fish = index < std::ssize(showFishList) ? showFishList[index].get() : nullptr;
+    const TFish* fish = index < std::ssize(showFishList_) ? showFishList_[index].get() : nullptr;
     if (slot >= content.ChildCount()) CellTemplate(PrefabAbove(content, "fishBookItem")).Instantiate(content);
     Node& picture = content.ChildAt(slot);
     auto& item = picture.GetOrAdd<FishBookItem>();

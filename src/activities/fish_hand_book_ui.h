@@ -27,11 +27,11 @@ class FishHandBookUI final : public BaseUI {
   Task RefFishItem();
   void OnItemClick(int32_t fish_id);
 
-  std::map<int, std::vector<TFishHelper::Row>> fishPicTypeDic;
-  std::vector<TFishHelper::Row> showFishList;
-  int curTypePage = -1;
-  int curPageIndex = 0;
-  int showPageCount = 0;
+  std::map<int, std::vector<TFishHelper::Row>> fishPicTypeDic_;
+  std::vector<TFishHelper::Row> showFishList_;
+  int curTypePage_ = -1;
+  int curPageIndex_ = 0;
+  int showPageCount_ = 0;
   TaskHandle fill_;
 };
 

@@ -13,7 +13,7 @@ void ForgeNeedItem::RefItemView() {
   GetNode().SetActive(row != nullptr);
   if (!row) return;
   if (const Ref<Node> bg = GetNode().Find("Bg")) bg->SetActive(false);
-  const int64_t held = Controller().Player->ItemCount(need.Key());
+  const int64_t held = Controller().player->ItemCount(need.Key());
   SetText("txtNumber",
           Format("<color={0}>{1}</color>/{2}", forge_rules::CountColour(held, need.ItemCount), held, need.ItemCount));
   Show("txtNumber");

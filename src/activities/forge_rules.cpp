@@ -53,9 +53,9 @@ bool Covers(int64_t held, int64_t needed) { return held >= needed; }
 std::string_view CountColour(int64_t held, int64_t needed) { return Covers(held, needed) ? "#00FF00FF" : "#FF0000FF"; }
 
 Crystal CrystalToggle(bool can_forge, bool was_on, int64_t held, int64_t needed) {
-  if (!can_forge) return Crystal::kRefused;
-  if (was_on) return Crystal::kOff;
-  return Covers(held, needed) ? Crystal::kOn : Crystal::kShort;
+  if (!can_forge) return Crystal::Refused;
+  if (was_on) return Crystal::Off;
+  return Covers(held, needed) ? Crystal::On : Crystal::Short;
 }
 
 std::string CannonOf(int32_t gun_id) { return Format("Canno/Canno_{0:D2}", std::max(1, gun_id) - 1); }

@@ -38,7 +38,7 @@ std::string_view CountColour(int64_t held, int64_t needed);
 
 // The crystal toggle, which has flipped before it is asked: refused (it flips back, with the level's hint) when the
 // cannon may not be forged, off when it was on, on with crystals enough, and left off with too few.
-enum class Crystal { kRefused, kOff, kOn, kShort };
+enum class Crystal { Refused, Off, On, Short };
 Crystal CrystalToggle(bool can_forge, bool was_on, int64_t held, int64_t needed);
 
 // The cannon skin shown for a gun id; ids below 1 show the first.

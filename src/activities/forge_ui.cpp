@@ -23,79 +23,80 @@ constexpr int32_t kFishingGroup = 1;
 constexpr float kCellScale = 1.2f;
 constexpr double kPercent = 100;
 
-const GamePlayer& Me() { return *Controller().Player; }
+const GamePlayer& Me() { return *Controller().player; }
 
 }  // namespace
 
 void ForgeUI::OnAwake() {
-  allForgeDataList = TFishGunForgeHelper::Rows();
-  const forge_rules::Ladder ladder = forge_rules::LadderOf(allForgeDataList);
-  nextForgeData = ladder.first_forged;
-  lastForgeData = ladder.last_forged;
-  lastUnLockDta = ladder.last_unlocked;
+  allForgeDataList_ = TFishGunForgeHelper::Rows();
+  const forge_rules::Ladder ladder = forge_rules::LadderOf(allForgeDataList_);
+  nextForgeData_ = ladder.first_forged;
+  lastForgeData_ = ladder.last_forged;
+  lastUnLockDta_ = ladder.last_unlocked;
 }
 
 void ForgeUI::OnStart() {
-  Listen(MsgType::CLIENT_PLAYER_FORGE, &ForgeUI::OnForged);
+  Listen(msg_type::CLIENT_PLAYER_FORGE, &ForgeUI::OnForged);
   OnClick("togChoose", &ForgeUI::OnToggle);
   OnClick("btnForge", &ForgeUI::OnForge, kLockSelfClick);
-  if (!nextForgeData || !lastUnLockDta || !lastForgeData) {
-    Log::Error("锻造表缺少钻石解锁或锻造的等级");
+  if (!nextForgeData_ || !lastUnLockDta_ || !lastForgeData_) {
+    log::Error("锻造表缺少钻石解锁或锻造的等级");
     Hide("btnForge");
     return;
   }
   // Loaded once: a skin that is missing is logged once and the stand stays empty.
-  Resources().LoadInstanceAsync(forge_rules::CannonOf(Me().GunId), WhileAlive(*this, [this](Node& model) {
+  Resources().LoadInstanceAsync(forge_rules::CannonOf(Me().gun_id), WhileAlive(*this, [this](Node& model) {
                                   model.SetParent(Child("rectPao"));
                                   model.SetLocalPosition(Vec2(0, 0));
                                 }));
-  SetText("txtTips", Format("至少用{0}倍炮击杀奖金鱼才有机会获得锻造材料", lastUnLockDta->GunValue));
+  SetText("txtTips", Format("至少用{0}倍炮击杀奖金鱼才有机会获得锻造材料", lastUnLockDta_->GunValue));
   if (const auto fishing = TFishGlobalHelper::GetRow(1)) {
-    forgeSuccessNeedItem = fishing->ForgeSuccessNeed;
-    for (const TablePoint& point : fishing->ForgeItemPos) needItemPos.emplace_back(point.x, point.y, point.z);
+    forgeSuccessNeedItem_ = fishing->ForgeSuccessNeed;
+    for (const TablePoint& point : fishing->ForgeItemPos) needItemPos_.emplace_back(point.x, point.y, point.z);
   } else {
-    Log::Error("缺少捕鱼设置第1行");
+    log::Error("缺少捕鱼设置第1行");
   }
   SetText("txtSuccessItemTips", Format("所需{0}<color=yellow>{1}</color>颗\n勾选后锻造100%成功",
-                                       ItemName(forgeSuccessNeedItem.Key()), CrystalsNeeded()));
-  ShowItemIcon(Image("imgSuccessItemIcon"), forgeSuccessNeedItem.Key());
+                                       ItemName(forgeSuccessNeedItem_.Key()), CrystalsNeeded()));
+  ShowItemIcon(Image("imgSuccessItemIcon"), forgeSuccessNeedItem_.Key());
   RefLevels();
   RefCrystals();
 }
 
 void ForgeUI::RefLevels() {
   forge_rules::Level level = forge_rules::LevelOf(
-      allForgeDataList, {.first_forged = nextForgeData, .last_forged = lastForgeData, .last_unlocked = lastUnLockDta},
-      Me().UnLockGun);
-  canForge = level.can_forge;
-  hintTips = std::move(level.hint);
-  if (!level.now) return Log::Error("锻造表中没有炮值{0}", Me().UnLockGun);
+      allForgeDataList_,
+      {.first_forged = nextForgeData_, .last_forged = lastForgeData_, .last_unlocked = lastUnLockDta_},
+      Me().un_lock_gun);
+  canForge_ = level.can_forge;
+  hintTips_ = std::move(level.hint);
+  if (!level.now) return log::Error("锻造表中没有炮值{0}", Me().un_lock_gun);
   const auto& now = level.now;
-  nextForgeData = level.next;
+  nextForgeData_ = level.next;
 
-  if (nextForgeData->ItemNeed.size() > needItemPos.size()) {
+  if (nextForgeData_->ItemNeed.size() > needItemPos_.size()) {
     Toast("配置信息错误");
   } else {
-    needItemList = nextForgeData->ItemNeed;
+    needItemList_ = nextForgeData_->ItemNeed;
     Node& parent = Child("rectItemParent");
-    const int slots = std::max(static_cast<int>(needItemList.size()), parent.ChildCount());
+    const int slots = std::max(static_cast<int>(needItemList_.size()), parent.ChildCount());
     for (int index = 0; index < slots; ++index) {
       if (index >= parent.ChildCount()) {
         Node& cell = CellTemplate(PrefabAbove(parent, "itemInfo")).Instantiate(parent);
         cell.SetLocalScale(kCellScale);
-        cell.SetLocalPosition(needItemPos[index]);
+        cell.SetLocalPosition(needItemPos_[index]);
       }
       ForgeNeedItem& cell = parent.ChildAt(index).GetOrAdd<ForgeNeedItem>();
-      cell.SetItemView(index < std::ssize(needItemList) ? needItemList[index] : ItemInfo{}, true);
+      cell.SetItemView(index < std::ssize(needItemList_) ? needItemList_[index] : ItemInfo{}, true);
     }
   }
-  SetText("txtNextGunValue", Format("锻造至 <color=#FFEF82>{0}</color> 倍炮", nextForgeData->GunValue));
+  SetText("txtNextGunValue", Format("锻造至 <color=#FFEF82>{0}</color> 倍炮", nextForgeData_->GunValue));
   SetText("txtCurrentGunValue", now->GunValue);
   SetText("txtCapacityDesc", Format("炮台能力:<color=#FFEF82>大奖赛积分+{0}%</color>", now->AddPoints * kPercent));
 }
 
 void ForgeUI::RefCrystals() {
-  const int64_t held = Me().ItemCount(forgeSuccessNeedItem.Key());
+  const int64_t held = Me().ItemCount(forgeSuccessNeedItem_.Key());
   SetText("txtSuccessItemCount",
           Format("<color={0}>{1}</color>", forge_rules::CountColour(held, CrystalsNeeded()), held));
 }
@@ -104,23 +105,24 @@ void ForgeUI::RefCrystals() {
 void ForgeUI::OnToggle() {
   ui::Toggle& crystal = Toggle("togChoose");
   const bool was_on = !crystal.IsOn();
-  switch (forge_rules::CrystalToggle(canForge, was_on, Me().ItemCount(forgeSuccessNeedItem.Key()), CrystalsNeeded())) {
-    case forge_rules::Crystal::kRefused:
+  switch (
+      forge_rules::CrystalToggle(canForge_, was_on, Me().ItemCount(forgeSuccessNeedItem_.Key()), CrystalsNeeded())) {
+    case forge_rules::Crystal::Refused:
       crystal.SetIsOnSilently(was_on);
-      return Toast(hintTips);
-    case forge_rules::Crystal::kOff:
+      return Toast(hintTips_);
+    case forge_rules::Crystal::Off:
       return crystal.SetIsOnSilently(false);
-    case forge_rules::Crystal::kOn:
+    case forge_rules::Crystal::On:
       return crystal.SetIsOnSilently(true);
-    case forge_rules::Crystal::kShort:
+    case forge_rules::Crystal::Short:
       crystal.SetIsOnSilently(false);
-      return Toast(ItemName(forgeSuccessNeedItem.Key()) + "数量不足");
+      return Toast(ItemName(forgeSuccessNeedItem_.Key()) + "数量不足");
   }
 }
 
 void ForgeUI::OnForge() {
-  if (!canForge) return Toast(hintTips);
-  for (const ItemInfo& need : needItemList) {
+  if (!canForge_) return Toast(hintTips_);
+  for (const ItemInfo& need : needItemList_) {
     if (!forge_rules::Covers(Me().ItemCount(need.Key()), need.ItemCount))
       return Toast(ItemName(need.Key()) + "数量不足");
   }
@@ -128,15 +130,15 @@ void ForgeUI::OnForge() {
 }
 
 void ForgeUI::OnForged() {
-  const int32_t code = Modules().Require<FishingMainModule>().ForgeErrcode;
+  const int32_t code = Modules().Require<FishingMainModule>().forge_errcode;
   if (code != kForgedCode && code != kFailedCode) return;
-  if (!nextForgeData) return;
+  if (!nextForgeData_) return;
   RefLevels();
   RefCrystals();
 }
 
 void ForgeUI::OnRelease() {
-  if (Sys().SceneType != EnumSceneType::FishScene) {
+  if (Sys().scene_type != EnumSceneType::FishScene) {
     Login().AccessServiceReq(kFishingGroup, EnumAccessServiceType::QuitGame);
   }
 }

@@ -21,17 +21,17 @@ class ForgeUI final : public BaseUI {
   void OnToggle();
   void OnForge();
   void OnForged();
-  int64_t CrystalsNeeded() const { return forgeSuccessNeedItem.ItemCount; }
+  int64_t CrystalsNeeded() const { return forgeSuccessNeedItem_.ItemCount; }
 
-  std::vector<TFishGunForgeHelper::Row> allForgeDataList;
-  std::vector<ItemInfo> needItemList;
-  TFishGunForgeHelper::Row nextForgeData;
-  TFishGunForgeHelper::Row lastUnLockDta;
-  TFishGunForgeHelper::Row lastForgeData;
-  ItemInfo forgeSuccessNeedItem{};
-  std::vector<Vec3> needItemPos;
-  bool canForge = false;
-  std::string hintTips;
+  std::vector<TFishGunForgeHelper::Row> allForgeDataList_;
+  std::vector<ItemInfo> needItemList_;
+  TFishGunForgeHelper::Row nextForgeData_;
+  TFishGunForgeHelper::Row lastUnLockDta_;
+  TFishGunForgeHelper::Row lastForgeData_;
+  ItemInfo forgeSuccessNeedItem_{};
+  std::vector<Vec3> needItemPos_;
+  bool canForge_ = false;
+  std::string hintTips_;
 };
 
 }  // namespace coral

@@ -27,31 +27,31 @@ const InvestCostInfo& InvestCostPanelCtrl::Info() {
 }
 
 void InvestCostPanelCtrl::OnAwake() {
-  investCostRewardList = TInvestCostRewardHelper::Rows();
-  Listen(MsgType::CLIENT_INVEST_COST_BUY_NTF, [this] {
+  investCostRewardList_ = TInvestCostRewardHelper::Rows();
+  Listen(msg_type::CLIENT_INVEST_COST_BUY_NTF, [this] {
     RefButton();
     RefAwards();
   });
-  Listen(MsgType::CLIENT_INVEST_COST_QUERY_ACK, [this] {
+  Listen(msg_type::CLIENT_INVEST_COST_QUERY_ACK, [this] {
     RefButton();
     RefAwards();
   });
-  Listen(MsgType::CLIENT_INVEST_COST_FETCH_ACK, &InvestCostPanelCtrl::RefAwards);
+  Listen(msg_type::CLIENT_INVEST_COST_FETCH_ACK, &InvestCostPanelCtrl::RefAwards);
   OnClick("ButtonGet", &InvestCostPanelCtrl::OnContract, kLockSelfClick);
   FillItems(Child("itemLayout"), HallGlobal().InvestCostRechargeRewards);
 
   const InvestCostInfo& info = Info();
-  SetText("txtTotalCurrencyCost", info.TotalCost);
-  const int64_t top = investCostRewardList.empty() ? 0 : investCostRewardList.back()->NeedCurrencyCost;
+  SetText("txtTotalCurrencyCost", info.total_cost);
+  const int64_t top = investCostRewardList_.empty() ? 0 : investCostRewardList_.back()->NeedCurrencyCost;
   SetText("txtCostPercent",
-          VornHelper::NumberFormat(info.TotalCost, 2, false) + "/" + VornHelper::NumberFormat(top, 2, false));
-  Image("fillCostPercent").SetFillAmount(invest_rules::FillOf(investCostRewardList, info.TotalCost));
+          vorn_helper::NumberFormat(info.total_cost, 2, false) + "/" + vorn_helper::NumberFormat(top, 2, false));
+  Image("fillCostPercent").SetFillAmount(invest_rules::FillOf(investCostRewardList_, info.total_cost));
 
   const auto buttons = Child("AwardRoot").Children();
-  for (int index = 0; index < std::ssize(investCostRewardList) && index < std::ssize(buttons); ++index) {
+  for (int index = 0; index < std::ssize(investCostRewardList_) && index < std::ssize(buttons); ++index) {
     Node& button = *buttons[index];
     if (button.ChildCount() <= kLabelChild) continue;
-    const int64_t count = investCostRewardList[index]->Rewards.ItemCount;
+    const int64_t count = investCostRewardList_[index]->Rewards.ItemCount;
     Label(button.ChildAt(kLabelChild)).SetText(invest_rules::StepRewardText(index, count));
   }
   RefButton();
@@ -59,9 +59,9 @@ void InvestCostPanelCtrl::OnAwake() {
 }
 
 void InvestCostPanelCtrl::RefButton() {
-  const bool signed_up = Info().IsRecharged == 1;
+  const bool signed_up = Info().is_recharged == 1;
   const TGlobal& global = HallGlobal();
-  if (Sys().RunMode == 0) {
+  if (Sys().run_mode == 0) {
     Hide("IconPrice");
     return SetText("TextGet", invest_rules::ContractText(signed_up, global.InvestCostRechargePrice));
   }
@@ -71,7 +71,7 @@ void InvestCostPanelCtrl::RefButton() {
     return Hide("IconPrice");
   }
   if (global.RechargeByItemConfig.empty() || global.RechargeByItemConfig[0].ItemCount <= 0) {
-    return Log::Error("以物代款的配置缺失");
+    return log::Error("以物代款的配置缺失");
   }
   const ItemInfo& payment = global.RechargeByItemConfig[0];
   SetText("TextGet", Format("{0} x ", invest_rules::ItemsForPrice(global.InvestCostRechargePrice, payment.ItemCount)));
@@ -82,12 +82,12 @@ void InvestCostPanelCtrl::RefButton() {
 void InvestCostPanelCtrl::RefAwards() {
   const InvestCostInfo& info = Info();
   const auto buttons = Child("AwardRoot").Children();
-  for (int index = 0; index < std::ssize(investCostRewardList) && index < std::ssize(buttons); ++index) {
-    const auto& row = investCostRewardList[index];
+  for (int index = 0; index < std::ssize(investCostRewardList_) && index < std::ssize(buttons); ++index) {
+    const auto& row = investCostRewardList_[index];
     Node& button = *buttons[index];
     const invest_rules::Award award = invest_rules::StepOf(info, row->Id, row->NeedCurrencyCost);
-    const bool fetched = award == invest_rules::Award::kFetched;
-    const bool claimable = award == invest_rules::Award::kClaimable;
+    const bool fetched = award == invest_rules::Award::Fetched;
+    const bool claimable = award == invest_rules::Award::Claimable;
     if (claimable) {
       OnClick(
           button, [id = row->Id] { InvestCosts().SendInvestCostFetchRewardReq(id); }, kLockSelfClick);
@@ -100,8 +100,8 @@ void InvestCostPanelCtrl::RefAwards() {
 }
 
 void InvestCostPanelCtrl::OnContract() {
-  if (Info().IsRecharged != 0) return;
-  if (Sys().RunMode == 0) return InvestCosts().SendInvestCostBuyReq();
+  if (Info().is_recharged != 0) return;
+  if (Sys().run_mode == 0) return InvestCosts().SendInvestCostBuyReq();
   Recharges().SendRechargeReq(kPayByItem, 0, kCostInvestment);
 }
 

@@ -25,18 +25,18 @@ const InvestGunInfo& InvestGunPanelCtrl::Info() {
 }
 
 void InvestGunPanelCtrl::OnAwake() {
-  investGunRechargeList = TInvestGunRechargeHelper::Rows();
-  investGunRewardList = TInvestGunRewardHelper::Rows();
-  Listen(MsgType::CLIENT_INVEST_GUN_BUY_NTF, [this] {
+  investGunRechargeList_ = TInvestGunRechargeHelper::Rows();
+  investGunRewardList_ = TInvestGunRewardHelper::Rows();
+  Listen(msg_type::CLIENT_INVEST_GUN_BUY_NTF, [this] {
     RefButtons();
     RefBoxes();
   });
   // A fresh query replaces the model, so it redraws too.
-  Listen(MsgType::CLIENT_INVEST_GUN_QUERY_ACK, [this] {
+  Listen(msg_type::CLIENT_INVEST_GUN_QUERY_ACK, [this] {
     RefButtons();
     RefBoxes();
   });
-  Listen(MsgType::CLIENT_INVEST_GUN_FETCH_ACK, &InvestGunPanelCtrl::RefBoxes);
+  Listen(msg_type::CLIENT_INVEST_GUN_FETCH_ACK, &InvestGunPanelCtrl::RefBoxes);
   OnClick(
       "btnGet1", [] { InvestGuns().SendInvestGunBuyReq(1); }, kLockSelfClick);
   OnClick(
@@ -45,9 +45,9 @@ void InvestGunPanelCtrl::OnAwake() {
   const auto tier = [](int32_t id) {
     return TInvestGunRechargeHelper::LastWhere([id](const TInvestGunRecharge& row) { return row.Id == id; });
   };
-  if (!investGunRechargeList.empty()) FillItems(Child("AwardLayout"), investGunRechargeList.front()->Rewards);
-  if (investGunRechargeList.size() > 1) {
-    const auto& second = investGunRechargeList[1]->Rewards;
+  if (!investGunRechargeList_.empty()) FillItems(Child("AwardLayout"), investGunRechargeList_.front()->Rewards);
+  if (investGunRechargeList_.size() > 1) {
+    const auto& second = investGunRechargeList_[1]->Rewards;
     if (!second.empty()) SetText("txtAward2", Format("x{0}", second[0].ItemCount));
     if (second.size() > 1) {
       SetText("txtAward1", invest_rules::TenThousandsText(second[1].ItemCount));
@@ -58,11 +58,11 @@ void InvestGunPanelCtrl::OnAwake() {
 
   const auto labels = Child("GunRate").Children();
   const auto slots = Child("BoxRoot").Children();
-  for (int index = 0; index < std::ssize(investGunRewardList); ++index) {
-    const auto& row = investGunRewardList[index];
+  for (int index = 0; index < std::ssize(investGunRewardList_); ++index) {
+    const auto& row = investGunRewardList_[index];
     if (index < std::ssize(labels)) Label(*labels[index]).SetText(Format("{0}倍", row->Id));
     if (index >= std::ssize(slots)) {
-      Log::Error("投资奖励{0}没有位置", row->Id);
+      log::Error("投资奖励{0}没有位置", row->Id);
       boxes_.emplace_back();
       continue;
     }
@@ -90,19 +90,19 @@ void InvestGunPanelCtrl::OnAwake() {
 
 void InvestGunPanelCtrl::RefButtons() {
   const InvestGunInfo& info = Info();
-  SetText("txtGet1", invest_rules::FirstTierText(info.MaxRechargeId));
+  SetText("txtGet1", invest_rules::FirstTierText(info.max_recharge_id));
   const auto second = TInvestGunRechargeHelper::LastWhere([](const TInvestGunRecharge& row) { return row.Id == 2; });
-  SetText("txtGet2", invest_rules::SecondTierText(info.MaxRechargeId, second ? second->RMB : 0));
+  SetText("txtGet2", invest_rules::SecondTierText(info.max_recharge_id, second ? second->RMB : 0));
 }
 
 void InvestGunPanelCtrl::RefBoxes() {
   const InvestGunInfo& info = Info();
   const auto slots = Child("BoxRoot").Children();
-  for (int index = 0; index < std::ssize(investGunRewardList) && index < std::ssize(boxes_); ++index) {
-    const invest_rules::Award state = invest_rules::BoxOf(info, investGunRewardList[index]->Id);
-    const bool claimable = state == invest_rules::Award::kClaimable;
+  for (int index = 0; index < std::ssize(investGunRewardList_) && index < std::ssize(boxes_); ++index) {
+    const invest_rules::Award state = invest_rules::BoxOf(info, investGunRewardList_[index]->Id);
+    const bool claimable = state == invest_rules::Award::Claimable;
     if (const Ref<BoxInfoItem>& box = boxes_[index]) {
-      if (state == invest_rules::Award::kFetched) {
+      if (state == invest_rules::Award::Fetched) {
         box->SetOpen(false, false);
       } else {
         box->SetClose(claimable, claimable);
@@ -124,19 +124,19 @@ void InvestGunPanelCtrl::RefBoxes() {
 
 void InvestGunPanelCtrl::OnBox(int box_id) {
   const int index = box_id - 1;
-  if (index < 0 || index >= std::ssize(investGunRewardList)) return;
-  const auto& row = investGunRewardList[index];
+  if (index < 0 || index >= std::ssize(investGunRewardList_)) return;
+  const auto& row = investGunRewardList_[index];
   const InvestGunInfo& info = Info();
   const invest_rules::Award state = invest_rules::BoxOf(info, row->Id);
-  if (state == invest_rules::Award::kFetched) return;
-  if (state == invest_rules::Award::kClaimable) return InvestGuns().SendInvestGunFetchRewardReq(row->Id);
+  if (state == invest_rules::Award::Fetched) return;
+  if (state == invest_rules::Award::Claimable) return InvestGuns().SendInvestGunFetchRewardReq(row->Id);
   if (row->Rewards.size() <= 1) return;
   const auto slots = Child("BoxRoot").Children();
   if (index >= std::ssize(slots)) return;
-  if (!itemContainPop) {
-    itemContainPop = &CellTemplate(PrefabAbove(GetNode(), "itemContainPop")).Instantiate(*slots[0]->Parent());
+  if (!itemContainPop_) {
+    itemContainPop_ = &CellTemplate(PrefabAbove(GetNode(), "itemContainPop")).Instantiate(*slots[0]->Parent());
   }
-  Node& popup = *itemContainPop;
+  Node& popup = *itemContainPop_;
   popup.SetLocalPosition(slots[index]->LocalPosition() + (box_id > kLastBoxWithPopupAbove ? kPopupLeft : kPopupAbove));
   popup.GetOrAdd<ItemContainPop>().SetItemView(row->Rewards, kPopupSeconds);
 }

@@ -24,10 +24,10 @@ class InvestGunPanelCtrl final : public Panel {
   void OnBox(int box_id);
   static const InvestGunInfo& Info();
 
-  std::vector<TInvestGunRechargeHelper::Row> investGunRechargeList;
-  std::vector<TInvestGunRewardHelper::Row> investGunRewardList;
+  std::vector<TInvestGunRechargeHelper::Row> investGunRechargeList_;
+  std::vector<TInvestGunRewardHelper::Row> investGunRewardList_;
   std::vector<Ref<BoxInfoItem>> boxes_;  // by reward row; none for a plain slot
-  Ref<Node> itemContainPop;
+  Ref<Node> itemContainPop_;
 };
 
 }  // namespace coral

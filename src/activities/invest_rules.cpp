@@ -37,13 +37,13 @@ float FillOf(const std::vector<TInvestCostRewardHelper::Row>& steps, int64_t spe
 }
 
 Award StepOf(const InvestCostInfo& info, int32_t step_id, int64_t needed) {
-  if (info.IsRecharged == 0 || info.TotalCost < needed) return Award::kLocked;
-  return Contains(info.FinishedList, step_id) ? Award::kFetched : Award::kClaimable;
+  if (info.is_recharged == 0 || info.total_cost < needed) return Award::Locked;
+  return Contains(info.finished_list, step_id) ? Award::Fetched : Award::Claimable;
 }
 
 Award BoxOf(const InvestGunInfo& info, int32_t gun_value) {
-  if (info.MaxRechargeId <= 0 || info.MaxGunValue < gun_value) return Award::kLocked;
-  return Contains(info.FinishedList, gun_value) ? Award::kFetched : Award::kClaimable;
+  if (info.max_recharge_id <= 0 || info.max_gun_value < gun_value) return Award::Locked;
+  return Contains(info.finished_list, gun_value) ? Award::Fetched : Award::Claimable;
 }
 
 std::string StepRewardText(int index, int64_t count) {

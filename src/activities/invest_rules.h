@@ -17,7 +17,7 @@ inline constexpr float kFillStops[] = {0, 0.07f, 0.2f, 0.33f, 0.47f, 0.6f, 0.73f
 float FillOf(const std::vector<TInvestCostRewardHelper::Row>& steps, int64_t spent);
 
 // A reward of either investment.
-enum class Award { kLocked, kClaimable, kFetched };
+enum class Award { Locked, Claimable, Fetched };
 // An insurance step: reached once the contract is signed and that much is spent, then fetched once.
 Award StepOf(const InvestCostInfo& info, int32_t step_id, int64_t needed);
 // A cannon box: open once a tier is bought and the player's highest cannon value reaches it, then fetched once.

@@ -14,10 +14,10 @@ constexpr const char* kToggles = "toggleInvest";
 }  // namespace
 
 void InvestUI::OnStart() {
-  Listen(MsgType::CLIENT_INVEST_GUN_BUY_NTF, &InvestUI::RedDots);
-  Listen(MsgType::CLIENT_INVEST_GUN_FETCH_ACK, &InvestUI::RedDots);
-  Listen(MsgType::CLIENT_INVEST_COST_BUY_NTF, &InvestUI::RedDots);
-  Listen(MsgType::CLIENT_INVEST_COST_FETCH_ACK, &InvestUI::RedDots);
+  Listen(msg_type::CLIENT_INVEST_GUN_BUY_NTF, &InvestUI::RedDots);
+  Listen(msg_type::CLIENT_INVEST_GUN_FETCH_ACK, &InvestUI::RedDots);
+  Listen(msg_type::CLIENT_INVEST_COST_BUY_NTF, &InvestUI::RedDots);
+  Listen(msg_type::CLIENT_INVEST_COST_FETCH_ACK, &InvestUI::RedDots);
   const auto toggles = Child(kToggles).Children();
   for (int tab = 0; tab < std::ssize(toggles); ++tab) OnClick(*toggles[tab], [this, tab] { OnTab(tab); });
   OnTab(kCostTab);

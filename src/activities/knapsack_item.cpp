@@ -14,20 +14,21 @@ constexpr const char* kNoneColour = "#FF0000";
 
 void KnapsackItem::OnStart() {
   OnClick("", [this] {
-    if (onClickKnapsackItem) onClickKnapsackItem(itemInfo ? &*itemInfo : nullptr);
-    if (itemInfo) Toggle("").SetIsOn(true);
+    if (onClickKnapsackItem_) onClickKnapsackItem_(itemInfo_ ? &*itemInfo_ : nullptr);
+    if (itemInfo_) Toggle("").SetIsOn(true);
   });
 }
 
 void KnapsackItem::SetItemView(std::optional<ItemInfo> entry, OnClickItem on_click) {
-  itemInfo = entry;
-  onClickKnapsackItem = std::move(on_click);
-  Show("imgItem", itemInfo.has_value());
-  Show("txtCount", itemInfo.has_value());
-  if (!itemInfo) return;
-  ShowItemIcon(Image("imgItem"), itemInfo->Key());
-  SetText("txtCount", Format("<color={0}>{1}</color>",
-                             bag_rules::IsHeld(itemInfo->ItemCount) ? kHeldColour : kNoneColour, itemInfo->ItemCount));
+  itemInfo_ = entry;
+  onClickKnapsackItem_ = std::move(on_click);
+  Show("imgItem", itemInfo_.has_value());
+  Show("txtCount", itemInfo_.has_value());
+  if (!itemInfo_) return;
+  ShowItemIcon(Image("imgItem"), itemInfo_->Key());
+  SetText("txtCount",
+          Format("<color={0}>{1}</color>", bag_rules::IsHeld(itemInfo_->ItemCount) ? kHeldColour : kNoneColour,
+                 itemInfo_->ItemCount));
 }
 
 }  // namespace coral

@@ -17,8 +17,8 @@ class KnapsackItem final : public Panel {
  private:
   void OnStart() override;
 
-  std::optional<ItemInfo> itemInfo;
-  OnClickItem onClickKnapsackItem;
+  std::optional<ItemInfo> itemInfo_;
+  OnClickItem onClickKnapsackItem_;
 };
 
 }  // namespace coral

@@ -26,23 +26,23 @@ constexpr const char* kCells = "scrollView/Content";
 }  // namespace
 
 void KnapsackUI::OnAwake() {
-  itemInfoList = bag_rules::Entries(TItemHelper::Rows(), Controller().Player->ItemList);
+  itemInfoList_ = bag_rules::Entries(TItemHelper::Rows(), Controller().player->item_list);
   Refill();
 }
 
 void KnapsackUI::OnStart() {
   // Its gold as the lobby's wallet shows it.
   ChildComponent<BalancePills>("").Follow(BalancePills::Gold::Short);
-  Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &KnapsackUI::OnItemChanged);
+  Listen(msg_type::CLIENT_PLAYER_ITEM_CHANGED, &KnapsackUI::OnItemChanged);
   OnClick("DiamondShowButton", [this] { ToShop(kDiamondTab); });
   OnClick("CoinShowButton", [this] { ToShop(kGoldTab); });
-  OnClick("btnFit", [] { UI().OpenUI(EnumUIType::WarheadComposeUI); });
+  OnClick("btnFit", [] { UI().OpenUI(enum_ui_type::WarheadComposeUI); });
   OnItemClick(nullptr);
 }
 
 void KnapsackUI::Refill() {
-  Show("rectEmpty", itemInfoList.empty());
-  FillList<KnapsackItem>(Child(kCells), "knapsackItem", itemInfoList,
+  Show("rectEmpty", itemInfoList_.empty());
+  FillList<KnapsackItem>(Child(kCells), "knapsackItem", itemInfoList_,
                          [this](KnapsackItem& cell, const ItemInfo& entry) {
                            cell.SetItemView(entry, [this](const ItemInfo* chosen) { OnItemClick(chosen); });
                          });
@@ -51,19 +51,19 @@ void KnapsackUI::Refill() {
 // The pane keeps the item last tapped, but shows what is held of it now, on the cell that now shows it: a count
 // from before a composition would contradict the grid beside it.
 void KnapsackUI::OnItemChanged() {
-  itemInfoList = bag_rules::Entries(TItemHelper::Rows(), Controller().Player->ItemList);
+  itemInfoList_ = bag_rules::Entries(TItemHelper::Rows(), Controller().player->item_list);
   Refill();
   if (!shown_) return;
-  const auto found = std::ranges::find_if(itemInfoList, [&](const ItemInfo& entry) { return entry.Key() == *shown_; });
-  if (found == itemInfoList.end()) return;
-  Toggle(Child(kCells).ChildAt(static_cast<int>(found - itemInfoList.begin()))).SetIsOn(true);
+  const auto found = std::ranges::find_if(itemInfoList_, [&](const ItemInfo& entry) { return entry.Key() == *shown_; });
+  if (found == itemInfoList_.end()) return;
+  Toggle(Child(kCells).ChildAt(static_cast<int>(found - itemInfoList_.begin()))).SetIsOn(true);
   ShowDetail(*found);
 }
 
 void KnapsackUI::OnItemClick(const ItemInfo* entry) {
   if (entry == nullptr) {
-    if (itemInfoList.empty()) return Hide("bg/haveProps");
-    entry = &itemInfoList.front();
+    if (itemInfoList_.empty()) return Hide("bg/haveProps");
+    entry = &itemInfoList_.front();
     Toggle(Child(kCells).ChildAt(0)).SetIsOn(true);
   }
   ShowDetail(*entry);
@@ -85,7 +85,7 @@ void KnapsackUI::ShowDetail(const ItemInfo& entry) {
 }
 
 void KnapsackUI::ToShop(int tab) {
-  UI().OpenUI(EnumUIType::RechargeUI, {tab});
+  UI().OpenUI(enum_ui_type::RechargeUI, {tab});
   CloseUI();
 }
 

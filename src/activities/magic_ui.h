@@ -28,11 +28,11 @@ class MagicUI final : public BaseUI {
   TMagicTradeItemsHelper::Row TradeRow() const;
   int64_t HeldOfItem() const;
 
-  std::vector<TMagicTradeItemsHelper::Row> lstMagicTradeItems;
-  int curPage = kTradeIn;
-  int32_t curItemId = 0;
-  int32_t curItemSubId = 0;
-  int64_t curFactor = 0;
+  std::vector<TMagicTradeItemsHelper::Row> lstMagicTradeItems_;
+  int curPage_ = kTradeIn;
+  int32_t curItemId_ = 0;
+  int32_t curItemSubId_ = 0;
+  int64_t curFactor_ = 0;
 };
 
 }  // namespace coral

@@ -5,10 +5,10 @@
 namespace coral::pig_rules {
 
 Smash SmashOf(int32_t found, int64_t pieces_held, int64_t pieces_needed, int64_t welfare) {
-  if (found > 0) return Smash::kAllowed;
-  if (pieces_held < pieces_needed) return Smash::kShortOfPieces;
-  if (welfare <= 0) return Smash::kEmpty;
-  return Smash::kAllowed;
+  if (found > 0) return Smash::Allowed;
+  if (pieces_held < pieces_needed) return Smash::ShortOfPieces;
+  if (welfare <= 0) return Smash::Empty;
+  return Smash::Allowed;
 }
 
 bool SearchesAgain(int32_t found) { return found < kMostSearches; }

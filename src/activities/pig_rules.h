@@ -15,7 +15,7 @@ inline constexpr int kStarsOfGoldenPig = 3;
 
 // Smashing the pig that stands: a pig found by a search was paid with it and always smashes; the first needs the
 // hammer's pieces and some gold in it.
-enum class Smash { kAllowed, kShortOfPieces, kEmpty };
+enum class Smash { Allowed, ShortOfPieces, Empty };
 Smash SmashOf(int32_t found, int64_t pieces_held, int64_t pieces_needed, int64_t welfare);
 
 // Whether a smashed pig's shards may be searched again, or the run settles.

@@ -13,14 +13,14 @@ namespace coral {
 namespace {
 
 welfare_rules::Relief Relief() {
-  return welfare_rules::ReliefOf(Reliefs().GetReliefLeftCount(), Controller().Player->Currency,
+  return welfare_rules::ReliefOf(Reliefs().GetReliefLeftCount(), Controller().player->currency,
                                  HallGlobal().ReliefGoldConditionLimit);
 }
 
 }  // namespace
 
 void ReliefPanelCtrl::OnStart() {
-  Listen(MsgType::CLIENT_RELIEF_REFRESH, &ReliefPanelCtrl::RefView);
+  Listen(msg_type::CLIENT_RELIEF_REFRESH, &ReliefPanelCtrl::RefView);
   OnClick("ButtonHelp", [this] { Show("Explain"); });
   OnClick("btnTipsClose", [this] { Hide("Explain"); });
 }
@@ -43,7 +43,7 @@ void ReliefPanelCtrl::RefView() {
 void ReliefPanelCtrl::OnBtnGet() {
   // Both conditions again at the tap: the gold or the day may have changed since the drawing.
   const welfare_rules::Relief relief = Relief();
-  if (relief == welfare_rules::Relief::kClaimable) return Reliefs().SendReliefGoldFetchReq();
+  if (relief == welfare_rules::Relief::Claimable) return Reliefs().SendReliefGoldFetchReq();
   Controller().CreateHintMessage(welfare_rules::ReliefHint(relief));
 }
 

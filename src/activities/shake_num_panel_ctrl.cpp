@@ -42,7 +42,7 @@ void ShakeNumPanelCtrl::InitView() {
   RefOther();
   for (int day = 0; day < ShakeNumberInfo::kDigits; ++day) {
     if (!welfare_rules::SlotRolls(info, day)) {
-      SetText(Slot(day), info.NumberList[day]);
+      SetText(Slot(day), info.number_list[day]);
       continue;
     }
     // Today's slot holds the strip, resting on its last 0.
@@ -63,38 +63,38 @@ void ShakeNumPanelCtrl::RefOther() {
   const ShakeNumberInfo& info = Info();
   const auto boxes = Child("Box").Children();
   for (int day = 0; day < std::ssize(boxes) && day < ShakeNumberInfo::kDigits; ++day) {
-    boxes[day]->GetOrAdd<ShakeNumberBoxItem>().setItemView(
-        day, info.BoxStateList[day], [](int index) { LuckyNumbers().SendShakeNumberFetchBoxRewardReq(index); });
+    boxes[day]->GetOrAdd<ShakeNumberBoxItem>().SetItemView(
+        day, info.box_state_list[day], [](int index) { LuckyNumbers().SendShakeNumberFetchBoxRewardReq(index); });
   }
   // Once today's digit is drawn, or the prize taken, a tap has nothing to do: the button greys so as not to invite one.
-  Button("btnGet").SetInteractable(welfare_rules::LuckyActionOf(info) != welfare_rules::LuckyAction::kNone);
-  if (const auto label = welfare_rules::LuckyLabel(info.FetchedFlag)) SetText("txtGet", *label);
+  Button("btnGet").SetInteractable(welfare_rules::LuckyActionOf(info) != welfare_rules::LuckyAction::None);
+  if (const auto label = welfare_rules::LuckyLabel(info.fetched_flag)) SetText("txtGet", *label);
 }
 
 void ShakeNumPanelCtrl::OnBtnGet() {
   switch (welfare_rules::LuckyActionOf(Info())) {
-    case welfare_rules::LuckyAction::kFetchPrize:
+    case welfare_rules::LuckyAction::FetchPrize:
       return LuckyNumbers().SendShakeNumberFetchRewardReq();
-    case welfare_rules::LuckyAction::kDraw:
+    case welfare_rules::LuckyAction::Draw:
       return LuckyNumbers().SendShakeNumberActReq();
-    case welfare_rules::LuckyAction::kNone:
+    case welfare_rules::LuckyAction::None:
       return;
   }
 }
 
 void ShakeNumPanelCtrl::RefreshView(std::string_view reply) {
   const ShakeNumberInfo& info = Info();
-  if (reply == "CLPFShakeNumberActAck" && info.NumberLength > 0) {
-    return PlayAnimation(info.NumberList[info.NumberLength - 1]);
+  if (reply == "CLPFShakeNumberActAck" && info.number_length > 0) {
+    return PlayAnimation(info.number_list[info.number_length - 1]);
   }
   RefOther();
 }
 
 void ShakeNumPanelCtrl::PlayAnimation(int digit) {
   if (!strip_) return RefOther();
-  quence.Kill();
+  quence_.Kill();
   Node& list = *strip_;
-  quence =
+  quence_ =
       Animate(list).MoveLocalY(CentredOn(digit), kRollSeconds).SetEase(kRollCurve).OnComplete([this] { RefOther(); });
 }
 

@@ -26,7 +26,7 @@ class ShakeNumPanelCtrl final : public Panel {
   const ShakeNumberInfo& Info() const;
 
   Ref<Node> strip_;
-  Tween quence;
+  Tween quence_;
 };
 
 }  // namespace coral

@@ -13,14 +13,14 @@ constexpr float kPulseSeconds = 0.5f;
 
 void ShakeNumberBoxItem::OnStart() {
   OnClick("Box", [this] {
-    if (welfare_rules::ChestOpens(mState) && callback) callback(mIndex);
+    if (welfare_rules::ChestOpens(mState_) && callback_) callback_(mIndex_);
   });
 }
 
-void ShakeNumberBoxItem::setItemView(int index, int box_state, std::function<void(int)> on_open) {
-  mIndex = index;
-  mState = box_state;
-  callback = std::move(on_open);
+void ShakeNumberBoxItem::SetItemView(int index, int box_state, std::function<void(int)> on_open) {
+  mIndex_ = index;
+  mState_ = box_state;
+  callback_ = std::move(on_open);
   // A redraw replaces the pulse rather than adding one.
   pulse_.Kill();
   Node& box = Child("Box");

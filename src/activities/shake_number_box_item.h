@@ -10,14 +10,14 @@ namespace coral {
 
 class ShakeNumberBoxItem final : public Panel {
  public:
-  void setItemView(int index, int box_state, std::function<void(int)> callback);
+  void SetItemView(int index, int box_state, std::function<void(int)> callback);
 
  private:
   void OnStart() override;
 
-  int mIndex = 0;
-  int mState = 0;
-  std::function<void(int)> callback;
+  int mIndex_ = 0;
+  int mState_ = 0;
+  std::function<void(int)> callback_;
   Tween pulse_;
 };
 

@@ -11,18 +11,18 @@
 namespace coral {
 
 void SignPanelCtrl::OnStart() {
-  Listen(MsgType::CLIENT_SIGNED_SHOW, &SignPanelCtrl::OnSignedShow);
+  Listen(msg_type::CLIENT_SIGNED_SHOW, &SignPanelCtrl::OnSignedShow);
   OnClick("btnSign", &SignPanelCtrl::OnSignitemClick, kLockSelfClick);
 }
 
 void SignPanelCtrl::OnEnable() {
   // A fill that the hidden tab cut short starts again, over the cells already made.
-  if (!isFirstInit && !filled_) StartTask(FillList());
+  if (!isFirstInit_ && !filled_) StartTask(FillList());
 }
 
 void SignPanelCtrl::InitView() {
-  if (!isFirstInit) return;
-  isFirstInit = false;
+  if (!isFirstInit_) return;
+  isFirstInit_ = false;
   StartTask(FillList());
 }
 
@@ -50,7 +50,7 @@ Task SignPanelCtrl::FillList() {
 }
 
 void SignPanelCtrl::MarkToday(SignItem& cell) {
-  mSignItem = &cell;
+  mSignItem_ = &cell;
   OnClick(cell, &SignPanelCtrl::OnSignitemClick, kLockSelfClick);
 }
 
@@ -59,9 +59,9 @@ void SignPanelCtrl::OnSignitemClick() {
 }
 
 void SignPanelCtrl::OnSignedShow() {
-  if (mSignItem) {
-    mSignItem->RecoverSignItem();
-    OnClick(*mSignItem, [] {});
+  if (mSignItem_) {
+    mSignItem_->RecoverSignItem();
+    OnClick(*mSignItem_, [] {});
   }
   Hide("btnSign");
   SetText("txtSignCount", welfare_rules::SignCountText(SignIns().GetSignDays(), SignIns().GetTotalDays()));

@@ -22,8 +22,8 @@ class SignPanelCtrl final : public Panel {
   void OnSignitemClick();
   void OnSignedShow();
 
-  Ref<SignItem> mSignItem;
-  bool isFirstInit = true;
+  Ref<SignItem> mSignItem_;
+  bool isFirstInit_ = true;
   bool filled_ = false;
 };
 

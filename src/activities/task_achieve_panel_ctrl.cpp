@@ -31,31 +31,31 @@ void TaskAchievePanelCtrl::OnEnable() {
 }
 
 void TaskAchievePanelCtrl::InitView() {
-  mTaskInfo = Achievements().GetTaskAchieveInfo();
-  ShowPage(curPage);
+  mTaskInfo_ = Achievements().GetTaskAchieveInfo();
+  ShowPage(curPage_);
   const std::vector<int32_t> due = Achievements().CheckTaskAchieveRedDot();
   for (int page = 0; page < kKinds; ++page) Show(KindToggle(page) + "/RedDot", task_rules::PageDue(due, page));
 }
 
 void TaskAchievePanelCtrl::ShowPage(int page) {
-  curPage = page;
+  curPage_ = page;
   for (int other = 0; other < kKinds; ++other) Toggle(KindToggle(other)).SetIsOnSilently(other == page);
   StartTask(FillList());
 }
 
 Task TaskAchievePanelCtrl::FillList() {
   return task_rows::RowFill<TaskAchieveItem>::Run(rows_, Child("content"),
-                                                  task_rules::SortList(task_rules::TasksOf(mTaskInfo, curPage + 1)),
+                                                  task_rules::SortList(task_rules::TasksOf(mTaskInfo_, curPage_ + 1)),
                                                   [this](const TaskInfo& info) { OnTaskItemClick(info); });
 }
 
 void TaskAchievePanelCtrl::OnTaskItemClick(const TaskInfo& info) {
-  if (task_rules::IsReached(info)) return Achievements().SendTaskAchieveFetchRewardReq(info.Id);
-  const auto row = TTaskAchieveHelper::LastWhere([&](const TTaskAchieve& achieve) { return achieve.Id == info.Id; });
+  if (task_rules::IsReached(info)) return Achievements().SendTaskAchieveFetchRewardReq(info.id);
+  const auto row = TTaskAchieveHelper::LastWhere([&](const TTaskAchieve& achieve) { return achieve.Id == info.id; });
   if (!row) return;
   const task_rules::Route route = task_rules::RouteOfAchievement(row->Kind);
-  if (route == task_rules::Route::kQuickEntry) Raise(MsgType::CLIENT_WELFARE_GOTOOTHER, kQuickEntry);
-  if (route == task_rules::Route::kMatchHall) Raise(MsgType::CLIENT_WELFARE_GOTOOTHER, kMatchHall);
+  if (route == task_rules::Route::QuickEntry) Raise(msg_type::CLIENT_WELFARE_GOTOOTHER, kQuickEntry);
+  if (route == task_rules::Route::MatchHall) Raise(msg_type::CLIENT_WELFARE_GOTOOTHER, kMatchHall);
 }
 
 }  // namespace coral

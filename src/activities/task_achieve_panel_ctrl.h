@@ -26,8 +26,8 @@ class TaskAchievePanelCtrl final : public Panel {
   Task FillList();
   void OnTaskItemClick(const TaskInfo& info);
 
-  int curPage = 0;  // the kind less one
-  std::optional<TaskTable> mTaskInfo;
+  int curPage_ = 0;  // the kind less one
+  std::optional<TaskTable> mTaskInfo_;
   task_rows::RowFill<TaskAchieveItem> rows_;
 };
 

@@ -10,22 +10,22 @@ namespace coral {
 
 void TaskNormalItem::OnStart() {
   const auto clicked = [this] {
-    if (onClickCallback) onClickCallback(mInfo);
+    if (onClickCallback_) onClickCallback_(mInfo_);
   };
   OnClick("btnGet", clicked, kLockSelfClick);
   OnClick("btnGo", clicked, kLockSelfClick);
 }
 
 void TaskNormalItem::InitItemView(const TaskInfo& info, Callback callback) {
-  mInfo = info;
-  onClickCallback = std::move(callback);
-  SetText("txtTask", info.Desc);
+  mInfo_ = info;
+  onClickCallback_ = std::move(callback);
+  SetText("txtTask", info.desc);
   Slider("progress").SetValue(task_rules::FillOf(info));
-  SetText("txtProgress", ProgressText(info.CompleteNum, info.NeedNum));
+  SetText("txtProgress", ProgressText(info.complete_num, info.need_num));
 
   // A reward whose item the table lacks takes no slot.
   std::vector<ItemInfo> rewards;
-  for (const ItemInfo& reward : info.Rewards) {
+  for (const ItemInfo& reward : info.rewards) {
     if (ItemRow(reward.Key())) rewards.push_back(reward);
   }
   const auto slots = Child("awardRoot").Children();
@@ -39,14 +39,14 @@ void TaskNormalItem::InitItemView(const TaskInfo& info, Callback callback) {
   DrawActivity(info);
 
   const bool reached = task_rules::IsReached(info);
-  Show("btnFinish", info.CompleteFlag);
-  Show("btnGet", !info.CompleteFlag && reached);
-  Show("btnGo", !info.CompleteFlag && !reached);
-  if (!info.CompleteFlag && !reached) DrawGo(info);
+  Show("btnFinish", info.complete_flag);
+  Show("btnGet", !info.complete_flag && reached);
+  Show("btnGo", !info.complete_flag && !reached);
+  if (!info.complete_flag && !reached) DrawGo(info);
 }
 
 void TaskNormalItem::DrawActivity(const TaskInfo& info) {
-  const auto row = TTaskHelper::LastWhere([&](const TTask& task) { return task.Id == info.Id; });
+  const auto row = TTaskHelper::LastWhere([&](const TTask& task) { return task.Id == info.id; });
   Show("imgLiveness", row != nullptr);
   if (row) SetText("txtLivenessCount", Format("+{0}", row->Active));
 }

@@ -23,8 +23,8 @@ class TaskNormalItem : public Panel {
  private:
   void OnStart() override;
 
-  TaskInfo mInfo;
-  Callback onClickCallback;
+  TaskInfo mInfo_;
+  Callback onClickCallback_;
 };
 
 }  // namespace coral

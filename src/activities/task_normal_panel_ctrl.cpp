@@ -45,18 +45,18 @@ void TaskNormalPanelCtrl::InitView() {
   if (!tables_read_) {
     tables_read_ = true;
     for (const auto& row : TTaskActiveHelper::Rows()) {
-      if (row->ActiveType == kDaily) dailyActiveTableList.push_back(row);
-      if (row->ActiveType == kWeekly) weeklyActiveTableList.push_back(row);
+      if (row->ActiveType == kDaily) dailyActiveTableList_.push_back(row);
+      if (row->ActiveType == kWeekly) weeklyActiveTableList_.push_back(row);
     }
   }
-  mTaskInfo = Tasks().GetTaskInfo();
-  ShowPage(curPage);
+  mTaskInfo_ = Tasks().GetTaskInfo();
+  ShowPage(curPage_);
   const std::vector<int32_t> due = Tasks().CheckTaskRedDot();
   for (int page = 0; page < kPages; ++page) Show(PageToggle(page) + "/RedDot", task_rules::PageDue(due, page));
 }
 
 void TaskNormalPanelCtrl::ShowPage(int page) {
-  curPage = page;
+  curPage_ = page;
   for (int other = 0; other < kPages; ++other) Toggle(PageToggle(other)).SetIsOnSilently(other == page);
   StartTask(FillList());
   InitActive();
@@ -64,18 +64,18 @@ void TaskNormalPanelCtrl::ShowPage(int page) {
 
 Task TaskNormalPanelCtrl::FillList() {
   return task_rows::RowFill<TaskNormalItem>::Run(rows_, Child("content"),
-                                                 task_rules::SortList(task_rules::TasksOf(mTaskInfo, curPage + 1)),
+                                                 task_rules::SortList(task_rules::TasksOf(mTaskInfo_, curPage_ + 1)),
                                                  [this](const TaskInfo& info) { OnTaskItemClick(info); });
 }
 
 const std::vector<std::shared_ptr<TTaskActive>>& TaskNormalPanelCtrl::Chests() const {
-  return curPage != 0 ? weeklyActiveTableList : dailyActiveTableList;
+  return curPage_ != 0 ? weeklyActiveTableList_ : dailyActiveTableList_;
 }
 
 void TaskNormalPanelCtrl::InitActive() {
-  SetText("ImgFont", curPage != 0 ? "本周活跃" : "今日活跃");
+  SetText("ImgFont", curPage_ != 0 ? "本周活跃" : "今日活跃");
   const auto& active = Tasks().GetActiveInfo();
-  const int32_t value = !active ? 0 : curPage != 0 ? active->WeeklyActiveValue : active->DailyActiveValue;
+  const int32_t value = !active ? 0 : curPage_ != 0 ? active->weekly_active_value : active->daily_active_value;
   SetText("txtTodayLivenessCount", value);
   Slider("activeBar").SetValue(task_rules::ActivityFill(value));
 
@@ -89,7 +89,7 @@ void TaskNormalPanelCtrl::InitActive() {
     if (index >= std::ssize(chests)) continue;
     const TTaskActive& row = *chests[index];
     SetText(Chest(index) + "/txtNeed", row.NeedActive);
-    const bool fetched = active && std::ranges::count(active->CompleteIdList, row.Id) > 0;
+    const bool fetched = active && std::ranges::count(active->complete_id_list, row.Id) > 0;
     Show(Chest(index) + "/imgOpened", fetched);
     const bool due = task_rules::ChestDue(fetched, value, row.NeedActive);
     Button(chest).SetInteractable(due);
@@ -101,17 +101,17 @@ void TaskNormalPanelCtrl::InitActive() {
 }
 
 void TaskNormalPanelCtrl::OnTaskItemClick(const TaskInfo& info) {
-  if (task_rules::IsReached(info)) return Tasks().SendTaskFetchTaskRewardsReq(info.Id);
-  const auto row = TTaskHelper::LastWhere([&](const TTask& task) { return task.Id == info.Id; });
+  if (task_rules::IsReached(info)) return Tasks().SendTaskFetchTaskRewardsReq(info.id);
+  const auto row = TTaskHelper::LastWhere([&](const TTask& task) { return task.Id == info.id; });
   if (!row) return;
   switch (task_rules::RouteOfTask(row->Kind)) {
-    case task_rules::Route::kSignInTab:
-      return Raise(MsgType::CLIENT_WELFARE_GOTOPAGE, kTaskTabIndex);
-    case task_rules::Route::kQuickEntry:
-      return Raise(MsgType::CLIENT_WELFARE_GOTOOTHER, kQuickEntry);
-    case task_rules::Route::kMatchHall:
-      return Raise(MsgType::CLIENT_WELFARE_GOTOOTHER, kMatchHall);
-    case task_rules::Route::kNowhere:
+    case task_rules::Route::SignInTab:
+      return Raise(msg_type::CLIENT_WELFARE_GOTOPAGE, kTaskTabIndex);
+    case task_rules::Route::QuickEntry:
+      return Raise(msg_type::CLIENT_WELFARE_GOTOOTHER, kQuickEntry);
+    case task_rules::Route::MatchHall:
+      return Raise(msg_type::CLIENT_WELFARE_GOTOOTHER, kMatchHall);
+    case task_rules::Route::Nowhere:
       return;
   }
 }

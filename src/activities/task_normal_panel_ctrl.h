@@ -34,10 +34,10 @@ class TaskNormalPanelCtrl final : public Panel {
   void OnBtnActive(int index);
   const std::vector<std::shared_ptr<TTaskActive>>& Chests() const;
 
-  int curPage = 0;  // 0 daily, 1 weekly
-  std::optional<TaskTable> mTaskInfo;
-  std::vector<std::shared_ptr<TTaskActive>> dailyActiveTableList;
-  std::vector<std::shared_ptr<TTaskActive>> weeklyActiveTableList;
+  int curPage_ = 0;  // 0 daily, 1 weekly
+  std::optional<TaskTable> mTaskInfo_;
+  std::vector<std::shared_ptr<TTaskActive>> dailyActiveTableList_;
+  std::vector<std::shared_ptr<TTaskActive>> weeklyActiveTableList_;
   std::array<Tween, kChests> pulses_;
   task_rows::RowFill<TaskNormalItem> rows_;
   bool tables_read_ = false;

@@ -13,22 +13,22 @@ std::vector<TaskInfo> SortList(const std::vector<TaskInfo>& tasks) {
   std::vector<TaskInfo> sorted;
   sorted.reserve(tasks.size());
   for (const TaskInfo& task : tasks) {
-    if (!task.CompleteFlag && IsReached(task)) sorted.push_back(task);
+    if (!task.complete_flag && IsReached(task)) sorted.push_back(task);
   }
   for (const TaskInfo& task : tasks) {
-    if (!task.CompleteFlag && !IsReached(task)) sorted.push_back(task);
+    if (!task.complete_flag && !IsReached(task)) sorted.push_back(task);
   }
   for (const TaskInfo& task : tasks) {
-    if (task.CompleteFlag) sorted.push_back(task);
+    if (task.complete_flag) sorted.push_back(task);
   }
   return sorted;
 }
 
-bool IsReached(const TaskInfo& task) { return task.CompleteNum >= int64_t{task.NeedNum}; }
+bool IsReached(const TaskInfo& task) { return task.complete_num >= int64_t{task.need_num}; }
 
 float FillOf(const TaskInfo& task) {
-  if (task.NeedNum <= 0) return 1;
-  const float ratio = static_cast<float>(task.CompleteNum) / static_cast<float>(task.NeedNum);
+  if (task.need_num <= 0) return 1;
+  const float ratio = static_cast<float>(task.complete_num) / static_cast<float>(task.need_num);
   return std::clamp(ratio, 0.0f, 1.0f);
 }
 
@@ -45,23 +45,23 @@ std::vector<TaskInfo> TasksOf(const std::optional<std::map<int32_t, std::map<int
 Route RouteOfTask(int32_t kind) {
   switch (kind) {
     case kSignInKind:
-      return Route::kSignInTab;
+      return Route::SignInTab;
     case 2:
     case 3:
     case 4:
     case 6:
-      return Route::kQuickEntry;
+      return Route::QuickEntry;
     case 5:
-      return Route::kMatchHall;
+      return Route::MatchHall;
     default:
-      return Route::kNowhere;
+      return Route::Nowhere;
   }
 }
 
 Route RouteOfAchievement(int32_t kind) {
-  if (kind == 2 || kind == 3) return Route::kQuickEntry;
-  if (kind == 4) return Route::kMatchHall;
-  return Route::kNowhere;
+  if (kind == 2 || kind == 3) return Route::QuickEntry;
+  if (kind == 4) return Route::MatchHall;
+  return Route::Nowhere;
 }
 
 bool AchievementCanGo(int32_t kind) { return kind != kSignInKind; }

@@ -27,7 +27,7 @@ float FillOf(const TaskInfo& task);
 std::vector<TaskInfo> TasksOf(const std::optional<std::map<int32_t, std::map<int32_t, TaskInfo>>>& table, int32_t type);
 
 // Where an unfinished row's go button takes the player.
-enum class Route { kNowhere, kSignInTab, kQuickEntry, kMatchHall };
+enum class Route { Nowhere, SignInTab, QuickEntry, MatchHall };
 // A task by its table kind: signing in, playing in a room (2, 3, 4, 6) or a match (5).
 Route RouteOfTask(int32_t kind);
 // An achievement by its table kind: playing in a room (2, 3) or a match (4); signing in (1) goes nowhere.

@@ -6,16 +6,16 @@
 namespace coral {
 
 void VIPLevelUpUI::OnStart() {
-  SetText("txtLevel", Controller().Player->VIPLevel);
-  SetText("TipsFont", Format("（{0}秒后自动关闭）", leftTime));
+  SetText("txtLevel", Controller().player->vip_level);
+  SetText("TipsFont", Format("（{0}秒后自动关闭）", leftTime_));
   StartTask(CountDown());
 }
 
 // The task ends with the screen.
 Task VIPLevelUpUI::CountDown() {
-  while (leftTime > 0) {
-    SetText("TipsFont", Format("（{0}秒后自动关闭）", leftTime));
-    --leftTime;
+  while (leftTime_ > 0) {
+    SetText("TipsFont", Format("（{0}秒后自动关闭）", leftTime_));
+    --leftTime_;
     co_await Seconds(1);
   }
   CloseUI();

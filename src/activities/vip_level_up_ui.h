@@ -13,7 +13,7 @@ class VIPLevelUpUI final : public BaseUI {
   void OnStart() override;
   Task CountDown();
 
-  int leftTime = kSeconds;
+  int leftTime_ = kSeconds;
 };
 
 }  // namespace coral

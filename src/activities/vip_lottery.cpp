@@ -26,8 +26,8 @@ TVipWheelHelper::Row SegmentRow(int reward_id) {
 }  // namespace
 
 void VIPLottery::OnAwake() {
-  Listen(MsgType::CLIENT_PLAYER_VIPLOTTERY_QUERY, &VIPLottery::InitView);
-  Listen(MsgType::CLIENT_PLAYER_VIPLOTTERY_ACK, &VIPLottery::ActVipWheel);
+  Listen(msg_type::CLIENT_PLAYER_VIPLOTTERY_QUERY, &VIPLottery::InitView);
+  Listen(msg_type::CLIENT_PLAYER_VIPLOTTERY_ACK, &VIPLottery::ActVipWheel);
 }
 
 void VIPLottery::OnStart() {
@@ -37,14 +37,14 @@ void VIPLottery::OnStart() {
 
 void VIPLottery::SetAwardsView() {
   Node& wheel = Child(kWheel);
-  totalAwardsCount = wheel.ChildCount();
-  for (int index = 0; index < totalAwardsCount; ++index) {
+  totalAwardsCount_ = wheel.ChildCount();
+  for (int index = 0; index < totalAwardsCount_; ++index) {
     Panel& segment = wheel.ChildAt(index).GetOrAdd<Panel>();
     const auto row = SegmentRow(index + 1);
     segment.GetNode().SetActive(row != nullptr);
     if (!row) continue;
     ShowItemIcon(segment.Image("Icon"), row->Item.Key());
-    segment.SetText("Font", VornHelper::NumberFormat(row->Item.ItemCount, 0));
+    segment.SetText("Font", vorn_helper::NumberFormat(row->Item.ItemCount, 0));
   }
   SetText("bg/Turntable/ConfirmButton/Font", HallGlobal().VipWheelCost);
 }
@@ -53,52 +53,53 @@ void VIPLottery::SetAwardsView() {
 void VIPLottery::OnEnable() {
   InitView();
   Child(kWheel).SetLocalAngle(0);
-  curPointIndex = 0;
-  SetText("bg/Frequency/VIPIcon", Format("VIP{0}", Controller().Player->VIPLevel));
+  curPointIndex_ = 0;
+  SetText("bg/Frequency/VIPIcon", Format("VIP{0}", Controller().player->vip_level));
 }
 
 void VIPLottery::InitView() {
-  usedCount = VipWheels().GetLotteryTimeUsed();
-  totalCount = VipWheels().GetLotteryTimeTotal();
-  SetText("bg/Frequency/Font", Format("今日剩余{0}次", vip_rules::SpinsLeft(usedCount, totalCount)));
+  usedCount_ = VipWheels().GetLotteryTimeUsed();
+  totalCount_ = VipWheels().GetLotteryTimeTotal();
+  SetText("bg/Frequency/Font", Format("今日剩余{0}次", vip_rules::SpinsLeft(usedCount_, totalCount_)));
 }
 
 void VIPLottery::OnBtnStart() {
-  if (isWheeling) return;
-  if (vip_rules::CanSpin(usedCount, totalCount)) {
-    isWheeling = true;
+  if (isWheeling_) return;
+  if (vip_rules::CanSpin(usedCount_, totalCount_)) {
+    isWheeling_ = true;
     // The server pays with its answer; the player sees the prize in the balances when the wheel has stopped on it.
-    ShownBalances::Instance().Hold(*this, ShownBalances::Of(*Controller().Player));
+    ShownBalances::Instance().Hold(*this, ShownBalances::Of(*Controller().player));
     return VipWheels().ReqActVIPLottery();
   }
-  UI().OpenMessageBoxUI(
-      {.Content = "今日抽奖次数已达上限", .CountTime = kLimitBoxSeconds, .MessageType = EnumMessageBoxType::OK_CANCEL});
+  UI().OpenMessageBoxUI({.content = "今日抽奖次数已达上限",
+                         .count_time = kLimitBoxSeconds,
+                         .message_type = EnumMessageBoxType::OkCancel});
 }
 
 void VIPLottery::ActVipWheel(const Message& message) {
-  if (message.Content.IsNull()) return;
-  const auto& reply = message.Content.As<KXPROTO::CLPFActVipWheelAck>();
+  if (message.content.IsNull()) return;
+  const auto& reply = message.content.As<kxproto::CLPFActVipWheelAck>();
   if (reply.errcode != 0) {
-    isWheeling = false;
+    isWheeling_ = false;
     return ShownBalances::Instance().Release(*this);
   }
-  curItem = reply;
+  curItem_ = reply;
   SetAnimation(reply.reward_id - 1);
 }
 
 void VIPLottery::SetAnimation(int target) {
-  if (totalAwardsCount <= 0 || target < 0 || target >= totalAwardsCount) {
-    Log::Error("转盘没有第{0}格", target + 1);
+  if (totalAwardsCount_ <= 0 || target < 0 || target >= totalAwardsCount_) {
+    log::Error("转盘没有第{0}格", target + 1);
     return EndAnimation();
   }
-  const int steps = vip_rules::TurnSegments(curPointIndex, target, totalAwardsCount);
+  const int steps = vip_rules::TurnSegments(curPointIndex_, target, totalAwardsCount_);
   // Segments lie anticlockwise from the pointer, so the wheel turns clockwise, by falling angles, to bring the next one
   // to it.
   float from = std::fmod(Child(kWheel).LocalEuler().z, kFullTurn);
   if (from < 0) from += kFullTurn;
   angle_ = from - (static_cast<float>(steps) * kSegmentDegrees + kExtraDegrees);
   PlaySound("VIPLottery");
-  curPointIndex = target;
+  curPointIndex_ = target;
   Show("objStartEff");
   Animate(Child(kWheel)).Spin(Vec3(0, 0, angle_), kTurnSeconds).SetEase(Ease::OutCirc).OnComplete([this] {
     EndAnimation();
@@ -106,18 +107,18 @@ void VIPLottery::SetAnimation(int target) {
 }
 
 void VIPLottery::EndAnimation() {
-  isWheeling = false;
+  isWheeling_ = false;
   Hide("objStartEff");
   ShownBalances::Instance().Release(*this);
-  const auto row = SegmentRow(curItem.reward_id);
-  if (!row) return Log::Error("转盘表没有奖励{0}", curItem.reward_id);
+  const auto row = SegmentRow(curItem_.reward_id);
+  if (!row) return log::Error("转盘表没有奖励{0}", curItem_.reward_id);
   Common().SetItemData({ItemInfo{row->Item.ItemID, row->Item.ItemSubID, row->Item.ItemCount}});
 }
 
 void VIPLottery::OnRelease() { ShownBalances::Instance().Release(*this); }
 
 void VIPLottery::OnBtnRelease() {
-  if (!isWheeling) CloseUI();
+  if (!isWheeling_) CloseUI();
 }
 
 }  // namespace coral

@@ -28,13 +28,13 @@ class VIPLottery final : public BaseUI {
   void SetAnimation(int target);
   void EndAnimation();
 
-  int usedCount = 0;
-  int totalCount = 0;
-  int totalAwardsCount = 0;
-  int curPointIndex = 0;
-  bool isWheeling = false;
+  int usedCount_ = 0;
+  int totalCount_ = 0;
+  int totalAwardsCount_ = 0;
+  int curPointIndex_ = 0;
+  bool isWheeling_ = false;
   float angle_ = 0;  // where the last turn ends
-  KXPROTO::CLPFActVipWheelAck curItem;
+  kxproto::CLPFActVipWheelAck curItem_;
 };
 
 }  // namespace coral

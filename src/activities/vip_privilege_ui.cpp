@@ -20,7 +20,7 @@ namespace {
 constexpr float kTipRise = 50;
 constexpr float kCannonScale = 1.1f;
 
-const GamePlayer& Me() { return *Controller().Player; }
+const GamePlayer& Me() { return *Controller().player; }
 
 // The left and right ends of a node in the world, whatever its pivot.
 std::pair<float, float> WorldSpan(const Node& node) {
@@ -39,39 +39,39 @@ void VIPPrivilegeUI::OnStart() {
       "btnRight", [this] { OnBtnArrow(1); }, kLockSelfClick);
   OnClick("btnCheck", [this] {
     CloseUI();
-    UI().OpenUI(EnumUIType::RechargeUI);
+    UI().OpenUI(enum_ui_type::RechargeUI);
   });
   for (const auto& row : TVIPHelper::Rows()) {
-    if (row && row->Level > 0) tVipList.push_back(row);
+    if (row && row->Level > 0) tVipList_.push_back(row);
   }
   // Every VIP display redraws, without the level-up screen.
-  Bus().Send(VipLevelChanged{.VIPLevel = Me().VIPLevel, .VIPLevelExp = Me().VIPLevelExp, .VIPLevelChange = false});
-  if (tVipList.empty()) {
-    Log::Error("VIP表没有等级");
+  Bus().Send(VipLevelChanged{.VIPLevel = Me().vip_level, .VIPLevelExp = Me().vip_level_exp, .VIPLevelChange = false});
+  if (tVipList_.empty()) {
+    log::Error("VIP表没有等级");
     return;
   }
-  curPage = vip_rules::FirstPage(Me().VIPLevel, tVipList.front()->Level, tVipList.back()->Level);
+  curPage_ = vip_rules::FirstPage(Me().vip_level, tVipList_.front()->Level, tVipList_.back()->Level);
   SetView();
 }
 
 TVIPHelper::Row VIPPrivilegeUI::PageRow() const {
-  return TVIPHelper::LastWhere([this](const TVIP& row) { return row.Level == curPage; });
+  return TVIPHelper::LastWhere([this](const TVIP& row) { return row.Level == curPage_; });
 }
 
 void VIPPrivilegeUI::SetView() {
-  if (tVipList.empty()) return;
-  Show("btnLeft", vip_rules::LeftArrowShown(curPage, tVipList.front()->Level));
-  Show("btnRight", vip_rules::RightArrowShown(curPage, tVipList.back()->Level));
+  if (tVipList_.empty()) return;
+  Show("btnLeft", vip_rules::LeftArrowShown(curPage_, tVipList_.front()->Level));
+  Show("btnRight", vip_rules::RightArrowShown(curPage_, tVipList_.back()->Level));
   ShowProgress();
   const auto page = PageRow();
   Show("PageView", page != nullptr);
-  if (!page) return Log::Error("VIP表没有{0}级", curPage);
+  if (!page) return log::Error("VIP表没有{0}级", curPage_);
   ShowPrivileges(*page);
   ShowSkills(*page);
   SetText("TextVIPLevelTitle", Format("VIP{0}", page->Level));
-  SetText("TextVIPRechargeTotal", vip_rules::TotalText(Sys().RunMode, page->VIP));
+  SetText("TextVIPRechargeTotal", vip_rules::TotalText(Sys().run_mode, page->VIP));
   SetText("TextVIPLevelCorner", page->Level);
-  Show("LockFlag", vip_rules::PageLocked(Me().VIPLevel, page->Level));
+  Show("LockFlag", vip_rules::PageLocked(Me().vip_level, page->Level));
   ShowCannon(*page);
 }
 
@@ -119,36 +119,36 @@ void VIPPrivilegeUI::ShowCannon(const TVIP& page) {
 
 // Always the player's own way up, whatever the page.
 void VIPPrivilegeUI::ShowProgress() {
-  const int level = Me().VIPLevel;
+  const int level = Me().vip_level;
   SetText("TextCurLevel", level);
   // The level to reach next is the first page's: the one above, the lowest for a level below the table's.
-  const int top = tVipList.back()->Level;
-  const int toward = vip_rules::FirstPage(level, tVipList.front()->Level, top);
+  const int top = tVipList_.back()->Level;
+  const int toward = vip_rules::FirstPage(level, tVipList_.front()->Level, top);
   const auto next =
       level < top ? TVIPHelper::LastWhere([toward](const TVIP& row) { return row.Level == toward; }) : nullptr;
   const vip_rules::Progress progress =
-      vip_rules::ProgressOf(level, Me().VIPLevelExp, top, next ? std::optional<int32_t>(next->VIP) : std::nullopt);
+      vip_rules::ProgressOf(level, Me().vip_level_exp, top, next ? std::optional<int32_t>(next->VIP) : std::nullopt);
   Show("TextVIPRechargeNeed", !progress.top);
   Show("VipNew", !progress.top);
   Show("MaxLevel", progress.top);
   Image("imgFill").SetFillAmount(progress.fill);
   if (progress.top) return;
   SetText("TextNextLevel", next->Level);
-  SetText("TextVIPRechargeNeed", vip_rules::NeedText(Sys().RunMode, progress.missing, next->Level));
+  SetText("TextVIPRechargeNeed", vip_rules::NeedText(Sys().run_mode, progress.missing, next->Level));
 }
 
 void VIPPrivilegeUI::OnBtnArrow(int direction) {
-  curPage += direction;
+  curPage_ += direction;
   SetView();
 }
 
 void VIPPrivilegeUI::OnBtnSkill(int index) {
   const auto page = PageRow();
   if (!page || index < 0 || index >= std::ssize(page->VIPRightDesc)) return;
-  if (!explainTips) {
-    explainTips = &CellTemplate(PrefabAbove(GetNode(), "explainTips")).Instantiate(GetNode());
+  if (!explainTips_) {
+    explainTips_ = &CellTemplate(PrefabAbove(GetNode(), "explainTips")).Instantiate(GetNode());
   }
-  Node& tips = *explainTips;
+  Node& tips = *explainTips_;
   tips.SetActive(true);
   Node& icon = Child("LayoutSkill").ChildAt(index);
   tips.SetPosition(icon.Position());
@@ -161,7 +161,7 @@ void VIPPrivilegeUI::OnBtnSkill(int index) {
   tips.GetOrAdd<Panel>().SetText("Text", LastLanguageText(page->VIPRightDesc[index]));
   hide_tips_.Stop();
   hide_tips_ = Invoke(kTipSeconds, [this] {
-    if (explainTips) explainTips->SetActive(false);
+    if (explainTips_) explainTips_->SetActive(false);
   });
 }
 

@@ -20,15 +20,15 @@ constexpr int32_t kDecomposeSubIds[WarheadComposeUI::kPairs] = {7, 8, 9};
 constexpr int32_t kComposeAction = 1;
 constexpr int32_t kDecomposeAction = 2;
 
-int64_t HeldOf(int32_t sub_id) { return Controller().Player->ItemCount({kWarheadId, sub_id}); }
+int64_t HeldOf(int32_t sub_id) { return Controller().player->ItemCount({kWarheadId, sub_id}); }
 
 }  // namespace
 
-int32_t WarheadComposeUI::ComposeSubId() const { return kComposeSubIds[itemIndex]; }
-int32_t WarheadComposeUI::DecomposeSubId() const { return kDecomposeSubIds[itemIndex]; }
+int32_t WarheadComposeUI::ComposeSubId() const { return kComposeSubIds[itemIndex_]; }
+int32_t WarheadComposeUI::DecomposeSubId() const { return kDecomposeSubIds[itemIndex_]; }
 
 void WarheadComposeUI::OnStart() {
-  Listen(MsgType::CLIENT_WARHEAD_EXCHANGE_ACK, &WarheadComposeUI::Redraw);
+  Listen(msg_type::CLIENT_WARHEAD_EXCHANGE_ACK, &WarheadComposeUI::Redraw);
   for (const Ref<Node>& toggle : Child("ToggleGroup").Children()) OnClick(*toggle, &WarheadComposeUI::OnPage);
   OnClick("BtnComposeUp", [this] { OnStep(kCompose, 1); });
   OnClick("BtnComposeDown", [this] { OnStep(kCompose, -1); });
@@ -37,42 +37,42 @@ void WarheadComposeUI::OnStart() {
   OnClick("btnEnsure", &WarheadComposeUI::OnConfirm, kLockSelfClick);
   OnTextChanged("InputCompose", &WarheadComposeUI::OnComposeInput);
   OnTextChanged("InputDecompose", &WarheadComposeUI::OnDecomposeInput);
-  factor = HallGlobal().WarheadExchangeFactor;
-  SetText("TextFactor", Format("{0} : 1", factor));
+  factor_ = HallGlobal().WarheadExchangeFactor;
+  SetText("TextFactor", Format("{0} : 1", factor_));
   Redraw();
 }
 
 void WarheadComposeUI::Redraw() {
   ShowItemIcon(Image("ImgCompose"), {kWarheadId, ComposeSubId()});
   ShowItemIcon(Image("ImgDecompose"), {kWarheadId, DecomposeSubId()});
-  if (curPage == kCompose) {
+  if (curPage_ == kCompose) {
     ShowItemIcon(Image("ImgCurWarheadContain"), {kWarheadId, ComposeSubId()});
     SetText("TextCurWarheadContain", HeldOf(ComposeSubId()));
     InputField("InputCompose").SetText("");
     SetText("TextDecompose", "0");
-  } else if (curPage == kDecompose) {
+  } else if (curPage_ == kDecompose) {
     ShowItemIcon(Image("ImgCurWarheadContain"), {kWarheadId, DecomposeSubId()});
     SetText("TextCurWarheadContain", HeldOf(DecomposeSubId()));
     InputField("InputDecompose").SetText("");
     SetText("TextCompose", "0");
   }
-  Show("InputCompose", curPage == kCompose);
-  Show("TextCompose", curPage != kCompose);
-  Show("InputDecompose", curPage == kDecompose);
-  Show("TextDecompose", curPage != kDecompose);
+  Show("InputCompose", curPage_ == kCompose);
+  Show("TextCompose", curPage_ != kCompose);
+  Show("InputDecompose", curPage_ == kDecompose);
+  Show("TextDecompose", curPage_ != kDecompose);
 }
 
 void WarheadComposeUI::OnPage() {
   const int page = OnToggleIndex("ToggleGroup");
-  if (page == curPage) return;
-  curPage = page;
-  itemIndex = 0;
+  if (page == curPage_) return;
+  curPage_ = page;
+  itemIndex_ = 0;
   Redraw();
 }
 
 void WarheadComposeUI::OnStep(int column, int step) {
-  if (column != curPage) return;
-  itemIndex = trade_rules::Wrapped(itemIndex, step, kPairs);
+  if (column != curPage_) return;
+  itemIndex_ = trade_rules::Wrapped(itemIndex_, step, kPairs);
   Redraw();
 }
 
@@ -81,7 +81,7 @@ void WarheadComposeUI::OnComposeInput() {
   if (!typed) return;
   const int64_t capped = trade_rules::Capped(*typed, HeldOf(ComposeSubId()));
   if (capped != *typed) InputField("InputCompose").SetText(std::to_string(capped));
-  SetText("TextDecompose", trade_rules::Composed(capped, factor));
+  SetText("TextDecompose", trade_rules::Composed(capped, factor_));
 }
 
 void WarheadComposeUI::OnDecomposeInput() {
@@ -89,18 +89,18 @@ void WarheadComposeUI::OnDecomposeInput() {
   if (!typed) return;
   const int64_t capped = trade_rules::Capped(*typed, HeldOf(DecomposeSubId()));
   if (capped != *typed) InputField("InputDecompose").SetText(std::to_string(capped));
-  SetText("TextCompose", trade_rules::Decomposed(capped, factor));
+  SetText("TextCompose", trade_rules::Decomposed(capped, factor_));
 }
 
 void WarheadComposeUI::OnConfirm() {
   // A count below the rate goes out as 0, and the server says why it is refused.
-  if (curPage == kCompose) {
+  if (curPage_ == kCompose) {
     const auto typed = ParseTypedInt64(InputField("InputCompose").Text());
-    if (!typed || *typed < 0 || factor <= 0) return;
-    return Claims().SendWarheadExchangeReq(kWarheadId, ComposeSubId(), trade_rules::ComposeCount(*typed, factor),
+    if (!typed || *typed < 0 || factor_ <= 0) return;
+    return Claims().SendWarheadExchangeReq(kWarheadId, ComposeSubId(), trade_rules::ComposeCount(*typed, factor_),
                                            kComposeAction);
   }
-  if (curPage == kDecompose) {
+  if (curPage_ == kDecompose) {
     const auto typed = ParseTypedInt64(InputField("InputDecompose").Text());
     if (!typed || *typed < 0) return;
     Claims().SendWarheadExchangeReq(kWarheadId, DecomposeSubId(), *typed, kDecomposeAction);

@@ -25,9 +25,9 @@ class WarheadComposeUI final : public BaseUI {
   int32_t ComposeSubId() const;
   int32_t DecomposeSubId() const;
 
-  int curPage = kCompose;
-  int itemIndex = 0;
-  int64_t factor = 0;
+  int curPage_ = kCompose;
+  int itemIndex_ = 0;
+  int64_t factor_ = 0;
 };
 
 }  // namespace coral

@@ -8,7 +8,7 @@
 namespace coral {
 
 void WelfareExchangeUI::OnStart() {
-  Listen(MsgType::CLIENT_CDKEY_FETCH_REWARD_ACK, [this] { InputField("Password").SetText(""); });
+  Listen(msg_type::CLIENT_CDKEY_FETCH_REWARD_ACK, [this] { InputField("Password").SetText(""); });
   OnClick("btnOK", &WelfareExchangeUI::OnClickConfirm, kLockSelfClick);
 }
 

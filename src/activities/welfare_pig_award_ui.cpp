@@ -14,7 +14,7 @@ constexpr double kRowSeconds = 0.1;
 void DrawResult(Panel& row, const Value& entry) {
   const int64_t welfare = entry["welfare"].AsInt64();
   const int star = entry["star"].AsInt();
-  row.SetText("Font", VornHelper::NumberFormat(welfare, 2, false));
+  row.SetText("Font", vorn_helper::NumberFormat(welfare, 2, false));
   row.Button("PigIcon").SetInteractable(pig_rules::ResultIsGolden(star));
   Node& stars = row.Child("StarRoot");
   for (int index = 0; index < stars.ChildCount(); ++index) {
@@ -40,7 +40,7 @@ Task WelfarePigAwardUI::FillResults() {
     welfare.push_back(entry["welfare"].AsInt64());
     co_await Seconds(kRowSeconds);
   }
-  SetText("TxtTotal", VornHelper::NumberFormat(pig_rules::RunTotal(welfare), 2, false));
+  SetText("TxtTotal", vorn_helper::NumberFormat(pig_rules::RunTotal(welfare), 2, false));
 }
 
 }  // namespace coral

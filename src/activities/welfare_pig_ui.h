@@ -12,7 +12,7 @@ struct WelfarePigInfo;
 
 class WelfarePigUI final : public BaseUI {
  public:
-  enum State { kStanding, kSmashed, kBusy, kOver };
+  enum State { Standing, Smashed, Busy, Over };
 
  private:
   void OnStart() override;
@@ -32,7 +32,7 @@ class WelfarePigUI final : public BaseUI {
   int64_t PiecesHeld() const;
   int64_t PiecesNeeded() const;
 
-  State state_ = kStanding;
+  State state_ = Standing;
   bool settled_ = false;  // the run has ended here, before the next query says so
   ValueList results_;     // {"star", "welfare"} for each pig smashed in this run
   std::function<void()> after_clip_;

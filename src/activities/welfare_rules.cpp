@@ -20,17 +20,17 @@ std::string SignCountText(int signed_days, int total_days) {
 }
 
 Relief ReliefOf(int claims_left, int64_t gold, int64_t limit) {
-  if (claims_left <= 0) return Relief::kUsedUp;
-  return gold < limit ? Relief::kClaimable : Relief::kNotPoor;
+  if (claims_left <= 0) return Relief::UsedUp;
+  return gold < limit ? Relief::Claimable : Relief::NotPoor;
 }
 
 std::string_view ReliefHint(Relief relief) {
   switch (relief) {
-    case Relief::kUsedUp:
+    case Relief::UsedUp:
       return "今日已领完，请明日再来";
-    case Relief::kNotPoor:
+    case Relief::NotPoor:
       return "没有达到领取要求";
-    case Relief::kClaimable:
+    case Relief::Claimable:
       break;
   }
   return "";
@@ -39,9 +39,9 @@ std::string_view ReliefHint(Relief relief) {
 std::string ReliefLeftText(int claims_left) { return Format("今日剩余{0}次", std::max(0, claims_left)); }
 
 LuckyAction LuckyActionOf(const ShakeNumberInfo& info) {
-  if (info.FetchedFlag == ShakeNumberInfo::kFinalFetchable) return LuckyAction::kFetchPrize;
-  if (info.FetchedFlag == ShakeNumberInfo::kFinalLocked && info.ActFlag != 1) return LuckyAction::kDraw;
-  return LuckyAction::kNone;
+  if (info.fetched_flag == ShakeNumberInfo::kFinalFetchable) return LuckyAction::FetchPrize;
+  if (info.fetched_flag == ShakeNumberInfo::kFinalLocked && info.act_flag != 1) return LuckyAction::Draw;
+  return LuckyAction::None;
 }
 
 std::optional<std::string_view> LuckyLabel(int32_t fetched_flag) {
@@ -57,13 +57,13 @@ std::optional<std::string_view> LuckyLabel(int32_t fetched_flag) {
   }
 }
 
-bool SlotRolls(const ShakeNumberInfo& info, int day) { return info.ActFlag != 1 && day == info.NumberLength; }
+bool SlotRolls(const ShakeNumberInfo& info, int day) { return info.act_flag != 1 && day == info.number_length; }
 
 bool ChestOpens(int32_t box_state) { return box_state == ShakeNumberInfo::kBoxOpenable; }
 
 bool IsRedeemCode(std::string_view text) {
-  return CharacterVerifyHelper::CheckValidWithLength(text, CharMask::LetterNumber, kRedeemCodeLength,
-                                                     kRedeemCodeLength);
+  return character_verify_helper::CheckValidWithLength(text, CharMask::LetterNumber, kRedeemCodeLength,
+                                                       kRedeemCodeLength);
 }
 
 }  // namespace coral::welfare_rules

@@ -21,7 +21,7 @@ bool DayIsToday(int day, int signed_days, int today_signed);
 std::string SignCountText(int signed_days, int total_days);
 
 // Relief gold: claimable with claims left today and gold below the limit; no claims left wins over the gold.
-enum class Relief { kClaimable, kNotPoor, kUsedUp };
+enum class Relief { Claimable, NotPoor, UsedUp };
 Relief ReliefOf(int claims_left, int64_t gold, int64_t limit);
 // The hint in place of the claim button; empty when it may be claimed.
 std::string_view ReliefHint(Relief relief);
@@ -29,7 +29,7 @@ std::string_view ReliefHint(Relief relief);
 std::string ReliefLeftText(int claims_left);
 
 // The lucky number's one button: fetch the prize once seven digits are drawn, or draw today's digit.
-enum class LuckyAction { kNone, kFetchPrize, kDraw };
+enum class LuckyAction { None, FetchPrize, Draw };
 LuckyAction LuckyActionOf(const ShakeNumberInfo& info);
 // The button's label for the prize's state; none for a state it does not know.
 std::optional<std::string_view> LuckyLabel(int32_t fetched_flag);

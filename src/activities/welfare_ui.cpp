@@ -39,23 +39,23 @@ std::string TabToggle(int tab) { return Format("togGroup/tog{0}", tab); }
 void WelfareUI::OnAwake() { CheckRedDot(); }
 
 void WelfareUI::OnStart() {
-  Listen(MsgType::CLIENT_TASK_QUERY_ACK, &WelfareUI::OnTaskRefresh);
-  Listen(MsgType::CLIENT_TASK_REFRESH, &WelfareUI::OnTaskRefresh);
-  Listen(MsgType::CLIENT_TASK_ACHIEVE_QUERY_ACK, &WelfareUI::OnTaskAchieveRefresh);
-  Listen(MsgType::CLIENT_TASK_ACHIEVE_REFRESH, &WelfareUI::OnTaskAchieveRefresh);
-  Listen(MsgType::CLIENT_SIGNED_SHOW, &WelfareUI::CheckRedDot);
-  Listen(MsgType::CLIENT_RELIEF_REFRESH, &WelfareUI::CheckReliefDot);
-  Listen(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, &WelfareUI::CheckReliefDot);
-  Listen(MsgType::CLIENT_SHAKENUMBER_REFRESH, &WelfareUI::OnShakeNumberRefresh);
-  Listen(MsgType::CLIENT_WELFARE_GOTOPAGE, [this](const Message& message) { OnTogClick(message.Content.AsInt()); });
-  Listen(MsgType::CLIENT_WELFARE_GOTOOTHER, &WelfareUI::OnGoToOther);
+  Listen(msg_type::CLIENT_TASK_QUERY_ACK, &WelfareUI::OnTaskRefresh);
+  Listen(msg_type::CLIENT_TASK_REFRESH, &WelfareUI::OnTaskRefresh);
+  Listen(msg_type::CLIENT_TASK_ACHIEVE_QUERY_ACK, &WelfareUI::OnTaskAchieveRefresh);
+  Listen(msg_type::CLIENT_TASK_ACHIEVE_REFRESH, &WelfareUI::OnTaskAchieveRefresh);
+  Listen(msg_type::CLIENT_SIGNED_SHOW, &WelfareUI::CheckRedDot);
+  Listen(msg_type::CLIENT_RELIEF_REFRESH, &WelfareUI::CheckReliefDot);
+  Listen(msg_type::CLIENT_PLAYER_CURRENCY_CHANGED, &WelfareUI::CheckReliefDot);
+  Listen(msg_type::CLIENT_SHAKENUMBER_REFRESH, &WelfareUI::OnShakeNumberRefresh);
+  Listen(msg_type::CLIENT_WELFARE_GOTOPAGE, [this](const Message& message) { OnTogClick(message.content.AsInt()); });
+  Listen(msg_type::CLIENT_WELFARE_GOTOOTHER, &WelfareUI::OnGoToOther);
   for (int tab = 0; tab < kTabs; ++tab) {
     OnClick(TabToggle(tab), [this, tab] { OnTogClick(tab); });
   }
   const bool achievements_left = Achievements().CheckTaskAchieve();
-  if (!achievements_left) Hide(TabToggle(kAchieve));
-  if (!LuckyNumbers().CheckShakeNumberInfo()) Hide(TabToggle(kShakeNum));
-  OnTogClick(achievements_left ? kAchieve : kSign);
+  if (!achievements_left) Hide(TabToggle(Achieve));
+  if (!LuckyNumbers().CheckShakeNumberInfo()) Hide(TabToggle(ShakeNum));
+  OnTogClick(achievements_left ? Achieve : Sign);
 }
 
 // The screen opens with only the panel that it shows: five made at once took twice as long to open.
@@ -77,16 +77,16 @@ void WelfareUI::OnTogClick(int tab) {
   Node& panel = PanelOf(tab);
   panel.SetActive(true);
   switch (tab) {
-    case kAchieve:
+    case Achieve:
       return panel.GetOrAdd<TaskAchievePanelCtrl>().InitView();
-    case kSign:
+    case Sign:
       return panel.GetOrAdd<SignPanelCtrl>().InitView();
-    case kTask:
+    case Task:
       return panel.GetOrAdd<TaskNormalPanelCtrl>().InitView();
-    case kShakeNum:
+    case ShakeNum:
       if (!panel.Get<ShakeNumPanelCtrl>()) panel.Add<ShakeNumPanelCtrl>().InitView();
       return;
-    case kRelief:
+    case Relief:
       if (!panel.Get<ReliefPanelCtrl>()) panel.Add<ReliefPanelCtrl>().InitView();
       return;
     default:
@@ -98,55 +98,55 @@ void WelfareUI::ShowDot(int tab, bool shown) { Show(TabToggle(tab) + "/RedDot", 
 
 void WelfareUI::CheckRedDot() {
   CheckAchieveDot();
-  ShowDot(kSign, welfare_rules::CanSignToday(SignIns().GetTodaySigned()));
+  ShowDot(Sign, welfare_rules::CanSignToday(SignIns().GetTodaySigned()));
   CheckTaskDot();
   CheckShakeNumberDot();
   CheckReliefDot();
 }
 
 void WelfareUI::CheckAchieveDot() {
-  if (Achievements().CheckTaskAchieve()) ShowDot(kAchieve, !Achievements().CheckTaskAchieveRedDot().empty());
+  if (Achievements().CheckTaskAchieve()) ShowDot(Achieve, !Achievements().CheckTaskAchieveRedDot().empty());
 }
 
-void WelfareUI::CheckTaskDot() { ShowDot(kTask, !Tasks().CheckTaskRedDot().empty()); }
+void WelfareUI::CheckTaskDot() { ShowDot(Task, !Tasks().CheckTaskRedDot().empty()); }
 
 void WelfareUI::CheckShakeNumberDot() {
-  if (LuckyNumbers().CheckShakeNumberInfo()) ShowDot(kShakeNum, LuckyNumbers().CheckShakeNumberRedDot());
+  if (LuckyNumbers().CheckShakeNumberInfo()) ShowDot(ShakeNum, LuckyNumbers().CheckShakeNumberRedDot());
 }
 
 void WelfareUI::CheckReliefDot() {
   const welfare_rules::Relief relief = welfare_rules::ReliefOf(
-      Reliefs().GetReliefLeftCount(), Controller().Player->Currency, HallGlobal().ReliefGoldConditionLimit);
-  ShowDot(kRelief, relief == welfare_rules::Relief::kClaimable);
+      Reliefs().GetReliefLeftCount(), Controller().player->currency, HallGlobal().ReliefGoldConditionLimit);
+  ShowDot(Relief, relief == welfare_rules::Relief::Claimable);
 }
 
 void WelfareUI::OnTaskRefresh() {
   CheckTaskDot();
-  const Ref<Node> panel = Made(kTask);
+  const Ref<Node> panel = Made(Task);
   if (panel && panel->ActiveSelf()) panel->GetOrAdd<TaskNormalPanelCtrl>().InitView();
 }
 
 void WelfareUI::OnTaskAchieveRefresh() {
   CheckAchieveDot();
-  const Ref<Node> panel = Made(kAchieve);
+  const Ref<Node> panel = Made(Achieve);
   if (panel && panel->ActiveSelf()) panel->GetOrAdd<TaskAchievePanelCtrl>().InitView();
 }
 
 void WelfareUI::OnShakeNumberRefresh(const Message& message) {
   CheckShakeNumberDot();
-  const Ref<Node> panel = Made(kShakeNum);
+  const Ref<Node> panel = Made(ShakeNum);
   if (const Ref<ShakeNumPanelCtrl> shown = panel ? panel->Get<ShakeNumPanelCtrl>() : nullptr) {
-    shown->RefreshView(message.Content.AsString());
+    shown->RefreshView(message.content.AsString());
   }
 }
 
 void WelfareUI::OnGoToOther(const Message& message) {
-  const int where = message.Content.AsInt();
+  const int where = message.content.AsInt();
   if (where == kQuickEntry) return room_entry::QuickEntrance();
   if (where != kMatchHall) return;
   Login().AccessServiceReq(kFishingGroup, EnumAccessServiceType::JoinGame, [](const std::string&) {
-    Bus().SendMessage(MsgType::CLIENT_ARENA_OPENING);
-    UI().OpenUI(EnumUIType::ArenaUI);
+    Bus().SendMessage(msg_type::CLIENT_ARENA_OPENING);
+    UI().OpenUI(enum_ui_type::ArenaUI);
   });
   CloseUI();
 }

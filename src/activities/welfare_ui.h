@@ -11,7 +11,7 @@ namespace coral {
 class WelfareUI final : public BaseUI {
  public:
   static constexpr int kTabs = 5;
-  enum Tab { kAchieve, kSign, kTask, kShakeNum, kRelief };
+  enum Tab { Achieve, Sign, Task, ShakeNum, Relief };
 
  private:
   void OnAwake() override;

@@ -55,7 +55,7 @@ Client::Client(ClientOptions options) {
   }
   full_screen_ = options.full_screen;
   const auto& [left, top, right, bottom] = options.safe_area;
-  Screen::SetSafeArea({.left = left, .top = top, .right = right, .bottom = bottom});
+  screen::SetSafeArea({.left = left, .top = top, .right = right, .bottom = bottom});
   Resources().SetBuiltIn(built_in_);
   engine_->SetLocator([](std::string_view path) { return Resources().Locate(path); });
   RegisterAll();
@@ -69,7 +69,7 @@ Client::~Client() {
   platform_.reset();
 }
 
-void Client::Start() { Scenes::Load(kFirstScene); }
+void Client::Start() { scenes::Load(kFirstScene); }
 
 void Client::Step(float seconds) { engine_->Step(seconds); }
 

@@ -21,9 +21,9 @@ std::atomic<const Clock*> installed_clock = nullptr;
 }  // namespace
 
 const Clock& Clock::Get() {
-  static const SystemClock system;
+  static const SystemClock kSystem;
   const Clock* installed = installed_clock;
-  return installed ? *installed : system;
+  return installed ? *installed : kSystem;
 }
 
 void Clock::Install(const Clock* clock) { installed_clock = clock; }

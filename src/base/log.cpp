@@ -7,7 +7,7 @@
 #include <atomic>
 #include <mutex>
 
-namespace coral::Log {
+namespace coral::log {
 namespace {
 
 constexpr std::array kSpdlogLevels = {spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
@@ -53,4 +53,4 @@ void Redirect(std::function<void(Level, std::string_view)> sink) {
   TheOutput().sink = std::move(sink);
 }
 
-}  // namespace coral::Log
+}  // namespace coral::log

@@ -7,7 +7,7 @@
 
 #include "base/format.h"
 
-namespace coral::Log {
+namespace coral::log {
 
 enum class Level { Debug, Info, Warn, Error };
 
@@ -42,4 +42,4 @@ void Guard(auto&& action) {
   }
 }
 
-}  // namespace coral::Log
+}  // namespace coral::log

@@ -12,8 +12,8 @@ namespace coral {
 namespace {
 
 const Value& Null() {
-  static const Value null;
-  return null;
+  static const Value kNull;
+  return kNull;
 }
 
 // The content stays out of the message: it may be a secret, and the message ends up in the log.
@@ -132,15 +132,15 @@ std::string Value::AsString() const {
 }
 
 const ValueList& Value::AsList() const {
-  static const ValueList empty;
+  static const ValueList kEmpty;
   const auto* list = std::get_if<std::shared_ptr<const ValueList>>(&data_);
-  return list ? **list : empty;
+  return list ? **list : kEmpty;
 }
 
 const ValueMap& Value::AsMap() const {
-  static const ValueMap empty;
+  static const ValueMap kEmpty;
   const auto* map = std::get_if<std::shared_ptr<const ValueMap>>(&data_);
-  return map ? **map : empty;
+  return map ? **map : kEmpty;
 }
 
 const Value& Value::At(size_t index) const { return index < AsList().size() ? AsList()[index] : Null(); }

@@ -28,7 +28,7 @@ std::string PageLabel(int32_t page, int32_t accounts) {
   return accounts > 0 ? Format("（{0}/{1}）", page + 1, PageCount(accounts)) : std::string();
 }
 
-std::string AccountsText(int32_t accounts, const std::vector<KXPROTO::CLPFAgentSubAccountAmountInfo>* levels) {
+std::string AccountsText(int32_t accounts, const std::vector<kxproto::CLPFAgentSubAccountAmountInfo>* levels) {
   std::string text = Format("{0}", accounts);
   if (accounts <= 0 || !levels) return text;
   text += "（其中";

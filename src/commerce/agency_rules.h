@@ -25,7 +25,7 @@ int32_t ServerPage(int32_t page);
 // "（2/3）", or empty without accounts.
 std::string PageLabel(int32_t page, int32_t accounts);
 // The accounts in all, and by level when there are any: "3（其中1级代理2个，2级代理1个）".
-std::string AccountsText(int32_t accounts, const std::vector<KXPROTO::CLPFAgentSubAccountAmountInfo>* levels);
+std::string AccountsText(int32_t accounts, const std::vector<kxproto::CLPFAgentSubAccountAmountInfo>* levels);
 // A rebate in hundredths with two decimals: "12.34".
 std::string AmountText(int32_t hundredths);
 // The fold-out's next page of recharges, once it has arrived at its end with no answer awaited and the last page was

@@ -19,19 +19,19 @@ constexpr std::string_view kDateFormat = "yyyy-MM-dd";
 constexpr std::string_view kFolder = "Agency_Unfold";
 
 std::string DateOf(uint32_t seconds) {
-  return TimeHelper::ConvertToFormat(static_cast<uint64_t>(seconds) * kMillisecondsPerSecond, kDateFormat);
+  return time_helper::ConvertToFormat(static_cast<uint64_t>(seconds) * kMillisecondsPerSecond, kDateFormat);
 }
 
 }  // namespace
 
-void AgencyItem::SetData(const KXPROTO::CLPFAgentContributionInfo& info) {
+void AgencyItem::SetData(const kxproto::CLPFAgentContributionInfo& info) {
   data_ = info;
   SetText("ID", Format("{0}", info.user_id));
   SetText("Time", DateOf(info.register_time));
   SetText("Name", LiteralText(info.nickname));
-  SetText("OverallMoney", VornHelper::NumberFormat(info.total_recharge / kHundredths, kShortNumberDecimals));
-  SetText("OverallContribute", VornHelper::NumberFormat(info.total_contribution / kHundredths, kShortNumberDecimals));
-  SetText("ThatDayMoney", VornHelper::NumberFormat(info.today_recharge / kHundredths, kShortNumberDecimals));
+  SetText("OverallMoney", vorn_helper::NumberFormat(info.total_recharge / kHundredths, kShortNumberDecimals));
+  SetText("OverallContribute", vorn_helper::NumberFormat(info.total_contribution / kHundredths, kShortNumberDecimals));
+  SetText("ThatDayMoney", vorn_helper::NumberFormat(info.today_recharge / kHundredths, kShortNumberDecimals));
   SetText("Level", Format("{0}", info.agent_level));
 }
 
@@ -44,7 +44,7 @@ void AgencyItem::AddClickListener(OnClick on_click, int index) {
 }
 
 void AgencyFolder::OnAwake() {
-  Listen(MsgType::CLIENT_AGENT_QUERY_USER_ACK, &AgencyFolder::OnAgentQueryUserAck);
+  Listen(msg_type::CLIENT_AGENT_QUERY_USER_ACK, &AgencyFolder::OnAgentQueryUserAck);
   OnClick("Mask", [this] { GetNode().SetActive(false); });
   ScrollView("Scroll View").moved.Connect(*this, [this](Vec2 position) { OnScrolled(position.y); });
 }
@@ -75,16 +75,17 @@ void AgencyFolder::OnAgentQueryUserAck() {
   const auto& records = Agents().GetAgentContributionList(user_id_);
   shown_ = records.size();
   FillList(Child("Content"), GetNode().Prefab("agencyItem"), records,
-           [](Panel& row, const KXPROTO::CLPFAgentRechargeInfo& record) {
+           [](Panel& row, const kxproto::CLPFAgentRechargeInfo& record) {
              row.SetText(row.GetNode().ChildAt(0), DateOf(record.timestamp));
-             row.SetText(row.GetNode().ChildAt(1), VornHelper::NumberFormat(record.order_amount, kShortNumberDecimals));
+             row.SetText(row.GetNode().ChildAt(1),
+                         vorn_helper::NumberFormat(record.order_amount, kShortNumberDecimals));
            });
 }
 
 void AgencyUI::OnAwake() {
-  Listen(MsgType::CLIENT_AGENT_QUERY_INFO_ACK, &AgencyUI::OnAgentQueryInfoAck);
-  Listen(MsgType::CLIENT_AGENT_QUERY_SUB_LIST_ACK, &AgencyUI::OnAgentQuerySubListAck);
-  Listen(MsgType::CLIENT_AGENT_QUERY_SUB_AMOUNT_ACK, &AgencyUI::OnAgentQuerySubAmountAck);
+  Listen(msg_type::CLIENT_AGENT_QUERY_INFO_ACK, &AgencyUI::OnAgentQueryInfoAck);
+  Listen(msg_type::CLIENT_AGENT_QUERY_SUB_LIST_ACK, &AgencyUI::OnAgentQuerySubListAck);
+  Listen(msg_type::CLIENT_AGENT_QUERY_SUB_AMOUNT_ACK, &AgencyUI::OnAgentQuerySubAmountAck);
   OnClick("btnCopy", &AgencyUI::OnBtnCopy, kLockSelfClick);
   OnClick("btnDetails", &AgencyUI::OnBtnCheck, kLockSelfClick);
   OnClick("btnClose", [this] { Hide("AgentAccountUI"); });
@@ -94,7 +95,7 @@ void AgencyUI::OnAwake() {
   const Node& grid = Child("Grid");
   for (int i = 0; i < kRowsPerPage && i < grid.ChildCount(); ++i) {
     grid.ChildAt(i).GetOrAdd<AgencyItem>().AddClickListener(
-        WhileAlive(*this, [this](const KXPROTO::CLPFAgentContributionInfo& info) { OnItemClick(info); }), i);
+        WhileAlive(*this, [this](const kxproto::CLPFAgentContributionInfo& info) { OnItemClick(info); }), i);
   }
 }
 
@@ -104,13 +105,13 @@ void AgencyUI::OnStart() {
   SetText("Notice", Format("注意:返利每有{0}点会自动把奖励发到邮箱，请注意查收。", HallGlobal().AgentFeedbackPoint));
 }
 
-std::string AgencyUI::Link() const { return Sys().PopularizeUrl + "?" + Agents().GetAgentParams(); }
+std::string AgencyUI::Link() const { return Sys().popularize_url + "?" + Agents().GetAgentParams(); }
 
 void AgencyUI::OnAgentQueryInfoAck() { InitView(); }
 
 void AgencyUI::InitView() {
   const std::string link = Link();
-  Image("RawImage").SetPicture(VornHelper::GetQRCode(link, kQrCodeSize, kQrCodeSize));
+  Image("RawImage").SetPicture(vorn_helper::GetQRCode(link, kQrCodeSize, kQrCodeSize));
   SetText("TextLink", LiteralText(link));
   SetText("TextCurrentAssets", agency_rules::AmountText(Agents().GetAgentCurrentAssets()));
   SetText("TextTodayAssets", agency_rules::AmountText(Agents().GetAgentTodayAssets()));
@@ -118,7 +119,7 @@ void AgencyUI::InitView() {
 }
 
 void AgencyUI::OnBtnCopy() {
-  VornHelper::CopyToClipboard(Link());
+  vorn_helper::CopyToClipboard(Link());
   Toast("链接复制成功");
 }
 
@@ -155,7 +156,7 @@ void AgencyUI::OnAgentQuerySubListAck() {
   SetText("Page", agency_rules::PageLabel(cur_page_, Agents().GetAgentSubAccountAmount()));
 }
 
-void AgencyUI::OnItemClick(const KXPROTO::CLPFAgentContributionInfo& info) {
+void AgencyUI::OnItemClick(const kxproto::CLPFAgentContributionInfo& info) {
   Show(kFolder);
   ChildComponent<AgencyFolder>(kFolder).Set(info.user_id, info.nickname);
 }

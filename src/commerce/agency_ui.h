@@ -18,13 +18,13 @@ namespace coral {
 // One recruited account of the list. A tap opens the account that the row shows.
 class AgencyItem final : public Panel {
  public:
-  using OnClick = std::function<void(const KXPROTO::CLPFAgentContributionInfo&)>;
+  using OnClick = std::function<void(const kxproto::CLPFAgentContributionInfo&)>;
 
-  void SetData(const KXPROTO::CLPFAgentContributionInfo& info);
+  void SetData(const kxproto::CLPFAgentContributionInfo& info);
   void AddClickListener(OnClick on_click, int index);
 
  private:
-  std::optional<KXPROTO::CLPFAgentContributionInfo> data_;
+  std::optional<kxproto::CLPFAgentContributionInfo> data_;
   OnClick on_click_;
   int index_ = 0;
 };
@@ -64,7 +64,7 @@ class AgencyUI final : public BaseUI {
   void OnBtnDir(int32_t direction);
   void OnAgentQuerySubListAck();
   void OnAgentQuerySubAmountAck();
-  void OnItemClick(const KXPROTO::CLPFAgentContributionInfo& info);
+  void OnItemClick(const kxproto::CLPFAgentContributionInfo& info);
   std::string Link() const;
 
   int32_t cur_page_ = 0;

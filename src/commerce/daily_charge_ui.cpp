@@ -25,14 +25,14 @@ bool Bought(int32_t tab) { return package_rules::BoughtToday(DailyCharges().GetD
 
 void DailyChargeUI::OnStart() {
   OnClick("Content_ChargeDaily/btnBuy", &DailyChargeUI::OnBuy, kLockSelfClick);
-  Listen(MsgType::CLIENT_DAILYCHARGE_REFRESH, &DailyChargeUI::OnRefresh);
+  Listen(msg_type::CLIENT_DAILYCHARGE_REFRESH, &DailyChargeUI::OnRefresh);
   packages_ = TRechargeDailyHelper::Rows();
   const Node& tabs = Child(kTabs);
   for (int i = 0; i < tabs.ChildCount(); ++i) {
     OnClick(tabs.ChildAt(i), [this, i] { OnTogClick(i + 1); });
     // A tab without its package has nothing to sell.
     if (i >= std::ssize(packages_)) {
-      Log::Error("the daily packages have no row for tab {0}", i + 1);
+      log::Error("the daily packages have no row for tab {0}", i + 1);
       tabs.ChildAt(i).SetActive(false);
     }
   }
@@ -55,14 +55,14 @@ void DailyChargeUI::OnTogClick(int32_t tab) {
 }
 
 void DailyChargeUI::InitView(int32_t tab) {
-  if (tab < 1 || tab > std::ssize(packages_)) return Log::Error("每日礼包 {0} 不存在", tab);
+  if (tab < 1 || tab > std::ssize(packages_)) return log::Error("每日礼包 {0} 不存在", tab);
   cur_page_recharged_ = Bought(tab);
   const TRechargeDaily& package = *packages_[tab - 1];
   const std::string yuan = package_rules::ShortYuanText(package.RMB);
   SetText("Content_ChargeDaily/Title/Text", yuan);
 
   Panel& button = ChildComponent<Panel>("Content_ChargeDaily/btnBuy");
-  if (Sys().RunMode != 0) {
+  if (Sys().run_mode != 0) {
     const auto entry = PayItemEntry(HallGlobal(), package_rules::DailyPayItemEntry(tab));
     if (cur_page_recharged_) {
       button.SetText("Text", "已购买");
@@ -82,7 +82,7 @@ void DailyChargeUI::InitView(int32_t tab) {
 
 void DailyChargeUI::OnBuy() {
   if (cur_page_recharged_ || cur_page_ == -1) return;
-  if (Sys().RunMode != 0) return Recharges().SendRechargeReq(kItemPay, cur_page_, kDailyPurchase);
+  if (Sys().run_mode != 0) return Recharges().SendRechargeReq(kItemPay, cur_page_, kDailyPurchase);
   DailyCharges().SendDailyChargeBuyReq(cur_page_);
 }
 

@@ -19,12 +19,12 @@ constexpr int kInputChild = 1;
 
 void ExchangeFillOrderUI::SetUI(const Value& params) {
   shop_item_ = params.At(0).AsShared<const TShopView>();
-  if (!shop_item_) Log::Error("the order form was opened without goods");
+  if (!shop_item_) log::Error("the order form was opened without goods");
 }
 
 void ExchangeFillOrderUI::OnStart() {
-  Listen(MsgType::CLIENT_REALGOODS_ADD_QUERY_ACK, &ExchangeFillOrderUI::OnAddress);
-  Listen(MsgType::CLIENT_REALGOODS_CREATEORDER_ACK, [this] {
+  Listen(msg_type::CLIENT_REALGOODS_ADD_QUERY_ACK, &ExchangeFillOrderUI::OnAddress);
+  Listen(msg_type::CLIENT_REALGOODS_CREATEORDER_ACK, [this] {
     Toast("兑换成功");
     CloseUI();
   });
@@ -41,7 +41,7 @@ ui::InputField& ExchangeFillOrderUI::Field(int index) const {
 }
 
 void ExchangeFillOrderUI::OnAddress(const Message& message) {
-  const auto reply = message.Content.AsShared<const KXPROTO::CLPFRealGoodsQueryAddressAck>();
+  const auto reply = message.content.AsShared<const kxproto::CLPFRealGoodsQueryAddressAck>();
   if (!reply || reply->errcode != 0) return;
   Field(kName).SetText(reply->real_name);
   Field(kPhone).SetText(reply->phone);

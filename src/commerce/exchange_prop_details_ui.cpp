@@ -21,7 +21,7 @@ std::string RealGoodsName(int32_t goods_id) {
 
 void ExchangePropDetailsUI::SetUI(const Value& params) {
   shop_item_ = params.At(0).AsShared<const TShopView>();
-  if (!shop_item_) return Log::Error("the goods details were opened without goods");
+  if (!shop_item_) return log::Error("the goods details were opened without goods");
   Image("imgItemIcon").SetPicture("UI/Icon/Item/" + shop_item_->Icon);
   SetText("txtDesc", RealGoodsName(shop_item_->ShopId));
   const Node& costs = Child("Condition");
@@ -39,10 +39,10 @@ void ExchangePropDetailsUI::OnStart() {
   OnClick("btnOK", [this] {
     if (!shop_item_) return;
     if (!MayExchange()) return Toast(kLimitReached);
-    UI().OpenUI(EnumUIType::ExchangeFillOrderUI, {Value::Of(*shop_item_)});
+    UI().OpenUI(enum_ui_type::ExchangeFillOrderUI, {Value::Of(*shop_item_)});
   });
   // An order placed from here counts at once.
-  Listen(MsgType::CLIENT_SHOP_REFRESH, &ExchangePropDetailsUI::DrawButton);
+  Listen(msg_type::CLIENT_SHOP_REFRESH, &ExchangePropDetailsUI::DrawButton);
   DrawButton();
 }
 

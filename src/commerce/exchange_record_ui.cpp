@@ -17,12 +17,12 @@ constexpr int32_t kRealGoods = 2;
 }  // namespace
 
 void ExchangeRecordUI::OnStart() {
-  Listen(MsgType::CLIENT_REALGOODS_LOG_QUERY_ACK, &ExchangeRecordUI::OnLog);
+  Listen(msg_type::CLIENT_REALGOODS_LOG_QUERY_ACK, &ExchangeRecordUI::OnLog);
   RealGoods().SendRealGoodsQueryExchangeLogReq();
 }
 
 void ExchangeRecordUI::OnLog(const Message& message) {
-  const auto reply = message.Content.AsShared<const KXPROTO::CLPFRealGoodsQueryExchangeLogAck>();
+  const auto reply = message.content.AsShared<const kxproto::CLPFRealGoodsQueryExchangeLogAck>();
   if (!reply) return;
   ScrollView("scrollView").RowsAnswered();
   if (reply->log_array.empty()) return;
@@ -33,7 +33,7 @@ void ExchangeRecordUI::OnLog(const Message& message) {
   }
 }
 
-void ExchangeLogItem::SetItemView(const KXPROTO::CLPFRealGoodsExchangeLog& log) {
+void ExchangeLogItem::SetItemView(const kxproto::CLPFRealGoodsExchangeLog& log) {
   const auto view = TShopViewHelper::LastWhere(
       [&](const TShopView& row) { return row.ShopType == kRealGoods && row.ShopId == log.goods_id; });
   if (view) {
@@ -41,14 +41,14 @@ void ExchangeLogItem::SetItemView(const KXPROTO::CLPFRealGoodsExchangeLog& log) 
     SetText("txtNumber", Format("{0}", view->Counts));
   } else {
     // Goods that the tables no longer list: the order's own name is all there is.
-    Log::Warn("the exchange record names goods {0} that the shop does not list", log.goods_id);
+    log::Warn("the exchange record names goods {0} that the shop does not list", log.goods_id);
     SetText("txtNumber", "");
   }
   const std::string name = RealGoodsName(log.goods_id);
   SetText("PropName", name.empty() ? LiteralText(log.goods_name) : name);
   SetText("Date",
-          "兑换日期:" + TimeHelper::ConvertToFormat(static_cast<uint64_t>(log.create_time) * kMillisecondsPerSecond,
-                                                    "yyyy-MM-dd HH:mm:ss"));
+          "兑换日期:" + time_helper::ConvertToFormat(static_cast<uint64_t>(log.create_time) * kMillisecondsPerSecond,
+                                                     "yyyy-MM-dd HH:mm:ss"));
   Show("Shipped", log.process_time != 0);
   Show("NoShipped", log.process_time == 0);
 }

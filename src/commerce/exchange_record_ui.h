@@ -15,7 +15,7 @@ class ExchangeRecordUI final : public BaseUI {
 // One order of the record.
 class ExchangeLogItem final : public Panel {
  public:
-  void SetItemView(const KXPROTO::CLPFRealGoodsExchangeLog& log);
+  void SetItemView(const kxproto::CLPFRealGoodsExchangeLog& log);
 };
 
 }  // namespace coral

@@ -25,13 +25,13 @@ constexpr int kPayItemEntry = 0;
 void FirstChargeUI::OnStart() {
   Panel& content = ChildComponent<Panel>(kContent);
   OnClick("Content_FirstCharge/btnBuy", &FirstChargeUI::OnBuy, kLockSelfClick);
-  Listen(MsgType::CLIENT_FIRSTCHARGE_REFRESH, [this] { CloseUI(); });
+  Listen(msg_type::CLIENT_FIRSTCHARGE_REFRESH, [this] { CloseUI(); });
 
   const TGlobal& global = HallGlobal();
   const std::string yuan = package_rules::ShortYuanText(global.FirstRechargePackagePrice);
   content.SetText("Title/Text", yuan);
   Panel& button = content.ChildComponent<Panel>("btnBuy");
-  if (Sys().RunMode != 0) {
+  if (Sys().run_mode != 0) {
     if (const auto entry = PayItemEntry(global, kPayItemEntry)) {
       button.SetText("Text", Format("{0} x    ", package_rules::ItemsRoundedDown(global.FirstRechargePackagePrice,
                                                                                  entry->ItemCount)));
@@ -45,8 +45,8 @@ void FirstChargeUI::OnStart() {
 }
 
 void FirstChargeUI::OnBuy() {
-  if (Player().FinishFirstRecharge == 1) return;
-  if (Sys().RunMode != 0) return Recharges().SendRechargeReq(kItemPay, 0, kFirstChargePurchase);
+  if (Player().finish_first_recharge == 1) return;
+  if (Sys().run_mode != 0) return Recharges().SendRechargeReq(kItemPay, 0, kFirstChargePurchase);
   FirstCharges().SendFirstChargeBuyReq();
 }
 

@@ -27,7 +27,7 @@ Selection Select(const std::vector<Entry>& entries) {
     int64_t worth = 0;
     int64_t total = 0;
     if (__builtin_mul_overflow(*count, entry.value, &worth) || __builtin_add_overflow(selection.total, worth, &total)) {
-      Log::Warn("the gifts of {0} are worth more than a total can hold", entry.gift_id);
+      log::Warn("the gifts of {0} are worth more than a total can hold", entry.gift_id);
       continue;
     }
     selection.total = total;

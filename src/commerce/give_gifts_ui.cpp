@@ -43,7 +43,7 @@ void GiveGiftsUI::OnStart() {
         node->Name().size() > kEntryPrefix ? ParseInt(node->Name().substr(kEntryPrefix)) : std::nullopt;
     const auto gift = number ? TMailGiftHelper::GetRow(*number + 1) : nullptr;
     if (!gift) {
-      Log::Error("the gift entry {0} names no gift", node->Name());
+      log::Error("the gift entry {0} names no gift", node->Name());
       node->SetActive(false);
       continue;
     }
@@ -69,12 +69,12 @@ void GiveGiftsUI::OnStart() {
       "ActiveArea/btnRecord", [] { MailGifts().MailGiftLogQueryReq(); }, kLockSelfClick);
   OnClick("PresentRecordUI/PresentRecord/btnClose", [this] { Hide(kRecord); });
   Listen<NicknameAnswered>(&GiveGiftsUI::OnPlayerNicknameQuery);
-  Listen(MsgType::CLIENT_MAIL_GIFT_LOG_QUERY_ACK, [this] {
+  Listen(msg_type::CLIENT_MAIL_GIFT_LOG_QUERY_ACK, [this] {
     Show(kRecord);
     ChildComponent<DynamicInfinityList>(kRecordList)
         .SetDataProvider<GiftLogItemCtrl>(MailGifts().GetMailGiftLogInfoList());
   });
-  Listen(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, &GiveGiftsUI::DrawBalance);
+  Listen(msg_type::CLIENT_PLAYER_CURRENCY_CHANGED, &GiveGiftsUI::DrawBalance);
   Refresh();
 }
 
@@ -82,7 +82,7 @@ ui::InputField& GiveGiftsUI::CountField(const Entry& entry) const {
   return InputField(entry.node->Child("InputAmount"));
 }
 
-void GiveGiftsUI::DrawBalance() { SetText("ActiveArea/Balance/Font", WanText(Player().Currency)); }
+void GiveGiftsUI::DrawBalance() { SetText("ActiveArea/Balance/Font", WanText(Player().currency)); }
 
 void GiveGiftsUI::DrawTotal() { SetText("ActiveArea/Total/Font", WanText(total_)); }
 
@@ -121,7 +121,7 @@ void GiveGiftsUI::OnPlayerNicknameQuery(const NicknameAnswered& answer, const Me
   if (!queried_id_ || answer.UserId != queried_id_) return;
   if (ParseInt(InputField(kIdInput).Text()) != queried_id_) return;
   checked_id_ = std::exchange(queried_id_, std::nullopt);
-  nick_name_ = message.Content.AsString();
+  nick_name_ = message.content.AsString();
   SetText("ActiveArea/Inspect/Name", LiteralText(nick_name_));
   Show(kInspect);
 }
@@ -134,18 +134,18 @@ void GiveGiftsUI::DropReceiver() {
 
 void GiveGiftsUI::OnBtnGivesClick() {
   const std::string id_text = InputField(kIdInput).Text();
-  const auto refusal = gift_rules::GiveRefusal(id_text, Player().UserID, !give_gifts_.empty(), checked_id_);
+  const auto refusal = gift_rules::GiveRefusal(id_text, Player().user_id, !give_gifts_.empty(), checked_id_);
   if (refusal) return Toast(std::string(*refusal));
 
   Pending pending{.user_id = *checked_id_};
   for (const auto& [id, count] : give_gifts_) pending.gifts.push_back({.id = id, .amount = count});
   const std::string text = "确认向 <color=#ff5d5d>" + LiteralText(nick_name_) + "（ID:" + id_text +
                            "）</Color>  赠送<color=#f6ff00>金币*" +
-                           VornHelper::NumberFormat(total_, kShortNumberDecimals) + "</Color> 么？";
-  UI().OpenMessageBoxUI({.Content = text,
-                         .CountTime = kMessageBoxSeconds,
-                         .MessageType = EnumMessageBoxType::OK_CANCEL,
-                         .btnOK = WhileAlive(*this, [this, pending] { OnBtnOK(pending); })});
+                           vorn_helper::NumberFormat(total_, kShortNumberDecimals) + "</Color> 么？";
+  UI().OpenMessageBoxUI({.content = text,
+                         .count_time = kMessageBoxSeconds,
+                         .message_type = EnumMessageBoxType::OkCancel,
+                         .btn_ok = WhileAlive(*this, [this, pending] { OnBtnOK(pending); })});
   // A cancelled gift needs a new check.
   DropReceiver();
 }
@@ -175,23 +175,23 @@ void GiveGiftsUI::SetGiftsLocalData() {
   OnItemInputValueChanged();
 }
 
-void GiftLogItemCtrl::OnAwake() { Listen(MsgType::CLIENT_MAIL_GIFT_RECALL_ACK, &GiftLogItemCtrl::OnGiftRecallAck); }
+void GiftLogItemCtrl::OnAwake() { Listen(msg_type::CLIENT_MAIL_GIFT_RECALL_ACK, &GiftLogItemCtrl::OnGiftRecallAck); }
 
-void GiftLogItemCtrl::Draw(const KXPROTO::CLPFMailGiftLogInfo& log) {
+void GiftLogItemCtrl::Draw(const kxproto::CLPFMailGiftLogInfo& log) {
   record_number_ = log.recordNumber;
-  SetText("txtTime", TimeHelper::ConvertToFormat(static_cast<uint64_t>(log.timestamp) * kMillisecondsPerSecond,
-                                                 "yyyy-MM-dd HH:mm:ss"));
+  SetText("txtTime", time_helper::ConvertToFormat(static_cast<uint64_t>(log.timestamp) * kMillisecondsPerSecond,
+                                                  "yyyy-MM-dd HH:mm:ss"));
   SetText("txtPlayer", LiteralText(log.refer_nickname) + Format("（UID: {0}）", log.refer_user_id));
   ShowItemIcon(Image("imgIcon"), {log.item.item_id, log.item.item_sub_id});
   SetText("txtMoney", gift_rules::InTenThousands(log.item.item_count) + "<size=20>万</size>");
   SetText("txtStatus", std::string(gift_rules::StatusText(log.status)));
-  Show("btnRecall", gift_rules::MayRecall(log.status, Player().IsBusinessman));
+  Show("btnRecall", gift_rules::MayRecall(log.status, Player().is_businessman));
   OnClick(
       "btnRecall", [this] { MailGifts().MailGiftRecallReq(record_number_); }, kLockSelfClick);
 }
 
 void GiftLogItemCtrl::OnGiftRecallAck(const Message& message) {
-  const auto reply = message.Content.AsShared<const KXPROTO::CLPFMailGiftRecallAck>();
+  const auto reply = message.content.AsShared<const kxproto::CLPFMailGiftRecallAck>();
   if (!reply || reply->recordNumber != record_number_) return;
   Hide("btnRecall");
   SetText("txtStatus", "撤回");

@@ -38,7 +38,7 @@ class GiveGiftsUI final : public BaseUI {
   // What the confirmation names: the receiver, the gifts and their total.
   struct Pending {
     int32_t user_id = 0;
-    std::vector<KXPROTO::CLPFMailGiftData> gifts;
+    std::vector<kxproto::CLPFMailGiftData> gifts;
   };
 
   void OnStart() override;
@@ -64,9 +64,9 @@ class GiveGiftsUI final : public BaseUI {
 };
 
 // One gift of the record.
-class GiftLogItemCtrl final : public ListCell<KXPROTO::CLPFMailGiftLogInfo> {
+class GiftLogItemCtrl final : public ListCell<kxproto::CLPFMailGiftLogInfo> {
   void OnAwake() override;
-  void Draw(const KXPROTO::CLPFMailGiftLogInfo& log) override;
+  void Draw(const kxproto::CLPFMailGiftLogInfo& log) override;
   void OnGiftRecallAck(const Message& message);
 
   int64_t record_number_ = 0;

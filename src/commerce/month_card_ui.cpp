@@ -25,14 +25,14 @@ constexpr int32_t kMonthCardPurchase = 2;
 constexpr int kPayItemEntry = 0;
 
 package_rules::MonthCardStep Step() {
-  return package_rules::MonthCardStepOf(Welfares().GetMonthCardRemainTime(), Player().MonthCardHasFetched);
+  return package_rules::MonthCardStepOf(Welfares().GetMonthCardRemainTime(), Player().month_card_has_fetched);
 }
 
 }  // namespace
 
 void MonthCardUI::OnStart() {
   OnClick(kButton, &MonthCardUI::OnBuy, kLockSelfClick);
-  Listen(MsgType::CLIENT_MONTHCARD_REFRESH, &MonthCardUI::InitView);
+  Listen(msg_type::CLIENT_MONTHCARD_REFRESH, &MonthCardUI::InitView);
   InitView();
 }
 
@@ -42,14 +42,14 @@ void MonthCardUI::InitView() {
   const package_rules::MonthCardStep step = Step();
   const TGlobal& global = HallGlobal();
   const auto entry = PayItemEntry(global, kPayItemEntry);
-  const bool item_mode = Sys().RunMode != 0;
+  const bool item_mode = Sys().run_mode != 0;
   const std::string yuan = package_rules::ShortYuanText(global.MonthCardPrice);
   const std::string items =
       entry ? Format("{0}", package_rules::ItemsRoundedDown(global.MonthCardPrice, entry->ItemCount)) : std::string();
   Panel& button = ChildComponent<Panel>(kButton);
 
-  Show("Content_MonthCard/VIPCountDown", step != kBuy);
-  if (step == kBuy) {
+  Show("Content_MonthCard/VIPCountDown", step != Buy);
+  if (step == Buy) {
     if (item_mode) {
       button.SetText("Text", items + " x ");
       if (entry) ShowPayItemIcon(button, *entry, true);
@@ -59,7 +59,7 @@ void MonthCardUI::InitView() {
     }
   } else {
     SetText("Content_MonthCard/VIPCountDown/Text", Format("{0}", days));
-    const bool fetched = step == kExtend;
+    const bool fetched = step == Extend;
     if (item_mode) {
       button.SetText("Text", fetched ? items + " x    " : "领 取");
       if (entry) ShowPayItemIcon(button, *entry, fetched);
@@ -73,22 +73,22 @@ void MonthCardUI::InitView() {
 }
 
 void MonthCardUI::OnBuy() {
-  switch (package_rules::MonthCardActionOf(Step(), Sys().RunMode != 0)) {
-    case package_rules::MonthCardAction::kFetchReward:
+  switch (package_rules::MonthCardActionOf(Step(), Sys().run_mode != 0)) {
+    case package_rules::MonthCardAction::FetchReward:
       return Welfares().SendMonthCardFetchRewardReq();
-    case package_rules::MonthCardAction::kPayItem:
+    case package_rules::MonthCardAction::PayItem:
       return SendItemRecharge();
-    case package_rules::MonthCardAction::kAskThenPayItem:
-      UI().OpenMessageBoxUI({.Content = "继续购买月卡",
-                             .CountTime = kMessageBoxSeconds,
-                             .MessageType = EnumMessageBoxType::OK_CANCEL,
-                             .btnOK = WhileAlive(*this, [this] { SendItemRecharge(); })});
+    case package_rules::MonthCardAction::AskThenPayItem:
+      UI().OpenMessageBoxUI({.content = "继续购买月卡",
+                             .count_time = kMessageBoxSeconds,
+                             .message_type = EnumMessageBoxType::OkCancel,
+                             .btn_ok = WhileAlive(*this, [this] { SendItemRecharge(); })});
       return;
-    case package_rules::MonthCardAction::kPayChooser:
-      UI().OpenUI(EnumUIType::PayUI, {ValueMap{{"Price", HallGlobal().MonthCardPrice * kPayYuanPerFen},
-                                               {"Name", "月卡"},
-                                               {"ShopId", 0},
-                                               {"ContentType", kMonthCardPurchase}}});
+    case package_rules::MonthCardAction::PayChooser:
+      UI().OpenUI(enum_ui_type::PayUI, {ValueMap{{"Price", HallGlobal().MonthCardPrice * kPayYuanPerFen},
+                                                 {"Name", "月卡"},
+                                                 {"ShopId", 0},
+                                                 {"ContentType", kMonthCardPurchase}}});
       return;
   }
 }

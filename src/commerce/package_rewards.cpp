@@ -16,7 +16,7 @@ void DrawPackageCell(Panel& cell, const ItemInfo& reward) {
 std::optional<ItemInfo> PayItemEntry(const TGlobal& global, int index) {
   const auto& entries = global.RechargeByItemConfig;
   if (index < 0 || index >= std::ssize(entries) || entries[index].ItemCount <= 0) {
-    Log::Error("the items that pay for packages have no entry {0}", index + 1);
+    log::Error("the items that pay for packages have no entry {0}", index + 1);
     return std::nullopt;
   }
   return entries[index];

@@ -46,14 +46,14 @@ int32_t FirstDailyTab(const std::vector<int32_t>& ids, const std::optional<std::
 }
 
 MonthCardStep MonthCardStepOf(int32_t days_left, int32_t fetched_today) {
-  if (days_left <= 0) return MonthCardStep::kBuy;
-  return fetched_today == kFetched ? MonthCardStep::kExtend : MonthCardStep::kFetch;
+  if (days_left <= 0) return MonthCardStep::Buy;
+  return fetched_today == kFetched ? MonthCardStep::Extend : MonthCardStep::Fetch;
 }
 
 MonthCardAction MonthCardActionOf(MonthCardStep step, bool item_mode) {
-  if (step == MonthCardStep::kFetch) return MonthCardAction::kFetchReward;
-  if (!item_mode) return MonthCardAction::kPayChooser;
-  return step == MonthCardStep::kBuy ? MonthCardAction::kPayItem : MonthCardAction::kAskThenPayItem;
+  if (step == MonthCardStep::Fetch) return MonthCardAction::FetchReward;
+  if (!item_mode) return MonthCardAction::PayChooser;
+  return step == MonthCardStep::Buy ? MonthCardAction::PayItem : MonthCardAction::AskThenPayItem;
 }
 
 }  // namespace coral::package_rules

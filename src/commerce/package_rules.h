@@ -27,11 +27,11 @@ int32_t FirstDailyTab(const std::vector<int32_t>& ids, const std::optional<std::
 
 // Where the month card stands: none (or less than a day of it) to buy, today's reward to fetch, or fetched and so
 // more days to buy.
-enum class MonthCardStep { kBuy, kFetch, kExtend };
+enum class MonthCardStep { Buy, Fetch, Extend };
 MonthCardStep MonthCardStepOf(int32_t days_left, int32_t fetched_today);
 // What its button does: fetch today's reward, open the pay chooser, pay with the item at once, or ask first whether
 // to pay with the item for more days.
-enum class MonthCardAction { kFetchReward, kPayChooser, kPayItem, kAskThenPayItem };
+enum class MonthCardAction { FetchReward, PayChooser, PayItem, AskThenPayItem };
 MonthCardAction MonthCardActionOf(MonthCardStep step, bool item_mode);
 
 }  // namespace coral::package_rules

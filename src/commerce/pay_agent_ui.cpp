@@ -7,7 +7,7 @@ namespace coral {
 
 void PayAgentUI::SetUI(const Value& params) {
   const Value& order = params.At(0);
-  if (order.GetKind() != Value::Kind::Map) return Log::Error("the agent pay screen was opened without an order");
+  if (order.GetKind() != Value::Kind::Map) return log::Error("the agent pay screen was opened without an order");
   order_no_ = order["order_no"].AsString();
   wechat_no_ = order["content"].AsString();
   // Both come from the server's pay string: shown as they stand.
@@ -17,11 +17,11 @@ void PayAgentUI::SetUI(const Value& params) {
 
 void PayAgentUI::OnStart() {
   OnClick("CopyOrderNumber", [this] {
-    VornHelper::CopyToClipboard(order_no_);
+    vorn_helper::CopyToClipboard(order_no_);
     Toast("订单编号复制成功");
   });
   OnClick("CopyWeChat", [this] {
-    VornHelper::CopyToClipboard(wechat_no_);
+    vorn_helper::CopyToClipboard(wechat_no_);
     Toast("客服微信复制成功");
   });
 }

@@ -22,13 +22,13 @@ std::string ChannelName(int32_t pay_mode) {
 
 void PayQRCodeUI::SetUI(const Value& params) {
   const Value& order = params.At(0);
-  if (order.GetKind() != Value::Kind::Map) return Log::Error("the QR pay screen was opened without an order");
+  if (order.GetKind() != Value::Kind::Map) return log::Error("the QR pay screen was opened without an order");
   const std::string code = order["qrcode"].AsString();
   const std::string channel = ChannelName(ParseInt(order["payMode"].AsString()).value_or(0));
   SetText("MoneyFont", "￥" + order["realprice"].AsString());
   SetText("TitleFont", channel + "扫码支付");
   SetText("TipsFont", "打开" + channel + "扫一扫付款");
-  Image("QRCodeShow").SetPicture(VornHelper::GetQRCode(code, kCodePixels, kCodePixels));
+  Image("QRCodeShow").SetPicture(vorn_helper::GetQRCode(code, kCodePixels, kCodePixels));
 }
 
 }  // namespace coral

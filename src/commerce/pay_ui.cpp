@@ -13,7 +13,7 @@ constexpr int32_t kOpen = 1;
 
 void PayUI::SetUI(const Value& params) {
   const Value& offer = params.At(0);
-  if (offer.GetKind() != Value::Kind::Map) return Log::Error("the pay chooser was opened without an offer");
+  if (offer.GetKind() != Value::Kind::Map) return log::Error("the pay chooser was opened without an offer");
   SetText("MoneyFont", "￥" + offer["Price"].AsString());
   SetText("GoodsFont", offer["Name"].AsString());
   shop_id_ = ParseInt(offer["ShopId"].AsString()).value_or(0);

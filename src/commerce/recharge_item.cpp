@@ -57,7 +57,8 @@ void RechargeItem::SetItemView(std::shared_ptr<const TShopView> offer, OnBuy on_
 
   Image("imgIcon").SetPicture(ItemIconPath(offer_->Icon));
   if (offer_->ShopType == shop_rules::kGameGoods || offer_->ShopType == shop_rules::kRealGoods) {
-    SetText("txtItemCount", GoodsName(*offer_) + " x" + VornHelper::NumberFormat(offer_->Counts, kShortNumberDecimals));
+    SetText("txtItemCount",
+            GoodsName(*offer_) + " x" + vorn_helper::NumberFormat(offer_->Counts, kShortNumberDecimals));
   }
   Show("SendCount", shop_rules::FirstPurchaseDoubled(offer_->SendTimes, total_bought));
   SetText("txtSendCount", "首充翻倍");

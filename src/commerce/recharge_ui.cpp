@@ -52,16 +52,16 @@ void RechargeUI::SetUI(const Value& params) {
 }
 
 void RechargeUI::OnStart() {
-  Listen(MsgType::CLIENT_PLAYER_VIPLEVEL, &RechargeUI::DrawVip);
-  Listen(MsgType::CLIENT_SHOP_REFRESH, [this] { DrawCells(cur_page_); });
+  Listen(msg_type::CLIENT_PLAYER_VIPLEVEL, &RechargeUI::DrawVip);
+  Listen(msg_type::CLIENT_SHOP_REFRESH, [this] { DrawCells(cur_page_); });
   ChildComponent<BalancePills>("").Follow();
 
-  OnClick("btnCheck", [] { UI().OpenUI(EnumUIType::VIPPrivilegeUI); });
+  OnClick("btnCheck", [] { UI().OpenUI(enum_ui_type::VIPPrivilegeUI); });
   OnClick("BtnKnapsack", [this] {
     CloseUI();
-    UI().OpenUI(EnumUIType::KnapsackUI);
+    UI().OpenUI(enum_ui_type::KnapsackUI);
   });
-  OnClick("ExchangeRecord", [] { UI().OpenUI(EnumUIType::ExchangeRecordUI); });
+  OnClick("ExchangeRecord", [] { UI().OpenUI(enum_ui_type::ExchangeRecordUI); });
   OnClick("IntegralShowButton", [this] { ShowRules(kIntegralRules); });
   OnClick("TicketShowButton", [this] { ShowRules(kTicketRules); });
   OnClick("btnTipsClose", [this] { ShowRules(kHideRules); });
@@ -85,7 +85,7 @@ void RechargeUI::DrawCells(int32_t tab) {
   static const std::vector<std::shared_ptr<const TShopView>> kNone;
   const auto found = offers_by_tab_.find(tab);
   const auto& offers = found == offers_by_tab_.end() ? kNone : found->second;
-  if (found == offers_by_tab_.end()) Log::Warn("the shop has no offers on tab {0}", tab);
+  if (found == offers_by_tab_.end()) log::Warn("the shop has no offers on tab {0}", tab);
   FillList<RechargeItem>(
       Child(kCells), GetNode().Prefab("rechargeItem"), offers, [this](RechargeItem& cell, const auto& offer) {
         const int32_t total = shop_rules::BoughtIn(Shops().GetShopBuyCountData(shop_rules::kTotalList), offer->ShopId);
@@ -97,35 +97,36 @@ void RechargeUI::DrawCells(int32_t tab) {
 
 void RechargeUI::Buy(const TShopView& offer) {
   const GamePlayer& player = Player();
-  const shop_rules::CostCheck check = shop_rules::CheckCosts(offer, {.gold = player.Currency,
-                                                                     .diamonds = player.Diamond,
+  const shop_rules::CostCheck check = shop_rules::CheckCosts(offer, {.gold = player.currency,
+                                                                     .diamonds = player.diamond,
                                                                      .integral = player.integral,
                                                                      .tickets = player.ItemCount(kTicketItem)});
   switch (shop_rules::RouteOf(offer, check)) {
-    case shop_rules::Route::kNothing:
-      if (shop_rules::CostCount(offer) == 0) Log::Warn("the offer {0} has no price", offer.Id);
+    case shop_rules::Route::Nothing:
+      if (shop_rules::CostCount(offer) == 0) log::Warn("the offer {0} has no price", offer.Id);
       return;
-    case shop_rules::Route::kPayChooser: {
+    case shop_rules::Route::PayChooser: {
       const auto shop = TShopHelper::LastWhere([&](const TShop& row) { return row.Id == offer.ShopId; });
-      if (!shop) return Log::Error("the offer {0} names no shop row {1}", offer.Id, offer.ShopId);
-      UI().OpenUI(EnumUIType::PayUI, {ValueMap{{"Price", static_cast<double>(offer.Price[0]) * kYuanPerFen},
-                                               {"Name", VornHelper::NumberFormat(shop->Counts, kShortNumberDecimals) +
-                                                            " " + ItemName({shop->ItemId, shop->ItemSubId})},
-                                               {"ShopId", offer.ShopId},
-                                               {"ContentType", kShopPurchase}}});
+      if (!shop) return log::Error("the offer {0} names no shop row {1}", offer.Id, offer.ShopId);
+      UI().OpenUI(enum_ui_type::PayUI,
+                  {ValueMap{{"Price", static_cast<double>(offer.Price[0]) * kYuanPerFen},
+                            {"Name", vorn_helper::NumberFormat(shop->Counts, kShortNumberDecimals) + " " +
+                                         ItemName({shop->ItemId, shop->ItemSubId})},
+                            {"ShopId", offer.ShopId},
+                            {"ContentType", kShopPurchase}}});
       return;
     }
-    case shop_rules::Route::kShort:
+    case shop_rules::Route::Short:
       for (const std::string_view toast : check.toasts) Toast(std::string(toast));
       if (!check.go_to) return;
-      UI().OpenMessageBoxUI({.Content = std::string(check.go_to->message),
-                             .CountTime = kMessageBoxSeconds,
-                             .MessageType = EnumMessageBoxType::OK_CANCEL,
-                             .btnOK = WhileAlive(*this, [this, tab = check.go_to->tab] { OnTogClick(tab); })});
+      UI().OpenMessageBoxUI({.content = std::string(check.go_to->message),
+                             .count_time = kMessageBoxSeconds,
+                             .message_type = EnumMessageBoxType::OkCancel,
+                             .btn_ok = WhileAlive(*this, [this, tab = check.go_to->tab] { OnTogClick(tab); })});
       return;
-    case shop_rules::Route::kGoodsDetails:
-      return UI().OpenUI(EnumUIType::ExchangePropDetailsUI, {Value::Of(offer)});
-    case shop_rules::Route::kBuy:
+    case shop_rules::Route::GoodsDetails:
+      return UI().OpenUI(enum_ui_type::ExchangePropDetailsUI, {Value::Of(offer)});
+    case shop_rules::Route::Buy:
       return Shops().SendShopBuy(offer.Id);
   }
 }
@@ -146,17 +147,18 @@ void RechargeUI::DrawVip() {
   const GamePlayer& player = Player();
   const auto top = TVIPHelper::LastRow();
   const int32_t top_level = top ? top->Level : 0;
-  Show("underLevel", player.VIPLevel < top_level);
-  SetText("txtCurrentLevel", Format("{0}", player.VIPLevel));
-  const auto next = player.VIPLevel < top_level
-                        ? TVIPHelper::FirstWhere([&](const TVIP& row) { return row.Level == player.VIPLevel + 1; })
+  Show("underLevel", player.vip_level < top_level);
+  SetText("txtCurrentLevel", Format("{0}", player.vip_level));
+  const auto next = player.vip_level < top_level
+                        ? TVIPHelper::FirstWhere([&](const TVIP& row) { return row.Level == player.vip_level + 1; })
                         : nullptr;
   Show("NextVipArea", next != nullptr);
   if (!next) return;
-  const shop_rules::VipProgress progress = shop_rules::VipProgressOf(player.VIPLevelExp, next->VIP);
+  const shop_rules::VipProgress progress = shop_rules::VipProgressOf(player.vip_level_exp, next->VIP);
   Image("imgFill").SetFillAmount(progress.fill);
   SetText("txtNextLevel", Format("{0}", next->Level));
-  SetText("PriceFont", Sys().RunMode != 0 ? Format("{0}VIP经验", progress.missing) : Format("￥{0}", progress.missing));
+  SetText("PriceFont",
+          Sys().run_mode != 0 ? Format("{0}VIP经验", progress.missing) : Format("￥{0}", progress.missing));
 }
 
 }  // namespace coral

@@ -40,7 +40,7 @@ void SailGiftUI::OnRelease() { Guides().CheckFishingGuide(kFirstGuideStep); }
 void SailGiftItem::SetView(const ItemInfo& item) {
   ShowItemIcon(Image("Icon"), item.Key());
   SetText("Name", ItemName(item.Key()));
-  SetText("Count", VornHelper::NumberFormat(item.ItemCount, kShortNumberDecimals));
+  SetText("Count", vorn_helper::NumberFormat(item.ItemCount, kShortNumberDecimals));
 }
 
 }  // namespace coral

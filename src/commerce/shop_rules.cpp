@@ -13,9 +13,9 @@ constexpr int64_t kIntegralUnits = 10'000;
 
 }  // namespace
 
-int32_t BoughtIn(const std::vector<KXPROTO::CLPFShopBuyCountItem>* counts, int32_t shop_id) {
+int32_t BoughtIn(const std::vector<kxproto::CLPFShopBuyCountItem>* counts, int32_t shop_id) {
   if (!counts) return 0;
-  const auto entry = std::ranges::find(*counts, shop_id, &KXPROTO::CLPFShopBuyCountItem::shop_id);
+  const auto entry = std::ranges::find(*counts, shop_id, &kxproto::CLPFShopBuyCountItem::shop_id);
   return entry == counts->end() ? 0 : entry->buy_count;
 }
 
@@ -33,7 +33,7 @@ int64_t PriceInUnits(EnumCostType type, int64_t price) {
 
 std::string PriceText(EnumCostType type, int64_t price) {
   if (type == EnumCostType::RMB) return YuanText(price);
-  return VornHelper::NumberFormat(PriceInUnits(type, price), kShortNumberDecimals);
+  return vorn_helper::NumberFormat(PriceInUnits(type, price), kShortNumberDecimals);
 }
 
 CostCheck CheckCosts(const TShopView& offer, const Balances& balances) {
@@ -70,12 +70,12 @@ CostCheck CheckCosts(const TShopView& offer, const Balances& balances) {
 }
 
 Route RouteOf(const TShopView& offer, const CostCheck& check) {
-  if (CostCount(offer) == 0) return Route::kNothing;
-  if (offer.CostType[0] == EnumCostType::RMB) return Route::kPayChooser;
-  if (!check.affordable) return Route::kShort;
-  if (offer.ShopType == kRealGoods) return Route::kGoodsDetails;
-  if (offer.ShopType == kGameGoods) return Route::kBuy;
-  return Route::kNothing;
+  if (CostCount(offer) == 0) return Route::Nothing;
+  if (offer.CostType[0] == EnumCostType::RMB) return Route::PayChooser;
+  if (!check.affordable) return Route::Short;
+  if (offer.ShopType == kRealGoods) return Route::GoodsDetails;
+  if (offer.ShopType == kGameGoods) return Route::Buy;
+  return Route::Nothing;
 }
 
 VipProgress VipProgressOf(int64_t experience, int64_t next_level_needs) {

@@ -25,7 +25,7 @@ inline constexpr int32_t kGameGoods = 1;
 inline constexpr int32_t kRealGoods = 2;
 
 // The purchases of an offer in one of the hub's lists; 0 without the list or without an entry for the offer.
-int32_t BoughtIn(const std::vector<KXPROTO::CLPFShopBuyCountItem>* counts, int32_t shop_id);
+int32_t BoughtIn(const std::vector<kxproto::CLPFShopBuyCountItem>* counts, int32_t shop_id);
 // The hub's list that holds today's purchases of an offer of that shop type.
 int TodaysList(int32_t shop_type);
 // Whether today's purchases leave room for one more; an offer without a limit always does.
@@ -64,11 +64,11 @@ CostCheck CheckCosts(const TShopView& offer, const Balances& balances);
 
 // Where a tap on an offer that today's limit allows leads.
 enum class Route {
-  kNothing,       // no price, or a shop type that sells nothing
-  kPayChooser,    // the first cost is money
-  kShort,         // a balance is short: the box or the toasts of the check
-  kGoodsDetails,  // real goods, paid for: their order form follows
-  kBuy,           // game goods, paid for: the server takes the costs
+  Nothing,       // no price, or a shop type that sells nothing
+  PayChooser,    // the first cost is money
+  Short,         // a balance is short: the box or the toasts of the check
+  GoodsDetails,  // real goods, paid for: their order form follows
+  Buy,           // game goods, paid for: the server takes the costs
 };
 Route RouteOf(const TShopView& offer, const CostCheck& check);
 

@@ -23,7 +23,7 @@ constexpr Vec2 kCountRowAtForBusinessman{-282, -85};
 
 void UseExchangeCardUI::OnStart() {
   for (const auto name :
-       {MsgType::CLIENT_EXCARD_QUERY_ACK, MsgType::CLIENT_EXCARD_USE_ACK, MsgType::CLIENT_EXCARD_SEND_ACK}) {
+       {msg_type::CLIENT_EXCARD_QUERY_ACK, msg_type::CLIENT_EXCARD_USE_ACK, msg_type::CLIENT_EXCARD_SEND_ACK}) {
     Listen(name, &UseExchangeCardUI::Refresh);
   }
   OnClick("btnUse", &UseExchangeCardUI::OnConfirm, kLockSelfClick);
@@ -35,7 +35,7 @@ void UseExchangeCardUI::OnStart() {
 }
 
 void UseExchangeCardUI::InitInfo() {
-  is_businessman_ = Player().IsBusinessman;
+  is_businessman_ = Player().is_businessman;
   card_count_ = ExchangeCards().GetCradNum();
   SetText("txtCardCount", Format("{0}", card_count_));
   const Node& content = Child("Content");
@@ -93,6 +93,6 @@ void OnClickGameRecord::OnStart() {
   Panel::OnClick("", [this] { OnClick(); });
 }
 
-void OnClickGameRecord::OnClick() { UI().OpenUI(EnumUIType::PrizeRecordUI); }
+void OnClickGameRecord::OnClick() { UI().OpenUI(enum_ui_type::PrizeRecordUI); }
 
 }  // namespace coral

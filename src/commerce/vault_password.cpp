@@ -21,6 +21,6 @@ bool Accepts(std::string_view password, std::string_view complaint) {
   return valid;
 }
 
-std::string Scrambled(std::string_view password) { return VornHelper::CA3Encode(password); }
+std::string Scrambled(std::string_view password) { return vorn_helper::CA3Encode(password); }
 
 }  // namespace coral::vault_password

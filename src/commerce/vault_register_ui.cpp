@@ -19,8 +19,8 @@ constexpr std::string_view kSet = "SetPassword";
 }  // namespace
 
 void VaultRegisterUI::OnStart() {
-  for (const auto name : {MsgType::CLIENT_BANK_PASSWORD_INIT_ACK, MsgType::CLIENT_BANK_PASSWORD_VERIFY_ACK,
-                          MsgType::CLIENT_BANK_PASSWORD_RESET_ACK}) {
+  for (const auto name : {msg_type::CLIENT_BANK_PASSWORD_INIT_ACK, msg_type::CLIENT_BANK_PASSWORD_VERIFY_ACK,
+                          msg_type::CLIENT_BANK_PASSWORD_RESET_ACK}) {
     Listen(name, &VaultRegisterUI::Enter);
   }
   OnClick(Child(kRegister).Child("btnOK"), &VaultRegisterUI::OnRegConfirm, kLockSelfClick);
@@ -37,7 +37,7 @@ void VaultRegisterUI::OnStart() {
 void VaultRegisterUI::OnUpdate(float) { SetText(Child(kForget).Child("btnGain").Child("Text"), Sms().ButtonText()); }
 
 void VaultRegisterUI::SetView() {
-  const bool has_password = Player().BankPasswordFlag != 0;
+  const bool has_password = Player().bank_password_flag != 0;
   Show(kRegister, has_password);
   Show(kSet, !has_password);
   Hide(kForget);
@@ -66,7 +66,7 @@ void VaultRegisterUI::OnForgetConfirm() {
   if (!vault_password::Accepts(password, vault_password::kWrongLength)) return;
   if (InputField(page.Child("InputAffirmField")).Text() != password) return Toast(vault_password::kMismatch);
   Vaults().SendBankPasswordResetReq(InputField(page.Child("InputIDField")).Text(), SmsKitManager::AppKey(),
-                                    SmsKitManager::SMSZone, InputField(page.Child("InputCodeField")).Text(),
+                                    SmsKitManager::kSMSZone, InputField(page.Child("InputCodeField")).Text(),
                                     vault_password::Scrambled(password));
 }
 
@@ -79,7 +79,7 @@ void VaultRegisterUI::OnSetConfirm() {
 }
 
 void VaultRegisterUI::Enter() {
-  UI().OpenUI(EnumUIType::VaultUI);
+  UI().OpenUI(enum_ui_type::VaultUI);
   CloseUI();
 }
 

@@ -48,10 +48,10 @@ Counts Pending(int page, Counts counts, int64_t amount) {
 }
 
 Typed TypedAmount(std::string_view text, int64_t limit) {
-  if (!AllDigits(text)) return {.kind = Typed::Kind::kClear};
+  if (!AllDigits(text)) return {.kind = Typed::Kind::Clear};
   const std::optional<int64_t> amount = text.empty() ? std::optional<int64_t>(0) : ParseCount(text);
-  if (!amount || *amount > limit) return {.kind = Typed::Kind::kDropLastDigit};
-  return {.kind = Typed::Kind::kAmount, .amount = *amount};
+  if (!amount || *amount > limit) return {.kind = Typed::Kind::DropLastDigit};
+  return {.kind = Typed::Kind::Amount, .amount = *amount};
 }
 
 int64_t SliderAmount(float value, int64_t limit) {

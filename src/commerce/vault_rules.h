@@ -33,8 +33,8 @@ Counts Pending(int page, Counts counts, int64_t amount);
 // What a change of the amount's text does: a text of anything but digits is cleared, a number beyond the limit (or
 // beyond 64 bits) loses its last digit, and anything else is the amount (the empty text 0).
 struct Typed {
-  enum class Kind { kClear, kDropLastDigit, kAmount };
-  Kind kind = Kind::kAmount;
+  enum class Kind { Clear, DropLastDigit, Amount };
+  Kind kind = Kind::Amount;
   int64_t amount = 0;
 };
 Typed TypedAmount(std::string_view text, int64_t limit);

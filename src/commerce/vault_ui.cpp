@@ -37,14 +37,14 @@ constexpr PageTexts kPageTexts[] = {{"存入数量：", "请输入需要存入�
 }  // namespace
 
 void VaultUI::OnStart() {
-  for (const auto name : {MsgType::CLIENT_BANK_ITEM_QUERY_ACK, MsgType::CLIENT_BANK_ITEM_STORE_ACK,
-                          MsgType::CLIENT_BANK_ITEM_FETCH_ACK}) {
+  for (const auto name : {msg_type::CLIENT_BANK_ITEM_QUERY_ACK, msg_type::CLIENT_BANK_ITEM_STORE_ACK,
+                          msg_type::CLIENT_BANK_ITEM_FETCH_ACK}) {
     Listen(name, &VaultUI::InitVaultView);
   }
-  Listen(MsgType::CLIENT_BANK_ITEM_SEND_ACK, &VaultUI::OnBankItemSendAck);
-  Listen(MsgType::CLIENT_BANK_ITEM_LOG_QUERY_ACK, &VaultUI::OnBankItemLogQueryAck);
+  Listen(msg_type::CLIENT_BANK_ITEM_SEND_ACK, &VaultUI::OnBankItemSendAck);
+  Listen(msg_type::CLIENT_BANK_ITEM_LOG_QUERY_ACK, &VaultUI::OnBankItemLogQueryAck);
   Listen<NicknameAnswered>(&VaultUI::OnNicknameQueryAck);
-  Listen(MsgType::CLIENT_BANK_PASSWORD_MODIFY_ACK, &VaultUI::OnPasswordChanged);
+  Listen(msg_type::CLIENT_BANK_PASSWORD_MODIFY_ACK, &VaultUI::OnPasswordChanged);
 
   const Node& pages = Child("togGroup");
   for (int i = 0; i < pages.ChildCount(); ++i) OnClick(pages.ChildAt(i), [this, i] { OnToggle(i); });
@@ -94,7 +94,7 @@ void VaultUI::InitVaultView() {
   const auto row = TItemHelper::GetRow(kind.id, kind.sub_id);
   min_send_amount_ = row ? row->BankMinSendAmount : 0;
   target_in_vault_ = vault_rules::CountIn(Vaults().GetBankItemInfoList(), kind);
-  target_out_vault_ = kind == kGoldItem ? Player().Currency : Player().ItemCount(kind);
+  target_out_vault_ = kind == kGoldItem ? Player().currency : Player().ItemCount(kind);
   tmp_in_vault_ = target_in_vault_;
   tmp_out_vault_ = target_out_vault_;
   SetText("Main/TextIn", Format("{0}", tmp_in_vault_));
@@ -124,12 +124,12 @@ void VaultUI::OnMainInputValueChanged(const std::string& text) {
   const int64_t limit = Limit();
   const vault_rules::Typed typed = vault_rules::TypedAmount(text, limit);
   switch (typed.kind) {
-    case vault_rules::Typed::Kind::kClear:
+    case vault_rules::Typed::Kind::Clear:
       return input.SetText("");
-    case vault_rules::Typed::Kind::kDropLastDigit:
+    case vault_rules::Typed::Kind::DropLastDigit:
       // The shortened text is handled as a new change.
       return input.SetText(text.substr(0, text.size() - 1));
-    case vault_rules::Typed::Kind::kAmount:
+    case vault_rules::Typed::Kind::Amount:
       break;
   }
   ShowPending(typed.amount);
@@ -177,7 +177,7 @@ void VaultUI::OnNicknameQueryAck(const NicknameAnswered& answer, const Message& 
   if (!queried_send_id_ || answer.UserId != queried_send_id_) return;
   if (ParseInt(InputField(kReceiverInput).Text()) != queried_send_id_) return;
   checked_send_id_ = std::exchange(queried_send_id_, std::nullopt);
-  SetText(kNickName, "接收人昵称:" + LiteralText(message.Content.AsString()));
+  SetText(kNickName, "接收人昵称:" + LiteralText(message.content.AsString()));
   Show(kNickName);
 }
 
@@ -202,16 +202,16 @@ void VaultUI::OnBankItemLogQueryAck() {
     const bool filled = k < static_cast<int>(log.size());
     Show(row, filled);
     if (!filled) continue;
-    const KXPROTO::CLPFBankItemLogInfo& entry = log[k];
+    const kxproto::CLPFBankItemLogInfo& entry = log[k];
     const bool own = vault_rules::OwnMovement(entry.log_type);
-    const std::string party = vault_rules::PartyText(own ? Player().NickName : entry.refer_nickname,
-                                                     own ? Player().UserID : entry.refer_user_id);
+    const std::string party = vault_rules::PartyText(own ? Player().nick_name : entry.refer_nickname,
+                                                     own ? Player().user_id : entry.refer_user_id);
     const std::string_view behaviour = vault_rules::MovementWord(entry.log_type);
     const std::string amount =
         Format("<color=#fdff4e><b><size=36>{0}</size></b></color> {1}", SaturatingAbs(entry.item.item_count),
                ItemName({entry.item.item_id, entry.item.item_sub_id}));
     const std::string when =
-        TimeHelper::ConvertToFormat(static_cast<uint64_t>(entry.timestamp) * kMillisecondsPerSecond, "MM/dd HH:mm:ss");
+        time_helper::ConvertToFormat(static_cast<uint64_t>(entry.timestamp) * kMillisecondsPerSecond, "MM/dd HH:mm:ss");
     SetText(row.Child("Text"), when + " " + std::string(behaviour) + " " + party + " " + amount);
   }
 }

@@ -143,7 +143,7 @@ Tween Animator::Fade(float alpha, float seconds) const {
 
 Tween Animator::Tint(Color to, float seconds) const {
   if (!target_.Get<ui::Graphic>()) {
-    Log::Error("{0} has no label, image or sprite to tint", target_.Path());
+    log::Error("{0} has no label, image or sprite to tint", target_.Path());
     return {};
   }
   return Tween(Make(&GetTint, &SetTint, Four(to), seconds));

@@ -127,22 +127,22 @@ std::string Archive::Seal(std::string_view resource_file) {
 
 ArchivePtr Archive::Open(std::string bytes, std::string root) {
   if (bytes.size() < kHeaderSize || std::string_view(bytes).substr(0, kSignature.size()) != kSignature) {
-    Log::Error("refused an archive of {0} bytes that is not sealed as one", bytes.size());
+    log::Error("refused an archive of {0} bytes that is not sealed as one", bytes.size());
     return nullptr;
   }
   const std::string_view resource_file = std::string_view(bytes).substr(kHeaderSize);
   if (std::string_view(bytes).substr(kSignature.size(), kDigestSize) != Md5Hex(resource_file)) {
-    Log::Error("refused an archive of {0} bytes whose checksum does not match: it is cut or damaged", bytes.size());
+    log::Error("refused an archive of {0} bytes whose checksum does not match: it is cut or damaged", bytes.size());
     return nullptr;
   }
   std::optional<std::set<std::string, std::less<>>> files = ResourceWalker(resource_file).Files();
   if (!files) {
-    Log::Error("refused an archive whose resource file is malformed");
+    log::Error("refused an archive whose resource file is malformed");
     return nullptr;
   }
   std::shared_ptr<Archive> archive(new Archive(std::move(bytes), NormalRoot(std::move(root))));
   if (!QResource::registerResource(archive->ResourceFile(), ToQt(archive->root_))) {
-    Log::Error("Qt would not mount an archive at {0}", archive->root_);
+    log::Error("Qt would not mount an archive at {0}", archive->root_);
     archive->bytes_.reset();
     return nullptr;
   }
@@ -172,7 +172,7 @@ std::optional<std::string> Archive::Read(std::string_view name) const {
   if (!path) return std::nullopt;
   QFile file(ToQt(*path));
   if (!file.open(QIODevice::ReadOnly)) {
-    Log::Error("cannot read {0} of a mounted archive", *path);
+    log::Error("cannot read {0} of a mounted archive", *path);
     return std::nullopt;
   }
   const QByteArray bytes = file.readAll();

@@ -32,7 +32,7 @@ struct PcmFormat {
 
 std::optional<PcmFormat> ReadFormat(std::string_view chunk, std::string_view name) {
   if (chunk.size() < kFormatSize) {
-    Log::Error("the sound {0} has a format chunk of only {1} bytes", name, chunk.size());
+    log::Error("the sound {0} has a format chunk of only {1} bytes", name, chunk.size());
     return std::nullopt;
   }
   const uint16_t format = Little16(chunk, 0);
@@ -40,11 +40,11 @@ std::optional<PcmFormat> ReadFormat(std::string_view chunk, std::string_view nam
   const uint16_t block_align = Little16(chunk, 12);
   const uint16_t bits = Little16(chunk, 14);
   if (format != kPcmFormat || bits != kBitsPerSample) {
-    Log::Error("the sound {0} is not 16-bit PCM (format {1}, {2} bits)", name, format, bits);
+    log::Error("the sound {0} is not 16-bit PCM (format {1}, {2} bits)", name, format, bits);
     return std::nullopt;
   }
   if (result.channels == 0 || result.sample_rate == 0 || block_align != result.channels * kBytesPerSample) {
-    Log::Error("the sound {0} declares {1} channels at {2} Hz with frames of {3} bytes", name, result.channels,
+    log::Error("the sound {0} declares {1} channels at {2} Hz with frames of {3} bytes", name, result.channels,
                result.sample_rate, block_align);
     return std::nullopt;
   }
@@ -56,7 +56,7 @@ std::optional<PcmFormat> ReadFormat(std::string_view chunk, std::string_view nam
 AudioClipPtr AudioClip::FromWav(std::string name, std::string wav) {
   const std::string_view bytes = wav;
   if (bytes.size() < kRiffHeaderSize || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
-    Log::Error("the sound {0} is no WAV file", name);
+    log::Error("the sound {0} is no WAV file", name);
     return nullptr;
   }
   std::optional<PcmFormat> format;
@@ -82,13 +82,13 @@ AudioClipPtr AudioClip::FromWav(std::string name, std::string wav) {
     at = body_at + padded;
   }
   if (!format || !data) {
-    Log::Error("the sound {0} lacks its {1} chunk", name, format ? "data" : "format");
+    log::Error("the sound {0} lacks its {1} chunk", name, format ? "data" : "format");
     return nullptr;
   }
   const size_t frame_size = size_t(format->channels) * kBytesPerSample;
   const size_t frames = data->size() / frame_size;
   if (frames == 0) {
-    Log::Error("the sound {0} has no samples", name);
+    log::Error("the sound {0} has no samples", name);
     return nullptr;
   }
   std::shared_ptr<AudioClip> clip(new AudioClip());

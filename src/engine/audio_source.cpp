@@ -87,7 +87,7 @@ struct Voice {
     format.setChannelCount(clip->Channels());
     format.setSampleFormat(QAudioFormat::Int16);
     if (!device.isFormatSupported(format)) {
-      Log::Warn("the sound device cannot play {0} at {1} Hz", clip->Name(), clip->SampleRate());
+      log::Warn("the sound device cannot play {0} at {1} Hz", clip->Name(), clip->SampleRate());
       return;
     }
     stream = std::make_unique<ClipStream>(clip, loop);
@@ -121,33 +121,33 @@ void AudioSource::Play(AudioClipPtr clip, bool loop, float volume) {
     Stop();
     return;
   }
-  ends_at_ = Time::Now() + voice_->clip->Seconds();
+  ends_at_ = game_time::Now() + voice_->clip->Seconds();
   voice_->Sound();
 }
 
 void AudioSource::Stop() {
   voice_->Silence();
   voice_->loop = false;
-  ends_at_ = Time::Now();
+  ends_at_ = game_time::Now();
   paused_at_.reset();
 }
 
 void AudioSource::Pause() {
   if (paused_at_ || !IsPlaying()) return;
-  paused_at_ = Time::Now();
+  paused_at_ = game_time::Now();
   if (voice_->sink) voice_->sink->suspend();
 }
 
 void AudioSource::UnPause() {
   if (!paused_at_) return;
-  ends_at_ += Time::Now() - *paused_at_;
+  ends_at_ += game_time::Now() - *paused_at_;
   paused_at_.reset();
   if (voice_->sink) voice_->sink->resume();
 }
 
 bool AudioSource::IsPlaying() const {
   if (!voice_->clip || paused_at_) return false;
-  return voice_->loop || Time::Now() < ends_at_;
+  return voice_->loop || game_time::Now() < ends_at_;
 }
 
 const AudioClipPtr& AudioSource::Clip() const { return voice_->clip; }

@@ -372,7 +372,7 @@ class ClipPlayers {
   template <class Visit>
   static void Walk(std::string_view done, const Visit& visit) {
     if (Lists().stepping) {
-      Log::Error("the clips were {0} from inside their own step", done);
+      log::Error("the clips were {0} from inside their own step", done);
       return;
     }
     auto& players = List();
@@ -568,7 +568,7 @@ std::vector<float> KeyTimes(const TrackDeclaration& declaration, size_t key_coun
                           return std::isfinite(time) && time >= 0 && time <= 1;
                         });
     if (times.size() == key_count && rising) return times;
-    Log::Error("{0}: the times must be one a key, rising from 0 to 1; the keys are spaced evenly", where);
+    log::Error("{0}: the times must be one a key, rising from 0 to 1; the keys are spaced evenly", where);
   }
   times.clear();
   for (size_t index = 0; index < key_count; ++index) {
@@ -581,14 +581,14 @@ std::optional<std::pair<ClipTrack, TrackSource>> ReadTrack(const TrackDeclaratio
                                                            const std::string& where) {
   QQuickItem* target = declaration.Target();
   if (target == nullptr) {
-    Log::Error("{0}: a track without a target is left out", where);
+    log::Error("{0}: a track without a target is left out", where);
     return {};
   }
   const std::string property_name = Text(declaration.Property());
   const int property_index = target->metaObject()->indexOfProperty(property_name.c_str());
   const QMetaProperty property = property_index >= 0 ? target->metaObject()->property(property_index) : QMetaProperty();
   if (!property.isValid() || !property.isWritable()) {
-    Log::Error("{0}: the target has no property \"{1}\" to set; the track is left out", where, property_name);
+    log::Error("{0}: the target has no property \"{1}\" to set; the track is left out", where, property_name);
     return {};
   }
   ClipTrack track{.target = target};
@@ -605,7 +605,7 @@ std::optional<std::pair<ClipTrack, TrackSource>> ReadTrack(const TrackDeclaratio
   }
   for (const qreal key : declaration.Keys()) curve.keys.push_back(static_cast<float>(key));
   if (curve.keys.empty() || !std::ranges::all_of(curve.keys, [](float key) { return std::isfinite(key); })) {
-    Log::Error("{0}: the track of \"{1}\" needs keys that are numbers; it is left out", where, property_name);
+    log::Error("{0}: the track of \"{1}\" needs keys that are numbers; it is left out", where, property_name);
     return {};
   }
   curve.times = KeyTimes(declaration, curve.keys.size(), where);
@@ -614,7 +614,7 @@ std::optional<std::pair<ClipTrack, TrackSource>> ReadTrack(const TrackDeclaratio
   // The node of an item that a sprite layer draws is known while its template is built, and the item goes after.
   if (Node* node = Tree::Get().NodeOf(target); node && node->Body().IsEntry()) {
     if (track.setter == ClipTrack::Setter::Any) {
-      Log::Error("{0}: \"{1}\" of a node that a sprite layer draws cannot be moved; the track is left out", where,
+      log::Error("{0}: \"{1}\" of a node that a sprite layer draws cannot be moved; the track is left out", where,
                  property_name);
       return {};
     }
@@ -632,7 +632,7 @@ Clip ReadClip(const ClipDeclaration& declaration, const std::string& where_clips
             .next = Text(declaration.Next())};
   const std::string where = Format("{0} \"{1}\"", where_clips, clip.name);
   if (!std::isfinite(clip.length) || clip.length < 0) {
-    Log::Error("{0}: the length {1} is no length; it is taken as 0", where, clip.length);
+    log::Error("{0}: the length {1} is no length; it is taken as 0", where, clip.length);
     clip.length = 0;
   }
   std::vector<std::pair<ClipTrack, TrackSource>> tracks;
@@ -665,7 +665,7 @@ void AttachClips(Node& node, QObject& clips) {
     if (clip == nullptr) continue;
     Clip read = ReadClip(*clip, where);
     if (std::ranges::find(*list, read.name, &Clip::name) != list->end()) {
-      Log::Error("{0} \"{1}\" is named twice; the first one plays", where, read.name);
+      log::Error("{0} \"{1}\" is named twice; the first one plays", where, read.name);
     }
     list->push_back(std::move(read));
   }
@@ -674,13 +674,13 @@ void AttachClips(Node& node, QObject& clips) {
   };
   for (const Clip& clip : *list) {
     if (!clip.next.empty() && !known(clip.next)) {
-      Log::Error("{0} \"{1}\" goes on to \"{2}\", which is not there; it holds its last pose", where, clip.name,
+      log::Error("{0} \"{1}\" goes on to \"{2}\", which is not there; it holds its last pose", where, clip.name,
                  clip.next);
     }
   }
   std::string initial = Text(declaration->Initial());
   if (!initial.empty() && !known(initial)) {
-    Log::Error("{0} \"{1}\" is not there to play first", where, initial);
+    log::Error("{0} \"{1}\" is not there to play first", where, initial);
     initial.clear();
   }
   ClipPlayer& player = node.Add<ClipPlayer>();

@@ -74,23 +74,23 @@ void RouteQtMessages(QtMsgType type, const QMessageLogContext& /*context*/, cons
   if (message.contains("could not connect to display")) display_refused = true;
   // A display that is named but cannot be reached ends here, in one line, before Qt aborts with its own advice.
   if (display_refused) {
-    if (type != QtFatalMsg) return Log::Debug("Qt: " + message.toStdString());
+    if (type != QtFatalMsg) return log::Debug("Qt: " + message.toStdString());
     std::fprintf(stderr, "coral: %s\n", kNoDisplay);
     std::_Exit(1);
   }
   const std::string text = "Qt: " + message.toStdString();
   switch (type) {
     case QtDebugMsg:
-      Log::Debug(text);
+      log::Debug(text);
       break;
     case QtInfoMsg:
-      Log::Info(text);
+      log::Info(text);
       break;
     case QtWarningMsg:
-      Log::Warn(text);
+      log::Warn(text);
       break;
     default:
-      Log::Error(text);
+      log::Error(text);
       break;
   }
 }
@@ -184,7 +184,7 @@ Runtime::Runtime(Engine::Options engine_options) : options(std::move(engine_opti
   qml = std::make_unique<QQmlEngine>();
   qml->setOutputWarningsToStandardError(false);
   QObject::connect(qml.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
-    for (const QQmlError& warning : warnings) Log::Error("QML: {0}", warning.toString().toStdString());
+    for (const QQmlError& warning : warnings) log::Error("QML: {0}", warning.toString().toStdString());
   });
   if (!options.kit_folder.empty()) qml->addImportPath(QString::fromStdString(options.kit_folder));
 
@@ -199,7 +199,7 @@ Runtime::Runtime(Engine::Options engine_options) : options(std::move(engine_opti
   stage = new QQuickItem(window->contentItem());
   stage->setTransformOrigin(QQuickItem::TopLeft);
   stage->setClip(true);
-  const Vec2 size = Screen::kLandscape;
+  const Vec2 size = screen::kLandscape;
   stage->setSize(QSizeF(size.x, size.y));
   tree = std::make_unique<Tree>(*stage, *qml);
   window->resize(options.headless ? QSize(static_cast<int>(size.x), static_cast<int>(size.y)) : kWindowSize);
@@ -218,7 +218,7 @@ Runtime::~Runtime() {
 
 void Runtime::FitCanvas() {
   const QSizeF room = window->size();
-  const Vec2 canvas = Screen::CanvasFor(Vec2(room.width(), room.height()), portrait);
+  const Vec2 canvas = screen::CanvasFor(Vec2(room.width(), room.height()), portrait);
   if (stage->width() != canvas.x || stage->height() != canvas.y) {
     const std::vector<Tree::Placed> placed = tree->NotePlaced();
     stage->setSize(QSizeF(canvas.x, canvas.y));
@@ -272,7 +272,7 @@ void Runtime::SetFullScreen(bool full) {
 }
 
 void Runtime::Stir() {
-  pacing.last_stir = Time::Now();
+  pacing.last_stir = game_time::Now();
   if (pacing.calm) {
     pacing.calm = false;
     if (frame_timer) frame_timer->start(1000 / kFramesPerSecond);
@@ -358,8 +358,8 @@ void Engine::Step(float seconds) {
 
   tree.RunStarts();
   runtime.fixed_time += step;
-  while (runtime.fixed_time >= Time::kFixedStep) {
-    runtime.fixed_time -= Time::kFixedStep;
+  while (runtime.fixed_time >= game_time::kFixedStep) {
+    runtime.fixed_time -= game_time::kFixedStep;
     tree.RunFixedUpdates();
     frame::Guarded("the contacts", [] { frame::StepPhysics(); });
   }
@@ -373,27 +373,27 @@ void Engine::Step(float seconds) {
   frame::WriteClips();
   runtime.clip_write_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - writes_start).count();
   StepShake(step);
-  runtime.animation_driver->Advance(Time::Now());
+  runtime.animation_driver->Advance(game_time::Now());
   tree.RunLateUpdates();
   frame::RunEndOfFrameTasks();
   tree.RunDestruction();
   tree.SettleLayouts();
   if (runtime.pending_scene) {
     const std::string name = *std::exchange(runtime.pending_scene, std::nullopt);
-    frame::Guarded("loading a scene", [&] { Scenes::Load(name); });
+    frame::Guarded("loading a scene", [&] { scenes::Load(name); });
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   Pace();
   // A scene that never rests keeps its play moving in every frame, under a scrim too.
   const std::vector<std::string>& full_rate = runtime.options.full_rate_scenes;
-  tree.WindowCovers().Update(Time::Now(), std::ranges::find(full_rate, runtime.scene_name) == full_rate.end(),
+  tree.WindowCovers().Update(game_time::Now(), std::ranges::find(full_rate, runtime.scene_name) == full_rate.end(),
                              runtime.pointers.Busy());
 }
 
 void Engine::Pace() {
   Runtime& runtime = *runtime_;
   Runtime::Pacing& pacing = runtime.pacing;
-  const double now = Time::Now();
+  const double now = game_time::Now();
   const size_t nodes = runtime.tree->NodeCount();
   const std::vector<std::string>& full_rate = runtime.options.full_rate_scenes;
   // A node that comes or goes is a screen opening or closing, an effect, a fish: the change is drawn in full.

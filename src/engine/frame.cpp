@@ -11,9 +11,9 @@ void Guarded(std::string_view what, const std::function<void()>& work) {
   try {
     work();
   } catch (const std::exception& error) {
-    Log::Error("{0}: {1}", std::string(what), std::string(error.what()));
+    log::Error("{0}: {1}", std::string(what), std::string(error.what()));
   } catch (...) {
-    Log::Error("{0}: an exception that is not a std::exception", std::string(what));
+    log::Error("{0}: an exception that is not a std::exception", std::string(what));
   }
 }
 

@@ -5,9 +5,9 @@
 
 namespace coral {
 
-double Time::Now() { return EngineState::Get().clock.now; }
-float Time::Delta() { return EngineState::Get().clock.delta; }
-int64_t Time::FrameCount() { return EngineState::Get().clock.frames; }
+double game_time::Now() { return EngineState::Get().clock.now; }
+float game_time::Delta() { return EngineState::Get().clock.delta; }
+int64_t game_time::FrameCount() { return EngineState::Get().clock.frames; }
 
 void frame::AdvanceTime(float seconds) {
   EngineState::Clock& clock = EngineState::Get().clock;

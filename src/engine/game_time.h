@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace coral::Time {
+namespace coral::game_time {
 
 inline constexpr float kFixedStep = 0.02f;
 
@@ -12,4 +12,4 @@ double Now();
 float Delta();
 int64_t FrameCount();
 
-}  // namespace coral::Time
+}  // namespace coral::game_time

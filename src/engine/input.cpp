@@ -95,7 +95,7 @@ void PointerRouter::Dispatch() {
 
 void PointerRouter::Handle(const RawPointer& raw) {
   const Tree& tree = Tree::Get();
-  Node* hit = Input::NodeAt(raw.position).Get();
+  Node* hit = input::NodeAt(raw.position).Get();
   const bool primary = order.empty() || order.front() == raw.id;
   PointerEvent event{.pointer_id = raw.id, .position = raw.position};
 
@@ -185,7 +185,7 @@ void PointerRouter::Handle(const RawPointer& raw) {
       Send(press.down.Get(), PointerKind::Up, event);
       Node* click = press.click.Get();
       if (press.eligible_for_click && click && (hit == click || Holds(click, hit))) {
-        const double now = Time::Now();
+        const double now = game_time::Now();
         const bool second = last_click.Get() == click && now - last_click_time <= kDoubleClickSeconds;
         event.click_count = second ? 2 : 1;
         last_click = second ? nullptr : click;
@@ -194,7 +194,7 @@ void PointerRouter::Handle(const RawPointer& raw) {
       }
       if (press.dragging) {
         Send(press.drag.Get(), PointerKind::EndDrag, event);
-        Send(Listener(Input::NodeAt(raw.position).Get(), PointerKind::Drop), PointerKind::Drop, event);
+        Send(Listener(input::NodeAt(raw.position).Get(), PointerKind::Drop), PointerKind::Drop, event);
       }
       break;
     }
@@ -206,7 +206,7 @@ void PointerRouter::Handle(const RawPointer& raw) {
   (void)tree;
 }
 
-namespace Input {
+namespace input {
 
 Vec2 PointerPosition() { return Runtime::Get().pointers.primary_position; }
 bool PointerWentDown() { return Runtime::Get().pointers.went_down; }
@@ -239,5 +239,5 @@ void Select(Node* node) {
   Send(node, PointerKind::Select, {});
 }
 
-}  // namespace Input
+}  // namespace input
 }  // namespace coral

@@ -12,7 +12,7 @@ class Node;
 enum class Layer;
 }  // namespace coral
 
-namespace coral::Input {
+namespace coral::input {
 
 // The primary pointer is the left mouse button or the first finger. Its position is a screen point.
 Vec2 PointerPosition();
@@ -36,4 +36,4 @@ Ref<Node> NodeAt(Vec2 screen_point);
 Ref<Node> Selected();
 void Select(Node* node);
 
-}  // namespace coral::Input
+}  // namespace coral::input

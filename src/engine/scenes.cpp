@@ -7,7 +7,7 @@
 #include "engine/runtime.h"
 #include "engine/template.h"
 
-namespace coral::Scenes {
+namespace coral::scenes {
 
 const std::string& ActiveName() { return Runtime::Get().scene_name; }
 
@@ -44,4 +44,4 @@ void Keep(Node& node) {
   if (node.Parent().Get() != &root) node.SetParent(root, true);
 }
 
-}  // namespace coral::Scenes
+}  // namespace coral::scenes

@@ -8,7 +8,7 @@ namespace coral {
 class Node;
 }
 
-namespace coral::Scenes {
+namespace coral::scenes {
 
 // Empty until the first load.
 const std::string& ActiveName();
@@ -23,4 +23,4 @@ bool IsLoading();
 // Moves the node out of the scene, to the kept roots.
 void Keep(Node& node);
 
-}  // namespace coral::Scenes
+}  // namespace coral::scenes

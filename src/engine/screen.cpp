@@ -7,7 +7,7 @@
 #include "engine/node.h"
 #include "engine/runtime.h"
 
-namespace coral::Screen {
+namespace coral::screen {
 
 Vec2 CanvasFor(Vec2 window, bool portrait) {
   const Vec2 reference = portrait ? kPortrait : kLandscape;
@@ -54,4 +54,4 @@ void ShakeCamera(float strength, float seconds, int vibrato, float randomness_de
   shake.randomness = randomness_degrees;
 }
 
-}  // namespace coral::Screen
+}  // namespace coral::screen

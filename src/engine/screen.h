@@ -3,7 +3,7 @@
 
 #include "base/geometry.h"
 
-namespace coral::Screen {
+namespace coral::screen {
 
 // The reference sizes that the templates are drawn for.
 inline constexpr Vec2 kLandscape{1920, 1080};
@@ -42,4 +42,4 @@ bool InSafeArea(Vec2 screen_point);
 // Shakes the picture of the scene, fading out; no position changes. A new shake replaces the running one.
 void ShakeCamera(float strength, float seconds, int vibrato, float randomness_degrees = 90);
 
-}  // namespace coral::Screen
+}  // namespace coral::screen

@@ -61,13 +61,14 @@ class Scheduler final : public EngineState::Part {
   }
 
   TaskHandle StartDelayed(double seconds, std::function<void()> callback) {
-    const std::shared_ptr<TaskState> state = List({.kind = TaskSlot::Kind::Delayed, .wake_at = Time::Now() + seconds});
+    const std::shared_ptr<TaskState> state =
+        List({.kind = TaskSlot::Kind::Delayed, .wake_at = game_time::Now() + seconds});
     state->callback = std::move(callback);
     return TaskHandle(state);
   }
 
   void RunFrame() {
-    const int64_t frame_now = Time::FrameCount();
+    const int64_t frame_now = game_time::FrameCount();
     // Only what is listed already: a task or call started from here comes on a later frame. What the walk runs may
     // grow the lists, or clear them, so it looks each slot up again rather than holding on to it.
     const size_t listed = order_.size();
@@ -120,8 +121,8 @@ class Scheduler final : public EngineState::Part {
     state.current = current;
     TaskSlot& slot = slots_[state.slot];
     slot.kind = end_of_frame ? TaskSlot::Kind::EndOfFrame : TaskSlot::Kind::Frame;
-    slot.since_frame = Time::FrameCount();
-    slot.wake_at = Time::Now() + seconds;
+    slot.since_frame = game_time::FrameCount();
+    slot.wake_at = game_time::Now() + seconds;
     slot.has_condition = condition != nullptr;
     state.condition = std::move(condition);
   }
@@ -130,7 +131,7 @@ class Scheduler final : public EngineState::Part {
   // Game time is a sum of float steps: this much short of the moment still counts as there.
   static constexpr double kTimeSlack = 1e-6;
 
-  static bool IsDue(double wake_at) { return Time::Now() + kTimeSlack >= wake_at; }
+  static bool IsDue(double wake_at) { return game_time::Now() + kTimeSlack >= wake_at; }
 
   // A slot that an ended task left is taken again, and the order of the starts is kept apart from the slots'.
   std::shared_ptr<TaskState> List(TaskSlot due) {

@@ -115,7 +115,7 @@ ui::SpriteLayerItem::Look LookOf(const QQuickItem& picture) {
     look.artwork = ui::Artwork::FromGlyph(glyph);
   } else if (!source.isEmpty()) {
     // The picture item has told of a picture that is not there.
-    Log::Guard([&] { look.artwork = ui::PictureLibrary::Get().Find(source.toStdString()); });
+    log::Guard([&] { look.artwork = ui::PictureLibrary::Get().Find(source.toStdString()); });
   }
   look.mode = static_cast<ui::PictureItem::Mode>(picture.property("mode").toInt());
   look.effects = {.mirror = picture.property("mirror").toBool(),
@@ -376,7 +376,7 @@ TemplatePtr Template::Load(const std::string& file) {
   Tree& tree = Tree::Get();
   auto component = std::make_unique<QQmlComponent>(&tree.Qml(), FileUrl(file), QQmlComponent::PreferSynchronous);
   if (component->isError() || !component->isReady()) {
-    Log::Error("the template {0} does not load: {1}", file, ErrorsOf(*component));
+    log::Error("the template {0} does not load: {1}", file, ErrorsOf(*component));
     return nullptr;
   }
   const std::string name = std::filesystem::path(file).stem().string();
@@ -418,7 +418,7 @@ Node& Template::Instantiate(Node* parent) const {
   if (staged) item->setParentItem(&tree.Staging());
   if (const NodeAttached* attached = NodeAttached::Of(*item); attached && attached->batched) {
     if (const std::string reason = NotBatchable(*item, *item); !reason.empty()) {
-      Log::Error("the template {0} is drawn with items, as {1}", name_, reason);
+      log::Error("the template {0} is drawn with items, as {1}", name_, reason);
     } else {
       TemplateBuilder builder(tree);
       ui::SpriteLayerItem& layer =

@@ -631,7 +631,7 @@ void Trigger::Configure(const Value& fields) {
   // An unset `size` property reads as 0 by 0, which means the node's rectangle.
   const Vec2 size = fields["size"].IsNull() ? Vec2(0) : fields["size"].As<Vec2>();
   if (!std::isfinite(size.x) || !std::isfinite(size.y) || size.x < 0 || size.y < 0) {
-    Log::Error("{0}: a trigger of size {1} by {2} takes the node's rectangle", GetNode().Path(), size.x, size.y);
+    log::Error("{0}: a trigger of size {1} by {2} takes the node's rectangle", GetNode().Path(), size.x, size.y);
   } else if (size != Vec2(0)) {
     box_ = Rect{centre_.x - size.x / 2, centre_.y - size.y / 2, size.x, size.y};
   }

@@ -306,15 +306,15 @@ TweenState* Controllable(const std::weak_ptr<TweenState>& state) {
 
 bool Adopt(TweenState& sequence, const TweenPtr& child) {
   if (!sequence.is_sequence) {
-    Log::Error("only a sequence takes other tweens");
+    log::Error("only a sequence takes other tweens");
     return false;
   }
   if (!child || child->killed || child->nested || child.get() == &sequence) {
-    Log::Error("a sequence takes only a live tween of its own");
+    log::Error("a sequence takes only a live tween of its own");
     return false;
   }
   if (child->loops < 0) {
-    Log::Warn("a tween that loops forever plays once in a sequence");
+    log::Warn("a tween that loops forever plays once in a sequence");
     child->loops = 1;
   }
   child->nested = true;

@@ -6,10 +6,10 @@
 
 namespace coral {
 
-ClientGTResponser::ClientGTResponser() { Post<KXPROTO::CLGTDisconnectNtf>(MsgType::NET_DISCONNECT_NTF); }
+ClientGTResponser::ClientGTResponser() { Post<kxproto::CLGTDisconnectNtf>(msg_type::NET_DISCONNECT_NTF); }
 
 ClientFishingMainResponser::ClientFishingMainResponser() {
-  Post<KXPROTO::CLFMEnterServerNtf>(MsgType::NET_ENTERSERVER_NTF);
+  Post<kxproto::CLFMEnterServerNtf>(msg_type::NET_ENTERSERVER_NTF);
 }
 
 }  // namespace coral

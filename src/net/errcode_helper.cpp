@@ -7,7 +7,7 @@
 #include "content/tables/language_tables.h"
 #include "framework/core/singleton.h"
 
-namespace coral::ErrcodeHelper {
+namespace coral::errcode_helper {
 namespace {
 
 constexpr int32_t kTooFrequent = -1;
@@ -38,15 +38,15 @@ class ErrorTexts final : public Singleton<ErrorTexts> {
 
 }  // namespace
 
-std::string GetText(std::string_view protoName, int32_t errcode) {
+std::string GetText(std::string_view proto_name, int32_t errcode) {
   if (errcode == kTooFrequent) return "请求太频繁，请稍后再试。";
-  return ErrorTexts::Instance().Find(Format("{0}_{1}", protoName, errcode));
+  return ErrorTexts::Instance().Find(Format("{0}_{1}", proto_name, errcode));
 }
 
-std::string GetText(const INetProtocol& protoObject) {
-  const std::string name = protoObject.Type().Name();
-  const auto errcode = protoObject.Errcode();
+std::string GetText(const INetProtocol& proto_object) {
+  const std::string name = proto_object.Type().Name();
+  const auto errcode = proto_object.Errcode();
   return errcode ? GetText(name, *errcode) : UnknownError(name);
 }
 
-}  // namespace coral::ErrcodeHelper
+}  // namespace coral::errcode_helper

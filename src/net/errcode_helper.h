@@ -7,15 +7,15 @@
 
 #include "net/protocol/net_protocol.h"
 
-namespace coral::ErrcodeHelper {
+namespace coral::errcode_helper {
 
 // `protoName` is the reply's class without its namespace.
-std::string GetText(std::string_view protoName, int32_t errcode);
-std::string GetText(const INetProtocol& protoObject);
+std::string GetText(std::string_view proto_name, int32_t errcode);
+std::string GetText(const INetProtocol& proto_object);
 
 template <WireMessage T>
 std::string GetText(int32_t errcode) {
   return GetText(MessageType::Of<T>().Name(), errcode);
 }
 
-}  // namespace coral::ErrcodeHelper
+}  // namespace coral::errcode_helper

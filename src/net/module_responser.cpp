@@ -10,11 +10,11 @@ namespace coral {
 
 ModuleResponser::ModuleResponser(uint16_t mid) : mid_(mid), hooks_(MessageType::OfModule(mid).size()) {}
 
-bool ModuleResponser::processPackage(BinaryReader& br, INetReactor* reactor, SharedMessage& responseProto) {
-  responseProto = br.Read<uint16_t>() == mid_ ? ReadMessage(mid_, br) : SharedMessage();
-  if (!responseProto) return false;
-  if (reactor) reactor->onRecvMessage(*responseProto);
-  if (const Hook& hook = hooks_[responseProto.Type().pid]) hook(responseProto);
+bool ModuleResponser::ProcessPackage(BinaryReader& br, INetReactor* reactor, SharedMessage& response_proto) {
+  response_proto = br.Read<uint16_t>() == mid_ ? ReadMessage(mid_, br) : SharedMessage();
+  if (!response_proto) return false;
+  if (reactor) reactor->OnRecvMessage(*response_proto);
+  if (const Hook& hook = hooks_[response_proto.Type().pid]) hook(response_proto);
   return true;
 }
 

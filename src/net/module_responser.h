@@ -4,11 +4,11 @@
 //    public:
 //     ClientPFResponser() {
 //       On(&ClientPFResponser::onRecv_CLPFLevelUpNtf);
-//       Post<KXPROTO::CLPFMailArriveNtf>(MsgType::NET_MAIL_ARRIVE_NTF);
+//       Post<kxproto::CLPFMailArriveNtf>(msg_type::NET_MAIL_ARRIVE_NTF);
 //     }
 //
 //    private:
-//     void onRecv_CLPFLevelUpNtf(const KXPROTO::CLPFLevelUpNtf& notice);
+//     void onRecv_CLPFLevelUpNtf(const kxproto::CLPFLevelUpNtf& notice);
 //   };
 #pragma once
 
@@ -25,7 +25,7 @@ namespace coral {
 
 class ModuleResponser : public Object, public INetResponser {
  public:
-  bool processPackage(BinaryReader& br, INetReactor* reactor, SharedMessage& responseProto) final;
+  bool ProcessPackage(BinaryReader& br, INetReactor* reactor, SharedMessage& response_proto) final;
 
  protected:
   explicit ModuleResponser(uint16_t mid);
@@ -63,11 +63,11 @@ class ResponserOf : public ModuleResponser {
   ResponserOf() : ModuleResponser(kModule) {}
 };
 
-using ClientGTResponserBase = ResponserOf<KXPROTO::kGateModule>;
-using ClientFishingMainResponserBase = ResponserOf<KXPROTO::kFishingHallModule>;
+using ClientGTResponserBase = ResponserOf<kxproto::kGateModule>;
+using ClientFishingMainResponserBase = ResponserOf<kxproto::kFishingHallModule>;
 // The room and the hall derive from these two, and are connected as Service<ClientFishingRoomResponserBase> and
 // Service<ClientPFResponserBase>.
-using ClientFishingRoomResponserBase = ResponserOf<KXPROTO::kFishingRoomModule>;
-using ClientPFResponserBase = ResponserOf<KXPROTO::kPlatformModule>;
+using ClientFishingRoomResponserBase = ResponserOf<kxproto::kFishingRoomModule>;
+using ClientPFResponserBase = ResponserOf<kxproto::kPlatformModule>;
 
 }  // namespace coral

@@ -16,7 +16,7 @@ class NetBinaryReaderProxy {
  public:
   explicit NetBinaryReaderProxy(std::shared_ptr<const NetByteArray> frame)
       : frame_(std::move(frame)),
-        br_(FrameReader(frame_->Data)),
+        br_(FrameReader(frame_->data)),
         module_id_(br_.Read<uint16_t>()),
         protocol_id_(br_.Read<uint16_t>()) {}
 

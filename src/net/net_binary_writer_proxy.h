@@ -24,10 +24,10 @@ class NetBinaryWriterProxy {
   void WriteUInt32(uint32_t value) { bw_.Write(value); }
   void WriteInt64(int64_t value) { bw_.Write(value); }
   void WriteUInt64(uint64_t value) { bw_.Write(value); }
-  void WriteString(std::string_view value, int32_t maxLength) { bw_.SafeWriteString(value, maxLength); }
+  void WriteString(std::string_view value, int32_t max_length) { bw_.SafeWriteString(value, max_length); }
 
   // Sends all that has been written so far, if the connection is established.
-  void Send(INetComponent& connection) { connection.send(bw_.EndFrame()); }
+  void Send(INetComponent& connection) { connection.Send(bw_.EndFrame()); }
 
  private:
   BinaryWriter bw_;

@@ -8,7 +8,7 @@ namespace coral {
 
 struct NetByteArray {
   // From the length field on.
-  std::vector<uint8_t> Data;
+  std::vector<uint8_t> data;
 };
 
 }  // namespace coral

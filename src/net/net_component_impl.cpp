@@ -12,44 +12,44 @@ void GuardSend(auto&& send) {
   try {
     send();
   } catch (const std::exception& error) {
-    Log::Error("一般情况下这个报错可以忽略。网络可能已断开，套接字无效了。\n{0}", error.what());
+    log::Error("一般情况下这个报错可以忽略。网络可能已断开，套接字无效了。\n{0}", error.what());
   }
 }
 
 }  // namespace
 
-std::unique_ptr<INetComponent> NetHelper::createNetComponent(std::shared_ptr<INetReactor> reactor) {
+std::unique_ptr<INetComponent> net_helper::CreateNetComponent(std::shared_ptr<INetReactor> reactor) {
   return std::make_unique<NetComponentImpl>(std::move(reactor));
 }
 
-void NetComponentImpl::addResponser(std::shared_ptr<INetResponser> responser) {
+void NetComponentImpl::AddResponser(std::shared_ptr<INetResponser> responser) {
   responsers_.push_back(std::move(responser));
 }
 
-void NetComponentImpl::connectWithTimeout(std::string_view ip, int32_t port, int32_t timeoutInMillionSeconds) {
-  disconnect();
-  netData_ = std::make_shared<NetData>(ip, port, timeoutInMillionSeconds);
+void NetComponentImpl::ConnectWithTimeout(std::string_view ip, int32_t port, int32_t timeout_in_milliseconds) {
+  Disconnect();
+  netData_ = std::make_shared<NetData>(ip, port, timeout_in_milliseconds);
 }
 
-void NetComponentImpl::disconnect() {
+void NetComponentImpl::Disconnect() {
   const auto data = std::exchange(netData_, nullptr);
   if (!data) return;
   // No event tells of it, so the log does: reading and sending end here.
-  if (data->State() != NetConnectState::None && !data->isDisconnected())
-    Log::Info("net: the connection is closed here");
+  if (data->State() != NetConnectState::None && !data->IsDisconnected())
+    log::Info("net: the connection is closed here");
   data->Close();
 }
 
-void NetComponentImpl::send(const INetProtocol& proto) {
+void NetComponentImpl::Send(const INetProtocol& proto) {
   if (!IsEstablished()) return;
-  proto.toBinary(sendMemoryStream_);
+  proto.ToBinary(sendMemoryStream_);
   GuardSend([&] {
     netData_->Send(sendMemoryStream_.EndFrame());
-    if (reactor_) reactor_->onSendMessage(proto);
+    if (reactor_) reactor_->OnSendMessage(proto);
   });
 }
 
-void NetComponentImpl::send(std::span<const uint8_t> frame) {
+void NetComponentImpl::Send(std::span<const uint8_t> frame) {
   if (IsEstablished()) GuardSend([&] { netData_->Send(frame); });
 }
 
@@ -57,7 +57,7 @@ void NetComponentImpl::Request(const INetProtocol& proto, const MessageType& rep
                                WaitScreen wait) {
   if (!IsEstablished()) return;
   const auto data = netData_;
-  send(proto);
+  Send(proto);
   data->Waiting().Add(reply, std::move(callback), wait);
 }
 
@@ -70,7 +70,7 @@ bool NetComponentImpl::IsWaiting(const MessageType& reply) const {
   return data && data->Waiting().Has(reply);
 }
 
-void NetComponentImpl::run() {
+void NetComponentImpl::Run() {
   const auto data = netData_;
   if (!data) return;
   if (data->State() == NetConnectState::Connecting) {
@@ -85,25 +85,25 @@ bool NetComponentImpl::IsEstablished() const { return netData_ && netData_->Stat
 void NetComponentImpl::PumpConnecting(NetData& data) {
   data.PollConnect();
   if (data.State() == NetConnectState::None) {
-    disconnect();
+    Disconnect();
     if (!reactor_) return;
     if (data.LostBeforeEstablished()) {
-      reactor_->onNetDisconnect();
+      reactor_->OnNetDisconnect();
     } else {
-      reactor_->onNetConnectError();
+      reactor_->OnNetConnectError();
     }
   } else if (data.State() == NetConnectState::Established && reactor_) {
-    reactor_->onNetConnectEstablished();
+    reactor_->OnNetConnectEstablished();
   }
 }
 
 void NetComponentImpl::PumpEstablished(NetData& data) {
   data.Receive();
   // What the server said just before it hung up is heard first. A hook that dropped the connection has dealt with it.
-  if (!data.dispatchProtocols(reactor_.get(), responsers_)) return;
-  if (netData_.get() != &data || !data.isDisconnected()) return;
-  disconnect();
-  if (reactor_) reactor_->onNetDisconnect();
+  if (!data.DispatchProtocols(reactor_.get(), responsers_)) return;
+  if (netData_.get() != &data || !data.IsDisconnected()) return;
+  Disconnect();
+  if (reactor_) reactor_->OnNetDisconnect();
 }
 
 }  // namespace coral

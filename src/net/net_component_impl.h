@@ -13,15 +13,15 @@ class NetComponentImpl final : public INetComponent {
  public:
   explicit NetComponentImpl(std::shared_ptr<INetReactor> reactor) : reactor_(std::move(reactor)) {}
 
-  void addResponser(std::shared_ptr<INetResponser> responser) override;
-  void connectWithTimeout(std::string_view ip, int32_t port, int32_t timeoutInMillionSeconds) override;
-  void disconnect() override;
-  void send(const INetProtocol& proto) override;
-  void send(std::span<const uint8_t> frame) override;
+  void AddResponser(std::shared_ptr<INetResponser> responser) override;
+  void ConnectWithTimeout(std::string_view ip, int32_t port, int32_t timeout_in_milliseconds) override;
+  void Disconnect() override;
+  void Send(const INetProtocol& proto) override;
+  void Send(std::span<const uint8_t> frame) override;
   void Request(const INetProtocol& proto, const MessageType& reply, ReplyCallback callback, WaitScreen wait) override;
   void ClearWaiting(const MessageType& reply) override;
   bool IsWaiting(const MessageType& reply) const override;
-  void run() override;
+  void Run() override;
 
  private:
   bool IsEstablished() const;

@@ -30,19 +30,19 @@ void NetData::PollConnect() {
     // A peer may accept and hang up before the connection was ever seen established: that is a loss alone, and what
     // it said on the way is not heard.
     Receive();
-    if (isDisconnected()) {
+    if (IsDisconnected()) {
       lost_before_established_ = true;
       return Close();
     }
     state_ = NetConnectState::Established;
   } else if (socket_.GetState() == TcpSocket::State::Closed) {
-    Log::Info("net connect error: {0}", socket_.Error());
+    log::Info("net connect error: {0}", socket_.Error());
     Close();
   }
 }
 
 void NetData::Receive() {
-  if (isDisconnected()) return;
+  if (IsDisconnected()) return;
   socket_.Poll();
   WatchSending();
   WatchDelivery();
@@ -56,12 +56,12 @@ void NetData::Receive() {
   // The loop's stops are logged, so that a connection that falls silent says where it stopped.
   if (const bool behind = total >= kMaxBytesPerPump; behind != reading_behind_) {
     reading_behind_ = behind;
-    if (behind) Log::Info("net: reading is behind: {0} bytes this frame, and the rest waits for the next", total);
-    if (!behind) Log::Info("net: reading has caught up");
+    if (behind) log::Info("net: reading is behind: {0} bytes this frame, and the rest waits for the next", total);
+    if (!behind) log::Info("net: reading has caught up");
   }
-  if (!socket_.Error().empty()) Log::Info("net receive error: {0}", socket_.Error());
-  if (isDisconnected()) {
-    Log::Info("net: reading stops: {0}", splitter_.IsBroken()      ? "a frame's length is out of range"
+  if (!socket_.Error().empty()) log::Info("net receive error: {0}", socket_.Error());
+  if (IsDisconnected()) {
+    log::Info("net: reading stops: {0}", splitter_.IsBroken()      ? "a frame's length is out of range"
                                          : stalled_                ? "nothing sent is acknowledged"
                                          : socket_.Error().empty() ? "the server closed the connection"
                                                                    : socket_.Error());
@@ -77,21 +77,21 @@ void NetData::WatchSending() {
   const bool held = socket_.HasUnsentBytes();
   if (held == sending_held_) return;
   sending_held_ = held;
-  if (held) Log::Info("net: sending waits: the system takes no more for now, and what it would not take is kept");
-  if (!held) Log::Info("net: sending goes on");
+  if (held) log::Info("net: sending waits: the system takes no more for now, and what it would not take is kept");
+  if (!held) log::Info("net: sending goes on");
 }
 
-bool NetData::dispatchProtocols(INetReactor* reactor, const Responsers& responsers) {
+bool NetData::DispatchProtocols(INetReactor* reactor, const Responsers& responsers) {
   try {
     while (const auto frame = NextFrame()) Dispatch(frame, reactor, responsers);
     return true;
   } catch (const std::exception& error) {
-    Log::Error("a received frame was dropped: {0}", error.what());
+    log::Error("a received frame was dropped: {0}", error.what());
     return false;
   }
 }
 
-bool NetData::isDisconnected() const {
+bool NetData::IsDisconnected() const {
   return stalled_ || socket_.GetState() == TcpSocket::State::Closed || splitter_.IsBroken();
 }
 
@@ -107,14 +107,14 @@ void NetData::WatchDelivery() {
   if (!stalled_since_ms_) stalled_since_ms_ = now;
   if (now - *stalled_since_ms_ < kUnacknowledgedMs) return;
   stalled_ = true;
-  Log::Info("net receive error: {0} bytes sent have had no acknowledgement for {1} s", delivery.outstanding,
+  log::Info("net receive error: {0} bytes sent have had no acknowledgement for {1} s", delivery.outstanding,
             kUnacknowledgedMs / 1000);
 }
 
 void NetData::Close() {
   state_ = NetConnectState::None;
   socket_.Close();
-  responseQueue_.dispatchResponseQueueWithNull();
+  responseQueue_.DispatchResponseQueueWithNull();
 }
 
 std::shared_ptr<const NetByteArray> NetData::NextFrame() {
@@ -122,21 +122,21 @@ std::shared_ptr<const NetByteArray> NetData::NextFrame() {
   if (!bytes) return nullptr;
   // A script may still be reading the previous frame.
   if (frame_buffer_.use_count() != 1) frame_buffer_ = std::make_shared<NetByteArray>();
-  frame_buffer_->Data.assign(bytes->begin(), bytes->end());
+  frame_buffer_->data.assign(bytes->begin(), bytes->end());
   return frame_buffer_;
 }
 
 void NetData::Dispatch(const std::shared_ptr<const NetByteArray>& frame, INetReactor* reactor,
                        const Responsers& responsers) {
   for (const auto& responser : responsers) {
-    BinaryReader reader = FrameReader(frame->Data);
+    BinaryReader reader = FrameReader(frame->data);
     SharedMessage message;
-    if (responser->processPackage(reader, reactor, message)) {
-      responseQueue_.dispatchResponse(message);
+    if (responser->ProcessPackage(reader, reactor, message)) {
+      responseQueue_.DispatchResponse(message);
       break;
     }
   }
-  Bus().SendMessage(MsgType::NET_RECEIVE_DATA, this, frame);
+  Bus().SendMessage(msg_type::NET_RECEIVE_DATA, this, frame);
 }
 
 }  // namespace coral

@@ -32,9 +32,9 @@ class NetData final : public Object {
   bool LostBeforeEstablished() const { return lost_before_established_; }
   void Receive();
   // Hands out every complete frame. False when one of them failed, which leaves those behind it for the next call.
-  bool dispatchProtocols(INetReactor* reactor, const Responsers& responsers);
+  bool DispatchProtocols(INetReactor* reactor, const Responsers& responsers);
   // The peer has gone, or its bytes have stopped making sense.
-  bool isDisconnected() const;
+  bool IsDisconnected() const;
 
   void Send(std::span<const uint8_t> frame);
   // Tells the waiting requests that no reply will come.

@@ -4,7 +4,7 @@
 
 #include "framework/core/msg_type.h"
 
-namespace coral::MsgType {
+namespace coral::msg_type {
 
 CORAL_EVENT(NET_RECEIVE_DATA);
 CORAL_EVENT(NET_CONNECT);
@@ -14,4 +14,4 @@ CORAL_EVENT(NET_LOGIN_PLATFORM_ACK);
 CORAL_EVENT(NET_ACCESSSERVICE_ACK);
 CORAL_EVENT(NET_ENTERSERVER_NTF);
 
-}  // namespace coral::MsgType
+}  // namespace coral::msg_type

@@ -17,12 +17,12 @@ class INetReactor {
  public:
   virtual ~INetReactor() = default;
 
-  virtual void onSendMessage(const INetProtocol& proto) = 0;
-  virtual void onRecvMessage(const INetProtocol& proto) = 0;
+  virtual void OnSendMessage(const INetProtocol& proto) = 0;
+  virtual void OnRecvMessage(const INetProtocol& proto) = 0;
   // An attempt ends in an error, or is established and may later be lost. Dropping it on purpose reports nothing.
-  virtual void onNetConnectError() = 0;
-  virtual void onNetConnectEstablished() = 0;
-  virtual void onNetDisconnect() = 0;
+  virtual void OnNetConnectError() = 0;
+  virtual void OnNetConnectEstablished() = 0;
+  virtual void OnNetDisconnect() = 0;
 };
 
 // Decodes and handles the frames of one module.
@@ -32,7 +32,7 @@ class INetResponser {
 
   // `br` stands at the module id and `reactor` may be null. True when the frame is this dispatcher's: `responseProto`
   // then holds its message.
-  virtual bool processPackage(BinaryReader& br, INetReactor* reactor, SharedMessage& responseProto) = 0;
+  virtual bool ProcessPackage(BinaryReader& br, INetReactor* reactor, SharedMessage& response_proto) = 0;
 };
 
 // Gets the reply, or no message when the connection ended first.
@@ -46,16 +46,16 @@ class INetComponent {
   virtual ~INetComponent() = default;
 
   // A frame is offered to the dispatchers in the order in which they were added.
-  virtual void addResponser(std::shared_ptr<INetResponser> responser) = 0;
+  virtual void AddResponser(std::shared_ptr<INetResponser> responser) = 0;
   // Drops the current connection first. Throws std::invalid_argument unless the address is numeric and the port in
   // range. A time-out of 0 or less is none.
-  virtual void connectWithTimeout(std::string_view ip, int32_t port, int32_t timeoutInMillionSeconds) = 0;
-  virtual void disconnect() = 0;
+  virtual void ConnectWithTimeout(std::string_view ip, int32_t port, int32_t timeout_in_milliseconds) = 0;
+  virtual void Disconnect() = 0;
 
   // No send does anything unless the connection is established. A message that cannot be written throws ProtocolError.
-  virtual void send(const INetProtocol& proto) = 0;
+  virtual void Send(const INetProtocol& proto) = 0;
   // A whole frame that was built elsewhere. The observer is not told.
-  virtual void send(std::span<const uint8_t> frame) = 0;
+  virtual void Send(std::span<const uint8_t> frame) = 0;
   // Replies of one type answer their requests in order, and no request ever times out. The callback of a request that
   // was not sent is dropped.
   virtual void Request(const INetProtocol& proto, const MessageType& reply, ReplyCallback callback,
@@ -67,19 +67,19 @@ class INetComponent {
 
   // The pump, to be called once a frame. Every report, hook and reply comes from inside it, and any of them may send,
   // disconnect or connect anew.
-  virtual void run() = 0;
+  virtual void Run() = 0;
 
   // The same by class: `callback` takes a `const T*`, which is null when the connection ended first.
   template <WireMessage T>
-  void asyncRequest(const INetProtocol& proto, auto callback) {
+  void AsyncRequest(const INetProtocol& proto, auto callback) {
     Request(proto, MessageType::Of<T>(), Typed<T>(std::move(callback)), WaitScreen::No);
   }
   template <WireMessage T>
-  void asyncRequestWithLock(const INetProtocol& proto, auto callback) {
+  void AsyncRequestWithLock(const INetProtocol& proto, auto callback) {
     Request(proto, MessageType::Of<T>(), Typed<T>(std::move(callback)), WaitScreen::Yes);
   }
   template <WireMessage... T>
-  void clearWaitingResponse() {
+  void ClearWaitingResponse() {
     (ClearWaiting(MessageType::Of<T>()), ...);
   }
 
@@ -90,10 +90,10 @@ class INetComponent {
   }
 };
 
-namespace NetHelper {
+namespace net_helper {
 
 // The observer may be null.
-std::unique_ptr<INetComponent> createNetComponent(std::shared_ptr<INetReactor> reactor);
+std::unique_ptr<INetComponent> CreateNetComponent(std::shared_ptr<INetReactor> reactor);
 
-}  // namespace NetHelper
+}  // namespace net_helper
 }  // namespace coral

@@ -8,27 +8,27 @@
 namespace coral {
 
 NetProxy::NetProxy(std::shared_ptr<INetReactor> reactor)
-    : netComponent_(NetHelper::createNetComponent(std::move(reactor))) {}
+    : netComponent_(net_helper::CreateNetComponent(std::move(reactor))) {}
 
-void NetProxy::addResponser(std::shared_ptr<INetResponser> responser) {
-  AddAction([responser = std::move(responser)](INetComponent& net) { net.addResponser(responser); });
+void NetProxy::AddResponser(std::shared_ptr<INetResponser> responser) {
+  AddAction([responser = std::move(responser)](INetComponent& net) { net.AddResponser(responser); });
 }
 
-void NetProxy::connectWithTimeout(std::string ip, int32_t port, int32_t timeoutInMillionSeconds) {
-  AddAction([ip = std::move(ip), port, timeoutInMillionSeconds](INetComponent& net) {
-    net.connectWithTimeout(ip, port, timeoutInMillionSeconds);
+void NetProxy::ConnectWithTimeout(std::string ip, int32_t port, int32_t timeout_in_milliseconds) {
+  AddAction([ip = std::move(ip), port, timeout_in_milliseconds](INetComponent& net) {
+    net.ConnectWithTimeout(ip, port, timeout_in_milliseconds);
   });
 }
 
-void NetProxy::disconnect() { AddAction(&INetComponent::disconnect); }
+void NetProxy::Disconnect() { AddAction(&INetComponent::Disconnect); }
 
-void NetProxy::send(SharedMessage proto) {
-  AddAction([proto = std::move(proto)](INetComponent& net) { net.send(*proto); });
+void NetProxy::Send(SharedMessage proto) {
+  AddAction([proto = std::move(proto)](INetComponent& net) { net.Send(*proto); });
 }
 
-void NetProxy::run() {
-  for (const Action& action : TakeActions()) Log::Guard([&] { action(*netComponent_); });
-  netComponent_->run();
+void NetProxy::Run() {
+  for (const Action& action : TakeActions()) log::Guard([&] { action(*netComponent_); });
+  netComponent_->Run();
 }
 
 void NetProxy::AddAction(Action action) {

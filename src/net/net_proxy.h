@@ -16,15 +16,15 @@ class NetProxy {
   explicit NetProxy(std::shared_ptr<INetReactor> reactor);
 
   // Each returns at once. A queued call that fails is logged, and the rest still run.
-  void addResponser(std::shared_ptr<INetResponser> responser);
-  void connectWithTimeout(std::string ip, int32_t port, int32_t timeoutInMillionSeconds);
-  void disconnect();
-  void send(SharedMessage proto);
+  void AddResponser(std::shared_ptr<INetResponser> responser);
+  void ConnectWithTimeout(std::string ip, int32_t port, int32_t timeout_in_milliseconds);
+  void Disconnect();
+  void Send(SharedMessage proto);
   // `callback` takes a `const T*` and runs on the pump's thread.
   template <WireMessage T>
-  void asyncRequest(SharedMessage proto, auto callback) {
+  void AsyncRequest(SharedMessage proto, auto callback) {
     AddAction([proto = std::move(proto), callback = std::move(callback)](INetComponent& net) {
-      net.asyncRequest<T>(*proto, callback);
+      net.AsyncRequest<T>(*proto, callback);
     });
   }
 
@@ -32,12 +32,12 @@ class NetProxy {
   // could not be sent or the connection ended first.
   template <WireMessage T>
   // NOLINTNEXTLINE(performance-unnecessary-value-param): it moves into AwaitReply
-  void syncRequestByOtherThread(SharedMessage proto, auto callback) {
+  void SyncRequestByOtherThread(SharedMessage proto, auto callback) {
     callback(AwaitReply(std::move(proto), MessageType::Of<T>()).template As<T>());
   }
 
   // Carries out the queued calls, then pumps the connection.
-  void run();
+  void Run();
 
  private:
   using Action = std::function<void(INetComponent&)>;

@@ -12,17 +12,17 @@ namespace {
 constexpr int kJsonIndent = 2;
 
 void LogMessage(std::string_view format, const INetProtocol& proto) {
-  if (!Log::IsEnabled(Log::Level::Debug)) return;
-  Log::Debug(format, DateTime::Now().ToString("HH:mm:ss:fff"), "KXPROTO." + proto.Type().Name(),
+  if (!log::IsEnabled(log::Level::Debug)) return;
+  log::Debug(format, DateTime::Now().ToString("HH:mm:ss:fff"), "KXPROTO." + proto.Type().Name(),
              ToJson(proto.DescribeForLog(), kJsonIndent));
 }
 
 }  // namespace
 
-void NetReactor::onSendMessage(const INetProtocol& proto) { LogMessage("{0} 发送 {1}:{2}", proto); }
+void NetReactor::OnSendMessage(const INetProtocol& proto) { LogMessage("{0} 发送 {1}:{2}", proto); }
 
-void NetReactor::onRecvMessage(const INetProtocol& proto) { LogMessage("{0} 接收 {1}:{2}", proto); }
+void NetReactor::OnRecvMessage(const INetProtocol& proto) { LogMessage("{0} 接收 {1}:{2}", proto); }
 
-void NetReactor::Announce(EnumNetConnectState state) { Message(MsgType::NET_CONNECT, this, state).Send(); }
+void NetReactor::Announce(EnumNetConnectState state) { Message(msg_type::NET_CONNECT, this, state).Send(); }
 
 }  // namespace coral

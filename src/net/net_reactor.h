@@ -9,11 +9,11 @@ namespace coral {
 
 class NetReactor final : public Object, public INetReactor {
  public:
-  void onSendMessage(const INetProtocol& proto) override;
-  void onRecvMessage(const INetProtocol& proto) override;
-  void onNetConnectError() override { Announce(EnumNetConnectState::Error); }
-  void onNetConnectEstablished() override { Announce(EnumNetConnectState::Established); }
-  void onNetDisconnect() override { Announce(EnumNetConnectState::Disconnect); }
+  void OnSendMessage(const INetProtocol& proto) override;
+  void OnRecvMessage(const INetProtocol& proto) override;
+  void OnNetConnectError() override { Announce(EnumNetConnectState::Error); }
+  void OnNetConnectEstablished() override { Announce(EnumNetConnectState::Established); }
+  void OnNetDisconnect() override { Announce(EnumNetConnectState::Disconnect); }
 
  private:
   void Announce(EnumNetConnectState state);

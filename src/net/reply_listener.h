@@ -1,8 +1,8 @@
 // Listens to a NET_ event by its message. A request that was lost with the connection raises its event without one, and
 // this is the one place that has to know.
 //
-//   ListenToReply(*this, MsgType::NET_QUERY_SIGN, &SignData::OnQueryAck);
-//   ListenToSuccess(*this, MsgType::NET_SHOP_BUY, [this](const CLPFShopBuyAck& ack, const ShopBuyAsked& echo) {
+//   ListenToReply(*this, msg_type::NET_QUERY_SIGN, &SignData::OnQueryAck);
+//   ListenToSuccess(*this, msg_type::NET_SHOP_BUY, [this](const CLPFShopBuyAck& ack, const ShopBuyAsked& echo) {
 //     CountPurchase(echo.shopId);
 //   });
 //
@@ -53,8 +53,8 @@ MessageEvent ToReplyListener(Owner& owner, Handler handler) {
   using Reply = decltype(ReplyTakenBy(handler));
   return [owner = &owner, handler = std::move(handler)](const Message& event) mutable {
     static_cast<void>(owner);  // a lambda handler has no use for it
-    if (event.Content.IsNull()) return;
-    const Reply& reply = event.Content.As<Reply>();
+    if (event.content.IsNull()) return;
+    const Reply& reply = event.content.As<Reply>();
     if (kSuccessOnly && ToastIfRefused(reply)) return;
     using Second = decltype(SecondTakenBy(handler));
     if constexpr (Event<Second>) {

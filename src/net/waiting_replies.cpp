@@ -21,7 +21,7 @@ void WaitingReplies::Add(const MessageType& reply, ReplyCallback callback, WaitS
   if (wait == WaitScreen::Yes) AddWaits(+1);
 }
 
-void WaitingReplies::dispatchResponse(const SharedMessage& reply) {
+void WaitingReplies::DispatchResponse(const SharedMessage& reply) {
   const auto found = std::ranges::find(waiters_, &reply.Type(), &Waiter::reply);
   if (found == waiters_.end()) return;
   const Waiter waiter = std::move(*found);
@@ -29,12 +29,12 @@ void WaitingReplies::dispatchResponse(const SharedMessage& reply) {
   Answer(waiter, reply);
 }
 
-void WaitingReplies::dispatchResponseQueueWithNull() {
+void WaitingReplies::DispatchResponseQueueWithNull() {
   for (const Waiter& waiter : std::exchange(waiters_, {})) {
     try {
       Answer(waiter, {});
     } catch (const std::exception& error) {
-      Log::Error("一般情况下这个报错可以忽略。监听的ack对象是可能为空的，这里注意一下：\n{0}", error.what());
+      log::Error("一般情况下这个报错可以忽略。监听的ack对象是可能为空的，这里注意一下：\n{0}", error.what());
     }
   }
 }

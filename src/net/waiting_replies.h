@@ -13,9 +13,9 @@ class WaitingReplies {
  public:
   void Add(const MessageType& reply, ReplyCallback callback, WaitScreen wait);
   // Answers the oldest request that waits for exactly this class, if there is one.
-  void dispatchResponse(const SharedMessage& reply);
+  void DispatchResponse(const SharedMessage& reply);
   // Tells every request that no reply will come.
-  void dispatchResponseQueueWithNull();
+  void DispatchResponseQueueWithNull();
   void Clear(const MessageType& reply);
   bool Has(const MessageType& reply) const;
 

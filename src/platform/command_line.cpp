@@ -42,11 +42,11 @@ void PrintHelp(const ProgramUsage& usage) {
   }
 }
 
-Log::Level LogLevelNamed(std::string_view name) {
+log::Level LogLevelNamed(std::string_view name) {
   constexpr std::array<std::string_view, 4> kNames = {"debug", "info", "warn", "error"};
   const auto found = std::ranges::find(kNames, name);
   if (found == kNames.end()) throw UsageError("--log-level must be debug, info, warn or error");
-  return static_cast<Log::Level>(found - kNames.begin());
+  return static_cast<log::Level>(found - kNames.begin());
 }
 
 }  // namespace
@@ -154,7 +154,7 @@ int RunProgram(const ProgramUsage& usage, int argc, const char* const* argv,
   }
   try {
     const CommandLine command_line(usage, words);
-    if (const auto level = command_line.Get(kLogLevelOption.name)) Log::SetLevel(LogLevelNamed(*level));
+    if (const auto level = command_line.Get(kLogLevelOption.name)) log::SetLevel(LogLevelNamed(*level));
     return run(command_line);
   } catch (const std::exception& error) {
     std::cerr << usage.name << ": " << error.what() << '\n';

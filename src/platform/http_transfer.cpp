@@ -30,7 +30,7 @@ bool IsLoopback(const std::string& url) {
 }  // namespace
 
 HttpTransfer::HttpTransfer(const HttpRequest& request) : request_(request) {
-  [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+  [[maybe_unused]] static const CURLcode kStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
   easy_.reset(curl_easy_init());
   if (!easy_) throw std::runtime_error("libcurl cannot start");
 }

@@ -47,11 +47,11 @@ class Job::State final : public JobContext {
     lock.unlock();
 
     for (const auto& report : reports) {
-      if (IsWanted()) Log::Guard(report);
+      if (IsWanted()) log::Guard(report);
     }
     const bool completes = ended && IsWanted();
     if (ended || !IsWanted()) Cancel();
-    if (completes) Log::Guard([this] { failure_ ? std::rethrow_exception(failure_) : done_(); });
+    if (completes) log::Guard([this] { failure_ ? std::rethrow_exception(failure_) : done_(); });
     return ended;
   }
 

@@ -33,7 +33,7 @@ bool HasSessionBus() {
 KeyringSecretStore::KeyringSecretStore(const std::filesystem::path& data_folder)
     : entry_name_(std::filesystem::weakly_canonical(std::filesystem::absolute(data_folder) / "secrets").string()) {
   if (!QCoreApplication::instance() || !HasSessionBus()) {
-    Log::Info("There is no keyring: sign-in secrets last for this run only");
+    log::Info("There is no keyring: sign-in secrets last for this run only");
     return;
   }
   Read();
@@ -84,7 +84,7 @@ void KeyringSecretStore::Start(QKeychain::Job& job, State state) {
 
 void KeyringSecretStore::Finish(const QKeychain::Job& job) {
   if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound) {
-    Log::Warn("The keyring cannot be used ({0}): sign-in secrets last for this run only",
+    log::Warn("The keyring cannot be used ({0}): sign-in secrets last for this run only",
               job.errorString().toStdString());
     state_ = State::MemoryOnly;
     return;

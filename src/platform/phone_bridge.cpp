@@ -8,7 +8,7 @@ namespace coral {
 bool PhoneBridge::OpenUrl(std::string_view url) {
   if (!IsWebAddress(url)) {
     // The text may be a pay string, so it stays out of the log.
-    Log::Warn("Refused to open a text that is not a web address");
+    log::Warn("Refused to open a text that is not a web address");
     return false;
   }
   OpenInBrowser(url);

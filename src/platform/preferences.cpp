@@ -41,7 +41,7 @@ void Preferences::DeleteKey(std::string_view key) { store_->remove(ToQString(key
 
 void Preferences::Save() {
   store_->sync();
-  if (store_->status() == QSettings::AccessError) Log::Warn("Cannot write {0}", store_->fileName().toStdString());
+  if (store_->status() == QSettings::AccessError) log::Warn("Cannot write {0}", store_->fileName().toStdString());
 }
 
 }  // namespace coral

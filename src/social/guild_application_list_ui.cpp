@@ -28,12 +28,12 @@ struct HandleRequest {
 void GuildApplicationListUI::OnStart() {
   OnClick("Content_GuildMemberManagement/List/ButtonAllYes", [this] { OnAll(kAgree); });
   OnClick("Content_GuildMemberManagement/List/ButtonAllNo", [this] { OnAll(kDeny); });
-  Listen(MsgType::CLIENT_GUILD_JOINLIST_REFRESH, &GuildApplicationListUI::OnJoinListRefresh);
-  Listen(MsgType::CLIENT_GUILD_TRYHANDLEJOIN, &GuildApplicationListUI::OnTryHandle);
-  Listen(MsgType::CLIENT_GUILD_HANDLEJOIN_ACK, [this] { is_handle_reqing_ = false; });
+  Listen(msg_type::CLIENT_GUILD_JOINLIST_REFRESH, &GuildApplicationListUI::OnJoinListRefresh);
+  Listen(msg_type::CLIENT_GUILD_TRYHANDLEJOIN, &GuildApplicationListUI::OnTryHandle);
+  Listen(msg_type::CLIENT_GUILD_HANDLEJOIN_ACK, [this] { is_handle_reqing_ = false; });
   // The hub tells only of an answer it took; a refused one, or one lost with the connection (which arrives empty),
   // ends the wait as well, or the sequence would hold the screen for ever.
-  Listen(MsgType::NET_GUILD_HANDLEJOIN_ACK, [this] { is_handle_reqing_ = false; });
+  Listen(msg_type::NET_GUILD_HANDLEJOIN_ACK, [this] { is_handle_reqing_ = false; });
   ChildComponent<DynamicInfinityList>(kList).InitList();
   GuildApplications().SendGuildQueryJoinListReq();
 }
@@ -46,8 +46,8 @@ void GuildApplicationListUI::OnBtnRelease() {
 void GuildApplicationListUI::OnJoinListRefresh() {
   const auto applicants = GuildApplications().GetGuildJoinList();
   ChildComponent<DynamicInfinityList>(kList).SetRows(
-      applicants ? *applicants : std::vector<KXPROTO::CLPFGuildJoinItem>{},
-      [this](Panel& row, const KXPROTO::CLPFGuildJoinItem& applicant) {
+      applicants ? *applicants : std::vector<kxproto::CLPFGuildJoinItem>{},
+      [this](Panel& row, const kxproto::CLPFGuildJoinItem& applicant) {
         ShowHead(row.Image("imgHead"), applicant.head);
         row.SetText("txtName", applicant.nickname);
         row.SetText("txtID", applicant.user_id);
@@ -55,7 +55,7 @@ void GuildApplicationListUI::OnJoinListRefresh() {
         row.SetText("txtLevel", applicant.level);
         for (const auto& [button, agree] : {std::pair{"btnDeny", kDeny}, std::pair{"btnAgree", kAgree}}) {
           row.OnClick(button, [this, id = applicant.user_id, agree = agree] {
-            Raise(MsgType::CLIENT_GUILD_TRYHANDLEJOIN, ToValue(HandleRequest{.id = {id}, .agree = agree}));
+            Raise(msg_type::CLIENT_GUILD_TRYHANDLEJOIN, ToValue(HandleRequest{.id = {id}, .agree = agree}));
           });
         }
       });
@@ -67,14 +67,14 @@ void GuildApplicationListUI::OnAll(int32_t agree) {
   if (const auto applicants = GuildApplications().GetGuildJoinList()) {
     for (const auto& applicant : *applicants) ids.push_back(applicant.user_id);
   }
-  Raise(MsgType::CLIENT_GUILD_TRYHANDLEJOIN, ToValue(HandleRequest{.id = std::move(ids), .agree = agree}));
+  Raise(msg_type::CLIENT_GUILD_TRYHANDLEJOIN, ToValue(HandleRequest{.id = std::move(ids), .agree = agree}));
 }
 
 void GuildApplicationListUI::OnTryHandle(const Message& message) {
   if (is_handling_) return;
   // A field that does not read keeps its default, as a missing one does.
-  auto request = ReadRecord<HandleRequest>(message.Content, [](const char* name, const ValueError& error) {
-    Log::Warn("处理公会申请的 {0} 读不出: {1}", name, error.what());
+  auto request = ReadRecord<HandleRequest>(message.content, [](const char* name, const ValueError& error) {
+    log::Warn("处理公会申请的 {0} 读不出: {1}", name, error.what());
   });
   try_handle_ids_ = std::move(request.id);
   try_handle_agree_ = request.agree;

@@ -15,9 +15,9 @@ constexpr const char* kGet = "Content_HonBaoMain/ButtonGet";
 }  // namespace
 
 void GuildChairmanWelfareUI::OnStart() {
-  OnClick("Content_HonBaoMain/ButtonHelp/Bg", [] { UI().OpenUI(EnumUIType::GuildChairmanWelfareHelpUI); });
+  OnClick("Content_HonBaoMain/ButtonHelp/Bg", [] { UI().OpenUI(enum_ui_type::GuildChairmanWelfareHelpUI); });
   OnClick(kGet, &GuildChairmanWelfareUI::OnFetch);
-  Listen(MsgType::CLIENT_GUILD_QUERYWELFARE_ACK, &GuildChairmanWelfareUI::Redraw);
+  Listen(msg_type::CLIENT_GUILD_QUERYWELFARE_ACK, &GuildChairmanWelfareUI::Redraw);
   GuildBenefits().SendGuildQueryWelfareReq();
 }
 

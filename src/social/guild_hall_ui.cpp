@@ -30,29 +30,29 @@ void GuildHallUI::OnStart() {
   if (GetNode().Find(At("CloseButton"))) OnClick(At("CloseButton"), [this] { OnBtnRelease(); });
   OnClick(At("Details/Condition/ButtonExit"), &GuildHallUI::OnExit);
   OnClick(At("Details/Condition/Toggle"), [] {});  // shows the setting; the chairman changes it in the setup
-  OnClick(At("List/ButtonMembers"), [] { UI().OpenUI(EnumUIType::GuildMemberManagementUI); });
-  OnClick(At("Details/ButtonGuildSettin"), [] { UI().OpenUI(EnumUIType::GuildSetupUpgradeUI); });
-  Listen(MsgType::CLIENT_GUILD_MEMBER_REFRESH, &GuildHallUI::InitView);
-  Listen(MsgType::CLIENT_GUILD_UI_REFRESH, &GuildHallUI::InitView);
-  Listen(MsgType::CLIENT_GUILD_EXIT_ACK, [] { UI().SwitchScreen(EnumUIType::MainUI); });
+  OnClick(At("List/ButtonMembers"), [] { UI().OpenUI(enum_ui_type::GuildMemberManagementUI); });
+  OnClick(At("Details/ButtonGuildSettin"), [] { UI().OpenUI(enum_ui_type::GuildSetupUpgradeUI); });
+  Listen(msg_type::CLIENT_GUILD_MEMBER_REFRESH, &GuildHallUI::InitView);
+  Listen(msg_type::CLIENT_GUILD_UI_REFRESH, &GuildHallUI::InitView);
+  Listen(msg_type::CLIENT_GUILD_EXIT_ACK, [] { UI().SwitchScreen(enum_ui_type::MainUI); });
   InitView();
 }
 
 void GuildHallUI::InitView() {
-  const bool chairman = guild_rules::IsChairman(GuildJobs().MyJob);
+  const bool chairman = guild_rules::IsChairman(GuildJobs().my_job);
   Show(At("List/ButtonMembers"), chairman);
   Show(At("Details/ButtonGuildSettin"), chairman);
   // A copy: the hub replaces its members while the rows still show them.
   const auto& members = GuildMembers().GetGuildMember();
   ChildComponent<DynamicInfinityList>(At("List/ScrollView/content"))
-      .SetRows(members ? *members : std::vector<KXPROTO::CLPFGuildMember>{},
-               [](Panel& row, const KXPROTO::CLPFGuildMember& member) {
+      .SetRows(members ? *members : std::vector<kxproto::CLPFGuildMember>{},
+               [](Panel& row, const kxproto::CLPFGuildMember& member) {
                  DrawGuildMember(row, member);
                  row.SetText("txtLevel", Format("Lv:{0}", member.level));
                });
 
   const auto guild = Guilds().GetGuildInfo();
-  if (!guild) return Log::Warn("公会大厅还没有公会的信息");
+  if (!guild) return log::Warn("公会大厅还没有公会的信息");
   ShowBadge(Image(At("Details/Details/Badge")), guild->icon);
   SetText(At("Details/Details/Badge/Level/Font"), Format("Lv:{0}", guild->level));
   SetText(At("Details/Details/GuildName/Text"), guild->name);
@@ -66,10 +66,10 @@ void GuildHallUI::InitView() {
 }
 
 void GuildHallUI::OnExit() {
-  UI().OpenMessageBoxUI(
-      {.Content = kLeaveQuestion, .CountTime = kBoxSeconds, .MessageType = EnumMessageBoxType::OK_CANCEL, .btnOK = [] {
-         OwnGuildRequests().SendGuildExitReq();
-       }});
+  UI().OpenMessageBoxUI({.content = kLeaveQuestion,
+                         .count_time = kBoxSeconds,
+                         .message_type = EnumMessageBoxType::OkCancel,
+                         .btn_ok = [] { OwnGuildRequests().SendGuildExitReq(); }});
 }
 
 }  // namespace coral

@@ -33,33 +33,33 @@ std::string At(const char* area, const char* widget) { return Format("{0}/{1}", 
 }  // namespace
 
 void GuildHomeUI::OnStart() {
-  OnClick(At(kSide, "AdministratorsButton"), [] { UI().OpenUI(EnumUIType::GuildSetupUpgradeUI); });
-  OnClick(At(kSide, "ApplyFormButton"), [] { UI().OpenUI(EnumUIType::GuildApplicationListUI); });
-  OnClick(At(kSide, "WelfareButton"), [] { UI().OpenUI(EnumUIType::GuildChairmanWelfareUI); });
-  OnClick(At(kMap, "HongBaoButton"), [] { UI().OpenUI(EnumUIType::GuildRedPacketMainUI); });
+  OnClick(At(kSide, "AdministratorsButton"), [] { UI().OpenUI(enum_ui_type::GuildSetupUpgradeUI); });
+  OnClick(At(kSide, "ApplyFormButton"), [] { UI().OpenUI(enum_ui_type::GuildApplicationListUI); });
+  OnClick(At(kSide, "WelfareButton"), [] { UI().OpenUI(enum_ui_type::GuildChairmanWelfareUI); });
+  OnClick(At(kMap, "HongBaoButton"), [] { UI().OpenUI(enum_ui_type::GuildRedPacketMainUI); });
   OnClick(At(kMap, "TaskButton"), [] {});  // kept without effect: there is nothing behind it yet
-  OnClick(At(kMap, "HallButton"), [] { UI().OpenUI(EnumUIType::GuildHallUI); });
+  OnClick(At(kMap, "HallButton"), [] { UI().OpenUI(enum_ui_type::GuildHallUI); });
   OnClick(At(kMap, "WarehouseButton"), [] { GuildWarehouses().SendGuildBagQuery(kOpenScreen); });
-  OnClick("CoinShowButton", [] { UI().OpenUI(EnumUIType::RechargeUI, {kGoldPage}); });
-  OnClick("DiamondShowButton", [] { UI().OpenUI(EnumUIType::RechargeUI, {kDiamondPage}); });
+  OnClick("CoinShowButton", [] { UI().OpenUI(enum_ui_type::RechargeUI, {kGoldPage}); });
+  OnClick("DiamondShowButton", [] { UI().OpenUI(enum_ui_type::RechargeUI, {kDiamondPage}); });
 
-  Listen(MsgType::CLIENT_GUILD_UI_REFRESH, &GuildHomeUI::DrawGuild);
-  Listen(MsgType::CLIENT_GUILD_MEMBER_REFRESH, &GuildHomeUI::DrawGuild);
+  Listen(msg_type::CLIENT_GUILD_UI_REFRESH, &GuildHomeUI::DrawGuild);
+  Listen(msg_type::CLIENT_GUILD_MEMBER_REFRESH, &GuildHomeUI::DrawGuild);
   ChildComponent<BalancePills>("").Follow();
 
   DrawGuild();
 }
 
 // Back to the lobby, behind the loading screen.
-void GuildHomeUI::OnBtnRelease() { UI().SwitchScreen(EnumUIType::MainUI); }
+void GuildHomeUI::OnBtnRelease() { UI().SwitchScreen(enum_ui_type::MainUI); }
 
 void GuildHomeUI::DrawGuild() {
-  const bool chairman = guild_rules::IsChairman(GuildJobs().MyJob);
+  const bool chairman = guild_rules::IsChairman(GuildJobs().my_job);
   for (const char* button : {"AdministratorsButton", "ApplyFormButton", "WelfareButton"}) {
     Show(At(kSide, button), chairman);
   }
   const auto guild = Guilds().GetGuildInfo();
-  if (!guild) return Log::Warn("公会主页还没有公会的信息");
+  if (!guild) return log::Warn("公会主页还没有公会的信息");
   ShowBadge(Image(At(kDetails, "GuildBadge")), guild->icon);
   SetText(At(kDetails, "NameFont"), guild->name);
   SetText(At(kDetails, "Level/Font"), guild->level);

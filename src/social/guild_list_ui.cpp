@@ -29,11 +29,11 @@ void GuildListUI::OnStart() {
   OnClick(
       "ButtonQuickEntry", [] { GuildSearches().SendGuildQuickJoin(); }, kLockSelfClick);
   OnClick(Format("{0}/CloseButton", kPopup), [this] { Hide(kPopup); });
-  Listen(MsgType::CLIENT_GUILD_LIST_REFRESH, &GuildListUI::RefGuildListView);
-  Listen(MsgType::CLIENT_GUILD_SEARCH_REFRESH, [this] {
+  Listen(msg_type::CLIENT_GUILD_LIST_REFRESH, &GuildListUI::RefGuildListView);
+  Listen(msg_type::CLIENT_GUILD_SEARCH_REFRESH, [this] {
     if (const auto& found = GuildSearches().GetShowGuildInfoData()) OnCheckGuild(*found);
   });
-  Listen(MsgType::CLIENT_PLAYER_GUILDID, [] { OwnGuildRequests().OpenGuild(); });
+  Listen(msg_type::CLIENT_PLAYER_GUILDID, [] { OwnGuildRequests().OpenGuild(); });
   RefGuildListView();
 }
 
@@ -43,13 +43,13 @@ void GuildListUI::RefGuildListView() {
   FillList(Child(kList), "guildListItem", guilds, [this](Panel& row, const GuildInfoData& guild) {
     row.OnClick(
         "", [this, guild] { OnCheckGuild(guild); }, kLockSelfClick);
-    ShowBadge(row.Image("Badge"), guild.Icon);
-    row.SetText("GuildName", guild.Name);
-    row.SetText("PresidentName", "会长:" + guild.PresidentName);
-    row.SetText("FontLevel", Format("LV:{0}", guild.Level));
-    row.SetText("FontNumber", Format("{0}/{1}", guild.MemberCount, guild.MemberLimit));
+    ShowBadge(row.Image("Badge"), guild.icon);
+    row.SetText("GuildName", guild.name);
+    row.SetText("PresidentName", "会长:" + guild.president_name);
+    row.SetText("FontLevel", Format("LV:{0}", guild.level));
+    row.SetText("FontNumber", Format("{0}/{1}", guild.member_count, guild.member_limit));
     row.Show("Apply", guild_rules::CanApply(guild));
-    row.Show("Applied", guild.JoinFlag == 1);
+    row.Show("Applied", guild.join_flag == 1);
     if (guild_rules::CanApply(guild))
       row.OnClick(
           "Apply", [this, guild] { OnApply(guild); }, kLockSelfClick);
@@ -59,30 +59,30 @@ void GuildListUI::RefGuildListView() {
 void GuildListUI::OnSearchGuild() {
   const guild_rules::TypedId typed = guild_rules::ParseGuildId(InputField("InputGuildId").Text());
   switch (typed.input) {
-    case guild_rules::IdInput::kNotDigits:
+    case guild_rules::IdInput::NotDigits:
       return Toast(kNotDigits);
-    case guild_rules::IdInput::kEmpty:
+    case guild_rules::IdInput::Empty:
       return Toast(kEmptyId);
-    case guild_rules::IdInput::kId:
+    case guild_rules::IdInput::Id:
       return GuildSearches().SendGuildSearch(typed.id);
   }
 }
 
 void GuildListUI::OnCreateGuild() {
   const TGlobal& global = HallGlobal();
-  if (!guild_rules::CanFound(Player().Level, Player().VIPLevel, global.GuildCreateUserLevelLimit,
+  if (!guild_rules::CanFound(Player().level, Player().vip_level, global.GuildCreateUserLevelLimit,
                              global.GuildCreateVipLevelLimit)) {
     return Toast(Format("创建公会至少需要玩家等级大于等于{0}级且贵族等级大于等于{1}级",
                         global.GuildCreateUserLevelLimit, global.GuildCreateVipLevelLimit));
   }
-  UI().OpenUI(EnumUIType::GuildSetupUI);
+  UI().OpenUI(enum_ui_type::GuildSetupUI);
 }
 
 void GuildListUI::OnCheckGuild(const GuildInfoData& guild) {
   Panel& popup = ChildComponent<Panel>(kPopup);
   Show(kPopup, true);
-  popup.SetText("GuildName", guild.Name);
-  popup.Show("AutoJoin", guild.AllowAutoJoin == 1);
+  popup.SetText("GuildName", guild.name);
+  popup.Show("AutoJoin", guild.allow_auto_join == 1);
   popup.Show("ButtonApply", guild_rules::CanApply(guild));
   if (guild_rules::CanApply(guild)) {
     popup.OnClick(
@@ -93,22 +93,22 @@ void GuildListUI::OnCheckGuild(const GuildInfoData& guild) {
         },
         kLockSelfClick);
   }
-  ShowBadge(popup.Image("Badge"), guild.Icon);
-  popup.SetText("FontLevel", Format("LV:{0}", guild.Level));
-  popup.SetText("FontGuildId", guild.Id);
-  popup.SetText("FontNumber", Format("{0}/{1}", guild.MemberCount, guild.MemberLimit));
-  popup.SetText("PresidentName", guild.PresidentName);
-  popup.SetText("FontLimtiUserLevel", Format("等级：{0}", guild.UserLimitLevel));
-  popup.SetText("FontLimtiUserVIP", Format("VIP：{0}", guild.VIPLimitLevel));
-  popup.SetText("FontDeclaration", guild_rules::DeclarationText(guild.Desc));
+  ShowBadge(popup.Image("Badge"), guild.icon);
+  popup.SetText("FontLevel", Format("LV:{0}", guild.level));
+  popup.SetText("FontGuildId", guild.id);
+  popup.SetText("FontNumber", Format("{0}/{1}", guild.member_count, guild.member_limit));
+  popup.SetText("PresidentName", guild.president_name);
+  popup.SetText("FontLimtiUserLevel", Format("等级：{0}", guild.user_limit_level));
+  popup.SetText("FontLimtiUserVIP", Format("VIP：{0}", guild.vip_limit_level));
+  popup.SetText("FontDeclaration", guild_rules::DeclarationText(guild.desc));
 }
 
 void GuildListUI::OnApply(const GuildInfoData& guild) {
-  if (Player().GuildId != 0) return OwnGuildRequests().OpenGuild();
-  UI().OpenMessageBoxUI({.Content = guild_rules::JoinQuestion(guild.Name),
-                         .CountTime = kBoxSeconds,
-                         .MessageType = EnumMessageBoxType::OK_CANCEL,
-                         .btnOK = [id = guild.Id] { GuildSearches().SendJoinGuild(id); }});
+  if (Player().guild_id != 0) return OwnGuildRequests().OpenGuild();
+  UI().OpenMessageBoxUI({.content = guild_rules::JoinQuestion(guild.name),
+                         .count_time = kBoxSeconds,
+                         .message_type = EnumMessageBoxType::OkCancel,
+                         .btn_ok = [id = guild.id] { GuildSearches().SendJoinGuild(id); }});
 }
 
 }  // namespace coral

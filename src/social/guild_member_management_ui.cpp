@@ -15,8 +15,8 @@ namespace coral {
 
 struct GuildMemberManagementUI::GuildMemberItemData {
   int index = 0;
-  bool isSelect = false;
-  KXPROTO::CLPFGuildMember info;
+  bool is_select = false;
+  kxproto::CLPFGuildMember info;
 };
 
 namespace {
@@ -34,7 +34,7 @@ void GuildMemberManagementUI::OnStart() {
   if (GetNode().Find(kCloseButton)) OnClick(kCloseButton, [this] { OnBtnRelease(); });
   OnClick("Content_GuildMemberManagement/List/ButtonMembers", [] {});  // appointing is not offered
   OnClick("Content_GuildMemberManagement/List/ButtonKickOut", &GuildMemberManagementUI::OnKick);
-  Listen(MsgType::CLIENT_GUILD_MEMBER_REFRESH, &GuildMemberManagementUI::Redraw);
+  Listen(msg_type::CLIENT_GUILD_MEMBER_REFRESH, &GuildMemberManagementUI::Redraw);
   Redraw();
 }
 
@@ -48,11 +48,11 @@ void GuildMemberManagementUI::Redraw() {
     DrawGuildMember(row, data.info);
     row.SetText("txtId", data.info.user_id);
     row.Show("togSelect", guild_rules::CanBeKicked(data.info.job));
-    row.Toggle("togSelect").SetIsOn(data.isSelect);
-    ShowSelected(row, data.isSelect);
+    row.Toggle("togSelect").SetIsOn(data.is_select);
+    ShowSelected(row, data.is_select);
     row.OnClick("togSelect", [&list, &row, index = data.index] {
       const bool on = row.Toggle("togSelect").IsOn();
-      list.GetDataProvider<ItemData>().at(static_cast<size_t>(index)).isSelect = on;
+      list.GetDataProvider<ItemData>().at(static_cast<size_t>(index)).is_select = on;
       ShowSelected(row, on);
     });
   });
@@ -66,7 +66,7 @@ void GuildMemberManagementUI::Redraw() {
 void GuildMemberManagementUI::OnKick() {
   std::vector<int32_t> ids;
   for (const ItemData& data : ChildComponent<DynamicInfinityList>(kList).GetDataProvider<ItemData>()) {
-    if (data.isSelect) ids.push_back(data.info.user_id);
+    if (data.is_select) ids.push_back(data.info.user_id);
   }
   if (!ids.empty()) OwnGuildRequests().SendGuildKickMemberReq(ids);
 }

@@ -5,7 +5,7 @@
 
 namespace coral {
 
-void DrawGuildMember(Panel& row, const KXPROTO::CLPFGuildMember& member) {
+void DrawGuildMember(Panel& row, const kxproto::CLPFGuildMember& member) {
   for (int marker = 0; marker < kGuildJobMarkers; ++marker) {
     row.Show(Format("duty_{0}", marker), member.job == marker + 1);
   }
@@ -15,9 +15,9 @@ void DrawGuildMember(Panel& row, const KXPROTO::CLPFGuildMember& member) {
   row.SetText("txtTime", LastOnlineText(member));
 }
 
-std::string LastOnlineText(const KXPROTO::CLPFGuildMember& member) {
+std::string LastOnlineText(const kxproto::CLPFGuildMember& member) {
   if (member.is_online == 1) return "在线";
-  return TimeHelper::ConvertOnlineTimeToTextDesc(member.last_login_time);
+  return time_helper::ConvertOnlineTimeToTextDesc(member.last_login_time);
 }
 
 }  // namespace coral

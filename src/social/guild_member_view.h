@@ -4,18 +4,18 @@
 
 #include "framework/ui/panel.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFGuildMember;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
 // The job markers of a row, "duty_0" standing for job 1 (the chairman) and so on.
 inline constexpr int kGuildJobMarkers = 3;
 
-void DrawGuildMember(Panel& row, const KXPROTO::CLPFGuildMember& member);
+void DrawGuildMember(Panel& row, const kxproto::CLPFGuildMember& member);
 
 // "在线" for one who is online, otherwise how long ago the member was last seen.
-std::string LastOnlineText(const KXPROTO::CLPFGuildMember& member);
+std::string LastOnlineText(const kxproto::CLPFGuildMember& member);
 
 }  // namespace coral

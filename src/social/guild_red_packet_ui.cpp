@@ -25,17 +25,17 @@ constexpr const char* kRankList = "Content_HonBaoRank/Content/ScrollView/content
 }  // namespace
 
 void GuildRedPacketMainUI::OnStart() {
-  OnClick(Format("{0}/CloseHelp/Bg", kMain), [] { UI().OpenUI(EnumUIType::GuildRedPacketHelpUI); });
-  OnClick(Format("{0}/ButtonRanking", kMain), [] { UI().OpenUI(EnumUIType::GuildRedPacketRankUI); });
+  OnClick(Format("{0}/CloseHelp/Bg", kMain), [] { UI().OpenUI(enum_ui_type::GuildRedPacketHelpUI); });
+  OnClick(Format("{0}/ButtonRanking", kMain), [] { UI().OpenUI(enum_ui_type::GuildRedPacketRankUI); });
   OnClick(kGrabButton, [this] {
-    if (could_grab_) UI().OpenUI(EnumUIType::GuildRedPacketGrabUI);
+    if (could_grab_) UI().OpenUI(enum_ui_type::GuildRedPacketGrabUI);
   });
-  Listen(MsgType::CLIENT_GUILD_QUERYREDPACKET_ACK, &GuildRedPacketMainUI::OnInfo);
+  Listen(msg_type::CLIENT_GUILD_QUERYREDPACKET_ACK, &GuildRedPacketMainUI::OnInfo);
   GuildBenefits().SendGuildQueryRedPacketInfo();
 }
 
 void GuildRedPacketMainUI::OnInfo(const Message& message) {
-  const auto info = message.Content.AsShared<const KXPROTO::CLPFGuildQueryRedPacketInfoAck>();
+  const auto info = message.content.AsShared<const kxproto::CLPFGuildQueryRedPacketInfoAck>();
   if (!info) return;
   const TGlobal& global = HallGlobal();
   const int32_t grabs = std::max(global.GuildRedpacketMaxGrabCount, 0);
@@ -80,9 +80,9 @@ void GuildRedPacketGrabUI::OnStart() {
     waiting_ = true;
     GuildBenefits().SendGuildActRedPacketReq();
   });
-  Listen(MsgType::CLIENT_GUILD_ACTREDPACKET_ACK, &GuildRedPacketGrabUI::OnGrabbed);
+  Listen(msg_type::CLIENT_GUILD_ACTREDPACKET_ACK, &GuildRedPacketGrabUI::OnGrabbed);
   // A refused grab, or one lost with the connection, leaves the packet to be tapped again.
-  Listen(MsgType::NET_GUILD_ACTREDPACKET_ACK, [this] { waiting_ = false; });
+  Listen(msg_type::NET_GUILD_ACTREDPACKET_ACK, [this] { waiting_ = false; });
 }
 
 void GuildRedPacketGrabUI::OnGrabbed() {
@@ -105,7 +105,7 @@ void GuildRedPacketGrabUI::ShowResult() {
 }
 
 void GuildRedPacketRankUI::OnStart() {
-  Listen(MsgType::CLIENT_GUILD_PACKETRANK_REFRESH, &GuildRedPacketRankUI::OnRank);
+  Listen(msg_type::CLIENT_GUILD_PACKETRANK_REFRESH, &GuildRedPacketRankUI::OnRank);
   ChildComponent<DynamicInfinityList>(kRankList).InitList<GuildRedPacketRankItem>();
   GuildBenefits().SendGuildQueryRedPacketRankReq();
 }
@@ -117,7 +117,7 @@ void GuildRedPacketRankUI::OnRank() {
   }
   std::vector<int32_t> ids;
   for (const GuildRankData& row : rows) ids.push_back(row.data.user_id);
-  const int32_t place = guild_packet_rules::PlaceOf(ids, Player().UserID);
+  const int32_t place = guild_packet_rules::PlaceOf(ids, Player().user_id);
   SetText("Content_HonBaoRank/Content/MyData/MyRank", Format("我的排名：{0}", place));
   SetText(
       "Content_HonBaoRank/Content/MyData/MyBonus",

@@ -38,7 +38,7 @@ class GuildRedPacketGrabUI final : public BaseUI {
 
 struct GuildRankData {
   int32_t rank = 0;  // from 0
-  KXPROTO::CLPFGuildRedpacketMember data;
+  kxproto::CLPFGuildRedpacketMember data;
 };
 
 class GuildRedPacketRankUI final : public BaseUI {

@@ -18,17 +18,19 @@ bool IsChairman(int32_t job) { return job == kChairman; }
 
 bool CanBeKicked(int32_t job) { return !IsChairman(job); }
 
-bool CanApply(const GuildInfoData& guild) { return guild.JoinFlag != kFull && guild.MemberCount < guild.MemberLimit; }
+bool CanApply(const GuildInfoData& guild) {
+  return guild.join_flag != kFull && guild.member_count < guild.member_limit;
+}
 
 TypedId ParseGuildId(std::string_view text) {
-  if (text.find_first_not_of("0123456789") != std::string_view::npos) return {.input = IdInput::kNotDigits};
-  if (text.empty()) return {.input = IdInput::kEmpty};
+  if (text.find_first_not_of("0123456789") != std::string_view::npos) return {.input = IdInput::NotDigits};
+  if (text.empty()) return {.input = IdInput::Empty};
   int32_t id = 0;
   // Digits past what an id can hold name no guild.
   if (std::from_chars(text.data(), text.data() + text.size(), id).ec != std::errc()) {
-    return {.input = IdInput::kNotDigits};
+    return {.input = IdInput::NotDigits};
   }
-  return {.input = IdInput::kId, .id = id};
+  return {.input = IdInput::Id, .id = id};
 }
 
 bool CanFound(int32_t level, int32_t vip_level, int32_t level_limit, int32_t vip_limit) {
@@ -36,11 +38,11 @@ bool CanFound(int32_t level, int32_t vip_level, int32_t level_limit, int32_t vip
 }
 
 Name NameOf(std::string_view name) {
-  const int width = VornHelper::GetStringlength(name);
-  if (width == 0) return Name::kEmpty;
-  if (width < kMinNameWidth) return Name::kTooShort;
-  if (width > kMaxNameWidth || name.size() > kNameMaxBytes) return Name::kTooLong;
-  return Name::kFits;
+  const int width = vorn_helper::GetStringlength(name);
+  if (width == 0) return Name::Empty;
+  if (width < kMinNameWidth) return Name::TooShort;
+  if (width > kMaxNameWidth || name.size() > kNameMaxBytes) return Name::TooLong;
+  return Name::Fits;
 }
 
 bool CanPay(int64_t diamonds, int64_t price) { return diamonds >= price; }
@@ -65,9 +67,9 @@ int32_t StepLimit(const std::vector<int32_t>& limits, int32_t current, int step)
 std::string LimitText(int32_t limit) { return limit == 0 ? std::string(kNoLimit) : Format("{0}", limit); }
 
 Change ChangeOf(std::string_view name, std::string_view declaration) {
-  if (name.size() > kNameMaxBytes) return Change::kNameTooLong;
-  if (declaration.size() > kDeclarationMaxBytes) return Change::kDeclarationTooLong;
-  return Change::kFits;
+  if (name.size() > kNameMaxBytes) return Change::NameTooLong;
+  if (declaration.size() > kDeclarationMaxBytes) return Change::DeclarationTooLong;
+  return Change::Fits;
 }
 
 std::string Kept(std::string_view typed, std::string_view current) {

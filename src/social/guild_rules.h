@@ -28,9 +28,9 @@ bool CanBeKicked(int32_t job);
 bool CanApply(const GuildInfoData& guild);
 
 // A typed guild id: digits only, not empty, and small enough to be an id.
-enum class IdInput { kId, kNotDigits, kEmpty };
+enum class IdInput { Id, NotDigits, Empty };
 struct TypedId {
-  IdInput input = IdInput::kEmpty;
+  IdInput input = IdInput::Empty;
   int32_t id = 0;
 };
 TypedId ParseGuildId(std::string_view text);
@@ -41,7 +41,7 @@ bool CanFound(int32_t level, int32_t vip_level, int32_t level_limit, int32_t vip
 // A new guild's name by its width (a character beyond ASCII counts two) and its bytes.
 inline constexpr int kMinNameWidth = 4;
 inline constexpr int kMaxNameWidth = 12;
-enum class Name { kFits, kEmpty, kTooShort, kTooLong };
+enum class Name { Fits, Empty, TooShort, TooLong };
 Name NameOf(std::string_view name);
 // Whether the diamonds held pay the price.
 bool CanPay(int64_t diamonds, int64_t price);
@@ -57,7 +57,7 @@ inline constexpr const char* kNoLimit = "无限制";
 std::string LimitText(int32_t limit);
 
 // The setup's change: a name or a declaration longer than the server keeps is refused; an empty one keeps the guild's.
-enum class Change { kFits, kNameTooLong, kDeclarationTooLong };
+enum class Change { Fits, NameTooLong, DeclarationTooLong };
 Change ChangeOf(std::string_view name, std::string_view declaration);
 std::string Kept(std::string_view typed, std::string_view current);
 // The declaration shown, or the chairman's silence.

@@ -49,8 +49,8 @@ void GuildSetupUI::OnStart() {
   OnClick("BtnVIPAdd", [this] { OnVipStep(1); });
   OnClick("ButtonCreate", &GuildSetupUI::OnCreateGuild, {.lock_all = kCreateLockSeconds});
   OnClick(
-      "ButtonChange", [] { UI().OpenUI(EnumUIType::GuildSelectBadgeUI, {GuildBadges().BadgeId()}); }, kLockSelfClick);
-  Listen(MsgType::CLIENT_GUILD_BADGE_REFRESH, &GuildSetupUI::RefreshBadge);
+      "ButtonChange", [] { UI().OpenUI(enum_ui_type::GuildSelectBadgeUI, {GuildBadges().BadgeId()}); }, kLockSelfClick);
+  Listen(msg_type::CLIENT_GUILD_BADGE_REFRESH, &GuildSetupUI::RefreshBadge);
 }
 
 void GuildSetupUI::OnLevelStep(int step) {
@@ -66,16 +66,16 @@ void GuildSetupUI::OnVipStep(int step) {
 void GuildSetupUI::OnCreateGuild() {
   const std::string name = InputField("InputGuildName").Text();
   switch (guild_rules::NameOf(name)) {
-    case guild_rules::Name::kEmpty:
+    case guild_rules::Name::Empty:
       return Toast(kNoName);
-    case guild_rules::Name::kTooShort:
+    case guild_rules::Name::TooShort:
       return Toast(kTooShort);
-    case guild_rules::Name::kTooLong:
+    case guild_rules::Name::TooLong:
       return Toast(kTooLong);
-    case guild_rules::Name::kFits:
+    case guild_rules::Name::Fits:
       break;
   }
-  if (!guild_rules::CanPay(Player().Diamond, need_diamond_)) return Toast("钻石不足");
+  if (!guild_rules::CanPay(Player().diamond, need_diamond_)) return Toast("钻石不足");
   const int8_t auto_join = Toggle("TogChoose").IsOn() ? 1 : 0;
   GuildBadges().SendCreateGuild(name, level_limit_, vip_limit_, auto_join);
 }
@@ -95,7 +95,7 @@ void GuildSelectBadgeUI::OnStart() {
   OnClick("ButtonCreate", [this] {
     // A pick of the badge the hub already holds is a pick too: the opener may show the guild's own badge instead.
     if (badge_id_ != -1 && badge_id_ == GuildBadges().BadgeId()) {
-      Raise(MsgType::CLIENT_GUILD_BADGE_REFRESH);
+      Raise(msg_type::CLIENT_GUILD_BADGE_REFRESH);
     } else if (badge_id_ != -1) {
       GuildBadges().SetBadgeId(badge_id_);
     }

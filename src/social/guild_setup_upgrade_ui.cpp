@@ -34,7 +34,7 @@ void GuildSetupUpgradeUI::OnStart() {
   OnClick(At("Tabbutton/ToggleSet"), &GuildSetupUpgradeUI::OnTab);
   OnClick(At("Tabbutton/ToggleUpgrade"), &GuildSetupUpgradeUI::OnTab);
   OnClick(At("Setup/Badge/ButtonChange"),
-          [this] { UI().OpenUI(EnumUIType::GuildSelectBadgeUI, {temp_guild_info_.icon}); });
+          [this] { UI().OpenUI(enum_ui_type::GuildSelectBadgeUI, {temp_guild_info_.icon}); });
   OnClick(At("Setup/Nature/Level/LessButton"), [this] { OnLevelStep(-1); });
   OnClick(At("Setup/Nature/Level/AddButton"), [this] { OnLevelStep(1); });
   OnClick(At("Setup/Nature/VIP/LessButton"), [this] { OnVipStep(-1); });
@@ -45,8 +45,8 @@ void GuildSetupUpgradeUI::OnStart() {
   OnClick(At("Upgrade/ButtonYes"), [] { OwnGuildRequests().SendGuildUpgradeReq(); });
   OnClick(At("Setup/CloseButton"), [this] { CloseUI(); });
   OnClick(At("Upgrade/CloseButton"), [this] { CloseUI(); });
-  Listen(MsgType::CLIENT_GUILD_BADGE_REFRESH, &GuildSetupUpgradeUI::OnBadgeRefresh);
-  Listen(MsgType::CLIENT_GUILD_UI_REFRESH, &GuildSetupUpgradeUI::InitUpgradeView);
+  Listen(msg_type::CLIENT_GUILD_BADGE_REFRESH, &GuildSetupUpgradeUI::OnBadgeRefresh);
+  Listen(msg_type::CLIENT_GUILD_UI_REFRESH, &GuildSetupUpgradeUI::InitUpgradeView);
 
   level_list_ = {0};
   for (const auto& row : TUserLevelHelper::Rows()) level_list_.push_back(row->Id);
@@ -67,7 +67,7 @@ void GuildSetupUpgradeUI::OnTab() {
 
 void GuildSetupUpgradeUI::InitSetView() {
   const auto guild = Guilds().GetGuildInfo();
-  if (!guild) return Log::Warn("公会设置还没有公会的信息");
+  if (!guild) return log::Warn("公会设置还没有公会的信息");
   temp_guild_info_ = {.name = guild->name,
                       .desc = guild->desc,
                       .icon = guild->icon,
@@ -127,11 +127,11 @@ void GuildSetupUpgradeUI::OnSetConfirm() {
   const std::string desc = InputField(At("Setup/Declaration/InputDeclaration")).Text();
   // Longer texts would reach the server empty and wipe the guild's own.
   switch (guild_rules::ChangeOf(name, desc)) {
-    case guild_rules::Change::kNameTooLong:
+    case guild_rules::Change::NameTooLong:
       return Toast(kNameTooLong);
-    case guild_rules::Change::kDeclarationTooLong:
+    case guild_rules::Change::DeclarationTooLong:
       return Toast(kDeclarationTooLong);
-    case guild_rules::Change::kFits:
+    case guild_rules::Change::Fits:
       break;
   }
   temp_guild_info_.name = guild_rules::Kept(name, temp_guild_info_.name);

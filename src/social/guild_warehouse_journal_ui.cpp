@@ -16,9 +16,9 @@ constexpr int32_t kNextPage = 2;
 }  // namespace
 
 void GuildWarehouseJournalUI::OnStart() {
-  Listen(MsgType::CLIENT_GUILD_BAGLOG_REFRESH, &GuildWarehouseJournalUI::Redraw);
+  Listen(msg_type::CLIENT_GUILD_BAGLOG_REFRESH, &GuildWarehouseJournalUI::Redraw);
   // A page refused, or lost with the connection, may be asked for again.
-  Listen(MsgType::NET_GUILD_BAGQUERYLOG_ACK, [this] { is_refreshing_ = false; });
+  Listen(msg_type::NET_GUILD_BAGQUERYLOG_ACK, [this] { is_refreshing_ = false; });
   ChildComponent<DynamicInfinityList>(kList).InitList<GuildWarehouseJournalItem>();
   ScrollView(kScroll).moved.Connect(*this, [this](Vec2 position) { OnScrolled(position); });
   Redraw();
@@ -26,7 +26,7 @@ void GuildWarehouseJournalUI::OnStart() {
 
 void GuildWarehouseJournalUI::Redraw() {
   // A line of an item that the tables do not know would name nothing: it is left out.
-  std::vector<KXPROTO::CLPFGuildBagLog> lines;
+  std::vector<kxproto::CLPFGuildBagLog> lines;
   for (const auto& line : GuildJournals().GetGuildBagLogsList()) {
     if (!ItemName({line.item_id, line.item_sub_id}).empty()) lines.push_back(line);
   }
@@ -40,7 +40,7 @@ void GuildWarehouseJournalUI::OnScrolled(Vec2 position) {
   GuildJournals().SendGuildBagQueryLog(kNextPage);
 }
 
-void GuildWarehouseJournalItem::Draw(const KXPROTO::CLPFGuildBagLog& line) {
+void GuildWarehouseJournalItem::Draw(const kxproto::CLPFGuildBagLog& line) {
   SetText("txtDesc", guild_warehouse_rules::Describe(line));
 }
 

@@ -21,9 +21,9 @@ class GuildWarehouseJournalUI final : public BaseUI {
 };
 
 // One line of the journal: when, who, and what was donated or received.
-class GuildWarehouseJournalItem final : public ListCell<KXPROTO::CLPFGuildBagLog> {
+class GuildWarehouseJournalItem final : public ListCell<kxproto::CLPFGuildBagLog> {
  private:
-  void Draw(const KXPROTO::CLPFGuildBagLog& line) override;
+  void Draw(const kxproto::CLPFGuildBagLog& line) override;
 };
 
 }  // namespace coral

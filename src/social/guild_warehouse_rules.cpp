@@ -29,34 +29,34 @@ std::vector<ItemInfo> Donatable(const std::vector<ItemInfo>& held) {
 }
 
 Donation DonationOf(int64_t month_card_days, int32_t vip_level, int32_t vip_limit, int64_t held, int64_t group) {
-  if (month_card_days <= 0) return Donation::kNoMonthCard;
-  if (vip_level < vip_limit) return Donation::kVipTooLow;
-  if (held < group) return Donation::kTooFew;
-  return Donation::kAllowed;
+  if (month_card_days <= 0) return Donation::NoMonthCard;
+  if (vip_level < vip_limit) return Donation::VipTooLow;
+  if (held < group) return Donation::TooFew;
+  return Donation::Allowed;
 }
 
 HandOut HandOutOf(int64_t count, int32_t job) {
-  if (count <= 0) return HandOut::kNothing;
-  return guild_rules::IsChairman(job) ? HandOut::kAllowed : HandOut::kNotChairman;
+  if (count <= 0) return HandOut::Nothing;
+  return guild_rules::IsChairman(job) ? HandOut::Allowed : HandOut::NotChairman;
 }
 
 bool StoreCountsShown(int32_t job) { return guild_rules::IsChairman(job); }
 
-std::optional<std::vector<KXPROTO::CLPFGuildMember>> Search(const std::vector<KXPROTO::CLPFGuildMember>& members,
+std::optional<std::vector<kxproto::CLPFGuildMember>> Search(const std::vector<kxproto::CLPFGuildMember>& members,
                                                             const std::string& text) {
   const std::optional<int32_t> id = ParseInt(text);
   if (!id) return std::nullopt;
   if (std::ranges::none_of(members, [&](const auto& member) { return member.user_id == *id; })) return std::nullopt;
-  std::vector<KXPROTO::CLPFGuildMember> found;
+  std::vector<kxproto::CLPFGuildMember> found;
   for (const auto& member : members) {
     if (Contains(std::to_string(member.user_id), text)) found.push_back(member);
   }
   return found;
 }
 
-std::string Describe(const KXPROTO::CLPFGuildBagLog& line) {
+std::string Describe(const kxproto::CLPFGuildBagLog& line) {
   const std::string when =
-      TimeHelper::ConvertToFormat(uint64_t{line.timestamp} * kMillisecondsPerSecond, "yyyy-MM-dd   HH:mm:ss");
+      time_helper::ConvertToFormat(uint64_t{line.timestamp} * kMillisecondsPerSecond, "yyyy-MM-dd   HH:mm:ss");
   const auto row = ItemRow({line.item_id, line.item_sub_id});
   const std::string item = row ? row->Name : "";
   if (line.type == kReward) {

@@ -10,10 +10,10 @@
 
 #include "content/tables/item_info.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFGuildBagLog;
 struct CLPFGuildMember;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral::guild_warehouse_rules {
 
@@ -22,20 +22,20 @@ std::vector<ItemInfo> Donatable(const std::vector<ItemInfo>& held);
 
 // A donation, checked in this order: a month card running, the VIP level the table asks for, and at least one group
 // of the item.
-enum class Donation { kAllowed, kNoMonthCard, kVipTooLow, kTooFew };
+enum class Donation { Allowed, NoMonthCard, VipTooLow, TooFew };
 Donation DonationOf(int64_t month_card_days, int32_t vip_level, int32_t vip_limit, int64_t held, int64_t group);
 
 // A tap on the store: nothing for an empty cell, and only the chairman hands out.
-enum class HandOut { kNothing, kNotChairman, kAllowed };
+enum class HandOut { Nothing, NotChairman, Allowed };
 HandOut HandOutOf(int64_t count, int32_t job);
 // Whether the store's counts show: to the chairman alone, who hands them out.
 bool StoreCountsShown(int32_t job);
 
 // The members whose id contains the text, once one has exactly that id; nothing when none has.
-std::optional<std::vector<KXPROTO::CLPFGuildMember>> Search(const std::vector<KXPROTO::CLPFGuildMember>& members,
+std::optional<std::vector<kxproto::CLPFGuildMember>> Search(const std::vector<kxproto::CLPFGuildMember>& members,
                                                             const std::string& text);
 
 // A journal line: when, who, and what was donated (type 1) or received as a reward (type 2).
-std::string Describe(const KXPROTO::CLPFGuildBagLog& line);
+std::string Describe(const kxproto::CLPFGuildBagLog& line);
 
 }  // namespace coral::guild_warehouse_rules

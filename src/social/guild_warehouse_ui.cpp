@@ -23,8 +23,8 @@ constexpr int32_t kRefresh = 2;
 }  // namespace
 
 void GuildWarehouseUI::OnStart() {
-  Listen(MsgType::CLIENT_GUILD_BAGITEM_REFRESH, &GuildWarehouseUI::RefreshStore);
-  Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &GuildWarehouseUI::RefreshOwn);
+  Listen(msg_type::CLIENT_GUILD_BAGITEM_REFRESH, &GuildWarehouseUI::RefreshStore);
+  Listen(msg_type::CLIENT_PLAYER_ITEM_CHANGED, &GuildWarehouseUI::RefreshOwn);
   OnClick("btnLog", [] { GuildJournals().SendGuildBagQueryLog(kOpenJournal); });
   OnClick("btnRefresh", [] { GuildWarehouses().SendGuildBagQuery(kRefresh); });
   RefreshStore();
@@ -38,12 +38,12 @@ void GuildWarehouseUI::RefreshStore() {
 
 void GuildWarehouseUI::RefreshOwn() {
   own_task_.Stop();
-  own_task_ = StartTask(FillGrid(kOwnGrid, guild_warehouse_rules::Donatable(Player().ItemList), false));
+  own_task_ = StartTask(FillGrid(kOwnGrid, guild_warehouse_rules::Donatable(Player().item_list), false));
 }
 
 Task GuildWarehouseUI::FillGrid(const char* grid, std::vector<ItemInfo> items, bool store) {
   Node& content = ScrollView(grid).Content();
-  const bool counts_shown = guild_warehouse_rules::StoreCountsShown(GuildJobs().MyJob);
+  const bool counts_shown = guild_warehouse_rules::StoreCountsShown(GuildJobs().my_job);
   const int cells = std::max(static_cast<int>(items.size()), content.ChildCount());
   for (int i = 0; i < cells; ++i) {
     Node& cell =
@@ -70,43 +70,43 @@ void GuildWarehouseUI::OnDonate(const ItemInfo& item) {
   const int32_t vip_limit = HallGlobal().GuildBagStoreItemVipLimit;
   const auto row = ItemRow(item.Key());
   const int64_t group = row ? row->DonateGroup : 0;
-  switch (guild_warehouse_rules::DonationOf(Welfares().GetMonthCardRemainTime(), Player().VIPLevel, vip_limit,
+  switch (guild_warehouse_rules::DonationOf(Welfares().GetMonthCardRemainTime(), Player().vip_level, vip_limit,
                                             item.ItemCount, group)) {
-    case guild_warehouse_rules::Donation::kNoMonthCard:
+    case guild_warehouse_rules::Donation::NoMonthCard:
       return Toast(kNeedMonthCard);
-    case guild_warehouse_rules::Donation::kVipTooLow:
+    case guild_warehouse_rules::Donation::VipTooLow:
       return Toast(Format("需VIP等级达到{0}级才可以捐赠", vip_limit));
-    case guild_warehouse_rules::Donation::kTooFew:
+    case guild_warehouse_rules::Donation::TooFew:
       if (!row) return;
       return Toast(Format("持有的{0}的数量少于{1},不可捐赠", row->Name, row->DonateGroup));
-    case guild_warehouse_rules::Donation::kAllowed:
+    case guild_warehouse_rules::Donation::Allowed:
       break;
   }
   if (!row) return;
-  InputBoxUI::Open({.Data = item,
-                    .Content = "您正在贡献 <color=#00FF01FF>“{0}”</color>",
-                    .Tips = "（注意：存入之后，只有会长可以取出分配）",
-                    .LimitMinNumber = row->DonateGroup,
-                    .SureAction = [](const ItemInfo& chosen) { GuildWarehouses().SendGuildBagStoreItem(chosen); }});
+  InputBoxUI::Open({.data = item,
+                    .content = "您正在贡献 <color=#00FF01FF>“{0}”</color>",
+                    .tips = "（注意：存入之后，只有会长可以取出分配）",
+                    .limit_min_number = row->DonateGroup,
+                    .sure_action = [](const ItemInfo& chosen) { GuildWarehouses().SendGuildBagStoreItem(chosen); }});
 }
 
 void GuildWarehouseUI::OnHandOut(const ItemInfo& item) {
-  switch (guild_warehouse_rules::HandOutOf(item.ItemCount, GuildJobs().MyJob)) {
-    case guild_warehouse_rules::HandOut::kNothing:
+  switch (guild_warehouse_rules::HandOutOf(item.ItemCount, GuildJobs().my_job)) {
+    case guild_warehouse_rules::HandOut::Nothing:
       return;
-    case guild_warehouse_rules::HandOut::kNotChairman:
+    case guild_warehouse_rules::HandOut::NotChairman:
       return Toast(kChairmanOnly);
-    case guild_warehouse_rules::HandOut::kAllowed:
+    case guild_warehouse_rules::HandOut::Allowed:
       break;
   }
   const auto row = ItemRow(item.Key());
   if (!row) return;
-  InputBoxUI::Open({.Data = item,
-                    .Content = "您要分配 <color=#00FF01FF>“{0}”</color>",
-                    .Sure = "选择成员",
-                    .LimitMinNumber = row->DonateGroup,
-                    .SureAction = [](const ItemInfo& chosen) {
-                      UI().OpenUI(EnumUIType::GuildWarheadAllotUI, {Value::Of(chosen)});
+  InputBoxUI::Open({.data = item,
+                    .content = "您要分配 <color=#00FF01FF>“{0}”</color>",
+                    .sure = "选择成员",
+                    .limit_min_number = row->DonateGroup,
+                    .sure_action = [](const ItemInfo& chosen) {
+                      UI().OpenUI(enum_ui_type::GuildWarheadAllotUI, {Value::Of(chosen)});
                     }});
 }
 

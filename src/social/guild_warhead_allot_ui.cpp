@@ -22,12 +22,12 @@ void GuildWarheadAllotUI::SetUI(const Value& params) {
 
 void GuildWarheadAllotUI::OnStart() {
   ChildComponent<DynamicInfinityList>(kList).InitList<GuildWarheadAllotItem>(
-      [this](DynamicInfinityItem& cell) { OnChosen(cell.GetData<KXPROTO::CLPFGuildMember>()); });
+      [this](DynamicInfinityItem& cell) { OnChosen(cell.GetData<kxproto::CLPFGuildMember>()); });
   ShowAllMembers();
   OnClick("Search", &GuildWarheadAllotUI::OnSearch);
-  Listen(MsgType::CLIENT_GUILD_MEMBER_REFRESH, &GuildWarheadAllotUI::ShowAllMembers);
-  Listen(MsgType::CLIENT_GUILD_MEMBER_QUERY_ACK, [this](const Message& message) {
-    if (const auto member = message.Content.AsShared<const KXPROTO::CLPFGuildMember>()) ShowMembers({*member});
+  Listen(msg_type::CLIENT_GUILD_MEMBER_REFRESH, &GuildWarheadAllotUI::ShowAllMembers);
+  Listen(msg_type::CLIENT_GUILD_MEMBER_QUERY_ACK, [this](const Message& message) {
+    if (const auto member = message.content.AsShared<const kxproto::CLPFGuildMember>()) ShowMembers({*member});
   });
 }
 
@@ -44,13 +44,13 @@ void GuildWarheadAllotUI::OnUpdate(float) {
   search_user_id_ = std::string(Trim(text));
 }
 
-void GuildWarheadAllotUI::ShowMembers(std::vector<KXPROTO::CLPFGuildMember> members) {
+void GuildWarheadAllotUI::ShowMembers(std::vector<kxproto::CLPFGuildMember> members) {
   ChildComponent<DynamicInfinityList>(kList).SetDataProvider<GuildWarheadAllotItem>(std::move(members));
 }
 
 void GuildWarheadAllotUI::ShowAllMembers() {
   const auto& members = GuildMembers().GetGuildMember();
-  ShowMembers(members ? *members : std::vector<KXPROTO::CLPFGuildMember>{});
+  ShowMembers(members ? *members : std::vector<kxproto::CLPFGuildMember>{});
 }
 
 void GuildWarheadAllotUI::OnSearch() {
@@ -59,7 +59,7 @@ void GuildWarheadAllotUI::OnSearch() {
   if (auto found = guild_warehouse_rules::Search(*members, search_user_id_)) ShowMembers(std::move(*found));
 }
 
-void GuildWarheadAllotUI::OnChosen(const KXPROTO::CLPFGuildMember& member) {
+void GuildWarheadAllotUI::OnChosen(const kxproto::CLPFGuildMember& member) {
   if (!info_) return;
   const std::string question = Format("您确定将\n“{0}”*{1}\n分配给\n玩家“{2}({3})”", ItemName(info_->Key()),
                                       info_->ItemCount, member.nickname, member.user_id);
@@ -74,7 +74,7 @@ void GuildWarheadAllotItem::OnStart() {
       "btnChoose", [this] { Select(); }, kLockSelfClick);
 }
 
-void GuildWarheadAllotItem::Draw(const KXPROTO::CLPFGuildMember& member) {
+void GuildWarheadAllotItem::Draw(const kxproto::CLPFGuildMember& member) {
   ShowHead(Image("imgHeadIcon"), member.head);
   SetText("txtUserId", member.user_id);
   SetText("txtUserName", member.nickname);

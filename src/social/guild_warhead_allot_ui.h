@@ -8,9 +8,9 @@
 #include "framework/ui/base_ui.h"
 #include "framework/ui/lists/dynamic_infinity_item.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFGuildMember;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
@@ -20,19 +20,19 @@ class GuildWarheadAllotUI final : public BaseUI {
   void OnStart() override;
   void OnUpdate(float seconds) override;
 
-  void ShowMembers(std::vector<KXPROTO::CLPFGuildMember> members);
+  void ShowMembers(std::vector<kxproto::CLPFGuildMember> members);
   void ShowAllMembers();
   void OnSearch();
-  void OnChosen(const KXPROTO::CLPFGuildMember& member);
+  void OnChosen(const kxproto::CLPFGuildMember& member);
 
   std::optional<ItemInfo> info_;
   std::string search_user_id_;
 };
 
 // A member to choose: head, id, name and VIP level.
-class GuildWarheadAllotItem final : public ListCell<KXPROTO::CLPFGuildMember> {
+class GuildWarheadAllotItem final : public ListCell<kxproto::CLPFGuildMember> {
   void OnStart() override;
-  void Draw(const KXPROTO::CLPFGuildMember& member) override;
+  void Draw(const kxproto::CLPFGuildMember& member) override;
 };
 
 }  // namespace coral

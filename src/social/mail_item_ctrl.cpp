@@ -12,10 +12,10 @@ constexpr const char* kDateTime = "yyyy-MM-dd HH:mm";
 
 }  // namespace
 
-void MailItemCtrl::Draw(const KXPROTO::CLPFMailInfo& mail) {
+void MailItemCtrl::Draw(const kxproto::CLPFMailInfo& mail) {
   id_ = mail.id;
   // The whole cell is the button.
-  OnClick("", [this] { Raise(MsgType::CLIENT_MAIL_OPEN, id_); });
+  OnClick("", [this] { Raise(msg_type::CLIENT_MAIL_OPEN, id_); });
 
   const bool done = mail_rules::IsDone(mail);
   Show(kStates[0], !done);
@@ -23,7 +23,7 @@ void MailItemCtrl::Draw(const KXPROTO::CLPFMailInfo& mail) {
   Show("objItem", mail_rules::Claimable(mail));
 
   // The date and the time are the two halves of the date-time text.
-  const std::string when = TimeHelper::ConvertToFormat(uint64_t{mail.receive_time} * kMsPerSecond, kDateTime);
+  const std::string when = time_helper::ConvertToFormat(uint64_t{mail.receive_time} * kMsPerSecond, kDateTime);
   const auto [date, time] = mail_rules::DateAndTime(when);
   for (const char* state : kStates) {
     Node& look = Child(state);

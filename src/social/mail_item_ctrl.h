@@ -6,7 +6,7 @@
 
 namespace coral {
 
-class MailItemCtrl final : public ListCell<KXPROTO::CLPFMailInfo> {
+class MailItemCtrl final : public ListCell<kxproto::CLPFMailInfo> {
  public:
   // The two looks of a cell: [0] for unfinished mail, [1] for finished.
   static constexpr const char* kStates[] = {"objState0", "objState1"};
@@ -14,7 +14,7 @@ class MailItemCtrl final : public ListCell<KXPROTO::CLPFMailInfo> {
   int32_t Id() const { return id_; }
 
  private:
-  void Draw(const KXPROTO::CLPFMailInfo& mail) override;
+  void Draw(const kxproto::CLPFMailInfo& mail) override;
 
   int32_t id_ = 0;
 };

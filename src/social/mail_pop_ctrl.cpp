@@ -13,7 +13,7 @@ void MailPopCtrl::OnStart() {
   OnClick("btnRelease", [this] { GetNode().SetActive(false); });
 }
 
-void MailPopCtrl::SetView(const KXPROTO::CLPFMailInfo& mail) {
+void MailPopCtrl::SetView(const kxproto::CLPFMailInfo& mail) {
   mail_info_ = mail;
   SetText("Title", mail.title);
   SetText("Content", mail.content);
@@ -28,7 +28,7 @@ void MailPopCtrl::SetView(const KXPROTO::CLPFMailInfo& mail) {
 bool MailPopCtrl::Claimable() const { return mail_rules::Claimable(mail_info_); }
 
 void MailPopCtrl::OnBtnConfirm() {
-  if (Claimable()) Raise(MsgType::CLIENT_MAIL_FETCH, mail_info_.id);
+  if (Claimable()) Raise(msg_type::CLIENT_MAIL_FETCH, mail_info_.id);
   GetNode().SetActive(false);
 }
 

@@ -8,14 +8,14 @@ namespace coral {
 
 class MailPopCtrl final : public Panel {
  public:
-  void SetView(const KXPROTO::CLPFMailInfo& mail);
+  void SetView(const kxproto::CLPFMailInfo& mail);
 
  private:
   void OnStart() override;
   void OnBtnConfirm();
   bool Claimable() const;
 
-  KXPROTO::CLPFMailInfo mail_info_;
+  kxproto::CLPFMailInfo mail_info_;
 };
 
 }  // namespace coral

@@ -9,11 +9,11 @@ constexpr int8_t kMailDone = 3;
 
 }  // namespace
 
-bool IsDone(const KXPROTO::CLPFMailInfo& mail) { return mail.state == kMailDone; }
+bool IsDone(const kxproto::CLPFMailInfo& mail) { return mail.state == kMailDone; }
 
-bool Claimable(const KXPROTO::CLPFMailInfo& mail) { return !IsDone(mail) && !mail.items.empty(); }
+bool Claimable(const kxproto::CLPFMailInfo& mail) { return !IsDone(mail) && !mail.items.empty(); }
 
-std::vector<int32_t> ClaimAll(const std::map<int32_t, KXPROTO::CLPFMailInfo>& mails) {
+std::vector<int32_t> ClaimAll(const std::map<int32_t, kxproto::CLPFMailInfo>& mails) {
   std::vector<int32_t> ids;
   for (const auto& [id, mail] : mails) {
     if (Claimable(mail)) ids.push_back(id);
@@ -21,12 +21,12 @@ std::vector<int32_t> ClaimAll(const std::map<int32_t, KXPROTO::CLPFMailInfo>& ma
   return ids;
 }
 
-std::vector<KXPROTO::CLPFMailInfo> Listed(const std::vector<int32_t>& ids,
-                                          const std::function<const KXPROTO::CLPFMailInfo*(int32_t)>& find) {
-  std::vector<KXPROTO::CLPFMailInfo> unfinished;
-  std::vector<KXPROTO::CLPFMailInfo> finished;
+std::vector<kxproto::CLPFMailInfo> Listed(const std::vector<int32_t>& ids,
+                                          const std::function<const kxproto::CLPFMailInfo*(int32_t)>& find) {
+  std::vector<kxproto::CLPFMailInfo> unfinished;
+  std::vector<kxproto::CLPFMailInfo> finished;
   for (const int32_t id : ids) {
-    const KXPROTO::CLPFMailInfo* mail = find(id);
+    const kxproto::CLPFMailInfo* mail = find(id);
     if (!mail) continue;
     (IsDone(*mail) ? finished : unfinished).push_back(*mail);
   }

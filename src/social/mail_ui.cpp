@@ -23,10 +23,10 @@ constexpr double kBatchGuardSeconds = 1;
 }  // namespace
 
 void MailUI::OnAwake() {
-  Listen(MsgType::CLIENT_ALL_MAIL_ACK, &MailUI::OnAllMailAck);
-  Listen(MsgType::CLIENT_MAIL_REFRESH, &MailUI::OnRefreshMail);
-  Listen(MsgType::CLIENT_MAIL_OPEN, &MailUI::OnOpenMail);
-  Listen(MsgType::CLIENT_MAIL_FETCH, &MailUI::OnFetchMail);
+  Listen(msg_type::CLIENT_ALL_MAIL_ACK, &MailUI::OnAllMailAck);
+  Listen(msg_type::CLIENT_MAIL_REFRESH, &MailUI::OnRefreshMail);
+  Listen(msg_type::CLIENT_MAIL_OPEN, &MailUI::OnOpenMail);
+  Listen(msg_type::CLIENT_MAIL_FETCH, &MailUI::OnFetchMail);
 }
 
 void MailUI::OnStart() {
@@ -44,7 +44,7 @@ void MailUI::OnTogClick(int tab) {
 
 void MailUI::OnAllMailAck() {
   if (is_first_init_) return CheckMoreMail();
-  Raise(MsgType::CLIENT_MAIL_REFRESH);
+  Raise(msg_type::CLIENT_MAIL_REFRESH);
 }
 
 void MailUI::CheckMoreMail() {
@@ -73,18 +73,18 @@ void MailUI::OnRefreshMail() {
 }
 
 void MailUI::OnOpenMail(const Message& message) {
-  const int32_t id = message.Content.AsInt();
-  if (const KXPROTO::CLPFMailInfo* mail = Mails().GetMailInfoById(id)) {
+  const int32_t id = message.content.AsInt();
+  if (const kxproto::CLPFMailInfo* mail = Mails().GetMailInfoById(id)) {
     ChildComponent<MailPopCtrl>(kPopup).SetView(*mail);
     Show(kPopup);
   }
   Mails().ReqMailAccess(id);
 }
 
-void MailUI::OnFetchMail(const Message& message) { Mails().ReqMailFetchItem(message.Content.AsInt()); }
+void MailUI::OnFetchMail(const Message& message) { Mails().ReqMailFetchItem(message.content.AsInt()); }
 
 void MailUI::OnBtnAllGet() {
-  for (const int32_t id : mail_rules::ClaimAll(Mails().GetAllMailInfo())) Raise(MsgType::CLIENT_MAIL_FETCH, id);
+  for (const int32_t id : mail_rules::ClaimAll(Mails().GetAllMailInfo())) Raise(msg_type::CLIENT_MAIL_FETCH, id);
 }
 
 }  // namespace coral

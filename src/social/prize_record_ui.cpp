@@ -15,15 +15,15 @@ constexpr const char* kList = "Rank/imgMid/scrollRectView/content";
 
 }  // namespace
 
-void PrizeRecordUI::OnAwake() { Listen(MsgType::CLIENT_GAMERANK_ACK, &PrizeRecordUI::OnRefresh); }
+void PrizeRecordUI::OnAwake() { Listen(msg_type::CLIENT_GAMERANK_ACK, &PrizeRecordUI::OnRefresh); }
 
 void PrizeRecordUI::OnStart() {
   ChildComponent<DynamicInfinityList>(kList).InitList<PrizeRecordItemCtrl>();
-  Ranks().getGameRankListReq(kAllGames);
+  Ranks().GetGameRankListReq(kAllGames);
 }
 
 void PrizeRecordUI::OnRefresh(const Message& message) {
-  const auto reply = message.Content.AsShared<const KXPROTO::CLPFGetGameRankListAck>();
+  const auto reply = message.content.AsShared<const kxproto::CLPFGetGameRankListAck>();
   std::vector<PrizeRecordData> rows;
   if (reply) {
     for (const auto& info : reply->rank_rows) rows.push_back({static_cast<int32_t>(rows.size()) + 1, info});
@@ -43,7 +43,7 @@ void PrizeRecordItemCtrl::Draw(const PrizeRecordData& row) {
 void PrizeRecordItemCtrl::ShowSprite(Widget image, const std::string& name) const {
   const std::string path = kAtlas + name;
   const bool known = Engine::Get().Locate(path).has_value();
-  if (!known) Log::Warn("大奖记录没有图片 {0}", path);
+  if (!known) log::Warn("大奖记录没有图片 {0}", path);
   Image(image).SetPicture(known ? path : "");
   Show(image, known);
 }

@@ -9,7 +9,7 @@ namespace coral {
 
 struct PrizeRecordData {
   int32_t rank = 0;  // from 1
-  KXPROTO::CLPFGameRankPlayerInfo info;
+  kxproto::CLPFGameRankPlayerInfo info;
 };
 
 class PrizeRecordUI final : public BaseUI {

@@ -28,7 +28,7 @@ std::string HelpText() {
 
 }  // namespace
 
-void RankUI::OnAwake() { Listen(MsgType::CLIENT_RANKINFO_REFRESH, &RankUI::OnRefresh); }
+void RankUI::OnAwake() { Listen(msg_type::CLIENT_RANKINFO_REFRESH, &RankUI::OnRefresh); }
 
 void RankUI::OnStart() {
   OnClick("Rank/toggleRank/ToggleGold", [this] { OnToggle(kGoldRankType); });
@@ -49,7 +49,7 @@ void RankUI::OnToggle(int32_t rank_type) {
 void RankUI::OnBtnHelp(int show) { Show("ExplainUI", show == 1); }
 
 void RankUI::OnRefresh(const Message& message) {
-  if (message.Content.AsInt() != cur_rank_type_) return;
+  if (message.content.AsInt() != cur_rank_type_) return;
   const auto reply = Ranks().GetRankInfo(cur_rank_type_);
   if (!reply) return;
   std::vector<RankData> rows;
@@ -81,10 +81,10 @@ void RankItemCtrl::Draw(const RankData& row) {
   SetText("txtGold", row.info.rank_value);
   ShowHead(Image("imgHead"), row.info.head);
   Node& icon = Child("imgGold");
-  if (row.rankType == kWarheadRankType) {
+  if (row.rank_type == kWarheadRankType) {
     Image(icon).SetPicture(ItemIconPath("Ico_Bomb_L_02"));
     icon.SetLocalScale(Vec3(kWarheadScale, kWarheadScale, 1));
-  } else if (row.rankType == kGoldRankType) {
+  } else if (row.rank_type == kGoldRankType) {
     Image(icon).SetPicture(ItemIconPath("Ico_Common_Gold_00"));
     icon.SetLocalScale(Vec3(kGoldScale, kGoldScale, 1));
   }

@@ -12,8 +12,8 @@ inline constexpr int32_t kWarheadRankType = 2;
 
 struct RankData {
   int32_t rank = 0;  // from 1
-  int32_t rankType = kGoldRankType;
-  KXPROTO::CLPFRankPlayerInfo info;
+  int32_t rank_type = kGoldRankType;
+  kxproto::CLPFRankPlayerInfo info;
 };
 
 class RankUI final : public BaseUI {

@@ -36,22 +36,22 @@ class DeadPath : private LoopbackUp, public test::FlowTest {
 
 TEST_F(DeadPath, ALobbyThatHearsNothingMoreIsToldOfTheLossAndReconnects) {
   EnterLobby();
-  const int32_t user_id = Player().UserID;
+  const int32_t user_id = Player().user_id;
   const int64_t silent_at_ms = TestClock().MonotonicMs();
   test::SetPrivateLoopback(false);
   Await(
-      "the loss to be told", [&] { return IsOpen(EnumUIType::MessageBoxUI); }, 2 * kToldWithinSeconds);
+      "the loss to be told", [&] { return IsOpen(enum_ui_type::MessageBoxUI); }, 2 * kToldWithinSeconds);
   EXPECT_LE(static_cast<double>(TestClock().MonotonicMs() - silent_at_ms) / 1000, kToldWithinSeconds);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), kLost);
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
 
   test::SetPrivateLoopback(true);
-  const size_t logins = Server().Received<KXPROTO::CLGTLoginReq>().size();
+  const size_t logins = Server().Received<kxproto::CLGTLoginReq>().size();
   Tap("MessageBoxUI/btnOnlyOK");
-  AwaitScreen(EnumUIType::WaitResponseUI);
-  Await("the new sign-in", [&] { return Server().Received<KXPROTO::CLGTLoginReq>().size() > logins; });
-  Await("the lobby again", [&] { return IsOpen(EnumUIType::MainUI) && !IsOpen(EnumUIType::WaitResponseUI); });
-  EXPECT_EQ(Player().UserID, user_id);
+  AwaitScreen(enum_ui_type::WaitResponseUI);
+  Await("the new sign-in", [&] { return Server().Received<kxproto::CLGTLoginReq>().size() > logins; });
+  Await("the lobby again", [&] { return IsOpen(enum_ui_type::MainUI) && !IsOpen(enum_ui_type::WaitResponseUI); });
+  EXPECT_EQ(Player().user_id, user_id);
 }
 
 }  // namespace

@@ -22,24 +22,24 @@ class ShortOfBullets final : public RoomReplyHandler {
   }
   void RemoveVirtualBullet(const Bullet& bullet) override { removed.push_back(bullet); }
 
-  void ProcessEnterFishingRoomAck(const KXPROTO::CLFREnterGameWithPasswordAck&, int32_t, bool) override {}
-  void ProcessGetReadyAck(const KXPROTO::CLFRGetReadyAck&) override {}
-  void ProcessExitGameAck(const KXPROTO::CLFRExitGameAck&, const std::function<void()>&) override {}
-  void ProcessJoinMatchAck(const KXPROTO::CLFRJoinMatchAck&) override {}
-  void ProcessShootAck(const KXPROTO::CLFRShootAck&, int32_t, const Bullet&) override {}
-  void ProcessCloneShootAck(const KXPROTO::CLFRMultiShootAck&, const Bullets&) override {}
-  void ProcessAcrossShootAck(const KXPROTO::CLFRAcrossShootAck&, int32_t, const Bullet&) override {}
-  void ProcessAcrossMultiShootAck(const KXPROTO::CLFRAcrossMultiShootAck&, const Bullets&) override {}
-  void ProcessHitAck(const KXPROTO::CLFRHitAck&, int32_t, int32_t) override {}
-  void ProcessBossHitAck(const KXPROTO::CLFRBossHitAck&, int32_t) override {}
-  void ProcessAcrossHitAck(const KXPROTO::CLFRAcrossHitAck&, int32_t, int32_t, int64_t) override {}
-  void ProcessAcrossBossHitAck(const KXPROTO::CLFRAcrossBossHitAck&, int32_t, int64_t) override {}
-  void ProcessItemUseAck(const KXPROTO::CLPFItemUseAck&, int32_t, int32_t, int64_t) override {}
-  void ProcessGunValueChangeAck(const KXPROTO::CLFRGunValueChangeAck&) override {}
-  void ProcessGunUnlockAck(const KXPROTO::CLFRGunUnlockAck&) override {}
-  void ProcessGunSwitchAck(const KXPROTO::CLFRGunSwitchAck&, int32_t) override {}
-  void ProcessEnergyStoreAck(const KXPROTO::CLFREnergyStoreAck&) override {}
-  void ProcessEnergyShootAck(const KXPROTO::CLFREnergyShootAck&) override {}
+  void ProcessEnterFishingRoomAck(const kxproto::CLFREnterGameWithPasswordAck&, int32_t, bool) override {}
+  void ProcessGetReadyAck(const kxproto::CLFRGetReadyAck&) override {}
+  void ProcessExitGameAck(const kxproto::CLFRExitGameAck&, const std::function<void()>&) override {}
+  void ProcessJoinMatchAck(const kxproto::CLFRJoinMatchAck&) override {}
+  void ProcessShootAck(const kxproto::CLFRShootAck&, int32_t, const Bullet&) override {}
+  void ProcessCloneShootAck(const kxproto::CLFRMultiShootAck&, const Bullets&) override {}
+  void ProcessAcrossShootAck(const kxproto::CLFRAcrossShootAck&, int32_t, const Bullet&) override {}
+  void ProcessAcrossMultiShootAck(const kxproto::CLFRAcrossMultiShootAck&, const Bullets&) override {}
+  void ProcessHitAck(const kxproto::CLFRHitAck&, int32_t, int32_t) override {}
+  void ProcessBossHitAck(const kxproto::CLFRBossHitAck&, int32_t) override {}
+  void ProcessAcrossHitAck(const kxproto::CLFRAcrossHitAck&, int32_t, int32_t, int64_t) override {}
+  void ProcessAcrossBossHitAck(const kxproto::CLFRAcrossBossHitAck&, int32_t, int64_t) override {}
+  void ProcessItemUseAck(const kxproto::CLPFItemUseAck&, int32_t, int32_t, int64_t) override {}
+  void ProcessGunValueChangeAck(const kxproto::CLFRGunValueChangeAck&) override {}
+  void ProcessGunUnlockAck(const kxproto::CLFRGunUnlockAck&) override {}
+  void ProcessGunSwitchAck(const kxproto::CLFRGunSwitchAck&, int32_t) override {}
+  void ProcessEnergyStoreAck(const kxproto::CLFREnergyStoreAck&) override {}
+  void ProcessEnergyShootAck(const kxproto::CLFREnergyShootAck&) override {}
 
   Bullets made;
   Bullets removed;
@@ -56,7 +56,7 @@ TEST_F(CloneShot, TakesBackItsBulletsWhenItCannotMakeThemAll) {
     bool penetrating;
     size_t removed;
   };
-  Sys().IsInFishingGame = true;
+  Sys().is_in_fishing_game = true;
   for (const Case& c : {Case{2, false, 2}, Case{0, true, 0}, Case{1, true, 1}, Case{3, false, 0}}) {
     const auto room = std::make_shared<ShortOfBullets>(c.can_make);
     Service<RoomReplyHandler>::Connect(room);
@@ -64,7 +64,7 @@ TEST_F(CloneShot, TakesBackItsBulletsWhenItCannotMakeThemAll) {
     EXPECT_EQ(room->removed, c.removed == 0 ? RoomReplyHandler::Bullets() : room->made) << c.can_make;
     EXPECT_EQ(room->removed.size(), c.removed) << c.can_make;
   }
-  Sys().IsInFishingGame = false;
+  Sys().is_in_fishing_game = false;
 }
 
 }  // namespace

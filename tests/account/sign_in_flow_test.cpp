@@ -36,7 +36,7 @@
 namespace coral {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 constexpr char kAccount[] = "coral01";
 constexpr char kPassword[] = "Pearl2024";
@@ -59,9 +59,9 @@ class SignIn : public test::FlowTest {
   // The login screen, with the loading screen that may lead to it gone.
   void AwaitLoginScreen(double timeout_seconds = 30) {
     Await(
-        "the login screen", [&] { return IsOpen(EnumUIType::LoginUI) && !IsOpen(EnumUIType::LoadingUI); },
+        "the login screen", [&] { return IsOpen(enum_ui_type::LoginUI) && !IsOpen(enum_ui_type::LoadingUI); },
         timeout_seconds);
-    AwaitScreen(EnumUIType::LoginUI);
+    AwaitScreen(enum_ui_type::LoginUI);
   }
 
   void AsGuest() {
@@ -73,16 +73,16 @@ class SignIn : public test::FlowTest {
   // The hall's scene is loaded for a signed-in player, and the lobby is open; what it shows is the hall's to test.
   void AwaitHall() {
     Await("the hall", [&] {
-      return Scenes::ActiveName() == "MainScene" && !Scenes::IsLoading() && !IsOpen(EnumUIType::LoadingUI) &&
-             Controller().Player;
+      return scenes::ActiveName() == "MainScene" && !scenes::IsLoading() && !IsOpen(enum_ui_type::LoadingUI) &&
+             Controller().player;
     });
-    AwaitScreen(EnumUIType::MainUI);
+    AwaitScreen(enum_ui_type::MainUI);
   }
 
   // The sign-in buttons hold every click for a moment, as a player would wait for the screen.
   void ToPhoneScreen() {
     Tap("btnPhoneStart");
-    AwaitScreen(EnumUIType::RegisterUI);
+    AwaitScreen(enum_ui_type::RegisterUI);
     Pass(kPhoneButtonLockSeconds);
   }
 
@@ -102,7 +102,7 @@ class SignIn : public test::FlowTest {
     Type(page + "/ID", kAccount);
     // The cooldown of an earlier code is shared by every page, and the button counts it down.
     Await(
-        "the get-code button", [&] { return Text(page + "/Font") == "获取"; }, SysDefines::VerifyWait + 1);
+        "the get-code button", [&] { return Text(page + "/Font") == "获取"; }, SysDefines::kVerifyWait + 1);
     Tap(page + "/BtnVerify");
     Screenshot("RegisterUI_" + page);
     Await("the SMS code", [&] { return Server().LastSmsCode() != before && !Server().LastSmsCode().empty(); });
@@ -134,15 +134,15 @@ class SignIn : public test::FlowTest {
 
 TEST_F(SignIn, AsAGuestReachesTheHallWithAPlayer) {
   AsGuest();
-  EXPECT_GE(Player().UserID, 1'000'000);
+  EXPECT_GE(Player().user_id, 1'000'000);
   EXPECT_EQ(Device().Prefs().GetInt(kLastLoginTypeKey), 1);
-  EXPECT_FALSE(Sys().IsDisconnect);
+  EXPECT_FALSE(Sys().is_disconnect);
 }
 
 TEST_F(SignIn, ByPhoneRegistersSignsInAndResetsThePassword) {
   RegisterByPhone();
-  EXPECT_EQ(Player().Phone, kAccount);
-  const int32_t user_id = Player().UserID;
+  EXPECT_EQ(Player().phone, kAccount);
+  const int32_t user_id = Player().user_id;
   EXPECT_EQ(Device().Prefs().GetString(kPhoneAccountKey), kAccount);
 
   // Back at the login screen, the number is filled in; a reset and a sign-in with the new password.
@@ -160,7 +160,7 @@ TEST_F(SignIn, ByPhoneRegistersSignsInAndResetsThePassword) {
   AwaitToast("账号或密码错误");
   SignInByPhone("Coral2025");
   AwaitHall();
-  EXPECT_EQ(Player().UserID, user_id);
+  EXPECT_EQ(Player().user_id, user_id);
 }
 
 TEST_F(SignIn, WithoutTheAgreementOnlyTheTermsAndTheStyleOpen) {
@@ -175,8 +175,8 @@ TEST_F(SignIn, WithoutTheAgreementOnlyTheTermsAndTheStyleOpen) {
   Pass(kGuestButtonLockSeconds);
   EXPECT_TRUE(Server().Web().Received("client.get.gate.connection").empty()) << "a sign-in began unagreed";
 
-  for (const UIType terms : {EnumUIType::UserAgreementUI, EnumUIType::PrivacyGuidelinesUI}) {
-    Tap(terms == EnumUIType::UserAgreementUI ? "btnAgreement" : "btnPrivacy");
+  for (const UIType terms : {enum_ui_type::UserAgreementUI, enum_ui_type::PrivacyGuidelinesUI}) {
+    Tap(terms == enum_ui_type::UserAgreementUI ? "btnAgreement" : "btnPrivacy");
     AwaitScreen(terms);
     Tap(std::string(NameOf(terms)) + "/btnRelease");
     Await("the terms to close", [&] { return !IsOpen(terms); });
@@ -185,13 +185,13 @@ TEST_F(SignIn, WithoutTheAgreementOnlyTheTermsAndTheStyleOpen) {
 
   // Two lobby styles; the choice is kept for the next launch.
   Tap("btnStyle");
-  AwaitScreen(EnumUIType::StyleUI);
+  AwaitScreen(enum_ui_type::StyleUI);
   EXPECT_TRUE(IsOn("StyleUI/togStyle0"));
   Tap("StyleUI/togStyle1");
   EXPECT_FALSE(IsOn("StyleUI/togStyle0"));
   Tap("StyleUI/btnSure");
-  Await("the style screen to close", [&] { return !IsOpen(EnumUIType::StyleUI); });
-  EXPECT_EQ(Sys().HallStyle, 1);
+  Await("the style screen to close", [&] { return !IsOpen(enum_ui_type::StyleUI); });
+  EXPECT_EQ(Sys().hall_style, 1);
   EXPECT_EQ(Device().Prefs().GetInt(kHallStyleKey), 1);
 }
 
@@ -223,7 +223,7 @@ TEST_F(SignIn, AutomaticallyAsTheLastTypeAtTheNextLaunch) {
   // What an earlier guest sign-in left behind.
   Device().Prefs().SetInt(kLastLoginTypeKey, 1);
   Launch();
-  AwaitScreen(EnumUIType::LoginUI, kLaunchSeconds);
+  AwaitScreen(enum_ui_type::LoginUI, kLaunchSeconds);
   EXPECT_TRUE(Shown("BtnAutoLogin"));
   EXPECT_FALSE(Shown("btnStartGame"));
   AwaitHall();
@@ -235,8 +235,8 @@ TEST_F(SignIn, ARefusedLoginSaysWhyAndUntilWhen) {
   ToLoginScreen();
   Tap("btnStartGame");
   AwaitToast("您的账号已被封停，将于2025-07-01 12:00解封");
-  EXPECT_FALSE(Controller().Player);
-  EXPECT_TRUE(IsOpen(EnumUIType::LoginUI));
+  EXPECT_FALSE(Controller().player);
+  EXPECT_TRUE(IsOpen(enum_ui_type::LoginUI));
 
   Pass(kGuestButtonLockSeconds);
   Tap("btnStartGame");
@@ -246,7 +246,7 @@ TEST_F(SignIn, ARefusedLoginSaysWhyAndUntilWhen) {
 TEST_F(SignIn, AKickShowsItsReasonAndReturnsToTheLoginScreen) {
   AsGuest();
   Server().Kick(3);
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), "您已被管理员请出游戏，如有疑问请联系客服。");
   Tap("MessageBoxUI/btnOnlyOK");
   AwaitLoginScreen();
@@ -257,7 +257,7 @@ TEST_F(SignIn, ALogoutEndsWithTheNoticeAndReturnsAtOnce) {
   AsGuest();
   Net().SendLogoutReq();
   AwaitLoginScreen();
-  EXPECT_FALSE(IsOpen(EnumUIType::MessageBoxUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::MessageBoxUI));
 }
 
 // The player switches accounts and, while the server is slow to end the session, sets off for a room by quick play:
@@ -266,25 +266,25 @@ TEST_F(SignIn, ALogoutEndsWithTheNoticeAndReturnsAtOnce) {
 TEST_F(SignIn, ALogoutThatEndsUnderALoadingScreenStillReturnsToTheLogin) {
   AsGuest();
   Pass(0.5);
-  if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+  if (IsOpen(enum_ui_type::NoticeUI)) Tap("NoticeUI/btnRelease");
   Pass(1);
   Server().Hold<CLPFLogoutReq>();
   Tap("btnSetting");
-  AwaitScreen(EnumUIType::SettingUI);
+  AwaitScreen(enum_ui_type::SettingUI);
   Tap("SwitchID");
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   Tap("MessageBoxUI/btnOK");
   Await("the logout", [&] { return !Server().Received<CLPFLogoutReq>().empty(); });
   Pass(1);
   Tap("SettingUI/btnRelease");
   Pass(1);
   Tap("btnQuickPlay");
-  Await("the room's loading screen", [&] { return Sys().SceneType == EnumSceneType::FishScene; });
-  ASSERT_TRUE(UI().FindUIByUIType(EnumUIType::LoadingUI));
+  Await("the room's loading screen", [&] { return Sys().scene_type == EnumSceneType::FishScene; });
+  ASSERT_TRUE(UI().FindUIByUIType(enum_ui_type::LoadingUI));
   Server().Release<CLPFLogoutReq>();
   AwaitLoginScreen();
-  EXPECT_EQ(Sys().SceneType, EnumSceneType::LoginScene);
-  EXPECT_FALSE(IsOpen(EnumUIType::FishingCommonUI));
+  EXPECT_EQ(Sys().scene_type, EnumSceneType::LoginScene);
+  EXPECT_FALSE(IsOpen(enum_ui_type::FishingCommonUI));
   Screenshot("LoginAfterALogoutUnderTheLoadingScreen");
 
   Pass(3);
@@ -294,9 +294,9 @@ TEST_F(SignIn, ALogoutThatEndsUnderALoadingScreenStillReturnsToTheLogin) {
 
 TEST_F(SignIn, ALossIsToldAndTheReconnectLoopTriesUntilTheServerIsBack) {
   AsGuest();
-  const int32_t user_id = Player().UserID;
+  const int32_t user_id = Player().user_id;
   Server().Drop();
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), kLost);
 
   // The web API is away too: each attempt fails at the gate's address, and the loop tries again every 8 s.
@@ -312,21 +312,21 @@ TEST_F(SignIn, ALossIsToldAndTheReconnectLoopTriesUntilTheServerIsBack) {
   Await(
       "the new sign-in", [&] { return Server().Received<CLGTLoginReq>().size() > logins; }, 10);
   AwaitHall();
-  EXPECT_EQ(Player().UserID, user_id);
-  EXPECT_FALSE(Sys().IsDisconnect);
+  EXPECT_EQ(Player().user_id, user_id);
+  EXPECT_FALSE(Sys().is_disconnect);
 }
 
 TEST_F(SignIn, ALossBeforeTheLoginReplyOfAReconnectIsToldAgain) {
   AsGuest();
   Server().Drop();
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   Server().Hold<CLGTLoginReq>();
   const size_t logins = Server().Received<CLGTLoginReq>().size();
   Tap("MessageBoxUI/btnOnlyOK");
   Await("the reconnect's login", [&] { return Server().Received<CLGTLoginReq>().size() > logins; });
   // That connection drops too, before its reply: the player must hear of it, not sit in a dead hall.
   Server().Drop();
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), kLost);
 }
 
@@ -353,7 +353,7 @@ TEST_F(SignIn, AnEndJustAfterTheLoginReplyIsToldInTheHall) {
     Server().Release<CLGTLoginReq>();
     end.end();
     Await("the box in the hall", [&] {
-      return IsOpen(EnumUIType::MessageBoxUI) && IsOpen(EnumUIType::MainUI) && !IsOpen(EnumUIType::LoadingUI);
+      return IsOpen(enum_ui_type::MessageBoxUI) && IsOpen(enum_ui_type::MainUI) && !IsOpen(enum_ui_type::LoadingUI);
     });
     EXPECT_EQ(Text("MessageBoxUI/txtContent"), end.text);
     Screenshot(Format("EndJustAfterTheLoginReply_{0}", &end - cases));
@@ -367,7 +367,7 @@ TEST_F(SignIn, AnEndJustAfterTheLoginReplyIsToldInTheHall) {
       AwaitHall();
     }
   }
-  EXPECT_FALSE(Sys().IsDisconnect);
+  EXPECT_FALSE(Sys().is_disconnect);
 }
 
 TEST_F(SignIn, TheGateDownAtLaunchGivesTheButtonsBack) {
@@ -394,9 +394,9 @@ TEST_F(SignIn, TheWebApiDownAtSignInGivesTheButtonsBack) {
 }
 
 TEST_F(SignIn, NoPasswordTokenOrDeviceIdReachesTheLogOrThePreferences) {
-  Log::SetLevel(Log::Level::Debug);
+  log::SetLevel(log::Level::Debug);
   RegisterByPhone();
-  const std::string token = Sys().LoginToken;
+  const std::string token = Sys().login_token;
   ASSERT_FALSE(token.empty());
 
   std::ifstream file(Device().DataFolder() / "preferences.ini");

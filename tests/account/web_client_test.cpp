@@ -23,7 +23,7 @@ TEST(WebSignature, MatchesDigestsComputedApart) {
   gate.Add("format", "Json");
   gate.Add("sdk_version", "gv-sdk-20160128");
   gate.Add("timestamp", DateTime(2025, 1, 2, 3, 4, 5));
-  EXPECT_EQ(GVUtil::SignRequestByMd5Method(gate, "Cora1Gunn3rL0cal"), "826651303F14C6B08AB7DA37B90B72E6");
+  EXPECT_EQ(gv_util::SignRequestByMd5Method(gate, "Cora1Gunn3rL0cal"), "826651303F14C6B08AB7DA37B90B72E6");
 
   // Upper case sorts before "_", "_" before lower case; an empty value is neither sent nor signed.
   GVDictionary mixed;
@@ -32,15 +32,15 @@ TEST(WebSignature, MatchesDigestsComputedApart) {
   mixed.Add("B", "1");
   mixed.Add("empty", "");
   mixed.Add("名", "值");
-  EXPECT_EQ(GVUtil::SignRequestByMd5Method(mixed, "s"), "A8B60546454CFA5C9BD6C2C8FAA480E0");
-  EXPECT_EQ(GVUtil::BuildQuery(mixed), "b=2&_x=3&B=1&名=%e5%80%bc");
+  EXPECT_EQ(gv_util::SignRequestByMd5Method(mixed, "s"), "A8B60546454CFA5C9BD6C2C8FAA480E0");
+  EXPECT_EQ(gv_util::BuildQuery(mixed), "b=2&_x=3&B=1&名=%e5%80%bc");
 }
 
 TEST(WebSignature, FormValuesAreEncodedByteForByte) {
   GVDictionary form;
   form.Add("q", "a b&c=d/~()*-._!é");
   form.Add("n", Value(true));
-  EXPECT_EQ(GVUtil::BuildQuery(form), "q=a+b%26c%3dd%2f~()*-._%21%c3%a9&n=true");
+  EXPECT_EQ(gv_util::BuildQuery(form), "q=a+b%26c%3dd%2f~()*-._%21%c3%a9&n=true");
 }
 
 TEST(Scrambler, MatchesTextsComputedApart) {
@@ -78,7 +78,7 @@ class WebClient : public testing::Test {
 
 TEST_F(WebClient, MapsASuccessAndSendsTheCommonParameters) {
   const auto answer = Client().Execute(GateRequest());
-  EXPECT_FALSE(answer.IsError()) << answer.ErrMsg;
+  EXPECT_FALSE(answer.IsError()) << answer.err_msg;
   EXPECT_EQ(answer.Ip, "127.0.0.1");
   EXPECT_GT(answer.Port, 0);
 
@@ -94,13 +94,13 @@ TEST_F(WebClient, MapsASuccessAndSendsTheCommonParameters) {
 TEST_F(WebClient, ErrorsArriveAsErrorResponses) {
   const auto unsigned_answer = Client("WrongSecret00000").Execute(GateRequest());
   EXPECT_TRUE(unsigned_answer.IsError());
-  EXPECT_EQ(unsigned_answer.ErrMsg, "签名错误");
+  EXPECT_EQ(unsigned_answer.err_msg, "签名错误");
   EXPECT_EQ(unsigned_answer.Port, 0);
 
   sandbox_.Web().Refuse("client.get.gate.connection", "维护中");
   const auto refused = Client().Execute(GateRequest());
   EXPECT_TRUE(refused.IsError());
-  EXPECT_EQ(refused.ErrMsg, "维护中");
+  EXPECT_EQ(refused.err_msg, "维护中");
   EXPECT_FALSE(Client().Execute(GateRequest()).IsError()) << "a refusal is for one call";
 }
 
@@ -114,14 +114,14 @@ TEST_F(WebClient, ARequestThatFailsItsChecksIsNotSent) {
     ClientSmsSendPhoneCodeRequest request;
     request.Phone = c.phone;
     const auto answer = Client().Execute(request);
-    EXPECT_EQ(answer.ErrCode, c.code);
-    EXPECT_EQ(answer.ErrMsg, c.msg);
-    EXPECT_NE(answer.Body.find("error_response"), std::string::npos);
+    EXPECT_EQ(answer.err_code, c.code);
+    EXPECT_EQ(answer.err_msg, c.msg);
+    EXPECT_NE(answer.body.find("error_response"), std::string::npos);
   }
   ClientAccountRegisterRequest no_code;
   no_code.Phone = "13800138000";
   no_code.Password = "x";
-  EXPECT_EQ(Client().Execute(no_code).ErrMsg, "缺少参数:sms_code");
+  EXPECT_EQ(Client().Execute(no_code).err_msg, "缺少参数:sms_code");
   EXPECT_TRUE(sandbox_.Web().Received("client.sms.send.phone.code").empty());
   EXPECT_TRUE(sandbox_.Web().Received("client.account.register").empty());
 }
@@ -131,7 +131,7 @@ TEST_F(WebClient, AFailedExchangeThrows) {
   EXPECT_THROW(Client().Execute(GateRequest()), GVException);
   sandbox_.Http().SetDown(false);
   auto elsewhere = Client();
-  elsewhere.ServerUrl = "http://127.0.0.1:1/router/rest";
+  elsewhere.server_url = "http://127.0.0.1:1/router/rest";
   EXPECT_THROW(elsewhere.Execute(GateRequest()), GVException);
 }
 

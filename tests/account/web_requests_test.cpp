@@ -96,7 +96,7 @@ TEST_F(WebCalls, AFailedExchangeReachesTheCallerAsAnError) {
   Server().Web().Answer("client.get.gate.connection", {{"ip", "127.0.0.1"}, {"port", "8000"}});
   Net().GetIpPort([&] { ++connected; });
   Await("the gate's address", [&] { return connected > 0; });
-  EXPECT_EQ(Sys().Port, 8000);
+  EXPECT_EQ(Sys().port, 8000);
 }
 
 TEST_F(WebCalls, AGateAddressThatNamesNoEndpointIsTreatedLikeNone) {
@@ -106,10 +106,10 @@ TEST_F(WebCalls, AGateAddressThatNamesNoEndpointIsTreatedLikeNone) {
                               {{"ip", "127.0.0.1"}, {"port", -1}},
                               {{"ip", "127.0.0.1; rm"}, {"port", 8000}}};
   // Only once the login screen is up: at its opening it would sign in by itself, as the type that these store.
-  AwaitScreen(EnumUIType::LoginUI, 120);
+  AwaitScreen(enum_ui_type::LoginUI, 120);
   Object listener;
   int connection_reports = 0;
-  Bus().AddListener(MsgType::NET_CONNECT, listener, [&](const Message&) { ++connection_reports; });
+  Bus().AddListener(msg_type::NET_CONNECT, listener, [&](const Message&) { ++connection_reports; });
   size_t calls = 0;
   for (const ValueMap& answer : answers) {
     Server().Web().Answer("client.get.gate.connection", answer);
@@ -138,8 +138,8 @@ TEST_F(WebCalls, PasswordsLeaveOnlyScrambled) {
 TEST_F(WebCalls, TheServiceTextIsRaisedEvenWhenEmptyAndARefusalRaisesNothing) {
   Object listener;
   std::vector<std::string> texts;
-  Bus().AddListener(MsgType::NET_GET_SERVICE_ACK, listener,
-                    [&](const Message& event) { texts.push_back(event.Content.AsString()); });
+  Bus().AddListener(msg_type::NET_GET_SERVICE_ACK, listener,
+                    [&](const Message& event) { texts.push_back(event.content.AsString()); });
   Server().Web().SetServiceText("");
   Net().SendGetServiceReq();
   AwaitAnswers("client.announcement.query", 1);

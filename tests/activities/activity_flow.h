@@ -40,10 +40,10 @@ class ActivityFlow : public FlowTest {
   void ExpectBalancesMatch() {
     Pass(0.5);
     const sandbox::Account& account = Server().Player();
-    EXPECT_EQ(Player().Currency, account.gold);
-    EXPECT_EQ(Player().Diamond, account.diamonds);
-    EXPECT_EQ(Player().MagicValue, account.magic);
-    for (const ItemInfo& item : Player().ItemList) {
+    EXPECT_EQ(Player().currency, account.gold);
+    EXPECT_EQ(Player().diamond, account.diamonds);
+    EXPECT_EQ(Player().magic_value, account.magic);
+    for (const ItemInfo& item : Player().item_list) {
       const auto held = account.items.find(item.Key());
       EXPECT_EQ(item.ItemCount, held == account.items.end() ? 0 : held->second)
           << "item " << item.ItemID << "/" << item.ItemSubID;
@@ -52,9 +52,9 @@ class ActivityFlow : public FlowTest {
 
   // Pays on the pay screen by WeChat, whose payment the sandbox reports a moment later with the goods.
   void PayByWechat() {
-    AwaitScreen(EnumUIType::PayUI);
+    AwaitScreen(enum_ui_type::PayUI);
     Tap(CellWith("PayUI/Content", "PayName", "微信支付"));
-    Await("the pay screen to go", [&] { return !IsOpen(EnumUIType::PayUI); });
+    Await("the pay screen to go", [&] { return !IsOpen(enum_ui_type::PayUI); });
   }
 
   // Until a toast with that text shows.

@@ -23,7 +23,7 @@ class FishBook : public test::ActivityFlow {
     return shown;
   }
   int Expected(int type) {
-    const auto groups = fish_book_rules::Grouped(TFishHelper::Rows(), Sys().RoomConfigID);
+    const auto groups = fish_book_rules::Grouped(TFishHelper::Rows(), Sys().room_config_id);
     const auto found = groups.find(type);
     return found == groups.end() ? 0 : static_cast<int>(found->second.size());
   }
@@ -32,12 +32,12 @@ class FishBook : public test::ActivityFlow {
 TEST_F(FishBook, TheRoomsFishByKindAndTheirStories) {
   EnterLobby();
   Tap("btnQuickPlay");
-  AwaitScreen(EnumUIType::FishingCommonUI);
-  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  AwaitScreen(enum_ui_type::FishingCommonUI);
+  Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
   Tap("btnSwitch");
   Pass(0.6);
   Tap("btnFishBook");
-  AwaitScreen(EnumUIType::FishHandBookUI);
+  AwaitScreen(enum_ui_type::FishHandBookUI);
   Pass(1);
   const int common = Expected(1);
   ASSERT_GT(common, 0);

@@ -18,7 +18,7 @@ class Forge : public test::ActivityFlow {
 
   Node& At(std::string_view path) { return In("ForgeUI", path); }
   void ToForge() {
-    ToScreen("btnForge", EnumUIType::ForgeUI);
+    ToScreen("btnForge", enum_ui_type::ForgeUI);
     Pass(0.5);
   }
 };
@@ -34,7 +34,7 @@ TEST_F(Forge, TheCrystalMakesItCertainAndRaisesTheCannon) {
   Tap(At("togChoose"));
   EXPECT_TRUE(IsOn(At("togChoose").Path()));
   Tap(At("btnForge"));
-  Await("the forge", [&] { return Player().UnLockGun == 1500; });
+  Await("the forge", [&] { return Player().un_lock_gun == 1500; });
   Pass(0.5);
   EXPECT_EQ(Server().Player().max_gun_value, 1500);
   EXPECT_EQ(Held(kCrystal), 180);
@@ -49,9 +49,9 @@ TEST_F(Forge, TheCrystalMakesItCertainAndRaisesTheCannon) {
 
   // Closed in the hall, it leaves the fishing group that the lobby joined for it.
   Tap(At("btnRelease"));
-  Await("the forge to close", [&] { return !IsOpen(EnumUIType::ForgeUI); });
+  Await("the forge to close", [&] { return !IsOpen(enum_ui_type::ForgeUI); });
   Await("the group left", [&] {
-    const auto asked = Server().Received<KXPROTO::CLGTAccessServiceReq>();
+    const auto asked = Server().Received<kxproto::CLGTAccessServiceReq>();
     return !asked.empty() && asked.back().group_id == 1 && asked.back().action == 2;
   });
 }
@@ -62,14 +62,14 @@ TEST_F(Forge, AFailedForgeKeepsTheCannonAndReturnsACrystal) {
   Tap(At("btnForge"));
   AwaitToast("锻造失败,返还水晶精华*1");
   Pass(0.5);
-  EXPECT_EQ(Player().UnLockGun, 1000);
+  EXPECT_EQ(Player().un_lock_gun, 1000);
   EXPECT_EQ(Server().Player().max_gun_value, 1000);
   EXPECT_EQ(Held(kBlueStone), 195);
   EXPECT_EQ(Held(kCrystal), 201);
   EXPECT_EQ(Text(At("rectItemParent").ChildAt(0).Child("txtNumber").Path()), "<color=#00FF00FF>195</color>/5");
   ExpectBalancesMatch();
-  ASSERT_EQ(Server().Received<KXPROTO::CLFMGunForgeReq>().size(), 1u);
-  EXPECT_EQ(Server().Received<KXPROTO::CLFMGunForgeReq>()[0].use_crystal, 0);
+  ASSERT_EQ(Server().Received<kxproto::CLFMGunForgeReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLFMGunForgeReq>()[0].use_crystal, 0);
 }
 
 TEST_F(Forge, TooFewCrystalsOrMaterialsAskNothing) {
@@ -84,7 +84,7 @@ TEST_F(Forge, TooFewCrystalsOrMaterialsAskNothing) {
   Tap(At("btnForge"));
   AwaitToast("蓝海石数量不足");
   Pass(0.5);
-  EXPECT_TRUE(Server().Received<KXPROTO::CLFMGunForgeReq>().empty());
+  EXPECT_TRUE(Server().Received<kxproto::CLFMGunForgeReq>().empty());
 }
 
 }  // namespace

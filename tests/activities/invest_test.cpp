@@ -23,7 +23,7 @@ class Invest : public test::ActivityFlow {
 
 TEST_F(Invest, TheInsuranceIsSignedOnceAndItsStepPaysOnce) {
   Server().GetRoster().Newcomer().State<sandbox::HallQueriesFeature::Investments>().gold_spent = 1'000'000;
-  ToScreen("btnInvestment", EnumUIType::InvestUI);
+  ToScreen("btnInvestment", enum_ui_type::InvestUI);
   EXPECT_TRUE(At("GoToSeaInsurance").ActiveInHierarchy());
   EXPECT_FALSE(At("NoviceInvest").ActiveInHierarchy());
   EXPECT_TRUE(IsOn(At("togCost").Path()));
@@ -49,10 +49,10 @@ TEST_F(Invest, TheInsuranceIsSignedOnceAndItsStepPaysOnce) {
   // Fetched: a second tap asks nothing.
   Tap(At("AwardRoot/award0"));
   Pass(1);
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFInvestCostFetchRewardReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLPFInvestCostFetchRewardReq>().size(), 1u);
   Tap(At("ButtonGet"));
   Pass(1);
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFRechargeReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLPFRechargeReq>().size(), 1u);
   ExpectBalancesMatch();
 }
 
@@ -61,9 +61,9 @@ TEST_F(Invest, InItemModeTheContractIsPaidWithItems) {
   // Enough of the pay item for the contract, and some over.
   Server().GetRoster().Newcomer().items[pay_item.Key()] = 100;
   EnterLobby();
-  Sys().RunMode = 1;
+  Sys().run_mode = 1;
   Tap("btnInvestment");
-  AwaitScreen(EnumUIType::InvestUI);
+  AwaitScreen(enum_ui_type::InvestUI);
   const TGlobal& global = *TGlobalHelper::GetRow(1);
   const ItemInfo& worth = global.RechargeByItemConfig.at(0);
   const int64_t price = global.InvestCostRechargePrice / worth.ItemCount;
@@ -75,16 +75,16 @@ TEST_F(Invest, InItemModeTheContractIsPaidWithItems) {
   EXPECT_EQ(Text(At("TextGet").Path()), "已签约");
   EXPECT_FALSE(At("IconPrice").ActiveInHierarchy());
   EXPECT_EQ(Held(worth.Key()), held - price);
-  const auto recharges = Server().Received<KXPROTO::CLPFRechargeReq>();
+  const auto recharges = Server().Received<kxproto::CLPFRechargeReq>();
   ASSERT_EQ(recharges.size(), 1u);
   EXPECT_EQ(recharges[0].pay_mode, 14);
   EXPECT_EQ(recharges[0].content_type, 6);
   ExpectBalancesMatch();
-  Sys().RunMode = 0;
+  Sys().run_mode = 0;
 }
 
 TEST_F(Invest, TheCannonTiersOpenTheBoxesTheCannonHasReached) {
-  ToScreen("btnInvestment", EnumUIType::InvestUI);
+  ToScreen("btnInvestment", enum_ui_type::InvestUI);
   Tap(At("togGun"));
   Pass(0.5);
   EXPECT_TRUE(At("NoviceInvest").ActiveInHierarchy());
@@ -107,7 +107,7 @@ TEST_F(Invest, TheCannonTiersOpenTheBoxesTheCannonHasReached) {
   EXPECT_EQ(popup.LocalPosition(), At("BoxRoot/slot5").LocalPosition() + Vec3(-134, 0, 0));
   Screenshot("InvestUI_cannon");
   Pass(1.2);
-  EXPECT_TRUE(Server().Received<KXPROTO::CLPFInvestGunFetchRewardReq>().empty());
+  EXPECT_TRUE(Server().Received<kxproto::CLPFInvestGunFetchRewardReq>().empty());
 
   Tap(At("btnGet1"));
   PayByWechat();
@@ -125,7 +125,7 @@ TEST_F(Invest, TheCannonTiersOpenTheBoxesTheCannonHasReached) {
   EXPECT_FALSE(first.Child("effect").ActiveInHierarchy());
   Tap(At("BoxRoot/slot0"));
   Pass(1);
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFInvestGunFetchRewardReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLPFInvestGunFetchRewardReq>().size(), 1u);
   ExpectBalancesMatch();
 }
 

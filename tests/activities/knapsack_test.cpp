@@ -22,7 +22,7 @@ class Backpack : public test::FlowTest {
     test::AllowError("PrizeRecordUI");
     EnterLobby();
     Tap("btnGoods");
-    AwaitScreen(EnumUIType::KnapsackUI);
+    AwaitScreen(enum_ui_type::KnapsackUI);
   }
   // The lobby has wallet counters of the same names.
   Node& In(std::string_view path) { return Find("KnapsackUI").Child(path); }
@@ -53,8 +53,8 @@ TEST_F(Backpack, ListsHeldItemsFirstAndShowsTheOneTapped) {
   EXPECT_EQ(TextIn("CoinShowText"), Text("Details/CoinShowText"));
   EXPECT_LE(In("CoinShowText").Require<ui::Label>().PreferredWidth(), In("CoinShowText").Size().x);
   EXPECT_EQ(TextIn("DiamondShowText"), Format("{0}", account.diamonds));
-  EXPECT_EQ(Player().Currency, account.gold);
-  EXPECT_EQ(Player().Diamond, account.diamonds);
+  EXPECT_EQ(Player().currency, account.gold);
+  EXPECT_EQ(Player().diamond, account.diamonds);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ class Magic : public test::ActivityFlow {
   std::string TextAt(std::string_view path) { return Text(At(path).Path()); }
   void ToMagic() {
     EnterLobby();
-    UI().OpenUI(EnumUIType::MagicUI);
-    AwaitScreen(EnumUIType::MagicUI);
+    UI().OpenUI(enum_ui_type::MagicUI);
+    AwaitScreen(enum_ui_type::MagicUI);
   }
 };
 
@@ -68,7 +68,7 @@ TEST_F(Magic, WarheadsGoInAtAFactorAndComeBackOut) {
   Type(At(kCount).Path(), "9");
   EXPECT_EQ(TextAt(kCount), "3");
   Tap(At("BtnTransform"));
-  Await("the magic to go", [&] { return Player().MagicValue == 0; });
+  Await("the magic to go", [&] { return Player().magic_value == 0; });
   Pass(0.5);
   EXPECT_EQ(Server().Player().magic, 0);
   EXPECT_EQ(Held(kBronze), 20);
@@ -93,7 +93,7 @@ TEST_F(Magic, TheArrowsWrapAndACountThatIsNoneSendsNothing) {
     Tap(At("BtnTransform"));
     Pass(0.6);
   }
-  EXPECT_TRUE(Server().Received<KXPROTO::CLPFMagicTradeInReq>().empty());
+  EXPECT_TRUE(Server().Received<kxproto::CLPFMagicTradeInReq>().empty());
 }
 
 }  // namespace

@@ -27,15 +27,15 @@ TEST_F(ChestPulse, ARedrawRestartsThePulseInsteadOfAddingOne) {
     })");
   auto& item = chest.Add<ShakeNumberBoxItem>();
   Node& box = chest.Child("Box");
-  item.setItemView(0, ShakeNumberInfo::kBoxOpenable, {});
+  item.SetItemView(0, ShakeNumberInfo::kBoxOpenable, {});
   Pass(0.2);
   const float first = box.LocalScale().x;
   Pass(0.45);
-  item.setItemView(0, ShakeNumberInfo::kBoxOpenable, {});
+  item.SetItemView(0, ShakeNumberInfo::kBoxOpenable, {});
   EXPECT_FLOAT_EQ(box.LocalScale().x, 1.0f);
   Pass(0.2);
   EXPECT_NEAR(box.LocalScale().x, first, 0.01f);
-  item.setItemView(0, ShakeNumberInfo::kBoxOpened, {});
+  item.SetItemView(0, ShakeNumberInfo::kBoxOpened, {});
   Pass(0.3);
   EXPECT_FLOAT_EQ(box.LocalScale().x, 1.0f);
 }
@@ -56,7 +56,7 @@ TEST_F(MissingRows, AnEmptyBackpackDrawsAsEmpty) {
   EnterLobby();
   Without<TItem>([](const TItem& row) { return row.BagView == 1; });
   Tap("btnGoods");
-  AwaitScreen(EnumUIType::KnapsackUI);
+  AwaitScreen(enum_ui_type::KnapsackUI);
   EXPECT_TRUE(Find("KnapsackUI/rectEmpty").ActiveInHierarchy());
   EXPECT_FALSE(Find("KnapsackUI/bg/haveProps").ActiveInHierarchy());
   Screenshot("KnapsackUI_empty");
@@ -66,7 +66,7 @@ TEST_F(MissingRows, AWheelSegmentWithoutItsRowIsLeftOut) {
   EnterLobby();
   Without<TVipWheel>([](const TVipWheel& row) { return row.Id == 5; });
   Tap("btnLuckyDraw");
-  AwaitScreen(EnumUIType::VIPLottery);
+  AwaitScreen(enum_ui_type::VIPLottery);
   Node& wheel = Find("VIPLottery/bg/Turntable/Turntable");
   EXPECT_FALSE(wheel.ChildAt(4).ActiveSelf());
   EXPECT_TRUE(wheel.ChildAt(3).ActiveSelf());
@@ -79,7 +79,7 @@ TEST_F(MissingRows, AVipLevelWithoutItsRowShowsNoPage) {
   EnterLobby();
   Without<TVIP>([](const TVIP& row) { return row.Level == 2; });
   Tap("btnVip");
-  AwaitScreen(EnumUIType::VIPPrivilegeUI);
+  AwaitScreen(enum_ui_type::VIPPrivilegeUI);
   EXPECT_TRUE(Find("VIPPrivilegeUI/PageView").ActiveSelf());
   Tap("VIPPrivilegeUI/btnRight");
   Pass(0.6);
@@ -92,7 +92,7 @@ TEST_F(MissingRows, AnActivityChestWithoutItsRowIsLeftOut) {
   EnterLobby();
   Without<TTaskActive>([](const TTaskActive& row) { return row.ActiveType == 1 && row.Id != 1; });
   Tap("btnWelfare");
-  AwaitScreen(EnumUIType::WelfareUI);
+  AwaitScreen(enum_ui_type::WelfareUI);
   Tap(Find("WelfareUI").Child("togGroup/tog2"));
   Pass(1);
   Node& chests = Find("panelTask/slider");

@@ -40,10 +40,10 @@ TEST_F(CatchTask, CatchingTheLastFishLightsTheLobbyAndPaysOnce) {
   EXPECT_FALSE(WelfareDot());
 
   Tap("btnQuickPlay");
-  AwaitScreen(EnumUIType::FishingCommonUI);
-  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  AwaitScreen(enum_ui_type::FishingCommonUI);
+  Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
   Await("the fish", [&] { return !FishSpawn::Instance()->FishList().empty(); });
-  const Vec2 size = Screen::Size();
+  const Vec2 size = screen::Size();
   Press(Vec2(size.x / 2, size.y * 0.6f));
   auto& progress = Server().Get<sandbox::TasksFeature>().Of(Server().Player(), sandbox::TasksFeature::kDaily);
   Await(
@@ -57,16 +57,16 @@ TEST_F(CatchTask, CatchingTheLastFishLightsTheLobbyAndPaysOnce) {
   Pass(1);
 
   PressBack();
-  AwaitScreen(EnumUIType::MessageLeaveFishUI);
+  AwaitScreen(enum_ui_type::MessageLeaveFishUI);
   Pass(1);
   Tap("MessageLeaveFishUI/btnOK");
-  AwaitScreen(EnumUIType::MainUI);
-  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  AwaitScreen(enum_ui_type::MainUI);
+  Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
   Await("the welfare dot", [&] { return WelfareDot(); });
   Screenshot("MainUI_taskDue");
 
   Tap("btnWelfare");
-  AwaitScreen(EnumUIType::WelfareUI);
+  AwaitScreen(enum_ui_type::WelfareUI);
   Tap(Find("WelfareUI").Child("togGroup/tog2"));
   Await("the task rows", [&] { return Find("panelTask/content").ChildCount() > 0; });
   Pass(1);
@@ -85,7 +85,7 @@ TEST_F(CatchTask, CatchingTheLastFishLightsTheLobbyAndPaysOnce) {
     }
     return false;
   });
-  const auto fetched = Server().Received<KXPROTO::CLPFTaskFetchTaskRewardsReq>();
+  const auto fetched = Server().Received<kxproto::CLPFTaskFetchTaskRewardsReq>();
   ASSERT_EQ(fetched.size(), 1u);
   EXPECT_EQ(fetched[0].task_id, kCatchFiftyFish);
   ExpectBalancesMatch();

@@ -33,7 +33,7 @@ TEST_F(Vip, ANewPlayerStartsOnTheFirstLevelAndTurnsThePages) {
   sandbox::Account& newcomer = Server().GetRoster().Newcomer();
   newcomer.vip_level = 0;
   newcomer.vip_exp = 2;
-  ToScreen("btnVip", EnumUIType::VIPPrivilegeUI);
+  ToScreen("btnVip", enum_ui_type::VIPPrivilegeUI);
   EXPECT_EQ(Text(Ladder("TextVIPLevelTitle").Path()), "VIP1");
   EXPECT_FALSE(Shown(Ladder("btnLeft").Path()));
   EXPECT_TRUE(Ladder("LockFlag").ActiveInHierarchy());
@@ -73,11 +73,11 @@ TEST_F(Vip, ANewPlayerStartsOnTheFirstLevelAndTurnsThePages) {
   EXPECT_TRUE(tips.ActiveInHierarchy());
   Pass(0.6);
   EXPECT_FALSE(tips.ActiveInHierarchy());
-  EXPECT_FALSE(IsOpen(EnumUIType::VIPLevelUpUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::VIPLevelUpUI));
 
   Tap(Ladder("btnCheck"));
-  AwaitScreen(EnumUIType::RechargeUI);
-  EXPECT_FALSE(IsOpen(EnumUIType::VIPPrivilegeUI));
+  AwaitScreen(enum_ui_type::RechargeUI);
+  EXPECT_FALSE(IsOpen(enum_ui_type::VIPPrivilegeUI));
   ExpectBalancesMatch();
 }
 
@@ -85,7 +85,7 @@ TEST_F(Vip, TheTopLevelShowsAFullBar) {
   sandbox::Account& newcomer = Server().GetRoster().Newcomer();
   newcomer.vip_level = 8;
   newcomer.vip_exp = 12'000;
-  ToScreen("btnVip", EnumUIType::VIPPrivilegeUI);
+  ToScreen("btnVip", enum_ui_type::VIPPrivilegeUI);
   EXPECT_EQ(Text(Ladder("TextVIPLevelTitle").Path()), "VIP8");
   EXPECT_FALSE(Shown(Ladder("btnRight").Path()));
   EXPECT_TRUE(Ladder("MaxLevel").ActiveInHierarchy());
@@ -96,19 +96,19 @@ TEST_F(Vip, TheTopLevelShowsAFullBar) {
 
 TEST_F(Vip, ANewLevelIsCongratulatedForFiveSeconds) {
   EnterLobby();
-  const int before = Player().VIPLevel;
+  const int before = Player().vip_level;
   Server().GetLedger().AddVipExp(Server().Player(), 400);
-  AwaitScreen(EnumUIType::VIPLevelUpUI);
-  EXPECT_EQ(Player().VIPLevel, before + 1);
-  EXPECT_EQ(Player().VIPLevel, Server().Player().vip_level);
+  AwaitScreen(enum_ui_type::VIPLevelUpUI);
+  EXPECT_EQ(Player().vip_level, before + 1);
+  EXPECT_EQ(Player().vip_level, Server().Player().vip_level);
   EXPECT_EQ(Text("VIPLevelUpUI/txtLevel"), std::to_string(before + 1));
   EXPECT_EQ(Text("VIPLevelUpUI/TipsFont"), "（5秒后自动关闭）");
   Pass(2.05);
   EXPECT_EQ(Text("VIPLevelUpUI/TipsFont"), "（3秒后自动关闭）");
   Pass(2);
-  EXPECT_TRUE(IsOpen(EnumUIType::VIPLevelUpUI));
+  EXPECT_TRUE(IsOpen(enum_ui_type::VIPLevelUpUI));
   Await(
-      "the congratulation to close", [&] { return !IsOpen(EnumUIType::VIPLevelUpUI); }, 3);
+      "the congratulation to close", [&] { return !IsOpen(enum_ui_type::VIPLevelUpUI); }, 3);
 }
 
 class Wheel : public test::ActivityFlow {
@@ -123,7 +123,7 @@ class Wheel : public test::ActivityFlow {
 };
 
 TEST_F(Wheel, StopsOnTheServersRewardAndPaysIt) {
-  ToScreen("btnLuckyDraw", EnumUIType::VIPLottery);
+  ToScreen("btnLuckyDraw", enum_ui_type::VIPLottery);
   EXPECT_EQ(Text(At("bg/Frequency/Font").Path()), "今日剩余3次");
   EXPECT_EQ(Text(At("bg/Frequency/VIPIcon").Path()), "VIP3");
   EXPECT_EQ(Text(At("bg/Turntable/ConfirmButton/Font").Path()), "10");
@@ -133,39 +133,39 @@ TEST_F(Wheel, StopsOnTheServersRewardAndPaysIt) {
     const std::string before = pills();
     Tap(At("bg/Turntable/ConfirmButton"));
     Pass(1);
-    ASSERT_EQ(Server().Received<KXPROTO::CLPFActVipWheelReq>().size(), static_cast<size_t>(spin + 1));
+    ASSERT_EQ(Server().Received<kxproto::CLPFActVipWheelReq>().size(), static_cast<size_t>(spin + 1));
     // The server has taken the cost and paid the prize, and the profile holds both; the lobby's balances show them
     // when the wheel stops.
-    EXPECT_EQ(Player().Diamond, Server().Player().diamonds);
-    EXPECT_EQ(Player().Currency, Server().Player().gold);
+    EXPECT_EQ(Player().diamond, Server().Player().diamonds);
+    EXPECT_EQ(Player().currency, Server().Player().gold);
     EXPECT_EQ(pills(), before);
     // The close button is refused while the wheel turns.
     Tap(At("btnRelease"));
     Pass(0.2);
-    EXPECT_TRUE(IsOpen(EnumUIType::VIPLottery));
+    EXPECT_TRUE(IsOpen(enum_ui_type::VIPLottery));
     if (spin == 0) Screenshot("VIPLottery_spinning");
-    AwaitScreen(EnumUIType::AwardUI);
+    AwaitScreen(enum_ui_type::AwardUI);
     const std::string shown = Text("AwardUI/txtNumber");
     const int segment = SegmentAtPointer();
     const auto row = TVipWheelHelper::LastWhere([&](const TVipWheel& wheel) { return wheel.Id == segment + 1; });
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(shown, std::to_string(row->Item.ItemCount));
-    EXPECT_EQ(pills(), VornHelper::NumberFormat(Player().Currency, 2) + " " + std::to_string(Player().Diamond));
+    EXPECT_EQ(pills(), vorn_helper::NumberFormat(Player().currency, 2) + " " + std::to_string(Player().diamond));
     TakeReward();
   }
   EXPECT_EQ(Text(At("bg/Frequency/Font").Path()), "今日剩余1次");
   ExpectBalancesMatch();
   Tap(At("btnRelease"));
-  Await("the wheel to close", [&] { return !IsOpen(EnumUIType::VIPLottery); });
+  Await("the wheel to close", [&] { return !IsOpen(enum_ui_type::VIPLottery); });
 }
 
 TEST_F(Wheel, NoSpinsLeftAsksNothing) {
   Server().GetRoster().Newcomer().vip_level = 0;
-  ToScreen("btnLuckyDraw", EnumUIType::VIPLottery);
+  ToScreen("btnLuckyDraw", enum_ui_type::VIPLottery);
   EXPECT_EQ(Text(At("bg/Frequency/Font").Path()), "今日剩余0次");
   Tap(At("bg/Turntable/ConfirmButton"));
-  AwaitScreen(EnumUIType::MessageBoxUI);
-  EXPECT_TRUE(Server().Received<KXPROTO::CLPFActVipWheelReq>().empty());
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  EXPECT_TRUE(Server().Received<kxproto::CLPFActVipWheelReq>().empty());
 }
 
 }  // namespace

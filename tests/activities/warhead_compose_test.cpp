@@ -24,13 +24,13 @@ class Compose : public test::ActivityFlow {
   static std::string IconOf(ItemKey item) { return ItemIconPath(ItemRow(item)->Icon); }
 
   void ToCompose() {
-    ToScreen("btnGoods", EnumUIType::KnapsackUI);
+    ToScreen("btnGoods", enum_ui_type::KnapsackUI);
     for (const Ref<Node>& cell : Find("KnapsackUI/scrollView/Content").Children()) {
       if (cell->Child("imgItem").Require<ui::Image>().Picture() != IconOf(kBronze)) continue;
       Tap(*cell);
       Pass(0.5);
       Tap("KnapsackUI/btnFit");
-      AwaitScreen(EnumUIType::WarheadComposeUI);
+      AwaitScreen(enum_ui_type::WarheadComposeUI);
       return;
     }
     FAIL() << "no bronze warhead in the backpack";
@@ -50,7 +50,7 @@ TEST_F(Compose, ComposingSendsAWholeNumberOfTheRate) {
   Screenshot("WarheadComposeUI_compose");
   Tap(At("btnEnsure"));
   EXPECT_EQ(TakeReward(), "2");
-  const auto sent = Server().Received<KXPROTO::CLPFWarheadExchangeReq>();
+  const auto sent = Server().Received<kxproto::CLPFWarheadExchangeReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].item_sub_id, 6);
   EXPECT_EQ(sent[0].item_count, 10);
@@ -63,7 +63,7 @@ TEST_F(Compose, ComposingSendsAWholeNumberOfTheRate) {
 
   // The backpack beneath shows the bronze warheads left, as its grid does.
   Tap(At("btnRelease"));
-  Await("the composition to close", [&] { return !IsOpen(EnumUIType::WarheadComposeUI); });
+  Await("the composition to close", [&] { return !IsOpen(enum_ui_type::WarheadComposeUI); });
   Pass(kClickLockSeconds);
   EXPECT_EQ(Text(In("KnapsackUI", "Amount").Path()), "拥有:10个");
   Node* bronze = nullptr;
@@ -94,7 +94,7 @@ TEST_F(Compose, SplittingGivesTheRateForEachAndThePairsWrap) {
   Screenshot("WarheadComposeUI_split");
   Tap(At("btnEnsure"));
   EXPECT_EQ(TakeReward(), "10");
-  const auto sent = Server().Received<KXPROTO::CLPFWarheadExchangeReq>();
+  const auto sent = Server().Received<kxproto::CLPFWarheadExchangeReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].item_sub_id, 7);
   EXPECT_EQ(sent[0].item_count, 2);

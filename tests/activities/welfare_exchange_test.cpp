@@ -13,8 +13,8 @@ class Redeem : public test::ActivityFlow {
  protected:
   void ToRedeem() {
     EnterLobby();
-    UI().OpenUI(EnumUIType::WelfareExchangeUI);
-    AwaitScreen(EnumUIType::WelfareExchangeUI);
+    UI().OpenUI(enum_ui_type::WelfareExchangeUI);
+    AwaitScreen(enum_ui_type::WelfareExchangeUI);
   }
 };
 
@@ -23,7 +23,7 @@ TEST_F(Redeem, ACodePaysOnceAndTheFieldEmpties) {
   Type("WelfareExchangeUI/Password", "CORAL-26FUN");
   Tap("WelfareExchangeUI/btnOK");
   AwaitToast("请输入长度12位字母数字混合的兑换码");
-  EXPECT_TRUE(Server().Received<KXPROTO::CLPFCdkeyFetchRewardReq>().empty());
+  EXPECT_TRUE(Server().Received<kxproto::CLPFCdkeyFetchRewardReq>().empty());
   EXPECT_EQ(Text("WelfareExchangeUI/Password"), "CORAL-26FUN");
 
   Type("WelfareExchangeUI/Password", "CORAL2026FUN");
@@ -39,11 +39,11 @@ TEST_F(Redeem, ACodePaysOnceAndTheFieldEmpties) {
   // Used: the server refuses it, and the field keeps it.
   Type("WelfareExchangeUI/Password", "CORAL2026FUN");
   Tap("WelfareExchangeUI/btnOK");
-  Await("the second request", [&] { return Server().Received<KXPROTO::CLPFCdkeyFetchRewardReq>().size() == 2; });
+  Await("the second request", [&] { return Server().Received<kxproto::CLPFCdkeyFetchRewardReq>().size() == 2; });
   Pass(1);
-  EXPECT_FALSE(IsOpen(EnumUIType::AwardUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::AwardUI));
   EXPECT_EQ(Text("WelfareExchangeUI/Password"), "CORAL2026FUN");
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFCdkeyFetchRewardReq>()[0].code, "CORAL2026FUN");
+  EXPECT_EQ(Server().Received<kxproto::CLPFCdkeyFetchRewardReq>()[0].code, "CORAL2026FUN");
   ExpectBalancesMatch();
 }
 

@@ -30,7 +30,7 @@ class Welfare : public test::FlowTest {
     test::AllowError("PrizeRecordUI");
     EnterLobby();
     Tap("btnWelfare");
-    AwaitScreen(EnumUIType::WelfareUI);
+    AwaitScreen(enum_ui_type::WelfareUI);
   }
 
   // The screen's own tab. A path alone is not enough: the achievement and task panels name their inner tabs the same
@@ -61,8 +61,8 @@ class Welfare : public test::FlowTest {
   void ExpectBalancesMatch() {
     Pass(0.5);
     const sandbox::Account& account = Server().Player();
-    EXPECT_EQ(Player().Currency, account.gold);
-    EXPECT_EQ(Player().Diamond, account.diamonds);
+    EXPECT_EQ(Player().currency, account.gold);
+    EXPECT_EQ(Player().diamond, account.diamonds);
   }
 
   Node& Row(std::string_view panel, int index) { return Find(Format("{0}/content", panel)).ChildAt(index); }
@@ -75,17 +75,17 @@ TEST_F(Welfare, SigningInPaysTheDayOnceAndTicksIt) {
   EXPECT_EQ(Text("txtSignCount"), "0/7");
   EXPECT_TRUE(DotShown(1));
   Screenshot("WelfareUI_sign");
-  const int64_t gold = Player().Currency;
+  const int64_t gold = Player().currency;
   Tap("btnSign");
   EXPECT_EQ(TakeReward(), "5000");
-  EXPECT_EQ(Player().Currency, gold + 5'000);
+  EXPECT_EQ(Player().currency, gold + 5'000);
   EXPECT_EQ(Text("txtSignCount"), "1/7");
   EXPECT_FALSE(Shown("btnSign"));
   EXPECT_FALSE(DotShown(1));
   // Today's cell is signed now and takes no second sign-in.
   Tap(In("rectGoods").ChildAt(0));
   Pass(1);
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFActSignReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLPFActSignReq>().size(), 1u);
   ExpectBalancesMatch();
 }
 
@@ -120,7 +120,7 @@ TEST_F(Welfare, TheSignInTaskAndAchievementPayOnceEach) {
   Tap(achievement.Child("btnGet"));
   TakeReward();
   Pass(1);
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFTaskAchieveFetchRewardReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLPFTaskAchieveFetchRewardReq>().size(), 1u);
   ExpectBalancesMatch();
 }
 
@@ -156,7 +156,7 @@ TEST_F(Welfare, TheLuckyNumberIsDrawnAndItsChestOpened) {
   EXPECT_EQ(Text("txtGet"), "获取今日幸运数字");
   EXPECT_FALSE(In("panelShakeNum/btnGet").Require<ui::Button>().Interactable());
   ASSERT_TRUE(LuckyNumbers().GetShakeNumberInfo());
-  EXPECT_EQ(StripDigit(0), std::to_string(LuckyNumbers().GetShakeNumberInfo()->NumberList[0]))
+  EXPECT_EQ(StripDigit(0), std::to_string(LuckyNumbers().GetShakeNumberInfo()->number_list[0]))
       << "the roll stops on the draw";
   Tap("Box/box0/Box");
   TakeReward();
@@ -164,7 +164,7 @@ TEST_F(Welfare, TheLuckyNumberIsDrawnAndItsChestOpened) {
   // A second draw on the same day sends nothing.
   Tap("panelShakeNum/btnGet");
   Pass(1);
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFShakeNumberActReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLPFShakeNumberActReq>().size(), 1u);
 }
 
 // A match task's way out of the welfare centre goes to the match hall, for which the lobby slides its bars away as its
@@ -174,9 +174,9 @@ TEST_F(Welfare, TheWayToTheMatchHallMakesTheLobbyGiveWay) {
   ToWelfare();
   Node& top = Find("TopUI");  // the lobby's, under the welfare centre
   const float top_rest = top.LocalPosition().y;
-  Bus().SendMessage(MsgType::CLIENT_WELFARE_GOTOOTHER, {}, Value(kMatchHall));
-  AwaitScreen(EnumUIType::ArenaUI);
-  EXPECT_FALSE(IsOpen(EnumUIType::WelfareUI));
+  Bus().SendMessage(msg_type::CLIENT_WELFARE_GOTOOTHER, {}, Value(kMatchHall));
+  AwaitScreen(enum_ui_type::ArenaUI);
+  EXPECT_FALSE(IsOpen(enum_ui_type::WelfareUI));
   Pass(1);
   EXPECT_GT(top.LocalPosition().y, top_rest) << "the lobby's top bar stays in the match hall's way";
 }
@@ -187,7 +187,7 @@ TEST_F(Welfare, ACatchTasksGoButtonTakesTheQuickEntry) {
   ShowTab(2);
   Await("the task rows", [&] { return Find("panelTask/content").ChildCount() > 1; });
   Tap(CellWith("panelTask/content", "txtTask", "捕获50条鱼").Child("btnGo"));
-  AwaitScreen(EnumUIType::FishingCommonUI, 60);
+  AwaitScreen(enum_ui_type::FishingCommonUI, 60);
 }
 
 TEST_F(Welfare, ReliefIsPaidBelowTheLineOnly) {

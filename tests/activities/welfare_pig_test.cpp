@@ -26,7 +26,7 @@ class GoldenPig : public test::FlowTest {
     test::AllowError("PrizeRecordUI");
     EnterLobby();
     Tap("btnWelfarePig");
-    AwaitScreen(EnumUIType::WelfarePigUI);
+    AwaitScreen(enum_ui_type::WelfarePigUI);
   }
 
   Node& Pig(std::string_view path) { return Find("WelfarePigUI").Child(path); }
@@ -34,7 +34,7 @@ class GoldenPig : public test::FlowTest {
   void ExpectBalancesMatch() {
     Pass(0.5);
     const sandbox::Account& account = Server().Player();
-    EXPECT_EQ(Player().Currency, account.gold);
+    EXPECT_EQ(Player().currency, account.gold);
     const ItemInfo* held = Player().GetItem(kHammer.id, kHammer.sub_id);
     EXPECT_EQ(held ? held->ItemCount : 0, account.Count(kHammer));
   }
@@ -42,7 +42,7 @@ class GoldenPig : public test::FlowTest {
   sandbox::ActivitiesFeature& Feature() { return Server().Get<sandbox::ActivitiesFeature>(); }
   // The gold of the lobby's strip behind the pig, as it reads a fortune.
   std::string LobbyGold() { return Text("Details/CoinShowText"); }
-  static std::string Short(int64_t gold) { return VornHelper::NumberFormat(gold, 2); }
+  static std::string Short(int64_t gold) { return vorn_helper::NumberFormat(gold, 2); }
 };
 
 TEST_F(GoldenPig, ARunPaysEachPigOnceAndListsThemOnce) {
@@ -54,13 +54,13 @@ TEST_F(GoldenPig, ARunPaysEachPigOnceAndListsThemOnce) {
   ASSERT_EQ(pieces, 210);
   // Pieces beyond what a smash takes do not run the counter past its goal.
   EXPECT_EQ(Text("FontHammer"), "10/10");
-  const int64_t gold = Player().Currency;
+  const int64_t gold = Player().currency;
   Pass(1);
   Screenshot("WelfarePigUI_standing");
 
   Tap(Pig("ButtonGet"));
   EXPECT_EQ(TakeReward(), "20000");
-  EXPECT_EQ(Player().Currency, gold + sandbox::ActivitiesFeature::kFirstPigGold);
+  EXPECT_EQ(Player().currency, gold + sandbox::ActivitiesFeature::kFirstPigGold);
   EXPECT_EQ(Text("ButtonGet/txtGet"), "搜一搜");
   EXPECT_EQ(Text("FontHammer"), "10/10");
 
@@ -71,19 +71,19 @@ TEST_F(GoldenPig, ARunPaysEachPigOnceAndListsThemOnce) {
   Await("the found pig", [&] { return Text("txtWelfare") == "40000"; });
   EXPECT_EQ(Text("ButtonGet/txtGet"), "砸碎它");
   // The search has paid the found pig; the lobby shows its gold once it is smashed.
-  EXPECT_EQ(Player().Currency, gold + 60'000);
+  EXPECT_EQ(Player().currency, gold + 60'000);
   EXPECT_EQ(LobbyGold(), Short(gold + 20'000));
   Pass(1);
   Screenshot("WelfarePigUI_found");
   // Smashing the found pig shows its gold and asks nothing more of the server.
   Tap(Pig("ButtonGet"));
   EXPECT_EQ(TakeReward(), "40000");
-  EXPECT_EQ(Player().Currency, gold + 60'000);
+  EXPECT_EQ(Player().currency, gold + 60'000);
   EXPECT_EQ(LobbyGold(), Short(gold + 60'000));
 
   Feature().search_found_percent = 0;
   Tap(Pig("ButtonGet"));
-  AwaitScreen(EnumUIType::WelfarePigAwardUI);
+  AwaitScreen(enum_ui_type::WelfarePigAwardUI);
   Await("the total", [&] { return !Text("WelfarePigAwardUI/TxtTotal").empty(); });
   Node& rows = Find("WelfarePigAwardUI/Content");
   ASSERT_EQ(rows.ChildCount(), 2);
@@ -98,12 +98,12 @@ TEST_F(GoldenPig, ARunPaysEachPigOnceAndListsThemOnce) {
 
   // Closing the pig after its run opens no second list.
   Tap("WelfarePigAwardUI/btnRelease");
-  Await("the list to close", [&] { return !IsOpen(EnumUIType::WelfarePigAwardUI); });
+  Await("the list to close", [&] { return !IsOpen(enum_ui_type::WelfarePigAwardUI); });
   Pass(kClickLockSeconds);
   Tap(Pig("btnRelease"));
-  Await("the pig to close", [&] { return !IsOpen(EnumUIType::WelfarePigUI); });
+  Await("the pig to close", [&] { return !IsOpen(enum_ui_type::WelfarePigUI); });
   Pass(1);
-  EXPECT_FALSE(IsOpen(EnumUIType::WelfarePigAwardUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::WelfarePigAwardUI));
   ExpectBalancesMatch();
 }
 
@@ -113,13 +113,13 @@ TEST_F(GoldenPig, LeavingBeforeSmashingAFoundPigListsWhatItPaid) {
   Tap(Pig("ButtonGet"));
   TakeReward();
   Feature().search_found_percent = 100;
-  const int64_t gold = Player().Currency;
+  const int64_t gold = Player().currency;
   Tap(Pig("ButtonGet"));
   Await("the found pig", [&] { return Text("txtWelfare") == "40000"; });
   EXPECT_EQ(LobbyGold(), Short(gold));
   Pass(1);
   Tap(Pig("btnRelease"));
-  AwaitScreen(EnumUIType::WelfarePigAwardUI);
+  AwaitScreen(enum_ui_type::WelfarePigAwardUI);
   Await("the total", [&] { return !Text("WelfarePigAwardUI/TxtTotal").empty(); });
   EXPECT_EQ(Find("WelfarePigAwardUI/Content").ChildCount(), 2);
   EXPECT_EQ(Text("WelfarePigAwardUI/TxtTotal"), "6万");
@@ -132,17 +132,17 @@ TEST_F(GoldenPig, LeavingBeforeSmashingAFoundPigListsWhatItPaid) {
 TEST_F(GoldenPig, ARefusedSmashWinsNothingAndListsNothing) {
   ToPig();
   TakeReward();
-  Server().Refuse<KXPROTO::CLPFWelfarePigBrokenReq>(1);
-  const int64_t gold = Player().Currency;
+  Server().Refuse<kxproto::CLPFWelfarePigBrokenReq>(1);
+  const int64_t gold = Player().currency;
   Tap(Pig("ButtonGet"));
-  Await("the refusal", [&] { return Server().Received<KXPROTO::CLPFWelfarePigBrokenReq>().size() == 1; });
+  Await("the refusal", [&] { return Server().Received<kxproto::CLPFWelfarePigBrokenReq>().size() == 1; });
   Pass(1);
   EXPECT_EQ(Text("ButtonGet/txtGet"), "砸碎它");
   Tap(Pig("btnRelease"));
-  Await("the pig to close", [&] { return !IsOpen(EnumUIType::WelfarePigUI); });
+  Await("the pig to close", [&] { return !IsOpen(enum_ui_type::WelfarePigUI); });
   Pass(1);
-  EXPECT_FALSE(IsOpen(EnumUIType::WelfarePigAwardUI));
-  EXPECT_EQ(Player().Currency, gold);
+  EXPECT_FALSE(IsOpen(enum_ui_type::WelfarePigAwardUI));
+  EXPECT_EQ(Player().currency, gold);
   ExpectBalancesMatch();
 }
 

@@ -20,7 +20,7 @@
 namespace coral::test {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 // The resource notice's kinds of balance that the witness holds.
 constexpr int8_t kNoticedDiamonds = 1;

@@ -74,7 +74,7 @@ class DamagedDownloads : public test::RoomFlow, public testing::WithParamInterfa
     const std::optional<std::string> list = ReadFile(Hall() / "ab_file_list.ftxt");
     if (!list) throw test::Stuck("there is no file list on the device");
     for (const FileNode& node : AssetUpdater::TextToBundleMap(*list, true).nodes) {
-      if (node.filePath == name) return AssetUpdater::FileName(node);
+      if (node.file_path == name) return AssetUpdater::FileName(node);
     }
     throw test::Stuck(Format("the file list names no archive {0}", name));
   }
@@ -102,7 +102,7 @@ class DamagedDownloads : public test::RoomFlow, public testing::WithParamInterfa
 TEST_P(DamagedDownloads, AreFetchedAgainAndTheNextStartReachesARoomWithFish) {
   const Case damage = GetParam();
   Launch();
-  AwaitScreen(EnumUIType::LoginUI, 60);
+  AwaitScreen(enum_ui_type::LoginUI, 60);
   const auto [file, served] = Where(damage.download);
   Restart();
   Spoil(file, damage.damage);

@@ -233,8 +233,8 @@ class HostileServer : public test::FlowTest, public testing::WithParamInterface<
     EnterLobby();
     if (GetParam().place == Place::Room) {
       Tap("btnQuickPlay");
-      AwaitScreen(EnumUIType::FishingCommonUI);
-      Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+      AwaitScreen(enum_ui_type::FishingCommonUI);
+      Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
       FillTheTable();
     }
   }
@@ -246,28 +246,28 @@ class HostileServer : public test::FlowTest, public testing::WithParamInterface<
       return room && room->Playerself();
     });
     Server().Get<sandbox::FishingRoomFeature>().FillWithRobots(Server().Player());
-    Await("a full table", [&] { return RoomModuleOrNull()->RoomPlayerList().size() == SeatHelper::kSeats; });
+    Await("a full table", [&] { return RoomModuleOrNull()->RoomPlayerList().size() == seat_helper::kSeats; });
     table_.clear();
     // The get-ready reply put the own player first.
     for (const RoomPlayerPtr& player : RoomModuleOrNull()->RoomPlayerList()) table_.push_back(InfoOf(*player));
   }
 
-  static KXPROTO::CLFRRoomPlayerInfo InfoOf(const RoomPlayer& player) {
-    return {.user_id = player.UserID,
-            .nickname = player.NickName,
-            .gender = player.Gender,
-            .head = player.Head,
-            .head_frame = player.HeadFrame,
-            .level = player.Level,
-            .level_exp = player.LevelExp,
-            .vip_level = player.VIPLevel,
-            .currency = player.Currency,
-            .diamond = player.Diamond,
-            .seat_id = player.ServerSeat,
-            .gun_id = player.CannoId,
-            .gun_value = player.GunValue,
-            .left_gun_num = player.BulletsLeft,
-            .integral = player.GameIntegral};
+  static kxproto::CLFRRoomPlayerInfo InfoOf(const RoomPlayer& player) {
+    return {.user_id = player.user_id,
+            .nickname = player.nick_name,
+            .gender = player.gender,
+            .head = player.head,
+            .head_frame = player.head_frame,
+            .level = player.level,
+            .level_exp = player.level_exp,
+            .vip_level = player.vip_level,
+            .currency = player.currency,
+            .diamond = player.diamond,
+            .seat_id = player.server_seat,
+            .gun_id = player.canno_id,
+            .gun_value = player.gun_value,
+            .left_gun_num = player.bullets_left,
+            .integral = player.game_integral};
   }
 
   // The seats and players of the table as it was filled, the own player first, and fish that swim now.
@@ -275,16 +275,16 @@ class HostileServer : public test::FlowTest, public testing::WithParamInterface<
     RealKeys keys;
     const FishingRoomModule* room = RoomModuleOrNull();
     if (GetParam().place == Place::Hall || !room) {
-      keys.users.push_back(Player().UserID);
+      keys.users.push_back(Player().user_id);
       return keys;
     }
-    for (const KXPROTO::CLFRRoomPlayerInfo& info : table_) {
+    for (const kxproto::CLFRRoomPlayerInfo& info : table_) {
       keys.seats.push_back(info.seat_id);
       keys.users.push_back(info.user_id);
     }
     for (const RoomFishPtr& fish : room->RoomFishMap().Values()) {
-      keys.fish.push_back(fish->FishID);
-      if (keys.fish.size() == SeatHelper::kSeats) break;
+      keys.fish.push_back(fish->fish_id);
+      if (keys.fish.size() == seat_helper::kSeats) break;
     }
     return keys;
   }
@@ -293,10 +293,10 @@ class HostileServer : public test::FlowTest, public testing::WithParamInterface<
   void Reseat() {
     FishingRoomModule* room = RoomModuleOrNull();
     if (GetParam().place == Place::Hall || !room) return;
-    for (const KXPROTO::CLFRRoomPlayerInfo& info : table_) {
-      const bool own = info.user_id == Player().UserID;
+    for (const kxproto::CLFRRoomPlayerInfo& info : table_) {
+      const bool own = info.user_id == Player().user_id;
       if (!room->GetPlayerBySeatId(info.seat_id) || (own && !room->Playerself()))
-        Server().Push(KXPROTO::CLFRPlayerJoinNtf{.player = info});
+        Server().Push(kxproto::CLFRPlayerJoinNtf{.player = info});
     }
     StepFrames(kFramesAfterEach);
   }
@@ -304,26 +304,26 @@ class HostileServer : public test::FlowTest, public testing::WithParamInterface<
   // Until a scene that is loading has loaded.
   void Settle() {
     Await(
-        "the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); }, 60);
+        "the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); }, 60);
     StepFrames(kFramesAfterEach);
   }
 
   void ComeBack(const std::string& after) {
     SCOPED_TRACE("coming back after " + after);
     Pass(1);
-    if (IsOpen(EnumUIType::MessageBoxUI)) Tap("MessageBoxUI/btnOK");
-    AwaitScreen(EnumUIType::LoginUI);
+    if (IsOpen(enum_ui_type::MessageBoxUI)) Tap("MessageBoxUI/btnOK");
+    AwaitScreen(enum_ui_type::LoginUI);
     Settle();
     Pass(1);
     Tap("btnStartGame");
-    AwaitScreen(EnumUIType::MainUI, 60);
+    AwaitScreen(enum_ui_type::MainUI, 60);
     Settle();
     Pass(0.5);
-    if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+    if (IsOpen(enum_ui_type::NoticeUI)) Tap("NoticeUI/btnRelease");
     Pass(1);
     if (GetParam().place == Place::Room) {
       Tap("btnQuickPlay");
-      AwaitScreen(EnumUIType::FishingCommonUI);
+      AwaitScreen(enum_ui_type::FishingCommonUI);
       Settle();
       FillTheTable();
     }
@@ -333,14 +333,14 @@ class HostileServer : public test::FlowTest, public testing::WithParamInterface<
   bool StillThere() const {
     if (Server().GetGate().ConnectionCount() == 0) return false;
     if (GetParam().place == Place::Room) {
-      return Sys().SceneType == EnumSceneType::FishScene && IsOpen(EnumUIType::FishingCommonUI) &&
-             Sys().IsInFishingGame;
+      return Sys().scene_type == EnumSceneType::FishScene && IsOpen(enum_ui_type::FishingCommonUI) &&
+             Sys().is_in_fishing_game;
     }
-    return Sys().SceneType == EnumSceneType::MainScene && IsOpen(EnumUIType::MainUI) && !Sys().IsInFishingGame;
+    return Sys().scene_type == EnumSceneType::MainScene && IsOpen(enum_ui_type::MainUI) && !Sys().is_in_fishing_game;
   }
 
  private:
-  std::vector<KXPROTO::CLFRRoomPlayerInfo> table_;
+  std::vector<kxproto::CLFRRoomPlayerInfo> table_;
 };
 
 TEST_P(HostileServer, NeitherCrashesNorHangs) {
@@ -376,14 +376,14 @@ TEST_P(HostileServer, NeitherCrashesNorHangs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileServer,
-                         testing::Values(Barrage{Place::Hall, KXPROTO::kGateModule, "HallGate"},
-                                         Barrage{Place::Hall, KXPROTO::kPlatformModule, "HallPlatform"},
-                                         Barrage{Place::Hall, KXPROTO::kFishingHallModule, "HallFishingHall"},
-                                         Barrage{Place::Hall, KXPROTO::kFishingRoomModule, "HallFishingRoom"},
-                                         Barrage{Place::Room, KXPROTO::kGateModule, "RoomGate"},
-                                         Barrage{Place::Room, KXPROTO::kPlatformModule, "RoomPlatform"},
-                                         Barrage{Place::Room, KXPROTO::kFishingHallModule, "RoomFishingHall"},
-                                         Barrage{Place::Room, KXPROTO::kFishingRoomModule, "RoomFishingRoom"}),
+                         testing::Values(Barrage{Place::Hall, kxproto::kGateModule, "HallGate"},
+                                         Barrage{Place::Hall, kxproto::kPlatformModule, "HallPlatform"},
+                                         Barrage{Place::Hall, kxproto::kFishingHallModule, "HallFishingHall"},
+                                         Barrage{Place::Hall, kxproto::kFishingRoomModule, "HallFishingRoom"},
+                                         Barrage{Place::Room, kxproto::kGateModule, "RoomGate"},
+                                         Barrage{Place::Room, kxproto::kPlatformModule, "RoomPlatform"},
+                                         Barrage{Place::Room, kxproto::kFishingHallModule, "RoomFishingHall"},
+                                         Barrage{Place::Room, kxproto::kFishingRoomModule, "RoomFishingRoom"}),
                          [](const testing::TestParamInfo<Barrage>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -54,10 +54,10 @@ class InnerGame : public test::FlowTest {
 
   void ToHall() {
     Launch();
-    AwaitScreen(EnumUIType::LoginUI);
+    AwaitScreen(enum_ui_type::LoginUI);
     Tap("btnStartGame");
-    AwaitScreen(EnumUIType::MainUI);
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    AwaitScreen(enum_ui_type::MainUI);
+    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
   }
 
   // The guest's account has the tap game running, as a sign-in on another day left it.
@@ -71,12 +71,12 @@ class InnerGame : public test::FlowTest {
   // as the loading screen opens it, so the game is entered under the loading screen's last strokes.
   void SignInToTheRunningGame() {
     Launch();
-    AwaitScreen(EnumUIType::LoginUI);
+    AwaitScreen(enum_ui_type::LoginUI);
     Tap("btnStartGame");
     AwaitShown("btnTap");
     Await(
         "the loading screen and the coin transition to end",
-        [&] { return !IsOpen(EnumUIType::LoadingUI) && !IsOpen(EnumUIType::MoveCoinUI); }, 5);
+        [&] { return !IsOpen(enum_ui_type::LoadingUI) && !IsOpen(enum_ui_type::MoveCoinUI); }, 5);
   }
 
   // Into the tap game from the lobby, until its screen takes taps.
@@ -85,29 +85,29 @@ class InnerGame : public test::FlowTest {
     Tap("Unopen");
     AwaitShown("btnTap");
     Await(
-        "the coin transition to end", [&] { return !IsOpen(EnumUIType::MoveCoinUI); }, 5);
-    ASSERT_TRUE(Screen::IsPortrait());
+        "the coin transition to end", [&] { return !IsOpen(enum_ui_type::MoveCoinUI); }, 5);
+    ASSERT_TRUE(screen::IsPortrait());
   }
 
   // The lobby as a player finds it: upright and with its own archives to open screens from.
   void ExpectTheHall() {
-    EXPECT_TRUE(IsOpen(EnumUIType::MainUI));
-    EXPECT_FALSE(Screen::IsPortrait());
+    EXPECT_TRUE(IsOpen(enum_ui_type::MainUI));
+    EXPECT_FALSE(screen::IsPortrait());
     EXPECT_FALSE(AppRoot::Get().IsInnerGameRunning());
-    EXPECT_TRUE(Context::Hall().BundleMgr->GetAssetBundleName(kHallScreen)) << "the hall's archives are mounted";
+    EXPECT_TRUE(Context::Hall().bundle_mgr->GetAssetBundleName(kHallScreen)) << "the hall's archives are mounted";
     Screenshot("HallAfterTheGame");
     // A screen of the hall's archives opens and can be closed again.
     CloseAnnouncement();
     Await(
-        "the coin transition to end", [&] { return !IsOpen(EnumUIType::MoveCoinUI); }, 5);
+        "the coin transition to end", [&] { return !IsOpen(enum_ui_type::MoveCoinUI); }, 5);
     Tap("btnSetting");
-    AwaitScreen(EnumUIType::SettingUI);
+    AwaitScreen(enum_ui_type::SettingUI);
   }
 
   // The announcement greets the player in the hall, over the game cards.
   void CloseAnnouncement() {
     Pass(0.5);
-    if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+    if (IsOpen(enum_ui_type::NoticeUI)) Tap("NoticeUI/btnRelease");
     // A close button holds every click back for a moment.
     Pass(1.2);
   }
@@ -115,24 +115,24 @@ class InnerGame : public test::FlowTest {
   // Signs in with the tap game left running, and holds the question about it until the test lets it go.
   void ToHallWhileTheLastGameIsAskedAbout() {
     LeaveTheTapGameRunning();
-    Server().Hold<KXPROTO::CLPFLastGameQueryReq>();
+    Server().Hold<kxproto::CLPFLastGameQueryReq>();
     ToHall();
     Await("the question about the last game",
-          [&] { return !Server().Received<KXPROTO::CLPFLastGameQueryReq>().empty(); });
+          [&] { return !Server().Received<kxproto::CLPFLastGameQueryReq>().empty(); });
     Pass(1);
   }
 
   // The game that came back is upright alone on the screen, and its back button leads to the hall.
   void ExpectTheGameToHoldTheScreenAndLeadBackToTheHall(std::string_view picture) {
     Await(
-        "the coin transition to end", [&] { return !UI().FindUIByUIType(EnumUIType::MoveCoinUI); }, 5);
+        "the coin transition to end", [&] { return !UI().FindUIByUIType(enum_ui_type::MoveCoinUI); }, 5);
     Screenshot(picture);
-    EXPECT_TRUE(Screen::IsPortrait());
+    EXPECT_TRUE(screen::IsPortrait());
     EXPECT_EQ(UI().GetDicOpenUIs(), std::vector<UIType>{}) << "no screen of the hall is left over the game";
     ASSERT_TRUE(CanTap(Find("btnTap"))) << "the game's screen is on top";
 
     Tap("btnBack");
-    AwaitScreen(EnumUIType::MainUI);
+    AwaitScreen(enum_ui_type::MainUI);
     ExpectTheHall();
   }
 };
@@ -145,12 +145,12 @@ TEST_F(InnerGame, FillsEveryUprightShapeOfWindow) {
   Tap("Unopen");
   AwaitShown("btnTap");
   Await(
-      "the coin transition to end", [&] { return !IsOpen(EnumUIType::MoveCoinUI); }, 5);
+      "the coin transition to end", [&] { return !IsOpen(enum_ui_type::MoveCoinUI); }, 5);
   LookAtEveryShape(Engine::Get().Root(), "TapGame", {.upright = true});
-  EXPECT_EQ(Screen::Size(), Vec2(1080, 1920));
+  EXPECT_EQ(screen::Size(), Vec2(1080, 1920));
   Tap("btnBack");
-  AwaitScreen(EnumUIType::MainUI);
-  EXPECT_EQ(Screen::Size(), Vec2(1920, 1080));
+  AwaitScreen(enum_ui_type::MainUI);
+  EXPECT_EQ(screen::Size(), Vec2(1920, 1080));
 }
 
 TEST_F(InnerGame, IsEnteredPlayedAndLeftTwice) {
@@ -162,15 +162,15 @@ TEST_F(InnerGame, IsEnteredPlayedAndLeftTwice) {
     AwaitShown("btnTap");
     // The coin transition plays over the game's screen first.
     Await(
-        "the coin transition to end", [&] { return !IsOpen(EnumUIType::MoveCoinUI); }, 5);
+        "the coin transition to end", [&] { return !IsOpen(enum_ui_type::MoveCoinUI); }, 5);
     ASSERT_TRUE(CanTap(Find("btnTap")));
-    EXPECT_TRUE(Screen::IsPortrait());
+    EXPECT_TRUE(screen::IsPortrait());
     Tap("btnTap");
     Await("the server's answer", [&] { return Shown("txtScore") && Text("txtScore") == "得分：1"; });
     Screenshot("TapGame");
     Tap("btnBack");
-    AwaitScreen(EnumUIType::MainUI);
-    EXPECT_FALSE(Screen::IsPortrait());
+    AwaitScreen(enum_ui_type::MainUI);
+    EXPECT_FALSE(screen::IsPortrait());
     EXPECT_FALSE(Shown("btnTap"));
   }
 }
@@ -185,45 +185,45 @@ class InnerGameQuitLost : public InnerGame, public testing::WithParamInterface<Q
 TEST_P(InnerGameQuitLost, TheHallComesBackUprightWithItsArchives) {
   ToHall();
   EnterTheTapGame();
-  const size_t requests = Server().Received<KXPROTO::CLGTAccessServiceReq>().size();
+  const size_t requests = Server().Received<kxproto::CLGTAccessServiceReq>().size();
   if (GetParam() == QuitLost::Refused) {
-    Server().Refuse<KXPROTO::CLGTAccessServiceReq>(1);
+    Server().Refuse<kxproto::CLGTAccessServiceReq>(1);
   } else {
-    Server().Hold<KXPROTO::CLGTAccessServiceReq>();
+    Server().Hold<kxproto::CLGTAccessServiceReq>();
   }
   Tap("btnBack");
-  Await("the quit", [&] { return Server().Received<KXPROTO::CLGTAccessServiceReq>().size() > requests; });
-  EXPECT_EQ(Server().Received<KXPROTO::CLGTAccessServiceReq>().back().action, kQuit);
+  Await("the quit", [&] { return Server().Received<kxproto::CLGTAccessServiceReq>().size() > requests; });
+  EXPECT_EQ(Server().Received<kxproto::CLGTAccessServiceReq>().back().action, kQuit);
   StepFrames(3);
   Screenshot("TapGameQuitLost");
 
   switch (GetParam()) {
     case QuitLost::Dropped:
       Server().Drop();
-      AwaitScreen(EnumUIType::MessageBoxUI);
-      Server().Release<KXPROTO::CLGTAccessServiceReq>();
+      AwaitScreen(enum_ui_type::MessageBoxUI);
+      Server().Release<kxproto::CLGTAccessServiceReq>();
       Tap("MessageBoxUI/btnOnlyOK");
       break;
     case QuitLost::Kicked:
     case QuitLost::Refused:
       Server().Kick(3);
-      AwaitScreen(EnumUIType::MessageBoxUI);
-      Server().Release<KXPROTO::CLGTAccessServiceReq>();
+      AwaitScreen(enum_ui_type::MessageBoxUI);
+      Server().Release<kxproto::CLGTAccessServiceReq>();
       Tap("MessageBoxUI/btnOnlyOK");
-      AwaitScreen(EnumUIType::LoginUI);
-      Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+      AwaitScreen(enum_ui_type::LoginUI);
+      Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
       Screenshot("LoginAfterTheGame");
-      EXPECT_FALSE(Screen::IsPortrait()) << "the login screen is upright";
+      EXPECT_FALSE(screen::IsPortrait()) << "the login screen is upright";
       Pass(3);
       Tap("btnStartGame");
       break;
   }
-  AwaitScreen(EnumUIType::MainUI);
-  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  AwaitScreen(enum_ui_type::MainUI);
+  Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
   ExpectTheHall();
   // The server has let the player go too, whichever way the last answer went.
   Await("the game's group to be left", [&] { return Server().Player().running_group == 0; });
-  EXPECT_EQ(Server().Received<KXPROTO::CLGTAccessServiceReq>().back().action, kQuit);
+  EXPECT_EQ(Server().Received<kxproto::CLGTAccessServiceReq>().back().action, kQuit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, InnerGameQuitLost,
@@ -246,10 +246,10 @@ INSTANTIATE_TEST_SUITE_P(Roads, InnerGameQuitLost,
 TEST_F(InnerGame, AGameThatComesBackLateTakesTheHallsScreensDown) {
   ToHallWhileTheLastGameIsAskedAbout();
   Tap("btnWelfare");
-  AwaitScreen(EnumUIType::WelfareUI);
-  Server().Release<KXPROTO::CLPFLastGameQueryReq>();
+  AwaitScreen(enum_ui_type::WelfareUI);
+  Server().Release<kxproto::CLPFLastGameQueryReq>();
   AwaitShown("btnTap");
-  EXPECT_FALSE(IsOpen(EnumUIType::WelfareUI)) << "the welfare centre went with the lobby";
+  EXPECT_FALSE(IsOpen(enum_ui_type::WelfareUI)) << "the welfare centre went with the lobby";
   ExpectTheGameToHoldTheScreenAndLeadBackToTheHall("TapGameBackLate");
 }
 
@@ -258,13 +258,13 @@ TEST_F(InnerGame, AGameThatComesBackLateTakesTheHallsScreensDown) {
 TEST_F(InnerGame, AGameThatComesBackUnderTheCurtainKeepsTheScreen) {
   ToHallWhileTheLastGameIsAskedAbout();
   Tap("Classics");
-  AwaitScreen(EnumUIType::FishingSelectUI);
+  AwaitScreen(enum_ui_type::FishingSelectUI);
   Pass(1);
   Tap("FishingSelectUI/btnRelease");
-  Await("the curtain", [&] { return static_cast<bool>(UI().FindUIByUIType(EnumUIType::LoadingUI)); });
-  Server().Release<KXPROTO::CLPFLastGameQueryReq>();
+  Await("the curtain", [&] { return static_cast<bool>(UI().FindUIByUIType(enum_ui_type::LoadingUI)); });
+  Server().Release<kxproto::CLPFLastGameQueryReq>();
   AwaitShown("btnTap");
-  Await("the curtain to lift", [&] { return !UI().FindUIByUIType(EnumUIType::LoadingUI); });
+  Await("the curtain to lift", [&] { return !UI().FindUIByUIType(enum_ui_type::LoadingUI); });
   ExpectTheGameToHoldTheScreenAndLeadBackToTheHall("TapGameBackUnderTheCurtain");
 }
 
@@ -287,9 +287,9 @@ TEST_F(InnerGame, ARunningGameComesBackAtSignInAndIsLeftToTheLobby) {
   SignInToTheRunningGame();
   EXPECT_TRUE(AppRoot::Get().IsInnerGameRunning());
   EXPECT_EQ(AppRoot::Get().CurGameId(), kTapGame);
-  EXPECT_TRUE(Screen::IsPortrait());
-  EXPECT_FALSE(IsOpen(EnumUIType::MainUI));
-  const auto joins = Server().Received<KXPROTO::CLGTAccessServiceReq>();
+  EXPECT_TRUE(screen::IsPortrait());
+  EXPECT_FALSE(IsOpen(enum_ui_type::MainUI));
+  const auto joins = Server().Received<kxproto::CLGTAccessServiceReq>();
   ASSERT_FALSE(joins.empty());
   EXPECT_EQ(joins.back().group_id, kTapGameGroup);
   EXPECT_EQ(joins.back().action, kJoin);
@@ -298,44 +298,44 @@ TEST_F(InnerGame, ARunningGameComesBackAtSignInAndIsLeftToTheLobby) {
   Tap("btnTap");
   Await("the server's answer", [&] { return Shown("txtScore") && Text("txtScore") == "得分：1"; });
   Tap("btnBack");
-  AwaitScreen(EnumUIType::MainUI);
-  EXPECT_FALSE(Screen::IsPortrait());
+  AwaitScreen(enum_ui_type::MainUI);
+  EXPECT_FALSE(screen::IsPortrait());
   EXPECT_FALSE(Shown("btnTap"));
   // The lobby asks once more, hears that nothing runs, and stays.
-  Await("the running game to be forgotten", [&] { return !Player().RunningGameServer; });
+  Await("the running game to be forgotten", [&] { return !Player().running_game_server; });
   EXPECT_EQ(Server().Player().running_group, 0);
   Pass(1);
   EXPECT_FALSE(AppRoot::Get().IsInnerGameRunning());
-  EXPECT_TRUE(IsOpen(EnumUIType::MainUI));
+  EXPECT_TRUE(IsOpen(enum_ui_type::MainUI));
 }
 
 TEST_F(InnerGame, AGameThatEndedMeanwhileClosesItsScreensAndTheyOpenAgainInTheLobby) {
   LeaveTheTapGameRunning();
   SignInToTheRunningGame();
   // A box the game put up, which is still up when the game ends.
-  UI().OpenMessageBoxUI({.Content = "再来一局？"});
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  UI().OpenMessageBoxUI({.content = "再来一局？"});
+  AwaitScreen(enum_ui_type::MessageBoxUI);
 
   // The round ends on the server while the player is away; the next question about the last game says so.
   Server().Player().running_group = 0;
   LastGames().SendLastGameQueryReq();
-  AwaitScreen(EnumUIType::MainUI);
-  EXPECT_FALSE(IsOpen(EnumUIType::MessageBoxUI));
+  AwaitScreen(enum_ui_type::MainUI);
+  EXPECT_FALSE(IsOpen(enum_ui_type::MessageBoxUI));
   EXPECT_FALSE(AppRoot::Get().IsInnerGameRunning());
-  EXPECT_FALSE(Screen::IsPortrait());
-  EXPECT_FALSE(Player().RunningGameServer);
+  EXPECT_FALSE(screen::IsPortrait());
+  EXPECT_FALSE(Player().running_game_server);
 
   CloseAnnouncement();
   Await(
-      "the coin transition to end", [&] { return !IsOpen(EnumUIType::MoveCoinUI); }, 5);
+      "the coin transition to end", [&] { return !IsOpen(enum_ui_type::MoveCoinUI); }, 5);
   // Closed through the screen manager, the box is no longer counted as open, so the lobby's next one shows.
-  UI().OpenMessageBoxUI({.Content = "确定返回登录界面"});
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  UI().OpenMessageBoxUI({.content = "确定返回登录界面"});
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), "确定返回登录界面");
   Tap("MessageBoxUI/btnOnlyOK");
-  Await("the box to close", [&] { return !IsOpen(EnumUIType::MessageBoxUI); });
+  Await("the box to close", [&] { return !IsOpen(enum_ui_type::MessageBoxUI); });
   Tap("btnSetting");
-  AwaitScreen(EnumUIType::SettingUI);
+  AwaitScreen(enum_ui_type::SettingUI);
 }
 
 TEST_F(InnerGame, AGameThatFailsToBootLeavesTheHallWorkingForAnother) {
@@ -351,17 +351,17 @@ TEST_F(InnerGame, AGameThatFailsToBootLeavesTheHallWorkingForAnother) {
       THotUpdate{.Id = 99, .GameId = 1099, .NameCN = "沉船寻宝", .NameEN = "Sunken", .GameGroupType = 2});
   AppRoot::Get().GoToGame(broken, false);
   // The join, and then the quit of the game's group once its boot has failed.
-  Await("the game's group to be left", [&] { return Server().Received<KXPROTO::CLGTAccessServiceReq>().size() == 2; });
+  Await("the game's group to be left", [&] { return Server().Received<kxproto::CLGTAccessServiceReq>().size() == 2; });
   StepFrames(5);
   EXPECT_FALSE(AppRoot::Get().IsInnerGameRunning());
   EXPECT_EQ(AppRoot::Get().CurGameId(), 0);
-  EXPECT_FALSE(Screen::IsPortrait());
-  EXPECT_TRUE(IsOpen(EnumUIType::MainUI)) << "the hall is as it was";
+  EXPECT_FALSE(screen::IsPortrait());
+  EXPECT_TRUE(IsOpen(enum_ui_type::MainUI)) << "the hall is as it was";
 
   AppRoot::Get().HallToGame(kTapGame);
   AwaitShown("btnTap");
   EXPECT_TRUE(AppRoot::Get().IsInnerGameRunning());
-  EXPECT_TRUE(Screen::IsPortrait());
+  EXPECT_TRUE(screen::IsPortrait());
 }
 
 }  // namespace

@@ -25,15 +25,15 @@ class LaunchFailing : public test::FlowTest {
   void LaunchFailingOnce(const std::string& fragment, Fault fault) {
     Server().Content().Fail(fragment, fault, 1);
     Launch();
-    AwaitScreen(EnumUIType::MessageBoxUI);
+    AwaitScreen(enum_ui_type::MessageBoxUI);
     EXPECT_TRUE(Shown("MessageBoxUI/btnOK"));
     EXPECT_TRUE(Shown("MessageBoxUI/btnRelease"));
-    EXPECT_FALSE(IsOpen(EnumUIType::LoginUI));
+    EXPECT_FALSE(IsOpen(enum_ui_type::LoginUI));
   }
 
   void AwaitQuitQuestion() {
     Await("the question whether to quit",
-          [&] { return IsOpen(EnumUIType::MessageBoxUI) && Text("MessageBoxUI/txtContent") == "确定要退出游戏？"; });
+          [&] { return IsOpen(enum_ui_type::MessageBoxUI) && Text("MessageBoxUI/txtContent") == "确定要退出游戏？"; });
     EXPECT_TRUE(Shown("MessageBoxUI/btnRelease"));
   }
 
@@ -49,14 +49,14 @@ class LaunchFailing : public test::FlowTest {
     Await("the retry box again", [&] { return Text("MessageBoxUI/txtContent") == retry_text; });
     EXPECT_FALSE(Engine::Get().QuitRequested());
     Tap("MessageBoxUI/btnOK");
-    AwaitScreen(EnumUIType::LoginUI);
+    AwaitScreen(enum_ui_type::LoginUI);
     EXPECT_FALSE(Engine::Get().QuitRequested());
   }
 
   // OK on the box fetches the archive that failed once more, and only it, and the launch reaches the login.
   void RetryFetchesTheArchiveAgain(const std::string& failed) {
     Tap("MessageBoxUI/btnOK");
-    AwaitScreen(EnumUIType::LoginUI);
+    AwaitScreen(enum_ui_type::LoginUI);
     EXPECT_EQ(Server().Content().Received(failed).size(), 2u);
     EXPECT_EQ(Requests("ab_file_list"), 1u);
   }
@@ -71,7 +71,7 @@ TEST_F(LaunchFailing, AFailedListAsksAndARetryFetchesTheListAgainAndReachesTheLo
   EXPECT_EQ(Requests("ab_file_list"), 1u);
   EXPECT_EQ(Requests(".bundle"), 0u);
   Tap("MessageBoxUI/btnOK");
-  AwaitScreen(EnumUIType::LoginUI);
+  AwaitScreen(enum_ui_type::LoginUI);
   EXPECT_EQ(Requests("ab_file_list"), 2u);
   EXPECT_FALSE(Engine::Get().QuitRequested());
 }
@@ -88,7 +88,7 @@ TEST_F(LaunchFailing, AFailedPackageAsksAndARetryLoadsItAndReachesTheLogin) {
   LaunchFailingOnce("config.pkg", Fault::ErrorStatus);
   EXPECT_EQ(Requests("ab_file_list"), 0u);
   Tap("MessageBoxUI/btnOK");
-  AwaitScreen(EnumUIType::LoginUI);
+  AwaitScreen(enum_ui_type::LoginUI);
   EXPECT_EQ(Requests("config.pkg"), 2u);
 }
 
@@ -100,7 +100,7 @@ TEST_F(LaunchFailing, ADeviceWithoutRoomIsToldSoAndARetryOnceThereIsRoomReachesT
   test::ExpectError("下载配置文件失败");
   test::ExpectError("on the device");
   const auto await_box = [&] {
-    Await("the box", [&] { return IsOpen(EnumUIType::MessageBoxUI); });
+    Await("the box", [&] { return IsOpen(enum_ui_type::MessageBoxUI); });
     std::string text = Text("MessageBoxUI/txtContent");
     EXPECT_NE(text.find("存储空间"), std::string::npos) << text;
     EXPECT_EQ(text.find("网络"), std::string::npos) << text;
@@ -115,7 +115,7 @@ TEST_F(LaunchFailing, ADeviceWithoutRoomIsToldSoAndARetryOnceThereIsRoomReachesT
 
   limit.emplace(kNoRoomForTheSounds);
   Tap("MessageBoxUI/btnOK");
-  Await("the box to close", [&] { return !IsOpen(EnumUIType::MessageBoxUI); });
+  Await("the box to close", [&] { return !IsOpen(enum_ui_type::MessageBoxUI); });
   EXPECT_NE(await_box().find("资源"), std::string::npos);
   EXPECT_EQ(Requests("config.pkg"), 2u);
   limit.reset();
@@ -134,7 +134,7 @@ TEST_F(LaunchFailing, QuittingFromTheBoxAsksFirstAndThenEndsTheGame) {
   Tap("MessageBoxUI/btnOK");
   Step();
   EXPECT_TRUE(Engine::Get().QuitRequested());
-  EXPECT_FALSE(IsOpen(EnumUIType::LoginUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::LoginUI));
 }
 
 TEST_F(LaunchFailing, TheBackKeyOnTheListsBoxAsksWhetherToQuit) {
@@ -153,11 +153,11 @@ TEST_F(LaunchFailing, ARefusedContentAddressAsksAndARetryReachesTheLogin) {
   test::ExpectError("获取下载地址失败");
   Server().Web().Refuse("client.get.download.url", "服务器维护中");
   Launch();
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   EXPECT_EQ(Server().Web().Received("client.get.download.url").size(), 1u);
   EXPECT_EQ(Requests("config.pkg"), 0u);
   Tap("MessageBoxUI/btnOK");
-  AwaitScreen(EnumUIType::LoginUI);
+  AwaitScreen(enum_ui_type::LoginUI);
   EXPECT_EQ(Server().Web().Received("client.get.download.url").size(), 2u);
 }
 
@@ -172,12 +172,12 @@ TEST_F(LaunchFailing, AContentAddressThatTricklesWithoutEndIsAFailureWithinItsDe
   Server().Web().Trickle("client.get.download.url");
   const auto started = std::chrono::steady_clock::now();
   Launch();
-  AwaitScreen(EnumUIType::MessageBoxUI, kDeadlineSeconds + kSlackSeconds);
+  AwaitScreen(enum_ui_type::MessageBoxUI, kDeadlineSeconds + kSlackSeconds);
   const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - started;
   EXPECT_LE(waited.count(), kDeadlineSeconds + kSlackSeconds);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), "网络连接失败，请检查网络设置。\n点击“确定”重试，点击“取消”退出游戏。");
-  EXPECT_TRUE(IsOpen(EnumUIType::HotUpdateUI));
-  EXPECT_FALSE(IsOpen(EnumUIType::LoginUI));
+  EXPECT_TRUE(IsOpen(enum_ui_type::HotUpdateUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::LoginUI));
 }
 
 }  // namespace

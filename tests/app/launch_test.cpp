@@ -10,8 +10,8 @@ class Launching : public test::FlowTest {};
 
 TEST_F(Launching, TheFirstStartUpdatesTheHallAndOpensTheLoginScreen) {
   Launch();
-  AwaitScreen(EnumUIType::HotUpdateUI);
-  AwaitScreen(EnumUIType::LoginUI);
+  AwaitScreen(enum_ui_type::HotUpdateUI);
+  AwaitScreen(enum_ui_type::LoginUI);
 }
 
 }  // namespace

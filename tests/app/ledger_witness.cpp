@@ -45,8 +45,8 @@ std::string ItemName(const char* what, ItemKey item) { return Format("{0} {1}:{2
 LedgerWitness::LedgerWitness(sandbox::Sandbox& server) : server_(server) {
   server_.GetGate().WatchSends(
       [this](const sandbox::Session& session, std::span<const uint8_t> bytes) { OnSent(session.Serial(), bytes); });
-  Bus().AddListener(MsgType::NET_RECEIVE_DATA, *this, [this](const Message& message) {
-    if (const auto frame = message.Content.AsShared<const NetByteArray>()) OnApplied(frame->Data);
+  Bus().AddListener(msg_type::NET_RECEIVE_DATA, *this, [this](const Message& message) {
+    if (const auto frame = message.content.AsShared<const NetByteArray>()) OnApplied(frame->data);
   });
 }
 
@@ -85,17 +85,17 @@ void LedgerWitness::OnApplied(const std::vector<uint8_t>& frame) {
 }
 
 std::optional<LedgerWitness::Balances> LedgerWitness::ClientHolds() const {
-  const GamePlayer* profile = GameController::Instance().Player.get();
+  const GamePlayer* profile = GameController::Instance().player.get();
   if (!profile) return std::nullopt;
-  Balances holds{.gold = profile->Currency, .diamonds = profile->Diamond, .integral = profile->integral};
-  for (const ItemInfo& item : profile->ItemList) holds.items[item.Key()] = item.ItemCount;
+  Balances holds{.gold = profile->currency, .diamonds = profile->diamond, .integral = profile->integral};
+  for (const ItemInfo& item : profile->item_list) holds.items[item.Key()] = item.ItemCount;
   for (const ItemInfo& item : Vaults().GetBankItemInfoList()) holds.vault[item.Key()] = item.ItemCount;
   return holds;
 }
 
 void LedgerWitness::Compare(const Balances* held, const CarriedBalances& carried, const std::string& after) {
   std::optional<Balances> now = ClientHolds();
-  const GamePlayer* profile = GameController::Instance().Player.get();
+  const GamePlayer* profile = GameController::Instance().player.get();
   const bool fresh = profile != last_profile_ || !last_;
   if (fresh) vault_listed_ = false;
   const auto check = [&](const std::string& what, int64_t client, std::optional<int64_t> before, int64_t server,

@@ -86,39 +86,39 @@ class RealPrograms : public test::FlowTest {
   Places Learn() {
     Places places;
     Launch();
-    AwaitScreen(EnumUIType::LoginUI, 60);
+    AwaitScreen(enum_ui_type::LoginUI, 60);
     places.guest_sign_in = PointOf(Find("btnStartGame"));
     Tap("btnStartGame");
-    AwaitScreen(EnumUIType::MainUI, 60);
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    AwaitScreen(enum_ui_type::MainUI, 60);
+    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
     Pass(0.5);
-    if (IsOpen(EnumUIType::NoticeUI)) {
+    if (IsOpen(enum_ui_type::NoticeUI)) {
       places.notice = true;
       places.notice_close = PointOf(Find("NoticeUI/btnRelease"));
       Tap("NoticeUI/btnRelease");
-      Await("the announcement to close", [&] { return !IsOpen(EnumUIType::NoticeUI); });
+      Await("the announcement to close", [&] { return !IsOpen(enum_ui_type::NoticeUI); });
     }
     Pass(1);
     places.quick_play = PointOf(Find("btnQuickPlay"));
     Tap("btnQuickPlay");
-    AwaitScreen(EnumUIType::FishingCommonUI);
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    AwaitScreen(enum_ui_type::FishingCommonUI);
+    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
     PressBack();
-    AwaitScreen(EnumUIType::MessageLeaveFishUI);
+    AwaitScreen(enum_ui_type::MessageLeaveFishUI);
     Pass(1);
     places.leave_room = PointOf(Find("MessageLeaveFishUI/btnOK"));
     Tap("MessageLeaveFishUI/btnOK");
-    AwaitScreen(EnumUIType::MainUI);
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    AwaitScreen(enum_ui_type::MainUI);
+    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
     PressBack();
-    AwaitScreen(EnumUIType::MessageBoxUI);
+    AwaitScreen(enum_ui_type::MessageBoxUI);
     Pass(1);
     places.message_ok = PointOf(Find("MessageBoxUI/btnOK"));
     Tap("MessageBoxUI/btnOK");
-    AwaitScreen(EnumUIType::LoginUI);
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    AwaitScreen(enum_ui_type::LoginUI);
+    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
     PressBack();
-    AwaitScreen(EnumUIType::MessageBoxUI);
+    AwaitScreen(enum_ui_type::MessageBoxUI);
     Pass(1);
     places.quit_ok = PointOf(Find("MessageBoxUI/btnOK"));
     return places;
@@ -146,7 +146,7 @@ class RealPrograms : public test::FlowTest {
   // would wait its own long while for that before the next action, so such a move is left out.
   void MoveTo(Vec2 screen_point) const {
     const Vec2 pixel =
-        glm::round(test::LetterboxPixel(screen_point, Screen::Size(), {window_place_.width, window_place_.height}));
+        glm::round(test::LetterboxPixel(screen_point, screen::Size(), {window_place_.width, window_place_.height}));
     if (test::DisplayPointer() == Vec2(window_place_.x, window_place_.y) + pixel) return;
     window_->MoveTo(pixel);
   }
@@ -201,7 +201,7 @@ class RealPrograms : public test::FlowTest {
 
   // Holds the trigger down and sweeps the upper sea until the server says that a fish of ours was caught.
   void FireUntilACatch() {
-    const Vec2 size = Screen::Size();
+    const Vec2 size = screen::Size();
     const auto end = Clock::now() + kCatchLimit;
     MoveTo(Vec2(size.x / 2, size.y * 0.6f));
     window_->Do("mousedown 1");

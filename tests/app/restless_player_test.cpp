@@ -118,7 +118,7 @@ class Restless : public test::FlowTest {
   void SignInPastTheAnnouncement() {
     SignIn();
     Pass(0.5);
-    if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+    if (IsOpen(enum_ui_type::NoticeUI)) Tap("NoticeUI/btnRelease");
     Pass(1.2);
   }
 
@@ -154,10 +154,10 @@ class Restless : public test::FlowTest {
   // Signs in as a guest and waits in the lobby; what greets the player there is met by the restless player.
   void SignIn() {
     Launch();
-    AwaitScreen(EnumUIType::LoginUI, 60);
+    AwaitScreen(enum_ui_type::LoginUI, 60);
     Tap("btnStartGame");
-    AwaitScreen(EnumUIType::MainUI, 60);
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    AwaitScreen(enum_ui_type::MainUI, 60);
+    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
   }
 
   static bool HasTemplate(const std::string& name) {
@@ -184,7 +184,7 @@ class Restless : public test::FlowTest {
   }
 
   Vec2 AnyPoint() {
-    const Vec2 size = Screen::Size();
+    const Vec2 size = screen::Size();
     return {static_cast<float>(chance_.Unit()) * size.x, static_cast<float>(chance_.Unit()) * size.y};
   }
 
@@ -229,7 +229,7 @@ class Restless : public test::FlowTest {
 
   // Fails when the player has had nothing to tap, or one loading screen, for too long.
   void CheckForAWayOut(const std::string& last) {
-    const bool loading = IsOpen(EnumUIType::LoadingUI) || UI().FindUIByUIType(EnumUIType::LoadingUI);
+    const bool loading = IsOpen(enum_ui_type::LoadingUI) || UI().FindUIByUIType(enum_ui_type::LoadingUI);
     const bool nothing = Tappable().empty();
     const double now = TestClock().MonotonicMs() / 1000.0;
     if (!loading && !nothing) {
@@ -275,31 +275,31 @@ class Restless : public test::FlowTest {
   UIType NewHolder() const {
     const std::vector<UIType> open = UI().GetDicOpenUIs();
     const std::optional<size_t> lowest = LowestTappable(open);
-    if (!lowest) return EnumUIType::None;
+    if (!lowest) return enum_ui_type::None;
     constexpr int kAcross = 5;
-    const Vec2 size = Screen::Size();
+    const Vec2 size = screen::Size();
     std::optional<size_t> holder;
     for (int column = 0; column < kAcross; ++column) {
       for (int row = 0; row < kAcross; ++row) {
         const Vec2 point{size.x * (static_cast<float>(column) + 0.5f) / kAcross,
                          size.y * (static_cast<float>(row) + 0.5f) / kAcross};
-        const Ref<Node> hit = Input::NodeAt(point);
+        const Ref<Node> hit = input::NodeAt(point);
         const std::optional<size_t> index = hit ? ScreenOf(*hit, open) : std::nullopt;
         if (index && *index < *lowest && (!holder || *index > *holder)) holder = index;
       }
     }
-    return holder ? open[*holder] : EnumUIType::None;
+    return holder ? open[*holder] : enum_ui_type::None;
   }
 
   // Fails when one screen has held every tap away for longer than the poor network explains, and then as long again
   // on a sound one while the player closes what was opened over it.
   void CheckForAHoldingScreen(const std::string& last) {
     const double now = TestClock().MonotonicMs() / 1000.0;
-    if (held_by_ == EnumUIType::None || !Holds(held_by_)) {
+    if (held_by_ == enum_ui_type::None || !Holds(held_by_)) {
       held_by_ = NewHolder();
       held_since_ = now;
     }
-    if (held_by_ == EnumUIType::None || now - held_since_ <= kStuckSeconds) return;
+    if (held_by_ == enum_ui_type::None || now - held_since_ <= kStuckSeconds) return;
     Server().SetFaults({});
     Release();
     for (double waited = 0; waited < kStuckSeconds && Holds(held_by_); waited += kTryingSeconds) {
@@ -322,7 +322,7 @@ class Restless : public test::FlowTest {
                  "on a sound network",
                  seed_, last, NameOf(held_by_), TestClock().MonotonicMs() / 1000.0 - held_since_, kStuckSeconds));
     }
-    held_by_ = EnumUIType::None;
+    held_by_ = enum_ui_type::None;
   }
 
   static std::vector<UIType> OpenScreens() {
@@ -338,7 +338,7 @@ class Restless : public test::FlowTest {
 
   // A dialog is a screen that the back key may close; the screens beneath are the hall, the rooms and what covers
   // them while they load.
-  static bool IsDialog(UIType type) { return SettingsOf(type).EscapeClose; }
+  static bool IsDialog(UIType type) { return SettingsOf(type).escape_close; }
 
   // Fails on a dead end: the same screens open through a run of actions, on which the back key and every button in
   // turn change nothing; or a dialog open through a run of actions (one that closes and opens again at once counts
@@ -489,7 +489,7 @@ class Restless : public test::FlowTest {
   // Just inside the screen's corners, where no panel reaches.
   static std::vector<Vec2> Corners() {
     constexpr float kInset = 24;
-    const Vec2 size = Screen::Size();
+    const Vec2 size = screen::Size();
     return {{kInset, kInset}, {size.x - kInset, kInset}, {kInset, size.y - kInset}, {size.x - kInset, size.y - kInset}};
   }
 
@@ -504,7 +504,7 @@ class Restless : public test::FlowTest {
     Server().SetFaults({});
     Release();
     Wait(3);
-    if (!Controller().Player || Server().GetGate().ConnectionCount() == 0) return;
+    if (!Controller().player || Server().GetGate().ConnectionCount() == 0) return;
     for (double waited = 0; waited < kSettleSeconds && !witness_->Unsettled().empty(); waited += kRestlessFrame) {
       Step(kRestlessFrame);
     }
@@ -550,7 +550,7 @@ class Restless : public test::FlowTest {
   Random chance_;
   std::set<UIType> reached_;
   // The screen that holds every tap away, and since when.
-  UIType held_by_ = EnumUIType::None;
+  UIType held_by_ = enum_ui_type::None;
   double held_since_ = -1;
   double stuck_since_ = -1;
   int settled_checks_ = 0;
@@ -637,19 +637,19 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RestlessInCi, testing::ValuesIn(kCiRuns),
 TEST_F(Restless, AWayOutIsTriedOnceTheClickLockIsOver) {
   SignInPastTheAnnouncement();
   Tap("CoinShowButton");
-  AwaitScreen(EnumUIType::RechargeUI);
+  AwaitScreen(enum_ui_type::RechargeUI);
   Await("the shop's cells", [&] { return Find("RechargeUI/Content").ChildCount() > 0; });
   Tap(CellWith("RechargeUI/Content", "txtItemCount", "金币 x12万"));
-  AwaitScreen(EnumUIType::PayUI);
+  AwaitScreen(enum_ui_type::PayUI);
   Tap(CellWith("PayUI/Content", "PayName", "支付宝扫码"));
-  AwaitScreen(EnumUIType::PayQRCodeUI);
-  AwaitScreen(EnumUIType::AwardUI);
+  AwaitScreen(enum_ui_type::PayQRCodeUI);
+  AwaitScreen(enum_ui_type::AwardUI);
   Pass(1);
   Tap("AwardUI/btnRelease");
   ASSERT_TRUE(EventTriggerListener::AreClicksLocked()) << "the close button holds back every click for a moment";
 
   std::vector<std::string> tried;
-  EXPECT_TRUE(TryTheWaysOut(/*stale_dialog=*/true, UI().GetUI<BaseUI>(EnumUIType::PayQRCodeUI), OpenScreens(), tried))
+  EXPECT_TRUE(TryTheWaysOut(/*stale_dialog=*/true, UI().GetUI<BaseUI>(enum_ui_type::PayQRCodeUI), OpenScreens(), tried))
       << testing::PrintToString(tried);
   ASSERT_FALSE(tried.empty());
   EXPECT_EQ(tried.front(), "tap Canvas(Clone)/UIParent/PayQRCodeUI(Clone)/btnRelease");
@@ -664,7 +664,7 @@ TEST_F(Restless, AWayWhoseTapAPopUpTookIsTriedAgain) {
   Server().Player().State<sandbox::ShopFeature::FirstRecharge>().done = true;
   SignInPastTheAnnouncement();
   Tap("btnFirstCharge");
-  AwaitScreen(EnumUIType::DailyChargeUI);
+  AwaitScreen(enum_ui_type::DailyChargeUI);
   Pass(1);
   bool popped = false;
   EventTriggerListener::Get(Find("DailyChargeUI/btnRelease"))
@@ -673,7 +673,8 @@ TEST_F(Restless, AWayWhoseTapAPopUpTookIsTriedAgain) {
       });
 
   std::vector<std::string> tried;
-  EXPECT_TRUE(TryTheWaysOut(/*stale_dialog=*/true, UI().GetUI<BaseUI>(EnumUIType::DailyChargeUI), OpenScreens(), tried))
+  EXPECT_TRUE(
+      TryTheWaysOut(/*stale_dialog=*/true, UI().GetUI<BaseUI>(enum_ui_type::DailyChargeUI), OpenScreens(), tried))
       << testing::PrintToString(tried);
   EXPECT_TRUE(popped);
 }

@@ -145,8 +145,8 @@ class ClientBudgets : public test::FlowTest {
 
 TEST_F(ClientBudgets, AScreenOpensWithin100msFirstAndWithinAFrameAfterwards) {
   EnterLobby();
-  for (const UIType type : {EnumUIType::SettingUI, EnumUIType::KnapsackUI, EnumUIType::MailUI,
-                            EnumUIType::PersonalInfoUI, EnumUIType::RankUI, EnumUIType::WelfareUI}) {
+  for (const UIType type : {enum_ui_type::SettingUI, enum_ui_type::KnapsackUI, enum_ui_type::MailUI,
+                            enum_ui_type::PersonalInfoUI, enum_ui_type::RankUI, enum_ui_type::WelfareUI}) {
     const double first = Open(type);
     Close(type);
     double later = 0;
@@ -164,8 +164,8 @@ TEST_F(ClientBudgets, AScreenOpensWithin100msFirstAndWithinAFrameAfterwards) {
 TEST_F(ClientBudgets, AFullRoomStaysUnder400MB) {
   EnterLobby();
   Tap("btnQuickPlay");
-  AwaitScreen(EnumUIType::FishingCommonUI);
-  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  AwaitScreen(enum_ui_type::FishingCommonUI);
+  Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
   // Robots take the other three seats, and one that leaves is replaced within a second. The own cannon fires all along,
   // as an idle player would be sent back to the hall.
   sandbox::FishingRoomFeature& rooms = Server().Get<sandbox::FishingRoomFeature>();

@@ -442,8 +442,8 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
   Engine::Get().ShowWindow(kWidth, kHeight);
   Pass(1);
   QQmlEngine qml;
-  const HallList lists[] = {{EnumUIType::RankUI, "btnRank", "RankUI/scrollRectView"},
-                            {EnumUIType::MailUI, "btnMail", "MailUI/News/Scroll View"}};
+  const HallList lists[] = {{enum_ui_type::RankUI, "btnRank", "RankUI/scrollRectView"},
+                            {enum_ui_type::MailUI, "btnMail", "MailUI/News/Scroll View"}};
   bool kept = all_drawn_;
   bool aims_met = true;
   int measured = 0;
@@ -517,7 +517,8 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
   }
   // The other screens of long lists: each a scrim and a panel over the lobby as the two above, so that a frame of
   // theirs fills the window as those do; their openings are timed as those are.
-  const HallList others[] = {{EnumUIType::WelfareUI, "btnWelfare", ""}, {EnumUIType::RechargeUI, "CoinShowButton", ""}};
+  const HallList others[] = {{enum_ui_type::WelfareUI, "btnWelfare", ""},
+                             {enum_ui_type::RechargeUI, "CoinShowButton", ""}};
   for (const HallList& other : others) {
     const std::string name(NameOf(other.type));
     std::vector<double> openings = {Open(other)};

@@ -26,7 +26,7 @@
 namespace coral {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 constexpr int64_t kStartMs = 1'750'000'000'000;
 constexpr int32_t kBullets = 160;
@@ -55,7 +55,7 @@ class Room {
  public:
   Room() {
     Clock::Install(&clock_);
-    TimeHelper::SetServerTimestamp(kStartMs);
+    time_helper::SetServerTimestamp(kStartMs);
     for (int32_t seat = 0; seat < kSeats; ++seat) {
       module_->AddPlayer(std::make_shared<RoomPlayer>(
           CLFRRoomPlayerInfo{.user_id = seat + 1, .currency = 1'000'000, .seat_id = seat, .gun_value = 10}));
@@ -66,7 +66,7 @@ class Room {
   }
   ~Room() { Clock::Install(nullptr); }
 
-  uint64_t Now() const { return TimeHelper::GetServerTimestamp(); }
+  uint64_t Now() const { return time_helper::GetServerTimestamp(); }
   // Fish of one kind on the swim paths, each born at `start` and gone at `stop`.
   CLFRFishAppearNtf Fish(int32_t count, uint64_t start, uint64_t stop) {
     CLFRFishAppearNtf notice;
@@ -90,15 +90,15 @@ class Room {
  private:
   // Before the module, which reads the tables as it is made.
   static bool Prepare() {
-    static const bool once = [] {
+    static const bool kOnce = [] {
       ClientTables() = TableSet::FromFolder(std::string(CORAL_SOURCE_DIR) + "/assets/tables");
       Service<RoomOutside>::Connect(std::make_shared<bench::QuietOutside>());
       Service<RoomScene>::Connect(std::make_shared<OpenSea>());
-      Sys().SceneType = EnumSceneType::FishScene;
-      SeatHelper::SetMyServerSeatPosition(0);
+      Sys().scene_type = EnumSceneType::FishScene;
+      seat_helper::SetMyServerSeatPosition(0);
       return true;
     }();
-    return once;
+    return kOnce;
   }
 
   bool prepared_ = Prepare();

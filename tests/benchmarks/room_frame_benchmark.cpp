@@ -759,7 +759,7 @@ bool ParseSize(const std::string& text) {
 }
 
 int Run(int argc, char** argv) {
-  Log::SetLevel(Log::Level::Error);
+  log::SetLevel(log::Level::Error);
   // All draw as fast as they can: no wait for a vertical blank.
   QSurfaceFormat format = QSurfaceFormat::defaultFormat();
   format.setSwapInterval(0);

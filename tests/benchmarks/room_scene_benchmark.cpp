@@ -54,7 +54,7 @@ constexpr int32_t kCrowd = 1'000;
 constexpr double kSeaBudgetMs = 1.5;
 constexpr double kCrowdFactor = 4;
 constexpr int kWarmFrames = 120;
-int kTimedFrames = 600;
+int timed_frames = 600;
 // Whether each timed frame follows a sweep through more memory than the caches hold.
 bool cold_frames = false;
 
@@ -107,15 +107,15 @@ Figures Measure(int32_t fish) {
     RoomWorld world(fish, kBullets);
     for (int frame = 0; frame < kWarmFrames; ++frame) world.Frame();
     std::vector<double> ms;
-    ms.reserve(kTimedFrames);
+    ms.reserve(timed_frames);
     std::vector<double> cpu_ms;
-    cpu_ms.reserve(kTimedFrames);
+    cpu_ms.reserve(timed_frames);
     size_t fish_seen = 0;
     size_t bullets_seen = 0;
     const int64_t fired_before = world.Fired();
     CALLGRIND_START_INSTRUMENTATION;
     if (!cold_frames) CALLGRIND_TOGGLE_COLLECT;
-    for (int frame = 0; frame < kTimedFrames; ++frame) {
+    for (int frame = 0; frame < timed_frames; ++frame) {
       if (cold_frames) {
         SweepCaches();
         CALLGRIND_TOGGLE_COLLECT;
@@ -144,16 +144,16 @@ Figures Measure(int32_t fish) {
     std::ranges::sort(ms);
     std::ranges::sort(cpu_ms);
     figures.cpu_median_ms = cpu_ms[cpu_ms.size() / 2];
-    figures.mean_ms = total / kTimedFrames;
-    figures.logic_ms /= kTimedFrames;
-    figures.writes_ms /= kTimedFrames;
-    figures.cpu_ms /= kTimedFrames;
+    figures.mean_ms = total / timed_frames;
+    figures.logic_ms /= timed_frames;
+    figures.writes_ms /= timed_frames;
+    figures.cpu_ms /= timed_frames;
     figures.median_ms = ms[ms.size() / 2];
     figures.p95_ms = ms[ms.size() * 95 / 100];
-    figures.fish_objects = fish_seen / kTimedFrames;
-    figures.bullet_objects = bullets_seen / kTimedFrames;
-    figures.room_bullets /= kTimedFrames;
-    figures.fired_per_second = static_cast<double>(world.Fired() - fired_before) / (kTimedFrames * kFrame);
+    figures.fish_objects = fish_seen / timed_frames;
+    figures.bullet_objects = bullets_seen / timed_frames;
+    figures.room_bullets /= timed_frames;
+    figures.fired_per_second = static_cast<double>(world.Fired() - fired_before) / (timed_frames * kFrame);
     ShutDownSingletons();
   }
   return figures;
@@ -181,7 +181,7 @@ int Scaling(int rounds) {
   constexpr size_t kSeas = std::size(kScalingSeas);
   std::vector<double> cpu[kSeas];
   std::vector<double> mean[kSeas];
-  kTimedFrames = kScalingFrames;
+  timed_frames = kScalingFrames;
   for (int round = 0; round < rounds; ++round) {
     for (size_t turn = 0; turn < kSeas; ++turn) {
       const size_t sea = (turn + static_cast<size_t>(round)) % kSeas;
@@ -332,10 +332,10 @@ namespace {
 
 int Run(int argc, char** argv) {
   using namespace coral::bench;
-  coral::Log::SetLevel(coral::Log::Level::Error);
+  coral::log::SetLevel(coral::log::Level::Error);
   // One sea under the instruction counter, for the scaling's count.
   if (argc == 3 && (std::string_view(argv[1]) == "--counted" || std::string_view(argv[1]) == "--counted-cold")) {
-    kTimedFrames = kCountedFrames;
+    timed_frames = kCountedFrames;
     cold_frames = std::string_view(argv[1]) == "--counted-cold";
     Measure(std::atoi(argv[2]));
     return 0;
@@ -351,7 +351,7 @@ int Run(int argc, char** argv) {
   // One sea alone, for a profiler: room_scene_benchmark FISH.
   if (argc >= 2) {
     const int32_t fish = std::atoi(argv[1]);
-    if (argc >= 3) kTimedFrames = std::max(1, std::atoi(argv[2]));
+    if (argc >= 3) timed_frames = std::max(1, std::atoi(argv[2]));
     Print("sea", fish, Measure(fish));
     return 0;
   }

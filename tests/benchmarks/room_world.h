@@ -107,11 +107,11 @@ class RoomWorld {
     Random::Get().Seed(kSeed);
     ClientTables() = TableSet::FromFolder((kSource / "assets/tables").string());
     test::SitInTheFirstRoom();
-    Sys().RoomViewAngle = 1;
-    Sys().NormalBulletShootRate = kShotsPerSecondEach;
-    Sys().PenetrateBulletShootRate = 2.5;
+    Sys().room_view_angle = 1;
+    Sys().normal_bullet_shoot_rate = kShotsPerSecondEach;
+    Sys().penetrate_bullet_shoot_rate = 2.5;
     outside_->profile = test::SignedInProfile(kOwnUser, 100'000'000);
-    TimeHelper::SetServerTimestamp(kStartMs);
+    time_helper::SetServerTimestamp(kStartMs);
     Service<RoomOutside>::Connect(outside_);
     Service<SceneRequests>::Connect(requests_);
     module_ = std::make_shared<FishingRoomModule>();
@@ -120,11 +120,11 @@ class RoomWorld {
     Service<FishingRoomController>::Connect(controller_);
     Resources().SetBuiltIn(test::HallArchive("/bench"));
     RegisterRoomScene();
-    Scenes::Load("FishScene");
+    scenes::Load("FishScene");
     Frame();
     for (const auto& row : TFishHelper::Rows()) kinds_.push_back(row->Id);
     for (int32_t seat = 0; seat < kSeats; ++seat) {
-      KXPROTO::CLFRRoomPlayerInfo info{};
+      kxproto::CLFRRoomPlayerInfo info{};
       info.user_id = seat == 0 ? kOwnUser : kOwnUser + seat;
       info.seat_id = seat;
       info.currency = 100'000'000;
@@ -132,7 +132,7 @@ class RoomWorld {
       info.gun_id = 1 + seat * 3;
       auto player = std::make_shared<RoomPlayer>(info);
       module_->AddPlayer(player);
-      SeatFactory::CreateSeat(player);
+      seat_factory::CreateSeat(player);
     }
     // The templates are preloaded one a frame.
     for (size_t frame = 0; frame < kinds_.size() + 60; ++frame) Frame();
@@ -163,10 +163,10 @@ class RoomWorld {
   // New fish are born a little apart in time, so that the sea is spread along the paths.
   void TopUp() {
     if (!module_ || kinds_.empty()) return;
-    const uint64_t now = TimeHelper::GetServerTimestamp();
+    const uint64_t now = time_helper::GetServerTimestamp();
     const int32_t missing_fish = fish_target_ - static_cast<int32_t>(module_->RoomFishMap().Values().size());
     if (missing_fish > 0) {
-      KXPROTO::CLFRFishAppearNtf notice;
+      kxproto::CLFRFishAppearNtf notice;
       for (int32_t i = 0; i < missing_fish; ++i) {
         const int32_t id = next_fish_id_++;
         // A fish born earlier is already on its way.
@@ -185,11 +185,11 @@ class RoomWorld {
     const int32_t missing_bullets = bullet_target_ - static_cast<int32_t>(module_->RoomBulletMap().Values().size());
     if (missing_bullets <= 0 || module_->RoomFishMap().Values().empty()) return;
     std::vector<int32_t> targets;
-    for (const RoomFishPtr& fish : module_->RoomFishMap().Values()) targets.push_back(fish->FishID);
+    for (const RoomFishPtr& fish : module_->RoomFishMap().Values()) targets.push_back(fish->fish_id);
     for (int32_t i = 0; i < missing_bullets; ++i) {
       const int32_t id = next_bullet_id_++;
       const size_t pick = static_cast<size_t>(Random::Get().Between(0.0f, 1.0f) * static_cast<float>(targets.size()));
-      controller_->ProcessShootNtf(KXPROTO::CLFRShootNtf{.seat_id = 1 + id % (kSeats - 1),
+      controller_->ProcessShootNtf(kxproto::CLFRShootNtf{.seat_id = 1 + id % (kSeats - 1),
                                                          .bullet_id = id,
                                                          .angle = 20 + (id * 7) % 140,
                                                          .lock_fish = targets[std::min(pick, targets.size() - 1)]});

@@ -16,16 +16,16 @@
 namespace coral {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 CLFRGetReadyAck LargestSnapshot() {
   CLFRFishAppearInfo fish;
-  fish.rates.resize(fish.rate_len = fish.rates_max_length);
+  fish.rates.resize(fish.rate_len = fish.kRatesMaxLength);
   CLFRGetReadyAck snapshot;
-  snapshot.players.assign(snapshot.player_len = snapshot.players_max_length, {.nickname = std::string(31, 'a')});
-  snapshot.fishes.assign(snapshot.fish_count = snapshot.fishes_max_length, fish);
-  snapshot.item_using_array.resize(snapshot.item_using_len = snapshot.item_using_array_max_length);
-  snapshot.treasure_array.resize(snapshot.treasure_length = snapshot.treasure_array_max_length);
+  snapshot.players.assign(snapshot.player_len = snapshot.kPlayersMaxLength, {.nickname = std::string(31, 'a')});
+  snapshot.fishes.assign(snapshot.fish_count = snapshot.kFishesMaxLength, fish);
+  snapshot.item_using_array.resize(snapshot.item_using_len = snapshot.kItemUsingArrayMaxLength);
+  snapshot.treasure_array.resize(snapshot.treasure_length = snapshot.kTreasureArrayMaxLength);
   return snapshot;
 }
 

@@ -14,8 +14,8 @@
 namespace coral::test {
 namespace {
 
-using KXPROTO::CLPFAgentQueryContributionListReq;
-using KXPROTO::CLPFAgentQueryContributionUserReq;
+using kxproto::CLPFAgentQueryContributionListReq;
+using kxproto::CLPFAgentQueryContributionUserReq;
 using sandbox::AgentsFeature;
 
 class Agents : public CommerceFlow {
@@ -23,15 +23,15 @@ class Agents : public CommerceFlow {
   AgentsFeature::Agent& ServerAgent() { return Server().Get<AgentsFeature>().AgentOf(Server().Player()); }
 
   // The first `count` recharges of an account, an hour apart.
-  static std::vector<KXPROTO::CLPFAgentRechargeInfo> Recharges(int count, uint32_t now) {
-    std::vector<KXPROTO::CLPFAgentRechargeInfo> recharges;
+  static std::vector<kxproto::CLPFAgentRechargeInfo> Recharges(int count, uint32_t now) {
+    std::vector<kxproto::CLPFAgentRechargeInfo> recharges;
     for (int k = 0; k < count; ++k) recharges.push_back({now - static_cast<uint32_t>(k) * 3'600, 600 + k});
     return recharges;
   }
 
   void OpenAgency() {
     Tap("btnAgency");
-    AwaitScreen(EnumUIType::AgencyUI);
+    AwaitScreen(enum_ui_type::AgencyUI);
     Await("the counts", [this] { return !Text("AgencyUI/TextAgentAmount").empty(); });
     Step();
   }
@@ -62,7 +62,7 @@ TEST_F(Agents, TheLinkItsCodeAndTheAccountsPageByPage) {
   SignIn();
   OpenAgency();
   EXPECT_EQ(Text("AgencyUI/TextAgentAmount"), "12（其中1级代理4个，2级代理4个，3级代理4个）");
-  const std::string link = Sys().PopularizeUrl + "?" + ServerAgent().url_params;
+  const std::string link = Sys().popularize_url + "?" + ServerAgent().url_params;
   EXPECT_EQ(Text("AgencyUI/TextLink"), link);
   EXPECT_EQ(Text("AgencyUI/Notice"), "注意:返利每有10000点会自动把奖励发到邮箱，请注意查收。");
   EXPECT_EQ(Decoded(Screenshot("commerce_agency")), link);

@@ -66,8 +66,8 @@ class CommerceFlow : public FlowTest {
   // The client's balances are the server's.
   void ExpectBalancesAgree() {
     sandbox::Account& account = Server().Player();
-    EXPECT_EQ(Player().Currency, account.gold);
-    EXPECT_EQ(Player().Diamond, account.diamonds);
+    EXPECT_EQ(Player().currency, account.gold);
+    EXPECT_EQ(Player().diamond, account.diamonds);
     EXPECT_EQ(Player().integral, account.integral);
     for (const auto& [item, count] : account.items)
       EXPECT_EQ(Player().ItemCount(item), count) << item.id << "," << item.sub_id;

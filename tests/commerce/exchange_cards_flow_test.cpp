@@ -26,7 +26,7 @@ class ExchangeCards : public CommerceFlow {
   // As the lobby's exchange button does.
   void OpenCards() {
     coral::ExchangeCards().SendCdkeyNumQueryReq();
-    Open(EnumUIType::UseExchangeCardUI);
+    Open(enum_ui_type::UseExchangeCardUI);
     Pass(0.5);
   }
 
@@ -53,18 +53,18 @@ TEST_F(ExchangeCards, AnOrdinaryPlayerStepsTypesAndUsesCards) {
   Tap("UseExchangeCardUI/btnAdd");
   Tap("UseExchangeCardUI/btnAdd");
   Type(kCount, "9999999999999999999");
-  EXPECT_EQ(UI().GetUI<UseExchangeCardUI>(EnumUIType::UseExchangeCardUI)->UseCount(), 0);
+  EXPECT_EQ(UI().GetUI<UseExchangeCardUI>(enum_ui_type::UseExchangeCardUI)->UseCount(), 0);
   Tap("UseExchangeCardUI/btnUse");
   AwaitToast("请使用大于0得数量");
-  EXPECT_TRUE(Server().Received<KXPROTO::CLPFCdkeyUseReq>().empty());
+  EXPECT_TRUE(Server().Received<kxproto::CLPFCdkeyUseReq>().empty());
 
   const int64_t gold = Server().Player().gold;
   Type(kCount, "2");
   Tap("UseExchangeCardUI/btnUse");
   Await("the cards left", [this] { return Text("UseExchangeCardUI/txtCardCount") == "1"; });
   EXPECT_EQ(Text(kCount), "");
-  ASSERT_EQ(Server().Received<KXPROTO::CLPFCdkeyUseReq>().size(), 1u);
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFCdkeyUseReq>()[0].cdkey_Num, 2);
+  ASSERT_EQ(Server().Received<kxproto::CLPFCdkeyUseReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLPFCdkeyUseReq>()[0].cdkey_Num, 2);
   EXPECT_EQ(ServerCards(), 1);
   EXPECT_EQ(Server().Player().gold, gold + 2 * sandbox::ExchangeCardsFeature::kGoldPerCard);
   ExpectBalancesAgree();
@@ -84,13 +84,13 @@ TEST_F(ExchangeCards, ABusinessmanSendsCardsToAnotherPlayersId) {
   Tap("UseExchangeCardUI/btnUse");
   AwaitToast("请填写赠送玩家ID");
   Type("UseExchangeCardUI/SendID", std::to_string(receiver.user_id));
-  Await("the id's check", [this] { return !Server().Received<KXPROTO::CLPFPlayerNicknameQueryReq>().empty(); });
+  Await("the id's check", [this] { return !Server().Received<kxproto::CLPFPlayerNicknameQueryReq>().empty(); });
   Tap("UseExchangeCardUI/btnUse");
   Await("the cards left", [this] { return Text("UseExchangeCardUI/txtCardCount") == "3"; });
   EXPECT_EQ(Text("UseExchangeCardUI/SendID"), "");
   EXPECT_EQ(receiver.State<Cards>().count, 2);
-  ASSERT_EQ(Server().Received<KXPROTO::CLPFCdkeySendReq>().size(), 1u);
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFCdkeySendReq>()[0].dest_user_id, receiver.user_id);
+  ASSERT_EQ(Server().Received<kxproto::CLPFCdkeySendReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLPFCdkeySendReq>()[0].dest_user_id, receiver.user_id);
   ExpectBalancesAgree();
 }
 
@@ -98,14 +98,14 @@ TEST_F(ExchangeCards, ARefusedOrLostUseKeepsTheEntryAndTheBalances) {
   SignIn();
   ServerCards() = 3;
   OpenCards();
-  Server().Refuse<KXPROTO::CLPFCdkeyUseReq>(1);
+  Server().Refuse<kxproto::CLPFCdkeyUseReq>(1);
   Type(kCount, "2");
   Tap("UseExchangeCardUI/btnUse");
   AwaitToast("兑换卡数量不足");
   EXPECT_EQ(Text(kCount), "2");
   EXPECT_EQ(Text("UseExchangeCardUI/txtCardCount"), "3");
 
-  Server().Hold<KXPROTO::CLPFCdkeyUseReq>();
+  Server().Hold<kxproto::CLPFCdkeyUseReq>();
   Tap("UseExchangeCardUI/btnUse");
   Server().Drop();
   Pass(1);
@@ -121,7 +121,7 @@ TEST_F(ExchangeCards, TheGameRecordComponentOpensTheBigWinRecords) {
   button.Add<OnClickGameRecord>();
   Step();
   Tap(button);
-  AwaitScreen(EnumUIType::PrizeRecordUI);
+  AwaitScreen(enum_ui_type::PrizeRecordUI);
 }
 
 }  // namespace

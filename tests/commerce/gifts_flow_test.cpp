@@ -21,8 +21,8 @@
 namespace coral::test {
 namespace {
 
-using KXPROTO::CLPFMailGiftSendReq;
-using KXPROTO::CLPFPlayerNicknameQueryReq;
+using kxproto::CLPFMailGiftSendReq;
+using kxproto::CLPFPlayerNicknameQueryReq;
 constexpr int64_t kGold = 1'000'000;
 // The toast stays over what follows a moment longer.
 constexpr double kToastLinger = 2.5;
@@ -38,7 +38,7 @@ class Gifts : public CommerceFlow {
 
   void OpenGifts() {
     Tap("btnGiveGifts");
-    AwaitScreen(EnumUIType::GiveGiftsUI);
+    AwaitScreen(enum_ui_type::GiveGiftsUI);
     Pass(0.5);
   }
 
@@ -67,7 +67,7 @@ class Gifts : public CommerceFlow {
 
   void Confirm(std::string_view content) {
     Tap("GiveGiftsUI/ActiveArea/btnGives");
-    AwaitScreen(EnumUIType::MessageBoxUI);
+    AwaitScreen(enum_ui_type::MessageBoxUI);
     EXPECT_EQ(Text("MessageBoxUI/txtContent"), content);
   }
 
@@ -80,7 +80,7 @@ class Gifts : public CommerceFlow {
 
   static std::string Question(const sandbox::Account& receiver, int64_t gold) {
     return "确认向 <color=#ff5d5d>" + LiteralText(receiver.nickname) + "（ID:" + std::to_string(receiver.user_id) +
-           "）</Color>  赠送<color=#f6ff00>金币*" + VornHelper::NumberFormat(gold, 2) + "</Color> 么？";
+           "）</Color>  赠送<color=#f6ff00>金币*" + vorn_helper::NumberFormat(gold, 2) + "</Color> 么？";
   }
 };
 
@@ -103,7 +103,7 @@ TEST_F(Gifts, TheConfirmedReceiverAndTotalAreWhatIsSent) {
 
   Tap("GiveGiftsUI/ActiveArea/btnGives");
   AwaitToast("请填写赠送玩家ID");
-  Type(kReceiver, std::to_string(Player().UserID));
+  Type(kReceiver, std::to_string(Player().user_id));
   Pass(0.5);
   Tap("GiveGiftsUI/ActiveArea/btnGives");
   AwaitToast("不能赠送礼物给自己");
@@ -127,7 +127,7 @@ TEST_F(Gifts, TheConfirmedReceiverAndTotalAreWhatIsSent) {
   Type(Entry(5, "InputAmount"), "500");
   Confirm(Question(second, 30'000 + 500 * int64_t{5'000'000}));
   Tap("MessageBoxUI/btnRelease");
-  Await("the box to close", [this] { return !IsOpen(EnumUIType::MessageBoxUI); });
+  Await("the box to close", [this] { return !IsOpen(enum_ui_type::MessageBoxUI); });
   Pass(1);
   Tap("GiveGiftsUI/ActiveArea/btnGives");
   AwaitToast("请先检测赠送玩家是否存在");
@@ -171,11 +171,11 @@ TEST_F(Gifts, AnEmptyRecordSaysSo) {
   PressBack();
   Pass(0.5);
   EXPECT_FALSE(Shown("GiveGiftsUI/PresentRecordUI"));
-  ASSERT_TRUE(IsOpen(EnumUIType::GiveGiftsUI));
+  ASSERT_TRUE(IsOpen(enum_ui_type::GiveGiftsUI));
   Screenshot("commerce_gifts_after_back");
   PressBack();
   Pass(0.5);
-  EXPECT_FALSE(IsOpen(EnumUIType::GiveGiftsUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::GiveGiftsUI));
 }
 
 TEST_F(Gifts, OnlyTheLatestCheckNamesTheReceiver) {
@@ -227,7 +227,7 @@ TEST_F(Gifts, ABusinessmanRecallsAGiftNotYetFetched) {
   EXPECT_FALSE(Shown("GiveGiftsUI/btnRecall"));
   EXPECT_EQ(Server().Player().gold, kGold);
   EXPECT_EQ(std::ranges::count(Server().Get<sandbox::MailFeature>().BoxOf(receiver).mails, std::string("好友赠礼"),
-                               &KXPROTO::CLPFMailInfo::title),
+                               &kxproto::CLPFMailInfo::title),
             0);
   ExpectBalancesAgree();
 }
@@ -252,7 +252,7 @@ TEST_F(Gifts, TheRecordShowsTenThousandsWithTheirFractionAndADayOf24Hours) {
     sent.push_back({.record_number = static_cast<int64_t>(i) + 1,
                     .receiver = receiver.user_id,
                     .gold = cases[i].gold,
-                    .timestamp = static_cast<uint32_t>(TimeHelper::ConvertDateTimeToTimestamp(cases[i].sent) / 1000)});
+                    .timestamp = static_cast<uint32_t>(time_helper::ConvertDateTimeToTimestamp(cases[i].sent) / 1000)});
   }
   SignIn();
   OpenGifts();
@@ -305,7 +305,7 @@ TEST_F(Gifts, KeptCountsFillTheFields) {
   Platform::Get().Prefs().SetInt("Gifts_1", 2);
   Platform::Get().Prefs().SetInt("Gifts_3", 1);
   OpenGifts();
-  UI().GetUI<GiveGiftsUI>(EnumUIType::GiveGiftsUI)->SetGiftsLocalData();
+  UI().GetUI<GiveGiftsUI>(enum_ui_type::GiveGiftsUI)->SetGiftsLocalData();
   EXPECT_EQ(Text(Entry(0, "InputAmount")), "2");
   EXPECT_EQ(Text(Entry(2, "InputAmount")), "1");
   EXPECT_EQ(Text(kTotal), "12.00<size=25>万</size>");

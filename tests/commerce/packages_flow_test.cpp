@@ -26,11 +26,11 @@ class Packages : public CommerceFlow {
  protected:
   // Pays through the first pay method and waits for the rewards, which it closes.
   void PayByWechat() {
-    AwaitScreen(EnumUIType::PayUI);
+    AwaitScreen(enum_ui_type::PayUI);
     Tap(CellWith("PayUI/Content", "PayName", "微信支付"));
-    AwaitScreen(EnumUIType::AwardUI);
+    AwaitScreen(enum_ui_type::AwardUI);
     Tap("AwardUI/btnRelease");
-    Await("the rewards to close", [] { return !UI().FindUIByUIType(EnumUIType::AwardUI); });
+    Await("the rewards to close", [] { return !UI().FindUIByUIType(enum_ui_type::AwardUI); });
     Pass(1);
   }
 
@@ -56,7 +56,7 @@ class Packages : public CommerceFlow {
 TEST_F(Packages, TheFirstRechargePackagePaysItsRewardsOnceAndCloses) {
   SignIn();
   Tap("btnFirstCharge");
-  AwaitScreen(EnumUIType::FirstChargeUI);
+  AwaitScreen(enum_ui_type::FirstChargeUI);
   EXPECT_EQ(Text("FirstChargeUI/Content_FirstCharge/Title/Text"), "6");
   EXPECT_EQ(Text("FirstChargeUI/Content_FirstCharge/btnBuy/Text"), "￥6 抢购");
   Pass(1);
@@ -65,26 +65,26 @@ TEST_F(Packages, TheFirstRechargePackagePaysItsRewardsOnceAndCloses) {
   const int64_t diamonds = Server().Player().diamonds;
 
   Tap("FirstChargeUI/btnBuy");
-  AwaitScreen(EnumUIType::PayUI);
+  AwaitScreen(enum_ui_type::PayUI);
   EXPECT_EQ(Text("PayUI/MoneyFont"), "￥6");
   EXPECT_EQ(Text("PayUI/GoodsFont"), "首充礼包");
   Tap(CellWith("PayUI/Content", "PayName", "微信支付"));
-  AwaitScreen(EnumUIType::AwardUI);
-  Await("the package to close", [this] { return !IsOpen(EnumUIType::FirstChargeUI); });
-  EXPECT_EQ(Player().FinishFirstRecharge, 1);
+  AwaitScreen(enum_ui_type::AwardUI);
+  Await("the package to close", [this] { return !IsOpen(enum_ui_type::FirstChargeUI); });
+  EXPECT_EQ(Player().finish_first_recharge, 1);
   EXPECT_EQ(Server().Player().diamonds, diamonds + 30);
   ExpectBalancesAgree();
-  const auto recharges = Server().Received<KXPROTO::CLPFRechargeReq>();
+  const auto recharges = Server().Received<kxproto::CLPFRechargeReq>();
   ASSERT_EQ(recharges.size(), 1u);
   EXPECT_EQ(recharges[0].content_type, 3);
   EXPECT_EQ(recharges[0].content_id, 0);
 
   // The lobby's button now leads to the daily packages.
   Tap("AwardUI/btnRelease");
-  Await("the rewards to close", [] { return !UI().FindUIByUIType(EnumUIType::AwardUI); });
+  Await("the rewards to close", [] { return !UI().FindUIByUIType(enum_ui_type::AwardUI); });
   Pass(1);
   Tap("btnFirstCharge");
-  AwaitScreen(EnumUIType::DailyChargeUI);
+  AwaitScreen(enum_ui_type::DailyChargeUI);
 }
 
 TEST_F(Packages, TheDailyPackagesOpenOnTheFirstUnboughtAndAreBoughtOnceADay) {
@@ -93,8 +93,8 @@ TEST_F(Packages, TheDailyPackagesOpenOnTheFirstUnboughtAndAreBoughtOnceADay) {
   Server().Player().State<std::pair<int64_t, sandbox::HallQueriesFeature::DailyPackages>>() = {Server().Today(),
                                                                                                {.bought = {1, 2}}};
   Tap("btnFirstCharge");
-  AwaitScreen(EnumUIType::DailyChargeUI);
-  Await("the third tab", [] { return UI().GetUI<DailyChargeUI>(EnumUIType::DailyChargeUI)->CurrentPage() == 3; });
+  AwaitScreen(enum_ui_type::DailyChargeUI);
+  Await("the third tab", [] { return UI().GetUI<DailyChargeUI>(enum_ui_type::DailyChargeUI)->CurrentPage() == 3; });
   Pass(1);
   EXPECT_EQ(Text("DailyChargeUI/Content_ChargeDaily/Title/Text"), "68");
   EXPECT_EQ(Text("DailyChargeUI/btnBuy/Text"), "￥68 抢购");
@@ -109,18 +109,18 @@ TEST_F(Packages, TheDailyPackagesOpenOnTheFirstUnboughtAndAreBoughtOnceADay) {
   // A bought package sends nothing more.
   Tap("DailyChargeUI/btnBuy");
   Pass(1);
-  EXPECT_FALSE(IsOpen(EnumUIType::PayUI));
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFRechargeReq>().size(), 1u);
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFRechargeReq>()[0].content_type, 4);
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFRechargeReq>()[0].content_id, 3);
+  EXPECT_FALSE(IsOpen(enum_ui_type::PayUI));
+  EXPECT_EQ(Server().Received<kxproto::CLPFRechargeReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLPFRechargeReq>()[0].content_type, 4);
+  EXPECT_EQ(Server().Received<kxproto::CLPFRechargeReq>()[0].content_id, 3);
 }
 
 TEST_F(Packages, ATabChangeStopsTheEarlierTabsFill) {
   Server().Player().State<sandbox::ShopFeature::FirstRecharge>().done = true;
   SignIn();
   Tap("btnFirstCharge");
-  AwaitScreen(EnumUIType::DailyChargeUI);
-  Await("the first tab", [] { return UI().GetUI<DailyChargeUI>(EnumUIType::DailyChargeUI)->CurrentPage() == 1; });
+  AwaitScreen(enum_ui_type::DailyChargeUI);
+  Await("the first tab", [] { return UI().GetUI<DailyChargeUI>(enum_ui_type::DailyChargeUI)->CurrentPage() == 1; });
   Pass(1);
   // The second tab has four rewards and the first three: the second's fill is under way when the first is chosen.
   Tap("DailyChargeUI/togDaily2");
@@ -133,14 +133,14 @@ TEST_F(Packages, ATabChangeStopsTheEarlierTabsFill) {
 TEST_F(Packages, TheMonthCardIsBoughtThenFetchedOnceADay) {
   SignIn();
   Tap("btnMonthCard");
-  AwaitScreen(EnumUIType::MonthCardUI);
+  AwaitScreen(enum_ui_type::MonthCardUI);
   EXPECT_FALSE(Shown("MonthCardUI/VIPCountDown"));
   EXPECT_EQ(Text("MonthCardUI/btnBuy/Text"), "￥30 抢购");
   Pass(1);
   Screenshot("commerce_month_card");
 
   Tap("MonthCardUI/btnBuy");
-  AwaitScreen(EnumUIType::PayUI);
+  AwaitScreen(enum_ui_type::PayUI);
   EXPECT_EQ(Text("PayUI/GoodsFont"), "月卡");
   EXPECT_EQ(Text("PayUI/MoneyFont"), "￥30");
   Tap(CellWith("PayUI/Content", "PayName", "支付宝"));
@@ -150,7 +150,7 @@ TEST_F(Packages, TheMonthCardIsBoughtThenFetchedOnceADay) {
 
   const int64_t gold = Server().Player().gold;
   Tap("MonthCardUI/btnBuy");
-  AwaitScreen(EnumUIType::AwardUI);
+  AwaitScreen(enum_ui_type::AwardUI);
   EXPECT_EQ(Server().Player().gold, gold + 20'000);
   ExpectBalancesAgree();
   Await("the fetched state", [this] { return Text("MonthCardUI/btnBuy/Text") == "￥30 抢购"; });
@@ -169,14 +169,14 @@ TEST_F(Packages, TheStarterGiftChoosesItsGridByTheNumberOfItems) {
     SCOPED_TRACE(count);
     ValueList items;
     for (int i = 0; i < count; ++i) items.push_back(Value::Of(ItemInfo::Of(kGoldItem, 10'000 * (i + 1))));
-    Open(EnumUIType::SailGiftUI, items);
+    Open(enum_ui_type::SailGiftUI, items);
     EXPECT_TRUE(Shown("SailGiftUI/" + grid));
     int shown = 0;
     for (const Ref<Node>& cell : Find("SailGiftUI/" + grid).Children()) shown += cell->ActiveInHierarchy() ? 1 : 0;
     EXPECT_EQ(shown, cells);
     EXPECT_EQ(Find("SailGiftUI/" + grid).ChildAt(0).Child("Count").Require<ui::Label>().Text(), "1万");
     if (count == 3) Screenshot("commerce_sail_gift");
-    UI().CloseUI(EnumUIType::SailGiftUI);
+    UI().CloseUI(enum_ui_type::SailGiftUI);
     Pass(1);
   }
 }
@@ -186,49 +186,49 @@ TEST_F(Packages, InItemModeThePackagesArePaidWithThePayItem) {
   constexpr ItemKey kSilverWarhead{1, 6};
   Server().Player().items[kSilverWarhead] = 100;
   SignIn();
-  Sys().RunMode = 1;
+  Sys().run_mode = 1;
 
   Tap("btnFirstCharge");
-  AwaitScreen(EnumUIType::FirstChargeUI);
+  AwaitScreen(enum_ui_type::FirstChargeUI);
   EXPECT_EQ(Text("FirstChargeUI/btnBuy/Text"), "3 x    ");  // 600 fen at 200 a warhead
   EXPECT_TRUE(Shown("FirstChargeUI/btnBuy/IconPrice"));
   Tap("FirstChargeUI/btnBuy");
-  AwaitScreen(EnumUIType::AwardUI);
-  EXPECT_FALSE(IsOpen(EnumUIType::PayUI));
+  AwaitScreen(enum_ui_type::AwardUI);
+  EXPECT_FALSE(IsOpen(enum_ui_type::PayUI));
   EXPECT_EQ(Server().Player().Count(kSilverWarhead), 97 + 1);  // the package holds one
   ExpectBalancesAgree();
   Tap("AwardUI/btnRelease");
-  Await("the rewards to close", [] { return !UI().FindUIByUIType(EnumUIType::AwardUI); });
+  Await("the rewards to close", [] { return !UI().FindUIByUIType(enum_ui_type::AwardUI); });
   Pass(1);
 
   Tap("btnFirstCharge");
-  AwaitScreen(EnumUIType::DailyChargeUI);
+  AwaitScreen(enum_ui_type::DailyChargeUI);
   Await("the first tab", [this] { return Text("DailyChargeUI/btnBuy/Text") == "1 x    "; });  // 600 at 1000, up
 
-  UI().CloseUI(EnumUIType::DailyChargeUI);
+  UI().CloseUI(enum_ui_type::DailyChargeUI);
   Pass(1);
   Tap("btnMonthCard");
-  AwaitScreen(EnumUIType::MonthCardUI);
+  AwaitScreen(enum_ui_type::MonthCardUI);
   EXPECT_EQ(Text("MonthCardUI/btnBuy/Text"), "15 x ");
   const int64_t before_card = Server().Player().Count(kSilverWarhead);
   Tap("MonthCardUI/btnBuy");
   Await("the card", [this] { return Shown("MonthCardUI/VIPCountDown"); });
   EXPECT_EQ(Server().Player().Count(kSilverWarhead), before_card - 15);
   Tap("MonthCardUI/btnBuy");
-  AwaitScreen(EnumUIType::AwardUI);
+  AwaitScreen(enum_ui_type::AwardUI);
   Tap("AwardUI/btnRelease");
   Await("the fetched state", [this] { return Text("MonthCardUI/btnBuy/Text") == "15 x    "; });
   Pass(1);
   // A further 30 days are asked about first.
   Tap("MonthCardUI/btnBuy");
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), "继续购买月卡");
   Tap("MessageBoxUI/btnOK");
   Await("the second payment", [&] { return Server().Player().Count(kSilverWarhead) == before_card - 30; });
   Pass(2);
   ExpectBalancesAgree();
-  for (const auto& recharge : Server().Received<KXPROTO::CLPFRechargeReq>()) EXPECT_EQ(recharge.pay_mode, 14);
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFRechargeReq>().size(), 3u);
+  for (const auto& recharge : Server().Received<kxproto::CLPFRechargeReq>()) EXPECT_EQ(recharge.pay_mode, 14);
+  EXPECT_EQ(Server().Received<kxproto::CLPFRechargeReq>().size(), 3u);
 }
 
 }  // namespace

@@ -34,13 +34,13 @@ class RealGoods : public CommerceFlow {
   std::string RecordNote() const { return Find("ExchangeRecordUI/scrollView").Require<ui::ScrollView>().ShownNote(); }
 
   void OpenForm(std::string_view goods) {
-    Open(EnumUIType::RechargeUI, {kGoodsTab});
+    Open(enum_ui_type::RechargeUI, {kGoodsTab});
     Await("the shop's cells", [&] { return Find("RechargeUI/Content").ChildCount() > 0; });
     Step();
     Tap(CellWith("RechargeUI/Content", "txtItemCount", goods));
-    AwaitScreen(EnumUIType::ExchangePropDetailsUI);
+    AwaitScreen(enum_ui_type::ExchangePropDetailsUI);
     Tap("ExchangePropDetailsUI/btnOK");
-    AwaitScreen(EnumUIType::ExchangeFillOrderUI);
+    AwaitScreen(enum_ui_type::ExchangeFillOrderUI);
     Pass(0.5);
   }
 };
@@ -49,11 +49,11 @@ TEST_F(RealGoods, AnOrderIsCheckedSentAndRecorded) {
   Server().Player().items[kTicketItem] = 1'000;
   Server().Player().integral = 1'000'000;
   SignIn();
-  Open(EnumUIType::RechargeUI, {kGoodsTab});
+  Open(enum_ui_type::RechargeUI, {kGoodsTab});
   Await("the shop's cells", [&] { return Find("RechargeUI/Content").ChildCount() > 0; });
   Step();
   Tap(CellWith("RechargeUI/Content", "txtItemCount", "保温水杯 x1"));
-  AwaitScreen(EnumUIType::ExchangePropDetailsUI);
+  AwaitScreen(enum_ui_type::ExchangePropDetailsUI);
   EXPECT_EQ(Text("ExchangePropDetailsUI/txtDesc"), "保温水杯");
   const Node& costs = Find("ExchangePropDetailsUI/Condition");
   EXPECT_EQ(costs.ChildAt(0).Child("txtCondition").Require<ui::Label>().Text(), "600");
@@ -61,7 +61,7 @@ TEST_F(RealGoods, AnOrderIsCheckedSentAndRecorded) {
   EXPECT_EQ(costs.ChildAt(1).Child("txtCondition").Require<ui::Label>().Text(), "50");
   Screenshot("commerce_real_goods_details");
   Tap("ExchangePropDetailsUI/btnOK");
-  AwaitScreen(EnumUIType::ExchangeFillOrderUI);
+  AwaitScreen(enum_ui_type::ExchangeFillOrderUI);
   Pass(0.5);
   // No order yet: the form starts empty.
   EXPECT_EQ(Text(Field(kName).Path()), "");
@@ -80,15 +80,15 @@ TEST_F(RealGoods, AnOrderIsCheckedSentAndRecorded) {
     AwaitToast(toast);
     Pass(2.5);
   }
-  EXPECT_TRUE(Server().Received<KXPROTO::CLPFRealGoodsCreateOrderReq>().empty());
+  EXPECT_TRUE(Server().Received<kxproto::CLPFRealGoodsCreateOrderReq>().empty());
 
   // An empty address is sent empty.
   Fill(kPhoneAgain, "13800000000");
   Screenshot("commerce_real_goods_form");
   Tap("ExchangeFillOrderUI/btnOnlyOK");
   AwaitToast("兑换成功");
-  Await("the form to close", [this] { return !IsOpen(EnumUIType::ExchangeFillOrderUI); });
-  const auto orders = Server().Received<KXPROTO::CLPFRealGoodsCreateOrderReq>();
+  Await("the form to close", [this] { return !IsOpen(enum_ui_type::ExchangeFillOrderUI); });
+  const auto orders = Server().Received<kxproto::CLPFRealGoodsCreateOrderReq>();
   ASSERT_EQ(orders.size(), 1u);
   EXPECT_EQ(orders[0].goods_id, 403);
   EXPECT_EQ(orders[0].real_name, "王小鱼");
@@ -104,14 +104,14 @@ TEST_F(RealGoods, AnOrderIsCheckedSentAndRecorded) {
   Tap("ExchangePropDetailsUI/btnOK");
   AwaitToast("今日购买次数已达上限");
   Pass(1);
-  EXPECT_FALSE(IsOpen(EnumUIType::ExchangeFillOrderUI));
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFRealGoodsCreateOrderReq>().size(), 1u);
+  EXPECT_FALSE(IsOpen(enum_ui_type::ExchangeFillOrderUI));
+  EXPECT_EQ(Server().Received<kxproto::CLPFRealGoodsCreateOrderReq>().size(), 1u);
 
   // The record: one unshipped order.
-  UI().CloseUI(EnumUIType::ExchangePropDetailsUI);
+  UI().CloseUI(enum_ui_type::ExchangePropDetailsUI);
   Pass(1);
   Tap("RechargeUI/ExchangeRecord");
-  AwaitScreen(EnumUIType::ExchangeRecordUI);
+  AwaitScreen(enum_ui_type::ExchangeRecordUI);
   Await("the record", [this] { return Find("ExchangeRecordUI/Content").ChildCount() == 1; });
   Step();
   EXPECT_EQ(Text("ExchangeRecordUI/PropName"), "保温水杯");
@@ -125,15 +125,15 @@ TEST_F(RealGoods, AnOrderIsCheckedSentAndRecorded) {
 // Only once the server has answered: a record still asked for is not called empty.
 TEST_F(RealGoods, AnEmptyRecordSaysSo) {
   SignIn();
-  Open(EnumUIType::RechargeUI, {kGoodsTab});
+  Open(enum_ui_type::RechargeUI, {kGoodsTab});
   Await("the shop's cells", [&] { return Find("RechargeUI/Content").ChildCount() > 0; });
   Pass(1);
-  Server().Hold<KXPROTO::CLPFRealGoodsQueryExchangeLogReq>();
+  Server().Hold<kxproto::CLPFRealGoodsQueryExchangeLogReq>();
   Tap("RechargeUI/ExchangeRecord");
-  AwaitScreen(EnumUIType::ExchangeRecordUI);
+  AwaitScreen(enum_ui_type::ExchangeRecordUI);
   Pass(2);
   EXPECT_EQ(RecordNote(), "");
-  Server().Release<KXPROTO::CLPFRealGoodsQueryExchangeLogReq>();
+  Server().Release<kxproto::CLPFRealGoodsQueryExchangeLogReq>();
   Pass(0.5);
   EXPECT_EQ(RecordNote(), "暂无记录");
   Screenshot("commerce_exchange_record_empty");
@@ -160,7 +160,7 @@ TEST_F(RealGoods, TheLastAddressFillsTheFormAndFieldsKeepWithinWhatTheOrderCarri
   const std::string shown_name = Text(Field(kName).Path());
   Tap("ExchangeFillOrderUI/btnOnlyOK");
   AwaitToast("兑换成功");
-  const auto orders = Server().Received<KXPROTO::CLPFRealGoodsCreateOrderReq>();
+  const auto orders = Server().Received<kxproto::CLPFRealGoodsCreateOrderReq>();
   ASSERT_EQ(orders.size(), 1u);
   EXPECT_EQ(orders[0].real_name, shown_name);
   EXPECT_EQ(orders[0].address, std::string(ExchangeFillOrderUI::kAddressBytes, 'a'));
@@ -174,14 +174,14 @@ TEST_F(RealGoods, ARefusedOrLostOrderKeepsTheFormAndTheBalances) {
   Fill(kName, "王小鱼");
   Fill(kPhone, "13800000000");
   Fill(kPhoneAgain, "13800000000");
-  Server().Refuse<KXPROTO::CLPFRealGoodsCreateOrderReq>(3);
+  Server().Refuse<kxproto::CLPFRealGoodsCreateOrderReq>(3);
   Tap("ExchangeFillOrderUI/btnOnlyOK");
   AwaitToast("今日兑换次数已达上限");
-  EXPECT_TRUE(IsOpen(EnumUIType::ExchangeFillOrderUI));
+  EXPECT_TRUE(IsOpen(enum_ui_type::ExchangeFillOrderUI));
   EXPECT_EQ(Text(Field(kName).Path()), "王小鱼");
   ExpectBalancesAgree();
 
-  Server().Hold<KXPROTO::CLPFRealGoodsCreateOrderReq>();
+  Server().Hold<kxproto::CLPFRealGoodsCreateOrderReq>();
   Pass(1);
   Tap("ExchangeFillOrderUI/btnOnlyOK");
   Server().Drop();

@@ -26,9 +26,9 @@ class Shop : public CommerceFlow {
   void OpenShop(int32_t tab) {
     if (tab == 1 || tab == kDiamondTab) {
       Tap(tab == 1 ? "CoinShowButton" : "DiamondShowButton");
-      AwaitScreen(EnumUIType::RechargeUI);
+      AwaitScreen(enum_ui_type::RechargeUI);
     } else {
-      Open(EnumUIType::RechargeUI, {tab});
+      Open(enum_ui_type::RechargeUI, {tab});
     }
     Await("the shop's cells", [&] { return Find("RechargeUI/Content").ChildCount() > 0; });
     Step();
@@ -44,13 +44,13 @@ TEST_F(Shop, BuyingWithDiamondsTakesThemAndGivesTheGoods) {
   Screenshot("commerce_shop_props");
 
   Tap(CellWith("RechargeUI/Content", "txtItemCount", "锁定 x10"));  // 18 diamonds
-  AwaitScreen(EnumUIType::AwardUI);
+  AwaitScreen(enum_ui_type::AwardUI);
   EXPECT_EQ(Server().Player().diamonds, 82);
   EXPECT_EQ(Server().Player().Count({1, 1}), locks_before + 10);
   ExpectBalancesAgree();
   EXPECT_EQ(Text("RechargeUI/DiamondShowText"), "82");
-  ASSERT_EQ(Server().Received<KXPROTO::CLPFShopBuyReq>().size(), 1u);
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFShopBuyReq>()[0].shop_id, 301);
+  ASSERT_EQ(Server().Received<kxproto::CLPFShopBuyReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLPFShopBuyReq>()[0].shop_id, 301);
 }
 
 TEST_F(Shop, TheRulesOfIntegralStandOverTheShopUntilClosed) {
@@ -66,7 +66,8 @@ TEST_F(Shop, TheRulesOfIntegralStandOverTheShopUntilClosed) {
   Tap("RechargeUI/btnTipsClose");
   EXPECT_FALSE(Shown("RechargeUI/ExplainUI"));
   Tap("RechargeUI/togDiamond");
-  Await("the diamond tab", [] { return UI().GetUI<RechargeUI>(EnumUIType::RechargeUI)->CurrentPage() == kDiamondTab; });
+  Await("the diamond tab",
+        [] { return UI().GetUI<RechargeUI>(enum_ui_type::RechargeUI)->CurrentPage() == kDiamondTab; });
 }
 
 TEST_F(Shop, TooFewDiamondsLeadToTheDiamondTabAndSendNothing) {
@@ -74,12 +75,13 @@ TEST_F(Shop, TooFewDiamondsLeadToTheDiamondTabAndSendNothing) {
   SignIn();
   OpenShop(kPropTab);
   Tap(CellWith("RechargeUI/Content", "txtItemCount", "锁定 x10"));
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), "钻石不足，是否前往充值?");
   Tap("MessageBoxUI/btnOK");
-  Await("the diamond tab", [] { return UI().GetUI<RechargeUI>(EnumUIType::RechargeUI)->CurrentPage() == kDiamondTab; });
+  Await("the diamond tab",
+        [] { return UI().GetUI<RechargeUI>(enum_ui_type::RechargeUI)->CurrentPage() == kDiamondTab; });
   EXPECT_TRUE(IsOn("RechargeUI/togDiamond"));
-  EXPECT_TRUE(Server().Received<KXPROTO::CLPFShopBuyReq>().empty());
+  EXPECT_TRUE(Server().Received<kxproto::CLPFShopBuyReq>().empty());
   ExpectBalancesAgree();
 }
 
@@ -87,15 +89,15 @@ TEST_F(Shop, ARefusedOrLostPurchaseChangesNoBalance) {
   Server().Player().diamonds = 100;
   SignIn();
   OpenShop(kPropTab);
-  Server().Refuse<KXPROTO::CLPFShopBuyReq>(3);
+  Server().Refuse<kxproto::CLPFShopBuyReq>(3);
   Tap(CellWith("RechargeUI/Content", "txtItemCount", "锁定 x10"));
   Await("the refusal", [this] { return Shown("popupTipsUI(Clone)/TipsFont"); });
   EXPECT_EQ(Text("popupTipsUI(Clone)/TipsFont"), "今日购买次数已达上限");
-  EXPECT_FALSE(IsOpen(EnumUIType::AwardUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::AwardUI));
   ExpectBalancesAgree();
 
   // The connection drops while the purchase waits: the server never handles it, and the client keeps its balances.
-  Server().Hold<KXPROTO::CLPFShopBuyReq>();
+  Server().Hold<kxproto::CLPFShopBuyReq>();
   Pass(1);
   Tap(CellWith("RechargeUI/Content", "txtItemCount", "锁定 x10"));
   Server().Drop();
@@ -110,24 +112,24 @@ TEST_F(Shop, ARechargeByAnAppHandOffPaysTheGoodsAMomentLater) {
     SCOPED_TRACE(method);
     if (std::string_view(method) == "微信支付") SignIn();
     const int64_t gold_before = Server().Player().gold;
-    if (!IsOpen(EnumUIType::RechargeUI)) OpenShop(1);
+    if (!IsOpen(enum_ui_type::RechargeUI)) OpenShop(1);
     Tap(CellWith("RechargeUI/Content", "txtItemCount", "金币 x6万"));  // 6 yuan
-    AwaitScreen(EnumUIType::PayUI);
+    AwaitScreen(enum_ui_type::PayUI);
     EXPECT_EQ(Text("PayUI/MoneyFont"), "￥6");
     EXPECT_EQ(Text("PayUI/GoodsFont"), "6万 金币");
     Tap(CellWith("PayUI/Content", "PayName", method));
     Await("the hand-off", [&, hand_off = hand_off] { return LoggedText().find(hand_off) != std::string::npos; });
-    EXPECT_FALSE(UI().FindUIByUIType(EnumUIType::PayUI));
-    AwaitScreen(EnumUIType::AwardUI);
+    EXPECT_FALSE(UI().FindUIByUIType(enum_ui_type::PayUI));
+    AwaitScreen(enum_ui_type::AwardUI);
     // The first purchase counts double.
     const bool first = std::string_view(method) == "微信支付";
     EXPECT_EQ(Server().Player().gold, gold_before + (first ? 120'000 : 60'000));
     ExpectBalancesAgree();
     Tap("AwardUI/btnRelease");
-    Await("the reward popup to close", [] { return !UI().FindUIByUIType(EnumUIType::AwardUI); });
+    Await("the reward popup to close", [] { return !UI().FindUIByUIType(enum_ui_type::AwardUI); });
     Pass(1);
   }
-  const auto recharges = Server().Received<KXPROTO::CLPFRechargeReq>();
+  const auto recharges = Server().Received<kxproto::CLPFRechargeReq>();
   ASSERT_EQ(recharges.size(), 2u);
   EXPECT_EQ(recharges[0].content_id, 101);
   EXPECT_EQ(recharges[0].content_type, 1);
@@ -147,18 +149,18 @@ TEST_F(Shop, AWebRechargeOpensThePayPageAndPaysAMomentLater) {
   // Two whole rows of offers, and every way to pay, show without scrolling.
   ExpectWhollyInside(Find("RechargeUI/Content"), Find("RechargeUI/scrollView"), 8);
   Tap(CellWith("RechargeUI/Content", "txtItemCount", "金币 x6万"));
-  AwaitScreen(EnumUIType::PayUI);
+  AwaitScreen(enum_ui_type::PayUI);
   Pass(1);
   ExpectWhollyInside(Find("PayUI/Content"), Find("PayUI/Scroll View"), 6);
   Tap(CellWith("PayUI/Content", "PayName", "网页支付"));
   Await("the pay page", [this] { return !Phone().opened_urls.empty(); });
   EXPECT_TRUE(Phone().opened_urls[0].starts_with(Server().LinkOrigin() + "/pay/CG")) << Phone().opened_urls[0];
   EXPECT_TRUE(Phone().wechat_orders.empty());
-  AwaitScreen(EnumUIType::AwardUI);
+  AwaitScreen(enum_ui_type::AwardUI);
   EXPECT_EQ(Server().Player().gold, gold_before + 120'000);  // the first purchase counts double
   ExpectBalancesAgree();
-  ASSERT_EQ(Server().Received<KXPROTO::CLPFRechargeReq>().size(), 1u);
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFRechargeReq>()[0].pay_mode, 5);
+  ASSERT_EQ(Server().Received<kxproto::CLPFRechargeReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLPFRechargeReq>()[0].pay_mode, 5);
 }
 
 TEST_F(Shop, AQrCodeRechargeShowsACodeThatScansToThePayAddress) {
@@ -166,16 +168,16 @@ TEST_F(Shop, AQrCodeRechargeShowsACodeThatScansToThePayAddress) {
   const int64_t gold_before = Server().Player().gold;
   OpenShop(1);
   Tap(CellWith("RechargeUI/Content", "txtItemCount", "金币 x12万"));
-  AwaitScreen(EnumUIType::PayUI);
+  AwaitScreen(enum_ui_type::PayUI);
   Tap(CellWith("PayUI/Content", "PayName", "支付宝扫码"));
-  AwaitScreen(EnumUIType::PayQRCodeUI);
+  AwaitScreen(enum_ui_type::PayQRCodeUI);
   EXPECT_EQ(Text("PayQRCodeUI/MoneyFont"), "￥12");
   EXPECT_EQ(Text("PayQRCodeUI/TitleFont"), "支付宝扫码支付");
   EXPECT_EQ(Text("PayQRCodeUI/TipsFont"), "打开支付宝扫一扫付款");
   const std::string address = Decoded(Screenshot("commerce_pay_qr_code"));
   EXPECT_TRUE(address.starts_with(Server().LinkOrigin() + "/pay/CG")) << address;
 
-  AwaitScreen(EnumUIType::AwardUI);
+  AwaitScreen(enum_ui_type::AwardUI);
   EXPECT_EQ(Server().Player().gold, gold_before + 240'000);
   ExpectBalancesAgree();
 }
@@ -184,15 +186,15 @@ TEST_F(Shop, AnAgentRechargeShowsTheOrderAndTheServiceAccountToCopy) {
   SignIn();
   OpenShop(1);
   Tap(CellWith("RechargeUI/Content", "txtItemCount", "金币 x6万"));
-  AwaitScreen(EnumUIType::PayUI);
+  AwaitScreen(enum_ui_type::PayUI);
   Tap(CellWith("PayUI/Content", "PayName", "代理充值"));
-  AwaitScreen(EnumUIType::PayAgentUI);
+  AwaitScreen(enum_ui_type::PayAgentUI);
   EXPECT_TRUE(Text("PayAgentUI/TextOrderNumber").starts_with("<color=#c1c1c1>订单编号：</Color>CG"));
   EXPECT_EQ(Text("PayAgentUI/TextWeChat"), "<color=#c1c1c1>客服微信：</Color>coral_kefu_01");
   Tap("PayAgentUI/CopyWeChat");
   Await("the toast", [this] { return Shown("popupTipsUI(Clone)/TipsFont"); });
   EXPECT_EQ(Text("popupTipsUI(Clone)/TipsFont"), "客服微信复制成功");
-  AwaitScreen(EnumUIType::AwardUI);
+  AwaitScreen(enum_ui_type::AwardUI);
   ExpectBalancesAgree();
 }
 

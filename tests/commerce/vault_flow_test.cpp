@@ -36,11 +36,11 @@ class Vault : public CommerceFlow {
     ServerVault().password = kFirstPassword;
     SignIn();
     Tap("btnVault");
-    AwaitScreen(EnumUIType::VaultRegisterUI);
+    AwaitScreen(enum_ui_type::VaultRegisterUI);
     Type("VaultRegisterUI/Register/Input", kFirstPassword);
     Tap("VaultRegisterUI/Register/btnOK");
-    AwaitScreen(EnumUIType::VaultUI);
-    Await("the vault's contents", [this] { return Text("VaultUI/TextOut") == Format("{0}", Player().Currency); });
+    AwaitScreen(enum_ui_type::VaultUI);
+    Await("the vault's contents", [this] { return Text("VaultUI/TextOut") == Format("{0}", Player().currency); });
   }
 
   // Stores that much of the kind shown by typing it.
@@ -58,8 +58,8 @@ class Vault : public CommerceFlow {
     Pass(1);
     Tap("VaultUI/Main/btnOK");
     Await("the gift", [&] { return receiver.State<VaultFeature::Vault>().items[kGoldItem] == 10'000; });
-    ASSERT_EQ(Server().Received<KXPROTO::CLPFBankItemSendReq>().size(), 1u);
-    EXPECT_EQ(Server().Received<KXPROTO::CLPFBankItemSendReq>()[0].user_id, receiver.user_id);
+    ASSERT_EQ(Server().Received<kxproto::CLPFBankItemSendReq>().size(), 1u);
+    EXPECT_EQ(Server().Received<kxproto::CLPFBankItemSendReq>()[0].user_id, receiver.user_id);
   }
 
   sandbox::Account& Bystander(size_t index) { return *Server().GetRoster().Bystanders().at(index); }
@@ -69,13 +69,13 @@ class Vault : public CommerceFlow {
 
 // A log still asked for is not called empty; an empty one says so once the server has answered.
 TEST_F(Vault, TheLogIsCalledEmptyOnlyOnceTheServerHasSaidSo) {
-  Server().Hold<KXPROTO::CLPFBankItemLogQueryReq>();
+  Server().Hold<kxproto::CLPFBankItemLogQueryReq>();
   EnterWithPassword();
   Tap("VaultUI/togLog");
   Pass(2);
   EXPECT_EQ(LogNote(), "");
   Screenshot("VaultUI_log_asked");
-  Server().Release<KXPROTO::CLPFBankItemLogQueryReq>();
+  Server().Release<kxproto::CLPFBankItemLogQueryReq>();
   Await("the empty log's note", [this] { return LogNote() == "暂无记录"; });
   EXPECT_FALSE(Shown("VaultUI/row1"));
   Screenshot("VaultUI_log_empty");
@@ -84,14 +84,14 @@ TEST_F(Vault, TheLogIsCalledEmptyOnlyOnceTheServerHasSaidSo) {
 TEST_F(Vault, FromTheFirstPasswordThroughEveryPageToTheReset) {
   Server().Player().gold = kGold;
   Server().Player().phone = kPhone;
-  sandbox::Account& friend_ = Bystander(0);
-  friend_.nickname = "<img src=x.png>鱼";  // within the 32 bytes a nickname has
+  sandbox::Account& bystander = Bystander(0);
+  bystander.nickname = "<img src=x.png>鱼";  // within the 32 bytes a nickname has
   SignIn();
-  Log::SetLevel(Log::Level::Debug);
+  log::SetLevel(log::Level::Debug);
 
   // No password yet: only the page that sets one.
   Tap("btnVault");
-  AwaitScreen(EnumUIType::VaultRegisterUI);
+  AwaitScreen(enum_ui_type::VaultRegisterUI);
   EXPECT_TRUE(Shown("VaultRegisterUI/SetPassword"));
   EXPECT_FALSE(Shown("VaultRegisterUI/Register"));
   Type("VaultRegisterUI/SetPassword/InputPasswordField", "13579");
@@ -102,13 +102,13 @@ TEST_F(Vault, FromTheFirstPasswordThroughEveryPageToTheReset) {
   Pass(1);
   Tap("VaultRegisterUI/SetPassword/btnOK");
   AwaitToast("密码设置有误，请重新输入");
-  EXPECT_TRUE(Server().Received<KXPROTO::CLPFBankPasswordInitReq>().empty());
+  EXPECT_TRUE(Server().Received<kxproto::CLPFBankPasswordInitReq>().empty());
   Type("VaultRegisterUI/SetPassword/InputAffirmField", kFirstPassword);
   Pass(1);
   Tap("VaultRegisterUI/SetPassword/btnOK");
-  AwaitScreen(EnumUIType::VaultUI);
-  EXPECT_FALSE(IsOpen(EnumUIType::VaultRegisterUI));
-  EXPECT_EQ(Player().BankPasswordFlag, 1);
+  AwaitScreen(enum_ui_type::VaultUI);
+  EXPECT_FALSE(IsOpen(enum_ui_type::VaultRegisterUI));
+  EXPECT_EQ(Player().bank_password_flag, 1);
   EXPECT_EQ(ServerVault().password, kFirstPassword);
   Await("the vault's contents", [this] { return Text("VaultUI/TextOut") == "50000"; });
   EXPECT_EQ(Text("VaultUI/TextIn"), "0");
@@ -136,8 +136,8 @@ TEST_F(Vault, FromTheFirstPasswordThroughEveryPageToTheReset) {
   EXPECT_EQ(fetched % 200, 0) << "the slider moves by whole hundredths of the vault's 20000";
   Tap("VaultUI/Main/btnOK");
   Await("the fetch", [&] { return ServerVaultGold() == 20'000 - fetched; });
-  ASSERT_EQ(Server().Received<KXPROTO::CLPFBankItemFetchReq>().size(), 1u);
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFBankItemFetchReq>()[0].item.item_count, fetched);
+  ASSERT_EQ(Server().Received<kxproto::CLPFBankItemFetchReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLPFBankItemFetchReq>()[0].item.item_count, fetched);
   Await("the redraw", [&] { return Text("VaultUI/TextIn") == Format("{0}", 20'000 - fetched); });
   ExpectBalancesAgree();
 
@@ -147,10 +147,10 @@ TEST_F(Vault, FromTheFirstPasswordThroughEveryPageToTheReset) {
   Type("VaultUI/InputMain", "10000");
   Tap("VaultUI/Main/btnOK");
   AwaitToast("请先检测用户");
-  Type("VaultUI/SendID/InputField", Format("{0}", friend_.user_id));
+  Type("VaultUI/SendID/InputField", Format("{0}", bystander.user_id));
   Tap("VaultUI/btnDetection");
   AwaitShown("VaultUI/NickName");
-  EXPECT_EQ(Text("VaultUI/NickName"), "接收人昵称:" + LiteralText(friend_.nickname));
+  EXPECT_EQ(Text("VaultUI/NickName"), "接收人昵称:" + LiteralText(bystander.nickname));
   // Another id typed after the check undoes it.
   Type("VaultUI/SendID/InputField", Format("{0}", Bystander(1).user_id));
   EXPECT_FALSE(Shown("VaultUI/NickName"));
@@ -158,14 +158,14 @@ TEST_F(Vault, FromTheFirstPasswordThroughEveryPageToTheReset) {
   Tap("VaultUI/Main/btnOK");
   AwaitToast("请先检测用户");
   // So does one typed while the answer is on its way.
-  Server().Hold<KXPROTO::CLPFPlayerNicknameQueryReq>();
+  Server().Hold<kxproto::CLPFPlayerNicknameQueryReq>();
   Tap("VaultUI/btnDetection");
   Pass(0.2);
-  Type("VaultUI/SendID/InputField", Format("{0}", friend_.user_id));
-  Server().Release<KXPROTO::CLPFPlayerNicknameQueryReq>();
+  Type("VaultUI/SendID/InputField", Format("{0}", bystander.user_id));
+  Server().Release<kxproto::CLPFPlayerNicknameQueryReq>();
   Pass(1);
   EXPECT_FALSE(Shown("VaultUI/NickName"));
-  EXPECT_TRUE(Server().Received<KXPROTO::CLPFBankItemSendReq>().empty());
+  EXPECT_TRUE(Server().Received<kxproto::CLPFBankItemSendReq>().empty());
 
   Tap("VaultUI/btnDetection");
   AwaitShown("VaultUI/NickName");
@@ -173,7 +173,7 @@ TEST_F(Vault, FromTheFirstPasswordThroughEveryPageToTheReset) {
   Pass(1);
   Tap("VaultUI/Main/btnOK");
   AwaitToast("最低赠送额度为10000");
-  GiveTenThousand(friend_);
+  GiveTenThousand(bystander);
   Await("the redraw",
         [&] { return !Shown("VaultUI/NickName") && Text("VaultUI/TextIn") == Format("{0}", ServerVaultGold()); });
   ExpectBalancesAgree();
@@ -184,9 +184,9 @@ TEST_F(Vault, FromTheFirstPasswordThroughEveryPageToTheReset) {
   EXPECT_FALSE(Shown("VaultUI/row4"));
   const std::string gift = Text("VaultUI/row1/Text");
   EXPECT_NE(gift.find("赠送"), std::string::npos) << gift;
-  EXPECT_NE(gift.find(LiteralText(friend_.nickname)), std::string::npos) << gift;
+  EXPECT_NE(gift.find(LiteralText(bystander.nickname)), std::string::npos) << gift;
   EXPECT_NE(gift.find("10000</size></b></color> 金币"), std::string::npos) << gift;
-  EXPECT_NE(Text("VaultUI/row3/Text").find(Player().NickName), std::string::npos);
+  EXPECT_NE(Text("VaultUI/row3/Text").find(Player().nick_name), std::string::npos);
   Screenshot("VaultUI_log");
 
   // A new password, with the old one.
@@ -204,18 +204,18 @@ TEST_F(Vault, FromTheFirstPasswordThroughEveryPageToTheReset) {
   EXPECT_EQ(ServerVault().password, kChangedPassword);
   EXPECT_EQ(Text("VaultUI/InputFieldOld"), "");
   Tap("VaultUI/btnRelease");
-  Await("the vault to close", [] { return !UI().FindUIByUIType(EnumUIType::VaultUI); });
+  Await("the vault to close", [] { return !UI().FindUIByUIType(enum_ui_type::VaultUI); });
 
   // Forgotten: the gate checks first, then resets by the code sent to the account's phone.
   Vaults().ClearBankPassword();  // as the lobby does when it opens again
   Pass(1);
   Tap("btnVault");
-  AwaitScreen(EnumUIType::VaultRegisterUI);
+  AwaitScreen(enum_ui_type::VaultRegisterUI);
   EXPECT_TRUE(Shown("VaultRegisterUI/Register"));
   Type("VaultRegisterUI/Register/Input", kWrongPassword);
   Tap("VaultRegisterUI/Register/btnOK");
   AwaitToast("保险箱密码错误");
-  EXPECT_TRUE(IsOpen(EnumUIType::VaultRegisterUI));
+  EXPECT_TRUE(IsOpen(enum_ui_type::VaultRegisterUI));
   Tap("VaultRegisterUI/btnForget");
   Type("VaultRegisterUI/InputIDField", "13800000000");
   Tap("VaultRegisterUI/btnGain");
@@ -231,7 +231,7 @@ TEST_F(Vault, FromTheFirstPasswordThroughEveryPageToTheReset) {
   Type("VaultRegisterUI/ForgetPassword/InputAffirmField", kResetPassword);
   Screenshot("VaultRegisterUI_reset");
   Tap("VaultRegisterUI/ForgetPassword/btnOK");
-  AwaitScreen(EnumUIType::VaultUI);
+  AwaitScreen(enum_ui_type::VaultUI);
   EXPECT_EQ(ServerVault().password, kResetPassword);
   Await("the vault's contents", [this] { return Text("VaultUI/TextIn") == Format("{0}", ServerVaultGold()); });
   ExpectBalancesAgree();
@@ -253,14 +253,14 @@ TEST_F(Vault, OnlyTheLatestCheckNamesTheReceiver) {
   Pass(1);
 
   // Two checks in flight: the first one's answer comes first, and names someone the gold no longer goes to.
-  Server().Hold<KXPROTO::CLPFPlayerNicknameQueryReq>();
+  Server().Hold<kxproto::CLPFPlayerNicknameQueryReq>();
   Type("VaultUI/SendID/InputField", Format("{0}", first.user_id));
   Tap("VaultUI/btnDetection");
   Pass(1);
   Type("VaultUI/SendID/InputField", Format("{0}", second.user_id));
   Tap("VaultUI/btnDetection");
   Pass(0.2);
-  Server().Release<KXPROTO::CLPFPlayerNicknameQueryReq>();
+  Server().Release<kxproto::CLPFPlayerNicknameQueryReq>();
   AwaitShown("VaultUI/NickName");
   Pass(1);
   EXPECT_EQ(Text("VaultUI/NickName"), "接收人昵称:" + LiteralText(second.nickname));
@@ -281,7 +281,7 @@ TEST_F(Vault, ARefusedOrLostMoveLeavesTheBalancesAsTheServerHasThem) {
   EXPECT_EQ(ServerVault().items[kSilverWarheadItem], 3);
   ExpectBalancesAgree();
 
-  Server().Refuse<KXPROTO::CLPFBankItemStoreReq>(2);
+  Server().Refuse<kxproto::CLPFBankItemStoreReq>(2);
   Type("VaultUI/InputMain", "2");
   Pass(1);  // the last confirm locks the button a moment
   Tap("VaultUI/Main/btnOK");
@@ -289,7 +289,7 @@ TEST_F(Vault, ARefusedOrLostMoveLeavesTheBalancesAsTheServerHasThem) {
   EXPECT_EQ(Text("VaultUI/TextIn"), "5") << "the screen keeps what was typed";
   ExpectBalancesAgree();
 
-  Server().Hold<KXPROTO::CLPFBankItemFetchReq>();
+  Server().Hold<kxproto::CLPFBankItemFetchReq>();
   Tap("VaultUI/togFetch");
   Pass(1);
   Type("VaultUI/InputMain", "3");

@@ -42,7 +42,7 @@ TEST(CanvasShape, TheShortSideIsTheReferenceAndTheLongOneFollowsTheWindowWithinI
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Format("{0}x{1}{2}", c.window.x, c.window.y, c.portrait ? " upright" : ""));
-    EXPECT_EQ(Screen::CanvasFor(c.window, c.portrait), c.canvas);
+    EXPECT_EQ(screen::CanvasFor(c.window, c.portrait), c.canvas);
   }
 }
 
@@ -92,8 +92,8 @@ TEST_F(CanvasTest, EveryShapeOfWindowIsFilledAndTapsLandOnWhatIsShown) {
        {Shape{1024, 768}, Shape{1280, 720}, Shape{1920, 1080}, Shape{2400, 1080}, Shape{2520, 1080}}) {
     SCOPED_TRACE(Format("{0}x{1}", shape.width, shape.height));
     ResizeWindow(shape.width, shape.height);
-    const Vec2 canvas = Screen::CanvasFor(Vec2(shape.width, shape.height), false);
-    EXPECT_EQ(Screen::Size(), canvas);
+    const Vec2 canvas = screen::CanvasFor(Vec2(shape.width, shape.height), false);
+    EXPECT_EQ(screen::Size(), canvas);
     EXPECT_EQ(made_->Size(), canvas) << "the screen that fills its parent fills the canvas";
 
     // No bars: the sea reaches every corner of the picture.
@@ -115,11 +115,11 @@ TEST_F(CanvasTest, EveryShapeOfWindowIsFilledAndTapsLandOnWhatIsShown) {
 }
 
 TEST_F(CanvasTest, TheSafeAreaIsTheCanvasLessTheWindowsInsetsInCanvasUnitsAtEveryShape) {
-  EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 1920, 1080})) << "a desktop window declares no insets";
+  EXPECT_EQ(screen::SafeArea(), (Rect{0, 0, 1920, 1080})) << "a desktop window declares no insets";
   struct Case {
     int width;
     int height;
-    Screen::Insets insets;
+    screen::Insets insets;
     Rect area;
   };
   const Case cases[] = {
@@ -135,16 +135,16 @@ TEST_F(CanvasTest, TheSafeAreaIsTheCanvasLessTheWindowsInsetsInCanvasUnitsAtEver
   for (const Case& c : cases) {
     SCOPED_TRACE(Format("{0}x{1}", c.width, c.height));
     ResizeWindow(c.width, c.height);
-    Screen::SetSafeArea(c.insets);
-    const Rect area = Screen::SafeArea();
+    screen::SetSafeArea(c.insets);
+    const Rect area = screen::SafeArea();
     EXPECT_NEAR(area.x, c.area.x, 0.01);
     EXPECT_NEAR(area.y, c.area.y, 0.01);
     EXPECT_NEAR(area.width, c.area.width, 0.01);
     EXPECT_NEAR(area.height, c.area.height, 0.01);
-    EXPECT_EQ(Screen::InSafeArea({area.x + 1, area.y + 1}), area.width > 1 && area.height > 1);
-    EXPECT_FALSE(Screen::InSafeArea({area.x - 1, area.y + 1})) << "left of it";
-    EXPECT_FALSE(Screen::InSafeArea({area.x + 1, area.y + area.height})) << "at its top edge";
-    EXPECT_EQ(Screen::Contains({area.x - 1, area.y + 1}), area.x >= 1) << "the canvas itself keeps its whole size";
+    EXPECT_EQ(screen::InSafeArea({area.x + 1, area.y + 1}), area.width > 1 && area.height > 1);
+    EXPECT_FALSE(screen::InSafeArea({area.x - 1, area.y + 1})) << "left of it";
+    EXPECT_FALSE(screen::InSafeArea({area.x + 1, area.y + area.height})) << "at its top edge";
+    EXPECT_EQ(screen::Contains({area.x - 1, area.y + 1}), area.x >= 1) << "the canvas itself keeps its whole size";
   }
 }
 
@@ -161,14 +161,14 @@ TEST_F(CanvasTest, AnItemHeldToACornerKeepsItsDistanceFromItAtEveryShapeAndClear
   // The node's rectangle in screen points, from the bottom left.
   const auto on_screen = [](const Node& node) {
     const Rect world = WorldRect(node);
-    const Vec2 half = Screen::Size() / 2.0f;
+    const Vec2 half = screen::Size() / 2.0f;
     return Rect{world.x * kCanvasUnitsPerWorldUnit + half.x, world.y * kCanvasUnitsPerWorldUnit + half.y,
                 world.width * kCanvasUnitsPerWorldUnit, world.height * kCanvasUnitsPerWorldUnit};
   };
   struct Case {
     int width;
     int height;
-    Screen::Insets insets;
+    screen::Insets insets;
   };
   const Case cases[] = {
       {1920, 1080, {}},
@@ -180,9 +180,9 @@ TEST_F(CanvasTest, AnItemHeldToACornerKeepsItsDistanceFromItAtEveryShapeAndClear
   float grown = 200;
   for (const Case& c : cases) {
     SCOPED_TRACE(Format("{0}x{1}", c.width, c.height));
-    Screen::SetSafeArea(c.insets);
+    screen::SetSafeArea(c.insets);
     ResizeWindow(c.width, c.height);
-    const Rect safe = Screen::SafeArea();
+    const Rect safe = screen::SafeArea();
     const Rect top_right = on_screen(screen.Child("topRight"));
     EXPECT_NEAR(top_right.x + top_right.width, safe.x + safe.width - 40, 0.01);
     EXPECT_NEAR(top_right.y + top_right.height, safe.y + safe.height - 20, 0.01);
@@ -191,7 +191,7 @@ TEST_F(CanvasTest, AnItemHeldToACornerKeepsItsDistanceFromItAtEveryShapeAndClear
     EXPECT_NEAR(bottom_left.x, safe.x + 30, 0.01);
     EXPECT_NEAR(bottom_left.y, safe.y + 60, 0.01);
     const Rect bottom = on_screen(screen.Child("bottom"));
-    EXPECT_NEAR(bottom.x + bottom.width / 2, Screen::Size().x / 2, 0.01);
+    EXPECT_NEAR(bottom.x + bottom.width / 2, screen::Size().x / 2, 0.01);
     EXPECT_NEAR(bottom.y, safe.y + 10, 0.01);
     // It grows leftwards from the corner it holds to.
     grown += 40;
@@ -201,7 +201,7 @@ TEST_F(CanvasTest, AnItemHeldToACornerKeepsItsDistanceFromItAtEveryShapeAndClear
     EXPECT_NEAR(wider.x + wider.width, safe.x + safe.width - 40, 0.01);
     EXPECT_NEAR(wider.width, grown, 0.01);
   }
-  Screen::SetSafeArea({});
+  screen::SetSafeArea({});
 }
 
 // Nothing the game draws needs one, and in a window drawn by the processor it is a read for every blended pixel.
@@ -211,7 +211,7 @@ TEST_F(CanvasTest, TheWindowDrawsWithoutADepthBuffer) {
 
 TEST_F(CanvasTest, AWindowWiderThanTheWidestShapeShowsBarsThatCatchNothing) {
   ResizeWindow(3000, 1000);
-  EXPECT_EQ(Screen::Size(), Vec2(2520, 1080));
+  EXPECT_EQ(screen::Size(), Vec2(2520, 1080));
   // 2520 units at 1000/1080 of a pixel each: 2333 pixels, with 333 pixels of bar on each side.
   const QImage picture = Runtime::Get().window->grabWindow();
   EXPECT_EQ(picture.pixelColor(100, 500), QColor(Qt::black));
@@ -222,14 +222,14 @@ TEST_F(CanvasTest, AWindowWiderThanTheWidestShapeShowsBarsThatCatchNothing) {
 
 TEST_F(CanvasTest, TurningUprightTurnsTheWindowWithoutADisplayAndTheCanvasWithIt) {
   ResizeWindow(2400, 1080);
-  Screen::SetPortrait(true);
+  screen::SetPortrait(true);
   Step();
-  EXPECT_EQ(Screen::Size(), Vec2(1080, 2400));
+  EXPECT_EQ(screen::Size(), Vec2(1080, 2400));
   EXPECT_EQ(made_->Size(), Vec2(1080, 2400));
   EXPECT_EQ(ClickPixel({1060, 2380}), "bottomRight");
-  Screen::SetPortrait(false);
+  screen::SetPortrait(false);
   Step();
-  EXPECT_EQ(Screen::Size(), Vec2(2400, 1080));
+  EXPECT_EQ(screen::Size(), Vec2(2400, 1080));
 }
 
 // The canvas is made in the first scene and kept across the rest: moved to the root where it stood, it keeps filling
@@ -238,7 +238,7 @@ TEST_F(CanvasTest, AScreenKeptAcrossScenesGoesOnFillingTheWindow) {
   Node& scene = Make("Item { anchors.fill: parent }");
   Node& kept = Make("Item { anchors.fill: parent }");
   kept.SetParent(scene);
-  Scenes::Keep(kept);
+  scenes::Keep(kept);
   ASSERT_EQ(kept.Parent().Get(), &Engine::Get().Root());
   ResizeWindow(2400, 1080);
   EXPECT_EQ(kept.Size(), Vec2(2400, 1080));
@@ -266,7 +266,7 @@ TEST_F(CanvasTest, WhatCodePlacedKeepsItsPlaceFromItsParentsMiddleAsTheWindowCha
   EXPECT_EQ(Vec2(wheel.Position()), Vec2(3, -1)) << "from the middle of the screen";
   EXPECT_EQ(Vec2(corner.Position()), Vec2(-12.6f + 0.25f, 5.4f - 0.25f)) << "left to its template, at the top left";
   EXPECT_EQ(Vec2(bar.LocalPosition()), Vec2(0, -490));
-  EXPECT_EQ(Screen::FromWorld(bar.LocalToWorld({bar.LocalRect().x, 0})).x, 0) << "its left end at the screen's left";
+  EXPECT_EQ(screen::FromWorld(bar.LocalToWorld({bar.LocalRect().x, 0})).x, 0) << "its left end at the screen's left";
   ResizeWindow(1024, 768);
   EXPECT_EQ(Vec2(wheel.Position()), Vec2(3, -1));
   EXPECT_EQ(Vec2(bar.LocalPosition()), Vec2(0, -490));

@@ -40,8 +40,8 @@ TEST(OneEngine, ASecondOneWhileOneRunsFailsAndLeavesTheFirstAsItWas) {
   EXPECT_THROW(Engine second(Headless()), std::logic_error);
   EXPECT_THROW(EngineState bare, std::logic_error);
   engine.Step(0.0625f);
-  EXPECT_EQ(Time::FrameCount(), 2);
-  EXPECT_DOUBLE_EQ(Time::Now(), 0.125);
+  EXPECT_EQ(game_time::FrameCount(), 2);
+  EXPECT_DOUBLE_EQ(game_time::Now(), 0.125);
 }
 
 // The frames' state outside a running engine would be a second one that the next engine inherits.
@@ -49,14 +49,14 @@ TEST(OneEngine, NothingOfTheFramesIsReachedWithNoEngineRunning) {
   bool fired = false;
   Object owner;
   { Engine(Headless()).Step(0.0625f); }
-  EXPECT_THROW(Time::Now(), std::logic_error);
-  EXPECT_THROW(Time::FrameCount(), std::logic_error);
+  EXPECT_THROW(game_time::Now(), std::logic_error);
+  EXPECT_THROW(game_time::FrameCount(), std::logic_error);
   EXPECT_THROW(frame::StartDelayedCall(0, [&] { fired = true; }), std::logic_error);
   EXPECT_THROW(Tween::Number(owner, 0, 1, 1, [](float) {}), std::logic_error);
 
   Engine next(Headless());
-  EXPECT_EQ(Time::FrameCount(), 0);
-  EXPECT_EQ(Time::Now(), 0);
+  EXPECT_EQ(game_time::FrameCount(), 0);
+  EXPECT_EQ(game_time::Now(), 0);
   next.Step(0.0625f);
   EXPECT_FALSE(fired);
 }

@@ -69,24 +69,24 @@ TEST_F(LabelTest, ALabelPlacedByCodeKeepsItsPivotWhenItsTextChanges) {
     float pivot;
     std::string grown;
   };
-  const Vec2 kPlace(200, -100);
+  const Vec2 place(200, -100);
   const std::vector<Case> cases = {{"middle", 0.5f, "+123500"}, {"right", 1, "99,999,999"}, {"left", 0, "12:34:56"}};
   for (const Case& it : cases) {
     Node& label = made.Child(it.name);
-    label.SetLocalPosition(kPlace);
+    label.SetLocalPosition(place);
     Step();
     const Rect before = WorldRect(label);
     label.Require<ui::Label>().SetText(it.grown);
     Step();
     const Rect after = WorldRect(label);
     ASSERT_GT(after.width, 2 * before.width) << it.name;
-    ExpectAt(label, kPlace, it.name);
+    ExpectAt(label, place, it.name);
     EXPECT_NEAR(after.x + it.pivot * after.width, before.x + it.pivot * before.width, kNear) << it.name;
     EXPECT_NEAR(after.y, before.y, kNear) << it.name;
 
     label.Require<ui::Label>().SetText("1");
     Step();
-    ExpectAt(label, kPlace, std::string(it.name) + " shrunk");
+    ExpectAt(label, place, std::string(it.name) + " shrunk");
   }
 }
 

@@ -34,9 +34,9 @@ class PacingTest : public test::EngineTest {
 
   // Runs frames as the loop does, each as long as the engine asks to wait for the next; the number of frames.
   int RunFor(double seconds) {
-    const double until = Time::Now() + seconds - 1e-6;
+    const double until = game_time::Now() + seconds - 1e-6;
     int frames = 0;
-    while (Time::Now() < until) {
+    while (game_time::Now() < until) {
       // What the event loop would deliver between frames, QML's animations starting among it.
       QCoreApplication::sendPostedEvents();
       Step(static_cast<float>(Engine::Get().FrameInterval()));
@@ -56,14 +56,14 @@ TEST_F(PacingTest, AStillSceneSlowsDownWithItsMotionOnTheClockAndATouchBringsThe
   EXPECT_EQ(Engine::Get().FrameInterval(), kFull);
   EXPECT_NEAR(RunFor(2.05), 122, 2);
   EXPECT_EQ(Engine::Get().FrameInterval(), kCalm);
-  const double calm_from = Time::Now();
+  const double calm_from = game_time::Now();
   EXPECT_NEAR(RunFor(4), 40, 2);
   // The glint turned as far as the time that passed takes it, whatever the number of frames.
-  EXPECT_NEAR(Time::Now() - calm_from, 4, 0.06);
-  EXPECT_NEAR(GlintTurn(), Time::Now() / 18 * 360, 0.5);
+  EXPECT_NEAR(game_time::Now() - calm_from, 4, 0.06);
+  EXPECT_NEAR(GlintTurn(), game_time::Now() / 18 * 360, 0.5);
 
   // A touch: the window asks for the next frame at the full rate's time at once, for two seconds after the last stir.
-  Press(Screen::Size() / 2.0f);
+  Press(screen::Size() / 2.0f);
   EXPECT_EQ(Engine::Get().FrameInterval(), kFull);
   Step(static_cast<float>(kFull));
   EXPECT_EQ(Engine::Get().FrameInterval(), kFull);
@@ -75,7 +75,7 @@ TEST_F(PacingTest, AStillSceneSlowsDownWithItsMotionOnTheClockAndATouchBringsThe
   EXPECT_EQ(Engine::Get().FrameInterval(), kFull);
   RunFor(0.2);
   EXPECT_EQ(Engine::Get().FrameInterval(), kCalm);
-  EXPECT_NEAR(GlintTurn(), Time::Now() / 18 * 360, 0.5);
+  EXPECT_NEAR(GlintTurn(), game_time::Now() / 18 * 360, 0.5);
 }
 
 TEST_F(PacingTest, ChangesRunAtTheFullRateAndAmbientLoopsDoNot) {
@@ -92,7 +92,7 @@ TEST_F(PacingTest, ChangesRunAtTheFullRateAndAmbientLoopsDoNot) {
        },
        1.5},
       {"a node coming", [&] { Make("Item { width: 10; height: 10 }"); }, 0},
-      {"the camera shaking", [] { Screen::ShakeCamera(20, 1, 10); }, 1},
+      {"the camera shaking", [] { screen::ShakeCamera(20, 1, 10); }, 1},
   };
   for (const Case& change : cases) {
     SCOPED_TRACE(change.what);

@@ -23,7 +23,7 @@ class PointerTest : public test::EngineTest {
   void Record(Node& node, std::initializer_list<PointerKind> kinds) {
     for (const PointerKind kind : kinds) {
       node.OnPointer(kind, node, [this, &node](const PointerEvent& event) {
-        heard.push_back(node.Name() + " " + std::to_string(static_cast<int>(event.kind)));
+        heard_.push_back(node.Name() + " " + std::to_string(static_cast<int>(event.kind)));
       });
     }
   }
@@ -31,7 +31,7 @@ class PointerTest : public test::EngineTest {
     return name + " " + std::to_string(static_cast<int>(kind));
   }
 
-  std::vector<std::string> heard;
+  std::vector<std::string> heard_;
 };
 
 TEST_F(PointerTest, ATapGoesToTheTopmostListenerAndUpToItsParents) {
@@ -47,12 +47,12 @@ TEST_F(PointerTest, ATapGoesToTheTopmostListenerAndUpToItsParents) {
   Record(panel, {PointerKind::Down, PointerKind::Up, PointerKind::Click});
   Record(made.Child("icon"), {PointerKind::Enter});
   Tap("icon");
-  EXPECT_THAT(heard, ElementsAre(Heard("icon", PointerKind::Enter), Heard("panel", PointerKind::Down),
-                                 Heard("panel", PointerKind::Up), Heard("panel", PointerKind::Click)));
+  EXPECT_THAT(heard_, ElementsAre(Heard("icon", PointerKind::Enter), Heard("panel", PointerKind::Down),
+                                  Heard("panel", PointerKind::Up), Heard("panel", PointerKind::Click)));
   // The right half of the panel is under the cover, which takes the pointer and hands it to nobody.
-  heard.clear();
-  TapAt(Screen::FromWorld(panel.LocalToWorld({250, 0})));
-  EXPECT_TRUE(heard.empty());
+  heard_.clear();
+  TapAt(screen::FromWorld(panel.LocalToWorld({250, 0})));
+  EXPECT_TRUE(heard_.empty());
   EXPECT_FALSE(CanTap(made.Child("cover")) && CanTap(panel));
 }
 
@@ -71,16 +71,16 @@ TEST_F(PointerTest, APressSaysWhatItLandedOnAfterItsOwnReleaseClosedIt) {
   Release();
   Step();
   ASSERT_FALSE(close.ActiveInHierarchy());
-  EXPECT_TRUE(Input::PointerWentDown());
-  EXPECT_FALSE(Input::NodeAt(at));
-  EXPECT_EQ(Input::PressedLayer(), Layer::UI);
+  EXPECT_TRUE(input::PointerWentDown());
+  EXPECT_FALSE(input::NodeAt(at));
+  EXPECT_EQ(input::PressedLayer(), Layer::UI);
   Step();
-  EXPECT_EQ(Input::PressedLayer(), std::nullopt) << "nothing went down this frame";
+  EXPECT_EQ(input::PressedLayer(), std::nullopt) << "nothing went down this frame";
   Press(at);
   Release();
   Step();
-  EXPECT_TRUE(Input::PointerWentDown());
-  EXPECT_EQ(Input::PressedLayer(), std::nullopt) << "the press landed on nothing";
+  EXPECT_TRUE(input::PointerWentDown());
+  EXPECT_EQ(input::PressedLayer(), std::nullopt) << "the press landed on nothing";
 }
 
 TEST_F(PointerTest, AnOrderGivenInTheTemplateLiftsTheNodeAboveItsSiblings) {
@@ -152,12 +152,12 @@ TEST_F(PointerTest, ADragThatAnotherNodeTakesIsNoClick) {
   Record(cell, {PointerKind::Down, PointerKind::Up, PointerKind::Click});
   list.OnPointer(PointerKind::Drag, list, [](const PointerEvent&) {});
   Drag("cell", {0, 150});
-  EXPECT_THAT(heard, ElementsAre(Heard("cell", PointerKind::Down), Heard("cell", PointerKind::Up),
-                                 Heard("list", PointerKind::BeginDrag), Heard("list", PointerKind::EndDrag)));
-  heard.clear();
+  EXPECT_THAT(heard_, ElementsAre(Heard("cell", PointerKind::Down), Heard("cell", PointerKind::Up),
+                                  Heard("list", PointerKind::BeginDrag), Heard("list", PointerKind::EndDrag)));
+  heard_.clear();
   Tap("cell");
-  EXPECT_THAT(heard, ElementsAre(Heard("cell", PointerKind::Down), Heard("cell", PointerKind::Up),
-                                 Heard("cell", PointerKind::Click)));
+  EXPECT_THAT(heard_, ElementsAre(Heard("cell", PointerKind::Down), Heard("cell", PointerKind::Up),
+                                  Heard("cell", PointerKind::Click)));
 }
 
 TEST_F(PointerTest, ASecondQuickTapCountsTwo) {
@@ -178,7 +178,7 @@ TEST_F(PointerTest, EscapeIsTheBackKeyUnlessAFieldIsBeingEdited) {
   bool back = false;
   const auto press_back = [&] {
     PressBack();
-    back = Input::BackPressed();
+    back = input::BackPressed();
   };
   press_back();
   EXPECT_TRUE(back);
@@ -194,12 +194,12 @@ TEST_F(PointerTest, TwoFingersAreTwoTouches) {
   Touch(0, {100, 100}, true);
   Touch(1, {500, 300}, true);
   Step();
-  EXPECT_THAT(Input::Touches(), ElementsAre(Vec2(100, 100), Vec2(500, 300)));
-  EXPECT_EQ(Input::PointerPosition(), Vec2(100, 100));
+  EXPECT_THAT(input::Touches(), ElementsAre(Vec2(100, 100), Vec2(500, 300)));
+  EXPECT_EQ(input::PointerPosition(), Vec2(100, 100));
   Touch(0, {100, 100}, false);
   Touch(1, {500, 300}, false);
   Step();
-  EXPECT_TRUE(Input::Touches().empty());
+  EXPECT_TRUE(input::Touches().empty());
 }
 
 }  // namespace

@@ -833,7 +833,7 @@ TEST_F(SpriteLayerTest, ATemplateThatALayerCannotDrawIsBuiltWithItems) {
 TEST_F(SpriteLayerTest, AnInstanceBelowANodeThatALayerDrawsIsDrawnByThatLayerOrNotMadeAtAll) {
   const test::TempFolder folder;
   int made_templates = 0;
-  const auto MakeTemplate = [&](std::string_view qml) {
+  const auto make_template = [&](std::string_view qml) {
     const std::filesystem::path file = folder.Path() / ("Part" + std::to_string(++made_templates) + ".qml");
     std::ofstream(file) << "import QtQuick\nimport Coral.Kit\n" << qml << "\n";
     return Template::Load(file.string());
@@ -841,13 +841,13 @@ TEST_F(SpriteLayerTest, AnInstanceBelowANodeThatALayerDrawsIsDrawnByThatLayerOrN
   Node& fish = MakeFish(*this, true);
   Node& body = fish.Child("body");
   const int children = body.ChildCount();
-  const TemplatePtr spark = MakeTemplate(R"(Item { Node.batched: true
+  const TemplatePtr spark = make_template(R"(Item { Node.batched: true
                                             Sprite { objectName: "spark"; source: "Art/Fish/Angelfish/fin"
                                                      width: 20; height: 20 } })");
   Node& made = spark->Instantiate(&body);
   EXPECT_EQ(&made.Child("spark").Body().Layer(), &body.Body().Layer());
   EXPECT_EQ(made.Parent().Get(), &body);
-  const TemplatePtr plate = MakeTemplate(R"(Item { Plate { width: 10; height: 10 } })");
+  const TemplatePtr plate = make_template(R"(Item { Plate { width: 10; height: 10 } })");
   EXPECT_THROW(plate->Instantiate(&body), std::logic_error);
   EXPECT_EQ(body.ChildCount(), children + 1);
 }

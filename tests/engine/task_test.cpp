@@ -23,7 +23,7 @@ struct Alarm {
 
 class TaskTest : public test::BareFrames {
  public:
-  void Mark(const std::string& text) { marks_.push_back(text + "@" + std::to_string(Time::FrameCount())); }
+  void Mark(const std::string& text) { marks_.push_back(text + "@" + std::to_string(game_time::FrameCount())); }
 
  protected:
   Marks marks_;

@@ -10,7 +10,7 @@
 
 // Every malformed input logs an error; writing them all would be most of the run.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  coral::Log::Redirect([](coral::Log::Level, std::string_view) {});
+  coral::log::Redirect([](coral::log::Level, std::string_view) {});
   return 0;
 }
 

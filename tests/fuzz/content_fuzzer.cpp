@@ -15,7 +15,7 @@
 namespace coral {
 namespace {
 
-enum class Input : uint8_t { FileList, Package, Archive, Outline, kCount };
+enum class Input : uint8_t { FileList, Package, Archive, Outline, Count };
 
 void CheckFileList(std::string_view text) {
   std::string error;
@@ -37,7 +37,7 @@ void CheckArchive(std::string_view bytes) {
 }  // namespace coral
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  coral::Log::Redirect([](coral::Log::Level, std::string_view) {});
+  coral::log::Redirect([](coral::log::Level, std::string_view) {});
   return 0;
 }
 
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using coral::Input;
   if (size == 0) return 0;
   const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-  switch (static_cast<Input>(data[0] % static_cast<uint8_t>(Input::kCount))) {
+  switch (static_cast<Input>(data[0] % static_cast<uint8_t>(Input::Count))) {
     case Input::FileList:
       coral::CheckFileList(rest);
       break;

@@ -40,8 +40,8 @@ void AsStream(Bytes stream, size_t piece_size) {
 
 // Chance seldom gets a whole header right, so the input is also tried as a body behind one that is.
 void AsBody(uint8_t module, uint8_t pid, Bytes body) {
-  constexpr uint16_t kModules[] = {KXPROTO::kGateModule, KXPROTO::kPlatformModule, KXPROTO::kFishingHallModule,
-                                   KXPROTO::kFishingRoomModule};
+  constexpr uint16_t kModules[] = {kxproto::kGateModule, kxproto::kPlatformModule, kxproto::kFishingHallModule,
+                                   kxproto::kFishingRoomModule};
   BinaryWriter writer;
   writer.BeginFrame(kModules[module % std::size(kModules)], pid);
   for (const uint8_t byte : body) writer.Write(byte);
@@ -52,7 +52,7 @@ void AsBody(uint8_t module, uint8_t pid, Bytes body) {
 }  // namespace coral
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  coral::Log::Redirect([](coral::Log::Level, std::string_view) {});
+  coral::log::Redirect([](coral::log::Level, std::string_view) {});
   return 0;
 }
 

@@ -15,7 +15,7 @@
 namespace coral::test {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -69,12 +69,12 @@ TEST_F(Connection, NothingIsSentOrAwaitedUntilItIsEstablished) {
   Ask(CLGTHandReq{}, "unconnected", WaitScreen::Yes);
   StartConnecting();
   Ask(CLGTHandReq{}, "connecting", WaitScreen::Yes);
-  net_->send(Framed(Hex("0700 0000")));
+  net_->Send(Framed(Hex("0700 0000")));
   PumpUntilLast("established");
   Accept();
 
   ExpectNothingAtServer();
-  net_->disconnect();
+  net_->Disconnect();
   EXPECT_THAT(happened_, ElementsAre("established"));
   EXPECT_EQ(waits_->count, 0);
 }
@@ -86,7 +86,7 @@ TEST_F(Connection, FramesArriveWholeWhereverTheStreamIsCut) {
   for (size_t cut = 1; cut < stream.size(); ++cut) {
     happened_.clear();
     server_->Send(std::span(stream).first(cut));
-    net_->run();
+    net_->Run();
     server_->Send(std::span(stream).subspan(cut));
     PumpUntilLast("level 2");
     ASSERT_THAT(happened_, ElementsAre("level 1", "level 2")) << "cut at " << cut;
@@ -98,7 +98,7 @@ TEST_F(Connection, FramesLargerThanTheSocketTakesAtOnceTravelBothWays) {
   const Bytes large = Framed(Hex("0700 0000") + Bytes(kMaxFrameBytes - 8, 7));
   Connect();
   for (int i = 0; i < kFrames; ++i) {
-    net_->send(large);
+    net_->Send(large);
     server_->Send(large);
   }
   for (int i = 0; i < kFrames; ++i) ASSERT_TRUE(NextFrameAtServer() == large);
@@ -109,7 +109,7 @@ TEST_F(Connection, AFrameGoesToItsHookThenItsRequestThenTheScripts) {
   Connect();
   platform_->On<CLPFModifyHeadAck>([this](const auto&) { happened_.push_back("hook"); });
   Object scripts;
-  Bus().AddListener(MsgType::NET_RECEIVE_DATA, scripts, [this](const Message&) { happened_.push_back("scripts"); });
+  Bus().AddListener(msg_type::NET_RECEIVE_DATA, scripts, [this](const Message&) { happened_.push_back("scripts"); });
   Ask(CLPFModifyHeadReq{}, "head");
 
   server_->Send(EncodeFrame(CLPFModifyHeadAck{}) + Framed(Hex("0700 0000")) + Framed(Hex("0B00 7500")));
@@ -138,7 +138,7 @@ TEST_F(Connection, ClearingGivesTheWaitCountBackWithoutACallback) {
   Ask(CLPFModifyHeadReq{}, "locked", WaitScreen::Yes);
   Ask(CLPFModifyHeadReq{}, "plain");
   Ask(CLPFModifyNicknameReq{}, "kept", WaitScreen::Yes);
-  net_->clearWaitingResponse<CLPFModifyHeadAck>();
+  net_->ClearWaitingResponse<CLPFModifyHeadAck>();
   EXPECT_EQ(waits_->count, 1);
 
   Deliver(CLPFModifyHeadAck{});
@@ -148,8 +148,8 @@ TEST_F(Connection, ClearingGivesTheWaitCountBackWithoutACallback) {
 
 TEST_F(Connection, ACallbackMayClearAndSendRequestsOfItsOwnClass) {
   Connect();
-  net_->asyncRequest<CLPFModifyHeadAck>(CLPFModifyHeadReq{}, [this](const CLPFModifyHeadAck*) {
-    net_->clearWaitingResponse<CLPFModifyHeadAck>();
+  net_->AsyncRequest<CLPFModifyHeadAck>(CLPFModifyHeadReq{}, [this](const CLPFModifyHeadAck*) {
+    net_->ClearWaitingResponse<CLPFModifyHeadAck>();
     Ask(CLPFModifyHeadReq{}, "again");
   });
   Ask(CLPFModifyHeadReq{}, "cleared");
@@ -161,22 +161,22 @@ TEST_F(Connection, ACallbackMayClearAndSendRequestsOfItsOwnClass) {
 TEST_F(Connection, ARequestThatCannotBeWrittenLeavesNoTrace) {
   Connect();
   EXPECT_THROW(
-      net_->asyncRequestWithLock<CLPFItemUseAck>(CLPFItemGetListAck{.item_len = 101}, [](auto*) { ADD_FAILURE(); }),
+      net_->AsyncRequestWithLock<CLPFItemUseAck>(CLPFItemGetListAck{.item_len = 101}, [](auto*) { ADD_FAILURE(); }),
       ProtocolError);
   EXPECT_EQ(waits_->count, 0);
   ExpectNothingAtServer();
-  net_->disconnect();
+  net_->Disconnect();
 }
 
 TEST_F(Connection, ANoticeIsHeardBeforeTheCloseThatFollowsIt) {
   Connect();
-  Bus().AddListener(MsgType::NET_DISCONNECT_NTF, *this, [this](const Message& event) {
-    happened_.push_back(Format("notice {0}", event.Content.As<CLGTDisconnectNtf>().code));
+  Bus().AddListener(msg_type::NET_DISCONNECT_NTF, *this, [this](const Message& event) {
+    happened_.push_back(Format("notice {0}", event.content.As<CLGTDisconnectNtf>().code));
   });
   server_->Send(EncodeFrame(CLGTDisconnectNtf{7}));
   server_->Close();
   PumpUntilLast("lost");
-  net_->run();
+  net_->Run();
   EXPECT_THAT(happened_, ElementsAre("notice 7", "lost"));
   EXPECT_THAT(LoggedText(), HasSubstr("net: reading stops: the server closed the connection"));
   EXPECT_THAT(LoggedText(), Not(HasSubstr("closed here")));
@@ -190,7 +190,7 @@ TEST_F(Connection, APeerThatLeavesBeforeTheConnectionIsSeenIsOnlyALoss) {
   server_->Send(LevelUp(3));
   server_->Close();
   PumpUntil([&] { return !happened_.empty(); });
-  net_->run();
+  net_->Run();
   EXPECT_THAT(happened_, ElementsAre("lost"));
   EXPECT_EQ(frames_handled_, 0);
 }
@@ -198,7 +198,7 @@ TEST_F(Connection, APeerThatLeavesBeforeTheConnectionIsSeenIsOnlyALoss) {
 TEST_F(Connection, ALossFailsEveryWaitingRequestInOrderBeforeItIsReported) {
   Connect();
   Ask(CLPFModifyHeadReq{}, "first", WaitScreen::Yes);
-  net_->asyncRequestWithLock<CLGTHandAck>(CLGTHandReq{}, [this](const CLGTHandAck*) {
+  net_->AsyncRequestWithLock<CLGTHandAck>(CLGTHandReq{}, [this](const CLGTHandAck*) {
     Ask(CLGTHandReq{}, "too late", WaitScreen::Yes);
     throw std::runtime_error("a careless callback");
   });
@@ -214,7 +214,7 @@ TEST_F(Connection, ALossFailsEveryWaitingRequestInOrderBeforeItIsReported) {
 TEST_F(Connection, DisconnectingFailsTheRequestsAndReportsNothing) {
   Connect();
   Ask(CLPFModifyHeadReq{}, "head", WaitScreen::Yes);
-  net_->disconnect();
+  net_->Disconnect();
   PumpUntil([&] { return server_->Receive().empty() && server_->GetState() == TcpSocket::State::Closed; });
   EXPECT_THAT(happened_, ElementsAre("head unanswered"));
   EXPECT_EQ(waits_->count, 0);
@@ -227,7 +227,7 @@ TEST_F(Connection, SendingToAPeerThatHasGoneIsAnErrorAndNoSignal) {
   ExpectError("套接字无效了");
   // The first failure may be a reset; it is those behind it that would raise SIGPIPE.
   Await([&] {
-    net_->send(CLGTKeepAlive{});
+    net_->Send(CLGTKeepAlive{});
     return LoggedText().find("Broken pipe") != std::string::npos;
   });
   PumpUntilLast("lost");
@@ -235,32 +235,32 @@ TEST_F(Connection, SendingToAPeerThatHasGoneIsAnErrorAndNoSignal) {
 
 TEST_F(Connection, ARefusedConnectIsAnErrorAndABadAddressThrows) {
   const uint16_t closed_port = TcpListener().Port();
-  net_->connectWithTimeout("127.0.0.1", closed_port, kTimeoutMs);
+  net_->ConnectWithTimeout("127.0.0.1", closed_port, kTimeoutMs);
   PumpUntilLast("error");
 
   Connect();
   Ask(CLGTHandReq{}, "replaced");
-  EXPECT_THROW(net_->connectWithTimeout("localhost", 80, 0), std::invalid_argument);
-  EXPECT_THROW(net_->connectWithTimeout("127.0.0.1", 65536 + listener_.Port(), 0), std::invalid_argument);
+  EXPECT_THROW(net_->ConnectWithTimeout("localhost", 80, 0), std::invalid_argument);
+  EXPECT_THROW(net_->ConnectWithTimeout("127.0.0.1", 65536 + listener_.Port(), 0), std::invalid_argument);
   EXPECT_THAT(happened_, ElementsAre("replaced unanswered"));
 }
 
 TEST_F(Connection, AConnectThatHangsIsAnErrorOnceItsTimeIsUp) {
   const SilentPort port;
-  net_->connectWithTimeout("127.0.0.1", port.number, kTimeoutMs);
+  net_->ConnectWithTimeout("127.0.0.1", port.number, kTimeoutMs);
   clock_.Advance(4.999);
-  net_->run();
+  net_->Run();
   EXPECT_THAT(happened_, IsEmpty());
 
   clock_.Advance(0.001);
-  net_->run();
-  net_->run();
+  net_->Run();
+  net_->Run();
   EXPECT_THAT(happened_, ElementsAre("error"));
 }
 
 TEST_F(Connection, AnAbandonedAttemptNeverTimesOut) {
   const SilentPort port;
-  net_->connectWithTimeout("127.0.0.1", port.number, kTimeoutMs);
+  net_->ConnectWithTimeout("127.0.0.1", port.number, kTimeoutMs);
   Connect();
   clock_.Advance(60);
   Deliver(CLPFLevelUpNtf{});
@@ -294,7 +294,7 @@ TEST_F(Connection, SendsThatNobodyAcknowledgesFor20SecondsAreALoss) {
     happened_.clear();
     Connect();
     Ask(CLPFModifyHeadReq{}, "head");
-    for (int i = 0; i < kFrames; ++i) net_->send(large);
+    for (int i = 0; i < kFrames; ++i) net_->Send(large);
     if (server_reads) {
       ExpectAtServer(CLPFModifyHeadReq{});
       for (int i = 0; i < kFrames; ++i) ASSERT_TRUE(NextFrameAtServer() == large);
@@ -302,17 +302,17 @@ TEST_F(Connection, SendsThatNobodyAcknowledgesFor20SecondsAreALoss) {
     // Until the system has taken what it will.
     for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
          std::chrono::steady_clock::now() < until;) {
-      net_->run();
+      net_->Run();
     }
     clock_.Advance(19.999);
-    net_->run();
+    net_->Run();
     EXPECT_THAT(happened_, IsEmpty());
 
     clock_.Advance(0.001);
-    net_->run();
+    net_->Run();
     if (server_reads) {
       EXPECT_THAT(happened_, IsEmpty());
-      net_->disconnect();
+      net_->Disconnect();
     } else {
       EXPECT_THAT(happened_, ElementsAre("head unanswered", "lost"));
       EXPECT_THAT(LoggedText(), HasSubstr("have had no acknowledgement for 20 s"));
@@ -346,11 +346,11 @@ TEST_F(Connection, AnOversizeLengthEndsTheConnection) {
 
 TEST_F(Connection, MessagesAreLoggedAtTheDebugLevelOnly) {
   Connect();
-  net_->send(CLGTLoginReq{});
+  net_->Send(CLGTLoginReq{});
   EXPECT_THAT(LoggedText(), Not(HasSubstr("KXPROTO")));
 
-  Log::SetLevel(Log::Level::Debug);
-  net_->send(CLGTLoginReq{.login_type = 1, .token = "hush"});
+  log::SetLevel(log::Level::Debug);
+  net_->Send(CLGTLoginReq{.login_type = 1, .token = "hush"});
   Deliver(CLPFPlayerNicknameQueryAck{.nickname = "渔夫"});
   EXPECT_THAT(LoggedText(), HasSubstr(":000 发送 KXPROTO.CLGTLoginReq:{\n  \"login_type\": 1,\n  \"token\": \"***\","));
   EXPECT_THAT(LoggedText(),

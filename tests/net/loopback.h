@@ -42,15 +42,15 @@ class Loopback : public testing::Test, public Object {
   Loopback() {
     Clock::Install(&clock_);
     Service<WaitCounter>::Connect(waits_);
-    net_->addResponser(std::make_shared<ClientGTResponser>());
-    net_->addResponser(std::make_shared<ClientFishingMainResponser>());
-    net_->addResponser(room_);
-    net_->addResponser(platform_);
-    Bus().AddListener(MsgType::NET_CONNECT, *this, [this](const Message& event) {
+    net_->AddResponser(std::make_shared<ClientGTResponser>());
+    net_->AddResponser(std::make_shared<ClientFishingMainResponser>());
+    net_->AddResponser(room_);
+    net_->AddResponser(platform_);
+    Bus().AddListener(msg_type::NET_CONNECT, *this, [this](const Message& event) {
       constexpr const char* kNames[] = {"none", "error", "established", "lost"};
-      happened_.push_back(kNames[event.Content.AsInt()]);
+      happened_.push_back(kNames[event.content.AsInt()]);
     });
-    Bus().AddListener(MsgType::NET_RECEIVE_DATA, *this, [this](const Message&) { ++frames_handled_; });
+    Bus().AddListener(msg_type::NET_RECEIVE_DATA, *this, [this](const Message&) { ++frames_handled_; });
   }
 
   ~Loopback() override {
@@ -70,7 +70,7 @@ class Loopback : public testing::Test, public Object {
   void PumpUntil(const std::function<bool()>& done) {
     Await([&] {
       if (server_) server_->Poll();
-      net_->run();
+      net_->Run();
       return done();
     });
   }
@@ -79,7 +79,7 @@ class Loopback : public testing::Test, public Object {
     PumpUntil([&] { return !happened_.empty() && happened_.back() == what; });
   }
 
-  void StartConnecting() { net_->connectWithTimeout("127.0.0.1", listener_.Port(), kTimeoutMs); }
+  void StartConnecting() { net_->ConnectWithTimeout("127.0.0.1", listener_.Port(), kTimeoutMs); }
 
   void Accept() {
     Await([&] { return (server_ = listener_.Accept()) != nullptr; });
@@ -114,8 +114,8 @@ class Loopback : public testing::Test, public Object {
 
   // The stream keeps its order, so a marker that arrives first shows that nothing went before it.
   void ExpectNothingAtServer() {
-    net_->send(KXPROTO::CLGTKeepAlive{});
-    ExpectAtServer(KXPROTO::CLGTKeepAlive{});
+    net_->Send(kxproto::CLGTKeepAlive{});
+    ExpectAtServer(kxproto::CLGTKeepAlive{});
   }
 
   ManualClock clock_{0};
@@ -124,7 +124,7 @@ class Loopback : public testing::Test, public Object {
       std::make_shared<OpenResponser<ClientFishingRoomResponserBase>>();
   std::shared_ptr<OpenResponser<ClientPFResponserBase>> platform_ =
       std::make_shared<OpenResponser<ClientPFResponserBase>>();
-  std::unique_ptr<INetComponent> net_ = NetHelper::createNetComponent(std::make_shared<NetReactor>());
+  std::unique_ptr<INetComponent> net_ = net_helper::CreateNetComponent(std::make_shared<NetReactor>());
   TcpListener listener_;
   std::unique_ptr<TcpSocket> server_;
   FrameSplitter inbox_;

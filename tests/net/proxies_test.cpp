@@ -12,7 +12,7 @@
 namespace coral::test {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 NetBinaryReaderProxy ReaderOf(const std::string& ids_and_body) {
   return NetBinaryReaderProxy(std::make_shared<NetByteArray>(NetByteArray{Framed(Hex(ids_and_body))}));
@@ -48,11 +48,11 @@ TEST_F(ScriptFrames, AReaderThatIsKeptStillReadsItsOwnFrame) {
   Connect();
   std::vector<NetBinaryReaderProxy> kept;
   Object script;
-  Bus().AddListener(MsgType::NET_RECEIVE_DATA, script,
-                    [&](const Message& event) { kept.emplace_back(event.Content.AsShared<const NetByteArray>()); });
+  Bus().AddListener(msg_type::NET_RECEIVE_DATA, script,
+                    [&](const Message& event) { kept.emplace_back(event.content.AsShared<const NetByteArray>()); });
   Deliver(CLFMEnterSiteReq{11});
   Deliver(CLFMEnterSiteReq{22});
-  net_->disconnect();
+  net_->Disconnect();
   EXPECT_EQ(kept.at(0).ReadInt32(), 11);
   EXPECT_EQ(kept.at(1).ReadInt32(), 22);
 }
@@ -63,12 +63,12 @@ class QueuedProxy : public Loopback {
   int32_t RequestFromAnotherThread(const std::function<void()>& serve) {
     auto key = std::async(std::launch::async, [this] {
       int32_t found = 0;
-      proxy_.syncRequestByOtherThread<CLGTHandAck>(
+      proxy_.SyncRequestByOtherThread<CLGTHandAck>(
           CLGTHandReq{}, [&](const CLGTHandAck* reply) { found = reply ? reply->random_key : -1; });
       return found;
     });
     Await([&] {
-      proxy_.run();
+      proxy_.Run();
       serve();
       return key.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
@@ -81,10 +81,10 @@ class QueuedProxy : public Loopback {
 TEST_F(QueuedProxy, ABlockingRequestIsAlwaysReleased) {
   EXPECT_EQ(RequestFromAnotherThread([] {}), -1) << "never sent";
 
-  proxy_.addResponser(std::make_shared<ClientGTResponser>());
-  proxy_.connectWithTimeout("127.0.0.1", listener_.Port(), kTimeoutMs);
+  proxy_.AddResponser(std::make_shared<ClientGTResponser>());
+  proxy_.ConnectWithTimeout("127.0.0.1", listener_.Port(), kTimeoutMs);
   Await([&] {
-    proxy_.run();
+    proxy_.Run();
     return !happened_.empty();
   });
   Accept();

@@ -9,9 +9,9 @@
 #include "sandbox/sandbox.h"
 #include "tests/support/folders.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLGTLoginAck;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral::sandbox {
 

@@ -162,7 +162,7 @@ TEST_F(FishingRoom, CatchesPayTheFishsMultipleAndTheServerKeepsTheSameGold) {
   int catches = 0;
   int32_t shots = 0;
   // Born fish only, and each hit at the newest that is still there.
-  std::map<int32_t, KXPROTO::CLFRFishAppearInfo> fish;
+  std::map<int32_t, kxproto::CLFRFishAppearInfo> fish;
   for (const auto& one : snapshot.fishes) fish[one.fish_id] = one;
   while (shots < 300) {
     for (const auto& notice : Only<CLFRFishAppearNtf>(Run(first_, 0.5)))

@@ -75,7 +75,7 @@ TEST_F(Items, AForgeWithoutItsMaterialsTakesNothing) {
   client_.SignIn("device");
   Account& player = sandbox_.Player();
   const int64_t gun = player.max_gun_value;
-  const auto ack = client_.Ask(KXPROTO::CLFMGunForgeReq{.use_crystal = 1});
+  const auto ack = client_.Ask(kxproto::CLFMGunForgeReq{.use_crystal = 1});
   EXPECT_NE(ack.errcode, 0);
   EXPECT_EQ(player.max_gun_value, gun);
   EXPECT_EQ(player.Count({2, 1}), 1);

@@ -49,12 +49,12 @@ class GuildFlow : public SocialFlow {
 
   void OpenHome() {
     SignIn();
-    Open("Union", EnumUIType::GuildHomeUI);
+    Open("Union", enum_ui_type::GuildHomeUI);
     Pass(0.5);
   }
   void OpenHall() {
     Tap("GuildHomeUI/Content_GuildHome/MapUI/HallButton");
-    AwaitScreen(EnumUIType::GuildHallUI);
+    AwaitScreen(enum_ui_type::GuildHallUI);
     Pass(0.5);
   }
   // Waits for the toast, reads it, and lets it go.

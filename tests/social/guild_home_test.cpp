@@ -31,10 +31,10 @@
 namespace coral {
 namespace {
 
-using KXPROTO::CLPFGuildHandleJoinReq;
-using KXPROTO::CLPFGuildKickMemberReq;
-using KXPROTO::CLPFGuildModifyInfoReq;
-using KXPROTO::CLPFGuildUpgradeReq;
+using kxproto::CLPFGuildHandleJoinReq;
+using kxproto::CLPFGuildKickMemberReq;
+using kxproto::CLPFGuildModifyInfoReq;
+using kxproto::CLPFGuildUpgradeReq;
 using sandbox::GuildsFeature;
 
 constexpr const char* kHallList = "GuildHallUI/Content_GuildLobby/List/ScrollView/content";
@@ -52,7 +52,7 @@ TEST_F(InGuild, TheChairmanSeesTheGuildAndItsMembersWithTheDoorsToManageIt) {
   EXPECT_EQ(Text("GuildHomeUI/GuildDetails/NameFont"), "珊瑚礁守护者");
   EXPECT_EQ(Text("GuildHomeUI/GuildDetails/Level/Font"), "1");
   EXPECT_EQ(Find("GuildHomeUI/GuildDetails/GuildBadge").Require<ui::Image>().Picture(), "UI/Icon/Badge/Badge_03");
-  EXPECT_EQ(Text("GuildHomeUI/CoinShowText"), std::to_string(Player().Currency));
+  EXPECT_EQ(Text("GuildHomeUI/CoinShowText"), std::to_string(Player().currency));
   for (const char* button : kChairmanButtons) EXPECT_TRUE(Shown(button)) << button;
   Screenshot("GuildHomeUI_chairman");
 
@@ -83,7 +83,7 @@ TEST_F(InGuild, TheChairmanRemovesTheCheckedMembersAndNeverHimself) {
   OpenHome();
   OpenHall();
   Tap("GuildHallUI/Content_GuildLobby/List/ButtonMembers");
-  AwaitScreen(EnumUIType::GuildMemberManagementUI);
+  AwaitScreen(enum_ui_type::GuildMemberManagementUI);
   Pass(0.5);
   EXPECT_FALSE(Cell(kMemberList, 0).Child("togSelect").ActiveSelf());
 
@@ -120,7 +120,7 @@ TEST_F(InGuild, AcceptingOneAndRefusingAllWorkThroughRefusedAndLostReplies) {
   const std::vector<int32_t> applicants = guild.applicants;
   OpenHome();
   Tap(kChairmanButtons[1]);
-  AwaitScreen(EnumUIType::GuildApplicationListUI);
+  AwaitScreen(enum_ui_type::GuildApplicationListUI);
   Pass(0.5);
   EXPECT_EQ(Rows(kApplicantList), 3);
   EXPECT_EQ(CellText(kApplicantList, 0, "txtID"), std::to_string(applicants[0]));
@@ -139,7 +139,7 @@ TEST_F(InGuild, AcceptingOneAndRefusingAllWorkThroughRefusedAndLostReplies) {
   Tap("GuildApplicationListUI/ButtonAllYes");
   Tap("GuildApplicationListUI/btnRelease");
   Pass(0.5);
-  EXPECT_TRUE(IsOpen(EnumUIType::GuildApplicationListUI));
+  EXPECT_TRUE(IsOpen(enum_ui_type::GuildApplicationListUI));
   ASSERT_EQ(Server().Received<CLPFGuildHandleJoinReq>().size(), 2u);
 
   // The first refusal is itself refused; the sequence goes on to the next one.
@@ -155,9 +155,9 @@ TEST_F(InGuild, AcceptingOneAndRefusingAllWorkThroughRefusedAndLostReplies) {
   Pass(kToastSeconds);
   Tap("GuildApplicationListUI/btnRelease");
   Pass(1);
-  EXPECT_FALSE(IsOpen(EnumUIType::GuildApplicationListUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::GuildApplicationListUI));
   Tap(kChairmanButtons[1]);
-  AwaitScreen(EnumUIType::GuildApplicationListUI);
+  AwaitScreen(enum_ui_type::GuildApplicationListUI);
   Pass(0.5);
 
   // A reply lost with the connection ends the wait too.
@@ -166,16 +166,16 @@ TEST_F(InGuild, AcceptingOneAndRefusingAllWorkThroughRefusedAndLostReplies) {
   Pass(0.5);
   Server().Drop();
   Await("the sequence's end", [&] { return !UI().FindUI<GuildApplicationListUI>()->IsHandling(); });
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   Tap("MessageBoxUI/btnOnlyOK");
-  Await("the reconnection", [&] { return !IsOpen(EnumUIType::MessageBoxUI); });
+  Await("the reconnection", [&] { return !IsOpen(enum_ui_type::MessageBoxUI); });
 }
 
 TEST_F(InGuild, TheSetupSendsTheEditedGuildAndNeverAnEmptyText) {
   GuildsFeature::Guild& guild = FoundOwn();
   OpenHome();
   Tap(kChairmanButtons[0]);
-  AwaitScreen(EnumUIType::GuildSetupUpgradeUI);
+  AwaitScreen(enum_ui_type::GuildSetupUpgradeUI);
   Pass(0.5);
   EXPECT_EQ(Text("GuildSetupUpgradeUI/InputGuildName"), "珊瑚礁守护者");
   EXPECT_EQ(Text("GuildSetupUpgradeUI/Level/Text"), GuildSetupUpgradeUI::kNoLimit);
@@ -191,7 +191,7 @@ TEST_F(InGuild, TheSetupSendsTheEditedGuildAndNeverAnEmptyText) {
 
   // The badge shown is the one sent. The picker opens with the guild's own badge lit, whatever was picked at founding.
   Tap("GuildSetupUpgradeUI/ButtonChange");
-  AwaitScreen(EnumUIType::GuildSelectBadgeUI);
+  AwaitScreen(enum_ui_type::GuildSelectBadgeUI);
   ASSERT_NE(guild.info.icon, GuildBadges().BadgeId());
   for (int index = 0; index < 8; ++index)
     EXPECT_EQ(IsOn(Format("GuildSelectBadgeUI/togBadge_{0}", index)), index == guild.info.icon) << index;
@@ -224,7 +224,7 @@ TEST_F(InGuild, TheSetupSendsTheEditedGuildAndNeverAnEmptyText) {
 
   // An emptied field keeps the guild's text.
   Tap(kChairmanButtons[0]);
-  AwaitScreen(EnumUIType::GuildSetupUpgradeUI);
+  AwaitScreen(enum_ui_type::GuildSetupUpgradeUI);
   // An input method commits no empty text, so the fields are emptied as a select-all and delete would.
   Find("GuildSetupUpgradeUI/InputGuildName").Require<ui::InputField>().SetText("");
   Find("GuildSetupUpgradeUI/InputDeclaration").Require<ui::InputField>().SetText("");
@@ -250,7 +250,7 @@ TEST_F(InGuild, TheSetupTakesBadgeZeroAndStepsThroughTheVipLevels) {
   }
   TVIPHelper::LoadData(std::move(vips));
   Tap(kChairmanButtons[0]);
-  AwaitScreen(EnumUIType::GuildSetupUpgradeUI);
+  AwaitScreen(enum_ui_type::GuildSetupUpgradeUI);
   Pass(0.5);
 
   for (const auto& [button, shown] : std::vector<std::pair<std::string, std::string>>{
@@ -268,7 +268,7 @@ TEST_F(InGuild, TheSetupTakesBadgeZeroAndStepsThroughTheVipLevels) {
   ASSERT_EQ(GuildBadges().BadgeId(), 0);
   ASSERT_NE(guild.info.icon, 0);
   Tap("GuildSetupUpgradeUI/ButtonChange");
-  AwaitScreen(EnumUIType::GuildSelectBadgeUI);
+  AwaitScreen(enum_ui_type::GuildSelectBadgeUI);
   Tap("GuildSelectBadgeUI/togBadge_0");
   Tap("GuildSelectBadgeUI/ButtonCreate");
   Pass(0.5);
@@ -287,7 +287,7 @@ TEST_F(InGuild, UpgradingShowsTheNextLevelUntilTheTop) {
   Server().Player().diamonds = 100'000;
   OpenHome();
   Tap(kChairmanButtons[0]);
-  AwaitScreen(EnumUIType::GuildSetupUpgradeUI);
+  AwaitScreen(enum_ui_type::GuildSetupUpgradeUI);
   Tap("GuildSetupUpgradeUI/ToggleUpgrade");
   Pass(0.5);
   EXPECT_FALSE(Shown("GuildSetupUpgradeUI/Setup"));
@@ -312,27 +312,27 @@ TEST_F(InGuild, UpgradingShowsTheNextLevelUntilTheTop) {
   Screenshot("GuildSetupUpgradeUI_top");
   Tap("GuildSetupUpgradeUI/Upgrade/CloseButton");
   Pass(0.5);
-  EXPECT_FALSE(IsOpen(EnumUIType::GuildSetupUpgradeUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::GuildSetupUpgradeUI));
   EXPECT_EQ(Text("GuildHomeUI/GuildDetails/Level/Font"), std::to_string(limits.size()));
 }
 
 // The guild's home at every shape of window: it reaches the window's edges, and its buttons stay on it and take taps.
 TEST_F(InGuild, TheHomeFillsEveryShapeOfWindow) {
   SignIn();
-  Open("Union", EnumUIType::GuildListUI);
+  Open("Union", enum_ui_type::GuildListUI);
   Tap("GuildListUI/ButtonQuickEntry");
-  AwaitScreen(EnumUIType::GuildHomeUI);
+  AwaitScreen(enum_ui_type::GuildHomeUI);
   Pass(0.5);
   LookAtEveryShape(Find("GuildHomeUI"), "GuildHomeUI");
 }
 
 TEST_F(InGuild, QuickJoiningLeadsHomeAndAMemberMayLeave) {
   SignIn();
-  Open("Union", EnumUIType::GuildListUI);
+  Open("Union", enum_ui_type::GuildListUI);
   Tap("GuildListUI/ButtonQuickEntry");
-  AwaitScreen(EnumUIType::GuildHomeUI);
+  AwaitScreen(enum_ui_type::GuildHomeUI);
   Pass(0.5);
-  ASSERT_NE(Player().GuildId, 0);
+  ASSERT_NE(Player().guild_id, 0);
   for (const char* button : kChairmanButtons) EXPECT_FALSE(Shown(button)) << button;
   Screenshot("GuildHomeUI_member");
   OpenHall();
@@ -342,16 +342,16 @@ TEST_F(InGuild, QuickJoiningLeadsHomeAndAMemberMayLeave) {
 
   // Cancelling keeps the player in; OK leaves, back to the lobby.
   Tap("GuildHallUI/ButtonExit");
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), GuildHallUI::kLeaveQuestion);
   Tap("MessageBoxUI/btnRelease");
   Pass(1);
-  EXPECT_NE(Player().GuildId, 0);
+  EXPECT_NE(Player().guild_id, 0);
   Tap("GuildHallUI/ButtonExit");
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   Tap("MessageBoxUI/btnOK");
-  Await("the lobby", [&] { return Player().GuildId == 0 && !IsOpen(EnumUIType::GuildHomeUI); });
-  AwaitScreen(EnumUIType::MainUI);
+  Await("the lobby", [&] { return Player().guild_id == 0 && !IsOpen(enum_ui_type::GuildHomeUI); });
+  AwaitScreen(enum_ui_type::MainUI);
   EXPECT_EQ(Server().Player().State<GuildsFeature::Membership>().guild_id, 0);
 }
 

@@ -13,12 +13,12 @@
 namespace coral {
 namespace {
 
-using KXPROTO::CLPFGuildActRedPacketAck;
-using KXPROTO::CLPFGuildActRedPacketReq;
-using KXPROTO::CLPFGuildFetchWelfareReq;
-using KXPROTO::CLPFGuildQueryRedPacketInfoReq;
-using KXPROTO::CLPFGuildQueryRedPacketRankAck;
-using KXPROTO::CLPFGuildQueryRedPacketRankReq;
+using kxproto::CLPFGuildActRedPacketAck;
+using kxproto::CLPFGuildActRedPacketReq;
+using kxproto::CLPFGuildFetchWelfareReq;
+using kxproto::CLPFGuildQueryRedPacketInfoReq;
+using kxproto::CLPFGuildQueryRedPacketRankAck;
+using kxproto::CLPFGuildQueryRedPacketRankReq;
 using sandbox::GuildBenefitsFeature;
 
 constexpr const char* kBar = "GuildRedPacketMainUI/ProgressBar/Bar";
@@ -33,7 +33,7 @@ class Benefits : public test::GuildFlow {
   void OpenPackets() {
     OpenHome();
     Tap("GuildHomeUI/Content_GuildHome/MapUI/HongBaoButton");
-    AwaitScreen(EnumUIType::GuildRedPacketMainUI);
+    AwaitScreen(enum_ui_type::GuildRedPacketMainUI);
     Pass(0.5);
   }
   std::vector<bool> LitIcons() {
@@ -42,7 +42,7 @@ class Benefits : public test::GuildFlow {
     return lit;
   }
   void CloseRewards() {
-    while (IsOpen(EnumUIType::AwardUI)) {
+    while (IsOpen(enum_ui_type::AwardUI)) {
       Tap("AwardUI/btnRelease");
       Pass(0.6);
     }
@@ -63,59 +63,59 @@ TEST_F(Benefits, CatchesUnlockGrabsAndEachGrabPaysOnce) {
   EXPECT_EQ(Text("GuildRedPacketMainUI/ProgressBar/Font"), "25/50");
   EXPECT_FLOAT_EQ(Find(kBar).Require<ui::Image>().FillAmount(), 0.5f);
   EXPECT_EQ(Text("GuildRedPacketMainUI/ButtonHonBao/Font"), "抢红包(2)");
-  const GuildBenefitsFeature::Pool& pool = Feature().PoolOf(Player().GuildId);
+  const GuildBenefitsFeature::Pool& pool = Feature().PoolOf(Player().guild_id);
   EXPECT_EQ(Text("GuildRedPacketMainUI/Figure/Font"),
             std::to_string(pool.today_pool + pool.past_pool - pool.today_give_out));
   EXPECT_EQ(Text("GuildRedPacketMainUI/Yesterday/Font"), Format("昨日剩余：{0}", pool.past_pool));
   Screenshot("GuildRedPacketMainUI_unlocked");
 
   // A second tap while the packet opens grabs nothing more.
-  const int64_t gold = Player().Currency;
+  const int64_t gold = Player().currency;
   Tap(kGrab);
-  AwaitScreen(EnumUIType::GuildRedPacketGrabUI);
+  AwaitScreen(enum_ui_type::GuildRedPacketGrabUI);
   Tap("GuildRedPacketGrabUI/Content_VieHonBao");
   Pass(0.3);
   Screenshot("GuildRedPacketGrabUI_open");
   Tap("GuildRedPacketGrabUI/Content_VieHonBao");
   // Closed while it opens, the packet still shows its gold.
   Tap("GuildRedPacketGrabUI/btnRelease");
-  AwaitScreen(EnumUIType::AwardUI);
+  AwaitScreen(enum_ui_type::AwardUI);
   EXPECT_EQ(Server().Received<CLPFGuildActRedPacketReq>().size(), 1u);
-  EXPECT_FALSE(IsOpen(EnumUIType::GuildRedPacketGrabUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::GuildRedPacketGrabUI));
   const int64_t won = Feature().GrabsOf(Server().Player()).total_grab_result;
   EXPECT_EQ(Text("AwardUI/txtNumber"), std::to_string(won));
   CloseRewards();
-  Await("the gold", [&] { return Player().Currency == gold + won; });
+  Await("the gold", [&] { return Player().currency == gold + won; });
   Await("one grab left", [&] { return Text("GuildRedPacketMainUI/ButtonHonBao/Font") == "抢红包(1)"; });
 
   // A refused grab leaves the packet to be tapped again; a grab of nothing shows no reward.
   Tap(kGrab);
-  AwaitScreen(EnumUIType::GuildRedPacketGrabUI);
+  AwaitScreen(enum_ui_type::GuildRedPacketGrabUI);
   Server().Refuse<CLPFGuildActRedPacketReq>(3);
   Tap("GuildRedPacketGrabUI/Content_VieHonBao");
   EXPECT_EQ(Toast(), "红包已经抢完了");
-  EXPECT_TRUE(IsOpen(EnumUIType::GuildRedPacketGrabUI));
+  EXPECT_TRUE(IsOpen(enum_ui_type::GuildRedPacketGrabUI));
   const size_t queries = Server().Received<CLPFGuildQueryRedPacketInfoReq>().size();
   Server().Answer<CLPFGuildActRedPacketReq>(CLPFGuildActRedPacketAck{.grab_result = 0});
   Tap("GuildRedPacketGrabUI/Content_VieHonBao");
-  Await("the packet's closing", [&] { return !IsOpen(EnumUIType::GuildRedPacketGrabUI); });
+  Await("the packet's closing", [&] { return !IsOpen(enum_ui_type::GuildRedPacketGrabUI); });
   EXPECT_EQ(Server().Received<CLPFGuildActRedPacketReq>().size(), 3u);
   Await("the state again", [&] { return Server().Received<CLPFGuildQueryRedPacketInfoReq>().size() > queries; });
   Pass(1);
-  EXPECT_FALSE(IsOpen(EnumUIType::AwardUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::AwardUI));
 
   // With no grab left the button is greyed and opens nothing.
   day.grabbed_count = 2;
   Tap("GuildRedPacketMainUI/btnRelease");
   Pass(1);
   Tap("GuildHomeUI/Content_GuildHome/MapUI/HongBaoButton");
-  AwaitScreen(EnumUIType::GuildRedPacketMainUI);
+  AwaitScreen(enum_ui_type::GuildRedPacketMainUI);
   Pass(0.5);
   EXPECT_EQ(Text("GuildRedPacketMainUI/ButtonHonBao/Font"), "抢红包(0)");
   EXPECT_FALSE(Find(kGrab).Require<ui::Button>().Interactable());
   Tap(kGrab);
   Pass(1);
-  EXPECT_FALSE(IsOpen(EnumUIType::GuildRedPacketGrabUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::GuildRedPacketGrabUI));
 }
 
 TEST_F(Benefits, TheRankingGivesMedalsAndTheirOwnPlaceAndTheRulesOpen) {
@@ -125,7 +125,7 @@ TEST_F(Benefits, TheRankingGivesMedalsAndTheirOwnPlaceAndTheRulesOpen) {
   Feature().GrabsOf(Server().Player()) = {.grab_count = 4, .total_grab_result = 5'000'000'000};
   OpenPackets();
   Tap("GuildRedPacketMainUI/ButtonRanking");
-  AwaitScreen(EnumUIType::GuildRedPacketRankUI);
+  AwaitScreen(enum_ui_type::GuildRedPacketRankUI);
   Pass(0.5);
   EXPECT_EQ(Text("GuildRedPacketRankUI/MyRank"), "我的排名：2");
   EXPECT_EQ(Text("GuildRedPacketRankUI/MyBonus"), "我的奖金：5000000000");
@@ -142,7 +142,7 @@ TEST_F(Benefits, TheRankingGivesMedalsAndTheirOwnPlaceAndTheRulesOpen) {
   Pass(1);
   Server().Answer<CLPFGuildQueryRedPacketRankReq>(CLPFGuildQueryRedPacketRankAck{});
   Tap("GuildRedPacketMainUI/ButtonRanking");
-  AwaitScreen(EnumUIType::GuildRedPacketRankUI);
+  AwaitScreen(enum_ui_type::GuildRedPacketRankUI);
   Pass(0.5);
   EXPECT_EQ(Text("GuildRedPacketRankUI/MyRank"), "我的排名：0");
   EXPECT_EQ(Text("GuildRedPacketRankUI/MyBonus"), "我的奖金：0");
@@ -150,10 +150,10 @@ TEST_F(Benefits, TheRankingGivesMedalsAndTheirOwnPlaceAndTheRulesOpen) {
   Pass(1);
 
   Tap("GuildRedPacketMainUI/CloseHelp/Bg");
-  AwaitScreen(EnumUIType::GuildRedPacketHelpUI);
+  AwaitScreen(enum_ui_type::GuildRedPacketHelpUI);
   Tap("GuildRedPacketHelpUI/btnRelease");
   Pass(1);
-  EXPECT_FALSE(IsOpen(EnumUIType::GuildRedPacketHelpUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::GuildRedPacketHelpUI));
 }
 
 TEST_F(Benefits, TheChairmanFetchesTheDaysWelfareOnce) {
@@ -161,7 +161,7 @@ TEST_F(Benefits, TheChairmanFetchesTheDaysWelfareOnce) {
   Feature().PoolOf(guild.info.id).contribute = 10'000;
   OpenHome();
   Tap(kChairmanButtons[2]);
-  AwaitScreen(EnumUIType::GuildChairmanWelfareUI);
+  AwaitScreen(enum_ui_type::GuildChairmanWelfareUI);
   Pass(0.5);
   EXPECT_EQ(Text("GuildChairmanWelfareUI/Limit/LimitNumber/Font"), "10000");
   EXPECT_EQ(Text("GuildChairmanWelfareUI/Bonus/LimitNumber/Font"), "500");
@@ -169,7 +169,7 @@ TEST_F(Benefits, TheChairmanFetchesTheDaysWelfareOnce) {
   Screenshot("GuildChairmanWelfareUI_ready");
 
   Tap(kWelfareButton);
-  AwaitScreen(EnumUIType::AwardUI);
+  AwaitScreen(enum_ui_type::AwardUI);
   EXPECT_EQ(Text("AwardUI/txtNumber"), "500");
   CloseRewards();
   Await("the fetched mark", [&] { return Text("GuildChairmanWelfareUI/ButtonGet/Text") == "已领取"; });
@@ -180,17 +180,17 @@ TEST_F(Benefits, TheChairmanFetchesTheDaysWelfareOnce) {
   EXPECT_EQ(Server().Received<CLPFGuildFetchWelfareReq>().size(), 1u);
 
   Tap("GuildChairmanWelfareUI/ButtonHelp/Bg");
-  AwaitScreen(EnumUIType::GuildChairmanWelfareHelpUI);
+  AwaitScreen(enum_ui_type::GuildChairmanWelfareHelpUI);
   Tap("GuildChairmanWelfareHelpUI/btnRelease");
   Pass(1);
-  EXPECT_FALSE(IsOpen(EnumUIType::GuildChairmanWelfareHelpUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::GuildChairmanWelfareHelpUI));
 }
 
 TEST_F(Benefits, NoWelfareYetSendsNothing) {
   FoundOwn();
   OpenHome();
   Tap(kChairmanButtons[2]);
-  AwaitScreen(EnumUIType::GuildChairmanWelfareUI);
+  AwaitScreen(enum_ui_type::GuildChairmanWelfareUI);
   Pass(0.5);
   EXPECT_EQ(Text("GuildChairmanWelfareUI/Bonus/LimitNumber/Font"), "0");
   EXPECT_TRUE(Find(kWelfareButton).Require<ui::Button>().Interactable());

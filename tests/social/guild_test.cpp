@@ -17,9 +17,9 @@
 namespace coral {
 namespace {
 
-using KXPROTO::CLPFGuildCreateReq;
-using KXPROTO::CLPFGuildJoinReq;
-using KXPROTO::CLPFGuildSearchReq;
+using kxproto::CLPFGuildCreateReq;
+using kxproto::CLPFGuildJoinReq;
+using kxproto::CLPFGuildSearchReq;
 using sandbox::GuildsFeature;
 
 constexpr double kToastSeconds = 5.1;
@@ -30,7 +30,7 @@ class Guilds : public test::SocialFlow {
 
   void OpenList() {
     SignIn();
-    Open("Union", EnumUIType::GuildListUI);
+    Open("Union", enum_ui_type::GuildListUI);
     Pass(0.5);
   }
   std::string Toast() {
@@ -43,7 +43,7 @@ class Guilds : public test::SocialFlow {
   int RowNeedingApproval() {
     const auto& guilds = GuildSearches().GetGuildInfoList();
     for (size_t i = 0; i < guilds.size(); ++i) {
-      if (guilds[i].AllowAutoJoin != 1 && guilds[i].MemberCount < guilds[i].MemberLimit) return static_cast<int>(i);
+      if (guilds[i].allow_auto_join != 1 && guilds[i].member_count < guilds[i].member_limit) return static_cast<int>(i);
     }
     throw test::Stuck("no guild waits for approval");
   }
@@ -54,28 +54,28 @@ TEST_F(Guilds, ApplyingMarksTheGuildAndTheOtherSetShowsOtherGuilds) {
   ASSERT_EQ(GuildSearches().GetGuildInfoList().size(), 6u);
   const int row = RowNeedingApproval();
   const GuildInfoData guild = GuildSearches().GetGuildInfoList()[static_cast<size_t>(row)];
-  EXPECT_EQ(Row(row).Child("PresidentName").Require<ui::Label>().Text(), "会长:" + guild.PresidentName);
+  EXPECT_EQ(Row(row).Child("PresidentName").Require<ui::Label>().Text(), "会长:" + guild.president_name);
 
   Tap(Row(row).Child("Apply"));
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   // The question's words, with the name held together so that the line breaks around it, not inside it.
   std::string shown = Text("MessageBoxUI/txtContent");
-  EXPECT_EQ(shown, guild_rules::JoinQuestion(guild.Name));
+  EXPECT_EQ(shown, guild_rules::JoinQuestion(guild.name));
   for (size_t joiner; (joiner = shown.find("\u2060")) != std::string::npos;) shown.erase(joiner, 3);
-  EXPECT_EQ(shown, "警告！加入公会后不可退出。你确定要加入 " + guild.Name + " 吗？");
+  EXPECT_EQ(shown, "警告！加入公会后不可退出。你确定要加入 " + guild.name + " 吗？");
   Tap("MessageBoxUI/btnOK");
   Pass(0.5);
   ASSERT_EQ(Server().Received<CLPFGuildJoinReq>().size(), 1u);
-  EXPECT_EQ(Server().Received<CLPFGuildJoinReq>()[0].guild_id, guild.Id);
+  EXPECT_EQ(Server().Received<CLPFGuildJoinReq>()[0].guild_id, guild.id);
   EXPECT_EQ(Toast(), "申请成功");
   EXPECT_FALSE(Row(row).Child("Apply").ActiveSelf());
   EXPECT_TRUE(Row(row).Child("Applied").ActiveSelf());
   Screenshot("GuildListUI_applied");
 
-  const int32_t first = GuildSearches().GetGuildInfoList()[0].Id;
+  const int32_t first = GuildSearches().GetGuildInfoList()[0].id;
   Tap("GuildListUI/ButtonBatchChange");
   Pass(0.5);
-  EXPECT_NE(GuildSearches().GetGuildInfoList()[0].Id, first);
+  EXPECT_NE(GuildSearches().GetGuildInfoList()[0].id, first);
 }
 
 TEST_F(Guilds, SearchingShowsTheDetailsAndBadInputSendsNothing) {
@@ -114,11 +114,11 @@ TEST_F(Guilds, FoundingChecksTheNameAndSendsTheBadgeThatIsShown) {
   Server().Player().diamonds = 1'000;
   OpenList();
   Tap("GuildListUI/ButtonCreate");
-  AwaitScreen(EnumUIType::GuildSetupUI);
+  AwaitScreen(enum_ui_type::GuildSetupUI);
 
   // The badge chosen on an earlier visit is the one shown and sent.
   Tap("GuildSetupUI/ButtonChange");
-  AwaitScreen(EnumUIType::GuildSelectBadgeUI);
+  AwaitScreen(enum_ui_type::GuildSelectBadgeUI);
   Screenshot("GuildSelectBadgeUI");
   Tap("GuildSelectBadgeUI/togBadge_5");
   Tap("GuildSelectBadgeUI/ButtonCreate");
@@ -127,11 +127,11 @@ TEST_F(Guilds, FoundingChecksTheNameAndSendsTheBadgeThatIsShown) {
   Tap("GuildSetupUI/btnRelease");
   Pass(0.5);
   Tap("GuildListUI/ButtonCreate");
-  AwaitScreen(EnumUIType::GuildSetupUI);
+  AwaitScreen(enum_ui_type::GuildSetupUI);
   EXPECT_EQ(Find("GuildSetupUI/BadgeIcon").Require<ui::Image>().Picture(), "UI/Icon/Badge/Badge_05");
   // The picker opens with that badge lit, and only that one.
   Tap("GuildSetupUI/ButtonChange");
-  AwaitScreen(EnumUIType::GuildSelectBadgeUI);
+  AwaitScreen(enum_ui_type::GuildSelectBadgeUI);
   for (int index = 0; index < 8; ++index)
     EXPECT_EQ(IsOn("GuildSelectBadgeUI/togBadge_" + std::to_string(index)), index == 5) << index;
   Tap("GuildSelectBadgeUI/btnRelease");
@@ -160,7 +160,7 @@ TEST_F(Guilds, FoundingChecksTheNameAndSendsTheBadgeThatIsShown) {
   Pass(2.5);
   Screenshot("GuildSetupUI");
   Tap("GuildSetupUI/ButtonCreate");
-  Await("the new guild", [&] { return Player().GuildId != 0; });
+  Await("the new guild", [&] { return Player().guild_id != 0; });
   ASSERT_EQ(Server().Received<CLPFGuildCreateReq>().size(), 1u);
   EXPECT_EQ(Server().Received<CLPFGuildCreateReq>()[0].icon, 5);
   EXPECT_EQ(Server().Received<CLPFGuildCreateReq>()[0].name, "深海龙王之家");
@@ -173,7 +173,7 @@ TEST_F(Guilds, FoundingNeedsTheLevelAndTheVipLevel) {
   OpenList();
   Tap("GuildListUI/ButtonCreate");
   EXPECT_EQ(Toast(), "创建公会至少需要玩家等级大于等于5级且贵族等级大于等于1级");
-  EXPECT_FALSE(IsOpen(EnumUIType::GuildSetupUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::GuildSetupUI));
 }
 
 }  // namespace

@@ -26,9 +26,9 @@
 namespace coral {
 namespace {
 
-using KXPROTO::CLPFGuildBagFetchItemReq;
-using KXPROTO::CLPFGuildBagQueryLogReq;
-using KXPROTO::CLPFGuildBagStoreItemReq;
+using kxproto::CLPFGuildBagFetchItemReq;
+using kxproto::CLPFGuildBagQueryLogReq;
+using kxproto::CLPFGuildBagStoreItemReq;
 using sandbox::GuildsFeature;
 using sandbox::GuildWarehouseFeature;
 
@@ -51,7 +51,7 @@ class Warehouse : public test::GuildFlow {
   void OpenWarehouse() {
     OpenHome();
     Tap("GuildHomeUI/Content_GuildHome/MapUI/WarehouseButton");
-    AwaitScreen(EnumUIType::GuildWarehouseUI);
+    AwaitScreen(enum_ui_type::GuildWarehouseUI);
     Pass(1);
   }
   // The shown cell of a grid that holds that item.
@@ -81,13 +81,13 @@ TEST_F(Warehouse, TheChairmanDonatesAndHandsAnItemToAChosenMember) {
   EXPECT_EQ(Rows(kStoreCells), 2);
   // The chairman sees the store's counts.
   EXPECT_EQ(CellOf(kStoreCells, kWarhead).Child("txtNumber").ActiveSelf(), true);
-  EXPECT_EQ(Rows(kOwnCells), static_cast<int>(guild_warehouse_rules::Donatable(Player().ItemList).size()));
+  EXPECT_EQ(Rows(kOwnCells), static_cast<int>(guild_warehouse_rules::Donatable(Player().item_list).size()));
   Screenshot("GuildWarehouseUI_chairman");
 
   // Donating twenty locks: the box steps by the item's group.
   const int64_t held = Player().ItemCount(kLock);
   Tap(CellOf(kOwnCells, kLock).Child("imgItemIcon"));
-  AwaitScreen(EnumUIType::InputBoxUI);
+  AwaitScreen(enum_ui_type::InputBoxUI);
   EXPECT_EQ(Text("InputBoxUI/inputNumber"), "0");
   Tap("InputBoxUI/btnAdd");
   Tap("InputBoxUI/btnAdd");
@@ -103,12 +103,12 @@ TEST_F(Warehouse, TheChairmanDonatesAndHandsAnItemToAChosenMember) {
 
   // Handing two warheads out goes on to the picker, which narrows the members by id.
   Tap(CellOf(kStoreCells, kWarhead).Child("imgItemIcon"));
-  AwaitScreen(EnumUIType::InputBoxUI);
+  AwaitScreen(enum_ui_type::InputBoxUI);
   EXPECT_EQ(Text("InputBoxUI/txtSure"), "选择成员");
   Tap("InputBoxUI/btnAdd");
   Tap("InputBoxUI/btnAdd");
   Tap("InputBoxUI/btnSure");
-  AwaitScreen(EnumUIType::GuildWarheadAllotUI);
+  AwaitScreen(enum_ui_type::GuildWarheadAllotUI);
   Pass(0.5);
   EXPECT_EQ(Rows(kMembers), 1 + kExtraMembers);
   Screenshot("GuildWarheadAllotUI");
@@ -127,13 +127,13 @@ TEST_F(Warehouse, TheChairmanDonatesAndHandsAnItemToAChosenMember) {
   Pass(0.5);
   ASSERT_EQ(Rows(kMembers), 1);
   Tap(Cell(kMembers, 0).Child("btnChoose"));
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"),
             Format("您确定将\n“黄金弹头”*2\n分配给\n玩家“{0}({1})”", kLongestNickname, receiver.user_id));
   const int64_t receiver_had = receiver.Count(kWarhead);
   Tap("MessageBoxUI/btnOK");
   EXPECT_EQ(Toast(), "操作成功");
-  EXPECT_FALSE(IsOpen(EnumUIType::GuildWarheadAllotUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::GuildWarheadAllotUI));
   ASSERT_EQ(Server().Received<CLPFGuildBagFetchItemReq>().size(), 1u);
   EXPECT_EQ(Server().Received<CLPFGuildBagFetchItemReq>()[0].user_id, receiver.user_id);
   EXPECT_EQ(receiver.Count(kWarhead), receiver_had + 2);
@@ -148,12 +148,12 @@ TEST_F(Warehouse, DonatingNeedsAMonthCardTheVipLevelAndAWholeGroup) {
   tap_lock();
   EXPECT_EQ(Toast(), GuildWarehouseUI::kNeedMonthCard);
 
-  Player().MonthCardExpireTime = Server().NowSeconds() + 10 * kDaySeconds;
-  const int32_t vip = Player().VIPLevel;
-  Player().VIPLevel = HallGlobal().GuildBagStoreItemVipLimit - 1;
+  Player().month_card_expire_time = Server().NowSeconds() + 10 * kDaySeconds;
+  const int32_t vip = Player().vip_level;
+  Player().vip_level = HallGlobal().GuildBagStoreItemVipLimit - 1;
   tap_lock();
   EXPECT_EQ(Toast(), Format("需VIP等级达到{0}级才可以捐赠", HallGlobal().GuildBagStoreItemVipLimit));
-  Player().VIPLevel = vip;
+  Player().vip_level = vip;
 
   // Fewer than a group cannot go; exactly a group can.
   Server().GetLedger().Set(Server().Player(), kLock, 9);
@@ -161,12 +161,12 @@ TEST_F(Warehouse, DonatingNeedsAMonthCardTheVipLevelAndAWholeGroup) {
   Pass(1);
   tap_lock();
   EXPECT_EQ(Toast(), "持有的锁定的数量少于10,不可捐赠");
-  EXPECT_FALSE(IsOpen(EnumUIType::InputBoxUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::InputBoxUI));
   Server().GetLedger().Set(Server().Player(), kLock, 10);
   Await("the new count", [&] { return Player().ItemCount(kLock) == 10; });
   Pass(1);
   tap_lock();
-  AwaitScreen(EnumUIType::InputBoxUI);
+  AwaitScreen(enum_ui_type::InputBoxUI);
   Tap("InputBoxUI/btnAdd");
   Tap("InputBoxUI/btnAdd");  // no further than what is held
   Tap("InputBoxUI/btnSure");
@@ -190,7 +190,7 @@ TEST_F(Warehouse, AMemberSeesNoCountsHandsNothingOutReadsOnlyTheirOwnLinesAndMay
   Screenshot("GuildWarehouseUI_member");
   Tap(Find(kStoreCells).ChildAt(0).Child("imgItemIcon"));
   EXPECT_EQ(Toast(), GuildWarehouseUI::kChairmanOnly);
-  EXPECT_FALSE(IsOpen(EnumUIType::InputBoxUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::InputBoxUI));
 
   // A shorter store on the refresh hides the cells it no longer needs.
   const int cells = Find(kStoreCells).ChildCount();
@@ -202,13 +202,13 @@ TEST_F(Warehouse, AMemberSeesNoCountsHandsNothingOutReadsOnlyTheirOwnLinesAndMay
   EXPECT_EQ(Find(kStoreCells).ChildCount(), cells);
 
   Tap("GuildWarehouseUI/btnLog");
-  AwaitScreen(EnumUIType::GuildWarehouseJournalUI);
+  AwaitScreen(enum_ui_type::GuildWarehouseJournalUI);
   Pass(0.5);
   // Their welcome gift and their donation, of all the guild's lines.
   EXPECT_EQ(Rows(kJournal), 2);
-  EXPECT_NE(CellText(kJournal, 0, "txtDesc").find(Format("(UID:{0})为公会捐献了“黄金弹头”*3", Player().UserID)),
+  EXPECT_NE(CellText(kJournal, 0, "txtDesc").find(Format("(UID:{0})为公会捐献了“黄金弹头”*3", Player().user_id)),
             std::string::npos);
-  EXPECT_NE(CellText(kJournal, 1, "txtDesc").find(Format("(UID:{0})表现积极，获得公会奖励", Player().UserID)),
+  EXPECT_NE(CellText(kJournal, 1, "txtDesc").find(Format("(UID:{0})表现积极，获得公会奖励", Player().user_id)),
             std::string::npos);
   Screenshot("GuildWarehouseJournalUI_member");
   Tap("GuildWarehouseJournalUI/btnRelease");
@@ -218,23 +218,23 @@ TEST_F(Warehouse, AMemberSeesNoCountsHandsNothingOutReadsOnlyTheirOwnLinesAndMay
 
   OpenHall();
   Tap("GuildHallUI/ButtonExit");
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   Tap("MessageBoxUI/btnOK");
-  AwaitScreen(EnumUIType::MainUI);
-  Await("the lobby", [&] { return Player().GuildId == 0 && !IsOpen(EnumUIType::GuildHomeUI); });
+  AwaitScreen(enum_ui_type::MainUI);
+  Await("the lobby", [&] { return Player().guild_id == 0 && !IsOpen(enum_ui_type::GuildHomeUI); });
   EXPECT_EQ(Server().Player().State<GuildsFeature::Membership>().guild_id, 0);
 }
 
 TEST_F(Warehouse, ThePickerWithoutAnItemListsTheMembersAndHandsOutNothing) {
   FoundOwn();
   OpenHome();
-  UI().OpenUI(EnumUIType::GuildWarheadAllotUI);
-  AwaitScreen(EnumUIType::GuildWarheadAllotUI);
+  UI().OpenUI(enum_ui_type::GuildWarheadAllotUI);
+  AwaitScreen(enum_ui_type::GuildWarheadAllotUI);
   Pass(0.5);
   EXPECT_EQ(Rows(kMembers), 1 + kExtraMembers);
   Tap(Cell(kMembers, 1).Child("btnChoose"));
   Pass(1);
-  EXPECT_FALSE(IsOpen(EnumUIType::MessageBoxUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::MessageBoxUI));
   EXPECT_TRUE(Server().Received<CLPFGuildBagFetchItemReq>().empty());
 }
 
@@ -246,7 +246,7 @@ TEST_F(Warehouse, TheJournalLoadsItsPagesOnceEachAsItReachesItsEnd) {
   Store().StoreOf(guild.info.id).journal.front().type = GuildWarehouseFeature::kHandedOut;
   OpenWarehouse();
   Tap("GuildWarehouseUI/btnLog");
-  AwaitScreen(EnumUIType::GuildWarehouseJournalUI);
+  AwaitScreen(enum_ui_type::GuildWarehouseJournalUI);
   Pass(0.5);
   EXPECT_EQ(GuildJournals().GetGuildBagLogsList().size(), 100u);
   EXPECT_NE(CellText(kJournal, 0, "txtDesc").find("表现积极，获得公会奖励“锁定”*10"), std::string::npos);

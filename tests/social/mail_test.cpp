@@ -10,9 +10,9 @@
 namespace coral {
 namespace {
 
-using KXPROTO::CLPFMailBatchQueryContentReq;
-using KXPROTO::CLPFMailFetchItemReq;
-using KXPROTO::CLPFMailRemoveReq;
+using kxproto::CLPFMailBatchQueryContentReq;
+using kxproto::CLPFMailFetchItemReq;
+using kxproto::CLPFMailRemoveReq;
 using sandbox::MailFeature;
 
 constexpr const char* kList = "MailUI/Scroll View/Content";
@@ -27,7 +27,7 @@ class Mailbox : public test::SocialFlow {
   void OpenMailbox(int letters = 0) {
     if (letters > 0) Server().Get<MailFeature>().FillWith(Server().Player(), letters);
     SignIn();
-    Open("btnMail", EnumUIType::MailUI);
+    Open("btnMail", enum_ui_type::MailUI);
     Pass(0.5);
   }
 
@@ -40,7 +40,7 @@ class Mailbox : public test::SocialFlow {
   // Closes the reward popups one by one; answers how many there were.
   int CloseRewards() {
     int popups = 0;
-    for (; IsOpen(EnumUIType::AwardUI) && popups < 200; ++popups) {
+    for (; IsOpen(enum_ui_type::AwardUI) && popups < 200; ++popups) {
       Tap("AwardUI/btnRelease");
       Pass(0.6);
     }
@@ -58,13 +58,13 @@ TEST_F(Mailbox, AnEmptyMailboxSaysSo) {
 
 // Behind a slow server the mailbox of a few letters calls itself neither empty nor without a record.
 TEST_F(Mailbox, SaysNothingOfItsLettersUntilTheServerHasAnswered) {
-  Server().Hold<KXPROTO::CLPFMailQueryAllIdsReq>();
+  Server().Hold<kxproto::CLPFMailQueryAllIdsReq>();
   OpenMailbox();
   Pass(5);
   EXPECT_FALSE(Shown("MailUI/NoMail"));
   EXPECT_EQ(Find("MailUI/Scroll View").Require<ui::ScrollView>().ShownNote(), "");
   Screenshot("MailUI_asked");
-  Server().Release<KXPROTO::CLPFMailQueryAllIdsReq>();
+  Server().Release<kxproto::CLPFMailQueryAllIdsReq>();
   Await("the letters", [this] { return Find(kList).ChildCount() == MailFeature::kNewcomerMails; });
   EXPECT_FALSE(Shown("MailUI/NoMail"));
 }
@@ -82,7 +82,7 @@ TEST_F(Mailbox, ANewcomerFindsAFewLettersAndClaimingAllOpensABoxForEach) {
   EXPECT_EQ(Find(kList).ChildCount(), MailFeature::kNewcomerMails);
 
   Tap("MailUI/BtnAllGet");
-  AwaitScreen(EnumUIType::AwardUI);
+  AwaitScreen(enum_ui_type::AwardUI);
   EXPECT_EQ(CloseRewards(), with_items);
   EXPECT_EQ(Server().Received<CLPFMailFetchItemReq>().size(), static_cast<size_t>(with_items));
 }
@@ -135,7 +135,7 @@ TEST_F(Mailbox, OpeningAMailReadsItAndItsButtonClaimsTheAttachments) {
   EXPECT_EQ(Box().mails.front().state, MailFeature::kReadWithItems);
 
   Tap("MailPopup/BtnDelete");
-  AwaitScreen(EnumUIType::AwardUI);
+  AwaitScreen(enum_ui_type::AwardUI);
   EXPECT_EQ(Server().Player().gold, gold + mail.items.front().item_count);
   EXPECT_EQ(Box().mails.front().state, MailFeature::kDone);
   CloseRewards();

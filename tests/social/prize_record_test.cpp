@@ -16,18 +16,18 @@ TEST_F(PrizeRecords, ListTheServersWinsWithGroupedAmountsAndAskOnceInFiveMinutes
   wins.front().rank_value = 1'234'567;
   wins.front().nickname = "深海里最会捕鱼的大王a";
   SignIn();
-  Open("btnGameRecord", EnumUIType::PrizeRecordUI);
+  Open("btnGameRecord", enum_ui_type::PrizeRecordUI);
   StepFrames(3);
 
   EXPECT_EQ(CellText(kList, 0, "txtGold"), "1,234,567");
   EXPECT_EQ(CellText(kList, 0, "txtName"), "深海里最会捕鱼的大王a");  // the longest name the wire carries
   EXPECT_EQ(CellText(kList, 1, "txtMultiple"), std::to_string(wins[1].multiple));
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFGetGameRankListReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLPFGetGameRankListReq>().size(), 1u);
 
   Tap("PrizeRecordUI/btnRelease");
   Pass(1);
-  Open("btnGameRecord", EnumUIType::PrizeRecordUI);
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFGetGameRankListReq>().size(), 1u);
+  Open("btnGameRecord", enum_ui_type::PrizeRecordUI);
+  EXPECT_EQ(Server().Received<kxproto::CLPFGetGameRankListReq>().size(), 1u);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 namespace coral {
 namespace {
 
-using KXPROTO::CLPFGetRankListReq;
-using KXPROTO::CLPFRankRewardFetchReq;
+using kxproto::CLPFGetRankListReq;
+using kxproto::CLPFRankRewardFetchReq;
 using sandbox::RankingsFeature;
 
 constexpr const char* kList = "RankUI/scrollRectView/content";
@@ -24,7 +24,7 @@ class Rankings : public test::SocialFlow {
 
   void OpenRankings() {
     SignIn();
-    Open("btnRank", EnumUIType::RankUI);
+    Open("btnRank", enum_ui_type::RankUI);
     Pass(0.5);
   }
 
@@ -41,8 +41,8 @@ TEST_F(Rankings, ANewcomerWasNotRankedYesterday) {
   Screenshot("RankUI_newcomer");
   EXPECT_EQ(Text("RankUI/TxtMyRank"), "未上榜");
   EXPECT_FALSE(Shown("RankUI/BtnGetAward"));
-  EXPECT_EQ(Player().RankRewardGold, 0);
-  EXPECT_EQ(Player().RankRewardWarhead, 0);
+  EXPECT_EQ(Player().rank_reward_gold, 0);
+  EXPECT_EQ(Player().rank_reward_warhead, 0);
   Tap("RankUI/ToggleBomb");
   Pass(0.5);
   EXPECT_EQ(Text("RankUI/TxtMyRank"), "未上榜");
@@ -56,15 +56,15 @@ TEST_F(Rankings, ClaimingYesterdaysGoldRewardPaysItOnceAndSaysSo) {
   EXPECT_FALSE(Cell(kList, 0).Child("txtRank").ActiveSelf());
   EXPECT_EQ(CellText(kList, 3, "txtRank"), "4");
   EXPECT_EQ(Text("RankUI/TxtMyRank"), "您昨日是全服第 <color=#00FF00>3</color> 名");
-  EXPECT_EQ(Player().RankRewardGold, 1);
+  EXPECT_EQ(Player().rank_reward_gold, 1);
   const int64_t gold = Server().Player().gold;
 
   Tap("RankUI/BtnGetAward");
-  AwaitScreen(EnumUIType::AwardUI);
+  AwaitScreen(enum_ui_type::AwardUI);
   EXPECT_EQ(Server().Player().gold - gold, 80'000);  // the third place's reward in the global table
   EXPECT_FALSE(Shown("RankUI/BtnGetAward"));
   EXPECT_TRUE(Shown("RankUI/GetTipsFont"));
-  EXPECT_EQ(Player().RankRewardGold, 0);
+  EXPECT_EQ(Player().rank_reward_gold, 0);
   EXPECT_EQ(ListRequests(kGoldRankType), 1u);
   EXPECT_EQ(Server().Received<CLPFRankRewardFetchReq>().size(), 1u);
 }
@@ -112,7 +112,7 @@ TEST_F(Rankings, OnlyARewardedPlaceOffersTheReward) {
       // A new list replaces the cached one only after its ten minutes.
       Tap("RankUI/btnRelease");
       Pass(601);
-      Open("btnRank", EnumUIType::RankUI);
+      Open("btnRank", enum_ui_type::RankUI);
       Pass(0.5);
     }
     EXPECT_EQ(Shown("RankUI/BtnGetAward"), each.offered);

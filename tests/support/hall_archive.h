@@ -17,13 +17,13 @@
 namespace coral::test {
 
 inline ArchivePtr HallArchive(std::string_view mount) {
-  static const std::string sealed = [] {
+  static const std::string kSealed = [] {
     const std::filesystem::path file = BuildFolder() / "test-content" / "hall_scene.res";
     std::optional<std::string> bytes = ReadFile(file);
     if (!bytes) throw std::runtime_error("the build has not packed " + file.string());
     return *std::move(bytes);
   }();
-  ArchivePtr archive = Archive::Open(sealed, std::string(mount));
+  ArchivePtr archive = Archive::Open(kSealed, std::string(mount));
   if (!archive) throw std::runtime_error("the hall's test archive is damaged");
   return archive;
 }

@@ -14,12 +14,12 @@
 namespace coral::test {
 
 inline void SitInTheFirstRoom() {
-  Sys().RoomConfigID = 1;
-  Sys().SceneType = EnumSceneType::FishScene;
-  Sys().IsInFishingGame = true;
-  Sys().NormalBulletSpeedRate = 1;
-  Sys().PenetrateBulletSpeedRate = 1;
-  SeatHelper::SetMyServerSeatPosition(0);
+  Sys().room_config_id = 1;
+  Sys().scene_type = EnumSceneType::FishScene;
+  Sys().is_in_fishing_game = true;
+  Sys().normal_bullet_speed_rate = 1;
+  Sys().penetrate_bullet_speed_rate = 1;
+  seat_helper::SetMyServerSeatPosition(0);
 }
 
 }  // namespace coral::test

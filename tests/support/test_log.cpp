@@ -24,10 +24,10 @@ struct TestLog {
 std::mutex mutex;
 TestLog current;
 
-void Record(Log::Level level, std::string_view line) {
+void Record(log::Level level, std::string_view line) {
   const std::lock_guard lock(mutex);
   current.text.append(line).push_back('\n');
-  if (level == Log::Level::Error) current.errors.emplace_back(line);
+  if (level == log::Level::Error) current.errors.emplace_back(line);
 }
 
 void CheckErrors(const TestLog& log) {
@@ -49,12 +49,12 @@ void CheckErrors(const TestLog& log) {
 
 class LogWatcher final : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
-    Log::SetLevel(Log::Level::Info);
-    Log::Redirect(Record);
+    log::SetLevel(log::Level::Info);
+    log::Redirect(Record);
   }
 
   void OnTestEnd(const testing::TestInfo& test) override {
-    Log::Redirect({});
+    log::Redirect({});
     const TestLog log = std::exchange(current, {});
     CheckErrors(log);
     if (test.result()->Failed()) {

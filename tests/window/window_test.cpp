@@ -93,8 +93,8 @@ Item {
     const Node& target = targets_->Child(name);
     const Rect rect = target.LocalRect();
     const Vec2 screen_point =
-        Screen::FromWorld(target.LocalToWorld({rect.x + rect.width / 2, rect.y + rect.height / 2}));
-    return test::LetterboxPixel(screen_point, Screen::Size(), Vec2(width, height));
+        screen::FromWorld(target.LocalToWorld({rect.x + rect.width / 2, rect.y + rect.height / 2}));
+    return test::LetterboxPixel(screen_point, screen::Size(), Vec2(width, height));
   }
 
   void Picture(const std::string& name) { window_->Picture(test::ScreensFolder() / (name + ".png")); }
@@ -117,7 +117,7 @@ TEST_F(WindowTest, ClicksLandOnTheWidgetsInEveryShapeOfWindow) {
        {Shape{1024, 768}, Shape{1280, 720}, Shape{2400, 1080}, Shape{2520, 1080}, Shape{720, 1000}}) {
     SCOPED_TRACE(Format("{0}x{1}", shape.width, shape.height));
     ResizeTo(shape.width, shape.height);
-    EXPECT_EQ(Screen::Size(), Screen::CanvasFor(Vec2(shape.width, shape.height), false));
+    EXPECT_EQ(screen::Size(), screen::CanvasFor(Vec2(shape.width, shape.height), false));
     for (const char* name : {"topLeft", "middle", "bottomRight"}) {
       EXPECT_EQ(ClickWindowAt(Drawn(name, shape.width, shape.height)), name);
     }
@@ -130,7 +130,7 @@ TEST_F(WindowTest, TheWindowFillsToItsEdgesWithinTheShapesAndBeyondThemTheBarsCa
   EXPECT_NEAR(Drawn("topLeft", 2400, 1080).x, 115, 2) << "the button's middle, 115 units from the left edge";
   ResizeTo(1900, 700);
   // Wider than 21:9: the canvas is 2520 units at 700/1080 of a pixel each, 1633 pixels, with 133 of bar each side.
-  EXPECT_EQ(Screen::Size(), Vec2(2520, 1080));
+  EXPECT_EQ(screen::Size(), Vec2(2520, 1080));
   const Vec2 top_left = Drawn("topLeft", 1900, 700);
   EXPECT_NEAR(top_left.x, 133.3 + 115 * 700.0 / 1080, 2);
   EXPECT_EQ(ClickWindowAt({60, top_left.y}), "");
@@ -144,7 +144,7 @@ TEST_F(WindowTest, F11FillsTheDisplayAndTheCanvasFollows) {
   Settle([&] { return window.width() != 1280; });
   EXPECT_TRUE(engine_->IsFullScreen());
   EXPECT_EQ(window.size(), window.screen()->size());
-  EXPECT_EQ(Screen::Size(), Screen::CanvasFor(Vec2(window.width(), window.height()), false));
+  EXPECT_EQ(screen::Size(), screen::CanvasFor(Vec2(window.width(), window.height()), false));
   EXPECT_EQ(ClickWindowAt(Drawn("bottomRight", window.width(), window.height())), "bottomRight");
   window_->Do("key F11");
   Settle([&] { return window.width() == 1280; });

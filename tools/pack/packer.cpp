@@ -169,7 +169,7 @@ class ContextPacker {
       const std::string stored = ScrambleArchive(
           Archive::Seal(ResourceFile(files, options_.out / ".work" / name_en_, options_.rcc)), options_.settings);
       const std::string hash = Md5Hex(stored);
-      const std::string file = name + "_" + hash + std::string(AssetConfig::Bundle_PostFix);
+      const std::string file = name + "_" + hash + std::string(AssetConfig::kBundlePostFix);
       Put(folder / file, stored);
       written.insert(file);
       list += Format("{0}|{1}|{2}\n", name, hash, stored.size());

@@ -70,8 +70,8 @@ std::vector<std::vector<int>> PalvorinRateCalculator::FindAllNumberCombine(std::
 
 std::string PalvorinRateCalculator::OutputCombine(int64_t rate) {
   std::string text = Format("倍率{0}的组合为:", rate);
-  for (int count = 1; count <= RateCombineMax; ++count) {
-    const auto combinations = FindAllNumberCombine(SingleRate, count);
+  for (int count = 1; count <= kRateCombineMax; ++count) {
+    const auto combinations = FindAllNumberCombine(kSingleRate, count);
     for (size_t i = 0; i < combinations.size(); ++i) {
       if (SumOf(combinations[i]) != rate) continue;
       text += "\n[";
@@ -85,8 +85,8 @@ std::string PalvorinRateCalculator::OutputCombine(int64_t rate) {
 }
 
 bool PalvorinRateCalculator::HasCombine(int64_t rate) {
-  for (int count = 1; count <= RateCombineMax; ++count) {
-    for (const auto& combination : FindAllNumberCombine(SingleRate, count)) {
+  for (int count = 1; count <= kRateCombineMax; ++count) {
+    for (const auto& combination : FindAllNumberCombine(kSingleRate, count)) {
       if (SumOf(combination) == rate) return true;
     }
   }
@@ -100,23 +100,23 @@ void PalvorinRateCalculator::Awake() {
 
 void PalvorinRateCalculator::CalculateFunc() {
   const std::string input = Child(kInputField).Require<ui::InputField>().Text();
-  if (Trimmed(input).empty()) return Log::Error("请输入倍率");
+  if (Trimmed(input).empty()) return log::Error("请输入倍率");
   int64_t rate = 0;
   try {
     rate = ParseRate(input);
   } catch (const std::invalid_argument& error) {
-    return Log::Error("请输入数字{0}", error.what());
+    return log::Error("请输入数字{0}", error.what());
   }
-  Log::Info(OutputCombine(rate));
+  log::Info(OutputCombine(rate));
 }
 
 void PalvorinRateCalculator::FilterFunc() {
-  if (!RateJson) return Log::Error("拖一下文件先");
-  const std::optional<std::string> text = ReadFile(*RateJson);
-  if (!text) return Log::Error("读不到 {0}", RateJson->string());
-  if (text->empty()) return Log::Error("空文件");
+  if (!RateJson_) return log::Error("拖一下文件先");
+  const std::optional<std::string> text = ReadFile(*RateJson_);
+  if (!text) return log::Error("读不到 {0}", RateJson_->string());
+  if (text->empty()) return log::Error("空文件");
   const std::optional<Value> list = ParseJson(*text);
-  if (!list || list->GetKind() != Value::Kind::List) return Log::Error("{0} 不是 JSON 数组", RateJson->string());
+  if (!list || list->GetKind() != Value::Kind::List) return log::Error("{0} 不是 JSON 数组", RateJson_->string());
 
   // Read whole before the first frame: a bad entry stops the filter before it writes anything.
   std::vector<int64_t> rates;
@@ -131,7 +131,7 @@ void PalvorinRateCalculator::FilterFunc() {
         throw std::invalid_argument(Format("{0} 没有整数的 Rate", ToJson(entry)));
       }
     } catch (const std::exception& error) {
-      return Log::Error("{0} 的第 {1} 项：{2}", RateJson->string(), rates.size() + 1, error.what());
+      return log::Error("{0} 的第 {1} 项：{2}", RateJson_->string(), rates.size() + 1, error.what());
     }
   }
   filtering_.Stop();
@@ -156,10 +156,10 @@ Task PalvorinRateCalculator::Filter(std::vector<int64_t> rates) {
   try {
     WriteFileAtomically(output_file_, found + "\n");
   } catch (const std::exception& error) {
-    Log::Error("写不了 {0}：{1}", output_file_.string(), error.what());
+    log::Error("写不了 {0}：{1}", output_file_.string(), error.what());
     co_return;
   }
-  Log::Error("共有{0}种倍率找不到组合", missing);
+  log::Error("共有{0}种倍率找不到组合", missing);
 }
 
 }  // namespace coral

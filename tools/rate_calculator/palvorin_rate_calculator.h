@@ -16,9 +16,9 @@ namespace coral {
 
 class PalvorinRateCalculator final : public Component {
  public:
-  static constexpr std::array<int, 17> SingleRate = {2,  3,  5,  7,   10,  15,  20,  30,  40,
-                                                     50, 60, 80, 100, 160, 200, 400, 1000};
-  static constexpr int RateCombineMax = 8;
+  static constexpr std::array<int, 17> kSingleRate = {2,  3,  5,  7,   10,  15,  20,  30,  40,
+                                                      50, 60, 80, 100, 160, 200, 400, 1000};
+  static constexpr int kRateCombineMax = 8;
 
   // Every combination of `count` different elements, in the order of their positions in `source_list`; none when
   // `count` is below 1 or above the list's size.
@@ -29,7 +29,7 @@ class PalvorinRateCalculator final : public Component {
   static bool HasCombine(int64_t rate);
 
   // The file of totals to filter: a JSON array of objects whose "Rate" is a whole number or a text that holds one.
-  void ChooseRateJson(std::filesystem::path file) { RateJson = std::move(file); }
+  void ChooseRateJson(std::filesystem::path file) { RateJson_ = std::move(file); }
   // Where the filter writes the totals that it found.
   void SetOutputFile(std::filesystem::path file) { output_file_ = std::move(file); }
 
@@ -40,7 +40,7 @@ class PalvorinRateCalculator final : public Component {
   void Awake() override;
   Task Filter(std::vector<int64_t> rates);
 
-  std::optional<std::filesystem::path> RateJson;
+  std::optional<std::filesystem::path> RateJson_;
   std::filesystem::path output_file_;
   TaskHandle filtering_;
 };

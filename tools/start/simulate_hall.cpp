@@ -26,7 +26,7 @@ constexpr uint32_t kAndroidPlatform = 2;
 }  // namespace
 
 SimulateHall& SimulateHall::StartIn(std::string_view scene, int game_group, std::filesystem::path content) {
-  Scenes::Load(scene);
+  scenes::Load(scene);
   Node& node = Node::Create("SimulateHall");
   // What the launch scene carries: the content root with the hall's script host, which the sign-in starts, and the
   // bootstrap that makes the canvas.
@@ -34,21 +34,21 @@ SimulateHall& SimulateHall::StartIn(std::string_view scene, int game_group, std:
   node.Add("QelMain");
   node.Add<StartGame>();
   SimulateHall& shortcut = node.Add<SimulateHall>();
-  shortcut.GameGroupID = game_group;
-  shortcut.ContentFolder = std::move(content);
+  shortcut.game_group_id = game_group;
+  shortcut.content_folder = std::move(content);
   return shortcut;
 }
 
-void SimulateHall::Configure(const Value& fields) { GameGroupID = fields["GameGroupID"].AsInt(); }
+void SimulateHall::Configure(const Value& fields) { game_group_id = fields["GameGroupID"].AsInt(); }
 
 void SimulateHall::Start() {
-  Sys().IsGameEditor = true;
-  Sys().GameGroupID = GameGroupID;
-  Scenes::Keep(GetNode());
-  Log::Info("the shortcut signs in for the game group {0}", GameGroupID);
+  Sys().is_game_editor = true;
+  Sys().game_group_id = game_group_id;
+  scenes::Keep(GetNode());
+  log::Info("the shortcut signs in for the game group {0}", game_group_id);
   // A refused call is logged by the facade and never answered: the chain ends there.
   Net().GetDownloadUrl(WhileAlive(*this, [this](const std::string& digest) {
-    TableLoadHelper::LoadFromNet(Sys().OssUrl, digest, WhileAlive(*this, [this] { OnTablesReady(); }));
+    TableLoadHelper::LoadFromNet(Sys().oss_url, digest, WhileAlive(*this, [this] { OnTablesReady(); }));
   }));
 }
 
@@ -56,29 +56,29 @@ void SimulateHall::OnTablesReady() {
   // Without the hall's content the client still signs in, but shows none of the hall's screens.
   OpenHallContent();
   Modules().RegisterAllModules();
-  Sys().Platform = kAndroidPlatform;
+  Sys().platform = kAndroidPlatform;
   Login().SendNetConnect(kGuestLogin);
 }
 
 bool SimulateHall::OpenHallContent() {
-  const auto hall = HotUpdateOfGame(SysDefines::GameID_Hall);
+  const auto hall = HotUpdateOfGame(SysDefines::kGameIDHall);
   if (!hall) {
-    Log::Error("the HotUpdate table has no row for the hall");
+    log::Error("the HotUpdate table has no row for the hall");
     return false;
   }
   // The path comes from the downloaded package and must stay inside the content tree.
   const std::string_view path = std::string_view(hall->Url).substr(0, hall->Url.find_last_not_of('/') + 1);
   if (path.empty() || !IsSafeRelativePath(path)) {
-    Log::Error("the hall's hot-update path \"{0}\" leads out of the content tree", hall->Url);
+    log::Error("the hall's hot-update path \"{0}\" leads out of the content tree", hall->Url);
     return false;
   }
-  Sys().HotUpdateUrl = hall->Url;
+  Sys().hot_update_url = hall->Url;
   const std::filesystem::path folder =
-      ContentFolder / Format("{0}", SysDefines::ZoneId) / std::string(path) / AssetConfig::GetPlatform();
-  Log::Info("the hall's archives are read from {0}", folder.string());
+      content_folder / Format("{0}", SysDefines::kZoneId) / std::string(path) / AssetConfig::GetPlatform();
+  log::Info("the hall's archives are read from {0}", folder.string());
   AppRoot& root = AppRoot::Get();
-  root._hallAssetSource = AssetSourceType::LocalAssetBundle;
-  root._hallAssetFolder = folder.string();
+  root.hall_asset_source = AssetSourceType::LocalAssetBundle;
+  root.hall_asset_folder = folder.string();
   root.Init();
   return true;
 }

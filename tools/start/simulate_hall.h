@@ -20,9 +20,9 @@ class SimulateHall final : public Component {
   // packed content tree, the content server's document root.
   static SimulateHall& StartIn(std::string_view scene, int game_group, std::filesystem::path content);
 
-  int GameGroupID = 0;
+  int game_group_id = 0;
   // The packed content tree; the hall's archives lie in its folder for the hall's hot-update path.
-  std::filesystem::path ContentFolder;
+  std::filesystem::path content_folder;
 
  private:
   void Configure(const Value& fields) override;

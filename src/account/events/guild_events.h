@@ -7,7 +7,7 @@
 #include "framework/core/event.h"
 #include "framework/core/msg_type.h"
 
-namespace coral::MsgType {
+namespace coral::msg_type {
 
 CORAL_EVENT(CLIENT_GUILD_LIST_REFRESH);
 CORAL_EVENT(CLIENT_GUILD_BADGE_REFRESH);
@@ -52,7 +52,7 @@ CORAL_EVENT(NET_GUILD_ACTREDPACKET_ACK);
 CORAL_EVENT(NET_GUILD_QUERYWELFARE_ACK);
 CORAL_EVENT(NET_GUILD_FETCHWELFARE_ACK);
 
-}  // namespace coral::MsgType
+}  // namespace coral::msg_type
 
 namespace coral {
 
@@ -62,37 +62,37 @@ using BagItemInfo = ItemInfo;
 
 // What a request leaves on its reply's event, under the names that scripts read.
 struct GuildRecommendAsked {
-  static constexpr std::string_view Name = MsgType::NET_GUILD_RECOMMENDLIST_ACK;
+  static constexpr std::string_view kName = msg_type::NET_GUILD_RECOMMENDLIST_ACK;
   CORAL_FIELDS((int32_t, OperationType))
 };
 
 struct GuildJoinAsked {
-  static constexpr std::string_view Name = MsgType::NET_GUILD_JOIN_ACK;
+  static constexpr std::string_view kName = msg_type::NET_GUILD_JOIN_ACK;
   CORAL_FIELDS((int32_t, GuildId))
 };
 
 struct GuildInfoAsked {
-  static constexpr std::string_view Name = MsgType::NET_GUILD_QUERYINFO_ACK;
+  static constexpr std::string_view kName = msg_type::NET_GUILD_QUERYINFO_ACK;
   CORAL_FIELDS((bool, isOpenUI))
 };
 
 struct GuildBagAsked {
-  static constexpr std::string_view Name = MsgType::NET_CUILD_BAGQUERY_ACK;
+  static constexpr std::string_view kName = msg_type::NET_CUILD_BAGQUERY_ACK;
   CORAL_FIELDS((int32_t, OperationType))
 };
 
 struct GuildBagLogAsked {
-  static constexpr std::string_view Name = MsgType::NET_GUILD_BAGQUERYLOG_ACK;
+  static constexpr std::string_view kName = msg_type::NET_GUILD_BAGQUERYLOG_ACK;
   CORAL_FIELDS((int32_t, OperationType)(int32_t, Page))
 };
 
 struct GuildBagStoreAsked {
-  static constexpr std::string_view Name = MsgType::NET_GUILD_BAGSTORE_ACK;
+  static constexpr std::string_view kName = msg_type::NET_GUILD_BAGSTORE_ACK;
   CORAL_FIELDS((std::shared_ptr<const BagItemInfo>, ItemInfo))
 };
 
 struct GuildBagFetchAsked {
-  static constexpr std::string_view Name = MsgType::NET_GUILD_BAGFETCH_ACK;
+  static constexpr std::string_view kName = msg_type::NET_GUILD_BAGFETCH_ACK;
   CORAL_FIELDS((std::shared_ptr<const BagItemInfo>, ItemInfo)(int32_t, UserId))
 };
 

@@ -6,7 +6,7 @@
 #include "framework/core/event.h"
 #include "framework/core/msg_type.h"
 
-namespace coral::MsgType {
+namespace coral::msg_type {
 
 CORAL_EVENT(CLIENT_ALL_MAIL_ACK);
 CORAL_EVENT(CLIENT_MAIL_REFRESH);
@@ -29,18 +29,18 @@ CORAL_EVENT(NET_MAIL_GIFT_SEND_ACK);
 CORAL_EVENT(NET_MAIL_GIFT_LOG_QUERY_ACK);
 CORAL_EVENT(NET_MAIL_GIFT_RECALL_ACK);
 
-}  // namespace coral::MsgType
+}  // namespace coral::msg_type
 
 namespace coral {
 
 // What a request leaves on its reply's event, under the names that scripts read.
 struct MailAccessAsked {
-  static constexpr std::string_view Name = MsgType::NET_MAIL_ACCESS_ACK;
+  static constexpr std::string_view kName = msg_type::NET_MAIL_ACCESS_ACK;
   CORAL_FIELDS((int32_t, accessId))
 };
 
 struct MailFetchAsked {
-  static constexpr std::string_view Name = MsgType::NET_MAIL_FETCH_ACK;
+  static constexpr std::string_view kName = msg_type::NET_MAIL_FETCH_ACK;
   CORAL_FIELDS((int32_t, fetchId))
 };
 

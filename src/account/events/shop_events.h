@@ -8,7 +8,7 @@
 #include "framework/core/event.h"
 #include "framework/core/msg_type.h"
 
-namespace coral::MsgType {
+namespace coral::msg_type {
 
 CORAL_EVENT(CLIENT_SHOP_RECHARGE);
 CORAL_EVENT(CLIENT_MONTHCARD_REFRESH);
@@ -50,44 +50,44 @@ CORAL_EVENT(NET_MAGIC_TRADE_IN_ACK);
 CORAL_EVENT(NET_MAGIC_TRADE_OUT_ACK);
 CORAL_EVENT(NET_WARHEAD_EXCHANGE_ACK);
 
-}  // namespace coral::MsgType
+}  // namespace coral::msg_type
 
 namespace coral {
 
 // What a request leaves on its reply's event, under the names that scripts read.
 struct InvestGunRewardAsked {
-  static constexpr std::string_view Name = MsgType::NET_INVEST_GUN_FETCH_ACK;
+  static constexpr std::string_view kName = msg_type::NET_INVEST_GUN_FETCH_ACK;
   CORAL_FIELDS((int32_t, gunValue))
 };
 
 struct InvestCostRewardAsked {
-  static constexpr std::string_view Name = MsgType::NET_INVEST_COST_FETCH_ACK;
+  static constexpr std::string_view kName = msg_type::NET_INVEST_COST_FETCH_ACK;
   CORAL_FIELDS((int32_t, rewardId))
 };
 
 // The continuation of the caller, or null.
 struct ItemBuyAsked {
-  static constexpr std::string_view Name = MsgType::NET_ITEM_BUY_ACK;
+  static constexpr std::string_view kName = msg_type::NET_ITEM_BUY_ACK;
   CORAL_FIELDS((std::shared_ptr<const std::function<void()>>, action))
 };
 
 struct ShopBuyAsked {
-  static constexpr std::string_view Name = MsgType::NET_SHOP_BUY;
+  static constexpr std::string_view kName = msg_type::NET_SHOP_BUY;
   CORAL_FIELDS((int32_t, shopId))
 };
 
 struct MagicTradeInAsked {
-  static constexpr std::string_view Name = MsgType::NET_MAGIC_TRADE_IN_ACK;
+  static constexpr std::string_view kName = msg_type::NET_MAGIC_TRADE_IN_ACK;
   CORAL_FIELDS((int32_t, ItemId)(int32_t, ItemSubId)(int64_t, Factor))
 };
 
 struct MagicTradeOutAsked {
-  static constexpr std::string_view Name = MsgType::NET_MAGIC_TRADE_OUT_ACK;
+  static constexpr std::string_view kName = msg_type::NET_MAGIC_TRADE_OUT_ACK;
   CORAL_FIELDS((int64_t, Count))
 };
 
 struct RealGoodsOrderAsked {
-  static constexpr std::string_view Name = MsgType::NET_REALGOODS_CREATEORDER_ACK;
+  static constexpr std::string_view kName = msg_type::NET_REALGOODS_CREATEORDER_ACK;
   CORAL_FIELDS((int32_t, GoodsId))
 };
 

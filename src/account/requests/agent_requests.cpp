@@ -5,12 +5,12 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
-void AgentRequests::SendAgentQueryInfoReq() { Ask(CLPFAgentQueryInfoReq{}, MsgType::NET_AGENT_QUERY_INFO_ACK); }
+void AgentRequests::SendAgentQueryInfoReq() { Ask(CLPFAgentQueryInfoReq{}, msg_type::NET_AGENT_QUERY_INFO_ACK); }
 
 void AgentRequests::SendAgentQuerySubAccountAmountReq() {
-  Ask(CLPFAgentQuerySubAccountAmountReq{}, MsgType::NET_AGENT_QUERY_SUB_AMOUNT_ACK);
+  Ask(CLPFAgentQuerySubAccountAmountReq{}, msg_type::NET_AGENT_QUERY_SUB_AMOUNT_ACK);
 }
 
 void AgentRequests::SendAgentQueryContributionListReq(int32_t page) {

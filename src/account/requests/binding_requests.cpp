@@ -6,9 +6,11 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
-void BindingRequests::SendAccountBindStateReq() { Ask(CLPFAccountBindStateReq{}, MsgType::NET_ACCOUNT_BIND_STATE_ACK); }
+void BindingRequests::SendAccountBindStateReq() {
+  Ask(CLPFAccountBindStateReq{}, msg_type::NET_ACCOUNT_BIND_STATE_ACK);
+}
 
 void BindingRequests::SendAccountPhoneBindReq(const std::string& phone, const std::string& sms_app_key,
                                               const std::string& sms_zone, const std::string& sms_code,
@@ -18,7 +20,7 @@ void BindingRequests::SendAccountPhoneBindReq(const std::string& phone, const st
                               .sms_zone = sms_zone,
                               .sms_code = sms_code,
                               .password = password,
-                              .sms_channel = SysDefines::SmsChannel},
+                              .sms_channel = SysDefines::kSmsChannel},
       PhoneBindAsked{.Phone = phone});
 }
 
@@ -28,8 +30,8 @@ void BindingRequests::SendAccountPhoneChange1Req(const std::string& phone, const
                                  .sms_app_key = sms_app_key,
                                  .sms_zone = sms_zone,
                                  .sms_code = sms_code,
-                                 .sms_channel = SysDefines::SmsChannel},
-      MsgType::NET_ACCOUNT_PHONE_CHANGE1_ACK);
+                                 .sms_channel = SysDefines::kSmsChannel},
+      msg_type::NET_ACCOUNT_PHONE_CHANGE1_ACK);
 }
 
 void BindingRequests::SendAccountPhoneChange2Req(const std::string& phone, const std::string& sms_app_key,
@@ -38,7 +40,7 @@ void BindingRequests::SendAccountPhoneChange2Req(const std::string& phone, const
                                  .sms_app_key = sms_app_key,
                                  .sms_zone = sms_zone,
                                  .sms_code = sms_code,
-                                 .sms_channel = SysDefines::SmsChannel},
+                                 .sms_channel = SysDefines::kSmsChannel},
       PhoneChangeAsked{.Phone = phone});
 }
 
@@ -51,7 +53,7 @@ void BindingRequests::SendAccountUniformBindReq(const std::string& phone, const 
                                 .sms_code = sms_code,
                                 .type = type,
                                 .token = token,
-                                .sms_channel = SysDefines::SmsChannel},
+                                .sms_channel = SysDefines::kSmsChannel},
       UniformBindAsked{.Type = type});
 }
 
@@ -63,7 +65,7 @@ void BindingRequests::SendAccountUniformUnbindReq(const std::string& phone, cons
                                   .sms_zone = sms_zone,
                                   .sms_code = sms_code,
                                   .type = type,
-                                  .sms_channel = SysDefines::SmsChannel},
+                                  .sms_channel = SysDefines::kSmsChannel},
       UniformUnbindAsked{.Type = type});
 }
 

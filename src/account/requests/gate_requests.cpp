@@ -12,19 +12,19 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
 constexpr uint32_t kProduct = 1;
 
 std::optional<std::string> Credential() {
-  switch (Sys().LoginType) {
+  switch (Sys().login_type) {
     case kGuestLogin:
       return Platform::Get().DeviceId();
     case kPhoneLogin:
     case kWechatLogin:
-      return Sys().LoginToken;
+      return Sys().login_token;
     default:
       return std::nullopt;
   }
@@ -38,25 +38,25 @@ std::string Scramble(const std::string& text, int32_t key) {
 }  // namespace
 
 void GateRequests::SendHandReq() {
-  const CLGTHandReq request{.platform = Sys().Platform,
+  const CLGTHandReq request{.platform = Sys().platform,
                             .product = kProduct,
-                            .version = SysDefines::Version,
+                            .version = SysDefines::kVersion,
                             .device = Platform::Get().DeviceId(),
                             .channel = "com.game.fishing.android",
                             .country = "ZH-CN",
                             .language = "CN"};
-  Ask(request, MsgType::NET_HAND_ACK);
+  Ask(request, msg_type::NET_HAND_ACK);
 }
 
 void GateRequests::SendLoginPlatformReq(int32_t random_key) {
   const auto credential = Credential();
   if (!credential) return;
-  const CLGTLoginReq request{.login_type = Sys().LoginType,
-                             .token = Scramble(*credential + "," + Sys().QuindleToken, random_key),
-                             .ip = Sys().ClientIp,
-                             .region = Sys().Address,
-                             .pc_type = static_cast<int32_t>(Sys().Platform)};
-  Ask(request, MsgType::NET_LOGIN_PLATFORM_ACK, {}, WaitScreen::Yes);
+  const CLGTLoginReq request{.login_type = Sys().login_type,
+                             .token = Scramble(*credential + "," + Sys().quindle_token, random_key),
+                             .ip = Sys().client_ip,
+                             .region = Sys().address,
+                             .pc_type = static_cast<int32_t>(Sys().platform)};
+  Ask(request, msg_type::NET_LOGIN_PLATFORM_ACK, {}, WaitScreen::Yes);
 }
 
 void GateRequests::SendAccessServiceReq(int32_t group_id, EnumAccessServiceType action_type,
@@ -66,7 +66,7 @@ void GateRequests::SendAccessServiceReq(int32_t group_id, EnumAccessServiceType 
       WaitScreen::Yes);
 }
 
-void GateRequests::SendLastGameQueryReq() { Ask(CLPFLastGameQueryReq{}, MsgType::NET_LAST_GAME_QUERY_ACK); }
+void GateRequests::SendLastGameQueryReq() { Ask(CLPFLastGameQueryReq{}, msg_type::NET_LAST_GAME_QUERY_ACK); }
 
 void GateRequests::SendLogoutReq() { Tell(CLPFLogoutReq{}); }
 

@@ -7,7 +7,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
@@ -31,14 +31,14 @@ void GuildRequests::SendGuildQueryRecommendListReq(int32_t operation_type) {
 }
 
 void GuildRequests::SendGuildSearchReq(int32_t guild_id) {
-  Ask(CLPFGuildSearchReq{.guild_id = guild_id}, MsgType::NET_GUILD_SEARCH_ACK);
+  Ask(CLPFGuildSearchReq{.guild_id = guild_id}, msg_type::NET_GUILD_SEARCH_ACK);
 }
 
 void GuildRequests::SendGuildJoinReq(int32_t guild_id) {
   Ask(CLPFGuildJoinReq{.guild_id = guild_id}, GuildJoinAsked{.GuildId = guild_id});
 }
 
-void GuildRequests::SendGuildQuickJoinReq() { Ask(CLPFGuildQuickJoinReq{}, MsgType::NET_GUILD_QUICKJOIN_ACK); }
+void GuildRequests::SendGuildQuickJoinReq() { Ask(CLPFGuildQuickJoinReq{}, msg_type::NET_GUILD_QUICKJOIN_ACK); }
 
 void GuildRequests::SendGuildCreateReq(const std::string& guild_name, int32_t badge, int32_t user_level_limit,
                                        int32_t vip_level_limit, int8_t allow_auto_join) {
@@ -47,7 +47,7 @@ void GuildRequests::SendGuildCreateReq(const std::string& guild_name, int32_t ba
                          .user_level_limit = user_level_limit,
                          .vip_level_limit = vip_level_limit,
                          .allow_auto_join = allow_auto_join},
-      MsgType::NET_GUILD_CREATE_ACK);
+      msg_type::NET_GUILD_CREATE_ACK);
 }
 
 void GuildRequests::SendGuildQueryInfoReq(bool is_open_ui) {
@@ -62,36 +62,42 @@ void GuildRequests::SendGuildModifyInfoReq(const ValueMap& data) {
                                        .user_level_limit = NumberOf<int32_t>(settings, "user_level_limit"),
                                        .vip_level_limit = NumberOf<int32_t>(settings, "vip_level_limit"),
                                        .allow_auto_join = NumberOf<int8_t>(settings, "allow_auto_join")};
-  Ask(request, MsgType::NET_GUILD_MODIFYINFO_ACK);
+  Ask(request, msg_type::NET_GUILD_MODIFYINFO_ACK);
 }
 
-void GuildRequests::SendGuildUpgradeReq() { Ask(CLPFGuildUpgradeReq{}, MsgType::NET_GUILD_UPGRADE_ACK); }
+void GuildRequests::SendGuildUpgradeReq() { Ask(CLPFGuildUpgradeReq{}, msg_type::NET_GUILD_UPGRADE_ACK); }
 
-void GuildRequests::SendGuildExitReq() { Ask(CLPFGuildExitReq{}, MsgType::NET_GUILD_EXIT_ACK); }
+void GuildRequests::SendGuildExitReq() { Ask(CLPFGuildExitReq{}, msg_type::NET_GUILD_EXIT_ACK); }
 
-void GuildRequests::SendGuildQueryJoinListReq() { Ask(CLPFGuildQueryJoinListReq{}, MsgType::NET_GUILD_QUERYJOIN_ACK); }
+void GuildRequests::SendGuildQueryJoinListReq() { Ask(CLPFGuildQueryJoinListReq{}, msg_type::NET_GUILD_QUERYJOIN_ACK); }
 
 void GuildRequests::SendGuildHandleJoinReq(int32_t user_id, int32_t agree) {
-  Ask(CLPFGuildHandleJoinReq{.user_id = user_id, .agree = agree}, MsgType::NET_GUILD_HANDLEJOIN_ACK);
+  Ask(CLPFGuildHandleJoinReq{.user_id = user_id, .agree = agree}, msg_type::NET_GUILD_HANDLEJOIN_ACK);
 }
 
 void GuildRequests::SendGuildKickMemberReq(const std::vector<int32_t>& ids) {
-  Ask(CLPFGuildKickMemberReq{.id_len = CountOf(ids), .id_array = ids}, MsgType::NET_GUILD_KICK_ACK);
+  Ask(CLPFGuildKickMemberReq{.id_len = CountOf(ids), .id_array = ids}, msg_type::NET_GUILD_KICK_ACK);
 }
 
-void GuildRequests::SendGuildQueryWelfareReq() { Ask(CLPFGuildQueryWelfareReq{}, MsgType::NET_GUILD_QUERYWELFARE_ACK); }
+void GuildRequests::SendGuildQueryWelfareReq() {
+  Ask(CLPFGuildQueryWelfareReq{}, msg_type::NET_GUILD_QUERYWELFARE_ACK);
+}
 
-void GuildRequests::SendGuildFetchWelfareReq() { Ask(CLPFGuildFetchWelfareReq{}, MsgType::NET_GUILD_FETCHWELFARE_ACK); }
+void GuildRequests::SendGuildFetchWelfareReq() {
+  Ask(CLPFGuildFetchWelfareReq{}, msg_type::NET_GUILD_FETCHWELFARE_ACK);
+}
 
 void GuildRequests::SendGuildQueryRedPacketInfo() {
-  Ask(CLPFGuildQueryRedPacketInfoReq{}, MsgType::NET_GUILD_QUERY_REDPACKETINFO_ACK);
+  Ask(CLPFGuildQueryRedPacketInfoReq{}, msg_type::NET_GUILD_QUERY_REDPACKETINFO_ACK);
 }
 
 void GuildRequests::SendGuildQueryRedPacketRankReq() {
-  Ask(CLPFGuildQueryRedPacketRankReq{}, MsgType::NET_GUILD_QUERY_REDPACKETRANK_ACK);
+  Ask(CLPFGuildQueryRedPacketRankReq{}, msg_type::NET_GUILD_QUERY_REDPACKETRANK_ACK);
 }
 
-void GuildRequests::SendGuildActRedPacketReq() { Ask(CLPFGuildActRedPacketReq{}, MsgType::NET_GUILD_ACTREDPACKET_ACK); }
+void GuildRequests::SendGuildActRedPacketReq() {
+  Ask(CLPFGuildActRedPacketReq{}, msg_type::NET_GUILD_ACTREDPACKET_ACK);
+}
 
 void GuildRequests::SendGuildBagQueryInfoReq(int32_t operation_type) {
   Ask(CLPFGuildBagQueryInfoReq{}, GuildBagAsked{.OperationType = operation_type});

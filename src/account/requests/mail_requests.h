@@ -7,9 +7,9 @@
 
 #include "account/requests/request_sender.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFMailGiftData;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
@@ -21,7 +21,7 @@ class MailRequests : public virtual RequestSender {
   void SendMailFetchItem(int32_t mail_id);
   void SendMailRemoveReq(int8_t remove_type, const std::vector<int32_t>& ids = {});
 
-  void SendCLPFMailGiftSendReq(const std::vector<KXPROTO::CLPFMailGiftData>& gifts, int32_t user_id);
+  void SendCLPFMailGiftSendReq(const std::vector<kxproto::CLPFMailGiftData>& gifts, int32_t user_id);
   void SendCLPFMailGiftLogQueryReq();
   void SendCLPFGiftRecallReq(int64_t record_number);
 };

@@ -10,7 +10,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void PlayerRequests::SendModifyNicknameReq(const std::string& nickname) {
   Ask(CLPFModifyNicknameReq{.new_nickname = nickname}, NicknameModifyAsked{.NickName = nickname});
@@ -36,7 +36,7 @@ void PlayerRequests::SendGetRankListReq(int32_t rank_type) {
 }
 
 void PlayerRequests::SendGetGameRankListReq(int32_t rank_type) {
-  AskForSuccess(CLPFGetGameRankListReq{.rank_type = rank_type}, MsgType::NET_GAMERANK_ACK);
+  AskForSuccess(CLPFGetGameRankListReq{.rank_type = rank_type}, msg_type::NET_GAMERANK_ACK);
 }
 
 }  // namespace coral

@@ -52,7 +52,7 @@ struct UniformUnbindAsked;
 template <class... Echoes>
 struct EchoList {
   template <class Echo>
-  static constexpr bool Holds = (std::is_same_v<Echo, Echoes> || ...);
+  static constexpr bool kHolds = (std::is_same_v<Echo, Echoes> || ...);
 };
 
 using RequestEchoes =

@@ -26,7 +26,7 @@ class RequestSender {
 
  protected:
   // Expects no reply.
-  void Tell(const INetProtocol& report) { Connection().send(report); }
+  void Tell(const INetProtocol& report) { Connection().Send(report); }
 
   // Raises `event` with the reply as its content, whatever its error code, and with no content if the connection ends
   // first. `echoed` are the event's parameters.
@@ -39,13 +39,13 @@ class RequestSender {
   // parameters, as ParametersOf makes them; the listener reads them back with a `(reply, const Echo&)` handler.
   template <Event Echo>
   void Ask(const INetProtocol& request, const Echo& echo, WaitScreen wait = WaitScreen::No) {
-    static_assert(RequestEchoes::Holds<Echo>, "an echo joins RequestEchoes");
-    Ask(request, Echo::Name, ParametersOf(echo), wait);
+    static_assert(RequestEchoes::kHolds<Echo>, "an echo joins RequestEchoes");
+    Ask(request, Echo::kName, ParametersOf(echo), wait);
   }
   template <Event Echo>
   void AskForSuccess(const INetProtocol& request, const Echo& echo) {
-    static_assert(RequestEchoes::Holds<Echo>, "an echo joins RequestEchoes");
-    AskForSuccess(request, Echo::Name, ParametersOf(echo));
+    static_assert(RequestEchoes::kHolds<Echo>, "an echo joins RequestEchoes");
+    AskForSuccess(request, Echo::kName, ParametersOf(echo));
   }
 
   // Calls `handler` with the reply, unless the connection ends first.

@@ -9,17 +9,17 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
-void RewardRequests::SendQuerySignReq() { Ask(CLPFQuerySignReq{}, MsgType::NET_QUERY_SIGN); }
+void RewardRequests::SendQuerySignReq() { Ask(CLPFQuerySignReq{}, msg_type::NET_QUERY_SIGN); }
 
-void RewardRequests::SendActSignReq() { Ask(CLPFActSignReq{}, MsgType::NET_ACT_SIGN); }
+void RewardRequests::SendActSignReq() { Ask(CLPFActSignReq{}, msg_type::NET_ACT_SIGN); }
 
-void RewardRequests::SendQueryVipWheelReq() { Ask(CLPFQueryVipWheelReq{}, MsgType::NET_VIPLOTTERY_QUERY); }
+void RewardRequests::SendQueryVipWheelReq() { Ask(CLPFQueryVipWheelReq{}, msg_type::NET_VIPLOTTERY_QUERY); }
 
-void RewardRequests::SendActVipWheelReq() { Ask(CLPFActVipWheelReq{}, MsgType::NET_VIPLOTTERY_ACT); }
+void RewardRequests::SendActVipWheelReq() { Ask(CLPFActVipWheelReq{}, msg_type::NET_VIPLOTTERY_ACT); }
 
-void RewardRequests::SendTaskQueryReq() { Ask(CLPFTaskQueryReq{}, MsgType::NET_TASK_QUERY_ACK); }
+void RewardRequests::SendTaskQueryReq() { Ask(CLPFTaskQueryReq{}, msg_type::NET_TASK_QUERY_ACK); }
 
 void RewardRequests::SendTaskFetchTaskRewardsReq(int32_t task_id) {
   Ask(CLPFTaskFetchTaskRewardsReq{.task_id = task_id}, TaskRewardAsked{.taskId = task_id});
@@ -30,7 +30,7 @@ void RewardRequests::SendTaskFetchActiveRewardsReq(int32_t task_id) {
 }
 
 void RewardRequests::SendTaskAchieveQueryReq() {
-  Ask(CLPFTaskAchieveQueryInfoReq{}, MsgType::NET_TASK_ACHIEVE_QUERY_ACK);
+  Ask(CLPFTaskAchieveQueryInfoReq{}, msg_type::NET_TASK_ACHIEVE_QUERY_ACK);
 }
 
 void RewardRequests::SendTaskAchieveFetchRewardReq(int32_t task_id) {
@@ -38,31 +38,31 @@ void RewardRequests::SendTaskAchieveFetchRewardReq(int32_t task_id) {
 }
 
 void RewardRequests::SendShakeNumberQueryInfoReq() {
-  Ask(CLPFShakeNumberQueryInfoReq{}, MsgType::NET_SHAKENUMBER_QUERY_ACK);
+  Ask(CLPFShakeNumberQueryInfoReq{}, msg_type::NET_SHAKENUMBER_QUERY_ACK);
 }
 
-void RewardRequests::SendShakeNumberActReq() { Ask(CLPFShakeNumberActReq{}, MsgType::NET_SHAKENUMBER_ACT_ACK); }
+void RewardRequests::SendShakeNumberActReq() { Ask(CLPFShakeNumberActReq{}, msg_type::NET_SHAKENUMBER_ACT_ACK); }
 
 void RewardRequests::SendShakeNumberFetchRewardReq() {
-  Ask(CLPFShakeNumberFetchRewardReq{}, MsgType::NET_SHAKENUMBER_FETCHREWARD_ACK);
+  Ask(CLPFShakeNumberFetchRewardReq{}, msg_type::NET_SHAKENUMBER_FETCHREWARD_ACK);
 }
 
 void RewardRequests::SendShakeNumberFetchBoxRewardReq(int32_t day) {
   Ask(CLPFShakeNumberFetchBoxRewardReq{.day = day}, ShakeBoxAsked{.day = day});
 }
 
-void RewardRequests::SendWelfarePigQueryReq() { Ask(CLPFWelfarePigQueryInfoReq{}, MsgType::NET_WELFAREPIG_QUERY_ACK); }
+void RewardRequests::SendWelfarePigQueryReq() { Ask(CLPFWelfarePigQueryInfoReq{}, msg_type::NET_WELFAREPIG_QUERY_ACK); }
 
 void RewardRequests::SendWelfarePigFetchMaterialReq() {
-  Ask(CLPFWelfarePigFetchMaterialReq{}, MsgType::NET_WELFAREPIG_FETCHMATERIAL_ACK);
+  Ask(CLPFWelfarePigFetchMaterialReq{}, msg_type::NET_WELFAREPIG_FETCHMATERIAL_ACK);
 }
 
-void RewardRequests::SendWelfarePigBrokenReq() { Ask(CLPFWelfarePigBrokenReq{}, MsgType::NET_WELFAREPIG_BROKEN_ACK); }
+void RewardRequests::SendWelfarePigBrokenReq() { Ask(CLPFWelfarePigBrokenReq{}, msg_type::NET_WELFAREPIG_BROKEN_ACK); }
 
-void RewardRequests::SendWelfarePigSearchReq() { Ask(CLPFWelfarePigSearchReq{}, MsgType::NET_WELFAREPIG_SEARCH_ACK); }
+void RewardRequests::SendWelfarePigSearchReq() { Ask(CLPFWelfarePigSearchReq{}, msg_type::NET_WELFAREPIG_SEARCH_ACK); }
 
 void RewardRequests::SendInvestGunQueryInfoReq() {
-  Ask(CLPFInvestGunQueryInfoReq{}, MsgType::NET_INVEST_GUN_QUERY_ACK);
+  Ask(CLPFInvestGunQueryInfoReq{}, msg_type::NET_INVEST_GUN_QUERY_ACK);
 }
 
 void RewardRequests::SendInvestGunFetchRewardReq(int32_t gun_value) {
@@ -70,7 +70,7 @@ void RewardRequests::SendInvestGunFetchRewardReq(int32_t gun_value) {
 }
 
 void RewardRequests::SendInvestCostQueryInfoReq() {
-  Ask(CLPFInvestCostQueryInfoReq{}, MsgType::NET_INVEST_COST_QUERY_ACK);
+  Ask(CLPFInvestCostQueryInfoReq{}, msg_type::NET_INVEST_COST_QUERY_ACK);
 }
 
 void RewardRequests::SendInvestCostFetchRewardReq(int32_t reward_id) {
@@ -78,16 +78,16 @@ void RewardRequests::SendInvestCostFetchRewardReq(int32_t reward_id) {
 }
 
 void RewardRequests::SendMonthCardFetchRewardReq() {
-  Ask(CLPFMonthCardFetchRewardReq{}, MsgType::NET_MONTHCARD_FETCH_ACK);
+  Ask(CLPFMonthCardFetchRewardReq{}, msg_type::NET_MONTHCARD_FETCH_ACK);
 }
 
-void RewardRequests::SendReliefGoldFetchReq() { Ask(CLPFReliefGoldFetchReq{}, MsgType::NET_RELIEFGOLD_FETCH_ACK); }
+void RewardRequests::SendReliefGoldFetchReq() { Ask(CLPFReliefGoldFetchReq{}, msg_type::NET_RELIEFGOLD_FETCH_ACK); }
 
 void RewardRequests::SendFirstPackageFetchReq() {
-  Ask(CLPFFirstPackageFetchReq{}, MsgType::NET_FIRST_PACKAGE_FETCH_ACK);
+  Ask(CLPFFirstPackageFetchReq{}, msg_type::NET_FIRST_PACKAGE_FETCH_ACK);
 }
 
-void RewardRequests::SendGuideDataQueryReq() { Ask(CLPFGuideDataQueryReq{}, MsgType::NET_GUIDE_QUERY_ACK); }
+void RewardRequests::SendGuideDataQueryReq() { Ask(CLPFGuideDataQueryReq{}, msg_type::NET_GUIDE_QUERY_ACK); }
 
 void RewardRequests::SendGuideDataActRpt(int32_t flag) { Tell(CLPFGuideDataActRpt{.flag = flag}); }
 

@@ -17,7 +17,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void RoomRequests::SendEnterFishingGameReq(int32_t config_id, int32_t room_id, int32_t seat_id, int32_t password) {
   const bool specified_room = room_id > 0;
@@ -36,18 +36,20 @@ void RoomRequests::SendGetReadyReq() { Await(CLFRGetReadyReq{}, ToRoom(&RoomRepl
 void RoomRequests::SendJoinMatchReq() { Await(CLFRJoinMatchReq{}, ToRoom(&RoomReplyHandler::ProcessJoinMatchAck)); }
 
 void RoomRequests::SendSetRoomPasswordReq(int32_t password) {
-  Ask(CLFRSetRoomPasswordReq{.password = password}, MsgType::NET_ROOM_SET_PASSWORD_ACK);
+  Ask(CLFRSetRoomPasswordReq{.password = password}, msg_type::NET_ROOM_SET_PASSWORD_ACK);
 }
 
-void RoomRequests::SendIntegralGainQueryReq() { Ask(CLFRIntegralGainQueryReq{}, MsgType::NET_INTEGRAL_GAIN_QUERY_ACK); }
+void RoomRequests::SendIntegralGainQueryReq() {
+  Ask(CLFRIntegralGainQueryReq{}, msg_type::NET_INTEGRAL_GAIN_QUERY_ACK);
+}
 
 void RoomRequests::SendFishTideForTestReq() {
   Await(CLFRFishTideForTestReq{},
-        [](const CLFRFishTideForTestAck& reply) { Log::Info("召唤鱼潮：{0}", reply.errcode); });
+        [](const CLFRFishTideForTestAck& reply) { log::Info("召唤鱼潮：{0}", reply.errcode); });
 }
 
 void RoomRequests::SendGunValueChangeReq(int64_t gun_value) {
-  if (!Sys().IsInFishingGame) return;
+  if (!Sys().is_in_fishing_game) return;
   Await(CLFRGunValueChangeReq{.gun_value = gun_value}, ToRoom(&RoomReplyHandler::ProcessGunValueChangeAck));
 }
 
@@ -58,7 +60,7 @@ void RoomRequests::SendGunSwitchReq(int32_t gun_id) {
 }
 
 void RoomRequests::SendMultipleHitChangeReq(int32_t value) {
-  Ask(CLFRMultipleHitChangeReq{.value = value}, MsgType::NET_MUILTIPLE_HIT_CHANGE_ACK);
+  Ask(CLFRMultipleHitChangeReq{.value = value}, msg_type::NET_MUILTIPLE_HIT_CHANGE_ACK);
 }
 
 void RoomRequests::SendItemUseReq(int32_t item_id, int32_t item_sub_id, int64_t count, int32_t group_id,
@@ -72,10 +74,10 @@ void RoomRequests::SendWarheadLockReq(const ItemInfo& bomb_info, int32_t fish_id
                          .item_sub_id = bomb_info.ItemSubID,
                          .item_count = static_cast<int32_t>(bomb_info.ItemCount),
                          .fish_id = fish_id},
-      MsgType::NET_WARHEAD_LOCK_ACK);
+      msg_type::NET_WARHEAD_LOCK_ACK);
 }
 
-void RoomRequests::SendWarheadBoomReq() { Ask(CLFRWarheadBoomReq{}, MsgType::NET_WARHEAD_BOOM_ACK); }
+void RoomRequests::SendWarheadBoomReq() { Ask(CLFRWarheadBoomReq{}, msg_type::NET_WARHEAD_BOOM_ACK); }
 
 void RoomRequests::SendEnergyStoreReq() {
   // One charge at a time: a second tap before the reply would store the energy twice.
@@ -88,17 +90,17 @@ void RoomRequests::SendEnergyShootReq(int32_t angle, const std::vector<int32_t>&
         ToRoom(&RoomReplyHandler::ProcessEnergyShootAck));
 }
 
-void RoomRequests::SendBossRankReq() { Ask(CLFRBossRankReq{}, MsgType::NET_BOSS_RANK_ACK); }
+void RoomRequests::SendBossRankReq() { Ask(CLFRBossRankReq{}, msg_type::NET_BOSS_RANK_ACK); }
 
 void RoomRequests::SendBossNextAppearTimeReq() {
-  Ask(CLFRBossNextAppearTimeReq{}, MsgType::NET_BOSS_NEXT_APPEAR_TIME_ACK);
+  Ask(CLFRBossNextAppearTimeReq{}, msg_type::NET_BOSS_NEXT_APPEAR_TIME_ACK);
 }
 
-void RoomRequests::SendBonusWheelReq() { Ask(CLFRBonusWheelReq{}, MsgType::NET_BONUSWHEEL_ACK); }
+void RoomRequests::SendBonusWheelReq() { Ask(CLFRBonusWheelReq{}, msg_type::NET_BONUSWHEEL_ACK); }
 
 void RoomRequests::SendCLFRTreasureGameBalanceReq(const std::vector<int8_t>& results) {
   Ask(CLFRTreasureGameBalanceReq{.result_length = CountOf(results), .result_array = results},
-      MsgType::NET_TREASURE_GAME_BALANCE_ACK);
+      msg_type::NET_TREASURE_GAME_BALANCE_ACK);
 }
 
 void RoomRequests::SendHornWheelResultRpt(int32_t config_id, int64_t gun_value, int32_t multiple,

@@ -11,13 +11,13 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void ShopRequests::SendItemBuyReq(int32_t item_id, int32_t item_sub_id, int64_t count, Continuation action) {
   Ask(CLPFItemBuyReq{.item = {item_id, item_sub_id, count}}, ItemBuyAsked{.action = Shared(std::move(action))});
 }
 
-void ShopRequests::SendShopQueryBuyCountReq() { Ask(CLPFShopQueryBuyCountReq{}, MsgType::NET_SHOP_BUYCOUNT_QUERY); }
+void ShopRequests::SendShopQueryBuyCountReq() { Ask(CLPFShopQueryBuyCountReq{}, msg_type::NET_SHOP_BUYCOUNT_QUERY); }
 
 void ShopRequests::SendFShopBuyReq(int32_t shop_id) {
   Ask(CLPFShopBuyReq{.shop_id = shop_id}, ShopBuyAsked{.shopId = shop_id});
@@ -29,7 +29,7 @@ void ShopRequests::SendRechargeReq(int32_t pay_mode, int32_t shop_id, int32_t co
 }
 
 void ShopRequests::SendRechargeDailyQueryReq() {
-  Ask(CLPFRechargeDailyQueryReq{}, MsgType::NET_RECHARGEDAILY_QUERY_ACK);
+  Ask(CLPFRechargeDailyQueryReq{}, msg_type::NET_RECHARGEDAILY_QUERY_ACK);
 }
 
 void ShopRequests::SendMagicTradeInReq(int32_t item_id, int32_t item_sub_id, int64_t item_count, int64_t factor) {
@@ -46,11 +46,11 @@ void ShopRequests::SendWarheadExchangeReq(int32_t item_id, int32_t item_sub_id, 
                              .item_sub_id = item_sub_id,
                              .item_count = item_count,
                              .action = static_cast<int8_t>(action)},
-      MsgType::NET_WARHEAD_EXCHANGE_ACK);
+      msg_type::NET_WARHEAD_EXCHANGE_ACK);
 }
 
 void ShopRequests::SendRealGoodsQueryAddressReq() {
-  Ask(CLPFRealGoodsQueryAddressReq{}, MsgType::NET_REALGOODS_ADD_QUERY_ACK);
+  Ask(CLPFRealGoodsQueryAddressReq{}, msg_type::NET_REALGOODS_ADD_QUERY_ACK);
 }
 
 void ShopRequests::SendRealGoodsCreateOrderReq(int32_t goods_id, const std::string& name, const std::string& phone,
@@ -60,21 +60,21 @@ void ShopRequests::SendRealGoodsCreateOrderReq(int32_t goods_id, const std::stri
 }
 
 void ShopRequests::SendRealGoodsQueryExchangeLogReq() {
-  Ask(CLPFRealGoodsQueryExchangeLogReq{}, MsgType::NET_REALGOODS_LOG_QUERY_ACK);
+  Ask(CLPFRealGoodsQueryExchangeLogReq{}, msg_type::NET_REALGOODS_LOG_QUERY_ACK);
 }
 
 void ShopRequests::SendCdkeyFetchRewardReq(const std::string& code) {
-  Ask(CLPFCdkeyFetchRewardReq{.code = code}, MsgType::NET_CDKEY_FETCH_REWARD_ACK);
+  Ask(CLPFCdkeyFetchRewardReq{.code = code}, msg_type::NET_CDKEY_FETCH_REWARD_ACK);
 }
 
-void ShopRequests::SendCdkeyNumQueryReq() { Ask(CLPFCdkeyNumReq{}, MsgType::NET_EXCARD_QUERY_ACK); }
+void ShopRequests::SendCdkeyNumQueryReq() { Ask(CLPFCdkeyNumReq{}, msg_type::NET_EXCARD_QUERY_ACK); }
 
 void ShopRequests::SendCdkeyUseReq(int64_t count) {
-  Ask(CLPFCdkeyUseReq{.cdkey_Num = count}, MsgType::NET_EXCARD_USE_ACK);
+  Ask(CLPFCdkeyUseReq{.cdkey_Num = count}, msg_type::NET_EXCARD_USE_ACK);
 }
 
 void ShopRequests::SendCdkeySendReq(int64_t count, int32_t user_id) {
-  Ask(CLPFCdkeySendReq{.cdkey_Num = count, .dest_user_id = user_id}, MsgType::NET_EXCARD_SEND_ACK);
+  Ask(CLPFCdkeySendReq{.cdkey_Num = count, .dest_user_id = user_id}, msg_type::NET_EXCARD_SEND_ACK);
 }
 
 }  // namespace coral

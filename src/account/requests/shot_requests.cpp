@@ -8,7 +8,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
@@ -30,7 +30,7 @@ std::optional<RoomReplyHandler::Bullets> CreateAllBullets(const std::vector<CLFR
 }  // namespace
 
 void ShotRequests::SendShootReq(int32_t angle, int32_t lock_fish_id, bool is_penetrate, uint8_t multiple) {
-  if (!Sys().IsInFishingGame) return;
+  if (!Sys().is_in_fishing_game) return;
   const auto bullet =
       RoomHandlers().CreateVirtualBulletForPlayerSelf(angle, is_penetrate ? 0 : lock_fish_id, is_penetrate, 0);
   if (!bullet) return;
@@ -45,7 +45,7 @@ void ShotRequests::SendShootReq(int32_t angle, int32_t lock_fish_id, bool is_pen
 
 void ShotRequests::SendCloneShootReq(const std::vector<int32_t>& angles, const std::vector<int32_t>& lock_fish_ids,
                                      bool is_penetrate, uint8_t multiple) {
-  if (!Sys().IsInFishingGame) return;
+  if (!Sys().is_in_fishing_game) return;
   std::vector<CLFRShootInfo> shots;
   for (size_t i = 0; i < angles.size(); ++i) shots.push_back({angles[i], is_penetrate ? 0 : lock_fish_ids.at(i)});
   const auto bullets = CreateAllBullets(shots, is_penetrate);
@@ -60,7 +60,7 @@ void ShotRequests::SendCloneShootReq(const std::vector<int32_t>& angles, const s
 }
 
 void ShotRequests::SendHitReq(int32_t bullet_id, int32_t fish_id, const std::vector<int32_t>& related) {
-  if (!Sys().IsInFishingGame) return;
+  if (!Sys().is_in_fishing_game) return;
   Await(CLFRHitReq{.bullet_id = bullet_id,
                    .fish_id = fish_id,
                    .related_fish_len = CountOf(related),
@@ -69,13 +69,13 @@ void ShotRequests::SendHitReq(int32_t bullet_id, int32_t fish_id, const std::vec
 }
 
 void ShotRequests::SendBossHitReq(int32_t bullet_id) {
-  if (!Sys().IsInFishingGame) return;
+  if (!Sys().is_in_fishing_game) return;
   Await(CLFRBossHitReq{.bullet_id = bullet_id}, ToRoom(&RoomReplyHandler::ProcessBossHitAck, bullet_id));
 }
 
 void ShotRequests::SendAcrossHitReq(int32_t bullet_id, int32_t fish_id, const std::vector<int32_t>& related,
                                     int64_t hit_cache) {
-  if (!Sys().IsInFishingGame) return;
+  if (!Sys().is_in_fishing_game) return;
   Await(CLFRAcrossHitReq{.bullet_id = bullet_id,
                          .fish_id = fish_id,
                          .related_fish_len = CountOf(related),
@@ -84,13 +84,13 @@ void ShotRequests::SendAcrossHitReq(int32_t bullet_id, int32_t fish_id, const st
 }
 
 void ShotRequests::SendAcrossBossHitReq(int32_t bullet_id, int64_t hit_cache) {
-  if (!Sys().IsInFishingGame) return;
+  if (!Sys().is_in_fishing_game) return;
   Await(CLFRAcrossBossHitReq{.bullet_id = bullet_id},
         ToRoom(&RoomReplyHandler::ProcessAcrossBossHitAck, bullet_id, hit_cache));
 }
 
 void ShotRequests::SendRobotHitRpt(int32_t bullet_id, int32_t fish_id) {
-  if (Sys().IsInFishingGame) Tell(CLFRRobotHitRpt{.bullet_id = bullet_id, .fish_id = fish_id});
+  if (Sys().is_in_fishing_game) Tell(CLFRRobotHitRpt{.bullet_id = bullet_id, .fish_id = fish_id});
 }
 
 }  // namespace coral

@@ -14,13 +14,13 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
 // A request of the last visit that was never answered would take the reply of the next.
 void ForgetRoomReplies(INetComponent& connection) {
-  connection.clearWaitingResponse<
+  connection.ClearWaitingResponse<
       CLFREnterGameAck, CLFRExitGameAck, CLFRGetReadyAck, CLFRJoinMatchAck, CLFRGunValueChangeAck, CLFRShootAck,
       CLFRMultiShootAck, CLFRHitAck, CLFRBossHitAck, CLFRBossRankAck, CLFRGunUnlockAck, CLFRBonusWheelAck,
       CLFRGunSwitchAck, CLFRIntegralGainQueryAck, CLFRWarheadLockAck, CLFRWarheadBoomAck, CLFRMultipleHitChangeAck,
@@ -41,7 +41,7 @@ void SiteRequests::SendExitSiteReq(int32_t site_id, int32_t reason) {
 }
 
 void SiteRequests::SendGunForgeReq(int8_t use_crystal) {
-  Ask(CLFMGunForgeReq{.use_crystal = use_crystal}, MsgType::NET_FORGE);
+  Ask(CLFMGunForgeReq{.use_crystal = use_crystal}, msg_type::NET_FORGE);
 }
 
 void SiteRequests::SendMatchRankReq(int32_t match_type) {
@@ -49,14 +49,14 @@ void SiteRequests::SendMatchRankReq(int32_t match_type) {
 }
 
 void SiteRequests::SendRoomUserCountSummaryReq() {
-  Ask(CLFMRoomUserCountSummaryReq{.site_id = kFishingSiteId}, MsgType::NET_ROOM_USERCOUNT_SUMMARY_ACK);
+  Ask(CLFMRoomUserCountSummaryReq{.site_id = kFishingSiteId}, msg_type::NET_ROOM_USERCOUNT_SUMMARY_ACK);
 }
 
 void SiteRequests::SendRoomUserCountDetailReq(int32_t config_id, int32_t start_id, int32_t count) {
   Ask(
       CLFMRoomUserCountDetailReq{
           .site_id = kFishingSiteId, .config_id = config_id, .start_room_id = start_id, .count = count},
-      MsgType::NET_ROOM_USERCOUNT_DETAIL_ACK);
+      msg_type::NET_ROOM_USERCOUNT_DETAIL_ACK);
 }
 
 }  // namespace coral

@@ -7,7 +7,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void VaultRequests::SendBankPasswordInitReq(const std::string& password) {
   Ask(CLPFBankPasswordInitReq{.password = password}, BankPasswordInitAsked{.Password = password});
@@ -30,13 +30,13 @@ void VaultRequests::SendBankPasswordResetReq(const std::string& phone, const std
                                .sms_zone = sms_zone,
                                .sms_code = sms_code,
                                .new_password = password,
-                               .sms_channel = SysDefines::SmsChannel},
+                               .sms_channel = SysDefines::kSmsChannel},
       BankPasswordResetAsked{.Password = password});
 }
 
-void VaultRequests::SendBankItemQueryReq() { Ask(CLPFBankItemQueryReq{}, MsgType::NET_BANK_ITEM_QUERY_ACK); }
+void VaultRequests::SendBankItemQueryReq() { Ask(CLPFBankItemQueryReq{}, msg_type::NET_BANK_ITEM_QUERY_ACK); }
 
-void VaultRequests::SendBankItemLogQueryReq() { Ask(CLPFBankItemLogQueryReq{}, MsgType::NET_BANK_ITEM_LOG_QUERY_ACK); }
+void VaultRequests::SendBankItemLogQueryReq() { Ask(CLPFBankItemLogQueryReq{}, msg_type::NET_BANK_ITEM_LOG_QUERY_ACK); }
 
 void VaultRequests::SendBankItemStoreReq(int32_t item_id, int32_t item_sub_id, int64_t count) {
   const CLPFItemInfo item{item_id, item_sub_id, count};

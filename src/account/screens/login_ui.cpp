@@ -47,7 +47,7 @@ std::string BannerText(uint8_t login_type) {
 }
 
 void ConnectAsWechatUser(const std::string& open_id) {
-  Sys().LoginToken = open_id;
+  Sys().login_token = open_id;
   Login().SendNetConnect(kWechatLogin);
 }
 
@@ -57,21 +57,21 @@ void LoginUI::OnStart() {
   for (const SignInButton& button : kButtons) {
     OnClick(button.name, [this, &button] { SignIn(button.login_type); }, {.lock_all = button.click_lock_seconds});
   }
-  OnClick("btnAgreement", [] { UI().OpenUI(EnumUIType::UserAgreementUI); });
-  OnClick("btnPrivacy", [] { UI().OpenUI(EnumUIType::PrivacyGuidelinesUI); });
-  OnClick("btnStyle", [] { UI().OpenUI(EnumUIType::StyleUI); });
+  OnClick("btnAgreement", [] { UI().OpenUI(enum_ui_type::UserAgreementUI); });
+  OnClick("btnPrivacy", [] { UI().OpenUI(enum_ui_type::PrivacyGuidelinesUI); });
+  OnClick("btnStyle", [] { UI().OpenUI(enum_ui_type::StyleUI); });
   OnClick("BtnAutoLogin", &LoginUI::ShowButtons);
   OnToggle("agreeToggle", &LoginUI::ShowAgreement);
   ShowAgreement(Toggle("agreeToggle").IsOn());
-  Listen(MsgType::CLIENT_CANCEL_AUTO_LOGIN, &LoginUI::ShowButtons);
+  Listen(msg_type::CLIENT_CANCEL_AUTO_LOGIN, &LoginUI::ShowButtons);
   Listen<Authorized>(&LoginUI::OnAuthorised);
 
-  SetText("txtVersion", Format("Ver:1.0.0.{0}", SysDefines::Version));
+  SetText("txtVersion", Format("Ver:1.0.0.{0}", SysDefines::kVersion));
   PlayMusic("main");
   if (auto* hub = Service<VaultPasswordKeeper>::Find()) hub->ForgetVaultPassword();
 
   ShowButtons();
-  if (std::exchange(Sys().FirstLogin, 1) == 0) ResumeLastSignIn();
+  if (std::exchange(Sys().first_login, 1) == 0) ResumeLastSignIn();
 }
 
 void LoginUI::OnBtnRelease() { Controller().QuitGame(); }
@@ -81,7 +81,7 @@ void LoginUI::ResumeLastSignIn() {
   if (last_type == kGuestLogin || last_type == kPhoneLogin || last_type == kWechatLogin) {
     automatic_sign_in_ = StartTask(SignInAfterBanner(static_cast<uint8_t>(last_type)));
   } else if (last_type != 0) {
-    UI().OpenUI(EnumUIType::StyleUI);
+    UI().OpenUI(enum_ui_type::StyleUI);
   }
 }
 
@@ -98,7 +98,7 @@ void LoginUI::ShowButtons() {
   automatic_sign_in_.Stop();
   Hide("BtnAutoLogin");
   Hide("LoadingIcon");
-  const auto allowed = TServerControlHelper::RequireRow(SysDefines::ZoneId)->LoginType;
+  const auto allowed = TServerControlHelper::RequireRow(SysDefines::kZoneId)->LoginType;
   for (const SignInButton& button : kButtons) {
     if (std::ranges::count(allowed, button.code) > 0) Child(button.name).SetActive(true);
   }
@@ -106,14 +106,14 @@ void LoginUI::ShowButtons() {
 }
 
 void LoginUI::PlaceButtons() {
-  const auto allowed = TServerControlHelper::RequireRow(SysDefines::ZoneId)->LoginType;
+  const auto allowed = TServerControlHelper::RequireRow(SysDefines::kZoneId)->LoginType;
   std::vector<Node*> row;
   for (const SignInButton& button : kButtons) {
     if (std::ranges::count(allowed, button.code) > 0) row.push_back(&Child(button.name));
   }
   placed_for_width_ = RowWidth();
   // It keeps its distance from the agreement below it, which holds to the bottom edge and rises with its inset.
-  placed_for_lift_ = Screen::SafeArea().y;
+  placed_for_lift_ = screen::SafeArea().y;
   if (row.empty()) return;
   float step = row.size() == 2 ? kStepBetweenTwo : kStepBetweenThree;
   if (row.size() > 1) {
@@ -130,12 +130,12 @@ void LoginUI::PlaceButtons() {
 // The row stands in the middle of the screen, so it keeps as far from both sides as the larger inset asks.
 float LoginUI::RowWidth() const {
   const float width = GetNode().Size().x;
-  const Rect safe = Screen::SafeArea();
+  const Rect safe = screen::SafeArea();
   return width - 2 * std::max(safe.x, width - safe.x - safe.width);
 }
 
 void LoginUI::OnUpdate(float /*seconds*/) {
-  if (placed_for_width_ > 0 && (RowWidth() != placed_for_width_ || Screen::SafeArea().y != placed_for_lift_)) {
+  if (placed_for_width_ > 0 && (RowWidth() != placed_for_width_ || screen::SafeArea().y != placed_for_lift_)) {
     PlaceButtons();
   }
 }
@@ -148,7 +148,7 @@ void LoginUI::ShowAgreement(bool agreed) {
 void LoginUI::SignIn(uint8_t login_type) {
   if (!Toggle("agreeToggle").IsOn()) return;
   if (login_type == kWechatLogin) return SignInByWechat();
-  if (login_type == kPhoneLogin) return UI().OpenUI(EnumUIType::RegisterUI);
+  if (login_type == kPhoneLogin) return UI().OpenUI(enum_ui_type::RegisterUI);
   Login().SendNetConnect(kGuestLogin);
 }
 

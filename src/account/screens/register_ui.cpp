@@ -105,14 +105,14 @@ void RegisterUI::Register() {
   const auto password = NewPassword();
   if (!password) return;
   const std::string account = Field("ID").Text();
-  Net().SendAccountRegisterRequest(account, *password, SmsKitManager::AppKey(), SmsKitManager::SMSZone,
+  Net().SendAccountRegisterRequest(account, *password, SmsKitManager::AppKey(), SmsKitManager::kSMSZone,
                                    Field("Verify").Text(), ConnectAs(account, *password));
 }
 
 void RegisterUI::ResetPassword() {
   const auto password = NewPassword();
   if (!password) return;
-  Net().SendAccountFindPassword(Field("ID").Text(), *password, SmsKitManager::AppKey(), SmsKitManager::SMSZone,
+  Net().SendAccountFindPassword(Field("ID").Text(), *password, SmsKitManager::AppKey(), SmsKitManager::kSMSZone,
                                 Field("Verify").Text(), WhileAlive(*this, [this] { TurnTo(kLoginPage); }));
 }
 
@@ -120,7 +120,7 @@ std::function<void(const std::string&)> RegisterUI::ConnectAs(std::string accoun
   return WhileAlive(*this, [account = std::move(account), password = std::move(password)](const std::string& token) {
     Platform::Get().Prefs().SetString(kPhoneAccountKey, account);
     Platform::Get().Secrets().Set(kPhonePasswordKey, password);
-    Sys().LoginToken = token;
+    Sys().login_token = token;
     Login().SendNetConnect(kPhoneLogin);
   });
 }

@@ -26,21 +26,21 @@ class DefaultGVClient {
     } catch (const GVException& error) {
       return CreateErrorResponse<T>(error.ErrorCode(), error.ErrorMsg());
     }
-    return GVReader::Parse<T>(Post(request, session, timestamp, job), Format);
+    return GVReader::Parse<T>(Post(request, session, timestamp, job), format);
   }
 
   template <class T>
   T CreateErrorResponse(const std::string& code, const std::string& msg) const {
     T response;
-    static_cast<GVResponse&>(response) = {.ErrCode = code, .ErrMsg = msg, .Body = ErrorBody(code, msg)};
+    static_cast<GVResponse&>(response) = {.err_code = code, .err_msg = msg, .body = ErrorBody(code, msg)};
     return response;
   }
 
-  GVResponseFormat Format = GVResponseFormat::Json;
-  std::string ServerUrl;
-  bool UseGZipEncoding = false;
+  GVResponseFormat format = GVResponseFormat::Json;
+  std::string server_url;
+  bool use_gzip_encoding = false;
   // Has the time-outs.
-  GVWebClient Transport;
+  GVWebClient transport;
 
  private:
   std::string Post(const IGVRequest& request, std::string_view session, const DateTime& timestamp,

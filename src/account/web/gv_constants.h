@@ -3,16 +3,16 @@
 
 #include <string_view>
 
-namespace coral::GVConstants {
+namespace coral::gv_constants {
 
-inline constexpr std::string_view DATE_FORMAT = "yyyy-MM-dd";
-inline constexpr std::string_view DATE_TIME_FORMAT = "yyyy-MM-dd HH:mm:ss";
-inline constexpr std::string_view DATE_TIME_MS_FORMAT = "yyyy-MM-dd HH:mm:ss.fff";
-inline constexpr std::string_view SIGN_METHOD_MD5 = "md5";
-inline constexpr std::string_view ACCEPT_ENCODING = "Accept-Encoding";
-inline constexpr std::string_view CONTENT_ENCODING_GZIP = "gzip";
-inline constexpr std::string_view ERROR_RESPONSE = "error_response";
-inline constexpr std::string_view ERROR_CODE = "code";
-inline constexpr std::string_view ERROR_MSG = "msg";
+inline constexpr std::string_view kDateFormat = "yyyy-MM-dd";
+inline constexpr std::string_view kDateTimeFormat = "yyyy-MM-dd HH:mm:ss";
+inline constexpr std::string_view kDateTimeMsFormat = "yyyy-MM-dd HH:mm:ss.fff";
+inline constexpr std::string_view kSignMethodMd5 = "md5";
+inline constexpr std::string_view kAcceptEncoding = "Accept-Encoding";
+inline constexpr std::string_view kContentEncodingGzip = "gzip";
+inline constexpr std::string_view kErrorResponse = "error_response";
+inline constexpr std::string_view kErrorCode = "code";
+inline constexpr std::string_view kErrorMsg = "msg";
 
-}  // namespace coral::GVConstants
+}  // namespace coral::gv_constants

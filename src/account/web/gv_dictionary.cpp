@@ -17,7 +17,7 @@ void GVDictionary::Add(std::string_view key, const Value& value) {
 }
 
 void GVDictionary::Add(std::string_view key, const DateTime& time) {
-  Add(key, time.ToString(GVConstants::DATE_TIME_FORMAT));
+  Add(key, time.ToString(gv_constants::kDateTimeFormat));
 }
 
 void GVDictionary::AddAll(const GVDictionary& other) {

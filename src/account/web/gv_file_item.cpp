@@ -35,7 +35,7 @@ const std::string& GVFileItem::GetContent() const {
 }
 
 std::string GVFileItem::GetMimeType() const {
-  return mime_type_.empty() ? std::string(GVUtil::GetMimeType(GetContent())) : mime_type_;
+  return mime_type_.empty() ? std::string(gv_util::GetMimeType(GetContent())) : mime_type_;
 }
 
 }  // namespace coral

@@ -28,10 +28,10 @@ class GVReader {
     const GVReader reader(format);
     const Value members = reader.Unwrap(body);
     T response;
-    reader.ReadMember(members, response.ErrCode, GVConstants::ERROR_CODE);
-    reader.ReadMember(members, response.ErrMsg, GVConstants::ERROR_MSG);
+    reader.ReadMember(members, response.err_code, gv_constants::kErrorCode);
+    reader.ReadMember(members, response.err_msg, gv_constants::kErrorMsg);
     if constexpr (Record<T>) reader.Read(members, response);
-    response.Body = std::move(body);
+    response.body = std::move(body);
     return response;
   }
 

@@ -47,13 +47,13 @@ class BaseGVRequest : public IGVRequest {
 
 struct GVRequired {
   void operator()(std::string_view name, const Value& value) const {
-    GVRequestValidator::ValidateRequired(name, value);
+    gv_request_validator::ValidateRequired(name, value);
   }
 };
 
 struct GVMaxLength {
   void operator()(std::string_view name, std::string_view text) const {
-    GVRequestValidator::ValidateMaxLength(name, text, max);
+    gv_request_validator::ValidateMaxLength(name, text, max);
   }
 
   size_t max;

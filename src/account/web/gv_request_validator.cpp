@@ -6,22 +6,22 @@
 #include "base/text.h"
 #include "base/utf8.h"
 
-namespace coral::GVRequestValidator {
+namespace coral::gv_request_validator {
 namespace {
 
-constexpr const char* ERR_CODE_PARAM_MISSING = "8";
-constexpr const char* ERR_CODE_PARAM_INVALID = "9";
-constexpr std::string_view ERR_MSG_PARAM_MISSING = "缺少参数:{0}";
-constexpr std::string_view ERR_MSG_PARAM_INVALID = "参数不合法:{0}";
+constexpr const char* kErrCodeParamMissing = "8";
+constexpr const char* kErrCodeParamInvalid = "9";
+constexpr std::string_view kErrMsgParamMissing = "缺少参数:{0}";
+constexpr std::string_view kErrMsgParamInvalid = "参数不合法:{0}";
 
 void Check(std::string_view name, bool valid) {
-  if (!valid) throw GVException(ERR_CODE_PARAM_INVALID, Format(ERR_MSG_PARAM_INVALID, name));
+  if (!valid) throw GVException(kErrCodeParamInvalid, Format(kErrMsgParamInvalid, name));
 }
 
 }  // namespace
 
 void ValidateRequired(std::string_view name, const Value& value) {
-  if (value.IsNull() || value == "") throw GVException(ERR_CODE_PARAM_MISSING, Format(ERR_MSG_PARAM_MISSING, name));
+  if (value.IsNull() || value == "") throw GVException(kErrCodeParamMissing, Format(kErrMsgParamMissing, name));
 }
 
 void ValidateMaxLength(std::string_view name, std::string_view text, size_t max) {
@@ -53,4 +53,4 @@ void ValidateMinValue(std::string_view name, std::optional<int64_t> value, int64
   Check(name, !value || *value >= min);
 }
 
-}  // namespace coral::GVRequestValidator
+}  // namespace coral::gv_request_validator

@@ -9,7 +9,7 @@
 #include "account/web/gv_file_item.h"
 #include "base/value.h"
 
-namespace coral::GVRequestValidator {
+namespace coral::gv_request_validator {
 
 void ValidateRequired(std::string_view name, const Value& value);
 
@@ -25,4 +25,4 @@ void ValidateObjectMaxListSize(std::string_view name, std::string_view text, siz
 void ValidateMaxValue(std::string_view name, std::optional<int64_t> value, int64_t max);
 void ValidateMinValue(std::string_view name, std::optional<int64_t> value, int64_t min);
 
-}  // namespace coral::GVRequestValidator
+}  // namespace coral::gv_request_validator

@@ -7,13 +7,13 @@ namespace coral {
 
 struct GVResponse {
   // Any code is an error, "0" too.
-  bool IsError() const { return !ErrCode.empty(); }
+  bool IsError() const { return !err_code.empty(); }
 
-  std::string ErrCode;
+  std::string err_code;
   // For the player.
-  std::string ErrMsg;
+  std::string err_msg;
   // The whole answer. It may hold a token: never log it.
-  std::string Body;
+  std::string body;
 };
 
 }  // namespace coral

@@ -7,7 +7,7 @@
 #include "platform/device.h"
 #include "platform/digest.h"
 
-namespace coral::GVUtil {
+namespace coral::gv_util {
 namespace {
 
 constexpr std::string_view kUnknownType = "application/octet-stream";
@@ -64,8 +64,8 @@ std::string_view GetMimeType(std::string_view content) {
 }
 
 const std::string& GetIntranetIp() {
-  static const std::string address = FirstIpv4Address();
-  return address;
+  static const std::string kAddress = FirstIpv4Address();
+  return kAddress;
 }
 
-}  // namespace coral::GVUtil
+}  // namespace coral::gv_util

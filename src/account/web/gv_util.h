@@ -7,7 +7,7 @@
 
 #include "account/web/gv_dictionary.h"
 
-namespace coral::GVUtil {
+namespace coral::gv_util {
 
 // The MD5 of the secret, every key and value in the order of the keys, and the secret again.
 std::string SignRequestByMd5Method(const GVDictionary& parameters, std::string_view secret);
@@ -21,4 +21,4 @@ std::string_view GetMimeType(std::string_view content);
 // The host's IPv4 address, looked up once.
 const std::string& GetIntranetIp();
 
-}  // namespace coral::GVUtil
+}  // namespace coral::gv_util

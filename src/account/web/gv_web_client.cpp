@@ -57,14 +57,14 @@ std::string GVWebClient::DoPost(const std::string& url, const GVDictionary& para
   HttpRequest request{
       .url = url,
       .headers = {{"User-Agent", "gv-sdk-net"}, {"Accept", "text/xml,text/javascript"}, {"Connection", "keep-alive"}},
-      .timeout_ms = Timeout,
-      .idle_timeout_ms = ReadWriteTimeout,
-      .deadline_ms = HttpDeadlineMs(Timeout, kLargestUsualAnswerBytes),
+      .timeout_ms = timeout,
+      .idle_timeout_ms = read_write_timeout,
+      .deadline_ms = HttpDeadlineMs(timeout, kLargestUsualAnswerBytes),
       .max_body_bytes = kMaxAnswerBytes};
   request.headers.insert(request.headers.end(), headers.Pairs().begin(), headers.Pairs().end());
   if (files.empty()) {
     request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded;charset=utf-8");
-    request.body = GVUtil::BuildQuery(parameters);
+    request.body = gv_util::BuildQuery(parameters);
   } else {
     const std::string boundary = MakeBoundary();
     request.headers.emplace_back("Content-Type", "multipart/form-data;charset=utf-8;boundary=" + boundary);

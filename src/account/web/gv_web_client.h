@@ -17,8 +17,8 @@ class GVWebClient {
                      const GVDictionary& headers = {}, const JobContext* job = nullptr) const;
 
   // Milliseconds until the answer begins, and for each pause after that.
-  int Timeout = 20'000;
-  int ReadWriteTimeout = 60'000;
+  int timeout = 20'000;
+  int read_write_timeout = 60'000;
 };
 
 }  // namespace coral

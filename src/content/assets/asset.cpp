@@ -48,16 +48,16 @@ AssetPtr<void> LoadSound(const Archive& archive, const std::string& file_name) {
   std::optional<std::string> wav = archive.Read(file_name);
   if (!wav) return nullptr;
   AudioData data;
-  data.Clip = AudioClip::FromWav(std::string(Stem(file_name)), std::move(*wav));
-  if (!data.Clip) return nullptr;
+  data.clip = AudioClip::FromWav(std::string(Stem(file_name)), std::move(*wav));
+  if (!data.clip) return nullptr;
   const std::string volume_file =
       file_name.substr(0, file_name.size() - kWavExtension.size()) + kVolumeExtension.data();
   if (const std::optional<std::string> volume_text = archive.Read(volume_file)) {
     const std::optional<int32_t> volume = ParseInt(Trim(*volume_text));
     if (volume && *volume >= 0 && *volume <= kLoudest) {
-      data.Volume = *volume;
+      data.volume = *volume;
     } else {
-      Log::Error("the volume of the sound {0} is no number from 0 to {1}", file_name, kLoudest);
+      log::Error("the volume of the sound {0} is no number from 0 to {1}", file_name, kLoudest);
     }
   }
   return std::make_shared<const AudioData>(std::move(data));
@@ -67,32 +67,32 @@ AssetPtr<void> LoadSound(const Archive& archive, const std::string& file_name) {
 
 template <>
 const AssetType& AssetType::Of<Template>() {
-  static const AssetType type{"Template", {".qml"}, &LoadTemplate};
-  return type;
+  static const AssetType kType{"Template", {".qml"}, &LoadTemplate};
+  return kType;
 }
 
 template <>
 const AssetType& AssetType::Of<Picture>() {
-  static const AssetType type{"Picture", {".svg", ".png", ".jpg"}, &LoadPicture};
-  return type;
+  static const AssetType kType{"Picture", {".svg", ".png", ".jpg"}, &LoadPicture};
+  return kType;
 }
 
 template <>
 const AssetType& AssetType::Of<Font>() {
-  static const AssetType type{"Font", {".ttf", ".otf"}, &LoadFont};
-  return type;
+  static const AssetType kType{"Font", {".ttf", ".otf"}, &LoadFont};
+  return kType;
 }
 
 template <>
 const AssetType& AssetType::Of<AudioData>() {
-  static const AssetType type{"AudioData", {kWavExtension}, &LoadSound};
-  return type;
+  static const AssetType kType{"AudioData", {kWavExtension}, &LoadSound};
+  return kType;
 }
 
 template <>
 const AssetType& AssetType::Of<TextAsset>() {
-  static const AssetType type{"TextAsset", {".txt", ".bytes"}, &LoadText};
-  return type;
+  static const AssetType kType{"TextAsset", {".txt", ".bytes"}, &LoadText};
+  return kType;
 }
 
 AssetPtr<void> AssetType::TakeFrom(const ArchivePtr& archive, std::string_view asset_path) const {

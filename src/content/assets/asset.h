@@ -31,8 +31,8 @@ struct TextAsset {
 struct AudioData {
   static constexpr int kDefaultVolume = 50;
 
-  AudioClipPtr Clip;
-  int Volume = kDefaultVolume;
+  AudioClipPtr clip;
+  int volume = kDefaultVolume;
 };
 
 // An asset path ends in this whatever the asset's type, unless it names a text; the file has its type's extension.

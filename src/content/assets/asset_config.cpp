@@ -29,39 +29,39 @@ std::string DataDir(std::string_view data_dir) {
 }  // namespace
 
 void AssetConfig::SetAssetType(UpdateType type, AssetSourceType source) {
-  _assetSource = source == AssetSourceType::LocalAssets ? AssetSourceType::UpdateAssetBundle : source;
-  _updatePlatform = type;
+  assetSource_ = source == AssetSourceType::LocalAssets ? AssetSourceType::UpdateAssetBundle : source;
+  updatePlatform_ = type;
 }
 
 void AssetConfig::SetPathParam(std::string_view url_origin, std::string_view data_dir, bool is_main_project) {
   const std::string dir = DataDir(data_dir);
   // The packaged list of another folder.
-  _allAssets.reset();
+  allAssets_.reset();
   const Platform& platform = Platform::Get();
-  persistentDataPath = platform.DataFolder().string() + dir + "/";
+  persistent_data_path = platform.DataFolder().string() + dir + "/";
   url = std::string(url_origin) + GetPlatform() + "/";
   const std::string packaged = platform.PackagedFolder().string();
-  streamingAssetsPath = packaged + (is_main_project ? "" : dir) + "/";
+  streaming_assets_path = packaged + (is_main_project ? "" : dir) + "/";
   // On the desktop the engine reads the packaged files where they lie.
-  streamingAssetsPath_Vorn = streamingAssetsPath;
+  streamingAssetsPath_Vorn_ = streaming_assets_path;
 }
 
 void AssetConfig::SetStreamingAssetsFolder(std::string_view folder) {
-  _allAssets.reset();
-  streamingAssetsPath = std::string(folder);
-  if (!streamingAssetsPath.ends_with('/')) streamingAssetsPath += '/';
-  streamingAssetsPath_Vorn = streamingAssetsPath;
+  allAssets_.reset();
+  streaming_assets_path = std::string(folder);
+  if (!streaming_assets_path.ends_with('/')) streaming_assets_path += '/';
+  streamingAssetsPath_Vorn_ = streaming_assets_path;
 }
 
 std::optional<std::string> AssetConfig::GetPath(std::string_view asset, bool read_directly) const {
-  if (_assetSource == AssetSourceType::LocalAssets) return std::nullopt;
+  if (assetSource_ == AssetSourceType::LocalAssets) return std::nullopt;
   // Names come from downloaded file lists.
   if (!IsSafeRelativePath(asset)) {
-    Log::Error("refused the content file name \"{0}\"", asset);
+    log::Error("refused the content file name \"{0}\"", asset);
     return std::nullopt;
   }
-  if (_assetSource == AssetSourceType::UpdateAssetBundle && !persistentDataPath.empty()) {
-    std::string downloaded = persistentDataPath + std::string(asset);
+  if (assetSource_ == AssetSourceType::UpdateAssetBundle && !persistent_data_path.empty()) {
+    std::string downloaded = persistent_data_path + std::string(asset);
     std::error_code error;
     if (std::filesystem::is_regular_file(downloaded, error)) return downloaded;
   }
@@ -70,36 +70,36 @@ std::optional<std::string> AssetConfig::GetPath(std::string_view asset, bool rea
 }
 
 bool AssetConfig::IsFileExistInStreamingAssets(std::string_view asset_path) const {
-  if (streamingAssetsPath.empty()) return false;
-  if (!_allAssets) {
-    _allAssets.emplace();
-    const std::string list_name(File_List_Name);
-    if (const std::optional<std::string> text = AssetUtil::ReadFile(streamingAssetsPath + list_name)) {
-      _allAssets->insert(list_name);
+  if (streaming_assets_path.empty()) return false;
+  if (!allAssets_) {
+    allAssets_.emplace();
+    const std::string list_name(kFileListName);
+    if (const std::optional<std::string> text = asset_util::ReadFile(streaming_assets_path + list_name)) {
+      allAssets_->insert(list_name);
       for (const std::string& line : Split(*text, '\n')) {
         if (line.empty()) continue;
         const std::vector<std::string> fields = Split(line, '|');
         if (fields.size() >= kFileListFieldsAtLeast)
-          _allAssets->insert(fields[0] + "_" + fields[1] + std::string(Bundle_PostFix));
+          allAssets_->insert(fields[0] + "_" + fields[1] + std::string(kBundlePostFix));
       }
     }
   }
-  return _allAssets->contains(asset_path);
+  return allAssets_->contains(asset_path);
 }
 
 const std::string& AssetConfig::StreamingAssetsPath(bool read_directly) const {
-  return read_directly ? streamingAssetsPath_Vorn : streamingAssetsPath;
+  return read_directly ? streamingAssetsPath_Vorn_ : streaming_assets_path;
 }
 
 AssetConfig AssetConfig::Clone() const {
   AssetConfig copy;
-  copy._assetSource = _assetSource;
-  copy._updatePlatform = _updatePlatform;
+  copy.assetSource_ = assetSource_;
+  copy.updatePlatform_ = updatePlatform_;
   copy.url = url;
-  copy.streamingAssetsPath = streamingAssetsPath;
-  copy.persistentDataPath = persistentDataPath;
+  copy.streaming_assets_path = streaming_assets_path;
+  copy.persistent_data_path = persistent_data_path;
   // Without it the copy would answer engine-readable paths that lead nowhere.
-  copy.streamingAssetsPath_Vorn = streamingAssetsPath_Vorn;
+  copy.streamingAssetsPath_Vorn_ = streamingAssetsPath_Vorn_;
   return copy;
 }
 

@@ -17,21 +17,21 @@ enum class AssetSourceType {
   UpdateAssetBundle,
 };
 
-enum class UpdateType { CurrentPlatform, Android, iOS, Win };
+enum class UpdateType { CurrentPlatform, Android, Ios, Win };
 
 class AssetConfig {
  public:
   // "{0}" stands for a context's English name.
-  static constexpr std::string_view Game_Name = "Hall";
-  static constexpr std::string_view Version = "1.0.0.0";
-  static constexpr std::string_view Bundle_PostFix = ".bundle";
-  static constexpr std::string_view Lua_Src_Path = "Assets/GameRes/{0}/Lua";
-  static constexpr std::string_view Lua_Output_Path = "Assets/GameRes/{0}/LuaBytes";
-  static constexpr std::string_view Lua_Bundle_Name = "Lua";
-  static constexpr std::string_view AssetBundle_Build_List_Path = "Assets/GameRes/{0}/Map/BundleToAssetsMap.txt";
-  static constexpr std::string_view AssetBundle_Build_List_Name = "bundle_to_asset_map";
-  static constexpr std::string_view AssetBundleManifest_Name = "assetbundle_manifest";
-  static constexpr std::string_view File_List_Name = "ab_file_list.ftxt";
+  static constexpr std::string_view kGameName = "Hall";
+  static constexpr std::string_view kVersion = "1.0.0.0";
+  static constexpr std::string_view kBundlePostFix = ".bundle";
+  static constexpr std::string_view kLuaSrcPath = "Assets/GameRes/{0}/Lua";
+  static constexpr std::string_view kLuaOutputPath = "Assets/GameRes/{0}/LuaBytes";
+  static constexpr std::string_view kLuaBundleName = "Lua";
+  static constexpr std::string_view kAssetBundleBuildListPath = "Assets/GameRes/{0}/Map/BundleToAssetsMap.txt";
+  static constexpr std::string_view kAssetBundleBuildListName = "bundle_to_asset_map";
+  static constexpr std::string_view kAssetBundleManifestName = "assetbundle_manifest";
+  static constexpr std::string_view kFileListName = "ab_file_list.ftxt";
 
   // LocalAssets is taken as UpdateAssetBundle.
   void SetAssetType(UpdateType type, AssetSourceType source);
@@ -50,20 +50,20 @@ class AssetConfig {
   AssetConfig Clone() const;
 
   static std::string GetPlatform() { return "Android"; }
-  AssetSourceType Source() const { return _assetSource; }
-  bool IsUpdate() const { return _assetSource == AssetSourceType::UpdateAssetBundle; }
-  bool IsEditorAssets() const { return _assetSource == AssetSourceType::LocalAssets; }
+  AssetSourceType Source() const { return assetSource_; }
+  bool IsUpdate() const { return assetSource_ == AssetSourceType::UpdateAssetBundle; }
+  bool IsEditorAssets() const { return assetSource_ == AssetSourceType::LocalAssets; }
 
   // Each ends in "/" once it is set.
   std::string url;
-  std::string streamingAssetsPath;
-  std::string persistentDataPath;
+  std::string streaming_assets_path;
+  std::string persistent_data_path;
 
  private:
-  AssetSourceType _assetSource = AssetSourceType::LocalAssets;
-  UpdateType _updatePlatform = UpdateType::CurrentPlatform;
-  mutable std::optional<std::set<std::string, std::less<>>> _allAssets;
-  std::string streamingAssetsPath_Vorn;
+  AssetSourceType assetSource_ = AssetSourceType::LocalAssets;
+  UpdateType updatePlatform_ = UpdateType::CurrentPlatform;
+  mutable std::optional<std::set<std::string, std::less<>>> allAssets_;
+  std::string streamingAssetsPath_Vorn_;
 };
 
 }  // namespace coral

@@ -11,7 +11,7 @@ class Context;
 
 class AssetLoader {
  public:
-  explicit AssetLoader(Context& context) : _context(context) {}
+  explicit AssetLoader(Context& context) : context_(context) {}
 
   // Null when no archive holds an asset of that path and type.
   AssetPtr<void> LoadAsset(std::string_view asset_path, const AssetType& type, bool log_error) const;
@@ -24,7 +24,7 @@ class AssetLoader {
   static AssetPtr<void> LoadEditorAsset();
 
  private:
-  Context& _context;
+  Context& context_;
 };
 
 }  // namespace coral

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-namespace coral::AssetUtil {
+namespace coral::asset_util {
 
 // Below the packaged folder the app's own reader is asked, since a phone keeps those files inside the app. Nothing,
 // and logged, for a file that cannot be read.
 std::optional<std::string> ReadFile(std::string_view path);
 
-}  // namespace coral::AssetUtil
+}  // namespace coral::asset_util

@@ -15,7 +15,7 @@ constexpr std::string_view kEffectVolumeKey = "effVolumScale";
 constexpr float kBaseFactor = 0.6f;
 constexpr float kFactorPerVolume = 0.2f * 0.02f;
 
-float OwnFactor(const AudioData& data) { return kBaseFactor + kFactorPerVolume * static_cast<float>(data.Volume); }
+float OwnFactor(const AudioData& data) { return kBaseFactor + kFactorPerVolume * static_cast<float>(data.volume); }
 
 Preferences* Prefs() {
   Platform* platform = Platform::Find();
@@ -32,67 +32,67 @@ bool PlaysNamed(const AudioSource& source, std::string_view clip_name) {
 
 void AudioManager::Awake() {
   if (const Preferences* prefs = Prefs()) {
-    if (prefs->HasKey(kMusicVolumeKey)) bgmVolumScale = prefs->GetFloat(kMusicVolumeKey, bgmVolumScale);
-    if (prefs->HasKey(kEffectVolumeKey)) effVolumScale = prefs->GetFloat(kEffectVolumeKey, effVolumScale);
+    if (prefs->HasKey(kMusicVolumeKey)) bgmVolumScale_ = prefs->GetFloat(kMusicVolumeKey, bgmVolumScale_);
+    if (prefs->HasKey(kEffectVolumeKey)) effVolumScale_ = prefs->GetFloat(kEffectVolumeKey, effVolumScale_);
   }
-  musicAudio = GetNode().Add<AudioSource>();
-  musicAudio->SetVolume(bgmVolumScale);
-  for (int number = 1; number <= audioSourceNum; ++number)
-    audioSourceList.emplace_back(Node::Create(Format("AudioSource{0}", number), &GetNode()).Add<AudioSource>());
+  musicAudio_ = GetNode().Add<AudioSource>();
+  musicAudio_->SetVolume(bgmVolumScale_);
+  for (int number = 1; number <= kAudioSourceNum; ++number)
+    audioSourceList_.emplace_back(Node::Create(Format("AudioSource{0}", number), &GetNode()).Add<AudioSource>());
 }
 
 AssetPtr<AudioData> AudioManager::GetClipByName(std::string_view path) {
-  if (const auto cached = audioDic.find(path); cached != audioDic.end()) return cached->second;
+  if (const auto cached = audioDic_.find(path); cached != audioDic_.end()) return cached->second;
   AssetPtr<AudioData> data = Resources().Load<AudioData>(path);
-  if (data) audioDic.emplace(std::string(path), data);
+  if (data) audioDic_.emplace(std::string(path), data);
   return data;
 }
 
 void AudioManager::PlayMusic(std::string_view path) {
   const AssetPtr<AudioData> data = GetClipByName(path);
-  if (!data || Plays(*musicAudio, data->Clip)) return;
-  PlayMusic(data->Clip, OwnFactor(*data));
+  if (!data || Plays(*musicAudio_, data->clip)) return;
+  PlayMusic(data->clip, OwnFactor(*data));
 }
 
 void AudioManager::PlayMusic(AudioClipPtr clip, float volume) {
-  musicAudio->Play(std::move(clip), true, bgmVolumScale * volume);
+  musicAudio_->Play(std::move(clip), true, bgmVolumScale_ * volume);
 }
 
-bool AudioManager::IsPlayMusic() const { return musicAudio->IsPlaying(); }
+bool AudioManager::IsPlayMusic() const { return musicAudio_->IsPlaying(); }
 
-bool AudioManager::IsPlayMusic(std::string_view clip_name) const { return PlaysNamed(*musicAudio, clip_name); }
+bool AudioManager::IsPlayMusic(std::string_view clip_name) const { return PlaysNamed(*musicAudio_, clip_name); }
 
-void AudioManager::StopMusic() { musicAudio->Stop(); }
+void AudioManager::StopMusic() { musicAudio_->Stop(); }
 
 void AudioManager::PlaySoundEff2D(std::string_view path, bool loop) {
   const AssetPtr<AudioData> data = GetClipByName(path);
   if (!data) return;
-  for (const Ref<AudioSource>& source : audioSourceList) {
-    if (Plays(*source, data->Clip)) return;
+  for (const Ref<AudioSource>& source : audioSourceList_) {
+    if (Plays(*source, data->clip)) return;
   }
-  PlaySoundEff2D(data->Clip, loop, OwnFactor(*data));
+  PlaySoundEff2D(data->clip, loop, OwnFactor(*data));
 }
 
 void AudioManager::PlaySoundEff2D(AudioClipPtr clip, bool loop, float volume) {
   if (!clip) return;
-  GetCurrentAudioSource().Play(std::move(clip), loop, effVolumScale * volume);
+  GetCurrentAudioSource().Play(std::move(clip), loop, effVolumScale_ * volume);
 }
 
 bool AudioManager::IsPlaySoundEff(std::string_view clip_name) const {
-  for (const Ref<AudioSource>& source : audioSourceList) {
+  for (const Ref<AudioSource>& source : audioSourceList_) {
     if (PlaysNamed(*source, clip_name)) return true;
   }
   return false;
 }
 
 void AudioManager::StopSoundEff(std::string_view clip_name) {
-  for (const Ref<AudioSource>& source : audioSourceList) {
+  for (const Ref<AudioSource>& source : audioSourceList_) {
     if (PlaysNamed(*source, clip_name)) source->Stop();
   }
 }
 
 void AudioManager::StopAllSoudEff() {
-  for (const Ref<AudioSource>& source : audioSourceList) source->Stop();
+  for (const Ref<AudioSource>& source : audioSourceList_) source->Stop();
 }
 
 void AudioManager::Stop() {
@@ -112,26 +112,26 @@ void AudioManager::SetMute(bool mute) {
 }
 
 void AudioManager::SetBGMVolumScale(float scale) {
-  bgmVolumScale = scale;
-  musicAudio->SetVolume(scale);
+  bgmVolumScale_ = scale;
+  musicAudio_->SetVolume(scale);
   if (Preferences* prefs = Prefs()) prefs->SetFloat(kMusicVolumeKey, scale);
 }
 
 void AudioManager::SetEFFVolumScale(float scale) {
-  effVolumScale = scale;
+  effVolumScale_ = scale;
   if (Preferences* prefs = Prefs()) prefs->SetFloat(kEffectVolumeKey, scale);
 }
 
 AudioSource& AudioManager::GetCurrentAudioSource() const {
-  for (auto source = audioSourceList.rbegin(); source != audioSourceList.rend(); ++source) {
+  for (auto source = audioSourceList_.rbegin(); source != audioSourceList_.rend(); ++source) {
     if (!(*source)->IsPlaying()) return **source;
   }
-  return *audioSourceList.front();
+  return *audioSourceList_.front();
 }
 
 std::vector<Ref<AudioSource>> AudioManager::AllSources() const {
-  std::vector<Ref<AudioSource>> sources{musicAudio};
-  sources.insert(sources.end(), audioSourceList.begin(), audioSourceList.end());
+  std::vector<Ref<AudioSource>> sources{musicAudio_};
+  sources.insert(sources.end(), audioSourceList_.begin(), audioSourceList_.end());
   return sources;
 }
 

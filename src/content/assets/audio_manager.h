@@ -14,7 +14,7 @@ namespace coral {
 
 class AudioManager final : public DDOLSingleton<AudioManager> {
  public:
-  static constexpr int audioSourceNum = 20;
+  static constexpr int kAudioSourceNum = 20;
 
   // The music that is playing already goes on.
   void PlayMusic(std::string_view path);
@@ -39,26 +39,26 @@ class AudioManager final : public DDOLSingleton<AudioManager> {
   void SetMute(bool mute);
 
   // Both settings are kept in the preferences.
-  float GetBGMVolumScale() const { return bgmVolumScale; }
+  float GetBGMVolumScale() const { return bgmVolumScale_; }
   void SetBGMVolumScale(float scale);
-  float GetEFFVolumScale() const { return effVolumScale; }
+  float GetEFFVolumScale() const { return effVolumScale_; }
   void SetEFFVolumScale(float scale);
 
   // Null, and logged, for a sound that does not load.
   AssetPtr<AudioData> GetClipByName(std::string_view path);
   // The last effect source that is free, or else the first.
   AudioSource& GetCurrentAudioSource() const;
-  AudioSource& MusicSource() const { return *musicAudio; }
+  AudioSource& MusicSource() const { return *musicAudio_; }
 
  private:
   void Awake() override;
   std::vector<Ref<AudioSource>> AllSources() const;
 
-  float bgmVolumScale = 1.0f;
-  float effVolumScale = 0.5f;
-  std::vector<Ref<AudioSource>> audioSourceList;
-  Ref<AudioSource> musicAudio;
-  std::map<std::string, AssetPtr<AudioData>, std::less<>> audioDic;
+  float bgmVolumScale_ = 1.0f;
+  float effVolumScale_ = 0.5f;
+  std::vector<Ref<AudioSource>> audioSourceList_;
+  Ref<AudioSource> musicAudio_;
+  std::map<std::string, AssetPtr<AudioData>, std::less<>> audioDic_;
 };
 
 inline AudioManager& Audio() { return AudioManager::Instance(); }

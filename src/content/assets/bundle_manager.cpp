@@ -35,92 +35,92 @@ struct BundleManager::IndexFile {
 void BundleManager::Init() {
   Clear();
   LoadABFileList();
-  static constexpr IndexFile kManifestFile{AssetConfig::AssetBundleManifest_Name, "No AssetBundleManifest in file list",
+  static constexpr IndexFile kManifestFile{AssetConfig::kAssetBundleManifestName, "No AssetBundleManifest in file list",
                                            "No AssetBundleManifest path", "AssetBundleManifest bundle load error",
                                            "AssetBundleManifest load error"};
   if (const std::optional<std::string> text = ReadIndex(kManifestFile, kManifestAsset))
-    _manifest = ParseManifest(*text);
-  static constexpr IndexFile kMapFile{AssetConfig::AssetBundle_Build_List_Name,
-                                      "No AssetBundle_Build_List in file list", "No AssetBundle_Build_List path",
-                                      "AssetBundle_Build_List bundle load error", "AssetBundle_Build_List load error"};
+    manifest_ = ParseManifest(*text);
+  static constexpr IndexFile kMapFile{AssetConfig::kAssetBundleBuildListName, "No AssetBundle_Build_List in file list",
+                                      "No AssetBundle_Build_List path", "AssetBundle_Build_List bundle load error",
+                                      "AssetBundle_Build_List load error"};
   if (const std::optional<std::string> text =
-          ReadIndex(kMapFile, Format(AssetConfig::AssetBundle_Build_List_Path, NameEN)))
-    _assetPath_to_bundleName = ParseAssetMap(*text);
+          ReadIndex(kMapFile, Format(AssetConfig::kAssetBundleBuildListPath, name_en)))
+    assetPath_to_bundleName_ = ParseAssetMap(*text);
 }
 
 void BundleManager::Clear() {
-  _manifest.clear();
-  _assetPath_to_bundleName.clear();
-  _bundleName_to_hashName.clear();
-  for (auto& [hash_name, archive] : _bundleCache) lingering_[hash_name] = archive;
-  _bundleCache.clear();
+  manifest_.clear();
+  assetPath_to_bundleName_.clear();
+  bundleName_to_hashName_.clear();
+  for (auto& [hash_name, archive] : bundleCache_) lingering_[hash_name] = archive;
+  bundleCache_.clear();
   std::erase_if(lingering_, [](const auto& entry) { return entry.second.expired(); });
 }
 
 void BundleManager::LoadABFileList() {
   const std::optional<std::string> path =
-      _context.Config ? _context.Config->GetPath(AssetConfig::File_List_Name, false) : std::nullopt;
+      context_.config ? context_.config->GetPath(AssetConfig::kFileListName, false) : std::nullopt;
   if (!path) {
-    Log::Error("No ab_file_list!");
+    log::Error("No ab_file_list!");
     return;
   }
-  const std::optional<std::string> text = AssetUtil::ReadFile(*path);
+  const std::optional<std::string> text = asset_util::ReadFile(*path);
   if (!text || text->empty()) {
-    Log::Error("ab_file_list read error!");
+    log::Error("ab_file_list read error!");
     return;
   }
   for (const std::string& line : Split(*text, '\n')) {
     if (line.empty() || Contains(line, "#")) {
       const std::vector<std::string> fields = Split(line, '#');
-      if (fields.size() > kNameFieldsAbove) NameEN = std::string(Trim(fields[3]));
+      if (fields.size() > kNameFieldsAbove) name_en = std::string(Trim(fields[3]));
       continue;
     }
     const std::vector<std::string> fields = Split(line, '|');
     if (fields.size() > kArchiveFieldsAbove)
-      _bundleName_to_hashName.insert_or_assign(fields[0],
-                                               fields[0] + "_" + fields[1] + std::string(AssetConfig::Bundle_PostFix));
+      bundleName_to_hashName_.insert_or_assign(fields[0],
+                                               fields[0] + "_" + fields[1] + std::string(AssetConfig::kBundlePostFix));
   }
 }
 
 std::optional<std::string> BundleManager::ReadIndex(const IndexFile& index, std::string_view asset_path) const {
   const std::optional<std::string> file = GetAssetBundleHashName(index.list_name);
   if (!file) {
-    Log::Error(index.not_listed);
+    log::Error(index.not_listed);
     return std::nullopt;
   }
-  const std::optional<std::string> path = _context.Config->GetPath(*file, true);
+  const std::optional<std::string> path = context_.config->GetPath(*file, true);
   if (!path) {
-    Log::Error(index.no_path);
+    log::Error(index.no_path);
     return std::nullopt;
   }
   ArchivePtr archive;
   try {
     archive = GetUnSecretBundle(*path);
   } catch (const std::exception& error) {
-    Log::Error("{0}: {1}", index.not_opened, error.what());
+    log::Error("{0}: {1}", index.not_opened, error.what());
     return std::nullopt;
   }
   if (!archive) {
-    Log::Error(index.not_opened);
+    log::Error(index.not_opened);
     return std::nullopt;
   }
   const auto text = std::static_pointer_cast<const TextAsset>(AssetType::Of<TextAsset>().TakeFrom(archive, asset_path));
   if (!text) {
-    Log::Error(index.not_held);
+    log::Error(index.not_held);
     return std::nullopt;
   }
   return text->bytes;
 }
 
 std::optional<std::string> BundleManager::GetAssetBundleHashName(std::string_view bundle_name) const {
-  const auto found = _bundleName_to_hashName.find(bundle_name);
-  if (found == _bundleName_to_hashName.end()) return std::nullopt;
+  const auto found = bundleName_to_hashName_.find(bundle_name);
+  if (found == bundleName_to_hashName_.end()) return std::nullopt;
   return found->second;
 }
 
 std::optional<std::string> BundleManager::GetAssetBundleName(std::string_view asset_path) const {
-  const auto found = _assetPath_to_bundleName.find(asset_path);
-  if (found == _assetPath_to_bundleName.end()) return std::nullopt;
+  const auto found = assetPath_to_bundleName_.find(asset_path);
+  if (found == assetPath_to_bundleName_.end()) return std::nullopt;
   return found->second;
 }
 
@@ -131,7 +131,7 @@ ArchivePtr BundleManager::LoadAssetBundle(std::string_view bundle_name) {
 }
 
 ArchivePtr BundleManager::LoadAssetBundleByHashName(std::string_view hash_name) {
-  if (const auto needs = _manifest.find(hash_name); needs != _manifest.end()) {
+  if (const auto needs = manifest_.find(hash_name); needs != manifest_.end()) {
     for (const std::string& dependency : needs->second) OpenOne(dependency);
   }
   return OpenOne(hash_name);
@@ -140,35 +140,35 @@ ArchivePtr BundleManager::LoadAssetBundleByHashName(std::string_view hash_name) 
 ArchivePtr BundleManager::GetCachedAssetBundle(std::string_view bundle_name) const {
   const std::optional<std::string> hash_name = GetAssetBundleHashName(bundle_name);
   if (!hash_name) return nullptr;
-  const auto found = _bundleCache.find(*hash_name);
-  return found == _bundleCache.end() ? nullptr : found->second;
+  const auto found = bundleCache_.find(*hash_name);
+  return found == bundleCache_.end() ? nullptr : found->second;
 }
 
 void BundleManager::UnloadAssetBundle(std::string_view bundle_name) {
   const std::optional<std::string> hash_name = GetAssetBundleHashName(bundle_name);
   if (!hash_name) return;
-  const auto found = _bundleCache.find(*hash_name);
-  if (found == _bundleCache.end()) return;
+  const auto found = bundleCache_.find(*hash_name);
+  if (found == bundleCache_.end()) return;
   lingering_[found->first] = found->second;
-  _bundleCache.erase(found);
+  bundleCache_.erase(found);
 }
 
 ArchivePtr BundleManager::OpenOne(std::string_view hash_name) {
   if (hash_name.empty()) return nullptr;
-  if (const auto cached = _bundleCache.find(hash_name); cached != _bundleCache.end()) return cached->second;
+  if (const auto cached = bundleCache_.find(hash_name); cached != bundleCache_.end()) return cached->second;
   ArchivePtr archive;
   if (const auto closed = lingering_.find(hash_name); closed != lingering_.end()) archive = closed->second.lock();
   if (!archive) {
-    const std::optional<std::string> path = _context.Config ? _context.Config->GetPath(hash_name, true) : std::nullopt;
+    const std::optional<std::string> path = context_.config ? context_.config->GetPath(hash_name, true) : std::nullopt;
     if (!path) return nullptr;
     try {
       archive = GetUnSecretBundle(*path);
     } catch (const std::exception& error) {
-      Log::Error("cannot read the archive {0}: {1}", *path, error.what());
+      log::Error("cannot read the archive {0}: {1}", *path, error.what());
     }
     if (!archive) return nullptr;
   }
-  _bundleCache.emplace(std::string(hash_name), archive);
+  bundleCache_.emplace(std::string(hash_name), archive);
   return archive;
 }
 
@@ -177,34 +177,34 @@ ArchivePtr BundleManager::GetUnSecretBundle(const std::string& path) const {
   if (!bytes) throw std::runtime_error(Format("cannot read {0}", path));
   const Settings& settings = Platform::Get().GetSettings();
   const size_t marker = settings.archive_marker.size();
-  if (Sys().IsBundleSecret && bytes->size() < marker)
+  if (Sys().is_bundle_secret && bytes->size() < marker)
     throw std::overflow_error(Format("the archive {0} is shorter than its marker", path));
   // The file list names each archive file after its MD5, so a damaged or exchanged download shows before it is opened.
   const std::string file_name = std::filesystem::path(path).filename().string();
   const size_t hash_at = file_name.rfind('_');
-  const bool named = hash_at != std::string::npos && file_name.ends_with(AssetConfig::Bundle_PostFix);
+  const bool named = hash_at != std::string::npos && file_name.ends_with(AssetConfig::kBundlePostFix);
   const std::string_view hash =
       named ? std::string_view(file_name).substr(hash_at + 1,
-                                                 file_name.size() - hash_at - 1 - AssetConfig::Bundle_PostFix.size())
+                                                 file_name.size() - hash_at - 1 - AssetConfig::kBundlePostFix.size())
             : std::string_view();
   if (!named || !EqualsIgnoreCase(hash, Md5Hex(*bytes))) {
     // Like an archive that cannot be opened. A damaged download goes, so that the next update fetches it again even
     // when its check there passed before the damage.
-    const bool downloaded = _context.Config && !_context.Config->persistentDataPath.empty() &&
-                            path.starts_with(_context.Config->persistentDataPath);
+    const bool downloaded = context_.config && !context_.config->persistent_data_path.empty() &&
+                            path.starts_with(context_.config->persistent_data_path);
     std::error_code error;
     const bool removed = downloaded && std::filesystem::remove(path, error);
-    Log::Error("55{0}: the file does not have the digest that the file list gives{1}", path,
+    log::Error("55{0}: the file does not have the digest that the file list gives{1}", path,
                removed ? "; it is removed, and the next update fetches it again" : "");
     return nullptr;
   }
-  if (Sys().IsBundleSecret) {
+  if (Sys().is_bundle_secret) {
     bytes->erase(0, marker);
     for (char& byte : *bytes) byte = static_cast<char>(static_cast<uint8_t>(byte) ^ settings.archive_key);
   }
-  const std::string root = "/" + (IsSafeRelativePath(NameEN) ? NameEN : std::string("content"));
+  const std::string root = "/" + (IsSafeRelativePath(name_en) ? name_en : std::string("content"));
   ArchivePtr archive = Archive::Open(std::move(*bytes), root);
-  if (!archive) Log::Error("55{0}", path);
+  if (!archive) log::Error("55{0}", path);
   return archive;
 }
 

@@ -16,7 +16,7 @@ class Context;
 // An archive's name is the one in the file list; its hash name is that of its file.
 class BundleManager {
  public:
-  explicit BundleManager(Context& context) : _context(context) {}
+  explicit BundleManager(Context& context) : context_(context) {}
 
   // Reads the file list, the manifest and the asset map. What is missing is logged and left empty.
   void Init();
@@ -37,7 +37,7 @@ class BundleManager {
   ArchivePtr GetUnSecretBundle(const std::string& path) const;
 
   // From the file list's header.
-  std::string NameEN;
+  std::string name_en;
 
  private:
   struct IndexFile;
@@ -46,11 +46,11 @@ class BundleManager {
   std::optional<std::string> ReadIndex(const IndexFile& index, std::string_view asset_path) const;
   ArchivePtr OpenOne(std::string_view hash_name);
 
-  Context& _context;
-  Manifest _manifest;
-  AssetMap _assetPath_to_bundleName;
-  std::map<std::string, std::string, std::less<>> _bundleName_to_hashName;
-  std::map<std::string, ArchivePtr, std::less<>> _bundleCache;
+  Context& context_;
+  Manifest manifest_;
+  AssetMap assetPath_to_bundleName_;
+  std::map<std::string, std::string, std::less<>> bundleName_to_hashName_;
+  std::map<std::string, ArchivePtr, std::less<>> bundleCache_;
   // Closed archives that assets still hold, which are taken up again in place of being mounted twice.
   std::map<std::string, std::weak_ptr<const Archive>, std::less<>> lingering_;
 };

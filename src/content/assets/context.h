@@ -22,10 +22,10 @@ class Context final : public Object {
   static std::map<std::string, std::shared_ptr<AssetConfig>>& GameAssetConfigs();
 
   // All are empty until the content root has built the contexts.
-  Ref<ScriptHost> LuaClient;
-  std::shared_ptr<AssetLoader> Loader;
-  std::shared_ptr<BundleManager> BundleMgr;
-  std::shared_ptr<AssetConfig> Config;
+  Ref<ScriptHost> lua_client;
+  std::shared_ptr<AssetLoader> loader;
+  std::shared_ptr<BundleManager> bundle_mgr;
+  std::shared_ptr<AssetConfig> config;
 };
 
 }  // namespace coral

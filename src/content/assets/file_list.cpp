@@ -18,13 +18,13 @@ constexpr size_t kArchiveFields = 3;
 
 const FileNode* FileList::Find(std::string_view name) const {
   for (const FileNode& node : nodes) {
-    if (node.filePath == name) return &node;
+    if (node.file_path == name) return &node;
   }
   return nullptr;
 }
 
 std::string ArchiveFileName(const FileNode& node) {
-  return node.filePath + "_" + node.hash + std::string(AssetConfig::Bundle_PostFix);
+  return node.file_path + "_" + node.hash + std::string(AssetConfig::kBundlePostFix);
 }
 
 FileList ParseFileList(std::string_view text, bool strict, std::string* error) {
@@ -44,11 +44,11 @@ FileList ParseFileList(std::string_view text, bool strict, std::string* error) {
     // The name and the hash become a path in the data folder; subfolders are allowed, nothing that leads out of it.
     if (!IsSafeRelativePath(ArchiveFileName(node))) {
       if (strict) return malformed(Format("the file list names the archive \"{0}\", which is no safe path", line));
-      Log::Error("skipped the archive \"{0}\" of the local file list, which is no safe path", line);
+      log::Error("skipped the archive \"{0}\" of the local file list, which is no safe path", line);
       continue;
     }
-    if (!names.insert(node.filePath).second) {
-      if (strict) return malformed(Format("the file list names the archive {0} twice", node.filePath));
+    if (!names.insert(node.file_path).second) {
+      if (strict) return malformed(Format("the file list names the archive {0} twice", node.file_path));
       continue;
     }
     list.nodes.push_back(std::move(node));

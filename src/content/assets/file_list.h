@@ -10,7 +10,7 @@
 namespace coral {
 
 struct FileNode {
-  std::string filePath;
+  std::string file_path;
   std::string hash;
   int32_t length = 0;
 };

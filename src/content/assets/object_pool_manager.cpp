@@ -13,12 +13,12 @@ void ObjectPoolManager::Awake() {
 
 Ref<Node> ObjectPoolManager::Spawn(const TemplatePtr& source, Vec3 position, Quat rotation, Node& parent) {
   if (!source) {
-    Log::Error("NullReferenceException: obj unspecified");
+    log::Error("NullReferenceException: obj unspecified");
     return {};
   }
   int id = GetPoolID(source);
   if (id < 0) id = New(source, 1);
-  return poolList[static_cast<size_t>(id)]->Spawn(position, rotation, parent);
+  return poolList_[static_cast<size_t>(id)]->Spawn(position, rotation, parent);
 }
 
 Ref<Node> ObjectPoolManager::Spawn(std::string_view path, Node& parent) {
@@ -34,7 +34,7 @@ void ObjectPoolManager::Unspawn(const Ref<Node>& instance) {
 
 void ObjectPoolManager::UnspawnChildren(const Ref<Node>& parent) {
   if (!parent) {
-    Log::Error("UnspawnChildren parent == null");
+    log::Error("UnspawnChildren parent == null");
     return;
   }
   const std::vector<Ref<Node>> children = parent->Children();
@@ -43,17 +43,17 @@ void ObjectPoolManager::UnspawnChildren(const Ref<Node>& parent) {
 
 int ObjectPoolManager::New(const TemplatePtr& source, int count) {
   if (!source) {
-    Log::Error("NullReferenceException: obj unspecified");
+    log::Error("NullReferenceException: obj unspecified");
     return -1;
   }
   if (const int id = GetPoolID(source); id >= 0) {
-    poolList[static_cast<size_t>(id)]->MachObjectCount(count);
+    poolList_[static_cast<size_t>(id)]->MachObjectCount(count);
     return id;
   }
   auto pool = std::make_shared<Pool>(source, GetOPMTransform(), owners_);
   pool->MachObjectCount(count);
-  poolList.push_back(std::move(pool));
-  const int id = static_cast<int>(poolList.size()) - 1;
+  poolList_.push_back(std::move(pool));
+  const int id = static_cast<int>(poolList_.size()) - 1;
   pool_ids_.emplace(source.get(), id);
   return id;
 }
@@ -64,8 +64,8 @@ int ObjectPoolManager::GetPoolID(const TemplatePtr& source) const {
 }
 
 void ObjectPoolManager::ClearAll() {
-  for (const std::shared_ptr<Pool>& pool : poolList) pool->Clear();
-  poolList.clear();
+  for (const std::shared_ptr<Pool>& pool : poolList_) pool->Clear();
+  poolList_.clear();
   pool_ids_.clear();
   owners_.clear();
 }

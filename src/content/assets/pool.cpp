@@ -13,11 +13,11 @@ bool Gone(const Ref<Node>& node) { return !node || node->IsDoomed(); }
 
 Ref<Node> Pool::Spawn(Vec3 position, Quat rotation, Node& parent) {
   Node* instance = nullptr;
-  if (!inactiveList.empty()) {
-    const Ref<Node> parked = inactiveList.front();
-    inactiveList.pop_front();
+  if (!inactiveList_.empty()) {
+    const Ref<Node> parked = inactiveList_.front();
+    inactiveList_.pop_front();
     if (Gone(parked)) {
-      Log::Error("ObjectPoolManager : {0}失败", template_->Name());
+      log::Error("ObjectPoolManager : {0}失败", template_->Name());
       return {};
     }
     instance = parked.Get();
@@ -42,7 +42,7 @@ bool Pool::Unspawn(Node& instance) {
 }
 
 void Pool::MachObjectCount(int count) {
-  if (count > max) return;
+  if (count > kMax) return;
   ForgetDestroyed();
   for (auto have = static_cast<int>(members_.size()); have < count; ++have) Park(MakeInstance(parking_));
 }
@@ -52,7 +52,7 @@ void Pool::Clear() {
     if (!Gone(member.node)) member.node->Destroy();
   }
   members_.clear();
-  inactiveList.clear();
+  inactiveList_.clear();
   members_after_sweep_ = 0;
 }
 
@@ -70,7 +70,7 @@ void Pool::Park(Node& instance) {
   // Where it stood is of no use while it is hidden, and the next spawn places it anew: working its place in the world
   // out and back is left undone.
   instance.SetParent(parking_, false);
-  inactiveList.push_back(instance);
+  inactiveList_.push_back(instance);
   members_[&instance].parked = true;
 }
 
@@ -83,7 +83,7 @@ void Pool::ForgetDestroyed() {
     }
     return true;
   });
-  std::erase_if(inactiveList, Gone);
+  std::erase_if(inactiveList_, Gone);
   members_after_sweep_ = members_.size();
 }
 

@@ -12,7 +12,7 @@ namespace coral {
 class Pool {
  public:
   // Prewarming fills a pool no further; spawning has no limit.
-  static constexpr int max = 1000;
+  static constexpr int kMax = 1000;
 
   // Which pool each instance is of, shared by the pools of one manager: an instance handed back is then found with
   // one lookup, where asking each pool in turn cost a lookup in every one.
@@ -43,7 +43,7 @@ class Pool {
   Node& parking_;
   Owners& owners_;
   // The oldest first.
-  std::deque<Ref<Node>> inactiveList;
+  std::deque<Ref<Node>> inactiveList_;
   std::unordered_map<const Node*, Member> members_;
   size_t members_after_sweep_ = 0;
 };

@@ -34,9 +34,9 @@ AssetPtr<void> FindIn(const ArchivePtr& archive, std::string_view asset_path) {
 
 // The archive of a context that holds that asset path, opened, or null. It logs nothing.
 ArchivePtr ArchiveOf(Context& context, std::string_view asset_path) {
-  if (!context.BundleMgr) return nullptr;
-  const std::optional<std::string> bundle = context.BundleMgr->GetAssetBundleName(asset_path);
-  return bundle ? context.BundleMgr->LoadAssetBundle(*bundle) : nullptr;
+  if (!context.bundle_mgr) return nullptr;
+  const std::optional<std::string> bundle = context.bundle_mgr->GetAssetBundleName(asset_path);
+  return bundle ? context.bundle_mgr->LoadAssetBundle(*bundle) : nullptr;
 }
 
 std::string HallPath(std::string_view path) {
@@ -49,40 +49,40 @@ std::string ResManager::Key(std::string_view path, const AssetType& type) {
   return std::string(path) + std::string(type.name);
 }
 
-AssetInfo* ResManager::getAssetInfo(std::string_view path, const AssetType& type) {
+AssetInfo* ResManager::GetAssetInfo(std::string_view path, const AssetType& type) {
   if (path.empty()) {
-    Log::Error("Error: null path name.");
+    log::Error("Error: null path name.");
     return nullptr;
   }
-  auto [entry, added] = hashTable.try_emplace(Key(path, type));
+  auto [entry, added] = hashTable_.try_emplace(Key(path, type));
   if (added) {
-    entry->second.Path = path;
+    entry->second.path = path;
     entry->second.type = &type;
   }
-  ++entry->second.RefCount;
+  ++entry->second.ref_count;
   return &entry->second;
 }
 
 AssetPtr<void> ResManager::Load(std::string_view path, const AssetType& type) {
-  AssetInfo* info = getAssetInfo(path, type);
+  AssetInfo* info = GetAssetInfo(path, type);
   return info ? AssetObject(*info) : nullptr;
 }
 
 const AssetPtr<void>& ResManager::AssetObject(AssetInfo& info) {
-  if (info.IsLoaded()) return info.loadObj;
+  if (info.IsLoaded()) return info.load_obj;
   try {
-    info.loadObj = Fetch(info.Path, *info.type, true);
+    info.load_obj = Fetch(info.path, *info.type, true);
   } catch (const std::exception& error) {
-    Log::Error("{0}", error.what());
+    log::Error("{0}", error.what());
   }
-  if (!info.IsLoaded()) Log::Error("Resources Load Failure! Path:{0}", info.Path);
-  return info.loadObj;
+  if (!info.IsLoaded()) log::Error("Resources Load Failure! Path:{0}", info.path);
+  return info.load_obj;
 }
 
 AssetPtr<void> ResManager::Fetch(std::string_view path, const AssetType& type, bool log_error) const {
   if (AssetPtr<void> built_in = type.TakeFrom(built_in_, std::string(path) + std::string(kAssetExtension)))
     return built_in;
-  const std::shared_ptr<AssetLoader>& loader = Context::Hall().Loader;
+  const std::shared_ptr<AssetLoader>& loader = Context::Hall().loader;
   return loader ? loader->LoadAsset(HallPath(path), type, log_error) : nullptr;
 }
 
@@ -92,7 +92,7 @@ Ref<Node> ResManager::LoadInstance(std::string_view path, Node* parent) {
 
 Ref<Node> ResManager::Instantiate(const TemplatePtr& source, Node* parent, const Instantiated& loaded) {
   if (!source) {
-    Log::Error("Error: null Resources Load return obj.");
+    log::Error("Error: null Resources Load return obj.");
     return {};
   }
   Node& instance = source->Instantiate(parent);
@@ -101,13 +101,13 @@ Ref<Node> ResManager::Instantiate(const TemplatePtr& source, Node* parent, const
 }
 
 void ResManager::LoadCoroutine(std::string_view path, const AssetType& type, Loaded<void> loaded) {
-  AssetInfo* info = getAssetInfo(path, type);
+  AssetInfo* info = GetAssetInfo(path, type);
   if (!info) {
     if (loaded) loaded(nullptr);
     return;
   }
   if (info->IsLoaded()) {
-    if (loaded) loaded(info->loadObj);
+    if (loaded) loaded(info->load_obj);
     return;
   }
   TaskHost().StartTask(KeepTrying(info, std::move(loaded)));
@@ -118,11 +118,11 @@ Task ResManager::KeepTrying(AssetInfo* info, Loaded<void> loaded) {
     co_await NextFrame();
     AssetObject(*info);
   }
-  if (loaded) loaded(info->loadObj);
+  if (loaded) loaded(info->load_obj);
 }
 
 void ResManager::LoadAsync(std::string_view path, const AssetType& type, Loaded<void> loaded, Progress progress) {
-  AssetInfo* info = getAssetInfo(path, type);
+  AssetInfo* info = GetAssetInfo(path, type);
   if (!info) {
     if (loaded) loaded(nullptr);
     return;
@@ -135,17 +135,17 @@ Task ResManager::TryNextFrame(AssetInfo* info, Loaded<void> loaded, Progress pro
     // The load itself takes the next frame, as reading from an archive would on a device.
     co_await NextFrame();
     try {
-      info->loadObj = Fetch(info->Path, *info->type, true);
+      info->load_obj = Fetch(info->path, *info->type, true);
     } catch (const std::exception& error) {
-      Log::Error("{0}", error.what());
+      log::Error("{0}", error.what());
     }
     if (progress) progress(1);
     if (!info->IsLoaded()) {
-      Log::Error("Resources Load Failure! Path:{0}", info->Path);
+      log::Error("Resources Load Failure! Path:{0}", info->path);
       co_return;
     }
   }
-  if (loaded) loaded(info->loadObj);
+  if (loaded) loaded(info->load_obj);
 }
 
 void ResManager::LoadInstanceCoroutine(std::string_view path, Instantiated loaded) {
@@ -171,9 +171,9 @@ std::optional<std::string> ResManager::Locate(std::string_view path) {
   if (const auto found = located_.find(key); found != located_.end())
     return static_cast<const LocatedFile*>(found->second.get())->file;
   AssetPtr<void> located;
-  if (IsInnerGameRunning() && Context::Game().BundleMgr) {
+  if (IsInnerGameRunning() && Context::Game().bundle_mgr) {
     const std::string game_path =
-        Format(kGameResources, Context::Game().BundleMgr->NameEN) + key + kAssetExtension.data();
+        Format(kGameResources, Context::Game().bundle_mgr->name_en) + key + kAssetExtension.data();
     located = FindIn(ArchiveOf(Context::Game(), game_path), game_path);
   }
   if (!located) located = FindIn(built_in_, key + kAssetExtension.data());

@@ -21,13 +21,13 @@ class Task;
 
 // The cache's entry for one path as one type.
 struct AssetInfo {
-  bool IsLoaded() const { return loadObj != nullptr; }
+  bool IsLoaded() const { return load_obj != nullptr; }
 
-  std::string Path;
+  std::string path;
   const AssetType* type = nullptr;
-  AssetPtr<void> loadObj;
+  AssetPtr<void> load_obj;
   // How often it was asked for.
-  int RefCount = 0;
+  int ref_count = 0;
 };
 
 class ResManager final : public Singleton<ResManager> {
@@ -66,10 +66,10 @@ class ResManager final : public Singleton<ResManager> {
   // Whether the path has been asked for, loaded or not.
   template <class T>
   bool HasCache(std::string_view path) const {
-    return hashTable.contains(Key(path, AssetType::Of<T>()));
+    return hashTable_.contains(Key(path, AssetType::Of<T>()));
   }
   // Counts as asking for it. Null, and logged, for the empty path.
-  AssetInfo* getAssetInfo(std::string_view path, const AssetType& type);
+  AssetInfo* GetAssetInfo(std::string_view path, const AssetType& type);
 
   // Lets the engine drop the compiled templates and decoded pictures that nothing uses any more.
   static void UnloadUnusedAssets();
@@ -96,7 +96,7 @@ class ResManager final : public Singleton<ResManager> {
   AssetPtr<void> Fetch(std::string_view path, const AssetType& type, bool log_error) const;
 
   ArchivePtr built_in_;
-  std::unordered_map<std::string, AssetInfo> hashTable;
+  std::unordered_map<std::string, AssetInfo> hashTable_;
   std::unordered_map<std::string, AssetPtr<void>> located_;
 };
 

@@ -6,15 +6,15 @@
 namespace coral {
 
 void RunHallScript(std::string_view script) {
-  const Ref<ScriptHost>& host = Context::Hall().LuaClient;
+  const Ref<ScriptHost>& host = Context::Hall().lua_client;
   if (!host) {
-    Log::Error("the hall has no script host to run {0}", script);
+    log::Error("the hall has no script host to run {0}", script);
     return;
   }
   try {
     host->DoString(script);
   } catch (const std::exception& error) {
-    Log::Error("the hall's script {0} failed: {1}", script, error.what());
+    log::Error("the hall's script {0} failed: {1}", script, error.what());
   }
 }
 

@@ -7,7 +7,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 
-namespace coral::QelExtension {
+namespace coral::qel_extension {
 namespace {
 
 constexpr int kOk = 200;
@@ -20,36 +20,36 @@ int32_t ClampToInt32(int64_t number) {
 }  // namespace
 
 void DownloadLuaBehaviour::Init() {
-  luaOnProgress = self.GetFunction("OnProgress");
-  luaOnDone = self.GetFunction("OnDone");
+  luaOnProgress_ = self.GetFunction("OnProgress");
+  luaOnDone_ = self.GetFunction("OnDone");
 }
 
-void DownloadLuaBehaviour::StartDownload(const std::string& url, const std::string& path, int32_t firstBytePos,
-                                         int32_t streamFragmentSize, int32_t totalSize) {
+void DownloadLuaBehaviour::StartDownload(const std::string& url, const std::string& path, int32_t first_byte_pos,
+                                         int32_t stream_fragment_size, int32_t total_size) {
   StopDownload();
-  m_downloaded = m_totalSize = m_contentLength = m_dataLength = m_firstBytePos = 0;
-  m_filePath = path;
-  m_totalSize = totalSize;
-  m_firstBytePos = firstBytePos;
+  m_downloaded_ = m_totalSize_ = m_contentLength_ = m_dataLength_ = m_firstBytePos_ = 0;
+  m_filePath_ = path;
+  m_totalSize_ = total_size;
+  m_firstBytePos_ = first_byte_pos;
   url_ = url;
   progress_ = {};
   response_.reset();
 
   // A stalled download waits until the script stops it.
   HttpRequest request{.url = url, .timeout_ms = 0, .idle_timeout_ms = 0, .deadline_ms = 0};
-  const bool whole = firstBytePos < 0;
+  const bool whole = first_byte_pos < 0;
   if (whole) {
     request.on_progress = [this](HttpProgress progress) { progress_ = progress; };
   } else {
-    request.first_byte = firstBytePos;
+    request.first_byte = first_byte_pos;
     request.max_fragment_bytes =
-        streamFragmentSize > 0 ? static_cast<size_t>(streamFragmentSize) : kDefaultFragmentBytes;
+        stream_fragment_size > 0 ? static_cast<size_t>(stream_fragment_size) : kDefaultFragmentBytes;
     request.on_fragment = [this](std::string_view fragment, HttpProgress progress) { OnFragment(fragment, progress); };
   }
   running_ = true;
-  _request = StartHttp(Platform::Get().GetJobs(), *this, std::move(request),
+  request_ = StartHttp(Platform::Get().GetJobs(), *this, std::move(request),
                        [this](HttpResponse response) { OnResponse(std::move(response)); });
-  if (whole && luaOnProgress) {
+  if (whole && luaOnProgress_) {
     progress_task_ = true;
     StartTask(ProgressTask());
   }
@@ -58,15 +58,15 @@ void DownloadLuaBehaviour::StartDownload(const std::string& url, const std::stri
 void DownloadLuaBehaviour::StopDownload() {
   StopAllTasks();
   progress_task_ = false;
-  _request.Cancel();
-  _request = {};
+  request_.Cancel();
+  request_ = {};
   running_ = false;
 }
 
 void DownloadLuaBehaviour::Clear() {
   StopDownload();
-  m_filePath.clear();
-  m_firstBytePos = m_downloaded = m_totalSize = m_contentLength = m_dataLength = 0;
+  m_filePath_.clear();
+  m_firstBytePos_ = m_downloaded_ = m_totalSize_ = m_contentLength_ = m_dataLength_ = 0;
 }
 
 std::optional<std::string> DownloadLuaBehaviour::GetRawRequest() const {
@@ -74,24 +74,24 @@ std::optional<std::string> DownloadLuaBehaviour::GetRawRequest() const {
   return url_;
 }
 
-int32_t DownloadLuaBehaviour::GetDownloadLength() const { return running_ ? m_dataLength : -1; }
+int32_t DownloadLuaBehaviour::GetDownloadLength() const { return running_ ? m_dataLength_ : -1; }
 
 void DownloadLuaBehaviour::OnFragment(std::string_view fragment, HttpProgress progress) {
   if (!running_ || fragment.empty()) return;
-  m_contentLength = ClampToInt32(progress.announced);
+  m_contentLength_ = ClampToInt32(progress.announced);
   try {
-    AppendToFile(m_filePath, fragment);
+    AppendToFile(m_filePath_, fragment);
   } catch (const std::exception& error) {
     // A file that stops growing would make every later resume wrong: the download ends here, as a failure.
     StopDownload();
     Done(false, kStreamDoneCode, error.what());
     return;
   }
-  m_dataLength = static_cast<int32_t>(fragment.size());
-  m_downloaded += m_dataLength;
-  const float total = static_cast<float>(std::max<int64_t>(m_totalSize, int64_t{m_firstBytePos} + m_contentLength));
-  const float done = static_cast<float>(m_firstBytePos) + static_cast<float>(m_downloaded);
-  if (luaOnProgress) luaOnProgress(self, total > 0 ? done / total : 0.0f);
+  m_dataLength_ = static_cast<int32_t>(fragment.size());
+  m_downloaded_ += m_dataLength_;
+  const float total = static_cast<float>(std::max<int64_t>(m_totalSize_, int64_t{m_firstBytePos_} + m_contentLength_));
+  const float done = static_cast<float>(m_firstBytePos_) + static_cast<float>(m_downloaded_);
+  if (luaOnProgress_) luaOnProgress_(self, total > 0 ? done / total : 0.0f);
   Done(true, kFragmentCode, "");
 }
 
@@ -103,7 +103,7 @@ void DownloadLuaBehaviour::OnResponse(HttpResponse response) {
 Task DownloadLuaBehaviour::ProgressTask() {
   while (!response_) {
     co_await NextFrame();
-    if (luaOnProgress) luaOnProgress(self, response_ ? 1.0f : progress_.Fraction());
+    if (luaOnProgress_) luaOnProgress_(self, response_ ? 1.0f : progress_.Fraction());
   }
   progress_task_ = false;
   Complete();
@@ -114,22 +114,22 @@ void DownloadLuaBehaviour::Complete() {
   response_.reset();
   bool ok = response.error.empty() && (response.status == kOk || response.status == kPartialContent);
   std::string error = response.error.empty() && !ok ? response.Problem() : response.error;
-  const bool whole = m_firstBytePos < 0;
-  if (ok && whole && !m_filePath.empty()) {
+  const bool whole = m_firstBytePos_ < 0;
+  if (ok && whole && !m_filePath_.empty()) {
     try {
-      WriteFileAtomically(m_filePath, response.body);
+      WriteFileAtomically(m_filePath_, response.body);
     } catch (const std::exception& fault) {
       ok = false;
       error = fault.what();
     }
   }
   running_ = false;
-  _request = {};
+  request_ = {};
   Done(ok, whole ? response.status : kStreamDoneCode, error);
 }
 
 void DownloadLuaBehaviour::Done(bool ok, int32_t code, const std::string& error) {
-  if (luaOnDone) luaOnDone(self, ok, code, error);
+  if (luaOnDone_) luaOnDone_(self, ok, code, error);
 }
 
-}  // namespace coral::QelExtension
+}  // namespace coral::qel_extension

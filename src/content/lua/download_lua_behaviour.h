@@ -11,7 +11,7 @@
 #include "engine/task.h"
 #include "platform/http.h"
 
-namespace coral::QelExtension {
+namespace coral::qel_extension {
 
 class DownloadLuaBehaviour final : public BaseLuaBehaviour<DownloadLuaBehaviour> {
  public:
@@ -24,8 +24,8 @@ class DownloadLuaBehaviour final : public BaseLuaBehaviour<DownloadLuaBehaviour>
 
   // A negative first byte downloads the whole file; 0 or more streams it, asking for the rest from that byte on.
   // Stops the download that runs, without a callback.
-  void StartDownload(const std::string& url, const std::string& path, int32_t firstBytePos, int32_t streamFragmentSize,
-                     int32_t totalSize);
+  void StartDownload(const std::string& url, const std::string& path, int32_t first_byte_pos,
+                     int32_t stream_fragment_size, int32_t total_size);
   // No callback follows.
   void StopDownload();
   void Clear();
@@ -42,16 +42,16 @@ class DownloadLuaBehaviour final : public BaseLuaBehaviour<DownloadLuaBehaviour>
   void Done(bool ok, int32_t code, const std::string& error);
   Task ProgressTask();
 
-  lua::Function luaOnProgress;
-  lua::Function luaOnDone;
-  Job _request;
+  lua::Function luaOnProgress_;
+  lua::Function luaOnDone_;
+  Job request_;
   std::string url_;
-  std::string m_filePath;
-  int32_t m_firstBytePos = 0;
-  int32_t m_downloaded = 0;
-  int32_t m_totalSize = 0;
-  int32_t m_contentLength = 0;
-  int32_t m_dataLength = 0;
+  std::string m_filePath_;
+  int32_t m_firstBytePos_ = 0;
+  int32_t m_downloaded_ = 0;
+  int32_t m_totalSize_ = 0;
+  int32_t m_contentLength_ = 0;
+  int32_t m_dataLength_ = 0;
 
   bool running_ = false;
   bool progress_task_ = false;
@@ -59,4 +59,4 @@ class DownloadLuaBehaviour final : public BaseLuaBehaviour<DownloadLuaBehaviour>
   std::optional<HttpResponse> response_;
 };
 
-}  // namespace coral::QelExtension
+}  // namespace coral::qel_extension

@@ -2,32 +2,32 @@
 
 #include "engine/trigger.h"
 
-namespace coral::QelExtension {
+namespace coral::qel_extension {
 
 void ColliderLuaBehaviour::Init() {
-  luaOnTriggerEnter = self.GetFunction("OnTriggerEnter");
-  luaOnTriggerStay = self.GetFunction("OnTriggerStay");
+  luaOnTriggerEnter_ = self.GetFunction("OnTriggerEnter");
+  luaOnTriggerStay_ = self.GetFunction("OnTriggerStay");
 }
 
 void ColliderLuaBehaviour::OnTriggerEnter(Trigger& other) {
-  if (luaOnTriggerEnter) luaOnTriggerEnter(self, Ref<Trigger>(other));
+  if (luaOnTriggerEnter_) luaOnTriggerEnter_(self, Ref<Trigger>(other));
 }
 
 void ColliderLuaBehaviour::OnTriggerStay(Trigger& other) {
-  if (luaOnTriggerStay) luaOnTriggerStay(self, Ref<Trigger>(other));
+  if (luaOnTriggerStay_) luaOnTriggerStay_(self, Ref<Trigger>(other));
 }
 
 void UpdateLuaBehaviour::Init() {
-  luaUpdate = self.GetFunction("Update");
-  luaFixedUpdate = self.GetFunction("FixedUpdate");
+  luaUpdate_ = self.GetFunction("Update");
+  luaFixedUpdate_ = self.GetFunction("FixedUpdate");
 }
 
 void UpdateLuaBehaviour::Update() {
-  if (luaUpdate) luaUpdate(self);
+  if (luaUpdate_) luaUpdate_(self);
 }
 
 void UpdateLuaBehaviour::FixedUpdate() {
-  if (luaFixedUpdate) luaFixedUpdate(self);
+  if (luaFixedUpdate_) luaFixedUpdate_(self);
 }
 
-}  // namespace coral::QelExtension
+}  // namespace coral::qel_extension

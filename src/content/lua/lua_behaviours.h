@@ -12,7 +12,7 @@ namespace coral {
 
 class Trigger;
 
-namespace QelExtension {
+namespace qel_extension {
 
 template <class T>
 class BaseLuaBehaviour : public Component {
@@ -117,20 +117,20 @@ class ColliderLuaBehaviour final : public BaseLuaBehaviour<ColliderLuaBehaviour>
   void OnTriggerEnter(Trigger& other) override;
   void OnTriggerStay(Trigger& other) override;
 
-  lua::Function luaOnTriggerEnter;
-  lua::Function luaOnTriggerStay;
+  lua::Function luaOnTriggerEnter_;
+  lua::Function luaOnTriggerStay_;
 };
 
 class DestroyLuaBehaviour final : public BaseLuaBehaviour<DestroyLuaBehaviour> {
  public:
-  void Init() override { luaDestroy = self.GetFunction("OnDestroy"); }
+  void Init() override { luaDestroy_ = self.GetFunction("OnDestroy"); }
 
  private:
   void OnDestroy() override {
-    if (luaDestroy) luaDestroy(self);
+    if (luaDestroy_) luaDestroy_(self);
   }
 
-  lua::Function luaDestroy;
+  lua::Function luaDestroy_;
 };
 
 class UpdateLuaBehaviour final : public BaseLuaBehaviour<UpdateLuaBehaviour> {
@@ -141,9 +141,9 @@ class UpdateLuaBehaviour final : public BaseLuaBehaviour<UpdateLuaBehaviour> {
   void Update() override;
   void FixedUpdate() override;
 
-  lua::Function luaUpdate;
-  lua::Function luaFixedUpdate;
+  lua::Function luaUpdate_;
+  lua::Function luaFixedUpdate_;
 };
 
-}  // namespace QelExtension
+}  // namespace qel_extension
 }  // namespace coral

@@ -44,7 +44,7 @@
 namespace coral::lua {
 namespace {
 
-using namespace QelExtension;
+using namespace qel_extension;
 
 // A widget that the node must have.
 template <class W>
@@ -197,9 +197,9 @@ void BindEngineTypes() {
       .Property("name", &Template::Name)
       .Method("Instantiate", [](Template& made, Node* parent) -> Node& { return made.Instantiate(parent); });
   Bind<TimeTag>("Time")
-      .Static("time", []() { return Time::Now(); })
-      .Static("deltaTime", []() { return Time::Delta(); })
-      .Static("frameCount", []() { return Time::FrameCount(); });
+      .Static("time", []() { return game_time::Now(); })
+      .Static("deltaTime", []() { return game_time::Delta(); })
+      .Static("frameCount", []() { return game_time::FrameCount(); });
 }
 
 void BindTweenTypes() {
@@ -256,10 +256,10 @@ void BindContentTypes() {
       .Base<Object>()
       .Static("Hall", []() -> Context& { return Context::Hall(); })
       .Static("Game", []() -> Context& { return Context::Game(); })
-      .Property("LuaClient", [](Context& context) { return context.LuaClient; })
-      .Property("Loader", [](Context& context) { return context.Loader; })
-      .Property("BundleMgr", [](Context& context) { return context.BundleMgr; })
-      .Property("Config", [](Context& context) { return context.Config; });
+      .Property("LuaClient", [](Context& context) { return context.lua_client; })
+      .Property("Loader", [](Context& context) { return context.loader; })
+      .Property("BundleMgr", [](Context& context) { return context.bundle_mgr; })
+      .Property("Config", [](Context& context) { return context.config; });
   Bind<AssetLoader>("AssetLoader")
       .Method("LoadText",
               [](AssetLoader& loader, const std::string& asset_path) -> std::optional<std::string> {
@@ -271,7 +271,7 @@ void BindContentTypes() {
         return loader.LoadAsset<Template>(asset_path, true);
       });
   Bind<BundleManager>("BundleManager")
-      .Property("NameEN", &BundleManager::NameEN)
+      .Property("NameEN", &BundleManager::name_en)
       .Method("GetAssetBundleName", &BundleManager::GetAssetBundleName)
       .Method("GetAssetBundleHashName", &BundleManager::GetAssetBundleHashName);
   Bind<AssetConfig>("AssetConfig").Method("IsUpdate", &AssetConfig::IsUpdate);
@@ -284,16 +284,16 @@ void BindContentTypes() {
 
 void BindHallTypes() {
   Bind<Message>("Message")
-      .Property("Name", &Message::Name)
-      .Property("Sender", &Message::Sender)
-      .Property("Content", &Message::Content)
+      .Property("Name", &Message::name)
+      .Property("Sender", &Message::sender)
+      .Property("Content", &Message::content)
       .Method("Get", [](Message& message, const std::string& key) { return message[key]; })
       .Static("Send", [](const std::string& name, Value content) { Bus().SendMessage(name, {}, std::move(content)); });
   Bind<SysDefines>("SysDefines")
-      .Constant("ZoneId", SysDefines::ZoneId)
-      .Constant("Version", SysDefines::Version)
-      .Constant("UIPREFAB", std::string(SysDefines::UIPREFAB))
-      .Constant("AUDIO", std::string(SysDefines::AUDIO));
+      .Constant("ZoneId", SysDefines::kZoneId)
+      .Constant("Version", SysDefines::kVersion)
+      .Constant("UIPREFAB", std::string(SysDefines::kUiprefab))
+      .Constant("AUDIO", std::string(SysDefines::kAudio));
   Bind<UIManager>("UIManager")
       .Static("Instance", []() -> UIManager& { return UI(); })
       .Method("OpenUI", [](UIManager& ui, int type) { ui.OpenUI(static_cast<UIType>(type)); })
@@ -308,9 +308,9 @@ void BindHallTypes() {
       .Method("UIEffect", &GameController::UIEffect)
       .Method("CreateHintMessage", &GameController::CreateHintMessage);
   Bind<VornHelperTag>("VornHelper")
-      .Static("NumberFormat", [](int64_t number, int decimals) { return VornHelper::NumberFormat(number, decimals); })
-      .Static("NumberFormatCurrency", &VornHelper::NumberFormatCurrency)
-      .Static("GetStringlength", &VornHelper::GetStringlength)
+      .Static("NumberFormat", [](int64_t number, int decimals) { return vorn_helper::NumberFormat(number, decimals); })
+      .Static("NumberFormatCurrency", &vorn_helper::NumberFormatCurrency)
+      .Static("GetStringlength", &vorn_helper::GetStringlength)
       .Static("LoadConfigByTableName",
               [](const std::string& table) { return TableLoadHelper::LoadConfigByTableName(table); });
 }
@@ -341,25 +341,25 @@ void BindSystemTypes() {
   struct FileTag {};
   struct DirectoryTag {};
   struct PathTag {};
-  static const auto in_data = [](const std::string& name) {
+  static const auto kInData = [](const std::string& name) {
     if (!IsSafeRelativePath(name))
       throw std::invalid_argument(Format("{0} is not a name within the data folder", name));
     return Platform::Get().DataFolder() / name;
   };
   Bind<FileTag>("File")
-      .Static("Exists", [](const std::string& name) { return std::filesystem::is_regular_file(in_data(name)); })
-      .Static("ReadAllText", [](const std::string& name) { return ReadFile(in_data(name)); })
+      .Static("Exists", [](const std::string& name) { return std::filesystem::is_regular_file(kInData(name)); })
+      .Static("ReadAllText", [](const std::string& name) { return ReadFile(kInData(name)); })
       .Static("WriteAllText",
-              [](const std::string& name, const std::string& text) { WriteFileAtomically(in_data(name), text); })
-      .Static("Delete", [](const std::string& name) { std::filesystem::remove(in_data(name)); })
+              [](const std::string& name, const std::string& text) { WriteFileAtomically(kInData(name), text); })
+      .Static("Delete", [](const std::string& name) { std::filesystem::remove(kInData(name)); })
       .Static("Length", [](const std::string& name) -> int64_t {
         std::error_code error;
-        const auto size = std::filesystem::file_size(in_data(name), error);
+        const auto size = std::filesystem::file_size(kInData(name), error);
         return error ? -1 : static_cast<int64_t>(size);
       });
   Bind<DirectoryTag>("Directory")
-      .Static("Exists", [](const std::string& name) { return std::filesystem::is_directory(in_data(name)); })
-      .Static("CreateDirectory", [](const std::string& name) { std::filesystem::create_directories(in_data(name)); });
+      .Static("Exists", [](const std::string& name) { return std::filesystem::is_directory(kInData(name)); })
+      .Static("CreateDirectory", [](const std::string& name) { std::filesystem::create_directories(kInData(name)); });
   Bind<PathTag>("Path")
       .Static("Combine", [](const std::string& a,
                             const std::string& b) { return (std::filesystem::path(a) / b).generic_string(); })

@@ -27,14 +27,14 @@ std::string DotsToSlashes(std::string_view module) {
 
 LuaBundleLoader::LuaBundleLoader(std::string search_path, Context& context)
     : LuaBundleLoader(std::move(search_path), [&context](const std::string& asset_path) -> std::optional<std::string> {
-        if (!context.Loader) return std::nullopt;
-        const auto asset = context.Loader->LoadAsset<TextAsset>(asset_path, false);
+        if (!context.loader) return std::nullopt;
+        const auto asset = context.loader->LoadAsset<TextAsset>(asset_path, false);
         if (!asset) return std::nullopt;
         return asset->bytes;
       }) {}
 
 LuaBundleLoader::LuaBundleLoader(std::string search_path, ReadAsset read)
-    : _searchPath(std::move(search_path)), read_(std::move(read)), luaEnv(std::make_unique<lua::Env>()) {}
+    : searchPath_(std::move(search_path)), read_(std::move(read)), luaEnv_(std::make_unique<lua::Env>()) {}
 
 LuaBundleLoader::~LuaBundleLoader() = default;
 
@@ -43,7 +43,7 @@ std::string LuaBundleLoader::AssetPathOf(std::string_view module) const {
     const std::string_view rest = module.substr(std::min(kCommonPrefixLength, module.size()));
     return std::string(kCommonFolder) + "/" + DotsToSlashes(rest) + std::string(kScriptExtension);
   }
-  return _searchPath + "/" + DotsToSlashes(module) + std::string(kScriptExtension);
+  return searchPath_ + "/" + DotsToSlashes(module) + std::string(kScriptExtension);
 }
 
 std::optional<std::string> LuaBundleLoader::LoadFile(std::string& module) {
@@ -51,8 +51,8 @@ std::optional<std::string> LuaBundleLoader::LoadFile(std::string& module) {
   if (!bytes) return std::nullopt;
   Decrypt(*bytes);
   if (module.find(kHotFixMark) != std::string::npos) {
-    Log::Info("AppHotFix");
-    luaEnv->DoString(*bytes, "chunk");
+    log::Info("AppHotFix");
+    luaEnv_->DoString(*bytes, "chunk");
   }
   return bytes;
 }
@@ -69,7 +69,7 @@ std::string& LuaBundleLoader::Scramble(std::string& bytes, std::string_view key)
 }
 
 std::optional<std::string> LuaFileLoader::LoadFile(const std::string& module) const {
-  Log::Error("no loose script file {0} under {1}", module, _searchPath);
+  log::Error("no loose script file {0} under {1}", module, searchPath_);
   return std::nullopt;
 }
 

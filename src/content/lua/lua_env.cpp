@@ -63,7 +63,7 @@ int Print(lua_State* state) {
     line += luaL_tolstring(state, i, nullptr);
     lua_pop(state, 1);
   }
-  Log::Info("{0}", line);
+  log::Info("{0}", line);
   return 0;
 }
 

@@ -24,7 +24,7 @@ class QelMain final : public ScriptHost {
     Ref<Node> value;
   };
 
-  static constexpr float GCInterval = 1.0f;
+  static constexpr float kGCInterval = 1.0f;
 
   QelMain();
   ~QelMain() override;
@@ -42,11 +42,11 @@ class QelMain final : public ScriptHost {
   void OnGameReconnected(std::string_view game_data) override;
   void Destroy() override;
 
-  bool IsInited() const { return _inited; }
+  bool IsInited() const { return inited_; }
   // Null while there is none.
-  lua::Env* GetEnv() const { return luaEnv.get(); }
+  lua::Env* GetEnv() const { return luaEnv_.get(); }
   std::vector<Injection> injections;
-  bool InitOnAwake = false;
+  bool init_on_awake = false;
 
   void OnReceiveNetData(const Message& message);
   void OnReceiveKovretData(const Message& message);
@@ -62,23 +62,23 @@ class QelMain final : public ScriptHost {
   void ClearHooks();
   void CloseEnv();
 
-  double lastGCTime = 0;
-  std::unique_ptr<lua::Env> luaEnv;
-  std::string luaBoot = "Main";
-  std::string luaAssetPath = "Assets/GameRes/Hall/Lua/";
-  bool _inited = false;
+  double lastGCTime_ = 0;
+  std::unique_ptr<lua::Env> luaEnv_;
+  std::string luaBoot_ = "Main";
+  std::string luaAssetPath_ = "Assets/GameRes/Hall/Lua/";
+  bool inited_ = false;
   std::unique_ptr<LuaBundleLoader> bundle_loader_;
   std::unique_ptr<LuaFileLoader> file_loader_;
 
-  lua::Function _luaUpdate;
-  lua::Function _luaFixedUpdate;
-  lua::Function _luaLateUpdate;
-  lua::Function _luaSceneLoaded;
-  lua::Function _luaSceneUnloaded;
-  lua::Function _luaActiveSceneChanged;
-  lua::Function _luaReceiveNetData;
-  lua::Function _luaReceiveKovretData;
-  lua::Function _luaGameReconnected;
+  lua::Function luaUpdate_;
+  lua::Function luaFixedUpdate_;
+  lua::Function luaLateUpdate_;
+  lua::Function luaSceneLoaded_;
+  lua::Function luaSceneUnloaded_;
+  lua::Function luaActiveSceneChanged_;
+  lua::Function luaReceiveNetData_;
+  lua::Function luaReceiveKovretData_;
+  lua::Function luaGameReconnected_;
 };
 
 }  // namespace coral

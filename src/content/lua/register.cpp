@@ -7,7 +7,7 @@
 namespace coral {
 
 void RegisterContentLua() {
-  using namespace QelExtension;
+  using namespace qel_extension;
   RegisterComponents<QelMain, OvixClickLuaBehaviour, OvixOnBeginDragLuaBehaviour, OvixOnDragLuaBehaviour,
                      OvixOnEndDragLuaBehaviour, OvixPointerDownLuaBehaviour, OvixPointerEnterLuaBehaviour,
                      OvixPointerExitLuaBehaviour, OvixPointerUpLuaBehaviour, ColliderLuaBehaviour, DestroyLuaBehaviour,

@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kFormatVersion = 1;
 
-void LogFault(std::string_view fault) { Log::Error("加载config.pkg失败：{0}", fault); }
+void LogFault(std::string_view fault) { log::Error("加载config.pkg失败：{0}", fault); }
 
 // Takes a text and its NUL off the front of `rest`.
 std::optional<std::string_view> TakeText(std::string_view& rest) {

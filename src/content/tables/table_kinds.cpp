@@ -18,7 +18,7 @@ std::shared_ptr<const void> Build(const ValueList& rows) {
   std::vector<T> records;
   for (const Value& row : rows) {
     records.push_back(ReadRecord<T>(row, [&](const char* column, const ValueError& error) {
-      Log::Error("配置表解析出错：{0} row {1}, {2}: {3}", TableHelper<T>::TableName(), records.size() + 1, column,
+      log::Error("配置表解析出错：{0} row {1}, {2}: {3}", TableHelper<T>::TableName(), records.size() + 1, column,
                  error.what());
     }));
   }
@@ -38,7 +38,7 @@ TableKind Unused() {
 }  // namespace
 
 const std::vector<TableKind>& TableKinds() {
-  static const std::vector<TableKind> kinds = {
+  static const std::vector<TableKind> kKinds = {
       InUse<TFish>(),
       InUse<TItem>(),
       InUse<TFishRoom>(),
@@ -87,7 +87,7 @@ const std::vector<TableKind>& TableKinds() {
       Unused<TSensitiveWords>(),
       Unused<TWelfarePig>(),
   };
-  return kinds;
+  return kKinds;
 }
 
 }  // namespace coral

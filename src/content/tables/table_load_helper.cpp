@@ -21,9 +21,9 @@ namespace coral {
 namespace {
 
 struct TableLoadTask {
-  std::string Url;
-  std::string RemoteMd5;
-  std::function<void()> Callback;
+  std::string url;
+  std::string remote_md5;
+  std::function<void()> callback;
 };
 
 struct Download {
@@ -36,7 +36,7 @@ struct Download {
 };
 
 std::filesystem::path StoredPackageFile() {
-  return Platform::Get().DataFolder() / TableLoadHelper::LocalPackageFileName;
+  return Platform::Get().DataFolder() / TableLoadHelper::kLocalPackageFileName;
 }
 
 // Runs in the background.
@@ -61,7 +61,7 @@ Download FetchAndStore(const std::string& url, const std::string& expected_md5, 
 
 std::string BuiltInText(const std::string& table_name) {
   const IBuiltInTexts* built_in = Service<IBuiltInTexts>::Find();
-  const std::string path = std::string(TableLoadConfig::LocalJsonDirectory) + table_name;
+  const std::string path = std::string(TableLoadConfig::kLocalJsonDirectory) + table_name;
   auto text = built_in ? built_in->ReadText(path) : std::nullopt;
   if (!text) throw TableError(Format("the table {0} is neither in the package nor built in", table_name));
   return *std::move(text);
@@ -100,7 +100,7 @@ class TableLoader final : public Singleton<TableLoader> {
   void StartFirstTask() {
     Platform::Get().GetJobs().Start(
         *this,
-        [url = tasks_.front().Url, md5 = tasks_.front().RemoteMd5, file = StoredPackageFile()](JobContext& job) {
+        [url = tasks_.front().url, md5 = tasks_.front().remote_md5, file = StoredPackageFile()](JobContext& job) {
           return FetchAndStore(url, md5, file, job);
         },
         [this](const Download& download) { FinishFirstTask(download); });
@@ -114,14 +114,14 @@ class TableLoader final : public Singleton<TableLoader> {
 
     last_not_stored_ = download.not_stored;
     if (!download.failure.empty()) {
-      Log::Error("下载配置文件失败 URL:{0} msg:{1}", task.Url, download.failure);
-    } else if (!EqualsIgnoreCase(download.md5, task.RemoteMd5)) {
-      Log::Error("下载到的config.pkg文件md5与远程不一致！ URL:{0} remote:{1} local:{2}", task.Url, task.RemoteMd5,
+      log::Error("下载配置文件失败 URL:{0} msg:{1}", task.url, download.failure);
+    } else if (!EqualsIgnoreCase(download.md5, task.remote_md5)) {
+      log::Error("下载到的config.pkg文件md5与远程不一致！ URL:{0} remote:{1} local:{2}", task.url, task.remote_md5,
                  download.md5);
     } else {
-      Log::Guard([&] { Accept(download); });
+      log::Guard([&] { Accept(download); });
     }
-    if (task.Callback) task.Callback();
+    if (task.callback) task.callback();
   }
 
   void Accept(const Download& download) {

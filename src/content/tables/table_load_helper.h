@@ -17,13 +17,13 @@ class IBuiltInTexts {
 
 struct TableLoadConfig {
   // The resource folder of the built-in copies of the tables.
-  static constexpr std::string_view LocalJsonDirectory = "Table/";
+  static constexpr std::string_view kLocalJsonDirectory = "Table/";
 };
 
 class TableLoadHelper {
  public:
   // In the data folder.
-  static constexpr std::string_view LocalPackageFileName = "config.pkg";
+  static constexpr std::string_view kLocalPackageFileName = "config.pkg";
 
   // Downloads the package with that MD5 in the background, unless it is the one already loaded, then stores it and
   // reloads the tables whose text has changed. Calls wait their turn. A failure is logged; `callback` is called

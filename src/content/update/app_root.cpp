@@ -88,15 +88,15 @@ const std::string& AppRoot::AssetUrl() {
   return kUnset;
 }
 
-bool AppRoot::IsRunInHall() { return !Sys().IsGameEditor; }
+bool AppRoot::IsRunInHall() { return !Sys().is_game_editor; }
 
 void AppRoot::Configure(const Value& fields) {
-  if (fields.Has("_updateType")) _updateType = fields["_updateType"].AsEnum<UpdateType>();
-  if (fields.Has("_hallAssetSource")) _hallAssetSource = fields["_hallAssetSource"].AsEnum<AssetSourceType>();
-  if (fields.Has("_gameAssetSource")) _gameAssetSource = fields["_gameAssetSource"].AsEnum<AssetSourceType>();
+  if (fields.Has("_updateType")) update_type = fields["_updateType"].AsEnum<UpdateType>();
+  if (fields.Has("_hallAssetSource")) hall_asset_source = fields["_hallAssetSource"].AsEnum<AssetSourceType>();
+  if (fields.Has("_gameAssetSource")) game_asset_source = fields["_gameAssetSource"].AsEnum<AssetSourceType>();
 }
 
-void AppRoot::Awake() { _gameAssetSource = Effective(_gameAssetSource); }
+void AppRoot::Awake() { game_asset_source = Effective(game_asset_source); }
 
 void AppRoot::Start() {
   if (registered) {
@@ -108,7 +108,7 @@ void AppRoot::Start() {
   registered = this;
   registered_ = true;
   // The first root serves the whole process, across every scene, with its script host.
-  Scenes::Keep(GetNode());
+  scenes::Keep(GetNode());
   const auto services = std::make_shared<RootServices>(*this);
   Service<IContentRoot>::Connect(services);
   Service<InnerGameState>::Connect(services);
@@ -122,44 +122,44 @@ void AppRoot::OnDestroy() {
 void AppRoot::InitContext() {
   Context& hall = Context::Hall();
   auto hall_config = std::make_shared<AssetConfig>();
-  hall_config->SetAssetType(_updateType, _hallAssetSource);
-  hall_config->SetPathParam(Format(kContentFolder, Sys().OssUrl, SysDefines::ZoneId, Sys().HotUpdateUrl), kHallFolder,
-                            true);
-  if (!_hallAssetFolder.empty()) hall_config->SetStreamingAssetsFolder(_hallAssetFolder);
-  hall.Config = std::move(hall_config);
-  hall.Loader = std::make_shared<AssetLoader>(hall);
-  hall.BundleMgr = std::make_shared<BundleManager>(hall);
-  if (!_hallAssetFolder.empty()) hall.BundleMgr->Init();
-  if (!hall.LuaClient) hall.LuaClient = GetNode().Get<ScriptHost>();
+  hall_config->SetAssetType(update_type, hall_asset_source);
+  hall_config->SetPathParam(Format(kContentFolder, Sys().oss_url, SysDefines::kZoneId, Sys().hot_update_url),
+                            kHallFolder, true);
+  if (!hall_asset_folder.empty()) hall_config->SetStreamingAssetsFolder(hall_asset_folder);
+  hall.config = std::move(hall_config);
+  hall.loader = std::make_shared<AssetLoader>(hall);
+  hall.bundle_mgr = std::make_shared<BundleManager>(hall);
+  if (!hall_asset_folder.empty()) hall.bundle_mgr->Init();
+  if (!hall.lua_client) hall.lua_client = GetNode().Get<ScriptHost>();
 
   Context& game = Context::Game();
-  _gameAssetSource = Effective(_gameAssetSource);
+  game_asset_source = Effective(game_asset_source);
   auto game_config = std::make_shared<AssetConfig>();
-  game_config->SetAssetType(_updateType, _gameAssetSource);
-  game.Config = std::move(game_config);
-  game.BundleMgr = std::make_shared<BundleManager>(game);
-  if (!game.LuaClient) GameHost();
+  game_config->SetAssetType(update_type, game_asset_source);
+  game.config = std::move(game_config);
+  game.bundle_mgr = std::make_shared<BundleManager>(game);
+  if (!game.lua_client) GameHost();
 }
 
 ScriptHost& AppRoot::GameHost() {
   Context& game = Context::Game();
-  if (!game.LuaClient) {
+  if (!game.lua_client) {
     auto* host = dynamic_cast<ScriptHost*>(&GetNode().Add(kScriptClass));
     if (!host) throw std::logic_error("the class QelMain is no script host");
-    game.LuaClient = *host;
+    game.lua_client = *host;
   }
-  return *game.LuaClient;
+  return *game.lua_client;
 }
 
 void AppRoot::HotUpdate(std::string_view version) {
   InitContext();
-  if (!Context::Hall().Config->IsUpdate()) return OnABUpdateComplete();
+  if (!Context::Hall().config->IsUpdate()) return OnABUpdateComplete();
   AssetUpdater& updater = GetNode().GetOrAdd<AssetUpdater>();
-  updater.onCheckDone = [this](int64_t total) { OnCheckDone(total); };
-  updater.updateComplete = [this] { OnABUpdateComplete(); };
-  updater.onProgress = [this](ProgressType type, int64_t loaded, int64_t total) { OnProgress(type, loaded, total); };
-  updater.onError = [this](int code, const std::string& text) { OnError(code, text); };
-  updater.StartUpdate(Context::Hall().Config, version);
+  updater.on_check_done = [this](int64_t total) { OnCheckDone(total); };
+  updater.update_complete = [this] { OnABUpdateComplete(); };
+  updater.on_progress = [this](ProgressType type, int64_t loaded, int64_t total) { OnProgress(type, loaded, total); };
+  updater.on_error = [this](int code, const std::string& text) { OnError(code, text); };
+  updater.StartUpdate(Context::Hall().config, version);
 }
 
 void AppRoot::AddHotUpdateListener(CheckDone on_check_done, Progress on_progress, Error on_error,
@@ -188,32 +188,32 @@ void AppRoot::OnError(int code, const std::string& text) {
 
 void AppRoot::OnABUpdateComplete() {
   Context& hall = Context::Hall();
-  if (!hall.Config->IsEditorAssets()) hall.BundleMgr->Init();
-  if (hall.LuaClient) {
-    hall.LuaClient->Init(&hall, kHallFolder);
+  if (!hall.config->IsEditorAssets()) hall.bundle_mgr->Init();
+  if (hall.lua_client) {
+    hall.lua_client->Init(&hall, kHallFolder);
   } else {
-    Log::Error("the content root has no script host for the hall");
+    log::Error("the content root has no script host for the hall");
   }
   if (on_complete_) on_complete_();
 }
 
 void AppRoot::HallToGame(int32_t game_id) {
-  if (Sys().BusinessmanGameSwitch == 1 && Player().IsBusinessman) {
-    Controller().CreateHintMessage(SysDefines::BusinessmanNotGame);
+  if (Sys().businessman_game_switch == 1 && Player().is_businessman) {
+    Controller().CreateHintMessage(SysDefines::kBusinessmanNotGame);
     return;
   }
-  Log::Info("HallToGame id = {0}", game_id);
+  log::Info("HallToGame id = {0}", game_id);
   const std::shared_ptr<THotUpdate> row = HotUpdateOfGame(game_id);
   if (!row) {
-    Log::Error("the HotUpdate table has no row for the game {0}", game_id);
+    log::Error("the HotUpdate table has no row for the game {0}", game_id);
     return;
   }
-  if (curState != 1) GoToGame(row, false);
+  if (cur_state != 1) GoToGame(row, false);
 }
 
 void AppRoot::GoToGame(const std::shared_ptr<const THotUpdate>& table, bool is_reconnect) {
   if (!table) {
-    Log::Error("GoToGame without a hot-update row");
+    log::Error("GoToGame without a hot-update row");
     return;
   }
   Login().AccessServiceReq(table->GameGroupType, EnumAccessServiceType::JoinGame,
@@ -227,12 +227,12 @@ void AppRoot::GoToGame(const std::shared_ptr<const THotUpdate>& table, bool is_r
                              } catch (const std::exception& error) {
                                // Back to the hall as it was, and out of the game's group, so that the hall works and
                                // another game can start.
-                               Log::Error("cannot start the game {0}: {1}", table->NameEN, error.what());
+                               log::Error("cannot start the game {0}: {1}", table->NameEN, error.what());
                                const int32_t group = table->GameGroupType;
                                cur_game_id_ = 0;
-                               curGameGroup = 0;
+                               cur_game_group = 0;
                                DropGame();
-                               curState = 0;
+                               cur_state = 0;
                                TurnToHall();
                                Login().AccessServiceReq(group, EnumAccessServiceType::QuitGame);
                              }
@@ -242,40 +242,40 @@ void AppRoot::GoToGame(const std::shared_ptr<const THotUpdate>& table, bool is_r
 void AppRoot::EnterGame(const THotUpdate& row, const std::string& game_data) {
   // The hall's screens as the game finds them; those that its boot opens are the game's.
   const UIManager::Types hall_screens = UI().GetDicOpenUIs();
-  curGameGroup = row.GameGroupType;
+  cur_game_group = row.GameGroupType;
   cur_game_id_ = row.GameId;
   leaving_ = false;
   Context& hall = Context::Hall();
-  if (hall.Config && !hall.Config->IsEditorAssets() && hall.BundleMgr) hall.BundleMgr->Clear();
+  if (hall.config && !hall.config->IsEditorAssets() && hall.bundle_mgr) hall.bundle_mgr->Clear();
 
   Context& game = Context::Game();
-  if (!game.Config) InitContext();
+  if (!game.config) InitContext();
   // Throws for a name that would lead out of the data folder.
-  game.Config->SetPathParam(Format(kContentFolder, Sys().OssUrl, SysDefines::ZoneId, row.Url), row.NameEN, false);
-  game.BundleMgr->Init();
+  game.config->SetPathParam(Format(kContentFolder, Sys().oss_url, SysDefines::kZoneId, row.Url), row.NameEN, false);
+  game.bundle_mgr->Init();
   // The game runs from its boot on: its scripts find their templates and pictures in its own archives.
-  curState = 1;
+  cur_state = 1;
   ScriptHost& host = GameHost();
-  host.SetLuaParam(kBoot, Format(AssetConfig::Lua_Src_Path, row.NameEN));
+  host.SetLuaParam(kBoot, Format(AssetConfig::kLuaSrcPath, row.NameEN));
   host.Init(&game, row.NameEN);
   if (!game_data.empty()) host.OnGameReconnected(game_data);
 
   if (row.ScreenOrientation == kPortrait) {
-    Screen::SetPortrait(true);
-    Bus().SendMessage(MsgType::CLIENT_INNERGAME_OPENCLOSE);
+    screen::SetPortrait(true);
+    Bus().SendMessage(msg_type::CLIENT_INNERGAME_OPENCLOSE);
   }
   RunHallScript("DestoryInnerGame()");
   CloseHallScreens(hall_screens);
   Audio().Stop();
-  UI().OpenUI(EnumUIType::MoveCoinUI);
+  UI().OpenUI(enum_ui_type::MoveCoinUI);
 }
 
 void AppRoot::CloseHallScreens(const std::vector<UIType>& open) {
   // What the client shows over any scene stays: the loading screen, a question to the player, the wait for the server
   // and the marquee.
-  constexpr std::array kAboveEveryScene = {EnumUIType::LoadingUI,      EnumUIType::MessageBoxUI,
-                                           EnumUIType::WaitResponseUI, EnumUIType::SystemNoticeUI,
-                                           EnumUIType::HotUpdateUI,    EnumUIType::MoveCoinUI};
+  constexpr std::array kAboveEveryScene = {enum_ui_type::LoadingUI,      enum_ui_type::MessageBoxUI,
+                                           enum_ui_type::WaitResponseUI, enum_ui_type::SystemNoticeUI,
+                                           enum_ui_type::HotUpdateUI,    enum_ui_type::MoveCoinUI};
   for (const UIType type : open) {
     if (std::ranges::find(kAboveEveryScene, type) != kAboveEveryScene.end() || !UI().FindUIByUIType(type)) continue;
     const Ref<Node> screen = UI().GetUIObject(type);
@@ -288,59 +288,60 @@ void AppRoot::CloseHallScreens(const std::vector<UIType>& open) {
 
 void AppRoot::DropGame() {
   Context& game = Context::Game();
-  if (game.BundleMgr) game.BundleMgr->Clear();
-  if (game.LuaClient) game.LuaClient->Destroy();
+  if (game.bundle_mgr) game.bundle_mgr->Clear();
+  if (game.lua_client) game.lua_client->Destroy();
   Context& hall = Context::Hall();
-  if (hall.Config && !hall.Config->IsEditorAssets() && hall.BundleMgr) hall.BundleMgr->Init();
+  if (hall.config && !hall.config->IsEditorAssets() && hall.bundle_mgr) hall.bundle_mgr->Init();
 }
 
 void AppRoot::GameToHall() {
-  Log::Info("GameToHall");
+  log::Info("GameToHall");
   // The game may have taken its screens down already: until the answer comes, a new sign-in asks to leave again.
   leaving_ = true;
-  Login().AccessServiceReq(curGameGroup, EnumAccessServiceType::QuitGame, WhileAlive(*this, [this](const std::string&) {
+  Login().AccessServiceReq(cur_game_group, EnumAccessServiceType::QuitGame,
+                           WhileAlive(*this, [this](const std::string&) {
                              cur_game_id_ = 0;
-                             curGameGroup = 0;
+                             cur_game_group = 0;
                              leaving_ = false;
                              Context& game = Context::Game();
-                             if (game.BundleMgr) game.BundleMgr->Clear();
-                             if (game.LuaClient) game.LuaClient->Destroy();
+                             if (game.bundle_mgr) game.bundle_mgr->Clear();
+                             if (game.lua_client) game.lua_client->Destroy();
                              ResManager::UnloadUnusedAssets();
                              Context& hall = Context::Hall();
-                             if (hall.Config && !hall.Config->IsEditorAssets() && hall.BundleMgr)
-                               hall.BundleMgr->Init();
-                             Sys().SceneType = EnumSceneType::MainScene;
-                             Scenes::LoadAsync(kMainScene);
+                             if (hall.config && !hall.config->IsEditorAssets() && hall.bundle_mgr)
+                               hall.bundle_mgr->Init();
+                             Sys().scene_type = EnumSceneType::MainScene;
+                             scenes::LoadAsync(kMainScene);
                              Audio().PlayMusic(kMainMusic);
-                             curState = 0;
-                             Screen::SetPortrait(false);
-                             Bus().SendMessage(MsgType::CLIENT_INNERGAME_OPENCLOSE);
-                             UI().OpenUI(EnumUIType::MainUI);
-                             UI().OpenUI(EnumUIType::MoveCoinUI);
+                             cur_state = 0;
+                             screen::SetPortrait(false);
+                             Bus().SendMessage(msg_type::CLIENT_INNERGAME_OPENCLOSE);
+                             UI().OpenUI(enum_ui_type::MainUI);
+                             UI().OpenUI(enum_ui_type::MoveCoinUI);
                            }));
 }
 
 void AppRoot::DropForLogin() {
-  if (curState != 1) return;
-  Log::Info("the inner game {0} is left for the login screen", cur_game_id_);
+  if (cur_state != 1) return;
+  log::Info("the inner game {0} is left for the login screen", cur_game_id_);
   cur_game_id_ = 0;
-  curGameGroup = 0;
+  cur_game_group = 0;
   leaving_ = false;
   DropGame();
-  curState = 0;
+  cur_state = 0;
   TurnToHall();
 }
 
 void AppRoot::TurnToHall() {
-  if (!Screen::IsPortrait()) return;
-  Screen::SetPortrait(false);
-  Bus().SendMessage(MsgType::CLIENT_INNERGAME_OPENCLOSE);
+  if (!screen::IsPortrait()) return;
+  screen::SetPortrait(false);
+  Bus().SendMessage(msg_type::CLIENT_INNERGAME_OPENCLOSE);
 }
 
 void AppRoot::ForceQuit() {
-  curGameGroup = 0;
+  cur_game_group = 0;
   DropGame();
-  curState = 0;
+  cur_state = 0;
 }
 
 }  // namespace coral

@@ -60,19 +60,19 @@ class AppRoot final : public Component {
   bool IsLeavingGame() const { return leaving_; }
 
   int32_t CurGameId() const { return cur_game_id_; }
-  bool IsInnerGameRunning() const { return curState == 1; }
+  bool IsInnerGameRunning() const { return cur_state == 1; }
 
   // As the scene sets them; LocalAssets stands for UpdateAssetBundle.
-  UpdateType _updateType = UpdateType::Android;
-  AssetSourceType _hallAssetSource = AssetSourceType::UpdateAssetBundle;
-  AssetSourceType _gameAssetSource = AssetSourceType::UpdateAssetBundle;
+  UpdateType update_type = UpdateType::Android;
+  AssetSourceType hall_asset_source = AssetSourceType::UpdateAssetBundle;
+  AssetSourceType game_asset_source = AssetSourceType::UpdateAssetBundle;
   // Empty in the shipped client. Otherwise the hall's packaged archives are read from this folder, and opened as the
   // contexts are built, since no update comes to open them: a start that skips the update uses the packed content.
-  std::string _hallAssetFolder;
+  std::string hall_asset_folder;
 
-  int32_t curGameGroup = 0;
+  int32_t cur_game_group = 0;
   // 0 in the hall, 1 while an inner game runs.
-  int32_t curState = 0;
+  int32_t cur_state = 0;
 
  private:
   void Configure(const Value& fields) override;

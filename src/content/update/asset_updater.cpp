@@ -46,23 +46,23 @@ std::set<std::string> WholeFiles(const std::vector<FileCheck>& checks, const Job
 void AssetUpdater::StartUpdate(std::shared_ptr<const AssetConfig> config, std::string_view /*version*/) {
   if (!config || !config->IsUpdate()) {
     stage_ = Stage::Done;
-    if (updateComplete) updateComplete();
+    if (update_complete) update_complete();
     return;
   }
-  _config = std::move(config);
-  totalBytes = 0;
+  config_ = std::move(config);
+  totalBytes_ = 0;
   std::error_code error;
-  std::filesystem::create_directories(_config->persistentDataPath, error);
-  if (error) Log::Error("cannot make the folder {0}: {1}", _config->persistentDataPath, error.message());
-  Log::Info("the hall's archives are kept in {0}", _config->persistentDataPath);
+  std::filesystem::create_directories(config_->persistent_data_path, error);
+  if (error) log::Error("cannot make the folder {0}: {1}", config_->persistent_data_path, error.message());
+  log::Info("the hall's archives are kept in {0}", config_->persistent_data_path);
   StartCheckFileList();
 }
 
 void AssetUpdater::StartCheckFileList() {
   stage_ = Stage::CheckingList;
-  if (onProgress) onProgress(ProgressType::CheckFileList, 0, 0);
+  if (on_progress) on_progress(ProgressType::CheckFileList, 0, 0);
   Download(
-      _config->url + std::string(AssetConfig::File_List_Name),
+      config_->url + std::string(AssetConfig::kFileListName),
       [this](std::string body) { OnFileListDone(std::move(body)); }, kMaxFileListBytes);
 }
 
@@ -82,13 +82,13 @@ void AssetUpdater::OnFileListDone(std::string text) {
   std::string malformed;
   FileList remote = TextToBundleMap(text, true, &malformed);
   if (!malformed.empty())
-    return OnError(kFailed, _config->url + std::string(AssetConfig::File_List_Name) + "\n" + malformed);
-  _loadFileList = std::move(text);
+    return OnError(kFailed, config_->url + std::string(AssetConfig::kFileListName) + "\n" + malformed);
+  loadFileList_ = std::move(text);
   remote_ = std::move(remote);
 
   FileList local;
-  if (const std::optional<std::string> path = _config->GetPath(AssetConfig::File_List_Name, false)) {
-    if (const std::optional<std::string> local_text = AssetUtil::ReadFile(*path); local_text && !local_text->empty())
+  if (const std::optional<std::string> path = config_->GetPath(AssetConfig::kFileListName, false)) {
+    if (const std::optional<std::string> local_text = asset_util::ReadFile(*path); local_text && !local_text->empty())
       local = TextToBundleMap(*local_text, false);
   }
 
@@ -97,7 +97,7 @@ void AssetUpdater::OnFileListDone(std::string text) {
   std::vector<FileCheck> checks;
   for (const FileNode& node : remote_.nodes) {
     const std::string file = FileName(node);
-    if (std::optional<std::string> path = _config->GetPath(file, true))
+    if (std::optional<std::string> path = config_->GetPath(file, true))
       checks.push_back({.file = file, .path = std::move(*path), .length = node.length, .hash = node.hash});
   }
   check_ = Platform::Get().GetJobs().Start(
@@ -107,35 +107,35 @@ void AssetUpdater::OnFileListDone(std::string text) {
 
 void AssetUpdater::OnFilesChecked(const FileList& local, std::set<std::string> whole) {
   whole_ = std::move(whole);
-  _updateBundles.clear();
-  _deleteBundles.clear();
-  totalBytes = 0;
+  updateBundles_.clear();
+  deleteBundles_.clear();
+  totalBytes_ = 0;
   for (const FileNode& node : remote_.nodes) {
     const std::string file = FileName(node);
-    const FileNode* old = local.Find(node.filePath);
+    const FileNode* old = local.Find(node.file_path);
     const bool present = whole_.contains(file);
     if (old && old->hash == node.hash && old->length == node.length && present) continue;
-    if (!present && _config->GetPath(file, true)) Log::Warn("{0} on the device is damaged: it is fetched again", file);
-    totalBytes += node.length;
+    if (!present && config_->GetPath(file, true)) log::Warn("{0} on the device is damaged: it is fetched again", file);
+    totalBytes_ += node.length;
     AddUpdateBundle(file);
   }
   for (const FileNode& node : local.nodes) {
-    const FileNode* now = remote_.Find(node.filePath);
-    if (!now || now->hash != node.hash) _deleteBundles.push_back(FileName(node));
+    const FileNode* now = remote_.Find(node.file_path);
+    if (!now || now->hash != node.hash) deleteBundles_.push_back(FileName(node));
   }
 
-  if (_updateBundles.empty()) return OnAllLoadDone();
-  _loadBundleIndex = 0;
+  if (updateBundles_.empty()) return OnAllLoadDone();
+  loadBundleIndex_ = 0;
   stage_ = Stage::Waiting;
-  if (onCheckDone) onCheckDone(totalBytes);
+  if (on_check_done) on_check_done(totalBytes_);
 }
 
 void AssetUpdater::AddUpdateBundle(const std::string& file) {
-  if (!whole_.contains(file)) _updateBundles.push_back(file);
+  if (!whole_.contains(file)) updateBundles_.push_back(file);
 }
 
 void AssetUpdater::Save(const std::string& file, std::string_view bytes) const {
-  const std::string path = _config->persistentDataPath + file;
+  const std::string path = config_->persistent_data_path + file;
   // A folder in the file's place would stop every later update at this file.
   ClearPlaceForFile(path);
   WriteFileAtomically(path, bytes);
@@ -156,16 +156,16 @@ void AssetUpdater::StartHotUpdateDownload() {
 
 void AssetUpdater::TryLoadNextBundle() {
   stage_ = Stage::Downloading;
-  const auto count = static_cast<int64_t>(_updateBundles.size());
-  if (onProgress) onProgress(ProgressType::Download, static_cast<int64_t>(_loadBundleIndex), count);
-  if (_loadBundleIndex >= _updateBundles.size()) return OnAllLoadDone();
-  const std::string file = _updateBundles[_loadBundleIndex++];
-  Log::Info("downloading {0}", file);
+  const auto count = static_cast<int64_t>(updateBundles_.size());
+  if (on_progress) on_progress(ProgressType::Download, static_cast<int64_t>(loadBundleIndex_), count);
+  if (loadBundleIndex_ >= updateBundles_.size()) return OnAllLoadDone();
+  const std::string file = updateBundles_[loadBundleIndex_++];
+  log::Info("downloading {0}", file);
   const FileNode* node = nullptr;
   for (const FileNode& candidate : remote_.nodes) {
     if (FileName(candidate) == file) node = &candidate;
   }
-  const std::string url = _config->url + file;
+  const std::string url = config_->url + file;
   // A body longer than the list says is refused as it comes.
   Download(
       url, [this, file, node = *node, url](const std::string& body) { OnBundleDone(file, node, url, body); },
@@ -189,34 +189,34 @@ void AssetUpdater::OnBundleDone(const std::string& file, const FileNode& node, c
 }
 
 void AssetUpdater::OnError(int code, const std::string& text) {
-  Log::Error("{0}", text);
+  log::Error("{0}", text);
   if (stage_ == Stage::CheckingList) {
     stage_ = Stage::ListFailed;
   } else {
     stage_ = Stage::ArchiveFailed;
     // The next start takes up the archive that failed.
-    if (_loadBundleIndex > 0) --_loadBundleIndex;
+    if (loadBundleIndex_ > 0) --loadBundleIndex_;
   }
-  if (onError) onError(code, text);
+  if (on_error) on_error(code, text);
 }
 
 void AssetUpdater::OnAllLoadDone() {
-  for (const std::string& file : _deleteBundles) {
+  for (const std::string& file : deleteBundles_) {
     std::error_code error;
-    std::filesystem::remove(_config->persistentDataPath + file, error);
-    if (error) Log::Error("cannot delete the stale archive {0}: {1}", file, error.message());
+    std::filesystem::remove(config_->persistent_data_path + file, error);
+    if (error) log::Error("cannot delete the stale archive {0}: {1}", file, error.message());
   }
   try {
-    Save(std::string(AssetConfig::File_List_Name), _loadFileList);
+    Save(std::string(AssetConfig::kFileListName), loadFileList_);
   } catch (const std::exception& error) {
     stage_ = Stage::ListFailed;
     const std::string text = Format("cannot save the file list on the device: {0}", error.what());
-    Log::Error("{0}", text);
-    if (onError) onError(kCannotSave, text);
+    log::Error("{0}", text);
+    if (on_error) on_error(kCannotSave, text);
     return;
   }
   stage_ = Stage::Done;
-  if (updateComplete) updateComplete();
+  if (update_complete) update_complete();
 }
 
 }  // namespace coral

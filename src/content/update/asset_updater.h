@@ -37,10 +37,10 @@ class AssetUpdater final : public Component {
   static std::string FileName(const FileNode& node) { return ArchiveFileName(node); }
 
   // Set before StartUpdate.
-  std::function<void(int64_t total_bytes)> onCheckDone;
-  std::function<void()> updateComplete;
-  std::function<void(ProgressType, int64_t loaded, int64_t total)> onProgress;
-  std::function<void(int code, const std::string& text)> onError;
+  std::function<void(int64_t total_bytes)> on_check_done;
+  std::function<void()> update_complete;
+  std::function<void(ProgressType, int64_t loaded, int64_t total)> on_progress;
+  std::function<void(int code, const std::string& text)> on_error;
 
   // `version` is not used.
   void StartUpdate(std::shared_ptr<const AssetConfig> config, std::string_view version);
@@ -65,16 +65,16 @@ class AssetUpdater final : public Component {
   void OnError(int code, const std::string& text);
   void OnAllLoadDone();
 
-  std::vector<std::string> _updateBundles;
-  std::vector<std::string> _deleteBundles;
-  size_t _loadBundleIndex = 0;
-  std::string _loadFileList;
+  std::vector<std::string> updateBundles_;
+  std::vector<std::string> deleteBundles_;
+  size_t loadBundleIndex_ = 0;
+  std::string loadFileList_;
   FileList remote_;
   // The files of the remote list that lie on the device with the length and digest it gives them.
   std::set<std::string> whole_;
-  std::shared_ptr<const AssetConfig> _config;
+  std::shared_ptr<const AssetConfig> config_;
   // 64 bits, as lengths of 32 add up.
-  int64_t totalBytes = 0;
+  int64_t totalBytes_ = 0;
   Stage stage_ = Stage::Idle;
   Job download_;
   Job check_;

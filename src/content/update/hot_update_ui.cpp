@@ -28,53 +28,53 @@ constexpr std::string_view kCannotSave =
 
 }  // namespace
 
-void HotUpdateUI::OnAwake() { Listen(MsgType::CLIENT_JSON_UPDATE_ACK, &HotUpdateUI::onJsonLoaded); }
+void HotUpdateUI::OnAwake() { Listen(msg_type::CLIENT_JSON_UPDATE_ACK, &HotUpdateUI::OnJsonLoaded); }
 
-void HotUpdateUI::onJsonLoaded() {
+void HotUpdateUI::OnJsonLoaded() {
   AppRoot& root = AppRoot::Get();
   root.AddHotUpdateListener(
-      WhileAlive(*this, [this](int64_t total) { onCheckDone(total); }),
-      WhileAlive(*this, [this](ProgressType type, int64_t loaded, int64_t total) { onProgress(type, loaded, total); }),
-      WhileAlive(*this, [this](int code, const std::string& text) { onError(code, text); }),
-      WhileAlive(*this, [this] { onComplete(); }));
-  const std::shared_ptr<THotUpdate> hall = HotUpdateOfGame(SysDefines::GameID_Hall);
+      WhileAlive(*this, [this](int64_t total) { OnCheckDone(total); }),
+      WhileAlive(*this, [this](ProgressType type, int64_t loaded, int64_t total) { OnProgress(type, loaded, total); }),
+      WhileAlive(*this, [this](int code, const std::string& text) { OnError(code, text); }),
+      WhileAlive(*this, [this] { OnComplete(); }));
+  const std::shared_ptr<THotUpdate> hall = HotUpdateOfGame(SysDefines::kGameIDHall);
   if (!hall) {
-    Log::Error("the HotUpdate table has no row for the hall: the content is not updated");
+    log::Error("the HotUpdate table has no row for the hall: the content is not updated");
     return;
   }
   root.HotUpdate(hall->Version);
 }
 
-void HotUpdateUI::onCheckDone(int64_t /*total_bytes*/) {
+void HotUpdateUI::OnCheckDone(int64_t /*total_bytes*/) {
   // Whatever the list's lengths add up to, there are archives to fetch.
   AppRoot::Get().StartHotUpdateDownload();
 }
 
-void HotUpdateUI::onProgress(ProgressType /*type*/, int64_t loaded, int64_t total) {
+void HotUpdateUI::OnProgress(ProgressType /*type*/, int64_t loaded, int64_t total) {
   if (IsShown(kLoadingIcon)) Hide(kLoadingIcon);
   if (!IsShown(kSlider)) Show(kSlider);
   Slider(kSlider).SetValue(total > 0 ? static_cast<float>(static_cast<double>(loaded) * kPercent / total) : 0);
 }
 
-void HotUpdateUI::onError(int error_code, const std::string& error) {
-  Log::Warn("the content update stopped ({0}): {1}", error_code, error);
+void HotUpdateUI::OnError(int error_code, const std::string& error) {
+  log::Warn("the content update stopped ({0}): {1}", error_code, error);
   AskToRetryOrQuit(std::string(error_code == AssetUpdater::kCannotSave ? kCannotSave : kUpdateFailed),
-                   WhileAlive(*this, [this] { onBtnOK(); }), WhileAlive(*this, [this] { onBtnCancel(); }));
+                   WhileAlive(*this, [this] { OnBtnOk(); }), WhileAlive(*this, [this] { OnBtnCancel(); }));
 }
 
-void HotUpdateUI::onComplete() { StartTask(Complete()); }
+void HotUpdateUI::OnComplete() { StartTask(Complete()); }
 
-void HotUpdateUI::onBtnOK() { AppRoot::Get().StartHotUpdateDownload(); }
+void HotUpdateUI::OnBtnOk() { AppRoot::Get().StartHotUpdateDownload(); }
 
-void HotUpdateUI::onBtnCancel() { Engine::Get().Quit(); }
+void HotUpdateUI::OnBtnCancel() { Engine::Get().Quit(); }
 
 Task HotUpdateUI::Complete() {
   Show(kLoadingIcon);
   co_await Seconds(kCompleteWait);
   CloseUI();
-  UI().PreloadUI(UIManager::Types(SysDefines::preloadUIArray.begin(), SysDefines::preloadUIArray.end()));
-  for (int i = 0; i < kHeadIcons; ++i) Resources().LoadImage(Format("{0}head_{1:D2}", SysDefines::UIHEAD, i));
-  UI().OpenUI(EnumUIType::LoginUI);
+  UI().PreloadUI(UIManager::Types(SysDefines::kPreloadUIArray.begin(), SysDefines::kPreloadUIArray.end()));
+  for (int i = 0; i < kHeadIcons; ++i) Resources().LoadImage(Format("{0}head_{1:D2}", SysDefines::kUihead, i));
+  UI().OpenUI(enum_ui_type::LoginUI);
 }
 
 }  // namespace coral

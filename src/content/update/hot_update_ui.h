@@ -12,17 +12,17 @@ namespace coral {
 
 class HotUpdateUI final : public BaseUI {
  public:
-  void onCheckDone(int64_t total_bytes);
-  void onProgress(ProgressType type, int64_t loaded, int64_t total);
-  void onError(int error_code, const std::string& error);
-  void onComplete();
+  void OnCheckDone(int64_t total_bytes);
+  void OnProgress(ProgressType type, int64_t loaded, int64_t total);
+  void OnError(int error_code, const std::string& error);
+  void OnComplete();
   // The actions of the box that a failure opens.
-  void onBtnOK();
-  void onBtnCancel();
+  void OnBtnOk();
+  void OnBtnCancel();
 
  private:
   void OnAwake() override;
-  void onJsonLoaded();
+  void OnJsonLoaded();
   Task Complete();
 };
 

@@ -143,7 +143,7 @@ QQuickItem* Covers::MakeEffect(QQuickItem& source, QQuickItem& parent) {
   }
   if (!effect) effect = qobject_cast<QQuickItem*>(effect_component_->create());
   if (!effect) {
-    Log::Error("the stand-in of a covered item could not be made: {0}", effect_component_->errorString().toStdString());
+    log::Error("the stand-in of a covered item could not be made: {0}", effect_component_->errorString().toStdString());
     return nullptr;
   }
   effect->setParentItem(&parent);

@@ -23,16 +23,16 @@ void InputField::Configure(const Value& /*fields*/) {
   node.OnPointer(PointerKind::Select, *this, [this](const PointerEvent&) { BeginEditing(); });
   node.OnPointer(PointerKind::Deselect, *this, [this](const PointerEvent&) { EndEditing(); });
   node.OnPointer(PointerKind::Down, *this, [this](const PointerEvent& event) {
-    const double x = WorldToItem(GetNode(), Screen::ToWorld(event.position)).x;
+    const double x = WorldToItem(GetNode(), screen::ToWorld(event.position)).x;
     QMetaObject::invokeMethod(&GetNode().Item(), "placeCaret", Q_ARG(double, x));
   });
 
   // Qt calls these, and no exception may pass through it.
   InputBridge& bridge = Bridge(*this);
   QObject::connect(&bridge, &InputBridge::edited,
-                   WhileAlive(*this, [this] { Log::Guard([this] { changed.Raise(Text()); }); }));
+                   WhileAlive(*this, [this] { log::Guard([this] { changed.Raise(Text()); }); }));
   QObject::connect(&bridge, &InputBridge::accepted,
-                   WhileAlive(*this, [this] { Log::Guard([this] { GiveUpSelection(); }); }));
+                   WhileAlive(*this, [this] { log::Guard([this] { GiveUpSelection(); }); }));
 }
 
 std::string InputField::Text() const { return Properties(*this).Text("text"); }
@@ -66,7 +66,7 @@ void InputField::EndEditing() {
 }
 
 void InputField::GiveUpSelection() {
-  if (Input::Selected().Get() == &GetNode()) Input::Select(nullptr);
+  if (input::Selected().Get() == &GetNode()) input::Select(nullptr);
   EndEditing();
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/widgets/qt/picture_library.h"
 
-namespace coral::ui::Pictures {
+namespace coral::ui::pictures {
 
 void Add(std::string_view path, int width, int height, std::span<const uint8_t> rgba) {
   constexpr size_t kBytesPerPixel = 4;
@@ -19,4 +19,4 @@ void Remove(std::string_view path) { PictureLibrary::Get().Remove(path); }
 
 bool Exists(std::string_view path) { return PictureLibrary::Get().Find(path) != nullptr; }
 
-}  // namespace coral::ui::Pictures
+}  // namespace coral::ui::pictures

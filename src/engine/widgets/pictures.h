@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-namespace coral::ui::Pictures {
+namespace coral::ui::pictures {
 
 // Four bytes a pixel (red, green, blue, alpha), the top row first; throws when the sizes disagree. The pixels stay
 // square when it is enlarged. Adding to a path again replaces its picture for the images that are given the path later.
@@ -15,4 +15,4 @@ void Remove(std::string_view path);
 // Whether an image could show this path, be it one of the above or a resource.
 bool Exists(std::string_view path);
 
-}  // namespace coral::ui::Pictures
+}  // namespace coral::ui::pictures

@@ -55,8 +55,8 @@ void SetLook(const Node& node, std::string_view name, const QVariant& value) {
     look.artwork = look.glyph.isEmpty() ? nullptr : Artwork::FromGlyph(look.glyph);
     if (!look.artwork && !look.source.isEmpty()) {
       const std::string path = look.source.toStdString();
-      Log::Guard([&] { look.artwork = PictureLibrary::Get().Find(path); });
-      if (!look.artwork) Log::Error("there is no picture \"{0}\"", path);
+      log::Guard([&] { look.artwork = PictureLibrary::Get().Find(path); });
+      if (!look.artwork) log::Error("there is no picture \"{0}\"", path);
     }
   } else if (name == "mirror") {
     look.effects.mirror = value.toBool();

@@ -79,7 +79,7 @@ void ScrollView::OnDisable() {
 
 void ScrollView::LateUpdate() {
   if (GetNode().ChildCount() == 0) return;
-  const float seconds = Time::Delta();
+  const float seconds = game_time::Delta();
   if (!grip_) {
     Coast(seconds);
   } else if (seconds > 0) {
@@ -132,7 +132,7 @@ void ScrollView::ShowNote() {
 }
 
 float ScrollView::PointerAlong(Vec2 screen_point) const {
-  return Along(GetNode().WorldToLocal(Screen::ToWorld(screen_point)));
+  return Along(GetNode().WorldToLocal(screen::ToWorld(screen_point)));
 }
 
 void ScrollView::SetDistance(float distance) {

@@ -41,7 +41,7 @@ void Slider::MoveTo(const PointerEvent& event) {
   const float inset = Properties(*this).Number("inset");
   const float track = GetNode().Size().x - 2 * inset;
   if (!Interactable() || track <= 0) return;
-  const float x = WorldToItem(GetNode(), Screen::ToWorld(event.position)).x;
+  const float x = WorldToItem(GetNode(), screen::ToWorld(event.position)).x;
   SetValue(std::lerp(MinValue(), MaxValue(), (x - inset) / track));
 }
 

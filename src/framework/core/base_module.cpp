@@ -32,7 +32,7 @@ void BaseModule::Release() {
 
 void BaseModule::SetState(EnumObjectState state) {
   const EnumObjectState old_state = std::exchange(state_, state);
-  StateChanged.Raise(*this, state, old_state);
+  state_changed.Raise(*this, state, old_state);
   OnStateChanged(state, old_state);
 }
 

@@ -24,7 +24,7 @@ class BaseModule : public Object, public std::enable_shared_from_this<BaseModule
   void Load();
   void Release();
 
-  StateChangeEvent StateChanged;
+  StateChangeEvent state_changed;
 
  private:
   enum class EnumRegisterMode { NotRegister, AutoRegister, AlreadyRegister };

@@ -26,8 +26,8 @@ void CoroutineController::StopReconnetCor() {
 }
 
 void CoroutineController::OnDisable() {
-  if (alive_.IsRunning()) Log::Info("net: the keep-alive stops, with the host of the connection's loops");
-  if (reconnect_.IsRunning()) Log::Info("net: the reconnect loop stops, with the host of the connection's loops");
+  if (alive_.IsRunning()) log::Info("net: the keep-alive stops, with the host of the connection's loops");
+  if (reconnect_.IsRunning()) log::Info("net: the reconnect loop stops, with the host of the connection's loops");
 }
 
 void CoroutineController::SetReconnecting(bool reconnecting) {

@@ -13,7 +13,7 @@ constexpr std::string_view kSharedNodeName = "Singletons";
 Node& KeptSingletonNode(const Ref<Node>& chosen) {
   Ref<Node> node = chosen ? chosen : Engine::Get().Root().FindDeep(kSharedNodeName);
   if (!node) node = Node::Create(kSharedNodeName);
-  Scenes::Keep(*node);
+  scenes::Keep(*node);
   return *node;
 }
 

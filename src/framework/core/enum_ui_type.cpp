@@ -124,7 +124,7 @@ constexpr int PlaceOf(std::string_view name) {
 // Each name of the list has its constant, under the number of its place: so no two constants share a number, and a
 // name whose constant is missing does not compile.
 #define CORAL_CHECK(name) \
-  static_assert(static_cast<int>(EnumUIType::name) == PlaceOf(#name), #name " is declared out of its place");
+  static_assert(static_cast<int>(enum_ui_type::name) == PlaceOf(#name), #name " is declared out of its place");
 CORAL_UI_TYPES(CORAL_CHECK)
 #undef CORAL_CHECK
 

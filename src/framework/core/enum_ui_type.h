@@ -12,9 +12,10 @@ namespace coral {
 // Scripts know the types by number: a type is its number, and the numbers never change.
 enum class UIType : int32_t;
 
-namespace EnumUIType {
+namespace enum_ui_type {
+// NOLINTNEXTLINE(readability-identifier-naming): beside the screens' types, named as they are
 inline constexpr UIType None{-1};
-}  // namespace EnumUIType
+}  // namespace enum_ui_type
 
 // How many types there are, numbered from 0.
 int UITypeCount();

@@ -2,7 +2,7 @@
 // the scripts, which see the fields as the event's parameters under the same names.
 //
 //   struct LevelChanged {
-//     static constexpr std::string_view Name = MsgType::CLIENT_PLAYER_LEVEL;
+//     static constexpr std::string_view Name = msg_type::CLIENT_PLAYER_LEVEL;
 //     CORAL_FIELDS(
 //       (int32_t, Level)
 //       (std::optional<int64_t>, Delta)  // an empty optional is left out of the parameters
@@ -28,7 +28,7 @@ namespace coral {
 
 template <class T>
 concept Event = Record<T> && requires {
-  { T::Name } -> std::convertible_to<std::string_view>;
+  { T::kName } -> std::convertible_to<std::string_view>;
 };
 
 namespace detail {
@@ -90,7 +90,7 @@ T FieldOf(const Value& value) {
 // that a header can declare it ahead:
 //
 //   struct GunValueChanged : ValueChange<int64_t> {
-//     static constexpr std::string_view Name = MsgType::ROOM_PLAYER_GUNVALUE_CHANGED;
+//     static constexpr std::string_view Name = msg_type::ROOM_PLAYER_GUNVALUE_CHANGED;
 //   };
 //   Raise(GunValueChanged{{.OldValue = 10, .NewValue = 20}});
 template <class T>

@@ -7,11 +7,11 @@
 
 namespace coral {
 
-Message::Message(std::string_view name, Value sender, Value content, const ValueList& dicParams)
-    : Name(name), Sender(std::move(sender)), Content(std::move(content)) {
-  for (const Value& element : dicParams) {
+Message::Message(std::string_view name, Value sender, Value content, const ValueList& dic_params)
+    : name(name), sender(std::move(sender)), content(std::move(content)) {
+  for (const Value& element : dic_params) {
     if (element.GetKind() != Value::Kind::Map) {
-      Log::Warn("Warning: Message dicParam Type Is Not Dictionary. Type: {0}", element.GetKind());
+      log::Warn("Warning: Message dicParam Type Is Not Dictionary. Type: {0}", element.GetKind());
     }
     for (const auto& [key, value] : element.AsMap()) Add(key, value);
   }

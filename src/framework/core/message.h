@@ -13,7 +13,7 @@ namespace coral {
 class Message {
  public:
   // Merges the maps among `dicParams`, a later pair replacing an earlier one; anything else is skipped with a warning.
-  explicit Message(std::string_view name, Value sender = {}, Value content = {}, const ValueList& dicParams = {});
+  explicit Message(std::string_view name, Value sender = {}, Value content = {}, const ValueList& dic_params = {});
 
   // The parameter, or null when the message has none of that key.
   const Value& operator[](std::string_view key) const;
@@ -34,9 +34,9 @@ class Message {
     record_type_ = &type;
   }
 
-  std::string Name;
-  Value Sender;
-  Value Content;
+  std::string name;
+  Value sender;
+  Value content;
 
  private:
   ValueMap parameters_;

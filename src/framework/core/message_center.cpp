@@ -7,7 +7,7 @@
 namespace coral {
 
 void MessageCenter::AddListener(std::string_view name, const Object& owner, MessageEvent listener) {
-  auto& [entries, running_walks] = dicMsgEvents[std::string(name)];
+  auto& [entries, running_walks] = dicMsgEvents_[std::string(name)];
   // Removal only clears an entry's owner, so that a running walk keeps its place. The leftovers go here.
   if (running_walks == 0) std::erase_if(entries, [](const auto& entry) { return !entry->owner; });
   if (std::ranges::any_of(entries, [&](const auto& entry) { return entry->owner.Get() == &owner; })) return;
@@ -15,49 +15,49 @@ void MessageCenter::AddListener(std::string_view name, const Object& owner, Mess
 }
 
 void MessageCenter::RemoveListener(std::string_view name, const Object& owner) {
-  const auto found = dicMsgEvents.find(name);
-  if (found == dicMsgEvents.end()) return;
+  const auto found = dicMsgEvents_.find(name);
+  if (found == dicMsgEvents_.end()) return;
   for (const auto& entry : found->second.entries) {
     if (entry->owner.Get() == &owner) entry->owner = nullptr;
   }
 }
 
 void MessageCenter::RemoveListeners(const Object& owner) {
-  for (const auto& [name, listeners] : dicMsgEvents) RemoveListener(name, owner);
+  for (const auto& [name, listeners] : dicMsgEvents_) RemoveListener(name, owner);
 }
 
 void MessageCenter::RemoveAllListener() {
-  for (const auto& [name, listeners] : dicMsgEvents) {
+  for (const auto& [name, listeners] : dicMsgEvents_) {
     for (const auto& entry : listeners.entries) entry->owner = nullptr;
   }
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): callers hand temporaries, which move in
 void MessageCenter::SendMessage(std::string_view name, Value sender, Value content, ValueMap parameters) {
-  ValueList dicParams;
-  if (!parameters.empty()) dicParams.emplace_back(std::move(parameters));
-  SendMerged(name, sender, content, dicParams);
+  ValueList dic_params;
+  if (!parameters.empty()) dic_params.emplace_back(std::move(parameters));
+  SendMerged(name, sender, content, dic_params);
 }
 
 void MessageCenter::SendMerged(std::string_view name, const Value& sender, const Value& content,
-                               const ValueList& dicParams) {
-  DoMessageDispatcher(Message(name, sender, content, dicParams));
-  if (!dicMsgEvents.contains(MsgType::KOVRET_RECEIVE_DATA)) return;
+                               const ValueList& dic_params) {
+  DoMessageDispatcher(Message(name, sender, content, dic_params));
+  if (!dicMsgEvents_.contains(msg_type::KOVRET_RECEIVE_DATA)) return;
   ValueMap numbered;
-  for (const Value& element : dicParams) numbered.emplace_back(std::to_string(numbered.size()), element);
+  for (const Value& element : dic_params) numbered.emplace_back(std::to_string(numbered.size()), element);
   Repeat(name, sender, content, std::move(numbered));
 }
 
 void MessageCenter::Deliver(const Message& message) {
   DoMessageDispatcher(message);
-  if (!dicMsgEvents.contains(MsgType::KOVRET_RECEIVE_DATA)) return;
+  if (!dicMsgEvents_.contains(msg_type::KOVRET_RECEIVE_DATA)) return;
   ValueMap numbered;
   if (!message.Parameters().empty()) numbered.emplace_back("0", message.Parameters());
-  Repeat(message.Name, message.Sender, message.Content, std::move(numbered));
+  Repeat(message.name, message.sender, message.content, std::move(numbered));
 }
 
 void MessageCenter::Repeat(std::string_view name, const Value& sender, const Value& content, ValueMap numbered) {
-  Message repetition(MsgType::KOVRET_RECEIVE_DATA, sender, content);
+  Message repetition(msg_type::KOVRET_RECEIVE_DATA, sender, content);
   repetition.Add("MsgType", name);
   repetition.Add("Sender", sender);
   repetition.Add("Content", content);
@@ -66,8 +66,8 @@ void MessageCenter::Repeat(std::string_view name, const Value& sender, const Val
 }
 
 void MessageCenter::DoMessageDispatcher(const Message& message) {
-  const auto found = dicMsgEvents.find(message.Name);
-  if (found == dicMsgEvents.end()) return;
+  const auto found = dicMsgEvents_.find(message.name);
+  if (found == dicMsgEvents_.end()) return;
 
   struct Walk {
     explicit Walk(Listeners& walked) : listeners(walked) { ++listeners.running_walks; }

@@ -29,11 +29,11 @@ class MessageCenter final : public Singleton<MessageCenter> {
   // The ordinary send: dispatches the event, then repeats it for the scripts as KOVRET_RECEIVE_DATA.
   void SendMessage(std::string_view name, Value sender = {}, Value content = {}, ValueMap parameters = {});
   // The same with any number of parameter maps.
-  void SendMerged(std::string_view name, const Value& sender, const Value& content, const ValueList& dicParams);
+  void SendMerged(std::string_view name, const Value& sender, const Value& content, const ValueList& dic_params);
   // The ordinary send of a record: listeners of its type get the record, the scripts and listeners by name its fields.
   template <Event E>
   void Send(const E& event, Value sender = {}, Value content = {}) {
-    Message message(E::Name, std::move(sender), std::move(content));
+    Message message(E::kName, std::move(sender), std::move(content));
     for (auto& [key, value] : ParametersOf(event)) message.Add(key, std::move(value));
     message.SetRecord(std::make_shared<const E>(event), typeid(E));
     Deliver(message);
@@ -41,7 +41,7 @@ class MessageCenter final : public Singleton<MessageCenter> {
   // The listener ends with its owner, and takes the record, or the record and the message.
   template <Event E, class Owner, class Handler>
   void AddListener(Owner& owner, Handler handler) {
-    AddListener(E::Name, owner, ToEventListener<E>(owner, std::move(handler)));
+    AddListener(E::kName, owner, ToEventListener<E>(owner, std::move(handler)));
   }
 
   // Calls the listeners, those added meanwhile included. What one throws ends the walk and reaches the sender.
@@ -62,7 +62,7 @@ class MessageCenter final : public Singleton<MessageCenter> {
   // The repetition for the scripts, whose parameter maps are numbered from "0".
   void Repeat(std::string_view name, const Value& sender, const Value& content, ValueMap numbered);
 
-  std::map<std::string, Listeners, std::less<>> dicMsgEvents;
+  std::map<std::string, Listeners, std::less<>> dicMsgEvents_;
 };
 
 inline MessageCenter& Bus() { return MessageCenter::Instance(); }

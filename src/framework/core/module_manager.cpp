@@ -8,7 +8,7 @@ namespace coral {
 
 ModuleManager::~ModuleManager() {
   // A module may rely on those that were loaded before it.
-  while (!dicModules.empty()) dicModules.pop_back();
+  while (!dicModules_.empty()) dicModules_.pop_back();
 }
 
 void ModuleManager::SetLaunchList(ModuleList hall, ModuleList fishing) {
@@ -18,13 +18,13 @@ void ModuleManager::SetLaunchList(ModuleList hall, ModuleList fishing) {
 
 void ModuleManager::RegisterAllModules() {
   for (const auto load : hall_list_) load();
-  if (Sys().IsGameEditor && Sys().GameGroupID != SysDefines::GroupId_Fish) return;
+  if (Sys().is_game_editor && Sys().game_group_id != SysDefines::kGroupIdFish) return;
   for (const auto load : fishing_list_) load();
 }
 
 BaseModule* ModuleManager::Get(std::string_view key) const {
-  const auto found = std::ranges::find(dicModules, key, &Entry::key);
-  return found == dicModules.end() ? nullptr : found->module.get();
+  const auto found = std::ranges::find(dicModules_, key, &Entry::key);
+  return found == dicModules_.end() ? nullptr : found->module.get();
 }
 
 bool ModuleManager::Register(std::shared_ptr<BaseModule> module) {
@@ -34,22 +34,22 @@ bool ModuleManager::Register(std::shared_ptr<BaseModule> module) {
 
 bool ModuleManager::Register(std::string key, std::shared_ptr<BaseModule> module) {
   if (Get(key)) return false;
-  dicModules.push_back({std::move(key), std::move(module)});
+  dicModules_.push_back({std::move(key), std::move(module)});
   return true;
 }
 
 void ModuleManager::UnRegister(std::string_view key) {
-  const auto found = std::ranges::find(dicModules, key, &Entry::key);
-  if (found == dicModules.end()) return;
+  const auto found = std::ranges::find(dicModules_, key, &Entry::key);
+  if (found == dicModules_.end()) return;
   const auto module = std::move(found->module);
-  dicModules.erase(found);
+  dicModules_.erase(found);
   module->Release();
 }
 
 void ModuleManager::UnRegister(const BaseModule& module) { UnRegister(TypeName(typeid(module))); }
 
 void ModuleManager::UnRegisterAll() {
-  while (!dicModules.empty()) UnRegister(dicModules.front().key);
+  while (!dicModules_.empty()) UnRegister(dicModules_.front().key);
 }
 
 void ModuleManager::ThrowMissing(std::string_view key) {

@@ -60,12 +60,12 @@ class ModuleManager final : public Singleton<ModuleManager> {
 
   template <class T>
   static const std::string& KeyOf() {
-    static const std::string key = TypeName<T>();
-    return key;
+    static const std::string kKey = TypeName<T>();
+    return kKey;
   }
   [[noreturn]] static void ThrowMissing(std::string_view key);
 
-  std::vector<Entry> dicModules;
+  std::vector<Entry> dicModules_;
   ModuleList hall_list_;
   ModuleList fishing_list_;
 };

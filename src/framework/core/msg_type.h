@@ -4,12 +4,12 @@
 
 #include <string_view>
 
-// Within namespace coral::MsgType. Scripts see the value, so a name whose spelling is odd keeps it.
+// Within namespace coral::msg_type. Scripts see the value, so a name whose spelling is odd keeps it.
 #define CORAL_EVENT(name) inline constexpr std::string_view name = #name
 
-namespace coral::MsgType {
+namespace coral::msg_type {
 
 // Every event of the ordinary send, repeated for the scripts.
 CORAL_EVENT(KOVRET_RECEIVE_DATA);
 
-}  // namespace coral::MsgType
+}  // namespace coral::msg_type

@@ -6,7 +6,7 @@
 
 namespace coral {
 
-const std::array<UIType, 3> SysDefines::preloadUIArray = {EnumUIType::SystemNoticeUI, EnumUIType::WaitResponseUI,
-                                                          EnumUIType::PrizeRecordUI};
+const std::array<UIType, 3> SysDefines::kPreloadUIArray = {enum_ui_type::SystemNoticeUI, enum_ui_type::WaitResponseUI,
+                                                           enum_ui_type::PrizeRecordUI};
 
 }  // namespace coral

@@ -9,7 +9,7 @@
 #include "base/text.h"
 #include "framework/core/singleton.h"
 
-namespace coral::TimeHelper {
+namespace coral::time_helper {
 namespace {
 
 constexpr int64_t kMinute = 60;
@@ -82,4 +82,4 @@ std::string FormatSpan(int64_t seconds, std::string_view pattern) {
   return text;
 }
 
-}  // namespace coral::TimeHelper
+}  // namespace coral::time_helper

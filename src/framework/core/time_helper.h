@@ -7,7 +7,7 @@
 
 #include "base/date_time.h"
 
-namespace coral::TimeHelper {
+namespace coral::time_helper {
 
 // From then on it runs by the monotonic clock, whatever is done to the device's. Until then it starts from the
 // device's.
@@ -30,4 +30,4 @@ std::string ConvertOnlineTimeToTextDesc(int64_t time);
 // above it, a doubled letter is padded to two digits, and a negative length counts as 0.
 std::string FormatSpan(int64_t seconds, std::string_view pattern);
 
-}  // namespace coral::TimeHelper
+}  // namespace coral::time_helper

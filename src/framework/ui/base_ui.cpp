@@ -18,15 +18,15 @@ constexpr std::string_view kReleaseButton = "btnRelease";
 
 }  // namespace
 
-UIType BaseUI::GetUIType() const { return ParseUIType(TypeName(typeid(*this))).value_or(EnumUIType::None); }
+UIType BaseUI::GetUIType() const { return ParseUIType(TypeName(typeid(*this))).value_or(enum_ui_type::None); }
 
-UIType LuaBaseUI::GetUIType() const { return EnumUIType::LuaUI; }
+UIType LuaBaseUI::GetUIType() const { return enum_ui_type::LuaUI; }
 
-int BaseUI::UIOrder() const { return SettingsOf(GetUIType()).UIOrder; }
+int BaseUI::UIOrder() const { return SettingsOf(GetUIType()).ui_order; }
 
-EnumAnimationType BaseUI::AnimType() const { return SettingsOf(GetUIType()).AnimType; }
+EnumAnimationType BaseUI::AnimType() const { return SettingsOf(GetUIType()).anim_type; }
 
-bool BaseUI::EscapeClose() const { return SettingsOf(GetUIType()).EscapeClose; }
+bool BaseUI::EscapeClose() const { return SettingsOf(GetUIType()).escape_close; }
 
 void BaseUI::CloseUI() { UI().CloseScreen(GetNode()); }
 
@@ -68,19 +68,19 @@ Task BaseUI::LoadDataAsyn() {
   if (!IsOpen()) co_return;
   SetState(EnumObjectState::Ready);
   // What a player's log and a test that drives the real program follow the game by.
-  Log::Debug("screen {0} is ready", NameOf(GetUIType()));
+  log::Debug("screen {0} is ready", NameOf(GetUIType()));
 }
 
 void BaseUI::Update() {
-  if (state_ == EnumObjectState::Ready) OnUpdate(Time::Delta());
+  if (state_ == EnumObjectState::Ready) OnUpdate(game_time::Delta());
 }
 
 void BaseUI::Release() {
   if (state_ == EnumObjectState::Closing) return;
   SetState(EnumObjectState::Closing);
-  Log::Debug("screen {0} closes", NameOf(GetUIType()));
+  log::Debug("screen {0} closes", NameOf(GetUIType()));
   // A failing hook must not leave the screen on display.
-  Log::Guard([this] { OnRelease(); });
+  log::Guard([this] { OnRelease(); });
   for (const Ref<Panel>& panel : GetNode().GetInChildren<Panel>()) Bus().RemoveListeners(*panel);
   GetNode().SetPointerEnabled(false);
   if (had_first_frame_ && AnimType() == EnumAnimationType::Scale) {
@@ -105,7 +105,7 @@ void BaseUI::OnDestroy() {
 
 void BaseUI::SetState(EnumObjectState state) {
   const EnumObjectState old_state = std::exchange(state_, state);
-  if (old_state != state) StateChanged.Raise(*this, state, old_state);
+  if (old_state != state) state_changed.Raise(*this, state, old_state);
 }
 
 }  // namespace coral

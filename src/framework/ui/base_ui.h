@@ -31,7 +31,7 @@ class BaseUI : public Panel {
   // By a direct path; empty when there is none.
   Ref<Node> Find(std::string_view path) const { return GetNode().Find(path); }
 
-  StateChangeEvent StateChanged;
+  StateChangeEvent state_changed;
 
  protected:
   // Receives the opening parameters. Those that were not given read as null.
@@ -67,7 +67,7 @@ class LuaBaseUI final : public BaseUI {
  public:
   UIType GetUIType() const override;
 
-  std::string UIName;
+  std::string ui_name;
 };
 
 }  // namespace coral

@@ -32,63 +32,63 @@ void CommonModule::OnLoad() {
   Service<WaitCounter>::Connect(std::make_shared<CommonWaitCounter>());
   Listen<LevelChanged>(&CommonModule::OnPlayerLevelChanged);
   Listen<VipLevelChanged>(&CommonModule::OnPlayerVIPLevelChanged);
-  Listen(MsgType::NET_MESSAGEBROADCAST_NTF, &CommonModule::OnBroadcast);
-  Listen(MsgType::NET_MESSAGEBROADCAST_POSCHANGE_NTF, &CommonModule::OnBroadcastPositionChanged);
+  Listen(msg_type::NET_MESSAGEBROADCAST_NTF, &CommonModule::OnBroadcast);
+  Listen(msg_type::NET_MESSAGEBROADCAST_POSCHANGE_NTF, &CommonModule::OnBroadcastPositionChanged);
 }
 
 void CommonModule::SetWaitLockCount(int count) {
   wait_lock_count_ = count;
   if (count > 0) {
-    UI().OpenUI(EnumUIType::WaitResponseUI);
+    UI().OpenUI(enum_ui_type::WaitResponseUI);
   } else {
-    UI().CloseUI(EnumUIType::WaitResponseUI);
+    UI().CloseUI(enum_ui_type::WaitResponseUI);
   }
 }
 
 void CommonModule::SetItemData(std::vector<ItemInfo> items, std::function<void()> on_close) {
   items_ = std::move(items);
   reward_action_ = std::move(on_close);
-  UI().OpenUI(EnumUIType::AwardUI);
+  UI().OpenUI(enum_ui_type::AwardUI);
 }
 
 void CommonModule::SetItemData2() { SetItemData(items_); }
 
 void CommonModule::OnPlayerLevelChanged(const LevelChanged& event) {
   level_up_items_ = event.Rewards ? ToItemInfos(*event.Rewards) : std::vector<ItemInfo>();
-  UI().OpenUI(EnumUIType::LevelUpUI);
+  UI().OpenUI(enum_ui_type::LevelUpUI);
 }
 
 void CommonModule::OnPlayerVIPLevelChanged(const VipLevelChanged& event) {
-  if (event.VIPLevelChange) UI().OpenUI(EnumUIType::VIPLevelUpUI);
+  if (event.VIPLevelChange) UI().OpenUI(enum_ui_type::VIPLevelUpUI);
 }
 
 void CommonModule::OnBroadcast(const Message& message) {
-  const auto broadcast = message.Content.AsShared<const KXPROTO::CLPFMessageBroadcastNtf>();
+  const auto broadcast = message.content.AsShared<const kxproto::CLPFMessageBroadcastNtf>();
   if (broadcast && broadcasts_.Receive(broadcast)) OpenMarquee();
 }
 
 void CommonModule::OnBroadcastPositionChanged(const Message& message) {
-  const auto change = message.Content.AsShared<const KXPROTO::CLPFBroadcastPositionChangeNtf>();
+  const auto change = message.content.AsShared<const kxproto::CLPFBroadcastPositionChangeNtf>();
   if (!change) return;
   const auto game = HotUpdateOfGroup(change->groupId);
   if (!game) {
-    Log::Error("the HotUpdate table has no row for the game group {0}", change->groupId);
+    log::Error("the HotUpdate table has no row for the game group {0}", change->groupId);
     return;
   }
-  Sys().MarqueePos = game->MarqueePos;
-  Raise(MsgType::CLIENT_MESSAGEBROADCAST_POSCHANGE_NTF);
+  Sys().marquee_pos = game->MarqueePos;
+  Raise(msg_type::CLIENT_MESSAGEBROADCAST_POSCHANGE_NTF);
 }
 
 void CommonModule::Update() {
-  if (!marquee_open_ && broadcasts_.IsRepeatDue(TimeHelper::GetServerTimestamp())) OpenMarquee();
+  if (!marquee_open_ && broadcasts_.IsRepeatDue(time_helper::GetServerTimestamp())) OpenMarquee();
 }
 
 void CommonModule::OpenMarquee() {
-  if (!std::exchange(marquee_open_, true)) UI().OpenUI(EnumUIType::SystemNoticeUI);
+  if (!std::exchange(marquee_open_, true)) UI().OpenUI(enum_ui_type::SystemNoticeUI);
 }
 
 Broadcast CommonModule::GetMessageBroadcastDequeue() {
-  Broadcast next = broadcasts_.TakeNext(TimeHelper::GetServerTimestamp());
+  Broadcast next = broadcasts_.TakeNext(time_helper::GetServerTimestamp());
   if (!next) marquee_open_ = false;
   return next;
 }

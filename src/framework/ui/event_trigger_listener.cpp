@@ -36,7 +36,7 @@ struct ClickLocks final : Singleton<ClickLocks> {
 };
 
 void Lock(double& until, float seconds) {
-  if (seconds > 0) until = std::max(until, Time::Now() + seconds);
+  if (seconds > 0) until = std::max(until, game_time::Now() + seconds);
 }
 
 }  // namespace
@@ -57,12 +57,12 @@ void EventTriggerListener::RemoveAllHandle() {
 }
 
 bool EventTriggerListener::CanCallClick() const {
-  return Enabled() && !AreClicksLocked() && Time::Now() >= locked_until_;
+  return Enabled() && !AreClicksLocked() && game_time::Now() >= locked_until_;
 }
 
 bool EventTriggerListener::AreClicksLocked() {
   const ClickLocks& locks = ClickLocks::Instance();
-  return locks.loading || Time::Now() < locks.locked_until;
+  return locks.loading || game_time::Now() < locks.locked_until;
 }
 
 void EventTriggerListener::SetLoading(bool loading) { ClickLocks::Instance().loading = loading; }
@@ -79,7 +79,7 @@ void EventTriggerListener::Listen(EnumTouchEventType type) {
 
 void EventTriggerListener::OnPointerClick(const PointerEvent& event) {
   if (!CanCallClick()) return;
-  if (!IngnoreClick) CallEventHandle(EnumTouchEventType::OnClick, event);
+  if (!ingnore_click) CallEventHandle(EnumTouchEventType::OnClick, event);
   if (event.click_count == 2) CallEventHandle(EnumTouchEventType::OnDoubleClick, event);
 }
 
@@ -90,7 +90,7 @@ void EventTriggerListener::CallEventHandle(EnumTouchEventType type, const Pointe
   const TouchHandle handle = found->second;
   Lock(ClickLocks::Instance().locked_until, handle.lock_all);
   Lock(locked_until_, handle.lock_self);
-  if (!IngnoreClick) PlaySound(handle.sound.empty() ? TouchOptions().sound : handle.sound);
+  if (!ingnore_click) PlaySound(handle.sound.empty() ? TouchOptions().sound : handle.sound);
   if (handle.handler) handle.handler(GetNode(), event);
 }
 

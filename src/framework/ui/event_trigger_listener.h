@@ -29,7 +29,7 @@ class EventTriggerListener final : public Component {
   static void SetLoading(bool loading);
 
   // While set, the widget delivers no single click and makes no sound.
-  bool IngnoreClick = false;
+  bool ingnore_click = false;
 
  private:
   struct TouchHandle {

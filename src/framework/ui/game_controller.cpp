@@ -60,14 +60,14 @@ struct Shake {
   float seconds;
   int vibrato;
 
-  void Play() const { Screen::ShakeCamera(strength, seconds, vibrato); }
+  void Play() const { screen::ShakeCamera(strength, seconds, vibrato); }
 };
 constexpr Shake kPlainShake{25, 1, 10};
 constexpr std::array<Shake, 3> kShakeByPower = {{{20, 0.6f, 15}, {30, 0.8f, 15}, {50, 1, 20}}};
 
 ControllerRequests& Requests() { return Service<ControllerRequests>::Get(); }
 
-EnumSceneType ActiveScene() { return ParseSceneType(Scenes::ActiveName()); }
+EnumSceneType ActiveScene() { return ParseSceneType(scenes::ActiveName()); }
 
 bool IsInnerGameRunning() {
   const InnerGameState* state = Service<InnerGameState>::Find();
@@ -75,10 +75,10 @@ bool IsInnerGameRunning() {
 }
 
 void Ask(std::string_view question, MethodAction on_ok) {
-  UI().OpenMessageBoxUI({.Content = std::string(question),
-                         .CountTime = kQuestionSeconds,
-                         .MessageType = EnumMessageBoxType::OK_CANCEL,
-                         .btnOK = std::move(on_ok)});
+  UI().OpenMessageBoxUI({.content = std::string(question),
+                         .count_time = kQuestionSeconds,
+                         .message_type = EnumMessageBoxType::OkCancel,
+                         .btn_ok = std::move(on_ok)});
 }
 
 // A step of the launch failed: the player retries it or leaves, for the launch cannot go on without it.
@@ -88,13 +88,13 @@ void AskToRetry(MethodAction retry, std::string_view why = kLaunchFailed) {
 
 void StoreLocation(const HttpResponse& response) {
   if (!response.Ok()) {
-    Log::Error("{0}{1}", response.Problem(), response.error.empty() ? "True" : "False");
+    log::Error("{0}{1}", response.Problem(), response.error.empty() ? "True" : "False");
     return;
   }
   const Value answer = ParseJson(response.body).value_or(Value());
-  if (answer.Has("addr")) Sys().Address = answer["addr"].AsString();
+  if (answer.Has("addr")) Sys().address = answer["addr"].AsString();
   if (!answer.Has("ip")) throw ValueError("the geolocation answer has no ip");
-  Sys().ClientIp = answer["ip"].AsString();
+  Sys().client_ip = answer["ip"].AsString();
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ void GameController::CreateCanvas() {
 }
 
 void GameController::Init() {
-  Sys().Platform = kRunPlatform;
+  Sys().platform = kRunPlatform;
   GetLocalNetInfo();
   Platform::Get().Phone().wechat_authorised.Connect(*this, [this](const std::string& code) { WechatAuth(code); });
 }
@@ -119,17 +119,17 @@ void GameController::GetLocalNetInfo() {
 
 void GameController::GetInstallFinish(std::string_view bind_data) {
   const Value data = ParseJson(bind_data).value_or(Value());
-  Sys().QuindleToken = data["u"].IsNull() ? "" : Format("u={0}", data["u"]);
+  Sys().quindle_token = data["u"].IsNull() ? "" : Format("u={0}", data["u"]);
   Launch();
 }
 
 void GameController::Start() {
-  if (!Sys().IsGameEditor) Launch();
+  if (!Sys().is_game_editor) Launch();
 }
 
 void GameController::Launch() {
   if (std::exchange(launched_, true)) return;
-  UI().OpenUI(EnumUIType::HotUpdateUI);
+  UI().OpenUI(enum_ui_type::HotUpdateUI);
   AskForContent();
 }
 
@@ -139,9 +139,9 @@ void GameController::AskForContent() {
 }
 
 void GameController::LoadTables(const std::string& md5) {
-  TableLoadHelper::LoadFromNet(Sys().OssUrl, md5, WhileAlive(*this, [this, md5] {
+  TableLoadHelper::LoadFromNet(Sys().oss_url, md5, WhileAlive(*this, [this, md5] {
                                  // Without an address or a digest there is nothing to fetch.
-                                 if (Sys().OssUrl.empty() || md5.empty() || TableLoadHelper::HasLoaded(md5)) {
+                                 if (Sys().oss_url.empty() || md5.empty() || TableLoadHelper::HasLoaded(md5)) {
                                    FinishLaunch();
                                  } else {
                                    AskToRetry(WhileAlive(*this, [this, md5] { LoadTables(md5); }),
@@ -152,13 +152,13 @@ void GameController::LoadTables(const std::string& md5) {
 
 void GameController::FinishLaunch() {
   Modules().RegisterAllModules();
-  const auto hall = HotUpdateOfGame(SysDefines::GameID_Hall);
+  const auto hall = HotUpdateOfGame(SysDefines::kGameIDHall);
   if (!hall) {
-    Log::Error("the HotUpdate table has no row for the hall");
+    log::Error("the HotUpdate table has no row for the hall");
     return;
   }
-  Sys().HotUpdateUrl = hall->Url;
-  Bus().SendMessage(MsgType::CLIENT_JSON_UPDATE_ACK, this);
+  Sys().hot_update_url = hall->Url;
+  Bus().SendMessage(msg_type::CLIENT_JSON_UPDATE_ACK, this);
 }
 
 Node& GameController::UIParent() const { return Child("UIParent"); }
@@ -166,18 +166,18 @@ Node& GameController::UIParent() const { return Child("UIParent"); }
 void GameController::Update() {
   // Once the bootstrap has measured the canvas, the screen follows the window's every change of shape at once.
   if (const Vec2 canvas = GetNode().Size();
-      Sys().ScreenRect.width > 0 && canvas != Vec2(Sys().ScreentWidth, Sys().ScreentHeight)) {
+      Sys().screen_rect.width > 0 && canvas != Vec2(Sys().screent_width, Sys().screent_height)) {
     StartGame::RecordScreen(canvas);
   }
-  if (Input::BackPressed()) OnBackKey();
-  if (Input::PointerWentDown() && !Sys().IsGameEditor && VornHelper::IsPointerOverUIObject()) PlayClickEffect();
+  if (input::BackPressed()) OnBackKey();
+  if (input::PointerWentDown() && !Sys().is_game_editor && vorn_helper::IsPointerOverUIObject()) PlayClickEffect();
   toasts_.Update();
   if (CommonModule* common = Modules().Get<CommonModule>()) common->Update();
 }
 
 void GameController::OnBackKey() {
   const UIType current = UI().GetCurrentUI();
-  if (current == EnumUIType::None || UI().FindUIByUIType(EnumUIType::LoadingUI)) return;
+  if (current == enum_ui_type::None || UI().FindUIByUIType(enum_ui_type::LoadingUI)) return;
 
   const EnumSceneType scene = ActiveScene();
   BaseUI& screen = *UI().GetUI<BaseUI>(current);
@@ -189,16 +189,16 @@ void GameController::OnBackKey() {
   } else if (scene == EnumSceneType::LoginScene || (scene == EnumSceneType::MainScene && IsInnerGameRunning())) {
     QuitGame();
   } else if (scene == EnumSceneType::MainScene) {
-    QuitScene(SysDefines::QuitMainScene);
+    QuitScene(SysDefines::kQuitMainScene);
   } else if (scene == EnumSceneType::FishScene) {
-    QuitScene(SysDefines::QuitFishScene);
+    QuitScene(SysDefines::kQuitFishScene);
   }
 }
 
 void GameController::PlayClickEffect() {
   Node& effect = ClickEffect();
-  effect.SetPosition(Screen::ToWorld(Input::PointerPosition()));
-  VornHelper::PlayBrenloAnim(effect, "animation", false);
+  effect.SetPosition(screen::ToWorld(input::PointerPosition()));
+  vorn_helper::PlayBrenloAnim(effect, "animation", false);
 }
 
 void GameController::CreateHintMessage(std::string_view content) { toasts_.Add(content, HintMessage()); }
@@ -208,12 +208,12 @@ void GameController::CreateHintMessageByResponseProtocol(INetProtocol reply) {
 }
 
 void GameController::QuitGame() {
-  Ask(SysDefines::QuitGame, [] { Engine::Get().Quit(); });
+  Ask(SysDefines::kQuitGame, [] { Engine::Get().Quit(); });
 }
 
 void GameController::QuitScene(std::string_view content) {
-  if (content == SysDefines::QuitFishScene) {
-    UI().OpenUI(EnumUIType::MessageLeaveFishUI);
+  if (content == SysDefines::kQuitFishScene) {
+    UI().OpenUI(enum_ui_type::MessageLeaveFishUI);
   } else {
     Ask(content, [] { Controller().DoQuitScene(); });
   }
@@ -224,12 +224,12 @@ void GameController::DoQuitScene() {
   if (scene == EnumSceneType::MainScene) {
     Requests().SendLogoutReq();
   } else if (scene == EnumSceneType::FishScene) {
-    Requests().SendExitGameReq([] { Requests().SendExitSiteReq(Sys().SiteId, 0); });
+    Requests().SendExitGameReq([] { Requests().SendExitSiteReq(Sys().site_id, 0); });
   }
 }
 
 void GameController::ReturnToLogin() {
-  if (Sys().SceneType == EnumSceneType::LoginScene) return;
+  if (Sys().scene_type == EnumSceneType::LoginScene) return;
   if (InnerGameState* state = Service<InnerGameState>::Find(); state && state->IsInnerGameRunning()) {
     // So that its screens can open again when the game is entered anew.
     UI().ClearLuaUIObject();
@@ -237,8 +237,8 @@ void GameController::ReturnToLogin() {
   }
   // A loading screen on its way elsewhere, into a room say, gives way: as it stands, the way to the login screen would
   // not open, and the player would be left where it leads, with the session over.
-  UI().CloseUI(EnumUIType::LoadingUI);
-  UI().LoadScene(EnumUIType::LoginUI, EnumSceneType::LoginScene);
+  UI().CloseUI(enum_ui_type::LoadingUI);
+  UI().LoadScene(enum_ui_type::LoginUI, EnumSceneType::LoginScene);
 }
 
 void GameController::ShakeCamera() { kPlainShake.Play(); }

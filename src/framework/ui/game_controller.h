@@ -48,7 +48,7 @@ class GameController final : public DDOLSingleton<GameController> {
   void GetLocalNetInfo();
 
   // Null until the first sign-in, and replaced by each.
-  std::shared_ptr<GamePlayer> Player;
+  std::shared_ptr<GamePlayer> player;
 
  private:
   // The editor's start signs in by its own shorter chain.

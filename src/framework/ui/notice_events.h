@@ -3,7 +3,7 @@
 
 #include "framework/core/msg_type.h"
 
-namespace coral::MsgType {
+namespace coral::msg_type {
 
 CORAL_EVENT(CLIENT_REDDOT_ANNOUNCEMENT_REFRESH);
 CORAL_EVENT(CLIENT_GET_SERVICE_ACK);
@@ -13,4 +13,4 @@ CORAL_EVENT(NET_MESSAGEBROADCAST_POSCHANGE_NTF);
 CORAL_EVENT(NET_ANNOUNCEMENT_CHANGE_NTF);
 CORAL_EVENT(NET_GET_SERVICE_ACK);
 
-}  // namespace coral::MsgType
+}  // namespace coral::msg_type

@@ -48,13 +48,13 @@ void Panel::SetText(Widget label, const Value& text) const { Label(label).SetTex
 void Panel::StopListening(std::string_view name) const { Bus().RemoveListener(name, *this); }
 
 void Panel::Confirm(std::string text, std::function<void()> on_ok, std::function<void()> on_cancel) const {
-  UI().OpenMessageBoxUI({.Content = std::move(text),
-                         .MessageType = EnumMessageBoxType::OK_CANCEL,
-                         .btnOK = Guarded(*this, std::move(on_ok)),
-                         .btnRelease = Guarded(*this, std::move(on_cancel))});
+  UI().OpenMessageBoxUI({.content = std::move(text),
+                         .message_type = EnumMessageBoxType::OkCancel,
+                         .btn_ok = Guarded(*this, std::move(on_ok)),
+                         .btn_release = Guarded(*this, std::move(on_cancel))});
 }
 
-void Panel::Update() { OnUpdate(Time::Delta()); }
+void Panel::Update() { OnUpdate(game_time::Delta()); }
 
 void Panel::BindClick(Widget widget, std::function<void(Node&)> handler, const TouchOptions& options) {
   const auto with_node = [handler = std::move(handler)](Node& node, const PointerEvent&) { handler(node); };

@@ -38,20 +38,20 @@ namespace coral {
 
 ScreenSettings SettingsOf(UIType type) {
   constexpr auto kStill = EnumAnimationType::None;
-  using namespace EnumUIType;
+  using namespace enum_ui_type;
   switch (type) {
     case FishingCommonUI:
     case FishingFreeMatchUI:
     case FishingRewardMatchUI:
-      return {.UIOrder = 0, .AnimType = kStill, .EscapeClose = false};
+      return {.ui_order = 0, .anim_type = kStill, .escape_close = false};
     case FishingSelectUI:
     case GuildHomeUI:
-      return {.UIOrder = 0, .EscapeClose = false};
+      return {.ui_order = 0, .escape_close = false};
     case LoginUI:
     case MainUI:
-      return {.UIOrder = 1, .AnimType = kStill, .EscapeClose = false};
+      return {.ui_order = 1, .anim_type = kStill, .escape_close = false};
     case InputBoxUI:
-      return {.AnimType = kStill};
+      return {.anim_type = kStill};
     case AgateMainUI:
     case ChangeGunUI:
     case FishFreeDrawUI:
@@ -62,33 +62,33 @@ ScreenSettings SettingsOf(UIType type) {
     case SettingUI:
     case WorldBossOrderUI:
     case WorldBossRankUI:
-      return {.UIOrder = 11};
+      return {.ui_order = 11};
     // Opened from the shop, above which they must show.
     case ExchangeFillOrderUI:
     case ExchangePropDetailsUI:
     case ExchangeRecordUI:
     case MoveCoinUI:
     case VIPPrivilegeUI:
-      return {.UIOrder = 12};
+      return {.ui_order = 12};
     case AwardUI:
     case PayAgentUI:
     case PayQRCodeUI:
     case PayUI:
-      return {.UIOrder = 18};
+      return {.ui_order = 18};
     case MessageLeaveFishUI:
-      return {.UIOrder = 19};
+      return {.ui_order = 19};
     case SystemNoticeUI:
-      return {.UIOrder = 19, .AnimType = kStill, .EscapeClose = false};
+      return {.ui_order = 19, .anim_type = kStill, .escape_close = false};
     case PersonalInfoUI:
-      return {.UIOrder = 20};
+      return {.ui_order = 20};
     case WaitResponseUI:
-      return {.UIOrder = 20, .EscapeClose = false};
+      return {.ui_order = 20, .escape_close = false};
     case HotUpdateUI:
-      return {.UIOrder = 29, .AnimType = kStill, .EscapeClose = false};
+      return {.ui_order = 29, .anim_type = kStill, .escape_close = false};
     case LoadingUI:
-      return {.UIOrder = 30, .AnimType = kStill, .EscapeClose = false};
+      return {.ui_order = 30, .anim_type = kStill, .escape_close = false};
     case MessageBoxUI:
-      return {.UIOrder = 30, .AnimType = kStill};
+      return {.ui_order = 30, .anim_type = kStill};
     default:
       return {};
   }

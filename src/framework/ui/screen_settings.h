@@ -11,9 +11,9 @@ struct ScreenSettings {
   // Such a screen is drawn with the main canvas, whose order is 10, unless its template gives it an order.
   static constexpr int kNoOrder = -1;
 
-  int UIOrder = kNoOrder;
-  EnumAnimationType AnimType = EnumAnimationType::Scale;
-  bool EscapeClose = true;
+  int ui_order = kNoOrder;
+  EnumAnimationType anim_type = EnumAnimationType::Scale;
+  bool escape_close = true;
 };
 
 ScreenSettings SettingsOf(UIType type);

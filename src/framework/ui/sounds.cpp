@@ -6,7 +6,7 @@
 namespace coral {
 namespace {
 
-std::string SoundPath(std::string_view name) { return std::string(SysDefines::AUDIO).append(name); }
+std::string SoundPath(std::string_view name) { return std::string(SysDefines::kAudio).append(name); }
 
 }  // namespace
 

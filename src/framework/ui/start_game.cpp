@@ -6,9 +6,9 @@
 namespace coral {
 
 void StartGame::Start() {
-  if (!Sys().IsCheckVersion) {
+  if (!Sys().is_check_version) {
     GameController::CreateCanvas();
-    Sys().IsCheckVersion = true;
+    Sys().is_check_version = true;
   }
   StartTask(MeasureCanvas());
 }
@@ -19,9 +19,9 @@ Task StartGame::MeasureCanvas() {
 }
 
 void StartGame::RecordScreen(Vec2 canvas) {
-  Sys().ScreentWidth = canvas.x;
-  Sys().ScreentHeight = canvas.y;
-  Sys().ScreenRect = {0, 0, canvas.x, canvas.y};
+  Sys().screent_width = canvas.x;
+  Sys().screent_height = canvas.y;
+  Sys().screen_rect = {0, 0, canvas.x, canvas.y};
 }
 
 }  // namespace coral

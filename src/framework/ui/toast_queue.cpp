@@ -18,7 +18,7 @@ void ToastQueue::Add(std::string_view text, Node& parent) {
   if (text.empty() || std::ranges::find(waiting_, text) != waiting_.end()) return;
   parent_ = parent;
   waiting_.emplace_back(text);
-  if (!showing_ || TimeHelper::GetServerTimestamp() - shown_at_ms_ >= kPatienceMs) ShowNext();
+  if (!showing_ || time_helper::GetServerTimestamp() - shown_at_ms_ >= kPatienceMs) ShowNext();
 }
 
 void ToastQueue::Update() {
@@ -31,7 +31,7 @@ void ToastQueue::ShowNext() {
   if (!showing_) return;
   const std::string text = std::move(waiting_.front());
   waiting_.pop_front();
-  shown_at_ms_ = TimeHelper::GetServerTimestamp();
+  shown_at_ms_ = time_helper::GetServerTimestamp();
   toast_ = Pools().Spawn("UIPrefab/popupTipsUI", *parent_);
   if (toast_) toast_->GetOrAdd<HintMessage>().SetHintContent(text, WhileAlive(*this, [this] { ShowNext(); }));
 }

@@ -24,31 +24,33 @@ void UIManager::OpenUI(bool close_others, const Types& types, std::string_view c
 
 void UIManager::OpenUICloseOthers(UIType type, const ValueList& params) { OpenUI(true, {type}, {}, params); }
 
-void UIManager::LoadScene(UIType screen, EnumSceneType scene) { OpenUI(EnumUIType::LoadingUI, {true, screen, scene}); }
+void UIManager::LoadScene(UIType screen, EnumSceneType scene) {
+  OpenUI(enum_ui_type::LoadingUI, {true, screen, scene});
+}
 
-void UIManager::SwitchScreen(UIType screen) { OpenUI(EnumUIType::LoadingUI, {false, screen}); }
+void UIManager::SwitchScreen(UIType screen) { OpenUI(enum_ui_type::LoadingUI, {false, screen}); }
 
 void UIManager::OpenMessageBoxUI(MessageBoxRequest request) {
-  if (request.Title.empty()) request.Title = "温馨提示";
+  if (request.title.empty()) request.title = "温馨提示";
   // The box is needed before the launch has loaded the modules.
   Modules().LoadModule<MessageBoxModule>().request = std::move(request);
   if (const Ref<MessageBoxUI> box = FindUI<MessageBoxUI>()) {
     box->Redraw();
   } else {
-    OpenUI(EnumUIType::MessageBoxUI);
+    OpenUI(enum_ui_type::MessageBoxUI);
   }
 }
 
 void UIManager::Create(UIType type, std::string_view component, const ValueList& params) {
   if (FindUIByUIType(type)) return;
   const Ref<Node> node =
-      Resources().LoadInstance(UIPathDefines::GetPrefabPathByType(type, component), &Controller().UIParent());
+      Resources().LoadInstance(ui_path_defines::GetPrefabPathByType(type, component), &Controller().UIParent());
   if (!node) return;
 
   // Entered first, so that the screen's own hooks find it open, and can close it.
-  dicOpenUIs.push_back({type, node});
+  dicOpenUIs_.push_back({type, node});
   try {
-    if (!node->Get<BaseUI>()) node->Add(UIPathDefines::GetUIScriptByType(type, component));
+    if (!node->Get<BaseUI>()) node->Add(ui_path_defines::GetUIScriptByType(type, component));
     node->Require<BaseUI>().SetUIWhenOpening(params);
   } catch (const std::exception&) {
     Forget(*node);
@@ -66,7 +68,7 @@ void UIManager::CloseUI(const Types& types) {
 }
 
 void UIManager::CloseUIAll(UIType except) {
-  for (const auto open = dicOpenUIs; const auto& [type, node] : open) {
+  for (const auto open = dicOpenUIs_; const auto& [type, node] : open) {
     if (node && type != except) CloseScreen(*node);
   }
 }
@@ -81,14 +83,15 @@ void UIManager::CloseScreen(Node& screen) {
 }
 
 bool UIManager::Forget(const Node& screen) {
-  std::erase_if(dicOpenUIs, [](const OpenScreen& open) { return !open.node; });
-  return std::erase_if(dicOpenUIs, [&](const OpenScreen& open) { return open.node.Get() == &screen; }) > 0 ||
-         std::erase_if(dicOpenUIsLua, [&](const auto& bound) { return bound.second.Get() == &screen; }) > 0;
+  std::erase_if(dicOpenUIs_, [](const OpenScreen& open) { return !open.node; });
+  return std::erase_if(dicOpenUIs_, [&](const OpenScreen& open) { return open.node.Get() == &screen; }) > 0 ||
+         std::erase_if(dicOpenUIsLua_, [&](const auto& bound) { return bound.second.Get() == &screen; }) > 0;
 }
 
 Ref<Node> UIManager::Lookup(UIType type) const {
-  const auto found = std::ranges::find_if(dicOpenUIs, [&](const auto& open) { return open.type == type && open.node; });
-  return found == dicOpenUIs.end() ? nullptr : found->node;
+  const auto found =
+      std::ranges::find_if(dicOpenUIs_, [&](const auto& open) { return open.type == type && open.node; });
+  return found == dicOpenUIs_.end() ? nullptr : found->node;
 }
 
 Node& UIManager::GetUIObject(UIType type) const {
@@ -98,7 +101,7 @@ Node& UIManager::GetUIObject(UIType type) const {
 
 UIManager::Types UIManager::GetDicOpenUIs() const {
   Types types;
-  for (const auto& [type, node] : dicOpenUIs) {
+  for (const auto& [type, node] : dicOpenUIs_) {
     if (node) types.push_back(type);
   }
   return types;
@@ -106,11 +109,11 @@ UIManager::Types UIManager::GetDicOpenUIs() const {
 
 UIType UIManager::GetCurrentUI() const {
   const Types open = GetDicOpenUIs();
-  return open.empty() ? EnumUIType::None : open.back();
+  return open.empty() ? enum_ui_type::None : open.back();
 }
 
 void UIManager::PreloadUI(UIType type, std::string_view component) {
-  Resources().LoadPrefab(UIPathDefines::GetPrefabPathByType(type, component));
+  Resources().LoadPrefab(ui_path_defines::GetPrefabPathByType(type, component));
 }
 
 void UIManager::PreloadUI(const Types& types) {
@@ -119,7 +122,7 @@ void UIManager::PreloadUI(const Types& types) {
 
 void UIManager::PreloadUI(const Types& types, const std::vector<std::string>& components) {
   if (types.size() != components.size()) {
-    Log::Error("uiTypes Length != componentType Length.uiTypes Length{0},componentType Length{1}", types.size(),
+    log::Error("uiTypes Length != componentType Length.uiTypes Length{0},componentType Length{1}", types.size(),
                components.size());
     return;
   }
@@ -127,23 +130,23 @@ void UIManager::PreloadUI(const Types& types, const std::vector<std::string>& co
 }
 
 void UIManager::BindLuaUIObject(Node& screen, const std::string& name) {
-  Ref<Node>& bound = dicOpenUIsLua[name];
+  Ref<Node>& bound = dicOpenUIsLua_[name];
   if (bound) throw std::invalid_argument(Format("a script's screen is already named {0}", name));
   bound = screen;
   screen.SetParent(Controller().UIParent());
   auto& component = screen.GetOrAdd<LuaBaseUI>();
-  component.UIName = name;
+  component.ui_name = name;
   component.SetUIWhenOpening({});
 }
 
 void UIManager::CloseLuaUIObject(const std::string& name) {
-  const auto found = dicOpenUIsLua.find(name);
-  if (found == dicOpenUIsLua.end()) throw std::invalid_argument(Format("no script's screen is named {0}", name));
+  const auto found = dicOpenUIsLua_.find(name);
+  if (found == dicOpenUIsLua_.end()) throw std::invalid_argument(Format("no script's screen is named {0}", name));
   if (found->second) CloseScreen(*found->second);
 }
 
 void UIManager::ClearLuaUIObject() {
-  for (const auto& [name, screen] : std::exchange(dicOpenUIsLua, {})) {
+  for (const auto& [name, screen] : std::exchange(dicOpenUIsLua_, {})) {
     if (screen) screen->Destroy();
   }
 }

@@ -36,7 +36,7 @@ class UIManager final : public Singleton<UIManager> {
   void CloseUI(UIType type);
   void CloseUI(const Types& types);
   // Screens that the close hooks open meanwhile stay, and so do those of scripts.
-  void CloseUIAll(UIType except = EnumUIType::None);
+  void CloseUIAll(UIType except = enum_ui_type::None);
   // The screen on that node, whatever its type or name.
   void CloseScreen(Node& screen);
 
@@ -50,7 +50,7 @@ class UIManager final : public Singleton<UIManager> {
   // The open screen of that class, or an empty Ref.
   template <class T>
   Ref<T> FindUI() const {
-    const Ref<Node> screen = Lookup(ParseUIType(TypeName<T>()).value_or(EnumUIType::None));
+    const Ref<Node> screen = Lookup(ParseUIType(TypeName<T>()).value_or(enum_ui_type::None));
     return screen ? screen->Get<T>() : nullptr;
   }
   // In the order of their opening.
@@ -80,8 +80,8 @@ class UIManager final : public Singleton<UIManager> {
   // False when the node is no open screen's.
   bool Forget(const Node& screen);
 
-  std::vector<OpenScreen> dicOpenUIs;
-  std::map<std::string, Ref<Node>> dicOpenUIsLua;
+  std::vector<OpenScreen> dicOpenUIs_;
+  std::map<std::string, Ref<Node>> dicOpenUIsLua_;
 };
 
 inline UIManager& UI() { return UIManager::Instance(); }

@@ -6,10 +6,10 @@
 
 #include "framework/core/enum_ui_type.h"
 
-namespace coral::UIPathDefines {
+namespace coral::ui_path_defines {
 
 std::string GetPrefabPathByType(UIType type, std::string_view component = {});
 // The name under which the class is registered.
 std::string GetUIScriptByType(UIType type, std::string_view component = {});
 
-}  // namespace coral::UIPathDefines
+}  // namespace coral::ui_path_defines

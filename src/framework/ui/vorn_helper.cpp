@@ -14,11 +14,11 @@
 #include "platform/digest.h"
 #include "platform/qr_code.h"
 
-namespace coral::VornHelper {
+namespace coral::vorn_helper {
 
 Vec3 ConvertToVector3(float x, float y, float z) {
   constexpr float kDepth = 98;
-  return (Vec3(x, y, z) - 0.5f) * Vec3(Screen::Size() / kCanvasUnitsPerWorldUnit, kDepth);
+  return (Vec3(x, y, z) - 0.5f) * Vec3(screen::Size() / kCanvasUnitsPerWorldUnit, kDepth);
 }
 
 Vec3 FishConvertToVector3(float x, float y, float z) { return Vec3(x, y, z) * kCanvasUnitsPerWorldUnit; }
@@ -45,7 +45,7 @@ Vec2 CalculateDestPointByAngle(Vec2 start, float length, float angle) {
   return start + length * Vec2(std::cos(AngleToRadian(angle)), std::sin(AngleToRadian(angle)));
 }
 
-bool CheckOutOfScreen(Vec2 screen_point) { return Sys().ScreenRect.Contains(screen_point); }
+bool CheckOutOfScreen(Vec2 screen_point) { return Sys().screen_rect.Contains(screen_point); }
 
 Ref<Node> FindTheChild(const Node& parent, std::string_view name) { return parent.FindDeep(name); }
 
@@ -63,8 +63,8 @@ void ClearChildren(const Ref<Node>& parent) {
 
 bool IsPointerOverUIObject() {
   // A press of this frame is judged by what it landed on, which its own release may have closed by now.
-  if (Input::PointerWentDown()) return Input::PressedLayer() == Layer::UI;
-  const Ref<Node> hit = Input::NodeAt(Input::PointerPosition());
+  if (input::PointerWentDown()) return input::PressedLayer() == Layer::UI;
+  const Ref<Node> hit = input::NodeAt(input::PointerPosition());
   return hit && hit->GetLayer() == Layer::UI;
 }
 
@@ -72,7 +72,7 @@ void PlayBrenloAnim(Node& node, std::string_view clip, bool loop) {
   if (const auto player = node.Get<ClipPlayer>()) player->Play(clip, loop);
 }
 
-Ref<Node> PhysicsHit(Vec2 screen_point, int layer_mask) { return Raycast(Screen::ToWorld(screen_point), layer_mask); }
+Ref<Node> PhysicsHit(Vec2 screen_point, int layer_mask) { return Raycast(screen::ToWorld(screen_point), layer_mask); }
 
 Ref<Node> Raycast(Vec2 world_point, int layer_mask) {
   for (const Layer layer : {Layer::UI, Layer::Fish, Layer::Default}) {
@@ -108,10 +108,10 @@ std::vector<uint8_t> GenerateQRCode(std::string_view text, int width, int height
 
 std::string GetQRCode(std::string_view text, int width, int height) {
   std::string path = Format("QRCode/{0}_{1}x{2}", Md5Hex(text), width, height);
-  ui::Pictures::Add(path, width, height, GenerateQRCode(text, width, height));
+  ui::pictures::Add(path, width, height, GenerateQRCode(text, width, height));
   return path;
 }
 
 std::string LoadConfigByTableName(std::string_view name) { return TableLoadHelper::LoadConfigByTableName(name); }
 
-}  // namespace coral::VornHelper
+}  // namespace coral::vorn_helper

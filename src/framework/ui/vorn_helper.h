@@ -12,7 +12,7 @@
 #include "base/value.h"
 #include "engine/node.h"
 
-namespace coral::VornHelper {
+namespace coral::vorn_helper {
 
 // Texts and numbers.
 
@@ -84,17 +84,17 @@ std::string GetQRCode(std::string_view text, int width, int height);
 // The JSON text of a configuration table.
 std::string LoadConfigByTableName(std::string_view name);
 
-}  // namespace coral::VornHelper
+}  // namespace coral::vorn_helper
 
-namespace coral::EncryptUtil {
+namespace coral::encrypt_util {
 
 // 32 upper-case hex digits. Nothing for the empty text, and for a file that cannot be read.
 std::optional<std::string> Md5(std::string_view text);
 std::optional<std::string> GetFileMD5(const std::filesystem::path& file);
 
-}  // namespace coral::EncryptUtil
+}  // namespace coral::encrypt_util
 
-namespace coral::StringUtil {
+namespace coral::string_util {
 
 std::string Concat(const auto&... texts) {
   std::string joined;
@@ -102,4 +102,4 @@ std::string Concat(const auto&... texts) {
   return joined;
 }
 
-}  // namespace coral::StringUtil
+}  // namespace coral::string_util

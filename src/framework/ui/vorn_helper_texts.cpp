@@ -11,7 +11,7 @@
 #include "platform/platform.h"
 #include "platform/scrambler.h"
 
-namespace coral::VornHelper {
+namespace coral::vorn_helper {
 namespace {
 
 struct Unit {
@@ -79,7 +79,7 @@ std::string GetUrlEncode(std::string_view text) {
 
 Value CreateHashtable(const ValueList& arguments) {
   if (arguments.size() % 2 != 0) {
-    Log::Error("Hashtable Error: Hash requires an even number of arguments!");
+    log::Error("Hashtable Error: Hash requires an even number of arguments!");
     return {};
   }
   ValueMap table;
@@ -100,9 +100,9 @@ std::string CA3Decode(std::string_view scrambled, int32_t key) {
   return coral::CA3Decode(scrambled, key, settings.scrambler_multiplier, settings.scrambler_addend);
 }
 
-}  // namespace coral::VornHelper
+}  // namespace coral::vorn_helper
 
-namespace coral::EncryptUtil {
+namespace coral::encrypt_util {
 
 std::optional<std::string> Md5(std::string_view text) {
   if (text.empty()) return std::nullopt;
@@ -115,4 +115,4 @@ std::optional<std::string> GetFileMD5(const std::filesystem::path& file) {
   return Md5Hex(*bytes);
 }
 
-}  // namespace coral::EncryptUtil
+}  // namespace coral::encrypt_util

@@ -15,7 +15,7 @@ constexpr int32_t kNone = -1;
 
 void ShowBox(std::string text) {
   UI().OpenMessageBoxUI(
-      {.Content = std::move(text), .CountTime = kBoxSeconds, .MessageType = EnumMessageBoxType::OK_CANCEL});
+      {.content = std::move(text), .count_time = kBoxSeconds, .message_type = EnumMessageBoxType::OkCancel});
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ std::optional<std::string> Refusal(const TFishRoom& room, int64_t unlocked_gun, 
 }
 
 std::optional<std::string> Refusal(const TFishRoom& room, const GamePlayer& player) {
-  return Refusal(room, player.UnLockGun, player.Currency);
+  return Refusal(room, player.un_lock_gun, player.currency);
 }
 
 bool Check(const TFishRoom& room, const GamePlayer& player) {
@@ -48,18 +48,18 @@ std::shared_ptr<const TFishRoom> BestOrdinaryRoom(const std::vector<std::shared_
 }
 
 std::shared_ptr<const TFishRoom> BestOrdinaryRoom(const GamePlayer& player) {
-  return BestOrdinaryRoom(TFishRoomHelper::Rows(), player.UnLockGun, player.Currency);
+  return BestOrdinaryRoom(TFishRoomHelper::Rows(), player.un_lock_gun, player.currency);
 }
 
 void QuickEntrance() {
-  const auto room = BestOrdinaryRoom(*Controller().Player);
+  const auto room = BestOrdinaryRoom(*Controller().player);
   if (!room) {
     ShowBox("金币不足");
     return;
   }
-  Sys().SiteId = kFishingSiteId;
-  Sys().RoomConfigID = room->Id;
-  JoinFishing([] { Net().SendEnterSiteReq(Sys().SiteId, kNone, kNone, kNone); });
+  Sys().site_id = kFishingSiteId;
+  Sys().room_config_id = room->Id;
+  JoinFishing([] { Net().SendEnterSiteReq(Sys().site_id, kNone, kNone, kNone); });
 }
 
 void JoinFishing(std::function<void()> then) {
@@ -70,8 +70,8 @@ void JoinFishing(std::function<void()> then) {
 bool KeptOut(int32_t businessman_switch, bool businessman) { return businessman_switch == 1 && businessman; }
 
 bool MayPlay(const GamePlayer& player) {
-  if (!KeptOut(Sys().BusinessmanGameSwitch, player.IsBusinessman)) return true;
-  Toast(std::string(SysDefines::BusinessmanNotGame));
+  if (!KeptOut(Sys().businessman_game_switch, player.is_businessman)) return true;
+  Toast(std::string(SysDefines::kBusinessmanNotGame));
   return false;
 }
 

@@ -6,7 +6,7 @@
 namespace coral {
 
 // The feature's parts, in the order in which they start to listen.
-using AccountFeature = FeatureHub<HubFeatureSlot::kAccount, AccountHub, VaultHub>;
+using AccountFeature = FeatureHub<HubFeatureSlot::Account, AccountHub, VaultHub>;
 
 AccountHub& Accounts() { return AccountFeature::Loaded<AccountHub>(); }
 

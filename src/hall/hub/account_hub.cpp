@@ -10,54 +10,54 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void AccountHub::Reset() {
-  accountBindStateList.clear();
-  accountBindStateKnown = false;
+  accountBindStateList_.clear();
+  accountBindStateKnown_ = false;
 }
 
 void AccountHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_ACCOUNT_BIND_STATE_ACK, [this](const CLPFAccountBindStateAck& ack) {
+  ListenToReply(hub, msg_type::NET_ACCOUNT_BIND_STATE_ACK, [this](const CLPFAccountBindStateAck& ack) {
     if (ack.errcode == 0) {
-      accountBindStateList.assign(ack.bind_type_array.begin(), ack.bind_type_array.end());
-      accountBindStateKnown = true;
+      accountBindStateList_.assign(ack.bind_type_array.begin(), ack.bind_type_array.end());
+      accountBindStateKnown_ = true;
     }
-    Module().Raise(MsgType::CLIENT_ACCOUNT_BIND_STATE_ACK);
+    Module().Raise(msg_type::CLIENT_ACCOUNT_BIND_STATE_ACK);
   });
-  ListenToSuccess(hub, MsgType::NET_ACCOUNT_PHONE_BIND_ACK,
+  ListenToSuccess(hub, msg_type::NET_ACCOUNT_PHONE_BIND_ACK,
                   [this](const CLPFAccountPhoneBindAck&, const PhoneBindAsked& echo) {
-                    Player().Phone = echo.Phone;
+                    Player().phone = echo.Phone;
                     ToastDone();
-                    Module().Raise(MsgType::CLIENT_ACCOUNT_PHONE_BIND_ACK);
+                    Module().Raise(msg_type::CLIENT_ACCOUNT_PHONE_BIND_ACK);
                   });
-  ListenToSuccess(hub, MsgType::NET_ACCOUNT_PHONE_CHANGE1_ACK, [this](const CLPFAccountPhoneChange1Ack&) {
-    Module().Raise(MsgType::CLIENT_ACCOUNT_PHONE_CHANGE1_ACK);
+  ListenToSuccess(hub, msg_type::NET_ACCOUNT_PHONE_CHANGE1_ACK, [this](const CLPFAccountPhoneChange1Ack&) {
+    Module().Raise(msg_type::CLIENT_ACCOUNT_PHONE_CHANGE1_ACK);
   });
-  ListenToSuccess(hub, MsgType::NET_ACCOUNT_PHONE_CHANGE2_ACK,
+  ListenToSuccess(hub, msg_type::NET_ACCOUNT_PHONE_CHANGE2_ACK,
                   [this](const CLPFAccountPhoneChange2Ack&, const PhoneChangeAsked& echo) {
-                    Player().Phone = echo.Phone;
+                    Player().phone = echo.Phone;
                     ToastDone();
-                    Module().Raise(MsgType::CLIENT_ACCOUNT_PHONE_CHANGE2_ACK);
+                    Module().Raise(msg_type::CLIENT_ACCOUNT_PHONE_CHANGE2_ACK);
                   });
-  ListenToSuccess(hub, MsgType::NET_ACCOUNT_UNIFORM_BIND_ACK,
+  ListenToSuccess(hub, msg_type::NET_ACCOUNT_UNIFORM_BIND_ACK,
                   [this](const CLPFAccountUniformBindAck&, const UniformBindAsked& echo) {
-                    accountBindStateList.push_back(echo.Type);
+                    accountBindStateList_.push_back(echo.Type);
                     ToastDone();
-                    Module().Raise(MsgType::CLIENT_ACCOUNT_UNIFORM_BIND_ACK);
+                    Module().Raise(msg_type::CLIENT_ACCOUNT_UNIFORM_BIND_ACK);
                   });
-  ListenToSuccess(hub, MsgType::NET_ACCOUNT_UNIFORM_UNBIND_ACK,
+  ListenToSuccess(hub, msg_type::NET_ACCOUNT_UNIFORM_UNBIND_ACK,
                   [this](const CLPFAccountUniformUnbindAck&, const UniformUnbindAsked& echo) {
                     const int32_t type = echo.Type;
-                    const auto found = std::ranges::find(accountBindStateList, type);
-                    if (found != accountBindStateList.end()) accountBindStateList.erase(found);
+                    const auto found = std::ranges::find(accountBindStateList_, type);
+                    if (found != accountBindStateList_.end()) accountBindStateList_.erase(found);
                     ToastDone();
-                    Module().Raise(MsgType::CLIENT_ACCOUNT_UNIFORM_UNBIND_ACK);
+                    Module().Raise(msg_type::CLIENT_ACCOUNT_UNIFORM_UNBIND_ACK);
                   });
 }
 
 bool AccountHub::CheckAccountBindState(int32_t bind_type) const {
-  return std::ranges::count(accountBindStateList, bind_type) > 0;
+  return std::ranges::count(accountBindStateList_, bind_type) > 0;
 }
 
 }  // namespace coral

@@ -16,51 +16,51 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void AchievementHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_TASK_ACHIEVE_QUERY_ACK,
+  ListenToReply(hub, msg_type::NET_TASK_ACHIEVE_QUERY_ACK,
                 [this](const CLPFTaskAchieveQueryInfoAck& ack) { OnTaskAchieveQuery(ack); });
-  ListenToSuccess(hub, MsgType::NET_TASK_ACHIEVE_FETCH_ACK,
+  ListenToSuccess(hub, msg_type::NET_TASK_ACHIEVE_FETCH_ACK,
                   [this](const CLPFTaskAchieveFetchRewardAck& ack, const AchieveRewardAsked& echo) {
                     ShowRewards(ToItemInfos(ack.items));
                     const int32_t id = echo.taskId;
                     const auto row = LastRowOf<TTaskAchieve>(id);
-                    if (TaskInfo* achievement = row ? FindTask(taskAchieveDic, row->Kind, id) : nullptr) {
-                      achievement->CompleteFlag = true;
+                    if (TaskInfo* achievement = row ? FindTask(taskAchieveDic_, row->Kind, id) : nullptr) {
+                      achievement->complete_flag = true;
                     } else {
-                      Log::Warn("领取奖励的成就 {0} 不在成就表或成就列表中", id);
+                      log::Warn("领取奖励的成就 {0} 不在成就表或成就列表中", id);
                     }
-                    Module().Raise(MsgType::CLIENT_TASK_ACHIEVE_REFRESH);
+                    Module().Raise(msg_type::CLIENT_TASK_ACHIEVE_REFRESH);
                   });
 }
 
 void AchievementHub::OnTaskAchieveQuery(const CLPFTaskAchieveQueryInfoAck& ack) {
   TaskTable achievements;
   std::map<int32_t, int64_t> progress;
-  for (const int32_t kind : taskAchieveTypeList) {
+  for (const int32_t kind : taskAchieveTypeList_) {
     achievements[kind];
     progress[kind] = 0;
   }
   for (const auto& data : ack.data_array) progress[data.kind] = data.count;
   for (const auto& row : TTaskAchieveHelper::Rows()) {
     if (!achievements.contains(row->Kind)) continue;
-    achievements[row->Kind][row->Id] = TaskInfo{.MainType = TaskInfo::kAchievement,
-                                                .Id = row->Id,
-                                                .TaskType = row->Kind,
-                                                .CompleteNum = progress[row->Kind],
-                                                .NeedNum = row->NeedNum,
-                                                .Desc = row->Description,
-                                                .Rewards = row->Rewards};
+    achievements[row->Kind][row->Id] = TaskInfo{.main_type = TaskInfo::kAchievement,
+                                                .id = row->Id,
+                                                .task_type = row->Kind,
+                                                .complete_num = progress[row->Kind],
+                                                .need_num = row->NeedNum,
+                                                .desc = row->Description,
+                                                .rewards = row->Rewards};
   }
-  taskAchieveDic = std::move(achievements);
+  taskAchieveDic_ = std::move(achievements);
   for (const int32_t id : ack.finish_id_array) {
     const auto row = LastRowOf<TTaskAchieve>(id);
-    if (TaskInfo* achievement = row ? FindTask(taskAchieveDic, row->Kind, id) : nullptr) {
-      achievement->CompleteFlag = true;
+    if (TaskInfo* achievement = row ? FindTask(taskAchieveDic_, row->Kind, id) : nullptr) {
+      achievement->complete_flag = true;
     }
   }
-  Module().Raise(MsgType::CLIENT_TASK_ACHIEVE_QUERY_ACK);
+  Module().Raise(msg_type::CLIENT_TASK_ACHIEVE_QUERY_ACK);
 }
 
 void AchievementHub::SendTaskAchieveQueryReq() { Net().SendTaskAchieveQueryReq(); }
@@ -68,9 +68,9 @@ void AchievementHub::SendTaskAchieveQueryReq() { Net().SendTaskAchieveQueryReq()
 void AchievementHub::SendTaskAchieveFetchRewardReq(int32_t task_id) { Net().SendTaskAchieveFetchRewardReq(task_id); }
 
 std::vector<int32_t> AchievementHub::CheckTaskAchieveRedDot() const {
-  return taskAchieveDic ? TypesWithRewards(*taskAchieveDic) : std::vector<int32_t>();
+  return taskAchieveDic_ ? TypesWithRewards(*taskAchieveDic_) : std::vector<int32_t>();
 }
 
-bool AchievementHub::CheckTaskAchieve() const { return taskAchieveDic && AnyUnfetched(*taskAchieveDic); }
+bool AchievementHub::CheckTaskAchieve() const { return taskAchieveDic_ && AnyUnfetched(*taskAchieveDic_); }
 
 }  // namespace coral

@@ -9,29 +9,29 @@
 #include "hall/hub/hall_models.h"
 #include "hall/hub/hub_feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFTaskAchieveQueryInfoAck;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
 class AchievementHub : public HubFeature {
  public:
   void SendTaskAchieveQueryReq();
-  const std::optional<TaskTable>& GetTaskAchieveInfo() const { return taskAchieveDic; }
+  const std::optional<TaskTable>& GetTaskAchieveInfo() const { return taskAchieveDic_; }
   void SendTaskAchieveFetchRewardReq(int32_t task_id);
   std::vector<int32_t> CheckTaskAchieveRedDot() const;
   bool CheckTaskAchieve() const;
 
  protected:
   void Listen(BaseModule& hub) override;
-  void Reset() override { taskAchieveDic.reset(); }
+  void Reset() override { taskAchieveDic_.reset(); }
 
  private:
-  void OnTaskAchieveQuery(const KXPROTO::CLPFTaskAchieveQueryInfoAck& ack);
+  void OnTaskAchieveQuery(const kxproto::CLPFTaskAchieveQueryInfoAck& ack);
 
-  std::vector<int32_t> taskAchieveTypeList = {1, 2, 3, 4};
-  std::optional<TaskTable> taskAchieveDic;
+  std::vector<int32_t> taskAchieveTypeList_ = {1, 2, 3, 4};
+  std::optional<TaskTable> taskAchieveDic_;
 };
 
 AchievementHub& Achievements();

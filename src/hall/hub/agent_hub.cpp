@@ -11,7 +11,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 // Here, where the records their members hold are complete.
 AgentHub::AgentHub() = default;
@@ -19,45 +19,45 @@ AgentHub::AgentHub() = default;
 AgentHub::~AgentHub() = default;
 
 void AgentHub::Reset() {
-  agentParams.clear();
-  agentCurrentAssets = agentTodayAssets = agentHistoryAssets = agentSubAccountAmount = 0;
-  agentSubAccountAmountInfo.reset();
-  agentsList.clear();
-  agentContributionDic.clear();
+  agentParams_.clear();
+  agentCurrentAssets_ = agentTodayAssets_ = agentHistoryAssets_ = agentSubAccountAmount_ = 0;
+  agentSubAccountAmountInfo_.reset();
+  agentsList_.clear();
+  agentContributionDic_.clear();
 }
 
 void AgentHub::Listen(BaseModule& hub) {
-  ListenToSuccess(hub, MsgType::NET_AGENT_QUERY_INFO_ACK, [this](const CLPFAgentQueryInfoAck& ack) {
-    agentParams = ack.url_params;
-    agentCurrentAssets = ack.current_assets;
-    agentTodayAssets = ack.today_assets;
-    agentHistoryAssets = ack.history_assets;
-    Bus().SendMessage(MsgType::CLIENT_AGENT_QUERY_INFO_ACK);
+  ListenToSuccess(hub, msg_type::NET_AGENT_QUERY_INFO_ACK, [this](const CLPFAgentQueryInfoAck& ack) {
+    agentParams_ = ack.url_params;
+    agentCurrentAssets_ = ack.current_assets;
+    agentTodayAssets_ = ack.today_assets;
+    agentHistoryAssets_ = ack.history_assets;
+    Bus().SendMessage(msg_type::CLIENT_AGENT_QUERY_INFO_ACK);
   });
-  ListenToSuccess(hub, MsgType::NET_AGENT_QUERY_SUB_AMOUNT_ACK, [this](const CLPFAgentQuerySubAccountAmountAck& ack) {
-    agentSubAccountAmount = ack.total_amount;
-    agentSubAccountAmountInfo = std::make_shared<const std::vector<CLPFAgentSubAccountAmountInfo>>(ack.data_array);
-    Bus().SendMessage(MsgType::CLIENT_AGENT_QUERY_SUB_AMOUNT_ACK);
+  ListenToSuccess(hub, msg_type::NET_AGENT_QUERY_SUB_AMOUNT_ACK, [this](const CLPFAgentQuerySubAccountAmountAck& ack) {
+    agentSubAccountAmount_ = ack.total_amount;
+    agentSubAccountAmountInfo_ = std::make_shared<const std::vector<CLPFAgentSubAccountAmountInfo>>(ack.data_array);
+    Bus().SendMessage(msg_type::CLIENT_AGENT_QUERY_SUB_AMOUNT_ACK);
   });
-  ListenToSuccess(hub, MsgType::NET_AGENT_QUERY_SUB_LIST_ACK,
+  ListenToSuccess(hub, msg_type::NET_AGENT_QUERY_SUB_LIST_ACK,
                   [this](const CLPFAgentQueryContributionListAck& ack, const ContributionListAsked& echo) {
                     for (size_t i = 0; i < ack.data_array.size(); ++i) {
                       const int64_t position = ContributionPlace(echo.Page, i);
-                      if (position < std::ssize(agentsList)) {
-                        agentsList[position] = ack.data_array[i];
+                      if (position < std::ssize(agentsList_)) {
+                        agentsList_[position] = ack.data_array[i];
                       } else {
-                        agentsList.push_back(ack.data_array[i]);
+                        agentsList_.push_back(ack.data_array[i]);
                       }
                     }
-                    Bus().SendMessage(MsgType::CLIENT_AGENT_QUERY_SUB_LIST_ACK);
+                    Bus().SendMessage(msg_type::CLIENT_AGENT_QUERY_SUB_LIST_ACK);
                   });
-  ListenToSuccess(hub, MsgType::NET_AGENT_QUERY_USER_ACK,
+  ListenToSuccess(hub, msg_type::NET_AGENT_QUERY_USER_ACK,
                   [this](const CLPFAgentQueryContributionUserAck& ack, const ContributionUserAsked& echo) {
                     const int32_t user = echo.UserId;
-                    auto [list, created] = agentContributionDic.try_emplace(user);
+                    auto [list, created] = agentContributionDic_.try_emplace(user);
                     if (!created && echo.Page == 0) list->second.clear();
                     list->second.insert(list->second.end(), ack.data_array.begin(), ack.data_array.end());
-                    Bus().SendMessage(MsgType::CLIENT_AGENT_QUERY_USER_ACK);
+                    Bus().SendMessage(msg_type::CLIENT_AGENT_QUERY_USER_ACK);
                   });
 }
 
@@ -73,8 +73,8 @@ void AgentHub::SendAgentQueryContributionUserReq(int32_t user_id, int32_t page) 
 
 const std::vector<CLPFAgentRechargeInfo>& AgentHub::GetAgentContributionList(int32_t user_id) const {
   static const std::vector<CLPFAgentRechargeInfo> kNone;
-  const auto list = agentContributionDic.find(user_id);
-  return list == agentContributionDic.end() ? kNone : list->second;
+  const auto list = agentContributionDic_.find(user_id);
+  return list == agentContributionDic_.end() ? kNone : list->second;
 }
 
 }  // namespace coral

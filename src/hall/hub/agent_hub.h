@@ -10,11 +10,11 @@
 
 #include "hall/hub/hub_feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFAgentContributionInfo;
 struct CLPFAgentRechargeInfo;
 struct CLPFAgentSubAccountAmountInfo;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
@@ -24,17 +24,17 @@ class AgentHub : public HubFeature {
   void SendAgentQuerySubAccountAmountReq();
   void SendAgentQueryContributionListReq(int32_t page);
   void SendAgentQueryContributionUserReq(int32_t user_id, int32_t page);
-  const std::string& GetAgentParams() const { return agentParams; }
-  int32_t GetAgentCurrentAssets() const { return agentCurrentAssets; }
-  int32_t GetAgentTodayAssets() const { return agentTodayAssets; }
-  int32_t GetAgentHistoryAssets() const { return agentHistoryAssets; }
-  int32_t GetAgentSubAccountAmount() const { return agentSubAccountAmount; }
-  std::shared_ptr<const std::vector<KXPROTO::CLPFAgentSubAccountAmountInfo>> GetAgentSubAccountAmountInfo() const {
-    return agentSubAccountAmountInfo;
+  const std::string& GetAgentParams() const { return agentParams_; }
+  int32_t GetAgentCurrentAssets() const { return agentCurrentAssets_; }
+  int32_t GetAgentTodayAssets() const { return agentTodayAssets_; }
+  int32_t GetAgentHistoryAssets() const { return agentHistoryAssets_; }
+  int32_t GetAgentSubAccountAmount() const { return agentSubAccountAmount_; }
+  std::shared_ptr<const std::vector<kxproto::CLPFAgentSubAccountAmountInfo>> GetAgentSubAccountAmountInfo() const {
+    return agentSubAccountAmountInfo_;
   }
-  const std::vector<KXPROTO::CLPFAgentContributionInfo>& GetAgentSubAccountList() const { return agentsList; }
+  const std::vector<kxproto::CLPFAgentContributionInfo>& GetAgentSubAccountList() const { return agentsList_; }
   // Empty for a user that was never asked for.
-  const std::vector<KXPROTO::CLPFAgentRechargeInfo>& GetAgentContributionList(int32_t user_id) const;
+  const std::vector<kxproto::CLPFAgentRechargeInfo>& GetAgentContributionList(int32_t user_id) const;
 
  protected:
   AgentHub();
@@ -43,14 +43,14 @@ class AgentHub : public HubFeature {
   void Reset() override;
 
  private:
-  std::string agentParams;
-  int32_t agentCurrentAssets = 0;
-  int32_t agentTodayAssets = 0;
-  int32_t agentHistoryAssets = 0;
-  int32_t agentSubAccountAmount = 0;
-  std::shared_ptr<const std::vector<KXPROTO::CLPFAgentSubAccountAmountInfo>> agentSubAccountAmountInfo;
-  std::vector<KXPROTO::CLPFAgentContributionInfo> agentsList;
-  std::map<int32_t, std::vector<KXPROTO::CLPFAgentRechargeInfo>> agentContributionDic;
+  std::string agentParams_;
+  int32_t agentCurrentAssets_ = 0;
+  int32_t agentTodayAssets_ = 0;
+  int32_t agentHistoryAssets_ = 0;
+  int32_t agentSubAccountAmount_ = 0;
+  std::shared_ptr<const std::vector<kxproto::CLPFAgentSubAccountAmountInfo>> agentSubAccountAmountInfo_;
+  std::vector<kxproto::CLPFAgentContributionInfo> agentsList_;
+  std::map<int32_t, std::vector<kxproto::CLPFAgentRechargeInfo>> agentContributionDic_;
 };
 
 AgentHub& Agents();

@@ -11,7 +11,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
@@ -22,32 +22,32 @@ constexpr int8_t kAnnouncementChanged = 0;
 }  // namespace
 
 void AnnouncementHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_ANNOUNCEMENT_CHANGE_NTF, [this](const CLPFAnnouncementChangedNtf& notice) {
+  ListenToReply(hub, msg_type::NET_ANNOUNCEMENT_CHANGE_NTF, [this](const CLPFAnnouncementChangedNtf& notice) {
     if (notice.content_type != kAnnouncementChanged) return;
-    hasNewAnnouncement = true;
-    Module().Raise(MsgType::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH);
+    has_new_announcement = true;
+    Module().Raise(msg_type::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH);
   });
-  hub.Listen(MsgType::NET_GET_SERVICE_ACK, [](const Message& event) {
-    if (event.Content.IsNull()) return;
-    Bus().SendMessage(MsgType::CLIENT_GET_SERVICE_ACK, {}, event.Content.AsString());
+  hub.Listen(msg_type::NET_GET_SERVICE_ACK, [](const Message& event) {
+    if (event.content.IsNull()) return;
+    Bus().SendMessage(msg_type::CLIENT_GET_SERVICE_ACK, {}, event.content.AsString());
   });
 }
 
 void AnnouncementHub::SendAnnouncement() {
   Net().GetAnnouncement(WhileAlive(
       Module(), [this](const std::string& title, const std::string& content, const std::string& create_time) {
-        UI().OpenUI(EnumUIType::NoticeUI, {title, content, create_time});
-        hasNewAnnouncement = false;
+        UI().OpenUI(enum_ui_type::NoticeUI, {title, content, create_time});
+        has_new_announcement = false;
         Platform::Get().Prefs().SetString(kAnnouncementTimeKey, create_time);
-        Module().Raise(MsgType::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH);
+        Module().Raise(msg_type::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH);
       }));
 }
 
 void AnnouncementHub::CheckAnnouncement() {
   Net().GetAnnouncement(WhileAlive(Module(), [this](const std::string&, const std::string&, const std::string& time) {
     const Preferences& prefs = Platform::Get().Prefs();
-    hasNewAnnouncement = !prefs.HasKey(kAnnouncementTimeKey) || prefs.GetString(kAnnouncementTimeKey) != time;
-    Module().Raise(MsgType::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH);
+    has_new_announcement = !prefs.HasKey(kAnnouncementTimeKey) || prefs.GetString(kAnnouncementTimeKey) != time;
+    Module().Raise(msg_type::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH);
   }));
 }
 

@@ -10,15 +10,15 @@ class AnnouncementHub : public HubFeature {
  public:
   void SendAnnouncement();
   void CheckAnnouncement();
-  bool GetAnnouncementHasNew() const { return hasNewAnnouncement; }
+  bool GetAnnouncementHasNew() const { return has_new_announcement; }
   void GetService();
 
   // The field, in the form screens read it.
-  bool hasNewAnnouncement = false;
+  bool has_new_announcement = false;
 
  protected:
   void Listen(BaseModule& hub) override;
-  void Reset() override { hasNewAnnouncement = false; }
+  void Reset() override { has_new_announcement = false; }
 };
 
 AnnouncementHub& Announcements();

@@ -18,23 +18,23 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void ClaimHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_FIRST_PACKAGE_FETCH_ACK, [](const CLPFFirstPackageFetchAck& ack) {
-    Player().FetchedFirstPackage = 1;
+  ListenToReply(hub, msg_type::NET_FIRST_PACKAGE_FETCH_ACK, [](const CLPFFirstPackageFetchAck& ack) {
+    Player().fetched_first_package = 1;
     if (ack.errcode != 0 || ack.items.empty()) return;
     ValueList items;
     for (const auto& item : ack.items) items.push_back(Value::Of(ToItemInfo(item)));
-    UI().OpenUI(EnumUIType::SailGiftUI, items);
+    UI().OpenUI(enum_ui_type::SailGiftUI, items);
   });
-  ListenToSuccess(hub, MsgType::NET_CDKEY_FETCH_REWARD_ACK, [&hub](const CLPFCdkeyFetchRewardAck& ack) {
+  ListenToSuccess(hub, msg_type::NET_CDKEY_FETCH_REWARD_ACK, [&hub](const CLPFCdkeyFetchRewardAck& ack) {
     ShowRewards(ToItemInfos(ack.items));
-    hub.Raise(MsgType::CLIENT_CDKEY_FETCH_REWARD_ACK);
+    hub.Raise(msg_type::CLIENT_CDKEY_FETCH_REWARD_ACK);
   });
-  ListenToSuccess(hub, MsgType::NET_WARHEAD_EXCHANGE_ACK, [](const CLPFWarheadExchangeAck& ack) {
+  ListenToSuccess(hub, msg_type::NET_WARHEAD_EXCHANGE_ACK, [](const CLPFWarheadExchangeAck& ack) {
     ShowRewards({ItemInfo{ack.item_id, ack.item_sub_id, ack.item_count}}, true);
-    Bus().SendMessage(MsgType::CLIENT_WARHEAD_EXCHANGE_ACK);
+    Bus().SendMessage(msg_type::CLIENT_WARHEAD_EXCHANGE_ACK);
   });
 }
 

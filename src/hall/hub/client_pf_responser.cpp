@@ -20,32 +20,32 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 ClientPFResponser::ClientPFResponser() {
-  On(&ClientPFResponser::onRecv_CLPFResSyncNtf);
-  On(&ClientPFResponser::onRecv_CLPFResChangedNtf);
-  On(&ClientPFResponser::onRecv_CLPFItemCountChangeNtf);
-  On(&ClientPFResponser::onRecv_CLPFRechargeSuccessNtf);
-  On(&ClientPFResponser::onRecv_CLPFLevelExpChangedNtf);
-  On(&ClientPFResponser::onRecv_CLPFLevelUpNtf);
-  On(&ClientPFResponser::onRecv_CLPFVipExpChangedNtf);
-  Post<CLPFMailArriveNtf>(MsgType::NET_MAIL_ARRIVE_NTF);
-  Post<CLPFMailDeleteNtf>(MsgType::NET_MAIL_DELETE_NTF);
-  On(&ClientPFResponser::onRecv_CLPFGuildJoinResponseNtf);
-  Post<CLPFMessageBroadcastNtf>(MsgType::NET_MESSAGEBROADCAST_NTF);
-  Post<CLPFAnnouncementChangedNtf>(MsgType::NET_ANNOUNCEMENT_CHANGE_NTF);
-  On(&ClientPFResponser::onRecv_CLPFClientConfigPublishNtf);
-  Post<CLPFBroadcastPositionChangeNtf>(MsgType::NET_MESSAGEBROADCAST_POSCHANGE_NTF);
+  On(&ClientPFResponser::OnRecvClpfResSyncNtf);
+  On(&ClientPFResponser::OnRecvClpfResChangedNtf);
+  On(&ClientPFResponser::OnRecvClpfItemCountChangeNtf);
+  On(&ClientPFResponser::OnRecvClpfRechargeSuccessNtf);
+  On(&ClientPFResponser::OnRecvClpfLevelExpChangedNtf);
+  On(&ClientPFResponser::OnRecvClpfLevelUpNtf);
+  On(&ClientPFResponser::OnRecvClpfVipExpChangedNtf);
+  Post<CLPFMailArriveNtf>(msg_type::NET_MAIL_ARRIVE_NTF);
+  Post<CLPFMailDeleteNtf>(msg_type::NET_MAIL_DELETE_NTF);
+  On(&ClientPFResponser::OnRecvClpfGuildJoinResponseNtf);
+  Post<CLPFMessageBroadcastNtf>(msg_type::NET_MESSAGEBROADCAST_NTF);
+  Post<CLPFAnnouncementChangedNtf>(msg_type::NET_ANNOUNCEMENT_CHANGE_NTF);
+  On(&ClientPFResponser::OnRecvClpfClientConfigPublishNtf);
+  Post<CLPFBroadcastPositionChangeNtf>(msg_type::NET_MESSAGEBROADCAST_POSCHANGE_NTF);
 }
 
-void ClientPFResponser::onRecv_CLPFResSyncNtf(const CLPFResSyncNtf& notice) {
+void ClientPFResponser::OnRecvClpfResSyncNtf(const CLPFResSyncNtf& notice) {
   Player().SyncResource(notice.diamond, notice.currency, notice.integral);
 }
 
-void ClientPFResponser::onRecv_CLPFResChangedNtf(const CLPFResChangedNtf& notice) {
+void ClientPFResponser::OnRecvClpfResChangedNtf(const CLPFResChangedNtf& notice) {
   const std::optional<Balance> balance = BalanceOfChange(notice.res_type);
-  if (!balance) return Log::Warn("资源变化的类型 {0} 未知", notice.res_type);
+  if (!balance) return log::Warn("资源变化的类型 {0} 未知", notice.res_type);
   GamePlayer& player = Player();
   switch (*balance) {
     case Balance::Diamond:
@@ -61,34 +61,34 @@ void ClientPFResponser::onRecv_CLPFResChangedNtf(const CLPFResChangedNtf& notice
   }
 }
 
-void ClientPFResponser::onRecv_CLPFItemCountChangeNtf(const CLPFItemCountChangeNtf& notice) {
+void ClientPFResponser::OnRecvClpfItemCountChangeNtf(const CLPFItemCountChangeNtf& notice) {
   Player().SetItem(notice.items);
 }
 
-void ClientPFResponser::onRecv_CLPFRechargeSuccessNtf(const CLPFRechargeSuccessNtf& notice) {
+void ClientPFResponser::OnRecvClpfRechargeSuccessNtf(const CLPFRechargeSuccessNtf& notice) {
   if (!notice.items.empty()) Modules().Require<CommonModule>().SetItemData(ToItemInfos(notice.items));
   Shops().OnRechargeSuccess(notice.content_type, notice.content_id);
 }
 
-void ClientPFResponser::onRecv_CLPFLevelExpChangedNtf(const CLPFLevelExpChangedNtf& notice) {
+void ClientPFResponser::OnRecvClpfLevelExpChangedNtf(const CLPFLevelExpChangedNtf& notice) {
   Player().SetLevelExp(notice.level_exp);
 }
 
-void ClientPFResponser::onRecv_CLPFLevelUpNtf(const CLPFLevelUpNtf& notice) {
+void ClientPFResponser::OnRecvClpfLevelUpNtf(const CLPFLevelUpNtf& notice) {
   Player().SetLevel(notice.level, notice.reward_array);
 }
 
-void ClientPFResponser::onRecv_CLPFVipExpChangedNtf(const CLPFVipExpChangedNtf& notice) {
+void ClientPFResponser::OnRecvClpfVipExpChangedNtf(const CLPFVipExpChangedNtf& notice) {
   Player().SetVipLevel(notice.vip_level, notice.vip_level_exp);
 }
 
-void ClientPFResponser::onRecv_CLPFGuildJoinResponseNtf(const CLPFGuildJoinResponseNtf& notice) {
+void ClientPFResponser::OnRecvClpfGuildJoinResponseNtf(const CLPFGuildJoinResponseNtf& notice) {
   // A refusal names the guild too, and must not make the player its member.
   if (notice.agree != 0) Player().SetGuildId(notice.guild_id);
 }
 
-void ClientPFResponser::onRecv_CLPFClientConfigPublishNtf(const CLPFClientConfigPublishNtf& notice) {
-  TableLoadHelper::LoadFromNet(Sys().OssUrl, notice.md5);
+void ClientPFResponser::OnRecvClpfClientConfigPublishNtf(const CLPFClientConfigPublishNtf& notice) {
+  TableLoadHelper::LoadFromNet(Sys().oss_url, notice.md5);
 }
 
 }  // namespace coral

@@ -4,7 +4,7 @@
 
 #include "net/module_responser.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFClientConfigPublishNtf;
 struct CLPFGuildJoinResponseNtf;
 struct CLPFItemCountChangeNtf;
@@ -14,7 +14,7 @@ struct CLPFRechargeSuccessNtf;
 struct CLPFResChangedNtf;
 struct CLPFResSyncNtf;
 struct CLPFVipExpChangedNtf;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
@@ -23,15 +23,15 @@ class ClientPFResponser final : public ClientPFResponserBase {
   ClientPFResponser();
 
  private:
-  void onRecv_CLPFResSyncNtf(const KXPROTO::CLPFResSyncNtf& notice);
-  void onRecv_CLPFResChangedNtf(const KXPROTO::CLPFResChangedNtf& notice);
-  void onRecv_CLPFItemCountChangeNtf(const KXPROTO::CLPFItemCountChangeNtf& notice);
-  void onRecv_CLPFRechargeSuccessNtf(const KXPROTO::CLPFRechargeSuccessNtf& notice);
-  void onRecv_CLPFLevelExpChangedNtf(const KXPROTO::CLPFLevelExpChangedNtf& notice);
-  void onRecv_CLPFLevelUpNtf(const KXPROTO::CLPFLevelUpNtf& notice);
-  void onRecv_CLPFVipExpChangedNtf(const KXPROTO::CLPFVipExpChangedNtf& notice);
-  void onRecv_CLPFGuildJoinResponseNtf(const KXPROTO::CLPFGuildJoinResponseNtf& notice);
-  void onRecv_CLPFClientConfigPublishNtf(const KXPROTO::CLPFClientConfigPublishNtf& notice);
+  void OnRecvClpfResSyncNtf(const kxproto::CLPFResSyncNtf& notice);
+  void OnRecvClpfResChangedNtf(const kxproto::CLPFResChangedNtf& notice);
+  void OnRecvClpfItemCountChangeNtf(const kxproto::CLPFItemCountChangeNtf& notice);
+  void OnRecvClpfRechargeSuccessNtf(const kxproto::CLPFRechargeSuccessNtf& notice);
+  void OnRecvClpfLevelExpChangedNtf(const kxproto::CLPFLevelExpChangedNtf& notice);
+  void OnRecvClpfLevelUpNtf(const kxproto::CLPFLevelUpNtf& notice);
+  void OnRecvClpfVipExpChangedNtf(const kxproto::CLPFVipExpChangedNtf& notice);
+  void OnRecvClpfGuildJoinResponseNtf(const kxproto::CLPFGuildJoinResponseNtf& notice);
+  void OnRecvClpfClientConfigPublishNtf(const kxproto::CLPFClientConfigPublishNtf& notice);
 };
 
 }  // namespace coral

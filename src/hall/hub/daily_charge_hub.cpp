@@ -15,12 +15,12 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void DailyChargeHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_RECHARGEDAILY_QUERY_ACK, [this](const CLPFRechargeDailyQueryAck& ack) {
-    dailyRechargeFinished = ack.finished_id_array;
-    Module().Raise(MsgType::CLIENT_DAILYCHARGE_REFRESH);
+  ListenToReply(hub, msg_type::NET_RECHARGEDAILY_QUERY_ACK, [this](const CLPFRechargeDailyQueryAck& ack) {
+    dailyRechargeFinished_ = ack.finished_id_array;
+    Module().Raise(msg_type::CLIENT_DAILYCHARGE_REFRESH);
   });
 }
 
@@ -28,7 +28,7 @@ void DailyChargeHub::SendDailyChargeQuery() { Net().SendRechargeDailyQueryReq();
 
 void DailyChargeHub::SendDailyChargeBuyReq(int32_t shop_id) {
   const auto& rows = TRechargeDailyHelper::Rows();
-  if (shop_id < 1 || shop_id > std::ssize(rows)) return Log::Error("每日礼包 {0} 不存在", shop_id);
+  if (shop_id < 1 || shop_id > std::ssize(rows)) return log::Error("每日礼包 {0} 不存在", shop_id);
   OpenPay(YuanOfFen(rows[shop_id - 1]->RMB), "每日礼包", shop_id, Purchase::DailyCharge);
 }
 

@@ -13,16 +13,16 @@ namespace coral {
 class DailyChargeHub : public HubFeature {
  public:
   void SendDailyChargeQuery();
-  const std::optional<std::vector<int32_t>>& GetDailyChargeFinished() const { return dailyRechargeFinished; }
+  const std::optional<std::vector<int32_t>>& GetDailyChargeFinished() const { return dailyRechargeFinished_; }
   void SendDailyChargeBuyReq(int32_t shop_id);
   void DailyChargeBuySuccess();
 
  protected:
   void Listen(BaseModule& hub) override;
-  void Reset() override { dailyRechargeFinished.reset(); }
+  void Reset() override { dailyRechargeFinished_.reset(); }
 
  private:
-  std::optional<std::vector<int32_t>> dailyRechargeFinished;
+  std::optional<std::vector<int32_t>> dailyRechargeFinished_;
 };
 
 DailyChargeHub& DailyCharges();

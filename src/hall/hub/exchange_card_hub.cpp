@@ -10,22 +10,22 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void ExchangeCardHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_EXCARD_QUERY_ACK, [this, &hub](const CLPFCdkeyNumAck& ack) {
-    cardNum = ack.cdkey_Num;
-    hub.Raise(MsgType::CLIENT_EXCARD_QUERY_ACK);
+  ListenToReply(hub, msg_type::NET_EXCARD_QUERY_ACK, [this, &hub](const CLPFCdkeyNumAck& ack) {
+    cardNum_ = ack.cdkey_Num;
+    hub.Raise(msg_type::CLIENT_EXCARD_QUERY_ACK);
   });
-  ListenToSuccess(hub, MsgType::NET_EXCARD_USE_ACK, [this, &hub](const CLPFCdkeyUseReqAck& ack) {
-    cardNum = ack.cdkey_Num;
+  ListenToSuccess(hub, msg_type::NET_EXCARD_USE_ACK, [this, &hub](const CLPFCdkeyUseReqAck& ack) {
+    cardNum_ = ack.cdkey_Num;
     ToastDone();
-    hub.Raise(MsgType::CLIENT_EXCARD_USE_ACK);
+    hub.Raise(msg_type::CLIENT_EXCARD_USE_ACK);
   });
-  ListenToSuccess(hub, MsgType::NET_EXCARD_SEND_ACK, [this, &hub](const CLPFCdkeySendAck& ack) {
-    cardNum = ack.cdkey_Num;
+  ListenToSuccess(hub, msg_type::NET_EXCARD_SEND_ACK, [this, &hub](const CLPFCdkeySendAck& ack) {
+    cardNum_ = ack.cdkey_Num;
     ToastDone();
-    hub.Raise(MsgType::CLIENT_EXCARD_SEND_ACK);
+    hub.Raise(msg_type::CLIENT_EXCARD_SEND_ACK);
   });
 }
 

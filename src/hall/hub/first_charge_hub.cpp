@@ -13,15 +13,15 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void FirstChargeHub::SendFirstChargeBuyReq() {
   OpenPay(YuanOfFen(HallGlobal().FirstRechargePackagePrice), "首充礼包", 0, Purchase::FirstCharge);
 }
 
 void FirstChargeHub::FirstChargeBuySuccess() {
-  Player().FinishFirstRecharge = 1;
-  Module().Raise(MsgType::CLIENT_FIRSTCHARGE_REFRESH);
+  Player().finish_first_recharge = 1;
+  Module().Raise(msg_type::CLIENT_FIRSTCHARGE_REFRESH);
 }
 
 }  // namespace coral

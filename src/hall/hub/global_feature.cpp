@@ -5,7 +5,7 @@
 namespace coral {
 
 // The feature's parts, in the order in which they start to listen.
-using GlobalFeature = FeatureHub<HubFeatureSlot::kGlobal, GlobalHub>;
+using GlobalFeature = FeatureHub<HubFeatureSlot::Global, GlobalHub>;
 
 GlobalHub& Globals() { return GlobalFeature::Loaded<GlobalHub>(); }
 

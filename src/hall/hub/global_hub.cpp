@@ -12,13 +12,13 @@ constexpr int32_t kGlobalRow = 1;
 }  // namespace
 
 const TGlobal& GlobalHub::Global() {
-  if (!global) global = TGlobalHelper::RequireRow(kGlobalRow);
-  return *global;
+  if (!global_) global_ = TGlobalHelper::RequireRow(kGlobalRow);
+  return *global_;
 }
 
 const std::vector<int32_t>& GlobalHub::Badge() {
-  if (!badge) badge = Global().GuildBadge;
-  return *badge;
+  if (!badge_) badge_ = Global().GuildBadge;
+  return *badge_;
 }
 
 const TGlobal& HallGlobal() { return Globals().Global(); }

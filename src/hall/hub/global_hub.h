@@ -24,8 +24,8 @@ class GlobalHub : public HubFeature {
   ~GlobalHub() = default;
 
  private:
-  std::shared_ptr<const TGlobal> global;
-  std::optional<std::vector<int32_t>> badge;
+  std::shared_ptr<const TGlobal> global_;
+  std::optional<std::vector<int32_t>> badge_;
 };
 
 // The hub, as the screens that read only the global row see it.

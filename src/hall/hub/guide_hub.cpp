@@ -13,14 +13,14 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
-void GuideHub::Reset() { finishedGuideFlagList.reset(); }
+void GuideHub::Reset() { finishedGuideFlagList_.reset(); }
 
 void GuideHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_GUIDE_QUERY_ACK, [this, &hub](const CLPFGuideDataQueryAck& ack) {
-    finishedGuideFlagList = ack.flag_array;
-    hub.Raise(MsgType::CLIENT_GUIDE_QUERY_ACK);
+  ListenToReply(hub, msg_type::NET_GUIDE_QUERY_ACK, [this, &hub](const CLPFGuideDataQueryAck& ack) {
+    finishedGuideFlagList_ = ack.flag_array;
+    hub.Raise(msg_type::CLIENT_GUIDE_QUERY_ACK);
   });
 }
 
@@ -29,8 +29,8 @@ void GuideHub::SendGuideDataQueryReq() { Net().SendGuideDataQueryReq(); }
 void GuideHub::SendGuideDataActRpt(int32_t flag) { Net().SendGuideDataActRpt(flag); }
 
 void GuideHub::CheckFishingGuide(int32_t step) {
-  if (!finishedGuideFlagList || std::ranges::count(*finishedGuideFlagList, step) > 0) return;
-  UI().OpenUI(EnumUIType::NoviceGuideUI, {step});
+  if (!finishedGuideFlagList_ || std::ranges::count(*finishedGuideFlagList_, step) > 0) return;
+  UI().OpenUI(enum_ui_type::NoviceGuideUI, {step});
 }
 
 void lobby::CheckFishingGuide(int32_t step) { Guides().CheckFishingGuide(step); }

@@ -8,17 +8,17 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void GuildApplicationsHub::Listen(BaseModule& hub) {
-  ListenToSuccess(hub, MsgType::NET_GUILD_QUERYJOIN_ACK, [this](const CLPFGuildQueryJoinListAck& ack) {
-    mGuildJoinList = std::make_shared<const std::vector<CLPFGuildJoinItem>>(ack.item_array);
-    Module().Raise(MsgType::CLIENT_GUILD_JOINLIST_REFRESH);
+  ListenToSuccess(hub, msg_type::NET_GUILD_QUERYJOIN_ACK, [this](const CLPFGuildQueryJoinListAck& ack) {
+    mGuildJoinList_ = std::make_shared<const std::vector<CLPFGuildJoinItem>>(ack.item_array);
+    Module().Raise(msg_type::CLIENT_GUILD_JOINLIST_REFRESH);
   });
-  hub.Listen(MsgType::NET_GUILD_HANDLEJOIN_ACK, [this](const Message& event) {
-    if (event.Content.IsNull() || ToastIfRefused(event.Content.As<CLPFGuildHandleJoinAck>())) return;
+  hub.Listen(msg_type::NET_GUILD_HANDLEJOIN_ACK, [this](const Message& event) {
+    if (event.content.IsNull() || ToastIfRefused(event.content.As<CLPFGuildHandleJoinAck>())) return;
     ToastDone();
-    Module().Raise(MsgType::CLIENT_GUILD_HANDLEJOIN_ACK, event.Content);
+    Module().Raise(msg_type::CLIENT_GUILD_HANDLEJOIN_ACK, event.content);
   });
 }
 

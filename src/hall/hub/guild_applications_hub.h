@@ -8,9 +8,9 @@
 
 #include "hall/hub/hub_feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFGuildJoinItem;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
@@ -18,14 +18,14 @@ class GuildApplicationsHub : public HubFeature {
  public:
   void SendGuildQueryJoinListReq();
   void SendGuildHandleJoinReq(int32_t id, int32_t agree);
-  std::shared_ptr<const std::vector<KXPROTO::CLPFGuildJoinItem>> GetGuildJoinList() const { return mGuildJoinList; }
+  std::shared_ptr<const std::vector<kxproto::CLPFGuildJoinItem>> GetGuildJoinList() const { return mGuildJoinList_; }
 
  protected:
   void Listen(BaseModule& hub) override;
-  void Reset() override { mGuildJoinList.reset(); }
+  void Reset() override { mGuildJoinList_.reset(); }
 
  private:
-  std::shared_ptr<const std::vector<KXPROTO::CLPFGuildJoinItem>> mGuildJoinList;
+  std::shared_ptr<const std::vector<kxproto::CLPFGuildJoinItem>> mGuildJoinList_;
 };
 
 GuildApplicationsHub& GuildApplications();

@@ -9,20 +9,20 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void GuildBadgeHub::Listen(BaseModule& hub) {
-  ListenToSuccess(hub, MsgType::NET_GUILD_CREATE_ACK,
+  ListenToSuccess(hub, msg_type::NET_GUILD_CREATE_ACK,
                   [](const CLPFGuildCreateAck& ack) { Player().SetGuildId(ack.info.id); });
 }
 
 void GuildBadgeHub::SendCreateGuild(const std::string& guild_name, int32_t user_level_limit, int32_t vip_level_limit,
                                     int8_t allow_auto_join) {
-  Net().SendGuildCreateReq(guild_name, badgeId, user_level_limit, vip_level_limit, allow_auto_join);
+  Net().SendGuildCreateReq(guild_name, badgeId_, user_level_limit, vip_level_limit, allow_auto_join);
 }
 
 void GuildBadgeHub::SetBadgeId(int32_t id) {
-  if (std::exchange(badgeId, id) != id) Module().Raise(MsgType::CLIENT_GUILD_BADGE_REFRESH);
+  if (std::exchange(badgeId_, id) != id) Module().Raise(msg_type::CLIENT_GUILD_BADGE_REFRESH);
 }
 
 }  // namespace coral

@@ -5,7 +5,7 @@
 namespace coral {
 
 // The feature's parts, in the order in which they start to listen.
-using GuildBenefitsFeature = FeatureHub<HubFeatureSlot::kGuildBenefits, GuildBenefitsHub>;
+using GuildBenefitsFeature = FeatureHub<HubFeatureSlot::GuildBenefits, GuildBenefitsHub>;
 
 GuildBenefitsHub& GuildBenefits() { return GuildBenefitsFeature::Loaded<GuildBenefitsHub>(); }
 

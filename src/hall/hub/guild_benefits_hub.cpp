@@ -11,7 +11,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 // Here, where the records its members hold are complete.
 GuildBenefitsHub::GuildBenefitsHub() = default;
@@ -19,31 +19,31 @@ GuildBenefitsHub::GuildBenefitsHub() = default;
 GuildBenefitsHub::~GuildBenefitsHub() = default;
 
 void GuildBenefitsHub::Reset() {
-  redpacketRankArr.reset();
-  curGrabResult = 0;
-  guildWelfareInfo.reset();
+  redpacketRankArr_.reset();
+  curGrabResult_ = 0;
+  guildWelfareInfo_.reset();
 }
 
 void GuildBenefitsHub::Listen(BaseModule& hub) {
-  hub.Listen(MsgType::NET_GUILD_QUERY_REDPACKETINFO_ACK, [this](const Message& event) {
-    if (!event.Content.IsNull()) Module().Raise(MsgType::CLIENT_GUILD_QUERYREDPACKET_ACK, event.Content);
+  hub.Listen(msg_type::NET_GUILD_QUERY_REDPACKETINFO_ACK, [this](const Message& event) {
+    if (!event.content.IsNull()) Module().Raise(msg_type::CLIENT_GUILD_QUERYREDPACKET_ACK, event.content);
   });
-  hub.Listen(MsgType::NET_GUILD_QUERY_REDPACKETRANK_ACK, [this](const Message& event) {
-    if (event.Content.IsNull()) return;
-    const auto& ack = event.Content.As<CLPFGuildQueryRedPacketRankAck>();
+  hub.Listen(msg_type::NET_GUILD_QUERY_REDPACKETRANK_ACK, [this](const Message& event) {
+    if (event.content.IsNull()) return;
+    const auto& ack = event.content.As<CLPFGuildQueryRedPacketRankAck>();
     if (ToastIfRefused(ack)) return;
-    redpacketRankArr = std::make_shared<const std::vector<CLPFGuildRedpacketMember>>(ack.rank_array);
-    Module().Raise(MsgType::CLIENT_GUILD_PACKETRANK_REFRESH, event.Content);
+    redpacketRankArr_ = std::make_shared<const std::vector<CLPFGuildRedpacketMember>>(ack.rank_array);
+    Module().Raise(msg_type::CLIENT_GUILD_PACKETRANK_REFRESH, event.content);
   });
-  ListenToSuccess(hub, MsgType::NET_GUILD_ACTREDPACKET_ACK, [this](const CLPFGuildActRedPacketAck& ack) {
-    curGrabResult = ack.grab_result;
-    Module().Raise(MsgType::CLIENT_GUILD_ACTREDPACKET_ACK);
+  ListenToSuccess(hub, msg_type::NET_GUILD_ACTREDPACKET_ACK, [this](const CLPFGuildActRedPacketAck& ack) {
+    curGrabResult_ = ack.grab_result;
+    Module().Raise(msg_type::CLIENT_GUILD_ACTREDPACKET_ACK);
   });
-  ListenToReply(hub, MsgType::NET_GUILD_QUERYWELFARE_ACK, [this](const CLPFGuildQueryWelfareAck& ack) {
-    guildWelfareInfo = std::make_shared<const CLPFGuildQueryWelfareAck>(ack);
-    if (!ToastIfRefused(ack)) Module().Raise(MsgType::CLIENT_GUILD_QUERYWELFARE_ACK);
+  ListenToReply(hub, msg_type::NET_GUILD_QUERYWELFARE_ACK, [this](const CLPFGuildQueryWelfareAck& ack) {
+    guildWelfareInfo_ = std::make_shared<const CLPFGuildQueryWelfareAck>(ack);
+    if (!ToastIfRefused(ack)) Module().Raise(msg_type::CLIENT_GUILD_QUERYWELFARE_ACK);
   });
-  ListenToSuccess(hub, MsgType::NET_GUILD_FETCHWELFARE_ACK, [](const CLPFGuildFetchWelfareAck& ack) {
+  ListenToSuccess(hub, msg_type::NET_GUILD_FETCHWELFARE_ACK, [](const CLPFGuildFetchWelfareAck& ack) {
     ShowGold(ack.welfare);
     Net().SendGuildQueryWelfareReq();
   });
@@ -56,7 +56,7 @@ void GuildBenefitsHub::SendGuildQueryRedPacketRankReq() { Net().SendGuildQueryRe
 void GuildBenefitsHub::SendGuildActRedPacketReq() { Net().SendGuildActRedPacketReq(); }
 
 void GuildBenefitsHub::ShowCurGrabResult() {
-  if (curGrabResult > 0) ShowGold(std::exchange(curGrabResult, 0));
+  if (curGrabResult_ > 0) ShowGold(std::exchange(curGrabResult_, 0));
   Net().SendGuildQueryRedPacketInfo();
 }
 

@@ -8,10 +8,10 @@
 
 #include "hall/hub/hub_feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFGuildQueryWelfareAck;
 struct CLPFGuildRedpacketMember;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
@@ -26,9 +26,9 @@ class GuildBenefitsHub : public HubFeature {
   void ShowCurGrabResult();
   void SendGuildQueryWelfareReq();
   void SendGuildFetchWelfareReq();
-  Shared<std::vector<KXPROTO::CLPFGuildRedpacketMember>> GetGuildRedPacketRankInfo() const { return redpacketRankArr; }
-  Shared<KXPROTO::CLPFGuildQueryWelfareAck> GetGuildWelfareInfo() const { return guildWelfareInfo; }
-  int64_t GetCurGrabResult() const { return curGrabResult; }
+  Shared<std::vector<kxproto::CLPFGuildRedpacketMember>> GetGuildRedPacketRankInfo() const { return redpacketRankArr_; }
+  Shared<kxproto::CLPFGuildQueryWelfareAck> GetGuildWelfareInfo() const { return guildWelfareInfo_; }
+  int64_t GetCurGrabResult() const { return curGrabResult_; }
 
  protected:
   GuildBenefitsHub();
@@ -37,9 +37,9 @@ class GuildBenefitsHub : public HubFeature {
   void Reset() override;
 
  private:
-  Shared<std::vector<KXPROTO::CLPFGuildRedpacketMember>> redpacketRankArr;
-  int64_t curGrabResult = 0;
-  Shared<KXPROTO::CLPFGuildQueryWelfareAck> guildWelfareInfo;
+  Shared<std::vector<kxproto::CLPFGuildRedpacketMember>> redpacketRankArr_;
+  int64_t curGrabResult_ = 0;
+  Shared<kxproto::CLPFGuildQueryWelfareAck> guildWelfareInfo_;
 };
 
 // The hub, as the screens that use only its guild red packets and welfare see it.

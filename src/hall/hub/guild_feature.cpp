@@ -14,7 +14,7 @@ namespace coral {
 
 // The feature's parts, in the order in which they start to listen.
 using GuildFeature =
-    FeatureHub<HubFeatureSlot::kGuild, GuildHub, GuildMembersHub, GuildJobHub, OwnGuildRequestsHub, GuildSearchHub,
+    FeatureHub<HubFeatureSlot::Guild, GuildHub, GuildMembersHub, GuildJobHub, OwnGuildRequestsHub, GuildSearchHub,
                GuildBadgeHub, GuildApplicationsHub, GuildWarehouseHub, GuildJournalHub>;
 
 GuildHub& Guilds() { return GuildFeature::Loaded<GuildHub>(); }

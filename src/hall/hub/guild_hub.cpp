@@ -14,47 +14,47 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 // Here, where the records its members hold are complete.
 GuildHub::GuildHub() = default;
 
 GuildHub::~GuildHub() = default;
 
-void GuildHub::Reset() { mGuildInfo.reset(); }
+void GuildHub::Reset() { mGuildInfo_.reset(); }
 
 void GuildHub::Listen(BaseModule& hub) {
-  ListenToSuccess(hub, MsgType::NET_GUILD_QUERYINFO_ACK,
+  ListenToSuccess(hub, msg_type::NET_GUILD_QUERYINFO_ACK,
                   [this](const CLPFGuildQueryInfoAck& ack, const GuildInfoAsked& echo) {
-                    mGuildInfo = std::make_shared<const CLPFGuildInfo>(ack.info);
+                    mGuildInfo_ = std::make_shared<const CLPFGuildInfo>(ack.info);
                     GuildMembersHub& members = GuildMembers();
-                    members.mGuildMemberLen = ack.members_len;
-                    members.mGuildMembers = ack.members_array;
-                    GuildJobs().MyJob = ack.job;
-                    if (echo.isOpenUI) return UI().SwitchScreen(EnumUIType::GuildHomeUI);
-                    Module().Raise(MsgType::CLIENT_GUILD_MEMBER_REFRESH);
+                    members.mGuildMemberLen_ = ack.members_len;
+                    members.mGuildMembers_ = ack.members_array;
+                    GuildJobs().my_job = ack.job;
+                    if (echo.isOpenUI) return UI().SwitchScreen(enum_ui_type::GuildHomeUI);
+                    Module().Raise(msg_type::CLIENT_GUILD_MEMBER_REFRESH);
                   });
-  ListenToSuccess(hub, MsgType::NET_GUILD_KICK_ACK, [](const CLPFGuildKickMemberAck&) {
+  ListenToSuccess(hub, msg_type::NET_GUILD_KICK_ACK, [](const CLPFGuildKickMemberAck&) {
     ToastDone();
     Net().SendGuildQueryInfoReq(false);
   });
-  ListenToSuccess(hub, MsgType::NET_GUILD_EXIT_ACK, [this](const CLPFGuildExitAck&) {
-    Player().GuildId = 0;
-    Module().Raise(MsgType::CLIENT_GUILD_EXIT_ACK);
+  ListenToSuccess(hub, msg_type::NET_GUILD_EXIT_ACK, [this](const CLPFGuildExitAck&) {
+    Player().guild_id = 0;
+    Module().Raise(msg_type::CLIENT_GUILD_EXIT_ACK);
   });
-  ListenToSuccess(hub, MsgType::NET_GUILD_MODIFYINFO_ACK, [this](const CLPFGuildModifyInfoAck&) {
+  ListenToSuccess(hub, msg_type::NET_GUILD_MODIFYINFO_ACK, [this](const CLPFGuildModifyInfoAck&) {
     ToastDone();
     Net().SendGuildQueryInfoReq(false);
-    Module().Raise(MsgType::CLIENT_GUILD_MODIFYINFO_ACK);
+    Module().Raise(msg_type::CLIENT_GUILD_MODIFYINFO_ACK);
   });
-  ListenToSuccess(hub, MsgType::NET_GUILD_UPGRADE_ACK, [this](const CLPFGuildUpgradeAck& ack) {
-    if (!mGuildInfo) return Log::Warn("公会升级时还没有公会的信息");
-    auto upgraded = std::make_shared<CLPFGuildInfo>(*mGuildInfo);
+  ListenToSuccess(hub, msg_type::NET_GUILD_UPGRADE_ACK, [this](const CLPFGuildUpgradeAck& ack) {
+    if (!mGuildInfo_) return log::Warn("公会升级时还没有公会的信息");
+    auto upgraded = std::make_shared<CLPFGuildInfo>(*mGuildInfo_);
     upgraded->level = ack.guild_level;
     upgraded->member_limit = ack.guild_max_members;
-    mGuildInfo = std::move(upgraded);
+    mGuildInfo_ = std::move(upgraded);
     ToastDone();
-    Module().Raise(MsgType::CLIENT_GUILD_UI_REFRESH);
+    Module().Raise(msg_type::CLIENT_GUILD_UI_REFRESH);
   });
 }
 

@@ -13,16 +13,16 @@
 
 #include "hall/hub/hub_feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFGuildInfo;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
 class GuildHub : public HubFeature {
  public:
   std::vector<int32_t> CheckGuildRedDot() const { return {}; }
-  std::shared_ptr<const KXPROTO::CLPFGuildInfo> GetGuildInfo() const { return mGuildInfo; }
+  std::shared_ptr<const kxproto::CLPFGuildInfo> GetGuildInfo() const { return mGuildInfo_; }
 
  protected:
   GuildHub();
@@ -32,7 +32,7 @@ class GuildHub : public HubFeature {
   void Reset() override;
 
  private:
-  std::shared_ptr<const KXPROTO::CLPFGuildInfo> mGuildInfo;
+  std::shared_ptr<const kxproto::CLPFGuildInfo> mGuildInfo_;
 };
 
 GuildHub& Guilds();

@@ -2,6 +2,6 @@
 
 namespace coral {
 
-void GuildJobHub::Reset() { MyJob = 0; }
+void GuildJobHub::Reset() { my_job = 0; }
 
 }  // namespace coral

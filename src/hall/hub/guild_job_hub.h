@@ -10,7 +10,7 @@ namespace coral {
 
 class GuildJobHub : public HubFeature {
  public:
-  int32_t MyJob = 0;  // 1: the chairman
+  int32_t my_job = 0;  // 1: the chairman
 
  protected:
   void Reset() override;

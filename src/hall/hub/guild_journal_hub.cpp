@@ -14,7 +14,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
@@ -27,37 +27,37 @@ GuildJournalHub::GuildJournalHub() = default;
 GuildJournalHub::~GuildJournalHub() = default;
 
 void GuildJournalHub::Reset() {
-  HouseJournalPage = 0;
-  guildBagLogsList.clear();
-  guildBagLogsEnded = false;
+  house_journal_page = 0;
+  guildBagLogsList_.clear();
+  guildBagLogsEnded_ = false;
 }
 
 void GuildJournalHub::Listen(BaseModule& hub) {
   ListenToSuccess(
-      hub, MsgType::NET_GUILD_BAGQUERYLOG_ACK,
+      hub, msg_type::NET_GUILD_BAGQUERYLOG_ACK,
       [this](const CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo) { OnGuildBagQueryLog(ack, echo); });
 }
 
 void GuildJournalHub::OnGuildBagQueryLog(const CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo) {
   // The page counts once the server has answered it.
-  ++HouseJournalPage;
-  guildBagLogsEnded = IsLastJournalPage(ack.log_array.size());
-  const int32_t me = Player().UserID;
+  ++house_journal_page;
+  guildBagLogsEnded_ = IsLastJournalPage(ack.log_array.size());
+  const int32_t me = Player().user_id;
   for (const auto& line : ack.log_array) {
-    if (JournalShows(GuildJobs().MyJob, line.user_id, me)) guildBagLogsList.push_back(line);
+    if (JournalShows(GuildJobs().my_job, line.user_id, me)) guildBagLogsList_.push_back(line);
   }
-  if (echo.OperationType == kOpenScreen) return UI().OpenUI(EnumUIType::GuildWarehouseJournalUI);
-  Module().Raise(MsgType::CLIENT_GUILD_BAGLOG_REFRESH);
+  if (echo.OperationType == kOpenScreen) return UI().OpenUI(enum_ui_type::GuildWarehouseJournalUI);
+  Module().Raise(msg_type::CLIENT_GUILD_BAGLOG_REFRESH);
 }
 
 void GuildJournalHub::SendGuildBagQueryLog(int32_t operation_type) {
   if (operation_type == kOpenScreen) {
-    HouseJournalPage = 0;
-    guildBagLogsList.clear();
-    guildBagLogsEnded = false;
+    house_journal_page = 0;
+    guildBagLogsList_.clear();
+    guildBagLogsEnded_ = false;
   }
-  if (guildBagLogsEnded) return Toast("已查看所有日志");
-  Net().SendGuildBagQueryLogReq(HouseJournalPage, operation_type);
+  if (guildBagLogsEnded_) return Toast("已查看所有日志");
+  Net().SendGuildBagQueryLogReq(house_journal_page, operation_type);
 }
 
 }  // namespace coral

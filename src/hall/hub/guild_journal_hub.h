@@ -7,10 +7,10 @@
 
 #include "hall/hub/hub_feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFGuildBagLog;
 struct CLPFGuildBagQueryLogAck;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
@@ -19,8 +19,8 @@ struct GuildBagLogAsked;
 class GuildJournalHub : public HubFeature {
  public:
   void SendGuildBagQueryLog(int32_t operation_type);
-  int32_t HouseJournalPage = 0;
-  const std::vector<KXPROTO::CLPFGuildBagLog>& GetGuildBagLogsList() const { return guildBagLogsList; }
+  int32_t house_journal_page = 0;
+  const std::vector<kxproto::CLPFGuildBagLog>& GetGuildBagLogsList() const { return guildBagLogsList_; }
 
  protected:
   GuildJournalHub();
@@ -29,10 +29,10 @@ class GuildJournalHub : public HubFeature {
   void Reset() override;
 
  private:
-  void OnGuildBagQueryLog(const KXPROTO::CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo);
+  void OnGuildBagQueryLog(const kxproto::CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo);
 
-  std::vector<KXPROTO::CLPFGuildBagLog> guildBagLogsList;
-  bool guildBagLogsEnded = false;  // the last page came back short
+  std::vector<kxproto::CLPFGuildBagLog> guildBagLogsList_;
+  bool guildBagLogsEnded_ = false;  // the last page came back short
 };
 
 GuildJournalHub& GuildJournals();

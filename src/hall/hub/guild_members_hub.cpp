@@ -4,15 +4,15 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 GuildMembersHub::GuildMembersHub() = default;
 
 GuildMembersHub::~GuildMembersHub() = default;
 
 void GuildMembersHub::Reset() {
-  mGuildMemberLen = 0;
-  mGuildMembers.reset();
+  mGuildMemberLen_ = 0;
+  mGuildMembers_.reset();
 }
 
 }  // namespace coral

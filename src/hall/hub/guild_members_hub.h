@@ -9,15 +9,15 @@
 
 #include "hall/hub/hub_feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFGuildMember;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
 class GuildMembersHub : public HubFeature {
  public:
-  const std::optional<std::vector<KXPROTO::CLPFGuildMember>>& GetGuildMember() const { return mGuildMembers; }
+  const std::optional<std::vector<kxproto::CLPFGuildMember>>& GetGuildMember() const { return mGuildMembers_; }
 
  protected:
   GuildMembersHub();
@@ -27,8 +27,8 @@ class GuildMembersHub : public HubFeature {
  private:
   friend class GuildHub;
 
-  int32_t mGuildMemberLen = 0;
-  std::optional<std::vector<KXPROTO::CLPFGuildMember>> mGuildMembers;
+  int32_t mGuildMemberLen_ = 0;
+  std::optional<std::vector<kxproto::CLPFGuildMember>> mGuildMembers_;
 };
 
 GuildMembersHub& GuildMembers();

@@ -12,7 +12,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 GuildInfoData GuildInfoData::CreatGuild(const CLPFGuildInfo& info, int32_t join_flag) {
   return {info.id,
@@ -37,35 +37,35 @@ constexpr int32_t kOpenScreen = 1;
 }  // namespace
 
 void GuildSearchHub::Reset() {
-  guildInfoList.clear();
-  showGuildInfoData.reset();
+  guildInfoList_.clear();
+  showGuildInfoData_.reset();
 }
 
 void GuildSearchHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_GUILD_RECOMMENDLIST_ACK,
+  ListenToReply(hub, msg_type::NET_GUILD_RECOMMENDLIST_ACK,
                 [this](const CLPFGuildQueryRecommendListAck& ack, const GuildRecommendAsked& echo) {
-                  guildInfoList.clear();
+                  guildInfoList_.clear();
                   for (size_t i = 0; i < ack.array.size(); ++i) {
                     const int32_t flag = i < ack.join_flags_array.size() ? ack.join_flags_array[i] : 0;
-                    guildInfoList.push_back(GuildInfoData::CreatGuild(ack.array[i], flag));
+                    guildInfoList_.push_back(GuildInfoData::CreatGuild(ack.array[i], flag));
                   }
-                  if (echo.OperationType == kOpenScreen) return UI().OpenUI(EnumUIType::GuildListUI);
-                  Module().Raise(MsgType::CLIENT_GUILD_LIST_REFRESH);
+                  if (echo.OperationType == kOpenScreen) return UI().OpenUI(enum_ui_type::GuildListUI);
+                  Module().Raise(msg_type::CLIENT_GUILD_LIST_REFRESH);
                 });
-  ListenToSuccess(hub, MsgType::NET_GUILD_JOIN_ACK, [this](const CLPFGuildJoinAck&, const GuildJoinAsked& echo) {
+  ListenToSuccess(hub, msg_type::NET_GUILD_JOIN_ACK, [this](const CLPFGuildJoinAck&, const GuildJoinAsked& echo) {
     // Only an application that the server took is marked.
     const int32_t id = echo.GuildId;
-    for (auto& guild : guildInfoList) {
-      if (guild.Id == id) guild.JoinFlag = 1;
+    for (auto& guild : guildInfoList_) {
+      if (guild.id == id) guild.join_flag = 1;
     }
-    Module().Raise(MsgType::CLIENT_GUILD_LIST_REFRESH);
+    Module().Raise(msg_type::CLIENT_GUILD_LIST_REFRESH);
     Toast("申请成功");
   });
-  ListenToSuccess(hub, MsgType::NET_GUILD_QUICKJOIN_ACK, [](const CLPFGuildQuickJoinAck& ack) {
+  ListenToSuccess(hub, msg_type::NET_GUILD_QUICKJOIN_ACK, [](const CLPFGuildQuickJoinAck& ack) {
     Player().SetGuildId(ack.info.id);
     Toast("快速加入成功");
   });
-  ListenToSuccess(hub, MsgType::NET_GUILD_SEARCH_ACK, [this](const CLPFGuildSearchAck& ack) {
+  ListenToSuccess(hub, msg_type::NET_GUILD_SEARCH_ACK, [this](const CLPFGuildSearchAck& ack) {
     CheckGuildInfo(GuildInfoData::CreatGuild(ack.info, ack.join_flag));
   });
 }
@@ -81,8 +81,8 @@ void GuildSearchHub::SendGuildQuickJoin() { Net().SendGuildQuickJoinReq(); }
 void GuildSearchHub::SendGuildSearch(int32_t guild_id) { Net().SendGuildSearchReq(guild_id); }
 
 void GuildSearchHub::CheckGuildInfo(const GuildInfoData& info) {
-  showGuildInfoData = info;
-  Module().Raise(MsgType::CLIENT_GUILD_SEARCH_REFRESH);
+  showGuildInfoData_ = info;
+  Module().Raise(msg_type::CLIENT_GUILD_SEARCH_REFRESH);
 }
 
 }  // namespace coral

@@ -18,16 +18,16 @@ class GuildSearchHub : public HubFeature {
   void SendGuildQuickJoin();
   void SendGuildSearch(int32_t guild_id);
   void CheckGuildInfo(const GuildInfoData& info);
-  const std::vector<GuildInfoData>& GetGuildInfoList() const { return guildInfoList; }
-  const std::optional<GuildInfoData>& GetShowGuildInfoData() const { return showGuildInfoData; }
+  const std::vector<GuildInfoData>& GetGuildInfoList() const { return guildInfoList_; }
+  const std::optional<GuildInfoData>& GetShowGuildInfoData() const { return showGuildInfoData_; }
 
  protected:
   void Listen(BaseModule& hub) override;
   void Reset() override;
 
  private:
-  std::vector<GuildInfoData> guildInfoList;
-  std::optional<GuildInfoData> showGuildInfoData;
+  std::vector<GuildInfoData> guildInfoList_;
+  std::optional<GuildInfoData> showGuildInfoData_;
 };
 
 GuildSearchHub& GuildSearches();

@@ -12,7 +12,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
@@ -23,19 +23,19 @@ constexpr int8_t kNoGuild = 1;
 }  // namespace
 
 void GuildWarehouseHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_CUILD_BAGQUERY_ACK,
+  ListenToReply(hub, msg_type::NET_CUILD_BAGQUERY_ACK,
                 [this](const CLPFGuildBagQueryInfoAck& ack, const GuildBagAsked& echo) {
                   if (ack.errcode == kNoGuild) return Toast("你没有公会");
                   if (ack.errcode != 0) return;
-                  guildBagItemInfoList = ToItemInfos(ack.item_array);
-                  if (echo.OperationType == kOpenScreen) return UI().OpenUI(EnumUIType::GuildWarehouseUI);
-                  Module().Raise(MsgType::CLIENT_GUILD_BAGITEM_REFRESH);
+                  guildBagItemInfoList_ = ToItemInfos(ack.item_array);
+                  if (echo.OperationType == kOpenScreen) return UI().OpenUI(enum_ui_type::GuildWarehouseUI);
+                  Module().Raise(msg_type::CLIENT_GUILD_BAGITEM_REFRESH);
                 });
-  ListenToSuccess(hub, MsgType::NET_GUILD_BAGSTORE_ACK, [this](const CLPFGuildBagStoreItemAck&) {
+  ListenToSuccess(hub, msg_type::NET_GUILD_BAGSTORE_ACK, [this](const CLPFGuildBagStoreItemAck&) {
     ToastDone();
     SendGuildBagQuery(2);
   });
-  ListenToSuccess(hub, MsgType::NET_GUILD_BAGFETCH_ACK, [this](const CLPFGuildBagFetchItemAck&) {
+  ListenToSuccess(hub, msg_type::NET_GUILD_BAGFETCH_ACK, [this](const CLPFGuildBagFetchItemAck&) {
     ToastDone();
     SendGuildBagQuery(2);
   });

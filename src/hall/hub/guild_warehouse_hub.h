@@ -15,14 +15,14 @@ class GuildWarehouseHub : public HubFeature {
   void SendGuildBagQuery(int32_t operation_type);
   void SendGuildBagStoreItem(const ItemInfo& info);
   void SendGuildBagFetchItem(const ItemInfo& info, int32_t user_id);
-  const std::vector<ItemInfo>& GetGuildBagItemInfoList() const { return guildBagItemInfoList; }
+  const std::vector<ItemInfo>& GetGuildBagItemInfoList() const { return guildBagItemInfoList_; }
 
  protected:
   void Listen(BaseModule& hub) override;
-  void Reset() override { guildBagItemInfoList.clear(); }
+  void Reset() override { guildBagItemInfoList_.clear(); }
 
  private:
-  std::vector<ItemInfo> guildBagItemInfoList;
+  std::vector<ItemInfo> guildBagItemInfoList_;
 };
 
 GuildWarehouseHub& GuildWarehouses();

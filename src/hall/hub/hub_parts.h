@@ -17,8 +17,8 @@ namespace coral {
 class BaseModule;
 
 // Where the hub keeps each feature, in the order in which it makes them and they start to listen.
-enum class HubFeatureSlot { kGlobal, kShop, kMail, kWelfare, kTask, kGuild, kGuildBenefits, kAccount, kTrade, kCount };
-inline constexpr std::size_t kHubFeatureCount = static_cast<std::size_t>(HubFeatureSlot::kCount);
+enum class HubFeatureSlot { Global, Shop, Mail, Welfare, Task, Guild, GuildBenefits, Account, Trade, Count };
+inline constexpr std::size_t kHubFeatureCount = static_cast<std::size_t>(HubFeatureSlot::Count);
 
 // One feature's parts as the hub holds them.
 class HubParts {

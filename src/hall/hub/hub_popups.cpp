@@ -21,10 +21,10 @@ void ShowGold(int64_t amount) {
 }
 
 void OpenPay(Value price, std::string_view name, int32_t shop_id, Purchase purchase) {
-  UI().OpenUI(EnumUIType::PayUI, {ValueMap{{"Price", std::move(price)},
-                                           {"Name", std::string(name)},
-                                           {"ShopId", shop_id},
-                                           {"ContentType", ContentTypeOf(purchase)}}});
+  UI().OpenUI(enum_ui_type::PayUI, {ValueMap{{"Price", std::move(price)},
+                                             {"Name", std::string(name)},
+                                             {"ShopId", shop_id},
+                                             {"ContentType", ContentTypeOf(purchase)}}});
 }
 
 }  // namespace coral

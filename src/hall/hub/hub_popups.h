@@ -31,7 +31,7 @@ void ShowFetched(std::vector<ItemInfo> rewards, std::optional<State>& state, std
   if (state) {
     ((*state).*fetched).push_back(value);
   } else {
-    Log::Warn(unknown);
+    log::Warn(unknown);
   }
 }
 

@@ -19,28 +19,28 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void InvestCostHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_INVEST_COST_QUERY_ACK, [this](const CLPFInvestCostQueryInfoAck& ack) {
-    investCostInfo = InvestCostInfo{ack.is_recharged, ack.total_currency_cost, ack.finished_array};
-    Module().Raise(MsgType::CLIENT_INVEST_COST_QUERY_ACK);
+  ListenToReply(hub, msg_type::NET_INVEST_COST_QUERY_ACK, [this](const CLPFInvestCostQueryInfoAck& ack) {
+    investCostInfo_ = InvestCostInfo{ack.is_recharged, ack.total_currency_cost, ack.finished_array};
+    Module().Raise(msg_type::CLIENT_INVEST_COST_QUERY_ACK);
   });
-  ListenToSuccess(hub, MsgType::NET_INVEST_COST_FETCH_ACK,
+  ListenToSuccess(hub, msg_type::NET_INVEST_COST_FETCH_ACK,
                   [this](const CLPFInvestCostFetchRewardAck& ack, const InvestCostRewardAsked& echo) {
-                    ShowFetched(ToItemInfos(ack.items), investCostInfo, &InvestCostInfo::FinishedList, echo.rewardId,
+                    ShowFetched(ToItemInfos(ack.items), investCostInfo_, &InvestCostInfo::finished_list, echo.rewardId,
                                 "领取保险奖励时还没有保险的状态");
-                    Module().Raise(MsgType::CLIENT_INVEST_COST_FETCH_ACK);
+                    Module().Raise(msg_type::CLIENT_INVEST_COST_FETCH_ACK);
                   });
 }
 
 void InvestCostHub::SendInvestCostQueryInfoReq() { Net().SendInvestCostQueryInfoReq(); }
 
 bool InvestCostHub::CheckInvestCostRedDot() const {
-  if (!investCostInfo) return false;
+  if (!investCostInfo_) return false;
   std::vector<CostReward> rewards;
   for (const auto& row : TInvestCostRewardHelper::Rows()) rewards.push_back({row->Id, row->NeedCurrencyCost});
-  return InvestCostDot(*investCostInfo, rewards);
+  return InvestCostDot(*investCostInfo_, rewards);
 }
 
 void InvestCostHub::SendInvestCostBuyReq() {
@@ -49,9 +49,9 @@ void InvestCostHub::SendInvestCostBuyReq() {
 }
 
 void InvestCostHub::InvestCostBuySuccess() {
-  if (!investCostInfo) return Log::Warn("保险成功时还没有保险的状态");
-  investCostInfo->IsRecharged = 1;
-  Module().Raise(MsgType::CLIENT_INVEST_COST_BUY_NTF);
+  if (!investCostInfo_) return log::Warn("保险成功时还没有保险的状态");
+  investCostInfo_->is_recharged = 1;
+  Module().Raise(msg_type::CLIENT_INVEST_COST_BUY_NTF);
 }
 
 void InvestCostHub::SendInvestCostFetchRewardReq(int32_t reward_id) { Net().SendInvestCostFetchRewardReq(reward_id); }

@@ -13,7 +13,7 @@ namespace coral {
 class InvestCostHub : public HubFeature {
  public:
   void SendInvestCostQueryInfoReq();
-  const std::optional<InvestCostInfo>& GetInvestCostInfo() const { return investCostInfo; }
+  const std::optional<InvestCostInfo>& GetInvestCostInfo() const { return investCostInfo_; }
   bool CheckInvestCostRedDot() const;
   void SendInvestCostBuyReq();
   void InvestCostBuySuccess();
@@ -21,10 +21,10 @@ class InvestCostHub : public HubFeature {
 
  protected:
   void Listen(BaseModule& hub) override;
-  void Reset() override { investCostInfo.reset(); }
+  void Reset() override { investCostInfo_.reset(); }
 
  private:
-  std::optional<InvestCostInfo> investCostInfo;
+  std::optional<InvestCostInfo> investCostInfo_;
 };
 
 InvestCostHub& InvestCosts();

@@ -17,43 +17,43 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void InvestGunHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_INVEST_GUN_QUERY_ACK, [this](const CLPFInvestGunQueryInfoAck& ack) {
-    investGunInfo = InvestGunInfo{ack.max_recharge_id, ack.max_gun_value, ack.finished_array};
-    Module().Raise(MsgType::CLIENT_INVEST_GUN_QUERY_ACK);
+  ListenToReply(hub, msg_type::NET_INVEST_GUN_QUERY_ACK, [this](const CLPFInvestGunQueryInfoAck& ack) {
+    investGunInfo_ = InvestGunInfo{ack.max_recharge_id, ack.max_gun_value, ack.finished_array};
+    Module().Raise(msg_type::CLIENT_INVEST_GUN_QUERY_ACK);
   });
-  ListenToSuccess(hub, MsgType::NET_INVEST_GUN_FETCH_ACK,
+  ListenToSuccess(hub, msg_type::NET_INVEST_GUN_FETCH_ACK,
                   [this](const CLPFInvestGunFetchRewardAck& ack, const InvestGunRewardAsked& echo) {
-                    ShowFetched(ToItemInfos(ack.items), investGunInfo, &InvestGunInfo::FinishedList, echo.gunValue,
+                    ShowFetched(ToItemInfos(ack.items), investGunInfo_, &InvestGunInfo::finished_list, echo.gunValue,
                                 "领取投资奖励时还没有投资的状态");
-                    Module().Raise(MsgType::CLIENT_INVEST_GUN_FETCH_ACK);
+                    Module().Raise(msg_type::CLIENT_INVEST_GUN_FETCH_ACK);
                   });
 }
 
 void InvestGunHub::SendInvestGunQueryInfoReq() { Net().SendInvestGunQueryInfoReq(); }
 
 bool InvestGunHub::CheckInvestGunRedDot() const {
-  if (!investGunInfo) return false;
+  if (!investGunInfo_) return false;
   const auto last_tier = TInvestGunRechargeHelper::LastRow();
   std::vector<int32_t> reward_values;
   for (const auto& row : TInvestGunRewardHelper::Rows()) reward_values.push_back(row->Id);
-  return InvestGunDot(*investGunInfo, last_tier ? std::optional(last_tier->Id) : std::nullopt, reward_values);
+  return InvestGunDot(*investGunInfo_, last_tier ? std::optional(last_tier->Id) : std::nullopt, reward_values);
 }
 
 void InvestGunHub::SendInvestGunBuyReq(int32_t id) {
-  if (!investGunInfo) return Log::Warn("还没有投资的状态");
-  if (!IsNextInvestTier(id, investGunInfo->MaxRechargeId)) return;
+  if (!investGunInfo_) return log::Warn("还没有投资的状态");
+  if (!IsNextInvestTier(id, investGunInfo_->max_recharge_id)) return;
   const auto row = TInvestGunRechargeHelper::LastWhere([id](const TInvestGunRecharge& tier) { return tier.Id == id; });
-  if (!row) return Log::Error("投资档位 {0} 不存在", id);
+  if (!row) return log::Error("投资档位 {0} 不存在", id);
   OpenPay(YuanOfFen(row->RMB), "新手投资", id, Purchase::InvestGun);
 }
 
 void InvestGunHub::InvestGunBuySuccess() {
-  if (!investGunInfo) return Log::Warn("投资成功时还没有投资的状态");
-  ++investGunInfo->MaxRechargeId;
-  Module().Raise(MsgType::CLIENT_INVEST_GUN_BUY_NTF);
+  if (!investGunInfo_) return log::Warn("投资成功时还没有投资的状态");
+  ++investGunInfo_->max_recharge_id;
+  Module().Raise(msg_type::CLIENT_INVEST_GUN_BUY_NTF);
 }
 
 void InvestGunHub::SendInvestGunFetchRewardReq(int32_t gun_value) { Net().SendInvestGunFetchRewardReq(gun_value); }

@@ -18,7 +18,7 @@ ItemInfo* Find(std::vector<ItemInfo>& items, ItemKey key) {
 
 }  // namespace
 
-bool CountPurchase(std::vector<KXPROTO::CLPFShopBuyCountItem>& counts, int32_t shop_id) {
+bool CountPurchase(std::vector<kxproto::CLPFShopBuyCountItem>& counts, int32_t shop_id) {
   bool found = false;
   for (auto& entry : counts) {
     if (entry.shop_id != shop_id) continue;
@@ -41,8 +41,8 @@ void TakeFromVault(std::vector<ItemInfo>& vault, const ItemInfo& taken) {
 }
 
 void AddActivity(ActiveInfo& active, int32_t task_type, int32_t points) {
-  if (task_type == kDailyTask) active.DailyActiveValue = SaturatingAdd(active.DailyActiveValue, points);
-  if (task_type == kWeeklyTask) active.WeeklyActiveValue = SaturatingAdd(active.WeeklyActiveValue, points);
+  if (task_type == kDailyTask) active.daily_active_value = SaturatingAdd(active.daily_active_value, points);
+  if (task_type == kWeeklyTask) active.weekly_active_value = SaturatingAdd(active.weekly_active_value, points);
 }
 
 }  // namespace coral

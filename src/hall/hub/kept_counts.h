@@ -12,7 +12,7 @@
 namespace coral {
 
 // Counts one purchase in every entry of the shop id; false when none holds it, and the counts must be asked again.
-bool CountPurchase(std::vector<KXPROTO::CLPFShopBuyCountItem>& counts, int32_t shop_id);
+bool CountPurchase(std::vector<kxproto::CLPFShopBuyCountItem>& counts, int32_t shop_id);
 
 // The stored item joins the one of its id and sub-id in the vault, or is added.
 void StoreInVault(std::vector<ItemInfo>& vault, const ItemInfo& stored);

@@ -19,7 +19,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr int8_t kGameEnded = 1;
 }  // namespace
 
 void LastGameHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_LAST_GAME_QUERY_ACK,
+  ListenToReply(hub, msg_type::NET_LAST_GAME_QUERY_ACK,
                 [this](const CLPFLastGameQueryAck& ack) { OnLastGameQueryAck(ack); });
 }
 
@@ -38,12 +38,12 @@ void LastGameHub::SendLastGameQueryReq() { Net().SendLastGameQueryReq(); }
 
 void LastGameHub::OnLastGameQueryAck(const CLPFLastGameQueryAck& ack) {
   if (ack.errcode == kGameEnded) {
-    Player().RunningGameServer.reset();
-    Module().Raise(MsgType::CLIENT_LAST_GAME_CLEAR);
+    Player().running_game_server.reset();
+    Module().Raise(msg_type::CLIENT_LAST_GAME_CLEAR);
     if (!IsInnerGameRunning()) return;
     // Through the screen manager, so that the inner game's screens can open again next time.
     UI().ClearLuaUIObject();
-    UI().CloseUIAll(EnumUIType::MainUI);
+    UI().CloseUIAll(enum_ui_type::MainUI);
     Service<IContentRoot>::Get().GameToHall();
     return;
   }
@@ -57,8 +57,8 @@ void LastGameHub::OnLastGameQueryAck(const CLPFLastGameQueryAck& ack) {
       THotUpdateHelper::LastWhere([&](const THotUpdate& game) { return game.GameGroupType == ack.group_id; });
   if (!row) {
     // A game the hall cannot take the player back into: wait until the server reports it over.
-    Log::Warn("没有游戏组 {0} 的热更新配置", ack.group_id);
-    return UI().OpenUI(EnumUIType::WaitForGameEndUI);
+    log::Warn("没有游戏组 {0} 的热更新配置", ack.group_id);
+    return UI().OpenUI(enum_ui_type::WaitForGameEndUI);
   }
   if (IContentRoot* root = Service<IContentRoot>::Find()) root->GoToGame(row, true);
 }

@@ -4,9 +4,9 @@
 
 #include "hall/hub/hub_feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFLastGameQueryAck;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
@@ -18,7 +18,7 @@ class LastGameHub : public HubFeature {
   void Listen(BaseModule& hub) override;
 
  private:
-  void OnLastGameQueryAck(const KXPROTO::CLPFLastGameQueryAck& ack);
+  void OnLastGameQueryAck(const kxproto::CLPFLastGameQueryAck& ack);
 };
 
 LastGameHub& LastGames();

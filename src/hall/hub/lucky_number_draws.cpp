@@ -16,28 +16,28 @@ ShakeNumberInfo UnpackLuckyNumber(int32_t drawn, std::span<const int8_t> packed,
   for (int position = 0; position < ShakeNumberInfo::kDigits; ++position) {
     const bool sent = position < known && position < std::ssize(packed);
     const int32_t entry = sent ? packed[position] : ShakeNumberInfo::kBoxLocked * kPackedBoxFactor;
-    info.NumberList[position] = entry % kPackedBoxFactor;
-    info.BoxStateList[position] = entry / kPackedBoxFactor;
+    info.number_list[position] = entry % kPackedBoxFactor;
+    info.box_state_list[position] = entry / kPackedBoxFactor;
   }
-  info.NumberLength = known;
-  info.ActFlag = act_flag;
-  info.FetchedFlag = known < ShakeNumberInfo::kDigits ? ShakeNumberInfo::kFinalLocked : fetched;
+  info.number_length = known;
+  info.act_flag = act_flag;
+  info.fetched_flag = known < ShakeNumberInfo::kDigits ? ShakeNumberInfo::kFinalLocked : fetched;
   return info;
 }
 
 bool DrawDigit(ShakeNumberInfo& info, int32_t digit) {
-  if (info.NumberLength < 0 || info.NumberLength >= ShakeNumberInfo::kDigits) return false;
-  const int position = info.NumberLength++;
-  info.NumberList[position] = digit;
-  info.BoxStateList[position] = ShakeNumberInfo::kBoxOpenable;
-  info.ActFlag = 1;
-  if (info.NumberLength == ShakeNumberInfo::kDigits) info.FetchedFlag = ShakeNumberInfo::kFinalFetchable;
+  if (info.number_length < 0 || info.number_length >= ShakeNumberInfo::kDigits) return false;
+  const int position = info.number_length++;
+  info.number_list[position] = digit;
+  info.box_state_list[position] = ShakeNumberInfo::kBoxOpenable;
+  info.act_flag = 1;
+  if (info.number_length == ShakeNumberInfo::kDigits) info.fetched_flag = ShakeNumberInfo::kFinalFetchable;
   return true;
 }
 
 bool OpenBox(ShakeNumberInfo& info, int32_t day) {
   if (day < 0 || day >= ShakeNumberInfo::kDigits) return false;
-  info.BoxStateList[day] = ShakeNumberInfo::kBoxOpened;
+  info.box_state_list[day] = ShakeNumberInfo::kBoxOpened;
   return true;
 }
 

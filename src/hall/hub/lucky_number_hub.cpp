@@ -15,36 +15,36 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void LuckyNumberHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_SHAKENUMBER_QUERY_ACK,
+  ListenToReply(hub, msg_type::NET_SHAKENUMBER_QUERY_ACK,
                 [this](const CLPFShakeNumberQueryInfoAck& ack) { OnShakeNumberQuery(ack); });
-  ListenToSuccess(hub, MsgType::NET_SHAKENUMBER_ACT_ACK, [this](const CLPFShakeNumberActAck& ack) {
-    if (!shakeNumberInfo || !DrawDigit(*shakeNumberInfo, ack.number)) {
-      Log::Warn("幸运数字已满或还没有状态，抽到的 {0} 不记", ack.number);
+  ListenToSuccess(hub, msg_type::NET_SHAKENUMBER_ACT_ACK, [this](const CLPFShakeNumberActAck& ack) {
+    if (!shakeNumberInfo_ || !DrawDigit(*shakeNumberInfo_, ack.number)) {
+      log::Warn("幸运数字已满或还没有状态，抽到的 {0} 不记", ack.number);
     }
-    Module().Raise(MsgType::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberActAck");
+    Module().Raise(msg_type::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberActAck");
   });
-  ListenToSuccess(hub, MsgType::NET_SHAKENUMBER_FETCHREWARD_ACK, [this](const CLPFShakeNumberFetchRewardAck& ack) {
+  ListenToSuccess(hub, msg_type::NET_SHAKENUMBER_FETCHREWARD_ACK, [this](const CLPFShakeNumberFetchRewardAck& ack) {
     ShowGold(ack.currency_delta);
-    if (shakeNumberInfo) shakeNumberInfo->FetchedFlag = ShakeNumberInfo::kFinalFetched;
-    Module().Raise(MsgType::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberFetchRewardAck");
+    if (shakeNumberInfo_) shakeNumberInfo_->fetched_flag = ShakeNumberInfo::kFinalFetched;
+    Module().Raise(msg_type::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberFetchRewardAck");
   });
-  ListenToSuccess(hub, MsgType::NET_SHAKENUMBER_FETCHBOX_ACK,
+  ListenToSuccess(hub, msg_type::NET_SHAKENUMBER_FETCHBOX_ACK,
                   [this](const CLPFShakeNumberFetchBoxRewardAck& ack, const ShakeBoxAsked& echo) {
                     ShowRewards(ToItemInfos(ack.items));
-                    if (!shakeNumberInfo || !OpenBox(*shakeNumberInfo, echo.day)) {
-                      Log::Warn("幸运数字的第 {0} 个宝箱不存在", echo.day);
+                    if (!shakeNumberInfo_ || !OpenBox(*shakeNumberInfo_, echo.day)) {
+                      log::Warn("幸运数字的第 {0} 个宝箱不存在", echo.day);
                     }
-                    Module().Raise(MsgType::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberFetchBoxRewardAck");
+                    Module().Raise(msg_type::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberFetchBoxRewardAck");
                   });
 }
 
 void LuckyNumberHub::OnShakeNumberQuery(const CLPFShakeNumberQueryInfoAck& ack) {
-  shakeNumberInfo = UnpackLuckyNumber(ack.shake_number_len, ack.shake_number_array, ack.shake_number_act_flag,
-                                      ack.shake_number_fetched);
-  Module().Raise(MsgType::CLIENT_SHAKENUMBER_QUERY_ACK);
+  shakeNumberInfo_ = UnpackLuckyNumber(ack.shake_number_len, ack.shake_number_array, ack.shake_number_act_flag,
+                                       ack.shake_number_fetched);
+  Module().Raise(msg_type::CLIENT_SHAKENUMBER_QUERY_ACK);
 }
 
 void LuckyNumberHub::SendShakeNumberQueryInfoReq() { Net().SendShakeNumberQueryInfoReq(); }
@@ -55,8 +55,10 @@ void LuckyNumberHub::SendShakeNumberFetchRewardReq() { Net().SendShakeNumberFetc
 
 void LuckyNumberHub::SendShakeNumberFetchBoxRewardReq(int32_t day) { Net().SendShakeNumberFetchBoxRewardReq(day); }
 
-bool LuckyNumberHub::CheckShakeNumberInfo() const { return shakeNumberInfo && LuckyNumberUnfinished(*shakeNumberInfo); }
+bool LuckyNumberHub::CheckShakeNumberInfo() const {
+  return shakeNumberInfo_ && LuckyNumberUnfinished(*shakeNumberInfo_);
+}
 
-bool LuckyNumberHub::CheckShakeNumberRedDot() const { return shakeNumberInfo && LuckyNumberDot(*shakeNumberInfo); }
+bool LuckyNumberHub::CheckShakeNumberRedDot() const { return shakeNumberInfo_ && LuckyNumberDot(*shakeNumberInfo_); }
 
 }  // namespace coral

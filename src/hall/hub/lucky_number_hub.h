@@ -8,9 +8,9 @@
 #include "hall/hub/hall_models.h"
 #include "hall/hub/hub_feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFShakeNumberQueryInfoAck;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
@@ -20,18 +20,18 @@ class LuckyNumberHub : public HubFeature {
   void SendShakeNumberActReq();
   void SendShakeNumberFetchRewardReq();
   void SendShakeNumberFetchBoxRewardReq(int32_t day);
-  const std::optional<ShakeNumberInfo>& GetShakeNumberInfo() const { return shakeNumberInfo; }
+  const std::optional<ShakeNumberInfo>& GetShakeNumberInfo() const { return shakeNumberInfo_; }
   bool CheckShakeNumberInfo() const;
   bool CheckShakeNumberRedDot() const;
 
  protected:
   void Listen(BaseModule& hub) override;
-  void Reset() override { shakeNumberInfo.reset(); }
+  void Reset() override { shakeNumberInfo_.reset(); }
 
  private:
-  void OnShakeNumberQuery(const KXPROTO::CLPFShakeNumberQueryInfoAck& ack);
+  void OnShakeNumberQuery(const kxproto::CLPFShakeNumberQueryInfoAck& ack);
 
-  std::optional<ShakeNumberInfo> shakeNumberInfo;
+  std::optional<ShakeNumberInfo> shakeNumberInfo_;
 };
 
 LuckyNumberHub& LuckyNumbers();

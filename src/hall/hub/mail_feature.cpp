@@ -8,7 +8,7 @@
 namespace coral {
 
 // The feature's parts, in the order in which they start to listen.
-using MailFeature = FeatureHub<HubFeatureSlot::kMail, SignInHub, VipWheelHub, RankHub, MailHub>;
+using MailFeature = FeatureHub<HubFeatureSlot::Mail, SignInHub, VipWheelHub, RankHub, MailHub>;
 
 RankHub& Ranks() { return MailFeature::Loaded<RankHub>(); }
 

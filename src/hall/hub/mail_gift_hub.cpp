@@ -11,23 +11,23 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 MailGiftHub::MailGiftHub() = default;
 
 MailGiftHub::~MailGiftHub() = default;
 
-void MailGiftHub::Reset() { mailGiftLogInfoList.clear(); }
+void MailGiftHub::Reset() { mailGiftLogInfoList_.clear(); }
 
 void MailGiftHub::Listen(BaseModule& hub) {
-  ListenToSuccess(hub, MsgType::NET_MAIL_GIFT_SEND_ACK, [](const CLPFMailGiftSendAck&) { Toast("赠送成功"); });
-  ListenToSuccess(hub, MsgType::NET_MAIL_GIFT_LOG_QUERY_ACK, [this, &hub](const CLPFMailGiftLogQueryAck& ack) {
-    mailGiftLogInfoList = ack.log_array;
-    hub.Raise(MsgType::CLIENT_MAIL_GIFT_LOG_QUERY_ACK);
+  ListenToSuccess(hub, msg_type::NET_MAIL_GIFT_SEND_ACK, [](const CLPFMailGiftSendAck&) { Toast("赠送成功"); });
+  ListenToSuccess(hub, msg_type::NET_MAIL_GIFT_LOG_QUERY_ACK, [this, &hub](const CLPFMailGiftLogQueryAck& ack) {
+    mailGiftLogInfoList_ = ack.log_array;
+    hub.Raise(msg_type::CLIENT_MAIL_GIFT_LOG_QUERY_ACK);
   });
-  hub.Listen(MsgType::NET_MAIL_GIFT_RECALL_ACK, [&hub](const Message& event) {
-    if (event.Content.IsNull() || ToastIfRefused(event.Content.As<CLPFMailGiftRecallAck>())) return;
-    hub.Raise(MsgType::CLIENT_MAIL_GIFT_RECALL_ACK, event.Content);
+  hub.Listen(msg_type::NET_MAIL_GIFT_RECALL_ACK, [&hub](const Message& event) {
+    if (event.content.IsNull() || ToastIfRefused(event.content.As<CLPFMailGiftRecallAck>())) return;
+    hub.Raise(msg_type::CLIENT_MAIL_GIFT_RECALL_ACK, event.content);
   });
 }
 

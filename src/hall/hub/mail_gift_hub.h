@@ -7,19 +7,19 @@
 
 #include "hall/hub/hub_feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFMailGiftData;
 struct CLPFMailGiftLogInfo;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
 class MailGiftHub : public HubFeature {
  public:
-  void MailGiftSendReq(const std::vector<KXPROTO::CLPFMailGiftData>& gifts, int32_t user_id);
+  void MailGiftSendReq(const std::vector<kxproto::CLPFMailGiftData>& gifts, int32_t user_id);
   void MailGiftLogQueryReq();
   void MailGiftRecallReq(int64_t record_number);
-  const std::vector<KXPROTO::CLPFMailGiftLogInfo>& GetMailGiftLogInfoList() const { return mailGiftLogInfoList; }
+  const std::vector<kxproto::CLPFMailGiftLogInfo>& GetMailGiftLogInfoList() const { return mailGiftLogInfoList_; }
 
  protected:
   MailGiftHub();
@@ -28,7 +28,7 @@ class MailGiftHub : public HubFeature {
   void Reset() override;
 
  private:
-  std::vector<KXPROTO::CLPFMailGiftLogInfo> mailGiftLogInfoList;
+  std::vector<kxproto::CLPFMailGiftLogInfo> mailGiftLogInfoList_;
 };
 
 MailGiftHub& MailGifts();

@@ -16,7 +16,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
@@ -29,79 +29,79 @@ MailHub::MailHub() = default;
 MailHub::~MailHub() = default;
 
 void MailHub::Reset() {
-  mailIdArray.reset();
-  mailInfo.clear();
-  itemInfoList.clear();
+  mailIdArray_.reset();
+  mailInfo_.clear();
+  itemInfoList_.clear();
 }
 
 void MailHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_QUERY_ALL_MAIL, [this](const CLPFMailQueryAllIdsAck& ack) {
-    mailIdArray = ack.array;
-    Module().Raise(MsgType::CLIENT_ALL_MAIL_ACK);
+  ListenToReply(hub, msg_type::NET_QUERY_ALL_MAIL, [this](const CLPFMailQueryAllIdsAck& ack) {
+    mailIdArray_ = ack.array;
+    Module().Raise(msg_type::CLIENT_ALL_MAIL_ACK);
   });
-  ListenToReply(hub, MsgType::NET_MAIL_CONTENT_ACK,
+  ListenToReply(hub, msg_type::NET_MAIL_CONTENT_ACK,
                 [this](const CLPFMailBatchQueryContentAck& ack) { OnMailBatchContent(ack); });
-  ListenToReply(hub, MsgType::NET_MAIL_ACCESS_ACK, [this](const CLPFMailAccessAck& ack, const MailAccessAsked& echo) {
-    Player().HasUnReadMail = ack.has_unread_mail;
-    Module().Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);
+  ListenToReply(hub, msg_type::NET_MAIL_ACCESS_ACK, [this](const CLPFMailAccessAck& ack, const MailAccessAsked& echo) {
+    Player().has_un_read_mail = ack.has_unread_mail;
+    Module().Raise(msg_type::CLIENT_REDDOT_MAIL_REFRESH);
     const int32_t id = echo.accessId;
-    if (const auto mail = mailInfo.find(id); mail == mailInfo.end()) {
-      Log::Warn("已读的邮件 {0} 没有内容", id);
+    if (const auto mail = mailInfo_.find(id); mail == mailInfo_.end()) {
+      log::Warn("已读的邮件 {0} 没有内容", id);
     } else {
       mail->second.state = MailStateOnceRead(mail->second.state, mail->second.item_len);
     }
     ReqQueryAllMail();
   });
-  ListenToReply(hub, MsgType::NET_MAIL_FETCH_ACK, [this](const CLPFMailFetchItemAck& ack, const MailFetchAsked& echo) {
-    Player().HasUnReadMail = ack.has_unread_mail;
-    Module().Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);
+  ListenToReply(hub, msg_type::NET_MAIL_FETCH_ACK, [this](const CLPFMailFetchItemAck& ack, const MailFetchAsked& echo) {
+    Player().has_un_read_mail = ack.has_unread_mail;
+    Module().Raise(msg_type::CLIENT_REDDOT_MAIL_REFRESH);
     if (ToastIfRefused(ack)) return;
-    itemInfoList.push_back(ToItemInfos(ack.items));
-    if (itemInfoList.size() == 1) ShowNextMailReward();
+    itemInfoList_.push_back(ToItemInfos(ack.items));
+    if (itemInfoList_.size() == 1) ShowNextMailReward();
     const int32_t id = echo.fetchId;
-    if (const auto mail = mailInfo.find(id); mail != mailInfo.end()) {
+    if (const auto mail = mailInfo_.find(id); mail != mailInfo_.end()) {
       mail->second.state = kMailDone;
     } else {
-      Log::Warn("领取附件的邮件 {0} 没有内容", id);
+      log::Warn("领取附件的邮件 {0} 没有内容", id);
     }
     ReqQueryAllMail();
   });
-  ListenToReply(hub, MsgType::NET_MAIL_REMOVE_ACK, [this](const CLPFMailRemoveAck& ack) {
-    Player().HasUnReadMail = ack.has_unread_mail;
-    Module().Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);
+  ListenToReply(hub, msg_type::NET_MAIL_REMOVE_ACK, [this](const CLPFMailRemoveAck& ack) {
+    Player().has_un_read_mail = ack.has_unread_mail;
+    Module().Raise(msg_type::CLIENT_REDDOT_MAIL_REFRESH);
     if (ToastIfRefused(ack) || ack.removed_ids.empty()) return;
     ToastDone();
     for (const int32_t id : ack.removed_ids) RemoveMailId(id);
     ReqQueryAllMail();
   });
-  ListenToReply(hub, MsgType::NET_MAIL_ARRIVE_NTF, [this](const CLPFMailArriveNtf& notice) {
-    Player().HasUnReadMail = 1;
-    Module().Raise(MsgType::CLIENT_REDDOT_MAIL_REFRESH);
+  ListenToReply(hub, msg_type::NET_MAIL_ARRIVE_NTF, [this](const CLPFMailArriveNtf& notice) {
+    Player().has_un_read_mail = 1;
+    Module().Raise(msg_type::CLIENT_REDDOT_MAIL_REFRESH);
     // Without a list the mailbox fetches it whole when it opens, the new mail with it.
-    if (mailIdArray) {
-      mailIdArray->insert(mailIdArray->begin(), notice.mail_info.id);
-      mailInfo[notice.mail_info.id] = notice.mail_info;
+    if (mailIdArray_) {
+      mailIdArray_->insert(mailIdArray_->begin(), notice.mail_info.id);
+      mailInfo_[notice.mail_info.id] = notice.mail_info;
     }
-    Module().Raise(MsgType::CLIENT_MAIL_REFRESH);
+    Module().Raise(msg_type::CLIENT_MAIL_REFRESH);
   });
-  ListenToReply(hub, MsgType::NET_MAIL_DELETE_NTF, [this](const CLPFMailDeleteNtf& notice) {
+  ListenToReply(hub, msg_type::NET_MAIL_DELETE_NTF, [this](const CLPFMailDeleteNtf& notice) {
     RemoveMailId(notice.mail_id);
-    Module().Raise(MsgType::CLIENT_MAIL_REFRESH);
+    Module().Raise(msg_type::CLIENT_MAIL_REFRESH);
   });
 }
 
 void MailHub::ReqQueryAllMail() {
-  if (!mailIdArray) return Net().SendQueryAllMailId();
-  Module().Raise(MsgType::CLIENT_ALL_MAIL_ACK);
+  if (!mailIdArray_) return Net().SendQueryAllMailId();
+  Module().Raise(msg_type::CLIENT_ALL_MAIL_ACK);
 }
 
 void MailHub::ReqMoreMail() {
-  if (mailIdArray) {
+  if (mailIdArray_) {
     const std::vector<int32_t> wanted = MailsToFetch(
-        *mailIdArray, [this](int32_t id) { return mailInfo.contains(id); }, maxMailPerView);
+        *mailIdArray_, [this](int32_t id) { return mailInfo_.contains(id); }, maxMailPerView_);
     if (!wanted.empty()) return Net().SendMailBatchQueryContentReq(wanted, "CN");
   }
-  Module().Raise(MsgType::CLIENT_MAIL_REFRESH);
+  Module().Raise(msg_type::CLIENT_MAIL_REFRESH);
 }
 
 void MailHub::ReqMailAccess(int32_t mail_id) { Net().SendMailAccessReq(mail_id); }
@@ -113,32 +113,33 @@ void MailHub::ReqMailRemove(int8_t remove_type, const std::vector<int32_t>& ids)
 }
 
 const CLPFMailInfo* MailHub::GetMailInfoById(int32_t id) const {
-  const auto mail = mailInfo.find(id);
-  return mail == mailInfo.end() ? nullptr : &mail->second;
+  const auto mail = mailInfo_.find(id);
+  return mail == mailInfo_.end() ? nullptr : &mail->second;
 }
 
 void MailHub::OnMailBatchContent(const CLPFMailBatchQueryContentAck& ack) {
   if (!ack.invalid_array.empty()) {
-    for (const int32_t id : ack.invalid_array) mailInfo.erase(id);
-    if (mailIdArray) {
-      std::erase_if(*mailIdArray, [&](int32_t id) { return std::ranges::count(ack.invalid_array, id) > 0; });
+    for (const int32_t id : ack.invalid_array) mailInfo_.erase(id);
+    if (mailIdArray_) {
+      std::erase_if(*mailIdArray_, [&](int32_t id) { return std::ranges::count(ack.invalid_array, id) > 0; });
     }
   }
-  for (const auto& mail : ack.result_array) mailInfo[mail.id] = mail;
-  Module().Raise(MsgType::CLIENT_MAIL_REFRESH);
+  for (const auto& mail : ack.result_array) mailInfo_[mail.id] = mail;
+  Module().Raise(msg_type::CLIENT_MAIL_REFRESH);
 }
 
 void MailHub::RemoveMailId(int32_t id) {
-  mailInfo.erase(id);
-  if (!mailIdArray) return;
-  if (const auto found = std::ranges::find(*mailIdArray, id); found != mailIdArray->end()) mailIdArray->erase(found);
+  mailInfo_.erase(id);
+  if (!mailIdArray_) return;
+  if (const auto found = std::ranges::find(*mailIdArray_, id); found != mailIdArray_->end()) mailIdArray_->erase(found);
 }
 
 // One popup a fetched mail, in the order of the replies.
 void MailHub::ShowNextMailReward() {
-  if (itemInfoList.empty()) return;
-  Modules().Require<CommonModule>().SetItemData(itemInfoList.front(), WhileAlive(Module(), [this] {
-                                                  if (!itemInfoList.empty()) itemInfoList.erase(itemInfoList.begin());
+  if (itemInfoList_.empty()) return;
+  Modules().Require<CommonModule>().SetItemData(itemInfoList_.front(), WhileAlive(Module(), [this] {
+                                                  if (!itemInfoList_.empty())
+                                                    itemInfoList_.erase(itemInfoList_.begin());
                                                   ShowNextMailReward();
                                                 }));
 }

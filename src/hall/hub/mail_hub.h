@@ -13,10 +13,10 @@
 #include "content/tables/item_info.h"
 #include "hall/hub/hub_feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFMailBatchQueryContentAck;
 struct CLPFMailInfo;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
@@ -30,9 +30,9 @@ class MailHub : public HubFeature {
   void ReqMailFetchItem(int32_t mail_id);
   void ReqMailRemove(int8_t remove_type, const std::vector<int32_t>& ids);
   // Absent until the mailbox has asked for it: empty is a mailbox without mail.
-  const std::optional<std::vector<int32_t>>& GetAllMail() const { return mailIdArray; }
-  const std::map<int32_t, KXPROTO::CLPFMailInfo>& GetAllMailInfo() const { return mailInfo; }
-  const KXPROTO::CLPFMailInfo* GetMailInfoById(int32_t id) const;
+  const std::optional<std::vector<int32_t>>& GetAllMail() const { return mailIdArray_; }
+  const std::map<int32_t, kxproto::CLPFMailInfo>& GetAllMailInfo() const { return mailInfo_; }
+  const kxproto::CLPFMailInfo* GetMailInfoById(int32_t id) const;
 
  protected:
   MailHub();
@@ -41,15 +41,15 @@ class MailHub : public HubFeature {
   void Reset() override;
 
  private:
-  void OnMailBatchContent(const KXPROTO::CLPFMailBatchQueryContentAck& ack);
+  void OnMailBatchContent(const kxproto::CLPFMailBatchQueryContentAck& ack);
   void RemoveMailId(int32_t id);
   void ShowNextMailReward();
 
-  int32_t maxMailPerView = 100;
+  int32_t maxMailPerView_ = 100;
 
-  std::optional<std::vector<int32_t>> mailIdArray;
-  std::map<int32_t, KXPROTO::CLPFMailInfo> mailInfo;
-  std::vector<std::vector<ItemInfo>> itemInfoList;  // mail rewards waiting for the popup, the shown one first
+  std::optional<std::vector<int32_t>> mailIdArray_;
+  std::map<int32_t, kxproto::CLPFMailInfo> mailInfo_;
+  std::vector<std::vector<ItemInfo>> itemInfoList_;  // mail rewards waiting for the popup, the shown one first
 };
 
 // The hub, as the screens that use only its mailbox see it.

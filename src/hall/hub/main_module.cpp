@@ -13,7 +13,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 MainModule::MainModule() {
   SetAutoRegister(true);
@@ -32,7 +32,7 @@ MainModule::MainModule() {
 MainModule::~MainModule() = default;
 
 void MainModule::OnLoad() {
-  ListenToReply(*this, MsgType::NET_LOGIN_PLATFORM_ACK, &MainModule::OnLogin);
+  ListenToReply(*this, msg_type::NET_LOGIN_PLATFORM_ACK, &MainModule::OnLogin);
   for (const auto& parts : features_) parts->ListenAll();
 }
 
@@ -40,7 +40,7 @@ void MainModule::OnRelease() { Bus().RemoveListeners(*this); }
 
 void MainModule::OnLogin(const CLGTLoginAck& ack) {
   if (ack.errcode != 0) return;
-  const int32_t user = FindPlayer() ? Player().UserID : 0;
+  const int32_t user = FindPlayer() ? Player().user_id : 0;
   const int32_t previous = std::exchange(signed_in_user_, user);
   if (previous == 0 || previous == user) return;
   // The lobby asks for the bindings only on its first opening in a process, so ask for this player's now.

@@ -9,9 +9,9 @@
 #include "framework/core/base_module.h"
 #include "hall/hub/hub_parts.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLGTLoginAck;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
@@ -29,7 +29,7 @@ class MainModule final : public BaseModule {
   void OnRelease() override;
 
   // A new player signing in finds none of the last one's caches.
-  void OnLogin(const KXPROTO::CLGTLoginAck& ack);
+  void OnLogin(const kxproto::CLGTLoginAck& ack);
   void ResetCaches();
 
   std::array<std::unique_ptr<HubParts>, kHubFeatureCount> features_;

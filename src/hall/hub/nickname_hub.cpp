@@ -9,15 +9,15 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void NicknameHub::Listen(BaseModule& hub) {
-  ListenToSuccess(hub, MsgType::NET_PLAYER_NICKNAME_QUERY_ACK,
+  ListenToSuccess(hub, msg_type::NET_PLAYER_NICKNAME_QUERY_ACK,
                   [this](const CLPFPlayerNicknameQueryAck& ack, const NicknameAsked& echo) {
                     Module().Raise(NicknameAnswered{.UserId = echo.UserId}, ack.nickname);
                   });
   ListenToSuccess(
-      hub, MsgType::NET_MODIFYNICKNAME_ACK,
+      hub, msg_type::NET_MODIFYNICKNAME_ACK,
       [](const CLPFModifyNicknameAck&, const NicknameModifyAsked& echo) { Player().SetNickName(echo.NickName); });
 }
 

@@ -7,7 +7,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr int32_t kOpenScreen = 1;
 }  // namespace
 
 void OwnGuildRequestsHub::OpenGuild() {
-  if (Player().GuildId != 0) return SendGuildQueryInfoReq(true);
+  if (Player().guild_id != 0) return SendGuildQueryInfoReq(true);
   GuildSearches().SendGuildRecommendList(kOpenScreen);
 }
 

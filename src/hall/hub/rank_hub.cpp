@@ -17,7 +17,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
@@ -37,57 +37,57 @@ RankHub::RankHub() = default;
 RankHub::~RankHub() = default;
 
 void RankHub::Reset() {
-  rankInfoDic.clear();
-  lastRankReqTime.clear();
-  gameRank.reset();
-  lastGameRankReqTime.reset();
+  rankInfoDic_.clear();
+  lastRankReqTime_.clear();
+  gameRank_.reset();
+  lastGameRankReqTime_.reset();
 }
 
 void RankHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_RANKINFO_ACK, [this](const CLPFGetRankListAck& ack, const RankListAsked& echo) {
+  ListenToReply(hub, msg_type::NET_RANKINFO_ACK, [this](const CLPFGetRankListAck& ack, const RankListAsked& echo) {
     const int32_t type = echo.rankType;
-    rankInfoDic[type] = std::make_shared<const CLPFGetRankListAck>(ack);
-    lastRankReqTime[type] = LocalNowMs();
-    Module().Raise(MsgType::CLIENT_RANKINFO_REFRESH, type);
+    rankInfoDic_[type] = std::make_shared<const CLPFGetRankListAck>(ack);
+    lastRankReqTime_[type] = LocalNowMs();
+    Module().Raise(msg_type::CLIENT_RANKINFO_REFRESH, type);
   });
-  ListenToReply(hub, MsgType::NET_GAMERANK_ACK, [this](const CLPFGetGameRankListAck& ack) {
-    gameRank = std::make_shared<const CLPFGetGameRankListAck>(ack);
-    lastGameRankReqTime = LocalNowMs();
-    Module().Raise(MsgType::CLIENT_GAMERANK_ACK, gameRank);
+  ListenToReply(hub, msg_type::NET_GAMERANK_ACK, [this](const CLPFGetGameRankListAck& ack) {
+    gameRank_ = std::make_shared<const CLPFGetGameRankListAck>(ack);
+    lastGameRankReqTime_ = LocalNowMs();
+    Module().Raise(msg_type::CLIENT_GAMERANK_ACK, gameRank_);
   });
-  ListenToSuccess(hub, MsgType::NET_RANK_REWARD_FETCH_ACK,
+  ListenToSuccess(hub, msg_type::NET_RANK_REWARD_FETCH_ACK,
                   [this](const CLPFRankRewardFetchAck& ack, const RankRewardAsked& echo) {
                     const int32_t type = echo.rankType;
-                    if (const auto found = rankInfoDic.find(type); found != rankInfoDic.end() && found->second) {
+                    if (const auto found = rankInfoDic_.find(type); found != rankInfoDic_.end() && found->second) {
                       auto fetched = std::make_shared<CLPFGetRankListAck>(*found->second);
                       fetched->fetched_lastday_reward = 1;
                       found->second = std::move(fetched);
                     }
-                    (type == kGoldRank ? Player().RankRewardGold : Player().RankRewardWarhead) = 0;
+                    (type == kGoldRank ? Player().rank_reward_gold : Player().rank_reward_warhead) = 0;
                     ShowRewards(ToItemInfos(ack.items), true);
-                    Module().Raise(MsgType::CLIENT_RANKINFO_REFRESH, type);
-                    Module().Raise(MsgType::CLIENT_RANK_REWARD_FETCH_ACK);
+                    Module().Raise(msg_type::CLIENT_RANKINFO_REFRESH, type);
+                    Module().Raise(msg_type::CLIENT_RANK_REWARD_FETCH_ACK);
                   });
 }
 
 void RankHub::TryGetRankInfo(int32_t rank_type) {
-  const auto list = rankInfoDic.find(rank_type);
-  const auto time = lastRankReqTime.find(rank_type);
-  if (list != rankInfoDic.end() && time != lastRankReqTime.end() &&
+  const auto list = rankInfoDic_.find(rank_type);
+  const auto time = lastRankReqTime_.find(rank_type);
+  if (list != rankInfoDic_.end() && time != lastRankReqTime_.end() &&
       IsFresh(time->second, LocalNowMs(), kRankListLifeMs)) {
-    return Module().Raise(MsgType::CLIENT_RANKINFO_REFRESH, rank_type);
+    return Module().Raise(msg_type::CLIENT_RANKINFO_REFRESH, rank_type);
   }
   Net().SendGetRankListReq(rank_type);
 }
 
 std::shared_ptr<const CLPFGetRankListAck> RankHub::GetRankInfo(int32_t rank_type) const {
-  const auto list = rankInfoDic.find(rank_type);
-  return list == rankInfoDic.end() ? nullptr : list->second;
+  const auto list = rankInfoDic_.find(rank_type);
+  return list == rankInfoDic_.end() ? nullptr : list->second;
 }
 
-void RankHub::getGameRankListReq(int32_t rank_type) {
-  if (lastGameRankReqTime && IsFresh(*lastGameRankReqTime, LocalNowMs(), kGameRankLifeMs)) {
-    return Module().Raise(MsgType::CLIENT_GAMERANK_ACK, gameRank);
+void RankHub::GetGameRankListReq(int32_t rank_type) {
+  if (lastGameRankReqTime_ && IsFresh(*lastGameRankReqTime_, LocalNowMs(), kGameRankLifeMs)) {
+    return Module().Raise(msg_type::CLIENT_GAMERANK_ACK, gameRank_);
   }
   Net().SendGetGameRankListReq(rank_type);
 }

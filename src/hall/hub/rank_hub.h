@@ -9,19 +9,19 @@
 
 #include "hall/hub/hub_feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFGetGameRankListAck;
 struct CLPFGetRankListAck;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
 class RankHub : public HubFeature {
  public:
   void TryGetRankInfo(int32_t rank_type);
-  std::shared_ptr<const KXPROTO::CLPFGetRankListAck> GetRankInfo(int32_t rank_type) const;
-  void getGameRankListReq(int32_t rank_type);
-  std::shared_ptr<const KXPROTO::CLPFGetGameRankListAck> GetGameRank() const { return gameRank; }
+  std::shared_ptr<const kxproto::CLPFGetRankListAck> GetRankInfo(int32_t rank_type) const;
+  void GetGameRankListReq(int32_t rank_type);
+  std::shared_ptr<const kxproto::CLPFGetGameRankListAck> GetGameRank() const { return gameRank_; }
   void SendRankRewardFetchReq(int32_t rank_type);
 
  protected:
@@ -31,10 +31,10 @@ class RankHub : public HubFeature {
   void Reset() override;
 
  private:
-  std::map<int32_t, std::shared_ptr<const KXPROTO::CLPFGetRankListAck>> rankInfoDic;
-  std::map<int32_t, int64_t> lastRankReqTime;  // local Unix milliseconds
-  std::shared_ptr<const KXPROTO::CLPFGetGameRankListAck> gameRank;
-  std::optional<int64_t> lastGameRankReqTime;
+  std::map<int32_t, std::shared_ptr<const kxproto::CLPFGetRankListAck>> rankInfoDic_;
+  std::map<int32_t, int64_t> lastRankReqTime_;  // local Unix milliseconds
+  std::shared_ptr<const kxproto::CLPFGetGameRankListAck> gameRank_;
+  std::optional<int64_t> lastGameRankReqTime_;
 };
 
 RankHub& Ranks();

@@ -11,19 +11,19 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void RealGoodsHub::Listen(BaseModule& hub) {
-  hub.Listen(MsgType::NET_REALGOODS_ADD_QUERY_ACK, [&hub](const Message& event) {
-    if (!event.Content.IsNull()) hub.Raise(MsgType::CLIENT_REALGOODS_ADD_QUERY_ACK, event.Content);
+  hub.Listen(msg_type::NET_REALGOODS_ADD_QUERY_ACK, [&hub](const Message& event) {
+    if (!event.content.IsNull()) hub.Raise(msg_type::CLIENT_REALGOODS_ADD_QUERY_ACK, event.content);
   });
-  hub.Listen(MsgType::NET_REALGOODS_CREATEORDER_ACK, [&hub](const Message& event) {
-    if (event.Content.IsNull() || ToastIfRefused(event.Content.As<CLPFRealGoodsCreateOrderAck>())) return;
-    hub.Raise(MsgType::CLIENT_REALGOODS_CREATEORDER_ACK, event.Content);
+  hub.Listen(msg_type::NET_REALGOODS_CREATEORDER_ACK, [&hub](const Message& event) {
+    if (event.content.IsNull() || ToastIfRefused(event.content.As<CLPFRealGoodsCreateOrderAck>())) return;
+    hub.Raise(msg_type::CLIENT_REALGOODS_CREATEORDER_ACK, event.content);
     Shops().SetRealgoodsBuyCountData(EventOf<RealGoodsOrderAsked>(event).GoodsId);
   });
-  hub.Listen(MsgType::NET_REALGOODS_LOG_QUERY_ACK, [&hub](const Message& event) {
-    if (!event.Content.IsNull()) hub.Raise(MsgType::CLIENT_REALGOODS_LOG_QUERY_ACK, event.Content);
+  hub.Listen(msg_type::NET_REALGOODS_LOG_QUERY_ACK, [&hub](const Message& event) {
+    if (!event.content.IsNull()) hub.Raise(msg_type::CLIENT_REALGOODS_LOG_QUERY_ACK, event.content);
   });
 }
 

@@ -4,7 +4,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void RechargeHub::SendRechargeReq(int32_t pay_mode, int32_t shop_id, int32_t content_type) {
   Net().SendRechargeReq(pay_mode, shop_id, content_type);

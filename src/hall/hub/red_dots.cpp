@@ -11,29 +11,30 @@ bool Contains(const std::vector<int32_t>& list, int32_t id) { return std::ranges
 }  // namespace
 
 bool InvestGunDot(const InvestGunInfo& info, std::optional<int32_t> last_tier, std::span<const int32_t> reward_values) {
-  if (last_tier && *last_tier != info.MaxRechargeId) return true;
-  return std::ranges::any_of(
-      reward_values, [&](int32_t value) { return value <= info.MaxGunValue && !Contains(info.FinishedList, value); });
+  if (last_tier && *last_tier != info.max_recharge_id) return true;
+  return std::ranges::any_of(reward_values, [&](int32_t value) {
+    return value <= info.max_gun_value && !Contains(info.finished_list, value);
+  });
 }
 
 bool InvestCostDot(const InvestCostInfo& info, std::span<const CostReward> rewards) {
-  if (info.IsRecharged == 0) return true;
+  if (info.is_recharged == 0) return true;
   return std::ranges::any_of(rewards, [&](const CostReward& reward) {
-    return reward.need <= info.TotalCost && !Contains(info.FinishedList, reward.id);
+    return reward.need <= info.total_cost && !Contains(info.finished_list, reward.id);
   });
 }
 
 bool LuckyNumberDot(const ShakeNumberInfo& info) {
-  if (info.ActFlag == 0) return true;
-  if (std::ranges::count(info.BoxStateList, ShakeNumberInfo::kBoxOpenable) > 0) return true;
-  return info.FetchedFlag == ShakeNumberInfo::kFinalFetchable;
+  if (info.act_flag == 0) return true;
+  if (std::ranges::count(info.box_state_list, ShakeNumberInfo::kBoxOpenable) > 0) return true;
+  return info.fetched_flag == ShakeNumberInfo::kFinalFetchable;
 }
 
 bool LuckyNumberUnfinished(const ShakeNumberInfo& info) {
-  if (std::ranges::any_of(info.BoxStateList, [](int32_t state) { return state != ShakeNumberInfo::kBoxOpened; })) {
+  if (std::ranges::any_of(info.box_state_list, [](int32_t state) { return state != ShakeNumberInfo::kBoxOpened; })) {
     return true;
   }
-  return info.FetchedFlag != ShakeNumberInfo::kFinalFetched;
+  return info.fetched_flag != ShakeNumberInfo::kFinalFetched;
 }
 
 std::vector<int32_t> TypesWithRewards(const TaskTable& table) {
@@ -48,7 +49,7 @@ std::vector<int32_t> TypesWithRewards(const TaskTable& table) {
 
 bool AnyUnfetched(const TaskTable& table) {
   return std::ranges::any_of(table, [](const auto& kind) {
-    return std::ranges::any_of(kind.second, [](const auto& entry) { return !entry.second.CompleteFlag; });
+    return std::ranges::any_of(kind.second, [](const auto& entry) { return !entry.second.complete_flag; });
   });
 }
 

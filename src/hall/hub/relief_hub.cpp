@@ -14,20 +14,20 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void ReliefHub::Listen(BaseModule& hub) {
-  ListenToSuccess(hub, MsgType::NET_RELIEFGOLD_FETCH_ACK, [this](const CLPFReliefGoldFetchAck& ack) {
+  ListenToSuccess(hub, msg_type::NET_RELIEFGOLD_FETCH_ACK, [this](const CLPFReliefGoldFetchAck& ack) {
     ShowGold(ack.currency_delta);
-    Player().ReliefFinishCount = SaturatingAdd(Player().ReliefFinishCount, 1);
-    Module().Raise(MsgType::CLIENT_RELIEF_REFRESH);
+    Player().relief_finish_count = SaturatingAdd(Player().relief_finish_count, 1);
+    Module().Raise(msg_type::CLIENT_RELIEF_REFRESH);
   });
 }
 
 int32_t ReliefHub::GetReliefLeftCount() {
   const TGlobal& global_row = HallGlobal();
-  return ReliefLeft(Player().VIPLevel, global_row.ReliefGoldFetchCountForVip0, global_row.ReliefGoldFetchCountForVip1,
-                    Player().ReliefFinishCount);
+  return ReliefLeft(Player().vip_level, global_row.ReliefGoldFetchCountForVip0, global_row.ReliefGoldFetchCountForVip1,
+                    Player().relief_finish_count);
 }
 
 void ReliefHub::SendReliefGoldFetchReq() { Net().SendReliefGoldFetchReq(); }

@@ -9,7 +9,7 @@
 namespace coral {
 
 // The feature's parts, in the order in which they start to listen.
-using ShopFeature = FeatureHub<HubFeatureSlot::kShop, ShopHub, RechargeHub, NicknameHub, AnnouncementHub, LastGameHub>;
+using ShopFeature = FeatureHub<HubFeatureSlot::Shop, ShopHub, RechargeHub, NicknameHub, AnnouncementHub, LastGameHub>;
 
 ShopHub& Shops() { return ShopFeature::Loaded<ShopHub>(); }
 

@@ -15,7 +15,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
@@ -32,23 +32,23 @@ ShopHub::ShopHub() = default;
 ShopHub::~ShopHub() = default;
 
 void ShopHub::Reset() {
-  shopBuyCountArr.reset();
-  dailyShopBuyCountArr.reset();
-  dailyrealGoodsBuyCountArr.reset();
+  shopBuyCountArr_.reset();
+  dailyShopBuyCountArr_.reset();
+  dailyrealGoodsBuyCountArr_.reset();
 }
 
 void ShopHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_SHOP_BUYCOUNT_QUERY, [this](const CLPFShopQueryBuyCountAck& ack) {
-    shopBuyCountArr = ack.total_item_array;
-    dailyShopBuyCountArr = ack.today_item_array;
-    dailyrealGoodsBuyCountArr = ack.today_real_goods_array;
-    Module().Raise(MsgType::CLIENT_SHOP_REFRESH);
+  ListenToReply(hub, msg_type::NET_SHOP_BUYCOUNT_QUERY, [this](const CLPFShopQueryBuyCountAck& ack) {
+    shopBuyCountArr_ = ack.total_item_array;
+    dailyShopBuyCountArr_ = ack.today_item_array;
+    dailyrealGoodsBuyCountArr_ = ack.today_real_goods_array;
+    Module().Raise(msg_type::CLIENT_SHOP_REFRESH);
   });
-  ListenToSuccess(hub, MsgType::NET_SHOP_BUY, [this](const CLPFShopBuyAck& ack, const ShopBuyAsked& echo) {
+  ListenToSuccess(hub, msg_type::NET_SHOP_BUY, [this](const CLPFShopBuyAck& ack, const ShopBuyAsked& echo) {
     ShowRewards(ToItemInfos(ack.items), true);
     SetShopBuyCountData(echo.shopId);
   });
-  ListenToSuccess(hub, MsgType::NET_ITEM_BUY_ACK, [](const CLPFItemBuyAck&, const ItemBuyAsked& echo) {
+  ListenToSuccess(hub, msg_type::NET_ITEM_BUY_ACK, [](const CLPFItemBuyAck&, const ItemBuyAsked& echo) {
     if (echo.action) (*echo.action)();
   });
 }
@@ -57,31 +57,31 @@ void ShopHub::SendShopQueryBuyCountReq() { Net().SendShopQueryBuyCountReq(); }
 
 const std::vector<CLPFShopBuyCountItem>* ShopHub::GetShopBuyCountData(int32_t type) const {
   const std::optional<std::vector<CLPFShopBuyCountItem>>* counts = nullptr;
-  if (type == 0) counts = &shopBuyCountArr;
-  if (type == 1) counts = &dailyShopBuyCountArr;
-  if (type == 2) counts = &dailyrealGoodsBuyCountArr;
+  if (type == 0) counts = &shopBuyCountArr_;
+  if (type == 1) counts = &dailyShopBuyCountArr_;
+  if (type == 2) counts = &dailyrealGoodsBuyCountArr_;
   return counts && *counts ? &**counts : nullptr;
 }
 
 void ShopHub::SendShopBuy(int32_t shop_id) { Net().SendFShopBuyReq(shop_id); }
 
 void ShopHub::SetShopBuyCountData(int32_t shop_id) {
-  const bool in_total = CountIn(shopBuyCountArr, shop_id);
-  const bool in_daily = CountIn(dailyShopBuyCountArr, shop_id);
+  const bool in_total = CountIn(shopBuyCountArr_, shop_id);
+  const bool in_daily = CountIn(dailyShopBuyCountArr_, shop_id);
   if (!in_total && !in_daily) return SendShopQueryBuyCountReq();
-  Module().Raise(MsgType::CLIENT_SHOP_REFRESH);
+  Module().Raise(msg_type::CLIENT_SHOP_REFRESH);
 }
 
 void ShopHub::OnRechargeSuccess(int32_t content_type, int32_t content_id) {
   const std::optional<Purchase> purchase = PurchaseOfContent(content_type);
-  if (!purchase) return Log::Warn("充值成功通知的内容类型 {0} 未知", content_type);
+  if (!purchase) return log::Warn("充值成功通知的内容类型 {0} 未知", content_type);
   if (*purchase == Purchase::ShopItem) return SetShopBuyCountData(content_id);
   OnWelfareBought(*purchase);
 }
 
 void ShopHub::SetRealgoodsBuyCountData(int32_t goods_id) {
-  if (!CountIn(dailyrealGoodsBuyCountArr, goods_id)) return SendShopQueryBuyCountReq();
-  Module().Raise(MsgType::CLIENT_SHOP_REFRESH);
+  if (!CountIn(dailyrealGoodsBuyCountArr_, goods_id)) return SendShopQueryBuyCountReq();
+  Module().Raise(msg_type::CLIENT_SHOP_REFRESH);
 }
 
 }  // namespace coral

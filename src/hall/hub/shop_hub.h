@@ -11,9 +11,9 @@
 
 #include "hall/hub/hub_feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFShopBuyCountItem;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
@@ -21,7 +21,7 @@ class ShopHub : public HubFeature {
  public:
   void SendShopQueryBuyCountReq();
   // 0 all time, 1 today, 2 real goods today; null for any other type or before the first answer.
-  const std::vector<KXPROTO::CLPFShopBuyCountItem>* GetShopBuyCountData(int32_t type) const;
+  const std::vector<kxproto::CLPFShopBuyCountItem>* GetShopBuyCountData(int32_t type) const;
   void SendShopBuy(int32_t shop_id);
   void SetShopBuyCountData(int32_t shop_id);
   // Hands the purchase that the recharge-success notice reports to the feature it belongs to.
@@ -35,9 +35,9 @@ class ShopHub : public HubFeature {
   void Reset() override;
 
  private:
-  std::optional<std::vector<KXPROTO::CLPFShopBuyCountItem>> shopBuyCountArr;
-  std::optional<std::vector<KXPROTO::CLPFShopBuyCountItem>> dailyShopBuyCountArr;
-  std::optional<std::vector<KXPROTO::CLPFShopBuyCountItem>> dailyrealGoodsBuyCountArr;
+  std::optional<std::vector<kxproto::CLPFShopBuyCountItem>> shopBuyCountArr_;
+  std::optional<std::vector<kxproto::CLPFShopBuyCountItem>> dailyShopBuyCountArr_;
+  std::optional<std::vector<kxproto::CLPFShopBuyCountItem>> dailyrealGoodsBuyCountArr_;
 };
 
 // The hub, as the screens that use only its shop see it.

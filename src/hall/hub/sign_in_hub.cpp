@@ -12,24 +12,24 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void SignInHub::Reset() {
-  signDays = -1;
-  totalDays = todaySigned = 0;
+  signDays_ = -1;
+  totalDays_ = todaySigned_ = 0;
 }
 
 void SignInHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_QUERY_SIGN, [this](const CLPFQuerySignAck& ack) {
-    signDays = ack.signed_count;
-    totalDays = ack.total_days;
-    todaySigned = ack.today_signed;
-    Module().Raise(MsgType::CLIENT_SIGN_QUERY_ACK);
+  ListenToReply(hub, msg_type::NET_QUERY_SIGN, [this](const CLPFQuerySignAck& ack) {
+    signDays_ = ack.signed_count;
+    totalDays_ = ack.total_days;
+    todaySigned_ = ack.today_signed;
+    Module().Raise(msg_type::CLIENT_SIGN_QUERY_ACK);
   });
-  ListenToSuccess(hub, MsgType::NET_ACT_SIGN, [this](const CLPFActSignAck& ack) {
-    todaySigned = 1;
-    ++signDays;
-    Module().Raise(MsgType::CLIENT_SIGNED_SHOW);
+  ListenToSuccess(hub, msg_type::NET_ACT_SIGN, [this](const CLPFActSignAck& ack) {
+    todaySigned_ = 1;
+    ++signDays_;
+    Module().Raise(msg_type::CLIENT_SIGNED_SHOW);
     ShowRewards(ToItemInfos(ack.items), true);
     Net().SendTaskQueryReq();
     Net().SendTaskAchieveQueryReq();

@@ -12,18 +12,18 @@ class SignInHub : public HubFeature {
  public:
   void SendQuerySign();
   void SendActSign();
-  int32_t GetSignDays() const { return signDays; }  // -1 until the first sign-in query answers
-  int32_t GetTotalDays() const { return totalDays; }
-  int32_t GetTodaySigned() const { return todaySigned; }
+  int32_t GetSignDays() const { return signDays_; }  // -1 until the first sign-in query answers
+  int32_t GetTotalDays() const { return totalDays_; }
+  int32_t GetTodaySigned() const { return todaySigned_; }
 
  protected:
   void Listen(BaseModule& hub) override;
   void Reset() override;
 
  private:
-  int32_t signDays = -1;
-  int32_t totalDays = 0;
-  int32_t todaySigned = 0;
+  int32_t signDays_ = -1;
+  int32_t totalDays_ = 0;
+  int32_t todaySigned_ = 0;
 };
 
 SignInHub& SignIns();

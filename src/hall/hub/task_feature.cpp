@@ -7,7 +7,7 @@
 namespace coral {
 
 // The feature's parts, in the order in which they start to listen.
-using TaskFeature = FeatureHub<HubFeatureSlot::kTask, TaskHub, AchievementHub, LuckyNumberHub>;
+using TaskFeature = FeatureHub<HubFeatureSlot::Task, TaskHub, AchievementHub, LuckyNumberHub>;
 
 TaskHub& Tasks() { return TaskFeature::Loaded<TaskHub>(); }
 

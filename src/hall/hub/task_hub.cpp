@@ -17,61 +17,61 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void TaskHub::Reset() {
-  taskDic.reset();
-  activeInfo.reset();
+  taskDic_.reset();
+  activeInfo_.reset();
 }
 
 void TaskHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_TASK_QUERY_ACK, [this](const CLPFTaskQueryAck& ack) { OnTaskQuery(ack); });
-  ListenToSuccess(hub, MsgType::NET_TASK_FETCH_ACK,
+  ListenToReply(hub, msg_type::NET_TASK_QUERY_ACK, [this](const CLPFTaskQueryAck& ack) { OnTaskQuery(ack); });
+  ListenToSuccess(hub, msg_type::NET_TASK_FETCH_ACK,
                   [this](const CLPFTaskFetchTaskRewardsAck& ack, const TaskRewardAsked& echo) {
                     ShowRewards(ToItemInfos(ack.items));
                     const int32_t id = echo.taskId;
                     const auto row = LastRowOf<TTask>(id);
-                    TaskInfo* task = row ? FindTask(taskDic, row->TaskType, id) : nullptr;
+                    TaskInfo* task = row ? FindTask(taskDic_, row->TaskType, id) : nullptr;
                     if (!task) {
-                      Log::Warn("领取奖励的任务 {0} 不在任务表或任务列表中", id);
+                      log::Warn("领取奖励的任务 {0} 不在任务表或任务列表中", id);
                     } else {
-                      task->CompleteFlag = true;
-                      if (activeInfo) AddActivity(*activeInfo, row->TaskType, row->Active);
+                      task->complete_flag = true;
+                      if (activeInfo_) AddActivity(*activeInfo_, row->TaskType, row->Active);
                     }
-                    Module().Raise(MsgType::CLIENT_TASK_REFRESH);
+                    Module().Raise(msg_type::CLIENT_TASK_REFRESH);
                   });
-  ListenToSuccess(hub, MsgType::NET_TASK_ACTIVE_FETCH_ACK,
+  ListenToSuccess(hub, msg_type::NET_TASK_ACTIVE_FETCH_ACK,
                   [this](const CLPFTaskFetchActiveRewardsAck& ack, const ActiveRewardAsked& echo) {
-                    ShowFetched(ToItemInfos(ack.items), activeInfo, &ActiveInfo::CompleteIdList, echo.taskId,
+                    ShowFetched(ToItemInfos(ack.items), activeInfo_, &ActiveInfo::complete_id_list, echo.taskId,
                                 "领取活跃奖励时还没有任务的状态");
-                    Module().Raise(MsgType::CLIENT_TASK_REFRESH);
+                    Module().Raise(msg_type::CLIENT_TASK_REFRESH);
                   });
 }
 
 void TaskHub::OnTaskQuery(const CLPFTaskQueryAck& ack) {
   TaskTable tasks;
-  for (const int32_t type : taskTypeList) tasks[type];
+  for (const int32_t type : taskTypeList_) tasks[type];
   for (const auto& entry : ack.task_info_array) {
     const auto row = LastRowOf<TTask>(entry.task_id);
     if (!row || !tasks.contains(row->TaskType)) {
-      Log::Warn("任务 {0} 不在任务表中", entry.task_id);
+      log::Warn("任务 {0} 不在任务表中", entry.task_id);
       continue;
     }
-    tasks[row->TaskType][row->Id] = TaskInfo{.MainType = TaskInfo::kTask,
-                                             .Id = row->Id,
-                                             .TaskType = row->TaskType,
-                                             .CompleteNum = entry.achieve_num,
-                                             .NeedNum = row->NeedNum,
-                                             .Desc = row->Description,
-                                             .Rewards = row->Rewards};
+    tasks[row->TaskType][row->Id] = TaskInfo{.main_type = TaskInfo::kTask,
+                                             .id = row->Id,
+                                             .task_type = row->TaskType,
+                                             .complete_num = entry.achieve_num,
+                                             .need_num = row->NeedNum,
+                                             .desc = row->Description,
+                                             .rewards = row->Rewards};
   }
-  taskDic = std::move(tasks);
+  taskDic_ = std::move(tasks);
   for (const int32_t id : ack.finish_task_id_array) {
     const auto row = LastRowOf<TTask>(id);
-    if (TaskInfo* task = row ? FindTask(taskDic, row->TaskType, id) : nullptr) task->CompleteFlag = true;
+    if (TaskInfo* task = row ? FindTask(taskDic_, row->TaskType, id) : nullptr) task->complete_flag = true;
   }
-  activeInfo = ActiveInfo{ack.daily_active_value, ack.weekly_active_value, ack.finish_active_id_array};
-  Module().Raise(MsgType::CLIENT_TASK_QUERY_ACK);
+  activeInfo_ = ActiveInfo{ack.daily_active_value, ack.weekly_active_value, ack.finish_active_id_array};
+  Module().Raise(msg_type::CLIENT_TASK_QUERY_ACK);
 }
 
 void TaskHub::SendTaskQueryReq() { Net().SendTaskQueryReq(); }
@@ -81,7 +81,7 @@ void TaskHub::SendTaskFetchTaskRewardsReq(int32_t task_id) { Net().SendTaskFetch
 void TaskHub::SendTaskFetchActiveRewardsReq(int32_t active_id) { Net().SendTaskFetchActiveRewardsReq(active_id); }
 
 std::vector<int32_t> TaskHub::CheckTaskRedDot() const {
-  return taskDic ? TypesWithRewards(*taskDic) : std::vector<int32_t>();
+  return taskDic_ ? TypesWithRewards(*taskDic_) : std::vector<int32_t>();
 }
 
 }  // namespace coral

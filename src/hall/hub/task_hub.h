@@ -11,17 +11,17 @@
 #include "hall/hub/hall_models.h"
 #include "hall/hub/hub_feature.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFTaskQueryAck;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
 class TaskHub : public HubFeature {
  public:
   void SendTaskQueryReq();
-  const std::optional<TaskTable>& GetTaskInfo() const { return taskDic; }
-  const std::optional<ActiveInfo>& GetActiveInfo() const { return activeInfo; }
+  const std::optional<TaskTable>& GetTaskInfo() const { return taskDic_; }
+  const std::optional<ActiveInfo>& GetActiveInfo() const { return activeInfo_; }
   void SendTaskFetchTaskRewardsReq(int32_t task_id);
   void SendTaskFetchActiveRewardsReq(int32_t active_id);
   std::vector<int32_t> CheckTaskRedDot() const;
@@ -31,11 +31,11 @@ class TaskHub : public HubFeature {
   void Reset() override;
 
  private:
-  void OnTaskQuery(const KXPROTO::CLPFTaskQueryAck& ack);
+  void OnTaskQuery(const kxproto::CLPFTaskQueryAck& ack);
 
-  std::vector<int32_t> taskTypeList = {1, 2};
-  std::optional<TaskTable> taskDic;
-  std::optional<ActiveInfo> activeInfo;
+  std::vector<int32_t> taskTypeList_ = {1, 2};
+  std::optional<TaskTable> taskDic_;
+  std::optional<ActiveInfo> activeInfo_;
 };
 
 // The hub, as the screens that use only its tasks see it.

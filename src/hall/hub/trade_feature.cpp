@@ -11,7 +11,7 @@
 namespace coral {
 
 // The feature's parts, in the order in which they start to listen.
-using TradeFeature = FeatureHub<HubFeatureSlot::kTrade, GuideHub, TradeHub, AgentHub, MailGiftHub, RealGoodsHub,
+using TradeFeature = FeatureHub<HubFeatureSlot::Trade, GuideHub, TradeHub, AgentHub, MailGiftHub, RealGoodsHub,
                                 ExchangeCardHub, ClaimHub>;
 
 AgentHub& Agents() { return TradeFeature::Loaded<AgentHub>(); }

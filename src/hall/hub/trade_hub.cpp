@@ -12,24 +12,24 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void TradeHub::Listen(BaseModule& hub) {
-  ListenToSuccess(hub, MsgType::NET_MAGIC_TRADE_IN_ACK, [](const CLPFMagicTradeInAck&, const MagicTradeInAsked& echo) {
+  ListenToSuccess(hub, msg_type::NET_MAGIC_TRADE_IN_ACK, [](const CLPFMagicTradeInAck&, const MagicTradeInAsked& echo) {
     GamePlayer& player = Player();
-    player.MagicItemId = echo.ItemId;
-    player.MagicItemSubId = echo.ItemSubId;
-    player.MagicFactor = echo.Factor;
-    Bus().SendMessage(MsgType::CLIENT_MAGIC_TRADE_IN_ACK);
+    player.magic_item_id = echo.ItemId;
+    player.magic_item_sub_id = echo.ItemSubId;
+    player.magic_factor = echo.Factor;
+    Bus().SendMessage(msg_type::CLIENT_MAGIC_TRADE_IN_ACK);
   });
-  ListenToSuccess(hub, MsgType::NET_MAGIC_TRADE_OUT_ACK,
+  ListenToSuccess(hub, msg_type::NET_MAGIC_TRADE_OUT_ACK,
                   [](const CLPFMagicTradeOutAck& ack, const MagicTradeOutAsked& echo) {
                     if (ack.latest_magic_value == 0) {
                       GamePlayer& player = Player();
-                      player.MagicItemId = player.MagicItemSubId = 0;
-                      player.MagicFactor = 0;
+                      player.magic_item_id = player.magic_item_sub_id = 0;
+                      player.magic_factor = 0;
                     }
-                    Bus().SendMessage(MsgType::CLIENT_MAGIC_TRADE_OUT_ACK, {}, echo.Count);
+                    Bus().SendMessage(msg_type::CLIENT_MAGIC_TRADE_OUT_ACK, {}, echo.Count);
                   });
 }
 

@@ -17,14 +17,14 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
 // The item that a vault request named, as its event echoes it.
 template <class Echo>
 std::optional<ItemInfo> EchoedItem(const Echo& echo) {
-  if (!echo.Item) Log::Warn("{0} 没有带回请求的物品", Echo::Name);
+  if (!echo.Item) log::Warn("{0} 没有带回请求的物品", Echo::kName);
   return echo.Item ? std::optional(ToItemInfo(*echo.Item)) : std::nullopt;
 }
 
@@ -42,62 +42,62 @@ VaultHub::VaultHub() = default;
 VaultHub::~VaultHub() = default;
 
 void VaultHub::Reset() {
-  bankItemInfoList.clear();
-  bankItemLogInfoList.clear();
-  bankPassword.clear();
+  bankItemInfoList_.clear();
+  bankItemLogInfoList_.clear();
+  bankPassword_.clear();
 }
 
 void VaultHub::Listen(BaseModule& hub) {
   // The login screen forgets the password through the hub, for as long as the hub is there.
   Service<VaultPasswordKeeper>::Connect(std::shared_ptr<VaultPasswordKeeper>(hub.shared_from_this(), this));
-  ListenToSuccess(hub, MsgType::NET_BANK_PASSWORD_INIT_ACK,
+  ListenToSuccess(hub, msg_type::NET_BANK_PASSWORD_INIT_ACK,
                   [this](const CLPFBankPasswordInitAck&, const BankPasswordInitAsked& echo) {
-                    Player().BankPasswordFlag = 1;
-                    bankPassword = echo.Password;
-                    Module().Raise(MsgType::CLIENT_BANK_PASSWORD_INIT_ACK);
+                    Player().bank_password_flag = 1;
+                    bankPassword_ = echo.Password;
+                    Module().Raise(msg_type::CLIENT_BANK_PASSWORD_INIT_ACK);
                   });
-  ListenToSuccess(hub, MsgType::NET_BANK_PASSWORD_VERIFY_ACK,
+  ListenToSuccess(hub, msg_type::NET_BANK_PASSWORD_VERIFY_ACK,
                   [this](const CLPFBankPasswordVerifyAck&, const BankPasswordVerifyAsked& echo) {
-                    bankPassword = echo.Password;
-                    Module().Raise(MsgType::CLIENT_BANK_PASSWORD_VERIFY_ACK);
+                    bankPassword_ = echo.Password;
+                    Module().Raise(msg_type::CLIENT_BANK_PASSWORD_VERIFY_ACK);
                   });
-  ListenToSuccess(hub, MsgType::NET_BANK_PASSWORD_MODIFY_ACK,
+  ListenToSuccess(hub, msg_type::NET_BANK_PASSWORD_MODIFY_ACK,
                   [this](const CLPFBankPasswordModifyAck&, const BankPasswordModifyAsked& echo) {
-                    bankPassword = echo.Password;
-                    Module().Raise(MsgType::CLIENT_BANK_PASSWORD_MODIFY_ACK);
+                    bankPassword_ = echo.Password;
+                    Module().Raise(msg_type::CLIENT_BANK_PASSWORD_MODIFY_ACK);
                     Toast("密码修改成功");
                   });
-  ListenToSuccess(hub, MsgType::NET_BANK_PASSWORD_RESET_ACK,
+  ListenToSuccess(hub, msg_type::NET_BANK_PASSWORD_RESET_ACK,
                   [this](const CLPFBankPasswordResetAck&, const BankPasswordResetAsked& echo) {
-                    bankPassword = echo.Password;
-                    Module().Raise(MsgType::CLIENT_BANK_PASSWORD_RESET_ACK);
+                    bankPassword_ = echo.Password;
+                    Module().Raise(msg_type::CLIENT_BANK_PASSWORD_RESET_ACK);
                     Toast("密码修改成功");
                   });
-  ListenToSuccess(hub, MsgType::NET_BANK_ITEM_QUERY_ACK, [this](const CLPFBankItemQueryAck& ack) {
-    bankItemInfoList = ToItemInfos(ack.items);
-    Module().Raise(MsgType::CLIENT_BANK_ITEM_QUERY_ACK);
+  ListenToSuccess(hub, msg_type::NET_BANK_ITEM_QUERY_ACK, [this](const CLPFBankItemQueryAck& ack) {
+    bankItemInfoList_ = ToItemInfos(ack.items);
+    Module().Raise(msg_type::CLIENT_BANK_ITEM_QUERY_ACK);
   });
-  ListenToSuccess(hub, MsgType::NET_BANK_ITEM_STORE_ACK,
+  ListenToSuccess(hub, msg_type::NET_BANK_ITEM_STORE_ACK,
                   [this](const CLPFBankItemStoreAck&, const BankItemStoreAsked& echo) {
-                    if (const auto stored = EchoedItem(echo)) StoreInVault(bankItemInfoList, *stored);
-                    Module().Raise(MsgType::CLIENT_BANK_ITEM_STORE_ACK);
+                    if (const auto stored = EchoedItem(echo)) StoreInVault(bankItemInfoList_, *stored);
+                    Module().Raise(msg_type::CLIENT_BANK_ITEM_STORE_ACK);
                     Toast("存入成功");
                   });
-  ListenToSuccess(hub, MsgType::NET_BANK_ITEM_FETCH_ACK,
+  ListenToSuccess(hub, msg_type::NET_BANK_ITEM_FETCH_ACK,
                   [this](const CLPFBankItemFetchAck&, const BankItemFetchAsked& echo) {
-                    TakeOut(bankItemInfoList, echo);
-                    Module().Raise(MsgType::CLIENT_BANK_ITEM_FETCH_ACK);
+                    TakeOut(bankItemInfoList_, echo);
+                    Module().Raise(msg_type::CLIENT_BANK_ITEM_FETCH_ACK);
                     Toast("取出成功");
                   });
-  ListenToSuccess(hub, MsgType::NET_BANK_ITEM_SEND_ACK,
+  ListenToSuccess(hub, msg_type::NET_BANK_ITEM_SEND_ACK,
                   [this](const CLPFBankItemSendAck&, const BankItemSendAsked& echo) {
-                    TakeOut(bankItemInfoList, echo);
-                    Module().Raise(MsgType::CLIENT_BANK_ITEM_SEND_ACK);
+                    TakeOut(bankItemInfoList_, echo);
+                    Module().Raise(msg_type::CLIENT_BANK_ITEM_SEND_ACK);
                     Toast("赠送成功");
                   });
-  ListenToSuccess(hub, MsgType::NET_BANK_ITEM_LOG_QUERY_ACK, [this](const CLPFBankItemLogQueryAck& ack) {
-    bankItemLogInfoList = ack.log_array;
-    Module().Raise(MsgType::CLIENT_BANK_ITEM_LOG_QUERY_ACK);
+  ListenToSuccess(hub, msg_type::NET_BANK_ITEM_LOG_QUERY_ACK, [this](const CLPFBankItemLogQueryAck& ack) {
+    bankItemLogInfoList_ = ack.log_array;
+    Module().Raise(msg_type::CLIENT_BANK_ITEM_LOG_QUERY_ACK);
   });
 }
 

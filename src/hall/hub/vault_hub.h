@@ -11,19 +11,19 @@
 #include "hall/hub/hub_feature.h"
 #include "hall/hub/hub_requests.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFBankItemLogInfo;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
 // The send methods are the facade's own group of them.
 class VaultHub : public HubFeature, public VaultPasswordKeeper, public virtual HubRequests, public VaultRequests {
  public:
-  const std::vector<ItemInfo>& GetBankItemInfoList() const { return bankItemInfoList; }
-  const std::vector<KXPROTO::CLPFBankItemLogInfo>& GetBankItemLogInfoList() const { return bankItemLogInfoList; }
-  const std::string& GetBankPassword() const { return bankPassword; }
-  void ClearBankPassword() { bankPassword.clear(); }
+  const std::vector<ItemInfo>& GetBankItemInfoList() const { return bankItemInfoList_; }
+  const std::vector<kxproto::CLPFBankItemLogInfo>& GetBankItemLogInfoList() const { return bankItemLogInfoList_; }
+  const std::string& GetBankPassword() const { return bankPassword_; }
+  void ClearBankPassword() { bankPassword_.clear(); }
   void ForgetVaultPassword() override { ClearBankPassword(); }
 
  protected:
@@ -33,9 +33,9 @@ class VaultHub : public HubFeature, public VaultPasswordKeeper, public virtual H
   void Reset() override;
 
  private:
-  std::vector<ItemInfo> bankItemInfoList;
-  std::vector<KXPROTO::CLPFBankItemLogInfo> bankItemLogInfoList;
-  std::string bankPassword;
+  std::vector<ItemInfo> bankItemInfoList_;
+  std::vector<kxproto::CLPFBankItemLogInfo> bankItemLogInfoList_;
+  std::string bankPassword_;
 };
 
 VaultHub& Vaults();

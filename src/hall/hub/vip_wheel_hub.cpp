@@ -10,18 +10,18 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void VipWheelHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_VIPLOTTERY_QUERY, [this](const CLPFQueryVipWheelAck& ack) {
-    lotteryUsed = ack.used_count;
-    lotteryTotal = ack.total_count;
-    Module().Raise(MsgType::CLIENT_PLAYER_VIPLOTTERY_QUERY);
+  ListenToReply(hub, msg_type::NET_VIPLOTTERY_QUERY, [this](const CLPFQueryVipWheelAck& ack) {
+    lotteryUsed_ = ack.used_count;
+    lotteryTotal_ = ack.total_count;
+    Module().Raise(msg_type::CLIENT_PLAYER_VIPLOTTERY_QUERY);
   });
-  hub.Listen(MsgType::NET_VIPLOTTERY_ACT, [this](const Message& event) {
-    if (event.Content.IsNull()) return;
-    const auto& ack = event.Content.As<CLPFActVipWheelAck>();
-    Module().Raise(MsgType::CLIENT_PLAYER_VIPLOTTERY_ACK, event.Content);
+  hub.Listen(msg_type::NET_VIPLOTTERY_ACT, [this](const Message& event) {
+    if (event.content.IsNull()) return;
+    const auto& ack = event.content.As<CLPFActVipWheelAck>();
+    Module().Raise(msg_type::CLIENT_PLAYER_VIPLOTTERY_ACK, event.content);
     if (!ToastIfRefused(ack)) ReqQueryVipLottery();
   });
 }

@@ -12,16 +12,16 @@ class VipWheelHub : public HubFeature {
  public:
   void ReqQueryVipLottery();
   void ReqActVIPLottery();
-  int32_t GetLotteryTimeUsed() const { return lotteryUsed; }
-  int32_t GetLotteryTimeTotal() const { return lotteryTotal; }
+  int32_t GetLotteryTimeUsed() const { return lotteryUsed_; }
+  int32_t GetLotteryTimeTotal() const { return lotteryTotal_; }
 
  protected:
   void Listen(BaseModule& hub) override;
-  void Reset() override { lotteryUsed = lotteryTotal = 0; }
+  void Reset() override { lotteryUsed_ = lotteryTotal_ = 0; }
 
  private:
-  int32_t lotteryUsed = 0;
-  int32_t lotteryTotal = 0;
+  int32_t lotteryUsed_ = 0;
+  int32_t lotteryTotal_ = 0;
 };
 
 VipWheelHub& VipWheels();

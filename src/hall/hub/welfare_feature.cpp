@@ -11,7 +11,7 @@
 namespace coral {
 
 // The feature's parts, in the order in which they start to listen.
-using WelfareFeature = FeatureHub<HubFeatureSlot::kWelfare, WelfareHub, ReliefHub, FirstChargeHub, DailyChargeHub,
+using WelfareFeature = FeatureHub<HubFeatureSlot::Welfare, WelfareHub, ReliefHub, FirstChargeHub, DailyChargeHub,
                                   WelfarePigHub, InvestGunHub, InvestCostHub>;
 
 WelfareHub& Welfares() { return WelfareFeature::Loaded<WelfareHub>(); }

@@ -20,31 +20,31 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
-int64_t NowSeconds() { return TimeHelper::GetServerSeconds(); }
+int64_t NowSeconds() { return time_helper::GetServerSeconds(); }
 
 }  // namespace
 
 void WelfareHub::Listen(BaseModule& hub) {
-  ListenToSuccess(hub, MsgType::NET_MONTHCARD_FETCH_ACK, [this](const CLPFMonthCardFetchRewardAck& ack) {
+  ListenToSuccess(hub, msg_type::NET_MONTHCARD_FETCH_ACK, [this](const CLPFMonthCardFetchRewardAck& ack) {
     ShowRewards(ToItemInfos(ack.items));
-    Player().MonthCardHasFetched = 1;
-    Module().Raise(MsgType::CLIENT_MONTHCARD_REFRESH);
+    Player().month_card_has_fetched = 1;
+    Module().Raise(msg_type::CLIENT_MONTHCARD_REFRESH);
   });
 }
 
 int32_t WelfareHub::GetMonthCardRemainTime() const {
-  return MonthCardDaysLeft(Player().MonthCardExpireTime, NowSeconds());
+  return MonthCardDaysLeft(Player().month_card_expire_time, NowSeconds());
 }
 
 void WelfareHub::MonthCardBuySuccess() {
   GamePlayer& player = Player();
-  player.MonthCardExpireTime = MonthCardExpiryAfterPurchase(player.MonthCardExpireTime, NowSeconds());
-  if (player.MonthCardHasFetched != 1) player.MonthCardHasFetched = 0;
-  Module().Raise(MsgType::CLIENT_MONTHCARD_REFRESH);
+  player.month_card_expire_time = MonthCardExpiryAfterPurchase(player.month_card_expire_time, NowSeconds());
+  if (player.month_card_has_fetched != 1) player.month_card_has_fetched = 0;
+  Module().Raise(msg_type::CLIENT_MONTHCARD_REFRESH);
 }
 
 void WelfareHub::SendMonthCardFetchRewardReq() { Net().SendMonthCardFetchRewardReq(); }

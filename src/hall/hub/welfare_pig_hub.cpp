@@ -13,7 +13,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
@@ -22,41 +22,41 @@ constexpr int8_t kPigFoundNothing = 2;
 }  // namespace
 
 void WelfarePigHub::Listen(BaseModule& hub) {
-  ListenToReply(hub, MsgType::NET_WELFAREPIG_QUERY_ACK, [this](const CLPFWelfarePigQueryInfoAck& ack) {
-    welfarePigInfo = WelfarePigInfo{.Welfare = ack.welfare,
-                                    .ExpireTime = ack.expire_time,
-                                    .IsFetched = ack.is_fetched,
-                                    .IsBroken = ack.is_broken,
-                                    .BrokenCount = 0};
-    Module().Raise(MsgType::CLIENT_WELFAREPIG_QUERY_ACK);
+  ListenToReply(hub, msg_type::NET_WELFAREPIG_QUERY_ACK, [this](const CLPFWelfarePigQueryInfoAck& ack) {
+    welfarePigInfo_ = WelfarePigInfo{.welfare = ack.welfare,
+                                     .expire_time = ack.expire_time,
+                                     .is_fetched = ack.is_fetched,
+                                     .is_broken = ack.is_broken,
+                                     .broken_count = 0};
+    Module().Raise(msg_type::CLIENT_WELFAREPIG_QUERY_ACK);
   });
-  ListenToSuccess(hub, MsgType::NET_WELFAREPIG_FETCHMATERIAL_ACK, [this](const CLPFWelfarePigFetchMaterialAck& ack) {
+  ListenToSuccess(hub, msg_type::NET_WELFAREPIG_FETCHMATERIAL_ACK, [this](const CLPFWelfarePigFetchMaterialAck& ack) {
     ShowRewards({ToItemInfo(ack.item)});
-    if (welfarePigInfo) {
-      welfarePigInfo->IsFetched = 1;
+    if (welfarePigInfo_) {
+      welfarePigInfo_->is_fetched = 1;
     } else {
-      Log::Warn("领取锤子时还没有金猪的状态");
+      log::Warn("领取锤子时还没有金猪的状态");
     }
-    Module().Raise(MsgType::CLIENT_WELFAREPIG_FETCHMATERIAL_ACK);
+    Module().Raise(msg_type::CLIENT_WELFAREPIG_FETCHMATERIAL_ACK);
   });
-  hub.Listen(MsgType::NET_WELFAREPIG_BROKEN_ACK, [this](const Message& event) {
-    if (event.Content.IsNull()) return;
-    const auto& ack = event.Content.As<CLPFWelfarePigBrokenAck>();
+  hub.Listen(msg_type::NET_WELFAREPIG_BROKEN_ACK, [this](const Message& event) {
+    if (event.content.IsNull()) return;
+    const auto& ack = event.content.As<CLPFWelfarePigBrokenAck>();
     if (ack.errcode == 0) ShowGold(ack.currency_delta);
-    Module().Raise(MsgType::CLIENT_WELFAREPIG_BROKEN_ACK, event.Content);
+    Module().Raise(msg_type::CLIENT_WELFAREPIG_BROKEN_ACK, event.content);
   });
-  hub.Listen(MsgType::NET_WELFAREPIG_SEARCH_ACK, [this](const Message& event) {
-    if (event.Content.IsNull()) return;
-    const auto& ack = event.Content.As<CLPFWelfarePigSearchAck>();
-    if (ack.errcode == 0 && welfarePigInfo) {
-      welfarePigInfo->Welfare = ack.currency_delta;
-      ++welfarePigInfo->BrokenCount;
+  hub.Listen(msg_type::NET_WELFAREPIG_SEARCH_ACK, [this](const Message& event) {
+    if (event.content.IsNull()) return;
+    const auto& ack = event.content.As<CLPFWelfarePigSearchAck>();
+    if (ack.errcode == 0 && welfarePigInfo_) {
+      welfarePigInfo_->welfare = ack.currency_delta;
+      ++welfarePigInfo_->broken_count;
     } else if (ack.errcode == 0) {
-      Log::Warn("寻找金猪时还没有金猪的状态");
+      log::Warn("寻找金猪时还没有金猪的状态");
     } else if (ack.errcode != kPigFoundNothing) {
       ToastIfRefused(ack);
     }
-    Module().Raise(MsgType::CLIENT_WELFAREPIG_SEARCH_ACK, event.Content);
+    Module().Raise(msg_type::CLIENT_WELFAREPIG_SEARCH_ACK, event.content);
   });
 }
 
@@ -69,8 +69,8 @@ void WelfarePigHub::SendWelfarePigBrokenReq() { Net().SendWelfarePigBrokenReq();
 void WelfarePigHub::SendWelfarePigSearchReq() { Net().SendWelfarePigSearchReq(); }
 
 double WelfarePigHub::GetWelfarePigLeftTime() const {
-  if (!welfarePigInfo) return 0;
-  return PigMsLeft(welfarePigInfo->ExpireTime, TimeHelper::GetServerTimestamp());
+  if (!welfarePigInfo_) return 0;
+  return PigMsLeft(welfarePigInfo_->expire_time, time_helper::GetServerTimestamp());
 }
 
 }  // namespace coral

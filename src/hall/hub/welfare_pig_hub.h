@@ -15,15 +15,15 @@ class WelfarePigHub : public HubFeature {
   void SendWelfarePigFetchMaterialReq();
   void SendWelfarePigBrokenReq();
   void SendWelfarePigSearchReq();
-  const std::optional<WelfarePigInfo>& GetWelfarePigInfo() const { return welfarePigInfo; }
+  const std::optional<WelfarePigInfo>& GetWelfarePigInfo() const { return welfarePigInfo_; }
   double GetWelfarePigLeftTime() const;
 
  protected:
   void Listen(BaseModule& hub) override;
-  void Reset() override { welfarePigInfo.reset(); }
+  void Reset() override { welfarePigInfo_.reset(); }
 
  private:
-  std::optional<WelfarePigInfo> welfarePigInfo;
+  std::optional<WelfarePigInfo> welfarePigInfo_;
 };
 
 WelfarePigHub& WelfarePigs();

@@ -17,7 +17,7 @@ void BackgroundRoll::Awake() { start_ = GetNode().LocalPosition(); }
 
 void BackgroundRoll::Update() {
   if (repeat_ <= 0) return;
-  float travelled = std::fmod(static_cast<float>(Time::Now()) * speed_, repeat_);
+  float travelled = std::fmod(static_cast<float>(game_time::Now()) * speed_, repeat_);
   if (travelled < 0) travelled += repeat_;
   const Vec3 direction = horizontal_ ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
   GetNode().SetLocalPosition(start_ + direction * travelled);

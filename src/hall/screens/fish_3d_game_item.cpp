@@ -10,9 +10,9 @@ namespace coral {
 void Fish3DGameItem::OnStart() { OnClick("", &Fish3DGameItem::OnFish3DGameClick, kLockSelfClick); }
 
 void Fish3DGameItem::OnFish3DGameClick() {
-  if (!room_entry::MayPlay(*Controller().Player)) return;
+  if (!room_entry::MayPlay(*Controller().player)) return;
   // The game's data is not needed: the room types follow without a change of scene.
-  room_entry::JoinFishing([] { UI().SwitchScreen(EnumUIType::FishingSelectUI); });
+  room_entry::JoinFishing([] { UI().SwitchScreen(enum_ui_type::FishingSelectUI); });
 }
 
 }  // namespace coral

@@ -24,9 +24,9 @@ class FishingSelectUI final : public BaseUI {
   void OnBtnGame(Node& button);
   void OnBtnSelect(int index);
 
-  std::vector<Ref<Node>> btnList;
-  std::vector<Ref<Node>> txtNumberList;
-  float refreshCount = 0;
+  std::vector<Ref<Node>> btnList_;
+  std::vector<Ref<Node>> txtNumberList_;
+  float refreshCount_ = 0;
 };
 
 }  // namespace coral

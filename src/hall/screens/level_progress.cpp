@@ -17,7 +17,7 @@ LevelProgress LevelProgress::Of(int32_t level, int64_t exp, const std::vector<st
 }
 
 LevelProgress LevelProgress::Of(const GamePlayer& player) {
-  return Of(player.Level, player.LevelExp, TUserLevelHelper::Rows());
+  return Of(player.level, player.level_exp, TUserLevelHelper::Rows());
 }
 
 }  // namespace coral

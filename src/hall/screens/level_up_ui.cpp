@@ -12,7 +12,7 @@ constexpr float kCellScale = 1.2f;
 }  // namespace
 
 void LevelUpUI::OnStart() {
-  SetText("txtLevel", Controller().Player->Level);
+  SetText("txtLevel", Controller().player->level);
   FillList(Child("rectGoods"), "UIControl/itemInfo", Modules().Require<CommonModule>().GetShowLevelUpItemList(),
            [](Panel& cell, const ItemInfo& item) {
              cell.GetNode().SetLocalScale(Vec3(kCellScale, kCellScale, kCellScale));

@@ -6,7 +6,7 @@
 namespace coral {
 
 void MainBgSet::Awake() {
-  const int style = Sys().HallStyle;
+  const int style = Sys().hall_style;
   if (style >= 0 && style < GetNode().ChildCount()) GetNode().ChildAt(style).SetActive(true);
 }
 

@@ -76,7 +76,7 @@ constexpr float kTopSlide = 180;
 constexpr float kDownSlide = 300;
 constexpr int kGuildSwitchRow = 14;
 
-GamePlayer& Me() { return *Controller().Player; }
+GamePlayer& Me() { return *Controller().player; }
 
 constexpr std::string_view kNotOpen = "暂未开放";
 
@@ -90,7 +90,7 @@ void PlayClassics() {
   if (!room_entry::MayPlay(Me())) return;
   room_entry::JoinFishing([] {
     RunHallScript("DestoryInnerGame()");
-    UI().SwitchScreen(EnumUIType::FishingSelectUI);
+    UI().SwitchScreen(enum_ui_type::FishingSelectUI);
   });
 }
 
@@ -98,7 +98,7 @@ void EnterArena(MainUI& lobby) {
   if (!lobby_rules::FeatureOpen(HallGlobal().ArenaSwitch)) return Toast(kNotOpen);
   room_entry::JoinFishing([self = Ref<MainUI>(&lobby)] {
     if (self) self->PlayAnimation(false);
-    UI().OpenUI(EnumUIType::ArenaUI);
+    UI().OpenUI(enum_ui_type::ArenaUI);
   });
 }
 
@@ -118,7 +118,7 @@ bool InvestmentDue() {
 
 // The count of the player's cards is asked for as the screen opens.
 void OpenExchangeCards() {
-  UI().OpenUI(EnumUIType::UseExchangeCardUI);
+  UI().OpenUI(enum_ui_type::UseExchangeCardUI);
   ExchangeCards().SendCdkeyNumQueryReq();
 }
 
@@ -126,12 +126,13 @@ void OpenExchangeCards() {
 
 void MainUI::OnStart() {
   for (const Ref<Node>& button : GetNode().FindTagged(kButtonTag)) {
-    if (!btnDic.emplace(button->Name(), button).second) throw std::runtime_error("two lobby buttons " + button->Name());
+    if (!btnDic_.emplace(button->Name(), button).second)
+      throw std::runtime_error("two lobby buttons " + button->Name());
     OnClick(*button, &MainUI::OnMainBtnClick, kLockSelfClick);
   }
   for (const Ref<Node>& dot : GetNode().FindTagged(kRedDotTag)) {
     const std::string key = dot->Name().substr(std::min(kRedDotPrefix, dot->Name().size()));
-    if (!redDotDic.emplace(key, dot).second) throw std::runtime_error("two lobby red dots " + key);
+    if (!redDotDic_.emplace(key, dot).second) throw std::runtime_error("two lobby red dots " + key);
     dot->SetActive(false);
   }
   ChildComponent<PlayerInfoCtrl>("Details");
@@ -140,48 +141,48 @@ void MainUI::OnStart() {
   down_rest_ = Child("DownUI").LocalPosition();
   PlayAnimation(true);
 
-  Listen(MsgType::CLIENT_ARENA_OPENING, [this] { PlayAnimation(false); });
-  Listen(MsgType::CLIENT_ARENA_CLOSED, [this] { PlayAnimation(true); });
-  Listen(MsgType::CLIENT_REDDOT_MAIL_REFRESH, &MainUI::OnCheckMailRedDot);
-  Listen(MsgType::CLIENT_MONTHCARD_REFRESH, &MainUI::OnCheckMonthCardRedDot);
-  Listen(MsgType::CLIENT_PLAYER_GUILDID, &MainUI::OnCheckGuildRedDot);
-  Listen(MsgType::CLIENT_GUILD_EXIT_ACK, &MainUI::OnCheckGuildRedDot);
-  Listen(MsgType::CLIENT_RANK_REWARD_FETCH_ACK, &MainUI::OnCheckRankRedDot);
+  Listen(msg_type::CLIENT_ARENA_OPENING, [this] { PlayAnimation(false); });
+  Listen(msg_type::CLIENT_ARENA_CLOSED, [this] { PlayAnimation(true); });
+  Listen(msg_type::CLIENT_REDDOT_MAIL_REFRESH, &MainUI::OnCheckMailRedDot);
+  Listen(msg_type::CLIENT_MONTHCARD_REFRESH, &MainUI::OnCheckMonthCardRedDot);
+  Listen(msg_type::CLIENT_PLAYER_GUILDID, &MainUI::OnCheckGuildRedDot);
+  Listen(msg_type::CLIENT_GUILD_EXIT_ACK, &MainUI::OnCheckGuildRedDot);
+  Listen(msg_type::CLIENT_RANK_REWARD_FETCH_ACK, &MainUI::OnCheckRankRedDot);
   for (std::string_view name :
-       {MsgType::CLIENT_TASK_ACHIEVE_QUERY_ACK, MsgType::CLIENT_TASK_QUERY_ACK, MsgType::CLIENT_SIGN_QUERY_ACK,
-        MsgType::CLIENT_SHAKENUMBER_QUERY_ACK, MsgType::CLIENT_TASK_REFRESH, MsgType::CLIENT_TASK_ACHIEVE_REFRESH,
-        MsgType::CLIENT_SIGNED_SHOW, MsgType::CLIENT_RELIEF_REFRESH, MsgType::CLIENT_SHAKENUMBER_REFRESH}) {
+       {msg_type::CLIENT_TASK_ACHIEVE_QUERY_ACK, msg_type::CLIENT_TASK_QUERY_ACK, msg_type::CLIENT_SIGN_QUERY_ACK,
+        msg_type::CLIENT_SHAKENUMBER_QUERY_ACK, msg_type::CLIENT_TASK_REFRESH, msg_type::CLIENT_TASK_ACHIEVE_REFRESH,
+        msg_type::CLIENT_SIGNED_SHOW, msg_type::CLIENT_RELIEF_REFRESH, msg_type::CLIENT_SHAKENUMBER_REFRESH}) {
     Listen(name, &MainUI::OnCheckWelfareRedDot);
   }
-  Listen(MsgType::CLIENT_PLAYER_VIPLOTTERY_QUERY, &MainUI::OnCheckVipLotteryRedDot);
-  Listen(MsgType::CLIENT_PLAYER_VIPLOTTERY_ACK, &MainUI::OnCheckVipLotteryRedDot);
+  Listen(msg_type::CLIENT_PLAYER_VIPLOTTERY_QUERY, &MainUI::OnCheckVipLotteryRedDot);
+  Listen(msg_type::CLIENT_PLAYER_VIPLOTTERY_ACK, &MainUI::OnCheckVipLotteryRedDot);
   Listen<ForgeRedDot>(&MainUI::OnCheckForgeRedDot);
   Listen<VipLevelChanged>(&MainUI::OnCheckVipRedDot);
-  Listen(MsgType::CLIENT_FIRSTCHARGE_REFRESH, &MainUI::OnCheckFirstChargeRedDot);
-  Listen(MsgType::CLIENT_DAILYCHARGE_REFRESH, &MainUI::OnCheckFirstChargeRedDot);
-  Listen(MsgType::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH, &MainUI::OnCheckAnnouncementRedDot);
-  Listen(MsgType::CLIENT_WELFAREPIG_QUERY_ACK, &MainUI::OnCheckWelfarePigRedDot);
-  for (std::string_view name : {MsgType::CLIENT_INVEST_GUN_QUERY_ACK, MsgType::CLIENT_INVEST_COST_QUERY_ACK,
-                                MsgType::CLIENT_INVEST_GUN_BUY_NTF, MsgType::CLIENT_INVEST_GUN_FETCH_ACK,
-                                MsgType::CLIENT_INVEST_COST_BUY_NTF, MsgType::CLIENT_INVEST_COST_FETCH_ACK}) {
+  Listen(msg_type::CLIENT_FIRSTCHARGE_REFRESH, &MainUI::OnCheckFirstChargeRedDot);
+  Listen(msg_type::CLIENT_DAILYCHARGE_REFRESH, &MainUI::OnCheckFirstChargeRedDot);
+  Listen(msg_type::CLIENT_REDDOT_ANNOUNCEMENT_REFRESH, &MainUI::OnCheckAnnouncementRedDot);
+  Listen(msg_type::CLIENT_WELFAREPIG_QUERY_ACK, &MainUI::OnCheckWelfarePigRedDot);
+  for (std::string_view name : {msg_type::CLIENT_INVEST_GUN_QUERY_ACK, msg_type::CLIENT_INVEST_COST_QUERY_ACK,
+                                msg_type::CLIENT_INVEST_GUN_BUY_NTF, msg_type::CLIENT_INVEST_GUN_FETCH_ACK,
+                                msg_type::CLIENT_INVEST_COST_BUY_NTF, msg_type::CLIENT_INVEST_COST_FETCH_ACK}) {
     Listen(name, &MainUI::OnCheckInvestRedDot);
   }
-  Listen(MsgType::CLIENT_GUIDE_QUERY_ACK, &MainUI::OnCheckGuide);
+  Listen(msg_type::CLIENT_GUIDE_QUERY_ACK, &MainUI::OnCheckGuide);
 
   ReqGameData();
   if (!Audio().IsPlayMusic("main")) PlayMusic("main");
   const TGlobal& global = HallGlobal();
-  Sys().BusinessmanGameSwitch = global.BusinessmanGameSwitch;
-  Sys().RunMode = global.RunMode;
+  Sys().businessman_game_switch = global.BusinessmanGameSwitch;
+  Sys().run_mode = global.RunMode;
   ShowUnion();
-  if (Me().RunningGameServer) {
+  if (Me().running_game_server) {
     Net().SendLastGameQueryReq();
-  } else if (Sys().FirstEnterHall == 0) {
-    Sys().FirstEnterHall = 1;
+  } else if (Sys().first_enter_hall == 0) {
+    Sys().first_enter_hall = 1;
     Announcements().SendAnnouncement();
     Accounts().SendAccountBindStateReq();
   }
-  if (Sys().HallStyle == 0) RunHallScript("SetInnerGame()");
+  if (Sys().hall_style == 0) RunHallScript("SetInnerGame()");
 }
 
 void MainUI::OnUpdate(float) {}
@@ -207,11 +208,11 @@ void MainUI::ReqGameData() {
 }
 
 void MainUI::ShowUnion() {
-  const auto found = btnDic.find("Union");
-  if (found == btnDic.end()) return;
+  const auto found = btnDic_.find("Union");
+  if (found == btnDic_.end()) return;
   const auto control = TServerControlHelper::GetRow(kGuildSwitchRow);
   const int guild_switch = control ? control->GuildSwitch : 0;
-  found->second->SetActive(lobby_rules::GuildButtonShown(guild_switch, Me().VIPLevel, HallGlobal().GuildVIPLimit));
+  found->second->SetActive(lobby_rules::GuildButtonShown(guild_switch, Me().vip_level, HallGlobal().GuildVIPLimit));
 }
 
 void MainUI::PlayAnimation(bool is_open) {
@@ -233,7 +234,7 @@ void MainUI::PlayAnimation(bool is_open) {
 }
 
 void MainUI::OnMainBtnClick(Node& button) {
-  using namespace EnumUIType;
+  using namespace enum_ui_type;
   using Lobby = coral::MainUI;
   // A button's route, one line a button; a button of another name does nothing.
   static constexpr std::pair<std::string_view, void (*)(Lobby&)> kRoutes[] = {
@@ -248,7 +249,7 @@ void MainUI::OnMainBtnClick(Node& button) {
       {"btnWelfarePig", [](Lobby&) { UI().OpenUI(WelfarePigUI); }},
       {"btnFirstCharge",
        [](Lobby&) {
-         UI().OpenUI(lobby_rules::OpensDailyPackages(Me().FinishFirstRecharge) ? DailyChargeUI : FirstChargeUI);
+         UI().OpenUI(lobby_rules::OpensDailyPackages(Me().finish_first_recharge) ? DailyChargeUI : FirstChargeUI);
        }},
       {"btnInvestment", [](Lobby&) { UI().OpenUI(InvestUI); }},
       {"btnLuckyDraw", [](Lobby&) { UI().OpenUI(VIPLottery); }},
@@ -256,7 +257,7 @@ void MainUI::OnMainBtnClick(Node& button) {
       {"btnSetting", [](Lobby&) { UI().OpenUI(SettingUI); }},
       {"btnMonthCard", [](Lobby&) { UI().OpenUI(MonthCardUI); }},
       {"btnVault", [](Lobby&) { UI().OpenUI(lobby::HasVaultPassword() ? VaultUI : VaultRegisterUI); }},
-      {"btnBindPhone", [](Lobby&) { UI().OpenUI(PhoneBindUI, {lobby_rules::PhoneBindPage(Me().Phone)}); }},
+      {"btnBindPhone", [](Lobby&) { UI().OpenUI(PhoneBindUI, {lobby_rules::PhoneBindPage(Me().phone)}); }},
       {"btnAgency", [](Lobby&) { UI().OpenUI(AgencyUI); }},
       {"btnWelfare", [](Lobby&) { UI().OpenUI(WelfareUI); }},
       {"btnGiveGifts", [](Lobby&) { UI().OpenUI(GiveGiftsUI); }},
@@ -272,18 +273,20 @@ void MainUI::OnMainBtnClick(Node& button) {
 }
 
 void MainUI::ShowDot(const std::string& key, bool shown) {
-  if (const auto found = redDotDic.find(key); found != redDotDic.end()) found->second->SetActive(shown);
+  if (const auto found = redDotDic_.find(key); found != redDotDic_.end()) found->second->SetActive(shown);
 }
 
-void MainUI::OnCheckMailRedDot() { ShowDot("Mail", lobby_rules::MailDot(Me().HasUnReadMail)); }
+void MainUI::OnCheckMailRedDot() { ShowDot("Mail", lobby_rules::MailDot(Me().has_un_read_mail)); }
 
 void MainUI::OnCheckMonthCardRedDot() {
-  ShowDot("MonthCard", lobby_rules::MonthCardDot(lobby::MonthCardDays(), Me().MonthCardHasFetched));
+  ShowDot("MonthCard", lobby_rules::MonthCardDot(lobby::MonthCardDays(), Me().month_card_has_fetched));
 }
 
-void MainUI::OnCheckGuildRedDot() { ShowDot("Guild", lobby_rules::GuildDot(Me().GuildId)); }
+void MainUI::OnCheckGuildRedDot() { ShowDot("Guild", lobby_rules::GuildDot(Me().guild_id)); }
 
-void MainUI::OnCheckRankRedDot() { ShowDot("Rank", lobby_rules::RankDot(Me().RankRewardGold, Me().RankRewardWarhead)); }
+void MainUI::OnCheckRankRedDot() {
+  ShowDot("Rank", lobby_rules::RankDot(Me().rank_reward_gold, Me().rank_reward_warhead));
+}
 
 void MainUI::OnCheckWelfareRedDot() {
   const TaskHub& tasks = Tasks();
@@ -291,7 +294,7 @@ void MainUI::OnCheckWelfareRedDot() {
   const bool rewards_due = (feats.GetTaskAchieveInfo() && !feats.CheckTaskAchieveRedDot().empty()) ||
                            (tasks.GetTaskInfo() && !tasks.CheckTaskRedDot().empty());
   ShowDot("Welfare", lobby_rules::WelfareDot({.rewards_due = rewards_due,
-                                              .gold = Me().Currency,
+                                              .gold = Me().currency,
                                               .relief_below = HallGlobal().ReliefGoldConditionLimit,
                                               .relief_left = Reliefs().GetReliefLeftCount(),
                                               .sign_days = SignIns().GetSignDays(),
@@ -313,28 +316,28 @@ void MainUI::OnCheckVipRedDot(const VipLevelChanged& event) {
 }
 
 void MainUI::OnCheckFirstChargeRedDot() {
-  const bool first_done = Me().FinishFirstRecharge != 0;
+  const bool first_done = Me().finish_first_recharge != 0;
   if (const Ref<Node> brenlo = GetNode().FindDeep("brenlo")) {
-    VornHelper::PlayBrenloAnim(*brenlo, first_done ? "animation2" : "animation", true);
+    vorn_helper::PlayBrenloAnim(*brenlo, first_done ? "animation2" : "animation", true);
   }
   std::vector<int32_t> daily_ids;
   for (const auto& row : TRechargeDailyHelper::Rows()) daily_ids.push_back(row->Id);
   ShowDot("Charge",
-          lobby_rules::ChargeDot(Me().FinishFirstRecharge, daily_ids, DailyCharges().GetDailyChargeFinished()));
+          lobby_rules::ChargeDot(Me().finish_first_recharge, daily_ids, DailyCharges().GetDailyChargeFinished()));
 }
 
-void MainUI::OnCheckAnnouncementRedDot() { ShowDot("Notice", Announcements().hasNewAnnouncement); }
+void MainUI::OnCheckAnnouncementRedDot() { ShowDot("Notice", Announcements().has_new_announcement); }
 
 void MainUI::OnCheckWelfarePigRedDot() {
   const auto& pig = WelfarePigs().GetWelfarePigInfo();
   ShowDot("WelfarePig", lobby_rules::WelfarePigDot(pig.has_value(), WelfarePigs().GetWelfarePigLeftTime(),
-                                                   pig ? pig->IsBroken : 0, pig ? pig->Welfare : 0));
+                                                   pig ? pig->is_broken : 0, pig ? pig->welfare : 0));
 }
 
 void MainUI::OnCheckInvestRedDot() { ShowDot("Investment", InvestmentDue()); }
 
 void MainUI::OnCheckGuide() {
-  if (Me().FetchedFirstPackage != 0) {
+  if (Me().fetched_first_package != 0) {
     lobby::CheckFishingGuide(1);
   } else {
     Claims().SendFirstPackageFetchReq();

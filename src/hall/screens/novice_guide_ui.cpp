@@ -14,10 +14,10 @@ constexpr int kRoomStep = 2;
 }  // namespace
 
 void NoviceGuideUI::SetUI(const Value& params) {
-  curStep = params.At(0).AsInt();
-  if (curStep != kHallStep && curStep != kRoomStep) return;
-  Show("State_1", curStep == kHallStep);
-  Show("State_2", curStep == kRoomStep);
+  curStep_ = params.At(0).AsInt();
+  if (curStep_ != kHallStep && curStep_ != kRoomStep) return;
+  Show("State_1", curStep_ == kHallStep);
+  Show("State_2", curStep_ == kRoomStep);
 }
 
 void NoviceGuideUI::OnStart() {
@@ -26,21 +26,21 @@ void NoviceGuideUI::OnStart() {
 }
 
 void NoviceGuideUI::OnBtnContinue() {
-  if (isClose) return;
-  if (curStep == kHallStep) {
+  if (isClose_) return;
+  if (curStep_ == kHallStep) {
     // The loading screen of the room entry closes the guide.
     Guides().SendGuideDataActRpt(kHallStep);
     room_entry::QuickEntrance();
-  } else if (curStep == kRoomStep) {
+  } else if (curStep_ == kRoomStep) {
     const Node& cards = Child("Explain");
-    const std::optional<int> next = guide_rules::NextCard(tipsShowIndex, cards.ChildCount());
+    const std::optional<int> next = guide_rules::NextCard(tipsShowIndex_, cards.ChildCount());
     if (!next) {
       Guides().SendGuideDataActRpt(kRoomStep);
-      isClose = true;
+      isClose_ = true;
       return CloseUI();
     }
-    tipsShowIndex = *next;
-    for (int card = 0; card < cards.ChildCount(); ++card) cards.ChildAt(card).SetActive(card == tipsShowIndex);
+    tipsShowIndex_ = *next;
+    for (int card = 0; card < cards.ChildCount(); ++card) cards.ChildAt(card).SetActive(card == tipsShowIndex_);
   }
 }
 

@@ -11,9 +11,9 @@ class NoviceGuideUI final : public BaseUI {
   void OnStart() override;
   void OnBtnContinue();
 
-  int curStep = 0;
-  int tipsShowIndex = 0;
-  bool isClose = false;
+  int curStep_ = 0;
+  int tipsShowIndex_ = 0;
+  bool isClose_ = false;
 };
 
 }  // namespace coral

@@ -25,7 +25,7 @@ constexpr uint8_t kDeviceBinding = 1;
 constexpr uint8_t kWechatBinding = 4;
 constexpr int kWechatPlatform = 4;
 
-GamePlayer& Me() { return *Controller().Player; }
+GamePlayer& Me() { return *Controller().player; }
 
 std::string HeadItem(int head, std::string_view part) { return Format("item{0}/{1}", head, part); }
 
@@ -35,22 +35,23 @@ void PersonalInfoUI::OnStart() {
   OnClick("btnChangeHead", &PersonalInfoUI::OpenHeadPanel, kLockSelfClick);
   OnClick("btnSureSettingHead", &PersonalInfoUI::ConfirmHead, kLockSelfClick);
   OnClick("btnCopy", [] {
-    VornHelper::CopyToClipboard(std::to_string(Me().UserID));
+    vorn_helper::CopyToClipboard(std::to_string(Me().user_id));
     Toast("ID复制成功");
   });
   OnClick(
-      "btnTel", [] { UI().OpenUI(EnumUIType::PhoneBindUI, {lobby_rules::PhoneBindPage(Me().Phone)}); }, kLockSelfClick);
+      "btnTel", [] { UI().OpenUI(enum_ui_type::PhoneBindUI, {lobby_rules::PhoneBindPage(Me().phone)}); },
+      kLockSelfClick);
   OnClick(
       "btnWeiXin", [this] { VerifyThen(&PersonalInfoUI::OnWechatCode); }, kLockSelfClick);
   OnClick(
       "btnFacility", [this] { VerifyThen(&PersonalInfoUI::OnDeviceCode); }, kLockSelfClick);
   OnEditEnded("inputSettingName", &PersonalInfoUI::CheckNickName);
-  Listen(MsgType::CLIENT_PLAYER_HEADID, &PersonalInfoUI::OnHeadChanged);
-  Listen(MsgType::CLIENT_PLAYER_NICKNAME, [this] { SetNickName(Me().NickName); });
+  Listen(msg_type::CLIENT_PLAYER_HEADID, &PersonalInfoUI::OnHeadChanged);
+  Listen(msg_type::CLIENT_PLAYER_NICKNAME, [this] { SetNickName(Me().nick_name); });
   for (const std::string_view event :
-       {MsgType::CLIENT_ACCOUNT_PHONE_BIND_ACK, MsgType::CLIENT_ACCOUNT_UNIFORM_BIND_ACK,
-        MsgType::CLIENT_ACCOUNT_UNIFORM_UNBIND_ACK, MsgType::CLIENT_ACCOUNT_PHONE_CHANGE2_ACK,
-        MsgType::CLIENT_ACCOUNT_BIND_STATE_ACK}) {
+       {msg_type::CLIENT_ACCOUNT_PHONE_BIND_ACK, msg_type::CLIENT_ACCOUNT_UNIFORM_BIND_ACK,
+        msg_type::CLIENT_ACCOUNT_UNIFORM_UNBIND_ACK, msg_type::CLIENT_ACCOUNT_PHONE_CHANGE2_ACK,
+        msg_type::CLIENT_ACCOUNT_BIND_STATE_ACK}) {
     Listen(event, &PersonalInfoUI::SetBindButtonState);
   }
   Listen<Authorized>(&PersonalInfoUI::OnAuthorized);
@@ -59,19 +60,19 @@ void PersonalInfoUI::OnStart() {
 
 void PersonalInfoUI::InitView() {
   const GamePlayer& me = Me();
-  SetText("txtVIPLevel", Format("VIP{0}", me.VIPLevel));
-  SetText("txtUserID", me.UserID);
-  SetText("txtLevel", me.Level);
+  SetText("txtVIPLevel", Format("VIP{0}", me.vip_level));
+  SetText("txtUserID", me.user_id);
+  SetText("txtLevel", me.level);
   const LevelProgress progress = LevelProgress::Of(me);
   SetText("txtExpCount", Format("{0}/{1}", progress.exp, progress.need));
   Image("fill").SetFillAmount(progress.Fill());
-  ShowHead(Image("imgCurHead"), me.Head);
-  SetNickName(me.NickName);
+  ShowHead(Image("imgCurHead"), me.head);
+  SetNickName(me.nick_name);
   SetBindButtonState();
 }
 
 void PersonalInfoUI::SetNickName(const std::string& name) {
-  const bool may_change = profile_rules::NicknameMayChange(name, Me().IsChangeName);
+  const bool may_change = profile_rules::NicknameMayChange(name, Me().is_change_name);
   Show("inputSettingName", may_change);
   Show("txtName", !may_change);
   // The field starts from the name the player has, to be typed over.
@@ -84,22 +85,22 @@ void PersonalInfoUI::SetNickName(const std::string& name) {
 
 void PersonalInfoUI::CheckNickName(const std::string& name) {
   // Leaving the field as it came changes nothing, and asks nothing.
-  if (!name.empty() && name == Me().NickName) return;
+  if (!name.empty() && name == Me().nick_name) return;
   if (const auto refusal = profile_rules::NicknameRefusal(name)) return Toast(std::string(*refusal));
-  UI().OpenMessageBoxUI({.Content = "确认设置昵称为“" + name + "”",
-                         .CountTime = kBoxSeconds,
-                         .MessageType = EnumMessageBoxType::OK_CANCEL,
-                         .btnOK = [name] { Net().SendModifyNicknameReq(name); }});
+  UI().OpenMessageBoxUI({.content = "确认设置昵称为“" + name + "”",
+                         .count_time = kBoxSeconds,
+                         .message_type = EnumMessageBoxType::OkCancel,
+                         .btn_ok = [name] { Net().SendModifyNicknameReq(name); }});
 }
 
 void PersonalInfoUI::SetBindButtonState() {
-  SetText("txtTel", std::string(profile_rules::PhoneCaption(Me().Phone)));
+  SetText("txtTel", std::string(profile_rules::PhoneCaption(Me().phone)));
   SetText("txtWeiXin", std::string(profile_rules::WechatCaption(Accounts().CheckAccountBindState(kWechatBinding))));
   SetText("txtFacility", std::string(profile_rules::DeviceCaption(Accounts().CheckAccountBindState(kDeviceBinding))));
 }
 
 void PersonalInfoUI::OpenHeadPanel() {
-  if (std::exchange(isFirstOpenSettingHead, false)) {
+  if (std::exchange(isFirstOpenSettingHead_, false)) {
     Node& panel = Child("rectSettingHead");
     for (int head = 0; head < kHeadCount; ++head) {
       OnClick(panel.Child(HeadItem(head, "togHead")), [this, head] { SelectHead(head); });
@@ -107,10 +108,10 @@ void PersonalInfoUI::OpenHeadPanel() {
     }
     OnClick("btnReturnBack", &PersonalInfoUI::CloseHeadPanel);
   }
-  changeHeadId = -1;
+  changeHeadId_ = -1;
   Show("rectSettingHead");
   Hide("rectPlayerInfo");
-  SelectHead(Me().Head);
+  SelectHead(Me().head);
 }
 
 void PersonalInfoUI::CloseHeadPanel() {
@@ -122,34 +123,34 @@ void PersonalInfoUI::SelectHead(int head) {
   if (!profile_rules::IsHead(head)) return;
   // A toggle flips before its click arrives, so the chosen one is set on whatever the tap did.
   Toggle(Child("rectSettingHead").Child(HeadItem(head, "togHead"))).SetIsOn(true);
-  changeHeadId = head;
+  changeHeadId_ = head;
 }
 
 void PersonalInfoUI::ConfirmHead() {
-  const std::optional<int> head = profile_rules::HeadToSend(changeHeadId, Me().Head);
+  const std::optional<int> head = profile_rules::HeadToSend(changeHeadId_, Me().head);
   if (!head) return CloseHeadPanel();
   Net().SendModifyHeadReq(*head);
 }
 
 void PersonalInfoUI::OnHeadChanged() {
   CloseHeadPanel();
-  ShowHead(Image("imgCurHead"), Me().Head);
+  ShowHead(Image("imgCurHead"), Me().head);
 }
 
 void PersonalInfoUI::VerifyThen(void (PersonalInfoUI::*with_code)(const std::string&)) {
-  if (Me().Phone.empty()) return Toast("请先绑定手机号");
+  if (Me().phone.empty()) return Toast("请先绑定手机号");
   const PhoneVerifyUI::CodeCallback handler =
       WhileAlive(*this, [this, with_code](const std::string& code) { (this->*with_code)(code); });
-  UI().OpenUI(EnumUIType::PhoneVerifyUI, {ValueMap{{"Callback", Value::Of(handler)}}});
+  UI().OpenUI(enum_ui_type::PhoneVerifyUI, {ValueMap{{"Callback", Value::Of(handler)}}});
 }
 
 void PersonalInfoUI::OnWechatCode(const std::string& code) {
   if (code.empty()) return;
   if (Accounts().CheckAccountBindState(kWechatBinding)) {
-    return Accounts().SendAccountUniformUnbindReq(Me().Phone, SmsKitManager::AppKey(), SmsKitManager::SMSZone, code,
+    return Accounts().SendAccountUniformUnbindReq(Me().phone, SmsKitManager::AppKey(), SmsKitManager::kSMSZone, code,
                                                   kWechatBinding);
   }
-  wechatPhoneVerifyCode = code;
+  wechatPhoneVerifyCode_ = code;
   Net().GetWechatAppid(WhileAlive(*this, [this](const std::string& app_id, const std::string&) {
     Raise(AuthorizeWanted{.platform = kWechatPlatform, .appid = app_id});
   }));
@@ -158,20 +159,20 @@ void PersonalInfoUI::OnWechatCode(const std::string& code) {
 void PersonalInfoUI::OnAuthorized(const Authorized& event) {
   if (event.platform != kWechatPlatform) return;
   Net().GetWechatOpenId(event.code, WhileAlive(*this, [this](const std::string& open_id) {
-                          Accounts().SendAccountUniformBindReq(Me().Phone, SmsKitManager::AppKey(),
-                                                               SmsKitManager::SMSZone, wechatPhoneVerifyCode,
-                                                               kWechatBinding, VornHelper::CA3Encode(open_id));
+                          Accounts().SendAccountUniformBindReq(Me().phone, SmsKitManager::AppKey(),
+                                                               SmsKitManager::kSMSZone, wechatPhoneVerifyCode_,
+                                                               kWechatBinding, vorn_helper::CA3Encode(open_id));
                         }));
 }
 
 void PersonalInfoUI::OnDeviceCode(const std::string& code) {
   if (code.empty()) return;
   if (Accounts().CheckAccountBindState(kDeviceBinding)) {
-    return Accounts().SendAccountUniformUnbindReq(Me().Phone, SmsKitManager::AppKey(), SmsKitManager::SMSZone, code,
+    return Accounts().SendAccountUniformUnbindReq(Me().phone, SmsKitManager::AppKey(), SmsKitManager::kSMSZone, code,
                                                   kDeviceBinding);
   }
-  Accounts().SendAccountUniformBindReq(Me().Phone, SmsKitManager::AppKey(), SmsKitManager::SMSZone, code,
-                                       kDeviceBinding, VornHelper::CA3Encode(Platform::Get().DeviceId()));
+  Accounts().SendAccountUniformBindReq(Me().phone, SmsKitManager::AppKey(), SmsKitManager::kSMSZone, code,
+                                       kDeviceBinding, vorn_helper::CA3Encode(Platform::Get().DeviceId()));
 }
 
 }  // namespace coral

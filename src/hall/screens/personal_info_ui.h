@@ -30,9 +30,9 @@ class PersonalInfoUI final : public BaseUI {
   void OnDeviceCode(const std::string& code);
   void OnAuthorized(const Authorized& event);
 
-  int changeHeadId = -1;
-  bool isFirstOpenSettingHead = true;
-  std::string wechatPhoneVerifyCode;
+  int changeHeadId_ = -1;
+  bool isFirstOpenSettingHead_ = true;
+  std::string wechatPhoneVerifyCode_;
 };
 
 }  // namespace coral

@@ -28,14 +28,14 @@ void PhoneBindUI::OnStart() {
   OnClick(change.Child("btnGain"), [this, &change] { RequestCode(change); });
   OnClick(change.Child("btnOnlyOK"), &PhoneBindUI::ConfirmChange, kLockSelfClick);
   OnClick(change.Child("btnRelease"), [this] { CloseUI(); });
-  Listen(MsgType::CLIENT_ACCOUNT_PHONE_BIND_ACK, [this] { CloseUI(); });
-  Listen(MsgType::CLIENT_ACCOUNT_PHONE_CHANGE1_ACK, [] {});
-  Listen(MsgType::CLIENT_ACCOUNT_PHONE_CHANGE2_ACK, [this] { CloseUI(); });
-  Show(bind, curPage == kBindPage);
-  Show(change, curPage == kChangePage);
-  SetText("txtTitle", curPage == kChangePage ? "更换手机" : "绑定手机");
+  Listen(msg_type::CLIENT_ACCOUNT_PHONE_BIND_ACK, [this] { CloseUI(); });
+  Listen(msg_type::CLIENT_ACCOUNT_PHONE_CHANGE1_ACK, [] {});
+  Listen(msg_type::CLIENT_ACCOUNT_PHONE_CHANGE2_ACK, [this] { CloseUI(); });
+  Show(bind, curPage_ == kBindPage);
+  Show(change, curPage_ == kChangePage);
+  SetText("txtTitle", curPage_ == kChangePage ? "更换手机" : "绑定手机");
   OnUpdate(0);
-  if (curPage == kChangePage) ProveOldPhone();
+  if (curPage_ == kChangePage) ProveOldPhone();
 }
 
 void PhoneBindUI::OnUpdate(float) {
@@ -46,10 +46,10 @@ void PhoneBindUI::OnUpdate(float) {
 void PhoneBindUI::ProveOldPhone() {
   const PhoneVerifyUI::CodeCallback proved = WhileAlive(*this, [this](const std::string& code) {
     if (code.empty()) return CloseUI();
-    Accounts().SendAccountPhoneChange1Req(Controller().Player->Phone, SmsKitManager::AppKey(), SmsKitManager::SMSZone,
+    Accounts().SendAccountPhoneChange1Req(Controller().player->phone, SmsKitManager::AppKey(), SmsKitManager::kSMSZone,
                                           code);
   });
-  UI().OpenUI(EnumUIType::PhoneVerifyUI, {ValueMap{{"Callback", Value::Of(proved)}}});
+  UI().OpenUI(enum_ui_type::PhoneVerifyUI, {ValueMap{{"Callback", Value::Of(proved)}}});
 }
 
 void PhoneBindUI::RequestCode(Node& page) {
@@ -65,7 +65,7 @@ void PhoneBindUI::ConfirmBind() {
   if (!sms_rules::AcceptsCode(code) || !kPasswordRule.Accepts(password)) return;
   if (InputField(page.Child("InputPasswordConfirm")).Text() != password) return Toast("密码设置有误，请重新输入");
   Accounts().SendAccountPhoneBindReq(InputField(page.Child("InputPhone")).Text(), SmsKitManager::AppKey(),
-                                     SmsKitManager::SMSZone, code, VornHelper::CA3Encode(password));
+                                     SmsKitManager::kSMSZone, code, vorn_helper::CA3Encode(password));
 }
 
 void PhoneBindUI::ConfirmChange() {
@@ -73,7 +73,7 @@ void PhoneBindUI::ConfirmChange() {
   const std::string code = InputField(page.Child("InputCode")).Text();
   if (!sms_rules::AcceptsCode(code)) return;
   Accounts().SendAccountPhoneChange2Req(InputField(page.Child("InputPhone")).Text(), SmsKitManager::AppKey(),
-                                        SmsKitManager::SMSZone, code);
+                                        SmsKitManager::kSMSZone, code);
 }
 
 }  // namespace coral

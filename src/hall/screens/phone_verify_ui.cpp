@@ -29,11 +29,11 @@ void PhoneVerifyUI::SetUI(const Value& params) {
 
 void PhoneVerifyUI::OnStart() {
   OnClick("btnGain", [] {
-    if (!Sms().IsCoolingDown()) Sms().ReqShortMessage(Controller().Player->Phone);
+    if (!Sms().IsCoolingDown()) Sms().ReqShortMessage(Controller().player->phone);
   });
   OnClick("btnOnlyOK", &PhoneVerifyUI::Confirm, kLockSelfClick);
   OnClick("btnClose", [this] { CloseUI(); });
-  SetText("PhoneNumber", MaskPhone(Controller().Player->Phone));
+  SetText("PhoneNumber", MaskPhone(Controller().player->phone));
   OnUpdate(0);
 }
 

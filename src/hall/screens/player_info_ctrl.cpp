@@ -18,13 +18,14 @@ constexpr int kRechargeDiamondTab = 2;
 }  // namespace
 
 void PlayerInfoCtrl::OnStart() {
-  OnClick("CoinShowButton", [] { UI().OpenUI(EnumUIType::RechargeUI, {kRechargeGoldTab}); });
+  OnClick("CoinShowButton", [] { UI().OpenUI(enum_ui_type::RechargeUI, {kRechargeGoldTab}); });
   // The shop opens on the tab of the currency.
-  OnClick("DiamondShowButton", [] { UI().OpenUI(EnumUIType::RechargeUI, {kRechargeDiamondTab}); });
-  OnClick("Head", [] { UI().OpenUI(EnumUIType::PersonalInfoUI); });
+  OnClick("DiamondShowButton", [] { UI().OpenUI(enum_ui_type::RechargeUI, {kRechargeDiamondTab}); });
+  OnClick("Head", [] { UI().OpenUI(enum_ui_type::PersonalInfoUI); });
   // The profile holds what each of these tells.
-  for (const std::string_view event : {MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, MsgType::CLIENT_PLAYER_DIAMOND_CHANGED,
-                                       MsgType::CLIENT_PLAYER_HEADID, MsgType::CLIENT_PLAYER_NICKNAME}) {
+  for (const std::string_view event :
+       {msg_type::CLIENT_PLAYER_CURRENCY_CHANGED, msg_type::CLIENT_PLAYER_DIAMOND_CHANGED,
+        msg_type::CLIENT_PLAYER_HEADID, msg_type::CLIENT_PLAYER_NICKNAME}) {
     Listen(event, &PlayerInfoCtrl::Redraw);
   }
   ChildComponent<BalancePills>("").Follow(BalancePills::Gold::Short);
@@ -32,11 +33,11 @@ void PlayerInfoCtrl::OnStart() {
 }
 
 void PlayerInfoCtrl::Redraw() {
-  const GamePlayer& player = *Controller().Player;
-  ShowHead(Image("HeadIcon"), player.Head);
-  SetText("txtName", player.NickName);
-  if (GetNode().FindDeep("txtID")) SetText("txtID", Format("ID:{0}", player.UserID));
-  SetText("Level", Format("Lv.{0}", player.Level));
+  const GamePlayer& player = *Controller().player;
+  ShowHead(Image("HeadIcon"), player.head);
+  SetText("txtName", player.nick_name);
+  if (GetNode().FindDeep("txtID")) SetText("txtID", Format("ID:{0}", player.user_id));
+  SetText("Level", Format("Lv.{0}", player.level));
   Image("LevelFill").SetFillAmount(LevelProgress::Of(player).Fill());
 }
 

@@ -10,7 +10,7 @@ bool NicknameMayChange(std::string_view name, int32_t has_changed_name) {
 
 std::optional<std::string_view> NicknameRefusal(std::string_view name) {
   if (name.empty()) return "请输入昵称";
-  if (VornHelper::GetStringlength(name) > kMostNameWidth) return "昵称过长(在6个汉字内)";
+  if (vorn_helper::GetStringlength(name) > kMostNameWidth) return "昵称过长(在6个汉字内)";
   return std::nullopt;
 }
 

@@ -11,9 +11,9 @@ constexpr int kButtons = 10;
 
 void RoomPasswordUI::SetUI(const Value& params) {
   const Value& options = params.At(0);
-  curType = options["Type"].IsNull() ? 0 : options["Type"].AsInt();
-  if (const auto callback = options["Callback"].AsShared<const Callback>()) confirmCallback = *callback;
-  SetText("TextTitle", curType == kSetPassword ? "设置密码" : "输入密码");
+  curType_ = options["Type"].IsNull() ? 0 : options["Type"].AsInt();
+  if (const auto callback = options["Callback"].AsShared<const Callback>()) confirmCallback_ = *callback;
+  SetText("TextTitle", curType_ == kSetPassword ? "设置密码" : "输入密码");
 }
 
 void RoomPasswordUI::OnStart() {
@@ -26,13 +26,13 @@ void RoomPasswordUI::OnStart() {
 }
 
 void RoomPasswordUI::OnBtnNumberInput(int digit) {
-  if (curInputNumber.size() >= kDigits) return;
-  curInputNumber = room_choice_rules::AddDigit(std::move(curInputNumber), digit);
+  if (curInputNumber_.size() >= kDigits) return;
+  curInputNumber_ = room_choice_rules::AddDigit(std::move(curInputNumber_), digit);
   ResetTextNumber();
-  const std::optional<int32_t> password = room_choice_rules::PasswordOf(curInputNumber);
+  const std::optional<int32_t> password = room_choice_rules::PasswordOf(curInputNumber_);
   if (!password) return;
-  if (confirmCallback) confirmCallback(*password);
-  if (curType == kSetPassword) CloseUI();
+  if (confirmCallback_) confirmCallback_(*password);
+  if (curType_ == kSetPassword) CloseUI();
 }
 
 void RoomPasswordUI::ResetTextNumber() {
@@ -40,18 +40,18 @@ void RoomPasswordUI::ResetTextNumber() {
   for (int i = 0; i < cells.ChildCount() && i < static_cast<int>(kDigits); ++i) {
     Node& cell = cells.ChildAt(i);
     if (cell.ChildCount() == 0) continue;
-    SetText(cell.ChildAt(0), i < static_cast<int>(curInputNumber.size()) ? curInputNumber.substr(i, 1) : "");
+    SetText(cell.ChildAt(0), i < static_cast<int>(curInputNumber_.size()) ? curInputNumber_.substr(i, 1) : "");
   }
 }
 
 void RoomPasswordUI::OnBtnReset() {
-  curInputNumber.clear();
+  curInputNumber_.clear();
   ResetTextNumber();
 }
 
 void RoomPasswordUI::OnBtnDelete() {
-  if (curInputNumber.empty()) return;
-  curInputNumber.pop_back();
+  if (curInputNumber_.empty()) return;
+  curInputNumber_.pop_back();
   ResetTextNumber();
 }
 

@@ -26,9 +26,9 @@ class RoomPasswordUI final : public BaseUI {
   void OnBtnReset();
   void OnBtnDelete();
 
-  int curType = 0;
-  Callback confirmCallback;
-  std::string curInputNumber;
+  int curType_ = 0;
+  Callback confirmCallback_;
+  std::string curInputNumber_;
 };
 
 }  // namespace coral

@@ -30,23 +30,23 @@ int8_t Entry(const std::vector<int8_t>& entries, int index) { return room_choice
 }  // namespace
 
 void RoomSelectUI::SetUI(const Value& params) {
-  if (!params.AsList().empty()) roomConfigId = params.At(0).AsInt();
+  if (!params.AsList().empty()) roomConfigId_ = params.At(0).AsInt();
   SendRefreshReq();
 }
 
 void RoomSelectUI::OnStart() {
-  Listen(MsgType::CLIENT_ROOM_USERCOUNT_DETAIL_ACK, &RoomSelectUI::RoomUserCountDetailAck);
+  Listen(msg_type::CLIENT_ROOM_USERCOUNT_DETAIL_ACK, &RoomSelectUI::RoomUserCountDetailAck);
   InitView();
 }
 
 void RoomSelectUI::SendRefreshReq() {
-  Net().SendRoomUserCountDetailReq(roomConfigId, curPage * kRoomsPerPage, kRoomsPerPage);
-  refreshCount = 0;
+  Net().SendRoomUserCountDetailReq(roomConfigId_, curPage_ * kRoomsPerPage, kRoomsPerPage);
+  refreshCount_ = 0;
 }
 
 void RoomSelectUI::InitView() {
-  const auto room = TFishRoomHelper::LastWhere([this](const TFishRoom& row) { return row.Id == roomConfigId; });
-  if (!room) Log::Error("房间配置 {0} 不存在", roomConfigId);
+  const auto room = TFishRoomHelper::LastWhere([this](const TFishRoom& row) { return row.Id == roomConfigId_; });
+  if (!room) log::Error("房间配置 {0} 不存在", roomConfigId_);
   const std::vector<int> pages = {0, 1, 2, 3, 4};
   FillList(Child("LayoutToggle"), "UIControl/roomAreaToggle", pages, [&](Panel& tab, int page) {
     tab.Toggle("").SetIsOn(page == 0);
@@ -63,8 +63,8 @@ void RoomSelectUI::InitView() {
 }
 
 void RoomSelectUI::OnPageToggle(int page) {
-  if (page == curPage) return;
-  curPage = page;
+  if (page == curPage_) return;
+  curPage_ = page;
   SendRefreshReq();
 }
 
@@ -81,34 +81,34 @@ void RoomSelectUI::RoomUserCountDetailAck() {
 }
 
 void RoomSelectUI::OnUpdate(float seconds) {
-  refreshCount += seconds;
-  if (room_choice_rules::RefreshDue(refreshCount)) SendRefreshReq();
-  reqSitBlockCount = room_choice_rules::BlockLeft(reqSitBlockCount, seconds);
+  refreshCount_ += seconds;
+  if (room_choice_rules::RefreshDue(refreshCount_)) SendRefreshReq();
+  reqSitBlockCount_ = room_choice_rules::BlockLeft(reqSitBlockCount_, seconds);
 }
 
 void RoomSelectUI::OnRoomClick(int index) {
-  if (reqSitBlockCount > 0) return;
-  const auto room = TFishRoomHelper::GetRow(roomConfigId);
+  if (reqSitBlockCount_ > 0) return;
+  const auto room = TFishRoomHelper::GetRow(roomConfigId_);
   if (!room) {
-    Log::Error("房间配置 {0} 不存在", roomConfigId);
+    log::Error("房间配置 {0} 不存在", roomConfigId_);
     return;
   }
-  if (!room_entry::Check(*room, *Controller().Player)) return;
-  Sys().RoomConfigID = roomConfigId;
+  if (!room_entry::Check(*room, *Controller().player)) return;
+  Sys().room_config_id = roomConfigId_;
   if (room_choice_rules::HasPassword(Entry(Modules().Require<FishingMainModule>().GetRoomPasswordStatus(), index))) {
     // The page is read when the password is complete, as the keypad may stay open a while.
     std::function<void(int32_t)> enter =
         WhileAlive(*this, [this, index](int32_t password) { EnterRoom(index, password); });
-    UI().OpenUI(EnumUIType::RoomPasswordUI,
+    UI().OpenUI(enum_ui_type::RoomPasswordUI,
                 {ValueMap{{"Type", kEnterPassword}, {"Callback", Value::Of(std::move(enter))}}});
   } else {
     EnterRoom(index, kNone);
   }
-  reqSitBlockCount = kSitBlockSeconds;
+  reqSitBlockCount_ = kSitBlockSeconds;
 }
 
 void RoomSelectUI::EnterRoom(int index, int32_t password) const {
-  Net().SendEnterSiteReq(Sys().SiteId, room_choice_rules::RoomNumber(curPage, index), kNone, password);
+  Net().SendEnterSiteReq(Sys().site_id, room_choice_rules::RoomNumber(curPage_, index), kNone, password);
 }
 
 }  // namespace coral

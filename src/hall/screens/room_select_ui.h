@@ -26,10 +26,10 @@ class RoomSelectUI final : public BaseUI {
   // The site entry of a room of the shown page.
   void EnterRoom(int index, int32_t password) const;
 
-  int roomConfigId = 0;
-  int curPage = 0;
-  float refreshCount = 0;
-  float reqSitBlockCount = 0;
+  int roomConfigId_ = 0;
+  int curPage_ = 0;
+  float refreshCount_ = 0;
+  float reqSitBlockCount_ = 0;
 };
 
 }  // namespace coral

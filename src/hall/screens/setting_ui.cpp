@@ -17,8 +17,8 @@ void SettingUI::OnStart() {
   OnClick(main.Child("btnSure"), &SettingUI::OnBtnRelease);
   OnClick(Child("GameSetting").Child("btnSure"), &SettingUI::OnBtnRelease);
   OnClick(main.Child("SwitchID"), [] { Controller().QuitScene("确定返回登录界面"); });
-  const GamePlayer& me = *Controller().Player;
-  SetText(main.Child("PlayerName"), Format("昵称：{0}\nID：{1}", me.NickName, me.UserID));
+  const GamePlayer& me = *Controller().player;
+  SetText(main.Child("PlayerName"), Format("昵称：{0}\nID：{1}", me.nick_name, me.user_id));
 }
 
 }  // namespace coral

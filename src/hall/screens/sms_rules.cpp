@@ -20,7 +20,7 @@ bool Accepts(std::optional<std::string_view> complaint) {
 }  // namespace
 
 std::optional<std::string_view> PhoneComplaint(std::string_view phone) {
-  if (CharacterVerifyHelper::CheckValidWithLength(phone, CharMask::Number, kPhoneDigits, kPhoneDigits)) {
+  if (character_verify_helper::CheckValidWithLength(phone, CharMask::Number, kPhoneDigits, kPhoneDigits)) {
     return std::nullopt;
   }
   return "请输入11位数字手机号码";
@@ -28,7 +28,7 @@ std::optional<std::string_view> PhoneComplaint(std::string_view phone) {
 
 std::optional<std::string_view> CodeComplaint(std::string_view code) {
   for (const int length : {kShortCode, kLongCode}) {
-    if (CharacterVerifyHelper::CheckValidWithLength(code, CharMask::Number, length, length)) return std::nullopt;
+    if (character_verify_helper::CheckValidWithLength(code, CharMask::Number, length, length)) return std::nullopt;
   }
   return "请输入长度为4或6位数字的验证码";
 }

@@ -14,19 +14,19 @@ constexpr float kTick = 1;
 }  // namespace
 
 void WaitForGameEndUI::OnStart() {
-  Listen(MsgType::CLIENT_LAST_GAME_CLEAR, [this] { CloseUI(); });
+  Listen(msg_type::CLIENT_LAST_GAME_CLEAR, [this] { CloseUI(); });
   Redraw();
 }
 
 void WaitForGameEndUI::OnUpdate(float seconds) {
-  Time -= seconds;
-  if (!guide_rules::TickDue(Time)) return;
-  Time = kTick;
-  dotCount = guide_rules::NextDots(dotCount);
+  time_ -= seconds;
+  if (!guide_rules::TickDue(time_)) return;
+  time_ = kTick;
+  dotCount_ = guide_rules::NextDots(dotCount_);
   Redraw();
   LastGames().SendLastGameQueryReq();
 }
 
-void WaitForGameEndUI::Redraw() { SetText("txtContent", std::string(kTips) + std::string(dotCount, '.')); }
+void WaitForGameEndUI::Redraw() { SetText("txtContent", std::string(kTips) + std::string(dotCount_, '.')); }
 
 }  // namespace coral

@@ -11,8 +11,8 @@ class WaitForGameEndUI final : public BaseUI {
   void OnUpdate(float seconds) override;
   void Redraw();
 
-  float Time = 1;
-  int dotCount = 1;
+  float time_ = 1;
+  int dotCount_ = 1;
 };
 
 }  // namespace coral

@@ -19,8 +19,8 @@ std::span<const uint8_t> BinaryWriter::EndFrame() {
   return bytes_;
 }
 
-void BinaryWriter::SafeWriteString(std::string_view content, int32_t maxLength) {
-  const bool fits = std::cmp_less(content.size(), maxLength) && content.size() <= std::numeric_limits<uint16_t>::max();
+void BinaryWriter::SafeWriteString(std::string_view content, int32_t max_length) {
+  const bool fits = std::cmp_less(content.size(), max_length) && content.size() <= std::numeric_limits<uint16_t>::max();
   if (!fits) content = {};
   Write(static_cast<uint16_t>(content.size()));
   Append(content.data(), content.size());

@@ -18,7 +18,7 @@ class BinaryWriter {
 
   void Write(std::integral auto value) { Append(&value, sizeof value); }
   // A string of `maxLength` bytes or more, or of more than its count can say, is written empty. It is never cut.
-  void SafeWriteString(std::string_view content, int32_t maxLength);
+  void SafeWriteString(std::string_view content, int32_t max_length);
 
  private:
   void Append(const void* data, size_t size);

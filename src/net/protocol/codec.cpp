@@ -13,7 +13,7 @@ constexpr int32_t kAlwaysPlausibleCount = 1000;
 
 }  // namespace
 
-void FieldWriter::CheckCount(const char* name, KXPROTO::Counted counted, size_t size) const {
+void FieldWriter::CheckCount(const char* name, kxproto::Counted counted, size_t size) const {
   if (counted.count > counted.max) {
     throw ProtocolError(
         Format("{0}.{1}数组长度超过规定限制，期望:{2} 实际:{3}", TypeName(record_), name, counted.max, counted.count));

@@ -30,7 +30,7 @@ class FieldWriter {
   FieldWriter(BinaryWriter& writer, const std::type_info& record) : writer_(writer), record_(record) {}
 
   void operator()(const char*, std::integral auto number) const { writer_.Write(number); }
-  void operator()(const char*, const std::string& text, KXPROTO::MaxBytes max) const {
+  void operator()(const char*, const std::string& text, kxproto::MaxBytes max) const {
     writer_.SafeWriteString(text, max.limit);
   }
   template <Record T>
@@ -38,13 +38,13 @@ class FieldWriter {
     T::VisitFields(record, FieldWriter(writer_, typeid(T)));
   }
   template <class T>
-  void operator()(const char* name, const std::vector<T>& elements, KXPROTO::Counted counted) const {
+  void operator()(const char* name, const std::vector<T>& elements, kxproto::Counted counted) const {
     CheckCount(name, counted, elements.size());
     for (int32_t i = 0; i < counted.count; ++i) (*this)(name, elements[i]);
   }
 
  private:
-  void CheckCount(const char* name, KXPROTO::Counted counted, size_t size) const;
+  void CheckCount(const char* name, kxproto::Counted counted, size_t size) const;
 
   BinaryWriter& writer_;
   const std::type_info& record_;
@@ -58,13 +58,13 @@ class FieldReader {
   void operator()(const char*, T& number) const {
     number = reader_.ReadOrZero<T>();
   }
-  void operator()(const char*, std::string& text, KXPROTO::MaxBytes) const { text = reader_.ReadString(); }
+  void operator()(const char*, std::string& text, kxproto::MaxBytes) const { text = reader_.ReadString(); }
   template <Record T>
   void operator()(const char*, T& record) const {
     T::VisitFields(record, *this);
   }
   template <class T>
-  void operator()(const char* name, std::vector<T>& elements, KXPROTO::Counted counted) const {
+  void operator()(const char* name, std::vector<T>& elements, kxproto::Counted counted) const {
     elements = std::vector<T>(CheckedCount(name, counted.count));
     for (T& element : elements) (*this)(name, element);
   }
@@ -87,7 +87,7 @@ class FieldComposer {
     last_number_ = {body_.size(), sizeof(T)};
     Append(&number, sizeof number);
   }
-  void operator()(const char* name, std::string& text, KXPROTO::MaxBytes max) const {
+  void operator()(const char* name, std::string& text, kxproto::MaxBytes max) const {
     text = source_.Text(name, max.limit);
     constexpr size_t kLongest = UINT16_MAX;
     if (text.size() > kLongest) text.resize(kLongest);
@@ -100,7 +100,7 @@ class FieldComposer {
     T::VisitFields(record, *this);
   }
   template <class T>
-  void operator()(const char* name, std::vector<T>& elements, KXPROTO::Counted counted) const {
+  void operator()(const char* name, std::vector<T>& elements, kxproto::Counted counted) const {
     const int32_t count = std::max(0, source_.Elements(name, counted.count, counted.max));
     if (source_.SetsCounts() && last_number_.second > 0) {
       // Little-endian, so the low bytes of the count are its value in any width.
@@ -137,12 +137,12 @@ consteval MessageType MakeMessageType() {
       .type = &typeid(T),
       .create = []() -> void* { return new T; },
       .destroy = [](void* message) { delete static_cast<T*>(message); },
-      .toBinary =
+      .to_binary =
           [](const void* message, BinaryWriter& writer) {
             T::VisitFields(*static_cast<const T*>(message), FieldWriter(writer, typeid(T)));
           },
-      .fromBinary = [](void* message,
-                       BinaryReader& reader) { T::VisitFields(*static_cast<T*>(message), FieldReader(reader)); },
+      .from_binary = [](void* message,
+                        BinaryReader& reader) { T::VisitFields(*static_cast<T*>(message), FieldReader(reader)); },
       .describe = [](const void* message) { return ToValue(*static_cast<const T*>(message)); },
       .errcode = []([[maybe_unused]] void* message) -> int8_t* {
         if constexpr (requires { &T::errcode; }) return &static_cast<T*>(message)->errcode;

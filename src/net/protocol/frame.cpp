@@ -8,7 +8,7 @@ namespace coral {
 
 std::vector<uint8_t> EncodeFrame(const INetProtocol& message) {
   BinaryWriter writer;
-  message.toBinary(writer);
+  message.ToBinary(writer);
   const auto frame = writer.EndFrame();
   return {frame.begin(), frame.end()};
 }
@@ -26,7 +26,7 @@ SharedMessage ReadMessage(uint16_t mid, BinaryReader& reader) {
   const MessageType* type = MessageType::Find(mid, reader.Read<uint16_t>());
   if (!type) return {};
   SharedMessage message(*type);
-  message.fromBinary(reader);
+  message.FromBinary(reader);
   return message;
 }
 

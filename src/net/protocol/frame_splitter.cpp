@@ -14,7 +14,7 @@ void LogZeroLength(std::span<const uint8_t> held) {
   constexpr size_t kShownBytes = 100;
   std::string content;
   for (const uint8_t byte : held.first(std::min(held.size(), kShownBytes))) content += Format("{0:X} ", byte);
-  Log::Error("len==0 ms.Length={0} content={1}", held.size(), content);
+  log::Error("len==0 ms.Length={0} content={1}", held.size(), content);
 }
 
 }  // namespace

@@ -7,13 +7,13 @@ namespace coral {
 
 std::span<const MessageType> MessageType::OfModule(uint16_t mid) {
   switch (mid) {
-    case KXPROTO::kGateModule:
+    case kxproto::kGateModule:
       return GateMessages();
-    case KXPROTO::kPlatformModule:
+    case kxproto::kPlatformModule:
       return PlatformMessages();
-    case KXPROTO::kFishingHallModule:
+    case kxproto::kFishingHallModule:
       return FishingHallMessages();
-    case KXPROTO::kFishingRoomModule:
+    case kxproto::kFishingRoomModule:
       return FishingRoomMessages();
     default:
       return {};

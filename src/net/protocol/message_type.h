@@ -41,8 +41,8 @@ struct MessageType {
   const std::type_info* type;
   void* (*create)();
   void (*destroy)(void* message);
-  void (*toBinary)(const void* message, BinaryWriter& writer);
-  void (*fromBinary)(void* message, BinaryReader& reader);
+  void (*to_binary)(const void* message, BinaryWriter& writer);
+  void (*from_binary)(void* message, BinaryReader& reader);
   Value (*describe)(const void* message);
   // Null for a class without that field.
   int8_t* (*errcode)(void* message);

@@ -41,9 +41,9 @@ std::optional<int8_t> INetProtocol::Errcode() const {
   return std::nullopt;
 }
 
-void INetProtocol::toBinary(BinaryWriter& writer) const {
+void INetProtocol::ToBinary(BinaryWriter& writer) const {
   writer.BeginFrame(type_->mid, type_->pid);
-  type_->toBinary(message_, writer);
+  type_->to_binary(message_, writer);
 }
 
 Value INetProtocol::DescribeForLog() const { return Masked(type_->describe(message_)); }

@@ -29,7 +29,7 @@ class INetProtocol {
 
   // Begins a frame in `writer` and writes the fields. Throws ProtocolError for a count that is above its array's
   // maximum or size.
-  void toBinary(BinaryWriter& writer) const;
+  void ToBinary(BinaryWriter& writer) const;
 
   // The fields by name, in wire order, with every secret among them masked.
   Value DescribeForLog() const;

@@ -8,7 +8,7 @@ Value SharedMessage::ToValue() const {
   return message_ ? Value(Value::Shared{message_, type_->type, type_->describe}) : Value();
 }
 
-void SharedMessage::fromBinary(BinaryReader& reader) { type_->fromBinary(message_.get(), reader); }
+void SharedMessage::FromBinary(BinaryReader& reader) { type_->from_binary(message_.get(), reader); }
 
 bool SharedMessage::SetErrcode(int8_t errcode) {
   int8_t* field = type_->errcode(message_.get());

@@ -33,7 +33,7 @@ class SharedMessage {
 
   // Reads the fields from behind the two ids. A short body leaves the rest of them as zeros and bytes left over are
   // ignored; only a count that is negative or absurd throws ProtocolError.
-  void fromBinary(BinaryReader& reader);
+  void FromBinary(BinaryReader& reader);
   // False for a class without that field.
   bool SetErrcode(int8_t errcode);
 

@@ -11,7 +11,7 @@
 
 #include "base/fields.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 inline constexpr uint16_t kGateModule = 1;
 inline constexpr uint16_t kPlatformModule = 2;
@@ -45,4 +45,4 @@ class CountOf {
   size_t size_;
 };
 
-}  // namespace KXPROTO
+}  // namespace kxproto

@@ -16,20 +16,20 @@ const Vec2 kCentre(agate::kDesignWidth / 2, agate::kDesignHeight / 2);
 }  // namespace
 
 void AgateBullet::InitBullet(float start_x, float start_y, float start_angle) {
-  isDead = false;
+  isDead_ = false;
   start_ = Vec2(start_x, start_y) + kCentre;
-  start_ms_ = TimeHelper::GetServerTimestamp();
+  start_ms_ = time_helper::GetServerTimestamp();
   const agate::Segment segment = agate::BulletSegment(start_, start_angle);
   end_ = segment.end;
   rebound_ = segment.rebound;
   angle_ = start_angle;
-  const double speed = Sys().AgateBulletSpeedRate * kUnitsPerRate * Sys().PenetrateBulletSpeedRate;
+  const double speed = Sys().agate_bullet_speed_rate * kUnitsPerRate * Sys().penetrate_bullet_speed_rate;
   end_ms_ = start_ms_ + agate::FlightMs(start_, end_, speed);
 }
 
 void AgateBullet::Update() {
-  if (isDead) return;
-  const uint64_t now = TimeHelper::GetServerTimestamp();
+  if (isDead_) return;
+  const uint64_t now = time_helper::GetServerTimestamp();
   if (now > end_ms_) {
     Remove();
     return;
@@ -40,13 +40,13 @@ void AgateBullet::Update() {
 }
 
 void AgateBullet::OnTriggerEnter(Trigger& other) {
-  if (isDead || other.GetNode().Tag() != AgateEnemy::kTag) return;
+  if (isDead_ || other.GetNode().Tag() != AgateEnemy::kTag) return;
   Remove();
   if (const Ref<AgateEnemy> enemy = other.GetNode().Get<AgateEnemy>()) enemy->Hit();
 }
 
 void AgateBullet::Remove() {
-  if (std::exchange(isDead, true)) return;
+  if (std::exchange(isDead_, true)) return;
   Pools().Unspawn(&GetNode());
 }
 

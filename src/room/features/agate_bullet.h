@@ -16,7 +16,7 @@ class AgateBullet final : public Component {
   Vec2 EndPosition() const { return end_; }
 
  private:
-  void OnEnable() override { isDead = false; }
+  void OnEnable() override { isDead_ = false; }
   void Update() override;
   void OnTriggerEnter(Trigger& other) override;
   void Remove();
@@ -27,7 +27,7 @@ class AgateBullet final : public Component {
   float rebound_ = 0;
   uint64_t start_ms_ = 0;
   uint64_t end_ms_ = 0;
-  bool isDead = false;
+  bool isDead_ = false;
 };
 
 }  // namespace coral

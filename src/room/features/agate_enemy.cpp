@@ -27,42 +27,42 @@ constexpr std::array<std::string_view, 4> kSounds = {"Smallgold", "Biggold", "Bo
 
 void AgateEnemy::Begin(AgateMainUI& owner, int32_t kind, int32_t at) {
   owner_ = &owner;
-  id = kind;
-  index = at;
-  colliderCount = 0;
-  isDead = false;
+  id_ = kind;
+  index_ = at;
+  colliderCount_ = 0;
+  isDead_ = false;
   row_ = TFishTreatureObjectHelper::GetRow(kind);
-  if (!row_) Log::Error("宝藏物件 {0} 没有配置", kind);
+  if (!row_) log::Error("宝藏物件 {0} 没有配置", kind);
   if (const Ref<Node> bar = GetNode().FindDeep("bar")) bar->Require<ui::Image>().SetFillAmount(1);
   SetSpeed();
 }
 
 void AgateEnemy::SetSpeed() {
   if (!row_ || !owner_) return;
-  speed = agate::FallSpeed(row_->Fallspeed, owner_->CurTime(), SysDefines::TreasureTotalTime, Random::Get().Unit());
+  speed_ = agate::FallSpeed(row_->Fallspeed, owner_->CurTime(), SysDefines::kTreasureTotalTime, Random::Get().Unit());
 }
 
 void AgateEnemy::Update() {
-  if (isDead || !owner_) return;
+  if (isDead_ || !owner_) return;
   if (std::ranges::find(kSpeedUpSeconds, owner_->CurTime()) != kSpeedUpSeconds.end()) SetSpeed();
   // The speed is in world units; the object's own space is the canvas's.
   Vec3 at = GetNode().LocalPosition();
-  at.y -= speed * kCanvasPerWorld * Time::Delta();
+  at.y -= speed_ * kCanvasPerWorld * game_time::Delta();
   GetNode().SetLocalPosition(at);
   if (at.y <= kOutBelow) Remove();
 }
 
 void AgateEnemy::Hit() {
-  if (isDead || !row_ || !owner_ || GetNode().LocalPosition().y > kHittableBelow) return;
-  ++colliderCount;
-  if (colliderCount < row_->NeedHitCount) {
+  if (isDead_ || !row_ || !owner_ || GetNode().LocalPosition().y > kHittableBelow) return;
+  ++colliderCount_;
+  if (colliderCount_ < row_->NeedHitCount) {
     if (const Ref<Node> bar = GetNode().FindDeep("bar")) {
       auto& fill = bar->Require<ui::Image>();
       fill.SetFillAmount(fill.FillAmount() - 1.0f / static_cast<float>(row_->NeedHitCount));
     }
     return;
   }
-  isDead = true;
+  isDead_ = true;
   const Vec3 at = GetNode().LocalPosition();
   AgateMainUI& owner = *owner_;
   Remove();
@@ -78,19 +78,19 @@ void AgateEnemy::Hit() {
       if (text) Pools().Unspawn(text);
     });
   }
-  if (const Ref<Node> effect = Pools().Spawn(Format("UIControl/eff_agate_die_{0:d2}", id - 1), layer)) {
+  if (const Ref<Node> effect = Pools().Spawn(Format("UIControl/eff_agate_die_{0:d2}", id_ - 1), layer)) {
     effect->SetLocalPosition(Vec2(at.x, at.y));
     owner.Invoke(kEffectSeconds, [effect] {
       if (effect) Pools().Unspawn(effect);
     });
   }
   owner.ChangeMultiple(multiple);
-  owner.ChangeScoreList(index);
-  if (id >= 1 && static_cast<size_t>(id) <= kSounds.size()) PlaySound(kSounds[static_cast<size_t>(id - 1)]);
+  owner.ChangeScoreList(index_);
+  if (id_ >= 1 && static_cast<size_t>(id_) <= kSounds.size()) PlaySound(kSounds[static_cast<size_t>(id_ - 1)]);
 }
 
 void AgateEnemy::Remove() {
-  colliderCount = 0;
+  colliderCount_ = 0;
   if (const Ref<Node> bar = GetNode().FindDeep("bar")) bar->Require<ui::Image>().SetFillAmount(1);
   Pools().Unspawn(&GetNode());
 }

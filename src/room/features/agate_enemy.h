@@ -19,21 +19,21 @@ class AgateEnemy final : public Component {
   void Begin(AgateMainUI& owner, int32_t kind, int32_t index);
   // A bullet touched it.
   void Hit();
-  float Speed() const { return speed; }
+  float Speed() const { return speed_; }
 
  private:
-  void OnEnable() override { isDead = false; }
+  void OnEnable() override { isDead_ = false; }
   void Update() override;
   void SetSpeed();
   void Remove();
 
   Ref<AgateMainUI> owner_;
   std::shared_ptr<TFishTreatureObject> row_;
-  int32_t id = 0;
-  int32_t index = 0;
-  int32_t colliderCount = 0;
-  float speed = 0;
-  bool isDead = false;
+  int32_t id_ = 0;
+  int32_t index_ = 0;
+  int32_t colliderCount_ = 0;
+  float speed_ = 0;
+  bool isDead_ = false;
 };
 
 }  // namespace coral

@@ -36,20 +36,20 @@ std::string TimeText(int32_t seconds) { return Format("{0}<size=20>秒</size>", 
 void AgateMainUI::OnStart() {
   const FishingRoomModule* module = RoomModuleOrNull();
   if (module && module->GetTreasureObjectArr()) objects_ = *module->GetTreasureObjectArr();
-  curMultiple = 0;
-  curTime = SysDefines::TreasureTotalTime;
-  isCanFire = false;
-  interval = objects_.empty() ? 0 : kSpawnSeconds / static_cast<float>(objects_.size());
+  curMultiple_ = 0;
+  curTime_ = SysDefines::kTreasureTotalTime;
+  isCanFire_ = false;
+  interval_ = objects_.empty() ? 0 : kSpawnSeconds / static_cast<float>(objects_.size());
   score_list_.assign(objects_.size(), 0);
 
   if (const GamePlayer* player = FindPlayer()) {
-    ShowHead(Image("AgateMain/PlayerInfos/Head/head_00"), player->Head);
-    SetText("AgateMain/PlayerInfos/Name", player->NickName);
+    ShowHead(Image("AgateMain/PlayerInfos/Head/head_00"), player->head);
+    SetText("AgateMain/PlayerInfos/Name", player->nick_name);
   }
-  SetText("AgateMain/Score/Text", MultipleText(curMultiple, 30));
-  SetText("AgateMain/Time/Text", TimeText(curTime));
+  SetText("AgateMain/Score/Text", MultipleText(curMultiple_, 30));
+  SetText("AgateMain/Time/Text", TimeText(curTime_));
 
-  const int32_t skin = module && module->Playerself() ? std::max(module->Playerself()->CannoId, 1) : 1;
+  const int32_t skin = module && module->Playerself() ? std::max(module->Playerself()->canno_id, 1) : 1;
   Node& mount = Child("AgateMain/fishingSiteSelf_Agate/rotate");
   if (const Ref<Node> cannon = ResManager::Instance().LoadInstance(Format("Canno/Canno_{0:d2}", skin - 1), &mount)) {
     cannon->SetLocalEuler(Vec3(0));
@@ -59,7 +59,7 @@ void AgateMainUI::OnStart() {
   }
   StartTask(Ready());
   OnClick("AgateMain/btnClose", &AgateMainUI::Close);
-  Listen(MsgType::CLIENT_TREASURE_GAME_BALANCE_ACK, &AgateMainUI::ShowResult);
+  Listen(msg_type::CLIENT_TREASURE_GAME_BALANCE_ACK, &AgateMainUI::ShowResult);
 }
 
 Task AgateMainUI::Ready() {
@@ -70,7 +70,7 @@ Task AgateMainUI::Ready() {
   PlaySound("ready");
   co_await Seconds(kReadySeconds);
   Hide("AgateReadyUI");
-  isCanFire = true;
+  isCanFire_ = true;
   StartTask(CountDown());
   StartTask(Spawn());
 }
@@ -78,10 +78,10 @@ Task AgateMainUI::Ready() {
 Task AgateMainUI::CountDown() {
   while (true) {
     co_await Seconds(1);
-    --curTime;
-    SetText("AgateMain/Time/Text", TimeText(curTime));
-    if (curTime <= 0) {
-      isCanFire = false;
+    --curTime_;
+    SetText("AgateMain/Time/Text", TimeText(curTime_));
+    if (curTime_ <= 0) {
+      isCanFire_ = false;
       Invoke(kResultDelay, [this] { SendResult(); });
       co_return;
     }
@@ -91,7 +91,7 @@ Task AgateMainUI::CountDown() {
 Task AgateMainUI::Spawn() {
   Node& root = Child("Root");
   for (size_t i = 0; i < objects_.size(); ++i) {
-    co_await Seconds(interval);
+    co_await Seconds(interval_);
     const int8_t kind = objects_[i];
     const Ref<Node> object = Pools().Spawn(Format("Fish/AgateEnemy_{0:d2}", kind - 1), root);
     if (!object) continue;
@@ -102,8 +102,8 @@ Task AgateMainUI::Spawn() {
 }
 
 void AgateMainUI::ChangeMultiple(int32_t multiple) {
-  curMultiple += multiple;
-  SetText("AgateMain/Score/Text", MultipleText(curMultiple, 20));
+  curMultiple_ += multiple;
+  SetText("AgateMain/Score/Text", MultipleText(curMultiple_, 20));
   Node& text = Child("AgateMain/Score/Text");
   multiple_pop_.Kill();
   multiple_pop_ = Tween::Sequence(*this)
@@ -125,8 +125,8 @@ void AgateMainUI::ShowResult() {
   has_result_ = true;
   Show("AgateResultUI");
   PlaySound("Result");
-  SetText("AgateResultUI/DoubleText", Format("{0}<size=60>倍</size>", module->Multiple));
-  const float won = static_cast<float>(static_cast<double>(module->WinCurrency) * kTenThousand);
+  SetText("AgateResultUI/DoubleText", Format("{0}<size=60>倍</size>", module->multiple));
+  const float won = static_cast<float>(static_cast<double>(module->win_currency) * kTenThousand);
   SetText("AgateResultUI/GoldShow/Text", Format("{0:F2}<size=30>万</size>", won));
   Invoke(kResultSeconds, [this] { Close(); });
 }
@@ -135,7 +135,7 @@ void AgateMainUI::Close() { CloseUI(); }
 
 // Every way out, the back key among them, ends the game for the room, and only this game's result is celebrated.
 void AgateMainUI::OnRelease() {
-  if (has_result_) Raise(MsgType::CLIENT_TREASURE_BALANCE_SHOW);
+  if (has_result_) Raise(msg_type::CLIENT_TREASURE_BALANCE_SHOW);
   if (FishingRoomModule* module = RoomModuleOrNull()) module->LeaveOwnTreasure();
 }
 

@@ -21,23 +21,23 @@ constexpr uint64_t kMsPerSecond = 1000;
 
 void AgateSiteCtrl::Start() {
   // A rate below one shot a second fires once a second.
-  const auto rate = static_cast<uint64_t>(std::max(1.0, std::floor(Sys().NormalBulletShootRate)));
-  bulletShootCD = kMsPerSecond / rate;
+  const auto rate = static_cast<uint64_t>(std::max(1.0, std::floor(Sys().normal_bullet_shoot_rate)));
+  bulletShootCD_ = kMsPerSecond / rate;
 }
 
 void AgateSiteCtrl::Update() {
   if (!owner_ || !owner_->IsCanFire()) return;
-  if (Input::PointerHeld()) {
-    const Vec2 cannon = Screen::FromWorld(Vec2(GetNode().Position()));
-    angle = agate::AimAngle(cannon, Input::PointerPosition());
-    shootAngle = angle;
-    GetNode().SetAngle(angle - 90);
+  if (input::PointerHeld()) {
+    const Vec2 cannon = screen::FromWorld(Vec2(GetNode().Position()));
+    angle_ = agate::AimAngle(cannon, input::PointerPosition());
+    shootAngle_ = angle_;
+    GetNode().SetAngle(angle_ - 90);
   }
-  const uint64_t now = TimeHelper::GetServerTimestamp();
-  if (now < lastFireTimestamp + bulletShootCD) return;
-  shootAngle = angle;
+  const uint64_t now = time_helper::GetServerTimestamp();
+  if (now < lastFireTimestamp_ + bulletShootCD_) return;
+  shootAngle_ = angle_;
   Fire();
-  lastFireTimestamp = now;
+  lastFireTimestamp_ = now;
 }
 
 void AgateSiteCtrl::Fire() {
@@ -48,16 +48,16 @@ void AgateSiteCtrl::Fire() {
     PlaySound("fapao01");
   }
   const FishingRoomModule* module = RoomModuleOrNull();
-  const int32_t skin = module && module->Playerself() ? std::max(module->Playerself()->CannoId, 1) : 1;
+  const int32_t skin = module && module->Playerself() ? std::max(module->Playerself()->canno_id, 1) : 1;
   Node& layer = owner_->EffectLayer();
   const Ref<Node> bullet = Pools().Spawn(Format("AgateBullet/AgateBullet_{0:d2}", skin - 1), layer);
   if (!bullet) return;
   const Ref<Node> muzzle = GetNode().FindDeep("FireLocate");
   const Vec2 at = layer.WorldToLocal(Vec2(muzzle ? muzzle->Position() : GetNode().Position()));
   bullet->SetLocalPosition(at);
-  bullet->SetLocalAngle(shootAngle - 90);
+  bullet->SetLocalAngle(shootAngle_ - 90);
   bullet->SetLocalScale(1);
-  bullet->GetOrAdd<AgateBullet>().InitBullet(at.x, at.y, shootAngle);
+  bullet->GetOrAdd<AgateBullet>().InitBullet(at.x, at.y, shootAngle_);
 }
 
 }  // namespace coral

@@ -13,7 +13,7 @@ class AgateMainUI;
 class AgateSiteCtrl final : public Component {
  public:
   void SetOwner(AgateMainUI& owner) { owner_ = &owner; }
-  float Angle() const { return angle; }
+  float Angle() const { return angle_; }
 
  private:
   void Start() override;
@@ -21,10 +21,10 @@ class AgateSiteCtrl final : public Component {
   void Fire();
 
   Ref<AgateMainUI> owner_;
-  uint64_t lastFireTimestamp = 0;
-  uint64_t bulletShootCD = 1000;
-  float shootAngle = 90;
-  float angle = 90;
+  uint64_t lastFireTimestamp_ = 0;
+  uint64_t bulletShootCD_ = 1000;
+  float shootAngle_ = 90;
+  float angle_ = 90;
 };
 
 }  // namespace coral

@@ -14,7 +14,7 @@ class ArenaUI final : public BaseUI {
   static constexpr int32_t kFromHall = 0;
   static constexpr int32_t kFromRoom = 1;
 
-  int32_t OpenType() const { return openType; }
+  int32_t OpenType() const { return openType_; }
 
  private:
   void SetUI(const Value& params) override;
@@ -23,9 +23,9 @@ class ArenaUI final : public BaseUI {
   void OnRelease() override;
 
   // 1 for the free match, 0 for the prize match.
-  void onBtnChallenge(int32_t free);
+  void OnBtnChallenge(int32_t free);
 
-  int32_t openType = kFromHall;
+  int32_t openType_ = kFromHall;
 };
 
 }  // namespace coral

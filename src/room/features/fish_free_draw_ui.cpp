@@ -38,39 +38,39 @@ bonus_draw::Pool PoolNow() {
 }  // namespace
 
 void FishFreeDrawUI::OnAwake() {
-  bonusLevelList = TFishBonusLevelHelper::Rows();
+  bonusLevelList_ = TFishBonusLevelHelper::Rows();
   std::vector<std::shared_ptr<TFishBonusReward>> rewards = TFishBonusRewardHelper::Rows();
   std::ranges::stable_sort(rewards, {}, &TFishBonusReward::SubId);
-  for (const auto& reward : rewards) typeDic[reward->Id].push_back(reward->Item);
+  for (const auto& reward : rewards) typeDic_[reward->Id].push_back(reward->Item);
   RefreshPoolLevel();
 }
 
 void FishFreeDrawUI::OnStart() {
-  Listen(MsgType::ROOM_BONUS_POOL_CHANGED, &FishFreeDrawUI::RefreshPoolLevel);
-  Listen(MsgType::ROOM_BONUS_WHEEL_ACK, &FishFreeDrawUI::OnPrize);
+  Listen(msg_type::ROOM_BONUS_POOL_CHANGED, &FishFreeDrawUI::RefreshPoolLevel);
+  Listen(msg_type::ROOM_BONUS_WHEEL_ACK, &FishFreeDrawUI::OnPrize);
   OnClick("btnStartAndCheck", &FishFreeDrawUI::OnStartAndCheck);
   for (int32_t page = 0; page < kPages; ++page) OnClick(Format("togCut{0}", page), [this, page] { OnTab(page); });
 }
 
 void FishFreeDrawUI::RefreshPoolLevel() {
   const bonus_draw::Pool pool = PoolNow();
-  canDraw = pool.CanDraw();
-  poolLevel = bonus_draw::LevelReached(bonusLevelList, pool.gold);
-  if (curPage == -1) {
-    OnTab(std::max(0, poolLevel - 1));
+  canDraw_ = pool.CanDraw();
+  poolLevel_ = bonus_draw::LevelReached(bonusLevelList_, pool.gold);
+  if (curPage_ == -1) {
+    OnTab(std::max(0, poolLevel_ - 1));
   } else {
     DrawHeader();
   }
 }
 
 void FishFreeDrawUI::OnTab(int32_t page) {
-  if (isChouJiang) {
+  if (isChouJiang_) {
     Toast(kDrawing);
-    Toggle(Format("togCut{0}", curPage)).SetIsOnSilently(true);
+    Toggle(Format("togCut{0}", curPage_)).SetIsOnSilently(true);
     return;
   }
-  if (page == curPage) return;
-  curPage = page;
+  if (page == curPage_) return;
+  curPage_ = page;
   Toggle(Format("togCut{0}", page)).SetIsOnSilently(true);
   fill_.Stop();
   fill_ = StartTask(FillCards());
@@ -78,7 +78,7 @@ void FishFreeDrawUI::OnTab(int32_t page) {
 }
 
 Task FishFreeDrawUI::FillCards() {
-  const std::vector<ItemInfo> prizes = typeDic[curPage + 1];
+  const std::vector<ItemInfo> prizes = typeDic_[curPage_ + 1];
   Node& parent = Child("rectItemParent");
   const int count = std::max(static_cast<int>(prizes.size()), parent.ChildCount());
   for (int i = 0; i < count; ++i) {
@@ -116,30 +116,30 @@ Task FishFreeDrawUI::ShuffleSound() {
 void FishFreeDrawUI::DrawHeader() {
   const bonus_draw::Pool pool = PoolNow();
   SetText("txtPoolGoldCount", pool.gold);
-  const int32_t level = curPage + 1;
-  const bool higher = canDraw && level < poolLevel;
+  const int32_t level = curPage_ + 1;
+  const bool higher = canDraw_ && level < poolLevel_;
   Show("imgHighLevel", higher);
   Show("rectCanDraw", !higher);
   if (higher) return;
-  SetText("txtStartAndCheck", poolLevel == level && canDraw ? "抽奖" : "查看奖金鱼");
-  Button("selectFishHint").SetInteractable(canDraw);
-  const bonus_draw::Bar bar = bonus_draw::BarOf(bonusLevelList, pool, level);
+  SetText("txtStartAndCheck", poolLevel_ == level && canDraw_ ? "抽奖" : "查看奖金鱼");
+  Button("selectFishHint").SetInteractable(canDraw_);
+  const bonus_draw::Bar bar = bonus_draw::BarOf(bonusLevelList_, pool, level);
   SetText("txtPoolType", bar.title);
   SetText("txtSliderCount", ProgressText(bar.progress, bar.total));
   Image("imgSliderFill").SetFillAmount(bar.Fill());
 }
 
 void FishFreeDrawUI::OnStartAndCheck() {
-  if (isChouJiang) {
+  if (isChouJiang_) {
     Toast(kDrawing);
     return;
   }
-  if (curPage + 1 != poolLevel || !canDraw) {
-    UI().OpenUI(EnumUIType::FishHandBookUI);
+  if (curPage_ + 1 != poolLevel_ || !canDraw_) {
+    UI().OpenUI(enum_ui_type::FishHandBookUI);
     CloseUI();
     return;
   }
-  isChouJiang = true;
+  isChouJiang_ = true;
   Node& parent = Child("rectItemParent");
   for (int i = 0; i < parent.ChildCount(); ++i) {
     Node& card = parent.ChildAt(i);
@@ -154,12 +154,12 @@ void FishFreeDrawUI::OnPick(FishFreeDrawItem& card) {
     return;
   }
   picked_ = true;
-  clickPairsItem = &card;
+  clickPairsItem_ = &card;
   Net().SendBonusWheelReq();
 }
 
 void FishFreeDrawUI::OnPrize() {
-  const Ref<FishFreeDrawItem> card = std::exchange(clickPairsItem, nullptr);
+  const Ref<FishFreeDrawItem> card = std::exchange(clickPairsItem_, nullptr);
   const FishingMainModule* hall = Hall();
   if (!card || !hall) return;
   const ItemInfo prize = hall->GetBonusItem();

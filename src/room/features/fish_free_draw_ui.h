@@ -20,9 +20,9 @@ class FishFreeDrawUI final : public BaseUI {
  public:
   static constexpr int kPages = 6;
 
-  int32_t PoolLevel() const { return poolLevel; }
-  int32_t CurPage() const { return curPage; }
-  bool IsDrawing() const { return isChouJiang; }
+  int32_t PoolLevel() const { return poolLevel_; }
+  int32_t CurPage() const { return curPage_; }
+  bool IsDrawing() const { return isChouJiang_; }
 
  private:
   void OnAwake() override;
@@ -37,15 +37,15 @@ class FishFreeDrawUI final : public BaseUI {
   void OnPrize();
   Task ShuffleSound();
 
-  bonus_draw::Levels bonusLevelList;
-  std::map<int32_t, std::vector<ItemInfo>> typeDic;
-  int32_t poolLevel = -1;
-  int32_t curPage = -1;
-  bool canDraw = false;
-  bool isChouJiang = false;
+  bonus_draw::Levels bonusLevelList_;
+  std::map<int32_t, std::vector<ItemInfo>> typeDic_;
+  int32_t poolLevel_ = -1;
+  int32_t curPage_ = -1;
+  bool canDraw_ = false;
+  bool isChouJiang_ = false;
   // Once a card is picked the draw is spent: no second card asks again, whatever the reply.
   bool picked_ = false;
-  Ref<FishFreeDrawItem> clickPairsItem;
+  Ref<FishFreeDrawItem> clickPairsItem_;
   TaskHandle fill_;
   TaskHandle shuffle_sound_;
 };

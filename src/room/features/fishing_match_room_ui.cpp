@@ -15,8 +15,8 @@ constexpr int8_t kNoMatch = 0;
 }  // namespace
 
 void FishingMatchRoomUI::OnStart() {
-  Listen(MsgType::CLIENT_ISMATCHING_CHANGE, &FishingMatchRoomUI::matchStateChange);
-  matchStateChange();
+  Listen(msg_type::CLIENT_ISMATCHING_CHANGE, &FishingMatchRoomUI::MatchStateChange);
+  MatchStateChange();
   // A match room is no door to the match hall, nor has it the normal rooms' draw, gun unlock and warheads.
   for (const std::string_view name :
        {"btnSportsCenter", "btnFreeDraw", "btnChouHuaFei", "rectGunForge", "btnUnlock", "btnBomb", "btnChoose"}) {
@@ -26,7 +26,7 @@ void FishingMatchRoomUI::OnStart() {
   BaseFishingUI::OnStart();
 }
 
-void FishingMatchRoomUI::matchStateChange() {
+void FishingMatchRoomUI::MatchStateChange() {
   const FishingRoomModule* module = Module();
   Button("selectIsMatching").SetInteractable(!module || module->IsMatching() != kRunning);
 }

@@ -14,18 +14,18 @@ class FishingMatchRoomUI : public BaseFishingUI {
   void OnClickItem(Node& button, const std::string& name) override;
 
  private:
-  void matchStateChange();
+  void MatchStateChange();
   static void SendMatchRank();
 };
 
 class FishingFreeMatchUI final : public FishingMatchRoomUI {
  public:
-  UIType GetUIType() const override { return EnumUIType::FishingFreeMatchUI; }
+  UIType GetUIType() const override { return enum_ui_type::FishingFreeMatchUI; }
 };
 
 class FishingRewardMatchUI final : public FishingMatchRoomUI {
  public:
-  UIType GetUIType() const override { return EnumUIType::FishingRewardMatchUI; }
+  UIType GetUIType() const override { return enum_ui_type::FishingRewardMatchUI; }
 };
 
 }  // namespace coral

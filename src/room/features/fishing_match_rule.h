@@ -15,7 +15,7 @@ class FishingMatchRule final : public Panel {
   void SetViewData(std::vector<std::string> lines);
 
  private:
-  std::vector<std::string> strRule;
+  std::vector<std::string> strRule_;
 };
 
 }  // namespace coral

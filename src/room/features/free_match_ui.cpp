@@ -18,11 +18,11 @@ FreeMatchUI::FreeMatchUI()
                    .cards_kept = kCardsKept}) {}
 
 void FreeMatchUI::DrawOwn(const TFishRoom& /*room*/, const FishingMainModule& hall) {
-  SetText("txtTodayScore", hall.FreeMyDayIntegral);
-  if (hall.FreeMyDayIntegral <= 0 || hall.FreeMyDayRank <= 0) {
+  SetText("txtTodayScore", hall.free_my_day_integral);
+  if (hall.free_my_day_integral <= 0 || hall.free_my_day_rank <= 0) {
     SetText("txtTodayRank", "暂未入榜");
   } else {
-    SetText("txtTodayRank", hall.FreeMyDayRank);
+    SetText("txtTodayRank", hall.free_my_day_rank);
   }
 }
 

@@ -25,13 +25,13 @@ constexpr int32_t kForward = -1;
 }  // namespace
 
 void MatchInfoUI::OnStart() {
-  Listen(MsgType::CLIENT_ISMATCHING_CHANGE, [this] { CloseUI(); });
-  OnClick("btnReadme", &MatchInfoUI::onBtnReadme);
-  OnClick("btnLeft", [this] { onBtnDirection(kBack); });
-  OnClick("btnRight", [this] { onBtnDirection(kForward); });
+  Listen(msg_type::CLIENT_ISMATCHING_CHANGE, [this] { CloseUI(); });
+  OnClick("btnReadme", &MatchInfoUI::OnBtnReadme);
+  OnClick("btnLeft", [this] { OnBtnDirection(kBack); });
+  OnClick("btnRight", [this] { OnBtnDirection(kForward); });
 
   const auto* hall = ModuleManager::Instance().Get<FishingMainModule>();
-  const auto& ranks = hall ? hall->GetMatchRankInfo() : std::vector<KXPROTO::CLFMMatchRankInfo>{};
+  const auto& ranks = hall ? hall->GetMatchRankInfo() : std::vector<kxproto::CLFMMatchRankInfo>{};
   Node& content = ScrollView(kind_.scroll).Content();
   const auto rows = match_rules::RewardRows(kind_.match_type, true);
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -39,22 +39,22 @@ void MatchInfoUI::OnStart() {
     if (!card) return;
     card->GetOrAdd<MatchRankItem>().SetItemView(*rows[i], static_cast<int32_t>(i),
                                                 i < ranks.size() ? &ranks[i] : nullptr);
-    itemList.push_back(card);
+    itemList_.push_back(card);
   }
-  initView();
+  InitView();
 }
 
-void MatchInfoUI::initView() {
-  const auto room = TFishRoomHelper::GetRow(Sys().RoomConfigID);
+void MatchInfoUI::InitView() {
+  const auto room = TFishRoomHelper::GetRow(Sys().room_config_id);
   const FishingRoomModule* module = RoomModuleOrNull();
   const auto* hall = ModuleManager::Instance().Get<FishingMainModule>();
   if (!room || !module || !hall) {
-    Log::Error("比赛房间 {0} 的信息不全", Sys().RoomConfigID);
+    log::Error("比赛房间 {0} 的信息不全", Sys().room_config_id);
     return;
   }
   SetText("txtTime", "每天  " + room->OpenTime + "  开启");
   const match_rules::EntryState state =
-      match_rules::EntryOf(room->extraParams, module->MatchFinishCount, module->IsMatching() == 1);
+      match_rules::EntryOf(room->extraParams, module->match_finish_count, module->IsMatching() == 1);
   using enum match_rules::Entry;
   Show("rectIsMatching", state.entry == Running || state.entry == Tomorrow);
   Show("btnEnter", state.entry == Free);
@@ -63,33 +63,33 @@ void MatchInfoUI::initView() {
   if (state.entry == Tomorrow) SetText("txtMatchingState", "明日再来挑战");
   if (state.entry == Free)
     OnClick(
-        "btnEnter", [this] { onBtnEnter(0); }, kLockSelfClick);
+        "btnEnter", [this] { OnBtnEnter(0); }, kLockSelfClick);
   if (state.entry == Again) {
     SetText("txtAgainNeed", state.cost);
     SetText("txtAgainAddition", Format("再次挑战\n加成{0}%", state.addition));
     OnClick(
-        "btnAgainEnter", [this, cost = state.cost] { onBtnEnter(cost); }, kLockSelfClick);
+        "btnAgainEnter", [this, cost = state.cost] { OnBtnEnter(cost); }, kLockSelfClick);
   }
   DrawOwn(*room, *hall);
 }
 
 // The server takes the diamonds and counts the match; its reply starts the match, which closes this screen.
-void MatchInfoUI::onBtnEnter(int32_t cost) {
-  if (Controller().Player->Diamond < cost) {
+void MatchInfoUI::OnBtnEnter(int32_t cost) {
+  if (Controller().player->diamond < cost) {
     Toast("钻石不足");
     return;
   }
   Net().SendJoinMatchReq();
 }
 
-void MatchInfoUI::onBtnDirection(int32_t direction) {
-  if (itemList.empty()) return;
+void MatchInfoUI::OnBtnDirection(int32_t direction) {
+  if (itemList_.empty()) return;
   Node& content = ScrollView(kind_.scroll).Content();
   // The row lays the cards out from its left edge; a card and the gap after it make one step.
-  const float width = itemList.front()->Size().x;
-  const float step = itemList.size() > 1 ? itemList[1]->LocalPosition().x - itemList[0]->LocalPosition().x : width;
+  const float width = itemList_.front()->Size().x;
+  const float step = itemList_.size() > 1 ? itemList_[1]->LocalPosition().x - itemList_[0]->LocalPosition().x : width;
   const float inset = 0;
-  const auto last = static_cast<int32_t>(itemList.size()) - kind_.cards_kept;
+  const auto last = static_cast<int32_t>(itemList_.size()) - kind_.cards_kept;
   first_card_ = match_rules::NextFirstCard(content.Offset().x, inset, step, direction, last);
   const float from = content.Offset().x;
   const float to = -step * static_cast<float>(first_card_);
@@ -99,16 +99,16 @@ void MatchInfoUI::onBtnDirection(int32_t direction) {
   });
 }
 
-void MatchInfoUI::onBtnReadme() {
-  if (rulerObj) {
-    rulerObj->SetActive(true);
+void MatchInfoUI::OnBtnReadme() {
+  if (rulerObj_) {
+    rulerObj_->SetActive(true);
     return;
   }
-  if (strRule.empty()) {
-    for (int i = 1; i <= FishingMatchRule::kLines; ++i) strRule.push_back(LanguageText(Format(kind_.rule_key, i)));
+  if (strRule_.empty()) {
+    for (int i = 1; i <= FishingMatchRule::kLines; ++i) strRule_.push_back(LanguageText(Format(kind_.rule_key, i)));
   }
-  rulerObj = ResManager::Instance().LoadInstance("UIControl/fishingMatchRule", &GetNode());
-  if (rulerObj) rulerObj->GetOrAdd<FishingMatchRule>().SetViewData(strRule);
+  rulerObj_ = ResManager::Instance().LoadInstance("UIControl/fishingMatchRule", &GetNode());
+  if (rulerObj_) rulerObj_->GetOrAdd<FishingMatchRule>().SetViewData(strRule_);
 }
 
 }  // namespace coral

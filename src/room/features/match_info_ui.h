@@ -34,15 +34,15 @@ class MatchInfoUI : public BaseUI {
   virtual void DrawOwn(const TFishRoom& room, const FishingMainModule& hall) = 0;
 
  private:
-  void initView();
-  void onBtnEnter(int32_t cost);
-  void onBtnDirection(int32_t direction);
-  void onBtnReadme();
+  void InitView();
+  void OnBtnEnter(int32_t cost);
+  void OnBtnDirection(int32_t direction);
+  void OnBtnReadme();
 
   Kind kind_;
-  std::vector<Ref<Node>> itemList;
-  Ref<Node> rulerObj;
-  std::vector<std::string> strRule;
+  std::vector<Ref<Node>> itemList_;
+  Ref<Node> rulerObj_;
+  std::vector<std::string> strRule_;
   int32_t first_card_ = 0;
   Tween scroll_;
 };

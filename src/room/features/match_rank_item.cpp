@@ -5,8 +5,8 @@
 
 namespace coral {
 
-void MatchRankItem::SetItemView(const TFishMatch& row, int32_t index, const KXPROTO::CLFMMatchRankInfo* info) {
-  const bool flag = index < topRank;
+void MatchRankItem::SetItemView(const TFishMatch& row, int32_t index, const kxproto::CLFMMatchRankInfo* info) {
+  const bool flag = index < top_rank;
   Show("imgRank", flag);
   Show("imgRankBg", !flag);
   if (flag) {

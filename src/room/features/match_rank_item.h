@@ -7,19 +7,19 @@
 #include "content/tables/room_tables.h"
 #include "framework/ui/panel.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLFMMatchRankInfo;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
 class MatchRankItem final : public Panel {
  public:
   // The leading cards show a flag in place of their range.
-  int32_t topRank = 3;
+  int32_t top_rank = 3;
 
   // `info` is the ranking's entry at the card's place, or null.
-  void SetItemView(const TFishMatch& row, int32_t index, const KXPROTO::CLFMMatchRankInfo* info);
+  void SetItemView(const TFishMatch& row, int32_t index, const kxproto::CLFMMatchRankInfo* info);
 };
 
 }  // namespace coral

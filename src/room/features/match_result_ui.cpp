@@ -27,18 +27,18 @@ std::string MatchResultUI::Name(std::string_view kind, std::string_view rest) co
 }
 
 void MatchResultUI::OnStart() {
-  Listen(MsgType::CLIENT_ISMATCHING_CHANGE, [this] { CloseUI(); });
-  initView();
+  Listen(msg_type::CLIENT_ISMATCHING_CHANGE, [this] { CloseUI(); });
+  InitView();
 }
 
-void MatchResultUI::initView() {
+void MatchResultUI::InitView() {
   const FishingRoomModule* module = RoomModuleOrNull();
-  const auto room = TFishRoomHelper::GetRow(Sys().RoomConfigID);
+  const auto room = TFishRoomHelper::GetRow(Sys().room_config_id);
   if (!module || !room) {
-    Log::Error("比赛结果缺少房间 {0}", Sys().RoomConfigID);
+    log::Error("比赛结果缺少房间 {0}", Sys().room_config_id);
     return;
   }
-  const KXPROTO::CLFRMatchOverNtf& over = *module->MatchOverData;
+  const kxproto::CLFRMatchOverNtf& over = *module->match_over_data;
   SetText(Name("txt", "Integral"), over.integral);
   DrawAdditions();
   SetText(Name("txt", "MyIntegral"), over.final_integral);
@@ -57,11 +57,11 @@ void MatchResultUI::initView() {
   }
 
   const MatchRules& rules = room->extraParams;
-  if (match_rules::MayPlayAgain(rules, module->MatchFinishCount)) {
+  if (match_rules::MayPlayAgain(rules, module->match_finish_count)) {
     Show("btnAgain");
     SetText(Name("txt", "AgainNeed"), Format("x{0}", rules.extra_match_cost));
     OnClick(
-        "btnAgain", [this, cost = rules.extra_match_cost] { onBtnAgainClick(cost); }, kLockSelfClick);
+        "btnAgain", [this, cost = rules.extra_match_cost] { OnBtnAgainClick(cost); }, kLockSelfClick);
   }
 
   const bool gift_line = over.has_give_reward == 0 || (over.diamond_reward >= 1 && over.has_give_reward == kGiven);
@@ -72,8 +72,8 @@ void MatchResultUI::initView() {
   SetText(Name("txt", "Get"), rules.daily_reward);
 }
 
-void MatchResultUI::onBtnAgainClick(int32_t cost) {
-  if (Controller().Player->Diamond < cost) {
+void MatchResultUI::OnBtnAgainClick(int32_t cost) {
+  if (Controller().player->diamond < cost) {
     Toast("钻石不足");
     return;
   }
@@ -84,7 +84,7 @@ FishingFreeMatchResultUI::FishingFreeMatchResultUI() : MatchResultUI(match_rules
 
 void FishingFreeMatchResultUI::DrawAdditions() {
   if (const FishingRoomModule* module = RoomModuleOrNull())
-    SetText("txtFreeAddition", Percent(module->MatchOverData->challenge_addition));
+    SetText("txtFreeAddition", Percent(module->match_over_data->challenge_addition));
 }
 
 FishingRewardMatchResultUI::FishingRewardMatchResultUI() : MatchResultUI(match_rules::kPrizeMatch, "Prize") {}
@@ -92,7 +92,7 @@ FishingRewardMatchResultUI::FishingRewardMatchResultUI() : MatchResultUI(match_r
 void FishingRewardMatchResultUI::DrawAdditions() {
   const FishingRoomModule* module = RoomModuleOrNull();
   if (!module) return;
-  const KXPROTO::CLFRMatchOverNtf& over = *module->MatchOverData;
+  const kxproto::CLFRMatchOverNtf& over = *module->match_over_data;
   SetText("txtPrizeCannonAddition", Percent(over.gun_addition));
   SetText("txtPrizeVIPAddition", Percent(over.vip_addition));
   SetText("txtPrizeChallengeAddition", Percent(over.challenge_addition));

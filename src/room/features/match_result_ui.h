@@ -20,8 +20,8 @@ class MatchResultUI : public BaseUI {
   std::string Name(std::string_view kind, std::string_view rest) const;
 
  private:
-  void initView();
-  void onBtnAgainClick(int32_t cost);
+  void InitView();
+  void OnBtnAgainClick(int32_t cost);
 
   int32_t match_type_;
   std::string prefix_;

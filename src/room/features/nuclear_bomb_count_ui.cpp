@@ -26,42 +26,42 @@ void NuclearBombCountUI::OnAwake() {
   OnClick("BtnAdd", [this] { OnStep(1); });
   OnClick("btnOkay", &NuclearBombCountUI::OnFire);
   OnTextChanged("InputField", &NuclearBombCountUI::OnInput);
-  Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &NuclearBombCountUI::DrawOwned);
+  Listen(msg_type::CLIENT_PLAYER_ITEM_CHANGED, &NuclearBombCountUI::DrawOwned);
 }
 
 void NuclearBombCountUI::SetUI(const Value& params) {
-  if (const auto item = params.At(0).AsShared<const ItemInfo>()) mItem = *item;
-  const ItemKey key{mItem.ItemID, mItem.ItemSubID};
+  if (const auto item = params.At(0).AsShared<const ItemInfo>()) mItem_ = *item;
+  const ItemKey key{mItem_.ItemID, mItem_.ItemSubID};
   ShowItemIcon(Image("ImageBombIcon"), key);
   SetText("BombName", ItemName(key));
   DrawOwned();
-  InputField("InputField").SetText(std::to_string(curAmount));
+  InputField("InputField").SetText(std::to_string(curAmount_));
 }
 
 int64_t NuclearBombCountUI::Owned() const {
   const GamePlayer* player = FindPlayer();
-  const ItemInfo* held = player ? player->GetItem(mItem.ItemID, mItem.ItemSubID) : nullptr;
+  const ItemInfo* held = player ? player->GetItem(mItem_.ItemID, mItem_.ItemSubID) : nullptr;
   return held ? held->ItemCount : 0;
 }
 
 void NuclearBombCountUI::DrawOwned() { SetText("BombAmount", Format("当前拥有:{0}个", Owned())); }
 
 void NuclearBombCountUI::OnStep(int64_t step) {
-  curAmount = std::min(Owned(), std::max<int64_t>(1, curAmount + step));
-  InputField("InputField").SetText(std::to_string(curAmount));
+  curAmount_ = std::min(Owned(), std::max<int64_t>(1, curAmount_ + step));
+  InputField("InputField").SetText(std::to_string(curAmount_));
 }
 
 // A typed count is taken as it is, unbounded by the steps; what is no number keeps the last count.
 void NuclearBombCountUI::OnInput(const std::string& text) {
-  if (const auto count = ParseTypedInt64(text)) curAmount = *count;
+  if (const auto count = ParseTypedInt64(text)) curAmount_ = *count;
 }
 
 void NuclearBombCountUI::OnFire() {
-  if (!IsFirable(curAmount, InputField("InputField").Text())) {
+  if (!IsFirable(curAmount_, InputField("InputField").Text())) {
     Toast("请输入正确的弹头数量");
     return;
   }
-  if (FishingRoomModule* module = RoomModuleOrNull()) module->UseBomb(mItem.ItemID, mItem.ItemSubID, curAmount);
+  if (FishingRoomModule* module = RoomModuleOrNull()) module->UseBomb(mItem_.ItemID, mItem_.ItemSubID, curAmount_);
   CloseUI();
 }
 

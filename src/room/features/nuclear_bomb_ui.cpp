@@ -20,14 +20,14 @@ constexpr std::string_view kMarker = "UIControl/bombAim";
 std::string LeftText(int32_t seconds) { return Format("（{0}秒）后自动取消发射", seconds); }
 
 bool IsTarget(const FishBase& fish) {
-  const auto row = TFishHelper::GetRow(fish.ConfigID);
+  const auto row = TFishHelper::GetRow(fish.config_id);
   return row && row->WarheadRemove == 1 && fish.CheckOutOfScreen() && fish.IsValid();
 }
 
 }  // namespace
 
 void NuclearBombUI::OnStart() {
-  SetText("TextCountDown", LeftText(leftTime));
+  SetText("TextCountDown", LeftText(leftTime_));
   StartTask(PlaneEffect());
 }
 
@@ -37,16 +37,16 @@ Task NuclearBombUI::PlaneEffect() {
   co_await Seconds(kPlaneSeconds);
   Hide("Effect");
   Show("Tips");
-  isActive = true;
+  isActive_ = true;
   count_down_ = StartTask(CountDown());
 }
 
 Task NuclearBombUI::CountDown() {
   while (true) {
     co_await Seconds(1);
-    --leftTime;
-    SetText("TextCountDown", LeftText(leftTime));
-    if (leftTime <= 0) {
+    --leftTime_;
+    SetText("TextCountDown", LeftText(leftTime_));
+    if (leftTime_ <= 0) {
       final_.Stop();
       CloseUI();
       co_return;
@@ -55,25 +55,25 @@ Task NuclearBombUI::CountDown() {
 }
 
 void NuclearBombUI::OnUpdate(float /*seconds*/) {
-  if (!isActive) return;
-  if (!isSelect) {
+  if (!isActive_) return;
+  if (!isSelect_) {
     Scan();
     return;
   }
-  const size_t index = static_cast<size_t>(selectIndex);
-  if (index < fishFoundList.size() && fishFoundList[index] && index < markers_.size() && markers_[index])
-    Place(*markers_[index], *fishFoundList[index]);
+  const size_t index = static_cast<size_t>(selectIndex_);
+  if (index < fishFoundList_.size() && fishFoundList_[index] && index < markers_.size() && markers_[index])
+    Place(*markers_[index], *fishFoundList_[index]);
 }
 
 void NuclearBombUI::Scan() {
-  fishFoundList.clear();
+  fishFoundList_.clear();
   if (const FishSpawn* spawn = FishSpawn::Instance()) {
     for (const Ref<FishBase>& fish : spawn->FishList()) {
-      if (fish && IsTarget(*fish)) fishFoundList.push_back(fish);
+      if (fish && IsTarget(*fish)) fishFoundList_.push_back(fish);
     }
   }
-  for (size_t i = 0; i < std::max(fishFoundList.size(), markers_.size()); ++i) {
-    if (i >= fishFoundList.size()) {
+  for (size_t i = 0; i < std::max(fishFoundList_.size(), markers_.size()); ++i) {
+    if (i >= fishFoundList_.size()) {
       if (markers_[i]) markers_[i]->SetActive(false);
       continue;
     }
@@ -84,7 +84,7 @@ void NuclearBombUI::Scan() {
       markers_.push_back(marker);
     }
     if (!markers_[i]) continue;
-    Place(*markers_[i], *fishFoundList[i]);
+    Place(*markers_[i], *fishFoundList_[i]);
     markers_[i]->SetActive(true);
   }
 }
@@ -94,14 +94,14 @@ void NuclearBombUI::Place(Node& marker, const FishBase& fish) const {
 }
 
 void NuclearBombUI::OnMarkerTap(Node& marker) {
-  if (isSelect) return;
+  if (isSelect_) return;
   const auto found = std::ranges::find_if(markers_, [&](const Ref<Node>& each) { return each && &*each == &marker; });
   const auto index = static_cast<size_t>(found - markers_.begin());
-  if (found == markers_.end() || index >= fishFoundList.size() || !fishFoundList[index]) return;
-  isSelect = true;
+  if (found == markers_.end() || index >= fishFoundList_.size() || !fishFoundList_[index]) return;
+  isSelect_ = true;
   count_down_.Stop();
-  selectIndex = static_cast<int32_t>(index);
-  chosen_fish_id_ = fishFoundList[index]->FishID;
+  selectIndex_ = static_cast<int32_t>(index);
+  chosen_fish_id_ = fishFoundList_[index]->fish_id;
   for (size_t i = 0; i < markers_.size(); ++i) {
     if (markers_[i]) markers_[i]->SetActive(i == index);
   }

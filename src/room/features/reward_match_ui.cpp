@@ -23,16 +23,16 @@ RewardMatchUI::RewardMatchUI()
 void RewardMatchUI::DrawOwn(const TFishRoom& room, const FishingMainModule& hall) {
   SetText("txtTips", Format("每日首次积分超过{0}赠  <color=#ffe10c>{1}</color>  ",
                             room.extraParams.daily_reward_integral, room.extraParams.daily_reward));
-  const DateTime today = TimeHelper::GetServerDateTime();
+  const DateTime today = time_helper::GetServerDateTime();
   SetText("txtDayTime", Format("{0}月{1}日", today.Month(), today.Day()));
-  SetText("txtWeekIntegral", hall.TopWeekIntegral);
-  SetText("txtWeekPlayerName", hall.TopWeekNickname);
-  SetText("txtWeekScore", hall.RewardMyWeekIntegral);
-  SetText("txtDayScore", hall.RewardMyDayIntegral);
-  if (hall.RewardMyDayRank <= 0) {
+  SetText("txtWeekIntegral", hall.top_week_integral);
+  SetText("txtWeekPlayerName", hall.top_week_nickname);
+  SetText("txtWeekScore", hall.reward_my_week_integral);
+  SetText("txtDayScore", hall.reward_my_day_integral);
+  if (hall.reward_my_day_rank <= 0) {
     SetText("txtDayRank", "暂未入榜");
   } else {
-    SetText("txtDayRank", hall.RewardMyDayRank);
+    SetText("txtDayRank", hall.reward_my_day_rank);
   }
   const auto global = TFishGlobalHelper::GetRow(1);
   if (!global) return;

@@ -28,7 +28,7 @@ std::string WorldBossOrderUI::CountDownText(int64_t milliseconds) {
 }
 
 void WorldBossOrderUI::OnStart() {
-  OnClick("BtnRank", [] { UI().OpenUI(EnumUIType::WorldBossRankUI); });
+  OnClick("BtnRank", [] { UI().OpenUI(enum_ui_type::WorldBossRankUI); });
   Refresh();
 }
 
@@ -40,7 +40,7 @@ void WorldBossOrderUI::Refresh() {
   int32_t boss_id = 0;
   if (const RoomBossPtr& boss = module->GetBoss()) {
     Hide("TextTime");
-    boss_id = boss->ConfigID;
+    boss_id = boss->config_id;
   } else {
     Show("TextTime");
     SetText("TextTime", CountDownText(module->GetNextBossTime()));
@@ -52,7 +52,7 @@ void WorldBossOrderUI::Refresh() {
   }
   Node& texts = Child("TextBossDesc");
   const std::string keys[] = {"FishBossWanteddesc_1", "FishBossWanteddesc_2",
-                              Format("FishBossTime_{0}", Sys().RoomConfigID)};
+                              Format("FishBossTime_{0}", Sys().room_config_id)};
   for (int i = 0; i < 3 && i < texts.ChildCount(); ++i) SetText(texts.ChildAt(i), LanguageText(keys[i]));
 }
 

@@ -27,10 +27,10 @@ void WorldBossRankItemCtrl::Draw(const WorldBossRankData& row) {
   } else {
     SetText("txtRank", row.rank);
   }
-  const KXPROTO::CLFRBossRankPlayerInfo none{};
-  const KXPROTO::CLFRBossRankPlayerInfo& info = row.info ? *row.info : none;
+  const kxproto::CLFRBossRankPlayerInfo none{};
+  const kxproto::CLFRBossRankPlayerInfo& info = row.info ? *row.info : none;
   SetText("txtName", info.nickname);
-  SetText("txtGold", VornHelper::NumberFormat(info.rank_value, 2, false));
+  SetText("txtGold", vorn_helper::NumberFormat(info.rank_value, 2, false));
   ShowHead(Image("imgHead"), info.head);
 
   const FishingRoomModule* module = FindRoomModule();
@@ -44,8 +44,8 @@ void WorldBossRankItemCtrl::Draw(const WorldBossRankData& row) {
     SetText("txtAward", Format("X{0}", reward.ItemCount));
   }
   SetText("txtAddition", AdditionText(boss ? boss->BossRankAdditionDegreeArray : std::vector<double>{}, row.rank));
-  Show("rectKillFlag", row.killFlag == 1);
-  Label("txtAddition").SetColor(row.killFlag == 1 ? kKillerYellow : kWhite);
+  Show("rectKillFlag", row.kill_flag == 1);
+  Label("txtAddition").SetColor(row.kill_flag == 1 ? kKillerYellow : kWhite);
 }
 
 }  // namespace coral

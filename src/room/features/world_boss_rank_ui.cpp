@@ -10,11 +10,11 @@
 namespace coral {
 
 void WorldBossRankUI::SetUI(const Value& params) {
-  if (const auto action = params.At(0)["OnClose"].AsShared<const std::function<void()>>()) onCloseCallback = *action;
+  if (const auto action = params.At(0)["OnClose"].AsShared<const std::function<void()>>()) onCloseCallback_ = *action;
 }
 
 void WorldBossRankUI::OnStart() {
-  Listen(MsgType::ROOM_BOSS_RANK_ACK, &WorldBossRankUI::OnRank);
+  Listen(msg_type::ROOM_BOSS_RANK_ACK, &WorldBossRankUI::OnRank);
   ChildComponent<DynamicInfinityList>("content").SetDataProvider<WorldBossRankItemCtrl>(
       std::vector<WorldBossRankData>{});
   if (FishingRoomModule* module = RoomModuleOrNull()) module->SendBossRankReq();
@@ -29,7 +29,7 @@ void WorldBossRankUI::OnRank() {
 }
 
 void WorldBossRankUI::OnRelease() {
-  if (onCloseCallback) std::exchange(onCloseCallback, {})();
+  if (onCloseCallback_) std::exchange(onCloseCallback_, {})();
 }
 
 }  // namespace coral

@@ -15,7 +15,7 @@ class WorldBossRankUI final : public BaseUI {
   void OnRelease() override;
   void OnRank();
 
-  std::function<void()> onCloseCallback;
+  std::function<void()> onCloseCallback_;
 };
 
 }  // namespace coral

@@ -12,7 +12,7 @@ std::string WorldBossResultUI::GoldText(int32_t multiple, const std::vector<doub
   const float divisor = factor * static_cast<float>(multiple);
   // A boss of no multiple has no worth a shot to show.
   const float worth = divisor != 0 ? static_cast<float>(gain) / divisor : 0;
-  return Format("{0}x{1}x{2}={3}", multiple, worth, factor, VornHelper::NumberFormat(gain, 2, false));
+  return Format("{0}x{1}x{2}={3}", multiple, worth, factor, vorn_helper::NumberFormat(gain, 2, false));
 }
 
 void WorldBossResultUI::SetUI(const Value& params) {
@@ -33,11 +33,11 @@ void WorldBossResultUI::SetUI(const Value& params) {
   }
   SetText("TextGold", GoldText(boss ? boss->Multiple : 0,
                                boss ? boss->BossRankAdditionDegreeArray : std::vector<double>{}, rank, gain));
-  if (const auto action = map["OnClose"].AsShared<const std::function<void()>>()) onCloseCallback = *action;
+  if (const auto action = map["OnClose"].AsShared<const std::function<void()>>()) onCloseCallback_ = *action;
 }
 
 void WorldBossResultUI::OnRelease() {
-  if (onCloseCallback) std::exchange(onCloseCallback, {})();
+  if (onCloseCallback_) std::exchange(onCloseCallback_, {})();
 }
 
 }  // namespace coral

@@ -21,7 +21,7 @@ class WorldBossResultUI final : public BaseUI {
   void SetUI(const Value& params) override;
   void OnRelease() override;
 
-  std::function<void()> onCloseCallback;
+  std::function<void()> onCloseCallback_;
 };
 
 }  // namespace coral

@@ -19,29 +19,29 @@ constexpr float kFullTurn = 360;
 
 }  // namespace
 
-RoomBulletPtr BulletHelper::createBullet(const BulletInfo& bulletInfo, const FishingRoomModule& room) {
-  if (Sys().SceneType != EnumSceneType::FishScene) return nullptr;
+RoomBulletPtr BulletHelper::CreateBullet(const BulletInfo& bullet_info, const FishingRoomModule& room) {
+  if (Sys().scene_type != EnumSceneType::FishScene) return nullptr;
   RoomScene* scene = FindRoomScene();
   if (!scene) return nullptr;
-  const RoomPlayerPtr player = room.GetPlayerBySeatId(bulletInfo.SeatId);
+  const RoomPlayerPtr player = room.GetPlayerBySeatId(bullet_info.seat_id);
   if (!player) return nullptr;
-  const auto start = scene->FirePoint(bulletInfo.SeatId, bulletInfo.BulletIndex);
+  const auto start = scene->FirePoint(bullet_info.seat_id, bullet_info.bullet_index);
   if (!start) return nullptr;
   // Angles on the wire are the shooter's own; a shooter across the table fires the other way here.
-  const bool shooter_far = bulletInfo.SeatId == 2 || bulletInfo.SeatId == 3;
-  const float turn = shooter_far != SeatHelper::IsServerSeatNegative() ? kHalfTurn : 0.0f;
-  const uint64_t now = TimeHelper::GetServerTimestamp();
-  auto bullet = std::make_shared<RoomBullet>(RoomBullet::Launch{.bullet_id = bulletInfo.BulletId,
-                                                                .seat_id = bulletInfo.SeatId,
-                                                                .user_id = player->UserID,
-                                                                .gun_value = player->GunValue,
+  const bool shooter_far = bullet_info.seat_id == 2 || bullet_info.seat_id == 3;
+  const float turn = shooter_far != seat_helper::IsServerSeatNegative() ? kHalfTurn : 0.0f;
+  const uint64_t now = time_helper::GetServerTimestamp();
+  auto bullet = std::make_shared<RoomBullet>(RoomBullet::Launch{.bullet_id = bullet_info.bullet_id,
+                                                                .seat_id = bullet_info.seat_id,
+                                                                .user_id = player->user_id,
+                                                                .gun_value = player->gun_value,
                                                                 .start = *start,
-                                                                .angle = static_cast<float>(bulletInfo.Angle) + turn,
-                                                                .lock_fish_id = bulletInfo.LockFishId,
-                                                                .is_penetrate = bulletInfo.Penetrate,
+                                                                .angle = static_cast<float>(bullet_info.angle) + turn,
+                                                                .lock_fish_id = bullet_info.lock_fish_id,
+                                                                .is_penetrate = bullet_info.penetrate,
                                                                 .now = now});
   bullet->UpdateSnapshotInfo(now);
-  bullet->CannonId = player->CannoId;
+  bullet->cannon_id = player->canno_id;
   return bullet;
 }
 
@@ -50,10 +50,10 @@ float BulletHelper::VectorAngle(Vec2 from, Vec2 to) {
   return degrees < 0 ? degrees + kFullTurn : degrees;
 }
 
-const FishSnapshotInfo* BulletHelper::GetFishSnapshotInfo(int32_t fishId) {
+const FishSnapshotInfo* BulletHelper::GetFishSnapshotInfo(int32_t fish_id) {
   FishingRoomModule* module = FindRoomModule();
   if (!module) return nullptr;
-  const RoomFishPtr fish = module->GetFishById(fishId);
+  const RoomFishPtr fish = module->GetFishById(fish_id);
   return fish ? &fish->SnapshotInfo() : nullptr;
 }
 

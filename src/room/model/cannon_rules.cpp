@@ -21,17 +21,17 @@ ForgeStep StepOf(const ForgeRows& rows, int64_t unlocked) {
 std::optional<std::pair<bool, bool>> ForgeDots(const ForgeRows& rows, int64_t unlocked, int64_t diamonds,
                                                const std::function<std::optional<int64_t>(const ItemInfo&)>& held) {
   if (rows.empty()) {
-    Log::Error("锻造表为空，锻造红点不亮");
+    log::Error("锻造表为空，锻造红点不亮");
     return std::nullopt;
   }
   const ForgeStep step = StepOf(rows, unlocked);
   if (!step.current) {
-    Log::Error("锻造表中没有炮值{0}，锻造红点不亮", unlocked);
+    log::Error("锻造表中没有炮值{0}，锻造红点不亮", unlocked);
     return std::nullopt;
   }
   if (step.top) return std::pair(false, false);
   if (!step.next) {
-    Log::Error("锻造表中缺少第{0}级，锻造红点不亮", step.current->Id + 1);
+    log::Error("锻造表中缺少第{0}级，锻造红点不亮", step.current->Id + 1);
     return std::nullopt;
   }
   const TFishGunForge& next = *step.next;

@@ -4,10 +4,10 @@
 
 namespace coral::catch_rules {
 
-std::vector<ItemInfo> CatchItems(int64_t diamonds, const std::vector<KXPROTO::CLFRItemInfo>& items) {
+std::vector<ItemInfo> CatchItems(int64_t diamonds, const std::vector<kxproto::CLFRItemInfo>& items) {
   std::vector<ItemInfo> list;
   if (diamonds > 0) list.push_back(ItemInfo::Of(kDiamondItem, diamonds));
-  for (const KXPROTO::CLFRItemInfo& item : items) list.push_back({item.item_id, item.item_sub_id, item.item_count});
+  for (const kxproto::CLFRItemInfo& item : items) list.push_back({item.item_id, item.item_sub_id, item.item_count});
   return list;
 }
 

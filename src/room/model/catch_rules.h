@@ -12,7 +12,7 @@
 namespace coral::catch_rules {
 
 // The diamonds first, as an item, when there are any; then the catch's items as the server lists them.
-std::vector<ItemInfo> CatchItems(int64_t diamonds, const std::vector<KXPROTO::CLFRItemInfo>& items);
+std::vector<ItemInfo> CatchItems(int64_t diamonds, const std::vector<kxproto::CLFRItemInfo>& items);
 
 // Whether `gold` covers a piercing hit at `gun_value` on top of the hits in `waiting` (their gun values by their
 // index), each of which the server may still charge. Exactly enough is enough; the sum stops at the largest value.

@@ -13,7 +13,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 using C = FishingRoomController;
 
 template <class Notice>

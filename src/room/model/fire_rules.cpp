@@ -9,7 +9,7 @@
 namespace coral::fire_rules {
 
 bool HoldsAutomaticFire(UIType screen) {
-  using namespace EnumUIType;
+  using namespace enum_ui_type;
   return screen != None && screen != FishingCommonUI && screen != FishingFreeMatchUI &&
          screen != FishingRewardMatchUI && screen != SystemNoticeUI;
 }

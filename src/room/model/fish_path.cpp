@@ -37,7 +37,7 @@ void FishPath::InitPath(std::span<const FishPosition> way_points, const PathPlac
 }
 
 FishPathType FishPath::PathType() const {
-  return points_ && points_->size() >= kFewestCurvePoints ? FishPathType::curve : FishPathType::linear;
+  return points_ && points_->size() >= kFewestCurvePoints ? FishPathType::Curve : FishPathType::Linear;
 }
 
 FishPathData FishPath::GetData(float time, Quat heading) {
@@ -45,7 +45,7 @@ FishPathData FishPath::GetData(float time, Quat heading) {
   const std::vector<Vec3>& points = points_ ? *points_ : kOrigin;
   FishPathData data{.rotation = heading};
   data.position =
-      PathType() == FishPathType::curve ? GetCurveInterPoint(points, time) : GetLinearInterPoint(points, time);
+      PathType() == FishPathType::Curve ? GetCurveInterPoint(points, time) : GetLinearInterPoint(points, time);
   const Vec3 move = data.position - last_position_;
   if (glm::dot(move, move) >= kLeastMoveSquared) {
     data.rotation = CalculateRotation(last_position_, data.position, view_angle_);

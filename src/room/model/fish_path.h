@@ -27,7 +27,7 @@ struct FishPathNode {
   float angle = 0;
 };
 
-enum class FishPathType : uint8_t { curve, linear };
+enum class FishPathType : uint8_t { Curve, Linear };
 
 struct FishPathData {
   Vec3 position{0};

@@ -8,34 +8,34 @@
 namespace coral {
 
 struct FishTimeRateConfig {
-  uint64_t RealTime = 0;
+  uint64_t real_time = 0;
   // Milliseconds, whatever the name says.
-  uint64_t DurationInMillionSeconds = 0;
+  uint64_t duration_in_million_seconds = 0;
   // 10000 is normal speed, 0 stops the fish.
-  int32_t RateInTenThousand = 0;
+  int32_t rate_in_ten_thousand = 0;
   // 1 is a freeze.
-  int32_t Reason = 0;
+  int32_t reason = 0;
 };
 
 // One piece of the mapping, from its real time on.
 struct FishTimeRateInner {
-  uint64_t RealTime = 0;
-  uint64_t FishTime = 0;
+  uint64_t real_time = 0;
+  uint64_t fish_time = 0;
   // Fish milliseconds per real millisecond.
-  float Rate = 1;
-  int32_t Reason = 0;
+  float rate = 1;
+  int32_t reason = 0;
 };
 
 class FishTimeConverter {
  public:
-  void reset();
-  void addTimeRate(uint64_t real_time, uint64_t duration, int32_t rate_in_ten_thousand, int32_t reason);
+  void Reset();
+  void AddTimeRate(uint64_t real_time, uint64_t duration, int32_t rate_in_ten_thousand, int32_t reason);
 
-  uint64_t convertRealTimeToFishTime(uint64_t real_time);
-  uint64_t convertFishTimeToRealTime(uint64_t fish_time);
+  uint64_t ConvertRealTimeToFishTime(uint64_t real_time);
+  uint64_t ConvertFishTimeToRealTime(uint64_t fish_time);
   // These two read the pieces as last built: convert first.
-  float getTimeRate(uint64_t real_time);
-  int32_t getReason(uint64_t real_time);
+  float GetTimeRate(uint64_t real_time);
+  int32_t GetReason(uint64_t real_time);
 
  private:
   void Tidy();

@@ -24,7 +24,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
@@ -38,14 +38,14 @@ constexpr int32_t kRewardMatch = 2;
 void FishingMainModule::OnLoad() {
   Listen<EnterSiteAsked>(&FishingMainModule::EnterSiteAck);
   Listen<ExitSiteAsked>(&FishingMainModule::ExitSiteAck);
-  Listen(MsgType::NET_ENTERSERVER_NTF, &FishingMainModule::EnterServerNtf);
-  Listen(MsgType::NET_BONUSWHEEL_ACK, &FishingMainModule::BonusWheelAck);
-  Listen(MsgType::NET_ROOM_USERCOUNT_SUMMARY_ACK, &FishingMainModule::RoomUserCountSummaryAck);
-  Listen(MsgType::NET_ROOM_USERCOUNT_DETAIL_ACK, &FishingMainModule::RoomUserCountDetailAck);
-  Listen(MsgType::NET_FORGE, &FishingMainModule::ForgeData);
-  Listen(MsgType::NET_MATCHRANK, &FishingMainModule::MatchRankData);
-  Listen(MsgType::CLIENT_PLAYER_DIAMOND_CHANGED, &FishingMainModule::OnCheckForgeCondition);
-  Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &FishingMainModule::OnCheckForgeCondition);
+  Listen(msg_type::NET_ENTERSERVER_NTF, &FishingMainModule::EnterServerNtf);
+  Listen(msg_type::NET_BONUSWHEEL_ACK, &FishingMainModule::BonusWheelAck);
+  Listen(msg_type::NET_ROOM_USERCOUNT_SUMMARY_ACK, &FishingMainModule::RoomUserCountSummaryAck);
+  Listen(msg_type::NET_ROOM_USERCOUNT_DETAIL_ACK, &FishingMainModule::RoomUserCountDetailAck);
+  Listen(msg_type::NET_FORGE, &FishingMainModule::ForgeData);
+  Listen(msg_type::NET_MATCHRANK, &FishingMainModule::MatchRankData);
+  Listen(msg_type::CLIENT_PLAYER_DIAMOND_CHANGED, &FishingMainModule::OnCheckForgeCondition);
+  Listen(msg_type::CLIENT_PLAYER_ITEM_CHANGED, &FishingMainModule::OnCheckForgeCondition);
 }
 
 void FishingMainModule::OnRelease() { Bus().RemoveListeners(*this); }
@@ -54,21 +54,21 @@ void FishingMainModule::BonusPoolChange(int64_t gold, int32_t fish_count) {
   if (gold == bonus_pool_gold_ && fish_count == bonus_count_fish_) return;
   bonus_pool_gold_ = gold;
   bonus_count_fish_ = fish_count;
-  Raise(MsgType::ROOM_BONUS_POOL_CHANGED);
+  Raise(msg_type::ROOM_BONUS_POOL_CHANGED);
 }
 
 void FishingMainModule::EnterSiteAck(const EnterSiteAsked& echo, const Message& message) {
   // Lost with the connection: there is nothing to enter.
-  const auto reply = message.Content.AsShared<const CLFMEnterSiteAck>();
+  const auto reply = message.content.AsShared<const CLFMEnterSiteAck>();
   if (!reply) return;
   if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
   if (echo.SiteId != kFishingSiteId) return;
-  RoomOut().SendEnterFishingGameReq(Sys().RoomConfigID, echo.RoomId, echo.SeatId, echo.Password);
+  RoomOut().SendEnterFishingGameReq(Sys().room_config_id, echo.RoomId, echo.SeatId, echo.Password);
 }
 
 void FishingMainModule::ExitSiteAck(const ExitSiteAsked& echo, const Message& message) {
   if (echo.Reason == kExitAfterRefusal) return;
-  const auto reply = message.Content.AsShared<const CLFMExitSiteAck>();
+  const auto reply = message.content.AsShared<const CLFMExitSiteAck>();
   if (!reply) return;
   if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
   if (echo.SiteId != kFishingSiteId) return;
@@ -78,7 +78,7 @@ void FishingMainModule::ExitSiteAck(const ExitSiteAsked& echo, const Message& me
 }
 
 void FishingMainModule::EnterServerNtf(const Message& message) {
-  const auto notice = message.Content.AsShared<const CLFMEnterServerNtf>();
+  const auto notice = message.content.AsShared<const CLFMEnterServerNtf>();
   if (!notice) return;
   if (GamePlayer* profile = RoomOut().Profile()) {
     profile->SetUnLockGun(notice->max_gun_value, 0);
@@ -90,7 +90,7 @@ void FishingMainModule::EnterServerNtf(const Message& message) {
 }
 
 void FishingMainModule::BonusWheelAck(const Message& message) {
-  const auto reply = message.Content.AsShared<const CLFRBonusWheelAck>();
+  const auto reply = message.content.AsShared<const CLFRBonusWheelAck>();
   if (!reply) return;
   if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
   bonus_item_ = {reply->item.item_id, reply->item.item_sub_id, reply->item.item_count};
@@ -99,7 +99,7 @@ void FishingMainModule::BonusWheelAck(const Message& message) {
     if (reply->item.item_sub_id == 2) profile->DeltaCurrency(reply->item.item_count, kReasonPlain);
   }
   BonusPoolChange(0, 0);
-  Raise(MsgType::ROOM_BONUS_WHEEL_ACK);
+  Raise(msg_type::ROOM_BONUS_WHEEL_ACK);
 }
 
 const std::vector<CLFMRoomUserCountInfo>& FishingMainModule::GetRoomUserSummary() const {
@@ -118,15 +118,15 @@ const std::vector<int8_t>& FishingMainModule::GetRoomPasswordStatus() const {
 }
 
 void FishingMainModule::RoomUserCountSummaryAck(const Message& message) {
-  summary_ = message.Content.AsShared<const CLFMRoomUserCountSummaryAck>();
-  Raise(MsgType::CLIENT_ROOM_USERCOUNT_SUMMARY_ACK);
+  summary_ = message.content.AsShared<const CLFMRoomUserCountSummaryAck>();
+  Raise(msg_type::CLIENT_ROOM_USERCOUNT_SUMMARY_ACK);
 }
 
 void FishingMainModule::RoomUserCountDetailAck(const Message& message) {
   // A refused or lost page tells nothing of its rooms: they read as empty and open.
-  auto detail = message.Content.AsShared<const CLFMRoomUserCountDetailAck>();
+  auto detail = message.content.AsShared<const CLFMRoomUserCountDetailAck>();
   detail_ = detail && detail->errcode == 0 ? std::move(detail) : nullptr;
-  Raise(MsgType::CLIENT_ROOM_USERCOUNT_DETAIL_ACK);
+  Raise(msg_type::CLIENT_ROOM_USERCOUNT_DETAIL_ACK);
 }
 
 void FishingMainModule::SendRoomUserCountSummaryReq() { RoomOut().SendRoomUserCountSummaryReq(); }
@@ -139,15 +139,15 @@ void FishingMainModule::SendForge(int32_t use_crystal) { RoomOut().SendGunForgeR
 
 void FishingMainModule::ForgeData(const Message& message) {
   // Lost with the connection: nothing was forged, and the screen hears of it from the connection.
-  const auto reply = message.Content.AsShared<const CLFMGunForgeAck>();
+  const auto reply = message.content.AsShared<const CLFMGunForgeAck>();
   if (!reply) return;
-  ForgeErrcode = reply->errcode;
+  forge_errcode = reply->errcode;
   if (reply->errcode == kForgeFailed) {
     if (reply->crystal_count <= 0) {
       RoomOut().Toast("锻造失败");
     } else {
       const auto crystal = TItemHelper::GetRow(reply->crystal_id, reply->crystal_sub_id);
-      if (!crystal) Log::Error("锻造返还的物品{0}-{1}不在物品表中", reply->crystal_id, reply->crystal_sub_id);
+      if (!crystal) log::Error("锻造返还的物品{0}-{1}不在物品表中", reply->crystal_id, reply->crystal_sub_id);
       const std::string name = crystal ? crystal->Name : std::to_string(reply->crystal_id);
       RoomOut().Toast(Format("锻造失败,返还{0}*{1}", name, reply->crystal_count));
     }
@@ -161,14 +161,14 @@ void FishingMainModule::ForgeData(const Message& message) {
       profile->DeltaCurrency(reply->currency_delta, kReasonPlain);
     }
   }
-  Raise(MsgType::CLIENT_PLAYER_FORGE);
+  Raise(msg_type::CLIENT_PLAYER_FORGE);
 }
 
 std::optional<std::pair<bool, bool>> FishingMainModule::ForgeDots() {
   if (forge_rows_.empty()) forge_rows_ = TFishGunForgeHelper::Rows();
   const GamePlayer* profile = RoomOut().Profile();
   if (!profile) return std::nullopt;
-  return cannon_rules::ForgeDots(forge_rows_, profile->UnLockGun, profile->Diamond, [profile](const ItemInfo& need) {
+  return cannon_rules::ForgeDots(forge_rows_, profile->un_lock_gun, profile->diamond, [profile](const ItemInfo& need) {
     const ItemInfo* item = profile->GetItem(need.ItemID, need.ItemSubID);
     return item ? std::optional(item->ItemCount) : std::nullopt;
   });
@@ -185,38 +185,38 @@ bool FishingMainModule::IsRankFresh(int32_t match_type) const {
 }
 
 void FishingMainModule::SendMatchRank() {
-  if (match_rank_info_.contains(MatchType) && IsRankFresh(MatchType)) return OpenMatchUI();
-  RoomOut().SendMatchRankReq(MatchType);
+  if (match_rank_info_.contains(match_type) && IsRankFresh(match_type)) return OpenMatchUI();
+  RoomOut().SendMatchRankReq(match_type);
 }
 
 const std::vector<CLFMMatchRankInfo>& FishingMainModule::GetMatchRankInfo() const {
   static const std::vector<CLFMMatchRankInfo> kNone;
-  const auto found = match_rank_info_.find(MatchType);
+  const auto found = match_rank_info_.find(match_type);
   return found == match_rank_info_.end() ? kNone : found->second;
 }
 
 void FishingMainModule::MatchRankData(const Message& message) {
-  const auto reply = message.Content.AsShared<const CLFMMatchRankAck>();
+  const auto reply = message.content.AsShared<const CLFMMatchRankAck>();
   if (!reply) return;
-  if (MatchType == kRewardMatch) {
-    RewardMyDayIntegral = reply->my_day_integral;
-    RewardMyDayRank = reply->my_day_rank;
-    RewardMyWeekIntegral = reply->my_week_integral;
-    TopWeekIntegral = reply->top_week_integral;
-    TopWeekNickname = reply->top_week_nickname;
-    TopWeekUserId = reply->top_week_user_id;
-  } else if (MatchType == kFreeMatch) {
-    FreeMyDayIntegral = reply->my_day_integral;
-    FreeMyDayRank = reply->my_day_rank;
+  if (match_type == kRewardMatch) {
+    reward_my_day_integral = reply->my_day_integral;
+    reward_my_day_rank = reply->my_day_rank;
+    reward_my_week_integral = reply->my_week_integral;
+    top_week_integral = reply->top_week_integral;
+    top_week_nickname = reply->top_week_nickname;
+    top_week_user_id = reply->top_week_user_id;
+  } else if (match_type == kFreeMatch) {
+    free_my_day_integral = reply->my_day_integral;
+    free_my_day_rank = reply->my_day_rank;
   }
-  match_rank_info_[MatchType] = reply->rank_section_array;
-  last_rank_ms_[MatchType] = Clock::Get().MonotonicMs();
+  match_rank_info_[match_type] = reply->rank_section_array;
+  last_rank_ms_[match_type] = Clock::Get().MonotonicMs();
   OpenMatchUI();
 }
 
 void FishingMainModule::OpenMatchUI() {
-  if (MatchType == kRewardMatch) RoomOut().OpenUI(EnumUIType::RewardMatchUI);
-  if (MatchType == kFreeMatch) RoomOut().OpenUI(EnumUIType::FreeMatchUI);
+  if (match_type == kRewardMatch) RoomOut().OpenUI(enum_ui_type::RewardMatchUI);
+  if (match_type == kFreeMatch) RoomOut().OpenUI(enum_ui_type::FreeMatchUI);
 }
 
 }  // namespace coral

@@ -13,12 +13,12 @@
 #include "content/tables/room_tables.h"
 #include "framework/core/base_module.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLFMMatchRankInfo;
 struct CLFMRoomUserCountDetailAck;
 struct CLFMRoomUserCountInfo;
 struct CLFMRoomUserCountSummaryAck;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
@@ -35,7 +35,7 @@ class FishingMainModule final : public BaseModule {
 
   // How full the rooms are, from the last replies; empty before the first. The detail is one page of rooms; a
   // refused page holds nothing.
-  const std::vector<KXPROTO::CLFMRoomUserCountInfo>& GetRoomUserSummary() const;
+  const std::vector<kxproto::CLFMRoomUserCountInfo>& GetRoomUserSummary() const;
   const std::vector<int8_t>& GetRoomUserDetail() const;
   const std::vector<int8_t>& GetRoomPasswordStatus() const;
 
@@ -45,7 +45,7 @@ class FishingMainModule final : public BaseModule {
   // The forge screen's attempt: with crystals, or without. The reply raises CLIENT_PLAYER_FORGE.
   void SendForge(int32_t use_crystal);
   // The code of the last forge reply.
-  int32_t ForgeErrcode = 0;
+  int32_t forge_errcode = 0;
   // Raises CLIENT_REDDOT_FORGE_REFRESH with "hall" and "fish": whether the next forge level can be had with what the
   // player holds. The lobby's dot lights only for an item forge, the room's for either kind.
   void CheckGunForgeCondition();
@@ -53,19 +53,19 @@ class FishingMainModule final : public BaseModule {
   // Opens the current match's screen from a ranking younger than a minute, or asks for a new one first.
   void SendMatchRank();
   // The current match's ranking sections; empty before its first ranking.
-  const std::vector<KXPROTO::CLFMMatchRankInfo>& GetMatchRankInfo() const;
+  const std::vector<kxproto::CLFMMatchRankInfo>& GetMatchRankInfo() const;
 
   // The match the player is looking at: -1 none, 0 common, 1 free, 2 prize, 3 energy.
-  int32_t MatchType = 0;
+  int32_t match_type = 0;
 
-  int32_t FreeMyDayIntegral = 0;
-  int32_t FreeMyDayRank = 0;
-  int32_t RewardMyDayIntegral = 0;
-  int32_t RewardMyDayRank = 0;
-  int32_t RewardMyWeekIntegral = 0;
-  int32_t TopWeekUserId = 0;
-  std::string TopWeekNickname;
-  int32_t TopWeekIntegral = 0;
+  int32_t free_my_day_integral = 0;
+  int32_t free_my_day_rank = 0;
+  int32_t reward_my_day_integral = 0;
+  int32_t reward_my_day_rank = 0;
+  int32_t reward_my_week_integral = 0;
+  int32_t top_week_user_id = 0;
+  std::string top_week_nickname;
+  int32_t top_week_integral = 0;
 
   static constexpr int64_t kRankFreshMs = 60'000;
 
@@ -90,11 +90,11 @@ class FishingMainModule final : public BaseModule {
   int64_t bonus_pool_gold_ = 0;
   int32_t bonus_count_fish_ = 0;
   ItemInfo bonus_item_{};
-  std::shared_ptr<const KXPROTO::CLFMRoomUserCountSummaryAck> summary_;
-  std::shared_ptr<const KXPROTO::CLFMRoomUserCountDetailAck> detail_;
+  std::shared_ptr<const kxproto::CLFMRoomUserCountSummaryAck> summary_;
+  std::shared_ptr<const kxproto::CLFMRoomUserCountDetailAck> detail_;
   // The forge ladder, read once.
   std::vector<TFishGunForgeHelper::Row> forge_rows_;
-  std::map<int32_t, std::vector<KXPROTO::CLFMMatchRankInfo>> match_rank_info_;
+  std::map<int32_t, std::vector<kxproto::CLFMMatchRankInfo>> match_rank_info_;
   // When each match's ranking arrived, on the monotonic clock.
   std::map<int32_t, int64_t> last_rank_ms_;
 };

@@ -29,7 +29,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
@@ -42,7 +42,7 @@ constexpr int32_t kNearbyFishReported = 4;
 constexpr float kNearbyRadius = 10;
 
 bool InEnergyRoom() {
-  const auto room = TFishRoomHelper::GetRow(Sys().RoomConfigID);
+  const auto room = TFishRoomHelper::GetRow(Sys().room_config_id);
   return room && room->Type == EnumFishingRoomType::Energy;
 }
 
@@ -68,51 +68,51 @@ void FishingRoomController::ProcessEnterFishingRoomAck(const CLFREnterGameWithPa
     if (ack.errcode == kRoomClosed) RoomOut().Toast("房间未开放");
     if (ack.errcode == kGunTooLow) RoomOut().Toast("最大炮倍不足尚未解锁");
     // From inside the fishing scene only the site's exit leads back to the hall.
-    if (Sys().SceneType == EnumSceneType::FishScene) {
-      RoomOut().SendExitSiteReq(Sys().SiteId, kExitToHall);
+    if (Sys().scene_type == EnumSceneType::FishScene) {
+      RoomOut().SendExitSiteReq(Sys().site_id, kExitToHall);
     } else if (ack.errcode == kRoomClosed || ack.errcode == kGunTooLow) {
-      RoomOut().SendExitSiteReq(Sys().SiteId, kExitAfterRefusal);
+      RoomOut().SendExitSiteReq(Sys().site_id, kExitAfterRefusal);
     }
     return;
   }
-  TimeHelper::SetServerTimestamp(ack.time_stamp);
+  time_helper::SetServerTimestamp(ack.time_stamp);
   module_->InitData();
-  module_->RoomID = ack.room_id;
-  module_->MatchFinishCount = ack.match_finish_count;
+  module_->room_id = ack.room_id;
+  module_->match_finish_count = ack.match_finish_count;
   module_->SetIsMatching(ack.is_matching);
-  isSpecifiedRoom = specified_room;
+  isSpecifiedRoom_ = specified_room;
   if (const auto room = TFishRoomHelper::GetRow(config_id)) {
-    Sys().RoomViewAngle = room->ViewAngle;
+    Sys().room_view_angle = room->ViewAngle;
     switch (room->Type) {
       case EnumFishingRoomType::Common:
       case EnumFishingRoomType::Energy:
-        module_->UiType = EnumUIType::FishingCommonUI;
+        module_->ui_type = enum_ui_type::FishingCommonUI;
         break;
       case EnumFishingRoomType::FreeMatch:
-        module_->UiType = EnumUIType::FishingFreeMatchUI;
+        module_->ui_type = enum_ui_type::FishingFreeMatchUI;
         break;
       case EnumFishingRoomType::RewardMatch:
-        module_->UiType = EnumUIType::FishingRewardMatchUI;
+        module_->ui_type = enum_ui_type::FishingRewardMatchUI;
         break;
       default:
-        Log::Error("没有此类房间类型");
+        log::Error("没有此类房间类型");
     }
   } else {
-    Log::Error("房间配置 {0} 不存在", config_id);
+    log::Error("房间配置 {0} 不存在", config_id);
   }
-  RoomOut().OpenUI(EnumUIType::LoadingUI, {true, module_->UiType, EnumSceneType::FishScene});
+  RoomOut().OpenUI(enum_ui_type::LoadingUI, {true, module_->ui_type, EnumSceneType::FishScene});
   module_->ResetPenetrateHits();
 }
 
 void FishingRoomController::ProcessGetReadyAck(const CLFRGetReadyAck& ack) {
   if (ack.errcode != 0) return RoomOut().ErrorToast(ack);
   if (const auto global = TFishGlobalHelper::GetRow(1)) {
-    Sys().NormalBulletShootRate = Setting(global->BulletRate, 0, 1);
-    Sys().PenetrateBulletShootRate = Setting(global->BulletRate, 1, 1);
-    Sys().NormalBulletSpeedRate = Setting(global->BulletSpeed, 0, 1);
-    Sys().PenetrateBulletSpeedRate = Setting(global->BulletSpeed, 1, 1);
+    Sys().normal_bullet_shoot_rate = Setting(global->BulletRate, 0, 1);
+    Sys().penetrate_bullet_shoot_rate = Setting(global->BulletRate, 1, 1);
+    Sys().normal_bullet_speed_rate = Setting(global->BulletSpeed, 0, 1);
+    Sys().penetrate_bullet_speed_rate = Setting(global->BulletSpeed, 1, 1);
   } else {
-    Log::Error("缺少捕鱼全局配置，子弹速度取默认值");
+    log::Error("缺少捕鱼全局配置，子弹速度取默认值");
   }
   const int32_t own = RoomOut().OwnUserId();
   for (const CLFRRoomPlayerInfo& info : ack.players) {
@@ -125,16 +125,16 @@ void FishingRoomController::ProcessGetReadyAck(const CLFRGetReadyAck& ack) {
   for (const CLFRItemUsingInfo& item : ack.item_using_array) module_->AddItemUsingInfo(item);
   module_->SetFishBackgroudId(ack.background_id);
   if (ack.has_boss == 1) module_->AddBoss(ack.boss_info);
-  Sys().IsInFishingGame = true;
+  Sys().is_in_fishing_game = true;
   if (GamePlayer* profile = RoomOut().Profile()) profile->SetLaserEnergy(ack.energy);
-  Bus().SendMessage(MsgType::ROOM_ALL_PLAYER_SET_READY);
+  Bus().SendMessage(msg_type::ROOM_ALL_PLAYER_SET_READY);
 }
 
 void FishingRoomController::ProcessExitGameAck(const CLFRExitGameAck& ack, const std::function<void()>& action) {
   if (ack.errcode != 0) {
     if (ack.errcode == kNotInRoom) RoomOut().Toast("不在房间中");
     // The leave dialog stopped the fire; a player who stays must be able to fire again.
-    if (module_->Playerself()) Sys().IsInFishingGame = true;
+    if (module_->Playerself()) Sys().is_in_fishing_game = true;
     return;
   }
   InitRoomModule();
@@ -146,7 +146,7 @@ void FishingRoomController::ProcessJoinMatchAck(const CLFRJoinMatchAck& ack) {
   module_->SetIsMatching(1);
   if (const RoomPlayerPtr& self = module_->Playerself()) {
     self->DeltaBulletsLeft(ack.left_gun_num);
-    self->DeltaGameIntegral(-int64_t{self->GameIntegral});
+    self->DeltaGameIntegral(-int64_t{self->game_integral});
   }
 }
 
@@ -155,13 +155,13 @@ RoomReplyHandler::Bullet FishingRoomController::CreateVirtualBulletForPlayerSelf
                                                                                  int32_t bullet_index) {
   const RoomPlayerPtr self = module_->Playerself();
   if (!self) return nullptr;
-  --currentVirtualBulletIndex;
-  auto bullet = BulletHelper::createBullet({.SeatId = self->ServerSeat,
-                                            .BulletId = currentVirtualBulletIndex,
-                                            .Angle = angle,
-                                            .LockFishId = lock_fish_id,
-                                            .BulletIndex = bullet_index,
-                                            .Penetrate = is_penetrate},
+  --currentVirtualBulletIndex_;
+  auto bullet = BulletHelper::CreateBullet({.seat_id = self->server_seat,
+                                            .bullet_id = currentVirtualBulletIndex_,
+                                            .angle = angle,
+                                            .lock_fish_id = lock_fish_id,
+                                            .bullet_index = bullet_index,
+                                            .penetrate = is_penetrate},
                                            *module_);
   if (bullet) module_->AddBullet(bullet, self);
   return bullet;
@@ -171,7 +171,7 @@ void FishingRoomController::RemoveRefusedBullet(const Bullet& bullet) {
   if (!bullet) return;
   module_->RemoveBullet(bullet->BulletId(), false);
   module_->RemoveBulletFromWaitingQueue(bullet);
-  bullet->WaitingHitFishList.clear();
+  bullet->waiting_hit_fish_list.clear();
 }
 
 void FishingRoomController::RemoveVirtualBullet(const Bullet& bullet) { RemoveRefusedBullet(bullet); }
@@ -253,12 +253,12 @@ void FishingRoomController::FireSeatShots(const RoomPlayerPtr& player, const std
   };
   if (!burst) turn_and_count();
   for (size_t i = 0; i < shots.size(); ++i) {
-    if (auto bullet = BulletHelper::createBullet({.SeatId = player->ServerSeat,
-                                                  .BulletId = shots[i].bullet_id,
-                                                  .Angle = shots[i].angle,
-                                                  .LockFishId = shots[i].lock,
-                                                  .BulletIndex = burst ? static_cast<int32_t>(i) + 1 : 0,
-                                                  .Penetrate = penetrate},
+    if (auto bullet = BulletHelper::CreateBullet({.seat_id = player->server_seat,
+                                                  .bullet_id = shots[i].bullet_id,
+                                                  .angle = shots[i].angle,
+                                                  .lock_fish_id = shots[i].lock,
+                                                  .bullet_index = burst ? static_cast<int32_t>(i) + 1 : 0,
+                                                  .penetrate = penetrate},
                                                  *module_))
       module_->AddBullet(bullet, player);
   }
@@ -306,7 +306,7 @@ void FishingRoomController::ProcessHitLogic(int32_t bullet_id, int32_t fish_id) 
   } else {
     const RoomFishPtr fish = module_->GetFishById(fish_id);
     if (!fish) return;
-    const auto row = TFishHelper::GetRow(fish->ConfigID);
+    const auto row = TFishHelper::GetRow(fish->config_id);
     if (row && row->FishTypeServer == kNearbyFishReported) {
       if (RoomScene* scene = FindRoomScene()) related = scene->FindFishByRadius(fish_id, kNearbyRadius);
     }
@@ -314,10 +314,10 @@ void FishingRoomController::ProcessHitLogic(int32_t bullet_id, int32_t fish_id) 
   const BulletSnapshotInfo& owner = bullet->SnapshotInfo();
   if (bullet->UserId() == RoomOut().OwnUserId()) {
     if (bullet_id < 0) {
-      bullet->WaitingHitFishList.emplace_back(boss ? -1 : fish_id, related);
+      bullet->waiting_hit_fish_list.emplace_back(boss ? -1 : fish_id, related);
       if (!bullet->IsPenetrate()) module_->AddBulletToWaitingList(bullet);
     } else if (bullet->IsPenetrate()) {
-      const int64_t index = module_->checkPenetrateHit(bullet->GunValue());
+      const int64_t index = module_->CheckPenetrateHit(bullet->GunValue());
       if (index != -1) {
         if (boss) {
           RoomOut().SendAcrossBossHitReq(bullet_id, index);
@@ -351,13 +351,13 @@ void FishingRoomController::SettleCatch(const Message& message, int32_t fish_id,
   }
   std::vector<ItemInfo> items = catch_rules::CatchItems(won.diamonds, message.items);
   if (message.related_remove_reason != 0) {
-    module_->RemoveFish(FunctionalFish{.FuncFish = fish,
-                                       .RelatedIds = message.related_fish_array,
-                                       .Reason = message.related_remove_reason,
-                                       .Player = player,
-                                       .DeltaIntegral = won.integral,
-                                       .DeltaGold = won.gold,
-                                       .ItemList = std::move(items)});
+    module_->RemoveFish(FunctionalFish{.func_fish = fish,
+                                       .related_ids = message.related_fish_array,
+                                       .reason = message.related_remove_reason,
+                                       .player = player,
+                                       .delta_integral = won.integral,
+                                       .delta_gold = won.gold,
+                                       .item_list = std::move(items)});
   } else {
     module_->RemoveFish({.Fish = fish,
                          .DeltaGold = won.gold,
@@ -398,7 +398,7 @@ void FishingRoomController::ProcessBossHitAck(const CLFRBossHitAck& ack, int32_t
 template <class Ack, class Settle>
 void FishingRoomController::SettleAcrossHit(const Ack& ack, int64_t hit_cache, Settle settle) {
   if (ack.errcode != 0) {
-    module_->removeHitBullet(hit_cache);
+    module_->RemoveHitBullet(hit_cache);
     return RoomOut().ErrorToast(ack);
   }
   if (const RoomPlayerPtr self = module_->Playerself()) {
@@ -406,7 +406,7 @@ void FishingRoomController::SettleAcrossHit(const Ack& ack, int64_t hit_cache, S
     Charge(ack.win_currency, kReasonShownByRoom);
     settle(self);
   }
-  module_->removeHitBullet(hit_cache);
+  module_->RemoveHitBullet(hit_cache);
 }
 
 void FishingRoomController::ProcessAcrossHitAck(const CLFRAcrossHitAck& ack, int32_t, int32_t fish_id,

@@ -10,7 +10,7 @@
 #include "account/room_reply_handler.h"
 #include "room/model/fishing_room_module.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLFRAcrossBossHitAck;
 struct CLFRAcrossBossHitNtf;
 struct CLFRAcrossHitAck;
@@ -64,7 +64,7 @@ struct CLFRTreasureGameEnterNtf;
 struct CLFRWarheadBoomNtf;
 struct CLFRWarheadLockNtf;
 struct CLPFItemUseAck;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
@@ -74,78 +74,78 @@ class FishingRoomController final : public RoomReplyHandler {
 
   FishingRoomModule& GetRoomModule() const { return *module_; }
   void InitRoomModule() { module_->InitData(); }
-  bool IsSpecifiedRoom() const { return isSpecifiedRoom; }
+  bool IsSpecifiedRoom() const { return isSpecifiedRoom_; }
   // The room's step; the fish spawner calls it first in each frame.
   void Update(float frame_seconds) { module_->Update(frame_seconds); }
 
-  void ProcessEnterFishingRoomAck(const KXPROTO::CLFREnterGameWithPasswordAck& ack, int32_t config_id,
+  void ProcessEnterFishingRoomAck(const kxproto::CLFREnterGameWithPasswordAck& ack, int32_t config_id,
                                   bool specified_room) override;
-  void ProcessGetReadyAck(const KXPROTO::CLFRGetReadyAck& ack) override;
-  void ProcessExitGameAck(const KXPROTO::CLFRExitGameAck& ack, const std::function<void()>& action) override;
-  void ProcessJoinMatchAck(const KXPROTO::CLFRJoinMatchAck& ack) override;
+  void ProcessGetReadyAck(const kxproto::CLFRGetReadyAck& ack) override;
+  void ProcessExitGameAck(const kxproto::CLFRExitGameAck& ack, const std::function<void()>& action) override;
+  void ProcessJoinMatchAck(const kxproto::CLFRJoinMatchAck& ack) override;
 
   Bullet CreateVirtualBulletForPlayerSelf(int32_t angle, int32_t lock_fish_id, bool is_penetrate,
                                           int32_t bullet_index) override;
   void RemoveVirtualBullet(const Bullet& bullet) override;
-  void ProcessShootAck(const KXPROTO::CLFRShootAck& ack, int32_t angle, const Bullet& bullet) override;
-  void ProcessCloneShootAck(const KXPROTO::CLFRMultiShootAck& ack, const Bullets& bullets) override;
-  void ProcessAcrossShootAck(const KXPROTO::CLFRAcrossShootAck& ack, int32_t angle, const Bullet& bullet) override;
-  void ProcessAcrossMultiShootAck(const KXPROTO::CLFRAcrossMultiShootAck& ack, const Bullets& bullets) override;
-  void ProcessHitAck(const KXPROTO::CLFRHitAck& ack, int32_t bullet_id, int32_t fish_id) override;
-  void ProcessBossHitAck(const KXPROTO::CLFRBossHitAck& ack, int32_t bullet_id) override;
-  void ProcessAcrossHitAck(const KXPROTO::CLFRAcrossHitAck& ack, int32_t bullet_id, int32_t fish_id,
+  void ProcessShootAck(const kxproto::CLFRShootAck& ack, int32_t angle, const Bullet& bullet) override;
+  void ProcessCloneShootAck(const kxproto::CLFRMultiShootAck& ack, const Bullets& bullets) override;
+  void ProcessAcrossShootAck(const kxproto::CLFRAcrossShootAck& ack, int32_t angle, const Bullet& bullet) override;
+  void ProcessAcrossMultiShootAck(const kxproto::CLFRAcrossMultiShootAck& ack, const Bullets& bullets) override;
+  void ProcessHitAck(const kxproto::CLFRHitAck& ack, int32_t bullet_id, int32_t fish_id) override;
+  void ProcessBossHitAck(const kxproto::CLFRBossHitAck& ack, int32_t bullet_id) override;
+  void ProcessAcrossHitAck(const kxproto::CLFRAcrossHitAck& ack, int32_t bullet_id, int32_t fish_id,
                            int64_t hit_cache) override;
-  void ProcessAcrossBossHitAck(const KXPROTO::CLFRAcrossBossHitAck& ack, int32_t bullet_id, int64_t hit_cache) override;
+  void ProcessAcrossBossHitAck(const kxproto::CLFRAcrossBossHitAck& ack, int32_t bullet_id, int64_t hit_cache) override;
 
-  void ProcessItemUseAck(const KXPROTO::CLPFItemUseAck& ack, int32_t item_id, int32_t item_sub_id,
+  void ProcessItemUseAck(const kxproto::CLPFItemUseAck& ack, int32_t item_id, int32_t item_sub_id,
                          int64_t count) override;
-  void ProcessGunValueChangeAck(const KXPROTO::CLFRGunValueChangeAck& ack) override;
-  void ProcessGunUnlockAck(const KXPROTO::CLFRGunUnlockAck& ack) override;
-  void ProcessGunSwitchAck(const KXPROTO::CLFRGunSwitchAck& ack, int32_t gun_id) override;
-  void ProcessEnergyStoreAck(const KXPROTO::CLFREnergyStoreAck& ack) override;
-  void ProcessEnergyShootAck(const KXPROTO::CLFREnergyShootAck& ack) override;
+  void ProcessGunValueChangeAck(const kxproto::CLFRGunValueChangeAck& ack) override;
+  void ProcessGunUnlockAck(const kxproto::CLFRGunUnlockAck& ack) override;
+  void ProcessGunSwitchAck(const kxproto::CLFRGunSwitchAck& ack, int32_t gun_id) override;
+  void ProcessEnergyStoreAck(const kxproto::CLFREnergyStoreAck& ack) override;
+  void ProcessEnergyShootAck(const kxproto::CLFREnergyShootAck& ack) override;
 
   // A bullet object has touched a fish, or part -fish_id of the world boss.
   void ProcessHitLogic(int32_t bullet_id, int32_t fish_id);
 
-  void ProcessPlayerJoinNtf(const KXPROTO::CLFRPlayerJoinNtf& notice);
-  void ProcessPlayerLeaveNtf(const KXPROTO::CLFRPlayerLeaveNtf& notice);
-  void ProcessFishAppearNtf(const KXPROTO::CLFRFishAppearNtf& notice);
-  void ProcessFishSummonNtf(const KXPROTO::CLFRFishSummonNtf& notice);
-  void ProcessFishTideStartNtf(const KXPROTO::CLFRFishTideStartNtf& notice);
-  void ProcessFishTimeRateChangeNtf(const KXPROTO::CLFRFishTimeRateChangeNtf& notice);
-  void ProcessFishRemoveNtf(const KXPROTO::CLFRFishRemoveNtf& notice);
+  void ProcessPlayerJoinNtf(const kxproto::CLFRPlayerJoinNtf& notice);
+  void ProcessPlayerLeaveNtf(const kxproto::CLFRPlayerLeaveNtf& notice);
+  void ProcessFishAppearNtf(const kxproto::CLFRFishAppearNtf& notice);
+  void ProcessFishSummonNtf(const kxproto::CLFRFishSummonNtf& notice);
+  void ProcessFishTideStartNtf(const kxproto::CLFRFishTideStartNtf& notice);
+  void ProcessFishTimeRateChangeNtf(const kxproto::CLFRFishTimeRateChangeNtf& notice);
+  void ProcessFishRemoveNtf(const kxproto::CLFRFishRemoveNtf& notice);
 
-  void ProcessShootNtf(const KXPROTO::CLFRShootNtf& notice);
-  void ProcessMultiShootNtf(const KXPROTO::CLFRMultiShootNtf& notice);
-  void ProcessAcrossShootNtf(const KXPROTO::CLFRAcrossShootNtf& notice);
-  void ProcessAcrossMultiShootNtf(const KXPROTO::CLFRAcrossMultiShootNtf& notice);
-  void ProcessHitNtf(const KXPROTO::CLFRHitNtf& notice);
-  void ProcessBossHitNtf(const KXPROTO::CLFRBossHitNtf& notice);
-  void ProcessAcrossHitNtf(const KXPROTO::CLFRAcrossHitNtf& notice);
-  void ProcessAcrossBossHitNtf(const KXPROTO::CLFRAcrossBossHitNtf& notice);
+  void ProcessShootNtf(const kxproto::CLFRShootNtf& notice);
+  void ProcessMultiShootNtf(const kxproto::CLFRMultiShootNtf& notice);
+  void ProcessAcrossShootNtf(const kxproto::CLFRAcrossShootNtf& notice);
+  void ProcessAcrossMultiShootNtf(const kxproto::CLFRAcrossMultiShootNtf& notice);
+  void ProcessHitNtf(const kxproto::CLFRHitNtf& notice);
+  void ProcessBossHitNtf(const kxproto::CLFRBossHitNtf& notice);
+  void ProcessAcrossHitNtf(const kxproto::CLFRAcrossHitNtf& notice);
+  void ProcessAcrossBossHitNtf(const kxproto::CLFRAcrossBossHitNtf& notice);
 
-  void ProcessGunValueChangeNtf(const KXPROTO::CLFRGunValueChangeNtf& notice);
-  void ProcessGunSwitchNtf(const KXPROTO::CLFRGunSwitchNtf& notice);
-  void ProcessSeatResourceChangedNtf(const KXPROTO::CLFRSeatResourceChangedNtf& notice);
-  void ProcessSeatItemUsedNtf(const KXPROTO::CLFRSeatItemUsedNtf& notice);
-  void ProcessSeatBombLockNtf(const KXPROTO::CLFRWarheadLockNtf& notice);
-  void ProcessSeatBombBoomNtf(const KXPROTO::CLFRWarheadBoomNtf&) {}
-  void ProcessEnergyShootNtf(const KXPROTO::CLFREnergyShootNtf& notice);
+  void ProcessGunValueChangeNtf(const kxproto::CLFRGunValueChangeNtf& notice);
+  void ProcessGunSwitchNtf(const kxproto::CLFRGunSwitchNtf& notice);
+  void ProcessSeatResourceChangedNtf(const kxproto::CLFRSeatResourceChangedNtf& notice);
+  void ProcessSeatItemUsedNtf(const kxproto::CLFRSeatItemUsedNtf& notice);
+  void ProcessSeatBombLockNtf(const kxproto::CLFRWarheadLockNtf& notice);
+  void ProcessSeatBombBoomNtf(const kxproto::CLFRWarheadBoomNtf&) {}
+  void ProcessEnergyShootNtf(const kxproto::CLFREnergyShootNtf& notice);
 
-  void ProcessBossAppearNtf(const KXPROTO::CLFRBossAppearNtf& notice);
-  void ProcessBossDefenceBloodChangedNtf(const KXPROTO::CLFRBossDefenceBloodChangedNtf& notice);
-  void ProcessBossKilledNtf(const KXPROTO::CLFRBossKilledNtf& notice);
-  void ProcessShowWheel1Ntf(const KXPROTO::CLFRShowWheel1Ntf& notice);
-  void ProcessShowWheel2Ntf(const KXPROTO::CLFRShowWheel2Ntf& notice);
-  void ProcessShowWheel3Ntf(const KXPROTO::CLFRShowWheel3Ntf& notice);
-  void ProcessHornWheelResultNtf(const KXPROTO::CLFRHornWheelResultNtf& notice);
-  void ProcessTreasureGameEnterNtf(const KXPROTO::CLFRTreasureGameEnterNtf& notice);
-  void ProcessTreasureGameAppearForOtherPlayerNtf(const KXPROTO::CLFRTreasureGameAppearForOtherPlayerNtf& notice);
-  void ProcessTreasureGameBalanceNtf(const KXPROTO::CLFRTreasureGameBalanceNtf& notice);
-  void ProcessBonusPoolChangedNtf(const KXPROTO::CLFRBonusPoolChangedNtf& notice);
-  void ProcessJoinMatchNtf(const KXPROTO::CLFRJoinMatchNtf& notice);
-  void ProcessMatchOverNtf(const KXPROTO::CLFRMatchOverNtf& notice);
+  void ProcessBossAppearNtf(const kxproto::CLFRBossAppearNtf& notice);
+  void ProcessBossDefenceBloodChangedNtf(const kxproto::CLFRBossDefenceBloodChangedNtf& notice);
+  void ProcessBossKilledNtf(const kxproto::CLFRBossKilledNtf& notice);
+  void ProcessShowWheel1Ntf(const kxproto::CLFRShowWheel1Ntf& notice);
+  void ProcessShowWheel2Ntf(const kxproto::CLFRShowWheel2Ntf& notice);
+  void ProcessShowWheel3Ntf(const kxproto::CLFRShowWheel3Ntf& notice);
+  void ProcessHornWheelResultNtf(const kxproto::CLFRHornWheelResultNtf& notice);
+  void ProcessTreasureGameEnterNtf(const kxproto::CLFRTreasureGameEnterNtf& notice);
+  void ProcessTreasureGameAppearForOtherPlayerNtf(const kxproto::CLFRTreasureGameAppearForOtherPlayerNtf& notice);
+  void ProcessTreasureGameBalanceNtf(const kxproto::CLFRTreasureGameBalanceNtf& notice);
+  void ProcessBonusPoolChangedNtf(const kxproto::CLFRBonusPoolChangedNtf& notice);
+  void ProcessJoinMatchNtf(const kxproto::CLFRJoinMatchNtf& notice);
+  void ProcessMatchOverNtf(const kxproto::CLFRMatchOverNtf& notice);
 
  private:
   struct Catch {
@@ -173,9 +173,9 @@ class FishingRoomController final : public RoomReplyHandler {
   void CreditOwnWheel(int32_t seat_id, int64_t delta);
 
   std::shared_ptr<FishingRoomModule> module_;
-  bool isSpecifiedRoom = false;
+  bool isSpecifiedRoom_ = false;
   // Provisional ids count down for the life of the client, across rooms.
-  int32_t currentVirtualBulletIndex = 0;
+  int32_t currentVirtualBulletIndex_ = 0;
 };
 
 }  // namespace coral

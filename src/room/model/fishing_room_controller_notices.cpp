@@ -26,7 +26,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
@@ -99,7 +99,7 @@ void FishingRoomController::ProcessGunSwitchAck(const CLFRGunSwitchAck& ack, int
 void FishingRoomController::ProcessEnergyStoreAck(const CLFREnergyStoreAck& ack) {
   if (ack.errcode != 0) return RoomOut().ErrorToast(ack);
   if (GamePlayer* profile = RoomOut().Profile()) profile->DeltaLaserEnergy(ack.energy_delta);
-  Bus().SendMessage(MsgType::ROOM_TRY_USE_LASER_SUCCESS);
+  Bus().SendMessage(msg_type::ROOM_TRY_USE_LASER_SUCCESS);
 }
 
 void FishingRoomController::ProcessEnergyShootAck(const CLFREnergyShootAck& ack) {
@@ -170,7 +170,7 @@ void FishingRoomController::ProcessBossDefenceBloodChangedNtf(const CLFRBossDefe
 
 void FishingRoomController::ProcessBossKilledNtf(const CLFRBossKilledNtf& notice) {
   module_->BossKilledNtf(notice);
-  if (module_->GetBoss()) module_->RemoveBoss({.Id = module_->GetBoss()->ConfigID});
+  if (module_->GetBoss()) module_->RemoveBoss({.Id = module_->GetBoss()->config_id});
 }
 
 void FishingRoomController::CreditOwnWheel(int32_t seat_id, int64_t delta) {
@@ -230,18 +230,18 @@ void FishingRoomController::ProcessBonusPoolChangedNtf(const CLFRBonusPoolChange
 void FishingRoomController::ProcessJoinMatchNtf(const CLFRJoinMatchNtf& notice) {
   if (const RoomPlayerPtr player = module_->GetPlayerBySeatId(notice.seat_id)) {
     player->DeltaBulletsLeft(notice.left_gun_num);
-    player->DeltaGameIntegral(-int64_t{player->GameIntegral});
+    player->DeltaGameIntegral(-int64_t{player->game_integral});
   }
 }
 
 void FishingRoomController::ProcessMatchOverNtf(const CLFRMatchOverNtf& notice) {
   module_->SetIsMatching(0);
-  module_->MatchOverData = std::make_shared<const CLFRMatchOverNtf>(notice);
-  ++module_->MatchFinishCount;
+  module_->match_over_data = std::make_shared<const CLFRMatchOverNtf>(notice);
+  ++module_->match_finish_count;
   const auto* hall = ModuleManager::Instance().Get<FishingMainModule>();
-  const int32_t match = hall ? hall->MatchType : 0;
-  if (match == kPrizeMatch) RoomOut().OpenUI(EnumUIType::FishingRewardMatchResultUI);
-  if (match == kFreeMatch) RoomOut().OpenUI(EnumUIType::FishingFreeMatchResultUI);
+  const int32_t match = hall ? hall->match_type : 0;
+  if (match == kPrizeMatch) RoomOut().OpenUI(enum_ui_type::FishingRewardMatchResultUI);
+  if (match == kFreeMatch) RoomOut().OpenUI(enum_ui_type::FishingFreeMatchResultUI);
 }
 
 }  // namespace coral

@@ -33,7 +33,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
@@ -45,8 +45,8 @@ constexpr int32_t kWarheadTargetChosen = 1;
 int32_t BulletLimit() {
   const auto global = TFishGlobalHelper::GetRow(1);
   if (!global) {
-    Log::Error("缺少捕鱼全局配置，子弹上限取默认值");
-    return SysDefines::BulletLimitNum;
+    log::Error("缺少捕鱼全局配置，子弹上限取默认值");
+    return SysDefines::kBulletLimitNum;
   }
   return global->BulletLimit;
 }
@@ -55,7 +55,7 @@ int32_t BulletLimit() {
 
 FishingRoomModule* FindRoomModule() { return ModuleManager::Instance().Get<FishingRoomModule>(); }
 
-FishingRoomModule::FishingRoomModule() : MatchOverData(std::make_shared<const KXPROTO::CLFRMatchOverNtf>()) {
+FishingRoomModule::FishingRoomModule() : match_over_data(std::make_shared<const kxproto::CLFRMatchOverNtf>()) {
   InitData();
 }
 
@@ -75,9 +75,9 @@ void FishingRoomModule::InitData() {
   boss_.reset();
   playerself_.reset();
   cannon_positions_ = {};
-  PlayerBulletActiveCount = 0;
-  PlayerBulletLimit = BulletLimit();
-  fishBackgroudId = -1;
+  player_bullet_active_count = 0;
+  player_bullet_limit = BulletLimit();
+  fishBackgroudId_ = -1;
   treasure_objects_.reset();
   in_own_treasure_ = false;
   idle_kick_sent_ = false;
@@ -86,25 +86,25 @@ void FishingRoomModule::InitData() {
 void FishingRoomModule::OnLoad() {
   // An event without its fields reads a result of 0, which chose nothing.
   Listen<BombTargetSelected>([this](const BombTargetSelected& event) {
-    if (event.result == kWarheadTargetChosen && tryUseBombInfo)
-      RoomOut().SendWarheadLockReq(*tryUseBombInfo, event.fish);
+    if (event.result == kWarheadTargetChosen && try_use_bomb_info)
+      RoomOut().SendWarheadLockReq(*try_use_bomb_info, event.fish);
   });
-  Listen(MsgType::NET_WARHEAD_LOCK_ACK, &FishingRoomModule::OnWarheadLockAck);
-  Listen(MsgType::NET_WARHEAD_BOOM_ACK, [](const Message& message) {
-    if (const auto reply = message.Content.AsShared<const CLFRWarheadBoomAck>(); reply && reply->errcode != 0)
+  Listen(msg_type::NET_WARHEAD_LOCK_ACK, &FishingRoomModule::OnWarheadLockAck);
+  Listen(msg_type::NET_WARHEAD_BOOM_ACK, [](const Message& message) {
+    if (const auto reply = message.content.AsShared<const CLFRWarheadBoomAck>(); reply && reply->errcode != 0)
       RoomOut().ErrorToast(*reply);
   });
-  Listen(MsgType::NET_MUILTIPLE_HIT_CHANGE_ACK, [](const Message& message) {
-    const auto reply = message.Content.AsShared<const CLFRMultipleHitChangeAck>();
+  Listen(msg_type::NET_MUILTIPLE_HIT_CHANGE_ACK, [](const Message& message) {
+    const auto reply = message.content.AsShared<const CLFRMultipleHitChangeAck>();
     if (!reply) return;
     if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
     if (GamePlayer* profile = RoomOut().Profile()) profile->SetMultipleHitRate(reply->value);
   });
-  Listen(MsgType::NET_BOSS_NEXT_APPEAR_TIME_ACK, &FishingRoomModule::OnBossNextAppearTimeAck);
-  Listen(MsgType::NET_BOSS_RANK_ACK, &FishingRoomModule::OnBossRankAck);
-  Listen(MsgType::NET_TREASURE_GAME_BALANCE_ACK, &FishingRoomModule::OnTreasureGameBalanceAck);
-  Listen(MsgType::NET_ROOM_SET_PASSWORD_ACK, [](const Message& message) {
-    const auto reply = message.Content.AsShared<const CLFRSetRoomPasswordAck>();
+  Listen(msg_type::NET_BOSS_NEXT_APPEAR_TIME_ACK, &FishingRoomModule::OnBossNextAppearTimeAck);
+  Listen(msg_type::NET_BOSS_RANK_ACK, &FishingRoomModule::OnBossRankAck);
+  Listen(msg_type::NET_TREASURE_GAME_BALANCE_ACK, &FishingRoomModule::OnTreasureGameBalanceAck);
+  Listen(msg_type::NET_ROOM_SET_PASSWORD_ACK, [](const Message& message) {
+    const auto reply = message.content.AsShared<const CLFRSetRoomPasswordAck>();
     if (!reply) return;
     if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
     RoomOut().Toast("密码设置成功");
@@ -114,48 +114,48 @@ void FishingRoomModule::OnLoad() {
 void FishingRoomModule::OnRelease() { Bus().RemoveListeners(*this); }
 
 void FishingRoomModule::SetIsMatching(int8_t value) {
-  if (value == isMatching) return;
-  isMatching = value;
-  Raise(MsgType::CLIENT_ISMATCHING_CHANGE);
+  if (value == isMatching_) return;
+  isMatching_ = value;
+  Raise(msg_type::CLIENT_ISMATCHING_CHANGE);
 }
 
 void FishingRoomModule::SetFishBackgroudId(int32_t value) {
-  if (value == fishBackgroudId) return;
-  fishBackgroudId = value;
-  Raise(MsgType::ROOM_SWITCHBACKGROUND_NTF);
+  if (value == fishBackgroudId_) return;
+  fishBackgroudId_ = value;
+  Raise(msg_type::ROOM_SWITCHBACKGROUND_NTF);
 }
 
 void FishingRoomModule::FishTideStart(const CLFRFishTideStartNtf& notice) {
   SetFishBackgroudId(notice.background_id);
-  Raise(MsgType::ROOM_FISHTIDE_NTF, Value::Of(notice));
+  Raise(msg_type::ROOM_FISHTIDE_NTF, Value::Of(notice));
 }
 
 void FishingRoomModule::AddPlayer(const RoomPlayerPtr& player) {
   players_.push_back(player);
-  if (player->UserID == RoomOut().OwnUserId()) {
+  if (player->user_id == RoomOut().OwnUserId()) {
     playerself_ = player;
-    lastPlayerActTimestamp = TimeHelper::GetServerTimestamp();
+    lastPlayerActTimestamp_ = time_helper::GetServerTimestamp();
     idle_kick_sent_ = false;
-    Listen(MsgType::ROOM_PLAYER_ACT, [this] {
-      lastPlayerActTimestamp = TimeHelper::GetServerTimestamp();
+    Listen(msg_type::ROOM_PLAYER_ACT, [this] {
+      lastPlayerActTimestamp_ = time_helper::GetServerTimestamp();
       idle_kick_sent_ = false;
     });
-    SeatHelper::SetMyServerSeatPosition(player->ServerSeat);
+    seat_helper::SetMyServerSeatPosition(player->server_seat);
   }
   Raise(PlayerJoined{.Player = player});
 }
 
 void FishingRoomModule::RemovePlayerBySeat(int32_t seat_id) {
-  const auto found = std::ranges::find(players_, seat_id, &RoomPlayer::ServerSeat);
+  const auto found = std::ranges::find(players_, seat_id, &RoomPlayer::server_seat);
   if (found == players_.end()) return;
   const RoomPlayerPtr player = *found;
   // What the coins still owe the player is theirs as they go; the seat's next player gets none of it.
-  if (const auto settled = payouts_.SettleOwner(player->UserID)) Pay(*player, settled->payout);
+  if (const auto settled = payouts_.SettleOwner(player->user_id)) Pay(*player, settled->payout);
   Raise(PlayerLeft{.Player = player});
   std::erase(players_, player);
   if (player == playerself_) {
     playerself_.reset();
-    Bus().RemoveListener(MsgType::ROOM_PLAYER_ACT, *this);
+    Bus().RemoveListener(msg_type::ROOM_PLAYER_ACT, *this);
   }
   ClearBulletWhenPlayerLeave(seat_id);
 }
@@ -166,7 +166,7 @@ void FishingRoomModule::Pay(RoomPlayer& player, Payout payout) {
 }
 
 PayoutLedger::Id FishingRoomModule::OwePayout(const RoomPlayerPtr& player, Payout payout) {
-  return player ? payouts_.Owe(player->UserID, payout) : PayoutLedger::kNone;
+  return player ? payouts_.Owe(player->user_id, payout) : PayoutLedger::kNone;
 }
 
 Payout FishingRoomModule::SettlePayout(PayoutLedger::Id id) {
@@ -185,17 +185,17 @@ void FishingRoomModule::SettlePayouts() {
 }
 
 RoomPlayerPtr FishingRoomModule::GetPlayerBySeatId(int32_t seat_id) const {
-  const auto found = std::ranges::find(players_, seat_id, &RoomPlayer::ServerSeat);
+  const auto found = std::ranges::find(players_, seat_id, &RoomPlayer::server_seat);
   return found == players_.end() ? nullptr : *found;
 }
 
 RoomPlayerPtr FishingRoomModule::GetPlayerByUserId(int32_t user_id) const {
-  const auto found = std::ranges::find(players_, user_id, &RoomPlayer::UserID);
+  const auto found = std::ranges::find(players_, user_id, &RoomPlayer::user_id);
   return found == players_.end() ? nullptr : *found;
 }
 
 bool FishingRoomModule::IsPlayerRobotProxy() const {
-  for (int32_t seat = 0; seat < SeatHelper::kSeats; ++seat) {
+  for (int32_t seat = 0; seat < seat_helper::kSeats; ++seat) {
     const RoomPlayerPtr player = GetPlayerBySeatId(seat);
     if (player && !player->IsRobot()) return player == playerself_;
   }
@@ -207,9 +207,9 @@ void FishingRoomModule::AddBoss(const CLFRBossAppearInfo& info) {
   auto boss = RoomBoss::Create(info.config_id, info.start_time, info.stop_time, info.left_blood);
   if (!boss) return;
   // The scene shows the boss it was told of, so the old one goes first.
-  if (boss_ && boss_->IsCreate) RemoveBoss({.Reason = kReasonTimeOver, .Id = boss_->ConfigID});
+  if (boss_ && boss_->is_create) RemoveBoss({.Reason = kReasonTimeOver, .Id = boss_->config_id});
   boss_ = std::move(boss);
-  last_boss_config_id_ = boss_->ConfigID;
+  last_boss_config_id_ = boss_->config_id;
 }
 
 void FishingRoomModule::BossBloodChangeNtf(int32_t left_blood) {
@@ -229,11 +229,11 @@ void FishingRoomModule::BossHitResult(int32_t /*is_boom*/, int64_t currency_delt
 void FishingRoomModule::AddItemUsingInfo(const CLFRItemUsingInfo& info) {
   const RoomPlayerPtr player = GetPlayerBySeatId(info.seat_id);
   if (!player) {
-    Log::Warn("座位 {0} 没有玩家，忽略其道具", info.seat_id);
+    log::Warn("座位 {0} 没有玩家，忽略其道具", info.seat_id);
     return;
   }
   // One that has run out is no longer in use: it has nothing to show.
-  if (info.end_time <= TimeHelper::GetServerTimestamp()) return;
+  if (info.end_time <= time_helper::GetServerTimestamp()) return;
   player->AddItemUsingInfo({ItemInfo{info.item_id, info.item_sub_id, 1}, 0, info.end_time, info.seat_id});
 }
 
@@ -241,19 +241,19 @@ void FishingRoomModule::UseItem(const ItemInfo& info, const RoomPlayerPtr& playe
   if (!player) return;
   const auto row = TItemHelper::GetRow(info.ItemID, info.ItemSubID);
   if (!row) {
-    Log::Error("道具 {0}/{1} 没有配置", info.ItemID, info.ItemSubID);
+    log::Error("道具 {0}/{1} 没有配置", info.ItemID, info.ItemSubID);
     return;
   }
   int64_t duration = 0;
   if (std::ranges::find(kTimedItems, row->SubId) != kTimedItems.end() && !row->EffectParam.empty()) {
     duration = row->EffectParam.front();
   }
-  const uint64_t end = TimeHelper::GetServerTimestamp() + static_cast<uint64_t>(duration);
-  player->AddItemUsingInfo({info, row->Cd, end, player->ServerSeat});
+  const uint64_t end = time_helper::GetServerTimestamp() + static_cast<uint64_t>(duration);
+  player->AddItemUsingInfo({info, row->Cd, end, player->server_seat});
 }
 
 void FishingRoomModule::SetCannoPosition(int32_t index, float x, float y) {
-  if (index >= 0 && index < SeatHelper::kSeats) cannon_positions_[index] = {x, y};
+  if (index >= 0 && index < seat_helper::kSeats) cannon_positions_[index] = {x, y};
 }
 
 bool FishingRoomModule::EnterOwnTreasure() {
@@ -266,8 +266,8 @@ const std::vector<int8_t>* FishingRoomModule::GetTreasureObjectArr() const {
   return treasure_objects_ ? &*treasure_objects_ : nullptr;
 }
 
-int64_t FishingRoomModule::checkPenetrateHit(int64_t gun_value) {
-  if (!playerself_ || !catch_rules::CoversPiercingHit(playerself_->Currency, gun_value, penetrate_hits_)) return -1;
+int64_t FishingRoomModule::CheckPenetrateHit(int64_t gun_value) {
+  if (!playerself_ || !catch_rules::CoversPiercingHit(playerself_->currency, gun_value, penetrate_hits_)) return -1;
   penetrate_hits_[++penetrate_hit_index_] = gun_value;
   return penetrate_hit_index_;
 }
@@ -280,60 +280,61 @@ void FishingRoomModule::ResetPenetrateHits() {
 void FishingRoomModule::UseBomb(int32_t item_id, int32_t item_sub_id, int64_t count) {
   RoomScene* scene = FindRoomScene();
   if (!scene || scene->BonusFishOnScreen().empty()) return RoomOut().Toast("场上没有奖金鱼,请稍后发射弹头");
-  RoomOut().OpenUI(EnumUIType::NuclearBombUI);
-  tryUseBombInfo = ItemInfo{item_id, item_sub_id, count};
+  RoomOut().OpenUI(enum_ui_type::NuclearBombUI);
+  try_use_bomb_info = ItemInfo{item_id, item_sub_id, count};
 }
 
 void FishingRoomModule::OnWarheadLockAck(const Message& message) {
-  const auto reply = message.Content.AsShared<const CLFRWarheadLockAck>();
+  const auto reply = message.content.AsShared<const CLFRWarheadLockAck>();
   if (!reply) return;
   if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
-  if (tryUseBombInfo) UseItem(*tryUseBombInfo, playerself_);
-  bombBoomCount = bombBoomDelay;
+  if (try_use_bomb_info) UseItem(*try_use_bomb_info, playerself_);
+  bomb_boom_count = bomb_boom_delay;
 }
 
 void FishingRoomModule::SendBossNextAppearTimeReq() {
-  nextBossId = 0;
-  nextBossTimeStamp = 0;
+  next_boss_id = 0;
+  next_boss_time_stamp = 0;
   RoomOut().SendBossNextAppearTimeReq();
 }
 
 void FishingRoomModule::OnBossNextAppearTimeAck(const Message& message) {
-  const auto reply = message.Content.AsShared<const CLFRBossNextAppearTimeAck>();
+  const auto reply = message.content.AsShared<const CLFRBossNextAppearTimeAck>();
   if (!reply) return;
-  nextBossId = reply->errcode == 0 ? reply->boss_id : 0;
-  nextBossTimeStamp = reply->errcode == 0 ? reply->timestamp : 0;
+  next_boss_id = reply->errcode == 0 ? reply->boss_id : 0;
+  next_boss_time_stamp = reply->errcode == 0 ? reply->timestamp : 0;
 }
 
 int64_t FishingRoomModule::GetNextBossTime() const {
-  if (nextBossId == 0) return 0;
-  return SaturatingSub(int64_t{nextBossTimeStamp} * 1000, SaturatingCast<int64_t>(TimeHelper::GetServerTimestamp()));
+  if (next_boss_id == 0) return 0;
+  return SaturatingSub(int64_t{next_boss_time_stamp} * 1000,
+                       SaturatingCast<int64_t>(time_helper::GetServerTimestamp()));
 }
 
 void FishingRoomModule::OnBossRankAck(const Message& message) {
-  const auto reply = message.Content.AsShared<const CLFRBossRankAck>();
+  const auto reply = message.content.AsShared<const CLFRBossRankAck>();
   if (!reply) return;
   if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
   ValueList rows;
   int32_t rank = 0;
-  bossRankDataList.clear();
+  bossRankDataList_.clear();
   for (const CLFRBossRankPlayerInfo& row : reply->rank_rows) {
     const int32_t kill_flag = row.user_id == reply->killer_user_id ? 1 : 0;
     rows.push_back(ValueMap{{"rank", ++rank}, {"info", Value::Of(row)}, {"killFlag", kill_flag}});
-    bossRankDataList.emplace_back(rank, std::make_shared<const CLFRBossRankPlayerInfo>(row)).killFlag = kill_flag;
+    bossRankDataList_.emplace_back(rank, std::make_shared<const CLFRBossRankPlayerInfo>(row)).kill_flag = kill_flag;
   }
-  bossRankConfigId = reply->boss_config_id;
+  bossRankConfigId_ = reply->boss_config_id;
   Raise(BossRankArrived{.Rank = std::move(rows), .ConfigId = reply->boss_config_id});
 }
 
 void FishingRoomModule::OnTreasureGameBalanceAck(const Message& message) {
-  const auto reply = message.Content.AsShared<const CLFRTreasureGameBalanceAck>();
+  const auto reply = message.content.AsShared<const CLFRTreasureGameBalanceAck>();
   if (!reply) return;
   if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
-  WinCurrency = reply->win_currency;
-  Multiple = reply->multiple;
+  win_currency = reply->win_currency;
+  multiple = reply->multiple;
   if (GamePlayer* profile = RoomOut().Profile()) profile->DeltaCurrency(reply->win_currency, kReasonShownByRoom);
-  Raise(MsgType::CLIENT_TREASURE_GAME_BALANCE_ACK);
+  Raise(msg_type::CLIENT_TREASURE_GAME_BALANCE_ACK);
 }
 
 void FishingRoomModule::TreasureGameBalanceReq(const std::vector<int8_t>& results) {
@@ -341,8 +342,8 @@ void FishingRoomModule::TreasureGameBalanceReq(const std::vector<int8_t>& result
 }
 
 void FishingRoomModule::AddTreasureOtherPlayerSeadId(int8_t seat_id) {
-  const int32_t client_seat = SeatHelper::ConvertServerSeatPositionToClient(seat_id);
-  Log::Info("座位 {0} 的玩家在宝藏游戏中", client_seat);
+  const int32_t client_seat = seat_helper::ConvertServerSeatPositionToClient(seat_id);
+  log::Info("座位 {0} 的玩家在宝藏游戏中", client_seat);
   Raise(TreasureSeatTaken{.SeatId = client_seat});
 }
 
@@ -405,7 +406,7 @@ void FishingRoomModule::BossKilledNtf(const CLFRBossKilledNtf& notice) {
                    .Delta = notice.gain_currency,
                    .ItemList = std::make_shared<const std::vector<ItemInfo>>(std::move(items)),
                    .Gain = notice.gain_currency,
-                   .Id = boss_ ? boss_->ConfigID : last_boss_config_id_},
+                   .Id = boss_ ? boss_->config_id : last_boss_config_id_},
         Value::Of(notice));
 }
 

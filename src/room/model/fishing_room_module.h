@@ -25,7 +25,7 @@
 #include "room/model/room_fish.h"
 #include "room/model/room_player.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLFRBossAppearInfo;
 struct CLFRBossKilledNtf;
 struct CLFRBossRankPlayerInfo;
@@ -37,7 +37,7 @@ struct CLFRMatchOverNtf;
 struct CLFRShowWheel1Ntf;
 struct CLFRShowWheel2Ntf;
 struct CLFRShowWheel3Ntf;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
@@ -47,13 +47,13 @@ enum class FishRemoveReason : int32_t;
 
 // One row of the world boss's damage ranking.
 struct WorldBossRankData {
-  WorldBossRankData(int32_t rank_, std::shared_ptr<const KXPROTO::CLFRBossRankPlayerInfo> info_)
-      : rank(rank_), info(std::move(info_)) {}
+  WorldBossRankData(int32_t rank, std::shared_ptr<const kxproto::CLFRBossRankPlayerInfo> info)
+      : rank(rank), info(std::move(info)) {}
 
   int32_t rank = 0;
-  std::shared_ptr<const KXPROTO::CLFRBossRankPlayerInfo> info;
+  std::shared_ptr<const kxproto::CLFRBossRankPlayerInfo> info;
   // 1 for the player who dealt the killing blow.
-  int32_t killFlag = 0;
+  int32_t kill_flag = 0;
 };
 
 class FishingRoomModule final : public BaseModule {
@@ -68,24 +68,24 @@ class FishingRoomModule final : public BaseModule {
   // The room's step, once a frame: births, expiry, depth, bullets, count-downs and the idle kick.
   void Update(float frame_seconds);
 
-  int32_t RoomID = 0;
-  UIType UiType = EnumUIType::None;
-  int32_t MatchFinishCount = 0;
+  int32_t room_id = 0;
+  UIType ui_type = enum_ui_type::None;
+  int32_t match_finish_count = 0;
   // The last match-over notice; one of zeros until the first.
-  std::shared_ptr<const KXPROTO::CLFRMatchOverNtf> MatchOverData;
-  int64_t WinCurrency = 0;
-  int32_t Multiple = 0;
+  std::shared_ptr<const kxproto::CLFRMatchOverNtf> match_over_data;
+  int64_t win_currency = 0;
+  int32_t multiple = 0;
   // The own treasure game, from the own catch of the treasure fish until its screen closes; the own seat does not
   // fire meanwhile. A catch while it is entered enters nothing: false.
   bool EnterOwnTreasure();
   void LeaveOwnTreasure() { in_own_treasure_ = false; }
-  const bool& isEnterTreasure = in_own_treasure_;
+  const bool& is_enter_treasure = in_own_treasure_;
 
-  int8_t IsMatching() const { return isMatching; }
+  int8_t IsMatching() const { return isMatching_; }
   void SetIsMatching(int8_t value);
-  int32_t FishBackgroudId() const { return fishBackgroudId; }
+  int32_t FishBackgroudId() const { return fishBackgroudId_; }
   void SetFishBackgroudId(int32_t value);
-  void FishTideStart(const KXPROTO::CLFRFishTideStartNtf& notice);
+  void FishTideStart(const kxproto::CLFRFishTideStartNtf& notice);
 
   // Players.
   void AddPlayer(const RoomPlayerPtr& player);
@@ -104,10 +104,10 @@ class FishingRoomModule final : public BaseModule {
   Payout SettlePayout(PayoutLedger::Id id);
   // Pays every debt, for the screen that flies the coins has gone.
   void SettlePayouts();
-  Payout OwedTo(const RoomPlayer& player) const { return payouts_.Owed(player.UserID); }
+  Payout OwedTo(const RoomPlayer& player) const { return payouts_.Owed(player.user_id); }
 
   // The boss.
-  void AddBoss(const KXPROTO::CLFRBossAppearInfo& info);
+  void AddBoss(const kxproto::CLFRBossAppearInfo& info);
   const RoomBossPtr& GetBoss() const { return boss_; }
   void BossBloodChangeNtf(int32_t left_blood);
   // Tells of the boss's end, as the record says, and forgets it.
@@ -115,7 +115,7 @@ class FishingRoomModule final : public BaseModule {
   void BossHitResult(int32_t is_boom, int64_t currency_delta, const RoomPlayerPtr& player);
 
   // Items in use.
-  void AddItemUsingInfo(const KXPROTO::CLFRItemUsingInfo& info);
+  void AddItemUsingInfo(const kxproto::CLFRItemUsingInfo& info);
   void UseItem(const ItemInfo& info, const RoomPlayerPtr& player);
 
   void SetCannoPosition(int32_t index, float x, float y);
@@ -125,7 +125,7 @@ class FishingRoomModule final : public BaseModule {
 
   // Fish.
   // Queues an announced fish. One without its row or path is logged and dropped.
-  void AddFish(const KXPROTO::CLFRFishAppearInfo& info);
+  void AddFish(const kxproto::CLFRFishAppearInfo& info);
   void AddTimeRateToNotBornFish(int32_t fish_id, uint64_t real_time, uint64_t duration, int32_t rate, int32_t reason);
   RoomFishPtr GetFishById(int32_t fish_id) const;
   // The same without a share of it, for the lookups of every frame: valid until the room next changes its fish.
@@ -136,7 +136,7 @@ class FishingRoomModule final : public BaseModule {
   void RemoveFish(FishDestroyed removal, FishRemoveReason reason);
   // A fish that has gone and gave nothing.
   void RemoveFish(const RoomFishPtr& fish, FishRemoveReason reason);
-  void RemoveFish(const KXPROTO::CLFRFishRemoveNtf& notice, const RoomPlayerPtr& player);
+  void RemoveFish(const kxproto::CLFRFishRemoveNtf& notice, const RoomPlayerPtr& player);
   void RemoveFish(FunctionalFish functional);
   const OrderedIds<RoomFishPtr>& RoomFishMap() const { return fish_; }
   // Announced and not yet born; in birth order once the step has sorted them.
@@ -149,50 +149,50 @@ class FishingRoomModule final : public BaseModule {
   void AcceptNewBulletInfo(const RoomBulletPtr& bullet, int32_t new_bullet_id, int32_t lock_fish_id);
   void AddBulletToWaitingList(const RoomBulletPtr& bullet);
   bool RemoveBulletFromWaitingQueue(const RoomBulletPtr& bullet);
-  int32_t GetBulletPermit() const { return PlayerBulletLimit - PlayerBulletActiveCount; }
+  int32_t GetBulletPermit() const { return player_bullet_limit - player_bullet_active_count; }
   void ClearBulletWhenPlayerLeave(int32_t seat_id);
   const OrderedIds<RoomBulletPtr>& RoomBulletMap() const { return bullets_; }
   const std::vector<RoomBulletPtr>& RoomBulletWaitingList() const { return waiting_bullets_; }
 
-  int32_t PlayerBulletActiveCount = 0;
-  int32_t PlayerBulletLimit = 0;
+  int32_t player_bullet_active_count = 0;
+  int32_t player_bullet_limit = 0;
 
   // The hit cache of penetrating bullets, which keeps their charges within the seat's gold: an index, or -1 when
   // the gold would not cover this hit too. The room entry empties it.
-  int64_t checkPenetrateHit(int64_t gun_value);
-  void removeHitBullet(int64_t cache_index) { penetrate_hits_.erase(cache_index); }
+  int64_t CheckPenetrateHit(int64_t gun_value);
+  void RemoveHitBullet(int64_t cache_index) { penetrate_hits_.erase(cache_index); }
   void ResetPenetrateHits();
 
   // The warhead.
   void UseBomb(int32_t item_id, int32_t item_sub_id, int64_t count);
-  std::optional<ItemInfo> tryUseBombInfo;
-  float bombBoomDelay = 1.0f;
-  float bombBoomCount = 0;
+  std::optional<ItemInfo> try_use_bomb_info;
+  float bomb_boom_delay = 1.0f;
+  float bomb_boom_count = 0;
 
   // The world boss's schedule and ranking.
   void SendBossNextAppearTimeReq();
-  int32_t GetNextBossId() const { return nextBossId; }
+  int32_t GetNextBossId() const { return next_boss_id; }
   // Milliseconds until the next boss, negative once it is due; 0 while none is known.
   int64_t GetNextBossTime() const;
-  int32_t nextBossId = 0;
-  uint32_t nextBossTimeStamp = 0;
+  int32_t next_boss_id = 0;
+  uint32_t next_boss_time_stamp = 0;
   // The last ranking the server sent, best first, and its boss.
-  const std::vector<WorldBossRankData>& GetBossRankData() const { return bossRankDataList; }
-  int32_t GetBossRankConfigId() const { return bossRankConfigId; }
+  const std::vector<WorldBossRankData>& GetBossRankData() const { return bossRankDataList_; }
+  int32_t GetBossRankConfigId() const { return bossRankConfigId_; }
 
   // The wheels and the treasure game, for the room screen to play.
   // The three wheels a seat can win, as the room screen queues them: "ConfigId", "Multiple", "DeltaCurrency" and
   // "Player", with "Degree" for the turntable and "GunValue" for the horn boss's wheel.
-  void ShowWheel1(const KXPROTO::CLFRShowWheel1Ntf& notice, const RoomPlayerPtr& player);
-  void ShowWheel2(const KXPROTO::CLFRShowWheel2Ntf& notice, const RoomPlayerPtr& player);
-  void ShowWheel3(const KXPROTO::CLFRShowWheel3Ntf& notice, const RoomPlayerPtr& player);
+  void ShowWheel1(const kxproto::CLFRShowWheel1Ntf& notice, const RoomPlayerPtr& player);
+  void ShowWheel2(const kxproto::CLFRShowWheel2Ntf& notice, const RoomPlayerPtr& player);
+  void ShowWheel3(const kxproto::CLFRShowWheel3Ntf& notice, const RoomPlayerPtr& player);
   // Tells the others what the own horn boss's wheel paid; no reply comes.
   void SendHornWheelResultRpt(int32_t config_id, int64_t gun_value, int32_t multiple, int64_t currency_delta,
                               const std::vector<ItemInfo>& items);
   void ShowHornWheelResult(int32_t seat_id, int32_t multiple, int64_t currency_delta, std::vector<ItemInfo> items);
   void OtherPlayerEnterTreasureGame(const RoomPlayerPtr& player);
   void TreasureGameBalanceNtf(const RoomPlayerPtr& player, int64_t win_currency, int64_t multiple);
-  void BossKilledNtf(const KXPROTO::CLFRBossKilledNtf& notice);
+  void BossKilledNtf(const kxproto::CLFRBossKilledNtf& notice);
   // The own treasure game's result: 1 for each object destroyed, in the order of the objects.
   void TreasureGameBalanceReq(const std::vector<int8_t>& results);
   // Tells the seats that a player at that server seat is in a treasure game.
@@ -228,10 +228,10 @@ class FishingRoomModule final : public BaseModule {
   void OnBossRankAck(const Message& message);
   void OnTreasureGameBalanceAck(const Message& message);
 
-  std::vector<WorldBossRankData> bossRankDataList;
-  int32_t bossRankConfigId = 0;
-  int8_t isMatching = -1;
-  int32_t fishBackgroudId = -1;
+  std::vector<WorldBossRankData> bossRankDataList_;
+  int32_t bossRankConfigId_ = 0;
+  int8_t isMatching_ = -1;
+  int32_t fishBackgroudId_ = -1;
 
   std::vector<RoomPlayerPtr> players_;
   RoomPlayerPtr playerself_;
@@ -272,7 +272,7 @@ class FishingRoomModule final : public BaseModule {
   std::array<Vec2, 4> cannon_positions_{};
   std::optional<std::vector<int8_t>> treasure_objects_;
   bool in_own_treasure_ = false;
-  uint64_t lastPlayerActTimestamp = 0;
+  uint64_t lastPlayerActTimestamp_ = 0;
   // Once the idle kick has gone out, until the player acts or leaves.
   bool idle_kick_sent_ = false;
 

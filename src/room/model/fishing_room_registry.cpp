@@ -12,7 +12,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 namespace {
 
@@ -30,20 +30,20 @@ void FishingRoomModule::AddFish(const CLFRFishAppearInfo& info) {
   auto fish = std::make_shared<RoomFish>(info.fish_id, info.config_id);
   const auto row = TFishHelper::GetRow(info.config_id);
   if (!row) {
-    Log::Error("鱼 {0} 的配置 {1} 不存在，不出生", info.fish_id, info.config_id);
+    log::Error("鱼 {0} 的配置 {1} 不存在，不出生", info.fish_id, info.config_id);
     return;
   }
-  fish->ViewFloor = row->ViewFloor;
-  fish->PathId = info.path_id;
+  fish->view_floor = row->ViewFloor;
+  fish->path_id = info.path_id;
   if (!fish->AddPath(info.path_id, info.start_time, info.stop_time, info.offset_x, info.offset_y, paths_)) {
-    Log::Error("鱼 {0} 的路径 {1} 不存在，不出生", info.fish_id, info.path_id);
+    log::Error("鱼 {0} 的路径 {1} 不存在，不出生", info.fish_id, info.path_id);
     return;
   }
-  fish->IsMultipleGroup = info.is_multiple_group == 1;
+  fish->is_multiple_group = info.is_multiple_group == 1;
   for (const CLFRFishTimeRateInfo& rate : info.rates)
     fish->AddTimeRate(rate.time, rate.duration, rate.rate, rate.reason);
   appear_.push_back(fish);
-  appear_by_id_.emplace(fish->FishID, fish);
+  appear_by_id_.emplace(fish->fish_id, fish);
   appear_dirty_ = true;
 }
 
@@ -80,10 +80,10 @@ void FishingRoomModule::RemoveFish(FishDestroyed removal, FishRemoveReason reaso
     }
   }
   Raise(removal);
-  if (const RoomFishPtr* listed = fish_.Find(fish->FishID); listed && *listed == fish) fish_.Erase(fish->FishID);
+  if (const RoomFishPtr* listed = fish_.Find(fish->fish_id); listed && *listed == fish) fish_.Erase(fish->fish_id);
   UnlistForDepth(*fish);
-  if (IsHornBoss(fish->ConfigID)) {
-    Bus().Send(HornBossDead{.FishId = fish->FishID, .ConfigId = fish->ConfigID, .Reason = reason});
+  if (IsHornBoss(fish->config_id)) {
+    Bus().Send(HornBossDead{.FishId = fish->fish_id, .ConfigId = fish->config_id, .Reason = reason});
   }
 }
 
@@ -97,7 +97,7 @@ void FishingRoomModule::DropQueued(const std::vector<int32_t>& ids, std::vector<
     }
   }
   if (queued.empty()) return;
-  std::erase_if(appear_, [&](const RoomFishPtr& fish) { return queued.contains(fish->FishID); });
+  std::erase_if(appear_, [&](const RoomFishPtr& fish) { return queued.contains(fish->fish_id); });
   for (const int32_t id : queued) appear_by_id_.erase(id);
 }
 
@@ -107,7 +107,7 @@ void FishingRoomModule::RemoveFish(const CLFRFishRemoveNtf& notice, const RoomPl
   const std::unordered_set<int32_t> wanted(live_ids.begin(), live_ids.end());
   std::vector<RoomFishPtr> fish_list;
   for (const RoomFishPtr& fish : fish_.Values()) {
-    if (wanted.contains(fish->FishID)) fish_list.push_back(fish);
+    if (wanted.contains(fish->fish_id)) fish_list.push_back(fish);
   }
   if (!live_ids.empty() || notice.delta != 0) {
     Raise(FishRemoved{.FishList = fish_list,
@@ -116,38 +116,38 @@ void FishingRoomModule::RemoveFish(const CLFRFishRemoveNtf& notice, const RoomPl
                       .Delta = notice.delta});
   }
   for (const RoomFishPtr& fish : fish_list) {
-    if (GetFishById(fish->FishID) == fish) RemoveFish(fish, FishRemoveReason::Taken);
+    if (GetFishById(fish->fish_id) == fish) RemoveFish(fish, FishRemoveReason::Taken);
   }
 }
 
 void FishingRoomModule::RemoveFish(FunctionalFish functional) {
   std::vector<int32_t> ids;
-  if (functional.FuncFish) ids.push_back(functional.FuncFish->FishID);
-  ids.insert(ids.end(), functional.RelatedIds.begin(), functional.RelatedIds.end());
+  if (functional.func_fish) ids.push_back(functional.func_fish->fish_id);
+  ids.insert(ids.end(), functional.related_ids.begin(), functional.related_ids.end());
   std::vector<int32_t> live_ids;
   DropQueued(ids, live_ids);
-  if (functional.FuncFish && std::ranges::find(live_ids, functional.FuncFish->FishID) != live_ids.end()) {
-    std::erase(live_ids, functional.FuncFish->FishID);
+  if (functional.func_fish && std::ranges::find(live_ids, functional.func_fish->fish_id) != live_ids.end()) {
+    std::erase(live_ids, functional.func_fish->fish_id);
   } else {
-    functional.FuncFish.reset();
+    functional.func_fish.reset();
   }
   const std::unordered_set<int32_t> wanted(live_ids.begin(), live_ids.end());
   for (const RoomFishPtr& fish : fish_.Values()) {
-    if (wanted.contains(fish->FishID)) functional.RelatedFish.push_back(fish);
+    if (wanted.contains(fish->fish_id)) functional.related_fish.push_back(fish);
   }
-  functional.DelayTime = 0;
-  if (functional.FuncFish) {
+  functional.delay_time = 0;
+  if (functional.func_fish) {
     const auto effect = TFishFunctionalEffectHelper::FirstWhere(
-        [&](const TFishFunctionalEffect& row) { return row.FunctionalId == functional.Reason; });
+        [&](const TFishFunctionalEffect& row) { return row.FunctionalId == functional.reason; });
     if (effect) {
       const auto low = static_cast<float>(effect->DurationMin);
       const auto high = static_cast<float>(effect->DurationMax);
-      functional.DelayTime =
+      functional.delay_time =
           effect->DurationMin == 0
               ? high
-              : std::clamp(low * static_cast<float>(functional.RelatedFish.size()), low, std::max(low, high));
+              : std::clamp(low * static_cast<float>(functional.related_fish.size()), low, std::max(low, high));
     }
-    Raise(MsgType::ROOM_FUNCTIONAL_REMOVE_FISH, Value::Of(functional));
+    Raise(msg_type::ROOM_FUNCTIONAL_REMOVE_FISH, Value::Of(functional));
   }
   delayed_kills_.push_back(std::move(functional));
 }
@@ -155,22 +155,22 @@ void FishingRoomModule::RemoveFish(FunctionalFish functional) {
 void FishingRoomModule::RunDelayedKills(float frame_seconds) {
   for (size_t i = delayed_kills_.size(); i-- > 0;) {
     FunctionalFish& kill = delayed_kills_[i];
-    kill.DelayTime -= frame_seconds;
-    if (kill.DelayTime > 0) continue;
+    kill.delay_time -= frame_seconds;
+    if (kill.delay_time > 0) continue;
     const FunctionalFish done = std::move(kill);
     delayed_kills_.erase(delayed_kills_.begin() + static_cast<std::ptrdiff_t>(i));
-    if (done.FuncFish) {
-      RemoveFish({.Fish = done.FuncFish,
-                  .DeltaGold = done.DeltaGold,
-                  .Player = done.Player,
-                  .ItemList = std::make_shared<const std::vector<ItemInfo>>(done.ItemList),
-                  .DeltaIntegral = done.DeltaIntegral,
-                  .ForceWheel = done.Reason == kWheelKill ? EnumFishEffect::Roulette : EnumFishEffect::Common},
+    if (done.func_fish) {
+      RemoveFish({.Fish = done.func_fish,
+                  .DeltaGold = done.delta_gold,
+                  .Player = done.player,
+                  .ItemList = std::make_shared<const std::vector<ItemInfo>>(done.item_list),
+                  .DeltaIntegral = done.delta_integral,
+                  .ForceWheel = done.reason == kWheelKill ? EnumFishEffect::Roulette : EnumFishEffect::Common},
                  FishRemoveReason::Taken);
     }
-    for (const RoomFishPtr& fish : done.RelatedFish) {
+    for (const RoomFishPtr& fish : done.related_fish) {
       RemoveFish(fish, FishRemoveReason::Taken);
-      Raise(FishCreateGold{.Fish = fish, .Player = done.Player});
+      Raise(FishCreateGold{.Fish = fish, .Player = done.player});
     }
   }
 }
@@ -178,7 +178,7 @@ void FishingRoomModule::RunDelayedKills(float frame_seconds) {
 void FishingRoomModule::AddBullet(const RoomBulletPtr& bullet, const RoomPlayerPtr& player) {
   if (bullets_.Find(bullet->BulletId())) RemoveBullet(bullet->BulletId(), false);
   bullets_.Set(bullet->BulletId(), bullet);
-  if (player && player == playerself_) ++PlayerBulletActiveCount;
+  if (player && player == playerself_) ++player_bullet_active_count;
   Raise(BulletCreated{.Bullet = bullet, .Player = player});
 }
 
@@ -191,7 +191,7 @@ bool FishingRoomModule::RemoveBullet(int32_t bullet_id, bool is_show_net) {
   const RoomBulletPtr* found = bullets_.Find(bullet_id);
   if (!found) return false;
   const RoomBulletPtr bullet = *found;
-  if (playerself_ && bullet->SeatId() == playerself_->ServerSeat) --PlayerBulletActiveCount;
+  if (playerself_ && bullet->SeatId() == playerself_->server_seat) --player_bullet_active_count;
   Raise(BulletDestroyed{.Bullet = bullet, .IsShowNet = is_show_net});
   bullets_.Erase(bullet_id);
   return true;
@@ -207,9 +207,9 @@ void FishingRoomModule::AcceptNewBulletInfo(const RoomBulletPtr& bullet, int32_t
     RemoveBulletFromWaitingQueue(bullet);
     bullet->AcceptNewBulletInfo(new_bullet_id, lock_fish_id);
   }
-  for (const auto& [fish_id, related] : bullet->WaitingHitFishList) {
+  for (const auto& [fish_id, related] : bullet->waiting_hit_fish_list) {
     if (bullet->IsPenetrate()) {
-      const int64_t index = checkPenetrateHit(bullet->GunValue());
+      const int64_t index = CheckPenetrateHit(bullet->GunValue());
       if (index == -1) continue;
       if (fish_id < 1) {
         RoomOut().SendAcrossBossHitReq(new_bullet_id, index);
@@ -222,7 +222,7 @@ void FishingRoomModule::AcceptNewBulletInfo(const RoomBulletPtr& bullet, int32_t
       RoomOut().SendHitReq(new_bullet_id, fish_id, related);
     }
   }
-  bullet->WaitingHitFishList.clear();
+  bullet->waiting_hit_fish_list.clear();
 }
 
 void FishingRoomModule::AddBulletToWaitingList(const RoomBulletPtr& bullet) {

@@ -35,14 +35,14 @@ FishRow RowOf(int32_t config_id) {
 }  // namespace
 
 void FishingRoomModule::Update(float frame_seconds) {
-  const uint64_t now = TimeHelper::GetServerTimestamp();
+  const uint64_t now = time_helper::GetServerTimestamp();
   if (boss_) {
     boss_->UpdateSnapshotInfo(now);
-    if (!boss_->IsCreate) {
-      boss_->IsCreate = true;
+    if (!boss_->is_create) {
+      boss_->is_create = true;
       Raise(BossCreated{.Boss = boss_});
     }
-    if (boss_ && boss_->IsExpired(now)) RemoveBoss({.Reason = kReasonTimeOver, .Id = boss_->ConfigID});
+    if (boss_ && boss_->IsExpired(now)) RemoveBoss({.Reason = kReasonTimeOver, .Id = boss_->config_id});
   }
   BirthFish(now);
   ExpireFish(now);
@@ -51,11 +51,11 @@ void FishingRoomModule::Update(float frame_seconds) {
   // A bullet's step only asks the scene where its fish is, and ends no bullet: the walk goes down the list itself, and
   // no share of a bullet is taken, whose count lies in a line that the step would not read otherwise.
   for (const RoomBulletPtr& bullet : bullets_.Values()) bullet->UpdateSnapshotInfo(now);
-  if (bombBoomCount > 0) {
-    bombBoomCount -= frame_seconds;
-    if (bombBoomCount <= 0) {
+  if (bomb_boom_count > 0) {
+    bomb_boom_count -= frame_seconds;
+    if (bomb_boom_count <= 0) {
       RoomOut().SendWarheadBoomReq();
-      bombBoomCount = 0;
+      bomb_boom_count = 0;
     }
   }
   RunDelayedKills(frame_seconds);
@@ -72,7 +72,7 @@ void FishingRoomModule::BirthFish(uint64_t now) {
   size_t born = 0;
   for (; born < appear_.size() && now >= appear_[born]->GetRealTimeForBorn(); ++born) {
     const RoomFishPtr fish = appear_[born];
-    for (auto [it, end] = appear_by_id_.equal_range(fish->FishID); it != end; ++it) {
+    for (auto [it, end] = appear_by_id_.equal_range(fish->fish_id); it != end; ++it) {
       if (it->second == fish) {
         appear_by_id_.erase(it);
         break;
@@ -80,13 +80,13 @@ void FishingRoomModule::BirthFish(uint64_t now) {
     }
     fish->UpdateSnapshotInfo(now);
     // A fish that takes the place of another ends that one first, or the scene would keep its object.
-    if (const RoomFishPtr old = GetFishById(fish->FishID)) RemoveFish(old, FishRemoveReason::Expired);
-    fish_.Set(fish->FishID, fish);
+    if (const RoomFishPtr old = GetFishById(fish->fish_id)) RemoveFish(old, FishRemoveReason::Expired);
+    fish_.Set(fish->fish_id, fish);
     ListForDepth(*fish);
     Raise(FishCreated{.Fish = fish});
-    if (RowOf(fish->ConfigID).horn_boss) {
+    if (RowOf(fish->config_id).horn_boss) {
       Bus().Send(
-          HornBossBorn{.FishId = fish->FishID, .ConfigId = fish->ConfigID, .DeathTime = fish->GetRealTimeForDead()});
+          HornBossBorn{.FishId = fish->fish_id, .ConfigId = fish->config_id, .DeathTime = fish->GetRealTimeForDead()});
     }
   }
   appear_.erase(appear_.begin(), appear_.begin() + static_cast<std::ptrdiff_t>(born));
@@ -139,10 +139,10 @@ std::pair<std::vector<FishingRoomModule::DepthRun>::iterator, size_t> FishingRoo
 }
 
 void FishingRoomModule::ListForDepth(RoomFish& fish) {
-  auto [run, first] = FindDepthRun(fish.ViewFloor, fish.PathId);
-  if (run == depth_runs_.end() || run->floor != fish.ViewFloor || run->path_id != fish.PathId) {
-    run =
-        depth_runs_.insert(run, {.floor = fish.ViewFloor, .path_id = fish.PathId, .is_test = IsTestPath(fish.PathId)});
+  auto [run, first] = FindDepthRun(fish.view_floor, fish.path_id);
+  if (run == depth_runs_.end() || run->floor != fish.view_floor || run->path_id != fish.path_id) {
+    run = depth_runs_.insert(run,
+                             {.floor = fish.view_floor, .path_id = fish.path_id, .is_test = IsTestPath(fish.path_id)});
   }
   const auto begin = depth_fish_.begin() + static_cast<std::ptrdiff_t>(first);
   const auto end = begin + run->count;
@@ -152,8 +152,8 @@ void FishingRoomModule::ListForDepth(RoomFish& fish) {
 }
 
 void FishingRoomModule::UnlistForDepth(const RoomFish& fish) {
-  const auto [run, first] = FindDepthRun(fish.ViewFloor, fish.PathId);
-  if (run == depth_runs_.end() || run->floor != fish.ViewFloor || run->path_id != fish.PathId) return;
+  const auto [run, first] = FindDepthRun(fish.view_floor, fish.path_id);
+  if (run == depth_runs_.end() || run->floor != fish.view_floor || run->path_id != fish.path_id) return;
   const auto begin = depth_fish_.begin() + static_cast<std::ptrdiff_t>(first);
   const auto end = begin + run->count;
   const auto kept = std::remove(begin, end, &fish);
@@ -180,7 +180,7 @@ void FishingRoomModule::RecalculatePathZ() {
   auto lay_out = [&](std::span<RoomFish*> list, bool is_test) {
     SortByPathDepth(list);
     for (RoomFish* fish : list) {
-      const float radius = RadiusOf(fish->ConfigID);
+      const float radius = RadiusOf(fish->config_id);
       fish->SnapshotInfo().z = z * kLayoutToScene;
       fish->SnapshotInfo().scale = 1;
       z += last_radius + radius;
@@ -230,11 +230,11 @@ void FishingRoomModule::RetirePenetratingBullets() {
 void FishingRoomModule::KickIdlePlayer(uint64_t now) {
   if (!playerself_ || idle_kick_sent_) return;
   // A clock set back since the last shot is no idleness.
-  const uint64_t idle = now > lastPlayerActTimestamp ? now - lastPlayerActTimestamp : 0;
+  const uint64_t idle = now > lastPlayerActTimestamp_ ? now - lastPlayerActTimestamp_ : 0;
   if (idle < kIdleLimitMs) return;
   idle_kick_sent_ = true;
   RoomOut().QuitScene();
-  Sys().IsInFishingGame = false;
+  Sys().is_in_fishing_game = false;
 }
 
 }  // namespace coral

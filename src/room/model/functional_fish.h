@@ -12,18 +12,18 @@ namespace coral {
 
 struct FunctionalFish {
   // Null when the caught fish had not been born.
-  RoomFishPtr FuncFish;
-  std::vector<int32_t> RelatedIds;
+  RoomFishPtr func_fish;
+  std::vector<int32_t> related_ids;
   // The related fish that are alive.
-  std::vector<RoomFishPtr> RelatedFish;
+  std::vector<RoomFishPtr> related_fish;
   // The kind; 5 shows the wheel instead of the fish's own effect.
-  int32_t Reason = 0;
+  int32_t reason = 0;
   // Seconds.
-  float DelayTime = 0;
-  RoomPlayerPtr Player;
-  int32_t DeltaIntegral = 0;
-  int64_t DeltaGold = 0;
-  std::vector<ItemInfo> ItemList;
+  float delay_time = 0;
+  RoomPlayerPtr player;
+  int32_t delta_integral = 0;
+  int64_t delta_gold = 0;
+  std::vector<ItemInfo> item_list;
 };
 
 }  // namespace coral

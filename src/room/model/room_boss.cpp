@@ -28,12 +28,12 @@ class EllipsePath final : public BossPath {
 
   const FishPathData& GetData(float p) override {
     const Vec3 point = GetPoint(p);
-    data.position = point;
-    const bool turned = SeatHelper::IsServerSeatNegative();
+    data_.position = point;
+    const bool turned = seat_helper::IsServerSeatNegative();
     if (p == 0.25f || p == 0.75f) {
       const bool first = (p == 0.25f) != turned;
-      data.rotation = FromEuler(first ? Vec3(0, 90, -angle_z_max_) : Vec3(0, -90, angle_z_max_));
-      return data;
+      data_.rotation = FromEuler(first ? Vec3(0, 90, -angle_z_max_) : Vec3(0, -90, angle_z_max_));
+      return data_;
     }
     const Vec3 euler = ToEuler(CalculateRotation(last_position_, point));
     float z = last_euler_.z > kHalfTurn ? last_euler_.z - kFullTurn : last_euler_.z;
@@ -44,10 +44,10 @@ class EllipsePath final : public BossPath {
       step = angle_z_max_ / kAngleZBase;
     }
     z += step * kRotateSpeed;
-    data.rotation = FromEuler(Vec3(euler.x, euler.y, z));
+    data_.rotation = FromEuler(Vec3(euler.x, euler.y, z));
     last_euler_ = Vec3(euler.x, euler.y, z);
     last_position_ = point;
-    return data;
+    return data_;
   }
 
  private:
@@ -83,29 +83,29 @@ std::shared_ptr<RoomBoss> RoomBoss::Create(int32_t config_id, uint64_t start_tim
                                            int32_t left_blood) {
   auto row = TFishBossHelper::GetRow(config_id);
   if (!row) {
-    Log::Error("世界Boss {0} 没有配置，不显示", config_id);
+    log::Error("世界Boss {0} 没有配置，不显示", config_id);
     return nullptr;
   }
   std::shared_ptr<RoomBoss> boss(new RoomBoss());
-  boss->bossPath = PathOfType(row->PathType);
-  if (!boss->bossPath) {
-    Log::Error("世界Boss {0} 的路径类型 {1} 不存在", config_id, row->PathType);
+  boss->bossPath_ = PathOfType(row->PathType);
+  if (!boss->bossPath_) {
+    log::Error("世界Boss {0} 的路径类型 {1} 不存在", config_id, row->PathType);
     return nullptr;
   }
   for (size_t i = 0; i < row->Behaviour.size() && i < row->BehaviourTime.size(); ++i) {
     const auto span = static_cast<uint64_t>(std::max<int64_t>(row->BehaviourTime[i], 0));
-    boss->singleCircleTime += span;
-    if (row->Behaviour[i] == kMoving) boss->singleMoveTime += span;
+    boss->singleCircleTime_ += span;
+    if (row->Behaviour[i] == kMoving) boss->singleMoveTime_ += span;
   }
-  if (boss->singleCircleTime == 0 || (row->PathType == 1 && boss->singleMoveTime == 0)) {
-    Log::Error("世界Boss {0} 的行为周期为零，不显示", config_id);
+  if (boss->singleCircleTime_ == 0 || (row->PathType == 1 && boss->singleMoveTime_ == 0)) {
+    log::Error("世界Boss {0} 的行为周期为零，不显示", config_id);
     return nullptr;
   }
-  boss->bossPath->InitPath(*row);
-  boss->config = std::move(row);
-  boss->ConfigID = config_id;
-  boss->fishTimeForBorn = start_time;
-  boss->fishTimeForDead = stop_time;
+  boss->bossPath_->InitPath(*row);
+  boss->config_ = std::move(row);
+  boss->config_id = config_id;
+  boss->fishTimeForBorn_ = start_time;
+  boss->fishTimeForDead_ = stop_time;
   boss->blood_ = left_blood;
   return boss;
 }
@@ -117,26 +117,26 @@ void RoomBoss::SetBlood(int32_t value) {
 }
 
 BossSnapshotInfo* RoomBoss::UpdateSnapshotInfo(uint64_t time) {
-  const std::optional<uint64_t> f = ReachFishTime(time, cacheFishTime, fishTimeForBorn, fishTimeForDead);
+  const std::optional<uint64_t> f = ReachFishTime(time, cacheFishTime_, fishTimeForBorn_, fishTimeForDead_);
   if (!f) return nullptr;
-  snapshot_.configId = ConfigID;
-  const uint64_t r = (*f - fishTimeForBorn) % singleCircleTime;
-  snapshot_.circlePercent = static_cast<float>(r) / static_cast<float>(singleCircleTime);
+  snapshot_.config_id = config_id;
+  const uint64_t r = (*f - fishTimeForBorn_) % singleCircleTime_;
+  snapshot_.circle_percent = static_cast<float>(r) / static_cast<float>(singleCircleTime_);
   uint64_t end = 0;
   uint64_t moved = 0;
-  for (size_t i = 0; i < config->Behaviour.size() && i < config->BehaviourTime.size(); ++i) {
-    const auto span = static_cast<uint64_t>(std::max<int64_t>(config->BehaviourTime[i], 0));
+  for (size_t i = 0; i < config_->Behaviour.size() && i < config_->BehaviourTime.size(); ++i) {
+    const auto span = static_cast<uint64_t>(std::max<int64_t>(config_->BehaviourTime[i], 0));
     end += span;
     if (r < end) {
-      if (config->Behaviour[i] == kMoving) moved += r - (end - span);
-      snapshot_.behaviour = config->Behaviour[i];
+      if (config_->Behaviour[i] == kMoving) moved += r - (end - span);
+      snapshot_.behaviour = config_->Behaviour[i];
       break;
     }
-    if (config->Behaviour[i] == kMoving) moved += span;
+    if (config_->Behaviour[i] == kMoving) moved += span;
   }
-  float p = singleMoveTime == 0 ? 0 : static_cast<float>(moved) / static_cast<float>(singleMoveTime);
-  if (SeatHelper::IsServerSeatNegative()) p = p <= 0.5f ? 0.5f - p : 1.5f - p;
-  snapshot_.Pose(bossPath->GetData(p));
+  float p = singleMoveTime_ == 0 ? 0 : static_cast<float>(moved) / static_cast<float>(singleMoveTime_);
+  if (seat_helper::IsServerSeatNegative()) p = p <= 0.5f ? 0.5f - p : 1.5f - p;
+  snapshot_.Pose(bossPath_->GetData(p));
   return &snapshot_;
 }
 

@@ -13,7 +13,7 @@ namespace coral {
 
 struct BossSnapshotInfo : FishSnapshotInfo {
   // Of the present cycle, from 0 to below 1.
-  float circlePercent = 0;
+  float circle_percent = 0;
   // 1 moving; 2 plays the idle clip.
   int32_t behaviour = 0;
 };
@@ -23,10 +23,10 @@ class BossPath {
  public:
   virtual ~BossPath() = default;
   virtual void InitPath(const TFishBoss&) {}
-  virtual const FishPathData& GetData(float) { return data; }
+  virtual const FishPathData& GetData(float) { return data_; }
 
  protected:
-  FishPathData data;
+  FishPathData data_;
 };
 
 class RoomBoss {
@@ -35,18 +35,18 @@ class RoomBoss {
   static std::shared_ptr<RoomBoss> Create(int32_t config_id, uint64_t start_time, uint64_t stop_time,
                                           int32_t left_blood);
 
-  bool IsCreate = false;
-  int32_t ConfigID = 0;
+  bool is_create = false;
+  int32_t config_id = 0;
 
   BossSnapshotInfo& SnapshotInfo() { return snapshot_; }
   int32_t Blood() const { return blood_; }
   // Raises ROOM_BOSS_BLOOD_CHANGE for a change.
   void SetBlood(int32_t value);
 
-  uint64_t GetRealTimeForBorn() const { return fishTimeForBorn; }
-  uint64_t GetRealTimeForDead() const { return fishTimeForDead; }
-  bool IsBorned(uint64_t time) const { return time >= fishTimeForBorn; }
-  bool IsExpired(uint64_t time) const { return time >= fishTimeForDead; }
+  uint64_t GetRealTimeForBorn() const { return fishTimeForBorn_; }
+  uint64_t GetRealTimeForDead() const { return fishTimeForDead_; }
+  bool IsBorned(uint64_t time) const { return time >= fishTimeForBorn_; }
+  bool IsExpired(uint64_t time) const { return time >= fishTimeForDead_; }
 
   // Null outside the boss's life.
   BossSnapshotInfo* UpdateSnapshotInfo(uint64_t time);
@@ -54,14 +54,14 @@ class RoomBoss {
  private:
   RoomBoss() = default;
 
-  std::shared_ptr<const TFishBoss> config;
-  std::unique_ptr<BossPath> bossPath;
-  uint64_t singleCircleTime = 0;
-  uint64_t singleMoveTime = 0;
+  std::shared_ptr<const TFishBoss> config_;
+  std::unique_ptr<BossPath> bossPath_;
+  uint64_t singleCircleTime_ = 0;
+  uint64_t singleMoveTime_ = 0;
   // The boss's clock is never changed, so its times are server times.
-  uint64_t fishTimeForBorn = 0;
-  uint64_t fishTimeForDead = 0;
-  uint64_t cacheFishTime = 0;
+  uint64_t fishTimeForBorn_ = 0;
+  uint64_t fishTimeForDead_ = 0;
+  uint64_t cacheFishTime_ = 0;
   int32_t blood_ = 0;
   BossSnapshotInfo snapshot_;
 };

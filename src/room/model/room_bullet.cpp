@@ -45,14 +45,14 @@ std::optional<Vec2> TargetPixels(int32_t lock_fish_id) {
 
 }  // namespace
 
-bool BulletSnapshotInfo::IsPlayerself() const { return userId == RoomOut().OwnUserId(); }
-bool BulletSnapshotInfo::IsBelongToRobot() const { return userId < 1'000'000; }
+bool BulletSnapshotInfo::IsPlayerself() const { return user_id == RoomOut().OwnUserId(); }
+bool BulletSnapshotInfo::IsBelongToRobot() const { return user_id < 1'000'000; }
 
 namespace {
 
 // Read as the screen stands: a desktop window that changes its shape moves the walls with it, where a phone's never
 // change.
-Vec2 DesignSize() { return {Sys().ScreentWidth, Sys().ScreentHeight}; }
+Vec2 DesignSize() { return {Sys().screent_width, Sys().screent_height}; }
 
 }  // namespace
 
@@ -101,7 +101,8 @@ BulletPathNode GenerateBulletPathNode(Vec2 start, uint64_t start_time, float ang
     }
   }
   const float distance = glm::length(end - start);
-  const double speed = Sys().NormalBulletSpeedRate * kMsPerSecond * (is_penetrate ? Sys().PenetrateBulletSpeedRate : 1);
+  const double speed =
+      Sys().normal_bullet_speed_rate * kMsPerSecond * (is_penetrate ? Sys().penetrate_bullet_speed_rate : 1);
   const double duration = std::max(distance / speed * kMsPerSecond, 1.0);
   return {start_time, start, start_time + static_cast<uint64_t>(duration), end, a, Normalised(rebound)};
 }
@@ -120,8 +121,8 @@ RoomBullet::RoomBullet(const Launch& launch)
   const auto target = TargetPixels(launch.lock_fish_id);
   if (!target) return;
   lockFishId_ = launch.lock_fish_id;
-  totalLockTime_ =
-      static_cast<float>(glm::length(*target - start_) * kMsPerSecond / (Sys().NormalBulletSpeedRate * kMsPerSecond));
+  totalLockTime_ = static_cast<float>(glm::length(*target - start_) * kMsPerSecond /
+                                      (Sys().normal_bullet_speed_rate * kMsPerSecond));
 }
 
 const BulletPathNode& RoomBullet::Expand() {
@@ -131,7 +132,7 @@ const BulletPathNode& RoomBullet::Expand() {
   } else {
     const BulletPathNode& last = pathNodeList_.back();
     pathNodeList_.push_back(
-        GenerateBulletPathNode(last.EndPosition, last.EndTimestamp, last.ReboundAngle, isPenetrate_, screen));
+        GenerateBulletPathNode(last.end_position, last.end_timestamp, last.rebound_angle, isPenetrate_, screen));
   }
   return pathNodeList_.back();
 }
@@ -158,23 +159,23 @@ bool RoomBullet::FillSnapshotByLockFish(uint64_t timestamp) {
 }
 
 void RoomBullet::UpdateSnapshotInfo(uint64_t timestamp) {
-  snapshot_.bulletId = bulletId_;
-  snapshot_.userId = userId_;
-  snapshot_.gunValue = gunValue_;
+  snapshot_.bullet_id = bulletId_;
+  snapshot_.user_id = userId_;
+  snapshot_.gun_value = gunValue_;
   if (lockFishId_ != 0 && FillSnapshotByLockFish(timestamp)) return;
   lockFishId_ = 0;
-  while (pathNodeList_[currentNodeIndex_].EndTimestamp < timestamp) {
+  while (pathNodeList_[currentNodeIndex_].end_timestamp < timestamp) {
     if (++currentNodeIndex_ == pathNodeList_.size()) Expand();
   }
   const BulletPathNode& node = pathNodeList_[currentNodeIndex_];
   const Vec2 screen(DesignWidth(), DesignHeight());
-  const float f = timestamp <= node.StartTimestamp
+  const float f = timestamp <= node.start_timestamp
                       ? 0.0f
-                      : static_cast<float>(static_cast<double>(timestamp - node.StartTimestamp)) /
-                            static_cast<float>(static_cast<double>(node.EndTimestamp - node.StartTimestamp));
-  snapshot_.x = (node.StartPosition.x + f * (node.EndPosition.x - node.StartPosition.x)) / screen.x;
-  snapshot_.y = (node.StartPosition.y + f * (node.EndPosition.y - node.StartPosition.y)) / screen.y;
-  snapshot_.rotation = node.Angle;
+                      : static_cast<float>(static_cast<double>(timestamp - node.start_timestamp)) /
+                            static_cast<float>(static_cast<double>(node.end_timestamp - node.start_timestamp));
+  snapshot_.x = (node.start_position.x + f * (node.end_position.x - node.start_position.x)) / screen.x;
+  snapshot_.y = (node.start_position.y + f * (node.end_position.y - node.start_position.y)) / screen.y;
+  snapshot_.rotation = node.angle;
 }
 
 }  // namespace coral

@@ -13,19 +13,19 @@
 namespace coral {
 
 struct BulletPathNode {
-  uint64_t StartTimestamp = 0;
-  Vec2 StartPosition{0};
-  uint64_t EndTimestamp = 0;
-  Vec2 EndPosition{0};
-  float Angle = 0;
+  uint64_t start_timestamp = 0;
+  Vec2 start_position{0};
+  uint64_t end_timestamp = 0;
+  Vec2 end_position{0};
+  float angle = 0;
   // The direction after the end point.
-  float ReboundAngle = 0;
+  float rebound_angle = 0;
 };
 
 struct BulletSnapshotInfo {
-  int32_t bulletId = 0;
-  int32_t userId = 0;
-  int64_t gunValue = 0;
+  int32_t bullet_id = 0;
+  int32_t user_id = 0;
+  int64_t gun_value = 0;
   float x = 0;
   float y = 0;
   float rotation = 0;
@@ -91,8 +91,8 @@ class RoomBullet {
 
  public:
   // Hits made before the shoot reply: a fish id, below 1 for the boss, and the fish it took along.
-  std::vector<std::pair<int32_t, std::vector<int32_t>>> WaitingHitFishList;
-  int32_t CannonId = 0;
+  std::vector<std::pair<int32_t, std::vector<int32_t>>> waiting_hit_fish_list;
+  int32_t cannon_id = 0;
 };
 
 using RoomBulletPtr = std::shared_ptr<RoomBullet>;

@@ -6,7 +6,7 @@
 #include "framework/core/event.h"
 #include "framework/core/msg_type.h"
 
-namespace coral::MsgType {
+namespace coral::msg_type {
 
 CORAL_EVENT(ROOM_BONUS_POOL_CHANGED);
 CORAL_EVENT(ROOM_SWITCHBACKGROUND_NTF);
@@ -21,7 +21,7 @@ CORAL_EVENT(ROOM_PLAY_LASER_UI);
 CORAL_EVENT(ROOM_PLAYER_CLOSE_ITEM_AUTO_USE);
 CORAL_EVENT(ROOM_FORCE_CANCEL_ALL_STATE);
 
-}  // namespace coral::MsgType
+}  // namespace coral::msg_type
 
 namespace coral {
 
@@ -29,29 +29,30 @@ class Node;
 
 // Raised by the seat (when it stops firing by itself) or by the room screen's switch.
 struct AutoFireChanged {
-  static constexpr std::string_view Name = MsgType::ROOM_AUTO_FIRE_CHANGE;
+  static constexpr std::string_view kName = msg_type::ROOM_AUTO_FIRE_CHANGE;
+  // NOLINTNEXTLINE(readability-identifier-naming): a record's field, read by its name
   CORAL_FIELDS((bool, Auto))
 };
 
 struct PenetrateFireChanged {
-  static constexpr std::string_view Name = MsgType::ROOM_PENETRATE_FIRE_CHANGE;
+  static constexpr std::string_view kName = msg_type::ROOM_PENETRATE_FIRE_CHANGE;
   CORAL_FIELDS((bool, Penetrate))
 };
 
 // 1 opens the relief, anything else closes it.
 struct ReliefWanted {
-  static constexpr std::string_view Name = MsgType::ROOM_TRYGET_RELIEF;
+  static constexpr std::string_view kName = msg_type::ROOM_TRYGET_RELIEF;
   CORAL_FIELDS((int32_t, isOpen))
 };
 
 struct BackgroundDarkened {
-  static constexpr std::string_view Name = MsgType::ROOM_SET_BG_COLOR;
+  static constexpr std::string_view kName = msg_type::ROOM_SET_BG_COLOR;
   CORAL_FIELDS((bool, Dark))
 };
 
 // A fish says something for a while; the fish is its node.
 struct FishTalked {
-  static constexpr std::string_view Name = MsgType::ROOM_FISH_TALK;
+  static constexpr std::string_view kName = msg_type::ROOM_FISH_TALK;
   CORAL_FIELDS((Ref<Node>, Fish)(std::string, Talk)(float, Time))
 };
 

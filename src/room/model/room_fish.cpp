@@ -16,10 +16,10 @@ void FishSnapshotInfo::Pose(const FishPathData& data) {
   x = data.position.x;
   y = data.position.y;
   z = data.position.z;
-  qX = data.rotation.x;
-  qY = data.rotation.y;
-  qZ = data.rotation.z;
-  qW = data.rotation.w;
+  q_x = data.rotation.x;
+  q_y = data.rotation.y;
+  q_z = data.rotation.z;
+  q_w = data.rotation.w;
 }
 
 std::optional<uint64_t> ReachFishTime(uint64_t time, uint64_t& reached, uint64_t born, uint64_t dead) {
@@ -30,75 +30,75 @@ std::optional<uint64_t> ReachFishTime(uint64_t time, uint64_t& reached, uint64_t
 
 bool RoomFish::AddPath(int32_t path_id, uint64_t start_time, uint64_t stop_time, int32_t offset_x, int32_t offset_y,
                        PathCatalog& paths) {
-  fishTimeForBorn = start_time;
-  fishTimeForDead = stop_time;
+  fishTimeForBorn_ = start_time;
+  fishTimeForDead_ = stop_time;
   const PathCatalog::Path* path = paths.Find(path_id);
   if (!path) return false;
-  PathPlacement placement{.far_side = SeatHelper::IsServerSeatNegative(), .view_angle = Sys().RoomViewAngle};
+  PathPlacement placement{.far_side = seat_helper::IsServerSeatNegative(), .view_angle = Sys().room_view_angle};
   if (path_id != PathCatalog::kNoPath) {
     placement.offset_x = offset_x;
     placement.offset_y = offset_y;
   }
-  fishPath.InitPath(path->way_points, placement);
-  isDirty = true;
+  fishPath_.InitPath(path->way_points, placement);
+  isDirty_ = true;
   return true;
 }
 
 void RoomFish::AddTimeRate(uint64_t time, uint64_t duration, int32_t rate, int32_t reason) {
-  timeConverter.addTimeRate(time, duration, rate, reason);
-  isPaced = true;
-  isDirty = true;
+  timeConverter_.AddTimeRate(time, duration, rate, reason);
+  isPaced_ = true;
+  isDirty_ = true;
 }
 
-void RoomFish::updateData() {
-  if (!isDirty) return;
-  isDirty = false;
-  realTimeForBorn = timeConverter.convertFishTimeToRealTime(fishTimeForBorn);
-  realTimeForDead = timeConverter.convertFishTimeToRealTime(fishTimeForDead);
+void RoomFish::UpdateData() {
+  if (!isDirty_) return;
+  isDirty_ = false;
+  realTimeForBorn_ = timeConverter_.ConvertFishTimeToRealTime(fishTimeForBorn_);
+  realTimeForDead_ = timeConverter_.ConvertFishTimeToRealTime(fishTimeForDead_);
 }
 
 uint64_t RoomFish::GetRealTimeForBorn() {
-  updateData();
-  return realTimeForBorn;
+  UpdateData();
+  return realTimeForBorn_;
 }
 
 uint64_t RoomFish::GetRealTimeForDead() {
-  updateData();
-  return realTimeForDead;
+  UpdateData();
+  return realTimeForDead_;
 }
 
 bool RoomFish::IsBorned(uint64_t time) { return time >= GetRealTimeForBorn(); }
 bool RoomFish::IsExpired(uint64_t time) { return time >= GetRealTimeForDead(); }
 
 FishSnapshotInfo* RoomFish::UpdateSnapshotInfo(uint64_t time) {
-  updateData();
+  UpdateData();
   uint64_t fish_time = time;
   float rate = 1;
   int32_t reason = 0;
-  if (isPaced) {
-    fish_time = timeConverter.convertRealTimeToFishTime(time);
-    rate = timeConverter.getTimeRate(time);
-    reason = timeConverter.getReason(time);
+  if (isPaced_) {
+    fish_time = timeConverter_.ConvertRealTimeToFishTime(time);
+    rate = timeConverter_.GetTimeRate(time);
+    reason = timeConverter_.GetReason(time);
   }
-  const std::optional<uint64_t> reached = ReachFishTime(fish_time, cacheFishTime, fishTimeForBorn, fishTimeForDead);
+  const std::optional<uint64_t> reached = ReachFishTime(fish_time, cacheFishTime_, fishTimeForBorn_, fishTimeForDead_);
   if (!reached) return nullptr;
-  snapshot_.fishId = FishID;
-  snapshot_.configId = ConfigID;
-  snapshot_.timeRate = rate;
-  snapshot_.timeRateReason = reason;
-  fillSnapshotInfoByPath(Span(fishTimeForBorn, *reached) / Span(fishTimeForBorn, fishTimeForDead));
+  snapshot_.fish_id = fish_id;
+  snapshot_.config_id = config_id;
+  snapshot_.time_rate = rate;
+  snapshot_.time_rate_reason = reason;
+  FillSnapshotInfoByPath(Span(fishTimeForBorn_, *reached) / Span(fishTimeForBorn_, fishTimeForDead_));
   return &snapshot_;
 }
 
-void RoomFish::fillSnapshotInfoByPath(float t) {
-  const Quat heading = isOnPath ? Quat(snapshot_.qW, snapshot_.qX, snapshot_.qY, snapshot_.qZ) : kNoRotation;
-  isOnPath = true;
-  snapshot_.Pose(fishPath.GetData(t, heading));
+void RoomFish::FillSnapshotInfoByPath(float t) {
+  const Quat heading = isOnPath_ ? Quat(snapshot_.q_w, snapshot_.q_x, snapshot_.q_y, snapshot_.q_z) : kNoRotation;
+  isOnPath_ = true;
+  snapshot_.Pose(fishPath_.GetData(t, heading));
 }
 
 float RoomFish::GetLifePercent(uint64_t time) {
-  const uint64_t fish_time = isPaced ? timeConverter.convertRealTimeToFishTime(time) : time;
-  return Span(fishTimeForBorn, fish_time) / Span(fishTimeForBorn, fishTimeForDead);
+  const uint64_t fish_time = isPaced_ ? timeConverter_.ConvertRealTimeToFishTime(time) : time;
+  return Span(fishTimeForBorn_, fish_time) / Span(fishTimeForBorn_, fishTimeForDead_);
 }
 
 }  // namespace coral

@@ -13,19 +13,19 @@ namespace coral {
 
 // What the scene reads each frame. Positions are units of the sea's stage from its middle, y up (sea_stage.h).
 struct FishSnapshotInfo {
-  int32_t fishId = 0;
-  int32_t configId = 0;
+  int32_t fish_id = 0;
+  int32_t config_id = 0;
   // 1 normal, 0 stopped.
-  float timeRate = 0;
+  float time_rate = 0;
   // 1 shows the frozen effect.
-  int32_t timeRateReason = 0;
+  int32_t time_rate_reason = 0;
   float x = 0;
   float y = 0;
   float z = 0;
-  float qX = 0;
-  float qY = 0;
-  float qZ = 0;
-  float qW = 0;
+  float q_x = 0;
+  float q_y = 0;
+  float q_z = 0;
+  float q_w = 0;
   // Written by the room's depth layout.
   float scale = 0;
 
@@ -42,10 +42,10 @@ std::optional<uint64_t> ReachFishTime(uint64_t time, uint64_t& reached, uint64_t
 // leaves its clock alone, which then has nothing to say: its time is the server's.
 class alignas(64) RoomFish {
  public:
-  RoomFish(int32_t fish_id, int32_t config_id) : FishID(fish_id), ConfigID(config_id) {}
+  RoomFish(int32_t fish_id, int32_t config_id) : fish_id(fish_id), config_id(config_id) {}
 
-  int32_t FishID = 0;
-  int32_t ConfigID = 0;
+  int32_t fish_id = 0;
+  int32_t config_id = 0;
 
   FishSnapshotInfo& SnapshotInfo() { return snapshot_; }
 
@@ -66,27 +66,27 @@ class alignas(64) RoomFish {
   float GetLifePercent(uint64_t time);
 
  private:
-  void updateData();
-  void fillSnapshotInfoByPath(float t);
+  void UpdateData();
+  void FillSnapshotInfoByPath(float t);
 
-  uint64_t fishTimeForBorn = 0;
-  uint64_t fishTimeForDead = 0;
-  uint64_t realTimeForDead = 0;
-  uint64_t cacheFishTime = 0;
-  bool isDirty = false;
+  uint64_t fishTimeForBorn_ = 0;
+  uint64_t fishTimeForDead_ = 0;
+  uint64_t realTimeForDead_ = 0;
+  uint64_t cacheFishTime_ = 0;
+  bool isDirty_ = false;
   // Whether the clock has had a change of pace.
-  bool isPaced = false;
+  bool isPaced_ = false;
   // Whether the path has answered yet: the heading it keeps without a move is then the snapshot's.
-  bool isOnPath = false;
+  bool isOnPath_ = false;
   FishSnapshotInfo snapshot_;
-  FishPath fishPath;
-  FishTimeConverter timeConverter;
-  uint64_t realTimeForBorn = 0;
+  FishPath fishPath_;
+  FishTimeConverter timeConverter_;
+  uint64_t realTimeForBorn_ = 0;
 
  public:
-  int32_t ViewFloor = 0;
-  int32_t PathId = 0;
-  bool IsMultipleGroup = false;
+  int32_t view_floor = 0;
+  int32_t path_id = 0;
+  bool is_multiple_group = false;
 };
 
 using RoomFishPtr = std::shared_ptr<RoomFish>;

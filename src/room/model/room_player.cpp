@@ -17,74 +17,74 @@ namespace {
 constexpr int32_t kEnergyCannon = 10;
 
 bool InEnergyRoom() {
-  const auto room = TFishRoomHelper::GetRow(Sys().RoomConfigID);
+  const auto room = TFishRoomHelper::GetRow(Sys().room_config_id);
   return room && room->Type == EnumFishingRoomType::Energy;
 }
 
 }  // namespace
 
-RoomPlayer::RoomPlayer(const KXPROTO::CLFRRoomPlayerInfo& info)
-    : UserID(info.user_id),
-      NickName(info.nickname),
-      Gender(info.gender),
-      Head(info.head),
-      HeadFrame(info.head_frame),
-      Level(info.level),
-      LevelExp(info.level_exp),
-      Currency(info.currency),
-      Diamond(info.diamond),
-      ServerSeat(info.seat_id),
-      CannoId(InEnergyRoom() ? kEnergyCannon : info.gun_id),
-      GunValue(info.gun_value),
-      BulletsLeft(info.left_gun_num),
-      GameIntegral(info.integral),
-      VIPLevel(info.vip_level) {}
+RoomPlayer::RoomPlayer(const kxproto::CLFRRoomPlayerInfo& info)
+    : user_id(info.user_id),
+      nick_name(info.nickname),
+      gender(info.gender),
+      head(info.head),
+      head_frame(info.head_frame),
+      level(info.level),
+      level_exp(info.level_exp),
+      currency(info.currency),
+      diamond(info.diamond),
+      server_seat(info.seat_id),
+      canno_id(InEnergyRoom() ? kEnergyCannon : info.gun_id),
+      gun_value(info.gun_value),
+      bullets_left(info.left_gun_num),
+      game_integral(info.integral),
+      vip_level(info.vip_level) {}
 
-int32_t RoomPlayer::GetClientSeat() const { return SeatHelper::ConvertServerSeatPositionToClient(ServerSeat); }
+int32_t RoomPlayer::GetClientSeat() const { return seat_helper::ConvertServerSeatPositionToClient(server_seat); }
 
-bool RoomPlayer::IsPlayerself() const { return UserID == RoomOut().OwnUserId(); }
+bool RoomPlayer::IsPlayerself() const { return user_id == RoomOut().OwnUserId(); }
 
 void RoomPlayer::SetCurrency(int64_t value) {
-  if (value != Currency)
-    Bus().Send(RoomCurrencyChanged{{.OldValue = std::exchange(Currency, value), .NewValue = value}}, this);
+  if (value != currency)
+    Bus().Send(RoomCurrencyChanged{{.OldValue = std::exchange(currency, value), .NewValue = value}}, this);
 }
 
 void RoomPlayer::SetDiamond(int64_t value) {
-  if (value != Diamond)
-    Bus().Send(RoomDiamondChanged{{.OldValue = std::exchange(Diamond, value), .NewValue = value}}, this);
+  if (value != diamond)
+    Bus().Send(RoomDiamondChanged{{.OldValue = std::exchange(diamond, value), .NewValue = value}}, this);
 }
 
 void RoomPlayer::SetGunValue(int64_t value) {
-  if (value != GunValue)
-    Bus().Send(GunValueChanged{{.OldValue = std::exchange(GunValue, value), .NewValue = value}}, this);
+  if (value != gun_value)
+    Bus().Send(GunValueChanged{{.OldValue = std::exchange(gun_value, value), .NewValue = value}}, this);
 }
 
 void RoomPlayer::SwitchGun(int32_t gun_id) {
-  if (gun_id == CannoId) return;
-  CannoId = gun_id;
+  if (gun_id == canno_id) return;
+  canno_id = gun_id;
   // The server seat, which the gun-change screen compares with its own.
-  Bus().Send(GunChanged{.GunId = gun_id, .ClientSeat = ServerSeat}, this);
+  Bus().Send(GunChanged{.GunId = gun_id, .ClientSeat = server_seat}, this);
 }
 
 void RoomPlayer::DeltaCurrency(int64_t delta) {
-  if (delta != 0) SetCurrency(SaturatingAdd(Currency, delta));
+  if (delta != 0) SetCurrency(SaturatingAdd(currency, delta));
 }
 
 void RoomPlayer::DeltaDiamond(int64_t delta) {
-  if (delta != 0) SetDiamond(SaturatingAdd(Diamond, delta));
+  if (delta != 0) SetDiamond(SaturatingAdd(diamond, delta));
 }
 
 void RoomPlayer::DeltaBulletsLeft(int32_t delta) {
   if (delta == 0) return;
-  const int32_t old_value = std::exchange(BulletsLeft, SaturatingAdd(BulletsLeft, delta));
-  Bus().Send(MatchBulletsLeft{{.OldValue = old_value, .NewValue = BulletsLeft}}, this);
+  const int32_t old_value = std::exchange(bullets_left, SaturatingAdd(bullets_left, delta));
+  Bus().Send(MatchBulletsLeft{{.OldValue = old_value, .NewValue = bullets_left}}, this);
 }
 
 void RoomPlayer::DeltaGameIntegral(int64_t delta) {
   if (delta == 0) return;
   const int32_t old_value =
-      std::exchange(GameIntegral, SaturatingCast<int32_t>(SaturatingAdd(int64_t{GameIntegral}, delta)));
-  Bus().Send(GameIntegralChanged{{.OldValue = old_value, .NewValue = GameIntegral}}, this);
+      std::exchange(game_integral, SaturatingCast<int32_t>(SaturatingAdd(int64_t{game_integral}, delta)));
+  Bus().Send(GameIntegralChanged{{.OldValue = old_value, .NewValue = game_integral}}, this);
 }
 
 void RoomPlayer::SetRotationAngle(const std::vector<int32_t>& angles, const std::vector<int32_t>& lock_fish_ids) {
@@ -95,11 +95,11 @@ void RoomPlayer::SetRotationAngle(const std::vector<int32_t>& angles, const std:
 }
 
 void RoomPlayer::ApplyItemUsingInfo() {
-  if (ItemUsingQueue.empty()) return;
-  const ItemUsingInfo info = ItemUsingQueue.front();
-  ItemUsingQueue.pop_front();
+  if (item_using_queue.empty()) return;
+  const ItemUsingInfo info = item_using_queue.front();
+  item_using_queue.pop_front();
   const FishingRoomModule* room = FindRoomModule();
-  const RoomPlayerPtr player = room ? room->GetPlayerBySeatId(info.seatId) : nullptr;
+  const RoomPlayerPtr player = room ? room->GetPlayerBySeatId(info.seat_id) : nullptr;
   Bus().Send(ItemUsed{.ItemInfo = std::make_shared<const ItemUsingInfo>(info), .Player = player}, this);
 }
 

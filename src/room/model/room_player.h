@@ -11,9 +11,9 @@
 #include "base/object.h"
 #include "content/tables/item_info.h"
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLFRRoomPlayerInfo;
-}  // namespace KXPROTO
+}  // namespace kxproto
 
 namespace coral {
 
@@ -22,21 +22,21 @@ inline constexpr int32_t kFirstHumanUserId = 1'000'000;
 
 // One use of an item at a seat.
 struct ItemUsingInfo {
-  ItemInfo itemInfo;
+  ItemInfo item_info;
   int32_t cooldown = 0;
   // Server milliseconds.
-  uint64_t endTime = 0;
-  int32_t seatId = 0;
+  uint64_t end_time = 0;
+  int32_t seat_id = 0;
 };
 
 class RoomPlayer final : public Object {
  public:
   // The cannon is the energy room's own in an energy room.
-  explicit RoomPlayer(const KXPROTO::CLFRRoomPlayerInfo& info);
+  explicit RoomPlayer(const kxproto::CLFRRoomPlayerInfo& info);
   RoomPlayer() = default;
 
   int32_t GetClientSeat() const;
-  bool IsRobot() const { return UserID < kFirstHumanUserId; }
+  bool IsRobot() const { return user_id < kFirstHumanUserId; }
   bool IsPlayerself() const;
 
   // Each raises its event only for a change.
@@ -52,26 +52,26 @@ class RoomPlayer final : public Object {
   // Turns the seat's cannons: one server angle and one locked fish for each bullet.
   void SetRotationAngle(const std::vector<int32_t>& angles, const std::vector<int32_t>& lock_fish_ids);
 
-  void AddItemUsingInfo(const ItemUsingInfo& info) { ItemUsingQueue.push_back(info); }
+  void AddItemUsingInfo(const ItemUsingInfo& info) { item_using_queue.push_back(info); }
   // Raises the first waiting use for the seat to play. Nothing on an empty queue.
   void ApplyItemUsingInfo();
 
-  int32_t UserID = 0;
-  std::string NickName;
-  int32_t Gender = 0;
-  int32_t Head = 0;
-  int32_t HeadFrame = 0;
-  int32_t Level = 0;
-  int64_t LevelExp = 0;
-  int64_t Currency = 0;
-  int64_t Diamond = 0;
-  int32_t ServerSeat = 0;
-  int32_t CannoId = 0;
-  int64_t GunValue = 0;
-  int32_t BulletsLeft = 0;
-  int32_t GameIntegral = 0;
-  int32_t VIPLevel = 0;
-  std::deque<ItemUsingInfo> ItemUsingQueue;
+  int32_t user_id = 0;
+  std::string nick_name;
+  int32_t gender = 0;
+  int32_t head = 0;
+  int32_t head_frame = 0;
+  int32_t level = 0;
+  int64_t level_exp = 0;
+  int64_t currency = 0;
+  int64_t diamond = 0;
+  int32_t server_seat = 0;
+  int32_t canno_id = 0;
+  int64_t gun_value = 0;
+  int32_t bullets_left = 0;
+  int32_t game_integral = 0;
+  int32_t vip_level = 0;
+  std::deque<ItemUsingInfo> item_using_queue;
 
  private:
 };

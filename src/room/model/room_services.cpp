@@ -13,7 +13,7 @@ namespace coral {
 
 int32_t RoomOutside::OwnUserId() {
   const GamePlayer* profile = Profile();
-  return profile ? profile->UserID : 0;
+  return profile ? profile->user_id : 0;
 }
 
 void RoomServices::SendHitReq(int32_t bullet_id, int32_t fish_id, const std::vector<int32_t>& related) {
@@ -53,7 +53,7 @@ void RoomServices::SendRoomUserCountDetailReq(int32_t config_id, int32_t start_i
 }
 void RoomServices::QuitScene() { Controller().DoQuitScene(); }
 void RoomServices::ReturnToHall() {
-  UIManager::Instance().OpenUI(EnumUIType::LoadingUI, {true, EnumUIType::MainUI, EnumSceneType::MainScene});
+  UIManager::Instance().OpenUI(enum_ui_type::LoadingUI, {true, enum_ui_type::MainUI, EnumSceneType::MainScene});
 }
 void RoomServices::QuitGameGroup(int32_t group_id) {
   Login().AccessServiceReq(group_id, EnumAccessServiceType::QuitGame);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace coral::SeatHelper {
+namespace coral::seat_helper {
 namespace {
 
 constexpr std::array<int32_t, kSeats> kTurned = {2, 3, 0, 1};
@@ -41,4 +41,4 @@ int32_t ConvertDisplayAngleToServer(float display_angle) {
   return IsServerSeatNegative() ? angle - kHalfTurn : angle;
 }
 
-}  // namespace coral::SeatHelper
+}  // namespace coral::seat_helper

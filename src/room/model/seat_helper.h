@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace coral::SeatHelper {
+namespace coral::seat_helper {
 
 inline constexpr int32_t kSeats = 4;
 
@@ -23,4 +23,4 @@ float ConvertServerAngleToDisplay(int32_t seat, int32_t server_angle);
 // Cut towards zero before it is turned.
 int32_t ConvertDisplayAngleToServer(float display_angle);
 
-}  // namespace coral::SeatHelper
+}  // namespace coral::seat_helper

@@ -15,31 +15,31 @@ constexpr float kSpinOffset = 30;
 
 void BlackHoleMove::Begin() {
   const Vec3 at = GetNode().LocalPosition();
-  const Vec2 offset(at.x - TargetPos.x, at.y - TargetPos.y);
-  degreeTotal = Random::Get().Between(degreeMin, degreeMax);
-  degreeStart = glm::degrees(std::atan2(offset.y, offset.x));
-  if (degreeStart < 0) degreeStart += 360;
-  durationTotal = Random::Get().Between(durationMin, durationMax);
-  curTime = durationTotal;
-  curRadius = glm::length(offset);
-  if (const Ref<FishBase> fish = GetNode().Get<FishBase>()) fish->SetAnimatorSpeed(animSpeed);
+  const Vec2 offset(at.x - target_pos.x, at.y - target_pos.y);
+  degreeTotal_ = Random::Get().Between(kDegreeMin, kDegreeMax);
+  degreeStart_ = glm::degrees(std::atan2(offset.y, offset.x));
+  if (degreeStart_ < 0) degreeStart_ += 360;
+  durationTotal_ = Random::Get().Between(kDurationMin, kDurationMax);
+  curTime_ = durationTotal_;
+  curRadius_ = glm::length(offset);
+  if (const Ref<FishBase> fish = GetNode().Get<FishBase>()) fish->SetAnimatorSpeed(kAnimSpeed);
   SetEnabled(true);
 }
 
 void BlackHoleMove::Update() {
-  if (curTime <= 0 || durationTotal <= 0) return;
-  curTime -= Time::Delta();
-  const float progress = std::min(1.0f, (durationTotal - curTime) / durationTotal);
-  const float angle = degreeStart + progress * degreeTotal;
-  const float radius = curRadius * (1 - progress);
+  if (curTime_ <= 0 || durationTotal_ <= 0) return;
+  curTime_ -= game_time::Delta();
+  const float progress = std::min(1.0f, (durationTotal_ - curTime_) / durationTotal_);
+  const float angle = degreeStart_ + progress * degreeTotal_;
+  const float radius = curRadius_ * (1 - progress);
   const float z = GetNode().LocalPosition().z;
-  GetNode().SetLocalPosition(Vec3(radius * std::cos(glm::radians(angle)) + TargetPos.x,
-                                  radius * std::sin(glm::radians(angle)) + TargetPos.y, z));
+  GetNode().SetLocalPosition(Vec3(radius * std::cos(glm::radians(angle)) + target_pos.x,
+                                  radius * std::sin(glm::radians(angle)) + target_pos.y, z));
   GetNode().SetLocalScale(1 - progress);
   GetNode().SetLocalAngle(angle - kSpinOffset);
 }
 
 // A reused fish object is pulled only when a black hole starts it again.
-void BlackHoleMove::OnDisable() { curTime = 0; }
+void BlackHoleMove::OnDisable() { curTime_ = 0; }
 
 }  // namespace coral

@@ -31,7 +31,7 @@ bool PassesBy(const RoomBullet& bullet, const Trigger& other) {
 }  // namespace
 
 void Bullet::OnEnable() {
-  isDead = false;
+  isDead_ = false;
   // Taken again from the pool, the bullet may be locked on another fish, or on none.
   heard_lock_ = 0;
   heard_fish_ = {};
@@ -42,9 +42,9 @@ void Bullet::OnEnable() {
 // through are never told to it; the test when one is told stays the rule. Where that test would hear a contact, the
 // trigger hears it too: locked on a fish without an object, a lock that the room's step soon drops, it hears them all.
 void Bullet::FollowLock() {
-  if (isDead) return;
+  if (isDead_) return;
   const FishingRoomModule* module = RoomModuleOrNull();
-  const RoomBulletPtr* bullet = module ? module->RoomBulletMap().Find(BulletID) : nullptr;
+  const RoomBulletPtr* bullet = module ? module->RoomBulletMap().Find(BulletID_) : nullptr;
   const FishSpawn* spawner = FishSpawn::Instance();
   // Locked on a world boss's part, or on nothing, the bullet's test hears every contact.
   const int32_t lock = bullet && spawner && (*bullet)->LockFishId() > 0 ? (*bullet)->LockFishId() : 0;
@@ -62,33 +62,33 @@ void Bullet::FollowLock() {
 }
 
 void Bullet::Update() {
-  if (!isDead) RefreshPosition();
+  if (!isDead_) RefreshPosition();
 }
 
 void Bullet::RefreshPosition() {
   FishingRoomModule* module = RoomModuleOrNull();
-  const RoomBulletPtr bullet = module ? module->GetBulletById(BulletID) : nullptr;
+  const RoomBulletPtr bullet = module ? module->GetBulletById(BulletID_) : nullptr;
   if (!bullet) return;
   const BulletSnapshotInfo& snapshot = bullet->SnapshotInfo();
-  const Vec2 canvas = Screen::Size();
+  const Vec2 canvas = screen::Size();
   GetNode().SetLocalPosition(Vec3((snapshot.x - 0.5f) * canvas.x, (snapshot.y - 0.5f) * canvas.y, kDepth));
   GetNode().SetLocalAngle(snapshot.rotation - kRestAngle);
 }
 
 void Bullet::RemoveBullet() {
-  isDead = true;
+  isDead_ = true;
   Pools().Unspawn(&GetNode());
 }
 
 bool Bullet::CheckOutOfScreen() const {
   const Vec3 world = GetNode().Position();
-  return Screen::Contains(Screen::FromWorld({world.x, world.y}));
+  return screen::Contains(screen::FromWorld({world.x, world.y}));
 }
 
 void Bullet::OnTriggerEnter(Trigger& other) {
-  if (isDead) return;
+  if (isDead_) return;
   FishingRoomController* controller = FindRoomController();
-  const RoomBulletPtr bullet = controller ? controller->GetRoomModule().GetBulletById(BulletID) : nullptr;
+  const RoomBulletPtr bullet = controller ? controller->GetRoomModule().GetBulletById(BulletID_) : nullptr;
   if (!bullet || PassesBy(*bullet, other)) return;
   if (other.GetNode().Tag() != "fish") return;
   const Ref<FishColliderBinder> binder = other.GetNode().Get<FishColliderBinder>();
@@ -96,18 +96,18 @@ void Bullet::OnTriggerEnter(Trigger& other) {
   const Ref<FishBase> target = binder->GetTarget();
   if (!target || !target->IsValid()) return;
   const int32_t lock = bullet->LockFishId();
-  switch (target->FishScriptType) {
+  switch (target->fish_script_type) {
     case EnumFishScriptType::WorldBoss: {
       const int32_t part = binder->GetPartIndex();
       if (lock != 0 && lock + part != 0) return;
       target->Hit(bullet->SnapshotInfo().IsPlayerself());
-      controller->ProcessHitLogic(BulletID, -part);
+      controller->ProcessHitLogic(BulletID_, -part);
       break;
     }
     case EnumFishScriptType::Normal:
-      if (lock != 0 && lock != target->FishID) return;
+      if (lock != 0 && lock != target->fish_id) return;
       target->Hit(bullet->SnapshotInfo().IsPlayerself());
-      controller->ProcessHitLogic(BulletID, target->FishID);
+      controller->ProcessHitLogic(BulletID_, target->fish_id);
       break;
     default:
       break;

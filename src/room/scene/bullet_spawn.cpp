@@ -34,16 +34,16 @@ void BulletSpawn::Awake() {
 
 void BulletSpawn::Start() {
   if (live_spawner != this) return;
-  Bus().AddListener<BulletCreated>(*this, &BulletSpawn::bulletCreate);
-  Bus().AddListener<BulletDestroyed>(*this, &BulletSpawn::bulletDestroy);
-  Bus().AddListener<BulletRenumbered>(*this, &BulletSpawn::bulletUpdateInfo);
-  Bus().AddListener<PenetratingWeb>(*this, &BulletSpawn::createPenetrateWeb);
+  Bus().AddListener<BulletCreated>(*this, &BulletSpawn::BulletCreate);
+  Bus().AddListener<BulletDestroyed>(*this, &BulletSpawn::BulletDestroy);
+  Bus().AddListener<BulletRenumbered>(*this, &BulletSpawn::BulletUpdateInfo);
+  Bus().AddListener<PenetratingWeb>(*this, &BulletSpawn::CreatePenetrateWeb);
 }
 
 // Right before each step of the contacts, as a lock may drop in the room's step or with a reply from the server, and
 // a fish's object come or go, between two steps.
 void BulletSpawn::FixedUpdate() {
-  for (const Listed& listed : bulletList) {
+  for (const Listed& listed : bulletList_) {
     if (Bullet* bullet = listed.bullet.Get()) bullet->FollowLock();
   }
 }
@@ -55,63 +55,63 @@ void BulletSpawn::OnDestroy() {
 
 size_t BulletSpawn::ListedAt(int32_t bullet_id) const {
   const auto listed =
-      std::ranges::find_if(bulletList, [&](const Listed& entry) { return entry.id == bullet_id && entry.bullet; });
-  return static_cast<size_t>(listed - bulletList.begin());
+      std::ranges::find_if(bulletList_, [&](const Listed& entry) { return entry.id == bullet_id && entry.bullet; });
+  return static_cast<size_t>(listed - bulletList_.begin());
 }
 
 Ref<Bullet> BulletSpawn::FindBulletById(int32_t bullet_id) const {
   const size_t at = ListedAt(bullet_id);
-  return at < bulletList.size() ? bulletList[at].bullet : Ref<Bullet>{};
+  return at < bulletList_.size() ? bulletList_[at].bullet : Ref<Bullet>{};
 }
 
 std::vector<Ref<Bullet>> BulletSpawn::BulletList() const {
   std::vector<Ref<Bullet>> live;
-  for (const Listed& listed : bulletList) {
+  for (const Listed& listed : bulletList_) {
     if (listed.bullet) live.push_back(listed.bullet);
   }
   return live;
 }
 
-void BulletSpawn::bulletCreate(const BulletCreated& event) {
+void BulletSpawn::BulletCreate(const BulletCreated& event) {
   const RoomBulletPtr& bullet = event.Bullet;
   const RoomPlayerPtr& player = event.Player;
   if (!bullet || !player) throw std::invalid_argument("ROOM_BULLET_CREATE without its bullet or player");
-  const Ref<Node> made = Pools().Spawn(BulletPath(player->CannoId), GetNode());
+  const Ref<Node> made = Pools().Spawn(BulletPath(player->canno_id), GetNode());
   if (!made) return;
   Bullet& object = made->GetOrAdd<Bullet>();
-  object.BulletID = bullet->BulletId();
+  object.BulletID_ = bullet->BulletId();
   object.RefreshPosition();
-  bulletList.push_back({object.BulletID, &object});
+  bulletList_.push_back({object.BulletID_, &object});
 }
 
-void BulletSpawn::bulletDestroy(const BulletDestroyed& event) {
+void BulletSpawn::BulletDestroy(const BulletDestroyed& event) {
   const RoomBulletPtr& bullet = event.Bullet;
   if (!bullet) return;
   const Ref<Bullet> object = FindBulletById(bullet->BulletId());
   if (!object) return;
-  if (event.IsShowNet) ShowNet(NetPath(bullet->CannonId, false), object->GetNode(), false);
+  if (event.IsShowNet) ShowNet(NetPath(bullet->cannon_id, false), object->GetNode(), false);
   object->RemoveBullet();
   // A bullet is listed once, from its firing until here, where alone it goes back to the pool: the walk ends at it
   // rather than reading every bullet fired after it.
   const auto listed = std::ranges::find_if(
-      bulletList, [&](const Listed& entry) { return entry.id == object->BulletID && entry.bullet == object; });
-  if (listed != bulletList.end()) bulletList.erase(listed);
+      bulletList_, [&](const Listed& entry) { return entry.id == object->BulletID_ && entry.bullet == object; });
+  if (listed != bulletList_.end()) bulletList_.erase(listed);
 }
 
-void BulletSpawn::bulletUpdateInfo(const BulletRenumbered& event) {
+void BulletSpawn::BulletUpdateInfo(const BulletRenumbered& event) {
   const RoomBulletPtr& bullet = event.Bullet;
   if (!bullet) return;
   const size_t at = ListedAt(bullet->BulletId());
-  if (at == bulletList.size()) return;
-  bulletList[at].id = event.NewBulletId;
-  bulletList[at].bullet->BulletID = event.NewBulletId;
+  if (at == bulletList_.size()) return;
+  bulletList_[at].id = event.NewBulletId;
+  bulletList_[at].bullet->BulletID_ = event.NewBulletId;
 }
 
-void BulletSpawn::createPenetrateWeb(const PenetratingWeb& event) {
+void BulletSpawn::CreatePenetrateWeb(const PenetratingWeb& event) {
   const RoomBulletPtr& bullet = event.Bullet;
   if (!bullet || !event.IsShowNet) return;
   if (const Ref<Bullet> object = FindBulletById(bullet->BulletId())) {
-    ShowNet(NetPath(bullet->CannonId, true), object->GetNode(), true);
+    ShowNet(NetPath(bullet->cannon_id, true), object->GetNode(), true);
   }
 }
 

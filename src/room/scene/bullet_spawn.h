@@ -38,10 +38,10 @@ class BulletSpawn final : public Component {
   void FixedUpdate() override;
   void OnDestroy() override;
 
-  void bulletCreate(const BulletCreated& event);
-  void bulletDestroy(const BulletDestroyed& event);
-  void bulletUpdateInfo(const BulletRenumbered& event);
-  void createPenetrateWeb(const PenetratingWeb& event);
+  void BulletCreate(const BulletCreated& event);
+  void BulletDestroy(const BulletDestroyed& event);
+  void BulletUpdateInfo(const BulletRenumbered& event);
+  void CreatePenetrateWeb(const PenetratingWeb& event);
   void ShowNet(const std::string& path, const Node& at, bool turned);
 
   // A bullet on screen, the oldest first, and its id, which this spawner alone gives it: a lookup reads the list's
@@ -50,7 +50,7 @@ class BulletSpawn final : public Component {
     int32_t id;
     Ref<Bullet> bullet;
   };
-  std::vector<Listed> bulletList;
+  std::vector<Listed> bulletList_;
   // Where the first listed bullet of that id that is still there lies; the list's size for none.
   size_t ListedAt(int32_t bullet_id) const;
 };

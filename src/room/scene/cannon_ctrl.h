@@ -22,45 +22,45 @@ class CannonCtrl {
   // The own seat's per-frame aim.
   void OnUpdate();
   // Aims at a screen point and answers the angle.
-  double rectifyCannoRotation(Vec2 target);
+  double RectifyCannonRotation(Vec2 target);
   // 0 to 180 degrees, in double precision so that a shot straight up is 90 and not 89 once truncated.
-  double calculateAngleDirection(Vec2 target) const;
+  double CalculateAngleDirection(Vec2 target) const;
   void DirectToFish(int32_t fish_id);
   void PlayFire();
   // The model's parts back in their template pose, with no clip running.
   void CleanAnimation();
   void OnUseItem(const TItem& item, bool is_use);
-  void showImgLock(bool is_show);
+  void ShowImgLock(bool is_show);
   void SetCannoRotation(int32_t angle);
   // The model points up the screen, and a shot now goes at 90 degrees.
   void AimStraightUp();
-  bool GetIsPlayer() const { return isPlayer; }
+  bool GetIsPlayer() const { return isPlayer_; }
 
   // The muzzle, on the barrel's axis; empty when the model has none.
-  Ref<Node> FireLocate() const { return fireLocate; }
-  Ref<Node> Model() const { return trans; }
-  void SetLockMarker(Node& marker) { imgLock = &marker; }
-  Ref<Node> LockMarker() const { return imgLock; }
+  Ref<Node> FireLocate() const { return fireLocate_; }
+  Ref<Node> Model() const { return trans_; }
+  void SetLockMarker(Node& marker) { imgLock_ = &marker; }
+  Ref<Node> LockMarker() const { return imgLock_; }
 
   int index = 0;
-  bool isFire = false;
-  double shootAngle = 90;
-  int32_t lockFishID = 0;
-  bool isLock = false;
-  bool isRage = false;
-  bool isAuto = false;
-  bool isClone = false;
+  bool is_fire = false;
+  double shoot_angle = 90;
+  int32_t lock_fish_id = 0;
+  bool is_lock = false;
+  bool is_rage = false;
+  bool is_auto = false;
+  bool is_clone = false;
 
  private:
   // Where the screen point of a target lies, or none for a locked target that has no object.
   bool LockTarget(Vec2& screen_point, Vec3& world) const;
 
-  FishingSiteCtrl* owner = nullptr;
-  bool isPlayer = false;
-  Ref<Node> trans;
-  Ref<ClipPlayer> anim;
-  Ref<Node> fireLocate;
-  Ref<Node> imgLock;
+  FishingSiteCtrl* owner_ = nullptr;
+  bool isPlayer_ = false;
+  Ref<Node> trans_;
+  Ref<ClipPlayer> anim_;
+  Ref<Node> fireLocate_;
+  Ref<Node> imgLock_;
 };
 
 }  // namespace coral

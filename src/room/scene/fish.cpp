@@ -23,45 +23,46 @@ constexpr float kHitFlashSeconds = 0.2f;
 }  // namespace
 
 void Fish::Awake() {
-  rotateT = GetNode().Find("rotate");
-  if (!rotateT) rotateT = &GetNode();
-  anim = GetNode().Get<ClipPlayer>();
+  rotateT_ = GetNode().Find("rotate");
+  if (!rotateT_) rotateT_ = &GetNode();
+  anim_ = GetNode().Get<ClipPlayer>();
 }
 
 void FishCombine::Awake() {
-  rotateT = GetNode().Find("rotate");
-  anims = GetNode().GetInChildren<ClipPlayer>();
+  rotateT_ = GetNode().Find("rotate");
+  anims_ = GetNode().GetInChildren<ClipPlayer>();
 }
 
 std::vector<Ref<ClipPlayer>> Fish::Players() const {
-  return anim ? std::vector<Ref<ClipPlayer>>{anim} : std::vector<Ref<ClipPlayer>>{};
+  return anim_ ? std::vector<Ref<ClipPlayer>>{anim_} : std::vector<Ref<ClipPlayer>>{};
 }
 
 void Fish::OnEnable() {
-  isDead = isSuspended = false;
+  isDead_ = isSuspended_ = false;
   GetNode().SetLocalScale(1);
   for (const auto& player : Players()) player->SetSpeed(1);
   SetFloats(ui::Sprite::kHit, 0);
   SetFloats(ui::Sprite::kDissolve, ui::Sprite::kWhole);
-  idleTime = Random::Get().Between(0.2f, 0.8f);
-  idled = false;
+  idleTime_ = Random::Get().Between(0.2f, 0.8f);
+  idled_ = false;
 }
 
 void FishCombine::OnEnable() {
-  for (const auto& player : anims) player->SetSpeed(1);
+  for (const auto& player : anims_) player->SetSpeed(1);
   Fish::OnEnable();
 }
 
 void Fish::SetFloats(std::string_view name, float value) {
-  for (const auto& sprite : materials) {
+  for (const auto& sprite : materials_) {
     if (sprite) sprite->SetFloat(name, value);
   }
 }
 
 void Fish::InitFish() {
-  materials = GetNode().GetInChildren<ui::Sprite>();
-  FishConfig = TFishHelper::GetRow(ConfigID);
-  hitAnimForbid = FishConfig && std::ranges::find(FishConfig->AnimControl, kForbidHit) != FishConfig->AnimControl.end();
+  materials_ = GetNode().GetInChildren<ui::Sprite>();
+  FishConfig_ = TFishHelper::GetRow(config_id);
+  hitAnimForbid_ =
+      FishConfig_ && std::ranges::find(FishConfig_->AnimControl, kForbidHit) != FishConfig_->AnimControl.end();
 }
 
 void Fish::OnUpdate() {
@@ -70,58 +71,58 @@ void Fish::OnUpdate() {
 
 void Fish::RefreshPosition() {
   FishingRoomModule* module = RoomModuleOrNull();
-  const RoomFishPtr fish = module ? module->GetFishById(FishID) : nullptr;
+  const RoomFishPtr fish = module ? module->GetFishById(fish_id) : nullptr;
   if (!fish) return;
-  if (!idled && fish->GetLifePercent(TimeHelper::GetServerTimestamp()) >= idleTime) {
-    idled = true;
+  if (!idled_ && fish->GetLifePercent(time_helper::GetServerTimestamp()) >= idleTime_) {
+    idled_ = true;
     for (const auto& player : Players()) player->Play("idle");
   }
   const FishSnapshotInfo& snapshot = fish->SnapshotInfo();
-  if (snapshot.timeRate != 1 && snapshot.timeRateReason == 1) {
+  if (snapshot.time_rate != 1 && snapshot.time_rate_reason == 1) {
     CastFrozenEffect(true);
-  } else if (snapshot.timeRate == 1 && isFreezing) {
+  } else if (snapshot.time_rate == 1 && isFreezing_) {
     CastFrozenEffect(false);
   }
-  const int32_t rotate = FishConfig ? FishConfig->Rotate : 0;
-  const Vec3 at = sea::OnCanvas(Vec3(snapshot.x, snapshot.y, snapshot.z * kCanvasUnitsPerWorldUnit), Screen::Size());
-  const bool moving_right = snapshot.timeRate > 0 && FishBodyFacesMotion(rotate) && GetNode().LocalPosition().x < at.x;
+  const int32_t rotate = FishConfig_ ? FishConfig_->Rotate : 0;
+  const Vec3 at = sea::OnCanvas(Vec3(snapshot.x, snapshot.y, snapshot.z * kCanvasUnitsPerWorldUnit), screen::Size());
+  const bool moving_right = snapshot.time_rate > 0 && FishBodyFacesMotion(rotate) && GetNode().LocalPosition().x < at.x;
   GetNode().SetLocalPosition(at);
-  if (snapshot.timeRate > 0) {
+  if (snapshot.time_rate > 0) {
     // Drawn flat like every fish: this form knows no view angles, so the body is turned as in the flat view.
     const Quat body = FishBodyRotation(rotate, kFlatViewAngle, moving_right,
-                                       Quat(snapshot.qW, snapshot.qX, snapshot.qY, snapshot.qZ));
+                                       Quat(snapshot.q_w, snapshot.q_x, snapshot.q_y, snapshot.q_z));
     const FlatPose pose = FlatPoseOf(body, FishView::Side);
     GetNode().SetLocalAngle(pose.angle);
-    if (rotateT && rotateT.Get() != &GetNode()) rotateT->SetLocalScale(Vec3(pose.mirrored ? -1 : 1, 1, 1));
+    if (rotateT_ && rotateT_.Get() != &GetNode()) rotateT_->SetLocalScale(Vec3(pose.mirrored ? -1 : 1, 1, 1));
   }
   GetNode().SetLocalScale(snapshot.scale);
 }
 
 void Fish::Hit(bool is_player) {
-  if (is_player && !materials.empty()) {
+  if (is_player && !materials_.empty()) {
     SetFloats(ui::Sprite::kHit, 1);
     reset_colour_.Stop();
     reset_colour_ = Invoke(kHitFlashSeconds, [this] { SetFloats(ui::Sprite::kHit, 0); });
   }
-  if (Time::Now() - hitAnimTime > hitAnimCd) {
-    if (!hitAnimForbid) {
+  if (game_time::Now() - hitAnimTime_ > kHitAnimCd) {
+    if (!hitAnimForbid_) {
       for (const auto& player : Players()) player->Play("hit");
     }
-    hitAnimTime = Time::Now();
+    hitAnimTime_ = game_time::Now();
   }
 }
 
 void Fish::CastFrozenEffect(bool is_cast) {
-  if (is_cast == isFreezing) return;
-  isFreezing = is_cast;
+  if (is_cast == isFreezing_) return;
+  isFreezing_ = is_cast;
   SetFloats(ui::Sprite::kIce, is_cast ? 1 : 0);
   SetFloats(ui::Sprite::kFrost, is_cast ? 1 : 0);
   for (const auto& player : Players()) player->SetSpeed(is_cast ? 0 : 1);
 }
 
 void Fish::RemoveFish(bool is_player_atk) {
-  if (isSuspended) return;
-  isDead = true;
+  if (isSuspended_) return;
+  isDead_ = true;
   if (is_player_atk) {
     for (const auto& player : Players()) player->Play("die", false);
     Invoke(kCaughtSeconds, [this] { UnspawnFish(); });
@@ -131,11 +132,11 @@ void Fish::RemoveFish(bool is_player_atk) {
 }
 
 void Fish::FunctionalRemove(int32_t reason, float delay, bool is_play_anim) {
-  isSuspended = true;
+  isSuspended_ = true;
   if (is_play_anim) {
     for (const auto& player : Players()) player->Play("die", true);
   }
-  const std::string effect = FishConfig ? special_death::EffectOf(reason, FishConfig->FishType) : std::string();
+  const std::string effect = FishConfig_ ? special_death::EffectOf(reason, FishConfig_->FishType) : std::string();
   if (reason == special_death::kBurnt) {
     Tween::Number(*this, ui::Sprite::kWhole, 0, delay, [this](float left) {
       SetFloats(ui::Sprite::kDissolve, left);
@@ -151,7 +152,7 @@ void Fish::FunctionalRemove(int32_t reason, float delay, bool is_play_anim) {
 
 bool Fish::CheckOutOfScreen() const {
   const Vec3 world = GetNode().Position();
-  return Screen::InSafeArea(Screen::FromWorld({world.x, world.y}));
+  return screen::InSafeArea(screen::FromWorld({world.x, world.y}));
 }
 
 void Fish::UnspawnFish() { Pools().Unspawn(&GetNode()); }

@@ -15,11 +15,11 @@ namespace coral {
 
 class Fish : public Component {
  public:
-  static constexpr float hitAnimCd = 2;
+  static constexpr float kHitAnimCd = 2;
   static constexpr float kCaughtSeconds = 1.2f;
 
-  int32_t FishID = 0;
-  int32_t ConfigID = 0;
+  int32_t fish_id = 0;
+  int32_t config_id = 0;
 
   void InitFish();
   void OnUpdate();
@@ -31,8 +31,8 @@ class Fish : public Component {
   void FunctionalRemove(int32_t reason, float delay, bool is_play_anim);
   // Only whether it is on screen.
   bool CheckOutOfScreen() const;
-  void SetDead() { isDead = true; }
-  bool IsValid() const { return !isDead && !isSuspended; }
+  void SetDead() { isDead_ = true; }
+  bool IsValid() const { return !isDead_ && !isSuspended_; }
 
  protected:
   void Awake() override;
@@ -42,17 +42,17 @@ class Fish : public Component {
   void SetFloats(std::string_view name, float value);
   void UnspawnFish();
 
-  Ref<Node> rotateT;
-  Ref<ClipPlayer> anim;
-  std::vector<Ref<ui::Sprite>> materials;
-  double hitAnimTime = -1'000;
-  bool hitAnimForbid = false;
-  bool isFreezing = false;
-  bool isDead = false;
-  bool isSuspended = false;
-  float idleTime = 0;
-  bool idled = false;
-  std::shared_ptr<TFish> FishConfig;
+  Ref<Node> rotateT_;
+  Ref<ClipPlayer> anim_;
+  std::vector<Ref<ui::Sprite>> materials_;
+  double hitAnimTime_ = -1'000;
+  bool hitAnimForbid_ = false;
+  bool isFreezing_ = false;
+  bool isDead_ = false;
+  bool isSuspended_ = false;
+  float idleTime_ = 0;
+  bool idled_ = false;
+  std::shared_ptr<TFish> FishConfig_;
   TaskHandle reset_colour_;
 };
 
@@ -60,9 +60,9 @@ class FishCombine final : public Fish {
  private:
   void Awake() override;
   void OnEnable() override;
-  std::vector<Ref<ClipPlayer>> Players() const override { return anims; }
+  std::vector<Ref<ClipPlayer>> Players() const override { return anims_; }
 
-  std::vector<Ref<ClipPlayer>> anims;
+  std::vector<Ref<ClipPlayer>> anims_;
 };
 
 }  // namespace coral

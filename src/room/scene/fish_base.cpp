@@ -17,9 +17,9 @@ void FishBase::Configure(const Value& fields) {
 }
 
 void FishBase::Awake() {
-  rotateT = GetNode().Find("rotate");
-  materials = GetNode().GetInChildren<ui::Sprite>();
-  animators = GetNode().GetInChildren<ClipPlayer>();
+  rotateT_ = GetNode().Find("rotate");
+  materials_ = GetNode().GetInChildren<ui::Sprite>();
+  animators_ = GetNode().GetInChildren<ClipPlayer>();
   colliders_ = GetNode().GetInChildren<Trigger>();
   for (size_t i = 0; i < colliders_.size(); ++i) {
     colliders_[i]->GetNode().GetOrAdd<FishColliderBinder>().Bind(*this, static_cast<int32_t>(i + 1));
@@ -31,7 +31,7 @@ void FishBase::OnEnable() {
   wiggle_.Kill();
   GetNode().SetLocalScale(1);
   GetNode().SetAlpha(1);
-  if (rotateT) rotateT->SetLocalAngle(0);
+  if (rotateT_) rotateT_->SetLocalAngle(0);
   shown_mirrored_ = false;
   shown_angle_ = 0;
   CancelInvokes();
@@ -53,19 +53,19 @@ void FishBase::ResetMaterialColor() {
 }
 
 void FishBase::SetAllFloats(std::string_view name, float value) {
-  for (const auto& sprite : materials) {
+  for (const auto& sprite : materials_) {
     if (sprite) sprite->SetFloat(name, value);
   }
 }
 
 void FishBase::PlayClip(std::string_view name) {
-  for (const auto& player : animators) {
+  for (const auto& player : animators_) {
     if (player && player->HasClip(name)) player->Play(name);
   }
 }
 
 void FishBase::SetAnimatorSpeed(float speed) {
-  for (const auto& player : animators) {
+  for (const auto& player : animators_) {
     if (player) player->SetSpeed(speed);
   }
 }
@@ -78,8 +78,8 @@ void FishBase::ApplyBodyRotation(Quat body) {
     shown_angle_ = pose.angle;
   }
   // The mirror is asked first: it seldom changes, and the handle's test reads a block of its own for every fish.
-  if (pose.mirrored != shown_mirrored_ && rotateT) {
-    rotateT->SetLocalScale(Vec3(pose.mirrored ? -1 : 1, 1, 1));
+  if (pose.mirrored != shown_mirrored_ && rotateT_) {
+    rotateT_->SetLocalScale(Vec3(pose.mirrored ? -1 : 1, 1, 1));
     shown_mirrored_ = pose.mirrored;
   }
 }
@@ -90,8 +90,9 @@ void FishBase::PlayDeath(float seconds) {
   constexpr float kShakeSeconds = 0.12f;
   constexpr float kFadeShare = 0.35f;
   const float fade = seconds * kFadeShare;
-  if (rotateT) {
-    wiggle_ = Animate(*rotateT).Rotate(Vec3(0, 0, kShake), kShakeSeconds).SetLoops(kLoopForever, LoopType::Yoyo).Play();
+  if (rotateT_) {
+    wiggle_ =
+        Animate(*rotateT_).Rotate(Vec3(0, 0, kShake), kShakeSeconds).SetLoops(kLoopForever, LoopType::Yoyo).Play();
   }
   const Vec3 scale = GetNode().LocalScale();
   death_ = Sequence()
@@ -102,20 +103,20 @@ void FishBase::PlayDeath(float seconds) {
 }
 
 void FishBase::InitFish() {
-  isDead = false;
-  isSuspended = false;
+  isDead_ = false;
+  isSuspended_ = false;
 }
 
 void FishBase::OnUpdate() {
   if (IsValid()) RefreshPosition();
 }
 
-bool FishBase::IsValid() const { return !isDead && !isSuspended && !GetNode().IsDoomed(); }
+bool FishBase::IsValid() const { return !isDead_ && !isSuspended_ && !GetNode().IsDoomed(); }
 
 void FishBase::RemoveFish(bool play_anim, float delay, int32_t /*reason*/) {
-  if (isSuspended) return;
-  isDead = true;
-  isSuspended = true;
+  if (isSuspended_) return;
+  isDead_ = true;
+  isSuspended_ = true;
   if (play_anim) PlayDeath(delay);
   UnspawnFish(delay);
 }
@@ -123,7 +124,7 @@ void FishBase::RemoveFish(bool play_anim, float delay, int32_t /*reason*/) {
 bool FishBase::CheckOutOfScreen() const {
   if (!IsValid()) return false;
   const Vec3 world = GetNode().Position();
-  return Screen::InSafeArea(Screen::FromWorld({world.x, world.y}));
+  return screen::InSafeArea(screen::FromWorld({world.x, world.y}));
 }
 
 void FishBase::UnspawnFish(float delay) {
@@ -150,7 +151,7 @@ FishingRoomModule* FishBase::RoomModule() const { return RoomModuleOrNull(); }
 
 void FishBase::CreateTalk(int32_t language_id, float seconds) {
   Bus().SendMessage(
-      MsgType::ROOM_FISH_TALK, Value(this), {},
+      msg_type::ROOM_FISH_TALK, Value(this), {},
       {{"Fish", Value(&GetNode())}, {"Talk", LanguageText(Format("FishTalk_{0}", language_id))}, {"Time", seconds}});
 }
 

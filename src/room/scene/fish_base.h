@@ -56,9 +56,9 @@ class FishBase : public Component {
   void ApplyBodyRotation(Quat body);
   FishingRoomModule* RoomModule() const;
 
-  Ref<Node> rotateT;
-  std::vector<Ref<ui::Sprite>> materials;
-  std::vector<Ref<ClipPlayer>> animators;
+  Ref<Node> rotateT_;
+  std::vector<Ref<ui::Sprite>> materials_;
+  std::vector<Ref<ClipPlayer>> animators_;
   std::vector<Ref<Trigger>> colliders_;
 
  private:
@@ -73,13 +73,13 @@ class FishBase : public Component {
   // fields that its step reads come first after it, in the same line: with the component's first line, which holds
   // its node, a sea of fish then reads two lines of each object.
  public:
-  alignas(64) int32_t FishID = 0;
-  int32_t ConfigID = 0;
-  EnumFishScriptType FishScriptType = EnumFishScriptType::None;
+  alignas(64) int32_t fish_id = 0;
+  int32_t config_id = 0;
+  EnumFishScriptType fish_script_type = EnumFishScriptType::None;
 
  protected:
-  bool isDead = false;
-  bool isSuspended = false;
+  bool isDead_ = false;
+  bool isSuspended_ = false;
 
  private:
   FishView view_ = FishView::Side;

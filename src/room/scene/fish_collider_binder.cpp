@@ -5,8 +5,8 @@
 namespace coral {
 
 void FishColliderBinder::Bind(FishBase& fish, int32_t part) {
-  target = &fish;
-  index = part;
+  target_ = &fish;
+  index_ = part;
 }
 
 }  // namespace coral

@@ -14,13 +14,13 @@ class FishColliderBinder final : public Component {
  public:
   void Bind(FishBase& target, int32_t index);
   // Empty once the fish object is gone.
-  Ref<FishBase> GetTarget() const { return target; }
+  Ref<FishBase> GetTarget() const { return target_; }
   // From 1, in the fish object's trigger order.
-  int32_t GetPartIndex() const { return index; }
+  int32_t GetPartIndex() const { return index_; }
 
  private:
-  Ref<FishBase> target;
-  int32_t index = 0;
+  Ref<FishBase> target_;
+  int32_t index_ = 0;
 };
 
 }  // namespace coral

@@ -33,15 +33,15 @@ bool Contains(const std::vector<int32_t>& list, int32_t value) { return std::ran
 
 void FishNormal::OnEnable() {
   FishBase::OnEnable();
-  isIdlePlayed = false;
-  lastHitTalkTime = 0;
-  talkingTime = 0;
-  effIdle = GetNode().Find("rotate/eff_idle");
+  isIdlePlayed_ = false;
+  lastHitTalkTime_ = 0;
+  talkingTime_ = 0;
+  effIdle_ = GetNode().Find("rotate/eff_idle");
 }
 
 void FishNormal::ResetMaterialColor() {
   FishBase::ResetMaterialColor();
-  if (isFreezing) {
+  if (isFreezing_) {
     SetAllFloats(ui::Sprite::kIce, 1);
     SetAllFloats(ui::Sprite::kFrost, 1);
   }
@@ -49,113 +49,114 @@ void FishNormal::ResetMaterialColor() {
 
 void FishNormal::InitFish() {
   FishBase::InitFish();
-  FishScriptType = EnumFishScriptType::Normal;
-  fishConfig = TFishHelper::GetRow(ConfigID);
-  hitAnimForbid = idleAnimForbid = deadAnimForbid = false;
+  fish_script_type = EnumFishScriptType::Normal;
+  fishConfig_ = TFishHelper::GetRow(config_id);
+  hitAnimForbid_ = idleAnimForbid_ = deadAnimForbid_ = false;
   // A new life is never frozen by the last one's state.
   CastFrozenEffect(false);
-  if (!fishConfig) return;
-  hitAnimForbid = Contains(fishConfig->AnimControl, kForbidHit);
-  idleAnimForbid = Contains(fishConfig->AnimControl, kForbidIdle);
-  deadAnimForbid = Contains(fishConfig->AnimControl, kForbidDeath);
-  if (fishConfig->Idle.probability > 0) {
-    idlePlayTime = fishConfig->Idle.mode == 1 ? Random::Get().Between(kIdleFrom, kIdleTo) : 0;
+  if (!fishConfig_) return;
+  hitAnimForbid_ = Contains(fishConfig_->AnimControl, kForbidHit);
+  idleAnimForbid_ = Contains(fishConfig_->AnimControl, kForbidIdle);
+  deadAnimForbid_ = Contains(fishConfig_->AnimControl, kForbidDeath);
+  if (fishConfig_->Idle.probability > 0) {
+    idlePlayTime_ = fishConfig_->Idle.mode == 1 ? Random::Get().Between(kIdleFrom, kIdleTo) : 0;
   }
-  if (fishConfig->Id == kHornBossFish) Audio().PlaySoundEff2D("AudioPrefab/HornBossBirth");
+  if (fishConfig_->Id == kHornBossFish) Audio().PlaySoundEff2D("AudioPrefab/HornBossBirth");
 }
 
 void FishNormal::OnUpdate() {
   FishBase::OnUpdate();
-  if (IsValid() && fishConfig && !isIdlePlayed) IdleCheck();
+  if (IsValid() && fishConfig_ && !isIdlePlayed_) IdleCheck();
 }
 
 void FishNormal::RefreshPosition() {
   FishingRoomModule* module = RoomModule();
-  RoomFish* const fish = module ? module->FishById(FishID) : nullptr;
+  RoomFish* const fish = module ? module->FishById(fish_id) : nullptr;
   if (!fish) return;
   // A copy: what the effects below set off must not reach the room's fish.
   const FishSnapshotInfo snapshot = fish->SnapshotInfo();
   constexpr int32_t kFrozenReason = 1;
-  if (snapshot.timeRate != 1 && snapshot.timeRateReason == kFrozenReason) {
+  if (snapshot.time_rate != 1 && snapshot.time_rate_reason == kFrozenReason) {
     CastFrozenEffect(true);
-  } else if (snapshot.timeRate == 1 && isFreezing) {
+  } else if (snapshot.time_rate == 1 && isFreezing_) {
     CastFrozenEffect(false);
   }
   Node& node = GetNode();
-  const int32_t mode = fishConfig ? fishConfig->Rotate : 0;
-  const Vec3 at = sea::OnCanvas(Vec3(snapshot.x, snapshot.y, snapshot.z * kCanvasUnitsPerWorldUnit), Screen::Size());
-  const bool moving_right = snapshot.timeRate > 0 && FishBodyFacesMotion(mode) && node.LocalPosition().x < at.x;
+  const int32_t mode = fishConfig_ ? fishConfig_->Rotate : 0;
+  const Vec3 at = sea::OnCanvas(Vec3(snapshot.x, snapshot.y, snapshot.z * kCanvasUnitsPerWorldUnit), screen::Size());
+  const bool moving_right = snapshot.time_rate > 0 && FishBodyFacesMotion(mode) && node.LocalPosition().x < at.x;
   node.SetLocalPosition(at);
-  if (snapshot.timeRate > 0) {
-    const Quat path_rotation(snapshot.qW, snapshot.qX, snapshot.qY, snapshot.qZ);
-    ApplyBodyRotation(FishBodyRotation(mode, Sys().RoomViewAngle, moving_right, path_rotation));
+  if (snapshot.time_rate > 0) {
+    const Quat path_rotation(snapshot.q_w, snapshot.q_x, snapshot.q_y, snapshot.q_z);
+    ApplyBodyRotation(FishBodyRotation(mode, Sys().room_view_angle, moving_right, path_rotation));
   }
   if (node.LocalScale().x != snapshot.scale) node.SetLocalScale(snapshot.scale);
 }
 
 void FishNormal::CastFrozenEffect(bool is_cast) {
-  if (is_cast == isFreezing) return;
-  isFreezing = is_cast;
+  if (is_cast == isFreezing_) return;
+  isFreezing_ = is_cast;
   SetAllFloats(ui::Sprite::kIce, is_cast ? 1 : 0);
   SetAllFloats(ui::Sprite::kFrost, is_cast ? 1 : 0);
   SetAnimatorSpeed(is_cast ? 0 : 1);
 }
 
 void FishNormal::Hit(bool is_player) {
-  if (is_player && !materials.empty()) {
+  if (is_player && !materials_.empty()) {
     SetAllFloats(ui::Sprite::kHit, 1);
     reset_colour_.Stop();
     reset_colour_ = Invoke(kHitFlashSeconds, [this] { ResetMaterialColor(); });
   }
-  if (Time::Now() - hitAnimTime > kHitAnimCd) {
-    if (!hitAnimForbid) PlayClip("hit");
-    hitAnimTime = Time::Now();
+  if (game_time::Now() - hitAnimTime_ > kHitAnimCd) {
+    if (!hitAnimForbid_) PlayClip("hit");
+    hitAnimTime_ = game_time::Now();
   }
-  if (talkingTime > 0 || !fishConfig || fishConfig->Hit.probability <= 0 || fishConfig->Hit.talk_ids.empty()) return;
-  const uint64_t now = TimeHelper::GetServerTimestamp();
-  if (static_cast<double>(now - lastHitTalkTime) > fishConfig->Hit.min_interval * kMsPerSecond &&
-      Random::Get().Unit() <= fishConfig->Hit.probability) {
-    talkingTime = static_cast<float>(fishConfig->Hit.seconds);
-    lastHitTalkTime = now;
-    CreateTalk(Random::Get().Pick(fishConfig->Hit.talk_ids), talkingTime);
+  if (talkingTime_ > 0 || !fishConfig_ || fishConfig_->Hit.probability <= 0 || fishConfig_->Hit.talk_ids.empty())
+    return;
+  const uint64_t now = time_helper::GetServerTimestamp();
+  if (static_cast<double>(now - lastHitTalkTime_) > fishConfig_->Hit.min_interval * kMsPerSecond &&
+      Random::Get().Unit() <= fishConfig_->Hit.probability) {
+    talkingTime_ = static_cast<float>(fishConfig_->Hit.seconds);
+    lastHitTalkTime_ = now;
+    CreateTalk(Random::Get().Pick(fishConfig_->Hit.talk_ids), talkingTime_);
   }
 }
 
 void FishNormal::IdleCheck() {
   FishingRoomModule* module = RoomModule();
-  RoomFish* const fish = module ? module->FishById(FishID) : nullptr;
-  if (!fish || fishConfig->Idle.probability <= 0) return;
-  if (fishConfig->Idle.mode != 0 && fish->GetLifePercent(TimeHelper::GetServerTimestamp()) < idlePlayTime) return;
-  if (Random::Get().Unit() <= fishConfig->Idle.probability) {
-    if (!fishConfig->Idle.talk_ids.empty()) {
-      talkingTime = static_cast<float>(fishConfig->Idle.seconds);
-      CreateTalk(Random::Get().Pick(fishConfig->Idle.talk_ids), talkingTime);
+  RoomFish* const fish = module ? module->FishById(fish_id) : nullptr;
+  if (!fish || fishConfig_->Idle.probability <= 0) return;
+  if (fishConfig_->Idle.mode != 0 && fish->GetLifePercent(time_helper::GetServerTimestamp()) < idlePlayTime_) return;
+  if (Random::Get().Unit() <= fishConfig_->Idle.probability) {
+    if (!fishConfig_->Idle.talk_ids.empty()) {
+      talkingTime_ = static_cast<float>(fishConfig_->Idle.seconds);
+      CreateTalk(Random::Get().Pick(fishConfig_->Idle.talk_ids), talkingTime_);
     }
-    if (!idleAnimForbid) PlayClip("idle");
-    if (effIdle) {
-      effIdle->SetActive(false);
-      effIdle->SetActive(true);
-      Invoke(kIdleEffectSeconds, [idle = effIdle] {
+    if (!idleAnimForbid_) PlayClip("idle");
+    if (effIdle_) {
+      effIdle_->SetActive(false);
+      effIdle_->SetActive(true);
+      Invoke(kIdleEffectSeconds, [idle = effIdle_] {
         if (idle) idle->SetActive(false);
       });
     }
   }
-  isIdlePlayed = true;
+  isIdlePlayed_ = true;
 }
 
 void FishNormal::RemoveFish(bool play_anim, float delay, int32_t reason) {
-  if (isSuspended) return;
-  FishBase::RemoveFish(play_anim && !deadAnimForbid, delay, reason);
+  if (isSuspended_) return;
+  FishBase::RemoveFish(play_anim && !deadAnimForbid_, delay, reason);
   reset_colour_.Stop();
   if (reason == special_death::kBurnt) {
     Tween::Number(*this, ui::Sprite::kWhole, 0, delay, [this](float left) {
       SetAllFloats(ui::Sprite::kDissolve, left);
     }).Play();
   }
-  const std::string effect = fishConfig ? special_death::EffectOf(reason, fishConfig->FishType) : std::string();
+  const std::string effect = fishConfig_ ? special_death::EffectOf(reason, fishConfig_->FishType) : std::string();
   // Lightning crackles in front of the fish, flames within it.
   if (!effect.empty()) ShowEffect(effect, delay, reason == special_death::kShocked ? Vec3(0, 0, -1) : Vec3(0));
-  if (fishConfig && fishConfig->Id == kHornBossFish) Audio().PlaySoundEff2D("AudioPrefab/HornBossDead");
+  if (fishConfig_ && fishConfig_->Id == kHornBossFish) Audio().PlaySoundEff2D("AudioPrefab/HornBossDead");
 }
 
 void FishNormal::ShowEffect(std::string_view path, float seconds, Vec3 at) {

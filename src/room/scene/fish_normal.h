@@ -22,7 +22,7 @@ class FishNormal final : public FishBase {
   void RemoveFish(bool play_anim, float delay, int32_t reason) override;
   virtual void CastFrozenEffect(bool is_cast);
 
-  const std::shared_ptr<TFish>& Config() const { return fishConfig; }
+  const std::shared_ptr<TFish>& Config() const { return fishConfig_; }
 
  private:
   void OnEnable() override;
@@ -31,17 +31,17 @@ class FishNormal final : public FishBase {
   void ShowEffect(std::string_view path, float seconds, Vec3 at);
 
   // Read by every frame's step, and so first: they share the line of the base's fields that the step reads.
-  bool isFreezing = false;
-  bool isIdlePlayed = false;
-  std::shared_ptr<TFish> fishConfig;
-  double hitAnimTime = -1'000;
-  bool hitAnimForbid = false;
-  bool idleAnimForbid = false;
-  bool deadAnimForbid = false;
-  float idlePlayTime = 0;
-  uint64_t lastHitTalkTime = 0;
-  float talkingTime = 0;
-  Ref<Node> effIdle;
+  bool isFreezing_ = false;
+  bool isIdlePlayed_ = false;
+  std::shared_ptr<TFish> fishConfig_;
+  double hitAnimTime_ = -1'000;
+  bool hitAnimForbid_ = false;
+  bool idleAnimForbid_ = false;
+  bool deadAnimForbid_ = false;
+  float idlePlayTime_ = 0;
+  uint64_t lastHitTalkTime_ = 0;
+  float talkingTime_ = 0;
+  Ref<Node> effIdle_;
   TaskHandle reset_colour_;
 };
 

@@ -8,7 +8,7 @@ namespace coral {
 
 void FishPathSimulator::Configure(const Value& fields) {
   if (fields.Has("speed")) speed = fields["speed"].AsFloat();
-  if (fields.Has("scaleWhenZChanges")) scaleWhenZChanges = fields["scaleWhenZChanges"].AsFloat();
+  if (fields.Has("scaleWhenZChanges")) scale_when_z_changes = fields["scaleWhenZChanges"].AsFloat();
   if (fields.Has("path")) {
     path.clear();
     // A flat list: x, y and z of each way-point in turn.
@@ -20,29 +20,29 @@ void FishPathSimulator::Configure(const Value& fields) {
 }
 
 void FishPathSimulator::Awake() {
-  transRotate = GetNode().Find("rotate");
+  transRotate_ = GetNode().Find("rotate");
   if (!path.empty()) CreateCurvePath(path);
 }
 
 void FishPathSimulator::CreateCurvePath(const std::vector<Vec3>& way_points) {
-  points = coral::CreateCurvePath(way_points);
-  time = 0;
-  originZ = expectZ = way_points.front().z + GetNode().LocalPosition().z;
+  points_ = coral::CreateCurvePath(way_points);
+  time_ = 0;
+  originZ_ = expectZ_ = way_points.front().z + GetNode().LocalPosition().z;
 }
 
 void FishPathSimulator::Update() {
-  if (points.empty()) return;
-  time += Time::Delta() * speed;
-  if (time >= 1) {
-    time = 0;
+  if (points_.empty()) return;
+  time_ += game_time::Delta() * speed;
+  if (time_ >= 1) {
+    time_ = 0;
     return;
   }
-  const Vec3 at = GetCurveInterPoint(points, time);
+  const Vec3 at = GetCurveInterPoint(points_, time_);
   const Vec3 from = GetNode().LocalPosition();
-  if (transRotate) transRotate->SetLocalRotation(LookRotation(Vec3(at.x - from.x, at.y - from.y, at.z - expectZ)));
-  expectZ = at.z;
-  GetNode().SetLocalPosition(Vec3(at.x, at.y, originZ));
-  GetNode().SetLocalScale(1 + (originZ - at.z) * scaleWhenZChanges);
+  if (transRotate_) transRotate_->SetLocalRotation(LookRotation(Vec3(at.x - from.x, at.y - from.y, at.z - expectZ_)));
+  expectZ_ = at.z;
+  GetNode().SetLocalPosition(Vec3(at.x, at.y, originZ_));
+  GetNode().SetLocalScale(1 + (originZ_ - at.z) * scale_when_z_changes);
 }
 
 }  // namespace coral

@@ -13,22 +13,22 @@ class FishPathSimulator final : public Component {
   // Way-points, in canvas units; `speed` is the share of a lap a second.
   std::vector<Vec3> path;
   float speed = 0.1f;
-  float scaleWhenZChanges = 0.1f;
+  float scale_when_z_changes = 0.1f;
 
   // Starts over on these way-points; throws std::out_of_range for none.
   void CreateCurvePath(const std::vector<Vec3>& way_points);
-  float Time() const { return time; }
+  float Time() const { return time_; }
 
  private:
   void Configure(const Value& fields) override;
   void Awake() override;
   void Update() override;
 
-  std::vector<Vec3> points;
-  float time = 0;
-  float originZ = 0;
-  float expectZ = 0;
-  Ref<Node> transRotate;
+  std::vector<Vec3> points_;
+  float time_ = 0;
+  float originZ_ = 0;
+  float expectZ_ = 0;
+  Ref<Node> transRotate_;
 };
 
 }  // namespace coral

@@ -48,11 +48,11 @@ void FishSpawn::Awake() {
 
 void FishSpawn::Start() {
   if (live_spawner != this) return;
-  Bus().AddListener<FishCreated>(*this, &FishSpawn::fishCreate);
-  Bus().AddListener<FishDestroyed>(*this, &FishSpawn::fishDestroy);
-  Bus().AddListener(MsgType::ROOM_FUNCTIONAL_REMOVE_FISH, *this, ToListener(*this, &FishSpawn::fishFunctionalRemove));
-  Bus().AddListener<BossCreated>(*this, &FishSpawn::bossCreate);
-  Bus().AddListener(MsgType::ROOM_BOSS_DESTROY, *this, ToListener(*this, &FishSpawn::bossDestroy));
+  Bus().AddListener<FishCreated>(*this, &FishSpawn::FishCreate);
+  Bus().AddListener<FishDestroyed>(*this, &FishSpawn::FishDestroy);
+  Bus().AddListener(msg_type::ROOM_FUNCTIONAL_REMOVE_FISH, *this, ToListener(*this, &FishSpawn::FishFunctionalRemove));
+  Bus().AddListener<BossCreated>(*this, &FishSpawn::BossCreate);
+  Bus().AddListener(msg_type::ROOM_BOSS_DESTROY, *this, ToListener(*this, &FishSpawn::BossDestroy));
 }
 
 void FishSpawn::OnDestroy() {
@@ -61,19 +61,19 @@ void FishSpawn::OnDestroy() {
 }
 
 Task FishSpawn::SendReady() {
-  Log::Info("提前加载鱼的预制体");
+  log::Info("提前加载鱼的预制体");
   // Copies: a table reloaded while the preload waits for the next frame must not pull the rows from under it.
   const auto fish_rows = TFishHelper::Rows();
   for (const auto& row : fish_rows) {
     FishTemplate(row->Id);
     co_await EndOfFrame();
   }
-  Log::Info("提前加载大的特效预制");
+  log::Info("提前加载大的特效预制");
   for (const std::string_view name : kPreloads) {
     Resources().LoadPrefab("UIControl/" + std::string(name));
     co_await EndOfFrame();
   }
-  Log::Info("提前加载Boss预制体");
+  log::Info("提前加载Boss预制体");
   const auto boss_rows = TFishBossHelper::Rows();
   for (const auto& row : boss_rows) {
     // A repeated model is loaded once.
@@ -84,14 +84,14 @@ Task FishSpawn::SendReady() {
   boss_templates_[std::string(kTurnedBossModel)] = Resources().LoadPrefab("Fish/" + std::string(kTurnedBossModel));
   co_await Until([] {
     const FishingRoomModule* module = RoomModuleOrNull();
-    return module && UI().FindUIByUIType(module->UiType);
+    return module && UI().FindUIByUIType(module->ui_type);
   });
   ready_sent_ = true;
   SceneOut().SendGetReadyReq();
 }
 
 void FishSpawn::Update() {
-  if (FishingRoomController* controller = FindRoomController()) controller->Update(Time::Delta());
+  if (FishingRoomController* controller = FindRoomController()) controller->Update(game_time::Delta());
   // The walk reads the list in place. A fish's step may list or unlist others, and what changes the list first copies
   // it as it stood (KeepWalkedList), so that the walk goes on over the copy and meets the objects listed when it
   // began, each once. Copying it in every frame would write a handle and its shared count for each fish.
@@ -111,7 +111,7 @@ void FishSpawn::Update() {
 void FishSpawn::KeepWalkedList() {
   if (!walking_ || walk_copied_) return;
   // Kept from frame to frame, so that a frame that copies allocates nothing.
-  updating_.assign(fishList.begin(), fishList.end());
+  updating_.assign(fishList_.begin(), fishList_.end());
   walk_copied_ = true;
 }
 
@@ -125,37 +125,37 @@ TemplatePtr FishSpawn::FishTemplate(int32_t config_id) {
   return loaded;
 }
 
-void FishSpawn::fishCreate(const FishCreated& event) {
+void FishSpawn::FishCreate(const FishCreated& event) {
   const RoomFishPtr& fish = event.Fish;
   if (!fish) return;
-  const auto row = TFishHelper::GetRow(fish->ConfigID);
+  const auto row = TFishHelper::GetRow(fish->config_id);
   // A delay list of one element names the notice only.
   const int32_t delay = row && row->BirthDelay.size() >= 2 ? row->BirthDelay[1] : 0;
   if (delay < 1) {
-    realCreate(fish);
+    RealCreate(fish);
     return;
   }
   Invoke(static_cast<float>(delay * kMsToSeconds), [this, fish] {
     // A fish that left the room while it waited gets no object.
     const FishingRoomModule* module = RoomModuleOrNull();
-    if (module && module->GetFishById(fish->FishID) == fish) realCreate(fish);
+    if (module && module->GetFishById(fish->fish_id) == fish) RealCreate(fish);
   });
 }
 
-void FishSpawn::realCreate(const RoomFishPtr& fish) {
+void FishSpawn::RealCreate(const RoomFishPtr& fish) {
   TemplatePtr source;
-  if (fish->IsMultipleGroup) {
-    const auto row = TFishHelper::GetRow(fish->ConfigID);
+  if (fish->is_multiple_group) {
+    const auto row = TFishHelper::GetRow(fish->config_id);
     if (row) source = Resources().LoadPrefab("Fish/" + row->Model + "_Multiple");
   } else {
-    source = FishTemplate(fish->ConfigID);
+    source = FishTemplate(fish->config_id);
   }
   if (!source) return;
   const Ref<Node> made = Pools().Spawn(source, GetNode());
   if (!made) return;
   FishNormal& object = made->GetOrAdd<FishNormal>();
-  object.FishID = fish->FishID;
-  object.ConfigID = fish->ConfigID;
+  object.fish_id = fish->fish_id;
+  object.config_id = fish->config_id;
   object.InitFish();
   object.RefreshPosition();
   AddFish(&object);
@@ -165,58 +165,58 @@ void FishSpawn::AddFish(FishBase* fish) {
   if (!fish) return;
   KeepWalkedList();
   fish->SetListed(true);
-  by_id_.Add(fish->FishID, Ref<FishBase>(fish));
+  by_id_.Add(fish->fish_id, Ref<FishBase>(fish));
   // The list is kept in the order of a stable sort by kind. While it is in that order, a new fish goes after the
   // last of its kind, where the sort would put it, without sorting the whole sea again for each fish born.
   if (list_sorted_) {
-    const auto after = std::ranges::upper_bound(fishList, fish->ConfigID, {}, ListOrder);
-    fishList.emplace(after, fish);
+    const auto after = std::ranges::upper_bound(fishList_, fish->config_id, {}, ListOrder);
+    fishList_.emplace(after, fish);
     return;
   }
-  fishList.emplace_back(fish);
+  fishList_.emplace_back(fish);
   SortList();
 }
 
 int32_t FishSpawn::ListOrder(const Ref<FishBase>& fish) {
   const FishBase* listed = fish.Get();
-  return listed ? listed->ConfigID : 0;
+  return listed ? listed->config_id : 0;
 }
 
 void FishSpawn::SortList() {
   KeepWalkedList();
-  std::ranges::stable_sort(fishList, {}, ListOrder);
+  std::ranges::stable_sort(fishList_, {}, ListOrder);
   list_sorted_ = true;
 }
 
 void FishSpawn::Unlist(const Ref<FishBase>& fish) {
   KeepWalkedList();
   if (!fish) {
-    std::erase(fishList, fish);
+    std::erase(fishList_, fish);
     return;
   }
   // One walk takes the object out and finds the first other object listed under its id, which takes its place in
   // the index: a walk of the whole sea reads every object.
-  const int32_t id = fish->FishID;
+  const int32_t id = fish->fish_id;
   Ref<FishBase> same_id;
-  auto kept = fishList.begin();
-  for (auto at = fishList.begin(); at != fishList.end(); ++at) {
+  auto kept = fishList_.begin();
+  for (auto at = fishList_.begin(); at != fishList_.end(); ++at) {
     if (*at == fish) continue;
-    if (!same_id && *at && (*at)->FishID == id) same_id = *at;
+    if (!same_id && *at && (*at)->fish_id == id) same_id = *at;
     if (kept != at) *kept = *at;
     ++kept;
   }
-  fishList.erase(kept, fishList.end());
+  fishList_.erase(kept, fishList_.end());
   fish->SetListed(false);
   if (const Ref<FishBase>* indexed = by_id_.Find(id); indexed && *indexed == fish) by_id_.Erase(id);
   if (same_id) by_id_.Set(id, same_id);
 }
 
-void FishSpawn::fishDestroy(const FishDestroyed& event) {
+void FishSpawn::FishDestroy(const FishDestroyed& event) {
   const RoomFishPtr& fish = event.Fish;
   if (!fish) return;
-  const Ref<FishBase> object = FindFishById(fish->FishID);
+  const Ref<FishBase> object = FindFishById(fish->fish_id);
   if (!object) {
-    Log::Warn("FishSpawn: 没找到鱼的实例，ID: {0}", fish->FishID);
+    log::Warn("FishSpawn: 没找到鱼的实例，ID: {0}", fish->fish_id);
     return;
   }
   if (event.Player) {
@@ -227,20 +227,20 @@ void FishSpawn::fishDestroy(const FishDestroyed& event) {
   Unlist(object);
 }
 
-void FishSpawn::fishFunctionalRemove(const Message& message) {
-  const auto functional = message.Content.AsShared<FunctionalFish>();
-  if (functional) SpecialDeaths::Play(*this, *functional);
+void FishSpawn::FishFunctionalRemove(const Message& message) {
+  const auto functional = message.content.AsShared<FunctionalFish>();
+  if (functional) special_deaths::Play(*this, *functional);
 }
 
-void FishSpawn::bossCreate(const BossCreated& event) {
+void FishSpawn::BossCreate(const BossCreated& event) {
   const RoomBossPtr& boss = event.Boss;
   if (!boss) return;
-  const auto row = TFishBossHelper::GetRow(boss->ConfigID);
-  const std::string model = boss->ConfigID == kTurnedBoss && SeatHelper::IsServerSeatNegative()
+  const auto row = TFishBossHelper::GetRow(boss->config_id);
+  const std::string model = boss->config_id == kTurnedBoss && seat_helper::IsServerSeatNegative()
                                 ? std::string(kTurnedBossModel)
                                 : (row ? row->Model : std::string());
   if (model.empty()) {
-    Log::Error("世界Boss {0} 没有配置", boss->ConfigID);
+    log::Error("世界Boss {0} 没有配置", boss->config_id);
     return;
   }
   auto& source = boss_templates_[model];
@@ -249,19 +249,19 @@ void FishSpawn::bossCreate(const BossCreated& event) {
   const Ref<Node> made = Pools().Spawn(source, Vec3(0, 0, kBossDepth), kNoRotation, GetNode());
   if (!made) return;
   FishWorldBoss& object = made->GetOrAdd<FishWorldBoss>();
-  object.FishID = kBossId;
-  object.ConfigID = boss->ConfigID;
+  object.fish_id = kBossId;
+  object.config_id = boss->config_id;
   object.InitFish();
   object.RefreshPosition();
   object.SetListed(true);
   KeepWalkedList();
   // The boss joins at the end, out of the kinds' order, until the next fish sorts the list.
-  if (!fishList.empty() && ListOrder(fishList.back()) > object.ConfigID) list_sorted_ = false;
-  fishList.emplace_back(&object);
+  if (!fishList_.empty() && ListOrder(fishList_.back()) > object.config_id) list_sorted_ = false;
+  fishList_.emplace_back(&object);
   by_id_.Add(kBossId, Ref<FishBase>(&object));
 }
 
-void FishSpawn::bossDestroy() {
+void FishSpawn::BossDestroy() {
   const Ref<FishBase> boss = FindFishById(kBossId);
   if (!boss) return;
   boss->RemoveFish(false, 0, 0);
@@ -271,10 +271,10 @@ void FishSpawn::bossDestroy() {
 Ref<FishBase> FishSpawn::FindFishById(int32_t fish_id) const {
   const Ref<FishBase>* indexed = by_id_.Find(fish_id);
   if (!indexed) return {};
-  if (const Ref<FishBase>& fish = *indexed; fish && fish->FishID == fish_id && fish->IsListed()) return fish;
+  if (const Ref<FishBase>& fish = *indexed; fish && fish->fish_id == fish_id && fish->IsListed()) return fish;
   // An object whose id was changed while it was listed is still found by the walk.
-  for (const Ref<FishBase>& fish : fishList) {
-    if (fish && fish->FishID == fish_id) return fish;
+  for (const Ref<FishBase>& fish : fishList_) {
+    if (fish && fish->fish_id == fish_id) return fish;
   }
   return {};
 }
@@ -284,16 +284,16 @@ std::vector<int32_t> FishSpawn::FindFishByRadius(int32_t fish_id, float radius) 
   const Ref<FishBase> centre = FindFishById(fish_id);
   if (!centre) return found;
   const Vec3 at = centre->GetNode().Position();
-  for (const Ref<FishBase>& fish : fishList) {
+  for (const Ref<FishBase>& fish : fishList_) {
     if (found.size() >= kMostNearby) break;
     if (!fish) continue;
     const Vec3 other = fish->GetNode().Position();
-    if (glm::distance(Vec2(at), Vec2(other)) <= radius) found.push_back(fish->FishID);
+    if (glm::distance(Vec2(at), Vec2(other)) <= radius) found.push_back(fish->fish_id);
   }
   return found;
 }
 
-std::vector<Ref<FishBase>> FishSpawn::sortByDistance(std::vector<Ref<FishBase>> list) {
+std::vector<Ref<FishBase>> FishSpawn::SortByDistance(std::vector<Ref<FishBase>> list) {
   std::vector<Ref<FishBase>> sorted;
   if (list.empty()) return sorted;
   sorted.push_back(list.front());
@@ -309,9 +309,9 @@ std::vector<Ref<FishBase>> FishSpawn::sortByDistance(std::vector<Ref<FishBase>> 
 }
 
 Node& FishSpawn::EffectRoot() {
-  if (!effectRoot) effectRoot = GetNode().FindDeep("EffectRoot");
-  if (!effectRoot) effectRoot = &Node::Create("EffectRoot", &GetNode());
-  return *effectRoot;
+  if (!effectRoot_) effectRoot_ = GetNode().FindDeep("EffectRoot");
+  if (!effectRoot_) effectRoot_ = &Node::Create("EffectRoot", &GetNode());
+  return *effectRoot_;
 }
 
 }  // namespace coral

@@ -34,11 +34,11 @@ class FishSpawn final : public Component {
   Ref<FishBase> FindFishById(int32_t fish_id) const;
   // The ids of up to 30 objects, in list order, within `radius` world units of the fish; empty without its object.
   std::vector<int32_t> FindFishByRadius(int32_t fish_id, float radius) const;
-  const std::vector<Ref<FishBase>>& FishList() const { return fishList; }
+  const std::vector<Ref<FishBase>>& FishList() const { return fishList_; }
   Node& EffectRoot();
   void AddFish(FishBase* fish);
   // Nearest-neighbour order from the first; the list must not be empty.
-  static std::vector<Ref<FishBase>> sortByDistance(std::vector<Ref<FishBase>> list);
+  static std::vector<Ref<FishBase>> SortByDistance(std::vector<Ref<FishBase>> list);
 
   // The template of a fish row, loaded when the preload has not reached it.
   TemplatePtr FishTemplate(int32_t config_id);
@@ -52,21 +52,21 @@ class FishSpawn final : public Component {
   void OnDestroy() override;
 
   Task SendReady();
-  void fishCreate(const FishCreated& event);
-  void realCreate(const RoomFishPtr& fish);
-  void fishDestroy(const FishDestroyed& event);
-  void fishFunctionalRemove(const Message& message);
-  void bossCreate(const BossCreated& event);
-  void bossDestroy();
+  void FishCreate(const FishCreated& event);
+  void RealCreate(const RoomFishPtr& fish);
+  void FishDestroy(const FishDestroyed& event);
+  void FishFunctionalRemove(const Message& message);
+  void BossCreate(const BossCreated& event);
+  void BossDestroy();
   void Unlist(const Ref<FishBase>& fish);
   void SortList();
   // Called before the list changes.
   void KeepWalkedList();
-  const std::vector<Ref<FishBase>>& Walked() const { return walk_copied_ ? updating_ : fishList; }
+  const std::vector<Ref<FishBase>>& Walked() const { return walk_copied_ ? updating_ : fishList_; }
   // The key of the list's order: the kind, and 0 for an object that is gone.
   static int32_t ListOrder(const Ref<FishBase>& fish);
 
-  std::vector<Ref<FishBase>> fishList;
+  std::vector<Ref<FishBase>> fishList_;
   // The list as it stood when the frame's step began, once the step has changed it.
   std::vector<Ref<FishBase>> updating_;
   bool walking_ = false;
@@ -77,7 +77,7 @@ class FishSpawn final : public Component {
   OrderedIds<Ref<FishBase>> by_id_;
   std::map<std::string, TemplatePtr, std::less<>> fish_templates_;
   std::map<std::string, TemplatePtr, std::less<>> boss_templates_;
-  Ref<Node> effectRoot;
+  Ref<Node> effectRoot_;
   bool ready_sent_ = false;
 };
 

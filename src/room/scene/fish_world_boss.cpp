@@ -14,11 +14,12 @@ constexpr int32_t kBehaviourIdle = 2;
 
 void FishWorldBoss::InitFish() {
   FishBase::InitFish();
-  FishScriptType = EnumFishScriptType::WorldBoss;
-  fishConfig = TFishBossHelper::GetRow(ConfigID);
-  if (fishConfig) SetAnimatorSpeed(static_cast<float>(fishConfig->AnimationSpeed > 0 ? fishConfig->AnimationSpeed : 1));
-  isPathFirstInit = false;
-  isIdlePlaying = false;
+  fish_script_type = EnumFishScriptType::WorldBoss;
+  fishConfig_ = TFishBossHelper::GetRow(config_id);
+  if (fishConfig_)
+    SetAnimatorSpeed(static_cast<float>(fishConfig_->AnimationSpeed > 0 ? fishConfig_->AnimationSpeed : 1));
+  isPathFirstInit_ = false;
+  isIdlePlaying_ = false;
 }
 
 void FishWorldBoss::RefreshPosition() {
@@ -26,23 +27,23 @@ void FishWorldBoss::RefreshPosition() {
   const RoomBossPtr boss = module ? module->GetBoss() : nullptr;
   if (!boss) return;
   const BossSnapshotInfo& snapshot = boss->SnapshotInfo();
-  if (fishConfig && fishConfig->PathType == kClipPath) {
-    if (!isPathFirstInit) {
-      isPathFirstInit = true;
-      for (const auto& player : animators) {
-        if (player && player->HasClip("Swim")) player->Play("Swim", {}, snapshot.circlePercent);
+  if (fishConfig_ && fishConfig_->PathType == kClipPath) {
+    if (!isPathFirstInit_) {
+      isPathFirstInit_ = true;
+      for (const auto& player : animators_) {
+        if (player && player->HasClip("Swim")) player->Play("Swim", {}, snapshot.circle_percent);
       }
     }
     return;
   }
-  const float z = fishConfig ? static_cast<float>(fishConfig->Zposition) : 0;
-  GetNode().SetLocalPosition(sea::OnCanvas(Vec3(snapshot.x, snapshot.y, z), Screen::Size()));
-  ApplyBodyRotation(Quat(snapshot.qW, snapshot.qX, snapshot.qY, snapshot.qZ));
-  if (snapshot.behaviour == kBehaviourIdle && !isIdlePlaying) {
-    isIdlePlaying = true;
+  const float z = fishConfig_ ? static_cast<float>(fishConfig_->Zposition) : 0;
+  GetNode().SetLocalPosition(sea::OnCanvas(Vec3(snapshot.x, snapshot.y, z), screen::Size()));
+  ApplyBodyRotation(Quat(snapshot.q_w, snapshot.q_x, snapshot.q_y, snapshot.q_z));
+  if (snapshot.behaviour == kBehaviourIdle && !isIdlePlaying_) {
+    isIdlePlaying_ = true;
     PlayClip("idle");
   } else if (snapshot.behaviour == kBehaviourMove) {
-    isIdlePlaying = false;
+    isIdlePlaying_ = false;
   }
 }
 
@@ -51,7 +52,7 @@ std::vector<int32_t> FishWorldBoss::GetVisibleParts() const {
   for (size_t i = 0; i < colliders_.size(); ++i) {
     if (!colliders_[i]) continue;
     const Vec3 world = colliders_[i]->GetNode().Position();
-    if (Screen::InSafeArea(Screen::FromWorld({world.x, world.y}))) parts.push_back(static_cast<int32_t>(i + 1));
+    if (screen::InSafeArea(screen::FromWorld({world.x, world.y}))) parts.push_back(static_cast<int32_t>(i + 1));
   }
   return parts;
 }

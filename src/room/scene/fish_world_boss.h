@@ -28,9 +28,9 @@ class FishWorldBoss final : public FishBase {
   int32_t GetPartIndex(const FishColliderBinder& binder) const;
 
  private:
-  std::shared_ptr<TFishBoss> fishConfig;
-  bool isPathFirstInit = false;
-  bool isIdlePlaying = false;
+  std::shared_ptr<TFishBoss> fishConfig_;
+  bool isPathFirstInit_ = false;
+  bool isIdlePlaying_ = false;
 };
 
 }  // namespace coral

@@ -36,40 +36,40 @@ FishingSiteCtrl* FishingSiteCtrl::ForServerSeat(int32_t server_seat) {
 }
 
 void FishingSiteCtrl::Awake() {
-  room = TFishRoomHelper::GetRow(Sys().RoomConfigID);
-  rotateT = GetNode().Find("rotate");
-  imgPaoTaiT = GetNode().Find("imgPaoTai");
+  room = TFishRoomHelper::GetRow(Sys().room_config_id);
+  rotateT_ = GetNode().Find("rotate");
+  imgPaoTaiT_ = GetNode().Find("imgPaoTai");
   OnAwake();
 }
 
 void FishingSiteCtrl::Start() {
-  if (!roomPlayer) {
-    Log::Error("座位没有玩家: {0}", GetNode().Path());
+  if (!room_player) {
+    log::Error("座位没有玩家: {0}", GetNode().Path());
     return;
   }
   Register();
-  if (rotateT) {
+  if (rotateT_) {
     if (FishingRoomModule* module = RoomModuleOrNull()) {
-      const Vec3 world = rotateT->Position();
-      const Vec2 screen = Screen::FromWorld({world.x, world.y});
-      module->SetCannoPosition(roomPlayer->GetClientSeat(), screen.x, screen.y);
+      const Vec3 world = rotateT_->Position();
+      const Vec2 screen = screen::FromWorld({world.x, world.y});
+      module->SetCannoPosition(room_player->GetClientSeat(), screen.x, screen.y);
     }
   }
-  Bus().AddListener<GunChanged>(*this, &FishingSiteCtrl::onPlayerGunChanged);
-  Bus().AddListener(MsgType::ROOM_PLAYER_GUNVALUE_CHANGED, *this,
-                    ToListener(*this, &FishingSiteCtrl::onPlayerGunValueChanged));
+  Bus().AddListener<GunChanged>(*this, &FishingSiteCtrl::OnPlayerGunChanged);
+  Bus().AddListener(msg_type::ROOM_PLAYER_GUNVALUE_CHANGED, *this,
+                    ToListener(*this, &FishingSiteCtrl::OnPlayerGunValueChanged));
   if (const Ref<Node> text = Direct("txtGunMultiple")) {
-    if (const Ref<ui::Label> label = text->Get<ui::Label>()) label->SetText(Format("{0}", roomPlayer->GunValue));
+    if (const Ref<ui::Label> label = text->Get<ui::Label>()) label->SetText(Format("{0}", room_player->gun_value));
   }
   OnStart();
 }
 
-void FishingSiteCtrl::Register() { Seats()[roomPlayer->ServerSeat] = this; }
+void FishingSiteCtrl::Register() { Seats()[room_player->server_seat] = this; }
 
 void FishingSiteCtrl::Update() {
-  if (!roomPlayer || Sys().SceneType != EnumSceneType::FishScene) return;
+  if (!room_player || Sys().scene_type != EnumSceneType::FishScene) return;
   OnUpdate();
-  checkItemUsingInfo();
+  CheckItemUsingInfo();
 }
 
 void FishingSiteCtrl::OnDestroy() {
@@ -81,33 +81,33 @@ void FishingSiteCtrl::OnDestroy() {
 }
 
 void FishingSiteCtrl::CreateCannoById(int32_t canno_id, bool is_player) {
-  if (!rotateT || !imgPaoTaiT) {
-    Log::Error("座位缺少炮台节点: {0}", GetNode().Path());
+  if (!rotateT_ || !imgPaoTaiT_) {
+    log::Error("座位缺少炮台节点: {0}", GetNode().Path());
     return;
   }
-  if (canno_id != cannonId) {
-    cannonId = canno_id;
-    cannons.clear();
-    for (const Ref<Node>& child : rotateT->Children()) child->Destroy();
-    for (const Ref<Node>& child : imgPaoTaiT->Children()) child->Destroy();
+  if (canno_id != cannonId_) {
+    cannonId_ = canno_id;
+    cannons_.clear();
+    for (const Ref<Node>& child : rotateT_->Children()) child->Destroy();
+    for (const Ref<Node>& child : imgPaoTaiT_->Children()) child->Destroy();
   }
   // The server's gun id may be anything: one that names no model loads nothing, and is logged.
   const int64_t model_number = int64_t{canno_id} - 1;
-  if (cannons.empty()) {
+  if (cannons_.empty()) {
     const Ref<Node> base =
-        Resources().LoadInstance(Format("CannoBase/Canno_Base_0{0}", model_number), imgPaoTaiT.Get());
+        Resources().LoadInstance(Format("CannoBase/Canno_Base_0{0}", model_number), imgPaoTaiT_.Get());
     if (base) {
       base->SetLocalPosition(Vec3(0));
       base->SetLocalScale(kModelScale);
     }
   }
-  const std::string suffix = cannons.empty() ? "" : "_S";
-  const Ref<Node> model = Resources().LoadInstance(Format("Canno/Canno_0{0}{1}", model_number, suffix), rotateT.Get());
+  const std::string suffix = cannons_.empty() ? "" : "_S";
+  const Ref<Node> model = Resources().LoadInstance(Format("Canno/Canno_0{0}{1}", model_number, suffix), rotateT_.Get());
   if (!model) return;
   model->SetLocalScale(kModelScale);
   auto cannon = std::make_unique<CannonCtrl>();
-  cannon->Init(*this, static_cast<int>(cannons.size()), is_player, *model);
-  cannon->isAuto = isAuto && cannons.empty();
+  cannon->Init(*this, static_cast<int>(cannons_.size()), is_player, *model);
+  cannon->is_auto = is_auto && cannons_.empty();
   if (is_player) {
     // Every barrel of the own seat, and every clone barrel, has a lock marker of its own.
     Node& marker = GetNode().Prefab("imgLock")->Instantiate(&GetNode());
@@ -116,20 +116,20 @@ void FishingSiteCtrl::CreateCannoById(int32_t canno_id, bool is_player) {
   } else {
     CannonShow();
   }
-  cannons.push_back(std::move(cannon));
+  cannons_.push_back(std::move(cannon));
 }
 
 void FishingSiteCtrl::CannonShow() { Audio().PlaySoundEff2D("AudioPrefab/cannon_shift"); }
 
 void FishingSiteCtrl::Fire() {
-  if (cannons.empty()) return;
+  if (cannons_.empty()) return;
   if (IsOwnPlayer()) Audio().PlaySoundEff2D("AudioPrefab/fapao01");
-  for (const auto& cannon : cannons) cannon->PlayFire();
+  for (const auto& cannon : cannons_) cannon->PlayFire();
 }
 
 CannonCtrl* FishingSiteCtrl::GetCannoCtrl(int32_t index) {
-  if (index < 0 || static_cast<size_t>(index) >= cannons.size()) return nullptr;
-  return cannons[index].get();
+  if (index < 0 || static_cast<size_t>(index) >= cannons_.size()) return nullptr;
+  return cannons_[index].get();
 }
 
 void FishingSiteCtrl::ShowChild(std::string_view name, bool shown) {
@@ -137,67 +137,67 @@ void FishingSiteCtrl::ShowChild(std::string_view name, bool shown) {
 }
 
 void FishingSiteCtrl::SetOtherPlayerInTreasure(bool is_active) {
-  Log::Debug("AgateShowOther {0}", is_active);
+  log::Debug("AgateShowOther {0}", is_active);
   ShowChild("AgateShowOther", is_active);
 }
 
-void FishingSiteCtrl::initLaserGun() {
-  if (laserGunEffect) return;
+void FishingSiteCtrl::InitLaserGun() {
+  if (laserGunEffect_) return;
   const Ref<Node> made = Resources().LoadInstance("Effect/Eff_LaserGun", &GetNode());
-  if (made) laserGunEffect = &made->GetOrAdd<LaserGunEffect>();
+  if (made) laserGunEffect_ = &made->GetOrAdd<LaserGunEffect>();
 }
 
-void FishingSiteCtrl::useLaserGun() {
-  initLaserGun();
-  if (!laserGunEffect) return;
-  laserGunEffect->GetNode().SetActive(true);
-  laserGunEffect->Cast();
+void FishingSiteCtrl::UseLaserGun() {
+  InitLaserGun();
+  if (!laserGunEffect_) return;
+  laserGunEffect_->GetNode().SetActive(true);
+  laserGunEffect_->Cast();
 }
 
-void FishingSiteCtrl::fireLaserGun() {
-  initLaserGun();
-  if (laserGunEffect) laserGunEffect->Fire();
+void FishingSiteCtrl::FireLaserGun() {
+  InitLaserGun();
+  if (laserGunEffect_) laserGunEffect_->Fire();
 }
 
-void FishingSiteCtrl::otherFireLaserGun(int32_t angle) {
-  initLaserGun();
-  if (!laserGunEffect) return;
-  laserGunEffect->GetNode().SetActive(false);
-  laserGunEffect->GetNode().SetActive(true);
-  laserGunEffect->RectifyRotation(static_cast<float>(angle));
-  laserGunEffect->Fire();
+void FishingSiteCtrl::OtherFireLaserGun(int32_t angle) {
+  InitLaserGun();
+  if (!laserGunEffect_) return;
+  laserGunEffect_->GetNode().SetActive(false);
+  laserGunEffect_->GetNode().SetActive(true);
+  laserGunEffect_->RectifyRotation(static_cast<float>(angle));
+  laserGunEffect_->Fire();
 }
 
-void FishingSiteCtrl::hideLaserGun() {
-  if (laserGunEffect) laserGunEffect->GetNode().SetActive(false);
+void FishingSiteCtrl::HideLaserGun() {
+  if (laserGunEffect_) laserGunEffect_->GetNode().SetActive(false);
 }
 
 // The player has its new value already: the label shows it as the seat's start does.
-void FishingSiteCtrl::onPlayerGunValueChanged(const Message& message) {
-  if (!roomPlayer || message.Sender.AsRef<RoomPlayer>().Get() != roomPlayer.get()) return;
+void FishingSiteCtrl::OnPlayerGunValueChanged(const Message& message) {
+  if (!room_player || message.sender.AsRef<RoomPlayer>().Get() != room_player.get()) return;
   if (const Ref<Node> text = Direct("txtGunMultiple")) {
-    if (const Ref<ui::Label> label = text->Get<ui::Label>()) label->SetText(Format("{0}", roomPlayer->GunValue));
+    if (const Ref<ui::Label> label = text->Get<ui::Label>()) label->SetText(Format("{0}", room_player->gun_value));
   }
 }
 
-void FishingSiteCtrl::onPlayerGunChanged(const GunChanged& event, const Message& message) {
-  if (!roomPlayer || message.Sender.AsRef<RoomPlayer>().Get() != roomPlayer.get()) return;
+void FishingSiteCtrl::OnPlayerGunChanged(const GunChanged& event, const Message& message) {
+  if (!room_player || message.sender.AsRef<RoomPlayer>().Get() != room_player.get()) return;
   const int32_t canno_id = event.GunId;
   if (IsOwnPlayer()) {
-    if (GamePlayer* profile = RoomOut().Profile(); profile && profile->GunId != canno_id) profile->SwitchGun(canno_id);
+    if (GamePlayer* profile = RoomOut().Profile(); profile && profile->gun_id != canno_id) profile->SwitchGun(canno_id);
   }
   CreateCannoById(canno_id, IsOwnPlayer());
 }
 
 uint64_t FishingSiteCtrl::ShotInterval(bool rage) const {
-  const double rate = isPenetrate ? Sys().PenetrateBulletShootRate : Sys().NormalBulletShootRate;
+  const double rate = is_penetrate ? Sys().penetrate_bullet_shoot_rate : Sys().normal_bullet_shoot_rate;
   double factor = 1;
-  if (rage && roomPlayer) {
-    if (const auto vip = VipRow(roomPlayer->VIPLevel)) factor = vip->VIPRage;
+  if (rage && room_player) {
+    if (const auto vip = VipRow(room_player->vip_level)) factor = vip->VIPRage;
   }
   // The rate is cut to whole shots a second before it divides, as the server counts it.
   const uint64_t per_second = static_cast<uint64_t>(factor * rate);
-  return per_second == 0 ? toSecond : toSecond / per_second;
+  return per_second == 0 ? kToSecond : kToSecond / per_second;
 }
 
 void FishingSiteCtrl::UseItem(const TItem& item, uint64_t left_time) {
@@ -207,22 +207,22 @@ void FishingSiteCtrl::UseItem(const TItem& item, uint64_t left_time) {
   Kind kind;
   switch (item.Effect) {
     case EnumItemEffectType::Lock:
-      kind = kLock;
+      kind = Lock;
       break;
     case EnumItemEffectType::Frozen:
-      kind = kFrozen;
+      kind = Frozen;
       break;
     case EnumItemEffectType::Rage:
-      kind = kRage;
+      kind = Rage;
       Audio().PlaySoundEff2D("AudioPrefab/Item_kuangbao");
       break;
     case EnumItemEffectType::Cloned:
-      kind = kClone;
-      isLock = false;
+      kind = Clone;
+      is_lock = false;
       Audio().PlaySoundEff2D("AudioPrefab/Item_fenshen");
       break;
     case EnumItemEffectType::Muiltiple:
-      kind = kMultiple;
+      kind = Multiple;
       break;
     default:
       return;
@@ -233,48 +233,48 @@ void FishingSiteCtrl::UseItem(const TItem& item, uint64_t left_time) {
 }
 
 Task FishingSiteCtrl::ItemState(Kind kind, TItem item, uint64_t left_time) {
-  if ((kind == kRage || kind == kClone) && !(roomPlayer && VipRow(roomPlayer->VIPLevel))) co_return;
+  if ((kind == Rage || kind == Clone) && !(room_player && VipRow(room_player->vip_level))) co_return;
   BeginState(kind, item);
-  co_await Seconds(static_cast<double>(left_time) / toSecond);
+  co_await Seconds(static_cast<double>(left_time) / kToSecond);
   EndState(kind, item);
 }
 
 void FishingSiteCtrl::BeginState(Kind kind, const TItem& item) {
   CannonCtrl* main = GetCannoCtrl(0);
   switch (kind) {
-    case kLock:
-      isLock = true;
+    case Lock:
+      is_lock = true;
       if (main) main->OnUseItem(item, true);
       ShowChild("eff_locking", true);
       break;
-    case kFrozen:
-      isFrozen = true;
+    case Frozen:
+      is_frozen = true;
       if (main) main->OnUseItem(item, true);
       break;
-    case kRage:
-      isRage = true;
-      bulletShootCD = ShotInterval(true);
+    case Rage:
+      is_rage = true;
+      bullet_shoot_cd = ShotInterval(true);
       if (main) main->OnUseItem(item, true);
       ShowChild("eff_locking", false);
       ShowChild("eff_rage", true);
       break;
-    case kClone: {
-      const int32_t divide = VipRow(roomPlayer->VIPLevel)->VIPDivide;
+    case Clone: {
+      const int32_t divide = VipRow(room_player->vip_level)->VIPDivide;
       while (CannonCount() < divide + 1) {
         const int32_t before = CannonCount();
-        CreateCannoById(roomPlayer->CannoId, true);
+        CreateCannoById(room_player->canno_id, true);
         if (CannonCount() == before) break;
       }
       for (int32_t j = 1; j < CannonCount(); ++j) {
-        cannons[j]->SetPosition(Vec3((j - 1) * kCloneSpacing - (divide - 1) * 0.5f * kCloneSpacing, kCloneRaise, 0));
+        cannons_[j]->SetPosition(Vec3((j - 1) * kCloneSpacing - (divide - 1) * 0.5f * kCloneSpacing, kCloneRaise, 0));
       }
-      lockCannonIndex = 1;
-      isClone = true;
-      for (const auto& cannon : cannons) cannon->OnUseItem(item, true);
+      lock_cannon_index = 1;
+      is_clone = true;
+      for (const auto& cannon : cannons_) cannon->OnUseItem(item, true);
       break;
     }
-    case kMultiple:
-      isMuiltiple = true;
+    case Multiple:
+      is_muiltiple = true;
       if (main) main->OnUseItem(item, true);
       ShowChild("eff_Double", false);
       ShowChild("eff_Double", true);
@@ -287,28 +287,28 @@ void FishingSiteCtrl::BeginState(Kind kind, const TItem& item) {
 void FishingSiteCtrl::EndState(Kind kind, const TItem& item) {
   CannonCtrl* main = GetCannoCtrl(0);
   switch (kind) {
-    case kLock:
-      isLock = false;
+    case Lock:
+      is_lock = false;
       if (main) main->OnUseItem(item, false);
       ShowChild("eff_locking", false);
       break;
-    case kFrozen:
-      isFrozen = false;
+    case Frozen:
+      is_frozen = false;
       if (main) main->OnUseItem(item, false);
       break;
-    case kRage:
-      isRage = false;
-      bulletShootCD = ShotInterval(false);
+    case Rage:
+      is_rage = false;
+      bullet_shoot_cd = ShotInterval(false);
       if (main) main->OnUseItem(item, false);
       ShowChild("eff_rage", false);
       break;
-    case kClone:
-      lockCannonIndex = 0;
-      isClone = false;
-      for (const auto& cannon : cannons) cannon->OnUseItem(item, false);
+    case Clone:
+      lock_cannon_index = 0;
+      is_clone = false;
+      for (const auto& cannon : cannons_) cannon->OnUseItem(item, false);
       break;
-    case kMultiple:
-      isMuiltiple = false;
+    case Multiple:
+      is_muiltiple = false;
       if (main) main->OnUseItem(item, false);
       ShowChild("eff_Double", false);
       break;
@@ -318,28 +318,28 @@ void FishingSiteCtrl::EndState(Kind kind, const TItem& item) {
 }
 
 void FishingSiteCtrl::CancelAllItemState() {
-  Bus().SendMessage(MsgType::ROOM_PLAYER_CLOSE_ITEM_AUTO_USE);
-  if (isLock) {
-    item_tasks_[kLock].Stop();
-    EndState(kLock, item_of_[kLock]);
+  Bus().SendMessage(msg_type::ROOM_PLAYER_CLOSE_ITEM_AUTO_USE);
+  if (is_lock) {
+    item_tasks_[Lock].Stop();
+    EndState(Lock, item_of_[Lock]);
   }
-  if (isClone) {
-    item_tasks_[kClone].Stop();
-    EndState(kClone, item_of_[kClone]);
+  if (is_clone) {
+    item_tasks_[Clone].Stop();
+    EndState(Clone, item_of_[Clone]);
   }
-  if (isAuto) {
-    isAuto = false;
-    if (CannonCtrl* main = GetCannoCtrl(0)) main->isAuto = false;
+  if (is_auto) {
+    is_auto = false;
+    if (CannonCtrl* main = GetCannoCtrl(0)) main->is_auto = false;
     Bus().Send(AutoFireChanged{.Auto = false}, this);
   }
-  if (isMuiltiple) {
-    item_tasks_[kMultiple].Stop();
-    EndState(kMultiple, item_of_[kMultiple]);
+  if (is_muiltiple) {
+    item_tasks_[Multiple].Stop();
+    EndState(Multiple, item_of_[Multiple]);
   }
 }
 
-void FishingSiteCtrl::checkItemUsingInfo() {
-  if (roomPlayer && !roomPlayer->ItemUsingQueue.empty()) roomPlayer->ApplyItemUsingInfo();
+void FishingSiteCtrl::CheckItemUsingInfo() {
+  if (room_player && !room_player->item_using_queue.empty()) room_player->ApplyItemUsingInfo();
 }
 
 }  // namespace coral

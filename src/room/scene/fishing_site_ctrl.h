@@ -23,7 +23,7 @@ class Message;
 
 class FishingSiteCtrl : public Component {
  public:
-  static constexpr uint64_t toSecond = 1000;
+  static constexpr uint64_t kToSecond = 1000;
   static constexpr float kModelScale = 0.85f;
   static constexpr float kCloneSpacing = 100;
   static constexpr float kCloneRaise = 20;
@@ -31,70 +31,70 @@ class FishingSiteCtrl : public Component {
   // The seat of a player at this server seat, or null.
   static FishingSiteCtrl* ForServerSeat(int32_t server_seat);
 
-  RoomPlayerPtr roomPlayer;
+  RoomPlayerPtr room_player;
   std::shared_ptr<TFishRoom> room;
-  uint64_t bulletShootCD = toSecond;
-  uint64_t lastFireTimestamp = 0;
-  bool isLock = false;
-  bool isFrozen = false;
-  bool isRage = false;
-  bool isAuto = false;
-  bool isClone = false;
-  bool isMuiltiple = false;
-  bool isPenetrate = false;
-  int32_t lockCannonIndex = 0;
-  bool IsOpen = false;
+  uint64_t bullet_shoot_cd = kToSecond;
+  uint64_t last_fire_timestamp = 0;
+  bool is_lock = false;
+  bool is_frozen = false;
+  bool is_rage = false;
+  bool is_auto = false;
+  bool is_clone = false;
+  bool is_muiltiple = false;
+  bool is_penetrate = false;
+  int32_t lock_cannon_index = 0;
+  bool is_open = false;
 
   void CreateCannoById(int32_t canno_id, bool is_player);
   void CannonShow();
   void Fire();
   // Null past the last barrel.
   CannonCtrl* GetCannoCtrl(int32_t index);
-  int32_t CannonCount() const { return static_cast<int32_t>(cannons.size()); }
+  int32_t CannonCount() const { return static_cast<int32_t>(cannons_.size()); }
   void UseItem(const TItem& item, uint64_t left_time);
   void CancelAllItemState();
-  void PlayerJoin(const RoomPlayerPtr& player) { roomPlayer = player; }
+  void PlayerJoin(const RoomPlayerPtr& player) { room_player = player; }
   void PlayerLeave() { GetNode().Destroy(); }
   void SetOtherPlayerInTreasure(bool is_active);
 
   // The seat's laser, made on first use.
-  void initLaserGun();
-  void useLaserGun();
-  void fireLaserGun();
-  void otherFireLaserGun(int32_t angle);
-  void hideLaserGun();
+  void InitLaserGun();
+  void UseLaserGun();
+  void FireLaserGun();
+  void OtherFireLaserGun(int32_t angle);
+  void HideLaserGun();
 
  protected:
   virtual void OnAwake() {}
   virtual void OnStart() {}
   virtual void OnUpdate() {}
   virtual void OnRelease() {}
-  bool IsOwnPlayer() const { return roomPlayer && roomPlayer->IsPlayerself(); }
+  bool IsOwnPlayer() const { return room_player && room_player->IsPlayerself(); }
   Ref<Node> Direct(std::string_view name) const { return GetNode().Find(name); }
   void ShowChild(std::string_view name, bool shown);
   uint64_t ShotInterval(bool rage) const;
 
-  std::vector<std::unique_ptr<CannonCtrl>> cannons;
-  Ref<Node> rotateT;
-  Ref<Node> imgPaoTaiT;
-  Ref<LaserGunEffect> laserGunEffect;
+  std::vector<std::unique_ptr<CannonCtrl>> cannons_;
+  Ref<Node> rotateT_;
+  Ref<Node> imgPaoTaiT_;
+  Ref<LaserGunEffect> laserGunEffect_;
 
  private:
-  enum Kind { kLock, kFrozen, kRage, kClone, kMultiple, kKinds };
+  enum Kind { Lock, Frozen, Rage, Clone, Multiple, Kinds };
 
   void Awake() final;
   void Start() final;
   void Update() final;
   void OnDestroy() final;
-  void onPlayerGunValueChanged(const Message& message);
-  void onPlayerGunChanged(const GunChanged& event, const Message& message);
-  void checkItemUsingInfo();
+  void OnPlayerGunValueChanged(const Message& message);
+  void OnPlayerGunChanged(const GunChanged& event, const Message& message);
+  void CheckItemUsingInfo();
   Task ItemState(Kind kind, TItem item, uint64_t left_time);
   void BeginState(Kind kind, const TItem& item);
   void EndState(Kind kind, const TItem& item);
   void Register();
 
-  int32_t cannonId = -1;
+  int32_t cannonId_ = -1;
   std::map<Kind, TaskHandle> item_tasks_;
   std::map<Kind, TItem> item_of_;
 };

@@ -22,46 +22,46 @@ void SetLabel(const Node& seat, std::string_view name, const std::string& text) 
 }  // namespace
 
 void FishingSiteOther::OnStart() {
-  SetLabel(GetNode(), "txtLevel", Format("LV{0}", roomPlayer->Level));
-  SetLabel(GetNode(), "txtName", roomPlayer->NickName);
-  CreateCannoById(roomPlayer->CannoId, false);
-  Bus().AddListener<GunRotated>(*this, &FishingSiteOther::onGunRotationChanged);
+  SetLabel(GetNode(), "txtLevel", Format("LV{0}", room_player->level));
+  SetLabel(GetNode(), "txtName", room_player->nick_name);
+  CreateCannoById(room_player->canno_id, false);
+  Bus().AddListener<GunRotated>(*this, &FishingSiteOther::OnGunRotationChanged);
   Bus().AddListener<OtherUsedLaser>(*this, [this](const OtherUsedLaser& event) {
-    if (event.Player != roomPlayer) return;
-    otherFireLaserGun(SaturatingSub(event.Angle, static_cast<int32_t>(kRestAngle)));
+    if (event.Player != room_player) return;
+    OtherFireLaserGun(SaturatingSub(event.Angle, static_cast<int32_t>(kRestAngle)));
   });
 }
 
 void FishingSiteOther::OnRelease() { Bus().RemoveListeners(*this); }
 
-void FishingSiteOther::onBtnRoomPlayerInfo() {
-  IsOpen = !IsOpen;
-  ShowChild("imgRoomPlayerInfo", IsOpen);
+void FishingSiteOther::OnBtnRoomPlayerInfo() {
+  is_open = !is_open;
+  ShowChild("imgRoomPlayerInfo", is_open);
 }
 
 void FishingSiteOther::OnUpdate() {
-  if (IsOpen && Input::PointerHeld() && !VornHelper::IsPointerOverUIObject()) {
-    IsOpen = false;
+  if (is_open && input::PointerHeld() && !vorn_helper::IsPointerOverUIObject()) {
+    is_open = false;
     ShowChild("imgRoomPlayerInfo", false);
   }
 }
 
-void FishingSiteOther::onGunRotationChanged(const GunRotated& event, const Message& message) {
-  if (!roomPlayer || message.Sender.AsRef<RoomPlayer>().Get() != roomPlayer.get()) return;
+void FishingSiteOther::OnGunRotationChanged(const GunRotated& event, const Message& message) {
+  if (!room_player || message.sender.AsRef<RoomPlayer>().Get() != room_player.get()) return;
   const auto& angles = event.Angle;
   if (angles) {
     for (size_t i = 0; i < angles->size(); ++i) {
-      CannonCtrl* cannon = GetCannoCtrl(isClone ? static_cast<int32_t>(i + 1) : 0);
+      CannonCtrl* cannon = GetCannoCtrl(is_clone ? static_cast<int32_t>(i + 1) : 0);
       if (!cannon || !cannon->Model()) continue;
       cannon->Model()->SetLocalAngle(static_cast<float>((*angles)[i]) - kRestAngle);
-      cannon->shootAngle = (*angles)[i];
-      if (!isClone) break;
+      cannon->shoot_angle = (*angles)[i];
+      if (!is_clone) break;
     }
   }
   const auto& fish = event.FishIdArray;
   if (fish) {
     for (size_t i = 0; i < fish->size(); ++i) {
-      CannonCtrl* cannon = GetCannoCtrl(isClone ? static_cast<int32_t>(i + 1) : 0);
+      CannonCtrl* cannon = GetCannoCtrl(is_clone ? static_cast<int32_t>(i + 1) : 0);
       if (cannon) cannon->DirectToFish((*fish)[i]);
     }
   }

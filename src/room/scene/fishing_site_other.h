@@ -10,13 +10,13 @@ struct GunRotated;
 
 class FishingSiteOther final : public FishingSiteCtrl {
  public:
-  void onBtnRoomPlayerInfo();
+  void OnBtnRoomPlayerInfo();
 
  private:
   void OnStart() override;
   void OnUpdate() override;
   void OnRelease() override;
-  void onGunRotationChanged(const GunRotated& event, const Message& message);
+  void OnGunRotationChanged(const GunRotated& event, const Message& message);
 };
 
 }  // namespace coral

@@ -65,43 +65,43 @@ EnumFishingRoomType FishingSiteSelf::RoomType() const { return room ? room->Type
 void FishingSiteSelf::OnAwake() {
   if (!room) return;
   if (room->Type == EnumFishingRoomType::Energy) {
-    energyGunValueList = TFishEnergyGunValueHelper::Rows();
+    energyGunValueList_ = TFishEnergyGunValueHelper::Rows();
     const auto row =
-        std::ranges::find_if(energyGunValueList, [&](const auto& r) { return r->EnergyGunValue == room->MinGun; });
-    if (row != energyGunValueList.end()) idxMin = (*row)->Id;
+        std::ranges::find_if(energyGunValueList_, [&](const auto& r) { return r->EnergyGunValue == room->MinGun; });
+    if (row != energyGunValueList_.end()) idxMin_ = (*row)->Id;
     return;
   }
-  gunForgeList = TFishGunForgeHelper::Rows();
+  gunForgeList_ = TFishGunForgeHelper::Rows();
   if (room->Type == EnumFishingRoomType::FreeMatch) return;
-  const auto row = std::ranges::find_if(gunForgeList, [&](const auto& r) { return r->GunValue == room->MinGun; });
-  if (row != gunForgeList.end()) idxMin = (*row)->Id;
+  const auto row = std::ranges::find_if(gunForgeList_, [&](const auto& r) { return r->GunValue == room->MinGun; });
+  if (row != gunForgeList_.end()) idxMin_ = (*row)->Id;
 }
 
 void FishingSiteSelf::OnStart() {
-  bulletShootCD = static_cast<uint64_t>(1000.0 / std::max(Sys().NormalBulletShootRate, 1e-3));
-  CreateCannoById(roomPlayer->CannoId, true);
-  Bus().AddListener<CurrencyChanged>(*this, &FishingSiteSelf::onPlayerCurrencyChanged);
-  Bus().AddListener<DiamondChanged>(*this, &FishingSiteSelf::onPlayerDiamondChanged);
-  Bus().AddListener<MagicChanged>(*this, &FishingSiteSelf::onPlayerMagicChanged);
-  Bus().AddListener<AutoFireChanged>(*this, &FishingSiteSelf::onAutoChange);
-  Bus().AddListener<PenetrateFireChanged>(*this, &FishingSiteSelf::onPenetrateChange);
-  Bus().AddListener(MsgType::ROOM_FORCE_CANCEL_ALL_STATE, *this, [this](const Message&) { CancelAllItemState(); });
-  Bus().AddListener<ReliefWanted>(*this, &FishingSiteSelf::onOpenOrCloseRelief);
-  Bus().AddListener(MsgType::CLIENT_RELIEF_REFRESH, *this, [this](const Message&) {
-    reliefState = 0;
+  bullet_shoot_cd = static_cast<uint64_t>(1000.0 / std::max(Sys().normal_bullet_shoot_rate, 1e-3));
+  CreateCannoById(room_player->canno_id, true);
+  Bus().AddListener<CurrencyChanged>(*this, &FishingSiteSelf::OnPlayerCurrencyChanged);
+  Bus().AddListener<DiamondChanged>(*this, &FishingSiteSelf::OnPlayerDiamondChanged);
+  Bus().AddListener<MagicChanged>(*this, &FishingSiteSelf::OnPlayerMagicChanged);
+  Bus().AddListener<AutoFireChanged>(*this, &FishingSiteSelf::OnAutoChange);
+  Bus().AddListener<PenetrateFireChanged>(*this, &FishingSiteSelf::OnPenetrateChange);
+  Bus().AddListener(msg_type::ROOM_FORCE_CANCEL_ALL_STATE, *this, [this](const Message&) { CancelAllItemState(); });
+  Bus().AddListener<ReliefWanted>(*this, &FishingSiteSelf::OnOpenOrCloseRelief);
+  Bus().AddListener(msg_type::CLIENT_RELIEF_REFRESH, *this, [this](const Message&) {
+    reliefState_ = 0;
     HideRelief();
   });
-  Bus().AddListener(MsgType::ROOM_TRY_USE_LASER, *this, [this](const Message&) { onTryUseLaser(); });
-  Bus().AddListener(MsgType::ROOM_TRY_USE_LASER_SUCCESS, *this, [this](const Message&) { onTryUseLaserSuccess(); });
+  Bus().AddListener(msg_type::ROOM_TRY_USE_LASER, *this, [this](const Message&) { OnTryUseLaser(); });
+  Bus().AddListener(msg_type::ROOM_TRY_USE_LASER_SUCCESS, *this, [this](const Message&) { OnTryUseLaserSuccess(); });
   const auto bind = [this](std::string_view name, std::function<void()> action) {
     if (const Ref<Node> widget = GetNode().FindDeep(name)) {
       EventTriggerListener::Get(*widget).SetEventHandle(
           EnumTouchEventType::OnClick, [action = std::move(action)](Node&, const PointerEvent&) { action(); });
     }
   };
-  bind("btnSub", [this] { onBtnChangeMult(false); });
-  bind("btnAdd", [this] { onBtnChangeMult(true); });
-  bind("btnShowGunSelect", [this] { onBtnShowGunSelect(); });
+  bind("btnSub", [this] { OnBtnChangeMult(false); });
+  bind("btnAdd", [this] { OnBtnChangeMult(true); });
+  bind("btnShowGunSelect", [this] { OnBtnShowGunSelect(); });
   if (const Ref<Node> relief = ReliefPanel()) {
     if (const Ref<Node> button = relief->FindDeep("btnGetRelief")) {
       EventTriggerListener::Get(*button).SetEventHandle(
@@ -113,19 +113,19 @@ void FishingSiteSelf::OnStart() {
     SceneOut().SendGunValueChangeReq(room->MinGun);
   } else {
     const GamePlayer* profile = RoomOut().Profile();
-    const float unlocked = profile ? static_cast<float>(profile->UnLockGun) : static_cast<float>(room->MaxGun);
+    const float unlocked = profile ? static_cast<float>(profile->un_lock_gun) : static_cast<float>(room->MaxGun);
     SceneOut().SendGunValueChangeReq(static_cast<int64_t>(std::min(static_cast<float>(room->MaxGun), unlocked)));
   }
 }
 
 void FishingSiteSelf::OnRelease() {
   Bus().RemoveListeners(*this);
-  if (goRelief && !goRelief->IsWithin(GetNode())) goRelief->Destroy();
+  if (goRelief_ && !goRelief_->IsWithin(GetNode())) goRelief_->Destroy();
 }
 
 Ref<Node> FishingSiteSelf::ReliefPanel() {
-  if (!goRelief) goRelief = GetNode().FindDeep("relief");
-  return goRelief;
+  if (!goRelief_) goRelief_ = GetNode().FindDeep("relief");
+  return goRelief_;
 }
 
 void FishingSiteSelf::ShowRelief(std::string_view part, bool shown) {
@@ -140,49 +140,49 @@ void FishingSiteSelf::ShowRelief(std::string_view part, bool shown) {
 
 void FishingSiteSelf::OnUpdate() {
   FishingRoomModule* module = RoomModuleOrNull();
-  if (!module || module->isEnterTreasure) return;
+  if (!module || module->is_enter_treasure) return;
   KeepLockTargets();
-  if (laserGunState >= 2) {
-    if (laserGunState == 2) LaserAim();
+  if (laserGunState_ >= 2) {
+    if (laserGunState_ == 2) LaserAim();
     return;
   }
-  if (Input::PointerWentDown() && !VornHelper::IsPointerOverUIObject()) {
+  if (input::PointerWentDown() && !vorn_helper::IsPointerOverUIObject()) {
     ShowChild("Canno_Tips", false);
     if (RoomType() != EnumFishingRoomType::Common && RoomType() != EnumFishingRoomType::Energy &&
         module->IsMatching() != kMatching) {
       SceneOut().SendMatchRank();
     }
-    if (isClone || isLock) PickTarget();
+    if (is_clone || is_lock) PickTarget();
   }
   // The seat keeps its flag, which the toggle shows, so that the fire goes on as the screen over the room closes.
   if (CannonCtrl* main = GetCannoCtrl(0)) {
-    main->isAuto = isAuto && !fire_rules::AutomaticFireHeld(UI().GetDicOpenUIs());
+    main->is_auto = is_auto && !fire_rules::AutomaticFireHeld(UI().GetDicOpenUIs());
   }
-  for (const auto& cannon : cannons) cannon->OnUpdate();
+  for (const auto& cannon : cannons_) cannon->OnUpdate();
   const int32_t permit = module->GetBulletPermit();
-  if (isClone) {
+  if (is_clone) {
     CannonCtrl* first = GetCannoCtrl(1);
-    if (!first || !first->isFire) return;
+    if (!first || !first->is_fire) return;
     int32_t fire_count = 0;
-    if (!onAutoReduceMult(CannonCount() - 1, fire_count)) return Refuse();
+    if (!OnAutoReduceMult(CannonCount() - 1, fire_count)) return Refuse();
     if (permit < 1) return;
     std::vector<int32_t> angles;
     std::vector<int32_t> locks;
     for (int32_t i = 1; i <= fire_count && i < CannonCount(); ++i) {
       if (i > permit) continue;
-      angles.push_back(static_cast<int32_t>(cannons[i]->shootAngle));
-      locks.push_back(cannons[i]->lockFishID);
+      angles.push_back(static_cast<int32_t>(cannons_[i]->shoot_angle));
+      locks.push_back(cannons_[i]->lock_fish_id);
     }
-    attemptFire(angles, locks);
-    lastFireTimestamp = TimeHelper::GetServerTimestamp();
+    AttemptFire(angles, locks);
+    last_fire_timestamp = time_helper::GetServerTimestamp();
     return;
   }
   CannonCtrl* main = GetCannoCtrl(0);
-  if (!main || !main->isFire || permit < 1) return;
+  if (!main || !main->is_fire || permit < 1) return;
   int32_t fire_count = 0;
-  if (!onAutoReduceMult(1, fire_count)) return Refuse();
-  attemptFire(main->shootAngle, main->isLock ? main->lockFishID : 0);
-  lastFireTimestamp = TimeHelper::GetServerTimestamp();
+  if (!OnAutoReduceMult(1, fire_count)) return Refuse();
+  AttemptFire(main->shoot_angle, main->is_lock ? main->lock_fish_id : 0);
+  last_fire_timestamp = time_helper::GetServerTimestamp();
 }
 
 void FishingSiteSelf::Refuse() {
@@ -192,27 +192,27 @@ void FishingSiteSelf::Refuse() {
     return;
   }
   const GamePlayer* profile = RoomOut().Profile();
-  if (profile && profile->Currency == 0 && RoomType() != EnumFishingRoomType::FreeMatch) {
+  if (profile && profile->currency == 0 && RoomType() != EnumFishingRoomType::FreeMatch) {
     Bus().Send(ReliefWanted{.isOpen = 1}, this);
   }
 }
 
-void FishingSiteSelf::attemptFire(double angle, int32_t lock_id) {
-  SceneOut().SendShootReq(static_cast<int32_t>(angle), lock_id, isPenetrate, 0);
-  Bus().SendMessage(MsgType::ROOM_PLAYER_ACT);
+void FishingSiteSelf::AttemptFire(double angle, int32_t lock_id) {
+  SceneOut().SendShootReq(static_cast<int32_t>(angle), lock_id, is_penetrate, 0);
+  Bus().SendMessage(msg_type::ROOM_PLAYER_ACT);
 }
 
-void FishingSiteSelf::attemptFire(const std::vector<int32_t>& angles, const std::vector<int32_t>& lock_ids) {
-  SceneOut().SendCloneShootReq(angles, lock_ids, isPenetrate, 0);
-  Bus().SendMessage(MsgType::ROOM_PLAYER_ACT);
+void FishingSiteSelf::AttemptFire(const std::vector<int32_t>& angles, const std::vector<int32_t>& lock_ids) {
+  SceneOut().SendCloneShootReq(angles, lock_ids, is_penetrate, 0);
+  Bus().SendMessage(msg_type::ROOM_PLAYER_ACT);
 }
 
-bool FishingSiteSelf::onAutoReduceMult(int32_t try_fire_count, int32_t& fire_count) {
+bool FishingSiteSelf::OnAutoReduceMult(int32_t try_fire_count, int32_t& fire_count) {
   const GamePlayer* profile = RoomOut().Profile();
-  const int32_t hit = isMuiltiple && profile ? std::max(1, profile->MultipleHit) : 1;
-  const int64_t cur = roomPlayer->Currency;
-  const int64_t gv = roomPlayer->GunValue;
-  const int32_t bullets = roomPlayer->BulletsLeft;
+  const int32_t hit = is_muiltiple && profile ? std::max(1, profile->multiple_hit) : 1;
+  const int64_t cur = room_player->currency;
+  const int64_t gv = room_player->gun_value;
+  const int32_t bullets = room_player->bullets_left;
   fire_count = try_fire_count;
   const auto lower_to = [](int64_t value) { SceneOut().SendGunValueChangeReq(value); };
   switch (RoomType()) {
@@ -226,11 +226,11 @@ bool FishingSiteSelf::onAutoReduceMult(int32_t try_fire_count, int32_t& fire_cou
       const bool energy = RoomType() == EnumFishingRoomType::Energy;
       std::optional<int64_t> fits;
       if (energy) {
-        for (const auto& row : energyGunValueList) {
+        for (const auto& row : energyGunValueList_) {
           if (Stake(row->EnergyGunValue, n, hit) <= cur) fits = row->EnergyGunValue;
         }
       } else {
-        for (const auto& row : gunForgeList) {
+        for (const auto& row : gunForgeList_) {
           if (Stake(row->GunValue, n, hit) <= cur) fits = row->GunValue;
         }
       }
@@ -241,7 +241,7 @@ bool FishingSiteSelf::onAutoReduceMult(int32_t try_fire_count, int32_t& fire_cou
       fire_count = std::min(bullets / hit, try_fire_count);
       return fire_count > 0;
     case EnumFishingRoomType::RewardMatch: {
-      const float unlocked = profile ? static_cast<float>(profile->UnLockGun) : 0;
+      const float unlocked = profile ? static_cast<float>(profile->un_lock_gun) : 0;
       const float min_gun = std::min(room ? static_cast<float>(room->MinGun) : 0, unlocked);
       fire_count = std::min(bullets / hit, try_fire_count);
       if (fire_count < 1) return false;
@@ -251,7 +251,7 @@ bool FishingSiteSelf::onAutoReduceMult(int32_t try_fire_count, int32_t& fire_cou
       fire_count = n;
       if (cur >= Stake(gv, n, hit)) return true;
       std::optional<int64_t> fits;
-      for (const auto& row : gunForgeList) {
+      for (const auto& row : gunForgeList_) {
         if (Stake(row->GunValue, n, hit) <= cur && static_cast<float>(row->GunValue) >= min_gun) fits = row->GunValue;
       }
       if (!fits) return false;
@@ -265,21 +265,21 @@ bool FishingSiteSelf::onAutoReduceMult(int32_t try_fire_count, int32_t& fire_cou
 
 // A tap on a fish or a boss part gives it to the barrel whose turn it is; the next check keeps or replaces it.
 void FishingSiteSelf::PickTarget() {
-  const Vec2 world = Screen::ToWorld(Input::PointerPosition());
+  const Vec2 world = screen::ToWorld(input::PointerPosition());
   const Ref<Trigger> hit = Trigger::Pick(world, Layer::Fish);
   const Ref<FishColliderBinder> binder = hit ? hit->GetNode().Get<FishColliderBinder>() : Ref<FishColliderBinder>();
   const Ref<FishBase> fish = binder ? binder->GetTarget() : Ref<FishBase>();
-  CannonCtrl* cannon = GetCannoCtrl(lockCannonIndex);
+  CannonCtrl* cannon = GetCannoCtrl(lock_cannon_index);
   if (!fish || !cannon) return;
-  if (fish->FishScriptType == EnumFishScriptType::WorldBoss) {
+  if (fish->fish_script_type == EnumFishScriptType::WorldBoss) {
     const auto* boss = dynamic_cast<const FishWorldBoss*>(fish.Get());
     const int32_t part = boss ? boss->GetPartIndex(*binder) : 0;
     if (part == 0) return;
-    cannon->lockFishID = -part;
+    cannon->lock_fish_id = -part;
   } else {
-    cannon->lockFishID = fish->FishID;
+    cannon->lock_fish_id = fish->fish_id;
   }
-  lockCannonIndex = isClone ? (lockCannonIndex + 1 < CannonCount() ? lockCannonIndex + 1 : 1) : 0;
+  lock_cannon_index = is_clone ? (lock_cannon_index + 1 < CannonCount() ? lock_cannon_index + 1 : 1) : 0;
 }
 
 std::vector<EnumFishType> FishingSiteSelf::GetSwitchFishType() {
@@ -292,7 +292,7 @@ namespace {
 bool Usable(const Ref<FishBase>& fish) { return fish && fish->IsValid() && fish->CheckOutOfScreen(); }
 
 EnumFishType TypeOf(const FishBase& fish) {
-  const auto row = TFishHelper::GetRow(fish.ConfigID);
+  const auto row = TFishHelper::GetRow(fish.config_id);
   return row ? row->FishType : EnumFishType::None;
 }
 
@@ -314,34 +314,34 @@ bool FishingSiteSelf::IsUsableTarget(int32_t lock_id) const {
   const Ref<Node> part = boss->GetPart(-lock_id);
   if (!part) return false;
   const Vec3 at = part->Position();
-  return Screen::InSafeArea(Screen::FromWorld({at.x, at.y}));
+  return screen::InSafeArea(screen::FromWorld({at.x, at.y}));
 }
 
 void FishingSiteSelf::KeepLockTargets() {
-  if (isClone) {
+  if (is_clone) {
     CloneLockCheck();
-  } else if (isLock) {
+  } else if (is_lock) {
     CannonCtrl* main = GetCannoCtrl(0);
     // A boss part is chosen again every frame; a fish is kept while it can still be hit.
-    if (main && !(main->lockFishID > 0 && IsUsableTarget(main->lockFishID))) swichLockFishID();
+    if (main && !(main->lock_fish_id > 0 && IsUsableTarget(main->lock_fish_id))) SwitchLockFishId();
   }
 }
 
-void FishingSiteSelf::swichLockFishID() {
+void FishingSiteSelf::SwitchLockFishId() {
   CannonCtrl* main = GetCannoCtrl(0);
   FishSpawn* spawner = FishSpawn::Instance();
   if (!main || !spawner) return;
   if (const FishWorldBoss* boss = BossObject()) {
     const std::vector<int32_t> parts = boss->GetVisibleParts();
     if (!parts.empty()) {
-      main->lockFishID = -parts.front();
+      main->lock_fish_id = -parts.front();
       return;
     }
   }
   for (const EnumFishType type : GetSwitchFishType()) {
     for (const Ref<FishBase>& fish : spawner->FishList()) {
-      if (fish && fish->FishScriptType == EnumFishScriptType::Normal && TypeOf(*fish) == type && Usable(fish)) {
-        main->lockFishID = fish->FishID;
+      if (fish && fish->fish_script_type == EnumFishScriptType::Normal && TypeOf(*fish) == type && Usable(fish)) {
+        main->lock_fish_id = fish->fish_id;
         return;
       }
     }
@@ -349,116 +349,116 @@ void FishingSiteSelf::swichLockFishID() {
 }
 
 void FishingSiteSelf::CloneLockCheck() {
-  has.clear();
-  need.clear();
+  has_.clear();
+  need_.clear();
   for (int32_t i = 1; i < CannonCount(); ++i) {
-    const int32_t id = cannons[i]->lockFishID;
+    const int32_t id = cannons_[i]->lock_fish_id;
     if (id != 0 && IsUsableTarget(id)) {
-      has.push_back(id);
+      has_.push_back(id);
     } else {
-      need.push_back(i);
+      need_.push_back(i);
     }
   }
-  if (need.empty()) return;
+  if (need_.empty()) return;
   if (const FishWorldBoss* boss = BossObject()) {
     const std::vector<int32_t> parts = boss->GetVisibleParts();
-    for (size_t k = 0; !parts.empty() && !need.empty(); k = (k + 1) % parts.size()) {
-      cannons[need.front()]->lockFishID = -parts[k];
-      has.push_back(-parts[k]);
-      need.erase(need.begin());
+    for (size_t k = 0; !parts.empty() && !need_.empty(); k = (k + 1) % parts.size()) {
+      cannons_[need_.front()]->lock_fish_id = -parts[k];
+      has_.push_back(-parts[k]);
+      need_.erase(need_.begin());
     }
-    if (need.empty()) return;
+    if (need_.empty()) return;
   }
   FishSpawn* spawner = FishSpawn::Instance();
   if (!spawner) return;
   for (const EnumFishType type : GetSwitchFishType()) {
     for (const Ref<FishBase>& fish : spawner->FishList()) {
-      if (need.empty()) return;
-      if (fish && fish->FishScriptType == EnumFishScriptType::Normal && TypeOf(*fish) == type && Usable(fish)) {
-        cannons[need.front()]->lockFishID = fish->FishID;
-        has.push_back(fish->FishID);
-        need.erase(need.begin());
+      if (need_.empty()) return;
+      if (fish && fish->fish_script_type == EnumFishScriptType::Normal && TypeOf(*fish) == type && Usable(fish)) {
+        cannons_[need_.front()]->lock_fish_id = fish->fish_id;
+        has_.push_back(fish->fish_id);
+        need_.erase(need_.begin());
       }
     }
   }
 }
 
-void FishingSiteSelf::onBtnChangeMult(bool up) {
+void FishingSiteSelf::OnBtnChangeMult(bool up) {
   if (!room || RoomType() == EnumFishingRoomType::FreeMatch) return;
   const GamePlayer* profile = RoomOut().Profile();
-  const int64_t unlocked = profile ? profile->UnLockGun : room->MaxGun;
+  const int64_t unlocked = profile ? profile->un_lock_gun : room->MaxGun;
   const int32_t step = up ? 1 : -1;
   // The ladder wraps: below the room's least value is the highest allowed, above that the least again.
-  const auto wrap = [&](int32_t next, int32_t top) { return next < idxMin ? top : next > top ? idxMin : next; };
+  const auto wrap = [&](int32_t next, int32_t top) { return next < idxMin_ ? top : next > top ? idxMin_ : next; };
   if (RoomType() == EnumFishingRoomType::Energy) {
-    if (energyGunValueList.empty()) return;
-    auto cur = std::ranges::find_if(energyGunValueList,
-                                    [&](const auto& r) { return r->EnergyGunValue == roomPlayer->GunValue; });
-    const auto& current = cur == energyGunValueList.end() ? energyGunValueList.front() : *cur;
+    if (energyGunValueList_.empty()) return;
+    auto cur = std::ranges::find_if(energyGunValueList_,
+                                    [&](const auto& r) { return r->EnergyGunValue == room_player->gun_value; });
+    const auto& current = cur == energyGunValueList_.end() ? energyGunValueList_.front() : *cur;
     const auto top =
-        std::ranges::find_if(energyGunValueList, [&](const auto& r) { return r->EnergyGunValue == unlocked; });
-    if (top == energyGunValueList.end()) return;
+        std::ranges::find_if(energyGunValueList_, [&](const auto& r) { return r->EnergyGunValue == unlocked; });
+    if (top == energyGunValueList_.end()) return;
     const int32_t id = wrap(current->Id + step, (*top)->Id);
-    const auto target = std::ranges::find_if(energyGunValueList, [&](const auto& r) { return r->Id == id; });
-    if (target != energyGunValueList.end()) SceneOut().SendGunValueChangeReq((*target)->EnergyGunValue);
+    const auto target = std::ranges::find_if(energyGunValueList_, [&](const auto& r) { return r->Id == id; });
+    if (target != energyGunValueList_.end()) SceneOut().SendGunValueChangeReq((*target)->EnergyGunValue);
     return;
   }
-  if (gunForgeList.empty()) return;
-  auto cur = std::ranges::find_if(gunForgeList, [&](const auto& r) { return r->GunValue == roomPlayer->GunValue; });
-  const auto& current = cur == gunForgeList.end() ? gunForgeList.front() : *cur;
-  const auto room_top = std::ranges::find_if(gunForgeList, [&](const auto& r) { return r->GunValue == room->MaxGun; });
-  const auto own_top = std::ranges::find_if(gunForgeList, [&](const auto& r) { return r->GunValue == unlocked; });
-  if (room_top == gunForgeList.end() || own_top == gunForgeList.end()) return;
+  if (gunForgeList_.empty()) return;
+  auto cur = std::ranges::find_if(gunForgeList_, [&](const auto& r) { return r->GunValue == room_player->gun_value; });
+  const auto& current = cur == gunForgeList_.end() ? gunForgeList_.front() : *cur;
+  const auto room_top = std::ranges::find_if(gunForgeList_, [&](const auto& r) { return r->GunValue == room->MaxGun; });
+  const auto own_top = std::ranges::find_if(gunForgeList_, [&](const auto& r) { return r->GunValue == unlocked; });
+  if (room_top == gunForgeList_.end() || own_top == gunForgeList_.end()) return;
   const int32_t id = wrap(current->Id + step, std::min((*room_top)->Id, (*own_top)->Id));
-  const auto target = std::ranges::find_if(gunForgeList, [&](const auto& r) { return r->Id == id; });
-  if (target != gunForgeList.end()) SceneOut().SendGunValueChangeReq((*target)->GunValue);
+  const auto target = std::ranges::find_if(gunForgeList_, [&](const auto& r) { return r->Id == id; });
+  if (target != gunForgeList_.end()) SceneOut().SendGunValueChangeReq((*target)->GunValue);
 }
 
-void FishingSiteSelf::onBtnShowGunSelect() {
+void FishingSiteSelf::OnBtnShowGunSelect() {
   if (RoomType() == EnumFishingRoomType::Energy) return;
-  if (isClone || isLock || isRage) {
+  if (is_clone || is_lock || is_rage) {
     RoomOut().Toast("道具持续期间不能更换炮台");
     return;
   }
-  RoomOut().OpenUI(EnumUIType::ChangeGunUI);
+  RoomOut().OpenUI(enum_ui_type::ChangeGunUI);
 }
 
-void FishingSiteSelf::onOpenOrCloseRelief(const ReliefWanted& event) {
+void FishingSiteSelf::OnOpenOrCloseRelief(const ReliefWanted& event) {
   const int32_t is_open = event.isOpen;
-  if (SceneOut().ReliefLeftCount() <= 0) reliefState = 2;
+  if (SceneOut().ReliefLeftCount() <= 0) reliefState_ = 2;
   if (is_open != 1) {
-    reliefState = 0;
+    reliefState_ = 0;
     HideRelief();
-  } else if (reliefState == 0) {
-    showRelief();
+  } else if (reliefState_ == 0) {
+    ShowRelief();
   }
 }
 
-void FishingSiteSelf::showRelief() {
+void FishingSiteSelf::ShowRelief() {
   ShowRelief("reliefTimeCount", true);
-  curReliefWaitTime = reliefWaitTime;
+  curReliefWaitTime_ = kReliefWaitTime;
   ShowRelief("reliefReady", false);
   ShowRelief("relief", true);
   relief_count_.Stop();
-  relief_count_ = StartTask(reliefTimeCount());
+  relief_count_ = StartTask(ReliefTimeCount());
 }
 
-Task FishingSiteSelf::reliefTimeCount() {
-  reliefState = 1;
+Task FishingSiteSelf::ReliefTimeCount() {
+  reliefState_ = 1;
   const Ref<Node> relief = ReliefPanel();
   const Ref<Node> text = relief ? relief->FindDeep("reliefTimeCount") : Ref<Node>();
-  while (curReliefWaitTime >= 0) {
+  while (curReliefWaitTime_ >= 0) {
     if (text) {
       if (const Ref<ui::Label> label = text->Get<ui::Label>()) {
-        label->SetText(Format("还需要等<color=#FFFA00>00：{0:00}</color>才可以领取救济金", curReliefWaitTime));
+        label->SetText(Format("还需要等<color=#FFFA00>00：{0:00}</color>才可以领取救济金", curReliefWaitTime_));
       }
     }
-    --curReliefWaitTime;
+    --curReliefWaitTime_;
     co_await Seconds(1);
   }
   ShowRelief("reliefTimeCount", false);
   ShowRelief("reliefReady", true);
-  reliefState = 2;
+  reliefState_ = 2;
 }
 
 // Closing the panel ends its count-down too, so that the next refusal can open it again.
@@ -467,37 +467,37 @@ void FishingSiteSelf::HideRelief() {
   ShowRelief("relief", false);
 }
 
-void FishingSiteSelf::onTryUseLaser() {
+void FishingSiteSelf::OnTryUseLaser() {
   // Also while the laser opens: a second tap must not store the energy twice.
-  if (laserGunState != 0) return;
+  if (laserGunState_ != 0) return;
   const GamePlayer* profile = RoomOut().Profile();
   const auto global = TFishGlobalHelper::GetRow(1);
   const float cost =
-      static_cast<float>(roomPlayer->GunValue) * static_cast<float>(global ? global->EnergyCostDegreeForShoot : 0);
-  if (!profile || cost <= 0 || static_cast<float>(profile->LaserGunEnergy) / cost < 1) return;
-  if (isClone) {
+      static_cast<float>(room_player->gun_value) * static_cast<float>(global ? global->EnergyCostDegreeForShoot : 0);
+  if (!profile || cost <= 0 || static_cast<float>(profile->laser_gun_energy) / cost < 1) return;
+  if (is_clone) {
     RoomOut().Toast("分身期间不能使用漩涡激光炮");
-  } else if (isLock) {
+  } else if (is_lock) {
     RoomOut().Toast("锁定期间不能使用漩涡激光炮");
   } else {
     SceneOut().SendEnergyStoreReq();
   }
 }
 
-void FishingSiteSelf::onTryUseLaserSuccess() {
-  if (laserGunState != 0) return;
+void FishingSiteSelf::OnTryUseLaserSuccess() {
+  if (laserGunState_ != 0) return;
   CancelAllItemState();
   if (CannonCtrl* main = GetCannoCtrl(0)) main->AimStraightUp();
-  laserCountDown = kLaserAimSeconds;
-  laserGunState = 1;
-  StartTask(laserGunStart());
+  laserCountDown_ = kLaserAimSeconds;
+  laserGunState_ = 1;
+  StartTask(LaserGunStart());
 }
 
-Task FishingSiteSelf::laserGunStart() {
-  Bus().SendMessage(MsgType::ROOM_PLAY_LASER_UI);
+Task FishingSiteSelf::LaserGunStart() {
+  Bus().SendMessage(msg_type::ROOM_PLAY_LASER_UI);
   co_await Seconds(kLaserOpeningSeconds);
-  useLaserGun();
-  laserGunState = 2;
+  UseLaserGun();
+  laserGunState_ = 2;
   Audio().PlaySoundEff2D("AudioPrefab/laserCast", true);
   Bus().Send(BackgroundDarkened{.Dark = true});
 }
@@ -505,43 +505,43 @@ Task FishingSiteSelf::laserGunStart() {
 void FishingSiteSelf::LaserAim() {
   CannonCtrl* main = GetCannoCtrl(0);
   if (!main) return;
-  if (laserCountDown > 0) {
-    if (laserGunEffect) laserGunEffect->SetTime(static_cast<int>(std::floor(laserCountDown)));
-    laserCountDown -= Time::Delta();
-    const bool outside = !VornHelper::IsPointerOverUIObject();
+  if (laserCountDown_ > 0) {
+    if (laserGunEffect_) laserGunEffect_->SetTime(static_cast<int>(std::floor(laserCountDown_)));
+    laserCountDown_ -= game_time::Delta();
+    const bool outside = !vorn_helper::IsPointerOverUIObject();
     // A tap aims where it lands before it fires, even one that went down and up within this frame, which was
     // never held in a frame of its own.
-    if ((Input::PointerWentDown() || Input::PointerHeld()) && outside) {
-      main->rectifyCannoRotation(Input::PointerPosition());
-      if (laserGunEffect) laserGunEffect->RectifyRotation(Input::PointerPosition());
+    if ((input::PointerWentDown() || input::PointerHeld()) && outside) {
+      main->RectifyCannonRotation(input::PointerPosition());
+      if (laserGunEffect_) laserGunEffect_->RectifyRotation(input::PointerPosition());
     }
-    if (Input::PointerWentUp() && outside) {
+    if (input::PointerWentUp() && outside) {
       if (const Ref<Node> muzzle = main->FireLocate()) {
         const Vec3 at = muzzle->Position();
-        main->rectifyCannoRotation(Screen::FromWorld({at.x, at.y}));
+        main->RectifyCannonRotation(screen::FromWorld({at.x, at.y}));
       }
-      fireLaserGun();
-      StartTask(laserGunStay());
+      FireLaserGun();
+      StartTask(LaserGunStay());
     }
     return;
   }
-  fireLaserGun();
-  StartTask(laserGunStay());
+  FireLaserGun();
+  StartTask(LaserGunStay());
 }
 
-Task FishingSiteSelf::laserGunStay() {
-  laserGunState = 3;
+Task FishingSiteSelf::LaserGunStay() {
+  laserGunState_ = 3;
   Audio().StopSoundEff("laserCast");
   Audio().PlaySoundEff2D("AudioPrefab/laserFire");
   co_await Seconds(0.5);
-  createLaserCollider();
+  CreateLaserCollider();
   co_await Seconds(1.5);
-  laserGunState = 0;
-  hideLaserGun();
+  laserGunState_ = 0;
+  HideLaserGun();
   Bus().Send(BackgroundDarkened{.Dark = false});
 }
 
-void FishingSiteSelf::createLaserCollider() {
+void FishingSiteSelf::CreateLaserCollider() {
   FishSpawn* spawner = FishSpawn::Instance();
   CannonCtrl* main = GetCannoCtrl(0);
   if (!spawner || !main || !main->FireLocate() || !main->Model()) return;
@@ -554,50 +554,50 @@ void FishingSiteSelf::createLaserCollider() {
   trigger.SetBox(Rect{-kLaserHalfWidth, 0, kLaserHalfWidth * 2, kLaserLength});
   sweep.Add<LaserGunCollider>().AddCallback(WhileAlive(*this, [this](const std::vector<int32_t>& fish) {
     if (CannonCtrl* cannon = GetCannoCtrl(0)) {
-      SceneOut().SendEnergyShootReq(static_cast<int32_t>(cannon->shootAngle), fish);
+      SceneOut().SendEnergyShootReq(static_cast<int32_t>(cannon->shoot_angle), fish);
     }
   }));
 }
 
 // A script's "true" reads as true too.
-void FishingSiteSelf::onAutoChange(const AutoFireChanged& event) {
-  isAuto = event.Auto;
-  if (CannonCtrl* main = GetCannoCtrl(0)) main->isAuto = isAuto;
+void FishingSiteSelf::OnAutoChange(const AutoFireChanged& event) {
+  is_auto = event.Auto;
+  if (CannonCtrl* main = GetCannoCtrl(0)) main->is_auto = is_auto;
 }
 
-void FishingSiteSelf::onPenetrateChange(const PenetrateFireChanged& event) {
-  isPenetrate = event.Penetrate;
-  bulletShootCD = ShotInterval(false);
+void FishingSiteSelf::OnPenetrateChange(const PenetrateFireChanged& event) {
+  is_penetrate = event.Penetrate;
+  bullet_shoot_cd = ShotInterval(false);
 }
 
 bool FishingSiteSelf::FromProfile(const Message& message) const {
   const GamePlayer* profile = RoomOut().Profile();
-  return profile && message.Sender.AsRef<GamePlayer>().Get() == profile;
+  return profile && message.sender.AsRef<GamePlayer>().Get() == profile;
 }
 
 void FishingSiteSelf::CloseRelief(int64_t gun_value) {
   const Ref<Node> relief = ReliefPanel();
   if (!relief || !relief->ActiveSelf()) return;
   SceneOut().SendGunValueChangeReq(gun_value);
-  reliefState = 0;
+  reliefState_ = 0;
   HideRelief();
 }
 
-void FishingSiteSelf::onPlayerCurrencyChanged(const CurrencyChanged& event, const Message& message) {
+void FishingSiteSelf::OnPlayerCurrencyChanged(const CurrencyChanged& event, const Message& message) {
   if (FromProfile(message) && event.Reason.value_or(0) == 0 && RoomType() != EnumFishingRoomType::Energy) {
-    roomPlayer->DeltaCurrency(event.Delta.value_or(0));
+    room_player->DeltaCurrency(event.Delta.value_or(0));
   }
   const GamePlayer* profile = RoomOut().Profile();
-  if (room) CloseRelief(std::min<int64_t>(room->MinGun, profile ? profile->UnLockGun : room->MinGun));
+  if (room) CloseRelief(std::min<int64_t>(room->MinGun, profile ? profile->un_lock_gun : room->MinGun));
 }
 
-void FishingSiteSelf::onPlayerMagicChanged(const MagicChanged& event, const Message& message) {
-  if (FromProfile(message) && event.Reason.value_or(0) == 0) roomPlayer->DeltaCurrency(event.Delta.value_or(0));
+void FishingSiteSelf::OnPlayerMagicChanged(const MagicChanged& event, const Message& message) {
+  if (FromProfile(message) && event.Reason.value_or(0) == 0) room_player->DeltaCurrency(event.Delta.value_or(0));
   if (room) CloseRelief(room->MinGun);
 }
 
-void FishingSiteSelf::onPlayerDiamondChanged(const DiamondChanged& event, const Message& message) {
-  if (FromProfile(message) && event.Reason.value_or(0) == 0) roomPlayer->DeltaDiamond(event.Delta.value_or(0));
+void FishingSiteSelf::OnPlayerDiamondChanged(const DiamondChanged& event, const Message& message) {
+  if (FromProfile(message) && event.Reason.value_or(0) == 0) room_player->DeltaDiamond(event.Delta.value_or(0));
 }
 
 }  // namespace coral

@@ -22,24 +22,24 @@ struct ReliefWanted;
 class FishingSiteSelf final : public FishingSiteCtrl {
  public:
   // May a shot of `try_fire_count` bullets go; lowers the gun value when a lower one pays for it.
-  bool onAutoReduceMult(int32_t try_fire_count, int32_t& fire_count);
-  void attemptFire(double angle, int32_t lock_id);
-  void attemptFire(const std::vector<int32_t>& angles, const std::vector<int32_t>& lock_ids);
+  bool OnAutoReduceMult(int32_t try_fire_count, int32_t& fire_count);
+  void AttemptFire(double angle, int32_t lock_id);
+  void AttemptFire(const std::vector<int32_t>& angles, const std::vector<int32_t>& lock_ids);
 
-  int32_t IdxMin() const { return idxMin; }
+  int32_t IdxMin() const { return idxMin_; }
 
   // The buttons beside the cannon: one step along the gun-value ladder, which wraps round, and the gun change.
-  void onBtnChangeMult(bool up);
-  void onBtnShowGunSelect();
+  void OnBtnChangeMult(bool up);
+  void OnBtnShowGunSelect();
   // The relief panel: 0 closed, 1 counting down, 2 ready or none left today.
-  int32_t ReliefState() const { return reliefState; }
+  int32_t ReliefState() const { return reliefState_; }
   // The panel itself, found below the seat on first use and kept wherever the room screen moves it; the seat takes
   // it along when it goes.
   Ref<Node> ReliefPanel();
   // The laser: 0 idle, 1 opening, 2 aiming, 3 firing.
-  int32_t LaserState() const { return laserGunState; }
+  int32_t LaserState() const { return laserGunState_; }
 
-  static constexpr int32_t reliefWaitTime = 10;
+  static constexpr int32_t kReliefWaitTime = 10;
   static constexpr float kLaserAimSeconds = 10;
   static constexpr float kLaserOpeningSeconds = 1.2f;
 
@@ -53,43 +53,43 @@ class FishingSiteSelf final : public FishingSiteCtrl {
   // Lock-on: the tapped target, and the targets kept or chosen anew each frame.
   void PickTarget();
   void KeepLockTargets();
-  void swichLockFishID();
+  void SwitchLockFishId();
   void CloneLockCheck();
   bool IsUsableTarget(int32_t lock_id) const;
   static std::vector<EnumFishType> GetSwitchFishType();
-  void onAutoChange(const AutoFireChanged& event);
-  void onPenetrateChange(const PenetrateFireChanged& event);
-  void onPlayerCurrencyChanged(const CurrencyChanged& event, const Message& message);
-  void onPlayerDiamondChanged(const DiamondChanged& event, const Message& message);
-  void onPlayerMagicChanged(const MagicChanged& event, const Message& message);
+  void OnAutoChange(const AutoFireChanged& event);
+  void OnPenetrateChange(const PenetrateFireChanged& event);
+  void OnPlayerCurrencyChanged(const CurrencyChanged& event, const Message& message);
+  void OnPlayerDiamondChanged(const DiamondChanged& event, const Message& message);
+  void OnPlayerMagicChanged(const MagicChanged& event, const Message& message);
   void CloseRelief(int64_t gun_value);
-  void onOpenOrCloseRelief(const ReliefWanted& event);
-  void showRelief();
-  Task reliefTimeCount();
+  void OnOpenOrCloseRelief(const ReliefWanted& event);
+  void ShowRelief();
+  Task ReliefTimeCount();
   void HideRelief();
   // Shows or hides a part of the relief panel.
   void ShowRelief(std::string_view part, bool shown);
-  void onTryUseLaser();
-  void onTryUseLaserSuccess();
-  Task laserGunStart();
+  void OnTryUseLaser();
+  void OnTryUseLaserSuccess();
+  Task LaserGunStart();
   // The frame's aiming while the laser is on; the frame ends after it.
   void LaserAim();
-  Task laserGunStay();
-  void createLaserCollider();
+  Task LaserGunStay();
+  void CreateLaserCollider();
   EnumFishingRoomType RoomType() const;
   bool FromProfile(const Message& message) const;
 
-  std::vector<std::shared_ptr<TFishGunForge>> gunForgeList;
-  std::vector<std::shared_ptr<TFishEnergyGunValue>> energyGunValueList;
-  int32_t idxMin = 0;
-  int32_t reliefState = 0;
-  Ref<Node> goRelief;
-  int32_t curReliefWaitTime = 0;
+  std::vector<std::shared_ptr<TFishGunForge>> gunForgeList_;
+  std::vector<std::shared_ptr<TFishEnergyGunValue>> energyGunValueList_;
+  int32_t idxMin_ = 0;
+  int32_t reliefState_ = 0;
+  Ref<Node> goRelief_;
+  int32_t curReliefWaitTime_ = 0;
   TaskHandle relief_count_;
-  int32_t laserGunState = 0;
-  float laserCountDown = kLaserAimSeconds;
-  std::vector<int32_t> has;
-  std::vector<int32_t> need;
+  int32_t laserGunState_ = 0;
+  float laserCountDown_ = kLaserAimSeconds;
+  std::vector<int32_t> has_;
+  std::vector<int32_t> need_;
 };
 
 }  // namespace coral

@@ -8,27 +8,27 @@
 namespace coral {
 
 void LaserGunCollider::AddCallback(std::function<void(const std::vector<int32_t>&)> report) {
-  callback = std::move(report);
-  fishIdList.clear();
-  active = true;
+  callback_ = std::move(report);
+  fishIdList_.clear();
+  active_ = true;
   StartTask(Collect());
 }
 
 Task LaserGunCollider::Collect() {
   co_await Seconds(kSweepSeconds);
-  active = false;
-  if (callback) callback(fishIdList);
+  active_ = false;
+  if (callback_) callback_(fishIdList_);
   GetNode().Destroy();
 }
 
 void LaserGunCollider::OnTriggerStay(Trigger& other) {
-  if (!active || other.GetNode().Tag() != "fish") return;
+  if (!active_ || other.GetNode().Tag() != "fish") return;
   const Ref<FishColliderBinder> binder = other.GetNode().Get<FishColliderBinder>();
   const Ref<FishBase> fish = binder ? binder->GetTarget() : Ref<FishBase>();
-  if (!fish || !fish->IsValid() || fish->FishID <= 0) return;
+  if (!fish || !fish->IsValid() || fish->fish_id <= 0) return;
   fish->Hit(true);
-  if (fishIdList.size() < kMostFish && std::ranges::find(fishIdList, fish->FishID) == fishIdList.end()) {
-    fishIdList.push_back(fish->FishID);
+  if (fishIdList_.size() < kMostFish && std::ranges::find(fishIdList_, fish->fish_id) == fishIdList_.end()) {
+    fishIdList_.push_back(fish->fish_id);
   }
 }
 

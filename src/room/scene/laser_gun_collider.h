@@ -21,9 +21,9 @@ class LaserGunCollider final : public Component {
   Task Collect();
   void OnTriggerStay(Trigger& other) override;
 
-  std::function<void(const std::vector<int32_t>&)> callback;
-  bool active = false;
-  std::vector<int32_t> fishIdList;
+  std::function<void(const std::vector<int32_t>&)> callback_;
+  bool active_ = false;
+  std::vector<int32_t> fishIdList_;
 };
 
 }  // namespace coral

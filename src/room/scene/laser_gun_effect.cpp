@@ -42,9 +42,9 @@ void LaserGunEffect::SetTime(int seconds) {
   }
 }
 
-double LaserGunEffect::calculateAngleDirection(Vec2 target) const {
+double LaserGunEffect::CalculateAngleDirection(Vec2 target) const {
   const Vec3 world = GetNode().Position();
-  const Vec2 from = Screen::FromWorld({world.x, world.y});
+  const Vec2 from = screen::FromWorld({world.x, world.y});
   double angle = std::atan2(static_cast<double>(target.y) - from.y, static_cast<double>(target.x) - from.x) * 180 /
                  std::numbers::pi;
   if (angle < 0) angle += 180;
@@ -53,7 +53,7 @@ double LaserGunEffect::calculateAngleDirection(Vec2 target) const {
 
 void LaserGunEffect::RectifyRotation(Vec2 target) {
   if (const Ref<Node> turning = Part("rotate")) {
-    turning->SetAngle(static_cast<float>(calculateAngleDirection(target)) - kRestAngle);
+    turning->SetAngle(static_cast<float>(CalculateAngleDirection(target)) - kRestAngle);
   }
 }
 

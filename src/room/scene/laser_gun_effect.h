@@ -16,7 +16,7 @@ class LaserGunEffect final : public Component {
   void RectifyRotation(Vec2 target);
   // Turns to a local angle, for another player's shot.
   void RectifyRotation(float angle);
-  double calculateAngleDirection(Vec2 target) const;
+  double CalculateAngleDirection(Vec2 target) const;
 
  private:
   Ref<Node> Part(std::string_view name);

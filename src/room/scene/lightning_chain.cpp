@@ -10,40 +10,40 @@
 namespace coral {
 
 void LightningChain::Play(std::vector<Vec3> points, float each_duration) {
-  positions = std::move(points);
+  positions_ = std::move(points);
   // A bolt that crosses its segments in no time is whole at once.
-  eachDuration = std::max(each_duration, 0.0f);
-  curIndex = 1;
-  curTime = 0;
-  isActive = positions.size() >= 2;
-  if (!isActive) StartTask(Close());
+  eachDuration_ = std::max(each_duration, 0.0f);
+  curIndex_ = 1;
+  curTime_ = 0;
+  isActive_ = positions_.size() >= 2;
+  if (!isActive_) StartTask(Close());
 }
 
-void LightningChain::OnDisable() { isActive = false; }
+void LightningChain::OnDisable() { isActive_ = false; }
 
 void LightningChain::Update() {
-  if (positions.size() < 2) return;
-  const int last = static_cast<int>(positions.size()) - 1;
-  if (isActive) curTime += Time::Delta();
-  if (curTime > eachDuration) {
-    curTime -= eachDuration;
-    if (isActive && ++curIndex > last) {
-      isActive = false;
+  if (positions_.size() < 2) return;
+  const int last = static_cast<int>(positions_.size()) - 1;
+  if (isActive_) curTime_ += game_time::Delta();
+  if (curTime_ > eachDuration_) {
+    curTime_ -= eachDuration_;
+    if (isActive_ && ++curIndex_ > last) {
+      isActive_ = false;
       StartTask(Close());
     }
   }
-  const int end = std::min(curIndex, last);
-  if (curIndex > last) curTime = eachDuration;
-  const float along = eachDuration > 0 ? std::clamp(curTime / eachDuration, 0.0f, 1.0f) : 1.0f;
-  const Vec3 head = glm::mix(positions[end - 1], positions[end], along);
+  const int end = std::min(curIndex_, last);
+  if (curIndex_ > last) curTime_ = eachDuration_;
+  const float along = eachDuration_ > 0 ? std::clamp(curTime_ / eachDuration_, 0.0f, 1.0f) : 1.0f;
+  const Vec3 head = glm::mix(positions_[end - 1], positions_[end], along);
 
   drawn_.clear();
-  drawn_.push_back(positions[0]);
+  drawn_.push_back(positions_[0]);
   for (int i = 1; i <= end; ++i) {
-    _linePosList.clear();
-    Displace(positions[i - 1], i < end ? positions[i] : head, kDisplacement);
-    drawn_.insert(drawn_.end(), _linePosList.begin(), _linePosList.end());
-    drawn_.push_back(i < end ? positions[i] : head);
+    linePosList_.clear();
+    Displace(positions_[i - 1], i < end ? positions_[i] : head, kDisplacement);
+    drawn_.insert(drawn_.end(), linePosList_.begin(), linePosList_.end());
+    drawn_.push_back(i < end ? positions_[i] : head);
   }
   if (const Ref<ui::Line> line = GetNode().Get<ui::Line>()) {
     std::vector<Vec2> flat;
@@ -56,7 +56,7 @@ void LightningChain::Update() {
 // The segment's start, then its halves in turn, each with its midpoint moved at random on every axis.
 void LightningChain::Displace(Vec3 start, Vec3 destination, float displacement) {
   if (displacement < kDetail) {
-    _linePosList.push_back(start);
+    linePosList_.push_back(start);
     return;
   }
   Vec3 middle = (start + destination) * 0.5f;

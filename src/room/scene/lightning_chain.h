@@ -17,7 +17,7 @@ class LightningChain final : public Component {
 
   // World points; `each_duration` seconds for the bolt to cross one segment.
   void Play(std::vector<Vec3> positions, float each_duration);
-  bool IsActive() const { return isActive; }
+  bool IsActive() const { return isActive_; }
   // The points drawn in the last frame.
   const std::vector<Vec3>& Drawn() const { return drawn_; }
 
@@ -27,12 +27,12 @@ class LightningChain final : public Component {
   void Displace(Vec3 start, Vec3 destination, float displacement);
   Task Close();
 
-  std::vector<Vec3> positions;
-  float eachDuration = 0;
-  bool isActive = false;
-  int curIndex = 1;
-  float curTime = 0;
-  std::vector<Vec3> _linePosList;
+  std::vector<Vec3> positions_;
+  float eachDuration_ = 0;
+  bool isActive_ = false;
+  int curIndex_ = 1;
+  float curTime_ = 0;
+  std::vector<Vec3> linePosList_;
   std::vector<Vec3> drawn_;
 };
 

@@ -5,12 +5,12 @@
 namespace coral {
 
 void LiveEff::Configure(const Value& fields) {
-  if (fields.Has("liveTime")) LiveTime = fields["liveTime"].AsFloat();
+  if (fields.Has("liveTime")) LiveTime_ = fields["liveTime"].AsFloat();
 }
 
 void LiveEff::OnEnable() {
   CancelInvokes();
-  Invoke(LiveTime, [this] { UnspawnEff(); });
+  Invoke(LiveTime_, [this] { UnspawnEff(); });
 }
 
 void LiveEff::UnspawnEff() {

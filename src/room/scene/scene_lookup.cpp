@@ -13,7 +13,7 @@ namespace {
 RoomScene::FishObject Describe(const Node& node, bool valid) {
   const Vec3 world = node.Position();
   return {.world_position = {world.x, world.y},
-          .on_screen = Screen::InSafeArea(Screen::FromWorld({world.x, world.y})),
+          .on_screen = screen::InSafeArea(screen::FromWorld({world.x, world.y})),
           .valid = valid};
 }
 
@@ -54,11 +54,11 @@ std::vector<int32_t> SceneLookup::BonusFishOnScreen() {
   FishSpawn* spawner = FishSpawn::Instance();
   if (!spawner) return found;
   for (const Ref<FishBase>& fish : spawner->FishList()) {
-    if (!fish || fish->FishScriptType != EnumFishScriptType::Normal || !fish->CheckOutOfScreen() || !fish->IsValid())
+    if (!fish || fish->fish_script_type != EnumFishScriptType::Normal || !fish->CheckOutOfScreen() || !fish->IsValid())
       continue;
     // A bonus fish is one of the golden kind, which a warhead may remove; a big catch's celebration makes none.
-    const auto row = TFishHelper::GetRow(fish->ConfigID);
-    if (row && row->FishType == EnumFishType::Gold) found.push_back(fish->FishID);
+    const auto row = TFishHelper::GetRow(fish->config_id);
+    if (row && row->FishType == EnumFishType::Gold) found.push_back(fish->fish_id);
   }
   return found;
 }
@@ -69,7 +69,7 @@ std::optional<Vec2> SceneLookup::FirePoint(int32_t server_seat, int32_t bullet_i
   const Ref<Node> muzzle = cannon ? cannon->FireLocate() : Ref<Node>();
   if (!muzzle) return std::nullopt;
   const Vec3 world = muzzle->Position();
-  return Screen::FromWorld({world.x, world.y});
+  return screen::FromWorld({world.x, world.y});
 }
 
 bool SceneLookup::IsBulletOnScreen(int32_t bullet_id) {
@@ -78,6 +78,6 @@ bool SceneLookup::IsBulletOnScreen(int32_t bullet_id) {
   return bullet && bullet->CheckOutOfScreen();
 }
 
-Vec2 SceneLookup::CanvasSize() { return Screen::Size(); }
+Vec2 SceneLookup::CanvasSize() { return screen::Size(); }
 
 }  // namespace coral

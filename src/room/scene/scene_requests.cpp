@@ -23,7 +23,7 @@ class FacadeRequests final : public SceneRequests {
   void SendGetReadyReq() override { Net().SendGetReadyReq(); }
   void SendMatchRank() override {
     const auto* hall = ModuleManager::Instance().Get<FishingMainModule>();
-    if (hall) RoomOut().SendMatchRankReq(hall->MatchType);
+    if (hall) RoomOut().SendMatchRankReq(hall->match_type);
   }
   void SendEnergyStoreReq() override { Net().SendEnergyStoreReq(); }
   void SendEnergyShootReq(int32_t angle, const std::vector<int32_t>& fish_ids) override {

@@ -7,7 +7,7 @@
 #include "room/scene/fishing_site_other.h"
 #include "room/scene/fishing_site_self.h"
 
-namespace coral::SeatFactory {
+namespace coral::seat_factory {
 namespace {
 
 constexpr int32_t kFirstFarSeat = 2;
@@ -17,14 +17,14 @@ constexpr int32_t kFirstFarSeat = 2;
 FishingSiteCtrl* CreateSeat(const RoomPlayerPtr& player) {
   FishSpawn* spawner = FishSpawn::Instance();
   if (!player || !spawner) {
-    Log::Error("没有渔场，无法放置座位");
+    log::Error("没有渔场，无法放置座位");
     return nullptr;
   }
   const int32_t client_seat = player->GetClientSeat();
   const Ref<Node> seats = spawner->GetNode().Parent();
   const Ref<Node> anchor = seats ? seats->FindDeep(Format("Seats/Seat_{0}", client_seat)) : Ref<Node>();
   if (!anchor) {
-    Log::Error("渔场没有座位 {0}", client_seat);
+    log::Error("渔场没有座位 {0}", client_seat);
     return nullptr;
   }
   RemoveSeat(player);
@@ -36,13 +36,13 @@ FishingSiteCtrl* CreateSeat(const RoomPlayerPtr& player) {
   if (!made) return nullptr;
   FishingSiteCtrl& seat = own ? static_cast<FishingSiteCtrl&>(made->Add<FishingSiteSelf>())
                               : static_cast<FishingSiteCtrl&>(made->Add<FishingSiteOther>());
-  seat.roomPlayer = player;
+  seat.room_player = player;
   return &seat;
 }
 
 void RemoveSeat(const RoomPlayerPtr& player) {
   if (!player) return;
-  if (FishingSiteCtrl* seat = FishingSiteCtrl::ForServerSeat(player->ServerSeat)) seat->PlayerLeave();
+  if (FishingSiteCtrl* seat = FishingSiteCtrl::ForServerSeat(player->server_seat)) seat->PlayerLeave();
 }
 
-}  // namespace coral::SeatFactory
+}  // namespace coral::seat_factory

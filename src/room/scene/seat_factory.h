@@ -7,11 +7,11 @@ namespace coral {
 
 class FishingSiteCtrl;
 
-namespace SeatFactory {
+namespace seat_factory {
 
 // The own seat, or another player's, turned when it is across the table. Null, logged, outside the fishing scene.
 FishingSiteCtrl* CreateSeat(const RoomPlayerPtr& player);
 void RemoveSeat(const RoomPlayerPtr& player);
 
-}  // namespace SeatFactory
+}  // namespace seat_factory
 }  // namespace coral

@@ -9,7 +9,7 @@
 #include "room/scene/fish_spawn.h"
 #include "room/scene/lightning_chain.h"
 
-namespace coral::SpecialDeaths {
+namespace coral::special_deaths {
 namespace {
 
 // The fire and black-hole effects stay this long where the fish was.
@@ -24,11 +24,11 @@ struct Kill {
 
 Kill Gather(FishSpawn& spawner, const FunctionalFish& record) {
   Kill kill{spawner, record, {}, {}};
-  if (record.FuncFish) kill.source = spawner.FindFishById(record.FuncFish->FishID);
+  if (record.func_fish) kill.source = spawner.FindFishById(record.func_fish->fish_id);
   // A fish still waiting for its object has nothing to show.
-  for (const RoomFishPtr& fish : record.RelatedFish) {
+  for (const RoomFishPtr& fish : record.related_fish) {
     if (!fish) continue;
-    if (const Ref<FishBase> object = spawner.FindFishById(fish->FishID)) kill.related.push_back(object);
+    if (const Ref<FishBase> object = spawner.FindFishById(fish->fish_id)) kill.related.push_back(object);
   }
   return kill;
 }
@@ -47,7 +47,7 @@ Ref<Node> ShowEffect(Kill& kill, std::string_view path, Vec2 local, float second
 Vec2 LocalOf(const Ref<FishBase>& fish) { return Vec2(fish->GetNode().LocalPosition()); }
 
 void Fire(Kill& kill) {
-  const float delay = kill.record.DelayTime;
+  const float delay = kill.record.delay_time;
   if (kill.source) {
     kill.source->RemoveFish(true, delay, kFire);
     ShowEffect(kill, "Effect/Eff_FireFish_die", LocalOf(kill.source), kBurstSeconds);
@@ -59,7 +59,7 @@ void Fire(Kill& kill) {
 
 // A bolt grows from the lightning fish to each fish it strikes, reaching it as the kill ends.
 void Lightning(Kill& kill) {
-  const float delay = kill.record.DelayTime;
+  const float delay = kill.record.delay_time;
   const Vec3 from = kill.source ? kill.source->GetNode().Position() : Vec3(0);
   if (kill.source) kill.source->RemoveFish(false, delay, kLightning);
   for (const auto& fish : kill.related) {
@@ -71,7 +71,7 @@ void Lightning(Kill& kill) {
 }
 
 void FishKing(Kill& kill) {
-  const float delay = kill.record.DelayTime;
+  const float delay = kill.record.delay_time;
   if (kill.source) kill.source->RemoveFish(true, delay, kFishKing);
   const Vec2 from = kill.source ? LocalOf(kill.source) : Vec2(0);
   for (const auto& fish : kill.related) {
@@ -82,7 +82,7 @@ void FishKing(Kill& kill) {
 }
 
 void BlackHole(Kill& kill) {
-  const float delay = kill.record.DelayTime;
+  const float delay = kill.record.delay_time;
   Vec2 hole(0);
   if (kill.source) {
     hole = LocalOf(kill.source);
@@ -93,7 +93,7 @@ void BlackHole(Kill& kill) {
   for (const auto& fish : kill.related) {
     fish->RemoveFish(false, delay, kBlackHole);
     auto& pull = fish->GetNode().GetOrAdd<BlackHoleMove>();
-    pull.TargetPos = Vec3(hole, 0);
+    pull.target_pos = Vec3(hole, 0);
     pull.Begin();
   }
   Audio().PlaySoundEff2D("AudioPrefab/Eff_heidong");
@@ -103,7 +103,7 @@ void BlackHole(Kill& kill) {
 
 void Play(FishSpawn& spawner, const FunctionalFish& record) {
   Kill kill = Gather(spawner, record);
-  switch (record.Reason) {
+  switch (record.reason) {
     case kFire:
       Fire(kill);
       break;
@@ -121,4 +121,4 @@ void Play(FishSpawn& spawner, const FunctionalFish& record) {
   }
 }
 
-}  // namespace coral::SpecialDeaths
+}  // namespace coral::special_deaths

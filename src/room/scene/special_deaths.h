@@ -8,7 +8,7 @@ namespace coral {
 class FishSpawn;
 struct FunctionalFish;
 
-namespace SpecialDeaths {
+namespace special_deaths {
 
 inline constexpr int kFire = 1;
 inline constexpr int kLightning = 2;
@@ -18,5 +18,5 @@ inline constexpr int kBlackHole = 4;
 // Other reasons show nothing.
 void Play(FishSpawn& spawner, const FunctionalFish& kill);
 
-}  // namespace SpecialDeaths
+}  // namespace special_deaths
 }  // namespace coral

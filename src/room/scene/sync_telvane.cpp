@@ -3,11 +3,11 @@
 namespace coral {
 
 void SyncTelvane::Configure(const Value& fields) {
-  if (fields.Has("syncTarget")) syncTarget = fields["syncTarget"].AsRef<Node>();
+  if (fields.Has("syncTarget")) sync_target = fields["syncTarget"].AsRef<Node>();
 }
 
 void SyncTelvane::Update() {
-  if (syncTarget) GetNode().SetPosition(Vec2(syncTarget->Position()));
+  if (sync_target) GetNode().SetPosition(Vec2(sync_target->Position()));
 }
 
 }  // namespace coral

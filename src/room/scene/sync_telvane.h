@@ -7,7 +7,7 @@ namespace coral {
 
 class SyncTelvane final : public Component {
  public:
-  Ref<Node> syncTarget;
+  Ref<Node> sync_target;
 
  private:
   void Configure(const Value& fields) override;

@@ -11,14 +11,14 @@ namespace coral {
 // QML names its properties in lower case.
 void AnimPlayer::Configure(const Value& fields) {
   if (fields.Has("sprites")) {
-    Sprites.clear();
-    for (const Value& path : fields["sprites"].AsList()) Sprites.push_back(path.AsString());
+    sprites.clear();
+    for (const Value& path : fields["sprites"].AsList()) sprites.push_back(path.AsString());
   }
-  if (fields.Has("frame")) Frame = fields["frame"].AsInt();
-  if (fields.Has("loop")) Loop = fields["loop"].AsBool();
-  if (fields.Has("hideWhenDone")) HideWhenDone = fields["hideWhenDone"].AsBool();
-  if (fields.Has("playAwake")) PlayAwake = fields["playAwake"].AsBool();
-  if (fields.Has("showFirst")) ShowFirst = fields["showFirst"].AsBool();
+  if (fields.Has("frame")) frame = fields["frame"].AsInt();
+  if (fields.Has("loop")) loop = fields["loop"].AsBool();
+  if (fields.Has("hideWhenDone")) hide_when_done = fields["hideWhenDone"].AsBool();
+  if (fields.Has("playAwake")) play_awake = fields["playAwake"].AsBool();
+  if (fields.Has("showFirst")) show_first = fields["showFirst"].AsBool();
 }
 
 void AnimPlayer::Awake() {
@@ -26,63 +26,63 @@ void AnimPlayer::Awake() {
   for (const Ref<Component>& component : GetNode().Components()) {
     if (auto* image = dynamic_cast<ui::Image*>(component.Get())) pictures.emplace_back(image);
   }
-  if (pictures.size() > 1) Log::Error("{0}: 同时有图片与精灵，帧动画只播放第一个", GetNode().Path());
+  if (pictures.size() > 1) log::Error("{0}: 同时有图片与精灵，帧动画只播放第一个", GetNode().Path());
   if (!pictures.empty()) {
     picture_ = pictures.front();
-    start = picture_->Picture();
+    start_ = picture_->Picture();
   }
-  wait = Interval();
+  wait_ = Interval();
 }
 
-float AnimPlayer::Interval() const { return 1.0f / static_cast<float>(std::max(1, Frame)); }
+float AnimPlayer::Interval() const { return 1.0f / static_cast<float>(std::max(1, frame)); }
 
 void AnimPlayer::ShowPicture(const std::string& path) {
   if (picture_ && !path.empty()) picture_->SetPicture(path);
 }
 
 void AnimPlayer::OnEnable() {
-  ShowPicture(start);
-  isPlay = false;
-  isPause = false;
-  if (PlayAwake) Play();
+  ShowPicture(start_);
+  isPlay_ = false;
+  isPause_ = false;
+  if (play_awake) Play();
 }
 
 void AnimPlayer::Play(std::function<void()> call) {
   frames_.Stop();
-  callback = std::move(call);
+  callback_ = std::move(call);
   frames_ = StartTask(Frames());
 }
 
 Task AnimPlayer::Frames() {
-  wait = Interval();
-  if (Sprites.empty()) co_return;
-  isPlay = true;
+  wait_ = Interval();
+  if (sprites.empty()) co_return;
+  isPlay_ = true;
   do {
-    for (const std::string& frame : Sprites) {
+    for (const std::string& frame : sprites) {
       ShowPicture(frame);
-      co_await Seconds(wait);
+      co_await Seconds(wait_);
     }
-  } while (Loop);
-  isPlay = false;
-  co_await Seconds(wait);
-  if (callback) callback();
-  if (ShowFirst) ShowPicture(start);
-  if (HideWhenDone) GetNode().SetActive(false);
+  } while (loop);
+  isPlay_ = false;
+  co_await Seconds(wait_);
+  if (callback_) callback_();
+  if (show_first) ShowPicture(start_);
+  if (hide_when_done) GetNode().SetActive(false);
 }
 
 void AnimPlayer::SetFrame(int32_t frame) {
-  Frame = frame;
-  wait = Interval();
+  this->frame = frame;
+  wait_ = Interval();
 }
 
 void AnimPlayer::Pause() {
-  isPause = true;
-  wait = kPaused;
+  isPause_ = true;
+  wait_ = kPaused;
 }
 
 void AnimPlayer::UnPause() {
-  isPause = false;
-  wait = Interval();
+  isPause_ = false;
+  wait_ = Interval();
 }
 
 }  // namespace coral

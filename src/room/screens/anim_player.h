@@ -20,19 +20,19 @@ class AnimPlayer final : public Component {
   static constexpr float kPaused = 1'000'000;
 
   void Play(std::function<void()> call = {});
-  bool IsPlay() const { return isPlay; }
+  bool IsPlay() const { return isPlay_; }
   void SetFrame(int32_t frame);
   void Pause();
   void UnPause();
-  bool IsPause() const { return isPause; }
+  bool IsPause() const { return isPause_; }
 
   // Picture paths; an empty one keeps the picture before it for its interval.
-  std::vector<std::string> Sprites;
-  int32_t Frame = 10;
-  bool Loop = false;
-  bool HideWhenDone = true;
-  bool PlayAwake = true;
-  bool ShowFirst = true;
+  std::vector<std::string> sprites;
+  int32_t frame = 10;
+  bool loop = false;
+  bool hide_when_done = true;
+  bool play_awake = true;
+  bool show_first = true;
 
  private:
   void Configure(const Value& fields) override;
@@ -42,12 +42,12 @@ class AnimPlayer final : public Component {
   void ShowPicture(const std::string& path);
   float Interval() const;
 
-  std::string start;
-  std::function<void()> callback;
+  std::string start_;
+  std::function<void()> callback_;
   Ref<ui::Image> picture_;
-  bool isPlay = false;
-  bool isPause = false;
-  float wait = 0.1f;
+  bool isPlay_ = false;
+  bool isPause_ = false;
+  float wait_ = 0.1f;
   TaskHandle frames_;
 };
 

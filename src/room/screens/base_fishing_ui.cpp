@@ -57,7 +57,7 @@ void CollectButtons(Node& node, std::vector<Ref<Node>>& found) {
 
 FishingRoomModule* BaseFishingUI::Module() const {
   FishingRoomModule* module = RoomModuleOrNull();
-  if (!module) Log::Error("不在捕鱼房间中");
+  if (!module) log::Error("不在捕鱼房间中");
   return module;
 }
 
@@ -66,24 +66,24 @@ FishRoomPlayersProperty& BaseFishingUI::RoomPlayers() const {
 }
 
 Ref<Node> BaseFishingUI::SprBackground() const {
-  Ref<Node> found = Scenes::ActiveRoot().FindDeep("FishBackgroud");
-  if (!found) Log::Error("未发现背景");
+  Ref<Node> found = scenes::ActiveRoot().FindDeep("FishBackgroud");
+  if (!found) log::Error("未发现背景");
   return found;
 }
 
 void BaseFishingUI::OnAwake() {
   StackRoomLayers(GetNode());
-  room = TFishRoomHelper::GetRow(Sys().RoomConfigID);
-  lstTableMultipleHit = TFishMultipleHitHelper::Rows();
+  room_ = TFishRoomHelper::GetRow(Sys().room_config_id);
+  lstTableMultipleHit_ = TFishMultipleHitHelper::Rows();
   std::vector<Ref<Node>> buttons;
   CollectButtons(GetNode(), buttons);
   for (const Ref<Node>& tagged : buttons) {
     if (!tagged->Get<ui::Button>()) tagged->Add<ui::Button>();
-    btnDic[tagged->Name()] = tagged;
+    btnDic_[tagged->Name()] = tagged;
     OnClick(
         *tagged, [this](Node& button) { OnFishingBtnClick(button); }, kLockSelfClick);
   }
-  awakeTime = TimeHelper::GetServerTimestamp();
+  awakeTime_ = time_helper::GetServerTimestamp();
   OnClick("togAuto", [this] { OnAutoToggle(); });
   if (GetNode().FindDeep("togPenetrate")) OnClick("togPenetrate", [this] { OnPenetrateToggle(); });
   BindItemButtons();
@@ -91,28 +91,28 @@ void BaseFishingUI::OnAwake() {
 
 void BaseFishingUI::OnStart() {
   InitItemButtons();
-  setMuiltpleHit();
-  Listen(MsgType::CLIENT_PLAYER_ITEM_CHANGED, &BaseFishingUI::palyerItemChange);
-  Listen<ItemUsed>(&BaseFishingUI::playerUseItem);
+  SetMultipleHit();
+  Listen(msg_type::CLIENT_PLAYER_ITEM_CHANGED, &BaseFishingUI::PlayerItemChange);
+  Listen<ItemUsed>(&BaseFishingUI::PlayerUseItem);
   Listen<FishDestroyed>(&BaseFishingUI::FishDestroy);
-  Listen<FishCreated>(&BaseFishingUI::fishCreate);
-  Listen<FishCreateGold>(&BaseFishingUI::fishCreateGold);
-  Listen<FishTalked>(&BaseFishingUI::onFishTalk);
-  Listen(MsgType::ROOM_MUILTIPLE_HIT_CHANGE, &BaseFishingUI::setMuiltpleHit);
+  Listen<FishCreated>(&BaseFishingUI::FishCreate);
+  Listen<FishCreateGold>(&BaseFishingUI::OnFishCreateGold);
+  Listen<FishTalked>(&BaseFishingUI::OnFishTalk);
+  Listen(msg_type::ROOM_MUILTIPLE_HIT_CHANGE, &BaseFishingUI::SetMultipleHit);
   Listen<VipLevelChanged>([this](const VipLevelChanged& event) {
-    if (event.VIPLevelChange) setMuiltpleHit();
+    if (event.VIPLevelChange) SetMultipleHit();
   });
-  Listen<OtherLeftTreasure>(&BaseFishingUI::otherPlayerExitTreasureGame);
-  Listen(MsgType::CLIENT_TREASURE_BALANCE_SHOW, &BaseFishingUI::onTreasureGameBalance);
-  Listen(MsgType::ROOM_PLAYER_CLOSE_ITEM_AUTO_USE, &BaseFishingUI::onPlayerCloseItemAutoUse);
-  Listen<BulletCreated>(&BaseFishingUI::bulletCreate);
-  Listen(MsgType::ROOM_SWITCHBACKGROUND_NTF, &BaseFishingUI::switchBackgroundNtf);
-  Listen(MsgType::ROOM_FISHTIDE_NTF, &BaseFishingUI::fishTideNtf);
-  Listen<AutoFireChanged>(&BaseFishingUI::onAutoChange);
-  Listen<BackgroundDarkened>(&BaseFishingUI::setBackgroundColor);
-  Listen(MsgType::ROOM_PLAY_LASER_UI, &BaseFishingUI::playLaserGunUI);
-  Listen(MsgType::ROOM_ALL_PLAYER_SET_READY, &BaseFishingUI::onAllPlayerSetReady);
-  if (room) PlayMusic(Format("fishRoom_{0}", static_cast<int>(room->Type)));
+  Listen<OtherLeftTreasure>(&BaseFishingUI::OtherPlayerExitTreasureGame);
+  Listen(msg_type::CLIENT_TREASURE_BALANCE_SHOW, &BaseFishingUI::OnTreasureGameBalance);
+  Listen(msg_type::ROOM_PLAYER_CLOSE_ITEM_AUTO_USE, &BaseFishingUI::OnPlayerCloseItemAutoUse);
+  Listen<BulletCreated>(&BaseFishingUI::BulletCreate);
+  Listen(msg_type::ROOM_SWITCHBACKGROUND_NTF, &BaseFishingUI::SwitchBackgroundNtf);
+  Listen(msg_type::ROOM_FISHTIDE_NTF, &BaseFishingUI::FishTideNtf);
+  Listen<AutoFireChanged>(&BaseFishingUI::OnAutoChange);
+  Listen<BackgroundDarkened>(&BaseFishingUI::SetBackgroundColor);
+  Listen(msg_type::ROOM_PLAY_LASER_UI, &BaseFishingUI::PlayLaserGunUi);
+  Listen(msg_type::ROOM_ALL_PLAYER_SET_READY, &BaseFishingUI::OnAllPlayerSetReady);
+  if (room_) PlayMusic(Format("fishRoom_{0}", static_cast<int>(room_->Type)));
 }
 
 // The listeners end with the screen. Coins still flying land no more: the room pays what they carry now.
@@ -125,13 +125,13 @@ void BaseFishingUI::OnFishingBtnClick(Node& button) {
   if (name == "btnGold") {
     Toast("暂未开放");
   } else if (name == "btnQuit") {
-    Controller().QuitScene(SysDefines::QuitFishScene);
+    Controller().QuitScene(SysDefines::kQuitFishScene);
   } else if (name == "btnFishBook") {
-    UI().OpenUI(EnumUIType::FishHandBookUI);
+    UI().OpenUI(enum_ui_type::FishHandBookUI);
   } else if (name == "btnMusic") {
-    UI().OpenUI(EnumUIType::SettingUI);
+    UI().OpenUI(enum_ui_type::SettingUI);
   } else if (name == "btnSwitch") {
-    onBtnSwitch(button);
+    OnBtnSwitch(button);
   } else if (std::ranges::find(kItemButtons, name) != kItemButtons.end()) {
     OnClickItem(button, name);
   }
@@ -150,14 +150,14 @@ Tween BaseFishingUI::MovePanelTween() {
   return move_panel_;
 }
 
-void BaseFishingUI::onBtnSwitch(Node& button) {
-  if (!btnDic.contains(button.Name())) return;
-  isOpenMovePanel = !isOpenMovePanel;
+void BaseFishingUI::OnBtnSwitch(Node& button) {
+  if (!btnDic_.contains(button.Name())) return;
+  isOpenMovePanel_ = !isOpenMovePanel_;
   // Greyed while the panel is shut; its clicks still come.
-  button.Require<ui::Button>().SetInteractable(isOpenMovePanel);
+  button.Require<ui::Button>().SetInteractable(isOpenMovePanel_);
   Node& arrow = GetNode().Child("movePanel").Child("btnSwitch/Arrows");
   const Tween tween = MovePanelTween();
-  if (isOpenMovePanel) {
+  if (isOpenMovePanel_) {
     arrow.SetLocalScale(Vec3(1, 1, 1));
     tween.PlayForward();
   } else {
@@ -172,31 +172,31 @@ void BaseFishingUI::OnAutoToggle() {
     return global && global->IsAutoGun == 1;
   }();
   if (allowed) {
-    isAuto = !isAuto;
+    isAuto_ = !isAuto_;
   } else {
-    UI().OpenUI(EnumUIType::MonthCardUI);
+    UI().OpenUI(enum_ui_type::MonthCardUI);
   }
-  Toggle("togAuto").SetIsOnSilently(isAuto);
-  Raise(AutoFireChanged{.Auto = isAuto});
+  Toggle("togAuto").SetIsOnSilently(isAuto_);
+  Raise(AutoFireChanged{.Auto = isAuto_});
 }
 
-void BaseFishingUI::onAutoChange(const AutoFireChanged& event) {
-  isAuto = event.Auto;
-  Toggle("togAuto").SetIsOnSilently(isAuto);
+void BaseFishingUI::OnAutoChange(const AutoFireChanged& event) {
+  isAuto_ = event.Auto;
+  Toggle("togAuto").SetIsOnSilently(isAuto_);
 }
 
 void BaseFishingUI::OnPenetrateToggle() {
-  isPenetrate = !isPenetrate;
-  Raise(PenetrateFireChanged{.Penetrate = isPenetrate});
+  isPenetrate_ = !isPenetrate_;
+  Raise(PenetrateFireChanged{.Penetrate = isPenetrate_});
 }
 
-void BaseFishingUI::bulletCreate(const BulletCreated& event) {
+void BaseFishingUI::BulletCreate(const BulletCreated& event) {
   const RoomPlayerPtr& player = event.Player;
   if (!player) return;
   if (FishingSiteCtrl* seat = RoomPlayers().GetSiteCtrlBySiteId(player->GetClientSeat())) seat->Fire();
 }
 
-void BaseFishingUI::switchBackgroundNtf() {
+void BaseFishingUI::SwitchBackgroundNtf() {
   const FishingRoomModule* module = Module();
   const Ref<Node> background = SprBackground();
   if (!module || !background) return;
@@ -210,37 +210,37 @@ void BaseFishingUI::switchBackgroundNtf() {
   for (size_t i = 0; i < effects.size(); ++i) effects[i]->SetActive(id == static_cast<int32_t>(i) + 1);
 }
 
-void BaseFishingUI::setBackgroundColor(const BackgroundDarkened& event) {
+void BaseFishingUI::SetBackgroundColor(const BackgroundDarkened& event) {
   const Ref<Node> background = SprBackground();
   if (!background) return;
   background->Require<ui::Graphic>().SetColor(event.Dark ? kDarkBackground : Color{});
 }
 
 // A tide drops the arrival tips that wait, and rolls its banner in: made once, replayed after.
-void BaseFishingUI::fishTideNtf() {
-  fishComeQueue.clear();
-  if (!tideCome) {
-    tideCome = Pools().Spawn("UIPrefab/TideCome", EffectT());
+void BaseFishingUI::FishTideNtf() {
+  fishComeQueue_.clear();
+  if (!tideCome_) {
+    tideCome_ = Pools().Spawn("UIPrefab/TideCome", EffectT());
     return;
   }
-  tideCome->SetActive(false);
-  tideCome->SetActive(true);
-  if (const Ref<ClipPlayer> clips = tideCome->Get<ClipPlayer>()) clips->Play("TideCome");
+  tideCome_->SetActive(false);
+  tideCome_->SetActive(true);
+  if (const Ref<ClipPlayer> clips = tideCome_->Get<ClipPlayer>()) clips->Play("TideCome");
 }
 
-void BaseFishingUI::playLaserGunUI() {
+void BaseFishingUI::PlayLaserGunUi() {
   Pools().Spawn("UIControl/laserGunUI", EffectT());
   PlaySound("laserUI");
 }
 
-void BaseFishingUI::onAllPlayerSetReady() {
+void BaseFishingUI::OnAllPlayerSetReady() {
   FishingRoomModule* module = Module();
   const FishingRoomController* controller = FindRoomController();
-  if (!room || !module || !controller) return;
-  if (room->PasswordRoom != kPasswordRoom || !controller->IsSpecifiedRoom()) return;
+  if (!room_ || !module || !controller) return;
+  if (room_->PasswordRoom != kPasswordRoom || !controller->IsSpecifiedRoom()) return;
   if (module->RoomPlayerList().size() > kAlonePlayers) return;
   const std::function<void(int32_t)> callback = [](int32_t password) { Net().SendSetRoomPasswordReq(password); };
-  UI().OpenUI(EnumUIType::RoomPasswordUI, {ValueMap{{"Type", kSetPassword}, {"Callback", Value::Of(callback)}}});
+  UI().OpenUI(enum_ui_type::RoomPasswordUI, {ValueMap{{"Type", kSetPassword}, {"Callback", Value::Of(callback)}}});
 }
 
 }  // namespace coral

@@ -42,11 +42,11 @@ struct TItem;
 
 class BaseFishingUI : public BaseUI {
  public:
-  UIType GetUIType() const override { return EnumUIType::None; }
+  UIType GetUIType() const override { return enum_ui_type::None; }
 
-  bool IsPenetrate() const { return isPenetrate; }
-  bool IsMovePanelOpen() const { return isOpenMovePanel; }
-  bool IsMulRateOpen() const { return isMulRateOpen; }
+  bool IsPenetrate() const { return isPenetrate_; }
+  bool IsMovePanelOpen() const { return isOpenMovePanel_; }
+  bool IsMulRateOpen() const { return isMulRateOpen_; }
   // Automatic use of the lock, multiple-hit or rage item, by its button's name.
   bool IsAutoUse(std::string_view button) const;
 
@@ -55,25 +55,26 @@ class BaseFishingUI : public BaseUI {
   static int32_t ScoreImageCount(int32_t multiple);
 
   // Effects, which the room screens also play for wheels, boss kills and trades. Positions are in the effect layers.
-  void CreateBomb(const std::shared_ptr<RoomPlayer>& player, EnumFishEffect effect, int64_t deltaGold);
-  void CreateDrop(const std::shared_ptr<RoomPlayer>& player, Vec3 fishPos, const std::vector<ItemInfo>& itemList);
-  void CreateTextGold(const std::shared_ptr<RoomPlayer>& player, EnumFishType fishType, Vec3 fishPos, int64_t delta);
+  void CreateBomb(const std::shared_ptr<RoomPlayer>& player, EnumFishEffect effect, int64_t delta_gold);
+  void CreateDrop(const std::shared_ptr<RoomPlayer>& player, Vec3 fish_pos, const std::vector<ItemInfo>& item_list);
+  void CreateTextGold(const std::shared_ptr<RoomPlayer>& player, EnumFishType fish_type, Vec3 fish_pos, int64_t delta);
   // The currency is credited to the seat when the last coin lands, after `quenceAction`. The room holds it as owed
   // until then, under `payout` when the room already owes it (a catch), or else under a debt made here; the room
   // pays it should the coins not land.
-  void CreateImageGold(const std::shared_ptr<RoomPlayer>& player, int32_t multiple, Vec3 fishPos, int64_t deltaCurrency,
-                       std::function<void()> quenceAction = {}, PayoutLedger::Id payout = PayoutLedger::kNone);
-  void CreateImageScore(const std::shared_ptr<RoomPlayer>& player, int32_t multiple, Vec3 fishPos,
-                        int32_t deltaIntegral, PayoutLedger::Id payout = PayoutLedger::kNone);
-  void CreateDieEffect(Vec3 fishPos, int32_t fishId);
+  void CreateImageGold(const std::shared_ptr<RoomPlayer>& player, int32_t multiple, Vec3 fish_pos,
+                       int64_t delta_currency, std::function<void()> sequence_action = {},
+                       PayoutLedger::Id payout = PayoutLedger::kNone);
+  void CreateImageScore(const std::shared_ptr<RoomPlayer>& player, int32_t multiple, Vec3 fish_pos,
+                        int32_t delta_integral, PayoutLedger::Id payout = PayoutLedger::kNone);
+  void CreateDieEffect(Vec3 fish_pos, int32_t fish_id);
   // A place of the room's sea, a fish's or a boss's as its snapshot gives it, in the effect layers: where it is drawn.
   Vec3 SeaPoint(Vec2 at) const;
 
   // Arrival tips: a special or boss fish's waits its birth delay in the queue; a world boss's drops the queue and
   // replaces the tip on screen. Tips follow one another every 5.5 s.
-  virtual void playFishCome(const std::shared_ptr<const TFish>& row);
-  virtual void playFishCome(const std::shared_ptr<const TFishBoss>& row);
-  size_t WaitingFishCome() const { return fishComeQueue.size(); }
+  virtual void PlayFishCome(const std::shared_ptr<const TFish>& row);
+  virtual void PlayFishCome(const std::shared_ptr<const TFishBoss>& row);
+  size_t WaitingFishCome() const { return fishComeQueue_.size(); }
 
  protected:
   void OnAwake() override;
@@ -112,25 +113,25 @@ class BaseFishingUI : public BaseUI {
   // The scene's background; empty, logged, when the scene has none.
   Ref<Node> SprBackground() const;
 
-  std::shared_ptr<TFishRoom> room;
-  std::map<std::string, Ref<Node>> btnDic;
-  bool isAuto = false;
-  bool isPenetrate = false;
-  bool isOpenMovePanel = false;
-  bool isMulRateOpen = false;
-  uint64_t awakeTime = 0;
-  std::vector<std::shared_ptr<TFishMultipleHit>> lstTableMultipleHit;
+  std::shared_ptr<TFishRoom> room_;
+  std::map<std::string, Ref<Node>> btnDic_;
+  bool isAuto_ = false;
+  bool isPenetrate_ = false;
+  bool isOpenMovePanel_ = false;
+  bool isMulRateOpen_ = false;
+  uint64_t awakeTime_ = 0;
+  std::vector<std::shared_ptr<TFishMultipleHit>> lstTableMultipleHit_;
 
  private:
-  void onBtnSwitch(Node& button);
+  void OnBtnSwitch(Node& button);
   void FishDestroy(const FishDestroyed& event);
-  void bulletCreate(const BulletCreated& event);
-  void switchBackgroundNtf();
-  void setBackgroundColor(const BackgroundDarkened& event);
-  void fishTideNtf();
-  void playLaserGunUI();
-  void onAutoChange(const AutoFireChanged& event);
-  void onAllPlayerSetReady();
+  void BulletCreate(const BulletCreated& event);
+  void SwitchBackgroundNtf();
+  void SetBackgroundColor(const BackgroundDarkened& event);
+  void FishTideNtf();
+  void PlayLaserGunUi();
+  void OnAutoChange(const AutoFireChanged& event);
+  void OnAllPlayerSetReady();
   Tween MovePanelTween();
 
   // Items and multiple hits.
@@ -143,33 +144,33 @@ class BaseFishingUI : public BaseUI {
   AutoUse* FindAutoUse(std::string_view button);
   void BindItemButtons();
   void InitItemButtons();
-  void setBntItemShow(Node& button, const TItem& item);
-  Ref<Node> findButtonInBntDicByKey(const std::string& key) const;
-  void onUseItem(Node& button, const TItem& item);
+  void SetBtnItemShow(Node& button, const TItem& item);
+  Ref<Node> FindButtonInBtnDicByKey(const std::string& key) const;
+  void OnUseItem(Node& button, const TItem& item);
   void UseHeld(const TItem& item, const ItemInfo& held);
-  void palyerItemChange(const Message& message);
-  void playerUseItem(const ItemUsed& event);
-  void onPlayerCloseItemAutoUse();
-  Task refImgFill(Ref<Node> fill, uint64_t milliseconds);
-  void setMuiltpleHit();
+  void PlayerItemChange(const Message& message);
+  void PlayerUseItem(const ItemUsed& event);
+  void OnPlayerCloseItemAutoUse();
+  Task RefImgFill(Ref<Node> fill, uint64_t milliseconds);
+  void SetMultipleHit();
   Tween RateTween();
 
   // Catches and rewards.
-  void fishCreate(const FishCreated& event);
-  void fishCreateGold(const FishCreateGold& event);
-  Task addFishComeData(std::shared_ptr<const TFish> row);
-  void dequeueFishCome();
-  Task playFishComeAnimation();
+  void FishCreate(const FishCreated& event);
+  void OnFishCreateGold(const FishCreateGold& event);
+  Task AddFishComeData(std::shared_ptr<const TFish> row);
+  void DequeueFishCome();
+  Task PlayFishComeAnimation();
   // Returns the tip on screen to its pool, unless it has gone back by itself already.
   void ReturnFishComeTip();
   void CheckTreasureGame();
-  void otherPlayerExitTreasureGame(const OtherLeftTreasure& event);
-  void onTreasureGameBalance();
-  void onFishTalk(const FishTalked& event);
-  void playIceEffect();
-  void playSmallBell(int32_t subId);
-  void playFullBombEffect(int32_t bombId);
-  Task fullBombCount(int32_t bombId);
+  void OtherPlayerExitTreasureGame(const OtherLeftTreasure& event);
+  void OnTreasureGameBalance();
+  void OnFishTalk(const FishTalked& event);
+  void PlayIceEffect();
+  void PlaySmallBell(int32_t sub_id);
+  void PlayFullBombEffect(int32_t bomb_id);
+  Task FullBombCount(int32_t bomb_id);
   // What a floating amount or bubble steps aside from: the heads-up buttons, toggles and the panels that open from
   // them, and the seats' names and balances.
   std::vector<Ref<Node>> HudControls() const;
@@ -186,14 +187,14 @@ class BaseFishingUI : public BaseUI {
   Tween move_panel_;
   Tween rate_panel_;
   std::array<AutoUse, 3> auto_use_{{{"btnItem_1_1"}, {"btnItem_1_15"}, {"btnItem_1_4"}}};
-  Ref<Node> iceEffect;
-  std::map<int32_t, Ref<Node>> iceEffectDic;
-  int32_t lastRandom = -1;
-  Ref<Node> fullBombGo;
-  Ref<Node> tideCome;
-  std::deque<FishComeData> fishComeQueue;
-  bool isShowFishComing = false;
-  Ref<Node> fishComeObj;
+  Ref<Node> iceEffect_;
+  std::map<int32_t, Ref<Node>> iceEffectDic_;
+  int32_t lastRandom_ = -1;
+  Ref<Node> fullBombGo_;
+  Ref<Node> tideCome_;
+  std::deque<FishComeData> fishComeQueue_;
+  bool isShowFishComing_ = false;
+  Ref<Node> fishComeObj_;
 };
 
 }  // namespace coral

@@ -136,12 +136,12 @@ int32_t BaseFishingUI::ScoreImageCount(int32_t multiple) {
   return grid.rows * grid.columns;
 }
 
-bool BaseFishingUI::IsEnergyRoom() const { return room && room->Type == EnumFishingRoomType::Energy; }
+bool BaseFishingUI::IsEnergyRoom() const { return room_ && room_->Type == EnumFishingRoomType::Energy; }
 
 Vec3 BaseFishingUI::InLayer(const Node& layer, Vec3 world) { return Vec3(layer.WorldToLocal(Vec2(world)), 0); }
 
 Vec3 BaseFishingUI::SeaPoint(Vec2 at) const {
-  const Vec2 local(sea::OnCanvas(Vec3(at, 0), Screen::Size()));
+  const Vec2 local(sea::OnCanvas(Vec3(at, 0), screen::Size()));
   if (FishSpawn* spawner = FishSpawn::Instance())
     return InLayer(DownT(), Vec3(spawner->GetNode().LocalToWorld(local), 0));
   return Vec3(local, 0);
@@ -178,7 +178,7 @@ Payout BaseFishingUI::SettlePayout(PayoutLedger::Id payout) {
 
 bool BaseFishingUI::StillSeated(const std::shared_ptr<RoomPlayer>& player) const {
   const FishingRoomModule* module = RoomModuleOrNull();
-  return module && player && module->GetPlayerBySeatId(player->ServerSeat) == player;
+  return module && player && module->GetPlayerBySeatId(player->server_seat) == player;
 }
 
 void BaseFishingUI::FishDestroy(const FishDestroyed& event) {
@@ -186,11 +186,11 @@ void BaseFishingUI::FishDestroy(const FishDestroyed& event) {
   const RoomFishPtr& fish = event.Fish;
   if (!player || !fish) return;
   const Vec3 position = FishPosition(*fish);
-  const auto row = TFishHelper::GetRow(fish->ConfigID);
-  const int32_t id = fish->ConfigID;
+  const auto row = TFishHelper::GetRow(fish->config_id);
+  const int32_t id = fish->config_id;
   const int32_t multiple = id == kDiamondShowerFish ? kDiamondShowerMultiple : row ? row->Multiple : 0;
   FishingRoomModule* module = RoomModuleOrNull();
-  const bool in_treasure = module && module->isEnterTreasure;
+  const bool in_treasure = module && module->is_enter_treasure;
   if (row && !in_treasure) {
     if (const int power = ShakePower(*row); power > 0) Controller().ShakeCamera(power);
   }
@@ -225,15 +225,15 @@ void BaseFishingUI::CheckTreasureGame() {
   Raise(TreasureGameEntered{.TreasureObjArr = std::make_shared<const std::vector<int8_t>>(*objects)});
 }
 
-void BaseFishingUI::fishCreateGold(const FishCreateGold& event) {
+void BaseFishingUI::OnFishCreateGold(const FishCreateGold& event) {
   const RoomPlayerPtr& player = event.Player;
   const RoomFishPtr& fish = event.Fish;
   if (!player || !fish) return;
-  const auto row = TFishHelper::GetRow(fish->ConfigID);
+  const auto row = TFishHelper::GetRow(fish->config_id);
   CreateImageGold(player, row ? row->Multiple : 0, FishPosition(*fish), 0);
 }
 
-void BaseFishingUI::otherPlayerExitTreasureGame(const OtherLeftTreasure& event) {
+void BaseFishingUI::OtherPlayerExitTreasureGame(const OtherLeftTreasure& event) {
   const RoomPlayerPtr& player = event.Player;
   if (!player) return;
   const int64_t win = event.WinCurrency;
@@ -244,12 +244,12 @@ void BaseFishingUI::otherPlayerExitTreasureGame(const OtherLeftTreasure& event) 
   player->DeltaCurrency(win);
 }
 
-void BaseFishingUI::onTreasureGameBalance() {
+void BaseFishingUI::OnTreasureGameBalance() {
   const FishingRoomModule* module = RoomModuleOrNull();
-  if (module && module->Playerself()) CreateBomb(module->Playerself(), EnumFishEffect::Roulette, module->WinCurrency);
+  if (module && module->Playerself()) CreateBomb(module->Playerself(), EnumFishEffect::Roulette, module->win_currency);
 }
 
-void BaseFishingUI::CreateBomb(const std::shared_ptr<RoomPlayer>& player, EnumFishEffect effect, int64_t deltaGold) {
+void BaseFishingUI::CreateBomb(const std::shared_ptr<RoomPlayer>& player, EnumFishEffect effect, int64_t delta_gold) {
   if (!player) return;
   const bool own = player->IsPlayerself();
   const std::string machine = IsEnergyRoom() ? "_Machine" : "";
@@ -276,40 +276,40 @@ void BaseFishingUI::CreateBomb(const std::shared_ptr<RoomPlayer>& player, EnumFi
       return;
   }
   if (const Ref<Node> bomb = SpawnAt("UIControl/" + name, UpT(), at)) {
-    bomb->GetOrAdd<BombEff>().Play(std::to_string(deltaGold));
+    bomb->GetOrAdd<BombEff>().Play(std::to_string(delta_gold));
   }
 }
 
-void BaseFishingUI::CreateDrop(const std::shared_ptr<RoomPlayer>& player, Vec3 fishPos,
-                               const std::vector<ItemInfo>& itemList) {
-  if (!player || itemList.empty()) return;
+void BaseFishingUI::CreateDrop(const std::shared_ptr<RoomPlayer>& player, Vec3 fish_pos,
+                               const std::vector<ItemInfo>& item_list) {
+  if (!player || item_list.empty()) return;
   const bool own = player->IsPlayerself();
   const Vec3 target = SeatTarget(*player).value_or(Vec3(0));
-  const auto n = static_cast<float>(itemList.size());
-  for (size_t i = 0; i < itemList.size(); ++i) {
-    const ItemInfo& item = itemList[i];
+  const auto n = static_cast<float>(item_list.size());
+  for (size_t i = 0; i < item_list.size(); ++i) {
+    const ItemInfo& item = item_list[i];
     const auto row = TItemHelper::GetRow(item.ItemID, item.ItemSubID);
     if (row && row->Effect == EnumItemEffectType::Bomb) {
       const Ref<Node> bomb = own ? SpawnAt("UIControl/dropBomb", UpT(), Vec3(0))
                                  : SpawnAt("UIControl/dropBombOther", UpT(), OtherSeatAnchor(*player));
       if (bomb) bomb->GetOrAdd<BombEff>().Play(Format("x{0}", item.ItemCount), row);
     }
-    const float x = fishPos.x + (static_cast<float>(i) - (n - 1) / 2) * kDropSpacing;
-    if (const Ref<Node> drop = SpawnAt("UIControl/dropItem", DownT(), Vec3(x, fishPos.y, 0))) {
+    const float x = fish_pos.x + (static_cast<float>(i) - (n - 1) / 2) * kDropSpacing;
+    if (const Ref<Node> drop = SpawnAt("UIControl/dropItem", DownT(), Vec3(x, fish_pos.y, 0))) {
       drop->GetOrAdd<DropItem>().Play(target, item);
     }
   }
 }
 
-void BaseFishingUI::CreateTextGold(const std::shared_ptr<RoomPlayer>& player, EnumFishType fishType, Vec3 fishPos,
+void BaseFishingUI::CreateTextGold(const std::shared_ptr<RoomPlayer>& player, EnumFishType fish_type, Vec3 fish_pos,
                                    int64_t delta) {
   if (!player) return;
   std::string name = player->IsPlayerself() ? "UIControl/txtGoldMy" : "UIControl/txtGoldOhter";
   if (IsEnergyRoom()) name += "_Magic";
-  if (const Ref<Node> text = SpawnAt(name, AmountsT(), Vec3(fishPos.x, fishPos.y, 0))) {
+  if (const Ref<Node> text = SpawnAt(name, AmountsT(), Vec3(fish_pos.x, fish_pos.y, 0))) {
     auto& amount = text->GetOrAdd<TextCoinEff>();
     amount.KeepClearOf(SeatAreas(), HudControls());
-    amount.Play(TextScale(fishType), std::to_string(delta));
+    amount.Play(TextScale(fish_type), std::to_string(delta));
   }
 }
 
@@ -328,95 +328,95 @@ void BaseFishingUI::LandCoins(const std::shared_ptr<RoomPlayer>& player, const s
   }
 }
 
-void BaseFishingUI::CreateImageGold(const std::shared_ptr<RoomPlayer>& player, int32_t multiple, Vec3 fishPos,
-                                    int64_t deltaCurrency, std::function<void()> quenceAction,
+void BaseFishingUI::CreateImageGold(const std::shared_ptr<RoomPlayer>& player, int32_t multiple, Vec3 fish_pos,
+                                    int64_t delta_currency, std::function<void()> sequence_action,
                                     PayoutLedger::Id payout) {
   if (!player) return;
   if (payout == PayoutLedger::kNone && StillSeated(player))
-    payout = RoomModuleOrNull()->OwePayout(player, {.gold = deltaCurrency});
+    payout = RoomModuleOrNull()->OwePayout(player, {.gold = delta_currency});
   const bool own = player->IsPlayerself();
   const std::string coin = IsEnergyRoom() ? (own ? "UIControl/imgMagic_My" : "UIControl/imgMagic_Other")
                                           : (own ? "UIControl/imgGold_Gold" : "UIControl/imgGold_Silver");
   std::vector<Vec3> at;
   std::vector<float> delays;
   if (multiple <= kGridLimit) {
-    PlaceGrid(GoldGrid(multiple), fishPos, at, delays);
+    PlaceGrid(GoldGrid(multiple), fish_pos, at, delays);
   } else {
-    PlaceSpray(GoldSpray(multiple), kSprayReach, 1.5f * std::numbers::pi_v<float>, fishPos, at, delays);
+    PlaceSpray(GoldSpray(multiple), kSprayReach, 1.5f * std::numbers::pi_v<float>, fish_pos, at, delays);
   }
   LandCoins(player, at, std::move(delays), coin,
-            WhileAlive(*this, [this, player, payout, quenceAction = std::move(quenceAction)] {
-              if (quenceAction) quenceAction();
-              const int64_t deltaCurrency = SettlePayout(payout).gold;
-              if (deltaCurrency == 0 || !player->IsPlayerself()) return;
+            WhileAlive(*this, [this, player, payout, sequence_action = std::move(sequence_action)] {
+              if (sequence_action) sequence_action();
+              const int64_t delta_currency = SettlePayout(payout).gold;
+              if (delta_currency == 0 || !player->IsPlayerself()) return;
               const Vec3 label = RoomPlayers().GetTxtGoldPosBySiteId(player->GetClientSeat());
-              CreateTextGold(player, EnumFishType::None, InLayer(DownT(), label) + kLabelNudge, deltaCurrency);
+              CreateTextGold(player, EnumFishType::None, InLayer(DownT(), label) + kLabelNudge, delta_currency);
             }));
 }
 
-void BaseFishingUI::CreateImageScore(const std::shared_ptr<RoomPlayer>& player, int32_t multiple, Vec3 fishPos,
-                                     int32_t deltaIntegral, PayoutLedger::Id payout) {
+void BaseFishingUI::CreateImageScore(const std::shared_ptr<RoomPlayer>& player, int32_t multiple, Vec3 fish_pos,
+                                     int32_t delta_integral, PayoutLedger::Id payout) {
   if (!player) return;
   if (payout == PayoutLedger::kNone && StillSeated(player))
-    payout = RoomModuleOrNull()->OwePayout(player, {.integral = deltaIntegral});
+    payout = RoomModuleOrNull()->OwePayout(player, {.integral = delta_integral});
   const std::string coin = player->IsPlayerself() ? "UIControl/imgContest_Gold" : "UIControl/imgContest_Silver";
   std::vector<Vec3> at;
   std::vector<float> delays;
   if (multiple < kScoreSprayFrom) {
-    PlaceGrid(ScoreGrid(multiple), fishPos, at, delays);
+    PlaceGrid(ScoreGrid(multiple), fish_pos, at, delays);
   } else {
-    PlaceSpray(ScoreSpray(multiple), kScoreSprayReach, 2 * std::numbers::pi_v<float>, fishPos, at, delays);
+    PlaceSpray(ScoreSpray(multiple), kScoreSprayReach, 2 * std::numbers::pi_v<float>, fish_pos, at, delays);
   }
   LandCoins(player, at, std::move(delays), coin, WhileAlive(*this, [this, player, payout] {
-              const int32_t deltaIntegral = SettlePayout(payout).integral;
-              if (deltaIntegral == 0 || !player->IsPlayerself()) return;
+              const int32_t delta_integral = SettlePayout(payout).integral;
+              if (delta_integral == 0 || !player->IsPlayerself()) return;
               const Vec3 label = RoomPlayers().GetTxtIntegralPosBySite(player->GetClientSeat());
-              CreateTextGold(player, EnumFishType::None, InLayer(DownT(), label) + kLabelNudge, deltaIntegral);
+              CreateTextGold(player, EnumFishType::None, InLayer(DownT(), label) + kLabelNudge, delta_integral);
             }));
 }
 
-void BaseFishingUI::CreateDieEffect(Vec3 fishPos, int32_t fishId) {
-  SpawnAt(FlashesSmall(fishId) ? "UIControl/eff_fishdie_small" : "UIControl/eff_fishdie", DownT(),
-          Vec3(fishPos.x, fishPos.y, 0));
+void BaseFishingUI::CreateDieEffect(Vec3 fish_pos, int32_t fish_id) {
+  SpawnAt(FlashesSmall(fish_id) ? "UIControl/eff_fishdie_small" : "UIControl/eff_fishdie", DownT(),
+          Vec3(fish_pos.x, fish_pos.y, 0));
 }
 
-void BaseFishingUI::playIceEffect() {
-  const int32_t k = room_hud::NextIceGroup(Random::Get().Range(0, kIceGroups), lastRandom);
-  lastRandom = k;
-  if (!iceEffect) {
-    iceEffect = Pools().Spawn("UIControl/Effect_Ice_UI", UpT());
-    if (!iceEffect) return;
+void BaseFishingUI::PlayIceEffect() {
+  const int32_t k = room_hud::NextIceGroup(Random::Get().Range(0, kIceGroups), lastRandom_);
+  lastRandom_ = k;
+  if (!iceEffect_) {
+    iceEffect_ = Pools().Spawn("UIControl/Effect_Ice_UI", UpT());
+    if (!iceEffect_) return;
   }
-  Ref<Node>& group = iceEffectDic[k];
-  if (!group) group = iceEffect->Find(Format("group_{0}", k));
+  Ref<Node>& group = iceEffectDic_[k];
+  if (!group) group = iceEffect_->Find(Format("group_{0}", k));
   if (!group) {
-    Log::Error("冰冻特效缺少第 {0} 组", k);
+    log::Error("冰冻特效缺少第 {0} 组", k);
     return;
   }
-  iceEffect->SetActive(true);
+  iceEffect_->SetActive(true);
   group->SetActive(false);
   group->SetActive(true);
 }
 
-void BaseFishingUI::playSmallBell(int32_t subId) {
-  if (const Ref<Node> bell = Pools().Spawn(Format("UIControl/fishingSmallBell_{0}", subId), UpT())) {
+void BaseFishingUI::PlaySmallBell(int32_t sub_id) {
+  if (const Ref<Node> bell = Pools().Spawn(Format("UIControl/fishingSmallBell_{0}", sub_id), UpT())) {
     if (const Ref<ClipPlayer> clips = bell->Get<ClipPlayer>()) clips->Play("lingdang_Anim 1");
   }
-  PlaySound(Format("summonSound_{0}", subId));
+  PlaySound(Format("summonSound_{0}", sub_id));
 }
 
-void BaseFishingUI::playFullBombEffect(int32_t bombId) {
-  if (!fullBombGo) fullBombGo = Pools().Spawn("UIControl/Effect_Boom_UI", UpT());
-  if (!fullBombGo) return;
-  StartTask(fullBombCount(bombId));
+void BaseFishingUI::PlayFullBombEffect(int32_t bomb_id) {
+  if (!fullBombGo_) fullBombGo_ = Pools().Spawn("UIControl/Effect_Boom_UI", UpT());
+  if (!fullBombGo_) return;
+  StartTask(FullBombCount(bomb_id));
 }
 
 // The warhead's explosion: its own drop among the four shows, then it is hidden three seconds later.
-Task BaseFishingUI::fullBombCount(int32_t bombId) {
+Task BaseFishingUI::FullBombCount(int32_t bomb_id) {
   PlaySound("Item_baozha");
-  const Ref<Node> effect = fullBombGo;
+  const Ref<Node> effect = fullBombGo_;
   if (!effect) co_return;
-  const std::string wanted = Format("Eff_dantou_0{0}", bombId);
+  const std::string wanted = Format("Eff_dantou_0{0}", bomb_id);
   if (const Ref<Node> drops = effect->Find("BombDrop")) {
     for (const Ref<Node>& drop : drops->Children()) drop->SetActive(drop->Name() == wanted);
   }

@@ -62,8 +62,8 @@ BaseFishingUI::AutoUse* BaseFishingUI::FindAutoUse(std::string_view button) {
 
 void BaseFishingUI::BindItemButtons() {
   for (AutoUse& auto_use : auto_use_) {
-    const auto found = btnDic.find(std::string(auto_use.button));
-    if (found == btnDic.end() || !found->second) continue;
+    const auto found = btnDic_.find(std::string(auto_use.button));
+    if (found == btnDic_.end() || !found->second) continue;
     found->second->GetOrAdd<LongPressHelper>().AddListener(
         [this](Node& button, bool pressed) { OnLongPressItem(button, pressed); }, kLongPressSeconds);
   }
@@ -79,29 +79,29 @@ void BaseFishingUI::BindItemButtons() {
 void BaseFishingUI::InitItemButtons() {
   for (const auto& item : TItemHelper::Rows()) {
     if (item->Id != kItemGroup) continue;
-    if (const Ref<Node> button = findButtonInBntDicByKey(ButtonName(*item))) {
+    if (const Ref<Node> button = FindButtonInBtnDicByKey(ButtonName(*item))) {
       Image(button->Child("imgFill")).SetFillAmount(0);
-      setBntItemShow(*button, *item);
+      SetBtnItemShow(*button, *item);
     }
   }
 }
 
-Ref<Node> BaseFishingUI::findButtonInBntDicByKey(const std::string& key) const {
-  const auto found = btnDic.find(key);
-  return found == btnDic.end() ? Ref<Node>() : found->second;
+Ref<Node> BaseFishingUI::FindButtonInBtnDicByKey(const std::string& key) const {
+  const auto found = btnDic_.find(key);
+  return found == btnDic_.end() ? Ref<Node>() : found->second;
 }
 
-void BaseFishingUI::setBntItemShow(Node& button, const TItem& item) {
+void BaseFishingUI::SetBtnItemShow(Node& button, const TItem& item) {
   const item_button::Look look = item_button::LookOf(item, Held(item));
   Show(button.Child("txtCount"), look.shows_count);
   Show(button.Child("imgNeed"), !look.shows_count);
   SetText(look.shows_count ? button.Child("txtCount") : button.Child("txtNeedCount"), look.text);
 }
 
-void BaseFishingUI::palyerItemChange(const Message& message) {
-  const auto item = message.Content.AsShared<TItem>();
+void BaseFishingUI::PlayerItemChange(const Message& message) {
+  const auto item = message.content.AsShared<TItem>();
   if (!item) return;
-  if (const Ref<Node> button = findButtonInBntDicByKey(ButtonName(*item))) setBntItemShow(*button, *item);
+  if (const Ref<Node> button = FindButtonInBtnDicByKey(ButtonName(*item))) SetBtnItemShow(*button, *item);
 }
 
 void BaseFishingUI::OnClickItem(Node& button, const std::string& name) {
@@ -118,7 +118,7 @@ void BaseFishingUI::OnClickItem(Node& button, const std::string& name) {
   if (first == std::string::npos || second == std::string::npos) return;
   const auto row =
       TItemHelper::GetRow(std::stoi(name.substr(first + 1, second - first - 1)), std::stoi(name.substr(second + 1)));
-  if (row) onUseItem(button, *row);
+  if (row) OnUseItem(button, *row);
 }
 
 void BaseFishingUI::OnLongPressItem(Node& button, bool pressed) {
@@ -137,27 +137,27 @@ void BaseFishingUI::OnLongPressItem(Node& button, bool pressed) {
   if (second == std::string::npos) return;
   const auto row =
       TItemHelper::GetRow(std::stoi(name.substr(first + 1, second - first - 1)), std::stoi(name.substr(second + 1)));
-  if (row) onUseItem(button, *row);
+  if (row) OnUseItem(button, *row);
 }
 
 void BaseFishingUI::UseHeld(const TItem& item, const ItemInfo& held) {
-  if (Player().VIPLevel < item.MinVipLevelForUse) {
+  if (Player().vip_level < item.MinVipLevelForUse) {
     Toast(Format("需要VIP{0}可以使用{1}", item.MinVipLevelForUse, item.Name));
   } else if (item.Effect == EnumItemEffectType::Bomb) {
-    UI().OpenUI(EnumUIType::NuclearBombCountUI, {Value::Of(held)});
+    UI().OpenUI(enum_ui_type::NuclearBombCountUI, {Value::Of(held)});
   } else {
     Net().SendItemUseReq(item.Id, item.SubId, item.UseAmount, kItemGroup, kItemService);
   }
 }
 
-void BaseFishingUI::onUseItem(Node& button, const TItem& item) {
+void BaseFishingUI::OnUseItem(Node& button, const TItem& item) {
   if (const Ref<Node> fill = button.FindDeep("imgFill"); fill && Image(*fill).FillAmount() > 0) return;
   const GamePlayer& profile = Player();
   if (const ItemInfo* held = Held(item); item_button::Enough(item, held)) return UseHeld(item, *held);
-  if (const std::string short_of = item_button::ShortOf(item, profile.Currency, profile.Diamond); !short_of.empty()) {
+  if (const std::string short_of = item_button::ShortOf(item, profile.currency, profile.diamond); !short_of.empty()) {
     return Toast(short_of);
   }
-  if (profile.VIPLevel < item.MinVipLevelForPurchase) {
+  if (profile.vip_level < item.MinVipLevelForPurchase) {
     return Toast(Format("需要VIP{0}可以购买{1}", item.MinVipLevelForPurchase, item.Name));
   }
   Net().SendItemBuyReq(item.Id, item.SubId, item.UseAmount, WhileAlive(*this, [this, item] {
@@ -166,44 +166,44 @@ void BaseFishingUI::onUseItem(Node& button, const TItem& item) {
 }
 
 // The own use drains its button over the cool-down; every use sets the seat's item state and plays its effect.
-void BaseFishingUI::playerUseItem(const ItemUsed& event) {
+void BaseFishingUI::PlayerUseItem(const ItemUsed& event) {
   const auto& info = event.ItemInfo;
   const RoomPlayerPtr& player = event.Player;
   if (!info || !player) return;
-  const auto row = TItemHelper::GetRow(info->itemInfo.ItemID, info->itemInfo.ItemSubID);
+  const auto row = TItemHelper::GetRow(info->item_info.ItemID, info->item_info.ItemSubID);
   if (!row) return;
   const FishingRoomModule* module = RoomModuleOrNull();
   if (module && player == module->Playerself() && info->cooldown >= 1) {
-    if (const Ref<Node> button = findButtonInBntDicByKey(ButtonName(*row))) {
+    if (const Ref<Node> button = FindButtonInBtnDicByKey(ButtonName(*row))) {
       const Ref<Node> fill = &button->Child("imgFill");
       Image(*fill).SetFillAmount(1);
-      StartTask(refImgFill(fill, static_cast<uint64_t>(info->cooldown)));
+      StartTask(RefImgFill(fill, static_cast<uint64_t>(info->cooldown)));
     }
   }
   // An item whose time has passed already ends at once, rather than wrapping round to an endless one.
-  const uint64_t left = item_button::TimeLeft(info->endTime, TimeHelper::GetServerTimestamp());
+  const uint64_t left = item_button::TimeLeft(info->end_time, time_helper::GetServerTimestamp());
   if (FishingSiteCtrl* seat = RoomPlayers().GetSiteCtrlBySiteId(player->GetClientSeat())) seat->UseItem(*row, left);
   switch (row->Effect) {
     case EnumItemEffectType::Frozen:
-      playIceEffect();
+      PlayIceEffect();
       break;
     case EnumItemEffectType::Summon:
-      playSmallBell(row->SubId);
+      PlaySmallBell(row->SubId);
       break;
     case EnumItemEffectType::Bomb:
-      playFullBombEffect(row->SubId);
+      PlayFullBombEffect(row->SubId);
       break;
     default:
       break;
   }
 }
 
-Task BaseFishingUI::refImgFill(Ref<Node> fill, uint64_t milliseconds) {
-  const uint64_t start = TimeHelper::GetServerTimestamp();
+Task BaseFishingUI::RefImgFill(Ref<Node> fill, uint64_t milliseconds) {
+  const uint64_t start = time_helper::GetServerTimestamp();
   while (fill && Image(*fill).FillAmount() > 0) {
     co_await NextFrame();
     if (!fill) co_return;
-    const double passed = static_cast<double>(TimeHelper::GetServerTimestamp() - start);
+    const double passed = static_cast<double>(time_helper::GetServerTimestamp() - start);
     Image(*fill).SetFillAmount(static_cast<float>(1 - std::min(1.0, passed / static_cast<double>(milliseconds))));
   }
   co_await Seconds(kAutoUseAfterCoolDown);
@@ -212,10 +212,10 @@ Task BaseFishingUI::refImgFill(Ref<Node> fill, uint64_t milliseconds) {
   if (!button || !IsAutoUse(button->Name())) co_return;
   const std::string& name = button->Name();
   const int32_t sub_id = std::stoi(name.substr(name.rfind('_') + 1));
-  if (const auto row = TItemHelper::GetRow(kItemGroup, sub_id)) onUseItem(*button, *row);
+  if (const auto row = TItemHelper::GetRow(kItemGroup, sub_id)) OnUseItem(*button, *row);
 }
 
-void BaseFishingUI::onPlayerCloseItemAutoUse() {
+void BaseFishingUI::OnPlayerCloseItemAutoUse() {
   for (AutoUse& auto_use : auto_use_) auto_use.on = false;
 }
 
@@ -230,28 +230,28 @@ Tween BaseFishingUI::RateTween() {
   return rate_panel_;
 }
 
-void BaseFishingUI::setMuiltpleHit() {
+void BaseFishingUI::SetMultipleHit() {
   const GamePlayer* profile = FindPlayer();
   if (!profile || !GetNode().FindDeep("txtCurRate")) return;
-  SetText("txtCurRate", Format("{0}倍", profile->MultipleHit));
+  SetText("txtCurRate", Format("{0}倍", profile->multiple_hit));
   const Ref<Node> parts = GetNode().FindDeep("rateParts");
   if (!parts) return;
-  for (size_t i = 0; i < lstTableMultipleHit.size() && static_cast<int>(i) < parts->ChildCount(); ++i) {
-    const TFishMultipleHit& row = *lstTableMultipleHit[i];
+  for (size_t i = 0; i < lstTableMultipleHit_.size() && static_cast<int>(i) < parts->ChildCount(); ++i) {
+    const TFishMultipleHit& row = *lstTableMultipleHit_[i];
     Node& part = parts->ChildAt(static_cast<int>(i));
-    const bool locked = profile->VIPLevel < row.VipLevelNeed;
-    const bool chosen = !locked && row.MultipleHit == profile->MultipleHit;
+    const bool locked = profile->vip_level < row.VipLevelNeed;
+    const bool chosen = !locked && row.MultipleHit == profile->multiple_hit;
     part.ChildAt(0).SetActive(!chosen);
     part.ChildAt(1).SetActive(chosen);
     part.ChildAt(2).SetActive(locked);
   }
   RateTween().PlayBackwards();
-  isMulRateOpen = false;
+  isMulRateOpen_ = false;
 }
 
 void BaseFishingUI::OnRectMulRate() {
-  isMulRateOpen = !isMulRateOpen;
-  if (isMulRateOpen) {
+  isMulRateOpen_ = !isMulRateOpen_;
+  if (isMulRateOpen_) {
     RateTween().PlayForward();
   } else {
     RateTween().PlayBackwards();
@@ -259,11 +259,11 @@ void BaseFishingUI::OnRectMulRate() {
 }
 
 void BaseFishingUI::OnMulRateSelect(int32_t index) {
-  if (index < 0 || static_cast<size_t>(index) >= lstTableMultipleHit.size()) return;
-  const TFishMultipleHit& row = *lstTableMultipleHit[static_cast<size_t>(index)];
+  if (index < 0 || static_cast<size_t>(index) >= lstTableMultipleHit_.size()) return;
+  const TFishMultipleHit& row = *lstTableMultipleHit_[static_cast<size_t>(index)];
   const GamePlayer& profile = Player();
-  if (row.MultipleHit == profile.MultipleHit) return;
-  if (profile.VIPLevel >= row.VipLevelNeed) {
+  if (row.MultipleHit == profile.multiple_hit) return;
+  if (profile.vip_level >= row.VipLevelNeed) {
     Net().SendMultipleHitChangeReq(row.MultipleHit);
   } else {
     Toast(Format("VIP{0}解锁", row.VipLevelNeed));

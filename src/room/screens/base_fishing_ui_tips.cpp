@@ -25,86 +25,86 @@ constexpr std::array<int32_t, 5> kNeverTipped = {39, 40, 41, 42, 43};
 
 }  // namespace
 
-void BaseFishingUI::fishCreate(const FishCreated& event) {
+void BaseFishingUI::FishCreate(const FishCreated& event) {
   const RoomFishPtr& fish = event.Fish;
   if (!fish) return;
-  const auto row = TFishHelper::GetRow(fish->ConfigID);
+  const auto row = TFishHelper::GetRow(fish->config_id);
   if (!row) return;
-  const bool fresh = fish->GetRealTimeForBorn() > awakeTime || row->Id == kAlwaysTipped;
+  const bool fresh = fish->GetRealTimeForBorn() > awakeTime_ || row->Id == kAlwaysTipped;
   const bool tipped = row->FishType == EnumFishType::Special || row->FishType == EnumFishType::Boss;
-  if (fresh && tipped && std::ranges::find(kNeverTipped, row->Id) == kNeverTipped.end()) playFishCome(row);
+  if (fresh && tipped && std::ranges::find(kNeverTipped, row->Id) == kNeverTipped.end()) PlayFishCome(row);
 }
 
-void BaseFishingUI::playFishCome(const std::shared_ptr<const TFish>& row) {
+void BaseFishingUI::PlayFishCome(const std::shared_ptr<const TFish>& row) {
   if (!row) return;
   if (row->TheOne == kUnique) {
-    fishComeQueue.clear();
-    if (isShowFishComing) {
+    fishComeQueue_.clear();
+    if (isShowFishComing_) {
       ReturnFishComeTip();
-      isShowFishComing = false;
+      isShowFishComing_ = false;
     }
   }
-  StartTask(addFishComeData(row));
+  StartTask(AddFishComeData(row));
 }
 
-Task BaseFishingUI::addFishComeData(std::shared_ptr<const TFish> row) {
+Task BaseFishingUI::AddFishComeData(std::shared_ptr<const TFish> row) {
   co_await Seconds(row->BirthDelay.empty() ? 0 : static_cast<float>(row->BirthDelay.front()) * kSecondsPerMs);
-  fishComeQueue.emplace_back(row);
-  if (!isShowFishComing) {
-    isShowFishComing = true;
-    dequeueFishCome();
+  fishComeQueue_.emplace_back(row);
+  if (!isShowFishComing_) {
+    isShowFishComing_ = true;
+    DequeueFishCome();
   }
 }
 
-void BaseFishingUI::playFishCome(const std::shared_ptr<const TFishBoss>& row) {
+void BaseFishingUI::PlayFishCome(const std::shared_ptr<const TFishBoss>& row) {
   if (!row) return;
-  fishComeQueue.clear();
-  if (fishComeObj && fishComeObj->ActiveSelf()) {
-    isShowFishComing = false;
+  fishComeQueue_.clear();
+  if (fishComeObj_ && fishComeObj_->ActiveSelf()) {
+    isShowFishComing_ = false;
     ReturnFishComeTip();
   }
-  fishComeQueue.emplace_back(row);
-  if (!isShowFishComing) {
-    isShowFishComing = true;
-    dequeueFishCome();
+  fishComeQueue_.emplace_back(row);
+  if (!isShowFishComing_) {
+    isShowFishComing_ = true;
+    DequeueFishCome();
   }
 }
 
-void BaseFishingUI::dequeueFishCome() {
-  if (fishComeQueue.empty()) {
-    isShowFishComing = false;
+void BaseFishingUI::DequeueFishCome() {
+  if (fishComeQueue_.empty()) {
+    isShowFishComing_ = false;
     return;
   }
-  StartTask(playFishComeAnimation());
+  StartTask(PlayFishComeAnimation());
 }
 
-Task BaseFishingUI::playFishComeAnimation() {
-  const FishComeData data = fishComeQueue.front();
-  fishComeQueue.pop_front();
-  fishComeObj = Pools().Spawn("UIControl/fishComeTips", EffectT());
+Task BaseFishingUI::PlayFishComeAnimation() {
+  const FishComeData data = fishComeQueue_.front();
+  fishComeQueue_.pop_front();
+  fishComeObj_ = Pools().Spawn("UIControl/fishComeTips", EffectT());
   PlaySound("bossCome");
-  if (fishComeObj) {
-    FishComeTips& tips = fishComeObj->GetOrAdd<FishComeTips>();
-    if (data.BossConfig) {
-      tips.Init(*data.BossConfig);
-    } else if (data.FishConfig) {
-      tips.Init(*data.FishConfig);
+  if (fishComeObj_) {
+    FishComeTips& tips = fishComeObj_->GetOrAdd<FishComeTips>();
+    if (data.boss_config) {
+      tips.Init(*data.boss_config);
+    } else if (data.fish_config) {
+      tips.Init(*data.fish_config);
     }
   }
   co_await Seconds(kFishComeSpacing);
-  dequeueFishCome();
+  DequeueFishCome();
 }
 
 // A tip hides itself before its turn is over; what has gone back by itself is not returned a second time, which would
 // take away a tip that the pool has handed out again since.
 void BaseFishingUI::ReturnFishComeTip() {
-  if (fishComeObj && fishComeObj->ActiveSelf()) Pools().Unspawn(fishComeObj);
-  fishComeObj = {};
+  if (fishComeObj_ && fishComeObj_->ActiveSelf()) Pools().Unspawn(fishComeObj_);
+  fishComeObj_ = {};
 }
 
 std::vector<Ref<Node>> BaseFishingUI::HudControls() const {
   std::vector<Ref<Node>> controls;
-  for (const auto& [name, button] : btnDic) controls.push_back(button);
+  for (const auto& [name, button] : btnDic_) controls.push_back(button);
   // The rates' panel, like the other panels among the buttons, covers nothing while it is folded away.
   for (const std::string_view name : {"togAuto", "togPenetrate", "selectRate", "rateParts"}) {
     if (const Ref<Node> control = GetNode().FindDeep(name)) controls.push_back(control);
@@ -114,13 +114,13 @@ std::vector<Ref<Node>> BaseFishingUI::HudControls() const {
 
 std::vector<Ref<Node>> BaseFishingUI::SeatAreas() const {
   std::vector<Ref<Node>> areas;
-  for (int32_t seat = 0; seat < SeatHelper::kSeats; ++seat) {
+  for (int32_t seat = 0; seat < seat_helper::kSeats; ++seat) {
     if (const Ref<Node> area = GetNode().FindDeep(Format("site{0}/PlayerData", seat))) areas.push_back(area);
   }
   return areas;
 }
 
-void BaseFishingUI::onFishTalk(const FishTalked& event) {
+void BaseFishingUI::OnFishTalk(const FishTalked& event) {
   const Ref<Node>& fish = event.Fish;
   if (!fish) return;
   const Ref<Node> bubble = Pools().Spawn("UIControl/fishTalk", GetNode().Child("fishTalk"));

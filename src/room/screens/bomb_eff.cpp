@@ -15,52 +15,52 @@ constexpr float kSettleFaster = 1.3f;
 
 }  // namespace
 
-void BombEff::Awake() { uiText = GetNode().Find("count"); }
+void BombEff::Awake() { uiText_ = GetNode().Find("count"); }
 
 void BombEff::Play(std::string number, const std::shared_ptr<const TItem>& item) {
   if (item) ShowItemIcon(GetNode().Child("imgIcon").Require<ui::Image>(), ItemKey{item->Id, item->SubId});
-  NumberStr = std::move(number);
+  NumberStr_ = std::move(number);
   GetNode().SetLocalScale(0);
-  scale = Vec3(1);
-  isScale1 = true;
-  isScale2 = false;
-  isMove = false;
-  if (uiText) uiText->Require<ui::Label>().SetText(NumberStr);
+  scale_ = Vec3(1);
+  isScale1_ = true;
+  isScale2_ = false;
+  isMove_ = false;
+  if (uiText_) uiText_->Require<ui::Label>().SetText(NumberStr_);
   move_.Stop();
-  move_ = StartTask(move());
+  move_ = StartTask(Move());
 }
 
 void BombEff::Update() {
-  const float elapsed = Time::Delta();
+  const float elapsed = game_time::Delta();
   Node& node = GetNode();
-  if (isScale1) {
-    node.SetLocalScale(node.LocalScale() + scale * scaleSpeed * elapsed);
-    if (node.LocalScale().x >= scale.x * kPeak) {
-      node.SetLocalScale(scale * kPeak);
-      isScale1 = false;
-      isScale2 = true;
+  if (isScale1_) {
+    node.SetLocalScale(node.LocalScale() + scale_ * scale_speed * elapsed);
+    if (node.LocalScale().x >= scale_.x * kPeak) {
+      node.SetLocalScale(scale_ * kPeak);
+      isScale1_ = false;
+      isScale2_ = true;
     }
-  } else if (isScale2) {
-    node.SetLocalScale(node.LocalScale() - scale * scaleSpeed * kSettleFaster * elapsed);
-    if (node.LocalScale().x <= scale.x) {
-      node.SetLocalScale(scale);
-      isScale2 = false;
+  } else if (isScale2_) {
+    node.SetLocalScale(node.LocalScale() - scale_ * scale_speed * kSettleFaster * elapsed);
+    if (node.LocalScale().x <= scale_.x) {
+      node.SetLocalScale(scale_);
+      isScale2_ = false;
     }
   }
-  if (isMove) {
-    const Vec3 shrunk = glm::max(node.LocalScale() - scale * scaleSpeed2 * elapsed, Vec3(0));
+  if (isMove_) {
+    const Vec3 shrunk = glm::max(node.LocalScale() - scale_ * scale_speed2 * elapsed, Vec3(0));
     node.SetLocalScale(shrunk);
     if (shrunk == Vec3(0)) {
-      isMove = false;
+      isMove_ = false;
       Pools().Unspawn(&node);
     }
   }
 }
 
-Task BombEff::move() {
-  isMove = false;
-  co_await Seconds(stayTime);
-  isMove = true;
+Task BombEff::Move() {
+  isMove_ = false;
+  co_await Seconds(stay_time);
+  isMove_ = true;
 }
 
 }  // namespace coral

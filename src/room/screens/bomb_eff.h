@@ -16,21 +16,21 @@ class BombEff final : public Component {
   // With a row, its icon is shown; without one the icon stays as it was.
   void Play(std::string number, const std::shared_ptr<const TItem>& item = nullptr);
 
-  float scaleSpeed = 4;
-  float scaleSpeed2 = 3;
-  float stayTime = 3;
+  float scale_speed = 4;
+  float scale_speed2 = 3;
+  float stay_time = 3;
 
  private:
   void Awake() override;
   void Update() override;
-  Task move();
+  Task Move();
 
-  Ref<Node> uiText;
-  bool isScale1 = false;
-  bool isScale2 = false;
-  bool isMove = false;
-  std::string NumberStr;
-  Vec3 scale{1};
+  Ref<Node> uiText_;
+  bool isScale1_ = false;
+  bool isScale2_ = false;
+  bool isMove_ = false;
+  std::string NumberStr_;
+  Vec3 scale_{1};
   TaskHandle move_;
 };
 

@@ -9,40 +9,40 @@
 namespace coral {
 
 void ChangeGunItemCtrl::SetItemView(int32_t gun_id, ClickCallback callback, bool is_lock) {
-  index = gun_id;
-  onClickCallback = std::move(callback);
-  isLock = is_lock;
+  index_ = gun_id;
+  onClickCallback_ = std::move(callback);
+  isLock_ = is_lock;
   const auto gun = TFishGunHelper::LastWhere([gun_id](const TFishGun& row) { return row.Id == gun_id; });
-  setState();
-  if (gun) setView(*gun);
+  SetState();
+  if (gun) SetView(*gun);
 }
 
-void ChangeGunItemCtrl::OnStart() { OnClick("btnChange", &ChangeGunItemCtrl::onBtnItem); }
+void ChangeGunItemCtrl::OnStart() { OnClick("btnChange", &ChangeGunItemCtrl::OnBtnItem); }
 
-void ChangeGunItemCtrl::setState() {
-  Show("imgLock", isLock);
+void ChangeGunItemCtrl::SetState() {
+  Show("imgLock", isLock_);
   const FishingRoomModule* module = RoomModuleOrNull();
-  const bool in_use = module && module->Playerself() && module->Playerself()->CannoId == index;
+  const bool in_use = module && module->Playerself() && module->Playerself()->canno_id == index_;
   ui::Label& label = Label("btnChange/txtChange");
-  if (isLock) {
+  if (isLock_) {
     label.SetText("获取");
-    label.SetColor(equipColor);
+    label.SetColor(equipColor_);
     Hide("btnChange/GetBg");
-    state = kLocked;
+    state_ = Locked;
   } else if (in_use) {
     label.SetText("已装备");
-    label.SetColor(equippedColor);
+    label.SetColor(equippedColor_);
     Show("btnChange/GetBg");
-    state = kEquipped;
+    state_ = Equipped;
   } else {
     label.SetText("装备");
-    label.SetColor(equipColor);
+    label.SetColor(equipColor_);
     Hide("btnChange/GetBg");
-    state = kCanEquip;
+    state_ = CanEquip;
   }
 }
 
-void ChangeGunItemCtrl::setView(const TFishGun& gun) {
+void ChangeGunItemCtrl::SetView(const TFishGun& gun) {
   SetText("txtGun", gun.Name);
   Node& root = Child("canno");
   if (shown_gun_) shown_gun_->Destroy();
@@ -58,8 +58,8 @@ void ChangeGunItemCtrl::setView(const TFishGun& gun) {
   for (int i = 0; i < static_cast<int>(images.size()); ++i) images[i]->GetNode().SetActive(i <= gun.Star);
 }
 
-void ChangeGunItemCtrl::onBtnItem() {
-  if (onClickCallback) onClickCallback({index, state});
+void ChangeGunItemCtrl::OnBtnItem() {
+  if (onClickCallback_) onClickCallback_({index_, state_});
 }
 
 }  // namespace coral

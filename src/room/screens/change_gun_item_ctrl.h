@@ -17,29 +17,29 @@ class ChangeGunItemCtrl final : public Panel {
  public:
   static constexpr std::string_view kTemplate = "UIControl/changeGunItem";
 
-  enum State { kCanEquip = 0, kEquipped = 1, kLocked = 2 };
+  enum State { CanEquip = 0, Equipped = 1, Locked = 2 };
 
   // The click offers [gun id, state].
   using ClickCallback = std::function<void(const std::vector<int32_t>&)>;
 
   void SetItemView(int32_t index, ClickCallback callback, bool is_lock);
-  int32_t Index() const { return index; }
-  int32_t GetState() const { return state; }
+  int32_t Index() const { return index_; }
+  int32_t GetState() const { return state_; }
 
  private:
   void OnStart() override;
-  void setState();
-  void setView(const TFishGun& gun);
-  void onBtnItem();
+  void SetState();
+  void SetView(const TFishGun& gun);
+  void OnBtnItem();
 
-  int32_t index = 0;
-  int32_t state = kCanEquip;
-  ClickCallback onClickCallback;
-  bool isLock = false;
+  int32_t index_ = 0;
+  int32_t state_ = CanEquip;
+  ClickCallback onClickCallback_;
+  bool isLock_ = false;
   // The gun picture made for the gun shown now; a cell is drawn once, but a second draw must not stack pictures.
   Ref<Node> shown_gun_;
-  const Color equipColor{0.73f, 0.18f, 0, 1};
-  const Color equippedColor{0.67f, 0.9f, 1, 1};
+  const Color equipColor_{0.73f, 0.18f, 0, 1};
+  const Color equippedColor_{0.67f, 0.9f, 1, 1};
 };
 
 }  // namespace coral

@@ -32,9 +32,9 @@ bool ChangeGunUI::IsLocked(const TFishGun& gun) {
   const FishingRoomModule* module = RoomModuleOrNull();
   const auto forge = TFishGunForgeHelper::GetRow(gun.UnlockForge);
   return gun_panel_rules::GunLocked(gun,
-                                    {.vip = profile ? profile->VIPLevel : 0,
+                                    {.vip = profile ? profile->vip_level : 0,
                                      .month_card_seconds = welfare ? welfare->GetMonthCardRemainTime() : 0,
-                                     .gun_value = module && module->Playerself() ? module->Playerself()->GunValue : 0},
+                                     .gun_value = module && module->Playerself() ? module->Playerself()->gun_value : 0},
                                     forge ? std::optional(forge->GunValue) : std::nullopt);
 }
 
@@ -47,61 +47,61 @@ void ChangeGunUI::OnAwake() {
     if (!made) continue;
     made->SetLocalScale(1);
     ChangeGunItemCtrl& cell = made->GetOrAdd<ChangeGunItemCtrl>();
-    cell.SetItemView(gun->Id, WhileAlive(*this, [this](const std::vector<int32_t>& args) { onGunItemClick(args); }),
+    cell.SetItemView(gun->Id, WhileAlive(*this, [this](const std::vector<int32_t>& args) { OnGunItemClick(args); }),
                      IsLocked(*gun));
-    gunItemList.emplace_back(&cell);
+    gunItemList_.emplace_back(&cell);
   }
 }
 
 void ChangeGunUI::OnStart() {
-  OnClick("bg/btnLeft", [this] { onBtnArrow(1); });
-  OnClick("bg/btnRight", [this] { onBtnArrow(-1); });
-  Listen<GunChanged>(&ChangeGunUI::onPlayerGunChanged);
+  OnClick("bg/btnLeft", [this] { OnBtnArrow(1); });
+  OnClick("bg/btnRight", [this] { OnBtnArrow(-1); });
+  Listen<GunChanged>(&ChangeGunUI::OnPlayerGunChanged);
 }
 
-void ChangeGunUI::onGunItemClick(const std::vector<int32_t>& args) {
+void ChangeGunUI::OnGunItemClick(const std::vector<int32_t>& args) {
   if (args.size() < 2) return;
   const int32_t gun_id = args[0];
-  if (args[1] == ChangeGunItemCtrl::kCanEquip) {
+  if (args[1] == ChangeGunItemCtrl::CanEquip) {
     Net().SendGunSwitchReq(gun_id);
     return;
   }
   const auto gun = TFishGunHelper::LastWhere([gun_id](const TFishGun& row) { return row.Id == gun_id; });
   const int32_t unlock = gun ? gun->UnlockType : 0;
   if (unlock == gun_panel_rules::kUnlockByVip || unlock == gun_panel_rules::kUnlockByVipOrGunValue) {
-    UI().OpenUI(EnumUIType::VIPPrivilegeUI);
+    UI().OpenUI(enum_ui_type::VIPPrivilegeUI);
   } else if (unlock == gun_panel_rules::kUnlockByMonthCard) {
-    UI().OpenUI(EnumUIType::MonthCardUI);
+    UI().OpenUI(enum_ui_type::MonthCardUI);
   }
   CloseUI();
 }
 
-void ChangeGunUI::onBtnArrow(int direction) {
+void ChangeGunUI::OnBtnArrow(int direction) {
   Node& content = ScrollView(kContent).Content();
-  Animator(*this, content).MoveOffset(Vec2(getNextContentPosition(direction), content.Offset().y), kPageSeconds);
+  Animator(*this, content).MoveOffset(Vec2(GetNextContentPosition(direction), content.Offset().y), kPageSeconds);
 }
 
 // The layout's padding and spacing are read from where it put the first two cells: a cell's left edge in the
 // content's own space, measured from the content's left edge.
-float ChangeGunUI::getNextContentPosition(int direction) const {
+float ChangeGunUI::GetNextContentPosition(int direction) const {
   Node& content = ScrollView(kContent).Content();
-  if (gunItemList.empty() || !gunItemList.front()) return content.Offset().x;
+  if (gunItemList_.empty() || !gunItemList_.front()) return content.Offset().x;
   const auto left_edge = [&content](const Node& cell) {
     return content.WorldToLocal(cell.LocalToWorld(Vec2(cell.LocalRect().x, 0))).x - content.LocalRect().x;
   };
-  const Node& first = gunItemList.front()->GetNode();
+  const Node& first = gunItemList_.front()->GetNode();
   const float width = first.Size().x;
   const float left = left_edge(first);
   const float spacing =
-      gunItemList.size() > 1 && gunItemList[1] ? left_edge(gunItemList[1]->GetNode()) - left - width : 0;
+      gunItemList_.size() > 1 && gunItemList_[1] ? left_edge(gunItemList_[1]->GetNode()) - left - width : 0;
   return gun_panel_rules::NextContentPosition(direction, content.Offset().x, left, spacing, width,
-                                              static_cast<int>(gunItemList.size()));
+                                              static_cast<int>(gunItemList_.size()));
 }
 
-void ChangeGunUI::onPlayerGunChanged(const GunChanged& event) {
+void ChangeGunUI::OnPlayerGunChanged(const GunChanged& event) {
   const FishingRoomModule* module = RoomModuleOrNull();
   if (!module || !module->Playerself()) return;
-  if (event.ClientSeat == module->Playerself()->ServerSeat) CloseUI();
+  if (event.ClientSeat == module->Playerself()->server_seat) CloseUI();
 }
 
 }  // namespace coral

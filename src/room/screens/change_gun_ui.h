@@ -20,17 +20,17 @@ class ChangeGunUI final : public BaseUI {
   // Whether the own player may not use the gun yet.
   static bool IsLocked(const TFishGun& gun);
 
-  const std::vector<Ref<ChangeGunItemCtrl>>& Cells() const { return gunItemList; }
+  const std::vector<Ref<ChangeGunItemCtrl>>& Cells() const { return gunItemList_; }
 
  private:
   void OnAwake() override;
   void OnStart() override;
-  void onGunItemClick(const std::vector<int32_t>& args);
-  void onBtnArrow(int direction);
-  float getNextContentPosition(int direction) const;
-  void onPlayerGunChanged(const GunChanged& event);
+  void OnGunItemClick(const std::vector<int32_t>& args);
+  void OnBtnArrow(int direction);
+  float GetNextContentPosition(int direction) const;
+  void OnPlayerGunChanged(const GunChanged& event);
 
-  std::vector<Ref<ChangeGunItemCtrl>> gunItemList;
+  std::vector<Ref<ChangeGunItemCtrl>> gunItemList_;
 };
 
 }  // namespace coral

@@ -16,16 +16,16 @@ class CoinEff final : public Component {
   // Keeps the action and whether this is the last coin.
   void Play(float x, float y, float z, float stay_time);
 
-  bool IsDone() const { return isDone; }
+  bool IsDone() const { return isDone_; }
 
-  float jumpHeight = 0.6f;
-  float jumpSpeed = 3;
-  int32_t jumpCount = 2;
-  float startSpeed = 2;
-  float minSpeed = 1;
-  float maxSpeed = 10;
+  float jump_height = 0.6f;
+  float jump_speed = 3;
+  int32_t jump_count = 2;
+  float start_speed = 2;
+  float min_speed = 1;
+  float max_speed = 10;
   float acc = 1;
-  bool HideWhenDone = true;
+  bool hide_when_done = true;
 
  private:
   static constexpr float kArrived = 0.001f;
@@ -34,17 +34,17 @@ class CoinEff final : public Component {
   void Update() override;
   Task Stay();
 
-  float height = 0;
-  float moveSpeed = 0;
-  int32_t count = 0;
-  bool upTag = false;
-  bool downTag = false;
-  float stayTime = 0.5f;
-  bool isStay = true;
-  bool isDone = false;
-  Vec3 moveToPos{};
-  Action action;
-  bool isLast = false;
+  float height_ = 0;
+  float moveSpeed_ = 0;
+  int32_t count_ = 0;
+  bool upTag_ = false;
+  bool downTag_ = false;
+  float stayTime_ = 0.5f;
+  bool isStay_ = true;
+  bool isDone_ = false;
+  Vec3 moveToPos_{};
+  Action action_;
+  bool isLast_ = false;
 };
 
 }  // namespace coral

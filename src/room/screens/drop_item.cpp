@@ -11,24 +11,24 @@
 namespace coral {
 
 void DropItem::Play(Vec3 target, const ItemInfo& info) {
-  moveToPos = target;
+  moveToPos_ = target;
   if (const auto row = TItemHelper::GetRow(info.ItemID, info.ItemSubID)) {
     GetNode().Child("Font").Require<ui::Label>().SetText(Format("{0} x{1}", row->Name, info.ItemCount));
     ShowItemIcon(GetNode().Child("PropIcon").Require<ui::Image>(), info.Key());
   }
-  moveQuence.Kill();
+  moveQuence_.Kill();
   StopAllTasks();
-  StartTask(animationCor());
+  StartTask(AnimationCor());
 }
 
-Task DropItem::animationCor() {
+Task DropItem::AnimationCor() {
   const Ref<ClipPlayer> clips = GetNode().Get<ClipPlayer>();
   co_await Seconds(clips ? clips->LengthAt(0) : 0);
-  moveQuence = Sequence()
-                   .Append(Animate().Move(Vec2(moveToPos), kFlightSeconds).SetEase(Ease::InOutQuart))
-                   .Append(Animate().Scale(kShrunk, kShrinkSeconds).SetEase(Ease::InQuint))
-                   .OnStart([this] { GetNode().Child("BackEffect").SetActive(true); })
-                   .OnComplete([this] { Pools().Unspawn(&GetNode()); });
+  moveQuence_ = Sequence()
+                    .Append(Animate().Move(Vec2(moveToPos_), kFlightSeconds).SetEase(Ease::InOutQuart))
+                    .Append(Animate().Scale(kShrunk, kShrinkSeconds).SetEase(Ease::InQuint))
+                    .OnStart([this] { GetNode().Child("BackEffect").SetActive(true); })
+                    .OnComplete([this] { Pools().Unspawn(&GetNode()); });
 }
 
 }  // namespace coral

@@ -17,10 +17,10 @@ class DropItem final : public Component {
   void Play(Vec3 target, const ItemInfo& info);
 
  private:
-  Task animationCor();
+  Task AnimationCor();
 
-  Vec3 moveToPos{};
-  Tween moveQuence;
+  Vec3 moveToPos_{};
+  Tween moveQuence_;
 };
 
 }  // namespace coral

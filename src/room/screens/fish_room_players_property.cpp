@@ -28,22 +28,22 @@ constexpr int kPunchVibrato = 10;
 }  // namespace
 
 void FishRoomPlayersProperty::Awake() {
-  if (const auto room = TFishRoomHelper::GetRow(Sys().RoomConfigID)) roomType = room->Type;
-  for (int32_t seat = 0; seat < playerCount; ++seat) {
-    txtIntegral[seat] = Seat(seat).Child("txtIntegral");
-    txtBullet[seat] = Seat(seat).Child("txtBullet");
+  if (const auto room = TFishRoomHelper::GetRow(Sys().room_config_id)) roomType_ = room->Type;
+  for (int32_t seat = 0; seat < kPlayerCount; ++seat) {
+    txtIntegral_[seat] = Seat(seat).Child("txtIntegral");
+    txtBullet_[seat] = Seat(seat).Child("txtBullet");
     Node& gold = Seat(seat).Child("txtGold");
-    goldPunch[seat] = Animate(gold).PunchScale(Vec3(kPunch), kPunchSeconds, kPunchVibrato).SetAutoKill(false).Pause();
+    goldPunch_[seat] = Animate(gold).PunchScale(Vec3(kPunch), kPunchSeconds, kPunchVibrato).SetAutoKill(false).Pause();
   }
 }
 
 void FishRoomPlayersProperty::Start() {
   if (const FishingRoomModule* module = RoomModuleOrNull()) {
-    for (const RoomPlayerPtr& player : std::vector(module->RoomPlayerList())) createPlayerByRoomPlayer(player);
+    for (const RoomPlayerPtr& player : std::vector(module->RoomPlayerList())) CreatePlayerByRoomPlayer(player);
   }
-  Bus().AddListener<PlayerJoined>(*this, &FishRoomPlayersProperty::playerJoin);
-  Bus().AddListener<PlayerLeft>(*this, &FishRoomPlayersProperty::playerLeave);
-  Bus().AddListener<RoomCurrencyChanged>(*this, &FishRoomPlayersProperty::onPlayerCurrencyChanged);
+  Bus().AddListener<PlayerJoined>(*this, &FishRoomPlayersProperty::PlayerJoin);
+  Bus().AddListener<PlayerLeft>(*this, &FishRoomPlayersProperty::PlayerLeave);
+  Bus().AddListener<RoomCurrencyChanged>(*this, &FishRoomPlayersProperty::OnPlayerCurrencyChanged);
   const auto redraw = [this](const auto& /*change*/, const Message& message) { DrawSender(message); };
   Bus().AddListener<GameIntegralChanged>(*this, redraw);
   Bus().AddListener<MatchBulletsLeft>(*this, redraw);
@@ -53,7 +53,7 @@ void FishRoomPlayersProperty::Start() {
 Node& FishRoomPlayersProperty::Seat(int32_t site_id) const { return GetNode().Child(Format("site{0}", site_id)); }
 
 int32_t FishRoomPlayersProperty::SeatOf(const Message& message) {
-  const Ref<RoomPlayer> player = message.Sender.AsRef<RoomPlayer>();
+  const Ref<RoomPlayer> player = message.sender.AsRef<RoomPlayer>();
   if (!player) return -1;
   const int32_t seat = player->GetClientSeat();
   return ValidSeat(seat) ? seat : -1;
@@ -63,27 +63,27 @@ void FishRoomPlayersProperty::SetLabel(Node& label, int64_t value) const {
   label.Require<ui::Label>().SetText(std::to_string(value));
 }
 
-void FishRoomPlayersProperty::createPlayerByRoomPlayer(const RoomPlayerPtr& player) {
+void FishRoomPlayersProperty::CreatePlayerByRoomPlayer(const RoomPlayerPtr& player) {
   if (!player) return;
   const int32_t seat = player->GetClientSeat();
   if (!ValidSeat(seat)) {
-    Log::Error("座位 {0} 不存在", seat);
+    log::Error("座位 {0} 不存在", seat);
     return;
   }
   Node& area = Seat(seat);
   const Ref<Node> gold_box = area.Child("txtGold").Parent();
   const Ref<Node> bullet_box = area.Child("txtBullet").Parent();
   const bool own = player->IsPlayerself();
-  switch (roomType) {
+  switch (roomType_) {
     case EnumFishingRoomType::Common:
       gold_box->SetActive(true);
       break;
     case EnumFishingRoomType::RewardMatch:
     case EnumFishingRoomType::FreeMatch:
-      if (roomType == EnumFishingRoomType::RewardMatch) gold_box->SetActive(true);
+      if (roomType_ == EnumFishingRoomType::RewardMatch) gold_box->SetActive(true);
       if (own) {
-        txtIntegral[seat] = GetNode().Child("txtRewardIntegral");
-        txtBullet[seat] = GetNode().Child("txtRewardBullet");
+        txtIntegral_[seat] = GetNode().Child("txtRewardIntegral");
+        txtBullet_[seat] = GetNode().Child("txtRewardBullet");
         GetNode().Child("rectRewardRoom").SetActive(true);
       } else {
         bullet_box->SetActive(true);
@@ -91,29 +91,29 @@ void FishRoomPlayersProperty::createPlayerByRoomPlayer(const RoomPlayerPtr& play
       break;
     case EnumFishingRoomType::Energy:
       gold_box->SetActive(true);
-      for (int32_t i = 0; i < playerCount; ++i) Seat(i).Child("imgGold").Require<ui::Image>().SetPicture(kMagicIcon);
+      for (int32_t i = 0; i < kPlayerCount; ++i) Seat(i).Child("imgGold").Require<ui::Image>().SetPicture(kMagicIcon);
       break;
   }
-  FishingSiteCtrl* made = SeatFactory::CreateSeat(player);
+  FishingSiteCtrl* made = seat_factory::CreateSeat(player);
   // The own seat's relief panel is a panel of the room, over its buttons, though its seat is in the sea.
   if (auto* own = dynamic_cast<FishingSiteSelf*>(made)) {
     if (const Ref<Node> relief = own->ReliefPanel()) LiftIntoLayer(GetNode(), *relief, RoomLayer::Panels);
   }
   DrawFigures(*player, seat);
-  area.Child("Name").Require<ui::Label>().SetText(player->NickName);
+  area.Child("Name").Require<ui::Label>().SetText(player->nick_name);
   area.SetActive(true);
   area.Child("PlayerData").SetActive(true);
   GetNode().Child(Format("AwaitPlayer{0}", seat)).SetActive(false);
   if (made) {
-    dicSeatCtrls[seat] = Ref<FishingSiteCtrl>(*made);
+    dicSeatCtrls_[seat] = Ref<FishingSiteCtrl>(*made);
   } else {
-    dicSeatCtrls.erase(seat);
+    dicSeatCtrls_.erase(seat);
   }
 }
 
 FishingSiteCtrl* FishRoomPlayersProperty::GetSiteCtrlBySiteId(int32_t site_id) const {
-  const auto found = dicSeatCtrls.find(site_id);
-  if (found == dicSeatCtrls.end() || !found->second) return nullptr;
+  const auto found = dicSeatCtrls_.find(site_id);
+  if (found == dicSeatCtrls_.end() || !found->second) return nullptr;
   return found->second.Get();
 }
 
@@ -123,13 +123,13 @@ Vec3 FishRoomPlayersProperty::GetTxtGoldPosBySiteId(int32_t site_id) const {
 }
 
 Vec3 FishRoomPlayersProperty::GetTxtIntegralPosBySite(int32_t site_id) const {
-  if (!ValidSeat(site_id) || !txtIntegral[site_id]) return {};
-  return txtIntegral[site_id]->Position();
+  if (!ValidSeat(site_id) || !txtIntegral_[site_id]) return {};
+  return txtIntegral_[site_id]->Position();
 }
 
-void FishRoomPlayersProperty::playerJoin(const PlayerJoined& event) { createPlayerByRoomPlayer(event.Player); }
+void FishRoomPlayersProperty::PlayerJoin(const PlayerJoined& event) { CreatePlayerByRoomPlayer(event.Player); }
 
-void FishRoomPlayersProperty::playerLeave(const PlayerLeft& event) {
+void FishRoomPlayersProperty::PlayerLeave(const PlayerLeft& event) {
   const RoomPlayerPtr& player = event.Player;
   if (!player) return;
   const int32_t seat = player->GetClientSeat();
@@ -139,27 +139,27 @@ void FishRoomPlayersProperty::playerLeave(const PlayerLeft& event) {
   area.Child("PlayerData").SetActive(false);
   GetNode().Child(Format("AwaitPlayer{0}", seat)).SetActive(true);
   if (FishingSiteCtrl* ctrl = GetSiteCtrlBySiteId(seat)) ctrl->PlayerLeave();
-  dicSeatCtrls.erase(seat);
+  dicSeatCtrls_.erase(seat);
 }
 
 // The seat's figures as its player holds them; a negative count shows as 0.
 void FishRoomPlayersProperty::DrawFigures(const RoomPlayer& player, int32_t seat) {
   Node& area = Seat(seat);
-  SetLabel(area.Child("txtGold"), std::max<int64_t>(player.Currency, 0));
-  SetLabel(area.Child("txtDiamond"), std::max<int64_t>(player.Diamond, 0));
-  if (txtIntegral[seat]) SetLabel(*txtIntegral[seat], player.GameIntegral);
-  if (txtBullet[seat]) SetLabel(*txtBullet[seat], std::max<int64_t>(player.BulletsLeft, 0));
+  SetLabel(area.Child("txtGold"), std::max<int64_t>(player.currency, 0));
+  SetLabel(area.Child("txtDiamond"), std::max<int64_t>(player.diamond, 0));
+  if (txtIntegral_[seat]) SetLabel(*txtIntegral_[seat], player.game_integral);
+  if (txtBullet_[seat]) SetLabel(*txtBullet_[seat], std::max<int64_t>(player.bullets_left, 0));
 }
 
 void FishRoomPlayersProperty::DrawSender(const Message& message) {
   const int32_t seat = SeatOf(message);
-  if (seat >= 0) DrawFigures(*message.Sender.AsRef<RoomPlayer>(), seat);
+  if (seat >= 0) DrawFigures(*message.sender.AsRef<RoomPlayer>(), seat);
 }
 
 // A gain punches the coins.
-void FishRoomPlayersProperty::onPlayerCurrencyChanged(const RoomCurrencyChanged& event, const Message& message) {
+void FishRoomPlayersProperty::OnPlayerCurrencyChanged(const RoomCurrencyChanged& event, const Message& message) {
   const int32_t seat = SeatOf(message);
-  if (seat >= 0 && event.OldValue < std::max<int64_t>(event.NewValue, 0)) goldPunch[seat].Restart();
+  if (seat >= 0 && event.OldValue < std::max<int64_t>(event.NewValue, 0)) goldPunch_[seat].Restart();
   DrawSender(message);
 }
 

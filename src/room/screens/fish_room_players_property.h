@@ -26,9 +26,9 @@ class Message;
 
 class FishRoomPlayersProperty final : public Component {
  public:
-  static constexpr int playerCount = 4;
+  static constexpr int kPlayerCount = 4;
 
-  void createPlayerByRoomPlayer(const RoomPlayerPtr& player);
+  void CreatePlayerByRoomPlayer(const RoomPlayerPtr& player);
   // Null at an empty seat, and at a seat out of range.
   FishingSiteCtrl* GetSiteCtrlBySiteId(int32_t site_id) const;
   Vec3 GetTxtGoldPosBySiteId(int32_t site_id) const;
@@ -38,9 +38,9 @@ class FishRoomPlayersProperty final : public Component {
   void Awake() override;
   void Start() override;
 
-  void playerJoin(const PlayerJoined& event);
-  void playerLeave(const PlayerLeft& event);
-  void onPlayerCurrencyChanged(const RoomCurrencyChanged& event, const Message& message);
+  void PlayerJoin(const PlayerJoined& event);
+  void PlayerLeave(const PlayerLeft& event);
+  void OnPlayerCurrencyChanged(const RoomCurrencyChanged& event, const Message& message);
   // The seat's gold, diamonds and match texts, from its player: as it sits down and as they change.
   void DrawFigures(const RoomPlayer& player, int32_t seat);
   // The sender's, when it is a seated player.
@@ -49,15 +49,15 @@ class FishRoomPlayersProperty final : public Component {
   Node& Seat(int32_t site_id) const;
   // The seat of the message's sender; -1 when it is no seated player.
   static int32_t SeatOf(const Message& message);
-  static bool ValidSeat(int32_t site_id) { return site_id >= 0 && site_id < playerCount; }
+  static bool ValidSeat(int32_t site_id) { return site_id >= 0 && site_id < kPlayerCount; }
   void SetLabel(Node& label, int64_t value) const;
 
-  EnumFishingRoomType roomType = EnumFishingRoomType::Common;
-  std::map<int32_t, Ref<FishingSiteCtrl>> dicSeatCtrls;
+  EnumFishingRoomType roomType_ = EnumFishingRoomType::Common;
+  std::map<int32_t, Ref<FishingSiteCtrl>> dicSeatCtrls_;
   // The own player's match texts stand in for its seat's in match rooms.
-  std::array<Ref<Node>, playerCount> txtIntegral;
-  std::array<Ref<Node>, playerCount> txtBullet;
-  std::array<Tween, playerCount> goldPunch;
+  std::array<Ref<Node>, kPlayerCount> txtIntegral_;
+  std::array<Ref<Node>, kPlayerCount> txtBullet_;
+  std::array<Tween, kPlayerCount> goldPunch_;
 };
 
 }  // namespace coral

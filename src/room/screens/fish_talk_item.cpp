@@ -14,8 +14,8 @@ constexpr std::string_view kFishScene = "FishScene";
 }  // namespace
 
 void FishTalkItem::SetFishTalk(std::string talk, Node& target, float time) {
-  transTarget = &target;
-  existTime = time;
+  transTarget_ = &target;
+  existTime_ = time;
   serial_ = ++next_serial_;
   StopAllTasks();
   StartTask(SizeBubble(std::move(talk)));
@@ -31,15 +31,15 @@ Task FishTalkItem::SizeBubble(std::string talk) {
 }
 
 void FishTalkItem::Update() {
-  const bool following = Scenes::ActiveName() == kFishScene && transTarget && transTarget->ActiveInHierarchy();
-  if (following) existTime -= Time::Delta();
-  if (!following || existTime <= 0) {
-    transTarget = {};
+  const bool following = scenes::ActiveName() == kFishScene && transTarget_ && transTarget_->ActiveInHierarchy();
+  if (following) existTime_ -= game_time::Delta();
+  if (!following || existTime_ <= 0) {
+    transTarget_ = {};
     Pools().Unspawn(&GetNode());
     return;
   }
   const Ref<Node> parent = GetNode().Parent();
-  const Vec3 at = transTarget->Position();
+  const Vec3 at = transTarget_->Position();
   GetNode().SetLocalPosition(Vec3(parent ? parent->WorldToLocal(Vec2(at)) : Vec2(at) * kCanvasUnitsPerWorldUnit, 0));
   StepAside();
 }

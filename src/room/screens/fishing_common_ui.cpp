@@ -56,7 +56,7 @@ constexpr float kTradeOutScale = 1.5f;
 }  // namespace
 
 void FishingCommonUI::OnAwake() {
-  allForgeDataList = TFishGunForgeHelper::Rows();
+  allForgeDataList_ = TFishGunForgeHelper::Rows();
   // The sliding panels start shut, folded to their edge.
   for (SlidingPanel& panel : panels_) {
     if (const Ref<Node> node = GetNode().FindDeep(panel.name)) node->SetLocalScale(Vec3(0, 1, 1));
@@ -65,33 +65,33 @@ void FishingCommonUI::OnAwake() {
 }
 
 void FishingCommonUI::OnStart() {
-  Listen(MsgType::ROOM_BONUS_POOL_CHANGED, &FishingCommonUI::refBtnFreeDraw);
-  Listen<UnlockGunChanged>(&FishingCommonUI::onPlayerUnLockGunChanged);
-  Listen(MsgType::CLIENT_PLAYER_DIAMOND_CHANGED, &FishingCommonUI::refBtnUnlock);
-  Listen<ForgeRedDot>(&FishingCommonUI::onCheckForgeRedDot);
-  Listen(MsgType::ROOM_PLAYER_LASER_ENERGY_CHANGE, &FishingCommonUI::resetLaserButton);
-  Listen(MsgType::ROOM_TRY_USE_LASER_SUCCESS, &FishingCommonUI::onTryUseLaserSuccess);
-  Listen(MsgType::ROOM_PLAYER_GUNVALUE_CHANGED, &FishingCommonUI::resetLaserButton);
-  Listen(MsgType::CLIENT_MAGIC_TRADE_OUT_ACK, &FishingCommonUI::onMagicTradeOut);
+  Listen(msg_type::ROOM_BONUS_POOL_CHANGED, &FishingCommonUI::RefBtnFreeDraw);
+  Listen<UnlockGunChanged>(&FishingCommonUI::OnPlayerUnLockGunChanged);
+  Listen(msg_type::CLIENT_PLAYER_DIAMOND_CHANGED, &FishingCommonUI::RefBtnUnlock);
+  Listen<ForgeRedDot>(&FishingCommonUI::OnCheckForgeRedDot);
+  Listen(msg_type::ROOM_PLAYER_LASER_ENERGY_CHANGE, &FishingCommonUI::ResetLaserButton);
+  Listen(msg_type::ROOM_TRY_USE_LASER_SUCCESS, &FishingCommonUI::OnTryUseLaserSuccess);
+  Listen(msg_type::ROOM_PLAYER_GUNVALUE_CHANGED, &FishingCommonUI::ResetLaserButton);
+  Listen(msg_type::CLIENT_MAGIC_TRADE_OUT_ACK, &FishingCommonUI::OnMagicTradeOut);
   OnClick("tideTest", [] { Net().SendFishTideForTestReq(); });
-  OnClick("btnWorldBoss", [] { UI().OpenUI(EnumUIType::WorldBossOrderUI); });
-  OnClick("btnWorldBossRank", [] { UI().OpenUI(EnumUIType::WorldBossRankUI); });
-  OnClick("LaserGun", [this] { Raise(MsgType::ROOM_TRY_USE_LASER); });
+  OnClick("btnWorldBoss", [] { UI().OpenUI(enum_ui_type::WorldBossOrderUI); });
+  OnClick("btnWorldBossRank", [] { UI().OpenUI(enum_ui_type::WorldBossRankUI); });
+  OnClick("LaserGun", [this] { Raise(msg_type::ROOM_TRY_USE_LASER); });
   for (const Ref<Node>& dot : GetNode().FindTagged(kRedDotTag)) {
     if (dot->Name().size() <= kRedDotPrefix) continue;
-    redDotDic[dot->Name().substr(kRedDotPrefix)] = dot;
+    redDotDic_[dot->Name().substr(kRedDotPrefix)] = dot;
     dot->SetActive(false);
   }
   if (auto* fishing = Modules().Get<FishingMainModule>()) fishing->CheckGunForgeCondition();
-  refBtnUnlock();
-  refBtnFreeDraw();
+  RefBtnUnlock();
+  RefBtnFreeDraw();
   BaseFishingUI::OnStart();
   GetNode().GetOrAdd<RewardWheelQueue>();
   Guides().CheckFishingGuide(kFishingGuideStep);
   if (FishingRoomModule* module = RoomModuleOrNull()) module->SendBossNextAppearTimeReq();
   ShowByRoomType();
-  resetLaserButton();
-  refreshBossTime();
+  ResetLaserButton();
+  RefreshBossTime();
 }
 
 FishingCommonUI::SlidingPanel& FishingCommonUI::PanelOf(std::string_view name) {
@@ -104,8 +104,8 @@ bool FishingCommonUI::IsPanelOpen(std::string_view panel) const {
 }
 
 bool FishingCommonUI::AchieveOf(const SlidingPanel& panel) const {
-  if (panel.name == "btnUnlock") return isUnlockAchieve;
-  if (panel.name == "btnFreeDraw") return isDrawAchieve;
+  if (panel.name == "btnUnlock") return isUnlockAchieve_;
+  if (panel.name == "btnFreeDraw") return isDrawAchieve_;
   return false;
 }
 
@@ -145,27 +145,27 @@ void FishingCommonUI::ShowGunForge(bool shown) {
 
 cannon_rules::ForgeStep FishingCommonUI::LadderStep() const {
   const GamePlayer* profile = FindPlayer();
-  return profile ? cannon_rules::StepOf(allForgeDataList, profile->UnLockGun) : cannon_rules::ForgeStep{};
+  return profile ? cannon_rules::StepOf(allForgeDataList_, profile->un_lock_gun) : cannon_rules::ForgeStep{};
 }
 
-void FishingCommonUI::refBtnUnlock() {
-  if (IsEnergyRoom() || allForgeDataList.empty()) {
+void FishingCommonUI::RefBtnUnlock() {
+  if (IsEnergyRoom() || allForgeDataList_.empty()) {
     ShowGunForge(false);
-    isUnlockAchieve = false;
+    isUnlockAchieve_ = false;
     return;
   }
-  nextForgeData = allForgeDataList.back();
+  nextForgeData_ = allForgeDataList_.back();
   // A gun value off the ladder has no next step to offer, nor has the top.
   const cannon_rules::ForgeStep step = LadderStep();
   if (!step.next) {
     ShowGunForge(false);
-    isUnlockAchieve = false;
+    isUnlockAchieve_ = false;
     return;
   }
   ShowGunForge(true);
-  nextForgeData = step.next;
-  const TFishGunForge& row = *nextForgeData;
-  const gun_panel_rules::UnlockOffer offer = gun_panel_rules::OfferOf(row, Player().Diamond);
+  nextForgeData_ = step.next;
+  const TFishGunForge& row = *nextForgeData_;
+  const gun_panel_rules::UnlockOffer offer = gun_panel_rules::OfferOf(row, Player().diamond);
   Show("imgUnLockLine", row.UpgradeJudge == cannon_rules::kUnlockedByDiamonds);
   if (row.UpgradeJudge == cannon_rules::kForgedOnly) {
     Hide("undercondition");
@@ -177,7 +177,7 @@ void FishingCommonUI::refBtnUnlock() {
     Show("dercondition", offer.enough);
     if (!offer.enough) {
       Image(GetNode().Child("undercondition").Child("fill")).SetFillAmount(offer.fill);
-      SetText(GetNode().Child("undercondition").Child("txtNeedCount"), ProgressText(Player().Diamond, row.DiamondNeed));
+      SetText(GetNode().Child("undercondition").Child("txtNeedCount"), ProgressText(Player().diamond, row.DiamondNeed));
     } else {
       SetText(GetNode().Child("dercondition").Child("txtGiveGoldCount"), row.CoinGet);
     }
@@ -186,40 +186,40 @@ void FishingCommonUI::refBtnUnlock() {
     if (!PanelOf("btnUnlock").open) TogglePanel(PanelOf("btnUnlock"));
   }
   SetText("txtUnLockGun", row.GunValue);
-  isUnlockAchieve = offer.may_unlock;
+  isUnlockAchieve_ = offer.may_unlock;
 }
 
-void FishingCommonUI::sendUnLock() {
+void FishingCommonUI::SendUnLock() {
   const cannon_rules::ForgeStep step = LadderStep();
-  if (!nextForgeData || !step.current || step.top) return;
-  if (nextForgeData->UpgradeJudge != cannon_rules::kUnlockedByDiamonds) {
-    UI().OpenUI(EnumUIType::ForgeUI);
-  } else if (Player().Diamond >= nextForgeData->DiamondNeed) {
+  if (!nextForgeData_ || !step.current || step.top) return;
+  if (nextForgeData_->UpgradeJudge != cannon_rules::kUnlockedByDiamonds) {
+    UI().OpenUI(enum_ui_type::ForgeUI);
+  } else if (Player().diamond >= nextForgeData_->DiamondNeed) {
     Net().SendGunUnlockReq();
   } else {
     UI().OpenMessageBoxUI(
-        {.Content = "钻石不足", .CountTime = kShortOfDiamondsSeconds, .MessageType = EnumMessageBoxType::OK_CANCEL});
+        {.content = "钻石不足", .count_time = kShortOfDiamondsSeconds, .message_type = EnumMessageBoxType::OkCancel});
   }
 }
 
-void FishingCommonUI::onPlayerUnLockGunChanged(const UnlockGunChanged& event) {
+void FishingCommonUI::OnPlayerUnLockGunChanged(const UnlockGunChanged& event) {
   const int64_t gun = event.NewValue;
-  if (room && gun <= room->MaxGun) Net().SendGunValueChangeReq(gun);
-  refBtnUnlock();
+  if (room_ && gun <= room_->MaxGun) Net().SendGunValueChangeReq(gun);
+  RefBtnUnlock();
   const FishingRoomModule* module = RoomModuleOrNull();
   if (!module || !module->Playerself()) return;
   const Vec3 from = InLayer(DownT(), GetNode().Child("btnUnlock").Position()) + kUnlockCoinsFrom;
   CreateImageGold(module->Playerself(), kUnlockCoinsMultiple, from, event.Delta);
 }
 
-void FishingCommonUI::refBtnFreeDraw() {
+void FishingCommonUI::RefBtnFreeDraw() {
   const auto global = TFishGlobalHelper::GetRow(1);
   const auto* fishing = Modules().Get<FishingMainModule>();
   if (!global || !fishing) return;
   const int32_t need = global->BonusNeedFishCount;
   const int32_t count = fishing->BonusCountFish();
   const bool waiting = count < need;
-  if (const auto dot = redDotDic.find("FreeDraw"); dot != redDotDic.end() && dot->second) {
+  if (const auto dot = redDotDic_.find("FreeDraw"); dot != redDotDic_.end() && dot->second) {
     dot->second->SetActive(!waiting);
     Show("imgFreeDraw", !waiting);
     Show("unFreeDraw", waiting);
@@ -232,43 +232,43 @@ void FishingCommonUI::refBtnFreeDraw() {
     SetText(GetNode().Child("unFreeDraw").Child("txtFishCount"), ProgressText(count, need));
   }
   if (!PanelOf("btnFreeDraw").open) TogglePanel(PanelOf("btnFreeDraw"));
-  isDrawAchieve = count >= need;
+  isDrawAchieve_ = count >= need;
 }
 
-void FishingCommonUI::onCheckForgeRedDot(const ForgeRedDot& event) {
-  if (const auto dot = redDotDic.find("Forge"); dot != redDotDic.end() && dot->second) {
+void FishingCommonUI::OnCheckForgeRedDot(const ForgeRedDot& event) {
+  if (const auto dot = redDotDic_.find("Forge"); dot != redDotDic_.end() && dot->second) {
     dot->second->SetActive(event.fish);
   }
 }
 
-int64_t FishingCommonUI::calculateAutoMagicTradeOut(int64_t delta, std::optional<ItemInfo>& item) const {
+int64_t FishingCommonUI::CalculateAutoMagicTradeOut(int64_t delta, std::optional<ItemInfo>& item) const {
   const GamePlayer* profile = FindPlayer();
-  const room_hud::MagicSplit split = room_hud::SplitMagic(delta, profile ? profile->MagicFactor : 0);
+  const room_hud::MagicSplit split = room_hud::SplitMagic(delta, profile ? profile->magic_factor : 0);
   item.reset();
-  if (split.items > 0) item = ItemInfo{profile->MagicItemId, profile->MagicItemSubId, split.items};
+  if (split.items > 0) item = ItemInfo{profile->magic_item_id, profile->magic_item_sub_id, split.items};
   return split.rest;
 }
 
-int64_t FishingCommonUI::autoMagicTradeOut(int64_t delta, std::optional<ItemInfo>& item) {
+int64_t FishingCommonUI::AutoMagicTradeOut(int64_t delta, std::optional<ItemInfo>& item) {
   GamePlayer* profile = FindPlayer();
-  const room_hud::MagicSplit split = room_hud::SplitMagic(delta, profile ? profile->MagicFactor : 0);
+  const room_hud::MagicSplit split = room_hud::SplitMagic(delta, profile ? profile->magic_factor : 0);
   item.reset();
   if (split.items <= 0) return split.rest;
-  Bus().Send(MagicTradedOut{.Delta = split.items * profile->MagicFactor, .Reason = kReasonPlain}, profile);
+  Bus().Send(MagicTradedOut{.Delta = split.items * profile->magic_factor, .Reason = kReasonPlain}, profile);
   Trades().SendMagicTradeOutReq(split.items);
-  item = ItemInfo{profile->MagicItemId, profile->MagicItemSubId, split.items};
+  item = ItemInfo{profile->magic_item_id, profile->magic_item_sub_id, split.items};
   return split.rest;
 }
 
 // The traded items fly to the own seat from all over the sea, in up to fifty drops.
-void FishingCommonUI::onMagicTradeOut(const Message& message) {
+void FishingCommonUI::OnMagicTradeOut(const Message& message) {
   const GamePlayer* profile = FindPlayer();
   const FishingRoomModule* module = RoomModuleOrNull();
   if (!profile || !module || !module->Playerself()) return;
   const std::optional<Vec3> target = SeatTarget(*module->Playerself());
-  const int32_t id = profile->MagicItemId;
-  const int32_t sub_id = profile->MagicItemSubId;
-  for (const int64_t count : room_hud::TradeOutDrops(message.Content.AsInt64())) {
+  const int32_t id = profile->magic_item_id;
+  const int32_t sub_id = profile->magic_item_sub_id;
+  for (const int64_t count : room_hud::TradeOutDrops(message.content.AsInt64())) {
     const Ref<Node> drop = Pools().Spawn("UIControl/dropItem", DownT());
     if (!drop) return;
     const float a = static_cast<float>(Random::Get().Unit()) * 1.5f * std::numbers::pi_v<float>;
@@ -279,10 +279,10 @@ void FishingCommonUI::onMagicTradeOut(const Message& message) {
   }
 }
 
-void FishingCommonUI::OnUpdate(float /*seconds*/) { refreshBossTime(); }
+void FishingCommonUI::OnUpdate(float /*seconds*/) { RefreshBossTime(); }
 
 void FishingCommonUI::ShowByRoomType() {
-  const bool energy = room && room->Type == EnumFishingRoomType::Energy;
+  const bool energy = room_ && room_->Type == EnumFishingRoomType::Energy;
   Show("btnMagic", energy);
   for (const std::string_view name : {"btnBomb", "btnChoose", "LaserGun", "btnItem_1_3"}) {
     if (const Ref<Node> found = GetNode().FindDeep(name)) found->SetActive(!energy);
@@ -296,33 +296,33 @@ void FishingCommonUI::OnFishingBtnClick(Node& button) {
   BaseFishingUI::OnFishingBtnClick(button);
   const std::string& name = button.Name();
   if (name == "btnUnlock") {
-    sendUnLock();
+    SendUnLock();
   } else if (name == "btnExpandUnlock") {
     TogglePanel(PanelOf("btnUnlock"));
   } else if (name == "btnChouHuaFei") {
     TogglePanel(PanelOf("btnFreeDraw"));
   } else if (name == "btnFreeDraw") {
-    UI().OpenUI(EnumUIType::FishFreeDrawUI);
+    UI().OpenUI(enum_ui_type::FishFreeDrawUI);
   } else if (name == "btnBomb" || name == "btnChoose") {
     TogglePanel(PanelOf("btnBomb"));
   } else if (name == "btnItem_1_6" || name == "btnItem_1_7" || name == "btnItem_1_8" || name == "btnItem_1_9") {
     TogglePanel(PanelOf("btnBomb"));
     BaseFishingUI::OnClickItem(button, name);
   } else if (name == "btnMagic") {
-    Raise(MsgType::ROOM_FORCE_CANCEL_ALL_STATE);
-    UI().OpenUI(EnumUIType::MagicUI);
+    Raise(msg_type::ROOM_FORCE_CANCEL_ALL_STATE);
+    UI().OpenUI(enum_ui_type::MagicUI);
   } else if (name == "btnSportsCenter") {
-    UI().OpenUI(EnumUIType::ArenaUI, {kSportsCenterTab});
+    UI().OpenUI(enum_ui_type::ArenaUI, {kSportsCenterTab});
   }
 }
 
-void FishingCommonUI::resetLaserButton() {
+void FishingCommonUI::ResetLaserButton() {
   const FishingRoomModule* module = RoomModuleOrNull();
   const GamePlayer* profile = FindPlayer();
   const auto global = TFishGlobalHelper::GetRow(1);
   if (!module || !profile || !global || !module->Playerself()) return;
   const gun_panel_rules::LaserCharge charge = gun_panel_rules::LaserChargeOf(
-      profile->LaserGunEnergy, module->Playerself()->GunValue, global->EnergyCostDegreeForShoot);
+      profile->laser_gun_energy, module->Playerself()->gun_value, global->EnergyCostDegreeForShoot);
   Node& laser = GetNode().Child("LaserGun");
   laser.Child("EffectLaserGun").SetActive(charge.full);
   laser.Child("Can use").SetActive(charge.full);
@@ -330,13 +330,13 @@ void FishingCommonUI::resetLaserButton() {
   SetText(laser.Child("Text"), charge.shots);
 }
 
-void FishingCommonUI::onTryUseLaserSuccess() {
+void FishingCommonUI::OnTryUseLaserSuccess() {
   Node& warn = GetNode().Child("LaserGun").Child("Warn");
   warn.SetActive(false);
   warn.SetActive(true);
 }
 
-void FishingCommonUI::refreshBossTime() {
+void FishingCommonUI::RefreshBossTime() {
   const FishingRoomModule* module = RoomModuleOrNull();
   Node& time = GetNode().Child("txtWorldBossTime");
   const Ref<Node> box = time.Parent();
@@ -345,13 +345,13 @@ void FishingCommonUI::refreshBossTime() {
     Hide("btnWorldBoss");
     Hide("btnWorldBossRank");
     box->SetActive(false);
-    isBossComePlayed = false;
+    isBossComePlayed_ = false;
     return;
   }
   box->SetActive(true);
   if (const RoomBossPtr& boss = module->GetBoss()) {
     const int64_t left = SaturatingSub(SaturatingCast<int64_t>(boss->GetRealTimeForDead()),
-                                       SaturatingCast<int64_t>(TimeHelper::GetServerTimestamp()));
+                                       SaturatingCast<int64_t>(time_helper::GetServerTimestamp()));
     SetText(time, room_hud::FormatBossTime(left));
     Show("btnWorldBossRank");
     Hide("btnWorldBoss");
@@ -359,9 +359,9 @@ void FishingCommonUI::refreshBossTime() {
     SetText(time, room_hud::FormatBossTime(next));
     Show("btnWorldBoss");
     Hide("btnWorldBossRank");
-    if (next / kMillisecondsPerSecond <= kBossComeTipSeconds && !isBossComePlayed) {
-      isBossComePlayed = true;
-      playFishCome(TFishBossHelper::GetRow(module->GetNextBossId()));
+    if (next / kMillisecondsPerSecond <= kBossComeTipSeconds && !isBossComePlayed_) {
+      isBossComePlayed_ = true;
+      PlayFishCome(TFishBossHelper::GetRow(module->GetNextBossId()));
     }
   }
 }

@@ -16,15 +16,15 @@ struct UnlockGunChanged;
 
 class FishingCommonUI final : public BaseFishingUI {
  public:
-  UIType GetUIType() const override { return EnumUIType::FishingCommonUI; }
+  UIType GetUIType() const override { return enum_ui_type::FishingCommonUI; }
 
   // The rest, and the magic items when there are some; nothing is asked or raised.
-  int64_t calculateAutoMagicTradeOut(int64_t delta, std::optional<ItemInfo>& item) const;
+  int64_t CalculateAutoMagicTradeOut(int64_t delta, std::optional<ItemInfo>& item) const;
   // The same, and for some items it shows the trade at the seat and asks the server to make it.
-  int64_t autoMagicTradeOut(int64_t delta, std::optional<ItemInfo>& item);
+  int64_t AutoMagicTradeOut(int64_t delta, std::optional<ItemInfo>& item);
 
-  bool IsUnlockAchieve() const { return isUnlockAchieve; }
-  bool IsDrawAchieve() const { return isDrawAchieve; }
+  bool IsUnlockAchieve() const { return isUnlockAchieve_; }
+  bool IsDrawAchieve() const { return isDrawAchieve_; }
   bool IsPanelOpen(std::string_view panel) const;
 
  protected:
@@ -36,9 +36,9 @@ class FishingCommonUI final : public BaseFishingUI {
   void OnUpdate(float seconds) override;
 
   void ShowByRoomType();
-  void resetLaserButton();
-  void onTryUseLaserSuccess();
-  void refreshBossTime();
+  void ResetLaserButton();
+  void OnTryUseLaserSuccess();
+  void RefreshBossTime();
 
   // The three panels that slide out beside their buttons, and shut five seconds after they have opened.
   struct SlidingPanel {
@@ -53,22 +53,22 @@ class FishingCommonUI final : public BaseFishingUI {
   void TogglePanel(SlidingPanel& panel);
   bool AchieveOf(const SlidingPanel& panel) const;
 
-  void refBtnUnlock();
+  void RefBtnUnlock();
   void ShowGunForge(bool shown);
-  void sendUnLock();
-  void onPlayerUnLockGunChanged(const UnlockGunChanged& event);
-  void refBtnFreeDraw();
-  void onCheckForgeRedDot(const ForgeRedDot& event);
-  void onMagicTradeOut(const Message& message);
+  void SendUnLock();
+  void OnPlayerUnLockGunChanged(const UnlockGunChanged& event);
+  void RefBtnFreeDraw();
+  void OnCheckForgeRedDot(const ForgeRedDot& event);
+  void OnMagicTradeOut(const Message& message);
   // The profile's row of the gun ladder, and the one after it.
   cannon_rules::ForgeStep LadderStep() const;
 
-  std::vector<std::shared_ptr<TFishGunForge>> allForgeDataList;
-  std::shared_ptr<TFishGunForge> nextForgeData;
-  std::map<std::string, Ref<Node>> redDotDic;
-  bool isUnlockAchieve = false;
-  bool isDrawAchieve = false;
-  bool isBossComePlayed = false;
+  std::vector<std::shared_ptr<TFishGunForge>> allForgeDataList_;
+  std::shared_ptr<TFishGunForge> nextForgeData_;
+  std::map<std::string, Ref<Node>> redDotDic_;
+  bool isUnlockAchieve_ = false;
+  bool isDrawAchieve_ = false;
+  bool isBossComePlayed_ = false;
   std::array<SlidingPanel, 3> panels_{
       {{"btnUnlock", "particleUnlockAchieve"}, {"btnFreeDraw", "particleDrawAchieve"}, {"btnBomb", ""}}};
 };

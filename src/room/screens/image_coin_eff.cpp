@@ -6,30 +6,30 @@
 namespace coral {
 
 void ImageCoinEff::SetCoin(Vec3 target, float delay, std::function<void()> callback) {
-  if (!transCoin && GetNode().ChildCount() > 0) transCoin = &GetNode().ChildAt(0);
-  startDelay = delay;
-  endCallback = std::move(callback);
-  endPos = target;
+  if (!transCoin_ && GetNode().ChildCount() > 0) transCoin_ = &GetNode().ChildAt(0);
+  startDelay_ = delay;
+  endCallback_ = std::move(callback);
+  endPos_ = target;
   flight_.Kill();
   StopAllTasks();
-  StartTask(checkDelay());
+  StartTask(CheckDelay());
 }
 
-Task ImageCoinEff::checkDelay() {
-  if (transCoin) transCoin->SetActive(false);
-  co_await Seconds(startDelay);
-  const float distance = glm::length(Vec2(endPos) - Vec2(GetNode().Position()));
+Task ImageCoinEff::CheckDelay() {
+  if (transCoin_) transCoin_->SetActive(false);
+  co_await Seconds(startDelay_);
+  const float distance = glm::length(Vec2(endPos_) - Vec2(GetNode().Position()));
   flight_ = Sequence()
                 .AppendInterval(kPause)
-                .Append(Animate().Move(Vec2(endPos), distance * kSecondsPerWorldUnit).SetEase(Ease::InQuad))
+                .Append(Animate().Move(Vec2(endPos_), distance * kSecondsPerWorldUnit).SetEase(Ease::InQuad))
                 .AppendCallback([this] { Arrive(); })
                 .OnStart([this] {
-                  if (transCoin) transCoin->SetActive(true);
+                  if (transCoin_) transCoin_->SetActive(true);
                 });
 }
 
 void ImageCoinEff::Arrive() {
-  if (auto callback = std::exchange(endCallback, {})) callback();
+  if (auto callback = std::exchange(endCallback_, {})) callback();
   PlaySound("jinbihuishou");
   Pools().Unspawn(&GetNode());
 }

@@ -16,13 +16,13 @@ class ImageCoinEff final : public Component {
   void SetCoin(Vec3 target, float delay, std::function<void()> callback = {});
 
  private:
-  Task checkDelay();
+  Task CheckDelay();
   void Arrive();
 
-  Ref<Node> transCoin;
-  Vec3 endPos{};
-  float startDelay = 0;
-  std::function<void()> endCallback;
+  Ref<Node> transCoin_;
+  Vec3 endPos_{};
+  float startDelay_ = 0;
+  std::function<void()> endCallback_;
   Tween flight_;
 };
 

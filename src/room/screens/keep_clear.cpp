@@ -14,7 +14,7 @@ constexpr int kSteps = 20;
 
 // Every move within reach, nearest first.
 const std::vector<Vec2>& NearestFirst() {
-  static const std::vector<Vec2> moves = [] {
+  static const std::vector<Vec2> kMoves = [] {
     std::vector<Vec2> made;
     for (int x = -kSteps; x <= kSteps; ++x) {
       for (int y = -kSteps; y <= kSteps; ++y)
@@ -23,7 +23,7 @@ const std::vector<Vec2>& NearestFirst() {
     std::ranges::stable_sort(made, {}, [](Vec2 move) { return glm::dot(move, move); });
     return made;
   }();
-  return moves;
+  return kMoves;
 }
 
 bool Inside(const Rect& at, const Rect& bounds) {
@@ -49,7 +49,7 @@ Rect WorldRectOf(const Node& node) {
 }
 
 Rect WindowRectInWorld() {
-  const Vec2 size = Screen::Size() / kCanvasUnitsPerWorldUnit;
+  const Vec2 size = screen::Size() / kCanvasUnitsPerWorldUnit;
   return {-size.x / 2, -size.y / 2, size.x, size.y};
 }
 

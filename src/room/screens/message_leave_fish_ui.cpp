@@ -12,14 +12,14 @@ std::string MessageLeaveFishUI::AwardText(int64_t gain_integral) {
 }
 
 void MessageLeaveFishUI::OnStart() {
-  Listen(MsgType::NET_INTEGRAL_GAIN_QUERY_ACK, &MessageLeaveFishUI::onIntegralQueryAck);
-  OnClick("btnOK", &MessageLeaveFishUI::onBtnOK);
-  if (count > 0) {
+  Listen(msg_type::NET_INTEGRAL_GAIN_QUERY_ACK, &MessageLeaveFishUI::OnIntegralQueryAck);
+  OnClick("btnOK", &MessageLeaveFishUI::OnBtnOk);
+  if (count_ > 0) {
     Show("txtCountdown");
     StartTask(CountDown(
-        count,
+        count_,
         [this](int left) {
-          count = left;
+          count_ = left;
           SetText("txtCountdown", Format("({0}秒过后自动关闭)", left));
         },
         [this] { CloseUI(); }));
@@ -27,15 +27,15 @@ void MessageLeaveFishUI::OnStart() {
   Net().SendIntegralGainQueryReq();
 }
 
-void MessageLeaveFishUI::onIntegralQueryAck(const Message& message) {
-  const auto ack = message.Content.AsShared<const KXPROTO::CLFRIntegralGainQueryAck>();
+void MessageLeaveFishUI::OnIntegralQueryAck(const Message& message) {
+  const auto ack = message.content.AsShared<const kxproto::CLFRIntegralGainQueryAck>();
   if (!ack) return;
   SetText("TxtAward", AwardText(ack->gain_integral));
 }
 
-void MessageLeaveFishUI::onBtnOK() {
+void MessageLeaveFishUI::OnBtnOk() {
   Controller().DoQuitScene();
-  Sys().IsInFishingGame = false;
+  Sys().is_in_fishing_game = false;
   CloseUI();
 }
 

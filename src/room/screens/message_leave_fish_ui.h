@@ -16,10 +16,10 @@ class MessageLeaveFishUI final : public BaseUI {
 
  private:
   void OnStart() override;
-  void onIntegralQueryAck(const Message& message);
-  void onBtnOK();
+  void OnIntegralQueryAck(const Message& message);
+  void OnBtnOk();
 
-  int count = kCloseSeconds;
+  int count_ = kCloseSeconds;
 };
 
 }  // namespace coral

@@ -35,7 +35,7 @@ int32_t NextIceGroup(int32_t draw, int32_t last) { return draw == last ? (draw +
 
 std::string FormatBossTime(int64_t milliseconds) {
   const int64_t seconds = std::max<int64_t>(milliseconds, 0) / kMillisecondsPerSecond;
-  return TimeHelper::FormatSpan(seconds % kSecondsPerDay, "hh:mm:ss");
+  return time_helper::FormatSpan(seconds % kSecondsPerDay, "hh:mm:ss");
 }
 
 }  // namespace coral::room_hud

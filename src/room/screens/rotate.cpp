@@ -5,8 +5,8 @@
 namespace coral {
 
 void Rotate::Update() {
-  angle.y += kDegreesPerSecond * Time::Delta();
-  GetNode().SetLocalEuler(angle);
+  angle_.y += kDegreesPerSecond * game_time::Delta();
+  GetNode().SetLocalEuler(angle_);
 }
 
 }  // namespace coral

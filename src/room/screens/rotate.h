@@ -10,10 +10,10 @@ class Rotate final : public Component {
   static constexpr float kDegreesPerSecond = 100;
 
  private:
-  void Start() override { angle = GetNode().LocalEuler(); }
+  void Start() override { angle_ = GetNode().LocalEuler(); }
   void Update() override;
 
-  Vec3 angle{0};
+  Vec3 angle_{0};
 };
 
 }  // namespace coral

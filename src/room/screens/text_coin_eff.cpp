@@ -8,46 +8,46 @@
 namespace coral {
 
 void TextCoinEff::Configure(const Value& fields) {
-  if (fields.Has("stayTime")) stayTime = fields["stayTime"].AsFloat();
-  if (fields.Has("fadeTime")) fadeTime = fields["fadeTime"].AsFloat();
-  if (fields.Has("moveSpeed")) moveSpeed = fields["moveSpeed"].AsFloat();
+  if (fields.Has("stayTime")) stay_time = fields["stayTime"].AsFloat();
+  if (fields.Has("fadeTime")) fade_time = fields["fadeTime"].AsFloat();
+  if (fields.Has("moveSpeed")) move_speed = fields["moveSpeed"].AsFloat();
 }
 
 void TextCoinEff::Play(float scale, std::string number) {
-  Scale = scale;
+  Scale_ = scale;
   serial_ = ++next_serial_;
-  NumberStr = std::move(number);
-  GetNode().SetLocalScale(Scale);
+  NumberStr_ = std::move(number);
+  GetNode().SetLocalScale(Scale_);
   GetNode().SetAlpha(1);
-  isScale1 = true;
-  isScale2 = false;
-  isMove = false;
-  scaleMax = Scale * scaleMaxRat;
-  GetNode().Require<ui::Label>().SetText("+" + NumberStr);
+  isScale1_ = true;
+  isScale2_ = false;
+  isMove_ = false;
+  scaleMax_ = Scale_ * scale_max_rat;
+  GetNode().Require<ui::Label>().SetText("+" + NumberStr_);
   move_.Stop();
-  move_ = StartTask(move());
+  move_ = StartTask(Move());
 }
 
 void TextCoinEff::Update() {
-  const float elapsed = Time::Delta();
+  const float elapsed = game_time::Delta();
   Node& node = GetNode();
-  if (isScale1) {
-    node.SetLocalScale(node.LocalScale() + Vec3(scaleSpeed * elapsed));
-    if (node.LocalScale().x >= scaleMax) {
-      node.SetLocalScale(scaleMax);
-      isScale1 = false;
-      isScale2 = true;
+  if (isScale1_) {
+    node.SetLocalScale(node.LocalScale() + Vec3(scale_speed * elapsed));
+    if (node.LocalScale().x >= scaleMax_) {
+      node.SetLocalScale(scaleMax_);
+      isScale1_ = false;
+      isScale2_ = true;
     }
-  } else if (isScale2) {
-    node.SetLocalScale(node.LocalScale() - Vec3(scaleSpeed * elapsed));
-    if (node.LocalScale().x <= Scale) {
-      node.SetLocalScale(Scale);
-      isScale2 = false;
+  } else if (isScale2_) {
+    node.SetLocalScale(node.LocalScale() - Vec3(scale_speed * elapsed));
+    if (node.LocalScale().x <= Scale_) {
+      node.SetLocalScale(Scale_);
+      isScale2_ = false;
     }
   }
-  if (isMove) {
-    node.SetPosition(node.Position() + Vec3(0, moveSpeed * elapsed, 0));
-    node.SetAlpha(std::max(0.0f, node.Alpha() - fadeSpeed * elapsed));
+  if (isMove_) {
+    node.SetPosition(node.Position() + Vec3(0, move_speed * elapsed, 0));
+    node.SetAlpha(std::max(0.0f, node.Alpha() - fade_speed * elapsed));
   }
   KeepAboveNewer();
   StepAside();
@@ -93,11 +93,11 @@ void TextCoinEff::StepAside() {
   if (move != Vec2(0)) GetNode().SetPosition(GetNode().Position() + Vec3(move, 0));
 }
 
-Task TextCoinEff::move() {
-  isMove = false;
-  co_await Seconds(stayTime);
-  isMove = true;
-  co_await Seconds(fadeTime);
+Task TextCoinEff::Move() {
+  isMove_ = false;
+  co_await Seconds(stay_time);
+  isMove_ = true;
+  co_await Seconds(fade_time);
   Pools().Unspawn(&GetNode());
 }
 

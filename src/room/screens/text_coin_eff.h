@@ -15,15 +15,15 @@ class TextCoinEff final : public Component {
   // `scale` is the rest scale; the text shown is "+" and the amount.
   void Play(float scale, std::string number);
 
-  float scaleMaxRat = 1.4f;
-  float stayTime = 0.4f;
+  float scale_max_rat = 1.4f;
+  float stay_time = 0.4f;
   // World units a second.
-  float moveSpeed = 1;
-  float fadeTime = 0.8f;
-  float scaleSpeed = 0.8f;
-  float fadeSpeed = 1;
+  float move_speed = 1;
+  float fade_time = 0.8f;
+  float scale_speed = 0.8f;
+  float fade_speed = 1;
 
-  bool IsRising() const { return isMove; }
+  bool IsRising() const { return isMove_; }
 
   // What the amount must not cover, the seats and the controls: it steps aside from them, and from the amounts that
   // came after it, never leaving the window. An amount given none stays where it is played.
@@ -35,7 +35,7 @@ class TextCoinEff final : public Component {
  private:
   void Configure(const Value& fields) override;
   void Update() override;
-  Task move();
+  Task Move();
 
   // Lifts this amount above a newer one that covers it.
   void KeepAboveNewer();
@@ -44,12 +44,12 @@ class TextCoinEff final : public Component {
   // Later amounts have larger numbers.
   inline static uint64_t next_serial_ = 0;
   uint64_t serial_ = 0;
-  float scaleMax = 0;
-  bool isScale1 = false;
-  bool isScale2 = false;
-  bool isMove = false;
-  float Scale = 1;
-  std::string NumberStr;
+  float scaleMax_ = 0;
+  bool isScale1_ = false;
+  bool isScale2_ = false;
+  bool isMove_ = false;
+  float Scale_ = 1;
+  std::string NumberStr_;
   TaskHandle move_;
   std::vector<Ref<Node>> seats_;
   std::vector<Ref<Node>> keep_clear_;

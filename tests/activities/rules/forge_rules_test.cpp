@@ -22,9 +22,9 @@ Row RowOf(int32_t id, int64_t gun_value, int32_t judge) {
 
 // Values 1 to 100 unlocked with diamonds, 200 to 400 forged.
 const std::vector<Row>& Table() {
-  static const std::vector<Row> rows = {RowOf(1, 1, 0),   RowOf(2, 50, 0),  RowOf(3, 100, 0),
-                                        RowOf(4, 200, 1), RowOf(5, 300, 1), RowOf(6, 400, 1)};
-  return rows;
+  static const std::vector<Row> kRows = {RowOf(1, 1, 0),   RowOf(2, 50, 0),  RowOf(3, 100, 0),
+                                         RowOf(4, 200, 1), RowOf(5, 300, 1), RowOf(6, 400, 1)};
+  return kRows;
 }
 
 TEST(ForgeLadder, TheFirstAndLastForgedAndTheLastUnlocked) {
@@ -90,10 +90,10 @@ TEST(ForgeCrystal, TheToggleRefusesWithoutAForgeAndTurnsOnOnlyWithCrystalsEnough
     int64_t held, needed;
     Crystal result;
   };
-  for (const Case& c : {Case{false, false, 10, 5, Crystal::kRefused}, Case{false, true, 10, 5, Crystal::kRefused},
-                        Case{true, true, 10, 5, Crystal::kOff}, Case{true, true, 0, 5, Crystal::kOff},
-                        Case{true, false, 5, 5, Crystal::kOn}, Case{true, false, 6, 5, Crystal::kOn},
-                        Case{true, false, 4, 5, Crystal::kShort}, Case{true, false, 0, 0, Crystal::kOn}}) {
+  for (const Case& c : {Case{false, false, 10, 5, Crystal::Refused}, Case{false, true, 10, 5, Crystal::Refused},
+                        Case{true, true, 10, 5, Crystal::Off}, Case{true, true, 0, 5, Crystal::Off},
+                        Case{true, false, 5, 5, Crystal::On}, Case{true, false, 6, 5, Crystal::On},
+                        Case{true, false, 4, 5, Crystal::Short}, Case{true, false, 0, 0, Crystal::On}}) {
     SCOPED_TRACE(testing::Message() << c.can_forge << c.was_on << " " << c.held << " of " << c.needed);
     EXPECT_EQ(forge_rules::CrystalToggle(c.can_forge, c.was_on, c.held, c.needed), c.result);
   }

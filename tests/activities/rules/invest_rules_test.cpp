@@ -62,29 +62,30 @@ TEST(InvestCostSteps, ReachedOnceSignedAndSpentThenFetchedOnce) {
     int64_t needed;
     Award award;
   };
-  for (const Case& c : {Case{{.IsRecharged = 1, .TotalCost = 999}, 1000, Award::kLocked},
-                        Case{{.IsRecharged = 1, .TotalCost = 1000}, 1000, Award::kClaimable},
-                        Case{{.IsRecharged = 1, .TotalCost = 1001}, 1000, Award::kClaimable},
-                        Case{{.IsRecharged = 0, .TotalCost = 5000}, 1000, Award::kLocked},
-                        Case{{.IsRecharged = 2, .TotalCost = 5000}, 1000, Award::kClaimable},
-                        Case{{.IsRecharged = 1, .TotalCost = 5000, .FinishedList = {3}}, 1000, Award::kFetched},
-                        Case{{.IsRecharged = 1, .TotalCost = 5000, .FinishedList = {2, 4}}, 1000, Award::kClaimable},
-                        Case{{.IsRecharged = 0, .TotalCost = 5000, .FinishedList = {3}}, 1000, Award::kLocked},
-                        Case{{.IsRecharged = 1, .TotalCost = 0}, 0, Award::kClaimable}}) {
-    SCOPED_TRACE(testing::Message() << c.info.IsRecharged << " " << c.info.TotalCost << " of " << c.needed);
+  for (const Case& c : {Case{{.is_recharged = 1, .total_cost = 999}, 1000, Award::Locked},
+                        Case{{.is_recharged = 1, .total_cost = 1000}, 1000, Award::Claimable},
+                        Case{{.is_recharged = 1, .total_cost = 1001}, 1000, Award::Claimable},
+                        Case{{.is_recharged = 0, .total_cost = 5000}, 1000, Award::Locked},
+                        Case{{.is_recharged = 2, .total_cost = 5000}, 1000, Award::Claimable},
+                        Case{{.is_recharged = 1, .total_cost = 5000, .finished_list = {3}}, 1000, Award::Fetched},
+                        Case{{.is_recharged = 1, .total_cost = 5000, .finished_list = {2, 4}}, 1000, Award::Claimable},
+                        Case{{.is_recharged = 0, .total_cost = 5000, .finished_list = {3}}, 1000, Award::Locked},
+                        Case{{.is_recharged = 1, .total_cost = 0}, 0, Award::Claimable}}) {
+    SCOPED_TRACE(testing::Message() << c.info.is_recharged << " " << c.info.total_cost << " of " << c.needed);
     EXPECT_EQ(invest_rules::StepOf(c.info, 3, c.needed), c.award);
   }
 }
 
 TEST(InvestGunBoxes, OpenOnceATierIsBoughtAndTheCannonReachesThem) {
-  EXPECT_EQ(invest_rules::BoxOf({.MaxRechargeId = 0, .MaxGunValue = 5000}, 50), Award::kLocked);
-  EXPECT_EQ(invest_rules::BoxOf({.MaxRechargeId = 1, .MaxGunValue = 100}, 100), Award::kClaimable);
-  EXPECT_EQ(invest_rules::BoxOf({.MaxRechargeId = 1, .MaxGunValue = 99}, 100), Award::kLocked);
-  EXPECT_EQ(invest_rules::BoxOf({.MaxRechargeId = 2, .MaxGunValue = 100, .FinishedList = {100}}, 100), Award::kFetched);
-  EXPECT_EQ(invest_rules::BoxOf({.MaxRechargeId = 1, .MaxGunValue = 101}, 100), Award::kClaimable);
-  EXPECT_EQ(invest_rules::BoxOf({.MaxRechargeId = -1, .MaxGunValue = 5000}, 50), Award::kLocked);
-  EXPECT_EQ(invest_rules::BoxOf({.MaxRechargeId = 1, .MaxGunValue = 500, .FinishedList = {50}}, 100),
-            Award::kClaimable);
+  EXPECT_EQ(invest_rules::BoxOf({.max_recharge_id = 0, .max_gun_value = 5000}, 50), Award::Locked);
+  EXPECT_EQ(invest_rules::BoxOf({.max_recharge_id = 1, .max_gun_value = 100}, 100), Award::Claimable);
+  EXPECT_EQ(invest_rules::BoxOf({.max_recharge_id = 1, .max_gun_value = 99}, 100), Award::Locked);
+  EXPECT_EQ(invest_rules::BoxOf({.max_recharge_id = 2, .max_gun_value = 100, .finished_list = {100}}, 100),
+            Award::Fetched);
+  EXPECT_EQ(invest_rules::BoxOf({.max_recharge_id = 1, .max_gun_value = 101}, 100), Award::Claimable);
+  EXPECT_EQ(invest_rules::BoxOf({.max_recharge_id = -1, .max_gun_value = 5000}, 50), Award::Locked);
+  EXPECT_EQ(invest_rules::BoxOf({.max_recharge_id = 1, .max_gun_value = 500, .finished_list = {50}}, 100),
+            Award::Claimable);
 }
 
 TEST(InvestTexts, CountsInTenThousandsPricesInYuan) {

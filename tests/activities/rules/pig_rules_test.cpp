@@ -18,11 +18,11 @@ TEST(PigSmash, TheFirstPigNeedsThePiecesAndSomeGoldAFoundOneNeither) {
     Smash smash;
   };
   for (const Case& c :
-       {Case{0, 4, 5, 100, Smash::kShortOfPieces}, Case{0, 5, 5, 100, Smash::kAllowed},
-        Case{0, 6, 5, 100, Smash::kAllowed}, Case{0, 5, 5, 0, Smash::kEmpty}, Case{0, 5, 5, -1, Smash::kEmpty},
-        Case{0, 5, 5, 1, Smash::kAllowed}, Case{0, 0, 5, 0, Smash::kShortOfPieces}, Case{1, 0, 5, 0, Smash::kAllowed},
-        Case{4, 0, 5, 0, Smash::kAllowed}, Case{-1, 5, 5, 100, Smash::kAllowed},
-        Case{0, 0, 0, INT64_MAX, Smash::kAllowed}}) {
+       {Case{0, 4, 5, 100, Smash::ShortOfPieces}, Case{0, 5, 5, 100, Smash::Allowed},
+        Case{0, 6, 5, 100, Smash::Allowed}, Case{0, 5, 5, 0, Smash::Empty}, Case{0, 5, 5, -1, Smash::Empty},
+        Case{0, 5, 5, 1, Smash::Allowed}, Case{0, 0, 5, 0, Smash::ShortOfPieces}, Case{1, 0, 5, 0, Smash::Allowed},
+        Case{4, 0, 5, 0, Smash::Allowed}, Case{-1, 5, 5, 100, Smash::Allowed},
+        Case{0, 0, 0, INT64_MAX, Smash::Allowed}}) {
     SCOPED_TRACE(testing::Message() << c.found << " found, " << c.held << " of " << c.needed << ", " << c.welfare);
     EXPECT_EQ(pig_rules::SmashOf(c.found, c.held, c.needed, c.welfare), c.smash);
   }

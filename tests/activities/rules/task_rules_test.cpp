@@ -13,40 +13,40 @@ using task_rules::Route;
 
 TaskInfo TaskOf(int32_t id, int64_t done, int32_t need, bool fetched = false) {
   TaskInfo task;
-  task.Id = id;
-  task.CompleteNum = done;
-  task.NeedNum = need;
-  task.CompleteFlag = fetched;
+  task.id = id;
+  task.complete_num = done;
+  task.need_num = need;
+  task.complete_flag = fetched;
   return task;
 }
 
 TEST(TaskProgress, DoneIsDecidedByTheCountsNotByTheBar) {
   // 2^24 and 2^24 + 1 are one float: the bar is full, the task is not done.
   TaskInfo task;
-  task.NeedNum = 16'777'217;
-  task.CompleteNum = 16'777'216;
+  task.need_num = 16'777'217;
+  task.complete_num = 16'777'216;
   EXPECT_FLOAT_EQ(task_rules::FillOf(task), 1.0f);
   EXPECT_FALSE(task_rules::IsReached(task));
-  task.CompleteNum = task.NeedNum;
+  task.complete_num = task.need_num;
   EXPECT_TRUE(task_rules::IsReached(task));
   // A target of 0 is a full bar; a negative count an empty one.
-  task.NeedNum = 0;
+  task.need_num = 0;
   EXPECT_FLOAT_EQ(task_rules::FillOf(task), 1.0f);
-  task.NeedNum = 10;
-  task.CompleteNum = -3;
+  task.need_num = 10;
+  task.complete_num = -3;
   EXPECT_FLOAT_EQ(task_rules::FillOf(task), 0.0f);
 
   TaskInfo almost;
-  almost.Id = 1;
-  almost.NeedNum = 16'777'217;
-  almost.CompleteNum = 16'777'216;
+  almost.id = 1;
+  almost.need_num = 16'777'217;
+  almost.complete_num = 16'777'216;
   TaskInfo done;
-  done.Id = 2;
-  done.NeedNum = 5;
-  done.CompleteNum = 5;
+  done.id = 2;
+  done.need_num = 5;
+  done.complete_num = 5;
   const auto sorted = task_rules::SortList({almost, done});
   ASSERT_EQ(sorted.size(), 2u);
-  EXPECT_EQ(sorted[0].Id, 2);
+  EXPECT_EQ(sorted[0].id, 2);
 }
 
 TEST(TaskProgress, ReachedAndTheBarAtTheTarget) {
@@ -71,7 +71,7 @@ TEST(TaskRows, WaitingFirstThenUnfinishedThenFetchedEachInItsOrder) {
   const std::vector<TaskInfo> tasks = {TaskOf(1, 10, 10, true), TaskOf(2, 3, 10),  TaskOf(3, 10, 10),
                                        TaskOf(4, 0, 10),        TaskOf(5, 12, 10), TaskOf(6, 1, 10, true)};
   std::vector<int32_t> ids;
-  for (const TaskInfo& task : task_rules::SortList(tasks)) ids.push_back(task.Id);
+  for (const TaskInfo& task : task_rules::SortList(tasks)) ids.push_back(task.id);
   EXPECT_EQ(ids, (std::vector<int32_t>{3, 5, 2, 4, 1, 6}));
   EXPECT_TRUE(task_rules::SortList({}).empty());
 }
@@ -83,8 +83,8 @@ TEST(TaskRows, AKindsTasksInTheHubsOrderAndNoneForAMissingKind) {
   table[2][9] = TaskOf(9, 0, 1);
   const auto daily = task_rules::TasksOf(table, 1);
   ASSERT_EQ(daily.size(), 2u);
-  EXPECT_EQ(daily[0].Id, 3);
-  EXPECT_EQ(daily[1].Id, 7);
+  EXPECT_EQ(daily[0].id, 3);
+  EXPECT_EQ(daily[1].id, 7);
   EXPECT_EQ(task_rules::TasksOf(table, 2).size(), 1u);
   EXPECT_TRUE(task_rules::TasksOf(table, 3).empty());
   EXPECT_TRUE(task_rules::TasksOf(std::nullopt, 1).empty());
@@ -97,11 +97,11 @@ TEST(TaskRoutes, EachKindGoesWhereItIsDone) {
     bool can_go;
   };
   for (const Case& c :
-       {Case{0, Route::kNowhere, Route::kNowhere, true}, Case{1, Route::kSignInTab, Route::kNowhere, false},
-        Case{2, Route::kQuickEntry, Route::kQuickEntry, true}, Case{3, Route::kQuickEntry, Route::kQuickEntry, true},
-        Case{4, Route::kQuickEntry, Route::kMatchHall, true}, Case{5, Route::kMatchHall, Route::kNowhere, true},
-        Case{6, Route::kQuickEntry, Route::kNowhere, true}, Case{7, Route::kNowhere, Route::kNowhere, true},
-        Case{-1, Route::kNowhere, Route::kNowhere, true}}) {
+       {Case{0, Route::Nowhere, Route::Nowhere, true}, Case{1, Route::SignInTab, Route::Nowhere, false},
+        Case{2, Route::QuickEntry, Route::QuickEntry, true}, Case{3, Route::QuickEntry, Route::QuickEntry, true},
+        Case{4, Route::QuickEntry, Route::MatchHall, true}, Case{5, Route::MatchHall, Route::Nowhere, true},
+        Case{6, Route::QuickEntry, Route::Nowhere, true}, Case{7, Route::Nowhere, Route::Nowhere, true},
+        Case{-1, Route::Nowhere, Route::Nowhere, true}}) {
     SCOPED_TRACE(c.kind);
     EXPECT_EQ(task_rules::RouteOfTask(c.kind), c.task);
     EXPECT_EQ(task_rules::RouteOfAchievement(c.kind), c.achievement);

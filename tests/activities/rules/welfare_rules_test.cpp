@@ -46,19 +46,19 @@ TEST(ReliefGold, ClaimableOnlyBelowTheLimitWithClaimsLeft) {
     Relief relief;
   };
   for (const Case& c :
-       {Case{1, 999, 1000, Relief::kClaimable}, Case{1, 1000, 1000, Relief::kNotPoor},
-        Case{1, 1001, 1000, Relief::kNotPoor}, Case{0, 0, 1000, Relief::kUsedUp}, Case{-1, 0, 1000, Relief::kUsedUp},
-        Case{0, 5000, 1000, Relief::kUsedUp}, Case{3, 0, 0, Relief::kNotPoor}, Case{3, -1, 0, Relief::kClaimable},
-        Case{INT_MAX, INT64_MAX - 1, INT64_MAX, Relief::kClaimable}}) {
+       {Case{1, 999, 1000, Relief::Claimable}, Case{1, 1000, 1000, Relief::NotPoor},
+        Case{1, 1001, 1000, Relief::NotPoor}, Case{0, 0, 1000, Relief::UsedUp}, Case{-1, 0, 1000, Relief::UsedUp},
+        Case{0, 5000, 1000, Relief::UsedUp}, Case{3, 0, 0, Relief::NotPoor}, Case{3, -1, 0, Relief::Claimable},
+        Case{INT_MAX, INT64_MAX - 1, INT64_MAX, Relief::Claimable}}) {
     SCOPED_TRACE(testing::Message() << c.left << " left, " << c.gold << " of " << c.limit);
     EXPECT_EQ(welfare_rules::ReliefOf(c.left, c.gold, c.limit), c.relief);
   }
 }
 
 TEST(ReliefGold, TheHintAndTheClaimsLeftAsTheyRead) {
-  EXPECT_EQ(welfare_rules::ReliefHint(Relief::kClaimable), "");
-  EXPECT_EQ(welfare_rules::ReliefHint(Relief::kNotPoor), "没有达到领取要求");
-  EXPECT_EQ(welfare_rules::ReliefHint(Relief::kUsedUp), "今日已领完，请明日再来");
+  EXPECT_EQ(welfare_rules::ReliefHint(Relief::Claimable), "");
+  EXPECT_EQ(welfare_rules::ReliefHint(Relief::NotPoor), "没有达到领取要求");
+  EXPECT_EQ(welfare_rules::ReliefHint(Relief::UsedUp), "今日已领完，请明日再来");
   EXPECT_EQ(welfare_rules::ReliefLeftText(2), "今日剩余2次");
   EXPECT_EQ(welfare_rules::ReliefLeftText(1), "今日剩余1次");
   EXPECT_EQ(welfare_rules::ReliefLeftText(0), "今日剩余0次");
@@ -67,9 +67,9 @@ TEST(ReliefGold, TheHintAndTheClaimsLeftAsTheyRead) {
 
 ShakeNumberInfo LuckyOf(int32_t drawn, int32_t act_flag, int32_t fetched_flag) {
   ShakeNumberInfo info;
-  info.NumberLength = drawn;
-  info.ActFlag = act_flag;
-  info.FetchedFlag = fetched_flag;
+  info.number_length = drawn;
+  info.act_flag = act_flag;
+  info.fetched_flag = fetched_flag;
   return info;
 }
 
@@ -78,14 +78,14 @@ TEST(LuckyNumber, TheButtonFetchesThePrizeOrDrawsTodaysDigitOnce) {
     int32_t drawn, act_flag, fetched_flag;
     LuckyAction action;
   };
-  for (const Case& c : {Case{0, 0, ShakeNumberInfo::kFinalLocked, LuckyAction::kDraw},
-                        Case{2, 1, ShakeNumberInfo::kFinalLocked, LuckyAction::kNone},
-                        Case{6, 2, ShakeNumberInfo::kFinalLocked, LuckyAction::kDraw},
-                        Case{7, 1, ShakeNumberInfo::kFinalFetchable, LuckyAction::kFetchPrize},
-                        Case{7, 0, ShakeNumberInfo::kFinalFetchable, LuckyAction::kFetchPrize},
-                        Case{7, 1, ShakeNumberInfo::kFinalFetched, LuckyAction::kNone},
-                        Case{7, 0, ShakeNumberInfo::kFinalFetched, LuckyAction::kNone},
-                        Case{3, 0, 3, LuckyAction::kNone}, Case{3, 0, -1, LuckyAction::kNone}}) {
+  for (const Case& c : {Case{0, 0, ShakeNumberInfo::kFinalLocked, LuckyAction::Draw},
+                        Case{2, 1, ShakeNumberInfo::kFinalLocked, LuckyAction::None},
+                        Case{6, 2, ShakeNumberInfo::kFinalLocked, LuckyAction::Draw},
+                        Case{7, 1, ShakeNumberInfo::kFinalFetchable, LuckyAction::FetchPrize},
+                        Case{7, 0, ShakeNumberInfo::kFinalFetchable, LuckyAction::FetchPrize},
+                        Case{7, 1, ShakeNumberInfo::kFinalFetched, LuckyAction::None},
+                        Case{7, 0, ShakeNumberInfo::kFinalFetched, LuckyAction::None}, Case{3, 0, 3, LuckyAction::None},
+                        Case{3, 0, -1, LuckyAction::None}}) {
     SCOPED_TRACE(testing::Message() << c.drawn << " drawn, act " << c.act_flag << ", fetched " << c.fetched_flag);
     EXPECT_EQ(welfare_rules::LuckyActionOf(LuckyOf(c.drawn, c.act_flag, c.fetched_flag)), c.action);
   }

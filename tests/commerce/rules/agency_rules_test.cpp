@@ -62,11 +62,11 @@ TEST(AgencyRules, LabelsCountThePagesAndTheAccountsByLevel) {
   EXPECT_EQ(PageLabel(0, 1), "（1/1）");
   EXPECT_EQ(PageLabel(0, 0), "");
   EXPECT_EQ(PageLabel(0, -1), "");
-  const std::vector<KXPROTO::CLPFAgentSubAccountAmountInfo> levels = {{.level = 1, .amount = 2},
+  const std::vector<kxproto::CLPFAgentSubAccountAmountInfo> levels = {{.level = 1, .amount = 2},
                                                                       {.level = 2, .amount = 1}};
   EXPECT_EQ(AccountsText(3, &levels), "3（其中1级代理2个，2级代理1个）");
   EXPECT_EQ(AccountsText(1, &levels), "1（其中1级代理2个，2级代理1个）");
-  const std::vector<KXPROTO::CLPFAgentSubAccountAmountInfo> none;
+  const std::vector<kxproto::CLPFAgentSubAccountAmountInfo> none;
   EXPECT_EQ(AccountsText(3, &none), "3（其中）");
   EXPECT_EQ(AccountsText(0, &levels), "0");
   EXPECT_EQ(AccountsText(-1, &levels), "-1");

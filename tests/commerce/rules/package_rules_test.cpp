@@ -99,14 +99,14 @@ TEST(PackageRules, TheMonthCardBuysFetchesAndBuysMore) {
     MonthCardAction with_money;
     MonthCardAction with_items;
   } cases[] = {
-      {0, 0, kBuy, kPayChooser, kPayItem},
-      {0, 1, kBuy, kPayChooser, kPayItem},  // less than a day left: no card
-      {-3, 1, kBuy, kPayChooser, kPayItem},
-      {1, 0, kFetch, kFetchReward, kFetchReward},
-      {30, 0, kFetch, kFetchReward, kFetchReward},
-      {1, 1, kExtend, kPayChooser, kAskThenPayItem},
-      {std::numeric_limits<int32_t>::max(), 1, kExtend, kPayChooser, kAskThenPayItem},
-      {5, 2, kFetch, kFetchReward, kFetchReward},  // only 1 says fetched
+      {0, 0, Buy, PayChooser, PayItem},
+      {0, 1, Buy, PayChooser, PayItem},  // less than a day left: no card
+      {-3, 1, Buy, PayChooser, PayItem},
+      {1, 0, Fetch, FetchReward, FetchReward},
+      {30, 0, Fetch, FetchReward, FetchReward},
+      {1, 1, Extend, PayChooser, AskThenPayItem},
+      {std::numeric_limits<int32_t>::max(), 1, Extend, PayChooser, AskThenPayItem},
+      {5, 2, Fetch, FetchReward, FetchReward},  // only 1 says fetched
   };
   for (const auto& [days, fetched, step, with_money, with_items] : cases) {
     EXPECT_EQ(MonthCardStepOf(days, fetched), step) << days << " " << fetched;

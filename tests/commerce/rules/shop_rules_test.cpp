@@ -22,7 +22,7 @@ TShopView Offer(std::vector<EnumCostType> types, std::vector<int64_t> prices, in
 }
 
 TEST(ShopRules, BoughtCountsAreTheOffersEntryOrNone) {
-  const std::vector<KXPROTO::CLPFShopBuyCountItem> counts = {
+  const std::vector<kxproto::CLPFShopBuyCountItem> counts = {
       {.shop_id = 3, .buy_count = 2}, {.shop_id = 5, .buy_count = 9}, {.shop_id = 3, .buy_count = 4}};
   EXPECT_EQ(BoughtIn(&counts, 3), 2);
   EXPECT_EQ(BoughtIn(&counts, 5), 9);
@@ -150,17 +150,17 @@ TEST(ShopRules, ATapPaysMoneyOutsideAndElseSpendsOnlyWhatIsThere) {
     const CostCheck& check;
     Route route;
   } cases[] = {
-      {Offer({RMB}, {600}), covered, Route::kPayChooser},
-      {Offer({RMB, Gold}, {600, 1}), short_of, Route::kPayChooser},
-      {Offer({Gold, RMB}, {1, 600}), short_of, Route::kShort},
-      {Offer({Gold}, {1}), covered, Route::kBuy},
-      {Offer({Gold}, {1}, kRealGoods), covered, Route::kGoodsDetails},
-      {Offer({Gold}, {1}, kRealGoods), short_of, Route::kShort},
-      {Offer({Gold}, {1}), short_of, Route::kShort},
-      {Offer({Gold}, {1}, 0), covered, Route::kNothing},
-      {Offer({Gold}, {1}, 3), covered, Route::kNothing},
-      {Offer({}, {}), covered, Route::kNothing},
-      {Offer({RMB}, {}), covered, Route::kNothing},
+      {Offer({RMB}, {600}), covered, Route::PayChooser},
+      {Offer({RMB, Gold}, {600, 1}), short_of, Route::PayChooser},
+      {Offer({Gold, RMB}, {1, 600}), short_of, Route::Short},
+      {Offer({Gold}, {1}), covered, Route::Buy},
+      {Offer({Gold}, {1}, kRealGoods), covered, Route::GoodsDetails},
+      {Offer({Gold}, {1}, kRealGoods), short_of, Route::Short},
+      {Offer({Gold}, {1}), short_of, Route::Short},
+      {Offer({Gold}, {1}, 0), covered, Route::Nothing},
+      {Offer({Gold}, {1}, 3), covered, Route::Nothing},
+      {Offer({}, {}), covered, Route::Nothing},
+      {Offer({RMB}, {}), covered, Route::Nothing},
   };
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(RouteOf(cases[i].offer, cases[i].check), cases[i].route) << i;
 }

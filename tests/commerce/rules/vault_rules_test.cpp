@@ -51,24 +51,24 @@ TEST(VaultRules, TypingKeepsDigitsWithinTheLimitAndDropsTheDigitThatPassesIt) {
     Typed::Kind kind;
     int64_t amount;
   } cases[] = {
-      {"200", 1'234, kAmount, 200},
-      {"1234", 1'234, kAmount, 1'234},
-      {"1235", 1'234, kDropLastDigit, 0},
-      {"2000", 1'234, kDropLastDigit, 0},
-      {"", 1'234, kAmount, 0},
-      {"0", 0, kAmount, 0},
-      {"1", 0, kDropLastDigit, 0},
-      {"12a", 1'234, kClear, 0},
-      {"-1", 1'234, kClear, 0},
-      {" 1", 1'234, kClear, 0},
-      {"9223372036854775807", kMost, kAmount, kMost},
-      {"9223372036854775808", kMost, kDropLastDigit, 0},  // past 64 bits
-      {"007", 7, kAmount, 7},
+      {"200", 1'234, Amount, 200},
+      {"1234", 1'234, Amount, 1'234},
+      {"1235", 1'234, DropLastDigit, 0},
+      {"2000", 1'234, DropLastDigit, 0},
+      {"", 1'234, Amount, 0},
+      {"0", 0, Amount, 0},
+      {"1", 0, DropLastDigit, 0},
+      {"12a", 1'234, Clear, 0},
+      {"-1", 1'234, Clear, 0},
+      {" 1", 1'234, Clear, 0},
+      {"9223372036854775807", kMost, Amount, kMost},
+      {"9223372036854775808", kMost, DropLastDigit, 0},  // past 64 bits
+      {"007", 7, Amount, 7},
   };
   for (const auto& [text, limit, kind, amount] : cases) {
     const Typed typed = TypedAmount(text, limit);
     EXPECT_EQ(typed.kind, kind) << text << " within " << limit;
-    if (kind == kAmount) {
+    if (kind == Amount) {
       EXPECT_EQ(typed.amount, amount) << text << " within " << limit;
     }
   }

@@ -15,13 +15,13 @@ TEST_F(AssetConfigTest, LaysOutTheFoldersOfTheHallAndOfAnInnerGame) {
   AssetConfig hall;
   hall.SetPathParam("http://h/14/hall/", "Hall", true);
   EXPECT_EQ(hall.url, "http://h/14/hall/Android/");
-  EXPECT_EQ(hall.persistentDataPath, (Downloads().string() + "/"));
-  EXPECT_EQ(hall.streamingAssetsPath, Packaged().string() + "/");
+  EXPECT_EQ(hall.persistent_data_path, (Downloads().string() + "/"));
+  EXPECT_EQ(hall.streaming_assets_path, Packaged().string() + "/");
 
   AssetConfig game;
   game.SetPathParam("http://h/14/fish3d", "/Fish3D/", false);
   EXPECT_EQ(game.url, "http://h/14/fish3dAndroid/") << "parts are joined as they stand";
-  EXPECT_EQ(game.streamingAssetsPath, Packaged().string() + "/Fish3D/");
+  EXPECT_EQ(game.streaming_assets_path, Packaged().string() + "/Fish3D/");
   EXPECT_EQ(game.Clone().StreamingAssetsPath(true), game.StreamingAssetsPath(true));
 
   EXPECT_THROW(game.SetPathParam("http://h/", "../../etc", false), std::invalid_argument);

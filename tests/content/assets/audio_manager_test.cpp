@@ -53,7 +53,7 @@ TEST_F(AudioManagerTest, ScalesBySoundAndSettingAndKeepsTheSettings) {
   EXPECT_FLOAT_EQ(Audio().GetEFFVolumScale(), 0.4f);
   Audio().PlaySoundEff2D("AudioPrefab/loud");
   bool found = false;
-  for (int i = 1; i <= AudioManager::audioSourceNum; ++i) {
+  for (int i = 1; i <= AudioManager::kAudioSourceNum; ++i) {
     const Ref<AudioSource> source = Audio().GetNode().Child(Format("AudioSource{0}", i)).Get<AudioSource>();
     if (source->IsPlaying()) {
       found = true;
@@ -67,7 +67,7 @@ TEST_F(AudioManagerTest, PlaysASoundOnceWhileItSoundsAndGoesByGameTime) {
   Audio().PlaySoundEff2D("AudioPrefab/btn1");
   Audio().PlaySoundEff2D("AudioPrefab/btn1");
   int playing = 0;
-  for (int i = 1; i <= AudioManager::audioSourceNum; ++i)
+  for (int i = 1; i <= AudioManager::kAudioSourceNum; ++i)
     playing += Audio().GetNode().Child(Format("AudioSource{0}", i)).Require<AudioSource>().IsPlaying();
   EXPECT_EQ(playing, 1);
 
@@ -86,8 +86,8 @@ TEST_F(AudioManagerTest, PlaysASoundOnceWhileItSoundsAndGoesByGameTime) {
 }
 
 TEST_F(AudioManagerTest, CutsOffTheFirstSourceWhenAllAreBusy) {
-  const AudioClipPtr clip = Resources().Load<AudioData>("AudioPrefab/main")->Clip;
-  for (int i = 0; i < AudioManager::audioSourceNum; ++i) Audio().PlaySoundEff2D(clip, false, 1);
+  const AudioClipPtr clip = Resources().Load<AudioData>("AudioPrefab/main")->clip;
+  for (int i = 0; i < AudioManager::kAudioSourceNum; ++i) Audio().PlaySoundEff2D(clip, false, 1);
   AudioSource& first = Audio().GetNode().Child("AudioSource1").Require<AudioSource>();
   EXPECT_EQ(&Audio().GetCurrentAudioSource(), &first);
 

@@ -15,7 +15,7 @@ namespace {
 
 class BundleManagerTest : public test::ContentFixture {
  protected:
-  BundleManager& Manager() { return *Context::Hall().BundleMgr; }
+  BundleManager& Manager() { return *Context::Hall().bundle_mgr; }
 };
 
 const std::vector<test::ContentFixture::Bundle> kBundles = {
@@ -27,11 +27,11 @@ const std::vector<test::ContentFixture::Bundle> kBundles = {
 TEST_F(BundleManagerTest, OpensAnArchiveAfterWhatItNeeds) {
   WriteContent(Packaged(), kBundles);
   SetUpHall();
-  EXPECT_EQ(Manager().NameEN, "Hall");
+  EXPECT_EQ(Manager().name_en, "Hall");
   EXPECT_EQ(Manager().GetAssetBundleName("Assets/Resources_HotUpdate/UIPrefab/note.txt"), "ui");
   EXPECT_EQ(Manager().GetAssetBundleHashName("ui"), file_of["ui"]);
 
-  const auto note = Context::Hall().Loader->LoadAsset<TextAsset>("Assets/Resources_HotUpdate/UIPrefab/note.txt", true);
+  const auto note = Context::Hall().loader->LoadAsset<TextAsset>("Assets/Resources_HotUpdate/UIPrefab/note.txt", true);
   ASSERT_TRUE(note);
   EXPECT_EQ(note->bytes, "hello");
   EXPECT_TRUE(Manager().GetCachedAssetBundle("art"));
@@ -51,10 +51,10 @@ TEST_F(BundleManagerTest, OpensAnArchiveAfterWhatItNeeds) {
 TEST_F(BundleManagerTest, LoadsNothingThatTheMapDoesNotName) {
   WriteContent(Packaged(), kBundles);
   SetUpHall();
-  EXPECT_EQ(Context::Hall().Loader->LoadAsset<TextAsset>("Assets/missing.txt", false), nullptr);
+  EXPECT_EQ(Context::Hall().loader->LoadAsset<TextAsset>("Assets/missing.txt", false), nullptr);
   test::ExpectError("No bundleName:Assets/missing.txt");
-  EXPECT_EQ(Context::Hall().Loader->LoadAsset<TextAsset>("Assets/missing.txt", true), nullptr);
-  EXPECT_EQ(Context::Hall().Loader->LoadAsset<Picture>("Assets/Resources_HotUpdate/UIPrefab/note.txt", false), nullptr)
+  EXPECT_EQ(Context::Hall().loader->LoadAsset<TextAsset>("Assets/missing.txt", true), nullptr);
+  EXPECT_EQ(Context::Hall().loader->LoadAsset<Picture>("Assets/Resources_HotUpdate/UIPrefab/note.txt", false), nullptr)
       << "a text is no picture";
 }
 
@@ -62,7 +62,7 @@ TEST_F(BundleManagerTest, ReportsEachMissingPieceAndGoesOn) {
   WriteContent(Packaged(), kBundles, "no header here");
   test::ExpectError("AssetBundle_Build_List load error");
   SetUpHall();
-  EXPECT_EQ(Manager().NameEN, "");
+  EXPECT_EQ(Manager().name_en, "");
   EXPECT_EQ(Manager().GetAssetBundleHashName("ui"), file_of["ui"]);
 
   ShutDownSingletons();

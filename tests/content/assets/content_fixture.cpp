@@ -76,12 +76,12 @@ std::string ContentFixture::WriteContent(const std::filesystem::path& folder, co
 
 void ContentFixture::SetUpHall(bool initialise) {
   Context& hall = Context::Hall();
-  hall.Config = std::make_shared<AssetConfig>();
-  hall.Config->SetAssetType(UpdateType::Android, AssetSourceType::UpdateAssetBundle);
-  hall.Config->SetPathParam("http://127.0.0.1:8000/14/hall/", "Hall", true);
-  hall.Loader = std::make_shared<AssetLoader>(hall);
-  hall.BundleMgr = std::make_shared<BundleManager>(hall);
-  if (initialise) hall.BundleMgr->Init();
+  hall.config = std::make_shared<AssetConfig>();
+  hall.config->SetAssetType(UpdateType::Android, AssetSourceType::UpdateAssetBundle);
+  hall.config->SetPathParam("http://127.0.0.1:8000/14/hall/", "Hall", true);
+  hall.loader = std::make_shared<AssetLoader>(hall);
+  hall.bundle_mgr = std::make_shared<BundleManager>(hall);
+  if (initialise) hall.bundle_mgr->Init();
 }
 
 }  // namespace coral::test

@@ -63,7 +63,7 @@ TEST_F(Pools, HandsOutTheOldestParkedFirstAndPrewarmsUpToTheLimit) {
   EXPECT_EQ(Manager().GetOPMTransform().ChildCount(), 3);
   EXPECT_EQ(Manager().New(cell, 5), id);
   EXPECT_EQ(Manager().GetOPMTransform().ChildCount(), 5);
-  EXPECT_EQ(Manager().New(cell, Pool::max + 1), id);
+  EXPECT_EQ(Manager().New(cell, Pool::kMax + 1), id);
   EXPECT_EQ(Manager().GetOPMTransform().ChildCount(), 5);
 
   const Ref<Node> oldest = Manager().GetOPMTransform().ChildAt(0);

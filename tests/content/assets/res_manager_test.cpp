@@ -28,17 +28,17 @@ class ResManagerTest : public test::ContentFixture {
 TEST_F(ResManagerTest, TakesBuiltInResourcesFirstAndThenTheHallsArchives) {
   const AssetPtr<AudioData> click = Resources().Load<AudioData>("AudioPrefab/btn1");
   ASSERT_TRUE(click);
-  EXPECT_EQ(click->Clip->FrameCount(), 100u) << "the built-in one";
-  EXPECT_EQ(click->Volume, AudioData::kDefaultVolume);
+  EXPECT_EQ(click->clip->FrameCount(), 100u) << "the built-in one";
+  EXPECT_EQ(click->volume, AudioData::kDefaultVolume);
 
   const AssetPtr<AudioData> music = Resources().Load<AudioData>("AudioPrefab/main");
   ASSERT_TRUE(music);
-  EXPECT_EQ(music->Clip->FrameCount(), 400u);
-  EXPECT_EQ(music->Clip->Name(), "main");
-  EXPECT_EQ(music->Volume, 100);
+  EXPECT_EQ(music->clip->FrameCount(), 400u);
+  EXPECT_EQ(music->clip->Name(), "main");
+  EXPECT_EQ(music->volume, 100);
 
   // The archives may close: what was loaded stays.
-  Context::Hall().BundleMgr->Clear();
+  Context::Hall().bundle_mgr->Clear();
   EXPECT_EQ(Resources().Load<AudioData>("AudioPrefab/main"), music);
 }
 
@@ -47,16 +47,16 @@ TEST_F(ResManagerTest, KeepsOneEntryForEachPathAndType) {
   const AssetType& text = AssetType::Of<TextAsset>();
   (void)Resources().Load<AudioData>("AudioPrefab/btn1");
   (void)Resources().Load<AudioData>("AudioPrefab/btn1");
-  EXPECT_EQ(Resources().getAssetInfo("AudioPrefab/btn1", sound)->RefCount, 3);
+  EXPECT_EQ(Resources().GetAssetInfo("AudioPrefab/btn1", sound)->ref_count, 3);
 
   test::AllowError("No bundleName");
   test::ExpectError("Resources Load Failure! Path:AudioPrefab/btn1");
   EXPECT_FALSE(Resources().Load<TextAsset>("AudioPrefab/btn1"));
   EXPECT_TRUE(Resources().HasCache<TextAsset>("AudioPrefab/btn1")) << "asked for, though never loaded";
-  AssetInfo* missing = Resources().getAssetInfo("AudioPrefab/btn1", text);
+  AssetInfo* missing = Resources().GetAssetInfo("AudioPrefab/btn1", text);
   EXPECT_FALSE(missing->IsLoaded());
-  EXPECT_EQ(missing->RefCount, 2);
-  EXPECT_EQ(Resources().getAssetInfo("AudioPrefab/btn1", sound)->RefCount, 4) << "the other type counts apart";
+  EXPECT_EQ(missing->ref_count, 2);
+  EXPECT_EQ(Resources().GetAssetInfo("AudioPrefab/btn1", sound)->ref_count, 4) << "the other type counts apart";
   EXPECT_FALSE(Resources().HasCache<AudioData>("AudioPrefab/other"));
 
   test::ExpectError("Error: null path name.");

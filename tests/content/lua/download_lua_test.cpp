@@ -37,7 +37,7 @@ class ScriptDownload : public test::EngineTest {
   ScriptDownload()
       : platform_(Settings(), data_.Path(), data_.Path() / "packaged"),
         sandbox_({.content_folder = content_.Path(), .tables_folder = test::SourceFolder() / "assets/tables"}) {
-    sandbox_.Content().Put(kServed, payload_);
+    sandbox_.Content().Put(kServed, payload);
     host_ = &Node::Create("LuaHost").Add<QelMain>();
     host_->InitWithScripts(
         [](const std::string& path) -> std::optional<std::string> {
@@ -67,7 +67,7 @@ class ScriptDownload : public test::EngineTest {
     const double before = Number("dones");
     host_->DoString(Format("downloader:StartDownload('{0}/{1}', '{2}', {3}, 4096, {4})",
                            sandbox_.ClientSettings().geolocation_url, kServed, File().string(), first_byte,
-                           payload_.size()));
+                           payload.size()));
     Await("the download's end", [&] { return Number("dones") > before; });
     return {Number("last_ok ~= nil and last_ok and 1 or 0") == 1, static_cast<int>(Number("last_code"))};
   }
@@ -85,7 +85,7 @@ class ScriptDownload : public test::EngineTest {
   std::filesystem::path File() const { return data_.Path() / "big.bin"; }
   sandbox::ContentServer& Server() { return sandbox_.Content(); }
 
-  const std::string payload_ = Payload();
+  const std::string payload = Payload();
 
  private:
   test::TempFolder data_;
@@ -96,26 +96,26 @@ class ScriptDownload : public test::EngineTest {
 };
 
 TEST_F(ScriptDownload, AStreamResumesFromTheBytesOnDiskAndAWholeOneIsWrittenAtTheEnd) {
-  WriteFileAtomically(File(), payload_.substr(0, 10'000));
+  WriteFileAtomically(File(), payload.substr(0, 10'000));
   EXPECT_EQ(Download(10'000), (std::pair{true, 1}));
-  EXPECT_EQ(ReadFile(File()), payload_);
+  EXPECT_EQ(ReadFile(File()), payload);
 
   std::filesystem::remove(File());
   EXPECT_EQ(Download(-1), (std::pair{true, 200}));
-  EXPECT_EQ(ReadFile(File()), payload_);
+  EXPECT_EQ(ReadFile(File()), payload);
 }
 
 // Neither a failure's body nor the whole file in answer to a resume may be appended to what is on disk.
 TEST_F(ScriptDownload, AnErrorStatusOrAnIgnoredRangeAppendsNothingAndFails) {
-  const std::string head = payload_.substr(0, 10'000);
+  const std::string head = payload.substr(0, 10'000);
   for (const Fault fault : {Fault::ErrorStatus, Fault::IgnoredRange, Fault::CutConnection}) {
     SCOPED_TRACE(static_cast<int>(fault));
     WriteFileAtomically(File(), head);
     Server().Fail("big.bin", fault, 1);
     EXPECT_FALSE(Download(10'000).first);
     const std::string kept = *ReadFile(File());
-    EXPECT_EQ(kept, payload_.substr(0, kept.size())) << "only the served rest, in order";
-    EXPECT_LT(kept.size(), payload_.size() + (fault == Fault::CutConnection ? 0 : 1));
+    EXPECT_EQ(kept, payload.substr(0, kept.size())) << "only the served rest, in order";
+    EXPECT_LT(kept.size(), payload.size() + (fault == Fault::CutConnection ? 0 : 1));
     if (fault != Fault::CutConnection) {
       EXPECT_EQ(kept, head);
     }

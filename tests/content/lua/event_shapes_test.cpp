@@ -84,7 +84,7 @@ class EventShapes : public test::EngineTest {
         },
         {}, "Hall");
     // The C++ view of the same repetition: each parameter's kind, which tells a shared pointer from a null.
-    Bus().AddListener(MsgType::KOVRET_RECEIVE_DATA, sender_node_,
+    Bus().AddListener(msg_type::KOVRET_RECEIVE_DATA, sender_node_,
                       [this](const Message& message) { kinds_ = Kinds(message["Params"]); });
   }
 
@@ -132,10 +132,10 @@ TEST_F(EventShapes, EveryEventReachesTheScriptsAsBefore) {
   const auto fish = std::make_shared<RoomFish>(7, 1001);
   const std::vector<int32_t> angles{10, 20};
   const std::vector<ItemInfo> items{{4, 0, 2}};
-  const std::vector<KXPROTO::CLPFItemInfo> rewards(1);
+  const std::vector<kxproto::CLPFItemInfo> rewards(1);
   const auto shared_items = std::make_shared<const std::vector<ItemInfo>>(items);
   const auto shared_angles = std::make_shared<const std::vector<int32_t>>(angles);
-  const ItemUsingInfo using_info{.itemInfo = {5, 1, 3}, .cooldown = 9, .endTime = 100, .seatId = 2};
+  const ItemUsingInfo using_info{.item_info = {5, 1, 3}, .cooldown = 9, .end_time = 100, .seat_id = 2};
   struct Row {
     std::function<void()> raise;
     std::string expected;
@@ -185,7 +185,7 @@ TEST_F(EventShapes, EveryEventReachesTheScriptsAsBefore) {
        "CLIENT_PLAYER_LEVELEXP sender=userdata content=nil params={0={Exp=integer:77}} kinds:Exp:2 "},
       {[&] {
          Bus().Send(
-             LevelChanged{.Level = 4, .Rewards = std::make_shared<const std::vector<KXPROTO::CLPFItemInfo>>(rewards)},
+             LevelChanged{.Level = 4, .Rewards = std::make_shared<const std::vector<kxproto::CLPFItemInfo>>(rewards)},
              &sender);
        },
        "CLIENT_PLAYER_LEVEL sender=userdata content=nil params={0={Level=integer:4}} kinds:Level:2 Rewards:10 "},
@@ -197,19 +197,19 @@ TEST_F(EventShapes, EveryEventReachesTheScriptsAsBefore) {
        "CLIENT_BOMB_TARGET_SELECT sender=userdata content=nil params={0={fish=integer:7,result=integer:1}} "
        "kinds:result:2 fish:2 "},
       {[&] {
-         Bus().SendMessage(MsgType::CLIENT_AUTHORIZE_REQ, &sender, {},
+         Bus().SendMessage(msg_type::CLIENT_AUTHORIZE_REQ, &sender, {},
                            {{"platform", int32_t{1}}, {"appid", std::string("app")}});
        },
        "CLIENT_AUTHORIZE_REQ sender=userdata content=nil params={0={appid=string:app,platform=integer:1}} "
        "kinds:platform:2 appid:6 "},
       {[&] {
-         Bus().SendMessage(MsgType::CLIENT_AUTHORIZE_ACK, &sender, {},
+         Bus().SendMessage(msg_type::CLIENT_AUTHORIZE_ACK, &sender, {},
                            {{"platform", int32_t{2}}, {"code", std::string("c0de")}});
        },
        "CLIENT_AUTHORIZE_ACK sender=userdata content=nil params={0={code=string:c0de,platform=integer:2}} "
        "kinds:platform:2 code:6 "},
       {[&] {
-         Bus().SendMessage(MsgType::CLIENT_PLAYER_NICKNAME_QUERY_ACK, &sender, std::string("Nemo"),
+         Bus().SendMessage(msg_type::CLIENT_PLAYER_NICKNAME_QUERY_ACK, &sender, std::string("Nemo"),
                            {{"UserId", int64_t{99}}});
        },
        "CLIENT_PLAYER_NICKNAME_QUERY_ACK sender=userdata content=string:Nemo params={0={UserId=integer:99}} "
@@ -366,23 +366,23 @@ TEST_F(EventShapes, EveryEventReachesTheScriptsAsBefore) {
 // The events on which the echoes are left.
 template <class... Echoes>
 std::vector<std::string_view> EchoEvents(EchoList<Echoes...> /*echoes*/) {
-  return {Echoes::Name...};
+  return {Echoes::kName...};
 }
 
 // A connection that answers every request at once with a reply of its type, all zero: a success.
 class AnsweringConnection final : public INetComponent {
  public:
-  void addResponser(std::shared_ptr<INetResponser>) override {}
-  void connectWithTimeout(std::string_view, int32_t, int32_t) override {}
-  void disconnect() override {}
-  void send(const INetProtocol&) override {}
-  void send(std::span<const uint8_t>) override {}
+  void AddResponser(std::shared_ptr<INetResponser>) override {}
+  void ConnectWithTimeout(std::string_view, int32_t, int32_t) override {}
+  void Disconnect() override {}
+  void Send(const INetProtocol&) override {}
+  void Send(std::span<const uint8_t>) override {}
   void Request(const INetProtocol&, const MessageType& reply, ReplyCallback callback, WaitScreen) override {
     callback(SharedMessage(reply));
   }
   void ClearWaiting(const MessageType&) override {}
   bool IsWaiting(const MessageType&) const override { return false; }
-  void run() override {}
+  void Run() override {}
 };
 
 // The send methods to the servers, as NetController has them, over a connection that answers at once.

@@ -20,9 +20,9 @@ using test::EngineTest;
 
 // Counts the destructors that a script's error must not skip.
 struct Probe {
-  static inline int alive = 0;
-  Probe() { ++alive; }
-  ~Probe() { --alive; }
+  static inline int alive_ = 0;
+  Probe() { ++alive_; }
+  ~Probe() { --alive_; }
 };
 struct ProbeTag {};
 
@@ -151,7 +151,7 @@ TEST_F(ScriptedHost, ScriptErrorsUnwindCppFrames) {
   StartHost("");
   EXPECT_THROW(Run("Probe.CallBack(function() error('from the callback') end)"), ScriptError);
   EXPECT_THROW(Run("Probe.RaiseDirectly()"), ScriptError);
-  EXPECT_EQ(Probe::alive, 0);
+  EXPECT_EQ(Probe::alive_, 0);
 }
 
 TEST_F(ScriptedHost, ANodeThatDiedRaisesAScriptErrorWhenUsed) {
@@ -196,10 +196,10 @@ TEST_F(ScriptedHost, PassesFramesAndBusEventsToTheirHooks) {
   writer.BeginFrame(20, 2);
   writer.Write(int32_t{7});
   const auto frame = writer.EndFrame();
-  Bus().SendMessage(MsgType::NET_RECEIVE_DATA, {},
+  Bus().SendMessage(msg_type::NET_RECEIVE_DATA, {},
                     std::make_shared<const NetByteArray>(NetByteArray{{frame.begin(), frame.end()}}));
   EXPECT_EQ(Number("got"), 20'009);
-  Bus().SendMessage(MsgType::CLIENT_INNERGAME_OPENCLOSE);
+  Bus().SendMessage(msg_type::CLIENT_INNERGAME_OPENCLOSE);
   Run("assert(event == 'CLIENT_INNERGAME_OPENCLOSE')");
 }
 

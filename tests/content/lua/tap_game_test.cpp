@@ -31,15 +31,15 @@ constexpr uint16_t kTapAck = 2;
 // Keeps the frames a script sends.
 class RecordingConnection final : public INetComponent {
  public:
-  void addResponser(std::shared_ptr<INetResponser>) override {}
-  void connectWithTimeout(std::string_view, int32_t, int32_t) override {}
-  void disconnect() override {}
-  void send(const INetProtocol&) override {}
-  void send(std::span<const uint8_t> frame) override { frames.emplace_back(frame.begin(), frame.end()); }
+  void AddResponser(std::shared_ptr<INetResponser>) override {}
+  void ConnectWithTimeout(std::string_view, int32_t, int32_t) override {}
+  void Disconnect() override {}
+  void Send(const INetProtocol&) override {}
+  void Send(std::span<const uint8_t> frame) override { frames.emplace_back(frame.begin(), frame.end()); }
   void Request(const INetProtocol&, const MessageType&, ReplyCallback, WaitScreen) override {}
   void ClearWaiting(const MessageType&) override {}
   bool IsWaiting(const MessageType&) const override { return false; }
-  void run() override {}
+  void Run() override {}
 
   std::vector<std::vector<uint8_t>> frames;
 };
@@ -49,13 +49,13 @@ class RecordingConnection final : public INetComponent {
 constexpr int32_t kTapGameId = 1002;
 
 struct HallSide final : IContentRoot {
-  static inline int returns = 0;
+  static inline int returns_ = 0;
   void Init() override {}
   bool IsInnerGameRunning() const override { return true; }
   int32_t CurGameId() const override { return kTapGameId; }
   void HallToGame(int32_t) override {}
   void GoToGame(std::shared_ptr<const THotUpdate>, bool) override {}
-  void GameToHall() override { ++returns; }
+  void GameToHall() override { ++returns_; }
   bool IsLeavingGame() const override { return false; }
 };
 
@@ -70,7 +70,7 @@ class TapGame : public test::EngineTest {
  public:
   TapGame() {
     Service<IContentRoot>::Connect(std::make_shared<HallSide>());
-    Service<INetComponent>::Connect(connection_);
+    Service<INetComponent>::Connect(connection);
   }
 
   QelMain& Enter() {
@@ -95,16 +95,16 @@ class TapGame : public test::EngineTest {
     writer.BeginFrame(kTapModule, kTapAck);
     writer.Write(taps);
     const auto frame = writer.EndFrame();
-    Bus().SendMessage(MsgType::NET_RECEIVE_DATA, {},
+    Bus().SendMessage(msg_type::NET_RECEIVE_DATA, {},
                       std::make_shared<const NetByteArray>(NetByteArray{{frame.begin(), frame.end()}}));
   }
 
-  std::shared_ptr<RecordingConnection> connection_ = std::make_shared<RecordingConnection>();
+  std::shared_ptr<RecordingConnection> connection = std::make_shared<RecordingConnection>();
 };
 
 TEST_F(TapGame, IsEnteredPlayedAndLeftTwice) {
   for (int round = 1; round <= 2; ++round) {
-    connection_->frames.clear();
+    connection->frames.clear();
     QelMain& host = Enter();
     Step();
     AwaitShown("btnTap");
@@ -113,8 +113,8 @@ TEST_F(TapGame, IsEnteredPlayedAndLeftTwice) {
     EXPECT_GT(Find("btnTap").LocalScale().x, scale_before) << "the button pulses";
 
     Tap("btnTap");
-    ASSERT_EQ(connection_->frames.size(), 1u);
-    BinaryReader reader = FrameReader(connection_->frames[0]);
+    ASSERT_EQ(connection->frames.size(), 1u);
+    BinaryReader reader = FrameReader(connection->frames[0]);
     EXPECT_EQ(reader.Read<uint16_t>(), kTapModule);
     EXPECT_EQ(reader.Read<uint16_t>(), kTap);
     EXPECT_EQ(reader.Read<int32_t>(), 1);
@@ -124,7 +124,7 @@ TEST_F(TapGame, IsEnteredPlayedAndLeftTwice) {
     Screenshot("TapGame");
 
     Tap("btnBack");
-    EXPECT_EQ(HallSide::returns, round);
+    EXPECT_EQ(HallSide::returns_, round);
     host.Destroy();
     host.GetNode().Destroy();
     Step();

@@ -122,7 +122,7 @@ class PackageDownload : public testing::Test {
   }
 
   std::string Url() const { return sandbox_.ClientSettings().geolocation_url; }
-  fs::path StoredPackage() const { return data_.Path() / TableLoadHelper::LocalPackageFileName; }
+  fs::path StoredPackage() const { return data_.Path() / TableLoadHelper::kLocalPackageFileName; }
   sandbox::Sandbox& Server() { return sandbox_; }
 
  private:

@@ -27,7 +27,7 @@ std::set<std::string> FilesOf(const std::string& list) {
 
 std::string FileOf(const std::string& list, std::string_view name) {
   for (const FileNode& node : AssetUpdater::TextToBundleMap(list, true).nodes) {
-    if (node.filePath == name) return AssetUpdater::FileName(node);
+    if (node.file_path == name) return AssetUpdater::FileName(node);
   }
   return {};
 }
@@ -51,14 +51,14 @@ TEST_F(HallUpdate, AFirstLaunchFetchesEveryArchiveAndTheHallOpensThem) {
   EXPECT_EQ(run.total, total);
 
   Context& hall = Context::Hall();
-  hall.Config = HallConfig();
-  hall.Loader = std::make_shared<AssetLoader>(hall);
-  hall.BundleMgr = std::make_shared<BundleManager>(hall);
-  hall.BundleMgr->Init();
-  EXPECT_EQ(hall.BundleMgr->NameEN, "Hall");
-  EXPECT_TRUE(hall.Loader->LoadAsset<Picture>("Assets/Resources_HotUpdate/Art/Sea/floor.prefab", true));
-  EXPECT_TRUE(hall.Loader->LoadAsset<Template>("Assets/Resources_HotUpdate/UIPrefab/Welcome.prefab", true));
-  EXPECT_TRUE(hall.Loader->LoadAsset<TextAsset>("Assets/GameRes/Hall/LuaBytes/Main.lua.bytes", true));
+  hall.config = HallConfig();
+  hall.loader = std::make_shared<AssetLoader>(hall);
+  hall.bundle_mgr = std::make_shared<BundleManager>(hall);
+  hall.bundle_mgr->Init();
+  EXPECT_EQ(hall.bundle_mgr->name_en, "Hall");
+  EXPECT_TRUE(hall.loader->LoadAsset<Picture>("Assets/Resources_HotUpdate/Art/Sea/floor.prefab", true));
+  EXPECT_TRUE(hall.loader->LoadAsset<Template>("Assets/Resources_HotUpdate/UIPrefab/Welcome.prefab", true));
+  EXPECT_TRUE(hall.loader->LoadAsset<TextAsset>("Assets/GameRes/Hall/LuaBytes/Main.lua.bytes", true));
 }
 
 TEST_F(HallUpdate, AnUnchangedRelaunchFetchesNoArchive) {
@@ -106,11 +106,11 @@ TEST_F(HallUpdate, AnArchiveDamagedAfterTheUpdateIsRemovedWhenMountedAndFetchedB
 
   const auto open_sea = [&] {
     Context& hall = Context::Hall();
-    hall.Config = HallConfig();
-    hall.Loader = std::make_shared<AssetLoader>(hall);
-    hall.BundleMgr = std::make_shared<BundleManager>(hall);
-    hall.BundleMgr->Init();
-    return hall.Loader->LoadAsset<Picture>("Assets/Resources_HotUpdate/Art/Sea/floor.prefab", false);
+    hall.config = HallConfig();
+    hall.loader = std::make_shared<AssetLoader>(hall);
+    hall.bundle_mgr = std::make_shared<BundleManager>(hall);
+    hall.bundle_mgr->Init();
+    return hall.loader->LoadAsset<Picture>("Assets/Resources_HotUpdate/Art/Sea/floor.prefab", false);
   };
   ExpectError("the next update fetches it again");
   EXPECT_FALSE(open_sea());

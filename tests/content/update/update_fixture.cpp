@@ -55,15 +55,15 @@ std::shared_ptr<AssetConfig> UpdateTest::HallConfig() const {
 
 AssetUpdater& UpdateTest::NewUpdater(Run& run, bool start_downloads) {
   AssetUpdater& updater = Make("Item {}").Add<AssetUpdater>();
-  updater.onCheckDone = [&run, &updater, start_downloads](int64_t total) {
+  updater.on_check_done = [&run, &updater, start_downloads](int64_t total) {
     run.total = total;
     if (start_downloads) updater.StartHotUpdateDownload();
   };
-  updater.updateComplete = [&run] { run.complete = true; };
-  updater.onProgress = [&run](ProgressType type, int64_t loaded, int64_t total) {
+  updater.update_complete = [&run] { run.complete = true; };
+  updater.on_progress = [&run](ProgressType type, int64_t loaded, int64_t total) {
     if (type == ProgressType::Download) run.progress.emplace_back(loaded, total);
   };
-  updater.onError = [&run](int code, const std::string&) { run.errors.push_back(code); };
+  updater.on_error = [&run](int code, const std::string&) { run.errors.push_back(code); };
   updater.StartUpdate(HallConfig(), "1.0.0");
   return updater;
 }

@@ -25,13 +25,13 @@ class Bus : public testing::Test {
 
   struct Listener : Object {};
 
-  std::vector<std::string> heard;
-  std::vector<std::unique_ptr<Listener>> listeners;
+  std::vector<std::string> heard_;
+  std::vector<std::unique_ptr<Listener>> listeners_;
 
   Listener& Add(std::string_view name, const std::string& tag, const std::function<void(const Message&)>& also = {}) {
-    Listener& listener = *listeners.emplace_back(std::make_unique<Listener>());
+    Listener& listener = *listeners_.emplace_back(std::make_unique<Listener>());
     MessageCenter::Instance().AddListener(name, listener, [this, tag, also](const Message& message) {
-      heard.push_back(tag);
+      heard_.push_back(tag);
       if (also) also(message);
     });
     return listener;
@@ -41,15 +41,15 @@ class Bus : public testing::Test {
 TEST_F(Bus, AnOwnerListensOnceAndAListenerEndsWithItsOwner) {
   Listener& first = Add("CLIENT_SIGNED_SHOW", "a");
   MessageCenter::Instance().AddListener("CLIENT_SIGNED_SHOW", first,
-                                        [this](const Message&) { heard.push_back("again"); });
+                                        [this](const Message&) { heard_.push_back("again"); });
   Add("CLIENT_SIGNED_SHOW", "b");
-  MessageCenter::Instance().SendMessage(MsgType::CLIENT_SIGNED_SHOW);
-  EXPECT_EQ(heard, (std::vector<std::string>{"a", "b"}));
+  MessageCenter::Instance().SendMessage(msg_type::CLIENT_SIGNED_SHOW);
+  EXPECT_EQ(heard_, (std::vector<std::string>{"a", "b"}));
 
-  listeners.front().reset();
-  heard.clear();
-  MessageCenter::Instance().SendMessage(MsgType::CLIENT_SIGNED_SHOW);
-  EXPECT_EQ(heard, (std::vector<std::string>{"b"}));
+  listeners_.front().reset();
+  heard_.clear();
+  MessageCenter::Instance().SendMessage(msg_type::CLIENT_SIGNED_SHOW);
+  EXPECT_EQ(heard_, (std::vector<std::string>{"b"}));
 }
 
 // Mend: a listener that removed itself made the walk skip the next one.
@@ -57,7 +57,7 @@ TEST_F(Bus, RemovingListenersDuringADispatchSkipsNoOther) {
   Listener* second = nullptr;
   Listener* third = nullptr;
   Listener& first = Add("NET_ACT_SIGN", "first", [&](const Message&) {
-    MessageCenter::Instance().RemoveListener("NET_ACT_SIGN", *listeners[0]);
+    MessageCenter::Instance().RemoveListener("NET_ACT_SIGN", *listeners_[0]);
     Add("NET_ACT_SIGN", "added");
   });
   second = &Add("NET_ACT_SIGN", "second",
@@ -66,19 +66,19 @@ TEST_F(Bus, RemovingListenersDuringADispatchSkipsNoOther) {
   Add("NET_ACT_SIGN", "fourth");
   (void)first;
   (void)second;
-  MessageCenter::Instance().SendMessage(MsgType::NET_ACT_SIGN);
-  EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "fourth", "added"}))
+  MessageCenter::Instance().SendMessage(msg_type::NET_ACT_SIGN);
+  EXPECT_EQ(heard_, (std::vector<std::string>{"first", "second", "fourth", "added"}))
       << "what was removed before its turn is not called; what was added is, at the end";
-  heard.clear();
-  MessageCenter::Instance().SendMessage(MsgType::NET_ACT_SIGN);
-  EXPECT_EQ(heard, (std::vector<std::string>{"second", "fourth", "added"}));
+  heard_.clear();
+  MessageCenter::Instance().SendMessage(msg_type::NET_ACT_SIGN);
+  EXPECT_EQ(heard_, (std::vector<std::string>{"second", "fourth", "added"}));
 }
 
 TEST_F(Bus, TheOrdinarySendIsRepeatedForTheScriptsWithItsParametersNumbered) {
   std::vector<Message> repeated;
-  Add(MsgType::KOVRET_RECEIVE_DATA, "lua", [&](const Message& message) { repeated.push_back(message); });
-  Add(MsgType::CLIENT_PLAYER_LEVEL, "level", [](const Message& message) { EXPECT_EQ(message["k"].AsInt(), 2); });
-  MessageCenter::Instance().SendMerged(MsgType::CLIENT_PLAYER_LEVEL, "hub", 7,
+  Add(msg_type::KOVRET_RECEIVE_DATA, "lua", [&](const Message& message) { repeated.push_back(message); });
+  Add(msg_type::CLIENT_PLAYER_LEVEL, "level", [](const Message& message) { EXPECT_EQ(message["k"].AsInt(), 2); });
+  MessageCenter::Instance().SendMerged(msg_type::CLIENT_PLAYER_LEVEL, "hub", 7,
                                        {ValueMap{{"k", 1}}, ValueMap{{"k", 2}}});
   ASSERT_EQ(repeated.size(), 1u);
   const Message& lua = repeated[0];
@@ -89,16 +89,16 @@ TEST_F(Bus, TheOrdinarySendIsRepeatedForTheScriptsWithItsParametersNumbered) {
   EXPECT_EQ(lua["Params"]["1"]["k"].AsInt(), 2);
 
   // The connection's own send is not repeated.
-  Message(MsgType::NET_CONNECT, {}, 2).Send();
+  Message(msg_type::NET_CONNECT, {}, 2).Send();
   EXPECT_EQ(repeated.size(), 1u);
 }
 
 TEST_F(Bus, AParameterThatIsNoMapIsSkippedWithAWarning) {
-  Add(MsgType::CLIENT_SIGNED_SHOW, "x", [](const Message& message) {
+  Add(msg_type::CLIENT_SIGNED_SHOW, "x", [](const Message& message) {
     EXPECT_TRUE(message["0"].IsNull());
     EXPECT_EQ(message["a"].AsInt(), 1);
   });
-  MessageCenter::Instance().SendMerged(MsgType::CLIENT_SIGNED_SHOW, {}, {}, {Value(5), ValueMap{{"a", 1}}});
+  MessageCenter::Instance().SendMerged(msg_type::CLIENT_SIGNED_SHOW, {}, {}, {Value(5), ValueMap{{"a", 1}}});
   EXPECT_NE(test::LoggedText().find("Message dicParam Type Is Not Dictionary"), std::string::npos);
 }
 
@@ -106,7 +106,7 @@ TEST_F(Bus, AThrowingListenerEndsTheWalkAndReachesTheSender) {
   Add("CLIENT_MAIL_OPEN", "throws", [](const Message&) { throw std::runtime_error("broken"); });
   Add("CLIENT_MAIL_OPEN", "after");
   EXPECT_THROW(MessageCenter::Instance().SendMessage("CLIENT_MAIL_OPEN"), std::runtime_error);
-  EXPECT_EQ(heard, (std::vector<std::string>{"throws"}));
+  EXPECT_EQ(heard_, (std::vector<std::string>{"throws"}));
 }
 
 TEST_F(Bus, ATypedListenerGetsTheRecordItWasRaisedWithAndOneByNameItsFields) {
@@ -114,7 +114,7 @@ TEST_F(Bus, ATypedListenerGetsTheRecordItWasRaisedWithAndOneByNameItsFields) {
     void OnRotated(const GunRotated& event, const Message& message) {
       angles = event.Angle;
       seat = event.ClientSeat;
-      sender = message.Sender.AsRef<Object>().Get();
+      sender = message.sender.AsRef<Object>().Get();
     }
     std::shared_ptr<const std::vector<int32_t>> angles;
     int32_t seat = 0;
@@ -122,11 +122,11 @@ TEST_F(Bus, ATypedListenerGetsTheRecordItWasRaisedWithAndOneByNameItsFields) {
   } seat;
   MessageCenter::Instance().AddListener<GunRotated>(seat, &Seat::OnRotated);
   std::vector<int32_t> by_name;
-  Add(MsgType::ROOM_GUN_ROTATION_CHANGED, "by name",
+  Add(msg_type::ROOM_GUN_ROTATION_CHANGED, "by name",
       [&](const Message& message) { by_name = message["Angle"].As<std::vector<int32_t>>(); });
 
   const auto angles = std::make_shared<const std::vector<int32_t>>(std::vector{90, 45});
-  Listener& sender = *listeners.emplace_back(std::make_unique<Listener>());
+  Listener& sender = *listeners_.emplace_back(std::make_unique<Listener>());
   MessageCenter::Instance().Send(GunRotated{.ClientSeat = 2, .Angle = angles}, &sender);
   EXPECT_EQ(seat.angles, angles);  // the very pointer, not a copy
   EXPECT_EQ(seat.seat, 2);
@@ -137,13 +137,13 @@ TEST_F(Bus, ATypedListenerGetsTheRecordItWasRaisedWithAndOneByNameItsFields) {
 // What a script raises by name reaches a typed listener: numbers parse, a missing field reads as zero, and an optional
 // one stays empty.
 TEST_F(Bus, AnEventRaisedByNameReachesATypedListener) {
-  Listener& owner = *listeners.emplace_back(std::make_unique<Listener>());
+  Listener& owner = *listeners_.emplace_back(std::make_unique<Listener>());
   std::vector<CurrencyChanged> heard_changes;
   MessageCenter::Instance().AddListener<CurrencyChanged>(
       owner, [&](const CurrencyChanged& event) { heard_changes.push_back(event); });
-  MessageCenter::Instance().SendMessage(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, {}, {},
+  MessageCenter::Instance().SendMessage(msg_type::CLIENT_PLAYER_CURRENCY_CHANGED, {}, {},
                                         {{"NewValue", "12"}, {"Delta", 4}});
-  MessageCenter::Instance().SendMessage(MsgType::CLIENT_PLAYER_CURRENCY_CHANGED);
+  MessageCenter::Instance().SendMessage(msg_type::CLIENT_PLAYER_CURRENCY_CHANGED);
   ASSERT_EQ(heard_changes.size(), 2U);
   EXPECT_EQ(heard_changes[0].OldValue, 0);
   EXPECT_EQ(heard_changes[0].NewValue, 12);
@@ -153,14 +153,14 @@ TEST_F(Bus, AnEventRaisedByNameReachesATypedListener) {
 }
 
 TEST(EventNames, KeepTheirIrregularValuesAndSpellings) {
-  EXPECT_EQ(MsgType::ROOM_ALL_PLAYER_SET_READY, "ROOM_ALL_PLAYER_SET_READY ");
-  EXPECT_EQ(MsgType::CLIENT_PLAYER_VIPLOTTERY_QUERY, "CLIENT_PLAYER_VIPLOTTERY_CHANGED");
-  EXPECT_EQ(MsgType::NET_VIPLOTTERY_QUERY, "NET_VIPWHEEL_QUERY");
-  EXPECT_EQ(MsgType::NET_VIPLOTTERY_ACT, "NET_VIPWHEEL_ACT");
-  EXPECT_EQ(MsgType::NET_MUILTIPLE_HIT_CHANGE_ACK, "NET_MULTIPLE_HIT_CHANGE_ACK");
-  EXPECT_EQ(MsgType::ROOM_MUILTIPLE_HIT_CHANGE, "ROOM_MULTIPLE_HIT_CHANGE");
-  EXPECT_EQ(MsgType::NET_CUILD_BAGQUERY_ACK, "NET_CUILD_BAGQUERY_ACK");
-  EXPECT_EQ(MsgType::ROOM_ENTER_TREASURE_OHTER_PLAYER, "ROOM_ENTER_TREASURE_OHTER_PLAYER");
+  EXPECT_EQ(msg_type::ROOM_ALL_PLAYER_SET_READY, "ROOM_ALL_PLAYER_SET_READY ");
+  EXPECT_EQ(msg_type::CLIENT_PLAYER_VIPLOTTERY_QUERY, "CLIENT_PLAYER_VIPLOTTERY_CHANGED");
+  EXPECT_EQ(msg_type::NET_VIPLOTTERY_QUERY, "NET_VIPWHEEL_QUERY");
+  EXPECT_EQ(msg_type::NET_VIPLOTTERY_ACT, "NET_VIPWHEEL_ACT");
+  EXPECT_EQ(msg_type::NET_MUILTIPLE_HIT_CHANGE_ACK, "NET_MULTIPLE_HIT_CHANGE_ACK");
+  EXPECT_EQ(msg_type::ROOM_MUILTIPLE_HIT_CHANGE, "ROOM_MULTIPLE_HIT_CHANGE");
+  EXPECT_EQ(msg_type::NET_CUILD_BAGQUERY_ACK, "NET_CUILD_BAGQUERY_ACK");
+  EXPECT_EQ(msg_type::ROOM_ENTER_TREASURE_OHTER_PLAYER, "ROOM_ENTER_TREASURE_OHTER_PLAYER");
 }
 
 }  // namespace

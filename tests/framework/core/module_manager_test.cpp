@@ -52,12 +52,12 @@ TEST_F(Modules, LoadAndReleaseEachHappenOnceAndTheFirstOfATypeStays) {
 TEST_F(Modules, TheLaunchLeavesOutTheFishingModulesForTheEditorsOtherGames) {
   ModuleManager& registry = ModuleManager::Instance();
   registry.SetLaunchList(ModuleManager::ListOf<LoginModule>(), ModuleManager::ListOf<FishingRoomModule>());
-  Sys().IsGameEditor = true;
-  Sys().GameGroupID = 2;
+  Sys().is_game_editor = true;
+  Sys().game_group_id = 2;
   registry.RegisterAllModules();
   EXPECT_NE(registry.Get<LoginModule>(), nullptr);
   EXPECT_EQ(registry.Get<FishingRoomModule>(), nullptr);
-  Sys().GameGroupID = SysDefines::GroupId_Fish;
+  Sys().game_group_id = SysDefines::kGroupIdFish;
   registry.RegisterAllModules();
   EXPECT_NE(registry.Get<FishingRoomModule>(), nullptr);
   EXPECT_EQ(counts.loads, 1);
@@ -68,7 +68,7 @@ TEST_F(Modules, AStateChangeIsHeardWithTheNewAndTheOldState) {
   const auto module = std::make_shared<LoginModule>();
   std::vector<std::pair<EnumObjectState, EnumObjectState>> changes;
   Object observer;
-  module->StateChanged.Connect(
+  module->state_changed.Connect(
       observer, [&](Object&, EnumObjectState now, EnumObjectState before) { changes.emplace_back(now, before); });
   module->Load();
   module->Release();

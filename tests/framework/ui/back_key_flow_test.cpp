@@ -26,8 +26,8 @@ TEST_F(BackKey, ClosesARulesPopUpAloneAndThenTheScreenUnderIt) {
     bool pays_on_opening;
   };
   const Case cases[] = {
-      {"CoinShowButton", EnumUIType::RechargeUI, "RechargeUI/IntegralShowButton", "RechargeUI/ExplainUI", false},
-      {"btnWelfarePig", EnumUIType::WelfarePigUI, "WelfarePigUI/ExplainButton", "WelfarePigUI/ExplainUI", true},
+      {"CoinShowButton", enum_ui_type::RechargeUI, "RechargeUI/IntegralShowButton", "RechargeUI/ExplainUI", false},
+      {"btnWelfarePig", enum_ui_type::WelfarePigUI, "WelfarePigUI/ExplainButton", "WelfarePigUI/ExplainUI", true},
   };
   AllowError("PrizeRecordUI");
   EnterLobby();
@@ -46,11 +46,11 @@ TEST_F(BackKey, ClosesARulesPopUpAloneAndThenTheScreenUnderIt) {
     Pass(0.5);
     EXPECT_FALSE(Shown(c.rules));
     EXPECT_TRUE(IsOpen(c.screen));
-    EXPECT_FALSE(IsOpen(EnumUIType::MessageBoxUI));
+    EXPECT_FALSE(IsOpen(enum_ui_type::MessageBoxUI));
 
     PressBack();
     Await("the screen to close", [&] { return !IsOpen(c.screen); });
-    EXPECT_TRUE(IsOpen(EnumUIType::MainUI));
+    EXPECT_TRUE(IsOpen(enum_ui_type::MainUI));
     Pass(1);
   }
 }

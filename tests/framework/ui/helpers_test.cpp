@@ -51,22 +51,22 @@ TEST(NumberTexts, UseTheChineseUnitsAndRoundHalfAwayFromZero) {
       {56'000, 1, true, "5.6W"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(VornHelper::NumberFormat(c.number, c.decimals, c.sprite_font), c.text) << c.number;
+    EXPECT_EQ(vorn_helper::NumberFormat(c.number, c.decimals, c.sprite_font), c.text) << c.number;
   }
-  EXPECT_EQ(VornHelper::NumberFormatByThousand(1500, 1), "1.5千");
-  EXPECT_EQ(VornHelper::NumberFormatByThousand(999, 1), "999");
-  EXPECT_EQ(VornHelper::NumberFormatCurrency(1'234'567), "1,234,567");
-  EXPECT_EQ(VornHelper::GetPreciseDecimal(3.14159f, 2), "3.14");
+  EXPECT_EQ(vorn_helper::NumberFormatByThousand(1500, 1), "1.5千");
+  EXPECT_EQ(vorn_helper::NumberFormatByThousand(999, 1), "999");
+  EXPECT_EQ(vorn_helper::NumberFormatCurrency(1'234'567), "1,234,567");
+  EXPECT_EQ(vorn_helper::GetPreciseDecimal(3.14159f, 2), "3.14");
 }
 
 TEST(NickNames, CountWideCharactersTwice) {
-  EXPECT_EQ(VornHelper::GetStringlength("ab珊瑚"), 6);
-  EXPECT_EQ(VornHelper::GetNickNameFormat("珊瑚炮手小美", 8), "珊瑚炮手..");
-  EXPECT_EQ(VornHelper::GetNickNameFormat("fisher", 8), "fisher");
-  EXPECT_EQ(VornHelper::GetNickNameFormat("", 8), "");
-  EXPECT_EQ(VornHelper::GetUrlEncode("a 币"), "%61%20%e5%b8%81");
+  EXPECT_EQ(vorn_helper::GetStringlength("ab珊瑚"), 6);
+  EXPECT_EQ(vorn_helper::GetNickNameFormat("珊瑚炮手小美", 8), "珊瑚炮手..");
+  EXPECT_EQ(vorn_helper::GetNickNameFormat("fisher", 8), "fisher");
+  EXPECT_EQ(vorn_helper::GetNickNameFormat("", 8), "");
+  EXPECT_EQ(vorn_helper::GetUrlEncode("a 币"), "%61%20%e5%b8%81");
   test::ExpectError("Hashtable Error");
-  EXPECT_TRUE(VornHelper::CreateHashtable({"a", 1, "b"}).IsNull());
+  EXPECT_TRUE(vorn_helper::CreateHashtable({"a", 1, "b"}).IsNull());
 }
 
 TEST(NoticeTemplates, FillInArgumentsAndComputedValues) {
@@ -96,10 +96,10 @@ TEST(NoticeTemplates, FillInArgumentsAndComputedValues) {
   }
 }
 
-using Broadcast = std::shared_ptr<const KXPROTO::CLPFMessageBroadcastNtf>;
+using Broadcast = std::shared_ptr<const kxproto::CLPFMessageBroadcastNtf>;
 
 Broadcast Notice(int type, std::string content) {
-  auto notice = std::make_shared<KXPROTO::CLPFMessageBroadcastNtf>();
+  auto notice = std::make_shared<kxproto::CLPFMessageBroadcastNtf>();
   notice->type = type;
   notice->content = std::move(content);
   return notice;
@@ -187,50 +187,50 @@ TEST_F(UITest, TheReconnectLoopHoldsOneWaitWhileItRuns) {
   TaskHost().StartReconnetCor(forever());
   TaskHost().StartReconnetCor(forever());
   EXPECT_EQ(Common().WaitLockCount(), 1);
-  AwaitScreen(EnumUIType::WaitResponseUI);
+  AwaitScreen(enum_ui_type::WaitResponseUI);
   TaskHost().StopReconnetCor();
   TaskHost().StopReconnetCor();
   EXPECT_EQ(Common().WaitLockCount(), 0);
-  EXPECT_FALSE(UI().FindUIByUIType(EnumUIType::WaitResponseUI));
+  EXPECT_FALSE(UI().FindUIByUIType(enum_ui_type::WaitResponseUI));
 }
 
 // Mend: the install-attribution answer ran the launch a second time.
 TEST_F(UITest, TheLaunchRunsOnceAndTakesTheHallsLastUpdateRow) {
   Controller().GetInstallFinish(R"({"u": "inviter7"})");
-  EXPECT_EQ(Sys().QuindleToken, "u=inviter7");
+  EXPECT_EQ(Sys().quindle_token, "u=inviter7");
   EXPECT_EQ(Requests().download_url_asks, 1);
   int updates = 0;
   Object listener;
-  Bus().AddListener(MsgType::CLIENT_JSON_UPDATE_ACK, listener, [&](const Message&) { ++updates; });
+  Bus().AddListener(msg_type::CLIENT_JSON_UPDATE_ACK, listener, [&](const Message&) { ++updates; });
   FinishLaunch();
   EXPECT_EQ(updates, 1);
-  EXPECT_EQ(Sys().HotUpdateUrl, "hall2/");
+  EXPECT_EQ(Sys().hot_update_url, "hall2/");
   EXPECT_NE(Modules().Get<CommonModule>(), nullptr);
   Controller().GetInstallFinish("not json");
-  EXPECT_EQ(Sys().QuindleToken, "");
+  EXPECT_EQ(Sys().quindle_token, "");
   EXPECT_EQ(Requests().download_url_asks, 1);
 }
 
 TEST_F(UITest, TheBackKeyInTheHallAsksToSignOut) {
   Launched();
-  Scenes::Load("MainScene");
-  UI().OpenUI(EnumUIType::MainUI);
+  scenes::Load("MainScene");
+  UI().OpenUI(enum_ui_type::MainUI);
   PressBack();
-  AwaitScreen(EnumUIType::MessageBoxUI);
-  EXPECT_EQ(Text("txtContent"), SysDefines::QuitMainScene);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  EXPECT_EQ(Text("txtContent"), SysDefines::kQuitMainScene);
   Tap("btnOK");
   EXPECT_EQ(Requests().logouts, 1);
 }
 
 TEST_F(UITest, TheBackKeyInTheRoomOpensItsLeaveDialog) {
   Launched();
-  Scenes::Load("FishScene");
-  UI().OpenUI(EnumUIType::MainUI);
+  scenes::Load("FishScene");
+  UI().OpenUI(enum_ui_type::MainUI);
   PressBack();
-  EXPECT_TRUE(UI().FindUIByUIType(EnumUIType::MessageLeaveFishUI));
+  EXPECT_TRUE(UI().FindUIByUIType(enum_ui_type::MessageLeaveFishUI));
   Controller().DoQuitScene();
   ASSERT_EQ(Requests().exits.size(), 1u);
-  Sys().SiteId = 3;
+  Sys().site_id = 3;
   Requests().exits[0]();
   EXPECT_EQ(Requests().site_exits, (std::vector<std::pair<int, int>>{{3, 0}}));
 }
@@ -302,7 +302,7 @@ TEST_F(UITest, TogglesAndButtonsShowAndHidePartsOfAScreen) {
 }
 
 TEST_F(UITest, AScreenMadeForOneSizeIsScaledToTheCanvas) {
-  Sys().ScreentWidth = 2400;
+  Sys().screent_width = 2400;
   Node& adaptive = Make(R"(Item { Behaviour { type: "UIAdaptive" } })");
   EXPECT_EQ(adaptive.LocalScale(), Vec3(1.25f, 1, 1));
   Node& backdrop = Make(R"(Item { Behaviour { type: "BackgroundAutoAdapt" } })");
@@ -325,11 +325,11 @@ TEST_F(UITest, ABackgroundCoversTheCanvasOfEveryShapeAtItsOwnShape) {
   for (const Case c : {Case{1920, 1080, false, 1}, Case{1024, 768, false, 1}, Case{2400, 1080, false, 1.25f},
                        Case{2520, 1080, false, 1.3125f}, Case{1080, 1920, true, 16.0f / 9}}) {
     SCOPED_TRACE(Format("{0}x{1}", c.width, c.height));
-    Screen::SetPortrait(c.portrait);
+    screen::SetPortrait(c.portrait);
     ResizeWindow(c.width, c.height);
     EXPECT_EQ(backdrop.LocalScale(), Vec3(c.scale, c.scale, 1));
     const Rect covered = WorldRect(backdrop);
-    const Vec2 half = Screen::Size() / (2 * kCanvasUnitsPerWorldUnit);
+    const Vec2 half = screen::Size() / (2 * kCanvasUnitsPerWorldUnit);
     constexpr float kSlack = 0.001f;
     EXPECT_TRUE(covered.x <= -half.x + kSlack && covered.y <= -half.y + kSlack &&
                 covered.x + covered.width >= half.x - kSlack && covered.y + covered.height >= half.y - kSlack);
@@ -348,14 +348,14 @@ TEST_F(UITest, ChildrenAreFoundDepthFirstAndPointsOnTheScreenAnswerTrue) {
       Item { objectName: "second"; Item { objectName: "txtGold" } }
       Item { objectName: "txtDiamond" }
   })");
-  EXPECT_EQ(VornHelper::FindTheChild(root, "txtGold")->Parent()->Name(), "deep");
-  EXPECT_EQ(VornHelper::FindTheChild(root, "txtDiamond")->Parent(), Ref<Node>(root));
-  EXPECT_EQ(VornHelper::FindTheChild(root, "first/deep")->Name(), "deep");
-  EXPECT_FALSE(VornHelper::FindTheChild(root, "nobody"));
+  EXPECT_EQ(vorn_helper::FindTheChild(root, "txtGold")->Parent()->Name(), "deep");
+  EXPECT_EQ(vorn_helper::FindTheChild(root, "txtDiamond")->Parent(), Ref<Node>(root));
+  EXPECT_EQ(vorn_helper::FindTheChild(root, "first/deep")->Name(), "deep");
+  EXPECT_FALSE(vorn_helper::FindTheChild(root, "nobody"));
   Step(0);
-  Sys().ScreenRect = {0, 0, 1920, 1080};
-  EXPECT_TRUE(VornHelper::CheckOutOfScreen({100, 100}));
-  EXPECT_FALSE(VornHelper::CheckOutOfScreen({-1, 100}));
+  Sys().screen_rect = {0, 0, 1920, 1080};
+  EXPECT_TRUE(vorn_helper::CheckOutOfScreen({100, 100}));
+  EXPECT_FALSE(vorn_helper::CheckOutOfScreen({-1, 100}));
 }
 
 }  // namespace

@@ -21,17 +21,17 @@ using Launching = FlowTest;
 
 TEST_F(Launching, ReachesTheLoginScreenAndTheBackKeyThereAsksToQuit) {
   Launch();
-  AwaitScreen(EnumUIType::LoginUI, 60);
+  AwaitScreen(enum_ui_type::LoginUI, 60);
   EXPECT_NE(Modules().Get<CommonModule>(), nullptr);
-  EXPECT_FALSE(Sys().HotUpdateUrl.empty());
-  EXPECT_FALSE(UI().FindUIByUIType(EnumUIType::HotUpdateUI));
+  EXPECT_FALSE(Sys().hot_update_url.empty());
+  EXPECT_FALSE(UI().FindUIByUIType(enum_ui_type::HotUpdateUI));
 
   PressBack();
-  AwaitScreen(EnumUIType::MessageBoxUI);
-  EXPECT_EQ(Text("MessageBoxUI/txtContent"), SysDefines::QuitGame);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), SysDefines::kQuitGame);
   Tap("MessageBoxUI/btnRelease");
   EXPECT_FALSE(Engine::Get().QuitRequested());
-  EXPECT_TRUE(UI().FindUIByUIType(EnumUIType::LoginUI));
+  EXPECT_TRUE(UI().FindUIByUIType(enum_ui_type::LoginUI));
 
   Toast("连接服务器失败，请稍后再试！");
   Step();
@@ -51,19 +51,19 @@ TEST_F(Launching, RecordsTheCanvasOfTheWindowsShapeAsTheScreenAndFollowsItsChang
   const Shape shapes[] = {{1024, 768, {1440, 1080}}, {2520, 1080, {2520, 1080}}, {1280, 720, {1920, 1080}}};
   ResizeWindow(shapes[0].width, shapes[0].height);
   Launch();
-  AwaitScreen(EnumUIType::LoginUI, 60);
+  AwaitScreen(enum_ui_type::LoginUI, 60);
   for (const Shape& shape : shapes) {
     SCOPED_TRACE(Format("{0}x{1}", shape.width, shape.height));
     ResizeWindow(shape.width, shape.height);
-    EXPECT_EQ(Vec2(Sys().ScreentWidth, Sys().ScreentHeight), shape.canvas);
-    EXPECT_EQ(Sys().ScreenRect, (Rect{0, 0, shape.canvas.x, shape.canvas.y}));
+    EXPECT_EQ(Vec2(Sys().screent_width, Sys().screent_height), shape.canvas);
+    EXPECT_EQ(Sys().screen_rect, (Rect{0, 0, shape.canvas.x, shape.canvas.y}));
     EXPECT_EQ(Controller().GetNode().Size(), shape.canvas);
     // The top right corner of the screen, in the room's local units, and points just inside and outside it.
-    const Vec3 corner = VornHelper::ConvertToVector3(1, 1, 0.5f);
+    const Vec3 corner = vorn_helper::ConvertToVector3(1, 1, 0.5f);
     EXPECT_FLOAT_EQ(corner.x, shape.canvas.x / 200);
     EXPECT_FLOAT_EQ(corner.y, shape.canvas.y / 200);
-    EXPECT_TRUE(VornHelper::CheckOutOfScreen({shape.canvas.x - 1, shape.canvas.y - 1}));
-    EXPECT_FALSE(VornHelper::CheckOutOfScreen({shape.canvas.x + 1, 10}));
+    EXPECT_TRUE(vorn_helper::CheckOutOfScreen({shape.canvas.x - 1, shape.canvas.y - 1}));
+    EXPECT_FALSE(vorn_helper::CheckOutOfScreen({shape.canvas.x + 1, 10}));
     Screenshot(Format("framework_flow_login_{0}x{1}", shape.width, shape.height));
   }
 }

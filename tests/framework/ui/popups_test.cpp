@@ -39,7 +39,7 @@
 namespace coral::test {
 namespace {
 
-namespace T = EnumUIType;
+namespace T = enum_ui_type;
 
 class Popups : public UITest {
  protected:
@@ -64,17 +64,17 @@ class Popups : public UITest {
   }
 
   static void Broadcast(int type, std::string content) {
-    auto notice = std::make_shared<KXPROTO::CLPFMessageBroadcastNtf>();
+    auto notice = std::make_shared<kxproto::CLPFMessageBroadcastNtf>();
     notice->type = type;
     notice->content = std::move(content);
-    Bus().SendMessage(MsgType::NET_MESSAGEBROADCAST_NTF, {},
-                      std::shared_ptr<const KXPROTO::CLPFMessageBroadcastNtf>(notice));
+    Bus().SendMessage(msg_type::NET_MESSAGEBROADCAST_NTF, {},
+                      std::shared_ptr<const kxproto::CLPFMessageBroadcastNtf>(notice));
   }
 };
 
 TEST_F(Popups, AOneButtonBoxCountsDownAndRunsItsActionHoweverItCloses) {
   int oks = 0;
-  UI().OpenMessageBoxUI({.Content = "领取成功", .CountTime = 3, .btnOK = [&] { ++oks; }});
+  UI().OpenMessageBoxUI({.content = "领取成功", .count_time = 3, .btn_ok = [&] { ++oks; }});
   AwaitScreen(T::MessageBoxUI);
   EXPECT_EQ(Text("txtTitle"), "温馨提示");
   EXPECT_EQ(Text("txtCountdown"), "(3秒过后自动关闭)");
@@ -89,10 +89,10 @@ TEST_F(Popups, AOneButtonBoxCountsDownAndRunsItsActionHoweverItCloses) {
 TEST_F(Popups, ATwoButtonBoxConfirmsOnlyByItsOKButton) {
   std::vector<std::string> answers;
   const auto ask = [&] {
-    UI().OpenMessageBoxUI({.Content = "确定删除？",
-                           .MessageType = EnumMessageBoxType::OK_CANCEL,
-                           .btnOK = [&] { answers.push_back("ok"); },
-                           .btnRelease = [&] { answers.push_back("cancel"); }});
+    UI().OpenMessageBoxUI({.content = "确定删除？",
+                           .message_type = EnumMessageBoxType::OkCancel,
+                           .btn_ok = [&] { answers.push_back("ok"); },
+                           .btn_release = [&] { answers.push_back("cancel"); }});
     AwaitScreen(T::MessageBoxUI);
   };
   ask();
@@ -107,10 +107,10 @@ TEST_F(Popups, ATwoButtonBoxConfirmsOnlyByItsOKButton) {
 // Mend: a second request kept the first box's text while taking the new actions.
 TEST_F(Popups, ASecondRequestRedrawsTheOpenBox) {
   std::vector<std::string> answers;
-  UI().OpenMessageBoxUI({.Content = "第一个", .CountTime = 10, .btnOK = [&] { answers.push_back("first"); }});
+  UI().OpenMessageBoxUI({.content = "第一个", .count_time = 10, .btn_ok = [&] { answers.push_back("first"); }});
   AwaitScreen(T::MessageBoxUI);
   UI().OpenMessageBoxUI(
-      {.Title = "第二个", .Content = "确定购买？", .MessageType = EnumMessageBoxType::OK_CANCEL, .btnOK = [&] {
+      {.title = "第二个", .content = "确定购买？", .message_type = EnumMessageBoxType::OkCancel, .btn_ok = [&] {
          answers.push_back("second");
        }});
   Step();
@@ -125,8 +125,8 @@ TEST_F(Popups, ASecondRequestRedrawsTheOpenBox) {
 // Mend: the actions were cleared after running, so an action that asked for the next box lost that box's actions.
 TEST_F(Popups, AnActionMayAskForTheNextBox) {
   int second_oks = 0;
-  UI().OpenMessageBoxUI({.Content = "第一步", .btnOK = [&] {
-                           UI().OpenMessageBoxUI({.Content = "第二步", .btnOK = [&] { ++second_oks; }});
+  UI().OpenMessageBoxUI({.content = "第一步", .btn_ok = [&] {
+                           UI().OpenMessageBoxUI({.content = "第二步", .btn_ok = [&] { ++second_oks; }});
                          }});
   AwaitScreen(T::MessageBoxUI);
   Tap("btnOnlyOK");
@@ -139,8 +139,8 @@ TEST_F(Popups, AnActionMayAskForTheNextBox) {
 TEST_F(Popups, TheInputBoxStepsWithinBoundsAndReportsTheCount) {
   std::vector<ItemInfo> chosen;
   InputBoxInfo info{
-      .Data = ItemInfo::Of({3, 1}, 23), .Content = "捐献{0}的数量", .Tips = "每次至少5个", .LimitMinNumber = 5};
-  info.SureAction = [&](const ItemInfo& item) { chosen.push_back(item); };
+      .data = ItemInfo::Of({3, 1}, 23), .content = "捐献{0}的数量", .tips = "每次至少5个", .limit_min_number = 5};
+  info.sure_action = [&](const ItemInfo& item) { chosen.push_back(item); };
   InputBoxUI::Open(info);
   AwaitScreen(T::InputBoxUI);
   EXPECT_EQ(Text("txtContent"), "捐献锁定卡的数量");
@@ -189,7 +189,7 @@ TEST_F(Popups, AToastFiveSecondsAfterTheLastOneShowsAtOnce) {
   Step();
   EXPECT_EQ(ToastsShown(), (std::vector<std::string>{"背包已满"}));
   // The server's clock moves on by a sign-in: the toast on display has been up five seconds by it.
-  TimeHelper::SetServerTimestamp(TimeHelper::GetServerTimestamp() + 4000);
+  time_helper::SetServerTimestamp(time_helper::GetServerTimestamp() + 4000);
   Toast("钻石不足");
   Step();
   EXPECT_EQ(ToastsShown(), (std::vector<std::string>{"背包已满", "金币不足"})) << "the next one no longer waits";
@@ -272,7 +272,7 @@ TEST_F(Popups, TheMarqueeSkipsANoticeItCannotRead) {
 
 // Mend: an interval of 0 scheduled showings without end.
 TEST_F(Popups, ARepeatingNoticeWithoutIntervalShowsOnce) {
-  const int64_t now = TimeHelper::GetServerSeconds();
+  const int64_t now = time_helper::GetServerSeconds();
   Broadcast(12, Format(R"([9, {0}, 86400000000, 0, "只一次"])", now));
   AwaitScreen(T::SystemNoticeUI);
   Await(
@@ -284,11 +284,11 @@ TEST_F(Popups, ARepeatingNoticeWithoutIntervalShowsOnce) {
 TEST_F(Popups, TheMarqueeMovesWithTheGamesPosition) {
   Broadcast(12, R"([3, 0, 600, 300, "位置"])");
   AwaitScreen(T::SystemNoticeUI);
-  auto change = std::make_shared<KXPROTO::CLPFBroadcastPositionChangeNtf>();
+  auto change = std::make_shared<kxproto::CLPFBroadcastPositionChangeNtf>();
   change->groupId = 1;
-  Bus().SendMessage(MsgType::NET_MESSAGEBROADCAST_POSCHANGE_NTF, {},
-                    std::shared_ptr<const KXPROTO::CLPFBroadcastPositionChangeNtf>(change));
-  EXPECT_EQ(Sys().MarqueePos, 280);
+  Bus().SendMessage(msg_type::NET_MESSAGEBROADCAST_POSCHANGE_NTF, {},
+                    std::shared_ptr<const kxproto::CLPFBroadcastPositionChangeNtf>(change));
+  EXPECT_EQ(Sys().marquee_pos, 280);
   EXPECT_EQ(UI().GetUIObject(T::SystemNoticeUI).Offset().y, 280);
 }
 
@@ -321,7 +321,7 @@ TEST_F(Popups, AClickThatLocksAllHoldsBackEveryClickForItsTime) {
 
 TEST_F(Popups, AClickThatLocksItselfHoldsBackOnlyItself) {
   UI().OpenUI(T::FirstChargeUI);
-  UI().OpenMessageBoxUI({.Content = "锁"});
+  UI().OpenMessageBoxUI({.content = "锁"});
   AwaitScreen(T::FirstChargeUI);
   AwaitScreen(T::MessageBoxUI);
   // The box (30) covers the probe: test the box's own button and a second widget of the probe's.
@@ -374,7 +374,7 @@ TEST_F(Popups, TheCoinSweepAndTheTideWaveStartAndEndBeyondTheEdgesOfEveryShape) 
   // Which side of the screen the node lies wholly beyond: -1 the left, 1 the right, 0 none.
   const auto beyond = [](const Node& node) {
     const Rect rect = WorldRect(node);
-    const float half = Screen::Size().x / (2 * kCanvasUnitsPerWorldUnit);
+    const float half = screen::Size().x / (2 * kCanvasUnitsPerWorldUnit);
     if (rect.x + rect.width <= -half + kSlack) return -1;
     if (rect.x >= half - kSlack) return 1;
     return 0;
@@ -431,8 +431,8 @@ TEST_F(Popups, TheLoadingScreenChangesTheSceneAndBlocksClicksMeanwhile) {
   EXPECT_TRUE(UI().FindUIByUIType(T::MainUI));
   EXPECT_FALSE(UI().FindUIByUIType(T::FirstChargeUI));
   Await("the loading screen to close", [] { return !UI().FindUIByUIType(T::LoadingUI); });
-  EXPECT_EQ(Scenes::ActiveName(), "MainScene");
-  EXPECT_EQ(Sys().SceneType, EnumSceneType::MainScene);
+  EXPECT_EQ(scenes::ActiveName(), "MainScene");
+  EXPECT_EQ(Sys().scene_type, EnumSceneType::MainScene);
   EXPECT_FALSE(EventTriggerListener::AreClicksLocked());
   Tap("MainUI_0/btnProbe");
 }
@@ -444,32 +444,32 @@ TEST_F(Popups, TheLoadingScreenKeepsItsBarAndWordsAboveTheBottomInset) {
   Await("the loading screen", [this] { return Shown("LoadingUI/slider"); });
   struct Case {
     int width, height;
-    Screen::Insets insets;
+    screen::Insets insets;
   };
   for (const Case c : {Case{1024, 768, {}}, Case{2400, 1080, {.left = kNotch, .top = kCorner, .bottom = kCorner}},
                        Case{1280, 720, {.left = kNotch, .top = kCorner, .bottom = kCorner}}}) {
     const std::string name = Format("LoadingUI_{0}x{1}{2}", c.width, c.height, c.insets.bottom ? "_insets" : "");
     SCOPED_TRACE(name);
-    Screen::SetSafeArea(c.insets);
+    screen::SetSafeArea(c.insets);
     ResizeWindow(c.width, c.height);
     Step();
     Screenshot(name);
-    const float bottom = -Screen::Size().y / (2 * kCanvasUnitsPerWorldUnit);
-    const float inset = Screen::SafeArea().y / kCanvasUnitsPerWorldUnit;
+    const float bottom = -screen::Size().y / (2 * kCanvasUnitsPerWorldUnit);
+    const float inset = screen::SafeArea().y / kCanvasUnitsPerWorldUnit;
     for (const auto& [part, margin] : {std::pair{"slider", 170}, {"txtLoading", 244}, {"tip", 60}}) {
       EXPECT_NEAR(WorldRect(Find(Format("LoadingUI/{0}", part))).y - bottom, inset + margin / kCanvasUnitsPerWorldUnit,
                   0.01f)
           << part;
     }
   }
-  Screen::SetSafeArea({});
+  screen::SetSafeArea({});
   ResizeWindow(1920, 1080);
 }
 
 TEST_F(Popups, TheRoomKeepsTheFullBarUpTwoSeconds) {
   UI().LoadScene(T::MainUI, EnumSceneType::FishScene);
   Await("the full bar", [this] { return Find("LoadingUI/slider").Require<ui::Slider>().GetValue() == 100; });
-  EXPECT_EQ(Scenes::ActiveName(), "FishScene");
+  EXPECT_EQ(scenes::ActiveName(), "FishScene");
   Pass(1.8);
   EXPECT_TRUE(UI().FindUIByUIType(T::LoadingUI));
   Pass(0.3);
@@ -491,7 +491,7 @@ TEST_F(Popups, ReturningToLoginLoadsTheLoginScene) {
   Await("the hall", [] { return !UI().FindUIByUIType(T::LoadingUI); });
   Controller().ReturnToLogin();
   Await("the login screen", [] { return !UI().FindUIByUIType(T::LoadingUI) && UI().FindUIByUIType(T::LoginUI); });
-  EXPECT_EQ(Scenes::ActiveName(), "LoginScene");
+  EXPECT_EQ(scenes::ActiveName(), "LoginScene");
   StepFrames(2);
   EXPECT_EQ(Ref<Node>(Controller().GetNode()), canvas) << "the login scene's bootstrap makes no second canvas";
 }

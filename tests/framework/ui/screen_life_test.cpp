@@ -22,7 +22,7 @@
 namespace coral::test {
 namespace {
 
-namespace T = EnumUIType;
+namespace T = enum_ui_type;
 using Screens = UITest;
 
 ProbeUI& Probe() { return *UI().GetUI<ProbeUI>(T::FirstChargeUI); }
@@ -39,7 +39,7 @@ TEST_F(Screens, LiveTheirHooksInOrderAndCloseByTheirButton) {
 
   using Changes = std::vector<std::pair<EnumObjectState, EnumObjectState>>;
   const auto changes = std::make_shared<Changes>();
-  Probe().StateChanged.Connect(
+  Probe().state_changed.Connect(
       Probe(), [changes](Object&, EnumObjectState now, EnumObjectState before) { changes->emplace_back(now, before); });
   Node& screen = UI().GetUIObject(T::FirstChargeUI);
   Tap("FirstChargeUI/btnRelease");
@@ -108,7 +108,7 @@ TEST_F(Screens, ClosingWhatIsNotOpenDoesNothingAndAnOldScreenClosesOnlyItself) {
 // Mend: CloseUIAll cleared the whole table, forgetting screens that the close hooks opened.
 TEST_F(Screens, ClosingAllKeepsWhatTheCloseHooksOpened) {
   Launched();
-  UI().OpenMessageBoxUI({.Content = "一个按钮", .btnOK = [] { UI().OpenUI(T::FirstChargeUI); }});
+  UI().OpenMessageBoxUI({.content = "一个按钮", .btn_ok = [] { UI().OpenUI(T::FirstChargeUI); }});
   UI().OpenUI(T::NoticeUI, {"公告", "内容", "2024-05-01"});
   UI().CloseUIAll();
   EXPECT_EQ(OpenTypes(), (std::vector<UIType>{T::FirstChargeUI}));
@@ -135,7 +135,7 @@ TEST_F(Screens, TheBackKeyOnAScreenItMayNotCloseAsksWhatTheSceneAsks) {
   // The hot-update screen stays: in the login scene the key asks to quit the game.
   PressBack();
   AwaitScreen(T::MessageBoxUI);
-  EXPECT_EQ(Text("txtContent"), SysDefines::QuitGame);
+  EXPECT_EQ(Text("txtContent"), SysDefines::kQuitGame);
   Tap("btnOK");
   EXPECT_TRUE(Engine::Get().QuitRequested());
 }
@@ -177,7 +177,7 @@ TEST_F(Screens, OrderedScreensDrawAboveTheMainCanvasAndTheNewerOfEqualOnTop) {
 
   // Of two screens of one order the later is on top: a box over the loading screen can be reached.
   UI().SwitchScreen(T::FirstChargeUI);
-  UI().OpenMessageBoxUI({.Content = "连接中断"});
+  UI().OpenMessageBoxUI({.content = "连接中断"});
   AwaitScreen(T::MessageBoxUI);
   EXPECT_TRUE(CanTap(Find("btnOnlyOK")));
 }

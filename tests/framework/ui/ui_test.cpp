@@ -92,8 +92,8 @@ std::map<std::string, std::string> BuiltInFiles() {
 
 // The resource compiler takes a moment, and the files do not change while the tests run.
 const std::string& BuiltInResources() {
-  static const std::string resources = Archive::Seal(MakeResourceFile(BuiltInFiles()));
-  return resources;
+  static const std::string kResources = Archive::Seal(MakeResourceFile(BuiltInFiles()));
+  return kResources;
 }
 
 // The catalogue's icons are content of the hall's archives: round gems of a colour each stand in for them.
@@ -111,7 +111,7 @@ void AddItemIcon(std::string_view name, uint8_t red, uint8_t green, uint8_t blue
                   {shade(red), shade(green), shade(blue), static_cast<uint8_t>(distance < 0.92f ? 255 : 0)});
     }
   }
-  ui::Pictures::Add(Format("UI/Icon/Item/{0}", name), kSize, kSize, rgba);
+  ui::pictures::Add(Format("UI/Icon/Item/{0}", name), kSize, kSize, rgba);
 }
 
 Settings Offline() {
@@ -157,8 +157,8 @@ UITest::UITest() : platform_(std::make_unique<Platform>(Offline(), data_.Path() 
         {.Id = 100 + tip, .key = Format("LoadingTips_{0:D3}", tip), .CN = "小提示：金鲨出现时记得换上大炮倍"});
   }
   TLanguageHelper::LoadData(std::move(texts));
-  Scenes::Load("LoginScene");
-  Await("the hot-update screen", [] { return UI().FindUIByUIType(EnumUIType::HotUpdateUI); });
+  scenes::Load("LoginScene");
+  Await("the hot-update screen", [] { return UI().FindUIByUIType(enum_ui_type::HotUpdateUI); });
 }
 
 UITest::~UITest() {
@@ -175,7 +175,7 @@ void UITest::FinishLaunch() {
 
 void UITest::Launched() {
   FinishLaunch();
-  UI().CloseUI(EnumUIType::HotUpdateUI);
+  UI().CloseUI(enum_ui_type::HotUpdateUI);
   Step();
 }
 

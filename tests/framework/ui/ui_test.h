@@ -47,15 +47,15 @@ class StandIn : public BaseUI {
  public:
   UIType GetUIType() const override { return kType; }
 };
-class StandInHotUpdateUI final : public StandIn<EnumUIType::HotUpdateUI> {};
-class StandInLoginUI final : public StandIn<EnumUIType::LoginUI> {};
-class StandInMainUI final : public StandIn<EnumUIType::MainUI> {};
-class StandInMessageLeaveFishUI final : public StandIn<EnumUIType::MessageLeaveFishUI> {};
+class StandInHotUpdateUI final : public StandIn<enum_ui_type::HotUpdateUI> {};
+class StandInLoginUI final : public StandIn<enum_ui_type::LoginUI> {};
+class StandInMainUI final : public StandIn<enum_ui_type::MainUI> {};
+class StandInMessageLeaveFishUI final : public StandIn<enum_ui_type::MessageLeaveFishUI> {};
 // A screen class that the tests register and no archive holds a template for.
-class UnpackedProbeUI final : public StandIn<EnumUIType::FirstChargeUI> {};
+class UnpackedProbeUI final : public StandIn<enum_ui_type::FirstChargeUI> {};
 // A screen of the default settings that records its hooks, for the life-cycle tests. It closes itself when its
 // parameter says "close".
-class ProbeUI final : public StandIn<EnumUIType::FirstChargeUI> {
+class ProbeUI final : public StandIn<enum_ui_type::FirstChargeUI> {
  public:
   std::vector<std::string> calls;
 

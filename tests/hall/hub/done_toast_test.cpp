@@ -20,7 +20,7 @@
 namespace coral::test {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 constexpr std::string_view kDone = "操作成功";
 
@@ -41,7 +41,7 @@ class DoneToasts : public HubFixture {
 };
 
 TEST_F(DoneToasts, EachSuccessThatShowsNothingElseSaysSo) {
-  namespace E = MsgType;
+  namespace E = msg_type;
   const struct {
     std::string_view name;
     std::function<void()> deliver;
@@ -88,8 +88,8 @@ TEST_F(DoneToasts, EachSuccessThatShowsNothingElseSaysSo) {
 }
 
 TEST_F(DoneToasts, ARefusalOrARemovalOfNothingIsNotCalledDone) {
-  Deliver(MsgType::NET_GUILD_KICK_ACK, CLPFGuildKickMemberAck{.errcode = 3});
-  Deliver(MsgType::NET_MAIL_REMOVE_ACK, CLPFMailRemoveAck{});
+  Deliver(msg_type::NET_GUILD_KICK_ACK, CLPFGuildKickMemberAck{.errcode = 3});
+  Deliver(msg_type::NET_MAIL_REMOVE_ACK, CLPFMailRemoveAck{});
   Pass(1);
   EXPECT_FALSE(ToastShown(kDone));
   EXPECT_FALSE(Toasts().empty()) << "the refusal says why";

@@ -26,14 +26,14 @@ class HubFixture : public FlowTest {
     AllowError("解析LoginAck数据失败");
     Launch();
     // The hall's archives, which hold the reward popup, are there once the login screen is.
-    AwaitScreen(EnumUIType::LoginUI);
+    AwaitScreen(enum_ui_type::LoginUI);
     LoadHallHub();
-    Controller().Player = SignedInProfile(kUser, 0, "阿珊");
-    Controller().Player->HasUnReadMail = 1;
-    Controller().Player->GuildId = 7;
-    Controller().Player->RankRewardGold = 1;
-    Controller().Player->RunningGameServer = "fish-1";
-    Bus().AddListener(MsgType::KOVRET_RECEIVE_DATA, watcher_, [this](const Message& message) {
+    Controller().player = SignedInProfile(kUser, 0, "阿珊");
+    Controller().player->has_un_read_mail = 1;
+    Controller().player->guild_id = 7;
+    Controller().player->rank_reward_gold = 1;
+    Controller().player->running_game_server = "fish-1";
+    Bus().AddListener(msg_type::KOVRET_RECEIVE_DATA, watcher_, [this](const Message& message) {
       const std::string name = message["MsgType"].AsString();
       if (name.starts_with("CLIENT_")) raised_.push_back(name);
     });

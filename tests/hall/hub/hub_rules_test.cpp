@@ -32,37 +32,37 @@
 namespace coral::test {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 using HubRules = HubFixture;
 
 TEST_F(HubRules, APurchaseOrADrawBeforeTheStateIsKnownIsSkippedAndTheRestRuns) {
   Shops().OnRechargeSuccess(5, 0);  // the gun investment, never queried
   Shops().OnRechargeSuccess(6, 0);  // the insurance
   EXPECT_FALSE(InvestGuns().GetInvestGunInfo());
-  EXPECT_FALSE(Raised(MsgType::CLIENT_INVEST_GUN_BUY_NTF));
+  EXPECT_FALSE(Raised(msg_type::CLIENT_INVEST_GUN_BUY_NTF));
 
-  Deliver(MsgType::NET_SHAKENUMBER_ACT_ACK, CLPFShakeNumberActAck{.errcode = 0, .number = 4});
+  Deliver(msg_type::NET_SHAKENUMBER_ACT_ACK, CLPFShakeNumberActAck{.errcode = 0, .number = 4});
   EXPECT_FALSE(LuckyNumbers().GetShakeNumberInfo());
-  EXPECT_TRUE(Raised(MsgType::CLIENT_SHAKENUMBER_REFRESH));
+  EXPECT_TRUE(Raised(msg_type::CLIENT_SHAKENUMBER_REFRESH));
 
   // A box past the seventh is no box.
-  Deliver(MsgType::NET_SHAKENUMBER_QUERY_ACK,
+  Deliver(msg_type::NET_SHAKENUMBER_QUERY_ACK,
           CLPFShakeNumberQueryInfoAck{.shake_number_len = 3, .shake_number_array = {21, 5, 13}});
-  Deliver(MsgType::NET_SHAKENUMBER_FETCHBOX_ACK, CLPFShakeNumberFetchBoxRewardAck{}, {{"day", 9}});
-  EXPECT_EQ(LuckyNumbers().GetShakeNumberInfo()->BoxStateList, (std::array<int32_t, 7>{2, 0, 1, 2, 2, 2, 2}));
-  EXPECT_EQ(LuckyNumbers().GetShakeNumberInfo()->NumberList, (std::array<int32_t, 7>{1, 5, 3, 0, 0, 0, 0}));
+  Deliver(msg_type::NET_SHAKENUMBER_FETCHBOX_ACK, CLPFShakeNumberFetchBoxRewardAck{}, {{"day", 9}});
+  EXPECT_EQ(LuckyNumbers().GetShakeNumberInfo()->box_state_list, (std::array<int32_t, 7>{2, 0, 1, 2, 2, 2, 2}));
+  EXPECT_EQ(LuckyNumbers().GetShakeNumberInfo()->number_list, (std::array<int32_t, 7>{1, 5, 3, 0, 0, 0, 0}));
   EXPECT_TRUE(LuckyNumbers().CheckShakeNumberRedDot());
 }
 
 TEST_F(HubRules, OnlyAnApplicationTheServerTookShowsAsApplied) {
   CLPFGuildQueryRecommendListAck list{
       .len = 2, .array = {{.id = 5}, {.id = 6}}, .join_flags_len = 2, .join_flags_array = {0, 0}};
-  Deliver(MsgType::NET_GUILD_RECOMMENDLIST_ACK, list, {{"OperationType", 2}});
-  Deliver(MsgType::NET_GUILD_JOIN_ACK, CLPFGuildJoinAck{.errcode = 4}, {{"GuildId", 5}});
-  EXPECT_EQ(GuildSearches().GetGuildInfoList()[0].JoinFlag, 0);
-  Deliver(MsgType::NET_GUILD_JOIN_ACK, CLPFGuildJoinAck{.errcode = 0}, {{"GuildId", 6}});
-  EXPECT_EQ(GuildSearches().GetGuildInfoList()[1].JoinFlag, 1);
-  EXPECT_TRUE(Raised(MsgType::CLIENT_GUILD_LIST_REFRESH));
+  Deliver(msg_type::NET_GUILD_RECOMMENDLIST_ACK, list, {{"OperationType", 2}});
+  Deliver(msg_type::NET_GUILD_JOIN_ACK, CLPFGuildJoinAck{.errcode = 4}, {{"GuildId", 5}});
+  EXPECT_EQ(GuildSearches().GetGuildInfoList()[0].join_flag, 0);
+  Deliver(msg_type::NET_GUILD_JOIN_ACK, CLPFGuildJoinAck{.errcode = 0}, {{"GuildId", 6}});
+  EXPECT_EQ(GuildSearches().GetGuildInfoList()[1].join_flag, 1);
+  EXPECT_TRUE(Raised(msg_type::CLIENT_GUILD_LIST_REFRESH));
 }
 
 TEST_F(HubRules, TheJournalEndsOnAShortPageAndAMemberPagesOnThroughOthersLines) {
@@ -72,49 +72,49 @@ TEST_F(HubRules, TheJournalEndsOnAShortPageAndAMemberPagesOnThroughOthersLines) 
     ack.log_len = static_cast<int32_t>(lines);
     return ack;
   };
-  GuildJobs().MyJob = 0;
+  GuildJobs().my_job = 0;
   GuildJournals().SendGuildBagQueryLog(1);
-  Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(100, kUser + 1), {{"OperationType", 2}});
-  EXPECT_EQ(GuildJournals().HouseJournalPage, 1);
+  Deliver(msg_type::NET_GUILD_BAGQUERYLOG_ACK, page(100, kUser + 1), {{"OperationType", 2}});
+  EXPECT_EQ(GuildJournals().house_journal_page, 1);
   EXPECT_TRUE(GuildJournals().GetGuildBagLogsList().empty());  // a member keeps only their own lines
-  Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(100, kUser), {{"OperationType", 2}});
-  EXPECT_EQ(GuildJournals().HouseJournalPage, 2);
+  Deliver(msg_type::NET_GUILD_BAGQUERYLOG_ACK, page(100, kUser), {{"OperationType", 2}});
+  EXPECT_EQ(GuildJournals().house_journal_page, 2);
   EXPECT_EQ(GuildJournals().GetGuildBagLogsList().size(), 100u);
-  Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, page(99, kUser), {{"OperationType", 2}});
-  Deliver(MsgType::NET_GUILD_BAGQUERYLOG_ACK, CLPFGuildBagQueryLogAck{.errcode = 2}, {{"OperationType", 2}});
-  EXPECT_EQ(GuildJournals().HouseJournalPage, 3);  // a refused page does not count
+  Deliver(msg_type::NET_GUILD_BAGQUERYLOG_ACK, page(99, kUser), {{"OperationType", 2}});
+  Deliver(msg_type::NET_GUILD_BAGQUERYLOG_ACK, CLPFGuildBagQueryLogAck{.errcode = 2}, {{"OperationType", 2}});
+  EXPECT_EQ(GuildJournals().house_journal_page, 3);  // a refused page does not count
 
   GuildJournals().SendGuildBagQueryLog(1);  // starts again
-  EXPECT_EQ(GuildJournals().HouseJournalPage, 0);
+  EXPECT_EQ(GuildJournals().house_journal_page, 0);
   EXPECT_TRUE(GuildJournals().GetGuildBagLogsList().empty());
 }
 
 TEST_F(HubRules, TheGrabbedGoldStaysWhole) {
-  Deliver(MsgType::NET_GUILD_ACTREDPACKET_ACK, CLPFGuildActRedPacketAck{.grab_result = 5'000'000'000});
+  Deliver(msg_type::NET_GUILD_ACTREDPACKET_ACK, CLPFGuildActRedPacketAck{.grab_result = 5'000'000'000});
   EXPECT_EQ(GuildBenefits().GetCurGrabResult(), 5'000'000'000);
 }
 
 TEST_F(HubRules, ReliefCountsFromTheServerStopAtTheirEnds) {
-  GamePlayer& player = *Controller().Player;
-  player.ReliefFinishCount = std::numeric_limits<int32_t>::min();
+  GamePlayer& player = *Controller().player;
+  player.relief_finish_count = std::numeric_limits<int32_t>::min();
   EXPECT_GT(Reliefs().GetReliefLeftCount(), 0);
-  player.ReliefFinishCount = std::numeric_limits<int32_t>::max();
-  Deliver(MsgType::NET_RELIEFGOLD_FETCH_ACK, CLPFReliefGoldFetchAck{});
-  EXPECT_EQ(player.ReliefFinishCount, std::numeric_limits<int32_t>::max());
+  player.relief_finish_count = std::numeric_limits<int32_t>::max();
+  Deliver(msg_type::NET_RELIEFGOLD_FETCH_ACK, CLPFReliefGoldFetchAck{});
+  EXPECT_EQ(player.relief_finish_count, std::numeric_limits<int32_t>::max());
   EXPECT_LE(Reliefs().GetReliefLeftCount(), 0);
 }
 
 TEST_F(HubRules, MailThatArrivesBeforeTheListLeavesTheListToBeFetchedWhole) {
   CLPFMailArriveNtf arrival{.mail_info = {.id = 9, .state = 1}};
-  Deliver(MsgType::NET_MAIL_ARRIVE_NTF, arrival);
+  Deliver(msg_type::NET_MAIL_ARRIVE_NTF, arrival);
   EXPECT_FALSE(Mails().GetAllMail());
-  EXPECT_EQ(Controller().Player->HasUnReadMail, 1);
+  EXPECT_EQ(Controller().player->has_un_read_mail, 1);
 
-  Deliver(MsgType::NET_QUERY_ALL_MAIL, CLPFMailQueryAllIdsAck{.len = 2, .array = {9, 3}});
+  Deliver(msg_type::NET_QUERY_ALL_MAIL, CLPFMailQueryAllIdsAck{.len = 2, .array = {9, 3}});
   arrival.mail_info.id = 12;
-  Deliver(MsgType::NET_MAIL_ARRIVE_NTF, arrival);
+  Deliver(msg_type::NET_MAIL_ARRIVE_NTF, arrival);
   EXPECT_EQ(*Mails().GetAllMail(), (std::vector<int32_t>{12, 9, 3}));
-  Deliver(MsgType::NET_MAIL_DELETE_NTF, CLPFMailDeleteNtf{.mail_id = 9});
+  Deliver(msg_type::NET_MAIL_DELETE_NTF, CLPFMailDeleteNtf{.mail_id = 9});
   EXPECT_EQ(*Mails().GetAllMail(), (std::vector<int32_t>{12, 3}));
 }
 
@@ -131,8 +131,8 @@ std::string GuildsKept() {
          " " + Held(Guilds().GetGuildInfo()) + " " + Held(GuildMembers().GetGuildMember()) + " " +
          Held(GuildApplications().GetGuildJoinList()) + " " + Held(GuildBenefits().GetGuildRedPacketRankInfo()) + " " +
          Held(GuildBenefits().GetGuildWelfareInfo()) +
-         Format(" {0} {1} {2}", GuildBenefits().GetCurGrabResult(), GuildJobs().MyJob,
-                GuildJournals().HouseJournalPage);
+         Format(" {0} {1} {2}", GuildBenefits().GetCurGrabResult(), GuildJobs().my_job,
+                GuildJournals().house_journal_page);
 }
 
 }  // namespace coral::test

@@ -56,7 +56,7 @@
 namespace coral::test {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 struct ReplyCase {
   std::string_view event;
@@ -74,8 +74,8 @@ const MessageType* Of() {
 }
 
 const std::vector<ReplyCase>& Cases() {
-  namespace E = MsgType;
-  static const std::vector<ReplyCase> cases = {
+  namespace E = msg_type;
+  static const std::vector<ReplyCase> kCases = {
       {E::NET_SHOP_BUYCOUNT_QUERY, Of<CLPFShopQueryBuyCountAck>()},
       {E::NET_SHOP_BUY, Of<CLPFShopBuyAck>()},
       {E::NET_ITEM_BUY_ACK, Of<CLPFItemBuyAck>()},
@@ -175,12 +175,12 @@ const std::vector<ReplyCase>& Cases() {
       {E::NET_MAGIC_TRADE_OUT_ACK, Of<CLPFMagicTradeOutAck>()},
       {E::NET_WARHEAD_EXCHANGE_ACK, Of<CLPFWarheadExchangeAck>()},
   };
-  return cases;
+  return kCases;
 }
 
 // What the hub and the profile keep, as far as the screens can see it.
 std::string Snapshot() {
-  const GamePlayer& player = *Controller().Player;
+  const GamePlayer& player = *Controller().player;
   const std::vector<std::string> parts = {
       Format("sign {0}/{1}/{2}", SignIns().GetSignDays(), SignIns().GetTotalDays(), SignIns().GetTodaySigned()),
       Format("wheel {0}/{1}", VipWheels().GetLotteryTimeUsed(), VipWheels().GetLotteryTimeTotal()),
@@ -204,11 +204,12 @@ std::string Snapshot() {
           Sized(MailGifts().GetMailGiftLogInfoList()),
       "guide " + Held(Guides().GetFinishedGuideFlags()),
       ExchangeCardsKept(),
-      Format("player {0} {1} {2} {3} {4} {5} {6}", player.NickName, player.GuildId, player.Phone, player.HasUnReadMail,
-             player.MonthCardHasFetched, player.ReliefFinishCount, player.FetchedFirstPackage),
-      Format("player {0} {1} {2} {3} {4} {5} {6}", player.BankPasswordFlag, player.MagicItemId, player.MagicFactor,
-             player.RankRewardGold, player.RankRewardWarhead, player.RunningGameServer.value_or("none"),
-             player.FinishFirstRecharge),
+      Format("player {0} {1} {2} {3} {4} {5} {6}", player.nick_name, player.guild_id, player.phone,
+             player.has_un_read_mail, player.month_card_has_fetched, player.relief_finish_count,
+             player.fetched_first_package),
+      Format("player {0} {1} {2} {3} {4} {5} {6}", player.bank_password_flag, player.magic_item_id, player.magic_factor,
+             player.rank_reward_gold, player.rank_reward_warhead, player.running_game_server.value_or("none"),
+             player.finish_first_recharge),
   };
   std::string text;
   for (const auto& part : parts) text += part + "\n";
@@ -253,7 +254,7 @@ TEST_F(HubReplies, AnEmptyReplyIsHandledWithoutAFault) {
   StepFrames(2);
   EXPECT_EQ(SignIns().GetSignDays(), 1);  // the query's 0, and then the day signed
   EXPECT_TRUE(Mails().GetAllMail().has_value());
-  EXPECT_EQ(Controller().Player->RunningGameServer, "fish-1");  // the zero code says that the game still runs
+  EXPECT_EQ(Controller().player->running_game_server, "fish-1");  // the zero code says that the game still runs
 }
 
 }  // namespace

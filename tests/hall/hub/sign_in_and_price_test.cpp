@@ -38,7 +38,7 @@
 namespace coral::test {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 class HubSignIn : public HubFixture {
  protected:
@@ -46,25 +46,25 @@ class HubSignIn : public HubFixture {
   void SetUp() override {
     HubFixture::SetUp();
     Tap("btnStartGame");
-    AwaitScreen(EnumUIType::MainUI);
+    AwaitScreen(enum_ui_type::MainUI);
     Await("the guest's bindings", [&] { return Accounts().HasAccountBindState(); });
-    guest_ = Controller().Player->UserID;
+    guest_ = Controller().player->user_id;
   }
 
   // The login reply for that user, as the account layer has taken it.
   void SignIn(int32_t user) {
     CLGTLoginAck login{.user_id = user, .nickname = "阿珊"};
-    Controller().Player = std::make_shared<GamePlayer>(login);
-    Deliver(MsgType::NET_LOGIN_PLATFORM_ACK, login);
+    Controller().player = std::make_shared<GamePlayer>(login);
+    Deliver(msg_type::NET_LOGIN_PLATFORM_ACK, login);
   }
 
   // Some of what the lobby fetches, held by the hub.
   void FillCaches() {
-    Deliver(MsgType::NET_QUERY_ALL_MAIL, CLPFMailQueryAllIdsAck{.len = 2, .array = {9, 3}});
-    Deliver(MsgType::NET_ACCOUNT_BIND_STATE_ACK,
+    Deliver(msg_type::NET_QUERY_ALL_MAIL, CLPFMailQueryAllIdsAck{.len = 2, .array = {9, 3}});
+    Deliver(msg_type::NET_ACCOUNT_BIND_STATE_ACK,
             CLPFAccountBindStateAck{.bind_type_length = 1, .bind_type_array = {kWechatBinding}});
-    Deliver(MsgType::NET_QUERY_SIGN, CLPFQuerySignAck{.signed_count = 3, .total_days = 5});
-    Deliver(MsgType::NET_EXCARD_QUERY_ACK, CLPFCdkeyNumAck{.cdkey_Num = 4});
+    Deliver(msg_type::NET_QUERY_SIGN, CLPFQuerySignAck{.signed_count = 3, .total_days = 5});
+    Deliver(msg_type::NET_EXCARD_QUERY_ACK, CLPFCdkeyNumAck{.cdkey_Num = 4});
     ASSERT_EQ(ExchangeCards().GetCradNum(), 4);
     ASSERT_TRUE(Mails().GetAllMail());
     ASSERT_TRUE(Accounts().HasAccountBindState());
@@ -101,8 +101,8 @@ TEST_F(HubSignIn, AnotherPlayerStartsFromNothingAndHisBindingsAreAsked) {
 
   // A refused login is no sign-in: the next player is compared with the last one that signed in.
   FillCaches();
-  Controller().Player = std::make_shared<GamePlayer>(CLGTLoginAck{.user_id = guest_ + 2});
-  Deliver(MsgType::NET_LOGIN_PLATFORM_ACK, CLGTLoginAck{.errcode = 3, .user_id = guest_ + 2});
+  Controller().player = std::make_shared<GamePlayer>(CLGTLoginAck{.user_id = guest_ + 2});
+  Deliver(msg_type::NET_LOGIN_PLATFORM_ACK, CLGTLoginAck{.errcode = 3, .user_id = guest_ + 2});
   EXPECT_TRUE(Mails().GetAllMail());
   SignIn(guest_ + 1);
   EXPECT_TRUE(Mails().GetAllMail());
@@ -130,7 +130,7 @@ TEST_F(HubPrices, EveryPackageShowsItsPriceInYuanWithItsFraction) {
       {"daily package", [&] { DailyCharges().SendDailyChargeBuyReq(1); }, "￥12.5"},
       {"gun investment",
        [&] {
-         Deliver(MsgType::NET_INVEST_GUN_QUERY_ACK, CLPFInvestGunQueryInfoAck{});  // no tier bought yet
+         Deliver(msg_type::NET_INVEST_GUN_QUERY_ACK, CLPFInvestGunQueryInfoAck{});  // no tier bought yet
          InvestGuns().SendInvestGunBuyReq(1);
        },
        "￥99.99"},
@@ -138,9 +138,9 @@ TEST_F(HubPrices, EveryPackageShowsItsPriceInYuanWithItsFraction) {
   for (const Case& offer : cases) {
     SCOPED_TRACE(offer.name);
     offer.open();
-    AwaitScreen(EnumUIType::PayUI);
+    AwaitScreen(enum_ui_type::PayUI);
     EXPECT_EQ(Text("PayUI/MoneyFont"), offer.price);
-    UI().CloseUI(EnumUIType::PayUI);
+    UI().CloseUI(enum_ui_type::PayUI);
     StepFrames(2);
   }
 }

@@ -20,22 +20,22 @@ class EveryShape : public FlowTest {
 
 TEST_F(EveryShape, TheLoginLobbyShopAndWelfareCentreFillTheWindowAndKeepTheirButtons) {
   Launch();
-  AwaitScreen(EnumUIType::LoginUI, 60);
+  AwaitScreen(enum_ui_type::LoginUI, 60);
   Pass(1);
-  LookAtEveryShape(Open(EnumUIType::LoginUI), "LoginUI");
+  LookAtEveryShape(Open(enum_ui_type::LoginUI), "LoginUI");
   Restart();
   EnterLobby();
-  LookAtEveryShape(Open(EnumUIType::MainUI), "MainUI");
+  LookAtEveryShape(Open(enum_ui_type::MainUI), "MainUI");
   Tap("CoinShowButton");
-  AwaitScreen(EnumUIType::RechargeUI);
+  AwaitScreen(enum_ui_type::RechargeUI);
   Await("the shop's cells", [&] { return Find("RechargeUI/Content").ChildCount() > 0; });
-  LookAtEveryShape(Open(EnumUIType::RechargeUI), "RechargeUI");
+  LookAtEveryShape(Open(enum_ui_type::RechargeUI), "RechargeUI");
   Tap("RechargeUI/btnRelease");
-  Await("the shop to close", [&] { return !IsOpen(EnumUIType::RechargeUI); });
+  Await("the shop to close", [&] { return !IsOpen(enum_ui_type::RechargeUI); });
   Pass(1);
   Tap("btnWelfare");
-  AwaitScreen(EnumUIType::WelfareUI);
-  LookAtEveryShape(Open(EnumUIType::WelfareUI), "WelfareUI");
+  AwaitScreen(enum_ui_type::WelfareUI);
+  LookAtEveryShape(Open(enum_ui_type::WelfareUI), "WelfareUI");
 }
 
 }  // namespace

@@ -75,25 +75,25 @@ class ExtremeProfile : public test::FlowTest, public testing::WithParamInterface
     const std::string name(NameOf(type));
     SCOPED_TRACE(name);
     // The choice of room type takes the lobby's place, as the lobby's card switches to it; it comes last.
-    if (type == EnumUIType::FishingSelectUI) {
+    if (type == enum_ui_type::FishingSelectUI) {
       UI().SwitchScreen(type);
     } else {
       UI().OpenUI(type);
     }
     AwaitScreen(type);
     Pass(1.5);
-    if (IsOpen(EnumUIType::AwardUI)) TakeReward();
+    if (IsOpen(enum_ui_type::AwardUI)) TakeReward();
     Screenshot(name);
     ASSERT_TRUE(IsOpen(type));
     ExpectTheTextsToFit(type);
-    if (type == EnumUIType::VIPPrivilegeUI) ExpectTheLadderToLeadWhereTheLevelSays();
+    if (type == enum_ui_type::VIPPrivilegeUI) ExpectTheLadderToLeadWhereTheLevelSays();
     UI().CloseUI(type);
     Pass(0.5);
   }
 
   // The texts that the extremes make long are drawn whole inside what frames them, and clear of their neighbours.
   void ExpectTheTextsToFit(UIType type) {
-    using namespace EnumUIType;
+    using namespace enum_ui_type;
     const Node& screen = Find(NameOf(type));
     if (type == PersonalInfoUI) {
       ExpectWithin(screen.Child("txtVIPLevel"), screen.Child("vipPill"));
@@ -143,7 +143,7 @@ TEST_P(ExtremeProfile, EveryScreenThatShowsItDrawsIt) {
   test::AllowError("锻造表中没有炮值");
   Arrange();
   EnterLobby();
-  using namespace EnumUIType;
+  using namespace enum_ui_type;
   for (const UIType type :
        {PersonalInfoUI,   VIPPrivilegeUI, VIPLottery,    VIPLevelUpUI,  LevelUpUI,   RechargeUI,     GiveGiftsUI,
         WelfareUI,        MonthCardUI,    FirstChargeUI, DailyChargeUI, KnapsackUI,  VaultUI,        MagicUI,

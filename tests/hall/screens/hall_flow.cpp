@@ -7,9 +7,9 @@ namespace coral::test {
 
 void HallFlow::SignInAsGuest() {
   Launch();
-  AwaitScreen(EnumUIType::LoginUI);
+  AwaitScreen(enum_ui_type::LoginUI);
   Tap("btnStartGame");
-  AwaitScreen(EnumUIType::MainUI);
+  AwaitScreen(enum_ui_type::MainUI);
 }
 
 }  // namespace coral::test

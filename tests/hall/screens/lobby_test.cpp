@@ -47,21 +47,21 @@ TEST_F(Lobby, AGuestSignsInAndLandsInTheLobby) {
   Tap("btnRelease");
   Pass(1);
   Screenshot("MainUI_0");
-  EXPECT_EQ(Text("Details/txtName"), Player().NickName);
-  EXPECT_EQ(Text("Details/Level"), "Lv." + std::to_string(Player().Level));
-  EXPECT_EQ(Text("Details/DiamondShowText"), std::to_string(Player().Diamond));
+  EXPECT_EQ(Text("Details/txtName"), Player().nick_name);
+  EXPECT_EQ(Text("Details/Level"), "Lv." + std::to_string(Player().level));
+  EXPECT_EQ(Text("Details/DiamondShowText"), std::to_string(Player().diamond));
 }
 
 TEST_F(Lobby, TheDeepSeaStyleIsALobbyOfItsOwn) {
   Launch();
-  AwaitScreen(EnumUIType::LoginUI);
+  AwaitScreen(enum_ui_type::LoginUI);
   Tap("btnStyle");
-  AwaitScreen(EnumUIType::StyleUI);
+  AwaitScreen(enum_ui_type::StyleUI);
   Tap("togStyle1");
   Tap("btnSure");
   Pass(1);
   Tap("btnStartGame");
-  AwaitScreen(EnumUIType::MainUI);
+  AwaitScreen(enum_ui_type::MainUI);
   Pass(4);
   Tap("btnRelease");
   Pass(1);
@@ -82,8 +82,8 @@ TEST_F(Lobby, StandingUntouchedItSlowsItsFrames) {
 // A notice scrolls across the lobby between its top bar and its game cards, over neither.
 TEST_F(Lobby, TheMarqueeRunsBetweenTheTopBarAndTheGames) {
   EnterLobby();
-  Server().Push(KXPROTO::CLPFMessageBroadcastNtf{.type = 3, .content = R"(["小美", "金鲨", "1234567"])"});
-  AwaitScreen(EnumUIType::SystemNoticeUI);
+  Server().Push(kxproto::CLPFMessageBroadcastNtf{.type = 3, .content = R"(["小美", "金鲨", "1234567"])"});
+  AwaitScreen(enum_ui_type::SystemNoticeUI);
   Pass(2);
   Screenshot("MainUI_marquee");
   const Rect marquee = WorldRect(Find("SystemNoticeUI/rectMask"));
@@ -101,21 +101,21 @@ TEST_F(Lobby, AFishingGameEntryJoinsTheGroupAndOpensTheRoomTypes) {
   Find("Classics").GetOrAdd<Fish3DGameItem>();
   Step();
   Tap("Classics");
-  AwaitScreen(EnumUIType::FishingSelectUI);
-  EXPECT_EQ(Server().Received<KXPROTO::CLGTAccessServiceReq>().size(), 1u);
+  AwaitScreen(enum_ui_type::FishingSelectUI);
+  EXPECT_EQ(Server().Received<kxproto::CLGTAccessServiceReq>().size(), 1u);
 }
 
 TEST_F(Lobby, ABusinessmanKeptOutOfTheGamesIsToldSoAndJoinsNothing) {
   Server().GetRoster().Newcomer().is_businessman = true;
   EnterLobby();
-  Sys().BusinessmanGameSwitch = 1;
+  Sys().businessman_game_switch = 1;
   Find("Classics").GetOrAdd<Fish3DGameItem>();
   Step();
   Tap("Classics");
-  EXPECT_EQ(Text("popupTipsUI(Clone)/TipsFont"), SysDefines::BusinessmanNotGame);
+  EXPECT_EQ(Text("popupTipsUI(Clone)/TipsFont"), SysDefines::kBusinessmanNotGame);
   Pass(1);
-  EXPECT_TRUE(Server().Received<KXPROTO::CLGTAccessServiceReq>().empty());
-  EXPECT_FALSE(IsOpen(EnumUIType::FishingSelectUI));
+  EXPECT_TRUE(Server().Received<kxproto::CLGTAccessServiceReq>().empty());
+  EXPECT_FALSE(IsOpen(enum_ui_type::FishingSelectUI));
 }
 
 // The first ordinary room asks for 100 gold: with less, quick play finds no room and says so in a box that closes by
@@ -124,18 +124,18 @@ TEST_F(Lobby, QuickPlayWithTooLittleGoldForEveryRoomIsToldSoAndJoinsNothing) {
   Server().GetRoster().Newcomer().gold = 99;
   EnterLobby();
   Tap("btnQuickPlay");
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), "金币不足");
   EXPECT_EQ(Text("MessageBoxUI/txtCountdown"), "(10秒过后自动关闭)");
   Pass(1);
-  EXPECT_TRUE(Server().Received<KXPROTO::CLGTAccessServiceReq>().empty());
-  EXPECT_FALSE(IsOpen(EnumUIType::FishingCommonUI));
+  EXPECT_TRUE(Server().Received<kxproto::CLGTAccessServiceReq>().empty());
+  EXPECT_FALSE(IsOpen(enum_ui_type::FishingCommonUI));
 }
 
 TEST_F(Lobby, TheExchangeButtonTakesItsTapThroughItsFace) {
   EnterLobby();
   Tap("btnExchange");
-  AwaitScreen(EnumUIType::UseExchangeCardUI);
+  AwaitScreen(enum_ui_type::UseExchangeCardUI);
 }
 
 TEST_F(Lobby, TheRedDotsFollowTheirRules) {
@@ -159,29 +159,29 @@ struct ButtonRoute {
 };
 
 constexpr ButtonRoute kButtonRoutes[] = {
-    {"btnQuickPlay", EnumUIType::FishingCommonUI},
-    {"Classics", EnumUIType::FishingSelectUI},
-    {"Athletics", EnumUIType::ArenaUI},
-    {"btnForge", EnumUIType::ForgeUI},
-    {"btnRank", EnumUIType::RankUI},
-    {"btnMail", EnumUIType::MailUI},
-    {"btnWelfarePig", EnumUIType::WelfarePigUI},
-    {"btnFirstCharge", EnumUIType::FirstChargeUI},
-    {"btnInvestment", EnumUIType::InvestUI},
-    {"btnLuckyDraw", EnumUIType::VIPLottery},
-    {"btnVip", EnumUIType::VIPPrivilegeUI},
-    {"btnSetting", EnumUIType::SettingUI},
-    {"btnMonthCard", EnumUIType::MonthCardUI},
-    {"btnVault", EnumUIType::VaultRegisterUI},
-    {"btnBindPhone", EnumUIType::PhoneBindUI},
-    {"btnAgency", EnumUIType::AgencyUI},
-    {"btnWelfare", EnumUIType::WelfareUI},
-    {"btnGiveGifts", EnumUIType::GiveGiftsUI},
-    {"btnGoods", EnumUIType::KnapsackUI},
-    {"btnExchange", EnumUIType::UseExchangeCardUI},
-    {"btnNotice", EnumUIType::NoticeUI},
-    {"Union", EnumUIType::GuildListUI},
-    {"btnGameRecord", EnumUIType::PrizeRecordUI},
+    {"btnQuickPlay", enum_ui_type::FishingCommonUI},
+    {"Classics", enum_ui_type::FishingSelectUI},
+    {"Athletics", enum_ui_type::ArenaUI},
+    {"btnForge", enum_ui_type::ForgeUI},
+    {"btnRank", enum_ui_type::RankUI},
+    {"btnMail", enum_ui_type::MailUI},
+    {"btnWelfarePig", enum_ui_type::WelfarePigUI},
+    {"btnFirstCharge", enum_ui_type::FirstChargeUI},
+    {"btnInvestment", enum_ui_type::InvestUI},
+    {"btnLuckyDraw", enum_ui_type::VIPLottery},
+    {"btnVip", enum_ui_type::VIPPrivilegeUI},
+    {"btnSetting", enum_ui_type::SettingUI},
+    {"btnMonthCard", enum_ui_type::MonthCardUI},
+    {"btnVault", enum_ui_type::VaultRegisterUI},
+    {"btnBindPhone", enum_ui_type::PhoneBindUI},
+    {"btnAgency", enum_ui_type::AgencyUI},
+    {"btnWelfare", enum_ui_type::WelfareUI},
+    {"btnGiveGifts", enum_ui_type::GiveGiftsUI},
+    {"btnGoods", enum_ui_type::KnapsackUI},
+    {"btnExchange", enum_ui_type::UseExchangeCardUI},
+    {"btnNotice", enum_ui_type::NoticeUI},
+    {"Union", enum_ui_type::GuildListUI},
+    {"btnGameRecord", enum_ui_type::PrizeRecordUI},
 };
 
 class LobbyButton : public test::HallFlow, public testing::WithParamInterface<ButtonRoute> {};

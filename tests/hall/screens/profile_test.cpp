@@ -17,7 +17,7 @@
 namespace coral {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 constexpr char kPhone[] = "13800138000";
 constexpr char kNewPhone[] = "13911112222";
@@ -27,9 +27,9 @@ class Profile : public test::HallFlow {
  public:
   void ToLobby() {
     SignInAsGuest();
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
     Pass(1);
-    if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+    if (IsOpen(enum_ui_type::NoticeUI)) Tap("NoticeUI/btnRelease");
     Pass(0.5);
   }
   // Toasts follow one another: the next one is shown when the last has had its time.
@@ -42,7 +42,7 @@ class Profile : public test::HallFlow {
 
   void BindPhone() {
     Tap("PersonalInfoUI/btnTel");
-    AwaitScreen(EnumUIType::PhoneBindUI);
+    AwaitScreen(enum_ui_type::PhoneBindUI);
     Type("BindingTel/InputPhone", kPhone);
     Tap("BindingTel/btnGain");
     Pass(0.5);
@@ -51,15 +51,15 @@ class Profile : public test::HallFlow {
     Type("BindingTel/InputPassword", "coral2024");
     Type("BindingTel/InputPasswordConfirm", "coral2024");
     Tap("BindingTel/btnOnlyOK");
-    Await("the binding to close", [&] { return !IsOpen(EnumUIType::PhoneBindUI); });
+    Await("the binding to close", [&] { return !IsOpen(enum_ui_type::PhoneBindUI); });
   }
 };
 
 TEST_F(Profile, TheNicknameIsTypedInChineseAndTheHeadIsChosen) {
   ToLobby();
   Tap("Details/Head");
-  AwaitScreen(EnumUIType::PersonalInfoUI);
-  EXPECT_EQ(Text("txtUserID"), std::to_string(Player().UserID));
+  AwaitScreen(enum_ui_type::PersonalInfoUI);
+  EXPECT_EQ(Text("txtUserID"), std::to_string(Player().user_id));
   EXPECT_EQ(Text("txtTel"), "绑定手机号");
   EXPECT_EQ(Text("txtFacility"), "解绑设备号");  // a guest's device is bound from the start
   EXPECT_TRUE(Shown("inputSettingName"));
@@ -73,9 +73,9 @@ TEST_F(Profile, TheNicknameIsTypedInChineseAndTheHeadIsChosen) {
   EXPECT_LT(words.Size().y, 2 * words.Require<ui::Label>().FontSize());
   Screenshot("PersonalInfoUI_toast");
   EXPECT_EQ(Toast(), "昵称过长(在6个汉字内)");
-  EXPECT_FALSE(IsOpen(EnumUIType::MessageBoxUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::MessageBoxUI));
   Type("inputSettingName", "珊瑚小王子");
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), "确认设置昵称为“珊瑚小王子”");
   Tap("MessageBoxUI/btnOK");
   Await("the new name", [&] { return Shown("PersonalInfoUI/txtName"); });
@@ -91,7 +91,7 @@ TEST_F(Profile, TheNicknameIsTypedInChineseAndTheHeadIsChosen) {
   Tap("item7/togHead");
   EXPECT_TRUE(IsOn("item7/togHead"));
   Tap("btnSureSettingHead");
-  Await("the new head", [&] { return Player().Head == 7; });
+  Await("the new head", [&] { return Player().head == 7; });
   Pass(0.2);
   EXPECT_TRUE(Shown("rectPlayerInfo"));
   EXPECT_EQ(Server().Player().head, 7);
@@ -109,9 +109,9 @@ TEST_F(Profile, TheNicknameIsTypedInChineseAndTheHeadIsChosen) {
 // The field holds the player's name, and a name refused, Chinese or not, before or after it is sent, says why.
 TEST_F(Profile, TheNameFieldHoldsTheCurrentNameAndEachRefusalSaysWhy) {
   ToLobby();
-  const std::string guest_name = Player().NickName;
+  const std::string guest_name = Player().nick_name;
   Tap("Details/Head");
-  AwaitScreen(EnumUIType::PersonalInfoUI);
+  AwaitScreen(enum_ui_type::PersonalInfoUI);
   EXPECT_EQ(Text("inputSettingName"), guest_name);
   Screenshot("PersonalInfoUI_name");
 
@@ -122,18 +122,18 @@ TEST_F(Profile, TheNameFieldHoldsTheCurrentNameAndEachRefusalSaysWhy) {
   for (const auto& [name, why] : refused) {
     SCOPED_TRACE(name);
     Type("inputSettingName", name);
-    if (IsOpen(EnumUIType::MessageBoxUI)) Tap("MessageBoxUI/btnOK");
+    if (IsOpen(enum_ui_type::MessageBoxUI)) Tap("MessageBoxUI/btnOK");
     Pass(0.5);
     EXPECT_EQ(Toast(), why);
-    EXPECT_EQ(Player().NickName, guest_name);
+    EXPECT_EQ(Player().nick_name, guest_name);
   }
   // The name as it came asks nothing.
   Type("inputSettingName", guest_name);
   Pass(0.5);
-  EXPECT_FALSE(IsOpen(EnumUIType::MessageBoxUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::MessageBoxUI));
 
   Type("inputSettingName", "珊瑚炮王");
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   Tap("MessageBoxUI/btnOK");
   Await("the new name", [&] { return Shown("PersonalInfoUI/txtName"); });
   EXPECT_EQ(Text("PersonalInfoUI/txtName"), "珊瑚炮王");
@@ -143,13 +143,13 @@ TEST_F(Profile, TheNameFieldHoldsTheCurrentNameAndEachRefusalSaysWhy) {
 TEST_F(Profile, WithoutAPhoneTheOtherBindingsAskForOneFirst) {
   ToLobby();
   Tap("Details/Head");
-  AwaitScreen(EnumUIType::PersonalInfoUI);
+  AwaitScreen(enum_ui_type::PersonalInfoUI);
   Tap("btnWeiXin");
   Pass(0.2);
   EXPECT_EQ(Toast(), "请先绑定手机号");
-  EXPECT_FALSE(IsOpen(EnumUIType::PhoneVerifyUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::PhoneVerifyUI));
   Tap("btnTel");
-  AwaitScreen(EnumUIType::PhoneBindUI);
+  AwaitScreen(enum_ui_type::PhoneBindUI);
   EXPECT_TRUE(Shown("BindingTel"));
   EXPECT_FALSE(Shown("BindingNewTel"));
 }
@@ -157,9 +157,9 @@ TEST_F(Profile, WithoutAPhoneTheOtherBindingsAskForOneFirst) {
 TEST_F(Profile, APhoneIsBoundThenChangedAndTheDeviceUnboundOnItsCode) {
   ToLobby();
   Tap("Details/Head");
-  AwaitScreen(EnumUIType::PersonalInfoUI);
+  AwaitScreen(enum_ui_type::PersonalInfoUI);
   Tap("btnTel");
-  AwaitScreen(EnumUIType::PhoneBindUI);
+  AwaitScreen(enum_ui_type::PhoneBindUI);
   // The checks come in order and send nothing.
   Type("BindingTel/InputPhone", "1380013");
   Tap("BindingTel/btnGain");
@@ -184,7 +184,7 @@ TEST_F(Profile, APhoneIsBoundThenChangedAndTheDeviceUnboundOnItsCode) {
   Pass(1);
 
   BindPhone();
-  EXPECT_EQ(Player().Phone, kPhone);
+  EXPECT_EQ(Player().phone, kPhone);
   EXPECT_EQ(Server().Player().phone, kPhone);
   Pass(0.5);
   EXPECT_EQ(Text("txtTel"), "修改手机号");
@@ -192,7 +192,7 @@ TEST_F(Profile, APhoneIsBoundThenChangedAndTheDeviceUnboundOnItsCode) {
   // The device, on a code sent to that phone.
   Pass(kSmsWait);
   Tap("btnFacility");
-  AwaitScreen(EnumUIType::PhoneVerifyUI);
+  AwaitScreen(enum_ui_type::PhoneVerifyUI);
   EXPECT_EQ(Text("PhoneNumber"), "138******00");
   EXPECT_EQ(Text("PhoneVerifyUI/btnGain/Text"), "获取验证码");
   Tap("PhoneVerifyUI/btnGain");
@@ -207,14 +207,14 @@ TEST_F(Profile, APhoneIsBoundThenChangedAndTheDeviceUnboundOnItsCode) {
   // The change: the old number is proved in the popup, then the new one gets its own code.
   Pass(kSmsWait);
   Tap("btnTel");
-  AwaitScreen(EnumUIType::PhoneVerifyUI);
+  AwaitScreen(enum_ui_type::PhoneVerifyUI);
   Tap("PhoneVerifyUI/btnGain");
   Pass(0.5);
   Type("PhoneVerifyUI/InputField", Server().LastSmsCode());
   Tap("PhoneVerifyUI/btnOnlyOK");
   Await("the old number to be proved", [&] { return !Server().Received<CLPFAccountPhoneChange1Req>().empty(); });
   Pass(0.5);
-  ASSERT_TRUE(IsOpen(EnumUIType::PhoneBindUI));
+  ASSERT_TRUE(IsOpen(enum_ui_type::PhoneBindUI));
   Screenshot("PhoneBindUI_change");
   Pass(kSmsWait);
   Type("BindingNewTel/InputPhone", kNewPhone);
@@ -222,8 +222,8 @@ TEST_F(Profile, APhoneIsBoundThenChangedAndTheDeviceUnboundOnItsCode) {
   Pass(0.5);
   Type("BindingNewTel/InputCode", Server().LastSmsCode());
   Tap("BindingNewTel/btnOnlyOK");
-  Await("the change to close", [&] { return !IsOpen(EnumUIType::PhoneBindUI); });
-  EXPECT_EQ(Player().Phone, kNewPhone);
+  Await("the change to close", [&] { return !IsOpen(enum_ui_type::PhoneBindUI); });
+  EXPECT_EQ(Player().phone, kNewPhone);
   EXPECT_EQ(Server().Player().phone, kNewPhone);
 }
 
@@ -232,14 +232,14 @@ TEST_F(Profile, TheBackKeyOnThePopupCancelsTheChangeLikeItsCloseButton) {
   ToLobby();
   for (const bool by_back_key : {true, false}) {
     Tap("btnBindPhone");
-    AwaitScreen(EnumUIType::PhoneVerifyUI);
-    ASSERT_TRUE(IsOpen(EnumUIType::PhoneBindUI));
+    AwaitScreen(enum_ui_type::PhoneVerifyUI);
+    ASSERT_TRUE(IsOpen(enum_ui_type::PhoneBindUI));
     if (by_back_key) {
       PressBack();
     } else {
       Tap("PhoneVerifyUI/btnClose");
     }
-    Await("both to close", [&] { return !IsOpen(EnumUIType::PhoneVerifyUI) && !IsOpen(EnumUIType::PhoneBindUI); });
+    Await("both to close", [&] { return !IsOpen(enum_ui_type::PhoneVerifyUI) && !IsOpen(enum_ui_type::PhoneBindUI); });
     Pass(1);
   }
   EXPECT_TRUE(Server().Received<CLPFAccountPhoneChange1Req>().empty());

@@ -22,7 +22,7 @@
 namespace coral {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 constexpr int32_t kShallows = 1;
 
@@ -30,20 +30,20 @@ class RoomChoice : public test::HallFlow {
  public:
   void ToSiteChoice() {
     SignInAsGuest();
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
     Pass(1);
-    if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+    if (IsOpen(enum_ui_type::NoticeUI)) Tap("NoticeUI/btnRelease");
     Pass(0.5);
     Tap("Classics");
-    AwaitScreen(EnumUIType::FishingSelectUI);
-    Await("the curtain to open", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    AwaitScreen(enum_ui_type::FishingSelectUI);
+    Await("the curtain to open", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
     Pass(0.5);
     Screenshot("FishingSelectUI");
   }
 
   void ToRoomList() {
     Tap("btnRoom1/BtnSeat");
-    AwaitScreen(EnumUIType::RoomSelectUI);
+    AwaitScreen(enum_ui_type::RoomSelectUI);
     Await("the first page's counts", [&] { return Find("LayoutRoom").ChildCount() == 10; });
   }
 
@@ -76,10 +76,10 @@ TEST_F(RoomChoice, TheRoomTypesShowTheirGunsTheirPlayersAndWhatIsLocked) {
   Screenshot("FishingSelectUI_locked");
 
   Tap("btnRoom3");
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), "至少解锁1000倍炮台才可进入游戏！");
   Tap("MessageBoxUI/btnRelease");
-  Await("the box to close", [&] { return !IsOpen(EnumUIType::MessageBoxUI); });
+  Await("the box to close", [&] { return !IsOpen(enum_ui_type::MessageBoxUI); });
   EXPECT_TRUE(Server().Received<CLFMEnterSiteReq>().empty());
 
   // The counts are asked again while the screen is open.
@@ -90,7 +90,7 @@ TEST_F(RoomChoice, TheRoomTypesShowTheirGunsTheirPlayersAndWhatIsLocked) {
   Tap("btnRoom1");
   Await("the room's entry", [&] { return !Server().Received<CLFREnterGameWithPasswordReq>().empty(); });
   EXPECT_EQ(Server().Received<CLFREnterGameWithPasswordReq>()[0].room_id, -1);
-  EXPECT_EQ(Sys().RoomConfigID, kShallows);
+  EXPECT_EQ(Sys().room_config_id, kShallows);
 }
 
 // The hall is alive before one enters: each card counts the players of its kind, the list shows who sits at each
@@ -164,7 +164,7 @@ TEST_F(RoomChoice, APasswordRoomIsEnteredThroughTheKeypad) {
   Await("the page asked again", [&] { return Server().Received<CLFMRoomUserCountDetailReq>().size() == pages + 1; });
   StepFrames(3);
   Tap(Row(5));
-  AwaitScreen(EnumUIType::RoomPasswordUI);
+  AwaitScreen(enum_ui_type::RoomPasswordUI);
   EXPECT_EQ(Text("RoomPasswordUI/TextTitle"), "输入密码");
   for (const char* key : {"Btn0", "Btn1", "Btn2", "Btn3", "Btn4", "Btn5"}) Tap(std::string("RoomPasswordUI/") + key);
   Await("the room's entry", [&] { return !Server().Received<CLFREnterGameWithPasswordReq>().empty(); });
@@ -173,7 +173,7 @@ TEST_F(RoomChoice, APasswordRoomIsEnteredThroughTheKeypad) {
   EXPECT_EQ(entry.room_id, 5);
   EXPECT_EQ(entry.password, 12'345) << "the leading zero vanishes";
   Await("the fishing scene to load",
-        [&] { return IsOpen(EnumUIType::LoadingUI) && Sys().SceneType == EnumSceneType::FishScene; });
+        [&] { return IsOpen(enum_ui_type::LoadingUI) && Sys().scene_type == EnumSceneType::FishScene; });
 }
 
 TEST_F(RoomChoice, ARefusedPageShowsEmptyOpenRoomsAndAnotherPageIsAskedAtOnce) {
@@ -211,8 +211,8 @@ TEST_F(RoomChoice, TheKeypadCallsItsOpenerAtEachSixthDigit) {
   ToSiteChoice();
   std::vector<int32_t> called;
   std::function<void(int32_t)> callback = [&](int32_t number) { called.push_back(number); };
-  UI().OpenUI(EnumUIType::RoomPasswordUI, {ValueMap{{"Type", 2}, {"Callback", Value::Of(callback)}}});
-  AwaitScreen(EnumUIType::RoomPasswordUI);
+  UI().OpenUI(enum_ui_type::RoomPasswordUI, {ValueMap{{"Type", 2}, {"Callback", Value::Of(callback)}}});
+  AwaitScreen(enum_ui_type::RoomPasswordUI);
   for (const char* key : {"Btn9", "Btn8", "Btn7", "Btn6", "Btn5", "Btn4", "Btn3"}) Tap(key);
   EXPECT_EQ(called, (std::vector<int32_t>{987'654}));
   EXPECT_EQ(Text("RoomNoShow/Cell5/Digit"), "4");
@@ -220,18 +220,18 @@ TEST_F(RoomChoice, TheKeypadCallsItsOpenerAtEachSixthDigit) {
   EXPECT_EQ(Text("RoomNoShow/Cell5/Digit"), "");
   Tap("Btn1");
   EXPECT_EQ(called, (std::vector<int32_t>{987'654, 987'651}));
-  EXPECT_TRUE(IsOpen(EnumUIType::RoomPasswordUI)) << "entering keeps the keypad open";
+  EXPECT_TRUE(IsOpen(enum_ui_type::RoomPasswordUI)) << "entering keeps the keypad open";
   Tap("BtnReset");
   EXPECT_EQ(Text("RoomNoShow/Cell0/Digit"), "");
 
-  UI().CloseUI(EnumUIType::RoomPasswordUI);
-  Await("the keypad to close", [&] { return !IsOpen(EnumUIType::RoomPasswordUI); });
+  UI().CloseUI(enum_ui_type::RoomPasswordUI);
+  Await("the keypad to close", [&] { return !IsOpen(enum_ui_type::RoomPasswordUI); });
   Pass(0.5);
-  UI().OpenUI(EnumUIType::RoomPasswordUI, {ValueMap{{"Type", 1}}});
-  AwaitScreen(EnumUIType::RoomPasswordUI);
+  UI().OpenUI(enum_ui_type::RoomPasswordUI, {ValueMap{{"Type", 1}}});
+  AwaitScreen(enum_ui_type::RoomPasswordUI);
   EXPECT_EQ(Text("RoomPasswordUI/TextTitle"), "设置密码");
   for (const char* key : {"Btn1", "Btn2", "Btn3", "Btn4", "Btn5", "Btn6"}) Tap(std::string("RoomPasswordUI/") + key);
-  Await("the keypad to close", [&] { return !IsOpen(EnumUIType::RoomPasswordUI); });
+  Await("the keypad to close", [&] { return !IsOpen(enum_ui_type::RoomPasswordUI); });
 }
 
 }  // namespace

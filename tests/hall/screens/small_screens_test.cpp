@@ -27,15 +27,15 @@
 namespace coral {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 class HallScreens : public test::HallFlow {
  public:
   void ToLobby() {
     SignInAsGuest();
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
     Pass(1);
-    if (IsOpen(EnumUIType::NoticeUI)) Tap("NoticeUI/btnRelease");
+    if (IsOpen(enum_ui_type::NoticeUI)) Tap("NoticeUI/btnRelease");
     Pass(0.5);
   }
 };
@@ -43,8 +43,8 @@ class HallScreens : public test::HallFlow {
 TEST_F(HallScreens, TheVolumesActAtOnceAndAreKeptForTheNextStart) {
   ToLobby();
   Tap("btnSetting");
-  AwaitScreen(EnumUIType::SettingUI);
-  EXPECT_EQ(Text("PlayerName"), "昵称：" + Player().NickName + "\nID：" + std::to_string(Player().UserID));
+  AwaitScreen(enum_ui_type::SettingUI);
+  EXPECT_EQ(Text("PlayerName"), "昵称：" + Player().nick_name + "\nID：" + std::to_string(Player().user_id));
   // Dragged to the far left and to the middle.
   Drag("SliderMusic", {-600, 0});
   Drag("SliderSound", {-100, 0});
@@ -54,7 +54,7 @@ TEST_F(HallScreens, TheVolumesActAtOnceAndAreKeptForTheNextStart) {
   EXPECT_GT(effects, 0.3f);
   EXPECT_LT(effects, 0.8f);
   Tap("MainSetting/btnSure");
-  Await("the settings to close", [&] { return !IsOpen(EnumUIType::SettingUI); });
+  Await("the settings to close", [&] { return !IsOpen(enum_ui_type::SettingUI); });
 
   // What the next start reads.
   Platform::Get().Prefs().Save();
@@ -64,32 +64,32 @@ TEST_F(HallScreens, TheVolumesActAtOnceAndAreKeptForTheNextStart) {
 
   // Reopened, the sliders stand where they were left.
   Tap("btnSetting");
-  AwaitScreen(EnumUIType::SettingUI);
+  AwaitScreen(enum_ui_type::SettingUI);
   EXPECT_FLOAT_EQ(Find("SliderSound").Require<ui::Slider>().GetValue(), effects);
 }
 
 TEST_F(HallScreens, CancellingTheSwitchOfAccountKeepsThePlayerSignedIn) {
   ToLobby();
   Tap("btnSetting");
-  AwaitScreen(EnumUIType::SettingUI);
+  AwaitScreen(enum_ui_type::SettingUI);
   Tap("SwitchID");
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), "确定返回登录界面");
   Tap("MessageBoxUI/btnRelease");
   Pass(1);
-  EXPECT_TRUE(IsOpen(EnumUIType::SettingUI));
+  EXPECT_TRUE(IsOpen(enum_ui_type::SettingUI));
   EXPECT_TRUE(Server().Received<CLPFLogoutReq>().empty());
 }
 
 TEST_F(HallScreens, ALevelUpShowsTheLevelAndItsRewards) {
   ToLobby();
-  const int32_t level = Player().Level;
+  const int32_t level = Player().level;
   Server().GetLedger().AddLevelExp(Server().Player(), 1'000'000);
-  AwaitScreen(EnumUIType::LevelUpUI);
-  EXPECT_GT(Player().Level, level);
-  EXPECT_EQ(Text("LevelUpUI/txtLevel"), std::to_string(Player().Level));
+  AwaitScreen(enum_ui_type::LevelUpUI);
+  EXPECT_GT(Player().level, level);
+  EXPECT_EQ(Text("LevelUpUI/txtLevel"), std::to_string(Player().level));
   Tap("LevelUpUI/btnOk");
-  Await("the level-up to close", [&] { return !IsOpen(EnumUIType::LevelUpUI); });
+  Await("the level-up to close", [&] { return !IsOpen(enum_ui_type::LevelUpUI); });
 }
 
 TEST_F(HallScreens, TheGuideStartsTheBestRoomAndPagesThroughItsCards) {
@@ -98,10 +98,10 @@ TEST_F(HallScreens, TheGuideStartsTheBestRoomAndPagesThroughItsCards) {
   Await("the guide's flags", [&] { return Guides().GetFinishedGuideFlags().has_value(); });
   // The guide's answer makes the lobby fetch the first package, whose gift a newcomer sees first; taking it starts
   // the guide.
-  AwaitScreen(EnumUIType::SailGiftUI);
+  AwaitScreen(enum_ui_type::SailGiftUI);
   Pass(1);
   Tap("SailGiftUI/btnRelease");
-  AwaitScreen(EnumUIType::NoviceGuideUI);
+  AwaitScreen(enum_ui_type::NoviceGuideUI);
   EXPECT_TRUE(Shown("State_1"));
   EXPECT_FALSE(Shown("State_2"));
   // Past the lock that the gift's button set on every click.
@@ -110,7 +110,7 @@ TEST_F(HallScreens, TheGuideStartsTheBestRoomAndPagesThroughItsCards) {
   Await("the site entry", [&] { return !Server().Received<CLFMEnterSiteReq>().empty(); });
   ASSERT_EQ(Server().Received<CLPFGuideDataActRpt>().size(), 1u);
   EXPECT_EQ(Server().Received<CLPFGuideDataActRpt>()[0].flag, 1);
-  EXPECT_GT(Sys().RoomConfigID, 0);
+  EXPECT_GT(Sys().room_config_id, 0);
   // The last ordinary room type that a newcomer's gun and gold open, the lost city; the server chooses the room and
   // the seat, and there is no password.
   Await("the room's entry", [&] { return !Server().Received<CLFREnterGameWithPasswordReq>().empty(); });
@@ -123,8 +123,8 @@ TEST_F(HallScreens, TheGuideStartsTheBestRoomAndPagesThroughItsCards) {
 
 TEST_F(HallScreens, TheSecondStepReportsOnItsLastCardAndIgnoresLaterTaps) {
   ToLobby();
-  UI().OpenUI(EnumUIType::NoviceGuideUI, {2});
-  AwaitScreen(EnumUIType::NoviceGuideUI);
+  UI().OpenUI(enum_ui_type::NoviceGuideUI, {2});
+  AwaitScreen(enum_ui_type::NoviceGuideUI);
   EXPECT_TRUE(Shown("State_2"));
   EXPECT_TRUE(Shown("Tip1"));
   Tap("ButtonContinue2");
@@ -133,7 +133,7 @@ TEST_F(HallScreens, TheSecondStepReportsOnItsLastCardAndIgnoresLaterTaps) {
   Tap("ButtonContinue2");
   EXPECT_TRUE(Server().Received<CLPFGuideDataActRpt>().empty());
   Tap("ButtonContinue2");
-  Await("the guide to close", [&] { return !IsOpen(EnumUIType::NoviceGuideUI); });
+  Await("the guide to close", [&] { return !IsOpen(enum_ui_type::NoviceGuideUI); });
   Pass(0.5);
   ASSERT_EQ(Server().Received<CLPFGuideDataActRpt>().size(), 1u);
   EXPECT_EQ(Server().Received<CLPFGuideDataActRpt>()[0].flag, 2);
@@ -143,7 +143,7 @@ TEST_F(HallScreens, AGameTheHallCannotResumeIsWaitedOutWithCyclingDots) {
   constexpr int32_t kUnknownGroup = 4'321;
   Server().GetRoster().Newcomer().running_group = kUnknownGroup;
   SignInAsGuest();
-  AwaitScreen(EnumUIType::WaitForGameEndUI);
+  AwaitScreen(enum_ui_type::WaitForGameEndUI);
   const std::string tips = "当前游戏正在进行中，请稍候";
   EXPECT_EQ(Text("txtContent"), tips + ".");
   const size_t asked = Server().Received<CLPFLastGameQueryReq>().size();
@@ -158,8 +158,8 @@ TEST_F(HallScreens, AGameTheHallCannotResumeIsWaitedOutWithCyclingDots) {
   EXPECT_EQ(Server().Received<CLPFLastGameQueryReq>().size(), asked + 3);
   Server().Player().running_group = 0;
   Await(
-      "the wait to end", [&] { return !IsOpen(EnumUIType::WaitForGameEndUI); }, 3);
-  EXPECT_FALSE(Player().RunningGameServer);
+      "the wait to end", [&] { return !IsOpen(enum_ui_type::WaitForGameEndUI); }, 3);
+  EXPECT_FALSE(Player().running_game_server);
 }
 
 }  // namespace

@@ -156,16 +156,16 @@ void EngineFixture::LookAtEveryShape(const Node& screen, std::string_view name, 
       }
     }
   }
-  const auto look_at = [&](const WindowShape& shape, Screen::Insets insets, std::string_view picture) {
+  const auto look_at = [&](const WindowShape& shape, screen::Insets insets, std::string_view picture) {
     SCOPED_TRACE(Format("{0} at {1}x{2}, insets {3},{4},{5},{6}", name, shape.width, shape.height, insets.left,
                         insets.top, insets.right, insets.bottom));
-    Screen::SetSafeArea(insets);
+    screen::SetSafeArea(insets);
     ResizeWindow(shape.width, shape.height);
     Pass(kSettleSeconds);
     Screenshot(picture);
     // The safe area, in world units from the middle: the whole screen where the window declares no insets.
-    const Vec2 half = Screen::Size() / 2.0f;
-    const Rect safe = Screen::SafeArea();
+    const Vec2 half = screen::Size() / 2.0f;
+    const Rect safe = screen::SafeArea();
     const Rect on_screen{(safe.x - half.x) / kCanvasUnitsPerWorldUnit, (safe.y - half.y) / kCanvasUnitsPerWorldUnit,
                          safe.width / kCanvasUnitsPerWorldUnit, safe.height / kCanvasUnitsPerWorldUnit};
     // One that the game has hidden, or folded away to nothing, meanwhile is no fault of the screen's shape.
@@ -199,14 +199,14 @@ void EngineFixture::LookAtEveryShape(const Node& screen, std::string_view name, 
     look_at(shape, {}, Format("{0}_{1}x{2}", name, shape.width, shape.height));
   }
   // A phone's notch and rounded corners, in window pixels: the notch at the left held on its side, at the top upright.
-  const Screen::Insets insets =
-      upright ? Screen::Insets{.left = kCorner, .top = kNotch, .right = kCorner, .bottom = kCorner}
-              : Screen::Insets{.left = kNotch, .top = kCorner, .right = kCorner, .bottom = kCorner};
+  const screen::Insets insets =
+      upright ? screen::Insets{.left = kCorner, .top = kNotch, .right = kCorner, .bottom = kCorner}
+              : screen::Insets{.left = kNotch, .top = kCorner, .right = kCorner, .bottom = kCorner};
   for (const WindowShape& landscape : kPhonesWithInsets) {
     const WindowShape phone = whole(landscape, upright);
     look_at(phone, insets, Format("{0}_{1}x{2}_insets", name, phone.width, phone.height));
   }
-  Screen::SetSafeArea({});
+  screen::SetSafeArea({});
   ResizeWindow(whole({1920, 1080}, upright).width, whole({1920, 1080}, upright).height);
   Pass(kSettleSeconds);
 }
@@ -251,10 +251,10 @@ void EngineFixture::Tap(Node& widget) {
     }
   }
   if (!CanTap(widget)) {
-    const Ref<Node> hit = Input::NodeAt(PointOf(widget));
+    const Ref<Node> hit = input::NodeAt(PointOf(widget));
     throw Stuck(Format("{0} cannot be tapped: it is {1}", widget.Path(),
                        !widget.ActiveInHierarchy()          ? std::string("hidden")
-                       : !Screen::Contains(PointOf(widget)) ? std::string("off screen")
+                       : !screen::Contains(PointOf(widget)) ? std::string("off screen")
                        : hit                                ? "covered by " + hit->Path()
                                                             : std::string("not listening to the pointer")));
   }
@@ -355,7 +355,7 @@ void EngineFixture::Touch(int finger, Vec2 screen_point, bool down) {
 Vec2 EngineFixture::PointOf(const Node& widget) {
   const Rect rect = widget.LocalRect();
   const Vec2 middle{rect.x + rect.width / 2, rect.y + rect.height / 2};
-  return Screen::FromWorld(widget.LocalToWorld(middle));
+  return screen::FromWorld(widget.LocalToWorld(middle));
 }
 
 Rect EngineFixture::WorldRect(const Node& node) {
@@ -371,8 +371,8 @@ Rect EngineFixture::WorldRect(const Node& node) {
 bool EngineFixture::CanTap(const Node& widget) {
   if (!widget.ActiveInHierarchy()) return false;
   const Vec2 point = PointOf(widget);
-  if (!Screen::Contains(point)) return false;
-  const Ref<Node> hit = Input::NodeAt(point);
+  if (!screen::Contains(point)) return false;
+  const Ref<Node> hit = input::NodeAt(point);
   return hit && hit->IsWithin(widget);
 }
 

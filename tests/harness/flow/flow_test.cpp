@@ -45,8 +45,8 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 // The built-in resources as the build's packer made them for the app.
 ArchivePtr BuiltIn() {
-  static const std::string sealed = ReadFile(BuildFolder() / "packaged" / Client::kBuiltInFile);
-  ArchivePtr archive = Archive::Open(sealed, Client::kBuiltInRoot);
+  static const std::string kSealed = ReadFile(BuildFolder() / "packaged" / Client::kBuiltInFile);
+  ArchivePtr archive = Archive::Open(kSealed, Client::kBuiltInRoot);
   if (!archive) throw Stuck("the build's built-in resources are missing or damaged");
   return archive;
 }
@@ -118,18 +118,18 @@ void FlowTest::EnterLobby() {
   // Longer than the lock that a close button puts on every click.
   constexpr double kPastClickLock = 1;
   Launch();
-  AwaitScreen(EnumUIType::LoginUI, 60);
+  AwaitScreen(enum_ui_type::LoginUI, 60);
   Tap("btnStartGame");
-  AwaitScreen(EnumUIType::MainUI, 60);
-  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  AwaitScreen(enum_ui_type::MainUI, 60);
+  Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
   Pass(0.5);
-  if (IsOpen(EnumUIType::NoticeUI)) {
+  if (IsOpen(enum_ui_type::NoticeUI)) {
     Tap("NoticeUI/btnRelease");
-    Await("the announcement to close", [&] { return !IsOpen(EnumUIType::NoticeUI); });
+    Await("the announcement to close", [&] { return !IsOpen(enum_ui_type::NoticeUI); });
   }
   Pass(kPastClickLock);
   // The lobby's picture at its opening shows the loading screen still over it; this one shows the lobby.
-  Screenshot(NameOf(EnumUIType::MainUI));
+  Screenshot(NameOf(enum_ui_type::MainUI));
 }
 
 bool FlowTest::IsOpen(UIType type) const {
@@ -166,18 +166,18 @@ Node& FlowTest::CellWith(std::string_view parent, std::string_view label, std::s
 }
 
 std::string FlowTest::TakeReward() {
-  AwaitScreen(EnumUIType::AwardUI);
+  AwaitScreen(enum_ui_type::AwardUI);
   std::string first = Text("AwardUI/txtNumber");
   Pass(0.5);
   Tap("AwardUI/btnRelease");
-  Await("the popup to close", [&] { return !IsOpen(EnumUIType::AwardUI); });
+  Await("the popup to close", [&] { return !IsOpen(enum_ui_type::AwardUI); });
   Pass(kClickLockSeconds);
   return first;
 }
 
 GamePlayer& FlowTest::Player() const {
-  if (!Controller().Player) throw Stuck("nobody has signed in");
-  return *Controller().Player;
+  if (!Controller().player) throw Stuck("nobody has signed in");
+  return *Controller().player;
 }
 
 }  // namespace coral::test

@@ -29,7 +29,7 @@ class RecordingPhone final : public DesktopPhoneBridge {
 
  protected:
   void OpenInBrowser(std::string_view url) override {
-    Log::Info("Phone hand-off: a web address for the browser");
+    log::Info("Phone hand-off: a web address for the browser");
     opened_urls.emplace_back(url);
   }
 };

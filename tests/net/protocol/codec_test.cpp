@@ -20,7 +20,7 @@
 namespace coral::test {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;

@@ -20,7 +20,7 @@
 namespace coral::test {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 void ExpectWire(const INetProtocol& message, const std::string& ids_and_body) {
   SCOPED_TRACE(message.Type().Name());

@@ -27,8 +27,8 @@ class BonusDrawFlow : public test::FlowTest {
   void OpenDraw(int64_t pool, int32_t fish) {
     EnterLobby();
     Tap("btnQuickPlay");
-    AwaitScreen(EnumUIType::FishingCommonUI, 60);
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    AwaitScreen(enum_ui_type::FishingCommonUI, 60);
+    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
     Await("the own player", [&] { return RoomModuleOrNull() && RoomModuleOrNull()->Playerself() != nullptr; });
     Server().Get<sandbox::BonusPoolFeature>().Set(Server().Player(), pool, fish);
     Await("the pool", [&] { return Hall().BonusPoolGold() == pool && Hall().BonusCountFish() == fish; });
@@ -39,7 +39,7 @@ class BonusDrawFlow : public test::FlowTest {
       Pass(1);
     }
     Tap("btnFreeDraw");
-    AwaitScreen(EnumUIType::FishFreeDrawUI);
+    AwaitScreen(enum_ui_type::FishFreeDrawUI);
   }
 
   static FishingMainModule& Hall() { return *ModuleManager::Instance().Get<FishingMainModule>(); }
@@ -93,19 +93,19 @@ TEST_F(BonusDrawFlow, ADrawOfTheLevelReachedTurnsUpTheServersPrizeWithOneRequest
   const auto cards = Cards();
   Tap(*cards[4]);
   Tap(*cards[1]);
-  AwaitScreen(EnumUIType::AwardUI);
+  AwaitScreen(enum_ui_type::AwardUI);
   Screenshot("FishFreeDrawUI_prize");
-  EXPECT_EQ(Server().Received<KXPROTO::CLFRBonusWheelReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLFRBonusWheelReq>().size(), 1u);
   const ItemInfo prize = Hall().GetBonusItem();
   EXPECT_EQ(cards[4]->Child("txtCount").Require<ui::Label>().Text(), Format("x{0}", prize.ItemCount));
   EXPECT_EQ(Hall().BonusPoolGold(), 0);
 
   Pass(1);
   Tap("AwardUI/btnRelease");
-  Await("the draw to close", [&] { return !IsOpen(EnumUIType::FishFreeDrawUI); });
-  EXPECT_EQ(Server().Received<KXPROTO::CLFRBonusWheelReq>().size(), 1u);
-  EXPECT_EQ(Player().Currency, Server().Player().gold);
-  EXPECT_EQ(Player().Diamond, Server().Player().diamonds);
+  Await("the draw to close", [&] { return !IsOpen(enum_ui_type::FishFreeDrawUI); });
+  EXPECT_EQ(Server().Received<kxproto::CLFRBonusWheelReq>().size(), 1u);
+  EXPECT_EQ(Player().currency, Server().Player().gold);
+  EXPECT_EQ(Player().diamond, Server().Player().diamonds);
   test::ExpectSeatFiresAndSettles(*this);
   // Gold and diamonds are the profile's balances, compared above; any other prize is an item.
   const ItemKey key{prize.ItemID, prize.ItemSubID};
@@ -128,23 +128,23 @@ TEST_F(BonusDrawFlow, ARefusedDrawSendsNoSecondRequestAndClosesWithoutAPrize) {
                                [](const Ref<Node>& card) { return card->Require<FishFreeDrawItem>().IsShuffled(); });
   });
   Pass(0.6);
-  Server().Refuse<KXPROTO::CLFRBonusWheelReq>(1);
+  Server().Refuse<kxproto::CLFRBonusWheelReq>(1);
   const auto cards = Cards();
   Tap(*cards[0]);
-  Await("the refusal", [&] { return Server().Received<KXPROTO::CLFRBonusWheelReq>().size() == 1; });
+  Await("the refusal", [&] { return Server().Received<kxproto::CLFRBonusWheelReq>().size() == 1; });
   Pass(6);
   Tap(*cards[2]);
   Step();
   EXPECT_EQ(Text("popupTipsUI(Clone)/TipsFont"), "已抽奖");
   Pass(1);
-  EXPECT_EQ(Server().Received<KXPROTO::CLFRBonusWheelReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLFRBonusWheelReq>().size(), 1u);
   EXPECT_TRUE(Draw().IsDrawing());
-  EXPECT_FALSE(IsOpen(EnumUIType::AwardUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::AwardUI));
   EXPECT_EQ(Hall().BonusPoolGold(), 60'000) << "the pool is kept";
 
   Tap("FishFreeDrawUI/btnRelease");
-  Await("the draw to close", [&] { return !IsOpen(EnumUIType::FishFreeDrawUI); });
-  EXPECT_EQ(Server().Received<KXPROTO::CLFRBonusWheelReq>().size(), 1u);
+  Await("the draw to close", [&] { return !IsOpen(enum_ui_type::FishFreeDrawUI); });
+  EXPECT_EQ(Server().Received<kxproto::CLFRBonusWheelReq>().size(), 1u);
 }
 
 TEST_F(BonusDrawFlow, TooFewBonusFishShowTheCatchesStillWanted) {

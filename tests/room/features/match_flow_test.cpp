@@ -36,7 +36,7 @@
 namespace coral {
 namespace {
 
-using KXPROTO::CLFRJoinMatchReq;
+using kxproto::CLFRJoinMatchReq;
 
 constexpr double kMatchTimeout = 120;
 constexpr int32_t kFreeRoom = 4;
@@ -53,13 +53,13 @@ class MatchFlow : public test::FlowTest {
 
   void AwaitRoom(UIType type) {
     AwaitScreen(type, 60);
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
     Await("the own player in the room", [&] { return RoomModuleOrNull() && Room().Playerself() != nullptr; });
   }
 
   void QuickPlay() {
     Tap("btnQuickPlay");
-    AwaitRoom(EnumUIType::FishingCommonUI);
+    AwaitRoom(enum_ui_type::FishingCommonUI);
   }
 
   struct MatchScreens {
@@ -67,15 +67,15 @@ class MatchFlow : public test::FlowTest {
     UIType room;
     UIType info;
   };
-  static constexpr MatchScreens kFree{"scrollViewFree/content/cardFree/Attend", EnumUIType::FishingFreeMatchUI,
-                                      EnumUIType::FreeMatchUI};
-  static constexpr MatchScreens kPrize{"scrollViewPrize/content/cardPrize/Attend", EnumUIType::FishingRewardMatchUI,
-                                       EnumUIType::RewardMatchUI};
+  static constexpr MatchScreens kFree{"scrollViewFree/content/cardFree/Attend", enum_ui_type::FishingFreeMatchUI,
+                                      enum_ui_type::FreeMatchUI};
+  static constexpr MatchScreens kPrize{"scrollViewPrize/content/cardPrize/Attend", enum_ui_type::FishingRewardMatchUI,
+                                       enum_ui_type::RewardMatchUI};
 
   // From the lobby, by the match hall's card, into the match's room, whose info screen opens by itself.
   void EnterMatchRoom(const MatchScreens& match) {
     Tap("Athletics");
-    AwaitScreen(EnumUIType::ArenaUI);
+    AwaitScreen(enum_ui_type::ArenaUI);
     Tap(match.card);
     AwaitRoom(match.room);
     AwaitScreen(match.info);
@@ -93,7 +93,7 @@ class MatchFlow : public test::FlowTest {
     Tap("btnSwitch");
     Pass(0.6);
     Tap("btnSportsCenter");
-    AwaitScreen(EnumUIType::ArenaUI);
+    AwaitScreen(enum_ui_type::ArenaUI);
   }
 
   // Holds the pointer over the sea until the match's shots are spent and its result opens.
@@ -122,59 +122,59 @@ TEST_P(MatchWays, AreEachPlayedToTheResultAndAgainAndTheSeatThenFires) {
   const Way way = GetParam();
   const std::string card =
       way.free ? "scrollViewFree/content/cardFree/Attend" : "scrollViewPrize/content/cardPrize/Attend";
-  const UIType room_ui = way.free ? EnumUIType::FishingFreeMatchUI : EnumUIType::FishingRewardMatchUI;
-  const UIType info_ui = way.free ? EnumUIType::FreeMatchUI : EnumUIType::RewardMatchUI;
-  const UIType result_ui = way.free ? EnumUIType::FishingFreeMatchResultUI : EnumUIType::FishingRewardMatchResultUI;
+  const UIType room_ui = way.free ? enum_ui_type::FishingFreeMatchUI : enum_ui_type::FishingRewardMatchUI;
+  const UIType info_ui = way.free ? enum_ui_type::FreeMatchUI : enum_ui_type::RewardMatchUI;
+  const UIType result_ui = way.free ? enum_ui_type::FishingFreeMatchResultUI : enum_ui_type::FishingRewardMatchResultUI;
   const std::string info(NameOf(info_ui));
   const std::string prefix = way.free ? "Free" : "Prize";
 
   EnterLobby();
-  const int32_t type_before = Hall().MatchType;
+  const int32_t type_before = Hall().match_type;
   int32_t room_before = 0;
   if (way.from_room) {
     QuickPlay();
-    room_before = Sys().RoomConfigID;
+    room_before = Sys().room_config_id;
     OpenHallFromRoom();
     EXPECT_EQ(UI().FindUI<ArenaUI>()->OpenType(), ArenaUI::kFromRoom);
   } else {
     Tap("Athletics");
-    AwaitScreen(EnumUIType::ArenaUI);
+    AwaitScreen(enum_ui_type::ArenaUI);
     EXPECT_EQ(UI().FindUI<ArenaUI>()->OpenType(), ArenaUI::kFromHall);
   }
   EXPECT_EQ(Text("ArenaUI/CoinShowText"), std::to_string(Server().Player().gold));
   EXPECT_EQ(Text("ArenaUI/DiamondShowText"), std::to_string(Server().Player().diamonds));
 
   // Back leaves the fishing group only for a player who sits in no room; a seated one keeps room and group.
-  const size_t access = Server().Received<KXPROTO::CLGTAccessServiceReq>().size();
+  const size_t access = Server().Received<kxproto::CLGTAccessServiceReq>().size();
   Tap("ArenaUI/btnRelease");
-  Await("the hall to close", [&] { return !IsOpen(EnumUIType::ArenaUI); });
+  Await("the hall to close", [&] { return !IsOpen(enum_ui_type::ArenaUI); });
   Pass(1);
-  EXPECT_EQ(Server().Received<KXPROTO::CLGTAccessServiceReq>().size(), access + (way.from_room ? 0 : 1));
-  EXPECT_EQ(IsOpen(EnumUIType::FishingCommonUI), way.from_room);
+  EXPECT_EQ(Server().Received<kxproto::CLGTAccessServiceReq>().size(), access + (way.from_room ? 0 : 1));
+  EXPECT_EQ(IsOpen(enum_ui_type::FishingCommonUI), way.from_room);
   if (way.from_room) {
     Tap("btnSportsCenter");
-    AwaitScreen(EnumUIType::ArenaUI);
+    AwaitScreen(enum_ui_type::ArenaUI);
     // The exit is held: until it is answered the room the player sits in keeps its id and its match type.
-    Server().Hold<KXPROTO::CLFRExitGameReq>();
+    Server().Hold<kxproto::CLFRExitGameReq>();
     Tap(card);
-    Await("the exit", [&] { return !Server().Received<KXPROTO::CLFRExitGameReq>().empty(); });
+    Await("the exit", [&] { return !Server().Received<kxproto::CLFRExitGameReq>().empty(); });
     Pass(0.5);
-    EXPECT_EQ(Sys().RoomConfigID, room_before);
-    EXPECT_EQ(Hall().MatchType, type_before);
-    EXPECT_EQ(Server().Received<KXPROTO::CLFREnterGameWithPasswordReq>().size(), 1u) << "only the normal room's";
-    Server().Release<KXPROTO::CLFRExitGameReq>();
+    EXPECT_EQ(Sys().room_config_id, room_before);
+    EXPECT_EQ(Hall().match_type, type_before);
+    EXPECT_EQ(Server().Received<kxproto::CLFREnterGameWithPasswordReq>().size(), 1u) << "only the normal room's";
+    Server().Release<kxproto::CLFRExitGameReq>();
   } else {
     Tap("Athletics");
-    AwaitScreen(EnumUIType::ArenaUI);
+    AwaitScreen(enum_ui_type::ArenaUI);
     Tap(card);
   }
 
   // No match runs, so the info screen opens without a tap, from the ranking.
   AwaitRoom(room_ui);
-  EXPECT_EQ(Sys().RoomConfigID, way.free ? kFreeRoom : kPrizeRoom);
-  EXPECT_EQ(Hall().MatchType, way.free ? 1 : 2);
+  EXPECT_EQ(Sys().room_config_id, way.free ? kFreeRoom : kPrizeRoom);
+  EXPECT_EQ(Hall().match_type, way.free ? 1 : 2);
   AwaitScreen(info_ui);
-  EXPECT_EQ(Server().Received<KXPROTO::CLFMMatchRankReq>().back().match_type, way.free ? 1 : 2);
+  EXPECT_EQ(Server().Received<kxproto::CLFMMatchRankReq>().back().match_type, way.free ? 1 : 2);
   EXPECT_EQ(Text(info + "/txtTime"), "每天  00:00-24:00  开启");
   EXPECT_TRUE(Shown(info + "/btnEnter"));
   EXPECT_FALSE(Shown(info + "/btnAgainEnter"));
@@ -209,22 +209,22 @@ TEST_P(MatchWays, AreEachPlayedToTheResultAndAgainAndTheSeatThenFires) {
   EXPECT_FALSE(Find("selectIsMatching").Require<ui::Button>().Interactable());
   // Greyed, the match's name stays unfaded, to be read over the bright sea.
   EXPECT_FLOAT_EQ(Find("selectIsMatching").Alpha(), 1);
-  EXPECT_EQ(Room().Playerself()->BulletsLeft, sandbox::MatchesFeature::kShots);
+  EXPECT_EQ(Room().Playerself()->bullets_left, sandbox::MatchesFeature::kShots);
   Pass(0.5);
   Screenshot(std::string(NameOf(room_ui)) + "_playing");
 
   PlayOut(result_ui);
   EXPECT_EQ(Room().IsMatching(), 0);
-  EXPECT_EQ(Room().MatchFinishCount, 1);
-  EXPECT_EQ(Text("txt" + prefix + "Integral"), std::to_string(Room().MatchOverData->integral));
-  EXPECT_EQ(Text("txt" + prefix + "Ranking"), std::to_string(Room().MatchOverData->rank));
+  EXPECT_EQ(Room().match_finish_count, 1);
+  EXPECT_EQ(Text("txt" + prefix + "Integral"), std::to_string(Room().match_over_data->integral));
+  EXPECT_EQ(Text("txt" + prefix + "Ranking"), std::to_string(Room().match_over_data->rank));
   if (way.free) {
     EXPECT_EQ(Text("txtFreeAddition"), "0%");
     EXPECT_EQ(Server().Player().gold, gold) << "the free match's shots and catches cost and pay no gold";
   } else {
-    EXPECT_EQ(Text("txtPrizeVIPAddition"), std::to_string(Room().MatchOverData->vip_addition) + "%");
+    EXPECT_EQ(Text("txtPrizeVIPAddition"), std::to_string(Room().match_over_data->vip_addition) + "%");
   }
-  EXPECT_EQ(Player().Currency, Server().Player().gold);
+  EXPECT_EQ(Player().currency, Server().Player().gold);
   EXPECT_TRUE(Find("selectIsMatching").Require<ui::Button>().Interactable());
   // The again button shows the re-entry's cost, though the free match has free entries left.
   EXPECT_TRUE(Shown("btnAgain"));
@@ -238,22 +238,22 @@ TEST_P(MatchWays, AreEachPlayedToTheResultAndAgainAndTheSeatThenFires) {
   Await("the result to close", [&] { return !IsOpen(result_ui); });
   EXPECT_EQ(Server().Received<CLFRJoinMatchReq>().size(), 2u);
   EXPECT_EQ(Server().Player().diamonds, diamonds - (way.free ? 0 : 20));
-  Await("the diamonds' notice", [&] { return Player().Diamond == Server().Player().diamonds; });
+  Await("the diamonds' notice", [&] { return Player().diamond == Server().Player().diamonds; });
   PlayOut(result_ui);
-  EXPECT_EQ(Room().MatchFinishCount, 2);
-  EXPECT_EQ(Player().Currency, Server().Player().gold);
-  EXPECT_EQ(Player().Diamond, Server().Player().diamonds);
+  EXPECT_EQ(Room().match_finish_count, 2);
+  EXPECT_EQ(Player().currency, Server().Player().gold);
+  EXPECT_EQ(Player().diamond, Server().Player().diamonds);
 
   // Out of the match room to the lobby and into a normal room, whose seat fires as before.
   Pass(1);
   Tap("btnRelease");
   Await("the result to close", [&] { return !IsOpen(result_ui); });
   PressBack();
-  AwaitScreen(EnumUIType::MessageLeaveFishUI);
+  AwaitScreen(enum_ui_type::MessageLeaveFishUI);
   Pass(1);
   Tap("MessageLeaveFishUI/btnOK");
-  AwaitScreen(EnumUIType::MainUI, 60);
-  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  AwaitScreen(enum_ui_type::MainUI, 60);
+  Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
   Pass(1);
   QuickPlay();
   test::ExpectSeatFiresAndSettles(*this);
@@ -269,36 +269,36 @@ INSTANTIATE_TEST_SUITE_P(FourWays, MatchWays,
 TEST_F(MatchFlow, OutsideAMatchTheItemsAndTheMatchButtonOpenTheInfoScreenFromTheMinutesRanking) {
   EnterLobby();
   EnterMatchRoom(kFree);
-  const auto asked = [&] { return Server().Received<KXPROTO::CLFMMatchRankReq>().size(); };
-  const auto uses = [&] { return Server().Received<KXPROTO::CLPFItemUseReq>().size(); };
+  const auto asked = [&] { return Server().Received<kxproto::CLFMMatchRankReq>().size(); };
+  const auto uses = [&] { return Server().Received<kxproto::CLPFItemUseReq>().size(); };
   const auto close_info = [&] {
     Pass(0.6);
     Tap("FreeMatchUI/btnRelease");
-    Await("the info screen to close", [&] { return !IsOpen(EnumUIType::FreeMatchUI); });
+    Await("the info screen to close", [&] { return !IsOpen(enum_ui_type::FreeMatchUI); });
     Pass(1);
   };
   EXPECT_EQ(asked(), 1u);
   close_info();
   Tap("btnMatch");
-  AwaitScreen(EnumUIType::FreeMatchUI);
+  AwaitScreen(enum_ui_type::FreeMatchUI);
   EXPECT_EQ(asked(), 1u) << "the ranking of a moment ago";
   close_info();
   const size_t used = uses();
   Tap("btnItem_1_2");
-  AwaitScreen(EnumUIType::FreeMatchUI);
+  AwaitScreen(enum_ui_type::FreeMatchUI);
   EXPECT_EQ(asked(), 1u);
   EXPECT_EQ(uses(), used) << "no item outside a match";
   close_info();
   Pass(60);
   Tap("btnMatch");
-  AwaitScreen(EnumUIType::FreeMatchUI);
+  AwaitScreen(enum_ui_type::FreeMatchUI);
   EXPECT_EQ(asked(), 2u) << "a minute on, the ranking is asked for again";
 
   StartMatch(kFree);
   Pass(1);
   Tap("btnItem_1_2");
   Await("the item used", [&] { return uses() == used + 1; });
-  EXPECT_FALSE(IsOpen(EnumUIType::FreeMatchUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::FreeMatchUI));
   EXPECT_EQ(asked(), 2u);
 }
 
@@ -312,14 +312,14 @@ TEST_F(MatchFlow, AQuickTapClosesTheInfoScreen) {
   Release();
   Step();
   Pass(1.5);
-  EXPECT_FALSE(IsOpen(EnumUIType::RewardMatchUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::RewardMatchUI));
   Screenshot("match_info_closed_by_a_quick_tap");
 }
 
 // A day without a ranking yet: the reward cards are drawn, their holders left empty.
 TEST_F(MatchFlow, AnEmptyRankingDrawsTheRewardCardsWithoutHolders) {
   EnterLobby();
-  Server().Answer<KXPROTO::CLFMMatchRankReq>({});
+  Server().Answer<kxproto::CLFMMatchRankReq>({});
   EnterMatchRoom(kFree);
   const Node& content = Find("FreeMatchUI/Scroll View/content");
   ASSERT_GT(content.ChildCount(), 0);
@@ -341,8 +341,8 @@ TEST_F(MatchFlow, AMatchWithoutACatchEndsUnplacedAndPromisesNoReward) {
   EnterLobby();
   EnterMatchRoom(kFree);
   StartMatch(kFree);
-  PlayOut(EnumUIType::FishingFreeMatchResultUI);
-  ASSERT_EQ(Room().MatchOverData->rank, 0);
+  PlayOut(enum_ui_type::FishingFreeMatchResultUI);
+  ASSERT_EQ(Room().match_over_data->rank, 0);
   EXPECT_EQ(Text("txtFreeRanking"), "暂未入榜");
   EXPECT_FALSE(Shown("rectFreeAward"));
   EXPECT_TRUE(Shown("rectFreeUnAward"));
@@ -364,11 +364,11 @@ TEST_F(MatchFlow, AFullMatchShowsEveryOtherSeatsBoxesOnTheScreen) {
     return true;
   });
   Tap("RewardMatchUI/btnRelease");
-  Await("the info screen to close", [&] { return !IsOpen(EnumUIType::RewardMatchUI); });
+  Await("the info screen to close", [&] { return !IsOpen(enum_ui_type::RewardMatchUI); });
   Pass(0.5);
   Screenshot("FishingRewardMatchUI_full");
   // The screen in world units: a world unit is 100 canvas units, and the middle is the origin.
-  const Vec2 half = coral::Screen::Size() / 200.0f;
+  const Vec2 half = coral::screen::Size() / 200.0f;
   for (int32_t seat = 0; seat < 4; ++seat) {
     if (seat == own) continue;
     const Node& box = data(seat).Child("rectBullet");
@@ -388,22 +388,22 @@ TEST_F(MatchFlow, ALockedMatchSetsNeitherTheRoomNorTheMatchTypeAndSendsNothing) 
   Server().Player().max_gun_value = 50;
   EnterLobby();
   Tap("Athletics");
-  AwaitScreen(EnumUIType::ArenaUI);
-  const int32_t room = Sys().RoomConfigID;
-  const int32_t type = Hall().MatchType;
+  AwaitScreen(enum_ui_type::ArenaUI);
+  const int32_t room = Sys().room_config_id;
+  const int32_t type = Hall().match_type;
   Tap("scrollViewPrize/content/cardPrize/Attend");
   Step();
   EXPECT_EQ(Toast(), "请解锁100倍炮台后进入该比赛场");
-  EXPECT_EQ(Sys().RoomConfigID, room);
-  EXPECT_EQ(Hall().MatchType, type);
+  EXPECT_EQ(Sys().room_config_id, room);
+  EXPECT_EQ(Hall().match_type, type);
   Pass(1);
-  EXPECT_TRUE(Server().Received<KXPROTO::CLFMEnterSiteReq>().empty());
-  EXPECT_TRUE(IsOpen(EnumUIType::ArenaUI));
+  EXPECT_TRUE(Server().Received<kxproto::CLFMEnterSiteReq>().empty());
+  EXPECT_TRUE(IsOpen(enum_ui_type::ArenaUI));
 
   // The free match needs only 10 and is entered.
   Tap("scrollViewFree/content/cardFree/Attend");
-  AwaitRoom(EnumUIType::FishingFreeMatchUI);
-  EXPECT_EQ(Sys().RoomConfigID, kFreeRoom);
+  AwaitRoom(enum_ui_type::FishingFreeMatchUI);
+  EXPECT_EQ(Sys().room_config_id, kFreeRoom);
 }
 
 }  // namespace

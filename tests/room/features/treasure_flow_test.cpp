@@ -32,7 +32,7 @@ constexpr int32_t kCrab = 44;
 class TreasureFlow : public test::FlowTest {
  public:
   TreasureFlow() {
-    Bus().AddListener(MsgType::CLIENT_TREASURE_BALANCE_SHOW, listener_, [this](const Message&) { ++celebrations_; });
+    Bus().AddListener(msg_type::CLIENT_TREASURE_BALANCE_SHOW, listener, [this](const Message&) { ++celebrations; });
   }
 
   static FishingRoomModule& Room() { return *RoomModuleOrNull(); }
@@ -41,19 +41,19 @@ class TreasureFlow : public test::FlowTest {
   void CatchTheCrab() {
     EnterLobby();
     Tap("btnQuickPlay");
-    AwaitScreen(EnumUIType::FishingCommonUI, 60);
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    AwaitScreen(enum_ui_type::FishingCommonUI, 60);
+    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
     Await("the own player", [&] { return RoomModuleOrNull() && Room().Playerself() != nullptr; });
     Server().Get<sandbox::FishingRoomFeature>().SetSureCatch(kCrab);
     Server().Get<sandbox::FishingRoomFeature>().Summon(Server().Player(), kCrab);
     Await(
         "the crab on screen", [&] { return Crab() != nullptr; }, 60);
-    Press(Screen::FromWorld(Vec2(Crab()->GetNode().Position())));
+    Press(screen::FromWorld(Vec2(Crab()->GetNode().Position())));
     Await(
         "the crab caught",
         [&] {
-          if (const Ref<FishBase> crab = Crab()) MovePointer(Screen::FromWorld(Vec2(crab->GetNode().Position())));
-          return Room().isEnterTreasure;
+          if (const Ref<FishBase> crab = Crab()) MovePointer(screen::FromWorld(Vec2(crab->GetNode().Position())));
+          return Room().is_enter_treasure;
         },
         60);
     Release();
@@ -61,18 +61,18 @@ class TreasureFlow : public test::FlowTest {
     AwaitShown("AgateForeshowUI");
     Pass(0.5);
     Screenshot("AgateForeshowUI");
-    AwaitScreen(EnumUIType::AgateMainUI, 10);
+    AwaitScreen(enum_ui_type::AgateMainUI, 10);
   }
 
   static Ref<FishBase> Crab() {
     for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
-      if (fish && fish->ConfigID == kCrab && fish->CheckOutOfScreen()) return fish;
+      if (fish && fish->config_id == kCrab && fish->CheckOutOfScreen()) return fish;
     }
     return nullptr;
   }
 
-  Object listener_;
-  int celebrations_ = 0;
+  Object listener;
+  int celebrations = 0;
 };
 
 TEST_F(TreasureFlow, AWholeGameShootsTheFallingObjectsAndShowsTheServersResult) {
@@ -82,7 +82,7 @@ TEST_F(TreasureFlow, AWholeGameShootsTheFallingObjectsAndShowsTheServersResult) 
   EXPECT_EQ(game.ScoreList().size(), objects);
   EXPECT_EQ(Text("AgateMain/Time/Text"), "40<size=20>秒</size>");
   EXPECT_EQ(Text("AgateMain/Score/Text"), "0<size=30>倍</size>");
-  EXPECT_EQ(Text("AgateMain/PlayerInfos/Name"), Player().NickName);
+  EXPECT_EQ(Text("AgateMain/PlayerInfos/Name"), Player().nick_name);
   Pass(5.2);
   EXPECT_TRUE(Shown("AgateReadyUI"));
   EXPECT_FALSE(game.IsCanFire());
@@ -91,7 +91,7 @@ TEST_F(TreasureFlow, AWholeGameShootsTheFallingObjectsAndShowsTheServersResult) 
   EXPECT_TRUE(game.IsCanFire());
 
   // Sweep the aim across the sea while the objects fall.
-  const Vec2 size = Screen::Size();
+  const Vec2 size = screen::Size();
   Press(Vec2(size.x / 2, size.y * 0.6f));
   for (int second = 0; second < 39 && game.CurTime() > 0; ++second) {
     for (int frame = 0; frame < 60; ++frame) {
@@ -105,19 +105,19 @@ TEST_F(TreasureFlow, AWholeGameShootsTheFallingObjectsAndShowsTheServersResult) 
   Await("the time to run out", [&] { return game.CurTime() <= 0; });
   EXPECT_EQ(Text("AgateMain/Time/Text"), "0<size=20>秒</size>");
   EXPECT_FALSE(game.IsCanFire());
-  EXPECT_TRUE(Server().Received<KXPROTO::CLFRTreasureGameBalanceReq>().empty()) << "a second after 0";
+  EXPECT_TRUE(Server().Received<kxproto::CLFRTreasureGameBalanceReq>().empty()) << "a second after 0";
   AwaitShown("AgateResultUI");
   Screenshot("AgateMainUI_result");
-  const auto sent = Server().Received<KXPROTO::CLFRTreasureGameBalanceReq>();
+  const auto sent = Server().Received<kxproto::CLFRTreasureGameBalanceReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent.back().result_array, game.ScoreList());
   EXPECT_GT(std::ranges::count(game.ScoreList(), 1), 0) << "some objects were destroyed";
-  EXPECT_EQ(Room().Multiple, game.CurMultiple());
-  EXPECT_EQ(Text("AgateResultUI/DoubleText"), Format("{0}<size=60>倍</size>", Room().Multiple));
+  EXPECT_EQ(Room().multiple, game.CurMultiple());
+  EXPECT_EQ(Text("AgateResultUI/DoubleText"), Format("{0}<size=60>倍</size>", Room().multiple));
   Await(
-      "the game to close", [&] { return !IsOpen(EnumUIType::AgateMainUI); }, 5);
-  EXPECT_EQ(celebrations_, 1);
-  EXPECT_FALSE(Room().isEnterTreasure);
+      "the game to close", [&] { return !IsOpen(enum_ui_type::AgateMainUI); }, 5);
+  EXPECT_EQ(celebrations, 1);
+  EXPECT_FALSE(Room().is_enter_treasure);
   test::ExpectSeatFiresAndSettles(*this);
 }
 
@@ -131,13 +131,13 @@ TEST_F(TreasureFlow, AGameOfNoObjectsSpawnsNothingAndReportsAnEmptyList) {
       "the time to run out", [&] { return game.CurTime() <= 0; }, 60);
   EXPECT_EQ(Find("AgateMainUI").Child("Root").ChildCount(), 0) << "nothing fell";
   AwaitShown("AgateResultUI");
-  const auto sent = Server().Received<KXPROTO::CLFRTreasureGameBalanceReq>();
+  const auto sent = Server().Received<kxproto::CLFRTreasureGameBalanceReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_TRUE(sent.back().result_array.empty());
   EXPECT_EQ(Text("AgateResultUI/DoubleText"), "0<size=60>倍</size>");
   Await(
-      "the game to close", [&] { return !IsOpen(EnumUIType::AgateMainUI); }, 5);
-  EXPECT_FALSE(Room().isEnterTreasure);
+      "the game to close", [&] { return !IsOpen(enum_ui_type::AgateMainUI); }, 5);
+  EXPECT_FALSE(Room().is_enter_treasure);
   test::ExpectSeatFiresAndSettles(*this);
 }
 
@@ -153,11 +153,11 @@ TEST_P(TreasureClosedEarly, CelebratesNothingAndTheSeatFiresAgain) {
   } else {
     Tap("AgateMain/btnClose");
   }
-  Await("the game to close", [&] { return !IsOpen(EnumUIType::AgateMainUI); });
-  EXPECT_FALSE(IsOpen(EnumUIType::MessageLeaveFishUI)) << "the key closed the game, not the room";
-  EXPECT_FALSE(Room().isEnterTreasure);
-  EXPECT_EQ(celebrations_, 0);
-  EXPECT_TRUE(Server().Received<KXPROTO::CLFRTreasureGameBalanceReq>().empty());
+  Await("the game to close", [&] { return !IsOpen(enum_ui_type::AgateMainUI); });
+  EXPECT_FALSE(IsOpen(enum_ui_type::MessageLeaveFishUI)) << "the key closed the game, not the room";
+  EXPECT_FALSE(Room().is_enter_treasure);
+  EXPECT_EQ(celebrations, 0);
+  EXPECT_TRUE(Server().Received<kxproto::CLFRTreasureGameBalanceReq>().empty());
   test::ExpectSeatFiresAndSettles(*this);
 }
 

@@ -40,17 +40,17 @@ class WarheadFlow : public test::FlowTest {
     EnterLobby();
     Server().GetLedger().Set(Server().Player(), kBronzeWarhead, count);
     Tap("btnQuickPlay");
-    AwaitScreen(EnumUIType::FishingCommonUI, 60);
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    AwaitScreen(enum_ui_type::FishingCommonUI, 60);
+    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
     Await("the own player", [&] { return RoomModuleOrNull() && RoomModuleOrNull()->Playerself() != nullptr; });
     Await("the warheads", [&] { return Player().ItemCount(kBronzeWarhead) == count; });
   }
 
   // As the room's item button does for a warhead.
   void OpenPicker() {
-    UI().OpenUI(EnumUIType::NuclearBombCountUI,
+    UI().OpenUI(enum_ui_type::NuclearBombCountUI,
                 {Value::Of(ItemInfo::Of(kBronzeWarhead, Player().ItemCount(kBronzeWarhead)))});
-    AwaitScreen(EnumUIType::NuclearBombCountUI);
+    AwaitScreen(enum_ui_type::NuclearBombCountUI);
   }
 
   // Up to the marker on a golden fish on screen, with the count picked; the marker is not yet tapped.
@@ -60,12 +60,12 @@ class WarheadFlow : public test::FlowTest {
         "a golden fish on screen", [&] { return GoldenCarpOnScreen() != nullptr; }, 60);
     OpenPicker();
     Tap("NuclearBombCountUI/btnOkay");
-    AwaitScreen(EnumUIType::NuclearBombUI);
+    AwaitScreen(enum_ui_type::NuclearBombUI);
     auto& targeting = *UI().FindUI<NuclearBombUI>();
     Await("the plane to pass", [&] { return targeting.IsTargeting(); });
     const Ref<FishBase> carp = GoldenCarpOnScreen();
     if (!carp) throw test::Stuck("the carp left");
-    carp_id = carp->FishID;
+    carp_id = carp->fish_id;
     Ref<Node> marker;
     Await("the carp's marker", [&] {
       for (const Ref<Node>& each : targeting.Markers()) {
@@ -81,7 +81,7 @@ class WarheadFlow : public test::FlowTest {
   // A fish of the golden kind that a warhead needs, on screen.
   static Ref<FishBase> BonusFishOnScreen() {
     for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
-      const auto row = fish ? TFishHelper::GetRow(fish->ConfigID) : nullptr;
+      const auto row = fish ? TFishHelper::GetRow(fish->config_id) : nullptr;
       if (row && row->FishType == EnumFishType::Gold && fish->IsValid() && fish->CheckOutOfScreen()) return fish;
     }
     return nullptr;
@@ -89,7 +89,7 @@ class WarheadFlow : public test::FlowTest {
 
   static Ref<FishBase> GoldenCarpOnScreen() {
     for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
-      if (fish && fish->ConfigID == kGoldenCarp && fish->CheckOutOfScreen()) return fish;
+      if (fish && fish->config_id == kGoldenCarp && fish->CheckOutOfScreen()) return fish;
     }
     return nullptr;
   }
@@ -111,8 +111,8 @@ TEST_F(WarheadFlow, ACountOfWarheadsIsLockedOnTheTappedFishAndBlastsIt) {
   EXPECT_EQ(Text("NuclearBombCountUI/InputField"), "3");
   Tap("NuclearBombCountUI/btnOkay");
 
-  AwaitScreen(EnumUIType::NuclearBombUI);
-  EXPECT_FALSE(IsOpen(EnumUIType::NuclearBombCountUI));
+  AwaitScreen(enum_ui_type::NuclearBombUI);
+  EXPECT_FALSE(IsOpen(enum_ui_type::NuclearBombCountUI));
   auto& targeting = *UI().FindUI<NuclearBombUI>();
   Await("the plane to pass", [&] { return targeting.IsTargeting(); });
   Step();
@@ -121,7 +121,7 @@ TEST_F(WarheadFlow, ACountOfWarheadsIsLockedOnTheTappedFishAndBlastsIt) {
   EXPECT_EQ(Text("TextCountDown"), "（9秒）后自动取消发射");
   const Ref<FishBase> carp = GoldenCarpOnScreen();
   ASSERT_TRUE(carp);
-  const int32_t carp_id = carp->FishID;
+  const int32_t carp_id = carp->fish_id;
   Ref<Node> marker;
   Await("the carp's marker", [&] {
     const auto& markers = targeting.Markers();
@@ -136,13 +136,13 @@ TEST_F(WarheadFlow, ACountOfWarheadsIsLockedOnTheTappedFishAndBlastsIt) {
   const int64_t gold = Server().Player().gold;
   Tap(*marker);
 
-  Await("the lock", [&] { return !Server().Received<KXPROTO::CLFRWarheadLockReq>().empty(); });
-  const auto lock = Server().Received<KXPROTO::CLFRWarheadLockReq>().back();
+  Await("the lock", [&] { return !Server().Received<kxproto::CLFRWarheadLockReq>().empty(); });
+  const auto lock = Server().Received<kxproto::CLFRWarheadLockReq>().back();
   EXPECT_EQ(lock.fish_id, carp_id);
   EXPECT_EQ(lock.item_count, 3);
-  EXPECT_FALSE(IsOpen(EnumUIType::NuclearBombUI));
-  Await("the blast", [&] { return !Server().Received<KXPROTO::CLFRWarheadBoomReq>().empty(); });
-  Await("the pay", [&] { return Player().Currency == Server().Player().gold && Server().Player().gold > gold; });
+  EXPECT_FALSE(IsOpen(enum_ui_type::NuclearBombUI));
+  Await("the blast", [&] { return !Server().Received<kxproto::CLFRWarheadBoomReq>().empty(); });
+  Await("the pay", [&] { return Player().currency == Server().Player().gold && Server().Player().gold > gold; });
   EXPECT_EQ(Server().Player().gold, gold + 3 * kBronzeWorth);
   Await("the carp gone", [&] { return RoomModuleOrNull()->GetFishById(carp_id) == nullptr; });
   EXPECT_EQ(Player().ItemCount(kBronzeWarhead), 0);
@@ -161,21 +161,21 @@ TEST_F(WarheadFlow, OnlyACountTheFieldShowsAndTheRequestCanCarryIsFired) {
   // Nothing owned: a step shows 0, and 0 is not fired. A typed 7 is fired as it is, beyond what is held. The room's
   // button offers to buy a warhead that is not held, so the picker is opened as that button opens it.
   ToRoomWithWarheads(0);
-  UI().OpenUI(EnumUIType::NuclearBombCountUI, {Value::Of(ItemInfo::Of(kBronzeWarhead, 0))});
-  AwaitScreen(EnumUIType::NuclearBombCountUI);
+  UI().OpenUI(enum_ui_type::NuclearBombCountUI, {Value::Of(ItemInfo::Of(kBronzeWarhead, 0))});
+  AwaitScreen(enum_ui_type::NuclearBombCountUI);
   Tap("BtnAdd");
   EXPECT_EQ(Text("NuclearBombCountUI/InputField"), "0");
   Tap("NuclearBombCountUI/btnOkay");
   Pass(0.5);
-  EXPECT_TRUE(IsOpen(EnumUIType::NuclearBombCountUI));
-  EXPECT_FALSE(IsOpen(EnumUIType::NuclearBombUI));
+  EXPECT_TRUE(IsOpen(enum_ui_type::NuclearBombCountUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::NuclearBombUI));
   Type("NuclearBombCountUI/InputField", "7");
   EXPECT_EQ(UI().FindUI<NuclearBombCountUI>()->CurAmount(), 7);
   // With no golden fish on screen the firing only says so; the picker closes.
   Tap("NuclearBombCountUI/btnOkay");
-  Await("the picker to close", [&] { return !IsOpen(EnumUIType::NuclearBombCountUI); });
-  EXPECT_FALSE(IsOpen(EnumUIType::NuclearBombUI));
-  EXPECT_TRUE(Server().Received<KXPROTO::CLFRWarheadLockReq>().empty());
+  Await("the picker to close", [&] { return !IsOpen(enum_ui_type::NuclearBombCountUI); });
+  EXPECT_FALSE(IsOpen(enum_ui_type::NuclearBombUI));
+  EXPECT_TRUE(Server().Received<kxproto::CLFRWarheadLockReq>().empty());
 }
 
 // The blasted fish's coins start where it was drawn, on a screen wider than 16:9 too, and every coin of the blast
@@ -187,7 +187,7 @@ TEST_F(WarheadFlow, TheBlastedFishsCoinsStartWhereItWasDrawnOnAWideScreen) {
   const Ref<Node> marker = AimAtACarp(carp_id);
   std::optional<Vec2> carp_at;
   Object listener;
-  Bus().AddListener(MsgType::ROOM_REMOVE_FISH, listener, [&](const Message&) {
+  Bus().AddListener(msg_type::ROOM_REMOVE_FISH, listener, [&](const Message&) {
     if (const Ref<FishBase> carp = FishSpawn::Instance()->FindFishById(carp_id))
       carp_at = Vec2(carp->GetNode().Position());
   });
@@ -201,7 +201,7 @@ TEST_F(WarheadFlow, TheBlastedFishsCoinsStartWhereItWasDrawnOnAWideScreen) {
     if (!coin->ActiveSelf() || !coin->Get<ImageCoinEff>()) continue;
     ++coins;
     const Vec2 at(coin->Position());
-    EXPECT_TRUE(Screen::Contains(Screen::FromWorld(at))) << "a coin starts at " << at.x << "," << at.y;
+    EXPECT_TRUE(screen::Contains(screen::FromWorld(at))) << "a coin starts at " << at.x << "," << at.y;
     if (glm::distance(at, *carp_at) < 2) ++at_the_carp;  // the grid of a carp reaches 1.95 from it
   }
   EXPECT_GT(coins, 0);
@@ -218,11 +218,11 @@ TEST_F(WarheadFlow, AFishThatLeavesWhileLockedIsNotFiredAtNorIsAnotherInItsPlace
   auto& rooms = Server().Get<sandbox::FishingRoomFeature>();
   rooms.RoomOf(Server().Player())->fish.erase(carp_id);
   Server().Push(
-      KXPROTO::CLFRFishRemoveNtf{.seat_id = rooms.SeatOf(Server().Player()), .len = 1, .fish_ids = {carp_id}});
+      kxproto::CLFRFishRemoveNtf{.seat_id = rooms.SeatOf(Server().Player()), .len = 1, .fish_ids = {carp_id}});
   rooms.Summon(Server().Player(), kGoldenCarp);
-  Await("the targeting to close", [&] { return !IsOpen(EnumUIType::NuclearBombUI); });
+  Await("the targeting to close", [&] { return !IsOpen(enum_ui_type::NuclearBombUI); });
   Pass(1);
-  EXPECT_TRUE(Server().Received<KXPROTO::CLFRWarheadLockReq>().empty());
+  EXPECT_TRUE(Server().Received<kxproto::CLFRWarheadLockReq>().empty());
   EXPECT_EQ(Text("popupTipsUI(Clone)/TipsFont"), "目标已离开，弹头未发射");
   EXPECT_EQ(Player().ItemCount(kBronzeWarhead), 1);
   EXPECT_EQ(Server().Player().Count(kBronzeWarhead), 1);
@@ -237,14 +237,14 @@ TEST_F(WarheadFlow, TheSeaBringsABonusFishAndTheRoomsWarheadButtonBlastsIt) {
   Tap("btnChoose");
   Pass(0.6);
   Tap("btnItem_1_6");
-  AwaitScreen(EnumUIType::NuclearBombCountUI);
+  AwaitScreen(enum_ui_type::NuclearBombCountUI);
   Tap("NuclearBombCountUI/btnOkay");
-  AwaitScreen(EnumUIType::NuclearBombUI);
+  AwaitScreen(enum_ui_type::NuclearBombUI);
   auto& targeting = *UI().FindUI<NuclearBombUI>();
   Await("the plane to pass", [&] { return targeting.IsTargeting(); });
   const Ref<FishBase> target = BonusFishOnScreen();
   ASSERT_TRUE(target);
-  const int32_t target_id = target->FishID;
+  const int32_t target_id = target->fish_id;
   Ref<Node> marker;
   Await("its marker", [&] {
     for (const Ref<Node>& each : targeting.Markers()) {
@@ -257,9 +257,9 @@ TEST_F(WarheadFlow, TheSeaBringsABonusFishAndTheRoomsWarheadButtonBlastsIt) {
   Screenshot("NuclearBombUI_sea");
   const int64_t gold = Server().Player().gold;
   Tap(*marker);
-  Await("the lock", [&] { return !Server().Received<KXPROTO::CLFRWarheadLockReq>().empty(); });
-  EXPECT_EQ(Server().Received<KXPROTO::CLFRWarheadLockReq>().back().fish_id, target_id);
-  Await("the pay", [&] { return Player().Currency == Server().Player().gold && Server().Player().gold > gold; });
+  Await("the lock", [&] { return !Server().Received<kxproto::CLFRWarheadLockReq>().empty(); });
+  EXPECT_EQ(Server().Received<kxproto::CLFRWarheadLockReq>().back().fish_id, target_id);
+  Await("the pay", [&] { return Player().currency == Server().Player().gold && Server().Player().gold > gold; });
   EXPECT_EQ(Server().Player().gold, gold + kBronzeWorth);
   EXPECT_EQ(Server().Player().Count(kBronzeWarhead), 0);
 }
@@ -272,7 +272,7 @@ TEST_F(WarheadFlow, ABigFishThatIsNoBonusFishLeavesTheWarheadUnfired) {
   Server().Get<sandbox::FishingRoomFeature>().Summon(Server().Player(), kDolphin);
   const auto dolphin_on_screen = [&] {
     for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
-      if (fish && fish->ConfigID == kDolphin && fish->IsValid() && fish->CheckOutOfScreen()) return true;
+      if (fish && fish->config_id == kDolphin && fish->IsValid() && fish->CheckOutOfScreen()) return true;
     }
     return false;
   };
@@ -280,10 +280,10 @@ TEST_F(WarheadFlow, ABigFishThatIsNoBonusFishLeavesTheWarheadUnfired) {
   ASSERT_FALSE(BonusFishOnScreen()) << "the sea's first bonus fish is not yet due";
   OpenPicker();
   Tap("NuclearBombCountUI/btnOkay");
-  Await("the picker to close", [&] { return !IsOpen(EnumUIType::NuclearBombCountUI); });
+  Await("the picker to close", [&] { return !IsOpen(enum_ui_type::NuclearBombCountUI); });
   StepFrames(3);
   EXPECT_EQ(Text("popupTipsUI(Clone)/TipsFont"), "场上没有奖金鱼,请稍后发射弹头");
-  EXPECT_FALSE(IsOpen(EnumUIType::NuclearBombUI));
+  EXPECT_FALSE(IsOpen(enum_ui_type::NuclearBombUI));
   EXPECT_EQ(Player().ItemCount(kBronzeWarhead), 1);
 }
 

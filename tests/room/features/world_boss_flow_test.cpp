@@ -41,8 +41,8 @@ class WorldBossFlow : public test::FlowTest {
     EnterLobby();
     Server().Get<sandbox::FishingRoomFeature>().SetRobotsComing(false);
     Tap("btnQuickPlay");
-    AwaitScreen(EnumUIType::FishingCommonUI, 60);
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    AwaitScreen(enum_ui_type::FishingCommonUI, 60);
+    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
     Await("the own player", [&] { return RoomModuleOrNull() && RoomModuleOrNull()->Playerself() != nullptr; });
   }
 
@@ -80,23 +80,23 @@ TEST_F(WorldBossFlow, TheScheduleCountsDownToTheNextBossAndLeadsToItsRanking) {
   Pass(1);
   Tap("btnWorldBoss");
 
-  AwaitScreen(EnumUIType::WorldBossOrderUI);
+  AwaitScreen(enum_ui_type::WorldBossOrderUI);
   EXPECT_EQ(Text("WorldBossOrderUI/TextTime"), WorldBossOrderUI::CountDownText(Room().GetNextBossTime()));
   for (int boss = 1; boss <= 3; ++boss) EXPECT_EQ(Shown(Format("BossIcon/Boss{0}", boss)), boss == next) << boss;
   EXPECT_EQ(Text("TextBossDesc/Desc1"), "世界BOSS现身后，所有炮手可以合力攻击，先打破它的护盾才能将它捕获。");
   EXPECT_FALSE(Text("TextBossDesc/Desc3").empty()) << "the room's own schedule";
 
   // The last kill's ranking: eight players, the best of whom dealt the killing blow.
-  KXPROTO::CLFRBossRankAck ranking{.boss_config_id = 1};
+  kxproto::CLFRBossRankAck ranking{.boss_config_id = 1};
   for (int i = 0; i < 8; ++i) {
     const sandbox::Account& who = *Server().GetRoster().Bystanders().at(static_cast<size_t>(i));
     ranking.rank_rows.push_back(
         {.user_id = who.user_id, .nickname = who.nickname, .head = who.head, .rank_value = 900'000 - 70'000 * i});
   }
   ranking.killer_user_id = ranking.rank_rows.front().user_id;
-  Server().Answer<KXPROTO::CLFRBossRankReq>(ranking);
+  Server().Answer<kxproto::CLFRBossRankReq>(ranking);
   Tap("BtnRank");
-  AwaitScreen(EnumUIType::WorldBossRankUI);
+  AwaitScreen(enum_ui_type::WorldBossRankUI);
   Await("the ranking", [&] { return Rows().size() == 8; });
   Step();
   Screenshot("WorldBossRankUI_rows");
@@ -118,28 +118,28 @@ TEST_F(WorldBossFlow, TheScheduleCountsDownToTheNextBossAndLeadsToItsRanking) {
 TEST_F(WorldBossFlow, AKillThatPaysShowsTheResultAndOneThatDoesNotTheRanking) {
   ToRoom();
   const auto now = static_cast<uint64_t>(Server().NowMs());
-  Server().Push(KXPROTO::CLFRBossAppearNtf{
+  Server().Push(kxproto::CLFRBossAppearNtf{
       .boss_info = {.config_id = 1, .start_time = now, .stop_time = now + 180'000, .left_blood = 100}});
   Await("the boss", [&] { return Room().GetBoss() != nullptr; });
-  Server().Push(KXPROTO::CLFRBossKilledNtf{.rank = 2, .gain_currency = 300'000});
-  AwaitScreen(EnumUIType::WorldBossResultUI);
+  Server().Push(kxproto::CLFRBossKilledNtf{.rank = 2, .gain_currency = 300'000});
+  AwaitScreen(enum_ui_type::WorldBossResultUI);
   EXPECT_EQ(Text("WorldBossResultUI/TextGold"), "500x400x1.5=30万");
   EXPECT_TRUE(Shown("WorldBossResultUI/BossIcon/Boss1"));
   EXPECT_EQ(Text("WorldBossResultUI/TextAward"), "X2");
   Pass(1);
   Tap("WorldBossResultUI/btnRelease");
-  Await("the result to close", [&] { return !IsOpen(EnumUIType::WorldBossResultUI); });
+  Await("the result to close", [&] { return !IsOpen(enum_ui_type::WorldBossResultUI); });
 
   // Without gold, the ranking opens in its place, and its closing drops what the kill gave.
-  Server().Push(KXPROTO::CLFRBossKilledNtf{.rank = 9, .gain_currency = 0, .item_length = 1, .item_array = {{0, 1, 5}}});
-  AwaitScreen(EnumUIType::WorldBossRankUI);
-  const size_t asked = Server().Received<KXPROTO::CLFRBossRankReq>().size();
-  Server().Push(KXPROTO::CLFRBossKilledNtf{.rank = 9, .gain_currency = 0});
-  Await("the ranking asked again", [&] { return Server().Received<KXPROTO::CLFRBossRankReq>().size() == asked + 1; });
+  Server().Push(kxproto::CLFRBossKilledNtf{.rank = 9, .gain_currency = 0, .item_length = 1, .item_array = {{0, 1, 5}}});
+  AwaitScreen(enum_ui_type::WorldBossRankUI);
+  const size_t asked = Server().Received<kxproto::CLFRBossRankReq>().size();
+  Server().Push(kxproto::CLFRBossKilledNtf{.rank = 9, .gain_currency = 0});
+  Await("the ranking asked again", [&] { return Server().Received<kxproto::CLFRBossRankReq>().size() == asked + 1; });
   EXPECT_EQ(Drops(), 0u);
   Pass(1);
   Tap("WorldBossRankUI/btnRelease");
-  Await("the ranking to close", [&] { return !IsOpen(EnumUIType::WorldBossRankUI); });
+  Await("the ranking to close", [&] { return !IsOpen(enum_ui_type::WorldBossRankUI); });
   Await("the items to drop", [&] { return Drops() > 0; });
 }
 
@@ -147,10 +147,10 @@ TEST_F(WorldBossFlow, AKillThatPaysShowsTheResultAndOneThatDoesNotTheRanking) {
 // and goes on as it closes, the toggle on throughout.
 TEST_F(WorldBossFlow, AutomaticFireWaitsWhileAScreenStandsOverTheRoom) {
   ToRoom();
-  const auto shots = [&] { return Server().Received<KXPROTO::CLFRShootReq>().size(); };
+  const auto shots = [&] { return Server().Received<kxproto::CLFRShootReq>().size(); };
   Tap("togAuto");
   const auto now = static_cast<uint64_t>(Server().NowMs());
-  Server().Push(KXPROTO::CLFRBossAppearNtf{
+  Server().Push(kxproto::CLFRBossAppearNtf{
       .boss_info = {.config_id = 1, .start_time = now, .stop_time = now + 180'000, .left_blood = 100}});
   Await("the boss", [&] { return Room().GetBoss() != nullptr; });
   struct Case {
@@ -159,9 +159,9 @@ TEST_F(WorldBossFlow, AutomaticFireWaitsWhileAScreenStandsOverTheRoom) {
     std::function<void()> open;
   };
   const Case cases[] = {
-      {"the kill's result", EnumUIType::WorldBossResultUI,
-       [&] { Server().Push(KXPROTO::CLFRBossKilledNtf{.rank = 2, .gain_currency = 300'000}); }},
-      {"the schedule", EnumUIType::WorldBossOrderUI, [&] { Tap("btnWorldBoss"); }},
+      {"the kill's result", enum_ui_type::WorldBossResultUI,
+       [&] { Server().Push(kxproto::CLFRBossKilledNtf{.rank = 2, .gain_currency = 300'000}); }},
+      {"the schedule", enum_ui_type::WorldBossOrderUI, [&] { Tap("btnWorldBoss"); }},
   };
   for (const Case& c : cases) {
     const size_t before = shots();
@@ -186,7 +186,7 @@ TEST_F(WorldBossFlow, TheSeatKillsTheBossAndItsResultDropsTheRanksRewardOnTheSea
   ToRoom();
   Object listener;
   Value kill;
-  Bus().AddListener(MsgType::ROOM_BOSS_KILL_NTF, listener, [&](const Message& message) { kill = message.Content; });
+  Bus().AddListener(msg_type::ROOM_BOSS_KILL_NTF, listener, [&](const Message& message) { kill = message.content; });
   Server().Get<sandbox::WorldBossFeature>().Summon(Server().Player(), 1);
   Await("the boss in the sea", [&] {
     const Ref<FishBase> boss = FishSpawn::Instance()->FindFishById(-1);
@@ -196,22 +196,22 @@ TEST_F(WorldBossFlow, TheSeatKillsTheBossAndItsResultDropsTheRanksRewardOnTheSea
   // Before any hit its ranking is empty, and shows no rows.
   AwaitShown("btnWorldBossRank");
   Tap("btnWorldBossRank");
-  AwaitScreen(EnumUIType::WorldBossRankUI);
-  Await("the ranking", [&] { return !Server().Received<KXPROTO::CLFRBossRankReq>().empty(); });
+  AwaitScreen(enum_ui_type::WorldBossRankUI);
+  Await("the ranking", [&] { return !Server().Received<kxproto::CLFRBossRankReq>().empty(); });
   Pass(0.5);
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(Shown("WorldBossRankUI/txtEmpty")) << "an empty ranking says so";
   Screenshot("WorldBossRankUI_empty");
   Tap("WorldBossRankUI/btnRelease");
-  Await("the ranking to close", [&] { return !IsOpen(EnumUIType::WorldBossRankUI); });
+  Await("the ranking to close", [&] { return !IsOpen(enum_ui_type::WorldBossRankUI); });
   Pass(1);
 
   // A few shots' worth of blood is left; the seat fires at the boss until it falls.
-  const int64_t gun = Room().Playerself()->GunValue;
+  const int64_t gun = Room().Playerself()->gun_value;
   Server().Get<sandbox::WorldBossFeature>().SetBloodLeft(Server().Player(), 4 * gun);
   const auto boss_point = [] {
     const Ref<FishBase> boss = FishSpawn::Instance()->FindFishById(-1);
-    return boss ? Screen::FromWorld(Vec2(boss->GetNode().Position())) : Screen::Size() / 2.0f;
+    return boss ? screen::FromWorld(Vec2(boss->GetNode().Position())) : screen::Size() / 2.0f;
   };
   Press(boss_point());
   Await(
@@ -222,14 +222,14 @@ TEST_F(WorldBossFlow, TheSeatKillsTheBossAndItsResultDropsTheRanksRewardOnTheSea
       },
       120);
   Release();
-  const auto notice = kill.AsShared<const KXPROTO::CLFRBossKilledNtf>();
+  const auto notice = kill.AsShared<const kxproto::CLFRBossKilledNtf>();
   ASSERT_TRUE(notice);
   ASSERT_GT(notice->gain_currency, 0) << "the only one who hit it is paid";
   EXPECT_EQ(notice->rank, 1);
   ASSERT_EQ(notice->item_array.size(), 1u);
   const ItemKey reward{notice->item_array[0].item_id, notice->item_array[0].item_sub_id};
 
-  AwaitScreen(EnumUIType::WorldBossResultUI);
+  AwaitScreen(enum_ui_type::WorldBossResultUI);
   EXPECT_EQ(Text("WorldBossResultUI/TextGold"),
             WorldBossResultUI::GoldText(500, {2, 1.5, 1.2}, 1, notice->gain_currency));
   EXPECT_EQ(Text("WorldBossResultUI/TextAward"), Format("X{0}", notice->item_array[0].item_count));
@@ -237,7 +237,7 @@ TEST_F(WorldBossFlow, TheSeatKillsTheBossAndItsResultDropsTheRanksRewardOnTheSea
   EXPECT_EQ(Drops(), 0u) << "the reward waits for the result to close";
   Pass(1);
   Tap("WorldBossResultUI/btnRelease");
-  Await("the result to close", [&] { return !IsOpen(EnumUIType::WorldBossResultUI); });
+  Await("the result to close", [&] { return !IsOpen(enum_ui_type::WorldBossResultUI); });
   Await("the reward to drop", [&] { return Drops() > 0; });
   Pass(0.3);
   Screenshot("FishingCommonUI_worldBossReward");
@@ -246,18 +246,18 @@ TEST_F(WorldBossFlow, TheSeatKillsTheBossAndItsResultDropsTheRanksRewardOnTheSea
 
   // The ranking of the kill: the seat alone, first, with the killer's mark.
   Tap("btnWorldBoss");
-  AwaitScreen(EnumUIType::WorldBossOrderUI);
+  AwaitScreen(enum_ui_type::WorldBossOrderUI);
   Tap("BtnRank");
-  AwaitScreen(EnumUIType::WorldBossRankUI);
+  AwaitScreen(enum_ui_type::WorldBossRankUI);
   Await("the ranking", [&] { return Rows().size() == 1; });
-  EXPECT_EQ(TextOf(Rows()[0], "txtName"), Player().NickName);
+  EXPECT_EQ(TextOf(Rows()[0], "txtName"), Player().nick_name);
   EXPECT_TRUE(Rows()[0]->Child("rectKillFlag").ActiveSelf());
   Pass(1);
   Tap("WorldBossRankUI/btnRelease");
-  Await("the ranking to close", [&] { return !IsOpen(EnumUIType::WorldBossRankUI); });
+  Await("the ranking to close", [&] { return !IsOpen(enum_ui_type::WorldBossRankUI); });
   Pass(1);
   Tap("WorldBossOrderUI/btnRelease");
-  Await("the schedule to close", [&] { return !IsOpen(EnumUIType::WorldBossOrderUI); });
+  Await("the schedule to close", [&] { return !IsOpen(enum_ui_type::WorldBossOrderUI); });
 
   test::ExpectSeatFiresAndSettles(*this);
 }

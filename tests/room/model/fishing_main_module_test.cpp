@@ -38,10 +38,10 @@ class HallModuleTest : public RoomTest {
     });
     hall_->SetAutoRegister(false);
     hall_->Load();
-    Bus().AddListener(MsgType::CLIENT_REDDOT_FORGE_REFRESH, watcher_, [this](const Message& message) {
+    Bus().AddListener(msg_type::CLIENT_REDDOT_FORGE_REFRESH, watcher_, [this](const Message& message) {
       dots_.emplace_back(message["hall"].AsBool(), message["fish"].AsBool());
     });
-    Bus().AddListener(MsgType::CLIENT_PLAYER_FORGE, watcher_, [this](const Message&) { ++forged_; });
+    Bus().AddListener(msg_type::CLIENT_PLAYER_FORGE, watcher_, [this](const Message&) { ++forged_; });
   }
   ~HallModuleTest() override {
     Bus().RemoveListeners(watcher_);
@@ -54,7 +54,7 @@ class HallModuleTest : public RoomTest {
   }
   GamePlayer& Profile() { return *outside_->profile; }
   void Hold(ItemKey item, int64_t count) {
-    KXPROTO::CLPFItemInfo held{};
+    kxproto::CLPFItemInfo held{};
     held.item_id = item.id;
     held.item_sub_id = item.sub_id;
     held.item_count = count;
@@ -91,7 +91,7 @@ TEST_F(HallModuleTest, TheForgeDotsFollowTheNextLevelsNeed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "gun " << c.gun << " crystals " << c.crystals << " essence " << c.essence);
     Profile().SetUnLockGun(c.gun, 0);
-    Profile().Diamond = c.diamonds;
+    Profile().diamond = c.diamonds;
     Hold(kCrystal, c.crystals);
     Hold(kEssence, c.essence);
     EXPECT_EQ(Dots(), c.dots);
@@ -115,7 +115,7 @@ TEST_F(HallModuleTest, TheDotsAreCheckedAgainWhenDiamondsOrItemsChange) {
 TEST_F(HallModuleTest, AForgeLadderThatDoesNotKnowTheGunIsLoggedAndLightsNothing) {
   ExpectError("没有炮值");
   Profile().SetUnLockGun(30, 0);
-  Profile().Diamond = 1'000;
+  Profile().diamond = 1'000;
   EXPECT_EQ(Dots(), std::pair(false, false));
 
   ExpectError("缺少第3级");
@@ -133,7 +133,7 @@ TEST_F(HallModuleTest, AnEmptyForgeTableIsLoggedAndLightsNothing) {
   ExpectError("锻造表为空");
   TFishGunForgeHelper::LoadData({});
   Profile().SetUnLockGun(10, 0);
-  Profile().Diamond = 1'000;
+  Profile().diamond = 1'000;
   EXPECT_EQ(Dots(), std::pair(false, false));
 }
 
@@ -141,43 +141,43 @@ TEST_F(HallModuleTest, ForgeReplies) {
   hall_->SendForge(1);
   EXPECT_EQ(outside_->sent, std::vector<std::string>{"forge 1"});
 
-  KXPROTO::CLFMGunForgeAck failed{};
+  kxproto::CLFMGunForgeAck failed{};
   failed.errcode = 1;
   failed.crystal_id = kCrystal.id;
   failed.crystal_sub_id = kCrystal.sub_id;
   failed.crystal_count = 3;
-  Deliver(MsgType::NET_FORGE, failed);
+  Deliver(msg_type::NET_FORGE, failed);
   failed.crystal_count = 0;
-  Deliver(MsgType::NET_FORGE, failed);
-  EXPECT_EQ(hall_->ForgeErrcode, 1);
+  Deliver(msg_type::NET_FORGE, failed);
+  EXPECT_EQ(hall_->forge_errcode, 1);
 
-  KXPROTO::CLFMGunForgeAck refused{};
+  kxproto::CLFMGunForgeAck refused{};
   refused.errcode = 4;
-  Deliver(MsgType::NET_FORGE, refused);
-  EXPECT_EQ(hall_->ForgeErrcode, 4);
-  EXPECT_EQ(Profile().UnLockGun, 0);
+  Deliver(msg_type::NET_FORGE, refused);
+  EXPECT_EQ(hall_->forge_errcode, 4);
+  EXPECT_EQ(Profile().un_lock_gun, 0);
 
-  Profile().Diamond = 10;
-  KXPROTO::CLFMGunForgeAck forged{};
+  Profile().diamond = 10;
+  kxproto::CLFMGunForgeAck forged{};
   forged.max_gun_value = 50;
   forged.diamond_delta = -5;
   forged.currency_delta = 2'000;
-  Deliver(MsgType::NET_FORGE, forged);
-  EXPECT_EQ(hall_->ForgeErrcode, 0);
-  EXPECT_EQ(Profile().UnLockGun, 50);
-  EXPECT_EQ(Profile().Diamond, 5);
-  EXPECT_EQ(Profile().Currency, 12'000);
+  Deliver(msg_type::NET_FORGE, forged);
+  EXPECT_EQ(hall_->forge_errcode, 0);
+  EXPECT_EQ(Profile().un_lock_gun, 50);
+  EXPECT_EQ(Profile().diamond, 5);
+  EXPECT_EQ(Profile().currency, 12'000);
 
   EXPECT_EQ(outside_->toasts, (std::vector<std::string>{"锻造失败,返还锻造水晶*3", "锻造失败", "error", "锻造成功"}));
   EXPECT_EQ(forged_, 4);
   // A reply lost with the connection changes nothing.
-  Bus().SendMessage(MsgType::NET_FORGE, {}, {});
+  Bus().SendMessage(msg_type::NET_FORGE, {}, {});
   EXPECT_EQ(forged_, 4);
-  EXPECT_EQ(hall_->ForgeErrcode, 0);
+  EXPECT_EQ(hall_->forge_errcode, 0);
 }
 
-KXPROTO::CLFMMatchRankAck Ranking(int32_t my_integral, std::string leader) {
-  KXPROTO::CLFMMatchRankAck ack{};
+kxproto::CLFMMatchRankAck Ranking(int32_t my_integral, std::string leader) {
+  kxproto::CLFMMatchRankAck ack{};
   ack.my_day_integral = my_integral;
   ack.my_day_rank = 7;
   ack.my_week_integral = 900;
@@ -194,16 +194,16 @@ KXPROTO::CLFMMatchRankAck Ranking(int32_t my_integral, std::string leader) {
 }
 
 TEST_F(HallModuleTest, AMatchRankingIsKeptForAMinute) {
-  hall_->MatchType = 2;
+  hall_->match_type = 2;
   hall_->SendMatchRank();
-  Deliver(MsgType::NET_MATCHRANK, Ranking(300, "海王"));
+  Deliver(msg_type::NET_MATCHRANK, Ranking(300, "海王"));
   EXPECT_EQ(outside_->sent, std::vector<std::string>{"match rank 2"});
-  EXPECT_EQ(outside_->opened, std::vector{EnumUIType::RewardMatchUI});
-  EXPECT_EQ(hall_->RewardMyDayIntegral, 300);
-  EXPECT_EQ(hall_->RewardMyWeekIntegral, 900);
-  EXPECT_EQ(hall_->TopWeekNickname, "海王");
-  EXPECT_EQ(hall_->TopWeekUserId, 42);
-  EXPECT_EQ(hall_->FreeMyDayIntegral, 0);
+  EXPECT_EQ(outside_->opened, std::vector{enum_ui_type::RewardMatchUI});
+  EXPECT_EQ(hall_->reward_my_day_integral, 300);
+  EXPECT_EQ(hall_->reward_my_week_integral, 900);
+  EXPECT_EQ(hall_->top_week_nickname, "海王");
+  EXPECT_EQ(hall_->top_week_user_id, 42);
+  EXPECT_EQ(hall_->free_my_day_integral, 0);
   ASSERT_EQ(hall_->GetMatchRankInfo().size(), 2u);
   EXPECT_EQ(hall_->GetMatchRankInfo()[0].nickname, "头名");
 
@@ -218,20 +218,20 @@ TEST_F(HallModuleTest, AMatchRankingIsKeptForAMinute) {
   EXPECT_EQ(outside_->sent.size(), 2u);
 
   // Another match has its own ranking and its own fields.
-  hall_->MatchType = 1;
+  hall_->match_type = 1;
   EXPECT_TRUE(hall_->GetMatchRankInfo().empty());
   hall_->SendMatchRank();
   EXPECT_EQ(outside_->sent.back(), "match rank 1");
-  Deliver(MsgType::NET_MATCHRANK, Ranking(120, "别人"));
-  EXPECT_EQ(hall_->FreeMyDayIntegral, 120);
-  EXPECT_EQ(hall_->FreeMyDayRank, 7);
-  EXPECT_EQ(hall_->TopWeekNickname, "海王");
-  EXPECT_EQ(outside_->opened.back(), EnumUIType::FreeMatchUI);
+  Deliver(msg_type::NET_MATCHRANK, Ranking(120, "别人"));
+  EXPECT_EQ(hall_->free_my_day_integral, 120);
+  EXPECT_EQ(hall_->free_my_day_rank, 7);
+  EXPECT_EQ(hall_->top_week_nickname, "海王");
+  EXPECT_EQ(outside_->opened.back(), enum_ui_type::FreeMatchUI);
 }
 
 TEST_F(HallModuleTest, ARankingIsNotKeptForeverWhenTheDateIsSetBack) {
-  hall_->MatchType = 1;
-  Deliver(MsgType::NET_MATCHRANK, Ranking(120, ""));
+  hall_->match_type = 1;
+  Deliver(msg_type::NET_MATCHRANK, Ranking(120, ""));
   clock_.SetUnixMs(kStartMs - 86'400'000);
   clock_.Advance(61);
   hall_->SendMatchRank();

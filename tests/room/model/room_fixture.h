@@ -101,13 +101,13 @@ class RoomTest : public ::testing::Test {
   RoomTest() {
     SitInTheFirstRoom();
     outside_->profile = SignedInProfile(kOwnUser, 10'000);
-    TimeHelper::SetServerTimestamp(kStartMs);
+    time_helper::SetServerTimestamp(kStartMs);
   }
   ~RoomTest() override { Clock::Install(nullptr); }
 
   void LoadTables() {
     Clock::Install(&clock_);
-    TimeHelper::SetServerTimestamp(kStartMs);
+    time_helper::SetServerTimestamp(kStartMs);
     Service<RoomOutside>::Connect(outside_);
     Service<RoomScene>::Connect(scene_);
     TFishGlobalHelper::LoadData({TFishGlobal{.Id = 1, .BulletLimit = 40, .BulletRate = {6, 4}, .BulletSpeed = {1, 1}}});
@@ -129,15 +129,15 @@ class RoomTest : public ::testing::Test {
   }
 
   void Seat(int32_t seat, int32_t user_id, int64_t gold = 10'000) {
-    KXPROTO::CLFRRoomPlayerInfo info{};
+    kxproto::CLFRRoomPlayerInfo info{};
     info.user_id = user_id;
     info.seat_id = seat;
     info.currency = gold;
     info.gun_value = 10;
     module_->AddPlayer(std::make_shared<RoomPlayer>(info));
   }
-  static KXPROTO::CLFRFishAppearInfo Fish(int32_t id, int32_t path, uint64_t start, uint64_t stop, int32_t config = 1) {
-    KXPROTO::CLFRFishAppearInfo info{};
+  static kxproto::CLFRFishAppearInfo Fish(int32_t id, int32_t path, uint64_t start, uint64_t stop, int32_t config = 1) {
+    kxproto::CLFRFishAppearInfo info{};
     info.fish_id = id;
     info.config_id = config;
     info.path_id = path;
@@ -149,7 +149,7 @@ class RoomTest : public ::testing::Test {
     clock_.Advance(seconds);
     module_->Update(static_cast<float>(seconds));
   }
-  uint64_t Now() const { return TimeHelper::GetServerTimestamp(); }
+  uint64_t Now() const { return time_helper::GetServerTimestamp(); }
 
   // Made once the tables are there.
   std::shared_ptr<FishingRoomModule> module_;

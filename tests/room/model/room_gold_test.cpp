@@ -30,7 +30,7 @@
 namespace coral {
 namespace {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 constexpr int32_t kFishingSite = 1;
 constexpr int32_t kShallows = 1;
@@ -112,39 +112,39 @@ class RoomAgainstTheSandbox : public test::FlowTest {
   }
   // Here and not in the destructor, which could not say so if this threw.
   void TearDown() override {
-    Sys().IsInFishingGame = false;
-    Sys().SceneType = EnumSceneType::None;
+    Sys().is_in_fishing_game = false;
+    Sys().scene_type = EnumSceneType::None;
   }
 
   void SignIn() {
     Object listener;
     bool connected = false;
-    Bus().AddListener(MsgType::NET_CONNECT, listener, [&](const Message& event) {
-      connected = event.Content.AsEnum<EnumNetConnectState>() == EnumNetConnectState::Established;
+    Bus().AddListener(msg_type::NET_CONNECT, listener, [&](const Message& event) {
+      connected = event.content.AsEnum<EnumNetConnectState>() == EnumNetConnectState::Established;
     });
-    Net().Connection().connectWithTimeout("127.0.0.1", Server().GetGate().Listen(), 5'000);
+    Net().Connection().ConnectWithTimeout("127.0.0.1", Server().GetGate().Listen(), 5'000);
     Await("the connection", [&] { return connected; });
     int32_t key = 0;
-    Net().Connection().asyncRequest<CLGTHandAck>(CLGTHandReq{}, [&](const CLGTHandAck* ack) { key = ack->random_key; });
+    Net().Connection().AsyncRequest<CLGTHandAck>(CLGTHandReq{}, [&](const CLGTHandAck* ack) { key = ack->random_key; });
     Await("the handshake", [&] { return key != 0; });
     const Settings& settings = Server().ClientSettings();
     const CLGTLoginReq login{
         .login_type = kGuest,
         .token = CA3Encode("gold,", key, settings.scrambler_multiplier, settings.scrambler_addend)};
-    Net().Connection().asyncRequest<CLGTLoginAck>(
-        login, [](const CLGTLoginAck* ack) { Controller().Player = std::make_shared<GamePlayer>(*ack); });
-    Await("the login", [] { return Controller().Player != nullptr; });
+    Net().Connection().AsyncRequest<CLGTLoginAck>(
+        login, [](const CLGTLoginAck* ack) { Controller().player = std::make_shared<GamePlayer>(*ack); });
+    Await("the login", [] { return Controller().player != nullptr; });
   }
 
   // Into the shallows as the room screens go: the group, the site and the room, then the get-ready request.
   void EnterRoom() {
     Net().SendAccessServiceReq(sandbox::kFishingGroup, EnumAccessServiceType::JoinGame);
-    Await("the entry notice", [] { return Controller().Player->UnLockGun > 0; });
-    Sys().SiteId = kFishingSite;
-    Sys().RoomConfigID = kShallows;
+    Await("the entry notice", [] { return Controller().player->un_lock_gun > 0; });
+    Sys().site_id = kFishingSite;
+    Sys().room_config_id = kShallows;
     Net().SendEnterSiteReq(kFishingSite, -1, -1, -1);
     Await("the room entry", [&] { return !outside_->opened.empty(); });
-    Sys().SceneType = EnumSceneType::FishScene;
+    Sys().scene_type = EnumSceneType::FishScene;
     Net().SendGetReadyReq();
     Await("the table", [&] { return Room().Playerself() != nullptr; });
   }
@@ -164,8 +164,8 @@ TEST_F(RoomAgainstTheSandbox, AfterTwoThousandShotsTheProfileHoldsTheServersGold
   SignIn();
   EnterRoom();
   const int64_t start_gold = Server().Player().gold;
-  ASSERT_EQ(Player().Currency, start_gold);
-  const int32_t own = Player().UserID;
+  ASSERT_EQ(Player().currency, start_gold);
+  const int32_t own = Player().user_id;
 
   Random& chance = Server().GetRandom();
   int shots = 0;
@@ -177,7 +177,7 @@ TEST_F(RoomAgainstTheSandbox, AfterTwoThousandShotsTheProfileHoldsTheServersGold
   for (; shots < kShots || !answered(); ++frames) {
     ASSERT_LT(frames, 100'000) << "the room stopped answering";
     Frame();
-    const uint64_t now = TimeHelper::GetServerTimestamp();
+    const uint64_t now = time_helper::GetServerTimestamp();
     std::vector<RoomFishPtr> born;
     for (const RoomFishPtr& fish : Room().RoomFishMap().Values()) born.push_back(fish);
     if (born.empty()) continue;
@@ -199,7 +199,7 @@ TEST_F(RoomAgainstTheSandbox, AfterTwoThousandShotsTheProfileHoldsTheServersGold
       late_fish += target->GetRealTimeForDead() - now < kLateMs ? 1 : 0;
       early_hits += id < 0 ? 1 : 0;
       hit_bullets.insert(id);
-      FindRoomController()->ProcessHitLogic(id, target->FishID);
+      FindRoomController()->ProcessHitLogic(id, target->fish_id);
     }
   }
   for (int settle = 0; settle < 20; ++settle) Frame();
@@ -209,12 +209,12 @@ TEST_F(RoomAgainstTheSandbox, AfterTwoThousandShotsTheProfileHoldsTheServersGold
   EXPECT_GT(early_hits, 100);
   EXPECT_GT(late_fish, 0);
   EXPECT_TRUE(outside_->toasts.empty()) << outside_->toasts.front();
-  EXPECT_EQ(Player().Currency, Server().Player().gold);
+  EXPECT_EQ(Player().currency, Server().Player().gold);
   const double returned = 1.0 + static_cast<double>(Server().Player().gold - start_gold) /
-                                    (kShots * static_cast<double>(Room().Playerself()->GunValue));
+                                    (kShots * static_cast<double>(Room().Playerself()->gun_value));
   std::printf(
       "after %d shots (%d hit before their reply) the gold is %lld on both sides; %.3f of the stake came back\n", shots,
-      early_hits, static_cast<long long>(Player().Currency), returned);
+      early_hits, static_cast<long long>(Player().currency), returned);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(RoomTest, AFishSwimsItsPathInFishTimeThroughAFreeze) {
   EXPECT_NEAR(fish->SnapshotInfo().x, 0, 0.5);
   const auto heading = [&] {
     const FishSnapshotInfo& snapshot = fish->SnapshotInfo();
-    return Quat(snapshot.qW, snapshot.qX, snapshot.qY, snapshot.qZ);
+    return Quat(snapshot.q_w, snapshot.q_x, snapshot.q_y, snapshot.q_z);
   };
   const Quat swimming = heading();
   ASSERT_NE(swimming, kNoRotation);
@@ -54,7 +54,7 @@ TEST_F(RoomTest, AFishSwimsItsPathInFishTimeThroughAFreeze) {
   fish->AddTimeRate(Now(), 500, 0, 1);
   Step(0.25);
   EXPECT_NEAR(fish->SnapshotInfo().x, 0, 0.5);
-  EXPECT_EQ(fish->SnapshotInfo().timeRateReason, 1);
+  EXPECT_EQ(fish->SnapshotInfo().time_rate_reason, 1);
   EXPECT_EQ(heading(), swimming);
   EXPECT_NEAR(fish->GetLifePercent(Now()), 0.5, 1e-3);
   EXPECT_EQ(fish->GetRealTimeForDead(), start + 2500);
@@ -81,12 +81,12 @@ TEST_F(RoomTest, AFishNeverGoesBackInItsOwnTimeAndHasNoPlaceOutsideItsLife) {
     ASSERT_EQ(snapshot != nullptr, c.x.has_value()) << c.at - start;
     if (!snapshot) continue;
     EXPECT_NEAR(snapshot->x, *c.x, 0.5) << c.at - start;
-    EXPECT_NEAR(glm::length(Quat(snapshot->qW, snapshot->qX, snapshot->qY, snapshot->qZ)), 1, 1e-5) << c.at - start;
+    EXPECT_NEAR(glm::length(Quat(snapshot->q_w, snapshot->q_x, snapshot->q_y, snapshot->q_z)), 1, 1e-5) << c.at - start;
   }
 }
 
 TEST_F(RoomTest, FromAFarSeatThePathIsTurned) {
-  SeatHelper::SetMyServerSeatPosition(3);
+  seat_helper::SetMyServerSeatPosition(3);
   auto info = Fish(7, 1, Now(), Now() + 2000);
   info.offset_y = 100;
   module_->AddFish(info);
@@ -95,8 +95,8 @@ TEST_F(RoomTest, FromAFarSeatThePathIsTurned) {
   ASSERT_TRUE(fish);
   EXPECT_NEAR(fish->SnapshotInfo().x, 1000, 1.5);
   EXPECT_FLOAT_EQ(fish->SnapshotInfo().y, -100);
-  EXPECT_EQ(SeatHelper::ConvertServerSeatPositionToClient(0), 2);
-  EXPECT_EQ(SeatHelper::ConvertDisplayAngleToServer(45.7f), -135);
+  EXPECT_EQ(seat_helper::ConvertServerSeatPositionToClient(0), 2);
+  EXPECT_EQ(seat_helper::ConvertDisplayAngleToServer(45.7f), -135);
 }
 
 // Fish on one path share its points only where they are placed alike.
@@ -131,7 +131,7 @@ TEST_F(RoomTest, AFishOfOnePointStandsStillAndOneWithoutAPathIsSkipped) {
 }
 
 TEST_F(RoomTest, AFishThatTakesAnIdsPlaceEndsTheOldOneFirst) {
-  Counter destroyed(MsgType::ROOM_FISH_DESTROY);
+  Counter destroyed(msg_type::ROOM_FISH_DESTROY);
   module_->AddFish(Fish(5, 1, Now(), Now() + 10000));
   Step(0.1);
   module_->AddFish(Fish(5, 1, Now(), Now() + 10000));
@@ -158,7 +158,7 @@ TEST_F(RoomTest, EachIdFindsItsOwnFishUntilItLeaves) {
     const bool listed = id == 1 || id == 3 || id == 5 || id == 12;
     ASSERT_EQ(found != nullptr, listed) << id;
     if (listed) {
-      EXPECT_EQ(found->FishID, id);
+      EXPECT_EQ(found->fish_id, id);
     }
     EXPECT_EQ(module_->GetFishById(id).get(), found) << id;
   }
@@ -167,8 +167,8 @@ TEST_F(RoomTest, EachIdFindsItsOwnFishUntilItLeaves) {
 }
 
 TEST_F(RoomTest, BirthsExpiryAndDepth) {
-  Counter created(MsgType::ROOM_FISH_CREATE);
-  Counter destroyed(MsgType::ROOM_FISH_DESTROY);
+  Counter created(msg_type::ROOM_FISH_CREATE);
+  Counter destroyed(msg_type::ROOM_FISH_DESTROY);
   module_->AddFish(Fish(1, 1, Now() + 100, Now() + 200));
   module_->AddFish(Fish(2, 1, Now() + 50, Now() + 5000, 3));
   Step(0.06);
@@ -222,8 +222,8 @@ TEST_F(RoomTest, TestPathsComeFirstAsTheReloadedTablesSay) {
 TEST_F(RoomTest, FishThatExpireTogetherLeaveInTheOrderOfTheirIds) {
   std::vector<int32_t> left;
   Object listener;
-  Bus().AddListener(MsgType::ROOM_FISH_DESTROY, listener,
-                    [&](const Message& message) { left.push_back(message["Fish"].AsShared<RoomFish>()->FishID); });
+  Bus().AddListener(msg_type::ROOM_FISH_DESTROY, listener,
+                    [&](const Message& message) { left.push_back(message["Fish"].AsShared<RoomFish>()->fish_id); });
   module_->AddFish(Fish(9, 1, Now(), Now() + 300));
   module_->AddFish(Fish(4, 1, Now(), Now() + 300));
   Step(0.05);
@@ -242,45 +242,45 @@ TEST_F(RoomTest, FishThatExpireTogetherLeaveInTheOrderOfTheirIds) {
 TEST(Bullets, RoundTheScreenFromTheBottom) {
   const Vec2 screen(1920, 1080);
   auto first = GenerateBulletPathNode({960, 0}, 0, 45, false, screen);
-  EXPECT_NEAR(first.EndPosition.x, 1920, 0.01);
-  EXPECT_NEAR(first.EndPosition.y, 960, 0.01);
-  EXPECT_EQ(first.EndTimestamp, 1357u);
-  EXPECT_EQ(first.ReboundAngle, 135);
-  auto second = GenerateBulletPathNode(first.EndPosition, first.EndTimestamp, first.ReboundAngle, false, screen);
-  EXPECT_NEAR(second.EndPosition.x, 1800, 0.01);
-  EXPECT_NEAR(second.EndPosition.y, 1080, 0.01);
-  EXPECT_EQ(second.ReboundAngle, 225);
+  EXPECT_NEAR(first.end_position.x, 1920, 0.01);
+  EXPECT_NEAR(first.end_position.y, 960, 0.01);
+  EXPECT_EQ(first.end_timestamp, 1357u);
+  EXPECT_EQ(first.rebound_angle, 135);
+  auto second = GenerateBulletPathNode(first.end_position, first.end_timestamp, first.rebound_angle, false, screen);
+  EXPECT_NEAR(second.end_position.x, 1800, 0.01);
+  EXPECT_NEAR(second.end_position.y, 1080, 0.01);
+  EXPECT_EQ(second.rebound_angle, 225);
   auto up = GenerateBulletPathNode({960, 100}, 0, 90, false, screen);
-  EXPECT_EQ(up.EndPosition, Vec2(960, 1080));
-  EXPECT_EQ(up.EndTimestamp, 980u);
-  EXPECT_EQ(up.ReboundAngle, 270);
+  EXPECT_EQ(up.end_position, Vec2(960, 1080));
+  EXPECT_EQ(up.end_timestamp, 980u);
+  EXPECT_EQ(up.rebound_angle, 270);
   auto through = GenerateBulletPathNode({960, 500}, 0, 45, true, screen);
-  EXPECT_NEAR(through.EndPosition.x, 1920, 0.01);
-  EXPECT_NEAR(through.EndPosition.y, 1460, 0.01);
+  EXPECT_NEAR(through.end_position.x, 1920, 0.01);
+  EXPECT_NEAR(through.end_position.y, 1460, 0.01);
 }
 
 // The walls a bullet rebounds from are the screen's as it stands: a window made wider moves them with it.
 TEST(Bullets, ReboundFromTheScreenAsItStandsNow) {
-  const float width = Sys().ScreentWidth;
-  const float height = Sys().ScreentHeight;
+  const float width = Sys().screent_width;
+  const float height = Sys().screent_height;
   for (const Vec2 shape : {Vec2(1920, 1080), Vec2(2520, 1080), Vec2(1440, 1080)}) {
-    Sys().ScreentWidth = shape.x;
-    Sys().ScreentHeight = shape.y;
+    Sys().screent_width = shape.x;
+    Sys().screent_height = shape.y;
     EXPECT_EQ(Vec2(RoomBullet::DesignWidth(), RoomBullet::DesignHeight()), shape);
   }
-  Sys().ScreentWidth = width;
-  Sys().ScreentHeight = height;
+  Sys().screent_width = width;
+  Sys().screent_height = height;
 }
 
 TEST(Bullets, OneThatMeetsACornerComesBack) {
   const Vec2 screen(1920, 1080);
   auto corner = GenerateBulletPathNode({840, 0}, 0, 45, false, screen);
-  EXPECT_EQ(corner.EndPosition, Vec2(1920, 1080));
-  EXPECT_EQ(corner.ReboundAngle, 225);
-  auto back = GenerateBulletPathNode(corner.EndPosition, 0, corner.ReboundAngle, false, screen);
-  EXPECT_GE(back.EndPosition.y, 0);
-  EXPECT_LE(back.EndPosition.x, 1920);
-  EXPECT_GE(back.EndPosition.x, 0);
+  EXPECT_EQ(corner.end_position, Vec2(1920, 1080));
+  EXPECT_EQ(corner.rebound_angle, 225);
+  auto back = GenerateBulletPathNode(corner.end_position, 0, corner.rebound_angle, false, screen);
+  EXPECT_GE(back.end_position.y, 0);
+  EXPECT_LE(back.end_position.x, 1920);
+  EXPECT_GE(back.end_position.x, 0);
 }
 
 TEST(Bullets, VectorAngleRunsAnticlockwiseFromTheRight) {
@@ -292,7 +292,7 @@ TEST(Bullets, VectorAngleRunsAnticlockwiseFromTheRight) {
 }
 
 TEST_F(RoomTest, ABulletOfASeatWithoutAPlayerIsNotMadeAndALiveFishIsFound) {
-  EXPECT_FALSE(BulletHelper::createBullet({.SeatId = 1, .BulletId = 5, .Angle = 90}, *module_));
+  EXPECT_FALSE(BulletHelper::CreateBullet({.seat_id = 1, .bullet_id = 5, .angle = 90}, *module_));
   EXPECT_EQ(BulletHelper::GetFishSnapshotInfo(12345), nullptr);
 }
 
@@ -315,13 +315,13 @@ TEST_F(RoomTest, AHomingBulletFollowsItsFishAndStraightUpHasAHeading) {
 TEST_F(RoomTest, AnotherSeatsShotIsSeenFromEachSide) {
   Seat(0, kOwnUser);
   Seat(2, 2'000'000);
-  KXPROTO::CLFRShootNtf shot{};
+  kxproto::CLFRShootNtf shot{};
   shot.seat_id = 2;
   shot.bullet_id = 77;
   shot.angle = 60;
   controller_.ProcessShootNtf(shot);
   ASSERT_TRUE(module_->GetBulletById(77));
-  EXPECT_EQ(module_->GetBulletById(77)->PathNodes().front().Angle, 240);
+  EXPECT_EQ(module_->GetBulletById(77)->PathNodes().front().angle, 240);
 }
 
 // Another seat's four kinds of shot: each bullet leaves its cannon (a burst's the clones, from 1 on) with its lock,
@@ -399,7 +399,7 @@ TEST_F(RoomTest, AnotherSeatsShotsLeaveTheirCannonsAndTurnTheSeat) {
     seen.clear();
     bullets.clear();
     scene_->fired_from.clear();
-    const int32_t left = other->BulletsLeft;
+    const int32_t left = other->bullets_left;
     c.send();
     EXPECT_EQ(seen, c.seen) << c.name;
     EXPECT_EQ(scene_->fired_from, c.cannons) << c.name;
@@ -409,7 +409,7 @@ TEST_F(RoomTest, AnotherSeatsShotsLeaveTheirCannonsAndTurnTheSeat) {
       EXPECT_EQ(bullet->IsPenetrate(), c.piercing) << c.name;
     }
     EXPECT_EQ(locks, c.locks) << c.name;
-    EXPECT_EQ(left - other->BulletsLeft, c.bullets_used) << c.name;
+    EXPECT_EQ(left - other->bullets_left, c.bullets_used) << c.name;
   }
   Bus().RemoveListeners(listener);
 }
@@ -426,14 +426,14 @@ TEST_F(RoomTest, EachBulletIdFindsItsOwnBulletWhileTheyAreRenumberedAndASeatLeav
   const int32_t provisional_first = first->BulletId();
   const int32_t provisional_second = second->BulletId();
   for (const int32_t id : {40, 10, 25}) {
-    KXPROTO::CLFRShootNtf shot{};
+    kxproto::CLFRShootNtf shot{};
     shot.seat_id = 2;
     shot.bullet_id = id;
     shot.angle = 60;
     controller_.ProcessShootNtf(shot);
   }
   for (const auto& [bullet, id] : {std::pair{second, 30}, std::pair{first, 5}}) {
-    KXPROTO::CLFRShootAck reply{};
+    kxproto::CLFRShootAck reply{};
     reply.bullet_id = id;
     controller_.ProcessShootAck(reply, 90, bullet);
   }
@@ -456,23 +456,23 @@ TEST_F(RoomTest, EachBulletIdFindsItsOwnBulletWhileTheyAreRenumberedAndASeatLeav
 
 TEST_F(RoomTest, ServerNumbersAtTheirEndsStopThereAtARealSeat) {
   constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
-  KXPROTO::CLFRRoomPlayerInfo own{};
+  kxproto::CLFRRoomPlayerInfo own{};
   own.user_id = kOwnUser;
   own.integral = kLeast;
   module_->AddPlayer(std::make_shared<RoomPlayer>(own));
   Seat(2, 2'000'000);
   // A match joined from the lowest points starts from 0.
   controller_.ProcessJoinMatchNtf({.seat_id = 0, .left_gun_num = 5});
-  EXPECT_EQ(module_->Playerself()->GameIntegral, 0);
-  EXPECT_EQ(module_->Playerself()->BulletsLeft, 5);
+  EXPECT_EQ(module_->Playerself()->game_integral, 0);
+  EXPECT_EQ(module_->Playerself()->bullets_left, 5);
 
   // A far seat's angle is turned after it is widened.
-  EXPECT_EQ(SeatHelper::ConvertServerAngleToDisplay(2, std::numeric_limits<int32_t>::max()),
+  EXPECT_EQ(seat_helper::ConvertServerAngleToDisplay(2, std::numeric_limits<int32_t>::max()),
             static_cast<float>(2'147'483'827LL));
-  EXPECT_EQ(SeatHelper::ConvertServerAngleToDisplay(3, kLeast), static_cast<float>(-2'147'483'468LL));
+  EXPECT_EQ(seat_helper::ConvertServerAngleToDisplay(3, kLeast), static_cast<float>(-2'147'483'468LL));
 
   // A lock on the boss part of the lowest index names no part: the bullet flies on unlocked.
-  KXPROTO::CLFRShootNtf shot{};
+  kxproto::CLFRShootNtf shot{};
   shot.seat_id = 2;
   shot.bullet_id = 78;
   shot.angle = 90;
@@ -494,31 +494,31 @@ TEST_F(RoomTest, AnEarlyHitWaitsForTheShotsIdAndARefusalDropsIt) {
   controller_.ProcessHitLogic(early->BulletId(), 4);
   EXPECT_TRUE(outside_->sent.empty());
   EXPECT_EQ(module_->GetBulletPermit(), permit);
-  KXPROTO::CLFRShootAck reply{};
+  kxproto::CLFRShootAck reply{};
   reply.bullet_id = 501;
   reply.currency_delta = -10;
   controller_.ProcessShootAck(reply, 90, early);
   EXPECT_EQ(outside_->sent, std::vector<std::string>{"hit 501 4"});
-  EXPECT_EQ(outside_->profile->Currency, 9'990);
+  EXPECT_EQ(outside_->profile->currency, 9'990);
 
   const auto refused = controller_.CreateVirtualBulletForPlayerSelf(90, 0, false, 0);
   controller_.ProcessHitLogic(refused->BulletId(), 4);
-  KXPROTO::CLFRShootAck error{};
+  kxproto::CLFRShootAck error{};
   error.errcode = 3;
   controller_.ProcessShootAck(error, 90, refused);
   EXPECT_EQ(outside_->sent.size(), 1u);
   EXPECT_TRUE(module_->RoomBulletWaitingList().empty());
-  EXPECT_EQ(outside_->profile->Currency, 9'990);
+  EXPECT_EQ(outside_->profile->currency, 9'990);
 }
 
 TEST_F(RoomTest, AWinOnAFishThatHasLeftReachesTheSeatAtOnce) {
   Seat(0, kOwnUser);
-  KXPROTO::CLFRHitAck win{};
+  kxproto::CLFRHitAck win{};
   win.is_boom = 1;
   win.currency_delta = 200;
   controller_.ProcessHitAck(win, 1, 42);
-  EXPECT_EQ(outside_->profile->Currency, 10'200);
-  EXPECT_EQ(module_->Playerself()->Currency, 10'200);
+  EXPECT_EQ(outside_->profile->currency, 10'200);
+  EXPECT_EQ(module_->Playerself()->currency, 10'200);
 }
 
 TEST_F(RoomTest, TheIdleKickGoesOutOnce) {
@@ -530,27 +530,27 @@ TEST_F(RoomTest, TheIdleKickGoesOutOnce) {
   Step(0.016);
   Step(0.016);
   EXPECT_EQ(outside_->sent, std::vector<std::string>{"quit"});
-  EXPECT_FALSE(Sys().IsInFishingGame);
+  EXPECT_FALSE(Sys().is_in_fishing_game);
 }
 
 TEST_F(RoomTest, ARefusedExitLetsTheSeatFireAgain) {
   Seat(0, kOwnUser);
-  Sys().IsInFishingGame = false;
-  KXPROTO::CLFRExitGameAck refused{};
+  Sys().is_in_fishing_game = false;
+  kxproto::CLFRExitGameAck refused{};
   refused.errcode = 5;
   bool left = false;
   controller_.ProcessExitGameAck(refused, [&] { left = true; });
   EXPECT_FALSE(left);
-  EXPECT_TRUE(Sys().IsInFishingGame);
+  EXPECT_TRUE(Sys().is_in_fishing_game);
 }
 
 TEST_F(RoomTest, ARefusedEntryInsideTheFishingSceneLeavesTheSite) {
-  Sys().SiteId = 1;
-  KXPROTO::CLFREnterGameWithPasswordAck refused{};
+  Sys().site_id = 1;
+  kxproto::CLFREnterGameWithPasswordAck refused{};
   refused.errcode = 9;
   controller_.ProcessEnterFishingRoomAck(refused, 1, false);
   EXPECT_EQ(outside_->sent, std::vector<std::string>{"exit site 1 0"});
-  Sys().SceneType = EnumSceneType::MainScene;
+  Sys().scene_type = EnumSceneType::MainScene;
   outside_->sent.clear();
   controller_.ProcessEnterFishingRoomAck(refused, 1, false);
   EXPECT_TRUE(outside_->sent.empty());
@@ -565,7 +565,7 @@ TEST_F(RoomTest, ABossWithoutACycleIsSkippedAndAKillAfterItsTimeKnowsIt) {
   EXPECT_FALSE(module_->GetBoss());
   int32_t killed = 0;
   Object listener;
-  Bus().AddListener(MsgType::ROOM_BOSS_KILL_NTF, listener, [&](const Message& message) {
+  Bus().AddListener(msg_type::ROOM_BOSS_KILL_NTF, listener, [&](const Message& message) {
     for (const auto& [key, value] : message.Parameters())
       if (key == "Id") killed = value.AsInt();
   });
@@ -577,20 +577,20 @@ TEST_F(RoomTest, ABossWithoutACycleIsSkippedAndAKillAfterItsTimeKnowsIt) {
 TEST_F(RoomTest, ABossThatReplacesOneEndsTheOldOneFirst) {
   std::vector<std::string> seen;
   Object listener;
-  for (const auto event : {MsgType::ROOM_BOSS_CREATE, MsgType::ROOM_BOSS_DESTROY})
+  for (const auto event : {msg_type::ROOM_BOSS_CREATE, msg_type::ROOM_BOSS_DESTROY})
     Bus().AddListener(event, listener, [&seen, event](const Message&) { seen.emplace_back(event); });
   module_->AddBoss({1, Now(), Now() + 100'000, 100});
   Step(0.1);
   const RoomBossPtr first = module_->GetBoss();
   module_->AddBoss({1, Now(), Now() + 200'000, 50});
   // The scene let go of the old one before the new one is shown.
-  EXPECT_EQ(seen, (std::vector<std::string>{std::string(MsgType::ROOM_BOSS_CREATE),
-                                            std::string(MsgType::ROOM_BOSS_DESTROY)}));
+  EXPECT_EQ(seen, (std::vector<std::string>{std::string(msg_type::ROOM_BOSS_CREATE),
+                                            std::string(msg_type::ROOM_BOSS_DESTROY)}));
   Step(0.1);
   ASSERT_TRUE(module_->GetBoss());
   EXPECT_NE(module_->GetBoss(), first);
   EXPECT_EQ(seen.size(), 3u);
-  EXPECT_EQ(seen.back(), MsgType::ROOM_BOSS_CREATE);
+  EXPECT_EQ(seen.back(), msg_type::ROOM_BOSS_CREATE);
   Bus().RemoveListeners(listener);
 }
 
@@ -602,7 +602,7 @@ TEST_F(RoomTest, ABossMovesOnItsCycle) {
   EXPECT_NEAR(boss.z, -800 * 0.3f, 0.5);
   Step(3.5);
   EXPECT_EQ(boss.behaviour, 2);
-  EXPECT_FLOAT_EQ(boss.circlePercent, 0.375f);
+  EXPECT_FLOAT_EQ(boss.circle_percent, 0.375f);
   EXPECT_NEAR(boss.x, 800, 0.5);
 }
 

@@ -124,7 +124,7 @@ TEST_F(SceneTest, AFrozenFishIsIcedAndStillUntilItsTimeRunsAgain) {
   const Node& node = Find("FishSpawn/Clownfish");
   const ui::Sprite& body = node.Child("body").Require<ui::Sprite>();
   const ClipPlayer& clips = node.Require<ClipPlayer>();
-  fish->AddTimeRate(TimeHelper::GetServerTimestamp(), 1000, 0, 1);
+  fish->AddTimeRate(time_helper::GetServerTimestamp(), 1000, 0, 1);
   Step();
   const float held_at = node.LocalPosition().x;
   EXPECT_EQ(body.GetFloat(ui::Sprite::kIce), 1);
@@ -175,11 +175,11 @@ TEST_F(SceneTest, ASpeciallyKilledFishKeepsItsObjectUntilTheRoomLetsItGo) {
   const RoomFishPtr burnt = AddFish(2, kClown, kBack);
   const Ref<FishBase> burnt_object = Spawner().FindFishById(2);
   auto kill = std::make_shared<FunctionalFish>();
-  kill->FuncFish = fire;
-  kill->RelatedFish = {burnt};
-  kill->Reason = SpecialDeaths::kFire;
-  kill->DelayTime = 0.5f;
-  Bus().SendMessage(MsgType::ROOM_FUNCTIONAL_REMOVE_FISH, {}, Value(kill));
+  kill->func_fish = fire;
+  kill->related_fish = {burnt};
+  kill->reason = special_deaths::kFire;
+  kill->delay_time = 0.5f;
+  Bus().SendMessage(msg_type::ROOM_FUNCTIONAL_REMOVE_FISH, {}, Value(kill));
   EXPECT_FALSE(Find("FishSpawn/Clownfish(Clone)").Name().empty());
   EXPECT_FALSE(burnt_object->IsValid());
   EXPECT_TRUE(Shown("EffectRoot/Eff_FireFish_die"));
@@ -203,11 +203,11 @@ TEST_F(SceneTest, ALightningKillGrowsABoltToEachStruckFishThatIsGoneAFrameAfterI
   const Vec3 from = Spawner().FindFishById(1)->GetNode().Position();
   const Vec3 to_first = Spawner().FindFishById(2)->GetNode().Position();
   auto kill = std::make_shared<FunctionalFish>();
-  kill->FuncFish = lightning;
-  kill->RelatedFish = {first, second};
-  kill->Reason = SpecialDeaths::kLightning;
-  kill->DelayTime = 0.5f;
-  Bus().SendMessage(MsgType::ROOM_FUNCTIONAL_REMOVE_FISH, {}, Value(kill));
+  kill->func_fish = lightning;
+  kill->related_fish = {first, second};
+  kill->reason = special_deaths::kLightning;
+  kill->delay_time = 0.5f;
+  Bus().SendMessage(msg_type::ROOM_FUNCTIONAL_REMOVE_FISH, {}, Value(kill));
   std::vector<Ref<LightningChain>> bolts = Spawner().EffectRoot().GetInChildren<LightningChain>();
   ASSERT_EQ(bolts.size(), 2u);
   Step();
@@ -230,8 +230,8 @@ TEST_F(SceneTest, ALightningKillGrowsABoltToEachStruckFishThatIsGoneAFrameAfterI
 
 TEST_F(SceneTest, AGroupFishShowsItsKindsGroupWithOneBoxAroundIt) {
   TFishHelper::LoadData({TFish{.Id = kClown, .FishType = EnumFishType::Small, .Model = "Clownfish", .Radius = 1}});
-  const uint64_t now = TimeHelper::GetServerTimestamp();
-  KXPROTO::CLFRFishAppearInfo info{};
+  const uint64_t now = time_helper::GetServerTimestamp();
+  kxproto::CLFRFishAppearInfo info{};
   info.fish_id = 5;
   info.config_id = kClown;
   info.path_id = kStand;
@@ -245,7 +245,7 @@ TEST_F(SceneTest, AGroupFishShowsItsKindsGroupWithOneBoxAroundIt) {
   EXPECT_EQ(group->GetNode().Name(), "Clownfish_Multiple(Clone)");
   // Each box entered is a paid hit for a penetrating bullet: the group is one fish and has one.
   EXPECT_EQ(group->Colliders().size(), 1u);
-  const Ref<FishBase> single = Spawner().FindFishById(AddFish(6, kClown, kLine)->FishID);
+  const Ref<FishBase> single = Spawner().FindFishById(AddFish(6, kClown, kLine)->fish_id);
   ASSERT_TRUE(single);
   EXPECT_EQ(group->GetNode().GetInChildren<ui::Sprite>().size(),
             3 * single->GetNode().GetInChildren<ui::Sprite>().size());
@@ -274,11 +274,11 @@ TEST_F(SceneTest, LookupsByRadiusAndForAFishThatIsNotThere) {
   EXPECT_TRUE(Spawner().FindFishByRadius(99, 10).empty());
   EXPECT_FALSE(Spawner().FindFishById(-1));
   // A fish of no row has no template: nothing is shown, and nothing breaks.
-  KXPROTO::CLFRFishAppearInfo info{};
+  kxproto::CLFRFishAppearInfo info{};
   info.fish_id = 4;
   info.config_id = 777;
   info.path_id = kLine;
-  info.start_time = TimeHelper::GetServerTimestamp();
+  info.start_time = time_helper::GetServerTimestamp();
   info.stop_time = info.start_time + 5000;
   ExpectError("777");
   module_->AddFish(info);
@@ -295,7 +295,7 @@ TEST_F(SceneTest, AFishUnderTheWindowsInsetsIsOffScreenForEveryTargetChoice) {
   struct Case {
     int width;
     int height;
-    Screen::Insets insets;
+    screen::Insets insets;
     bool on_screen;
   };
   // The fish stands 600 units right of the stage's middle and 100 below it: on the canvas, 787.5 right of the middle at
@@ -313,7 +313,7 @@ TEST_F(SceneTest, AFishUnderTheWindowsInsetsIsOffScreenForEveryTargetChoice) {
   for (const Case& c : cases) {
     SCOPED_TRACE(Format("{0}x{1} right {2} bottom {3}", c.width, c.height, c.insets.right, c.insets.bottom));
     ResizeWindow(c.width, c.height);
-    Screen::SetSafeArea(c.insets);
+    screen::SetSafeArea(c.insets);
     EXPECT_EQ(fish->CheckOutOfScreen(), c.on_screen);
     ASSERT_TRUE(lookup.FindFishById(1));
     EXPECT_EQ(lookup.FindFishById(1)->on_screen, c.on_screen) << "the room's own target choice agrees";
@@ -328,8 +328,8 @@ TEST_F(SceneTest, AFishSwimsFromBeyondOneRealEdgeToBeyondTheOtherAtEveryShape) {
   TFishHelper::LoadData({TFish{
       .Id = kSideOn, .FishType = EnumFishType::Gold, .Model = "Clownfish", .Rotate = 1, .ViewFloor = 1, .Radius = 1}});
   TFishBossHelper::LoadData(TableOf<TFishBoss>("FishBoss.json"));
-  KXPROTO::CLFRBossAppearInfo dragon{.config_id = 1, .left_blood = 100};
-  dragon.start_time = TimeHelper::GetServerTimestamp();
+  kxproto::CLFRBossAppearInfo dragon{.config_id = 1, .left_blood = 100};
+  dragon.start_time = time_helper::GetServerTimestamp();
   dragon.stop_time = dragon.start_time + 600'000;
   module_->AddBoss(dragon);
   struct Case {
@@ -344,7 +344,7 @@ TEST_F(SceneTest, AFishSwimsFromBeyondOneRealEdgeToBeyondTheOtherAtEveryShape) {
   for (const Case& c : cases) {
     SCOPED_TRACE(Format("{0}x{1}", c.width, c.height));
     ResizeWindow(c.width, c.height);
-    ASSERT_FLOAT_EQ(Screen::Size().x, 1920 * c.stretch);
+    ASSERT_FLOAT_EQ(screen::Size().x, 1920 * c.stretch);
     // From 1000 left of the stage's middle to 1000 right of it, 40 beyond each of its edges, in 10 s.
     const RoomFishPtr fish = AddFish(++id, kSideOn, kLine, 10);
     const Ref<FishBase> object = Spawner().FindFishById(id);
@@ -352,12 +352,12 @@ TEST_F(SceneTest, AFishSwimsFromBeyondOneRealEdgeToBeyondTheOtherAtEveryShape) {
     const Node& node = object->GetNode();
     // Stage x of the fish at each moment looked at, 0.1 s to 9.9 s into its life: on screen from -960 to 960.
     for (const double at : {0.1, 0.3, 5.0, 9.7, 9.9}) {
-      Pass(at - static_cast<double>(fish->GetLifePercent(TimeHelper::GetServerTimestamp())) * 10);
+      Pass(at - static_cast<double>(fish->GetLifePercent(time_helper::GetServerTimestamp())) * 10);
       const FishSnapshotInfo& snapshot = fish->SnapshotInfo();
       SCOPED_TRACE(Format("{0} s, stage x {1}", at, snapshot.x));
       EXPECT_NEAR(node.LocalPosition().x, snapshot.x * c.stretch, 0.01);
       const bool within = std::abs(snapshot.x) < 960;
-      EXPECT_EQ(Screen::Contains(Screen::FromWorld(Vec2(node.Position()))), within);
+      EXPECT_EQ(screen::Contains(screen::FromWorld(Vec2(node.Position()))), within);
       EXPECT_EQ(object->CheckOutOfScreen(), within);
       ASSERT_TRUE(lookup.FindFishById(id));
       EXPECT_EQ(lookup.FindFishById(id)->on_screen, within) << "the room's own target choice agrees";
@@ -381,7 +381,7 @@ TEST_F(SceneTest, AnObjectIsFoundByItsIdWhateverOrderTheIdsCameInUntilItsFishGoe
   for (const int32_t id : {5, 7}) {
     const Ref<FishBase> object = Spawner().FindFishById(id);
     ASSERT_TRUE(object) << id;
-    EXPECT_EQ(object->FishID, id);
+    EXPECT_EQ(object->fish_id, id);
   }
   for (const int32_t id : {1, 2, 6, 9, 10}) EXPECT_FALSE(Spawner().FindFishById(id)) << id;
 }
@@ -389,7 +389,7 @@ TEST_F(SceneTest, AnObjectIsFoundByItsIdWhateverOrderTheIdsCameInUntilItsFishGoe
 TEST_F(SceneTest, TheFishListHoldsTheKindsInTurnAndEachKindInTheOrderItCame) {
   const auto listed = [&] {
     std::vector<int32_t> ids;
-    for (const Ref<FishBase>& fish : Spawner().FishList()) ids.push_back(fish ? fish->FishID : 0);
+    for (const Ref<FishBase>& fish : Spawner().FishList()) ids.push_back(fish ? fish->fish_id : 0);
     return ids;
   };
   const int32_t kinds[] = {kRay, kClown, kJelly, kClown, kRay, kJelly, kClown};
@@ -418,8 +418,8 @@ TEST_F(SceneTest, AnObjectListedUnderTheSameIdIsFoundOnceTheFirstHasGone) {
   const TemplatePtr source = Template::Load((SourceFolder() / "assets/hall/Fish/Clownfish.qml").string());
   ASSERT_TRUE(source);
   FishNormal& second = Pools().Spawn(source, Spawner().GetNode())->GetOrAdd<FishNormal>();
-  second.FishID = 1;
-  second.ConfigID = kClown;
+  second.fish_id = 1;
+  second.config_id = kClown;
   second.InitFish();
   Spawner().AddFish(&second);
   EXPECT_EQ(Spawner().FindFishById(1), first);
@@ -429,7 +429,7 @@ TEST_F(SceneTest, AnObjectListedUnderTheSameIdIsFoundOnceTheFirstHasGone) {
   EXPECT_EQ(Spawner().FindFishById(1), Ref<FishBase>(second));
   ASSERT_EQ(Spawner().FishList().size(), 2u);
   EXPECT_EQ(Spawner().FishList()[0], Ref<FishBase>(second));
-  EXPECT_EQ(Spawner().FishList()[1]->FishID, 2);
+  EXPECT_EQ(Spawner().FishList()[1]->fish_id, 2);
   EXPECT_FALSE(first->IsListed());
 }
 
@@ -446,7 +446,7 @@ TEST_F(SceneTest, AnObjectFollowsTheFishThatTheRoomHasUnderItsIdNow) {
   };
   EXPECT_TRUE(followed(1));
 
-  object->FishID = 2;
+  object->fish_id = 2;
   Pass(0.1);
   EXPECT_TRUE(followed(2));
 
@@ -461,8 +461,8 @@ TEST_F(SceneTest, AnObjectFollowsTheFishThatTheRoomHasUnderItsIdNow) {
 TEST_F(SceneTest, AStepThatChangesTheFishListLeavesTheWalkAsTheListStoodWhenItBegan) {
   const auto counted = [&](int32_t id, int32_t config) -> CountedFish& {
     CountedFish& fish = Node::Create("counted", &Spawner().GetNode()).Add<CountedFish>();
-    fish.FishID = id;
-    fish.ConfigID = config;
+    fish.fish_id = id;
+    fish.config_id = config;
     return fish;
   };
   // The walker lies between the fish of ids 1 and 2, of its kind.
@@ -496,8 +496,8 @@ TEST_F(SceneTest, TheOlderFishObjectFollowsItsFishAndGoesWithOrWithoutItsDeath) 
   const auto make = [&](int32_t id) -> Fish& {
     const Ref<Node> node = Pools().Spawn(source, Spawner().GetNode());
     Fish& older = node->GetOrAdd<FishCombine>();
-    older.FishID = id;
-    older.ConfigID = kClown;
+    older.fish_id = id;
+    older.config_id = kClown;
     older.InitFish();
     return older;
   };

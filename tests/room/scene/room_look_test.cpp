@@ -30,18 +30,18 @@ TEST_F(SceneTest, EveryFishOfTheTableSwimsInTheRoom) {
   TPathNameHelper::LoadData(names);
   TPathWayPointsHelper::LoadData(points);
   for (size_t i = 0; i < fish.size(); ++i) {
-    KXPROTO::CLFRFishAppearInfo info{};
+    kxproto::CLFRFishAppearInfo info{};
     info.fish_id = static_cast<int32_t>(i + 1);
     info.config_id = fish[i].Id;
     info.path_id = static_cast<int32_t>(100 + i);
-    info.start_time = TimeHelper::GetServerTimestamp();
+    info.start_time = time_helper::GetServerTimestamp();
     info.stop_time = info.start_time + 60'000;
     module_->AddFish(info);
   }
-  SeatFactory::CreateSeat(Seat(0, kOwnUser));
-  SeatFactory::CreateSeat(Seat(1, kOtherUser));
-  SeatFactory::CreateSeat(Seat(2, kOtherUser + 1));
-  SeatFactory::CreateSeat(Seat(3, kOtherUser + 2));
+  seat_factory::CreateSeat(Seat(0, kOwnUser));
+  seat_factory::CreateSeat(Seat(1, kOtherUser));
+  seat_factory::CreateSeat(Seat(2, kOtherUser + 1));
+  seat_factory::CreateSeat(Seat(3, kOtherUser + 2));
   Pass(1.3);
   for (size_t i = 0; i < fish.size(); ++i) {
     const Ref<FishBase> object = Spawner().FindFishById(static_cast<int32_t>(i + 1));
@@ -52,13 +52,13 @@ TEST_F(SceneTest, EveryFishOfTheTableSwimsInTheRoom) {
 
 TEST_F(SceneTest, TheWorldBossHasPartsThatTheRoomAddressesAndATurnedTableSeesTheOtherRound) {
   TFishBossHelper::LoadData(TableOf<TFishBoss>("FishBoss.json"));
-  KXPROTO::CLFRBossAppearInfo dragon{};
+  kxproto::CLFRBossAppearInfo dragon{};
   dragon.config_id = 1;
-  dragon.start_time = TimeHelper::GetServerTimestamp();
+  dragon.start_time = time_helper::GetServerTimestamp();
   dragon.stop_time = dragon.start_time + 60'000;
   dragon.left_blood = 100;
   module_->AddBoss(dragon);
-  SeatFactory::CreateSeat(Seat(0, kOwnUser));
+  seat_factory::CreateSeat(Seat(0, kOwnUser));
   Pass(3);
   const Ref<FishBase> boss = Spawner().FindFishById(-1);
   ASSERT_TRUE(boss);
@@ -75,8 +75,8 @@ TEST_F(SceneTest, TheWorldBossHasPartsThatTheRoomAddressesAndATurnedTableSeesThe
   Screenshot("room_scene_world_boss");
   // The next boss replaces it; seen from a turned table the kraken makes its round the other way.
   module_->RemovePlayerBySeat(0);
-  SeatHelper::SetMyServerSeatPosition(2);
-  KXPROTO::CLFRBossAppearInfo kraken = dragon;
+  seat_helper::SetMyServerSeatPosition(2);
+  kxproto::CLFRBossAppearInfo kraken = dragon;
   kraken.config_id = 2;
   module_->AddBoss(kraken);
   Pass(0.5);

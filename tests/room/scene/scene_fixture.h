@@ -97,14 +97,14 @@ class SceneTest : public EngineTest {
 
   SceneTest() {
     SitInTheFirstRoom();
-    Sys().RoomViewAngle = 1;
-    Sys().NormalBulletShootRate = 5;
-    Sys().PenetrateBulletShootRate = 2.5;
-    TimeHelper::SetServerTimestamp(kStartMs);
+    Sys().room_view_angle = 1;
+    Sys().normal_bullet_shoot_rate = 5;
+    Sys().penetrate_bullet_shoot_rate = 2.5;
+    time_helper::SetServerTimestamp(kStartMs);
     outside_->profile = SignedInProfile(kOwnUser, 10'000);
-    outside_->profile->UnLockGun = 100;
+    outside_->profile->un_lock_gun = 100;
     // The profile takes the server's time from its login reply.
-    TimeHelper::SetServerTimestamp(kStartMs);
+    time_helper::SetServerTimestamp(kStartMs);
     LoadTables();
     Service<RoomOutside>::Connect(outside_);
     Service<SceneRequests>::Connect(requests_);
@@ -114,7 +114,7 @@ class SceneTest : public EngineTest {
     Service<FishingRoomController>::Connect(controller_);
     Resources().SetBuiltIn(HallArchive("/scene"));
     RegisterRoomScene();
-    Scenes::Load("FishScene");
+    scenes::Load("FishScene");
     Step();
   }
 
@@ -164,8 +164,8 @@ class SceneTest : public EngineTest {
 
   // A fish announced now, born at once, that lives `seconds`.
   RoomFishPtr AddFish(int32_t id, int32_t config, int32_t path, double seconds = 20) {
-    const uint64_t now = TimeHelper::GetServerTimestamp();
-    KXPROTO::CLFRFishAppearInfo info{};
+    const uint64_t now = time_helper::GetServerTimestamp();
+    kxproto::CLFRFishAppearInfo info{};
     info.fish_id = id;
     info.config_id = config;
     info.path_id = path;
@@ -177,7 +177,7 @@ class SceneTest : public EngineTest {
   }
 
   RoomPlayerPtr Seat(int32_t server_seat, int32_t user_id, int64_t gold = 10'000) {
-    KXPROTO::CLFRRoomPlayerInfo info{};
+    kxproto::CLFRRoomPlayerInfo info{};
     info.user_id = user_id;
     info.seat_id = server_seat;
     info.currency = gold;

@@ -18,7 +18,7 @@ namespace {
 class SeatDuties : public SceneTest {
  protected:
   FishingSiteSelf& OwnSeat(int64_t gold = 10'000) {
-    FishingSiteCtrl* seat = SeatFactory::CreateSeat(Seat(0, kOwnUser, gold));
+    FishingSiteCtrl* seat = seat_factory::CreateSeat(Seat(0, kOwnUser, gold));
     if (!seat) throw Stuck("no seat");
     Step();
     return static_cast<FishingSiteSelf&>(*seat);
@@ -36,7 +36,7 @@ TEST_F(SeatDuties, TheGunValueButtonsStepAlongTheLadderAndWrapRound) {
                                  TFishGunForge{.Id = 5, .GunValue = 500}, TFishGunForge{.Id = 6, .GunValue = 1000}});
   TFishRoomHelper::LoadData(
       {TFishRoom{.Id = 1, .Type = EnumFishingRoomType::Common, .MinGun = 50, .MaxGun = 500, .ViewAngle = 1}});
-  outside_->profile->UnLockGun = 200;
+  outside_->profile->un_lock_gun = 200;
   FishingSiteSelf& seat = OwnSeat();
   EXPECT_EQ(seat.IdxMin(), 2);
   struct Case {
@@ -46,7 +46,7 @@ TEST_F(SeatDuties, TheGunValueButtonsStepAlongTheLadderAndWrapRound) {
   };
   const Case cases[] = {{200, "btnAdd", 50}, {50, "btnSub", 200}, {100, "btnAdd", 200}, {77, "btnAdd", 50}};
   for (const Case& c : cases) {
-    seat.roomPlayer->GunValue = c.gun_value;
+    seat.room_player->gun_value = c.gun_value;
     requests_->gun_values.clear();
     Tap(c.button);
     EXPECT_EQ(requests_->gun_values, std::vector<int64_t>{c.asked}) << c.gun_value << " " << c.button;
@@ -54,7 +54,7 @@ TEST_F(SeatDuties, TheGunValueButtonsStepAlongTheLadderAndWrapRound) {
 }
 
 TEST_F(SeatDuties, OutOfGoldTheSeatOffersReliefAndAClosedPanelCanOpenAgain) {
-  outside_->profile->Currency = 0;
+  outside_->profile->currency = 0;
   FishingSiteSelf& seat = OwnSeat(0);
   const auto refuse = [&] {
     Press({960, 700});
@@ -75,9 +75,9 @@ TEST_F(SeatDuties, OutOfGoldTheSeatOffersReliefAndAClosedPanelCanOpenAgain) {
     ValueMap keys;
   };
   const Closer closers[] = {
-      {"closed", MsgType::ROOM_TRYGET_RELIEF, {{"isOpen", 0}}},
-      {"gold arrived", MsgType::CLIENT_PLAYER_CURRENCY_CHANGED, {{"Delta", 0}, {"Reason", 1}}},
-      {"magic arrived", MsgType::CLIENT_PLAYER_MAGIC_CHANGED, {{"Delta", 0}, {"Reason", 1}}},
+      {"closed", msg_type::ROOM_TRYGET_RELIEF, {{"isOpen", 0}}},
+      {"gold arrived", msg_type::CLIENT_PLAYER_CURRENCY_CHANGED, {{"Delta", 0}, {"Reason", 1}}},
+      {"magic arrived", msg_type::CLIENT_PLAYER_MAGIC_CHANGED, {{"Delta", 0}, {"Reason", 1}}},
   };
   for (const Closer& closer : closers) {
     if (!Shown("relief")) refuse();
@@ -93,9 +93,9 @@ TEST_F(SeatDuties, OutOfGoldTheSeatOffersReliefAndAClosedPanelCanOpenAgain) {
   Tap("btnGetRelief");
   EXPECT_EQ(requests_->relief_fetches, 1);
   // With no fetch left today the panel stays shut.
-  Bus().SendMessage(MsgType::ROOM_TRYGET_RELIEF, {}, {}, {{"isOpen", 0}});
+  Bus().SendMessage(msg_type::ROOM_TRYGET_RELIEF, {}, {}, {{"isOpen", 0}});
   requests_->relief_left = 0;
-  Bus().SendMessage(MsgType::ROOM_TRYGET_RELIEF, {}, {}, {{"isOpen", 1}});
+  Bus().SendMessage(msg_type::ROOM_TRYGET_RELIEF, {}, {}, {{"isOpen", 1}});
   EXPECT_FALSE(Shown("relief"));
 }
 
@@ -105,32 +105,32 @@ TEST_F(SeatDuties, AnItemThatRanOutBeforeTheEntryStartsNothing) {
   FishingSiteSelf& seat = OwnSeat();
   int uses = 0;
   Object listener;
-  Bus().AddListener(MsgType::ROOM_PLAYER_USEITEM, listener, [&](const Message&) { ++uses; });
-  const uint64_t now = TimeHelper::GetServerTimestamp();
+  Bus().AddListener(msg_type::ROOM_PLAYER_USEITEM, listener, [&](const Message&) { ++uses; });
+  const uint64_t now = time_helper::GetServerTimestamp();
   for (const uint64_t end : {now - 1'000, now}) {
     module_->AddItemUsingInfo(
-        KXPROTO::CLFRItemUsingInfo{.seat_id = 0, .item_id = 1, .item_sub_id = 5, .end_time = end});
+        kxproto::CLFRItemUsingInfo{.seat_id = 0, .item_id = 1, .item_sub_id = 5, .end_time = end});
   }
   StepFrames(3);
   EXPECT_EQ(uses, 0);
   seat.UseItem(ItemOf(EnumItemEffectType::Cloned), 0);
   StepFrames(3);
-  EXPECT_FALSE(seat.isClone);
+  EXPECT_FALSE(seat.is_clone);
   EXPECT_EQ(seat.CannonCount(), 1);
   EXPECT_TRUE(requests_->shots.empty()) << "no volley";
   seat.UseItem(ItemOf(EnumItemEffectType::Lock), 30'000);
   seat.UseItem(ItemOf(EnumItemEffectType::Lock), 0);
   StepFrames(3);
-  EXPECT_TRUE(seat.isLock) << "the running lock goes on";
+  EXPECT_TRUE(seat.is_lock) << "the running lock goes on";
 }
 
 TEST_F(SeatDuties, TheLaserOpensOnceAimsForTenSecondsAndSendsWhatItsBeamTouched) {
   TFishGlobalHelper::LoadData({TFishGlobal{
       .Id = 1, .EnergyCostDegreeForShoot = 10, .BulletLimit = 40, .BulletRate = {6, 4}, .BulletSpeed = {1, 1}}});
-  outside_->profile->LaserGunEnergy = 1000;
+  outside_->profile->laser_gun_energy = 1000;
   FishingSiteSelf& seat = OwnSeat();
   // Straight above the cannon, where the beam goes.
-  const Vec2 cannon = Screen::FromWorld(Vec2(seat.GetCannoCtrl(0)->Model()->Position()));
+  const Vec2 cannon = screen::FromWorld(Vec2(seat.GetCannoCtrl(0)->Model()->Position()));
   TPathWayPointsHelper::LoadData(
       {TPathWayPoints{.Id = 4, .key = "Stand", .points = {{static_cast<int32_t>(cannon.x - 960), 200, 0}}}});
   AddFish(9, kClown, kStand);
@@ -141,13 +141,13 @@ TEST_F(SeatDuties, TheLaserOpensOnceAimsForTenSecondsAndSendsWhatItsBeamTouched)
   ASSERT_FALSE(requests_->shots.empty());
   EXPECT_GT(requests_->shots.back(), 100);
   requests_->shots.clear();
-  Bus().SendMessage(MsgType::ROOM_TRY_USE_LASER);
+  Bus().SendMessage(msg_type::ROOM_TRY_USE_LASER);
   EXPECT_EQ(requests_->energy_stores, 1);
-  Bus().SendMessage(MsgType::ROOM_TRY_USE_LASER_SUCCESS);
+  Bus().SendMessage(msg_type::ROOM_TRY_USE_LASER_SUCCESS);
   // A second tap while it opens stores nothing more.
-  Bus().SendMessage(MsgType::ROOM_TRY_USE_LASER);
+  Bus().SendMessage(msg_type::ROOM_TRY_USE_LASER);
   Pass(0.5);
-  Bus().SendMessage(MsgType::ROOM_TRY_USE_LASER);
+  Bus().SendMessage(msg_type::ROOM_TRY_USE_LASER);
   EXPECT_EQ(requests_->energy_stores, 1);
   Pass(1);
   EXPECT_EQ(seat.LaserState(), 2);
@@ -174,7 +174,7 @@ TEST_F(SeatDuties, TheLaserOpensOnceAimsForTenSecondsAndSendsWhatItsBeamTouched)
 TEST_F(SeatDuties, TheLaserFiresWhereTheWaterWasTouched) {
   TFishGlobalHelper::LoadData({TFishGlobal{
       .Id = 1, .EnergyCostDegreeForShoot = 10, .BulletLimit = 40, .BulletRate = {6, 4}, .BulletSpeed = {1, 1}}});
-  outside_->profile->LaserGunEnergy = 1000;
+  outside_->profile->laser_gun_energy = 1000;
   FishingSiteSelf& seat = OwnSeat();
   CannonCtrl& cannon = *seat.GetCannoCtrl(0);
   struct Case {
@@ -190,7 +190,7 @@ TEST_F(SeatDuties, TheLaserFiresWhereTheWaterWasTouched) {
   };
   for (const Case& c : cases) {
     requests_->energy_shots.clear();
-    Bus().SendMessage(MsgType::ROOM_TRY_USE_LASER_SUCCESS);
+    Bus().SendMessage(msg_type::ROOM_TRY_USE_LASER_SUCCESS);
     Pass(1.5);
     ASSERT_EQ(seat.LaserState(), 2) << c.name;
     Press(c.from);
@@ -203,7 +203,7 @@ TEST_F(SeatDuties, TheLaserFiresWhereTheWaterWasTouched) {
     EXPECT_EQ(seat.LaserState(), 3) << c.name << ": it fires as the finger lifts";
     if (c.frames_held == 0) Screenshot("room_scene_laser_tapped");
     Pass(1);
-    const int32_t aimed = static_cast<int32_t>(cannon.calculateAngleDirection(c.to));
+    const int32_t aimed = static_cast<int32_t>(cannon.CalculateAngleDirection(c.to));
     ASSERT_EQ(requests_->energy_shots.size(), 1u) << c.name;
     EXPECT_EQ(requests_->energy_shots[0].first, aimed) << c.name;
     Pass(1.5);
@@ -223,18 +223,18 @@ TEST_F(SeatDuties, LockOnPicksTheHighestKindOnScreenAndATapGivesAFishToTheNextCl
   Pass(2);
   seat.UseItem(ItemOf(EnumItemEffectType::Lock), 30'000);
   StepFrames(2);
-  EXPECT_EQ(seat.GetCannoCtrl(0)->lockFishID, 13);
+  EXPECT_EQ(seat.GetCannoCtrl(0)->lock_fish_id, 13);
   // Clone: two clone barrels; taps on fish give them out in turn.
   seat.UseItem(ItemOf(EnumItemEffectType::Cloned), 30'000);
   StepFrames(2);
   ASSERT_EQ(seat.CannonCount(), 3);
   const auto tap_fish = [&](int32_t id) {
-    TapAt(Screen::FromWorld(Vec2(Spawner().FindFishById(id)->GetNode().Position())));
+    TapAt(screen::FromWorld(Vec2(Spawner().FindFishById(id)->GetNode().Position())));
   };
   tap_fish(11);
   tap_fish(12);
-  EXPECT_EQ(seat.GetCannoCtrl(1)->lockFishID, 11);
-  EXPECT_EQ(seat.GetCannoCtrl(2)->lockFishID, 12);
+  EXPECT_EQ(seat.GetCannoCtrl(1)->lock_fish_id, 11);
+  EXPECT_EQ(seat.GetCannoCtrl(2)->lock_fish_id, 12);
   EXPECT_FALSE(seat.GetCannoCtrl(0)->Model()->ActiveSelf());
   // Each clone barrel's marker stands on its fish and shows the fish mark.
   StepFrames(2);

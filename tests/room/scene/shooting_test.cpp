@@ -19,7 +19,7 @@ constexpr int32_t kOtherUser = 1'000'002;
 
 Vec2 ScreenOf(const Node& node) {
   const Vec3 world = node.Position();
-  return Screen::FromWorld({world.x, world.y});
+  return screen::FromWorld({world.x, world.y});
 }
 
 double DirectionOf(Vec2 from, Vec2 to) {
@@ -29,7 +29,7 @@ double DirectionOf(Vec2 from, Vec2 to) {
 class Shooting : public SceneTest {
  protected:
   FishingSiteCtrl& SeatFor(const RoomPlayerPtr& player) {
-    FishingSiteCtrl* seat = SeatFactory::CreateSeat(player);
+    FishingSiteCtrl* seat = seat_factory::CreateSeat(player);
     if (!seat) throw Stuck("no seat");
     Step();
     return *seat;
@@ -60,14 +60,14 @@ class Shooting : public SceneTest {
   // A shot of the seat locked on that fish.
   RoomBulletPtr ShootLockedOn(FishingSiteCtrl& seat, int32_t lock) {
     RoomBulletPtr shot = controller_->CreateVirtualBulletForPlayerSelf(
-        static_cast<int32_t>(seat.GetCannoCtrl(0)->shootAngle), lock, false, 0);
+        static_cast<int32_t>(seat.GetCannoCtrl(0)->shoot_angle), lock, false, 0);
     if (!shot || shot->LockFishId() != lock) throw Stuck("no shot locked on the fish");
     return shot;
   }
 
   void AwaitHit(const RoomBulletPtr& shot) {
     Await(
-        "the hit", [&] { return !shot->WaitingHitFishList.empty(); }, 3);
+        "the hit", [&] { return !shot->waiting_hit_fish_list.empty(); }, 3);
   }
 
   // The barrel's muzzle lies on its axis, and the bullet leaves from the muzzle towards the press.
@@ -78,8 +78,8 @@ class Shooting : public SceneTest {
     EXPECT_NEAR(std::remainder(DirectionOf(foot, muzzle) - (cannon.Model()->Angle() + 90), 360.0), 0, 0.01);
     EXPECT_NEAR(std::remainder(DirectionOf(foot, muzzle) - DirectionOf(foot, pressed), 360.0), 0, 0.6);
     const RoomBulletPtr model = requests_->bullets.back();
-    EXPECT_NEAR(model->PathNodes().front().StartPosition.x, muzzle.x, 0.5);
-    EXPECT_NEAR(model->PathNodes().front().StartPosition.y, muzzle.y, 0.5);
+    EXPECT_NEAR(model->PathNodes().front().start_position.x, muzzle.x, 0.5);
+    EXPECT_NEAR(model->PathNodes().front().start_position.y, muzzle.y, 0.5);
     EXPECT_NEAR(glm::distance(ScreenOf(bullet), muzzle), 0, 30);
   }
 };
@@ -89,7 +89,7 @@ TEST_F(Shooting, APressFiresFromTheNearSeatsMuzzleAndTheBulletReboundsOffTheWall
   const Vec2 pressed(1800, 400);
   Node& bullet = FireAt(pressed);
   ExpectShotFromTheMuzzle(seat, bullet, pressed);
-  EXPECT_EQ(requests_->shots.back(), static_cast<int32_t>(seat.GetCannoCtrl(0)->shootAngle));
+  EXPECT_EQ(requests_->shots.back(), static_cast<int32_t>(seat.GetCannoCtrl(0)->shoot_angle));
   // Out to the right wall, and back.
   float furthest = 0;
   bool came_back = false;
@@ -124,7 +124,7 @@ TEST_F(Shooting, ATapWithinOneFrameFiresOnce) {
 TEST_F(Shooting, FromAFarServerSeatTheOwnSeatStillFiresTowardsThePress) {
   // The own player at server seat 2 sees the table turned: the seat is drawn at the bottom all the same.
   FishingSiteCtrl& seat = SeatFor(Seat(2, kOwnUser));
-  ASSERT_TRUE(SeatHelper::IsServerSeatNegative());
+  ASSERT_TRUE(seat_helper::IsServerSeatNegative());
   const Vec2 pressed(300, 700);
   Node& bullet = FireAt(pressed);
   ExpectShotFromTheMuzzle(seat, bullet, pressed);
@@ -137,8 +137,8 @@ TEST_F(Shooting, AnotherPlayersShotLeavesTheMuzzleOfTheTurnedSeatAcrossTheTable)
   Seat(2, kOwnUser);
   // Server seat 0 is across the table from server seat 2: client seat 2, whose template is turned.
   FishingSiteCtrl& far = SeatFor(Seat(0, kOtherUser));
-  EXPECT_EQ(far.roomPlayer->GetClientSeat(), 2);
-  KXPROTO::CLFRShootNtf notice{};
+  EXPECT_EQ(far.room_player->GetClientSeat(), 2);
+  kxproto::CLFRShootNtf notice{};
   notice.seat_id = 0;
   notice.bullet_id = 501;
   notice.angle = 60;
@@ -167,12 +167,12 @@ TEST_F(Shooting, ABulletEnteringAFishReportsTheHitThroughTheRoom) {
   FireAt(ScreenOf(fish->GetNode()));
   const RoomBulletPtr shot = requests_->bullets.back();
   Await(
-      "the hit", [&] { return !shot->WaitingHitFishList.empty(); }, 3);
-  EXPECT_EQ(shot->WaitingHitFishList.front().first, 7);
+      "the hit", [&] { return !shot->waiting_hit_fish_list.empty(); }, 3);
+  EXPECT_EQ(shot->waiting_hit_fish_list.front().first, 7);
   // The shoot reply gives the bullet its id and sends the hit that waited for it.
-  KXPROTO::CLFRShootAck ack{};
+  kxproto::CLFRShootAck ack{};
   ack.bullet_id = 42;
-  controller_->ProcessShootAck(ack, static_cast<int32_t>(seat.GetCannoCtrl(0)->shootAngle), shot);
+  controller_->ProcessShootAck(ack, static_cast<int32_t>(seat.GetCannoCtrl(0)->shoot_angle), shot);
   EXPECT_EQ(outside_->sent, (std::vector<std::string>{"hit 42 7"}));
   EXPECT_FALSE(BulletSpawn::Instance()->FindBulletById(42));
 }
@@ -184,8 +184,8 @@ TEST_F(Shooting, ALockedBulletPassesTheOtherFishAndHitsItsOwn) {
   for (const int32_t lock : {7, 8}) {
     const RoomBulletPtr shot = ShootLockedOn(seat, lock);
     AwaitHit(shot);
-    ASSERT_EQ(shot->WaitingHitFishList.size(), 1u) << lock;
-    EXPECT_EQ(shot->WaitingHitFishList.front().first, lock);
+    ASSERT_EQ(shot->waiting_hit_fish_list.size(), 1u) << lock;
+    EXPECT_EQ(shot->waiting_hit_fish_list.front().first, lock);
   }
 }
 
@@ -197,7 +197,7 @@ TEST_F(Shooting, ABulletTakenAgainFromThePoolHearsWhatItsNewShotMayHit) {
   const Ref<Bullet> first = BulletSpawn::Instance()->FindBulletById(locked->BulletId());
   ASSERT_TRUE(first);
   AwaitHit(locked);
-  ASSERT_EQ(locked->WaitingHitFishList.front().first, 7);
+  ASSERT_EQ(locked->waiting_hit_fish_list.front().first, 7);
   module_->RemoveFish(module_->GetFishById(7), FishRemoveReason::Expired);
   Pass(0.1);
   ASSERT_FALSE(Spawner().FindFishById(7));
@@ -206,7 +206,7 @@ TEST_F(Shooting, ABulletTakenAgainFromThePoolHearsWhatItsNewShotMayHit) {
   const RoomBulletPtr shot = requests_->bullets.back();
   ASSERT_EQ(shot->LockFishId(), 0);
   AwaitHit(shot);
-  EXPECT_EQ(shot->WaitingHitFishList.front().first, 8);
+  EXPECT_EQ(shot->waiting_hit_fish_list.front().first, 8);
 }
 
 // The shoot reply renumbers a bullet in flight: its object goes by the new id from then on, and is gone with it.
@@ -215,9 +215,9 @@ TEST_F(Shooting, ARenumberedBulletIsFoundByItsNewIdAlone) {
   Node& bullet = FireAt({1800, 400});
   const RoomBulletPtr shot = requests_->bullets.back();
   const int32_t first_id = shot->BulletId();
-  KXPROTO::CLFRShootAck ack{};
+  kxproto::CLFRShootAck ack{};
   ack.bullet_id = 43;
-  controller_->ProcessShootAck(ack, static_cast<int32_t>(seat.GetCannoCtrl(0)->shootAngle), shot);
+  controller_->ProcessShootAck(ack, static_cast<int32_t>(seat.GetCannoCtrl(0)->shoot_angle), shot);
   ASSERT_EQ(shot->BulletId(), 43);
   const Ref<Bullet> object = BulletSpawn::Instance()->FindBulletById(43);
   ASSERT_TRUE(object);
@@ -307,11 +307,11 @@ TEST_F(Shooting, PartsBarrelsAndRatesThatAreNotThereAreIgnored) {
   rage.Effect = EnumItemEffectType::Rage;
   seat.UseItem(rage, 1000);
   Step();
-  EXPECT_EQ(seat.bulletShootCD, FishingSiteCtrl::toSecond);
+  EXPECT_EQ(seat.bullet_shoot_cd, FishingSiteCtrl::kToSecond);
   // A gun value of 0 divides nothing: the shot is judged by the money alone.
-  seat.roomPlayer->GunValue = 0;
+  seat.room_player->gun_value = 0;
   int32_t count = 0;
-  EXPECT_TRUE(static_cast<FishingSiteSelf&>(seat).onAutoReduceMult(1, count));
+  EXPECT_TRUE(static_cast<FishingSiteSelf&>(seat).OnAutoReduceMult(1, count));
   EXPECT_EQ(count, 1);
 }
 

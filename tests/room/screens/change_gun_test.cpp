@@ -32,13 +32,13 @@ TEST_F(GunChange, EquippingAGunAsksTheServerAndTheSeatCarriesItWhenTheListCloses
   EnterLobby();
   FishingSiteCtrl& seat = EnterRoom();
   Tap("btnShowGunSelect");
-  AwaitScreen(EnumUIType::ChangeGunUI);
+  AwaitScreen(enum_ui_type::ChangeGunUI);
   EXPECT_EQ(Find("ChangeGunUI").Require<ChangeGunUI>().Cells().size(), TFishGunHelper::Rows().size());
-  EXPECT_EQ(Cell(kFirstGun).GetState(), ChangeGunItemCtrl::kEquipped);
+  EXPECT_EQ(Cell(kFirstGun).GetState(), ChangeGunItemCtrl::Equipped);
   EXPECT_EQ(Cell(kFirstGun).Label("btnChange/txtChange").Text(), "已装备");
   EXPECT_EQ(Cell(kVipGun).Label("btnChange/txtChange").Text(), "获取");
-  EXPECT_EQ(Cell(kSecondGun).GetState(), ChangeGunItemCtrl::kCanEquip);
-  EXPECT_EQ(Cell(kVipGun).GetState(), ChangeGunItemCtrl::kLocked);
+  EXPECT_EQ(Cell(kSecondGun).GetState(), ChangeGunItemCtrl::CanEquip);
+  EXPECT_EQ(Cell(kVipGun).GetState(), ChangeGunItemCtrl::Locked);
   EXPECT_TRUE(Cell(kVipGun).IsShown("imgLock"));
   // Gun 3 has one star more than the first.
   EXPECT_TRUE(Cell(3).IsShown("star1"));
@@ -61,10 +61,10 @@ TEST_F(GunChange, EquippingAGunAsksTheServerAndTheSeatCarriesItWhenTheListCloses
   EXPECT_NEAR(Content().Offset().x, start, 1);
 
   Tap(Cell(kSecondGun).Child("btnChange"));
-  Await("the list to close", [&] { return !IsOpen(EnumUIType::ChangeGunUI); });
-  EXPECT_EQ(Server().Received<KXPROTO::CLFRGunSwitchReq>().size(), 1u);
-  EXPECT_EQ(Room().Playerself()->CannoId, kSecondGun);
-  EXPECT_EQ(Player().GunId, kSecondGun);
+  Await("the list to close", [&] { return !IsOpen(enum_ui_type::ChangeGunUI); });
+  EXPECT_EQ(Server().Received<kxproto::CLFRGunSwitchReq>().size(), 1u);
+  EXPECT_EQ(Room().Playerself()->canno_id, kSecondGun);
+  EXPECT_EQ(Player().gun_id, kSecondGun);
   Await("the new cannon",
         [&] { return seat.GetCannoCtrl(0) && seat.GetCannoCtrl(0)->Model()->Name() == "Canno_01(Clone)"; });
   Screenshot("FishingCommonUI_new_gun");
@@ -72,9 +72,9 @@ TEST_F(GunChange, EquippingAGunAsksTheServerAndTheSeatCarriesItWhenTheListCloses
   // The gun in use only closes the list again.
   Pass(1);
   Tap("btnShowGunSelect");
-  AwaitScreen(EnumUIType::ChangeGunUI);
-  EXPECT_EQ(Cell(kSecondGun).GetState(), ChangeGunItemCtrl::kEquipped);
-  EXPECT_EQ(Cell(kFirstGun).GetState(), ChangeGunItemCtrl::kCanEquip);
+  AwaitScreen(enum_ui_type::ChangeGunUI);
+  EXPECT_EQ(Cell(kSecondGun).GetState(), ChangeGunItemCtrl::Equipped);
+  EXPECT_EQ(Cell(kFirstGun).GetState(), ChangeGunItemCtrl::CanEquip);
   AwaitGoldSettled();
 }
 
@@ -82,12 +82,12 @@ TEST_F(GunChange, ALockedGunLeadsToTheVipPrivilegesAndNothingIsAsked) {
   EnterLobby();
   EnterRoom();
   Tap("btnShowGunSelect");
-  AwaitScreen(EnumUIType::ChangeGunUI);
-  EXPECT_EQ(Cell(kVipGun).GetState(), ChangeGunItemCtrl::kLocked);
+  AwaitScreen(enum_ui_type::ChangeGunUI);
+  EXPECT_EQ(Cell(kVipGun).GetState(), ChangeGunItemCtrl::Locked);
   Tap(Cell(kVipGun).Child("btnChange"));
-  Await("the list to close", [&] { return !IsOpen(EnumUIType::ChangeGunUI); });
-  EXPECT_TRUE(Server().Received<KXPROTO::CLFRGunSwitchReq>().empty());
-  EXPECT_EQ(Room().Playerself()->CannoId, kFirstGun);
+  Await("the list to close", [&] { return !IsOpen(enum_ui_type::ChangeGunUI); });
+  EXPECT_TRUE(Server().Received<kxproto::CLFRGunSwitchReq>().empty());
+  EXPECT_EQ(Room().Playerself()->canno_id, kFirstGun);
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ class QuickPlay : public test::RoomFlow {
 TEST_F(QuickPlay, TheRoomIsPlayedAndLeftForTheLobby) {
   ToLobby();
   Tap("btnQuickPlay");
-  AwaitScreen(EnumUIType::FishingCommonUI);
-  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
-  Await("the get-ready", [&] { return !Server().Received<KXPROTO::CLFRGetReadyReq>().empty(); });
+  AwaitScreen(enum_ui_type::FishingCommonUI);
+  Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
+  Await("the get-ready", [&] { return !Server().Received<kxproto::CLFRGetReadyReq>().empty(); });
   Await("the own player in the room", [&] { return Room().Playerself() != nullptr; });
   const RoomPlayerPtr self = Room().Playerself();
   const int32_t seat = self->GetClientSeat();
@@ -56,9 +56,9 @@ TEST_F(QuickPlay, TheRoomIsPlayedAndLeftForTheLobby) {
   FishingSiteCtrl& own = *players.GetSiteCtrlBySiteId(seat);
   EXPECT_TRUE(Shown(area + "/PlayerData"));
   EXPECT_FALSE(Shown("AwaitPlayer" + std::to_string(seat)));
-  EXPECT_EQ(Text(area + "/Name"), self->NickName);
+  EXPECT_EQ(Text(area + "/Name"), self->nick_name);
   EXPECT_EQ(Text(area + "/txtGold"), std::to_string(Server().Player().gold));
-  const int64_t start_gold = self->Currency;
+  const int64_t start_gold = self->currency;
   Await("the fish", [&] { return !FishSpawn::Instance()->FishList().empty(); });
   Screenshot("FishingCommonUI_seated");
 
@@ -66,7 +66,7 @@ TEST_F(QuickPlay, TheRoomIsPlayedAndLeftForTheLobby) {
   Await("the own cannon", [&] { return own.GetCannoCtrl(0) != nullptr; });
   CannonCtrl& cannon = *own.GetCannoCtrl(0);
   const float rest = cannon.Model()->Angle();
-  const Vec2 size = Screen::Size();
+  const Vec2 size = screen::Size();
   Press(Vec2(size.x * 0.2f, size.y * 0.7f));
   Pass(0.5);
   const float left = cannon.Model()->Angle();
@@ -83,48 +83,48 @@ TEST_F(QuickPlay, TheRoomIsPlayedAndLeftForTheLobby) {
   Screenshot("FishingCommonUI_firing");
 
   // Fire at the fish until one is caught: the coins go up, and then agree with the server's.
-  int64_t low = self->Currency;
+  int64_t low = self->currency;
   Await(
       "a catch",
       [&] {
         MovePointer(AFish());
-        low = std::min(low, self->Currency);
-        return self->Currency > low;
+        low = std::min(low, self->currency);
+        return self->currency > low;
       },
       kCatchTimeout);
   Release();
-  EXPECT_FALSE(Server().Received<KXPROTO::CLFRHitReq>().empty());
+  EXPECT_FALSE(Server().Received<kxproto::CLFRHitReq>().empty());
   Await("the coins to settle with the server", [&] {
-    return self->Currency == Server().Player().gold && Text(area + "/txtGold") == std::to_string(self->Currency);
+    return self->currency == Server().Player().gold && Text(area + "/txtGold") == std::to_string(self->currency);
   });
-  EXPECT_EQ(Player().Currency, Server().Player().gold);
-  EXPECT_NE(self->Currency,
-            start_gold - static_cast<int64_t>(Server().Received<KXPROTO::CLFRShootReq>().size()) * self->GunValue)
+  EXPECT_EQ(Player().currency, Server().Player().gold);
+  EXPECT_NE(self->currency,
+            start_gold - static_cast<int64_t>(Server().Received<kxproto::CLFRShootReq>().size()) * self->gun_value)
       << "a catch paid";
   Screenshot("FishingCommonUI_caught");
 
   // The back key asks first; staying keeps the room, leaving returns to the lobby.
   PressBack();
-  AwaitScreen(EnumUIType::MessageLeaveFishUI);
+  AwaitScreen(enum_ui_type::MessageLeaveFishUI);
   EXPECT_EQ(Text("MessageLeaveFishUI/txtCountdown"), "(10秒过后自动关闭)");
   Tap("MessageLeaveFishUI/btnRelease");
-  Await("the dialog to close", [&] { return !IsOpen(EnumUIType::MessageLeaveFishUI); });
-  EXPECT_TRUE(IsOpen(EnumUIType::FishingCommonUI));
+  Await("the dialog to close", [&] { return !IsOpen(enum_ui_type::MessageLeaveFishUI); });
+  EXPECT_TRUE(IsOpen(enum_ui_type::FishingCommonUI));
   PressBack();
-  AwaitScreen(EnumUIType::MessageLeaveFishUI);
+  AwaitScreen(enum_ui_type::MessageLeaveFishUI);
   // Past the click lock of the first dialog's close.
   Pass(1);
-  const size_t group_requests = Server().Received<KXPROTO::CLGTAccessServiceReq>().size();
+  const size_t group_requests = Server().Received<kxproto::CLGTAccessServiceReq>().size();
   Tap("MessageLeaveFishUI/btnOK");
-  AwaitScreen(EnumUIType::MainUI);
-  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
-  EXPECT_FALSE(IsOpen(EnumUIType::FishingCommonUI));
-  EXPECT_FALSE(Sys().IsInFishingGame);
-  EXPECT_EQ(Player().Currency, Server().Player().gold);
+  AwaitScreen(enum_ui_type::MainUI);
+  Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
+  EXPECT_FALSE(IsOpen(enum_ui_type::FishingCommonUI));
+  EXPECT_FALSE(Sys().is_in_fishing_game);
+  EXPECT_EQ(Player().currency, Server().Player().gold);
   // The way out ends as the way in began: the gate hears that the player has left the fishing group.
-  EXPECT_EQ(Server().Received<KXPROTO::CLFRExitGameReq>().size(), 1u);
-  EXPECT_EQ(Server().Received<KXPROTO::CLFMExitSiteReq>().size(), 1u);
-  const auto requests = Server().Received<KXPROTO::CLGTAccessServiceReq>();
+  EXPECT_EQ(Server().Received<kxproto::CLFRExitGameReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLFMExitSiteReq>().size(), 1u);
+  const auto requests = Server().Received<kxproto::CLGTAccessServiceReq>();
   ASSERT_EQ(requests.size(), group_requests + 1);
   EXPECT_EQ(requests.back().group_id, kFishingGroupId);
   EXPECT_EQ(requests.back().action, static_cast<int32_t>(EnumAccessServiceType::QuitGame));
@@ -134,20 +134,20 @@ TEST_F(QuickPlay, TheRoomIsPlayedAndLeftForTheLobby) {
 TEST_F(QuickPlay, TheLeaveDialogClosesItselfAfterTenSecondsAndTheRoomStays) {
   ToLobby();
   Tap("btnQuickPlay");
-  AwaitScreen(EnumUIType::FishingCommonUI);
-  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  AwaitScreen(enum_ui_type::FishingCommonUI);
+  Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
   Await("the own player in the room", [&] { return Room().Playerself() != nullptr; });
   Tap("btnSwitch");
   Pass(0.6);
   EXPECT_TRUE(Find("FishingCommonUI").Require<FishingCommonUI>().IsMovePanelOpen());
   Tap("btnQuit");
-  AwaitScreen(EnumUIType::MessageLeaveFishUI);
+  AwaitScreen(enum_ui_type::MessageLeaveFishUI);
   Pass(5.5);
   EXPECT_EQ(Text("MessageLeaveFishUI/txtCountdown"), "(5秒过后自动关闭)");
   Pass(5);
-  EXPECT_FALSE(IsOpen(EnumUIType::MessageLeaveFishUI));
-  EXPECT_TRUE(IsOpen(EnumUIType::FishingCommonUI));
-  EXPECT_TRUE(Sys().IsInFishingGame);
+  EXPECT_FALSE(IsOpen(enum_ui_type::MessageLeaveFishUI));
+  EXPECT_TRUE(IsOpen(enum_ui_type::FishingCommonUI));
+  EXPECT_TRUE(Sys().is_in_fishing_game);
   // Untouched, the room still runs every frame: unlike the lobby's ambience, its sea is play.
   Pass(3);
   EXPECT_EQ(Engine::Get().FrameInterval(), 1.0 / 60);

@@ -48,8 +48,8 @@ class RewardWheels : public test::FlowTest {
     Wheels().SetComing(false);
     Rooms().SetRobotsComing(robots);
     Tap("btnQuickPlay");
-    AwaitScreen(EnumUIType::FishingCommonUI);
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    AwaitScreen(enum_ui_type::FishingCommonUI);
+    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
     Await("the own player in the room", [&] { return Room().Playerself() != nullptr; });
     Await("the own seat", [&] { return Shown("site" + std::to_string(Self()->GetClientSeat()) + "/PlayerData"); });
   }
@@ -84,11 +84,11 @@ class RewardWheels : public test::FlowTest {
     Await(
         "the own seat to show the server's gold",
         [&] {
-          return !Queue().IsShowing() && Self()->Currency == Server().Player().gold &&
+          return !Queue().IsShowing() && Self()->currency == Server().Player().gold &&
                  Text(gold) == std::to_string(Server().Player().gold);
         },
         kWheelTimeout);
-    EXPECT_EQ(Player().Currency, Server().Player().gold);
+    EXPECT_EQ(Player().currency, Server().Player().gold);
   }
 
   // A robot at another seat, and its server seat.
@@ -99,8 +99,8 @@ class RewardWheels : public test::FlowTest {
     for (const RoomPlayerPtr& player : Room().RoomPlayerList()) {
       if (player == Self()) continue;
       // It stays until the test sends it away.
-      ServerSeat(player->ServerSeat).robot->leave_ms = std::numeric_limits<int64_t>::max();
-      return player->ServerSeat;
+      ServerSeat(player->server_seat).robot->leave_ms = std::numeric_limits<int64_t>::max();
+      return player->server_seat;
     }
     throw test::Stuck("no other player");
   }
@@ -112,7 +112,7 @@ class RewardWheels : public test::FlowTest {
         "the seat to show the server's gold",
         [&] {
           const int64_t server = ServerSeat(seat).robot->gold;
-          return !Queue().IsShowing() && player->Currency == server && Text(gold) == std::to_string(server);
+          return !Queue().IsShowing() && player->currency == server && Text(gold) == std::to_string(server);
         },
         kWheelTimeout);
   }
@@ -131,7 +131,7 @@ TEST_F(RewardWheels, TheOwnSeatsWheelsStopOnTheServersWinsAndTheSeatEndsOnTheSer
   EXPECT_EQ((std::vector{slot.ShownDigit(0), slot.ShownDigit(1), slot.ShownDigit(2), slot.ShownDigit(3)}),
             (std::vector{4, 3, 2, 1}));
   Screenshot("FishingCommonUI_slotMachine");
-  EXPECT_EQ(Self()->Currency, before) << "the seat waits for the coins";
+  EXPECT_EQ(Self()->currency, before) << "the seat waits for the coins";
   AwaitSettledOwnSeat();
   EXPECT_EQ(Server().Player().gold, before + 12'340);
 
@@ -168,9 +168,9 @@ TEST_F(RewardWheels, TheOwnSeatsWheelsStopOnTheServersWinsAndTheSeatEndsOnTheSer
   EXPECT_EQ(Text("hornBossResult/txtNumber"), "4250");
   EXPECT_EQ(Text("hornBossResult/txtItemName"), "金币") << "a normal room pays coins";
   Screenshot("FishingCommonUI_hornBossResult");
-  Await("the report", [&] { return !Server().Received<KXPROTO::CLFRHornWheelResultRpt>().empty(); });
-  EXPECT_EQ(Server().Received<KXPROTO::CLFRHornWheelResultRpt>().back().multiple, 425);
-  EXPECT_EQ(Server().Received<KXPROTO::CLFRHornWheelResultRpt>().back().currency_delta, 4'250);
+  Await("the report", [&] { return !Server().Received<kxproto::CLFRHornWheelResultRpt>().empty(); });
+  EXPECT_EQ(Server().Received<kxproto::CLFRHornWheelResultRpt>().back().multiple, 425);
+  EXPECT_EQ(Server().Received<kxproto::CLFRHornWheelResultRpt>().back().currency_delta, 4'250);
   AwaitSettledOwnSeat();
 }
 
@@ -301,10 +301,10 @@ TEST_F(RewardWheels, TheWorldBossComesLosesBloodToTheSeatsShotsAndIsKilled) {
   Screenshot("FishingCommonUI_worldBoss");
 
   // A few shots' worth of blood is left; the seat fires at the boss until it falls.
-  Bosses().SetBloodLeft(Server().Player(), 6 * Self()->GunValue);
+  Bosses().SetBloodLeft(Server().Player(), 6 * Self()->gun_value);
   auto boss_point = [] {
     const Ref<FishBase> boss = FishSpawn::Instance()->FindFishById(-1);
-    return boss ? Screen::FromWorld(Vec2(boss->GetNode().Position())) : Screen::Size() / 2.0f;
+    return boss ? screen::FromWorld(Vec2(boss->GetNode().Position())) : screen::Size() / 2.0f;
   };
   Press(boss_point());
   const WorldBossBloodCtrl& bar = Find("worldBossBlood").Require<WorldBossBloodCtrl>();
@@ -326,7 +326,7 @@ TEST_F(RewardWheels, TheWorldBossComesLosesBloodToTheSeatsShotsAndIsKilled) {
       },
       kWheelTimeout);
   Release();
-  EXPECT_FALSE(Server().Received<KXPROTO::CLFRBossHitReq>().empty());
+  EXPECT_FALSE(Server().Received<kxproto::CLFRBossHitReq>().empty());
   Await("the blood bar to go", [&] { return !Find("FishingCommonUI").FindDeep("worldBossBlood(Clone)"); });
   Await("the next boss's time", [&] { return Room().GetNextBossId() != 0; });
   AwaitSettledOwnSeat();

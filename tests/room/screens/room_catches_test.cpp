@@ -34,11 +34,11 @@ TEST_F(RoomScreen, ACatchFliesItsCoinsToTheSeatBeforeTheSeatCountsThem) {
   };
   std::optional<Catch> caught;
   Object listener;
-  Bus().AddListener(MsgType::ROOM_FISH_DESTROY, listener, [&](const Message& message) {
+  Bus().AddListener(msg_type::ROOM_FISH_DESTROY, listener, [&](const Message& message) {
     if (caught || message["Player"].AsShared<RoomPlayer>() != self || message["DeltaGold"].AsInt64() <= 0) return;
-    caught = Catch{message["DeltaGold"].AsInt64(), self->Currency, 0};
+    caught = Catch{message["DeltaGold"].AsInt64(), self->currency, 0};
   });
-  const Vec2 size = coral::Screen::Size();
+  const Vec2 size = coral::screen::Size();
   Press(Vec2(size.x / 2, size.y * 0.6f));
   Await(
       "a catch",
@@ -49,16 +49,16 @@ TEST_F(RoomScreen, ACatchFliesItsCoinsToTheSeatBeforeTheSeatCountsThem) {
       kCatchTimeout);
   Release();
   const double caught_at = static_cast<double>(TestClock().MonotonicMs()) / 1000;
-  EXPECT_EQ(self->Currency, caught->seat_before) << "nothing is counted before the coins land";
+  EXPECT_EQ(self->currency, caught->seat_before) << "nothing is counted before the coins land";
   EXPECT_GT(CoinsInFlight(), 0u);
   Pass(0.6);
   Screenshot("FishingCommonUI_coins");
-  Await("the coins to reach the seat", [&] { return self->Currency >= caught->seat_before + caught->gold; });
+  Await("the coins to reach the seat", [&] { return self->currency >= caught->seat_before + caught->gold; });
   EXPECT_GE(static_cast<double>(TestClock().MonotonicMs()) / 1000 - caught_at, ImageCoinEff::kPause)
       << "the coins wait a moment before they fly";
   AwaitEffectsOver();
   ExpectSeatShowsTheServersBalance();
-  EXPECT_EQ(Player().Currency, Server().Player().gold);
+  EXPECT_EQ(Player().currency, Server().Player().gold);
 }
 
 // The treasure fish takes the own seat into the treasure game only when there is one to open, and once; without one
@@ -68,11 +68,11 @@ TEST_F(RoomScreen, TheTreasureFishOpensTheGameOnlyWhenThereIsOne) {
   const RoomPlayerPtr self = Room().Playerself();
   std::vector<std::vector<int8_t>> entered;
   Object listener;
-  Bus().AddListener(MsgType::ROOM_TREASURE_GAME_ENTER, listener, [&](const Message& message) {
+  Bus().AddListener(msg_type::ROOM_TREASURE_GAME_ENTER, listener, [&](const Message& message) {
     entered.push_back(message["TreasureObjArr"].As<std::vector<int8_t>>());
   });
   const auto catch_treasure = [&] {
-    Bus().SendMessage(MsgType::ROOM_FISH_DESTROY, {}, {},
+    Bus().SendMessage(msg_type::ROOM_FISH_DESTROY, {}, {},
                       {{"Fish", std::make_shared<RoomFish>(kNoSuchFishId, kTreasureFish)},
                        {"Player", self},
                        {"DeltaGold", int64_t{0}},
@@ -80,9 +80,9 @@ TEST_F(RoomScreen, TheTreasureFishOpensTheGameOnlyWhenThereIsOne) {
                        {"ForceWheel", 0}});
   };
   catch_treasure();
-  EXPECT_TRUE(Room().isEnterTreasure);
+  EXPECT_TRUE(Room().is_enter_treasure);
   Pass(1.2);
-  EXPECT_FALSE(Room().isEnterTreasure) << "no treasure game came, so the seat fires again";
+  EXPECT_FALSE(Room().is_enter_treasure) << "no treasure game came, so the seat fires again";
   EXPECT_TRUE(entered.empty());
 
   Room().EnterTreasureGame({1, 2, 3});
@@ -90,7 +90,7 @@ TEST_F(RoomScreen, TheTreasureFishOpensTheGameOnlyWhenThereIsOne) {
   Pass(1.2);
   ASSERT_EQ(entered.size(), 1u);
   EXPECT_EQ(entered[0], (std::vector<int8_t>{1, 2, 3}));
-  EXPECT_TRUE(Room().isEnterTreasure);
+  EXPECT_TRUE(Room().is_enter_treasure);
 
   catch_treasure();
   Pass(1.2);
@@ -102,8 +102,8 @@ TEST_F(RoomScreen, TheTreasureFishOpensTheGameOnlyWhenThereIsOne) {
 TEST_F(RoomScreen, ABossCatchShowsItsBigWinAndItsDrops) {
   EnterRoom(1);
   const RoomPlayerPtr self = Room().Playerself();
-  const int64_t before = self->Currency;
-  Bus().SendMessage(MsgType::ROOM_FISH_DESTROY, {}, {},
+  const int64_t before = self->currency;
+  Bus().SendMessage(msg_type::ROOM_FISH_DESTROY, {}, {},
                     {{"Fish", std::make_shared<RoomFish>(kNoSuchFishId, kKillerWhale)},
                      {"Player", self},
                      {"DeltaGold", int64_t{5'000}},
@@ -127,10 +127,10 @@ TEST_F(RoomScreen, ABossCatchShowsItsBigWinAndItsDrops) {
   EXPECT_EQ(drops[0]->Child("Font").Require<ui::Label>().Text(), "青铜弹头 x2");
   EXPECT_NEAR(drops[1]->LocalPosition().x - drops[0]->LocalPosition().x, 128, 0.5);
   EXPECT_EQ(shown("down", "eff_fishdie(Clone)").size(), 1u) << "a boss flashes as it dies";
-  EXPECT_EQ(self->Currency, before);
+  EXPECT_EQ(self->currency, before);
   Screenshot("FishingCommonUI_bigwin");
   AwaitEffectsOver();
-  EXPECT_EQ(self->Currency, before + 5'000);
+  EXPECT_EQ(self->currency, before + 5'000);
   Pass(3);
   EXPECT_TRUE(shown("up", "fishBossBomb(Clone)").empty()) << "the big win has shrunk away";
   EXPECT_TRUE(shown("down", "dropItem(Clone)").empty()) << "the drops have reached the seat";
@@ -140,32 +140,32 @@ TEST_F(RoomScreen, ABossCatchShowsItsBigWinAndItsDrops) {
 // sit there.
 TEST_F(RoomScreen, CoinsForAPlayerWhoLeftDoNotReachTheNextOneAtThatSeat) {
   EnterRoom(1);
-  const int32_t seat = (Room().Playerself()->ServerSeat + 1) % 4;
+  const int32_t seat = (Room().Playerself()->server_seat + 1) % 4;
   const auto join = [&](int32_t user_id, int64_t gold) {
-    Server().Push(KXPROTO::CLFRPlayerJoinNtf{
+    Server().Push(kxproto::CLFRPlayerJoinNtf{
         .player = {
             .user_id = user_id, .nickname = "过客", .currency = gold, .seat_id = seat, .gun_id = 1, .gun_value = 10}});
     Await("the player seated", [&] {
       const RoomPlayerPtr player = Room().GetPlayerBySeatId(seat);
-      return player && player->UserID == user_id;
+      return player && player->user_id == user_id;
     });
   };
   join(kFirstHumanUserId + 77, 1'000);
   const RoomPlayerPtr leaving = Room().GetPlayerBySeatId(seat);
-  Bus().SendMessage(MsgType::ROOM_FISH_DESTROY, {}, {},
+  Bus().SendMessage(msg_type::ROOM_FISH_DESTROY, {}, {},
                     {{"Fish", std::make_shared<RoomFish>(kNoSuchFishId, kClownfish)},
                      {"Player", leaving},
                      {"DeltaGold", int64_t{500}},
                      {"DeltaIntegral", 0},
                      {"ForceWheel", 0}});
   Pass(0.3);
-  Server().Push(KXPROTO::CLFRPlayerLeaveNtf{.seat_id = seat});
+  Server().Push(kxproto::CLFRPlayerLeaveNtf{.seat_id = seat});
   join(kFirstHumanUserId + 78, 2'000);
-  EXPECT_EQ(leaving->Currency, 1'500) << "what the coins carried is the leaving player's, paid as they go";
+  EXPECT_EQ(leaving->currency, 1'500) << "what the coins carried is the leaving player's, paid as they go";
   EXPECT_EQ(Room().OwedTo(*Room().GetPlayerBySeatId(seat)), Payout{});
   const std::string area = "site" + std::to_string(Room().GetPlayerBySeatId(seat)->GetClientSeat());
   AwaitEffectsOver();
-  EXPECT_EQ(Room().GetPlayerBySeatId(seat)->Currency, 2'000);
+  EXPECT_EQ(Room().GetPlayerBySeatId(seat)->currency, 2'000);
   EXPECT_EQ(Text(area + "/txtGold"), "2000");
 }
 
@@ -174,8 +174,8 @@ TEST_F(RoomScreen, CoinsForAPlayerWhoLeftDoNotReachTheNextOneAtThatSeat) {
 TEST_F(RoomScreen, CoinsStillFlyingWhenTheRoomScreenClosesArePaidAllTheSame) {
   EnterRoom(1);
   const RoomPlayerPtr self = Room().Playerself();
-  const int64_t gold_before = self->Currency;
-  const int32_t integral_before = self->GameIntegral;
+  const int64_t gold_before = self->currency;
+  const int32_t integral_before = self->game_integral;
   Room().RemoveFish({.Fish = std::make_shared<RoomFish>(kNoSuchFishId, kClownfish), .DeltaGold = 500, .Player = self},
                     FishRemoveReason::Taken);
   Room().RemoveFish(
@@ -183,36 +183,36 @@ TEST_F(RoomScreen, CoinsStillFlyingWhenTheRoomScreenClosesArePaidAllTheSame) {
       FishRemoveReason::Taken);
   Pass(0.3);
   ASSERT_GT(CoinsInFlight(), 0u);
-  EXPECT_EQ(self->Currency, gold_before) << "nothing is counted before the coins land";
-  EXPECT_EQ(self->GameIntegral, integral_before);
+  EXPECT_EQ(self->currency, gold_before) << "nothing is counted before the coins land";
+  EXPECT_EQ(self->game_integral, integral_before);
   EXPECT_EQ(Room().OwedTo(*self), (Payout{.gold = 500, .integral = 40}));
 
-  UI().CloseUI(EnumUIType::FishingCommonUI);
-  Await("the room screen gone", [&] { return !IsOpen(EnumUIType::FishingCommonUI); });
-  EXPECT_EQ(self->Currency, gold_before + 500);
-  EXPECT_EQ(self->GameIntegral, integral_before + 40);
+  UI().CloseUI(enum_ui_type::FishingCommonUI);
+  Await("the room screen gone", [&] { return !IsOpen(enum_ui_type::FishingCommonUI); });
+  EXPECT_EQ(self->currency, gold_before + 500);
+  EXPECT_EQ(self->game_integral, integral_before + 40);
   EXPECT_EQ(Room().OwedTo(*self), Payout{});
   Pass(3);
-  EXPECT_EQ(self->Currency, gold_before + 500) << "paid once";
-  EXPECT_EQ(self->GameIntegral, integral_before + 40);
+  EXPECT_EQ(self->currency, gold_before + 500) << "paid once";
+  EXPECT_EQ(self->game_integral, integral_before + 40);
 }
 
 // A catch with gold counts its integral at once, in the room, and owes only the gold to the coins.
 TEST_F(RoomScreen, ACatchWithGoldCountsItsIntegralAtOnceAndItsGoldAsTheCoinsLand) {
   EnterRoom(1);
   const RoomPlayerPtr self = Room().Playerself();
-  const int64_t gold_before = self->Currency;
-  const int32_t integral_before = self->GameIntegral;
+  const int64_t gold_before = self->currency;
+  const int32_t integral_before = self->game_integral;
   Room().RemoveFish({.Fish = std::make_shared<RoomFish>(kNoSuchFishId, kClownfish),
                      .DeltaGold = 300,
                      .Player = self,
                      .DeltaIntegral = 7},
                     FishRemoveReason::Taken);
-  EXPECT_EQ(self->GameIntegral, integral_before + 7);
+  EXPECT_EQ(self->game_integral, integral_before + 7);
   EXPECT_EQ(Room().OwedTo(*self), (Payout{.gold = 300}));
   AwaitEffectsOver();
-  EXPECT_EQ(self->Currency, gold_before + 300);
-  EXPECT_EQ(self->GameIntegral, integral_before + 7);
+  EXPECT_EQ(self->currency, gold_before + 300);
+  EXPECT_EQ(self->game_integral, integral_before + 7);
   EXPECT_EQ(Room().OwedTo(*self), Payout{});
 }
 

@@ -176,7 +176,7 @@ TEST_F(RoomEffects, AHoppingCoinFliesOnceItsHopsAndItsPauseAreOver) {
   for (const float stay : {0.1f, 2.0f}) {
     Node& node = Make("Item {}");
     CoinEff& coin = node.Add<CoinEff>();
-    coin.HideWhenDone = false;
+    coin.hide_when_done = false;
     bool last = false;
     coin.Play(
         5, 0, 0, [&](bool is_last) { last = is_last; }, true, stay);

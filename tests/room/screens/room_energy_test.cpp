@@ -22,8 +22,8 @@ TEST_F(RoomScreen, TheEnergyRoomPaysMagicValueAtTheSeat) {
     EXPECT_FALSE(Shown(hidden)) << hidden;
   }
   const RoomPlayerPtr self = Room().Playerself();
-  int64_t low = self->Currency;
-  const Vec2 size = coral::Screen::Size();
+  int64_t low = self->currency;
+  const Vec2 size = coral::screen::Size();
   Press(Vec2(size.x / 2, size.y * 0.6f));
   bool magic_coins = false;
   Await(
@@ -33,15 +33,15 @@ TEST_F(RoomScreen, TheEnergyRoomPaysMagicValueAtTheSeat) {
         for (const Ref<Node>& coin : Find("FishingCommonUI/down").Children()) {
           if (coin->ActiveSelf() && coin->Name().starts_with("imgMagic_My")) magic_coins = true;
         }
-        low = std::min(low, self->Currency);
-        return magic_coins && self->Currency > low;
+        low = std::min(low, self->currency);
+        return magic_coins && self->currency > low;
       },
       kCatchTimeout);
   Release();
   Screenshot("FishingCommonUI_energy");
   AwaitEffectsOver();
   Await("the seat to show the server's magic value", [&] {
-    return SeatGold() == std::to_string(Server().Player().magic) && Player().MagicValue == Server().Player().magic;
+    return SeatGold() == std::to_string(Server().Player().magic) && Player().magic_value == Server().Player().magic;
   });
   EXPECT_EQ(Server().Player().gold, sandbox::kStartingGold) << "no gold is staked here";
 }
@@ -63,7 +63,7 @@ TEST_F(RoomScreen, TheEnergyRoomsOwnButtonsAnswer) {
   Await("the horn used", [&] { return Server().Player().items[kHorn] == 2; });
   Await("the horn's count", [&] { return Text("btnItem_1_16/txtCount") == "2/1"; });
   Tap("btnMagic");
-  AwaitScreen(EnumUIType::MagicUI);
+  AwaitScreen(enum_ui_type::MagicUI);
 }
 
 // A win in the energy room is traded out in whole items of the held factor: the sandbox takes that much magic value,
@@ -74,14 +74,14 @@ TEST_F(RoomScreen, TheEnergyRoomTradesAWinOutInWholeItems) {
   Server().Player().magic = 30'000;
   Server().Player().State<sandbox::ItemsFeature::MagicHolding>() = {kBronze, kFactor};
   EnterRoom(kEnergyRoom);
-  ASSERT_EQ(Player().MagicFactor, kFactor);
+  ASSERT_EQ(Player().magic_factor, kFactor);
   const int64_t bronze = Server().Player().Count(kBronze);
   int64_t traded = 0;
   Object listener;
-  Bus().AddListener(MsgType::CLIENT_MAGIC_TRADE_OUT_ACK, listener,
-                    [&](const Message& message) { traded = message.Content.AsInt64(); });
+  Bus().AddListener(msg_type::CLIENT_MAGIC_TRADE_OUT_ACK, listener,
+                    [&](const Message& message) { traded = message.content.AsInt64(); });
   std::optional<ItemInfo> item;
-  EXPECT_EQ(Screen().autoMagicTradeOut(2 * kFactor + 5, item), 5);
+  EXPECT_EQ(Screen().AutoMagicTradeOut(2 * kFactor + 5, item), 5);
   ASSERT_TRUE(item.has_value());
   EXPECT_EQ(item->ItemCount, 2);
   Await("the trade's answer", [&] { return traded != 0; });

@@ -32,8 +32,8 @@ class RoomFlow : public FlowTest {
   // From the lobby by quick play, until the own seat stands with its cannon.
   FishingSiteCtrl& EnterRoom() {
     Tap("btnQuickPlay");
-    AwaitScreen(EnumUIType::FishingCommonUI);
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+    AwaitScreen(enum_ui_type::FishingCommonUI);
+    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
     Await("the own player in the room", [&] { return RoomModuleOrNull() && Room().Playerself() != nullptr; });
     auto& players = Find("fishRoomPlayersProperty").Require<FishRoomPlayersProperty>();
     const int32_t seat = Room().Playerself()->GetClientSeat();
@@ -49,12 +49,12 @@ class RoomFlow : public FlowTest {
 
   // The live fish nearest the middle of the upper sea, as a screen point; the middle of the sea when there is none.
   static Vec2 AFish() {
-    const Vec2 size = Screen::Size();
+    const Vec2 size = screen::Size();
     Vec2 best(size.x / 2, size.y * 0.6f);
     float nearest = 1e9f;
     for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
       if (!fish || !fish->IsValid() || !fish->GetNode().ActiveInHierarchy()) continue;
-      const Vec2 at = Screen::FromWorld(Vec2(fish->GetNode().Position()));
+      const Vec2 at = screen::FromWorld(Vec2(fish->GetNode().Position()));
       if (at.x < 200 || at.x > size.x - 200 || at.y < 300 || at.y > size.y - 150) continue;
       const float far = std::abs(at.x - size.x / 2);
       if (far < nearest) nearest = far, best = at;
@@ -66,10 +66,10 @@ class RoomFlow : public FlowTest {
   void AwaitGoldSettled() {
     Await("the coins to settle with the server", [&] {
       const RoomPlayerPtr self = Room().Playerself();
-      return self && self->Currency == Server().Player().gold &&
-             Text(OwnArea() + "/txtGold") == std::to_string(self->Currency);
+      return self && self->currency == Server().Player().gold &&
+             Text(OwnArea() + "/txtGold") == std::to_string(self->currency);
     });
-    EXPECT_EQ(Player().Currency, Server().Player().gold);
+    EXPECT_EQ(Player().currency, Server().Player().gold);
   }
 };
 

@@ -34,7 +34,7 @@ TEST_F(RoomScreen, ItemsAreUsedBoughtAndRepeatedByTheirButtons) {
   const int64_t diamonds = Server().Player().diamonds;
   Tap("btnItem_1_2");
   Await("the frost", [&] { return Shown("Effect_Ice_UI"); });
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFItemBuyReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLPFItemBuyReq>().size(), 1u);
   EXPECT_EQ(Uses(), 2u);
   EXPECT_EQ(Server().Player().diamonds, diamonds - 2);
   Screenshot("FishingCommonUI_frozen");
@@ -71,10 +71,10 @@ TEST_F(RoomScreen, TheMultipleHitRateIsChosenWithinTheVipLevel) {
   EXPECT_TRUE(Screen().IsMulRateOpen());
   Tap("rate2");
   EXPECT_EQ(Toast(), "VIP4解锁");
-  EXPECT_TRUE(Server().Received<KXPROTO::CLFRMultipleHitChangeReq>().empty());
+  EXPECT_TRUE(Server().Received<kxproto::CLFRMultipleHitChangeReq>().empty());
   Tap("rate1");
   Await("the rate granted", [&] { return Text("txtCurRate") == "3倍"; });
-  EXPECT_EQ(Server().Received<KXPROTO::CLFRMultipleHitChangeReq>().at(0).value, 3);
+  EXPECT_EQ(Server().Received<kxproto::CLFRMultipleHitChangeReq>().at(0).value, 3);
   EXPECT_TRUE(Shown("rate1/selected"));
   EXPECT_FALSE(Shown("rate0/selected"));
   Pass(0.6);

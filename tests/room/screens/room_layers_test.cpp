@@ -74,7 +74,7 @@ TEST_F(RoomScreen, TheBusiestMomentDrawsEveryElementInItsLayer) {
     Screen().CreateTextGold(Room().Playerself(), EnumFishType::None, Vec3(label + Vec2(10, 65), 0), 12'000);
     Screen().CreateImageGold(Room().Playerself(), 10, Vec3(label + Vec2(120, 120), 0), 0);
   };
-  Screen().playFishCome(TFishHelper::GetRow(kOctopus));
+  Screen().PlayFishCome(TFishHelper::GetRow(kOctopus));
   Await("the arrival tip", [&] { return bool(ShownIn(screen, "fishComeTips(Clone)/specialFish")); });
   catch_pays();
   Pass(0.3);
@@ -86,7 +86,7 @@ TEST_F(RoomScreen, TheBusiestMomentDrawsEveryElementInItsLayer) {
   RewardWheelQueue& queue = screen.Require<RewardWheelQueue>();
   Await("the turntable", [&] { return queue.ShownWheel() && queue.ShownWheel()->Get<LotteryTurntable>(); });
   // Gold that arrives closes the relief panel, so it opens last.
-  Bus().SendMessage(MsgType::ROOM_TRYGET_RELIEF, {}, {}, {{"isOpen", 1}});
+  Bus().SendMessage(msg_type::ROOM_TRYGET_RELIEF, {}, {}, {{"isOpen", 1}});
   catch_pays();
   Pass(0.3);
   Screenshot("FishingCommonUI_busiest");
@@ -135,7 +135,7 @@ TEST_F(RoomScreen, TheBusiestMomentDrawsEveryElementInItsLayer) {
   Tap("btnSwitch");
   Pass(0.5);
   Tap("btnQuit");
-  AwaitScreen(EnumUIType::MessageLeaveFishUI);
+  AwaitScreen(enum_ui_type::MessageLeaveFishUI);
   Pass(0.5);
   Screenshot("MessageLeaveFishUI_busiest");
   for (const Element& element : elements) {
@@ -156,11 +156,11 @@ TEST_F(RoomScreen, TheBusiestMomentDrawsEveryElementInItsLayer) {
   }
   ASSERT_TRUE(beside_unlock);
   wheels.FixNext(sandbox::RewardWheelsFeature::kSlotFish, {.multiple = 707});
-  wheels.Award(Server().Player(), beside_unlock->ServerSeat, sandbox::RewardWheelsFeature::kSlotFish, 10);
+  wheels.Award(Server().Player(), beside_unlock->server_seat, sandbox::RewardWheelsFeature::kSlotFish, 10);
   Await("the seat's slot machine", [&] { return queue.ShownWheel() && queue.ShownWheel()->Get<SlotMachine>(); });
   Tap("btnChoose");
   Tap("btnExpandUnlock");
-  Bus().SendMessage(MsgType::ROOM_TRYGET_RELIEF, {}, {}, {{"isOpen", 1}});
+  Bus().SendMessage(msg_type::ROOM_TRYGET_RELIEF, {}, {}, {{"isOpen", 1}});
   Screen().CreateBomb(beside_unlock, EnumFishEffect::Roulette, 5'000);
   Pass(1);
   Screenshot("FishingCommonUI_seatsSlot");

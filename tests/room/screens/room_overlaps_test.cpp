@@ -23,7 +23,7 @@ void ExpectApart(const std::vector<std::pair<std::string, Rect>>& rects) {
 Ref<Node> Talk(Node& sea, Vec3 at) {
   Node& talker = Node::Create("talker", &sea);
   talker.SetPosition(at);
-  Bus().SendMessage(MsgType::ROOM_FISH_TALK, {}, {},
+  Bus().SendMessage(msg_type::ROOM_FISH_TALK, {}, {},
                     {{"Fish", Value(&talker)}, {"Talk", "今天的海水真暖和呀"}, {"Time", 5}});
   return &talker;
 }
@@ -121,7 +121,7 @@ std::vector<std::pair<std::string, Rect>> ShownControls(Node& screen) {
 }
 
 bool WholeOnTheWindow(const Rect& at) {
-  const Vec2 window = Screen::Size() / kCanvasUnitsPerWorldUnit;
+  const Vec2 window = screen::Size() / kCanvasUnitsPerWorldUnit;
   return at.x >= -window.x / 2 && at.y >= -window.y / 2 && at.x + at.width <= window.x / 2 &&
          at.y + at.height <= window.y / 2;
 }
@@ -173,7 +173,7 @@ TEST_F(RoomScreen, BubblesCrowdedAtTheWindowsEdgeStayWholeAndOffTheSeats) {
   // A shoal talks at once at the right edge, beside the top right seat and over the own seat's name: more bubbles than
   // the open water near them holds.
   Node& sea = FishSpawn::Instance()->GetNode();
-  const Vec2 window = Screen::Size() / kCanvasUnitsPerWorldUnit;
+  const Vec2 window = screen::Size() / kCanvasUnitsPerWorldUnit;
   const Vec3 name = Find(OwnArea() + "/Name").Position();
   std::vector<Ref<Node>> fish;
   for (int i = 0; i < 24; ++i) {

@@ -25,8 +25,8 @@ TEST_F(RoomScreen, UnlockingTheNextGunPaysItsCoinsAtTheSeat) {
   Screenshot("FishingCommonUI_unlock");
   const int64_t gold = Server().Player().gold;
   Tap("btnUnlock");
-  Await("the gun unlocked", [&] { return Player().UnLockGun == 30; });
-  Await("the cannon raised", [&] { return Room().Playerself()->GunValue == 30; });
+  Await("the gun unlocked", [&] { return Player().un_lock_gun == 30; });
+  Await("the cannon raised", [&] { return Room().Playerself()->gun_value == 30; });
   EXPECT_EQ(Server().Player().gold, gold + 1200);
   Pass(0.5);
   EXPECT_GT(CoinsInFlight(), 0u);
@@ -57,20 +57,20 @@ TEST_F(RoomScreen, AnUnlockWithoutTheDiamondsSaysSoAndSendsNothing) {
   EXPECT_EQ(Text("txtNeedCount"), "1/3");
   EXPECT_FALSE(Screen().IsUnlockAchieve());
   Tap("btnUnlock");
-  AwaitScreen(EnumUIType::MessageBoxUI);
-  EXPECT_TRUE(Server().Received<KXPROTO::CLFRGunUnlockReq>().empty());
+  AwaitScreen(enum_ui_type::MessageBoxUI);
+  EXPECT_TRUE(Server().Received<kxproto::CLFRGunUnlockReq>().empty());
 }
 
 // The bonus pool's notice redraws its panel: the fish still to catch, then the draw with the pool.
 TEST_F(RoomScreen, TheBonusPoolPanelCountsTheBonusFishToAFreeDraw) {
   EnterRoom(1);
   EXPECT_EQ(Text("txtFishCount"), "0/5");
-  Server().Push(KXPROTO::CLFRBonusPoolChangedNtf{.bonus_pool = 12'345, .bonus_count = 3});
+  Server().Push(kxproto::CLFRBonusPoolChangedNtf{.bonus_pool = 12'345, .bonus_count = 3});
   Await("the count", [&] { return Text("txtFishCount") == "3/5"; });
   EXPECT_NEAR(Find("unFreeDraw/fill").Require<ui::Image>().FillAmount(), 0.6f, 0.001f);
   EXPECT_FALSE(Screen().IsDrawAchieve());
   EXPECT_FALSE(Shown("RedDot_FreeDraw"));
-  Server().Push(KXPROTO::CLFRBonusPoolChangedNtf{.bonus_pool = 23'456, .bonus_count = 6});
+  Server().Push(kxproto::CLFRBonusPoolChangedNtf{.bonus_pool = 23'456, .bonus_count = 6});
   Await("the draw", [&] { return Shown("imgFreeDraw"); });
   EXPECT_EQ(Text("txtPoolGold"), "23456");
   EXPECT_FALSE(Shown("unFreeDraw"));
@@ -171,11 +171,11 @@ TEST_F(RoomScreen, TheLeaveDialogShowsTheIntegralWonDuringThisStay) {
   Pass(0.6);
   Screenshot("FishingCommonUI_panel");
   Tap("btnQuit");
-  AwaitScreen(EnumUIType::MessageLeaveFishUI);
+  AwaitScreen(enum_ui_type::MessageLeaveFishUI);
   Await("the integral", [&] { return Text("MessageLeaveFishUI/TxtAward").find(">12<") != std::string::npos; });
   Tap("MessageLeaveFishUI/btnOK");
-  AwaitScreen(EnumUIType::MainUI);
-  EXPECT_EQ(Player().Currency, Server().Player().gold);
+  AwaitScreen(enum_ui_type::MainUI);
+  EXPECT_EQ(Player().currency, Server().Player().gold);
 }
 
 // Fishing earns integral by what is caught: a sailfish caught at the seat's stake earns its worth's integral, and the
@@ -190,9 +190,9 @@ TEST_F(RoomScreen, FishingEarnsIntegralAndTheLeaveDialogNamesIt) {
   const int64_t gold = Server().Player().gold;
   const auto on_screen = [&]() -> Ref<FishBase> {
     for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
-      if (!fish || fish->ConfigID != kSailfish || !fish->IsValid() || !fish->GetNode().ActiveInHierarchy()) continue;
-      const Vec2 at = Screen::FromWorld(Vec2(fish->GetNode().Position()));
-      if (at.x > 150 && at.x < Screen::Size().x - 150 && at.y > 250 && at.y < Screen::Size().y - 150) return fish;
+      if (!fish || fish->config_id != kSailfish || !fish->IsValid() || !fish->GetNode().ActiveInHierarchy()) continue;
+      const Vec2 at = screen::FromWorld(Vec2(fish->GetNode().Position()));
+      if (at.x > 150 && at.x < screen::Size().x - 150 && at.y > 250 && at.y < screen::Size().y - 150) return fish;
     }
     return {};
   };
@@ -200,11 +200,11 @@ TEST_F(RoomScreen, FishingEarnsIntegralAndTheLeaveDialogNamesIt) {
   rooms.Summon(Server().Player(), kSailfish);
   Await(
       "the sailfish on the open sea", [&] { return on_screen() != nullptr; }, 90);
-  Press(Screen::FromWorld(Vec2(on_screen()->GetNode().Position())));
+  Press(screen::FromWorld(Vec2(on_screen()->GetNode().Position())));
   Await(
       "its catch",
       [&] {
-        if (const Ref<FishBase> fish = on_screen()) MovePointer(Screen::FromWorld(Vec2(fish->GetNode().Position())));
+        if (const Ref<FishBase> fish = on_screen()) MovePointer(screen::FromWorld(Vec2(fish->GetNode().Position())));
         return Server().Player().integral - integral >= kSailfishIntegral;
       },
       60);
@@ -219,13 +219,13 @@ TEST_F(RoomScreen, FishingEarnsIntegralAndTheLeaveDialogNamesIt) {
   Tap("btnSwitch");
   Pass(0.6);
   Tap("btnQuit");
-  AwaitScreen(EnumUIType::MessageLeaveFishUI);
+  AwaitScreen(enum_ui_type::MessageLeaveFishUI);
   const std::string shown = "<size=40>" + std::to_string(earned / 10'000) + "</size>";
   Await("the stay's integral", [&] { return Text("MessageLeaveFishUI/TxtAward").find(shown) != std::string::npos; });
   Screenshot("MessageLeaveFishUI_earned");
   EXPECT_NE(earned / 10'000, 0);
   Tap("MessageLeaveFishUI/btnOK");
-  AwaitScreen(EnumUIType::MainUI);
+  AwaitScreen(enum_ui_type::MainUI);
 }
 
 }  // namespace

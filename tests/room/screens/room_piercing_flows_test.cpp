@@ -20,7 +20,7 @@
 namespace coral::test {
 namespace {
 
-using KXPROTO::CLFRAcrossHitReq;
+using kxproto::CLFRAcrossHitReq;
 
 class RoomPiercing : public RoomFlow {
  public:
@@ -30,7 +30,7 @@ class RoomPiercing : public RoomFlow {
   FishingSiteCtrl* SeatOf(const RoomBulletPtr& bullet) const {
     auto& players = Find("fishRoomPlayersProperty").Require<FishRoomPlayersProperty>();
     for (int32_t seat = 0; seat < sandbox::FishingRoomFeature::kSeats; ++seat) {
-      if (const RoomPlayerPtr player = Room().GetPlayerBySeatId(seat); player && player->UserID == bullet->UserId())
+      if (const RoomPlayerPtr player = Room().GetPlayerBySeatId(seat); player && player->user_id == bullet->UserId())
         return players.GetSiteCtrlBySiteId(player->GetClientSeat());
     }
     return nullptr;
@@ -67,20 +67,20 @@ TEST_F(RoomPiercing, PenetratingBulletsFlyOnThroughTheFishAndEachHitIsPaid) {
       60);
   Screenshot("FishingCommonUI_penetrating");
   Release();
-  EXPECT_FALSE(Server().Received<KXPROTO::CLFRAcrossShootReq>().empty());
-  EXPECT_TRUE(Server().Received<KXPROTO::CLFRShootReq>().empty()) << "no normal shots meanwhile";
-  EXPECT_TRUE(Server().Received<KXPROTO::CLFRHitReq>().empty());
+  EXPECT_FALSE(Server().Received<kxproto::CLFRAcrossShootReq>().empty());
+  EXPECT_TRUE(Server().Received<kxproto::CLFRShootReq>().empty()) << "no normal shots meanwhile";
+  EXPECT_TRUE(Server().Received<kxproto::CLFRHitReq>().empty());
   // A second tap turns it off again, and the shots are normal ones.
   Tap("togPenetrate");
   EXPECT_FALSE(IsOn("togPenetrate"));
-  Press(Vec2(Screen::Size().x / 2, Screen::Size().y * 0.7f));
-  Await("a normal shot", [&] { return !Server().Received<KXPROTO::CLFRShootReq>().empty(); });
+  Press(Vec2(screen::Size().x / 2, screen::Size().y * 0.7f));
+  Await("a normal shot", [&] { return !Server().Received<kxproto::CLFRShootReq>().empty(); });
   Release();
   Pass(3);
   AwaitGoldSettled();
   // The paid hits and shots have charged the laser, as the server counts it.
-  EXPECT_GT(Player().LaserGunEnergy, 0);
-  EXPECT_EQ(Player().LaserGunEnergy, Server().Player().State<sandbox::LaserCharge>().energy);
+  EXPECT_GT(Player().laser_gun_energy, 0);
+  EXPECT_EQ(Player().laser_gun_energy, Server().Player().State<sandbox::LaserCharge>().energy);
 }
 
 // With the clone item on, each penetrating shot fires from every cannon at once.
@@ -92,11 +92,11 @@ TEST_F(RoomPiercing, PenetratingCloneFireShootsFromEveryCannon) {
   Tap("togPenetrate");
   Tap("btnItem_1_5");
   Await("the clone cannons", [&] { return seat.CannonCount() > 1; });
-  Press(Vec2(Screen::Size().x / 2, Screen::Size().y * 0.7f));
-  Await("a penetrating clone shot", [&] { return !Server().Received<KXPROTO::CLFRAcrossMultiShootReq>().empty(); });
+  Press(Vec2(screen::Size().x / 2, screen::Size().y * 0.7f));
+  Await("a penetrating clone shot", [&] { return !Server().Received<kxproto::CLFRAcrossMultiShootReq>().empty(); });
   Release();
-  EXPECT_GE(Server().Received<KXPROTO::CLFRAcrossMultiShootReq>().front().shoot_array.size(), 2u);
-  EXPECT_TRUE(Server().Received<KXPROTO::CLFRMultiShootReq>().empty());
+  EXPECT_GE(Server().Received<kxproto::CLFRAcrossMultiShootReq>().front().shoot_array.size(), 2u);
+  EXPECT_TRUE(Server().Received<kxproto::CLFRMultiShootReq>().empty());
   Await("its bullets", [&] {
     int penetrating = 0;
     for (const RoomBulletPtr& bullet : Room().RoomBulletMap().Values()) penetrating += bullet->IsPenetrate() ? 1 : 0;
@@ -110,7 +110,7 @@ TEST_F(RoomPiercing, PenetratingCloneFireShootsFromEveryCannon) {
 TEST_F(RoomPiercing, AnotherPlayersPenetratingShotShowsOnItsSeat) {
   EnterLobby();
   EnterRoom();
-  const int32_t own = Room().Playerself()->UserID;
+  const int32_t own = Room().Playerself()->user_id;
   RoomBulletPtr theirs;
   Await(
       "another player's penetrating shot",
@@ -127,8 +127,8 @@ TEST_F(RoomPiercing, AnotherPlayersPenetratingShotShowsOnItsSeat) {
   EXPECT_TRUE(object->GetNode().ActiveInHierarchy());
   FishingSiteCtrl* seat = SeatOf(theirs);
   ASSERT_TRUE(seat && seat->GetCannoCtrl(0));
-  const Vec2 muzzle = Screen::FromWorld(Vec2(seat->GetCannoCtrl(0)->FireLocate()->Position()));
-  EXPECT_NEAR(glm::distance(theirs->PathNodes().front().StartPosition, muzzle), 0, 40);
+  const Vec2 muzzle = screen::FromWorld(Vec2(seat->GetCannoCtrl(0)->FireLocate()->Position()));
+  EXPECT_NEAR(glm::distance(theirs->PathNodes().front().start_position, muzzle), 0, 40);
   Screenshot("FishingCommonUI_other_penetrating");
   AwaitGoldSettled();
 }
@@ -141,23 +141,23 @@ TEST_F(RoomPiercing, TheChargedLaserAimsFiresAndPaysItsCatches) {
   Server().Player().State<sandbox::LaserCharge>().energy = stored;
   EnterLobby();
   EnterRoom();
-  Await("the charge on the button", [&] { return Player().LaserGunEnergy == stored && Shown("LaserGun/Can use"); });
-  const int64_t gun = Room().Playerself()->GunValue;
+  Await("the charge on the button", [&] { return Player().laser_gun_energy == stored && Shown("LaserGun/Can use"); });
+  const int64_t gun = Room().Playerself()->gun_value;
   const int64_t price = gun * Server().Tables().Get<TFishGlobal>().GetRow(1)->EnergyCostDegreeForShoot;
   EXPECT_EQ(Text("LaserGun/Text"), std::to_string(stored / price));
   Await("fish in the sea", [&] { return FishSpawn::Instance()->FishList().size() >= 3; });
 
   Tap("LaserGun");
-  Await("the shot stored", [&] { return Player().LaserGunEnergy == stored - price; });
+  Await("the shot stored", [&] { return Player().laser_gun_energy == stored - price; });
   // While the laser opens, a held touch still fires bullets, and a second tap on the button does nothing.
-  const size_t shots = Server().Received<KXPROTO::CLFRShootReq>().size();
-  Press(Vec2(Screen::Size().x / 2, Screen::Size().y * 0.7f));
+  const size_t shots = Server().Received<kxproto::CLFRShootReq>().size();
+  Press(Vec2(screen::Size().x / 2, screen::Size().y * 0.7f));
   Pass(0.3);
   Release();
-  EXPECT_GT(Server().Received<KXPROTO::CLFRShootReq>().size(), shots);
+  EXPECT_GT(Server().Received<kxproto::CLFRShootReq>().size(), shots);
   Tap("LaserGun");
   Pass(1);
-  EXPECT_EQ(Server().Received<KXPROTO::CLFREnergyStoreReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLFREnergyStoreReq>().size(), 1u);
   EXPECT_EQ(Server().Player().State<sandbox::LaserCharge>().energy, stored - price);
 
   Press(AFish());
@@ -170,10 +170,10 @@ TEST_F(RoomPiercing, TheChargedLaserAimsFiresAndPaysItsCatches) {
   Release();
   StepFrames(6);
   Screenshot("FishingCommonUI_laser_fired");
-  Await("the beam", [&] { return !Server().Received<KXPROTO::CLFREnergyShootReq>().empty(); });
+  Await("the beam", [&] { return !Server().Received<kxproto::CLFREnergyShootReq>().empty(); });
   Pass(0.1);
   Screenshot("FishingCommonUI_laser_beam");
-  const KXPROTO::CLFREnergyShootReq beam = Server().Received<KXPROTO::CLFREnergyShootReq>().front();
+  const kxproto::CLFREnergyShootReq beam = Server().Received<kxproto::CLFREnergyShootReq>().front();
   ASSERT_FALSE(beam.related_fish_array.empty()) << "the beam crossed the fish it was aimed at";
   Await("the fish it crossed gone", [&] {
     for (const int32_t fish : beam.related_fish_array) {
@@ -184,8 +184,8 @@ TEST_F(RoomPiercing, TheChargedLaserAimsFiresAndPaysItsCatches) {
   EXPECT_GT(Server().Player().gold, gold_before) << "the catches are paid";
   Pass(3);
   AwaitGoldSettled();
-  EXPECT_EQ(Server().Received<KXPROTO::CLFREnergyStoreReq>().size(), 1u);
-  EXPECT_EQ(Player().LaserGunEnergy, Server().Player().State<sandbox::LaserCharge>().energy);
+  EXPECT_EQ(Server().Received<kxproto::CLFREnergyStoreReq>().size(), 1u);
+  EXPECT_EQ(Player().laser_gun_energy, Server().Player().State<sandbox::LaserCharge>().energy);
 }
 
 // Taps while the charge's reply is on its way ask for nothing more, and a refused charge leaves the button ready.
@@ -197,19 +197,19 @@ TEST_F(RoomPiercing, TheLaserIsChargedOnceWhileItsReplyIsOnItsWay) {
   EnterRoom();
   Await("the charge on the button", [&] { return Shown("LaserGun/Can use"); });
 
-  Server().Hold<KXPROTO::CLFREnergyStoreReq>();
+  Server().Hold<kxproto::CLFREnergyStoreReq>();
   Tap("LaserGun");
   Tap("LaserGun");
   Pass(0.5);
-  EXPECT_EQ(Server().Received<KXPROTO::CLFREnergyStoreReq>().size(), 1u);
-  Server().Refuse<KXPROTO::CLFREnergyStoreReq>(1);
-  Server().Release<KXPROTO::CLFREnergyStoreReq>();
+  EXPECT_EQ(Server().Received<kxproto::CLFREnergyStoreReq>().size(), 1u);
+  Server().Refuse<kxproto::CLFREnergyStoreReq>(1);
+  Server().Release<kxproto::CLFREnergyStoreReq>();
   Pass(0.5);
-  EXPECT_EQ(Player().LaserGunEnergy, stored) << "a refusal takes nothing";
+  EXPECT_EQ(Player().laser_gun_energy, stored) << "a refusal takes nothing";
 
   Tap("LaserGun");
-  Await("the shot stored", [&] { return Player().LaserGunEnergy < stored; });
-  EXPECT_EQ(Server().Received<KXPROTO::CLFREnergyStoreReq>().size(), 2u);
+  Await("the shot stored", [&] { return Player().laser_gun_energy < stored; });
+  EXPECT_EQ(Server().Received<kxproto::CLFREnergyStoreReq>().size(), 2u);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 namespace coral::test {
 namespace {
 
-size_t Shots(sandbox::Sandbox& server) { return server.Received<KXPROTO::CLFRShootReq>().size(); }
+size_t Shots(sandbox::Sandbox& server) { return server.Received<kxproto::CLFRShootReq>().size(); }
 
 class RoomPlay : public RoomFlow {};
 
@@ -56,13 +56,13 @@ TEST_F(RoomPlay, TheGunValueButtonsStepTheStakeRoundTheLadderAsTheServerAgrees) 
   EnterLobby();
   FishingSiteCtrl& seat = EnterRoom();
   // The seat starts at the most it may stake.
-  Await("the starting gun value", [&] { return Room().Playerself()->GunValue == kUnlocked; });
+  Await("the starting gun value", [&] { return Room().Playerself()->gun_value == kUnlocked; });
   const auto shown = [&] { return seat.GetNode().Child("txtGunMultiple").Require<ui::Label>().Text(); };
   EXPECT_EQ(shown(), std::to_string(kUnlocked));
   // One step up from the top comes round to the room's least, and one down from there goes back to the top.
   Tap("btnAdd");
-  Await("the room's least", [&] { return Room().Playerself()->GunValue == kRoomLeast; });
-  EXPECT_EQ(Server().Received<KXPROTO::CLFRGunValueChangeReq>().back().gun_value, kRoomLeast);
+  Await("the room's least", [&] { return Room().Playerself()->gun_value == kRoomLeast; });
+  EXPECT_EQ(Server().Received<kxproto::CLFRGunValueChangeReq>().back().gun_value, kRoomLeast);
   EXPECT_EQ(shown(), std::to_string(kRoomLeast));
   // A shot at the new value costs it.
   const int64_t before_shot = Server().Player().gold;
@@ -72,7 +72,7 @@ TEST_F(RoomPlay, TheGunValueButtonsStepTheStakeRoundTheLadderAsTheServerAgrees) 
   Await("its price", [&] { return Server().Player().gold <= before_shot - kRoomLeast; });
   Pass(1);
   Tap("btnSub");
-  Await("the top again", [&] { return Room().Playerself()->GunValue == kUnlocked; });
+  Await("the top again", [&] { return Room().Playerself()->gun_value == kUnlocked; });
   EXPECT_EQ(shown(), std::to_string(kUnlocked));
   AwaitGoldSettled();
 }
@@ -81,7 +81,7 @@ TEST_F(RoomPlay, OutOfGoldTheSeatOffersReliefAndItsGoldArrives) {
   EnterLobby();
   EnterRoom();
   Server().GetLedger().Set(Server().Player(), kGoldItem, 0);
-  Await("the seat to hear of it", [&] { return Room().Playerself()->Currency == 0; });
+  Await("the seat to hear of it", [&] { return Room().Playerself()->currency == 0; });
   Press({960, 700});
   Await(
       "the relief panel", [&] { return Shown("relief"); }, 15);
@@ -92,21 +92,21 @@ TEST_F(RoomPlay, OutOfGoldTheSeatOffersReliefAndItsGoldArrives) {
   const Rect count = WorldRect(Find("reliefTimeCount"));
   EXPECT_GT(count.x, panel.x + 0.1f);
   EXPECT_LT(count.x + count.width, panel.x + panel.width - 0.1f);
-  EXPECT_EQ(Player().Currency, 0);
+  EXPECT_EQ(Player().currency, 0);
   // The panel counts ten seconds down, then the relief may be fetched.
   Pass(11.5);
   EXPECT_TRUE(Shown("reliefReady"));
   Tap("btnGetRelief");
-  Await("the relief gold", [&] { return Player().Currency > 0; });
+  Await("the relief gold", [&] { return Player().currency > 0; });
   Await("the panel to close", [&] { return !Shown("relief"); });
-  EXPECT_EQ(Server().Received<KXPROTO::CLPFReliefGoldFetchReq>().size(), 1u);
+  EXPECT_EQ(Server().Received<kxproto::CLPFReliefGoldFetchReq>().size(), 1u);
   AwaitGoldSettled();
 }
 
 TEST_F(RoomPlay, AnotherPlayersShotsFlyFromTheirOwnSeat) {
   EnterLobby();
   EnterRoom();
-  const int32_t own = Room().Playerself()->UserID;
+  const int32_t own = Room().Playerself()->user_id;
   RoomBulletPtr theirs;
   Await(
       "a shot of another player",
@@ -123,7 +123,7 @@ TEST_F(RoomPlay, AnotherPlayersShotsFlyFromTheirOwnSeat) {
   // It leaves the muzzle of the seat of its player.
   const RoomPlayerPtr shooter = [&] {
     for (int32_t seat = 0; seat < 4; ++seat) {
-      if (RoomPlayerPtr player = Room().GetPlayerBySeatId(seat); player && player->UserID == theirs->UserId())
+      if (RoomPlayerPtr player = Room().GetPlayerBySeatId(seat); player && player->user_id == theirs->UserId())
         return player;
     }
     return RoomPlayerPtr();
@@ -132,8 +132,8 @@ TEST_F(RoomPlay, AnotherPlayersShotsFlyFromTheirOwnSeat) {
   auto& players = Find("fishRoomPlayersProperty").Require<FishRoomPlayersProperty>();
   FishingSiteCtrl* seat = players.GetSiteCtrlBySiteId(shooter->GetClientSeat());
   ASSERT_TRUE(seat && seat->GetCannoCtrl(0));
-  const Vec2 muzzle = Screen::FromWorld(Vec2(seat->GetCannoCtrl(0)->FireLocate()->Position()));
-  const Vec2 start = theirs->PathNodes().front().StartPosition;
+  const Vec2 muzzle = screen::FromWorld(Vec2(seat->GetCannoCtrl(0)->FireLocate()->Position()));
+  const Vec2 start = theirs->PathNodes().front().start_position;
   EXPECT_NEAR(glm::distance(start, muzzle), 0, 40);
   Screenshot("FishingCommonUI_other_shot");
   AwaitGoldSettled();
@@ -147,15 +147,15 @@ TEST_F(RoomPlay, LeavingAndComingBackKeepsTheGoldTheServerHolds) {
   Release();
   AwaitGoldSettled();
   PressBack();
-  AwaitScreen(EnumUIType::MessageLeaveFishUI);
+  AwaitScreen(enum_ui_type::MessageLeaveFishUI);
   Tap("MessageLeaveFishUI/btnOK");
-  AwaitScreen(EnumUIType::MainUI);
-  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
-  EXPECT_EQ(Player().Currency, Server().Player().gold);
+  AwaitScreen(enum_ui_type::MainUI);
+  Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
+  EXPECT_EQ(Player().currency, Server().Player().gold);
   // Past the lobby's own click lock.
   Pass(1);
   EnterRoom();
-  EXPECT_EQ(Room().Playerself()->Currency, Server().Player().gold);
+  EXPECT_EQ(Room().Playerself()->currency, Server().Player().gold);
   Press({960, 700});
   Pass(1);
   Release();
@@ -170,22 +170,22 @@ TEST_F(RoomPlay, ALostConnectionInTheRoomIsToldAndTheReconnectReturnsWithTheServ
   Press({960, 700});
   Pass(0.5);
   Release();
-  const int32_t user_id = Player().UserID;
+  const int32_t user_id = Player().user_id;
   Server().Drop();
-  AwaitScreen(EnumUIType::MessageBoxUI);
+  AwaitScreen(enum_ui_type::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"), "抱歉，与服务器连接被中断，请检查本地网络设置。");
-  const size_t logins = Server().Received<KXPROTO::CLGTLoginReq>().size();
+  const size_t logins = Server().Received<kxproto::CLGTLoginReq>().size();
   Tap("MessageBoxUI/btnOnlyOK");
-  Await("the new sign-in", [&] { return Server().Received<KXPROTO::CLGTLoginReq>().size() > logins; });
-  AwaitScreen(EnumUIType::MainUI);
-  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
-  EXPECT_EQ(Player().UserID, user_id);
-  EXPECT_FALSE(IsOpen(EnumUIType::FishingCommonUI));
-  EXPECT_EQ(Player().Currency, Server().Player().gold);
+  Await("the new sign-in", [&] { return Server().Received<kxproto::CLGTLoginReq>().size() > logins; });
+  AwaitScreen(enum_ui_type::MainUI);
+  Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
+  EXPECT_EQ(Player().user_id, user_id);
+  EXPECT_FALSE(IsOpen(enum_ui_type::FishingCommonUI));
+  EXPECT_EQ(Player().currency, Server().Player().gold);
   // And the room can be played again.
   Pass(1);
   EnterRoom();
-  EXPECT_EQ(Room().Playerself()->Currency, Server().Player().gold);
+  EXPECT_EQ(Room().Playerself()->currency, Server().Player().gold);
   AwaitGoldSettled();
 }
 

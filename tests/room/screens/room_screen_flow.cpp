@@ -4,6 +4,6 @@
 
 namespace coral::test {
 
-size_t RoomScreen::Uses() { return Server().Received<KXPROTO::CLPFItemUseReq>().size(); }
+size_t RoomScreen::Uses() { return Server().Received<kxproto::CLPFItemUseReq>().size(); }
 
 }  // namespace coral::test

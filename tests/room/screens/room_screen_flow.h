@@ -45,12 +45,12 @@ class RoomScreen : public RoomFlow {
   void EnterRoom(int32_t config_id) {
     EnterLobby();
     Server().Get<sandbox::FishingRoomFeature>().SetRobotsComing(false);
-    Sys().SiteId = 1;
-    Sys().RoomConfigID = config_id;
+    Sys().site_id = 1;
+    Sys().room_config_id = config_id;
     Login().AccessServiceReq(1, EnumAccessServiceType::JoinGame,
-                             [](const std::string&) { Net().SendEnterSiteReq(Sys().SiteId, -1, -1, -1); });
-    AwaitScreen(EnumUIType::FishingCommonUI);
-    Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+                             [](const std::string&) { Net().SendEnterSiteReq(Sys().site_id, -1, -1, -1); });
+    AwaitScreen(enum_ui_type::FishingCommonUI);
+    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
     Await("the own seat", [&] {
       const FishingRoomModule* module = RoomModuleOrNull();
       return module && module->Playerself() && Shown(OwnArea() + "/PlayerData");

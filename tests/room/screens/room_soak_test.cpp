@@ -85,14 +85,14 @@ class RoomSoak : public test::FlowTest {
     return count;
   }
   size_t AllNodes() const {
-    return CountNodes(Find("UIParent")) + CountNodes(Scenes::ActiveRoot()) + CountNodes(Pools().GetOPMTransform());
+    return CountNodes(Find("UIParent")) + CountNodes(scenes::ActiveRoot()) + CountNodes(Pools().GetOPMTransform());
   }
 
   void AimAtAFish() {
-    const Vec2 size = Screen::Size();
+    const Vec2 size = screen::Size();
     for (const Ref<FishBase>& fish : FishSpawn::Instance()->FishList()) {
       if (!fish || !fish->GetNode().ActiveInHierarchy()) continue;
-      const Vec2 at = Screen::FromWorld(Vec2(fish->GetNode().Position()));
+      const Vec2 at = screen::FromWorld(Vec2(fish->GetNode().Position()));
       if (at.x > 200 && at.x < size.x - 200 && at.y > 300 && at.y < size.y - 150) {
         MovePointer(at);
         return;
@@ -109,11 +109,11 @@ class RoomSoak : public test::FlowTest {
     Pass(kQuietSeconds);
     const size_t count = CountNodes(Find("FishingCommonUI"));
     SetAutoFire(true);
-    Press(Vec2(Screen::Size().x / 2, Screen::Size().y * 0.6f));
+    Press(Vec2(screen::Size().x / 2, screen::Size().y * 0.6f));
     return count;
   }
 
-  static void SetAutoFire(bool on) { Bus().SendMessage(MsgType::ROOM_AUTO_FIRE_CHANGE, {}, {}, {{"Auto", on}}); }
+  static void SetAutoFire(bool on) { Bus().SendMessage(msg_type::ROOM_AUTO_FIRE_CHANGE, {}, {}, {{"Auto", on}}); }
 
   // Plays on with the pointer held on the fish, and answers the most nodes of the screen seen. A world boss's result
   // or ranking that a kill opens is read and closed, as the fire waits while it stands over the room.
@@ -124,7 +124,7 @@ class RoomSoak : public test::FlowTest {
         if (Shown(result) && CanTap(Find(result))) {
           Release();
           Tap(result);
-          Press(Vec2(Screen::Size().x / 2, Screen::Size().y * 0.6f));
+          Press(Vec2(screen::Size().x / 2, screen::Size().y * 0.6f));
         }
       }
       AimAtAFish();
@@ -138,11 +138,11 @@ class RoomSoak : public test::FlowTest {
 TEST_F(RoomSoak, TenMinutesOfFullFireLeaveTheNodesAndTheMemoryFlat) {
   EnterLobby();
   Tap("btnQuickPlay");
-  AwaitScreen(EnumUIType::FishingCommonUI);
-  Await("the loading screen to close", [&] { return !IsOpen(EnumUIType::LoadingUI); });
+  AwaitScreen(enum_ui_type::FishingCommonUI);
+  Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
   Await("the own seat", [&] { return RoomModuleOrNull() && RoomModuleOrNull()->Playerself(); });
   Tap("togAuto");
-  const Vec2 size = Screen::Size();
+  const Vec2 size = screen::Size();
   Press(Vec2(size.x / 2, size.y * 0.6f));
   Pass(5);
   Net().SendFishTideForTestReq();
@@ -150,7 +150,7 @@ TEST_F(RoomSoak, TenMinutesOfFullFireLeaveTheNodesAndTheMemoryFlat) {
   const size_t warm_nodes = Play(kWarmUpSeconds);
   const size_t quiet_warm = QuietScreenNodes();
   const int64_t warm_memory = HeldBytes();
-  const size_t hits_warm = Server().Received<KXPROTO::CLFRHitReq>().size();
+  const size_t hits_warm = Server().Received<kxproto::CLFRHitReq>().size();
   size_t late_nodes = 0;
   for (double played = kWarmUpSeconds; played < kPlaySeconds; played += kSampleSeconds) {
     late_nodes = Play(kSampleSeconds);
@@ -159,7 +159,7 @@ TEST_F(RoomSoak, TenMinutesOfFullFireLeaveTheNodesAndTheMemoryFlat) {
   }
   const size_t quiet_end = QuietScreenNodes();
   Release();
-  const size_t hits = Server().Received<KXPROTO::CLFRHitReq>().size() - hits_warm;
+  const size_t hits = Server().Received<kxproto::CLFRHitReq>().size() - hits_warm;
   const int64_t grown = HeldBytes() - warm_memory;
   std::printf(
       "warm: %zu nodes at most, %zu quiet, %lld MB; last half minute: %zu nodes at most; %zu quiet at the end; %zu "

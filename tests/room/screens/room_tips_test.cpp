@@ -28,8 +28,8 @@ TEST_F(RoomScreen, ArrivalTipsQueueAndAWorldBossTakesOver) {
     const Ref<Node> tip = Find("FishingCommonUI/effect").FindDeep("fishComeTips(Clone)");
     return tip && tip->ActiveSelf() && tip->Child(part).ActiveSelf();
   };
-  screen.playFishCome(TFishHelper::GetRow(kKillerWhale));
-  screen.playFishCome(TFishHelper::GetRow(kOctopus));
+  screen.PlayFishCome(TFishHelper::GetRow(kKillerWhale));
+  screen.PlayFishCome(TFishHelper::GetRow(kOctopus));
   Step();
   EXPECT_TRUE(tip_part("boss"));
   EXPECT_EQ(screen.WaitingFishCome(), 1u);
@@ -39,19 +39,19 @@ TEST_F(RoomScreen, ArrivalTipsQueueAndAWorldBossTakesOver) {
   EXPECT_EQ(screen.WaitingFishCome(), 0u);
 
   // The unique horn boss clears what waits, takes the tip on screen away, and shows after its birth delay.
-  screen.playFishCome(TFishHelper::GetRow(kKillerWhale));
+  screen.PlayFishCome(TFishHelper::GetRow(kKillerWhale));
   StepFrames(2);
   EXPECT_EQ(screen.WaitingFishCome(), 1u);
-  screen.playFishCome(TFishHelper::GetRow(kHornBoss));
+  screen.PlayFishCome(TFishHelper::GetRow(kHornBoss));
   EXPECT_EQ(screen.WaitingFishCome(), 0u);
   EXPECT_FALSE(tip_part("specialFish"));
   Step();
   EXPECT_TRUE(tip_part("hornBoss"));
 
   // A world boss replaces it at once and drops the fish behind it.
-  screen.playFishCome(TFishHelper::GetRow(kOctopus));
+  screen.PlayFishCome(TFishHelper::GetRow(kOctopus));
   Pass(0.2);
-  screen.playFishCome(TFishBossHelper::GetRow(1));
+  screen.PlayFishCome(TFishBossHelper::GetRow(1));
   Step();
   EXPECT_TRUE(tip_part("worldBoss_1"));
   EXPECT_EQ(screen.WaitingFishCome(), 0u);

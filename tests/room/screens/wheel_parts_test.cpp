@@ -71,7 +71,7 @@ TEST_F(WheelParts, TheBloodBarShowsItsLayersAndEasesDownAfterALoss) {
   EXPECT_TRUE(LayerOn(bar, 4));
   for (int layer = 5; layer < 10; ++layer) EXPECT_FALSE(LayerOn(bar, layer)) << layer;
 
-  Bus().SendMessage(MsgType::ROOM_BOSS_BLOOD_CHANGE, {}, {}, {{"OldValue", 45}, {"NewValue", 30}});
+  Bus().SendMessage(msg_type::ROOM_BOSS_BLOOD_CHANGE, {}, {}, {{"OldValue", 45}, {"NewValue", 30}});
   EXPECT_EQ(TextOf(bar, "LeftBlood"), "30%");
   EXPECT_FLOAT_EQ(blood.ShownBlood(), 450) << "the bar moves frame by frame";
   Step();
@@ -82,17 +82,17 @@ TEST_F(WheelParts, TheBloodBarShowsItsLayersAndEasesDownAfterALoss) {
   EXPECT_EQ(TextOf(bar, "LeftSlider"), "x4");
 
   // A rise is not animated; the final panel comes at 0.
-  Bus().SendMessage(MsgType::ROOM_BOSS_BLOOD_CHANGE, {}, {}, {{"NewValue", 90}});
+  Bus().SendMessage(msg_type::ROOM_BOSS_BLOOD_CHANGE, {}, {}, {{"NewValue", 90}});
   const float before = blood.ShownBlood();
   StepFrames(5);
   EXPECT_FLOAT_EQ(blood.ShownBlood(), before);
-  Bus().SendMessage(MsgType::ROOM_BOSS_BLOOD_CHANGE, {}, {}, {{"NewValue", 0}});
+  Bus().SendMessage(msg_type::ROOM_BOSS_BLOOD_CHANGE, {}, {}, {{"NewValue", 0}});
   Step();
   EXPECT_FALSE(bar.Child("Blood").ActiveSelf());
   EXPECT_TRUE(bar.Child("Final").ActiveSelf());
 
   const Ref<Node> alive = &bar;
-  Bus().SendMessage(MsgType::ROOM_BOSS_DESTROY, {}, {}, {{"Reason", 0}});
+  Bus().SendMessage(msg_type::ROOM_BOSS_DESTROY, {}, {}, {{"Reason", 0}});
   Step();
   EXPECT_FALSE(alive);
 }
@@ -103,7 +103,7 @@ TEST_F(WheelParts, BloodFromTheServerOutsideItsRangeIsBroughtIntoIt) {
   bar.Require<WorldBossBloodCtrl>().Init(Boss(1), 120);
   EXPECT_EQ(TextOf(bar, "LeftBlood"), "100%");
   test::ExpectError("超出范围");
-  Bus().SendMessage(MsgType::ROOM_BOSS_BLOOD_CHANGE, {}, {}, {{"NewValue", -5}});
+  Bus().SendMessage(msg_type::ROOM_BOSS_BLOOD_CHANGE, {}, {}, {{"NewValue", -5}});
   EXPECT_EQ(TextOf(bar, "LeftBlood"), "0%");
 }
 

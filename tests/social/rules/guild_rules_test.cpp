@@ -31,9 +31,9 @@ TEST(GuildApply, AGuildTakesAnApplicationUntilItIsFullOrAppliedTo) {
                         Case{1, 30, 30, false}, Case{2, 10, 30, true}, Case{0, 0, 0, false}, Case{0, 0, 1, true}}) {
     SCOPED_TRACE(testing::Message() << c.members << "/" << c.limit << " applied " << c.join_flag);
     GuildInfoData guild;
-    guild.JoinFlag = c.join_flag;
-    guild.MemberCount = c.members;
-    guild.MemberLimit = c.limit;
+    guild.join_flag = c.join_flag;
+    guild.member_count = c.members;
+    guild.member_limit = c.limit;
     EXPECT_EQ(guild_rules::CanApply(guild), c.can_apply);
   }
 }
@@ -44,10 +44,10 @@ TEST(GuildSearch, DigitsOnlyNotEmptyAndSmallEnoughForAnId) {
     IdInput input;
     int32_t id;
   };
-  for (const Case& c : {Case{"12345", IdInput::kId, 12345}, Case{"0", IdInput::kId, 0}, Case{"007", IdInput::kId, 7},
-                        Case{"2147483647", IdInput::kId, INT32_MAX}, Case{"2147483648", IdInput::kNotDigits, 0},
-                        Case{"12a", IdInput::kNotDigits, 0}, Case{"-1", IdInput::kNotDigits, 0},
-                        Case{" 1", IdInput::kNotDigits, 0}, Case{"", IdInput::kEmpty, 0}}) {
+  for (const Case& c : {Case{"12345", IdInput::Id, 12345}, Case{"0", IdInput::Id, 0}, Case{"007", IdInput::Id, 7},
+                        Case{"2147483647", IdInput::Id, INT32_MAX}, Case{"2147483648", IdInput::NotDigits, 0},
+                        Case{"12a", IdInput::NotDigits, 0}, Case{"-1", IdInput::NotDigits, 0},
+                        Case{" 1", IdInput::NotDigits, 0}, Case{"", IdInput::Empty, 0}}) {
     SCOPED_TRACE(c.text);
     const guild_rules::TypedId typed = guild_rules::ParseGuildId(c.text);
     EXPECT_EQ(typed.input, c.input);
@@ -73,9 +73,9 @@ TEST(GuildFounding, ANameOfFourToTwelveWideAndThePriceExactlyPaid) {
     Name fits;
   };
   for (const Case& c :
-       {Case{"", Name::kEmpty}, Case{"abc", Name::kTooShort}, Case{"abcd", Name::kFits}, Case{"鱼", Name::kTooShort},
-        Case{"鱼鱼", Name::kFits}, Case{"abcdefghijkl", Name::kFits}, Case{"abcdefghijklm", Name::kTooLong},
-        Case{"鱼鱼鱼鱼鱼鱼", Name::kFits}, Case{"鱼鱼鱼鱼鱼鱼a", Name::kTooLong}}) {
+       {Case{"", Name::Empty}, Case{"abc", Name::TooShort}, Case{"abcd", Name::Fits}, Case{"鱼", Name::TooShort},
+        Case{"鱼鱼", Name::Fits}, Case{"abcdefghijkl", Name::Fits}, Case{"abcdefghijklm", Name::TooLong},
+        Case{"鱼鱼鱼鱼鱼鱼", Name::Fits}, Case{"鱼鱼鱼鱼鱼鱼a", Name::TooLong}}) {
     EXPECT_EQ(guild_rules::NameOf(c.name), c.fits) << c.name;
   }
   EXPECT_TRUE(guild_rules::CanPay(500, 500));
@@ -127,11 +127,11 @@ TEST(GuildSteppers, TheSetupWalksFromNoLimitToTheLastAndRound) {
 TEST(GuildSetup, AChangeTooLongForTheServerIsRefusedAndAnEmptyOneKeepsTheGuilds) {
   const std::string name_max(guild_rules::kNameMaxBytes, 'n');
   const std::string declaration_max(guild_rules::kDeclarationMaxBytes, 'd');
-  EXPECT_EQ(guild_rules::ChangeOf(name_max, declaration_max), Change::kFits);
-  EXPECT_EQ(guild_rules::ChangeOf(name_max + "n", declaration_max), Change::kNameTooLong);
-  EXPECT_EQ(guild_rules::ChangeOf(name_max, declaration_max + "d"), Change::kDeclarationTooLong);
-  EXPECT_EQ(guild_rules::ChangeOf(name_max + "n", declaration_max + "d"), Change::kNameTooLong);
-  EXPECT_EQ(guild_rules::ChangeOf("", ""), Change::kFits);
+  EXPECT_EQ(guild_rules::ChangeOf(name_max, declaration_max), Change::Fits);
+  EXPECT_EQ(guild_rules::ChangeOf(name_max + "n", declaration_max), Change::NameTooLong);
+  EXPECT_EQ(guild_rules::ChangeOf(name_max, declaration_max + "d"), Change::DeclarationTooLong);
+  EXPECT_EQ(guild_rules::ChangeOf(name_max + "n", declaration_max + "d"), Change::NameTooLong);
+  EXPECT_EQ(guild_rules::ChangeOf("", ""), Change::Fits);
   EXPECT_EQ(guild_rules::Kept("", "old"), "old");
   EXPECT_EQ(guild_rules::Kept("new", "old"), "new");
   EXPECT_EQ(guild_rules::DeclarationText(""), "会长很懒，什么都没留下。");

@@ -15,8 +15,8 @@ namespace {
 
 using guild_warehouse_rules::Donation;
 using guild_warehouse_rules::HandOut;
-using KXPROTO::CLPFGuildBagLog;
-using KXPROTO::CLPFGuildMember;
+using kxproto::CLPFGuildBagLog;
+using kxproto::CLPFGuildMember;
 
 TEST(WarehouseRules, OnlyTheItemsTheTableLetsInMayBeGiven) {
   TItemHelper::LoadData({TItem{.Id = 1, .SubId = 6, .WarehouseView = 1}, TItem{.Id = 1, .SubId = 7, .WarehouseView = 0},
@@ -33,22 +33,22 @@ TEST(WarehouseRules, ADonationNeedsAMonthCardTheVipLevelAndOneGroup) {
     int64_t held, group;
     Donation donation;
   };
-  for (const Case& c : {Case{1, 3, 10, 10, Donation::kAllowed}, Case{1, 3, 9, 10, Donation::kTooFew},
-                        Case{1, 3, 11, 10, Donation::kAllowed}, Case{0, 3, 10, 10, Donation::kNoMonthCard},
-                        Case{-1, 9, 99, 1, Donation::kNoMonthCard}, Case{1, 2, 10, 10, Donation::kVipTooLow},
-                        Case{1, 4, 10, 10, Donation::kAllowed}, Case{0, 0, 0, 10, Donation::kNoMonthCard},
-                        Case{30, 2, 0, 10, Donation::kVipTooLow}, Case{1, 3, 0, 0, Donation::kAllowed}}) {
+  for (const Case& c : {Case{1, 3, 10, 10, Donation::Allowed}, Case{1, 3, 9, 10, Donation::TooFew},
+                        Case{1, 3, 11, 10, Donation::Allowed}, Case{0, 3, 10, 10, Donation::NoMonthCard},
+                        Case{-1, 9, 99, 1, Donation::NoMonthCard}, Case{1, 2, 10, 10, Donation::VipTooLow},
+                        Case{1, 4, 10, 10, Donation::Allowed}, Case{0, 0, 0, 10, Donation::NoMonthCard},
+                        Case{30, 2, 0, 10, Donation::VipTooLow}, Case{1, 3, 0, 0, Donation::Allowed}}) {
     SCOPED_TRACE(testing::Message() << c.card_days << " days, VIP" << c.vip << ", " << c.held << " of " << c.group);
     EXPECT_EQ(guild_warehouse_rules::DonationOf(c.card_days, c.vip, 3, c.held, c.group), c.donation);
   }
 }
 
 TEST(WarehouseRules, OnlyTheChairmanHandsOutAndSeesTheCounts) {
-  EXPECT_EQ(guild_warehouse_rules::HandOutOf(1, 1), HandOut::kAllowed);
-  EXPECT_EQ(guild_warehouse_rules::HandOutOf(1, 2), HandOut::kNotChairman);
-  EXPECT_EQ(guild_warehouse_rules::HandOutOf(0, 1), HandOut::kNothing);
-  EXPECT_EQ(guild_warehouse_rules::HandOutOf(-1, 1), HandOut::kNothing);
-  EXPECT_EQ(guild_warehouse_rules::HandOutOf(0, 2), HandOut::kNothing);
+  EXPECT_EQ(guild_warehouse_rules::HandOutOf(1, 1), HandOut::Allowed);
+  EXPECT_EQ(guild_warehouse_rules::HandOutOf(1, 2), HandOut::NotChairman);
+  EXPECT_EQ(guild_warehouse_rules::HandOutOf(0, 1), HandOut::Nothing);
+  EXPECT_EQ(guild_warehouse_rules::HandOutOf(-1, 1), HandOut::Nothing);
+  EXPECT_EQ(guild_warehouse_rules::HandOutOf(0, 2), HandOut::Nothing);
   EXPECT_TRUE(guild_warehouse_rules::StoreCountsShown(1));
   EXPECT_FALSE(guild_warehouse_rules::StoreCountsShown(0));
   EXPECT_FALSE(guild_warehouse_rules::StoreCountsShown(2));
@@ -63,7 +63,7 @@ TEST(WarehouseRules, TheJournalTellsDonationsFromRewards) {
                               .item_sub_id = 8,
                               .item_count = 5'000'000'000,
                               .timestamp = 0};
-  const std::string time = TimeHelper::ConvertToFormat(0, "yyyy-MM-dd   HH:mm:ss");
+  const std::string time = time_helper::ConvertToFormat(0, "yyyy-MM-dd   HH:mm:ss");
   EXPECT_EQ(guild_warehouse_rules::Describe(given),
             time + "\n月光渔夫(UID:2000001)表现积极，获得公会奖励“黄金弹头”*5000000000");
   CLPFGuildBagLog donated = given;
@@ -74,7 +74,7 @@ TEST(WarehouseRules, TheJournalTellsDonationsFromRewards) {
   later.timestamp = 86'400;
   later.item_sub_id = 9;
   EXPECT_EQ(guild_warehouse_rules::Describe(later),
-            TimeHelper::ConvertToFormat(86'400'000, "yyyy-MM-dd   HH:mm:ss") +
+            time_helper::ConvertToFormat(86'400'000, "yyyy-MM-dd   HH:mm:ss") +
                 "\n月光渔夫(UID:2000001)为公会捐献了“”*5000000000，大家向他学习！");
 }
 

@@ -9,7 +9,7 @@
 namespace coral {
 namespace {
 
-using KXPROTO::CLPFMailInfo;
+using kxproto::CLPFMailInfo;
 using DateTime = std::pair<std::string, std::string>;
 
 CLPFMailInfo MailOf(int32_t id, int8_t state, int attachments) {

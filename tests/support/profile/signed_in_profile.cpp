@@ -6,7 +6,7 @@
 namespace coral::test {
 
 std::shared_ptr<GamePlayer> SignedInProfile(int32_t user_id, int64_t currency, const std::string& nickname) {
-  KXPROTO::CLGTLoginAck login{};
+  kxproto::CLGTLoginAck login{};
   login.user_id = user_id;
   login.currency = currency;
   login.nickname = nickname;

@@ -30,8 +30,8 @@ TEST(RateCombinations, AreEveryChoiceOnceInTheOrderOfTheirPositions) {
 
   // 1 to 8 of the 17 rates: all 2^16 - 1 of them.
   size_t count = 0;
-  for (int k = 1; k <= PalvorinRateCalculator::RateCombineMax; ++k) {
-    count += PalvorinRateCalculator::FindAllNumberCombine(PalvorinRateCalculator::SingleRate, k).size();
+  for (int k = 1; k <= PalvorinRateCalculator::kRateCombineMax; ++k) {
+    count += PalvorinRateCalculator::FindAllNumberCombine(PalvorinRateCalculator::kSingleRate, k).size();
   }
   EXPECT_EQ(count, 65'535U);
 }

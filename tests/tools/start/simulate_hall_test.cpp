@@ -45,47 +45,47 @@ class StartShortcut : public test::FlowTest {
 
   bool SignedIn() const {
     const GameController* controller = GameController::Existing();
-    return controller && controller->Player;
+    return controller && controller->player;
   }
 
   // Until the server has the join of the group, and its reply has come back.
   void AwaitJoined(int group) {
-    Await("the join of the group", [&] { return SignedIn() && Sys().SiteId == group; });
+    Await("the join of the group", [&] { return SignedIn() && Sys().site_id == group; });
     StepFrames(2);
   }
 
   void ExpectNoUpdateAndNoLoginScreen() {
-    EXPECT_FALSE(IsOpen(EnumUIType::HotUpdateUI));
-    EXPECT_FALSE(IsOpen(EnumUIType::LoginUI));
-    EXPECT_FALSE(IsOpen(EnumUIType::LoadingUI));
+    EXPECT_FALSE(IsOpen(enum_ui_type::HotUpdateUI));
+    EXPECT_FALSE(IsOpen(enum_ui_type::LoginUI));
+    EXPECT_FALSE(IsOpen(enum_ui_type::LoadingUI));
     EXPECT_TRUE(Server().Content().Received("ab_file_list").empty());
   }
 };
 
 TEST_F(StartShortcut, SignsInAGuestForTheFishingGroupWithItsModules) {
   // The wait screen lives in the hall's archives; it shows while the join is unanswered.
-  Server().Hold<KXPROTO::CLGTAccessServiceReq>();
-  Start(SysDefines::GroupId_Fish);
-  AwaitScreen(EnumUIType::WaitResponseUI);
+  Server().Hold<kxproto::CLGTAccessServiceReq>();
+  Start(SysDefines::kGroupIdFish);
+  AwaitScreen(enum_ui_type::WaitResponseUI);
   // It fades in, so that a quick reply makes nothing flash: the picture is taken once it shows.
   Pass(1);
   Screenshot("WaitResponseUI");
-  Server().Release<KXPROTO::CLGTAccessServiceReq>();
-  AwaitJoined(SysDefines::GroupId_Fish);
-  Await("the wait screen to close", [&] { return !IsOpen(EnumUIType::WaitResponseUI); });
+  Server().Release<kxproto::CLGTAccessServiceReq>();
+  AwaitJoined(SysDefines::kGroupIdFish);
+  Await("the wait screen to close", [&] { return !IsOpen(enum_ui_type::WaitResponseUI); });
 
-  EXPECT_TRUE(Sys().IsGameEditor);
-  EXPECT_EQ(Sys().Platform, 2U);
+  EXPECT_TRUE(Sys().is_game_editor);
+  EXPECT_EQ(Sys().platform, 2U);
   EXPECT_EQ(Platform::Get().Prefs().GetInt("LastLoginType", 0), 1);
-  EXPECT_EQ(Player().UserID, Server().Player().user_id);
+  EXPECT_EQ(Player().user_id, Server().Player().user_id);
   EXPECT_NE(Modules().Get<LoginModule>(), nullptr);
   EXPECT_NE(Modules().Get<FishingProbeModule>(), nullptr);
   // The tables came with the package that the web API named.
   EXPECT_EQ(Server().Web().Received("client.get.download.url").size(), 1U);
   EXPECT_EQ(Server().Content().Received("config.pkg").size(), 1U);
-  const auto joins = Server().Received<KXPROTO::CLGTAccessServiceReq>();
+  const auto joins = Server().Received<kxproto::CLGTAccessServiceReq>();
   ASSERT_EQ(joins.size(), 1U);
-  EXPECT_EQ(joins[0].group_id, SysDefines::GroupId_Fish);
+  EXPECT_EQ(joins[0].group_id, SysDefines::kGroupIdFish);
   EXPECT_EQ(joins[0].action, 1);
   // The join builds the contexts anew; the hall's archives stay open to what has not been loaded yet.
   EXPECT_NE(Resources().LoadPrefab("UIPrefab/SettingUI"), nullptr);
@@ -97,7 +97,7 @@ TEST_F(StartShortcut, AnotherGroupGetsNoFishingModules) {
   Start(kOtherGroup);
   AwaitJoined(kOtherGroup);
 
-  EXPECT_EQ(Sys().GameGroupID, kOtherGroup);
+  EXPECT_EQ(Sys().game_group_id, kOtherGroup);
   EXPECT_NE(Modules().Get<LoginModule>(), nullptr);
   EXPECT_EQ(Modules().Get<FishingProbeModule>(), nullptr);
   ExpectNoUpdateAndNoLoginScreen();
@@ -106,7 +106,7 @@ TEST_F(StartShortcut, AnotherGroupGetsNoFishingModules) {
 TEST_F(StartShortcut, ARefusedContentAddressEndsTheChain) {
   test::ExpectError("维护中");
   Server().Web().Refuse("client.get.download.url", "维护中");
-  Start(SysDefines::GroupId_Fish);
+  Start(SysDefines::kGroupIdFish);
   Await("the answer", [&] { return !Server().Web().Received("client.get.download.url").empty(); });
   Pass(3);
 

@@ -24,7 +24,7 @@ DensityWatch::DensityWatch(QQuickWindow& window) : QObject(&window), window_(win
 qreal DensityWatch::DensityOf(const QQuickItem& item) const { return DensityAt(item.itemTransform(nullptr, nullptr)); }
 
 qreal DensityWatch::DensityAt(const QTransform& to_window) const {
-  const Vec2 screen = Screen::Size();
+  const Vec2 screen = screen::Size();
   const qreal fit = std::min(std::max(window_.width(), 1) / screen.x, std::max(window_.height(), 1) / screen.y);
   const qreal scale =
       std::max(std::hypot(to_window.m11(), to_window.m12()), std::hypot(to_window.m21(), to_window.m22()));

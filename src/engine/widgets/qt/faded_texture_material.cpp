@@ -50,12 +50,12 @@ class FadedTextureShader final : public QSGMaterialShader {
 FadedTextureMaterial::FadedTextureMaterial() { setFlag(Blending); }
 
 const QSGGeometry::AttributeSet& FadedTextureMaterial::Attributes() {
-  static const QSGGeometry::Attribute attributes[] = {
+  static const QSGGeometry::Attribute kAttributes[] = {
       QSGGeometry::Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType, QSGGeometry::PositionAttribute),
       QSGGeometry::Attribute::createWithAttributeType(1, 2, QSGGeometry::FloatType, QSGGeometry::TexCoordAttribute),
       QSGGeometry::Attribute::createWithAttributeType(2, 1, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute)};
-  static const QSGGeometry::AttributeSet set = {3, sizeof(FadedPoint), attributes};
-  return set;
+  static const QSGGeometry::AttributeSet kSet = {3, sizeof(FadedPoint), kAttributes};
+  return kSet;
 }
 
 QSGMaterialType* FadedTextureMaterial::type() const {

@@ -50,8 +50,8 @@ void PictureItem::Load() {
   artwork_ = glyph_.isEmpty() ? nullptr : Artwork::FromGlyph(glyph_);
   if (!artwork_ && !source_.isEmpty()) {
     const std::string path = source_.toStdString();
-    Log::Guard([&] { artwork_ = PictureLibrary::Get().Find(path); });
-    if (!artwork_) Log::Error("there is no picture \"{0}\"", path);
+    log::Guard([&] { artwork_ = PictureLibrary::Get().Find(path); });
+    if (!artwork_) log::Error("there is no picture \"{0}\"", path);
   }
   SuggestSize();
   update();

@@ -96,10 +96,10 @@ void SpriteLayerItem::AddPieces(const SpriteLayer::Drawn& drawn, TextureCache& c
   const QRectF frame = PictureFrame(look.artwork->size, bounds, look.mode);
   const QSize pixels = RasterItem::PixelsAt(frame.size(), watch.DensityAt(ToQt(drawn.to_layer) * to_window_));
   if (!shown.texture.texture || shown.pixels != pixels) {
-    static const QString colour = RasterItem::ColourKey(Qt::white, Qt::white, false);
+    static const QString kColour = RasterItem::ColourKey(Qt::white, Qt::white, false);
     const Artwork& artwork = *look.artwork;
     const PictureEffects& effects = look.effects;
-    TextureCache::Trimmed texture = cache.SharedTrimmed(PictureKey(artwork, pixels, effects) + colour,
+    TextureCache::Trimmed texture = cache.SharedTrimmed(PictureKey(artwork, pixels, effects) + kColour,
                                                         [&] { return RenderPicture(artwork, pixels, effects, {}); });
     if (shown.texture.texture) retired.push_back(std::move(shown.texture.texture));
     shown.texture = std::move(texture);

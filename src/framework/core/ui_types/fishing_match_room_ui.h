@@ -4,9 +4,9 @@
 
 #include "framework/core/enum_ui_type.h"
 
-namespace coral::EnumUIType {
+namespace coral::enum_ui_type {
 
 inline constexpr UIType FishingFreeMatchUI{7};
 inline constexpr UIType FishingRewardMatchUI{8};
 
-}  // namespace coral::EnumUIType
+}  // namespace coral::enum_ui_type

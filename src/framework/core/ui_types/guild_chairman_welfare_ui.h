@@ -4,9 +4,9 @@
 
 #include "framework/core/enum_ui_type.h"
 
-namespace coral::EnumUIType {
+namespace coral::enum_ui_type {
 
 inline constexpr UIType GuildChairmanWelfareUI{42};
 inline constexpr UIType GuildChairmanWelfareHelpUI{43};
 
-}  // namespace coral::EnumUIType
+}  // namespace coral::enum_ui_type

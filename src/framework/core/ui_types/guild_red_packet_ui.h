@@ -4,11 +4,11 @@
 
 #include "framework/core/enum_ui_type.h"
 
-namespace coral::EnumUIType {
+namespace coral::enum_ui_type {
 
 inline constexpr UIType GuildRedPacketMainUI{37};
 inline constexpr UIType GuildRedPacketHelpUI{39};
 inline constexpr UIType GuildRedPacketRankUI{40};
 inline constexpr UIType GuildRedPacketGrabUI{41};
 
-}  // namespace coral::EnumUIType
+}  // namespace coral::enum_ui_type

@@ -4,9 +4,9 @@
 
 #include "framework/core/enum_ui_type.h"
 
-namespace coral::EnumUIType {
+namespace coral::enum_ui_type {
 
 inline constexpr UIType GuildSetupUI{32};
 inline constexpr UIType GuildSelectBadgeUI{33};
 
-}  // namespace coral::EnumUIType
+}  // namespace coral::enum_ui_type

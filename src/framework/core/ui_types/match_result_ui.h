@@ -4,9 +4,9 @@
 
 #include "framework/core/enum_ui_type.h"
 
-namespace coral::EnumUIType {
+namespace coral::enum_ui_type {
 
 inline constexpr UIType FishingFreeMatchResultUI{49};
 inline constexpr UIType FishingRewardMatchResultUI{50};
 
-}  // namespace coral::EnumUIType
+}  // namespace coral::enum_ui_type

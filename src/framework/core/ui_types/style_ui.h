@@ -4,8 +4,8 @@
 
 #include "framework/core/enum_ui_type.h"
 
-namespace coral::EnumUIType {
+namespace coral::enum_ui_type {
 
 inline constexpr UIType StyleUI{91};
 
-}  // namespace coral::EnumUIType
+}  // namespace coral::enum_ui_type

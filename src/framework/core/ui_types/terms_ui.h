@@ -4,9 +4,9 @@
 
 #include "framework/core/enum_ui_type.h"
 
-namespace coral::EnumUIType {
+namespace coral::enum_ui_type {
 
 inline constexpr UIType UserAgreementUI{67};
 inline constexpr UIType PrivacyGuidelinesUI{68};
 
-}  // namespace coral::EnumUIType
+}  // namespace coral::enum_ui_type

@@ -3,8 +3,8 @@
 
 #include "framework/core/enum_ui_type.h"
 
-namespace coral::EnumUIType {
+namespace coral::enum_ui_type {
 
 inline constexpr UIType VIPUI{20};
 
-}  // namespace coral::EnumUIType
+}  // namespace coral::enum_ui_type

@@ -7,7 +7,7 @@
 
 namespace coral {
 
-void InputBoxUI::Open(InputBoxInfo info) { UI().OpenUI(EnumUIType::InputBoxUI, {Value::Of(std::move(info))}); }
+void InputBoxUI::Open(InputBoxInfo info) { UI().OpenUI(enum_ui_type::InputBoxUI, {Value::Of(std::move(info))}); }
 
 void InputBoxUI::SetUI(const Value& params) {
   const auto info = params.At(0).AsShared<const InputBoxInfo>();
@@ -16,11 +16,11 @@ void InputBoxUI::SetUI(const Value& params) {
     return;
   }
   info_ = *info;
-  SetText("txtTitle", info_.Title);
-  SetText("txtContent", Format(info_.Content, ItemName(info_.Data.Key())));
-  SetText("txtTips", info_.Tips);
-  SetText("txtSure", info_.Sure);
-  SetText("txtCancle", info_.Cancle);
+  SetText("txtTitle", info_.title);
+  SetText("txtContent", Format(info_.content, ItemName(info_.data.Key())));
+  SetText("txtTips", info_.tips);
+  SetText("txtSure", info_.sure);
+  SetText("txtCancle", info_.cancle);
   SetCount(0);
 
   OnClick("btnSure", &InputBoxUI::OnBtnSure, kLockSelfClick);
@@ -52,13 +52,13 @@ void InputBoxUI::OnBtnSure() {
   } else if (count_ > Carried()) {
     Toast("携带的物品数量不足");
   } else {
-    if (info_.SureAction) info_.SureAction(ItemInfo::Of(info_.Data.Key(), count_));
+    if (info_.sure_action) info_.sure_action(ItemInfo::Of(info_.data.Key(), count_));
     CloseUI();
   }
 }
 
 void InputBoxUI::OnBtnCancle() {
-  if (info_.CancleAction) info_.CancleAction();
+  if (info_.cancle_action) info_.cancle_action();
   CloseUI();
 }
 

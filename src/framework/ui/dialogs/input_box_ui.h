@@ -11,18 +11,18 @@ namespace coral {
 
 struct InputBoxInfo {
   // The item, and how many of it the player has.
-  ItemInfo Data;
-  std::string Title = "提示";
+  ItemInfo data;
+  std::string title = "提示";
   // "{0}" is the item's name.
-  std::string Content;
-  std::string Tips;
-  std::string Sure = "确认";
-  std::string Cancle = "取消";
+  std::string content;
+  std::string tips;
+  std::string sure = "确认";
+  std::string cancle = "取消";
   // The smallest count, and the step of the buttons.
-  int LimitMinNumber = 1;
+  int limit_min_number = 1;
   // They may outlive the caller: see WhileAlive. The back key runs neither.
-  std::function<void(const ItemInfo&)> SureAction;
-  std::function<void()> CancleAction;
+  std::function<void(const ItemInfo&)> sure_action;
+  std::function<void()> cancle_action;
 };
 
 class InputBoxUI final : public BaseUI {
@@ -37,8 +37,8 @@ class InputBoxUI final : public BaseUI {
   void OnBtnSure();
   void OnBtnCancle();
 
-  int64_t Carried() const { return info_.Data.ItemCount; }
-  int64_t Step() const { return std::max(info_.LimitMinNumber, 1); }
+  int64_t Carried() const { return info_.data.ItemCount; }
+  int64_t Step() const { return std::max(info_.limit_min_number, 1); }
   int64_t WithinBounds(int64_t count) const;
 
   InputBoxInfo info_;

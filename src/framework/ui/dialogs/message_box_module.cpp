@@ -5,8 +5,8 @@ namespace coral {
 void MessageBoxModule::Send(bool is_confirm) {
   // Taken out first, as the action may ask for the next box.
   const MessageBoxRequest answered = std::exchange(request, {});
-  const bool ok = is_confirm || answered.MessageType == EnumMessageBoxType::OK;
-  if (const MethodAction& action = ok ? answered.btnOK : answered.btnRelease) action();
+  const bool ok = is_confirm || answered.message_type == EnumMessageBoxType::OK;
+  if (const MethodAction& action = ok ? answered.btn_ok : answered.btn_release) action();
 }
 
 }  // namespace coral

@@ -19,19 +19,19 @@ void MessageBoxUI::OnStart() {
 
 void MessageBoxUI::Redraw() {
   const MessageBoxRequest& request = Module().request;
-  SetText("txtTitle", request.Title);
-  SetText("txtContent", request.Content);
+  SetText("txtTitle", request.title);
+  SetText("txtContent", request.content);
 
-  const bool two_buttons = request.MessageType == EnumMessageBoxType::OK_CANCEL;
+  const bool two_buttons = request.message_type == EnumMessageBoxType::OkCancel;
   Show("btnOK", two_buttons);
   Show("btnRelease", two_buttons);
   Show("btnOnlyOK", !two_buttons);
 
   count_down_.Stop();
-  Show("txtCountdown", request.CountTime > 0);
-  if (request.CountTime <= 0) return;
+  Show("txtCountdown", request.count_time > 0);
+  if (request.count_time <= 0) return;
   count_down_ = StartTask(CountDown(
-      request.CountTime, [this](int left) { SetText("txtCountdown", Format("({0}秒过后自动关闭)", left)); },
+      request.count_time, [this](int left) { SetText("txtCountdown", Format("({0}秒过后自动关闭)", left)); },
       [this] { CloseUI(); }));
 }
 

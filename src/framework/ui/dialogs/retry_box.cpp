@@ -12,16 +12,16 @@ constexpr int kQuestionSeconds = 10;
 
 void AskToRetryOrQuit(std::string content, MethodAction retry, MethodAction quit) {
   const auto ask_to_quit = [content, retry, quit = std::move(quit)] {
-    UI().OpenMessageBoxUI({.Content = std::string(SysDefines::QuitGame),
-                           .CountTime = kQuestionSeconds,
-                           .MessageType = EnumMessageBoxType::OK_CANCEL,
-                           .btnOK = quit,
-                           .btnRelease = [content, retry, quit] { AskToRetryOrQuit(content, retry, quit); }});
+    UI().OpenMessageBoxUI({.content = std::string(SysDefines::kQuitGame),
+                           .count_time = kQuestionSeconds,
+                           .message_type = EnumMessageBoxType::OkCancel,
+                           .btn_ok = quit,
+                           .btn_release = [content, retry, quit] { AskToRetryOrQuit(content, retry, quit); }});
   };
-  UI().OpenMessageBoxUI({.Content = std::move(content),
-                         .MessageType = EnumMessageBoxType::OK_CANCEL,
-                         .btnOK = std::move(retry),
-                         .btnRelease = ask_to_quit});
+  UI().OpenMessageBoxUI({.content = std::move(content),
+                         .message_type = EnumMessageBoxType::OkCancel,
+                         .btn_ok = std::move(retry),
+                         .btn_release = ask_to_quit});
 }
 
 }  // namespace coral

@@ -23,12 +23,14 @@ void ShowItemIcon(ui::Image& image, ItemKey item) {
 }
 
 std::string HeadIconPath(int head) {
-  return Format("{0}head_{1:D2}", SysDefines::UIHEAD, head >= 0 && head < kHeadCount ? head : 0);
+  return Format("{0}head_{1:D2}", SysDefines::kUihead, head >= 0 && head < kHeadCount ? head : 0);
 }
 
 void ShowHead(ui::Image& image, int head) { image.SetPicture(HeadIconPath(head)); }
 
-void ShowBadge(ui::Image& image, int badge) { image.SetPicture(Format("{0}Badge_{1:D2}", SysDefines::UIBADGE, badge)); }
+void ShowBadge(ui::Image& image, int badge) {
+  image.SetPicture(Format("{0}Badge_{1:D2}", SysDefines::kUibadge, badge));
+}
 
 void FillItems(Node& parent, const std::vector<ItemInfo>& items, bool hidden_name) {
   FillList<ItemInfoItem>(parent, ItemInfoItem::kTemplate, items,

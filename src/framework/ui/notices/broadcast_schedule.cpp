@@ -27,7 +27,7 @@ bool BroadcastSchedule::Receive(const Broadcast& broadcast) {
   try {
     if (broadcast->type == kCancelBroadcast) {
       const int id = ReadArray(broadcast->content, 1)[0].AsInt();
-      std::erase_if(repeats_, [id](const auto& repeat) { return repeat.Id == id; });
+      std::erase_if(repeats_, [id](const auto& repeat) { return repeat.id == id; });
       return false;
     }
     if (broadcast->type == kRepeatingBroadcast) {
@@ -39,22 +39,22 @@ bool BroadcastSchedule::Receive(const Broadcast& broadcast) {
     }
     return true;
   } catch (const ValueError& error) {
-    Log::Error("skipped a broadcast of type {0}: {1}", broadcast->type, error.what());
+    log::Error("skipped a broadcast of type {0}: {1}", broadcast->type, error.what());
     return false;
   }
 }
 
 bool BroadcastSchedule::IsRepeatDue(uint64_t now_ms) const {
-  return !repeats_.empty() && repeats_.front().Timestamp <= now_ms;
+  return !repeats_.empty() && repeats_.front().timestamp <= now_ms;
 }
 
 Broadcast BroadcastSchedule::TakeNext(uint64_t now_ms) {
   if (IsRepeatDue(now_ms)) {
     CircleBroadcastMessage repeat = repeats_.front();
     repeats_.erase(repeats_.begin());
-    repeat.Timestamp += repeat.step_ms;
-    if (repeat.step_ms > 0 && repeat.Timestamp <= repeat.end_ms) Schedule(repeat);
-    return repeat.Ntf;
+    repeat.timestamp += repeat.step_ms;
+    if (repeat.step_ms > 0 && repeat.timestamp <= repeat.end_ms) Schedule(repeat);
+    return repeat.ntf;
   }
   if (once_.empty()) return nullptr;
   Broadcast next = std::move(once_.front());
@@ -63,7 +63,7 @@ Broadcast BroadcastSchedule::TakeNext(uint64_t now_ms) {
 }
 
 void BroadcastSchedule::Schedule(CircleBroadcastMessage repeat) {
-  const auto place = std::ranges::upper_bound(repeats_, repeat.Timestamp, {}, &CircleBroadcastMessage::Timestamp);
+  const auto place = std::ranges::upper_bound(repeats_, repeat.timestamp, {}, &CircleBroadcastMessage::timestamp);
   repeats_.insert(place, std::move(repeat));
 }
 

@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-namespace KXPROTO {
+namespace kxproto {
 struct CLPFMessageBroadcastNtf;
 }
 
 namespace coral {
 
-using Broadcast = std::shared_ptr<const KXPROTO::CLPFMessageBroadcastNtf>;
+using Broadcast = std::shared_ptr<const kxproto::CLPFMessageBroadcastNtf>;
 
 // Their contents are [id, start, duration, interval, text], in seconds of the server's clock, and [id].
 inline constexpr int kRepeatingBroadcast = 12;
@@ -31,11 +31,11 @@ class BroadcastSchedule {
  private:
   // Stands for all the showings of one notice that are still to come.
   struct CircleBroadcastMessage {
-    int Id;
-    uint64_t Timestamp;
+    int id;
+    uint64_t timestamp;
     uint64_t end_ms;
     uint64_t step_ms;
-    Broadcast Ntf;
+    Broadcast ntf;
   };
 
   void Schedule(CircleBroadcastMessage repeat);

@@ -85,17 +85,17 @@ std::string ConvertToCustomFormatContent(std::string_view format, const Argument
   return text;
 }
 
-std::optional<std::string> NoticeText(const KXPROTO::CLPFMessageBroadcastNtf& broadcast) {
+std::optional<std::string> NoticeText(const kxproto::CLPFMessageBroadcastNtf& broadcast) {
   const Value content = ParseJson(broadcast.content).value_or(Value());
   if (content.GetKind() != Value::Kind::List) {
-    Log::Error("skipped a broadcast of type {0}: it is no JSON array", broadcast.type);
+    log::Error("skipped a broadcast of type {0}: it is no JSON array", broadcast.type);
     return std::nullopt;
   }
   if (broadcast.type == kRepeatingBroadcast) return content.At(kRepeatingBroadcastText).AsString();
 
   const std::string format = LastLanguageText(Format("SystemNoticeType_{0}", broadcast.type));
   if (format.empty()) {
-    Log::Error("skipped a broadcast of type {0}: the language table has no text for it", broadcast.type);
+    log::Error("skipped a broadcast of type {0}: the language table has no text for it", broadcast.type);
     return std::nullopt;
   }
   Arguments arguments;

@@ -15,6 +15,6 @@ namespace coral {
 std::string ConvertToCustomFormatContent(std::string_view format, const std::vector<std::string>& arguments);
 
 // Nothing, and a logged error, when its content is malformed or its type has no text in the language table.
-std::optional<std::string> NoticeText(const KXPROTO::CLPFMessageBroadcastNtf& broadcast);
+std::optional<std::string> NoticeText(const kxproto::CLPFMessageBroadcastNtf& broadcast);
 
 }  // namespace coral

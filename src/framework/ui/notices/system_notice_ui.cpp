@@ -14,7 +14,7 @@ constexpr float kSpeed = 200;
 }  // namespace
 
 void SystemNoticeUI::OnStart() {
-  Listen(MsgType::CLIENT_MESSAGEBROADCAST_POSCHANGE_NTF, &SystemNoticeUI::MoveToMarqueePos);
+  Listen(msg_type::CLIENT_MESSAGEBROADCAST_POSCHANGE_NTF, &SystemNoticeUI::MoveToMarqueePos);
   StartTask(ShowNotices());
 }
 
@@ -48,6 +48,6 @@ Task SystemNoticeUI::Scroll(std::string text) {
   co_await Until([&move] { return !move.IsAlive(); });
 }
 
-void SystemNoticeUI::MoveToMarqueePos() { GetNode().SetOffset({0, Sys().MarqueePos}); }
+void SystemNoticeUI::MoveToMarqueePos() { GetNode().SetOffset({0, Sys().marquee_pos}); }
 
 }  // namespace coral

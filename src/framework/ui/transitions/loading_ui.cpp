@@ -56,11 +56,11 @@ void LoadingUI::OnStart() {
 void LoadingUI::OnRelease() { EventTriggerListener::SetLoading(false); }
 
 Task LoadingUI::LoadScene() {
-  Sys().SceneType = scene_;
-  Scenes::LoadAsync(NameOf(scene_));
+  Sys().scene_type = scene_;
+  scenes::LoadAsync(NameOf(scene_));
 
-  bool target_due = target_ != EnumUIType::None;
-  for (int progress = 0; progress < kFull || Scenes::IsLoading();) {
+  bool target_due = target_ != enum_ui_type::None;
+  for (int progress = 0; progress < kFull || scenes::IsLoading();) {
     if (target_due && progress > kOpenTargetAbove) {
       target_due = false;
       OpenTarget();
@@ -96,9 +96,9 @@ void LoadingUI::OpenTarget() {
   // An inner game entered meanwhile holds the screen: the hall's screen that this one was to open would stand over it,
   // turned with the game and without the hall's archives.
   if (const InnerGameState* game = Service<InnerGameState>::Find(); game && game->IsInnerGameRunning()) return;
-  UI().CloseUIAll(/*except=*/EnumUIType::LoadingUI);
+  UI().CloseUIAll(/*except=*/enum_ui_type::LoadingUI);
   // A screen that fails to open must not leave this one up, which holds back every click.
-  Log::Guard([this] { UI().OpenUI(target_); });
+  log::Guard([this] { UI().OpenUI(target_); });
 }
 
 void LoadingUI::ShowTip() {

@@ -19,7 +19,7 @@ class LoadingUI final : public BaseUI {
   void ShowTip();
 
   bool is_load_scene_ = false;
-  UIType target_ = EnumUIType::None;
+  UIType target_ = enum_ui_type::None;
   EnumSceneType scene_ = EnumSceneType::None;
 };
 

@@ -11,7 +11,7 @@ constexpr float kSweepSeconds = 1.5f;
 
 // From the middle of the canvas to where a strip of this width lies just beyond its edge: 1500 on the 1920-wide canvas
 // of 16:9 for the strips of 1080, and as much further as the canvas is wider.
-float OffScreen(const Node& strip) { return (Screen::Size().x + strip.Size().x) / 2; }
+float OffScreen(const Node& strip) { return (screen::Size().x + strip.Size().x) / 2; }
 
 }  // namespace
 

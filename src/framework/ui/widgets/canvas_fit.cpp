@@ -12,13 +12,13 @@ void UIAdaptive::Configure(const Value& fields) {
 }
 
 void UIAdaptive::Awake() {
-  GetNode().SetLocalScale(Vec3(Vec2(Sys().ScreentWidth, Sys().ScreentHeight) / base_size_, 1));
+  GetNode().SetLocalScale(Vec3(Vec2(Sys().screent_width, Sys().screent_height) / base_size_, 1));
 }
 
 // The larger of the two ratios on both axes: a canvas of another shape than the picture's crops it about its pivot and
 // never stretches its art, and at 16:9 either ratio is the other.
 void BackgroundAutoAdapt::Resize() {
-  const Vec2 ratio = Screen::Size() / Screen::kLandscape;
+  const Vec2 ratio = screen::Size() / screen::kLandscape;
   const float cover = std::max(ratio.x, ratio.y);
   const Vec3 scale(cover, cover, 1);
   if (GetNode().LocalScale() != scale) GetNode().SetLocalScale(scale);

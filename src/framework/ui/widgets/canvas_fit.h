@@ -12,7 +12,7 @@ class UIAdaptive final : public Component {
   void Configure(const Value& fields) override;
   void Awake() override;
 
-  Vec2 base_size_ = Screen::kLandscape;
+  Vec2 base_size_ = screen::kLandscape;
 };
 
 // In every frame, from the landscape size, and so also after a turn to portrait: it covers the canvas at its own shape.

@@ -37,7 +37,7 @@ void FluctuationNumber::SetTargetNumber(int64_t target) {
 }
 
 void FluctuationNumber::Update() {
-  since_redraw_ += Time::Delta();
+  since_redraw_ += game_time::Delta();
   if (since_redraw_ <= interval_) return;
   since_redraw_ = 0;
   Drift();

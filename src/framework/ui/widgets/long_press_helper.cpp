@@ -10,14 +10,14 @@ void LongPressHelper::AddListener(Callback callback, float seconds) {
 }
 
 void LongPressHelper::Awake() {
-  GetNode().OnPointer(PointerKind::Down, *this, [this](const PointerEvent&) { pressed_at_ = Time::Now(); });
+  GetNode().OnPointer(PointerKind::Down, *this, [this](const PointerEvent&) { pressed_at_ = game_time::Now(); });
   for (const PointerKind kind : {PointerKind::Up, PointerKind::Exit}) {
     GetNode().OnPointer(kind, *this, [this](const PointerEvent&) { Report(false); });
   }
 }
 
 void LongPressHelper::Update() {
-  if (pressed_at_ && Time::Now() - *pressed_at_ > threshold_) Report(true);
+  if (pressed_at_ && game_time::Now() - *pressed_at_ > threshold_) Report(true);
 }
 
 void LongPressHelper::Report(bool held) {

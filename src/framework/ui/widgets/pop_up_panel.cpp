@@ -21,7 +21,7 @@ void PopUpPanel::Configure(const Value& fields) { close_name_ = fields["closeNam
 
 void PopUpPanel::Close() {
   Node& button = GetNode().Child(close_name_);
-  const PointerEvent click{.kind = PointerKind::Click, .position = Screen::FromWorld(button.LocalToWorld({0, 0}))};
+  const PointerEvent click{.kind = PointerKind::Click, .position = screen::FromWorld(button.LocalToWorld({0, 0}))};
   // A tap reaches the nearest node from the one hit upwards that listens to it.
   for (Ref<Node> node(&button); node; node = node->Parent()) {
     if (node->ListensTo(PointerKind::Click)) return node->Deliver(click);

@@ -3,7 +3,7 @@
 
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLPFAgentQueryInfoAck;
@@ -44,12 +44,12 @@ struct CLPFAgentSubAccountAmountInfo {
 
 struct CLPFAgentQuerySubAccountAmountAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 197;
-  static constexpr int32_t data_array_max_length = 3;
+  static constexpr int32_t kDataArrayMaxLength = 3;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, total_amount)
     (int32_t, data_length)
-    (std::vector<CLPFAgentSubAccountAmountInfo>, data_array, Counted{self.data_length, data_array_max_length})
+    (std::vector<CLPFAgentSubAccountAmountInfo>, data_array, Counted{self.data_length, kDataArrayMaxLength})
   )
 };
 
@@ -76,11 +76,11 @@ struct CLPFAgentContributionInfo {
 
 struct CLPFAgentQueryContributionListAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 199;
-  static constexpr int32_t data_array_max_length = 20;
+  static constexpr int32_t kDataArrayMaxLength = 20;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, data_length)
-    (std::vector<CLPFAgentContributionInfo>, data_array, Counted{self.data_length, data_array_max_length})
+    (std::vector<CLPFAgentContributionInfo>, data_array, Counted{self.data_length, kDataArrayMaxLength})
   )
 };
 
@@ -102,13 +102,13 @@ struct CLPFAgentRechargeInfo {
 
 struct CLPFAgentQueryContributionUserAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 201;
-  static constexpr int32_t data_array_max_length = 10;
+  static constexpr int32_t kDataArrayMaxLength = 10;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, data_length)
-    (std::vector<CLPFAgentRechargeInfo>, data_array, Counted{self.data_length, data_array_max_length})
+    (std::vector<CLPFAgentRechargeInfo>, data_array, Counted{self.data_length, kDataArrayMaxLength})
   )
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

@@ -3,7 +3,7 @@
 
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLPFAccountBindStateAck;
@@ -22,12 +22,12 @@ struct CLPFAccountBindStateReq {
 
 struct CLPFAccountBindStateAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 161;
-  static constexpr int32_t bind_type_array_max_length = 20;
+  static constexpr int32_t kBindTypeArrayMaxLength = 20;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int8_t, bind_type_length)
     // 1 device, 4 WeChat
-    (std::vector<int8_t>, bind_type_array, Counted{self.bind_type_length, bind_type_array_max_length})
+    (std::vector<int8_t>, bind_type_array, Counted{self.bind_type_length, kBindTypeArrayMaxLength})
   )
 };
 
@@ -123,4 +123,4 @@ struct CLPFAccountUniformUnbindAck {
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

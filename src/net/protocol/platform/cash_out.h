@@ -3,7 +3,7 @@
 
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLPFCashOutBindBankCardAck;
@@ -78,12 +78,12 @@ struct CLPFCashOutLog {
 
 struct CLPFCashOutLogQueryAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 221;
-  static constexpr int32_t log_array_max_length = 100;
+  static constexpr int32_t kLogArrayMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, log_length)
-    (std::vector<CLPFCashOutLog>, log_array, Counted{self.log_length, log_array_max_length})
+    (std::vector<CLPFCashOutLog>, log_array, Counted{self.log_length, kLogArrayMaxLength})
   )
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

@@ -4,7 +4,7 @@
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLPFCdkeyFetchRewardAck;
@@ -21,11 +21,11 @@ struct CLPFCdkeyFetchRewardReq {
 
 struct CLPFCdkeyFetchRewardAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 153;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 
@@ -72,4 +72,4 @@ struct CLPFCdkeySendAck {
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

@@ -3,7 +3,7 @@
 
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLPFGuildCreateAck;
@@ -66,14 +66,14 @@ struct CLPFGuildQueryRecommendListReq {
 
 struct CLPFGuildQueryRecommendListAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 49;
-  static constexpr int32_t array_max_length = 6;
-  static constexpr int32_t join_flags_array_max_length = 6;
+  static constexpr int32_t kArrayMaxLength = 6;
+  static constexpr int32_t kJoinFlagsArrayMaxLength = 6;
   CORAL_FIELDS(
     (int32_t, len)
-    (std::vector<CLPFGuildInfo>, array, Counted{self.len, array_max_length})
+    (std::vector<CLPFGuildInfo>, array, Counted{self.len, kArrayMaxLength})
     (int32_t, join_flags_len)
     // 1 where the player has applied
-    (std::vector<int8_t>, join_flags_array, Counted{self.join_flags_len, join_flags_array_max_length})
+    (std::vector<int8_t>, join_flags_array, Counted{self.join_flags_len, kJoinFlagsArrayMaxLength})
   )
 };
 
@@ -138,11 +138,11 @@ struct CLPFGuildJoinItem {
 
 struct CLPFGuildQueryJoinListAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 57;
-  static constexpr int32_t item_array_max_length = 100;
+  static constexpr int32_t kItemArrayMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, item_len)
-    (std::vector<CLPFGuildJoinItem>, item_array, Counted{self.item_len, item_array_max_length})
+    (std::vector<CLPFGuildJoinItem>, item_array, Counted{self.item_len, kItemArrayMaxLength})
   )
 };
 
@@ -206,12 +206,12 @@ struct CLPFGuildQueryInfoReq {
 
 struct CLPFGuildQueryInfoAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 63;
-  static constexpr int32_t members_array_max_length = 100;
+  static constexpr int32_t kMembersArrayMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (CLPFGuildInfo, info)
     (int32_t, members_len)
-    (std::vector<CLPFGuildMember>, members_array, Counted{self.members_len, members_array_max_length})
+    (std::vector<CLPFGuildMember>, members_array, Counted{self.members_len, kMembersArrayMaxLength})
     (int32_t, job)  // the player's own; wider than a member's
   )
 };
@@ -251,10 +251,10 @@ struct CLPFGuildModifyMemberJobAck {
 struct CLPFGuildKickMemberReq {
   static constexpr uint16_t mid = kPlatformModule, pid = 68;
   using Ack = CLPFGuildKickMemberAck;
-  static constexpr int32_t id_array_max_length = 100;
+  static constexpr int32_t kIdArrayMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, id_len)
-    (std::vector<int32_t>, id_array, Counted{self.id_len, id_array_max_length})
+    (std::vector<int32_t>, id_array, Counted{self.id_len, kIdArrayMaxLength})
   )
 };
 
@@ -299,4 +299,4 @@ struct CLPFGuildUpgradeAck {
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

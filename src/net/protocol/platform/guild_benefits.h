@@ -4,7 +4,7 @@
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLPFGuildQueryWelfareAck;
@@ -93,11 +93,11 @@ struct CLPFGuildRedpacketMember {
 
 struct CLPFGuildQueryRedPacketRankAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 82;
-  static constexpr int32_t rank_array_max_length = 100;
+  static constexpr int32_t kRankArrayMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, rank_len)
-    (std::vector<CLPFGuildRedpacketMember>, rank_array, Counted{self.rank_len, rank_array_max_length})
+    (std::vector<CLPFGuildRedpacketMember>, rank_array, Counted{self.rank_len, kRankArrayMaxLength})
   )
 };
 
@@ -143,14 +143,14 @@ struct CLPFGuildBagLog {
 
 struct CLPFGuildBagQueryInfoAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 86;
-  static constexpr int32_t item_array_max_length = 100;
-  static constexpr int32_t log_array_max_length = 100;
+  static constexpr int32_t kItemArrayMaxLength = 100;
+  static constexpr int32_t kLogArrayMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)  // 1 when the player has no guild
     (int32_t, item_len)
-    (std::vector<CLPFGuildBagItem>, item_array, Counted{self.item_len, item_array_max_length})
+    (std::vector<CLPFGuildBagItem>, item_array, Counted{self.item_len, kItemArrayMaxLength})
     (int32_t, log_len)
-    (std::vector<CLPFGuildBagLog>, log_array, Counted{self.log_len, log_array_max_length})
+    (std::vector<CLPFGuildBagLog>, log_array, Counted{self.log_len, kLogArrayMaxLength})
   )
 };
 
@@ -164,11 +164,11 @@ struct CLPFGuildBagQueryLogReq {
 
 struct CLPFGuildBagQueryLogAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 88;
-  static constexpr int32_t log_array_max_length = 100;
+  static constexpr int32_t kLogArrayMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, log_len)
-    (std::vector<CLPFGuildBagLog>, log_array, Counted{self.log_len, log_array_max_length})
+    (std::vector<CLPFGuildBagLog>, log_array, Counted{self.log_len, kLogArrayMaxLength})
   )
 };
 
@@ -209,4 +209,4 @@ struct CLPFGuildBagFetchItemNtf {
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

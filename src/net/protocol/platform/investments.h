@@ -4,7 +4,7 @@
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLPFWelfarePigQueryInfoAck;
@@ -83,12 +83,12 @@ struct CLPFInvestGunQueryInfoReq {
 
 struct CLPFInvestGunQueryInfoAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 129;
-  static constexpr int32_t finished_array_max_length = 100;
+  static constexpr int32_t kFinishedArrayMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, max_recharge_id)  // the highest package bought; 0 for none
     (int32_t, max_gun_value)
     (int32_t, finished_len)
-    (std::vector<int32_t>, finished_array, Counted{self.finished_len, finished_array_max_length})
+    (std::vector<int32_t>, finished_array, Counted{self.finished_len, kFinishedArrayMaxLength})
   )
 };
 
@@ -102,11 +102,11 @@ struct CLPFInvestGunFetchRewardReq {
 
 struct CLPFInvestGunFetchRewardAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 131;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 
@@ -118,12 +118,12 @@ struct CLPFInvestCostQueryInfoReq {
 
 struct CLPFInvestCostQueryInfoAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 133;
-  static constexpr int32_t finished_array_max_length = 100;
+  static constexpr int32_t kFinishedArrayMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, is_recharged)
     (int64_t, total_currency_cost)
     (int32_t, finished_len)
-    (std::vector<int32_t>, finished_array, Counted{self.finished_len, finished_array_max_length})
+    (std::vector<int32_t>, finished_array, Counted{self.finished_len, kFinishedArrayMaxLength})
   )
 };
 
@@ -135,13 +135,13 @@ struct CLPFInvestCostFetchRewardReq {
 
 struct CLPFInvestCostFetchRewardAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 135;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

@@ -3,7 +3,7 @@
 
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // clang-format off
 // Item id 0 is a currency: sub-id 1 diamonds, 2 gold.
@@ -16,4 +16,4 @@ struct CLPFItemInfo {
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

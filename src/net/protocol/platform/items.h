@@ -4,7 +4,7 @@
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLPFItemGetListAck;
@@ -20,10 +20,10 @@ struct CLPFItemGetListReq {
 
 struct CLPFItemGetListAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 4;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 
@@ -44,10 +44,10 @@ struct CLPFItemUseAck {
 
 struct CLPFItemCountChangeNtf {
   static constexpr uint16_t mid = kPlatformModule, pid = 7;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})  // the amounts now held
+    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, kItemsMaxLength})  // the amounts now held
   )
 };
 
@@ -66,4 +66,4 @@ struct CLPFItemBuyAck {
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

@@ -4,7 +4,7 @@
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLPFMailQueryAllIdsAck;
@@ -25,33 +25,33 @@ struct CLPFMailQueryAllIdsReq {
 
 struct CLPFMailQueryAllIdsAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 35;
-  static constexpr int32_t array_max_length = 1000;
+  static constexpr int32_t kArrayMaxLength = 1000;
   CORAL_FIELDS(
     (int32_t, len)
-    (std::vector<int32_t>, array, Counted{self.len, array_max_length})
+    (std::vector<int32_t>, array, Counted{self.len, kArrayMaxLength})
   )
 };
 
 struct CLPFMailBatchQueryContentReq {
   static constexpr uint16_t mid = kPlatformModule, pid = 36;
   using Ack = CLPFMailBatchQueryContentAck;
-  static constexpr int32_t array_max_length = 100;
+  static constexpr int32_t kArrayMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, len)
-    (std::vector<int32_t>, array, Counted{self.len, array_max_length})
+    (std::vector<int32_t>, array, Counted{self.len, kArrayMaxLength})
     (std::string, language, MaxBytes{16})
   )
 };
 
 struct CLPFMailInfo {
-  static constexpr int32_t items_max_length = 10;
+  static constexpr int32_t kItemsMaxLength = 10;
   CORAL_FIELDS(
     (int32_t, id)
     (int8_t, type)
     (std::string, title, MaxBytes{256})
     (std::string, content, MaxBytes{512})
     (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
     (int8_t, state)  // 1 unread, 2 read with goods still to fetch, 3 done
     (uint32_t, receive_time)  // Unix seconds
     (uint32_t, expire_time)
@@ -60,14 +60,14 @@ struct CLPFMailInfo {
 
 struct CLPFMailBatchQueryContentAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 37;
-  static constexpr int32_t invalid_array_max_length = 100;
-  static constexpr int32_t result_array_max_length = 100;
+  static constexpr int32_t kInvalidArrayMaxLength = 100;
+  static constexpr int32_t kResultArrayMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, invalid_len)
     // mails that no longer exist
-    (std::vector<int32_t>, invalid_array, Counted{self.invalid_len, invalid_array_max_length})
+    (std::vector<int32_t>, invalid_array, Counted{self.invalid_len, kInvalidArrayMaxLength})
     (int32_t, result_len)
-    (std::vector<CLPFMailInfo>, result_array, Counted{self.result_len, result_array_max_length})
+    (std::vector<CLPFMailInfo>, result_array, Counted{self.result_len, kResultArrayMaxLength})
   )
 };
 
@@ -90,11 +90,11 @@ struct CLPFMailFetchItemReq {
 
 struct CLPFMailFetchItemAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 41;
-  static constexpr int32_t items_max_length = 10;
+  static constexpr int32_t kItemsMaxLength = 10;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
     (int8_t, has_unread_mail)
   )
 };
@@ -102,22 +102,22 @@ struct CLPFMailFetchItemAck {
 struct CLPFMailRemoveReq {
   static constexpr uint16_t mid = kPlatformModule, pid = 42;
   using Ack = CLPFMailRemoveAck;
-  static constexpr int32_t remove_ids_max_length = 1000;
+  static constexpr int32_t kRemoveIdsMaxLength = 1000;
   CORAL_FIELDS(
     (int8_t, remove_type)
     (int32_t, remove_len)
-    (std::vector<int32_t>, remove_ids, Counted{self.remove_len, remove_ids_max_length})
+    (std::vector<int32_t>, remove_ids, Counted{self.remove_len, kRemoveIdsMaxLength})
   )
 };
 
 struct CLPFMailRemoveAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 43;
-  static constexpr int32_t removed_ids_max_length = 1000;
+  static constexpr int32_t kRemovedIdsMaxLength = 1000;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int8_t, has_unread_mail)
     (int32_t, removed_len)
-    (std::vector<int32_t>, removed_ids, Counted{self.removed_len, removed_ids_max_length})
+    (std::vector<int32_t>, removed_ids, Counted{self.removed_len, kRemovedIdsMaxLength})
   )
 };
 
@@ -141,10 +141,10 @@ struct CLPFMailGiftData {
 struct CLPFMailGiftSendReq {
   static constexpr uint16_t mid = kPlatformModule, pid = 204;
   using Ack = CLPFMailGiftSendAck;
-  static constexpr int32_t gift_array_max_length = 10;
+  static constexpr int32_t kGiftArrayMaxLength = 10;
   CORAL_FIELDS(
     (int8_t, gift_length)
-    (std::vector<CLPFMailGiftData>, gift_array, Counted{self.gift_length, gift_array_max_length})
+    (std::vector<CLPFMailGiftData>, gift_array, Counted{self.gift_length, kGiftArrayMaxLength})
     (int32_t, dest_user_id)
   )
 };
@@ -173,11 +173,11 @@ struct CLPFMailGiftLogInfo {
 
 struct CLPFMailGiftLogQueryAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 207;
-  static constexpr int32_t log_array_max_length = 100;
+  static constexpr int32_t kLogArrayMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, log_length)
-    (std::vector<CLPFMailGiftLogInfo>, log_array, Counted{self.log_length, log_array_max_length})
+    (std::vector<CLPFMailGiftLogInfo>, log_array, Counted{self.log_length, kLogArrayMaxLength})
   )
 };
 
@@ -196,4 +196,4 @@ struct CLPFMailGiftRecallAck {
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

@@ -20,7 +20,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 std::span<const MessageType> PlatformMessages() {
   // clang-format off

@@ -3,7 +3,7 @@
 
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLPFSubGamesOnlineCountAck;
@@ -54,10 +54,10 @@ struct CLPFSubGamesOnlineCountInfo {
 
 struct CLPFSubGamesOnlineCountAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 151;
-  static constexpr int32_t array_max_length = 100;
+  static constexpr int32_t kArrayMaxLength = 100;
   CORAL_FIELDS(
     (uint8_t, array_len)
-    (std::vector<CLPFSubGamesOnlineCountInfo>, array, Counted{self.array_len, array_max_length})
+    (std::vector<CLPFSubGamesOnlineCountInfo>, array, Counted{self.array_len, kArrayMaxLength})
   )
 };
 
@@ -75,4 +75,4 @@ struct CLPFBroadcastPositionChangeNtf {
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

@@ -4,7 +4,7 @@
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLPFModifyNicknameAck;
@@ -44,11 +44,11 @@ struct CLPFLevelExpChangedNtf {
 
 struct CLPFLevelUpNtf {
   static constexpr uint16_t mid = kPlatformModule, pid = 20;
-  static constexpr int32_t reward_array_max_length = 10;
+  static constexpr int32_t kRewardArrayMaxLength = 10;
   CORAL_FIELDS(
     (int32_t, level)
     (int32_t, reward_len)
-    (std::vector<CLPFItemInfo>, reward_array, Counted{self.reward_len, reward_array_max_length})
+    (std::vector<CLPFItemInfo>, reward_array, Counted{self.reward_len, kRewardArrayMaxLength})
   )
 };
 
@@ -118,4 +118,4 @@ struct CLPFLastGameQueryAck {
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

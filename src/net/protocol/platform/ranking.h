@@ -4,7 +4,7 @@
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLPFGetRankListAck;
@@ -35,11 +35,11 @@ struct CLPFRankPlayerInfo {
 
 struct CLPFGetRankListAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 18;
-  static constexpr int32_t rank_rows_max_length = 100;
+  static constexpr int32_t kRankRowsMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, rank_len)
-    (std::vector<CLPFRankPlayerInfo>, rank_rows, Counted{self.rank_len, rank_rows_max_length})
+    (std::vector<CLPFRankPlayerInfo>, rank_rows, Counted{self.rank_len, kRankRowsMaxLength})
     (int32_t, my_lastday_rank)  // from 0; -1 when not ranked
     (int8_t, fetched_lastday_reward)
   )
@@ -55,11 +55,11 @@ struct CLPFRankRewardFetchReq {
 
 struct CLPFRankRewardFetchAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 213;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 
@@ -88,14 +88,14 @@ struct CLPFGameRankPlayerInfo {
 
 struct CLPFGetGameRankListAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 231;
-  static constexpr int32_t rank_rows_max_length = 100;
+  static constexpr int32_t kRankRowsMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, rank_len)
-    (std::vector<CLPFGameRankPlayerInfo>, rank_rows, Counted{self.rank_len, rank_rows_max_length})
+    (std::vector<CLPFGameRankPlayerInfo>, rank_rows, Counted{self.rank_len, kRankRowsMaxLength})
     (int32_t, my_lastday_rank)
   )
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

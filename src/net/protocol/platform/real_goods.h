@@ -3,7 +3,7 @@
 
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLPFRealGoodsQueryAddressAck;
@@ -64,12 +64,12 @@ struct CLPFRealGoodsExchangeLog {
 
 struct CLPFRealGoodsQueryExchangeLogAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 145;
-  static constexpr int32_t log_array_max_length = 100;
+  static constexpr int32_t kLogArrayMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, log_len)
-    (std::vector<CLPFRealGoodsExchangeLog>, log_array, Counted{self.log_len, log_array_max_length})
+    (std::vector<CLPFRealGoodsExchangeLog>, log_array, Counted{self.log_len, kLogArrayMaxLength})
   )
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

@@ -4,7 +4,7 @@
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLPFShopQueryBuyCountAck;
@@ -28,17 +28,17 @@ struct CLPFShopBuyCountItem {
 
 struct CLPFShopQueryBuyCountAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 11;
-  static constexpr int32_t total_item_array_max_length = 100;
-  static constexpr int32_t today_item_array_max_length = 100;
-  static constexpr int32_t today_real_goods_array_max_length = 100;
+  static constexpr int32_t kTotalItemArrayMaxLength = 100;
+  static constexpr int32_t kTodayItemArrayMaxLength = 100;
+  static constexpr int32_t kTodayRealGoodsArrayMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, total_item_len)
-    (std::vector<CLPFShopBuyCountItem>, total_item_array, Counted{self.total_item_len, total_item_array_max_length})
+    (std::vector<CLPFShopBuyCountItem>, total_item_array, Counted{self.total_item_len, kTotalItemArrayMaxLength})
     (int32_t, today_item_len)
-    (std::vector<CLPFShopBuyCountItem>, today_item_array, Counted{self.today_item_len, today_item_array_max_length})
+    (std::vector<CLPFShopBuyCountItem>, today_item_array, Counted{self.today_item_len, kTodayItemArrayMaxLength})
     (int32_t, today_real_goods_len)
     (std::vector<CLPFShopBuyCountItem>, today_real_goods_array,
-     Counted{self.today_real_goods_len, today_real_goods_array_max_length})
+     Counted{self.today_real_goods_len, kTodayRealGoodsArrayMaxLength})
   )
 };
 
@@ -50,11 +50,11 @@ struct CLPFShopBuyReq {
 
 struct CLPFShopBuyAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 13;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 
@@ -79,12 +79,12 @@ struct CLPFRechargeAck {
 
 struct CLPFRechargeSuccessNtf {
   static constexpr uint16_t mid = kPlatformModule, pid = 16;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, content_type)  // as in the request
     (int32_t, content_id)
     (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 
@@ -96,12 +96,12 @@ struct CLPFRechargeDailyQueryReq {
 
 struct CLPFRechargeDailyQueryAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 119;
-  static constexpr int32_t finished_id_array_max_length = 100;
+  static constexpr int32_t kFinishedIdArrayMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, finished_id_len)
-    (std::vector<int32_t>, finished_id_array, Counted{self.finished_id_len, finished_id_array_max_length})
+    (std::vector<int32_t>, finished_id_array, Counted{self.finished_id_len, kFinishedIdArrayMaxLength})
   )
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

@@ -4,7 +4,7 @@
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLPFTaskQueryAck;
@@ -30,20 +30,20 @@ struct CLPFTaskInfo {
 
 struct CLPFTaskQueryAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 97;
-  static constexpr int32_t task_info_array_max_length = 100;
-  static constexpr int32_t finish_task_id_array_max_length = 100;
-  static constexpr int32_t finish_active_id_array_max_length = 100;
+  static constexpr int32_t kTaskInfoArrayMaxLength = 100;
+  static constexpr int32_t kFinishTaskIdArrayMaxLength = 100;
+  static constexpr int32_t kFinishActiveIdArrayMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, task_info_len)
-    (std::vector<CLPFTaskInfo>, task_info_array, Counted{self.task_info_len, task_info_array_max_length})
+    (std::vector<CLPFTaskInfo>, task_info_array, Counted{self.task_info_len, kTaskInfoArrayMaxLength})
     (int32_t, finish_task_id_len)
     // rewards already fetched
-    (std::vector<int32_t>, finish_task_id_array, Counted{self.finish_task_id_len, finish_task_id_array_max_length})
+    (std::vector<int32_t>, finish_task_id_array, Counted{self.finish_task_id_len, kFinishTaskIdArrayMaxLength})
     (int32_t, daily_active_value)
     (int32_t, weekly_active_value)
     (int32_t, finish_active_id_len)
     (std::vector<int32_t>, finish_active_id_array,
-     Counted{self.finish_active_id_len, finish_active_id_array_max_length})
+     Counted{self.finish_active_id_len, kFinishActiveIdArrayMaxLength})
   )
 };
 
@@ -55,11 +55,11 @@ struct CLPFTaskFetchTaskRewardsReq {
 
 struct CLPFTaskFetchTaskRewardsAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 99;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 
@@ -71,11 +71,11 @@ struct CLPFTaskFetchActiveRewardsReq {
 
 struct CLPFTaskFetchActiveRewardsAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 101;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 
@@ -101,16 +101,16 @@ struct CLPFTaskAchieveResetData {
 
 struct CLPFTaskAchieveQueryInfoAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 103;
-  static constexpr int32_t data_array_max_length = 100;
-  static constexpr int32_t finish_id_array_max_length = 100;
-  static constexpr int32_t reset_data_array_max_length = 100;
+  static constexpr int32_t kDataArrayMaxLength = 100;
+  static constexpr int32_t kFinishIdArrayMaxLength = 100;
+  static constexpr int32_t kResetDataArrayMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, data_len)
-    (std::vector<CLPFTaskAchieveData>, data_array, Counted{self.data_len, data_array_max_length})
+    (std::vector<CLPFTaskAchieveData>, data_array, Counted{self.data_len, kDataArrayMaxLength})
     (int32_t, finish_id_len)
-    (std::vector<int32_t>, finish_id_array, Counted{self.finish_id_len, finish_id_array_max_length})
+    (std::vector<int32_t>, finish_id_array, Counted{self.finish_id_len, kFinishIdArrayMaxLength})
     (int32_t, reset_data_len)
-    (std::vector<CLPFTaskAchieveResetData>, reset_data_array, Counted{self.reset_data_len, reset_data_array_max_length})
+    (std::vector<CLPFTaskAchieveResetData>, reset_data_array, Counted{self.reset_data_len, kResetDataArrayMaxLength})
   )
 };
 
@@ -122,11 +122,11 @@ struct CLPFTaskAchieveFetchRewardReq {
 
 struct CLPFTaskAchieveFetchRewardAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 105;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 
@@ -138,10 +138,10 @@ struct CLPFGuideDataQueryReq {
 
 struct CLPFGuideDataQueryAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 147;
-  static constexpr int32_t flag_array_max_length = 100;
+  static constexpr int32_t kFlagArrayMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, flag_len)
-    (std::vector<int32_t>, flag_array, Counted{self.flag_len, flag_array_max_length})
+    (std::vector<int32_t>, flag_array, Counted{self.flag_len, kFlagArrayMaxLength})
   )
 };
 
@@ -153,4 +153,4 @@ struct CLPFGuideDataActRpt {
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

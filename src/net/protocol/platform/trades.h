@@ -3,7 +3,7 @@
 
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLPFMagicTradeInAck;
@@ -67,4 +67,4 @@ struct CLPFWarheadExchangeAck {
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

@@ -4,7 +4,7 @@
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLPFBankPasswordInitAck;
@@ -81,11 +81,11 @@ struct CLPFBankItemQueryReq {
 
 struct CLPFBankItemQueryAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 183;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 
@@ -144,11 +144,11 @@ struct CLPFBankItemLogInfo {
 
 struct CLPFBankItemLogQueryAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 191;
-  static constexpr int32_t log_array_max_length = 15;
+  static constexpr int32_t kLogArrayMaxLength = 15;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, log_length)
-    (std::vector<CLPFBankItemLogInfo>, log_array, Counted{self.log_length, log_array_max_length})
+    (std::vector<CLPFBankItemLogInfo>, log_array, Counted{self.log_length, kLogArrayMaxLength})
   )
 };
 
@@ -166,13 +166,13 @@ struct CLPFBankItemLogDetailQueryReq {
 
 struct CLPFBankItemLogDetailQueryAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 193;
-  static constexpr int32_t log_array_max_length = 100;
+  static constexpr int32_t kLogArrayMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, log_length)
-    (std::vector<CLPFBankItemLogInfo>, log_array, Counted{self.log_length, log_array_max_length})
+    (std::vector<CLPFBankItemLogInfo>, log_array, Counted{self.log_length, kLogArrayMaxLength})
   )
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

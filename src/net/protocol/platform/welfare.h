@@ -4,7 +4,7 @@
 #include "net/protocol/platform/item_info.h"
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLPFQuerySignAck;
@@ -44,11 +44,11 @@ struct CLPFActSignReq {
 
 struct CLPFActSignAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 29;
-  static constexpr int32_t items_max_length = 10;
+  static constexpr int32_t kItemsMaxLength = 10;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 
@@ -74,12 +74,12 @@ struct CLPFActVipWheelReq {
 
 struct CLPFActVipWheelAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 33;
-  static constexpr int32_t items_max_length = 10;
+  static constexpr int32_t kItemsMaxLength = 10;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, reward_id)  // a row of TVipWheel
     (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 
@@ -91,11 +91,11 @@ struct CLPFMonthCardFetchRewardReq {
 
 struct CLPFMonthCardFetchRewardAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 107;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 
@@ -121,11 +121,11 @@ struct CLPFShakeNumberQueryInfoReq {
 
 struct CLPFShakeNumberQueryInfoAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 111;
-  static constexpr int32_t shake_number_array_max_length = 7;
+  static constexpr int32_t kShakeNumberArrayMaxLength = 7;
   CORAL_FIELDS(
     (int8_t, shake_number_len)
     // One a day: the units are the number drawn, and the tens are 1 once the day's box is open.
-    (std::vector<int8_t>, shake_number_array, Counted{self.shake_number_len, shake_number_array_max_length})
+    (std::vector<int8_t>, shake_number_array, Counted{self.shake_number_len, kShakeNumberArrayMaxLength})
     (int8_t, shake_number_act_flag)  // today's number has been drawn
     (int8_t, shake_number_fetched)
   )
@@ -169,11 +169,11 @@ struct CLPFShakeNumberFetchBoxRewardReq {
 
 struct CLPFShakeNumberFetchBoxRewardAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 117;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 
@@ -185,11 +185,11 @@ struct CLPFFirstPackageFetchReq {
 
 struct CLPFFirstPackageFetchAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 137;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 
@@ -201,13 +201,13 @@ struct CLPFContinuousRewardFetchReq {
 
 struct CLPFContinuousRewardFetchAck {
   static constexpr uint16_t mid = kPlatformModule, pid = 203;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, item_len)
-    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLPFItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

@@ -5,7 +5,7 @@
 #include "net/protocol/room/room_records.h"
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLFRBossHitAck;
@@ -55,12 +55,12 @@ struct CLFRBossDefenceBloodChangedNtf {
 
 struct CLFRBossKilledNtf {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 33;
-  static constexpr int32_t item_array_max_length = 100;
+  static constexpr int32_t kItemArrayMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, rank)
     (int64_t, gain_currency)
     (int8_t, item_length)
-    (std::vector<CLFRItemInfo>, item_array, Counted{self.item_length, item_array_max_length})
+    (std::vector<CLFRItemInfo>, item_array, Counted{self.item_length, kItemArrayMaxLength})
   )
 };
 
@@ -85,11 +85,11 @@ struct CLFRBossRankPlayerInfo {
 
 struct CLFRBossRankAck {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 35;
-  static constexpr int32_t rank_rows_max_length = 100;
+  static constexpr int32_t kRankRowsMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, rank_len)
-    (std::vector<CLFRBossRankPlayerInfo>, rank_rows, Counted{self.rank_len, rank_rows_max_length})  // best first
+    (std::vector<CLFRBossRankPlayerInfo>, rank_rows, Counted{self.rank_len, kRankRowsMaxLength})  // best first
     (int32_t, killer_user_id)
     (int32_t, boss_config_id)
   )
@@ -155,4 +155,4 @@ struct CLFRAcrossBossHitNtf {
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

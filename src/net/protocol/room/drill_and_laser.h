@@ -4,7 +4,7 @@
 #include "net/protocol/room/item_info.h"
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLFRDrillShootAck;
@@ -24,11 +24,11 @@ struct CLFRDrillFishKilledNtf {
 struct CLFRDrillShootReq {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 93;
   using Ack = CLFRDrillShootAck;
-  static constexpr int32_t related_fish_array_max_length = 30;
+  static constexpr int32_t kRelatedFishArrayMaxLength = 30;
   CORAL_FIELDS(
     (int32_t, angle)
     (int8_t, related_fish_len)
-    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, related_fish_array_max_length})
+    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, kRelatedFishArrayMaxLength})
   )
 };
 
@@ -39,12 +39,12 @@ struct CLFRDrillShootAck {
 
 struct CLFRDrillShootNtf {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 95;
-  static constexpr int32_t related_fish_array_max_length = 30;
+  static constexpr int32_t kRelatedFishArrayMaxLength = 30;
   CORAL_FIELDS(
     (int32_t, seat_id)
     (int32_t, angle)
     (int8_t, related_fish_len)
-    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, related_fish_array_max_length})
+    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, kRelatedFishArrayMaxLength})
   )
 };
 
@@ -56,27 +56,27 @@ struct CLFRDrillHitReq {
 
 struct CLFRDrillHitAck {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 97;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int8_t, is_boom)
     (int64_t, currency_delta)
     (int64_t, diamond_delta)
     (int8_t, item_len)
-    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 
 struct CLFRDrillHitNtf {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 98;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, seat_id)
     (int32_t, fish_id)
     (int64_t, currency_delta)
     (int64_t, diamond_delta)
     (int8_t, item_len)
-    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 
@@ -88,31 +88,31 @@ struct CLFRDrillBoomReq {
 
 struct CLFRDrillBoomAck {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 100;
-  static constexpr int32_t items_max_length = 100;
-  static constexpr int32_t related_fish_array_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
+  static constexpr int32_t kRelatedFishArrayMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int64_t, currency_delta)
     (int64_t, diamond_delta)
     (int8_t, item_len)
-    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
     (int8_t, related_fish_len)
-    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, related_fish_array_max_length})
+    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, kRelatedFishArrayMaxLength})
   )
 };
 
 struct CLFRDrillBoomNtf {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 101;
-  static constexpr int32_t items_max_length = 100;
-  static constexpr int32_t related_fish_array_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
+  static constexpr int32_t kRelatedFishArrayMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, seat_id)
     (int64_t, currency_delta)
     (int64_t, diamond_delta)
     (int8_t, item_len)
-    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
     (int8_t, related_fish_len)
-    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, related_fish_array_max_length})
+    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, kRelatedFishArrayMaxLength})
   )
 };
 
@@ -127,43 +127,43 @@ struct CLFRLaserFishKilledNtf {
 struct CLFRLaserShootReq {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 103;
   using Ack = CLFRLaserShootAck;
-  static constexpr int32_t related_fish_array_max_length = 30;
+  static constexpr int32_t kRelatedFishArrayMaxLength = 30;
   CORAL_FIELDS(
     (int32_t, angle)
     (int8_t, related_fish_len)
-    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, related_fish_array_max_length})
+    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, kRelatedFishArrayMaxLength})
   )
 };
 
 struct CLFRLaserShootAck {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 104;
-  static constexpr int32_t items_max_length = 100;
-  static constexpr int32_t related_fish_array_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
+  static constexpr int32_t kRelatedFishArrayMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int64_t, currency_delta)
     (int64_t, diamond_delta)
     (int8_t, item_len)
-    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
     (int8_t, related_fish_len)
-    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, related_fish_array_max_length})
+    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, kRelatedFishArrayMaxLength})
   )
 };
 
 struct CLFRLaserShootNtf {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 105;
-  static constexpr int32_t items_max_length = 100;
-  static constexpr int32_t related_fish_array_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
+  static constexpr int32_t kRelatedFishArrayMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, seat_id)
     (int64_t, currency_delta)
     (int64_t, diamond_delta)
     (int8_t, item_len)
-    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
     (int8_t, related_fish_len)
-    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, related_fish_array_max_length})
+    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, kRelatedFishArrayMaxLength})
   )
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

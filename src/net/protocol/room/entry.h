@@ -4,7 +4,7 @@
 #include "net/protocol/room/room_records.h"
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLFREnterGameAck;
@@ -64,18 +64,18 @@ struct CLFRGetReadyReq {
 // The snapshot of the whole table.
 struct CLFRGetReadyAck {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 5;
-  static constexpr int32_t players_max_length = 4;
-  static constexpr int32_t fishes_max_length = 1000;
-  static constexpr int32_t item_using_array_max_length = 100;
-  static constexpr int32_t treasure_array_max_length = 4;
+  static constexpr int32_t kPlayersMaxLength = 4;
+  static constexpr int32_t kFishesMaxLength = 1000;
+  static constexpr int32_t kItemUsingArrayMaxLength = 100;
+  static constexpr int32_t kTreasureArrayMaxLength = 4;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, player_len)
-    (std::vector<CLFRRoomPlayerInfo>, players, Counted{self.player_len, players_max_length})
+    (std::vector<CLFRRoomPlayerInfo>, players, Counted{self.player_len, kPlayersMaxLength})
     (int32_t, fish_count)
-    (std::vector<CLFRFishAppearInfo>, fishes, Counted{self.fish_count, fishes_max_length})  // the unborn too
+    (std::vector<CLFRFishAppearInfo>, fishes, Counted{self.fish_count, kFishesMaxLength})  // the unborn too
     (int32_t, item_using_len)
-    (std::vector<CLFRItemUsingInfo>, item_using_array, Counted{self.item_using_len, item_using_array_max_length})
+    (std::vector<CLFRItemUsingInfo>, item_using_array, Counted{self.item_using_len, kItemUsingArrayMaxLength})
     (int32_t, background_id)
     (int8_t, in_tide)
     (int32_t, tide_left_time)
@@ -83,7 +83,7 @@ struct CLFRGetReadyAck {
     (CLFRBossAppearInfo, boss_info)  // always on the wire, but meaningless unless has_boss is 1
     (int64_t, energy)  // the own laser energy
     (int8_t, treasure_length)
-    (std::vector<int8_t>, treasure_array, Counted{self.treasure_length, treasure_array_max_length})
+    (std::vector<int8_t>, treasure_array, Counted{self.treasure_length, kTreasureArrayMaxLength})
   )
 };
 
@@ -166,4 +166,4 @@ struct CLFRSetRoomPasswordAck {
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

@@ -4,7 +4,7 @@
 #include "net/protocol/room/room_records.h"
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLFRFishTideForTestAck;
@@ -20,11 +20,11 @@ struct CLFRFishTideStartNtf {
 
 struct CLFRFishAppearNtf {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 13;
-  static constexpr int32_t fishes_max_length = 1000;
+  static constexpr int32_t kFishesMaxLength = 1000;
   CORAL_FIELDS(
     (int32_t, type)
     (int32_t, fish_count)
-    (std::vector<CLFRFishAppearInfo>, fishes, Counted{self.fish_count, fishes_max_length})
+    (std::vector<CLFRFishAppearInfo>, fishes, Counted{self.fish_count, kFishesMaxLength})
   )
 };
 
@@ -39,11 +39,11 @@ struct CLFRFishTimeRateChangeNtf {
 // Fish leave before the end of their paths.
 struct CLFRFishRemoveNtf {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 36;
-  static constexpr int32_t fish_ids_max_length = 100;
+  static constexpr int32_t kFishIdsMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, seat_id)
     (int32_t, len)
-    (std::vector<int32_t>, fish_ids, Counted{self.len, fish_ids_max_length})
+    (std::vector<int32_t>, fish_ids, Counted{self.len, kFishIdsMaxLength})
     (int32_t, reason)  // with 2 each fish shows its coin value
     (int64_t, delta)  // gold won by the seat
   )
@@ -70,4 +70,4 @@ struct CLFRFishTideForTestAck {
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

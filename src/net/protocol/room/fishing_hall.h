@@ -3,7 +3,7 @@
 
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLFMEnterSiteAck;
@@ -87,7 +87,7 @@ struct CLFMMatchRankInfo {
 
 struct CLFMMatchRankAck {
   static constexpr uint16_t mid = kFishingHallModule, pid = 8;
-  static constexpr int32_t rank_section_array_max_length = 20;
+  static constexpr int32_t kRankSectionArrayMaxLength = 20;
   CORAL_FIELDS(
     (int32_t, my_day_integral)
     (int32_t, my_day_rank)
@@ -97,7 +97,7 @@ struct CLFMMatchRankAck {
     (int32_t, top_week_integral)
     (int32_t, rank_section_len)
     // one for each prize row
-    (std::vector<CLFMMatchRankInfo>, rank_section_array, Counted{self.rank_section_len, rank_section_array_max_length})
+    (std::vector<CLFMMatchRankInfo>, rank_section_array, Counted{self.rank_section_len, kRankSectionArrayMaxLength})
   )
 };
 
@@ -116,10 +116,10 @@ struct CLFMRoomUserCountInfo {
 
 struct CLFMRoomUserCountSummaryAck {
   static constexpr uint16_t mid = kFishingHallModule, pid = 10;
-  static constexpr int32_t info_array_max_length = 100;
+  static constexpr int32_t kInfoArrayMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, info_len)
-    (std::vector<CLFMRoomUserCountInfo>, info_array, Counted{self.info_len, info_array_max_length})
+    (std::vector<CLFMRoomUserCountInfo>, info_array, Counted{self.info_len, kInfoArrayMaxLength})
   )
 };
 
@@ -137,15 +137,15 @@ struct CLFMRoomUserCountDetailReq {
 // One page of rooms. Both arrays go by the one count.
 struct CLFMRoomUserCountDetailAck {
   static constexpr uint16_t mid = kFishingHallModule, pid = 12;
-  static constexpr int32_t amount_array_max_length = 100;
-  static constexpr int32_t password_exist_max_length = 100;
+  static constexpr int32_t kAmountArrayMaxLength = 100;
+  static constexpr int32_t kPasswordExistMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int32_t, amount_len)
-    (std::vector<int8_t>, amount_array, Counted{self.amount_len, amount_array_max_length})  // players in each room
-    (std::vector<int8_t>, password_exist, Counted{self.amount_len, password_exist_max_length})  // 1 for a locked room
+    (std::vector<int8_t>, amount_array, Counted{self.amount_len, kAmountArrayMaxLength})  // players in each room
+    (std::vector<int8_t>, password_exist, Counted{self.amount_len, kPasswordExistMaxLength})  // 1 for a locked room
   )
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

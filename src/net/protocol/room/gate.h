@@ -4,7 +4,7 @@
 
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLGTHandAck;
@@ -84,4 +84,4 @@ struct CLGTKeepAlive {
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

@@ -4,7 +4,7 @@
 
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // clang-format off
 struct CLGTItemInfo {
@@ -17,7 +17,7 @@ struct CLGTItemInfo {
 
 struct CLGTLoginAck {
   static constexpr uint16_t mid = kGateModule, pid = 5;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)  // with 2 (blocked) and 5 (not open yet), extra_params may say until when
     (int32_t, user_id)
@@ -36,11 +36,11 @@ struct CLGTLoginAck {
     (int64_t, bind_currency)
     (int64_t, integral)  // in ten-thousandths
     (int32_t, item_len)
-    (std::vector<CLGTItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLGTItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
     (uint32_t, server_timestamp)  // seconds
     (std::string, extra_params, MaxBytes{4096})  // a JSON object with the rest of the profile
   )
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

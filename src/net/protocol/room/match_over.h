@@ -3,7 +3,7 @@
 
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // clang-format off
 struct CLFRMatchOverNtf {
@@ -22,4 +22,4 @@ struct CLFRMatchOverNtf {
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

@@ -16,7 +16,7 @@
 
 namespace coral {
 
-using namespace KXPROTO;
+using namespace kxproto;
 
 std::span<const MessageType> GateMessages() {
   // clang-format off

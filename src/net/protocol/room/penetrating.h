@@ -4,7 +4,7 @@
 #include "net/protocol/room/item_info.h"
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLFRAcrossShootAck;
@@ -42,10 +42,10 @@ struct CLFRAcrossShootNtf {
 struct CLFRAcrossMultiShootReq {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 70;
   using Ack = CLFRAcrossMultiShootAck;
-  static constexpr int32_t shoot_array_max_length = 10;
+  static constexpr int32_t kShootArrayMaxLength = 10;
   CORAL_FIELDS(
     (int8_t, shoot_len)
-    (std::vector<int32_t>, shoot_array, Counted{self.shoot_len, shoot_array_max_length})  // each cannon's angle
+    (std::vector<int32_t>, shoot_array, Counted{self.shoot_len, kShootArrayMaxLength})  // each cannon's angle
     (uint8_t, multiple)
   )
 };
@@ -59,21 +59,21 @@ struct CLFRAcrossBulletInfo {
 
 struct CLFRAcrossMultiShootAck {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 71;
-  static constexpr int32_t bullet_array_max_length = 10;
+  static constexpr int32_t kBulletArrayMaxLength = 10;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int8_t, bullet_len)
-    (std::vector<CLFRAcrossBulletInfo>, bullet_array, Counted{self.bullet_len, bullet_array_max_length})
+    (std::vector<CLFRAcrossBulletInfo>, bullet_array, Counted{self.bullet_len, kBulletArrayMaxLength})
   )
 };
 
 struct CLFRAcrossMultiShootNtf {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 72;
-  static constexpr int32_t bullet_array_max_length = 10;
+  static constexpr int32_t kBulletArrayMaxLength = 10;
   CORAL_FIELDS(
     (int32_t, seat_id)
     (int8_t, bullet_len)
-    (std::vector<CLFRAcrossBulletInfo>, bullet_array, Counted{self.bullet_len, bullet_array_max_length})
+    (std::vector<CLFRAcrossBulletInfo>, bullet_array, Counted{self.bullet_len, kBulletArrayMaxLength})
     (uint8_t, multiple)
   )
 };
@@ -81,19 +81,19 @@ struct CLFRAcrossMultiShootNtf {
 struct CLFRAcrossHitReq {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 73;
   using Ack = CLFRAcrossHitAck;
-  static constexpr int32_t related_fish_array_max_length = 30;
+  static constexpr int32_t kRelatedFishArrayMaxLength = 30;
   CORAL_FIELDS(
     (int32_t, bullet_id)
     (int32_t, fish_id)
     (int8_t, related_fish_len)
-    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, related_fish_array_max_length})
+    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, kRelatedFishArrayMaxLength})
   )
 };
 
 struct CLFRAcrossHitAck {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 74;
-  static constexpr int32_t items_max_length = 100;
-  static constexpr int32_t related_fish_array_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
+  static constexpr int32_t kRelatedFishArrayMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int64_t, currency_delta)  // the charge for the hit
@@ -103,9 +103,9 @@ struct CLFRAcrossHitAck {
     (int64_t, win_diamond)
     (int32_t, win_match_integral)
     (int8_t, item_len)
-    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
     (int8_t, related_fish_len)
-    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, related_fish_array_max_length})
+    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, kRelatedFishArrayMaxLength})
     (int8_t, related_remove_reason)  // 0 for a plain catch, else the kind of functional fish that took the others along
     (uint8_t, multiple)
     (int64_t, energy_delta)
@@ -114,8 +114,8 @@ struct CLFRAcrossHitAck {
 
 struct CLFRAcrossHitNtf {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 75;
-  static constexpr int32_t items_max_length = 100;
-  static constexpr int32_t related_fish_array_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
+  static constexpr int32_t kRelatedFishArrayMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, seat_id)
     (int32_t, bullet_id)
@@ -127,9 +127,9 @@ struct CLFRAcrossHitNtf {
     (int64_t, win_diamond)
     (int32_t, win_match_integral)
     (int8_t, item_len)
-    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
     (int8_t, related_fish_len)
-    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, related_fish_array_max_length})
+    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, kRelatedFishArrayMaxLength})
     (int8_t, related_remove_reason)  // 0 for a plain catch, else the kind of functional fish that took the others along
     (uint8_t, multiple)
   )
@@ -147,14 +147,14 @@ struct CLFRAcrossShootReq2 {
 
 struct CLFRAcrossMultiShootReq2 {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 116;
-  static constexpr int32_t shoot_array_max_length = 10;
+  static constexpr int32_t kShootArrayMaxLength = 10;
   CORAL_FIELDS(
     (int8_t, shoot_len)
-    (std::vector<int32_t>, shoot_array, Counted{self.shoot_len, shoot_array_max_length})
+    (std::vector<int32_t>, shoot_array, Counted{self.shoot_len, kShootArrayMaxLength})
     (uint8_t, multiple)
     (uint8_t, multipleCost)
   )
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

@@ -5,7 +5,7 @@
 
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // clang-format off
 struct CLFRRoomPlayerInfo {
@@ -51,7 +51,7 @@ struct CLFRFishTimeRateInfo {
 };
 
 struct CLFRFishAppearInfo {
-  static constexpr int32_t rates_max_length = 20;
+  static constexpr int32_t kRatesMaxLength = 20;
   CORAL_FIELDS(
     (int32_t, fish_id)
     (int32_t, config_id)  // a row of TFish
@@ -61,7 +61,7 @@ struct CLFRFishAppearInfo {
     (int32_t, offset_x)  // added to every way point
     (int32_t, offset_y)
     (int32_t, rate_len)
-    (std::vector<CLFRFishTimeRateInfo>, rates, Counted{self.rate_len, rates_max_length})
+    (std::vector<CLFRFishTimeRateInfo>, rates, Counted{self.rate_len, kRatesMaxLength})
     (int8_t, is_multiple_group)  // 1 shows the kind's group model
   )
 };
@@ -76,4 +76,4 @@ struct CLFRBossAppearInfo {
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

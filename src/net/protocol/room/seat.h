@@ -4,7 +4,7 @@
 #include "net/protocol/room/item_info.h"
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLFRGunValueChangeAck;
@@ -136,4 +136,4 @@ struct CLFRMultipleHitChangeAck {
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

@@ -4,7 +4,7 @@
 #include "net/protocol/room/item_info.h"
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLFRShootAck;
@@ -59,10 +59,10 @@ struct CLFRShootInfo {
 struct CLFRMultiShootReq {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 21;
   using Ack = CLFRMultiShootAck;
-  static constexpr int32_t shoot_array_max_length = 10;
+  static constexpr int32_t kShootArrayMaxLength = 10;
   CORAL_FIELDS(
     (int8_t, shoot_len)
-    (std::vector<CLFRShootInfo>, shoot_array, Counted{self.shoot_len, shoot_array_max_length})
+    (std::vector<CLFRShootInfo>, shoot_array, Counted{self.shoot_len, kShootArrayMaxLength})
     (uint8_t, multiple)
   )
 };
@@ -77,14 +77,14 @@ struct CLFRBulletInfo {
 
 struct CLFRMultiShootAck {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 22;
-  static constexpr int32_t bullet_array_max_length = 10;
+  static constexpr int32_t kBulletArrayMaxLength = 10;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int64_t, currency_delta)
     (int64_t, bind_currency_delta)
     (int8_t, bullet_len)
     // in the request's order
-    (std::vector<CLFRBulletInfo>, bullet_array, Counted{self.bullet_len, bullet_array_max_length})
+    (std::vector<CLFRBulletInfo>, bullet_array, Counted{self.bullet_len, kBulletArrayMaxLength})
     (uint8_t, multiple)
     (int64_t, energy_delta)
   )
@@ -92,13 +92,13 @@ struct CLFRMultiShootAck {
 
 struct CLFRMultiShootNtf {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 23;
-  static constexpr int32_t bullet_array_max_length = 10;
+  static constexpr int32_t kBulletArrayMaxLength = 10;
   CORAL_FIELDS(
     (int32_t, seat_id)
     (int64_t, currency_delta)
     (int64_t, bind_currency_delta)
     (int8_t, bullet_len)
-    (std::vector<CLFRBulletInfo>, bullet_array, Counted{self.bullet_len, bullet_array_max_length})
+    (std::vector<CLFRBulletInfo>, bullet_array, Counted{self.bullet_len, kBulletArrayMaxLength})
     (uint8_t, multiple)
   )
 };
@@ -106,19 +106,19 @@ struct CLFRMultiShootNtf {
 struct CLFRHitReq {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 24;
   using Ack = CLFRHitAck;
-  static constexpr int32_t related_fish_array_max_length = 30;
+  static constexpr int32_t kRelatedFishArrayMaxLength = 30;
   CORAL_FIELDS(
     (int32_t, bullet_id)
     (int32_t, fish_id)
     (int8_t, related_fish_len)
-    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, related_fish_array_max_length})
+    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, kRelatedFishArrayMaxLength})
   )
 };
 
 struct CLFRHitAck {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 25;
-  static constexpr int32_t items_max_length = 100;
-  static constexpr int32_t related_fish_array_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
+  static constexpr int32_t kRelatedFishArrayMaxLength = 100;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int8_t, is_boom)  // 1 when the fish is caught
@@ -126,9 +126,9 @@ struct CLFRHitAck {
     (int64_t, diamond_delta)
     (int32_t, match_integral_delta)
     (int8_t, item_len)
-    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
     (int8_t, related_fish_len)
-    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, related_fish_array_max_length})
+    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, kRelatedFishArrayMaxLength})
     (int8_t, related_remove_reason)  // 0 for a plain catch, else the kind of functional fish that took the others along
     (int64_t, energy_delta)
   )
@@ -136,8 +136,8 @@ struct CLFRHitAck {
 
 struct CLFRHitNtf {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 26;
-  static constexpr int32_t items_max_length = 100;
-  static constexpr int32_t related_fish_array_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
+  static constexpr int32_t kRelatedFishArrayMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, seat_id)
     (int32_t, bullet_id)
@@ -147,9 +147,9 @@ struct CLFRHitNtf {
     (int64_t, diamond_delta)
     (int32_t, match_integral_delta)
     (int8_t, item_len)
-    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
     (int8_t, related_fish_len)
-    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, related_fish_array_max_length})
+    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, kRelatedFishArrayMaxLength})
     (int8_t, related_remove_reason)  // 0 for a plain catch, else the kind of functional fish that took the others along
   )
 };
@@ -176,14 +176,14 @@ struct CLFRShootReq2 {
 
 struct CLFRMultiShootReq2 {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 114;
-  static constexpr int32_t shoot_array_max_length = 10;
+  static constexpr int32_t kShootArrayMaxLength = 10;
   CORAL_FIELDS(
     (int8_t, shoot_len)
-    (std::vector<CLFRShootInfo>, shoot_array, Counted{self.shoot_len, shoot_array_max_length})
+    (std::vector<CLFRShootInfo>, shoot_array, Counted{self.shoot_len, kShootArrayMaxLength})
     (uint8_t, multiple)
     (uint8_t, multipleCost)
   )
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

@@ -3,7 +3,7 @@
 
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLFRTreasureGameBalanceAck;
@@ -11,11 +11,11 @@ struct CLFRTreasureGameBalanceAck;
 // clang-format off
 struct CLFRTreasureGameEnterNtf {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 84;
-  static constexpr int32_t object_array_max_length = 1000;
+  static constexpr int32_t kObjectArrayMaxLength = 1000;
   CORAL_FIELDS(
     (int32_t, object_length)
     // rows of TFishTreatureObject, in the order they fall
-    (std::vector<int8_t>, object_array, Counted{self.object_length, object_array_max_length})
+    (std::vector<int8_t>, object_array, Counted{self.object_length, kObjectArrayMaxLength})
     (int32_t, refer_fish_id)
   )
 };
@@ -31,11 +31,11 @@ struct CLFRTreasureGameAppearForOtherPlayerNtf {
 struct CLFRTreasureGameBalanceReq {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 86;
   using Ack = CLFRTreasureGameBalanceAck;
-  static constexpr int32_t result_array_max_length = 1000;
+  static constexpr int32_t kResultArrayMaxLength = 1000;
   CORAL_FIELDS(
     (int32_t, result_length)
     // 1 for each object destroyed
-    (std::vector<int8_t>, result_array, Counted{self.result_length, result_array_max_length})
+    (std::vector<int8_t>, result_array, Counted{self.result_length, kResultArrayMaxLength})
   )
 };
 
@@ -58,4 +58,4 @@ struct CLFRTreasureGameBalanceNtf {
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

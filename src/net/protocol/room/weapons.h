@@ -4,7 +4,7 @@
 #include "net/protocol/room/item_info.h"
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // Named ahead by the requests that they answer.
 struct CLFRWarheadLockAck;
@@ -82,52 +82,52 @@ struct CLFREnergyStoreAck {
 struct CLFREnergyShootReq {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 81;
   using Ack = CLFREnergyShootAck;
-  static constexpr int32_t related_fish_array_max_length = 30;
+  static constexpr int32_t kRelatedFishArrayMaxLength = 30;
   CORAL_FIELDS(
     (int32_t, angle)
     (int8_t, related_fish_len)
     // what the beam crossed
-    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, related_fish_array_max_length})
+    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, kRelatedFishArrayMaxLength})
   )
 };
 
 // One fish killed by the laser.
 struct CLFREnergyFishBoomInfo {
-  static constexpr int32_t items_max_length = 100;
-  static constexpr int32_t related_fish_array_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
+  static constexpr int32_t kRelatedFishArrayMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, fish_id)
     (int64_t, currency_delta)
     (int64_t, diamond_delta)
     (int8_t, item_len)
-    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
     (int8_t, related_fish_len)
-    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, related_fish_array_max_length})
+    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, kRelatedFishArrayMaxLength})
     (int8_t, related_remove_reason)  // 0 for a plain catch, else the kind of functional fish that took the others along
   )
 };
 
 struct CLFREnergyShootAck {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 82;
-  static constexpr int32_t boom_array_max_length = 30;
+  static constexpr int32_t kBoomArrayMaxLength = 30;
   CORAL_FIELDS(
     (int8_t, errcode)
     (int8_t, boom_length)
-    (std::vector<CLFREnergyFishBoomInfo>, boom_array, Counted{self.boom_length, boom_array_max_length})
+    (std::vector<CLFREnergyFishBoomInfo>, boom_array, Counted{self.boom_length, kBoomArrayMaxLength})
   )
 };
 
 struct CLFREnergyShootNtf {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 83;
-  static constexpr int32_t related_fish_array_max_length = 30;
-  static constexpr int32_t boom_array_max_length = 30;
+  static constexpr int32_t kRelatedFishArrayMaxLength = 30;
+  static constexpr int32_t kBoomArrayMaxLength = 30;
   CORAL_FIELDS(
     (int32_t, seat_id)
     (int32_t, angle)
     (int8_t, related_fish_len)
-    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, related_fish_array_max_length})
+    (std::vector<int32_t>, related_fish_array, Counted{self.related_fish_len, kRelatedFishArrayMaxLength})
     (int8_t, boom_length)
-    (std::vector<CLFREnergyFishBoomInfo>, boom_array, Counted{self.boom_length, boom_array_max_length})
+    (std::vector<CLFREnergyFishBoomInfo>, boom_array, Counted{self.boom_length, kBoomArrayMaxLength})
   )
 };
 
@@ -161,4 +161,4 @@ struct CLFRWarheadUseDirectNtf {
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

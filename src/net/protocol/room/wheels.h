@@ -4,7 +4,7 @@
 #include "net/protocol/room/item_info.h"
 #include "net/protocol/wire_types.h"
 
-namespace KXPROTO {
+namespace kxproto {
 
 // clang-format off
 // The slot machine.
@@ -44,20 +44,20 @@ struct CLFRShowWheel3Ntf {
 
 struct CLFRHornWheelResultRpt {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 111;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, fish_config_id)
     (int64_t, gun_value)
     (int32_t, multiple)
     (int64_t, currency_delta)  // the part of the win that was not traded into items
     (int8_t, item_len)
-    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 
 struct CLFRHornWheelResultNtf {
   static constexpr uint16_t mid = kFishingRoomModule, pid = 112;
-  static constexpr int32_t items_max_length = 100;
+  static constexpr int32_t kItemsMaxLength = 100;
   CORAL_FIELDS(
     (int32_t, seat_id)
     (int32_t, fish_config_id)
@@ -65,9 +65,9 @@ struct CLFRHornWheelResultNtf {
     (int32_t, multiple)
     (int64_t, currency_delta)
     (int8_t, item_len)
-    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, items_max_length})
+    (std::vector<CLFRItemInfo>, items, Counted{self.item_len, kItemsMaxLength})
   )
 };
 // clang-format on
 
-}  // namespace KXPROTO
+}  // namespace kxproto

@@ -8,13 +8,13 @@
 namespace coral {
 
 struct FishComeData {
-  explicit FishComeData(std::shared_ptr<const TFish> fish) : FishType(0), FishConfig(std::move(fish)) {}
-  explicit FishComeData(std::shared_ptr<const TFishBoss> boss) : FishType(1), BossConfig(std::move(boss)) {}
+  explicit FishComeData(std::shared_ptr<const TFish> fish) : fish_type(0), fish_config(std::move(fish)) {}
+  explicit FishComeData(std::shared_ptr<const TFishBoss> boss) : fish_type(1), boss_config(std::move(boss)) {}
 
   // 0 for a fish, 1 for a world boss.
-  int FishType;
-  std::shared_ptr<const TFish> FishConfig;
-  std::shared_ptr<const TFishBoss> BossConfig;
+  int fish_type;
+  std::shared_ptr<const TFish> fish_config;
+  std::shared_ptr<const TFishBoss> boss_config;
 };
 
 }  // namespace coral

@@ -21,8 +21,8 @@ Node& FishComeTips::RectWorldBoss(int32_t index) const { return Child(Format("wo
 
 void FishComeTips::Init(const TFish& fish) {
   if (fish.Id == kHornBossId) return ShowPart(HornBoss(), kShortTip);
-  if (fish.Id == kMinePufferId) return ShowPart(Boss_bomb_2(), kBombTip);
-  if (fish.Id == kBombCrabId) return ShowPart(Boss_bomb_1(), kBombTip);
+  if (fish.Id == kMinePufferId) return ShowPart(BossBomb2(), kBombTip);
+  if (fish.Id == kBombCrabId) return ShowPart(BossBomb1(), kBombTip);
   if (fish.FishType == EnumFishType::Special) {
     SetText(SpecialFish().Child("txtFishName"), "[" + fish.Name + "]");
     return ShowPart(SpecialFish(), kShortTip);
@@ -33,30 +33,30 @@ void FishComeTips::Init(const TFish& fish) {
     SetText(Boss().Child("txtFishName"), "[" + fish.Name + "]");
     return ShowPart(Boss(), kShortTip);
   }
-  hide(0);
+  Hide(0);
 }
 
 void FishComeTips::Init(const TFishBoss& boss) {
   if (boss.Id < 1 || boss.Id > kWorldBosses) {
-    Log::Error("没有世界boss {0} 的来临提示", boss.Id);
-    return hide(0);
+    log::Error("没有世界boss {0} 的来临提示", boss.Id);
+    return Hide(0);
   }
   ShowPart(RectWorldBoss(boss.Id - 1), kWorldBossTip);
 }
 
 void FishComeTips::ShowPart(Node& part, float seconds) {
   // A tip taken again before its time was up shows only its new part.
-  if (curActiveRect) curActiveRect->SetActive(false);
+  if (curActiveRect_) curActiveRect_->SetActive(false);
   part.SetActive(true);
-  curActiveRect = &part;
-  hide(seconds);
+  curActiveRect_ = &part;
+  Hide(seconds);
 }
 
-void FishComeTips::hide(float delay) {
+void FishComeTips::Hide(float delay) {
   hide_.Stop();
   hide_ = Invoke(delay, [this] {
-    if (curActiveRect) curActiveRect->SetActive(false);
-    curActiveRect = {};
+    if (curActiveRect_) curActiveRect_->SetActive(false);
+    curActiveRect_ = {};
     Pools().Unspawn(&GetNode());
   });
 }
@@ -64,8 +64,8 @@ void FishComeTips::hide(float delay) {
 // Returned to the pool early, it switches its part off, so that the next use shows only its own.
 void FishComeTips::OnDisable() {
   hide_.Stop();
-  if (curActiveRect) curActiveRect->SetActive(false);
-  curActiveRect = {};
+  if (curActiveRect_) curActiveRect_->SetActive(false);
+  curActiveRect_ = {};
 }
 
 }  // namespace coral

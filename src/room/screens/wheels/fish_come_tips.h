@@ -14,21 +14,21 @@ class FishComeTips final : public Panel {
   void Init(const TFish& fish);
   void Init(const TFishBoss& boss);
   // The part now shown, or none.
-  Ref<Node> Shown() const { return curActiveRect; }
+  Ref<Node> Shown() const { return curActiveRect_; }
 
   Node& RectWorldBoss(int32_t index) const;
   Node& Boss() const { return Child("boss"); }
-  Node& Boss_bomb_1() const { return Child("boss_30"); }
-  Node& Boss_bomb_2() const { return Child("boss_31"); }
+  Node& BossBomb1() const { return Child("boss_30"); }
+  Node& BossBomb2() const { return Child("boss_31"); }
   Node& SpecialFish() const { return Child("specialFish"); }
   Node& HornBoss() const { return Child("hornBoss"); }
 
  private:
   void OnDisable() override;
   void ShowPart(Node& part, float seconds);
-  void hide(float delay);
+  void Hide(float delay);
 
-  Ref<Node> curActiveRect;
+  Ref<Node> curActiveRect_;
   TaskHandle hide_;
 };
 

@@ -22,25 +22,25 @@ FishWheel2Run::FishWheel2Run()
                     .degree = "imgTitle/txtMultiple/txtDegree",
                     .button = "imgDialBg/btnStart",
                     .box_drop = kTitleDrop}) {
-  DelayTime = kDelaySeconds;
-  StayTime = kStaySeconds;
+  delay_time = kDelaySeconds;
+  stay_time = kStaySeconds;
 }
 
-void FishWheel2Run::SetParameters(int32_t configId, int32_t multiple, int32_t degree, int64_t deltaCurrency,
+void FishWheel2Run::SetParameters(int32_t config_id, int32_t multiple, int32_t degree, int64_t delta_currency,
                                   std::function<void()> action) {
-  _deltaCurrency = deltaCurrency;
-  Begin(configId, multiple, degree, std::move(action));
+  deltaCurrency_ = delta_currency;
+  Begin(config_id, multiple, degree, std::move(action));
 }
 
 Tween FishWheel2Run::Ending() { return Animate().Scale(Vec3(0), kShrinkSeconds).SetEase(Ease::InQuart); }
 
 void FishWheel2Run::Finish(const std::function<void()>& action) {
   if (GamePlayer* profile = FindPlayer()) {
-    const auto room = TFishRoomHelper::GetRow(Sys().RoomConfigID);
+    const auto room = TFishRoomHelper::GetRow(Sys().room_config_id);
     if (room && room->Type == EnumFishingRoomType::Energy) {
-      profile->DeltaMagicValue(_deltaCurrency, 0);
+      profile->DeltaMagicValue(deltaCurrency_, 0);
     } else {
-      profile->DeltaCurrency(_deltaCurrency, 0);
+      profile->DeltaCurrency(deltaCurrency_, 0);
     }
   }
   if (action) action();

@@ -13,14 +13,14 @@ class FishWheel2Run final : public TurntableRun {
  public:
   FishWheel2Run();
 
-  void SetParameters(int32_t configId, int32_t multiple, int32_t degree, int64_t deltaCurrency,
+  void SetParameters(int32_t config_id, int32_t multiple, int32_t degree, int64_t delta_currency,
                      std::function<void()> action);
 
  private:
   Tween Ending() override;
   void Finish(const std::function<void()>& action) override;
 
-  int64_t _deltaCurrency = 0;
+  int64_t deltaCurrency_ = 0;
 };
 
 }  // namespace coral

@@ -23,15 +23,15 @@ Node& HornBossResultShow::AddCell() {
   return *cell;
 }
 
-void HornBossResultShow::SetParameters(int32_t configId, int64_t gunValue, int32_t multiple, int64_t currency,
-                                       const std::vector<ItemInfo>& itemList, std::function<void()> action_) {
-  SetText("TextGunValue", gunValue);
+void HornBossResultShow::SetParameters(int32_t config_id, int64_t gun_value, int32_t multiple, int64_t currency,
+                                       const std::vector<ItemInfo>& item_list, std::function<void()> action) {
+  SetText("TextGunValue", gun_value);
   SetText("TextMultiple", multiple);
-  const auto fish = TFishHelper::GetRow(configId);
+  const auto fish = TFishHelper::GetRow(config_id);
   SetText("TextBossName", (fish ? fish->Name : std::string()) + "BOSS");
   if (currency > 0) {
     // An energy room pays magic value; a normal room pays the same win in coins.
-    const auto room = TFishRoomHelper::GetRow(Sys().RoomConfigID);
+    const auto room = TFishRoomHelper::GetRow(Sys().room_config_id);
     const bool magic = room && room->Type == EnumFishingRoomType::Energy;
     Node& cell = AddCell();
     Image(cell.Child("imgItemIcon")).SetPicture(magic ? kMagicIcon : kGoldIcon);
@@ -40,15 +40,15 @@ void HornBossResultShow::SetParameters(int32_t configId, int64_t gunValue, int32
     Label(cell.Child("txtNumber")).SetColor(kWhite);
     Label(cell.Child("txtItemName")).SetColor(kWhite);
   }
-  for (const ItemInfo& item : itemList) {
+  for (const ItemInfo& item : item_list) {
     Node& cell = AddCell();
     cell.GetOrAdd<ItemInfoItem>().SetItemView(item, false);
     Label(cell.Child("txtNumber")).SetColor(kWhite);
     Label(cell.Child("txtItemName")).SetColor(kWhite);
   }
-  action = std::move(action_);
+  action_ = std::move(action);
   Invoke(kShownSeconds, [this] {
-    if (action) action();
+    if (action_) action_();
     GetNode().Destroy();
   });
 }

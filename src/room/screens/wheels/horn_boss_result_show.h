@@ -15,13 +15,13 @@ class HornBossResultShow final : public Panel {
   static constexpr float kShownSeconds = 5;
 
   // `currency` is the magic value or coins left after the trade-out; `itemList` the traded items, or none.
-  void SetParameters(int32_t configId, int64_t gunValue, int32_t multiple, int64_t currency,
-                     const std::vector<ItemInfo>& itemList, std::function<void()> action);
+  void SetParameters(int32_t config_id, int64_t gun_value, int32_t multiple, int64_t currency,
+                     const std::vector<ItemInfo>& item_list, std::function<void()> action);
 
  private:
   Node& AddCell();
 
-  std::function<void()> action;
+  std::function<void()> action_;
 };
 
 }  // namespace coral

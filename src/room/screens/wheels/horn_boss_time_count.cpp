@@ -25,32 +25,32 @@ std::string HornBossTimeCount::FormatLeft(int64_t milliseconds) {
   return TwoDigits(in_hour / kSecondsPerMinute) + ":" + TwoDigits(in_hour % kSecondsPerMinute);
 }
 
-void HornBossTimeCount::SetParameter(int32_t fishId_, uint64_t deadTime_) {
-  fishId = fishId_;
-  deadTime = deadTime_;
+void HornBossTimeCount::SetParameter(int32_t fish_id, uint64_t dead_time) {
+  fishId_ = fish_id;
+  deadTime_ = dead_time;
 }
 
 void HornBossTimeCount::OnStart() {
-  Listen<HornBossDead>(&HornBossTimeCount::onHornBossDead);
+  Listen<HornBossDead>(&HornBossTimeCount::OnHornBossDead);
   PlayMusic("HornBossBgm");
 }
 
 void HornBossTimeCount::OnUpdate(float /*seconds*/) {
-  if (fishId == 0 || deadTime == 0 || removed_) return;
+  if (fishId_ == 0 || deadTime_ == 0 || removed_) return;
   const int64_t left =
-      SaturatingSub(SaturatingCast<int64_t>(deadTime), SaturatingCast<int64_t>(TimeHelper::GetServerTimestamp()));
+      SaturatingSub(SaturatingCast<int64_t>(deadTime_), SaturatingCast<int64_t>(time_helper::GetServerTimestamp()));
   SetText("Text", FormatLeft(std::max<int64_t>(left, 0)));
   if (left <= 0) Remove();
 }
 
-void HornBossTimeCount::onHornBossDead(const HornBossDead& event) {
-  if (event.FishId == fishId) Remove();
+void HornBossTimeCount::OnHornBossDead(const HornBossDead& event) {
+  if (event.FishId == fishId_) Remove();
 }
 
 void HornBossTimeCount::Remove() {
   if (std::exchange(removed_, true)) return;
-  StopListening(MsgType::ROOM_HORN_BOSS_DEAD);
-  if (const auto room = TFishRoomHelper::GetRow(Sys().RoomConfigID))
+  StopListening(msg_type::ROOM_HORN_BOSS_DEAD);
+  if (const auto room = TFishRoomHelper::GetRow(Sys().room_config_id))
     PlayMusic(Format("fishRoom_{0}", static_cast<int>(room->Type)));
   GetNode().Destroy();
 }

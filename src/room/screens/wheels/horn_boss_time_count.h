@@ -12,18 +12,18 @@ struct HornBossDead;
 
 class HornBossTimeCount final : public Panel {
  public:
-  void SetParameter(int32_t fishId, uint64_t deadTime);
+  void SetParameter(int32_t fish_id, uint64_t dead_time);
   // "mm:ss" of a span; hours are not shown.
   static std::string FormatLeft(int64_t milliseconds);
 
  private:
   void OnStart() override;
   void OnUpdate(float seconds) override;
-  void onHornBossDead(const HornBossDead& event);
+  void OnHornBossDead(const HornBossDead& event);
   void Remove();
 
-  int32_t fishId = 0;
-  uint64_t deadTime = 0;
+  int32_t fishId_ = 0;
+  uint64_t deadTime_ = 0;
   bool removed_ = false;
 };
 

@@ -30,7 +30,7 @@ int32_t HornBossWheel::ResultDigit(int32_t slot) const { return DigitOf(Slot(slo
 
 void HornBossWheel::OnAwake() {
   for (int32_t box = 0; box < kBoxes; ++box) {
-    OnClick(Box(box), [this, box] { onOpenNumberClick(box); });
+    OnClick(Box(box), [this, box] { OnOpenNumberClick(box); });
     SetText(Box(box).ChildAt(0), "");
   }
   for (int32_t slot = 0; slot < WheelNumbers::kHornDigits; ++slot) SetText(Slot(slot).ChildAt(0), "");
@@ -38,37 +38,37 @@ void HornBossWheel::OnAwake() {
   Invoke(kLoopSoundAt, [] { PlaySound("HornBossWheel_2", true); });
   Invoke(kOpenAt, [this] {
     for (int32_t box = 0; box < kBoxes; ++box) Box(box).ChildAt(1).SetActive(true);
-    active = true;
-    countDown(kCountFrom);
+    active_ = true;
+    CountDown(kCountFrom);
   });
 }
 
-void HornBossWheel::SetParameters(int32_t multiple_, int64_t deltaCurrency_, std::function<void()> action_,
-                                  RoomPlayerPtr roomPlayer_) {
-  multiple = multiple_;
-  deltaCurrency = deltaCurrency_;
-  action = std::move(action_);
-  roomPlayer = std::move(roomPlayer_);
-  multipleNumbers = WheelNumbers::HornDigits(multiple);
+void HornBossWheel::SetParameters(int32_t multiple, int64_t delta_currency, std::function<void()> action,
+                                  RoomPlayerPtr room_player) {
+  multiple_ = multiple;
+  deltaCurrency_ = delta_currency;
+  action_ = std::move(action);
+  roomPlayer_ = std::move(room_player);
+  multipleNumbers_ = WheelNumbers::HornDigits(multiple_);
 }
 
-void HornBossWheel::countDown(int32_t left) {
+void HornBossWheel::CountDown(int32_t left) {
   if (left < 0) {
     SetText("TimeCount", "");
-    forceEnd();
+    ForceEnd();
     return;
   }
   SetText("TimeCount", left);
-  Invoke(1, [this, left] { countDown(left - 1); });
+  Invoke(1, [this, left] { CountDown(left - 1); });
 }
 
 void HornBossWheel::Reveal(int32_t box, bool with_effects) {
-  const int32_t k = WheelNumbers::kHornDigits - 1 - curSelectCount;
+  const int32_t k = WheelNumbers::kHornDigits - 1 - curSelectCount_;
   Node& node = Box(box);
-  SetText(node.ChildAt(0), multipleNumbers[k]);
+  SetText(node.ChildAt(0), multipleNumbers_[k]);
   node.ChildAt(1).SetActive(false);
   Node& slot = Slot(k);
-  SetText(slot.ChildAt(0), multipleNumbers[k]);
+  SetText(slot.ChildAt(0), multipleNumbers_[k]);
   if (with_effects) {
     for (const auto& [effect, at] :
          {std::pair{"hornBossButtonEff_01", &node}, std::pair{"hornBossButtonEff_02", &slot}}) {
@@ -78,39 +78,42 @@ void HornBossWheel::Reveal(int32_t box, bool with_effects) {
       shown.SetActive(true);
     }
   }
-  ++curSelectCount;
-  selectedIndexs.push_back(box);
+  ++curSelectCount_;
+  selectedIndexs_.push_back(box);
 }
 
-void HornBossWheel::onOpenNumberClick(int32_t box) {
-  if (!active || curSelectCount >= maxSelectCount || std::ranges::find(selectedIndexs, box) != selectedIndexs.end())
+void HornBossWheel::OnOpenNumberClick(int32_t box) {
+  if (!active_ || curSelectCount_ >= maxSelectCount_ ||
+      std::ranges::find(selectedIndexs_, box) != selectedIndexs_.end())
     return;
   Reveal(box, true);
-  if (curSelectCount == maxSelectCount) {
-    active = false;
+  if (curSelectCount_ == maxSelectCount_) {
+    active_ = false;
     finishing_ = true;
-    Invoke(kFinishAfter, [this] { endTimer(); });
+    Invoke(kFinishAfter, [this] { EndTimer(); });
   }
 }
 
-void HornBossWheel::forceEnd() {
-  active = false;
+void HornBossWheel::ForceEnd() {
+  active_ = false;
   if (finishing_) return;
   finishing_ = true;
-  while (curSelectCount < maxSelectCount) {
-    const auto opened = [this](int32_t box) { return std::ranges::find(selectedIndexs, box) != selectedIndexs.end(); };
+  while (curSelectCount_ < maxSelectCount_) {
+    const auto opened = [this](int32_t box) {
+      return std::ranges::find(selectedIndexs_, box) != selectedIndexs_.end();
+    };
     int32_t box = Random::Get().Range(0, kBoxes);
     for (int32_t draw = 1; draw < kMostDraws && opened(box); ++draw) box = Random::Get().Range(0, kBoxes);
     // Ten unlucky draws take the first box still covered, so that no digit is lost under another.
     for (int32_t other = 0; opened(box) && other < kBoxes; ++other) box = other;
     Reveal(box, false);
   }
-  Invoke(kFinishAfter, [this] { endTimer(); });
+  Invoke(kFinishAfter, [this] { EndTimer(); });
 }
 
-void HornBossWheel::endTimer() {
+void HornBossWheel::EndTimer() {
   if (std::exchange(finished_, true)) return;
-  if (action) action();
+  if (action_) action_();
   StopSound("HornBossWheel_2");
   GetNode().Destroy();
 }

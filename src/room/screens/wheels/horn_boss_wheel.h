@@ -22,35 +22,35 @@ class HornBossWheel final : public Panel {
   static constexpr int32_t kCountFrom = 10;
   static constexpr float kFinishAfter = 1;
 
-  void SetParameters(int32_t multiple, int64_t deltaCurrency, std::function<void()> action, RoomPlayerPtr roomPlayer);
+  void SetParameters(int32_t multiple, int64_t delta_currency, std::function<void()> action, RoomPlayerPtr room_player);
 
-  bool IsActive() const { return active; }
+  bool IsActive() const { return active_; }
   // The digit a box or a result slot shows, or -1 while it is covered or empty.
   int32_t BoxDigit(int32_t box) const;
   int32_t ResultDigit(int32_t slot) const;
-  const std::vector<int32_t>& Opened() const { return selectedIndexs; }
+  const std::vector<int32_t>& Opened() const { return selectedIndexs_; }
 
  private:
   void OnAwake() override;
 
-  void onOpenNumberClick(int32_t box);
+  void OnOpenNumberClick(int32_t box);
   void Reveal(int32_t box, bool with_effects);
-  void countDown(int32_t left);
-  void forceEnd();
-  void endTimer();
+  void CountDown(int32_t left);
+  void ForceEnd();
+  void EndTimer();
   Node& Box(int32_t box) const;
   Node& Slot(int32_t slot) const;
   static int32_t DigitOf(const Node& label_owner);
 
-  bool active = false;
-  int32_t multiple = 0;
-  std::array<int32_t, WheelNumbers::kHornDigits> multipleNumbers{};
-  int64_t deltaCurrency = 0;
-  std::function<void()> action;
-  RoomPlayerPtr roomPlayer;
-  int32_t curSelectCount = 0;
-  int32_t maxSelectCount = WheelNumbers::kHornDigits;
-  std::vector<int32_t> selectedIndexs;
+  bool active_ = false;
+  int32_t multiple_ = 0;
+  std::array<int32_t, WheelNumbers::kHornDigits> multipleNumbers_{};
+  int64_t deltaCurrency_ = 0;
+  std::function<void()> action_;
+  RoomPlayerPtr roomPlayer_;
+  int32_t curSelectCount_ = 0;
+  int32_t maxSelectCount_ = WheelNumbers::kHornDigits;
+  std::vector<int32_t> selectedIndexs_;
   bool finishing_ = false;
   bool finished_ = false;
 };

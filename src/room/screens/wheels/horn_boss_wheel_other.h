@@ -18,18 +18,18 @@ class HornBossWheelOther final : public Panel {
   using Result = std::function<void(int64_t, const std::vector<ItemInfo>&)>;
   static constexpr float kPayAfter = 5;
 
-  void SetParameters(Result action, RoomPlayerPtr roomPlayer);
+  void SetParameters(Result action, RoomPlayerPtr room_player);
   // The seat's result, heard before this wheel came on screen.
   void PlayResult(int32_t multiple, int64_t currency_delta, std::vector<ItemInfo> items);
-  const RoomPlayerPtr& Player() const { return roomPlayer; }
+  const RoomPlayerPtr& Player() const { return roomPlayer_; }
   bool HasResult() const { return playing_; }
 
  private:
   void OnAwake() override;
-  void onResult(const HornWheelResult& event);
+  void OnResult(const HornWheelResult& event);
 
-  Result action;
-  RoomPlayerPtr roomPlayer;
+  Result action_;
+  RoomPlayerPtr roomPlayer_;
   bool playing_ = false;
 };
 

@@ -25,18 +25,18 @@ LotteryTurntable::LotteryTurntable()
                     .button = "btnStart",
                     .box_drop = kResultDrop}) {}
 
-void LotteryTurntable::OnAwake() { Listen<PlayerLeft>(&LotteryTurntable::onPlayerLeave); }
+void LotteryTurntable::OnAwake() { Listen<PlayerLeft>(&LotteryTurntable::OnPlayerLeave); }
 
 void LotteryTurntable::EnableAnimator(Node& node, bool enabled) {
   if (const Ref<ClipPlayer> clips = node.Get<ClipPlayer>()) clips->SetEnabled(enabled);
 }
 
-void LotteryTurntable::SetParameters(int32_t configId, int32_t multiple, int32_t degree, int64_t /*deltaCurrency*/,
-                                     std::function<void()> action, RoomPlayerPtr roomPlayer) {
-  mRoomPlayer = std::move(roomPlayer);
+void LotteryTurntable::SetParameters(int32_t config_id, int32_t multiple, int32_t degree, int64_t /*deltaCurrency*/,
+                                     std::function<void()> action, RoomPlayerPtr room_player) {
+  mRoomPlayer_ = std::move(room_player);
   Child("TotalLightRay").SetActive(false);
   EnableAnimator(Child("TurntablePointer"), false);
-  Begin(configId, multiple, degree, std::move(action));
+  Begin(config_id, multiple, degree, std::move(action));
 }
 
 void LotteryTurntable::PrepareColumn(DynamicInfinityList& column) { column.InitList<LotteryTurntableItem>(); }
@@ -55,8 +55,8 @@ void LotteryTurntable::AsDiscStops() {
 }
 
 void LotteryTurntable::AfterReveal(Tween& show) {
-  const std::string degree_text = WheelNumbers::DegreeText(_degreeInput);
-  const int64_t product = WheelNumbers::ScaledMultiple(_degreeInput, _multiple);
+  const std::string degree_text = WheelNumbers::DegreeText(degreeInput_);
+  const int64_t product = WheelNumbers::ScaledMultiple(degreeInput_, multiple_);
   show.AppendCallback([this, degree_text, product] {
     SetText(Child("txtResultDegree"), Format("x{0}={1}", degree_text, product));
     Child("TotalLightRay").SetActive(true);
@@ -72,8 +72,8 @@ void LotteryTurntable::Finish(const std::function<void()>& action) {
   if (action) action();
 }
 
-void LotteryTurntable::onPlayerLeave(const PlayerLeft& event) {
-  if (event.Player == mRoomPlayer) Abandon();
+void LotteryTurntable::OnPlayerLeave(const PlayerLeft& event) {
+  if (event.Player == mRoomPlayer_) Abandon();
 }
 
 }  // namespace coral

@@ -17,9 +17,9 @@ class LotteryTurntable final : public TurntableRun {
  public:
   LotteryTurntable();
 
-  void SetParameters(int32_t configId, int32_t multiple, int32_t degree, int64_t deltaCurrency,
-                     std::function<void()> action, RoomPlayerPtr roomPlayer);
-  const RoomPlayerPtr& Player() const { return mRoomPlayer; }
+  void SetParameters(int32_t config_id, int32_t multiple, int32_t degree, int64_t delta_currency,
+                     std::function<void()> action, RoomPlayerPtr room_player);
+  const RoomPlayerPtr& Player() const { return mRoomPlayer_; }
 
  private:
   void OnAwake() override;
@@ -31,10 +31,10 @@ class LotteryTurntable final : public TurntableRun {
   void Finish(const std::function<void()>& action) override;
   void PrepareColumn(DynamicInfinityList& column) override;
 
-  void onPlayerLeave(const PlayerLeft& event);
+  void OnPlayerLeave(const PlayerLeft& event);
   static void EnableAnimator(Node& node, bool enabled);
 
-  RoomPlayerPtr mRoomPlayer;
+  RoomPlayerPtr mRoomPlayer_;
 };
 
 }  // namespace coral

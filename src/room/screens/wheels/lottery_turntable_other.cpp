@@ -14,56 +14,56 @@ constexpr Vec2 kDegreeSlideFrom{400, 0};
 
 }  // namespace
 
-void LotteryTurntableOther::OnAwake() { Listen<PlayerLeft>(&LotteryTurntableOther::onPlayerLeave); }
+void LotteryTurntableOther::OnAwake() { Listen<PlayerLeft>(&LotteryTurntableOther::OnPlayerLeave); }
 
 void LotteryTurntableOther::SetParameters(int32_t /*configId*/, int32_t multiple, int32_t degree,
-                                          int64_t /*deltaCurrency*/, std::function<void()> action_,
-                                          RoomPlayerPtr roomPlayer) {
-  _multiple = multiple;
-  mRoomPlayer = std::move(roomPlayer);
-  action = std::move(action_);
-  _degreeInput = degree;
-  _degree = static_cast<float>(degree) / TEN_THOUSAND;
-  setAnimation();
+                                          int64_t /*deltaCurrency*/, std::function<void()> action,
+                                          RoomPlayerPtr room_player) {
+  multiple_ = multiple;
+  mRoomPlayer_ = std::move(room_player);
+  action_ = std::move(action);
+  degreeInput_ = degree;
+  degree_ = static_cast<float>(degree) / kTenThousand;
+  SetAnimation();
 }
 
-void LotteryTurntableOther::setAnimation() {
+void LotteryTurntableOther::SetAnimation() {
   Node& multiple = Child("txtMultiple");
   Node& result = Child("txtResultDegree");
   const Vec2 result_home = result.Offset();
-  const std::string degree_text = WheelNumbers::DegreeText(_degreeInput);
-  const int64_t whole = WheelNumbers::ScaledMultiple(_degreeInput, _multiple);
-  const std::string exact = WheelNumbers::ScaledMultipleText(_degreeInput, _multiple);
+  const std::string degree_text = WheelNumbers::DegreeText(degreeInput_);
+  const int64_t whole = WheelNumbers::ScaledMultiple(degreeInput_, multiple_);
+  const std::string exact = WheelNumbers::ScaledMultipleText(degreeInput_, multiple_);
 
   multiple.SetLocalPosition(Vec2(0));
-  SetText(multiple, _multiple);
+  SetText(multiple, multiple_);
   SetText(result, "");
   result.SetOffset(kDegreeSlideFrom);
-  quence = Sequence().SetAutoKill(false).Pause();
-  quence.Append(Animate(multiple).MoveLocalX(kMultipleAside, MultipleMoveTime).SetEase(Ease::Linear));
-  quence.AppendCallback([this, &result, degree_text] { SetText(result, Format("x{0}=", degree_text)); });
-  quence.Append(Animate(result).MoveOffset(result_home, DegreeMoveTime).SetEase(Ease::Linear));
-  quence.Append(Tween::Number(*this, 0, 1, ValueChangeTime, [this, &result, degree_text, whole](float done) {
+  quence_ = Sequence().SetAutoKill(false).Pause();
+  quence_.Append(Animate(multiple).MoveLocalX(kMultipleAside, multiple_move_time).SetEase(Ease::Linear));
+  quence_.AppendCallback([this, &result, degree_text] { SetText(result, Format("x{0}=", degree_text)); });
+  quence_.Append(Animate(result).MoveOffset(result_home, degree_move_time).SetEase(Ease::Linear));
+  quence_.Append(Tween::Number(*this, 0, 1, value_change_time, [this, &result, degree_text, whole](float done) {
     SetText(result,
             Format("x{0}={1}", degree_text, static_cast<int64_t>(std::floor(done * static_cast<double>(whole)))));
   }));
-  quence.AppendCallback(
+  quence_.AppendCallback(
       [this, &result, degree_text, exact] { SetText(result, Format("x{0}={1}", degree_text, exact)); });
-  quence.AppendInterval(StayTime);
-  quence.OnComplete([this] { endAnimation(); });
-  quence.Play();
+  quence_.AppendInterval(stay_time);
+  quence_.OnComplete([this] { EndAnimation(); });
+  quence_.Play();
 }
 
-void LotteryTurntableOther::endAnimation() {
+void LotteryTurntableOther::EndAnimation() {
   if (std::exchange(ended_, true)) return;
   GetNode().Destroy();
-  if (action) action();
+  if (action_) action_();
 }
 
-void LotteryTurntableOther::onPlayerLeave(const PlayerLeft& event) {
-  if (event.Player != mRoomPlayer || ended_) return;
+void LotteryTurntableOther::OnPlayerLeave(const PlayerLeft& event) {
+  if (event.Player != mRoomPlayer_ || ended_) return;
   ended_ = true;
-  quence.Kill();
+  quence_.Kill();
   GetNode().Destroy();
 }
 

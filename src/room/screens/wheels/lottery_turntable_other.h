@@ -15,29 +15,29 @@ struct PlayerLeft;
 
 class LotteryTurntableOther final : public Panel {
  public:
-  static constexpr int32_t TEN_THOUSAND = 10'000;
+  static constexpr int32_t kTenThousand = 10'000;
 
-  void SetParameters(int32_t configId, int32_t multiple, int32_t degree, int64_t deltaCurrency,
-                     std::function<void()> action, RoomPlayerPtr roomPlayer);
-  const RoomPlayerPtr& Player() const { return mRoomPlayer; }
+  void SetParameters(int32_t config_id, int32_t multiple, int32_t degree, int64_t delta_currency,
+                     std::function<void()> action, RoomPlayerPtr room_player);
+  const RoomPlayerPtr& Player() const { return mRoomPlayer_; }
 
-  float MultipleMoveTime = 1;
-  float DegreeMoveTime = 1;
-  float ValueChangeTime = 5;
-  float StayTime = 0.8f;
+  float multiple_move_time = 1;
+  float degree_move_time = 1;
+  float value_change_time = 5;
+  float stay_time = 0.8f;
 
  private:
   void OnAwake() override;
-  void setAnimation();
-  void endAnimation();
-  void onPlayerLeave(const PlayerLeft& event);
+  void SetAnimation();
+  void EndAnimation();
+  void OnPlayerLeave(const PlayerLeft& event);
 
-  int32_t _multiple = 0;
-  int32_t _degreeInput = 0;
-  float _degree = 0;
-  std::function<void()> action;
-  Tween quence;
-  RoomPlayerPtr mRoomPlayer;
+  int32_t multiple_ = 0;
+  int32_t degreeInput_ = 0;
+  float degree_ = 0;
+  std::function<void()> action_;
+  Tween quence_;
+  RoomPlayerPtr mRoomPlayer_;
   bool ended_ = false;
 };
 

@@ -73,26 +73,26 @@ CreateBombItem BombItemOf(EnumCreateBombType type, const Wheel& event) {
 }  // namespace
 
 void RewardWheelQueue::OnAwake() {
-  Listen<FishWheel1>(&RewardWheelQueue::slotMachineFish);
-  Listen<FishWheel2>(&RewardWheelQueue::showFishWheel2);
-  Listen<FishWheel3>(&RewardWheelQueue::showFishWheel3);
-  Listen<FishRemoved>(&RewardWheelQueue::fishRemove);
-  Listen<BossCreated>(&RewardWheelQueue::bossCreate);
-  Listen<BossCreateGold>(&RewardWheelQueue::bossCreateGold);
-  Listen<BossDestroyed>(&RewardWheelQueue::bossDestroy);
-  Listen<BossKilled>(&RewardWheelQueue::bossKill);
-  Listen<HornBossBorn>(&RewardWheelQueue::onHornBossBorn);
-  Listen<HornBossDead>(&RewardWheelQueue::onHornBossDead);
-  Listen(MsgType::ROOM_TREASURE_GAME_ENTER, &RewardWheelQueue::enterTreasureGame);
-  Listen<PlayerLeft>(&RewardWheelQueue::onPlayerLeave);
-  Listen<HornWheelResult>(&RewardWheelQueue::onHornWheelResult);
+  Listen<FishWheel1>(&RewardWheelQueue::SlotMachineFish);
+  Listen<FishWheel2>(&RewardWheelQueue::ShowFishWheel2);
+  Listen<FishWheel3>(&RewardWheelQueue::ShowFishWheel3);
+  Listen<FishRemoved>(&RewardWheelQueue::FishRemove);
+  Listen<BossCreated>(&RewardWheelQueue::BossCreate);
+  Listen<BossCreateGold>(&RewardWheelQueue::OnBossCreateGold);
+  Listen<BossDestroyed>(&RewardWheelQueue::BossDestroy);
+  Listen<BossKilled>(&RewardWheelQueue::BossKill);
+  Listen<HornBossBorn>(&RewardWheelQueue::OnHornBossBorn);
+  Listen<HornBossDead>(&RewardWheelQueue::OnHornBossDead);
+  Listen(msg_type::ROOM_TREASURE_GAME_ENTER, &RewardWheelQueue::EnterTreasureGame);
+  Listen<PlayerLeft>(&RewardWheelQueue::OnPlayerLeave);
+  Listen<HornWheelResult>(&RewardWheelQueue::OnHornWheelResult);
 }
 
 FishingCommonUI& RewardWheelQueue::Screen() const { return GetNode().Require<FishingCommonUI>(); }
 
 bool RewardWheelQueue::Seated(const RoomPlayerPtr& player) {
   const FishingRoomModule* module = FindRoomModule();
-  return player && module && module->GetPlayerBySeatId(player->ServerSeat) == player;
+  return player && module && module->GetPlayerBySeatId(player->server_seat) == player;
 }
 
 FishRoomPlayersProperty& RewardWheelQueue::Seats() const {
@@ -100,35 +100,35 @@ FishRoomPlayersProperty& RewardWheelQueue::Seats() const {
 }
 
 bool RewardWheelQueue::EnergyRoom() const {
-  const auto room = TFishRoomHelper::GetRow(Sys().RoomConfigID);
+  const auto room = TFishRoomHelper::GetRow(Sys().room_config_id);
   return room && room->Type == EnumFishingRoomType::Energy;
 }
 
 void RewardWheelQueue::RestoreRoomMusic() const {
-  if (const auto room = TFishRoomHelper::GetRow(Sys().RoomConfigID))
+  if (const auto room = TFishRoomHelper::GetRow(Sys().room_config_id))
     PlayMusic(Format("fishRoom_{0}", static_cast<int>(room->Type)));
 }
 
-void RewardWheelQueue::slotMachineFish(const FishWheel1& event) {
+void RewardWheelQueue::SlotMachineFish(const FishWheel1& event) {
   EnqueueBombItem(BombItemOf(EnumCreateBombType::SlotMachineFish, event));
 }
 
-void RewardWheelQueue::showFishWheel2(const FishWheel2& event) {
+void RewardWheelQueue::ShowFishWheel2(const FishWheel2& event) {
   CreateBombItem item = BombItemOf(EnumCreateBombType::TurntableFish, event);
   item.SetDegree(event.Degree);
   EnqueueBombItem(std::move(item));
 }
 
-void RewardWheelQueue::showFishWheel3(const FishWheel3& event) {
+void RewardWheelQueue::ShowFishWheel3(const FishWheel3& event) {
   CreateBombItem item = BombItemOf(EnumCreateBombType::HornBossFish, event);
   item.SetGunValue(event.GunValue);
   EnqueueBombItem(std::move(item));
 }
 
 void RewardWheelQueue::EnqueueBombItem(CreateBombItem item) {
-  bombItemQueue.push_back(std::move(item));
-  if (isShowBombItem) return;
-  isShowBombItem = true;
+  bombItemQueue_.push_back(std::move(item));
+  if (isShowBombItem_) return;
+  isShowBombItem_ = true;
   DequeueBombItem();
 }
 
@@ -137,27 +137,27 @@ void RewardWheelQueue::DequeueBombItem() {
   shown_wheel_ = {};
   shown_player_.reset();
   shown_horn_other_ = {};
-  while (!bombItemQueue.empty()) {
-    const CreateBombItem item = std::move(bombItemQueue.front());
-    bombItemQueue.pop_front();
+  while (!bombItemQueue_.empty()) {
+    const CreateBombItem item = std::move(bombItemQueue_.front());
+    bombItemQueue_.pop_front();
     // A win whose player has gone is not shown; the one behind it is.
     if (!Seated(item.GetPlayer())) continue;
     shown_player_ = item.GetPlayer();
     switch (item.GetBombType()) {
       case EnumCreateBombType::HornBossFish:
-        return hornBossWheel(item.GetMultiple(), item.GetDeltaGold(), item.GetPlayer(), item.GetFishConfigId(),
-                             item.GetGunValue());
+        return ShowHornBossWheel(item.GetMultiple(), item.GetDeltaGold(), item.GetPlayer(), item.GetFishConfigId(),
+                                 item.GetGunValue());
       case EnumCreateBombType::TurntableFish:
-        return fishWheelTwo(item.GetFishConfigId(), item.GetMultiple(), item.GetDegree(), item.GetDeltaGold(),
-                            item.GetPlayer());
+        return ShowFishWheelTwo(item.GetFishConfigId(), item.GetMultiple(), item.GetDegree(), item.GetDeltaGold(),
+                                item.GetPlayer());
       case EnumCreateBombType::SlotMachineFish:
-        return slotMachine(item.GetMultiple(), item.GetDeltaGold(), item.GetPlayer(), item.GetFishConfigId());
+        return ShowSlotMachine(item.GetMultiple(), item.GetDeltaGold(), item.GetPlayer(), item.GetFishConfigId());
       case EnumCreateBombType::CommonFish:
-        Log::Error("普通鱼不进转盘队列");
+        log::Error("普通鱼不进转盘队列");
         break;
     }
   }
-  isShowBombItem = false;
+  isShowBombItem_ = false;
 }
 
 std::function<void()> RewardWheelQueue::NextAfter(int ticket) {
@@ -176,8 +176,8 @@ void RewardWheelQueue::Coins(const RoomPlayerPtr& player, int32_t multiple, Vec3
   if (Seated(player)) Screen().CreateImageGold(player, multiple, from, amount);
 }
 
-void RewardWheelQueue::BigWin(const RoomPlayerPtr& player, int32_t configId, int64_t amount) {
-  const auto row = TFishHelper::GetRow(configId);
+void RewardWheelQueue::BigWin(const RoomPlayerPtr& player, int32_t config_id, int64_t amount) {
+  const auto row = TFishHelper::GetRow(config_id);
   if (Seated(player)) Screen().CreateBomb(player, row ? row->GoldWheel : EnumFishEffect::Common, amount);
 }
 
@@ -198,64 +198,64 @@ Ref<Node> RewardWheelQueue::Place(std::string_view path, Node& layer, Vec3 at) {
   return made;
 }
 
-void RewardWheelQueue::slotMachine(int32_t multiple, int64_t deltaCurrency, const RoomPlayerPtr& player,
-                                   int32_t configId) {
+void RewardWheelQueue::ShowSlotMachine(int32_t multiple, int64_t delta_currency, const RoomPlayerPtr& player,
+                                       int32_t config_id) {
   const bool own = player->IsPlayerself();
   const std::string path =
       own ? EnergyRoom() ? "UIControl/slotMachine_Machine" : "UIControl/slotMachine" : "UIControl/slotMachine_Other";
   const Vec3 at = SeatPoint(player);
   shown_wheel_ = Place(path, TopT(), at);
-  if (!shown_wheel_) return PayWheel(player, multiple, at, deltaCurrency);
+  if (!shown_wheel_) return PayWheel(player, multiple, at, delta_currency);
   const int ticket = ticket_;
   shown_wheel_->Require<SlotMachine>().SetParameters(
-      multiple, deltaCurrency,
-      [this, ticket, player, multiple, at, deltaCurrency, configId] {
+      multiple, delta_currency,
+      [this, ticket, player, multiple, at, delta_currency, config_id] {
         if (ticket != ticket_) return;
-        PayWheel(player, multiple, at, deltaCurrency);
-        BigWin(player, configId, deltaCurrency);
+        PayWheel(player, multiple, at, delta_currency);
+        BigWin(player, config_id, delta_currency);
       },
       player);
 }
 
-void RewardWheelQueue::fishWheelTwo(int32_t configId, int32_t multiple, int32_t degree, int64_t deltaCurrency,
-                                    const RoomPlayerPtr& player) {
+void RewardWheelQueue::ShowFishWheelTwo(int32_t config_id, int32_t multiple, int32_t degree, int64_t delta_currency,
+                                        const RoomPlayerPtr& player) {
   const int64_t scaled = WheelNumbers::ScaledMultiple(degree, multiple);
   const auto shown = static_cast<int32_t>(std::clamp<int64_t>(scaled, 0, INT32_MAX));
   const int ticket = ticket_;
-  auto finished = [this, ticket, player, shown, deltaCurrency, configId] {
+  auto finished = [this, ticket, player, shown, delta_currency, config_id] {
     if (ticket != ticket_) return;
-    PayWheel(player, shown, Vec3(0), deltaCurrency);
-    BigWin(player, configId, deltaCurrency);
+    PayWheel(player, shown, Vec3(0), delta_currency);
+    BigWin(player, config_id, delta_currency);
   };
   if (player->IsPlayerself()) {
     shown_wheel_ = Place("UIControl/lotteryTurntable", TopT(), Vec3(0));
     if (!shown_wheel_) return finished();
-    shown_wheel_->Require<LotteryTurntable>().SetParameters(configId, multiple, degree, deltaCurrency, finished,
+    shown_wheel_->Require<LotteryTurntable>().SetParameters(config_id, multiple, degree, delta_currency, finished,
                                                             player);
   } else {
     shown_wheel_ = Place("UIControl/lotteryTurntable_Other", TopT(), SeatPoint(player));
     if (!shown_wheel_) return finished();
-    shown_wheel_->Require<LotteryTurntableOther>().SetParameters(configId, multiple, degree, deltaCurrency, finished,
+    shown_wheel_->Require<LotteryTurntableOther>().SetParameters(config_id, multiple, degree, delta_currency, finished,
                                                                  player);
   }
 }
 
-void RewardWheelQueue::hornBossWheel(int32_t multiple, int64_t deltaCurrency, const RoomPlayerPtr& player,
-                                     int32_t configId, int64_t gunValue) {
+void RewardWheelQueue::ShowHornBossWheel(int32_t multiple, int64_t delta_currency, const RoomPlayerPtr& player,
+                                         int32_t config_id, int64_t gun_value) {
   const int ticket = ticket_;
   if (!player->IsPlayerself()) {
     const Vec3 at = SeatPoint(player);
     shown_wheel_ = Place("UIControl/hornBossWheel_Other", TopT(), at);
-    if (!shown_wheel_) return PayWheel(player, multiple, at, deltaCurrency);
+    if (!shown_wheel_) return PayWheel(player, multiple, at, delta_currency);
     shown_wheel_->SetLocalScale(kOtherHornScale);
     auto& wheel = shown_wheel_->Require<HornBossWheelOther>();
     shown_horn_other_ = &wheel;
     wheel.SetParameters(
         [this, ticket, player, multiple, at](int64_t amount, const std::vector<ItemInfo>& items) {
-          if (ticket == ticket_) hornBossPaid(player, multiple, at, amount, items);
+          if (ticket == ticket_) HornBossPaid(player, multiple, at, amount, items);
         },
         player);
-    if (const auto early = early_horn_results_.find(player->ServerSeat); early != early_horn_results_.end()) {
+    if (const auto early = early_horn_results_.find(player->server_seat); early != early_horn_results_.end()) {
       HornResult result = std::move(early->second);
       early_horn_results_.erase(early);
       wheel.PlayResult(result.multiple, result.currency_delta, std::move(result.items));
@@ -263,37 +263,37 @@ void RewardWheelQueue::hornBossWheel(int32_t multiple, int64_t deltaCurrency, co
     return;
   }
 
-  Raise(MsgType::ROOM_FORCE_CANCEL_ALL_STATE);
+  Raise(msg_type::ROOM_FORCE_CANCEL_ALL_STATE);
   shown_wheel_ = Place("UIControl/hornBossWheel", TopT(), Vec3(0));
   // In an energy room the win is magic value, of which whole magic items are traded out; the rest flies as coins.
   // A normal room's win is coins, which are never traded.
   const bool energy = EnergyRoom();
   std::optional<ItemInfo> traded;
-  const int64_t rest = energy ? Screen().calculateAutoMagicTradeOut(deltaCurrency, traded) : deltaCurrency;
+  const int64_t rest = energy ? Screen().CalculateAutoMagicTradeOut(delta_currency, traded) : delta_currency;
   std::vector<ItemInfo> items;
   if (traded) items.push_back(*traded);
-  auto closed = [this, ticket, player, multiple, deltaCurrency, energy] {
+  auto closed = [this, ticket, player, multiple, delta_currency, energy] {
     if (ticket != ticket_) return;
     std::optional<ItemInfo> item;
-    const int64_t coins = energy ? Screen().autoMagicTradeOut(deltaCurrency, item) : deltaCurrency;
+    const int64_t coins = energy ? Screen().AutoMagicTradeOut(delta_currency, item) : delta_currency;
     PayWheel(player, multiple, Vec3(0), coins);
   };
-  auto finished = [this, ticket, configId, gunValue, multiple, rest, items, closed] {
+  auto finished = [this, ticket, config_id, gun_value, multiple, rest, items, closed] {
     if (ticket != ticket_) return;
     if (const Ref<Node> panel = Place("UIControl/hornBossResult", TopT(), Vec3(0))) {
       shown_wheel_ = panel;
-      panel->Require<HornBossResultShow>().SetParameters(configId, gunValue, multiple, rest, items, closed);
+      panel->Require<HornBossResultShow>().SetParameters(config_id, gun_value, multiple, rest, items, closed);
     } else {
       closed();
     }
     if (FishingRoomModule* module = FindRoomModule())
-      module->SendHornWheelResultRpt(configId, gunValue, multiple, rest, items);
+      module->SendHornWheelResultRpt(config_id, gun_value, multiple, rest, items);
   };
   if (!shown_wheel_) return finished();
-  shown_wheel_->Require<HornBossWheel>().SetParameters(multiple, deltaCurrency, finished, player);
+  shown_wheel_->Require<HornBossWheel>().SetParameters(multiple, delta_currency, finished, player);
 }
 
-void RewardWheelQueue::hornBossPaid(const RoomPlayerPtr& player, int32_t multiple, Vec3 from, int64_t amount,
+void RewardWheelQueue::HornBossPaid(const RoomPlayerPtr& player, int32_t multiple, Vec3 from, int64_t amount,
                                     const std::vector<ItemInfo>& items) {
   PayWheel(player, multiple, from, amount);
   if (items.empty() || !Seated(player)) return;
@@ -315,35 +315,35 @@ void RewardWheelQueue::hornBossPaid(const RoomPlayerPtr& player, int32_t multipl
   }
 }
 
-void RewardWheelQueue::onHornWheelResult(const HornWheelResult& event) {
+void RewardWheelQueue::OnHornWheelResult(const HornWheelResult& event) {
   const int32_t seat = event.SeatId;
-  if (shown_horn_other_ && shown_horn_other_->Player() && shown_horn_other_->Player()->ServerSeat == seat) return;
+  if (shown_horn_other_ && shown_horn_other_->Player() && shown_horn_other_->Player()->server_seat == seat) return;
   // Kept only for a horn-boss wheel of that seat that waits its turn.
-  const bool awaited = std::ranges::any_of(bombItemQueue, [seat](const CreateBombItem& item) {
+  const bool awaited = std::ranges::any_of(bombItemQueue_, [seat](const CreateBombItem& item) {
     return item.GetBombType() == EnumCreateBombType::HornBossFish && item.GetPlayer() &&
-           item.GetPlayer()->ServerSeat == seat;
+           item.GetPlayer()->server_seat == seat;
   });
   if (!awaited) return;
   early_horn_results_[seat] = {event.Multiple, event.CurrencyDelta,
                                event.Items ? *event.Items : std::vector<ItemInfo>{}};
 }
 
-void RewardWheelQueue::onPlayerLeave(const PlayerLeft& event) {
+void RewardWheelQueue::OnPlayerLeave(const PlayerLeft& event) {
   const auto player = event.Player;
   if (!player) return;
-  std::erase_if(bombItemQueue, [&](const CreateBombItem& item) { return item.GetPlayer() == player; });
-  early_horn_results_.erase(player->ServerSeat);
-  if (!isShowBombItem || shown_player_ != player) return;
+  std::erase_if(bombItemQueue_, [&](const CreateBombItem& item) { return item.GetPlayer() == player; });
+  early_horn_results_.erase(player->server_seat);
+  if (!isShowBombItem_ || shown_player_ != player) return;
   if (shown_wheel_) shown_wheel_->Destroy();
   DequeueBombItem();
 }
 
-void RewardWheelQueue::fishRemove(const FishRemoved& event) {
+void RewardWheelQueue::FishRemove(const FishRemoved& event) {
   const auto player = event.Player;
   if (event.Reason == kRemovedTogether) {
     for (const RoomFishPtr& fish : event.FishList) {
       if (!fish) continue;
-      const auto row = TFishHelper::GetRow(fish->ConfigID);
+      const auto row = TFishHelper::GetRow(fish->config_id);
       const FishSnapshotInfo& at = fish->SnapshotInfo();
       Coins(player, row ? row->Multiple : 0, Screen().SeaPoint({at.x, at.y}), 0);
     }
@@ -355,9 +355,9 @@ void RewardWheelQueue::fishRemove(const FishRemoved& event) {
   }
 }
 
-void RewardWheelQueue::bossCreate(const BossCreated& event) {
+void RewardWheelQueue::BossCreate(const BossCreated& event) {
   const auto boss = event.Boss;
-  const auto row = boss ? TFishBossHelper::GetRow(boss->ConfigID) : nullptr;
+  const auto row = boss ? TFishBossHelper::GetRow(boss->config_id) : nullptr;
   if (row) {
     // A panel, under the wheels that may stand over it.
     if (const Ref<Node> bar = Resources().LoadInstance("UIControl/worldBossBlood", &GetNode())) {
@@ -369,7 +369,7 @@ void RewardWheelQueue::bossCreate(const BossCreated& event) {
   PlayMusic("WorldBoss");
 }
 
-void RewardWheelQueue::bossCreateGold(const BossCreateGold& event) {
+void RewardWheelQueue::OnBossCreateGold(const BossCreateGold& event) {
   Vec3 from = kBossCoinsFrom;
   const FishSpawn* spawn = FishSpawn::Instance();
   const Ref<FishBase> view = spawn ? spawn->FindFishById(-1) : Ref<FishBase>();
@@ -381,22 +381,22 @@ void RewardWheelQueue::bossCreateGold(const BossCreateGold& event) {
   Coins(event.Player, 0, from, event.DeltaGold);
 }
 
-void RewardWheelQueue::playBossLeave(const std::string& name) {
+void RewardWheelQueue::PlayBossLeave(const std::string& name) {
   const Ref<Node> banner = Pools().Spawn("UIControl/worldBossExit", EffectT());
   if (!banner) return;
   SetText(banner->Child("txtFishName"), "[" + name + "]已经离场");
   Invoke(kLeaveBannerSeconds, [banner] { Pools().Unspawn(banner); });
 }
 
-void RewardWheelQueue::bossDestroy(const BossDestroyed& event) {
+void RewardWheelQueue::BossDestroy(const BossDestroyed& event) {
   if (FishingRoomModule* module = FindRoomModule()) module->SendBossNextAppearTimeReq();
   if (event.Reason == kBossTimeOver) {
-    if (const auto row = TFishBossHelper::GetRow(event.Id)) playBossLeave(row->Name);
+    if (const auto row = TFishBossHelper::GetRow(event.Id)) PlayBossLeave(row->Name);
   }
   RestoreRoomMusic();
 }
 
-void RewardWheelQueue::bossKill(const BossKilled& event) {
+void RewardWheelQueue::BossKill(const BossKilled& event) {
   const FishingRoomModule* module = FindRoomModule();
   const int64_t delta = event.Delta;
   const std::vector<ItemInfo> items = event.ItemList ? *event.ItemList : std::vector<ItemInfo>{};
@@ -407,19 +407,19 @@ void RewardWheelQueue::bossKill(const BossKilled& event) {
   });
   if (delta > 0) {
     // The boss leaves with its kill; the notice names it for when the room holds it no longer.
-    const int32_t boss_id = module && module->GetBoss() ? module->GetBoss()->ConfigID : event.Id;
+    const int32_t boss_id = module && module->GetBoss() ? module->GetBoss()->config_id : event.Id;
     UI().OpenUI(
-        EnumUIType::WorldBossResultUI,
+        enum_ui_type::WorldBossResultUI,
         {ValueMap{{"BossId", boss_id}, {"Rank", event.Rank}, {"Delta", delta}, {"OnClose", Value::Of(on_close)}}});
-  } else if (UI().FindUIByUIType(EnumUIType::WorldBossRankUI)) {
+  } else if (UI().FindUIByUIType(enum_ui_type::WorldBossRankUI)) {
     Net().SendBossRankReq();
   } else {
-    UI().OpenUI(EnumUIType::WorldBossRankUI, {ValueMap{{"OnClose", Value::Of(on_close)}}});
+    UI().OpenUI(enum_ui_type::WorldBossRankUI, {ValueMap{{"OnClose", Value::Of(on_close)}}});
   }
   RestoreRoomMusic();
 }
 
-void RewardWheelQueue::onHornBossBorn(const HornBossBorn& event) {
+void RewardWheelQueue::OnHornBossBorn(const HornBossBorn& event) {
   const auto row = TFishHelper::GetRow(event.ConfigId);
   const float delay = row && row->BirthDelay.size() > kBirthDelayOfObject
                           ? static_cast<float>(row->BirthDelay[kBirthDelayOfObject]) * kSecondsPerMs
@@ -432,19 +432,19 @@ void RewardWheelQueue::onHornBossBorn(const HornBossBorn& event) {
   });
 }
 
-void RewardWheelQueue::onHornBossDead(const HornBossDead& event) {
+void RewardWheelQueue::OnHornBossDead(const HornBossDead& event) {
   if (event.Reason != kHornBossGotAway) return;
-  if (const auto row = TFishHelper::GetRow(event.ConfigId)) playBossLeave(row->Name);
+  if (const auto row = TFishHelper::GetRow(event.ConfigId)) PlayBossLeave(row->Name);
 }
 
-void RewardWheelQueue::enterTreasureGame() {
-  treasureForeshowUI = Place("UIPrefab/AgateForeshowUI", TopT(), Vec3(0));
+void RewardWheelQueue::EnterTreasureGame() {
+  treasureForeshowUI_ = Place("UIPrefab/AgateForeshowUI", TopT(), Vec3(0));
   Invoke(kTreasureForeshowSeconds, [this] { CreateTreasureGameUI(); });
 }
 
 void RewardWheelQueue::CreateTreasureGameUI() {
-  if (treasureForeshowUI) treasureForeshowUI->Destroy();
-  UI().OpenUI(EnumUIType::AgateMainUI);
+  if (treasureForeshowUI_) treasureForeshowUI_->Destroy();
+  UI().OpenUI(enum_ui_type::AgateMainUI);
 }
 
 }  // namespace coral

@@ -55,8 +55,8 @@ class RewardWheelQueue final : public Panel {
   void EnqueueBombItem(CreateBombItem item);
   void DequeueBombItem();
 
-  bool IsShowing() const { return isShowBombItem; }
-  size_t Waiting() const { return bombItemQueue.size(); }
+  bool IsShowing() const { return isShowBombItem_; }
+  size_t Waiting() const { return bombItemQueue_.size(); }
   // The wheel on screen, if any.
   Ref<Node> ShownWheel() const { return shown_wheel_; }
 
@@ -69,36 +69,36 @@ class RewardWheelQueue final : public Panel {
 
   void OnAwake() override;
 
-  void slotMachineFish(const FishWheel1& event);
-  void showFishWheel2(const FishWheel2& event);
-  void showFishWheel3(const FishWheel3& event);
-  void fishRemove(const FishRemoved& event);
-  void bossCreate(const BossCreated& event);
-  void bossCreateGold(const BossCreateGold& event);
-  void bossDestroy(const BossDestroyed& event);
-  void bossKill(const BossKilled& event);
-  void onHornBossBorn(const HornBossBorn& event);
-  void onHornBossDead(const HornBossDead& event);
-  void enterTreasureGame();
+  void SlotMachineFish(const FishWheel1& event);
+  void ShowFishWheel2(const FishWheel2& event);
+  void ShowFishWheel3(const FishWheel3& event);
+  void FishRemove(const FishRemoved& event);
+  void BossCreate(const BossCreated& event);
+  void OnBossCreateGold(const BossCreateGold& event);
+  void BossDestroy(const BossDestroyed& event);
+  void BossKill(const BossKilled& event);
+  void OnHornBossBorn(const HornBossBorn& event);
+  void OnHornBossDead(const HornBossDead& event);
+  void EnterTreasureGame();
   void CreateTreasureGameUI();
-  void onPlayerLeave(const PlayerLeft& event);
-  void onHornWheelResult(const HornWheelResult& event);
+  void OnPlayerLeave(const PlayerLeft& event);
+  void OnHornWheelResult(const HornWheelResult& event);
 
-  void slotMachine(int32_t multiple, int64_t deltaCurrency, const RoomPlayerPtr& player, int32_t configId);
-  void fishWheelTwo(int32_t configId, int32_t multiple, int32_t degree, int64_t deltaCurrency,
-                    const RoomPlayerPtr& player);
-  void hornBossWheel(int32_t multiple, int64_t deltaCurrency, const RoomPlayerPtr& player, int32_t configId,
-                     int64_t gunValue);
-  void hornBossPaid(const RoomPlayerPtr& player, int32_t multiple, Vec3 from, int64_t amount,
+  void ShowSlotMachine(int32_t multiple, int64_t delta_currency, const RoomPlayerPtr& player, int32_t config_id);
+  void ShowFishWheelTwo(int32_t config_id, int32_t multiple, int32_t degree, int64_t delta_currency,
+                        const RoomPlayerPtr& player);
+  void ShowHornBossWheel(int32_t multiple, int64_t delta_currency, const RoomPlayerPtr& player, int32_t config_id,
+                         int64_t gun_value);
+  void HornBossPaid(const RoomPlayerPtr& player, int32_t multiple, Vec3 from, int64_t amount,
                     const std::vector<ItemInfo>& items);
-  void playBossLeave(const std::string& name);
+  void PlayBossLeave(const std::string& name);
   void RestoreRoomMusic() const;
 
   // Coins to the seat; the follow-up goes on with the queue unless the wheel was already given up.
   void PayWheel(const RoomPlayerPtr& player, int32_t multiple, Vec3 from, int64_t amount);
   void Coins(const RoomPlayerPtr& player, int32_t multiple, Vec3 from, int64_t amount);
   // The big-win display that the caught fish's row asks for.
-  void BigWin(const RoomPlayerPtr& player, int32_t configId, int64_t amount);
+  void BigWin(const RoomPlayerPtr& player, int32_t config_id, int64_t amount);
   // Whether the player still sits in the room.
   static bool Seated(const RoomPlayerPtr& player);
   // The room screen this belongs to, whose effects it plays.
@@ -113,15 +113,15 @@ class RewardWheelQueue final : public Panel {
   Node& DownT() const { return Child("down"); }
   Node& EffectT() const { return Child("effect"); }
 
-  std::deque<CreateBombItem> bombItemQueue;
-  bool isShowBombItem = false;
+  std::deque<CreateBombItem> bombItemQueue_;
+  bool isShowBombItem_ = false;
   // Each wheel shown takes the next ticket; a follow-up of an earlier one changes nothing.
   int ticket_ = 0;
   Ref<Node> shown_wheel_;
   RoomPlayerPtr shown_player_;
   Ref<HornBossWheelOther> shown_horn_other_;
   std::map<int32_t, HornResult> early_horn_results_;
-  Ref<Node> treasureForeshowUI;
+  Ref<Node> treasureForeshowUI_;
 };
 
 }  // namespace coral

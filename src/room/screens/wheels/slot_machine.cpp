@@ -24,88 +24,88 @@ constexpr float kStartRowsBack = 2.5f;
 }  // namespace
 
 void SlotMachine::Configure(const Value& fields) {
-  if (fields.Has("cyclesNum")) CyclesNum = fields["cyclesNum"].AsInt();
-  if (fields.Has("totalTurnTime")) TotalTurnTime = fields["totalTurnTime"].AsFloat();
-  if (fields.Has("delayTime")) DelayTime = fields["delayTime"].AsFloat();
-  if (fields.Has("stayTime")) StayTime = fields["stayTime"].AsFloat();
-  if (fields.Has("displayNum")) DisplayNum = fields["displayNum"].AsInt();
-  SlotMachineRunPrefab = fields["slotMachineRunPrefab"].AsShared<const Template>();
-  if (fields.Has("completeEff")) CompleteEff = fields["completeEff"].AsRef<Node>();
-  for (const Value& cycles : fields["turnsCycles"].AsList()) TurnsCycles.push_back(cycles.AsInt());
-  for (const Value& share : fields["turnsTime"].AsList()) TurnsTime.push_back(share.AsFloat());
-  for (const Value& ease : fields["cure"].AsList()) Cure.push_back(static_cast<Ease>(ease.AsInt()));
+  if (fields.Has("cyclesNum")) cycles_num = fields["cyclesNum"].AsInt();
+  if (fields.Has("totalTurnTime")) total_turn_time = fields["totalTurnTime"].AsFloat();
+  if (fields.Has("delayTime")) delay_time = fields["delayTime"].AsFloat();
+  if (fields.Has("stayTime")) stay_time = fields["stayTime"].AsFloat();
+  if (fields.Has("displayNum")) DisplayNum_ = fields["displayNum"].AsInt();
+  SlotMachineRunPrefab_ = fields["slotMachineRunPrefab"].AsShared<const Template>();
+  if (fields.Has("completeEff")) CompleteEff_ = fields["completeEff"].AsRef<Node>();
+  for (const Value& cycles : fields["turnsCycles"].AsList()) TurnsCycles_.push_back(cycles.AsInt());
+  for (const Value& share : fields["turnsTime"].AsList()) TurnsTime_.push_back(share.AsFloat());
+  for (const Value& ease : fields["cure"].AsList()) Cure_.push_back(static_cast<Ease>(ease.AsInt()));
 }
 
-void SlotMachine::OnAwake() { Listen<PlayerLeft>(&SlotMachine::onPlayerLeave); }
+void SlotMachine::OnAwake() { Listen<PlayerLeft>(&SlotMachine::OnPlayerLeave); }
 
-void SlotMachine::SetParameters(int32_t multiple, int64_t deltaCurrency, std::function<void()> action_,
-                                RoomPlayerPtr roomPlayer) {
-  action = std::move(action_);
-  mRoomPlayer = std::move(roomPlayer);
+void SlotMachine::SetParameters(int32_t multiple, int64_t delta_currency, std::function<void()> action,
+                                RoomPlayerPtr room_player) {
+  action_ = std::move(action);
+  mRoomPlayer_ = std::move(room_player);
   const std::vector<int32_t> digits = WheelNumbers::SlotDigits(multiple);
-  if (!SlotMachineRunPrefab || std::ssize(TurnsCycles) < kReelsAtMost || std::ssize(TurnsTime) < kReelsAtMost)
+  if (!SlotMachineRunPrefab_ || std::ssize(TurnsCycles_) < kReelsAtMost || std::ssize(TurnsTime_) < kReelsAtMost)
     throw std::logic_error("the slot machine's template lacks its reel or its reels' settings");
   Node& area = Child("rectArea");
   for (size_t i = 0; i < digits.size(); ++i) {
-    Node& reel = SlotMachineRunPrefab->Instantiate(&area);
-    itemList.push_back(reel.Child("rectList").GetOrAdd<DynamicInfinityList>());
+    Node& reel = SlotMachineRunPrefab_->Instantiate(&area);
+    itemList_.push_back(reel.Child("rectList").GetOrAdd<DynamicInfinityList>());
   }
-  std::ranges::reverse(itemList);
-  setAnimation(digits, deltaCurrency);
+  std::ranges::reverse(itemList_);
+  SetAnimation(digits, delta_currency);
 }
 
 int32_t SlotMachine::ShownDigit(size_t reel) const {
-  const DynamicInfinityList& list = *itemList.at(reel);
+  const DynamicInfinityList& list = *itemList_.at(reel);
   const std::vector<int32_t>& rows = list.GetDataProvider<int32_t>();
   const float middle = list.GetNode().Offset().y / list.GetBlockSizeY() + 1;
   const auto row = static_cast<size_t>(std::clamp<float>(std::floor(middle), 0, static_cast<float>(rows.size() - 1)));
   return rows[row] % 10;
 }
 
-void SlotMachine::setAnimation(const std::vector<int32_t>& digits, int64_t deltaCurrency) {
+void SlotMachine::SetAnimation(const std::vector<int32_t>& digits, int64_t delta_currency) {
   const auto reels = static_cast<int32_t>(digits.size());
   const Vec3 scale = GetNode().LocalScale();
   GetNode().SetLocalScale(0);
-  if (CompleteEff) CompleteEff->SetActive(false);
-  quence = Sequence().SetAutoKill(false).Pause();
-  quence.Append(Animate().Scale(scale, kPopSeconds).SetEase(Ease::OutBack));
-  quence.AppendInterval(DelayTime);
-  quence.AppendCallback([] { PlaySound("SlotMachine"); });
-  const float shares = std::accumulate(TurnsTime.begin(), TurnsTime.begin() + reels, 0.0f);
+  if (CompleteEff_) CompleteEff_->SetActive(false);
+  quence_ = Sequence().SetAutoKill(false).Pause();
+  quence_.Append(Animate().Scale(scale, kPopSeconds).SetEase(Ease::OutBack));
+  quence_.AppendInterval(delay_time);
+  quence_.AppendCallback([] { PlaySound("SlotMachine"); });
+  const float shares = std::accumulate(TurnsTime_.begin(), TurnsTime_.begin() + reels, 0.0f);
   for (int32_t i = 0; i < reels; ++i) {
-    DynamicInfinityList& list = *itemList[i];
-    const int32_t last = CyclesNum * TurnsCycles[i];
+    DynamicInfinityList& list = *itemList_[i];
+    const int32_t last = cycles_num * TurnsCycles_[i];
     std::vector<int32_t> rows;
-    for (int32_t value = last; value >= DisplayNum; --value) rows.push_back(value);
+    for (int32_t value = last; value >= DisplayNum_; --value) rows.push_back(value);
     list.SetDataProvider<SlotMachineItem>(std::move(rows));
     const float row = list.GetBlockSizeY();
     const float x = list.GetNode().Offset().x;
-    list.GetNode().SetOffset({x, (static_cast<float>(last - DisplayNum + 1) - kStartRowsBack) * row});
-    const float end = (static_cast<float>(CyclesNum - digits[i]) - kRowsAboveMiddle) * row;
-    const float seconds = shares > 0 ? TotalTurnTime * TurnsTime[i] / shares : 0;
-    const Ease ease = static_cast<size_t>(i) < Cure.size() ? Cure[i] : Ease::OutQuart;
-    quence.Append(Animate(list.GetNode()).MoveOffset({x, end}, seconds).SetEase(ease));
+    list.GetNode().SetOffset({x, (static_cast<float>(last - DisplayNum_ + 1) - kStartRowsBack) * row});
+    const float end = (static_cast<float>(cycles_num - digits[i]) - kRowsAboveMiddle) * row;
+    const float seconds = shares > 0 ? total_turn_time * TurnsTime_[i] / shares : 0;
+    const Ease ease = static_cast<size_t>(i) < Cure_.size() ? Cure_[i] : Ease::OutQuart;
+    quence_.Append(Animate(list.GetNode()).MoveOffset({x, end}, seconds).SetEase(ease));
   }
-  quence.AppendCallback([this] {
-    if (CompleteEff) CompleteEff->SetActive(true);
+  quence_.AppendCallback([this] {
+    if (CompleteEff_) CompleteEff_->SetActive(true);
   });
-  quence.AppendInterval(StayTime);
-  quence.Append(Animate().Scale(scale * kGrowAtEnd, kPopSeconds).SetEase(Ease::OutQuart));
-  quence.OnComplete([this, deltaCurrency] { endAnimation(deltaCurrency); });
-  quence.SetDelay(DelayTime);
-  quence.Play();
+  quence_.AppendInterval(stay_time);
+  quence_.Append(Animate().Scale(scale * kGrowAtEnd, kPopSeconds).SetEase(Ease::OutQuart));
+  quence_.OnComplete([this, delta_currency] { EndAnimation(delta_currency); });
+  quence_.SetDelay(delay_time);
+  quence_.Play();
 }
 
-void SlotMachine::endAnimation(int64_t /*deltaCurrency*/) {
+void SlotMachine::EndAnimation(int64_t /*deltaCurrency*/) {
   if (std::exchange(ended_, true)) return;
   GetNode().Destroy();
-  if (action) action();
+  if (action_) action_();
 }
 
-void SlotMachine::onPlayerLeave(const PlayerLeft& event) {
-  if (event.Player != mRoomPlayer || ended_) return;
+void SlotMachine::OnPlayerLeave(const PlayerLeft& event) {
+  if (event.Player != mRoomPlayer_ || ended_) return;
   ended_ = true;
-  quence.Kill();
+  quence_.Kill();
   GetNode().Destroy();
 }
 

@@ -21,37 +21,37 @@ class SlotMachine final : public Panel {
  public:
   static constexpr int32_t kReelsAtMost = 4;
 
-  void SetParameters(int32_t multiple, int64_t deltaCurrency, std::function<void()> action, RoomPlayerPtr roomPlayer);
-  const RoomPlayerPtr& Player() const { return mRoomPlayer; }
+  void SetParameters(int32_t multiple, int64_t delta_currency, std::function<void()> action, RoomPlayerPtr room_player);
+  const RoomPlayerPtr& Player() const { return mRoomPlayer_; }
 
   // What the reels show: the digit in the middle of each reel's window, units reel first.
-  size_t ReelCount() const { return itemList.size(); }
+  size_t ReelCount() const { return itemList_.size(); }
   int32_t ShownDigit(size_t reel) const;
 
-  int32_t CyclesNum = 10;
-  float TotalTurnTime = 8.2f;
-  float DelayTime = 0.8f;
-  float StayTime = 0.8f;
+  int32_t cycles_num = 10;
+  float total_turn_time = 8.2f;
+  float delay_time = 0.8f;
+  float stay_time = 0.8f;
 
  private:
   void Configure(const Value& fields) override;
   void OnAwake() override;
 
-  void setAnimation(const std::vector<int32_t>& digits, int64_t deltaCurrency);
-  void endAnimation(int64_t deltaCurrency);
-  void onPlayerLeave(const PlayerLeft& event);
+  void SetAnimation(const std::vector<int32_t>& digits, int64_t delta_currency);
+  void EndAnimation(int64_t delta_currency);
+  void OnPlayerLeave(const PlayerLeft& event);
 
-  Tween quence;
+  Tween quence_;
   // Eases by index, one a reel.
-  std::vector<Ease> Cure;
-  TemplatePtr SlotMachineRunPrefab;
-  std::vector<int32_t> TurnsCycles;
-  std::vector<float> TurnsTime;
-  int32_t DisplayNum = 1;
-  Ref<Node> CompleteEff;
-  std::vector<Ref<DynamicInfinityList>> itemList;
-  std::function<void()> action;
-  RoomPlayerPtr mRoomPlayer;
+  std::vector<Ease> Cure_;
+  TemplatePtr SlotMachineRunPrefab_;
+  std::vector<int32_t> TurnsCycles_;
+  std::vector<float> TurnsTime_;
+  int32_t DisplayNum_ = 1;
+  Ref<Node> CompleteEff_;
+  std::vector<Ref<DynamicInfinityList>> itemList_;
+  std::function<void()> action_;
+  RoomPlayerPtr mRoomPlayer_;
   bool ended_ = false;
 };
 

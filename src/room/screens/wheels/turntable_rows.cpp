@@ -19,7 +19,7 @@ TurntableRows TurntableRows::Of(int32_t config_id) {
   TurntableRows rows;
   const auto fish = TFishHelper::GetRow(config_id);
   if (!fish || fish->Drop.empty() || fish->Drop.front().AsList().size() <= kDegrees) {
-    Log::Error("鱼 {0} 没有转盘配置", config_id);
+    log::Error("鱼 {0} 没有转盘配置", config_id);
     return rows;
   }
   const ValueList& drop = fish->Drop.front().AsList();

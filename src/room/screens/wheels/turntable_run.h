@@ -19,27 +19,27 @@ class DynamicInfinityList;
 
 class TurntableRun : public Panel {
  public:
-  static constexpr int32_t TEN_THOUSAND = 10'000;
+  static constexpr int32_t kTenThousand = 10'000;
 
   // Where the show has come to: the disc's angle, the degree in the column's marked row, and the result line.
   float DiscAngle() const;
   float MarkedDegree() const;
-  int32_t IndexOfMultiple() const { return _idxMultiple; }
+  int32_t IndexOfMultiple() const { return idxMultiple_; }
   bool Started() const { return start_.Started(); }
 
-  float DelayTime = 0.8f;
-  float StayTime = 0.8f;
-  int32_t DiscTurns = 1;
-  float DiscTime = 3;
-  float DeclineTime = 0.5f;
-  float TurnTime = 1.5f;
-  float MultipleMoveTime = 0.2f;
-  float DegreeMoveTime = 0.2f;
-  float ValueChangeTime = 1;
-  int32_t ScrollTurns = 3;
-  float CentralAngle = 22.5f;
+  float delay_time = 0.8f;
+  float stay_time = 0.8f;
+  int32_t disc_turns = 1;
+  float disc_time = 3;
+  float decline_time = 0.5f;
+  float turn_time = 1.5f;
+  float multiple_move_time = 0.2f;
+  float degree_move_time = 0.2f;
+  float value_change_time = 1;
+  int32_t scroll_turns = 3;
+  float central_angle = 22.5f;
   // The column's marked row, counted from the top of its window.
-  int32_t MarkedRow = 2;
+  int32_t marked_row = 2;
 
  protected:
   // The paths of a form's parts, and how far its result box drops.
@@ -57,7 +57,7 @@ class TurntableRun : public Panel {
   void Configure(const Value& fields) override;
 
   // Reads the rows of the fish, fills the disc and the column, and arms the show.
-  void Begin(int32_t configId, int32_t multiple, int32_t degree, std::function<void()> action);
+  void Begin(int32_t config_id, int32_t multiple, int32_t degree, std::function<void()> action);
 
   // A form's own steps: before the disc spins, as it stops, once the product is shown, and the last one.
   virtual void BeforeSpin(Tween& /*show*/) {}
@@ -72,23 +72,23 @@ class TurntableRun : public Panel {
   // Ends the show without finishing it.
   void Abandon();
 
-  int32_t _multiple = 0;
+  int32_t multiple_ = 0;
   // The degree as ten-thousandths.
-  int32_t _degreeInput = 0;
-  Tween quence;
+  int32_t degreeInput_ = 0;
+  Tween quence_;
 
  private:
-  void setAnimation();
-  void endAnimation();
+  void SetAnimation();
+  void EndAnimation();
 
   Parts parts_;
-  Ref<DynamicInfinityList> DynamicScript;
-  std::vector<Ref<Node>> txtNumArray;
-  int32_t _idxDegree = -1;
-  int32_t _idxMultiple = -1;
+  Ref<DynamicInfinityList> DynamicScript_;
+  std::vector<Ref<Node>> txtNumArray_;
+  int32_t idxDegree_ = -1;
+  int32_t idxMultiple_ = -1;
   // The fish's multiples and degrees.
   TurntableRows rows_;
-  std::function<void()> action;
+  std::function<void()> action_;
   TurntableStart start_;
   bool ended_ = false;
 };

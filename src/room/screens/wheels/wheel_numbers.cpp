@@ -41,7 +41,7 @@ std::vector<int32_t> WheelNumbers::SlotDigits(int32_t multiple) {
 std::array<int32_t, WheelNumbers::kHornDigits> WheelNumbers::HornDigits(int32_t multiple) {
   int64_t value = multiple;
   if (value < 0 || value > kHornHighest) {
-    Log::Error("号角boss倍数 {0} 超出四位", multiple);
+    log::Error("号角boss倍数 {0} 超出四位", multiple);
     value = std::llabs(value) % (kHornHighest + 1);
   }
   std::array<int32_t, kHornDigits> digits{};

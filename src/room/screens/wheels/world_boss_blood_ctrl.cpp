@@ -19,48 +19,48 @@ constexpr float kEasePerFrame = 0.025f;
 
 int32_t WorldBossBloodCtrl::Checked(int32_t blood) {
   if (blood >= 0 && blood <= kFullBlood) return blood;
-  Log::Error("世界boss血量 {0}% 超出范围", blood);
+  log::Error("世界boss血量 {0}% 超出范围", blood);
   return std::clamp(blood, 0, kFullBlood);
 }
 
 void WorldBossBloodCtrl::OnAwake() {
-  for (const Ref<Node>& layer : Child("BloodBg").Children()) lstRectBlood.push_back(layer);
-  Listen<BossBloodChanged>(&WorldBossBloodCtrl::onBloodChange);
-  Listen(MsgType::ROOM_BOSS_DESTROY, &WorldBossBloodCtrl::onBossDestroy);
+  for (const Ref<Node>& layer : Child("BloodBg").Children()) lstRectBlood_.push_back(layer);
+  Listen<BossBloodChanged>(&WorldBossBloodCtrl::OnBloodChange);
+  Listen(msg_type::ROOM_BOSS_DESTROY, &WorldBossBloodCtrl::OnBossDestroy);
 }
 
 void WorldBossBloodCtrl::Init(const TFishBoss& config, int32_t blood) {
   SetText("BossName", config.Name);
-  leftBlood = Checked(blood);
-  SetText("LeftBlood", Format("{0}%", leftBlood));
-  uiBlood = static_cast<float>(leftBlood) * kTenthsPerPercent;
-  setSlider();
+  leftBlood_ = Checked(blood);
+  SetText("LeftBlood", Format("{0}%", leftBlood_));
+  uiBlood_ = static_cast<float>(leftBlood_) * kTenthsPerPercent;
+  SetSlider();
 }
 
-void WorldBossBloodCtrl::setSlider() {
-  const auto layer = static_cast<size_t>(std::floor(uiBlood / kTenthsPerLayer));
-  if (layer >= lstRectBlood.size()) return;
+void WorldBossBloodCtrl::SetSlider() {
+  const auto layer = static_cast<size_t>(std::floor(uiBlood_ / kTenthsPerLayer));
+  if (layer >= lstRectBlood_.size()) return;
   ui::Slider& slider = Slider("BloodBg");
-  slider.SetFillNode(*lstRectBlood[layer]);
-  for (size_t above = lstRectBlood.size() - 1; above > layer; --above) lstRectBlood[above]->SetActive(false);
-  slider.SetValue(std::fmod(uiBlood, kTenthsPerLayer));
+  slider.SetFillNode(*lstRectBlood_[layer]);
+  for (size_t above = lstRectBlood_.size() - 1; above > layer; --above) lstRectBlood_[above]->SetActive(false);
+  slider.SetValue(std::fmod(uiBlood_, kTenthsPerLayer));
   SetText("LeftSlider", Format("x{0}", layer + 1));
 }
 
 void WorldBossBloodCtrl::OnUpdate(float /*seconds*/) {
-  Show("Blood", leftBlood > 0);
-  Show("Final", leftBlood <= 0);
-  const float target = static_cast<float>(leftBlood) * kTenthsPerPercent;
-  if (uiBlood <= target) return;
-  uiBlood += (target - uiBlood) * kEasePerFrame;
-  if (uiBlood >= 0) setSlider();
+  Show("Blood", leftBlood_ > 0);
+  Show("Final", leftBlood_ <= 0);
+  const float target = static_cast<float>(leftBlood_) * kTenthsPerPercent;
+  if (uiBlood_ <= target) return;
+  uiBlood_ += (target - uiBlood_) * kEasePerFrame;
+  if (uiBlood_ >= 0) SetSlider();
 }
 
-void WorldBossBloodCtrl::onBloodChange(const BossBloodChanged& event) {
-  leftBlood = Checked(event.NewValue);
-  SetText("LeftBlood", Format("{0}%", leftBlood));
+void WorldBossBloodCtrl::OnBloodChange(const BossBloodChanged& event) {
+  leftBlood_ = Checked(event.NewValue);
+  SetText("LeftBlood", Format("{0}%", leftBlood_));
 }
 
-void WorldBossBloodCtrl::onBossDestroy() { GetNode().Destroy(); }
+void WorldBossBloodCtrl::OnBossDestroy() { GetNode().Destroy(); }
 
 }  // namespace coral

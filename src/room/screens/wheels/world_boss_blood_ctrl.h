@@ -18,20 +18,20 @@ class WorldBossBloodCtrl final : public Panel {
 
   // The blood is a per cent; one out of 0 to 100 is logged and brought into it.
   void Init(const TFishBoss& config, int32_t blood);
-  float ShownBlood() const { return uiBlood; }
+  float ShownBlood() const { return uiBlood_; }
 
  private:
   void OnAwake() override;
   void OnUpdate(float seconds) override;
-  void setSlider();
-  void onBloodChange(const BossBloodChanged& event);
-  void onBossDestroy();
+  void SetSlider();
+  void OnBloodChange(const BossBloodChanged& event);
+  void OnBossDestroy();
   static int32_t Checked(int32_t blood);
 
-  std::vector<Ref<Node>> lstRectBlood;
-  int32_t leftBlood = 0;
+  std::vector<Ref<Node>> lstRectBlood_;
+  int32_t leftBlood_ = 0;
   // Tenths of a per cent.
-  float uiBlood = 0;
+  float uiBlood_ = 0;
 };
 
 }  // namespace coral

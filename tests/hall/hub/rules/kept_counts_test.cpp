@@ -9,7 +9,7 @@
 namespace coral {
 namespace {
 
-using KXPROTO::CLPFShopBuyCountItem;
+using kxproto::CLPFShopBuyCountItem;
 
 std::vector<int32_t> CountsOf(const std::vector<CLPFShopBuyCountItem>& counts) {
   std::vector<int32_t> numbers;
@@ -59,10 +59,10 @@ TEST(KeptCounts, ATasksPointsCountForItsOwnPeriod) {
                {1, 0, 10, 30},   {1, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(), 30},
                {2, -40, 10, -10}};
   for (const auto& [type, points, daily, weekly] : cases) {
-    ActiveInfo active{.DailyActiveValue = 10, .WeeklyActiveValue = 30};
+    ActiveInfo active{.daily_active_value = 10, .weekly_active_value = 30};
     AddActivity(active, type, points);
-    EXPECT_EQ(active.DailyActiveValue, daily) << type << " " << points;
-    EXPECT_EQ(active.WeeklyActiveValue, weekly) << type << " " << points;
+    EXPECT_EQ(active.daily_active_value, daily) << type << " " << points;
+    EXPECT_EQ(active.weekly_active_value, weekly) << type << " " << points;
   }
 }
 

@@ -48,39 +48,39 @@ TEST(LuckyNumberDraws, TheQueryUnpacksEachDrawnEntryAndLocksTheRest) {
   };
   for (const auto& test : cases) {
     const ShakeNumberInfo info = UnpackLuckyNumber(test.drawn, test.packed, 1, test.fetched);
-    EXPECT_EQ(info.NumberList, test.digits) << test.name;
-    EXPECT_EQ(info.BoxStateList, test.boxes) << test.name;
-    EXPECT_EQ(info.NumberLength, test.length) << test.name;
-    EXPECT_EQ(info.FetchedFlag, test.final_state) << test.name;
-    EXPECT_EQ(info.ActFlag, 1) << test.name;
+    EXPECT_EQ(info.number_list, test.digits) << test.name;
+    EXPECT_EQ(info.box_state_list, test.boxes) << test.name;
+    EXPECT_EQ(info.number_length, test.length) << test.name;
+    EXPECT_EQ(info.fetched_flag, test.final_state) << test.name;
+    EXPECT_EQ(info.act_flag, 1) << test.name;
   }
 }
 
 TEST(LuckyNumberDraws, ADrawFillsTheNextPlaceAndTheSeventhOpensTheFinalReward) {
   ShakeNumberInfo first = UnpackLuckyNumber(0, {}, 0, 0);
   ASSERT_TRUE(DrawDigit(first, 3));
-  EXPECT_EQ(first.NumberLength, 1);
-  EXPECT_EQ(first.NumberList, (Seven{3, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(first.BoxStateList, (Seven{0, 2, 2, 2, 2, 2, 2}));
-  EXPECT_EQ(first.FetchedFlag, ShakeNumberInfo::kFinalLocked);
+  EXPECT_EQ(first.number_length, 1);
+  EXPECT_EQ(first.number_list, (Seven{3, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(first.box_state_list, (Seven{0, 2, 2, 2, 2, 2, 2}));
+  EXPECT_EQ(first.fetched_flag, ShakeNumberInfo::kFinalLocked);
 
   ShakeNumberInfo info = UnpackLuckyNumber(5, std::vector<int8_t>{11, 12, 13, 14, 15}, 0, 0);
   ASSERT_TRUE(DrawDigit(info, 6));
-  EXPECT_EQ(info.NumberLength, 6);
-  EXPECT_EQ(info.NumberList[5], 6);
-  EXPECT_EQ(info.BoxStateList[5], ShakeNumberInfo::kBoxOpenable);
-  EXPECT_EQ(info.ActFlag, 1);
-  EXPECT_EQ(info.FetchedFlag, ShakeNumberInfo::kFinalLocked);  // one short
+  EXPECT_EQ(info.number_length, 6);
+  EXPECT_EQ(info.number_list[5], 6);
+  EXPECT_EQ(info.box_state_list[5], ShakeNumberInfo::kBoxOpenable);
+  EXPECT_EQ(info.act_flag, 1);
+  EXPECT_EQ(info.fetched_flag, ShakeNumberInfo::kFinalLocked);  // one short
 
   ASSERT_TRUE(DrawDigit(info, 7));
-  EXPECT_EQ(info.NumberLength, 7);
-  EXPECT_EQ(info.BoxStateList[6], ShakeNumberInfo::kBoxOpenable);
-  EXPECT_EQ(info.FetchedFlag, ShakeNumberInfo::kFinalFetchable);
+  EXPECT_EQ(info.number_length, 7);
+  EXPECT_EQ(info.box_state_list[6], ShakeNumberInfo::kBoxOpenable);
+  EXPECT_EQ(info.fetched_flag, ShakeNumberInfo::kFinalFetchable);
 
   const ShakeNumberInfo full = info;
   EXPECT_FALSE(DrawDigit(info, 8));
-  EXPECT_EQ(info.NumberList, full.NumberList);
-  EXPECT_EQ(info.NumberLength, 7);
+  EXPECT_EQ(info.number_list, full.number_list);
+  EXPECT_EQ(info.number_length, 7);
 }
 
 TEST(LuckyNumberDraws, OnlyOneOfTheSevenBoxesOpens) {
@@ -89,12 +89,12 @@ TEST(LuckyNumberDraws, OnlyOneOfTheSevenBoxesOpens) {
     ASSERT_TRUE(OpenBox(info, day));
     Seven boxes{};
     boxes[day] = ShakeNumberInfo::kBoxOpened;
-    EXPECT_EQ(info.BoxStateList, boxes) << day;
+    EXPECT_EQ(info.box_state_list, boxes) << day;
   }
   for (const int32_t day : {-1, 7, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
     ShakeNumberInfo info = UnpackLuckyNumber(7, std::vector<int8_t>{1, 2, 3, 4, 5, 6, 7}, 1, 0);
     EXPECT_FALSE(OpenBox(info, day));
-    EXPECT_EQ(info.BoxStateList, Seven{}) << day;
+    EXPECT_EQ(info.box_state_list, Seven{}) << day;
   }
 }
 

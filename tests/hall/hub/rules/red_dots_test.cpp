@@ -23,8 +23,8 @@ TEST(RedDots, TheGunInvestmentShowsATierLeftToBuyOrAReachedRewardNotFetched) {
     std::vector<int32_t> rewards;
     bool dot;
   } cases[] = {
-      {"no tier bought", {.MaxRechargeId = 0}, 2, rewards, true},
-      {"one short of the last tier", {.MaxRechargeId = 1}, 2, rewards, true},
+      {"no tier bought", {.max_recharge_id = 0}, 2, rewards, true},
+      {"one short of the last tier", {.max_recharge_id = 1}, 2, rewards, true},
       {"the last tier, 300 reached and not fetched", {2, 500, {100}}, 2, rewards, true},
       {"the last tier, all reached fetched", {2, 500, {100, 300}}, 2, rewards, false},
       {"exactly the next reward's value", {2, 1'000, {100, 300}}, 2, rewards, true},
@@ -66,9 +66,9 @@ TEST(RedDots, TheInsuranceShowsUntilBoughtAndThenAReachedRewardNotFetched) {
 
 ShakeNumberInfo Lucky(int32_t act, std::array<int32_t, 7> boxes, int32_t fetched) {
   ShakeNumberInfo info;
-  info.ActFlag = act;
-  info.BoxStateList = boxes;
-  info.FetchedFlag = fetched;
+  info.act_flag = act;
+  info.box_state_list = boxes;
+  info.fetched_flag = fetched;
   return info;
 }
 
@@ -103,7 +103,7 @@ TEST(RedDots, TheLuckyNumberShowsADigitToDrawABoxToOpenOrTheFinalReward) {
 }
 
 TaskInfo Task(int32_t id, int64_t progress, int32_t need, bool fetched = false) {
-  return {.Id = id, .CompleteNum = progress, .NeedNum = need, .CompleteFlag = fetched};
+  return {.id = id, .complete_num = progress, .need_num = need, .complete_flag = fetched};
 }
 
 TEST(RedDots, ATaskTypeShowsWhenAProgressHasReachedItsNeedAndTheRewardWaits) {
@@ -121,7 +121,7 @@ TEST(RedDots, ATaskTypeShowsWhenAProgressHasReachedItsNeedAndTheRewardWaits) {
       {"one short of the largest need", Task(1, kMaxInt - 1, kMaxInt), false},
   };
   for (const auto& test : cases) {
-    const TaskTable table = {{1, {}}, {2, {{test.task.Id, test.task}}}};
+    const TaskTable table = {{1, {}}, {2, {{test.task.id, test.task}}}};
     EXPECT_EQ(TypesWithRewards(table), test.waits ? std::vector<int32_t>{2} : std::vector<int32_t>{}) << test.name;
   }
   // Every type that holds one, in the table's order, each once.

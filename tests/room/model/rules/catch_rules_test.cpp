@@ -14,7 +14,7 @@ namespace {
 constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
 
 TEST(CatchItems, TheDiamondsFirstWhenThereAreAnyThenTheItemsInTheirOrder) {
-  const std::vector<KXPROTO::CLFRItemInfo> items = {{.item_id = 7, .item_sub_id = 2, .item_count = 3},
+  const std::vector<kxproto::CLFRItemInfo> items = {{.item_id = 7, .item_sub_id = 2, .item_count = 3},
                                                     {.item_id = 4, .item_sub_id = 1, .item_count = 1}};
   const ItemInfo first{7, 2, 3};
   const ItemInfo second{4, 1, 1};

@@ -16,7 +16,7 @@
 namespace coral::fire_rules {
 namespace {
 
-using namespace EnumUIType;
+using namespace enum_ui_type;
 
 TEST(AutomaticFire, AnyScreenOverTheRoomHoldsItButTheRoomsOwnAndTheMarquee) {
   struct Case {

@@ -20,7 +20,7 @@ TEST(Sea, TheStagesEdgesLieOnTheCanvasesAtEveryShapeAndSixteenNinthsIsTheStage) 
                         {{2400, 1080}, {1.25f, 1}},
                         {{2520, 1080}, {1.3125f, 1}}};
   for (const Case& c : cases) {
-    const Vec2 canvas = Screen::CanvasFor(c.window, false);
+    const Vec2 canvas = screen::CanvasFor(c.window, false);
     SCOPED_TRACE(Format("{0}x{1}", c.window.x, c.window.y));
     EXPECT_EQ(sea::Stretch(canvas), c.stretch);
     // The top right corner of the stage, and its bottom left.

@@ -13,39 +13,39 @@ namespace {
 TEST(Seats, EachOwnSeatDrawsTheTableWithItselfAtTheBottom) {
   struct Case {
     int32_t own;
-    std::array<int32_t, SeatHelper::kSeats> drawn;
+    std::array<int32_t, seat_helper::kSeats> drawn;
     bool turned;
     float shown_of_90;     // a server angle of 90 from the own seat, as drawn
     int32_t sent_of_45_7;  // a drawn angle of 45.7 as the server gets it
   };
   for (const Case& c : {Case{0, {0, 1, 2, 3}, false, 90, 45}, Case{1, {0, 1, 2, 3}, false, 90, 45},
                         Case{2, {2, 3, 0, 1}, true, 270, -135}, Case{3, {2, 3, 0, 1}, true, 270, -135}}) {
-    SeatHelper::SetMyServerSeatPosition(c.own);
-    EXPECT_EQ(SeatHelper::GetMyServerSeatPosition(), c.own);
-    EXPECT_EQ(SeatHelper::IsServerSeatNegative(), c.turned) << c.own;
-    EXPECT_EQ(SeatHelper::GetMyClientSeatPosition(), c.drawn[c.own]) << c.own;
-    EXPECT_LT(SeatHelper::GetMyClientSeatPosition(), 2) << "the own seat is at the bottom: " << c.own;
-    for (int32_t seat = 0; seat < SeatHelper::kSeats; ++seat) {
-      EXPECT_EQ(SeatHelper::ConvertServerSeatPositionToClient(seat), c.drawn[seat]) << c.own << " " << seat;
-      EXPECT_EQ(SeatHelper::ConvertClientSeatPositionToServer(c.drawn[seat]), seat) << c.own << " " << seat;
+    seat_helper::SetMyServerSeatPosition(c.own);
+    EXPECT_EQ(seat_helper::GetMyServerSeatPosition(), c.own);
+    EXPECT_EQ(seat_helper::IsServerSeatNegative(), c.turned) << c.own;
+    EXPECT_EQ(seat_helper::GetMyClientSeatPosition(), c.drawn[c.own]) << c.own;
+    EXPECT_LT(seat_helper::GetMyClientSeatPosition(), 2) << "the own seat is at the bottom: " << c.own;
+    for (int32_t seat = 0; seat < seat_helper::kSeats; ++seat) {
+      EXPECT_EQ(seat_helper::ConvertServerSeatPositionToClient(seat), c.drawn[seat]) << c.own << " " << seat;
+      EXPECT_EQ(seat_helper::ConvertClientSeatPositionToServer(c.drawn[seat]), seat) << c.own << " " << seat;
     }
     // A seat outside the table passes as it is.
     for (const int32_t outside : {-1, 4}) {
-      EXPECT_EQ(SeatHelper::ConvertServerSeatPositionToClient(outside), outside) << c.own;
+      EXPECT_EQ(seat_helper::ConvertServerSeatPositionToClient(outside), outside) << c.own;
     }
-    EXPECT_EQ(SeatHelper::ConvertServerAngleToDisplay(c.own, 90), c.shown_of_90) << c.own;
-    EXPECT_EQ(SeatHelper::ConvertDisplayAngleToServer(45.7f), c.sent_of_45_7) << c.own;
+    EXPECT_EQ(seat_helper::ConvertServerAngleToDisplay(c.own, 90), c.shown_of_90) << c.own;
+    EXPECT_EQ(seat_helper::ConvertDisplayAngleToServer(45.7f), c.sent_of_45_7) << c.own;
   }
-  SeatHelper::SetMyServerSeatPosition(0);
+  seat_helper::SetMyServerSeatPosition(0);
 }
 
 TEST(Seats, ASeatOutsideTheTableKeepsTheOwnSeatThatWas) {
   for (const int32_t outside : {-1, 4}) {
-    SeatHelper::SetMyServerSeatPosition(2);
-    SeatHelper::SetMyServerSeatPosition(outside);
-    EXPECT_EQ(SeatHelper::GetMyServerSeatPosition(), 2) << outside;
+    seat_helper::SetMyServerSeatPosition(2);
+    seat_helper::SetMyServerSeatPosition(outside);
+    EXPECT_EQ(seat_helper::GetMyServerSeatPosition(), 2) << outside;
   }
-  SeatHelper::SetMyServerSeatPosition(0);
+  seat_helper::SetMyServerSeatPosition(0);
 }
 
 }  // namespace
