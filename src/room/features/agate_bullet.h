@@ -13,7 +13,6 @@ class AgateBullet final : public Component {
  public:
   // The start in the layer's centred space, and the angle in degrees.
   void InitBullet(float start_x, float start_y, float start_angle);
-  Vec2 EndPosition() const { return end_; }
 
  private:
   void OnEnable() override { isDead_ = false; }

@@ -22,8 +22,6 @@ class FishNormal final : public FishBase {
   void RemoveFish(bool play_anim, float delay, int32_t reason) override;
   virtual void CastFrozenEffect(bool is_cast);
 
-  const std::shared_ptr<TFish>& Config() const { return fishConfig_; }
-
  private:
   void OnEnable() override;
   void ResetMaterialColor() override;
