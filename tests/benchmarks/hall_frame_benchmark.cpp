@@ -66,7 +66,7 @@ constexpr int kMails = 100;
 // frame in which it is ready) against the bare list's making and first frame, at most: what the machine's noise never
 // crossed, with a margin (docs/performance.md). The aim is 1.2 times the bare list's frame and 50 ms an opening.
 constexpr double kMostOverBareList = 3.0;
-constexpr double kMostOverBareOpening = 8;
+constexpr double kMostOverBareOpening = 7;
 constexpr double kAimOverBareList = 1.2;
 // Of the window's pixels, how many may differ from the live picture when what lies under a screen is drawn from a
 // snapshot taken at the same instant.
@@ -230,6 +230,21 @@ int SnapshotParts(const QQuickWindow& window) {
   }));
 }
 
+// The items drawn each from a texture of its own straight into the window, beside the stage: what lies under a scrim
+// while its screen pops up or goes.
+int PartsApart(const QQuickWindow& window) {
+  const QQuickItem& stage = Engine::Get().Root().Item();
+  const std::vector<QQuickItem*> stand_ins = StandIns(window);
+  return static_cast<int>(std::ranges::count_if(stand_ins, [&](const QQuickItem* item) {
+    const auto* source = item->property("sourceItem").value<QQuickItem*>();
+    if (!item->isVisible() || item->parentItem() != stage.parentItem() || !source) return false;
+    for (const QQuickItem* at = source; at; at = at->parentItem()) {
+      if (at == &stage) return true;
+    }
+    return false;
+  }));
+}
+
 // How many pixels of two pictures of the window differ by more than the leeway in any channel, and by how much at most.
 struct Difference {
   int pixels = 0;
@@ -317,18 +332,27 @@ class HallFrames : public test::FlowTest {
     return Compare(drawn, live);
   }
 
-  // The screen opened a frame at a time until the engine first draws what lies under it from a snapshot, and that
-  // first frame against the same instant drawn live; then the screen is closed again.
-  Difference FirstSnapshotAgainstLive(const HallList& list) {
+  // The screen opened a frame at a time: its first frame, in which it pops up over what lies under it drawn from
+  // textures of their own, and the first in which the engine draws that from one snapshot, each against the same
+  // instant drawn live; then the screen is closed again.
+  struct Firsts {
+    int parts_apart = 0;
+    Difference popping{kWidth * kHeight, 255};
+    Difference snapshot{kWidth * kHeight, 255};
+  };
+  Firsts FirstSnapshotAgainstLive(const HallList& list) {
     Press(PointOf(Find(list.button)));
     Frame();
     Release();
-    Difference difference{kWidth * kHeight, 255};
+    Firsts firsts;
+    Frame();
+    firsts.parts_apart = PartsApart(Window());
+    if (firsts.parts_apart > 0) firsts.popping = SnapshotAgainstLive(false);
     for (int frame = 0; frame < 600 && SnapshotParts(Window()) == 0; ++frame) Frame();
-    if (SnapshotParts(Window()) > 0) difference = SnapshotAgainstLive(false);
+    if (SnapshotParts(Window()) > 0) firsts.snapshot = SnapshotAgainstLive(false);
     Await("the screen to open", [&] { return IsOpen(list.type); });
     Close(list.type);
-    return difference;
+    return firsts;
   }
 
   // The bare list made and drawn once, in ms: a screen's opening as Qt alone would make it.
@@ -488,12 +512,16 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     }
     for (int again = 0; again < kReopenings; ++again) bare_openings.push_back(OpenBare(shape, qml));
     bare_->setVisible(false);
-    const Difference first = FirstSnapshotAgainstLive(list);
+    const Firsts first = FirstSnapshotAgainstLive(list);
     std::printf(
-        "%s: in the first frame drawn from the snapshot %d pixels differ from it drawn live by more than 2 of "
-        "255, by %d at most\n",
-        name.c_str(), first.pixels, first.most);
-    EXPECT_LE(first.pixels, kMostPixelsUnlikeLive) << name;
+        "%s: in the first frame of the opening what lies under the screen drawn from %d textures, and %d pixels "
+        "differ from it drawn live by more than 2 of 255, by %d at most; in the first frame drawn from the snapshot "
+        "%d, by %d at most\n",
+        name.c_str(), first.parts_apart, first.popping.pixels, first.popping.most, first.snapshot.pixels,
+        first.snapshot.most);
+    EXPECT_GT(first.parts_apart, 0) << name << ": what lies under the popping screen is drawn afresh";
+    EXPECT_LE(first.popping.pixels, kMostPixelsUnlikeLive) << name;
+    EXPECT_LE(first.snapshot.pixels, kMostPixelsUnlikeLive) << name;
     const double ratio = Median(ratios);
     const double later = Median(std::vector<double>(openings.begin() + 1, openings.end()));
     const double bare_later = Median(std::vector<double>(bare_openings.begin() + 1, bare_openings.end()));

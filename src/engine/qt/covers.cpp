@@ -62,6 +62,9 @@ Covers::Covers(QQuickItem& stage, QQmlEngine& qml) : stage_(stage) {
   // The snapshot stands beside the stage, and shows only while it does.
   QObject::connect(&stage_, &QQuickItem::visibleChanged, &guard_, [this] {
     if (picture_) picture_->setVisible(stage_.isVisible() && !parts_.empty());
+    if (apart_) {
+      for (Stand& part : parts_) part.effect->setVisible(stage_.isVisible());
+    }
   });
 }
 
@@ -155,6 +158,8 @@ QQuickItem* Covers::MakeEffect(QQuickItem& source, QQuickItem& parent) {
 void Covers::Park(QPointer<QQuickItem>& effect) {
   if (!effect) return;
   effect->setProperty("sourceItem", QVariant::fromValue<QQuickItem*>(nullptr));
+  // Whatever it stands for next, it takes the whole of it unless told otherwise: the picture never sets a part.
+  effect->setProperty("sourceRect", QRectF());
   effect->setVisible(false);
   parked_.push_back(effect);
   effect = nullptr;
@@ -178,18 +183,25 @@ void Covers::HideOnly(const std::vector<QQuickItem*>& items) {
   }
 }
 
-void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool resting) {
-  // The parts that stand as they stood keep their textures; those after the first change are made again.
+void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool resting, bool apart) {
+  // The parts that stand as they stood keep their textures; those after the first change are made again, and all of
+  // them as they go from the window into the holder.
   size_t same = 0;
-  while (same < parts_.size() && same < items.size() && parts_[same].source == items[same] && parts_[same].effect) {
+  while (apart == apart_ && same < parts_.size() && same < items.size() && parts_[same].source == items[same] &&
+         parts_[same].effect) {
     ++same;
   }
+  apart_ = apart;
   const bool changed = same != parts_.size() || same != items.size();
   for (size_t at = same; at < parts_.size(); ++at) Park(parts_[at].effect);
   parts_.resize(same);
   if (items.empty()) {
     if (picture_) Park(picture_);
     picture_due_ = false;
+    return;
+  }
+  if (apart) {
+    SnapshotApart(items, same, now, resting);
     return;
   }
   if (!holder_) {
@@ -205,6 +217,7 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
     QQuickItem* effect = MakeEffect(*items[at], *holder_);
     if (!effect) return;
     effect->setVisible(true);
+    effect->setPosition({});
     // In the holder, in the order of what they stand for.
     effect->setZ(static_cast<qreal>(at));
     parts_.push_back({items[at], effect});
@@ -216,7 +229,9 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
   }
   // Pixel for pixel over the part of the window that the stage shows.
   const QRectF shown = Shown(stage_);
-  bool moved = holder_->position() != shown.topLeft() || holder_->size() != shown.size();
+  // The picture may be one made afresh, as it is parked while the scrim moves.
+  bool moved = holder_->position() != shown.topLeft() || holder_->size() != shown.size() ||
+               picture_->position() != shown.topLeft() || picture_->size() != shown.size();
   if (moved) {
     holder_->setPosition(shown.topLeft());
     holder_->setSize(shown.size());
@@ -251,6 +266,42 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
   }
 }
 
+// While the scrim moves, each item under it is drawn from a texture of its own straight into the window, beside the
+// stage and before it: its first take costs the window one picture more than drawing it live, and each frame after it
+// the picture alone.
+void Covers::SnapshotApart(const std::vector<QQuickItem*>& items, size_t same, double now, bool resting) {
+  if (picture_) Park(picture_);
+  picture_due_ = false;
+  const QRectF shown = Shown(stage_);
+  const bool due = resting && (now - last_snapshot_ >= kSnapshotSeconds || now < last_snapshot_);
+  bool taken = false;
+  for (size_t at = same; at < items.size(); ++at) {
+    QQuickItem* effect = MakeEffect(*items[at], *stage_.parentItem());
+    if (!effect) return;
+    effect->setZ(stage_.z());
+    effect->stackBefore(&stage_);
+    parts_.push_back({items[at], effect});
+  }
+  for (size_t at = 0; at < parts_.size(); ++at) {
+    Stand& part = parts_[at];
+    const QRectF source_rect = part.source->mapRectFromScene(shown);
+    const bool part_moved = at >= same || part.effect->position() != shown.topLeft() ||
+                            part.effect->size() != shown.size() ||
+                            part.effect->property("sourceRect").toRectF() != source_rect;
+    if (part_moved) {
+      part.effect->setPosition(shown.topLeft());
+      part.effect->setSize(shown.size());
+      part.effect->setProperty("sourceRect", source_rect);
+    }
+    part.effect->setVisible(stage_.isVisible());
+    if (part_moved || due) QMetaObject::invokeMethod(part.effect.data(), "scheduleUpdate");
+    taken = taken || part_moved;
+  }
+  // A part taken afresh is as new as one taken again: the next take waits as long.
+  if (taken || due) last_snapshot_ = now;
+  if (due) ++retakes_;
+}
+
 void Covers::Update(double now, bool snapshots, bool held) {
   std::erase_if(covers_, [](const Cover& cover) { return cover.item.isNull(); });
   // The software scene graph draws a snapshot from the tree as it stood before the frame's changes were taken in, a
@@ -275,14 +326,14 @@ void Covers::Update(double now, bool snapshots, bool held) {
   // An opaque cover over the scrim hides all that the scrim dims.
   if (opaque && dimming && dimming_key < opaque_key) dimming = nullptr;
 
-  // A scrim is taken into a snapshot once it stands still: while its screen pops up or goes, what it dims is drawn
-  // live, as a snapshot taken then would cost its frame more than it saves.
+  // A scrim is taken into the snapshot once it stands still. While its screen pops up or goes, the scrim moves with
+  // it and is drawn live, over what it dims drawn from textures of its own.
+  bool still = false;
   if (dimming) {
     const QRectF place = dimming->mapRectToScene(dimming->boundingRect());
-    const bool still = dimming == last_dimming_ && place == last_dimming_place_;
+    still = dimming == last_dimming_ && place == last_dimming_place_;
     last_dimming_ = dimming;
     last_dimming_place_ = place;
-    if (!still) dimming = nullptr;
   } else {
     last_dimming_ = nullptr;
   }
@@ -297,13 +348,13 @@ void Covers::Update(double now, bool snapshots, bool held) {
     }
     // The scrim goes into the snapshot too when nothing is drawn between it and what it dims and nothing above it
     // fades it.
-    if (!snapshot.empty() && InOneSnapshot(*dimming)) snapshot.push_back(dimming);
+    if (still && !snapshot.empty() && InOneSnapshot(*dimming)) snapshot.push_back(dimming);
   }
   std::vector<QQuickItem*> drawn_apart = hidden;
   drawn_apart.insert(drawn_apart.end(), snapshot.begin(), snapshot.end());
   const bool resting = !ListsMoved(drawn_apart) && !held;
   HideOnly(hidden);
-  Snapshot(snapshot, now, resting);
+  Snapshot(snapshot, now, resting, !still);
 }
 
 }  // namespace coral

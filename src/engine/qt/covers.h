@@ -60,7 +60,8 @@ class Covers {
   bool InOneSnapshot(const QQuickItem& cover) const;
   QQuickItem* MakeEffect(QQuickItem& source, QQuickItem& parent);
   void HideOnly(const std::vector<QQuickItem*>& items);
-  void Snapshot(const std::vector<QQuickItem*>& items, double now, bool resting);
+  void Snapshot(const std::vector<QQuickItem*>& items, double now, bool resting, bool apart);
+  void SnapshotApart(const std::vector<QQuickItem*>& items, size_t same, double now, bool resting);
   bool ListsMoved(const std::vector<QQuickItem*>& drawn_apart);
   void Park(QPointer<QQuickItem>& effect);
 
@@ -74,6 +75,8 @@ class Covers {
   // The snapshot: each item under the scrim in a texture of its own (taken only when the snapshot is), all of them
   // in one holder, and the holder in the one texture that the window draws in every frame.
   std::vector<Stand> parts_;
+  // The parts are drawn in the window each for itself, without the holder, while the scrim moves.
+  bool apart_ = false;
   QPointer<QQuickItem> holder_;
   QPointer<QQuickItem> picture_;
   std::vector<QPointer<QQuickItem>> parked_;
