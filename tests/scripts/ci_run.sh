@@ -51,6 +51,8 @@ check "a clean run passes" '((status == 0)) && grep -q "^== passed in" <<<"$outp
 for name in checks release sanitize mutation threads fuzzing arm budgets scaling; do
   check "the $name stage passes" 'grep -q "^== $name: passed" <<<"$output"'
 done
+check "a stage that ends says the processor time that it took" \
+  'grep -q "^== release: passed in [0-9]* min [0-9]* s (at [0-9]* min [0-9]* s), [0-9]* s of processor time$" <<<"$output"'
 check "a silent stage is named in the minute's line" 'grep -q "still running: .*sanitize" <<<"$output"'
 check "the mutation run starts after the release stage passed" \
   '(($(line_of "^== mutation: started") > $(line_of "^== release: passed")))'
