@@ -10,8 +10,9 @@ trap 'rm -rf "$tree"' EXIT
 mkdir -p "$tree/.ci" "$tree/scripts" "$tree/bin"
 cp "$root/.ci/run" "$tree/.ci/run"
 
-# A stand-in prints its name and arguments, sleeps as $tree/sleep/<name> says (a second by default), and exits as
-# $tree/exit/<name> says (0 by default); the sanitize stage's stand-in prints nothing at all.
+# A stand-in prints its name and arguments, counts up to as many times a million as $tree/burn/<name> says (none by
+# default: work of a fixed size, whatever the load), sleeps as $tree/sleep/<name> says (a second by default), and exits as $tree/exit/<name> says (0 by
+# default); the sanitize stage's stand-in prints nothing at all.
 for name in install-packages check test test-arm test-threads fuzz mutate bench; do
   cat >"$tree/scripts/$name" <<'STAGE'
 #!/usr/bin/env bash
@@ -19,6 +20,8 @@ name=$(basename "$0")
 [[ $name == test && $* == *sanitize* ]] && name=sanitize
 [[ $name == test && $* == *release* ]] && name=release
 [[ $name == sanitize ]] || echo "$name $*"
+rounds=$(($(cat "$(dirname "$0")/../burn/$name" 2>/dev/null || echo 0) * 1000000))
+for ((round = 0; round < rounds; round++)); do :; done
 sleep "$(cat "$(dirname "$0")/../sleep/$name" 2>/dev/null || echo 1)"
 exit "$(cat "$(dirname "$0")/../exit/$name" 2>/dev/null || echo 0)"
 STAGE
@@ -26,7 +29,7 @@ STAGE
 done
 printf '#!/bin/sh\nexit 0\n' >"$tree/bin/cmake"
 chmod +x "$tree/bin/cmake"
-mkdir "$tree/sleep" "$tree/exit"
+mkdir "$tree/sleep" "$tree/exit" "$tree/burn"
 
 failures=0
 # check WHAT CONDITION: says whether the last run's output meets the condition.
@@ -44,13 +47,18 @@ run() {
 }
 line_of() { grep -n -- "$1" <<<"$output" | head -1 | cut -d: -f1; }
 
-# Every stage passes; the sanitize stage stays silent past the minute's line that names what still runs.
+# Every stage passes; the sanitize stage stays silent past the minute's line that names what still runs, and the
+# release stage counts to three million, some seconds of a processor's time.
 echo 65 >"$tree/sleep/sanitize"
+echo 3 >"$tree/burn/release"
 run
 check "a clean run passes" '((status == 0)) && grep -q "^== passed in" <<<"$output"'
 for name in checks release sanitize mutation threads fuzzing arm budgets scaling; do
   check "the $name stage passes" 'grep -q "^== $name: passed" <<<"$output"'
 done
+processor_time() { sed -n "s/^== $1: passed in .*, \([0-9]*\) s of processor time$/\1/p" <<<"$output"; }
+check "a stage that ends says the processor time that it took, not the time that it waited" \
+  '(($(processor_time release) >= 1 && $(processor_time sanitize) < 5))'
 check "a silent stage is named in the minute's line" 'grep -q "still running: .*sanitize" <<<"$output"'
 check "the mutation run starts after the release stage passed" \
   '(($(line_of "^== mutation: started") > $(line_of "^== release: passed")))'
@@ -59,7 +67,7 @@ check "the budgets start after every other stage" \
   '(($(line_of "^== budgets: started") > $(line_of "^== sanitize: passed")))'
 
 # The release stage fails: the run fails and names it, the mutation run and the budgets do not run.
-rm "$tree/sleep/sanitize"
+rm "$tree/sleep/sanitize" "$tree/burn/release"
 echo 3 >"$tree/exit/release"
 run
 check "a failed stage fails the run" '((status == 1))'
