@@ -30,11 +30,11 @@ class ConnectedResponser final : public INetResponser {
 
 }  // namespace
 
-NetController::NetController() : netComponent_(net_helper::CreateNetComponent(std::make_shared<NetReactor>())) {
-  netComponent_->AddResponser(std::make_shared<ClientGTResponser>());
-  netComponent_->AddResponser(std::make_shared<ClientFishingMainResponser>());
-  netComponent_->AddResponser(std::make_shared<ConnectedResponser<ClientFishingRoomResponserBase>>());
-  netComponent_->AddResponser(std::make_shared<ConnectedResponser<ClientPFResponserBase>>());
+NetController::NetController() : net_component_(net_helper::CreateNetComponent(std::make_shared<NetReactor>())) {
+  net_component_->AddResponser(std::make_shared<ClientGTResponser>());
+  net_component_->AddResponser(std::make_shared<ClientFishingMainResponser>());
+  net_component_->AddResponser(std::make_shared<ConnectedResponser<ClientFishingRoomResponserBase>>());
+  net_component_->AddResponser(std::make_shared<ConnectedResponser<ClientPFResponserBase>>());
 }
 
 void NetController::OnDisable() {

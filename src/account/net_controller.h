@@ -35,7 +35,7 @@ class NetController final : public DDOLSingleton<NetController>, public ServerRe
  public:
   NetController();
 
-  INetComponent& Connection() override { return *netComponent_; }
+  INetComponent& Connection() override { return *net_component_; }
 
   // The connection's two endless loops, for the task host to start and stop.
   Task SendTKeepAlive();
@@ -43,13 +43,13 @@ class NetController final : public DDOLSingleton<NetController>, public ServerRe
   Task TryReconnet(std::function<void()> sign_in);
 
  private:
-  void Update() override { netComponent_->Run(); }
+  void Update() override { net_component_->Run(); }
   // The pump is the connection's one loop: while it stands still nothing is read or told, and only the log says so.
   void OnDisable() override;
   void OnEnable() override;
   Object& Sender() override { return *this; }
 
-  std::unique_ptr<INetComponent> netComponent_;
+  std::unique_ptr<INetComponent> net_component_;
   bool stood_still_ = false;
 };
 

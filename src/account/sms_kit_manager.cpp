@@ -12,7 +12,7 @@ const std::string& SmsKitManager::AppKey() { return Platform::Get().GetSettings(
 
 void SmsKitManager::ReqShortMessage(std::string_view phone) {
   Net().SendSmsSendPhoneCode(phone);
-  lastVerifyTime_ = Clock::Get().MonotonicMs();
+  last_verify_time_ = Clock::Get().MonotonicMs();
 }
 
 std::string SmsKitManager::ButtonText() const {
@@ -21,7 +21,7 @@ std::string SmsKitManager::ButtonText() const {
 }
 
 int64_t SmsKitManager::SecondsLeft() const {
-  return lastVerifyTime_ ? SysDefines::kVerifyWait - (Clock::Get().MonotonicMs() - *lastVerifyTime_) / 1000 : 0;
+  return last_verify_time_ ? SysDefines::kVerifyWait - (Clock::Get().MonotonicMs() - *last_verify_time_) / 1000 : 0;
 }
 
 }  // namespace coral

@@ -28,7 +28,7 @@ class SmsKitManager final : public DDOLSingleton<SmsKitManager> {
   int64_t SecondsLeft() const;
 
   // By the monotonic clock, which setting the date does not move.
-  std::optional<int64_t> lastVerifyTime_;
+  std::optional<int64_t> last_verify_time_;
 };
 
 inline SmsKitManager& Sms() { return SmsKitManager::Instance(); }

@@ -5,7 +5,7 @@
 namespace coral {
 
 void BoxInfoItem::SetUp(int box_id, std::function<void(int)> on_click) {
-  mBoxId_ = box_id;
+  m_box_id_ = box_id;
   callback_ = std::move(on_click);
   Image("imgClose").SetPicture(Format("UI/Icon/Box/Ico_Box{0}_00", box_id));
   Image("imgOpen").SetPicture(Format("UI/Icon/Box/Ico_Box{0}_01", box_id));
@@ -15,7 +15,7 @@ void BoxInfoItem::SetUp(int box_id, std::function<void(int)> on_click) {
 
 void BoxInfoItem::OnStart() {
   OnClick("", [this] {
-    if (callback_) callback_(mBoxId_);
+    if (callback_) callback_(m_box_id_);
   });
 }
 

@@ -18,7 +18,7 @@ class BoxInfoItem final : public Panel {
   void OnStart() override;
   void SetLights(bool highlight, bool effect);
 
-  int mBoxId_ = 0;
+  int m_box_id_ = 0;
   std::function<void(int)> callback_;
 };
 

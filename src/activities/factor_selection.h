@@ -14,15 +14,15 @@ class FactorSelection final : public Panel {
   static constexpr float kEntryHeight = 80;
   static constexpr float kListPadding = 20;
 
-  void SetCallback(std::function<void(int)> on_select) { selectCallback_ = std::move(on_select); }
+  void SetCallback(std::function<void(int)> on_select) { select_callback_ = std::move(on_select); }
   // Makes the list anew for these factors.
   void Rebuild(const std::vector<int64_t>& factors, int64_t current);
 
  private:
   void OnSelect(int index);
 
-  std::function<void(int)> selectCallback_;
-  std::vector<Ref<Node>> lstSelectItem_;
+  std::function<void(int)> select_callback_;
+  std::vector<Ref<Node>> lst_select_item_;
 };
 
 }  // namespace coral

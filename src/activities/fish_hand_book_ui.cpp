@@ -16,7 +16,7 @@ constexpr const char* kContent = "rectFishContent";
 }  // namespace
 
 void FishHandBookUI::OnAwake() {
-  fishPicTypeDic_ = fish_book_rules::Grouped(TFishHelper::Rows(), Sys().room_config_id);
+  fish_pic_type_dic_ = fish_book_rules::Grouped(TFishHelper::Rows(), Sys().room_config_id);
 }
 
 void FishHandBookUI::OnStart() {
@@ -37,18 +37,18 @@ void FishHandBookUI::OnStart() {
 
 void FishHandBookUI::OnTogPicPageClick(int tab) {
   Toggle(Format("togPicPage{0}", tab)).SetIsOnSilently(true);
-  if (tab == curTypePage_) return;
-  curTypePage_ = tab;
-  const auto found = fishPicTypeDic_.find(tab + 1);
-  showFishList_ = found == fishPicTypeDic_.end() ? std::vector<TFishHelper::Row>{} : found->second;
-  curPageIndex_ = 0;
-  showPageCount_ = fish_book_rules::LastPage(static_cast<int>(showFishList_.size()));
+  if (tab == cur_type_page_) return;
+  cur_type_page_ = tab;
+  const auto found = fish_pic_type_dic_.find(tab + 1);
+  show_fish_list_ = found == fish_pic_type_dic_.end() ? std::vector<TFishHelper::Row>{} : found->second;
+  cur_page_index_ = 0;
+  show_page_count_ = fish_book_rules::LastPage(static_cast<int>(show_fish_list_.size()));
   RefRectLRPage();
   RefFishShow();
 }
 
 void FishHandBookUI::RefRectLRPage() {
-  const bool pages = showPageCount_ > 0;
+  const bool pages = show_page_count_ > 0;
   Show("rectLRPage", pages);
   if (!pages) {
     OnClick("btnPageLeft", [] {});
@@ -60,9 +60,9 @@ void FishHandBookUI::RefRectLRPage() {
 }
 
 void FishHandBookUI::OnLeftRightClick(bool left) {
-  const int page = fish_book_rules::TurnedPage(curPageIndex_, left, showPageCount_);
-  if (page == curPageIndex_) return;
-  curPageIndex_ = page;
+  const int page = fish_book_rules::TurnedPage(cur_page_index_, left, show_page_count_);
+  if (page == cur_page_index_) return;
+  cur_page_index_ = page;
   RefFishShow();
 }
 
@@ -73,12 +73,12 @@ void FishHandBookUI::RefFishShow() {
 }
 
 Task FishHandBookUI::RefFishItem() {
-  const int first = curPageIndex_ * kPerPage;
+  const int first = cur_page_index_ * kPerPage;
   Node& content = Child(kContent);
-  const int on_page = fish_book_rules::FishOnPage(static_cast<int>(std::ssize(showFishList_)), curPageIndex_);
+  const int on_page = fish_book_rules::FishOnPage(static_cast<int>(std::ssize(show_fish_list_)), cur_page_index_);
   for (int slot = 0; slot < kPerPage; ++slot) {
     const int index = first + slot;
-    const TFish* fish = index < std::ssize(showFishList_) ? showFishList_[index].get() : nullptr;
+    const TFish* fish = index < std::ssize(show_fish_list_) ? show_fish_list_[index].get() : nullptr;
     if (slot >= content.ChildCount()) CellTemplate(PrefabAbove(content, "fishBookItem")).Instantiate(content);
     Node& picture = content.ChildAt(slot);
     auto& item = picture.GetOrAdd<FishBookItem>();

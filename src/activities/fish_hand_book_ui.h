@@ -27,11 +27,11 @@ class FishHandBookUI final : public BaseUI {
   Task RefFishItem();
   void OnItemClick(int32_t fish_id);
 
-  std::map<int, std::vector<TFishHelper::Row>> fishPicTypeDic_;
-  std::vector<TFishHelper::Row> showFishList_;
-  int curTypePage_ = -1;
-  int curPageIndex_ = 0;
-  int showPageCount_ = 0;
+  std::map<int, std::vector<TFishHelper::Row>> fish_pic_type_dic_;
+  std::vector<TFishHelper::Row> show_fish_list_;
+  int cur_type_page_ = -1;
+  int cur_page_index_ = 0;
+  int show_page_count_ = 0;
   TaskHandle fill_;
 };
 

@@ -28,18 +28,18 @@ const GamePlayer& Me() { return *Controller().player; }
 }  // namespace
 
 void ForgeUI::OnAwake() {
-  allForgeDataList_ = TFishGunForgeHelper::Rows();
-  const forge_rules::Ladder ladder = forge_rules::LadderOf(allForgeDataList_);
-  nextForgeData_ = ladder.first_forged;
-  lastForgeData_ = ladder.last_forged;
-  lastUnLockDta_ = ladder.last_unlocked;
+  all_forge_data_list_ = TFishGunForgeHelper::Rows();
+  const forge_rules::Ladder ladder = forge_rules::LadderOf(all_forge_data_list_);
+  next_forge_data_ = ladder.first_forged;
+  last_forge_data_ = ladder.last_forged;
+  last_un_lock_dta_ = ladder.last_unlocked;
 }
 
 void ForgeUI::OnStart() {
   Listen(msg_type::CLIENT_PLAYER_FORGE, &ForgeUI::OnForged);
   OnClick("togChoose", &ForgeUI::OnToggle);
   OnClick("btnForge", &ForgeUI::OnForge, kLockSelfClick);
-  if (!nextForgeData_ || !lastUnLockDta_ || !lastForgeData_) {
+  if (!next_forge_data_ || !last_un_lock_dta_ || !last_forge_data_) {
     log::Error("锻造表缺少钻石解锁或锻造的等级");
     Hide("btnForge");
     return;
@@ -49,54 +49,54 @@ void ForgeUI::OnStart() {
                                   model.SetParent(Child("rectPao"));
                                   model.SetLocalPosition(Vec2(0, 0));
                                 }));
-  SetText("txtTips", Format("至少用{0}倍炮击杀奖金鱼才有机会获得锻造材料", lastUnLockDta_->GunValue));
+  SetText("txtTips", Format("至少用{0}倍炮击杀奖金鱼才有机会获得锻造材料", last_un_lock_dta_->GunValue));
   if (const auto fishing = TFishGlobalHelper::GetRow(1)) {
-    forgeSuccessNeedItem_ = fishing->ForgeSuccessNeed;
-    for (const TablePoint& point : fishing->ForgeItemPos) needItemPos_.emplace_back(point.x, point.y, point.z);
+    forge_success_need_item_ = fishing->ForgeSuccessNeed;
+    for (const TablePoint& point : fishing->ForgeItemPos) need_item_pos_.emplace_back(point.x, point.y, point.z);
   } else {
     log::Error("缺少捕鱼设置第1行");
   }
   SetText("txtSuccessItemTips", Format("所需{0}<color=yellow>{1}</color>颗\n勾选后锻造100%成功",
-                                       ItemName(forgeSuccessNeedItem_.Key()), CrystalsNeeded()));
-  ShowItemIcon(Image("imgSuccessItemIcon"), forgeSuccessNeedItem_.Key());
+                                       ItemName(forge_success_need_item_.Key()), CrystalsNeeded()));
+  ShowItemIcon(Image("imgSuccessItemIcon"), forge_success_need_item_.Key());
   RefLevels();
   RefCrystals();
 }
 
 void ForgeUI::RefLevels() {
   forge_rules::Level level = forge_rules::LevelOf(
-      allForgeDataList_,
-      {.first_forged = nextForgeData_, .last_forged = lastForgeData_, .last_unlocked = lastUnLockDta_},
+      all_forge_data_list_,
+      {.first_forged = next_forge_data_, .last_forged = last_forge_data_, .last_unlocked = last_un_lock_dta_},
       Me().un_lock_gun);
-  canForge_ = level.can_forge;
-  hintTips_ = std::move(level.hint);
+  can_forge_ = level.can_forge;
+  hint_tips_ = std::move(level.hint);
   if (!level.now) return log::Error("锻造表中没有炮值{0}", Me().un_lock_gun);
   const auto& now = level.now;
-  nextForgeData_ = level.next;
+  next_forge_data_ = level.next;
 
-  if (nextForgeData_->ItemNeed.size() > needItemPos_.size()) {
+  if (next_forge_data_->ItemNeed.size() > need_item_pos_.size()) {
     Toast("配置信息错误");
   } else {
-    needItemList_ = nextForgeData_->ItemNeed;
+    need_item_list_ = next_forge_data_->ItemNeed;
     Node& parent = Child("rectItemParent");
-    const int slots = std::max(static_cast<int>(needItemList_.size()), parent.ChildCount());
+    const int slots = std::max(static_cast<int>(need_item_list_.size()), parent.ChildCount());
     for (int index = 0; index < slots; ++index) {
       if (index >= parent.ChildCount()) {
         Node& cell = CellTemplate(PrefabAbove(parent, "itemInfo")).Instantiate(parent);
         cell.SetLocalScale(kCellScale);
-        cell.SetLocalPosition(needItemPos_[index]);
+        cell.SetLocalPosition(need_item_pos_[index]);
       }
       ForgeNeedItem& cell = parent.ChildAt(index).GetOrAdd<ForgeNeedItem>();
-      cell.SetItemView(index < std::ssize(needItemList_) ? needItemList_[index] : ItemInfo{}, true);
+      cell.SetItemView(index < std::ssize(need_item_list_) ? need_item_list_[index] : ItemInfo{}, true);
     }
   }
-  SetText("txtNextGunValue", Format("锻造至 <color=#FFEF82>{0}</color> 倍炮", nextForgeData_->GunValue));
+  SetText("txtNextGunValue", Format("锻造至 <color=#FFEF82>{0}</color> 倍炮", next_forge_data_->GunValue));
   SetText("txtCurrentGunValue", now->GunValue);
   SetText("txtCapacityDesc", Format("炮台能力:<color=#FFEF82>大奖赛积分+{0}%</color>", now->AddPoints * kPercent));
 }
 
 void ForgeUI::RefCrystals() {
-  const int64_t held = Me().ItemCount(forgeSuccessNeedItem_.Key());
+  const int64_t held = Me().ItemCount(forge_success_need_item_.Key());
   SetText("txtSuccessItemCount",
           Format("<color={0}>{1}</color>", forge_rules::CountColour(held, CrystalsNeeded()), held));
 }
@@ -106,23 +106,23 @@ void ForgeUI::OnToggle() {
   ui::Toggle& crystal = Toggle("togChoose");
   const bool was_on = !crystal.IsOn();
   switch (
-      forge_rules::CrystalToggle(canForge_, was_on, Me().ItemCount(forgeSuccessNeedItem_.Key()), CrystalsNeeded())) {
+      forge_rules::CrystalToggle(can_forge_, was_on, Me().ItemCount(forge_success_need_item_.Key()), CrystalsNeeded())) {
     case forge_rules::Crystal::Refused:
       crystal.SetIsOnSilently(was_on);
-      return Toast(hintTips_);
+      return Toast(hint_tips_);
     case forge_rules::Crystal::Off:
       return crystal.SetIsOnSilently(false);
     case forge_rules::Crystal::On:
       return crystal.SetIsOnSilently(true);
     case forge_rules::Crystal::Short:
       crystal.SetIsOnSilently(false);
-      return Toast(ItemName(forgeSuccessNeedItem_.Key()) + "数量不足");
+      return Toast(ItemName(forge_success_need_item_.Key()) + "数量不足");
   }
 }
 
 void ForgeUI::OnForge() {
-  if (!canForge_) return Toast(hintTips_);
-  for (const ItemInfo& need : needItemList_) {
+  if (!can_forge_) return Toast(hint_tips_);
+  for (const ItemInfo& need : need_item_list_) {
     if (!forge_rules::Covers(Me().ItemCount(need.Key()), need.ItemCount))
       return Toast(ItemName(need.Key()) + "数量不足");
   }
@@ -132,7 +132,7 @@ void ForgeUI::OnForge() {
 void ForgeUI::OnForged() {
   const int32_t code = Modules().Require<FishingMainModule>().forge_errcode;
   if (code != kForgedCode && code != kFailedCode) return;
-  if (!nextForgeData_) return;
+  if (!next_forge_data_) return;
   RefLevels();
   RefCrystals();
 }

@@ -21,17 +21,17 @@ class ForgeUI final : public BaseUI {
   void OnToggle();
   void OnForge();
   void OnForged();
-  int64_t CrystalsNeeded() const { return forgeSuccessNeedItem_.ItemCount; }
+  int64_t CrystalsNeeded() const { return forge_success_need_item_.ItemCount; }
 
-  std::vector<TFishGunForgeHelper::Row> allForgeDataList_;
-  std::vector<ItemInfo> needItemList_;
-  TFishGunForgeHelper::Row nextForgeData_;
-  TFishGunForgeHelper::Row lastUnLockDta_;
-  TFishGunForgeHelper::Row lastForgeData_;
-  ItemInfo forgeSuccessNeedItem_{};
-  std::vector<Vec3> needItemPos_;
-  bool canForge_ = false;
-  std::string hintTips_;
+  std::vector<TFishGunForgeHelper::Row> all_forge_data_list_;
+  std::vector<ItemInfo> need_item_list_;
+  TFishGunForgeHelper::Row next_forge_data_;
+  TFishGunForgeHelper::Row last_un_lock_dta_;
+  TFishGunForgeHelper::Row last_forge_data_;
+  ItemInfo forge_success_need_item_{};
+  std::vector<Vec3> need_item_pos_;
+  bool can_forge_ = false;
+  std::string hint_tips_;
 };
 
 }  // namespace coral

@@ -27,7 +27,7 @@ const InvestCostInfo& InvestCostPanelCtrl::Info() {
 }
 
 void InvestCostPanelCtrl::OnAwake() {
-  investCostRewardList_ = TInvestCostRewardHelper::Rows();
+  invest_cost_reward_list_ = TInvestCostRewardHelper::Rows();
   Listen(msg_type::CLIENT_INVEST_COST_BUY_NTF, [this] {
     RefButton();
     RefAwards();
@@ -42,16 +42,16 @@ void InvestCostPanelCtrl::OnAwake() {
 
   const InvestCostInfo& info = Info();
   SetText("txtTotalCurrencyCost", info.total_cost);
-  const int64_t top = investCostRewardList_.empty() ? 0 : investCostRewardList_.back()->NeedCurrencyCost;
+  const int64_t top = invest_cost_reward_list_.empty() ? 0 : invest_cost_reward_list_.back()->NeedCurrencyCost;
   SetText("txtCostPercent",
           vorn_helper::NumberFormat(info.total_cost, 2, false) + "/" + vorn_helper::NumberFormat(top, 2, false));
-  Image("fillCostPercent").SetFillAmount(invest_rules::FillOf(investCostRewardList_, info.total_cost));
+  Image("fillCostPercent").SetFillAmount(invest_rules::FillOf(invest_cost_reward_list_, info.total_cost));
 
   const auto buttons = Child("AwardRoot").Children();
-  for (int index = 0; index < std::ssize(investCostRewardList_) && index < std::ssize(buttons); ++index) {
+  for (int index = 0; index < std::ssize(invest_cost_reward_list_) && index < std::ssize(buttons); ++index) {
     Node& button = *buttons[index];
     if (button.ChildCount() <= kLabelChild) continue;
-    const int64_t count = investCostRewardList_[index]->Rewards.ItemCount;
+    const int64_t count = invest_cost_reward_list_[index]->Rewards.ItemCount;
     Label(button.ChildAt(kLabelChild)).SetText(invest_rules::StepRewardText(index, count));
   }
   RefButton();
@@ -82,8 +82,8 @@ void InvestCostPanelCtrl::RefButton() {
 void InvestCostPanelCtrl::RefAwards() {
   const InvestCostInfo& info = Info();
   const auto buttons = Child("AwardRoot").Children();
-  for (int index = 0; index < std::ssize(investCostRewardList_) && index < std::ssize(buttons); ++index) {
-    const auto& row = investCostRewardList_[index];
+  for (int index = 0; index < std::ssize(invest_cost_reward_list_) && index < std::ssize(buttons); ++index) {
+    const auto& row = invest_cost_reward_list_[index];
     Node& button = *buttons[index];
     const invest_rules::Award award = invest_rules::StepOf(info, row->Id, row->NeedCurrencyCost);
     const bool fetched = award == invest_rules::Award::Fetched;

@@ -19,7 +19,7 @@ class InvestCostPanelCtrl final : public Panel {
   void OnContract();
   static const InvestCostInfo& Info();
 
-  std::vector<TInvestCostRewardHelper::Row> investCostRewardList_;
+  std::vector<TInvestCostRewardHelper::Row> invest_cost_reward_list_;
 };
 
 }  // namespace coral

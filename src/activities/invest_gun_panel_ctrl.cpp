@@ -25,8 +25,8 @@ const InvestGunInfo& InvestGunPanelCtrl::Info() {
 }
 
 void InvestGunPanelCtrl::OnAwake() {
-  investGunRechargeList_ = TInvestGunRechargeHelper::Rows();
-  investGunRewardList_ = TInvestGunRewardHelper::Rows();
+  invest_gun_recharge_list_ = TInvestGunRechargeHelper::Rows();
+  invest_gun_reward_list_ = TInvestGunRewardHelper::Rows();
   Listen(msg_type::CLIENT_INVEST_GUN_BUY_NTF, [this] {
     RefButtons();
     RefBoxes();
@@ -45,9 +45,9 @@ void InvestGunPanelCtrl::OnAwake() {
   const auto tier = [](int32_t id) {
     return TInvestGunRechargeHelper::LastWhere([id](const TInvestGunRecharge& row) { return row.Id == id; });
   };
-  if (!investGunRechargeList_.empty()) FillItems(Child("AwardLayout"), investGunRechargeList_.front()->Rewards);
-  if (investGunRechargeList_.size() > 1) {
-    const auto& second = investGunRechargeList_[1]->Rewards;
+  if (!invest_gun_recharge_list_.empty()) FillItems(Child("AwardLayout"), invest_gun_recharge_list_.front()->Rewards);
+  if (invest_gun_recharge_list_.size() > 1) {
+    const auto& second = invest_gun_recharge_list_[1]->Rewards;
     if (!second.empty()) SetText("txtAward2", Format("x{0}", second[0].ItemCount));
     if (second.size() > 1) {
       SetText("txtAward1", invest_rules::TenThousandsText(second[1].ItemCount));
@@ -58,8 +58,8 @@ void InvestGunPanelCtrl::OnAwake() {
 
   const auto labels = Child("GunRate").Children();
   const auto slots = Child("BoxRoot").Children();
-  for (int index = 0; index < std::ssize(investGunRewardList_); ++index) {
-    const auto& row = investGunRewardList_[index];
+  for (int index = 0; index < std::ssize(invest_gun_reward_list_); ++index) {
+    const auto& row = invest_gun_reward_list_[index];
     if (index < std::ssize(labels)) Label(*labels[index]).SetText(Format("{0}倍", row->Id));
     if (index >= std::ssize(slots)) {
       log::Error("投资奖励{0}没有位置", row->Id);
@@ -98,8 +98,8 @@ void InvestGunPanelCtrl::RefButtons() {
 void InvestGunPanelCtrl::RefBoxes() {
   const InvestGunInfo& info = Info();
   const auto slots = Child("BoxRoot").Children();
-  for (int index = 0; index < std::ssize(investGunRewardList_) && index < std::ssize(boxes_); ++index) {
-    const invest_rules::Award state = invest_rules::BoxOf(info, investGunRewardList_[index]->Id);
+  for (int index = 0; index < std::ssize(invest_gun_reward_list_) && index < std::ssize(boxes_); ++index) {
+    const invest_rules::Award state = invest_rules::BoxOf(info, invest_gun_reward_list_[index]->Id);
     const bool claimable = state == invest_rules::Award::Claimable;
     if (const Ref<BoxInfoItem>& box = boxes_[index]) {
       if (state == invest_rules::Award::Fetched) {
@@ -124,8 +124,8 @@ void InvestGunPanelCtrl::RefBoxes() {
 
 void InvestGunPanelCtrl::OnBox(int box_id) {
   const int index = box_id - 1;
-  if (index < 0 || index >= std::ssize(investGunRewardList_)) return;
-  const auto& row = investGunRewardList_[index];
+  if (index < 0 || index >= std::ssize(invest_gun_reward_list_)) return;
+  const auto& row = invest_gun_reward_list_[index];
   const InvestGunInfo& info = Info();
   const invest_rules::Award state = invest_rules::BoxOf(info, row->Id);
   if (state == invest_rules::Award::Fetched) return;
@@ -133,10 +133,10 @@ void InvestGunPanelCtrl::OnBox(int box_id) {
   if (row->Rewards.size() <= 1) return;
   const auto slots = Child("BoxRoot").Children();
   if (index >= std::ssize(slots)) return;
-  if (!itemContainPop_) {
-    itemContainPop_ = &CellTemplate(PrefabAbove(GetNode(), "itemContainPop")).Instantiate(*slots[0]->Parent());
+  if (!item_contain_pop_) {
+    item_contain_pop_ = &CellTemplate(PrefabAbove(GetNode(), "itemContainPop")).Instantiate(*slots[0]->Parent());
   }
-  Node& popup = *itemContainPop_;
+  Node& popup = *item_contain_pop_;
   popup.SetLocalPosition(slots[index]->LocalPosition() + (box_id > kLastBoxWithPopupAbove ? kPopupLeft : kPopupAbove));
   popup.GetOrAdd<ItemContainPop>().SetItemView(row->Rewards, kPopupSeconds);
 }

@@ -24,10 +24,10 @@ class InvestGunPanelCtrl final : public Panel {
   void OnBox(int box_id);
   static const InvestGunInfo& Info();
 
-  std::vector<TInvestGunRechargeHelper::Row> investGunRechargeList_;
-  std::vector<TInvestGunRewardHelper::Row> investGunRewardList_;
+  std::vector<TInvestGunRechargeHelper::Row> invest_gun_recharge_list_;
+  std::vector<TInvestGunRewardHelper::Row> invest_gun_reward_list_;
   std::vector<Ref<BoxInfoItem>> boxes_;  // by reward row; none for a plain slot
-  Ref<Node> itemContainPop_;
+  Ref<Node> item_contain_pop_;
 };
 
 }  // namespace coral

@@ -14,21 +14,21 @@ constexpr const char* kNoneColour = "#FF0000";
 
 void KnapsackItem::OnStart() {
   OnClick("", [this] {
-    if (onClickKnapsackItem_) onClickKnapsackItem_(itemInfo_ ? &*itemInfo_ : nullptr);
-    if (itemInfo_) Toggle("").SetIsOn(true);
+    if (on_click_knapsack_item_) on_click_knapsack_item_(item_info_ ? &*item_info_ : nullptr);
+    if (item_info_) Toggle("").SetIsOn(true);
   });
 }
 
 void KnapsackItem::SetItemView(std::optional<ItemInfo> entry, OnClickItem on_click) {
-  itemInfo_ = entry;
-  onClickKnapsackItem_ = std::move(on_click);
-  Show("imgItem", itemInfo_.has_value());
-  Show("txtCount", itemInfo_.has_value());
-  if (!itemInfo_) return;
-  ShowItemIcon(Image("imgItem"), itemInfo_->Key());
+  item_info_ = entry;
+  on_click_knapsack_item_ = std::move(on_click);
+  Show("imgItem", item_info_.has_value());
+  Show("txtCount", item_info_.has_value());
+  if (!item_info_) return;
+  ShowItemIcon(Image("imgItem"), item_info_->Key());
   SetText("txtCount",
-          Format("<color={0}>{1}</color>", bag_rules::IsHeld(itemInfo_->ItemCount) ? kHeldColour : kNoneColour,
-                 itemInfo_->ItemCount));
+          Format("<color={0}>{1}</color>", bag_rules::IsHeld(item_info_->ItemCount) ? kHeldColour : kNoneColour,
+                 item_info_->ItemCount));
 }
 
 }  // namespace coral

@@ -17,8 +17,8 @@ class KnapsackItem final : public Panel {
  private:
   void OnStart() override;
 
-  std::optional<ItemInfo> itemInfo_;
-  OnClickItem onClickKnapsackItem_;
+  std::optional<ItemInfo> item_info_;
+  OnClickItem on_click_knapsack_item_;
 };
 
 }  // namespace coral

@@ -26,7 +26,7 @@ constexpr const char* kCells = "scrollView/Content";
 }  // namespace
 
 void KnapsackUI::OnAwake() {
-  itemInfoList_ = bag_rules::Entries(TItemHelper::Rows(), Controller().player->item_list);
+  item_info_list_ = bag_rules::Entries(TItemHelper::Rows(), Controller().player->item_list);
   Refill();
 }
 
@@ -41,8 +41,8 @@ void KnapsackUI::OnStart() {
 }
 
 void KnapsackUI::Refill() {
-  Show("rectEmpty", itemInfoList_.empty());
-  FillList<KnapsackItem>(Child(kCells), "knapsackItem", itemInfoList_,
+  Show("rectEmpty", item_info_list_.empty());
+  FillList<KnapsackItem>(Child(kCells), "knapsackItem", item_info_list_,
                          [this](KnapsackItem& cell, const ItemInfo& entry) {
                            cell.SetItemView(entry, [this](const ItemInfo* chosen) { OnItemClick(chosen); });
                          });
@@ -51,19 +51,19 @@ void KnapsackUI::Refill() {
 // The pane keeps the item last tapped, but shows what is held of it now, on the cell that now shows it: a count
 // from before a composition would contradict the grid beside it.
 void KnapsackUI::OnItemChanged() {
-  itemInfoList_ = bag_rules::Entries(TItemHelper::Rows(), Controller().player->item_list);
+  item_info_list_ = bag_rules::Entries(TItemHelper::Rows(), Controller().player->item_list);
   Refill();
   if (!shown_) return;
-  const auto found = std::ranges::find_if(itemInfoList_, [&](const ItemInfo& entry) { return entry.Key() == *shown_; });
-  if (found == itemInfoList_.end()) return;
-  Toggle(Child(kCells).ChildAt(static_cast<int>(found - itemInfoList_.begin()))).SetIsOn(true);
+  const auto found = std::ranges::find_if(item_info_list_, [&](const ItemInfo& entry) { return entry.Key() == *shown_; });
+  if (found == item_info_list_.end()) return;
+  Toggle(Child(kCells).ChildAt(static_cast<int>(found - item_info_list_.begin()))).SetIsOn(true);
   ShowDetail(*found);
 }
 
 void KnapsackUI::OnItemClick(const ItemInfo* entry) {
   if (entry == nullptr) {
-    if (itemInfoList_.empty()) return Hide("bg/haveProps");
-    entry = &itemInfoList_.front();
+    if (item_info_list_.empty()) return Hide("bg/haveProps");
+    entry = &item_info_list_.front();
     Toggle(Child(kCells).ChildAt(0)).SetIsOn(true);
   }
   ShowDetail(*entry);

@@ -24,7 +24,7 @@ class KnapsackUI final : public BaseUI {
   void ShowDetail(const ItemInfo& chosen);
   void ToShop(int tab);
 
-  std::vector<ItemInfo> itemInfoList_;
+  std::vector<ItemInfo> item_info_list_;
   // The item in the detail pane, which follows it through a refill.
   std::optional<ItemKey> shown_;
 };

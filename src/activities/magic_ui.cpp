@@ -42,35 +42,35 @@ void MagicUI::OnStart() {
   ChildComponent<FactorSelection>(kFactors).SetCallback([this](int index) { OnFactor(index); });
   Hide(kFactors);
 
-  lstMagicTradeItems_ = TMagicTradeItemsHelper::Rows();
+  lst_magic_trade_items_ = TMagicTradeItemsHelper::Rows();
   if (Me().magic_value > 0) {
-    curItemId_ = Me().magic_item_id;
-    curItemSubId_ = Me().magic_item_sub_id;
-    curFactor_ = Me().magic_factor;
-  } else if (!lstMagicTradeItems_.empty()) {
-    const auto& first = lstMagicTradeItems_.front();
-    curItemId_ = first->ItemId;
-    curItemSubId_ = first->ItemSubId;
-    curFactor_ = first->SupportFactors.empty() ? 0 : first->SupportFactors.front();
+    cur_item_id_ = Me().magic_item_id;
+    cur_item_sub_id_ = Me().magic_item_sub_id;
+    cur_factor_ = Me().magic_factor;
+  } else if (!lst_magic_trade_items_.empty()) {
+    const auto& first = lst_magic_trade_items_.front();
+    cur_item_id_ = first->ItemId;
+    cur_item_sub_id_ = first->ItemSubId;
+    cur_factor_ = first->SupportFactors.empty() ? 0 : first->SupportFactors.front();
   } else {
     log::Error("兑换魔力的物品表是空的");
   }
   const auto effects = Child("Tube").Children();
-  for (int index = 0; index < std::ssize(effects); ++index) effects[index]->SetActive(index == curPage_);
+  for (int index = 0; index < std::ssize(effects); ++index) effects[index]->SetActive(index == cur_page_);
   Redraw();
 }
 
 TMagicTradeItemsHelper::Row MagicUI::TradeRow() const {
-  for (const auto& row : lstMagicTradeItems_) {
-    if (row->ItemId == curItemId_ && row->ItemSubId == curItemSubId_) return row;
+  for (const auto& row : lst_magic_trade_items_) {
+    if (row->ItemId == cur_item_id_ && row->ItemSubId == cur_item_sub_id_) return row;
   }
-  return lstMagicTradeItems_.empty() ? nullptr : lstMagicTradeItems_.back();
+  return lst_magic_trade_items_.empty() ? nullptr : lst_magic_trade_items_.back();
 }
 
-int64_t MagicUI::HeldOfItem() const { return Me().ItemCount({curItemId_, curItemSubId_}); }
+int64_t MagicUI::HeldOfItem() const { return Me().ItemCount({cur_item_id_, cur_item_sub_id_}); }
 
 void MagicUI::Redraw() {
-  const ItemKey item{curItemId_, curItemSubId_};
+  const ItemKey item{cur_item_id_, cur_item_sub_id_};
   ShowItemIcon(Image("Ico_Warhead"), item);
   ShowItemIcon(Image("WarheadSelection/ImageWarhead"), item);
   SetText("WarheadSelection/Name", ItemName(item));
@@ -78,7 +78,7 @@ void MagicUI::Redraw() {
   const bool free_choice = Me().magic_value == 0;
   Show("Arrow_Left", free_choice);
   Show("Arrow_Right", free_choice);
-  if (curPage_ == kTradeIn) {
+  if (cur_page_ == kTradeIn) {
     const bool has_entry =
         std::ranges::any_of(Me().item_list, [&](const ItemInfo& held) { return held.Key() == item; });
     InputField(kCount).SetText(has_entry ? "1" : "0");
@@ -88,57 +88,57 @@ void MagicUI::Redraw() {
   }
   Show("ButtonRateSwitch", free_choice);
   Show("CurRateTips", !free_choice);
-  SetText("TextCurRate", curFactor_);
-  if (const auto row = TradeRow()) ChildComponent<FactorSelection>(kFactors).Rebuild(row->SupportFactors, curFactor_);
+  SetText("TextCurRate", cur_factor_);
+  if (const auto row = TradeRow()) ChildComponent<FactorSelection>(kFactors).Rebuild(row->SupportFactors, cur_factor_);
   RedrawMagic();
 }
 
 void MagicUI::RedrawMagic() {
   SetText("TextMagicContain", Me().magic_value);
   const int64_t count = ParseTypedInt64(InputField(kCount).Text()).value_or(0);
-  SetText("MagicSelection/Text", count * curFactor_);
+  SetText("MagicSelection/Text", count * cur_factor_);
 }
 
 void MagicUI::OnPage() {
   const int page = OnToggleIndex("ToggleGroup");
-  if (page == curPage_) return;
-  curPage_ = page;
+  if (page == cur_page_) return;
+  cur_page_ = page;
   const auto effects = Child("Tube").Children();
-  for (int index = 0; index < std::ssize(effects); ++index) effects[index]->SetActive(index == curPage_);
+  for (int index = 0; index < std::ssize(effects); ++index) effects[index]->SetActive(index == cur_page_);
   Redraw();
 }
 
 void MagicUI::OnArrow(int step) {
-  if (lstMagicTradeItems_.empty()) return;
+  if (lst_magic_trade_items_.empty()) return;
   int index = 0;
-  for (int row = 0; row < std::ssize(lstMagicTradeItems_); ++row) {
-    if (lstMagicTradeItems_[row]->ItemId == curItemId_ && lstMagicTradeItems_[row]->ItemSubId == curItemSubId_) {
+  for (int row = 0; row < std::ssize(lst_magic_trade_items_); ++row) {
+    if (lst_magic_trade_items_[row]->ItemId == cur_item_id_ && lst_magic_trade_items_[row]->ItemSubId == cur_item_sub_id_) {
       index = row;
     }
   }
   const auto& row =
-      lstMagicTradeItems_[trade_rules::Wrapped(index, step, static_cast<int>(lstMagicTradeItems_.size()))];
-  curItemId_ = row->ItemId;
-  curItemSubId_ = row->ItemSubId;
-  curFactor_ = row->SupportFactors.empty() ? 0 : row->SupportFactors.front();
+      lst_magic_trade_items_[trade_rules::Wrapped(index, step, static_cast<int>(lst_magic_trade_items_.size()))];
+  cur_item_id_ = row->ItemId;
+  cur_item_sub_id_ = row->ItemSubId;
+  cur_factor_ = row->SupportFactors.empty() ? 0 : row->SupportFactors.front();
   Redraw();
 }
 
 void MagicUI::OnFactor(int index) {
   const auto row = TradeRow();
   if (!row || index < 0 || index >= std::ssize(row->SupportFactors)) return;
-  curFactor_ = row->SupportFactors[index];
-  SetText("TextCurRate", curFactor_);
+  cur_factor_ = row->SupportFactors[index];
+  SetText("TextCurRate", cur_factor_);
   Hide(kFactors);
   RedrawMagic();
 }
 
 void MagicUI::OnCountChanged() {
-  if (curPage_ != kTradeIn && Me().magic_value == 0) {
+  if (cur_page_ != kTradeIn && Me().magic_value == 0) {
     InputField(kCount).SetText("0");
     return RedrawMagic();
   }
-  const int64_t bound = trade_rules::MagicCountBound(curPage_, HeldOfItem(), Me().magic_value, Me().magic_factor);
+  const int64_t bound = trade_rules::MagicCountBound(cur_page_, HeldOfItem(), Me().magic_value, Me().magic_factor);
   const auto typed = ParseTypedInt64(InputField(kCount).Text());
   if (typed && *typed > bound) InputField(kCount).SetText(std::to_string(bound));
   RedrawMagic();
@@ -147,11 +147,11 @@ void MagicUI::OnCountChanged() {
 void MagicUI::OnTransform() {
   const auto count = ParseTypedInt64(InputField(kCount).Text());
   if (!count || *count <= 0) return;
-  if (curPage_ == kTradeIn) {
-    if (curFactor_ <= 0) return;
-    return Trades().SendMagicTradeInReq(curItemId_, curItemSubId_, *count, curFactor_);
+  if (cur_page_ == kTradeIn) {
+    if (cur_factor_ <= 0) return;
+    return Trades().SendMagicTradeInReq(cur_item_id_, cur_item_sub_id_, *count, cur_factor_);
   }
-  if (curPage_ == kTradeOut) Trades().SendMagicTradeOutReq(*count);
+  if (cur_page_ == kTradeOut) Trades().SendMagicTradeOutReq(*count);
 }
 
 }  // namespace coral

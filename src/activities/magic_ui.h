@@ -28,11 +28,11 @@ class MagicUI final : public BaseUI {
   TMagicTradeItemsHelper::Row TradeRow() const;
   int64_t HeldOfItem() const;
 
-  std::vector<TMagicTradeItemsHelper::Row> lstMagicTradeItems_;
-  int curPage_ = kTradeIn;
-  int32_t curItemId_ = 0;
-  int32_t curItemSubId_ = 0;
-  int64_t curFactor_ = 0;
+  std::vector<TMagicTradeItemsHelper::Row> lst_magic_trade_items_;
+  int cur_page_ = kTradeIn;
+  int32_t cur_item_id_ = 0;
+  int32_t cur_item_sub_id_ = 0;
+  int64_t cur_factor_ = 0;
 };
 
 }  // namespace coral

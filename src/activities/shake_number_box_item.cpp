@@ -13,13 +13,13 @@ constexpr float kPulseSeconds = 0.5f;
 
 void ShakeNumberBoxItem::OnStart() {
   OnClick("Box", [this] {
-    if (welfare_rules::ChestOpens(mState_) && callback_) callback_(mIndex_);
+    if (welfare_rules::ChestOpens(m_state_) && callback_) callback_(m_index_);
   });
 }
 
 void ShakeNumberBoxItem::SetItemView(int index, int box_state, std::function<void(int)> on_open) {
-  mIndex_ = index;
-  mState_ = box_state;
+  m_index_ = index;
+  m_state_ = box_state;
   callback_ = std::move(on_open);
   // A redraw replaces the pulse rather than adding one.
   pulse_.Kill();

@@ -15,8 +15,8 @@ class ShakeNumberBoxItem final : public Panel {
  private:
   void OnStart() override;
 
-  int mIndex_ = 0;
-  int mState_ = 0;
+  int m_index_ = 0;
+  int m_state_ = 0;
   std::function<void(int)> callback_;
   Tween pulse_;
 };

@@ -17,12 +17,12 @@ void SignPanelCtrl::OnStart() {
 
 void SignPanelCtrl::OnEnable() {
   // A fill that the hidden tab cut short starts again, over the cells already made.
-  if (!isFirstInit_ && !filled_) StartTask(FillList());
+  if (!is_first_init_ && !filled_) StartTask(FillList());
 }
 
 void SignPanelCtrl::InitView() {
-  if (!isFirstInit_) return;
-  isFirstInit_ = false;
+  if (!is_first_init_) return;
+  is_first_init_ = false;
   StartTask(FillList());
 }
 
@@ -50,7 +50,7 @@ Task SignPanelCtrl::FillList() {
 }
 
 void SignPanelCtrl::MarkToday(SignItem& cell) {
-  mSignItem_ = &cell;
+  m_sign_item_ = &cell;
   OnClick(cell, &SignPanelCtrl::OnSignitemClick, kLockSelfClick);
 }
 
@@ -59,9 +59,9 @@ void SignPanelCtrl::OnSignitemClick() {
 }
 
 void SignPanelCtrl::OnSignedShow() {
-  if (mSignItem_) {
-    mSignItem_->RecoverSignItem();
-    OnClick(*mSignItem_, [] {});
+  if (m_sign_item_) {
+    m_sign_item_->RecoverSignItem();
+    OnClick(*m_sign_item_, [] {});
   }
   Hide("btnSign");
   SetText("txtSignCount", welfare_rules::SignCountText(SignIns().GetSignDays(), SignIns().GetTotalDays()));

@@ -22,8 +22,8 @@ class SignPanelCtrl final : public Panel {
   void OnSignitemClick();
   void OnSignedShow();
 
-  Ref<SignItem> mSignItem_;
-  bool isFirstInit_ = true;
+  Ref<SignItem> m_sign_item_;
+  bool is_first_init_ = true;
   bool filled_ = false;
 };
 

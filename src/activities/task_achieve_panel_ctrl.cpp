@@ -31,21 +31,21 @@ void TaskAchievePanelCtrl::OnEnable() {
 }
 
 void TaskAchievePanelCtrl::InitView() {
-  mTaskInfo_ = Achievements().GetTaskAchieveInfo();
-  ShowPage(curPage_);
+  m_task_info_ = Achievements().GetTaskAchieveInfo();
+  ShowPage(cur_page_);
   const std::vector<int32_t> due = Achievements().CheckTaskAchieveRedDot();
   for (int page = 0; page < kKinds; ++page) Show(KindToggle(page) + "/RedDot", task_rules::PageDue(due, page));
 }
 
 void TaskAchievePanelCtrl::ShowPage(int page) {
-  curPage_ = page;
+  cur_page_ = page;
   for (int other = 0; other < kKinds; ++other) Toggle(KindToggle(other)).SetIsOnSilently(other == page);
   StartTask(FillList());
 }
 
 Task TaskAchievePanelCtrl::FillList() {
   return task_rows::RowFill<TaskAchieveItem>::Run(rows_, Child("content"),
-                                                  task_rules::SortList(task_rules::TasksOf(mTaskInfo_, curPage_ + 1)),
+                                                  task_rules::SortList(task_rules::TasksOf(m_task_info_, cur_page_ + 1)),
                                                   [this](const TaskInfo& info) { OnTaskItemClick(info); });
 }
 

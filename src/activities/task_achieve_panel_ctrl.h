@@ -26,8 +26,8 @@ class TaskAchievePanelCtrl final : public Panel {
   Task FillList();
   void OnTaskItemClick(const TaskInfo& info);
 
-  int curPage_ = 0;  // the kind less one
-  std::optional<TaskTable> mTaskInfo_;
+  int cur_page_ = 0;  // the kind less one
+  std::optional<TaskTable> m_task_info_;
   task_rows::RowFill<TaskAchieveItem> rows_;
 };
 

@@ -10,15 +10,15 @@ namespace coral {
 
 void TaskNormalItem::OnStart() {
   const auto clicked = [this] {
-    if (onClickCallback_) onClickCallback_(mInfo_);
+    if (on_click_callback_) on_click_callback_(m_info_);
   };
   OnClick("btnGet", clicked, kLockSelfClick);
   OnClick("btnGo", clicked, kLockSelfClick);
 }
 
 void TaskNormalItem::InitItemView(const TaskInfo& info, Callback callback) {
-  mInfo_ = info;
-  onClickCallback_ = std::move(callback);
+  m_info_ = info;
+  on_click_callback_ = std::move(callback);
   SetText("txtTask", info.desc);
   Slider("progress").SetValue(task_rules::FillOf(info));
   SetText("txtProgress", ProgressText(info.complete_num, info.need_num));

@@ -23,8 +23,8 @@ class TaskNormalItem : public Panel {
  private:
   void OnStart() override;
 
-  TaskInfo mInfo_;
-  Callback onClickCallback_;
+  TaskInfo m_info_;
+  Callback on_click_callback_;
 };
 
 }  // namespace coral

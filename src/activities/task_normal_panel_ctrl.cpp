@@ -45,18 +45,18 @@ void TaskNormalPanelCtrl::InitView() {
   if (!tables_read_) {
     tables_read_ = true;
     for (const auto& row : TTaskActiveHelper::Rows()) {
-      if (row->ActiveType == kDaily) dailyActiveTableList_.push_back(row);
-      if (row->ActiveType == kWeekly) weeklyActiveTableList_.push_back(row);
+      if (row->ActiveType == kDaily) daily_active_table_list_.push_back(row);
+      if (row->ActiveType == kWeekly) weekly_active_table_list_.push_back(row);
     }
   }
-  mTaskInfo_ = Tasks().GetTaskInfo();
-  ShowPage(curPage_);
+  m_task_info_ = Tasks().GetTaskInfo();
+  ShowPage(cur_page_);
   const std::vector<int32_t> due = Tasks().CheckTaskRedDot();
   for (int page = 0; page < kPages; ++page) Show(PageToggle(page) + "/RedDot", task_rules::PageDue(due, page));
 }
 
 void TaskNormalPanelCtrl::ShowPage(int page) {
-  curPage_ = page;
+  cur_page_ = page;
   for (int other = 0; other < kPages; ++other) Toggle(PageToggle(other)).SetIsOnSilently(other == page);
   StartTask(FillList());
   InitActive();
@@ -64,18 +64,18 @@ void TaskNormalPanelCtrl::ShowPage(int page) {
 
 Task TaskNormalPanelCtrl::FillList() {
   return task_rows::RowFill<TaskNormalItem>::Run(rows_, Child("content"),
-                                                 task_rules::SortList(task_rules::TasksOf(mTaskInfo_, curPage_ + 1)),
+                                                 task_rules::SortList(task_rules::TasksOf(m_task_info_, cur_page_ + 1)),
                                                  [this](const TaskInfo& info) { OnTaskItemClick(info); });
 }
 
 const std::vector<std::shared_ptr<TTaskActive>>& TaskNormalPanelCtrl::Chests() const {
-  return curPage_ != 0 ? weeklyActiveTableList_ : dailyActiveTableList_;
+  return cur_page_ != 0 ? weekly_active_table_list_ : daily_active_table_list_;
 }
 
 void TaskNormalPanelCtrl::InitActive() {
-  SetText("ImgFont", curPage_ != 0 ? "本周活跃" : "今日活跃");
+  SetText("ImgFont", cur_page_ != 0 ? "本周活跃" : "今日活跃");
   const auto& active = Tasks().GetActiveInfo();
-  const int32_t value = !active ? 0 : curPage_ != 0 ? active->weekly_active_value : active->daily_active_value;
+  const int32_t value = !active ? 0 : cur_page_ != 0 ? active->weekly_active_value : active->daily_active_value;
   SetText("txtTodayLivenessCount", value);
   Slider("activeBar").SetValue(task_rules::ActivityFill(value));
 

@@ -34,10 +34,10 @@ class TaskNormalPanelCtrl final : public Panel {
   void OnBtnActive(int index);
   const std::vector<std::shared_ptr<TTaskActive>>& Chests() const;
 
-  int curPage_ = 0;  // 0 daily, 1 weekly
-  std::optional<TaskTable> mTaskInfo_;
-  std::vector<std::shared_ptr<TTaskActive>> dailyActiveTableList_;
-  std::vector<std::shared_ptr<TTaskActive>> weeklyActiveTableList_;
+  int cur_page_ = 0;  // 0 daily, 1 weekly
+  std::optional<TaskTable> m_task_info_;
+  std::vector<std::shared_ptr<TTaskActive>> daily_active_table_list_;
+  std::vector<std::shared_ptr<TTaskActive>> weekly_active_table_list_;
   std::array<Tween, kChests> pulses_;
   task_rows::RowFill<TaskNormalItem> rows_;
   bool tables_read_ = false;

@@ -13,7 +13,7 @@ class VIPLevelUpUI final : public BaseUI {
   void OnStart() override;
   Task CountDown();
 
-  int leftTime_ = kSeconds;
+  int left_time_ = kSeconds;
 };
 
 }  // namespace coral

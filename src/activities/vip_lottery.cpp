@@ -37,8 +37,8 @@ void VIPLottery::OnStart() {
 
 void VIPLottery::SetAwardsView() {
   Node& wheel = Child(kWheel);
-  totalAwardsCount_ = wheel.ChildCount();
-  for (int index = 0; index < totalAwardsCount_; ++index) {
+  total_awards_count_ = wheel.ChildCount();
+  for (int index = 0; index < total_awards_count_; ++index) {
     Panel& segment = wheel.ChildAt(index).GetOrAdd<Panel>();
     const auto row = SegmentRow(index + 1);
     segment.GetNode().SetActive(row != nullptr);
@@ -53,20 +53,20 @@ void VIPLottery::SetAwardsView() {
 void VIPLottery::OnEnable() {
   InitView();
   Child(kWheel).SetLocalAngle(0);
-  curPointIndex_ = 0;
+  cur_point_index_ = 0;
   SetText("bg/Frequency/VIPIcon", Format("VIP{0}", Controller().player->vip_level));
 }
 
 void VIPLottery::InitView() {
-  usedCount_ = VipWheels().GetLotteryTimeUsed();
-  totalCount_ = VipWheels().GetLotteryTimeTotal();
-  SetText("bg/Frequency/Font", Format("今日剩余{0}次", vip_rules::SpinsLeft(usedCount_, totalCount_)));
+  used_count_ = VipWheels().GetLotteryTimeUsed();
+  total_count_ = VipWheels().GetLotteryTimeTotal();
+  SetText("bg/Frequency/Font", Format("今日剩余{0}次", vip_rules::SpinsLeft(used_count_, total_count_)));
 }
 
 void VIPLottery::OnBtnStart() {
-  if (isWheeling_) return;
-  if (vip_rules::CanSpin(usedCount_, totalCount_)) {
-    isWheeling_ = true;
+  if (is_wheeling_) return;
+  if (vip_rules::CanSpin(used_count_, total_count_)) {
+    is_wheeling_ = true;
     // The server pays with its answer; the player sees the prize in the balances when the wheel has stopped on it.
     ShownBalances::Instance().Hold(*this, ShownBalances::Of(*Controller().player));
     return VipWheels().ReqActVIPLottery();
@@ -80,26 +80,26 @@ void VIPLottery::ActVipWheel(const Message& message) {
   if (message.content.IsNull()) return;
   const auto& reply = message.content.As<kxproto::CLPFActVipWheelAck>();
   if (reply.errcode != 0) {
-    isWheeling_ = false;
+    is_wheeling_ = false;
     return ShownBalances::Instance().Release(*this);
   }
-  curItem_ = reply;
+  cur_item_ = reply;
   SetAnimation(reply.reward_id - 1);
 }
 
 void VIPLottery::SetAnimation(int target) {
-  if (totalAwardsCount_ <= 0 || target < 0 || target >= totalAwardsCount_) {
+  if (total_awards_count_ <= 0 || target < 0 || target >= total_awards_count_) {
     log::Error("转盘没有第{0}格", target + 1);
     return EndAnimation();
   }
-  const int steps = vip_rules::TurnSegments(curPointIndex_, target, totalAwardsCount_);
+  const int steps = vip_rules::TurnSegments(cur_point_index_, target, total_awards_count_);
   // Segments lie anticlockwise from the pointer, so the wheel turns clockwise, by falling angles, to bring the next one
   // to it.
   float from = std::fmod(Child(kWheel).LocalEuler().z, kFullTurn);
   if (from < 0) from += kFullTurn;
   angle_ = from - (static_cast<float>(steps) * kSegmentDegrees + kExtraDegrees);
   PlaySound("VIPLottery");
-  curPointIndex_ = target;
+  cur_point_index_ = target;
   Show("objStartEff");
   Animate(Child(kWheel)).Spin(Vec3(0, 0, angle_), kTurnSeconds).SetEase(Ease::OutCirc).OnComplete([this] {
     EndAnimation();
@@ -107,18 +107,18 @@ void VIPLottery::SetAnimation(int target) {
 }
 
 void VIPLottery::EndAnimation() {
-  isWheeling_ = false;
+  is_wheeling_ = false;
   Hide("objStartEff");
   ShownBalances::Instance().Release(*this);
-  const auto row = SegmentRow(curItem_.reward_id);
-  if (!row) return log::Error("转盘表没有奖励{0}", curItem_.reward_id);
+  const auto row = SegmentRow(cur_item_.reward_id);
+  if (!row) return log::Error("转盘表没有奖励{0}", cur_item_.reward_id);
   Common().SetItemData({ItemInfo{row->Item.ItemID, row->Item.ItemSubID, row->Item.ItemCount}});
 }
 
 void VIPLottery::OnRelease() { ShownBalances::Instance().Release(*this); }
 
 void VIPLottery::OnBtnRelease() {
-  if (!isWheeling_) CloseUI();
+  if (!is_wheeling_) CloseUI();
 }
 
 }  // namespace coral

@@ -28,13 +28,13 @@ class VIPLottery final : public BaseUI {
   void SetAnimation(int target);
   void EndAnimation();
 
-  int usedCount_ = 0;
-  int totalCount_ = 0;
-  int totalAwardsCount_ = 0;
-  int curPointIndex_ = 0;
-  bool isWheeling_ = false;
+  int used_count_ = 0;
+  int total_count_ = 0;
+  int total_awards_count_ = 0;
+  int cur_point_index_ = 0;
+  bool is_wheeling_ = false;
   float angle_ = 0;  // where the last turn ends
-  kxproto::CLPFActVipWheelAck curItem_;
+  kxproto::CLPFActVipWheelAck cur_item_;
 };
 
 }  // namespace coral

@@ -42,30 +42,30 @@ void VIPPrivilegeUI::OnStart() {
     UI().OpenUI(enum_ui_type::RechargeUI);
   });
   for (const auto& row : TVIPHelper::Rows()) {
-    if (row && row->Level > 0) tVipList_.push_back(row);
+    if (row && row->Level > 0) t_vip_list_.push_back(row);
   }
   // Every VIP display redraws, without the level-up screen.
   Bus().Send(VipLevelChanged{.VIPLevel = Me().vip_level, .VIPLevelExp = Me().vip_level_exp, .VIPLevelChange = false});
-  if (tVipList_.empty()) {
+  if (t_vip_list_.empty()) {
     log::Error("VIP表没有等级");
     return;
   }
-  curPage_ = vip_rules::FirstPage(Me().vip_level, tVipList_.front()->Level, tVipList_.back()->Level);
+  cur_page_ = vip_rules::FirstPage(Me().vip_level, t_vip_list_.front()->Level, t_vip_list_.back()->Level);
   SetView();
 }
 
 TVIPHelper::Row VIPPrivilegeUI::PageRow() const {
-  return TVIPHelper::LastWhere([this](const TVIP& row) { return row.Level == curPage_; });
+  return TVIPHelper::LastWhere([this](const TVIP& row) { return row.Level == cur_page_; });
 }
 
 void VIPPrivilegeUI::SetView() {
-  if (tVipList_.empty()) return;
-  Show("btnLeft", vip_rules::LeftArrowShown(curPage_, tVipList_.front()->Level));
-  Show("btnRight", vip_rules::RightArrowShown(curPage_, tVipList_.back()->Level));
+  if (t_vip_list_.empty()) return;
+  Show("btnLeft", vip_rules::LeftArrowShown(cur_page_, t_vip_list_.front()->Level));
+  Show("btnRight", vip_rules::RightArrowShown(cur_page_, t_vip_list_.back()->Level));
   ShowProgress();
   const auto page = PageRow();
   Show("PageView", page != nullptr);
-  if (!page) return log::Error("VIP表没有{0}级", curPage_);
+  if (!page) return log::Error("VIP表没有{0}级", cur_page_);
   ShowPrivileges(*page);
   ShowSkills(*page);
   SetText("TextVIPLevelTitle", Format("VIP{0}", page->Level));
@@ -122,8 +122,8 @@ void VIPPrivilegeUI::ShowProgress() {
   const int level = Me().vip_level;
   SetText("TextCurLevel", level);
   // The level to reach next is the first page's: the one above, the lowest for a level below the table's.
-  const int top = tVipList_.back()->Level;
-  const int toward = vip_rules::FirstPage(level, tVipList_.front()->Level, top);
+  const int top = t_vip_list_.back()->Level;
+  const int toward = vip_rules::FirstPage(level, t_vip_list_.front()->Level, top);
   const auto next =
       level < top ? TVIPHelper::LastWhere([toward](const TVIP& row) { return row.Level == toward; }) : nullptr;
   const vip_rules::Progress progress =
@@ -138,17 +138,17 @@ void VIPPrivilegeUI::ShowProgress() {
 }
 
 void VIPPrivilegeUI::OnBtnArrow(int direction) {
-  curPage_ += direction;
+  cur_page_ += direction;
   SetView();
 }
 
 void VIPPrivilegeUI::OnBtnSkill(int index) {
   const auto page = PageRow();
   if (!page || index < 0 || index >= std::ssize(page->VIPRightDesc)) return;
-  if (!explainTips_) {
-    explainTips_ = &CellTemplate(PrefabAbove(GetNode(), "explainTips")).Instantiate(GetNode());
+  if (!explain_tips_) {
+    explain_tips_ = &CellTemplate(PrefabAbove(GetNode(), "explainTips")).Instantiate(GetNode());
   }
-  Node& tips = *explainTips_;
+  Node& tips = *explain_tips_;
   tips.SetActive(true);
   Node& icon = Child("LayoutSkill").ChildAt(index);
   tips.SetPosition(icon.Position());
@@ -161,7 +161,7 @@ void VIPPrivilegeUI::OnBtnSkill(int index) {
   tips.GetOrAdd<Panel>().SetText("Text", LastLanguageText(page->VIPRightDesc[index]));
   hide_tips_.Stop();
   hide_tips_ = Invoke(kTipSeconds, [this] {
-    if (explainTips_) explainTips_->SetActive(false);
+    if (explain_tips_) explain_tips_->SetActive(false);
   });
 }
 

@@ -26,11 +26,11 @@ class VIPPrivilegeUI final : public BaseUI {
   void OnBtnSkill(int index);
   TVIPHelper::Row PageRow() const;
 
-  std::vector<TVIPHelper::Row> tVipList_;  // the levels above 0, lowest first
-  int curPage_ = 0;
+  std::vector<TVIPHelper::Row> t_vip_list_;  // the levels above 0, lowest first
+  int cur_page_ = 0;
   int privilege_rows_ = 0;  // rows and icons made so far, kept for later pages
   int skill_icons_ = 0;
-  Ref<Node> explainTips_;
+  Ref<Node> explain_tips_;
   TaskHandle hide_tips_;
 };
 

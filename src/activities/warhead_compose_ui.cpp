@@ -24,8 +24,8 @@ int64_t HeldOf(int32_t sub_id) { return Controller().player->ItemCount({kWarhead
 
 }  // namespace
 
-int32_t WarheadComposeUI::ComposeSubId() const { return kComposeSubIds[itemIndex_]; }
-int32_t WarheadComposeUI::DecomposeSubId() const { return kDecomposeSubIds[itemIndex_]; }
+int32_t WarheadComposeUI::ComposeSubId() const { return kComposeSubIds[item_index_]; }
+int32_t WarheadComposeUI::DecomposeSubId() const { return kDecomposeSubIds[item_index_]; }
 
 void WarheadComposeUI::OnStart() {
   Listen(msg_type::CLIENT_WARHEAD_EXCHANGE_ACK, &WarheadComposeUI::Redraw);
@@ -45,34 +45,34 @@ void WarheadComposeUI::OnStart() {
 void WarheadComposeUI::Redraw() {
   ShowItemIcon(Image("ImgCompose"), {kWarheadId, ComposeSubId()});
   ShowItemIcon(Image("ImgDecompose"), {kWarheadId, DecomposeSubId()});
-  if (curPage_ == kCompose) {
+  if (cur_page_ == kCompose) {
     ShowItemIcon(Image("ImgCurWarheadContain"), {kWarheadId, ComposeSubId()});
     SetText("TextCurWarheadContain", HeldOf(ComposeSubId()));
     InputField("InputCompose").SetText("");
     SetText("TextDecompose", "0");
-  } else if (curPage_ == kDecompose) {
+  } else if (cur_page_ == kDecompose) {
     ShowItemIcon(Image("ImgCurWarheadContain"), {kWarheadId, DecomposeSubId()});
     SetText("TextCurWarheadContain", HeldOf(DecomposeSubId()));
     InputField("InputDecompose").SetText("");
     SetText("TextCompose", "0");
   }
-  Show("InputCompose", curPage_ == kCompose);
-  Show("TextCompose", curPage_ != kCompose);
-  Show("InputDecompose", curPage_ == kDecompose);
-  Show("TextDecompose", curPage_ != kDecompose);
+  Show("InputCompose", cur_page_ == kCompose);
+  Show("TextCompose", cur_page_ != kCompose);
+  Show("InputDecompose", cur_page_ == kDecompose);
+  Show("TextDecompose", cur_page_ != kDecompose);
 }
 
 void WarheadComposeUI::OnPage() {
   const int page = OnToggleIndex("ToggleGroup");
-  if (page == curPage_) return;
-  curPage_ = page;
-  itemIndex_ = 0;
+  if (page == cur_page_) return;
+  cur_page_ = page;
+  item_index_ = 0;
   Redraw();
 }
 
 void WarheadComposeUI::OnStep(int column, int step) {
-  if (column != curPage_) return;
-  itemIndex_ = trade_rules::Wrapped(itemIndex_, step, kPairs);
+  if (column != cur_page_) return;
+  item_index_ = trade_rules::Wrapped(item_index_, step, kPairs);
   Redraw();
 }
 
@@ -94,13 +94,13 @@ void WarheadComposeUI::OnDecomposeInput() {
 
 void WarheadComposeUI::OnConfirm() {
   // A count below the rate goes out as 0, and the server says why it is refused.
-  if (curPage_ == kCompose) {
+  if (cur_page_ == kCompose) {
     const auto typed = ParseTypedInt64(InputField("InputCompose").Text());
     if (!typed || *typed < 0 || factor_ <= 0) return;
     return Claims().SendWarheadExchangeReq(kWarheadId, ComposeSubId(), trade_rules::ComposeCount(*typed, factor_),
                                            kComposeAction);
   }
-  if (curPage_ == kDecompose) {
+  if (cur_page_ == kDecompose) {
     const auto typed = ParseTypedInt64(InputField("InputDecompose").Text());
     if (!typed || *typed < 0) return;
     Claims().SendWarheadExchangeReq(kWarheadId, DecomposeSubId(), *typed, kDecomposeAction);

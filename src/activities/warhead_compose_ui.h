@@ -25,8 +25,8 @@ class WarheadComposeUI final : public BaseUI {
   int32_t ComposeSubId() const;
   int32_t DecomposeSubId() const;
 
-  int curPage_ = kCompose;
-  int itemIndex_ = 0;
+  int cur_page_ = kCompose;
+  int item_index_ = 0;
   int64_t factor_ = 0;
 };
 

@@ -19,21 +19,21 @@ class ErrorTexts final : public Singleton<ErrorTexts> {
  public:
   std::string Find(const std::string& key) {
     Refresh();
-    const auto found = cacheLanguages_.find(key);
-    return found == cacheLanguages_.end() ? UnknownError(key) : found->second;
+    const auto found = cache_languages_.find(key);
+    return found == cache_languages_.end() ? UnknownError(key) : found->second;
   }
 
  private:
   void Refresh() {
     auto table = TLanguageErrcodeHelper::DataMap();
-    if (table == cacheDataMap_) return;
-    cacheDataMap_ = std::move(table);
-    cacheLanguages_.clear();
-    for (const auto& row : TLanguageErrcodeHelper::Rows()) cacheLanguages_[row->key] = row->CN;
+    if (table == cache_data_map_) return;
+    cache_data_map_ = std::move(table);
+    cache_languages_.clear();
+    for (const auto& row : TLanguageErrcodeHelper::Rows()) cache_languages_[row->key] = row->CN;
   }
 
-  std::shared_ptr<const Table<TLanguageErrcode>> cacheDataMap_;
-  std::unordered_map<std::string, std::string> cacheLanguages_;
+  std::shared_ptr<const Table<TLanguageErrcode>> cache_data_map_;
+  std::unordered_map<std::string, std::string> cache_languages_;
 };
 
 }  // namespace

@@ -28,11 +28,11 @@ void NetComponentImpl::AddResponser(std::shared_ptr<INetResponser> responser) {
 
 void NetComponentImpl::ConnectWithTimeout(std::string_view ip, int32_t port, int32_t timeout_in_milliseconds) {
   Disconnect();
-  netData_ = std::make_shared<NetData>(ip, port, timeout_in_milliseconds);
+  net_data_ = std::make_shared<NetData>(ip, port, timeout_in_milliseconds);
 }
 
 void NetComponentImpl::Disconnect() {
-  const auto data = std::exchange(netData_, nullptr);
+  const auto data = std::exchange(net_data_, nullptr);
   if (!data) return;
   // No event tells of it, so the log does: reading and sending end here.
   if (data->State() != NetConnectState::None && !data->IsDisconnected())
@@ -42,36 +42,36 @@ void NetComponentImpl::Disconnect() {
 
 void NetComponentImpl::Send(const INetProtocol& proto) {
   if (!IsEstablished()) return;
-  proto.ToBinary(sendMemoryStream_);
+  proto.ToBinary(send_memory_stream_);
   GuardSend([&] {
-    netData_->Send(sendMemoryStream_.EndFrame());
+    net_data_->Send(send_memory_stream_.EndFrame());
     if (reactor_) reactor_->OnSendMessage(proto);
   });
 }
 
 void NetComponentImpl::Send(std::span<const uint8_t> frame) {
-  if (IsEstablished()) GuardSend([&] { netData_->Send(frame); });
+  if (IsEstablished()) GuardSend([&] { net_data_->Send(frame); });
 }
 
 void NetComponentImpl::Request(const INetProtocol& proto, const MessageType& reply, ReplyCallback callback,
                                WaitScreen wait) {
   if (!IsEstablished()) return;
-  const auto data = netData_;
+  const auto data = net_data_;
   Send(proto);
   data->Waiting().Add(reply, std::move(callback), wait);
 }
 
 void NetComponentImpl::ClearWaiting(const MessageType& reply) {
-  if (const auto data = netData_) data->Waiting().Clear(reply);
+  if (const auto data = net_data_) data->Waiting().Clear(reply);
 }
 
 bool NetComponentImpl::IsWaiting(const MessageType& reply) const {
-  const auto data = netData_;
+  const auto data = net_data_;
   return data && data->Waiting().Has(reply);
 }
 
 void NetComponentImpl::Run() {
-  const auto data = netData_;
+  const auto data = net_data_;
   if (!data) return;
   if (data->State() == NetConnectState::Connecting) {
     PumpConnecting(*data);
@@ -80,7 +80,7 @@ void NetComponentImpl::Run() {
   }
 }
 
-bool NetComponentImpl::IsEstablished() const { return netData_ && netData_->State() == NetConnectState::Established; }
+bool NetComponentImpl::IsEstablished() const { return net_data_ && net_data_->State() == NetConnectState::Established; }
 
 void NetComponentImpl::PumpConnecting(NetData& data) {
   data.PollConnect();
@@ -101,7 +101,7 @@ void NetComponentImpl::PumpEstablished(NetData& data) {
   data.Receive();
   // What the server said just before it hung up is heard first. A hook that dropped the connection has dealt with it.
   if (!data.DispatchProtocols(reactor_.get(), responsers_)) return;
-  if (netData_.get() != &data || !data.IsDisconnected()) return;
+  if (net_data_.get() != &data || !data.IsDisconnected()) return;
   Disconnect();
   if (reactor_) reactor_->OnNetDisconnect();
 }

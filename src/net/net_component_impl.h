@@ -31,8 +31,8 @@ class NetComponentImpl final : public INetComponent {
   std::shared_ptr<INetReactor> reactor_;
   NetData::Responsers responsers_;
   // Shared, because whatever calls out holds on to the attempt it began with: the callee may replace it.
-  std::shared_ptr<NetData> netData_;
-  BinaryWriter sendMemoryStream_;
+  std::shared_ptr<NetData> net_data_;
+  BinaryWriter send_memory_stream_;
 };
 
 }  // namespace coral

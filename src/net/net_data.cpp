@@ -114,7 +114,7 @@ void NetData::WatchDelivery() {
 void NetData::Close() {
   state_ = NetConnectState::None;
   socket_.Close();
-  responseQueue_.DispatchResponseQueueWithNull();
+  response_queue_.DispatchResponseQueueWithNull();
 }
 
 std::shared_ptr<const NetByteArray> NetData::NextFrame() {
@@ -132,7 +132,7 @@ void NetData::Dispatch(const std::shared_ptr<const NetByteArray>& frame, INetRea
     BinaryReader reader = FrameReader(frame->data);
     SharedMessage message;
     if (responser->ProcessPackage(reader, reactor, message)) {
-      responseQueue_.DispatchResponse(message);
+      response_queue_.DispatchResponse(message);
       break;
     }
   }

@@ -25,7 +25,7 @@ class NetData final : public Object {
 
   // None once the attempt has failed or the connection has been closed here.
   NetConnectState State() const { return state_; }
-  WaitingReplies& Waiting() { return responseQueue_; }
+  WaitingReplies& Waiting() { return response_queue_; }
 
   // Moves a pending connect on: to Established, or to None when it failed or was lost before it was established.
   void PollConnect();
@@ -53,7 +53,7 @@ class NetData final : public Object {
   std::optional<int64_t> deadline_ms_;
   FrameSplitter splitter_;
   std::shared_ptr<NetByteArray> frame_buffer_;
-  WaitingReplies responseQueue_;
+  WaitingReplies response_queue_;
   bool lost_before_established_ = false;
   uint64_t acknowledged_ = 0;
   std::optional<int64_t> stalled_since_ms_;

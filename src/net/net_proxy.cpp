@@ -8,7 +8,7 @@
 namespace coral {
 
 NetProxy::NetProxy(std::shared_ptr<INetReactor> reactor)
-    : netComponent_(net_helper::CreateNetComponent(std::move(reactor))) {}
+    : net_component_(net_helper::CreateNetComponent(std::move(reactor))) {}
 
 void NetProxy::AddResponser(std::shared_ptr<INetResponser> responser) {
   AddAction([responser = std::move(responser)](INetComponent& net) { net.AddResponser(responser); });
@@ -27,8 +27,8 @@ void NetProxy::Send(SharedMessage proto) {
 }
 
 void NetProxy::Run() {
-  for (const Action& action : TakeActions()) log::Guard([&] { action(*netComponent_); });
-  netComponent_->Run();
+  for (const Action& action : TakeActions()) log::Guard([&] { action(*net_component_); });
+  net_component_->Run();
 }
 
 void NetProxy::AddAction(Action action) {

@@ -46,7 +46,7 @@ class NetProxy {
   std::vector<Action> TakeActions();
   SharedMessage AwaitReply(SharedMessage proto, const MessageType& reply);
 
-  std::unique_ptr<INetComponent> netComponent_;
+  std::unique_ptr<INetComponent> net_component_;
   std::mutex mutex_;
   std::vector<Action> actions_;
 };

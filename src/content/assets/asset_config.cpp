@@ -29,14 +29,14 @@ std::string DataDir(std::string_view data_dir) {
 }  // namespace
 
 void AssetConfig::SetAssetType(UpdateType type, AssetSourceType source) {
-  assetSource_ = source == AssetSourceType::LocalAssets ? AssetSourceType::UpdateAssetBundle : source;
-  updatePlatform_ = type;
+  asset_source_ = source == AssetSourceType::LocalAssets ? AssetSourceType::UpdateAssetBundle : source;
+  update_platform_ = type;
 }
 
 void AssetConfig::SetPathParam(std::string_view url_origin, std::string_view data_dir, bool is_main_project) {
   const std::string dir = DataDir(data_dir);
   // The packaged list of another folder.
-  allAssets_.reset();
+  all_assets_.reset();
   const Platform& platform = Platform::Get();
   persistent_data_path = platform.DataFolder().string() + dir + "/";
   url = std::string(url_origin) + GetPlatform() + "/";
@@ -47,20 +47,20 @@ void AssetConfig::SetPathParam(std::string_view url_origin, std::string_view dat
 }
 
 void AssetConfig::SetStreamingAssetsFolder(std::string_view folder) {
-  allAssets_.reset();
+  all_assets_.reset();
   streaming_assets_path = std::string(folder);
   if (!streaming_assets_path.ends_with('/')) streaming_assets_path += '/';
   streamingAssetsPath_Vorn_ = streaming_assets_path;
 }
 
 std::optional<std::string> AssetConfig::GetPath(std::string_view asset, bool read_directly) const {
-  if (assetSource_ == AssetSourceType::LocalAssets) return std::nullopt;
+  if (asset_source_ == AssetSourceType::LocalAssets) return std::nullopt;
   // Names come from downloaded file lists.
   if (!IsSafeRelativePath(asset)) {
     log::Error("refused the content file name \"{0}\"", asset);
     return std::nullopt;
   }
-  if (assetSource_ == AssetSourceType::UpdateAssetBundle && !persistent_data_path.empty()) {
+  if (asset_source_ == AssetSourceType::UpdateAssetBundle && !persistent_data_path.empty()) {
     std::string downloaded = persistent_data_path + std::string(asset);
     std::error_code error;
     if (std::filesystem::is_regular_file(downloaded, error)) return downloaded;
@@ -71,20 +71,20 @@ std::optional<std::string> AssetConfig::GetPath(std::string_view asset, bool rea
 
 bool AssetConfig::IsFileExistInStreamingAssets(std::string_view asset_path) const {
   if (streaming_assets_path.empty()) return false;
-  if (!allAssets_) {
-    allAssets_.emplace();
+  if (!all_assets_) {
+    all_assets_.emplace();
     const std::string list_name(kFileListName);
     if (const std::optional<std::string> text = asset_util::ReadFile(streaming_assets_path + list_name)) {
-      allAssets_->insert(list_name);
+      all_assets_->insert(list_name);
       for (const std::string& line : Split(*text, '\n')) {
         if (line.empty()) continue;
         const std::vector<std::string> fields = Split(line, '|');
         if (fields.size() >= kFileListFieldsAtLeast)
-          allAssets_->insert(fields[0] + "_" + fields[1] + std::string(kBundlePostFix));
+          all_assets_->insert(fields[0] + "_" + fields[1] + std::string(kBundlePostFix));
       }
     }
   }
-  return allAssets_->contains(asset_path);
+  return all_assets_->contains(asset_path);
 }
 
 const std::string& AssetConfig::StreamingAssetsPath(bool read_directly) const {
@@ -93,8 +93,8 @@ const std::string& AssetConfig::StreamingAssetsPath(bool read_directly) const {
 
 AssetConfig AssetConfig::Clone() const {
   AssetConfig copy;
-  copy.assetSource_ = assetSource_;
-  copy.updatePlatform_ = updatePlatform_;
+  copy.asset_source_ = asset_source_;
+  copy.update_platform_ = update_platform_;
   copy.url = url;
   copy.streaming_assets_path = streaming_assets_path;
   copy.persistent_data_path = persistent_data_path;

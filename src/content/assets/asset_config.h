@@ -50,9 +50,9 @@ class AssetConfig {
   AssetConfig Clone() const;
 
   static std::string GetPlatform() { return "Android"; }
-  AssetSourceType Source() const { return assetSource_; }
-  bool IsUpdate() const { return assetSource_ == AssetSourceType::UpdateAssetBundle; }
-  bool IsEditorAssets() const { return assetSource_ == AssetSourceType::LocalAssets; }
+  AssetSourceType Source() const { return asset_source_; }
+  bool IsUpdate() const { return asset_source_ == AssetSourceType::UpdateAssetBundle; }
+  bool IsEditorAssets() const { return asset_source_ == AssetSourceType::LocalAssets; }
 
   // Each ends in "/" once it is set.
   std::string url;
@@ -60,9 +60,9 @@ class AssetConfig {
   std::string persistent_data_path;
 
  private:
-  AssetSourceType assetSource_ = AssetSourceType::LocalAssets;
-  UpdateType updatePlatform_ = UpdateType::CurrentPlatform;
-  mutable std::optional<std::set<std::string, std::less<>>> allAssets_;
+  AssetSourceType asset_source_ = AssetSourceType::LocalAssets;
+  UpdateType update_platform_ = UpdateType::CurrentPlatform;
+  mutable std::optional<std::set<std::string, std::less<>>> all_assets_;
   std::string streamingAssetsPath_Vorn_;
 };
 

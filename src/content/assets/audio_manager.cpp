@@ -32,42 +32,42 @@ bool PlaysNamed(const AudioSource& source, std::string_view clip_name) {
 
 void AudioManager::Awake() {
   if (const Preferences* prefs = Prefs()) {
-    if (prefs->HasKey(kMusicVolumeKey)) bgmVolumScale_ = prefs->GetFloat(kMusicVolumeKey, bgmVolumScale_);
-    if (prefs->HasKey(kEffectVolumeKey)) effVolumScale_ = prefs->GetFloat(kEffectVolumeKey, effVolumScale_);
+    if (prefs->HasKey(kMusicVolumeKey)) bgm_volum_scale_ = prefs->GetFloat(kMusicVolumeKey, bgm_volum_scale_);
+    if (prefs->HasKey(kEffectVolumeKey)) eff_volum_scale_ = prefs->GetFloat(kEffectVolumeKey, eff_volum_scale_);
   }
-  musicAudio_ = GetNode().Add<AudioSource>();
-  musicAudio_->SetVolume(bgmVolumScale_);
+  music_audio_ = GetNode().Add<AudioSource>();
+  music_audio_->SetVolume(bgm_volum_scale_);
   for (int number = 1; number <= kAudioSourceNum; ++number)
-    audioSourceList_.emplace_back(Node::Create(Format("AudioSource{0}", number), &GetNode()).Add<AudioSource>());
+    audio_source_list_.emplace_back(Node::Create(Format("AudioSource{0}", number), &GetNode()).Add<AudioSource>());
 }
 
 AssetPtr<AudioData> AudioManager::GetClipByName(std::string_view path) {
-  if (const auto cached = audioDic_.find(path); cached != audioDic_.end()) return cached->second;
+  if (const auto cached = audio_dic_.find(path); cached != audio_dic_.end()) return cached->second;
   AssetPtr<AudioData> data = Resources().Load<AudioData>(path);
-  if (data) audioDic_.emplace(std::string(path), data);
+  if (data) audio_dic_.emplace(std::string(path), data);
   return data;
 }
 
 void AudioManager::PlayMusic(std::string_view path) {
   const AssetPtr<AudioData> data = GetClipByName(path);
-  if (!data || Plays(*musicAudio_, data->clip)) return;
+  if (!data || Plays(*music_audio_, data->clip)) return;
   PlayMusic(data->clip, OwnFactor(*data));
 }
 
 void AudioManager::PlayMusic(AudioClipPtr clip, float volume) {
-  musicAudio_->Play(std::move(clip), true, bgmVolumScale_ * volume);
+  music_audio_->Play(std::move(clip), true, bgm_volum_scale_ * volume);
 }
 
-bool AudioManager::IsPlayMusic() const { return musicAudio_->IsPlaying(); }
+bool AudioManager::IsPlayMusic() const { return music_audio_->IsPlaying(); }
 
-bool AudioManager::IsPlayMusic(std::string_view clip_name) const { return PlaysNamed(*musicAudio_, clip_name); }
+bool AudioManager::IsPlayMusic(std::string_view clip_name) const { return PlaysNamed(*music_audio_, clip_name); }
 
-void AudioManager::StopMusic() { musicAudio_->Stop(); }
+void AudioManager::StopMusic() { music_audio_->Stop(); }
 
 void AudioManager::PlaySoundEff2D(std::string_view path, bool loop) {
   const AssetPtr<AudioData> data = GetClipByName(path);
   if (!data) return;
-  for (const Ref<AudioSource>& source : audioSourceList_) {
+  for (const Ref<AudioSource>& source : audio_source_list_) {
     if (Plays(*source, data->clip)) return;
   }
   PlaySoundEff2D(data->clip, loop, OwnFactor(*data));
@@ -75,24 +75,24 @@ void AudioManager::PlaySoundEff2D(std::string_view path, bool loop) {
 
 void AudioManager::PlaySoundEff2D(AudioClipPtr clip, bool loop, float volume) {
   if (!clip) return;
-  GetCurrentAudioSource().Play(std::move(clip), loop, effVolumScale_ * volume);
+  GetCurrentAudioSource().Play(std::move(clip), loop, eff_volum_scale_ * volume);
 }
 
 bool AudioManager::IsPlaySoundEff(std::string_view clip_name) const {
-  for (const Ref<AudioSource>& source : audioSourceList_) {
+  for (const Ref<AudioSource>& source : audio_source_list_) {
     if (PlaysNamed(*source, clip_name)) return true;
   }
   return false;
 }
 
 void AudioManager::StopSoundEff(std::string_view clip_name) {
-  for (const Ref<AudioSource>& source : audioSourceList_) {
+  for (const Ref<AudioSource>& source : audio_source_list_) {
     if (PlaysNamed(*source, clip_name)) source->Stop();
   }
 }
 
 void AudioManager::StopAllSoudEff() {
-  for (const Ref<AudioSource>& source : audioSourceList_) source->Stop();
+  for (const Ref<AudioSource>& source : audio_source_list_) source->Stop();
 }
 
 void AudioManager::Stop() {
@@ -112,26 +112,26 @@ void AudioManager::SetMute(bool mute) {
 }
 
 void AudioManager::SetBGMVolumScale(float scale) {
-  bgmVolumScale_ = scale;
-  musicAudio_->SetVolume(scale);
+  bgm_volum_scale_ = scale;
+  music_audio_->SetVolume(scale);
   if (Preferences* prefs = Prefs()) prefs->SetFloat(kMusicVolumeKey, scale);
 }
 
 void AudioManager::SetEFFVolumScale(float scale) {
-  effVolumScale_ = scale;
+  eff_volum_scale_ = scale;
   if (Preferences* prefs = Prefs()) prefs->SetFloat(kEffectVolumeKey, scale);
 }
 
 AudioSource& AudioManager::GetCurrentAudioSource() const {
-  for (auto source = audioSourceList_.rbegin(); source != audioSourceList_.rend(); ++source) {
+  for (auto source = audio_source_list_.rbegin(); source != audio_source_list_.rend(); ++source) {
     if (!(*source)->IsPlaying()) return **source;
   }
-  return *audioSourceList_.front();
+  return *audio_source_list_.front();
 }
 
 std::vector<Ref<AudioSource>> AudioManager::AllSources() const {
-  std::vector<Ref<AudioSource>> sources{musicAudio_};
-  sources.insert(sources.end(), audioSourceList_.begin(), audioSourceList_.end());
+  std::vector<Ref<AudioSource>> sources{music_audio_};
+  sources.insert(sources.end(), audio_source_list_.begin(), audio_source_list_.end());
   return sources;
 }
 

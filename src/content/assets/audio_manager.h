@@ -39,26 +39,26 @@ class AudioManager final : public DDOLSingleton<AudioManager> {
   void SetMute(bool mute);
 
   // Both settings are kept in the preferences.
-  float GetBGMVolumScale() const { return bgmVolumScale_; }
+  float GetBGMVolumScale() const { return bgm_volum_scale_; }
   void SetBGMVolumScale(float scale);
-  float GetEFFVolumScale() const { return effVolumScale_; }
+  float GetEFFVolumScale() const { return eff_volum_scale_; }
   void SetEFFVolumScale(float scale);
 
   // Null, and logged, for a sound that does not load.
   AssetPtr<AudioData> GetClipByName(std::string_view path);
   // The last effect source that is free, or else the first.
   AudioSource& GetCurrentAudioSource() const;
-  AudioSource& MusicSource() const { return *musicAudio_; }
+  AudioSource& MusicSource() const { return *music_audio_; }
 
  private:
   void Awake() override;
   std::vector<Ref<AudioSource>> AllSources() const;
 
-  float bgmVolumScale_ = 1.0f;
-  float effVolumScale_ = 0.5f;
-  std::vector<Ref<AudioSource>> audioSourceList_;
-  Ref<AudioSource> musicAudio_;
-  std::map<std::string, AssetPtr<AudioData>, std::less<>> audioDic_;
+  float bgm_volum_scale_ = 1.0f;
+  float eff_volum_scale_ = 0.5f;
+  std::vector<Ref<AudioSource>> audio_source_list_;
+  Ref<AudioSource> music_audio_;
+  std::map<std::string, AssetPtr<AudioData>, std::less<>> audio_dic_;
 };
 
 inline AudioManager& Audio() { return AudioManager::Instance(); }

@@ -52,8 +52,8 @@ void BundleManager::Clear() {
   manifest_.clear();
   assetPath_to_bundleName_.clear();
   bundleName_to_hashName_.clear();
-  for (auto& [hash_name, archive] : bundleCache_) lingering_[hash_name] = archive;
-  bundleCache_.clear();
+  for (auto& [hash_name, archive] : bundle_cache_) lingering_[hash_name] = archive;
+  bundle_cache_.clear();
   std::erase_if(lingering_, [](const auto& entry) { return entry.second.expired(); });
 }
 
@@ -140,22 +140,22 @@ ArchivePtr BundleManager::LoadAssetBundleByHashName(std::string_view hash_name) 
 ArchivePtr BundleManager::GetCachedAssetBundle(std::string_view bundle_name) const {
   const std::optional<std::string> hash_name = GetAssetBundleHashName(bundle_name);
   if (!hash_name) return nullptr;
-  const auto found = bundleCache_.find(*hash_name);
-  return found == bundleCache_.end() ? nullptr : found->second;
+  const auto found = bundle_cache_.find(*hash_name);
+  return found == bundle_cache_.end() ? nullptr : found->second;
 }
 
 void BundleManager::UnloadAssetBundle(std::string_view bundle_name) {
   const std::optional<std::string> hash_name = GetAssetBundleHashName(bundle_name);
   if (!hash_name) return;
-  const auto found = bundleCache_.find(*hash_name);
-  if (found == bundleCache_.end()) return;
+  const auto found = bundle_cache_.find(*hash_name);
+  if (found == bundle_cache_.end()) return;
   lingering_[found->first] = found->second;
-  bundleCache_.erase(found);
+  bundle_cache_.erase(found);
 }
 
 ArchivePtr BundleManager::OpenOne(std::string_view hash_name) {
   if (hash_name.empty()) return nullptr;
-  if (const auto cached = bundleCache_.find(hash_name); cached != bundleCache_.end()) return cached->second;
+  if (const auto cached = bundle_cache_.find(hash_name); cached != bundle_cache_.end()) return cached->second;
   ArchivePtr archive;
   if (const auto closed = lingering_.find(hash_name); closed != lingering_.end()) archive = closed->second.lock();
   if (!archive) {
@@ -168,7 +168,7 @@ ArchivePtr BundleManager::OpenOne(std::string_view hash_name) {
     }
     if (!archive) return nullptr;
   }
-  bundleCache_.emplace(std::string(hash_name), archive);
+  bundle_cache_.emplace(std::string(hash_name), archive);
   return archive;
 }
 

@@ -50,7 +50,7 @@ class BundleManager {
   Manifest manifest_;
   AssetMap assetPath_to_bundleName_;
   std::map<std::string, std::string, std::less<>> bundleName_to_hashName_;
-  std::map<std::string, ArchivePtr, std::less<>> bundleCache_;
+  std::map<std::string, ArchivePtr, std::less<>> bundle_cache_;
   // Closed archives that assets still hold, which are taken up again in place of being mounted twice.
   std::map<std::string, std::weak_ptr<const Archive>, std::less<>> lingering_;
 };

@@ -18,7 +18,7 @@ Ref<Node> ObjectPoolManager::Spawn(const TemplatePtr& source, Vec3 position, Qua
   }
   int id = GetPoolID(source);
   if (id < 0) id = New(source, 1);
-  return poolList_[static_cast<size_t>(id)]->Spawn(position, rotation, parent);
+  return pool_list_[static_cast<size_t>(id)]->Spawn(position, rotation, parent);
 }
 
 Ref<Node> ObjectPoolManager::Spawn(std::string_view path, Node& parent) {
@@ -47,13 +47,13 @@ int ObjectPoolManager::New(const TemplatePtr& source, int count) {
     return -1;
   }
   if (const int id = GetPoolID(source); id >= 0) {
-    poolList_[static_cast<size_t>(id)]->MachObjectCount(count);
+    pool_list_[static_cast<size_t>(id)]->MachObjectCount(count);
     return id;
   }
   auto pool = std::make_shared<Pool>(source, GetOPMTransform(), owners_);
   pool->MachObjectCount(count);
-  poolList_.push_back(std::move(pool));
-  const int id = static_cast<int>(poolList_.size()) - 1;
+  pool_list_.push_back(std::move(pool));
+  const int id = static_cast<int>(pool_list_.size()) - 1;
   pool_ids_.emplace(source.get(), id);
   return id;
 }
@@ -64,8 +64,8 @@ int ObjectPoolManager::GetPoolID(const TemplatePtr& source) const {
 }
 
 void ObjectPoolManager::ClearAll() {
-  for (const std::shared_ptr<Pool>& pool : poolList_) pool->Clear();
-  poolList_.clear();
+  for (const std::shared_ptr<Pool>& pool : pool_list_) pool->Clear();
+  pool_list_.clear();
   pool_ids_.clear();
   owners_.clear();
 }

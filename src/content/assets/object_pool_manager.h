@@ -37,7 +37,7 @@ class ObjectPoolManager final : public DDOLSingleton<ObjectPoolManager> {
   void Awake() override;
 
   Ref<Node> parking_;
-  std::deque<std::shared_ptr<Pool>> poolList_;
+  std::deque<std::shared_ptr<Pool>> pool_list_;
   std::unordered_map<const Template*, int> pool_ids_;
   Pool::Owners owners_;
 };

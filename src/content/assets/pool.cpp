@@ -13,9 +13,9 @@ bool Gone(const Ref<Node>& node) { return !node || node->IsDoomed(); }
 
 Ref<Node> Pool::Spawn(Vec3 position, Quat rotation, Node& parent) {
   Node* instance = nullptr;
-  if (!inactiveList_.empty()) {
-    const Ref<Node> parked = inactiveList_.front();
-    inactiveList_.pop_front();
+  if (!inactive_list_.empty()) {
+    const Ref<Node> parked = inactive_list_.front();
+    inactive_list_.pop_front();
     if (Gone(parked)) {
       log::Error("ObjectPoolManager : {0}失败", template_->Name());
       return {};
@@ -52,7 +52,7 @@ void Pool::Clear() {
     if (!Gone(member.node)) member.node->Destroy();
   }
   members_.clear();
-  inactiveList_.clear();
+  inactive_list_.clear();
   members_after_sweep_ = 0;
 }
 
@@ -70,7 +70,7 @@ void Pool::Park(Node& instance) {
   // Where it stood is of no use while it is hidden, and the next spawn places it anew: working its place in the world
   // out and back is left undone.
   instance.SetParent(parking_, false);
-  inactiveList_.push_back(instance);
+  inactive_list_.push_back(instance);
   members_[&instance].parked = true;
 }
 
@@ -83,7 +83,7 @@ void Pool::ForgetDestroyed() {
     }
     return true;
   });
-  std::erase_if(inactiveList_, Gone);
+  std::erase_if(inactive_list_, Gone);
   members_after_sweep_ = members_.size();
 }
 

@@ -43,7 +43,7 @@ class Pool {
   Node& parking_;
   Owners& owners_;
   // The oldest first.
-  std::deque<Ref<Node>> inactiveList_;
+  std::deque<Ref<Node>> inactive_list_;
   std::unordered_map<const Node*, Member> members_;
   size_t members_after_sweep_ = 0;
 };

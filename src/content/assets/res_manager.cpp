@@ -54,7 +54,7 @@ AssetInfo* ResManager::GetAssetInfo(std::string_view path, const AssetType& type
     log::Error("Error: null path name.");
     return nullptr;
   }
-  auto [entry, added] = hashTable_.try_emplace(Key(path, type));
+  auto [entry, added] = hash_table_.try_emplace(Key(path, type));
   if (added) {
     entry->second.path = path;
     entry->second.type = &type;

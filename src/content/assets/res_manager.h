@@ -66,7 +66,7 @@ class ResManager final : public Singleton<ResManager> {
   // Whether the path has been asked for, loaded or not.
   template <class T>
   bool HasCache(std::string_view path) const {
-    return hashTable_.contains(Key(path, AssetType::Of<T>()));
+    return hash_table_.contains(Key(path, AssetType::Of<T>()));
   }
   // Counts as asking for it. Null, and logged, for the empty path.
   AssetInfo* GetAssetInfo(std::string_view path, const AssetType& type);
@@ -96,7 +96,7 @@ class ResManager final : public Singleton<ResManager> {
   AssetPtr<void> Fetch(std::string_view path, const AssetType& type, bool log_error) const;
 
   ArchivePtr built_in_;
-  std::unordered_map<std::string, AssetInfo> hashTable_;
+  std::unordered_map<std::string, AssetInfo> hash_table_;
   std::unordered_map<std::string, AssetPtr<void>> located_;
 };
 

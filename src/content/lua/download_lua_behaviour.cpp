@@ -20,8 +20,8 @@ int32_t ClampToInt32(int64_t number) {
 }  // namespace
 
 void DownloadLuaBehaviour::Init() {
-  luaOnProgress_ = self.GetFunction("OnProgress");
-  luaOnDone_ = self.GetFunction("OnDone");
+  lua_on_progress_ = self.GetFunction("OnProgress");
+  lua_on_done_ = self.GetFunction("OnDone");
 }
 
 void DownloadLuaBehaviour::StartDownload(const std::string& url, const std::string& path, int32_t first_byte_pos,
@@ -49,7 +49,7 @@ void DownloadLuaBehaviour::StartDownload(const std::string& url, const std::stri
   running_ = true;
   request_ = StartHttp(Platform::Get().GetJobs(), *this, std::move(request),
                        [this](HttpResponse response) { OnResponse(std::move(response)); });
-  if (whole && luaOnProgress_) {
+  if (whole && lua_on_progress_) {
     progress_task_ = true;
     StartTask(ProgressTask());
   }
@@ -91,7 +91,7 @@ void DownloadLuaBehaviour::OnFragment(std::string_view fragment, HttpProgress pr
   m_downloaded_ += m_dataLength_;
   const float total = static_cast<float>(std::max<int64_t>(m_totalSize_, int64_t{m_firstBytePos_} + m_contentLength_));
   const float done = static_cast<float>(m_firstBytePos_) + static_cast<float>(m_downloaded_);
-  if (luaOnProgress_) luaOnProgress_(self, total > 0 ? done / total : 0.0f);
+  if (lua_on_progress_) lua_on_progress_(self, total > 0 ? done / total : 0.0f);
   Done(true, kFragmentCode, "");
 }
 
@@ -103,7 +103,7 @@ void DownloadLuaBehaviour::OnResponse(HttpResponse response) {
 Task DownloadLuaBehaviour::ProgressTask() {
   while (!response_) {
     co_await NextFrame();
-    if (luaOnProgress_) luaOnProgress_(self, response_ ? 1.0f : progress_.Fraction());
+    if (lua_on_progress_) lua_on_progress_(self, response_ ? 1.0f : progress_.Fraction());
   }
   progress_task_ = false;
   Complete();
@@ -129,7 +129,7 @@ void DownloadLuaBehaviour::Complete() {
 }
 
 void DownloadLuaBehaviour::Done(bool ok, int32_t code, const std::string& error) {
-  if (luaOnDone_) luaOnDone_(self, ok, code, error);
+  if (lua_on_done_) lua_on_done_(self, ok, code, error);
 }
 
 }  // namespace coral::qel_extension

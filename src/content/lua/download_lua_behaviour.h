@@ -42,8 +42,8 @@ class DownloadLuaBehaviour final : public BaseLuaBehaviour<DownloadLuaBehaviour>
   void Done(bool ok, int32_t code, const std::string& error);
   Task ProgressTask();
 
-  lua::Function luaOnProgress_;
-  lua::Function luaOnDone_;
+  lua::Function lua_on_progress_;
+  lua::Function lua_on_done_;
   Job request_;
   std::string url_;
   std::string m_filePath_;

@@ -5,29 +5,29 @@
 namespace coral::qel_extension {
 
 void ColliderLuaBehaviour::Init() {
-  luaOnTriggerEnter_ = self.GetFunction("OnTriggerEnter");
-  luaOnTriggerStay_ = self.GetFunction("OnTriggerStay");
+  lua_on_trigger_enter_ = self.GetFunction("OnTriggerEnter");
+  lua_on_trigger_stay_ = self.GetFunction("OnTriggerStay");
 }
 
 void ColliderLuaBehaviour::OnTriggerEnter(Trigger& other) {
-  if (luaOnTriggerEnter_) luaOnTriggerEnter_(self, Ref<Trigger>(other));
+  if (lua_on_trigger_enter_) lua_on_trigger_enter_(self, Ref<Trigger>(other));
 }
 
 void ColliderLuaBehaviour::OnTriggerStay(Trigger& other) {
-  if (luaOnTriggerStay_) luaOnTriggerStay_(self, Ref<Trigger>(other));
+  if (lua_on_trigger_stay_) lua_on_trigger_stay_(self, Ref<Trigger>(other));
 }
 
 void UpdateLuaBehaviour::Init() {
-  luaUpdate_ = self.GetFunction("Update");
-  luaFixedUpdate_ = self.GetFunction("FixedUpdate");
+  lua_update_ = self.GetFunction("Update");
+  lua_fixed_update_ = self.GetFunction("FixedUpdate");
 }
 
 void UpdateLuaBehaviour::Update() {
-  if (luaUpdate_) luaUpdate_(self);
+  if (lua_update_) lua_update_(self);
 }
 
 void UpdateLuaBehaviour::FixedUpdate() {
-  if (luaFixedUpdate_) luaFixedUpdate_(self);
+  if (lua_fixed_update_) lua_fixed_update_(self);
 }
 
 }  // namespace coral::qel_extension

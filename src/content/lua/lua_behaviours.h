@@ -117,20 +117,20 @@ class ColliderLuaBehaviour final : public BaseLuaBehaviour<ColliderLuaBehaviour>
   void OnTriggerEnter(Trigger& other) override;
   void OnTriggerStay(Trigger& other) override;
 
-  lua::Function luaOnTriggerEnter_;
-  lua::Function luaOnTriggerStay_;
+  lua::Function lua_on_trigger_enter_;
+  lua::Function lua_on_trigger_stay_;
 };
 
 class DestroyLuaBehaviour final : public BaseLuaBehaviour<DestroyLuaBehaviour> {
  public:
-  void Init() override { luaDestroy_ = self.GetFunction("OnDestroy"); }
+  void Init() override { lua_destroy_ = self.GetFunction("OnDestroy"); }
 
  private:
   void OnDestroy() override {
-    if (luaDestroy_) luaDestroy_(self);
+    if (lua_destroy_) lua_destroy_(self);
   }
 
-  lua::Function luaDestroy_;
+  lua::Function lua_destroy_;
 };
 
 class UpdateLuaBehaviour final : public BaseLuaBehaviour<UpdateLuaBehaviour> {
@@ -141,8 +141,8 @@ class UpdateLuaBehaviour final : public BaseLuaBehaviour<UpdateLuaBehaviour> {
   void Update() override;
   void FixedUpdate() override;
 
-  lua::Function luaUpdate_;
-  lua::Function luaFixedUpdate_;
+  lua::Function lua_update_;
+  lua::Function lua_fixed_update_;
 };
 
 }  // namespace qel_extension

@@ -34,7 +34,7 @@ LuaBundleLoader::LuaBundleLoader(std::string search_path, Context& context)
       }) {}
 
 LuaBundleLoader::LuaBundleLoader(std::string search_path, ReadAsset read)
-    : searchPath_(std::move(search_path)), read_(std::move(read)), luaEnv_(std::make_unique<lua::Env>()) {}
+    : search_path_(std::move(search_path)), read_(std::move(read)), lua_env_(std::make_unique<lua::Env>()) {}
 
 LuaBundleLoader::~LuaBundleLoader() = default;
 
@@ -43,7 +43,7 @@ std::string LuaBundleLoader::AssetPathOf(std::string_view module) const {
     const std::string_view rest = module.substr(std::min(kCommonPrefixLength, module.size()));
     return std::string(kCommonFolder) + "/" + DotsToSlashes(rest) + std::string(kScriptExtension);
   }
-  return searchPath_ + "/" + DotsToSlashes(module) + std::string(kScriptExtension);
+  return search_path_ + "/" + DotsToSlashes(module) + std::string(kScriptExtension);
 }
 
 std::optional<std::string> LuaBundleLoader::LoadFile(std::string& module) {
@@ -52,7 +52,7 @@ std::optional<std::string> LuaBundleLoader::LoadFile(std::string& module) {
   Decrypt(*bytes);
   if (module.find(kHotFixMark) != std::string::npos) {
     log::Info("AppHotFix");
-    luaEnv_->DoString(*bytes, "chunk");
+    lua_env_->DoString(*bytes, "chunk");
   }
   return bytes;
 }
@@ -69,7 +69,7 @@ std::string& LuaBundleLoader::Scramble(std::string& bytes, std::string_view key)
 }
 
 std::optional<std::string> LuaFileLoader::LoadFile(const std::string& module) const {
-  log::Error("no loose script file {0} under {1}", module, searchPath_);
+  log::Error("no loose script file {0} under {1}", module, search_path_);
   return std::nullopt;
 }
 

@@ -43,20 +43,20 @@ class LuaBundleLoader {
   static std::string& Scramble(std::string& bytes, std::string_view key);
 
  private:
-  std::string searchPath_;
+  std::string search_path_;
   ReadAsset read_;
   // Where a hot fix runs the moment it is found, apart from the host's own.
-  std::unique_ptr<lua::Env> luaEnv_;
+  std::unique_ptr<lua::Env> lua_env_;
 };
 
 // Loose script files are not shipped: every module is reported missing.
 class LuaFileLoader {
  public:
-  explicit LuaFileLoader(std::string search_path) : searchPath_(std::move(search_path)) {}
+  explicit LuaFileLoader(std::string search_path) : search_path_(std::move(search_path)) {}
   std::optional<std::string> LoadFile(const std::string& module) const;
 
  private:
-  std::string searchPath_;
+  std::string search_path_;
 };
 
 }  // namespace coral

@@ -30,12 +30,12 @@ QelMain::~QelMain() {
   // The hooks and the loaders hold handles into the environment, which must go first.
   ClearHooks();
   bundle_loader_.reset();
-  luaEnv_.reset();
+  lua_env_.reset();
 }
 
 void QelMain::Configure(const Value& fields) {
   init_on_awake = fields["InitOnAwake"].AsBool();
-  if (fields.Has("luaBoot")) luaBoot_ = fields["luaBoot"].AsString();
+  if (fields.Has("luaBoot")) lua_boot_ = fields["luaBoot"].AsString();
   for (const Value& injection : fields["injections"].AsList()) {
     injections.push_back({injection["name"].AsString(), injection["value"].AsRef<Node>()});
   }
@@ -46,8 +46,8 @@ void QelMain::Awake() {
 }
 
 void QelMain::SetLuaParam(std::string_view boot, std::string_view asset_path) {
-  luaBoot_ = boot;
-  luaAssetPath_ = asset_path;
+  lua_boot_ = boot;
+  lua_asset_path_ = asset_path;
 }
 
 void QelMain::Init(Context* context, std::string_view name_en) {
@@ -55,13 +55,13 @@ void QelMain::Init(Context* context, std::string_view name_en) {
   inited_ = true;
   if (context) Context::Game().loader = std::make_shared<AssetLoader>(*context);
   if (!context || !context->config || context->config->IsEditorAssets()) {
-    luaEnv_ = std::make_unique<lua::Env>();
-    file_loader_ = std::make_unique<LuaFileLoader>(luaAssetPath_);
-    luaEnv_->AddLoader([this](std::string& module) { return file_loader_->LoadFile(module); });
+    lua_env_ = std::make_unique<lua::Env>();
+    file_loader_ = std::make_unique<LuaFileLoader>(lua_asset_path_);
+    lua_env_->AddLoader([this](std::string& module) { return file_loader_->LoadFile(module); });
     return Boot(nullptr);
   }
-  luaEnv_ = std::make_unique<lua::Env>();
-  luaEnv_->prefabs = [context](const std::string& path) -> std::shared_ptr<const Template> {
+  lua_env_ = std::make_unique<lua::Env>();
+  lua_env_->prefabs = [context](const std::string& path) -> std::shared_ptr<const Template> {
     return context->loader ? context->loader->LoadAsset<Template>(path, false) : nullptr;
   };
   Boot(std::make_unique<LuaBundleLoader>(Format(LuaBundleLoader::kSearchPathFormat, name_en), *context));
@@ -72,28 +72,28 @@ void QelMain::InitWithScripts(LuaBundleLoader::ReadAsset read,
                               std::string_view name_en) {
   if (inited_) return;
   inited_ = true;
-  luaEnv_ = std::make_unique<lua::Env>();
-  luaEnv_->prefabs = std::move(prefabs);
+  lua_env_ = std::make_unique<lua::Env>();
+  lua_env_->prefabs = std::move(prefabs);
   Boot(std::make_unique<LuaBundleLoader>(Format(LuaBundleLoader::kSearchPathFormat, name_en), std::move(read)));
 }
 
 void QelMain::Boot(std::unique_ptr<LuaBundleLoader> bundle_loader) {
   bundle_loader_ = std::move(bundle_loader);
-  if (bundle_loader_) luaEnv_->AddLoader([this](std::string& module) { return bundle_loader_->LoadFile(module); });
+  if (bundle_loader_) lua_env_->AddLoader([this](std::string& module) { return bundle_loader_->LoadFile(module); });
   for (const Injection& injection : injections) {
-    luaEnv_->SetGlobal(injection.name, [&](lua_State* state) { lua::Push(state, injection.value); });
+    lua_env_->SetGlobal(injection.name, [&](lua_State* state) { lua::Push(state, injection.value); });
   }
-  luaEnv_->DoString("require '" + luaBoot_ + "'", "QelMain");
+  lua_env_->DoString("require '" + lua_boot_ + "'", "QelMain");
 
-  luaUpdate_ = luaEnv_->GetGlobalFunction("Update");
-  luaFixedUpdate_ = luaEnv_->GetGlobalFunction("FixedUpdate");
-  luaLateUpdate_ = luaEnv_->GetGlobalFunction("LateUpdate");
-  luaSceneLoaded_ = luaEnv_->GetGlobalFunction("OnSceneLoaded");
-  luaSceneUnloaded_ = luaEnv_->GetGlobalFunction("OnSceneUnloaded");
-  luaActiveSceneChanged_ = luaEnv_->GetGlobalFunction("OnActiveSceneChanged");
-  luaReceiveNetData_ = luaEnv_->GetGlobalFunction("OnReceiveNetData");
-  luaReceiveKovretData_ = luaEnv_->GetGlobalFunction("OnReceiveKovretData");
-  luaGameReconnected_ = luaEnv_->GetGlobalFunction("OnGameReconnected");
+  lua_update_ = lua_env_->GetGlobalFunction("Update");
+  lua_fixed_update_ = lua_env_->GetGlobalFunction("FixedUpdate");
+  lua_late_update_ = lua_env_->GetGlobalFunction("LateUpdate");
+  lua_scene_loaded_ = lua_env_->GetGlobalFunction("OnSceneLoaded");
+  lua_scene_unloaded_ = lua_env_->GetGlobalFunction("OnSceneUnloaded");
+  lua_active_scene_changed_ = lua_env_->GetGlobalFunction("OnActiveSceneChanged");
+  lua_receive_net_data_ = lua_env_->GetGlobalFunction("OnReceiveNetData");
+  lua_receive_kovret_data_ = lua_env_->GetGlobalFunction("OnReceiveKovretData");
+  lua_game_reconnected_ = lua_env_->GetGlobalFunction("OnGameReconnected");
 
   Bus().AddListener(msg_type::NET_RECEIVE_DATA, *this, [this](const Message& message) { OnReceiveNetData(message); });
   Bus().AddListener(msg_type::KOVRET_RECEIVE_DATA, *this,
@@ -101,40 +101,40 @@ void QelMain::Boot(std::unique_ptr<LuaBundleLoader> bundle_loader) {
 }
 
 void QelMain::DoString(std::string_view script) {
-  if (!luaEnv_) throw ScriptError(Format("there is no script environment to run {0}", script));
-  luaEnv_->DoString(script, "chunk");
+  if (!lua_env_) throw ScriptError(Format("there is no script environment to run {0}", script));
+  lua_env_->DoString(script, "chunk");
 }
 
 void QelMain::OnGameReconnected(std::string_view game_data) {
-  if (luaGameReconnected_) luaGameReconnected_(std::string(game_data));
+  if (lua_game_reconnected_) lua_game_reconnected_(std::string(game_data));
 }
 
 void QelMain::OnReceiveNetData(const Message& message) {
-  if (!luaReceiveNetData_) return;
+  if (!lua_receive_net_data_) return;
   const auto frame = message.content.AsShared<const NetByteArray>();
   if (!frame) return;
-  luaReceiveNetData_(std::make_shared<NetBinaryReaderProxy>(frame));
+  lua_receive_net_data_(std::make_shared<NetBinaryReaderProxy>(frame));
 }
 
 void QelMain::OnReceiveKovretData(const Message& message) {
-  if (luaReceiveKovretData_) luaReceiveKovretData_(std::make_shared<const Message>(message));
+  if (lua_receive_kovret_data_) lua_receive_kovret_data_(std::make_shared<const Message>(message));
 }
 
 void QelMain::Update() {
-  if (!luaEnv_) return;
-  if (luaUpdate_) luaUpdate_();
-  if (luaEnv_ && game_time::Now() - lastGCTime_ > kGCInterval) {
-    luaEnv_->Collect();
-    lastGCTime_ = game_time::Now();
+  if (!lua_env_) return;
+  if (lua_update_) lua_update_();
+  if (lua_env_ && game_time::Now() - last_gc_time_ > kGCInterval) {
+    lua_env_->Collect();
+    last_gc_time_ = game_time::Now();
   }
 }
 
 void QelMain::FixedUpdate() {
-  if (luaEnv_ && luaFixedUpdate_) luaFixedUpdate_();
+  if (lua_env_ && lua_fixed_update_) lua_fixed_update_();
 }
 
 void QelMain::LateUpdate() {
-  if (luaEnv_ && luaLateUpdate_) luaLateUpdate_();
+  if (lua_env_ && lua_late_update_) lua_late_update_();
 }
 
 void QelMain::Destroy() {
@@ -151,8 +151,8 @@ void QelMain::Destroy() {
 
 void QelMain::ClearHooks() {
   for (lua::Function* hook :
-       {&luaUpdate_, &luaFixedUpdate_, &luaLateUpdate_, &luaSceneLoaded_, &luaSceneUnloaded_, &luaActiveSceneChanged_,
-        &luaReceiveNetData_, &luaReceiveKovretData_, &luaGameReconnected_}) {
+       {&lua_update_, &lua_fixed_update_, &lua_late_update_, &lua_scene_loaded_, &lua_scene_unloaded_, &lua_active_scene_changed_,
+        &lua_receive_net_data_, &lua_receive_kovret_data_, &lua_game_reconnected_}) {
     *hook = {};
   }
 }
@@ -160,7 +160,7 @@ void QelMain::ClearHooks() {
 void QelMain::CloseEnv() {
   bundle_loader_.reset();
   file_loader_.reset();
-  luaEnv_.reset();
+  lua_env_.reset();
   inited_ = false;
 }
 

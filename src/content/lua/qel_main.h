@@ -44,7 +44,7 @@ class QelMain final : public ScriptHost {
 
   bool IsInited() const { return inited_; }
   // Null while there is none.
-  lua::Env* GetEnv() const { return luaEnv_.get(); }
+  lua::Env* GetEnv() const { return lua_env_.get(); }
   std::vector<Injection> injections;
   bool init_on_awake = false;
 
@@ -62,23 +62,23 @@ class QelMain final : public ScriptHost {
   void ClearHooks();
   void CloseEnv();
 
-  double lastGCTime_ = 0;
-  std::unique_ptr<lua::Env> luaEnv_;
-  std::string luaBoot_ = "Main";
-  std::string luaAssetPath_ = "Assets/GameRes/Hall/Lua/";
+  double last_gc_time_ = 0;
+  std::unique_ptr<lua::Env> lua_env_;
+  std::string lua_boot_ = "Main";
+  std::string lua_asset_path_ = "Assets/GameRes/Hall/Lua/";
   bool inited_ = false;
   std::unique_ptr<LuaBundleLoader> bundle_loader_;
   std::unique_ptr<LuaFileLoader> file_loader_;
 
-  lua::Function luaUpdate_;
-  lua::Function luaFixedUpdate_;
-  lua::Function luaLateUpdate_;
-  lua::Function luaSceneLoaded_;
-  lua::Function luaSceneUnloaded_;
-  lua::Function luaActiveSceneChanged_;
-  lua::Function luaReceiveNetData_;
-  lua::Function luaReceiveKovretData_;
-  lua::Function luaGameReconnected_;
+  lua::Function lua_update_;
+  lua::Function lua_fixed_update_;
+  lua::Function lua_late_update_;
+  lua::Function lua_scene_loaded_;
+  lua::Function lua_scene_unloaded_;
+  lua::Function lua_active_scene_changed_;
+  lua::Function lua_receive_net_data_;
+  lua::Function lua_receive_kovret_data_;
+  lua::Function lua_game_reconnected_;
 };
 
 }  // namespace coral

@@ -50,7 +50,7 @@ void AssetUpdater::StartUpdate(std::shared_ptr<const AssetConfig> config, std::s
     return;
   }
   config_ = std::move(config);
-  totalBytes_ = 0;
+  total_bytes_ = 0;
   std::error_code error;
   std::filesystem::create_directories(config_->persistent_data_path, error);
   if (error) log::Error("cannot make the folder {0}: {1}", config_->persistent_data_path, error.message());
@@ -83,7 +83,7 @@ void AssetUpdater::OnFileListDone(std::string text) {
   FileList remote = TextToBundleMap(text, true, &malformed);
   if (!malformed.empty())
     return OnError(kFailed, config_->url + std::string(AssetConfig::kFileListName) + "\n" + malformed);
-  loadFileList_ = std::move(text);
+  load_file_list_ = std::move(text);
   remote_ = std::move(remote);
 
   FileList local;
@@ -107,31 +107,31 @@ void AssetUpdater::OnFileListDone(std::string text) {
 
 void AssetUpdater::OnFilesChecked(const FileList& local, std::set<std::string> whole) {
   whole_ = std::move(whole);
-  updateBundles_.clear();
-  deleteBundles_.clear();
-  totalBytes_ = 0;
+  update_bundles_.clear();
+  delete_bundles_.clear();
+  total_bytes_ = 0;
   for (const FileNode& node : remote_.nodes) {
     const std::string file = FileName(node);
     const FileNode* old = local.Find(node.file_path);
     const bool present = whole_.contains(file);
     if (old && old->hash == node.hash && old->length == node.length && present) continue;
     if (!present && config_->GetPath(file, true)) log::Warn("{0} on the device is damaged: it is fetched again", file);
-    totalBytes_ += node.length;
+    total_bytes_ += node.length;
     AddUpdateBundle(file);
   }
   for (const FileNode& node : local.nodes) {
     const FileNode* now = remote_.Find(node.file_path);
-    if (!now || now->hash != node.hash) deleteBundles_.push_back(FileName(node));
+    if (!now || now->hash != node.hash) delete_bundles_.push_back(FileName(node));
   }
 
-  if (updateBundles_.empty()) return OnAllLoadDone();
-  loadBundleIndex_ = 0;
+  if (update_bundles_.empty()) return OnAllLoadDone();
+  load_bundle_index_ = 0;
   stage_ = Stage::Waiting;
-  if (on_check_done) on_check_done(totalBytes_);
+  if (on_check_done) on_check_done(total_bytes_);
 }
 
 void AssetUpdater::AddUpdateBundle(const std::string& file) {
-  if (!whole_.contains(file)) updateBundles_.push_back(file);
+  if (!whole_.contains(file)) update_bundles_.push_back(file);
 }
 
 void AssetUpdater::Save(const std::string& file, std::string_view bytes) const {
@@ -156,10 +156,10 @@ void AssetUpdater::StartHotUpdateDownload() {
 
 void AssetUpdater::TryLoadNextBundle() {
   stage_ = Stage::Downloading;
-  const auto count = static_cast<int64_t>(updateBundles_.size());
-  if (on_progress) on_progress(ProgressType::Download, static_cast<int64_t>(loadBundleIndex_), count);
-  if (loadBundleIndex_ >= updateBundles_.size()) return OnAllLoadDone();
-  const std::string file = updateBundles_[loadBundleIndex_++];
+  const auto count = static_cast<int64_t>(update_bundles_.size());
+  if (on_progress) on_progress(ProgressType::Download, static_cast<int64_t>(load_bundle_index_), count);
+  if (load_bundle_index_ >= update_bundles_.size()) return OnAllLoadDone();
+  const std::string file = update_bundles_[load_bundle_index_++];
   log::Info("downloading {0}", file);
   const FileNode* node = nullptr;
   for (const FileNode& candidate : remote_.nodes) {
@@ -195,19 +195,19 @@ void AssetUpdater::OnError(int code, const std::string& text) {
   } else {
     stage_ = Stage::ArchiveFailed;
     // The next start takes up the archive that failed.
-    if (loadBundleIndex_ > 0) --loadBundleIndex_;
+    if (load_bundle_index_ > 0) --load_bundle_index_;
   }
   if (on_error) on_error(code, text);
 }
 
 void AssetUpdater::OnAllLoadDone() {
-  for (const std::string& file : deleteBundles_) {
+  for (const std::string& file : delete_bundles_) {
     std::error_code error;
     std::filesystem::remove(config_->persistent_data_path + file, error);
     if (error) log::Error("cannot delete the stale archive {0}: {1}", file, error.message());
   }
   try {
-    Save(std::string(AssetConfig::kFileListName), loadFileList_);
+    Save(std::string(AssetConfig::kFileListName), load_file_list_);
   } catch (const std::exception& error) {
     stage_ = Stage::ListFailed;
     const std::string text = Format("cannot save the file list on the device: {0}", error.what());

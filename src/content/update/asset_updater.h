@@ -65,16 +65,16 @@ class AssetUpdater final : public Component {
   void OnError(int code, const std::string& text);
   void OnAllLoadDone();
 
-  std::vector<std::string> updateBundles_;
-  std::vector<std::string> deleteBundles_;
-  size_t loadBundleIndex_ = 0;
-  std::string loadFileList_;
+  std::vector<std::string> update_bundles_;
+  std::vector<std::string> delete_bundles_;
+  size_t load_bundle_index_ = 0;
+  std::string load_file_list_;
   FileList remote_;
   // The files of the remote list that lie on the device with the length and digest it gives them.
   std::set<std::string> whole_;
   std::shared_ptr<const AssetConfig> config_;
   // 64 bits, as lengths of 32 add up.
-  int64_t totalBytes_ = 0;
+  int64_t total_bytes_ = 0;
   Stage stage_ = Stage::Idle;
   Job download_;
   Job check_;

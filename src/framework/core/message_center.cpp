@@ -7,7 +7,7 @@
 namespace coral {
 
 void MessageCenter::AddListener(std::string_view name, const Object& owner, MessageEvent listener) {
-  auto& [entries, running_walks] = dicMsgEvents_[std::string(name)];
+  auto& [entries, running_walks] = dic_msg_events_[std::string(name)];
   // Removal only clears an entry's owner, so that a running walk keeps its place. The leftovers go here.
   if (running_walks == 0) std::erase_if(entries, [](const auto& entry) { return !entry->owner; });
   if (std::ranges::any_of(entries, [&](const auto& entry) { return entry->owner.Get() == &owner; })) return;
@@ -15,19 +15,19 @@ void MessageCenter::AddListener(std::string_view name, const Object& owner, Mess
 }
 
 void MessageCenter::RemoveListener(std::string_view name, const Object& owner) {
-  const auto found = dicMsgEvents_.find(name);
-  if (found == dicMsgEvents_.end()) return;
+  const auto found = dic_msg_events_.find(name);
+  if (found == dic_msg_events_.end()) return;
   for (const auto& entry : found->second.entries) {
     if (entry->owner.Get() == &owner) entry->owner = nullptr;
   }
 }
 
 void MessageCenter::RemoveListeners(const Object& owner) {
-  for (const auto& [name, listeners] : dicMsgEvents_) RemoveListener(name, owner);
+  for (const auto& [name, listeners] : dic_msg_events_) RemoveListener(name, owner);
 }
 
 void MessageCenter::RemoveAllListener() {
-  for (const auto& [name, listeners] : dicMsgEvents_) {
+  for (const auto& [name, listeners] : dic_msg_events_) {
     for (const auto& entry : listeners.entries) entry->owner = nullptr;
   }
 }
@@ -42,7 +42,7 @@ void MessageCenter::SendMessage(std::string_view name, Value sender, Value conte
 void MessageCenter::SendMerged(std::string_view name, const Value& sender, const Value& content,
                                const ValueList& dic_params) {
   DoMessageDispatcher(Message(name, sender, content, dic_params));
-  if (!dicMsgEvents_.contains(msg_type::KOVRET_RECEIVE_DATA)) return;
+  if (!dic_msg_events_.contains(msg_type::KOVRET_RECEIVE_DATA)) return;
   ValueMap numbered;
   for (const Value& element : dic_params) numbered.emplace_back(std::to_string(numbered.size()), element);
   Repeat(name, sender, content, std::move(numbered));
@@ -50,7 +50,7 @@ void MessageCenter::SendMerged(std::string_view name, const Value& sender, const
 
 void MessageCenter::Deliver(const Message& message) {
   DoMessageDispatcher(message);
-  if (!dicMsgEvents_.contains(msg_type::KOVRET_RECEIVE_DATA)) return;
+  if (!dic_msg_events_.contains(msg_type::KOVRET_RECEIVE_DATA)) return;
   ValueMap numbered;
   if (!message.Parameters().empty()) numbered.emplace_back("0", message.Parameters());
   Repeat(message.name, message.sender, message.content, std::move(numbered));
@@ -66,8 +66,8 @@ void MessageCenter::Repeat(std::string_view name, const Value& sender, const Val
 }
 
 void MessageCenter::DoMessageDispatcher(const Message& message) {
-  const auto found = dicMsgEvents_.find(message.name);
-  if (found == dicMsgEvents_.end()) return;
+  const auto found = dic_msg_events_.find(message.name);
+  if (found == dic_msg_events_.end()) return;
 
   struct Walk {
     explicit Walk(Listeners& walked) : listeners(walked) { ++listeners.running_walks; }

@@ -62,7 +62,7 @@ class MessageCenter final : public Singleton<MessageCenter> {
   // The repetition for the scripts, whose parameter maps are numbered from "0".
   void Repeat(std::string_view name, const Value& sender, const Value& content, ValueMap numbered);
 
-  std::map<std::string, Listeners, std::less<>> dicMsgEvents_;
+  std::map<std::string, Listeners, std::less<>> dic_msg_events_;
 };
 
 inline MessageCenter& Bus() { return MessageCenter::Instance(); }

@@ -8,7 +8,7 @@ namespace coral {
 
 ModuleManager::~ModuleManager() {
   // A module may rely on those that were loaded before it.
-  while (!dicModules_.empty()) dicModules_.pop_back();
+  while (!dic_modules_.empty()) dic_modules_.pop_back();
 }
 
 void ModuleManager::SetLaunchList(ModuleList hall, ModuleList fishing) {
@@ -23,8 +23,8 @@ void ModuleManager::RegisterAllModules() {
 }
 
 BaseModule* ModuleManager::Get(std::string_view key) const {
-  const auto found = std::ranges::find(dicModules_, key, &Entry::key);
-  return found == dicModules_.end() ? nullptr : found->module.get();
+  const auto found = std::ranges::find(dic_modules_, key, &Entry::key);
+  return found == dic_modules_.end() ? nullptr : found->module.get();
 }
 
 bool ModuleManager::Register(std::shared_ptr<BaseModule> module) {
@@ -34,22 +34,22 @@ bool ModuleManager::Register(std::shared_ptr<BaseModule> module) {
 
 bool ModuleManager::Register(std::string key, std::shared_ptr<BaseModule> module) {
   if (Get(key)) return false;
-  dicModules_.push_back({std::move(key), std::move(module)});
+  dic_modules_.push_back({std::move(key), std::move(module)});
   return true;
 }
 
 void ModuleManager::UnRegister(std::string_view key) {
-  const auto found = std::ranges::find(dicModules_, key, &Entry::key);
-  if (found == dicModules_.end()) return;
+  const auto found = std::ranges::find(dic_modules_, key, &Entry::key);
+  if (found == dic_modules_.end()) return;
   const auto module = std::move(found->module);
-  dicModules_.erase(found);
+  dic_modules_.erase(found);
   module->Release();
 }
 
 void ModuleManager::UnRegister(const BaseModule& module) { UnRegister(TypeName(typeid(module))); }
 
 void ModuleManager::UnRegisterAll() {
-  while (!dicModules_.empty()) UnRegister(dicModules_.front().key);
+  while (!dic_modules_.empty()) UnRegister(dic_modules_.front().key);
 }
 
 void ModuleManager::ThrowMissing(std::string_view key) {

@@ -65,7 +65,7 @@ class ModuleManager final : public Singleton<ModuleManager> {
   }
   [[noreturn]] static void ThrowMissing(std::string_view key);
 
-  std::vector<Entry> dicModules_;
+  std::vector<Entry> dic_modules_;
   ModuleList hall_list_;
   ModuleList fishing_list_;
 };

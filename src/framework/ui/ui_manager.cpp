@@ -48,7 +48,7 @@ void UIManager::Create(UIType type, std::string_view component, const ValueList&
   if (!node) return;
 
   // Entered first, so that the screen's own hooks find it open, and can close it.
-  dicOpenUIs_.push_back({type, node});
+  dic_open_uis_.push_back({type, node});
   try {
     if (!node->Get<BaseUI>()) node->Add(ui_path_defines::GetUIScriptByType(type, component));
     node->Require<BaseUI>().SetUIWhenOpening(params);
@@ -68,7 +68,7 @@ void UIManager::CloseUI(const Types& types) {
 }
 
 void UIManager::CloseUIAll(UIType except) {
-  for (const auto open = dicOpenUIs_; const auto& [type, node] : open) {
+  for (const auto open = dic_open_uis_; const auto& [type, node] : open) {
     if (node && type != except) CloseScreen(*node);
   }
 }
@@ -83,15 +83,15 @@ void UIManager::CloseScreen(Node& screen) {
 }
 
 bool UIManager::Forget(const Node& screen) {
-  std::erase_if(dicOpenUIs_, [](const OpenScreen& open) { return !open.node; });
-  return std::erase_if(dicOpenUIs_, [&](const OpenScreen& open) { return open.node.Get() == &screen; }) > 0 ||
-         std::erase_if(dicOpenUIsLua_, [&](const auto& bound) { return bound.second.Get() == &screen; }) > 0;
+  std::erase_if(dic_open_uis_, [](const OpenScreen& open) { return !open.node; });
+  return std::erase_if(dic_open_uis_, [&](const OpenScreen& open) { return open.node.Get() == &screen; }) > 0 ||
+         std::erase_if(dic_open_uis_lua_, [&](const auto& bound) { return bound.second.Get() == &screen; }) > 0;
 }
 
 Ref<Node> UIManager::Lookup(UIType type) const {
   const auto found =
-      std::ranges::find_if(dicOpenUIs_, [&](const auto& open) { return open.type == type && open.node; });
-  return found == dicOpenUIs_.end() ? nullptr : found->node;
+      std::ranges::find_if(dic_open_uis_, [&](const auto& open) { return open.type == type && open.node; });
+  return found == dic_open_uis_.end() ? nullptr : found->node;
 }
 
 Node& UIManager::GetUIObject(UIType type) const {
@@ -101,7 +101,7 @@ Node& UIManager::GetUIObject(UIType type) const {
 
 UIManager::Types UIManager::GetDicOpenUIs() const {
   Types types;
-  for (const auto& [type, node] : dicOpenUIs_) {
+  for (const auto& [type, node] : dic_open_uis_) {
     if (node) types.push_back(type);
   }
   return types;
@@ -130,7 +130,7 @@ void UIManager::PreloadUI(const Types& types, const std::vector<std::string>& co
 }
 
 void UIManager::BindLuaUIObject(Node& screen, const std::string& name) {
-  Ref<Node>& bound = dicOpenUIsLua_[name];
+  Ref<Node>& bound = dic_open_uis_lua_[name];
   if (bound) throw std::invalid_argument(Format("a script's screen is already named {0}", name));
   bound = screen;
   screen.SetParent(Controller().UIParent());
@@ -140,13 +140,13 @@ void UIManager::BindLuaUIObject(Node& screen, const std::string& name) {
 }
 
 void UIManager::CloseLuaUIObject(const std::string& name) {
-  const auto found = dicOpenUIsLua_.find(name);
-  if (found == dicOpenUIsLua_.end()) throw std::invalid_argument(Format("no script's screen is named {0}", name));
+  const auto found = dic_open_uis_lua_.find(name);
+  if (found == dic_open_uis_lua_.end()) throw std::invalid_argument(Format("no script's screen is named {0}", name));
   if (found->second) CloseScreen(*found->second);
 }
 
 void UIManager::ClearLuaUIObject() {
-  for (const auto& [name, screen] : std::exchange(dicOpenUIsLua_, {})) {
+  for (const auto& [name, screen] : std::exchange(dic_open_uis_lua_, {})) {
     if (screen) screen->Destroy();
   }
 }

@@ -80,8 +80,8 @@ class UIManager final : public Singleton<UIManager> {
   // False when the node is no open screen's.
   bool Forget(const Node& screen);
 
-  std::vector<OpenScreen> dicOpenUIs_;
-  std::map<std::string, Ref<Node>> dicOpenUIsLua_;
+  std::vector<OpenScreen> dic_open_uis_;
+  std::map<std::string, Ref<Node>> dic_open_uis_lua_;
 };
 
 inline UIManager& UI() { return UIManager::Instance(); }

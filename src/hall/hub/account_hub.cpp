@@ -13,15 +13,15 @@ namespace coral {
 using namespace kxproto;
 
 void AccountHub::Reset() {
-  accountBindStateList_.clear();
-  accountBindStateKnown_ = false;
+  account_bind_state_list_.clear();
+  account_bind_state_known_ = false;
 }
 
 void AccountHub::Listen(BaseModule& hub) {
   ListenToReply(hub, msg_type::NET_ACCOUNT_BIND_STATE_ACK, [this](const CLPFAccountBindStateAck& ack) {
     if (ack.errcode == 0) {
-      accountBindStateList_.assign(ack.bind_type_array.begin(), ack.bind_type_array.end());
-      accountBindStateKnown_ = true;
+      account_bind_state_list_.assign(ack.bind_type_array.begin(), ack.bind_type_array.end());
+      account_bind_state_known_ = true;
     }
     Module().Raise(msg_type::CLIENT_ACCOUNT_BIND_STATE_ACK);
   });
@@ -42,22 +42,22 @@ void AccountHub::Listen(BaseModule& hub) {
                   });
   ListenToSuccess(hub, msg_type::NET_ACCOUNT_UNIFORM_BIND_ACK,
                   [this](const CLPFAccountUniformBindAck&, const UniformBindAsked& echo) {
-                    accountBindStateList_.push_back(echo.Type);
+                    account_bind_state_list_.push_back(echo.Type);
                     ToastDone();
                     Module().Raise(msg_type::CLIENT_ACCOUNT_UNIFORM_BIND_ACK);
                   });
   ListenToSuccess(hub, msg_type::NET_ACCOUNT_UNIFORM_UNBIND_ACK,
                   [this](const CLPFAccountUniformUnbindAck&, const UniformUnbindAsked& echo) {
                     const int32_t type = echo.Type;
-                    const auto found = std::ranges::find(accountBindStateList_, type);
-                    if (found != accountBindStateList_.end()) accountBindStateList_.erase(found);
+                    const auto found = std::ranges::find(account_bind_state_list_, type);
+                    if (found != account_bind_state_list_.end()) account_bind_state_list_.erase(found);
                     ToastDone();
                     Module().Raise(msg_type::CLIENT_ACCOUNT_UNIFORM_UNBIND_ACK);
                   });
 }
 
 bool AccountHub::CheckAccountBindState(int32_t bind_type) const {
-  return std::ranges::count(accountBindStateList_, bind_type) > 0;
+  return std::ranges::count(account_bind_state_list_, bind_type) > 0;
 }
 
 }  // namespace coral

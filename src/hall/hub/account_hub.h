@@ -17,16 +17,16 @@ class AccountHub : public HubFeature, public virtual HubRequests, public Binding
  public:
   bool CheckAccountBindState(int32_t bind_type) const;
   // Known once a bind-state reply has come for this player.
-  bool HasAccountBindState() const { return accountBindStateKnown_; }
-  const std::vector<int32_t>& GetAccountBindStateList() const { return accountBindStateList_; }
+  bool HasAccountBindState() const { return account_bind_state_known_; }
+  const std::vector<int32_t>& GetAccountBindStateList() const { return account_bind_state_list_; }
 
  protected:
   void Listen(BaseModule& hub) override;
   void Reset() override;
 
  private:
-  std::vector<int32_t> accountBindStateList_;
-  bool accountBindStateKnown_ = false;
+  std::vector<int32_t> account_bind_state_list_;
+  bool account_bind_state_known_ = false;
 };
 
 // The hub, as the screens that use only its bindings see it.

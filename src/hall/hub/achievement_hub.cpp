@@ -26,7 +26,7 @@ void AchievementHub::Listen(BaseModule& hub) {
                     ShowRewards(ToItemInfos(ack.items));
                     const int32_t id = echo.taskId;
                     const auto row = LastRowOf<TTaskAchieve>(id);
-                    if (TaskInfo* achievement = row ? FindTask(taskAchieveDic_, row->Kind, id) : nullptr) {
+                    if (TaskInfo* achievement = row ? FindTask(task_achieve_dic_, row->Kind, id) : nullptr) {
                       achievement->complete_flag = true;
                     } else {
                       log::Warn("领取奖励的成就 {0} 不在成就表或成就列表中", id);
@@ -38,7 +38,7 @@ void AchievementHub::Listen(BaseModule& hub) {
 void AchievementHub::OnTaskAchieveQuery(const CLPFTaskAchieveQueryInfoAck& ack) {
   TaskTable achievements;
   std::map<int32_t, int64_t> progress;
-  for (const int32_t kind : taskAchieveTypeList_) {
+  for (const int32_t kind : task_achieve_type_list_) {
     achievements[kind];
     progress[kind] = 0;
   }
@@ -53,10 +53,10 @@ void AchievementHub::OnTaskAchieveQuery(const CLPFTaskAchieveQueryInfoAck& ack) 
                                                 .desc = row->Description,
                                                 .rewards = row->Rewards};
   }
-  taskAchieveDic_ = std::move(achievements);
+  task_achieve_dic_ = std::move(achievements);
   for (const int32_t id : ack.finish_id_array) {
     const auto row = LastRowOf<TTaskAchieve>(id);
-    if (TaskInfo* achievement = row ? FindTask(taskAchieveDic_, row->Kind, id) : nullptr) {
+    if (TaskInfo* achievement = row ? FindTask(task_achieve_dic_, row->Kind, id) : nullptr) {
       achievement->complete_flag = true;
     }
   }
@@ -68,9 +68,9 @@ void AchievementHub::SendTaskAchieveQueryReq() { Net().SendTaskAchieveQueryReq()
 void AchievementHub::SendTaskAchieveFetchRewardReq(int32_t task_id) { Net().SendTaskAchieveFetchRewardReq(task_id); }
 
 std::vector<int32_t> AchievementHub::CheckTaskAchieveRedDot() const {
-  return taskAchieveDic_ ? TypesWithRewards(*taskAchieveDic_) : std::vector<int32_t>();
+  return task_achieve_dic_ ? TypesWithRewards(*task_achieve_dic_) : std::vector<int32_t>();
 }
 
-bool AchievementHub::CheckTaskAchieve() const { return taskAchieveDic_ && AnyUnfetched(*taskAchieveDic_); }
+bool AchievementHub::CheckTaskAchieve() const { return task_achieve_dic_ && AnyUnfetched(*task_achieve_dic_); }
 
 }  // namespace coral

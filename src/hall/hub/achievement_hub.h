@@ -18,20 +18,20 @@ namespace coral {
 class AchievementHub : public HubFeature {
  public:
   void SendTaskAchieveQueryReq();
-  const std::optional<TaskTable>& GetTaskAchieveInfo() const { return taskAchieveDic_; }
+  const std::optional<TaskTable>& GetTaskAchieveInfo() const { return task_achieve_dic_; }
   void SendTaskAchieveFetchRewardReq(int32_t task_id);
   std::vector<int32_t> CheckTaskAchieveRedDot() const;
   bool CheckTaskAchieve() const;
 
  protected:
   void Listen(BaseModule& hub) override;
-  void Reset() override { taskAchieveDic_.reset(); }
+  void Reset() override { task_achieve_dic_.reset(); }
 
  private:
   void OnTaskAchieveQuery(const kxproto::CLPFTaskAchieveQueryInfoAck& ack);
 
-  std::vector<int32_t> taskAchieveTypeList_ = {1, 2, 3, 4};
-  std::optional<TaskTable> taskAchieveDic_;
+  std::vector<int32_t> task_achieve_type_list_ = {1, 2, 3, 4};
+  std::optional<TaskTable> task_achieve_dic_;
 };
 
 AchievementHub& Achievements();

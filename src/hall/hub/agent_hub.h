@@ -24,15 +24,15 @@ class AgentHub : public HubFeature {
   void SendAgentQuerySubAccountAmountReq();
   void SendAgentQueryContributionListReq(int32_t page);
   void SendAgentQueryContributionUserReq(int32_t user_id, int32_t page);
-  const std::string& GetAgentParams() const { return agentParams_; }
-  int32_t GetAgentCurrentAssets() const { return agentCurrentAssets_; }
-  int32_t GetAgentTodayAssets() const { return agentTodayAssets_; }
-  int32_t GetAgentHistoryAssets() const { return agentHistoryAssets_; }
-  int32_t GetAgentSubAccountAmount() const { return agentSubAccountAmount_; }
+  const std::string& GetAgentParams() const { return agent_params_; }
+  int32_t GetAgentCurrentAssets() const { return agent_current_assets_; }
+  int32_t GetAgentTodayAssets() const { return agent_today_assets_; }
+  int32_t GetAgentHistoryAssets() const { return agent_history_assets_; }
+  int32_t GetAgentSubAccountAmount() const { return agent_sub_account_amount_; }
   std::shared_ptr<const std::vector<kxproto::CLPFAgentSubAccountAmountInfo>> GetAgentSubAccountAmountInfo() const {
-    return agentSubAccountAmountInfo_;
+    return agent_sub_account_amount_info_;
   }
-  const std::vector<kxproto::CLPFAgentContributionInfo>& GetAgentSubAccountList() const { return agentsList_; }
+  const std::vector<kxproto::CLPFAgentContributionInfo>& GetAgentSubAccountList() const { return agents_list_; }
   // Empty for a user that was never asked for.
   const std::vector<kxproto::CLPFAgentRechargeInfo>& GetAgentContributionList(int32_t user_id) const;
 
@@ -43,14 +43,14 @@ class AgentHub : public HubFeature {
   void Reset() override;
 
  private:
-  std::string agentParams_;
-  int32_t agentCurrentAssets_ = 0;
-  int32_t agentTodayAssets_ = 0;
-  int32_t agentHistoryAssets_ = 0;
-  int32_t agentSubAccountAmount_ = 0;
-  std::shared_ptr<const std::vector<kxproto::CLPFAgentSubAccountAmountInfo>> agentSubAccountAmountInfo_;
-  std::vector<kxproto::CLPFAgentContributionInfo> agentsList_;
-  std::map<int32_t, std::vector<kxproto::CLPFAgentRechargeInfo>> agentContributionDic_;
+  std::string agent_params_;
+  int32_t agent_current_assets_ = 0;
+  int32_t agent_today_assets_ = 0;
+  int32_t agent_history_assets_ = 0;
+  int32_t agent_sub_account_amount_ = 0;
+  std::shared_ptr<const std::vector<kxproto::CLPFAgentSubAccountAmountInfo>> agent_sub_account_amount_info_;
+  std::vector<kxproto::CLPFAgentContributionInfo> agents_list_;
+  std::map<int32_t, std::vector<kxproto::CLPFAgentRechargeInfo>> agent_contribution_dic_;
 };
 
 AgentHub& Agents();

@@ -19,7 +19,7 @@ using namespace kxproto;
 
 void DailyChargeHub::Listen(BaseModule& hub) {
   ListenToReply(hub, msg_type::NET_RECHARGEDAILY_QUERY_ACK, [this](const CLPFRechargeDailyQueryAck& ack) {
-    dailyRechargeFinished_ = ack.finished_id_array;
+    daily_recharge_finished_ = ack.finished_id_array;
     Module().Raise(msg_type::CLIENT_DAILYCHARGE_REFRESH);
   });
 }

@@ -13,16 +13,16 @@ namespace coral {
 class DailyChargeHub : public HubFeature {
  public:
   void SendDailyChargeQuery();
-  const std::optional<std::vector<int32_t>>& GetDailyChargeFinished() const { return dailyRechargeFinished_; }
+  const std::optional<std::vector<int32_t>>& GetDailyChargeFinished() const { return daily_recharge_finished_; }
   void SendDailyChargeBuyReq(int32_t shop_id);
   void DailyChargeBuySuccess();
 
  protected:
   void Listen(BaseModule& hub) override;
-  void Reset() override { dailyRechargeFinished_.reset(); }
+  void Reset() override { daily_recharge_finished_.reset(); }
 
  private:
-  std::optional<std::vector<int32_t>> dailyRechargeFinished_;
+  std::optional<std::vector<int32_t>> daily_recharge_finished_;
 };
 
 DailyChargeHub& DailyCharges();

@@ -14,16 +14,16 @@ using namespace kxproto;
 
 void ExchangeCardHub::Listen(BaseModule& hub) {
   ListenToReply(hub, msg_type::NET_EXCARD_QUERY_ACK, [this, &hub](const CLPFCdkeyNumAck& ack) {
-    cardNum_ = ack.cdkey_Num;
+    card_num_ = ack.cdkey_Num;
     hub.Raise(msg_type::CLIENT_EXCARD_QUERY_ACK);
   });
   ListenToSuccess(hub, msg_type::NET_EXCARD_USE_ACK, [this, &hub](const CLPFCdkeyUseReqAck& ack) {
-    cardNum_ = ack.cdkey_Num;
+    card_num_ = ack.cdkey_Num;
     ToastDone();
     hub.Raise(msg_type::CLIENT_EXCARD_USE_ACK);
   });
   ListenToSuccess(hub, msg_type::NET_EXCARD_SEND_ACK, [this, &hub](const CLPFCdkeySendAck& ack) {
-    cardNum_ = ack.cdkey_Num;
+    card_num_ = ack.cdkey_Num;
     ToastDone();
     hub.Raise(msg_type::CLIENT_EXCARD_SEND_ACK);
   });

@@ -13,14 +13,14 @@ class ExchangeCardHub : public HubFeature {
   void SendCdkeyNumQueryReq();
   void SendCdkeyUseReq(int64_t num);
   void SendCdkeySendReq(int64_t num, int32_t user_id);
-  int64_t GetCradNum() const { return cardNum_; }
+  int64_t GetCradNum() const { return card_num_; }
 
  protected:
   void Listen(BaseModule& hub) override;
-  void Reset() override { cardNum_ = 0; }
+  void Reset() override { card_num_ = 0; }
 
  private:
-  int64_t cardNum_ = 0;
+  int64_t card_num_ = 0;
 };
 
 ExchangeCardHub& ExchangeCards();

@@ -15,11 +15,11 @@ namespace coral {
 
 using namespace kxproto;
 
-void GuideHub::Reset() { finishedGuideFlagList_.reset(); }
+void GuideHub::Reset() { finished_guide_flag_list_.reset(); }
 
 void GuideHub::Listen(BaseModule& hub) {
   ListenToReply(hub, msg_type::NET_GUIDE_QUERY_ACK, [this, &hub](const CLPFGuideDataQueryAck& ack) {
-    finishedGuideFlagList_ = ack.flag_array;
+    finished_guide_flag_list_ = ack.flag_array;
     hub.Raise(msg_type::CLIENT_GUIDE_QUERY_ACK);
   });
 }
@@ -29,7 +29,7 @@ void GuideHub::SendGuideDataQueryReq() { Net().SendGuideDataQueryReq(); }
 void GuideHub::SendGuideDataActRpt(int32_t flag) { Net().SendGuideDataActRpt(flag); }
 
 void GuideHub::CheckFishingGuide(int32_t step) {
-  if (!finishedGuideFlagList_ || std::ranges::count(*finishedGuideFlagList_, step) > 0) return;
+  if (!finished_guide_flag_list_ || std::ranges::count(*finished_guide_flag_list_, step) > 0) return;
   UI().OpenUI(enum_ui_type::NoviceGuideUI, {step});
 }
 

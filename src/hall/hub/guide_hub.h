@@ -17,14 +17,14 @@ class GuideHub : public HubFeature {
   void SendGuideDataActRpt(int32_t flag);
   // Opens the guide at `step` once the finished steps are known, unless it is one of them.
   void CheckFishingGuide(int32_t step);
-  const std::optional<std::vector<int32_t>>& GetFinishedGuideFlags() const { return finishedGuideFlagList_; }
+  const std::optional<std::vector<int32_t>>& GetFinishedGuideFlags() const { return finished_guide_flag_list_; }
 
  protected:
   void Listen(BaseModule& hub) override;
   void Reset() override;
 
  private:
-  std::optional<std::vector<int32_t>> finishedGuideFlagList_;
+  std::optional<std::vector<int32_t>> finished_guide_flag_list_;
 };
 
 GuideHub& Guides();

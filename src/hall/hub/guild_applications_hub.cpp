@@ -12,7 +12,7 @@ using namespace kxproto;
 
 void GuildApplicationsHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, msg_type::NET_GUILD_QUERYJOIN_ACK, [this](const CLPFGuildQueryJoinListAck& ack) {
-    mGuildJoinList_ = std::make_shared<const std::vector<CLPFGuildJoinItem>>(ack.item_array);
+    m_guild_join_list_ = std::make_shared<const std::vector<CLPFGuildJoinItem>>(ack.item_array);
     Module().Raise(msg_type::CLIENT_GUILD_JOINLIST_REFRESH);
   });
   hub.Listen(msg_type::NET_GUILD_HANDLEJOIN_ACK, [this](const Message& event) {

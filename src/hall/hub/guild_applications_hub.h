@@ -18,14 +18,14 @@ class GuildApplicationsHub : public HubFeature {
  public:
   void SendGuildQueryJoinListReq();
   void SendGuildHandleJoinReq(int32_t id, int32_t agree);
-  std::shared_ptr<const std::vector<kxproto::CLPFGuildJoinItem>> GetGuildJoinList() const { return mGuildJoinList_; }
+  std::shared_ptr<const std::vector<kxproto::CLPFGuildJoinItem>> GetGuildJoinList() const { return m_guild_join_list_; }
 
  protected:
   void Listen(BaseModule& hub) override;
-  void Reset() override { mGuildJoinList_.reset(); }
+  void Reset() override { m_guild_join_list_.reset(); }
 
  private:
-  std::shared_ptr<const std::vector<kxproto::CLPFGuildJoinItem>> mGuildJoinList_;
+  std::shared_ptr<const std::vector<kxproto::CLPFGuildJoinItem>> m_guild_join_list_;
 };
 
 GuildApplicationsHub& GuildApplications();

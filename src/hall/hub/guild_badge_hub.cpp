@@ -18,11 +18,11 @@ void GuildBadgeHub::Listen(BaseModule& hub) {
 
 void GuildBadgeHub::SendCreateGuild(const std::string& guild_name, int32_t user_level_limit, int32_t vip_level_limit,
                                     int8_t allow_auto_join) {
-  Net().SendGuildCreateReq(guild_name, badgeId_, user_level_limit, vip_level_limit, allow_auto_join);
+  Net().SendGuildCreateReq(guild_name, badge_id_, user_level_limit, vip_level_limit, allow_auto_join);
 }
 
 void GuildBadgeHub::SetBadgeId(int32_t id) {
-  if (std::exchange(badgeId_, id) != id) Module().Raise(msg_type::CLIENT_GUILD_BADGE_REFRESH);
+  if (std::exchange(badge_id_, id) != id) Module().Raise(msg_type::CLIENT_GUILD_BADGE_REFRESH);
 }
 
 }  // namespace coral

@@ -13,15 +13,15 @@ class GuildBadgeHub : public HubFeature {
  public:
   void SendCreateGuild(const std::string& guild_name, int32_t user_level_limit, int32_t vip_level_limit,
                        int8_t allow_auto_join);
-  int32_t BadgeId() const { return badgeId_; }
+  int32_t BadgeId() const { return badge_id_; }
   void SetBadgeId(int32_t id);
 
  protected:
   void Listen(BaseModule& hub) override;
-  void Reset() override { badgeId_ = 0; }
+  void Reset() override { badge_id_ = 0; }
 
  private:
-  int32_t badgeId_ = 0;
+  int32_t badge_id_ = 0;
 };
 
 GuildBadgeHub& GuildBadges();

@@ -19,9 +19,9 @@ GuildBenefitsHub::GuildBenefitsHub() = default;
 GuildBenefitsHub::~GuildBenefitsHub() = default;
 
 void GuildBenefitsHub::Reset() {
-  redpacketRankArr_.reset();
-  curGrabResult_ = 0;
-  guildWelfareInfo_.reset();
+  redpacket_rank_arr_.reset();
+  cur_grab_result_ = 0;
+  guild_welfare_info_.reset();
 }
 
 void GuildBenefitsHub::Listen(BaseModule& hub) {
@@ -32,15 +32,15 @@ void GuildBenefitsHub::Listen(BaseModule& hub) {
     if (event.content.IsNull()) return;
     const auto& ack = event.content.As<CLPFGuildQueryRedPacketRankAck>();
     if (ToastIfRefused(ack)) return;
-    redpacketRankArr_ = std::make_shared<const std::vector<CLPFGuildRedpacketMember>>(ack.rank_array);
+    redpacket_rank_arr_ = std::make_shared<const std::vector<CLPFGuildRedpacketMember>>(ack.rank_array);
     Module().Raise(msg_type::CLIENT_GUILD_PACKETRANK_REFRESH, event.content);
   });
   ListenToSuccess(hub, msg_type::NET_GUILD_ACTREDPACKET_ACK, [this](const CLPFGuildActRedPacketAck& ack) {
-    curGrabResult_ = ack.grab_result;
+    cur_grab_result_ = ack.grab_result;
     Module().Raise(msg_type::CLIENT_GUILD_ACTREDPACKET_ACK);
   });
   ListenToReply(hub, msg_type::NET_GUILD_QUERYWELFARE_ACK, [this](const CLPFGuildQueryWelfareAck& ack) {
-    guildWelfareInfo_ = std::make_shared<const CLPFGuildQueryWelfareAck>(ack);
+    guild_welfare_info_ = std::make_shared<const CLPFGuildQueryWelfareAck>(ack);
     if (!ToastIfRefused(ack)) Module().Raise(msg_type::CLIENT_GUILD_QUERYWELFARE_ACK);
   });
   ListenToSuccess(hub, msg_type::NET_GUILD_FETCHWELFARE_ACK, [](const CLPFGuildFetchWelfareAck& ack) {
@@ -56,7 +56,7 @@ void GuildBenefitsHub::SendGuildQueryRedPacketRankReq() { Net().SendGuildQueryRe
 void GuildBenefitsHub::SendGuildActRedPacketReq() { Net().SendGuildActRedPacketReq(); }
 
 void GuildBenefitsHub::ShowCurGrabResult() {
-  if (curGrabResult_ > 0) ShowGold(std::exchange(curGrabResult_, 0));
+  if (cur_grab_result_ > 0) ShowGold(std::exchange(cur_grab_result_, 0));
   Net().SendGuildQueryRedPacketInfo();
 }
 

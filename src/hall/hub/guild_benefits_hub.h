@@ -26,9 +26,9 @@ class GuildBenefitsHub : public HubFeature {
   void ShowCurGrabResult();
   void SendGuildQueryWelfareReq();
   void SendGuildFetchWelfareReq();
-  Shared<std::vector<kxproto::CLPFGuildRedpacketMember>> GetGuildRedPacketRankInfo() const { return redpacketRankArr_; }
-  Shared<kxproto::CLPFGuildQueryWelfareAck> GetGuildWelfareInfo() const { return guildWelfareInfo_; }
-  int64_t GetCurGrabResult() const { return curGrabResult_; }
+  Shared<std::vector<kxproto::CLPFGuildRedpacketMember>> GetGuildRedPacketRankInfo() const { return redpacket_rank_arr_; }
+  Shared<kxproto::CLPFGuildQueryWelfareAck> GetGuildWelfareInfo() const { return guild_welfare_info_; }
+  int64_t GetCurGrabResult() const { return cur_grab_result_; }
 
  protected:
   GuildBenefitsHub();
@@ -37,9 +37,9 @@ class GuildBenefitsHub : public HubFeature {
   void Reset() override;
 
  private:
-  Shared<std::vector<kxproto::CLPFGuildRedpacketMember>> redpacketRankArr_;
-  int64_t curGrabResult_ = 0;
-  Shared<kxproto::CLPFGuildQueryWelfareAck> guildWelfareInfo_;
+  Shared<std::vector<kxproto::CLPFGuildRedpacketMember>> redpacket_rank_arr_;
+  int64_t cur_grab_result_ = 0;
+  Shared<kxproto::CLPFGuildQueryWelfareAck> guild_welfare_info_;
 };
 
 // The hub, as the screens that use only its guild red packets and welfare see it.

@@ -21,15 +21,15 @@ GuildHub::GuildHub() = default;
 
 GuildHub::~GuildHub() = default;
 
-void GuildHub::Reset() { mGuildInfo_.reset(); }
+void GuildHub::Reset() { m_guild_info_.reset(); }
 
 void GuildHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, msg_type::NET_GUILD_QUERYINFO_ACK,
                   [this](const CLPFGuildQueryInfoAck& ack, const GuildInfoAsked& echo) {
-                    mGuildInfo_ = std::make_shared<const CLPFGuildInfo>(ack.info);
+                    m_guild_info_ = std::make_shared<const CLPFGuildInfo>(ack.info);
                     GuildMembersHub& members = GuildMembers();
-                    members.mGuildMemberLen_ = ack.members_len;
-                    members.mGuildMembers_ = ack.members_array;
+                    members.m_guild_member_len_ = ack.members_len;
+                    members.m_guild_members_ = ack.members_array;
                     GuildJobs().my_job = ack.job;
                     if (echo.isOpenUI) return UI().SwitchScreen(enum_ui_type::GuildHomeUI);
                     Module().Raise(msg_type::CLIENT_GUILD_MEMBER_REFRESH);
@@ -48,11 +48,11 @@ void GuildHub::Listen(BaseModule& hub) {
     Module().Raise(msg_type::CLIENT_GUILD_MODIFYINFO_ACK);
   });
   ListenToSuccess(hub, msg_type::NET_GUILD_UPGRADE_ACK, [this](const CLPFGuildUpgradeAck& ack) {
-    if (!mGuildInfo_) return log::Warn("公会升级时还没有公会的信息");
-    auto upgraded = std::make_shared<CLPFGuildInfo>(*mGuildInfo_);
+    if (!m_guild_info_) return log::Warn("公会升级时还没有公会的信息");
+    auto upgraded = std::make_shared<CLPFGuildInfo>(*m_guild_info_);
     upgraded->level = ack.guild_level;
     upgraded->member_limit = ack.guild_max_members;
-    mGuildInfo_ = std::move(upgraded);
+    m_guild_info_ = std::move(upgraded);
     ToastDone();
     Module().Raise(msg_type::CLIENT_GUILD_UI_REFRESH);
   });

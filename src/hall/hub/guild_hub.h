@@ -22,7 +22,7 @@ namespace coral {
 class GuildHub : public HubFeature {
  public:
   std::vector<int32_t> CheckGuildRedDot() const { return {}; }
-  std::shared_ptr<const kxproto::CLPFGuildInfo> GetGuildInfo() const { return mGuildInfo_; }
+  std::shared_ptr<const kxproto::CLPFGuildInfo> GetGuildInfo() const { return m_guild_info_; }
 
  protected:
   GuildHub();
@@ -32,7 +32,7 @@ class GuildHub : public HubFeature {
   void Reset() override;
 
  private:
-  std::shared_ptr<const kxproto::CLPFGuildInfo> mGuildInfo_;
+  std::shared_ptr<const kxproto::CLPFGuildInfo> m_guild_info_;
 };
 
 GuildHub& Guilds();

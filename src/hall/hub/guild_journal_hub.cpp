@@ -28,8 +28,8 @@ GuildJournalHub::~GuildJournalHub() = default;
 
 void GuildJournalHub::Reset() {
   house_journal_page = 0;
-  guildBagLogsList_.clear();
-  guildBagLogsEnded_ = false;
+  guild_bag_logs_list_.clear();
+  guild_bag_logs_ended_ = false;
 }
 
 void GuildJournalHub::Listen(BaseModule& hub) {
@@ -41,10 +41,10 @@ void GuildJournalHub::Listen(BaseModule& hub) {
 void GuildJournalHub::OnGuildBagQueryLog(const CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo) {
   // The page counts once the server has answered it.
   ++house_journal_page;
-  guildBagLogsEnded_ = IsLastJournalPage(ack.log_array.size());
+  guild_bag_logs_ended_ = IsLastJournalPage(ack.log_array.size());
   const int32_t me = Player().user_id;
   for (const auto& line : ack.log_array) {
-    if (JournalShows(GuildJobs().my_job, line.user_id, me)) guildBagLogsList_.push_back(line);
+    if (JournalShows(GuildJobs().my_job, line.user_id, me)) guild_bag_logs_list_.push_back(line);
   }
   if (echo.OperationType == kOpenScreen) return UI().OpenUI(enum_ui_type::GuildWarehouseJournalUI);
   Module().Raise(msg_type::CLIENT_GUILD_BAGLOG_REFRESH);
@@ -53,10 +53,10 @@ void GuildJournalHub::OnGuildBagQueryLog(const CLPFGuildBagQueryLogAck& ack, con
 void GuildJournalHub::SendGuildBagQueryLog(int32_t operation_type) {
   if (operation_type == kOpenScreen) {
     house_journal_page = 0;
-    guildBagLogsList_.clear();
-    guildBagLogsEnded_ = false;
+    guild_bag_logs_list_.clear();
+    guild_bag_logs_ended_ = false;
   }
-  if (guildBagLogsEnded_) return Toast("已查看所有日志");
+  if (guild_bag_logs_ended_) return Toast("已查看所有日志");
   Net().SendGuildBagQueryLogReq(house_journal_page, operation_type);
 }
 

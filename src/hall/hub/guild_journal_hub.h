@@ -20,7 +20,7 @@ class GuildJournalHub : public HubFeature {
  public:
   void SendGuildBagQueryLog(int32_t operation_type);
   int32_t house_journal_page = 0;
-  const std::vector<kxproto::CLPFGuildBagLog>& GetGuildBagLogsList() const { return guildBagLogsList_; }
+  const std::vector<kxproto::CLPFGuildBagLog>& GetGuildBagLogsList() const { return guild_bag_logs_list_; }
 
  protected:
   GuildJournalHub();
@@ -31,8 +31,8 @@ class GuildJournalHub : public HubFeature {
  private:
   void OnGuildBagQueryLog(const kxproto::CLPFGuildBagQueryLogAck& ack, const GuildBagLogAsked& echo);
 
-  std::vector<kxproto::CLPFGuildBagLog> guildBagLogsList_;
-  bool guildBagLogsEnded_ = false;  // the last page came back short
+  std::vector<kxproto::CLPFGuildBagLog> guild_bag_logs_list_;
+  bool guild_bag_logs_ended_ = false;  // the last page came back short
 };
 
 GuildJournalHub& GuildJournals();

@@ -11,8 +11,8 @@ GuildMembersHub::GuildMembersHub() = default;
 GuildMembersHub::~GuildMembersHub() = default;
 
 void GuildMembersHub::Reset() {
-  mGuildMemberLen_ = 0;
-  mGuildMembers_.reset();
+  m_guild_member_len_ = 0;
+  m_guild_members_.reset();
 }
 
 }  // namespace coral

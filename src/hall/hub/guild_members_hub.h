@@ -17,7 +17,7 @@ namespace coral {
 
 class GuildMembersHub : public HubFeature {
  public:
-  const std::optional<std::vector<kxproto::CLPFGuildMember>>& GetGuildMember() const { return mGuildMembers_; }
+  const std::optional<std::vector<kxproto::CLPFGuildMember>>& GetGuildMember() const { return m_guild_members_; }
 
  protected:
   GuildMembersHub();
@@ -27,8 +27,8 @@ class GuildMembersHub : public HubFeature {
  private:
   friend class GuildHub;
 
-  int32_t mGuildMemberLen_ = 0;
-  std::optional<std::vector<kxproto::CLPFGuildMember>> mGuildMembers_;
+  int32_t m_guild_member_len_ = 0;
+  std::optional<std::vector<kxproto::CLPFGuildMember>> m_guild_members_;
 };
 
 GuildMembersHub& GuildMembers();

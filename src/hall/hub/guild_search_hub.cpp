@@ -37,17 +37,17 @@ constexpr int32_t kOpenScreen = 1;
 }  // namespace
 
 void GuildSearchHub::Reset() {
-  guildInfoList_.clear();
-  showGuildInfoData_.reset();
+  guild_info_list_.clear();
+  show_guild_info_data_.reset();
 }
 
 void GuildSearchHub::Listen(BaseModule& hub) {
   ListenToReply(hub, msg_type::NET_GUILD_RECOMMENDLIST_ACK,
                 [this](const CLPFGuildQueryRecommendListAck& ack, const GuildRecommendAsked& echo) {
-                  guildInfoList_.clear();
+                  guild_info_list_.clear();
                   for (size_t i = 0; i < ack.array.size(); ++i) {
                     const int32_t flag = i < ack.join_flags_array.size() ? ack.join_flags_array[i] : 0;
-                    guildInfoList_.push_back(GuildInfoData::CreatGuild(ack.array[i], flag));
+                    guild_info_list_.push_back(GuildInfoData::CreatGuild(ack.array[i], flag));
                   }
                   if (echo.OperationType == kOpenScreen) return UI().OpenUI(enum_ui_type::GuildListUI);
                   Module().Raise(msg_type::CLIENT_GUILD_LIST_REFRESH);
@@ -55,7 +55,7 @@ void GuildSearchHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, msg_type::NET_GUILD_JOIN_ACK, [this](const CLPFGuildJoinAck&, const GuildJoinAsked& echo) {
     // Only an application that the server took is marked.
     const int32_t id = echo.GuildId;
-    for (auto& guild : guildInfoList_) {
+    for (auto& guild : guild_info_list_) {
       if (guild.id == id) guild.join_flag = 1;
     }
     Module().Raise(msg_type::CLIENT_GUILD_LIST_REFRESH);
@@ -81,7 +81,7 @@ void GuildSearchHub::SendGuildQuickJoin() { Net().SendGuildQuickJoinReq(); }
 void GuildSearchHub::SendGuildSearch(int32_t guild_id) { Net().SendGuildSearchReq(guild_id); }
 
 void GuildSearchHub::CheckGuildInfo(const GuildInfoData& info) {
-  showGuildInfoData_ = info;
+  show_guild_info_data_ = info;
   Module().Raise(msg_type::CLIENT_GUILD_SEARCH_REFRESH);
 }
 

@@ -18,16 +18,16 @@ class GuildSearchHub : public HubFeature {
   void SendGuildQuickJoin();
   void SendGuildSearch(int32_t guild_id);
   void CheckGuildInfo(const GuildInfoData& info);
-  const std::vector<GuildInfoData>& GetGuildInfoList() const { return guildInfoList_; }
-  const std::optional<GuildInfoData>& GetShowGuildInfoData() const { return showGuildInfoData_; }
+  const std::vector<GuildInfoData>& GetGuildInfoList() const { return guild_info_list_; }
+  const std::optional<GuildInfoData>& GetShowGuildInfoData() const { return show_guild_info_data_; }
 
  protected:
   void Listen(BaseModule& hub) override;
   void Reset() override;
 
  private:
-  std::vector<GuildInfoData> guildInfoList_;
-  std::optional<GuildInfoData> showGuildInfoData_;
+  std::vector<GuildInfoData> guild_info_list_;
+  std::optional<GuildInfoData> show_guild_info_data_;
 };
 
 GuildSearchHub& GuildSearches();

@@ -27,7 +27,7 @@ void GuildWarehouseHub::Listen(BaseModule& hub) {
                 [this](const CLPFGuildBagQueryInfoAck& ack, const GuildBagAsked& echo) {
                   if (ack.errcode == kNoGuild) return Toast("你没有公会");
                   if (ack.errcode != 0) return;
-                  guildBagItemInfoList_ = ToItemInfos(ack.item_array);
+                  guild_bag_item_info_list_ = ToItemInfos(ack.item_array);
                   if (echo.OperationType == kOpenScreen) return UI().OpenUI(enum_ui_type::GuildWarehouseUI);
                   Module().Raise(msg_type::CLIENT_GUILD_BAGITEM_REFRESH);
                 });

@@ -15,14 +15,14 @@ class GuildWarehouseHub : public HubFeature {
   void SendGuildBagQuery(int32_t operation_type);
   void SendGuildBagStoreItem(const ItemInfo& info);
   void SendGuildBagFetchItem(const ItemInfo& info, int32_t user_id);
-  const std::vector<ItemInfo>& GetGuildBagItemInfoList() const { return guildBagItemInfoList_; }
+  const std::vector<ItemInfo>& GetGuildBagItemInfoList() const { return guild_bag_item_info_list_; }
 
  protected:
   void Listen(BaseModule& hub) override;
-  void Reset() override { guildBagItemInfoList_.clear(); }
+  void Reset() override { guild_bag_item_info_list_.clear(); }
 
  private:
-  std::vector<ItemInfo> guildBagItemInfoList_;
+  std::vector<ItemInfo> guild_bag_item_info_list_;
 };
 
 GuildWarehouseHub& GuildWarehouses();

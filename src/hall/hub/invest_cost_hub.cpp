@@ -23,12 +23,12 @@ using namespace kxproto;
 
 void InvestCostHub::Listen(BaseModule& hub) {
   ListenToReply(hub, msg_type::NET_INVEST_COST_QUERY_ACK, [this](const CLPFInvestCostQueryInfoAck& ack) {
-    investCostInfo_ = InvestCostInfo{ack.is_recharged, ack.total_currency_cost, ack.finished_array};
+    invest_cost_info_ = InvestCostInfo{ack.is_recharged, ack.total_currency_cost, ack.finished_array};
     Module().Raise(msg_type::CLIENT_INVEST_COST_QUERY_ACK);
   });
   ListenToSuccess(hub, msg_type::NET_INVEST_COST_FETCH_ACK,
                   [this](const CLPFInvestCostFetchRewardAck& ack, const InvestCostRewardAsked& echo) {
-                    ShowFetched(ToItemInfos(ack.items), investCostInfo_, &InvestCostInfo::finished_list, echo.rewardId,
+                    ShowFetched(ToItemInfos(ack.items), invest_cost_info_, &InvestCostInfo::finished_list, echo.rewardId,
                                 "领取保险奖励时还没有保险的状态");
                     Module().Raise(msg_type::CLIENT_INVEST_COST_FETCH_ACK);
                   });
@@ -37,10 +37,10 @@ void InvestCostHub::Listen(BaseModule& hub) {
 void InvestCostHub::SendInvestCostQueryInfoReq() { Net().SendInvestCostQueryInfoReq(); }
 
 bool InvestCostHub::CheckInvestCostRedDot() const {
-  if (!investCostInfo_) return false;
+  if (!invest_cost_info_) return false;
   std::vector<CostReward> rewards;
   for (const auto& row : TInvestCostRewardHelper::Rows()) rewards.push_back({row->Id, row->NeedCurrencyCost});
-  return InvestCostDot(*investCostInfo_, rewards);
+  return InvestCostDot(*invest_cost_info_, rewards);
 }
 
 void InvestCostHub::SendInvestCostBuyReq() {
@@ -49,8 +49,8 @@ void InvestCostHub::SendInvestCostBuyReq() {
 }
 
 void InvestCostHub::InvestCostBuySuccess() {
-  if (!investCostInfo_) return log::Warn("保险成功时还没有保险的状态");
-  investCostInfo_->is_recharged = 1;
+  if (!invest_cost_info_) return log::Warn("保险成功时还没有保险的状态");
+  invest_cost_info_->is_recharged = 1;
   Module().Raise(msg_type::CLIENT_INVEST_COST_BUY_NTF);
 }
 

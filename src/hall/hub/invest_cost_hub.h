@@ -13,7 +13,7 @@ namespace coral {
 class InvestCostHub : public HubFeature {
  public:
   void SendInvestCostQueryInfoReq();
-  const std::optional<InvestCostInfo>& GetInvestCostInfo() const { return investCostInfo_; }
+  const std::optional<InvestCostInfo>& GetInvestCostInfo() const { return invest_cost_info_; }
   bool CheckInvestCostRedDot() const;
   void SendInvestCostBuyReq();
   void InvestCostBuySuccess();
@@ -21,10 +21,10 @@ class InvestCostHub : public HubFeature {
 
  protected:
   void Listen(BaseModule& hub) override;
-  void Reset() override { investCostInfo_.reset(); }
+  void Reset() override { invest_cost_info_.reset(); }
 
  private:
-  std::optional<InvestCostInfo> investCostInfo_;
+  std::optional<InvestCostInfo> invest_cost_info_;
 };
 
 InvestCostHub& InvestCosts();

@@ -13,7 +13,7 @@ namespace coral {
 class InvestGunHub : public HubFeature {
  public:
   void SendInvestGunQueryInfoReq();
-  const std::optional<InvestGunInfo>& GetInvestGunInfo() const { return investGunInfo_; }
+  const std::optional<InvestGunInfo>& GetInvestGunInfo() const { return invest_gun_info_; }
   bool CheckInvestGunRedDot() const;
   void SendInvestGunBuyReq(int32_t id);
   void InvestGunBuySuccess();
@@ -21,10 +21,10 @@ class InvestGunHub : public HubFeature {
 
  protected:
   void Listen(BaseModule& hub) override;
-  void Reset() override { investGunInfo_.reset(); }
+  void Reset() override { invest_gun_info_.reset(); }
 
  private:
-  std::optional<InvestGunInfo> investGunInfo_;
+  std::optional<InvestGunInfo> invest_gun_info_;
 };
 
 InvestGunHub& InvestGuns();

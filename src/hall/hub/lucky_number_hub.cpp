@@ -21,20 +21,20 @@ void LuckyNumberHub::Listen(BaseModule& hub) {
   ListenToReply(hub, msg_type::NET_SHAKENUMBER_QUERY_ACK,
                 [this](const CLPFShakeNumberQueryInfoAck& ack) { OnShakeNumberQuery(ack); });
   ListenToSuccess(hub, msg_type::NET_SHAKENUMBER_ACT_ACK, [this](const CLPFShakeNumberActAck& ack) {
-    if (!shakeNumberInfo_ || !DrawDigit(*shakeNumberInfo_, ack.number)) {
+    if (!shake_number_info_ || !DrawDigit(*shake_number_info_, ack.number)) {
       log::Warn("幸运数字已满或还没有状态，抽到的 {0} 不记", ack.number);
     }
     Module().Raise(msg_type::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberActAck");
   });
   ListenToSuccess(hub, msg_type::NET_SHAKENUMBER_FETCHREWARD_ACK, [this](const CLPFShakeNumberFetchRewardAck& ack) {
     ShowGold(ack.currency_delta);
-    if (shakeNumberInfo_) shakeNumberInfo_->fetched_flag = ShakeNumberInfo::kFinalFetched;
+    if (shake_number_info_) shake_number_info_->fetched_flag = ShakeNumberInfo::kFinalFetched;
     Module().Raise(msg_type::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberFetchRewardAck");
   });
   ListenToSuccess(hub, msg_type::NET_SHAKENUMBER_FETCHBOX_ACK,
                   [this](const CLPFShakeNumberFetchBoxRewardAck& ack, const ShakeBoxAsked& echo) {
                     ShowRewards(ToItemInfos(ack.items));
-                    if (!shakeNumberInfo_ || !OpenBox(*shakeNumberInfo_, echo.day)) {
+                    if (!shake_number_info_ || !OpenBox(*shake_number_info_, echo.day)) {
                       log::Warn("幸运数字的第 {0} 个宝箱不存在", echo.day);
                     }
                     Module().Raise(msg_type::CLIENT_SHAKENUMBER_REFRESH, "CLPFShakeNumberFetchBoxRewardAck");
@@ -42,7 +42,7 @@ void LuckyNumberHub::Listen(BaseModule& hub) {
 }
 
 void LuckyNumberHub::OnShakeNumberQuery(const CLPFShakeNumberQueryInfoAck& ack) {
-  shakeNumberInfo_ = UnpackLuckyNumber(ack.shake_number_len, ack.shake_number_array, ack.shake_number_act_flag,
+  shake_number_info_ = UnpackLuckyNumber(ack.shake_number_len, ack.shake_number_array, ack.shake_number_act_flag,
                                        ack.shake_number_fetched);
   Module().Raise(msg_type::CLIENT_SHAKENUMBER_QUERY_ACK);
 }
@@ -56,9 +56,9 @@ void LuckyNumberHub::SendShakeNumberFetchRewardReq() { Net().SendShakeNumberFetc
 void LuckyNumberHub::SendShakeNumberFetchBoxRewardReq(int32_t day) { Net().SendShakeNumberFetchBoxRewardReq(day); }
 
 bool LuckyNumberHub::CheckShakeNumberInfo() const {
-  return shakeNumberInfo_ && LuckyNumberUnfinished(*shakeNumberInfo_);
+  return shake_number_info_ && LuckyNumberUnfinished(*shake_number_info_);
 }
 
-bool LuckyNumberHub::CheckShakeNumberRedDot() const { return shakeNumberInfo_ && LuckyNumberDot(*shakeNumberInfo_); }
+bool LuckyNumberHub::CheckShakeNumberRedDot() const { return shake_number_info_ && LuckyNumberDot(*shake_number_info_); }
 
 }  // namespace coral

@@ -20,18 +20,18 @@ class LuckyNumberHub : public HubFeature {
   void SendShakeNumberActReq();
   void SendShakeNumberFetchRewardReq();
   void SendShakeNumberFetchBoxRewardReq(int32_t day);
-  const std::optional<ShakeNumberInfo>& GetShakeNumberInfo() const { return shakeNumberInfo_; }
+  const std::optional<ShakeNumberInfo>& GetShakeNumberInfo() const { return shake_number_info_; }
   bool CheckShakeNumberInfo() const;
   bool CheckShakeNumberRedDot() const;
 
  protected:
   void Listen(BaseModule& hub) override;
-  void Reset() override { shakeNumberInfo_.reset(); }
+  void Reset() override { shake_number_info_.reset(); }
 
  private:
   void OnShakeNumberQuery(const kxproto::CLPFShakeNumberQueryInfoAck& ack);
 
-  std::optional<ShakeNumberInfo> shakeNumberInfo_;
+  std::optional<ShakeNumberInfo> shake_number_info_;
 };
 
 LuckyNumberHub& LuckyNumbers();

@@ -17,12 +17,12 @@ MailGiftHub::MailGiftHub() = default;
 
 MailGiftHub::~MailGiftHub() = default;
 
-void MailGiftHub::Reset() { mailGiftLogInfoList_.clear(); }
+void MailGiftHub::Reset() { mail_gift_log_info_list_.clear(); }
 
 void MailGiftHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, msg_type::NET_MAIL_GIFT_SEND_ACK, [](const CLPFMailGiftSendAck&) { Toast("赠送成功"); });
   ListenToSuccess(hub, msg_type::NET_MAIL_GIFT_LOG_QUERY_ACK, [this, &hub](const CLPFMailGiftLogQueryAck& ack) {
-    mailGiftLogInfoList_ = ack.log_array;
+    mail_gift_log_info_list_ = ack.log_array;
     hub.Raise(msg_type::CLIENT_MAIL_GIFT_LOG_QUERY_ACK);
   });
   hub.Listen(msg_type::NET_MAIL_GIFT_RECALL_ACK, [&hub](const Message& event) {

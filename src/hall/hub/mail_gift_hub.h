@@ -19,7 +19,7 @@ class MailGiftHub : public HubFeature {
   void MailGiftSendReq(const std::vector<kxproto::CLPFMailGiftData>& gifts, int32_t user_id);
   void MailGiftLogQueryReq();
   void MailGiftRecallReq(int64_t record_number);
-  const std::vector<kxproto::CLPFMailGiftLogInfo>& GetMailGiftLogInfoList() const { return mailGiftLogInfoList_; }
+  const std::vector<kxproto::CLPFMailGiftLogInfo>& GetMailGiftLogInfoList() const { return mail_gift_log_info_list_; }
 
  protected:
   MailGiftHub();
@@ -28,7 +28,7 @@ class MailGiftHub : public HubFeature {
   void Reset() override;
 
  private:
-  std::vector<kxproto::CLPFMailGiftLogInfo> mailGiftLogInfoList_;
+  std::vector<kxproto::CLPFMailGiftLogInfo> mail_gift_log_info_list_;
 };
 
 MailGiftHub& MailGifts();

@@ -29,14 +29,14 @@ MailHub::MailHub() = default;
 MailHub::~MailHub() = default;
 
 void MailHub::Reset() {
-  mailIdArray_.reset();
-  mailInfo_.clear();
-  itemInfoList_.clear();
+  mail_id_array_.reset();
+  mail_info_.clear();
+  item_info_list_.clear();
 }
 
 void MailHub::Listen(BaseModule& hub) {
   ListenToReply(hub, msg_type::NET_QUERY_ALL_MAIL, [this](const CLPFMailQueryAllIdsAck& ack) {
-    mailIdArray_ = ack.array;
+    mail_id_array_ = ack.array;
     Module().Raise(msg_type::CLIENT_ALL_MAIL_ACK);
   });
   ListenToReply(hub, msg_type::NET_MAIL_CONTENT_ACK,
@@ -45,7 +45,7 @@ void MailHub::Listen(BaseModule& hub) {
     Player().has_un_read_mail = ack.has_unread_mail;
     Module().Raise(msg_type::CLIENT_REDDOT_MAIL_REFRESH);
     const int32_t id = echo.accessId;
-    if (const auto mail = mailInfo_.find(id); mail == mailInfo_.end()) {
+    if (const auto mail = mail_info_.find(id); mail == mail_info_.end()) {
       log::Warn("已读的邮件 {0} 没有内容", id);
     } else {
       mail->second.state = MailStateOnceRead(mail->second.state, mail->second.item_len);
@@ -56,10 +56,10 @@ void MailHub::Listen(BaseModule& hub) {
     Player().has_un_read_mail = ack.has_unread_mail;
     Module().Raise(msg_type::CLIENT_REDDOT_MAIL_REFRESH);
     if (ToastIfRefused(ack)) return;
-    itemInfoList_.push_back(ToItemInfos(ack.items));
-    if (itemInfoList_.size() == 1) ShowNextMailReward();
+    item_info_list_.push_back(ToItemInfos(ack.items));
+    if (item_info_list_.size() == 1) ShowNextMailReward();
     const int32_t id = echo.fetchId;
-    if (const auto mail = mailInfo_.find(id); mail != mailInfo_.end()) {
+    if (const auto mail = mail_info_.find(id); mail != mail_info_.end()) {
       mail->second.state = kMailDone;
     } else {
       log::Warn("领取附件的邮件 {0} 没有内容", id);
@@ -78,9 +78,9 @@ void MailHub::Listen(BaseModule& hub) {
     Player().has_un_read_mail = 1;
     Module().Raise(msg_type::CLIENT_REDDOT_MAIL_REFRESH);
     // Without a list the mailbox fetches it whole when it opens, the new mail with it.
-    if (mailIdArray_) {
-      mailIdArray_->insert(mailIdArray_->begin(), notice.mail_info.id);
-      mailInfo_[notice.mail_info.id] = notice.mail_info;
+    if (mail_id_array_) {
+      mail_id_array_->insert(mail_id_array_->begin(), notice.mail_info.id);
+      mail_info_[notice.mail_info.id] = notice.mail_info;
     }
     Module().Raise(msg_type::CLIENT_MAIL_REFRESH);
   });
@@ -91,14 +91,14 @@ void MailHub::Listen(BaseModule& hub) {
 }
 
 void MailHub::ReqQueryAllMail() {
-  if (!mailIdArray_) return Net().SendQueryAllMailId();
+  if (!mail_id_array_) return Net().SendQueryAllMailId();
   Module().Raise(msg_type::CLIENT_ALL_MAIL_ACK);
 }
 
 void MailHub::ReqMoreMail() {
-  if (mailIdArray_) {
+  if (mail_id_array_) {
     const std::vector<int32_t> wanted = MailsToFetch(
-        *mailIdArray_, [this](int32_t id) { return mailInfo_.contains(id); }, maxMailPerView_);
+        *mail_id_array_, [this](int32_t id) { return mail_info_.contains(id); }, max_mail_per_view_);
     if (!wanted.empty()) return Net().SendMailBatchQueryContentReq(wanted, "CN");
   }
   Module().Raise(msg_type::CLIENT_MAIL_REFRESH);
@@ -113,33 +113,33 @@ void MailHub::ReqMailRemove(int8_t remove_type, const std::vector<int32_t>& ids)
 }
 
 const CLPFMailInfo* MailHub::GetMailInfoById(int32_t id) const {
-  const auto mail = mailInfo_.find(id);
-  return mail == mailInfo_.end() ? nullptr : &mail->second;
+  const auto mail = mail_info_.find(id);
+  return mail == mail_info_.end() ? nullptr : &mail->second;
 }
 
 void MailHub::OnMailBatchContent(const CLPFMailBatchQueryContentAck& ack) {
   if (!ack.invalid_array.empty()) {
-    for (const int32_t id : ack.invalid_array) mailInfo_.erase(id);
-    if (mailIdArray_) {
-      std::erase_if(*mailIdArray_, [&](int32_t id) { return std::ranges::count(ack.invalid_array, id) > 0; });
+    for (const int32_t id : ack.invalid_array) mail_info_.erase(id);
+    if (mail_id_array_) {
+      std::erase_if(*mail_id_array_, [&](int32_t id) { return std::ranges::count(ack.invalid_array, id) > 0; });
     }
   }
-  for (const auto& mail : ack.result_array) mailInfo_[mail.id] = mail;
+  for (const auto& mail : ack.result_array) mail_info_[mail.id] = mail;
   Module().Raise(msg_type::CLIENT_MAIL_REFRESH);
 }
 
 void MailHub::RemoveMailId(int32_t id) {
-  mailInfo_.erase(id);
-  if (!mailIdArray_) return;
-  if (const auto found = std::ranges::find(*mailIdArray_, id); found != mailIdArray_->end()) mailIdArray_->erase(found);
+  mail_info_.erase(id);
+  if (!mail_id_array_) return;
+  if (const auto found = std::ranges::find(*mail_id_array_, id); found != mail_id_array_->end()) mail_id_array_->erase(found);
 }
 
 // One popup a fetched mail, in the order of the replies.
 void MailHub::ShowNextMailReward() {
-  if (itemInfoList_.empty()) return;
-  Modules().Require<CommonModule>().SetItemData(itemInfoList_.front(), WhileAlive(Module(), [this] {
-                                                  if (!itemInfoList_.empty())
-                                                    itemInfoList_.erase(itemInfoList_.begin());
+  if (item_info_list_.empty()) return;
+  Modules().Require<CommonModule>().SetItemData(item_info_list_.front(), WhileAlive(Module(), [this] {
+                                                  if (!item_info_list_.empty())
+                                                    item_info_list_.erase(item_info_list_.begin());
                                                   ShowNextMailReward();
                                                 }));
 }

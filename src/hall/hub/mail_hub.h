@@ -30,8 +30,8 @@ class MailHub : public HubFeature {
   void ReqMailFetchItem(int32_t mail_id);
   void ReqMailRemove(int8_t remove_type, const std::vector<int32_t>& ids);
   // Absent until the mailbox has asked for it: empty is a mailbox without mail.
-  const std::optional<std::vector<int32_t>>& GetAllMail() const { return mailIdArray_; }
-  const std::map<int32_t, kxproto::CLPFMailInfo>& GetAllMailInfo() const { return mailInfo_; }
+  const std::optional<std::vector<int32_t>>& GetAllMail() const { return mail_id_array_; }
+  const std::map<int32_t, kxproto::CLPFMailInfo>& GetAllMailInfo() const { return mail_info_; }
   const kxproto::CLPFMailInfo* GetMailInfoById(int32_t id) const;
 
  protected:
@@ -45,11 +45,11 @@ class MailHub : public HubFeature {
   void RemoveMailId(int32_t id);
   void ShowNextMailReward();
 
-  int32_t maxMailPerView_ = 100;
+  int32_t max_mail_per_view_ = 100;
 
-  std::optional<std::vector<int32_t>> mailIdArray_;
-  std::map<int32_t, kxproto::CLPFMailInfo> mailInfo_;
-  std::vector<std::vector<ItemInfo>> itemInfoList_;  // mail rewards waiting for the popup, the shown one first
+  std::optional<std::vector<int32_t>> mail_id_array_;
+  std::map<int32_t, kxproto::CLPFMailInfo> mail_info_;
+  std::vector<std::vector<ItemInfo>> item_info_list_;  // mail rewards waiting for the popup, the shown one first
 };
 
 // The hub, as the screens that use only its mailbox see it.

@@ -37,28 +37,28 @@ RankHub::RankHub() = default;
 RankHub::~RankHub() = default;
 
 void RankHub::Reset() {
-  rankInfoDic_.clear();
-  lastRankReqTime_.clear();
-  gameRank_.reset();
-  lastGameRankReqTime_.reset();
+  rank_info_dic_.clear();
+  last_rank_req_time_.clear();
+  game_rank_.reset();
+  last_game_rank_req_time_.reset();
 }
 
 void RankHub::Listen(BaseModule& hub) {
   ListenToReply(hub, msg_type::NET_RANKINFO_ACK, [this](const CLPFGetRankListAck& ack, const RankListAsked& echo) {
     const int32_t type = echo.rankType;
-    rankInfoDic_[type] = std::make_shared<const CLPFGetRankListAck>(ack);
-    lastRankReqTime_[type] = LocalNowMs();
+    rank_info_dic_[type] = std::make_shared<const CLPFGetRankListAck>(ack);
+    last_rank_req_time_[type] = LocalNowMs();
     Module().Raise(msg_type::CLIENT_RANKINFO_REFRESH, type);
   });
   ListenToReply(hub, msg_type::NET_GAMERANK_ACK, [this](const CLPFGetGameRankListAck& ack) {
-    gameRank_ = std::make_shared<const CLPFGetGameRankListAck>(ack);
-    lastGameRankReqTime_ = LocalNowMs();
-    Module().Raise(msg_type::CLIENT_GAMERANK_ACK, gameRank_);
+    game_rank_ = std::make_shared<const CLPFGetGameRankListAck>(ack);
+    last_game_rank_req_time_ = LocalNowMs();
+    Module().Raise(msg_type::CLIENT_GAMERANK_ACK, game_rank_);
   });
   ListenToSuccess(hub, msg_type::NET_RANK_REWARD_FETCH_ACK,
                   [this](const CLPFRankRewardFetchAck& ack, const RankRewardAsked& echo) {
                     const int32_t type = echo.rankType;
-                    if (const auto found = rankInfoDic_.find(type); found != rankInfoDic_.end() && found->second) {
+                    if (const auto found = rank_info_dic_.find(type); found != rank_info_dic_.end() && found->second) {
                       auto fetched = std::make_shared<CLPFGetRankListAck>(*found->second);
                       fetched->fetched_lastday_reward = 1;
                       found->second = std::move(fetched);
@@ -71,9 +71,9 @@ void RankHub::Listen(BaseModule& hub) {
 }
 
 void RankHub::TryGetRankInfo(int32_t rank_type) {
-  const auto list = rankInfoDic_.find(rank_type);
-  const auto time = lastRankReqTime_.find(rank_type);
-  if (list != rankInfoDic_.end() && time != lastRankReqTime_.end() &&
+  const auto list = rank_info_dic_.find(rank_type);
+  const auto time = last_rank_req_time_.find(rank_type);
+  if (list != rank_info_dic_.end() && time != last_rank_req_time_.end() &&
       IsFresh(time->second, LocalNowMs(), kRankListLifeMs)) {
     return Module().Raise(msg_type::CLIENT_RANKINFO_REFRESH, rank_type);
   }
@@ -81,13 +81,13 @@ void RankHub::TryGetRankInfo(int32_t rank_type) {
 }
 
 std::shared_ptr<const CLPFGetRankListAck> RankHub::GetRankInfo(int32_t rank_type) const {
-  const auto list = rankInfoDic_.find(rank_type);
-  return list == rankInfoDic_.end() ? nullptr : list->second;
+  const auto list = rank_info_dic_.find(rank_type);
+  return list == rank_info_dic_.end() ? nullptr : list->second;
 }
 
 void RankHub::GetGameRankListReq(int32_t rank_type) {
-  if (lastGameRankReqTime_ && IsFresh(*lastGameRankReqTime_, LocalNowMs(), kGameRankLifeMs)) {
-    return Module().Raise(msg_type::CLIENT_GAMERANK_ACK, gameRank_);
+  if (last_game_rank_req_time_ && IsFresh(*last_game_rank_req_time_, LocalNowMs(), kGameRankLifeMs)) {
+    return Module().Raise(msg_type::CLIENT_GAMERANK_ACK, game_rank_);
   }
   Net().SendGetGameRankListReq(rank_type);
 }

@@ -21,7 +21,7 @@ class RankHub : public HubFeature {
   void TryGetRankInfo(int32_t rank_type);
   std::shared_ptr<const kxproto::CLPFGetRankListAck> GetRankInfo(int32_t rank_type) const;
   void GetGameRankListReq(int32_t rank_type);
-  std::shared_ptr<const kxproto::CLPFGetGameRankListAck> GetGameRank() const { return gameRank_; }
+  std::shared_ptr<const kxproto::CLPFGetGameRankListAck> GetGameRank() const { return game_rank_; }
   void SendRankRewardFetchReq(int32_t rank_type);
 
  protected:
@@ -31,10 +31,10 @@ class RankHub : public HubFeature {
   void Reset() override;
 
  private:
-  std::map<int32_t, std::shared_ptr<const kxproto::CLPFGetRankListAck>> rankInfoDic_;
-  std::map<int32_t, int64_t> lastRankReqTime_;  // local Unix milliseconds
-  std::shared_ptr<const kxproto::CLPFGetGameRankListAck> gameRank_;
-  std::optional<int64_t> lastGameRankReqTime_;
+  std::map<int32_t, std::shared_ptr<const kxproto::CLPFGetRankListAck>> rank_info_dic_;
+  std::map<int32_t, int64_t> last_rank_req_time_;  // local Unix milliseconds
+  std::shared_ptr<const kxproto::CLPFGetGameRankListAck> game_rank_;
+  std::optional<int64_t> last_game_rank_req_time_;
 };
 
 RankHub& Ranks();

@@ -32,16 +32,16 @@ ShopHub::ShopHub() = default;
 ShopHub::~ShopHub() = default;
 
 void ShopHub::Reset() {
-  shopBuyCountArr_.reset();
-  dailyShopBuyCountArr_.reset();
-  dailyrealGoodsBuyCountArr_.reset();
+  shop_buy_count_arr_.reset();
+  daily_shop_buy_count_arr_.reset();
+  dailyreal_goods_buy_count_arr_.reset();
 }
 
 void ShopHub::Listen(BaseModule& hub) {
   ListenToReply(hub, msg_type::NET_SHOP_BUYCOUNT_QUERY, [this](const CLPFShopQueryBuyCountAck& ack) {
-    shopBuyCountArr_ = ack.total_item_array;
-    dailyShopBuyCountArr_ = ack.today_item_array;
-    dailyrealGoodsBuyCountArr_ = ack.today_real_goods_array;
+    shop_buy_count_arr_ = ack.total_item_array;
+    daily_shop_buy_count_arr_ = ack.today_item_array;
+    dailyreal_goods_buy_count_arr_ = ack.today_real_goods_array;
     Module().Raise(msg_type::CLIENT_SHOP_REFRESH);
   });
   ListenToSuccess(hub, msg_type::NET_SHOP_BUY, [this](const CLPFShopBuyAck& ack, const ShopBuyAsked& echo) {
@@ -57,17 +57,17 @@ void ShopHub::SendShopQueryBuyCountReq() { Net().SendShopQueryBuyCountReq(); }
 
 const std::vector<CLPFShopBuyCountItem>* ShopHub::GetShopBuyCountData(int32_t type) const {
   const std::optional<std::vector<CLPFShopBuyCountItem>>* counts = nullptr;
-  if (type == 0) counts = &shopBuyCountArr_;
-  if (type == 1) counts = &dailyShopBuyCountArr_;
-  if (type == 2) counts = &dailyrealGoodsBuyCountArr_;
+  if (type == 0) counts = &shop_buy_count_arr_;
+  if (type == 1) counts = &daily_shop_buy_count_arr_;
+  if (type == 2) counts = &dailyreal_goods_buy_count_arr_;
   return counts && *counts ? &**counts : nullptr;
 }
 
 void ShopHub::SendShopBuy(int32_t shop_id) { Net().SendFShopBuyReq(shop_id); }
 
 void ShopHub::SetShopBuyCountData(int32_t shop_id) {
-  const bool in_total = CountIn(shopBuyCountArr_, shop_id);
-  const bool in_daily = CountIn(dailyShopBuyCountArr_, shop_id);
+  const bool in_total = CountIn(shop_buy_count_arr_, shop_id);
+  const bool in_daily = CountIn(daily_shop_buy_count_arr_, shop_id);
   if (!in_total && !in_daily) return SendShopQueryBuyCountReq();
   Module().Raise(msg_type::CLIENT_SHOP_REFRESH);
 }
@@ -80,7 +80,7 @@ void ShopHub::OnRechargeSuccess(int32_t content_type, int32_t content_id) {
 }
 
 void ShopHub::SetRealgoodsBuyCountData(int32_t goods_id) {
-  if (!CountIn(dailyrealGoodsBuyCountArr_, goods_id)) return SendShopQueryBuyCountReq();
+  if (!CountIn(dailyreal_goods_buy_count_arr_, goods_id)) return SendShopQueryBuyCountReq();
   Module().Raise(msg_type::CLIENT_SHOP_REFRESH);
 }
 

@@ -35,9 +35,9 @@ class ShopHub : public HubFeature {
   void Reset() override;
 
  private:
-  std::optional<std::vector<kxproto::CLPFShopBuyCountItem>> shopBuyCountArr_;
-  std::optional<std::vector<kxproto::CLPFShopBuyCountItem>> dailyShopBuyCountArr_;
-  std::optional<std::vector<kxproto::CLPFShopBuyCountItem>> dailyrealGoodsBuyCountArr_;
+  std::optional<std::vector<kxproto::CLPFShopBuyCountItem>> shop_buy_count_arr_;
+  std::optional<std::vector<kxproto::CLPFShopBuyCountItem>> daily_shop_buy_count_arr_;
+  std::optional<std::vector<kxproto::CLPFShopBuyCountItem>> dailyreal_goods_buy_count_arr_;
 };
 
 // The hub, as the screens that use only its shop see it.

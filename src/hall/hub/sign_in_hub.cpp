@@ -15,20 +15,20 @@ namespace coral {
 using namespace kxproto;
 
 void SignInHub::Reset() {
-  signDays_ = -1;
-  totalDays_ = todaySigned_ = 0;
+  sign_days_ = -1;
+  total_days_ = today_signed_ = 0;
 }
 
 void SignInHub::Listen(BaseModule& hub) {
   ListenToReply(hub, msg_type::NET_QUERY_SIGN, [this](const CLPFQuerySignAck& ack) {
-    signDays_ = ack.signed_count;
-    totalDays_ = ack.total_days;
-    todaySigned_ = ack.today_signed;
+    sign_days_ = ack.signed_count;
+    total_days_ = ack.total_days;
+    today_signed_ = ack.today_signed;
     Module().Raise(msg_type::CLIENT_SIGN_QUERY_ACK);
   });
   ListenToSuccess(hub, msg_type::NET_ACT_SIGN, [this](const CLPFActSignAck& ack) {
-    todaySigned_ = 1;
-    ++signDays_;
+    today_signed_ = 1;
+    ++sign_days_;
     Module().Raise(msg_type::CLIENT_SIGNED_SHOW);
     ShowRewards(ToItemInfos(ack.items), true);
     Net().SendTaskQueryReq();

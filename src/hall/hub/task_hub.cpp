@@ -20,8 +20,8 @@ namespace coral {
 using namespace kxproto;
 
 void TaskHub::Reset() {
-  taskDic_.reset();
-  activeInfo_.reset();
+  task_dic_.reset();
+  active_info_.reset();
 }
 
 void TaskHub::Listen(BaseModule& hub) {
@@ -31,18 +31,18 @@ void TaskHub::Listen(BaseModule& hub) {
                     ShowRewards(ToItemInfos(ack.items));
                     const int32_t id = echo.taskId;
                     const auto row = LastRowOf<TTask>(id);
-                    TaskInfo* task = row ? FindTask(taskDic_, row->TaskType, id) : nullptr;
+                    TaskInfo* task = row ? FindTask(task_dic_, row->TaskType, id) : nullptr;
                     if (!task) {
                       log::Warn("领取奖励的任务 {0} 不在任务表或任务列表中", id);
                     } else {
                       task->complete_flag = true;
-                      if (activeInfo_) AddActivity(*activeInfo_, row->TaskType, row->Active);
+                      if (active_info_) AddActivity(*active_info_, row->TaskType, row->Active);
                     }
                     Module().Raise(msg_type::CLIENT_TASK_REFRESH);
                   });
   ListenToSuccess(hub, msg_type::NET_TASK_ACTIVE_FETCH_ACK,
                   [this](const CLPFTaskFetchActiveRewardsAck& ack, const ActiveRewardAsked& echo) {
-                    ShowFetched(ToItemInfos(ack.items), activeInfo_, &ActiveInfo::complete_id_list, echo.taskId,
+                    ShowFetched(ToItemInfos(ack.items), active_info_, &ActiveInfo::complete_id_list, echo.taskId,
                                 "领取活跃奖励时还没有任务的状态");
                     Module().Raise(msg_type::CLIENT_TASK_REFRESH);
                   });
@@ -50,7 +50,7 @@ void TaskHub::Listen(BaseModule& hub) {
 
 void TaskHub::OnTaskQuery(const CLPFTaskQueryAck& ack) {
   TaskTable tasks;
-  for (const int32_t type : taskTypeList_) tasks[type];
+  for (const int32_t type : task_type_list_) tasks[type];
   for (const auto& entry : ack.task_info_array) {
     const auto row = LastRowOf<TTask>(entry.task_id);
     if (!row || !tasks.contains(row->TaskType)) {
@@ -65,12 +65,12 @@ void TaskHub::OnTaskQuery(const CLPFTaskQueryAck& ack) {
                                              .desc = row->Description,
                                              .rewards = row->Rewards};
   }
-  taskDic_ = std::move(tasks);
+  task_dic_ = std::move(tasks);
   for (const int32_t id : ack.finish_task_id_array) {
     const auto row = LastRowOf<TTask>(id);
-    if (TaskInfo* task = row ? FindTask(taskDic_, row->TaskType, id) : nullptr) task->complete_flag = true;
+    if (TaskInfo* task = row ? FindTask(task_dic_, row->TaskType, id) : nullptr) task->complete_flag = true;
   }
-  activeInfo_ = ActiveInfo{ack.daily_active_value, ack.weekly_active_value, ack.finish_active_id_array};
+  active_info_ = ActiveInfo{ack.daily_active_value, ack.weekly_active_value, ack.finish_active_id_array};
   Module().Raise(msg_type::CLIENT_TASK_QUERY_ACK);
 }
 
@@ -81,7 +81,7 @@ void TaskHub::SendTaskFetchTaskRewardsReq(int32_t task_id) { Net().SendTaskFetch
 void TaskHub::SendTaskFetchActiveRewardsReq(int32_t active_id) { Net().SendTaskFetchActiveRewardsReq(active_id); }
 
 std::vector<int32_t> TaskHub::CheckTaskRedDot() const {
-  return taskDic_ ? TypesWithRewards(*taskDic_) : std::vector<int32_t>();
+  return task_dic_ ? TypesWithRewards(*task_dic_) : std::vector<int32_t>();
 }
 
 }  // namespace coral

@@ -20,8 +20,8 @@ namespace coral {
 class TaskHub : public HubFeature {
  public:
   void SendTaskQueryReq();
-  const std::optional<TaskTable>& GetTaskInfo() const { return taskDic_; }
-  const std::optional<ActiveInfo>& GetActiveInfo() const { return activeInfo_; }
+  const std::optional<TaskTable>& GetTaskInfo() const { return task_dic_; }
+  const std::optional<ActiveInfo>& GetActiveInfo() const { return active_info_; }
   void SendTaskFetchTaskRewardsReq(int32_t task_id);
   void SendTaskFetchActiveRewardsReq(int32_t active_id);
   std::vector<int32_t> CheckTaskRedDot() const;
@@ -33,9 +33,9 @@ class TaskHub : public HubFeature {
  private:
   void OnTaskQuery(const kxproto::CLPFTaskQueryAck& ack);
 
-  std::vector<int32_t> taskTypeList_ = {1, 2};
-  std::optional<TaskTable> taskDic_;
-  std::optional<ActiveInfo> activeInfo_;
+  std::vector<int32_t> task_type_list_ = {1, 2};
+  std::optional<TaskTable> task_dic_;
+  std::optional<ActiveInfo> active_info_;
 };
 
 // The hub, as the screens that use only its tasks see it.

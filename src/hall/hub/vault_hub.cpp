@@ -42,9 +42,9 @@ VaultHub::VaultHub() = default;
 VaultHub::~VaultHub() = default;
 
 void VaultHub::Reset() {
-  bankItemInfoList_.clear();
-  bankItemLogInfoList_.clear();
-  bankPassword_.clear();
+  bank_item_info_list_.clear();
+  bank_item_log_info_list_.clear();
+  bank_password_.clear();
 }
 
 void VaultHub::Listen(BaseModule& hub) {
@@ -53,50 +53,50 @@ void VaultHub::Listen(BaseModule& hub) {
   ListenToSuccess(hub, msg_type::NET_BANK_PASSWORD_INIT_ACK,
                   [this](const CLPFBankPasswordInitAck&, const BankPasswordInitAsked& echo) {
                     Player().bank_password_flag = 1;
-                    bankPassword_ = echo.Password;
+                    bank_password_ = echo.Password;
                     Module().Raise(msg_type::CLIENT_BANK_PASSWORD_INIT_ACK);
                   });
   ListenToSuccess(hub, msg_type::NET_BANK_PASSWORD_VERIFY_ACK,
                   [this](const CLPFBankPasswordVerifyAck&, const BankPasswordVerifyAsked& echo) {
-                    bankPassword_ = echo.Password;
+                    bank_password_ = echo.Password;
                     Module().Raise(msg_type::CLIENT_BANK_PASSWORD_VERIFY_ACK);
                   });
   ListenToSuccess(hub, msg_type::NET_BANK_PASSWORD_MODIFY_ACK,
                   [this](const CLPFBankPasswordModifyAck&, const BankPasswordModifyAsked& echo) {
-                    bankPassword_ = echo.Password;
+                    bank_password_ = echo.Password;
                     Module().Raise(msg_type::CLIENT_BANK_PASSWORD_MODIFY_ACK);
                     Toast("密码修改成功");
                   });
   ListenToSuccess(hub, msg_type::NET_BANK_PASSWORD_RESET_ACK,
                   [this](const CLPFBankPasswordResetAck&, const BankPasswordResetAsked& echo) {
-                    bankPassword_ = echo.Password;
+                    bank_password_ = echo.Password;
                     Module().Raise(msg_type::CLIENT_BANK_PASSWORD_RESET_ACK);
                     Toast("密码修改成功");
                   });
   ListenToSuccess(hub, msg_type::NET_BANK_ITEM_QUERY_ACK, [this](const CLPFBankItemQueryAck& ack) {
-    bankItemInfoList_ = ToItemInfos(ack.items);
+    bank_item_info_list_ = ToItemInfos(ack.items);
     Module().Raise(msg_type::CLIENT_BANK_ITEM_QUERY_ACK);
   });
   ListenToSuccess(hub, msg_type::NET_BANK_ITEM_STORE_ACK,
                   [this](const CLPFBankItemStoreAck&, const BankItemStoreAsked& echo) {
-                    if (const auto stored = EchoedItem(echo)) StoreInVault(bankItemInfoList_, *stored);
+                    if (const auto stored = EchoedItem(echo)) StoreInVault(bank_item_info_list_, *stored);
                     Module().Raise(msg_type::CLIENT_BANK_ITEM_STORE_ACK);
                     Toast("存入成功");
                   });
   ListenToSuccess(hub, msg_type::NET_BANK_ITEM_FETCH_ACK,
                   [this](const CLPFBankItemFetchAck&, const BankItemFetchAsked& echo) {
-                    TakeOut(bankItemInfoList_, echo);
+                    TakeOut(bank_item_info_list_, echo);
                     Module().Raise(msg_type::CLIENT_BANK_ITEM_FETCH_ACK);
                     Toast("取出成功");
                   });
   ListenToSuccess(hub, msg_type::NET_BANK_ITEM_SEND_ACK,
                   [this](const CLPFBankItemSendAck&, const BankItemSendAsked& echo) {
-                    TakeOut(bankItemInfoList_, echo);
+                    TakeOut(bank_item_info_list_, echo);
                     Module().Raise(msg_type::CLIENT_BANK_ITEM_SEND_ACK);
                     Toast("赠送成功");
                   });
   ListenToSuccess(hub, msg_type::NET_BANK_ITEM_LOG_QUERY_ACK, [this](const CLPFBankItemLogQueryAck& ack) {
-    bankItemLogInfoList_ = ack.log_array;
+    bank_item_log_info_list_ = ack.log_array;
     Module().Raise(msg_type::CLIENT_BANK_ITEM_LOG_QUERY_ACK);
   });
 }

@@ -20,10 +20,10 @@ namespace coral {
 // The send methods are the facade's own group of them.
 class VaultHub : public HubFeature, public VaultPasswordKeeper, public virtual HubRequests, public VaultRequests {
  public:
-  const std::vector<ItemInfo>& GetBankItemInfoList() const { return bankItemInfoList_; }
-  const std::vector<kxproto::CLPFBankItemLogInfo>& GetBankItemLogInfoList() const { return bankItemLogInfoList_; }
-  const std::string& GetBankPassword() const { return bankPassword_; }
-  void ClearBankPassword() { bankPassword_.clear(); }
+  const std::vector<ItemInfo>& GetBankItemInfoList() const { return bank_item_info_list_; }
+  const std::vector<kxproto::CLPFBankItemLogInfo>& GetBankItemLogInfoList() const { return bank_item_log_info_list_; }
+  const std::string& GetBankPassword() const { return bank_password_; }
+  void ClearBankPassword() { bank_password_.clear(); }
   void ForgetVaultPassword() override { ClearBankPassword(); }
 
  protected:
@@ -33,9 +33,9 @@ class VaultHub : public HubFeature, public VaultPasswordKeeper, public virtual H
   void Reset() override;
 
  private:
-  std::vector<ItemInfo> bankItemInfoList_;
-  std::vector<kxproto::CLPFBankItemLogInfo> bankItemLogInfoList_;
-  std::string bankPassword_;
+  std::vector<ItemInfo> bank_item_info_list_;
+  std::vector<kxproto::CLPFBankItemLogInfo> bank_item_log_info_list_;
+  std::string bank_password_;
 };
 
 VaultHub& Vaults();

@@ -14,8 +14,8 @@ using namespace kxproto;
 
 void VipWheelHub::Listen(BaseModule& hub) {
   ListenToReply(hub, msg_type::NET_VIPLOTTERY_QUERY, [this](const CLPFQueryVipWheelAck& ack) {
-    lotteryUsed_ = ack.used_count;
-    lotteryTotal_ = ack.total_count;
+    lottery_used_ = ack.used_count;
+    lottery_total_ = ack.total_count;
     Module().Raise(msg_type::CLIENT_PLAYER_VIPLOTTERY_QUERY);
   });
   hub.Listen(msg_type::NET_VIPLOTTERY_ACT, [this](const Message& event) {

@@ -12,16 +12,16 @@ class VipWheelHub : public HubFeature {
  public:
   void ReqQueryVipLottery();
   void ReqActVIPLottery();
-  int32_t GetLotteryTimeUsed() const { return lotteryUsed_; }
-  int32_t GetLotteryTimeTotal() const { return lotteryTotal_; }
+  int32_t GetLotteryTimeUsed() const { return lottery_used_; }
+  int32_t GetLotteryTimeTotal() const { return lottery_total_; }
 
  protected:
   void Listen(BaseModule& hub) override;
-  void Reset() override { lotteryUsed_ = lotteryTotal_ = 0; }
+  void Reset() override { lottery_used_ = lottery_total_ = 0; }
 
  private:
-  int32_t lotteryUsed_ = 0;
-  int32_t lotteryTotal_ = 0;
+  int32_t lottery_used_ = 0;
+  int32_t lottery_total_ = 0;
 };
 
 VipWheelHub& VipWheels();

@@ -23,7 +23,7 @@ constexpr int8_t kPigFoundNothing = 2;
 
 void WelfarePigHub::Listen(BaseModule& hub) {
   ListenToReply(hub, msg_type::NET_WELFAREPIG_QUERY_ACK, [this](const CLPFWelfarePigQueryInfoAck& ack) {
-    welfarePigInfo_ = WelfarePigInfo{.welfare = ack.welfare,
+    welfare_pig_info_ = WelfarePigInfo{.welfare = ack.welfare,
                                      .expire_time = ack.expire_time,
                                      .is_fetched = ack.is_fetched,
                                      .is_broken = ack.is_broken,
@@ -32,8 +32,8 @@ void WelfarePigHub::Listen(BaseModule& hub) {
   });
   ListenToSuccess(hub, msg_type::NET_WELFAREPIG_FETCHMATERIAL_ACK, [this](const CLPFWelfarePigFetchMaterialAck& ack) {
     ShowRewards({ToItemInfo(ack.item)});
-    if (welfarePigInfo_) {
-      welfarePigInfo_->is_fetched = 1;
+    if (welfare_pig_info_) {
+      welfare_pig_info_->is_fetched = 1;
     } else {
       log::Warn("领取锤子时还没有金猪的状态");
     }
@@ -48,9 +48,9 @@ void WelfarePigHub::Listen(BaseModule& hub) {
   hub.Listen(msg_type::NET_WELFAREPIG_SEARCH_ACK, [this](const Message& event) {
     if (event.content.IsNull()) return;
     const auto& ack = event.content.As<CLPFWelfarePigSearchAck>();
-    if (ack.errcode == 0 && welfarePigInfo_) {
-      welfarePigInfo_->welfare = ack.currency_delta;
-      ++welfarePigInfo_->broken_count;
+    if (ack.errcode == 0 && welfare_pig_info_) {
+      welfare_pig_info_->welfare = ack.currency_delta;
+      ++welfare_pig_info_->broken_count;
     } else if (ack.errcode == 0) {
       log::Warn("寻找金猪时还没有金猪的状态");
     } else if (ack.errcode != kPigFoundNothing) {
@@ -69,8 +69,8 @@ void WelfarePigHub::SendWelfarePigBrokenReq() { Net().SendWelfarePigBrokenReq();
 void WelfarePigHub::SendWelfarePigSearchReq() { Net().SendWelfarePigSearchReq(); }
 
 double WelfarePigHub::GetWelfarePigLeftTime() const {
-  if (!welfarePigInfo_) return 0;
-  return PigMsLeft(welfarePigInfo_->expire_time, time_helper::GetServerTimestamp());
+  if (!welfare_pig_info_) return 0;
+  return PigMsLeft(welfare_pig_info_->expire_time, time_helper::GetServerTimestamp());
 }
 
 }  // namespace coral

@@ -15,15 +15,15 @@ class WelfarePigHub : public HubFeature {
   void SendWelfarePigFetchMaterialReq();
   void SendWelfarePigBrokenReq();
   void SendWelfarePigSearchReq();
-  const std::optional<WelfarePigInfo>& GetWelfarePigInfo() const { return welfarePigInfo_; }
+  const std::optional<WelfarePigInfo>& GetWelfarePigInfo() const { return welfare_pig_info_; }
   double GetWelfarePigLeftTime() const;
 
  protected:
   void Listen(BaseModule& hub) override;
-  void Reset() override { welfarePigInfo_.reset(); }
+  void Reset() override { welfare_pig_info_.reset(); }
 
  private:
-  std::optional<WelfarePigInfo> welfarePigInfo_;
+  std::optional<WelfarePigInfo> welfare_pig_info_;
 };
 
 WelfarePigHub& WelfarePigs();

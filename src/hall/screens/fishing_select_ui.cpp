@@ -46,8 +46,8 @@ void FishingSelectUI::OnStart() {
   Node& items = Child("roomItem");
   for (int i = 0; i < items.ChildCount(); ++i) {
     Node& button = items.ChildAt(i);
-    btnList_.emplace_back(&button);
-    txtNumberList_.emplace_back(&button.Child("Text/People/Font"));
+    btn_list_.emplace_back(&button);
+    txt_number_list_.emplace_back(&button.Child("Text/People/Font"));
     OnClick(button, &FishingSelectUI::OnBtnGame, kLockClicks);
     OnClick(
         button.Child("Text/BtnSeat"), [this, i] { OnBtnSelect(i); }, kLockClicks);
@@ -63,15 +63,15 @@ void FishingSelectUI::OnStart() {
 }
 
 void FishingSelectUI::OnUpdate(float seconds) {
-  refreshCount_ += seconds;
-  if (!room_choice_rules::RefreshDue(refreshCount_)) return;
+  refresh_count_ += seconds;
+  if (!room_choice_rules::RefreshDue(refresh_count_)) return;
   Net().SendRoomUserCountSummaryReq();
-  refreshCount_ = 0;
+  refresh_count_ = 0;
 }
 
 void FishingSelectUI::InitBtnGame() {
   const GamePlayer& player = *Controller().player;
-  for (const Ref<Node>& button : btnList_) {
+  for (const Ref<Node>& button : btn_list_) {
     const auto room_id = RoomIdOf(*button);
     const auto room = room_id ? RoomOf(*room_id) : nullptr;
     if (!room) continue;
@@ -85,8 +85,8 @@ void FishingSelectUI::OnRoomUserCountAck() {
   for (const auto& info : Modules().Require<FishingMainModule>().GetRoomUserSummary()) {
     // The reply names room types by their table id; a type this screen does not show is passed over.
     const std::optional<size_t> place = room_choice_rules::PlaceOfRoomId(info.config_id);
-    if (!place || *place >= txtNumberList_.size()) continue;
-    SetText(*txtNumberList_[*place], vorn_helper::NumberFormat(info.total_count, 2, false));
+    if (!place || *place >= txt_number_list_.size()) continue;
+    SetText(*txt_number_list_[*place], vorn_helper::NumberFormat(info.total_count, 2, false));
   }
 }
 
@@ -99,8 +99,8 @@ void FishingSelectUI::OnBtnGame(Node& button) {
 }
 
 void FishingSelectUI::OnBtnSelect(int index) {
-  if (index < 0 || index >= static_cast<int>(btnList_.size())) return;
-  const auto room_id = RoomIdOf(*btnList_[index]);
+  if (index < 0 || index >= static_cast<int>(btn_list_.size())) return;
+  const auto room_id = RoomIdOf(*btn_list_[index]);
   const auto room = room_id ? RoomOf(*room_id) : nullptr;
   if (!room || !room_entry::Check(*room, *Controller().player)) return;
   Sys().room_config_id = *room_id;

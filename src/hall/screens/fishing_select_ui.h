@@ -24,9 +24,9 @@ class FishingSelectUI final : public BaseUI {
   void OnBtnGame(Node& button);
   void OnBtnSelect(int index);
 
-  std::vector<Ref<Node>> btnList_;
-  std::vector<Ref<Node>> txtNumberList_;
-  float refreshCount_ = 0;
+  std::vector<Ref<Node>> btn_list_;
+  std::vector<Ref<Node>> txt_number_list_;
+  float refresh_count_ = 0;
 };
 
 }  // namespace coral

@@ -126,13 +126,13 @@ void OpenExchangeCards() {
 
 void MainUI::OnStart() {
   for (const Ref<Node>& button : GetNode().FindTagged(kButtonTag)) {
-    if (!btnDic_.emplace(button->Name(), button).second)
+    if (!btn_dic_.emplace(button->Name(), button).second)
       throw std::runtime_error("two lobby buttons " + button->Name());
     OnClick(*button, &MainUI::OnMainBtnClick, kLockSelfClick);
   }
   for (const Ref<Node>& dot : GetNode().FindTagged(kRedDotTag)) {
     const std::string key = dot->Name().substr(std::min(kRedDotPrefix, dot->Name().size()));
-    if (!redDotDic_.emplace(key, dot).second) throw std::runtime_error("two lobby red dots " + key);
+    if (!red_dot_dic_.emplace(key, dot).second) throw std::runtime_error("two lobby red dots " + key);
     dot->SetActive(false);
   }
   ChildComponent<PlayerInfoCtrl>("Details");
@@ -208,8 +208,8 @@ void MainUI::ReqGameData() {
 }
 
 void MainUI::ShowUnion() {
-  const auto found = btnDic_.find("Union");
-  if (found == btnDic_.end()) return;
+  const auto found = btn_dic_.find("Union");
+  if (found == btn_dic_.end()) return;
   const auto control = TServerControlHelper::GetRow(kGuildSwitchRow);
   const int guild_switch = control ? control->GuildSwitch : 0;
   found->second->SetActive(lobby_rules::GuildButtonShown(guild_switch, Me().vip_level, HallGlobal().GuildVIPLimit));
@@ -273,7 +273,7 @@ void MainUI::OnMainBtnClick(Node& button) {
 }
 
 void MainUI::ShowDot(const std::string& key, bool shown) {
-  if (const auto found = redDotDic_.find(key); found != redDotDic_.end()) found->second->SetActive(shown);
+  if (const auto found = red_dot_dic_.find(key); found != red_dot_dic_.end()) found->second->SetActive(shown);
 }
 
 void MainUI::OnCheckMailRedDot() { ShowDot("Mail", lobby_rules::MailDot(Me().has_un_read_mail)); }

@@ -41,8 +41,8 @@ class MainUI final : public BaseUI {
   void OnCheckInvestRedDot();
   void OnCheckGuide();
 
-  std::map<std::string, Ref<Node>> btnDic_;
-  std::map<std::string, Ref<Node>> redDotDic_;
+  std::map<std::string, Ref<Node>> btn_dic_;
+  std::map<std::string, Ref<Node>> red_dot_dic_;
   Tween slide_;
   Vec3 top_rest_{};
   Vec3 down_rest_{};

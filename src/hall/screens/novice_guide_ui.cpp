@@ -14,10 +14,10 @@ constexpr int kRoomStep = 2;
 }  // namespace
 
 void NoviceGuideUI::SetUI(const Value& params) {
-  curStep_ = params.At(0).AsInt();
-  if (curStep_ != kHallStep && curStep_ != kRoomStep) return;
-  Show("State_1", curStep_ == kHallStep);
-  Show("State_2", curStep_ == kRoomStep);
+  cur_step_ = params.At(0).AsInt();
+  if (cur_step_ != kHallStep && cur_step_ != kRoomStep) return;
+  Show("State_1", cur_step_ == kHallStep);
+  Show("State_2", cur_step_ == kRoomStep);
 }
 
 void NoviceGuideUI::OnStart() {
@@ -26,21 +26,21 @@ void NoviceGuideUI::OnStart() {
 }
 
 void NoviceGuideUI::OnBtnContinue() {
-  if (isClose_) return;
-  if (curStep_ == kHallStep) {
+  if (is_close_) return;
+  if (cur_step_ == kHallStep) {
     // The loading screen of the room entry closes the guide.
     Guides().SendGuideDataActRpt(kHallStep);
     room_entry::QuickEntrance();
-  } else if (curStep_ == kRoomStep) {
+  } else if (cur_step_ == kRoomStep) {
     const Node& cards = Child("Explain");
-    const std::optional<int> next = guide_rules::NextCard(tipsShowIndex_, cards.ChildCount());
+    const std::optional<int> next = guide_rules::NextCard(tips_show_index_, cards.ChildCount());
     if (!next) {
       Guides().SendGuideDataActRpt(kRoomStep);
-      isClose_ = true;
+      is_close_ = true;
       return CloseUI();
     }
-    tipsShowIndex_ = *next;
-    for (int card = 0; card < cards.ChildCount(); ++card) cards.ChildAt(card).SetActive(card == tipsShowIndex_);
+    tips_show_index_ = *next;
+    for (int card = 0; card < cards.ChildCount(); ++card) cards.ChildAt(card).SetActive(card == tips_show_index_);
   }
 }
 

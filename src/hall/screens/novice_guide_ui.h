@@ -11,9 +11,9 @@ class NoviceGuideUI final : public BaseUI {
   void OnStart() override;
   void OnBtnContinue();
 
-  int curStep_ = 0;
-  int tipsShowIndex_ = 0;
-  bool isClose_ = false;
+  int cur_step_ = 0;
+  int tips_show_index_ = 0;
+  bool is_close_ = false;
 };
 
 }  // namespace coral

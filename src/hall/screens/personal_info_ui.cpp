@@ -100,7 +100,7 @@ void PersonalInfoUI::SetBindButtonState() {
 }
 
 void PersonalInfoUI::OpenHeadPanel() {
-  if (std::exchange(isFirstOpenSettingHead_, false)) {
+  if (std::exchange(is_first_open_setting_head_, false)) {
     Node& panel = Child("rectSettingHead");
     for (int head = 0; head < kHeadCount; ++head) {
       OnClick(panel.Child(HeadItem(head, "togHead")), [this, head] { SelectHead(head); });
@@ -108,7 +108,7 @@ void PersonalInfoUI::OpenHeadPanel() {
     }
     OnClick("btnReturnBack", &PersonalInfoUI::CloseHeadPanel);
   }
-  changeHeadId_ = -1;
+  change_head_id_ = -1;
   Show("rectSettingHead");
   Hide("rectPlayerInfo");
   SelectHead(Me().head);
@@ -123,11 +123,11 @@ void PersonalInfoUI::SelectHead(int head) {
   if (!profile_rules::IsHead(head)) return;
   // A toggle flips before its click arrives, so the chosen one is set on whatever the tap did.
   Toggle(Child("rectSettingHead").Child(HeadItem(head, "togHead"))).SetIsOn(true);
-  changeHeadId_ = head;
+  change_head_id_ = head;
 }
 
 void PersonalInfoUI::ConfirmHead() {
-  const std::optional<int> head = profile_rules::HeadToSend(changeHeadId_, Me().head);
+  const std::optional<int> head = profile_rules::HeadToSend(change_head_id_, Me().head);
   if (!head) return CloseHeadPanel();
   Net().SendModifyHeadReq(*head);
 }
@@ -150,7 +150,7 @@ void PersonalInfoUI::OnWechatCode(const std::string& code) {
     return Accounts().SendAccountUniformUnbindReq(Me().phone, SmsKitManager::AppKey(), SmsKitManager::kSMSZone, code,
                                                   kWechatBinding);
   }
-  wechatPhoneVerifyCode_ = code;
+  wechat_phone_verify_code_ = code;
   Net().GetWechatAppid(WhileAlive(*this, [this](const std::string& app_id, const std::string&) {
     Raise(AuthorizeWanted{.platform = kWechatPlatform, .appid = app_id});
   }));
@@ -160,7 +160,7 @@ void PersonalInfoUI::OnAuthorized(const Authorized& event) {
   if (event.platform != kWechatPlatform) return;
   Net().GetWechatOpenId(event.code, WhileAlive(*this, [this](const std::string& open_id) {
                           Accounts().SendAccountUniformBindReq(Me().phone, SmsKitManager::AppKey(),
-                                                               SmsKitManager::kSMSZone, wechatPhoneVerifyCode_,
+                                                               SmsKitManager::kSMSZone, wechat_phone_verify_code_,
                                                                kWechatBinding, vorn_helper::CA3Encode(open_id));
                         }));
 }

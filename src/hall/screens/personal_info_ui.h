@@ -30,9 +30,9 @@ class PersonalInfoUI final : public BaseUI {
   void OnDeviceCode(const std::string& code);
   void OnAuthorized(const Authorized& event);
 
-  int changeHeadId_ = -1;
-  bool isFirstOpenSettingHead_ = true;
-  std::string wechatPhoneVerifyCode_;
+  int change_head_id_ = -1;
+  bool is_first_open_setting_head_ = true;
+  std::string wechat_phone_verify_code_;
 };
 
 }  // namespace coral

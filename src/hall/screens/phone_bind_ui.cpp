@@ -31,11 +31,11 @@ void PhoneBindUI::OnStart() {
   Listen(msg_type::CLIENT_ACCOUNT_PHONE_BIND_ACK, [this] { CloseUI(); });
   Listen(msg_type::CLIENT_ACCOUNT_PHONE_CHANGE1_ACK, [] {});
   Listen(msg_type::CLIENT_ACCOUNT_PHONE_CHANGE2_ACK, [this] { CloseUI(); });
-  Show(bind, curPage_ == kBindPage);
-  Show(change, curPage_ == kChangePage);
-  SetText("txtTitle", curPage_ == kChangePage ? "更换手机" : "绑定手机");
+  Show(bind, cur_page_ == kBindPage);
+  Show(change, cur_page_ == kChangePage);
+  SetText("txtTitle", cur_page_ == kChangePage ? "更换手机" : "绑定手机");
   OnUpdate(0);
-  if (curPage_ == kChangePage) ProveOldPhone();
+  if (cur_page_ == kChangePage) ProveOldPhone();
 }
 
 void PhoneBindUI::OnUpdate(float) {

@@ -13,7 +13,7 @@ class PhoneBindUI final : public BaseUI {
   static constexpr int kAboveProfile = 21;
 
  private:
-  void SetUI(const Value& params) override { curPage_ = params.At(0).AsInt(); }
+  void SetUI(const Value& params) override { cur_page_ = params.At(0).AsInt(); }
   void OnStart() override;
   void OnUpdate(float seconds) override;
   void ProveOldPhone();
@@ -21,7 +21,7 @@ class PhoneBindUI final : public BaseUI {
   void ConfirmBind();
   void ConfirmChange();
 
-  int curPage_ = 0;
+  int cur_page_ = 0;
 };
 
 }  // namespace coral

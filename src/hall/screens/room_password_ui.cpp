@@ -11,9 +11,9 @@ constexpr int kButtons = 10;
 
 void RoomPasswordUI::SetUI(const Value& params) {
   const Value& options = params.At(0);
-  curType_ = options["Type"].IsNull() ? 0 : options["Type"].AsInt();
-  if (const auto callback = options["Callback"].AsShared<const Callback>()) confirmCallback_ = *callback;
-  SetText("TextTitle", curType_ == kSetPassword ? "设置密码" : "输入密码");
+  cur_type_ = options["Type"].IsNull() ? 0 : options["Type"].AsInt();
+  if (const auto callback = options["Callback"].AsShared<const Callback>()) confirm_callback_ = *callback;
+  SetText("TextTitle", cur_type_ == kSetPassword ? "设置密码" : "输入密码");
 }
 
 void RoomPasswordUI::OnStart() {
@@ -26,13 +26,13 @@ void RoomPasswordUI::OnStart() {
 }
 
 void RoomPasswordUI::OnBtnNumberInput(int digit) {
-  if (curInputNumber_.size() >= kDigits) return;
-  curInputNumber_ = room_choice_rules::AddDigit(std::move(curInputNumber_), digit);
+  if (cur_input_number_.size() >= kDigits) return;
+  cur_input_number_ = room_choice_rules::AddDigit(std::move(cur_input_number_), digit);
   ResetTextNumber();
-  const std::optional<int32_t> password = room_choice_rules::PasswordOf(curInputNumber_);
+  const std::optional<int32_t> password = room_choice_rules::PasswordOf(cur_input_number_);
   if (!password) return;
-  if (confirmCallback_) confirmCallback_(*password);
-  if (curType_ == kSetPassword) CloseUI();
+  if (confirm_callback_) confirm_callback_(*password);
+  if (cur_type_ == kSetPassword) CloseUI();
 }
 
 void RoomPasswordUI::ResetTextNumber() {
@@ -40,18 +40,18 @@ void RoomPasswordUI::ResetTextNumber() {
   for (int i = 0; i < cells.ChildCount() && i < static_cast<int>(kDigits); ++i) {
     Node& cell = cells.ChildAt(i);
     if (cell.ChildCount() == 0) continue;
-    SetText(cell.ChildAt(0), i < static_cast<int>(curInputNumber_.size()) ? curInputNumber_.substr(i, 1) : "");
+    SetText(cell.ChildAt(0), i < static_cast<int>(cur_input_number_.size()) ? cur_input_number_.substr(i, 1) : "");
   }
 }
 
 void RoomPasswordUI::OnBtnReset() {
-  curInputNumber_.clear();
+  cur_input_number_.clear();
   ResetTextNumber();
 }
 
 void RoomPasswordUI::OnBtnDelete() {
-  if (curInputNumber_.empty()) return;
-  curInputNumber_.pop_back();
+  if (cur_input_number_.empty()) return;
+  cur_input_number_.pop_back();
   ResetTextNumber();
 }
 

@@ -26,9 +26,9 @@ class RoomPasswordUI final : public BaseUI {
   void OnBtnReset();
   void OnBtnDelete();
 
-  int curType_ = 0;
-  Callback confirmCallback_;
-  std::string curInputNumber_;
+  int cur_type_ = 0;
+  Callback confirm_callback_;
+  std::string cur_input_number_;
 };
 
 }  // namespace coral

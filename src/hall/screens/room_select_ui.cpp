@@ -30,7 +30,7 @@ int8_t Entry(const std::vector<int8_t>& entries, int index) { return room_choice
 }  // namespace
 
 void RoomSelectUI::SetUI(const Value& params) {
-  if (!params.AsList().empty()) roomConfigId_ = params.At(0).AsInt();
+  if (!params.AsList().empty()) room_config_id_ = params.At(0).AsInt();
   SendRefreshReq();
 }
 
@@ -40,13 +40,13 @@ void RoomSelectUI::OnStart() {
 }
 
 void RoomSelectUI::SendRefreshReq() {
-  Net().SendRoomUserCountDetailReq(roomConfigId_, curPage_ * kRoomsPerPage, kRoomsPerPage);
-  refreshCount_ = 0;
+  Net().SendRoomUserCountDetailReq(room_config_id_, cur_page_ * kRoomsPerPage, kRoomsPerPage);
+  refresh_count_ = 0;
 }
 
 void RoomSelectUI::InitView() {
-  const auto room = TFishRoomHelper::LastWhere([this](const TFishRoom& row) { return row.Id == roomConfigId_; });
-  if (!room) log::Error("房间配置 {0} 不存在", roomConfigId_);
+  const auto room = TFishRoomHelper::LastWhere([this](const TFishRoom& row) { return row.Id == room_config_id_; });
+  if (!room) log::Error("房间配置 {0} 不存在", room_config_id_);
   const std::vector<int> pages = {0, 1, 2, 3, 4};
   FillList(Child("LayoutToggle"), "UIControl/roomAreaToggle", pages, [&](Panel& tab, int page) {
     tab.Toggle("").SetIsOn(page == 0);
@@ -63,8 +63,8 @@ void RoomSelectUI::InitView() {
 }
 
 void RoomSelectUI::OnPageToggle(int page) {
-  if (page == curPage_) return;
-  curPage_ = page;
+  if (page == cur_page_) return;
+  cur_page_ = page;
   SendRefreshReq();
 }
 
@@ -81,20 +81,20 @@ void RoomSelectUI::RoomUserCountDetailAck() {
 }
 
 void RoomSelectUI::OnUpdate(float seconds) {
-  refreshCount_ += seconds;
-  if (room_choice_rules::RefreshDue(refreshCount_)) SendRefreshReq();
-  reqSitBlockCount_ = room_choice_rules::BlockLeft(reqSitBlockCount_, seconds);
+  refresh_count_ += seconds;
+  if (room_choice_rules::RefreshDue(refresh_count_)) SendRefreshReq();
+  req_sit_block_count_ = room_choice_rules::BlockLeft(req_sit_block_count_, seconds);
 }
 
 void RoomSelectUI::OnRoomClick(int index) {
-  if (reqSitBlockCount_ > 0) return;
-  const auto room = TFishRoomHelper::GetRow(roomConfigId_);
+  if (req_sit_block_count_ > 0) return;
+  const auto room = TFishRoomHelper::GetRow(room_config_id_);
   if (!room) {
-    log::Error("房间配置 {0} 不存在", roomConfigId_);
+    log::Error("房间配置 {0} 不存在", room_config_id_);
     return;
   }
   if (!room_entry::Check(*room, *Controller().player)) return;
-  Sys().room_config_id = roomConfigId_;
+  Sys().room_config_id = room_config_id_;
   if (room_choice_rules::HasPassword(Entry(Modules().Require<FishingMainModule>().GetRoomPasswordStatus(), index))) {
     // The page is read when the password is complete, as the keypad may stay open a while.
     std::function<void(int32_t)> enter =
@@ -104,11 +104,11 @@ void RoomSelectUI::OnRoomClick(int index) {
   } else {
     EnterRoom(index, kNone);
   }
-  reqSitBlockCount_ = kSitBlockSeconds;
+  req_sit_block_count_ = kSitBlockSeconds;
 }
 
 void RoomSelectUI::EnterRoom(int index, int32_t password) const {
-  Net().SendEnterSiteReq(Sys().site_id, room_choice_rules::RoomNumber(curPage_, index), kNone, password);
+  Net().SendEnterSiteReq(Sys().site_id, room_choice_rules::RoomNumber(cur_page_, index), kNone, password);
 }
 
 }  // namespace coral

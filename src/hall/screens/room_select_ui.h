@@ -26,10 +26,10 @@ class RoomSelectUI final : public BaseUI {
   // The site entry of a room of the shown page.
   void EnterRoom(int index, int32_t password) const;
 
-  int roomConfigId_ = 0;
-  int curPage_ = 0;
-  float refreshCount_ = 0;
-  float reqSitBlockCount_ = 0;
+  int room_config_id_ = 0;
+  int cur_page_ = 0;
+  float refresh_count_ = 0;
+  float req_sit_block_count_ = 0;
 };
 
 }  // namespace coral

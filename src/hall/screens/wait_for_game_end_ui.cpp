@@ -22,11 +22,11 @@ void WaitForGameEndUI::OnUpdate(float seconds) {
   time_ -= seconds;
   if (!guide_rules::TickDue(time_)) return;
   time_ = kTick;
-  dotCount_ = guide_rules::NextDots(dotCount_);
+  dot_count_ = guide_rules::NextDots(dot_count_);
   Redraw();
   LastGames().SendLastGameQueryReq();
 }
 
-void WaitForGameEndUI::Redraw() { SetText("txtContent", std::string(kTips) + std::string(dotCount_, '.')); }
+void WaitForGameEndUI::Redraw() { SetText("txtContent", std::string(kTips) + std::string(dot_count_, '.')); }
 
 }  // namespace coral

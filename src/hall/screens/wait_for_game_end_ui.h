@@ -12,7 +12,7 @@ class WaitForGameEndUI final : public BaseUI {
   void Redraw();
 
   float time_ = 1;
-  int dotCount_ = 1;
+  int dot_count_ = 1;
 };
 
 }  // namespace coral

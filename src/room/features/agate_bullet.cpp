@@ -16,7 +16,7 @@ const Vec2 kCentre(agate::kDesignWidth / 2, agate::kDesignHeight / 2);
 }  // namespace
 
 void AgateBullet::InitBullet(float start_x, float start_y, float start_angle) {
-  isDead_ = false;
+  is_dead_ = false;
   start_ = Vec2(start_x, start_y) + kCentre;
   start_ms_ = time_helper::GetServerTimestamp();
   const agate::Segment segment = agate::BulletSegment(start_, start_angle);
@@ -28,7 +28,7 @@ void AgateBullet::InitBullet(float start_x, float start_y, float start_angle) {
 }
 
 void AgateBullet::Update() {
-  if (isDead_) return;
+  if (is_dead_) return;
   const uint64_t now = time_helper::GetServerTimestamp();
   if (now > end_ms_) {
     Remove();
@@ -40,13 +40,13 @@ void AgateBullet::Update() {
 }
 
 void AgateBullet::OnTriggerEnter(Trigger& other) {
-  if (isDead_ || other.GetNode().Tag() != AgateEnemy::kTag) return;
+  if (is_dead_ || other.GetNode().Tag() != AgateEnemy::kTag) return;
   Remove();
   if (const Ref<AgateEnemy> enemy = other.GetNode().Get<AgateEnemy>()) enemy->Hit();
 }
 
 void AgateBullet::Remove() {
-  if (std::exchange(isDead_, true)) return;
+  if (std::exchange(is_dead_, true)) return;
   Pools().Unspawn(&GetNode());
 }
 

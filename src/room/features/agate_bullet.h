@@ -15,7 +15,7 @@ class AgateBullet final : public Component {
   void InitBullet(float start_x, float start_y, float start_angle);
 
  private:
-  void OnEnable() override { isDead_ = false; }
+  void OnEnable() override { is_dead_ = false; }
   void Update() override;
   void OnTriggerEnter(Trigger& other) override;
   void Remove();
@@ -26,7 +26,7 @@ class AgateBullet final : public Component {
   float rebound_ = 0;
   uint64_t start_ms_ = 0;
   uint64_t end_ms_ = 0;
-  bool isDead_ = false;
+  bool is_dead_ = false;
 };
 
 }  // namespace coral

@@ -29,8 +29,8 @@ void AgateEnemy::Begin(AgateMainUI& owner, int32_t kind, int32_t at) {
   owner_ = &owner;
   id_ = kind;
   index_ = at;
-  colliderCount_ = 0;
-  isDead_ = false;
+  collider_count_ = 0;
+  is_dead_ = false;
   row_ = TFishTreatureObjectHelper::GetRow(kind);
   if (!row_) log::Error("宝藏物件 {0} 没有配置", kind);
   if (const Ref<Node> bar = GetNode().FindDeep("bar")) bar->Require<ui::Image>().SetFillAmount(1);
@@ -43,7 +43,7 @@ void AgateEnemy::SetSpeed() {
 }
 
 void AgateEnemy::Update() {
-  if (isDead_ || !owner_) return;
+  if (is_dead_ || !owner_) return;
   if (std::ranges::find(kSpeedUpSeconds, owner_->CurTime()) != kSpeedUpSeconds.end()) SetSpeed();
   // The speed is in world units; the object's own space is the canvas's.
   Vec3 at = GetNode().LocalPosition();
@@ -53,16 +53,16 @@ void AgateEnemy::Update() {
 }
 
 void AgateEnemy::Hit() {
-  if (isDead_ || !row_ || !owner_ || GetNode().LocalPosition().y > kHittableBelow) return;
-  ++colliderCount_;
-  if (colliderCount_ < row_->NeedHitCount) {
+  if (is_dead_ || !row_ || !owner_ || GetNode().LocalPosition().y > kHittableBelow) return;
+  ++collider_count_;
+  if (collider_count_ < row_->NeedHitCount) {
     if (const Ref<Node> bar = GetNode().FindDeep("bar")) {
       auto& fill = bar->Require<ui::Image>();
       fill.SetFillAmount(fill.FillAmount() - 1.0f / static_cast<float>(row_->NeedHitCount));
     }
     return;
   }
-  isDead_ = true;
+  is_dead_ = true;
   const Vec3 at = GetNode().LocalPosition();
   AgateMainUI& owner = *owner_;
   Remove();
@@ -90,7 +90,7 @@ void AgateEnemy::Hit() {
 }
 
 void AgateEnemy::Remove() {
-  colliderCount_ = 0;
+  collider_count_ = 0;
   if (const Ref<Node> bar = GetNode().FindDeep("bar")) bar->Require<ui::Image>().SetFillAmount(1);
   Pools().Unspawn(&GetNode());
 }

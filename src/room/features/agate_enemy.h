@@ -22,7 +22,7 @@ class AgateEnemy final : public Component {
   float Speed() const { return speed_; }
 
  private:
-  void OnEnable() override { isDead_ = false; }
+  void OnEnable() override { is_dead_ = false; }
   void Update() override;
   void SetSpeed();
   void Remove();
@@ -31,9 +31,9 @@ class AgateEnemy final : public Component {
   std::shared_ptr<TFishTreatureObject> row_;
   int32_t id_ = 0;
   int32_t index_ = 0;
-  int32_t colliderCount_ = 0;
+  int32_t collider_count_ = 0;
   float speed_ = 0;
-  bool isDead_ = false;
+  bool is_dead_ = false;
 };
 
 }  // namespace coral

@@ -36,9 +36,9 @@ std::string TimeText(int32_t seconds) { return Format("{0}<size=20>秒</size>", 
 void AgateMainUI::OnStart() {
   const FishingRoomModule* module = RoomModuleOrNull();
   if (module && module->GetTreasureObjectArr()) objects_ = *module->GetTreasureObjectArr();
-  curMultiple_ = 0;
-  curTime_ = SysDefines::kTreasureTotalTime;
-  isCanFire_ = false;
+  cur_multiple_ = 0;
+  cur_time_ = SysDefines::kTreasureTotalTime;
+  is_can_fire_ = false;
   interval_ = objects_.empty() ? 0 : kSpawnSeconds / static_cast<float>(objects_.size());
   score_list_.assign(objects_.size(), 0);
 
@@ -46,8 +46,8 @@ void AgateMainUI::OnStart() {
     ShowHead(Image("AgateMain/PlayerInfos/Head/head_00"), player->head);
     SetText("AgateMain/PlayerInfos/Name", player->nick_name);
   }
-  SetText("AgateMain/Score/Text", MultipleText(curMultiple_, 30));
-  SetText("AgateMain/Time/Text", TimeText(curTime_));
+  SetText("AgateMain/Score/Text", MultipleText(cur_multiple_, 30));
+  SetText("AgateMain/Time/Text", TimeText(cur_time_));
 
   const int32_t skin = module && module->Playerself() ? std::max(module->Playerself()->canno_id, 1) : 1;
   Node& mount = Child("AgateMain/fishingSiteSelf_Agate/rotate");
@@ -70,7 +70,7 @@ Task AgateMainUI::Ready() {
   PlaySound("ready");
   co_await Seconds(kReadySeconds);
   Hide("AgateReadyUI");
-  isCanFire_ = true;
+  is_can_fire_ = true;
   StartTask(CountDown());
   StartTask(Spawn());
 }
@@ -78,10 +78,10 @@ Task AgateMainUI::Ready() {
 Task AgateMainUI::CountDown() {
   while (true) {
     co_await Seconds(1);
-    --curTime_;
-    SetText("AgateMain/Time/Text", TimeText(curTime_));
-    if (curTime_ <= 0) {
-      isCanFire_ = false;
+    --cur_time_;
+    SetText("AgateMain/Time/Text", TimeText(cur_time_));
+    if (cur_time_ <= 0) {
+      is_can_fire_ = false;
       Invoke(kResultDelay, [this] { SendResult(); });
       co_return;
     }
@@ -102,8 +102,8 @@ Task AgateMainUI::Spawn() {
 }
 
 void AgateMainUI::ChangeMultiple(int32_t multiple) {
-  curMultiple_ += multiple;
-  SetText("AgateMain/Score/Text", MultipleText(curMultiple_, 20));
+  cur_multiple_ += multiple;
+  SetText("AgateMain/Score/Text", MultipleText(cur_multiple_, 20));
   Node& text = Child("AgateMain/Score/Text");
   multiple_pop_.Kill();
   multiple_pop_ = Tween::Sequence(*this)

@@ -16,9 +16,9 @@ class AgateMainUI final : public BaseUI {
  public:
   static constexpr float kSpawnSeconds = 35;
 
-  int32_t CurTime() const { return curTime_; }
-  bool IsCanFire() const { return isCanFire_; }
-  int32_t CurMultiple() const { return curMultiple_; }
+  int32_t CurTime() const { return cur_time_; }
+  bool IsCanFire() const { return is_can_fire_; }
+  int32_t CurMultiple() const { return cur_multiple_; }
   const std::vector<int8_t>& ScoreList() const { return score_list_; }
   // Where bullets, floating texts and effects go.
   Node& EffectLayer() const { return GetNode().ChildAt(1); }
@@ -39,10 +39,10 @@ class AgateMainUI final : public BaseUI {
 
   std::vector<int8_t> objects_;
   std::vector<int8_t> score_list_;
-  int32_t curMultiple_ = 0;
-  int32_t curTime_ = 0;
+  int32_t cur_multiple_ = 0;
+  int32_t cur_time_ = 0;
   float interval_ = 0;
-  bool isCanFire_ = false;
+  bool is_can_fire_ = false;
   // This game's result has come, so closing celebrates it; without it closing celebrates nothing.
   bool has_result_ = false;
   Tween multiple_pop_;

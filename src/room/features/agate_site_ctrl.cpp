@@ -22,7 +22,7 @@ constexpr uint64_t kMsPerSecond = 1000;
 void AgateSiteCtrl::Start() {
   // A rate below one shot a second fires once a second.
   const auto rate = static_cast<uint64_t>(std::max(1.0, std::floor(Sys().normal_bullet_shoot_rate)));
-  bulletShootCD_ = kMsPerSecond / rate;
+  bullet_shoot_cd_ = kMsPerSecond / rate;
 }
 
 void AgateSiteCtrl::Update() {
@@ -30,14 +30,14 @@ void AgateSiteCtrl::Update() {
   if (input::PointerHeld()) {
     const Vec2 cannon = screen::FromWorld(Vec2(GetNode().Position()));
     angle_ = agate::AimAngle(cannon, input::PointerPosition());
-    shootAngle_ = angle_;
+    shoot_angle_ = angle_;
     GetNode().SetAngle(angle_ - 90);
   }
   const uint64_t now = time_helper::GetServerTimestamp();
-  if (now < lastFireTimestamp_ + bulletShootCD_) return;
-  shootAngle_ = angle_;
+  if (now < last_fire_timestamp_ + bullet_shoot_cd_) return;
+  shoot_angle_ = angle_;
   Fire();
-  lastFireTimestamp_ = now;
+  last_fire_timestamp_ = now;
 }
 
 void AgateSiteCtrl::Fire() {
@@ -55,9 +55,9 @@ void AgateSiteCtrl::Fire() {
   const Ref<Node> muzzle = GetNode().FindDeep("FireLocate");
   const Vec2 at = layer.WorldToLocal(Vec2(muzzle ? muzzle->Position() : GetNode().Position()));
   bullet->SetLocalPosition(at);
-  bullet->SetLocalAngle(shootAngle_ - 90);
+  bullet->SetLocalAngle(shoot_angle_ - 90);
   bullet->SetLocalScale(1);
-  bullet->GetOrAdd<AgateBullet>().InitBullet(at.x, at.y, shootAngle_);
+  bullet->GetOrAdd<AgateBullet>().InitBullet(at.x, at.y, shoot_angle_);
 }
 
 }  // namespace coral

@@ -21,9 +21,9 @@ class AgateSiteCtrl final : public Component {
   void Fire();
 
   Ref<AgateMainUI> owner_;
-  uint64_t lastFireTimestamp_ = 0;
-  uint64_t bulletShootCD_ = 1000;
-  float shootAngle_ = 90;
+  uint64_t last_fire_timestamp_ = 0;
+  uint64_t bullet_shoot_cd_ = 1000;
+  float shoot_angle_ = 90;
   float angle_ = 90;
 };
 

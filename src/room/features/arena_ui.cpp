@@ -21,7 +21,7 @@ constexpr int32_t kFreeCard = 1;
 
 }  // namespace
 
-void ArenaUI::SetUI(const Value& params) { openType_ = params.At(0).AsInt(); }
+void ArenaUI::SetUI(const Value& params) { open_type_ = params.At(0).AsInt(); }
 
 void ArenaUI::OnStart() {
   // Drawn once, as it opens.
@@ -48,7 +48,7 @@ void ArenaUI::OnBtnChallenge(int32_t free) {
     Sys().room_config_id = room_id;
     if (auto* hall = ModuleManager::Instance().Get<FishingMainModule>()) hall->match_type = match_type;
   };
-  if (openType_ != kFromHall) {
+  if (open_type_ != kFromHall) {
     // The continuation runs only after a successful exit.
     Net().SendExitGameReq([choose] {
       choose();
@@ -62,7 +62,7 @@ void ArenaUI::OnBtnChallenge(int32_t free) {
 
 // A seated player stays in the fishing group; only one who came from the hall leaves it.
 void ArenaUI::OnBtnRelease() {
-  if (openType_ == kFromHall) Login().AccessServiceReq(kFishingGroup, EnumAccessServiceType::QuitGame);
+  if (open_type_ == kFromHall) Login().AccessServiceReq(kFishingGroup, EnumAccessServiceType::QuitGame);
   CloseUI();
 }
 

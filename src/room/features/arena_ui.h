@@ -14,7 +14,7 @@ class ArenaUI final : public BaseUI {
   static constexpr int32_t kFromHall = 0;
   static constexpr int32_t kFromRoom = 1;
 
-  int32_t OpenType() const { return openType_; }
+  int32_t OpenType() const { return open_type_; }
 
  private:
   void SetUI(const Value& params) override;
@@ -25,7 +25,7 @@ class ArenaUI final : public BaseUI {
   // 1 for the free match, 0 for the prize match.
   void OnBtnChallenge(int32_t free);
 
-  int32_t openType_ = kFromHall;
+  int32_t open_type_ = kFromHall;
 };
 
 }  // namespace coral

@@ -38,10 +38,10 @@ bonus_draw::Pool PoolNow() {
 }  // namespace
 
 void FishFreeDrawUI::OnAwake() {
-  bonusLevelList_ = TFishBonusLevelHelper::Rows();
+  bonus_level_list_ = TFishBonusLevelHelper::Rows();
   std::vector<std::shared_ptr<TFishBonusReward>> rewards = TFishBonusRewardHelper::Rows();
   std::ranges::stable_sort(rewards, {}, &TFishBonusReward::SubId);
-  for (const auto& reward : rewards) typeDic_[reward->Id].push_back(reward->Item);
+  for (const auto& reward : rewards) type_dic_[reward->Id].push_back(reward->Item);
   RefreshPoolLevel();
 }
 
@@ -54,23 +54,23 @@ void FishFreeDrawUI::OnStart() {
 
 void FishFreeDrawUI::RefreshPoolLevel() {
   const bonus_draw::Pool pool = PoolNow();
-  canDraw_ = pool.CanDraw();
-  poolLevel_ = bonus_draw::LevelReached(bonusLevelList_, pool.gold);
-  if (curPage_ == -1) {
-    OnTab(std::max(0, poolLevel_ - 1));
+  can_draw_ = pool.CanDraw();
+  pool_level_ = bonus_draw::LevelReached(bonus_level_list_, pool.gold);
+  if (cur_page_ == -1) {
+    OnTab(std::max(0, pool_level_ - 1));
   } else {
     DrawHeader();
   }
 }
 
 void FishFreeDrawUI::OnTab(int32_t page) {
-  if (isChouJiang_) {
+  if (is_chou_jiang_) {
     Toast(kDrawing);
-    Toggle(Format("togCut{0}", curPage_)).SetIsOnSilently(true);
+    Toggle(Format("togCut{0}", cur_page_)).SetIsOnSilently(true);
     return;
   }
-  if (page == curPage_) return;
-  curPage_ = page;
+  if (page == cur_page_) return;
+  cur_page_ = page;
   Toggle(Format("togCut{0}", page)).SetIsOnSilently(true);
   fill_.Stop();
   fill_ = StartTask(FillCards());
@@ -78,7 +78,7 @@ void FishFreeDrawUI::OnTab(int32_t page) {
 }
 
 Task FishFreeDrawUI::FillCards() {
-  const std::vector<ItemInfo> prizes = typeDic_[curPage_ + 1];
+  const std::vector<ItemInfo> prizes = type_dic_[cur_page_ + 1];
   Node& parent = Child("rectItemParent");
   const int count = std::max(static_cast<int>(prizes.size()), parent.ChildCount());
   for (int i = 0; i < count; ++i) {
@@ -116,30 +116,30 @@ Task FishFreeDrawUI::ShuffleSound() {
 void FishFreeDrawUI::DrawHeader() {
   const bonus_draw::Pool pool = PoolNow();
   SetText("txtPoolGoldCount", pool.gold);
-  const int32_t level = curPage_ + 1;
-  const bool higher = canDraw_ && level < poolLevel_;
+  const int32_t level = cur_page_ + 1;
+  const bool higher = can_draw_ && level < pool_level_;
   Show("imgHighLevel", higher);
   Show("rectCanDraw", !higher);
   if (higher) return;
-  SetText("txtStartAndCheck", poolLevel_ == level && canDraw_ ? "抽奖" : "查看奖金鱼");
-  Button("selectFishHint").SetInteractable(canDraw_);
-  const bonus_draw::Bar bar = bonus_draw::BarOf(bonusLevelList_, pool, level);
+  SetText("txtStartAndCheck", pool_level_ == level && can_draw_ ? "抽奖" : "查看奖金鱼");
+  Button("selectFishHint").SetInteractable(can_draw_);
+  const bonus_draw::Bar bar = bonus_draw::BarOf(bonus_level_list_, pool, level);
   SetText("txtPoolType", bar.title);
   SetText("txtSliderCount", ProgressText(bar.progress, bar.total));
   Image("imgSliderFill").SetFillAmount(bar.Fill());
 }
 
 void FishFreeDrawUI::OnStartAndCheck() {
-  if (isChouJiang_) {
+  if (is_chou_jiang_) {
     Toast(kDrawing);
     return;
   }
-  if (curPage_ + 1 != poolLevel_ || !canDraw_) {
+  if (cur_page_ + 1 != pool_level_ || !can_draw_) {
     UI().OpenUI(enum_ui_type::FishHandBookUI);
     CloseUI();
     return;
   }
-  isChouJiang_ = true;
+  is_chou_jiang_ = true;
   Node& parent = Child("rectItemParent");
   for (int i = 0; i < parent.ChildCount(); ++i) {
     Node& card = parent.ChildAt(i);
@@ -154,12 +154,12 @@ void FishFreeDrawUI::OnPick(FishFreeDrawItem& card) {
     return;
   }
   picked_ = true;
-  clickPairsItem_ = &card;
+  click_pairs_item_ = &card;
   Net().SendBonusWheelReq();
 }
 
 void FishFreeDrawUI::OnPrize() {
-  const Ref<FishFreeDrawItem> card = std::exchange(clickPairsItem_, nullptr);
+  const Ref<FishFreeDrawItem> card = std::exchange(click_pairs_item_, nullptr);
   const FishingMainModule* hall = Hall();
   if (!card || !hall) return;
   const ItemInfo prize = hall->GetBonusItem();

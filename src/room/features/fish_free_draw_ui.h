@@ -20,9 +20,9 @@ class FishFreeDrawUI final : public BaseUI {
  public:
   static constexpr int kPages = 6;
 
-  int32_t PoolLevel() const { return poolLevel_; }
-  int32_t CurPage() const { return curPage_; }
-  bool IsDrawing() const { return isChouJiang_; }
+  int32_t PoolLevel() const { return pool_level_; }
+  int32_t CurPage() const { return cur_page_; }
+  bool IsDrawing() const { return is_chou_jiang_; }
 
  private:
   void OnAwake() override;
@@ -37,15 +37,15 @@ class FishFreeDrawUI final : public BaseUI {
   void OnPrize();
   Task ShuffleSound();
 
-  bonus_draw::Levels bonusLevelList_;
-  std::map<int32_t, std::vector<ItemInfo>> typeDic_;
-  int32_t poolLevel_ = -1;
-  int32_t curPage_ = -1;
-  bool canDraw_ = false;
-  bool isChouJiang_ = false;
+  bonus_draw::Levels bonus_level_list_;
+  std::map<int32_t, std::vector<ItemInfo>> type_dic_;
+  int32_t pool_level_ = -1;
+  int32_t cur_page_ = -1;
+  bool can_draw_ = false;
+  bool is_chou_jiang_ = false;
   // Once a card is picked the draw is spent: no second card asks again, whatever the reply.
   bool picked_ = false;
-  Ref<FishFreeDrawItem> clickPairsItem_;
+  Ref<FishFreeDrawItem> click_pairs_item_;
   TaskHandle fill_;
   TaskHandle shuffle_sound_;
 };

@@ -6,12 +6,12 @@
 namespace coral {
 
 void FishingMatchRule::SetViewData(std::vector<std::string> lines) {
-  strRule_ = std::move(lines);
+  str_rule_ = std::move(lines);
   OnClick(
       "btnRuleClose", [this] { GetNode().SetActive(false); }, kLockSelfClick);
   for (int i = 0; i < kLines; ++i) {
     const size_t index = static_cast<size_t>(i);
-    SetText(Format("txtRule{0}", i), index < strRule_.size() ? strRule_[index] : std::string());
+    SetText(Format("txtRule{0}", i), index < str_rule_.size() ? str_rule_[index] : std::string());
   }
 }
 

@@ -15,7 +15,7 @@ class FishingMatchRule final : public Panel {
   void SetViewData(std::vector<std::string> lines);
 
  private:
-  std::vector<std::string> strRule_;
+  std::vector<std::string> str_rule_;
 };
 
 }  // namespace coral

@@ -39,7 +39,7 @@ void MatchInfoUI::OnStart() {
     if (!card) return;
     card->GetOrAdd<MatchRankItem>().SetItemView(*rows[i], static_cast<int32_t>(i),
                                                 i < ranks.size() ? &ranks[i] : nullptr);
-    itemList_.push_back(card);
+    item_list_.push_back(card);
   }
   InitView();
 }
@@ -83,13 +83,13 @@ void MatchInfoUI::OnBtnEnter(int32_t cost) {
 }
 
 void MatchInfoUI::OnBtnDirection(int32_t direction) {
-  if (itemList_.empty()) return;
+  if (item_list_.empty()) return;
   Node& content = ScrollView(kind_.scroll).Content();
   // The row lays the cards out from its left edge; a card and the gap after it make one step.
-  const float width = itemList_.front()->Size().x;
-  const float step = itemList_.size() > 1 ? itemList_[1]->LocalPosition().x - itemList_[0]->LocalPosition().x : width;
+  const float width = item_list_.front()->Size().x;
+  const float step = item_list_.size() > 1 ? item_list_[1]->LocalPosition().x - item_list_[0]->LocalPosition().x : width;
   const float inset = 0;
-  const auto last = static_cast<int32_t>(itemList_.size()) - kind_.cards_kept;
+  const auto last = static_cast<int32_t>(item_list_.size()) - kind_.cards_kept;
   first_card_ = match_rules::NextFirstCard(content.Offset().x, inset, step, direction, last);
   const float from = content.Offset().x;
   const float to = -step * static_cast<float>(first_card_);
@@ -100,15 +100,15 @@ void MatchInfoUI::OnBtnDirection(int32_t direction) {
 }
 
 void MatchInfoUI::OnBtnReadme() {
-  if (rulerObj_) {
-    rulerObj_->SetActive(true);
+  if (ruler_obj_) {
+    ruler_obj_->SetActive(true);
     return;
   }
-  if (strRule_.empty()) {
-    for (int i = 1; i <= FishingMatchRule::kLines; ++i) strRule_.push_back(LanguageText(Format(kind_.rule_key, i)));
+  if (str_rule_.empty()) {
+    for (int i = 1; i <= FishingMatchRule::kLines; ++i) str_rule_.push_back(LanguageText(Format(kind_.rule_key, i)));
   }
-  rulerObj_ = ResManager::Instance().LoadInstance("UIControl/fishingMatchRule", &GetNode());
-  if (rulerObj_) rulerObj_->GetOrAdd<FishingMatchRule>().SetViewData(strRule_);
+  ruler_obj_ = ResManager::Instance().LoadInstance("UIControl/fishingMatchRule", &GetNode());
+  if (ruler_obj_) ruler_obj_->GetOrAdd<FishingMatchRule>().SetViewData(str_rule_);
 }
 
 }  // namespace coral

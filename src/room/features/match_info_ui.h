@@ -40,9 +40,9 @@ class MatchInfoUI : public BaseUI {
   void OnBtnReadme();
 
   Kind kind_;
-  std::vector<Ref<Node>> itemList_;
-  Ref<Node> rulerObj_;
-  std::vector<std::string> strRule_;
+  std::vector<Ref<Node>> item_list_;
+  Ref<Node> ruler_obj_;
+  std::vector<std::string> str_rule_;
   int32_t first_card_ = 0;
   Tween scroll_;
 };

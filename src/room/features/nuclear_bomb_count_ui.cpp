@@ -30,38 +30,38 @@ void NuclearBombCountUI::OnAwake() {
 }
 
 void NuclearBombCountUI::SetUI(const Value& params) {
-  if (const auto item = params.At(0).AsShared<const ItemInfo>()) mItem_ = *item;
-  const ItemKey key{mItem_.ItemID, mItem_.ItemSubID};
+  if (const auto item = params.At(0).AsShared<const ItemInfo>()) m_item_ = *item;
+  const ItemKey key{m_item_.ItemID, m_item_.ItemSubID};
   ShowItemIcon(Image("ImageBombIcon"), key);
   SetText("BombName", ItemName(key));
   DrawOwned();
-  InputField("InputField").SetText(std::to_string(curAmount_));
+  InputField("InputField").SetText(std::to_string(cur_amount_));
 }
 
 int64_t NuclearBombCountUI::Owned() const {
   const GamePlayer* player = FindPlayer();
-  const ItemInfo* held = player ? player->GetItem(mItem_.ItemID, mItem_.ItemSubID) : nullptr;
+  const ItemInfo* held = player ? player->GetItem(m_item_.ItemID, m_item_.ItemSubID) : nullptr;
   return held ? held->ItemCount : 0;
 }
 
 void NuclearBombCountUI::DrawOwned() { SetText("BombAmount", Format("当前拥有:{0}个", Owned())); }
 
 void NuclearBombCountUI::OnStep(int64_t step) {
-  curAmount_ = std::min(Owned(), std::max<int64_t>(1, curAmount_ + step));
-  InputField("InputField").SetText(std::to_string(curAmount_));
+  cur_amount_ = std::min(Owned(), std::max<int64_t>(1, cur_amount_ + step));
+  InputField("InputField").SetText(std::to_string(cur_amount_));
 }
 
 // A typed count is taken as it is, unbounded by the steps; what is no number keeps the last count.
 void NuclearBombCountUI::OnInput(const std::string& text) {
-  if (const auto count = ParseTypedInt64(text)) curAmount_ = *count;
+  if (const auto count = ParseTypedInt64(text)) cur_amount_ = *count;
 }
 
 void NuclearBombCountUI::OnFire() {
-  if (!IsFirable(curAmount_, InputField("InputField").Text())) {
+  if (!IsFirable(cur_amount_, InputField("InputField").Text())) {
     Toast("请输入正确的弹头数量");
     return;
   }
-  if (FishingRoomModule* module = RoomModuleOrNull()) module->UseBomb(mItem_.ItemID, mItem_.ItemSubID, curAmount_);
+  if (FishingRoomModule* module = RoomModuleOrNull()) module->UseBomb(m_item_.ItemID, m_item_.ItemSubID, cur_amount_);
   CloseUI();
 }
 

@@ -11,7 +11,7 @@ namespace coral {
 
 class NuclearBombCountUI final : public BaseUI {
  public:
-  int64_t CurAmount() const { return curAmount_; }
+  int64_t CurAmount() const { return cur_amount_; }
   // The count that may be fired: the one the field shows, from 1 to the largest the request can carry.
   static bool IsFirable(int64_t amount, std::string_view shown);
 
@@ -25,8 +25,8 @@ class NuclearBombCountUI final : public BaseUI {
   void OnInput(const std::string& text);
   void OnFire();
 
-  int64_t curAmount_ = 1;
-  ItemInfo mItem_{};
+  int64_t cur_amount_ = 1;
+  ItemInfo m_item_{};
 };
 
 }  // namespace coral

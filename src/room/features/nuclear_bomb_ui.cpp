@@ -27,7 +27,7 @@ bool IsTarget(const FishBase& fish) {
 }  // namespace
 
 void NuclearBombUI::OnStart() {
-  SetText("TextCountDown", LeftText(leftTime_));
+  SetText("TextCountDown", LeftText(left_time_));
   StartTask(PlaneEffect());
 }
 
@@ -37,16 +37,16 @@ Task NuclearBombUI::PlaneEffect() {
   co_await Seconds(kPlaneSeconds);
   Hide("Effect");
   Show("Tips");
-  isActive_ = true;
+  is_active_ = true;
   count_down_ = StartTask(CountDown());
 }
 
 Task NuclearBombUI::CountDown() {
   while (true) {
     co_await Seconds(1);
-    --leftTime_;
-    SetText("TextCountDown", LeftText(leftTime_));
-    if (leftTime_ <= 0) {
+    --left_time_;
+    SetText("TextCountDown", LeftText(left_time_));
+    if (left_time_ <= 0) {
       final_.Stop();
       CloseUI();
       co_return;
@@ -55,25 +55,25 @@ Task NuclearBombUI::CountDown() {
 }
 
 void NuclearBombUI::OnUpdate(float /*seconds*/) {
-  if (!isActive_) return;
-  if (!isSelect_) {
+  if (!is_active_) return;
+  if (!is_select_) {
     Scan();
     return;
   }
-  const size_t index = static_cast<size_t>(selectIndex_);
-  if (index < fishFoundList_.size() && fishFoundList_[index] && index < markers_.size() && markers_[index])
-    Place(*markers_[index], *fishFoundList_[index]);
+  const size_t index = static_cast<size_t>(select_index_);
+  if (index < fish_found_list_.size() && fish_found_list_[index] && index < markers_.size() && markers_[index])
+    Place(*markers_[index], *fish_found_list_[index]);
 }
 
 void NuclearBombUI::Scan() {
-  fishFoundList_.clear();
+  fish_found_list_.clear();
   if (const FishSpawn* spawn = FishSpawn::Instance()) {
     for (const Ref<FishBase>& fish : spawn->FishList()) {
-      if (fish && IsTarget(*fish)) fishFoundList_.push_back(fish);
+      if (fish && IsTarget(*fish)) fish_found_list_.push_back(fish);
     }
   }
-  for (size_t i = 0; i < std::max(fishFoundList_.size(), markers_.size()); ++i) {
-    if (i >= fishFoundList_.size()) {
+  for (size_t i = 0; i < std::max(fish_found_list_.size(), markers_.size()); ++i) {
+    if (i >= fish_found_list_.size()) {
       if (markers_[i]) markers_[i]->SetActive(false);
       continue;
     }
@@ -84,7 +84,7 @@ void NuclearBombUI::Scan() {
       markers_.push_back(marker);
     }
     if (!markers_[i]) continue;
-    Place(*markers_[i], *fishFoundList_[i]);
+    Place(*markers_[i], *fish_found_list_[i]);
     markers_[i]->SetActive(true);
   }
 }
@@ -94,14 +94,14 @@ void NuclearBombUI::Place(Node& marker, const FishBase& fish) const {
 }
 
 void NuclearBombUI::OnMarkerTap(Node& marker) {
-  if (isSelect_) return;
+  if (is_select_) return;
   const auto found = std::ranges::find_if(markers_, [&](const Ref<Node>& each) { return each && &*each == &marker; });
   const auto index = static_cast<size_t>(found - markers_.begin());
-  if (found == markers_.end() || index >= fishFoundList_.size() || !fishFoundList_[index]) return;
-  isSelect_ = true;
+  if (found == markers_.end() || index >= fish_found_list_.size() || !fish_found_list_[index]) return;
+  is_select_ = true;
   count_down_.Stop();
-  selectIndex_ = static_cast<int32_t>(index);
-  chosen_fish_id_ = fishFoundList_[index]->fish_id;
+  select_index_ = static_cast<int32_t>(index);
+  chosen_fish_id_ = fish_found_list_[index]->fish_id;
   for (size_t i = 0; i < markers_.size(); ++i) {
     if (markers_[i]) markers_[i]->SetActive(i == index);
   }

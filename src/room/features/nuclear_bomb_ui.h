@@ -19,7 +19,7 @@ class NuclearBombUI final : public BaseUI {
 
   // The markers, in the order of the targets of the last scan.
   const std::vector<Ref<Node>>& Markers() const { return markers_; }
-  bool IsTargeting() const { return isActive_ && !isSelect_; }
+  bool IsTargeting() const { return is_active_ && !is_select_; }
 
  private:
   void OnStart() override;
@@ -32,14 +32,14 @@ class NuclearBombUI final : public BaseUI {
   void Place(Node& marker, const FishBase& fish) const;
   void OnMarkerTap(Node& marker);
 
-  std::vector<Ref<FishBase>> fishFoundList_;
+  std::vector<Ref<FishBase>> fish_found_list_;
   std::vector<Ref<Node>> markers_;
-  int32_t leftTime_ = kSeconds;
-  int32_t selectIndex_ = -1;
+  int32_t left_time_ = kSeconds;
+  int32_t select_index_ = -1;
   // The fish the tapped marker stood on: its object may serve another fish by the time the choice goes out.
   int32_t chosen_fish_id_ = 0;
-  bool isActive_ = false;
-  bool isSelect_ = false;
+  bool is_active_ = false;
+  bool is_select_ = false;
   TaskHandle count_down_;
   TaskHandle final_;
 };

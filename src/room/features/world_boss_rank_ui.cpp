@@ -10,7 +10,7 @@
 namespace coral {
 
 void WorldBossRankUI::SetUI(const Value& params) {
-  if (const auto action = params.At(0)["OnClose"].AsShared<const std::function<void()>>()) onCloseCallback_ = *action;
+  if (const auto action = params.At(0)["OnClose"].AsShared<const std::function<void()>>()) on_close_callback_ = *action;
 }
 
 void WorldBossRankUI::OnStart() {
@@ -29,7 +29,7 @@ void WorldBossRankUI::OnRank() {
 }
 
 void WorldBossRankUI::OnRelease() {
-  if (onCloseCallback_) std::exchange(onCloseCallback_, {})();
+  if (on_close_callback_) std::exchange(on_close_callback_, {})();
 }
 
 }  // namespace coral

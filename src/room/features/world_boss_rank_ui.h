@@ -15,7 +15,7 @@ class WorldBossRankUI final : public BaseUI {
   void OnRelease() override;
   void OnRank();
 
-  std::function<void()> onCloseCallback_;
+  std::function<void()> on_close_callback_;
 };
 
 }  // namespace coral

@@ -33,11 +33,11 @@ void WorldBossResultUI::SetUI(const Value& params) {
   }
   SetText("TextGold", GoldText(boss ? boss->Multiple : 0,
                                boss ? boss->BossRankAdditionDegreeArray : std::vector<double>{}, rank, gain));
-  if (const auto action = map["OnClose"].AsShared<const std::function<void()>>()) onCloseCallback_ = *action;
+  if (const auto action = map["OnClose"].AsShared<const std::function<void()>>()) on_close_callback_ = *action;
 }
 
 void WorldBossResultUI::OnRelease() {
-  if (onCloseCallback_) std::exchange(onCloseCallback_, {})();
+  if (on_close_callback_) std::exchange(on_close_callback_, {})();
 }
 
 }  // namespace coral

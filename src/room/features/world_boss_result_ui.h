@@ -21,7 +21,7 @@ class WorldBossResultUI final : public BaseUI {
   void SetUI(const Value& params) override;
   void OnRelease() override;
 
-  std::function<void()> onCloseCallback_;
+  std::function<void()> on_close_callback_;
 };
 
 }  // namespace coral

@@ -19,28 +19,28 @@ uint64_t Scaled(float rate, uint64_t span) {
 }  // namespace
 
 void FishTimeConverter::Reset() {
-  configList_.clear();
-  innerList_.clear();
-  isDirty_ = false;
-  cacheIndex_ = -1;
+  config_list_.clear();
+  inner_list_.clear();
+  is_dirty_ = false;
+  cache_index_ = -1;
 }
 
 void FishTimeConverter::AddTimeRate(uint64_t real_time, uint64_t duration, int32_t rate_in_ten_thousand,
                                     int32_t reason) {
-  configList_.push_back({real_time, duration, rate_in_ten_thousand, reason});
-  isDirty_ = true;
+  config_list_.push_back({real_time, duration, rate_in_ten_thousand, reason});
+  is_dirty_ = true;
 }
 
 void FishTimeConverter::Tidy() {
-  isDirty_ = false;
-  innerList_.clear();
-  cacheIndex_ = -1;
+  is_dirty_ = false;
+  inner_list_.clear();
+  cache_index_ = -1;
   // Stable, so that of two changes at one time the later to arrive wins.
-  std::stable_sort(configList_.begin(), configList_.end(),
+  std::stable_sort(config_list_.begin(), config_list_.end(),
                    [](const auto& a, const auto& b) { return a.real_time < b.real_time; });
 
   std::vector<FishTimeRateConfig> merged;
-  for (const FishTimeRateConfig& change : configList_) {
+  for (const FishTimeRateConfig& change : config_list_) {
     if (!merged.empty()) {
       FishTimeRateConfig& last = merged.back();
       const uint64_t end = last.real_time + last.duration_in_million_seconds;
@@ -55,39 +55,39 @@ void FishTimeConverter::Tidy() {
 
   for (const FishTimeRateConfig& entry : merged) {
     const float rate = static_cast<float>(entry.rate_in_ten_thousand) / kRateUnit;
-    if (innerList_.empty()) {
-      innerList_.push_back({entry.real_time, entry.real_time, rate, entry.reason});
+    if (inner_list_.empty()) {
+      inner_list_.push_back({entry.real_time, entry.real_time, rate, entry.reason});
     } else {
-      const FishTimeRateInner& previous = innerList_.back();
-      innerList_.push_back({entry.real_time,
+      const FishTimeRateInner& previous = inner_list_.back();
+      inner_list_.push_back({entry.real_time,
                             previous.fish_time + Scaled(previous.rate, entry.real_time - previous.real_time), rate,
                             entry.reason});
     }
   }
   if (!merged.empty() && merged.back().rate_in_ten_thousand != kNormalRate) {
-    const FishTimeRateInner previous = innerList_.back();
+    const FishTimeRateInner previous = inner_list_.back();
     const uint64_t span = merged.back().duration_in_million_seconds;
-    innerList_.push_back({previous.real_time + span, previous.fish_time + Scaled(previous.rate, span), 1.0f, 0});
+    inner_list_.push_back({previous.real_time + span, previous.fish_time + Scaled(previous.rate, span), 1.0f, 0});
   }
 }
 
 const FishTimeRateInner* FishTimeConverter::FindByRealTime(uint64_t real_time) {
-  if (innerList_.empty()) return nullptr;
-  const auto size = static_cast<int32_t>(innerList_.size());
-  if (cacheIndex_ >= 0 && cacheIndex_ < size && innerList_[cacheIndex_].real_time <= real_time &&
-      (cacheIndex_ == size - 1 || innerList_[cacheIndex_ + 1].real_time > real_time))
-    return &innerList_[cacheIndex_];
-  cacheIndex_ = -1;
-  for (const FishTimeRateInner& piece : innerList_) {
+  if (inner_list_.empty()) return nullptr;
+  const auto size = static_cast<int32_t>(inner_list_.size());
+  if (cache_index_ >= 0 && cache_index_ < size && inner_list_[cache_index_].real_time <= real_time &&
+      (cache_index_ == size - 1 || inner_list_[cache_index_ + 1].real_time > real_time))
+    return &inner_list_[cache_index_];
+  cache_index_ = -1;
+  for (const FishTimeRateInner& piece : inner_list_) {
     if (piece.real_time > real_time) break;
-    ++cacheIndex_;
+    ++cache_index_;
   }
-  return cacheIndex_ < 0 ? nullptr : &innerList_[cacheIndex_];
+  return cache_index_ < 0 ? nullptr : &inner_list_[cache_index_];
 }
 
 const FishTimeRateInner* FishTimeConverter::FindByFishTime(uint64_t fish_time) const {
   const FishTimeRateInner* found = nullptr;
-  for (const FishTimeRateInner& piece : innerList_) {
+  for (const FishTimeRateInner& piece : inner_list_) {
     if (piece.fish_time > fish_time) break;
     found = &piece;
   }
@@ -95,13 +95,13 @@ const FishTimeRateInner* FishTimeConverter::FindByFishTime(uint64_t fish_time) c
 }
 
 uint64_t FishTimeConverter::ConvertRealTimeToFishTime(uint64_t real_time) {
-  if (isDirty_) Tidy();
+  if (is_dirty_) Tidy();
   const FishTimeRateInner* piece = FindByRealTime(real_time);
   return piece ? piece->fish_time + Scaled(piece->rate, real_time - piece->real_time) : real_time;
 }
 
 uint64_t FishTimeConverter::ConvertFishTimeToRealTime(uint64_t fish_time) {
-  if (isDirty_) Tidy();
+  if (is_dirty_) Tidy();
   const FishTimeRateInner* piece = FindByFishTime(fish_time);
   if (!piece) return fish_time;
   const float value = static_cast<float>(static_cast<double>(fish_time - piece->fish_time)) / piece->rate;

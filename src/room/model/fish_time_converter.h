@@ -43,10 +43,10 @@ class FishTimeConverter {
   const FishTimeRateInner* FindByFishTime(uint64_t fish_time) const;
 
   // What a conversion reads comes first, the changes as they came last: a fish's step reads the one and not the other.
-  std::vector<FishTimeRateInner> innerList_;
-  int32_t cacheIndex_ = -1;
-  bool isDirty_ = false;
-  std::vector<FishTimeRateConfig> configList_;
+  std::vector<FishTimeRateInner> inner_list_;
+  int32_t cache_index_ = -1;
+  bool is_dirty_ = false;
+  std::vector<FishTimeRateConfig> config_list_;
 };
 
 }  // namespace coral

@@ -80,7 +80,7 @@ void FishingRoomController::ProcessEnterFishingRoomAck(const CLFREnterGameWithPa
   module_->room_id = ack.room_id;
   module_->match_finish_count = ack.match_finish_count;
   module_->SetIsMatching(ack.is_matching);
-  isSpecifiedRoom_ = specified_room;
+  is_specified_room_ = specified_room;
   if (const auto room = TFishRoomHelper::GetRow(config_id)) {
     Sys().room_view_angle = room->ViewAngle;
     switch (room->Type) {
@@ -155,9 +155,9 @@ RoomReplyHandler::Bullet FishingRoomController::CreateVirtualBulletForPlayerSelf
                                                                                  int32_t bullet_index) {
   const RoomPlayerPtr self = module_->Playerself();
   if (!self) return nullptr;
-  --currentVirtualBulletIndex_;
+  --current_virtual_bullet_index_;
   auto bullet = BulletHelper::CreateBullet({.seat_id = self->server_seat,
-                                            .bullet_id = currentVirtualBulletIndex_,
+                                            .bullet_id = current_virtual_bullet_index_,
                                             .angle = angle,
                                             .lock_fish_id = lock_fish_id,
                                             .bullet_index = bullet_index,

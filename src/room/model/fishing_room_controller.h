@@ -74,7 +74,7 @@ class FishingRoomController final : public RoomReplyHandler {
 
   FishingRoomModule& GetRoomModule() const { return *module_; }
   void InitRoomModule() { module_->InitData(); }
-  bool IsSpecifiedRoom() const { return isSpecifiedRoom_; }
+  bool IsSpecifiedRoom() const { return is_specified_room_; }
   // The room's step; the fish spawner calls it first in each frame.
   void Update(float frame_seconds) { module_->Update(frame_seconds); }
 
@@ -173,9 +173,9 @@ class FishingRoomController final : public RoomReplyHandler {
   void CreditOwnWheel(int32_t seat_id, int64_t delta);
 
   std::shared_ptr<FishingRoomModule> module_;
-  bool isSpecifiedRoom_ = false;
+  bool is_specified_room_ = false;
   // Provisional ids count down for the life of the client, across rooms.
-  int32_t currentVirtualBulletIndex_ = 0;
+  int32_t current_virtual_bullet_index_ = 0;
 };
 
 }  // namespace coral

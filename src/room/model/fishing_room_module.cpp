@@ -77,7 +77,7 @@ void FishingRoomModule::InitData() {
   cannon_positions_ = {};
   player_bullet_active_count = 0;
   player_bullet_limit = BulletLimit();
-  fishBackgroudId_ = -1;
+  fish_backgroud_id_ = -1;
   treasure_objects_.reset();
   in_own_treasure_ = false;
   idle_kick_sent_ = false;
@@ -114,14 +114,14 @@ void FishingRoomModule::OnLoad() {
 void FishingRoomModule::OnRelease() { Bus().RemoveListeners(*this); }
 
 void FishingRoomModule::SetIsMatching(int8_t value) {
-  if (value == isMatching_) return;
-  isMatching_ = value;
+  if (value == is_matching_) return;
+  is_matching_ = value;
   Raise(msg_type::CLIENT_ISMATCHING_CHANGE);
 }
 
 void FishingRoomModule::SetFishBackgroudId(int32_t value) {
-  if (value == fishBackgroudId_) return;
-  fishBackgroudId_ = value;
+  if (value == fish_backgroud_id_) return;
+  fish_backgroud_id_ = value;
   Raise(msg_type::ROOM_SWITCHBACKGROUND_NTF);
 }
 
@@ -134,10 +134,10 @@ void FishingRoomModule::AddPlayer(const RoomPlayerPtr& player) {
   players_.push_back(player);
   if (player->user_id == RoomOut().OwnUserId()) {
     playerself_ = player;
-    lastPlayerActTimestamp_ = time_helper::GetServerTimestamp();
+    last_player_act_timestamp_ = time_helper::GetServerTimestamp();
     idle_kick_sent_ = false;
     Listen(msg_type::ROOM_PLAYER_ACT, [this] {
-      lastPlayerActTimestamp_ = time_helper::GetServerTimestamp();
+      last_player_act_timestamp_ = time_helper::GetServerTimestamp();
       idle_kick_sent_ = false;
     });
     seat_helper::SetMyServerSeatPosition(player->server_seat);
@@ -317,13 +317,13 @@ void FishingRoomModule::OnBossRankAck(const Message& message) {
   if (reply->errcode != 0) return RoomOut().ErrorToast(*reply);
   ValueList rows;
   int32_t rank = 0;
-  bossRankDataList_.clear();
+  boss_rank_data_list_.clear();
   for (const CLFRBossRankPlayerInfo& row : reply->rank_rows) {
     const int32_t kill_flag = row.user_id == reply->killer_user_id ? 1 : 0;
     rows.push_back(ValueMap{{"rank", ++rank}, {"info", Value::Of(row)}, {"killFlag", kill_flag}});
-    bossRankDataList_.emplace_back(rank, std::make_shared<const CLFRBossRankPlayerInfo>(row)).kill_flag = kill_flag;
+    boss_rank_data_list_.emplace_back(rank, std::make_shared<const CLFRBossRankPlayerInfo>(row)).kill_flag = kill_flag;
   }
-  bossRankConfigId_ = reply->boss_config_id;
+  boss_rank_config_id_ = reply->boss_config_id;
   Raise(BossRankArrived{.Rank = std::move(rows), .ConfigId = reply->boss_config_id});
 }
 

@@ -81,9 +81,9 @@ class FishingRoomModule final : public BaseModule {
   void LeaveOwnTreasure() { in_own_treasure_ = false; }
   const bool& is_enter_treasure = in_own_treasure_;
 
-  int8_t IsMatching() const { return isMatching_; }
+  int8_t IsMatching() const { return is_matching_; }
   void SetIsMatching(int8_t value);
-  int32_t FishBackgroudId() const { return fishBackgroudId_; }
+  int32_t FishBackgroudId() const { return fish_backgroud_id_; }
   void SetFishBackgroudId(int32_t value);
   void FishTideStart(const kxproto::CLFRFishTideStartNtf& notice);
 
@@ -177,8 +177,8 @@ class FishingRoomModule final : public BaseModule {
   int32_t next_boss_id = 0;
   uint32_t next_boss_time_stamp = 0;
   // The last ranking the server sent, best first, and its boss.
-  const std::vector<WorldBossRankData>& GetBossRankData() const { return bossRankDataList_; }
-  int32_t GetBossRankConfigId() const { return bossRankConfigId_; }
+  const std::vector<WorldBossRankData>& GetBossRankData() const { return boss_rank_data_list_; }
+  int32_t GetBossRankConfigId() const { return boss_rank_config_id_; }
 
   // The wheels and the treasure game, for the room screen to play.
   // The three wheels a seat can win, as the room screen queues them: "ConfigId", "Multiple", "DeltaCurrency" and
@@ -228,10 +228,10 @@ class FishingRoomModule final : public BaseModule {
   void OnBossRankAck(const Message& message);
   void OnTreasureGameBalanceAck(const Message& message);
 
-  std::vector<WorldBossRankData> bossRankDataList_;
-  int32_t bossRankConfigId_ = 0;
-  int8_t isMatching_ = -1;
-  int32_t fishBackgroudId_ = -1;
+  std::vector<WorldBossRankData> boss_rank_data_list_;
+  int32_t boss_rank_config_id_ = 0;
+  int8_t is_matching_ = -1;
+  int32_t fish_backgroud_id_ = -1;
 
   std::vector<RoomPlayerPtr> players_;
   RoomPlayerPtr playerself_;
@@ -272,7 +272,7 @@ class FishingRoomModule final : public BaseModule {
   std::array<Vec2, 4> cannon_positions_{};
   std::optional<std::vector<int8_t>> treasure_objects_;
   bool in_own_treasure_ = false;
-  uint64_t lastPlayerActTimestamp_ = 0;
+  uint64_t last_player_act_timestamp_ = 0;
   // Once the idle kick has gone out, until the player acts or leaves.
   bool idle_kick_sent_ = false;
 

@@ -230,7 +230,7 @@ void FishingRoomModule::RetirePenetratingBullets() {
 void FishingRoomModule::KickIdlePlayer(uint64_t now) {
   if (!playerself_ || idle_kick_sent_) return;
   // A clock set back since the last shot is no idleness.
-  const uint64_t idle = now > lastPlayerActTimestamp_ ? now - lastPlayerActTimestamp_ : 0;
+  const uint64_t idle = now > last_player_act_timestamp_ ? now - last_player_act_timestamp_ : 0;
   if (idle < kIdleLimitMs) return;
   idle_kick_sent_ = true;
   RoomOut().QuitScene();

@@ -87,25 +87,25 @@ std::shared_ptr<RoomBoss> RoomBoss::Create(int32_t config_id, uint64_t start_tim
     return nullptr;
   }
   std::shared_ptr<RoomBoss> boss(new RoomBoss());
-  boss->bossPath_ = PathOfType(row->PathType);
-  if (!boss->bossPath_) {
+  boss->boss_path_ = PathOfType(row->PathType);
+  if (!boss->boss_path_) {
     log::Error("世界Boss {0} 的路径类型 {1} 不存在", config_id, row->PathType);
     return nullptr;
   }
   for (size_t i = 0; i < row->Behaviour.size() && i < row->BehaviourTime.size(); ++i) {
     const auto span = static_cast<uint64_t>(std::max<int64_t>(row->BehaviourTime[i], 0));
-    boss->singleCircleTime_ += span;
-    if (row->Behaviour[i] == kMoving) boss->singleMoveTime_ += span;
+    boss->single_circle_time_ += span;
+    if (row->Behaviour[i] == kMoving) boss->single_move_time_ += span;
   }
-  if (boss->singleCircleTime_ == 0 || (row->PathType == 1 && boss->singleMoveTime_ == 0)) {
+  if (boss->single_circle_time_ == 0 || (row->PathType == 1 && boss->single_move_time_ == 0)) {
     log::Error("世界Boss {0} 的行为周期为零，不显示", config_id);
     return nullptr;
   }
-  boss->bossPath_->InitPath(*row);
+  boss->boss_path_->InitPath(*row);
   boss->config_ = std::move(row);
   boss->config_id = config_id;
-  boss->fishTimeForBorn_ = start_time;
-  boss->fishTimeForDead_ = stop_time;
+  boss->fish_time_for_born_ = start_time;
+  boss->fish_time_for_dead_ = stop_time;
   boss->blood_ = left_blood;
   return boss;
 }
@@ -117,11 +117,11 @@ void RoomBoss::SetBlood(int32_t value) {
 }
 
 BossSnapshotInfo* RoomBoss::UpdateSnapshotInfo(uint64_t time) {
-  const std::optional<uint64_t> f = ReachFishTime(time, cacheFishTime_, fishTimeForBorn_, fishTimeForDead_);
+  const std::optional<uint64_t> f = ReachFishTime(time, cache_fish_time_, fish_time_for_born_, fish_time_for_dead_);
   if (!f) return nullptr;
   snapshot_.config_id = config_id;
-  const uint64_t r = (*f - fishTimeForBorn_) % singleCircleTime_;
-  snapshot_.circle_percent = static_cast<float>(r) / static_cast<float>(singleCircleTime_);
+  const uint64_t r = (*f - fish_time_for_born_) % single_circle_time_;
+  snapshot_.circle_percent = static_cast<float>(r) / static_cast<float>(single_circle_time_);
   uint64_t end = 0;
   uint64_t moved = 0;
   for (size_t i = 0; i < config_->Behaviour.size() && i < config_->BehaviourTime.size(); ++i) {
@@ -134,9 +134,9 @@ BossSnapshotInfo* RoomBoss::UpdateSnapshotInfo(uint64_t time) {
     }
     if (config_->Behaviour[i] == kMoving) moved += span;
   }
-  float p = singleMoveTime_ == 0 ? 0 : static_cast<float>(moved) / static_cast<float>(singleMoveTime_);
+  float p = single_move_time_ == 0 ? 0 : static_cast<float>(moved) / static_cast<float>(single_move_time_);
   if (seat_helper::IsServerSeatNegative()) p = p <= 0.5f ? 0.5f - p : 1.5f - p;
-  snapshot_.Pose(bossPath_->GetData(p));
+  snapshot_.Pose(boss_path_->GetData(p));
   return &snapshot_;
 }
 

@@ -43,10 +43,10 @@ class RoomBoss {
   // Raises ROOM_BOSS_BLOOD_CHANGE for a change.
   void SetBlood(int32_t value);
 
-  uint64_t GetRealTimeForBorn() const { return fishTimeForBorn_; }
-  uint64_t GetRealTimeForDead() const { return fishTimeForDead_; }
-  bool IsBorned(uint64_t time) const { return time >= fishTimeForBorn_; }
-  bool IsExpired(uint64_t time) const { return time >= fishTimeForDead_; }
+  uint64_t GetRealTimeForBorn() const { return fish_time_for_born_; }
+  uint64_t GetRealTimeForDead() const { return fish_time_for_dead_; }
+  bool IsBorned(uint64_t time) const { return time >= fish_time_for_born_; }
+  bool IsExpired(uint64_t time) const { return time >= fish_time_for_dead_; }
 
   // Null outside the boss's life.
   BossSnapshotInfo* UpdateSnapshotInfo(uint64_t time);
@@ -55,13 +55,13 @@ class RoomBoss {
   RoomBoss() = default;
 
   std::shared_ptr<const TFishBoss> config_;
-  std::unique_ptr<BossPath> bossPath_;
-  uint64_t singleCircleTime_ = 0;
-  uint64_t singleMoveTime_ = 0;
+  std::unique_ptr<BossPath> boss_path_;
+  uint64_t single_circle_time_ = 0;
+  uint64_t single_move_time_ = 0;
   // The boss's clock is never changed, so its times are server times.
-  uint64_t fishTimeForBorn_ = 0;
-  uint64_t fishTimeForDead_ = 0;
-  uint64_t cacheFishTime_ = 0;
+  uint64_t fish_time_for_born_ = 0;
+  uint64_t fish_time_for_dead_ = 0;
+  uint64_t cache_fish_time_ = 0;
   int32_t blood_ = 0;
   BossSnapshotInfo snapshot_;
 };

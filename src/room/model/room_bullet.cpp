@@ -108,47 +108,47 @@ BulletPathNode GenerateBulletPathNode(Vec2 start, uint64_t start_time, float ang
 }
 
 RoomBullet::RoomBullet(const Launch& launch)
-    : bulletId_(launch.bullet_id),
-      userId_(launch.user_id),
-      gunValue_(launch.gun_value),
+    : bullet_id_(launch.bullet_id),
+      user_id_(launch.user_id),
+      gun_value_(launch.gun_value),
       start_(launch.start.x, std::max(launch.start.y, 0.0f)),
-      startTimestamp_(launch.now),
-      isPenetrate_(launch.is_penetrate),
-      seatId_(launch.seat_id),
-      startAngle_(launch.angle) {
+      start_timestamp_(launch.now),
+      is_penetrate_(launch.is_penetrate),
+      seat_id_(launch.seat_id),
+      start_angle_(launch.angle) {
   Expand();
-  if (isPenetrate_ || launch.lock_fish_id == 0) return;
+  if (is_penetrate_ || launch.lock_fish_id == 0) return;
   const auto target = TargetPixels(launch.lock_fish_id);
   if (!target) return;
-  lockFishId_ = launch.lock_fish_id;
-  totalLockTime_ = static_cast<float>(glm::length(*target - start_) * kMsPerSecond /
+  lock_fish_id_ = launch.lock_fish_id;
+  total_lock_time_ = static_cast<float>(glm::length(*target - start_) * kMsPerSecond /
                                       (Sys().normal_bullet_speed_rate * kMsPerSecond));
 }
 
 const BulletPathNode& RoomBullet::Expand() {
   const Vec2 screen(DesignWidth(), DesignHeight());
-  if (pathNodeList_.empty()) {
-    pathNodeList_.push_back(GenerateBulletPathNode(start_, startTimestamp_, startAngle_, isPenetrate_, screen));
+  if (path_node_list_.empty()) {
+    path_node_list_.push_back(GenerateBulletPathNode(start_, start_timestamp_, start_angle_, is_penetrate_, screen));
   } else {
-    const BulletPathNode& last = pathNodeList_.back();
-    pathNodeList_.push_back(
-        GenerateBulletPathNode(last.end_position, last.end_timestamp, last.rebound_angle, isPenetrate_, screen));
+    const BulletPathNode& last = path_node_list_.back();
+    path_node_list_.push_back(
+        GenerateBulletPathNode(last.end_position, last.end_timestamp, last.rebound_angle, is_penetrate_, screen));
   }
-  return pathNodeList_.back();
+  return path_node_list_.back();
 }
 
 void RoomBullet::AcceptNewBulletInfo(int32_t new_bullet_id, int32_t lock_fish_id) {
-  bulletId_ = new_bullet_id;
-  if (lock_fish_id == 0) lockFishId_ = 0;
+  bullet_id_ = new_bullet_id;
+  if (lock_fish_id == 0) lock_fish_id_ = 0;
 }
 
 bool RoomBullet::FillSnapshotByLockFish(uint64_t timestamp) {
-  const float elapsed = static_cast<float>(static_cast<double>(timestamp - startTimestamp_));
-  if (totalLockTime_ <= 0 || timestamp < startTimestamp_ || elapsed > totalLockTime_) return false;
-  const auto target = TargetPixels(lockFishId_);
+  const float elapsed = static_cast<float>(static_cast<double>(timestamp - start_timestamp_));
+  if (total_lock_time_ <= 0 || timestamp < start_timestamp_ || elapsed > total_lock_time_) return false;
+  const auto target = TargetPixels(lock_fish_id_);
   if (!target) return false;
   const Vec2 screen(DesignWidth(), DesignHeight());
-  const float f = elapsed / totalLockTime_;
+  const float f = elapsed / total_lock_time_;
   const Vec2 d = *target - start_;
   snapshot_.x = (start_.x + d.x * f) / screen.x;
   snapshot_.y = (start_.y + d.y * f) / screen.y;
@@ -159,15 +159,15 @@ bool RoomBullet::FillSnapshotByLockFish(uint64_t timestamp) {
 }
 
 void RoomBullet::UpdateSnapshotInfo(uint64_t timestamp) {
-  snapshot_.bullet_id = bulletId_;
-  snapshot_.user_id = userId_;
-  snapshot_.gun_value = gunValue_;
-  if (lockFishId_ != 0 && FillSnapshotByLockFish(timestamp)) return;
-  lockFishId_ = 0;
-  while (pathNodeList_[currentNodeIndex_].end_timestamp < timestamp) {
-    if (++currentNodeIndex_ == pathNodeList_.size()) Expand();
+  snapshot_.bullet_id = bullet_id_;
+  snapshot_.user_id = user_id_;
+  snapshot_.gun_value = gun_value_;
+  if (lock_fish_id_ != 0 && FillSnapshotByLockFish(timestamp)) return;
+  lock_fish_id_ = 0;
+  while (path_node_list_[current_node_index_].end_timestamp < timestamp) {
+    if (++current_node_index_ == path_node_list_.size()) Expand();
   }
-  const BulletPathNode& node = pathNodeList_[currentNodeIndex_];
+  const BulletPathNode& node = path_node_list_[current_node_index_];
   const Vec2 screen(DesignWidth(), DesignHeight());
   const float f = timestamp <= node.start_timestamp
                       ? 0.0f

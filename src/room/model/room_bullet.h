@@ -58,13 +58,13 @@ class RoomBullet {
   static float DesignHeight();
 
   const BulletSnapshotInfo& SnapshotInfo() const { return snapshot_; }
-  int32_t BulletId() const { return bulletId_; }
-  int32_t SeatId() const { return seatId_; }
-  int32_t UserId() const { return userId_; }
-  int64_t GunValue() const { return gunValue_; }
-  int32_t LockFishId() const { return lockFishId_; }
-  bool IsPenetrate() const { return isPenetrate_; }
-  const std::vector<BulletPathNode>& PathNodes() const { return pathNodeList_; }
+  int32_t BulletId() const { return bullet_id_; }
+  int32_t SeatId() const { return seat_id_; }
+  int32_t UserId() const { return user_id_; }
+  int64_t GunValue() const { return gun_value_; }
+  int32_t LockFishId() const { return lock_fish_id_; }
+  bool IsPenetrate() const { return is_penetrate_; }
+  const std::vector<BulletPathNode>& PathNodes() const { return path_node_list_; }
 
   // The shoot reply's id; a reply without a lock ends the homing.
   void AcceptNewBulletInfo(int32_t new_bullet_id, int32_t lock_fish_id);
@@ -75,19 +75,19 @@ class RoomBullet {
   const BulletPathNode& Expand();
   bool FillSnapshotByLockFish(uint64_t timestamp);
 
-  int32_t bulletId_;
-  int32_t userId_;
-  int64_t gunValue_;
-  int32_t lockFishId_ = 0;
-  float totalLockTime_ = 0;
+  int32_t bullet_id_;
+  int32_t user_id_;
+  int64_t gun_value_;
+  int32_t lock_fish_id_ = 0;
+  float total_lock_time_ = 0;
   Vec2 start_;
-  uint64_t startTimestamp_;
-  std::vector<BulletPathNode> pathNodeList_;
-  size_t currentNodeIndex_ = 0;
+  uint64_t start_timestamp_;
+  std::vector<BulletPathNode> path_node_list_;
+  size_t current_node_index_ = 0;
   BulletSnapshotInfo snapshot_;
-  bool isPenetrate_;
-  int32_t seatId_;
-  float startAngle_;
+  bool is_penetrate_;
+  int32_t seat_id_;
+  float start_angle_;
 
  public:
   // Hits made before the shoot reply: a fish id, below 1 for the boss, and the fish it took along.

@@ -69,19 +69,19 @@ class alignas(64) RoomFish {
   void UpdateData();
   void FillSnapshotInfoByPath(float t);
 
-  uint64_t fishTimeForBorn_ = 0;
-  uint64_t fishTimeForDead_ = 0;
-  uint64_t realTimeForDead_ = 0;
-  uint64_t cacheFishTime_ = 0;
-  bool isDirty_ = false;
+  uint64_t fish_time_for_born_ = 0;
+  uint64_t fish_time_for_dead_ = 0;
+  uint64_t real_time_for_dead_ = 0;
+  uint64_t cache_fish_time_ = 0;
+  bool is_dirty_ = false;
   // Whether the clock has had a change of pace.
-  bool isPaced_ = false;
+  bool is_paced_ = false;
   // Whether the path has answered yet: the heading it keeps without a move is then the snapshot's.
-  bool isOnPath_ = false;
+  bool is_on_path_ = false;
   FishSnapshotInfo snapshot_;
-  FishPath fishPath_;
-  FishTimeConverter timeConverter_;
-  uint64_t realTimeForBorn_ = 0;
+  FishPath fish_path_;
+  FishTimeConverter time_converter_;
+  uint64_t real_time_for_born_ = 0;
 
  public:
   int32_t view_floor = 0;

@@ -21,11 +21,11 @@ class BlackHoleMove final : public Component {
   void Update() override;
   void OnDisable() override;
 
-  float degreeTotal_ = 0;
-  float degreeStart_ = 0;
-  float durationTotal_ = 0;
-  float curTime_ = 0;
-  float curRadius_ = 0;
+  float degree_total_ = 0;
+  float degree_start_ = 0;
+  float duration_total_ = 0;
+  float cur_time_ = 0;
+  float cur_radius_ = 0;
 };
 
 }  // namespace coral

@@ -31,7 +31,7 @@ bool PassesBy(const RoomBullet& bullet, const Trigger& other) {
 }  // namespace
 
 void Bullet::OnEnable() {
-  isDead_ = false;
+  is_dead_ = false;
   // Taken again from the pool, the bullet may be locked on another fish, or on none.
   heard_lock_ = 0;
   heard_fish_ = {};
@@ -42,7 +42,7 @@ void Bullet::OnEnable() {
 // through are never told to it; the test when one is told stays the rule. Where that test would hear a contact, the
 // trigger hears it too: locked on a fish without an object, a lock that the room's step soon drops, it hears them all.
 void Bullet::FollowLock() {
-  if (isDead_) return;
+  if (is_dead_) return;
   const FishingRoomModule* module = RoomModuleOrNull();
   const RoomBulletPtr* bullet = module ? module->RoomBulletMap().Find(BulletID_) : nullptr;
   const FishSpawn* spawner = FishSpawn::Instance();
@@ -62,7 +62,7 @@ void Bullet::FollowLock() {
 }
 
 void Bullet::Update() {
-  if (!isDead_) RefreshPosition();
+  if (!is_dead_) RefreshPosition();
 }
 
 void Bullet::RefreshPosition() {
@@ -76,7 +76,7 @@ void Bullet::RefreshPosition() {
 }
 
 void Bullet::RemoveBullet() {
-  isDead_ = true;
+  is_dead_ = true;
   Pools().Unspawn(&GetNode());
 }
 
@@ -86,7 +86,7 @@ bool Bullet::CheckOutOfScreen() const {
 }
 
 void Bullet::OnTriggerEnter(Trigger& other) {
-  if (isDead_) return;
+  if (is_dead_) return;
   FishingRoomController* controller = FindRoomController();
   const RoomBulletPtr bullet = controller ? controller->GetRoomModule().GetBulletById(BulletID_) : nullptr;
   if (!bullet || PassesBy(*bullet, other)) return;

@@ -37,7 +37,7 @@ class Bullet final : public Component {
 
   // Given by the spawner, which lists the bullet under it.
   int32_t BulletID_ = 0;
-  bool isDead_ = false;
+  bool is_dead_ = false;
   // The lock and the fish object whose triggers alone the bullet's trigger was last told to hear; a lock of 0 for
   // all of them.
   int32_t heard_lock_ = 0;

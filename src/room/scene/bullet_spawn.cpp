@@ -43,7 +43,7 @@ void BulletSpawn::Start() {
 // Right before each step of the contacts, as a lock may drop in the room's step or with a reply from the server, and
 // a fish's object come or go, between two steps.
 void BulletSpawn::FixedUpdate() {
-  for (const Listed& listed : bulletList_) {
+  for (const Listed& listed : bullet_list_) {
     if (Bullet* bullet = listed.bullet.Get()) bullet->FollowLock();
   }
 }
@@ -55,18 +55,18 @@ void BulletSpawn::OnDestroy() {
 
 size_t BulletSpawn::ListedAt(int32_t bullet_id) const {
   const auto listed =
-      std::ranges::find_if(bulletList_, [&](const Listed& entry) { return entry.id == bullet_id && entry.bullet; });
-  return static_cast<size_t>(listed - bulletList_.begin());
+      std::ranges::find_if(bullet_list_, [&](const Listed& entry) { return entry.id == bullet_id && entry.bullet; });
+  return static_cast<size_t>(listed - bullet_list_.begin());
 }
 
 Ref<Bullet> BulletSpawn::FindBulletById(int32_t bullet_id) const {
   const size_t at = ListedAt(bullet_id);
-  return at < bulletList_.size() ? bulletList_[at].bullet : Ref<Bullet>{};
+  return at < bullet_list_.size() ? bullet_list_[at].bullet : Ref<Bullet>{};
 }
 
 std::vector<Ref<Bullet>> BulletSpawn::BulletList() const {
   std::vector<Ref<Bullet>> live;
-  for (const Listed& listed : bulletList_) {
+  for (const Listed& listed : bullet_list_) {
     if (listed.bullet) live.push_back(listed.bullet);
   }
   return live;
@@ -81,7 +81,7 @@ void BulletSpawn::BulletCreate(const BulletCreated& event) {
   Bullet& object = made->GetOrAdd<Bullet>();
   object.BulletID_ = bullet->BulletId();
   object.RefreshPosition();
-  bulletList_.push_back({object.BulletID_, &object});
+  bullet_list_.push_back({object.BulletID_, &object});
 }
 
 void BulletSpawn::BulletDestroy(const BulletDestroyed& event) {
@@ -94,17 +94,17 @@ void BulletSpawn::BulletDestroy(const BulletDestroyed& event) {
   // A bullet is listed once, from its firing until here, where alone it goes back to the pool: the walk ends at it
   // rather than reading every bullet fired after it.
   const auto listed = std::ranges::find_if(
-      bulletList_, [&](const Listed& entry) { return entry.id == object->BulletID_ && entry.bullet == object; });
-  if (listed != bulletList_.end()) bulletList_.erase(listed);
+      bullet_list_, [&](const Listed& entry) { return entry.id == object->BulletID_ && entry.bullet == object; });
+  if (listed != bullet_list_.end()) bullet_list_.erase(listed);
 }
 
 void BulletSpawn::BulletUpdateInfo(const BulletRenumbered& event) {
   const RoomBulletPtr& bullet = event.Bullet;
   if (!bullet) return;
   const size_t at = ListedAt(bullet->BulletId());
-  if (at == bulletList_.size()) return;
-  bulletList_[at].id = event.NewBulletId;
-  bulletList_[at].bullet->BulletID_ = event.NewBulletId;
+  if (at == bullet_list_.size()) return;
+  bullet_list_[at].id = event.NewBulletId;
+  bullet_list_[at].bullet->BulletID_ = event.NewBulletId;
 }
 
 void BulletSpawn::CreatePenetrateWeb(const PenetratingWeb& event) {

@@ -50,7 +50,7 @@ class BulletSpawn final : public Component {
     int32_t id;
     Ref<Bullet> bullet;
   };
-  std::vector<Listed> bulletList_;
+  std::vector<Listed> bullet_list_;
   // Where the first listed bullet of that id that is still there lies; the list's size for none.
   size_t ListedAt(int32_t bullet_id) const;
 };

@@ -28,11 +28,11 @@ Vec2 ScreenOf(const Node& node) {
 void CannonCtrl::Init(FishingSiteCtrl& seat, int place, bool is_player, Node& model) {
   owner_ = &seat;
   index = place;
-  isPlayer_ = is_player;
+  is_player_ = is_player;
   trans_ = &model;
   model.SetLocalPosition(Vec3(0, kRaise, 0));
   if (model.ChildCount() > 0) anim_ = model.ChildAt(0).Get<ClipPlayer>();
-  fireLocate_ = model.Find("Canno/FireLocate");
+  fire_locate_ = model.Find("Canno/FireLocate");
 }
 
 void CannonCtrl::SetPosition(Vec3 position) {
@@ -82,7 +82,7 @@ bool CannonCtrl::LockTarget(Vec2& screen_point, Vec3& world) const {
 
 void CannonCtrl::OnUpdate() {
   if (!trans_ || !trans_->ActiveInHierarchy()) {
-    if (imgLock_ && imgLock_->ActiveSelf()) ShowImgLock(false);
+    if (img_lock_ && img_lock_->ActiveSelf()) ShowImgLock(false);
     return;
   }
   is_fire = false;
@@ -91,24 +91,24 @@ void CannonCtrl::OnUpdate() {
   // A press that went up again within the frame is over before this looks, and it fires all the same.
   const bool held = (input::PointerHeld() || input::PointerWentDown()) && !vorn_helper::IsPointerOverUIObject();
   if ((is_clone || is_lock) && LockTarget(target, world)) {
-    if (imgLock_) {
-      if (const Ref<Node> parent = imgLock_->Parent()) {
-        imgLock_->SetLocalPosition(Vec3(parent->WorldToLocal({world.x, world.y}), 0));
+    if (img_lock_) {
+      if (const Ref<Node> parent = img_lock_->Parent()) {
+        img_lock_->SetLocalPosition(Vec3(parent->WorldToLocal({world.x, world.y}), 0));
       }
-      if (!imgLock_->ActiveSelf()) ShowImgLock(true);
-      if (imgLock_->ChildCount() >= 2) {
-        imgLock_->ChildAt(0).SetActive(lock_fish_id > 0);
-        imgLock_->ChildAt(1).SetActive(lock_fish_id <= 0);
+      if (!img_lock_->ActiveSelf()) ShowImgLock(true);
+      if (img_lock_->ChildCount() >= 2) {
+        img_lock_->ChildAt(0).SetActive(lock_fish_id > 0);
+        img_lock_->ChildAt(1).SetActive(lock_fish_id <= 0);
       }
     }
   } else {
-    target = held ? input::PointerPosition() : (fireLocate_ ? ScreenOf(*fireLocate_) : ScreenOf(*trans_));
-    if (imgLock_ && imgLock_->ActiveSelf()) ShowImgLock(false);
+    target = held ? input::PointerPosition() : (fire_locate_ ? ScreenOf(*fire_locate_) : ScreenOf(*trans_));
+    if (img_lock_ && img_lock_->ActiveSelf()) ShowImgLock(false);
   }
   is_fire = held || is_clone || is_lock || is_auto;
   if (!is_fire) return;
   const double angle = RectifyCannonRotation(target);
-  if (isPlayer_ && owner_) {
+  if (is_player_ && owner_) {
     const uint64_t now = time_helper::GetServerTimestamp();
     is_fire = now >= owner_->last_fire_timestamp + owner_->bullet_shoot_cd;
     if (is_fire) shoot_angle = angle;
@@ -146,8 +146,8 @@ void CannonCtrl::OnUseItem(const TItem& item, bool is_use) {
 }
 
 void CannonCtrl::ShowImgLock(bool is_show) {
-  if (!imgLock_) return;
-  imgLock_->SetActive(is_show);
+  if (!img_lock_) return;
+  img_lock_->SetActive(is_show);
 }
 
 void CannonCtrl::AimStraightUp() {

@@ -34,13 +34,13 @@ class CannonCtrl {
   void SetCannoRotation(int32_t angle);
   // The model points up the screen, and a shot now goes at 90 degrees.
   void AimStraightUp();
-  bool GetIsPlayer() const { return isPlayer_; }
+  bool GetIsPlayer() const { return is_player_; }
 
   // The muzzle, on the barrel's axis; empty when the model has none.
-  Ref<Node> FireLocate() const { return fireLocate_; }
+  Ref<Node> FireLocate() const { return fire_locate_; }
   Ref<Node> Model() const { return trans_; }
-  void SetLockMarker(Node& marker) { imgLock_ = &marker; }
-  Ref<Node> LockMarker() const { return imgLock_; }
+  void SetLockMarker(Node& marker) { img_lock_ = &marker; }
+  Ref<Node> LockMarker() const { return img_lock_; }
 
   int index = 0;
   bool is_fire = false;
@@ -56,11 +56,11 @@ class CannonCtrl {
   bool LockTarget(Vec2& screen_point, Vec3& world) const;
 
   FishingSiteCtrl* owner_ = nullptr;
-  bool isPlayer_ = false;
+  bool is_player_ = false;
   Ref<Node> trans_;
   Ref<ClipPlayer> anim_;
-  Ref<Node> fireLocate_;
-  Ref<Node> imgLock_;
+  Ref<Node> fire_locate_;
+  Ref<Node> img_lock_;
 };
 
 }  // namespace coral

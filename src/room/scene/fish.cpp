@@ -23,13 +23,13 @@ constexpr float kHitFlashSeconds = 0.2f;
 }  // namespace
 
 void Fish::Awake() {
-  rotateT_ = GetNode().Find("rotate");
-  if (!rotateT_) rotateT_ = &GetNode();
+  rotate_t_ = GetNode().Find("rotate");
+  if (!rotate_t_) rotate_t_ = &GetNode();
   anim_ = GetNode().Get<ClipPlayer>();
 }
 
 void FishCombine::Awake() {
-  rotateT_ = GetNode().Find("rotate");
+  rotate_t_ = GetNode().Find("rotate");
   anims_ = GetNode().GetInChildren<ClipPlayer>();
 }
 
@@ -38,12 +38,12 @@ std::vector<Ref<ClipPlayer>> Fish::Players() const {
 }
 
 void Fish::OnEnable() {
-  isDead_ = isSuspended_ = false;
+  is_dead_ = is_suspended_ = false;
   GetNode().SetLocalScale(1);
   for (const auto& player : Players()) player->SetSpeed(1);
   SetFloats(ui::Sprite::kHit, 0);
   SetFloats(ui::Sprite::kDissolve, ui::Sprite::kWhole);
-  idleTime_ = Random::Get().Between(0.2f, 0.8f);
+  idle_time_ = Random::Get().Between(0.2f, 0.8f);
   idled_ = false;
 }
 
@@ -61,7 +61,7 @@ void Fish::SetFloats(std::string_view name, float value) {
 void Fish::InitFish() {
   materials_ = GetNode().GetInChildren<ui::Sprite>();
   FishConfig_ = TFishHelper::GetRow(config_id);
-  hitAnimForbid_ =
+  hit_anim_forbid_ =
       FishConfig_ && std::ranges::find(FishConfig_->AnimControl, kForbidHit) != FishConfig_->AnimControl.end();
 }
 
@@ -73,14 +73,14 @@ void Fish::RefreshPosition() {
   FishingRoomModule* module = RoomModuleOrNull();
   const RoomFishPtr fish = module ? module->GetFishById(fish_id) : nullptr;
   if (!fish) return;
-  if (!idled_ && fish->GetLifePercent(time_helper::GetServerTimestamp()) >= idleTime_) {
+  if (!idled_ && fish->GetLifePercent(time_helper::GetServerTimestamp()) >= idle_time_) {
     idled_ = true;
     for (const auto& player : Players()) player->Play("idle");
   }
   const FishSnapshotInfo& snapshot = fish->SnapshotInfo();
   if (snapshot.time_rate != 1 && snapshot.time_rate_reason == 1) {
     CastFrozenEffect(true);
-  } else if (snapshot.time_rate == 1 && isFreezing_) {
+  } else if (snapshot.time_rate == 1 && is_freezing_) {
     CastFrozenEffect(false);
   }
   const int32_t rotate = FishConfig_ ? FishConfig_->Rotate : 0;
@@ -93,7 +93,7 @@ void Fish::RefreshPosition() {
                                        Quat(snapshot.q_w, snapshot.q_x, snapshot.q_y, snapshot.q_z));
     const FlatPose pose = FlatPoseOf(body, FishView::Side);
     GetNode().SetLocalAngle(pose.angle);
-    if (rotateT_ && rotateT_.Get() != &GetNode()) rotateT_->SetLocalScale(Vec3(pose.mirrored ? -1 : 1, 1, 1));
+    if (rotate_t_ && rotate_t_.Get() != &GetNode()) rotate_t_->SetLocalScale(Vec3(pose.mirrored ? -1 : 1, 1, 1));
   }
   GetNode().SetLocalScale(snapshot.scale);
 }
@@ -104,25 +104,25 @@ void Fish::Hit(bool is_player) {
     reset_colour_.Stop();
     reset_colour_ = Invoke(kHitFlashSeconds, [this] { SetFloats(ui::Sprite::kHit, 0); });
   }
-  if (game_time::Now() - hitAnimTime_ > kHitAnimCd) {
-    if (!hitAnimForbid_) {
+  if (game_time::Now() - hit_anim_time_ > kHitAnimCd) {
+    if (!hit_anim_forbid_) {
       for (const auto& player : Players()) player->Play("hit");
     }
-    hitAnimTime_ = game_time::Now();
+    hit_anim_time_ = game_time::Now();
   }
 }
 
 void Fish::CastFrozenEffect(bool is_cast) {
-  if (is_cast == isFreezing_) return;
-  isFreezing_ = is_cast;
+  if (is_cast == is_freezing_) return;
+  is_freezing_ = is_cast;
   SetFloats(ui::Sprite::kIce, is_cast ? 1 : 0);
   SetFloats(ui::Sprite::kFrost, is_cast ? 1 : 0);
   for (const auto& player : Players()) player->SetSpeed(is_cast ? 0 : 1);
 }
 
 void Fish::RemoveFish(bool is_player_atk) {
-  if (isSuspended_) return;
-  isDead_ = true;
+  if (is_suspended_) return;
+  is_dead_ = true;
   if (is_player_atk) {
     for (const auto& player : Players()) player->Play("die", false);
     Invoke(kCaughtSeconds, [this] { UnspawnFish(); });
@@ -132,7 +132,7 @@ void Fish::RemoveFish(bool is_player_atk) {
 }
 
 void Fish::FunctionalRemove(int32_t reason, float delay, bool is_play_anim) {
-  isSuspended_ = true;
+  is_suspended_ = true;
   if (is_play_anim) {
     for (const auto& player : Players()) player->Play("die", true);
   }

@@ -31,8 +31,8 @@ class Fish : public Component {
   void FunctionalRemove(int32_t reason, float delay, bool is_play_anim);
   // Only whether it is on screen.
   bool CheckOutOfScreen() const;
-  void SetDead() { isDead_ = true; }
-  bool IsValid() const { return !isDead_ && !isSuspended_; }
+  void SetDead() { is_dead_ = true; }
+  bool IsValid() const { return !is_dead_ && !is_suspended_; }
 
  protected:
   void Awake() override;
@@ -42,15 +42,15 @@ class Fish : public Component {
   void SetFloats(std::string_view name, float value);
   void UnspawnFish();
 
-  Ref<Node> rotateT_;
+  Ref<Node> rotate_t_;
   Ref<ClipPlayer> anim_;
   std::vector<Ref<ui::Sprite>> materials_;
-  double hitAnimTime_ = -1'000;
-  bool hitAnimForbid_ = false;
-  bool isFreezing_ = false;
-  bool isDead_ = false;
-  bool isSuspended_ = false;
-  float idleTime_ = 0;
+  double hit_anim_time_ = -1'000;
+  bool hit_anim_forbid_ = false;
+  bool is_freezing_ = false;
+  bool is_dead_ = false;
+  bool is_suspended_ = false;
+  float idle_time_ = 0;
   bool idled_ = false;
   std::shared_ptr<TFish> FishConfig_;
   TaskHandle reset_colour_;

@@ -17,7 +17,7 @@ void FishBase::Configure(const Value& fields) {
 }
 
 void FishBase::Awake() {
-  rotateT_ = GetNode().Find("rotate");
+  rotate_t_ = GetNode().Find("rotate");
   materials_ = GetNode().GetInChildren<ui::Sprite>();
   animators_ = GetNode().GetInChildren<ClipPlayer>();
   colliders_ = GetNode().GetInChildren<Trigger>();
@@ -31,7 +31,7 @@ void FishBase::OnEnable() {
   wiggle_.Kill();
   GetNode().SetLocalScale(1);
   GetNode().SetAlpha(1);
-  if (rotateT_) rotateT_->SetLocalAngle(0);
+  if (rotate_t_) rotate_t_->SetLocalAngle(0);
   shown_mirrored_ = false;
   shown_angle_ = 0;
   CancelInvokes();
@@ -78,8 +78,8 @@ void FishBase::ApplyBodyRotation(Quat body) {
     shown_angle_ = pose.angle;
   }
   // The mirror is asked first: it seldom changes, and the handle's test reads a block of its own for every fish.
-  if (pose.mirrored != shown_mirrored_ && rotateT_) {
-    rotateT_->SetLocalScale(Vec3(pose.mirrored ? -1 : 1, 1, 1));
+  if (pose.mirrored != shown_mirrored_ && rotate_t_) {
+    rotate_t_->SetLocalScale(Vec3(pose.mirrored ? -1 : 1, 1, 1));
     shown_mirrored_ = pose.mirrored;
   }
 }
@@ -90,9 +90,9 @@ void FishBase::PlayDeath(float seconds) {
   constexpr float kShakeSeconds = 0.12f;
   constexpr float kFadeShare = 0.35f;
   const float fade = seconds * kFadeShare;
-  if (rotateT_) {
+  if (rotate_t_) {
     wiggle_ =
-        Animate(*rotateT_).Rotate(Vec3(0, 0, kShake), kShakeSeconds).SetLoops(kLoopForever, LoopType::Yoyo).Play();
+        Animate(*rotate_t_).Rotate(Vec3(0, 0, kShake), kShakeSeconds).SetLoops(kLoopForever, LoopType::Yoyo).Play();
   }
   const Vec3 scale = GetNode().LocalScale();
   death_ = Sequence()
@@ -103,20 +103,20 @@ void FishBase::PlayDeath(float seconds) {
 }
 
 void FishBase::InitFish() {
-  isDead_ = false;
-  isSuspended_ = false;
+  is_dead_ = false;
+  is_suspended_ = false;
 }
 
 void FishBase::OnUpdate() {
   if (IsValid()) RefreshPosition();
 }
 
-bool FishBase::IsValid() const { return !isDead_ && !isSuspended_ && !GetNode().IsDoomed(); }
+bool FishBase::IsValid() const { return !is_dead_ && !is_suspended_ && !GetNode().IsDoomed(); }
 
 void FishBase::RemoveFish(bool play_anim, float delay, int32_t /*reason*/) {
-  if (isSuspended_) return;
-  isDead_ = true;
-  isSuspended_ = true;
+  if (is_suspended_) return;
+  is_dead_ = true;
+  is_suspended_ = true;
   if (play_anim) PlayDeath(delay);
   UnspawnFish(delay);
 }

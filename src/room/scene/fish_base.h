@@ -56,7 +56,7 @@ class FishBase : public Component {
   void ApplyBodyRotation(Quat body);
   FishingRoomModule* RoomModule() const;
 
-  Ref<Node> rotateT_;
+  Ref<Node> rotate_t_;
   std::vector<Ref<ui::Sprite>> materials_;
   std::vector<Ref<ClipPlayer>> animators_;
   std::vector<Ref<Trigger>> colliders_;
@@ -78,8 +78,8 @@ class FishBase : public Component {
   EnumFishScriptType fish_script_type = EnumFishScriptType::None;
 
  protected:
-  bool isDead_ = false;
-  bool isSuspended_ = false;
+  bool is_dead_ = false;
+  bool is_suspended_ = false;
 
  private:
   FishView view_ = FishView::Side;

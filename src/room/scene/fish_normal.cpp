@@ -33,15 +33,15 @@ bool Contains(const std::vector<int32_t>& list, int32_t value) { return std::ran
 
 void FishNormal::OnEnable() {
   FishBase::OnEnable();
-  isIdlePlayed_ = false;
-  lastHitTalkTime_ = 0;
-  talkingTime_ = 0;
-  effIdle_ = GetNode().Find("rotate/eff_idle");
+  is_idle_played_ = false;
+  last_hit_talk_time_ = 0;
+  talking_time_ = 0;
+  eff_idle_ = GetNode().Find("rotate/eff_idle");
 }
 
 void FishNormal::ResetMaterialColor() {
   FishBase::ResetMaterialColor();
-  if (isFreezing_) {
+  if (is_freezing_) {
     SetAllFloats(ui::Sprite::kIce, 1);
     SetAllFloats(ui::Sprite::kFrost, 1);
   }
@@ -50,23 +50,23 @@ void FishNormal::ResetMaterialColor() {
 void FishNormal::InitFish() {
   FishBase::InitFish();
   fish_script_type = EnumFishScriptType::Normal;
-  fishConfig_ = TFishHelper::GetRow(config_id);
-  hitAnimForbid_ = idleAnimForbid_ = deadAnimForbid_ = false;
+  fish_config_ = TFishHelper::GetRow(config_id);
+  hit_anim_forbid_ = idle_anim_forbid_ = dead_anim_forbid_ = false;
   // A new life is never frozen by the last one's state.
   CastFrozenEffect(false);
-  if (!fishConfig_) return;
-  hitAnimForbid_ = Contains(fishConfig_->AnimControl, kForbidHit);
-  idleAnimForbid_ = Contains(fishConfig_->AnimControl, kForbidIdle);
-  deadAnimForbid_ = Contains(fishConfig_->AnimControl, kForbidDeath);
-  if (fishConfig_->Idle.probability > 0) {
-    idlePlayTime_ = fishConfig_->Idle.mode == 1 ? Random::Get().Between(kIdleFrom, kIdleTo) : 0;
+  if (!fish_config_) return;
+  hit_anim_forbid_ = Contains(fish_config_->AnimControl, kForbidHit);
+  idle_anim_forbid_ = Contains(fish_config_->AnimControl, kForbidIdle);
+  dead_anim_forbid_ = Contains(fish_config_->AnimControl, kForbidDeath);
+  if (fish_config_->Idle.probability > 0) {
+    idle_play_time_ = fish_config_->Idle.mode == 1 ? Random::Get().Between(kIdleFrom, kIdleTo) : 0;
   }
-  if (fishConfig_->Id == kHornBossFish) Audio().PlaySoundEff2D("AudioPrefab/HornBossBirth");
+  if (fish_config_->Id == kHornBossFish) Audio().PlaySoundEff2D("AudioPrefab/HornBossBirth");
 }
 
 void FishNormal::OnUpdate() {
   FishBase::OnUpdate();
-  if (IsValid() && fishConfig_ && !isIdlePlayed_) IdleCheck();
+  if (IsValid() && fish_config_ && !is_idle_played_) IdleCheck();
 }
 
 void FishNormal::RefreshPosition() {
@@ -78,11 +78,11 @@ void FishNormal::RefreshPosition() {
   constexpr int32_t kFrozenReason = 1;
   if (snapshot.time_rate != 1 && snapshot.time_rate_reason == kFrozenReason) {
     CastFrozenEffect(true);
-  } else if (snapshot.time_rate == 1 && isFreezing_) {
+  } else if (snapshot.time_rate == 1 && is_freezing_) {
     CastFrozenEffect(false);
   }
   Node& node = GetNode();
-  const int32_t mode = fishConfig_ ? fishConfig_->Rotate : 0;
+  const int32_t mode = fish_config_ ? fish_config_->Rotate : 0;
   const Vec3 at = sea::OnCanvas(Vec3(snapshot.x, snapshot.y, snapshot.z * kCanvasUnitsPerWorldUnit), screen::Size());
   const bool moving_right = snapshot.time_rate > 0 && FishBodyFacesMotion(mode) && node.LocalPosition().x < at.x;
   node.SetLocalPosition(at);
@@ -94,8 +94,8 @@ void FishNormal::RefreshPosition() {
 }
 
 void FishNormal::CastFrozenEffect(bool is_cast) {
-  if (is_cast == isFreezing_) return;
-  isFreezing_ = is_cast;
+  if (is_cast == is_freezing_) return;
+  is_freezing_ = is_cast;
   SetAllFloats(ui::Sprite::kIce, is_cast ? 1 : 0);
   SetAllFloats(ui::Sprite::kFrost, is_cast ? 1 : 0);
   SetAnimatorSpeed(is_cast ? 0 : 1);
@@ -107,56 +107,56 @@ void FishNormal::Hit(bool is_player) {
     reset_colour_.Stop();
     reset_colour_ = Invoke(kHitFlashSeconds, [this] { ResetMaterialColor(); });
   }
-  if (game_time::Now() - hitAnimTime_ > kHitAnimCd) {
-    if (!hitAnimForbid_) PlayClip("hit");
-    hitAnimTime_ = game_time::Now();
+  if (game_time::Now() - hit_anim_time_ > kHitAnimCd) {
+    if (!hit_anim_forbid_) PlayClip("hit");
+    hit_anim_time_ = game_time::Now();
   }
-  if (talkingTime_ > 0 || !fishConfig_ || fishConfig_->Hit.probability <= 0 || fishConfig_->Hit.talk_ids.empty())
+  if (talking_time_ > 0 || !fish_config_ || fish_config_->Hit.probability <= 0 || fish_config_->Hit.talk_ids.empty())
     return;
   const uint64_t now = time_helper::GetServerTimestamp();
-  if (static_cast<double>(now - lastHitTalkTime_) > fishConfig_->Hit.min_interval * kMsPerSecond &&
-      Random::Get().Unit() <= fishConfig_->Hit.probability) {
-    talkingTime_ = static_cast<float>(fishConfig_->Hit.seconds);
-    lastHitTalkTime_ = now;
-    CreateTalk(Random::Get().Pick(fishConfig_->Hit.talk_ids), talkingTime_);
+  if (static_cast<double>(now - last_hit_talk_time_) > fish_config_->Hit.min_interval * kMsPerSecond &&
+      Random::Get().Unit() <= fish_config_->Hit.probability) {
+    talking_time_ = static_cast<float>(fish_config_->Hit.seconds);
+    last_hit_talk_time_ = now;
+    CreateTalk(Random::Get().Pick(fish_config_->Hit.talk_ids), talking_time_);
   }
 }
 
 void FishNormal::IdleCheck() {
   FishingRoomModule* module = RoomModule();
   RoomFish* const fish = module ? module->FishById(fish_id) : nullptr;
-  if (!fish || fishConfig_->Idle.probability <= 0) return;
-  if (fishConfig_->Idle.mode != 0 && fish->GetLifePercent(time_helper::GetServerTimestamp()) < idlePlayTime_) return;
-  if (Random::Get().Unit() <= fishConfig_->Idle.probability) {
-    if (!fishConfig_->Idle.talk_ids.empty()) {
-      talkingTime_ = static_cast<float>(fishConfig_->Idle.seconds);
-      CreateTalk(Random::Get().Pick(fishConfig_->Idle.talk_ids), talkingTime_);
+  if (!fish || fish_config_->Idle.probability <= 0) return;
+  if (fish_config_->Idle.mode != 0 && fish->GetLifePercent(time_helper::GetServerTimestamp()) < idle_play_time_) return;
+  if (Random::Get().Unit() <= fish_config_->Idle.probability) {
+    if (!fish_config_->Idle.talk_ids.empty()) {
+      talking_time_ = static_cast<float>(fish_config_->Idle.seconds);
+      CreateTalk(Random::Get().Pick(fish_config_->Idle.talk_ids), talking_time_);
     }
-    if (!idleAnimForbid_) PlayClip("idle");
-    if (effIdle_) {
-      effIdle_->SetActive(false);
-      effIdle_->SetActive(true);
-      Invoke(kIdleEffectSeconds, [idle = effIdle_] {
+    if (!idle_anim_forbid_) PlayClip("idle");
+    if (eff_idle_) {
+      eff_idle_->SetActive(false);
+      eff_idle_->SetActive(true);
+      Invoke(kIdleEffectSeconds, [idle = eff_idle_] {
         if (idle) idle->SetActive(false);
       });
     }
   }
-  isIdlePlayed_ = true;
+  is_idle_played_ = true;
 }
 
 void FishNormal::RemoveFish(bool play_anim, float delay, int32_t reason) {
-  if (isSuspended_) return;
-  FishBase::RemoveFish(play_anim && !deadAnimForbid_, delay, reason);
+  if (is_suspended_) return;
+  FishBase::RemoveFish(play_anim && !dead_anim_forbid_, delay, reason);
   reset_colour_.Stop();
   if (reason == special_death::kBurnt) {
     Tween::Number(*this, ui::Sprite::kWhole, 0, delay, [this](float left) {
       SetAllFloats(ui::Sprite::kDissolve, left);
     }).Play();
   }
-  const std::string effect = fishConfig_ ? special_death::EffectOf(reason, fishConfig_->FishType) : std::string();
+  const std::string effect = fish_config_ ? special_death::EffectOf(reason, fish_config_->FishType) : std::string();
   // Lightning crackles in front of the fish, flames within it.
   if (!effect.empty()) ShowEffect(effect, delay, reason == special_death::kShocked ? Vec3(0, 0, -1) : Vec3(0));
-  if (fishConfig_ && fishConfig_->Id == kHornBossFish) Audio().PlaySoundEff2D("AudioPrefab/HornBossDead");
+  if (fish_config_ && fish_config_->Id == kHornBossFish) Audio().PlaySoundEff2D("AudioPrefab/HornBossDead");
 }
 
 void FishNormal::ShowEffect(std::string_view path, float seconds, Vec3 at) {

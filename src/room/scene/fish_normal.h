@@ -29,17 +29,17 @@ class FishNormal final : public FishBase {
   void ShowEffect(std::string_view path, float seconds, Vec3 at);
 
   // Read by every frame's step, and so first: they share the line of the base's fields that the step reads.
-  bool isFreezing_ = false;
-  bool isIdlePlayed_ = false;
-  std::shared_ptr<TFish> fishConfig_;
-  double hitAnimTime_ = -1'000;
-  bool hitAnimForbid_ = false;
-  bool idleAnimForbid_ = false;
-  bool deadAnimForbid_ = false;
-  float idlePlayTime_ = 0;
-  uint64_t lastHitTalkTime_ = 0;
-  float talkingTime_ = 0;
-  Ref<Node> effIdle_;
+  bool is_freezing_ = false;
+  bool is_idle_played_ = false;
+  std::shared_ptr<TFish> fish_config_;
+  double hit_anim_time_ = -1'000;
+  bool hit_anim_forbid_ = false;
+  bool idle_anim_forbid_ = false;
+  bool dead_anim_forbid_ = false;
+  float idle_play_time_ = 0;
+  uint64_t last_hit_talk_time_ = 0;
+  float talking_time_ = 0;
+  Ref<Node> eff_idle_;
   TaskHandle reset_colour_;
 };
 

@@ -20,14 +20,14 @@ void FishPathSimulator::Configure(const Value& fields) {
 }
 
 void FishPathSimulator::Awake() {
-  transRotate_ = GetNode().Find("rotate");
+  trans_rotate_ = GetNode().Find("rotate");
   if (!path.empty()) CreateCurvePath(path);
 }
 
 void FishPathSimulator::CreateCurvePath(const std::vector<Vec3>& way_points) {
   points_ = coral::CreateCurvePath(way_points);
   time_ = 0;
-  originZ_ = expectZ_ = way_points.front().z + GetNode().LocalPosition().z;
+  origin_z_ = expect_z_ = way_points.front().z + GetNode().LocalPosition().z;
 }
 
 void FishPathSimulator::Update() {
@@ -39,10 +39,10 @@ void FishPathSimulator::Update() {
   }
   const Vec3 at = GetCurveInterPoint(points_, time_);
   const Vec3 from = GetNode().LocalPosition();
-  if (transRotate_) transRotate_->SetLocalRotation(LookRotation(Vec3(at.x - from.x, at.y - from.y, at.z - expectZ_)));
-  expectZ_ = at.z;
-  GetNode().SetLocalPosition(Vec3(at.x, at.y, originZ_));
-  GetNode().SetLocalScale(1 + (originZ_ - at.z) * scale_when_z_changes);
+  if (trans_rotate_) trans_rotate_->SetLocalRotation(LookRotation(Vec3(at.x - from.x, at.y - from.y, at.z - expect_z_)));
+  expect_z_ = at.z;
+  GetNode().SetLocalPosition(Vec3(at.x, at.y, origin_z_));
+  GetNode().SetLocalScale(1 + (origin_z_ - at.z) * scale_when_z_changes);
 }
 
 }  // namespace coral

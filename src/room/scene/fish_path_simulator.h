@@ -26,9 +26,9 @@ class FishPathSimulator final : public Component {
 
   std::vector<Vec3> points_;
   float time_ = 0;
-  float originZ_ = 0;
-  float expectZ_ = 0;
-  Ref<Node> transRotate_;
+  float origin_z_ = 0;
+  float expect_z_ = 0;
+  Ref<Node> trans_rotate_;
 };
 
 }  // namespace coral

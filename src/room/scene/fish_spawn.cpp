@@ -111,7 +111,7 @@ void FishSpawn::Update() {
 void FishSpawn::KeepWalkedList() {
   if (!walking_ || walk_copied_) return;
   // Kept from frame to frame, so that a frame that copies allocates nothing.
-  updating_.assign(fishList_.begin(), fishList_.end());
+  updating_.assign(fish_list_.begin(), fish_list_.end());
   walk_copied_ = true;
 }
 
@@ -169,11 +169,11 @@ void FishSpawn::AddFish(FishBase* fish) {
   // The list is kept in the order of a stable sort by kind. While it is in that order, a new fish goes after the
   // last of its kind, where the sort would put it, without sorting the whole sea again for each fish born.
   if (list_sorted_) {
-    const auto after = std::ranges::upper_bound(fishList_, fish->config_id, {}, ListOrder);
-    fishList_.emplace(after, fish);
+    const auto after = std::ranges::upper_bound(fish_list_, fish->config_id, {}, ListOrder);
+    fish_list_.emplace(after, fish);
     return;
   }
-  fishList_.emplace_back(fish);
+  fish_list_.emplace_back(fish);
   SortList();
 }
 
@@ -184,28 +184,28 @@ int32_t FishSpawn::ListOrder(const Ref<FishBase>& fish) {
 
 void FishSpawn::SortList() {
   KeepWalkedList();
-  std::ranges::stable_sort(fishList_, {}, ListOrder);
+  std::ranges::stable_sort(fish_list_, {}, ListOrder);
   list_sorted_ = true;
 }
 
 void FishSpawn::Unlist(const Ref<FishBase>& fish) {
   KeepWalkedList();
   if (!fish) {
-    std::erase(fishList_, fish);
+    std::erase(fish_list_, fish);
     return;
   }
   // One walk takes the object out and finds the first other object listed under its id, which takes its place in
   // the index: a walk of the whole sea reads every object.
   const int32_t id = fish->fish_id;
   Ref<FishBase> same_id;
-  auto kept = fishList_.begin();
-  for (auto at = fishList_.begin(); at != fishList_.end(); ++at) {
+  auto kept = fish_list_.begin();
+  for (auto at = fish_list_.begin(); at != fish_list_.end(); ++at) {
     if (*at == fish) continue;
     if (!same_id && *at && (*at)->fish_id == id) same_id = *at;
     if (kept != at) *kept = *at;
     ++kept;
   }
-  fishList_.erase(kept, fishList_.end());
+  fish_list_.erase(kept, fish_list_.end());
   fish->SetListed(false);
   if (const Ref<FishBase>* indexed = by_id_.Find(id); indexed && *indexed == fish) by_id_.Erase(id);
   if (same_id) by_id_.Set(id, same_id);
@@ -256,8 +256,8 @@ void FishSpawn::BossCreate(const BossCreated& event) {
   object.SetListed(true);
   KeepWalkedList();
   // The boss joins at the end, out of the kinds' order, until the next fish sorts the list.
-  if (!fishList_.empty() && ListOrder(fishList_.back()) > object.config_id) list_sorted_ = false;
-  fishList_.emplace_back(&object);
+  if (!fish_list_.empty() && ListOrder(fish_list_.back()) > object.config_id) list_sorted_ = false;
+  fish_list_.emplace_back(&object);
   by_id_.Add(kBossId, Ref<FishBase>(&object));
 }
 
@@ -273,7 +273,7 @@ Ref<FishBase> FishSpawn::FindFishById(int32_t fish_id) const {
   if (!indexed) return {};
   if (const Ref<FishBase>& fish = *indexed; fish && fish->fish_id == fish_id && fish->IsListed()) return fish;
   // An object whose id was changed while it was listed is still found by the walk.
-  for (const Ref<FishBase>& fish : fishList_) {
+  for (const Ref<FishBase>& fish : fish_list_) {
     if (fish && fish->fish_id == fish_id) return fish;
   }
   return {};
@@ -284,7 +284,7 @@ std::vector<int32_t> FishSpawn::FindFishByRadius(int32_t fish_id, float radius) 
   const Ref<FishBase> centre = FindFishById(fish_id);
   if (!centre) return found;
   const Vec3 at = centre->GetNode().Position();
-  for (const Ref<FishBase>& fish : fishList_) {
+  for (const Ref<FishBase>& fish : fish_list_) {
     if (found.size() >= kMostNearby) break;
     if (!fish) continue;
     const Vec3 other = fish->GetNode().Position();
@@ -309,9 +309,9 @@ std::vector<Ref<FishBase>> FishSpawn::SortByDistance(std::vector<Ref<FishBase>> 
 }
 
 Node& FishSpawn::EffectRoot() {
-  if (!effectRoot_) effectRoot_ = GetNode().FindDeep("EffectRoot");
-  if (!effectRoot_) effectRoot_ = &Node::Create("EffectRoot", &GetNode());
-  return *effectRoot_;
+  if (!effect_root_) effect_root_ = GetNode().FindDeep("EffectRoot");
+  if (!effect_root_) effect_root_ = &Node::Create("EffectRoot", &GetNode());
+  return *effect_root_;
 }
 
 }  // namespace coral

@@ -34,7 +34,7 @@ class FishSpawn final : public Component {
   Ref<FishBase> FindFishById(int32_t fish_id) const;
   // The ids of up to 30 objects, in list order, within `radius` world units of the fish; empty without its object.
   std::vector<int32_t> FindFishByRadius(int32_t fish_id, float radius) const;
-  const std::vector<Ref<FishBase>>& FishList() const { return fishList_; }
+  const std::vector<Ref<FishBase>>& FishList() const { return fish_list_; }
   Node& EffectRoot();
   void AddFish(FishBase* fish);
   // Nearest-neighbour order from the first; the list must not be empty.
@@ -62,11 +62,11 @@ class FishSpawn final : public Component {
   void SortList();
   // Called before the list changes.
   void KeepWalkedList();
-  const std::vector<Ref<FishBase>>& Walked() const { return walk_copied_ ? updating_ : fishList_; }
+  const std::vector<Ref<FishBase>>& Walked() const { return walk_copied_ ? updating_ : fish_list_; }
   // The key of the list's order: the kind, and 0 for an object that is gone.
   static int32_t ListOrder(const Ref<FishBase>& fish);
 
-  std::vector<Ref<FishBase>> fishList_;
+  std::vector<Ref<FishBase>> fish_list_;
   // The list as it stood when the frame's step began, once the step has changed it.
   std::vector<Ref<FishBase>> updating_;
   bool walking_ = false;
@@ -77,7 +77,7 @@ class FishSpawn final : public Component {
   OrderedIds<Ref<FishBase>> by_id_;
   std::map<std::string, TemplatePtr, std::less<>> fish_templates_;
   std::map<std::string, TemplatePtr, std::less<>> boss_templates_;
-  Ref<Node> effectRoot_;
+  Ref<Node> effect_root_;
   bool ready_sent_ = false;
 };
 

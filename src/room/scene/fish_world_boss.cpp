@@ -15,11 +15,11 @@ constexpr int32_t kBehaviourIdle = 2;
 void FishWorldBoss::InitFish() {
   FishBase::InitFish();
   fish_script_type = EnumFishScriptType::WorldBoss;
-  fishConfig_ = TFishBossHelper::GetRow(config_id);
-  if (fishConfig_)
-    SetAnimatorSpeed(static_cast<float>(fishConfig_->AnimationSpeed > 0 ? fishConfig_->AnimationSpeed : 1));
-  isPathFirstInit_ = false;
-  isIdlePlaying_ = false;
+  fish_config_ = TFishBossHelper::GetRow(config_id);
+  if (fish_config_)
+    SetAnimatorSpeed(static_cast<float>(fish_config_->AnimationSpeed > 0 ? fish_config_->AnimationSpeed : 1));
+  is_path_first_init_ = false;
+  is_idle_playing_ = false;
 }
 
 void FishWorldBoss::RefreshPosition() {
@@ -27,23 +27,23 @@ void FishWorldBoss::RefreshPosition() {
   const RoomBossPtr boss = module ? module->GetBoss() : nullptr;
   if (!boss) return;
   const BossSnapshotInfo& snapshot = boss->SnapshotInfo();
-  if (fishConfig_ && fishConfig_->PathType == kClipPath) {
-    if (!isPathFirstInit_) {
-      isPathFirstInit_ = true;
+  if (fish_config_ && fish_config_->PathType == kClipPath) {
+    if (!is_path_first_init_) {
+      is_path_first_init_ = true;
       for (const auto& player : animators_) {
         if (player && player->HasClip("Swim")) player->Play("Swim", {}, snapshot.circle_percent);
       }
     }
     return;
   }
-  const float z = fishConfig_ ? static_cast<float>(fishConfig_->Zposition) : 0;
+  const float z = fish_config_ ? static_cast<float>(fish_config_->Zposition) : 0;
   GetNode().SetLocalPosition(sea::OnCanvas(Vec3(snapshot.x, snapshot.y, z), screen::Size()));
   ApplyBodyRotation(Quat(snapshot.q_w, snapshot.q_x, snapshot.q_y, snapshot.q_z));
-  if (snapshot.behaviour == kBehaviourIdle && !isIdlePlaying_) {
-    isIdlePlaying_ = true;
+  if (snapshot.behaviour == kBehaviourIdle && !is_idle_playing_) {
+    is_idle_playing_ = true;
     PlayClip("idle");
   } else if (snapshot.behaviour == kBehaviourMove) {
-    isIdlePlaying_ = false;
+    is_idle_playing_ = false;
   }
 }
 

@@ -28,9 +28,9 @@ class FishWorldBoss final : public FishBase {
   int32_t GetPartIndex(const FishColliderBinder& binder) const;
 
  private:
-  std::shared_ptr<TFishBoss> fishConfig_;
-  bool isPathFirstInit_ = false;
-  bool isIdlePlaying_ = false;
+  std::shared_ptr<TFishBoss> fish_config_;
+  bool is_path_first_init_ = false;
+  bool is_idle_playing_ = false;
 };
 
 }  // namespace coral

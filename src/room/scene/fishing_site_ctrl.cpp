@@ -37,8 +37,8 @@ FishingSiteCtrl* FishingSiteCtrl::ForServerSeat(int32_t server_seat) {
 
 void FishingSiteCtrl::Awake() {
   room = TFishRoomHelper::GetRow(Sys().room_config_id);
-  rotateT_ = GetNode().Find("rotate");
-  imgPaoTaiT_ = GetNode().Find("imgPaoTai");
+  rotate_t_ = GetNode().Find("rotate");
+  img_pao_tai_t_ = GetNode().Find("imgPaoTai");
   OnAwake();
 }
 
@@ -48,9 +48,9 @@ void FishingSiteCtrl::Start() {
     return;
   }
   Register();
-  if (rotateT_) {
+  if (rotate_t_) {
     if (FishingRoomModule* module = RoomModuleOrNull()) {
-      const Vec3 world = rotateT_->Position();
+      const Vec3 world = rotate_t_->Position();
       const Vec2 screen = screen::FromWorld({world.x, world.y});
       module->SetCannoPosition(room_player->GetClientSeat(), screen.x, screen.y);
     }
@@ -81,28 +81,28 @@ void FishingSiteCtrl::OnDestroy() {
 }
 
 void FishingSiteCtrl::CreateCannoById(int32_t canno_id, bool is_player) {
-  if (!rotateT_ || !imgPaoTaiT_) {
+  if (!rotate_t_ || !img_pao_tai_t_) {
     log::Error("座位缺少炮台节点: {0}", GetNode().Path());
     return;
   }
-  if (canno_id != cannonId_) {
-    cannonId_ = canno_id;
+  if (canno_id != cannon_id_) {
+    cannon_id_ = canno_id;
     cannons_.clear();
-    for (const Ref<Node>& child : rotateT_->Children()) child->Destroy();
-    for (const Ref<Node>& child : imgPaoTaiT_->Children()) child->Destroy();
+    for (const Ref<Node>& child : rotate_t_->Children()) child->Destroy();
+    for (const Ref<Node>& child : img_pao_tai_t_->Children()) child->Destroy();
   }
   // The server's gun id may be anything: one that names no model loads nothing, and is logged.
   const int64_t model_number = int64_t{canno_id} - 1;
   if (cannons_.empty()) {
     const Ref<Node> base =
-        Resources().LoadInstance(Format("CannoBase/Canno_Base_0{0}", model_number), imgPaoTaiT_.Get());
+        Resources().LoadInstance(Format("CannoBase/Canno_Base_0{0}", model_number), img_pao_tai_t_.Get());
     if (base) {
       base->SetLocalPosition(Vec3(0));
       base->SetLocalScale(kModelScale);
     }
   }
   const std::string suffix = cannons_.empty() ? "" : "_S";
-  const Ref<Node> model = Resources().LoadInstance(Format("Canno/Canno_0{0}{1}", model_number, suffix), rotateT_.Get());
+  const Ref<Node> model = Resources().LoadInstance(Format("Canno/Canno_0{0}{1}", model_number, suffix), rotate_t_.Get());
   if (!model) return;
   model->SetLocalScale(kModelScale);
   auto cannon = std::make_unique<CannonCtrl>();
@@ -142,34 +142,34 @@ void FishingSiteCtrl::SetOtherPlayerInTreasure(bool is_active) {
 }
 
 void FishingSiteCtrl::InitLaserGun() {
-  if (laserGunEffect_) return;
+  if (laser_gun_effect_) return;
   const Ref<Node> made = Resources().LoadInstance("Effect/Eff_LaserGun", &GetNode());
-  if (made) laserGunEffect_ = &made->GetOrAdd<LaserGunEffect>();
+  if (made) laser_gun_effect_ = &made->GetOrAdd<LaserGunEffect>();
 }
 
 void FishingSiteCtrl::UseLaserGun() {
   InitLaserGun();
-  if (!laserGunEffect_) return;
-  laserGunEffect_->GetNode().SetActive(true);
-  laserGunEffect_->Cast();
+  if (!laser_gun_effect_) return;
+  laser_gun_effect_->GetNode().SetActive(true);
+  laser_gun_effect_->Cast();
 }
 
 void FishingSiteCtrl::FireLaserGun() {
   InitLaserGun();
-  if (laserGunEffect_) laserGunEffect_->Fire();
+  if (laser_gun_effect_) laser_gun_effect_->Fire();
 }
 
 void FishingSiteCtrl::OtherFireLaserGun(int32_t angle) {
   InitLaserGun();
-  if (!laserGunEffect_) return;
-  laserGunEffect_->GetNode().SetActive(false);
-  laserGunEffect_->GetNode().SetActive(true);
-  laserGunEffect_->RectifyRotation(static_cast<float>(angle));
-  laserGunEffect_->Fire();
+  if (!laser_gun_effect_) return;
+  laser_gun_effect_->GetNode().SetActive(false);
+  laser_gun_effect_->GetNode().SetActive(true);
+  laser_gun_effect_->RectifyRotation(static_cast<float>(angle));
+  laser_gun_effect_->Fire();
 }
 
 void FishingSiteCtrl::HideLaserGun() {
-  if (laserGunEffect_) laserGunEffect_->GetNode().SetActive(false);
+  if (laser_gun_effect_) laser_gun_effect_->GetNode().SetActive(false);
 }
 
 // The player has its new value already: the label shows it as the seat's start does.

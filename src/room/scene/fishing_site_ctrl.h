@@ -75,9 +75,9 @@ class FishingSiteCtrl : public Component {
   uint64_t ShotInterval(bool rage) const;
 
   std::vector<std::unique_ptr<CannonCtrl>> cannons_;
-  Ref<Node> rotateT_;
-  Ref<Node> imgPaoTaiT_;
-  Ref<LaserGunEffect> laserGunEffect_;
+  Ref<Node> rotate_t_;
+  Ref<Node> img_pao_tai_t_;
+  Ref<LaserGunEffect> laser_gun_effect_;
 
  private:
   enum Kind { Lock, Frozen, Rage, Clone, Multiple, Kinds };
@@ -94,7 +94,7 @@ class FishingSiteCtrl : public Component {
   void EndState(Kind kind, const TItem& item);
   void Register();
 
-  int32_t cannonId_ = -1;
+  int32_t cannon_id_ = -1;
   std::map<Kind, TaskHandle> item_tasks_;
   std::map<Kind, TItem> item_of_;
 };

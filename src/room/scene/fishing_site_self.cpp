@@ -65,16 +65,16 @@ EnumFishingRoomType FishingSiteSelf::RoomType() const { return room ? room->Type
 void FishingSiteSelf::OnAwake() {
   if (!room) return;
   if (room->Type == EnumFishingRoomType::Energy) {
-    energyGunValueList_ = TFishEnergyGunValueHelper::Rows();
+    energy_gun_value_list_ = TFishEnergyGunValueHelper::Rows();
     const auto row =
-        std::ranges::find_if(energyGunValueList_, [&](const auto& r) { return r->EnergyGunValue == room->MinGun; });
-    if (row != energyGunValueList_.end()) idxMin_ = (*row)->Id;
+        std::ranges::find_if(energy_gun_value_list_, [&](const auto& r) { return r->EnergyGunValue == room->MinGun; });
+    if (row != energy_gun_value_list_.end()) idx_min_ = (*row)->Id;
     return;
   }
-  gunForgeList_ = TFishGunForgeHelper::Rows();
+  gun_forge_list_ = TFishGunForgeHelper::Rows();
   if (room->Type == EnumFishingRoomType::FreeMatch) return;
-  const auto row = std::ranges::find_if(gunForgeList_, [&](const auto& r) { return r->GunValue == room->MinGun; });
-  if (row != gunForgeList_.end()) idxMin_ = (*row)->Id;
+  const auto row = std::ranges::find_if(gun_forge_list_, [&](const auto& r) { return r->GunValue == room->MinGun; });
+  if (row != gun_forge_list_.end()) idx_min_ = (*row)->Id;
 }
 
 void FishingSiteSelf::OnStart() {
@@ -88,7 +88,7 @@ void FishingSiteSelf::OnStart() {
   Bus().AddListener(msg_type::ROOM_FORCE_CANCEL_ALL_STATE, *this, [this](const Message&) { CancelAllItemState(); });
   Bus().AddListener<ReliefWanted>(*this, &FishingSiteSelf::OnOpenOrCloseRelief);
   Bus().AddListener(msg_type::CLIENT_RELIEF_REFRESH, *this, [this](const Message&) {
-    reliefState_ = 0;
+    relief_state_ = 0;
     HideRelief();
   });
   Bus().AddListener(msg_type::ROOM_TRY_USE_LASER, *this, [this](const Message&) { OnTryUseLaser(); });
@@ -120,12 +120,12 @@ void FishingSiteSelf::OnStart() {
 
 void FishingSiteSelf::OnRelease() {
   Bus().RemoveListeners(*this);
-  if (goRelief_ && !goRelief_->IsWithin(GetNode())) goRelief_->Destroy();
+  if (go_relief_ && !go_relief_->IsWithin(GetNode())) go_relief_->Destroy();
 }
 
 Ref<Node> FishingSiteSelf::ReliefPanel() {
-  if (!goRelief_) goRelief_ = GetNode().FindDeep("relief");
-  return goRelief_;
+  if (!go_relief_) go_relief_ = GetNode().FindDeep("relief");
+  return go_relief_;
 }
 
 void FishingSiteSelf::ShowRelief(std::string_view part, bool shown) {
@@ -142,8 +142,8 @@ void FishingSiteSelf::OnUpdate() {
   FishingRoomModule* module = RoomModuleOrNull();
   if (!module || module->is_enter_treasure) return;
   KeepLockTargets();
-  if (laserGunState_ >= 2) {
-    if (laserGunState_ == 2) LaserAim();
+  if (laser_gun_state_ >= 2) {
+    if (laser_gun_state_ == 2) LaserAim();
     return;
   }
   if (input::PointerWentDown() && !vorn_helper::IsPointerOverUIObject()) {
@@ -226,11 +226,11 @@ bool FishingSiteSelf::OnAutoReduceMult(int32_t try_fire_count, int32_t& fire_cou
       const bool energy = RoomType() == EnumFishingRoomType::Energy;
       std::optional<int64_t> fits;
       if (energy) {
-        for (const auto& row : energyGunValueList_) {
+        for (const auto& row : energy_gun_value_list_) {
           if (Stake(row->EnergyGunValue, n, hit) <= cur) fits = row->EnergyGunValue;
         }
       } else {
-        for (const auto& row : gunForgeList_) {
+        for (const auto& row : gun_forge_list_) {
           if (Stake(row->GunValue, n, hit) <= cur) fits = row->GunValue;
         }
       }
@@ -251,7 +251,7 @@ bool FishingSiteSelf::OnAutoReduceMult(int32_t try_fire_count, int32_t& fire_cou
       fire_count = n;
       if (cur >= Stake(gv, n, hit)) return true;
       std::optional<int64_t> fits;
-      for (const auto& row : gunForgeList_) {
+      for (const auto& row : gun_forge_list_) {
         if (Stake(row->GunValue, n, hit) <= cur && static_cast<float>(row->GunValue) >= min_gun) fits = row->GunValue;
       }
       if (!fits) return false;
@@ -389,29 +389,29 @@ void FishingSiteSelf::OnBtnChangeMult(bool up) {
   const int64_t unlocked = profile ? profile->un_lock_gun : room->MaxGun;
   const int32_t step = up ? 1 : -1;
   // The ladder wraps: below the room's least value is the highest allowed, above that the least again.
-  const auto wrap = [&](int32_t next, int32_t top) { return next < idxMin_ ? top : next > top ? idxMin_ : next; };
+  const auto wrap = [&](int32_t next, int32_t top) { return next < idx_min_ ? top : next > top ? idx_min_ : next; };
   if (RoomType() == EnumFishingRoomType::Energy) {
-    if (energyGunValueList_.empty()) return;
-    auto cur = std::ranges::find_if(energyGunValueList_,
+    if (energy_gun_value_list_.empty()) return;
+    auto cur = std::ranges::find_if(energy_gun_value_list_,
                                     [&](const auto& r) { return r->EnergyGunValue == room_player->gun_value; });
-    const auto& current = cur == energyGunValueList_.end() ? energyGunValueList_.front() : *cur;
+    const auto& current = cur == energy_gun_value_list_.end() ? energy_gun_value_list_.front() : *cur;
     const auto top =
-        std::ranges::find_if(energyGunValueList_, [&](const auto& r) { return r->EnergyGunValue == unlocked; });
-    if (top == energyGunValueList_.end()) return;
+        std::ranges::find_if(energy_gun_value_list_, [&](const auto& r) { return r->EnergyGunValue == unlocked; });
+    if (top == energy_gun_value_list_.end()) return;
     const int32_t id = wrap(current->Id + step, (*top)->Id);
-    const auto target = std::ranges::find_if(energyGunValueList_, [&](const auto& r) { return r->Id == id; });
-    if (target != energyGunValueList_.end()) SceneOut().SendGunValueChangeReq((*target)->EnergyGunValue);
+    const auto target = std::ranges::find_if(energy_gun_value_list_, [&](const auto& r) { return r->Id == id; });
+    if (target != energy_gun_value_list_.end()) SceneOut().SendGunValueChangeReq((*target)->EnergyGunValue);
     return;
   }
-  if (gunForgeList_.empty()) return;
-  auto cur = std::ranges::find_if(gunForgeList_, [&](const auto& r) { return r->GunValue == room_player->gun_value; });
-  const auto& current = cur == gunForgeList_.end() ? gunForgeList_.front() : *cur;
-  const auto room_top = std::ranges::find_if(gunForgeList_, [&](const auto& r) { return r->GunValue == room->MaxGun; });
-  const auto own_top = std::ranges::find_if(gunForgeList_, [&](const auto& r) { return r->GunValue == unlocked; });
-  if (room_top == gunForgeList_.end() || own_top == gunForgeList_.end()) return;
+  if (gun_forge_list_.empty()) return;
+  auto cur = std::ranges::find_if(gun_forge_list_, [&](const auto& r) { return r->GunValue == room_player->gun_value; });
+  const auto& current = cur == gun_forge_list_.end() ? gun_forge_list_.front() : *cur;
+  const auto room_top = std::ranges::find_if(gun_forge_list_, [&](const auto& r) { return r->GunValue == room->MaxGun; });
+  const auto own_top = std::ranges::find_if(gun_forge_list_, [&](const auto& r) { return r->GunValue == unlocked; });
+  if (room_top == gun_forge_list_.end() || own_top == gun_forge_list_.end()) return;
   const int32_t id = wrap(current->Id + step, std::min((*room_top)->Id, (*own_top)->Id));
-  const auto target = std::ranges::find_if(gunForgeList_, [&](const auto& r) { return r->Id == id; });
-  if (target != gunForgeList_.end()) SceneOut().SendGunValueChangeReq((*target)->GunValue);
+  const auto target = std::ranges::find_if(gun_forge_list_, [&](const auto& r) { return r->Id == id; });
+  if (target != gun_forge_list_.end()) SceneOut().SendGunValueChangeReq((*target)->GunValue);
 }
 
 void FishingSiteSelf::OnBtnShowGunSelect() {
@@ -425,18 +425,18 @@ void FishingSiteSelf::OnBtnShowGunSelect() {
 
 void FishingSiteSelf::OnOpenOrCloseRelief(const ReliefWanted& event) {
   const int32_t is_open = event.isOpen;
-  if (SceneOut().ReliefLeftCount() <= 0) reliefState_ = 2;
+  if (SceneOut().ReliefLeftCount() <= 0) relief_state_ = 2;
   if (is_open != 1) {
-    reliefState_ = 0;
+    relief_state_ = 0;
     HideRelief();
-  } else if (reliefState_ == 0) {
+  } else if (relief_state_ == 0) {
     ShowRelief();
   }
 }
 
 void FishingSiteSelf::ShowRelief() {
   ShowRelief("reliefTimeCount", true);
-  curReliefWaitTime_ = kReliefWaitTime;
+  cur_relief_wait_time_ = kReliefWaitTime;
   ShowRelief("reliefReady", false);
   ShowRelief("relief", true);
   relief_count_.Stop();
@@ -444,21 +444,21 @@ void FishingSiteSelf::ShowRelief() {
 }
 
 Task FishingSiteSelf::ReliefTimeCount() {
-  reliefState_ = 1;
+  relief_state_ = 1;
   const Ref<Node> relief = ReliefPanel();
   const Ref<Node> text = relief ? relief->FindDeep("reliefTimeCount") : Ref<Node>();
-  while (curReliefWaitTime_ >= 0) {
+  while (cur_relief_wait_time_ >= 0) {
     if (text) {
       if (const Ref<ui::Label> label = text->Get<ui::Label>()) {
-        label->SetText(Format("还需要等<color=#FFFA00>00：{0:00}</color>才可以领取救济金", curReliefWaitTime_));
+        label->SetText(Format("还需要等<color=#FFFA00>00：{0:00}</color>才可以领取救济金", cur_relief_wait_time_));
       }
     }
-    --curReliefWaitTime_;
+    --cur_relief_wait_time_;
     co_await Seconds(1);
   }
   ShowRelief("reliefTimeCount", false);
   ShowRelief("reliefReady", true);
-  reliefState_ = 2;
+  relief_state_ = 2;
 }
 
 // Closing the panel ends its count-down too, so that the next refusal can open it again.
@@ -469,7 +469,7 @@ void FishingSiteSelf::HideRelief() {
 
 void FishingSiteSelf::OnTryUseLaser() {
   // Also while the laser opens: a second tap must not store the energy twice.
-  if (laserGunState_ != 0) return;
+  if (laser_gun_state_ != 0) return;
   const GamePlayer* profile = RoomOut().Profile();
   const auto global = TFishGlobalHelper::GetRow(1);
   const float cost =
@@ -485,11 +485,11 @@ void FishingSiteSelf::OnTryUseLaser() {
 }
 
 void FishingSiteSelf::OnTryUseLaserSuccess() {
-  if (laserGunState_ != 0) return;
+  if (laser_gun_state_ != 0) return;
   CancelAllItemState();
   if (CannonCtrl* main = GetCannoCtrl(0)) main->AimStraightUp();
-  laserCountDown_ = kLaserAimSeconds;
-  laserGunState_ = 1;
+  laser_count_down_ = kLaserAimSeconds;
+  laser_gun_state_ = 1;
   StartTask(LaserGunStart());
 }
 
@@ -497,7 +497,7 @@ Task FishingSiteSelf::LaserGunStart() {
   Bus().SendMessage(msg_type::ROOM_PLAY_LASER_UI);
   co_await Seconds(kLaserOpeningSeconds);
   UseLaserGun();
-  laserGunState_ = 2;
+  laser_gun_state_ = 2;
   Audio().PlaySoundEff2D("AudioPrefab/laserCast", true);
   Bus().Send(BackgroundDarkened{.Dark = true});
 }
@@ -505,15 +505,15 @@ Task FishingSiteSelf::LaserGunStart() {
 void FishingSiteSelf::LaserAim() {
   CannonCtrl* main = GetCannoCtrl(0);
   if (!main) return;
-  if (laserCountDown_ > 0) {
-    if (laserGunEffect_) laserGunEffect_->SetTime(static_cast<int>(std::floor(laserCountDown_)));
-    laserCountDown_ -= game_time::Delta();
+  if (laser_count_down_ > 0) {
+    if (laser_gun_effect_) laser_gun_effect_->SetTime(static_cast<int>(std::floor(laser_count_down_)));
+    laser_count_down_ -= game_time::Delta();
     const bool outside = !vorn_helper::IsPointerOverUIObject();
     // A tap aims where it lands before it fires, even one that went down and up within this frame, which was
     // never held in a frame of its own.
     if ((input::PointerWentDown() || input::PointerHeld()) && outside) {
       main->RectifyCannonRotation(input::PointerPosition());
-      if (laserGunEffect_) laserGunEffect_->RectifyRotation(input::PointerPosition());
+      if (laser_gun_effect_) laser_gun_effect_->RectifyRotation(input::PointerPosition());
     }
     if (input::PointerWentUp() && outside) {
       if (const Ref<Node> muzzle = main->FireLocate()) {
@@ -530,13 +530,13 @@ void FishingSiteSelf::LaserAim() {
 }
 
 Task FishingSiteSelf::LaserGunStay() {
-  laserGunState_ = 3;
+  laser_gun_state_ = 3;
   Audio().StopSoundEff("laserCast");
   Audio().PlaySoundEff2D("AudioPrefab/laserFire");
   co_await Seconds(0.5);
   CreateLaserCollider();
   co_await Seconds(1.5);
-  laserGunState_ = 0;
+  laser_gun_state_ = 0;
   HideLaserGun();
   Bus().Send(BackgroundDarkened{.Dark = false});
 }
@@ -579,7 +579,7 @@ void FishingSiteSelf::CloseRelief(int64_t gun_value) {
   const Ref<Node> relief = ReliefPanel();
   if (!relief || !relief->ActiveSelf()) return;
   SceneOut().SendGunValueChangeReq(gun_value);
-  reliefState_ = 0;
+  relief_state_ = 0;
   HideRelief();
 }
 

@@ -26,18 +26,18 @@ class FishingSiteSelf final : public FishingSiteCtrl {
   void AttemptFire(double angle, int32_t lock_id);
   void AttemptFire(const std::vector<int32_t>& angles, const std::vector<int32_t>& lock_ids);
 
-  int32_t IdxMin() const { return idxMin_; }
+  int32_t IdxMin() const { return idx_min_; }
 
   // The buttons beside the cannon: one step along the gun-value ladder, which wraps round, and the gun change.
   void OnBtnChangeMult(bool up);
   void OnBtnShowGunSelect();
   // The relief panel: 0 closed, 1 counting down, 2 ready or none left today.
-  int32_t ReliefState() const { return reliefState_; }
+  int32_t ReliefState() const { return relief_state_; }
   // The panel itself, found below the seat on first use and kept wherever the room screen moves it; the seat takes
   // it along when it goes.
   Ref<Node> ReliefPanel();
   // The laser: 0 idle, 1 opening, 2 aiming, 3 firing.
-  int32_t LaserState() const { return laserGunState_; }
+  int32_t LaserState() const { return laser_gun_state_; }
 
   static constexpr int32_t kReliefWaitTime = 10;
   static constexpr float kLaserAimSeconds = 10;
@@ -79,15 +79,15 @@ class FishingSiteSelf final : public FishingSiteCtrl {
   EnumFishingRoomType RoomType() const;
   bool FromProfile(const Message& message) const;
 
-  std::vector<std::shared_ptr<TFishGunForge>> gunForgeList_;
-  std::vector<std::shared_ptr<TFishEnergyGunValue>> energyGunValueList_;
-  int32_t idxMin_ = 0;
-  int32_t reliefState_ = 0;
-  Ref<Node> goRelief_;
-  int32_t curReliefWaitTime_ = 0;
+  std::vector<std::shared_ptr<TFishGunForge>> gun_forge_list_;
+  std::vector<std::shared_ptr<TFishEnergyGunValue>> energy_gun_value_list_;
+  int32_t idx_min_ = 0;
+  int32_t relief_state_ = 0;
+  Ref<Node> go_relief_;
+  int32_t cur_relief_wait_time_ = 0;
   TaskHandle relief_count_;
-  int32_t laserGunState_ = 0;
-  float laserCountDown_ = kLaserAimSeconds;
+  int32_t laser_gun_state_ = 0;
+  float laser_count_down_ = kLaserAimSeconds;
   std::vector<int32_t> has_;
   std::vector<int32_t> need_;
 };

@@ -9,7 +9,7 @@ namespace coral {
 
 void LaserGunCollider::AddCallback(std::function<void(const std::vector<int32_t>&)> report) {
   callback_ = std::move(report);
-  fishIdList_.clear();
+  fish_id_list_.clear();
   active_ = true;
   StartTask(Collect());
 }
@@ -17,7 +17,7 @@ void LaserGunCollider::AddCallback(std::function<void(const std::vector<int32_t>
 Task LaserGunCollider::Collect() {
   co_await Seconds(kSweepSeconds);
   active_ = false;
-  if (callback_) callback_(fishIdList_);
+  if (callback_) callback_(fish_id_list_);
   GetNode().Destroy();
 }
 
@@ -27,8 +27,8 @@ void LaserGunCollider::OnTriggerStay(Trigger& other) {
   const Ref<FishBase> fish = binder ? binder->GetTarget() : Ref<FishBase>();
   if (!fish || !fish->IsValid() || fish->fish_id <= 0) return;
   fish->Hit(true);
-  if (fishIdList_.size() < kMostFish && std::ranges::find(fishIdList_, fish->fish_id) == fishIdList_.end()) {
-    fishIdList_.push_back(fish->fish_id);
+  if (fish_id_list_.size() < kMostFish && std::ranges::find(fish_id_list_, fish->fish_id) == fish_id_list_.end()) {
+    fish_id_list_.push_back(fish->fish_id);
   }
 }
 

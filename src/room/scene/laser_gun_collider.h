@@ -23,7 +23,7 @@ class LaserGunCollider final : public Component {
 
   std::function<void(const std::vector<int32_t>&)> callback_;
   bool active_ = false;
-  std::vector<int32_t> fishIdList_;
+  std::vector<int32_t> fish_id_list_;
 };
 
 }  // namespace coral

@@ -12,37 +12,37 @@ namespace coral {
 void LightningChain::Play(std::vector<Vec3> points, float each_duration) {
   positions_ = std::move(points);
   // A bolt that crosses its segments in no time is whole at once.
-  eachDuration_ = std::max(each_duration, 0.0f);
-  curIndex_ = 1;
-  curTime_ = 0;
-  isActive_ = positions_.size() >= 2;
-  if (!isActive_) StartTask(Close());
+  each_duration_ = std::max(each_duration, 0.0f);
+  cur_index_ = 1;
+  cur_time_ = 0;
+  is_active_ = positions_.size() >= 2;
+  if (!is_active_) StartTask(Close());
 }
 
-void LightningChain::OnDisable() { isActive_ = false; }
+void LightningChain::OnDisable() { is_active_ = false; }
 
 void LightningChain::Update() {
   if (positions_.size() < 2) return;
   const int last = static_cast<int>(positions_.size()) - 1;
-  if (isActive_) curTime_ += game_time::Delta();
-  if (curTime_ > eachDuration_) {
-    curTime_ -= eachDuration_;
-    if (isActive_ && ++curIndex_ > last) {
-      isActive_ = false;
+  if (is_active_) cur_time_ += game_time::Delta();
+  if (cur_time_ > each_duration_) {
+    cur_time_ -= each_duration_;
+    if (is_active_ && ++cur_index_ > last) {
+      is_active_ = false;
       StartTask(Close());
     }
   }
-  const int end = std::min(curIndex_, last);
-  if (curIndex_ > last) curTime_ = eachDuration_;
-  const float along = eachDuration_ > 0 ? std::clamp(curTime_ / eachDuration_, 0.0f, 1.0f) : 1.0f;
+  const int end = std::min(cur_index_, last);
+  if (cur_index_ > last) cur_time_ = each_duration_;
+  const float along = each_duration_ > 0 ? std::clamp(cur_time_ / each_duration_, 0.0f, 1.0f) : 1.0f;
   const Vec3 head = glm::mix(positions_[end - 1], positions_[end], along);
 
   drawn_.clear();
   drawn_.push_back(positions_[0]);
   for (int i = 1; i <= end; ++i) {
-    linePosList_.clear();
+    line_pos_list_.clear();
     Displace(positions_[i - 1], i < end ? positions_[i] : head, kDisplacement);
-    drawn_.insert(drawn_.end(), linePosList_.begin(), linePosList_.end());
+    drawn_.insert(drawn_.end(), line_pos_list_.begin(), line_pos_list_.end());
     drawn_.push_back(i < end ? positions_[i] : head);
   }
   if (const Ref<ui::Line> line = GetNode().Get<ui::Line>()) {
@@ -56,7 +56,7 @@ void LightningChain::Update() {
 // The segment's start, then its halves in turn, each with its midpoint moved at random on every axis.
 void LightningChain::Displace(Vec3 start, Vec3 destination, float displacement) {
   if (displacement < kDetail) {
-    linePosList_.push_back(start);
+    line_pos_list_.push_back(start);
     return;
   }
   Vec3 middle = (start + destination) * 0.5f;

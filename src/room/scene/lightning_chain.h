@@ -17,7 +17,7 @@ class LightningChain final : public Component {
 
   // World points; `each_duration` seconds for the bolt to cross one segment.
   void Play(std::vector<Vec3> positions, float each_duration);
-  bool IsActive() const { return isActive_; }
+  bool IsActive() const { return is_active_; }
   // The points drawn in the last frame.
   const std::vector<Vec3>& Drawn() const { return drawn_; }
 
@@ -28,11 +28,11 @@ class LightningChain final : public Component {
   Task Close();
 
   std::vector<Vec3> positions_;
-  float eachDuration_ = 0;
-  bool isActive_ = false;
-  int curIndex_ = 1;
-  float curTime_ = 0;
-  std::vector<Vec3> linePosList_;
+  float each_duration_ = 0;
+  bool is_active_ = false;
+  int cur_index_ = 1;
+  float cur_time_ = 0;
+  std::vector<Vec3> line_pos_list_;
   std::vector<Vec3> drawn_;
 };
 

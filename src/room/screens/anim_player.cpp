@@ -42,8 +42,8 @@ void AnimPlayer::ShowPicture(const std::string& path) {
 
 void AnimPlayer::OnEnable() {
   ShowPicture(start_);
-  isPlay_ = false;
-  isPause_ = false;
+  is_play_ = false;
+  is_pause_ = false;
   if (play_awake) Play();
 }
 
@@ -56,14 +56,14 @@ void AnimPlayer::Play(std::function<void()> call) {
 Task AnimPlayer::Frames() {
   wait_ = Interval();
   if (sprites.empty()) co_return;
-  isPlay_ = true;
+  is_play_ = true;
   do {
     for (const std::string& frame : sprites) {
       ShowPicture(frame);
       co_await Seconds(wait_);
     }
   } while (loop);
-  isPlay_ = false;
+  is_play_ = false;
   co_await Seconds(wait_);
   if (callback_) callback_();
   if (show_first) ShowPicture(start_);
@@ -76,12 +76,12 @@ void AnimPlayer::SetFrame(int32_t frame) {
 }
 
 void AnimPlayer::Pause() {
-  isPause_ = true;
+  is_pause_ = true;
   wait_ = kPaused;
 }
 
 void AnimPlayer::UnPause() {
-  isPause_ = false;
+  is_pause_ = false;
   wait_ = Interval();
 }
 

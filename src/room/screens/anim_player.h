@@ -20,11 +20,11 @@ class AnimPlayer final : public Component {
   static constexpr float kPaused = 1'000'000;
 
   void Play(std::function<void()> call = {});
-  bool IsPlay() const { return isPlay_; }
+  bool IsPlay() const { return is_play_; }
   void SetFrame(int32_t frame);
   void Pause();
   void UnPause();
-  bool IsPause() const { return isPause_; }
+  bool IsPause() const { return is_pause_; }
 
   // Picture paths; an empty one keeps the picture before it for its interval.
   std::vector<std::string> sprites;
@@ -45,8 +45,8 @@ class AnimPlayer final : public Component {
   std::string start_;
   std::function<void()> callback_;
   Ref<ui::Image> picture_;
-  bool isPlay_ = false;
-  bool isPause_ = false;
+  bool is_play_ = false;
+  bool is_pause_ = false;
   float wait_ = 0.1f;
   TaskHandle frames_;
 };

@@ -74,16 +74,16 @@ Ref<Node> BaseFishingUI::SprBackground() const {
 void BaseFishingUI::OnAwake() {
   StackRoomLayers(GetNode());
   room_ = TFishRoomHelper::GetRow(Sys().room_config_id);
-  lstTableMultipleHit_ = TFishMultipleHitHelper::Rows();
+  lst_table_multiple_hit_ = TFishMultipleHitHelper::Rows();
   std::vector<Ref<Node>> buttons;
   CollectButtons(GetNode(), buttons);
   for (const Ref<Node>& tagged : buttons) {
     if (!tagged->Get<ui::Button>()) tagged->Add<ui::Button>();
-    btnDic_[tagged->Name()] = tagged;
+    btn_dic_[tagged->Name()] = tagged;
     OnClick(
         *tagged, [this](Node& button) { OnFishingBtnClick(button); }, kLockSelfClick);
   }
-  awakeTime_ = time_helper::GetServerTimestamp();
+  awake_time_ = time_helper::GetServerTimestamp();
   OnClick("togAuto", [this] { OnAutoToggle(); });
   if (GetNode().FindDeep("togPenetrate")) OnClick("togPenetrate", [this] { OnPenetrateToggle(); });
   BindItemButtons();
@@ -151,13 +151,13 @@ Tween BaseFishingUI::MovePanelTween() {
 }
 
 void BaseFishingUI::OnBtnSwitch(Node& button) {
-  if (!btnDic_.contains(button.Name())) return;
-  isOpenMovePanel_ = !isOpenMovePanel_;
+  if (!btn_dic_.contains(button.Name())) return;
+  is_open_move_panel_ = !is_open_move_panel_;
   // Greyed while the panel is shut; its clicks still come.
-  button.Require<ui::Button>().SetInteractable(isOpenMovePanel_);
+  button.Require<ui::Button>().SetInteractable(is_open_move_panel_);
   Node& arrow = GetNode().Child("movePanel").Child("btnSwitch/Arrows");
   const Tween tween = MovePanelTween();
-  if (isOpenMovePanel_) {
+  if (is_open_move_panel_) {
     arrow.SetLocalScale(Vec3(1, 1, 1));
     tween.PlayForward();
   } else {
@@ -172,22 +172,22 @@ void BaseFishingUI::OnAutoToggle() {
     return global && global->IsAutoGun == 1;
   }();
   if (allowed) {
-    isAuto_ = !isAuto_;
+    is_auto_ = !is_auto_;
   } else {
     UI().OpenUI(enum_ui_type::MonthCardUI);
   }
-  Toggle("togAuto").SetIsOnSilently(isAuto_);
-  Raise(AutoFireChanged{.Auto = isAuto_});
+  Toggle("togAuto").SetIsOnSilently(is_auto_);
+  Raise(AutoFireChanged{.Auto = is_auto_});
 }
 
 void BaseFishingUI::OnAutoChange(const AutoFireChanged& event) {
-  isAuto_ = event.Auto;
-  Toggle("togAuto").SetIsOnSilently(isAuto_);
+  is_auto_ = event.Auto;
+  Toggle("togAuto").SetIsOnSilently(is_auto_);
 }
 
 void BaseFishingUI::OnPenetrateToggle() {
-  isPenetrate_ = !isPenetrate_;
-  Raise(PenetrateFireChanged{.Penetrate = isPenetrate_});
+  is_penetrate_ = !is_penetrate_;
+  Raise(PenetrateFireChanged{.Penetrate = is_penetrate_});
 }
 
 void BaseFishingUI::BulletCreate(const BulletCreated& event) {
@@ -218,14 +218,14 @@ void BaseFishingUI::SetBackgroundColor(const BackgroundDarkened& event) {
 
 // A tide drops the arrival tips that wait, and rolls its banner in: made once, replayed after.
 void BaseFishingUI::FishTideNtf() {
-  fishComeQueue_.clear();
-  if (!tideCome_) {
-    tideCome_ = Pools().Spawn("UIPrefab/TideCome", EffectT());
+  fish_come_queue_.clear();
+  if (!tide_come_) {
+    tide_come_ = Pools().Spawn("UIPrefab/TideCome", EffectT());
     return;
   }
-  tideCome_->SetActive(false);
-  tideCome_->SetActive(true);
-  if (const Ref<ClipPlayer> clips = tideCome_->Get<ClipPlayer>()) clips->Play("TideCome");
+  tide_come_->SetActive(false);
+  tide_come_->SetActive(true);
+  if (const Ref<ClipPlayer> clips = tide_come_->Get<ClipPlayer>()) clips->Play("TideCome");
 }
 
 void BaseFishingUI::PlayLaserGunUi() {

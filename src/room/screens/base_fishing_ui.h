@@ -44,9 +44,9 @@ class BaseFishingUI : public BaseUI {
  public:
   UIType GetUIType() const override { return enum_ui_type::None; }
 
-  bool IsPenetrate() const { return isPenetrate_; }
-  bool IsMovePanelOpen() const { return isOpenMovePanel_; }
-  bool IsMulRateOpen() const { return isMulRateOpen_; }
+  bool IsPenetrate() const { return is_penetrate_; }
+  bool IsMovePanelOpen() const { return is_open_move_panel_; }
+  bool IsMulRateOpen() const { return is_mul_rate_open_; }
   // Automatic use of the lock, multiple-hit or rage item, by its button's name.
   bool IsAutoUse(std::string_view button) const;
 
@@ -74,7 +74,7 @@ class BaseFishingUI : public BaseUI {
   // replaces the tip on screen. Tips follow one another every 5.5 s.
   virtual void PlayFishCome(const std::shared_ptr<const TFish>& row);
   virtual void PlayFishCome(const std::shared_ptr<const TFishBoss>& row);
-  size_t WaitingFishCome() const { return fishComeQueue_.size(); }
+  size_t WaitingFishCome() const { return fish_come_queue_.size(); }
 
  protected:
   void OnAwake() override;
@@ -114,13 +114,13 @@ class BaseFishingUI : public BaseUI {
   Ref<Node> SprBackground() const;
 
   std::shared_ptr<TFishRoom> room_;
-  std::map<std::string, Ref<Node>> btnDic_;
-  bool isAuto_ = false;
-  bool isPenetrate_ = false;
-  bool isOpenMovePanel_ = false;
-  bool isMulRateOpen_ = false;
-  uint64_t awakeTime_ = 0;
-  std::vector<std::shared_ptr<TFishMultipleHit>> lstTableMultipleHit_;
+  std::map<std::string, Ref<Node>> btn_dic_;
+  bool is_auto_ = false;
+  bool is_penetrate_ = false;
+  bool is_open_move_panel_ = false;
+  bool is_mul_rate_open_ = false;
+  uint64_t awake_time_ = 0;
+  std::vector<std::shared_ptr<TFishMultipleHit>> lst_table_multiple_hit_;
 
  private:
   void OnBtnSwitch(Node& button);
@@ -187,14 +187,14 @@ class BaseFishingUI : public BaseUI {
   Tween move_panel_;
   Tween rate_panel_;
   std::array<AutoUse, 3> auto_use_{{{"btnItem_1_1"}, {"btnItem_1_15"}, {"btnItem_1_4"}}};
-  Ref<Node> iceEffect_;
-  std::map<int32_t, Ref<Node>> iceEffectDic_;
-  int32_t lastRandom_ = -1;
-  Ref<Node> fullBombGo_;
-  Ref<Node> tideCome_;
-  std::deque<FishComeData> fishComeQueue_;
-  bool isShowFishComing_ = false;
-  Ref<Node> fishComeObj_;
+  Ref<Node> ice_effect_;
+  std::map<int32_t, Ref<Node>> ice_effect_dic_;
+  int32_t last_random_ = -1;
+  Ref<Node> full_bomb_go_;
+  Ref<Node> tide_come_;
+  std::deque<FishComeData> fish_come_queue_;
+  bool is_show_fish_coming_ = false;
+  Ref<Node> fish_come_obj_;
 };
 
 }  // namespace coral

@@ -381,19 +381,19 @@ void BaseFishingUI::CreateDieEffect(Vec3 fish_pos, int32_t fish_id) {
 }
 
 void BaseFishingUI::PlayIceEffect() {
-  const int32_t k = room_hud::NextIceGroup(Random::Get().Range(0, kIceGroups), lastRandom_);
-  lastRandom_ = k;
-  if (!iceEffect_) {
-    iceEffect_ = Pools().Spawn("UIControl/Effect_Ice_UI", UpT());
-    if (!iceEffect_) return;
+  const int32_t k = room_hud::NextIceGroup(Random::Get().Range(0, kIceGroups), last_random_);
+  last_random_ = k;
+  if (!ice_effect_) {
+    ice_effect_ = Pools().Spawn("UIControl/Effect_Ice_UI", UpT());
+    if (!ice_effect_) return;
   }
-  Ref<Node>& group = iceEffectDic_[k];
-  if (!group) group = iceEffect_->Find(Format("group_{0}", k));
+  Ref<Node>& group = ice_effect_dic_[k];
+  if (!group) group = ice_effect_->Find(Format("group_{0}", k));
   if (!group) {
     log::Error("冰冻特效缺少第 {0} 组", k);
     return;
   }
-  iceEffect_->SetActive(true);
+  ice_effect_->SetActive(true);
   group->SetActive(false);
   group->SetActive(true);
 }
@@ -406,15 +406,15 @@ void BaseFishingUI::PlaySmallBell(int32_t sub_id) {
 }
 
 void BaseFishingUI::PlayFullBombEffect(int32_t bomb_id) {
-  if (!fullBombGo_) fullBombGo_ = Pools().Spawn("UIControl/Effect_Boom_UI", UpT());
-  if (!fullBombGo_) return;
+  if (!full_bomb_go_) full_bomb_go_ = Pools().Spawn("UIControl/Effect_Boom_UI", UpT());
+  if (!full_bomb_go_) return;
   StartTask(FullBombCount(bomb_id));
 }
 
 // The warhead's explosion: its own drop among the four shows, then it is hidden three seconds later.
 Task BaseFishingUI::FullBombCount(int32_t bomb_id) {
   PlaySound("Item_baozha");
-  const Ref<Node> effect = fullBombGo_;
+  const Ref<Node> effect = full_bomb_go_;
   if (!effect) co_return;
   const std::string wanted = Format("Eff_dantou_0{0}", bomb_id);
   if (const Ref<Node> drops = effect->Find("BombDrop")) {

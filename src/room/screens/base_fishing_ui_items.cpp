@@ -62,8 +62,8 @@ BaseFishingUI::AutoUse* BaseFishingUI::FindAutoUse(std::string_view button) {
 
 void BaseFishingUI::BindItemButtons() {
   for (AutoUse& auto_use : auto_use_) {
-    const auto found = btnDic_.find(std::string(auto_use.button));
-    if (found == btnDic_.end() || !found->second) continue;
+    const auto found = btn_dic_.find(std::string(auto_use.button));
+    if (found == btn_dic_.end() || !found->second) continue;
     found->second->GetOrAdd<LongPressHelper>().AddListener(
         [this](Node& button, bool pressed) { OnLongPressItem(button, pressed); }, kLongPressSeconds);
   }
@@ -87,8 +87,8 @@ void BaseFishingUI::InitItemButtons() {
 }
 
 Ref<Node> BaseFishingUI::FindButtonInBtnDicByKey(const std::string& key) const {
-  const auto found = btnDic_.find(key);
-  return found == btnDic_.end() ? Ref<Node>() : found->second;
+  const auto found = btn_dic_.find(key);
+  return found == btn_dic_.end() ? Ref<Node>() : found->second;
 }
 
 void BaseFishingUI::SetBtnItemShow(Node& button, const TItem& item) {
@@ -236,8 +236,8 @@ void BaseFishingUI::SetMultipleHit() {
   SetText("txtCurRate", Format("{0}倍", profile->multiple_hit));
   const Ref<Node> parts = GetNode().FindDeep("rateParts");
   if (!parts) return;
-  for (size_t i = 0; i < lstTableMultipleHit_.size() && static_cast<int>(i) < parts->ChildCount(); ++i) {
-    const TFishMultipleHit& row = *lstTableMultipleHit_[i];
+  for (size_t i = 0; i < lst_table_multiple_hit_.size() && static_cast<int>(i) < parts->ChildCount(); ++i) {
+    const TFishMultipleHit& row = *lst_table_multiple_hit_[i];
     Node& part = parts->ChildAt(static_cast<int>(i));
     const bool locked = profile->vip_level < row.VipLevelNeed;
     const bool chosen = !locked && row.MultipleHit == profile->multiple_hit;
@@ -246,12 +246,12 @@ void BaseFishingUI::SetMultipleHit() {
     part.ChildAt(2).SetActive(locked);
   }
   RateTween().PlayBackwards();
-  isMulRateOpen_ = false;
+  is_mul_rate_open_ = false;
 }
 
 void BaseFishingUI::OnRectMulRate() {
-  isMulRateOpen_ = !isMulRateOpen_;
-  if (isMulRateOpen_) {
+  is_mul_rate_open_ = !is_mul_rate_open_;
+  if (is_mul_rate_open_) {
     RateTween().PlayForward();
   } else {
     RateTween().PlayBackwards();
@@ -259,8 +259,8 @@ void BaseFishingUI::OnRectMulRate() {
 }
 
 void BaseFishingUI::OnMulRateSelect(int32_t index) {
-  if (index < 0 || static_cast<size_t>(index) >= lstTableMultipleHit_.size()) return;
-  const TFishMultipleHit& row = *lstTableMultipleHit_[static_cast<size_t>(index)];
+  if (index < 0 || static_cast<size_t>(index) >= lst_table_multiple_hit_.size()) return;
+  const TFishMultipleHit& row = *lst_table_multiple_hit_[static_cast<size_t>(index)];
   const GamePlayer& profile = Player();
   if (row.MultipleHit == profile.multiple_hit) return;
   if (profile.vip_level >= row.VipLevelNeed) {

@@ -30,7 +30,7 @@ void BaseFishingUI::FishCreate(const FishCreated& event) {
   if (!fish) return;
   const auto row = TFishHelper::GetRow(fish->config_id);
   if (!row) return;
-  const bool fresh = fish->GetRealTimeForBorn() > awakeTime_ || row->Id == kAlwaysTipped;
+  const bool fresh = fish->GetRealTimeForBorn() > awake_time_ || row->Id == kAlwaysTipped;
   const bool tipped = row->FishType == EnumFishType::Special || row->FishType == EnumFishType::Boss;
   if (fresh && tipped && std::ranges::find(kNeverTipped, row->Id) == kNeverTipped.end()) PlayFishCome(row);
 }
@@ -38,10 +38,10 @@ void BaseFishingUI::FishCreate(const FishCreated& event) {
 void BaseFishingUI::PlayFishCome(const std::shared_ptr<const TFish>& row) {
   if (!row) return;
   if (row->TheOne == kUnique) {
-    fishComeQueue_.clear();
-    if (isShowFishComing_) {
+    fish_come_queue_.clear();
+    if (is_show_fish_coming_) {
       ReturnFishComeTip();
-      isShowFishComing_ = false;
+      is_show_fish_coming_ = false;
     }
   }
   StartTask(AddFishComeData(row));
@@ -49,42 +49,42 @@ void BaseFishingUI::PlayFishCome(const std::shared_ptr<const TFish>& row) {
 
 Task BaseFishingUI::AddFishComeData(std::shared_ptr<const TFish> row) {
   co_await Seconds(row->BirthDelay.empty() ? 0 : static_cast<float>(row->BirthDelay.front()) * kSecondsPerMs);
-  fishComeQueue_.emplace_back(row);
-  if (!isShowFishComing_) {
-    isShowFishComing_ = true;
+  fish_come_queue_.emplace_back(row);
+  if (!is_show_fish_coming_) {
+    is_show_fish_coming_ = true;
     DequeueFishCome();
   }
 }
 
 void BaseFishingUI::PlayFishCome(const std::shared_ptr<const TFishBoss>& row) {
   if (!row) return;
-  fishComeQueue_.clear();
-  if (fishComeObj_ && fishComeObj_->ActiveSelf()) {
-    isShowFishComing_ = false;
+  fish_come_queue_.clear();
+  if (fish_come_obj_ && fish_come_obj_->ActiveSelf()) {
+    is_show_fish_coming_ = false;
     ReturnFishComeTip();
   }
-  fishComeQueue_.emplace_back(row);
-  if (!isShowFishComing_) {
-    isShowFishComing_ = true;
+  fish_come_queue_.emplace_back(row);
+  if (!is_show_fish_coming_) {
+    is_show_fish_coming_ = true;
     DequeueFishCome();
   }
 }
 
 void BaseFishingUI::DequeueFishCome() {
-  if (fishComeQueue_.empty()) {
-    isShowFishComing_ = false;
+  if (fish_come_queue_.empty()) {
+    is_show_fish_coming_ = false;
     return;
   }
   StartTask(PlayFishComeAnimation());
 }
 
 Task BaseFishingUI::PlayFishComeAnimation() {
-  const FishComeData data = fishComeQueue_.front();
-  fishComeQueue_.pop_front();
-  fishComeObj_ = Pools().Spawn("UIControl/fishComeTips", EffectT());
+  const FishComeData data = fish_come_queue_.front();
+  fish_come_queue_.pop_front();
+  fish_come_obj_ = Pools().Spawn("UIControl/fishComeTips", EffectT());
   PlaySound("bossCome");
-  if (fishComeObj_) {
-    FishComeTips& tips = fishComeObj_->GetOrAdd<FishComeTips>();
+  if (fish_come_obj_) {
+    FishComeTips& tips = fish_come_obj_->GetOrAdd<FishComeTips>();
     if (data.boss_config) {
       tips.Init(*data.boss_config);
     } else if (data.fish_config) {
@@ -98,13 +98,13 @@ Task BaseFishingUI::PlayFishComeAnimation() {
 // A tip hides itself before its turn is over; what has gone back by itself is not returned a second time, which would
 // take away a tip that the pool has handed out again since.
 void BaseFishingUI::ReturnFishComeTip() {
-  if (fishComeObj_ && fishComeObj_->ActiveSelf()) Pools().Unspawn(fishComeObj_);
-  fishComeObj_ = {};
+  if (fish_come_obj_ && fish_come_obj_->ActiveSelf()) Pools().Unspawn(fish_come_obj_);
+  fish_come_obj_ = {};
 }
 
 std::vector<Ref<Node>> BaseFishingUI::HudControls() const {
   std::vector<Ref<Node>> controls;
-  for (const auto& [name, button] : btnDic_) controls.push_back(button);
+  for (const auto& [name, button] : btn_dic_) controls.push_back(button);
   // The rates' panel, like the other panels among the buttons, covers nothing while it is folded away.
   for (const std::string_view name : {"togAuto", "togPenetrate", "selectRate", "rateParts"}) {
     if (const Ref<Node> control = GetNode().FindDeep(name)) controls.push_back(control);

@@ -15,17 +15,17 @@ constexpr float kSettleFaster = 1.3f;
 
 }  // namespace
 
-void BombEff::Awake() { uiText_ = GetNode().Find("count"); }
+void BombEff::Awake() { ui_text_ = GetNode().Find("count"); }
 
 void BombEff::Play(std::string number, const std::shared_ptr<const TItem>& item) {
   if (item) ShowItemIcon(GetNode().Child("imgIcon").Require<ui::Image>(), ItemKey{item->Id, item->SubId});
   NumberStr_ = std::move(number);
   GetNode().SetLocalScale(0);
   scale_ = Vec3(1);
-  isScale1_ = true;
-  isScale2_ = false;
-  isMove_ = false;
-  if (uiText_) uiText_->Require<ui::Label>().SetText(NumberStr_);
+  is_scale1_ = true;
+  is_scale2_ = false;
+  is_move_ = false;
+  if (ui_text_) ui_text_->Require<ui::Label>().SetText(NumberStr_);
   move_.Stop();
   move_ = StartTask(Move());
 }
@@ -33,34 +33,34 @@ void BombEff::Play(std::string number, const std::shared_ptr<const TItem>& item)
 void BombEff::Update() {
   const float elapsed = game_time::Delta();
   Node& node = GetNode();
-  if (isScale1_) {
+  if (is_scale1_) {
     node.SetLocalScale(node.LocalScale() + scale_ * scale_speed * elapsed);
     if (node.LocalScale().x >= scale_.x * kPeak) {
       node.SetLocalScale(scale_ * kPeak);
-      isScale1_ = false;
-      isScale2_ = true;
+      is_scale1_ = false;
+      is_scale2_ = true;
     }
-  } else if (isScale2_) {
+  } else if (is_scale2_) {
     node.SetLocalScale(node.LocalScale() - scale_ * scale_speed * kSettleFaster * elapsed);
     if (node.LocalScale().x <= scale_.x) {
       node.SetLocalScale(scale_);
-      isScale2_ = false;
+      is_scale2_ = false;
     }
   }
-  if (isMove_) {
+  if (is_move_) {
     const Vec3 shrunk = glm::max(node.LocalScale() - scale_ * scale_speed2 * elapsed, Vec3(0));
     node.SetLocalScale(shrunk);
     if (shrunk == Vec3(0)) {
-      isMove_ = false;
+      is_move_ = false;
       Pools().Unspawn(&node);
     }
   }
 }
 
 Task BombEff::Move() {
-  isMove_ = false;
+  is_move_ = false;
   co_await Seconds(stay_time);
-  isMove_ = true;
+  is_move_ = true;
 }
 
 }  // namespace coral

@@ -25,10 +25,10 @@ class BombEff final : public Component {
   void Update() override;
   Task Move();
 
-  Ref<Node> uiText_;
-  bool isScale1_ = false;
-  bool isScale2_ = false;
-  bool isMove_ = false;
+  Ref<Node> ui_text_;
+  bool is_scale1_ = false;
+  bool is_scale2_ = false;
+  bool is_move_ = false;
   std::string NumberStr_;
   Vec3 scale_{1};
   TaskHandle move_;

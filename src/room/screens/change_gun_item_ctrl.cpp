@@ -10,8 +10,8 @@ namespace coral {
 
 void ChangeGunItemCtrl::SetItemView(int32_t gun_id, ClickCallback callback, bool is_lock) {
   index_ = gun_id;
-  onClickCallback_ = std::move(callback);
-  isLock_ = is_lock;
+  on_click_callback_ = std::move(callback);
+  is_lock_ = is_lock;
   const auto gun = TFishGunHelper::LastWhere([gun_id](const TFishGun& row) { return row.Id == gun_id; });
   SetState();
   if (gun) SetView(*gun);
@@ -20,23 +20,23 @@ void ChangeGunItemCtrl::SetItemView(int32_t gun_id, ClickCallback callback, bool
 void ChangeGunItemCtrl::OnStart() { OnClick("btnChange", &ChangeGunItemCtrl::OnBtnItem); }
 
 void ChangeGunItemCtrl::SetState() {
-  Show("imgLock", isLock_);
+  Show("imgLock", is_lock_);
   const FishingRoomModule* module = RoomModuleOrNull();
   const bool in_use = module && module->Playerself() && module->Playerself()->canno_id == index_;
   ui::Label& label = Label("btnChange/txtChange");
-  if (isLock_) {
+  if (is_lock_) {
     label.SetText("获取");
-    label.SetColor(equipColor_);
+    label.SetColor(equip_color_);
     Hide("btnChange/GetBg");
     state_ = Locked;
   } else if (in_use) {
     label.SetText("已装备");
-    label.SetColor(equippedColor_);
+    label.SetColor(equipped_color_);
     Show("btnChange/GetBg");
     state_ = Equipped;
   } else {
     label.SetText("装备");
-    label.SetColor(equipColor_);
+    label.SetColor(equip_color_);
     Hide("btnChange/GetBg");
     state_ = CanEquip;
   }
@@ -59,7 +59,7 @@ void ChangeGunItemCtrl::SetView(const TFishGun& gun) {
 }
 
 void ChangeGunItemCtrl::OnBtnItem() {
-  if (onClickCallback_) onClickCallback_({index_, state_});
+  if (on_click_callback_) on_click_callback_({index_, state_});
 }
 
 }  // namespace coral

@@ -34,12 +34,12 @@ class ChangeGunItemCtrl final : public Panel {
 
   int32_t index_ = 0;
   int32_t state_ = CanEquip;
-  ClickCallback onClickCallback_;
-  bool isLock_ = false;
+  ClickCallback on_click_callback_;
+  bool is_lock_ = false;
   // The gun picture made for the gun shown now; a cell is drawn once, but a second draw must not stack pictures.
   Ref<Node> shown_gun_;
-  const Color equipColor_{0.73f, 0.18f, 0, 1};
-  const Color equippedColor_{0.67f, 0.9f, 1, 1};
+  const Color equip_color_{0.73f, 0.18f, 0, 1};
+  const Color equipped_color_{0.67f, 0.9f, 1, 1};
 };
 
 }  // namespace coral

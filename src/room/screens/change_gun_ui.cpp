@@ -49,7 +49,7 @@ void ChangeGunUI::OnAwake() {
     ChangeGunItemCtrl& cell = made->GetOrAdd<ChangeGunItemCtrl>();
     cell.SetItemView(gun->Id, WhileAlive(*this, [this](const std::vector<int32_t>& args) { OnGunItemClick(args); }),
                      IsLocked(*gun));
-    gunItemList_.emplace_back(&cell);
+    gun_item_list_.emplace_back(&cell);
   }
 }
 
@@ -85,17 +85,17 @@ void ChangeGunUI::OnBtnArrow(int direction) {
 // content's own space, measured from the content's left edge.
 float ChangeGunUI::GetNextContentPosition(int direction) const {
   Node& content = ScrollView(kContent).Content();
-  if (gunItemList_.empty() || !gunItemList_.front()) return content.Offset().x;
+  if (gun_item_list_.empty() || !gun_item_list_.front()) return content.Offset().x;
   const auto left_edge = [&content](const Node& cell) {
     return content.WorldToLocal(cell.LocalToWorld(Vec2(cell.LocalRect().x, 0))).x - content.LocalRect().x;
   };
-  const Node& first = gunItemList_.front()->GetNode();
+  const Node& first = gun_item_list_.front()->GetNode();
   const float width = first.Size().x;
   const float left = left_edge(first);
   const float spacing =
-      gunItemList_.size() > 1 && gunItemList_[1] ? left_edge(gunItemList_[1]->GetNode()) - left - width : 0;
+      gun_item_list_.size() > 1 && gun_item_list_[1] ? left_edge(gun_item_list_[1]->GetNode()) - left - width : 0;
   return gun_panel_rules::NextContentPosition(direction, content.Offset().x, left, spacing, width,
-                                              static_cast<int>(gunItemList_.size()));
+                                              static_cast<int>(gun_item_list_.size()));
 }
 
 void ChangeGunUI::OnPlayerGunChanged(const GunChanged& event) {

@@ -20,7 +20,7 @@ class ChangeGunUI final : public BaseUI {
   // Whether the own player may not use the gun yet.
   static bool IsLocked(const TFishGun& gun);
 
-  const std::vector<Ref<ChangeGunItemCtrl>>& Cells() const { return gunItemList_; }
+  const std::vector<Ref<ChangeGunItemCtrl>>& Cells() const { return gun_item_list_; }
 
  private:
   void OnAwake() override;
@@ -30,7 +30,7 @@ class ChangeGunUI final : public BaseUI {
   float GetNextContentPosition(int direction) const;
   void OnPlayerGunChanged(const GunChanged& event);
 
-  std::vector<Ref<ChangeGunItemCtrl>> gunItemList_;
+  std::vector<Ref<ChangeGunItemCtrl>> gun_item_list_;
 };
 
 }  // namespace coral

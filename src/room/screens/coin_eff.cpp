@@ -19,70 +19,70 @@ void CoinEff::Configure(const Value& fields) {
 
 void CoinEff::Play(float x, float y, float z, Action done, bool is_last, float stay_time) {
   action_ = std::move(done);
-  isLast_ = is_last;
+  is_last_ = is_last;
   Play(x, y, z, stay_time);
 }
 
 void CoinEff::Play(float x, float y, float z, float stay_time) {
-  isDone_ = false;
-  moveToPos_ = Vec3(x, y, z);
+  is_done_ = false;
+  move_to_pos_ = Vec3(x, y, z);
   height_ = 0;
-  upTag_ = true;
-  downTag_ = false;
-  moveSpeed_ = start_speed;
+  up_tag_ = true;
+  down_tag_ = false;
+  move_speed_ = start_speed;
   count_ = 0;
-  stayTime_ = stay_time;
+  stay_time_ = stay_time;
   StopAllTasks();
   StartTask(Stay());
 }
 
 Task CoinEff::Stay() {
-  isStay_ = true;
-  co_await Seconds(stayTime_);
-  isStay_ = false;
+  is_stay_ = true;
+  co_await Seconds(stay_time_);
+  is_stay_ = false;
 }
 
 void CoinEff::Update() {
-  if (isDone_) return;
+  if (is_done_) return;
   Node& node = GetNode();
   const float elapsed = game_time::Delta();
   if (count_ < jump_count) {
     const float step = jump_speed * elapsed;
-    if (upTag_) {
+    if (up_tag_) {
       height_ += step;
       node.SetPosition(node.Position() + Vec3(0, step, 0));
       if (height_ > jump_height / static_cast<float>(count_ + 1)) {
-        upTag_ = false;
-        downTag_ = true;
+        up_tag_ = false;
+        down_tag_ = true;
       }
-    } else if (downTag_) {
+    } else if (down_tag_) {
       const float fall = std::min(step, height_);
       height_ -= fall;
       node.SetPosition(node.Position() - Vec3(0, fall, 0));
       if (height_ <= 0) {
         height_ = 0;
-        downTag_ = false;
-        upTag_ = true;
+        down_tag_ = false;
+        up_tag_ = true;
         ++count_;
       }
     }
     return;
   }
-  if (isStay_) return;
-  moveSpeed_ = std::clamp(moveSpeed_ + acc, min_speed, max_speed);
+  if (is_stay_) return;
+  move_speed_ = std::clamp(move_speed_ + acc, min_speed, max_speed);
   const Vec2 here = Vec2(node.Position());
-  const Vec2 to = Vec2(moveToPos_) - here;
+  const Vec2 to = Vec2(move_to_pos_) - here;
   const float distance = glm::length(to);
-  const float step = moveSpeed_ * elapsed;
+  const float step = move_speed_ * elapsed;
   if (distance <= step) {
-    node.SetPosition(Vec3(Vec2(moveToPos_), node.Position().z));
+    node.SetPosition(Vec3(Vec2(move_to_pos_), node.Position().z));
   } else {
     node.SetPosition(Vec3(here + to / distance * step, node.Position().z));
   }
-  const Vec2 left = glm::abs(Vec2(moveToPos_) - Vec2(node.Position()));
+  const Vec2 left = glm::abs(Vec2(move_to_pos_) - Vec2(node.Position()));
   if (left.x < kArrived && left.y < kArrived) {
-    isDone_ = true;
-    if (action_) action_(isLast_);
+    is_done_ = true;
+    if (action_) action_(is_last_);
     if (hide_when_done) Pools().Unspawn(&node);
   }
 }

@@ -16,7 +16,7 @@ class CoinEff final : public Component {
   // Keeps the action and whether this is the last coin.
   void Play(float x, float y, float z, float stay_time);
 
-  bool IsDone() const { return isDone_; }
+  bool IsDone() const { return is_done_; }
 
   float jump_height = 0.6f;
   float jump_speed = 3;
@@ -35,16 +35,16 @@ class CoinEff final : public Component {
   Task Stay();
 
   float height_ = 0;
-  float moveSpeed_ = 0;
+  float move_speed_ = 0;
   int32_t count_ = 0;
-  bool upTag_ = false;
-  bool downTag_ = false;
-  float stayTime_ = 0.5f;
-  bool isStay_ = true;
-  bool isDone_ = false;
-  Vec3 moveToPos_{};
+  bool up_tag_ = false;
+  bool down_tag_ = false;
+  float stay_time_ = 0.5f;
+  bool is_stay_ = true;
+  bool is_done_ = false;
+  Vec3 move_to_pos_{};
   Action action_;
-  bool isLast_ = false;
+  bool is_last_ = false;
 };
 
 }  // namespace coral

@@ -11,12 +11,12 @@
 namespace coral {
 
 void DropItem::Play(Vec3 target, const ItemInfo& info) {
-  moveToPos_ = target;
+  move_to_pos_ = target;
   if (const auto row = TItemHelper::GetRow(info.ItemID, info.ItemSubID)) {
     GetNode().Child("Font").Require<ui::Label>().SetText(Format("{0} x{1}", row->Name, info.ItemCount));
     ShowItemIcon(GetNode().Child("PropIcon").Require<ui::Image>(), info.Key());
   }
-  moveQuence_.Kill();
+  move_quence_.Kill();
   StopAllTasks();
   StartTask(AnimationCor());
 }
@@ -24,8 +24,8 @@ void DropItem::Play(Vec3 target, const ItemInfo& info) {
 Task DropItem::AnimationCor() {
   const Ref<ClipPlayer> clips = GetNode().Get<ClipPlayer>();
   co_await Seconds(clips ? clips->LengthAt(0) : 0);
-  moveQuence_ = Sequence()
-                    .Append(Animate().Move(Vec2(moveToPos_), kFlightSeconds).SetEase(Ease::InOutQuart))
+  move_quence_ = Sequence()
+                    .Append(Animate().Move(Vec2(move_to_pos_), kFlightSeconds).SetEase(Ease::InOutQuart))
                     .Append(Animate().Scale(kShrunk, kShrinkSeconds).SetEase(Ease::InQuint))
                     .OnStart([this] { GetNode().Child("BackEffect").SetActive(true); })
                     .OnComplete([this] { Pools().Unspawn(&GetNode()); });

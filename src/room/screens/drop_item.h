@@ -19,8 +19,8 @@ class DropItem final : public Component {
  private:
   Task AnimationCor();
 
-  Vec3 moveToPos_{};
-  Tween moveQuence_;
+  Vec3 move_to_pos_{};
+  Tween move_quence_;
 };
 
 }  // namespace coral

@@ -28,12 +28,12 @@ constexpr int kPunchVibrato = 10;
 }  // namespace
 
 void FishRoomPlayersProperty::Awake() {
-  if (const auto room = TFishRoomHelper::GetRow(Sys().room_config_id)) roomType_ = room->Type;
+  if (const auto room = TFishRoomHelper::GetRow(Sys().room_config_id)) room_type_ = room->Type;
   for (int32_t seat = 0; seat < kPlayerCount; ++seat) {
-    txtIntegral_[seat] = Seat(seat).Child("txtIntegral");
-    txtBullet_[seat] = Seat(seat).Child("txtBullet");
+    txt_integral_[seat] = Seat(seat).Child("txtIntegral");
+    txt_bullet_[seat] = Seat(seat).Child("txtBullet");
     Node& gold = Seat(seat).Child("txtGold");
-    goldPunch_[seat] = Animate(gold).PunchScale(Vec3(kPunch), kPunchSeconds, kPunchVibrato).SetAutoKill(false).Pause();
+    gold_punch_[seat] = Animate(gold).PunchScale(Vec3(kPunch), kPunchSeconds, kPunchVibrato).SetAutoKill(false).Pause();
   }
 }
 
@@ -74,16 +74,16 @@ void FishRoomPlayersProperty::CreatePlayerByRoomPlayer(const RoomPlayerPtr& play
   const Ref<Node> gold_box = area.Child("txtGold").Parent();
   const Ref<Node> bullet_box = area.Child("txtBullet").Parent();
   const bool own = player->IsPlayerself();
-  switch (roomType_) {
+  switch (room_type_) {
     case EnumFishingRoomType::Common:
       gold_box->SetActive(true);
       break;
     case EnumFishingRoomType::RewardMatch:
     case EnumFishingRoomType::FreeMatch:
-      if (roomType_ == EnumFishingRoomType::RewardMatch) gold_box->SetActive(true);
+      if (room_type_ == EnumFishingRoomType::RewardMatch) gold_box->SetActive(true);
       if (own) {
-        txtIntegral_[seat] = GetNode().Child("txtRewardIntegral");
-        txtBullet_[seat] = GetNode().Child("txtRewardBullet");
+        txt_integral_[seat] = GetNode().Child("txtRewardIntegral");
+        txt_bullet_[seat] = GetNode().Child("txtRewardBullet");
         GetNode().Child("rectRewardRoom").SetActive(true);
       } else {
         bullet_box->SetActive(true);
@@ -105,15 +105,15 @@ void FishRoomPlayersProperty::CreatePlayerByRoomPlayer(const RoomPlayerPtr& play
   area.Child("PlayerData").SetActive(true);
   GetNode().Child(Format("AwaitPlayer{0}", seat)).SetActive(false);
   if (made) {
-    dicSeatCtrls_[seat] = Ref<FishingSiteCtrl>(*made);
+    dic_seat_ctrls_[seat] = Ref<FishingSiteCtrl>(*made);
   } else {
-    dicSeatCtrls_.erase(seat);
+    dic_seat_ctrls_.erase(seat);
   }
 }
 
 FishingSiteCtrl* FishRoomPlayersProperty::GetSiteCtrlBySiteId(int32_t site_id) const {
-  const auto found = dicSeatCtrls_.find(site_id);
-  if (found == dicSeatCtrls_.end() || !found->second) return nullptr;
+  const auto found = dic_seat_ctrls_.find(site_id);
+  if (found == dic_seat_ctrls_.end() || !found->second) return nullptr;
   return found->second.Get();
 }
 
@@ -123,8 +123,8 @@ Vec3 FishRoomPlayersProperty::GetTxtGoldPosBySiteId(int32_t site_id) const {
 }
 
 Vec3 FishRoomPlayersProperty::GetTxtIntegralPosBySite(int32_t site_id) const {
-  if (!ValidSeat(site_id) || !txtIntegral_[site_id]) return {};
-  return txtIntegral_[site_id]->Position();
+  if (!ValidSeat(site_id) || !txt_integral_[site_id]) return {};
+  return txt_integral_[site_id]->Position();
 }
 
 void FishRoomPlayersProperty::PlayerJoin(const PlayerJoined& event) { CreatePlayerByRoomPlayer(event.Player); }
@@ -139,7 +139,7 @@ void FishRoomPlayersProperty::PlayerLeave(const PlayerLeft& event) {
   area.Child("PlayerData").SetActive(false);
   GetNode().Child(Format("AwaitPlayer{0}", seat)).SetActive(true);
   if (FishingSiteCtrl* ctrl = GetSiteCtrlBySiteId(seat)) ctrl->PlayerLeave();
-  dicSeatCtrls_.erase(seat);
+  dic_seat_ctrls_.erase(seat);
 }
 
 // The seat's figures as its player holds them; a negative count shows as 0.
@@ -147,8 +147,8 @@ void FishRoomPlayersProperty::DrawFigures(const RoomPlayer& player, int32_t seat
   Node& area = Seat(seat);
   SetLabel(area.Child("txtGold"), std::max<int64_t>(player.currency, 0));
   SetLabel(area.Child("txtDiamond"), std::max<int64_t>(player.diamond, 0));
-  if (txtIntegral_[seat]) SetLabel(*txtIntegral_[seat], player.game_integral);
-  if (txtBullet_[seat]) SetLabel(*txtBullet_[seat], std::max<int64_t>(player.bullets_left, 0));
+  if (txt_integral_[seat]) SetLabel(*txt_integral_[seat], player.game_integral);
+  if (txt_bullet_[seat]) SetLabel(*txt_bullet_[seat], std::max<int64_t>(player.bullets_left, 0));
 }
 
 void FishRoomPlayersProperty::DrawSender(const Message& message) {
@@ -159,7 +159,7 @@ void FishRoomPlayersProperty::DrawSender(const Message& message) {
 // A gain punches the coins.
 void FishRoomPlayersProperty::OnPlayerCurrencyChanged(const RoomCurrencyChanged& event, const Message& message) {
   const int32_t seat = SeatOf(message);
-  if (seat >= 0 && event.OldValue < std::max<int64_t>(event.NewValue, 0)) goldPunch_[seat].Restart();
+  if (seat >= 0 && event.OldValue < std::max<int64_t>(event.NewValue, 0)) gold_punch_[seat].Restart();
   DrawSender(message);
 }
 

@@ -52,12 +52,12 @@ class FishRoomPlayersProperty final : public Component {
   static bool ValidSeat(int32_t site_id) { return site_id >= 0 && site_id < kPlayerCount; }
   void SetLabel(Node& label, int64_t value) const;
 
-  EnumFishingRoomType roomType_ = EnumFishingRoomType::Common;
-  std::map<int32_t, Ref<FishingSiteCtrl>> dicSeatCtrls_;
+  EnumFishingRoomType room_type_ = EnumFishingRoomType::Common;
+  std::map<int32_t, Ref<FishingSiteCtrl>> dic_seat_ctrls_;
   // The own player's match texts stand in for its seat's in match rooms.
-  std::array<Ref<Node>, kPlayerCount> txtIntegral_;
-  std::array<Ref<Node>, kPlayerCount> txtBullet_;
-  std::array<Tween, kPlayerCount> goldPunch_;
+  std::array<Ref<Node>, kPlayerCount> txt_integral_;
+  std::array<Ref<Node>, kPlayerCount> txt_bullet_;
+  std::array<Tween, kPlayerCount> gold_punch_;
 };
 
 }  // namespace coral

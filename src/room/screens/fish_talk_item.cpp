@@ -14,8 +14,8 @@ constexpr std::string_view kFishScene = "FishScene";
 }  // namespace
 
 void FishTalkItem::SetFishTalk(std::string talk, Node& target, float time) {
-  transTarget_ = &target;
-  existTime_ = time;
+  trans_target_ = &target;
+  exist_time_ = time;
   serial_ = ++next_serial_;
   StopAllTasks();
   StartTask(SizeBubble(std::move(talk)));
@@ -31,15 +31,15 @@ Task FishTalkItem::SizeBubble(std::string talk) {
 }
 
 void FishTalkItem::Update() {
-  const bool following = scenes::ActiveName() == kFishScene && transTarget_ && transTarget_->ActiveInHierarchy();
-  if (following) existTime_ -= game_time::Delta();
-  if (!following || existTime_ <= 0) {
-    transTarget_ = {};
+  const bool following = scenes::ActiveName() == kFishScene && trans_target_ && trans_target_->ActiveInHierarchy();
+  if (following) exist_time_ -= game_time::Delta();
+  if (!following || exist_time_ <= 0) {
+    trans_target_ = {};
     Pools().Unspawn(&GetNode());
     return;
   }
   const Ref<Node> parent = GetNode().Parent();
-  const Vec3 at = transTarget_->Position();
+  const Vec3 at = trans_target_->Position();
   GetNode().SetLocalPosition(Vec3(parent ? parent->WorldToLocal(Vec2(at)) : Vec2(at) * kCanvasUnitsPerWorldUnit, 0));
   StepAside();
 }

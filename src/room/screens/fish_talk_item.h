@@ -29,8 +29,8 @@ class FishTalkItem final : public Component {
 
   void StepAside();
 
-  Ref<Node> transTarget_;
-  float existTime_ = 0;
+  Ref<Node> trans_target_;
+  float exist_time_ = 0;
   std::vector<Ref<Node>> seats_;
   std::vector<Ref<Node>> keep_clear_;
   // Later bubbles have larger numbers.

@@ -56,7 +56,7 @@ constexpr float kTradeOutScale = 1.5f;
 }  // namespace
 
 void FishingCommonUI::OnAwake() {
-  allForgeDataList_ = TFishGunForgeHelper::Rows();
+  all_forge_data_list_ = TFishGunForgeHelper::Rows();
   // The sliding panels start shut, folded to their edge.
   for (SlidingPanel& panel : panels_) {
     if (const Ref<Node> node = GetNode().FindDeep(panel.name)) node->SetLocalScale(Vec3(0, 1, 1));
@@ -79,7 +79,7 @@ void FishingCommonUI::OnStart() {
   OnClick("LaserGun", [this] { Raise(msg_type::ROOM_TRY_USE_LASER); });
   for (const Ref<Node>& dot : GetNode().FindTagged(kRedDotTag)) {
     if (dot->Name().size() <= kRedDotPrefix) continue;
-    redDotDic_[dot->Name().substr(kRedDotPrefix)] = dot;
+    red_dot_dic_[dot->Name().substr(kRedDotPrefix)] = dot;
     dot->SetActive(false);
   }
   if (auto* fishing = Modules().Get<FishingMainModule>()) fishing->CheckGunForgeCondition();
@@ -104,8 +104,8 @@ bool FishingCommonUI::IsPanelOpen(std::string_view panel) const {
 }
 
 bool FishingCommonUI::AchieveOf(const SlidingPanel& panel) const {
-  if (panel.name == "btnUnlock") return isUnlockAchieve_;
-  if (panel.name == "btnFreeDraw") return isDrawAchieve_;
+  if (panel.name == "btnUnlock") return is_unlock_achieve_;
+  if (panel.name == "btnFreeDraw") return is_draw_achieve_;
   return false;
 }
 
@@ -145,26 +145,26 @@ void FishingCommonUI::ShowGunForge(bool shown) {
 
 cannon_rules::ForgeStep FishingCommonUI::LadderStep() const {
   const GamePlayer* profile = FindPlayer();
-  return profile ? cannon_rules::StepOf(allForgeDataList_, profile->un_lock_gun) : cannon_rules::ForgeStep{};
+  return profile ? cannon_rules::StepOf(all_forge_data_list_, profile->un_lock_gun) : cannon_rules::ForgeStep{};
 }
 
 void FishingCommonUI::RefBtnUnlock() {
-  if (IsEnergyRoom() || allForgeDataList_.empty()) {
+  if (IsEnergyRoom() || all_forge_data_list_.empty()) {
     ShowGunForge(false);
-    isUnlockAchieve_ = false;
+    is_unlock_achieve_ = false;
     return;
   }
-  nextForgeData_ = allForgeDataList_.back();
+  next_forge_data_ = all_forge_data_list_.back();
   // A gun value off the ladder has no next step to offer, nor has the top.
   const cannon_rules::ForgeStep step = LadderStep();
   if (!step.next) {
     ShowGunForge(false);
-    isUnlockAchieve_ = false;
+    is_unlock_achieve_ = false;
     return;
   }
   ShowGunForge(true);
-  nextForgeData_ = step.next;
-  const TFishGunForge& row = *nextForgeData_;
+  next_forge_data_ = step.next;
+  const TFishGunForge& row = *next_forge_data_;
   const gun_panel_rules::UnlockOffer offer = gun_panel_rules::OfferOf(row, Player().diamond);
   Show("imgUnLockLine", row.UpgradeJudge == cannon_rules::kUnlockedByDiamonds);
   if (row.UpgradeJudge == cannon_rules::kForgedOnly) {
@@ -186,15 +186,15 @@ void FishingCommonUI::RefBtnUnlock() {
     if (!PanelOf("btnUnlock").open) TogglePanel(PanelOf("btnUnlock"));
   }
   SetText("txtUnLockGun", row.GunValue);
-  isUnlockAchieve_ = offer.may_unlock;
+  is_unlock_achieve_ = offer.may_unlock;
 }
 
 void FishingCommonUI::SendUnLock() {
   const cannon_rules::ForgeStep step = LadderStep();
-  if (!nextForgeData_ || !step.current || step.top) return;
-  if (nextForgeData_->UpgradeJudge != cannon_rules::kUnlockedByDiamonds) {
+  if (!next_forge_data_ || !step.current || step.top) return;
+  if (next_forge_data_->UpgradeJudge != cannon_rules::kUnlockedByDiamonds) {
     UI().OpenUI(enum_ui_type::ForgeUI);
-  } else if (Player().diamond >= nextForgeData_->DiamondNeed) {
+  } else if (Player().diamond >= next_forge_data_->DiamondNeed) {
     Net().SendGunUnlockReq();
   } else {
     UI().OpenMessageBoxUI(
@@ -219,7 +219,7 @@ void FishingCommonUI::RefBtnFreeDraw() {
   const int32_t need = global->BonusNeedFishCount;
   const int32_t count = fishing->BonusCountFish();
   const bool waiting = count < need;
-  if (const auto dot = redDotDic_.find("FreeDraw"); dot != redDotDic_.end() && dot->second) {
+  if (const auto dot = red_dot_dic_.find("FreeDraw"); dot != red_dot_dic_.end() && dot->second) {
     dot->second->SetActive(!waiting);
     Show("imgFreeDraw", !waiting);
     Show("unFreeDraw", waiting);
@@ -232,11 +232,11 @@ void FishingCommonUI::RefBtnFreeDraw() {
     SetText(GetNode().Child("unFreeDraw").Child("txtFishCount"), ProgressText(count, need));
   }
   if (!PanelOf("btnFreeDraw").open) TogglePanel(PanelOf("btnFreeDraw"));
-  isDrawAchieve_ = count >= need;
+  is_draw_achieve_ = count >= need;
 }
 
 void FishingCommonUI::OnCheckForgeRedDot(const ForgeRedDot& event) {
-  if (const auto dot = redDotDic_.find("Forge"); dot != redDotDic_.end() && dot->second) {
+  if (const auto dot = red_dot_dic_.find("Forge"); dot != red_dot_dic_.end() && dot->second) {
     dot->second->SetActive(event.fish);
   }
 }
@@ -345,7 +345,7 @@ void FishingCommonUI::RefreshBossTime() {
     Hide("btnWorldBoss");
     Hide("btnWorldBossRank");
     box->SetActive(false);
-    isBossComePlayed_ = false;
+    is_boss_come_played_ = false;
     return;
   }
   box->SetActive(true);
@@ -359,8 +359,8 @@ void FishingCommonUI::RefreshBossTime() {
     SetText(time, room_hud::FormatBossTime(next));
     Show("btnWorldBoss");
     Hide("btnWorldBossRank");
-    if (next / kMillisecondsPerSecond <= kBossComeTipSeconds && !isBossComePlayed_) {
-      isBossComePlayed_ = true;
+    if (next / kMillisecondsPerSecond <= kBossComeTipSeconds && !is_boss_come_played_) {
+      is_boss_come_played_ = true;
       PlayFishCome(TFishBossHelper::GetRow(module->GetNextBossId()));
     }
   }

@@ -23,8 +23,8 @@ class FishingCommonUI final : public BaseFishingUI {
   // The same, and for some items it shows the trade at the seat and asks the server to make it.
   int64_t AutoMagicTradeOut(int64_t delta, std::optional<ItemInfo>& item);
 
-  bool IsUnlockAchieve() const { return isUnlockAchieve_; }
-  bool IsDrawAchieve() const { return isDrawAchieve_; }
+  bool IsUnlockAchieve() const { return is_unlock_achieve_; }
+  bool IsDrawAchieve() const { return is_draw_achieve_; }
   bool IsPanelOpen(std::string_view panel) const;
 
  protected:
@@ -63,12 +63,12 @@ class FishingCommonUI final : public BaseFishingUI {
   // The profile's row of the gun ladder, and the one after it.
   cannon_rules::ForgeStep LadderStep() const;
 
-  std::vector<std::shared_ptr<TFishGunForge>> allForgeDataList_;
-  std::shared_ptr<TFishGunForge> nextForgeData_;
-  std::map<std::string, Ref<Node>> redDotDic_;
-  bool isUnlockAchieve_ = false;
-  bool isDrawAchieve_ = false;
-  bool isBossComePlayed_ = false;
+  std::vector<std::shared_ptr<TFishGunForge>> all_forge_data_list_;
+  std::shared_ptr<TFishGunForge> next_forge_data_;
+  std::map<std::string, Ref<Node>> red_dot_dic_;
+  bool is_unlock_achieve_ = false;
+  bool is_draw_achieve_ = false;
+  bool is_boss_come_played_ = false;
   std::array<SlidingPanel, 3> panels_{
       {{"btnUnlock", "particleUnlockAchieve"}, {"btnFreeDraw", "particleDrawAchieve"}, {"btnBomb", ""}}};
 };

@@ -19,10 +19,10 @@ class ImageCoinEff final : public Component {
   Task CheckDelay();
   void Arrive();
 
-  Ref<Node> transCoin_;
-  Vec3 endPos_{};
-  float startDelay_ = 0;
-  std::function<void()> endCallback_;
+  Ref<Node> trans_coin_;
+  Vec3 end_pos_{};
+  float start_delay_ = 0;
+  std::function<void()> end_callback_;
   Tween flight_;
 };
 

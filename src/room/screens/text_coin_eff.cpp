@@ -19,10 +19,10 @@ void TextCoinEff::Play(float scale, std::string number) {
   NumberStr_ = std::move(number);
   GetNode().SetLocalScale(Scale_);
   GetNode().SetAlpha(1);
-  isScale1_ = true;
-  isScale2_ = false;
-  isMove_ = false;
-  scaleMax_ = Scale_ * scale_max_rat;
+  is_scale1_ = true;
+  is_scale2_ = false;
+  is_move_ = false;
+  scale_max_ = Scale_ * scale_max_rat;
   GetNode().Require<ui::Label>().SetText("+" + NumberStr_);
   move_.Stop();
   move_ = StartTask(Move());
@@ -31,21 +31,21 @@ void TextCoinEff::Play(float scale, std::string number) {
 void TextCoinEff::Update() {
   const float elapsed = game_time::Delta();
   Node& node = GetNode();
-  if (isScale1_) {
+  if (is_scale1_) {
     node.SetLocalScale(node.LocalScale() + Vec3(scale_speed * elapsed));
-    if (node.LocalScale().x >= scaleMax_) {
-      node.SetLocalScale(scaleMax_);
-      isScale1_ = false;
-      isScale2_ = true;
+    if (node.LocalScale().x >= scale_max_) {
+      node.SetLocalScale(scale_max_);
+      is_scale1_ = false;
+      is_scale2_ = true;
     }
-  } else if (isScale2_) {
+  } else if (is_scale2_) {
     node.SetLocalScale(node.LocalScale() - Vec3(scale_speed * elapsed));
     if (node.LocalScale().x <= Scale_) {
       node.SetLocalScale(Scale_);
-      isScale2_ = false;
+      is_scale2_ = false;
     }
   }
-  if (isMove_) {
+  if (is_move_) {
     node.SetPosition(node.Position() + Vec3(0, move_speed * elapsed, 0));
     node.SetAlpha(std::max(0.0f, node.Alpha() - fade_speed * elapsed));
   }
@@ -94,9 +94,9 @@ void TextCoinEff::StepAside() {
 }
 
 Task TextCoinEff::Move() {
-  isMove_ = false;
+  is_move_ = false;
   co_await Seconds(stay_time);
-  isMove_ = true;
+  is_move_ = true;
   co_await Seconds(fade_time);
   Pools().Unspawn(&GetNode());
 }

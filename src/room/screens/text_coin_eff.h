@@ -23,7 +23,7 @@ class TextCoinEff final : public Component {
   float scale_speed = 0.8f;
   float fade_speed = 1;
 
-  bool IsRising() const { return isMove_; }
+  bool IsRising() const { return is_move_; }
 
   // What the amount must not cover, the seats and the controls: it steps aside from them, and from the amounts that
   // came after it, never leaving the window. An amount given none stays where it is played.
@@ -44,10 +44,10 @@ class TextCoinEff final : public Component {
   // Later amounts have larger numbers.
   inline static uint64_t next_serial_ = 0;
   uint64_t serial_ = 0;
-  float scaleMax_ = 0;
-  bool isScale1_ = false;
-  bool isScale2_ = false;
-  bool isMove_ = false;
+  float scale_max_ = 0;
+  bool is_scale1_ = false;
+  bool is_scale2_ = false;
+  bool is_move_ = false;
   float Scale_ = 1;
   std::string NumberStr_;
   TaskHandle move_;

@@ -12,8 +12,8 @@ void UVMove::Configure(const Value& fields) {
 
 // The offset moves by the fixed step each frame, as the effect's artists tuned it.
 void UVMove::Update() {
-  v2Pos_ += Vec2(xspeed, yspeed) * game_time::kFixedStep;
-  if (const Ref<ui::Image> image = GetNode().Get<ui::Image>()) image->SetTextureOffset(v2Pos_);
+  v2_pos_ += Vec2(xspeed, yspeed) * game_time::kFixedStep;
+  if (const Ref<ui::Image> image = GetNode().Get<ui::Image>()) image->SetTextureOffset(v2_pos_);
 }
 
 }  // namespace coral

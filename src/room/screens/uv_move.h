@@ -11,14 +11,14 @@ class UVMove final : public Component {
   float xspeed = 0;
   float yspeed = 0;
 
-  Vec2 Offset() const { return v2Pos_; }
+  Vec2 Offset() const { return v2_pos_; }
 
  private:
   void Configure(const Value& fields) override;
-  void Start() override { v2Pos_ = Vec2(0); }
+  void Start() override { v2_pos_ = Vec2(0); }
   void Update() override;
 
-  Vec2 v2Pos_{0};
+  Vec2 v2_pos_{0};
 };
 
 }  // namespace coral

@@ -46,17 +46,17 @@ void FishComeTips::Init(const TFishBoss& boss) {
 
 void FishComeTips::ShowPart(Node& part, float seconds) {
   // A tip taken again before its time was up shows only its new part.
-  if (curActiveRect_) curActiveRect_->SetActive(false);
+  if (cur_active_rect_) cur_active_rect_->SetActive(false);
   part.SetActive(true);
-  curActiveRect_ = &part;
+  cur_active_rect_ = &part;
   Hide(seconds);
 }
 
 void FishComeTips::Hide(float delay) {
   hide_.Stop();
   hide_ = Invoke(delay, [this] {
-    if (curActiveRect_) curActiveRect_->SetActive(false);
-    curActiveRect_ = {};
+    if (cur_active_rect_) cur_active_rect_->SetActive(false);
+    cur_active_rect_ = {};
     Pools().Unspawn(&GetNode());
   });
 }
@@ -64,8 +64,8 @@ void FishComeTips::Hide(float delay) {
 // Returned to the pool early, it switches its part off, so that the next use shows only its own.
 void FishComeTips::OnDisable() {
   hide_.Stop();
-  if (curActiveRect_) curActiveRect_->SetActive(false);
-  curActiveRect_ = {};
+  if (cur_active_rect_) cur_active_rect_->SetActive(false);
+  cur_active_rect_ = {};
 }
 
 }  // namespace coral

@@ -14,7 +14,7 @@ class FishComeTips final : public Panel {
   void Init(const TFish& fish);
   void Init(const TFishBoss& boss);
   // The part now shown, or none.
-  Ref<Node> Shown() const { return curActiveRect_; }
+  Ref<Node> Shown() const { return cur_active_rect_; }
 
   Node& RectWorldBoss(int32_t index) const;
   Node& Boss() const { return Child("boss"); }
@@ -28,7 +28,7 @@ class FishComeTips final : public Panel {
   void ShowPart(Node& part, float seconds);
   void Hide(float delay);
 
-  Ref<Node> curActiveRect_;
+  Ref<Node> cur_active_rect_;
   TaskHandle hide_;
 };
 

@@ -28,7 +28,7 @@ FishWheel2Run::FishWheel2Run()
 
 void FishWheel2Run::SetParameters(int32_t config_id, int32_t multiple, int32_t degree, int64_t delta_currency,
                                   std::function<void()> action) {
-  deltaCurrency_ = delta_currency;
+  delta_currency_ = delta_currency;
   Begin(config_id, multiple, degree, std::move(action));
 }
 
@@ -38,9 +38,9 @@ void FishWheel2Run::Finish(const std::function<void()>& action) {
   if (GamePlayer* profile = FindPlayer()) {
     const auto room = TFishRoomHelper::GetRow(Sys().room_config_id);
     if (room && room->Type == EnumFishingRoomType::Energy) {
-      profile->DeltaMagicValue(deltaCurrency_, 0);
+      profile->DeltaMagicValue(delta_currency_, 0);
     } else {
-      profile->DeltaCurrency(deltaCurrency_, 0);
+      profile->DeltaCurrency(delta_currency_, 0);
     }
   }
   if (action) action();

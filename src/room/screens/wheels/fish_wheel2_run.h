@@ -20,7 +20,7 @@ class FishWheel2Run final : public TurntableRun {
   Tween Ending() override;
   void Finish(const std::function<void()>& action) override;
 
-  int64_t deltaCurrency_ = 0;
+  int64_t delta_currency_ = 0;
 };
 
 }  // namespace coral

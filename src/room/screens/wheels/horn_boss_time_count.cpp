@@ -26,8 +26,8 @@ std::string HornBossTimeCount::FormatLeft(int64_t milliseconds) {
 }
 
 void HornBossTimeCount::SetParameter(int32_t fish_id, uint64_t dead_time) {
-  fishId_ = fish_id;
-  deadTime_ = dead_time;
+  fish_id_ = fish_id;
+  dead_time_ = dead_time;
 }
 
 void HornBossTimeCount::OnStart() {
@@ -36,15 +36,15 @@ void HornBossTimeCount::OnStart() {
 }
 
 void HornBossTimeCount::OnUpdate(float /*seconds*/) {
-  if (fishId_ == 0 || deadTime_ == 0 || removed_) return;
+  if (fish_id_ == 0 || dead_time_ == 0 || removed_) return;
   const int64_t left =
-      SaturatingSub(SaturatingCast<int64_t>(deadTime_), SaturatingCast<int64_t>(time_helper::GetServerTimestamp()));
+      SaturatingSub(SaturatingCast<int64_t>(dead_time_), SaturatingCast<int64_t>(time_helper::GetServerTimestamp()));
   SetText("Text", FormatLeft(std::max<int64_t>(left, 0)));
   if (left <= 0) Remove();
 }
 
 void HornBossTimeCount::OnHornBossDead(const HornBossDead& event) {
-  if (event.FishId == fishId_) Remove();
+  if (event.FishId == fish_id_) Remove();
 }
 
 void HornBossTimeCount::Remove() {

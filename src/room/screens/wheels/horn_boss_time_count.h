@@ -22,8 +22,8 @@ class HornBossTimeCount final : public Panel {
   void OnHornBossDead(const HornBossDead& event);
   void Remove();
 
-  int32_t fishId_ = 0;
-  uint64_t deadTime_ = 0;
+  int32_t fish_id_ = 0;
+  uint64_t dead_time_ = 0;
   bool removed_ = false;
 };
 

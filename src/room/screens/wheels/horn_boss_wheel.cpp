@@ -46,10 +46,10 @@ void HornBossWheel::OnAwake() {
 void HornBossWheel::SetParameters(int32_t multiple, int64_t delta_currency, std::function<void()> action,
                                   RoomPlayerPtr room_player) {
   multiple_ = multiple;
-  deltaCurrency_ = delta_currency;
+  delta_currency_ = delta_currency;
   action_ = std::move(action);
-  roomPlayer_ = std::move(room_player);
-  multipleNumbers_ = WheelNumbers::HornDigits(multiple_);
+  room_player_ = std::move(room_player);
+  multiple_numbers_ = WheelNumbers::HornDigits(multiple_);
 }
 
 void HornBossWheel::CountDown(int32_t left) {
@@ -63,12 +63,12 @@ void HornBossWheel::CountDown(int32_t left) {
 }
 
 void HornBossWheel::Reveal(int32_t box, bool with_effects) {
-  const int32_t k = WheelNumbers::kHornDigits - 1 - curSelectCount_;
+  const int32_t k = WheelNumbers::kHornDigits - 1 - cur_select_count_;
   Node& node = Box(box);
-  SetText(node.ChildAt(0), multipleNumbers_[k]);
+  SetText(node.ChildAt(0), multiple_numbers_[k]);
   node.ChildAt(1).SetActive(false);
   Node& slot = Slot(k);
-  SetText(slot.ChildAt(0), multipleNumbers_[k]);
+  SetText(slot.ChildAt(0), multiple_numbers_[k]);
   if (with_effects) {
     for (const auto& [effect, at] :
          {std::pair{"hornBossButtonEff_01", &node}, std::pair{"hornBossButtonEff_02", &slot}}) {
@@ -78,16 +78,16 @@ void HornBossWheel::Reveal(int32_t box, bool with_effects) {
       shown.SetActive(true);
     }
   }
-  ++curSelectCount_;
-  selectedIndexs_.push_back(box);
+  ++cur_select_count_;
+  selected_indexs_.push_back(box);
 }
 
 void HornBossWheel::OnOpenNumberClick(int32_t box) {
-  if (!active_ || curSelectCount_ >= maxSelectCount_ ||
-      std::ranges::find(selectedIndexs_, box) != selectedIndexs_.end())
+  if (!active_ || cur_select_count_ >= max_select_count_ ||
+      std::ranges::find(selected_indexs_, box) != selected_indexs_.end())
     return;
   Reveal(box, true);
-  if (curSelectCount_ == maxSelectCount_) {
+  if (cur_select_count_ == max_select_count_) {
     active_ = false;
     finishing_ = true;
     Invoke(kFinishAfter, [this] { EndTimer(); });
@@ -98,9 +98,9 @@ void HornBossWheel::ForceEnd() {
   active_ = false;
   if (finishing_) return;
   finishing_ = true;
-  while (curSelectCount_ < maxSelectCount_) {
+  while (cur_select_count_ < max_select_count_) {
     const auto opened = [this](int32_t box) {
-      return std::ranges::find(selectedIndexs_, box) != selectedIndexs_.end();
+      return std::ranges::find(selected_indexs_, box) != selected_indexs_.end();
     };
     int32_t box = Random::Get().Range(0, kBoxes);
     for (int32_t draw = 1; draw < kMostDraws && opened(box); ++draw) box = Random::Get().Range(0, kBoxes);

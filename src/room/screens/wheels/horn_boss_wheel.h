@@ -28,7 +28,7 @@ class HornBossWheel final : public Panel {
   // The digit a box or a result slot shows, or -1 while it is covered or empty.
   int32_t BoxDigit(int32_t box) const;
   int32_t ResultDigit(int32_t slot) const;
-  const std::vector<int32_t>& Opened() const { return selectedIndexs_; }
+  const std::vector<int32_t>& Opened() const { return selected_indexs_; }
 
  private:
   void OnAwake() override;
@@ -44,13 +44,13 @@ class HornBossWheel final : public Panel {
 
   bool active_ = false;
   int32_t multiple_ = 0;
-  std::array<int32_t, WheelNumbers::kHornDigits> multipleNumbers_{};
-  int64_t deltaCurrency_ = 0;
+  std::array<int32_t, WheelNumbers::kHornDigits> multiple_numbers_{};
+  int64_t delta_currency_ = 0;
   std::function<void()> action_;
-  RoomPlayerPtr roomPlayer_;
-  int32_t curSelectCount_ = 0;
-  int32_t maxSelectCount_ = WheelNumbers::kHornDigits;
-  std::vector<int32_t> selectedIndexs_;
+  RoomPlayerPtr room_player_;
+  int32_t cur_select_count_ = 0;
+  int32_t max_select_count_ = WheelNumbers::kHornDigits;
+  std::vector<int32_t> selected_indexs_;
   bool finishing_ = false;
   bool finished_ = false;
 };

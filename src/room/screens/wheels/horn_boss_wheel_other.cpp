@@ -13,11 +13,11 @@ void HornBossWheelOther::OnAwake() {
 
 void HornBossWheelOther::SetParameters(Result action, RoomPlayerPtr room_player) {
   action_ = std::move(action);
-  roomPlayer_ = std::move(room_player);
+  room_player_ = std::move(room_player);
 }
 
 void HornBossWheelOther::OnResult(const HornWheelResult& event) {
-  if (!roomPlayer_ || event.SeatId != roomPlayer_->server_seat) return;
+  if (!room_player_ || event.SeatId != room_player_->server_seat) return;
   PlayResult(event.Multiple, event.CurrencyDelta, event.Items ? *event.Items : std::vector<ItemInfo>{});
 }
 

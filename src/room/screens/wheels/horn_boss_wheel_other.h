@@ -21,7 +21,7 @@ class HornBossWheelOther final : public Panel {
   void SetParameters(Result action, RoomPlayerPtr room_player);
   // The seat's result, heard before this wheel came on screen.
   void PlayResult(int32_t multiple, int64_t currency_delta, std::vector<ItemInfo> items);
-  const RoomPlayerPtr& Player() const { return roomPlayer_; }
+  const RoomPlayerPtr& Player() const { return room_player_; }
   bool HasResult() const { return playing_; }
 
  private:
@@ -29,7 +29,7 @@ class HornBossWheelOther final : public Panel {
   void OnResult(const HornWheelResult& event);
 
   Result action_;
-  RoomPlayerPtr roomPlayer_;
+  RoomPlayerPtr room_player_;
   bool playing_ = false;
 };
 

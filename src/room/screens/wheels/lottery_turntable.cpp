@@ -33,7 +33,7 @@ void LotteryTurntable::EnableAnimator(Node& node, bool enabled) {
 
 void LotteryTurntable::SetParameters(int32_t config_id, int32_t multiple, int32_t degree, int64_t /*deltaCurrency*/,
                                      std::function<void()> action, RoomPlayerPtr room_player) {
-  mRoomPlayer_ = std::move(room_player);
+  m_room_player_ = std::move(room_player);
   Child("TotalLightRay").SetActive(false);
   EnableAnimator(Child("TurntablePointer"), false);
   Begin(config_id, multiple, degree, std::move(action));
@@ -55,8 +55,8 @@ void LotteryTurntable::AsDiscStops() {
 }
 
 void LotteryTurntable::AfterReveal(Tween& show) {
-  const std::string degree_text = WheelNumbers::DegreeText(degreeInput_);
-  const int64_t product = WheelNumbers::ScaledMultiple(degreeInput_, multiple_);
+  const std::string degree_text = WheelNumbers::DegreeText(degree_input_);
+  const int64_t product = WheelNumbers::ScaledMultiple(degree_input_, multiple_);
   show.AppendCallback([this, degree_text, product] {
     SetText(Child("txtResultDegree"), Format("x{0}={1}", degree_text, product));
     Child("TotalLightRay").SetActive(true);
@@ -73,7 +73,7 @@ void LotteryTurntable::Finish(const std::function<void()>& action) {
 }
 
 void LotteryTurntable::OnPlayerLeave(const PlayerLeft& event) {
-  if (event.Player == mRoomPlayer_) Abandon();
+  if (event.Player == m_room_player_) Abandon();
 }
 
 }  // namespace coral

@@ -19,7 +19,7 @@ class LotteryTurntable final : public TurntableRun {
 
   void SetParameters(int32_t config_id, int32_t multiple, int32_t degree, int64_t delta_currency,
                      std::function<void()> action, RoomPlayerPtr room_player);
-  const RoomPlayerPtr& Player() const { return mRoomPlayer_; }
+  const RoomPlayerPtr& Player() const { return m_room_player_; }
 
  private:
   void OnAwake() override;
@@ -34,7 +34,7 @@ class LotteryTurntable final : public TurntableRun {
   void OnPlayerLeave(const PlayerLeft& event);
   static void EnableAnimator(Node& node, bool enabled);
 
-  RoomPlayerPtr mRoomPlayer_;
+  RoomPlayerPtr m_room_player_;
 };
 
 }  // namespace coral

@@ -20,9 +20,9 @@ void LotteryTurntableOther::SetParameters(int32_t /*configId*/, int32_t multiple
                                           int64_t /*deltaCurrency*/, std::function<void()> action,
                                           RoomPlayerPtr room_player) {
   multiple_ = multiple;
-  mRoomPlayer_ = std::move(room_player);
+  m_room_player_ = std::move(room_player);
   action_ = std::move(action);
-  degreeInput_ = degree;
+  degree_input_ = degree;
   degree_ = static_cast<float>(degree) / kTenThousand;
   SetAnimation();
 }
@@ -31,9 +31,9 @@ void LotteryTurntableOther::SetAnimation() {
   Node& multiple = Child("txtMultiple");
   Node& result = Child("txtResultDegree");
   const Vec2 result_home = result.Offset();
-  const std::string degree_text = WheelNumbers::DegreeText(degreeInput_);
-  const int64_t whole = WheelNumbers::ScaledMultiple(degreeInput_, multiple_);
-  const std::string exact = WheelNumbers::ScaledMultipleText(degreeInput_, multiple_);
+  const std::string degree_text = WheelNumbers::DegreeText(degree_input_);
+  const int64_t whole = WheelNumbers::ScaledMultiple(degree_input_, multiple_);
+  const std::string exact = WheelNumbers::ScaledMultipleText(degree_input_, multiple_);
 
   multiple.SetLocalPosition(Vec2(0));
   SetText(multiple, multiple_);
@@ -61,7 +61,7 @@ void LotteryTurntableOther::EndAnimation() {
 }
 
 void LotteryTurntableOther::OnPlayerLeave(const PlayerLeft& event) {
-  if (event.Player != mRoomPlayer_ || ended_) return;
+  if (event.Player != m_room_player_ || ended_) return;
   ended_ = true;
   quence_.Kill();
   GetNode().Destroy();

@@ -19,7 +19,7 @@ class LotteryTurntableOther final : public Panel {
 
   void SetParameters(int32_t config_id, int32_t multiple, int32_t degree, int64_t delta_currency,
                      std::function<void()> action, RoomPlayerPtr room_player);
-  const RoomPlayerPtr& Player() const { return mRoomPlayer_; }
+  const RoomPlayerPtr& Player() const { return m_room_player_; }
 
   float multiple_move_time = 1;
   float degree_move_time = 1;
@@ -33,11 +33,11 @@ class LotteryTurntableOther final : public Panel {
   void OnPlayerLeave(const PlayerLeft& event);
 
   int32_t multiple_ = 0;
-  int32_t degreeInput_ = 0;
+  int32_t degree_input_ = 0;
   float degree_ = 0;
   std::function<void()> action_;
   Tween quence_;
-  RoomPlayerPtr mRoomPlayer_;
+  RoomPlayerPtr m_room_player_;
   bool ended_ = false;
 };
 

@@ -126,9 +126,9 @@ void RewardWheelQueue::ShowFishWheel3(const FishWheel3& event) {
 }
 
 void RewardWheelQueue::EnqueueBombItem(CreateBombItem item) {
-  bombItemQueue_.push_back(std::move(item));
-  if (isShowBombItem_) return;
-  isShowBombItem_ = true;
+  bomb_item_queue_.push_back(std::move(item));
+  if (is_show_bomb_item_) return;
+  is_show_bomb_item_ = true;
   DequeueBombItem();
 }
 
@@ -137,9 +137,9 @@ void RewardWheelQueue::DequeueBombItem() {
   shown_wheel_ = {};
   shown_player_.reset();
   shown_horn_other_ = {};
-  while (!bombItemQueue_.empty()) {
-    const CreateBombItem item = std::move(bombItemQueue_.front());
-    bombItemQueue_.pop_front();
+  while (!bomb_item_queue_.empty()) {
+    const CreateBombItem item = std::move(bomb_item_queue_.front());
+    bomb_item_queue_.pop_front();
     // A win whose player has gone is not shown; the one behind it is.
     if (!Seated(item.GetPlayer())) continue;
     shown_player_ = item.GetPlayer();
@@ -157,7 +157,7 @@ void RewardWheelQueue::DequeueBombItem() {
         break;
     }
   }
-  isShowBombItem_ = false;
+  is_show_bomb_item_ = false;
 }
 
 std::function<void()> RewardWheelQueue::NextAfter(int ticket) {
@@ -319,7 +319,7 @@ void RewardWheelQueue::OnHornWheelResult(const HornWheelResult& event) {
   const int32_t seat = event.SeatId;
   if (shown_horn_other_ && shown_horn_other_->Player() && shown_horn_other_->Player()->server_seat == seat) return;
   // Kept only for a horn-boss wheel of that seat that waits its turn.
-  const bool awaited = std::ranges::any_of(bombItemQueue_, [seat](const CreateBombItem& item) {
+  const bool awaited = std::ranges::any_of(bomb_item_queue_, [seat](const CreateBombItem& item) {
     return item.GetBombType() == EnumCreateBombType::HornBossFish && item.GetPlayer() &&
            item.GetPlayer()->server_seat == seat;
   });
@@ -331,9 +331,9 @@ void RewardWheelQueue::OnHornWheelResult(const HornWheelResult& event) {
 void RewardWheelQueue::OnPlayerLeave(const PlayerLeft& event) {
   const auto player = event.Player;
   if (!player) return;
-  std::erase_if(bombItemQueue_, [&](const CreateBombItem& item) { return item.GetPlayer() == player; });
+  std::erase_if(bomb_item_queue_, [&](const CreateBombItem& item) { return item.GetPlayer() == player; });
   early_horn_results_.erase(player->server_seat);
-  if (!isShowBombItem_ || shown_player_ != player) return;
+  if (!is_show_bomb_item_ || shown_player_ != player) return;
   if (shown_wheel_) shown_wheel_->Destroy();
   DequeueBombItem();
 }
@@ -438,12 +438,12 @@ void RewardWheelQueue::OnHornBossDead(const HornBossDead& event) {
 }
 
 void RewardWheelQueue::EnterTreasureGame() {
-  treasureForeshowUI_ = Place("UIPrefab/AgateForeshowUI", TopT(), Vec3(0));
+  treasure_foreshow_ui_ = Place("UIPrefab/AgateForeshowUI", TopT(), Vec3(0));
   Invoke(kTreasureForeshowSeconds, [this] { CreateTreasureGameUI(); });
 }
 
 void RewardWheelQueue::CreateTreasureGameUI() {
-  if (treasureForeshowUI_) treasureForeshowUI_->Destroy();
+  if (treasure_foreshow_ui_) treasure_foreshow_ui_->Destroy();
   UI().OpenUI(enum_ui_type::AgateMainUI);
 }
 

@@ -55,8 +55,8 @@ class RewardWheelQueue final : public Panel {
   void EnqueueBombItem(CreateBombItem item);
   void DequeueBombItem();
 
-  bool IsShowing() const { return isShowBombItem_; }
-  size_t Waiting() const { return bombItemQueue_.size(); }
+  bool IsShowing() const { return is_show_bomb_item_; }
+  size_t Waiting() const { return bomb_item_queue_.size(); }
   // The wheel on screen, if any.
   Ref<Node> ShownWheel() const { return shown_wheel_; }
 
@@ -113,15 +113,15 @@ class RewardWheelQueue final : public Panel {
   Node& DownT() const { return Child("down"); }
   Node& EffectT() const { return Child("effect"); }
 
-  std::deque<CreateBombItem> bombItemQueue_;
-  bool isShowBombItem_ = false;
+  std::deque<CreateBombItem> bomb_item_queue_;
+  bool is_show_bomb_item_ = false;
   // Each wheel shown takes the next ticket; a follow-up of an earlier one changes nothing.
   int ticket_ = 0;
   Ref<Node> shown_wheel_;
   RoomPlayerPtr shown_player_;
   Ref<HornBossWheelOther> shown_horn_other_;
   std::map<int32_t, HornResult> early_horn_results_;
-  Ref<Node> treasureForeshowUI_;
+  Ref<Node> treasure_foreshow_ui_;
 };
 
 }  // namespace coral

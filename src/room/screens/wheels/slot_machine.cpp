@@ -41,21 +41,21 @@ void SlotMachine::OnAwake() { Listen<PlayerLeft>(&SlotMachine::OnPlayerLeave); }
 void SlotMachine::SetParameters(int32_t multiple, int64_t delta_currency, std::function<void()> action,
                                 RoomPlayerPtr room_player) {
   action_ = std::move(action);
-  mRoomPlayer_ = std::move(room_player);
+  m_room_player_ = std::move(room_player);
   const std::vector<int32_t> digits = WheelNumbers::SlotDigits(multiple);
   if (!SlotMachineRunPrefab_ || std::ssize(TurnsCycles_) < kReelsAtMost || std::ssize(TurnsTime_) < kReelsAtMost)
     throw std::logic_error("the slot machine's template lacks its reel or its reels' settings");
   Node& area = Child("rectArea");
   for (size_t i = 0; i < digits.size(); ++i) {
     Node& reel = SlotMachineRunPrefab_->Instantiate(&area);
-    itemList_.push_back(reel.Child("rectList").GetOrAdd<DynamicInfinityList>());
+    item_list_.push_back(reel.Child("rectList").GetOrAdd<DynamicInfinityList>());
   }
-  std::ranges::reverse(itemList_);
+  std::ranges::reverse(item_list_);
   SetAnimation(digits, delta_currency);
 }
 
 int32_t SlotMachine::ShownDigit(size_t reel) const {
-  const DynamicInfinityList& list = *itemList_.at(reel);
+  const DynamicInfinityList& list = *item_list_.at(reel);
   const std::vector<int32_t>& rows = list.GetDataProvider<int32_t>();
   const float middle = list.GetNode().Offset().y / list.GetBlockSizeY() + 1;
   const auto row = static_cast<size_t>(std::clamp<float>(std::floor(middle), 0, static_cast<float>(rows.size() - 1)));
@@ -73,7 +73,7 @@ void SlotMachine::SetAnimation(const std::vector<int32_t>& digits, int64_t delta
   quence_.AppendCallback([] { PlaySound("SlotMachine"); });
   const float shares = std::accumulate(TurnsTime_.begin(), TurnsTime_.begin() + reels, 0.0f);
   for (int32_t i = 0; i < reels; ++i) {
-    DynamicInfinityList& list = *itemList_[i];
+    DynamicInfinityList& list = *item_list_[i];
     const int32_t last = cycles_num * TurnsCycles_[i];
     std::vector<int32_t> rows;
     for (int32_t value = last; value >= DisplayNum_; --value) rows.push_back(value);
@@ -103,7 +103,7 @@ void SlotMachine::EndAnimation(int64_t /*deltaCurrency*/) {
 }
 
 void SlotMachine::OnPlayerLeave(const PlayerLeft& event) {
-  if (event.Player != mRoomPlayer_ || ended_) return;
+  if (event.Player != m_room_player_ || ended_) return;
   ended_ = true;
   quence_.Kill();
   GetNode().Destroy();

@@ -22,10 +22,10 @@ class SlotMachine final : public Panel {
   static constexpr int32_t kReelsAtMost = 4;
 
   void SetParameters(int32_t multiple, int64_t delta_currency, std::function<void()> action, RoomPlayerPtr room_player);
-  const RoomPlayerPtr& Player() const { return mRoomPlayer_; }
+  const RoomPlayerPtr& Player() const { return m_room_player_; }
 
   // What the reels show: the digit in the middle of each reel's window, units reel first.
-  size_t ReelCount() const { return itemList_.size(); }
+  size_t ReelCount() const { return item_list_.size(); }
   int32_t ShownDigit(size_t reel) const;
 
   int32_t cycles_num = 10;
@@ -49,9 +49,9 @@ class SlotMachine final : public Panel {
   std::vector<float> TurnsTime_;
   int32_t DisplayNum_ = 1;
   Ref<Node> CompleteEff_;
-  std::vector<Ref<DynamicInfinityList>> itemList_;
+  std::vector<Ref<DynamicInfinityList>> item_list_;
   std::function<void()> action_;
-  RoomPlayerPtr mRoomPlayer_;
+  RoomPlayerPtr m_room_player_;
   bool ended_ = false;
 };
 

@@ -16,7 +16,7 @@ constexpr float kFullTurn = 360;
 void TurntableRun::Configure(const Value& fields) {
   if (const Ref<Node> column = fields["dynamicScript"].AsRef<Node>())
     DynamicScript_ = column->Get<DynamicInfinityList>();
-  for (const Value& label : fields["txtNumArray"].AsList()) txtNumArray_.push_back(label.AsRef<Node>());
+  for (const Value& label : fields["txtNumArray"].AsList()) txt_num_array_.push_back(label.AsRef<Node>());
   if (fields.Has("scrollTurns")) scroll_turns = fields["scrollTurns"].AsInt();
   if (fields.Has("markedRow")) marked_row = fields["markedRow"].AsInt();
   if (fields.Has("delayTime")) delay_time = fields["delayTime"].AsFloat();
@@ -26,13 +26,13 @@ void TurntableRun::Begin(int32_t config_id, int32_t multiple, int32_t degree, st
   action_ = std::move(action);
   rows_ = TurntableRows::Of(config_id);
   multiple_ = multiple;
-  degreeInput_ = degree;
-  idxMultiple_ = rows_.IndexOfMultiple(multiple_);
-  idxDegree_ = rows_.IndexOfDegree(static_cast<float>(degree) / kTenThousand);
+  degree_input_ = degree;
+  idx_multiple_ = rows_.IndexOfMultiple(multiple_);
+  idx_degree_ = rows_.IndexOfDegree(static_cast<float>(degree) / kTenThousand);
   if (!DynamicScript_) DynamicScript_ = Child("rectDegrees").GetOrAdd<DynamicInfinityList>();
   PrepareColumn(*DynamicScript_);
-  for (size_t i = 0; i < txtNumArray_.size() && i < rows_.multiples.size(); ++i)
-    SetText(*txtNumArray_[i], rows_.multiples[i]);
+  for (size_t i = 0; i < txt_num_array_.size() && i < rows_.multiples.size(); ++i)
+    SetText(*txt_num_array_[i], rows_.multiples[i]);
   rows_.FillColumn(*DynamicScript_, scroll_turns);
   SetAnimation();
 }
@@ -46,7 +46,7 @@ void TurntableRun::SetAnimation() {
   quence_ = Sequence().SetAutoKill(false).Pause();
   quence_.AppendCallback([this] { start_.GreyButton(); });
   BeforeSpin(quence_);
-  const float turn = static_cast<float>(disc_turns) * kFullTurn + central_angle * static_cast<float>(idxMultiple_);
+  const float turn = static_cast<float>(disc_turns) * kFullTurn + central_angle * static_cast<float>(idx_multiple_);
   quence_.Append(Animate(disc).Spin(disc.LocalEuler() - Vec3(0, 0, turn), disc_time).SetEase(Ease::OutCirc));
   quence_.AppendCallback([this, &multiple, &degree] {
     AsDiscStops();
@@ -57,8 +57,8 @@ void TurntableRun::SetAnimation() {
   // The box, how far it drops, the multiple, the degree label, the column and its top row, the two numbers, the times.
   TurntableReveal{
       box,       parts_.box_drop, multiple,
-      degree,    *DynamicScript_, rows_.TopRowFor(idxDegree_, marked_row),
-      multiple_, degreeInput_,    {decline_time, turn_time, multiple_move_time, degree_move_time, value_change_time}}
+      degree,    *DynamicScript_, rows_.TopRowFor(idx_degree_, marked_row),
+      multiple_, degree_input_,    {decline_time, turn_time, multiple_move_time, degree_move_time, value_change_time}}
       .AppendTo(quence_, *this);
   AfterReveal(quence_);
   quence_.AppendInterval(stay_time);

@@ -24,7 +24,7 @@ class TurntableRun : public Panel {
   // Where the show has come to: the disc's angle, the degree in the column's marked row, and the result line.
   float DiscAngle() const;
   float MarkedDegree() const;
-  int32_t IndexOfMultiple() const { return idxMultiple_; }
+  int32_t IndexOfMultiple() const { return idx_multiple_; }
   bool Started() const { return start_.Started(); }
 
   float delay_time = 0.8f;
@@ -74,7 +74,7 @@ class TurntableRun : public Panel {
 
   int32_t multiple_ = 0;
   // The degree as ten-thousandths.
-  int32_t degreeInput_ = 0;
+  int32_t degree_input_ = 0;
   Tween quence_;
 
  private:
@@ -83,9 +83,9 @@ class TurntableRun : public Panel {
 
   Parts parts_;
   Ref<DynamicInfinityList> DynamicScript_;
-  std::vector<Ref<Node>> txtNumArray_;
-  int32_t idxDegree_ = -1;
-  int32_t idxMultiple_ = -1;
+  std::vector<Ref<Node>> txt_num_array_;
+  int32_t idx_degree_ = -1;
+  int32_t idx_multiple_ = -1;
   // The fish's multiples and degrees.
   TurntableRows rows_;
   std::function<void()> action_;

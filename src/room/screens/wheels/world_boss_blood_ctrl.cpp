@@ -24,41 +24,41 @@ int32_t WorldBossBloodCtrl::Checked(int32_t blood) {
 }
 
 void WorldBossBloodCtrl::OnAwake() {
-  for (const Ref<Node>& layer : Child("BloodBg").Children()) lstRectBlood_.push_back(layer);
+  for (const Ref<Node>& layer : Child("BloodBg").Children()) lst_rect_blood_.push_back(layer);
   Listen<BossBloodChanged>(&WorldBossBloodCtrl::OnBloodChange);
   Listen(msg_type::ROOM_BOSS_DESTROY, &WorldBossBloodCtrl::OnBossDestroy);
 }
 
 void WorldBossBloodCtrl::Init(const TFishBoss& config, int32_t blood) {
   SetText("BossName", config.Name);
-  leftBlood_ = Checked(blood);
-  SetText("LeftBlood", Format("{0}%", leftBlood_));
-  uiBlood_ = static_cast<float>(leftBlood_) * kTenthsPerPercent;
+  left_blood_ = Checked(blood);
+  SetText("LeftBlood", Format("{0}%", left_blood_));
+  ui_blood_ = static_cast<float>(left_blood_) * kTenthsPerPercent;
   SetSlider();
 }
 
 void WorldBossBloodCtrl::SetSlider() {
-  const auto layer = static_cast<size_t>(std::floor(uiBlood_ / kTenthsPerLayer));
-  if (layer >= lstRectBlood_.size()) return;
+  const auto layer = static_cast<size_t>(std::floor(ui_blood_ / kTenthsPerLayer));
+  if (layer >= lst_rect_blood_.size()) return;
   ui::Slider& slider = Slider("BloodBg");
-  slider.SetFillNode(*lstRectBlood_[layer]);
-  for (size_t above = lstRectBlood_.size() - 1; above > layer; --above) lstRectBlood_[above]->SetActive(false);
-  slider.SetValue(std::fmod(uiBlood_, kTenthsPerLayer));
+  slider.SetFillNode(*lst_rect_blood_[layer]);
+  for (size_t above = lst_rect_blood_.size() - 1; above > layer; --above) lst_rect_blood_[above]->SetActive(false);
+  slider.SetValue(std::fmod(ui_blood_, kTenthsPerLayer));
   SetText("LeftSlider", Format("x{0}", layer + 1));
 }
 
 void WorldBossBloodCtrl::OnUpdate(float /*seconds*/) {
-  Show("Blood", leftBlood_ > 0);
-  Show("Final", leftBlood_ <= 0);
-  const float target = static_cast<float>(leftBlood_) * kTenthsPerPercent;
-  if (uiBlood_ <= target) return;
-  uiBlood_ += (target - uiBlood_) * kEasePerFrame;
-  if (uiBlood_ >= 0) SetSlider();
+  Show("Blood", left_blood_ > 0);
+  Show("Final", left_blood_ <= 0);
+  const float target = static_cast<float>(left_blood_) * kTenthsPerPercent;
+  if (ui_blood_ <= target) return;
+  ui_blood_ += (target - ui_blood_) * kEasePerFrame;
+  if (ui_blood_ >= 0) SetSlider();
 }
 
 void WorldBossBloodCtrl::OnBloodChange(const BossBloodChanged& event) {
-  leftBlood_ = Checked(event.NewValue);
-  SetText("LeftBlood", Format("{0}%", leftBlood_));
+  left_blood_ = Checked(event.NewValue);
+  SetText("LeftBlood", Format("{0}%", left_blood_));
 }
 
 void WorldBossBloodCtrl::OnBossDestroy() { GetNode().Destroy(); }

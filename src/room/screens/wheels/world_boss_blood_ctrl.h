@@ -18,7 +18,7 @@ class WorldBossBloodCtrl final : public Panel {
 
   // The blood is a per cent; one out of 0 to 100 is logged and brought into it.
   void Init(const TFishBoss& config, int32_t blood);
-  float ShownBlood() const { return uiBlood_; }
+  float ShownBlood() const { return ui_blood_; }
 
  private:
   void OnAwake() override;
@@ -28,10 +28,10 @@ class WorldBossBloodCtrl final : public Panel {
   void OnBossDestroy();
   static int32_t Checked(int32_t blood);
 
-  std::vector<Ref<Node>> lstRectBlood_;
-  int32_t leftBlood_ = 0;
+  std::vector<Ref<Node>> lst_rect_blood_;
+  int32_t left_blood_ = 0;
   // Tenths of a per cent.
-  float uiBlood_ = 0;
+  float ui_blood_ = 0;
 };
 
 }  // namespace coral
