@@ -105,8 +105,8 @@ void ForgeUI::RefCrystals() {
 void ForgeUI::OnToggle() {
   ui::Toggle& crystal = Toggle("togChoose");
   const bool was_on = !crystal.IsOn();
-  switch (
-      forge_rules::CrystalToggle(can_forge_, was_on, Me().ItemCount(forge_success_need_item_.Key()), CrystalsNeeded())) {
+  switch (forge_rules::CrystalToggle(can_forge_, was_on, Me().ItemCount(forge_success_need_item_.Key()),
+                                     CrystalsNeeded())) {
     case forge_rules::Crystal::Refused:
       crystal.SetIsOnSilently(was_on);
       return Toast(hint_tips_);

@@ -54,7 +54,8 @@ void KnapsackUI::OnItemChanged() {
   item_info_list_ = bag_rules::Entries(TItemHelper::Rows(), Controller().player->item_list);
   Refill();
   if (!shown_) return;
-  const auto found = std::ranges::find_if(item_info_list_, [&](const ItemInfo& entry) { return entry.Key() == *shown_; });
+  const auto found =
+      std::ranges::find_if(item_info_list_, [&](const ItemInfo& entry) { return entry.Key() == *shown_; });
   if (found == item_info_list_.end()) return;
   Toggle(Child(kCells).ChildAt(static_cast<int>(found - item_info_list_.begin()))).SetIsOn(true);
   ShowDetail(*found);

@@ -112,7 +112,8 @@ void MagicUI::OnArrow(int step) {
   if (lst_magic_trade_items_.empty()) return;
   int index = 0;
   for (int row = 0; row < std::ssize(lst_magic_trade_items_); ++row) {
-    if (lst_magic_trade_items_[row]->ItemId == cur_item_id_ && lst_magic_trade_items_[row]->ItemSubId == cur_item_sub_id_) {
+    if (lst_magic_trade_items_[row]->ItemId == cur_item_id_ &&
+        lst_magic_trade_items_[row]->ItemSubId == cur_item_sub_id_) {
       index = row;
     }
   }

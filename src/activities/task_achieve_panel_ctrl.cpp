@@ -44,9 +44,9 @@ void TaskAchievePanelCtrl::ShowPage(int page) {
 }
 
 Task TaskAchievePanelCtrl::FillList() {
-  return task_rows::RowFill<TaskAchieveItem>::Run(rows_, Child("content"),
-                                                  task_rules::SortList(task_rules::TasksOf(m_task_info_, cur_page_ + 1)),
-                                                  [this](const TaskInfo& info) { OnTaskItemClick(info); });
+  return task_rows::RowFill<TaskAchieveItem>::Run(
+      rows_, Child("content"), task_rules::SortList(task_rules::TasksOf(m_task_info_, cur_page_ + 1)),
+      [this](const TaskInfo& info) { OnTaskItemClick(info); });
 }
 
 void TaskAchievePanelCtrl::OnTaskItemClick(const TaskInfo& info) {

@@ -111,12 +111,12 @@ void PalvorinRateCalculator::CalculateFunc() {
 }
 
 void PalvorinRateCalculator::FilterFunc() {
-  if (!RateJson_) return log::Error("拖一下文件先");
-  const std::optional<std::string> text = ReadFile(*RateJson_);
-  if (!text) return log::Error("读不到 {0}", RateJson_->string());
+  if (!rate_json_) return log::Error("拖一下文件先");
+  const std::optional<std::string> text = ReadFile(*rate_json_);
+  if (!text) return log::Error("读不到 {0}", rate_json_->string());
   if (text->empty()) return log::Error("空文件");
   const std::optional<Value> list = ParseJson(*text);
-  if (!list || list->GetKind() != Value::Kind::List) return log::Error("{0} 不是 JSON 数组", RateJson_->string());
+  if (!list || list->GetKind() != Value::Kind::List) return log::Error("{0} 不是 JSON 数组", rate_json_->string());
 
   // Read whole before the first frame: a bad entry stops the filter before it writes anything.
   std::vector<int64_t> rates;
@@ -131,7 +131,7 @@ void PalvorinRateCalculator::FilterFunc() {
         throw std::invalid_argument(Format("{0} 没有整数的 Rate", ToJson(entry)));
       }
     } catch (const std::exception& error) {
-      return log::Error("{0} 的第 {1} 项：{2}", RateJson_->string(), rates.size() + 1, error.what());
+      return log::Error("{0} 的第 {1} 项：{2}", rate_json_->string(), rates.size() + 1, error.what());
     }
   }
   filtering_.Stop();

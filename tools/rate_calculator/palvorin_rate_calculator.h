@@ -29,7 +29,7 @@ class PalvorinRateCalculator final : public Component {
   static bool HasCombine(int64_t rate);
 
   // The file of totals to filter: a JSON array of objects whose "Rate" is a whole number or a text that holds one.
-  void ChooseRateJson(std::filesystem::path file) { RateJson_ = std::move(file); }
+  void ChooseRateJson(std::filesystem::path file) { rate_json_ = std::move(file); }
   // Where the filter writes the totals that it found.
   void SetOutputFile(std::filesystem::path file) { output_file_ = std::move(file); }
 
@@ -40,7 +40,7 @@ class PalvorinRateCalculator final : public Component {
   void Awake() override;
   Task Filter(std::vector<int64_t> rates);
 
-  std::optional<std::filesystem::path> RateJson_;
+  std::optional<std::filesystem::path> rate_json_;
   std::filesystem::path output_file_;
   TaskHandle filtering_;
 };

@@ -43,14 +43,14 @@ void AssetConfig::SetPathParam(std::string_view url_origin, std::string_view dat
   const std::string packaged = platform.PackagedFolder().string();
   streaming_assets_path = packaged + (is_main_project ? "" : dir) + "/";
   // On the desktop the engine reads the packaged files where they lie.
-  streamingAssetsPath_Vorn_ = streaming_assets_path;
+  streaming_assets_path_vorn_ = streaming_assets_path;
 }
 
 void AssetConfig::SetStreamingAssetsFolder(std::string_view folder) {
   all_assets_.reset();
   streaming_assets_path = std::string(folder);
   if (!streaming_assets_path.ends_with('/')) streaming_assets_path += '/';
-  streamingAssetsPath_Vorn_ = streaming_assets_path;
+  streaming_assets_path_vorn_ = streaming_assets_path;
 }
 
 std::optional<std::string> AssetConfig::GetPath(std::string_view asset, bool read_directly) const {
@@ -88,7 +88,7 @@ bool AssetConfig::IsFileExistInStreamingAssets(std::string_view asset_path) cons
 }
 
 const std::string& AssetConfig::StreamingAssetsPath(bool read_directly) const {
-  return read_directly ? streamingAssetsPath_Vorn_ : streaming_assets_path;
+  return read_directly ? streaming_assets_path_vorn_ : streaming_assets_path;
 }
 
 AssetConfig AssetConfig::Clone() const {
@@ -99,7 +99,7 @@ AssetConfig AssetConfig::Clone() const {
   copy.streaming_assets_path = streaming_assets_path;
   copy.persistent_data_path = persistent_data_path;
   // Without it the copy would answer engine-readable paths that lead nowhere.
-  copy.streamingAssetsPath_Vorn_ = streamingAssetsPath_Vorn_;
+  copy.streaming_assets_path_vorn_ = streaming_assets_path_vorn_;
   return copy;
 }
 

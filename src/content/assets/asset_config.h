@@ -63,7 +63,7 @@ class AssetConfig {
   AssetSourceType asset_source_ = AssetSourceType::LocalAssets;
   UpdateType update_platform_ = UpdateType::CurrentPlatform;
   mutable std::optional<std::set<std::string, std::less<>>> all_assets_;
-  std::string streamingAssetsPath_Vorn_;
+  std::string streaming_assets_path_vorn_;
 };
 
 }  // namespace coral

@@ -45,13 +45,13 @@ void BundleManager::Init() {
                                       "AssetBundle_Build_List load error"};
   if (const std::optional<std::string> text =
           ReadIndex(kMapFile, Format(AssetConfig::kAssetBundleBuildListPath, name_en)))
-    assetPath_to_bundleName_ = ParseAssetMap(*text);
+    asset_path_to_bundle_name_ = ParseAssetMap(*text);
 }
 
 void BundleManager::Clear() {
   manifest_.clear();
-  assetPath_to_bundleName_.clear();
-  bundleName_to_hashName_.clear();
+  asset_path_to_bundle_name_.clear();
+  bundle_name_to_hash_name_.clear();
   for (auto& [hash_name, archive] : bundle_cache_) lingering_[hash_name] = archive;
   bundle_cache_.clear();
   std::erase_if(lingering_, [](const auto& entry) { return entry.second.expired(); });
@@ -77,8 +77,8 @@ void BundleManager::LoadABFileList() {
     }
     const std::vector<std::string> fields = Split(line, '|');
     if (fields.size() > kArchiveFieldsAbove)
-      bundleName_to_hashName_.insert_or_assign(fields[0],
-                                               fields[0] + "_" + fields[1] + std::string(AssetConfig::kBundlePostFix));
+      bundle_name_to_hash_name_.insert_or_assign(
+          fields[0], fields[0] + "_" + fields[1] + std::string(AssetConfig::kBundlePostFix));
   }
 }
 
@@ -113,14 +113,14 @@ std::optional<std::string> BundleManager::ReadIndex(const IndexFile& index, std:
 }
 
 std::optional<std::string> BundleManager::GetAssetBundleHashName(std::string_view bundle_name) const {
-  const auto found = bundleName_to_hashName_.find(bundle_name);
-  if (found == bundleName_to_hashName_.end()) return std::nullopt;
+  const auto found = bundle_name_to_hash_name_.find(bundle_name);
+  if (found == bundle_name_to_hash_name_.end()) return std::nullopt;
   return found->second;
 }
 
 std::optional<std::string> BundleManager::GetAssetBundleName(std::string_view asset_path) const {
-  const auto found = assetPath_to_bundleName_.find(asset_path);
-  if (found == assetPath_to_bundleName_.end()) return std::nullopt;
+  const auto found = asset_path_to_bundle_name_.find(asset_path);
+  if (found == asset_path_to_bundle_name_.end()) return std::nullopt;
   return found->second;
 }
 

@@ -48,8 +48,8 @@ class BundleManager {
 
   Context& context_;
   Manifest manifest_;
-  AssetMap assetPath_to_bundleName_;
-  std::map<std::string, std::string, std::less<>> bundleName_to_hashName_;
+  AssetMap asset_path_to_bundle_name_;
+  std::map<std::string, std::string, std::less<>> bundle_name_to_hash_name_;
   std::map<std::string, ArchivePtr, std::less<>> bundle_cache_;
   // Closed archives that assets still hold, which are taken up again in place of being mounted twice.
   std::map<std::string, std::weak_ptr<const Archive>, std::less<>> lingering_;

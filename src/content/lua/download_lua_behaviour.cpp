@@ -27,10 +27,10 @@ void DownloadLuaBehaviour::Init() {
 void DownloadLuaBehaviour::StartDownload(const std::string& url, const std::string& path, int32_t first_byte_pos,
                                          int32_t stream_fragment_size, int32_t total_size) {
   StopDownload();
-  m_downloaded_ = m_totalSize_ = m_contentLength_ = m_dataLength_ = m_firstBytePos_ = 0;
-  m_filePath_ = path;
-  m_totalSize_ = total_size;
-  m_firstBytePos_ = first_byte_pos;
+  m_downloaded_ = total_size_ = content_length_ = data_length_ = first_byte_pos_ = 0;
+  file_path_ = path;
+  total_size_ = total_size;
+  first_byte_pos_ = first_byte_pos;
   url_ = url;
   progress_ = {};
   response_.reset();
@@ -65,8 +65,8 @@ void DownloadLuaBehaviour::StopDownload() {
 
 void DownloadLuaBehaviour::Clear() {
   StopDownload();
-  m_filePath_.clear();
-  m_firstBytePos_ = m_downloaded_ = m_totalSize_ = m_contentLength_ = m_dataLength_ = 0;
+  file_path_.clear();
+  first_byte_pos_ = m_downloaded_ = total_size_ = content_length_ = data_length_ = 0;
 }
 
 std::optional<std::string> DownloadLuaBehaviour::GetRawRequest() const {
@@ -74,23 +74,23 @@ std::optional<std::string> DownloadLuaBehaviour::GetRawRequest() const {
   return url_;
 }
 
-int32_t DownloadLuaBehaviour::GetDownloadLength() const { return running_ ? m_dataLength_ : -1; }
+int32_t DownloadLuaBehaviour::GetDownloadLength() const { return running_ ? data_length_ : -1; }
 
 void DownloadLuaBehaviour::OnFragment(std::string_view fragment, HttpProgress progress) {
   if (!running_ || fragment.empty()) return;
-  m_contentLength_ = ClampToInt32(progress.announced);
+  content_length_ = ClampToInt32(progress.announced);
   try {
-    AppendToFile(m_filePath_, fragment);
+    AppendToFile(file_path_, fragment);
   } catch (const std::exception& error) {
     // A file that stops growing would make every later resume wrong: the download ends here, as a failure.
     StopDownload();
     Done(false, kStreamDoneCode, error.what());
     return;
   }
-  m_dataLength_ = static_cast<int32_t>(fragment.size());
-  m_downloaded_ += m_dataLength_;
-  const float total = static_cast<float>(std::max<int64_t>(m_totalSize_, int64_t{m_firstBytePos_} + m_contentLength_));
-  const float done = static_cast<float>(m_firstBytePos_) + static_cast<float>(m_downloaded_);
+  data_length_ = static_cast<int32_t>(fragment.size());
+  m_downloaded_ += data_length_;
+  const float total = static_cast<float>(std::max<int64_t>(total_size_, int64_t{first_byte_pos_} + content_length_));
+  const float done = static_cast<float>(first_byte_pos_) + static_cast<float>(m_downloaded_);
   if (lua_on_progress_) lua_on_progress_(self, total > 0 ? done / total : 0.0f);
   Done(true, kFragmentCode, "");
 }
@@ -114,10 +114,10 @@ void DownloadLuaBehaviour::Complete() {
   response_.reset();
   bool ok = response.error.empty() && (response.status == kOk || response.status == kPartialContent);
   std::string error = response.error.empty() && !ok ? response.Problem() : response.error;
-  const bool whole = m_firstBytePos_ < 0;
-  if (ok && whole && !m_filePath_.empty()) {
+  const bool whole = first_byte_pos_ < 0;
+  if (ok && whole && !file_path_.empty()) {
     try {
-      WriteFileAtomically(m_filePath_, response.body);
+      WriteFileAtomically(file_path_, response.body);
     } catch (const std::exception& fault) {
       ok = false;
       error = fault.what();

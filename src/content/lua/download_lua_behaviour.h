@@ -46,12 +46,12 @@ class DownloadLuaBehaviour final : public BaseLuaBehaviour<DownloadLuaBehaviour>
   lua::Function lua_on_done_;
   Job request_;
   std::string url_;
-  std::string m_filePath_;
-  int32_t m_firstBytePos_ = 0;
+  std::string file_path_;
+  int32_t first_byte_pos_ = 0;
   int32_t m_downloaded_ = 0;
-  int32_t m_totalSize_ = 0;
-  int32_t m_contentLength_ = 0;
-  int32_t m_dataLength_ = 0;
+  int32_t total_size_ = 0;
+  int32_t content_length_ = 0;
+  int32_t data_length_ = 0;
 
   bool running_ = false;
   bool progress_task_ = false;

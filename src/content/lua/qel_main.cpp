@@ -151,8 +151,8 @@ void QelMain::Destroy() {
 
 void QelMain::ClearHooks() {
   for (lua::Function* hook :
-       {&lua_update_, &lua_fixed_update_, &lua_late_update_, &lua_scene_loaded_, &lua_scene_unloaded_, &lua_active_scene_changed_,
-        &lua_receive_net_data_, &lua_receive_kovret_data_, &lua_game_reconnected_}) {
+       {&lua_update_, &lua_fixed_update_, &lua_late_update_, &lua_scene_loaded_, &lua_scene_unloaded_,
+        &lua_active_scene_changed_, &lua_receive_net_data_, &lua_receive_kovret_data_, &lua_game_reconnected_}) {
     *hook = {};
   }
 }

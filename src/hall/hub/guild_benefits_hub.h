@@ -26,7 +26,9 @@ class GuildBenefitsHub : public HubFeature {
   void ShowCurGrabResult();
   void SendGuildQueryWelfareReq();
   void SendGuildFetchWelfareReq();
-  Shared<std::vector<kxproto::CLPFGuildRedpacketMember>> GetGuildRedPacketRankInfo() const { return redpacket_rank_arr_; }
+  Shared<std::vector<kxproto::CLPFGuildRedpacketMember>> GetGuildRedPacketRankInfo() const {
+    return redpacket_rank_arr_;
+  }
   Shared<kxproto::CLPFGuildQueryWelfareAck> GetGuildWelfareInfo() const { return guild_welfare_info_; }
   int64_t GetCurGrabResult() const { return cur_grab_result_; }
 

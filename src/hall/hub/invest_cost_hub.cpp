@@ -28,8 +28,8 @@ void InvestCostHub::Listen(BaseModule& hub) {
   });
   ListenToSuccess(hub, msg_type::NET_INVEST_COST_FETCH_ACK,
                   [this](const CLPFInvestCostFetchRewardAck& ack, const InvestCostRewardAsked& echo) {
-                    ShowFetched(ToItemInfos(ack.items), invest_cost_info_, &InvestCostInfo::finished_list, echo.rewardId,
-                                "领取保险奖励时还没有保险的状态");
+                    ShowFetched(ToItemInfos(ack.items), invest_cost_info_, &InvestCostInfo::finished_list,
+                                echo.rewardId, "领取保险奖励时还没有保险的状态");
                     Module().Raise(msg_type::CLIENT_INVEST_COST_FETCH_ACK);
                   });
 }

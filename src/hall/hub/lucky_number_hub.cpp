@@ -43,7 +43,7 @@ void LuckyNumberHub::Listen(BaseModule& hub) {
 
 void LuckyNumberHub::OnShakeNumberQuery(const CLPFShakeNumberQueryInfoAck& ack) {
   shake_number_info_ = UnpackLuckyNumber(ack.shake_number_len, ack.shake_number_array, ack.shake_number_act_flag,
-                                       ack.shake_number_fetched);
+                                         ack.shake_number_fetched);
   Module().Raise(msg_type::CLIENT_SHAKENUMBER_QUERY_ACK);
 }
 
@@ -59,6 +59,8 @@ bool LuckyNumberHub::CheckShakeNumberInfo() const {
   return shake_number_info_ && LuckyNumberUnfinished(*shake_number_info_);
 }
 
-bool LuckyNumberHub::CheckShakeNumberRedDot() const { return shake_number_info_ && LuckyNumberDot(*shake_number_info_); }
+bool LuckyNumberHub::CheckShakeNumberRedDot() const {
+  return shake_number_info_ && LuckyNumberDot(*shake_number_info_);
+}
 
 }  // namespace coral

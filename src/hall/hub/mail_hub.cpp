@@ -131,7 +131,8 @@ void MailHub::OnMailBatchContent(const CLPFMailBatchQueryContentAck& ack) {
 void MailHub::RemoveMailId(int32_t id) {
   mail_info_.erase(id);
   if (!mail_id_array_) return;
-  if (const auto found = std::ranges::find(*mail_id_array_, id); found != mail_id_array_->end()) mail_id_array_->erase(found);
+  if (const auto found = std::ranges::find(*mail_id_array_, id); found != mail_id_array_->end())
+    mail_id_array_->erase(found);
 }
 
 // One popup a fetched mail, in the order of the replies.

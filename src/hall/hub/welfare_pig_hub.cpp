@@ -24,10 +24,10 @@ constexpr int8_t kPigFoundNothing = 2;
 void WelfarePigHub::Listen(BaseModule& hub) {
   ListenToReply(hub, msg_type::NET_WELFAREPIG_QUERY_ACK, [this](const CLPFWelfarePigQueryInfoAck& ack) {
     welfare_pig_info_ = WelfarePigInfo{.welfare = ack.welfare,
-                                     .expire_time = ack.expire_time,
-                                     .is_fetched = ack.is_fetched,
-                                     .is_broken = ack.is_broken,
-                                     .broken_count = 0};
+                                       .expire_time = ack.expire_time,
+                                       .is_fetched = ack.is_fetched,
+                                       .is_broken = ack.is_broken,
+                                       .broken_count = 0};
     Module().Raise(msg_type::CLIENT_WELFAREPIG_QUERY_ACK);
   });
   ListenToSuccess(hub, msg_type::NET_WELFAREPIG_FETCHMATERIAL_ACK, [this](const CLPFWelfarePigFetchMaterialAck& ack) {

@@ -87,7 +87,8 @@ void MatchInfoUI::OnBtnDirection(int32_t direction) {
   Node& content = ScrollView(kind_.scroll).Content();
   // The row lays the cards out from its left edge; a card and the gap after it make one step.
   const float width = item_list_.front()->Size().x;
-  const float step = item_list_.size() > 1 ? item_list_[1]->LocalPosition().x - item_list_[0]->LocalPosition().x : width;
+  const float step =
+      item_list_.size() > 1 ? item_list_[1]->LocalPosition().x - item_list_[0]->LocalPosition().x : width;
   const float inset = 0;
   const auto last = static_cast<int32_t>(item_list_.size()) - kind_.cards_kept;
   first_card_ = match_rules::NextFirstCard(content.Offset().x, inset, step, direction, last);

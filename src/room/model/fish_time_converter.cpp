@@ -60,8 +60,8 @@ void FishTimeConverter::Tidy() {
     } else {
       const FishTimeRateInner& previous = inner_list_.back();
       inner_list_.push_back({entry.real_time,
-                            previous.fish_time + Scaled(previous.rate, entry.real_time - previous.real_time), rate,
-                            entry.reason});
+                             previous.fish_time + Scaled(previous.rate, entry.real_time - previous.real_time), rate,
+                             entry.reason});
     }
   }
   if (!merged.empty() && merged.back().rate_in_ten_thousand != kNormalRate) {

@@ -122,7 +122,7 @@ RoomBullet::RoomBullet(const Launch& launch)
   if (!target) return;
   lock_fish_id_ = launch.lock_fish_id;
   total_lock_time_ = static_cast<float>(glm::length(*target - start_) * kMsPerSecond /
-                                      (Sys().normal_bullet_speed_rate * kMsPerSecond));
+                                        (Sys().normal_bullet_speed_rate * kMsPerSecond));
 }
 
 const BulletPathNode& RoomBullet::Expand() {

@@ -80,7 +80,8 @@ FishSnapshotInfo* RoomFish::UpdateSnapshotInfo(uint64_t time) {
     rate = time_converter_.GetTimeRate(time);
     reason = time_converter_.GetReason(time);
   }
-  const std::optional<uint64_t> reached = ReachFishTime(fish_time, cache_fish_time_, fish_time_for_born_, fish_time_for_dead_);
+  const std::optional<uint64_t> reached =
+      ReachFishTime(fish_time, cache_fish_time_, fish_time_for_born_, fish_time_for_dead_);
   if (!reached) return nullptr;
   snapshot_.fish_id = fish_id;
   snapshot_.config_id = config_id;

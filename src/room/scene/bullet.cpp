@@ -44,7 +44,7 @@ void Bullet::OnEnable() {
 void Bullet::FollowLock() {
   if (is_dead_) return;
   const FishingRoomModule* module = RoomModuleOrNull();
-  const RoomBulletPtr* bullet = module ? module->RoomBulletMap().Find(BulletID_) : nullptr;
+  const RoomBulletPtr* bullet = module ? module->RoomBulletMap().Find(bullet_id_) : nullptr;
   const FishSpawn* spawner = FishSpawn::Instance();
   // Locked on a world boss's part, or on nothing, the bullet's test hears every contact.
   const int32_t lock = bullet && spawner && (*bullet)->LockFishId() > 0 ? (*bullet)->LockFishId() : 0;
@@ -67,7 +67,7 @@ void Bullet::Update() {
 
 void Bullet::RefreshPosition() {
   FishingRoomModule* module = RoomModuleOrNull();
-  const RoomBulletPtr bullet = module ? module->GetBulletById(BulletID_) : nullptr;
+  const RoomBulletPtr bullet = module ? module->GetBulletById(bullet_id_) : nullptr;
   if (!bullet) return;
   const BulletSnapshotInfo& snapshot = bullet->SnapshotInfo();
   const Vec2 canvas = screen::Size();
@@ -88,7 +88,7 @@ bool Bullet::CheckOutOfScreen() const {
 void Bullet::OnTriggerEnter(Trigger& other) {
   if (is_dead_) return;
   FishingRoomController* controller = FindRoomController();
-  const RoomBulletPtr bullet = controller ? controller->GetRoomModule().GetBulletById(BulletID_) : nullptr;
+  const RoomBulletPtr bullet = controller ? controller->GetRoomModule().GetBulletById(bullet_id_) : nullptr;
   if (!bullet || PassesBy(*bullet, other)) return;
   if (other.GetNode().Tag() != "fish") return;
   const Ref<FishColliderBinder> binder = other.GetNode().Get<FishColliderBinder>();
@@ -101,13 +101,13 @@ void Bullet::OnTriggerEnter(Trigger& other) {
       const int32_t part = binder->GetPartIndex();
       if (lock != 0 && lock + part != 0) return;
       target->Hit(bullet->SnapshotInfo().IsPlayerself());
-      controller->ProcessHitLogic(BulletID_, -part);
+      controller->ProcessHitLogic(bullet_id_, -part);
       break;
     }
     case EnumFishScriptType::Normal:
       if (lock != 0 && lock != target->fish_id) return;
       target->Hit(bullet->SnapshotInfo().IsPlayerself());
-      controller->ProcessHitLogic(BulletID_, target->fish_id);
+      controller->ProcessHitLogic(bullet_id_, target->fish_id);
       break;
     default:
       break;

@@ -17,7 +17,7 @@ class Bullet final : public Component {
   static constexpr float kRestAngle = 90;
   static constexpr float kDepth = -100;
 
-  int32_t BulletId() const { return BulletID_; }
+  int32_t BulletId() const { return bullet_id_; }
 
   void RefreshPosition();
   // True while the bullet is on screen, despite its name.
@@ -36,7 +36,7 @@ class Bullet final : public Component {
   void OnTriggerEnter(Trigger& other) override;
 
   // Given by the spawner, which lists the bullet under it.
-  int32_t BulletID_ = 0;
+  int32_t bullet_id_ = 0;
   bool is_dead_ = false;
   // The lock and the fish object whose triggers alone the bullet's trigger was last told to hear; a lock of 0 for
   // all of them.

@@ -79,9 +79,9 @@ void BulletSpawn::BulletCreate(const BulletCreated& event) {
   const Ref<Node> made = Pools().Spawn(BulletPath(player->canno_id), GetNode());
   if (!made) return;
   Bullet& object = made->GetOrAdd<Bullet>();
-  object.BulletID_ = bullet->BulletId();
+  object.bullet_id_ = bullet->BulletId();
   object.RefreshPosition();
-  bullet_list_.push_back({object.BulletID_, &object});
+  bullet_list_.push_back({object.bullet_id_, &object});
 }
 
 void BulletSpawn::BulletDestroy(const BulletDestroyed& event) {
@@ -94,7 +94,7 @@ void BulletSpawn::BulletDestroy(const BulletDestroyed& event) {
   // A bullet is listed once, from its firing until here, where alone it goes back to the pool: the walk ends at it
   // rather than reading every bullet fired after it.
   const auto listed = std::ranges::find_if(
-      bullet_list_, [&](const Listed& entry) { return entry.id == object->BulletID_ && entry.bullet == object; });
+      bullet_list_, [&](const Listed& entry) { return entry.id == object->bullet_id_ && entry.bullet == object; });
   if (listed != bullet_list_.end()) bullet_list_.erase(listed);
 }
 
@@ -104,7 +104,7 @@ void BulletSpawn::BulletUpdateInfo(const BulletRenumbered& event) {
   const size_t at = ListedAt(bullet->BulletId());
   if (at == bullet_list_.size()) return;
   bullet_list_[at].id = event.NewBulletId;
-  bullet_list_[at].bullet->BulletID_ = event.NewBulletId;
+  bullet_list_[at].bullet->bullet_id_ = event.NewBulletId;
 }
 
 void BulletSpawn::CreatePenetrateWeb(const PenetratingWeb& event) {

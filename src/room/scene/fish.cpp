@@ -60,9 +60,9 @@ void Fish::SetFloats(std::string_view name, float value) {
 
 void Fish::InitFish() {
   materials_ = GetNode().GetInChildren<ui::Sprite>();
-  FishConfig_ = TFishHelper::GetRow(config_id);
+  fish_config_ = TFishHelper::GetRow(config_id);
   hit_anim_forbid_ =
-      FishConfig_ && std::ranges::find(FishConfig_->AnimControl, kForbidHit) != FishConfig_->AnimControl.end();
+      fish_config_ && std::ranges::find(fish_config_->AnimControl, kForbidHit) != fish_config_->AnimControl.end();
 }
 
 void Fish::OnUpdate() {
@@ -83,7 +83,7 @@ void Fish::RefreshPosition() {
   } else if (snapshot.time_rate == 1 && is_freezing_) {
     CastFrozenEffect(false);
   }
-  const int32_t rotate = FishConfig_ ? FishConfig_->Rotate : 0;
+  const int32_t rotate = fish_config_ ? fish_config_->Rotate : 0;
   const Vec3 at = sea::OnCanvas(Vec3(snapshot.x, snapshot.y, snapshot.z * kCanvasUnitsPerWorldUnit), screen::Size());
   const bool moving_right = snapshot.time_rate > 0 && FishBodyFacesMotion(rotate) && GetNode().LocalPosition().x < at.x;
   GetNode().SetLocalPosition(at);
@@ -136,7 +136,7 @@ void Fish::FunctionalRemove(int32_t reason, float delay, bool is_play_anim) {
   if (is_play_anim) {
     for (const auto& player : Players()) player->Play("die", true);
   }
-  const std::string effect = FishConfig_ ? special_death::EffectOf(reason, FishConfig_->FishType) : std::string();
+  const std::string effect = fish_config_ ? special_death::EffectOf(reason, fish_config_->FishType) : std::string();
   if (reason == special_death::kBurnt) {
     Tween::Number(*this, ui::Sprite::kWhole, 0, delay, [this](float left) {
       SetFloats(ui::Sprite::kDissolve, left);

@@ -52,7 +52,7 @@ class Fish : public Component {
   bool is_suspended_ = false;
   float idle_time_ = 0;
   bool idled_ = false;
-  std::shared_ptr<TFish> FishConfig_;
+  std::shared_ptr<TFish> fish_config_;
   TaskHandle reset_colour_;
 };
 

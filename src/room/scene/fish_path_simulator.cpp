@@ -39,7 +39,8 @@ void FishPathSimulator::Update() {
   }
   const Vec3 at = GetCurveInterPoint(points_, time_);
   const Vec3 from = GetNode().LocalPosition();
-  if (trans_rotate_) trans_rotate_->SetLocalRotation(LookRotation(Vec3(at.x - from.x, at.y - from.y, at.z - expect_z_)));
+  if (trans_rotate_)
+    trans_rotate_->SetLocalRotation(LookRotation(Vec3(at.x - from.x, at.y - from.y, at.z - expect_z_)));
   expect_z_ = at.z;
   GetNode().SetLocalPosition(Vec3(at.x, at.y, origin_z_));
   GetNode().SetLocalScale(1 + (origin_z_ - at.z) * scale_when_z_changes);

@@ -102,7 +102,8 @@ void FishingSiteCtrl::CreateCannoById(int32_t canno_id, bool is_player) {
     }
   }
   const std::string suffix = cannons_.empty() ? "" : "_S";
-  const Ref<Node> model = Resources().LoadInstance(Format("Canno/Canno_0{0}{1}", model_number, suffix), rotate_t_.Get());
+  const Ref<Node> model =
+      Resources().LoadInstance(Format("Canno/Canno_0{0}{1}", model_number, suffix), rotate_t_.Get());
   if (!model) return;
   model->SetLocalScale(kModelScale);
   auto cannon = std::make_unique<CannonCtrl>();

@@ -404,9 +404,11 @@ void FishingSiteSelf::OnBtnChangeMult(bool up) {
     return;
   }
   if (gun_forge_list_.empty()) return;
-  auto cur = std::ranges::find_if(gun_forge_list_, [&](const auto& r) { return r->GunValue == room_player->gun_value; });
+  auto cur =
+      std::ranges::find_if(gun_forge_list_, [&](const auto& r) { return r->GunValue == room_player->gun_value; });
   const auto& current = cur == gun_forge_list_.end() ? gun_forge_list_.front() : *cur;
-  const auto room_top = std::ranges::find_if(gun_forge_list_, [&](const auto& r) { return r->GunValue == room->MaxGun; });
+  const auto room_top =
+      std::ranges::find_if(gun_forge_list_, [&](const auto& r) { return r->GunValue == room->MaxGun; });
   const auto own_top = std::ranges::find_if(gun_forge_list_, [&](const auto& r) { return r->GunValue == unlocked; });
   if (room_top == gun_forge_list_.end() || own_top == gun_forge_list_.end()) return;
   const int32_t id = wrap(current->Id + step, std::min((*room_top)->Id, (*own_top)->Id));

@@ -5,12 +5,12 @@
 namespace coral {
 
 void LiveEff::Configure(const Value& fields) {
-  if (fields.Has("liveTime")) LiveTime_ = fields["liveTime"].AsFloat();
+  if (fields.Has("liveTime")) live_time_ = fields["liveTime"].AsFloat();
 }
 
 void LiveEff::OnEnable() {
   CancelInvokes();
-  Invoke(LiveTime_, [this] { UnspawnEff(); });
+  Invoke(live_time_, [this] { UnspawnEff(); });
 }
 
 void LiveEff::UnspawnEff() {

@@ -15,7 +15,7 @@ class LiveEff final : public Component {
   // Back to the pool, unless something hid it first.
   void UnspawnEff();
 
-  float LiveTime_ = kDefaultLiveTime;
+  float live_time_ = kDefaultLiveTime;
 };
 
 }  // namespace coral

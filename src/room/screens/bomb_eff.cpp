@@ -19,13 +19,13 @@ void BombEff::Awake() { ui_text_ = GetNode().Find("count"); }
 
 void BombEff::Play(std::string number, const std::shared_ptr<const TItem>& item) {
   if (item) ShowItemIcon(GetNode().Child("imgIcon").Require<ui::Image>(), ItemKey{item->Id, item->SubId});
-  NumberStr_ = std::move(number);
+  number_str_ = std::move(number);
   GetNode().SetLocalScale(0);
   scale_ = Vec3(1);
   is_scale1_ = true;
   is_scale2_ = false;
   is_move_ = false;
-  if (ui_text_) ui_text_->Require<ui::Label>().SetText(NumberStr_);
+  if (ui_text_) ui_text_->Require<ui::Label>().SetText(number_str_);
   move_.Stop();
   move_ = StartTask(Move());
 }

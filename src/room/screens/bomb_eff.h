@@ -29,7 +29,7 @@ class BombEff final : public Component {
   bool is_scale1_ = false;
   bool is_scale2_ = false;
   bool is_move_ = false;
-  std::string NumberStr_;
+  std::string number_str_;
   Vec3 scale_{1};
   TaskHandle move_;
 };

@@ -25,10 +25,10 @@ Task DropItem::AnimationCor() {
   const Ref<ClipPlayer> clips = GetNode().Get<ClipPlayer>();
   co_await Seconds(clips ? clips->LengthAt(0) : 0);
   move_quence_ = Sequence()
-                    .Append(Animate().Move(Vec2(move_to_pos_), kFlightSeconds).SetEase(Ease::InOutQuart))
-                    .Append(Animate().Scale(kShrunk, kShrinkSeconds).SetEase(Ease::InQuint))
-                    .OnStart([this] { GetNode().Child("BackEffect").SetActive(true); })
-                    .OnComplete([this] { Pools().Unspawn(&GetNode()); });
+                     .Append(Animate().Move(Vec2(move_to_pos_), kFlightSeconds).SetEase(Ease::InOutQuart))
+                     .Append(Animate().Scale(kShrunk, kShrinkSeconds).SetEase(Ease::InQuint))
+                     .OnStart([this] { GetNode().Child("BackEffect").SetActive(true); })
+                     .OnComplete([this] { Pools().Unspawn(&GetNode()); });
 }
 
 }  // namespace coral

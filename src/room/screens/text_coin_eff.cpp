@@ -14,16 +14,16 @@ void TextCoinEff::Configure(const Value& fields) {
 }
 
 void TextCoinEff::Play(float scale, std::string number) {
-  Scale_ = scale;
+  scale_ = scale;
   serial_ = ++next_serial_;
-  NumberStr_ = std::move(number);
-  GetNode().SetLocalScale(Scale_);
+  number_str_ = std::move(number);
+  GetNode().SetLocalScale(scale_);
   GetNode().SetAlpha(1);
   is_scale1_ = true;
   is_scale2_ = false;
   is_move_ = false;
-  scale_max_ = Scale_ * scale_max_rat;
-  GetNode().Require<ui::Label>().SetText("+" + NumberStr_);
+  scale_max_ = scale_ * scale_max_rat;
+  GetNode().Require<ui::Label>().SetText("+" + number_str_);
   move_.Stop();
   move_ = StartTask(Move());
 }
@@ -40,8 +40,8 @@ void TextCoinEff::Update() {
     }
   } else if (is_scale2_) {
     node.SetLocalScale(node.LocalScale() - Vec3(scale_speed * elapsed));
-    if (node.LocalScale().x <= Scale_) {
-      node.SetLocalScale(Scale_);
+    if (node.LocalScale().x <= scale_) {
+      node.SetLocalScale(scale_);
       is_scale2_ = false;
     }
   }

@@ -48,8 +48,8 @@ class TextCoinEff final : public Component {
   bool is_scale1_ = false;
   bool is_scale2_ = false;
   bool is_move_ = false;
-  float Scale_ = 1;
-  std::string NumberStr_;
+  float scale_ = 1;
+  std::string number_str_;
   TaskHandle move_;
   std::vector<Ref<Node>> seats_;
   std::vector<Ref<Node>> keep_clear_;

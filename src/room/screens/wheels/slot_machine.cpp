@@ -28,12 +28,12 @@ void SlotMachine::Configure(const Value& fields) {
   if (fields.Has("totalTurnTime")) total_turn_time = fields["totalTurnTime"].AsFloat();
   if (fields.Has("delayTime")) delay_time = fields["delayTime"].AsFloat();
   if (fields.Has("stayTime")) stay_time = fields["stayTime"].AsFloat();
-  if (fields.Has("displayNum")) DisplayNum_ = fields["displayNum"].AsInt();
-  SlotMachineRunPrefab_ = fields["slotMachineRunPrefab"].AsShared<const Template>();
-  if (fields.Has("completeEff")) CompleteEff_ = fields["completeEff"].AsRef<Node>();
-  for (const Value& cycles : fields["turnsCycles"].AsList()) TurnsCycles_.push_back(cycles.AsInt());
-  for (const Value& share : fields["turnsTime"].AsList()) TurnsTime_.push_back(share.AsFloat());
-  for (const Value& ease : fields["cure"].AsList()) Cure_.push_back(static_cast<Ease>(ease.AsInt()));
+  if (fields.Has("displayNum")) display_num_ = fields["displayNum"].AsInt();
+  slot_machine_run_prefab_ = fields["slotMachineRunPrefab"].AsShared<const Template>();
+  if (fields.Has("completeEff")) complete_eff_ = fields["completeEff"].AsRef<Node>();
+  for (const Value& cycles : fields["turnsCycles"].AsList()) turns_cycles_.push_back(cycles.AsInt());
+  for (const Value& share : fields["turnsTime"].AsList()) turns_time_.push_back(share.AsFloat());
+  for (const Value& ease : fields["cure"].AsList()) cure_.push_back(static_cast<Ease>(ease.AsInt()));
 }
 
 void SlotMachine::OnAwake() { Listen<PlayerLeft>(&SlotMachine::OnPlayerLeave); }
@@ -43,11 +43,11 @@ void SlotMachine::SetParameters(int32_t multiple, int64_t delta_currency, std::f
   action_ = std::move(action);
   m_room_player_ = std::move(room_player);
   const std::vector<int32_t> digits = WheelNumbers::SlotDigits(multiple);
-  if (!SlotMachineRunPrefab_ || std::ssize(TurnsCycles_) < kReelsAtMost || std::ssize(TurnsTime_) < kReelsAtMost)
+  if (!slot_machine_run_prefab_ || std::ssize(turns_cycles_) < kReelsAtMost || std::ssize(turns_time_) < kReelsAtMost)
     throw std::logic_error("the slot machine's template lacks its reel or its reels' settings");
   Node& area = Child("rectArea");
   for (size_t i = 0; i < digits.size(); ++i) {
-    Node& reel = SlotMachineRunPrefab_->Instantiate(&area);
+    Node& reel = slot_machine_run_prefab_->Instantiate(&area);
     item_list_.push_back(reel.Child("rectList").GetOrAdd<DynamicInfinityList>());
   }
   std::ranges::reverse(item_list_);
@@ -66,28 +66,28 @@ void SlotMachine::SetAnimation(const std::vector<int32_t>& digits, int64_t delta
   const auto reels = static_cast<int32_t>(digits.size());
   const Vec3 scale = GetNode().LocalScale();
   GetNode().SetLocalScale(0);
-  if (CompleteEff_) CompleteEff_->SetActive(false);
+  if (complete_eff_) complete_eff_->SetActive(false);
   quence_ = Sequence().SetAutoKill(false).Pause();
   quence_.Append(Animate().Scale(scale, kPopSeconds).SetEase(Ease::OutBack));
   quence_.AppendInterval(delay_time);
   quence_.AppendCallback([] { PlaySound("SlotMachine"); });
-  const float shares = std::accumulate(TurnsTime_.begin(), TurnsTime_.begin() + reels, 0.0f);
+  const float shares = std::accumulate(turns_time_.begin(), turns_time_.begin() + reels, 0.0f);
   for (int32_t i = 0; i < reels; ++i) {
     DynamicInfinityList& list = *item_list_[i];
-    const int32_t last = cycles_num * TurnsCycles_[i];
+    const int32_t last = cycles_num * turns_cycles_[i];
     std::vector<int32_t> rows;
-    for (int32_t value = last; value >= DisplayNum_; --value) rows.push_back(value);
+    for (int32_t value = last; value >= display_num_; --value) rows.push_back(value);
     list.SetDataProvider<SlotMachineItem>(std::move(rows));
     const float row = list.GetBlockSizeY();
     const float x = list.GetNode().Offset().x;
-    list.GetNode().SetOffset({x, (static_cast<float>(last - DisplayNum_ + 1) - kStartRowsBack) * row});
+    list.GetNode().SetOffset({x, (static_cast<float>(last - display_num_ + 1) - kStartRowsBack) * row});
     const float end = (static_cast<float>(cycles_num - digits[i]) - kRowsAboveMiddle) * row;
-    const float seconds = shares > 0 ? total_turn_time * TurnsTime_[i] / shares : 0;
-    const Ease ease = static_cast<size_t>(i) < Cure_.size() ? Cure_[i] : Ease::OutQuart;
+    const float seconds = shares > 0 ? total_turn_time * turns_time_[i] / shares : 0;
+    const Ease ease = static_cast<size_t>(i) < cure_.size() ? cure_[i] : Ease::OutQuart;
     quence_.Append(Animate(list.GetNode()).MoveOffset({x, end}, seconds).SetEase(ease));
   }
   quence_.AppendCallback([this] {
-    if (CompleteEff_) CompleteEff_->SetActive(true);
+    if (complete_eff_) complete_eff_->SetActive(true);
   });
   quence_.AppendInterval(stay_time);
   quence_.Append(Animate().Scale(scale * kGrowAtEnd, kPopSeconds).SetEase(Ease::OutQuart));

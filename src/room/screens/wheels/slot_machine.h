@@ -43,12 +43,12 @@ class SlotMachine final : public Panel {
 
   Tween quence_;
   // Eases by index, one a reel.
-  std::vector<Ease> Cure_;
-  TemplatePtr SlotMachineRunPrefab_;
-  std::vector<int32_t> TurnsCycles_;
-  std::vector<float> TurnsTime_;
-  int32_t DisplayNum_ = 1;
-  Ref<Node> CompleteEff_;
+  std::vector<Ease> cure_;
+  TemplatePtr slot_machine_run_prefab_;
+  std::vector<int32_t> turns_cycles_;
+  std::vector<float> turns_time_;
+  int32_t display_num_ = 1;
+  Ref<Node> complete_eff_;
   std::vector<Ref<DynamicInfinityList>> item_list_;
   std::function<void()> action_;
   RoomPlayerPtr m_room_player_;

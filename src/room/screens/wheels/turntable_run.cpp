@@ -15,7 +15,7 @@ constexpr float kFullTurn = 360;
 
 void TurntableRun::Configure(const Value& fields) {
   if (const Ref<Node> column = fields["dynamicScript"].AsRef<Node>())
-    DynamicScript_ = column->Get<DynamicInfinityList>();
+    dynamic_script_ = column->Get<DynamicInfinityList>();
   for (const Value& label : fields["txtNumArray"].AsList()) txt_num_array_.push_back(label.AsRef<Node>());
   if (fields.Has("scrollTurns")) scroll_turns = fields["scrollTurns"].AsInt();
   if (fields.Has("markedRow")) marked_row = fields["markedRow"].AsInt();
@@ -29,11 +29,11 @@ void TurntableRun::Begin(int32_t config_id, int32_t multiple, int32_t degree, st
   degree_input_ = degree;
   idx_multiple_ = rows_.IndexOfMultiple(multiple_);
   idx_degree_ = rows_.IndexOfDegree(static_cast<float>(degree) / kTenThousand);
-  if (!DynamicScript_) DynamicScript_ = Child("rectDegrees").GetOrAdd<DynamicInfinityList>();
-  PrepareColumn(*DynamicScript_);
+  if (!dynamic_script_) dynamic_script_ = Child("rectDegrees").GetOrAdd<DynamicInfinityList>();
+  PrepareColumn(*dynamic_script_);
   for (size_t i = 0; i < txt_num_array_.size() && i < rows_.multiples.size(); ++i)
     SetText(*txt_num_array_[i], rows_.multiples[i]);
-  rows_.FillColumn(*DynamicScript_, scroll_turns);
+  rows_.FillColumn(*dynamic_script_, scroll_turns);
   SetAnimation();
 }
 
@@ -56,8 +56,8 @@ void TurntableRun::SetAnimation() {
   });
   // The box, how far it drops, the multiple, the degree label, the column and its top row, the two numbers, the times.
   TurntableReveal{
-      box,       parts_.box_drop, multiple,
-      degree,    *DynamicScript_, rows_.TopRowFor(idx_degree_, marked_row),
+      box,       parts_.box_drop,  multiple,
+      degree,    *dynamic_script_, rows_.TopRowFor(idx_degree_, marked_row),
       multiple_, degree_input_,    {decline_time, turn_time, multiple_move_time, degree_move_time, value_change_time}}
       .AppendTo(quence_, *this);
   AfterReveal(quence_);
@@ -71,8 +71,8 @@ void TurntableRun::SetAnimation() {
 float TurntableRun::DiscAngle() const { return Child(parts_.disc).LocalEuler().z; }
 
 float TurntableRun::MarkedDegree() const {
-  const std::vector<float>& rows = DynamicScript_->GetDataProvider<float>();
-  const float top = DynamicScript_->GetNode().Offset().y / DynamicScript_->GetBlockSizeY();
+  const std::vector<float>& rows = dynamic_script_->GetDataProvider<float>();
+  const float top = dynamic_script_->GetNode().Offset().y / dynamic_script_->GetBlockSizeY();
   const auto row = static_cast<size_t>(
       std::clamp<float>(std::round(top) + static_cast<float>(marked_row), 0, static_cast<float>(rows.size() - 1)));
   return rows[row];

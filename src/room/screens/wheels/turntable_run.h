@@ -82,7 +82,7 @@ class TurntableRun : public Panel {
   void EndAnimation();
 
   Parts parts_;
-  Ref<DynamicInfinityList> DynamicScript_;
+  Ref<DynamicInfinityList> dynamic_script_;
   std::vector<Ref<Node>> txt_num_array_;
   int32_t idx_degree_ = -1;
   int32_t idx_multiple_ = -1;
