@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -66,12 +68,15 @@ constexpr int kMails = 100;
 // frame in which it is ready) against the bare list's making and first frame, at most: what the machine's noise never
 // crossed, with a margin (docs/performance.md). The aim is 1.2 times the bare list's frame and 50 ms an opening.
 constexpr double kMostOverBareList = 3.0;
-constexpr double kMostOverBareOpening = 7;
+constexpr double kMostOverBareOpening = 5;
 constexpr double kAimOverBareList = 1.2;
 // Of the window's pixels, how many may differ from the live picture when what lies under a screen is drawn from a
 // snapshot taken at the same instant.
 constexpr int kMostPixelsUnlikeLive = 0;
 constexpr double kAimOpenMs = 50;
+
+// With --openings N, the four screens are only opened and closed N times each, for a profiler.
+int openings_only = 0;
 
 double MsSince(WallClock::time_point start) {
   return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
@@ -94,6 +99,22 @@ double Percentile(std::vector<double> values, double share) {
   std::ranges::sort(values);
   const auto at = static_cast<size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
   return values[std::min(at, values.size() - 1)];
+}
+
+// The processor time that Mesa's fill threads ("llvmpipe-N") have used, in ms: the pixels' cost, which other work on
+// the machine stretches less than it does the wall clock.
+double FillThreadsMs() {
+  double ns = 0;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    if (!name.starts_with("llvmpipe")) continue;
+    double ran = 0;
+    std::ifstream(task.path() / "schedstat") >> ran;
+    ns += ran;
+  }
+  return ns / 1e6;
 }
 
 // A list of the hall: the screen, the lobby's button that opens it, and its scroll view.
@@ -211,7 +232,7 @@ double PixelsFilled(const QQuickItem& item, QRectF clip) {
 // the window draws, and in it the snapshot's parts, one for each item under a scrim.
 void GatherStandIns(QQuickItem& item, const QQuickItem& stage, std::vector<QQuickItem*>& found) {
   if (&item == &stage) return;
-  if (item.inherits("QQuickShaderEffectSource")) found.push_back(&item);
+  if (item.inherits("QQuickShaderEffectSource") || item.inherits("QQuickShaderEffect")) found.push_back(&item);
   for (QQuickItem* child : item.childItems()) GatherStandIns(*child, stage, found);
 }
 std::vector<QQuickItem*> StandIns(const QQuickWindow& window) {
@@ -237,11 +258,25 @@ int PartsApart(const QQuickWindow& window) {
   const std::vector<QQuickItem*> stand_ins = StandIns(window);
   return static_cast<int>(std::ranges::count_if(stand_ins, [&](const QQuickItem* item) {
     const auto* source = item->property("sourceItem").value<QQuickItem*>();
-    if (!item->isVisible() || item->parentItem() != stage.parentItem() || !source) return false;
+    if (item->parentItem() != stage.parentItem() || !source) return false;
+    // A part drawn dimmed by the scrim that it lies under, through a picture of its texture.
+    if (!item->isVisible() && std::ranges::none_of(stand_ins, [&](const QQuickItem* picture) {
+          return picture->isVisible() && picture->property("source").value<QQuickItem*>() == item;
+        })) {
+      return false;
+    }
     for (const QQuickItem* at = source; at; at = at->parentItem()) {
       if (at == &stage) return true;
     }
     return false;
+  }));
+}
+
+// The pictures drawn beside the stage dimmed by the scrim that they lie under, in the scrim's stead.
+int DimmedPictures(const QQuickWindow& window) {
+  const std::vector<QQuickItem*> stand_ins = StandIns(window);
+  return static_cast<int>(std::ranges::count_if(stand_ins, [](const QQuickItem* item) {
+    return item->isVisible() && item->inherits("QQuickShaderEffect") && item->property("source").value<QQuickItem*>();
   }));
 }
 
@@ -269,6 +304,33 @@ Difference Compare(const QImage& a, const QImage& b) {
   return difference;
 }
 
+// Where a drawn frame goes, by the window's own signals, in ms.
+class DrawPhases {
+ public:
+  explicit DrawPhases(QQuickWindow& window) {
+    const auto mark = [&window](void (QQuickWindow::*signal)(), WallClock::time_point& at) {
+      QObject::connect(
+          &window, signal, &window, [&at] { at = WallClock::now(); }, Qt::DirectConnection);
+    };
+    mark(&QQuickWindow::beforeSynchronizing, sync_);
+    mark(&QQuickWindow::afterSynchronizing, synced_);
+    mark(&QQuickWindow::afterRendering, rendered_);
+    mark(&QQuickWindow::frameSwapped, swapped_);
+  }
+
+  // After a frame begun at `start`, whose engine's step ended at `stepped`.
+  void Take(WallClock::time_point start, WallClock::time_point stepped) {
+    const auto ms = [](auto from, auto to) { return std::chrono::duration<double, std::milli>(to - from).count(); };
+    last_ = Format("engine {0:F1}, polish {1:F1}, sync {2:F1}, render {3:F1}, swap {4:F1}", ms(start, stepped),
+                   ms(stepped, sync_), ms(sync_, synced_), ms(synced_, rendered_), ms(rendered_, swapped_));
+  }
+  const std::string& Last() const { return last_; }
+
+ private:
+  WallClock::time_point sync_, synced_, rendered_, swapped_;
+  std::string last_;
+};
+
 class HallFrames : public test::FlowTest {
  protected:
   HallFrames() : FlowTest(InAWindow{}) { test::AllowError("nothing handles"); }
@@ -278,10 +340,13 @@ class HallFrames : public test::FlowTest {
 
   // One frame of the engine and its drawing, in ms of real time.
   double Frame() {
+    if (!phases_) phases_ = std::make_unique<DrawPhases>(Window());
     const auto start = WallClock::now();
     // NOLINTNEXTLINE(bugprone-parent-virtual-call): the engine's frame alone, not the flow's wait for the sandbox
     EngineFixture::Step(kFrame);
+    const auto stepped = WallClock::now();
     all_drawn_ = Engine::Get().Draw() && all_drawn_;
+    phases_->Take(start, stepped);
     return MsSince(start);
   }
 
@@ -290,18 +355,23 @@ class HallFrames : public test::FlowTest {
     Press(PointOf(Find(list.button)));
     Frame();
     const auto start = WallClock::now();
+    const double fill_from = FillThreadsMs();
     Release();
     last_opening_frames_.clear();
+    last_opening_phases_.clear();
     do {
       last_opening_frames_.push_back(Frame());
+      last_opening_phases_.push_back(phases_->Last());
       if (MsSince(start) > 10'000) throw test::Stuck(Format("{0} did not open", NameOf(list.type)));
     } while (!IsOpen(list.type));
+    last_opening_fill_ms_ = FillThreadsMs() - fill_from;
     return MsSince(start);
   }
   // The frames of the last opening, in ms.
   std::string LastOpeningFrames() const {
     std::string frames;
     for (const double ms : last_opening_frames_) frames += Format("{0}{1}", frames.empty() ? "" : " ", std::lround(ms));
+    for (const std::string& phases : last_opening_phases_) frames += "; " + phases;
     return frames;
   }
   void Close(UIType type) {
@@ -319,14 +389,15 @@ class HallFrames : public test::FlowTest {
       for (int frame = 0; frame < 2; ++frame) all_drawn_ = Engine::Get().Draw() && all_drawn_;
     }
     const QImage drawn = Window().grabWindow();
+    const auto hides = [](const QQuickItem* stand_in) { return stand_in->inherits("QQuickShaderEffectSource"); };
     for (QQuickItem* stand_in : stand_ins) {
       shown.push_back(stand_in->isVisible());
-      stand_in->setProperty("hideSource", false);
+      if (hides(stand_in)) stand_in->setProperty("hideSource", false);
       stand_in->setVisible(false);
     }
     const QImage live = Window().grabWindow();
     for (size_t at = 0; at < stand_ins.size(); ++at) {
-      stand_ins[at]->setProperty("hideSource", true);
+      if (hides(stand_ins[at])) stand_ins[at]->setProperty("hideSource", true);
       stand_ins[at]->setVisible(shown[at]);
     }
     return Compare(drawn, live);
@@ -337,6 +408,9 @@ class HallFrames : public test::FlowTest {
   // instant drawn live; then the screen is closed again.
   struct Firsts {
     int parts_apart = 0;
+    int dimmed = 0;
+    // How many times over the window draws its pixels in that frame, the textures' takes aside.
+    double filled = 0;
     Difference popping{kWidth * kHeight, 255};
     Difference snapshot{kWidth * kHeight, 255};
   };
@@ -347,12 +421,43 @@ class HallFrames : public test::FlowTest {
     Firsts firsts;
     Frame();
     firsts.parts_apart = PartsApart(Window());
+    firsts.dimmed = DimmedPictures(Window());
+    firsts.filled = PixelsFilled(*Window().contentItem(), QRectF(0, 0, kWidth, kHeight)) / (kWidth * kHeight);
     if (firsts.parts_apart > 0) firsts.popping = SnapshotAgainstLive(false);
     for (int frame = 0; frame < 600 && SnapshotParts(Window()) == 0; ++frame) Frame();
     if (SnapshotParts(Window()) > 0) firsts.snapshot = SnapshotAgainstLive(false);
     Await("the screen to open", [&] { return IsOpen(list.type); });
     Close(list.type);
     return firsts;
+  }
+
+  // Each of the four screens opened and closed `times` times, after a first opening each: the medians of the openings,
+  // of their frames and of the fill threads' processor time.
+  void OpenOnly(int times) {
+    const HallList screens[] = {{enum_ui_type::RankUI, "btnRank", ""},
+                                {enum_ui_type::MailUI, "btnMail", ""},
+                                {enum_ui_type::WelfareUI, "btnWelfare", ""},
+                                {enum_ui_type::RechargeUI, "CoinShowButton", ""}};
+    for (const HallList& screen : screens) {
+      Open(screen);
+      Close(screen.type);
+    }
+    for (const HallList& screen : screens) {
+      std::vector<double> openings, firsts, seconds, fills;
+      for (int at = 0; at < times; ++at) {
+        openings.push_back(Open(screen));
+        firsts.push_back(last_opening_frames_.front());
+        seconds.push_back(last_opening_frames_.back());
+        fills.push_back(last_opening_fill_ms_);
+        Close(screen.type);
+      }
+      std::printf(
+          "%s: %d openings, the median %.1f ms (%.1f to %.1f), its first frame %.1f ms, its last %.1f ms, Mesa's fill "
+          "threads taking %.1f ms of the processor\n",
+          std::string(NameOf(screen.type)).c_str(), times, Median(openings), *std::ranges::min_element(openings),
+          *std::ranges::max_element(openings), Median(firsts), Median(seconds), Median(fills));
+    }
+    std::fflush(stdout);
   }
 
   // The bare list made and drawn once, in ms: a screen's opening as Qt alone would make it.
@@ -450,6 +555,13 @@ class HallFrames : public test::FlowTest {
     return shape;
   }
 
+  // Where the frames of the last opening went, by the window's own signals: the engine's frame, the events and
+  // polish before Qt's sync, the sync, the render and the swap (Mesa filling the pixels and the copy to the display).
+  std::vector<std::string> last_opening_phases_;
+  std::unique_ptr<DrawPhases> phases_;
+  // The fill threads' processor time in the last opening, in ms.
+  double last_opening_fill_ms_ = 0;
+
   bool all_drawn_ = true;
   // How many times what lies under the screen was taken again while a finger dragged a list.
   int retakes_in_scroll_ = 0;
@@ -465,6 +577,10 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
   EnterLobby();
   Engine::Get().ShowWindow(kWidth, kHeight);
   Pass(1);
+  if (openings_only > 0) {
+    OpenOnly(openings_only);
+    return;
+  }
   QQmlEngine qml;
   const HallList lists[] = {{enum_ui_type::RankUI, "btnRank", "RankUI/scrollRectView"},
                             {enum_ui_type::MailUI, "btnMail", "MailUI/News/Scroll View"}};
@@ -506,20 +622,24 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         name.c_str(), Mean(every_hall_frame_), Mean(every_bare_frame_), Percentile(every_hall_frame_, 0.9),
         Percentile(every_bare_frame_, 0.9), Percentile(every_hall_frame_, 1), Percentile(every_bare_frame_, 1));
     Close(list.type);
+    std::vector<double> fills;
     for (int again = 0; again < kReopenings; ++again) {
       openings.push_back(Open(list));
+      fills.push_back(last_opening_fill_ms_);
       Close(list.type);
     }
     for (int again = 0; again < kReopenings; ++again) bare_openings.push_back(OpenBare(shape, qml));
     bare_->setVisible(false);
     const Firsts first = FirstSnapshotAgainstLive(list);
     std::printf(
-        "%s: in the first frame of the opening what lies under the screen drawn from %d textures, and %d pixels "
-        "differ from it drawn live by more than 2 of 255, by %d at most; in the first frame drawn from the snapshot "
-        "%d, by %d at most\n",
-        name.c_str(), first.parts_apart, first.popping.pixels, first.popping.most, first.snapshot.pixels,
-        first.snapshot.most);
+        "%s: in the first frame of the opening what lies under the screen drawn from %d textures, %d of them dimmed "
+        "in the scrim's stead, the window filled %.2f times over besides their takes, and %d pixels differ from it "
+        "drawn live by more than 2 of 255, by %d at most; in the first frame drawn from the snapshot %d, by %d at "
+        "most\n",
+        name.c_str(), first.parts_apart, first.dimmed, first.filled, first.popping.pixels, first.popping.most,
+        first.snapshot.pixels, first.snapshot.most);
     EXPECT_GT(first.parts_apart, 0) << name << ": what lies under the popping screen is drawn afresh";
+    EXPECT_EQ(first.dimmed, 1) << name << ": the popping screen's scrim is drawn over what it dims";
     EXPECT_LE(first.popping.pixels, kMostPixelsUnlikeLive) << name;
     EXPECT_LE(first.snapshot.pixels, kMostPixelsUnlikeLive) << name;
     const double ratio = Median(ratios);
@@ -531,10 +651,11 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         name.c_str(), shape.rows, shape.row_height, Median(hall_ms), Median(bare_ms), ratio);
     for (const double r : ratios) std::printf(" %.2f", r);
     std::printf(
-        ")\n%s: opened in %.1f ms the first time, %.1f ms afterwards (median of %d; the last in frames of %s ms); "
-        "the bare list made and drawn in %.1f ms the first time, %.1f ms afterwards: %.2f times\n",
-        name.c_str(), openings.front(), later, kReopenings, LastOpeningFrames().c_str(), bare_openings.front(),
-        bare_later, later / bare_later);
+        ")\n%s: opened in %.1f ms the first time, %.1f ms afterwards (median of %d; the last in frames of %s ms), "
+        "Mesa's fill threads taking %.1f ms of the processor; the bare list made and drawn in %.1f ms the first "
+        "time, %.1f ms afterwards: %.2f times\n",
+        name.c_str(), openings.front(), later, kReopenings, LastOpeningFrames().c_str(), Median(fills),
+        bare_openings.front(), bare_later, later / bare_later);
     std::fflush(stdout);
     const bool within = ratio <= kMostOverBareList && later / bare_later <= kMostOverBareOpening;
     EXPECT_LE(ratio, kMostOverBareList) << name;
@@ -559,15 +680,17 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         name.c_str(), parts, PixelsFilled(*Window().contentItem(), whole) / (kWidth * kHeight));
     EXPECT_GT(parts, 0) << name << ": what lies under the screen is drawn afresh in every frame";
     Close(other.type);
+    std::vector<double> fills;
     for (int again = 0; again < kReopenings; ++again) {
       openings.push_back(Open(other));
+      fills.push_back(last_opening_fill_ms_);
       Close(other.type);
     }
     const double later = Median(std::vector<double>(openings.begin() + 1, openings.end()));
     std::printf(
         "%s: opened in %.1f ms the first time, %.1f ms afterwards (median of %d; the last in frames of %s "
-        "ms)\n",
-        name.c_str(), openings.front(), later, kReopenings, LastOpeningFrames().c_str());
+        "ms), Mesa's fill threads taking %.1f ms of the processor\n",
+        name.c_str(), openings.front(), later, kReopenings, LastOpeningFrames().c_str(), Median(fills));
     aims_met = aims_met && later <= kAimOpenMs;
   }
   EXPECT_TRUE(all_drawn_) << "some frames never reached the screen";
@@ -584,6 +707,9 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], "--openings") == 0) {
+    coral::openings_only = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 20;
+  }
   coral::bench::VirtualDisplay display(coral::kWidth, coral::kHeight);
   if (!coral::bench::DrawOn(display)) return 2;
   // Both draw as fast as they can: no wait for a vertical blank.

@@ -1,12 +1,14 @@
-// What lies under an opaque cover over the whole window is not drawn. (What a scrim does is looked at in a window
-// drawn through OpenGL, by the hall's benchmark.)
+// What lies under an opaque cover over the whole window is not drawn, and which scrims dim the window alike wherever
+// they stand. (What a scrim does is looked at in a window drawn through OpenGL, by the hall's benchmark.)
 #include "engine/qt/covers.h"
 
+#include <QVector4D>
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
+#include <optional>
 #include <string>
 
 #include "engine/node.h"
@@ -51,6 +53,34 @@ TEST_F(CoversTest, WhatAnOpaqueCoverOverTheWholeWindowHidesIsLeftOutAndAnythingL
     Step();
   }
   EXPECT_EQ(Runtime::Get().tree->WindowCovers().HiddenCount(), 0) << "a cover that went leaves nothing hidden";
+}
+
+// A scrim may be drawn into the picture of what it dims only where its colour alone decides every pixel it covers.
+TEST_F(CoversTest, AScrimDimsAlikeWhereverItStandsOnlyAsOneColourWithNothingOverIt) {
+  struct Case {
+    const char* scrim;
+    std::optional<QVector4D> dim;
+  } cases[] = {
+      {"Rectangle { color: \"#80ff0000\" }", QVector4D(128.0f / 255, 0, 0, 128.0f / 255)},
+      {"Rectangle { color: \"#ff0000ff\"; Item { visible: false } }", QVector4D(0, 0, 1, 1)},
+      {"Rectangle { color: \"#40ffffff\" }", QVector4D(64.0f / 255, 64.0f / 255, 64.0f / 255, 64.0f / 255)},
+      {"Rectangle { color: \"transparent\" }", QVector4D(0, 0, 0, 0)},
+      {"Rectangle { color: \"#80ff0000\"; gradient: Gradient { GradientStop { position: 1; color: \"red\" } } }",
+       std::nullopt},
+      {"Rectangle { color: \"#80ff0000\"; gradient: Gradient.NightFade }", std::nullopt},
+      {"Rectangle { color: \"#80ff0000\"; Rectangle { width: 10; height: 10 } }", std::nullopt},
+      {"Item {}", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Node& made = Make(c.scrim);
+    const std::optional<QVector4D> dim = Covers::EvenDim(made.Item());
+    ASSERT_EQ(dim.has_value(), c.dim.has_value()) << c.scrim;
+    if (dim) {
+      for (int at = 0; at < 4; ++at) EXPECT_NEAR((*dim)[at], (*c.dim)[at], 1e-6) << c.scrim << " " << at;
+    }
+    made.Destroy();
+    Step();
+  }
 }
 
 }  // namespace

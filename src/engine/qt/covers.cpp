@@ -1,10 +1,14 @@
 #include "engine/qt/covers.h"
 
+#include <QVector4D>
+
+#include <QJSValue>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "base/log.h"
@@ -54,17 +58,30 @@ constexpr const char* kEffectQml = R"(import QtQuick
 ShaderEffectSource { live: false; hideSource: true; visible: false; smooth: false }
 )";
 
+// One picture drawn dimmed by a scrim's colour (`dim`, premultiplied), in the scrim's place.
+constexpr const char* kDimmedQml = R"(import QtQuick
+ShaderEffect {
+  property var source
+  property vector4d dim
+  visible: false
+  fragmentShader: "qrc:/coral/shaders/dimmed_picture.frag.qsb"
+}
+)";
+
 }  // namespace
 
 Covers::Covers(QQuickItem& stage, QQmlEngine& qml) : stage_(stage) {
   effect_component_ = std::make_unique<QQmlComponent>(&qml);
   effect_component_->setData(kEffectQml, QUrl());
+  dimmed_component_ = std::make_unique<QQmlComponent>(&qml);
+  dimmed_component_->setData(kDimmedQml, QUrl());
   // The snapshot stands beside the stage, and shows only while it does.
   QObject::connect(&stage_, &QQuickItem::visibleChanged, &guard_, [this] {
     if (picture_) picture_->setVisible(stage_.isVisible() && !parts_.empty());
     if (apart_) {
-      for (Stand& part : parts_) part.effect->setVisible(stage_.isVisible());
+      for (Stand& part : parts_) part.effect->setVisible(stage_.isVisible() && !dimmed_apart_);
     }
+    if (dimmed_) dimmed_->setVisible(stage_.isVisible() && dimmed_apart_);
   });
 }
 
@@ -72,8 +89,10 @@ Covers::~Covers() {
   for (Stand& stand : hidden_) Park(stand.effect);
   for (Stand& part : parts_) Park(part.effect);
   if (picture_) Park(picture_);
+  Park(scrim_hider_.effect);
   for (QPointer<QQuickItem>& effect : parked_) delete effect.data();
   delete holder_.data();
+  delete dimmed_.data();
 }
 
 void Covers::Add(QQuickItem& item, Kind kind) { covers_.push_back({&item, kind}); }
@@ -92,6 +111,18 @@ bool Covers::ListsMoved(const std::vector<QQuickItem*>& drawn_apart) {
   const bool moved = at != lists_at_;
   lists_at_ = std::move(at);
   return moved;
+}
+
+std::optional<QVector4D> Covers::EvenDim(const QQuickItem& scrim) {
+  const QVariant colour = scrim.property("color");
+  if (!colour.canConvert<QColor>() || !scrim.property("gradient").value<QJSValue>().isUndefined()) return std::nullopt;
+  if (std::ranges::any_of(scrim.childItems(), [](const QQuickItem* child) { return child->isVisible(); })) {
+    return std::nullopt;
+  }
+  const QColor rgba = colour.value<QColor>();
+  const auto alpha = static_cast<float>(rgba.alphaF());
+  return QVector4D(static_cast<float>(rgba.redF()) * alpha, static_cast<float>(rgba.greenF()) * alpha,
+                   static_cast<float>(rgba.blueF()) * alpha, alpha);
 }
 
 int Covers::HiddenCount() const { return static_cast<int>(hidden_.size()); }
@@ -183,7 +214,8 @@ void Covers::HideOnly(const std::vector<QQuickItem*>& items) {
   }
 }
 
-void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool resting, bool apart) {
+void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool resting, QQuickItem* moving_scrim) {
+  const bool apart = moving_scrim != nullptr;
   // The parts that stand as they stood keep their textures; those after the first change are made again, and all of
   // them as they go from the window into the holder.
   size_t same = 0;
@@ -198,12 +230,15 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
   if (items.empty()) {
     if (picture_) Park(picture_);
     picture_due_ = false;
+    DimApart(nullptr);
     return;
   }
   if (apart) {
     SnapshotApart(items, same, now, resting);
+    DimApart(moving_scrim);
     return;
   }
+  DimApart(nullptr);
   if (!holder_) {
     holder_ = new QQuickItem();
     holder_->setParentItem(stage_.parentItem());
@@ -293,13 +328,62 @@ void Covers::SnapshotApart(const std::vector<QQuickItem*>& items, size_t same, d
       part.effect->setSize(shown.size());
       part.effect->setProperty("sourceRect", source_rect);
     }
-    part.effect->setVisible(stage_.isVisible());
+    part.effect->setVisible(stage_.isVisible() && !dimmed_apart_);
     if (part_moved || due) QMetaObject::invokeMethod(part.effect.data(), "scheduleUpdate");
     taken = taken || part_moved;
   }
   // A part taken afresh is as new as one taken again: the next take waits as long.
   if (taken || due) last_snapshot_ = now;
   if (due) ++retakes_;
+}
+
+// A scrim of one colour dims every pixel alike wherever it moves: over one part, the part is drawn dimmed in its
+// place and the scrim is not drawn, which saves the window a picture's worth of pixels in each frame of the motion.
+void Covers::DimApart(QQuickItem* scrim) {
+  std::optional<QVector4D> dim;
+  if (scrim && parts_.size() == 1 && parts_.front().effect && InOneSnapshot(*scrim)) dim = EvenDim(*scrim);
+  if (dim && !dimmed_) {
+    dimmed_ = qobject_cast<QQuickItem*>(dimmed_component_->create());
+    if (!dimmed_) {
+      log::Error("the dimmed picture could not be made: {0}", dimmed_component_->errorString().toStdString());
+      dim.reset();
+    } else {
+      dimmed_->setParentItem(stage_.parentItem());
+    }
+  }
+  const bool was_dimmed = dimmed_apart_;
+  dimmed_apart_ = dim.has_value();
+  if (!dim) {
+    if (!was_dimmed) return;
+    if (dimmed_) {
+      dimmed_->setVisible(false);
+      dimmed_->setProperty("source", QVariant());
+    }
+    Park(scrim_hider_.effect);
+    scrim_hider_.source = nullptr;
+    // Parts still drawn apart show themselves again, under the scrim drawn live.
+    if (apart_) {
+      for (Stand& part : parts_) part.effect->setVisible(stage_.isVisible());
+    }
+    return;
+  }
+  QQuickItem& part = *parts_.front().effect;
+  if (dimmed_->property("source").value<QObject*>() != &part) {
+    dimmed_->setProperty("source", QVariant::fromValue<QObject*>(&part));
+    dimmed_->setZ(part.z());
+    dimmed_->stackAfter(&part);
+  }
+  if (dimmed_->position() != part.position() || dimmed_->size() != part.size()) {
+    dimmed_->setPosition(part.position());
+    dimmed_->setSize(part.size());
+  }
+  if (dimmed_->property("dim").value<QVector4D>() != *dim) dimmed_->setProperty("dim", QVariant::fromValue(*dim));
+  dimmed_->setVisible(stage_.isVisible());
+  part.setVisible(false);
+  if (scrim_hider_.source != scrim || !scrim_hider_.effect) {
+    Park(scrim_hider_.effect);
+    scrim_hider_ = {scrim, MakeEffect(*scrim, *stage_.parentItem())};
+  }
 }
 
 void Covers::Update(double now, bool snapshots, bool held) {
@@ -354,7 +438,7 @@ void Covers::Update(double now, bool snapshots, bool held) {
   drawn_apart.insert(drawn_apart.end(), snapshot.begin(), snapshot.end());
   const bool resting = !ListsMoved(drawn_apart) && !held;
   HideOnly(hidden);
-  Snapshot(snapshot, now, resting, !still);
+  Snapshot(snapshot, now, resting, still ? nullptr : dimming);
 }
 
 }  // namespace coral

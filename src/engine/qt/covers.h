@@ -4,9 +4,12 @@
 // rather than drawn afresh.
 #pragma once
 
+#include <QVector4D>
+
 #include <QPointer>
 #include <QQuickItem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QQmlComponent;
@@ -38,6 +41,12 @@ class Covers {
   // scroll takes it.
   void Update(double now, bool snapshots, bool held = false);
 
+  // The premultiplied colour by which a scrim dims every pixel of the window alike wherever it stands, or nothing when
+  // it may not: a rectangle of one colour without a gradient (a scrim overhangs the window, so that its edges never
+  // show) and with nothing shown over it. While such a scrim moves with its screen over what lies under it in one
+  // texture, the window draws that texture dimmed by this colour in the scrim's stead.
+  static std::optional<QVector4D> EvenDim(const QQuickItem& scrim);
+
   // How many items the last update left out, as an opaque cover lies over them.
   int HiddenCount() const;
   // How many times the snapshot has been taken again as time passed.
@@ -60,13 +69,16 @@ class Covers {
   bool InOneSnapshot(const QQuickItem& cover) const;
   QQuickItem* MakeEffect(QQuickItem& source, QQuickItem& parent);
   void HideOnly(const std::vector<QQuickItem*>& items);
-  void Snapshot(const std::vector<QQuickItem*>& items, double now, bool resting, bool apart);
+  // `moving_scrim`: the scrim moves, and the parts are drawn apart.
+  void Snapshot(const std::vector<QQuickItem*>& items, double now, bool resting, QQuickItem* moving_scrim);
   void SnapshotApart(const std::vector<QQuickItem*>& items, size_t same, double now, bool resting);
+  void DimApart(QQuickItem* scrim);
   bool ListsMoved(const std::vector<QQuickItem*>& drawn_apart);
   void Park(QPointer<QQuickItem>& effect);
 
   QQuickItem& stage_;
   std::unique_ptr<QQmlComponent> effect_component_;
+  std::unique_ptr<QQmlComponent> dimmed_component_;
   std::vector<Cover> covers_;
   std::vector<QPointer<QQuickItem>> moving_;
   // Where the children of the lists' windows stood in the last update: their contents, their indicators.
@@ -77,6 +89,11 @@ class Covers {
   std::vector<Stand> parts_;
   // The parts are drawn in the window each for itself, without the holder, while the scrim moves.
   bool apart_ = false;
+  // While the scrim moves over one part, the part is drawn dimmed by the scrim's colour (`dimmed_`) and the scrim is
+  // kept from the window (`scrim_hider_`).
+  bool dimmed_apart_ = false;
+  QPointer<QQuickItem> dimmed_;
+  Stand scrim_hider_;
   QPointer<QQuickItem> holder_;
   QPointer<QQuickItem> picture_;
   std::vector<QPointer<QQuickItem>> parked_;
