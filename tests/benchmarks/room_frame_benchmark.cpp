@@ -77,11 +77,11 @@ constexpr const char* kFillThreads = "3";
 constexpr int kRecordedFrames = 30;
 constexpr int kRounds = 5;
 constexpr int kFramesPerRound = 24;
-// The room's frame against each bare loop's, at most: what the machine's noise never crossed in 31 runs of the fill
+// The room's frame against each bare loop's, at most: what the machine's noise never crossed in the runs of the fill
 // held to three threads, with a margin (docs/performance.md). The bare Qt Quick window's pictures cover much less than
 // the room's, so the room's frame lies well above it; the SDL2 loop draws the room's own pictures.
 constexpr double kMostOverQtQuick = 2.0;
-constexpr double kMostOverSdl = 1.05;
+constexpr double kMostOverSdl = 0.92;
 // The logic left undrawn at the end: so many frames to fill the caches again, then so many timed, with the caches
 // kept, then each after a sweep through more memory than the processor caches, then each after the thread has slept
 // as long as it waited between two logic frames in the window.
