@@ -77,11 +77,11 @@ constexpr const char* kFillThreads = "3";
 constexpr int kRecordedFrames = 30;
 constexpr int kRounds = 5;
 constexpr int kFramesPerRound = 24;
-// The room's frame against each bare loop's, at most: what the machine's noise never crossed in 31 runs of the fill
+// The room's frame against each bare loop's, at most: what the machine's noise never crossed in the runs of the fill
 // held to three threads, with a margin (docs/performance.md). The bare Qt Quick window's pictures cover much less than
 // the room's, so the room's frame lies well above it; the SDL2 loop draws the room's own pictures.
 constexpr double kMostOverQtQuick = 2.0;
-constexpr double kMostOverSdl = 1.05;
+constexpr double kMostOverSdl = 0.92;
 // The logic left undrawn at the end: so many frames to fill the caches again, then so many timed, with the caches
 // kept, then each after a sweep through more memory than the processor caches, then each after the thread has slept
 // as long as it waited between two logic frames in the window.
@@ -264,6 +264,11 @@ class PictureRecording {
   double FilledWindows() const { return PerFrameWindows(filled_); }
   // Those that their rectangles cut to the pixels that show cover.
   double TrimmedWindows() const { return PerFrameWindows(trimmed_); }
+  // The pixels that Mesa's software driver shades a frame, as it shades a triangle in blocks of four by four pixels,
+  // each whole where the triangle covers any pixel of it: the bare SDL2 loop's two triangles a whole rectangle, and
+  // the room's over its outlines; in windows.
+  double ShadedBySdl() const { return PerFrameWindows(sdl_shaded_); }
+  double ShadedByRoom() const { return PerFrameWindows(room_shaded_); }
 
   bool Save(const std::filesystem::path& file) const {
     std::ofstream out(file, std::ios::binary);
@@ -304,6 +309,47 @@ class PictureRecording {
                : pixels / static_cast<double>(frames_.size()) / (static_cast<double>(window_width) * window_height);
   }
 
+  // The blocks of four by four pixels that a triangle covers a pixel's centre of, as pixels; none for a triangle
+  // without area. A block counts once its centres' square meets the triangle.
+  static double ShadedPixels(QPointF a, QPointF b, QPointF c) {
+    constexpr int kBlock = 4;
+    double twice = (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
+    if (std::abs(twice) < 1e-9) return 0;
+    if (twice < 0) std::swap(b, c);
+    const QPointF corners[3] = {a, b, c};
+    const double left = std::min({a.x(), b.x(), c.x()});
+    const double right = std::max({a.x(), b.x(), c.x()});
+    const double top = std::min({a.y(), b.y(), c.y()});
+    const double bottom = std::max({a.y(), b.y(), c.y()});
+    const int first_column = std::max(0, static_cast<int>(std::floor((left - 0.5) / kBlock)));
+    const int last_column = std::min((window_width - 1) / kBlock, static_cast<int>(std::floor((right - 0.5) / kBlock)));
+    const int first_row = std::max(0, static_cast<int>(std::floor((top - 0.5) / kBlock)));
+    const int last_row = std::min((window_height - 1) / kBlock, static_cast<int>(std::floor((bottom - 0.5) / kBlock)));
+    double blocks = 0;
+    for (int row = first_row; row <= last_row; ++row) {
+      for (int column = first_column; column <= last_column; ++column) {
+        const double x0 = column * kBlock + 0.5;
+        const double y0 = row * kBlock + 0.5;
+        const double x1 = x0 + kBlock - 1;
+        const double y1 = y0 + kBlock - 1;
+        if (x1 < left || x0 > right || y1 < top || y0 > bottom) continue;
+        bool meets = true;
+        for (int e = 0; e < 3 && meets; ++e) {
+          const QPointF& p = corners[e];
+          const QPointF& q = corners[(e + 1) % 3];
+          // Inside lies where the edge's function is not negative: the square meets that side at its farthest corner.
+          const double dx = q.x() - p.x();
+          const double dy = q.y() - p.y();
+          const double x = -dy >= 0 ? x1 : x0;
+          const double y = dx >= 0 ? y1 : y0;
+          meets = dx * (y - p.y()) - dy * (x - p.x()) >= 0;
+        }
+        if (meets) ++blocks;
+      }
+    }
+    return blocks * kBlock * kBlock;
+  }
+
   static double Area(const float (&corners)[8]) {
     double twice = 0;
     for (int i = 0; i < 4; ++i) {
@@ -331,6 +377,10 @@ class PictureRecording {
     covered_ += Area(placed.corners);
     trimmed_ += Area(placed.corners);
     filled_ += Area(placed.corners);
+    const double shaded =
+        ShadedPixels(corners[0], corners[1], corners[2]) + ShadedPixels(corners[0], corners[2], corners[3]);
+    sdl_shaded_ += shaded;
+    room_shaded_ += shaded;
     frames_.back().push_back(placed);
   }
 
@@ -354,6 +404,16 @@ class PictureRecording {
       covered_ += covered;
       trimmed_ += covered * drawn.part.width() * drawn.part.height();
       filled_ += in_layer > 0 ? covered * drawn.filled / in_layer : 0;
+      std::array<QPointF, 4> at;
+      for (size_t i = 0; i < 4; ++i) at[i] = {placed.corners[2 * i], placed.corners[2 * i + 1]};
+      sdl_shaded_ += ShadedPixels(at[0], at[1], at[2]) + ShadedPixels(at[0], at[2], at[3]);
+      const size_t n = drawn.outline.size();
+      std::vector<QPointF> outline;
+      for (size_t c = 0; c < n; ++c) {
+        const size_t corner = c == 0 ? 0 : c % 2 == 1 ? (c + 1) / 2 : n - c / 2;
+        outline.push_back(layer.mapToScene(drawn.outline[corner]));
+      }
+      for (size_t t = 0; t + 2 < n; ++t) room_shaded_ += ShadedPixels(outline[t], outline[t + 1], outline[t + 2]);
       frames_.back().push_back(placed);
     }
   }
@@ -364,6 +424,8 @@ class PictureRecording {
   double covered_ = 0;
   double filled_ = 0;
   double trimmed_ = 0;
+  double sdl_shaded_ = 0;
+  double room_shaded_ = 0;
 };
 
 // A bare loop, a program of its own beside this one, which draws a frame at each request.
@@ -770,13 +832,20 @@ int Run(int argc, char** argv) {
     sized = ParseSize(args[1]);
     args.erase(args.begin(), args.begin() + 2);
   }
+  // The room's window after its warm frames, read back through OpenGL, to be looked at or compared with another
+  // tree's.
+  std::string picture_file;
+  if (args.size() >= 2 && args[0] == "--picture") {
+    picture_file = args[1];
+    args.erase(args.begin(), args.begin() + 2);
+  }
   if (sized && args.size() == 2 && args[0] == "--bare-qt-quick") {
     return BareQtQuick(static_cast<size_t>(std::max(0, std::atoi(args[1].c_str()))));
   }
   const bool layer_cost = !args.empty() && args[0] == "--layer-cost" && args.size() <= 2;
   const size_t layer_entries = layer_cost && args.size() == 2 ? std::strtoul(args[1].c_str(), nullptr, 10) : 1500;
   if (!sized || (!args.empty() && !(layer_cost && layer_entries > 0))) {
-    std::printf("usage: %s [--size WIDTHxHEIGHT] [--layer-cost [ENTRIES]]\n", argv[0]);
+    std::printf("usage: %s [--size WIDTHxHEIGHT] [--picture PNG] [--layer-cost [ENTRIES]]\n", argv[0]);
     return 2;
   }
   const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
@@ -803,6 +872,8 @@ int Run(int argc, char** argv) {
   double covered_windows = 0;
   double filled_windows = 0;
   double trimmed_windows = 0;
+  double sdl_shaded_windows = 0;
+  double room_shaded_windows = 0;
   bool all_drawn = true;
   double kept_logic_ms = 0;
   double swept_logic_ms = 0;
@@ -821,8 +892,13 @@ int Run(int argc, char** argv) {
       world.Frame();
       engine.Draw();
     }
-    PictureRecording recording;
     QQuickWindow& window = *engine.Root().Item().window();
+    if (!picture_file.empty()) {
+      if (window.grabWindow().save(QString::fromStdString(picture_file))) return 0;
+      std::printf("the room's window could not be written to %s\n", picture_file.c_str());
+      return 2;
+    }
+    PictureRecording recording;
     for (int frame = 0; frame < kRecordedFrames; ++frame) {
       world.Frame();
       engine.Draw();
@@ -837,6 +913,8 @@ int Run(int argc, char** argv) {
     covered_windows = recording.CoveredWindows();
     filled_windows = recording.FilledWindows();
     trimmed_windows = recording.TrimmedWindows();
+    sdl_shaded_windows = recording.ShadedBySdl();
+    room_shaded_windows = recording.ShadedByRoom();
     const std::filesystem::path recorded = scratch.Path() / "pictures";
     if (!recording.Save(recorded)) {
       std::printf("the room's pictures could not be written to %s\n", recorded.c_str());
@@ -938,6 +1016,10 @@ int Run(int argc, char** argv) {
       "the room's pictures cover the window %.2f times a frame by their whole rectangles, which the bare SDL2 loop "
       "fills, %.2f cut to their pixels that show, and the room fills %.2f windows drawing them\n",
       covered_windows, trimmed_windows, filled_windows);
+  std::printf(
+      "in blocks of four by four pixels, as Mesa's software driver shades a triangle: the bare SDL2 loop shades %.2f "
+      "windows a frame, the room %.2f\n",
+      sdl_shaded_windows, room_shaded_windows);
   const char* fill_threads = std::getenv("LP_NUM_THREADS");
   std::printf(
       "the processor's time a frame, Mesa's %s fill threads / the other threads: the room %.2f / %.2f ms, bare Qt "

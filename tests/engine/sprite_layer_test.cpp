@@ -251,19 +251,44 @@ double FilteredAlpha(const QImage& image, QPointF at) {
 TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
   struct Case {
     const char* what;
+    QSize size;
     std::function<void(QPainter&)> paint;
-    // The most of its cut rectangle that the outline may cover.
+    // The most of its cut rectangle that the outline may cover, and the most corners it may have.
     double most_covered;
+    size_t most_corners;
   };
+  // A picture's cuts pay where the pixels that they save outweigh the blocks of pixels that its triangles' shared
+  // sides cost the fill twice: a large blob is cut close, and the same blob small is given fewer triangles.
   const Case cases[] = {
-      {"an opaque blob with transparent margins", [](QPainter& p) { p.drawEllipse(QRectF(20, 12, 70, 30)); }, 0.85},
-      {"a thin diagonal stroke", [](QPainter& p) { p.drawLine(QPointF(10, 10), QPointF(90, 50)); }, 0.5},
-      {"a square that fills its rectangle", [](QPainter& p) { p.fillRect(QRectF(30, 20, 40, 20), Qt::black); }, 1},
-      {"nothing", [](QPainter&) {}, 1},
+      {"an opaque blob with transparent margins",
+       {400, 240},
+       [](QPainter& p) { p.drawEllipse(QRectF(80, 48, 280, 120)); },
+       0.85,
+       8},
+      {"a blob with a tail",
+       {400, 240},
+       [](QPainter& p) {
+         p.drawEllipse(QRectF(40, 60, 240, 120));
+         p.drawPolygon(QPolygonF({QPointF(260, 120), QPointF(360, 50), QPointF(360, 190)}));
+       },
+       0.86,
+       8},
+      {"a thin diagonal stroke",
+       {400, 240},
+       [](QPainter& p) { p.drawLine(QPointF(40, 40), QPointF(360, 200)); },
+       0.1,
+       8},
+      {"a small blob", {50, 30}, [](QPainter& p) { p.drawEllipse(QRectF(10, 6, 30, 16)); }, 1, 4},
+      {"a square that fills its rectangle",
+       {100, 60},
+       [](QPainter& p) { p.fillRect(QRectF(30, 20, 40, 20), Qt::black); },
+       1,
+       8},
+      {"nothing", {100, 60}, [](QPainter&) {}, 1, 4},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
-    QImage whole(100, 60, QImage::Format_ARGB32_Premultiplied);
+    QImage whole(test.size, QImage::Format_ARGB32_Premultiplied);
     whole.fill(Qt::transparent);
     {
       QPainter painter(&whole);
@@ -276,7 +301,7 @@ TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
     const QImage image = whole.copy(ui::ShownBounds(whole));
     const std::vector<QPointF> outline = ui::ShownOutline(image);
     ASSERT_GE(outline.size(), 3u);
-    ASSERT_LE(outline.size(), ui::kOutlineCorners);
+    ASSERT_LE(outline.size(), std::min(ui::kOutlineCorners, test.most_corners));
     double twice = 0;
     for (size_t i = 0; i < outline.size(); ++i) {
       const QPointF& a = outline[i];
@@ -287,20 +312,13 @@ TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
       EXPECT_GE(a.y(), -1e-9);
       EXPECT_LE(a.x(), image.width() + 1e-9);
       EXPECT_LE(a.y(), image.height() + 1e-9);
+      // Convex, as the layer's triangles take it.
+      const QPointF& c = outline[(i + 2) % outline.size()];
+      EXPECT_GE((b.x() - a.x()) * (c.y() - b.y()) - (b.y() - a.y()) * (c.x() - b.x()), -1e-9);
     }
     EXPECT_GT(twice, 0) << "clockwise on the screen";
-    // Begun at one end of its longest diagonal, from which the layer takes its triangles.
-    double longest = 0;
-    double from_first = 0;
-    for (size_t i = 0; i < outline.size(); ++i) {
-      for (size_t j = i + 1; j < outline.size(); ++j) {
-        const double length = QLineF(outline[i], outline[j]).length();
-        longest = std::max(longest, length);
-        if (i == 0) from_first = std::max(from_first, length);
-      }
-    }
-    EXPECT_DOUBLE_EQ(from_first, longest);
-    EXPECT_LE(twice / 2, test.most_covered * image.width() * image.height());
+    const double rectangle = static_cast<double>(image.width()) * image.height();
+    EXPECT_LE(twice / 2, test.most_covered * rectangle + 1e-6);
     // Every point at which the picture shows anything lies inside, so that drawing over the outline changes no pixel.
     const auto inside = [&outline](QPointF p) {
       for (size_t i = 0; i < outline.size(); ++i) {

@@ -20,7 +20,9 @@ void Outline(QImage& image, const QColor& color, int width);
 QRect ShownBounds(const QImage& image);
 // A convex outline within the image's rectangle, of at most `kOutlineCorners` corners clockwise on the screen, outside
 // which linear filtering reads no pixel that is not wholly transparent: drawn over it alone, the image shows the same
-// as over its whole rectangle, beginning at one end of its longest diagonal. For an image with none, the rectangle.
+// as over its whole rectangle. Of the outlines that hold it, each begun at every corner, the one that costs Mesa's
+// fill least as the sprite layer triangulates it (the pixels inside, and the blocks of pixels along its sides and its
+// triangles' shared diagonals), which for a small image may be its rectangle. For an image with none, the rectangle.
 constexpr size_t kOutlineCorners = 8;
 std::vector<QPointF> ShownOutline(const QImage& image);
 // Keeps a sector that starts at the top.

@@ -212,19 +212,22 @@ std::vector<SpriteLayerItem::Drawn> SpriteLayerItem::LastDrawn() const {
       const Vec2 mapped = piece.to_layer.Map(Vec2(points[i].x(), points[i].y()));
       corners[i] = {mapped.x, mapped.y};
     }
-    qreal twice = 0;
     const QRectF& target = piece.target;
+    std::vector<QPointF> outline;
     for (size_t c = 0; c < piece.corners; ++c) {
       const QPointF& f = piece.outline[c];
-      const QPointF& g = piece.outline[(c + 1) % piece.corners];
       const Vec2 p =
           piece.to_layer.Map(Vec2(target.x() + f.x() * target.width(), target.y() + f.y() * target.height()));
-      const Vec2 q =
-          piece.to_layer.Map(Vec2(target.x() + g.x() * target.width(), target.y() + g.y() * target.height()));
-      twice += p.x * q.y - q.x * p.y;
+      outline.emplace_back(p.x, p.y);
+    }
+    qreal twice = 0;
+    for (size_t c = 0; c < outline.size(); ++c) {
+      const QPointF& p = outline[c];
+      const QPointF& q = outline[(c + 1) % outline.size()];
+      twice += p.x() * q.y() - q.x() * p.y();
     }
     drawn.push_back({look, piece.pixels, corners, piece.opacity, looks_[static_cast<size_t>(piece.id)]->texture.part,
-                     std::abs(twice) / 2});
+                     std::abs(twice) / 2, std::move(outline)});
   }
   return drawn;
 }
@@ -326,9 +329,9 @@ void SpriteLayerItem::BuildGeometry(QSGNode& root) {
     if (geometry.vertexCount() != count * kCorners) {
       geometry.allocate(count * kCorners, count * static_cast<int>(kSlotIndices));
       quint16* index = geometry.indexDataAsUShort();
-      // Each slot's triangles are taken from the outline's two ends in turn (0, 1, n-1, 2, n-2, ...): begun at one
-      // end of its longest diagonal, they cross it short rather than fan out from one corner in long thin triangles,
-      // which cost Mesa's fill more.
+      // Each slot's triangles are taken from the outline's two ends in turn (0, 1, n-1, 2, n-2, ...): they cross it
+      // short rather than fan out from one corner in long thin triangles, and each outline begins at the corner from
+      // which its diagonals cost the fill least.
       std::array<int, kSlotCorners> zigzag{};
       for (int c = 1, front = 1, back = kCorners - 1; c < kCorners; ++c) zigzag[c] = c % 2 == 1 ? front++ : back--;
       for (int q = 0; q < count; ++q) {

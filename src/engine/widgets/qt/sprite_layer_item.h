@@ -71,6 +71,9 @@ class SpriteLayerItem final : public QQuickItem {
     QRectF part;
     // The area that its drawing fills, over its outline, in this item's coordinates.
     qreal filled;
+    // That outline's corners in this item's coordinates, of which its triangles are taken from the two ends in turn
+    // (0, 1, n-1, 2, n-2, ...).
+    std::vector<QPointF> outline;
   };
   std::vector<Drawn> LastDrawn() const;
 
