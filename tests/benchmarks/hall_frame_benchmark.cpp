@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -72,6 +73,14 @@ constexpr double kAimOverBareList = 1.2;
 // snapshot taken at the same instant.
 constexpr int kMostPixelsUnlikeLive = 0;
 constexpr double kAimOpenMs = 50;
+
+// The processor time of the whole process, all its threads (Mesa's among them), in ms: steadier than the time that
+// passes on a busy machine.
+double ProcessorMs() {
+  timespec at{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &at);
+  return static_cast<double>(at.tv_sec) * 1e3 + static_cast<double>(at.tv_nsec) / 1e6;
+}
 
 double MsSince(WallClock::time_point start) {
   return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
@@ -230,6 +239,17 @@ int SnapshotParts(const QQuickWindow& window) {
   }));
 }
 
+// The pictures that draw the snapshot in the window: one, or the strips around what an opaque panel hides.
+int SnapshotPictures(const QQuickWindow& window) {
+  const std::vector<QQuickItem*> stand_ins = StandIns(window);
+  return static_cast<int>(std::ranges::count_if(stand_ins, [&](const QQuickItem* picture) {
+    const auto* holder = picture->property("sourceItem").value<QQuickItem*>();
+    return picture->isVisible() && holder && std::ranges::any_of(stand_ins, [&](const QQuickItem* part) {
+             return part->isVisible() && part->parentItem() == holder;
+           });
+  }));
+}
+
 // The items drawn each from a texture of its own straight into the window, beside the stage: what lies under a scrim
 // while its screen pops up or goes.
 int PartsApart(const QQuickWindow& window) {
@@ -279,9 +299,11 @@ class HallFrames : public test::FlowTest {
   // One frame of the engine and its drawing, in ms of real time.
   double Frame() {
     const auto start = WallClock::now();
+    const double processor = ProcessorMs();
     // NOLINTNEXTLINE(bugprone-parent-virtual-call): the engine's frame alone, not the flow's wait for the sandbox
     EngineFixture::Step(kFrame);
     all_drawn_ = Engine::Get().Draw() && all_drawn_;
+    last_processor_ms_ = ProcessorMs() - processor;
     return MsSince(start);
   }
 
@@ -395,7 +417,10 @@ class HallFrames : public test::FlowTest {
         finger.y += direction * kDragPerFrame;
         MovePointer(finger);
         const double ms = Frame();
-        if (at >= kSettlingFrames) hall.push_back(ms);
+        if (at >= kSettlingFrames) {
+          hall.push_back(ms);
+          every_hall_processor_.push_back(last_processor_ms_);
+        }
       }
       retakes_in_scroll_ += WindowCovers().Retakes() - retakes;
       Release();
@@ -404,10 +429,14 @@ class HallFrames : public test::FlowTest {
       bare_->setVisible(true);
       for (int at = 0; at < kSettlingFrames + kFramesPerRound; ++at) {
         const auto start = WallClock::now();
+        const double processor = ProcessorMs();
         bare_list->setProperty("contentY",
                                bare_list->property("contentY").toDouble() + direction * kDragPerFrame * scale);
         all_drawn_ = Engine::Get().Draw() && all_drawn_;
-        if (at >= kSettlingFrames) bare.push_back(MsSince(start));
+        if (at >= kSettlingFrames) {
+          bare.push_back(MsSince(start));
+          every_bare_processor_.push_back(ProcessorMs() - processor);
+        }
       }
       bare_->setVisible(false);
       stage.setVisible(true);
@@ -451,6 +480,9 @@ class HallFrames : public test::FlowTest {
   }
 
   bool all_drawn_ = true;
+  double last_processor_ms_ = 0;
+  // The processor time of every timed frame of the list being measured, of the hall's and the bare list's.
+  std::vector<double> every_hall_processor_, every_bare_processor_;
   // How many times what lies under the screen was taken again while a finger dragged a list.
   int retakes_in_scroll_ = 0;
   std::vector<double> last_opening_frames_;
@@ -478,12 +510,14 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     Node& view = Find(list.view);
     view_type_ = list.type;
     const int parts = SnapshotParts(Window());
+    const int pictures = SnapshotPictures(Window());
     const Difference difference = SnapshotAgainstLive(true);
     std::printf(
-        "%s: what lies under the screen drawn from one snapshot of %d items; %d of %d pixels differ from it "
-        "drawn live by more than 2 of 255, by %d at most\n",
-        name.c_str(), parts, difference.pixels, kWidth * kHeight, difference.most);
+        "%s: what lies under the screen drawn from one snapshot of %d items, in %d pictures around the panel; %d of "
+        "%d pixels differ from it drawn live by more than 2 of 255, by %d at most\n",
+        name.c_str(), parts, pictures, difference.pixels, kWidth * kHeight, difference.most);
     EXPECT_GT(parts, 0) << name << ": what lies under the screen is drawn afresh in every frame";
+    EXPECT_GT(pictures, 1) << name << ": the snapshot is drawn under the panel's opaque middle too";
     EXPECT_LE(difference.pixels, kMostPixelsUnlikeLive) << name;
     const Shape shape = ShapeOf(view);
     std::vector<double> bare_openings = {OpenBare(shape, qml)};
@@ -491,6 +525,8 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     std::vector<double> hall_ms, bare_ms;
     every_hall_frame_.clear();
     every_bare_frame_.clear();
+    every_hall_processor_.clear();
+    every_bare_processor_.clear();
     retakes_in_scroll_ = 0;
     const std::vector<double> ratios = Scroll(view, shape, hall_ms, bare_ms);
     const int until_retaken = FramesUntilRetaken();
@@ -505,6 +541,9 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         "slowest %.2f against %.2f\n",
         name.c_str(), Mean(every_hall_frame_), Mean(every_bare_frame_), Percentile(every_hall_frame_, 0.9),
         Percentile(every_bare_frame_, 0.9), Percentile(every_hall_frame_, 1), Percentile(every_bare_frame_, 1));
+    std::printf("%s: the processor's time a frame, all threads, the median %.2f ms against %.2f ms: %.2f times\n",
+                name.c_str(), Median(every_hall_processor_), Median(every_bare_processor_),
+                Median(every_hall_processor_) / Median(every_bare_processor_));
     Close(list.type);
     for (int again = 0; again < kReopenings; ++again) {
       openings.push_back(Open(list));

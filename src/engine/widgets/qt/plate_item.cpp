@@ -41,6 +41,18 @@ PlateItem::PlateItem() {
 
 qreal PlateItem::Radius() const { return std::max(0.0, std::min({radius_, width() / 2, (height() - lip_) / 2})); }
 
+QRectF PlateItem::OpaqueArea() const {
+  const qreal end = std::ceil(Radius()) + kStraight;
+  const bool stretched = Method() != Radial && width() > std::max(kWidestPaintedWhole, 3 * end);
+  const auto opaque = [](const QColor& colour) { return colour.alpha() == 255; };
+  // The middle's rows from the top: the edge alone, the body under it, the lip alone.
+  const bool rows_opaque =
+      opaque(top_) && opaque(bottom_) && (edge_width_ <= 0 || opaque(edge_)) && (lip_ <= 0 || opaque(lip_color_));
+  if (!stretched || FillAmount() < 1 || !rows_opaque || !TintKeepsOpaque() || size().isEmpty()) return {};
+  const qreal cap = std::min(end, width() / 2);
+  return boundingRect().adjusted(cap, 0, -cap, 0);
+}
+
 RasterItem::Drawing PlateItem::Draw() {
   if (size().isEmpty() || FillAmount() == 0) return {};
   // A bar keeps its round end as it fills.

@@ -19,6 +19,9 @@ class PlateItem : public FillableItem {
  public:
   PlateItem();
 
+  // The straight middle of a wide plate of opaque colours, whole, from its top to its bottom.
+  QRectF OpaqueArea() const override;
+
  Q_SIGNALS:
   void paintChanged();
   void radiusChanged();

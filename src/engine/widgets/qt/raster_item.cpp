@@ -52,6 +52,10 @@ QSize RasterItem::PixelsAt(QSizeF size, qreal density) {
 
 QColor RasterItem::Ink() const { return QColor(color_.rgb()); }
 
+bool RasterItem::TintKeepsOpaque() const {
+  return color_.alpha() == 255 && (!HasGradient() || (gradient_top_.alpha() == 255 && gradient_bottom_.alpha() == 255));
+}
+
 void RasterItem::Tint(QImage& image, qreal top, qreal bottom) const {
   if (HasGradient()) {
     Multiply(image, gradient_top_, gradient_bottom_, top, bottom);

@@ -16,12 +16,16 @@ class RasterItem : public QQuickItem {
   Q_PROPERTY(QColor gradientTop MEMBER gradient_top_ NOTIFY lookChanged)
   Q_PROPERTY(QColor gradientBottom MEMBER gradient_bottom_ NOTIFY lookChanged)
   Q_PROPERTY(bool greyed MEMBER greyed_ NOTIFY greyedChanged)
+  // The part of the item that it covers with opaque pixels as it stands, in its own coordinates; empty when it knows
+  // of none. What lies under it there need not be drawn.
+  Q_PROPERTY(QRectF opaqueArea READ OpaqueArea)
 
  public:
   RasterItem();
 
   // The pixels to a canvas unit with which it was last drawn.
   qreal Density() const { return density_; }
+  virtual QRectF OpaqueArea() const { return {}; }
 
   // A piece of the texture, in fractions of its size, and where in the item it goes.
   struct Patch {
@@ -60,6 +64,8 @@ class RasterItem : public QQuickItem {
   // The colour without its alpha, which fades the whole item.
   QColor Ink() const;
   bool HasGradient() const { return gradient_top_.isValid() && gradient_bottom_.isValid(); }
+  // Whether the colour and the gradient that tint the picture keep its opaque pixels opaque.
+  bool TintKeepsOpaque() const;
   // Multiplies the image by the gradient, which spans these rows, or else by the colour.
   void Tint(QImage& image, qreal top, qreal bottom) const;
 
