@@ -34,6 +34,7 @@
 #include "engine/qt/covers.h"
 #include "engine/runtime.h"
 #include "engine/tree.h"
+#include "engine/widgets/qt/raster_item.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/core/ui_types/mail_ui.h"
 #include "framework/core/ui_types/rank_ui.h"
@@ -66,7 +67,7 @@ constexpr int kMails = 100;
 // The hall's list frame against the bare list's, and a screen's opening (from the release of the tap to the first drawn
 // frame in which it is ready) against the bare list's making and first frame, at most: what the machine's noise never
 // crossed, with a margin (docs/performance.md). The aim is 1.2 times the bare list's frame and 50 ms an opening.
-constexpr double kMostOverBareList = 3.0;
+constexpr double kMostOverBareList = 2.4;
 constexpr double kMostOverBareOpening = 7;
 constexpr double kAimOverBareList = 1.2;
 // Of the window's pixels, how many may differ from the live picture when what lies under a screen is drawn from a
@@ -354,6 +355,33 @@ class HallFrames : public test::FlowTest {
     return Compare(drawn, live);
   }
 
+  // The window drawn live with the plates' middles in bands of colour, against the same instant drawn from their
+  // textures alone.
+  Difference BandsAgainstTextures() {
+    const std::vector<QQuickItem*> stand_ins = StandIns(Window());
+    std::vector<bool> shown;
+    for (QQuickItem* stand_in : stand_ins) {
+      shown.push_back(stand_in->isVisible());
+      stand_in->setProperty("hideSource", false);
+      stand_in->setVisible(false);
+    }
+    const auto redraw = [&](bool bands) {
+      ui::RasterItem::DrawBands(bands);
+      for (QQuickItem* item : Window().contentItem()->findChildren<QQuickItem*>()) {
+        if (item->inherits("coral::ui::RasterItem")) item->update();
+      }
+      return Window().grabWindow();
+    };
+    const QImage banded = redraw(true);
+    const QImage textured = redraw(false);
+    redraw(true);
+    for (size_t at = 0; at < stand_ins.size(); ++at) {
+      stand_ins[at]->setProperty("hideSource", true);
+      stand_ins[at]->setVisible(shown[at]);
+    }
+    return Compare(banded, textured);
+  }
+
   // The screen opened a frame at a time: its first frame, in which it pops up over what lies under it drawn from
   // textures of their own, and the first in which the engine draws that from one snapshot, each against the same
   // instant drawn live; then the screen is closed again.
@@ -519,6 +547,12 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     EXPECT_GT(parts, 0) << name << ": what lies under the screen is drawn afresh in every frame";
     EXPECT_GT(pictures, 1) << name << ": the snapshot is drawn under the panel's opaque middle too";
     EXPECT_LE(difference.pixels, kMostPixelsUnlikeLive) << name;
+    const Difference bands = BandsAgainstTextures();
+    std::printf(
+        "%s: the plates' middles drawn in bands of colour: %d pixels differ from them drawn from their textures by "
+        "more than 2 of 255, by %d at most\n",
+        name.c_str(), bands.pixels, bands.most);
+    EXPECT_LE(bands.pixels, kMostPixelsUnlikeLive) << name << ": the bands are not drawn as the plates' pictures";
     const Shape shape = ShapeOf(view);
     std::vector<double> bare_openings = {OpenBare(shape, qml)};
     bare_->setVisible(false);

@@ -75,9 +75,37 @@ RasterItem::Drawing PlateItem::Draw() {
     drawing.patches = {{{0, 0, share, 1}, {frame.left(), 0, cap, height()}},
                        {{share, 0, 1 - 2 * share, 1}, frame.adjusted(cap, 0, -cap, 0)},
                        {{1 - share, 0, share, 1}, {frame.right() - cap, 0, cap, height()}}};
+    if (!shortened && FillAmount() == 1) Band(drawing, frame.left() + cap, frame.right() - cap);
   }
   if (!shortened) CutToFill(drawing, frame);
   return drawing;
+}
+
+// The straight middle of a wide plate of opaque colours, as it is painted, untinted and without gloss: its edge, its
+// body's shade, its edge again and its lip, each band from one whole pixel to another, so that no row of its picture
+// blends two of them.
+void PlateItem::Band(Drawing& drawing, qreal left, qreal right) const {
+  if (OpaqueArea().isEmpty() || gloss_ > 0 || !Untinted() || Radius() < edge_width_) return;
+  const qreal face = height() - lip_;
+  const qreal rows[] = {edge_width_, face - edge_width_, face, height()};
+  for (const qreal row : rows) {
+    if (std::abs(row * Density() - std::round(row * Density())) > 1e-6) return;
+  }
+  if (face - 2 * edge_width_ <= 0) return;
+  // The painter's gradient runs over the whole face, under the edge too.
+  const auto shade = [&](qreal y) {
+    const qreal t = y / face;
+    return QColor::fromRgbF(static_cast<float>(top_.redF() + (bottom_.redF() - top_.redF()) * t),
+                            static_cast<float>(top_.greenF() + (bottom_.greenF() - top_.greenF()) * t),
+                            static_cast<float>(top_.blueF() + (bottom_.blueF() - top_.blueF()) * t));
+  };
+  if (edge_width_ > 0) drawing.bands.push_back({0, edge_width_, edge_, edge_});
+  drawing.bands.push_back({edge_width_, face - edge_width_, shade(edge_width_), shade(face - edge_width_)});
+  if (edge_width_ > 0) drawing.bands.push_back({face - edge_width_, face, edge_, edge_});
+  if (lip_ > 0) drawing.bands.push_back({face, height(), lip_color_, lip_color_});
+  drawing.banded_left = left;
+  drawing.banded_right = right;
+  drawing.patches[1].in_bands = true;
 }
 
 QImage PlateItem::Render(QSizeF size) const {

@@ -32,6 +32,7 @@ class PlateItem : public FillableItem {
   Drawing Draw() override;
   qreal Radius() const;
   QImage Render(QSizeF size) const;
+  void Band(Drawing& drawing, qreal left, qreal right) const;
   void PaintGloss(QPainter& painter, const QRectF& face, qreal radius) const;
 
   QColor top_;
