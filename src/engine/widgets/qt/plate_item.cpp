@@ -2,7 +2,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/widgets/qt/artwork.h"
 
@@ -81,28 +84,57 @@ RasterItem::Drawing PlateItem::Draw() {
   return drawing;
 }
 
-// The straight middle of a wide plate of opaque colours, as it is painted, untinted and without gloss: its edge, its
-// body's shade, its edge again and its lip, each band from one whole pixel to another, so that no row of its picture
-// blends two of them.
+// The straight middle of a wide plate, as it is painted, untinted and without gloss: at each height the lip, the body's
+// shade over it and the edge over that, where each lies, every band from one whole pixel to another so that no row of
+// its picture blends two of them. The shade is linear in the height, and so is what lies over and under it.
 void PlateItem::Band(Drawing& drawing, qreal left, qreal right) const {
-  if (OpaqueArea().isEmpty() || gloss_ > 0 || !Untinted() || Radius() < edge_width_) return;
+  if (gloss_ > 0 || !Untinted() || Radius() < edge_width_) return;
   const qreal face = height() - lip_;
-  const qreal rows[] = {edge_width_, face - edge_width_, face, height()};
+  const qreal half = edge_width_ / 2;
+  if (face - 2 * edge_width_ <= 0) return;
+  std::vector<qreal> rows = {0, half, edge_width_, face - edge_width_, face - half, face, height()};
+  if (lip_ > 0) rows.push_back(lip_);
   for (const qreal row : rows) {
     if (std::abs(row * Density() - std::round(row * Density())) > 1e-6) return;
   }
-  if (face - 2 * edge_width_ <= 0) return;
-  // The painter's gradient runs over the whole face, under the edge too.
-  const auto shade = [&](qreal y) {
-    const qreal t = y / face;
-    return QColor::fromRgbF(static_cast<float>(top_.redF() + (bottom_.redF() - top_.redF()) * t),
-                            static_cast<float>(top_.greenF() + (bottom_.greenF() - top_.greenF()) * t),
-                            static_cast<float>(top_.blueF() + (bottom_.blueF() - top_.blueF()) * t));
+  std::ranges::sort(rows);
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  using Premultiplied = std::array<qreal, 4>;
+  const auto premultiplied = [](const QColor& colour) {
+    const qreal alpha = colour.alphaF();
+    return Premultiplied{colour.redF() * alpha, colour.greenF() * alpha, colour.blueF() * alpha, alpha};
   };
-  if (edge_width_ > 0) drawing.bands.push_back({0, edge_width_, edge_, edge_});
-  drawing.bands.push_back({edge_width_, face - edge_width_, shade(edge_width_), shade(face - edge_width_)});
-  if (edge_width_ > 0) drawing.bands.push_back({face - edge_width_, face, edge_, edge_});
-  if (lip_ > 0) drawing.bands.push_back({face, height(), lip_color_, lip_color_});
+  const auto over = [](const Premultiplied& top, const Premultiplied& under) {
+    Premultiplied out{};
+    for (size_t at = 0; at < 4; ++at) out[at] = top[at] + under[at] * (1 - top[3]);
+    return out;
+  };
+  const Premultiplied top = premultiplied(top_);
+  const Premultiplied bottom = premultiplied(bottom_);
+  const Premultiplied edge = premultiplied(edge_);
+  const Premultiplied lip = premultiplied(lip_color_);
+  // At height `y` of the band between `from` and `to`, which tells which layers lie there.
+  const auto colour = [&](qreal y, qreal from, qreal to) {
+    const qreal middle = (from + to) / 2;
+    Premultiplied out{};
+    if (lip_ > 0 && middle >= lip_) out = lip;
+    if (middle >= half && middle < face - half) {
+      Premultiplied shade{};
+      for (size_t at = 0; at < 4; ++at) shade[at] = top[at] + (bottom[at] - top[at]) * (y / face);
+      out = over(shade, out);
+    }
+    if (edge_width_ > 0 && (middle < edge_width_ || (middle >= face - edge_width_ && middle < face))) {
+      out = over(edge, out);
+    }
+    const auto byte = [](qreal value) { return qBound(0, qRound(value * 255), 255); };
+    return qRgba(byte(out[0]), byte(out[1]), byte(out[2]), byte(out[3]));
+  };
+  for (size_t at = 0; at + 1 < rows.size(); ++at) {
+    const qreal from = rows[at];
+    const qreal to = rows[at + 1];
+    if (to <= from || from >= height()) continue;
+    drawing.bands.push_back({from, to, colour(from, from, to), colour(to, from, to)});
+  }
   drawing.banded_left = left;
   drawing.banded_right = right;
   drawing.patches[1].in_bands = true;

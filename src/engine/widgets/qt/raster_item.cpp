@@ -53,9 +53,10 @@ struct RasterNode : QSGOpacityNode {
     QSGGeometry& geometry = *bands->geometry();
     geometry.allocate(static_cast<int>(6 * shades.size()));
     QSGGeometry::ColoredPoint2D* corner = geometry.vertexDataAsColoredPoint2D();
-    const auto set = [&corner](qreal x, qreal y, const QColor& colour) {
-      (corner++)->set(static_cast<float>(x), static_cast<float>(y), static_cast<uchar>(colour.red()),
-                      static_cast<uchar>(colour.green()), static_cast<uchar>(colour.blue()), 255);
+    const auto set = [&corner](qreal x, qreal y, QRgb colour) {
+      (corner++)->set(static_cast<float>(x), static_cast<float>(y), static_cast<uchar>(qRed(colour)),
+                      static_cast<uchar>(qGreen(colour)), static_cast<uchar>(qBlue(colour)),
+                      static_cast<uchar>(qAlpha(colour)));
     };
     for (const RasterItem::Band& band : shades) {
       set(left, band.top, band.from);

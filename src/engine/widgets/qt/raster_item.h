@@ -35,12 +35,13 @@ class RasterItem : public QQuickItem {
     // Left out where the drawing's bands are drawn in its place.
     bool in_bands = false;
   };
-  // A band across the item, from `top` to `bottom` in its own coordinates, shaded from one opaque colour to the other.
+  // A band across the item, from `top` to `bottom` in its own coordinates, shaded from one colour to the other, each
+  // premultiplied by its alpha.
   struct Band {
     qreal top;
     qreal bottom;
-    QColor from;
-    QColor to;
+    QRgb from;
+    QRgb to;
   };
   using Patches = QVarLengthArray<Patch, 4>;
   static constexpr QRectF kWhole{0, 0, 1, 1};
