@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "engine/qt/covers.h"
 #include "engine/runtime.h"
 #include "engine/tree.h"
+#include "engine/widgets/qt/raster_item.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/core/ui_types/mail_ui.h"
 #include "framework/core/ui_types/rank_ui.h"
@@ -67,7 +69,7 @@ constexpr int kMails = 100;
 // The hall's list frame against the bare list's, and a screen's opening (from the release of the tap to the first drawn
 // frame in which it is ready) against the bare list's making and first frame, at most: what the machine's noise never
 // crossed, with a margin (docs/performance.md). The aim is 1.2 times the bare list's frame and 50 ms an opening.
-constexpr double kMostOverBareList = 3.0;
+constexpr double kMostOverBareList = 2.4;
 constexpr double kMostOverBareOpening = 5;
 constexpr double kAimOverBareList = 1.2;
 // Of the window's pixels, how many may differ from the live picture when what lies under a screen is drawn from a
@@ -77,6 +79,14 @@ constexpr double kAimOpenMs = 50;
 
 // With --openings N, the four screens are only opened and closed N times each, for a profiler.
 int openings_only = 0;
+
+// The processor time of the whole process, all its threads (Mesa's among them), in ms: steadier than the time that
+// passes on a busy machine.
+double ProcessorMs() {
+  timespec at{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &at);
+  return static_cast<double>(at.tv_sec) * 1e3 + static_cast<double>(at.tv_nsec) / 1e6;
+}
 
 double MsSince(WallClock::time_point start) {
   return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
@@ -251,6 +261,17 @@ int SnapshotParts(const QQuickWindow& window) {
   }));
 }
 
+// The pictures that draw the snapshot in the window: one, or the strips around what an opaque panel hides.
+int SnapshotPictures(const QQuickWindow& window) {
+  const std::vector<QQuickItem*> stand_ins = StandIns(window);
+  return static_cast<int>(std::ranges::count_if(stand_ins, [&](const QQuickItem* picture) {
+    const auto* holder = picture->property("sourceItem").value<QQuickItem*>();
+    return picture->isVisible() && holder && std::ranges::any_of(stand_ins, [&](const QQuickItem* part) {
+             return part->isVisible() && part->parentItem() == holder;
+           });
+  }));
+}
+
 // The items drawn each from a texture of its own straight into the window, beside the stage: what lies under a scrim
 // while its screen pops up or goes.
 int PartsApart(const QQuickWindow& window) {
@@ -342,10 +363,12 @@ class HallFrames : public test::FlowTest {
   double Frame() {
     if (!phases_) phases_ = std::make_unique<DrawPhases>(Window());
     const auto start = WallClock::now();
+    const double processor = ProcessorMs();
     // NOLINTNEXTLINE(bugprone-parent-virtual-call): the engine's frame alone, not the flow's wait for the sandbox
     EngineFixture::Step(kFrame);
     const auto stepped = WallClock::now();
     all_drawn_ = Engine::Get().Draw() && all_drawn_;
+    last_processor_ms_ = ProcessorMs() - processor;
     phases_->Take(start, stepped);
     return MsSince(start);
   }
@@ -401,6 +424,33 @@ class HallFrames : public test::FlowTest {
       stand_ins[at]->setVisible(shown[at]);
     }
     return Compare(drawn, live);
+  }
+
+  // The window drawn live with the plates' middles in bands of colour, against the same instant drawn from their
+  // textures alone.
+  Difference BandsAgainstTextures() {
+    const std::vector<QQuickItem*> stand_ins = StandIns(Window());
+    std::vector<bool> shown;
+    for (QQuickItem* stand_in : stand_ins) {
+      shown.push_back(stand_in->isVisible());
+      stand_in->setProperty("hideSource", false);
+      stand_in->setVisible(false);
+    }
+    const auto redraw = [&](bool bands) {
+      ui::RasterItem::DrawBands(bands);
+      for (QQuickItem* item : Window().contentItem()->findChildren<QQuickItem*>()) {
+        if (item->inherits("coral::ui::RasterItem")) item->update();
+      }
+      return Window().grabWindow();
+    };
+    const QImage banded = redraw(true);
+    const QImage textured = redraw(false);
+    redraw(true);
+    for (size_t at = 0; at < stand_ins.size(); ++at) {
+      stand_ins[at]->setProperty("hideSource", true);
+      stand_ins[at]->setVisible(shown[at]);
+    }
+    return Compare(banded, textured);
   }
 
   // The screen opened a frame at a time: its first frame, in which it pops up over what lies under it drawn from
@@ -500,7 +550,10 @@ class HallFrames : public test::FlowTest {
         finger.y += direction * kDragPerFrame;
         MovePointer(finger);
         const double ms = Frame();
-        if (at >= kSettlingFrames) hall.push_back(ms);
+        if (at >= kSettlingFrames) {
+          hall.push_back(ms);
+          every_hall_processor_.push_back(last_processor_ms_);
+        }
       }
       retakes_in_scroll_ += WindowCovers().Retakes() - retakes;
       Release();
@@ -509,10 +562,14 @@ class HallFrames : public test::FlowTest {
       bare_->setVisible(true);
       for (int at = 0; at < kSettlingFrames + kFramesPerRound; ++at) {
         const auto start = WallClock::now();
+        const double processor = ProcessorMs();
         bare_list->setProperty("contentY",
                                bare_list->property("contentY").toDouble() + direction * kDragPerFrame * scale);
         all_drawn_ = Engine::Get().Draw() && all_drawn_;
-        if (at >= kSettlingFrames) bare.push_back(MsSince(start));
+        if (at >= kSettlingFrames) {
+          bare.push_back(MsSince(start));
+          every_bare_processor_.push_back(ProcessorMs() - processor);
+        }
       }
       bare_->setVisible(false);
       stage.setVisible(true);
@@ -563,6 +620,9 @@ class HallFrames : public test::FlowTest {
   double last_opening_fill_ms_ = 0;
 
   bool all_drawn_ = true;
+  double last_processor_ms_ = 0;
+  // The processor time of every timed frame of the list being measured, of the hall's and the bare list's.
+  std::vector<double> every_hall_processor_, every_bare_processor_;
   // How many times what lies under the screen was taken again while a finger dragged a list.
   int retakes_in_scroll_ = 0;
   std::vector<double> last_opening_frames_;
@@ -594,19 +654,29 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     Node& view = Find(list.view);
     view_type_ = list.type;
     const int parts = SnapshotParts(Window());
+    const int pictures = SnapshotPictures(Window());
     const Difference difference = SnapshotAgainstLive(true);
     std::printf(
-        "%s: what lies under the screen drawn from one snapshot of %d items; %d of %d pixels differ from it "
-        "drawn live by more than 2 of 255, by %d at most\n",
-        name.c_str(), parts, difference.pixels, kWidth * kHeight, difference.most);
+        "%s: what lies under the screen drawn from one snapshot of %d items, in %d pictures around the panel; %d of "
+        "%d pixels differ from it drawn live by more than 2 of 255, by %d at most\n",
+        name.c_str(), parts, pictures, difference.pixels, kWidth * kHeight, difference.most);
     EXPECT_GT(parts, 0) << name << ": what lies under the screen is drawn afresh in every frame";
+    EXPECT_GT(pictures, 1) << name << ": the snapshot is drawn under the panel's opaque middle too";
     EXPECT_LE(difference.pixels, kMostPixelsUnlikeLive) << name;
+    const Difference bands = BandsAgainstTextures();
+    std::printf(
+        "%s: the plates' middles drawn in bands of colour: %d pixels differ from them drawn from their textures by "
+        "more than 2 of 255, by %d at most\n",
+        name.c_str(), bands.pixels, bands.most);
+    EXPECT_LE(bands.pixels, kMostPixelsUnlikeLive) << name << ": the bands are not drawn as the plates' pictures";
     const Shape shape = ShapeOf(view);
     std::vector<double> bare_openings = {OpenBare(shape, qml)};
     bare_->setVisible(false);
     std::vector<double> hall_ms, bare_ms;
     every_hall_frame_.clear();
     every_bare_frame_.clear();
+    every_hall_processor_.clear();
+    every_bare_processor_.clear();
     retakes_in_scroll_ = 0;
     const std::vector<double> ratios = Scroll(view, shape, hall_ms, bare_ms);
     const int until_retaken = FramesUntilRetaken();
@@ -621,6 +691,9 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         "slowest %.2f against %.2f\n",
         name.c_str(), Mean(every_hall_frame_), Mean(every_bare_frame_), Percentile(every_hall_frame_, 0.9),
         Percentile(every_bare_frame_, 0.9), Percentile(every_hall_frame_, 1), Percentile(every_bare_frame_, 1));
+    std::printf("%s: the processor's time a frame, all threads, the median %.2f ms against %.2f ms: %.2f times\n",
+                name.c_str(), Median(every_hall_processor_), Median(every_bare_processor_),
+                Median(every_hall_processor_) / Median(every_bare_processor_));
     Close(list.type);
     std::vector<double> fills;
     for (int again = 0; again < kReopenings; ++again) {

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -77,7 +78,7 @@ Covers::Covers(QQuickItem& stage, QQmlEngine& qml) : stage_(stage) {
   dimmed_component_->setData(kDimmedQml, QUrl());
   // The snapshot stands beside the stage, and shows only while it does.
   QObject::connect(&stage_, &QQuickItem::visibleChanged, &guard_, [this] {
-    if (picture_) picture_->setVisible(stage_.isVisible() && !parts_.empty());
+    for (QPointer<QQuickItem>& picture : pictures_) picture->setVisible(stage_.isVisible() && !parts_.empty());
     if (apart_) {
       for (Stand& part : parts_) part.effect->setVisible(stage_.isVisible() && !dimmed_apart_);
     }
@@ -88,7 +89,7 @@ Covers::Covers(QQuickItem& stage, QQmlEngine& qml) : stage_(stage) {
 Covers::~Covers() {
   for (Stand& stand : hidden_) Park(stand.effect);
   for (Stand& part : parts_) Park(part.effect);
-  if (picture_) Park(picture_);
+  ParkPictures();
   Park(scrim_hider_.effect);
   for (QPointer<QQuickItem>& effect : parked_) delete effect.data();
   delete holder_.data();
@@ -214,7 +215,75 @@ void Covers::HideOnly(const std::vector<QQuickItem*>& items) {
   }
 }
 
-void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool resting, QQuickItem* moving_scrim) {
+// The part of the window that an opaque item drawn over the scrim hides wholly, in whole pixels a pixel inside its
+// edge, or nothing: the middle of a screen's panel (`opaqueArea`, in the item's own coordinates).
+QRectF Covers::Hole(const QQuickItem& dimming) const {
+  const QQuickItem* parent = dimming.parentItem();
+  if (!parent) return {};
+  const QRectF shown = Shown(stage_);
+  QRectF hole;
+  for (const QQuickItem* sibling : parent->childItems()) {
+    if (sibling == &dimming || !sibling->isVisible() || !DrawnBefore(dimming, *sibling)) continue;
+    const QRectF area = sibling->property("opaqueArea").toRectF();
+    if (area.isEmpty() || EffectiveOpacity(*sibling) < 1) continue;
+    bool mapped = false;
+    const QTransform to_scene = sibling->itemTransform(nullptr, &mapped);
+    if (!mapped || to_scene.type() > QTransform::TxScale) continue;
+    const QRectF at = to_scene.mapRect(area);
+    const QPointF top_left(std::ceil(at.left() + 1), std::ceil(at.top() + 1));
+    const QPointF bottom_right(std::floor(at.right() - 1), std::floor(at.bottom() - 1));
+    const QRectF inside = QRectF(top_left, bottom_right) & shown;
+    if (inside.width() * inside.height() > hole.width() * hole.height()) hole = inside;
+  }
+  return hole;
+}
+
+// The part of the window that the stage shows, less the hole, in strips: the whole without one.
+static std::vector<QRectF> Strips(const QRectF& shown, const QRectF& hole) {
+  if (hole.isEmpty()) return {shown};
+  std::vector<QRectF> strips = {QRectF(shown.left(), shown.top(), shown.width(), hole.top() - shown.top()),
+                                QRectF(shown.left(), hole.bottom(), shown.width(), shown.bottom() - hole.bottom()),
+                                QRectF(shown.left(), hole.top(), hole.left() - shown.left(), hole.height()),
+                                QRectF(hole.right(), hole.top(), shown.right() - hole.right(), hole.height())};
+  std::erase_if(strips, [](const QRectF& strip) { return strip.isEmpty(); });
+  return strips;
+}
+
+void Covers::ParkPictures() {
+  for (QPointer<QQuickItem>& picture : pictures_) Park(picture);
+  pictures_.clear();
+}
+
+// The holder drawn in the window pixel for pixel, over each strip one texture; `moved` when any was made or moved.
+void Covers::ShowPictures(const std::vector<QRectF>& strips, const QRectF& shown, bool& moved) {
+  while (pictures_.size() > strips.size()) {
+    Park(pictures_.back());
+    pictures_.pop_back();
+  }
+  while (pictures_.size() < strips.size()) {
+    QQuickItem* picture = MakeEffect(*holder_, *stage_.parentItem());
+    if (!picture) return;
+    picture->setZ(stage_.z());
+    picture->stackBefore(&stage_);
+    pictures_.emplace_back(picture);
+    moved = true;
+  }
+  for (size_t at = 0; at < strips.size(); ++at) {
+    QQuickItem& picture = *pictures_[at];
+    const QRectF source_rect = strips[at].translated(-shown.topLeft());
+    if (picture.position() != strips[at].topLeft() || picture.size() != strips[at].size() ||
+        picture.property("sourceRect").toRectF() != source_rect) {
+      picture.setPosition(strips[at].topLeft());
+      picture.setSize(strips[at].size());
+      picture.setProperty("sourceRect", source_rect);
+      moved = true;
+    }
+    picture.setVisible(stage_.isVisible());
+  }
+}
+
+void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool resting, QQuickItem* moving_scrim,
+                      const QRectF& hole) {
   const bool apart = moving_scrim != nullptr;
   // The parts that stand as they stood keep their textures; those after the first change are made again, and all of
   // them as they go from the window into the holder.
@@ -228,7 +297,7 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
   for (size_t at = same; at < parts_.size(); ++at) Park(parts_[at].effect);
   parts_.resize(same);
   if (items.empty()) {
-    if (picture_) Park(picture_);
+    ParkPictures();
     picture_due_ = false;
     DimApart(nullptr);
     return;
@@ -243,10 +312,6 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
     holder_ = new QQuickItem();
     holder_->setParentItem(stage_.parentItem());
   }
-  if (!picture_) {
-    picture_ = MakeEffect(*holder_, *stage_.parentItem());
-    if (!picture_) return;
-  }
   std::vector<QQuickItem*> fresh;
   for (size_t at = same; at < items.size(); ++at) {
     QQuickItem* effect = MakeEffect(*items[at], *holder_);
@@ -260,19 +325,20 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
   }
   if (changed) {
     holder_->stackBefore(&stage_);
-    picture_->stackBefore(&stage_);
+    for (QPointer<QQuickItem>& picture : pictures_) picture->stackBefore(&stage_);
   }
   // Pixel for pixel over the part of the window that the stage shows.
   const QRectF shown = Shown(stage_);
-  // The picture may be one made afresh, as it is parked while the scrim moves.
-  bool moved = holder_->position() != shown.topLeft() || holder_->size() != shown.size() ||
-               picture_->position() != shown.topLeft() || picture_->size() != shown.size();
+  bool moved = holder_->position() != shown.topLeft() || holder_->size() != shown.size();
   if (moved) {
     holder_->setPosition(shown.topLeft());
     holder_->setSize(shown.size());
-    picture_->setPosition(shown.topLeft());
-    picture_->setSize(shown.size());
   }
+  // The pictures may be made afresh, as they are parked while the scrim moves; they are taken again from the parts as
+  // they stand when one moves with the hole.
+  bool pictures_moved = false;
+  ShowPictures(Strips(shown, hole), shown, pictures_moved);
+  if (pictures_.empty()) return;
   const bool due = resting && (now - last_snapshot_ >= kSnapshotSeconds || now < last_snapshot_);
   bool taken = false;
   for (Stand& part : parts_) {
@@ -289,11 +355,12 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
     }
     moved = moved || part_moved;
   }
-  picture_->setVisible(stage_.isVisible());
-  // Taken again only as time passes, the parts and the picture that holds them are drawn in frames of their own, so
+  // Taken again only as time passes, the parts and the pictures that hold them are drawn in frames of their own, so
   // that neither frame costs as much as drawing what they stand for live.
   const bool only_due = due && !changed && !moved;
-  if (picture_due_ || (taken && !only_due)) QMetaObject::invokeMethod(picture_.data(), "scheduleUpdate");
+  if (picture_due_ || pictures_moved || (taken && !only_due)) {
+    for (QPointer<QQuickItem>& picture : pictures_) QMetaObject::invokeMethod(picture.data(), "scheduleUpdate");
+  }
   picture_due_ = taken && only_due;
   if (due) {
     last_snapshot_ = now;
@@ -305,7 +372,7 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
 // stage and before it: its first take costs the window one picture more than drawing it live, and each frame after it
 // the picture alone.
 void Covers::SnapshotApart(const std::vector<QQuickItem*>& items, size_t same, double now, bool resting) {
-  if (picture_) Park(picture_);
+  ParkPictures();
   picture_due_ = false;
   const QRectF shown = Shown(stage_);
   const bool due = resting && (now - last_snapshot_ >= kSnapshotSeconds || now < last_snapshot_);
@@ -438,7 +505,7 @@ void Covers::Update(double now, bool snapshots, bool held) {
   drawn_apart.insert(drawn_apart.end(), snapshot.begin(), snapshot.end());
   const bool resting = !ListsMoved(drawn_apart) && !held;
   HideOnly(hidden);
-  Snapshot(snapshot, now, resting, still ? nullptr : dimming);
+  Snapshot(snapshot, now, resting, still ? nullptr : dimming, dimming && still ? Hole(*dimming) : QRectF());
 }
 
 }  // namespace coral

@@ -69,8 +69,12 @@ class Covers {
   bool InOneSnapshot(const QQuickItem& cover) const;
   QQuickItem* MakeEffect(QQuickItem& source, QQuickItem& parent);
   void HideOnly(const std::vector<QQuickItem*>& items);
-  // `moving_scrim`: the scrim moves, and the parts are drawn apart.
-  void Snapshot(const std::vector<QQuickItem*>& items, double now, bool resting, QQuickItem* moving_scrim);
+  QRectF Hole(const QQuickItem& dimming) const;
+  void ShowPictures(const std::vector<QRectF>& strips, const QRectF& shown, bool& moved);
+  void ParkPictures();
+  // `moving_scrim`: the scrim moves, and the parts are drawn apart; `hole`: what an opaque panel hides, left undrawn.
+  void Snapshot(const std::vector<QQuickItem*>& items, double now, bool resting, QQuickItem* moving_scrim,
+                const QRectF& hole);
   void SnapshotApart(const std::vector<QQuickItem*>& items, size_t same, double now, bool resting);
   void DimApart(QQuickItem* scrim);
   bool ListsMoved(const std::vector<QQuickItem*>& drawn_apart);
@@ -85,7 +89,8 @@ class Covers {
   std::vector<QPointF> lists_at_;
   std::vector<Stand> hidden_;
   // The snapshot: each item under the scrim in a texture of its own (taken only when the snapshot is), all of them
-  // in one holder, and the holder in the one texture that the window draws in every frame.
+  // in one holder, and the holder in the textures that the window draws in every frame: one, or the strips around
+  // the part of the window that an opaque panel over the scrim hides.
   std::vector<Stand> parts_;
   // The parts are drawn in the window each for itself, without the holder, while the scrim moves.
   bool apart_ = false;
@@ -95,11 +100,11 @@ class Covers {
   QPointer<QQuickItem> dimmed_;
   Stand scrim_hider_;
   QPointer<QQuickItem> holder_;
-  QPointer<QQuickItem> picture_;
+  std::vector<QPointer<QQuickItem>> pictures_;
   std::vector<QPointer<QQuickItem>> parked_;
   double last_snapshot_ = -1;
   int retakes_ = 0;
-  // The parts were taken again in the last frame, and the picture is to follow in this one.
+  // The parts were taken again in the last frame, and the pictures are to follow in this one.
   bool picture_due_ = false;
   QPointer<QQuickItem> last_dimming_;
   QRectF last_dimming_place_;

@@ -2,7 +2,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/widgets/qt/artwork.h"
 
@@ -41,6 +44,18 @@ PlateItem::PlateItem() {
 
 qreal PlateItem::Radius() const { return std::max(0.0, std::min({radius_, width() / 2, (height() - lip_) / 2})); }
 
+QRectF PlateItem::OpaqueArea() const {
+  const qreal end = std::ceil(Radius()) + kStraight;
+  const bool stretched = Method() != Radial && width() > std::max(kWidestPaintedWhole, 3 * end);
+  const auto opaque = [](const QColor& colour) { return colour.alpha() == 255; };
+  // The middle's rows from the top: the edge alone, the body under it, the lip alone.
+  const bool rows_opaque =
+      opaque(top_) && opaque(bottom_) && (edge_width_ <= 0 || opaque(edge_)) && (lip_ <= 0 || opaque(lip_color_));
+  if (!stretched || FillAmount() < 1 || !rows_opaque || !TintKeepsOpaque() || size().isEmpty()) return {};
+  const qreal cap = std::min(end, width() / 2);
+  return boundingRect().adjusted(cap, 0, -cap, 0);
+}
+
 RasterItem::Drawing PlateItem::Draw() {
   if (size().isEmpty() || FillAmount() == 0) return {};
   // A bar keeps its round end as it fills.
@@ -63,9 +78,66 @@ RasterItem::Drawing PlateItem::Draw() {
     drawing.patches = {{{0, 0, share, 1}, {frame.left(), 0, cap, height()}},
                        {{share, 0, 1 - 2 * share, 1}, frame.adjusted(cap, 0, -cap, 0)},
                        {{1 - share, 0, share, 1}, {frame.right() - cap, 0, cap, height()}}};
+    if (!shortened && FillAmount() == 1) Band(drawing, frame.left() + cap, frame.right() - cap);
   }
   if (!shortened) CutToFill(drawing, frame);
   return drawing;
+}
+
+// The straight middle of a wide plate, as it is painted, untinted and without gloss: at each height the lip, the body's
+// shade over it and the edge over that, where each lies, every band from one whole pixel to another so that no row of
+// its picture blends two of them. The shade is linear in the height, and so is what lies over and under it.
+void PlateItem::Band(Drawing& drawing, qreal left, qreal right) const {
+  if (gloss_ > 0 || !Untinted() || Radius() < edge_width_) return;
+  const qreal face = height() - lip_;
+  const qreal half = edge_width_ / 2;
+  if (face - 2 * edge_width_ <= 0) return;
+  std::vector<qreal> rows = {0, half, edge_width_, face - edge_width_, face - half, face, height()};
+  if (lip_ > 0) rows.push_back(lip_);
+  for (const qreal row : rows) {
+    if (std::abs(row * Density() - std::round(row * Density())) > 1e-6) return;
+  }
+  std::ranges::sort(rows);
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  using Premultiplied = std::array<qreal, 4>;
+  const auto premultiplied = [](const QColor& colour) {
+    const qreal alpha = colour.alphaF();
+    return Premultiplied{colour.redF() * alpha, colour.greenF() * alpha, colour.blueF() * alpha, alpha};
+  };
+  const auto over = [](const Premultiplied& top, const Premultiplied& under) {
+    Premultiplied out{};
+    for (size_t at = 0; at < 4; ++at) out[at] = top[at] + under[at] * (1 - top[3]);
+    return out;
+  };
+  const Premultiplied top = premultiplied(top_);
+  const Premultiplied bottom = premultiplied(bottom_);
+  const Premultiplied edge = premultiplied(edge_);
+  const Premultiplied lip = premultiplied(lip_color_);
+  // At height `y` of the band between `from` and `to`, which tells which layers lie there.
+  const auto colour = [&](qreal y, qreal from, qreal to) {
+    const qreal middle = (from + to) / 2;
+    Premultiplied out{};
+    if (lip_ > 0 && middle >= lip_) out = lip;
+    if (middle >= half && middle < face - half) {
+      Premultiplied shade{};
+      for (size_t at = 0; at < 4; ++at) shade[at] = top[at] + (bottom[at] - top[at]) * (y / face);
+      out = over(shade, out);
+    }
+    if (edge_width_ > 0 && (middle < edge_width_ || (middle >= face - edge_width_ && middle < face))) {
+      out = over(edge, out);
+    }
+    const auto byte = [](qreal value) { return qBound(0, qRound(value * 255), 255); };
+    return qRgba(byte(out[0]), byte(out[1]), byte(out[2]), byte(out[3]));
+  };
+  for (size_t at = 0; at + 1 < rows.size(); ++at) {
+    const qreal from = rows[at];
+    const qreal to = rows[at + 1];
+    if (to <= from || from >= height()) continue;
+    drawing.bands.push_back({from, to, colour(from, from, to), colour(to, from, to)});
+  }
+  drawing.banded_left = left;
+  drawing.banded_right = right;
+  drawing.patches[1].in_bands = true;
 }
 
 QImage PlateItem::Render(QSizeF size) const {

@@ -19,6 +19,9 @@ class PlateItem : public FillableItem {
  public:
   PlateItem();
 
+  // The straight middle of a wide plate of opaque colours, whole, from its top to its bottom.
+  QRectF OpaqueArea() const override;
+
  Q_SIGNALS:
   void paintChanged();
   void radiusChanged();
@@ -29,6 +32,7 @@ class PlateItem : public FillableItem {
   Drawing Draw() override;
   qreal Radius() const;
   QImage Render(QSizeF size) const;
+  void Band(Drawing& drawing, qreal left, qreal right) const;
   void PaintGloss(QPainter& painter, const QRectF& face, qreal radius) const;
 
   QColor top_;

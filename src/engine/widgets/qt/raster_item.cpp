@@ -1,7 +1,10 @@
 #include "engine/widgets/qt/raster_item.h"
 
+#include <QSGGeometryNode>
 #include <QSGImageNode>
 #include <QSGOpacityNode>
+#include <QSGRendererInterface>
+#include <QSGVertexColorMaterial>
 
 #include "engine/widgets/qt/density_watch.h"
 #include "engine/widgets/qt/pixel_effects.h"
@@ -13,19 +16,57 @@ namespace {
 
 constexpr int kMaxTextureSide = 4096;
 
-// Holds the texture that the image nodes below it show.
+bool draw_bands = true;
+
+// Holds the texture that the image nodes below it show, and the bands drawn before them.
 struct RasterNode : QSGOpacityNode {
   QString key;
   TexturePtr texture;
+  QSGGeometryNode* bands = nullptr;
 
   void SetPatchCount(int count, QQuickWindow& window) {
-    while (childCount() > count) delete lastChild();
-    while (childCount() < count) {
+    while (childCount() - (bands ? 1 : 0) > count) delete lastChild();
+    while (childCount() - (bands ? 1 : 0) < count) {
       QSGImageNode* patch = window.createImageNode();
       patch->setFiltering(QSGTexture::Linear);
       patch->setTexture(texture.get());
       appendChildNode(patch);
     }
+  }
+
+  // Two triangles a band, each corner of its colour.
+  void SetBands(qreal left, qreal right, const std::vector<RasterItem::Band>& shades) {
+    if (shades.empty()) {
+      delete bands;
+      bands = nullptr;
+      return;
+    }
+    if (!bands) {
+      bands = new QSGGeometryNode();
+      auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0);
+      geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+      bands->setGeometry(geometry);
+      bands->setMaterial(new QSGVertexColorMaterial());
+      bands->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
+      prependChildNode(bands);
+    }
+    QSGGeometry& geometry = *bands->geometry();
+    geometry.allocate(static_cast<int>(6 * shades.size()));
+    QSGGeometry::ColoredPoint2D* corner = geometry.vertexDataAsColoredPoint2D();
+    const auto set = [&corner](qreal x, qreal y, QRgb colour) {
+      (corner++)->set(static_cast<float>(x), static_cast<float>(y), static_cast<uchar>(qRed(colour)),
+                      static_cast<uchar>(qGreen(colour)), static_cast<uchar>(qBlue(colour)),
+                      static_cast<uchar>(qAlpha(colour)));
+    };
+    for (const RasterItem::Band& band : shades) {
+      set(left, band.top, band.from);
+      set(right, band.top, band.from);
+      set(left, band.bottom, band.to);
+      set(right, band.top, band.from);
+      set(right, band.bottom, band.to);
+      set(left, band.bottom, band.to);
+    }
+    bands->markDirty(QSGNode::DirtyGeometry);
   }
 };
 
@@ -50,7 +91,13 @@ QSize RasterItem::PixelsAt(QSizeF size, qreal density) {
   return {side(size.width()), side(size.height())};
 }
 
+void RasterItem::DrawBands(bool draw) { draw_bands = draw; }
+
 QColor RasterItem::Ink() const { return QColor(color_.rgb()); }
+
+bool RasterItem::TintKeepsOpaque() const {
+  return color_.alpha() == 255 && (!HasGradient() || (gradient_top_.alpha() == 255 && gradient_bottom_.alpha() == 255));
+}
 
 void RasterItem::Tint(QImage& image, qreal top, qreal bottom) const {
   if (HasGradient()) {
@@ -98,10 +145,16 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
   }
 
   node->setOpacity(drawing.opacity * color_.alphaF());
-  node->SetPatchCount(static_cast<int>(drawing.patches.size()), *window());
+  const bool banded = draw_bands && !drawing.bands.empty() &&
+                      window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+  node->SetBands(drawing.banded_left, drawing.banded_right, banded ? drawing.bands : std::vector<Band>());
+  const auto patches = static_cast<int>(
+      std::ranges::count_if(drawing.patches, [banded](const Patch& patch) { return !banded || !patch.in_bands; }));
+  node->SetPatchCount(patches, *window());
   const QSize pixels = node->texture->textureSize();
-  QSGNode* child = node->firstChild();
+  QSGNode* child = node->bands ? node->bands->nextSibling() : node->firstChild();
   for (const Patch& patch : drawing.patches) {
+    if (banded && patch.in_bands) continue;
     auto& image = static_cast<QSGImageNode&>(*child);
     image.setTexture(node->texture.get());
     image.setSourceRect(QTransform::fromScale(pixels.width(), pixels.height()).mapRect(patch.source));

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QVarLengthArray>
 #include <functional>
+#include <vector>
 
 namespace coral::ui {
 
@@ -16,22 +17,39 @@ class RasterItem : public QQuickItem {
   Q_PROPERTY(QColor gradientTop MEMBER gradient_top_ NOTIFY lookChanged)
   Q_PROPERTY(QColor gradientBottom MEMBER gradient_bottom_ NOTIFY lookChanged)
   Q_PROPERTY(bool greyed MEMBER greyed_ NOTIFY greyedChanged)
+  // The part of the item that it covers with opaque pixels as it stands, in its own coordinates; empty when it knows
+  // of none. What lies under it there need not be drawn.
+  Q_PROPERTY(QRectF opaqueArea READ OpaqueArea)
 
  public:
   RasterItem();
 
   // The pixels to a canvas unit with which it was last drawn.
   qreal Density() const { return density_; }
+  virtual QRectF OpaqueArea() const { return {}; }
 
   // A piece of the texture, in fractions of its size, and where in the item it goes.
   struct Patch {
     QRectF source;
     QRectF target;
+    // Left out where the drawing's bands are drawn in its place.
+    bool in_bands = false;
+  };
+  // A band across the item, from `top` to `bottom` in its own coordinates, shaded from one colour to the other, each
+  // premultiplied by its alpha.
+  struct Band {
+    qreal top;
+    qreal bottom;
+    QRgb from;
+    QRgb to;
   };
   using Patches = QVarLengthArray<Patch, 4>;
   static constexpr QRectF kWhole{0, 0, 1, 1};
   // The size of a texture for that many canvas units at that many pixels to a unit.
   static QSize PixelsAt(QSizeF size, qreal density);
+  // Whether drawings are drawn in their bands where they can be (as they are unless told otherwise), so that a test can
+  // hold the bands' picture to the textures'. Items take it in when next drawn.
+  static void DrawBands(bool draw);
   // What the texture's key adds for the colour, so that all that draws one look shares one texture.
   static QString ColourKey(const QColor& top, const QColor& bottom, bool greyed);
 
@@ -50,6 +68,13 @@ class RasterItem : public QQuickItem {
     qreal opacity = 1;
     // False for a look that is unlikely to be seen twice.
     bool shared = true;
+    // Where the scene graph draws through a graphics API, the part of the item from `banded_left` to `banded_right`
+    // is drawn in these bands of colour in place of the patches `in_bands`: a colour at each corner costs each pixel
+    // less than a picture's texel, and the middle of a panel is most of the window. The software scene graph, which
+    // draws no colours at corners, draws the patches.
+    qreal banded_left = 0;
+    qreal banded_right = 0;
+    std::vector<Band> bands;
   };
 
   virtual Drawing Draw() = 0;
@@ -60,6 +85,10 @@ class RasterItem : public QQuickItem {
   // The colour without its alpha, which fades the whole item.
   QColor Ink() const;
   bool HasGradient() const { return gradient_top_.isValid() && gradient_bottom_.isValid(); }
+  // Whether the colour and the gradient that tint the picture keep its opaque pixels opaque.
+  bool TintKeepsOpaque() const;
+  // Whether the picture is drawn as painted: neither tinted nor greyed.
+  bool Untinted() const { return Ink() == Qt::white && !HasGradient() && !greyed_; }
   // Multiplies the image by the gradient, which spans these rows, or else by the colour.
   void Tint(QImage& image, qreal top, qreal bottom) const;
 
