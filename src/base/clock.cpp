@@ -16,6 +16,8 @@ class SystemClock final : public Clock {
   int64_t UnixMs() const override { return NowMs<std::chrono::system_clock>(); }
 };
 
+// The clock that a test puts in the system's place for the whole process; the test owns it and takes it out.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 std::atomic<const Clock*> installed_clock = nullptr;
 
 }  // namespace

@@ -27,6 +27,8 @@ struct Output {
 
 // Never destroyed, so that destructors that run at exit can still log.
 Output& TheOutput() {
+  // The process's one output, before, between and after its engines.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static Output& output = *new Output;
   return output;
 }

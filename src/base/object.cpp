@@ -7,6 +7,8 @@ namespace coral {
 namespace {
 
 std::mutex& TableMutex() {
+  // The counts of the weak handles are the process's memory: every thread shares them, and they outlive every owner.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static auto* mutex = new std::mutex;
   return *mutex;
 }
@@ -18,6 +20,8 @@ struct Free {
 };
 
 Free& FreePlaces() {
+  // The counts of the weak handles are the process's memory: every thread shares them, and they outlive every owner.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static auto* free = new Free;
   return *free;
 }

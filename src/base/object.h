@@ -41,6 +41,7 @@ class Lives {
   }
 
   // Filled as places are handed out, and never emptied: objects that outlive the other statics still end.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static constinit inline std::array<std::atomic<Block*>, kBlocks> blocks_{};
 };
 

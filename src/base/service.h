@@ -26,6 +26,8 @@ class Service {
   }
 
  private:
+  // The client's one implementation, which ShutDownSingletons disconnects.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static inline std::shared_ptr<Interface> implementation_;
 };
 

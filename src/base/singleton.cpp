@@ -6,6 +6,8 @@ namespace coral {
 namespace {
 
 std::vector<std::function<void()>>& ShutdownSteps() {
+  // What owns the client's singletons and services: ShutDownSingletons ends them all.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static std::vector<std::function<void()>> steps;
   return steps;
 }

@@ -39,6 +39,8 @@ class Singleton : public Object {
   }
 
  private:
+  // The client's one T, which ShutDownSingletons destroys.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static inline T* instance_ = nullptr;
 };
 

@@ -271,6 +271,8 @@ struct ClipPlayer::Playing {
 };
 
 std::shared_ptr<const ClipCurve> ClipCurve::Shared(ClipCurve curve) {
+  // One copy of equal curves, held only while a clip holds it: it keeps nothing of an engine that has gone.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static SharedCopies<std::tuple<bool, std::vector<float>, std::vector<float>>, ClipCurve> shared;
   return shared.Get({curve.smooth, curve.keys, curve.times}, [&curve] { return std::move(curve); });
 }
@@ -689,6 +691,7 @@ void AttachClips(Node& node, QObject& clips) {
 
 void RegisterClipTypes() {
   // Qt keeps its types for the life of the process.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static std::once_flag registered;
   std::call_once(registered, [] {
     qmlRegisterType<ClipsDeclaration>("Coral.Kit", 1, 0, "Clips");

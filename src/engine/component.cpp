@@ -13,6 +13,8 @@ namespace {
 using Factory = std::unique_ptr<Component> (*)();
 
 std::map<std::string, Factory, std::less<>>& Factories() {
+  // Filled by the registrations, which give a name the same factory each time, and never emptied.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static std::map<std::string, Factory, std::less<>> factories;
   return factories;
 }

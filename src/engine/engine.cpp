@@ -14,6 +14,7 @@
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -38,8 +39,8 @@
 namespace coral {
 namespace {
 
-Runtime* the_runtime = nullptr;
-Engine* the_engine = nullptr;
+// Qt's application lives as long as the process: whether the first engine started it without a display.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 bool toolkit_headless = false;
 
 // A frame lasts no longer than this, however long the machine stalled: the game slows down rather than jumps.
@@ -62,7 +63,17 @@ constexpr QSize kWindowSize{1280, 720};
 constexpr const char* kNoDisplay =
     "there is no display to open the game's window on; start it from a desktop, or play on a virtual one: "
     "xvfb-run -a scripts/play";
+// What Qt said of the display, for the process's one application.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 bool display_refused = false;
+
+// What Qt's application is started with: the program's name alone.
+struct ToolkitArguments {
+  int argc = 1;
+  std::array<char, 6> name{'c', 'o', 'r', 'a', 'l', '\0'};
+  std::array<char*, 2> argv_storage{name.data(), nullptr};
+  char** argv = argv_storage.data();
+};
 
 bool NoDisplayNamed() {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
@@ -170,13 +181,18 @@ class GameWindow : public QQuickWindow {
 };
 
 Runtime& Runtime::Get() {
-  if (!the_runtime) throw std::logic_error("no engine is running");
-  return *the_runtime;
+  Runtime* runtime = Find();
+  if (!runtime) throw std::logic_error("no engine is running");
+  return *runtime;
 }
 
-Runtime* Runtime::Find() { return the_runtime; }
+Runtime* Runtime::Find() {
+  const EngineState* state = EngineState::Find();
+  return state ? state->runtime : nullptr;
+}
 
 Runtime::Runtime(Engine::Options engine_options) : options(std::move(engine_options)) {
+  state.runtime = this;
   // The types first: a QML engine's loader thread reads them while it works.
   RegisterEngineTypes();
   RegisterWidgets();
@@ -305,19 +321,18 @@ void Engine::StartToolkit(bool headless) {
   if (headless) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   if (!headless && NoDisplayNamed()) throw std::runtime_error(kNoDisplay);
   qInstallMessageHandler(RouteQtMessages);
-  static int argc = 1;
-  static char name[] = "coral";
-  static char* argv[] = {name, nullptr};
-  new QGuiApplication(argc, argv);  // lives as long as the process
+  // The application lives as long as the process, and keeps its arguments.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+  static ToolkitArguments arguments;
+  new QGuiApplication(arguments.argc, arguments.argv);
 }
 
 Engine::Engine(Options options) {
-  if (the_runtime) throw std::logic_error("an engine is running already");
+  if (EngineState::Find()) throw std::logic_error("an engine is running already");
   StartToolkit(options.headless);
   options.headless = options.headless || toolkit_headless;
   runtime_ = std::make_unique<Runtime>(std::move(options));
-  the_runtime = runtime_.get();
-  the_engine = this;
+  runtime_->state.engine = this;
 }
 
 Engine::~Engine() {
@@ -326,13 +341,12 @@ Engine::~Engine() {
   frame::ClearTasks();
   frame::ClearTweens();
   runtime_.reset();
-  the_runtime = nullptr;
-  the_engine = nullptr;
 }
 
 Engine& Engine::Get() {
-  if (!the_engine) throw std::logic_error("no engine is running");
-  return *the_engine;
+  const EngineState* state = EngineState::Find();
+  if (!state || !state->engine) throw std::logic_error("no engine is running");
+  return *state->engine;
 }
 
 bool Engine::IsHeadless() const { return runtime_->options.headless; }

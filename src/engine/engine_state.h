@@ -1,5 +1,6 @@
 // What the engine's frames change outside the tree: the clock, the tasks and delayed calls, the tweens, the clip
-// players and the triggers. The running engine owns it; only the engine's own files include this.
+// players and the triggers; the pointers to the engine's objects; and what the layers above keep for the engine
+// (engine_owned.h). The running engine owns it; only the engine's own files include this.
 //
 // There is one at a time in a process. The engine makes it before anything else of its own and ends it after
 // everything else, and the free functions of the parts (Time::Now, StartTask, a tween's calls, a clip player's, a
@@ -9,8 +10,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 namespace coral {
+
+class Engine;
+class Tree;
+struct Runtime;
 
 class EngineState {
  public:
@@ -40,6 +47,8 @@ class EngineState {
       NoneRunning();
     return *current_;
   }
+  // Null when no engine is running.
+  static EngineState* Find() { return current_; }
 
   template <class PartType>
   PartType& Of() {
@@ -54,12 +63,21 @@ class EngineState {
   } clock;
   // How many times components were attached to nodes, as a stamp of a node's components (node.cpp, template.cpp).
   uint64_t components_attached = 0;
+  // The engine's objects, for the free functions that find them (Engine::Get, Runtime::Get, Tree::Get): each sets its
+  // own as it is made and clears it as it goes. None of them with the bare frames of a test.
+  Engine* engine = nullptr;
+  Runtime* runtime = nullptr;
+  Tree* tree = nullptr;
+  // What the layers above keep for this engine (engine_owned.h), by type. Gone after the parts, which may reach it.
+  std::unordered_map<std::type_index, std::shared_ptr<void>> owned;
 
  private:
   [[noreturn]] static void NoneRunning();
 
   static constexpr size_t kParts = 4;
   std::array<std::unique_ptr<Part>, kParts> parts_;
+  // The running engine's, which owns it: set by its constructor and cleared by its destructor.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static inline EngineState* current_ = nullptr;
 };
 

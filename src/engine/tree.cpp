@@ -5,21 +5,17 @@
 #include <stdexcept>
 
 #include "engine/component.h"
+#include "engine/engine_state.h"
 #include "engine/frame.h"
 #include "engine/node.h"
 #include "engine/qt/covers.h"
 #include "engine/qt/pose.h"
 
 namespace coral {
-namespace {
-
-Tree* the_tree = nullptr;
-
-}  // namespace
-
 Tree::Tree(QQuickItem& stage, QQmlEngine& qml) : qml_(qml) {
-  if (the_tree) throw std::logic_error("there is a tree already");
-  the_tree = this;
+  EngineState& state = EngineState::Get();
+  if (state.tree) throw std::logic_error("there is a tree already");
+  state.tree = this;
   root_ = Wrap(stage, "Root");
   root_->active_in_hierarchy_ = true;
   staging_ = new QQuickItem(&stage);
@@ -33,15 +29,19 @@ Tree::~Tree() {
   covers_.reset();
   Clear();
   root_.reset();
-  the_tree = nullptr;
+  EngineState::Get().tree = nullptr;
 }
 
 Tree& Tree::Get() {
-  if (!the_tree) throw std::logic_error("no engine is running");
-  return *the_tree;
+  Tree* tree = Find();
+  if (!tree) throw std::logic_error("no engine is running");
+  return *tree;
 }
 
-Tree* Tree::Find() { return the_tree; }
+Tree* Tree::Find() {
+  const EngineState* state = EngineState::Find();
+  return state ? state->tree : nullptr;
+}
 
 Node& Tree::SceneRoot() const { return scene_ ? *scene_ : *root_; }
 

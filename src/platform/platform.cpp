@@ -6,6 +6,8 @@
 namespace coral {
 namespace {
 
+// The live platform, which its owner holds: set by its constructor and cleared by its destructor.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 Platform* current_platform = nullptr;
 
 }  // namespace

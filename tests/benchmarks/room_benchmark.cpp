@@ -19,7 +19,6 @@
 #include "room/model/fishing_room_controller.h"
 #include "room/model/room_outside.h"
 #include "room/model/room_scene.h"
-#include "room/model/seat_helper.h"
 #include "tests/benchmarks/budget/budget_runs.h"
 #include "tests/benchmarks/quiet_outside.h"
 
@@ -95,7 +94,6 @@ class Room {
       Service<RoomOutside>::Connect(std::make_shared<bench::QuietOutside>());
       Service<RoomScene>::Connect(std::make_shared<OpenSea>());
       Sys().scene_type = EnumSceneType::FishScene;
-      seat_helper::SetMyServerSeatPosition(0);
       return true;
     }();
     return kOnce;

@@ -5,9 +5,12 @@
 #include <stdexcept>
 
 #include "base/object.h"
+#include "engine/component.h"
 #include "engine/engine.h"
+#include "engine/engine_owned.h"
 #include "engine/frame.h"
 #include "engine/game_time.h"
+#include "engine/node.h"
 #include "engine/task.h"
 #include "engine/tween.h"
 
@@ -27,6 +30,28 @@ struct StartsOnLeaving {
     frame::StartDelayedCall(0, [&fired = fired] { fired = true; });
   }
   bool& fired;
+};
+
+// What a layer above keeps for the engine: the scene's one live component of a kind, and a count of its own.
+struct LiveOne {
+  Component* live = nullptr;
+  int shown = 0;
+};
+
+// Enters itself as the live one and never takes itself out, as a component whose teardown was forgotten would; on
+// its way out it reads what the engine keeps, which is still there while the tree's hooks run.
+class Forgetful final : public Component {
+ public:
+  void Awake() override {
+    LiveOne& kept = EngineOwned<LiveOne>();
+    kept.live = this;
+    ++kept.shown;
+  }
+  void OnDestroy() override {
+    const LiveOne* kept = FindEngineOwned<LiveOne>();
+    *seen_at_the_end = kept ? kept->shown : -1;
+  }
+  int* seen_at_the_end = nullptr;
 };
 
 Task HoldsAStarter(bool& fired) {
@@ -72,6 +97,27 @@ TEST(OneEngine, WhatAnEndingTaskStartsEndsWithItsEngine) {
   next.Step(0.0625f);
   next.Step(0.0625f);
   EXPECT_FALSE(fired);
+}
+
+// Whatever one engine's components leave in what it keeps, even with no hook of theirs to take it out, the next
+// engine starts without it; and a hook that runs as the engine ends still finds it.
+TEST(OneEngine, WhatTheLayersAboveKeepForAnEngineGoesWithIt) {
+  int seen_at_the_end = 0;
+  {
+    const Engine first(Headless());
+    Node::Create("spawner").Add<Forgetful>().seen_at_the_end = &seen_at_the_end;
+    Node::Create("another").Add<Forgetful>().seen_at_the_end = &seen_at_the_end;
+    ASSERT_NE(FindEngineOwned<LiveOne>(), nullptr);
+    EXPECT_EQ(EngineOwned<LiveOne>().shown, 2);
+  }
+  EXPECT_EQ(seen_at_the_end, 2);
+  EXPECT_EQ(FindEngineOwned<LiveOne>(), nullptr);
+  EXPECT_THROW(EngineOwned<LiveOne>(), std::logic_error);
+
+  const Engine next(Headless());
+  EXPECT_EQ(FindEngineOwned<LiveOne>(), nullptr);
+  EXPECT_EQ(EngineOwned<LiveOne>().live, nullptr);
+  EXPECT_EQ(EngineOwned<LiveOne>().shown, 0);
 }
 
 }  // namespace

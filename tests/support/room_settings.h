@@ -1,6 +1,6 @@
 // What a room's entry and get-ready replies leave behind, for tests and benchmarks that stand up a room without a
-// server: the first room type, the fishing scene, bullets at their base speed, the own player on server seat 0 and
-// signed in with a profile of its own.
+// server: the first room type, the fishing scene, bullets at their base speed and the own player signed in with a
+// profile of its own (a new room model seats the own player at server seat 0 until its join says otherwise).
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,6 @@
 
 #include "account/game_player.h"
 #include "framework/core/sys_defines.h"
-#include "room/model/seat_helper.h"
 #include "tests/support/profile/signed_in_profile.h"
 
 namespace coral::test {
@@ -19,7 +18,6 @@ inline void SitInTheFirstRoom() {
   Sys().is_in_fishing_game = true;
   Sys().normal_bullet_speed_rate = 1;
   Sys().penetrate_bullet_speed_rate = 1;
-  seat_helper::SetMyServerSeatPosition(0);
 }
 
 }  // namespace coral::test

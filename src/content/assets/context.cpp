@@ -20,8 +20,14 @@ T& Kept(T*& slot) {
   return *slot;
 }
 
+// The client's contexts, which ShutDownSingletons ends (see Kept).
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 Context* hall = nullptr;
+// The client's contexts, which ShutDownSingletons ends (see Kept).
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 Context* game = nullptr;
+// The client's contexts, which ShutDownSingletons ends (see Kept).
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 std::map<std::string, std::shared_ptr<AssetConfig>>* game_configs = nullptr;
 
 }  // namespace

@@ -275,6 +275,8 @@ Table Conv<Table>::Get(lua_State* state, int index) {
 }
 
 Env::Env() : core_(std::make_shared<EnvCore>()) {
+  // The scripts' types are bound once for the process, the same for every environment.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static std::once_flag bound;
   std::call_once(bound, BindAll);
 

@@ -16,6 +16,8 @@ struct Registry {
 };
 
 Registry& Types() {
+  // Filled once, as the types are bound (Env's first making), and never changed after.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static Registry registry;
   return registry;
 }

@@ -44,6 +44,8 @@ constexpr std::string_view kMainScene = "MainScene";
 constexpr std::string_view kMainMusic = "AudioPrefab/main";
 constexpr int32_t kPortrait = 2;
 
+// The live root, which its owner holds: set by its constructor and cleared by its destructor.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 AppRoot* registered = nullptr;
 
 AssetSourceType Effective(AssetSourceType source) {

@@ -16,6 +16,7 @@ const NodeAttached* NodeAttached::Of(const QObject& item) {
 
 void RegisterEngineTypes() {
   // Qt keeps its types for the life of the process.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static std::once_flag registered;
   std::call_once(registered, [] {
     qmlRegisterUncreatableType<NodeAttached>("Coral.Kit", 1, 0, "Node", "Node has only attached properties");

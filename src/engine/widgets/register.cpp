@@ -32,6 +32,7 @@ void RegisterKitTypes() {
 void RegisterWidgets() {
   using namespace ui;
   // Qt keeps its types for the life of the process.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static std::once_flag registered;
   std::call_once(registered, RegisterKitTypes<BubblesItem, InputBridge, LineItem, PictureItem, PlateItem, TextItem>);
   RegisterComponents<Button, Image, InputField, Label, Line, ScrollView, Slider, Sprite, Toggle, ToggleGroup>();

@@ -27,7 +27,10 @@ class DDOLSingleton : public Component {
 
  private:
   // Both are weak, so nothing is left of them once the tree is gone.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static inline Ref<T> instance_;
+  // Weak as well: a node of the last engine's tree is not this one's.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static inline Ref<Node> go_;
 };
 

@@ -8,7 +8,6 @@
 #include "room/model/fishing_room_module.h"
 #include "room/model/room_player.h"
 #include "room/model/room_scene.h"
-#include "room/model/seat_helper.h"
 
 namespace coral {
 
@@ -29,7 +28,7 @@ RoomBulletPtr BulletHelper::CreateBullet(const BulletInfo& bullet_info, const Fi
   if (!start) return nullptr;
   // Angles on the wire are the shooter's own; a shooter across the table fires the other way here.
   const bool shooter_far = bullet_info.seat_id == 2 || bullet_info.seat_id == 3;
-  const float turn = shooter_far != seat_helper::IsServerSeatNegative() ? kHalfTurn : 0.0f;
+  const float turn = shooter_far != room.Seats().IsServerSeatNegative() ? kHalfTurn : 0.0f;
   const uint64_t now = time_helper::GetServerTimestamp();
   auto bullet = std::make_shared<RoomBullet>(RoomBullet::Launch{.bullet_id = bullet_info.bullet_id,
                                                                 .seat_id = bullet_info.seat_id,

@@ -24,6 +24,8 @@ void FishPath::InitPath(std::span<const FishPosition> way_points, const PathPlac
   if (way_points.empty()) throw std::out_of_range("a fish path needs at least one way point");
   const bool curve = way_points.size() >= kFewestCurvePoints;
   // The points follow from the way points and where the path is placed, and from nothing else.
+  // One copy of equal paths, held only while a fish holds it: it keeps nothing of a room that has gone.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static SharedCopies<std::vector<int64_t>, std::vector<Vec3>> shared;
   std::vector<int64_t> key{placement.offset_x, placement.offset_y, placement.far_side ? 1 : 0};
   for (const FishPosition& point : way_points) key.insert(key.end(), {point.x, point.y, point.z});

@@ -131,6 +131,7 @@ void FishingRoomModule::FishTideStart(const CLFRFishTideStartNtf& notice) {
 }
 
 void FishingRoomModule::AddPlayer(const RoomPlayerPtr& player) {
+  player->seats = seats_;
   players_.push_back(player);
   if (player->user_id == RoomOut().OwnUserId()) {
     playerself_ = player;
@@ -140,7 +141,7 @@ void FishingRoomModule::AddPlayer(const RoomPlayerPtr& player) {
       last_player_act_timestamp_ = time_helper::GetServerTimestamp();
       idle_kick_sent_ = false;
     });
-    seat_helper::SetMyServerSeatPosition(player->server_seat);
+    seats_->SetMyServerSeatPosition(player->server_seat);
   }
   Raise(PlayerJoined{.Player = player});
 }
@@ -342,7 +343,7 @@ void FishingRoomModule::TreasureGameBalanceReq(const std::vector<int8_t>& result
 }
 
 void FishingRoomModule::AddTreasureOtherPlayerSeadId(int8_t seat_id) {
-  const int32_t client_seat = seat_helper::ConvertServerSeatPositionToClient(seat_id);
+  const int32_t client_seat = seats_->ConvertServerSeatPositionToClient(seat_id);
   log::Info("座位 {0} 的玩家在宝藏游戏中", client_seat);
   Raise(TreasureSeatTaken{.SeatId = client_seat});
 }

@@ -24,6 +24,7 @@
 #include "room/model/room_bullet.h"
 #include "room/model/room_fish.h"
 #include "room/model/room_player.h"
+#include "room/model/seat_helper.h"
 
 namespace kxproto {
 struct CLFRBossAppearInfo;
@@ -96,6 +97,8 @@ class FishingRoomModule final : public BaseModule {
   const RoomPlayerPtr& Playerself() const { return playerself_; }
   // Whether this client reports the robots' hits: the human at the lowest seat does.
   bool IsPlayerRobotProxy() const;
+  // The table as the own player sees it: set by the own player's join and kept across rooms, as InitData leaves it.
+  const SeatView& Seats() const { return *seats_; }
 
   // Payouts: what a seat is owed for coins still flying to it. A debt is paid to its player while that player holds
   // the seat, once: when the coins land, when the screen that flies them goes, or as the player leaves.
@@ -235,6 +238,8 @@ class FishingRoomModule final : public BaseModule {
 
   std::vector<RoomPlayerPtr> players_;
   RoomPlayerPtr playerself_;
+  // Shared with the players it seats, which place themselves by it.
+  std::shared_ptr<SeatView> seats_ = std::make_shared<SeatView>();
   RoomBossPtr boss_;
   // Outlives its boss, for a kill notice that comes after the boss has left.
   int32_t last_boss_config_id_ = 0;

@@ -35,7 +35,8 @@ void FishingRoomModule::AddFish(const CLFRFishAppearInfo& info) {
   }
   fish->view_floor = row->ViewFloor;
   fish->path_id = info.path_id;
-  if (!fish->AddPath(info.path_id, info.start_time, info.stop_time, info.offset_x, info.offset_y, paths_)) {
+  if (!fish->AddPath(info.path_id, info.start_time, info.stop_time, info.offset_x, info.offset_y, paths_,
+                     seats_->IsServerSeatNegative())) {
     log::Error("鱼 {0} 的路径 {1} 不存在，不出生", info.fish_id, info.path_id);
     return;
   }

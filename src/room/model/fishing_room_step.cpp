@@ -37,7 +37,7 @@ FishRow RowOf(int32_t config_id) {
 void FishingRoomModule::Update(float frame_seconds) {
   const uint64_t now = time_helper::GetServerTimestamp();
   if (boss_) {
-    boss_->UpdateSnapshotInfo(now);
+    boss_->UpdateSnapshotInfo(now, seats_->IsServerSeatNegative());
     if (!boss_->is_create) {
       boss_->is_create = true;
       Raise(BossCreated{.Boss = boss_});

@@ -7,7 +7,6 @@
 #include "framework/core/message_center.h"
 #include "room/model/fish_events.h"
 #include "room/model/heading.h"
-#include "room/model/seat_helper.h"
 
 namespace coral {
 namespace {
@@ -26,10 +25,9 @@ class EllipsePath final : public BossPath {
     angle_z_max_ = static_cast<float>(row.Zangle);
   }
 
-  const FishPathData& GetData(float p) override {
+  const FishPathData& GetData(float p, bool turned) override {
     const Vec3 point = GetPoint(p);
     data_.position = point;
-    const bool turned = seat_helper::IsServerSeatNegative();
     if (p == 0.25f || p == 0.75f) {
       const bool first = (p == 0.25f) != turned;
       data_.rotation = FromEuler(first ? Vec3(0, 90, -angle_z_max_) : Vec3(0, -90, angle_z_max_));
@@ -116,7 +114,7 @@ void RoomBoss::SetBlood(int32_t value) {
   blood_ = value;
 }
 
-BossSnapshotInfo* RoomBoss::UpdateSnapshotInfo(uint64_t time) {
+BossSnapshotInfo* RoomBoss::UpdateSnapshotInfo(uint64_t time, bool turned) {
   const std::optional<uint64_t> f = ReachFishTime(time, cache_fish_time_, fish_time_for_born_, fish_time_for_dead_);
   if (!f) return nullptr;
   snapshot_.config_id = config_id;
@@ -135,8 +133,8 @@ BossSnapshotInfo* RoomBoss::UpdateSnapshotInfo(uint64_t time) {
     if (config_->Behaviour[i] == kMoving) moved += span;
   }
   float p = single_move_time_ == 0 ? 0 : static_cast<float>(moved) / static_cast<float>(single_move_time_);
-  if (seat_helper::IsServerSeatNegative()) p = p <= 0.5f ? 0.5f - p : 1.5f - p;
-  snapshot_.Pose(boss_path_->GetData(p));
+  if (turned) p = p <= 0.5f ? 0.5f - p : 1.5f - p;
+  snapshot_.Pose(boss_path_->GetData(p, turned));
   return &snapshot_;
 }
 

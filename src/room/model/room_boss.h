@@ -23,7 +23,8 @@ class BossPath {
  public:
   virtual ~BossPath() = default;
   virtual void InitPath(const TFishBoss&) {}
-  virtual const FishPathData& GetData(float) { return data_; }
+  // At a share of the round, on a table shown turned or not.
+  virtual const FishPathData& GetData(float /*p*/, bool /*turned*/) { return data_; }
 
  protected:
   FishPathData data_;
@@ -49,7 +50,8 @@ class RoomBoss {
   bool IsExpired(uint64_t time) const { return time >= fish_time_for_dead_; }
 
   // Null outside the boss's life.
-  BossSnapshotInfo* UpdateSnapshotInfo(uint64_t time);
+  // On a table shown turned, the boss makes its round the other way.
+  BossSnapshotInfo* UpdateSnapshotInfo(uint64_t time, bool turned);
 
  private:
   RoomBoss() = default;

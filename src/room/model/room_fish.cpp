@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/core/sys_defines.h"
-#include "room/model/seat_helper.h"
 
 namespace coral {
 namespace {
@@ -29,12 +28,12 @@ std::optional<uint64_t> ReachFishTime(uint64_t time, uint64_t& reached, uint64_t
 }
 
 bool RoomFish::AddPath(int32_t path_id, uint64_t start_time, uint64_t stop_time, int32_t offset_x, int32_t offset_y,
-                       PathCatalog& paths) {
+                       PathCatalog& paths, bool turned) {
   fish_time_for_born_ = start_time;
   fish_time_for_dead_ = stop_time;
   const PathCatalog::Path* path = paths.Find(path_id);
   if (!path) return false;
-  PathPlacement placement{.far_side = seat_helper::IsServerSeatNegative(), .view_angle = Sys().room_view_angle};
+  PathPlacement placement{.far_side = turned, .view_angle = Sys().room_view_angle};
   if (path_id != PathCatalog::kNoPath) {
     placement.offset_x = offset_x;
     placement.offset_y = offset_y;

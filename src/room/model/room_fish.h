@@ -49,9 +49,10 @@ class alignas(64) RoomFish {
 
   FishSnapshotInfo& SnapshotInfo() { return snapshot_; }
 
-  // Sets the life span in fish time and the path. False, with nothing built, for a path that the tables lack.
+  // Sets the life span in fish time and the path, turned for a table that is shown turned. False, with nothing built,
+  // for a path that the tables lack.
   bool AddPath(int32_t path_id, uint64_t start_time, uint64_t stop_time, int32_t offset_x, int32_t offset_y,
-               PathCatalog& paths);
+               PathCatalog& paths, bool turned);
   void AddTimeRate(uint64_t time, uint64_t duration, int32_t rate, int32_t reason);
 
   uint64_t GetRealTimeForBorn();

@@ -40,7 +40,9 @@ RoomPlayer::RoomPlayer(const kxproto::CLFRRoomPlayerInfo& info)
       game_integral(info.integral),
       vip_level(info.vip_level) {}
 
-int32_t RoomPlayer::GetClientSeat() const { return seat_helper::ConvertServerSeatPositionToClient(server_seat); }
+int32_t RoomPlayer::GetClientSeat() const {
+  return seats ? seats->ConvertServerSeatPositionToClient(server_seat) : server_seat;
+}
 
 bool RoomPlayer::IsPlayerself() const { return user_id == RoomOut().OwnUserId(); }
 

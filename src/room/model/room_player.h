@@ -17,6 +17,8 @@ struct CLFRRoomPlayerInfo;
 
 namespace coral {
 
+class SeatView;
+
 // A user id below this is a robot, played by the server.
 inline constexpr int32_t kFirstHumanUserId = 1'000'000;
 
@@ -72,6 +74,8 @@ class RoomPlayer final : public Object {
   int32_t game_integral = 0;
   int32_t vip_level = 0;
   std::deque<ItemUsingInfo> item_using_queue;
+  // The table as the room that seats the player sees it; until a room adds the player, the table unturned.
+  std::shared_ptr<const SeatView> seats;
 
  private:
 };

@@ -4,23 +4,35 @@
 
 #include <cstdint>
 
-namespace coral::seat_helper {
+namespace coral {
+
+namespace seat_helper {
 
 inline constexpr int32_t kSeats = 4;
 
-// Kept across rooms; set again when the own player joins the next. A seat outside 0 to 3 is ignored.
-void SetMyServerSeatPosition(int32_t server_seat);
-int32_t GetMyServerSeatPosition();
-int32_t GetMyClientSeatPosition();
-// The table is shown turned.
-bool IsServerSeatNegative();
+}  // namespace seat_helper
 
-// Both ways the same table; a seat outside 0 to 3 passes unchanged.
-int32_t ConvertServerSeatPositionToClient(int32_t server_seat);
-int32_t ConvertClientSeatPositionToServer(int32_t client_seat);
+// The table as the own player sees it from its seat. The room's model holds the client's one
+// (FishingRoomModule::Seats) and keeps it across rooms: the own player's join sets it again in the next.
+class SeatView {
+ public:
+  // A seat outside 0 to 3 is ignored.
+  void SetMyServerSeatPosition(int32_t server_seat);
+  int32_t GetMyServerSeatPosition() const { return own_server_seat_; }
+  int32_t GetMyClientSeatPosition() const;
+  // The table is shown turned.
+  bool IsServerSeatNegative() const;
 
-float ConvertServerAngleToDisplay(int32_t seat, int32_t server_angle);
-// Cut towards zero before it is turned.
-int32_t ConvertDisplayAngleToServer(float display_angle);
+  // Both ways the same table; a seat outside 0 to 3 passes unchanged.
+  int32_t ConvertServerSeatPositionToClient(int32_t server_seat) const;
+  int32_t ConvertClientSeatPositionToServer(int32_t client_seat) const;
 
-}  // namespace coral::seat_helper
+  static float ConvertServerAngleToDisplay(int32_t seat, int32_t server_angle);
+  // Cut towards zero before it is turned.
+  int32_t ConvertDisplayAngleToServer(float display_angle) const;
+
+ private:
+  int32_t own_server_seat_ = 0;
+};
+
+}  // namespace coral

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "content/assets/object_pool_manager.h"
+#include "engine/engine_owned.h"
 #include "framework/core/message_center.h"
 #include "room/model/bullet_events.h"
 #include "room/model/room_bullet.h"
@@ -12,11 +13,19 @@
 namespace coral {
 namespace {
 
-BulletSpawn* live_spawner = nullptr;
+// The scene's one spawner, which the running engine keeps: a spawner of the last engine is not this one's.
+struct LiveBulletSpawn {
+  BulletSpawn* spawner = nullptr;
+};
+
+BulletSpawn*& LiveSpawner() { return EngineOwned<LiveBulletSpawn>().spawner; }
 
 }  // namespace
 
-BulletSpawn* BulletSpawn::Instance() { return live_spawner; }
+BulletSpawn* BulletSpawn::Instance() {
+  const LiveBulletSpawn* live = FindEngineOwned<LiveBulletSpawn>();
+  return live ? live->spawner : nullptr;
+}
 
 std::string BulletSpawn::BulletPath(int32_t cannon_id) { return Format("Bullet/Bullet_0{0}", int64_t{cannon_id} - 1); }
 
@@ -25,15 +34,15 @@ std::string BulletSpawn::NetPath(int32_t cannon_id, bool penetrating) {
 }
 
 void BulletSpawn::Awake() {
-  if (live_spawner && live_spawner != this) {
+  if (LiveSpawner() && LiveSpawner() != this) {
     GetNode().Destroy();
     return;
   }
-  live_spawner = this;
+  LiveSpawner() = this;
 }
 
 void BulletSpawn::Start() {
-  if (live_spawner != this) return;
+  if (LiveSpawner() != this) return;
   Bus().AddListener<BulletCreated>(*this, &BulletSpawn::BulletCreate);
   Bus().AddListener<BulletDestroyed>(*this, &BulletSpawn::BulletDestroy);
   Bus().AddListener<BulletRenumbered>(*this, &BulletSpawn::BulletUpdateInfo);
@@ -50,7 +59,7 @@ void BulletSpawn::FixedUpdate() {
 
 void BulletSpawn::OnDestroy() {
   Bus().RemoveListeners(*this);
-  if (live_spawner == this) live_spawner = nullptr;
+  if (LiveSpawner() == this) LiveSpawner() = nullptr;
 }
 
 size_t BulletSpawn::ListedAt(int32_t bullet_id) const {

@@ -6,13 +6,14 @@
 #include "content/assets/object_pool_manager.h"
 #include "content/assets/res_manager.h"
 #include "content/tables/fish_tables.h"
+#include "engine/engine_owned.h"
 #include "engine/game_time.h"
 #include "framework/core/message_center.h"
 #include "framework/ui/ui_manager.h"
 #include "room/model/fish_events.h"
 #include "room/model/fishing_room_controller.h"
+#include "room/model/fishing_room_module.h"
 #include "room/model/functional_fish.h"
-#include "room/model/seat_helper.h"
 #include "room/scene/fish_normal.h"
 #include "room/scene/fish_world_boss.h"
 #include "room/scene/room_links.h"
@@ -22,7 +23,12 @@
 namespace coral {
 namespace {
 
-FishSpawn* live_spawner = nullptr;
+// The scene's one spawner, which the running engine keeps: a spawner of the last engine is not this one's.
+struct LiveFishSpawn {
+  FishSpawn* spawner = nullptr;
+};
+
+FishSpawn*& LiveSpawner() { return EngineOwned<LiveFishSpawn>().spawner; }
 
 constexpr int32_t kBossId = -1;
 constexpr int32_t kTurnedBoss = 2;
@@ -35,19 +41,22 @@ constexpr std::string_view kPreloads[] = {"fishingSiteSelf", "fishingSiteOther_0
 
 }  // namespace
 
-FishSpawn* FishSpawn::Instance() { return live_spawner; }
+FishSpawn* FishSpawn::Instance() {
+  const LiveFishSpawn* live = FindEngineOwned<LiveFishSpawn>();
+  return live ? live->spawner : nullptr;
+}
 
 void FishSpawn::Awake() {
-  if (live_spawner && live_spawner != this) {
+  if (LiveSpawner() && LiveSpawner() != this) {
     GetNode().Destroy();
     return;
   }
-  live_spawner = this;
+  LiveSpawner() = this;
   StartTask(SendReady());
 }
 
 void FishSpawn::Start() {
-  if (live_spawner != this) return;
+  if (LiveSpawner() != this) return;
   Bus().AddListener<FishCreated>(*this, &FishSpawn::FishCreate);
   Bus().AddListener<FishDestroyed>(*this, &FishSpawn::FishDestroy);
   Bus().AddListener(msg_type::ROOM_FUNCTIONAL_REMOVE_FISH, *this, ToListener(*this, &FishSpawn::FishFunctionalRemove));
@@ -57,7 +66,7 @@ void FishSpawn::Start() {
 
 void FishSpawn::OnDestroy() {
   Bus().RemoveListeners(*this);
-  if (live_spawner == this) live_spawner = nullptr;
+  if (LiveSpawner() == this) LiveSpawner() = nullptr;
 }
 
 Task FishSpawn::SendReady() {
@@ -236,9 +245,10 @@ void FishSpawn::BossCreate(const BossCreated& event) {
   const RoomBossPtr& boss = event.Boss;
   if (!boss) return;
   const auto row = TFishBossHelper::GetRow(boss->config_id);
-  const std::string model = boss->config_id == kTurnedBoss && seat_helper::IsServerSeatNegative()
-                                ? std::string(kTurnedBossModel)
-                                : (row ? row->Model : std::string());
+  const FishingRoomModule* room = RoomModuleOrNull();
+  const bool turned = room && room->Seats().IsServerSeatNegative();
+  const std::string model =
+      boss->config_id == kTurnedBoss && turned ? std::string(kTurnedBossModel) : (row ? row->Model : std::string());
   if (model.empty()) {
     log::Error("世界Boss {0} 没有配置", boss->config_id);
     return;

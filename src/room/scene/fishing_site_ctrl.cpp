@@ -6,6 +6,7 @@
 #include "content/assets/audio_manager.h"
 #include "content/assets/res_manager.h"
 #include "content/tables/progress_tables.h"
+#include "engine/engine_owned.h"
 #include "engine/screen.h"
 #include "engine/widgets/label.h"
 #include "framework/core/message_center.h"
@@ -19,10 +20,12 @@
 namespace coral {
 namespace {
 
-std::map<int32_t, FishingSiteCtrl*>& Seats() {
-  static std::map<int32_t, FishingSiteCtrl*> seats;
-  return seats;
-}
+// The seats of the scene, by server seat, which the running engine keeps: a seat of the last engine is not this one's.
+struct SiteSeats {
+  std::map<int32_t, FishingSiteCtrl*> by_server_seat;
+};
+
+std::map<int32_t, FishingSiteCtrl*>& Seats() { return EngineOwned<SiteSeats>().by_server_seat; }
 
 std::shared_ptr<TVIP> VipRow(int32_t level) {
   return TVIPHelper::LastWhere([level](const TVIP& row) { return row.Level == level; });
@@ -31,8 +34,10 @@ std::shared_ptr<TVIP> VipRow(int32_t level) {
 }  // namespace
 
 FishingSiteCtrl* FishingSiteCtrl::ForServerSeat(int32_t server_seat) {
-  const auto found = Seats().find(server_seat);
-  return found == Seats().end() ? nullptr : found->second;
+  const SiteSeats* seats = FindEngineOwned<SiteSeats>();
+  if (!seats) return nullptr;
+  const auto found = seats->by_server_seat.find(server_seat);
+  return found == seats->by_server_seat.end() ? nullptr : found->second;
 }
 
 void FishingSiteCtrl::Awake() {

@@ -1,5 +1,7 @@
 #include "room/scene/scene_requests.h"
 
+#include <memory>
+
 #include "account/net_controller.h"
 #include "framework/core/module_manager.h"
 #include "framework/core/service.h"
@@ -37,8 +39,9 @@ class FacadeRequests final : public SceneRequests {
 
 SceneRequests& SceneOut() {
   if (SceneRequests* connected = Service<SceneRequests>::Find()) return *connected;
-  static FacadeRequests facade;
-  return facade;
+  // The game's own, until the client shuts down; a test connects its own in its place.
+  Service<SceneRequests>::Connect(std::make_shared<FacadeRequests>());
+  return Service<SceneRequests>::Get();
 }
 
 }  // namespace coral

@@ -1,6 +1,7 @@
 #include "room/screens/fish_talk_item.h"
 
 #include "content/assets/object_pool_manager.h"
+#include "engine/engine_owned.h"
 #include "engine/game_time.h"
 #include "engine/scenes.h"
 #include "engine/widgets/label.h"
@@ -9,6 +10,11 @@
 namespace coral {
 namespace {
 
+// The number of the last one shown.
+struct FishTalkItemSerials {
+  uint64_t last = 0;
+};
+
 constexpr std::string_view kFishScene = "FishScene";
 
 }  // namespace
@@ -16,7 +22,7 @@ constexpr std::string_view kFishScene = "FishScene";
 void FishTalkItem::SetFishTalk(std::string talk, Node& target, float time) {
   trans_target_ = &target;
   exist_time_ = time;
-  serial_ = ++next_serial_;
+  serial_ = ++EngineOwned<FishTalkItemSerials>().last;
   StopAllTasks();
   StartTask(SizeBubble(std::move(talk)));
 }

@@ -33,8 +33,7 @@ class FishTalkItem final : public Component {
   float exist_time_ = 0;
   std::vector<Ref<Node>> seats_;
   std::vector<Ref<Node>> keep_clear_;
-  // Later bubbles have larger numbers.
-  inline static uint64_t next_serial_ = 0;
+  // Later bubbles have larger numbers, counted for the running engine.
   uint64_t serial_ = 0;
 };
 

@@ -1,11 +1,20 @@
 #include "room/screens/text_coin_eff.h"
 
 #include "content/assets/object_pool_manager.h"
+#include "engine/engine_owned.h"
 #include "engine/game_time.h"
 #include "engine/widgets/label.h"
 #include "room/screens/keep_clear.h"
 
 namespace coral {
+namespace {
+
+// The number of the last one shown.
+struct TextCoinEffSerials {
+  uint64_t last = 0;
+};
+
+}  // namespace
 
 void TextCoinEff::Configure(const Value& fields) {
   if (fields.Has("stayTime")) stay_time = fields["stayTime"].AsFloat();
@@ -15,7 +24,7 @@ void TextCoinEff::Configure(const Value& fields) {
 
 void TextCoinEff::Play(float scale, std::string number) {
   scale_ = scale;
-  serial_ = ++next_serial_;
+  serial_ = ++EngineOwned<TextCoinEffSerials>().last;
   number_str_ = std::move(number);
   GetNode().SetLocalScale(scale_);
   GetNode().SetAlpha(1);

@@ -41,8 +41,7 @@ class TextCoinEff final : public Component {
   void KeepAboveNewer();
   void StepAside();
 
-  // Later amounts have larger numbers.
-  inline static uint64_t next_serial_ = 0;
+  // Later amounts have larger numbers, counted for the running engine.
   uint64_t serial_ = 0;
   float scale_max_ = 0;
   bool is_scale1_ = false;

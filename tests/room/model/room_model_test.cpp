@@ -85,8 +85,30 @@ TEST_F(RoomTest, AFishNeverGoesBackInItsOwnTimeAndHasNoPlaceOutsideItsLife) {
   }
 }
 
+// The own seat is held by the room's model that seated the player: a table turned for one model is not turned for the
+// next, as the next test or the next client makes it, and forgetting a room (entry and exit) keeps it for the next
+// room.
+TEST_F(RoomTest, TheOwnSeatBelongsToItsRoomModelAndReachesNoOther) {
+  Seat(2, kOwnUser);
+  Seat(0, 2'000'000);
+  ASSERT_TRUE(module_->Seats().IsServerSeatNegative());
+  const RoomPlayerPtr across = module_->GetPlayerBySeatId(0);
+  EXPECT_EQ(across->GetClientSeat(), 2);
+
+  const auto next = std::make_shared<FishingRoomModule>();
+  EXPECT_FALSE(next->Seats().IsServerSeatNegative());
+  auto newcomer = std::make_shared<RoomPlayer>();
+  newcomer->server_seat = 0;
+  next->AddPlayer(newcomer);
+  EXPECT_EQ(newcomer->GetClientSeat(), 0);
+  EXPECT_EQ(across->GetClientSeat(), 2) << "a player stays on the table of the model that seated it";
+
+  module_->InitData();
+  EXPECT_TRUE(module_->Seats().IsServerSeatNegative());
+}
+
 TEST_F(RoomTest, FromAFarSeatThePathIsTurned) {
-  seat_helper::SetMyServerSeatPosition(3);
+  Seat(3, kOwnUser);
   auto info = Fish(7, 1, Now(), Now() + 2000);
   info.offset_y = 100;
   module_->AddFish(info);
@@ -95,8 +117,9 @@ TEST_F(RoomTest, FromAFarSeatThePathIsTurned) {
   ASSERT_TRUE(fish);
   EXPECT_NEAR(fish->SnapshotInfo().x, 1000, 1.5);
   EXPECT_FLOAT_EQ(fish->SnapshotInfo().y, -100);
-  EXPECT_EQ(seat_helper::ConvertServerSeatPositionToClient(0), 2);
-  EXPECT_EQ(seat_helper::ConvertDisplayAngleToServer(45.7f), -135);
+  EXPECT_EQ(module_->Seats().ConvertServerSeatPositionToClient(0), 2);
+  EXPECT_EQ(module_->Seats().ConvertDisplayAngleToServer(45.7f), -135);
+  EXPECT_EQ(module_->Playerself()->GetClientSeat(), 1);
 }
 
 // Fish on one path share its points only where they are placed alike.
@@ -467,9 +490,9 @@ TEST_F(RoomTest, ServerNumbersAtTheirEndsStopThereAtARealSeat) {
   EXPECT_EQ(module_->Playerself()->bullets_left, 5);
 
   // A far seat's angle is turned after it is widened.
-  EXPECT_EQ(seat_helper::ConvertServerAngleToDisplay(2, std::numeric_limits<int32_t>::max()),
+  EXPECT_EQ(SeatView::ConvertServerAngleToDisplay(2, std::numeric_limits<int32_t>::max()),
             static_cast<float>(2'147'483'827LL));
-  EXPECT_EQ(seat_helper::ConvertServerAngleToDisplay(3, kLeast), static_cast<float>(-2'147'483'468LL));
+  EXPECT_EQ(SeatView::ConvertServerAngleToDisplay(3, kLeast), static_cast<float>(-2'147'483'468LL));
 
   // A lock on the boss part of the lowest index names no part: the bullet flies on unlocked.
   kxproto::CLFRShootNtf shot{};

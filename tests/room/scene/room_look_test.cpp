@@ -75,7 +75,7 @@ TEST_F(SceneTest, TheWorldBossHasPartsThatTheRoomAddressesAndATurnedTableSeesThe
   Screenshot("room_scene_world_boss");
   // The next boss replaces it; seen from a turned table the kraken makes its round the other way.
   module_->RemovePlayerBySeat(0);
-  seat_helper::SetMyServerSeatPosition(2);
+  Seat(2, kOwnUser);
   kxproto::CLFRBossAppearInfo kraken = dragon;
   kraken.config_id = 2;
   module_->AddBoss(kraken);

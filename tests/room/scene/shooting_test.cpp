@@ -124,7 +124,7 @@ TEST_F(Shooting, ATapWithinOneFrameFiresOnce) {
 TEST_F(Shooting, FromAFarServerSeatTheOwnSeatStillFiresTowardsThePress) {
   // The own player at server seat 2 sees the table turned: the seat is drawn at the bottom all the same.
   FishingSiteCtrl& seat = SeatFor(Seat(2, kOwnUser));
-  ASSERT_TRUE(seat_helper::IsServerSeatNegative());
+  ASSERT_TRUE(module_->Seats().IsServerSeatNegative());
   const Vec2 pressed(300, 700);
   Node& bullet = FireAt(pressed);
   ExpectShotFromTheMuzzle(seat, bullet, pressed);

@@ -59,6 +59,8 @@ const QSGGeometry::AttributeSet& FadedTextureMaterial::Attributes() {
 }
 
 QSGMaterialType* FadedTextureMaterial::type() const {
+  // Qt tells materials apart by the address of their type, which stays for the process.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static QSGMaterialType type;
   return &type;
 }

@@ -20,32 +20,32 @@ TEST(Seats, EachOwnSeatDrawsTheTableWithItselfAtTheBottom) {
   };
   for (const Case& c : {Case{0, {0, 1, 2, 3}, false, 90, 45}, Case{1, {0, 1, 2, 3}, false, 90, 45},
                         Case{2, {2, 3, 0, 1}, true, 270, -135}, Case{3, {2, 3, 0, 1}, true, 270, -135}}) {
-    seat_helper::SetMyServerSeatPosition(c.own);
-    EXPECT_EQ(seat_helper::GetMyServerSeatPosition(), c.own);
-    EXPECT_EQ(seat_helper::IsServerSeatNegative(), c.turned) << c.own;
-    EXPECT_EQ(seat_helper::GetMyClientSeatPosition(), c.drawn[c.own]) << c.own;
-    EXPECT_LT(seat_helper::GetMyClientSeatPosition(), 2) << "the own seat is at the bottom: " << c.own;
+    SeatView seats;
+    seats.SetMyServerSeatPosition(c.own);
+    EXPECT_EQ(seats.GetMyServerSeatPosition(), c.own);
+    EXPECT_EQ(seats.IsServerSeatNegative(), c.turned) << c.own;
+    EXPECT_EQ(seats.GetMyClientSeatPosition(), c.drawn[c.own]) << c.own;
+    EXPECT_LT(seats.GetMyClientSeatPosition(), 2) << "the own seat is at the bottom: " << c.own;
     for (int32_t seat = 0; seat < seat_helper::kSeats; ++seat) {
-      EXPECT_EQ(seat_helper::ConvertServerSeatPositionToClient(seat), c.drawn[seat]) << c.own << " " << seat;
-      EXPECT_EQ(seat_helper::ConvertClientSeatPositionToServer(c.drawn[seat]), seat) << c.own << " " << seat;
+      EXPECT_EQ(seats.ConvertServerSeatPositionToClient(seat), c.drawn[seat]) << c.own << " " << seat;
+      EXPECT_EQ(seats.ConvertClientSeatPositionToServer(c.drawn[seat]), seat) << c.own << " " << seat;
     }
     // A seat outside the table passes as it is.
     for (const int32_t outside : {-1, 4}) {
-      EXPECT_EQ(seat_helper::ConvertServerSeatPositionToClient(outside), outside) << c.own;
+      EXPECT_EQ(seats.ConvertServerSeatPositionToClient(outside), outside) << c.own;
     }
-    EXPECT_EQ(seat_helper::ConvertServerAngleToDisplay(c.own, 90), c.shown_of_90) << c.own;
-    EXPECT_EQ(seat_helper::ConvertDisplayAngleToServer(45.7f), c.sent_of_45_7) << c.own;
+    EXPECT_EQ(SeatView::ConvertServerAngleToDisplay(c.own, 90), c.shown_of_90) << c.own;
+    EXPECT_EQ(seats.ConvertDisplayAngleToServer(45.7f), c.sent_of_45_7) << c.own;
   }
-  seat_helper::SetMyServerSeatPosition(0);
 }
 
 TEST(Seats, ASeatOutsideTheTableKeepsTheOwnSeatThatWas) {
   for (const int32_t outside : {-1, 4}) {
-    seat_helper::SetMyServerSeatPosition(2);
-    seat_helper::SetMyServerSeatPosition(outside);
-    EXPECT_EQ(seat_helper::GetMyServerSeatPosition(), 2) << outside;
+    SeatView seats;
+    seats.SetMyServerSeatPosition(2);
+    seats.SetMyServerSeatPosition(outside);
+    EXPECT_EQ(seats.GetMyServerSeatPosition(), 2) << outside;
   }
-  seat_helper::SetMyServerSeatPosition(0);
 }
 
 }  // namespace
