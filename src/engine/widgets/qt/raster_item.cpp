@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kMaxTextureSide = 4096;
 
+// How the process's windows draw the plates' middles: in bands, unless a benchmark asks for the textures, to compare
+// the two in one window. It is the drawing of every window alike, not of one engine.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 bool draw_bands = true;
 
 // Holds the texture that the image nodes below it show, and the bands drawn before them.
