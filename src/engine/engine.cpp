@@ -208,7 +208,8 @@ Runtime::Runtime(Engine::Options engine_options) : options(std::move(engine_opti
   window->setColor(Qt::black);
   // Everything the game draws is flat and nearly all of it blended, in the order of its items: with a depth buffer
   // for it, every blended pixel would read the buffer for what no opaque item hides.
-  QQuickGraphicsConfiguration graphics = window->graphicsConfiguration();
+  // A configuration of its own: Qt 6.4 loses the shared data of one copied from the window when a setter detaches it.
+  QQuickGraphicsConfiguration graphics;
   graphics.setDepthBufferFor2D(false);
   window->setGraphicsConfiguration(graphics);
   window->setTitle(QString::fromStdString(options.title));
