@@ -20,6 +20,15 @@ else()
   add_compile_options(-Wno-gnu-zero-variadic-macro-arguments)
 endif()
 
+# The presets that build only to test compile each target's sources in batches, a file of several sources each
+# (CMAKE_UNITY_BUILD): the headers that most sources share are read once a batch rather than once a source. A batch's
+# sources are one unit, so no two sources of a target may give one name to two things of their own (their anonymous
+# namespaces are one namespace there), and GCC takes each source's own classes for a header's, warning of every one that
+# holds a type of the anonymous namespace.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
 set(CORAL_SANITIZERS "" CACHE STRING "The sanitizers to build with, as -fsanitize takes them")
 if(CORAL_SANITIZERS)
   add_compile_options(-fsanitize=${CORAL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -13,7 +13,7 @@ constexpr int kNotYourAccount = 2;
 constexpr int32_t kAccountsPerPage = CLPFAgentQueryContributionListAck::kDataArrayMaxLength;
 constexpr int32_t kRechargesPerPage = CLPFAgentQueryContributionUserAck::kDataArrayMaxLength;
 constexpr int32_t kRebatePercent = 10;
-constexpr int32_t kPercent = 100;
+constexpr int32_t kAgentPercent = 100;
 constexpr uint32_t kSecondsPerDay = 86'400;
 constexpr uint32_t kHour = 3'600;
 constexpr int32_t kLevels = 3;
@@ -61,7 +61,7 @@ AgentsFeature::Agent& AgentsFeature::AgentOf(Account& player) {
   }
   for (const SubAccount& account : agent.accounts) {
     for (const auto& recharge : account.recharges)
-      agent.history_assets += recharge.order_amount * kRebatePercent / kPercent;
+      agent.history_assets += recharge.order_amount * kRebatePercent / kAgentPercent;
   }
   agent.current_assets = agent.history_assets;
   return agent;
@@ -95,8 +95,8 @@ CLPFAgentQueryContributionListAck AgentsFeature::QueryList(Account& player,
       info.total_recharge += recharge.order_amount;
       if (recharge.timestamp >= today_start) info.today_recharge += recharge.order_amount;
     }
-    info.total_contribution = info.total_recharge * kRebatePercent / kPercent;
-    info.today_contribution = info.today_recharge * kRebatePercent / kPercent;
+    info.total_contribution = info.total_recharge * kRebatePercent / kAgentPercent;
+    info.today_contribution = info.today_recharge * kRebatePercent / kAgentPercent;
     all.push_back(info);
   }
   return {.data_array = PageOf(all, request.page_index, kAccountsPerPage)};

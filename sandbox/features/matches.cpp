@@ -17,7 +17,7 @@ using namespace kxproto;
 constexpr int kNotInMatchRoom = 1;
 constexpr int kAlreadyRunning = 2;
 constexpr int kNoEntriesLeft = 3;
-constexpr int kTooPoor = 4;
+constexpr int kMatchTooPoor = 4;
 constexpr int kNoShotsLeft = 5;
 constexpr int32_t kFreeMatch = 1;
 constexpr int32_t kPrizeMatch = 2;
@@ -71,7 +71,7 @@ CLFRJoinMatchAck MatchesFeature::Join(Account& player, const CLFRJoinMatchReq&) 
   const bool free = played < rules.free_matches;
   Require(free || rules.extra_matches == -1 || played < rules.free_matches + rules.extra_matches, kNoEntriesLeft);
   // The entry is taken with its notice: the client does not take it itself.
-  if (!free) Require(Take(player, {ItemInfo::Of(kDiamondItem, rules.extra_match_cost)}), kTooPoor);
+  if (!free) Require(Take(player, {ItemInfo::Of(kDiamondItem, rules.extra_match_cost)}), kMatchTooPoor);
   ++played;
   running = {.on = true, .config_id = row->Id, .shots_left = kShots};
   rooms_->Tell(*room, CLFRJoinMatchNtf{.seat_id = rooms_->SeatOf(player), .left_gun_num = kShots},

@@ -16,7 +16,7 @@ using namespace kxproto;
 
 constexpr int kNoSuchBullet = 2;
 constexpr int kNoBoss = 3;
-constexpr int kTooPoor = 4;
+constexpr int kPiercingTooPoor = 4;
 constexpr int kNotEnoughEnergy = 2;
 constexpr int kLaserStored = 3;
 constexpr int kLaserNotStored = 2;
@@ -74,7 +74,7 @@ CLFRAcrossHitAck PiercingAndLaserFeature::Hit(Account& player, const CLFRAcrossH
   const int64_t cost = RequireOwnBullet(seated, request.bullet_id).gun_value;
   // A fish that has gone meanwhile was not touched, and costs nothing.
   if (!room.fish.contains(request.fish_id)) return {};
-  Require(rooms_->Purse(player, room.config_id) >= cost, kTooPoor);
+  Require(rooms_->Purse(player, room.config_id) >= cost, kPiercingTooPoor);
 
   CLFRAcrossHitAck ack{.currency_delta = -cost, .energy_delta = rooms_->Spend(player, room, seated.seat, cost)};
   const auto payout = rooms_->Catch(room, seated.seat, cost, request.fish_id);
@@ -97,7 +97,7 @@ CLFRAcrossBossHitAck PiercingAndLaserFeature::BossHit(Account& player, const CLF
   FishingRoomFeature::Room& room = seated.room;
   const int64_t cost = RequireOwnBullet(seated, request.bullet_id).gun_value;
   Require(bosses_->BossOf(player) != nullptr, kNoBoss);
-  Require(rooms_->Purse(player, room.config_id) >= cost, kTooPoor);
+  Require(rooms_->Purse(player, room.config_id) >= cost, kPiercingTooPoor);
 
   CLFRAcrossBossHitAck ack{.currency_delta = -cost, .energy_delta = rooms_->Spend(player, room, seated.seat, cost)};
   bosses_->Strike(player, room, cost, [&](int64_t won) {

@@ -12,7 +12,7 @@ namespace {
 constexpr int kNameRefused = 1;
 constexpr int kNameTaken = 2;
 constexpr int kNoHead = 1;
-constexpr int kAlreadyFetched = 1;
+constexpr int kProfileAlreadyFetched = 1;
 constexpr int32_t kHeadCount = 12;
 // As wide as six Chinese characters.
 constexpr int kMaxNameWidth = 12;
@@ -53,7 +53,7 @@ CLPFModifyHeadAck ProfileFeature::ModifyHead(Account& player, const CLPFModifyHe
 }
 
 CLPFFirstPackageFetchAck ProfileFeature::FetchFirstPackage(Account& player, const CLPFFirstPackageFetchReq&) {
-  Require(!std::exchange(player.State<FirstPackage>().fetched, true), kAlreadyFetched);
+  Require(!std::exchange(player.State<FirstPackage>().fetched, true), kProfileAlreadyFetched);
   const Items package = {ItemInfo::Of(kGoldItem, kFirstPackageGold), ItemInfo::Of(kDiamondItem, kFirstPackageDiamonds)};
   Give(player, package);
   return {.items = ToWire(package)};

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kNoAddress = 1;
 constexpr int kNoSuchGoods = 1;
-constexpr int kTooPoor = 2;
+constexpr int kGoodsTooPoor = 2;
 constexpr int kLimitReached = 3;
 constexpr int kVipTooLow = 4;
 constexpr int kIncomplete = 5;
@@ -38,7 +38,7 @@ CLPFRealGoodsCreateOrderAck RealGoodsFeature::CreateOrder(Account& player, const
   Require(player.vip_level >= offer->VIPLimit, kVipTooLow);
   int32_t& today = Daily<ShopFeature::BoughtToday>(player).real_goods[offer->ShopId];
   Require(offer->BuyLimit == kNoLimit || today < offer->BuyLimit, kLimitReached);
-  Require(Take(player, PriceOf(*offer)), kTooPoor);
+  Require(Take(player, PriceOf(*offer)), kGoodsTooPoor);
   ++today;
 
   Orders& orders = player.State<Orders>();

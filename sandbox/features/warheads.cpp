@@ -10,7 +10,7 @@ namespace {
 
 using namespace kxproto;
 
-constexpr int kNotInRoom = 1;
+constexpr int kWarheadNotInRoom = 1;
 constexpr int kNotAWarhead = 2;
 constexpr int kTooFew = 3;
 constexpr int kNoSuchFish = 4;
@@ -30,7 +30,7 @@ void WarheadsFeature::OnStart() { rooms_ = &sandbox_.Get<FishingRoomFeature>(); 
 
 CLFRWarheadLockAck WarheadsFeature::Lock(Account& player, const CLFRWarheadLockReq& request) {
   FishingRoomFeature::Room* room = rooms_->RoomOf(player);
-  Require(room != nullptr, kNotInRoom);
+  Require(room != nullptr, kWarheadNotInRoom);
   const auto item = TableOf<TItem>().GetRow(request.item_id, request.item_sub_id);
   Require(item && static_cast<int32_t>(item->Effect) == kWarheadEffect && !item->EffectParam.empty(), kNotAWarhead);
   Require(request.item_count >= 1, kTooFew);
@@ -52,7 +52,7 @@ CLFRWarheadLockAck WarheadsFeature::Lock(Account& player, const CLFRWarheadLockR
 
 CLFRWarheadBoomAck WarheadsFeature::Boom(Account& player, const CLFRWarheadBoomReq&) {
   FishingRoomFeature::Room* room = rooms_->RoomOf(player);
-  Require(room != nullptr, kNotInRoom);
+  Require(room != nullptr, kWarheadNotInRoom);
   const Locked locked = std::exchange(player.State<Locked>(), {});
   Require(locked.armed, kNothingLocked);
   const auto item = TableOf<TItem>().GetRow(locked.item.ItemID, locked.item.ItemSubID);

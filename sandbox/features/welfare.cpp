@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kNoSuchTask = 1;
 constexpr int kNotReached = 2;
-constexpr int kAlreadyFetched = 3;
+constexpr int kWelfareAlreadyFetched = 3;
 constexpr int kSignedToday = 1;
 constexpr int kDrawnToday = 1;
 constexpr int kNumberFull = 2;
@@ -98,7 +98,7 @@ CLPFTaskFetchTaskRewardsAck WelfareFeature::FetchTask(Account& player, const CLP
   Require(task != nullptr, kNoSuchTask);
   auto& progress = sandbox_.Get<TasksFeature>().Of(player, task->TaskType);
   Require(progress.tasks[task->Id] >= task->NeedNum, kNotReached);
-  Require(!Holds(progress.fetched, task->Id), kAlreadyFetched);
+  Require(!Holds(progress.fetched, task->Id), kWelfareAlreadyFetched);
   progress.fetched.push_back(task->Id);
   progress.active += task->Active;
   Give(player, task->Rewards);
@@ -113,7 +113,7 @@ CLPFTaskFetchActiveRewardsAck WelfareFeature::FetchActive(Account& player,
   auto& progress = sandbox_.Get<TasksFeature>().Of(player, chest->ActiveType);
   Require(progress.active >= chest->NeedActive, kNotReached);
   auto& opened = progress.opened_chests;
-  Require(!Holds(opened, chest->Id), kAlreadyFetched);
+  Require(!Holds(opened, chest->Id), kWelfareAlreadyFetched);
   opened.push_back(chest->Id);
   Give(player, chest->Rewards);
   return {.items = ToWire(chest->Rewards)};
@@ -126,7 +126,7 @@ CLPFTaskAchieveFetchRewardAck WelfareFeature::FetchAchievement(Account& player,
   Require(row != nullptr, kNoSuchTask);
   auto& achievements = player.State<TasksFeature::Achievements>();
   Require(achievements.kinds[row->Kind] >= row->NeedNum, kNotReached);
-  Require(!Holds(achievements.fetched, row->Id), kAlreadyFetched);
+  Require(!Holds(achievements.fetched, row->Id), kWelfareAlreadyFetched);
   achievements.fetched.push_back(row->Id);
   Give(player, row->Rewards);
   return {.items = ToWire(row->Rewards)};

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kCount = "WarheadSelection/InputField";
 constexpr const char* kFactors = "RateContent";
 
-const GamePlayer& Me() { return *Controller().player; }
+const GamePlayer& Caster() { return *Controller().player; }
 
 }  // namespace
 
@@ -43,10 +43,10 @@ void MagicUI::OnStart() {
   Hide(kFactors);
 
   lst_magic_trade_items_ = TMagicTradeItemsHelper::Rows();
-  if (Me().magic_value > 0) {
-    cur_item_id_ = Me().magic_item_id;
-    cur_item_sub_id_ = Me().magic_item_sub_id;
-    cur_factor_ = Me().magic_factor;
+  if (Caster().magic_value > 0) {
+    cur_item_id_ = Caster().magic_item_id;
+    cur_item_sub_id_ = Caster().magic_item_sub_id;
+    cur_factor_ = Caster().magic_factor;
   } else if (!lst_magic_trade_items_.empty()) {
     const auto& first = lst_magic_trade_items_.front();
     cur_item_id_ = first->ItemId;
@@ -67,7 +67,7 @@ TMagicTradeItemsHelper::Row MagicUI::TradeRow() const {
   return lst_magic_trade_items_.empty() ? nullptr : lst_magic_trade_items_.back();
 }
 
-int64_t MagicUI::HeldOfItem() const { return Me().ItemCount({cur_item_id_, cur_item_sub_id_}); }
+int64_t MagicUI::HeldOfItem() const { return Caster().ItemCount({cur_item_id_, cur_item_sub_id_}); }
 
 void MagicUI::Redraw() {
   const ItemKey item{cur_item_id_, cur_item_sub_id_};
@@ -75,16 +75,16 @@ void MagicUI::Redraw() {
   ShowItemIcon(Image("WarheadSelection/ImageWarhead"), item);
   SetText("WarheadSelection/Name", ItemName(item));
   SetText("TextWarheadContain", HeldOfItem());
-  const bool free_choice = Me().magic_value == 0;
+  const bool free_choice = Caster().magic_value == 0;
   Show("Arrow_Left", free_choice);
   Show("Arrow_Right", free_choice);
   if (cur_page_ == kTradeIn) {
     const bool has_entry =
-        std::ranges::any_of(Me().item_list, [&](const ItemInfo& held) { return held.Key() == item; });
+        std::ranges::any_of(Caster().item_list, [&](const ItemInfo& held) { return held.Key() == item; });
     InputField(kCount).SetText(has_entry ? "1" : "0");
   } else {
     // A factor of 0 can show for a moment after a trade out, before the new magic value arrives.
-    InputField(kCount).SetText(std::to_string(trade_rules::TradeOutBound(Me().magic_value, Me().magic_factor)));
+    InputField(kCount).SetText(std::to_string(trade_rules::TradeOutBound(Caster().magic_value, Caster().magic_factor)));
   }
   Show("ButtonRateSwitch", free_choice);
   Show("CurRateTips", !free_choice);
@@ -94,7 +94,7 @@ void MagicUI::Redraw() {
 }
 
 void MagicUI::RedrawMagic() {
-  SetText("TextMagicContain", Me().magic_value);
+  SetText("TextMagicContain", Caster().magic_value);
   const int64_t count = ParseTypedInt64(InputField(kCount).Text()).value_or(0);
   SetText("MagicSelection/Text", count * cur_factor_);
 }
@@ -135,11 +135,12 @@ void MagicUI::OnFactor(int index) {
 }
 
 void MagicUI::OnCountChanged() {
-  if (cur_page_ != kTradeIn && Me().magic_value == 0) {
+  if (cur_page_ != kTradeIn && Caster().magic_value == 0) {
     InputField(kCount).SetText("0");
     return RedrawMagic();
   }
-  const int64_t bound = trade_rules::MagicCountBound(cur_page_, HeldOfItem(), Me().magic_value, Me().magic_factor);
+  const int64_t bound =
+      trade_rules::MagicCountBound(cur_page_, HeldOfItem(), Caster().magic_value, Caster().magic_factor);
   const auto typed = ParseTypedInt64(InputField(kCount).Text());
   if (typed && *typed > bound) InputField(kCount).SetText(std::to_string(bound));
   RedrawMagic();

@@ -19,8 +19,8 @@ constexpr int32_t kWeekly = 2;
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr int kTaskTabIndex = 1;  // the sign-in tab
-constexpr int kQuickEntry = 1;
-constexpr int kMatchHall = 2;
+constexpr int kTaskQuickEntry = 1;
+constexpr int kTaskMatchHall = 2;
 
 std::string PageToggle(int page) { return Format("togGroup/tog{0}", page); }
 std::string Chest(int index) { return Format("slider/btn{0}", index); }
@@ -108,9 +108,9 @@ void TaskNormalPanelCtrl::OnTaskItemClick(const TaskInfo& info) {
     case task_rules::Route::SignInTab:
       return Raise(msg_type::CLIENT_WELFARE_GOTOPAGE, kTaskTabIndex);
     case task_rules::Route::QuickEntry:
-      return Raise(msg_type::CLIENT_WELFARE_GOTOOTHER, kQuickEntry);
+      return Raise(msg_type::CLIENT_WELFARE_GOTOOTHER, kTaskQuickEntry);
     case task_rules::Route::MatchHall:
-      return Raise(msg_type::CLIENT_WELFARE_GOTOOTHER, kMatchHall);
+      return Raise(msg_type::CLIENT_WELFARE_GOTOOTHER, kTaskMatchHall);
     case task_rules::Route::Nowhere:
       return;
   }

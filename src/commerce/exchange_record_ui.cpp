@@ -11,7 +11,7 @@
 namespace coral {
 namespace {
 
-constexpr int64_t kMillisecondsPerSecond = 1000;
+constexpr int64_t kRecordMillisecondsPerSecond = 1000;
 constexpr int32_t kRealGoods = 2;
 
 }  // namespace
@@ -46,9 +46,9 @@ void ExchangeLogItem::SetItemView(const kxproto::CLPFRealGoodsExchangeLog& log) 
   }
   const std::string name = RealGoodsName(log.goods_id);
   SetText("PropName", name.empty() ? LiteralText(log.goods_name) : name);
-  SetText("Date",
-          "兑换日期:" + time_helper::ConvertToFormat(static_cast<uint64_t>(log.create_time) * kMillisecondsPerSecond,
-                                                     "yyyy-MM-dd HH:mm:ss"));
+  SetText("Date", "兑换日期:" + time_helper::ConvertToFormat(
+                                    static_cast<uint64_t>(log.create_time) * kRecordMillisecondsPerSecond,
+                                    "yyyy-MM-dd HH:mm:ss"));
   Show("Shipped", log.process_time != 0);
   Show("NoShipped", log.process_time == 0);
 }

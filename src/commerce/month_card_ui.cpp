@@ -15,14 +15,14 @@
 namespace coral {
 namespace {
 
-constexpr std::string_view kGrid = "Content_MonthCard/ItemParent";
+constexpr std::string_view kCardGrid = "Content_MonthCard/ItemParent";
 constexpr std::string_view kButton = "Content_MonthCard/btnBuy";
 constexpr double kPayYuanPerFen = 0.01;
-constexpr double kCellSeconds = 0.1;
-constexpr int kMessageBoxSeconds = 10;
-constexpr int32_t kItemPay = 14;
+constexpr double kCardCellSeconds = 0.1;
+constexpr int kCardMessageBoxSeconds = 10;
+constexpr int32_t kCardItemPay = 14;
 constexpr int32_t kMonthCardPurchase = 2;
-constexpr int kPayItemEntry = 0;
+constexpr int kCardPayItemEntry = 0;
 
 package_rules::MonthCardStep Step() {
   return package_rules::MonthCardStepOf(Welfares().GetMonthCardRemainTime(), Player().month_card_has_fetched);
@@ -41,7 +41,7 @@ void MonthCardUI::InitView() {
   const int32_t days = Welfares().GetMonthCardRemainTime();
   const package_rules::MonthCardStep step = Step();
   const TGlobal& global = HallGlobal();
-  const auto entry = PayItemEntry(global, kPayItemEntry);
+  const auto entry = PayItemEntry(global, kCardPayItemEntry);
   const bool item_mode = Sys().run_mode != 0;
   const std::string yuan = package_rules::ShortYuanText(global.MonthCardPrice);
   const std::string items =
@@ -69,7 +69,7 @@ void MonthCardUI::InitView() {
     }
   }
   SetText("TextDescribe", LastLanguageText("MonthCardDesc_1"));
-  if (Child(kGrid).ChildCount() == 0) StartTask(FillRewards());
+  if (Child(kCardGrid).ChildCount() == 0) StartTask(FillRewards());
 }
 
 void MonthCardUI::OnBuy() {
@@ -80,7 +80,7 @@ void MonthCardUI::OnBuy() {
       return SendItemRecharge();
     case package_rules::MonthCardAction::AskThenPayItem:
       UI().OpenMessageBoxUI({.content = "继续购买月卡",
-                             .count_time = kMessageBoxSeconds,
+                             .count_time = kCardMessageBoxSeconds,
                              .message_type = EnumMessageBoxType::OkCancel,
                              .btn_ok = WhileAlive(*this, [this] { SendItemRecharge(); })});
       return;
@@ -93,14 +93,14 @@ void MonthCardUI::OnBuy() {
   }
 }
 
-void MonthCardUI::SendItemRecharge() { Recharges().SendRechargeReq(kItemPay, 0, kMonthCardPurchase); }
+void MonthCardUI::SendItemRecharge() { Recharges().SendRechargeReq(kCardItemPay, 0, kMonthCardPurchase); }
 
 Task MonthCardUI::FillRewards() {
-  Node& grid = Child(kGrid);
+  Node& grid = Child(kCardGrid);
   for (const ItemInfo& reward : HallGlobal().MonthCardDailyRewards) {
     Node& cell = CellTemplate(GetNode().Prefab("packageItem")).Instantiate(grid);
     DrawPackageCell(cell.GetOrAdd<Panel>(), reward);
-    co_await Seconds(kCellSeconds);
+    co_await Seconds(kCardCellSeconds);
   }
 }
 

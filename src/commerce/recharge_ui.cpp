@@ -32,7 +32,7 @@ constexpr int32_t kIntegralRules = 1;
 constexpr int32_t kTicketRules = 2;
 constexpr int32_t kHideRules = -1;
 constexpr int kRuleLines = 4;
-constexpr int kShortNumberDecimals = 2;
+constexpr int kRechargeDecimals = 2;
 constexpr int kMessageBoxSeconds = 10;
 constexpr double kYuanPerFen = 0.01;
 constexpr int32_t kShopPurchase = 1;
@@ -108,12 +108,11 @@ void RechargeUI::Buy(const TShopView& offer) {
     case shop_rules::Route::PayChooser: {
       const auto shop = TShopHelper::LastWhere([&](const TShop& row) { return row.Id == offer.ShopId; });
       if (!shop) return log::Error("the offer {0} names no shop row {1}", offer.Id, offer.ShopId);
-      UI().OpenUI(enum_ui_type::PayUI,
-                  {ValueMap{{"Price", static_cast<double>(offer.Price[0]) * kYuanPerFen},
-                            {"Name", vorn_helper::NumberFormat(shop->Counts, kShortNumberDecimals) + " " +
-                                         ItemName({shop->ItemId, shop->ItemSubId})},
-                            {"ShopId", offer.ShopId},
-                            {"ContentType", kShopPurchase}}});
+      UI().OpenUI(enum_ui_type::PayUI, {ValueMap{{"Price", static_cast<double>(offer.Price[0]) * kYuanPerFen},
+                                                 {"Name", vorn_helper::NumberFormat(shop->Counts, kRechargeDecimals) +
+                                                              " " + ItemName({shop->ItemId, shop->ItemSubId})},
+                                                 {"ShopId", offer.ShopId},
+                                                 {"ContentType", kShopPurchase}}});
       return;
     }
     case shop_rules::Route::Short:

@@ -12,7 +12,7 @@ namespace {
 
 constexpr size_t kMostCells = 6;
 constexpr size_t kMostBigCells = 3;
-constexpr int kShortNumberDecimals = 2;
+constexpr int kSailGiftDecimals = 2;
 constexpr int32_t kFirstGuideStep = 1;
 
 }  // namespace
@@ -40,7 +40,7 @@ void SailGiftUI::OnRelease() { Guides().CheckFishingGuide(kFirstGuideStep); }
 void SailGiftItem::SetView(const ItemInfo& item) {
   ShowItemIcon(Image("Icon"), item.Key());
   SetText("Name", ItemName(item.Key()));
-  SetText("Count", vorn_helper::NumberFormat(item.ItemCount, kShortNumberDecimals));
+  SetText("Count", vorn_helper::NumberFormat(item.ItemCount, kSailGiftDecimals));
 }
 
 }  // namespace coral

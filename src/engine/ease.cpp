@@ -7,7 +7,7 @@
 namespace coral {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kEasePi = std::numbers::pi_v<float>;
 // How far the back eases overshoot, and the wider one for the in-out form.
 constexpr float kBack = 1.70158f;
 constexpr float kBackInOut = kBack * 1.525f;
@@ -37,7 +37,7 @@ float OutBounce(float t) {
 float InElastic(float t, float period) {
   if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
   const float shift = period / 4;
-  return -std::pow(2.0f, kExpo * (t - 1)) * std::sin((t - 1 - shift) * 2 * kPi / period);
+  return -std::pow(2.0f, kExpo * (t - 1)) * std::sin((t - 1 - shift) * 2 * kEasePi / period);
 }
 
 float Power(float t, int power) { return std::pow(t, static_cast<float>(power)); }
@@ -53,11 +53,11 @@ float ApplyEase(Ease ease, float t) {
     case Ease::Linear:
       return t;
     case Ease::InSine:
-      return 1 - std::cos(t * kPi / 2);
+      return 1 - std::cos(t * kEasePi / 2);
     case Ease::OutSine:
-      return std::sin(t * kPi / 2);
+      return std::sin(t * kEasePi / 2);
     case Ease::InOutSine:
-      return (1 - std::cos(t * kPi)) / 2;
+      return (1 - std::cos(t * kEasePi)) / 2;
     case Ease::InQuad:
       return InPower(t, 2);
     case Ease::OutQuad:

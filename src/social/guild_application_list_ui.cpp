@@ -16,7 +16,7 @@
 namespace coral {
 namespace {
 
-constexpr const char* kList = "Content_GuildMemberManagement/List/ScrollView/content";
+constexpr const char* kApplicationList = "Content_GuildMemberManagement/List/ScrollView/content";
 
 // What the event carries as its content, which scripts see as a table of these two.
 struct HandleRequest {
@@ -34,7 +34,7 @@ void GuildApplicationListUI::OnStart() {
   // The hub tells only of an answer it took; a refused one, or one lost with the connection (which arrives empty),
   // ends the wait as well, or the sequence would hold the screen for ever.
   Listen(msg_type::NET_GUILD_HANDLEJOIN_ACK, [this] { is_handle_reqing_ = false; });
-  ChildComponent<DynamicInfinityList>(kList).InitList();
+  ChildComponent<DynamicInfinityList>(kApplicationList).InitList();
   GuildApplications().SendGuildQueryJoinListReq();
 }
 
@@ -45,20 +45,20 @@ void GuildApplicationListUI::OnBtnRelease() {
 
 void GuildApplicationListUI::OnJoinListRefresh() {
   const auto applicants = GuildApplications().GetGuildJoinList();
-  ChildComponent<DynamicInfinityList>(kList).SetRows(
-      applicants ? *applicants : std::vector<kxproto::CLPFGuildJoinItem>{},
-      [this](Panel& row, const kxproto::CLPFGuildJoinItem& applicant) {
-        ShowHead(row.Image("imgHead"), applicant.head);
-        row.SetText("txtName", applicant.nickname);
-        row.SetText("txtID", applicant.user_id);
-        row.SetText("txtVip", applicant.vip_level);
-        row.SetText("txtLevel", applicant.level);
-        for (const auto& [button, agree] : {std::pair{"btnDeny", kDeny}, std::pair{"btnAgree", kAgree}}) {
-          row.OnClick(button, [this, id = applicant.user_id, agree = agree] {
-            Raise(msg_type::CLIENT_GUILD_TRYHANDLEJOIN, ToValue(HandleRequest{.id = {id}, .agree = agree}));
-          });
-        }
-      });
+  ChildComponent<DynamicInfinityList>(kApplicationList)
+      .SetRows(applicants ? *applicants : std::vector<kxproto::CLPFGuildJoinItem>{},
+               [this](Panel& row, const kxproto::CLPFGuildJoinItem& applicant) {
+                 ShowHead(row.Image("imgHead"), applicant.head);
+                 row.SetText("txtName", applicant.nickname);
+                 row.SetText("txtID", applicant.user_id);
+                 row.SetText("txtVip", applicant.vip_level);
+                 row.SetText("txtLevel", applicant.level);
+                 for (const auto& [button, agree] : {std::pair{"btnDeny", kDeny}, std::pair{"btnAgree", kAgree}}) {
+                   row.OnClick(button, [this, id = applicant.user_id, agree = agree] {
+                     Raise(msg_type::CLIENT_GUILD_TRYHANDLEJOIN, ToValue(HandleRequest{.id = {id}, .agree = agree}));
+                   });
+                 }
+               });
 }
 
 void GuildApplicationListUI::OnAll(int32_t agree) {

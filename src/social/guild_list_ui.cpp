@@ -15,8 +15,8 @@ namespace coral {
 namespace {
 
 constexpr int32_t kAnotherSet = 2;
-constexpr int kBoxSeconds = 10;
-constexpr const char* kList = "GuildListView";
+constexpr int kGuildListBoxSeconds = 10;
+constexpr const char* kGuildList = "GuildListView";
 constexpr const char* kPopup = "guildApplication";
 
 }  // namespace
@@ -40,7 +40,7 @@ void GuildListUI::OnStart() {
 void GuildListUI::RefGuildListView() {
   // A copy: the hub replaces its list while rows still hold their guild.
   const std::vector<GuildInfoData> guilds = GuildSearches().GetGuildInfoList();
-  FillList(Child(kList), "guildListItem", guilds, [this](Panel& row, const GuildInfoData& guild) {
+  FillList(Child(kGuildList), "guildListItem", guilds, [this](Panel& row, const GuildInfoData& guild) {
     row.OnClick(
         "", [this, guild] { OnCheckGuild(guild); }, kLockSelfClick);
     ShowBadge(row.Image("Badge"), guild.icon);
@@ -106,7 +106,7 @@ void GuildListUI::OnCheckGuild(const GuildInfoData& guild) {
 void GuildListUI::OnApply(const GuildInfoData& guild) {
   if (Player().guild_id != 0) return OwnGuildRequests().OpenGuild();
   UI().OpenMessageBoxUI({.content = guild_rules::JoinQuestion(guild.name),
-                         .count_time = kBoxSeconds,
+                         .count_time = kGuildListBoxSeconds,
                          .message_type = EnumMessageBoxType::OkCancel,
                          .btn_ok = [id = guild.id] { GuildSearches().SendJoinGuild(id); }});
 }

@@ -21,7 +21,7 @@ struct GuildMemberManagementUI::GuildMemberItemData {
 
 namespace {
 
-constexpr const char* kList = "Content_GuildMemberManagement/List/ScrollView/content";
+constexpr const char* kMemberList = "Content_GuildMemberManagement/List/ScrollView/content";
 constexpr const char* kCloseButton = "Content_GuildMemberManagement/CloseButton";
 
 using ItemData = GuildMemberManagementUI::GuildMemberItemData;
@@ -43,7 +43,7 @@ void GuildMemberManagementUI::Redraw() {
   if (const auto& members = GuildMembers().GetGuildMember()) {
     for (const auto& member : *members) rows.push_back({static_cast<int>(rows.size()), false, member});
   }
-  auto& list = ChildComponent<DynamicInfinityList>(kList);
+  auto& list = ChildComponent<DynamicInfinityList>(kMemberList);
   list.SetRows(std::move(rows), [&list](Panel& row, const ItemData& data) {
     DrawGuildMember(row, data.info);
     row.SetText("txtId", data.info.user_id);
@@ -65,7 +65,7 @@ void GuildMemberManagementUI::Redraw() {
 
 void GuildMemberManagementUI::OnKick() {
   std::vector<int32_t> ids;
-  for (const ItemData& data : ChildComponent<DynamicInfinityList>(kList).GetDataProvider<ItemData>()) {
+  for (const ItemData& data : ChildComponent<DynamicInfinityList>(kMemberList).GetDataProvider<ItemData>()) {
     if (data.is_select) ids.push_back(data.info.user_id);
   }
   if (!ids.empty()) OwnGuildRequests().SendGuildKickMemberReq(ids);

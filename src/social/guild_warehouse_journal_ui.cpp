@@ -10,7 +10,7 @@ namespace coral {
 namespace {
 
 constexpr const char* kScroll = "rectJournalScrollView";
-constexpr const char* kList = "rectJournalScrollView/rectContent";
+constexpr const char* kJournalList = "rectJournalScrollView/rectContent";
 constexpr int32_t kNextPage = 2;
 
 }  // namespace
@@ -19,7 +19,7 @@ void GuildWarehouseJournalUI::OnStart() {
   Listen(msg_type::CLIENT_GUILD_BAGLOG_REFRESH, &GuildWarehouseJournalUI::Redraw);
   // A page refused, or lost with the connection, may be asked for again.
   Listen(msg_type::NET_GUILD_BAGQUERYLOG_ACK, [this] { is_refreshing_ = false; });
-  ChildComponent<DynamicInfinityList>(kList).InitList<GuildWarehouseJournalItem>();
+  ChildComponent<DynamicInfinityList>(kJournalList).InitList<GuildWarehouseJournalItem>();
   ScrollView(kScroll).moved.Connect(*this, [this](Vec2 position) { OnScrolled(position); });
   Redraw();
 }
@@ -30,7 +30,7 @@ void GuildWarehouseJournalUI::Redraw() {
   for (const auto& line : GuildJournals().GetGuildBagLogsList()) {
     if (!ItemName({line.item_id, line.item_sub_id}).empty()) lines.push_back(line);
   }
-  ChildComponent<DynamicInfinityList>(kList).SetDataProvider<GuildWarehouseJournalItem>(std::move(lines));
+  ChildComponent<DynamicInfinityList>(kJournalList).SetDataProvider<GuildWarehouseJournalItem>(std::move(lines));
   is_refreshing_ = false;
 }
 

@@ -12,7 +12,7 @@
 namespace coral {
 namespace {
 
-constexpr const char* kList = "Content_WarheadAllot/ScrollView/Content";
+constexpr const char* kAllotList = "Content_WarheadAllot/ScrollView/Content";
 
 }  // namespace
 
@@ -21,8 +21,9 @@ void GuildWarheadAllotUI::SetUI(const Value& params) {
 }
 
 void GuildWarheadAllotUI::OnStart() {
-  ChildComponent<DynamicInfinityList>(kList).InitList<GuildWarheadAllotItem>(
-      [this](DynamicInfinityItem& cell) { OnChosen(cell.GetData<kxproto::CLPFGuildMember>()); });
+  ChildComponent<DynamicInfinityList>(kAllotList).InitList<GuildWarheadAllotItem>([this](DynamicInfinityItem& cell) {
+    OnChosen(cell.GetData<kxproto::CLPFGuildMember>());
+  });
   ShowAllMembers();
   OnClick("Search", &GuildWarheadAllotUI::OnSearch);
   Listen(msg_type::CLIENT_GUILD_MEMBER_REFRESH, &GuildWarheadAllotUI::ShowAllMembers);
@@ -45,7 +46,7 @@ void GuildWarheadAllotUI::OnUpdate(float) {
 }
 
 void GuildWarheadAllotUI::ShowMembers(std::vector<kxproto::CLPFGuildMember> members) {
-  ChildComponent<DynamicInfinityList>(kList).SetDataProvider<GuildWarheadAllotItem>(std::move(members));
+  ChildComponent<DynamicInfinityList>(kAllotList).SetDataProvider<GuildWarheadAllotItem>(std::move(members));
 }
 
 void GuildWarheadAllotUI::ShowAllMembers() {

@@ -14,7 +14,7 @@ namespace coral {
 namespace {
 
 constexpr const char* kScroll = "Content_Mail/News/Scroll View";
-constexpr const char* kList = "Content_Mail/News/Scroll View/Content";
+constexpr const char* kMailList = "Content_Mail/News/Scroll View/Content";
 constexpr const char* kPopup = "Content_Mail/MailPopup";
 constexpr const char* kNoMail = "Content_Mail/News/NoMail";
 constexpr int8_t kRemoveFinished = 2;
@@ -33,7 +33,7 @@ void MailUI::OnStart() {
   OnClick("Content_Mail/News/BtnDelete", [] { Mails().ReqMailRemove(kRemoveFinished, {}); });
   OnClick("Content_Mail/News/BtnAllGet", &MailUI::OnBtnAllGet);
   ScrollView(kScroll).moved.Connect(*this, [this](Vec2 position) { OnScrollMailValueChanged(position); });
-  ChildComponent<DynamicInfinityList>(kList).InitList<MailItemCtrl>();
+  ChildComponent<DynamicInfinityList>(kMailList).InitList<MailItemCtrl>();
   Mails().ReqQueryAllMail();
 }
 
@@ -67,7 +67,7 @@ void MailUI::OnScrollMailValueChanged(Vec2 position) {
 void MailUI::OnRefreshMail() {
   const auto& ids = Mails().GetAllMail();
   if (!ids) return;
-  auto& list = ChildComponent<DynamicInfinityList>(kList);
+  auto& list = ChildComponent<DynamicInfinityList>(kMailList);
   list.SetDataProvider<MailItemCtrl>(mail_rules::Listed(*ids, [](int32_t id) { return Mails().GetMailInfoById(id); }));
   Show(kNoMail, ids->empty());
 }

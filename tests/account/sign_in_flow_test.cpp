@@ -40,7 +40,7 @@ using namespace kxproto;
 
 constexpr char kAccount[] = "coral01";
 constexpr char kPassword[] = "Pearl2024";
-constexpr char kLost[] = "抱歉，与服务器连接被中断，请检查本地网络设置。";
+constexpr char kSignInLost[] = "抱歉，与服务器连接被中断，请检查本地网络设置。";
 constexpr char kCannotConnect[] = "连接服务器失败，请稍后再试！";
 constexpr double kPhoneButtonLockSeconds = 1;
 constexpr double kGuestButtonLockSeconds = 2;
@@ -297,7 +297,7 @@ TEST_F(SignIn, ALossIsToldAndTheReconnectLoopTriesUntilTheServerIsBack) {
   const int32_t user_id = Player().user_id;
   Server().Drop();
   AwaitScreen(enum_ui_type::MessageBoxUI);
-  EXPECT_EQ(Text("MessageBoxUI/txtContent"), kLost);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), kSignInLost);
 
   // The web API is away too: each attempt fails at the gate's address, and the loop tries again every 8 s.
   test::ExpectError("获取网关连接方式失败：");
@@ -327,7 +327,7 @@ TEST_F(SignIn, ALossBeforeTheLoginReplyOfAReconnectIsToldAgain) {
   // That connection drops too, before its reply: the player must hear of it, not sit in a dead hall.
   Server().Drop();
   AwaitScreen(enum_ui_type::MessageBoxUI);
-  EXPECT_EQ(Text("MessageBoxUI/txtContent"), kLost);
+  EXPECT_EQ(Text("MessageBoxUI/txtContent"), kSignInLost);
 }
 
 // The gate ends the connection as its login reply goes out, while the login screen is still up under the loading
@@ -341,7 +341,7 @@ TEST_F(SignIn, AnEndJustAfterTheLoginReplyIsToldInTheHall) {
   };
   const Case cases[] = {
       {"a kick", [&] { Server().Kick(3); }, "您已被管理员请出游戏，如有疑问请联系客服。"},
-      {"a loss", [&] { Server().Drop(); }, kLost},
+      {"a loss", [&] { Server().Drop(); }, kSignInLost},
   };
   ToLoginScreen();
   for (const Case& end : cases) {

@@ -25,14 +25,14 @@ using kxproto::CLPFMailGiftSendReq;
 using kxproto::CLPFPlayerNicknameQueryReq;
 constexpr int64_t kGold = 1'000'000;
 // The toast stays over what follows a moment longer.
-constexpr double kToastLinger = 2.5;
+constexpr double kGiftToastLinger = 2.5;
 constexpr char kReceiver[] = "GiveGiftsUI/ActiveArea/PlayerID/InputField";
 constexpr char kTotal[] = "GiveGiftsUI/ActiveArea/Total/Font";
 constexpr char kRecordList[] = "GiveGiftsUI/PresentRecordUI/PresentRecord/scrollRectView/content";
 
 class Gifts : public CommerceFlow {
  protected:
-  Gifts() { toast_linger_ = kToastLinger; }
+  Gifts() { toast_linger_ = kGiftToastLinger; }
 
   sandbox::Account& Bystander(size_t index) { return *Server().GetRoster().Bystanders().at(index); }
 

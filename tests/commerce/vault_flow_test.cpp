@@ -18,12 +18,12 @@ namespace {
 
 using sandbox::VaultFeature;
 
-constexpr int64_t kGold = 50'000;
+constexpr int64_t kVaultGold = 50'000;
 constexpr char kFirstPassword[] = "135790";
 constexpr char kChangedPassword[] = "246801";
 constexpr char kResetPassword[] = "112233";
 constexpr char kWrongPassword[] = "111111";
-constexpr char kPhone[] = "13800000000";
+constexpr char kVaultPhone[] = "13800000000";
 constexpr int64_t kHoard = 9'223'372'036'854'775'807;  // the most a balance holds
 
 class Vault : public CommerceFlow {
@@ -82,8 +82,8 @@ TEST_F(Vault, TheLogIsCalledEmptyOnlyOnceTheServerHasSaidSo) {
 }
 
 TEST_F(Vault, FromTheFirstPasswordThroughEveryPageToTheReset) {
-  Server().Player().gold = kGold;
-  Server().Player().phone = kPhone;
+  Server().Player().gold = kVaultGold;
+  Server().Player().phone = kVaultPhone;
   sandbox::Account& bystander = Bystander(0);
   bystander.nickname = "<img src=x.png>鱼";  // within the 32 bytes a nickname has
   SignIn();
@@ -243,7 +243,7 @@ TEST_F(Vault, FromTheFirstPasswordThroughEveryPageToTheReset) {
 }
 
 TEST_F(Vault, OnlyTheLatestCheckNamesTheReceiver) {
-  Server().Player().gold = kGold;
+  Server().Player().gold = kVaultGold;
   const sandbox::Account& first = Bystander(0);
   sandbox::Account& second = Bystander(1);
   ASSERT_NE(first.nickname, second.nickname);
@@ -270,7 +270,7 @@ TEST_F(Vault, OnlyTheLatestCheckNamesTheReceiver) {
 }
 
 TEST_F(Vault, ARefusedOrLostMoveLeavesTheBalancesAsTheServerHasThem) {
-  Server().Player().gold = kGold;
+  Server().Player().gold = kVaultGold;
   Server().Player().items[kSilverWarheadItem] = 5;
   EnterWithPassword();
 

@@ -19,7 +19,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr float kNear = 1e-4f;
+constexpr float kClipNear = 1e-4f;
 
 // "Swim" turns the tail through 0, 10 and 30 and lifts the glow from 0 to 4 each second.
 constexpr std::string_view kFish = R"(
@@ -81,21 +81,21 @@ class ClipPlayerTest : public test::EngineTest {
 TEST_F(ClipPlayerTest, TheInitialClipLoopsAndReportsEachEnd) {
   EXPECT_EQ(Player().CurrentClip(), "Swim");
   EXPECT_TRUE(Player().IsPlaying());
-  EXPECT_NEAR(fish_.Tail(), 0, kNear);
+  EXPECT_NEAR(fish_.Tail(), 0, kClipNear);
 
   frame::StepClips(0.25f);
-  EXPECT_NEAR(fish_.Tail(), 5, kNear);
-  EXPECT_NEAR(fish_.Glow(), 1, kNear);
+  EXPECT_NEAR(fish_.Tail(), 5, kClipNear);
+  EXPECT_NEAR(fish_.Glow(), 1, kClipNear);
   frame::StepClips(0.5f);
-  EXPECT_NEAR(fish_.Tail(), 20, kNear);
+  EXPECT_NEAR(fish_.Tail(), 20, kClipNear);
   EXPECT_THAT(completions_, IsEmpty());
 
   frame::StepClips(0.5f);
-  EXPECT_NEAR(fish_.Tail(), 5, kNear);
-  EXPECT_NEAR(fish_.Glow(), 1, kNear);
+  EXPECT_NEAR(fish_.Tail(), 5, kClipNear);
+  EXPECT_NEAR(fish_.Glow(), 1, kClipNear);
   EXPECT_THAT(completions_, ElementsAre("Swim"));
   frame::StepClips(1);
-  EXPECT_NEAR(fish_.Tail(), 5, kNear);
+  EXPECT_NEAR(fish_.Tail(), 5, kClipNear);
   EXPECT_THAT(completions_, ElementsAre("Swim", "Swim"));
   EXPECT_TRUE(Player().IsPlaying());
 }
@@ -103,32 +103,32 @@ TEST_F(ClipPlayerTest, TheInitialClipLoopsAndReportsEachEnd) {
 TEST_F(ClipPlayerTest, AClipGoesOnToItsNextOrHoldsItsLastPose) {
   frame::StepClips(0.5f);
   ASSERT_TRUE(Player().Play("hit"));
-  EXPECT_NEAR(fish_.Body(), 1, kNear);
+  EXPECT_NEAR(fish_.Body(), 1, kClipNear);
   // Keys at 0, 0.2 and 1 of the length.
   frame::StepClips(0.05f);
-  EXPECT_NEAR(fish_.Body(), 1.5, kNear);
+  EXPECT_NEAR(fish_.Body(), 1.5, kClipNear);
   frame::StepClips(0.2f);
-  EXPECT_NEAR(fish_.Body(), 1.8125, kNear);
+  EXPECT_NEAR(fish_.Body(), 1.8125, kClipNear);
 
   frame::StepClips(0.3f);
-  EXPECT_NEAR(fish_.Body(), 1.5, kNear);
+  EXPECT_NEAR(fish_.Body(), 1.5, kClipNear);
   EXPECT_THAT(completions_, ElementsAre("hit"));
   EXPECT_EQ(Player().CurrentClip(), "Swim");
   EXPECT_TRUE(Player().IsPlaying());
-  EXPECT_NEAR(fish_.Tail(), 0, kNear);
+  EXPECT_NEAR(fish_.Tail(), 0, kClipNear);
 
   ASSERT_TRUE(Player().Play("die"));
   frame::StepClips(0.5f);
   // Eased: a quarter of the way gives less than a quarter of the change.
-  EXPECT_NEAR(fish_.Glow(), 0.15625, kNear);
+  EXPECT_NEAR(fish_.Glow(), 0.15625, kClipNear);
   frame::StepClips(5);
-  EXPECT_NEAR(fish_.Glow(), 1, kNear);
+  EXPECT_NEAR(fish_.Glow(), 1, kClipNear);
   EXPECT_THAT(completions_, ElementsAre("hit", "die"));
   EXPECT_FALSE(Player().IsPlaying());
   EXPECT_EQ(Player().CurrentClip(), "die");
 
   frame::StepClips(1);
-  EXPECT_NEAR(fish_.Glow(), 1, kNear);
+  EXPECT_NEAR(fish_.Glow(), 1, kClipNear);
   EXPECT_THAT(completions_, ElementsAre("hit", "die"));
 }
 
@@ -137,31 +137,31 @@ TEST_F(ClipPlayerTest, PlayStartsAtAFractionAndRunsAtTheSpeed) {
   EXPECT_EQ(Player().CurrentClip(), "Swim");
 
   ASSERT_TRUE(Player().Play("die", {}, 0.5f));
-  EXPECT_NEAR(fish_.Glow(), 0.5, kNear);
+  EXPECT_NEAR(fish_.Glow(), 0.5, kClipNear);
   Player().SetSpeed(2);
   frame::StepClips(0.25f);
-  EXPECT_NEAR(fish_.Glow(), 0.84375, kNear);
+  EXPECT_NEAR(fish_.Glow(), 0.84375, kClipNear);
 
   // None of these moves it.
   for (const float speed : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
     Player().SetSpeed(speed);
     frame::StepClips(1);
-    EXPECT_NEAR(fish_.Glow(), 0.84375, kNear) << speed;
+    EXPECT_NEAR(fish_.Glow(), 0.84375, kClipNear) << speed;
   }
 
   Player().SetSpeed(1);
   ASSERT_TRUE(Player().Play("Swim", false, 0.5f));
-  EXPECT_NEAR(fish_.Tail(), 10, kNear);
+  EXPECT_NEAR(fish_.Tail(), 10, kClipNear);
   frame::StepClips(0.75f);
-  EXPECT_NEAR(fish_.Tail(), 30, kNear);
+  EXPECT_NEAR(fish_.Tail(), 30, kClipNear);
   EXPECT_FALSE(Player().IsPlaying());
   EXPECT_THAT(completions_, ElementsAre("Swim"));
 
   // Fractions outside 0 to 1 are brought into it.
   ASSERT_TRUE(Player().Play("Swim", {}, 7));
-  EXPECT_NEAR(fish_.Tail(), 30, kNear);
+  EXPECT_NEAR(fish_.Tail(), 30, kClipNear);
   ASSERT_TRUE(Player().Play("Swim", {}, -1));
-  EXPECT_NEAR(fish_.Tail(), 0, kNear);
+  EXPECT_NEAR(fish_.Tail(), 0, kClipNear);
 
   EXPECT_FLOAT_EQ(Player().Length("hit"), 0.5f);
   EXPECT_FLOAT_EQ(Player().Length("jump"), 0);
@@ -173,7 +173,7 @@ TEST_F(ClipPlayerTest, PlayStartsAtAFractionAndRunsAtTheSpeed) {
 
 TEST_F(ClipPlayerTest, AClipOfNoLengthEndsAtItsLastPose) {
   ASSERT_TRUE(Player().Play("pop"));
-  EXPECT_NEAR(fish_.Glow(), 7, kNear);
+  EXPECT_NEAR(fish_.Glow(), 7, kClipNear);
   frame::StepClips(0.1f);
   frame::StepClips(0.1f);
   EXPECT_THAT(completions_, ElementsAre("pop"));
@@ -184,7 +184,7 @@ TEST_F(ClipPlayerTest, AClipOfNoLengthEndsAtItsLastPose) {
   frame::StepClips(0.1f);
   frame::StepClips(0.1f);
   EXPECT_THAT(completions_, ElementsAre("pop", "pop"));
-  EXPECT_NEAR(fish_.Glow(), 7, kNear);
+  EXPECT_NEAR(fish_.Glow(), 7, kClipNear);
 }
 
 TEST_F(ClipPlayerTest, DisablingHoldsThePoseAndShowingRestartsTheInitialClip) {
@@ -192,7 +192,7 @@ TEST_F(ClipPlayerTest, DisablingHoldsThePoseAndShowingRestartsTheInitialClip) {
   frame::StepClips(0.05f);
   Player().SetEnabled(false);
   frame::StepClips(0.2f);
-  EXPECT_NEAR(fish_.Body(), 1.5, kNear);
+  EXPECT_NEAR(fish_.Body(), 1.5, kClipNear);
   EXPECT_EQ(Player().CurrentClip(), "hit");
   Player().SetEnabled(true);
 
@@ -200,13 +200,13 @@ TEST_F(ClipPlayerTest, DisablingHoldsThePoseAndShowingRestartsTheInitialClip) {
   fish_.node->SetActive(false);
   const double held = fish_.Tail();
   frame::StepClips(0.25f);
-  EXPECT_NEAR(fish_.Tail(), held, kNear);
+  EXPECT_NEAR(fish_.Tail(), held, kClipNear);
 
   fish_.node->SetActive(true);
   EXPECT_EQ(Player().CurrentClip(), "Swim");
-  EXPECT_NEAR(fish_.Tail(), 0, kNear);
+  EXPECT_NEAR(fish_.Tail(), 0, kClipNear);
   frame::StepClips(0.25f);
-  EXPECT_NEAR(fish_.Tail(), 5, kNear);
+  EXPECT_NEAR(fish_.Tail(), 5, kClipNear);
 }
 
 // A barrel whose template pose is none of its clips' keys: the idle sways its flash, the kick moves the barrel and
@@ -264,11 +264,11 @@ TEST_F(ClipPlayerTest, ResettingRestoresTheTemplatePoseAndNoTrackRunsAfter) {
   // Playing again starts from that pose, at the speed that was set; showing the node restarts its initial clip.
   ASSERT_TRUE(player.Play("kick", false));
   frame::StepClips(0.125f);
-  EXPECT_NEAR(barrel.y(), 60, kNear);
+  EXPECT_NEAR(barrel.y(), 60, kClipNear);
   cannon.SetActive(false);
   cannon.SetActive(true);
   EXPECT_EQ(player.CurrentClip(), "idle");
-  EXPECT_NEAR(flash.rotation(), 0, kNear);
+  EXPECT_NEAR(flash.rotation(), 0, kClipNear);
 }
 
 TEST_F(ClipPlayerTest, ATrackWhoseTargetIsGoneIsSkipped) {
@@ -279,7 +279,7 @@ TEST_F(ClipPlayerTest, ATrackWhoseTargetIsGoneIsSkipped) {
 
   ASSERT_TRUE(Player().Play("Swim"));
   frame::StepClips(0.25f);
-  EXPECT_NEAR(fish_.Glow(), 1, kNear);
+  EXPECT_NEAR(fish_.Glow(), 1, kClipNear);
 }
 
 TEST_F(ClipPlayerTest, PlayersMayComeAndGoDuringAStep) {
@@ -293,14 +293,14 @@ TEST_F(ClipPlayerTest, PlayersMayComeAndGoDuringAStep) {
   });
 
   frame::StepClips(1.25f);
-  EXPECT_NEAR(fish_.Tail(), 5, kNear);
-  EXPECT_NEAR(second.Tail(), 0, kNear);
-  EXPECT_NEAR(third.Tail(), 0, kNear);
+  EXPECT_NEAR(fish_.Tail(), 5, kClipNear);
+  EXPECT_NEAR(second.Tail(), 0, kClipNear);
+  EXPECT_NEAR(third.Tail(), 0, kClipNear);
 
   frame::StepClips(0.25f);
-  EXPECT_NEAR(fish_.Tail(), 10, kNear);
-  EXPECT_NEAR(second.Tail(), 0, kNear);
-  EXPECT_NEAR(third.Tail(), 5, kNear);
+  EXPECT_NEAR(fish_.Tail(), 10, kClipNear);
+  EXPECT_NEAR(second.Tail(), 0, kClipNear);
+  EXPECT_NEAR(third.Tail(), 5, kClipNear);
 }
 
 TEST_F(ClipPlayerTest, PlayersMayComeAndGoWhileTheStepWritesItsValues) {
@@ -321,16 +321,16 @@ TEST_F(ClipPlayerTest, PlayersMayComeAndGoWhileTheStepWritesItsValues) {
   });
 
   frame::StepClips(0.25f);
-  EXPECT_NEAR(fish_.Tail(), 5, kNear);
-  EXPECT_NEAR(second.Tail(), 5, kNear);
-  EXPECT_NEAR(third.Tail(), 5, kNear);
-  EXPECT_NEAR(hidden.back().Tail(), 0, kNear);
+  EXPECT_NEAR(fish_.Tail(), 5, kClipNear);
+  EXPECT_NEAR(second.Tail(), 5, kClipNear);
+  EXPECT_NEAR(third.Tail(), 5, kClipNear);
+  EXPECT_NEAR(hidden.back().Tail(), 0, kClipNear);
 
   frame::StepClips(0.25f);
-  EXPECT_NEAR(fish_.Tail(), 10, kNear);
-  EXPECT_NEAR(second.Tail(), 5, kNear);
-  EXPECT_NEAR(third.Tail(), 10, kNear);
-  for (const Fish& shown : hidden) EXPECT_NEAR(shown.Tail(), 5, kNear);
+  EXPECT_NEAR(fish_.Tail(), 10, kClipNear);
+  EXPECT_NEAR(second.Tail(), 5, kClipNear);
+  EXPECT_NEAR(third.Tail(), 10, kClipNear);
+  for (const Fish& shown : hidden) EXPECT_NEAR(shown.Tail(), 5, kClipNear);
 }
 
 // Shown and hidden between steps, over and over and in any order, each shown player is stepped once a step and each
@@ -351,7 +351,7 @@ TEST_F(ClipPlayerTest, PlayersShownAndHiddenBetweenStepsAreEachSteppedOnce) {
   show(fish.size() - 1, false);
 
   frame::StepClips(0.25f);
-  for (size_t at = 0; at < fish.size(); ++at) EXPECT_NEAR(fish[at].Tail(), shown[at] ? 5 : 0, kNear) << at;
+  for (size_t at = 0; at < fish.size(); ++at) EXPECT_NEAR(fish[at].Tail(), shown[at] ? 5 : 0, kClipNear) << at;
 }
 
 TEST_F(ClipPlayerTest, FramesRunTheClipsOnGameTime) {
@@ -390,12 +390,12 @@ Item {
   EXPECT_FLOAT_EQ(player.Length("Swim"), 0);
 
   ASSERT_TRUE(player.Play("Swim"));
-  EXPECT_NEAR(node.Item().property("glow").toDouble(), 4, kNear);
+  EXPECT_NEAR(node.Item().property("glow").toDouble(), 4, kClipNear);
   frame::StepClips(0.1f);
   EXPECT_FALSE(player.IsPlaying());
 
   ASSERT_TRUE(player.Play("Turn", {}, 0.5f));
-  EXPECT_NEAR(node.Item().rotation(), 45, kNear);
+  EXPECT_NEAR(node.Item().rotation(), 45, kClipNear);
 }
 
 }  // namespace

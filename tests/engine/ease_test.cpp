@@ -8,7 +8,7 @@
 namespace coral {
 namespace {
 
-constexpr float kNear = 1e-4f;
+constexpr float kEaseNear = 1e-4f;
 
 struct Point {
   Ease ease;
@@ -53,7 +53,7 @@ TEST(EaseTest, KnownPoints) {
       {Ease::OutBounce, 0.2f, 0.3025f},
   };
   for (const Point& point : points) {
-    EXPECT_NEAR(ApplyEase(point.ease, point.at), point.value, kNear)
+    EXPECT_NEAR(ApplyEase(point.ease, point.at), point.value, kEaseNear)
         << "ease " << static_cast<int>(point.ease) << " at " << point.at;
   }
 }
@@ -66,13 +66,13 @@ TEST(EaseTest, EndsAndSymmetries) {
     const auto out = static_cast<Ease>(family + 1);
     const auto in_out = static_cast<Ease>(family + 2);
     for (Ease ease : {in, out, in_out}) {
-      EXPECT_NEAR(ApplyEase(ease, 0), 0, kNear) << static_cast<int>(ease);
-      EXPECT_NEAR(ApplyEase(ease, 1), 1, kNear) << static_cast<int>(ease);
+      EXPECT_NEAR(ApplyEase(ease, 0), 0, kEaseNear) << static_cast<int>(ease);
+      EXPECT_NEAR(ApplyEase(ease, 1), 1, kEaseNear) << static_cast<int>(ease);
     }
-    EXPECT_NEAR(ApplyEase(in_out, 0.5f), 0.5f, kNear) << family;
+    EXPECT_NEAR(ApplyEase(in_out, 0.5f), 0.5f, kEaseNear) << family;
     for (float t : {0.1f, 0.3f, 0.45f, 0.7f, 0.9f}) {
-      EXPECT_NEAR(ApplyEase(out, t), 1 - ApplyEase(in, 1 - t), kNear) << family << " at " << t;
-      EXPECT_NEAR(ApplyEase(in_out, t), 1 - ApplyEase(in_out, 1 - t), kNear) << family << " at " << t;
+      EXPECT_NEAR(ApplyEase(out, t), 1 - ApplyEase(in, 1 - t), kEaseNear) << family << " at " << t;
+      EXPECT_NEAR(ApplyEase(in_out, t), 1 - ApplyEase(in_out, 1 - t), kEaseNear) << family << " at " << t;
     }
   }
 }
@@ -85,19 +85,19 @@ TEST(EaseTest, ProgressOutsideTheRangeIsHeldToIt) {
 
 TEST(EaseTest, KeyedCurves) {
   const std::vector<CurveKey> flat_ends = {{0, 0, 0}, {1, 1, 0}};
-  EXPECT_NEAR(EvaluateCurve(flat_ends, 0.5f), 0.5f, kNear);
-  EXPECT_NEAR(EvaluateCurve(flat_ends, 0.25f), 0.15625f, kNear);
+  EXPECT_NEAR(EvaluateCurve(flat_ends, 0.5f), 0.5f, kEaseNear);
+  EXPECT_NEAR(EvaluateCurve(flat_ends, 0.25f), 0.15625f, kEaseNear);
   // Slopes of 1 at both ends of a rise of 1 make a straight line.
   const std::vector<CurveKey> straight = {{0, 0, 1}, {1, 1, 1}};
-  EXPECT_NEAR(EvaluateCurve(straight, 0.25f), 0.25f, kNear);
+  EXPECT_NEAR(EvaluateCurve(straight, 0.25f), 0.25f, kEaseNear);
   // A hill: the middle key is reached exactly, and the slopes there and at the ends shape the rest.
   const std::vector<CurveKey> hill = {{0, 0, 0}, {0.5f, 1, 0}, {1, 0, 0}};
-  EXPECT_NEAR(EvaluateCurve(hill, 0.5f), 1, kNear);
-  EXPECT_NEAR(EvaluateCurve(hill, 0.75f), 0.5f, kNear);
-  EXPECT_NEAR(EvaluateCurve(hill, 0.125f), 0.15625f, kNear);
+  EXPECT_NEAR(EvaluateCurve(hill, 0.5f), 1, kEaseNear);
+  EXPECT_NEAR(EvaluateCurve(hill, 0.75f), 0.5f, kEaseNear);
+  EXPECT_NEAR(EvaluateCurve(hill, 0.125f), 0.15625f, kEaseNear);
   // Slopes that are not 0 count with the span between the keys: here 2 over a span of 0.5.
   const std::vector<CurveKey> steep = {{0, 0, 2}, {0.5f, 0, 0}};
-  EXPECT_NEAR(EvaluateCurve(steep, 0.25f), 2 * 0.5f * (0.125f - 0.5f + 0.5f), kNear);
+  EXPECT_NEAR(EvaluateCurve(steep, 0.25f), 2 * 0.5f * (0.125f - 0.5f + 0.5f), kEaseNear);
   // Beyond the keys the curve holds the end values; no keys at all give 0.
   EXPECT_EQ(EvaluateCurve(hill, -1), 0);
   EXPECT_EQ(EvaluateCurve(flat_ends, 2), 1);

@@ -11,7 +11,7 @@
 namespace coral::test {
 namespace {
 
-constexpr int kWaitMs = 5000;
+constexpr int kJobsWaitMs = 5000;
 
 // Work that goes on until it is cancelled, and says that it saw the cancellation.
 auto UntilCancelled(std::atomic<bool>& saw_cancel) {
@@ -46,7 +46,7 @@ TEST(Jobs, ResultsAndReportsArriveInOrderOnTheMainThreadInPump) {
 
   int rounds = 0;
   while (jobs.Pending() > 0 && rounds++ < 1000) {
-    EXPECT_TRUE(jobs.WaitForWork(kWaitMs));
+    EXPECT_TRUE(jobs.WaitForWork(kJobsWaitMs));
     jobs.Pump();
   }
   EXPECT_EQ(jobs.Pending(), 0u);
@@ -67,7 +67,7 @@ TEST(Jobs, ReportsComeBeforeTheCompletionAndNothingAfterACancel) {
       },
       [&](int last) { seen.push_back(last); });
   while (jobs.Pending() > 0) {
-    jobs.WaitForWork(kWaitMs);
+    jobs.WaitForWork(kJobsWaitMs);
     jobs.Pump();
   }
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
@@ -79,7 +79,7 @@ TEST(Jobs, ReportsComeBeforeTheCompletionAndNothingAfterACancel) {
   cancelled.Cancel();
   EXPECT_FALSE(cancelled.IsRunning());
   while (jobs.Pending() > 0) {
-    jobs.WaitForWork(kWaitMs);
+    jobs.WaitForWork(kJobsWaitMs);
     jobs.Pump();
   }
   EXPECT_TRUE(saw_cancel);
@@ -98,7 +98,7 @@ TEST(Jobs, EndWithTheirOwnerAndAtExit) {
     const Job at_exit = jobs.Start(other, UntilCancelled(exit_seen), [&] { called = true; });
     owner.reset();
     jobs.Pump();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJobsWaitMs);
     while (!owner_gone_seen && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     jobs.Pump();
     EXPECT_TRUE(owner_gone_seen);
@@ -119,13 +119,13 @@ TEST(Jobs, OnceFramesBeginAResultWaitsForTheFrameAfterItsStartHoweverQuickTheWor
   };
   // Before the first frame begins, a pump takes whatever has ended.
   start("before frames");
-  EXPECT_TRUE(jobs.WaitForWork(kWaitMs));
+  EXPECT_TRUE(jobs.WaitForWork(kJobsWaitMs));
   jobs.Pump();
   EXPECT_EQ(seen, std::vector<std::string>{"before frames"});
 
   jobs.BeginFrame();
   start("first frame");
-  EXPECT_TRUE(jobs.WaitForWork(kWaitMs));
+  EXPECT_TRUE(jobs.WaitForWork(kJobsWaitMs));
   EXPECT_EQ(jobs.Working(), 0u);
   jobs.Pump();
   EXPECT_EQ(seen.size(), 1u) << "a result landed in the frame that started it";
@@ -149,7 +149,7 @@ TEST(Jobs, WorkingCountsTheJobsThatNeitherEndedNorWaitForThePump) {
       [] {});
   jobs.Start(
       owner, [](JobContext&) {}, [] {});
-  EXPECT_TRUE(jobs.WaitForWork(kWaitMs));
+  EXPECT_TRUE(jobs.WaitForWork(kJobsWaitMs));
   EXPECT_EQ(jobs.Working(), 0u);
 
   std::atomic<bool> saw_cancel = false;
@@ -169,7 +169,7 @@ TEST(Jobs, WhatTheWorkThrowsIsLoggedInPlaceOfTheCompletion) {
   jobs.Start(
       owner, [](JobContext&) {}, [] { throw std::runtime_error("the net broke again"); });
   while (jobs.Pending() > 0) {
-    jobs.WaitForWork(kWaitMs);
+    jobs.WaitForWork(kJobsWaitMs);
     jobs.Pump();
   }
   EXPECT_FALSE(called);

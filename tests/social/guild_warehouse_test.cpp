@@ -39,7 +39,8 @@ constexpr const char* kMembers = "GuildWarheadAllotUI/Content_WarheadAllot/Scrol
 constexpr ItemKey kLock{1, 1};     // donated ten at a time
 constexpr ItemKey kWarhead{1, 8};  // one at a time
 constexpr uint32_t kDaySeconds = 86'400;
-constexpr const char* kLongestNickname = "海底两万里超级捕鱼达";  // ten characters: thirty bytes of the thirty-two
+constexpr const char* kWarehouseLongestNickname =
+    "海底两万里超级捕鱼达";  // ten characters: thirty bytes of the thirty-two
 
 class Warehouse : public test::GuildFlow {
  protected:
@@ -73,7 +74,7 @@ class Warehouse : public test::GuildFlow {
 TEST_F(Warehouse, TheChairmanDonatesAndHandsAnItemToAChosenMember) {
   GuildsFeature::Guild& guild = FoundOwn();
   sandbox::Account& receiver = Member(guild, 2);
-  receiver.nickname = kLongestNickname;
+  receiver.nickname = kWarehouseLongestNickname;
   Store().Donate(guild.info.id, Member(guild, 1), kWarhead, 6);
   Store().Donate(guild.info.id, Member(guild, 3), {2, 3}, 40);
   GiveMonthCard();
@@ -116,7 +117,7 @@ TEST_F(Warehouse, TheChairmanDonatesAndHandsAnItemToAChosenMember) {
   Tap("GuildWarheadAllotUI/Search");
   Pass(0.5);
   ASSERT_EQ(Rows(kMembers), 1);
-  EXPECT_EQ(CellText(kMembers, 0, "txtUserName"), kLongestNickname);
+  EXPECT_EQ(CellText(kMembers, 0, "txtUserName"), kWarehouseLongestNickname);
   Screenshot("GuildWarheadAllotUI_found");
   // An emptied field brings everyone back.
   Find("GuildWarheadAllotUI/InputID").Require<ui::InputField>().SetText("");
@@ -129,7 +130,7 @@ TEST_F(Warehouse, TheChairmanDonatesAndHandsAnItemToAChosenMember) {
   Tap(Cell(kMembers, 0).Child("btnChoose"));
   AwaitScreen(enum_ui_type::MessageBoxUI);
   EXPECT_EQ(Text("MessageBoxUI/txtContent"),
-            Format("您确定将\n“黄金弹头”*2\n分配给\n玩家“{0}({1})”", kLongestNickname, receiver.user_id));
+            Format("您确定将\n“黄金弹头”*2\n分配给\n玩家“{0}({1})”", kWarehouseLongestNickname, receiver.user_id));
   const int64_t receiver_had = receiver.Count(kWarhead);
   Tap("MessageBoxUI/btnOK");
   EXPECT_EQ(Toast(), "操作成功");
@@ -241,7 +242,7 @@ TEST_F(Warehouse, ThePickerWithoutAnItemListsTheMembersAndHandsOutNothing) {
 TEST_F(Warehouse, TheJournalLoadsItsPagesOnceEachAsItReachesItsEnd) {
   GuildsFeature::Guild& guild = FoundOwn();
   constexpr int kLines = 150;
-  Member(guild, 1).nickname = kLongestNickname;
+  Member(guild, 1).nickname = kWarehouseLongestNickname;
   for (int i = 0; i < kLines; ++i) Store().Donate(guild.info.id, Member(guild, 1 + i % kExtraMembers), kLock, 10);
   Store().StoreOf(guild.info.id).journal.front().type = GuildWarehouseFeature::kHandedOut;
   OpenWarehouse();

@@ -15,7 +15,7 @@ using kxproto::CLPFMailFetchItemReq;
 using kxproto::CLPFMailRemoveReq;
 using sandbox::MailFeature;
 
-constexpr const char* kList = "MailUI/Scroll View/Content";
+constexpr const char* kMailList = "MailUI/Scroll View/Content";
 
 class Mailbox : public test::SocialFlow {
  protected:
@@ -65,7 +65,7 @@ TEST_F(Mailbox, SaysNothingOfItsLettersUntilTheServerHasAnswered) {
   EXPECT_EQ(Find("MailUI/Scroll View").Require<ui::ScrollView>().ShownNote(), "");
   Screenshot("MailUI_asked");
   Server().Release<kxproto::CLPFMailQueryAllIdsReq>();
-  Await("the letters", [this] { return Find(kList).ChildCount() == MailFeature::kNewcomerMails; });
+  Await("the letters", [this] { return Find(kMailList).ChildCount() == MailFeature::kNewcomerMails; });
   EXPECT_FALSE(Shown("MailUI/NoMail"));
 }
 
@@ -79,7 +79,7 @@ TEST_F(Mailbox, ANewcomerFindsAFewLettersAndClaimingAllOpensABoxForEach) {
   const auto with_items = std::ranges::count_if(mails, [](const auto& mail) { return !mail.items.empty(); });
   EXPECT_EQ(with_items, 3);
   for (const auto& mail : mails) EXPECT_EQ(mail.state, MailFeature::kUnread);
-  EXPECT_EQ(Find(kList).ChildCount(), MailFeature::kNewcomerMails);
+  EXPECT_EQ(Find(kMailList).ChildCount(), MailFeature::kNewcomerMails);
 
   Tap("MailUI/BtnAllGet");
   AwaitScreen(enum_ui_type::AwardUI);
@@ -111,13 +111,13 @@ TEST_F(Mailbox, LoadsItsMailInBatchesOfAHundredAsTheListReachesItsEnd) {
 TEST_F(Mailbox, ListsUnfinishedMailFirstAndNewMailOnTop) {
   OpenMailbox();
   const auto& first = Box().mails.front();
-  EXPECT_EQ(CellText(kList, 0, "objState0/txtTitle"), first.title);
+  EXPECT_EQ(CellText(kMailList, 0, "objState0/txtTitle"), first.title);
   EXPECT_TRUE(Shown("MailUI/objState0"));
 
   Server().Get<MailFeature>().Send(Server().Player(), "新邮件", "刚刚送达的邮件。");
   Pass(0.5);
-  EXPECT_EQ(CellText(kList, 0, "objState0/txtTitle"), "新邮件");
-  EXPECT_FALSE(Cell(kList, 0).Child("objItem").ActiveSelf());
+  EXPECT_EQ(CellText(kMailList, 0, "objState0/txtTitle"), "新邮件");
+  EXPECT_FALSE(Cell(kMailList, 0).Child("objItem").ActiveSelf());
 }
 
 TEST_F(Mailbox, OpeningAMailReadsItAndItsButtonClaimsTheAttachments) {
@@ -126,7 +126,7 @@ TEST_F(Mailbox, OpeningAMailReadsItAndItsButtonClaimsTheAttachments) {
   ASSERT_FALSE(mail.items.empty());
   const int64_t gold = Server().Player().gold;
 
-  Tap(Cell(kList, 0));
+  Tap(Cell(kMailList, 0));
   Pass(0.5);
   ASSERT_TRUE(Shown("MailUI/MailPopup"));
   Screenshot("MailUI_popup");
@@ -141,7 +141,7 @@ TEST_F(Mailbox, OpeningAMailReadsItAndItsButtonClaimsTheAttachments) {
   CloseRewards();
 
   // A finished mail shows no attachments and only closes.
-  EXPECT_EQ(CellText(kList, 0, "objState0/txtTitle"), Box().mails[1].title);
+  EXPECT_EQ(CellText(kMailList, 0, "objState0/txtTitle"), Box().mails[1].title);
   Pass(0.6);
   ScrollToEnd();
   Pass(1.2);
@@ -152,7 +152,7 @@ TEST_F(Mailbox, ThePopupLeavesOutAnAttachmentThatTheTablesDoNotKnow) {
   Server().Get<MailFeature>().Send(Server().Player(), "新版本的礼物", "附件里有一件新道具。",
                                    {ItemInfo::Of(kGoldItem, 100), ItemInfo::Of(ItemKey{9, 9}, 5)});
   Pass(0.5);
-  Tap(Cell(kList, 0));
+  Tap(Cell(kMailList, 0));
   Pass(0.5);
   ASSERT_TRUE(Shown("MailUI/MailPopup"));
   int cells = 0;
@@ -190,7 +190,7 @@ TEST_F(Mailbox, ClaimingAllFetchesEveryLoadedAttachmentAndDeleteRemovesFinishedM
   EXPECT_EQ(Text("popupTipsUI(Clone)/TipsFont"), "操作成功");
   Screenshot("MailUI_deleted");
   for (const auto& mail : Box().mails) EXPECT_NE(mail.state, MailFeature::kDone);
-  EXPECT_EQ(CellText(kList, 0, "objState0/txtTitle"), Box().mails.front().title);
+  EXPECT_EQ(CellText(kMailList, 0, "objState0/txtTitle"), Box().mails.front().title);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ using kxproto::CLPFGetRankListReq;
 using kxproto::CLPFRankRewardFetchReq;
 using sandbox::RankingsFeature;
 
-constexpr const char* kList = "RankUI/scrollRectView/content";
+constexpr const char* kRankBoard = "RankUI/scrollRectView/content";
 
 class Rankings : public test::SocialFlow {
  protected:
@@ -52,9 +52,9 @@ TEST_F(Rankings, ANewcomerWasNotRankedYesterday) {
 TEST_F(Rankings, ClaimingYesterdaysGoldRewardPaysItOnceAndSaysSo) {
   WasThirdAndFifth();
   OpenRankings();
-  EXPECT_TRUE(Cell(kList, 0).Child("imgRank").ActiveSelf());
-  EXPECT_FALSE(Cell(kList, 0).Child("txtRank").ActiveSelf());
-  EXPECT_EQ(CellText(kList, 3, "txtRank"), "4");
+  EXPECT_TRUE(Cell(kRankBoard, 0).Child("imgRank").ActiveSelf());
+  EXPECT_FALSE(Cell(kRankBoard, 0).Child("txtRank").ActiveSelf());
+  EXPECT_EQ(CellText(kRankBoard, 3, "txtRank"), "4");
   EXPECT_EQ(Text("RankUI/TxtMyRank"), "您昨日是全服第 <color=#00FF00>3</color> 名");
   EXPECT_EQ(Player().rank_reward_gold, 1);
   const int64_t gold = Server().Player().gold;

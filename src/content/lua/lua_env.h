@@ -23,6 +23,8 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+class Template;
+
 namespace lua {
 
 // The part of an environment that handles share: it is reset when the environment closes, so that a handle kept past
@@ -107,7 +109,7 @@ class Env {
   static Env* Of(lua_State* state);
 
   // Where the bound `Game.LoadPrefab` looks first: the running game's own templates.
-  std::function<std::shared_ptr<const class Template>(const std::string& path)> prefabs;
+  std::function<std::shared_ptr<const Template>(const std::string& path)> prefabs;
 
   // Tried in order by `require`, after the modules already loaded.
   void AddLoader(ModuleLoader loader);

@@ -114,11 +114,11 @@ namespace {
 // clang-format on
 
 #define CORAL_NAME(name) #name,
-constexpr auto kNames = std::to_array<std::string_view>({CORAL_UI_TYPES(CORAL_NAME)});
+constexpr auto kUiTypeNames = std::to_array<std::string_view>({CORAL_UI_TYPES(CORAL_NAME)});
 #undef CORAL_NAME
 
 constexpr int PlaceOf(std::string_view name) {
-  return static_cast<int>(std::ranges::find(kNames, name) - kNames.begin());
+  return static_cast<int>(std::ranges::find(kUiTypeNames, name) - kUiTypeNames.begin());
 }
 
 // Each name of the list has its constant, under the number of its place: so no two constants share a number, and a
@@ -130,17 +130,17 @@ CORAL_UI_TYPES(CORAL_CHECK)
 
 }  // namespace
 
-int UITypeCount() { return static_cast<int>(kNames.size()); }
+int UITypeCount() { return static_cast<int>(kUiTypeNames.size()); }
 
 std::string_view NameOf(UIType type) {
   const auto index = static_cast<size_t>(type);
-  return index < kNames.size() ? kNames[index] : "None";
+  return index < kUiTypeNames.size() ? kUiTypeNames[index] : "None";
 }
 
 std::optional<UIType> ParseUIType(std::string_view name) {
-  const auto found = std::ranges::find(kNames, name);
-  if (found == kNames.end()) return std::nullopt;
-  return static_cast<UIType>(found - kNames.begin());
+  const auto found = std::ranges::find(kUiTypeNames, name);
+  if (found == kUiTypeNames.end()) return std::nullopt;
+  return static_cast<UIType>(found - kUiTypeNames.begin());
 }
 
 }  // namespace coral

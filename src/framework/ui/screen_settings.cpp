@@ -38,56 +38,55 @@ namespace coral {
 
 ScreenSettings SettingsOf(UIType type) {
   constexpr auto kStill = EnumAnimationType::None;
-  using namespace enum_ui_type;
   switch (type) {
-    case FishingCommonUI:
-    case FishingFreeMatchUI:
-    case FishingRewardMatchUI:
+    case enum_ui_type::FishingCommonUI:
+    case enum_ui_type::FishingFreeMatchUI:
+    case enum_ui_type::FishingRewardMatchUI:
       return {.ui_order = 0, .anim_type = kStill, .escape_close = false};
-    case FishingSelectUI:
-    case GuildHomeUI:
+    case enum_ui_type::FishingSelectUI:
+    case enum_ui_type::GuildHomeUI:
       return {.ui_order = 0, .escape_close = false};
-    case LoginUI:
-    case MainUI:
+    case enum_ui_type::LoginUI:
+    case enum_ui_type::MainUI:
       return {.ui_order = 1, .anim_type = kStill, .escape_close = false};
-    case InputBoxUI:
+    case enum_ui_type::InputBoxUI:
       return {.anim_type = kStill};
-    case AgateMainUI:
-    case ChangeGunUI:
-    case FishFreeDrawUI:
-    case FishHandBookUI:
-    case ForgeUI:
-    case MagicUI:
-    case RechargeUI:
-    case SettingUI:
-    case WorldBossOrderUI:
-    case WorldBossRankUI:
+    case enum_ui_type::AgateMainUI:
+    case enum_ui_type::ChangeGunUI:
+    case enum_ui_type::FishFreeDrawUI:
+    case enum_ui_type::FishHandBookUI:
+    case enum_ui_type::ForgeUI:
+    case enum_ui_type::MagicUI:
+    case enum_ui_type::RechargeUI:
+    case enum_ui_type::SettingUI:
+    case enum_ui_type::WorldBossOrderUI:
+    case enum_ui_type::WorldBossRankUI:
       return {.ui_order = 11};
     // Opened from the shop, above which they must show.
-    case ExchangeFillOrderUI:
-    case ExchangePropDetailsUI:
-    case ExchangeRecordUI:
-    case MoveCoinUI:
-    case VIPPrivilegeUI:
+    case enum_ui_type::ExchangeFillOrderUI:
+    case enum_ui_type::ExchangePropDetailsUI:
+    case enum_ui_type::ExchangeRecordUI:
+    case enum_ui_type::MoveCoinUI:
+    case enum_ui_type::VIPPrivilegeUI:
       return {.ui_order = 12};
-    case AwardUI:
-    case PayAgentUI:
-    case PayQRCodeUI:
-    case PayUI:
+    case enum_ui_type::AwardUI:
+    case enum_ui_type::PayAgentUI:
+    case enum_ui_type::PayQRCodeUI:
+    case enum_ui_type::PayUI:
       return {.ui_order = 18};
-    case MessageLeaveFishUI:
+    case enum_ui_type::MessageLeaveFishUI:
       return {.ui_order = 19};
-    case SystemNoticeUI:
+    case enum_ui_type::SystemNoticeUI:
       return {.ui_order = 19, .anim_type = kStill, .escape_close = false};
-    case PersonalInfoUI:
+    case enum_ui_type::PersonalInfoUI:
       return {.ui_order = 20};
-    case WaitResponseUI:
+    case enum_ui_type::WaitResponseUI:
       return {.ui_order = 20, .escape_close = false};
-    case HotUpdateUI:
+    case enum_ui_type::HotUpdateUI:
       return {.ui_order = 29, .anim_type = kStill, .escape_close = false};
-    case LoadingUI:
+    case enum_ui_type::LoadingUI:
       return {.ui_order = 30, .anim_type = kStill, .escape_close = false};
-    case MessageBoxUI:
+    case enum_ui_type::MessageBoxUI:
       return {.ui_order = 30, .anim_type = kStill};
     default:
       return {};

@@ -32,7 +32,7 @@ GuildInfoData GuildInfoData::CreatGuild(const CLPFGuildInfo& info, int32_t join_
 
 namespace {
 
-constexpr int32_t kOpenScreen = 1;
+constexpr int32_t kSearchOpenScreen = 1;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void GuildSearchHub::Listen(BaseModule& hub) {
                     const int32_t flag = i < ack.join_flags_array.size() ? ack.join_flags_array[i] : 0;
                     guild_info_list_.push_back(GuildInfoData::CreatGuild(ack.array[i], flag));
                   }
-                  if (echo.OperationType == kOpenScreen) return UI().OpenUI(enum_ui_type::GuildListUI);
+                  if (echo.OperationType == kSearchOpenScreen) return UI().OpenUI(enum_ui_type::GuildListUI);
                   Module().Raise(msg_type::CLIENT_GUILD_LIST_REFRESH);
                 });
   ListenToSuccess(hub, msg_type::NET_GUILD_JOIN_ACK, [this](const CLPFGuildJoinAck&, const GuildJoinAsked& echo) {

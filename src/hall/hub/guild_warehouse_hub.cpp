@@ -16,7 +16,7 @@ using namespace kxproto;
 
 namespace {
 
-constexpr int32_t kOpenScreen = 1;
+constexpr int32_t kWarehouseOpenScreen = 1;
 
 constexpr int8_t kNoGuild = 1;
 
@@ -28,7 +28,7 @@ void GuildWarehouseHub::Listen(BaseModule& hub) {
                   if (ack.errcode == kNoGuild) return Toast("你没有公会");
                   if (ack.errcode != 0) return;
                   guild_bag_item_info_list_ = ToItemInfos(ack.item_array);
-                  if (echo.OperationType == kOpenScreen) return UI().OpenUI(enum_ui_type::GuildWarehouseUI);
+                  if (echo.OperationType == kWarehouseOpenScreen) return UI().OpenUI(enum_ui_type::GuildWarehouseUI);
                   Module().Raise(msg_type::CLIENT_GUILD_BAGITEM_REFRESH);
                 });
   ListenToSuccess(hub, msg_type::NET_GUILD_BAGSTORE_ACK, [this](const CLPFGuildBagStoreItemAck&) {

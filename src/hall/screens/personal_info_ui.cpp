@@ -25,7 +25,7 @@ constexpr uint8_t kDeviceBinding = 1;
 constexpr uint8_t kWechatBinding = 4;
 constexpr int kWechatPlatform = 4;
 
-GamePlayer& Me() { return *Controller().player; }
+GamePlayer& Self() { return *Controller().player; }
 
 std::string HeadItem(int head, std::string_view part) { return Format("item{0}/{1}", head, part); }
 
@@ -35,11 +35,11 @@ void PersonalInfoUI::OnStart() {
   OnClick("btnChangeHead", &PersonalInfoUI::OpenHeadPanel, kLockSelfClick);
   OnClick("btnSureSettingHead", &PersonalInfoUI::ConfirmHead, kLockSelfClick);
   OnClick("btnCopy", [] {
-    vorn_helper::CopyToClipboard(std::to_string(Me().user_id));
+    vorn_helper::CopyToClipboard(std::to_string(Self().user_id));
     Toast("ID复制成功");
   });
   OnClick(
-      "btnTel", [] { UI().OpenUI(enum_ui_type::PhoneBindUI, {lobby_rules::PhoneBindPage(Me().phone)}); },
+      "btnTel", [] { UI().OpenUI(enum_ui_type::PhoneBindUI, {lobby_rules::PhoneBindPage(Self().phone)}); },
       kLockSelfClick);
   OnClick(
       "btnWeiXin", [this] { VerifyThen(&PersonalInfoUI::OnWechatCode); }, kLockSelfClick);
@@ -47,7 +47,7 @@ void PersonalInfoUI::OnStart() {
       "btnFacility", [this] { VerifyThen(&PersonalInfoUI::OnDeviceCode); }, kLockSelfClick);
   OnEditEnded("inputSettingName", &PersonalInfoUI::CheckNickName);
   Listen(msg_type::CLIENT_PLAYER_HEADID, &PersonalInfoUI::OnHeadChanged);
-  Listen(msg_type::CLIENT_PLAYER_NICKNAME, [this] { SetNickName(Me().nick_name); });
+  Listen(msg_type::CLIENT_PLAYER_NICKNAME, [this] { SetNickName(Self().nick_name); });
   for (const std::string_view event :
        {msg_type::CLIENT_ACCOUNT_PHONE_BIND_ACK, msg_type::CLIENT_ACCOUNT_UNIFORM_BIND_ACK,
         msg_type::CLIENT_ACCOUNT_UNIFORM_UNBIND_ACK, msg_type::CLIENT_ACCOUNT_PHONE_CHANGE2_ACK,
@@ -59,7 +59,7 @@ void PersonalInfoUI::OnStart() {
 }
 
 void PersonalInfoUI::InitView() {
-  const GamePlayer& me = Me();
+  const GamePlayer& me = Self();
   SetText("txtVIPLevel", Format("VIP{0}", me.vip_level));
   SetText("txtUserID", me.user_id);
   SetText("txtLevel", me.level);
@@ -72,7 +72,7 @@ void PersonalInfoUI::InitView() {
 }
 
 void PersonalInfoUI::SetNickName(const std::string& name) {
-  const bool may_change = profile_rules::NicknameMayChange(name, Me().is_change_name);
+  const bool may_change = profile_rules::NicknameMayChange(name, Self().is_change_name);
   Show("inputSettingName", may_change);
   Show("txtName", !may_change);
   // The field starts from the name the player has, to be typed over.
@@ -85,7 +85,7 @@ void PersonalInfoUI::SetNickName(const std::string& name) {
 
 void PersonalInfoUI::CheckNickName(const std::string& name) {
   // Leaving the field as it came changes nothing, and asks nothing.
-  if (!name.empty() && name == Me().nick_name) return;
+  if (!name.empty() && name == Self().nick_name) return;
   if (const auto refusal = profile_rules::NicknameRefusal(name)) return Toast(std::string(*refusal));
   UI().OpenMessageBoxUI({.content = "确认设置昵称为“" + name + "”",
                          .count_time = kBoxSeconds,
@@ -94,7 +94,7 @@ void PersonalInfoUI::CheckNickName(const std::string& name) {
 }
 
 void PersonalInfoUI::SetBindButtonState() {
-  SetText("txtTel", std::string(profile_rules::PhoneCaption(Me().phone)));
+  SetText("txtTel", std::string(profile_rules::PhoneCaption(Self().phone)));
   SetText("txtWeiXin", std::string(profile_rules::WechatCaption(Accounts().CheckAccountBindState(kWechatBinding))));
   SetText("txtFacility", std::string(profile_rules::DeviceCaption(Accounts().CheckAccountBindState(kDeviceBinding))));
 }
@@ -111,7 +111,7 @@ void PersonalInfoUI::OpenHeadPanel() {
   change_head_id_ = -1;
   Show("rectSettingHead");
   Hide("rectPlayerInfo");
-  SelectHead(Me().head);
+  SelectHead(Self().head);
 }
 
 void PersonalInfoUI::CloseHeadPanel() {
@@ -127,18 +127,18 @@ void PersonalInfoUI::SelectHead(int head) {
 }
 
 void PersonalInfoUI::ConfirmHead() {
-  const std::optional<int> head = profile_rules::HeadToSend(change_head_id_, Me().head);
+  const std::optional<int> head = profile_rules::HeadToSend(change_head_id_, Self().head);
   if (!head) return CloseHeadPanel();
   Net().SendModifyHeadReq(*head);
 }
 
 void PersonalInfoUI::OnHeadChanged() {
   CloseHeadPanel();
-  ShowHead(Image("imgCurHead"), Me().head);
+  ShowHead(Image("imgCurHead"), Self().head);
 }
 
 void PersonalInfoUI::VerifyThen(void (PersonalInfoUI::*with_code)(const std::string&)) {
-  if (Me().phone.empty()) return Toast("请先绑定手机号");
+  if (Self().phone.empty()) return Toast("请先绑定手机号");
   const PhoneVerifyUI::CodeCallback handler =
       WhileAlive(*this, [this, with_code](const std::string& code) { (this->*with_code)(code); });
   UI().OpenUI(enum_ui_type::PhoneVerifyUI, {ValueMap{{"Callback", Value::Of(handler)}}});
@@ -147,7 +147,7 @@ void PersonalInfoUI::VerifyThen(void (PersonalInfoUI::*with_code)(const std::str
 void PersonalInfoUI::OnWechatCode(const std::string& code) {
   if (code.empty()) return;
   if (Accounts().CheckAccountBindState(kWechatBinding)) {
-    return Accounts().SendAccountUniformUnbindReq(Me().phone, SmsKitManager::AppKey(), SmsKitManager::kSMSZone, code,
+    return Accounts().SendAccountUniformUnbindReq(Self().phone, SmsKitManager::AppKey(), SmsKitManager::kSMSZone, code,
                                                   kWechatBinding);
   }
   wechat_phone_verify_code_ = code;
@@ -159,7 +159,7 @@ void PersonalInfoUI::OnWechatCode(const std::string& code) {
 void PersonalInfoUI::OnAuthorized(const Authorized& event) {
   if (event.platform != kWechatPlatform) return;
   Net().GetWechatOpenId(event.code, WhileAlive(*this, [this](const std::string& open_id) {
-                          Accounts().SendAccountUniformBindReq(Me().phone, SmsKitManager::AppKey(),
+                          Accounts().SendAccountUniformBindReq(Self().phone, SmsKitManager::AppKey(),
                                                                SmsKitManager::kSMSZone, wechat_phone_verify_code_,
                                                                kWechatBinding, vorn_helper::CA3Encode(open_id));
                         }));
@@ -168,10 +168,10 @@ void PersonalInfoUI::OnAuthorized(const Authorized& event) {
 void PersonalInfoUI::OnDeviceCode(const std::string& code) {
   if (code.empty()) return;
   if (Accounts().CheckAccountBindState(kDeviceBinding)) {
-    return Accounts().SendAccountUniformUnbindReq(Me().phone, SmsKitManager::AppKey(), SmsKitManager::kSMSZone, code,
+    return Accounts().SendAccountUniformUnbindReq(Self().phone, SmsKitManager::AppKey(), SmsKitManager::kSMSZone, code,
                                                   kDeviceBinding);
   }
-  Accounts().SendAccountUniformBindReq(Me().phone, SmsKitManager::AppKey(), SmsKitManager::kSMSZone, code,
+  Accounts().SendAccountUniformBindReq(Self().phone, SmsKitManager::AppKey(), SmsKitManager::kSMSZone, code,
                                        kDeviceBinding, vorn_helper::CA3Encode(Platform::Get().DeviceId()));
 }
 

@@ -19,8 +19,8 @@ constexpr float kZScaleMax = 1.4f;
 // Depth layout units to scene z, and back.
 constexpr float kLayoutToScene = 0.01f;
 constexpr float kSceneToLayout = 100;
-constexpr int32_t kHornBoss = 1;
-constexpr int32_t kReasonTimeOver = 1;
+constexpr int32_t kStepHornBoss = 1;
+constexpr int32_t kStepReasonTimeOver = 1;
 
 struct FishRow {
   float radius = 0;
@@ -29,7 +29,7 @@ struct FishRow {
 
 FishRow RowOf(int32_t config_id) {
   const auto row = TFishHelper::GetRow(config_id);
-  return row ? FishRow{static_cast<float>(row->Radius), row->TheOne == kHornBoss} : FishRow{};
+  return row ? FishRow{static_cast<float>(row->Radius), row->TheOne == kStepHornBoss} : FishRow{};
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void FishingRoomModule::Update(float frame_seconds) {
       boss_->is_create = true;
       Raise(BossCreated{.Boss = boss_});
     }
-    if (boss_ && boss_->IsExpired(now)) RemoveBoss({.Reason = kReasonTimeOver, .Id = boss_->config_id});
+    if (boss_ && boss_->IsExpired(now)) RemoveBoss({.Reason = kStepReasonTimeOver, .Id = boss_->config_id});
   }
   BirthFish(now);
   ExpireFish(now);

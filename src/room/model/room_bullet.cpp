@@ -12,7 +12,7 @@
 namespace coral {
 namespace {
 
-constexpr float kFullTurn = 360;
+constexpr float kBulletFullTurn = 360;
 // Far outside the screen, where a penetrating bullet flies along an axis.
 constexpr float kFarAway = 10000;
 constexpr float kFarBelow = 100000;
@@ -26,8 +26,8 @@ double Tan(float degrees) { return std::tan(degrees / 180.0 * std::numbers::pi);
 float Product(double tangent, float length) { return static_cast<float>(tangent * length); }
 
 float Normalised(float angle) {
-  angle = std::fmod(angle, kFullTurn);
-  return angle < 0 ? angle + kFullTurn : angle;
+  angle = std::fmod(angle, kBulletFullTurn);
+  return angle < 0 ? angle + kBulletFullTurn : angle;
 }
 
 std::optional<Vec2> TargetPixels(int32_t lock_fish_id) {
@@ -154,7 +154,7 @@ bool RoomBullet::FillSnapshotByLockFish(uint64_t timestamp) {
   snapshot_.y = (start_.y + d.y * f) / screen.y;
   // A target straight above or below has a heading too: atan2 is defined there.
   float rotation = std::atan2(d.y, d.x) * kDegreesPerRadian;
-  snapshot_.rotation = rotation < 0 ? rotation + kFullTurn : rotation;
+  snapshot_.rotation = rotation < 0 ? rotation + kBulletFullTurn : rotation;
   return true;
 }
 

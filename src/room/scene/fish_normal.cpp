@@ -18,7 +18,7 @@
 namespace coral {
 namespace {
 
-constexpr int32_t kForbidHit = 2;
+constexpr int32_t kNormalForbidHit = 2;
 constexpr int32_t kForbidDeath = 3;
 constexpr int32_t kForbidIdle = 4;
 constexpr int32_t kHornBossFish = 55;
@@ -55,7 +55,7 @@ void FishNormal::InitFish() {
   // A new life is never frozen by the last one's state.
   CastFrozenEffect(false);
   if (!fish_config_) return;
-  hit_anim_forbid_ = Contains(fish_config_->AnimControl, kForbidHit);
+  hit_anim_forbid_ = Contains(fish_config_->AnimControl, kNormalForbidHit);
   idle_anim_forbid_ = Contains(fish_config_->AnimControl, kForbidIdle);
   dead_anim_forbid_ = Contains(fish_config_->AnimControl, kForbidDeath);
   if (fish_config_->Idle.probability > 0) {

@@ -15,7 +15,7 @@
 namespace coral::test {
 namespace {
 
-constexpr int32_t kOtherUser = 1'000'002;
+constexpr int32_t kShooterUser = 1'000'002;
 
 Vec2 ScreenOf(const Node& node) {
   const Vec3 world = node.Position();
@@ -136,7 +136,7 @@ TEST_F(Shooting, FromAFarServerSeatTheOwnSeatStillFiresTowardsThePress) {
 TEST_F(Shooting, AnotherPlayersShotLeavesTheMuzzleOfTheTurnedSeatAcrossTheTable) {
   Seat(2, kOwnUser);
   // Server seat 0 is across the table from server seat 2: client seat 2, whose template is turned.
-  FishingSiteCtrl& far = SeatFor(Seat(0, kOtherUser));
+  FishingSiteCtrl& far = SeatFor(Seat(0, kShooterUser));
   EXPECT_EQ(far.room_player->GetClientSeat(), 2);
   kxproto::CLFRShootNtf notice{};
   notice.seat_id = 0;

@@ -6,8 +6,8 @@
 namespace coral::test {
 namespace {
 
-constexpr int32_t kOctopus = 32;
-constexpr int32_t kHornBoss = 55;
+constexpr int32_t kTipsOctopus = 32;
+constexpr int32_t kTipsHornBoss = 55;
 
 // A tide rolls its banner across the sea, and a second one replays the same banner.
 TEST_F(RoomScreen, ATideRollsItsBannerIn) {
@@ -29,7 +29,7 @@ TEST_F(RoomScreen, ArrivalTipsQueueAndAWorldBossTakesOver) {
     return tip && tip->ActiveSelf() && tip->Child(part).ActiveSelf();
   };
   screen.PlayFishCome(TFishHelper::GetRow(kKillerWhale));
-  screen.PlayFishCome(TFishHelper::GetRow(kOctopus));
+  screen.PlayFishCome(TFishHelper::GetRow(kTipsOctopus));
   Step();
   EXPECT_TRUE(tip_part("boss"));
   EXPECT_EQ(screen.WaitingFishCome(), 1u);
@@ -42,14 +42,14 @@ TEST_F(RoomScreen, ArrivalTipsQueueAndAWorldBossTakesOver) {
   screen.PlayFishCome(TFishHelper::GetRow(kKillerWhale));
   StepFrames(2);
   EXPECT_EQ(screen.WaitingFishCome(), 1u);
-  screen.PlayFishCome(TFishHelper::GetRow(kHornBoss));
+  screen.PlayFishCome(TFishHelper::GetRow(kTipsHornBoss));
   EXPECT_EQ(screen.WaitingFishCome(), 0u);
   EXPECT_FALSE(tip_part("specialFish"));
   Step();
   EXPECT_TRUE(tip_part("hornBoss"));
 
   // A world boss replaces it at once and drops the fish behind it.
-  screen.PlayFishCome(TFishHelper::GetRow(kOctopus));
+  screen.PlayFishCome(TFishHelper::GetRow(kTipsOctopus));
   Pass(0.2);
   screen.PlayFishCome(TFishBossHelper::GetRow(1));
   Step();
@@ -61,7 +61,7 @@ TEST_F(RoomScreen, ArrivalTipsQueueAndAWorldBossTakesOver) {
 // clear of the blood bar of a world boss that stays.
 TEST_F(RoomScreen, AHornBossCountsDownAndItsGettingAwayIsAnnouncedBelowABossBar) {
   EnterRoom(1);
-  Server().Get<sandbox::FishingRoomFeature>().Summon(Server().Player(), kHornBoss);
+  Server().Get<sandbox::FishingRoomFeature>().Summon(Server().Player(), kTipsHornBoss);
   const auto shown_deep = [&](std::string_view name) {
     const Ref<Node> found = Find("FishingCommonUI").FindDeep(name);
     return found && found->ActiveInHierarchy() ? found : Ref<Node>();
@@ -73,7 +73,7 @@ TEST_F(RoomScreen, AHornBossCountsDownAndItsGettingAwayIsAnnouncedBelowABossBar)
       "the world boss's blood bar", [&] { return bool(shown_deep("worldBossBlood(Clone)")); }, 60);
   Screenshot("FishingCommonUI_hornBossCountDown");
 
-  const std::string name = TFishHelper::GetRow(kHornBoss)->Name;
+  const std::string name = TFishHelper::GetRow(kTipsHornBoss)->Name;
   Ref<Node> banner;
   Await(
       "the horn boss to get away", [&] { return bool(banner = shown_deep("worldBossExit(Clone)")); }, 600);

@@ -11,8 +11,8 @@
 namespace coral {
 namespace {
 
-constexpr float kMultipleAside = -150;
-constexpr Vec2 kDegreeSlideFrom{400, 0};
+constexpr float kRevealMultipleAside = -150;
+constexpr Vec2 kRevealDegreeSlideFrom{400, 0};
 
 }  // namespace
 
@@ -29,9 +29,9 @@ void TurntableReveal::AppendTo(Tween& sequence, Panel& owner) const {
   sequence.Append(owner.Animate(rows)
                       .MoveOffset({rows.Offset().x, row * static_cast<float>(top_row)}, times.turn)
                       .SetEase(Ease::OutBack));
-  sequence.Append(owner.Animate(multiple).MoveLocalX(kMultipleAside, times.multiple_move).SetEase(Ease::Linear));
+  sequence.Append(owner.Animate(multiple).MoveLocalX(kRevealMultipleAside, times.multiple_move).SetEase(Ease::Linear));
   sequence.AppendCallback([panel, &label, degree_text] { panel->SetText(label, Format("x{0}=", degree_text)); });
-  degree.SetOffset(kDegreeSlideFrom);
+  degree.SetOffset(kRevealDegreeSlideFrom);
   sequence.Append(owner.Animate(degree).MoveOffset(degree_home, times.degree_move).SetEase(Ease::Linear));
   sequence.Append(Tween::Number(owner, 0, 1, times.value_change, [panel, &label, degree_text, product](float done) {
     panel->SetText(
