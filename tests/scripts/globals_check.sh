@@ -9,7 +9,8 @@ cd "$tree"
 git init -q .
 mkdir src
 
-failures=0
+# shellcheck source=tests/scripts/verdict.sh
+source "$scripts/../tests/scripts/verdict.sh"
 # expect WHAT STATUS SOURCE [FOUND...]: checks a tree of the one file SOURCE, compares the exit status and looks for
 # each line that the check should print.
 expect() {
@@ -18,15 +19,7 @@ expect() {
   git add src/unit.cpp
   shift 3
   output=$("$scripts/check-globals" "$tree" 2>&1) || status=$?
-  local missing=()
-  for line in "$@"; do grep -qF -- "$line" <<<"$output" || missing+=("$line"); done
-  if [[ $status != "$expected" ]] || ((${#missing[@]})); then
-    echo "FAILED: $what: exit status $status (expected $expected), missing: ${missing[*]:-nothing}"
-    echo "$output"
-    failures=$((failures + 1))
-  else
-    echo "ok: $what"
-  fi
+  verdict "$what" "$status" "$expected" "$output" "$@"
 }
 
 expect "a variable at namespace scope fails" 1 'namespace {

@@ -24,21 +24,14 @@ printf '#include "scale.h"\nint TestProbe() { return Probe(Double(2)); }\n' >tes
 unit() { echo "{\"directory\": \"$tree\", \"file\": \"$tree/$1\", \"command\": \"c++ -std=c++20 -I$tree/src -c $tree/$1\"}"; }
 echo "[$(unit src/scale.cpp), $(unit src/main.cpp), $(unit tests/scale_test.cpp)]" >compile_commands.json
 
-failures=0
+# shellcheck source=tests/scripts/verdict.sh
+source "$scripts/../tests/scripts/verdict.sh"
 # expect WHAT STATUS [FOUND...]: runs the check, compares its exit status and looks for each line it should print.
 expect() {
   local what=$1 status=0 expected=$2 output
   shift 2
   output=$(scripts/check-unreferenced --jobs 1 compile_commands.json 2>&1) || status=$?
-  local missing=()
-  for line in "$@"; do grep -qF -- "$line" <<<"$output" || missing+=("$line"); done
-  if [[ $status != "$expected" ]] || ((${#missing[@]})); then
-    echo "FAILED: $what: exit status $status (expected $expected), missing: ${missing[*]:-nothing}"
-    echo "$output"
-    failures=$((failures + 1))
-  else
-    echo "ok: $what"
-  fi
+  verdict "$what" "$status" "$expected" "$output" "$@"
 }
 
 expect "a function that only a test calls is reported, and one that nothing calls" 1 \
