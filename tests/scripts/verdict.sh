@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts' tests: a case's verdict from a check's exit status and output.
 failures=0
 
