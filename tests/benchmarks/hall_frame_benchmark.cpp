@@ -705,14 +705,17 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     bare_->setVisible(false);
     const Firsts first = FirstSnapshotAgainstLive(list);
     std::printf(
-        "%s: in the first frame of the opening what lies under the screen drawn from %d textures, %d of them dimmed "
-        "in the scrim's stead, the window filled %.2f times over besides their takes, and %d pixels differ from it "
+        "%s: in the first frame of the opening what lies under the screen drawn from %d textures, dimmed in the "
+        "scrim's stead in %d pictures around the panel, the window filled %.2f times over besides their takes, and %d "
+        "pixels differ from it "
         "drawn live by more than 2 of 255, by %d at most; in the first frame drawn from the snapshot %d, by %d at "
         "most\n",
         name.c_str(), first.parts_apart, first.dimmed, first.filled, first.popping.pixels, first.popping.most,
         first.snapshot.pixels, first.snapshot.most);
     EXPECT_GT(first.parts_apart, 0) << name << ": what lies under the popping screen is drawn afresh";
-    EXPECT_EQ(first.dimmed, 1) << name << ": the popping screen's scrim is drawn over what it dims";
+    EXPECT_GT(first.dimmed, 0) << name << ": the popping screen's scrim is drawn over what it dims";
+    EXPECT_GT(first.dimmed, 1) << name
+                               << ": what lies under the popping screen is drawn under its panel's opaque middle";
     EXPECT_LE(first.popping.pixels, kMostPixelsUnlikeLive) << name;
     EXPECT_LE(first.snapshot.pixels, kMostPixelsUnlikeLive) << name;
     const double ratio = Median(ratios);

@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/runtime.h"
@@ -81,6 +82,41 @@ TEST_F(CoversTest, AScrimDimsAlikeWhereverItStandsOnlyAsOneColourWithNothingOver
     made.Destroy();
     Step();
   }
+}
+
+// What lies under a scrim is drawn around what an opaque panel hides: strips that cover the rest of the window once
+// each, and each strip sampled from the same place of the picture of the whole.
+TEST_F(CoversTest, TheStripsAroundAHoleCoverTheRestOfTheWindowOnceEachFromTheirPlaceInThePicture) {
+  const QRectF shown(0, 40, 1920, 1000);
+  struct Case {
+    QRectF hole;
+    size_t strips;
+  } cases[] = {
+      {QRectF(), 1},
+      {QRectF(300, 140, 1320, 800), 4},
+      {QRectF(0, 40, 700, 500), 2},
+      {QRectF(1200, 40, 720, 1000), 1},
+      {QRectF(0, 300, 1920, 200), 2},
+      {shown, 0},
+  };
+  for (const Case& c : cases) {
+    const std::vector<QRectF> strips = Covers::Strips(shown, c.hole);
+    EXPECT_EQ(strips.size(), c.strips) << c.hole.x() << "," << c.hole.y();
+    double covered = 0;
+    for (size_t at = 0; at < strips.size(); ++at) {
+      const QRectF& strip = strips[at];
+      EXPECT_TRUE(shown.contains(strip) && !strip.intersects(c.hole) && !strip.isEmpty());
+      for (size_t other = 0; other < at; ++other) EXPECT_FALSE(strip.intersects(strips[other]));
+      covered += strip.width() * strip.height();
+      const QVector4D area = Covers::StripArea(strip, shown);
+      EXPECT_NEAR(shown.left() + area.x() * shown.width(), strip.left(), 1e-3);
+      EXPECT_NEAR(shown.top() + area.y() * shown.height(), strip.top(), 1e-3);
+      EXPECT_NEAR(area.z() * shown.width(), strip.width(), 1e-3);
+      EXPECT_NEAR(area.w() * shown.height(), strip.height(), 1e-3);
+    }
+    EXPECT_DOUBLE_EQ(covered, shown.width() * shown.height() - c.hole.width() * c.hole.height());
+  }
+  EXPECT_EQ(Covers::StripArea(shown, shown), QVector4D(0, 0, 1, 1));
 }
 
 }  // namespace

@@ -59,11 +59,13 @@ constexpr const char* kEffectQml = R"(import QtQuick
 ShaderEffectSource { live: false; hideSource: true; visible: false; smooth: false }
 )";
 
-// One picture drawn dimmed by a scrim's colour (`dim`, premultiplied), in the scrim's place.
+// One picture drawn dimmed by a scrim's colour (`dim`, premultiplied), in the scrim's place: the part of it that
+// `area` says (its left, top, width and height as shares of the picture), over the whole of the item.
 constexpr const char* kDimmedQml = R"(import QtQuick
 ShaderEffect {
   property var source
   property vector4d dim
+  property vector4d area: Qt.vector4d(0, 0, 1, 1)
   visible: false
   fragmentShader: "qrc:/coral/shaders/dimmed_picture.frag.qsb"
 }
@@ -82,7 +84,9 @@ Covers::Covers(QQuickItem& stage, QQmlEngine& qml) : stage_(stage) {
     if (apart_) {
       for (Stand& part : parts_) part.effect->setVisible(stage_.isVisible() && !dimmed_apart_);
     }
-    if (dimmed_) dimmed_->setVisible(stage_.isVisible() && dimmed_apart_);
+    for (size_t at = 0; at < dimmed_.size(); ++at) {
+      dimmed_[at]->setVisible(stage_.isVisible() && dimmed_apart_ && at < dimmed_strips_);
+    }
   });
 }
 
@@ -93,7 +97,7 @@ Covers::~Covers() {
   Park(scrim_hider_.effect);
   for (QPointer<QQuickItem>& effect : parked_) delete effect.data();
   delete holder_.data();
-  delete dimmed_.data();
+  for (QPointer<QQuickItem>& picture : dimmed_) delete picture.data();
 }
 
 void Covers::Add(QQuickItem& item, Kind kind) { covers_.push_back({&item, kind}); }
@@ -238,8 +242,7 @@ QRectF Covers::Hole(const QQuickItem& dimming) const {
   return hole;
 }
 
-// The part of the window that the stage shows, less the hole, in strips: the whole without one.
-static std::vector<QRectF> Strips(const QRectF& shown, const QRectF& hole) {
+std::vector<QRectF> Covers::Strips(const QRectF& shown, const QRectF& hole) {
   if (hole.isEmpty()) return {shown};
   std::vector<QRectF> strips = {QRectF(shown.left(), shown.top(), shown.width(), hole.top() - shown.top()),
                                 QRectF(shown.left(), hole.bottom(), shown.width(), shown.bottom() - hole.bottom()),
@@ -247,6 +250,13 @@ static std::vector<QRectF> Strips(const QRectF& shown, const QRectF& hole) {
                                 QRectF(hole.right(), hole.top(), shown.right() - hole.right(), hole.height())};
   std::erase_if(strips, [](const QRectF& strip) { return strip.isEmpty(); });
   return strips;
+}
+
+QVector4D Covers::StripArea(const QRectF& strip, const QRectF& whole) {
+  if (whole.isEmpty()) return {};
+  return {static_cast<float>((strip.left() - whole.left()) / whole.width()),
+          static_cast<float>((strip.top() - whole.top()) / whole.height()),
+          static_cast<float>(strip.width() / whole.width()), static_cast<float>(strip.height() / whole.height())};
 }
 
 void Covers::ParkPictures() {
@@ -406,25 +416,30 @@ void Covers::SnapshotApart(const std::vector<QQuickItem*>& items, size_t same, d
 
 // A scrim of one colour dims every pixel alike wherever it moves: over one part, the part is drawn dimmed in its
 // place and the scrim is not drawn, which saves the window a picture's worth of pixels in each frame of the motion.
+// The dimmed picture is drawn around what the screen's opaque panel hides as it stands in this frame, as the still
+// snapshot is: the panel covers most of the window while its screen pops up from its outer scale.
 void Covers::DimApart(QQuickItem* scrim) {
   std::optional<QVector4D> dim;
   if (scrim && parts_.size() == 1 && parts_.front().effect && InOneSnapshot(*scrim)) dim = EvenDim(*scrim);
-  if (dim && !dimmed_) {
-    dimmed_ = qobject_cast<QQuickItem*>(dimmed_component_->create());
-    if (!dimmed_) {
+  const std::vector<QRectF> strips = dim ? Strips(Shown(stage_), Hole(*scrim)) : std::vector<QRectF>();
+  while (dimmed_.size() < strips.size()) {
+    auto* picture = qobject_cast<QQuickItem*>(dimmed_component_->create());
+    if (!picture) {
       log::Error("the dimmed picture could not be made: {0}", dimmed_component_->errorString().toStdString());
-      dim.reset();
-    } else {
-      dimmed_->setParentItem(stage_.parentItem());
+      break;
     }
+    picture->setParentItem(stage_.parentItem());
+    dimmed_.emplace_back(picture);
   }
+  if (dimmed_.size() < strips.size()) dim.reset();
   const bool was_dimmed = dimmed_apart_;
   dimmed_apart_ = dim.has_value();
+  dimmed_strips_ = dim ? strips.size() : 0;
   if (!dim) {
     if (!was_dimmed) return;
-    if (dimmed_) {
-      dimmed_->setVisible(false);
-      dimmed_->setProperty("source", QVariant());
+    for (QPointer<QQuickItem>& picture : dimmed_) {
+      picture->setVisible(false);
+      picture->setProperty("source", QVariant());
     }
     Park(scrim_hider_.effect);
     scrim_hider_.source = nullptr;
@@ -435,17 +450,28 @@ void Covers::DimApart(QQuickItem* scrim) {
     return;
   }
   QQuickItem& part = *parts_.front().effect;
-  if (dimmed_->property("source").value<QObject*>() != &part) {
-    dimmed_->setProperty("source", QVariant::fromValue<QObject*>(&part));
-    dimmed_->setZ(part.z());
-    dimmed_->stackAfter(&part);
+  const QRectF shown(part.position(), part.size());
+  for (size_t at = 0; at < dimmed_.size(); ++at) {
+    QQuickItem& picture = *dimmed_[at];
+    if (at >= strips.size()) {
+      picture.setVisible(false);
+      continue;
+    }
+    if (picture.property("source").value<QObject*>() != &part) {
+      picture.setProperty("source", QVariant::fromValue<QObject*>(&part));
+      picture.setZ(part.z());
+      picture.stackAfter(&part);
+    }
+    const QRectF& strip = strips[at];
+    if (picture.position() != strip.topLeft() || picture.size() != strip.size()) {
+      picture.setPosition(strip.topLeft());
+      picture.setSize(strip.size());
+    }
+    const QVector4D area = StripArea(strip, shown);
+    if (picture.property("area").value<QVector4D>() != area) picture.setProperty("area", QVariant::fromValue(area));
+    if (picture.property("dim").value<QVector4D>() != *dim) picture.setProperty("dim", QVariant::fromValue(*dim));
+    picture.setVisible(stage_.isVisible());
   }
-  if (dimmed_->position() != part.position() || dimmed_->size() != part.size()) {
-    dimmed_->setPosition(part.position());
-    dimmed_->setSize(part.size());
-  }
-  if (dimmed_->property("dim").value<QVector4D>() != *dim) dimmed_->setProperty("dim", QVariant::fromValue(*dim));
-  dimmed_->setVisible(stage_.isVisible());
   part.setVisible(false);
   if (scrim_hider_.source != scrim || !scrim_hider_.effect) {
     Park(scrim_hider_.effect);

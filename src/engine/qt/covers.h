@@ -47,6 +47,14 @@ class Covers {
   // texture, the window draws that texture dimmed by this colour in the scrim's stead.
   static std::optional<QVector4D> EvenDim(const QQuickItem& scrim);
 
+  // The part of `shown` (the part of the window that the stage shows) less `hole`, in up to four strips: the rows
+  // above and below the hole across the whole width, and the parts of the hole's rows to its left and right; `shown`
+  // whole without a hole.
+  static std::vector<QRectF> Strips(const QRectF& shown, const QRectF& hole);
+  // Where `strip` lies in `whole`, as shares of it: its left, top, width and height, as a picture of `whole` is
+  // sampled over the strip alone.
+  static QVector4D StripArea(const QRectF& strip, const QRectF& whole);
+
   // How many items the last update left out, as an opaque cover lies over them.
   int HiddenCount() const;
   // How many times the snapshot has been taken again as time passed.
@@ -94,10 +102,11 @@ class Covers {
   std::vector<Stand> parts_;
   // The parts are drawn in the window each for itself, without the holder, while the scrim moves.
   bool apart_ = false;
-  // While the scrim moves over one part, the part is drawn dimmed by the scrim's colour (`dimmed_`) and the scrim is
-  // kept from the window (`scrim_hider_`).
+  // While the scrim moves over one part, the part is drawn dimmed by the scrim's colour (`dimmed_`, in strips around
+  // what an opaque panel over the scrim hides) and the scrim is kept from the window (`scrim_hider_`).
   bool dimmed_apart_ = false;
-  QPointer<QQuickItem> dimmed_;
+  std::vector<QPointer<QQuickItem>> dimmed_;
+  size_t dimmed_strips_ = 0;
   Stand scrim_hider_;
   QPointer<QQuickItem> holder_;
   std::vector<QPointer<QQuickItem>> pictures_;
