@@ -5,6 +5,8 @@
 #include <QJSValue>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlListProperty>
+#include <QQuickTransform>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "engine/qt/pose.h"
 
 namespace coral {
 namespace {
@@ -59,13 +62,11 @@ constexpr const char* kEffectQml = R"(import QtQuick
 ShaderEffectSource { live: false; hideSource: true; visible: false; smooth: false }
 )";
 
-// One picture drawn dimmed by a scrim's colour (`dim`, premultiplied), in the scrim's place: the part of it that
-// `area` says (its left, top, width and height as shares of the picture), over the whole of the item.
+// One picture drawn dimmed by a scrim's colour (`dim`, premultiplied), in the scrim's place.
 constexpr const char* kDimmedQml = R"(import QtQuick
 ShaderEffect {
   property var source
   property vector4d dim
-  property vector4d area: Qt.vector4d(0, 0, 1, 1)
   visible: false
   fragmentShader: "qrc:/coral/shaders/dimmed_picture.frag.qsb"
 }
@@ -85,7 +86,7 @@ Covers::Covers(QQuickItem& stage, QQmlEngine& qml) : stage_(stage) {
       for (Stand& part : parts_) part.effect->setVisible(stage_.isVisible() && !dimmed_apart_);
     }
     for (size_t at = 0; at < dimmed_.size(); ++at) {
-      dimmed_[at]->setVisible(stage_.isVisible() && dimmed_apart_ && at < dimmed_strips_);
+      dimmed_[at]->setVisible(stage_.isVisible() && dimmed_apart_ && at < dimmed_takes_.size());
     }
   });
 }
@@ -95,6 +96,7 @@ Covers::~Covers() {
   for (Stand& part : parts_) Park(part.effect);
   ParkPictures();
   Park(scrim_hider_.effect);
+  for (QPointer<QQuickItem>& take : dimmed_takes_) Park(take);
   for (QPointer<QQuickItem>& effect : parked_) delete effect.data();
   delete holder_.data();
   for (QPointer<QQuickItem>& picture : dimmed_) delete picture.data();
@@ -219,12 +221,44 @@ void Covers::HideOnly(const std::vector<QQuickItem*>& items) {
   }
 }
 
+QRectF Covers::WithoutScale(QQuickItem& item, QRectF at) {
+  const QQuickItem* parent = item.parentItem();
+  if (!parent) return at;
+  const auto undo = [&at](QPointF origin, qreal x, qreal y) {
+    if (x == 0 || y == 0 || (x == 1 && y == 1)) return;
+    at = QRectF(origin.x() + (at.left() - origin.x()) / x, origin.y() + (at.top() - origin.y()) / y, at.width() / x,
+                at.height() / y)
+             .normalized();
+  };
+  if (item.scale() != 1) undo(item.mapToScene(item.transformOriginPoint()), item.scale(), item.scale());
+  QQmlListProperty<QQuickTransform> transforms = item.transform();
+  for (qsizetype i = 0; i < transforms.count(&transforms); ++i) {
+    const auto* pose = qobject_cast<const PoseTransform*>(transforms.at(&transforms, i));
+    if (!pose) continue;
+    const PoseValues& values = pose->Values();
+    // The pose scales about its pivot, moved by its offset (y up).
+    const QPointF pivot(values.pivot.x() * item.width() + values.offset.x,
+                        values.pivot.y() * item.height() - values.offset.y);
+    undo(parent->mapToScene(item.position() + pivot), values.scale.x, values.scale.y);
+  }
+  return at;
+}
+
 // The part of the window that an opaque item drawn over the scrim hides wholly, in whole pixels a pixel inside its
-// edge, or nothing: the middle of a screen's panel (`opaqueArea`, in the item's own coordinates).
-QRectF Covers::Hole(const QQuickItem& dimming) const {
+// edge, or nothing: the middle of a screen's panel (`opaqueArea`, in the item's own coordinates). `throughout`, when
+// asked, is the part of it that the same item hides at its own scale too, with every scale between it and the stage
+// undone about its origin: what it hides all through a screen's opening, as the screen shrinks from its outer scale to
+// its own, and its closing, as it grows again.
+QRectF Covers::Hole(const QQuickItem& dimming, QRectF* throughout) const {
+  if (throughout) *throughout = QRectF();
   const QQuickItem* parent = dimming.parentItem();
   if (!parent) return {};
   const QRectF shown = Shown(stage_);
+  const auto inside = [&shown](const QRectF& at) {
+    const QPointF top_left(std::ceil(at.left() + 1), std::ceil(at.top() + 1));
+    const QPointF bottom_right(std::floor(at.right() - 1), std::floor(at.bottom() - 1));
+    return QRectF(top_left, bottom_right) & shown;
+  };
   QRectF hole;
   for (const QQuickItem* sibling : parent->childItems()) {
     if (sibling == &dimming || !sibling->isVisible() || !DrawnBefore(dimming, *sibling)) continue;
@@ -234,10 +268,15 @@ QRectF Covers::Hole(const QQuickItem& dimming) const {
     const QTransform to_scene = sibling->itemTransform(nullptr, &mapped);
     if (!mapped || to_scene.type() > QTransform::TxScale) continue;
     const QRectF at = to_scene.mapRect(area);
-    const QPointF top_left(std::ceil(at.left() + 1), std::ceil(at.top() + 1));
-    const QPointF bottom_right(std::floor(at.right() - 1), std::floor(at.bottom() - 1));
-    const QRectF inside = QRectF(top_left, bottom_right) & shown;
-    if (inside.width() * inside.height() > hole.width() * hole.height()) hole = inside;
+    const QRectF hidden = inside(at);
+    if (hidden.width() * hidden.height() <= hole.width() * hole.height()) continue;
+    hole = hidden;
+    if (!throughout) continue;
+    QRectF own = at;
+    for (QQuickItem* up = const_cast<QQuickItem*>(sibling); up && up != &stage_; up = up->parentItem()) {
+      own = WithoutScale(*up, own);
+    }
+    *throughout = inside(own) & hole;
   }
   return hole;
 }
@@ -250,13 +289,6 @@ std::vector<QRectF> Covers::Strips(const QRectF& shown, const QRectF& hole) {
                                 QRectF(hole.right(), hole.top(), shown.right() - hole.right(), hole.height())};
   std::erase_if(strips, [](const QRectF& strip) { return strip.isEmpty(); });
   return strips;
-}
-
-QVector4D Covers::StripArea(const QRectF& strip, const QRectF& whole) {
-  if (whole.isEmpty()) return {};
-  return {static_cast<float>((strip.left() - whole.left()) / whole.width()),
-          static_cast<float>((strip.top() - whole.top()) / whole.height()),
-          static_cast<float>(strip.width() / whole.width()), static_cast<float>(strip.height() / whole.height())};
 }
 
 void Covers::ParkPictures() {
@@ -412,35 +444,23 @@ void Covers::SnapshotApart(const std::vector<QQuickItem*>& items, size_t same, d
   // A part taken afresh is as new as one taken again: the next take waits as long.
   if (taken || due) last_snapshot_ = now;
   if (due) ++retakes_;
+  parts_taken_ = taken || due;
 }
 
 // A scrim of one colour dims every pixel alike wherever it moves: over one part, the part is drawn dimmed in its
 // place and the scrim is not drawn, which saves the window a picture's worth of pixels in each frame of the motion.
-// The dimmed picture is drawn around what the screen's opaque panel hides as it stands in this frame, as the still
-// snapshot is: the panel covers most of the window while its screen pops up from its outer scale.
+// The part is taken and drawn in strips around what the screen's opaque panel hides in every frame of its motion, as
+// far as that can be told (`Hole`): the panel covers most of the window while its screen pops up from its outer scale,
+// and what it hides need be neither taken nor drawn. Where the panel no longer hides all that was left out, the strips
+// are taken again around what it hides now, so that no pixel that was not taken is ever shown.
 void Covers::DimApart(QQuickItem* scrim) {
   std::optional<QVector4D> dim;
   if (scrim && parts_.size() == 1 && parts_.front().effect && InOneSnapshot(*scrim)) dim = EvenDim(*scrim);
-  const std::vector<QRectF> strips = dim ? Strips(Shown(stage_), Hole(*scrim)) : std::vector<QRectF>();
-  while (dimmed_.size() < strips.size()) {
-    auto* picture = qobject_cast<QQuickItem*>(dimmed_component_->create());
-    if (!picture) {
-      log::Error("the dimmed picture could not be made: {0}", dimmed_component_->errorString().toStdString());
-      break;
-    }
-    picture->setParentItem(stage_.parentItem());
-    dimmed_.emplace_back(picture);
-  }
-  if (dimmed_.size() < strips.size()) dim.reset();
   const bool was_dimmed = dimmed_apart_;
   dimmed_apart_ = dim.has_value();
-  dimmed_strips_ = dim ? strips.size() : 0;
   if (!dim) {
+    ParkDimmed();
     if (!was_dimmed) return;
-    for (QPointer<QQuickItem>& picture : dimmed_) {
-      picture->setVisible(false);
-      picture->setProperty("source", QVariant());
-    }
     Park(scrim_hider_.effect);
     scrim_hider_.source = nullptr;
     // Parts still drawn apart show themselves again, under the scrim drawn live.
@@ -449,34 +469,75 @@ void Covers::DimApart(QQuickItem* scrim) {
     }
     return;
   }
-  QQuickItem& part = *parts_.front().effect;
-  const QRectF shown(part.position(), part.size());
-  for (size_t at = 0; at < dimmed_.size(); ++at) {
+  Stand& part = parts_.front();
+  const QRectF shown(part.effect->position(), part.effect->size());
+  QRectF throughout;
+  const QRectF hole = Hole(*scrim, &throughout);
+  const bool kept = was_dimmed && !parts_taken_ && !dimmed_takes_.empty() &&
+                    dimmed_takes_.front()->property("sourceItem").value<QQuickItem*>() == part.source.data() &&
+                    (dimmed_hole_.isEmpty() || hole.contains(dimmed_hole_));
+  if (!kept) {
+    dimmed_hole_ = throughout;
+    const std::vector<QRectF> strips = Strips(shown, dimmed_hole_);
+    while (dimmed_takes_.size() > strips.size()) {
+      Park(dimmed_takes_.back());
+      dimmed_takes_.pop_back();
+    }
+    while (dimmed_takes_.size() < strips.size()) {
+      QQuickItem* take = MakeEffect(*part.source, *stage_.parentItem());
+      if (!take) break;
+      dimmed_takes_.emplace_back(take);
+    }
+    while (dimmed_.size() < dimmed_takes_.size()) {
+      auto* picture = qobject_cast<QQuickItem*>(dimmed_component_->create());
+      if (!picture) {
+        log::Error("the dimmed picture could not be made: {0}", dimmed_component_->errorString().toStdString());
+        break;
+      }
+      picture->setParentItem(stage_.parentItem());
+      dimmed_.emplace_back(picture);
+    }
+    for (size_t at = 0; at < dimmed_.size(); ++at) {
+      QQuickItem& picture = *dimmed_[at];
+      if (at >= dimmed_takes_.size() || at >= strips.size()) {
+        picture.setVisible(false);
+        picture.setProperty("source", QVariant());
+        continue;
+      }
+      QQuickItem& take = *dimmed_takes_[at];
+      take.setProperty("sourceItem", QVariant::fromValue(part.source.data()));
+      take.setPosition(strips[at].topLeft());
+      take.setSize(strips[at].size());
+      take.setProperty("sourceRect", part.source->mapRectFromScene(strips[at]));
+      QMetaObject::invokeMethod(&take, "scheduleUpdate");
+      picture.setProperty("source", QVariant::fromValue<QObject*>(&take));
+      picture.setZ(part.effect->z());
+      picture.stackAfter(part.effect);
+      picture.setPosition(strips[at].topLeft());
+      picture.setSize(strips[at].size());
+    }
+  }
+  const size_t shows = std::min(dimmed_.size(), dimmed_takes_.size());
+  for (size_t at = 0; at < shows; ++at) {
     QQuickItem& picture = *dimmed_[at];
-    if (at >= strips.size()) {
-      picture.setVisible(false);
-      continue;
-    }
-    if (picture.property("source").value<QObject*>() != &part) {
-      picture.setProperty("source", QVariant::fromValue<QObject*>(&part));
-      picture.setZ(part.z());
-      picture.stackAfter(&part);
-    }
-    const QRectF& strip = strips[at];
-    if (picture.position() != strip.topLeft() || picture.size() != strip.size()) {
-      picture.setPosition(strip.topLeft());
-      picture.setSize(strip.size());
-    }
-    const QVector4D area = StripArea(strip, shown);
-    if (picture.property("area").value<QVector4D>() != area) picture.setProperty("area", QVariant::fromValue(area));
     if (picture.property("dim").value<QVector4D>() != *dim) picture.setProperty("dim", QVariant::fromValue(*dim));
     picture.setVisible(stage_.isVisible());
   }
-  part.setVisible(false);
+  part.effect->setVisible(false);
   if (scrim_hider_.source != scrim || !scrim_hider_.effect) {
     Park(scrim_hider_.effect);
     scrim_hider_ = {scrim, MakeEffect(*scrim, *stage_.parentItem())};
   }
+}
+
+void Covers::ParkDimmed() {
+  for (QPointer<QQuickItem>& take : dimmed_takes_) Park(take);
+  dimmed_takes_.clear();
+  for (QPointer<QQuickItem>& picture : dimmed_) {
+    picture->setVisible(false);
+    picture->setProperty("source", QVariant());
+  }
+  dimmed_hole_ = QRectF();
 }
 
 void Covers::Update(double now, bool snapshots, bool held) {
