@@ -62,11 +62,13 @@ constexpr const char* kEffectQml = R"(import QtQuick
 ShaderEffectSource { live: false; hideSource: true; visible: false; smooth: false }
 )";
 
-// One picture drawn dimmed by a scrim's colour (`dim`, premultiplied), in the scrim's place.
+// One picture drawn dimmed by a scrim's colour (`dim`, premultiplied), in the scrim's place: the part of it that
+// `area` says (its left, top, width and height as shares of the picture), over the whole of the item.
 constexpr const char* kDimmedQml = R"(import QtQuick
 ShaderEffect {
   property var source
   property vector4d dim
+  property vector4d area: Qt.vector4d(0, 0, 1, 1)
   visible: false
   fragmentShader: "qrc:/coral/shaders/dimmed_picture.frag.qsb"
 }
@@ -86,7 +88,7 @@ Covers::Covers(QQuickItem& stage, QQmlEngine& qml) : stage_(stage) {
       for (Stand& part : parts_) part.effect->setVisible(stage_.isVisible() && !dimmed_apart_);
     }
     for (size_t at = 0; at < dimmed_.size(); ++at) {
-      dimmed_[at]->setVisible(stage_.isVisible() && dimmed_apart_ && at < dimmed_takes_.size());
+      dimmed_[at]->setVisible(stage_.isVisible() && dimmed_apart_ && at < dimmed_shown_);
     }
   });
 }
@@ -291,6 +293,13 @@ std::vector<QRectF> Covers::Strips(const QRectF& shown, const QRectF& hole) {
   return strips;
 }
 
+QVector4D Covers::StripArea(const QRectF& strip, const QRectF& whole) {
+  if (whole.isEmpty()) return {};
+  return {static_cast<float>((strip.left() - whole.left()) / whole.width()),
+          static_cast<float>((strip.top() - whole.top()) / whole.height()),
+          static_cast<float>(strip.width() / whole.width()), static_cast<float>(strip.height() / whole.height())};
+}
+
 void Covers::ParkPictures() {
   for (QPointer<QQuickItem>& picture : pictures_) Park(picture);
   pictures_.clear();
@@ -449,10 +458,11 @@ void Covers::SnapshotApart(const std::vector<QQuickItem*>& items, size_t same, d
 
 // A scrim of one colour dims every pixel alike wherever it moves: over one part, the part is drawn dimmed in its
 // place and the scrim is not drawn, which saves the window a picture's worth of pixels in each frame of the motion.
-// The part is taken and drawn in strips around what the screen's opaque panel hides in every frame of its motion, as
-// far as that can be told (`Hole`): the panel covers most of the window while its screen pops up from its outer scale,
-// and what it hides need be neither taken nor drawn. Where the panel no longer hides all that was left out, the strips
-// are taken again around what it hides now, so that no pixel that was not taken is ever shown.
+// The part is taken in strips around what the screen's opaque panel hides in every frame of its motion, as far as
+// that can be told (`Hole`), and each strip is drawn around what the panel hides in the frame: the panel covers most
+// of the window while its screen pops up from its outer scale, and what it hides need be neither taken nor drawn.
+// Where the panel no longer hides all that was left out, the strips are taken again around what it hides now, so
+// that no pixel that was not taken is ever shown.
 void Covers::DimApart(QQuickItem* scrim) {
   std::optional<QVector4D> dim;
   if (scrim && parts_.size() == 1 && parts_.front().effect && InOneSnapshot(*scrim)) dim = EvenDim(*scrim);
@@ -488,38 +498,57 @@ void Covers::DimApart(QQuickItem* scrim) {
       if (!take) break;
       dimmed_takes_.emplace_back(take);
     }
-    while (dimmed_.size() < dimmed_takes_.size()) {
-      auto* picture = qobject_cast<QQuickItem*>(dimmed_component_->create());
-      if (!picture) {
-        log::Error("the dimmed picture could not be made: {0}", dimmed_component_->errorString().toStdString());
-        break;
-      }
-      picture->setParentItem(stage_.parentItem());
-      dimmed_.emplace_back(picture);
-    }
-    for (size_t at = 0; at < dimmed_.size(); ++at) {
-      QQuickItem& picture = *dimmed_[at];
-      if (at >= dimmed_takes_.size() || at >= strips.size()) {
-        picture.setVisible(false);
-        picture.setProperty("source", QVariant());
-        continue;
-      }
+    for (size_t at = 0; at < dimmed_takes_.size(); ++at) {
       QQuickItem& take = *dimmed_takes_[at];
       take.setProperty("sourceItem", QVariant::fromValue(part.source.data()));
       take.setPosition(strips[at].topLeft());
       take.setSize(strips[at].size());
       take.setProperty("sourceRect", part.source->mapRectFromScene(strips[at]));
       QMetaObject::invokeMethod(&take, "scheduleUpdate");
-      picture.setProperty("source", QVariant::fromValue<QObject*>(&take));
-      picture.setZ(part.effect->z());
-      picture.stackAfter(part.effect);
-      picture.setPosition(strips[at].topLeft());
-      picture.setSize(strips[at].size());
     }
   }
-  const size_t shows = std::min(dimmed_.size(), dimmed_takes_.size());
-  for (size_t at = 0; at < shows; ++at) {
+  // Each take drawn around what the panel hides in this frame, which holds what was left out and often more.
+  struct Piece {
+    QQuickItem* take;
+    QRectF at;
+    QVector4D area;
+  };
+  std::vector<Piece> pieces;
+  for (const QPointer<QQuickItem>& take : dimmed_takes_) {
+    const QRectF strip(take->position(), take->size());
+    for (const QRectF& piece : Strips(strip, strip & hole))
+      pieces.push_back({take.data(), piece, StripArea(piece, strip)});
+  }
+  while (dimmed_.size() < pieces.size()) {
+    auto* picture = qobject_cast<QQuickItem*>(dimmed_component_->create());
+    if (!picture) {
+      log::Error("the dimmed picture could not be made: {0}", dimmed_component_->errorString().toStdString());
+      break;
+    }
+    picture->setParentItem(stage_.parentItem());
+    dimmed_.emplace_back(picture);
+  }
+  dimmed_shown_ = std::min(dimmed_.size(), pieces.size());
+  for (size_t at = 0; at < dimmed_.size(); ++at) {
     QQuickItem& picture = *dimmed_[at];
+    if (at >= dimmed_shown_) {
+      picture.setVisible(false);
+      picture.setProperty("source", QVariant());
+      continue;
+    }
+    const Piece& piece = pieces[at];
+    if (picture.property("source").value<QObject*>() != piece.take) {
+      picture.setProperty("source", QVariant::fromValue<QObject*>(piece.take));
+      picture.setZ(part.effect->z());
+      picture.stackAfter(part.effect);
+    }
+    if (picture.position() != piece.at.topLeft() || picture.size() != piece.at.size()) {
+      picture.setPosition(piece.at.topLeft());
+      picture.setSize(piece.at.size());
+    }
+    if (picture.property("area").value<QVector4D>() != piece.area) {
+      picture.setProperty("area", QVariant::fromValue(piece.area));
+    }
     if (picture.property("dim").value<QVector4D>() != *dim) picture.setProperty("dim", QVariant::fromValue(*dim));
     picture.setVisible(stage_.isVisible());
   }
@@ -533,6 +562,7 @@ void Covers::DimApart(QQuickItem* scrim) {
 void Covers::ParkDimmed() {
   for (QPointer<QQuickItem>& take : dimmed_takes_) Park(take);
   dimmed_takes_.clear();
+  dimmed_shown_ = 0;
   for (QPointer<QQuickItem>& picture : dimmed_) {
     picture->setVisible(false);
     picture->setProperty("source", QVariant());

@@ -52,6 +52,9 @@ class Covers {
   // whole without a hole.
   static std::vector<QRectF> Strips(const QRectF& shown, const QRectF& hole);
 
+  // Where `strip` lies in `whole`, as shares of it: its left, top, width and height, as a picture of `whole` is
+  // sampled over the strip alone.
+  static QVector4D StripArea(const QRectF& strip, const QRectF& whole);
   // `at`, a part of the window that `item` scales (by its node's pose or by its own scale), as it would stand with
   // those scales undone about their origins: the item's part of the window at its own scale.
   static QRectF WithoutScale(QQuickItem& item, QRectF at);
@@ -105,11 +108,13 @@ class Covers {
   // The parts are drawn in the window each for itself, without the holder, while the scrim moves.
   bool apart_ = false;
   // While the scrim moves over one part, the part is taken in strips around what an opaque panel over the scrim hides
-  // all through the motion (`dimmed_hole_`), each strip drawn dimmed by the scrim's colour (`dimmed_takes_` and
-  // `dimmed_`, one picture a take), and the scrim is kept from the window (`scrim_hider_`).
+  // all through the motion (`dimmed_hole_`, `dimmed_takes_`), each strip drawn dimmed by the scrim's colour around
+  // what the panel hides in the frame (`dimmed_`, the first `dimmed_shown_` of them), and the scrim is kept from the
+  // window (`scrim_hider_`).
   bool dimmed_apart_ = false;
   std::vector<QPointer<QQuickItem>> dimmed_takes_;
   std::vector<QPointer<QQuickItem>> dimmed_;
+  size_t dimmed_shown_ = 0;
   QRectF dimmed_hole_;
   // The parts drawn apart were taken (afresh, moved or as time passed) in this update.
   bool parts_taken_ = false;
