@@ -70,7 +70,7 @@ constexpr int kMails = 100;
 // frame in which it is ready) against the bare list's making and first frame, at most: what the machine's noise never
 // crossed, with a margin (docs/performance.md). The aim is 1.2 times the bare list's frame and 50 ms an opening.
 constexpr double kMostOverBareList = 2.4;
-constexpr double kMostOverBareOpening = 5;
+constexpr double kMostOverBareOpening = 3;
 constexpr double kAimOverBareList = 1.2;
 // Of the window's pixels, how many may differ from the live picture when what lies under a screen is drawn from a
 // snapshot taken at the same instant.
