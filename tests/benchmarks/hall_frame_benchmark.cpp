@@ -70,11 +70,14 @@ constexpr int kMails = 100;
 // frame in which it is ready) against the bare list's making and first frame, at most: what the machine's noise never
 // crossed, with a margin (docs/performance.md). The aim is 1.2 times the bare list's frame and 50 ms an opening.
 constexpr double kMostOverBareList = 2.4;
-constexpr double kMostOverBareOpening = 5;
+constexpr double kMostOverBareOpening = 3;
 constexpr double kAimOverBareList = 1.2;
 // Of the window's pixels, how many may differ from the live picture when what lies under a screen is drawn from a
 // snapshot taken at the same instant.
 constexpr int kMostPixelsUnlikeLive = 0;
+// In a later frame of a screen's motion, taken again as it stands: the screen's own items that move by Qt's clock move
+// between the two pictures (16 pixels in a run), where a part of the window left untaken would show in thousands.
+constexpr int kMostPixelsUnlikeLiveInMotion = 64;
 constexpr double kAimOpenMs = 50;
 
 // With --openings N, the four screens are only opened and closed N times each, for a profiler.
@@ -408,7 +411,9 @@ class HallFrames : public test::FlowTest {
     const std::vector<QQuickItem*> stand_ins = StandIns(Window());
     std::vector<bool> shown;
     if (taken_again) {
-      for (QQuickItem* stand_in : stand_ins) QMetaObject::invokeMethod(stand_in, "scheduleUpdate");
+      for (QQuickItem* stand_in : stand_ins) {
+        if (stand_in->inherits("QQuickShaderEffectSource")) QMetaObject::invokeMethod(stand_in, "scheduleUpdate");
+      }
       for (int frame = 0; frame < 2; ++frame) all_drawn_ = Engine::Get().Draw() && all_drawn_;
     }
     const QImage drawn = Window().grabWindow();
@@ -462,6 +467,10 @@ class HallFrames : public test::FlowTest {
     // How many times over the window draws its pixels in that frame, the textures' takes aside.
     double filled = 0;
     Difference popping{kWidth * kHeight, 255};
+    // The most unlike the live picture of the later frames of the motion, each taken again as it stands, and how many
+    // there were.
+    Difference later{kWidth * kHeight, 255};
+    int later_frames = 0;
     Difference snapshot{kWidth * kHeight, 255};
   };
   Firsts FirstSnapshotAgainstLive(const HallList& list) {
@@ -474,7 +483,16 @@ class HallFrames : public test::FlowTest {
     firsts.dimmed = DimmedPictures(Window());
     firsts.filled = PixelsFilled(*Window().contentItem(), QRectF(0, 0, kWidth, kHeight)) / (kWidth * kHeight);
     if (firsts.parts_apart > 0) firsts.popping = SnapshotAgainstLive(false);
-    for (int frame = 0; frame < 600 && SnapshotParts(Window()) == 0; ++frame) Frame();
+    firsts.later = {};
+    for (int frame = 0; frame < 600 && SnapshotParts(Window()) == 0; ++frame) {
+      Frame();
+      if (PartsApart(Window()) == 0) continue;
+      // Taken again as the frame stands, so that the lobby's motion since the last take does not count: what shows
+      // of the window is all taken, whatever the panel no longer hides.
+      const Difference later = SnapshotAgainstLive(true);
+      if (later.pixels >= firsts.later.pixels) firsts.later = later;
+      ++firsts.later_frames;
+    }
     if (SnapshotParts(Window()) > 0) firsts.snapshot = SnapshotAgainstLive(false);
     Await("the screen to open", [&] { return IsOpen(list.type); });
     Close(list.type);
@@ -705,15 +723,20 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     bare_->setVisible(false);
     const Firsts first = FirstSnapshotAgainstLive(list);
     std::printf(
-        "%s: in the first frame of the opening what lies under the screen drawn from %d textures, %d of them dimmed "
-        "in the scrim's stead, the window filled %.2f times over besides their takes, and %d pixels differ from it "
-        "drawn live by more than 2 of 255, by %d at most; in the first frame drawn from the snapshot %d, by %d at "
-        "most\n",
+        "%s: in the first frame of the opening what lies under the screen drawn from %d textures, dimmed in the "
+        "scrim's stead in %d pictures around the panel, the window filled %.2f times over besides their takes, and %d "
+        "pixels differ from it "
+        "drawn live by more than 2 of 255, by %d at most; in the %d frames of the motion after it, each taken again "
+        "as it stands, %d at most, by %d at most; in the first frame drawn from the snapshot %d, by %d at most\n",
         name.c_str(), first.parts_apart, first.dimmed, first.filled, first.popping.pixels, first.popping.most,
-        first.snapshot.pixels, first.snapshot.most);
+        first.later_frames, first.later.pixels, first.later.most, first.snapshot.pixels, first.snapshot.most);
     EXPECT_GT(first.parts_apart, 0) << name << ": what lies under the popping screen is drawn afresh";
-    EXPECT_EQ(first.dimmed, 1) << name << ": the popping screen's scrim is drawn over what it dims";
+    EXPECT_GT(first.dimmed, 0) << name << ": the popping screen's scrim is drawn over what it dims";
+    EXPECT_GT(first.dimmed, 1) << name
+                               << ": what lies under the popping screen is drawn under its panel's opaque middle";
     EXPECT_LE(first.popping.pixels, kMostPixelsUnlikeLive) << name;
+    EXPECT_GT(first.later_frames, 0) << name << ": the screen stood still from its first frame";
+    EXPECT_LE(first.later.pixels, kMostPixelsUnlikeLiveInMotion) << name << ": a later frame of the screen's motion";
     EXPECT_LE(first.snapshot.pixels, kMostPixelsUnlikeLive) << name;
     const double ratio = Median(ratios);
     const double later = Median(std::vector<double>(openings.begin() + 1, openings.end()));

@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/runtime.h"
@@ -80,6 +81,78 @@ TEST_F(CoversTest, AScrimDimsAlikeWhereverItStandsOnlyAsOneColourWithNothingOver
     }
     made.Destroy();
     Step();
+  }
+}
+
+// What lies under a scrim is drawn around what an opaque panel hides: strips that cover the rest of the window once
+// each, and each strip sampled from its own place in the picture of the whole.
+TEST_F(CoversTest, TheStripsAroundAHoleCoverTheRestOfTheWindowOnceEachFromTheirPlaceInThePicture) {
+  const QRectF shown(0, 40, 1920, 1000);
+  struct Case {
+    QRectF hole;
+    size_t strips;
+  } cases[] = {
+      {QRectF(), 1},
+      {QRectF(300, 140, 1320, 800), 4},
+      {QRectF(0, 40, 700, 500), 2},
+      {QRectF(1200, 40, 720, 1000), 1},
+      {QRectF(0, 300, 1920, 200), 2},
+      {shown, 0},
+  };
+  for (const Case& c : cases) {
+    const std::vector<QRectF> strips = Covers::Strips(shown, c.hole);
+    EXPECT_EQ(strips.size(), c.strips) << c.hole.x() << "," << c.hole.y();
+    double covered = 0;
+    for (size_t at = 0; at < strips.size(); ++at) {
+      const QRectF& strip = strips[at];
+      EXPECT_TRUE(shown.contains(strip) && !strip.intersects(c.hole) && !strip.isEmpty());
+      for (size_t other = 0; other < at; ++other) EXPECT_FALSE(strip.intersects(strips[other]));
+      covered += strip.width() * strip.height();
+      const QVector4D area = Covers::StripArea(strip, shown);
+      EXPECT_NEAR(shown.left() + area.x() * shown.width(), strip.left(), 1e-3);
+      EXPECT_NEAR(shown.top() + area.y() * shown.height(), strip.top(), 1e-3);
+      EXPECT_NEAR(area.z() * shown.width(), strip.width(), 1e-3);
+      EXPECT_NEAR(area.w() * shown.height(), strip.height(), 1e-3);
+    }
+    EXPECT_DOUBLE_EQ(covered, shown.width() * shown.height() - c.hole.width() * c.hole.height());
+  }
+  EXPECT_EQ(Covers::StripArea(shown, shown), QVector4D(0, 0, 1, 1));
+}
+
+// What a screen's panel hides all through its opening: its part of the window with the scales above it undone, those
+// of its nodes' poses about their pivots and an item's own about its origin, as the screen stands at its own scale.
+TEST_F(CoversTest, APartOfTheWindowIsFoundAtItsOwnScaleWithTheScalesAboveItUndone) {
+  Node& made = Make(R"(
+    Item {
+      width: 1920; height: 1080
+      Item {
+        objectName: "screen"; anchors.fill: parent
+        Item {
+          objectName: "frame"; x: 200; y: 100; width: 1200; height: 800
+          Item { objectName: "panel"; x: 100; y: 50; width: 1000; height: 600 }
+        }
+      }
+    })");
+  Node& screen = made.Child("screen");
+  Node& frame = made.Child("screen/frame");
+  QQuickItem& panel = made.Child("screen/frame/panel").Item();
+  const auto at = [&] { return panel.mapRectToScene(panel.boundingRect()); };
+  const QRectF own = at();
+  EXPECT_EQ(own, QRectF(300, 150, 1000, 600));
+  struct Case {
+    float pose;
+    qreal item;
+  } cases[] = {{1.2f, 1}, {0.5f, 1}, {1, 1.5}, {1.2f, 0.8}, {1, 1}};
+  for (const Case& c : cases) {
+    screen.SetLocalScale(c.pose);
+    frame.Item().setScale(c.item);
+    QRectF found = at();
+    for (QQuickItem* up = &panel; up != &made.Item(); up = up->parentItem()) found = Covers::WithoutScale(*up, found);
+    EXPECT_NEAR(found.left(), own.left(), 1e-3) << c.pose << " " << c.item;
+    EXPECT_NEAR(found.top(), own.top(), 1e-3) << c.pose << " " << c.item;
+    EXPECT_NEAR(found.width(), own.width(), 1e-3) << c.pose << " " << c.item;
+    EXPECT_NEAR(found.height(), own.height(), 1e-3) << c.pose << " " << c.item;
+    EXPECT_EQ(at() == own, c.pose == 1 && c.item == 1) << "the case scales nothing";
   }
 }
 

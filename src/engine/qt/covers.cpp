@@ -5,6 +5,8 @@
 #include <QJSValue>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlListProperty>
+#include <QQuickTransform>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "engine/qt/pose.h"
 
 namespace coral {
 namespace {
@@ -59,11 +62,13 @@ constexpr const char* kEffectQml = R"(import QtQuick
 ShaderEffectSource { live: false; hideSource: true; visible: false; smooth: false }
 )";
 
-// One picture drawn dimmed by a scrim's colour (`dim`, premultiplied), in the scrim's place.
+// One picture drawn dimmed by a scrim's colour (`dim`, premultiplied), in the scrim's place: the part of it that
+// `area` says (its left, top, width and height as shares of the picture), over the whole of the item.
 constexpr const char* kDimmedQml = R"(import QtQuick
 ShaderEffect {
   property var source
   property vector4d dim
+  property vector4d area: Qt.vector4d(0, 0, 1, 1)
   visible: false
   fragmentShader: "qrc:/coral/shaders/dimmed_picture.frag.qsb"
 }
@@ -82,7 +87,9 @@ Covers::Covers(QQuickItem& stage, QQmlEngine& qml) : stage_(stage) {
     if (apart_) {
       for (Stand& part : parts_) part.effect->setVisible(stage_.isVisible() && !dimmed_apart_);
     }
-    if (dimmed_) dimmed_->setVisible(stage_.isVisible() && dimmed_apart_);
+    for (size_t at = 0; at < dimmed_.size(); ++at) {
+      dimmed_[at]->setVisible(stage_.isVisible() && dimmed_apart_ && at < dimmed_shown_);
+    }
   });
 }
 
@@ -91,9 +98,10 @@ Covers::~Covers() {
   for (Stand& part : parts_) Park(part.effect);
   ParkPictures();
   Park(scrim_hider_.effect);
+  for (QPointer<QQuickItem>& take : dimmed_takes_) Park(take);
   for (QPointer<QQuickItem>& effect : parked_) delete effect.data();
   delete holder_.data();
-  delete dimmed_.data();
+  for (QPointer<QQuickItem>& picture : dimmed_) delete picture.data();
 }
 
 void Covers::Add(QQuickItem& item, Kind kind) { covers_.push_back({&item, kind}); }
@@ -215,12 +223,44 @@ void Covers::HideOnly(const std::vector<QQuickItem*>& items) {
   }
 }
 
+QRectF Covers::WithoutScale(QQuickItem& item, QRectF at) {
+  const QQuickItem* parent = item.parentItem();
+  if (!parent) return at;
+  const auto undo = [&at](QPointF origin, qreal x, qreal y) {
+    if (x == 0 || y == 0 || (x == 1 && y == 1)) return;
+    at = QRectF(origin.x() + (at.left() - origin.x()) / x, origin.y() + (at.top() - origin.y()) / y, at.width() / x,
+                at.height() / y)
+             .normalized();
+  };
+  if (item.scale() != 1) undo(item.mapToScene(item.transformOriginPoint()), item.scale(), item.scale());
+  QQmlListProperty<QQuickTransform> transforms = item.transform();
+  for (qsizetype i = 0; i < transforms.count(&transforms); ++i) {
+    const auto* pose = qobject_cast<const PoseTransform*>(transforms.at(&transforms, i));
+    if (!pose) continue;
+    const PoseValues& values = pose->Values();
+    // The pose scales about its pivot, moved by its offset (y up).
+    const QPointF pivot(values.pivot.x() * item.width() + values.offset.x,
+                        values.pivot.y() * item.height() - values.offset.y);
+    undo(parent->mapToScene(item.position() + pivot), values.scale.x, values.scale.y);
+  }
+  return at;
+}
+
 // The part of the window that an opaque item drawn over the scrim hides wholly, in whole pixels a pixel inside its
-// edge, or nothing: the middle of a screen's panel (`opaqueArea`, in the item's own coordinates).
-QRectF Covers::Hole(const QQuickItem& dimming) const {
+// edge, or nothing: the middle of a screen's panel (`opaqueArea`, in the item's own coordinates). `throughout`, when
+// asked, is the part of it that the same item hides at its own scale too, with every scale between it and the stage
+// undone about its origin: what it hides all through a screen's opening, as the screen shrinks from its outer scale to
+// its own, and its closing, as it grows again.
+QRectF Covers::Hole(const QQuickItem& dimming, QRectF* throughout) const {
+  if (throughout) *throughout = QRectF();
   const QQuickItem* parent = dimming.parentItem();
   if (!parent) return {};
   const QRectF shown = Shown(stage_);
+  const auto inside = [&shown](const QRectF& at) {
+    const QPointF top_left(std::ceil(at.left() + 1), std::ceil(at.top() + 1));
+    const QPointF bottom_right(std::floor(at.right() - 1), std::floor(at.bottom() - 1));
+    return QRectF(top_left, bottom_right) & shown;
+  };
   QRectF hole;
   for (const QQuickItem* sibling : parent->childItems()) {
     if (sibling == &dimming || !sibling->isVisible() || !DrawnBefore(dimming, *sibling)) continue;
@@ -230,16 +270,20 @@ QRectF Covers::Hole(const QQuickItem& dimming) const {
     const QTransform to_scene = sibling->itemTransform(nullptr, &mapped);
     if (!mapped || to_scene.type() > QTransform::TxScale) continue;
     const QRectF at = to_scene.mapRect(area);
-    const QPointF top_left(std::ceil(at.left() + 1), std::ceil(at.top() + 1));
-    const QPointF bottom_right(std::floor(at.right() - 1), std::floor(at.bottom() - 1));
-    const QRectF inside = QRectF(top_left, bottom_right) & shown;
-    if (inside.width() * inside.height() > hole.width() * hole.height()) hole = inside;
+    const QRectF hidden = inside(at);
+    if (hidden.width() * hidden.height() <= hole.width() * hole.height()) continue;
+    hole = hidden;
+    if (!throughout) continue;
+    QRectF own = at;
+    for (QQuickItem* up = const_cast<QQuickItem*>(sibling); up && up != &stage_; up = up->parentItem()) {
+      own = WithoutScale(*up, own);
+    }
+    *throughout = inside(own) & hole;
   }
   return hole;
 }
 
-// The part of the window that the stage shows, less the hole, in strips: the whole without one.
-static std::vector<QRectF> Strips(const QRectF& shown, const QRectF& hole) {
+std::vector<QRectF> Covers::Strips(const QRectF& shown, const QRectF& hole) {
   if (hole.isEmpty()) return {shown};
   std::vector<QRectF> strips = {QRectF(shown.left(), shown.top(), shown.width(), hole.top() - shown.top()),
                                 QRectF(shown.left(), hole.bottom(), shown.width(), shown.bottom() - hole.bottom()),
@@ -247,6 +291,13 @@ static std::vector<QRectF> Strips(const QRectF& shown, const QRectF& hole) {
                                 QRectF(hole.right(), hole.top(), shown.right() - hole.right(), hole.height())};
   std::erase_if(strips, [](const QRectF& strip) { return strip.isEmpty(); });
   return strips;
+}
+
+QVector4D Covers::StripArea(const QRectF& strip, const QRectF& whole) {
+  if (whole.isEmpty()) return {};
+  return {static_cast<float>((strip.left() - whole.left()) / whole.width()),
+          static_cast<float>((strip.top() - whole.top()) / whole.height()),
+          static_cast<float>(strip.width() / whole.width()), static_cast<float>(strip.height() / whole.height())};
 }
 
 void Covers::ParkPictures() {
@@ -402,30 +453,24 @@ void Covers::SnapshotApart(const std::vector<QQuickItem*>& items, size_t same, d
   // A part taken afresh is as new as one taken again: the next take waits as long.
   if (taken || due) last_snapshot_ = now;
   if (due) ++retakes_;
+  parts_taken_ = taken || due;
 }
 
 // A scrim of one colour dims every pixel alike wherever it moves: over one part, the part is drawn dimmed in its
 // place and the scrim is not drawn, which saves the window a picture's worth of pixels in each frame of the motion.
+// The part is taken in strips around what the screen's opaque panel hides in every frame of its motion, as far as
+// that can be told (`Hole`), and each strip is drawn around what the panel hides in the frame: the panel covers most
+// of the window while its screen pops up from its outer scale, and what it hides need be neither taken nor drawn.
+// Where the panel no longer hides all that was left out, the strips are taken again around what it hides now, so
+// that no pixel that was not taken is ever shown.
 void Covers::DimApart(QQuickItem* scrim) {
   std::optional<QVector4D> dim;
   if (scrim && parts_.size() == 1 && parts_.front().effect && InOneSnapshot(*scrim)) dim = EvenDim(*scrim);
-  if (dim && !dimmed_) {
-    dimmed_ = qobject_cast<QQuickItem*>(dimmed_component_->create());
-    if (!dimmed_) {
-      log::Error("the dimmed picture could not be made: {0}", dimmed_component_->errorString().toStdString());
-      dim.reset();
-    } else {
-      dimmed_->setParentItem(stage_.parentItem());
-    }
-  }
   const bool was_dimmed = dimmed_apart_;
   dimmed_apart_ = dim.has_value();
   if (!dim) {
+    ParkDimmed();
     if (!was_dimmed) return;
-    if (dimmed_) {
-      dimmed_->setVisible(false);
-      dimmed_->setProperty("source", QVariant());
-    }
     Park(scrim_hider_.effect);
     scrim_hider_.source = nullptr;
     // Parts still drawn apart show themselves again, under the scrim drawn live.
@@ -434,23 +479,95 @@ void Covers::DimApart(QQuickItem* scrim) {
     }
     return;
   }
-  QQuickItem& part = *parts_.front().effect;
-  if (dimmed_->property("source").value<QObject*>() != &part) {
-    dimmed_->setProperty("source", QVariant::fromValue<QObject*>(&part));
-    dimmed_->setZ(part.z());
-    dimmed_->stackAfter(&part);
+  Stand& part = parts_.front();
+  const QRectF shown(part.effect->position(), part.effect->size());
+  QRectF throughout;
+  const QRectF hole = Hole(*scrim, &throughout);
+  const bool kept = was_dimmed && !parts_taken_ && !dimmed_takes_.empty() &&
+                    dimmed_takes_.front()->property("sourceItem").value<QQuickItem*>() == part.source.data() &&
+                    (dimmed_hole_.isEmpty() || hole.contains(dimmed_hole_));
+  if (!kept) {
+    dimmed_hole_ = throughout;
+    const std::vector<QRectF> strips = Strips(shown, dimmed_hole_);
+    while (dimmed_takes_.size() > strips.size()) {
+      Park(dimmed_takes_.back());
+      dimmed_takes_.pop_back();
+    }
+    while (dimmed_takes_.size() < strips.size()) {
+      QQuickItem* take = MakeEffect(*part.source, *stage_.parentItem());
+      if (!take) break;
+      dimmed_takes_.emplace_back(take);
+    }
+    for (size_t at = 0; at < dimmed_takes_.size(); ++at) {
+      QQuickItem& take = *dimmed_takes_[at];
+      take.setProperty("sourceItem", QVariant::fromValue(part.source.data()));
+      take.setPosition(strips[at].topLeft());
+      take.setSize(strips[at].size());
+      take.setProperty("sourceRect", part.source->mapRectFromScene(strips[at]));
+      QMetaObject::invokeMethod(&take, "scheduleUpdate");
+    }
   }
-  if (dimmed_->position() != part.position() || dimmed_->size() != part.size()) {
-    dimmed_->setPosition(part.position());
-    dimmed_->setSize(part.size());
+  // Each take drawn around what the panel hides in this frame, which holds what was left out and often more.
+  struct Piece {
+    QQuickItem* take;
+    QRectF at;
+    QVector4D area;
+  };
+  std::vector<Piece> pieces;
+  for (const QPointer<QQuickItem>& take : dimmed_takes_) {
+    const QRectF strip(take->position(), take->size());
+    for (const QRectF& piece : Strips(strip, strip & hole))
+      pieces.push_back({take.data(), piece, StripArea(piece, strip)});
   }
-  if (dimmed_->property("dim").value<QVector4D>() != *dim) dimmed_->setProperty("dim", QVariant::fromValue(*dim));
-  dimmed_->setVisible(stage_.isVisible());
-  part.setVisible(false);
+  while (dimmed_.size() < pieces.size()) {
+    auto* picture = qobject_cast<QQuickItem*>(dimmed_component_->create());
+    if (!picture) {
+      log::Error("the dimmed picture could not be made: {0}", dimmed_component_->errorString().toStdString());
+      break;
+    }
+    picture->setParentItem(stage_.parentItem());
+    dimmed_.emplace_back(picture);
+  }
+  dimmed_shown_ = std::min(dimmed_.size(), pieces.size());
+  for (size_t at = 0; at < dimmed_.size(); ++at) {
+    QQuickItem& picture = *dimmed_[at];
+    if (at >= dimmed_shown_) {
+      picture.setVisible(false);
+      picture.setProperty("source", QVariant());
+      continue;
+    }
+    const Piece& piece = pieces[at];
+    if (picture.property("source").value<QObject*>() != piece.take) {
+      picture.setProperty("source", QVariant::fromValue<QObject*>(piece.take));
+      picture.setZ(part.effect->z());
+      picture.stackAfter(part.effect);
+    }
+    if (picture.position() != piece.at.topLeft() || picture.size() != piece.at.size()) {
+      picture.setPosition(piece.at.topLeft());
+      picture.setSize(piece.at.size());
+    }
+    if (picture.property("area").value<QVector4D>() != piece.area) {
+      picture.setProperty("area", QVariant::fromValue(piece.area));
+    }
+    if (picture.property("dim").value<QVector4D>() != *dim) picture.setProperty("dim", QVariant::fromValue(*dim));
+    picture.setVisible(stage_.isVisible());
+  }
+  part.effect->setVisible(false);
   if (scrim_hider_.source != scrim || !scrim_hider_.effect) {
     Park(scrim_hider_.effect);
     scrim_hider_ = {scrim, MakeEffect(*scrim, *stage_.parentItem())};
   }
+}
+
+void Covers::ParkDimmed() {
+  for (QPointer<QQuickItem>& take : dimmed_takes_) Park(take);
+  dimmed_takes_.clear();
+  dimmed_shown_ = 0;
+  for (QPointer<QQuickItem>& picture : dimmed_) {
+    picture->setVisible(false);
+    picture->setProperty("source", QVariant());
+  }
+  dimmed_hole_ = QRectF();
 }
 
 void Covers::Update(double now, bool snapshots, bool held) {

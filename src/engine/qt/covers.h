@@ -47,6 +47,18 @@ class Covers {
   // texture, the window draws that texture dimmed by this colour in the scrim's stead.
   static std::optional<QVector4D> EvenDim(const QQuickItem& scrim);
 
+  // The part of `shown` (the part of the window that the stage shows) less `hole`, in up to four strips: the rows
+  // above and below the hole across the whole width, and the parts of the hole's rows to its left and right; `shown`
+  // whole without a hole.
+  static std::vector<QRectF> Strips(const QRectF& shown, const QRectF& hole);
+
+  // Where `strip` lies in `whole`, as shares of it: its left, top, width and height, as a picture of `whole` is
+  // sampled over the strip alone.
+  static QVector4D StripArea(const QRectF& strip, const QRectF& whole);
+  // `at`, a part of the window that `item` scales (by its node's pose or by its own scale), as it would stand with
+  // those scales undone about their origins: the item's part of the window at its own scale.
+  static QRectF WithoutScale(QQuickItem& item, QRectF at);
+
   // How many items the last update left out, as an opaque cover lies over them.
   int HiddenCount() const;
   // How many times the snapshot has been taken again as time passed.
@@ -69,7 +81,7 @@ class Covers {
   bool InOneSnapshot(const QQuickItem& cover) const;
   QQuickItem* MakeEffect(QQuickItem& source, QQuickItem& parent);
   void HideOnly(const std::vector<QQuickItem*>& items);
-  QRectF Hole(const QQuickItem& dimming) const;
+  QRectF Hole(const QQuickItem& dimming, QRectF* throughout = nullptr) const;
   void ShowPictures(const std::vector<QRectF>& strips, const QRectF& shown, bool& moved);
   void ParkPictures();
   // `moving_scrim`: the scrim moves, and the parts are drawn apart; `hole`: what an opaque panel hides, left undrawn.
@@ -77,6 +89,7 @@ class Covers {
                 const QRectF& hole);
   void SnapshotApart(const std::vector<QQuickItem*>& items, size_t same, double now, bool resting);
   void DimApart(QQuickItem* scrim);
+  void ParkDimmed();
   bool ListsMoved(const std::vector<QQuickItem*>& drawn_apart);
   void Park(QPointer<QQuickItem>& effect);
 
@@ -94,10 +107,17 @@ class Covers {
   std::vector<Stand> parts_;
   // The parts are drawn in the window each for itself, without the holder, while the scrim moves.
   bool apart_ = false;
-  // While the scrim moves over one part, the part is drawn dimmed by the scrim's colour (`dimmed_`) and the scrim is
-  // kept from the window (`scrim_hider_`).
+  // While the scrim moves over one part, the part is taken in strips around what an opaque panel over the scrim hides
+  // all through the motion (`dimmed_hole_`, `dimmed_takes_`), each strip drawn dimmed by the scrim's colour around
+  // what the panel hides in the frame (`dimmed_`, the first `dimmed_shown_` of them), and the scrim is kept from the
+  // window (`scrim_hider_`).
   bool dimmed_apart_ = false;
-  QPointer<QQuickItem> dimmed_;
+  std::vector<QPointer<QQuickItem>> dimmed_takes_;
+  std::vector<QPointer<QQuickItem>> dimmed_;
+  size_t dimmed_shown_ = 0;
+  QRectF dimmed_hole_;
+  // The parts drawn apart were taken (afresh, moved or as time passed) in this update.
+  bool parts_taken_ = false;
   Stand scrim_hider_;
   QPointer<QQuickItem> holder_;
   std::vector<QPointer<QQuickItem>> pictures_;
