@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/tidy-cached on a small tree of its own: a source read and passed once is skipped while all that it reads is
 # the same, and read again, and failed, as soon as anything of it changes: itself, a header it includes, a NOLINT
-# comment, or the tidy configuration.
+# comment, or the tidy configuration. Each source is read twice, in its batch and alone for the checks that see one
+# unit alone; a change to one source reads again its batch and itself, not another target's batch.
 set -euo pipefail
 scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
 tree=$(mktemp -d)
@@ -12,18 +13,21 @@ cp "$scripts/../.clang-tidy" .
 export CORAL_CACHE=$tree/cache
 cat >compile_commands.json <<JSON
 [{"directory": "$tree", "file": "$tree/src/scale.cpp",
-  "command": "c++ -std=c++20 -I$tree/src -c $tree/src/scale.cpp -o scale.o"}]
+  "command": "c++ -std=c++20 -I$tree/src -c $tree/src/scale.cpp -o CMakeFiles/scale.dir/scale.o"},
+ {"directory": "$tree", "file": "$tree/src/other.cpp",
+  "command": "c++ -std=c++20 -I$tree/src -c $tree/src/other.cpp -o CMakeFiles/other.dir/other.o"}]
 JSON
 clean_header='inline int Halve(int value) { return value / 2; }'
 faulty_header='inline int Halve(long value) { return value / 2; }'
 hidden_header='inline int Halve(long value) { return value / 2; } // NOLINT'
 printf '#include "scale.h"\nint Quarter(int value) { return Halve(Halve(value)); }\n' >src/scale.cpp
+printf 'int Third(int value) { return value / 3; }\n' >src/other.cpp
 
 failures=0
-# expect WHAT STATUS READ: runs the check and compares its exit status and how many files it read.
+# expect WHAT STATUS READ: runs the check and compares its exit status and how many runs of clang-tidy it made.
 expect() {
   local status=0 output
-  output=$("$scripts/tidy-cached" --jobs 1 compile_commands.json src/scale.cpp 2>&1) || status=$?
+  output=$("$scripts/tidy-cached" --jobs 1 compile_commands.json src/scale.cpp src/other.cpp 2>&1) || status=$?
   local read
   read=$(sed -n 's/^check: clang-tidy reads \([0-9]*\) of.*/\1/p' <<<"$output")
   if [[ $status != "$2" || $read != "$3" ]]; then
@@ -36,19 +40,19 @@ expect() {
 }
 
 echo "$clean_header" >src/scale.h
-expect "a clean source is read" 0 1
+expect "clean sources are read, each in its batch and alone" 0 4
 expect "and then skipped" 0 0
 echo "$hidden_header" >src/scale.h
-expect "a fault that a NOLINT comment hides passes" 0 1
+expect "a fault that a NOLINT comment hides passes, and the other target's batch is not read" 0 2
 echo "$faulty_header" >src/scale.h
-expect "the comment taken away, it is read again and fails" 1 1
-expect "and fails again, as a failure is never kept" 1 1
+expect "the comment taken away, it is read again and fails" 1 2
+expect "and its batch fails again, as a failure is never kept" 1 1
 echo "$clean_header" >src/scale.h
 expect "content checked before is skipped again" 0 0
 printf '\n# a comment\n' >>.clang-tidy
-expect "a changed configuration reads it again" 0 1
+expect "a changed configuration reads all again" 0 4
 echo "// a new line" >>src/scale.cpp
-expect "a source with a new comment is read again" 0 1
+expect "a source with a new comment is read again, in its batch and alone" 0 2
 
 if ((failures)); then
   echo "$failures failed"
