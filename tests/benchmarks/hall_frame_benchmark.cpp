@@ -226,6 +226,10 @@ double PixelsFilled(const QQuickItem& item, QRectF clip, const std::set<const QQ
   const QRectF area = item.mapRectToScene(item.boundingRect()) & clip;
   if (item.clip()) clip &= area;
   double filled = item.flags().testFlag(QQuickItem::ItemHasContents) ? area.width() * area.height() : 0;
+  // What the plate under it draws for it.
+  if (const QRectF folded = item.mapRectToScene(item.property("foldedArea").toRectF()) & clip; !folded.isEmpty()) {
+    filled -= folded.width() * folded.height();
+  }
   for (const QQuickItem* child : item.childItems()) filled += PixelsFilled(*child, clip, hidden);
   return filled;
 }
@@ -236,6 +240,14 @@ double PixelsFilled(const QQuickItem& item, QRectF clip) {
   std::set<const QQuickItem*> hidden;
   GatherHidden(item, hidden);
   return PixelsFilled(item, clip, hidden);
+}
+
+// The plates whose middles the plates under them draw in their own bands.
+int FoldedPlates(const QQuickWindow& window) {
+  const QList<QQuickItem*> items = window.contentItem()->findChildren<QQuickItem*>();
+  return static_cast<int>(std::ranges::count_if(items, [](const QQuickItem* item) {
+    return item->isVisible() && !item->property("foldedArea").toRectF().isEmpty();
+  }));
 }
 
 // The effect sources beside the stage that stand for what lies under a cover: those that hide it, the snapshot that
@@ -663,12 +675,15 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     EXPECT_GT(parts, 0) << name << ": what lies under the screen is drawn afresh in every frame";
     EXPECT_GT(pictures, 1) << name << ": the snapshot is drawn under the panel's opaque middle too";
     EXPECT_LE(difference.pixels, kMostPixelsUnlikeLive) << name;
+    const int folded = FoldedPlates(Window());
     const Difference bands = BandsAgainstTextures();
     std::printf(
-        "%s: the plates' middles drawn in bands of colour: %d pixels differ from them drawn from their textures by "
-        "more than 2 of 255, by %d at most\n",
-        name.c_str(), bands.pixels, bands.most);
+        "%s: the plates' middles drawn in bands of colour, %d of them in the bands of the plate under them: %d pixels "
+        "differ from them drawn from their textures by more than 2 of 255, by %d at most\n",
+        name.c_str(), folded, bands.pixels, bands.most);
     EXPECT_LE(bands.pixels, kMostPixelsUnlikeLive) << name << ": the bands are not drawn as the plates' pictures";
+    EXPECT_LE(bands.most, 1) << name << ": the bands are not drawn as the plates' pictures";
+    EXPECT_GT(folded, 0) << name << ": the well's middle is drawn over the panel's";
     const Shape shape = ShapeOf(view);
     std::vector<double> bare_openings = {OpenBare(shape, qml)};
     bare_->setVisible(false);

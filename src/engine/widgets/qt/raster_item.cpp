@@ -38,7 +38,7 @@ struct RasterNode : QSGOpacityNode {
   }
 
   // Two triangles a band, each corner of its colour.
-  void SetBands(qreal left, qreal right, const std::vector<RasterItem::Band>& shades) {
+  void SetBands(const std::vector<RasterItem::Band>& shades) {
     if (shades.empty()) {
       delete bands;
       bands = nullptr;
@@ -62,12 +62,12 @@ struct RasterNode : QSGOpacityNode {
                       static_cast<uchar>(qAlpha(colour)));
     };
     for (const RasterItem::Band& band : shades) {
-      set(left, band.top, band.from);
-      set(right, band.top, band.from);
-      set(left, band.bottom, band.to);
-      set(right, band.top, band.from);
-      set(right, band.bottom, band.to);
-      set(left, band.bottom, band.to);
+      set(band.left, band.top, band.from);
+      set(band.right, band.top, band.from);
+      set(band.left, band.bottom, band.to);
+      set(band.right, band.top, band.from);
+      set(band.right, band.bottom, band.to);
+      set(band.left, band.bottom, band.to);
     }
     bands->markDirty(QSGNode::DirtyGeometry);
   }
@@ -95,6 +95,10 @@ QSize RasterItem::PixelsAt(QSizeF size, qreal density) {
 }
 
 void RasterItem::DrawBands(bool draw) { draw_bands = draw; }
+
+bool RasterItem::BandsDrawn() const {
+  return draw_bands && window() && window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+}
 
 QColor RasterItem::Ink() const { return QColor(color_.rgb()); }
 
@@ -148,9 +152,9 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
   }
 
   node->setOpacity(drawing.opacity * color_.alphaF());
-  const bool banded = draw_bands && !drawing.bands.empty() &&
+  const bool banded = draw_bands && (!drawing.bands.empty() || drawing.bands_below) &&
                       window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
-  node->SetBands(drawing.banded_left, drawing.banded_right, banded ? drawing.bands : std::vector<Band>());
+  node->SetBands(banded ? drawing.bands : std::vector<Band>());
   const auto patches = static_cast<int>(
       std::ranges::count_if(drawing.patches, [banded](const Patch& patch) { return !banded || !patch.in_bands; }));
   node->SetPatchCount(patches, *window());
