@@ -141,7 +141,7 @@ RasterItem::Drawing PlateItem::Draw() {
 }
 
 QRectF PlateItem::FoldedArea() const {
-  if (!under_ || !BandsDrawn()) return {};
+  if (!under_) return {};
   const std::optional<std::vector<RasterItem::Band>> middle = BandedMiddle();
   if (!middle || middle->empty()) return {};
   return {QPointF(middle->front().left, 0), QPointF(middle->front().right, height())};

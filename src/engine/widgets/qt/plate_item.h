@@ -21,7 +21,8 @@ class PlateItem : public FillableItem {
   Q_PROPERTY(qreal radius MEMBER radius_ NOTIFY radiusChanged)
   Q_PROPERTY(qreal edgeWidth MEMBER edge_width_ NOTIFY edgeWidthChanged)
   Q_PROPERTY(qreal lip MEMBER lip_ NOTIFY lipChanged)
-  // The part of the plate that the plate under it draws in its own bands, in its own coordinates; empty when none.
+  // The part of the plate that the plate under it draws in its own bands wherever bands are drawn, in its own
+  // coordinates; empty when none.
   Q_PROPERTY(QRectF foldedArea READ FoldedArea)
 
  public:

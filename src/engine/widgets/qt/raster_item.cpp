@@ -25,6 +25,9 @@ bool draw_bands = true;
 struct RasterNode : QSGOpacityNode {
   QString key;
   TexturePtr texture;
+  // The part of the drawing's picture that the texture holds, in fractions of its sides: a shared picture is cut to
+  // its pixels that show, so that its transparent margins are not filled.
+  QRectF part = RasterItem::kWhole;
   QSGGeometryNode* bands = nullptr;
 
   void SetPatchCount(int count, QQuickWindow& window) {
@@ -96,10 +99,6 @@ QSize RasterItem::PixelsAt(QSizeF size, qreal density) {
 
 void RasterItem::DrawBands(bool draw) { draw_bands = draw; }
 
-bool RasterItem::BandsDrawn() const {
-  return draw_bands && window() && window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
-}
-
 QColor RasterItem::Ink() const { return QColor(color_.rgb()); }
 
 bool RasterItem::TintKeepsOpaque() const {
@@ -147,7 +146,14 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
       return image;
     };
     auto& cache = WindowService<TextureCache>(*window());
-    node->texture = drawing.shared ? cache.Shared(key, render) : cache.Upload(render());
+    if (drawing.shared) {
+      TextureCache::Trimmed trimmed = cache.SharedTrimmed(key, render, TextureCache::Outline::LeftOut);
+      node->texture = std::move(trimmed.texture);
+      node->part = trimmed.part;
+    } else {
+      node->texture = cache.Upload(render());
+      node->part = kWhole;
+    }
     node->key = key;
   }
 
@@ -155,13 +161,44 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
   const bool banded = draw_bands && (!drawing.bands.empty() || drawing.bands_below) &&
                       window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
   node->SetBands(banded ? drawing.bands : std::vector<Band>());
-  const auto patches = static_cast<int>(
-      std::ranges::count_if(drawing.patches, [banded](const Patch& patch) { return !banded || !patch.in_bands; }));
-  node->SetPatchCount(patches, *window());
-  const QSize pixels = node->texture->textureSize();
-  QSGNode* child = node->bands ? node->bands->nextSibling() : node->firstChild();
+  // Each patch cut to the part of the picture that the texture holds, in the texture's fractions.
+  const QRectF part = node->part;
+  Patches shown;
   for (const Patch& patch : drawing.patches) {
     if (banded && patch.in_bands) continue;
+    if (part == kWhole) {
+      shown.push_back(patch);
+      continue;
+    }
+    const QRectF source = patch.source & part;
+    if (source.isEmpty()) continue;
+    // Each side of the target where the source keeps its side stays where it was, so that patches side by side still
+    // meet.
+    const auto along = [](qreal at, qreal from, qreal length, qreal to, qreal to_length) {
+      return to + (at - from) / length * to_length;
+    };
+    const QRectF& was = patch.source;
+    const QRectF& target = patch.target;
+    const qreal left = source.left() == was.left()
+                           ? target.left()
+                           : along(source.left(), was.left(), was.width(), target.left(), target.width());
+    const qreal right = source.right() == was.right()
+                            ? target.right()
+                            : along(source.right(), was.left(), was.width(), target.left(), target.width());
+    const qreal top = source.top() == was.top()
+                          ? target.top()
+                          : along(source.top(), was.top(), was.height(), target.top(), target.height());
+    const qreal bottom = source.bottom() == was.bottom()
+                             ? target.bottom()
+                             : along(source.bottom(), was.top(), was.height(), target.top(), target.height());
+    const QRectF in_texture((source.left() - part.left()) / part.width(), (source.top() - part.top()) / part.height(),
+                            source.width() / part.width(), source.height() / part.height());
+    shown.push_back({in_texture, QRectF(QPointF(left, top), QPointF(right, bottom))});
+  }
+  node->SetPatchCount(static_cast<int>(shown.size()), *window());
+  const QSize pixels = node->texture->textureSize();
+  QSGNode* child = node->bands ? node->bands->nextSibling() : node->firstChild();
+  for (const Patch& patch : shown) {
     auto& image = static_cast<QSGImageNode&>(*child);
     image.setTexture(node->texture.get());
     image.setSourceRect(QTransform::fromScale(pixels.width(), pixels.height()).mapRect(patch.source));

@@ -54,8 +54,6 @@ class RasterItem : public QQuickItem {
   // Whether drawings are drawn in their bands where they can be (as they are unless told otherwise), so that a test can
   // hold the bands' picture to the textures'. Items take it in when next drawn.
   static void DrawBands(bool draw);
-  // Whether its drawings' bands are drawn, in the window it is in.
-  bool BandsDrawn() const;
   // What the texture's key adds for the colour, so that all that draws one look shares one texture.
   static QString ColourKey(const QColor& top, const QColor& bottom, bool greyed);
 
