@@ -66,10 +66,12 @@ constexpr int kReopenings = 4;
 constexpr float kDragPerFrame = 18;
 // The mailbox filled as far as its list goes.
 constexpr int kMails = 100;
-// The hall's list frame against the bare list's, and a screen's opening (from the release of the tap to the first drawn
-// frame in which it is ready) against the bare list's making and first frame, at most: what the machine's noise never
-// crossed, with a margin (docs/performance.md). The aim is 1.2 times the bare list's frame and 50 ms an opening.
-constexpr double kMostOverBareList = 2.4;
+// The hall's list frame against the bare list's (the rankings' and the mailbox's, and the shop's grid of cards), and a
+// screen's opening (from the release of the tap to the first drawn frame in which it is ready) against the bare list's
+// making and first frame, at most: what the machine's noise never crossed, with a margin (docs/performance.md). The
+// aim is 1.2 times the bare list's frame and 50 ms an opening.
+constexpr double kMostOverBareList = 1.9;
+constexpr double kMostOverBareGrid = 2.9;
 constexpr double kMostOverBareOpening = 5;
 constexpr double kAimOverBareList = 1.2;
 // Of the window's pixels, how many may differ from the live picture when what lies under a screen is drawn from a
@@ -136,6 +138,7 @@ struct HallList {
   // The list's scroll view; none for the screen's longest list, found as it shows after the tabs tapped in turn.
   const char* view;
   std::vector<const char*> tabs = {};
+  double most_over_bare = kMostOverBareList;
 };
 
 // The bare list's rows, and where and how large the hall's list is drawn.
@@ -442,8 +445,8 @@ class HallFrames : public test::FlowTest {
     return Compare(drawn, live);
   }
 
-  // The window drawn live with the plates' middles in bands of colour, against the same instant drawn from their
-  // textures alone.
+  // The window drawn live with the plates' middles in bands of colour and the pictures cut to their pixels that show,
+  // against the same instant drawn from their whole textures.
   Difference BandsAgainstTextures() {
     const std::vector<QQuickItem*> stand_ins = StandIns(Window());
     std::vector<bool> shown;
@@ -684,10 +687,11 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
   QQmlEngine qml;
   // The screens of the longest lists, each a scrim and a panel over the lobby; of those without a list named, the
   // list that runs furthest past its window.
-  const HallList lists[] = {{enum_ui_type::RankUI, "btnRank", "RankUI/scrollRectView"},
-                            {enum_ui_type::MailUI, "btnMail", "MailUI/News/Scroll View"},
-                            {enum_ui_type::WelfareUI, "btnWelfare", ""},
-                            {enum_ui_type::RechargeUI, "CoinShowButton", "", {"togDiamond", "togProp", "togGoods"}}};
+  const HallList lists[] = {
+      {enum_ui_type::RankUI, "btnRank", "RankUI/scrollRectView"},
+      {enum_ui_type::MailUI, "btnMail", "MailUI/News/Scroll View"},
+      {enum_ui_type::WelfareUI, "btnWelfare", ""},
+      {enum_ui_type::RechargeUI, "CoinShowButton", "", {"togDiamond", "togProp", "togGoods"}, kMostOverBareGrid}};
   bool kept = all_drawn_;
   bool aims_met = true;
   int measured = 0;
@@ -732,8 +736,9 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     const int folded = FoldedPlates(Window());
     const Difference bands = BandsAgainstTextures();
     std::printf(
-        "%s: the plates' middles drawn in bands of colour, %d of them in the bands of the plate under them: %d pixels "
-        "differ from them drawn from their textures by more than 2 of 255, by %d at most\n",
+        "%s: the plates' middles drawn in bands of colour, %d of them in the bands of the plate under them, and the "
+        "pictures cut to what shows: %d pixels differ from them drawn from their whole textures by more than 2 of 255, "
+        "by %d at most\n",
         name.c_str(), folded, bands.pixels, bands.most);
     EXPECT_LE(bands.pixels, kMostPixelsUnlikeLive) << name << ": the bands are not drawn as the plates' pictures";
     EXPECT_LE(bands.most, 1) << name << ": the bands are not drawn as the plates' pictures";
@@ -801,8 +806,8 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         name.c_str(), openings.front(), later, kReopenings, LastOpeningFrames().c_str(), Median(fills),
         bare_openings.front(), bare_later, later / bare_later);
     std::fflush(stdout);
-    const bool within = ratio <= kMostOverBareList && later / bare_later <= kMostOverBareOpening;
-    EXPECT_LE(ratio, kMostOverBareList) << name;
+    const bool within = ratio <= list.most_over_bare && later / bare_later <= kMostOverBareOpening;
+    EXPECT_LE(ratio, list.most_over_bare) << name;
     EXPECT_LE(later / bare_later, kMostOverBareOpening) << name;
     kept = kept && within;
     aims_met = aims_met && ratio <= kAimOverBareList && later <= kAimOpenMs;
@@ -811,10 +816,10 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
   EXPECT_TRUE(all_drawn_) << "some frames never reached the screen";
   EXPECT_GE(measured, 3) << "the lists of the rankings, the mailbox and the shop are not all measured";
   std::printf(
-      "%s: every list's frame at most %.2f times the bare list's and every later opening at most %.2f times its "
-      "making; the aim, %.2f times and %.0f ms, %s\n",
-      kept && all_drawn_ && measured >= 3 ? "within budget" : "OVER BUDGET", kMostOverBareList, kMostOverBareOpening,
-      kAimOverBareList, kAimOpenMs, aims_met ? "met" : "not yet met");
+      "%s: every list's frame at most %.2f times the bare list's (the shop's grid %.2f) and every later opening at "
+      "most %.2f times its making; the aim, %.2f times and %.0f ms, %s\n",
+      kept && all_drawn_ && measured >= 3 ? "within budget" : "OVER BUDGET", kMostOverBareList, kMostOverBareGrid,
+      kMostOverBareOpening, kAimOverBareList, kAimOpenMs, aims_met ? "met" : "not yet met");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QSGRendererInterface>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -287,7 +288,7 @@ std::vector<RasterItem::Band> PlateItem::WithFolds(const std::vector<RasterItem:
   return bands;
 }
 
-PlateFolds::PlateFolds(QQuickWindow& window) : QObject(&window) {
+PlateFolds::PlateFolds(QQuickWindow& window) : QObject(&window), window_(window) {
   connect(&window, &QQuickWindow::afterAnimating, this, &PlateFolds::Check);
 }
 
@@ -295,26 +296,32 @@ void PlateFolds::Watch(PlateItem& plate) { plates_.emplace_back(&plate); }
 
 void PlateFolds::Check() {
   std::erase(plates_, nullptr);
+  // The software scene graph draws no bands, so that a fold changes nothing it draws: the plates are not drawn again
+  // for it.
+  const bool redraw = window_.rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+  const auto update = [redraw](PlateItem& plate) {
+    if (redraw) plate.update();
+  };
   for (const QPointer<PlateItem>& plate : plates_) {
     // The plate under it went without telling it.
-    if (plate->folded_ && !plate->under_) plate->update();
+    if (plate->folded_ && !plate->under_) update(*plate);
     std::vector<PlateItem::Fold> folds = FoldsOf(*plate);
     if (folds == plate->folds_) continue;
     for (const PlateItem::Fold& fold : plate->folds_) {
       if (fold.over && fold.over->under_ == plate &&
           std::ranges::none_of(folds, [&](const PlateItem::Fold& kept) { return kept.over == fold.over; })) {
         fold.over->under_ = nullptr;
-        fold.over->update();
+        update(*fold.over);
       }
     }
     for (const PlateItem::Fold& fold : folds) {
       if (fold.over->under_ != plate) {
         fold.over->under_ = plate.data();
-        fold.over->update();
+        update(*fold.over);
       }
     }
     plate->folds_ = std::move(folds);
-    plate->update();
+    update(*plate);
   }
 }
 

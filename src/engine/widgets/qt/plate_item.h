@@ -94,6 +94,7 @@ class PlateFolds : public QObject {
   static std::optional<PlateItem::Fold> FoldOf(const PlateItem& under, const std::vector<RasterItem::Band>& middle,
                                                PlateItem& over);
 
+  QQuickWindow& window_;
   std::vector<QPointer<PlateItem>> plates_;
 };
 

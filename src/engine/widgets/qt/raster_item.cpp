@@ -25,9 +25,10 @@ bool draw_bands = true;
 struct RasterNode : QSGOpacityNode {
   QString key;
   TexturePtr texture;
-  // The part of the drawing's picture that the texture holds, in fractions of its sides: a shared picture is cut to
-  // its pixels that show, so that its transparent margins are not filled.
+  // The part of the drawing's picture that the texture holds, in fractions of its sides, when it is cut to its pixels
+  // that show, so that its transparent margins are not filled.
   QRectF part = RasterItem::kWhole;
+  bool trimmed = false;
   QSGGeometryNode* bands = nullptr;
 
   void SetPatchCount(int count, QQuickWindow& window) {
@@ -139,27 +140,32 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
 
   // The image nodes still point to it until they are given the new one.
   const TexturePtr previous = node->texture;
-  if (const QString key = drawing.key + ColourKey(); key != node->key) {
+  // Where the scene graph draws through a graphics API, a shared picture is cut to its pixels that show; the software
+  // scene graph, whose filtering reads further at the cut's edge, draws it whole, so that the tests' pictures are
+  // what they were.
+  const bool cheaper = draw_bands && window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+  const bool trimmed = cheaper && drawing.shared;
+  if (const QString key = drawing.key + ColourKey(); key != node->key || trimmed != node->trimmed) {
     const auto render = [&] {
       QImage image = drawing.render();
       if (greyed_) Desaturate(image);
       return image;
     };
     auto& cache = WindowService<TextureCache>(*window());
-    if (drawing.shared) {
-      TextureCache::Trimmed trimmed = cache.SharedTrimmed(key, render, TextureCache::Outline::LeftOut);
-      node->texture = std::move(trimmed.texture);
-      node->part = trimmed.part;
+    if (trimmed) {
+      TextureCache::Trimmed cut = cache.SharedTrimmed(key, render, TextureCache::Outline::LeftOut);
+      node->texture = std::move(cut.texture);
+      node->part = cut.part;
     } else {
-      node->texture = cache.Upload(render());
+      node->texture = drawing.shared ? cache.Shared(key, render) : cache.Upload(render());
       node->part = kWhole;
     }
     node->key = key;
+    node->trimmed = trimmed;
   }
 
   node->setOpacity(drawing.opacity * color_.alphaF());
-  const bool banded = draw_bands && (!drawing.bands.empty() || drawing.bands_below) &&
-                      window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+  const bool banded = cheaper && (!drawing.bands.empty() || drawing.bands_below);
   node->SetBands(banded ? drawing.bands : std::vector<Band>());
   // Each patch cut to the part of the picture that the texture holds, in the texture's fractions.
   const QRectF part = node->part;

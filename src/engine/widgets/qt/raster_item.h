@@ -51,8 +51,9 @@ class RasterItem : public QQuickItem {
   static constexpr QRectF kWhole{0, 0, 1, 1};
   // The size of a texture for that many canvas units at that many pixels to a unit.
   static QSize PixelsAt(QSizeF size, qreal density);
-  // Whether drawings are drawn in their bands where they can be (as they are unless told otherwise), so that a test can
-  // hold the bands' picture to the textures'. Items take it in when next drawn.
+  // Whether drawings are drawn in their bands and their shared pictures cut to the pixels that show, where they can be
+  // (as they are unless told otherwise), so that a test can hold that picture to the whole textures'. Items take it
+  // in when next drawn.
   static void DrawBands(bool draw);
   // What the texture's key adds for the colour, so that all that draws one look shares one texture.
   static QString ColourKey(const QColor& top, const QColor& bottom, bool greyed);
