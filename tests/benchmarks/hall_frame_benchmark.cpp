@@ -71,7 +71,7 @@ constexpr int kMails = 100;
 // making and first frame, at most: what the machine's noise never crossed, with a margin (docs/performance.md). The
 // aim is 1.2 times the bare list's frame and 50 ms an opening.
 constexpr double kMostOverBareList = 1.9;
-constexpr double kMostOverBareGrid = 2.9;
+constexpr double kMostOverBareGrid = 2.5;
 constexpr double kMostOverBareOpening = 5;
 constexpr double kAimOverBareList = 1.2;
 // Of the window's pixels, how many may differ from the live picture when what lies under a screen is drawn from a

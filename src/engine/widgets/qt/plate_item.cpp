@@ -104,12 +104,16 @@ QRectF PlateItem::OpaqueArea() const {
 }
 
 RasterItem::Drawing PlateItem::Draw() {
+  window_draws_bands_ = BandsDrawn();
   if (size().isEmpty() || FillAmount() == 0) return {};
   // A bar keeps its round end as it fills.
   const bool shortened = Method() == Horizontal && FillAmount() < 1;
   const QRectF frame = shortened ? Filled(boundingRect()) : boundingRect();
   const qreal end = std::ceil(Radius()) + kStraight;
-  const bool stretched = shortened || (Method() != Radial && width() > std::max(kWidestPaintedWhole, 3 * end));
+  // A narrower plate whose middle is drawn in bands is painted narrow too, as its texture then draws only its ends.
+  std::optional<std::vector<RasterItem::Band>> middle = shortened ? std::nullopt : BandedMiddle();
+  const bool stretched =
+      shortened || middle || (Method() != Radial && width() > std::max(kWidestPaintedWhole, 3 * end));
   const QSizeF painted(stretched ? 2 * end + kStraight : width(), height());
 
   Drawing drawing{
@@ -125,7 +129,7 @@ RasterItem::Drawing PlateItem::Draw() {
     drawing.patches = {{{0, 0, share, 1}, {frame.left(), 0, cap, height()}},
                        {{share, 0, 1 - 2 * share, 1}, frame.adjusted(cap, 0, -cap, 0)},
                        {{1 - share, 0, share, 1}, {frame.right() - cap, 0, cap, height()}}};
-    if (std::optional<std::vector<RasterItem::Band>> middle = BandedMiddle()) {
+    if (middle) {
       drawing.patches[1].in_bands = true;
       folded_ = under_ != nullptr;
       if (folded_) {
@@ -153,7 +157,9 @@ QRectF PlateItem::FoldedArea() const {
 // its picture blends two of them. The shade is linear in the height, and so is what lies over and under it.
 std::optional<std::vector<RasterItem::Band>> PlateItem::BandedMiddle() const {
   const qreal end = std::ceil(Radius()) + kStraight;
-  const bool stretched = Method() != Radial && width() > std::max(kWidestPaintedWhole, 3 * end);
+  // A plate too narrow to be painted narrow for its own sake is only where the bands are drawn.
+  const bool stretched =
+      Method() != Radial && width() > 3 * end && (width() > kWidestPaintedWhole || window_draws_bands_);
   if (!stretched || FillAmount() != 1 || size().isEmpty()) return std::nullopt;
   if (gloss_ > 0 || !Untinted() || Radius() < edge_width_) return std::nullopt;
   const qreal face = height() - lip_;

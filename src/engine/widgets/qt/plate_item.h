@@ -73,6 +73,8 @@ class PlateItem : public FillableItem {
   QPointer<PlateItem> under_;
   bool folded_ = false;
   bool watched_ = false;
+  // Whether its window drew its bands when it was last drawn.
+  bool window_draws_bands_ = false;
 };
 
 // Finds before each frame, for each plate drawn in bands, the plates over it whose middles it can draw in its own

@@ -100,6 +100,10 @@ QSize RasterItem::PixelsAt(QSizeF size, qreal density) {
 
 void RasterItem::DrawBands(bool draw) { draw_bands = draw; }
 
+bool RasterItem::BandsDrawn() const {
+  return draw_bands && window() && window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+}
+
 QColor RasterItem::Ink() const { return QColor(color_.rgb()); }
 
 bool RasterItem::TintKeepsOpaque() const {

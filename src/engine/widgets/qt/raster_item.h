@@ -86,6 +86,8 @@ class RasterItem : public QQuickItem {
   void geometryChange(const QRectF& now, const QRectF& before) override;
   // The size of a texture for that many canvas units.
   QSize Pixels(QSizeF size) const;
+  // Whether its window draws the drawings' bands.
+  bool BandsDrawn() const;
   // The colour without its alpha, which fades the whole item.
   QColor Ink() const;
   bool HasGradient() const { return gradient_top_.isValid() && gradient_bottom_.isValid(); }
