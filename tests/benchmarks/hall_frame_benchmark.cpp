@@ -66,10 +66,12 @@ constexpr int kReopenings = 4;
 constexpr float kDragPerFrame = 18;
 // The mailbox filled as far as its list goes.
 constexpr int kMails = 100;
-// The hall's list frame against the bare list's, and a screen's opening (from the release of the tap to the first drawn
-// frame in which it is ready) against the bare list's making and first frame, at most: what the machine's noise never
-// crossed, with a margin (docs/performance.md). The aim is 1.2 times the bare list's frame and 50 ms an opening.
-constexpr double kMostOverBareList = 2.4;
+// The hall's list frame against the bare list's (the rankings' and the mailbox's, and the shop's grid of cards), and a
+// screen's opening (from the release of the tap to the first drawn frame in which it is ready) against the bare list's
+// making and first frame, at most: what the machine's noise never crossed, with a margin (docs/performance.md). The
+// aim is 1.2 times the bare list's frame and 50 ms an opening.
+constexpr double kMostOverBareList = 1.9;
+constexpr double kMostOverBareGrid = 2.5;
 constexpr double kMostOverBareOpening = 3;
 constexpr double kAimOverBareList = 1.2;
 // Of the window's pixels, how many may differ from the live picture when what lies under a screen is drawn from a
@@ -82,6 +84,8 @@ constexpr double kAimOpenMs = 50;
 
 // With --openings N, the four screens are only opened and closed N times each, for a profiler.
 int openings_only = 0;
+// With --pictures FOLDER, the window as each list opens, drawn through OpenGL, is saved there.
+std::filesystem::path pictures_folder;
 
 // The processor time of the whole process, all its threads (Mesa's among them), in ms: steadier than the time that
 // passes on a busy machine.
@@ -134,7 +138,10 @@ double FillThreadsMs() {
 struct HallList {
   UIType type;
   const char* button;
+  // The list's scroll view; none for the screen's longest list, found as it shows after the tabs tapped in turn.
   const char* view;
+  std::vector<const char*> tabs = {};
+  double most_over_bare = kMostOverBareList;
 };
 
 // The bare list's rows, and where and how large the hall's list is drawn.
@@ -229,6 +236,10 @@ double PixelsFilled(const QQuickItem& item, QRectF clip, const std::set<const QQ
   const QRectF area = item.mapRectToScene(item.boundingRect()) & clip;
   if (item.clip()) clip &= area;
   double filled = item.flags().testFlag(QQuickItem::ItemHasContents) ? area.width() * area.height() : 0;
+  // What the plate under it draws for it.
+  if (const QRectF folded = item.mapRectToScene(item.property("foldedArea").toRectF()) & clip; !folded.isEmpty()) {
+    filled -= folded.width() * folded.height();
+  }
   for (const QQuickItem* child : item.childItems()) filled += PixelsFilled(*child, clip, hidden);
   return filled;
 }
@@ -239,6 +250,14 @@ double PixelsFilled(const QQuickItem& item, QRectF clip) {
   std::set<const QQuickItem*> hidden;
   GatherHidden(item, hidden);
   return PixelsFilled(item, clip, hidden);
+}
+
+// The plates whose middles the plates under them draw in their own bands.
+int FoldedPlates(const QQuickWindow& window) {
+  const QList<QQuickItem*> items = window.contentItem()->findChildren<QQuickItem*>();
+  return static_cast<int>(std::ranges::count_if(items, [](const QQuickItem* item) {
+    return item->isVisible() && !item->property("foldedArea").toRectF().isEmpty();
+  }));
 }
 
 // The effect sources beside the stage that stand for what lies under a cover: those that hide it, the snapshot that
@@ -431,8 +450,8 @@ class HallFrames : public test::FlowTest {
     return Compare(drawn, live);
   }
 
-  // The window drawn live with the plates' middles in bands of colour, against the same instant drawn from their
-  // textures alone.
+  // The window drawn live with the plates' middles in bands of colour and the pictures cut to their pixels that show,
+  // against the same instant drawn from their whole textures.
   Difference BandsAgainstTextures() {
     const std::vector<QQuickItem*> stand_ins = StandIns(Window());
     std::vector<bool> shown;
@@ -610,24 +629,48 @@ class HallFrames : public test::FlowTest {
     return -1;
   }
 
-  // The scroll view of the screen whose content runs furthest past its window.
+  // The rows of a scroll view as the window shows them: a list's, or a grid's of several cells a row.
   static Shape ShapeOf(Node& view) {
     QQuickItem& item = view.Item();
     Shape shape;
     shape.window = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
     const Ref<ui::ScrollView> scroll = view.Get<ui::ScrollView>();
     Node& content = scroll->Content();
-    std::vector<Ref<Node>> cells;
+    std::vector<QRectF> cells;
     for (const Ref<Node>& cell : content.Children()) {
-      if (cell->ActiveSelf()) cells.push_back(cell);
+      if (cell->ActiveSelf()) cells.push_back(cell->Item().mapRectToScene(cell->Item().boundingRect()));
     }
-    if (cells.size() < 2) throw test::Stuck(Format("{0} shows fewer than two rows", view.Path()));
-    const double scale = shape.window.height() / view.Size().y;
-    std::ranges::sort(cells, std::ranges::greater{}, [](const Ref<Node>& cell) { return cell->Offset().y; });
-    shape.row_height = cells[0]->Size().y * scale;
-    shape.spacing = (cells[0]->Offset().y - cells[1]->Offset().y) * scale - shape.row_height;
-    shape.rows = static_cast<int>(std::lround(content.Size().y * scale / (shape.row_height + shape.spacing)));
+    std::ranges::sort(cells, {}, [](const QRectF& cell) { return cell.top(); });
+    const auto next_row = std::ranges::find_if(cells, [&](const QRectF& cell) { return cell.top() > cells[0].top(); });
+    if (cells.empty() || next_row == cells.end())
+      throw test::Stuck(Format("{0} shows fewer than two rows", view.Path()));
+    shape.row_height = cells[0].height();
+    shape.spacing = next_row->top() - cells[0].top() - shape.row_height;
+    const double content_height = content.Item().mapRectToScene(content.Item().boundingRect()).height();
+    shape.rows = static_cast<int>(std::lround(content_height / (shape.row_height + shape.spacing)));
     return shape;
+  }
+
+  // The screen's scroll view whose content runs furthest past its window.
+  static Node* LongestList(UIType type) {
+    const std::string screen(NameOf(type));
+    Node* longest = nullptr;
+    float past = 0;
+    std::vector<Ref<Node>> pending = Engine::Get().Root().Children();
+    while (!pending.empty()) {
+      Node& view = *pending.back();
+      pending.pop_back();
+      if (!view.ActiveInHierarchy()) continue;
+      const std::vector<Ref<Node>> children = view.Children();
+      pending.insert(pending.end(), children.begin(), children.end());
+      const Ref<ui::ScrollView> scroll = view.Get<ui::ScrollView>();
+      if (!scroll || view.Path().find(screen) == std::string::npos) continue;
+      if (const float beyond = scroll->Content().Size().y - view.Size().y; beyond > past) {
+        past = beyond;
+        longest = &view;
+      }
+    }
+    return longest;
   }
 
   // Where the frames of the last opening went, by the window's own signals: the engine's frame, the events and
@@ -660,8 +703,13 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     return;
   }
   QQmlEngine qml;
-  const HallList lists[] = {{enum_ui_type::RankUI, "btnRank", "RankUI/scrollRectView"},
-                            {enum_ui_type::MailUI, "btnMail", "MailUI/News/Scroll View"}};
+  // The screens of the longest lists, each a scrim and a panel over the lobby; of those without a list named, the
+  // list that runs furthest past its window.
+  const HallList lists[] = {
+      {enum_ui_type::RankUI, "btnRank", "RankUI/scrollRectView"},
+      {enum_ui_type::MailUI, "btnMail", "MailUI/News/Scroll View"},
+      {enum_ui_type::WelfareUI, "btnWelfare", ""},
+      {enum_ui_type::RechargeUI, "CoinShowButton", "", {"togDiamond", "togProp", "togGoods"}, kMostOverBareGrid}};
   bool kept = all_drawn_;
   bool aims_met = true;
   int measured = 0;
@@ -669,7 +717,29 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     const std::string name(NameOf(list.type));
     std::vector<double> openings = {Open(list)};
     Pass(1);
-    Node& view = Find(list.view);
+    Node* longest = *list.view ? &Find(list.view) : LongestList(list.type);
+    for (const char* tab : list.tabs) {
+      if (longest) break;
+      Tap(Format("{0}/{1}", name, tab));
+      Pass(1);
+      longest = LongestList(list.type);
+    }
+    if (!longest) {
+      // A screen whose lists all fit their windows: its frame filled and its openings timed.
+      std::printf("%s: no list runs past its window; the window filled %.2f times over a frame\n", name.c_str(),
+                  PixelsFilled(*Window().contentItem(), QRectF(0, 0, kWidth, kHeight)) / (kWidth * kHeight));
+      Close(list.type);
+      for (int again = 0; again < kReopenings; ++again) {
+        openings.push_back(Open(list));
+        Close(list.type);
+      }
+      std::printf(
+          "%s: opened in %.1f ms the first time, %.1f ms afterwards (median of %d; the last in frames of %s ms)\n",
+          name.c_str(), openings.front(), Median(std::vector<double>(openings.begin() + 1, openings.end())),
+          kReopenings, LastOpeningFrames().c_str());
+      continue;
+    }
+    Node& view = *longest;
     view_type_ = list.type;
     const int parts = SnapshotParts(Window());
     const int pictures = SnapshotPictures(Window());
@@ -681,12 +751,18 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     EXPECT_GT(parts, 0) << name << ": what lies under the screen is drawn afresh in every frame";
     EXPECT_GT(pictures, 1) << name << ": the snapshot is drawn under the panel's opaque middle too";
     EXPECT_LE(difference.pixels, kMostPixelsUnlikeLive) << name;
+    const int folded = FoldedPlates(Window());
     const Difference bands = BandsAgainstTextures();
     std::printf(
-        "%s: the plates' middles drawn in bands of colour: %d pixels differ from them drawn from their textures by "
-        "more than 2 of 255, by %d at most\n",
-        name.c_str(), bands.pixels, bands.most);
+        "%s: the plates' middles drawn in bands of colour, %d of them in the bands of the plate under them, and the "
+        "pictures cut to what shows: %d pixels differ from them drawn from their whole textures by more than 2 of 255, "
+        "by %d at most\n",
+        name.c_str(), folded, bands.pixels, bands.most);
     EXPECT_LE(bands.pixels, kMostPixelsUnlikeLive) << name << ": the bands are not drawn as the plates' pictures";
+    EXPECT_LE(bands.most, 1) << name << ": the bands are not drawn as the plates' pictures";
+    EXPECT_GT(folded, 0) << name << ": the well's middle is drawn over the panel's";
+    if (!pictures_folder.empty())
+      Window().grabWindow().save(QString::fromStdString((pictures_folder / (name + ".png")).string()));
     const Shape shape = ShapeOf(view);
     std::vector<double> bare_openings = {OpenBare(shape, qml)};
     bare_->setVisible(false);
@@ -753,48 +829,19 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         name.c_str(), openings.front(), later, kReopenings, LastOpeningFrames().c_str(), Median(fills),
         bare_openings.front(), bare_later, later / bare_later);
     std::fflush(stdout);
-    const bool within = ratio <= kMostOverBareList && later / bare_later <= kMostOverBareOpening;
-    EXPECT_LE(ratio, kMostOverBareList) << name;
+    const bool within = ratio <= list.most_over_bare && later / bare_later <= kMostOverBareOpening;
+    EXPECT_LE(ratio, list.most_over_bare) << name;
     EXPECT_LE(later / bare_later, kMostOverBareOpening) << name;
     kept = kept && within;
     aims_met = aims_met && ratio <= kAimOverBareList && later <= kAimOpenMs;
     ++measured;
   }
-  // The other screens of long lists: each a scrim and a panel over the lobby as the two above, so that a frame of
-  // theirs fills the window as those do; their openings are timed as those are.
-  const HallList others[] = {{enum_ui_type::WelfareUI, "btnWelfare", ""},
-                             {enum_ui_type::RechargeUI, "CoinShowButton", ""}};
-  for (const HallList& other : others) {
-    const std::string name(NameOf(other.type));
-    std::vector<double> openings = {Open(other)};
-    Pass(1);
-    const int parts = SnapshotParts(Window());
-    const QRectF whole(0, 0, kWidth, kHeight);
-    std::printf(
-        "%s: what lies under the screen drawn from one snapshot of %d items; the window filled %.2f times "
-        "over a frame\n",
-        name.c_str(), parts, PixelsFilled(*Window().contentItem(), whole) / (kWidth * kHeight));
-    EXPECT_GT(parts, 0) << name << ": what lies under the screen is drawn afresh in every frame";
-    Close(other.type);
-    std::vector<double> fills;
-    for (int again = 0; again < kReopenings; ++again) {
-      openings.push_back(Open(other));
-      fills.push_back(last_opening_fill_ms_);
-      Close(other.type);
-    }
-    const double later = Median(std::vector<double>(openings.begin() + 1, openings.end()));
-    std::printf(
-        "%s: opened in %.1f ms the first time, %.1f ms afterwards (median of %d; the last in frames of %s "
-        "ms), Mesa's fill threads taking %.1f ms of the processor\n",
-        name.c_str(), openings.front(), later, kReopenings, LastOpeningFrames().c_str(), Median(fills));
-    aims_met = aims_met && later <= kAimOpenMs;
-  }
   EXPECT_TRUE(all_drawn_) << "some frames never reached the screen";
-  EXPECT_EQ(measured, std::ssize(lists));
+  EXPECT_GE(measured, 3) << "the lists of the rankings, the mailbox and the shop are not all measured";
   std::printf(
-      "%s: every list's frame at most %.2f times the bare list's and every later opening at most %.2f times its "
-      "making; the aim, %.2f times and %.0f ms, %s\n",
-      kept && all_drawn_ && measured == std::ssize(lists) ? "within budget" : "OVER BUDGET", kMostOverBareList,
+      "%s: every list's frame at most %.2f times the bare list's (the shop's grid %.2f) and every later opening at "
+      "most %.2f times its making; the aim, %.2f times and %.0f ms, %s\n",
+      kept && all_drawn_ && measured >= 3 ? "within budget" : "OVER BUDGET", kMostOverBareList, kMostOverBareGrid,
       kMostOverBareOpening, kAimOverBareList, kAimOpenMs, aims_met ? "met" : "not yet met");
 }
 
@@ -805,6 +852,10 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (argc >= 2 && std::strcmp(argv[1], "--openings") == 0) {
     coral::openings_only = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 20;
+  }
+  if (argc >= 3 && std::strcmp(argv[1], "--pictures") == 0) {
+    coral::pictures_folder = argv[2];
+    std::filesystem::create_directories(coral::pictures_folder);
   }
   coral::bench::VirtualDisplay display(coral::kWidth, coral::kHeight);
   if (!coral::bench::DrawOn(display)) return 2;

@@ -1,5 +1,6 @@
 // A plate says which part of it is opaque, so that what lies under that part need not be drawn: the claim is held to
-// the picture, drawn over two backgrounds, which agree wherever it holds.
+// the picture, drawn over two backgrounds, which agree wherever it holds. A plate over another may have its middle
+// drawn in the other's bands.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -29,6 +30,11 @@ class PlateTest : public test::EngineTest {
     return image;
   }
   QRectF area_;
+
+  // Frames drawn one after another: the first draws each plate, the next finds what folds.
+  static void DrawFrames(int frames) {
+    for (int frame = 0; frame < frames; ++frame) Runtime::Get().window->grabWindow();
+  }
 };
 
 TEST_F(PlateTest, TheOpaqueAreaIsTheStraightMiddleOfAWidePlateOfOpaqueColoursAndNothingLetsTheBackgroundThrough) {
@@ -64,6 +70,94 @@ TEST_F(PlateTest, TheOpaqueAreaIsTheStraightMiddleOfAWidePlateOfOpaqueColoursAnd
     }
     EXPECT_EQ(through, 0) << "pixels of the opaque area that show what lies under it";
   }
+}
+
+// A plate over a wider one draws its middle in the other's bands only where the two drawn in turn would make the same
+// picture: nothing drawn between them touches it, neither is faded, clipped or scaled apart, it stands on whole pixels
+// and each of its bands is of one alpha. The picture itself is held to the textures' where bands are drawn, by the
+// hall's frame benchmark.
+TEST_F(PlateTest, APlateFoldsIntoThePlateUnderItOnlyWhereNothingComesBetween) {
+  struct Case {
+    const char* name;
+    // Inside the panel, around the well; `@` stands for the well.
+    const char* around;
+    const char* well;
+    bool folded;
+    const char* place = "x: 100; y: 100; width: 1000; height: 600";
+  } cases[] = {
+      {"a well alone", "@", "", true},
+      {"a rectangle drawn after it over it", "@ Rectangle { x: 200; y: 200; width: 50; height: 50 }", "", true},
+      {"a rectangle drawn before it beside it", "Rectangle { x: 10; y: 10; width: 50; height: 50 } @", "", true},
+      {"a rectangle drawn before it under it", "Rectangle { x: 200; y: 200; width: 50; height: 50 } @", "", false},
+      {"a rectangle under the panel", "@ Rectangle { z: -1; x: 200; y: 200; width: 50; height: 50 }", "", true},
+      {"a rectangle raised under it",
+       "Item { anchors.fill: parent\n @ Rectangle { z: -1; x: 200; y: 200; width: 50; height: 50 } }", "", false},
+      {"its own child drawn under it", "@", "Rectangle { z: -1; x: 100; y: 100; width: 50; height: 50 }", false},
+      {"on half a pixel", "@", "", false, "x: 100.5; y: 100; width: 1000; height: 600"},
+      {"faded", "@", "opacity: 0.5", false},
+      {"in a faded item", "Item { anchors.fill: parent; opacity: 0.5\n @ }", "", false},
+      {"in a clipping item", "Item { anchors.fill: parent; clip: true\n @ }", "", false},
+      {"in a scaled item", "Item { anchors.fill: parent; scale: 0.5\n @ }", "", false},
+      {"with a gloss", "@", "gloss: 0.3", false},
+      {"shaded from one alpha to another", "@", "topColor: \"#40000000\"; bottomColor: \"#c0000000\"", false},
+      {"narrow", "@", "", false, "x: 100; y: 100; width: 200; height: 600"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string inside = c.around;
+    const std::string well = std::string("Well { objectName: \"well\"; ") + c.place + "; " + c.well + " }";
+    inside.replace(inside.find('@'), 1, well);
+    Node& made = Make(
+        "Item { width: 1920; height: 1080\n Plate { objectName: \"panel\"; x: 200; y: 100; width: 1400; "
+        "height: 840; radius: 40; edgeWidth: 6; lip: 8; kind: Theme.panel\n" +
+        inside + " } }");
+    DrawFrames(3);
+    const QQuickItem& item = made.FindDeep("well")->Item();
+    const QRectF folded = item.property("foldedArea").toRectF();
+    EXPECT_EQ(!folded.isEmpty(), c.folded);
+    // Its straight middle, between its rounded ends.
+    if (c.folded) {
+      EXPECT_EQ(folded, QRectF(30, 0, item.width() - 60, item.height()));
+    }
+    made.Destroy();
+    Step();
+  }
+}
+
+// Of three plates one on another, the middle one either takes the top one's middle or gives its own to the bottom one,
+// never both: what it draws for the top one would be drawn twice or not at all.
+TEST_F(PlateTest, APlateThatTakesAFoldIsNotFoldedItself) {
+  Node& made = Make(
+      "Item { width: 1920; height: 1080\n Plate { x: 200; y: 100; width: 1400; height: 840; radius: 40; edgeWidth: 6; "
+      "lip: 8; kind: Theme.panel\n Well { objectName: \"well\"; x: 100; y: 100; width: 1000; height: 600\n Card { "
+      "objectName: \"card\"; x: 50; y: 50; width: 800; height: 120 } } } }");
+  DrawFrames(4);
+  const bool well = !made.FindDeep("well")->Item().property("foldedArea").toRectF().isEmpty();
+  const bool card = !made.FindDeep("card")->Item().property("foldedArea").toRectF().isEmpty();
+  EXPECT_TRUE(well || card);
+  EXPECT_FALSE(well && card);
+  made.Destroy();
+  Step();
+}
+
+// The fold is found again before each frame: a plate moved off the other's pixels draws its own middle again, and
+// folds again once back.
+TEST_F(PlateTest, AFoldFollowsThePlateAsItMoves) {
+  Node& made = Make(
+      "Item { width: 1920; height: 1080\n Plate { x: 200; y: 100; width: 1400; height: 840; radius: 40; edgeWidth: 6; "
+      "lip: 8; kind: Theme.panel\n Well { objectName: \"well\"; x: 100; y: 100; width: 1000; height: 600 } } }");
+  QQuickItem& well = made.FindDeep("well")->Item();
+  const auto folded = [&] { return !well.property("foldedArea").toRectF().isEmpty(); };
+  DrawFrames(3);
+  EXPECT_TRUE(folded());
+  well.setX(100.5);
+  DrawFrames(1);
+  EXPECT_FALSE(folded());
+  well.setX(120);
+  DrawFrames(1);
+  EXPECT_TRUE(folded());
+  made.Destroy();
+  Step();
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QSGRendererInterface>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
 #include "engine/widgets/qt/artwork.h"
+#include "engine/widgets/qt/window_service.h"
 
 namespace coral::ui {
 namespace {
@@ -26,6 +28,51 @@ QPainterPath Rounded(const QRectF& rect, qreal radius) {
 }
 
 QRectF Inset(const QRectF& rect, qreal by) { return rect.adjusted(by, by, -by, -by); }
+
+using Rgba = std::array<qreal, 4>;
+
+// A band's premultiplied colour at height `y`, in 0 to 255 a channel.
+Rgba At(const RasterItem::Band& band, qreal y) {
+  const qreal share = (y - band.top) / (band.bottom - band.top);
+  const auto channel = [share](int from, int to) { return from + (to - from) * share; };
+  return {channel(qRed(band.from), qRed(band.to)), channel(qGreen(band.from), qGreen(band.to)),
+          channel(qBlue(band.from), qBlue(band.to)), channel(qAlpha(band.from), qAlpha(band.to))};
+}
+
+QRgb Over(const Rgba& top, const Rgba& under) {
+  const auto byte = [&](size_t at) { return qBound(0, qRound(top[at] + under[at] * (1 - top[3] / 255)), 255); };
+  return qRgba(byte(0), byte(1), byte(2), byte(3));
+}
+
+// The band of `bands` that holds the height, if any.
+const RasterItem::Band* BandAt(const std::vector<RasterItem::Band>& bands, qreal y) {
+  const auto found =
+      std::ranges::find_if(bands, [y](const RasterItem::Band& band) { return band.top <= y && y < band.bottom; });
+  return found == bands.end() ? nullptr : &*found;
+}
+
+// The opacity that the item and its ancestors give it in the window.
+qreal OpacityInWindow(const QQuickItem& item) {
+  qreal opacity = 1;
+  for (const QQuickItem* at = &item; at; at = at->parentItem()) opacity *= at->opacity();
+  return opacity;
+}
+
+// Whether anything drawn by the item or under it touches the area, in the coordinates of `in`.
+bool DrawsOver(const QQuickItem& item, const QQuickItem& in, const QRectF& area) {
+  if (!item.isVisible() || item.opacity() <= 0) return false;
+  if (item.flags().testFlag(QQuickItem::ItemHasContents) &&
+      item.mapRectToItem(&in, item.boundingRect()).intersects(area)) {
+    return true;
+  }
+  return std::ranges::any_of(item.childItems(), [&](const QQuickItem* child) { return DrawsOver(*child, in, area); });
+}
+
+// Whether `first` is drawn before `second`, two children of one item.
+bool DrawnBefore(const QQuickItem& first, const QQuickItem& second, const QList<QQuickItem*>& siblings) {
+  if (first.z() != second.z()) return first.z() < second.z();
+  return siblings.indexOf(&first) < siblings.indexOf(&second);
+}
 
 QLinearGradient Shade(const QRectF& rect, const QColor& top, const QColor& bottom) {
   QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
@@ -57,12 +104,16 @@ QRectF PlateItem::OpaqueArea() const {
 }
 
 RasterItem::Drawing PlateItem::Draw() {
+  window_draws_bands_ = BandsDrawn();
   if (size().isEmpty() || FillAmount() == 0) return {};
   // A bar keeps its round end as it fills.
   const bool shortened = Method() == Horizontal && FillAmount() < 1;
   const QRectF frame = shortened ? Filled(boundingRect()) : boundingRect();
   const qreal end = std::ceil(Radius()) + kStraight;
-  const bool stretched = shortened || (Method() != Radial && width() > std::max(kWidestPaintedWhole, 3 * end));
+  // A narrower plate whose middle is drawn in bands is painted narrow too, as its texture then draws only its ends.
+  std::optional<std::vector<RasterItem::Band>> middle = shortened ? std::nullopt : BandedMiddle();
+  const bool stretched =
+      shortened || middle || (Method() != Radial && width() > std::max(kWidestPaintedWhole, 3 * end));
   const QSizeF painted(stretched ? 2 * end + kStraight : width(), height());
 
   Drawing drawing{
@@ -78,24 +129,49 @@ RasterItem::Drawing PlateItem::Draw() {
     drawing.patches = {{{0, 0, share, 1}, {frame.left(), 0, cap, height()}},
                        {{share, 0, 1 - 2 * share, 1}, frame.adjusted(cap, 0, -cap, 0)},
                        {{1 - share, 0, share, 1}, {frame.right() - cap, 0, cap, height()}}};
-    if (!shortened && FillAmount() == 1) Band(drawing, frame.left() + cap, frame.right() - cap);
+    if (middle) {
+      drawing.patches[1].in_bands = true;
+      folded_ = under_ != nullptr;
+      if (folded_) {
+        drawing.bands_below = true;
+      } else {
+        drawing.bands = folds_.empty() ? *std::move(middle) : WithFolds(*middle);
+      }
+      if (!watched_ && window()) WindowService<PlateFolds>(*window()).Watch(*this);
+      watched_ = true;
+    }
   }
   if (!shortened) CutToFill(drawing, frame);
   return drawing;
 }
 
+QRectF PlateItem::FoldedArea() const {
+  if (!under_) return {};
+  const std::optional<std::vector<RasterItem::Band>> middle = BandedMiddle();
+  if (!middle || middle->empty()) return {};
+  return {QPointF(middle->front().left, 0), QPointF(middle->front().right, height())};
+}
+
 // The straight middle of a wide plate, as it is painted, untinted and without gloss: at each height the lip, the body's
 // shade over it and the edge over that, where each lies, every band from one whole pixel to another so that no row of
 // its picture blends two of them. The shade is linear in the height, and so is what lies over and under it.
-void PlateItem::Band(Drawing& drawing, qreal left, qreal right) const {
-  if (gloss_ > 0 || !Untinted() || Radius() < edge_width_) return;
+std::optional<std::vector<RasterItem::Band>> PlateItem::BandedMiddle() const {
+  const qreal end = std::ceil(Radius()) + kStraight;
+  // A plate too narrow to be painted narrow for its own sake is only where the bands are drawn.
+  const bool stretched =
+      Method() != Radial && width() > 3 * end && (width() > kWidestPaintedWhole || window_draws_bands_);
+  if (!stretched || FillAmount() != 1 || size().isEmpty()) return std::nullopt;
+  if (gloss_ > 0 || !Untinted() || Radius() < edge_width_) return std::nullopt;
   const qreal face = height() - lip_;
   const qreal half = edge_width_ / 2;
-  if (face - 2 * edge_width_ <= 0) return;
+  if (face - 2 * edge_width_ <= 0) return std::nullopt;
+  const qreal cap = std::min(end, width() / 2);
+  const qreal left = cap;
+  const qreal right = width() - cap;
   std::vector<qreal> rows = {0, half, edge_width_, face - edge_width_, face - half, face, height()};
   if (lip_ > 0) rows.push_back(lip_);
   for (const qreal row : rows) {
-    if (std::abs(row * Density() - std::round(row * Density())) > 1e-6) return;
+    if (std::abs(row * Density() - std::round(row * Density())) > 1e-6) return std::nullopt;
   }
   std::ranges::sort(rows);
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
@@ -129,15 +205,14 @@ void PlateItem::Band(Drawing& drawing, qreal left, qreal right) const {
     const auto byte = [](qreal value) { return qBound(0, qRound(value * 255), 255); };
     return qRgba(byte(out[0]), byte(out[1]), byte(out[2]), byte(out[3]));
   };
+  std::vector<RasterItem::Band> bands;
   for (size_t at = 0; at + 1 < rows.size(); ++at) {
     const qreal from = rows[at];
     const qreal to = rows[at + 1];
     if (to <= from || from >= height()) continue;
-    drawing.bands.push_back({from, to, colour(from, from, to), colour(to, from, to)});
+    bands.push_back({from, to, colour(from, from, to), colour(to, from, to), left, right});
   }
-  drawing.banded_left = left;
-  drawing.banded_right = right;
-  drawing.patches[1].in_bands = true;
+  return bands;
 }
 
 QImage PlateItem::Render(QSizeF size) const {
@@ -169,6 +244,163 @@ void PlateItem::PaintGloss(QPainter& painter, const QRectF& face, qreal radius) 
   QLinearGradient shine(inner.topLeft(), inner.bottomLeft());
   shine.setStops({{0, light(1.4)}, {0.46, light(0.35)}, {0.52, light(0)}});
   painter.fillPath(Rounded(inner, radius - inset), shine);
+}
+
+}  // namespace coral::ui
+
+namespace coral::ui {
+
+std::vector<RasterItem::Band> PlateItem::WithFolds(const std::vector<RasterItem::Band>& own) const {
+  std::vector<qreal> columns = {own.front().left, own.front().right};
+  std::vector<qreal> rows;
+  for (const RasterItem::Band& band : own) rows.insert(rows.end(), {band.top, band.bottom});
+  for (const Fold& fold : folds_) {
+    columns.insert(columns.end(), {fold.place.left(), fold.place.right()});
+    for (const RasterItem::Band& band : fold.bands) rows.insert(rows.end(), {band.top, band.bottom});
+  }
+  for (std::vector<qreal>* cuts : {&columns, &rows}) {
+    std::ranges::sort(*cuts);
+    cuts->erase(std::unique(cuts->begin(), cuts->end()), cuts->end());
+  }
+  std::vector<RasterItem::Band> bands;
+  for (size_t row = 0; row + 1 < rows.size(); ++row) {
+    const qreal top = rows[row];
+    const qreal bottom = rows[row + 1];
+    const RasterItem::Band* mine = BandAt(own, (top + bottom) / 2);
+    if (!mine) continue;
+    for (size_t column = 0; column + 1 < columns.size(); ++column) {
+      const qreal left = columns[column];
+      const qreal right = columns[column + 1];
+      const QPointF middle((left + right) / 2, (top + bottom) / 2);
+      QRgb from = 0;
+      QRgb to = 0;
+      const auto over = std::ranges::find_if(folds_, [&](const Fold& fold) { return fold.place.contains(middle); });
+      const RasterItem::Band* theirs = over == folds_.end() ? nullptr : BandAt(over->bands, middle.y());
+      if (theirs) {
+        from = Over(At(*theirs, top), At(*mine, top));
+        to = Over(At(*theirs, bottom), At(*mine, bottom));
+      } else {
+        from = Over({}, At(*mine, top));
+        to = Over({}, At(*mine, bottom));
+      }
+      if (!bands.empty() && bands.back().top == top && bands.back().right == left && bands.back().from == from &&
+          bands.back().to == to) {
+        bands.back().right = right;
+      } else {
+        bands.push_back({top, bottom, from, to, left, right});
+      }
+    }
+  }
+  return bands;
+}
+
+PlateFolds::PlateFolds(QQuickWindow& window) : QObject(&window), window_(window) {
+  connect(&window, &QQuickWindow::afterAnimating, this, &PlateFolds::Check);
+}
+
+void PlateFolds::Watch(PlateItem& plate) { plates_.emplace_back(&plate); }
+
+void PlateFolds::Check() {
+  std::erase(plates_, nullptr);
+  // The software scene graph draws no bands, so that a fold changes nothing it draws: the plates are not drawn again
+  // for it.
+  const bool redraw = window_.rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+  const auto update = [redraw](PlateItem& plate) {
+    if (redraw) plate.update();
+  };
+  for (const QPointer<PlateItem>& plate : plates_) {
+    // The plate under it went without telling it.
+    if (plate->folded_ && !plate->under_) update(*plate);
+    std::vector<PlateItem::Fold> folds = FoldsOf(*plate);
+    if (folds == plate->folds_) continue;
+    for (const PlateItem::Fold& fold : plate->folds_) {
+      if (fold.over && fold.over->under_ == plate &&
+          std::ranges::none_of(folds, [&](const PlateItem::Fold& kept) { return kept.over == fold.over; })) {
+        fold.over->under_ = nullptr;
+        update(*fold.over);
+      }
+    }
+    for (const PlateItem::Fold& fold : folds) {
+      if (fold.over->under_ != plate) {
+        fold.over->under_ = plate.data();
+        update(*fold.over);
+      }
+    }
+    plate->folds_ = std::move(folds);
+    update(*plate);
+  }
+}
+
+std::vector<PlateItem::Fold> PlateFolds::FoldsOf(const PlateItem& plate) {
+  if (plate.under_ || !plate.isVisible() || plate.Density() == 0 ||
+      plate.property("color").value<QColor>().alpha() != 255 || OpacityInWindow(plate) != 1) {
+    return {};
+  }
+  const std::optional<std::vector<RasterItem::Band>> middle = plate.BandedMiddle();
+  if (!middle || middle->empty()) return {};
+  std::vector<PlateItem::Fold> folds;
+  // The plates under it that are not under another plate in it.
+  QList<QQuickItem*> pending = plate.childItems();
+  while (!pending.empty()) {
+    QQuickItem* item = pending.takeLast();
+    if (!item->isVisible()) continue;
+    if (auto* over = qobject_cast<PlateItem*>(item)) {
+      std::optional<PlateItem::Fold> fold = FoldOf(plate, *middle, *over);
+      if (fold && std::ranges::none_of(
+                      folds, [&](const PlateItem::Fold& other) { return other.place.intersects(fold->place); })) {
+        folds.push_back(*std::move(fold));
+      }
+      continue;
+    }
+    pending.append(item->childItems());
+  }
+  std::ranges::sort(folds, {}, [](const PlateItem::Fold& fold) { return fold.over.data(); });
+  return folds;
+}
+
+std::optional<PlateItem::Fold> PlateFolds::FoldOf(const PlateItem& under, const std::vector<RasterItem::Band>& middle,
+                                                  PlateItem& over) {
+  if (!over.folds_.empty() || over.property("color").value<QColor>().alpha() != 255 ||
+      over.Density() != under.Density())
+    return std::nullopt;
+  bool invertible = false;
+  const QTransform to_under = over.itemTransform(const_cast<PlateItem*>(&under), &invertible);
+  if (!invertible || to_under.type() > QTransform::TxTranslate) return std::nullopt;
+  const QPointF offset(to_under.dx(), to_under.dy());
+  const auto whole = [&](qreal units) {
+    return std::abs(units * under.Density() - std::round(units * under.Density())) < 1e-6;
+  };
+  if (!whole(offset.x()) || !whole(offset.y())) return std::nullopt;
+  std::optional<std::vector<RasterItem::Band>> bands = over.BandedMiddle();
+  if (!bands || bands->empty()) return std::nullopt;
+  for (RasterItem::Band& band : *bands) {
+    if (qAlpha(band.from) != qAlpha(band.to)) return std::nullopt;
+    band.top += offset.y();
+    band.bottom += offset.y();
+    band.left += offset.x();
+    band.right += offset.x();
+  }
+  const QRectF place(QPointF(bands->front().left, offset.y()),
+                     QPointF(bands->front().right, offset.y() + over.height()));
+  const QRectF banded(QPointF(middle.front().left, 0), QPointF(middle.front().right, under.height()));
+  if (!banded.contains(place)) return std::nullopt;
+  // Nothing between the two: neither a clip nor a fade on the way down, nor anything drawn after the plate under it
+  // and before this one that touches its middle.
+  for (const QQuickItem* child : over.childItems()) {
+    if (child->z() < 0 && DrawsOver(*child, under, place)) return std::nullopt;
+  }
+  for (const QQuickItem* at = &over; at != &under; at = at->parentItem()) {
+    const QQuickItem* parent = at->parentItem();
+    if (!parent || at->opacity() != 1 || (at != &over && at->clip())) return std::nullopt;
+    const QList<QQuickItem*> siblings = parent->childItems();
+    for (const QQuickItem* sibling : siblings) {
+      if (sibling == at || !DrawnBefore(*sibling, *at, siblings)) continue;
+      // Drawn before the plate under it.
+      if (parent == &under && sibling->z() < 0) continue;
+      if (DrawsOver(*sibling, under, place)) return std::nullopt;
+    }
+  }
+  return PlateItem::Fold{&over, place, *std::move(bands)};
 }
 
 }  // namespace coral::ui

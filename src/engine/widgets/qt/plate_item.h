@@ -1,9 +1,15 @@
 // A rounded rectangle with a vertical gradient, an edge, a gloss on its upper half and a lip below it.
 #pragma once
 
+#include <QPointer>
+#include <optional>
+#include <vector>
+
 #include "engine/widgets/qt/fillable_item.h"
 
 namespace coral::ui {
+
+class PlateFolds;
 
 class PlateItem : public FillableItem {
   Q_OBJECT
@@ -15,12 +21,16 @@ class PlateItem : public FillableItem {
   Q_PROPERTY(qreal radius MEMBER radius_ NOTIFY radiusChanged)
   Q_PROPERTY(qreal edgeWidth MEMBER edge_width_ NOTIFY edgeWidthChanged)
   Q_PROPERTY(qreal lip MEMBER lip_ NOTIFY lipChanged)
+  // The part of the plate that the plate under it draws in its own bands wherever bands are drawn, in its own
+  // coordinates; empty when none.
+  Q_PROPERTY(QRectF foldedArea READ FoldedArea)
 
  public:
   PlateItem();
 
   // The straight middle of a wide plate of opaque colours, whole, from its top to its bottom.
   QRectF OpaqueArea() const override;
+  QRectF FoldedArea() const;
 
  Q_SIGNALS:
   void paintChanged();
@@ -29,10 +39,25 @@ class PlateItem : public FillableItem {
   void lipChanged();
 
  private:
+  friend class PlateFolds;
+  // A plate over this one whose straight middle this one draws in its own bands, laid over its own: `bands` are the
+  // other's, where they lie in this plate.
+  struct Fold {
+    QPointer<PlateItem> over;
+    QRectF place;
+    std::vector<RasterItem::Band> bands;
+
+    bool operator==(const Fold&) const = default;
+  };
+
   Drawing Draw() override;
   qreal Radius() const;
   QImage Render(QSizeF size) const;
-  void Band(Drawing& drawing, qreal left, qreal right) const;
+  // The bands of its straight middle, from `left` to `right`, when it is drawn in bands: a wide plate, whole,
+  // untinted and without gloss, whose layers begin and end on whole pixels.
+  std::optional<std::vector<RasterItem::Band>> BandedMiddle() const;
+  // Its middle's bands with the middles folded into it laid over them.
+  std::vector<RasterItem::Band> WithFolds(const std::vector<RasterItem::Band>& own) const;
   void PaintGloss(QPainter& painter, const QRectF& face, qreal radius) const;
 
   QColor top_;
@@ -43,6 +68,36 @@ class PlateItem : public FillableItem {
   qreal radius_ = 0;
   qreal edge_width_ = 0;
   qreal lip_ = 0;
+  std::vector<Fold> folds_;
+  // The plate that draws this one's middle, and whether one did when last drawn.
+  QPointer<PlateItem> under_;
+  bool folded_ = false;
+  bool watched_ = false;
+  // Whether its window drew its bands when it was last drawn.
+  bool window_draws_bands_ = false;
+};
+
+// Finds before each frame, for each plate drawn in bands, the plates over it whose middles it can draw in its own
+// bands, laid over its own, so that the window fills those pixels once: a well on a panel. A plate folds into the
+// nearest plate under it that contains it when nothing drawn between the two touches its middle, when neither is
+// faded, clipped, turned or scaled apart, when it stands on the other's whole pixels and when each of its bands is of
+// one alpha, so that what the two make together is still shaded evenly down each band. A plate that takes folds is
+// not folded itself.
+class PlateFolds : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit PlateFolds(QQuickWindow& window);
+  void Watch(PlateItem& plate);
+
+ private:
+  void Check();
+  static std::vector<PlateItem::Fold> FoldsOf(const PlateItem& plate);
+  static std::optional<PlateItem::Fold> FoldOf(const PlateItem& under, const std::vector<RasterItem::Band>& middle,
+                                               PlateItem& over);
+
+  QQuickWindow& window_;
+  std::vector<QPointer<PlateItem>> plates_;
 };
 
 }  // namespace coral::ui

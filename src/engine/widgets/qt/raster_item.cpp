@@ -25,6 +25,10 @@ bool draw_bands = true;
 struct RasterNode : QSGOpacityNode {
   QString key;
   TexturePtr texture;
+  // The part of the drawing's picture that the texture holds, in fractions of its sides, when it is cut to its pixels
+  // that show, so that its transparent margins are not filled.
+  QRectF part = RasterItem::kWhole;
+  bool trimmed = false;
   QSGGeometryNode* bands = nullptr;
 
   void SetPatchCount(int count, QQuickWindow& window) {
@@ -38,7 +42,7 @@ struct RasterNode : QSGOpacityNode {
   }
 
   // Two triangles a band, each corner of its colour.
-  void SetBands(qreal left, qreal right, const std::vector<RasterItem::Band>& shades) {
+  void SetBands(const std::vector<RasterItem::Band>& shades) {
     if (shades.empty()) {
       delete bands;
       bands = nullptr;
@@ -62,12 +66,12 @@ struct RasterNode : QSGOpacityNode {
                       static_cast<uchar>(qAlpha(colour)));
     };
     for (const RasterItem::Band& band : shades) {
-      set(left, band.top, band.from);
-      set(right, band.top, band.from);
-      set(left, band.bottom, band.to);
-      set(right, band.top, band.from);
-      set(right, band.bottom, band.to);
-      set(left, band.bottom, band.to);
+      set(band.left, band.top, band.from);
+      set(band.right, band.top, band.from);
+      set(band.left, band.bottom, band.to);
+      set(band.right, band.top, band.from);
+      set(band.right, band.bottom, band.to);
+      set(band.left, band.bottom, band.to);
     }
     bands->markDirty(QSGNode::DirtyGeometry);
   }
@@ -95,6 +99,10 @@ QSize RasterItem::PixelsAt(QSizeF size, qreal density) {
 }
 
 void RasterItem::DrawBands(bool draw) { draw_bands = draw; }
+
+bool RasterItem::BandsDrawn() const {
+  return draw_bands && window() && window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+}
 
 QColor RasterItem::Ink() const { return QColor(color_.rgb()); }
 
@@ -136,28 +144,71 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
 
   // The image nodes still point to it until they are given the new one.
   const TexturePtr previous = node->texture;
-  if (const QString key = drawing.key + ColourKey(); key != node->key) {
+  // Where the scene graph draws through a graphics API, a shared picture is cut to its pixels that show; the software
+  // scene graph, whose filtering reads further at the cut's edge, draws it whole, so that the tests' pictures are
+  // what they were.
+  const bool cheaper = draw_bands && window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+  const bool trimmed = cheaper && drawing.shared;
+  if (const QString key = drawing.key + ColourKey(); key != node->key || trimmed != node->trimmed) {
     const auto render = [&] {
       QImage image = drawing.render();
       if (greyed_) Desaturate(image);
       return image;
     };
     auto& cache = WindowService<TextureCache>(*window());
-    node->texture = drawing.shared ? cache.Shared(key, render) : cache.Upload(render());
+    if (trimmed) {
+      TextureCache::Trimmed cut = cache.SharedTrimmed(key, render, TextureCache::Outline::LeftOut);
+      node->texture = std::move(cut.texture);
+      node->part = cut.part;
+    } else {
+      node->texture = drawing.shared ? cache.Shared(key, render) : cache.Upload(render());
+      node->part = kWhole;
+    }
     node->key = key;
+    node->trimmed = trimmed;
   }
 
   node->setOpacity(drawing.opacity * color_.alphaF());
-  const bool banded = draw_bands && !drawing.bands.empty() &&
-                      window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
-  node->SetBands(drawing.banded_left, drawing.banded_right, banded ? drawing.bands : std::vector<Band>());
-  const auto patches = static_cast<int>(
-      std::ranges::count_if(drawing.patches, [banded](const Patch& patch) { return !banded || !patch.in_bands; }));
-  node->SetPatchCount(patches, *window());
-  const QSize pixels = node->texture->textureSize();
-  QSGNode* child = node->bands ? node->bands->nextSibling() : node->firstChild();
+  const bool banded = cheaper && (!drawing.bands.empty() || drawing.bands_below);
+  node->SetBands(banded ? drawing.bands : std::vector<Band>());
+  // Each patch cut to the part of the picture that the texture holds, in the texture's fractions.
+  const QRectF part = node->part;
+  Patches shown;
   for (const Patch& patch : drawing.patches) {
     if (banded && patch.in_bands) continue;
+    if (part == kWhole) {
+      shown.push_back(patch);
+      continue;
+    }
+    const QRectF source = patch.source & part;
+    if (source.isEmpty()) continue;
+    // Each side of the target where the source keeps its side stays where it was, so that patches side by side still
+    // meet.
+    const auto along = [](qreal at, qreal from, qreal length, qreal to, qreal to_length) {
+      return to + (at - from) / length * to_length;
+    };
+    const QRectF& was = patch.source;
+    const QRectF& target = patch.target;
+    const qreal left = source.left() == was.left()
+                           ? target.left()
+                           : along(source.left(), was.left(), was.width(), target.left(), target.width());
+    const qreal right = source.right() == was.right()
+                            ? target.right()
+                            : along(source.right(), was.left(), was.width(), target.left(), target.width());
+    const qreal top = source.top() == was.top()
+                          ? target.top()
+                          : along(source.top(), was.top(), was.height(), target.top(), target.height());
+    const qreal bottom = source.bottom() == was.bottom()
+                             ? target.bottom()
+                             : along(source.bottom(), was.top(), was.height(), target.top(), target.height());
+    const QRectF in_texture((source.left() - part.left()) / part.width(), (source.top() - part.top()) / part.height(),
+                            source.width() / part.width(), source.height() / part.height());
+    shown.push_back({in_texture, QRectF(QPointF(left, top), QPointF(right, bottom))});
+  }
+  node->SetPatchCount(static_cast<int>(shown.size()), *window());
+  const QSize pixels = node->texture->textureSize();
+  QSGNode* child = node->bands ? node->bands->nextSibling() : node->firstChild();
+  for (const Patch& patch : shown) {
     auto& image = static_cast<QSGImageNode&>(*child);
     image.setTexture(node->texture.get());
     image.setSourceRect(QTransform::fromScale(pixels.width(), pixels.height()).mapRect(patch.source));

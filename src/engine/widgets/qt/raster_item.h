@@ -35,20 +35,25 @@ class RasterItem : public QQuickItem {
     // Left out where the drawing's bands are drawn in its place.
     bool in_bands = false;
   };
-  // A band across the item, from `top` to `bottom` in its own coordinates, shaded from one colour to the other, each
-  // premultiplied by its alpha.
+  // A band of the item, from `top` to `bottom` and from `left` to `right` in its own coordinates, shaded from one
+  // colour to the other down its height, each premultiplied by its alpha.
   struct Band {
     qreal top;
     qreal bottom;
     QRgb from;
     QRgb to;
+    qreal left = 0;
+    qreal right = 0;
+
+    bool operator==(const Band&) const = default;
   };
   using Patches = QVarLengthArray<Patch, 4>;
   static constexpr QRectF kWhole{0, 0, 1, 1};
   // The size of a texture for that many canvas units at that many pixels to a unit.
   static QSize PixelsAt(QSizeF size, qreal density);
-  // Whether drawings are drawn in their bands where they can be (as they are unless told otherwise), so that a test can
-  // hold the bands' picture to the textures'. Items take it in when next drawn.
+  // Whether drawings are drawn in their bands and their shared pictures cut to the pixels that show, where they can be
+  // (as they are unless told otherwise), so that a test can hold that picture to the whole textures'. Items take it
+  // in when next drawn.
   static void DrawBands(bool draw);
   // What the texture's key adds for the colour, so that all that draws one look shares one texture.
   static QString ColourKey(const QColor& top, const QColor& bottom, bool greyed);
@@ -68,13 +73,12 @@ class RasterItem : public QQuickItem {
     qreal opacity = 1;
     // False for a look that is unlikely to be seen twice.
     bool shared = true;
-    // Where the scene graph draws through a graphics API, the part of the item from `banded_left` to `banded_right`
-    // is drawn in these bands of colour in place of the patches `in_bands`: a colour at each corner costs each pixel
-    // less than a picture's texel, and the middle of a panel is most of the window. The software scene graph, which
-    // draws no colours at corners, draws the patches.
-    qreal banded_left = 0;
-    qreal banded_right = 0;
+    // Where the scene graph draws through a graphics API, these bands of colour are drawn in place of the patches
+    // `in_bands`: a colour at each corner costs each pixel less than a picture's texel, and the middle of a panel is
+    // most of the window. The software scene graph, which draws no colours at corners, draws the patches.
     std::vector<Band> bands;
+    // The patches `in_bands` are drawn by the bands of an item under this one, wherever bands are drawn.
+    bool bands_below = false;
   };
 
   virtual Drawing Draw() = 0;
@@ -82,6 +86,8 @@ class RasterItem : public QQuickItem {
   void geometryChange(const QRectF& now, const QRectF& before) override;
   // The size of a texture for that many canvas units.
   QSize Pixels(QSizeF size) const;
+  // Whether its window draws the drawings' bands.
+  bool BandsDrawn() const;
   // The colour without its alpha, which fades the whole item.
   QColor Ink() const;
   bool HasGradient() const { return gradient_top_.isValid() && gradient_bottom_.isValid(); }

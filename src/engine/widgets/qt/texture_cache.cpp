@@ -35,15 +35,17 @@ TexturePtr TextureCache::Shared(const QString& key, const std::function<QImage()
   return texture;
 }
 
-TextureCache::Trimmed TextureCache::SharedTrimmed(const QString& key, const std::function<QImage()>& render) {
-  const QString trimmed_key = key + "|trimmed";
+TextureCache::Trimmed TextureCache::SharedTrimmed(const QString& key, const std::function<QImage()>& render,
+                                                  Outline outlined) {
+  const QString trimmed_key = key + (outlined == Outline::Found ? "|trimmed" : "|trimmed bare");
   if (const Trimmed* known = textures_.object(trimmed_key)) return *known;
   const QImage whole = render();
   const QRect kept = ShownBounds(whole);
-  const QImage image = whole.copy(kept);
   const qreal width = whole.width();
   const qreal height = whole.height();
-  std::vector<QPointF> outline = ShownOutline(image);
+  const QImage image = whole.copy(kept);
+  std::vector<QPointF> outline;
+  if (outlined == Outline::Found) outline = ShownOutline(image);
   for (QPointF& corner : outline) corner = {corner.x() / image.width(), corner.y() / image.height()};
   Trimmed trimmed{Upload(image),
                   QRectF(kept.x() / width, kept.y() / height, kept.width() / width, kept.height() / height),
