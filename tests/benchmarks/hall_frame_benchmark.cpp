@@ -498,14 +498,20 @@ class HallFrames : public test::FlowTest {
     Release();
     Firsts firsts;
     Frame();
-    firsts.parts_apart = PartsApart(Window());
-    firsts.dimmed = DimmedPictures(Window());
-    firsts.filled = PixelsFilled(*Window().contentItem(), QRectF(0, 0, kWidth, kHeight)) / (kWidth * kHeight);
-    if (firsts.parts_apart > 0) firsts.popping = SnapshotAgainstLive(false);
+    // A panel that covers the whole window at its outer scale leaves nothing under it to draw in the first frame: what
+    // is drawn apart is counted in the first frame that shows any of it, and the first frame is compared either way.
+    const auto count = [this, &firsts] {
+      firsts.parts_apart = PartsApart(Window());
+      firsts.dimmed = DimmedPictures(Window());
+      firsts.filled = PixelsFilled(*Window().contentItem(), QRectF(0, 0, kWidth, kHeight)) / (kWidth * kHeight);
+    };
+    count();
+    firsts.popping = SnapshotAgainstLive(false);
     firsts.later = {};
     for (int frame = 0; frame < 600 && SnapshotParts(Window()) == 0; ++frame) {
       Frame();
       if (PartsApart(Window()) == 0) continue;
+      if (firsts.parts_apart == 0) count();
       // Taken again as the frame stands, so that the lobby's motion since the last take does not count: what shows
       // of the window is all taken, whatever the panel no longer hides.
       const Difference later = SnapshotAgainstLive(true);
@@ -799,7 +805,8 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     bare_->setVisible(false);
     const Firsts first = FirstSnapshotAgainstLive(list);
     std::printf(
-        "%s: in the first frame of the opening what lies under the screen drawn from %d textures, dimmed in the "
+        "%s: in the first frame of the opening that shows what lies under the screen, it is drawn from %d textures, "
+        "dimmed in the "
         "scrim's stead in %d pictures around the panel, the window filled %.2f times over besides their takes, and %d "
         "pixels differ from it "
         "drawn live by more than 2 of 255, by %d at most; in the %d frames of the motion after it, each taken again "
