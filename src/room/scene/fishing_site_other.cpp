@@ -11,7 +11,7 @@
 namespace coral {
 namespace {
 
-constexpr float kRestAngle = 90;
+constexpr float kOtherRestAngle = 90;
 
 void SetLabel(const Node& seat, std::string_view name, const std::string& text) {
   if (const Ref<Node> node = seat.FindDeep(name)) {
@@ -28,7 +28,7 @@ void FishingSiteOther::OnStart() {
   Bus().AddListener<GunRotated>(*this, &FishingSiteOther::OnGunRotationChanged);
   Bus().AddListener<OtherUsedLaser>(*this, [this](const OtherUsedLaser& event) {
     if (event.Player != room_player) return;
-    OtherFireLaserGun(SaturatingSub(event.Angle, static_cast<int32_t>(kRestAngle)));
+    OtherFireLaserGun(SaturatingSub(event.Angle, static_cast<int32_t>(kOtherRestAngle)));
   });
 }
 
@@ -53,7 +53,7 @@ void FishingSiteOther::OnGunRotationChanged(const GunRotated& event, const Messa
     for (size_t i = 0; i < angles->size(); ++i) {
       CannonCtrl* cannon = GetCannoCtrl(is_clone ? static_cast<int32_t>(i + 1) : 0);
       if (!cannon || !cannon->Model()) continue;
-      cannon->Model()->SetLocalAngle(static_cast<float>((*angles)[i]) - kRestAngle);
+      cannon->Model()->SetLocalAngle(static_cast<float>((*angles)[i]) - kOtherRestAngle);
       cannon->shoot_angle = (*angles)[i];
       if (!is_clone) break;
     }

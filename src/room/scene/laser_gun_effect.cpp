@@ -11,7 +11,7 @@
 namespace coral {
 namespace {
 
-constexpr float kRestAngle = 90;
+constexpr float kLaserRestAngle = 90;
 
 }  // namespace
 
@@ -53,7 +53,7 @@ double LaserGunEffect::CalculateAngleDirection(Vec2 target) const {
 
 void LaserGunEffect::RectifyRotation(Vec2 target) {
   if (const Ref<Node> turning = Part("rotate")) {
-    turning->SetAngle(static_cast<float>(CalculateAngleDirection(target)) - kRestAngle);
+    turning->SetAngle(static_cast<float>(CalculateAngleDirection(target)) - kLaserRestAngle);
   }
 }
 
