@@ -1,9 +1,11 @@
 // The base of everything that the sandbox's game server does. See "How to add a feature" in docs/sandbox.md.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 #include "base/value.h"
 #include "sandbox/sandbox.h"
@@ -15,6 +17,9 @@ namespace coral::sandbox {
 inline void Require(bool condition, int errcode) {
   if (!condition) throw Refusal{errcode};
 }
+
+// Whether a list of ids that a player's state keeps (fetched rewards, opened chests) holds the id.
+inline bool Holds(const std::vector<int32_t>& list, int32_t id) { return std::ranges::find(list, id) != list.end(); }
 
 class Feature {
  public:

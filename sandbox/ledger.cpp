@@ -8,7 +8,7 @@
 namespace coral::sandbox {
 namespace {
 
-int64_t& BalanceOf(Account& account, Resource resource) {
+int64_t& ResourceBalance(Account& account, Resource resource) {
   constexpr int64_t Account::*kBalances[] = {&Account::diamonds, &Account::gold, &Account::bound_gold,
                                              &Account::integral, &Account::magic};
   return account.*kBalances[static_cast<int>(resource) - static_cast<int>(Resource::Diamonds)];
@@ -31,7 +31,7 @@ void Ledger::Set(Account& account, ItemKey item, int64_t count) {
 }
 
 void Ledger::Add(Account& account, Resource resource, int64_t delta, Notify notify) {
-  const int64_t balance = BalanceOf(account, resource) += delta;
+  const int64_t balance = ResourceBalance(account, resource) += delta;
   if (notify == Notify::No || delta == 0) return;
   gate_.Push(account, CLPFResChangedNtf{static_cast<int8_t>(resource), balance, delta});
 }

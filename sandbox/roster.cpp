@@ -11,7 +11,7 @@
 namespace coral::sandbox {
 namespace {
 
-constexpr int kHeadCount = 12;
+constexpr int kRosterHeadCount = 12;
 constexpr std::array kNameStarts = {"深海", "追浪", "珊瑚", "快乐", "幸运", "无敌", "月光", "黄金"};
 constexpr std::array kNameEnds = {"猎手", "船长", "小丑鱼", "渔夫", "海豚"};
 static_assert(kNameStarts.size() * kNameEnds.size() == kBystanderCount, "each bystander has a name of their own");
@@ -78,7 +78,7 @@ void Roster::AddBystander(int index, Random& random) {
   account.is_bystander = true;
   account.nickname = std::string(kNameStarts[index % kNameStarts.size()]) + kNameEnds[index % kNameEnds.size()];
   account.gender = random.Range(1, 3);
-  account.head = random.Range(1, kHeadCount);
+  account.head = random.Range(1, kRosterHeadCount);
   account.gold = int64_t{random.Range(500, 90'000)} * 1'000;
   for (auto& [item, count] : account.items) count = random.Range(0, static_cast<int>(count) * 3);
 }

@@ -7,15 +7,15 @@
 namespace coral::sandbox {
 namespace {
 
-constexpr int kAlreadyFetched = 1;
+constexpr int kActivityAlreadyFetched = 1;
 constexpr int kTooFewPieces = 1;
 constexpr int kPigBroken = 2;
 constexpr int kNotSmashed = 1;
 constexpr int kNothingFound = 2;
 constexpr int kSearchesUsedUp = 3;
 constexpr int kNoSpinsLeft = 1;
-constexpr int kTooPoor = 2;
-constexpr int kVipTooLow = 3;
+constexpr int kActivityTooPoor = 2;
+constexpr int kActivityVipTooLow = 3;
 // A run is the first pig and at most this many found ones.
 constexpr int32_t kMostSearches = 4;
 // Each found pig holds this many times the last one's gold.
@@ -41,9 +41,9 @@ void ActivitiesFeature::OnLogin(Session& session) {
 
 CLPFWelfarePigFetchMaterialAck ActivitiesFeature::FetchHammer(Account& player, const CLPFWelfarePigFetchMaterialReq&) {
   auto& today = Daily<HallQueriesFeature::PigToday>(player);
-  Require(!today.fetched, kAlreadyFetched);
+  Require(!today.fetched, kActivityAlreadyFetched);
   const auto global = TableOf<TGlobal>().GetRow(1);
-  Require(global != nullptr, kAlreadyFetched);
+  Require(global != nullptr, kActivityAlreadyFetched);
   today.fetched = true;
   const ItemInfo pieces = ItemInfo::Of(global->WelfarePigBrokenNeedItem.Key(), kDailyHammerPieces);
   Give(player, {pieces});
@@ -81,13 +81,13 @@ CLPFWelfarePigSearchAck ActivitiesFeature::Search(Account& player, const CLPFWel
 
 CLPFActVipWheelAck ActivitiesFeature::Spin(Account& player, const CLPFActVipWheelReq&) {
   auto& wheel = player.State<HallQueriesFeature::VipWheel>();
-  Require(player.vip_level > 0, kVipTooLow);
+  Require(player.vip_level > 0, kActivityVipTooLow);
   Require(wheel.used < player.vip_level, kNoSpinsLeft);
   const auto& rows = TableOf<TVipWheel>().Rows();
   const auto global = TableOf<TGlobal>().GetRow(1);
   Require(!rows.empty() && global != nullptr, kNoSpinsLeft);
   const auto& row = *rows[sandbox_.GetRandom().Range(0, static_cast<int>(rows.size()))];
-  Require(Take(player, {ItemInfo::Of(kDiamondItem, global->VipWheelCost)}), kTooPoor);
+  Require(Take(player, {ItemInfo::Of(kDiamondItem, global->VipWheelCost)}), kActivityTooPoor);
   ++wheel.used;
   Give(player, {row.Item});
   return {.reward_id = row.Id, .items = ToWire(Items{row.Item})};

@@ -14,7 +14,7 @@ constexpr int32_t kAccountsPerPage = CLPFAgentQueryContributionListAck::kDataArr
 constexpr int32_t kRechargesPerPage = CLPFAgentQueryContributionUserAck::kDataArrayMaxLength;
 constexpr int32_t kRebatePercent = 10;
 constexpr int32_t kAgentPercent = 100;
-constexpr uint32_t kSecondsPerDay = 86'400;
+constexpr uint32_t kAgentSecondsPerDay = 86'400;
 constexpr uint32_t kHour = 3'600;
 constexpr int32_t kLevels = 3;
 
@@ -53,7 +53,7 @@ AgentsFeature::Agent& AgentsFeature::AgentOf(Account& player) {
   for (int i = 0; i < kSeededAccounts && i < std::ssize(bystanders); ++i) {
     SubAccount account{.user_id = bystanders[i]->user_id,
                        .level = i % kLevels + 1,
-                       .register_time = now - static_cast<uint32_t>(i + 1) * kSecondsPerDay};
+                       .register_time = now - static_cast<uint32_t>(i + 1) * kAgentSecondsPerDay};
     for (int k = 0; k < (i * 7) % 25; ++k) {
       account.recharges.push_back({now - static_cast<uint32_t>(k) * kHour, (i + 1) * 600});
     }
@@ -83,7 +83,7 @@ CLPFAgentQuerySubAccountAmountAck AgentsFeature::QueryAmount(Account& player,
 CLPFAgentQueryContributionListAck AgentsFeature::QueryList(Account& player,
                                                            const CLPFAgentQueryContributionListReq& request) {
   const Agent& agent = AgentOf(player);
-  const uint32_t today_start = sandbox_.NowSeconds() - sandbox_.NowSeconds() % kSecondsPerDay;
+  const uint32_t today_start = sandbox_.NowSeconds() - sandbox_.NowSeconds() % kAgentSecondsPerDay;
   std::vector<CLPFAgentContributionInfo> all;
   for (const SubAccount& account : agent.accounts) {
     const Account* owner = sandbox_.GetRoster().Find(account.user_id);

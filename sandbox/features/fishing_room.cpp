@@ -19,7 +19,7 @@ using namespace kxproto;
 // The entry's codes.
 constexpr int kGunTooLow = 1;
 constexpr int kRoomClosed = 2;
-constexpr int kTooPoor = 3;
+constexpr int kRoomTooPoor = 3;
 constexpr int kRoomFull = 4;
 constexpr int kWrongPassword = 6;
 // The codes that most room requests share.
@@ -191,7 +191,7 @@ CLFREnterGameWithPasswordAck FishingRoomFeature::Enter(Account& player, const CL
                   std::ranges::any_of(rules_, [&](const Rules* rules) { return rules->Admits(*row); })),
           kRoomClosed);
   Require(player.max_gun_value >= row->Unlock, kGunTooLow);
-  Require(Purse(player, request.config_id) >= row->LimitMinCurrency, kTooPoor);
+  Require(Purse(player, request.config_id) >= row->LimitMinCurrency, kRoomTooPoor);
   if (request.room_id >= 0) {
     const auto chosen = rooms_.find({request.config_id, request.room_id});
     if (chosen != rooms_.end()) {

@@ -18,7 +18,7 @@ namespace {
 // The error codes, as the texts of the replies' rows read.
 constexpr int kNotBought = 1;
 constexpr int kNotReached = 2;
-constexpr int kAlreadyFetched = 3;
+constexpr int kItemAlreadyFetched = 3;
 constexpr int kForgeFailed = 1;
 constexpr int kTooFewMaterials = 2;
 constexpr int kTooFewCrystals = 4;
@@ -40,7 +40,7 @@ constexpr int kCodeUsed = 2;
 constexpr int32_t kGunInvestment = 5;
 constexpr int32_t kCostInvestment = 6;
 constexpr int32_t kForged = 1;
-constexpr int kPercent = 100;
+constexpr int kItemPercent = 100;
 constexpr int8_t kCompose = 1;
 constexpr int8_t kDecompose = 2;
 constexpr int32_t kWarheadId = 1;
@@ -50,8 +50,6 @@ constexpr int32_t kHighestWarhead = 9;
 constexpr int32_t kCrystalsBackOnFailure = 1;
 
 using Plan = HallQueriesFeature::Investments;
-
-bool Holds(const std::vector<int32_t>& list, int32_t id) { return std::ranges::find(list, id) != list.end(); }
 
 }  // namespace
 
@@ -109,7 +107,7 @@ CLPFInvestGunFetchRewardAck ItemsFeature::FetchGunReward(Account& player, const 
   Plan& plan = player.State<Plan>();
   Require(plan.max_recharge_id > 0, kNotBought);
   Require(player.max_gun_value >= row->Id, kNotReached);
-  Require(!Holds(plan.gun_rewards, row->Id), kAlreadyFetched);
+  Require(!Holds(plan.gun_rewards, row->Id), kItemAlreadyFetched);
   plan.gun_rewards.push_back(row->Id);
   Give(player, row->Rewards);
   return {.items = ToWire(row->Rewards)};
@@ -123,7 +121,7 @@ CLPFInvestCostFetchRewardAck ItemsFeature::FetchCostReward(Account& player,
   Plan& plan = player.State<Plan>();
   Require(plan.cost_recharged, kNotBought);
   Require(plan.gold_spent >= row->NeedCurrencyCost, kNotReached);
-  Require(!Holds(plan.cost_rewards, row->Id), kAlreadyFetched);
+  Require(!Holds(plan.cost_rewards, row->Id), kItemAlreadyFetched);
   plan.cost_rewards.push_back(row->Id);
   Give(player, {row->Rewards});
   return {.items = ToWire(Items{row->Rewards})};
@@ -145,7 +143,7 @@ kxproto::CLFMGunForgeAck ItemsFeature::Forge(Account& player, const kxproto::CLF
   Items price = next->ItemNeed;
   if (certain) price.push_back(fishing->ForgeSuccessNeed);
   Require(Take(player, price), kTooFewMaterials);
-  if (!certain && sandbox_.GetRandom().Range(0, kPercent) >= forge_success_percent) {
+  if (!certain && sandbox_.GetRandom().Range(0, kItemPercent) >= forge_success_percent) {
     const ItemKey crystal = fishing->ForgeSuccessNeed.Key();
     Give(player, {ItemInfo::Of(crystal, kCrystalsBackOnFailure)});
     return {.errcode = kForgeFailed,

@@ -11,12 +11,12 @@
 namespace coral::sandbox {
 namespace {
 
-constexpr int kNoSuchPlayer = 1;
-constexpr int kTooPoor = 2;
-constexpr int kToSelf = 3;
+constexpr int kGiftNoSuchPlayer = 1;
+constexpr int kGiftTooPoor = 2;
+constexpr int kGiftToSelf = 3;
 constexpr int kBadCount = 4;
 constexpr int kNoSuchRecord = 1;
-constexpr int kAlreadyFetched = 2;
+constexpr int kGiftAlreadyFetched = 2;
 constexpr int kNotAllowed = 3;
 constexpr int32_t kNotFetched = 0;
 constexpr int32_t kFetched = 1;
@@ -33,8 +33,8 @@ MailGiftsFeature::MailGiftsFeature(Sandbox& sandbox) : Feature(sandbox) {
 
 CLPFMailGiftSendAck MailGiftsFeature::Send(Account& player, const CLPFMailGiftSendReq& request) {
   Account* receiver = sandbox_.GetRoster().Find(request.dest_user_id);
-  Require(receiver != nullptr, kNoSuchPlayer);
-  Require(receiver != &player, kToSelf);
+  Require(receiver != nullptr, kGiftNoSuchPlayer);
+  Require(receiver != &player, kGiftToSelf);
   Require(!request.gift_array.empty(), kBadCount);
   int64_t gold = 0;
   for (const CLPFMailGiftData& gift : request.gift_array) {
@@ -44,7 +44,7 @@ CLPFMailGiftSendAck MailGiftsFeature::Send(Account& player, const CLPFMailGiftSe
     Require(gift.amount <= (std::numeric_limits<int64_t>::max() - gold) / value, kBadCount);
     gold += gift.amount * value;
   }
-  Require(Take(player, {ItemInfo::Of(kGoldItem, gold)}), kTooPoor);
+  Require(Take(player, {ItemInfo::Of(kGoldItem, gold)}), kGiftTooPoor);
   const CLPFMailInfo& mail = sandbox_.Get<MailFeature>().Send(
       *receiver, "好友赠礼", Format("{0}（ID:{1}）送给您一份礼物", player.nickname, player.user_id),
       {ItemInfo::Of(kGoldItem, gold)});
@@ -91,7 +91,7 @@ CLPFMailGiftRecallAck MailGiftsFeature::Recall(Account& player, const CLPFMailGi
   auto& sent = player.State<Gifts>().sent;
   const auto entry = std::ranges::find(sent, request.recordNumber, &Sent::record_number);
   Require(entry != sent.end() && !entry->recalled, kNoSuchRecord);
-  Require(StatusOf(*entry) == kNotFetched, kAlreadyFetched);
+  Require(StatusOf(*entry) == kNotFetched, kGiftAlreadyFetched);
   Account* receiver = sandbox_.GetRoster().Find(entry->receiver);
   auto& mails = sandbox_.Get<MailFeature>().BoxOf(*receiver).mails;
   std::erase_if(mails, [&](const CLPFMailInfo& mail) { return mail.id == entry->mail_id; });

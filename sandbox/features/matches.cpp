@@ -27,7 +27,7 @@ constexpr int32_t kTopIntegral = 3'000;
 constexpr int32_t kIntegralStep = 120;
 constexpr int32_t kVipAddition = 5;
 constexpr int32_t kGunAdditionPerHundred = 1;
-constexpr int32_t kPercent = 100;
+constexpr int32_t kMatchPercent = 100;
 constexpr double kLastBulletSeconds = 1.5;
 
 int32_t MatchTypeOf(const TFishRoom& row) {
@@ -129,9 +129,10 @@ void MatchesFeature::Finish(Account& player) {
   const int32_t again = std::max(0, played - rules.free_matches);
   const int32_t challenge = std::min(again * rules.bonus_step, rules.bonus_cap);
   const int32_t vip = match_type == kPrizeMatch && player.vip_level > 0 ? kVipAddition : 0;
-  const int32_t gun =
-      match_type == kPrizeMatch ? static_cast<int32_t>(player.max_gun_value / kPercent) * kGunAdditionPerHundred : 0;
-  const int32_t final_integral = ended.integral * (kPercent + challenge + vip + gun) / kPercent;
+  const int32_t gun = match_type == kPrizeMatch
+                          ? static_cast<int32_t>(player.max_gun_value / kMatchPercent) * kGunAdditionPerHundred
+                          : 0;
+  const int32_t final_integral = ended.integral * (kMatchPercent + challenge + vip + gun) / kMatchPercent;
   int32_t& best = match_type == kFreeMatch ? day.free_best : day.prize_best;
   best = std::max(best, final_integral);
   CLFRMatchOverNtf over{.reason = kEndedByShots,

@@ -14,8 +14,8 @@ namespace {
 
 using namespace kxproto;
 
-constexpr int kNoSuchBullet = 2;
-constexpr int kNoBoss = 3;
+constexpr int kPiercingNoSuchBullet = 2;
+constexpr int kPiercingNoBoss = 3;
 constexpr int kPiercingTooPoor = 4;
 constexpr int kNotEnoughEnergy = 2;
 constexpr int kLaserStored = 3;
@@ -63,7 +63,7 @@ FishingRoomFeature::Bullet& PiercingAndLaserFeature::RequireOwnBullet(FishingRoo
                                                                       int32_t bullet_id) {
   const auto bullet = seated.room.bullets.find(bullet_id);
   Require(bullet != seated.room.bullets.end() && bullet->second.seat == seated.seat && bullet->second.penetrating,
-          kNoSuchBullet);
+          kPiercingNoSuchBullet);
   return bullet->second;
 }
 
@@ -96,7 +96,7 @@ CLFRAcrossBossHitAck PiercingAndLaserFeature::BossHit(Account& player, const CLF
   const FishingRoomFeature::Seated seated = rooms_->RequireSeated(player);
   FishingRoomFeature::Room& room = seated.room;
   const int64_t cost = RequireOwnBullet(seated, request.bullet_id).gun_value;
-  Require(bosses_->BossOf(player) != nullptr, kNoBoss);
+  Require(bosses_->BossOf(player) != nullptr, kPiercingNoBoss);
   Require(rooms_->Purse(player, room.config_id) >= cost, kPiercingTooPoor);
 
   CLFRAcrossBossHitAck ack{.currency_delta = -cost, .energy_delta = rooms_->Spend(player, room, seated.seat, cost)};

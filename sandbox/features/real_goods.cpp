@@ -7,13 +7,13 @@ namespace coral::sandbox {
 namespace {
 
 constexpr int kNoAddress = 1;
-constexpr int kNoSuchGoods = 1;
+constexpr int kNoSuchRealGoods = 1;
 constexpr int kGoodsTooPoor = 2;
-constexpr int kLimitReached = 3;
-constexpr int kVipTooLow = 4;
+constexpr int kGoodsLimitReached = 3;
+constexpr int kGoodsVipTooLow = 4;
 constexpr int kIncomplete = 5;
 constexpr int32_t kRealGoods = 2;
-constexpr int32_t kNoLimit = -1;
+constexpr int32_t kGoodsNoLimit = -1;
 
 }  // namespace
 
@@ -33,11 +33,11 @@ CLPFRealGoodsCreateOrderAck RealGoodsFeature::CreateOrder(Account& player, const
   const auto offer = TableOf<TShopView>().LastWhere([&](const TShopView& row) {
     return row.ShopType == kRealGoods && row.ShopId == request.goods_id && row.Show == 1;
   });
-  Require(offer != nullptr, kNoSuchGoods);
+  Require(offer != nullptr, kNoSuchRealGoods);
   Require(!request.real_name.empty() && !request.phone.empty(), kIncomplete);
-  Require(player.vip_level >= offer->VIPLimit, kVipTooLow);
+  Require(player.vip_level >= offer->VIPLimit, kGoodsVipTooLow);
   int32_t& today = Daily<ShopFeature::BoughtToday>(player).real_goods[offer->ShopId];
-  Require(offer->BuyLimit == kNoLimit || today < offer->BuyLimit, kLimitReached);
+  Require(offer->BuyLimit == kGoodsNoLimit || today < offer->BuyLimit, kGoodsLimitReached);
   Require(Take(player, PriceOf(*offer)), kGoodsTooPoor);
   ++today;
 

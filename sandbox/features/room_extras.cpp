@@ -17,7 +17,7 @@ namespace {
 
 using namespace kxproto;
 
-constexpr int kNotInRoom = 1;
+constexpr int kExtrasNotInRoom = 1;
 // Item use.
 constexpr int kNoSuchItem = 2;
 // The client passes over this one in silence: an automatic use that came too soon.
@@ -69,7 +69,7 @@ void RoomExtrasFeature::OnEnter(Account& player, const FishingRoomFeature::Room&
 CLPFItemUseAck RoomExtrasFeature::UseItem(Account& player, const CLPFItemUseReq& request) {
   FishingRoomFeature& rooms = sandbox_.Get<FishingRoomFeature>();
   FishingRoomFeature::Room* room = rooms.RoomOf(player);
-  Require(room != nullptr, kNotInRoom);
+  Require(room != nullptr, kExtrasNotInRoom);
   const ItemKey key{request.item.item_id, request.item.item_sub_id};
   const auto row = TableOf<TItem>().GetRow(key.id, key.sub_id);
   Require(row != nullptr && request.item.item_count > 0, kNoSuchItem);
@@ -127,7 +127,7 @@ CLFRGunUnlockAck RoomExtrasFeature::UnlockGun(Account& player, const CLFRGunUnlo
 }
 
 CLFRIntegralGainQueryAck RoomExtrasFeature::IntegralGain(Account& player, const CLFRIntegralGainQueryReq&) {
-  Require(sandbox_.Get<FishingRoomFeature>().RoomOf(player) != nullptr, kNotInRoom);
+  Require(sandbox_.Get<FishingRoomFeature>().RoomOf(player) != nullptr, kExtrasNotInRoom);
   return {.gain_integral = player.integral - SeatOf(player).integral_at_entry};
 }
 

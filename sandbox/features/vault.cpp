@@ -13,23 +13,23 @@ namespace coral::sandbox {
 namespace {
 
 constexpr size_t kPasswordDigits = 6;
-constexpr char kZone[] = "86";
+constexpr char kVaultZone[] = "86";
 
 // The replies' codes.
 constexpr int kAlreadySet = 1;
 constexpr int kBadFormat = 2;
-constexpr int kWrongPassword = 1;
+constexpr int kVaultWrongPassword = 1;
 constexpr int kNoPasswordYet = 2;
 constexpr int kWrongOldPassword = 1;
-constexpr int kWrongCode = 1;
-constexpr int kNoPhone = 2;
+constexpr int kVaultWrongCode = 1;
+constexpr int kVaultNoPhone = 2;
 constexpr int kResetBadFormat = 3;
 constexpr int kLocked = 1;
 constexpr int kTooFewCarried = 2;
 constexpr int kTooFewStored = 2;
-constexpr int kBadCount = 3;
-constexpr int kNoSuchPlayer = 3;
-constexpr int kToSelf = 4;
+constexpr int kVaultBadCount = 3;
+constexpr int kVaultNoSuchPlayer = 3;
+constexpr int kVaultToSelf = 4;
 constexpr int kBelowMinimum = 5;
 constexpr int kNicknameUnknown = 1;
 
@@ -90,7 +90,7 @@ CLPFBankPasswordInitAck VaultFeature::Init(Account& player, const CLPFBankPasswo
 CLPFBankPasswordVerifyAck VaultFeature::Verify(Account& player, const CLPFBankPasswordVerifyReq& request) {
   Vault& vault = player.State<Vault>();
   Require(!vault.password.empty(), kNoPasswordYet);
-  Require(PasswordOf(request.password) == vault.password, kWrongPassword);
+  Require(PasswordOf(request.password) == vault.password, kVaultWrongPassword);
   vault.unlocked = true;
   return {};
 }
@@ -105,14 +105,15 @@ CLPFBankPasswordModifyAck VaultFeature::Modify(Account& player, const CLPFBankPa
 }
 
 CLPFBankPasswordResetAck VaultFeature::Reset(Account& player, const CLPFBankPasswordResetReq& request) {
-  Require(!player.phone.empty(), kNoPhone);
+  Require(!player.phone.empty(), kVaultNoPhone);
   // The code goes to the account's own phone, named by the phone or by the account's number.
   const bool names_player = request.phone == player.phone || request.phone == std::to_string(player.user_id);
-  Require(names_player && request.sms_app_key == sandbox_.ClientSettings().sms_app_key && request.sms_zone == kZone,
-          kWrongCode);
+  Require(
+      names_player && request.sms_app_key == sandbox_.ClientSettings().sms_app_key && request.sms_zone == kVaultZone,
+      kVaultWrongCode);
   std::string password = PasswordOf(request.new_password);
   Require(!password.empty(), kResetBadFormat);
-  Require(sandbox_.GetIdentities().UseSmsCode(request.phone, request.sms_code), kWrongCode);
+  Require(sandbox_.GetIdentities().UseSmsCode(request.phone, request.sms_code), kVaultWrongCode);
   Vault& vault = player.State<Vault>();
   vault.password = std::move(password);
   vault.unlocked = true;
@@ -132,7 +133,7 @@ CLPFBankItemQueryAck VaultFeature::Query(Account& player, const CLPFBankItemQuer
 CLPFBankItemStoreAck VaultFeature::Store(Account& player, const CLPFBankItemStoreReq& request) {
   Vault& vault = player.State<Vault>();
   Require(vault.unlocked, kLocked);
-  Require(Keeps(request.item), kBadCount);
+  Require(Keeps(request.item), kVaultBadCount);
   Require(Take(player, {FromWire(request.item)}), kTooFewCarried);
   vault.items[{request.item.item_id, request.item.item_sub_id}] += request.item.item_count;
   Note(player, kStored, request.item, player);
@@ -142,7 +143,7 @@ CLPFBankItemStoreAck VaultFeature::Store(Account& player, const CLPFBankItemStor
 CLPFBankItemFetchAck VaultFeature::Fetch(Account& player, const CLPFBankItemFetchReq& request) {
   Vault& vault = player.State<Vault>();
   Require(vault.unlocked, kLocked);
-  Require(Keeps(request.item), kBadCount);
+  Require(Keeps(request.item), kVaultBadCount);
   int64_t& stored = vault.items[{request.item.item_id, request.item.item_sub_id}];
   Require(stored >= request.item.item_count, kTooFewStored);
   stored -= request.item.item_count;
@@ -154,10 +155,10 @@ CLPFBankItemFetchAck VaultFeature::Fetch(Account& player, const CLPFBankItemFetc
 CLPFBankItemSendAck VaultFeature::Send(Account& player, const CLPFBankItemSendReq& request) {
   Vault& vault = player.State<Vault>();
   Require(vault.unlocked, kLocked);
-  Require(Keeps(request.item), kBadCount);
-  Require(request.user_id != player.user_id, kToSelf);
+  Require(Keeps(request.item), kVaultBadCount);
+  Require(request.user_id != player.user_id, kVaultToSelf);
   Account* receiver = sandbox_.GetRoster().Find(request.user_id);
-  Require(receiver != nullptr, kNoSuchPlayer);
+  Require(receiver != nullptr, kVaultNoSuchPlayer);
   const auto row = TableOf<TItem>().GetRow(request.item.item_id, request.item.item_sub_id);
   Require(request.item.item_count >= row->BankMinSendAmount, kBelowMinimum);
   int64_t& stored = vault.items[{request.item.item_id, request.item.item_sub_id}];

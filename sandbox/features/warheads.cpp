@@ -11,7 +11,7 @@ namespace {
 using namespace kxproto;
 
 constexpr int kWarheadNotInRoom = 1;
-constexpr int kNotAWarhead = 2;
+constexpr int kComposeNotAWarhead = 2;
 constexpr int kTooFew = 3;
 constexpr int kNoSuchFish = 4;
 constexpr int kNothingLocked = 5;
@@ -32,7 +32,8 @@ CLFRWarheadLockAck WarheadsFeature::Lock(Account& player, const CLFRWarheadLockR
   FishingRoomFeature::Room* room = rooms_->RoomOf(player);
   Require(room != nullptr, kWarheadNotInRoom);
   const auto item = TableOf<TItem>().GetRow(request.item_id, request.item_sub_id);
-  Require(item && static_cast<int32_t>(item->Effect) == kWarheadEffect && !item->EffectParam.empty(), kNotAWarhead);
+  Require(item && static_cast<int32_t>(item->Effect) == kWarheadEffect && !item->EffectParam.empty(),
+          kComposeNotAWarhead);
   Require(request.item_count >= 1, kTooFew);
   const auto fish = room->fish.find(request.fish_id);
   const auto row = fish == room->fish.end() ? nullptr : TableOf<TFish>().GetRow(fish->second.info.config_id);

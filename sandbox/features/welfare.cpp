@@ -11,7 +11,7 @@ namespace coral::sandbox {
 namespace {
 
 constexpr int kNoSuchTask = 1;
-constexpr int kNotReached = 2;
+constexpr int kWelfareNotReached = 2;
 constexpr int kWelfareAlreadyFetched = 3;
 constexpr int kSignedToday = 1;
 constexpr int kDrawnToday = 1;
@@ -33,8 +33,6 @@ constexpr int32_t kBountyMultiple = 20;
 struct ReliefToday {
   int32_t claims = 0;
 };
-
-bool Holds(const std::vector<int32_t>& list, int32_t id) { return std::ranges::find(list, id) != list.end(); }
 
 }  // namespace
 
@@ -97,7 +95,7 @@ CLPFTaskFetchTaskRewardsAck WelfareFeature::FetchTask(Account& player, const CLP
   const auto task = TableOf<TTask>().LastWhere([&](const TTask& row) { return row.Id == request.task_id; });
   Require(task != nullptr, kNoSuchTask);
   auto& progress = sandbox_.Get<TasksFeature>().Of(player, task->TaskType);
-  Require(progress.tasks[task->Id] >= task->NeedNum, kNotReached);
+  Require(progress.tasks[task->Id] >= task->NeedNum, kWelfareNotReached);
   Require(!Holds(progress.fetched, task->Id), kWelfareAlreadyFetched);
   progress.fetched.push_back(task->Id);
   progress.active += task->Active;
@@ -111,7 +109,7 @@ CLPFTaskFetchActiveRewardsAck WelfareFeature::FetchActive(Account& player,
       TableOf<TTaskActive>().LastWhere([&](const TTaskActive& row) { return row.Id == request.active_id; });
   Require(chest != nullptr, kNoSuchTask);
   auto& progress = sandbox_.Get<TasksFeature>().Of(player, chest->ActiveType);
-  Require(progress.active >= chest->NeedActive, kNotReached);
+  Require(progress.active >= chest->NeedActive, kWelfareNotReached);
   auto& opened = progress.opened_chests;
   Require(!Holds(opened, chest->Id), kWelfareAlreadyFetched);
   opened.push_back(chest->Id);
@@ -125,7 +123,7 @@ CLPFTaskAchieveFetchRewardAck WelfareFeature::FetchAchievement(Account& player,
       [&](const TTaskAchieve& achieve) { return achieve.Id == request.task_achieve_id; });
   Require(row != nullptr, kNoSuchTask);
   auto& achievements = player.State<TasksFeature::Achievements>();
-  Require(achievements.kinds[row->Kind] >= row->NeedNum, kNotReached);
+  Require(achievements.kinds[row->Kind] >= row->NeedNum, kWelfareNotReached);
   Require(!Holds(achievements.fetched, row->Id), kWelfareAlreadyFetched);
   achievements.fetched.push_back(row->Id);
   Give(player, row->Rewards);

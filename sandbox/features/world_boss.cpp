@@ -13,8 +13,8 @@ namespace {
 
 using namespace kxproto;
 
-constexpr int kNotInRoom = 1;
-constexpr int kNoSuchBullet = 2;
+constexpr int kBossNotInRoom = 1;
+constexpr int kBossNoSuchBullet = 2;
 constexpr int kNoBoss = 3;
 constexpr int32_t kBosses = 3;
 constexpr int64_t kPerCent = 100;
@@ -111,9 +111,10 @@ Account* WorldBossFeature::HumanById(FishingRoomFeature::Room& room, int32_t use
 CLFRBossHitAck WorldBossFeature::Hit(Account& player, const CLFRBossHitReq& request) {
   FishingRoomFeature::Room* room = rooms_->RoomOf(player);
   const int32_t seat = rooms_->SeatOf(player);
-  Require(room != nullptr && seat >= 0, kNotInRoom);
+  Require(room != nullptr && seat >= 0, kBossNotInRoom);
   const auto bullet = room->bullets.find(request.bullet_id);
-  Require(bullet != room->bullets.end() && bullet->second.seat == seat && !bullet->second.penetrating, kNoSuchBullet);
+  Require(bullet != room->bullets.end() && bullet->second.seat == seat && !bullet->second.penetrating,
+          kBossNoSuchBullet);
   Require(StateOf(*room).boss.has_value(), kNoBoss);
   const int64_t gun_value = bullet->second.gun_value;
   room->bullets.erase(bullet);
@@ -185,14 +186,14 @@ void WorldBossFeature::Killed(FishingRoomFeature::Room& room, RoomBoss& state, i
 
 CLFRBossNextAppearTimeAck WorldBossFeature::NextAppearTime(Account& player, const CLFRBossNextAppearTimeReq&) {
   const FishingRoomFeature::Room* room = rooms_->RoomOf(player);
-  Require(room != nullptr, kNotInRoom);
+  Require(room != nullptr, kBossNotInRoom);
   const RoomBoss& state = StateOf(*room);
   return {.boss_id = state.next_config_id, .timestamp = static_cast<uint32_t>(state.next_ms / 1000)};
 }
 
 CLFRBossRankAck WorldBossFeature::Rank(Account& player, const CLFRBossRankReq&) {
   FishingRoomFeature::Room* room = rooms_->RoomOf(player);
-  Require(room != nullptr, kNotInRoom);
+  Require(room != nullptr, kBossNotInRoom);
   const RoomBoss& state = StateOf(*room);
   CLFRBossRankAck reply;
   std::vector<std::pair<int32_t, int64_t>> ranking;

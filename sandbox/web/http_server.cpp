@@ -12,7 +12,7 @@
 namespace coral::sandbox {
 namespace {
 
-constexpr int kServiceUnavailable = 503;
+constexpr int kHttpServiceUnavailable = 503;
 
 WebRequest Read(const httplib::Request& request) {
   WebRequest read{request.path, {request.params.begin(), request.params.end()}, {}, {}};
@@ -58,7 +58,7 @@ void Write(const WebReply& reply, httplib::Response& response, const std::atomic
 httplib::Server::Handler Serve(HttpServer::Route route, const std::atomic<bool>& down,
                                const std::atomic<bool>& stopping) {
   return [route = std::move(route), &down, &stopping](const httplib::Request& request, httplib::Response& response) {
-    Write(down ? WebReply{.status = kServiceUnavailable} : route(Read(request)), response, stopping);
+    Write(down ? WebReply{.status = kHttpServiceUnavailable} : route(Read(request)), response, stopping);
     // The route has dealt with the range, or chosen not to; the library would cut the body again.
     const_cast<httplib::Request&>(request).ranges.clear();
   };

@@ -16,8 +16,8 @@ namespace {
 constexpr int kPages = 2;
 constexpr int32_t kDaily = 1;
 constexpr int32_t kWeekly = 2;
-constexpr float kPulseScale = 1.2f;
-constexpr float kPulseSeconds = 0.5f;
+constexpr float kTaskPulseScale = 1.2f;
+constexpr float kTaskPulseSeconds = 0.5f;
 constexpr int kTaskTabIndex = 1;  // the sign-in tab
 constexpr int kTaskQuickEntry = 1;
 constexpr int kTaskMatchHall = 2;
@@ -95,7 +95,7 @@ void TaskNormalPanelCtrl::InitActive() {
     Button(chest).SetInteractable(due);
     if (due) {
       pulses_[index] =
-          Animate(chest).Scale(kPulseScale, kPulseSeconds).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo);
+          Animate(chest).Scale(kTaskPulseScale, kTaskPulseSeconds).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo);
     }
   }
 }

@@ -20,7 +20,7 @@ namespace {
 constexpr float kTipRise = 50;
 constexpr float kCannonScale = 1.1f;
 
-const GamePlayer& Me() { return *Controller().player; }
+const GamePlayer& VipViewer() { return *Controller().player; }
 
 // The left and right ends of a node in the world, whatever its pivot.
 std::pair<float, float> WorldSpan(const Node& node) {
@@ -45,12 +45,13 @@ void VIPPrivilegeUI::OnStart() {
     if (row && row->Level > 0) t_vip_list_.push_back(row);
   }
   // Every VIP display redraws, without the level-up screen.
-  Bus().Send(VipLevelChanged{.VIPLevel = Me().vip_level, .VIPLevelExp = Me().vip_level_exp, .VIPLevelChange = false});
+  Bus().Send(VipLevelChanged{
+      .VIPLevel = VipViewer().vip_level, .VIPLevelExp = VipViewer().vip_level_exp, .VIPLevelChange = false});
   if (t_vip_list_.empty()) {
     log::Error("VIP表没有等级");
     return;
   }
-  cur_page_ = vip_rules::FirstPage(Me().vip_level, t_vip_list_.front()->Level, t_vip_list_.back()->Level);
+  cur_page_ = vip_rules::FirstPage(VipViewer().vip_level, t_vip_list_.front()->Level, t_vip_list_.back()->Level);
   SetView();
 }
 
@@ -71,7 +72,7 @@ void VIPPrivilegeUI::SetView() {
   SetText("TextVIPLevelTitle", Format("VIP{0}", page->Level));
   SetText("TextVIPRechargeTotal", vip_rules::TotalText(Sys().run_mode, page->VIP));
   SetText("TextVIPLevelCorner", page->Level);
-  Show("LockFlag", vip_rules::PageLocked(Me().vip_level, page->Level));
+  Show("LockFlag", vip_rules::PageLocked(VipViewer().vip_level, page->Level));
   ShowCannon(*page);
 }
 
@@ -119,15 +120,15 @@ void VIPPrivilegeUI::ShowCannon(const TVIP& page) {
 
 // Always the player's own way up, whatever the page.
 void VIPPrivilegeUI::ShowProgress() {
-  const int level = Me().vip_level;
+  const int level = VipViewer().vip_level;
   SetText("TextCurLevel", level);
   // The level to reach next is the first page's: the one above, the lowest for a level below the table's.
   const int top = t_vip_list_.back()->Level;
   const int toward = vip_rules::FirstPage(level, t_vip_list_.front()->Level, top);
   const auto next =
       level < top ? TVIPHelper::LastWhere([toward](const TVIP& row) { return row.Level == toward; }) : nullptr;
-  const vip_rules::Progress progress =
-      vip_rules::ProgressOf(level, Me().vip_level_exp, top, next ? std::optional<int32_t>(next->VIP) : std::nullopt);
+  const vip_rules::Progress progress = vip_rules::ProgressOf(level, VipViewer().vip_level_exp, top,
+                                                             next ? std::optional<int32_t>(next->VIP) : std::nullopt);
   Show("TextVIPRechargeNeed", !progress.top);
   Show("VipNew", !progress.top);
   Show("MaxLevel", progress.top);

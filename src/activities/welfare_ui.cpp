@@ -25,9 +25,9 @@
 namespace coral {
 namespace {
 
-constexpr int kFishingGroup = 1;
-constexpr int kQuickEntry = 1;
-constexpr int kMatchHall = 2;
+constexpr int kWelfareFishingGroup = 1;
+constexpr int kWelfareQuickEntry = 1;
+constexpr int kWelfareMatchHall = 2;
 constexpr const char* kPanels[WelfareUI::kTabs] = {"panelAchieve", "panelSign", "panelTask", "panelShakeNum",
                                                    "panelRelief"};
 
@@ -142,9 +142,9 @@ void WelfareUI::OnShakeNumberRefresh(const Message& message) {
 
 void WelfareUI::OnGoToOther(const Message& message) {
   const int where = message.content.AsInt();
-  if (where == kQuickEntry) return room_entry::QuickEntrance();
-  if (where != kMatchHall) return;
-  Login().AccessServiceReq(kFishingGroup, EnumAccessServiceType::JoinGame, [](const std::string&) {
+  if (where == kWelfareQuickEntry) return room_entry::QuickEntrance();
+  if (where != kWelfareMatchHall) return;
+  Login().AccessServiceReq(kWelfareFishingGroup, EnumAccessServiceType::JoinGame, [](const std::string&) {
     Bus().SendMessage(msg_type::CLIENT_ARENA_OPENING);
     UI().OpenUI(enum_ui_type::ArenaUI);
   });

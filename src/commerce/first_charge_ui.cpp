@@ -14,9 +14,9 @@ namespace coral {
 namespace {
 
 constexpr std::string_view kContent = "Content_FirstCharge";
-constexpr std::string_view kGrid = "Content_FirstCharge/ItemParent";
-constexpr double kCellSeconds = 0.1;
-constexpr int32_t kItemPay = 14;
+constexpr std::string_view kFirstChargeGrid = "Content_FirstCharge/ItemParent";
+constexpr double kFirstChargeCellSeconds = 0.1;
+constexpr int32_t kFirstChargeItemPay = 14;
 constexpr int32_t kFirstChargePurchase = 3;
 constexpr int kPayItemEntry = 0;
 
@@ -46,16 +46,16 @@ void FirstChargeUI::OnStart() {
 
 void FirstChargeUI::OnBuy() {
   if (Player().finish_first_recharge == 1) return;
-  if (Sys().run_mode != 0) return Recharges().SendRechargeReq(kItemPay, 0, kFirstChargePurchase);
+  if (Sys().run_mode != 0) return Recharges().SendRechargeReq(kFirstChargeItemPay, 0, kFirstChargePurchase);
   FirstCharges().SendFirstChargeBuyReq();
 }
 
 Task FirstChargeUI::FillRewards() {
-  Node& grid = Child(kGrid);
+  Node& grid = Child(kFirstChargeGrid);
   for (const ItemInfo& reward : HallGlobal().FirstRechargePackageRewards) {
     Node& cell = CellTemplate(GetNode().Prefab("packageItem")).Instantiate(grid);
     DrawPackageCell(cell.GetOrAdd<Panel>(), reward);
-    co_await Seconds(kCellSeconds);
+    co_await Seconds(kFirstChargeCellSeconds);
   }
 }
 

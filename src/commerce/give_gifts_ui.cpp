@@ -24,8 +24,8 @@ constexpr std::string_view kRecordList = "PresentRecordUI/PresentRecord/scrollRe
 constexpr std::string_view kEntryTag = "giftsItem";
 constexpr size_t kEntryPrefix = 11;
 constexpr int kMessageBoxSeconds = 10;
-constexpr int kShortNumberDecimals = 2;
-constexpr int64_t kMillisecondsPerSecond = 1000;
+constexpr int kGiftShortDecimals = 2;
+constexpr int64_t kGiftMsPerSecond = 1000;
 
 // Gold as the screen's figures show it.
 std::string WanText(int64_t gold) { return gift_rules::InTenThousands(gold) + "<size=25>万</size>"; }
@@ -141,7 +141,7 @@ void GiveGiftsUI::OnBtnGivesClick() {
   for (const auto& [id, count] : give_gifts_) pending.gifts.push_back({.id = id, .amount = count});
   const std::string text = "确认向 <color=#ff5d5d>" + LiteralText(nick_name_) + "（ID:" + id_text +
                            "）</Color>  赠送<color=#f6ff00>金币*" +
-                           vorn_helper::NumberFormat(total_, kShortNumberDecimals) + "</Color> 么？";
+                           vorn_helper::NumberFormat(total_, kGiftShortDecimals) + "</Color> 么？";
   UI().OpenMessageBoxUI({.content = text,
                          .count_time = kMessageBoxSeconds,
                          .message_type = EnumMessageBoxType::OkCancel,
@@ -179,8 +179,8 @@ void GiftLogItemCtrl::OnAwake() { Listen(msg_type::CLIENT_MAIL_GIFT_RECALL_ACK, 
 
 void GiftLogItemCtrl::Draw(const kxproto::CLPFMailGiftLogInfo& log) {
   record_number_ = log.recordNumber;
-  SetText("txtTime", time_helper::ConvertToFormat(static_cast<uint64_t>(log.timestamp) * kMillisecondsPerSecond,
-                                                  "yyyy-MM-dd HH:mm:ss"));
+  SetText("txtTime",
+          time_helper::ConvertToFormat(static_cast<uint64_t>(log.timestamp) * kGiftMsPerSecond, "yyyy-MM-dd HH:mm:ss"));
   SetText("txtPlayer", LiteralText(log.refer_nickname) + Format("（UID: {0}）", log.refer_user_id));
   ShowItemIcon(Image("imgIcon"), {log.item.item_id, log.item.item_sub_id});
   SetText("txtMoney", gift_rules::InTenThousands(log.item.item_count) + "<size=20>万</size>");

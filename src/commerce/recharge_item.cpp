@@ -7,7 +7,7 @@
 namespace coral {
 namespace {
 
-constexpr int kShortNumberDecimals = 2;
+constexpr int kRechargeShortDecimals = 2;
 constexpr int32_t kWarheadItem = 1;
 
 // The title's goods: the real goods' name, or the name of the shop row's item.
@@ -58,7 +58,7 @@ void RechargeItem::SetItemView(std::shared_ptr<const TShopView> offer, OnBuy on_
   Image("imgIcon").SetPicture(ItemIconPath(offer_->Icon));
   if (offer_->ShopType == shop_rules::kGameGoods || offer_->ShopType == shop_rules::kRealGoods) {
     SetText("txtItemCount",
-            GoodsName(*offer_) + " x" + vorn_helper::NumberFormat(offer_->Counts, kShortNumberDecimals));
+            GoodsName(*offer_) + " x" + vorn_helper::NumberFormat(offer_->Counts, kRechargeShortDecimals));
   }
   Show("SendCount", shop_rules::FirstPurchaseDoubled(offer_->SendTimes, total_bought));
   SetText("txtSendCount", "首充翻倍");

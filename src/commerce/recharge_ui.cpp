@@ -33,7 +33,7 @@ constexpr int32_t kTicketRules = 2;
 constexpr int32_t kHideRules = -1;
 constexpr int kRuleLines = 4;
 constexpr int kRechargeDecimals = 2;
-constexpr int kMessageBoxSeconds = 10;
+constexpr int kRechargeBoxSeconds = 10;
 constexpr double kYuanPerFen = 0.01;
 constexpr int32_t kShopPurchase = 1;
 
@@ -119,7 +119,7 @@ void RechargeUI::Buy(const TShopView& offer) {
       for (const std::string_view toast : check.toasts) Toast(std::string(toast));
       if (!check.go_to) return;
       UI().OpenMessageBoxUI({.content = std::string(check.go_to->message),
-                             .count_time = kMessageBoxSeconds,
+                             .count_time = kRechargeBoxSeconds,
                              .message_type = EnumMessageBoxType::OkCancel,
                              .btn_ok = WhileAlive(*this, [this, tab = check.go_to->tab] { OnTogClick(tab); })});
       return;

@@ -13,7 +13,7 @@ namespace coral {
 namespace {
 
 constexpr std::string_view kCountInput = "InputCount";
-constexpr std::string_view kIdInput = "SendID";
+constexpr std::string_view kCardIdInput = "SendID";
 constexpr Vec2 kCardRowAt{-333, 80};
 constexpr Vec2 kCardRowAtForBusinessman{-333, 130};
 constexpr Vec2 kCountRowAt{-282, -50};
@@ -30,7 +30,7 @@ void UseExchangeCardUI::OnStart() {
   OnClick("btnAdd", &UseExchangeCardUI::OnCountChange);
   OnClick("btnSub", &UseExchangeCardUI::OnCountChange);
   OnEditEnded(kCountInput, &UseExchangeCardUI::OnCountEdited);
-  OnEditEnded(kIdInput, &UseExchangeCardUI::OnIdEdited);
+  OnEditEnded(kCardIdInput, &UseExchangeCardUI::OnIdEdited);
   InitInfo();
 }
 
@@ -50,7 +50,7 @@ void UseExchangeCardUI::Refresh() {
   SetText("txtCardCount", Format("{0}", card_count_));
   use_count_ = 0;
   InputField(kCountInput).SetText("");
-  InputField(kIdInput).SetText("");
+  InputField(kCardIdInput).SetText("");
 }
 
 void UseExchangeCardUI::OnCountChange(Node& button) {
@@ -78,7 +78,7 @@ void UseExchangeCardUI::OnConfirm() {
   const std::optional<int64_t> count = exchange_rules::UsableCount(InputField(kCountInput).Text());
   use_count_ = count.value_or(0);
   if (is_businessman_) {
-    const std::string id_text = InputField(kIdInput).Text();
+    const std::string id_text = InputField(kCardIdInput).Text();
     if (id_text.empty()) return Toast("请填写赠送玩家ID");
     const std::optional<int32_t> id = ParseInt(id_text);
     if (!id) return;

@@ -19,7 +19,7 @@
 namespace coral {
 namespace {
 
-constexpr int64_t kMillisecondsPerSecond = 1000;
+constexpr int64_t kVaultMsPerSecond = 1000;
 constexpr std::string_view kMain = "Main";
 constexpr std::string_view kAmountInput = "Main/InputMain";
 constexpr std::string_view kSlider = "Main/Slider";
@@ -211,7 +211,7 @@ void VaultUI::OnBankItemLogQueryAck() {
         Format("<color=#fdff4e><b><size=36>{0}</size></b></color> {1}", SaturatingAbs(entry.item.item_count),
                ItemName({entry.item.item_id, entry.item.item_sub_id}));
     const std::string when =
-        time_helper::ConvertToFormat(static_cast<uint64_t>(entry.timestamp) * kMillisecondsPerSecond, "MM/dd HH:mm:ss");
+        time_helper::ConvertToFormat(static_cast<uint64_t>(entry.timestamp) * kVaultMsPerSecond, "MM/dd HH:mm:ss");
     SetText(row.Child("Text"), when + " " + std::string(behaviour) + " " + party + " " + amount);
   }
 }

@@ -60,7 +60,7 @@ int LoopsDone(const TweenState& tween, double position) {
                          : static_cast<int>(std::min<double>(done, tween.loops));
 }
 
-float Shape(const TweenState& tween, float progress) {
+float ShapedProgress(const TweenState& tween, float progress) {
   return tween.curve.empty() ? ApplyEase(tween.ease, progress) : EvaluateCurve(tween.curve, progress);
 }
 
@@ -115,7 +115,7 @@ void ApplyLeaf(TweenState& tween) {
     progress = 0;
   }
   const bool backwards_loop = tween.loop_type == LoopType::Yoyo && loop % 2 == 1;
-  const float shaped = Shape(tween, backwards_loop ? 1 - progress : progress);
+  const float shaped = ShapedProgress(tween, backwards_loop ? 1 - progress : progress);
   glm::vec4 value;
   if (tween.swing) {
     value = tween.start + tween.swing(shaped);
@@ -180,7 +180,7 @@ void ResetEntries(TweenState& sequence, bool to_end) {
 
 double ShapeLocal(const TweenState& sequence, double local) {
   if (sequence.duration <= 0) return 0;
-  return Shape(sequence, static_cast<float>(local / sequence.duration)) * sequence.duration;
+  return ShapedProgress(sequence, static_cast<float>(local / sequence.duration)) * sequence.duration;
 }
 
 bool MoveSequence(const Pass& pass, TweenState& sequence, double target) {

@@ -28,18 +28,18 @@ constexpr const char* kDetails = "Content_GuildHome/TopUI/GuildDetails";
 constexpr const char* kSide = "Content_GuildHome/SideUI";
 constexpr const char* kMap = "Content_GuildHome/MapUI";
 
-std::string At(const char* area, const char* widget) { return Format("{0}/{1}", area, widget); }
+std::string InArea(const char* area, const char* widget) { return Format("{0}/{1}", area, widget); }
 
 }  // namespace
 
 void GuildHomeUI::OnStart() {
-  OnClick(At(kSide, "AdministratorsButton"), [] { UI().OpenUI(enum_ui_type::GuildSetupUpgradeUI); });
-  OnClick(At(kSide, "ApplyFormButton"), [] { UI().OpenUI(enum_ui_type::GuildApplicationListUI); });
-  OnClick(At(kSide, "WelfareButton"), [] { UI().OpenUI(enum_ui_type::GuildChairmanWelfareUI); });
-  OnClick(At(kMap, "HongBaoButton"), [] { UI().OpenUI(enum_ui_type::GuildRedPacketMainUI); });
-  OnClick(At(kMap, "TaskButton"), [] {});  // kept without effect: there is nothing behind it yet
-  OnClick(At(kMap, "HallButton"), [] { UI().OpenUI(enum_ui_type::GuildHallUI); });
-  OnClick(At(kMap, "WarehouseButton"), [] { GuildWarehouses().SendGuildBagQuery(kOpenScreen); });
+  OnClick(InArea(kSide, "AdministratorsButton"), [] { UI().OpenUI(enum_ui_type::GuildSetupUpgradeUI); });
+  OnClick(InArea(kSide, "ApplyFormButton"), [] { UI().OpenUI(enum_ui_type::GuildApplicationListUI); });
+  OnClick(InArea(kSide, "WelfareButton"), [] { UI().OpenUI(enum_ui_type::GuildChairmanWelfareUI); });
+  OnClick(InArea(kMap, "HongBaoButton"), [] { UI().OpenUI(enum_ui_type::GuildRedPacketMainUI); });
+  OnClick(InArea(kMap, "TaskButton"), [] {});  // kept without effect: there is nothing behind it yet
+  OnClick(InArea(kMap, "HallButton"), [] { UI().OpenUI(enum_ui_type::GuildHallUI); });
+  OnClick(InArea(kMap, "WarehouseButton"), [] { GuildWarehouses().SendGuildBagQuery(kOpenScreen); });
   OnClick("CoinShowButton", [] { UI().OpenUI(enum_ui_type::RechargeUI, {kGoldPage}); });
   OnClick("DiamondShowButton", [] { UI().OpenUI(enum_ui_type::RechargeUI, {kDiamondPage}); });
 
@@ -56,13 +56,13 @@ void GuildHomeUI::OnBtnRelease() { UI().SwitchScreen(enum_ui_type::MainUI); }
 void GuildHomeUI::DrawGuild() {
   const bool chairman = guild_rules::IsChairman(GuildJobs().my_job);
   for (const char* button : {"AdministratorsButton", "ApplyFormButton", "WelfareButton"}) {
-    Show(At(kSide, button), chairman);
+    Show(InArea(kSide, button), chairman);
   }
   const auto guild = Guilds().GetGuildInfo();
   if (!guild) return log::Warn("公会主页还没有公会的信息");
-  ShowBadge(Image(At(kDetails, "GuildBadge")), guild->icon);
-  SetText(At(kDetails, "NameFont"), guild->name);
-  SetText(At(kDetails, "Level/Font"), guild->level);
+  ShowBadge(Image(InArea(kDetails, "GuildBadge")), guild->icon);
+  SetText(InArea(kDetails, "NameFont"), guild->name);
+  SetText(InArea(kDetails, "Level/Font"), guild->level);
 }
 
 }  // namespace coral

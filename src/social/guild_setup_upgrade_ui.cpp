@@ -19,11 +19,11 @@
 namespace coral {
 namespace {
 
-constexpr const char* kRoot = "Content_GuildSetup";
+constexpr const char* kSetupRoot = "Content_GuildSetup";
 constexpr float kButtonsY = -347.95f;
 constexpr float kCloseBesideConfirmX = 200;
 
-std::string At(std::string_view path) { return Format("{0}/{1}", kRoot, path); }
+std::string InSetup(std::string_view path) { return Format("{0}/{1}", kSetupRoot, path); }
 
 using guild_rules::ForLevel;
 using guild_rules::LimitText;
@@ -31,20 +31,21 @@ using guild_rules::LimitText;
 }  // namespace
 
 void GuildSetupUpgradeUI::OnStart() {
-  OnClick(At("Tabbutton/ToggleSet"), &GuildSetupUpgradeUI::OnTab);
-  OnClick(At("Tabbutton/ToggleUpgrade"), &GuildSetupUpgradeUI::OnTab);
-  OnClick(At("Setup/Badge/ButtonChange"),
+  OnClick(InSetup("Tabbutton/ToggleSet"), &GuildSetupUpgradeUI::OnTab);
+  OnClick(InSetup("Tabbutton/ToggleUpgrade"), &GuildSetupUpgradeUI::OnTab);
+  OnClick(InSetup("Setup/Badge/ButtonChange"),
           [this] { UI().OpenUI(enum_ui_type::GuildSelectBadgeUI, {temp_guild_info_.icon}); });
-  OnClick(At("Setup/Nature/Level/LessButton"), [this] { OnLevelStep(-1); });
-  OnClick(At("Setup/Nature/Level/AddButton"), [this] { OnLevelStep(1); });
-  OnClick(At("Setup/Nature/VIP/LessButton"), [this] { OnVipStep(-1); });
-  OnClick(At("Setup/Nature/VIP/AddButton"), [this] { OnVipStep(1); });
-  OnClick(At("Setup/Nature/Allow/TogChoose"),
-          [this] { temp_guild_info_.allow_auto_join = Toggle(At("Setup/Nature/Allow/TogChoose")).IsOn() ? 1 : 0; });
-  OnClick(At("Setup/ButtonYes"), &GuildSetupUpgradeUI::OnSetConfirm);
-  OnClick(At("Upgrade/ButtonYes"), [] { OwnGuildRequests().SendGuildUpgradeReq(); });
-  OnClick(At("Setup/CloseButton"), [this] { CloseUI(); });
-  OnClick(At("Upgrade/CloseButton"), [this] { CloseUI(); });
+  OnClick(InSetup("Setup/Nature/Level/LessButton"), [this] { OnLevelStep(-1); });
+  OnClick(InSetup("Setup/Nature/Level/AddButton"), [this] { OnLevelStep(1); });
+  OnClick(InSetup("Setup/Nature/VIP/LessButton"), [this] { OnVipStep(-1); });
+  OnClick(InSetup("Setup/Nature/VIP/AddButton"), [this] { OnVipStep(1); });
+  OnClick(InSetup("Setup/Nature/Allow/TogChoose"), [this] {
+    temp_guild_info_.allow_auto_join = Toggle(InSetup("Setup/Nature/Allow/TogChoose")).IsOn() ? 1 : 0;
+  });
+  OnClick(InSetup("Setup/ButtonYes"), &GuildSetupUpgradeUI::OnSetConfirm);
+  OnClick(InSetup("Upgrade/ButtonYes"), [] { OwnGuildRequests().SendGuildUpgradeReq(); });
+  OnClick(InSetup("Setup/CloseButton"), [this] { CloseUI(); });
+  OnClick(InSetup("Upgrade/CloseButton"), [this] { CloseUI(); });
   Listen(msg_type::CLIENT_GUILD_BADGE_REFRESH, &GuildSetupUpgradeUI::OnBadgeRefresh);
   Listen(msg_type::CLIENT_GUILD_UI_REFRESH, &GuildSetupUpgradeUI::InitUpgradeView);
 
@@ -61,8 +62,8 @@ void GuildSetupUpgradeUI::OnStart() {
 }
 
 void GuildSetupUpgradeUI::OnTab() {
-  Show(At("Setup"), Toggle(At("Tabbutton/ToggleSet")).IsOn());
-  Show(At("Upgrade"), Toggle(At("Tabbutton/ToggleUpgrade")).IsOn());
+  Show(InSetup("Setup"), Toggle(InSetup("Tabbutton/ToggleSet")).IsOn());
+  Show(InSetup("Upgrade"), Toggle(InSetup("Tabbutton/ToggleUpgrade")).IsOn());
 }
 
 void GuildSetupUpgradeUI::InitSetView() {
@@ -74,13 +75,13 @@ void GuildSetupUpgradeUI::InitSetView() {
                       .user_level_limit = guild->user_level_limit,
                       .vip_level_limit = guild->vip_level_limit,
                       .allow_auto_join = guild->allow_auto_join};
-  ShowBadge(Image(At("Setup/Badge/BadgeIcon")), temp_guild_info_.icon);
-  SetText(At("Setup/Badge/Level/Font"), Format("Lv:{0}", guild->level));
-  InputField(At("Setup/Nature/Name/InputGuildName")).SetText(temp_guild_info_.name);
-  SetText(At("Setup/Nature/Level/Text"), LimitText(temp_guild_info_.user_level_limit));
-  SetText(At("Setup/Nature/VIP/Text"), LimitText(temp_guild_info_.vip_level_limit));
-  Toggle(At("Setup/Nature/Allow/TogChoose")).SetIsOn(temp_guild_info_.allow_auto_join == 1);
-  InputField(At("Setup/Declaration/InputDeclaration")).SetText(temp_guild_info_.desc);
+  ShowBadge(Image(InSetup("Setup/Badge/BadgeIcon")), temp_guild_info_.icon);
+  SetText(InSetup("Setup/Badge/Level/Font"), Format("Lv:{0}", guild->level));
+  InputField(InSetup("Setup/Nature/Name/InputGuildName")).SetText(temp_guild_info_.name);
+  SetText(InSetup("Setup/Nature/Level/Text"), LimitText(temp_guild_info_.user_level_limit));
+  SetText(InSetup("Setup/Nature/VIP/Text"), LimitText(temp_guild_info_.vip_level_limit));
+  Toggle(InSetup("Setup/Nature/Allow/TogChoose")).SetIsOn(temp_guild_info_.allow_auto_join == 1);
+  InputField(InSetup("Setup/Declaration/InputDeclaration")).SetText(temp_guild_info_.desc);
 }
 
 void GuildSetupUpgradeUI::InitUpgradeView() {
@@ -91,40 +92,40 @@ void GuildSetupUpgradeUI::InitUpgradeView() {
   const auto guild = Guilds().GetGuildInfo();
   if (!guild) return;
   const int32_t level = guild->level;
-  SetText(At("Upgrade/CurLevel"), Format("当前等级:{0}级", level));
+  SetText(InSetup("Upgrade/CurLevel"), Format("当前等级:{0}级", level));
   const bool top = guild_rules::AtTopLevel(level, member_arr_.size());
-  Show(At("Upgrade/Content/Level"), !top);
-  Show(At("Upgrade/Content/Number"), !top);
-  Show(At("Upgrade/Content/LevelMax"), top);
-  Show(At("Upgrade/ButtonYes"), !top);
-  Child(At("Upgrade/CloseButton")).SetLocalPosition(Vec3(top ? 0 : kCloseBesideConfirmX, kButtonsY, 0));
+  Show(InSetup("Upgrade/Content/Level"), !top);
+  Show(InSetup("Upgrade/Content/Number"), !top);
+  Show(InSetup("Upgrade/Content/LevelMax"), top);
+  Show(InSetup("Upgrade/ButtonYes"), !top);
+  Child(InSetup("Upgrade/CloseButton")).SetLocalPosition(Vec3(top ? 0 : kCloseBesideConfirmX, kButtonsY, 0));
   if (top) return;
-  SetText(At("Upgrade/Content/Level/Level_Before"), Format("{0}级", level));
-  SetText(At("Upgrade/Content/Level/Level_After"), Format("{0}级", level + 1));
-  SetText(At("Upgrade/Content/Number/Level_Before"), Format("{0}人", ForLevel(member_arr_, level)));
-  SetText(At("Upgrade/Content/Number/Level_After"), Format("{0}人", ForLevel(member_arr_, level + 1)));
-  SetText(At("Upgrade/ButtonYes/Text"), ForLevel(cost_arr_, level));
+  SetText(InSetup("Upgrade/Content/Level/Level_Before"), Format("{0}级", level));
+  SetText(InSetup("Upgrade/Content/Level/Level_After"), Format("{0}级", level + 1));
+  SetText(InSetup("Upgrade/Content/Number/Level_Before"), Format("{0}人", ForLevel(member_arr_, level)));
+  SetText(InSetup("Upgrade/Content/Number/Level_After"), Format("{0}人", ForLevel(member_arr_, level + 1)));
+  SetText(InSetup("Upgrade/ButtonYes/Text"), ForLevel(cost_arr_, level));
 }
 
 void GuildSetupUpgradeUI::OnLevelStep(int step) {
   temp_guild_info_.user_level_limit = guild_rules::StepLimit(level_list_, temp_guild_info_.user_level_limit, step);
-  SetText(At("Setup/Nature/Level/Text"), LimitText(temp_guild_info_.user_level_limit));
+  SetText(InSetup("Setup/Nature/Level/Text"), LimitText(temp_guild_info_.user_level_limit));
 }
 
 void GuildSetupUpgradeUI::OnVipStep(int step) {
   temp_guild_info_.vip_level_limit = guild_rules::StepLimit(vip_list_, temp_guild_info_.vip_level_limit, step);
-  SetText(At("Setup/Nature/VIP/Text"), LimitText(temp_guild_info_.vip_level_limit));
+  SetText(InSetup("Setup/Nature/VIP/Text"), LimitText(temp_guild_info_.vip_level_limit));
 }
 
 // The badge shown is the one the change will carry: the picker's index.
 void GuildSetupUpgradeUI::OnBadgeRefresh() {
   temp_guild_info_.icon = GuildBadges().BadgeId();
-  ShowBadge(Image(At("Setup/Badge/BadgeIcon")), temp_guild_info_.icon);
+  ShowBadge(Image(InSetup("Setup/Badge/BadgeIcon")), temp_guild_info_.icon);
 }
 
 void GuildSetupUpgradeUI::OnSetConfirm() {
-  const std::string name = InputField(At("Setup/Nature/Name/InputGuildName")).Text();
-  const std::string desc = InputField(At("Setup/Declaration/InputDeclaration")).Text();
+  const std::string name = InputField(InSetup("Setup/Nature/Name/InputGuildName")).Text();
+  const std::string desc = InputField(InSetup("Setup/Declaration/InputDeclaration")).Text();
   // Longer texts would reach the server empty and wipe the guild's own.
   switch (guild_rules::ChangeOf(name, desc)) {
     case guild_rules::Change::NameTooLong:

@@ -13,9 +13,9 @@
 namespace coral {
 namespace {
 
-constexpr const char* kScroll = "Content_Mail/News/Scroll View";
+constexpr const char* kMailScroll = "Content_Mail/News/Scroll View";
 constexpr const char* kMailList = "Content_Mail/News/Scroll View/Content";
-constexpr const char* kPopup = "Content_Mail/MailPopup";
+constexpr const char* kMailPopup = "Content_Mail/MailPopup";
 constexpr const char* kNoMail = "Content_Mail/News/NoMail";
 constexpr int8_t kRemoveFinished = 2;
 constexpr double kBatchGuardSeconds = 1;
@@ -32,7 +32,7 @@ void MailUI::OnAwake() {
 void MailUI::OnStart() {
   OnClick("Content_Mail/News/BtnDelete", [] { Mails().ReqMailRemove(kRemoveFinished, {}); });
   OnClick("Content_Mail/News/BtnAllGet", &MailUI::OnBtnAllGet);
-  ScrollView(kScroll).moved.Connect(*this, [this](Vec2 position) { OnScrollMailValueChanged(position); });
+  ScrollView(kMailScroll).moved.Connect(*this, [this](Vec2 position) { OnScrollMailValueChanged(position); });
   ChildComponent<DynamicInfinityList>(kMailList).InitList<MailItemCtrl>();
   Mails().ReqQueryAllMail();
 }
@@ -75,8 +75,8 @@ void MailUI::OnRefreshMail() {
 void MailUI::OnOpenMail(const Message& message) {
   const int32_t id = message.content.AsInt();
   if (const kxproto::CLPFMailInfo* mail = Mails().GetMailInfoById(id)) {
-    ChildComponent<MailPopCtrl>(kPopup).SetView(*mail);
-    Show(kPopup);
+    ChildComponent<MailPopCtrl>(kMailPopup).SetView(*mail);
+    Show(kMailPopup);
   }
   Mails().ReqMailAccess(id);
 }

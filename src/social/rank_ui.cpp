@@ -13,7 +13,7 @@
 namespace coral {
 namespace {
 
-constexpr const char* kRankList = "Rank/imgMid/scrollRectView/content";
+constexpr const char* kRankListContent = "Rank/imgMid/scrollRectView/content";
 constexpr float kWarheadScale = 0.6f;
 constexpr float kGoldScale = 0.4f;
 
@@ -36,7 +36,7 @@ void RankUI::OnStart() {
   OnClick("BtnHelp", [this] { OnBtnHelp(1); });
   OnClick("btnCloseHelp", [this] { OnBtnHelp(0); });
   OnClick("BtnGetAward", [this] { Ranks().SendRankRewardFetchReq(cur_rank_type_); });
-  ChildComponent<DynamicInfinityList>(kRankList).InitList<RankItemCtrl>();
+  ChildComponent<DynamicInfinityList>(kRankListContent).InitList<RankItemCtrl>();
   Ranks().TryGetRankInfo(cur_rank_type_);
   SetText("TextHelp", HelpText());
 }
@@ -56,7 +56,7 @@ void RankUI::OnRefresh(const Message& message) {
   for (const auto& info : reply->rank_rows) {
     rows.push_back({static_cast<int32_t>(rows.size()) + 1, cur_rank_type_, info});
   }
-  ChildComponent<DynamicInfinityList>(kRankList).SetDataProvider<RankItemCtrl>(std::move(rows));
+  ChildComponent<DynamicInfinityList>(kRankListContent).SetDataProvider<RankItemCtrl>(std::move(rows));
   SetAwardView(reply->my_lastday_rank, reply->fetched_lastday_reward);
 }
 

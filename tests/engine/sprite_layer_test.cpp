@@ -499,7 +499,7 @@ TEST_F(SpriteLayerTest, TheLayersItemDrawsThePicturesAsThePictureItemsDo) {
 }
 
 // A fish of a template that a sprite layer draws, and the same template drawn with items.
-constexpr const char* kFish = R"(
+constexpr const char* kFishTemplate = R"(
     Item {
       objectName: "fish"; x: 600; y: 400; %1
       Item {
@@ -523,7 +523,7 @@ constexpr const char* kFish = R"(
     })";
 
 Node& MakeFish(test::EngineTest& test, bool batched) {
-  return test.Make(QString(kFish).arg(batched ? "Node.batched: true" : "").toStdString());
+  return test.Make(QString(kFishTemplate).arg(batched ? "Node.batched: true" : "").toStdString());
 }
 
 void ExpectSameWorld(const Node& drawn, const Node& items) {

@@ -13,7 +13,7 @@
 namespace coral {
 namespace {
 
-constexpr float kNear = 1e-4f;
+constexpr float kTweenNear = 1e-4f;
 
 class TweenTest : public test::BareFrames {
  protected:
@@ -41,7 +41,7 @@ class TweenTest : public test::BareFrames {
 
 void ExpectValues(const std::vector<float>& actual, const std::vector<float>& expected) {
   ASSERT_EQ(actual.size(), expected.size());
-  for (size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], kNear) << "step " << i;
+  for (size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], kTweenNear) << "step " << i;
 }
 
 TEST_F(TweenTest, PlaysFromTheNextStepAndIsRemovedWhenComplete) {
@@ -167,10 +167,10 @@ TEST_F(TweenTest, ALongStepCrossesSeveralLoopsAtOnce) {
   Linear(0, 10, 0.25f).SetLoops(6, LoopType::Incremental).OnStepComplete([&] { ++steps; });
   Frame(1);
   EXPECT_EQ(steps, 4);
-  EXPECT_NEAR(value_, 40, kNear);
+  EXPECT_NEAR(value_, 40, kTweenNear);
   Frame(1);
   EXPECT_EQ(steps, 6);
-  EXPECT_NEAR(value_, 60, kNear);
+  EXPECT_NEAR(value_, 60, kTweenNear);
 }
 
 TEST_F(TweenTest, SequencesPlaceTweensAndCallbacksInTime) {
@@ -192,23 +192,23 @@ TEST_F(TweenTest, SequencesPlaceTweensAndCallbacksInTime) {
                              .AppendCallback([&] { log.push_back("appended"); })
                              .OnComplete([&] { log.push_back("complete"); });
   Frame();
-  EXPECT_NEAR(a, 0.25f, kNear);
+  EXPECT_NEAR(a, 0.25f, kTweenNear);
   EXPECT_EQ(log, std::vector<std::string>{"inserted"});
   Frame();
   Frame();
-  EXPECT_NEAR(a, 0.75f, kNear);
-  EXPECT_NEAR(d, 0.25f, kNear);
+  EXPECT_NEAR(a, 0.75f, kTweenNear);
+  EXPECT_NEAR(d, 0.25f, kTweenNear);
   EXPECT_EQ(b, 0);
   Frame();
   Frame();
-  EXPECT_NEAR(a, 1, kNear);
-  EXPECT_NEAR(b, 0.25f, kNear);
-  EXPECT_NEAR(c, 0.5f, kNear);
-  EXPECT_NEAR(d, 0.75f, kNear);
+  EXPECT_NEAR(a, 1, kTweenNear);
+  EXPECT_NEAR(b, 0.25f, kTweenNear);
+  EXPECT_NEAR(c, 0.5f, kTweenNear);
+  EXPECT_NEAR(d, 0.75f, kTweenNear);
   Frames(3);
-  EXPECT_NEAR(b, 1, kNear);
-  EXPECT_NEAR(c, 1, kNear);
-  EXPECT_NEAR(d, 1, kNear);
+  EXPECT_NEAR(b, 1, kTweenNear);
+  EXPECT_NEAR(c, 1, kTweenNear);
+  EXPECT_NEAR(d, 1, kTweenNear);
   EXPECT_EQ(log.size(), 1u);
   EXPECT_TRUE(sequence.IsAlive());
   Frames(2);
@@ -258,7 +258,7 @@ TEST_F(TweenTest, PausePlayAndRestart) {
   // Back to the start and on again, after the delay once more.
   tween.SetDelay(0.25f);
   tween.Restart();
-  EXPECT_NEAR(value_, 0, kNear);
+  EXPECT_NEAR(value_, 0, kTweenNear);
   ExpectValues(Run(3), {0, 2.5f, 5});
 }
 
@@ -283,10 +283,10 @@ TEST_F(TweenTest, BackwardsToTheStartCallsOnRewind) {
   tween.PlayForward();
   ExpectValues(Run(2), {2.5f, 5});
   tween.Rewind();
-  EXPECT_NEAR(value_, 0, kNear);
+  EXPECT_NEAR(value_, 0, kTweenNear);
   EXPECT_EQ(rewinds, 2);
   Run(1);
-  EXPECT_NEAR(value_, 0, kNear);
+  EXPECT_NEAR(value_, 0, kTweenNear);
 }
 
 TEST_F(TweenTest, PlayedBackwardsBeforeItsFirstStepItIsRewoundAtOnce) {
@@ -304,7 +304,7 @@ TEST_F(TweenTest, CompleteJumpsToTheEnd) {
   const Tween tween = Linear(0, 10, 1).OnComplete([&] { ++completions; });
   Run(1);
   tween.Complete();
-  EXPECT_NEAR(value_, 10, kNear);
+  EXPECT_NEAR(value_, 10, kTweenNear);
   EXPECT_EQ(completions, 1);
   EXPECT_FALSE(tween.IsAlive());
   // Kept, it stays complete; an endless one ends with the loop that it is in.
@@ -314,7 +314,7 @@ TEST_F(TweenTest, CompleteJumpsToTheEnd) {
   const Tween endless = Linear(0, 10, 1).SetLoops(kLoopForever, LoopType::Incremental);
   Run(6);
   endless.Complete();
-  EXPECT_NEAR(value_, 20, kNear);
+  EXPECT_NEAR(value_, 20, kTweenNear);
   EXPECT_FALSE(endless.IsAlive());
 }
 
@@ -324,7 +324,7 @@ TEST_F(TweenTest, AKilledTweenStopsAtOnceAndSilently) {
   Run(1);
   tween.Kill();
   Run(4);
-  EXPECT_NEAR(value_, 2.5f, kNear);
+  EXPECT_NEAR(value_, 2.5f, kTweenNear);
   EXPECT_EQ(completions, 0);
   EXPECT_FALSE(tween.IsAlive());
 }
@@ -347,9 +347,9 @@ TEST_F(TweenTest, CallbacksMayKillAndMakeTweensWhileTheyStep) {
   EXPECT_EQ(updates, 2);
   EXPECT_FALSE(self.IsAlive());
   EXPECT_EQ(completions, 0);
-  EXPECT_NEAR(value_, 5, kNear);
+  EXPECT_NEAR(value_, 5, kTweenNear);
   EXPECT_TRUE(made.IsAlive());
-  EXPECT_NEAR(other, 100, kNear);  // the made one, set after `later` in the second step
+  EXPECT_NEAR(other, 100, kTweenNear);  // the made one, set after `later` in the second step
   EXPECT_TRUE(later.IsAlive());
 }
 
@@ -385,7 +385,7 @@ TEST_F(TweenTest, AFailingCallbackIsLoggedAndTheTweenGoesOn) {
   const Tween tween =
       Linear(0, 10, 0.5f).OnUpdate([] { throw std::runtime_error("bad callback"); }).OnComplete([&] { ++completions; });
   Run(2);
-  EXPECT_NEAR(value_, 10, kNear);
+  EXPECT_NEAR(value_, 10, kTweenNear);
   EXPECT_EQ(completions, 1);
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 // Made on first use and dropped when the client shuts down, so that the next client starts from nothing.
 template <class T>
-T& Kept(T*& slot) {
+T& KeptIn(T*& slot) {
   if (!slot) {
     slot = new T();
     AtShutdown([&slot] { delete std::exchange(slot, nullptr); });
@@ -20,20 +20,20 @@ T& Kept(T*& slot) {
   return *slot;
 }
 
-// The client's contexts, which ShutDownSingletons ends (see Kept).
+// The client's contexts, which ShutDownSingletons ends (see KeptIn).
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 Context* hall = nullptr;
-// The client's contexts, which ShutDownSingletons ends (see Kept).
+// The client's contexts, which ShutDownSingletons ends (see KeptIn).
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 Context* game = nullptr;
-// The client's contexts, which ShutDownSingletons ends (see Kept).
+// The client's contexts, which ShutDownSingletons ends (see KeptIn).
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 std::map<std::string, std::shared_ptr<AssetConfig>>* game_configs = nullptr;
 
 }  // namespace
 
-Context& Context::Hall() { return Kept(hall); }
-Context& Context::Game() { return Kept(game); }
-std::map<std::string, std::shared_ptr<AssetConfig>>& Context::GameAssetConfigs() { return Kept(game_configs); }
+Context& Context::Hall() { return KeptIn(hall); }
+Context& Context::Game() { return KeptIn(game); }
+std::map<std::string, std::shared_ptr<AssetConfig>>& Context::GameAssetConfigs() { return KeptIn(game_configs); }
 
 }  // namespace coral

@@ -13,7 +13,7 @@ constexpr int32_t kChairman = 1;
 constexpr int64_t kContributionsPerPage = 20;
 constexpr int8_t kMailUnread = 1;
 constexpr int8_t kMailReadWithItems = 2;
-constexpr int8_t kMailDone = 3;
+constexpr int8_t kMailPageDone = 3;
 
 }  // namespace
 
@@ -37,7 +37,7 @@ std::vector<int32_t> MailsToFetch(const std::vector<int32_t>& ids, const std::fu
 
 int8_t MailStateOnceRead(int8_t state, int32_t attachments) {
   if (state != kMailUnread) return state;
-  return attachments > 0 ? kMailReadWithItems : kMailDone;
+  return attachments > 0 ? kMailReadWithItems : kMailPageDone;
 }
 
 bool IsFresh(int64_t fetched, int64_t now, int64_t life) { return SaturatingSub(now, fetched) < life; }

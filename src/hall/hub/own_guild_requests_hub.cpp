@@ -11,13 +11,13 @@ using namespace kxproto;
 
 namespace {
 
-constexpr int32_t kOpenScreen = 1;
+constexpr int32_t kOpenRequestsScreen = 1;
 
 }  // namespace
 
 void OwnGuildRequestsHub::OpenGuild() {
   if (Player().guild_id != 0) return SendGuildQueryInfoReq(true);
-  GuildSearches().SendGuildRecommendList(kOpenScreen);
+  GuildSearches().SendGuildRecommendList(kOpenRequestsScreen);
 }
 
 void OwnGuildRequestsHub::SendGuildQueryInfoReq(bool is_open_ui) { Net().SendGuildQueryInfoReq(is_open_ui); }

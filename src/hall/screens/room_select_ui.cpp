@@ -21,7 +21,7 @@ namespace coral {
 namespace {
 
 constexpr float kSitBlockSeconds = 1;
-constexpr int32_t kNone = -1;
+constexpr int32_t kNoRoomChosen = -1;
 constexpr int kEnterPassword = 2;
 
 // What a reply says of one room: a short or refused page leaves the rest empty and open.
@@ -102,13 +102,13 @@ void RoomSelectUI::OnRoomClick(int index) {
     UI().OpenUI(enum_ui_type::RoomPasswordUI,
                 {ValueMap{{"Type", kEnterPassword}, {"Callback", Value::Of(std::move(enter))}}});
   } else {
-    EnterRoom(index, kNone);
+    EnterRoom(index, kNoRoomChosen);
   }
   req_sit_block_count_ = kSitBlockSeconds;
 }
 
 void RoomSelectUI::EnterRoom(int index, int32_t password) const {
-  Net().SendEnterSiteReq(Sys().site_id, room_choice_rules::RoomNumber(cur_page_, index), kNone, password);
+  Net().SendEnterSiteReq(Sys().site_id, room_choice_rules::RoomNumber(cur_page_, index), kNoRoomChosen, password);
 }
 
 }  // namespace coral

@@ -9,7 +9,7 @@ namespace coral {
 namespace {
 
 // The row may scroll until its last card alone is at the left edge.
-constexpr int32_t kCardsKept = 1;
+constexpr int32_t kRewardCardsKept = 1;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ RewardMatchUI::RewardMatchUI()
                    .card_template = "UIControl/rewardMatchItem",
                    .scroll = "rectRankScroll",
                    .rule_key = "RewardMatchRule_{0:d2}",
-                   .cards_kept = kCardsKept}) {}
+                   .cards_kept = kRewardCardsKept}) {}
 
 void RewardMatchUI::DrawOwn(const TFishRoom& room, const FishingMainModule& hall) {
   SetText("txtTips", Format("每日首次积分超过{0}赠  <color=#ffe10c>{1}</color>  ",

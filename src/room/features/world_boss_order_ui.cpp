@@ -10,7 +10,7 @@
 namespace coral {
 namespace {
 
-constexpr int64_t kMsPerSecond = 1000;
+constexpr int64_t kOrderMsPerSecond = 1000;
 constexpr int64_t kSecondsPerMinute = 60;
 constexpr int64_t kMinutesPerHour = 60;
 constexpr int64_t kHoursPerDay = 24;
@@ -21,7 +21,7 @@ std::string TwoDigits(int64_t value) { return value <= 9 ? "0" + std::to_string(
 
 // A span that has passed reads as 00:00:00 while the boss is awaited.
 std::string WorldBossOrderUI::CountDownText(int64_t milliseconds) {
-  const int64_t seconds = std::max<int64_t>(milliseconds, 0) / kMsPerSecond;
+  const int64_t seconds = std::max<int64_t>(milliseconds, 0) / kOrderMsPerSecond;
   const int64_t hours = seconds / (kSecondsPerMinute * kMinutesPerHour) % kHoursPerDay;
   const int64_t minutes = seconds / kSecondsPerMinute % kMinutesPerHour;
   return TwoDigits(hours) + ":" + TwoDigits(minutes) + ":" + TwoDigits(seconds % kSecondsPerMinute);

@@ -6,17 +6,11 @@
 #include "framework/core/sys_defines.h"
 #include "framework/core/time_helper.h"
 #include "room/model/fishing_room_module.h"
+#include "room/model/heading.h"
 #include "room/model/room_player.h"
 #include "room/model/room_scene.h"
 
 namespace coral {
-
-namespace {
-
-constexpr float kHalfTurn = 180;
-constexpr float kFullTurn = 360;
-
-}  // namespace
 
 RoomBulletPtr BulletHelper::CreateBullet(const BulletInfo& bullet_info, const FishingRoomModule& room) {
   if (Sys().scene_type != EnumSceneType::FishScene) return nullptr;
@@ -28,7 +22,7 @@ RoomBulletPtr BulletHelper::CreateBullet(const BulletInfo& bullet_info, const Fi
   if (!start) return nullptr;
   // Angles on the wire are the shooter's own; a shooter across the table fires the other way here.
   const bool shooter_far = bullet_info.seat_id == 2 || bullet_info.seat_id == 3;
-  const float turn = shooter_far != room.Seats().IsServerSeatNegative() ? kHalfTurn : 0.0f;
+  const float turn = shooter_far != room.Seats().IsServerSeatNegative() ? kHalfTurnDegrees : 0.0f;
   const uint64_t now = time_helper::GetServerTimestamp();
   auto bullet = std::make_shared<RoomBullet>(RoomBullet::Launch{.bullet_id = bullet_info.bullet_id,
                                                                 .seat_id = bullet_info.seat_id,
@@ -45,8 +39,8 @@ RoomBulletPtr BulletHelper::CreateBullet(const BulletInfo& bullet_info, const Fi
 }
 
 float BulletHelper::VectorAngle(Vec2 from, Vec2 to) {
-  const float degrees = std::atan2(to.y - from.y, to.x - from.x) * kHalfTurn / std::numbers::pi_v<float>;
-  return degrees < 0 ? degrees + kFullTurn : degrees;
+  const float degrees = std::atan2(to.y - from.y, to.x - from.x) * kHalfTurnDegrees / std::numbers::pi_v<float>;
+  return degrees < 0 ? degrees + kFullTurnDegrees : degrees;
 }
 
 const FishSnapshotInfo* BulletHelper::GetFishSnapshotInfo(int32_t fish_id) {

@@ -36,15 +36,10 @@ namespace {
 constexpr int32_t kRoomClosed = 2;
 constexpr int32_t kGunTooLow = 1;
 constexpr int32_t kNotInRoom = 1;
-constexpr int32_t kExitAfterRefusal = 1;
+constexpr int32_t kExitAfterRoomRefusal = 1;
 constexpr int32_t kExitToHall = 0;
 constexpr int32_t kNearbyFishReported = 4;
 constexpr float kNearbyRadius = 10;
-
-bool InEnergyRoom() {
-  const auto room = TFishRoomHelper::GetRow(Sys().room_config_id);
-  return room && room->Type == EnumFishingRoomType::Energy;
-}
 
 double Setting(const std::vector<double>& values, size_t index, double fallback) {
   return index < values.size() ? values[index] : fallback;
@@ -71,7 +66,7 @@ void FishingRoomController::ProcessEnterFishingRoomAck(const CLFREnterGameWithPa
     if (Sys().scene_type == EnumSceneType::FishScene) {
       RoomOut().SendExitSiteReq(Sys().site_id, kExitToHall);
     } else if (ack.errcode == kRoomClosed || ack.errcode == kGunTooLow) {
-      RoomOut().SendExitSiteReq(Sys().site_id, kExitAfterRefusal);
+      RoomOut().SendExitSiteReq(Sys().site_id, kExitAfterRoomRefusal);
     }
     return;
   }

@@ -31,7 +31,7 @@ using namespace kxproto;
 namespace {
 
 constexpr int32_t kSilentItemRefusal = 3;
-constexpr int32_t kFreeMatch = 1;
+constexpr int32_t kFreeMatchNotice = 1;
 constexpr int32_t kPrizeMatch = 2;
 
 }  // namespace
@@ -241,7 +241,7 @@ void FishingRoomController::ProcessMatchOverNtf(const CLFRMatchOverNtf& notice) 
   const auto* hall = ModuleManager::Instance().Get<FishingMainModule>();
   const int32_t match = hall ? hall->match_type : 0;
   if (match == kPrizeMatch) RoomOut().OpenUI(enum_ui_type::FishingRewardMatchResultUI);
-  if (match == kFreeMatch) RoomOut().OpenUI(enum_ui_type::FishingFreeMatchResultUI);
+  if (match == kFreeMatchNotice) RoomOut().OpenUI(enum_ui_type::FishingFreeMatchResultUI);
 }
 
 }  // namespace coral

@@ -55,6 +55,11 @@ int32_t BulletLimit() {
 
 FishingRoomModule* FindRoomModule() { return ModuleManager::Instance().Get<FishingRoomModule>(); }
 
+bool InEnergyRoom() {
+  const auto room = TFishRoomHelper::GetRow(Sys().room_config_id);
+  return room && room->Type == EnumFishingRoomType::Energy;
+}
+
 FishingRoomModule::FishingRoomModule() : match_over_data(std::make_shared<const kxproto::CLFRMatchOverNtf>()) {
   InitData();
 }

@@ -293,4 +293,7 @@ class FishingRoomModule final : public BaseModule {
 // Null until the module is loaded.
 FishingRoomModule* FindRoomModule();
 
+// Whether the room the player entered is one where the cannon runs on energy.
+bool InEnergyRoom();
+
 }  // namespace coral

@@ -8,6 +8,10 @@ namespace coral {
 // The room's `ViewAngle` in which fish turn freely. In any other they turn in the screen plane, tipped to the viewer.
 inline constexpr int kFlatViewAngle = 1;
 
+// Turns in degrees, as the server and the paths give them.
+inline constexpr float kHalfTurnDegrees = 180;
+inline constexpr float kFullTurnDegrees = 360;
+
 // Turns +z along `direction`, keeping +y as near to up as can be. No turn for a zero direction.
 Quat LookRotation(Vec3 direction);
 

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int32_t kMoving = 1;
 constexpr float kRadiansPerDegree = 0.017453292f;
-constexpr float kFullTurn = 360;
-constexpr float kHalfTurn = 180;
 
 // An ellipse about the origin, banking away from its way along x.
 class EllipsePath final : public BossPath {
@@ -34,7 +32,7 @@ class EllipsePath final : public BossPath {
       return data_;
     }
     const Vec3 euler = ToEuler(CalculateRotation(last_position_, point));
-    float z = last_euler_.z > kHalfTurn ? last_euler_.z - kFullTurn : last_euler_.z;
+    float z = last_euler_.z > kHalfTurnDegrees ? last_euler_.z - kFullTurnDegrees : last_euler_.z;
     float step = 0;
     if (point.x > last_position_.x) {
       if (z > -angle_z_max_) step = -angle_z_max_ / kAngleZBase;
@@ -54,7 +52,7 @@ class EllipsePath final : public BossPath {
   static constexpr float kAngleZBase = 15;
 
   Vec3 GetPoint(float p) const {
-    const float a = p * kFullTurn * kRadiansPerDegree;
+    const float a = p * kFullTurnDegrees * kRadiansPerDegree;
     const float span = x_max_ - x_min_;
     return {-span * std::cos(a), 0, -span * std::sin(a) * kZScale};
   }

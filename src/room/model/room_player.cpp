@@ -16,11 +16,6 @@ namespace {
 
 constexpr int32_t kEnergyCannon = 10;
 
-bool InEnergyRoom() {
-  const auto room = TFishRoomHelper::GetRow(Sys().room_config_id);
-  return room && room->Type == EnumFishingRoomType::Energy;
-}
-
 }  // namespace
 
 RoomPlayer::RoomPlayer(const kxproto::CLFRRoomPlayerInfo& info)

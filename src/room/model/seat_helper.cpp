@@ -8,7 +8,7 @@ namespace {
 using seat_helper::kSeats;
 
 constexpr std::array<int32_t, kSeats> kTurned = {2, 3, 0, 1};
-constexpr int32_t kHalfTurn = 180;
+constexpr int32_t kSeatHalfTurn = 180;
 
 bool IsSeat(int32_t seat) { return static_cast<uint32_t>(seat) < kSeats; }
 bool IsFarSide(int32_t seat) { return seat == 2 || seat == 3; }
@@ -32,12 +32,12 @@ int32_t SeatView::ConvertClientSeatPositionToServer(int32_t client_seat) const {
 
 float SeatView::ConvertServerAngleToDisplay(int32_t seat, int32_t server_angle) {
   // Wide, so that a server's angle near the end of its type still turns.
-  return static_cast<float>(IsFarSide(seat) ? int64_t{server_angle} + kHalfTurn : server_angle);
+  return static_cast<float>(IsFarSide(seat) ? int64_t{server_angle} + kSeatHalfTurn : server_angle);
 }
 
 int32_t SeatView::ConvertDisplayAngleToServer(float display_angle) const {
   const auto angle = static_cast<int32_t>(display_angle);
-  return IsServerSeatNegative() ? angle - kHalfTurn : angle;
+  return IsServerSeatNegative() ? angle - kSeatHalfTurn : angle;
 }
 
 }  // namespace coral

@@ -18,7 +18,7 @@ struct LiveBulletSpawn {
   BulletSpawn* spawner = nullptr;
 };
 
-BulletSpawn*& LiveSpawner() { return EngineOwned<LiveBulletSpawn>().spawner; }
+BulletSpawn*& LiveBulletSpawner() { return EngineOwned<LiveBulletSpawn>().spawner; }
 
 }  // namespace
 
@@ -34,15 +34,15 @@ std::string BulletSpawn::NetPath(int32_t cannon_id, bool penetrating) {
 }
 
 void BulletSpawn::Awake() {
-  if (LiveSpawner() && LiveSpawner() != this) {
+  if (LiveBulletSpawner() && LiveBulletSpawner() != this) {
     GetNode().Destroy();
     return;
   }
-  LiveSpawner() = this;
+  LiveBulletSpawner() = this;
 }
 
 void BulletSpawn::Start() {
-  if (LiveSpawner() != this) return;
+  if (LiveBulletSpawner() != this) return;
   Bus().AddListener<BulletCreated>(*this, &BulletSpawn::BulletCreate);
   Bus().AddListener<BulletDestroyed>(*this, &BulletSpawn::BulletDestroy);
   Bus().AddListener<BulletRenumbered>(*this, &BulletSpawn::BulletUpdateInfo);
@@ -59,7 +59,7 @@ void BulletSpawn::FixedUpdate() {
 
 void BulletSpawn::OnDestroy() {
   Bus().RemoveListeners(*this);
-  if (LiveSpawner() == this) LiveSpawner() = nullptr;
+  if (LiveBulletSpawner() == this) LiveBulletSpawner() = nullptr;
 }
 
 size_t BulletSpawn::ListedAt(int32_t bullet_id) const {

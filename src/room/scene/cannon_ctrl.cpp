@@ -15,7 +15,6 @@
 namespace coral {
 namespace {
 
-constexpr float kRestAngle = 90;
 constexpr float kRageClipSpeed = 2;
 
 Vec2 ScreenOf(const Node& node) {

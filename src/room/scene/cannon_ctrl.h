@@ -16,6 +16,9 @@ class CannonCtrl {
  public:
   // The barrel stands this far above its holder.
   static constexpr float kRaise = 20;
+  // The barrel's picture, and the laser's along it, point up, where an angle of 0 points right: aimed at an angle,
+  // they turn by this much less.
+  static constexpr float kRestAngle = 90;
 
   void Init(FishingSiteCtrl& seat, int index, bool is_player, Node& model);
   void SetPosition(Vec3 position);

@@ -28,7 +28,7 @@ struct LiveFishSpawn {
   FishSpawn* spawner = nullptr;
 };
 
-FishSpawn*& LiveSpawner() { return EngineOwned<LiveFishSpawn>().spawner; }
+FishSpawn*& LiveFishSpawner() { return EngineOwned<LiveFishSpawn>().spawner; }
 
 constexpr int32_t kBossId = -1;
 constexpr int32_t kTurnedBoss = 2;
@@ -47,16 +47,16 @@ FishSpawn* FishSpawn::Instance() {
 }
 
 void FishSpawn::Awake() {
-  if (LiveSpawner() && LiveSpawner() != this) {
+  if (LiveFishSpawner() && LiveFishSpawner() != this) {
     GetNode().Destroy();
     return;
   }
-  LiveSpawner() = this;
+  LiveFishSpawner() = this;
   StartTask(SendReady());
 }
 
 void FishSpawn::Start() {
-  if (LiveSpawner() != this) return;
+  if (LiveFishSpawner() != this) return;
   Bus().AddListener<FishCreated>(*this, &FishSpawn::FishCreate);
   Bus().AddListener<FishDestroyed>(*this, &FishSpawn::FishDestroy);
   Bus().AddListener(msg_type::ROOM_FUNCTIONAL_REMOVE_FISH, *this, ToListener(*this, &FishSpawn::FishFunctionalRemove));
@@ -66,7 +66,7 @@ void FishSpawn::Start() {
 
 void FishSpawn::OnDestroy() {
   Bus().RemoveListeners(*this);
-  if (LiveSpawner() == this) LiveSpawner() = nullptr;
+  if (LiveFishSpawner() == this) LiveFishSpawner() = nullptr;
 }
 
 Task FishSpawn::SendReady() {

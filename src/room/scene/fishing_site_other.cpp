@@ -11,8 +11,6 @@
 namespace coral {
 namespace {
 
-constexpr float kRestAngle = 90;
-
 void SetLabel(const Node& seat, std::string_view name, const std::string& text) {
   if (const Ref<Node> node = seat.FindDeep(name)) {
     if (const Ref<ui::Label> label = node->Get<ui::Label>()) label->SetText(text);
@@ -28,7 +26,7 @@ void FishingSiteOther::OnStart() {
   Bus().AddListener<GunRotated>(*this, &FishingSiteOther::OnGunRotationChanged);
   Bus().AddListener<OtherUsedLaser>(*this, [this](const OtherUsedLaser& event) {
     if (event.Player != room_player) return;
-    OtherFireLaserGun(SaturatingSub(event.Angle, static_cast<int32_t>(kRestAngle)));
+    OtherFireLaserGun(SaturatingSub(event.Angle, static_cast<int32_t>(CannonCtrl::kRestAngle)));
   });
 }
 
@@ -53,7 +51,7 @@ void FishingSiteOther::OnGunRotationChanged(const GunRotated& event, const Messa
     for (size_t i = 0; i < angles->size(); ++i) {
       CannonCtrl* cannon = GetCannoCtrl(is_clone ? static_cast<int32_t>(i + 1) : 0);
       if (!cannon || !cannon->Model()) continue;
-      cannon->Model()->SetLocalAngle(static_cast<float>((*angles)[i]) - kRestAngle);
+      cannon->Model()->SetLocalAngle(static_cast<float>((*angles)[i]) - CannonCtrl::kRestAngle);
       cannon->shoot_angle = (*angles)[i];
       if (!is_clone) break;
     }

@@ -7,13 +7,9 @@
 #include "base/format.h"
 #include "engine/screen.h"
 #include "engine/widgets/label.h"
+#include "room/scene/cannon_ctrl.h"
 
 namespace coral {
-namespace {
-
-constexpr float kRestAngle = 90;
-
-}  // namespace
 
 Ref<Node> LaserGunEffect::Part(std::string_view name) { return GetNode().FindDeep(name); }
 
@@ -53,7 +49,7 @@ double LaserGunEffect::CalculateAngleDirection(Vec2 target) const {
 
 void LaserGunEffect::RectifyRotation(Vec2 target) {
   if (const Ref<Node> turning = Part("rotate")) {
-    turning->SetAngle(static_cast<float>(CalculateAngleDirection(target)) - kRestAngle);
+    turning->SetAngle(static_cast<float>(CalculateAngleDirection(target)) - CannonCtrl::kRestAngle);
   }
 }
 

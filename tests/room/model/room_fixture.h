@@ -9,6 +9,7 @@
 
 #include "account/game_player.h"
 #include "base/clock.h"
+#include "base/singleton.h"
 #include "content/tables/fish_tables.h"
 #include "content/tables/global_tables.h"
 #include "content/tables/room_tables.h"
@@ -103,7 +104,15 @@ class RoomTest : public ::testing::Test {
     outside_->profile = SignedInProfile(kOwnUser, 10'000);
     time_helper::SetServerTimestamp(kStartMs);
   }
-  ~RoomTest() override { Clock::Install(nullptr); }
+  // The fixture owns what it set in the client's singletons (the room's settings in Sys(), the server's clock, the
+  // services and the tables) and ends it with the room, so that a program that runs its tests one after another
+  // starts each from nothing, as ctest's one test a process does.
+  ~RoomTest() override {
+    owned_controller_.reset();
+    module_.reset();
+    ShutDownSingletons();
+    Clock::Install(nullptr);
+  }
 
   void LoadTables() {
     Clock::Install(&clock_);

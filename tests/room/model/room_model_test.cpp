@@ -629,5 +629,26 @@ TEST_F(RoomTest, ABossMovesOnItsCycle) {
   EXPECT_NEAR(boss.x, 800, 0.5);
 }
 
+// What a room's test sets in the client's singletons ends with its fixture: the next test of the same program finds
+// no room settings, the machine's clock for the server's and no room services.
+TEST(RoomFixture, EndsTheRoomSettingsTheServerClockAndTheServicesItSets) {
+  {
+    struct OneTest final : RoomTest {
+      void TestBody() override {}
+    } fixture;
+    ASSERT_EQ(Sys().room_config_id, 1);
+    ASSERT_TRUE(Sys().is_in_fishing_game);
+    ASSERT_EQ(time_helper::GetServerTimestamp(), static_cast<uint64_t>(kStartMs));
+    ASSERT_NE(Service<RoomOutside>::Find(), nullptr);
+  }
+  EXPECT_EQ(Sys().room_config_id, 0);
+  EXPECT_FALSE(Sys().is_in_fishing_game);
+  EXPECT_EQ(Sys().scene_type, EnumSceneType::None);
+  const auto machine = static_cast<uint64_t>(Clock::Get().UnixMs());
+  EXPECT_NEAR(static_cast<double>(time_helper::GetServerTimestamp()), static_cast<double>(machine), 1000);
+  EXPECT_EQ(Service<RoomOutside>::Find(), nullptr);
+  EXPECT_EQ(Service<RoomScene>::Find(), nullptr);
+}
+
 }  // namespace
 }  // namespace coral::test

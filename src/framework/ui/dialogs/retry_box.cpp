@@ -6,14 +6,14 @@
 namespace coral {
 namespace {
 
-constexpr int kQuestionSeconds = 10;
+constexpr int kRetryQuestionSeconds = 10;
 
 }  // namespace
 
 void AskToRetryOrQuit(std::string content, MethodAction retry, MethodAction quit) {
   const auto ask_to_quit = [content, retry, quit = std::move(quit)] {
     UI().OpenMessageBoxUI({.content = std::string(SysDefines::kQuitGame),
-                           .count_time = kQuestionSeconds,
+                           .count_time = kRetryQuestionSeconds,
                            .message_type = EnumMessageBoxType::OkCancel,
                            .btn_ok = quit,
                            .btn_release = [content, retry, quit] { AskToRetryOrQuit(content, retry, quit); }});

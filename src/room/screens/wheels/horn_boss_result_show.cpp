@@ -10,7 +10,7 @@ namespace coral {
 namespace {
 
 constexpr float kCellScale = 1.5f;
-constexpr std::string_view kMagicIcon = "UI/Icon/Item/Ico_Common_Magic_00";
+constexpr std::string_view kHornMagicIcon = "UI/Icon/Item/Ico_Common_Magic_00";
 constexpr std::string_view kGoldIcon = "UI/Icon/Item/Ico_Common_Gold_00";
 constexpr Color kWhite{1, 1, 1, 1};
 
@@ -34,7 +34,7 @@ void HornBossResultShow::SetParameters(int32_t config_id, int64_t gun_value, int
     const auto room = TFishRoomHelper::GetRow(Sys().room_config_id);
     const bool magic = room && room->Type == EnumFishingRoomType::Energy;
     Node& cell = AddCell();
-    Image(cell.Child("imgItemIcon")).SetPicture(magic ? kMagicIcon : kGoldIcon);
+    Image(cell.Child("imgItemIcon")).SetPicture(magic ? kHornMagicIcon : kGoldIcon);
     SetText(cell.Child("txtNumber"), currency);
     SetText(cell.Child("txtItemName"), magic ? "魔力值" : "金币");
     Label(cell.Child("txtNumber")).SetColor(kWhite);

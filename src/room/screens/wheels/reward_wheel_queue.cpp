@@ -52,7 +52,7 @@ constexpr int32_t kRemovedTogether = 2;
 constexpr int32_t kBossTimeOver = 1;
 constexpr FishRemoveReason kHornBossGotAway = FishRemoveReason::Expired;
 constexpr size_t kBirthDelayOfObject = 1;
-constexpr float kSecondsPerMs = 0.001f;
+constexpr float kWheelSecondsPerMs = 0.001f;
 constexpr float kTreasureForeshowSeconds = 2;
 constexpr float kLeaveBannerSeconds = 3;
 constexpr int64_t kHornDrops = 10;
@@ -422,7 +422,7 @@ void RewardWheelQueue::BossKill(const BossKilled& event) {
 void RewardWheelQueue::OnHornBossBorn(const HornBossBorn& event) {
   const auto row = TFishHelper::GetRow(event.ConfigId);
   const float delay = row && row->BirthDelay.size() > kBirthDelayOfObject
-                          ? static_cast<float>(row->BirthDelay[kBirthDelayOfObject]) * kSecondsPerMs
+                          ? static_cast<float>(row->BirthDelay[kBirthDelayOfObject]) * kWheelSecondsPerMs
                           : 0;
   const int32_t fish_id = event.FishId;
   const uint64_t death = event.DeathTime;

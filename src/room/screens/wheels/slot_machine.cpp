@@ -15,8 +15,8 @@
 namespace coral {
 namespace {
 
-constexpr float kPopSeconds = 0.3f;
-constexpr float kGrowAtEnd = 1.2f;
+constexpr float kSlotPopSeconds = 0.3f;
+constexpr float kSlotGrowAtEnd = 1.2f;
 // A reel's window shows two rows; the digit in its middle is the one that counts.
 constexpr float kRowsAboveMiddle = 0.5f;
 constexpr float kStartRowsBack = 2.5f;
@@ -68,7 +68,7 @@ void SlotMachine::SetAnimation(const std::vector<int32_t>& digits, int64_t delta
   GetNode().SetLocalScale(0);
   if (complete_eff_) complete_eff_->SetActive(false);
   quence_ = Sequence().SetAutoKill(false).Pause();
-  quence_.Append(Animate().Scale(scale, kPopSeconds).SetEase(Ease::OutBack));
+  quence_.Append(Animate().Scale(scale, kSlotPopSeconds).SetEase(Ease::OutBack));
   quence_.AppendInterval(delay_time);
   quence_.AppendCallback([] { PlaySound("SlotMachine"); });
   const float shares = std::accumulate(turns_time_.begin(), turns_time_.begin() + reels, 0.0f);
@@ -90,7 +90,7 @@ void SlotMachine::SetAnimation(const std::vector<int32_t>& digits, int64_t delta
     if (complete_eff_) complete_eff_->SetActive(true);
   });
   quence_.AppendInterval(stay_time);
-  quence_.Append(Animate().Scale(scale * kGrowAtEnd, kPopSeconds).SetEase(Ease::OutQuart));
+  quence_.Append(Animate().Scale(scale * kSlotGrowAtEnd, kSlotPopSeconds).SetEase(Ease::OutQuart));
   quence_.OnComplete([this, delta_currency] { EndAnimation(delta_currency); });
   quence_.SetDelay(delay_time);
   quence_.Play();
