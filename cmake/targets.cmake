@@ -33,11 +33,39 @@ endif()
 set(CORAL_LIBRARY_KIND STATIC CACHE STRING "How our libraries are built: STATIC or SHARED")
 set_property(CACHE CORAL_LIBRARY_KIND PROPERTY STRINGS STATIC SHARED)
 
+# A batched build (CMAKE_UNITY_BUILD) compiles the sources named here, full paths, each alone, outside the batches:
+# the mutation run compiles a changed copy of one source with that source's own command and links it in the place of
+# that source's object in its library, which a batch would hold together with its neighbours.
+set(CORAL_UNBATCHED "" CACHE STRING "Sources that a batched build compiles each alone")
+
+# A library's batches: its sources in order, eight a batch, numbered. A source taken out for the mutation run keeps its
+# place, so that every other batch holds the sources that it always holds: sources that never shared a batch could
+# give one name to two helpers of their own.
+function(coral_batches name sources)
+  set(at 0)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    math(EXPR batch "${at} / 8")
+    math(EXPR at "${at} + 1")
+    if(source IN_LIST CORAL_UNBATCHED)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    else()
+      set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${batch})
+    endif()
+  endforeach()
+  set_target_properties(${name} PROPERTIES UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # coral_library(name folder [USES our libraries] [PRIVATE outside libraries] [EXCEPT subfolders])
 function(coral_library name folder)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES;PRIVATE;EXCEPT")
   coral_sources(sources ${folder} EXCEPT ${arg_EXCEPT})
   add_library(${name} ${CORAL_LIBRARY_KIND} ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+  if(CMAKE_UNITY_BUILD)
+    coral_batches(${name} "${sources};${PROJECT_BINARY_DIR}/empty.cpp")
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
   target_precompile_headers(${name} REUSE_FROM coral_common_headers)
