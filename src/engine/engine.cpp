@@ -50,9 +50,6 @@ constexpr int kFramesPerSecond = 60;
 // bubbles that rise 5 to 11, a turning glint), and drawing the whole window is nearly all that a frame costs under
 // software drawing: a sixth of the frames is enough for it.
 constexpr int kCalmFramesPerSecond = 10;
-// Pictures are saved with zlib's quickest level, which Qt's PNG writer takes as a quality of 80: at its default level
-// the encoding took half of a flow test's time, and this level takes a third off the whole for files a quarter larger.
-constexpr int kScreenshotQuality = 80;
 // So long without a stir before the scene counts as calm.
 constexpr double kCalmAfterSeconds = 2;
 // The desktop's window opens at this size unless told another; a window without a display is the reference's size.
@@ -507,12 +504,11 @@ bool Engine::Draw() {
 void Engine::Quit() { runtime_->quit = true; }
 bool Engine::QuitRequested() const { return runtime_->quit; }
 
-void Engine::SaveScreenshot(const std::filesystem::path& file) const {
+QImage Engine::Screenshot() const {
   runtime_->tree->SettleLayouts();
-  const QImage picture = runtime_->window->grabWindow();
-  if (picture.isNull() || !picture.save(QString::fromStdString(file.string()), "PNG", kScreenshotQuality)) {
-    throw std::runtime_error("the screenshot " + file.string() + " could not be saved");
-  }
+  QImage picture = runtime_->window->grabWindow();
+  if (picture.isNull()) throw std::runtime_error("the window could not be drawn into a picture");
+  return picture;
 }
 
 }  // namespace coral

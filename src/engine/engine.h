@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+class QImage;
+
 namespace coral {
 
 class Jobs;
@@ -79,8 +81,8 @@ class Engine {
   void Quit();
   bool QuitRequested() const;
 
-  // Draws the tree as it stands into a PNG file.
-  void SaveScreenshot(const std::filesystem::path& file) const;
+  // Draws the tree as it stands into a picture of the window.
+  QImage Screenshot() const;
 
  private:
   void StepShake(float seconds);

@@ -28,44 +28,33 @@ std::filesystem::path ScreensFolder() {
 
 namespace {
 
-std::string Contents(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// FNV-1a over the bytes: enough to name a picture, as a picture is only shared once its bytes are compared too.
-std::string HashName(std::string_view bytes) {
-  constexpr uint64_t kOffset = 14'695'981'039'346'656'037ULL;
-  constexpr uint64_t kPrime = 1'099'511'628'211ULL;
-  uint64_t hash = kOffset;
-  for (const char byte : bytes) hash = (hash ^ static_cast<uint8_t>(byte)) * kPrime;
-  std::ostringstream name;
-  name << std::hex << hash << '-' << std::dec << bytes.size() << ".png";
-  return name.str();
+std::filesystem::path SharedPicture(std::string_view key) {
+  const std::filesystem::path folder = BuildFolder() / "screens-shared";
+  std::filesystem::create_directories(folder);
+  return folder / (std::string(key) + ".png");
 }
 
 }  // namespace
 
-void SharePicture(const std::filesystem::path& file) {
-  const std::string bytes = Contents(file);
-  const std::filesystem::path folder = BuildFolder() / "screens-shared";
-  std::filesystem::create_directories(folder);
-  const std::filesystem::path shared = folder / HashName(bytes);
+bool LinkSharedPicture(const std::filesystem::path& file, std::string_view key) {
   std::error_code error;
-  // The first of its kind gives the shared picture its bytes.
-  std::filesystem::create_hard_link(file, shared, error);
-  // A folder that takes no second names keeps each copy; two pictures of one hash keep their own files.
-  if (error != std::errc::file_exists || std::filesystem::equivalent(file, shared, error) ||
-      Contents(shared) != bytes) {
-    return;
-  }
   // Named beside the picture and moved over it, so that its name never stands without a picture.
   std::filesystem::path beside = file;
   beside += ".shared";
   std::filesystem::remove(beside, error);
-  std::filesystem::create_hard_link(shared, beside, error);
-  if (!error) std::filesystem::rename(beside, file, error);
-  if (error) std::filesystem::remove(beside, error);
+  // None kept under the key yet, or a folder that takes no second names.
+  std::filesystem::create_hard_link(SharedPicture(key), beside, error);
+  if (error) return false;
+  std::filesystem::rename(beside, file, error);
+  if (!error) return true;
+  std::filesystem::remove(beside, error);
+  return false;
+}
+
+void SharePicture(const std::filesystem::path& file, std::string_view key) {
+  // The first of its kind gives the shared picture its bytes; one that another test kept meanwhile stays as it is.
+  std::error_code ignored;
+  std::filesystem::create_hard_link(file, SharedPicture(key), ignored);
 }
 
 void ClearPicture(const std::filesystem::path& file) {

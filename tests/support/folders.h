@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace coral::test {
@@ -14,10 +15,13 @@ std::filesystem::path BuildFolder();
 // whichever came last.
 std::filesystem::path ScreensFolder();
 
-// Pictures that tests draw alike (most flows open the login screen and the lobby) are kept once: a picture saved at
-// `file` becomes a second name of the same picture saved before by any test of this build, which
-// build/<preset>/screens-shared/ holds under its contents' hash. Each name still opens as a picture of its own.
-void SharePicture(const std::filesystem::path& file);
+// Pictures that tests draw alike (most flows open the login screen and the lobby) are kept once, in
+// build/<preset>/screens-shared/ under `key`, a hash of the picture's pixels that names it alone. A picture of a key
+// that a test of this build kept before becomes a second name of that one (`LinkSharedPicture`, true), so that it is
+// neither encoded nor written again; otherwise the test saves it at `file` and keeps it under its key for the tests
+// after it (`SharePicture`). Each name still opens as a picture of its own.
+bool LinkSharedPicture(const std::filesystem::path& file, std::string_view key);
+void SharePicture(const std::filesystem::path& file, std::string_view key);
 // Makes way for a picture about to be saved at `file`: a name that shares its picture with others is taken away
 // first, so that the new picture is written into a file of its own and theirs stay as they are.
 void ClearPicture(const std::filesystem::path& file);

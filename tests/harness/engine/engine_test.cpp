@@ -1,7 +1,10 @@
 #include "tests/harness/engine/engine_test.h"
 
+#include <QByteArrayView>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QGuiApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -32,6 +35,9 @@ namespace {
 constexpr int64_t kTestEpochMs = 1'767'225'600'000;  // 2026-01-01 00:00:00 UTC
 constexpr uint64_t kTestSeed = 20'260'101;
 constexpr int kDragMoves = 6;
+// Pictures are saved with zlib's quickest level, which Qt's PNG writer takes as a quality of 80: at its default level
+// the encoding took half of a flow test's time, and this level takes a third off the whole for files a quarter larger.
+constexpr int kScreenshotQuality = 80;
 
 std::vector<std::string_view> Split(std::string_view path) {
   std::vector<std::string_view> parts;
@@ -237,8 +243,18 @@ void EngineFixture::AwaitShown(std::string_view path) {
 std::filesystem::path EngineFixture::Screenshot(std::string_view name) const {
   std::filesystem::path file = ScreensFolder() / (std::string(name) + ".png");
   ClearPicture(file);
-  Engine::Get().SaveScreenshot(file);
-  SharePicture(file);
+  const QImage picture = Engine::Get().Screenshot();
+  const std::string key =
+      QCryptographicHash::hash(QByteArrayView(picture.constBits(), picture.sizeInBytes()), QCryptographicHash::Sha256)
+          .toHex()
+          .left(32)
+          .toStdString() +
+      Format("-{0}x{1}", picture.width(), picture.height());
+  if (LinkSharedPicture(file, key)) return file;
+  if (!picture.save(QString::fromStdString(file.string()), "PNG", kScreenshotQuality)) {
+    throw Stuck("the screenshot " + file.string() + " could not be saved");
+  }
+  SharePicture(file, key);
   return file;
 }
 
