@@ -47,6 +47,14 @@ bool IsClips(const QObject& object) { return qobject_cast<const ClipsDeclaration
 
 bool IsPicture(const QQuickItem& item) { return item.inherits("coral::ui::PictureItem"); }
 
+// A scroll view works on its own node: its rectangle is the window and its first child node the content it moves.
+// Folded into the node of an ancestor, as an unnamed item is, it would have neither, and its list could not be dragged;
+// so it is a node, nameless, whether or not the template names it. Other widgets of an unnamed item are looks alone.
+bool NeedsNode(const QQuickItem& item) {
+  const NodeAttached* attached = NodeAttached::Of(item);
+  return attached && attached->widget == QLatin1String("ScrollView");
+}
+
 // An item that only holds and places others, which a layer's entry can stand for.
 bool IsPlain(const QQuickItem& item) {
   return !item.flags().testFlag(QQuickItem::ItemHasContents) && !item.inherits("QQuickBasePositioner") &&
@@ -270,7 +278,7 @@ class TemplateBuilder {
       }
     }
     for (QQuickItem* child : item.childItems()) {
-      if (child->objectName().isEmpty()) {
+      if (child->objectName().isEmpty() && !NeedsNode(*child)) {
         const bool shown = child->isVisible();
         if (!shown) child->setVisible(true);
         Gather(node, *child);

@@ -11,6 +11,7 @@
 
 #include "engine/component.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/scroll_view.h"
 #include "tests/harness/engine/engine_test.h"
 #include "tests/support/test_log.h"
 
@@ -51,6 +52,42 @@ TEST_F(TemplateTest, NamedItemsAreNodesAndDecorationIsLookedThrough) {
   EXPECT_FALSE(made.Child("hidden").ActiveSelf());
   EXPECT_TRUE(made.Child("belowHidden").ActiveSelf()) << "a hidden parent does not hide its children's own flags";
   EXPECT_FALSE(made.Child("belowHidden").ActiveInHierarchy());
+}
+
+// A scroll view needs a node for its window and its content, named or not; other widgets of unnamed items, a label
+// here, stay looks of the node above them.
+TEST_F(TemplateTest, AnUnnamedScrollViewIsANodeThatScrollsItsContent) {
+  Node& made = Make(R"(
+    Item {
+      anchors.fill: parent
+      Label { text: "title" }
+      Item {
+        anchors.fill: parent
+        ScrollView {
+          anchors.centerIn: parent; width: 600; height: 300
+          Column {
+            objectName: "content"; width: parent.width
+            Repeater { model: 10; Rectangle { width: 600; height: 100 } }
+          }
+        }
+      }
+    })");
+  ASSERT_EQ(made.ChildCount(), 1) << "the label and the plain item are looked through";
+  Node& view = made.ChildAt(0);
+  EXPECT_EQ(view.Name(), "");
+  ASSERT_TRUE(view.Get<ui::ScrollView>());
+  Node& content = made.Child("content");
+  EXPECT_EQ(&content, &view.ChildAt(0)) << "the content is the view's, and still found by its name from above";
+  const Vec2 from = PointOf(view);
+  Press(from);
+  Step();
+  for (int i = 1; i <= 6; ++i) {
+    MovePointer(from + Vec2(0, 50.0f * static_cast<float>(i)));
+    Step();
+  }
+  Release();
+  Pass(1);
+  EXPECT_GT(content.Offset().y, 200) << "the content followed the finger up";
 }
 
 TEST_F(TemplateTest, ABehaviourGetsItsFieldsBeforeAnyAwake) {

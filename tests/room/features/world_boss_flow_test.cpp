@@ -97,7 +97,8 @@ TEST_F(WorldBossFlow, TheScheduleCountsDownToTheNextBossAndLeadsToItsRanking) {
   Server().Answer<kxproto::CLFRBossRankReq>(ranking);
   Tap("BtnRank");
   AwaitScreen(enum_ui_type::WorldBossRankUI);
-  Await("the ranking", [&] { return Rows().size() == 8; });
+  // The window shows the first five and a half; the list holds cells for those alone.
+  Await("the ranking", [&] { return Rows().size() == 6; });
   Step();
   Screenshot("WorldBossRankUI_rows");
   EXPECT_FALSE(Shown("WorldBossRankUI/txtEmpty"));
@@ -111,8 +112,22 @@ TEST_F(WorldBossFlow, TheScheduleCountsDownToTheNextBossAndLeadsToItsRanking) {
   EXPECT_FALSE(rows[3]->Child("imgRank").ActiveSelf());
   EXPECT_EQ(TextOf(rows[3], "txtRank"), "4");
   EXPECT_EQ(TextOf(rows[3], "txtAddition"), "1倍");
-  EXPECT_FALSE(rows[6]->Child("imgAward").ActiveSelf()) << "five places are rewarded";
   EXPECT_EQ(TextOf(rows[0], "txtGold"), "90万");
+
+  // Dragged up to its end, the list shows the last places, past those rewarded.
+  const Vec2 from = PointOf(*Find("WorldBossRankUI/content").Parent());
+  Press(from);
+  Step();
+  for (int i = 1; i <= 6; ++i) {
+    MovePointer(from + Vec2(0, 150.0f * static_cast<float>(i)));
+    Step();
+  }
+  Release();
+  Pass(2);
+  const auto last = Rows();
+  ASSERT_FALSE(last.empty());
+  EXPECT_EQ(TextOf(last.back(), "txtRank"), "8");
+  EXPECT_FALSE(last.back()->Child("imgAward").ActiveSelf()) << "five places are rewarded";
 }
 
 TEST_F(WorldBossFlow, AKillThatPaysShowsTheResultAndOneThatDoesNotTheRanking) {
