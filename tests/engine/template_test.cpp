@@ -78,14 +78,7 @@ TEST_F(TemplateTest, AnUnnamedScrollViewIsANodeThatScrollsItsContent) {
   ASSERT_TRUE(view.Get<ui::ScrollView>());
   Node& content = made.Child("content");
   EXPECT_EQ(&content, &view.ChildAt(0)) << "the content is the view's, and still found by its name from above";
-  const Vec2 from = PointOf(view);
-  Press(from);
-  Step();
-  for (int i = 1; i <= 6; ++i) {
-    MovePointer(from + Vec2(0, 50.0f * static_cast<float>(i)));
-    Step();
-  }
-  Release();
+  Drag(view, Vec2(0, 300));
   Pass(1);
   EXPECT_GT(content.Offset().y, 200) << "the content followed the finger up";
 }

@@ -3,14 +3,12 @@
 # or a function's declaration passes, and a marked one passes only with its reason above the marker.
 set -euo pipefail
 scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
-tree=$(mktemp -d)
-trap 'rm -rf "$tree"' EXIT
-cd "$tree"
+# shellcheck source=tests/scripts/verdict.sh
+source "$scripts/../tests/scripts/verdict.sh"
+scratch_tree
 git init -q .
 mkdir src
 
-# shellcheck source=tests/scripts/verdict.sh
-source "$scripts/../tests/scripts/verdict.sh"
 # expect WHAT STATUS SOURCE [FOUND...]: checks a tree of the one file SOURCE, compares the exit status and looks for
 # each line that the check should print.
 expect() {

@@ -3,9 +3,9 @@
 # naming both; the same name in two targets, in two named namespaces, or declared outside its file passes.
 set -euo pipefail
 scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
-tree=$(mktemp -d)
-trap 'rm -rf "$tree"' EXIT
-cd "$tree"
+# shellcheck source=tests/scripts/verdict.sh
+source "$scripts/../tests/scripts/verdict.sh"
+scratch_tree
 git init -q .
 mkdir -p src/room/rules tests
 cat >src/CMakeLists.txt <<'TEXT'
@@ -16,8 +16,6 @@ foreach(folder room/rules)
 endforeach()
 TEXT
 
-# shellcheck source=tests/scripts/verdict.sh
-source "$scripts/../tests/scripts/verdict.sh"
 # expect WHAT STATUS FIRST SECOND [FOUND...]: checks a tree of src/room/a.cpp holding FIRST and of SECOND's file
 # (PATH=TEXT, src/room/b.cpp when no path is given), compares the exit status and looks for each line it should print.
 expect() {

@@ -4,9 +4,9 @@
 # the game calls is reported as a stale line of its list.
 set -euo pipefail
 scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
-tree=$(mktemp -d)
-trap 'rm -rf "$tree"' EXIT
-cd "$tree"
+# shellcheck source=tests/scripts/verdict.sh
+source "$scripts/../tests/scripts/verdict.sh"
+scratch_tree
 mkdir src tests scripts
 # The check finds its lists and the cache's keys beside itself.
 cp "$scripts/check-unreferenced" "$scripts/tidy-cached" scripts/
@@ -24,8 +24,6 @@ printf '#include "scale.h"\nint TestProbe() { return Probe(Double(2)); }\n' >tes
 unit() { echo "{\"directory\": \"$tree\", \"file\": \"$tree/$1\", \"command\": \"c++ -std=c++20 -I$tree/src -c $tree/$1\"}"; }
 echo "[$(unit src/scale.cpp), $(unit src/main.cpp), $(unit tests/scale_test.cpp)]" >compile_commands.json
 
-# shellcheck source=tests/scripts/verdict.sh
-source "$scripts/../tests/scripts/verdict.sh"
 # expect WHAT STATUS [FOUND...]: runs the check, compares its exit status and looks for each line it should print.
 expect() {
   local what=$1 status=0 expected=$2 output

@@ -11,6 +11,8 @@ class HallFlow : public FlowTest {
  public:
   // From the first start to the lobby.
   void SignInAsGuest();
+  // Signed in as a guest, the loading screen gone and the day's announcement closed: the lobby as a player meets it.
+  void ToLobby();
 };
 
 }  // namespace coral::test

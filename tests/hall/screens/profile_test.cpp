@@ -25,13 +25,6 @@ constexpr double kSmsWait = 61;
 
 class Profile : public test::HallFlow {
  public:
-  void ToLobby() {
-    SignInAsGuest();
-    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
-    Pass(1);
-    if (IsOpen(enum_ui_type::NoticeUI)) Tap("NoticeUI/btnRelease");
-    Pass(0.5);
-  }
   // Toasts follow one another: the next one is shown when the last has had its time.
   std::string Toast() {
     std::string shown = Text("popupTipsUI(Clone)/TipsFont");

@@ -29,11 +29,7 @@ constexpr int32_t kShallows = 1;
 class RoomChoice : public test::HallFlow {
  public:
   void ToSiteChoice() {
-    SignInAsGuest();
-    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
-    Pass(1);
-    if (IsOpen(enum_ui_type::NoticeUI)) Tap("NoticeUI/btnRelease");
-    Pass(0.5);
+    ToLobby();
     Tap("Classics");
     AwaitScreen(enum_ui_type::FishingSelectUI);
     Await("the curtain to open", [&] { return !IsOpen(enum_ui_type::LoadingUI); });

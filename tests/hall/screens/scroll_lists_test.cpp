@@ -21,24 +21,9 @@ constexpr const char* kPanelOf[] = {"panelAchieve", "panelSign", "panelTask", "p
 
 class HallLists : public test::HallFlow {
  public:
-  void ToLobby() {
-    SignInAsGuest();
-    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
-    Pass(1);
-    if (IsOpen(enum_ui_type::NoticeUI)) Tap("NoticeUI/btnRelease");
-    Pass(0.5);
-  }
-
   // A finger put down on the window's middle and moved up by that many canvas units.
   void DragUp(const Node& window, float by) {
-    const Vec2 from = PointOf(window);
-    Press(from);
-    Step();
-    for (int i = 1; i <= 8; ++i) {
-      MovePointer(from + Vec2(0, by * static_cast<float>(i) / 8));
-      Step();
-    }
-    Release();
+    Drag(window, Vec2(0, by));
     Pass(1);
   }
 };

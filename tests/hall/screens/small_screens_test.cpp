@@ -29,16 +29,7 @@ namespace {
 
 using namespace kxproto;
 
-class HallScreens : public test::HallFlow {
- public:
-  void ToLobby() {
-    SignInAsGuest();
-    Await("the loading screen to close", [&] { return !IsOpen(enum_ui_type::LoadingUI); });
-    Pass(1);
-    if (IsOpen(enum_ui_type::NoticeUI)) Tap("NoticeUI/btnRelease");
-    Pass(0.5);
-  }
-};
+using HallScreens = test::HallFlow;
 
 TEST_F(HallScreens, TheVolumesActAtOnceAndAreKeptForTheNextStart) {
   ToLobby();

@@ -309,8 +309,10 @@ void EngineFixture::Hold(std::string_view path, double seconds) {
   Step();
 }
 
-void EngineFixture::Drag(std::string_view path, Vec2 by) {
-  const Vec2 from = PointOf(Find(path));
+void EngineFixture::Drag(std::string_view path, Vec2 by) { Drag(Find(path), by); }
+
+void EngineFixture::Drag(const Node& widget, Vec2 by) {
+  const Vec2 from = PointOf(widget);
   Press(from);
   Step();
   for (int i = 1; i <= kDragMoves; ++i) {

@@ -86,6 +86,7 @@ class EngineFixture : public testing::Test {
   void Hold(std::string_view path, double seconds);
   // From the widget's middle by that many canvas units, y up.
   void Drag(std::string_view path, Vec2 by);
+  void Drag(const Node& widget, Vec2 by);
   void Wheel(std::string_view path, float notches);
   // Taps the field, replaces its text as an input method would, and presses Enter.
   void Type(std::string_view path, std::string_view text);

@@ -115,14 +115,7 @@ TEST_F(WorldBossFlow, TheScheduleCountsDownToTheNextBossAndLeadsToItsRanking) {
   EXPECT_EQ(TextOf(rows[0], "txtGold"), "90万");
 
   // Dragged up to its end, the list shows the last places, past those rewarded.
-  const Vec2 from = PointOf(*Find("WorldBossRankUI/content").Parent());
-  Press(from);
-  Step();
-  for (int i = 1; i <= 6; ++i) {
-    MovePointer(from + Vec2(0, 150.0f * static_cast<float>(i)));
-    Step();
-  }
-  Release();
+  Drag(*Find("WorldBossRankUI/content").Parent(), Vec2(0, 900));
   Pass(2);
   const auto last = Rows();
   ASSERT_FALSE(last.empty());

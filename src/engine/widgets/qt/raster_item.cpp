@@ -184,23 +184,18 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
     if (source.isEmpty()) continue;
     // Each side of the target where the source keeps its side stays where it was, so that patches side by side still
     // meet.
-    const auto along = [](qreal at, qreal from, qreal length, qreal to, qreal to_length) {
-      return to + (at - from) / length * to_length;
-    };
     const QRectF& was = patch.source;
     const QRectF& target = patch.target;
-    const qreal left = source.left() == was.left()
-                           ? target.left()
-                           : along(source.left(), was.left(), was.width(), target.left(), target.width());
-    const qreal right = source.right() == was.right()
-                            ? target.right()
-                            : along(source.right(), was.left(), was.width(), target.left(), target.width());
-    const qreal top = source.top() == was.top()
-                          ? target.top()
-                          : along(source.top(), was.top(), was.height(), target.top(), target.height());
-    const qreal bottom = source.bottom() == was.bottom()
-                             ? target.bottom()
-                             : along(source.bottom(), was.top(), was.height(), target.top(), target.height());
+    const auto across = [&](qreal at, qreal kept, qreal target_side) {
+      return at == kept ? target_side : target.left() + (at - was.left()) / was.width() * target.width();
+    };
+    const auto down = [&](qreal at, qreal kept, qreal target_side) {
+      return at == kept ? target_side : target.top() + (at - was.top()) / was.height() * target.height();
+    };
+    const qreal left = across(source.left(), was.left(), target.left());
+    const qreal right = across(source.right(), was.right(), target.right());
+    const qreal top = down(source.top(), was.top(), target.top());
+    const qreal bottom = down(source.bottom(), was.bottom(), target.bottom());
     const QRectF in_texture((source.left() - part.left()) / part.width(), (source.top() - part.top()) / part.height(),
                             source.width() / part.width(), source.height() / part.height());
     shown.push_back({in_texture, QRectF(QPointF(left, top), QPointF(right, bottom))});
