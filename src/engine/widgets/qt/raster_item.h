@@ -64,6 +64,9 @@ class RasterItem : public QQuickItem {
   void lookChanged();
 
  protected:
+  // Takes the density that suits the item as it is shown now, before it is first drawn.
+  void TakeDensity();
+
   struct Drawing {
     // Names all that `render` depends on, but for this class's own properties.
     QString key;
@@ -107,6 +110,8 @@ class RasterItem : public QQuickItem {
   QColor gradient_bottom_;
   bool greyed_ = false;
   qreal density_ = 0;
+  // Watched for a change of its density once first drawn.
+  bool density_watched_ = false;
 };
 
 }  // namespace coral::ui
