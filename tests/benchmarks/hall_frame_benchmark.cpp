@@ -76,7 +76,10 @@ constexpr double kMostOverBareGrid = 2.5;
 // The welfare centre's achievements, cards of pictures, bars and buttons, measured since their window scrolls: five
 // rounds came to 1.86 to 2.47 times the bare list, 2.02 their median.
 constexpr double kMostOverBareWelfare = 2.5;
-constexpr double kMostOverBareOpening = 3;
+// A later opening, its panel and well folded from its first frame: twelve measures in three runs on three cores of a
+// machine at a load of 18 to 19 came to 0.95 to 1.43 times the bare list's making (the tree before, taking turns with
+// them, 1.04 to 1.68).
+constexpr double kMostOverBareOpening = 2.25;
 constexpr double kAimOverBareList = 1.2;
 // Of the window's pixels, how many may differ from the live picture when what lies under a screen is drawn from a
 // snapshot taken at the same instant.
@@ -529,6 +532,10 @@ class HallFrames : public test::FlowTest {
     };
     count();
     firsts.folded = FoldedPlates(Window());
+    if (!pictures_folder.empty()) {
+      const std::string name = std::string(NameOf(list.type)) + "_popping.png";
+      Window().grabWindow().save(QString::fromStdString((pictures_folder / name).string()));
+    }
     firsts.popping = SnapshotAgainstLive(false);
     firsts.folds = FoldsAgainstUnfolded();
     firsts.later = {};
