@@ -104,7 +104,7 @@ QRectF PlateItem::OpaqueArea() const {
 }
 
 RasterItem::Drawing PlateItem::Draw() {
-  drawn_ = true;
+  taken_ = true;
   window_draws_bands_ = BandsDrawn();
   if (size().isEmpty() || FillAmount() == 0) return {};
   // A bar keeps its round end as it fills.
@@ -331,9 +331,10 @@ void PlateFolds::Check() {
   // A plate not drawn yet takes what it will be drawn with, so that its folds are found before its first frame is
   // drawn; one without a middle in bands is watched again once drawn with one.
   for (QPointer<PlateItem>& plate : plates_) {
-    if (plate->drawn_ || !plate->window()) continue;
+    if (plate->taken_ || !plate->window()) continue;
     plate->TakeDensity();
     plate->window_draws_bands_ = plate->BandsDrawn();
+    plate->taken_ = true;
     if (plate->BandedMiddle()) continue;
     plate->watched_ = false;
     plate = nullptr;

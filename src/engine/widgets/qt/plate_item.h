@@ -74,8 +74,8 @@ class PlateItem : public FillableItem {
   QPointer<PlateItem> under_;
   bool folded_ = false;
   bool watched_ = false;
-  // Watched as it came into its window, before it was first drawn.
-  bool drawn_ = false;
+  // Whether it took its density and its window's bands, once before it was first drawn or as it was drawn.
+  bool taken_ = false;
   // Whether its window drew its bands when it was last drawn.
   bool window_draws_bands_ = false;
 };
