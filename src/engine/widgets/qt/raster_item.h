@@ -5,9 +5,13 @@
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
+#include <QTransform>
 #include <QVarLengthArray>
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include "engine/widgets/qt/pixel_grid.h"
 
 namespace coral::ui {
 
@@ -99,6 +103,8 @@ class RasterItem : public QQuickItem {
   void Tint(QImage& image, qreal top, qreal bottom) const;
 
  private:
+  friend class PixelGrid;
+
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
   QString ColourKey() const;
 
@@ -107,6 +113,13 @@ class RasterItem : public QQuickItem {
   QColor gradient_bottom_;
   bool greyed_ = false;
   qreal density_ = 0;
+  // Its map to the window's pixels when it was last drawn with its patches on the pixel grid where they could be; none
+  // while it is not.
+  std::optional<QTransform> drawn_to_pixels_;
+  // Its patches as last drawn, and which of them stood on the grid.
+  GridPatches grid_patches_;
+  quint64 on_grid_ = 0;
+  bool on_grid_watched_ = false;
 };
 
 }  // namespace coral::ui
