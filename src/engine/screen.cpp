@@ -1,6 +1,7 @@
 #include "engine/screen.h"
 
 #include <QQuickItem>
+#include <QSGRendererInterface>
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +23,17 @@ Vec2 Size() {
   const QQuickItem& stage = *Runtime::Get().stage;
   return {static_cast<float>(stage.width()), static_cast<float>(stage.height())};
 }
+float ToWholePixels(float units) {
+  const Runtime& runtime = Runtime::Get();
+  if (runtime.window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) return units;
+  return ToWholePixels(units, runtime.scale * runtime.window->effectiveDevicePixelRatio());
+}
+
+float ToWholePixels(float units, double pixels_per_unit) {
+  if (!(pixels_per_unit > 0)) return units;
+  return static_cast<float>(std::round(units * pixels_per_unit) / pixels_per_unit);
+}
+
 bool IsPortrait() { return Runtime::Get().portrait; }
 void SetPortrait(bool portrait) { Runtime::Get().SetPortrait(portrait); }
 

@@ -21,6 +21,13 @@ Vec2 Size();
 bool IsPortrait();
 void SetPortrait(bool portrait);
 
+// A length in canvas units brought to the nearest whole number of the window's pixels, where the window draws through
+// a graphics API and so samples a picture that stands on whole pixels without filtering; elsewhere (the software scene
+// graph) as it is.
+float ToWholePixels(float units);
+// The same at that many pixels a unit; none leaves it as it is.
+float ToWholePixels(float units, double pixels_per_unit);
+
 // Screen points are canvas units from the bottom left; world points are world units from the middle.
 Vec2 ToWorld(Vec2 screen_point);
 Vec2 FromWorld(Vec2 world_point);

@@ -157,8 +157,15 @@ class RealPrograms : public test::FlowTest {
   }
   void Key(std::string_view key) const { window_->Key(key); }
 
+  // A game that ends before its window is shown fails at once, with what it said of its end.
   void FindWindow() {
-    window_ = test::XWindow::Find(Format("--onlyvisible --pid {0}", game_->Id()), kLaunchLimit);
+    try {
+      window_ = test::XWindow::Find(Format("--onlyvisible --pid {0}", game_->Id()), kLaunchLimit,
+                                    [&] { return game_->Running(); });
+    } catch (const std::runtime_error& error) {
+      throw test::Stuck(Format("{0}; the game's output: {1}", error.what(),
+                               test::ReadWholeFile(folder_.Path() / "coral.out") + GameLog()));
+    }
     window_place_ = window_->Placement();
   }
 

@@ -457,8 +457,9 @@ class HallFrames : public test::FlowTest {
     return Compare(drawn, live);
   }
 
-  // The window drawn live with the plates' middles in bands of colour and the pictures cut to their pixels that show,
-  // against the same instant drawn from their whole textures.
+  // The window drawn live with the plates' middles in bands of colour, the pictures cut to their pixels that show and
+  // those that stand on whole pixels sampled without filtering, against the same instant drawn from their whole
+  // textures, filtered.
   Difference BandsAgainstTextures() {
     const std::vector<QQuickItem*> stand_ins = StandIns(Window());
     std::vector<bool> shown;
@@ -496,6 +497,16 @@ class HallFrames : public test::FlowTest {
     all_drawn_ = Engine::Get().Draw() && all_drawn_;
     if (!unfolded) return {kWidth * kHeight, 255};
     return Compare(folded, picture);
+  }
+
+  // The window as its frames left it, against the same instant with every raster item drawn afresh: an item that was
+  // moved off the whole pixels on which it was sampled without filtering, and not drawn again for it, shows here.
+  Difference DrawnAgainstAfresh() {
+    const QImage drawn = Window().grabWindow();
+    for (QQuickItem* item : Window().contentItem()->findChildren<QQuickItem*>()) {
+      if (item->inherits("coral::ui::RasterItem")) item->update();
+    }
+    return Compare(drawn, Window().grabWindow());
   }
 
   // The screen opened a frame at a time: its first frame, in which it pops up over what lies under it drawn from
@@ -814,9 +825,9 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     const int folded = FoldedPlates(Window());
     const Difference bands = BandsAgainstTextures();
     std::printf(
-        "%s: the plates' middles drawn in bands of colour, %d of them in the bands of the plate under them, and the "
-        "pictures cut to what shows: %d pixels differ from them drawn from their whole textures by more than 2 of 255, "
-        "by %d at most\n",
+        "%s: the plates' middles drawn in bands of colour, %d of them in the bands of the plate under them, the "
+        "pictures cut to what shows and those on whole pixels sampled without filtering: %d pixels differ from them "
+        "drawn from their whole textures, filtered, by more than 2 of 255, by %d at most\n",
         name.c_str(), folded, bands.pixels, bands.most);
     EXPECT_LE(bands.pixels, kMostPixelsUnlikeLive) << name << ": the bands are not drawn as the plates' pictures";
     EXPECT_LE(bands.most, 1) << name << ": the bands are not drawn as the plates' pictures";
@@ -838,6 +849,10 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         "%s: what lies under the screen taken again %d times in the frames of a drag, and %d frames after the list "
         "was let go\n",
         name.c_str(), retakes_in_scroll_, until_retaken);
+    const Difference afresh = DrawnAgainstAfresh();
+    std::printf("%s: once the list rests, %d pixels differ from the window drawn afresh by more than 2 of 255\n",
+                name.c_str(), afresh.pixels);
+    EXPECT_LE(afresh.pixels, kMostPixelsUnlikeLive) << name << ": a picture was left sampled off the pixel grid";
     EXPECT_EQ(retakes_in_scroll_, 0) << name << ": a frame of the scroll took the snapshot again";
     EXPECT_GT(until_retaken, 0) << name << ": the snapshot was never taken again once the list rested";
     std::printf(

@@ -137,7 +137,6 @@ class RoomWorld {
     // The templates are preloaded one a frame.
     for (size_t frame = 0; frame < kinds_.size() + 60; ++frame) Frame();
   }
-  ~RoomWorld() { Clock::Install(nullptr); }
   RoomWorld(const RoomWorld&) = delete;
   RoomWorld& operator=(const RoomWorld&) = delete;
 
@@ -203,6 +202,7 @@ class RoomWorld {
 
  private:
   ManualClock clock_{kStartMs};
+  test::RoomSingletons singletons_;
   int32_t fish_target_;
   int32_t bullet_target_;
   std::shared_ptr<QuietOutside> outside_ = std::make_shared<QuietOutside>();

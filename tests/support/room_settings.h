@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "account/game_player.h"
+#include "base/clock.h"
+#include "base/singleton.h"
 #include "framework/core/sys_defines.h"
 #include "tests/support/profile/signed_in_profile.h"
 
@@ -19,5 +21,20 @@ inline void SitInTheFirstRoom() {
   Sys().normal_bullet_speed_rate = 1;
   Sys().penetrate_bullet_speed_rate = 1;
 }
+
+// Owns what a room stood up without a client sets in the process's singletons (the room's settings in Sys(), the
+// server's clock, the services and the tables) and the clock it installs, and ends them as it goes, so that a program
+// that stands up one room after another starts each from nothing, as ctest's one test a process does. Declared before
+// the room's model and controller, so that they go first, and after the clock, which outlives it.
+class RoomSingletons {
+ public:
+  RoomSingletons() = default;
+  RoomSingletons(const RoomSingletons&) = delete;
+  RoomSingletons& operator=(const RoomSingletons&) = delete;
+  ~RoomSingletons() {
+    ShutDownSingletons();
+    Clock::Install(nullptr);
+  }
+};
 
 }  // namespace coral::test

@@ -25,12 +25,13 @@ Vec2 DisplayPointer() {
   return {std::stof(match[1]), std::stof(match[2])};
 }
 
-XWindow XWindow::Find(const std::string& query, std::chrono::milliseconds limit) {
+XWindow XWindow::Find(const std::string& query, std::chrono::milliseconds limit, const std::function<bool()>& shows) {
   constexpr auto kAgain = std::chrono::milliseconds(100);
   const auto end = std::chrono::steady_clock::now() + limit;
   for (;;) {
     std::string id = Shell(Format("xdotool search {0} 2>/dev/null | head -1", query));
     if (!id.empty()) return XWindow(std::move(id));
+    if (shows && !shows()) throw std::runtime_error("the program ended before xdotool found its window: " + query);
     if (std::chrono::steady_clock::now() >= end) throw std::runtime_error("xdotool finds no window: " + query);
     std::this_thread::sleep_for(kAgain);
   }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "base/geometry.h"
@@ -21,8 +22,9 @@ Vec2 DisplayPointer();
 class XWindow {
  public:
   // The first window that `xdotool search <query>` names, asked again until `limit` has passed; throws when there is
-  // none by then.
-  static XWindow Find(const std::string& query, std::chrono::milliseconds limit);
+  // none by then, or as soon as `shows` says that the program that was to show it is gone.
+  static XWindow Find(const std::string& query, std::chrono::milliseconds limit,
+                      const std::function<bool()>& shows = nullptr);
 
   const std::string& Id() const { return id_; }
   // Its place on the display and its size, in pixels, as the X server has them now; throws when it tells none.

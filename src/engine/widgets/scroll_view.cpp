@@ -135,9 +135,16 @@ float ScrollView::PointerAlong(Vec2 screen_point) const {
   return Along(GetNode().WorldToLocal(screen::ToWorld(screen_point)));
 }
 
+float ScrollView::Distance() const {
+  const float shown = Along(Content().Offset());
+  return shown == shown_distance_ ? distance_ : shown;
+}
+
 void ScrollView::SetDistance(float distance) {
+  distance_ = distance;
+  shown_distance_ = screen::ToWholePixels(distance);
   const Vec2 offset = Content().Offset();
-  Content().SetOffset(horizontal_ ? Vec2(-distance, offset.y) : Vec2(offset.x, distance));
+  Content().SetOffset(horizontal_ ? Vec2(-shown_distance_, offset.y) : Vec2(offset.x, shown_distance_));
 }
 
 void ScrollView::JumpTo(float distance) {

@@ -57,7 +57,8 @@ class ScrollView final : public Component {
   float Along(Vec2 vector) const { return horizontal_ ? -vector.x : vector.y; }
   float Extent(const Node& node) const { return horizontal_ ? node.Size().x : node.Size().y; }
   float PointerAlong(Vec2 screen_point) const;
-  float Distance() const { return Along(Content().Offset()); }
+  // The distance last set, unless the content was moved since by somebody else.
+  float Distance() const;
   void SetDistance(float distance);
   void JumpTo(float distance);
   float Range() const;
@@ -68,6 +69,10 @@ class ScrollView final : public Component {
   std::optional<Grip> grip_;
   float velocity_ = 0;
   float last_distance_ = 0;
+  // The distance last set, and the one that the content was moved to for it: on the window's whole pixels, so that
+  // its rows' pictures stand on them as they scroll.
+  float distance_ = 0;
+  float shown_distance_ = 0;
   bool empty_ = false;
   bool answered_ = false;
 };

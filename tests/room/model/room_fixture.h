@@ -96,6 +96,8 @@ inline constexpr int64_t kStartMs = 1'750'000'000'000;
 class RoomTest : public ::testing::Test {
  protected:
   ManualClock clock_{kStartMs};
+  // Ends what the fixture sets in the client's singletons, once the room's model is gone.
+  RoomSingletons singletons_;
   std::shared_ptr<FakeOutside> outside_ = std::make_shared<FakeOutside>();
   std::shared_ptr<FakeScene> scene_ = std::make_shared<FakeScene>();
 
@@ -104,16 +106,6 @@ class RoomTest : public ::testing::Test {
     outside_->profile = SignedInProfile(kOwnUser, 10'000);
     time_helper::SetServerTimestamp(kStartMs);
   }
-  // The fixture owns what it set in the client's singletons (the room's settings in Sys(), the server's clock, the
-  // services and the tables) and ends it with the room, so that a program that runs its tests one after another
-  // starts each from nothing, as ctest's one test a process does.
-  ~RoomTest() override {
-    owned_controller_.reset();
-    module_.reset();
-    ShutDownSingletons();
-    Clock::Install(nullptr);
-  }
-
   void LoadTables() {
     Clock::Install(&clock_);
     time_helper::SetServerTimestamp(kStartMs);

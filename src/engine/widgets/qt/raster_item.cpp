@@ -8,6 +8,7 @@
 
 #include "engine/widgets/qt/density_watch.h"
 #include "engine/widgets/qt/pixel_effects.h"
+#include "engine/widgets/qt/pixel_grid.h"
 #include "engine/widgets/qt/texture_cache.h"
 #include "engine/widgets/qt/window_service.h"
 
@@ -142,6 +143,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
     return nullptr;
   }
   const Drawing drawing = Draw();
+  drawn_to_pixels_.reset();
   if (drawing.patches.empty()) return nullptr;
   if (!node) node = std::make_unique<RasterNode>();
 
@@ -205,12 +207,29 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
   }
   node->SetPatchCount(static_cast<int>(shown.size()), *window());
   const QSize pixels = node->texture->textureSize();
-  QSGNode* child = node->bands ? node->bands->nextSibling() : node->firstChild();
+  // Where the scene graph draws through a graphics API, a patch whose texels stand on the window's whole pixels is
+  // sampled without filtering; the software scene graph draws as it did.
+  grid_patches_.clear();
   for (const Patch& patch : shown) {
+    grid_patches_.push_back(
+        {patch.target, QTransform::fromScale(pixels.width(), pixels.height()).mapRect(patch.source)});
+  }
+  on_grid_ = 0;
+  if (cheaper) {
+    auto& grid = WindowService<PixelGrid>(*window());
+    drawn_to_pixels_ = grid.ToPixels(*this);
+    on_grid_ = OnPixelGrid(*drawn_to_pixels_, grid_patches_);
+    if (!on_grid_watched_) grid.Watch(*this);
+    on_grid_watched_ = true;
+  }
+  QSGNode* child = node->bands ? node->bands->nextSibling() : node->firstChild();
+  for (qsizetype at = 0; at < shown.size(); ++at) {
     auto& image = static_cast<QSGImageNode&>(*child);
+    const bool nearest = at < 64 && (on_grid_ & (quint64{1} << at)) != 0;
+    image.setFiltering(nearest ? QSGTexture::Nearest : QSGTexture::Linear);
     image.setTexture(node->texture.get());
-    image.setSourceRect(QTransform::fromScale(pixels.width(), pixels.height()).mapRect(patch.source));
-    image.setRect(patch.target);
+    image.setSourceRect(grid_patches_[at].texels);
+    image.setRect(grid_patches_[at].target);
     child = child->nextSibling();
   }
   return node.release();

@@ -5,9 +5,13 @@
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
+#include <QTransform>
 #include <QVarLengthArray>
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include "engine/widgets/qt/pixel_grid.h"
 
 namespace coral::ui {
 
@@ -102,6 +106,8 @@ class RasterItem : public QQuickItem {
   void Tint(QImage& image, qreal top, qreal bottom) const;
 
  private:
+  friend class PixelGrid;
+
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
   QString ColourKey() const;
 
@@ -112,6 +118,13 @@ class RasterItem : public QQuickItem {
   qreal density_ = 0;
   // Watched for a change of its density once first drawn.
   bool density_watched_ = false;
+  // Its map to the window's pixels when it was last drawn with its patches on the pixel grid where they could be; none
+  // while it is not.
+  std::optional<QTransform> drawn_to_pixels_;
+  // Its patches as last drawn, and which of them stood on the grid.
+  GridPatches grid_patches_;
+  quint64 on_grid_ = 0;
+  bool on_grid_watched_ = false;
 };
 
 }  // namespace coral::ui

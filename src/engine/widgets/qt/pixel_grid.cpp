@@ -1,0 +1,76 @@
+#include "engine/widgets/qt/pixel_grid.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/qt/item_maps.h"
+#include "engine/widgets/qt/raster_item.h"
+
+namespace coral::ui {
+namespace {
+
+// Far below what linear filtering tells apart: its weights are eighths of a texel's 1/256.
+constexpr qreal kSlack = 1.0 / 1024;
+
+bool Whole(qreal pixels) { return std::abs(pixels - std::round(pixels)) < kSlack; }
+
+}  // namespace
+
+bool OnPixelGrid(const QTransform& to_pixels, const QRectF& target, const QRectF& texels) {
+  if (to_pixels.type() > QTransform::TxScale) return false;
+  const QRectF shown = to_pixels.mapRect(target);
+  return Whole(shown.left()) && Whole(shown.top()) && std::abs(shown.width() - texels.width()) < kSlack &&
+         std::abs(shown.height() - texels.height()) < kSlack && Whole(texels.left()) && Whole(texels.top());
+}
+
+bool SameGrid(const QTransform& one, const QTransform& other) {
+  if (one.type() > QTransform::TxScale || other.type() > QTransform::TxScale) return one == other;
+  return one.m11() == other.m11() && one.m22() == other.m22() && Whole(one.dx() - other.dx()) &&
+         Whole(one.dy() - other.dy());
+}
+
+quint64 OnPixelGrid(const QTransform& to_pixels, const GridPatches& patches) {
+  quint64 on = 0;
+  for (qsizetype at = 0; at < std::min<qsizetype>(patches.size(), 64); ++at) {
+    if (OnPixelGrid(to_pixels, patches[at].target, patches[at].texels)) on |= quint64{1} << at;
+  }
+  return on;
+}
+
+PixelGrid::PixelGrid(QQuickWindow& window) : QObject(&window), window_(window) {
+  connect(&window, &QQuickWindow::afterAnimating, this, &PixelGrid::Check);
+}
+
+QTransform PixelGrid::ToPixels(const QQuickItem& item) const {
+  const qreal ratio = window_.effectiveDevicePixelRatio();
+  return item.itemTransform(nullptr, nullptr) * QTransform::fromScale(ratio, ratio);
+}
+
+void PixelGrid::Watch(RasterItem& item) { items_.emplace_back(&item); }
+
+void PixelGrid::Check() {
+  std::erase(items_, nullptr);
+  // The rows of a list share their parents: each parent's map is worked out once a frame.
+  QHash<const QQuickItem*, QTransform> parents;
+  const qreal ratio = window_.effectiveDevicePixelRatio();
+  for (const QPointer<RasterItem>& item : items_) {
+    if (!item->isVisible() || !item->drawn_to_pixels_) continue;
+    const QQuickItem* parent = item->parentItem();
+    auto found = parents.constFind(parent);
+    if (found == parents.cend()) {
+      found = parents.insert(parent, parent ? ToPixels(*parent) : QTransform::fromScale(ratio, ratio));
+    }
+    const QTransform to_pixels = ItemToParent(*item) * *found;
+    if (SameGrid(to_pixels, *item->drawn_to_pixels_)) continue;
+    // Moved, scaled or turned with no patch coming onto the grid or leaving it (a screen popping up): drawn as it is.
+    if (OnPixelGrid(to_pixels, item->grid_patches_) == item->on_grid_) {
+      item->drawn_to_pixels_ = to_pixels;
+      continue;
+    }
+    item->drawn_to_pixels_.reset();
+    item->update();
+  }
+}
+
+}  // namespace coral::ui

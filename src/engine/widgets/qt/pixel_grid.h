@@ -1,0 +1,54 @@
+// Where a raster item's patches stand on the window's whole pixels, each texel of its texture on one pixel, they are
+// sampled without filtering: the picture is the same, as every pixel's centre falls on a texel's centre, and the fill
+// reads one texel a pixel rather than four. An item drawn so is watched before each frame, and drawn again when a
+// move of it or of an item above it could take a patch onto the grid or off it.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QRectF>
+#include <QTransform>
+#include <QVarLengthArray>
+#include <vector>
+
+namespace coral::ui {
+
+class RasterItem;
+
+// Whether a patch drawn over `target` (in its item's coordinates, which `to_pixels` maps to the window's pixels) from
+// `texels` (in its texture's pixels) puts each texel on one whole pixel of the window.
+bool OnPixelGrid(const QTransform& to_pixels, const QRectF& target, const QRectF& texels);
+// Whether every patch is on the grid under one map exactly when it is under the other: the two differ by whole pixels
+// alone.
+bool SameGrid(const QTransform& one, const QTransform& other);
+
+// A patch as the grid sees it: where in its item it is drawn, and from which of its texture's pixels.
+struct GridPatch {
+  QRectF target;
+  QRectF texels;
+};
+using GridPatches = QVarLengthArray<GridPatch, 4>;
+// One bit for each patch, the first the lowest, set where it is on the grid under the map; patches past the 64th are
+// never on it.
+quint64 OnPixelGrid(const QTransform& to_pixels, const GridPatches& patches);
+
+class PixelGrid : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit PixelGrid(QQuickWindow& window);
+
+  // An item's map to the window's pixels as it stands.
+  QTransform ToPixels(const QQuickItem& item) const;
+  // Watches the item from now on, drawn under that map.
+  void Watch(RasterItem& item);
+
+ private:
+  void Check();
+
+  QQuickWindow& window_;
+  std::vector<QPointer<RasterItem>> items_;
+};
+
+}  // namespace coral::ui

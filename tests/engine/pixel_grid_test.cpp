@@ -1,0 +1,101 @@
+// A patch of a raster item is sampled without filtering only where each texel falls on one whole pixel of the window,
+// and an item is drawn again for it only when a move could change that; a scrolled list's content stands on whole
+// pixels.
+#include "engine/widgets/qt/pixel_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <QRectF>
+#include <QTransform>
+
+#include "engine/screen.h"
+
+namespace coral {
+namespace {
+
+TEST(PixelGridTest, APatchIsOnTheGridOnlyWhereEachTexelFallsOnOneWholePixel) {
+  const QRectF patch(10, 20, 40, 30);
+  const QRectF texels(0, 0, 40, 30);
+  struct Case {
+    const char* what;
+    QTransform to_pixels;
+    QRectF texels;
+    bool on;
+  } cases[] = {
+      {"moved by whole pixels", QTransform::fromTranslate(300, -12), texels, true},
+      {"by a fraction of a pixel down", QTransform::fromTranslate(300, 0.5), texels, false},
+      {"by a fraction of a pixel across", QTransform::fromTranslate(0.25, 0), texels, false},
+      {"off by less than filtering tells apart", QTransform::fromTranslate(2.0001, 3), texels, true},
+      {"scaled", QTransform::fromScale(1.02, 1.02), texels, false},
+      {"drawn at twice the pixels, from a texture twice the size", QTransform::fromScale(2, 2), QRectF(0, 0, 80, 60),
+       true},
+      {"mirrored on whole pixels", QTransform(-1, 0, 0, 1, 100, 0), texels, true},
+      {"turned", QTransform().rotate(90), texels, false},
+      {"turned a little", QTransform().rotate(0.5), texels, false},
+      {"from a texture a pixel wider", QTransform(), QRectF(0, 0, 41, 30), false},
+      {"from half a texel in", QTransform(), QRectF(0.5, 0, 40, 30), false},
+      {"from whole texels further in", QTransform(), QRectF(7, 3, 40, 30), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ui::OnPixelGrid(c.to_pixels, patch, c.texels), c.on);
+  }
+}
+
+TEST(PixelGridTest, OnlyAMoveOfAFractionOfAPixelOrAScaleOrTurnCanTakeAPatchOnToTheGridOrOffIt) {
+  const QTransform drawn = QTransform::fromTranslate(100, 200);
+  struct Case {
+    const char* what;
+    QTransform now;
+    bool same;
+  } cases[] = {
+      {"standing", drawn, true},
+      {"scrolled by whole pixels", QTransform::fromTranslate(100, 182), true},
+      {"scrolled by a fraction", QTransform::fromTranslate(100, 182.4f), false},
+      {"scaled", QTransform::fromScale(0.9, 0.9) * drawn, false},
+      {"turned", QTransform().rotate(3) * drawn, false},
+      {"sheared", QTransform(1, 0.5, 0, 1, 100, 200), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ui::SameGrid(c.now, drawn), c.same);
+  }
+  // Drawn a quarter of a pixel off the grid, and moved by whole pixels from there.
+  EXPECT_TRUE(ui::SameGrid(QTransform::fromTranslate(1.25, 0), QTransform::fromTranslate(0.25, 0)));
+  EXPECT_TRUE(ui::SameGrid(QTransform::fromTranslate(0, 2.25), QTransform::fromTranslate(0, 0.25)));
+  const QTransform turned = QTransform().rotate(30) * drawn;
+  EXPECT_TRUE(ui::SameGrid(turned, turned));
+  EXPECT_FALSE(ui::SameGrid(QTransform().rotate(30) * QTransform::fromTranslate(101, 200), turned));
+}
+
+TEST(PixelGridTest, EachPatchHasItsOwnBit) {
+  ui::GridPatches patches;
+  patches.push_back({QRectF(0, 0, 10, 10), QRectF(0, 0, 10, 10)});
+  // The stretched middle of a plate: more pixels than texels.
+  patches.push_back({QRectF(10, 0, 200, 10), QRectF(10, 0, 6, 10)});
+  patches.push_back({QRectF(210, 0, 10, 10), QRectF(16, 0, 10, 10)});
+  EXPECT_EQ(ui::OnPixelGrid(QTransform::fromTranslate(5, 6), patches), 0b101u);
+  EXPECT_EQ(ui::OnPixelGrid(QTransform::fromTranslate(5.5, 6), patches), 0u);
+  // Past the 64th, none is on it.
+  ui::GridPatches many = {patches[1]};
+  for (int more = 0; more < 72; ++more) many.push_back(patches.front());
+  EXPECT_EQ(ui::OnPixelGrid(QTransform(), many), ~quint64{1});
+}
+
+TEST(PixelGridTest, ALengthComesToTheNearestWholeNumberOfPixels) {
+  struct Case {
+    float units;
+    double pixels_per_unit;
+    float whole;
+  } cases[] = {
+      {16.837f, 1, 17}, {-503.4f, 1, -503},    {10, 1.5, 10}, {10.2f, 1.5, 10}, {10.4f, 1.5, 10.0f + 2.0f / 3},
+      {7.3f, 2, 7.5f},  {12.345f, 0, 12.345f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.units << " units at " << c.pixels_per_unit << " pixels a unit");
+    EXPECT_NEAR(screen::ToWholePixels(c.units, c.pixels_per_unit), c.whole, 1e-4);
+  }
+}
+
+}  // namespace
+}  // namespace coral
