@@ -36,6 +36,7 @@
 #include "engine/qt/covers.h"
 #include "engine/runtime.h"
 #include "engine/tree.h"
+#include "engine/widgets/qt/plate_item.h"
 #include "engine/widgets/qt/raster_item.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/core/ui_types/mail_ui.h"
@@ -75,7 +76,10 @@ constexpr double kMostOverBareGrid = 2.5;
 // The welfare centre's achievements, cards of pictures, bars and buttons, measured since their window scrolls: five
 // rounds came to 1.86 to 2.47 times the bare list, 2.02 their median.
 constexpr double kMostOverBareWelfare = 2.5;
-constexpr double kMostOverBareOpening = 3;
+// A later opening, its panel and well folded from its first frame: twelve measures in three runs on three cores of a
+// machine at a load of 18 to 19 came to 0.95 to 1.43 times the bare list's making (the tree before, taking turns with
+// them, 1.04 to 1.68).
+constexpr double kMostOverBareOpening = 2.25;
 constexpr double kAimOverBareList = 1.2;
 // Of the window's pixels, how many may differ from the live picture when what lies under a screen is drawn from a
 // snapshot taken at the same instant.
@@ -481,6 +485,20 @@ class HallFrames : public test::FlowTest {
     return Compare(banded, textured);
   }
 
+  // The window drawn with the plates folded into the plates under them against it drawn unfolded, each after a frame
+  // drawn so, in which the plates find their folds or leave them.
+  Difference FoldsAgainstUnfolded() {
+    const QImage folded = Window().grabWindow();
+    ui::PlateFolds::Fold(false);
+    all_drawn_ = Engine::Get().Draw() && all_drawn_;
+    const bool unfolded = FoldedPlates(Window()) == 0;
+    const QImage picture = Window().grabWindow();
+    ui::PlateFolds::Fold(true);
+    all_drawn_ = Engine::Get().Draw() && all_drawn_;
+    if (!unfolded) return {kWidth * kHeight, 255};
+    return Compare(folded, picture);
+  }
+
   // The window as its frames left it, against the same instant with every raster item drawn afresh: an item that was
   // moved off the whole pixels on which it was sampled without filtering, and not drawn again for it, shows here.
   Difference DrawnAgainstAfresh() {
@@ -505,6 +523,10 @@ class HallFrames : public test::FlowTest {
     Difference later{kWidth * kHeight, 255};
     int later_frames = 0;
     Difference snapshot{kWidth * kHeight, 255};
+    // The plates folded in the first frame, and in the first two frames, the screen scaled as it pops up, the window
+    // drawn with the plates folded against it drawn with each plate's middle its own.
+    int folded = 0;
+    Difference folds{kWidth * kHeight, 255};
   };
   Firsts FirstSnapshotAgainstLive(const HallList& list) {
     Press(PointOf(Find(list.button)));
@@ -520,7 +542,13 @@ class HallFrames : public test::FlowTest {
       firsts.filled = PixelsFilled(*Window().contentItem(), QRectF(0, 0, kWidth, kHeight)) / (kWidth * kHeight);
     };
     count();
+    firsts.folded = FoldedPlates(Window());
+    if (!pictures_folder.empty()) {
+      const std::string name = std::string(NameOf(list.type)) + "_popping.png";
+      Window().grabWindow().save(QString::fromStdString((pictures_folder / name).string()));
+    }
     firsts.popping = SnapshotAgainstLive(false);
+    firsts.folds = FoldsAgainstUnfolded();
     firsts.later = {};
     for (int frame = 0; frame < 600 && SnapshotParts(Window()) == 0; ++frame) {
       Frame();
@@ -530,6 +558,10 @@ class HallFrames : public test::FlowTest {
       // of the window is all taken, whatever the panel no longer hides.
       const Difference later = SnapshotAgainstLive(true);
       if (later.pixels >= firsts.later.pixels) firsts.later = later;
+      if (firsts.later_frames == 0) {
+        const Difference folds = FoldsAgainstUnfolded();
+        if (folds.pixels >= firsts.folds.pixels) firsts.folds = folds;
+      }
       ++firsts.later_frames;
     }
     if (SnapshotParts(Window()) > 0) firsts.snapshot = SnapshotAgainstLive(false);
@@ -539,16 +571,23 @@ class HallFrames : public test::FlowTest {
   }
 
   // Each of the four screens opened and closed `times` times, after a first opening each: the medians of the openings,
-  // of their frames and of the fill threads' processor time.
+  // of their frames and of the fill threads' processor time, and each against the median of the bare list of the
+  // rankings' rows made and drawn as many times, after those openings.
   void OpenOnly(int times) {
     const HallList screens[] = {{enum_ui_type::RankUI, "btnRank", ""},
                                 {enum_ui_type::MailUI, "btnMail", ""},
                                 {enum_ui_type::WelfareUI, "btnWelfare", ""},
                                 {enum_ui_type::RechargeUI, "CoinShowButton", ""}};
+    Shape shape;
     for (const HallList& screen : screens) {
       Open(screen);
+      if (screen.type == enum_ui_type::RankUI) {
+        Pass(1);
+        shape = ShapeOf(Find("RankUI/scrollRectView"));
+      }
       Close(screen.type);
     }
+    std::vector<double> medians;
     for (const HallList& screen : screens) {
       std::vector<double> openings, firsts, seconds, fills;
       for (int at = 0; at < times; ++at) {
@@ -563,7 +602,19 @@ class HallFrames : public test::FlowTest {
           "threads taking %.1f ms of the processor\n",
           std::string(NameOf(screen.type)).c_str(), times, Median(openings), *std::ranges::min_element(openings),
           *std::ranges::max_element(openings), Median(firsts), Median(seconds), Median(fills));
+      medians.push_back(Median(openings));
     }
+    QQmlEngine qml;
+    std::vector<double> bare = {OpenBare(shape, qml)};
+    for (int at = 0; at < times; ++at) bare.push_back(OpenBare(shape, qml));
+    bare_->setVisible(false);
+    const double bare_later = Median(std::vector<double>(bare.begin() + 1, bare.end()));
+    std::printf("the bare list made and drawn: the median %.1f ms; the openings", bare_later);
+    for (size_t at = 0; at < medians.size(); ++at) {
+      std::printf("%s %s %.2f times", at ? "," : "", std::string(NameOf(screens[at].type)).c_str(),
+                  medians[at] / bare_later);
+    }
+    std::printf("\n");
     std::fflush(stdout);
   }
 
@@ -831,6 +882,10 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         "as it stands, %d at most, by %d at most; in the first frame drawn from the snapshot %d, by %d at most\n",
         name.c_str(), first.parts_apart, first.dimmed, first.filled, first.popping.pixels, first.popping.most,
         first.later_frames, first.later.pixels, first.later.most, first.snapshot.pixels, first.snapshot.most);
+    std::printf(
+        "%s: in the first frame of the opening %d plates folded into the plates under them; in its first two frames %d "
+        "pixels differ from the window drawn unfolded by more than 2 of 255, by %d at most\n",
+        name.c_str(), first.folded, first.folds.pixels, first.folds.most);
     EXPECT_GT(first.parts_apart, 0) << name << ": what lies under the popping screen is drawn afresh";
     EXPECT_GT(first.dimmed, 0) << name << ": the popping screen's scrim is drawn over what it dims";
     EXPECT_GT(first.dimmed, 1) << name
@@ -839,6 +894,10 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     EXPECT_GT(first.later_frames, 0) << name << ": the screen stood still from its first frame";
     EXPECT_LE(first.later.pixels, kMostPixelsUnlikeLiveInMotion) << name << ": a later frame of the screen's motion";
     EXPECT_LE(first.snapshot.pixels, kMostPixelsUnlikeLive) << name;
+    EXPECT_GT(first.folded, 0) << name << ": the first frame of the opening draws the well's middle over the panel's";
+    // The screens' own items that move by Qt's clock move between the two pictures.
+    EXPECT_LE(first.folds.pixels, kMostPixelsUnlikeLiveInMotion)
+        << name << ": the popping screen's folded plates are not drawn as they are unfolded";
     const double ratio = Median(ratios);
     const double later = Median(std::vector<double>(openings.begin() + 1, openings.end()));
     const double bare_later = Median(std::vector<double>(bare_openings.begin() + 1, bare_openings.end()));

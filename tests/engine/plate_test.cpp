@@ -160,5 +160,22 @@ TEST_F(PlateTest, AFoldFollowsThePlateAsItMoves) {
   Step();
 }
 
+// A screen's panel and its well are made in the frame that first draws them, and scaled together as the screen pops
+// up: the fold is found before that frame is drawn, and holds at any scale of the two together, which Qt's mapping in
+// single precision leaves a hair off a shift of whole pixels.
+TEST_F(PlateTest, APlateFoldsInTheFirstFrameThatDrawsItAndWhileScaledWithThePlateUnderIt) {
+  for (const char* scale : {"1", "1.2", "1.13", "0.87"}) {
+    SCOPED_TRACE(scale);
+    Node& made =
+        Make(std::string("Item { width: 1920; height: 1080\n Item { anchors.fill: parent; scale: ") + scale +
+             "\n Plate { x: 263; y: 101; width: 1400; height: 840; radius: 40; edgeWidth: 6; lip: 8; "
+             "kind: Theme.panel\n Well { objectName: \"well\"; x: 304; y: 84; width: 1000; height: 600 } } } }");
+    DrawFrames(1);
+    EXPECT_FALSE(made.FindDeep("well")->Item().property("foldedArea").toRectF().isEmpty());
+    made.Destroy();
+    Step();
+  }
+}
+
 }  // namespace
 }  // namespace coral

@@ -104,6 +104,7 @@ QRectF PlateItem::OpaqueArea() const {
 }
 
 RasterItem::Drawing PlateItem::Draw() {
+  taken_ = true;
   window_draws_bands_ = BandsDrawn();
   if (size().isEmpty() || FillAmount() == 0) return {};
   // A bar keeps its round end as it fills.
@@ -143,6 +144,16 @@ RasterItem::Drawing PlateItem::Draw() {
   }
   if (!shortened) CutToFill(drawing, frame);
   return drawing;
+}
+
+// Watched as it comes into a window, so that a plate made in a frame folds in the first frame that draws it: a screen's
+// panel and its well are the most of the window as the screen pops up.
+void PlateItem::itemChange(ItemChange change, const ItemChangeData& value) {
+  if (change == ItemSceneChange && value.window && !watched_) {
+    WindowService<PlateFolds>(*value.window).Watch(*this);
+    watched_ = true;
+  }
+  FillableItem::itemChange(change, value);
 }
 
 QRectF PlateItem::FoldedArea() const {
@@ -294,6 +305,15 @@ std::vector<RasterItem::Band> PlateItem::WithFolds(const std::vector<RasterItem:
   return bands;
 }
 
+namespace {
+// Whether the process's windows fold their plates: they do, unless a benchmark asks them not to, to compare the two in
+// one window. It is the drawing of every window alike, not of one engine.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+bool fold_plates = true;
+}  // namespace
+
+void PlateFolds::Fold(bool fold) { fold_plates = fold; }
+
 PlateFolds::PlateFolds(QQuickWindow& window) : QObject(&window), window_(window) {
   connect(&window, &QQuickWindow::afterAnimating, this, &PlateFolds::Check);
 }
@@ -308,10 +328,22 @@ void PlateFolds::Check() {
   const auto update = [redraw](PlateItem& plate) {
     if (redraw) plate.update();
   };
+  // A plate not drawn yet takes what it will be drawn with, so that its folds are found before its first frame is
+  // drawn; one without a middle in bands is watched again once drawn with one.
+  for (QPointer<PlateItem>& plate : plates_) {
+    if (plate->taken_ || !plate->window()) continue;
+    plate->TakeDensity();
+    plate->window_draws_bands_ = plate->BandsDrawn();
+    plate->taken_ = true;
+    if (plate->BandedMiddle()) continue;
+    plate->watched_ = false;
+    plate = nullptr;
+  }
+  std::erase(plates_, nullptr);
   for (const QPointer<PlateItem>& plate : plates_) {
     // The plate under it went without telling it.
     if (plate->folded_ && !plate->under_) update(*plate);
-    std::vector<PlateItem::Fold> folds = FoldsOf(*plate);
+    std::vector<PlateItem::Fold> folds = fold_plates ? FoldsOf(*plate) : std::vector<PlateItem::Fold>();
     if (folds == plate->folds_) continue;
     for (const PlateItem::Fold& fold : plate->folds_) {
       if (fold.over && fold.over->under_ == plate &&
@@ -363,14 +395,22 @@ std::optional<PlateItem::Fold> PlateFolds::FoldOf(const PlateItem& under, const 
   if (!over.folds_.empty() || over.property("color").value<QColor>().alpha() != 255 ||
       over.Density() != under.Density())
     return std::nullopt;
+  // Mapped through the window in single precision, as Qt maps items, the transform between two plates that a screen
+  // scales together (as it pops up) carries the rounding of that scale and its inverse, some hundred-millionths of a
+  // unit: it is taken as the shift it stands for, to the whole pixel that shift lies on.
+  constexpr qreal kOffUnity = 1e-5;
+  constexpr qreal kOffPixel = 1e-3;
   bool invertible = false;
   const QTransform to_under = over.itemTransform(const_cast<PlateItem*>(&under), &invertible);
-  if (!invertible || to_under.type() > QTransform::TxTranslate) return std::nullopt;
-  const QPointF offset(to_under.dx(), to_under.dy());
-  const auto whole = [&](qreal units) {
-    return std::abs(units * under.Density() - std::round(units * under.Density())) < 1e-6;
-  };
-  if (!whole(offset.x()) || !whole(offset.y())) return std::nullopt;
+  const auto near = [](qreal value, qreal to) { return std::abs(value - to) < kOffUnity; };
+  if (!invertible || !to_under.isAffine() || !near(to_under.m11(), 1) || !near(to_under.m22(), 1) ||
+      !near(to_under.m12(), 0) || !near(to_under.m21(), 0)) {
+    return std::nullopt;
+  }
+  const qreal density = under.Density();
+  const auto whole = [&](qreal units) { return std::abs(units * density - std::round(units * density)) < kOffPixel; };
+  if (!whole(to_under.dx()) || !whole(to_under.dy())) return std::nullopt;
+  const QPointF offset(std::round(to_under.dx() * density) / density, std::round(to_under.dy() * density) / density);
   std::optional<std::vector<RasterItem::Band>> bands = over.BandedMiddle();
   if (!bands || bands->empty()) return std::nullopt;
   for (RasterItem::Band& band : *bands) {

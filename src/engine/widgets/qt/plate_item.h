@@ -51,6 +51,7 @@ class PlateItem : public FillableItem {
   };
 
   Drawing Draw() override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
   qreal Radius() const;
   QImage Render(QSizeF size) const;
   // The bands of its straight middle, from `left` to `right`, when it is drawn in bands: a wide plate, whole,
@@ -73,6 +74,8 @@ class PlateItem : public FillableItem {
   QPointer<PlateItem> under_;
   bool folded_ = false;
   bool watched_ = false;
+  // Whether it took its density and its window's bands, once before it was first drawn or as it was drawn.
+  bool taken_ = false;
   // Whether its window drew its bands when it was last drawn.
   bool window_draws_bands_ = false;
 };
@@ -89,6 +92,9 @@ class PlateFolds : public QObject {
  public:
   explicit PlateFolds(QQuickWindow& window);
   void Watch(PlateItem& plate);
+  // Whether plates fold into the plates under them (as they do unless told otherwise), so that a test can hold the
+  // window folded to it unfolded. Taken in before the next frame is drawn.
+  static void Fold(bool fold);
 
  private:
   void Check();

@@ -128,10 +128,13 @@ QString RasterItem::ColourKey() const {
   return ColourKey(Ink(), Ink(), greyed_);
 }
 
+void RasterItem::TakeDensity() { density_ = WindowService<DensityWatch>(*window()).DensityOf(*this); }
+
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
   std::unique_ptr<RasterNode> node(static_cast<RasterNode*>(old));
   auto& watch = WindowService<DensityWatch>(*window());
-  if (density_ == 0) watch.Watch(*this);
+  if (!density_watched_) watch.Watch(*this);
+  density_watched_ = true;
   density_ = watch.DensityOf(*this);
   // Qt also asks hidden items. Most of them are never shown, and the others are asked again then.
   if (!isVisible()) {

@@ -68,6 +68,9 @@ class RasterItem : public QQuickItem {
   void lookChanged();
 
  protected:
+  // Takes the density that suits the item as it is shown now, before it is first drawn.
+  void TakeDensity();
+
   struct Drawing {
     // Names all that `render` depends on, but for this class's own properties.
     QString key;
@@ -113,6 +116,8 @@ class RasterItem : public QQuickItem {
   QColor gradient_bottom_;
   bool greyed_ = false;
   qreal density_ = 0;
+  // Watched for a change of its density once first drawn.
+  bool density_watched_ = false;
   // Its map to the window's pixels when it was last drawn with its patches on the pixel grid where they could be; none
   // while it is not.
   std::optional<QTransform> drawn_to_pixels_;
