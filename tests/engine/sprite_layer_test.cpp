@@ -6,10 +6,13 @@
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QQuickItem>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -257,8 +260,11 @@ TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
     double most_covered;
     size_t most_corners;
   };
+  constexpr size_t kAnyCorners = ui::kOutlineCorners;
   // A picture's cuts pay where the pixels that they save outweigh the blocks of pixels that its triangles' shared
-  // sides cost the fill twice: a large blob is cut close, and the same blob small is given fewer triangles.
+  // sides cost the fill twice: a large blob is cut close, and the same blob small is given fewer triangles. Where what
+  // shows leaves a hollow (the notch between a tail and its body, a crescent's, the gap between two parts) the outline
+  // follows it, where any convex one would cover 0.85 of the tail's and the crescent's rectangles.
   const Case cases[] = {
       {"an opaque blob with transparent margins",
        {400, 240},
@@ -271,8 +277,27 @@ TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
          p.drawEllipse(QRectF(40, 60, 240, 120));
          p.drawPolygon(QPolygonF({QPointF(260, 120), QPointF(360, 50), QPointF(360, 190)}));
        },
-       0.86,
-       8},
+       0.76,
+       kAnyCorners},
+      {"two blobs apart, which no hull holds closely",
+       {400, 240},
+       [](QPainter& p) {
+         p.drawEllipse(QRectF(10, 10, 100, 100));
+         p.drawEllipse(QRectF(290, 130, 100, 100));
+       },
+       0.55,
+       kAnyCorners},
+      {"a crescent, whose hollow its outline leaves out",
+       {300, 300},
+       [](QPainter& p) {
+         QPainterPath crescent;
+         crescent.addEllipse(QRectF(10, 10, 280, 280));
+         QPainterPath bite;
+         bite.addEllipse(QRectF(90, 10, 280, 280));
+         p.drawPath(crescent.subtracted(bite));
+       },
+       0.6,
+       kAnyCorners},
       {"a thin diagonal stroke",
        {400, 240},
        [](QPainter& p) { p.drawLine(QPointF(40, 40), QPointF(360, 200)); },
@@ -299,7 +324,8 @@ TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
     }
     // As a layer draws it: cut to what shows, then over its outline.
     const QImage image = whole.copy(ui::ShownBounds(whole));
-    const std::vector<QPointF> outline = ui::ShownOutline(image);
+    const ui::ShownShape shape = ui::ShownOutline(image);
+    const std::vector<QPointF>& outline = shape.corners;
     ASSERT_GE(outline.size(), 3u);
     ASSERT_LE(outline.size(), std::min(ui::kOutlineCorners, test.most_corners));
     double twice = 0;
@@ -312,22 +338,41 @@ TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
       EXPECT_GE(a.y(), -1e-9);
       EXPECT_LE(a.x(), image.width() + 1e-9);
       EXPECT_LE(a.y(), image.height() + 1e-9);
-      // Convex, as the layer's triangles take it.
-      const QPointF& c = outline[(i + 2) % outline.size()];
-      EXPECT_GE((b.x() - a.x()) * (c.y() - b.y()) - (b.y() - a.y()) * (c.x() - b.x()), -1e-9);
     }
     EXPECT_GT(twice, 0) << "clockwise on the screen";
     const double rectangle = static_cast<double>(image.width()) * image.height();
     EXPECT_LE(twice / 2, test.most_covered * rectangle + 1e-6);
-    // Every point at which the picture shows anything lies inside, so that drawing over the outline changes no pixel.
-    const auto inside = [&outline](QPointF p) {
-      for (size_t i = 0; i < outline.size(); ++i) {
-        const QPointF a = outline[i];
-        const QPointF b = outline[(i + 1) % outline.size()];
-        if ((b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x()) < -1e-9) return false;
-      }
-      return true;
+
+    // The triangles fill the outline once over: as many as a simple polygon takes, each turning as it does, their
+    // areas adding up to its own, and no two overlapping (a point inside one lies in no other).
+    ASSERT_EQ(shape.triangles.size() + 2, outline.size());
+    const auto corner = [&outline](uint8_t i) { return outline.at(i); };
+    const auto turn = [](QPointF a, QPointF b, QPointF p) {
+      return (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
     };
+    double triangles = 0;
+    for (const auto& [a, b, c] : shape.triangles) {
+      const double t = turn(corner(a), corner(b), corner(c));
+      EXPECT_GT(t, 0);
+      triangles += t;
+    }
+    EXPECT_NEAR(triangles, twice, 1e-6 * twice);
+    // Strictly inside where `margin` is positive, or on its sides too where it is negative.
+    const auto in_triangle = [&](const std::array<uint8_t, 3>& t, QPointF p, double margin) {
+      return turn(corner(t[0]), corner(t[1]), p) > margin && turn(corner(t[1]), corner(t[2]), p) > margin &&
+             turn(corner(t[2]), corner(t[0]), p) > margin;
+    };
+    const auto inside = [&](QPointF p) {
+      int within = 0;
+      bool held = false;
+      for (const auto& t : shape.triangles) {
+        within += in_triangle(t, p, 1e-9) ? 1 : 0;
+        held = held || in_triangle(t, p, -1e-9);
+      }
+      EXPECT_LE(within, 1) << "at " << p.x() << ", " << p.y();
+      return held;
+    };
+    // Every point at which the picture shows anything lies inside, so that drawing over the outline changes no pixel.
     int outside = 0;
     for (double y = 0.125; y < image.height(); y += 0.25) {
       for (double x = 0.125; x < image.width(); x += 0.25) {

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace coral::ui {
@@ -18,13 +20,20 @@ void Outline(QImage& image, const QColor& color, int width);
 // The smallest rectangle that holds every pixel that is not wholly transparent, and one pixel more on each side,
 // within the image; for an image with none, its top left pixel.
 QRect ShownBounds(const QImage& image);
-// A convex outline within the image's rectangle, of at most `kOutlineCorners` corners clockwise on the screen, outside
-// which linear filtering reads no pixel that is not wholly transparent: drawn over it alone, the image shows the same
-// as over its whole rectangle. Of the outlines that hold it, each begun at every corner, the one that costs Mesa's
-// fill least as the sprite layer triangulates it (the pixels inside, and the blocks of pixels along its sides and its
-// triangles' shared diagonals), which for a small image may be its rectangle. For an image with none, the rectangle.
-constexpr size_t kOutlineCorners = 8;
-std::vector<QPointF> ShownOutline(const QImage& image);
+// An outline within the image's rectangle, a simple polygon of at most `kOutlineCorners` corners clockwise on the
+// screen, outside which linear filtering reads no pixel that is not wholly transparent: drawn over it alone, the image
+// shows the same as over its whole rectangle. With it, the triangles that fill it, as indices of its corners. Of the
+// outlines tried (its rectangle cut at its diagonals' slants, the hull of what shows held by fewer and fewer corners,
+// and the rows' or the columns' spans of what shows held so, which follow a notch or a gap that a hull spans), each
+// filled by the triangles whose shared diagonals are shortest, the one that costs Mesa's fill least: the pixels
+// inside, and the blocks of pixels along its sides and its triangles' shared diagonals. For a small image that may be
+// its rectangle; for an image with none, it is.
+constexpr size_t kOutlineCorners = 16;
+struct ShownShape {
+  std::vector<QPointF> corners;
+  std::vector<std::array<uint8_t, 3>> triangles;
+};
+ShownShape ShownOutline(const QImage& image);
 // Keeps a sector that starts at the top.
 void KeepSector(QImage& image, qreal fraction, bool clockwise);
 

@@ -30,7 +30,8 @@ TexturePtr TextureCache::Shared(const QString& key, const std::function<QImage()
   if (const Trimmed* known = textures_.object(key)) return known->texture;
   const QImage image = render();
   TexturePtr texture = Upload(image);
-  textures_.insert(key, new Trimmed{texture, QRectF(0, 0, 1, 1), {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+  textures_.insert(key,
+                   new Trimmed{texture, QRectF(0, 0, 1, 1), {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 1, 2}, {0, 2, 3}}}},
                    image.sizeInBytes());
   return texture;
 }
@@ -44,9 +45,9 @@ TextureCache::Trimmed TextureCache::SharedTrimmed(const QString& key, const std:
   const qreal width = whole.width();
   const qreal height = whole.height();
   const QImage image = whole.copy(kept);
-  std::vector<QPointF> outline;
+  ShownShape outline;
   if (outlined == Outline::Found) outline = ShownOutline(image);
-  for (QPointF& corner : outline) corner = {corner.x() / image.width(), corner.y() / image.height()};
+  for (QPointF& corner : outline.corners) corner = {corner.x() / image.width(), corner.y() / image.height()};
   Trimmed trimmed{Upload(image),
                   QRectF(kept.x() / width, kept.y() / height, kept.width() / width, kept.height() / height),
                   std::move(outline)};

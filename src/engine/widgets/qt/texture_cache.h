@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/widgets/qt/pixel_effects.h"
+
 namespace coral::ui {
 
 using TexturePtr = std::shared_ptr<QSGTexture>;
@@ -28,12 +30,12 @@ class TextureCache : public QObject {
   // A picture cut to its pixels that are not wholly transparent and one transparent pixel around them, so that
   // linear filtering fades its edge as it does in the whole picture, and the part of the whole that it holds, in
   // fractions of the whole's sides. Drawn over that part only, it shows the same and fills fewer pixels.
-  // With it, unless left out, the outline outside which it shows nothing (`ShownOutline`), in fractions of its own
-  // sides.
+  // With it, unless left out, the outline outside which it shows nothing and its triangles (`ShownOutline`), in
+  // fractions of its own sides.
   struct Trimmed {
     TexturePtr texture;
     QRectF part;
-    std::vector<QPointF> outline;
+    ShownShape outline;
   };
   enum class Outline { Found, LeftOut };
   Trimmed SharedTrimmed(const QString& key, const std::function<QImage()>& render, Outline outline = Outline::Found);
