@@ -81,7 +81,7 @@ constexpr int kFramesPerRound = 24;
 // held to three threads, with a margin (docs/performance.md). The bare Qt Quick window's pictures cover much less than
 // the room's, so the room's frame lies well above it; the SDL2 loop draws the room's own pictures.
 constexpr double kMostOverQtQuick = 2.0;
-constexpr double kMostOverSdl = 0.92;
+constexpr double kMostOverSdl = 0.88;
 // The logic left undrawn at the end: so many frames to fill the caches again, then so many timed, with the caches
 // kept, then each after a sweep through more memory than the processor caches, then each after the thread has slept
 // as long as it waited between two logic frames in the window.
@@ -407,13 +407,9 @@ class PictureRecording {
       std::array<QPointF, 4> at;
       for (size_t i = 0; i < 4; ++i) at[i] = {placed.corners[2 * i], placed.corners[2 * i + 1]};
       sdl_shaded_ += ShadedPixels(at[0], at[1], at[2]) + ShadedPixels(at[0], at[2], at[3]);
-      const size_t n = drawn.outline.size();
       std::vector<QPointF> outline;
-      for (size_t c = 0; c < n; ++c) {
-        const size_t corner = c == 0 ? 0 : c % 2 == 1 ? (c + 1) / 2 : n - c / 2;
-        outline.push_back(layer.mapToScene(drawn.outline[corner]));
-      }
-      for (size_t t = 0; t + 2 < n; ++t) room_shaded_ += ShadedPixels(outline[t], outline[t + 1], outline[t + 2]);
+      for (const QPointF& corner : drawn.outline) outline.push_back(layer.mapToScene(corner));
+      for (const auto& [a, b, c] : drawn.triangles) room_shaded_ += ShadedPixels(outline[a], outline[b], outline[c]);
       frames_.back().push_back(placed);
     }
   }
