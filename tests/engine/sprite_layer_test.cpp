@@ -256,7 +256,8 @@ TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
     const char* what;
     QSize size;
     std::function<void(QPainter&)> paint;
-    // The most of its cut rectangle that the outline may cover, and the most corners it may have.
+    // The most of its cut rectangle that the outline may cover, a little above what it covers, and the most corners it
+    // may have.
     double most_covered;
     size_t most_corners;
   };
@@ -269,7 +270,7 @@ TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
       {"an opaque blob with transparent margins",
        {400, 240},
        [](QPainter& p) { p.drawEllipse(QRectF(80, 48, 280, 120)); },
-       0.85,
+       0.845,
        8},
       {"a blob with a tail",
        {400, 240},
@@ -277,7 +278,7 @@ TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
          p.drawEllipse(QRectF(40, 60, 240, 120));
          p.drawPolygon(QPolygonF({QPointF(260, 120), QPointF(360, 50), QPointF(360, 190)}));
        },
-       0.76,
+       0.74,
        kAnyCorners},
       {"two blobs apart, which no hull holds closely",
        {400, 240},
@@ -285,7 +286,7 @@ TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
          p.drawEllipse(QRectF(10, 10, 100, 100));
          p.drawEllipse(QRectF(290, 130, 100, 100));
        },
-       0.55,
+       0.5,
        kAnyCorners},
       {"a crescent, whose hollow its outline leaves out",
        {300, 300},
@@ -296,18 +297,18 @@ TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
          bite.addEllipse(QRectF(90, 10, 280, 280));
          p.drawPath(crescent.subtracted(bite));
        },
-       0.6,
+       0.53,
        kAnyCorners},
       {"a thin diagonal stroke",
        {400, 240},
        [](QPainter& p) { p.drawLine(QPointF(40, 40), QPointF(360, 200)); },
-       0.1,
+       0.06,
        8},
-      {"a small blob", {50, 30}, [](QPainter& p) { p.drawEllipse(QRectF(10, 6, 30, 16)); }, 1, 4},
+      {"a small blob", {50, 30}, [](QPainter& p) { p.drawEllipse(QRectF(10, 6, 30, 16)); }, 0.94, 4},
       {"a square that fills its rectangle",
        {100, 60},
        [](QPainter& p) { p.fillRect(QRectF(30, 20, 40, 20), Qt::black); },
-       1,
+       0.94,
        8},
       {"nothing", {100, 60}, [](QPainter&) {}, 1, 4},
   };
