@@ -54,6 +54,8 @@
 #include "engine/widgets/qt/picture_library.h"
 #include "engine/widgets/qt/raster_item.h"
 #include "engine/widgets/qt/sprite_layer_item.h"
+#include "engine/widgets/qt/texture_cache.h"
+#include "engine/widgets/qt/window_service.h"
 #include "framework/core/singleton.h"
 #include "tests/benchmarks/room_world.h"
 #include "tests/benchmarks/virtual_display.h"
@@ -884,11 +886,25 @@ int Run(int argc, char** argv) {
     engine.ShowWindow(window_width, window_height);
     if (layer_cost) return layer_cost::Run(engine, layer_entries);
     RoomWorld world(kFish, kBullets);
+    // The first frames make the pictures' textures: what they take, and the longest of them, which a player feels.
+    std::vector<double> first_ms;
     for (int frame = 0; frame < kWarmFrames; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
       world.Frame();
       engine.Draw();
+      first_ms.push_back(MsSince(start));
     }
     QQuickWindow& window = *engine.Root().Item().window();
+    {
+      const ui::TextureCache::Spent& spent = ui::WindowService<ui::TextureCache>(window).TimeSpent();
+      double all_ms = 0;
+      for (const double ms : first_ms) all_ms += ms;
+      std::printf(
+          "the first %d frames: %.1f ms, the longest %.1f ms; the texture cache made textures for %.1f ms, %.1f ms of "
+          "it their outlines (%d fitted from those cut ahead, %d found)\n",
+          kWarmFrames, all_ms, *std::ranges::max_element(first_ms), spent.making_seconds * 1e3,
+          spent.outline_seconds * 1e3, spent.outlines_fitted, spent.outlines_found);
+    }
     if (!picture_file.empty()) {
       if (window.grabWindow().save(QString::fromStdString(picture_file))) return 0;
       std::printf("the room's window could not be written to %s\n", picture_file.c_str());

@@ -251,6 +251,68 @@ double FilteredAlpha(const QImage& image, QPointF at) {
          fy * ((1 - fx) * alpha(x0, y0 + 1) + fx * alpha(x0 + 1, y0 + 1));
 }
 
+// That the outline lies within the picture's rectangle, clockwise on the screen, holds every point at which the
+// picture shows anything and is filled once over by its triangles, covering at most `most_covered` of the rectangle
+// with at most `most_corners` corners.
+void ExpectDrawsAllThatShows(const QImage& image, const ui::ShownShape& shape, double most_covered,
+                             size_t most_corners) {
+  const std::vector<QPointF>& outline = shape.corners;
+  ASSERT_GE(outline.size(), 3u);
+  ASSERT_LE(outline.size(), std::min(ui::kOutlineCorners, most_corners));
+  double twice = 0;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const QPointF& a = outline[i];
+    const QPointF& b = outline[(i + 1) % outline.size()];
+    twice += a.x() * b.y() - b.x() * a.y();
+    // Within the picture's rectangle, as the texture's page holds other pictures beyond it.
+    EXPECT_GE(a.x(), -1e-9);
+    EXPECT_GE(a.y(), -1e-9);
+    EXPECT_LE(a.x(), image.width() + 1e-9);
+    EXPECT_LE(a.y(), image.height() + 1e-9);
+  }
+  EXPECT_GT(twice, 0) << "clockwise on the screen";
+  const double rectangle = static_cast<double>(image.width()) * image.height();
+  EXPECT_LE(twice / 2, most_covered * rectangle + 1e-6);
+
+  // The triangles fill the outline once over: as many as a simple polygon takes, each turning as it does, their
+  // areas adding up to its own, and no two overlapping (a point inside one lies in no other).
+  ASSERT_EQ(shape.triangles.size() + 2, outline.size());
+  const auto corner = [&outline](uint8_t i) { return outline.at(i); };
+  const auto turn = [](QPointF a, QPointF b, QPointF p) {
+    return (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
+  };
+  double triangles = 0;
+  for (const auto& [a, b, c] : shape.triangles) {
+    const double t = turn(corner(a), corner(b), corner(c));
+    EXPECT_GT(t, 0);
+    triangles += t;
+  }
+  EXPECT_NEAR(triangles, twice, 1e-6 * twice);
+  // Strictly inside where `margin` is positive, or on its sides too where it is negative.
+  const auto in_triangle = [&](const std::array<uint8_t, 3>& t, QPointF p, double margin) {
+    return turn(corner(t[0]), corner(t[1]), p) > margin && turn(corner(t[1]), corner(t[2]), p) > margin &&
+           turn(corner(t[2]), corner(t[0]), p) > margin;
+  };
+  const auto inside = [&](QPointF p) {
+    int within = 0;
+    bool held = false;
+    for (const auto& t : shape.triangles) {
+      within += in_triangle(t, p, 1e-9) ? 1 : 0;
+      held = held || in_triangle(t, p, -1e-9);
+    }
+    EXPECT_LE(within, 1) << "at " << p.x() << ", " << p.y();
+    return held;
+  };
+  // Every point at which the picture shows anything lies inside, so that drawing over the outline changes no pixel.
+  int outside = 0;
+  for (double y = 0.125; y < image.height(); y += 0.25) {
+    for (double x = 0.125; x < image.width(); x += 0.25) {
+      if (FilteredAlpha(image, {x, y}) > 0 && !inside({x, y})) ++outside;
+    }
+  }
+  EXPECT_EQ(outside, 0);
+}
+
 TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
   struct Case {
     const char* what;
@@ -326,61 +388,92 @@ TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
     // As a layer draws it: cut to what shows, then over its outline.
     const QImage image = whole.copy(ui::ShownBounds(whole));
     const ui::ShownShape shape = ui::ShownOutline(image);
-    const std::vector<QPointF>& outline = shape.corners;
-    ASSERT_GE(outline.size(), 3u);
-    ASSERT_LE(outline.size(), std::min(ui::kOutlineCorners, test.most_corners));
-    double twice = 0;
-    for (size_t i = 0; i < outline.size(); ++i) {
-      const QPointF& a = outline[i];
-      const QPointF& b = outline[(i + 1) % outline.size()];
-      twice += a.x() * b.y() - b.x() * a.y();
-      // Within the picture's rectangle, as the texture's page holds other pictures beyond it.
-      EXPECT_GE(a.x(), -1e-9);
-      EXPECT_GE(a.y(), -1e-9);
-      EXPECT_LE(a.x(), image.width() + 1e-9);
-      EXPECT_LE(a.y(), image.height() + 1e-9);
-    }
-    EXPECT_GT(twice, 0) << "clockwise on the screen";
-    const double rectangle = static_cast<double>(image.width()) * image.height();
-    EXPECT_LE(twice / 2, test.most_covered * rectangle + 1e-6);
+    ExpectDrawsAllThatShows(image, shape, test.most_covered, test.most_corners);
+    EXPECT_TRUE(ui::HoldsShown(image, shape));
 
-    // The triangles fill the outline once over: as many as a simple polygon takes, each turning as it does, their
-    // areas adding up to its own, and no two overlapping (a point inside one lies in no other).
-    ASSERT_EQ(shape.triangles.size() + 2, outline.size());
-    const auto corner = [&outline](uint8_t i) { return outline.at(i); };
-    const auto turn = [](QPointF a, QPointF b, QPointF p) {
-      return (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
-    };
-    double triangles = 0;
-    for (const auto& [a, b, c] : shape.triangles) {
-      const double t = turn(corner(a), corner(b), corner(c));
-      EXPECT_GT(t, 0);
-      triangles += t;
+    // The outline that the packer cuts from the picture drawn at twice its size, in fractions of its sides, fits it
+    // as drawn at its own size, little larger than the one found there; and a picture that shows elsewhere is not
+    // fitted by it.
+    QImage twice_whole(test.size * 2, QImage::Format_ARGB32_Premultiplied);
+    twice_whole.fill(Qt::transparent);
+    {
+      QPainter painter(&twice_whole);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.scale(2, 2);
+      painter.setPen(QPen(Qt::black, 3));
+      painter.setBrush(Qt::black);
+      test.paint(painter);
     }
-    EXPECT_NEAR(triangles, twice, 1e-6 * twice);
-    // Strictly inside where `margin` is positive, or on its sides too where it is negative.
-    const auto in_triangle = [&](const std::array<uint8_t, 3>& t, QPointF p, double margin) {
-      return turn(corner(t[0]), corner(t[1]), p) > margin && turn(corner(t[1]), corner(t[2]), p) > margin &&
-             turn(corner(t[2]), corner(t[0]), p) > margin;
-    };
-    const auto inside = [&](QPointF p) {
-      int within = 0;
-      bool held = false;
-      for (const auto& t : shape.triangles) {
-        within += in_triangle(t, p, 1e-9) ? 1 : 0;
-        held = held || in_triangle(t, p, -1e-9);
-      }
-      EXPECT_LE(within, 1) << "at " << p.x() << ", " << p.y();
-      return held;
-    };
-    // Every point at which the picture shows anything lies inside, so that drawing over the outline changes no pixel.
-    int outside = 0;
-    for (double y = 0.125; y < image.height(); y += 0.25) {
-      for (double x = 0.125; x < image.width(); x += 0.25) {
-        if (FilteredAlpha(image, {x, y}) > 0 && !inside({x, y})) ++outside;
-      }
+    const QRect twice_kept = ui::ShownBounds(twice_whole);
+    ui::ShownShape cut = ui::ShownOutline(twice_whole.copy(twice_kept));
+    const QRect kept = ui::ShownBounds(whole);
+    for (QPointF& corner : cut.corners) {
+      corner = {(corner.x() + twice_kept.x()) / twice_whole.width() * whole.width() - kept.x(),
+                (corner.y() + twice_kept.y()) / twice_whole.height() * whole.height() - kept.y()};
     }
-    EXPECT_EQ(outside, 0);
+    const std::optional<ui::ShownShape> fitted = ui::FitOutline(image, cut);
+    ASSERT_TRUE(fitted);
+    ExpectDrawsAllThatShows(image, *fitted, test.most_covered + 0.06, kAnyCorners);
+  }
+}
+
+TEST(SpriteLayerPictures, AnOutlineHoldsWhatShowsOnlyWhereItFillsItOnce) {
+  QImage image(QSize(40, 30), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.fillRect(QRect(10, 8, 20, 14), Qt::black);
+  }
+  // The pixels that show span 10 to 30 across and 8 to 22 down; filtering reads half a pixel further.
+  const auto shape = [](std::vector<QPointF> corners, std::vector<std::array<uint8_t, 3>> triangles) {
+    return ui::ShownShape{std::move(corners), std::move(triangles)};
+  };
+  const std::vector<std::array<uint8_t, 3>> two = {{0, 1, 2}, {0, 2, 3}};
+  const struct {
+    const char* what;
+    ui::ShownShape shape;
+    bool holds;
+  } cases[] = {
+      {"the square that filtering reads", shape({{9.5, 7.5}, {30.5, 7.5}, {30.5, 22.5}, {9.5, 22.5}}, two), true},
+      {"the whole rectangle", shape({{0, 0}, {40, 0}, {40, 30}, {0, 30}}, two), true},
+      {"a quarter of a pixel short on one side", shape({{9.5, 7.5}, {30.25, 7.5}, {30.25, 22.5}, {9.5, 22.5}}, two),
+       false},
+      {"a notch into what shows, between the corners of the squares",
+       shape({{9.5, 7.5}, {20, 7.5}, {20.2, 12.2}, {20.4, 7.5}, {30.5, 7.5}, {30.5, 22.5}, {9.5, 22.5}},
+             {{0, 1, 2}, {2, 3, 4}, {0, 2, 4}, {0, 4, 5}, {0, 5, 6}}),
+       false},
+      {"sides that cross", shape({{0, 0}, {40, 30}, {40, 0}, {0, 30}}, two), false},
+      {"a triangle turned the other way, which draws over another",
+       shape({{0, 0}, {40, 0}, {40, 30}, {0, 30}}, {{0, 1, 2}, {0, 3, 2}}), false},
+      {"beyond the picture's rectangle", shape({{-1, 0}, {40, 0}, {40, 30}, {-1, 30}}, two), false},
+      {"too few triangles", shape({{0, 0}, {40, 0}, {40, 30}, {0, 30}}, {{0, 1, 2}}), false},
+  };
+  for (const auto& test : cases) EXPECT_EQ(ui::HoldsShown(image, test.shape), test.holds) << test.what;
+  // A cut outline too small by a pixel grows to hold it; one of another picture does not.
+  const std::optional<ui::ShownShape> grown = ui::FitOutline(image, shape({{10, 8}, {30, 8}, {30, 22}, {10, 22}}, two));
+  ASSERT_TRUE(grown);
+  EXPECT_NEAR(grown->corners[0].x(), 9.5, 1e-9);
+  EXPECT_NEAR(grown->corners[2].y(), 22.5, 1e-9);
+  EXPECT_FALSE(ui::FitOutline(image, shape({{0, 0}, {8, 0}, {8, 8}, {0, 8}}, two)));
+}
+
+TEST(SpriteLayerPictures, AnOutlineIsCarriedAsTextAndOnlyAWholeOneIsRead) {
+  const ui::ShownShape shape{{{0.25, 0}, {1, 0.5}, {0.5, 1}, {0, 0.125}}, {{0, 1, 2}, {0, 2, 3}}};
+  const std::optional<ui::ShownShape> back = ui::ParseOutline(ui::OutlineText(shape));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->corners, shape.corners);
+  EXPECT_EQ(back->triangles, shape.triangles);
+  for (const char* text : {
+           "",
+           "corners 0 0 1 0 1 1 0 1\n",
+           "corners 0 0 1 0 1 1 0 1\ntriangles 0 1 2 0 2 4\n",
+           "corners 0 0 1 0 1 1 0 1\ntriangles 0 1 2\n",
+           "corners 0 0 1.5 0 1 1 0 1\ntriangles 0 1 2 0 2 3\n",
+           "corners 0 0 1 0 1 1 0\ntriangles 0 1 2 0 2 3\n",
+           "corners 0 0 1 0 x 1 0 1\ntriangles 0 1 2 0 2 3\n",
+           "outline 0 0 1 0 1 1 0 1\ntriangles 0 1 2 0 2 3\n",
+       }) {
+    EXPECT_FALSE(ui::ParseOutline(text)) << text;
   }
 }
 

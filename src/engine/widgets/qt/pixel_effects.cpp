@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <numbers>
 #include <span>
+#include <sstream>
+#include <string>
 
 #include "engine/widgets/qt/artwork.h"
 
@@ -314,7 +317,7 @@ bool StaysSimple(const std::vector<QPointF>& polygon, size_t changed, const std:
 // turns inwards is cut off by the side between its neighbours, and a side between two that turn outwards goes as
 // those on either side are drawn on until they meet. Every shape of at most the most corners goes to `consider`.
 template <class Consider>
-void HoldByFewer(std::vector<QPointF> polygon, qreal width, qreal height, const Consider& consider) {
+void HoldByFewer(std::vector<QPointF> polygon, qreal width, qreal height, qreal scale, const Consider& consider) {
   struct Step {
     qreal added;
     size_t corner;
@@ -330,8 +333,9 @@ void HoldByFewer(std::vector<QPointF> polygon, qreal width, qreal height, const 
       const QPointF to = polygon[(i + 1) % n];
       const QPointF after = polygon[(i + 2) % n];
       if (const qreal turn = Side(before, from, to); turn <= 0) {
-        steps.push_back({std::abs(turn) / 2 + kSideCost * (QLineF(before, to).length() - QLineF(before, from).length() -
-                                                           QLineF(from, to).length()),
+        steps.push_back({std::abs(turn) / 2 + kSideCost * scale *
+                                                  (QLineF(before, to).length() - QLineF(before, from).length() -
+                                                   QLineF(from, to).length()),
                          i, true});
         continue;
       }
@@ -345,9 +349,10 @@ void HoldByFewer(std::vector<QPointF> polygon, qreal width, qreal height, const 
       if (s < 0 || u < 0) continue;
       const QPointF p = from + in * s;
       if (p.x() < -kNear || p.y() < -kNear || p.x() > width + kNear || p.y() > height + kNear) continue;
-      steps.push_back({std::abs(Cross(from - p, to - p)) / 2 +
-                           kSideCost * (QLineF(from, p).length() + QLineF(p, to).length() - QLineF(from, to).length()),
-                       i, false});
+      steps.push_back(
+          {std::abs(Cross(from - p, to - p)) / 2 +
+               kSideCost * scale * (QLineF(from, p).length() + QLineF(p, to).length() - QLineF(from, to).length()),
+           i, false});
     }
     std::ranges::sort(steps, [](const Step& a, const Step& b) { return a.added < b.added; });
     bool taken = false;
@@ -381,7 +386,7 @@ void HoldByFewer(std::vector<QPointF> polygon, qreal width, qreal height, const 
 
 // What Mesa's software driver spends to fill the outline drawn as its triangles, in pixels: those inside, and the
 // blocks along its sides and along the diagonals that its triangles share.
-qreal FillCost(const ShownShape& shape) {
+qreal FillCost(const ShownShape& shape, qreal scale) {
   const std::vector<QPointF>& corners = shape.corners;
   const size_t n = corners.size();
   qreal around = 0;
@@ -395,7 +400,139 @@ qreal FillCost(const ShownShape& shape) {
       if (j != i + 1 && !(i == 0 && j == n - 1)) shared += QLineF(corners[i], corners[j]).length() / 2;
     }
   }
-  return std::abs(TwiceArea(corners)) / 2 + kDiagonalCost * shared + kSideCost * around;
+  return std::abs(TwiceArea(corners)) / 2 + scale * (kDiagonalCost * shared + kSideCost * around);
+}
+
+// The squares around the pixels that show are made of cells of side 1 centred on the pixels' corners: the cell
+// (i, j) spans i - 0.5 to i + 0.5 across and j - 0.5 to j + 0.5 down, within the image. Those that a shape must hold.
+struct ShownCells {
+  int width = 0;
+  int height = 0;
+  size_t across = 0;
+  size_t down = 0;
+  std::vector<uint8_t> needed;
+  bool any = false;
+  // The runs of needed cells side by side, the first and the last of each, row by row: those of the row j are
+  // runs[row_runs[j]] up to runs[row_runs[j + 1]].
+  std::vector<std::pair<uint32_t, uint32_t>> runs;
+  std::vector<size_t> row_runs;
+};
+
+ShownCells CellsOf(const QImage& image) {
+  const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32
+                          ? image
+                          : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  ShownCells cells{.width = argb.width(),
+                   .height = argb.height(),
+                   .across = static_cast<size_t>(argb.width()) + 1,
+                   .down = static_cast<size_t>(argb.height()) + 1};
+  cells.needed.assign(cells.across * cells.down, 0);
+  for (int y = 0; y < argb.height(); ++y) {
+    const std::span line(reinterpret_cast<const QRgb*>(argb.constScanLine(y)), static_cast<size_t>(argb.width()));
+    uint8_t* above = cells.needed.data() + static_cast<size_t>(y) * cells.across;
+    uint8_t* below = above + cells.across;
+    for (size_t x = 0; x < line.size(); ++x) {
+      if (qAlpha(line[x]) == 0) continue;
+      cells.any = true;
+      above[x] = above[x + 1] = below[x] = below[x + 1] = 1;
+    }
+  }
+  cells.row_runs.push_back(0);
+  for (size_t j = 0; j < cells.down; ++j) {
+    const uint8_t* row = cells.needed.data() + j * cells.across;
+    for (size_t i = 0; i < cells.across;) {
+      if (row[i] == 0) {
+        ++i;
+        continue;
+      }
+      const size_t first = i;
+      while (i < cells.across && row[i] != 0) ++i;
+      cells.runs.emplace_back(static_cast<uint32_t>(first), static_cast<uint32_t>(i - 1));
+    }
+    cells.row_runs.push_back(cells.runs.size());
+  }
+  return cells;
+}
+
+// A cell is held where the sides wind once around each of its corners and no corner of the shape lies inside it, as
+// a side that crossed it would then part its corners.
+bool Holds(const ShownCells& cells, const ShownShape& shape) {
+  const std::vector<QPointF>& corners = shape.corners;
+  const size_t n = corners.size();
+  if (cells.width == 0 || cells.height == 0 || n < 3 || n > kOutlineCorners || shape.triangles.size() + 2 != n)
+    return false;
+  const int width = cells.width;
+  const int height = cells.height;
+  const size_t cells_across = cells.across;
+  const size_t cells_down = cells.down;
+  const std::vector<uint8_t>& needed = cells.needed;
+  for (const QPointF& c : corners) {
+    if (!(c.x() >= -kNear && c.x() <= width + kNear && c.y() >= -kNear && c.y() <= height + kNear)) return false;
+  }
+  // Triangles that all turn one way fill each point as often as the sides wind around it, which for sides that cross
+  // nowhere is once inside and never outside.
+  const qreal turn = TwiceArea(corners);
+  if (std::abs(turn) <= kNear) return false;
+  for (const std::array<uint8_t, 3>& t : shape.triangles) {
+    if (t[0] >= n || t[1] >= n || t[2] >= n) return false;
+    if (Side(corners[t[0]], corners[t[1]], corners[t[2]]) * turn < -kNear) return false;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    for (size_t j = i + 2; j < n; ++j) {
+      if (i == 0 && j == n - 1) continue;
+      const QPointF a = corners[i], b = corners[(i + 1) % n], c = corners[j], d = corners[(j + 1) % n];
+      const qreal abc = Side(a, b, c), abd = Side(a, b, d), cda = Side(c, d, a), cdb = Side(c, d, b);
+      if (((abc > kNear && abd < -kNear) || (abc < -kNear && abd > kNear)) &&
+          ((cda > kNear && cdb < -kNear) || (cda < -kNear && cdb > kNear))) {
+        return false;
+      }
+    }
+  }
+  if (!cells.any) return true;
+  for (const QPointF& c : corners) {
+    const qreal i = std::floor(c.x() + 0.5);
+    const qreal j = std::floor(c.y() + 0.5);
+    const bool inside = c.x() - (i - 0.5) > kNear && (i + 0.5) - c.x() > kNear && c.y() - (j - 0.5) > kNear &&
+                        (j + 0.5) - c.y() > kNear && c.x() > kNear && c.x() < width - kNear && c.y() > kNear &&
+                        c.y() < height - kNear;
+    if (inside && i >= 0 && j >= 0 && needed[static_cast<size_t>(j) * cells_across + static_cast<size_t>(i)] != 0)
+      return false;
+  }
+  // Each run of cells side by side in a row is held where, along its top and its bottom taken a little inside it (so
+  // that a side along its edge holds it), no side crosses and the sides wind once around its start: those that cross
+  // the line to its right, running down the screen less those running up.
+  static constexpr qreal kInside = 1e-4;
+  const int wanted = turn > 0 ? 1 : -1;
+  const auto low = [](size_t k) { return std::max(static_cast<qreal>(k) - 0.5, 0.0) + kInside; };
+  const auto high = [](size_t k, int side) { return std::min(static_cast<qreal>(k) + 0.5, side + 0.0) - kInside; };
+  std::vector<std::pair<qreal, int>> crossings;
+  const auto runs_held = [&](qreal line, std::span<const std::pair<uint32_t, uint32_t>> runs) {
+    crossings.clear();
+    for (size_t e = 0; e < n; ++e) {
+      const QPointF a = corners[e];
+      const QPointF b = corners[(e + 1) % n];
+      if ((a.y() <= line) == (b.y() <= line)) continue;
+      crossings.emplace_back(a.x() + (line - a.y()) / (b.y() - a.y()) * (b.x() - a.x()), b.y() > a.y() ? 1 : -1);
+    }
+    std::ranges::sort(crossings);
+    int winding = 0;
+    for (const auto& crossing : crossings) winding += crossing.second;
+    size_t next = 0;
+    for (const auto& [first, last] : runs) {
+      const qreal from = low(first);
+      while (next < crossings.size() && crossings[next].first <= from) winding -= crossings[next++].second;
+      if (winding != wanted) return false;
+      if (next < crossings.size() && crossings[next].first <= high(last, width)) return false;
+    }
+    return true;
+  };
+  for (size_t j = 0; j < cells_down; ++j) {
+    const std::span<const std::pair<uint32_t, uint32_t>> runs(cells.runs.data() + cells.row_runs[j],
+                                                              cells.runs.data() + cells.row_runs[j + 1]);
+    if (runs.empty()) continue;
+    if (!runs_held(low(j), runs) || !runs_held(high(j, height), runs)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -471,7 +608,7 @@ QRect ShownBounds(const QImage& image) {
   return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1) & argb.rect();
 }
 
-ShownShape ShownOutline(const QImage& image) {
+ShownShape ShownOutline(const QImage& image, OutlineKinds kinds, qreal scale) {
   const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32
                           ? image
                           : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -498,12 +635,12 @@ ShownShape ShownOutline(const QImage& image) {
   }
   if (reached.empty()) return best;
   // Of the outlines tried, the one that costs the fill least; of two alike, the first.
-  qreal best_cost = FillCost(best);
+  qreal best_cost = FillCost(best, scale);
   const auto consider = [&](const std::vector<QPointF>& corners) {
     if (corners.size() < 3 || corners.size() > kOutlineCorners) return;
     ShownShape shape{corners, Triangulate(corners)};
     if (shape.triangles.size() + 2 != corners.size()) return;
-    if (const qreal cost = FillCost(shape); cost < best_cost) {
+    if (const qreal cost = FillCost(shape, scale); cost < best_cost) {
       best_cost = cost;
       best = std::move(shape);
     }
@@ -530,8 +667,110 @@ ShownShape ShownOutline(const QImage& image) {
   }
   // And the spans of the rows, or of the columns, held by fewer and fewer corners: they follow a tail's notch, the
   // fins and the gap between two parts, which a hull spans.
-  for (const bool columns : {false, true}) HoldByFewer(Stairs(argb, columns), width, height, consider);
+  if (kinds == OutlineKinds::All) {
+    for (const bool columns : {false, true}) HoldByFewer(Stairs(argb, columns), width, height, scale, consider);
+  }
   return best;
+}
+
+bool HoldsShown(const QImage& image, const ShownShape& shape) { return Holds(CellsOf(image), shape); }
+
+std::optional<ShownShape> FitOutline(const QImage& image, const ShownShape& cut) {
+  const size_t n = cut.corners.size();
+  if (n < 3 || n > kOutlineCorners || cut.triangles.size() + 2 != n) return std::nullopt;
+  const qreal turn = TwiceArea(cut.corners) > 0 ? 1 : -1;
+  // Each side's normal away from the inside.
+  std::vector<QPointF> normals(n);
+  for (size_t i = 0; i < n; ++i) {
+    const QPointF side = cut.corners[(i + 1) % n] - cut.corners[i];
+    const qreal length = std::hypot(side.x(), side.y());
+    normals[i] = length > kNear ? QPointF(side.y(), -side.x()) * (turn / length) : QPointF();
+  }
+  // How far and which way each corner moves as the outline grows by a pixel: to where the two sides that meet there,
+  // each moved out by a pixel, meet again. At a sharp corner that point lies far out, and the corner goes as far along
+  // the same line as it may.
+  constexpr qreal kFarthest = 8;
+  std::vector<QPointF> outwards(n);
+  for (size_t i = 0; i < n; ++i) {
+    const QPointF sum = normals[(i + n - 1) % n] + normals[i];
+    const qreal length = std::hypot(sum.x(), sum.y());
+    const qreal meet = 1 + QPointF::dotProduct(normals[(i + n - 1) % n], normals[i]);
+    outwards[i] = length <= kNear ? QPointF() : sum / length * std::min(length / std::max(meet, kNear), kFarthest);
+  }
+  const ShownCells cells = CellsOf(image);
+  const qreal width = image.width();
+  const qreal height = image.height();
+  const auto within = [&](QPointF c) { return c.x() >= 0 && c.y() >= 0 && c.x() <= width && c.y() <= height; };
+  constexpr qreal kStep = 0.25;
+  constexpr int kSteps = 12;
+  for (int step = 0; step <= kSteps; ++step) {
+    const qreal growth = step * kStep;
+    ShownShape grown{cut.corners, cut.triangles};
+    for (size_t i = 0; i < n; ++i) grown.corners[i] += outwards[i] * growth;
+    if (!std::ranges::all_of(grown.corners, within)) {
+      // What reaches beyond the image's rectangle is cut off at it, and the outline so cut filled anew.
+      grown.corners = WithinRectangle(grown.corners, width, height);
+      if (grown.corners.size() < 3 || grown.corners.size() > kOutlineCorners) continue;
+      grown.triangles = Triangulate(grown.corners);
+      if (Holds(cells, grown)) return grown;
+      continue;
+    }
+    if (!Holds(cells, grown)) continue;
+    // Each corner then moves back as far as the outline still holds, as the growth that one part of the picture asks
+    // for another may not.
+    for (size_t i = 0; i < n && growth > 0; ++i) {
+      const QPointF held = grown.corners[i];
+      for (int back = 0; back < step; ++back) {
+        grown.corners[i] = cut.corners[i] + outwards[i] * (back * kStep);
+        if (Holds(cells, grown)) break;
+        grown.corners[i] = held;
+      }
+    }
+    return grown;
+  }
+  return std::nullopt;
+}
+
+std::string OutlineText(const ShownShape& shape) {
+  std::string text = "corners";
+  char number[32];
+  for (const QPointF& c : shape.corners) {
+    std::snprintf(number, sizeof number, " %.6f %.6f", c.x(), c.y());
+    text += number;
+  }
+  text += "\ntriangles";
+  for (const std::array<uint8_t, 3>& t : shape.triangles) {
+    for (const uint8_t corner : t) text += " " + std::to_string(corner);
+  }
+  return text + "\n";
+}
+
+std::optional<ShownShape> ParseOutline(std::string_view text) {
+  std::istringstream in{std::string(text)};
+  std::string line;
+  std::string word;
+  ShownShape shape;
+  if (!std::getline(in, line)) return std::nullopt;
+  std::istringstream corners(line);
+  if (!(corners >> word) || word != "corners") return std::nullopt;
+  for (qreal x = 0, y = 0; corners >> x >> y;) {
+    if (!(x >= 0 && x <= 1 && y >= 0 && y <= 1)) return std::nullopt;
+    shape.corners.emplace_back(x, y);
+  }
+  if (!corners.eof()) return std::nullopt;
+  if (!std::getline(in, line)) return std::nullopt;
+  std::istringstream triangles(line);
+  if (!(triangles >> word) || word != "triangles") return std::nullopt;
+  for (int a = 0, b = 0, c = 0; triangles >> a >> b >> c;) {
+    for (const int corner : {a, b, c}) {
+      if (corner < 0 || static_cast<size_t>(corner) >= shape.corners.size()) return std::nullopt;
+    }
+    shape.triangles.push_back({static_cast<uint8_t>(a), static_cast<uint8_t>(b), static_cast<uint8_t>(c)});
+  }
+  if (!triangles.eof()) return std::nullopt;
+  const size_t n = shape.corners.size();
+  if (n < 3 || n > kOutlineCorners || shape.triangles.size() + 2 != n) return std::nullopt;
+  return shape;
 }
 
 void KeepSector(QImage& image, qreal fraction, bool clockwise) {

@@ -6,6 +6,9 @@
 #include <QPointF>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace coral::ui {
@@ -33,7 +36,25 @@ struct ShownShape {
   std::vector<QPointF> corners;
   std::vector<std::array<uint8_t, 3>> triangles;
 };
-ShownShape ShownOutline(const QImage& image);
+// Convex alone tries no spans of rows or columns: the outline of a picture that comes without one cut ahead, found
+// as its texture is made in a fraction of the time. `scale` is how many of the image's pixels across a pixel of the
+// window will hold where it is drawn at another size than this, as a picture cut ahead is, so that the cost is
+// counted in the window's pixels.
+enum class OutlineKinds { All, Convex };
+ShownShape ShownOutline(const QImage& image, OutlineKinds kinds = OutlineKinds::All, qreal scale = 1);
+// Whether the shape, within the image's rectangle, holds the square of side 2 around the centre of every pixel that
+// is not wholly transparent, which linear filtering reads from it, and fills it once: its sides cross nowhere and its
+// triangles all turn the way that its corners run.
+bool HoldsShown(const QImage& image, const ShownShape& shape);
+// An outline cut ahead from the picture drawn at another size, moved to the pixels of `image`: grown outwards by the
+// least of a few steps of half a pixel that makes it hold what shows (`HoldsShown`), its corners kept within the
+// image's rectangle. None where no step does, as where what the picture shows is no longer what was cut.
+std::optional<ShownShape> FitOutline(const QImage& image, const ShownShape& cut);
+// An outline as the content carries it beside its picture (docs/content.md), in fractions of the picture's sides: a
+// line `corners` with the x and y of each corner, and a line `triangles` with three corners' indices for each.
+std::string OutlineText(const ShownShape& shape);
+// None for text that is not such an outline, or whose corners or triangles are out of range.
+std::optional<ShownShape> ParseOutline(std::string_view text);
 // Keeps a sector that starts at the top.
 void KeepSector(QImage& image, qreal fraction, bool clockwise);
 

@@ -99,8 +99,9 @@ void SpriteLayerItem::AddPieces(const SpriteLayer::Drawn& drawn, TextureCache& c
     static const QString kColour = RasterItem::ColourKey(Qt::white, Qt::white, false);
     const Artwork& artwork = *look.artwork;
     const PictureEffects& effects = look.effects;
-    TextureCache::Trimmed texture = cache.SharedTrimmed(PictureKey(artwork, pixels, effects) + kColour,
-                                                        [&] { return RenderPicture(artwork, pixels, effects, {}); });
+    TextureCache::Trimmed texture = cache.SharedTrimmed(
+        PictureKey(artwork, pixels, effects) + kColour, [&] { return RenderPicture(artwork, pixels, effects, {}); },
+        TextureCache::Outline::Found, artwork.outline);
     if (shown.texture.texture) retired.push_back(std::move(shown.texture.texture));
     shown.texture = std::move(texture);
     shown.pixels = pixels;

@@ -8,6 +8,7 @@
 #include <QSGTexture>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/widgets/qt/pixel_effects.h"
@@ -37,12 +38,25 @@ class TextureCache : public QObject {
     QRectF part;
     ShownShape outline;
   };
+  // Found takes the outline cut ahead (`Artwork::outline`, in fractions of the whole picture's sides) where it fits
+  // the picture as drawn (`FitOutline`), and otherwise the convex one found as the texture is made.
   enum class Outline { Found, LeftOut };
-  Trimmed SharedTrimmed(const QString& key, const std::function<QImage()>& render, Outline outline = Outline::Found);
+  Trimmed SharedTrimmed(const QString& key, const std::function<QImage()>& render, Outline outline = Outline::Found,
+                        const std::optional<ShownShape>& cut = std::nullopt);
+
+  // The time that making textures took, and the part of it that went to their outlines, since the cache was made.
+  struct Spent {
+    double making_seconds = 0;
+    double outline_seconds = 0;
+    int outlines_fitted = 0;
+    int outlines_found = 0;
+  };
+  const Spent& TimeSpent() const { return spent_; }
 
  private:
   QQuickWindow& window_;
   QCache<QString, Trimmed> textures_;
+  Spent spent_;
 };
 
 }  // namespace coral::ui
