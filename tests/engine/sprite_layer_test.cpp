@@ -442,6 +442,10 @@ TEST(SpriteLayerPictures, AnOutlineHoldsWhatShowsOnlyWhereItFillsItOnce) {
        shape({{9.5, 7.5}, {20, 7.5}, {20.2, 12.2}, {20.4, 7.5}, {30.5, 7.5}, {30.5, 22.5}, {9.5, 22.5}},
              {{0, 1, 2}, {2, 3, 4}, {0, 2, 4}, {0, 4, 5}, {0, 5, 6}}),
        false},
+      {"a notch thinner than a row, between the rows' lines",
+       shape({{9.5, 7.5}, {30.5, 7.5}, {30.5, 22.5}, {9.5, 22.5}, {9.5, 13}, {20, 12.8}, {9.5, 12.6}},
+             {{0, 1, 5}, {1, 2, 5}, {2, 3, 5}, {3, 4, 5}, {5, 6, 0}}),
+       false},
       {"sides that cross", shape({{0, 0}, {40, 30}, {40, 0}, {0, 30}}, two), false},
       {"a triangle turned the other way, which draws over another",
        shape({{0, 0}, {40, 0}, {40, 30}, {0, 30}}, {{0, 1, 2}, {0, 3, 2}}), false},
@@ -449,12 +453,48 @@ TEST(SpriteLayerPictures, AnOutlineHoldsWhatShowsOnlyWhereItFillsItOnce) {
       {"too few triangles", shape({{0, 0}, {40, 0}, {40, 30}, {0, 30}}, {{0, 1, 2}}), false},
   };
   for (const auto& test : cases) EXPECT_EQ(ui::HoldsShown(image, test.shape), test.holds) << test.what;
-  // A cut outline too small by a pixel grows to hold it; one of another picture does not.
-  const std::optional<ui::ShownShape> grown = ui::FitOutline(image, shape({{10, 8}, {30, 8}, {30, 22}, {10, 22}}, two));
+  // A cut outline too small grows until it holds what shows, and then each corner moves back as far as it still
+  // holds: the left side, half a pixel short, to the square that filtering reads, and the right, two short, no
+  // further than where the growth took it (along its corners' diagonals). One of another picture does not fit.
+  const std::optional<ui::ShownShape> grown =
+      ui::FitOutline(image, shape({{10, 8}, {28.5, 8}, {28.5, 22}, {10, 22}}, two));
   ASSERT_TRUE(grown);
-  EXPECT_NEAR(grown->corners[0].x(), 9.5, 1e-9);
-  EXPECT_NEAR(grown->corners[2].y(), 22.5, 1e-9);
+  const std::vector<QPointF> fitted = {{9.5, 7.5}, {30.5, 6}, {30.5, 24}, {9.5, 22.5}};
+  for (size_t i = 0; i < fitted.size(); ++i) {
+    EXPECT_NEAR(grown->corners[i].x(), fitted[i].x(), 1e-9) << i;
+    EXPECT_NEAR(grown->corners[i].y(), fitted[i].y(), 1e-9) << i;
+  }
   EXPECT_FALSE(ui::FitOutline(image, shape({{0, 0}, {8, 0}, {8, 8}, {0, 8}}, two)));
+}
+
+// The packer cuts an outline from the picture drawn larger than the window will draw it, and counts its cost in the
+// window's pixels: there the blocks along its sides and diagonals weigh more against the pixels inside, so that cut for
+// a drawing at a sixth of the size, the same blob keeps fewer corners and covers more.
+TEST(SpriteLayerPictures, AnOutlineCutAheadIsChosenAtTheSizeThatItIsDrawn) {
+  QImage whole(QSize(400, 240), QImage::Format_ARGB32_Premultiplied);
+  whole.fill(Qt::transparent);
+  {
+    QPainter painter(&whole);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QRectF(80, 48, 280, 120));
+  }
+  const QImage image = whole.copy(ui::ShownBounds(whole));
+  const auto area = [](const ui::ShownShape& shape) {
+    double twice = 0;
+    for (size_t i = 0; i < shape.corners.size(); ++i) {
+      const QPointF a = shape.corners[i];
+      const QPointF b = shape.corners[(i + 1) % shape.corners.size()];
+      twice += a.x() * b.y() - b.x() * a.y();
+    }
+    return twice / 2;
+  };
+  const ui::ShownShape own = ui::ShownOutline(image);
+  const ui::ShownShape small = ui::ShownOutline(image, ui::OutlineKinds::All, 6);
+  EXPECT_TRUE(ui::HoldsShown(image, small));
+  EXPECT_LT(small.corners.size(), own.corners.size());
+  EXPECT_GT(area(small), area(own));
 }
 
 TEST(SpriteLayerPictures, AnOutlineIsCarriedAsTextAndOnlyAWholeOneIsRead) {

@@ -469,24 +469,13 @@ bool Holds(const ShownCells& cells, const ShownShape& shape) {
   for (const QPointF& c : corners) {
     if (!(c.x() >= -kNear && c.x() <= width + kNear && c.y() >= -kNear && c.y() <= height + kNear)) return false;
   }
-  // Triangles that all turn one way fill each point as often as the sides wind around it, which for sides that cross
-  // nowhere is once inside and never outside.
+  // Triangles that all turn one way fill each point as often as the sides wind around it. Where that is not once,
+  // nothing shows and the pixels filled are left as they were, but for their cost.
   const qreal turn = TwiceArea(corners);
   if (std::abs(turn) <= kNear) return false;
   for (const std::array<uint8_t, 3>& t : shape.triangles) {
     if (t[0] >= n || t[1] >= n || t[2] >= n) return false;
     if (Side(corners[t[0]], corners[t[1]], corners[t[2]]) * turn < -kNear) return false;
-  }
-  for (size_t i = 0; i < n; ++i) {
-    for (size_t j = i + 2; j < n; ++j) {
-      if (i == 0 && j == n - 1) continue;
-      const QPointF a = corners[i], b = corners[(i + 1) % n], c = corners[j], d = corners[(j + 1) % n];
-      const qreal abc = Side(a, b, c), abd = Side(a, b, d), cda = Side(c, d, a), cdb = Side(c, d, b);
-      if (((abc > kNear && abd < -kNear) || (abc < -kNear && abd > kNear)) &&
-          ((cda > kNear && cdb < -kNear) || (cda < -kNear && cdb > kNear))) {
-        return false;
-      }
-    }
   }
   if (!cells.any) return true;
   for (const QPointF& c : corners) {

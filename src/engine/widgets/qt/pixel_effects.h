@@ -43,8 +43,8 @@ struct ShownShape {
 enum class OutlineKinds { All, Convex };
 ShownShape ShownOutline(const QImage& image, OutlineKinds kinds = OutlineKinds::All, qreal scale = 1);
 // Whether the shape, within the image's rectangle, holds the square of side 2 around the centre of every pixel that
-// is not wholly transparent, which linear filtering reads from it, and fills it once: its sides cross nowhere and its
-// triangles all turn the way that its corners run.
+// is not wholly transparent, which linear filtering reads from it, and fills it once: its triangles all turn the way
+// that its corners run, and its sides wind once around every point of those squares.
 bool HoldsShown(const QImage& image, const ShownShape& shape);
 // An outline cut ahead from the picture drawn at another size, moved to the pixels of `image`: grown outwards by the
 // least of a few steps of half a pixel that makes it hold what shows (`HoldsShown`), its corners kept within the
