@@ -83,7 +83,7 @@ constexpr int kFramesPerRound = 24;
 // held to three threads, with a margin (docs/performance.md). The bare Qt Quick window's pictures cover much less than
 // the room's, so the room's frame lies well above it; the SDL2 loop draws the room's own pictures.
 constexpr double kMostOverQtQuick = 2.0;
-constexpr double kMostOverSdl = 0.88;
+constexpr double kMostOverSdl = 0.86;
 // The logic left undrawn at the end: so many frames to fill the caches again, then so many timed, with the caches
 // kept, then each after a sweep through more memory than the processor caches, then each after the thread has slept
 // as long as it waited between two logic frames in the window.
