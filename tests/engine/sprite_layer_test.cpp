@@ -721,6 +721,39 @@ void ExpectSameWorld(const Node& drawn, const Node& items) {
   EXPECT_EQ(drawn.Size(), items.Size());
 }
 
+// A picture faded out wholly would fill its pixels with nothing: it keeps its place, and its triangles are drawn
+// without area until it shows again, however faintly.
+TEST_F(SpriteLayerTest, APictureFadedOutWhollyFillsNoPixels) {
+  Node& scene = Make(R"(
+    Item {
+      width: 400; height: 300
+      Sprite { objectName: "body"; source: "Art/Fish/Angelfish/body"; x: 100; y: 50; width: 113; height: 150 }
+    })");
+  Node& body = scene.Child("body");
+  auto* layer_item = new ui::SpriteLayerItem;
+  layer_item->setParent(&scene.Item());
+  layer_item->setParentItem(&scene.Item());
+  layer_item->setSize(scene.Item().size());
+  SpriteLayer& layer = layer_item->Layer();
+  const Id id = layer.Add(SpriteLayer::kLayer, EntryOf(body));
+  layer_item->SetLook(
+      id, {.artwork = ui::PictureLibrary::Get().Find("Art/Fish/Angelfish/body"), .mode = ui::PictureItem::Fit});
+  body.SetActive(false);
+  for (const float opacity : {1.0f, 0.0f, 0.004f}) {
+    SCOPED_TRACE(opacity);
+    layer.Edit(id).opacity = opacity;
+    layer_item->Changed();
+    Step();
+    // The window is drawn as it is taken.
+    Screenshot("SpriteLayerTest-faded");
+    const std::vector<ui::SpriteLayerItem::Drawn> drawn = layer_item->LastDrawn();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].triangles.empty(), opacity == 0);
+    EXPECT_EQ(drawn[0].filled > 0, opacity > 0);
+    EXPECT_EQ(drawn[0].triangles.size() + 2, opacity > 0 ? drawn[0].outline.size() : 2);
+  }
+}
+
 TEST_F(SpriteLayerTest, ABatchedTemplatesNodesHaveNoItemsAndStandWhereItemsWouldAsTheCodeAndClipsMoveThem) {
   Node& drawn = MakeFish(*this, true);
   Node& items = MakeFish(*this, false);

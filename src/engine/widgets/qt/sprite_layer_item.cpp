@@ -230,9 +230,11 @@ std::vector<SpriteLayerItem::Drawn> SpriteLayerItem::LastDrawn() const {
       const QPointF& q = outline[(c + 1) % outline.size()];
       twice += p.x() * q.y() - q.x() * p.y();
     }
-    drawn.push_back({look, piece.pixels, corners, piece.opacity, looks_[static_cast<size_t>(piece.id)]->texture.part,
-                     std::abs(twice) / 2, std::move(outline),
-                     std::vector(piece.triangles.begin(), piece.triangles.begin() + (piece.corners - 2))});
+    const size_t triangles = DrawnTriangles(piece);
+    drawn.push_back(
+        {look, piece.pixels, corners, piece.opacity, looks_[static_cast<size_t>(piece.id)]->texture.part,
+         triangles > 0 ? std::abs(twice) / 2 : 0, std::move(outline),
+         std::vector(piece.triangles.begin(), piece.triangles.begin() + static_cast<ptrdiff_t>(triangles))});
   }
   return drawn;
 }
@@ -366,6 +368,9 @@ void SpriteLayerItem::UpdateGeometry(const std::vector<size_t>& changed) {
   }
 }
 
+// A picture faded out wholly would fill each of its pixels with nothing: its triangles are left without area.
+size_t SpriteLayerItem::DrawnTriangles(const Piece& piece) { return piece.opacity > 0 ? piece.corners - 2u : 0; }
+
 void SpriteLayerItem::WriteQuad(const Piece& piece) {
   QSGGeometry& geometry = *runs_[piece.run]->geometry();
   auto* vertex = static_cast<FadedPoint*>(geometry.vertexData()) + static_cast<size_t>(piece.quad) * kSlotCorners;
@@ -380,12 +385,11 @@ void SpriteLayerItem::WriteQuad(const Piece& piece) {
                  static_cast<float>(uv.y() + f.y() * uv.height()), piece.opacity};
   }
   // And the triangles that it leaves are that corner thrice, which Mesa drops before it fills anything.
+  const size_t triangles = DrawnTriangles(piece);
   const auto base = static_cast<quint16>(static_cast<size_t>(piece.quad) * kSlotCorners);
   quint16* index = geometry.indexDataAsUShort() + static_cast<size_t>(piece.quad) * kSlotIndices;
   for (size_t t = 0; t + 2 < kSlotCorners; ++t) {
-    for (size_t k = 0; k < 3; ++k) {
-      *index++ = static_cast<quint16>(base + (t + 2 < piece.corners ? piece.triangles[t][k] : 0));
-    }
+    for (size_t k = 0; k < 3; ++k) *index++ = static_cast<quint16>(base + (t < triangles ? piece.triangles[t][k] : 0));
   }
 }
 

@@ -71,7 +71,8 @@ class SpriteLayerItem final : public QQuickItem {
     QRectF part;
     // The area that its drawing fills, over its outline, in this item's coordinates.
     qreal filled;
-    // That outline's corners in this item's coordinates, and the triangles drawn over it, as indices of its corners.
+    // That outline's corners in this item's coordinates, and the triangles drawn over it, as indices of its corners:
+    // none, and no area filled, for a picture faded out wholly.
     std::vector<QPointF> outline;
     std::vector<std::array<uint8_t, 3>> triangles;
   };
@@ -118,6 +119,8 @@ class SpriteLayerItem final : public QQuickItem {
   void BuildGeometry(QSGNode& root);
   void UpdateGeometry(const std::vector<size_t>& changed);
   void WriteQuad(const Piece& piece);
+  // How many of its triangles are drawn: none for a picture faded out wholly.
+  static size_t DrawnTriangles(const Piece& piece);
 
   // A look, and the texture that shows it at that size.
   struct Shown {
