@@ -54,6 +54,8 @@
 #include "engine/widgets/qt/picture_library.h"
 #include "engine/widgets/qt/raster_item.h"
 #include "engine/widgets/qt/sprite_layer_item.h"
+#include "engine/widgets/qt/texture_cache.h"
+#include "engine/widgets/qt/window_service.h"
 #include "framework/core/singleton.h"
 #include "tests/benchmarks/room_world.h"
 #include "tests/benchmarks/virtual_display.h"
@@ -81,7 +83,7 @@ constexpr int kFramesPerRound = 24;
 // held to three threads, with a margin (docs/performance.md). The bare Qt Quick window's pictures cover much less than
 // the room's, so the room's frame lies well above it; the SDL2 loop draws the room's own pictures.
 constexpr double kMostOverQtQuick = 2.0;
-constexpr double kMostOverSdl = 0.92;
+constexpr double kMostOverSdl = 0.86;
 // The logic left undrawn at the end: so many frames to fill the caches again, then so many timed, with the caches
 // kept, then each after a sweep through more memory than the processor caches, then each after the thread has slept
 // as long as it waited between two logic frames in the window.
@@ -407,13 +409,9 @@ class PictureRecording {
       std::array<QPointF, 4> at;
       for (size_t i = 0; i < 4; ++i) at[i] = {placed.corners[2 * i], placed.corners[2 * i + 1]};
       sdl_shaded_ += ShadedPixels(at[0], at[1], at[2]) + ShadedPixels(at[0], at[2], at[3]);
-      const size_t n = drawn.outline.size();
       std::vector<QPointF> outline;
-      for (size_t c = 0; c < n; ++c) {
-        const size_t corner = c == 0 ? 0 : c % 2 == 1 ? (c + 1) / 2 : n - c / 2;
-        outline.push_back(layer.mapToScene(drawn.outline[corner]));
-      }
-      for (size_t t = 0; t + 2 < n; ++t) room_shaded_ += ShadedPixels(outline[t], outline[t + 1], outline[t + 2]);
+      for (const QPointF& corner : drawn.outline) outline.push_back(layer.mapToScene(corner));
+      for (const auto& [a, b, c] : drawn.triangles) room_shaded_ += ShadedPixels(outline[a], outline[b], outline[c]);
       frames_.back().push_back(placed);
     }
   }
@@ -888,11 +886,25 @@ int Run(int argc, char** argv) {
     engine.ShowWindow(window_width, window_height);
     if (layer_cost) return layer_cost::Run(engine, layer_entries);
     RoomWorld world(kFish, kBullets);
+    // The first frames make the pictures' textures: what they take, and the longest of them, which a player feels.
+    std::vector<double> first_ms;
     for (int frame = 0; frame < kWarmFrames; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
       world.Frame();
       engine.Draw();
+      first_ms.push_back(MsSince(start));
     }
     QQuickWindow& window = *engine.Root().Item().window();
+    {
+      const ui::TextureCache::Spent& spent = ui::WindowService<ui::TextureCache>(window).TimeSpent();
+      double all_ms = 0;
+      for (const double ms : first_ms) all_ms += ms;
+      std::printf(
+          "the first %d frames: %.1f ms, the longest %.1f ms; the texture cache made textures for %.1f ms, %.1f ms of "
+          "it their outlines (%d fitted from those cut ahead, %d found)\n",
+          kWarmFrames, all_ms, *std::ranges::max_element(first_ms), spent.making_seconds * 1e3,
+          spent.outline_seconds * 1e3, spent.outlines_fitted, spent.outlines_found);
+    }
     if (!picture_file.empty()) {
       if (window.grabWindow().save(QString::fromStdString(picture_file))) return 0;
       std::printf("the room's window could not be written to %s\n", picture_file.c_str());

@@ -38,6 +38,7 @@
 #include "room/scene/scene_requests.h"
 #include "room/scene/seat_factory.h"
 #include "tests/benchmarks/quiet_outside.h"
+#include "tests/support/folders.h"
 #include "tests/support/hall_archive.h"
 #include "tests/support/room_settings.h"
 
@@ -84,11 +85,13 @@ inline Engine::Options EngineOptions(bool headless) {
   return options;
 }
 
-// Pictures and the kit as loose files; templates through the built-in archive.
+// Pictures and the kit as loose files, the room's pictures with the outlines that the build cut beside them;
+// templates through the built-in archive.
 inline void LocateLooseFiles(Engine& engine) {
   engine.SetLocator([](std::string_view resource_path) -> std::optional<std::string> {
     static const char* const kExtensions[] = {".qml", ".svg", ".png", ".jpg"};
-    const std::filesystem::path roots[] = {kSource / "assets/builtin", kSource / "assets/hall"};
+    const std::filesystem::path roots[] = {test::BuildFolder() / "test-content/loose/hall", kSource / "assets/builtin",
+                                           kSource / "assets/hall"};
     for (const auto& root : roots) {
       for (const char* extension : kExtensions) {
         const std::filesystem::path file = root / (std::string(resource_path) + extension);

@@ -6,10 +6,13 @@
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QQuickItem>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -248,22 +251,88 @@ double FilteredAlpha(const QImage& image, QPointF at) {
          fy * ((1 - fx) * alpha(x0, y0 + 1) + fx * alpha(x0 + 1, y0 + 1));
 }
 
+// That the outline lies within the picture's rectangle, clockwise on the screen, holds every point at which the
+// picture shows anything and is filled once over by its triangles, covering at most `most_covered` of the rectangle
+// with at most `most_corners` corners.
+void ExpectDrawsAllThatShows(const QImage& image, const ui::ShownShape& shape, double most_covered,
+                             size_t most_corners) {
+  const std::vector<QPointF>& outline = shape.corners;
+  ASSERT_GE(outline.size(), 3u);
+  ASSERT_LE(outline.size(), std::min(ui::kOutlineCorners, most_corners));
+  double twice = 0;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const QPointF& a = outline[i];
+    const QPointF& b = outline[(i + 1) % outline.size()];
+    twice += a.x() * b.y() - b.x() * a.y();
+    // Within the picture's rectangle, as the texture's page holds other pictures beyond it.
+    EXPECT_GE(a.x(), -1e-9);
+    EXPECT_GE(a.y(), -1e-9);
+    EXPECT_LE(a.x(), image.width() + 1e-9);
+    EXPECT_LE(a.y(), image.height() + 1e-9);
+  }
+  EXPECT_GT(twice, 0) << "clockwise on the screen";
+  const double rectangle = static_cast<double>(image.width()) * image.height();
+  EXPECT_LE(twice / 2, most_covered * rectangle + 1e-6);
+
+  // The triangles fill the outline once over: as many as a simple polygon takes, each turning as it does, their
+  // areas adding up to its own, and no two overlapping (a point inside one lies in no other).
+  ASSERT_EQ(shape.triangles.size() + 2, outline.size());
+  const auto corner = [&outline](uint8_t i) { return outline.at(i); };
+  const auto turn = [](QPointF a, QPointF b, QPointF p) {
+    return (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
+  };
+  double triangles = 0;
+  for (const auto& [a, b, c] : shape.triangles) {
+    const double t = turn(corner(a), corner(b), corner(c));
+    EXPECT_GT(t, 0);
+    triangles += t;
+  }
+  EXPECT_NEAR(triangles, twice, 1e-6 * twice);
+  // Strictly inside where `margin` is positive, or on its sides too where it is negative.
+  const auto in_triangle = [&](const std::array<uint8_t, 3>& t, QPointF p, double margin) {
+    return turn(corner(t[0]), corner(t[1]), p) > margin && turn(corner(t[1]), corner(t[2]), p) > margin &&
+           turn(corner(t[2]), corner(t[0]), p) > margin;
+  };
+  const auto inside = [&](QPointF p) {
+    int within = 0;
+    bool held = false;
+    for (const auto& t : shape.triangles) {
+      within += in_triangle(t, p, 1e-9) ? 1 : 0;
+      held = held || in_triangle(t, p, -1e-9);
+    }
+    EXPECT_LE(within, 1) << "at " << p.x() << ", " << p.y();
+    return held;
+  };
+  // Every point at which the picture shows anything lies inside, so that drawing over the outline changes no pixel.
+  int outside = 0;
+  for (double y = 0.125; y < image.height(); y += 0.25) {
+    for (double x = 0.125; x < image.width(); x += 0.25) {
+      if (FilteredAlpha(image, {x, y}) > 0 && !inside({x, y})) ++outside;
+    }
+  }
+  EXPECT_EQ(outside, 0);
+}
+
 TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
   struct Case {
     const char* what;
     QSize size;
     std::function<void(QPainter&)> paint;
-    // The most of its cut rectangle that the outline may cover, and the most corners it may have.
+    // The most of its cut rectangle that the outline may cover, a little above what it covers, and the most corners it
+    // may have.
     double most_covered;
     size_t most_corners;
   };
+  constexpr size_t kAnyCorners = ui::kOutlineCorners;
   // A picture's cuts pay where the pixels that they save outweigh the blocks of pixels that its triangles' shared
-  // sides cost the fill twice: a large blob is cut close, and the same blob small is given fewer triangles.
+  // sides cost the fill twice: a large blob is cut close, and the same blob small is given fewer triangles. Where what
+  // shows leaves a hollow (the notch between a tail and its body, a crescent's, the gap between two parts) the outline
+  // follows it, where any convex one would cover 0.85 of the tail's and the crescent's rectangles.
   const Case cases[] = {
       {"an opaque blob with transparent margins",
        {400, 240},
        [](QPainter& p) { p.drawEllipse(QRectF(80, 48, 280, 120)); },
-       0.85,
+       0.845,
        8},
       {"a blob with a tail",
        {400, 240},
@@ -271,18 +340,37 @@ TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
          p.drawEllipse(QRectF(40, 60, 240, 120));
          p.drawPolygon(QPolygonF({QPointF(260, 120), QPointF(360, 50), QPointF(360, 190)}));
        },
-       0.86,
-       8},
+       0.74,
+       kAnyCorners},
+      {"two blobs apart, which no hull holds closely",
+       {400, 240},
+       [](QPainter& p) {
+         p.drawEllipse(QRectF(10, 10, 100, 100));
+         p.drawEllipse(QRectF(290, 130, 100, 100));
+       },
+       0.5,
+       kAnyCorners},
+      {"a crescent, whose hollow its outline leaves out",
+       {300, 300},
+       [](QPainter& p) {
+         QPainterPath crescent;
+         crescent.addEllipse(QRectF(10, 10, 280, 280));
+         QPainterPath bite;
+         bite.addEllipse(QRectF(90, 10, 280, 280));
+         p.drawPath(crescent.subtracted(bite));
+       },
+       0.53,
+       kAnyCorners},
       {"a thin diagonal stroke",
        {400, 240},
        [](QPainter& p) { p.drawLine(QPointF(40, 40), QPointF(360, 200)); },
-       0.1,
+       0.06,
        8},
-      {"a small blob", {50, 30}, [](QPainter& p) { p.drawEllipse(QRectF(10, 6, 30, 16)); }, 1, 4},
+      {"a small blob", {50, 30}, [](QPainter& p) { p.drawEllipse(QRectF(10, 6, 30, 16)); }, 0.94, 4},
       {"a square that fills its rectangle",
        {100, 60},
        [](QPainter& p) { p.fillRect(QRectF(30, 20, 40, 20), Qt::black); },
-       1,
+       0.94,
        8},
       {"nothing", {100, 60}, [](QPainter&) {}, 1, 4},
   };
@@ -299,42 +387,133 @@ TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
     }
     // As a layer draws it: cut to what shows, then over its outline.
     const QImage image = whole.copy(ui::ShownBounds(whole));
-    const std::vector<QPointF> outline = ui::ShownOutline(image);
-    ASSERT_GE(outline.size(), 3u);
-    ASSERT_LE(outline.size(), std::min(ui::kOutlineCorners, test.most_corners));
+    const ui::ShownShape shape = ui::ShownOutline(image);
+    ExpectDrawsAllThatShows(image, shape, test.most_covered, test.most_corners);
+    EXPECT_TRUE(ui::HoldsShown(image, shape));
+
+    // The outline that the packer cuts from the picture drawn at twice its size, in fractions of its sides, fits it
+    // as drawn at its own size, little larger than the one found there; and a picture that shows elsewhere is not
+    // fitted by it.
+    QImage twice_whole(test.size * 2, QImage::Format_ARGB32_Premultiplied);
+    twice_whole.fill(Qt::transparent);
+    {
+      QPainter painter(&twice_whole);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.scale(2, 2);
+      painter.setPen(QPen(Qt::black, 3));
+      painter.setBrush(Qt::black);
+      test.paint(painter);
+    }
+    const QRect twice_kept = ui::ShownBounds(twice_whole);
+    ui::ShownShape cut = ui::ShownOutline(twice_whole.copy(twice_kept));
+    const QRect kept = ui::ShownBounds(whole);
+    for (QPointF& corner : cut.corners) {
+      corner = {(corner.x() + twice_kept.x()) / twice_whole.width() * whole.width() - kept.x(),
+                (corner.y() + twice_kept.y()) / twice_whole.height() * whole.height() - kept.y()};
+    }
+    const std::optional<ui::ShownShape> fitted = ui::FitOutline(image, cut);
+    ASSERT_TRUE(fitted);
+    ExpectDrawsAllThatShows(image, *fitted, test.most_covered + 0.06, kAnyCorners);
+  }
+}
+
+TEST(SpriteLayerPictures, AnOutlineHoldsWhatShowsOnlyWhereItFillsItOnce) {
+  QImage image(QSize(40, 30), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.fillRect(QRect(10, 8, 20, 14), Qt::black);
+  }
+  // The pixels that show span 10 to 30 across and 8 to 22 down; filtering reads half a pixel further.
+  const auto shape = [](std::vector<QPointF> corners, std::vector<std::array<uint8_t, 3>> triangles) {
+    return ui::ShownShape{std::move(corners), std::move(triangles)};
+  };
+  const std::vector<std::array<uint8_t, 3>> two = {{0, 1, 2}, {0, 2, 3}};
+  const struct {
+    const char* what;
+    ui::ShownShape shape;
+    bool holds;
+  } cases[] = {
+      {"the square that filtering reads", shape({{9.5, 7.5}, {30.5, 7.5}, {30.5, 22.5}, {9.5, 22.5}}, two), true},
+      {"the whole rectangle", shape({{0, 0}, {40, 0}, {40, 30}, {0, 30}}, two), true},
+      {"a quarter of a pixel short on one side", shape({{9.5, 7.5}, {30.25, 7.5}, {30.25, 22.5}, {9.5, 22.5}}, two),
+       false},
+      {"a notch into what shows, between the corners of the squares",
+       shape({{9.5, 7.5}, {20, 7.5}, {20.2, 12.2}, {20.4, 7.5}, {30.5, 7.5}, {30.5, 22.5}, {9.5, 22.5}},
+             {{0, 1, 2}, {2, 3, 4}, {0, 2, 4}, {0, 4, 5}, {0, 5, 6}}),
+       false},
+      {"a notch thinner than a row, between the rows' lines",
+       shape({{9.5, 7.5}, {30.5, 7.5}, {30.5, 22.5}, {9.5, 22.5}, {9.5, 13}, {20, 12.8}, {9.5, 12.6}},
+             {{0, 1, 5}, {1, 2, 5}, {2, 3, 5}, {3, 4, 5}, {5, 6, 0}}),
+       false},
+      {"sides that cross", shape({{0, 0}, {40, 30}, {40, 0}, {0, 30}}, two), false},
+      {"a triangle turned the other way, which draws over another",
+       shape({{0, 0}, {40, 0}, {40, 30}, {0, 30}}, {{0, 1, 2}, {0, 3, 2}}), false},
+      {"beyond the picture's rectangle", shape({{-1, 0}, {40, 0}, {40, 30}, {-1, 30}}, two), false},
+      {"too few triangles", shape({{0, 0}, {40, 0}, {40, 30}, {0, 30}}, {{0, 1, 2}}), false},
+  };
+  for (const auto& test : cases) EXPECT_EQ(ui::HoldsShown(image, test.shape), test.holds) << test.what;
+  // A cut outline too small grows until it holds what shows, and then each corner moves back as far as it still
+  // holds: the left side, half a pixel short, to the square that filtering reads, and the right, two short, no
+  // further than where the growth took it (along its corners' diagonals). One of another picture does not fit.
+  const std::optional<ui::ShownShape> grown =
+      ui::FitOutline(image, shape({{10, 8}, {28.5, 8}, {28.5, 22}, {10, 22}}, two));
+  ASSERT_TRUE(grown);
+  const std::vector<QPointF> fitted = {{9.5, 7.5}, {30.5, 6}, {30.5, 24}, {9.5, 22.5}};
+  for (size_t i = 0; i < fitted.size(); ++i) {
+    EXPECT_NEAR(grown->corners[i].x(), fitted[i].x(), 1e-9) << i;
+    EXPECT_NEAR(grown->corners[i].y(), fitted[i].y(), 1e-9) << i;
+  }
+  EXPECT_FALSE(ui::FitOutline(image, shape({{0, 0}, {8, 0}, {8, 8}, {0, 8}}, two)));
+}
+
+// The packer cuts an outline from the picture drawn larger than the window will draw it, and counts its cost in the
+// window's pixels: there the blocks along its sides and diagonals weigh more against the pixels inside, so that cut for
+// a drawing at a sixth of the size, the same blob keeps fewer corners and covers more.
+TEST(SpriteLayerPictures, AnOutlineCutAheadIsChosenAtTheSizeThatItIsDrawn) {
+  QImage whole(QSize(400, 240), QImage::Format_ARGB32_Premultiplied);
+  whole.fill(Qt::transparent);
+  {
+    QPainter painter(&whole);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QRectF(80, 48, 280, 120));
+  }
+  const QImage image = whole.copy(ui::ShownBounds(whole));
+  const auto area = [](const ui::ShownShape& shape) {
     double twice = 0;
-    for (size_t i = 0; i < outline.size(); ++i) {
-      const QPointF& a = outline[i];
-      const QPointF& b = outline[(i + 1) % outline.size()];
+    for (size_t i = 0; i < shape.corners.size(); ++i) {
+      const QPointF a = shape.corners[i];
+      const QPointF b = shape.corners[(i + 1) % shape.corners.size()];
       twice += a.x() * b.y() - b.x() * a.y();
-      // Within the picture's rectangle, as the texture's page holds other pictures beyond it.
-      EXPECT_GE(a.x(), -1e-9);
-      EXPECT_GE(a.y(), -1e-9);
-      EXPECT_LE(a.x(), image.width() + 1e-9);
-      EXPECT_LE(a.y(), image.height() + 1e-9);
-      // Convex, as the layer's triangles take it.
-      const QPointF& c = outline[(i + 2) % outline.size()];
-      EXPECT_GE((b.x() - a.x()) * (c.y() - b.y()) - (b.y() - a.y()) * (c.x() - b.x()), -1e-9);
     }
-    EXPECT_GT(twice, 0) << "clockwise on the screen";
-    const double rectangle = static_cast<double>(image.width()) * image.height();
-    EXPECT_LE(twice / 2, test.most_covered * rectangle + 1e-6);
-    // Every point at which the picture shows anything lies inside, so that drawing over the outline changes no pixel.
-    const auto inside = [&outline](QPointF p) {
-      for (size_t i = 0; i < outline.size(); ++i) {
-        const QPointF a = outline[i];
-        const QPointF b = outline[(i + 1) % outline.size()];
-        if ((b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x()) < -1e-9) return false;
-      }
-      return true;
-    };
-    int outside = 0;
-    for (double y = 0.125; y < image.height(); y += 0.25) {
-      for (double x = 0.125; x < image.width(); x += 0.25) {
-        if (FilteredAlpha(image, {x, y}) > 0 && !inside({x, y})) ++outside;
-      }
-    }
-    EXPECT_EQ(outside, 0);
+    return twice / 2;
+  };
+  const ui::ShownShape own = ui::ShownOutline(image);
+  const ui::ShownShape small = ui::ShownOutline(image, ui::OutlineKinds::All, 6);
+  EXPECT_TRUE(ui::HoldsShown(image, small));
+  EXPECT_LT(small.corners.size(), own.corners.size());
+  EXPECT_GT(area(small), area(own));
+}
+
+TEST(SpriteLayerPictures, AnOutlineIsCarriedAsTextAndOnlyAWholeOneIsRead) {
+  const ui::ShownShape shape{{{0.25, 0}, {1, 0.5}, {0.5, 1}, {0, 0.125}}, {{0, 1, 2}, {0, 2, 3}}};
+  const std::optional<ui::ShownShape> back = ui::ParseOutline(ui::OutlineText(shape));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->corners, shape.corners);
+  EXPECT_EQ(back->triangles, shape.triangles);
+  for (const char* text : {
+           "",
+           "corners 0 0 1 0 1 1 0 1\n",
+           "corners 0 0 1 0 1 1 0 1\ntriangles 0 1 2 0 2 4\n",
+           "corners 0 0 1 0 1 1 0 1\ntriangles 0 1 2\n",
+           "corners 0 0 1.5 0 1 1 0 1\ntriangles 0 1 2 0 2 3\n",
+           "corners 0 0 1 0 1 1 0\ntriangles 0 1 2 0 2 3\n",
+           "corners 0 0 1 0 x 1 0 1\ntriangles 0 1 2 0 2 3\n",
+           "outline 0 0 1 0 1 1 0 1\ntriangles 0 1 2 0 2 3\n",
+       }) {
+    EXPECT_FALSE(ui::ParseOutline(text)) << text;
   }
 }
 
@@ -540,6 +719,39 @@ void ExpectSameWorld(const Node& drawn, const Node& items) {
   EXPECT_NEAR(local_a.x, local_b.x, 1e-3);
   EXPECT_NEAR(local_a.y, local_b.y, 1e-3);
   EXPECT_EQ(drawn.Size(), items.Size());
+}
+
+// A picture faded out wholly would fill its pixels with nothing: it keeps its place, and its triangles are drawn
+// without area until it shows again, however faintly.
+TEST_F(SpriteLayerTest, APictureFadedOutWhollyFillsNoPixels) {
+  Node& scene = Make(R"(
+    Item {
+      width: 400; height: 300
+      Sprite { objectName: "body"; source: "Art/Fish/Angelfish/body"; x: 100; y: 50; width: 113; height: 150 }
+    })");
+  Node& body = scene.Child("body");
+  auto* layer_item = new ui::SpriteLayerItem;
+  layer_item->setParent(&scene.Item());
+  layer_item->setParentItem(&scene.Item());
+  layer_item->setSize(scene.Item().size());
+  SpriteLayer& layer = layer_item->Layer();
+  const Id id = layer.Add(SpriteLayer::kLayer, EntryOf(body));
+  layer_item->SetLook(
+      id, {.artwork = ui::PictureLibrary::Get().Find("Art/Fish/Angelfish/body"), .mode = ui::PictureItem::Fit});
+  body.SetActive(false);
+  for (const float opacity : {1.0f, 0.0f, 0.004f}) {
+    SCOPED_TRACE(opacity);
+    layer.Edit(id).opacity = opacity;
+    layer_item->Changed();
+    Step();
+    // The window is drawn as it is taken.
+    Screenshot("SpriteLayerTest-faded");
+    const std::vector<ui::SpriteLayerItem::Drawn> drawn = layer_item->LastDrawn();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].triangles.empty(), opacity == 0);
+    EXPECT_EQ(drawn[0].filled > 0, opacity > 0);
+    EXPECT_EQ(drawn[0].triangles.size() + 2, opacity > 0 ? drawn[0].outline.size() : 2);
+  }
 }
 
 TEST_F(SpriteLayerTest, ABatchedTemplatesNodesHaveNoItemsAndStandWhereItemsWouldAsTheCodeAndClipsMoveThem) {

@@ -15,6 +15,10 @@ int Run(const CommandLine& command_line) {
     if (!value) throw UsageError(Format("--{0} is required", option));
     return *value;
   };
+  if (const std::optional<std::string> loose = command_line.Get("loose")) {
+    CopyFolders({.assets = required("assets"), .folders = Split(required("folders"), ','), .out = *loose, .rcc = ""});
+    return 0;
+  }
   if (const std::optional<std::string> archive = command_line.Get("archive")) {
     PackFolders({.assets = required("assets"),
                  .folders = Split(required("folders"), ','),
@@ -42,6 +46,7 @@ int main(int argc, char** argv) {
        .options = {{"assets", "DIR", "the asset sources"},
                    {"out", "DIR", "where the packed content goes"},
                    {"archive", "FILE", "instead, one archive of the --folders, for the tests"},
+                   {"loose", "DIR", "instead, the --folders copied there as files, with the pictures' outlines"},
                    {"folders", "LIST", "folders below the assets, such as hall/Fish,hall/Web"},
                    {"rcc", "FILE", "the resource compiler"},
                    coral::kConfigOption,

@@ -1,5 +1,7 @@
 #include "tools/pack/packer.h"
 
+#include <QString>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -17,6 +19,8 @@
 #include "content/assets/scrambling.h"
 #include "content/tables/config_package.h"
 #include "engine/archive.h"
+#include "engine/widgets/qt/artwork.h"
+#include "engine/widgets/qt/pixel_effects.h"
 #include "platform/digest.h"
 #include "platform/files.h"
 #include "tools/sound/synthesizer.h"
@@ -88,6 +92,41 @@ void AddSound(Files& files, const std::string& name, const fs::path& recipe_file
   }
 }
 
+// The pictures that the room's sprite layers draw, whose outlines are cut here rather than as their textures are made.
+constexpr std::string_view kOutlinedFolder = "Art/";
+constexpr std::string_view kPictureExtension = ".svg";
+constexpr std::string_view kOutlineExtension = ".outline";
+// An outline is cut from the picture drawn at twice its own size, so that it holds the picture closely at any size
+// that it is drawn at, up to this many pixels on its longer side; its cost to the fill is counted at its own size.
+constexpr qreal kOutlineScale = 2;
+constexpr int kOutlineMostPixels = 1024;
+
+// The outline of a picture that the sprite layers draw (`ui::ShownOutline`), in fractions of its sides, as the text
+// that goes beside it; none for a picture that cannot be read.
+std::optional<std::string> CutOutline(const fs::path& picture) {
+  const ui::Artwork::Ptr artwork = ui::Artwork::FromFile(QString::fromStdString(picture.string()));
+  if (!artwork || artwork->size.isEmpty()) return std::nullopt;
+  const qreal scale =
+      std::min(kOutlineScale, kOutlineMostPixels / std::max(artwork->size.width(), artwork->size.height()));
+  const QSize pixels(std::max(1, static_cast<int>(std::ceil(artwork->size.width() * scale))),
+                     std::max(1, static_cast<int>(std::ceil(artwork->size.height() * scale))));
+  const QImage whole = artwork->render(pixels);
+  const QRect kept = ui::ShownBounds(whole);
+  ui::ShownShape shape = ui::ShownOutline(whole.copy(kept), ui::OutlineKinds::All, scale);
+  for (QPointF& corner : shape.corners) {
+    corner = {std::clamp((corner.x() + kept.x()) / whole.width(), 0.0, 1.0),
+              std::clamp((corner.y() + kept.y()) / whole.height(), 0.0, 1.0)};
+  }
+  return ui::OutlineText(shape);
+}
+
+// Beside a picture that the sprite layers draw, its outline.
+void AddOutline(Files& files, const std::string& relative, const std::string& name, const fs::path& picture) {
+  if (!relative.starts_with(kOutlinedFolder) || !relative.ends_with(kPictureExtension)) return;
+  if (std::optional<std::string> outline = CutOutline(picture))
+    files[WithoutExtension(name, kPictureExtension) + std::string(kOutlineExtension)] = *std::move(outline);
+}
+
 // Runs the resource compiler over the files, in a scratch folder below `work`.
 std::string ResourceFile(const Files& files, const fs::path& work, const std::string& rcc) {
   fs::remove_all(work);
@@ -152,6 +191,7 @@ class ContextPacker {
         map_[archive].push_back(WithoutExtension(path, kSoundExtension) + std::string(kAssetExtension));
       } else {
         Archive(archive)[path] = Read(source);
+        AddOutline(Archive(archive), file, path, source);
         const fs::path as_path(path);
         const bool text = as_path.extension() == ".txt" || as_path.extension() == ".bytes";
         map_[archive].push_back(text ? path : fs::path(path).replace_extension(kAssetExtension).generic_string());
@@ -284,13 +324,36 @@ void PackFolders(const FolderArchiveOptions& options) {
       const std::string name = prefix + file;
       if (file.ends_with(kSoundExtension)) {
         if (!files.contains(WithoutExtension(name, kSoundExtension) + ".wav")) AddSound(files, name, source / file);
-      } else {
-        files.try_emplace(name, Read(source / file));
+      } else if (files.try_emplace(name, Read(source / file)).second) {
+        AddOutline(files, name, name, source / file);
       }
     }
   }
   const fs::path work = fs::path(options.out).concat(".work");
   Put(options.out, Archive::Seal(ResourceFile(files, work, options.rcc)));
+}
+
+void CopyFolders(const FolderArchiveOptions& options) {
+  std::set<std::string> written;
+  for (const std::string& folder : options.folders) {
+    const fs::path source = options.assets / folder;
+    if (!IsSafeRelativePath(folder) || !fs::is_directory(source))
+      throw std::runtime_error("no folder of the assets is called " + folder);
+    // The context's folder, below which the outlined pictures lie.
+    const std::string context = fs::path(folder).begin()->string() + "/";
+    Files files;
+    for (const std::string& file : FilesBelow(source)) {
+      const std::string name = folder + "/" + file;
+      files[name] = Read(source / file);
+      AddOutline(files, name.substr(context.size()), name, source / file);
+    }
+    for (const auto& [name, bytes] : files) {
+      fs::create_directories((options.out / name).parent_path());
+      Put(options.out / name, bytes);
+      written.insert(name);
+    }
+  }
+  RemoveOthers(options.out, written);
 }
 
 }  // namespace coral

@@ -42,4 +42,9 @@ struct FolderArchiveOptions {
 
 void PackFolders(const FolderArchiveOptions& options);
 
+// The same folders copied as loose files below `out` (a folder here), under their paths below the assets, with the
+// outline beside each picture that the sprite layers draw, as the archives carry it: for the benchmarks that read
+// the pictures as files. Files of an earlier run that this one does not write are removed.
+void CopyFolders(const FolderArchiveOptions& options);
+
 }  // namespace coral

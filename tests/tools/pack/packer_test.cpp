@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointF>
 #include <algorithm>
 #include <map>
+#include <numbers>
+#include <optional>
 
 #include "content/assets/archive_index.h"
 #include "content/assets/scrambling.h"
 #include "content/tables/config_package.h"
 #include "engine/archive.h"
+#include "engine/widgets/qt/pixel_effects.h"
 #include "platform/digest.h"
 #include "platform/files.h"
 #include "tests/support/folders.h"
@@ -134,6 +138,47 @@ TEST_F(Packer, PacksSomeFoldersIntoOneArchiveWithTheFirstFoldersFileOfAName) {
   EXPECT_TRUE(archive->Read("AudioPrefab/btn1.wav").value_or("").starts_with("RIFF"));
   EXPECT_THROW(PackFolders({.assets = assets_.Path(), .folders = {"../tables"}, .out = file, .rcc = CORAL_RCC}),
                std::runtime_error);
+}
+
+// A picture that the room's sprite layers draw carries beside it the outline cut from it, in the hall's archive and in
+// the loose copy alike; other pictures, and one that cannot be read, carry none.
+TEST_F(Packer, CutsTheOutlineOfEachPictureThatTheSpriteLayersDraw) {
+  const std::string blob =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40"><ellipse cx="40" cy="20" rx="30" ry="12"/></svg>)";
+  Put("hall/Art/Fish/Clown/body.svg", blob);
+  Put("hall/Art/Fish/Clown/broken.svg", "<svg/>");
+  Put("hall/UI/Icon/coin.svg", blob);
+  CopyFolders({.assets = assets_.Path(), .folders = {"hall/Art", "hall/UI"}, .out = out_.Path() / "loose", .rcc = ""});
+  const auto loose = TreeOf(out_.Path() / "loose");
+  EXPECT_EQ(loose.at("hall/Art/Fish/Clown/body.svg"), blob);
+  ASSERT_TRUE(loose.contains("hall/Art/Fish/Clown/body.outline"));
+  EXPECT_FALSE(loose.contains("hall/Art/Fish/Clown/broken.outline"));
+  EXPECT_FALSE(loose.contains("hall/UI/Icon/coin.outline"));
+  const std::string text = loose.at("hall/Art/Fish/Clown/body.outline");
+  const std::optional<ui::ShownShape> outline = ui::ParseOutline(text);
+  ASSERT_TRUE(outline);
+  // It holds the ellipse and leaves out much of the corners of the rectangle around it (70 by 24 of the 80 by 40).
+  double twice = 0;
+  for (size_t i = 0; i < outline->corners.size(); ++i) {
+    const QPointF a = outline->corners[i];
+    const QPointF b = outline->corners[(i + 1) % outline->corners.size()];
+    twice += (a.x() * b.y() - b.x() * a.y()) * 80 * 40;
+  }
+  EXPECT_GT(twice / 2, std::numbers::pi * 30 * 12);
+  EXPECT_LT(twice / 2, 0.9 * 70 * 24);
+
+  Run(out_.Path());
+  for (const auto& [path, bytes] : TreeOf(out_.Path())) {
+    if (!path.starts_with("content/14/Hall/Android/art/fish_")) continue;
+    std::string sealed = bytes.substr(settings_.archive_marker.size());
+    for (char& byte : sealed) byte = static_cast<char>(static_cast<uint8_t>(byte) ^ settings_.archive_key);
+    const ArchivePtr art = Archive::Open(sealed, "/packer_art");
+    ASSERT_TRUE(art);
+    EXPECT_EQ(art->Read("Assets/Resources_HotUpdate/Art/Fish/Clown/body.outline"), text);
+    EXPECT_FALSE(art->Find("Assets/Resources_HotUpdate/Art/Fish/Clown/broken.outline"));
+    return;
+  }
+  ADD_FAILURE() << "no archive of the fish's pictures";
 }
 
 TEST_F(Packer, NamesTheSourceThatCannotBePacked) {

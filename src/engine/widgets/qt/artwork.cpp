@@ -47,10 +47,19 @@ Artwork::Ptr Artwork::FromFile(const QString& file) {
   QFile source(file);
   if (!source.open(QIODevice::ReadOnly)) return nullptr;
   const QByteArray bytes = source.readAll();
-  if (file.endsWith(".svg")) return FromSvg(file, bytes);
   if (file.endsWith(".glyph")) return FromGlyph(QString::fromUtf8(bytes).trimmed());
-  const QImage pixels = QImage::fromData(bytes, "PNG");
-  return pixels.isNull() ? nullptr : FromPixels(pixels, Qt::SmoothTransformation);
+  Ptr artwork;
+  if (file.endsWith(".svg")) {
+    artwork = FromSvg(file, bytes);
+  } else if (const QImage pixels = QImage::fromData(bytes, "PNG"); !pixels.isNull()) {
+    artwork = FromPixels(pixels, Qt::SmoothTransformation);
+  }
+  if (!artwork) return nullptr;
+  QFile outline(file.left(file.lastIndexOf('.')) + ".outline");
+  if (!outline.open(QIODevice::ReadOnly)) return artwork;
+  auto outlined = std::make_shared<Artwork>(*artwork);
+  outlined->outline = ParseOutline(outline.readAll().toStdString());
+  return outlined;
 }
 
 Artwork::Ptr Artwork::FromGlyph(const QString& emoji) {

@@ -5,6 +5,9 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include "engine/widgets/qt/pixel_effects.h"
 
 namespace coral::ui {
 
@@ -21,6 +24,9 @@ struct Artwork {
   // In canvas units.
   QSizeF size;
   std::function<QImage(QSize pixels)> render;
+  // The outline cut ahead by the packer, read from the file beside a picture's (`name.outline` beside `name.svg`), in
+  // fractions of the whole picture's sides; none for a picture without one.
+  std::optional<ShownShape> outline;
 };
 
 // Transparent, and ready to be painted on.

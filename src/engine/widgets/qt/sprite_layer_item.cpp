@@ -16,13 +16,13 @@
 namespace coral::ui {
 namespace {
 
-// Each piece is drawn as triangles over its outline, in a slot of so many corners that a shorter outline fills by
-// repeating a corner; 16-bit indices reach this many slots.
+// Each piece is drawn as triangles over its outline, in a slot of so many corners and triangles, of which a shorter
+// outline leaves the rest without area; 16-bit indices reach this many slots.
 constexpr size_t kSlotCorners = kOutlineCorners;
 constexpr size_t kSlotIndices = (kSlotCorners - 2) * 3;
 constexpr size_t kMostQuads = 65536 / kSlotCorners;
 
-const std::vector<QPointF> kRectangle = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+const ShownShape kRectangle = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 1, 2}, {0, 2, 3}}};
 
 QTransform ToQt(const Affine& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
@@ -99,8 +99,9 @@ void SpriteLayerItem::AddPieces(const SpriteLayer::Drawn& drawn, TextureCache& c
     static const QString kColour = RasterItem::ColourKey(Qt::white, Qt::white, false);
     const Artwork& artwork = *look.artwork;
     const PictureEffects& effects = look.effects;
-    TextureCache::Trimmed texture = cache.SharedTrimmed(PictureKey(artwork, pixels, effects) + kColour,
-                                                        [&] { return RenderPicture(artwork, pixels, effects, {}); });
+    TextureCache::Trimmed texture = cache.SharedTrimmed(
+        PictureKey(artwork, pixels, effects) + kColour, [&] { return RenderPicture(artwork, pixels, effects, {}); },
+        TextureCache::Outline::Found, artwork.outline);
     if (shown.texture.texture) retired.push_back(std::move(shown.texture.texture));
     shown.texture = std::move(texture);
     shown.pixels = pixels;
@@ -115,8 +116,8 @@ void SpriteLayerItem::AddPieces(const SpriteLayer::Drawn& drawn, TextureCache& c
     if (!trimmed) continue;
     const QRectF& source = trimmed->first;
     // A patch of the whole texture is drawn over its outline; a part of it, over its rectangle.
-    const std::vector<QPointF>& outline =
-        source == QRectF(0, 0, 1, 1) && !shown.texture.outline.empty() ? shown.texture.outline : kRectangle;
+    const ShownShape& outline =
+        source == QRectF(0, 0, 1, 1) && !shown.texture.outline.corners.empty() ? shown.texture.outline : kRectangle;
     Piece piece{.id = drawn.id,
                 .pixels = pixels,
                 .texture = texture,
@@ -129,8 +130,11 @@ void SpriteLayerItem::AddPieces(const SpriteLayer::Drawn& drawn, TextureCache& c
                 .to_layer = drawn.to_layer,
                 .opacity = opacity,
                 .outline = {},
-                .corners = static_cast<uint8_t>(std::min(outline.size(), kSlotCorners))};
-    std::copy_n(outline.begin(), piece.corners, piece.outline.begin());
+                .triangles = {},
+                .corners = static_cast<uint8_t>(std::min(outline.corners.size(), kSlotCorners))};
+    std::copy_n(outline.corners.begin(), piece.corners, piece.outline.begin());
+    std::copy_n(outline.triangles.begin(), std::min<size_t>(outline.triangles.size(), piece.corners - 2),
+                piece.triangles.begin());
     pieces.push_back(piece);
   }
 }
@@ -226,8 +230,11 @@ std::vector<SpriteLayerItem::Drawn> SpriteLayerItem::LastDrawn() const {
       const QPointF& q = outline[(c + 1) % outline.size()];
       twice += p.x() * q.y() - q.x() * p.y();
     }
-    drawn.push_back({look, piece.pixels, corners, piece.opacity, looks_[static_cast<size_t>(piece.id)]->texture.part,
-                     std::abs(twice) / 2, std::move(outline)});
+    const size_t triangles = DrawnTriangles(piece);
+    drawn.push_back(
+        {look, piece.pixels, corners, piece.opacity, looks_[static_cast<size_t>(piece.id)]->texture.part,
+         triangles > 0 ? std::abs(twice) / 2 : 0, std::move(outline),
+         std::vector(piece.triangles.begin(), piece.triangles.begin() + static_cast<ptrdiff_t>(triangles))});
   }
   return drawn;
 }
@@ -311,7 +318,7 @@ void SpriteLayerItem::BuildGeometry(QSGNode& root) {
     auto* node = new QSGGeometryNode;
     node->setGeometry(new QSGGeometry(FadedTextureMaterial::Attributes(), 0, 0));
     node->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
-    node->geometry()->setIndexDataPattern(QSGGeometry::StaticPattern);
+    node->geometry()->setIndexDataPattern(QSGGeometry::DynamicPattern);
     node->geometry()->setVertexDataPattern(QSGGeometry::StreamPattern);
     node->setFlag(QSGNode::OwnsGeometry);
     node->setMaterial(new FadedTextureMaterial);
@@ -326,23 +333,9 @@ void SpriteLayerItem::BuildGeometry(QSGNode& root) {
     QSGGeometry& geometry = *node.geometry();
     const int count = static_cast<int>(to - from);
     constexpr auto kCorners = static_cast<int>(kSlotCorners);
-    if (geometry.vertexCount() != count * kCorners) {
+    // Each quad writes its own triangles.
+    if (geometry.vertexCount() != count * kCorners)
       geometry.allocate(count * kCorners, count * static_cast<int>(kSlotIndices));
-      quint16* index = geometry.indexDataAsUShort();
-      // Each slot's triangles are taken from the outline's two ends in turn (0, 1, n-1, 2, n-2, ...): they cross it
-      // short rather than fan out from one corner in long thin triangles, and each outline begins at the corner from
-      // which its diagonals cost the fill least.
-      std::array<int, kSlotCorners> zigzag{};
-      for (int c = 1, front = 1, back = kCorners - 1; c < kCorners; ++c) zigzag[c] = c % 2 == 1 ? front++ : back--;
-      for (int q = 0; q < count; ++q) {
-        const auto base = static_cast<quint16>(q * kCorners);
-        for (int t = 0; t + 2 < kCorners; ++t) {
-          *index++ = static_cast<quint16>(base + zigzag[t]);
-          *index++ = static_cast<quint16>(base + zigzag[t + 1]);
-          *index++ = static_cast<quint16>(base + zigzag[t + 2]);
-        }
-      }
-    }
     for (size_t i = from; i < to; ++i) {
       pieces_[i].run = static_cast<uint32_t>(run);
       pieces_[i].quad = static_cast<uint32_t>(i - from);
@@ -375,22 +368,28 @@ void SpriteLayerItem::UpdateGeometry(const std::vector<size_t>& changed) {
   }
 }
 
+// A picture faded out wholly would fill each of its pixels with nothing: its triangles are left without area.
+size_t SpriteLayerItem::DrawnTriangles(const Piece& piece) { return piece.opacity > 0 ? piece.corners - 2u : 0; }
+
 void SpriteLayerItem::WriteQuad(const Piece& piece) {
-  auto* vertex = static_cast<FadedPoint*>(runs_[piece.run]->geometry()->vertexData()) +
-                 static_cast<size_t>(piece.quad) * kSlotCorners;
+  QSGGeometry& geometry = *runs_[piece.run]->geometry();
+  auto* vertex = static_cast<FadedPoint*>(geometry.vertexData()) + static_cast<size_t>(piece.quad) * kSlotCorners;
   const QRectF& uv = piece.on_page;
   const QRectF& target = piece.target;
-  // An outline of fewer corners than the slot fills it from both ends and repeats the corner where the two meet, which
-  // the triangles reach last.
-  const size_t front = (piece.corners + 1) / 2;
-  const size_t back_from = kSlotCorners - (piece.corners - front);
+  // The corners that an outline of fewer than the slot's leaves repeat its first.
   for (size_t c = 0; c < kSlotCorners; ++c) {
-    const size_t corner = c < front ? c : c >= back_from ? c - (kSlotCorners - piece.corners) : front - 1;
-    const QPointF& f = piece.outline[corner];
+    const QPointF& f = piece.outline[c < piece.corners ? c : 0];
     const Vec2 at = piece.to_layer.Map(Vec2(static_cast<float>(target.x() + f.x() * target.width()),
                                             static_cast<float>(target.y() + f.y() * target.height())));
     vertex[c] = {at.x, at.y, static_cast<float>(uv.x() + f.x() * uv.width()),
                  static_cast<float>(uv.y() + f.y() * uv.height()), piece.opacity};
+  }
+  // And the triangles that it leaves are that corner thrice, which Mesa drops before it fills anything.
+  const size_t triangles = DrawnTriangles(piece);
+  const auto base = static_cast<quint16>(static_cast<size_t>(piece.quad) * kSlotCorners);
+  quint16* index = geometry.indexDataAsUShort() + static_cast<size_t>(piece.quad) * kSlotIndices;
+  for (size_t t = 0; t + 2 < kSlotCorners; ++t) {
+    for (size_t k = 0; k < 3; ++k) *index++ = static_cast<quint16>(base + (t < triangles ? piece.triangles[t][k] : 0));
   }
 }
 

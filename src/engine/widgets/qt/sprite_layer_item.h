@@ -71,9 +71,10 @@ class SpriteLayerItem final : public QQuickItem {
     QRectF part;
     // The area that its drawing fills, over its outline, in this item's coordinates.
     qreal filled;
-    // That outline's corners in this item's coordinates, of which its triangles are taken from the two ends in turn
-    // (0, 1, n-1, 2, n-2, ...).
+    // That outline's corners in this item's coordinates, and the triangles drawn over it, as indices of its corners:
+    // none, and no area filled, for a picture faded out wholly.
     std::vector<QPointF> outline;
+    std::vector<std::array<uint8_t, 3>> triangles;
   };
   std::vector<Drawn> LastDrawn() const;
 
@@ -92,8 +93,10 @@ class SpriteLayerItem final : public QQuickItem {
     bool whole;
     Affine to_layer;
     float opacity;
-    // The outline that it is drawn over, in fractions of `source`, of `corners` corners.
+    // The outline that it is drawn over, in fractions of `source`, of `corners` corners, and its `corners - 2`
+    // triangles.
     std::array<QPointF, kOutlineCorners> outline;
+    std::array<std::array<uint8_t, 3>, kOutlineCorners - 2> triangles;
     uint8_t corners;
     // Its quad in the OpenGL scene graph: the run's node and the quad's place there.
     uint32_t run = 0;
@@ -116,6 +119,8 @@ class SpriteLayerItem final : public QQuickItem {
   void BuildGeometry(QSGNode& root);
   void UpdateGeometry(const std::vector<size_t>& changed);
   void WriteQuad(const Piece& piece);
+  // How many of its triangles are drawn: none for a picture faded out wholly.
+  static size_t DrawnTriangles(const Piece& piece);
 
   // A look, and the texture that shows it at that size.
   struct Shown {

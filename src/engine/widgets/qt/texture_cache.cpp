@@ -1,5 +1,7 @@
 #include "engine/widgets/qt/texture_cache.h"
 
+#include <chrono>
+
 #include "engine/widgets/qt/pixel_effects.h"
 
 namespace coral::ui {
@@ -30,27 +32,42 @@ TexturePtr TextureCache::Shared(const QString& key, const std::function<QImage()
   if (const Trimmed* known = textures_.object(key)) return known->texture;
   const QImage image = render();
   TexturePtr texture = Upload(image);
-  textures_.insert(key, new Trimmed{texture, QRectF(0, 0, 1, 1), {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+  textures_.insert(key,
+                   new Trimmed{texture, QRectF(0, 0, 1, 1), {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 1, 2}, {0, 2, 3}}}},
                    image.sizeInBytes());
   return texture;
 }
 
 TextureCache::Trimmed TextureCache::SharedTrimmed(const QString& key, const std::function<QImage()>& render,
-                                                  Outline outlined) {
+                                                  Outline outlined, const std::optional<ShownShape>& cut) {
   const QString trimmed_key = key + (outlined == Outline::Found ? "|trimmed" : "|trimmed bare");
   if (const Trimmed* known = textures_.object(trimmed_key)) return *known;
+  const auto start = std::chrono::steady_clock::now();
   const QImage whole = render();
   const QRect kept = ShownBounds(whole);
   const qreal width = whole.width();
   const qreal height = whole.height();
   const QImage image = whole.copy(kept);
-  std::vector<QPointF> outline;
-  if (outlined == Outline::Found) outline = ShownOutline(image);
-  for (QPointF& corner : outline) corner = {corner.x() / image.width(), corner.y() / image.height()};
+  const auto outlining = std::chrono::steady_clock::now();
+  ShownShape outline;
+  if (outlined == Outline::Found) {
+    std::optional<ShownShape> fitted;
+    if (cut) {
+      ShownShape moved = *cut;
+      for (QPointF& corner : moved.corners) corner = {corner.x() * width - kept.x(), corner.y() * height - kept.y()};
+      fitted = FitOutline(image, moved);
+    }
+    ++(fitted ? spent_.outlines_fitted : spent_.outlines_found);
+    outline = fitted ? *std::move(fitted) : ShownOutline(image, OutlineKinds::Convex);
+  }
+  for (QPointF& corner : outline.corners) corner = {corner.x() / image.width(), corner.y() / image.height()};
+  const auto outlined_at = std::chrono::steady_clock::now();
   Trimmed trimmed{Upload(image),
                   QRectF(kept.x() / width, kept.y() / height, kept.width() / width, kept.height() / height),
                   std::move(outline)};
   textures_.insert(trimmed_key, new Trimmed(trimmed), image.sizeInBytes());
+  spent_.making_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  spent_.outline_seconds += std::chrono::duration<double>(outlined_at - outlining).count();
   return trimmed;
 }
 

@@ -8,7 +8,10 @@
 #include <QSGTexture>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "engine/widgets/qt/pixel_effects.h"
 
 namespace coral::ui {
 
@@ -28,19 +31,32 @@ class TextureCache : public QObject {
   // A picture cut to its pixels that are not wholly transparent and one transparent pixel around them, so that
   // linear filtering fades its edge as it does in the whole picture, and the part of the whole that it holds, in
   // fractions of the whole's sides. Drawn over that part only, it shows the same and fills fewer pixels.
-  // With it, unless left out, the outline outside which it shows nothing (`ShownOutline`), in fractions of its own
-  // sides.
+  // With it, unless left out, the outline outside which it shows nothing and its triangles (`ShownOutline`), in
+  // fractions of its own sides.
   struct Trimmed {
     TexturePtr texture;
     QRectF part;
-    std::vector<QPointF> outline;
+    ShownShape outline;
   };
+  // Found takes the outline cut ahead (`Artwork::outline`, in fractions of the whole picture's sides) where it fits
+  // the picture as drawn (`FitOutline`), and otherwise the convex one found as the texture is made.
   enum class Outline { Found, LeftOut };
-  Trimmed SharedTrimmed(const QString& key, const std::function<QImage()>& render, Outline outline = Outline::Found);
+  Trimmed SharedTrimmed(const QString& key, const std::function<QImage()>& render, Outline outline = Outline::Found,
+                        const std::optional<ShownShape>& cut = std::nullopt);
+
+  // The time that making textures took, and the part of it that went to their outlines, since the cache was made.
+  struct Spent {
+    double making_seconds = 0;
+    double outline_seconds = 0;
+    int outlines_fitted = 0;
+    int outlines_found = 0;
+  };
+  const Spent& TimeSpent() const { return spent_; }
 
  private:
   QQuickWindow& window_;
   QCache<QString, Trimmed> textures_;
+  Spent spent_;
 };
 
 }  // namespace coral::ui
