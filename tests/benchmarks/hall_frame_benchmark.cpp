@@ -238,9 +238,12 @@ double PixelsFilled(const QQuickItem& item, QRectF clip, const std::set<const QQ
   if (!item.isVisible() || item.opacity() <= 0 || hidden.contains(&item)) return 0;
   const QRectF area = item.mapRectToScene(item.boundingRect()) & clip;
   if (item.clip()) clip &= area;
-  double filled = item.flags().testFlag(QQuickItem::ItemHasContents) ? area.width() * area.height() : 0;
+  // A plate that leaves its own drawing to a picture of the window draws only its children.
+  const bool draws = item.flags().testFlag(QQuickItem::ItemHasContents) && !item.property("contentHidden").toBool();
+  double filled = draws ? area.width() * area.height() : 0;
   // What the plate under it draws for it.
-  if (const QRectF folded = item.mapRectToScene(item.property("foldedArea").toRectF()) & clip; !folded.isEmpty()) {
+  if (const QRectF folded = item.mapRectToScene(item.property("foldedArea").toRectF()) & clip;
+      draws && !folded.isEmpty()) {
     filled -= folded.width() * folded.height();
   }
   for (const QQuickItem* child : item.childItems()) filled += PixelsFilled(*child, clip, hidden);
@@ -624,7 +627,10 @@ class HallFrames : public test::FlowTest {
         MovePointer(finger);
         const double ms = Frame();
         // The first frame drawn from the picture of what stands still.
-        if (round == 0 && at == 0) still_unlike_live_[0] = StillAgainstLive();
+        if (round == 0 && at == 0) {
+          still_unlike_live_[0] = StillAgainstLive();
+          still_filled_ = PixelsFilled(*Window().contentItem(), whole) / (kWidth * kHeight);
+        }
         if (at >= kSettlingFrames) {
           hall.push_back(ms);
           every_hall_processor_.push_back(last_processor_ms_);
@@ -734,6 +740,8 @@ class HallFrames : public test::FlowTest {
   int still_takes_in_scroll_ = 0;
   int still_frames_ = 0;
   Difference still_unlike_live_[2];
+  // How many times over the window is filled in the first frame of a drag.
+  double still_filled_ = 0;
   std::vector<double> last_opening_frames_;
   // Every timed frame of the list being measured, of the hall's and the bare list's.
   std::vector<double> every_hall_frame_, every_bare_frame_;
@@ -826,10 +834,10 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     std::printf(
         "%s: what stands still under the list taken %d times in %d drags and drawn from that picture in %d of %d "
         "frames; %d and %d pixels differ from the window drawn live by more than 2 of 255 (by %d and %d at most) in "
-        "the first frame drawn from it and the last of the first drag\n",
+        "the first frame drawn from it and the last of the first drag; that frame fills the window %.2f times over\n",
         name.c_str(), still_takes_in_scroll_, kRounds, still_frames_, kRounds * kFramesPerRound,
         still_unlike_live_[0].pixels, still_unlike_live_[1].pixels, still_unlike_live_[0].most,
-        still_unlike_live_[1].most);
+        still_unlike_live_[1].most, still_filled_);
     EXPECT_GT(still_frames_, 0) << name << ": what stands still under the list is drawn live in every frame";
     EXPECT_LE(still_takes_in_scroll_, kRounds)
         << name << ": the picture of what stands still was taken again in a drag";
