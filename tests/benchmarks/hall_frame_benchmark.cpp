@@ -270,6 +270,14 @@ int FoldedPlates(const QQuickWindow& window) {
   }));
 }
 
+// The nearest plate that holds `item`: a list's well.
+const QQuickItem* PlateHolding(const QQuickItem& item) {
+  for (const QQuickItem* at = item.parentItem(); at; at = at->parentItem()) {
+    if (qobject_cast<const ui::PlateItem*>(at)) return at;
+  }
+  return nullptr;
+}
+
 // The effect sources beside the stage that stand for what lies under a cover: those that hide it, the snapshot that
 // the window draws, and in it the snapshot's parts, one for each item under a scrim.
 void GatherStandIns(QQuickItem& item, const QQuickItem& stage, std::vector<QQuickItem*>& found) {
@@ -878,7 +886,11 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         name.c_str(), folded, bands.pixels, bands.most);
     EXPECT_LE(bands.pixels, kMostPixelsUnlikeLive) << name << ": the bands are not drawn as the plates' pictures";
     EXPECT_LE(bands.most, 1) << name << ": the bands are not drawn as the plates' pictures";
-    EXPECT_GT(folded, 0) << name << ": the well's middle is drawn over the panel's";
+    // Counted alone, the folds could be the rows' own (their bars into their cards) with the well left out.
+    const QQuickItem* well = PlateHolding(view.Item());
+    ASSERT_NE(well, nullptr) << name << ": the list stands in no well";
+    EXPECT_FALSE(well->property("foldedArea").toRectF().isEmpty())
+        << name << ": the well's middle is drawn over the panel's, not in its bands";
     if (!pictures_folder.empty())
       Window().grabWindow().save(QString::fromStdString((pictures_folder / (name + ".png")).string()));
     const Shape shape = ShapeOf(view);
