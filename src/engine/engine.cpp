@@ -29,6 +29,7 @@
 #include "engine/game_time.h"
 #include "engine/node.h"
 #include "engine/qt/covers.h"
+#include "engine/qt/qml_cache.h"
 #include "engine/qt/qml_types.h"
 #include "engine/runtime.h"
 #include "engine/scenes.h"
@@ -194,6 +195,7 @@ Runtime::Runtime(Engine::Options engine_options) : options(std::move(engine_opti
   RegisterEngineTypes();
   RegisterWidgets();
   frame::RegisterClipTypes();
+  UseQmlCacheForNotedTypes();
   qml = std::make_unique<QQmlEngine>();
   qml->setOutputWarningsToStandardError(false);
   QObject::connect(qml.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
