@@ -14,6 +14,7 @@
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <algorithm>
+#include <mutex>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -195,7 +196,10 @@ Runtime::Runtime(Engine::Options engine_options) : options(std::move(engine_opti
   RegisterEngineTypes();
   RegisterWidgets();
   frame::RegisterClipTypes();
-  UseQmlCacheForNotedTypes();
+  // Qt reads the folder of its cache once a process, and the types are registered once a process.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+  static std::once_flag cache_chosen;
+  std::call_once(cache_chosen, UseQmlCacheForNotedTypes);
   qml = std::make_unique<QQmlEngine>();
   qml->setOutputWarningsToStandardError(false);
   QObject::connect(qml.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
