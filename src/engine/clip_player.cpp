@@ -22,6 +22,7 @@
 #include "engine/node.h"
 #include "engine/qt/clips_declaration.h"
 #include "engine/qt/pose.h"
+#include "engine/qt/qml_cache.h"
 #include "engine/tree.h"
 #include "engine/trigger.h"
 #include "engine/widgets/qt/sprite_layer_item.h"
@@ -694,9 +695,9 @@ void RegisterClipTypes() {
   // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static std::once_flag registered;
   std::call_once(registered, [] {
-    qmlRegisterType<ClipsDeclaration>("Coral.Kit", 1, 0, "Clips");
-    qmlRegisterType<ClipDeclaration>("Coral.Kit", 1, 0, "Clip");
-    qmlRegisterType<TrackDeclaration>("Coral.Kit", 1, 0, "Track");
+    RegisterQmlType<ClipsDeclaration>("Coral.Kit", "Clips");
+    RegisterQmlType<ClipDeclaration>("Coral.Kit", "Clip");
+    RegisterQmlType<TrackDeclaration>("Coral.Kit", "Track");
   });
   // The engine's own components that a template names in a `Behaviour`.
   RegisterComponents<Trigger>();

@@ -14,6 +14,7 @@
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <algorithm>
+#include <mutex>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -29,6 +30,7 @@
 #include "engine/game_time.h"
 #include "engine/node.h"
 #include "engine/qt/covers.h"
+#include "engine/qt/qml_cache.h"
 #include "engine/qt/qml_types.h"
 #include "engine/runtime.h"
 #include "engine/scenes.h"
@@ -194,6 +196,10 @@ Runtime::Runtime(Engine::Options engine_options) : options(std::move(engine_opti
   RegisterEngineTypes();
   RegisterWidgets();
   frame::RegisterClipTypes();
+  // Qt reads the folder of its cache once a process, and the types are registered once a process.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+  static std::once_flag cache_chosen;
+  std::call_once(cache_chosen, UseQmlCacheForNotedTypes);
   qml = std::make_unique<QQmlEngine>();
   qml->setOutputWarningsToStandardError(false);
   QObject::connect(qml.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {

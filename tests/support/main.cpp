@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   // Qt keeps the templates it compiles in one cache of the user's, which every build of the game on the machine would
   // share: a test would then load what another build's test compiled from other templates at the same names. Each
-  // build keeps its own, and the programs that its tests start inherit it.
+  // build keeps its own, and the programs that its tests start inherit it; the engine keeps a folder inside it for the
+  // types its templates were compiled against.
   setenv("QML_DISK_CACHE_PATH", (coral::test::BuildFolder() / "qmlcache").c_str(), 0);
   coral::test::WatchLog();
   return RUN_ALL_TESTS();

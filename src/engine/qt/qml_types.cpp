@@ -5,6 +5,7 @@
 
 #include "engine/node.h"
 #include "engine/qt/edge_attached.h"
+#include "engine/qt/qml_cache.h"
 #include "engine/qt/safe_area_insets.h"
 #include "engine/runtime.h"
 
@@ -19,10 +20,10 @@ void RegisterEngineTypes() {
   // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static std::once_flag registered;
   std::call_once(registered, [] {
-    qmlRegisterUncreatableType<NodeAttached>("Coral.Kit", 1, 0, "Node", "Node has only attached properties");
-    qmlRegisterType<Behaviour>("Coral.Kit", 1, 0, "Behaviour");
-    qmlRegisterType<Prefab>("Coral.Kit", 1, 0, "Prefab");
-    qmlRegisterUncreatableType<EdgeAttached>("Coral.Kit", 1, 0, "Edge", "Edge has only attached properties");
+    RegisterUncreatableQmlType<NodeAttached>("Coral.Kit", "Node", "Node has only attached properties");
+    RegisterQmlType<Behaviour>("Coral.Kit", "Behaviour");
+    RegisterQmlType<Prefab>("Coral.Kit", "Prefab");
+    RegisterUncreatableQmlType<EdgeAttached>("Coral.Kit", "Edge", "Edge has only attached properties");
     // The running engine's insets; a QML engine without one, as a tool's, reads none.
     qmlRegisterSingletonType<SafeAreaInsets>("Coral.Kit", 1, 0, "SafeArea", [](QQmlEngine*, QJSEngine*) -> QObject* {
       Runtime* runtime = Runtime::Find();
@@ -30,6 +31,7 @@ void RegisterEngineTypes() {
       QJSEngine::setObjectOwnership(runtime->safe_area.get(), QJSEngine::CppOwnership);
       return runtime->safe_area.get();
     });
+    NoteQmlType({"Coral.Kit", "SafeArea", &SafeAreaInsets::staticMetaObject});
   });
 }
 

@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <mutex>
 
+#include "engine/qt/qml_cache.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
@@ -24,7 +25,7 @@ namespace {
 
 template <class... T>
 void RegisterKitTypes() {
-  (qmlRegisterType<T>("Coral.Kit", 1, 0, TypeName<T>().c_str()), ...);
+  (RegisterQmlType<T>("Coral.Kit", TypeName<T>().c_str()), ...);
 }
 
 }  // namespace
