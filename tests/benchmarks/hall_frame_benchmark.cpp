@@ -88,8 +88,8 @@ constexpr int kMostPixelsUnlikeLive = 0;
 // between the two pictures (16 pixels in a run), where a part of the window left untaken would show in thousands.
 constexpr int kMostPixelsUnlikeLiveInMotion = 64;
 constexpr double kAimOpenMs = 50;
-// How far a pixel of the plates' middles drawn in bands may stray from the whole textures, in any channel: a
-// translucent well drawn over its panel from two pictures rounds each and then their blend, where its bands round once.
+// How far a pixel of the plates' middles drawn in bands may stray from the whole textures, in any channel: the
+// painter's gradient and the bands' colours are each rounded, at heights of their own.
 constexpr int kMostBandsUnlikeTextures = 2;
 
 // With --openings N, the four screens are only opened and closed N times each, for a profiler.
