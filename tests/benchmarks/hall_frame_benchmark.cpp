@@ -88,6 +88,9 @@ constexpr int kMostPixelsUnlikeLive = 0;
 // between the two pictures (16 pixels in a run), where a part of the window left untaken would show in thousands.
 constexpr int kMostPixelsUnlikeLiveInMotion = 64;
 constexpr double kAimOpenMs = 50;
+// How far a pixel of the plates' middles drawn in bands may stray from the whole textures, in any channel: the
+// painter's gradient and the bands' colours are each rounded, at heights of their own.
+constexpr int kMostBandsUnlikeTextures = 2;
 
 // With --openings N, the four screens are only opened and closed N times each, for a profiler.
 int openings_only = 0;
@@ -507,7 +510,8 @@ class HallFrames : public test::FlowTest {
   // The window drawn live with the plates' middles in bands of colour, the pictures cut to their pixels that show and
   // those that stand on whole pixels sampled without filtering, against the same instant drawn from their whole
   // textures, filtered.
-  Difference BandsAgainstTextures() {
+  // With a name and --pictures FOLDER, the two pictures are saved there.
+  Difference BandsAgainstTextures(const std::string& name = {}) {
     const LiveState live(Window());
     const auto redraw = [&](bool bands) {
       ui::RasterItem::DrawBands(bands);
@@ -519,6 +523,10 @@ class HallFrames : public test::FlowTest {
     const QImage banded = redraw(true);
     const QImage textured = redraw(false);
     redraw(true);
+    if (!pictures_folder.empty() && !name.empty()) {
+      banded.save(QString::fromStdString((pictures_folder / (name + "_banded.png")).string()));
+      textured.save(QString::fromStdString((pictures_folder / (name + "_textured.png")).string()));
+    }
     return Compare(banded, textured);
   }
 
@@ -555,6 +563,8 @@ class HallFrames : public test::FlowTest {
     // How many times over the window draws its pixels in that frame, the textures' takes aside.
     double filled = 0;
     Difference popping{kWidth * kHeight, 255};
+    // The same frame drawn with the plates' middles in bands against it drawn from their whole textures.
+    Difference bands{kWidth * kHeight, 255};
     // The most unlike the live picture of the later frames of the motion, each taken again as it stands, and how many
     // there were.
     Difference later{kWidth * kHeight, 255};
@@ -585,6 +595,7 @@ class HallFrames : public test::FlowTest {
       Window().grabWindow().save(QString::fromStdString((pictures_folder / name).string()));
     }
     firsts.popping = SnapshotAgainstLive(false);
+    firsts.bands = BandsAgainstTextures(std::string(NameOf(list.type)) + "_popping");
     firsts.folds = FoldsAgainstUnfolded();
     firsts.later = {};
     for (int frame = 0; frame < 600 && SnapshotParts(Window()) == 0; ++frame) {
@@ -878,14 +889,14 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     EXPECT_GT(pictures, 1) << name << ": the snapshot is drawn under the panel's opaque middle too";
     EXPECT_LE(difference.pixels, kMostPixelsUnlikeLive) << name;
     const int folded = FoldedPlates(Window());
-    const Difference bands = BandsAgainstTextures();
+    const Difference bands = BandsAgainstTextures(name + "_standing");
     std::printf(
         "%s: the plates' middles drawn in bands of colour, %d of them in the bands of the plate under them, the "
         "pictures cut to what shows and those on whole pixels sampled without filtering: %d pixels differ from them "
         "drawn from their whole textures, filtered, by more than 2 of 255, by %d at most\n",
         name.c_str(), folded, bands.pixels, bands.most);
     EXPECT_LE(bands.pixels, kMostPixelsUnlikeLive) << name << ": the bands are not drawn as the plates' pictures";
-    EXPECT_LE(bands.most, 1) << name << ": the bands are not drawn as the plates' pictures";
+    EXPECT_LE(bands.most, kMostBandsUnlikeTextures) << name << ": the bands are not drawn as the plates' pictures";
     // Counted alone, the folds could be the rows' own (their bars into their cards) with the well left out.
     const QQuickItem* well = PlateHolding(view.Item());
     ASSERT_NE(well, nullptr) << name << ": the list stands in no well";
@@ -960,6 +971,10 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         "%s: in the first frame of the opening %d plates folded into the plates under them; in its first two frames %d "
         "pixels differ from the window drawn unfolded by more than 2 of 255, by %d at most\n",
         name.c_str(), first.folded, first.folds.pixels, first.folds.most);
+    std::printf(
+        "%s: in the first frame of the opening, the screen scaled as it pops up, the plates' middles drawn in bands: "
+        "%d pixels differ from them drawn from their whole textures by more than 2 of 255, by %d at most\n",
+        name.c_str(), first.bands.pixels, first.bands.most);
     EXPECT_GT(first.parts_apart, 0) << name << ": what lies under the popping screen is drawn afresh";
     EXPECT_GT(first.dimmed, 0) << name << ": the popping screen's scrim is drawn over what it dims";
     EXPECT_GT(first.dimmed, 1) << name
@@ -968,6 +983,10 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     EXPECT_GT(first.later_frames, 0) << name << ": the screen stood still from its first frame";
     EXPECT_LE(first.later.pixels, kMostPixelsUnlikeLiveInMotion) << name << ": a later frame of the screen's motion";
     EXPECT_LE(first.snapshot.pixels, kMostPixelsUnlikeLive) << name;
+    EXPECT_LE(first.bands.pixels, kMostPixelsUnlikeLive)
+        << name << ": the popping screen's bands are not drawn as the plates' pictures";
+    EXPECT_LE(first.bands.most, kMostBandsUnlikeTextures)
+        << name << ": the popping screen's bands are not drawn as the plates' pictures";
     EXPECT_GT(first.folded, 0) << name << ": the first frame of the opening draws the well's middle over the panel's";
     // The screens' own items that move by Qt's clock move between the two pictures.
     EXPECT_LE(first.folds.pixels, kMostPixelsUnlikeLiveInMotion)

@@ -164,14 +164,14 @@ QRectF PlateItem::FoldedArea() const {
 }
 
 // The straight middle of a wide plate, as it is painted, untinted and without gloss: at each height the lip, the body's
-// shade over it and the edge over that, where each lies, every band from one whole pixel to another so that no row of
+// shade over it and the edge over that, where each lies, every layer from one whole pixel to another so that no row of
 // its picture blends two of them. The shade is linear in the height, and so is what lies over and under it.
 std::optional<std::vector<RasterItem::Band>> PlateItem::BandedMiddle() const {
   const qreal end = std::ceil(Radius()) + kStraight;
   // A plate too narrow to be painted narrow for its own sake is only where the bands are drawn.
   const bool stretched =
       Method() != Radial && width() > 3 * end && (width() > kWidestPaintedWhole || window_draws_bands_);
-  if (!stretched || FillAmount() != 1 || size().isEmpty()) return std::nullopt;
+  if (!stretched || FillAmount() != 1 || size().isEmpty() || Density() <= 0) return std::nullopt;
   if (gloss_ > 0 || !Untinted() || Radius() < edge_width_) return std::nullopt;
   const qreal face = height() - lip_;
   const qreal half = edge_width_ / 2;
@@ -216,13 +216,37 @@ std::optional<std::vector<RasterItem::Band>> PlateItem::BandedMiddle() const {
     const auto byte = [](qreal value) { return qBound(0, qRound(value * 255), 255); };
     return qRgba(byte(out[0]), byte(out[1]), byte(out[2]), byte(out[3]));
   };
+  // Each layer's shade runs from the middle of its first row of texels to the middle of its last, and one layer goes
+  // into the next between those middles, as the picture does where a screen scales it by a fraction and its filtering
+  // blends the rows: a band that stopped sharp at the row between them would show as a seam against the rounded ends,
+  // which are drawn from the picture. On whole pixels no pixel's middle lies between, and each shows its own row.
+  const qreal half_texel = 0.5 / Density();
   std::vector<RasterItem::Band> bands;
+  const auto add = [&](qreal from, qreal to, QRgb upper, QRgb lower) {
+    if (to > from) bands.push_back({from, to, upper, lower, left, right});
+  };
+  QRgb above = 0;
+  qreal above_at = 0;
+  qreal lowest = 0;
   for (size_t at = 0; at + 1 < rows.size(); ++at) {
     const qreal from = rows[at];
     const qreal to = rows[at + 1];
     if (to <= from || from >= height()) continue;
-    bands.push_back({from, to, colour(from, from, to), colour(to, from, to), left, right});
+    const qreal first = from + half_texel;
+    const qreal last = to - half_texel;
+    const QRgb upper = colour(first, from, to);
+    const QRgb lower = colour(last, from, to);
+    if (bands.empty()) {
+      add(from, first, upper, upper);
+    } else {
+      add(above_at, first, above, upper);
+    }
+    add(first, last, upper, lower);
+    above = lower;
+    above_at = last;
+    lowest = to;
   }
+  add(above_at, lowest, above, above);
   return bands;
 }
 
@@ -413,8 +437,14 @@ std::optional<PlateItem::Fold> PlateFolds::FoldOf(const PlateItem& under, const 
   const QPointF offset(std::round(to_under.dx() * density) / density, std::round(to_under.dy() * density) / density);
   std::optional<std::vector<RasterItem::Band>> bands = over.BandedMiddle();
   if (!bands || bands->empty()) return std::nullopt;
+  // A row of texels between two layers goes from one's alpha to the other's, as the picture does where it is scaled
+  // and filtered; over that one row what lies under it is all but even, and the two still make what they make drawn in
+  // turn.
+  const qreal texel = 1 / density;
   for (RasterItem::Band& band : *bands) {
-    if (qAlpha(band.from) != qAlpha(band.to)) return std::nullopt;
+    if (qAlpha(band.from) != qAlpha(band.to) && band.bottom - band.top > texel + kOffPixel / density) {
+      return std::nullopt;
+    }
     band.top += offset.y();
     band.bottom += offset.y();
     band.left += offset.x();

@@ -84,8 +84,8 @@ class PlateItem : public FillableItem {
 // bands, laid over its own, so that the window fills those pixels once: a well on a panel. A plate folds into the
 // nearest plate under it that contains it when nothing drawn between the two touches its middle, when neither is
 // faded, clipped, turned or scaled apart, when it stands on the other's whole pixels and when each of its bands is of
-// one alpha, so that what the two make together is still shaded evenly down each band. A plate that takes folds is
-// not folded itself.
+// one alpha but the row of texels where one layer goes into the next, so that what the two make together is still
+// shaded evenly down each band. A plate that takes folds is not folded itself.
 class PlateFolds : public QObject {
   Q_OBJECT
 
