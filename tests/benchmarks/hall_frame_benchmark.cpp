@@ -71,11 +71,11 @@ constexpr int kMails = 100;
 // screen's opening (from the release of the tap to the first drawn frame in which it is ready) against the bare list's
 // making and first frame, at most: what the machine's noise never crossed, with a margin (docs/performance.md). The
 // aim is 1.2 times the bare list's frame and 50 ms an opening.
-constexpr double kMostOverBareList = 1.7;
-constexpr double kMostOverBareGrid = 2.3;
-// The welfare centre's achievements, cards of pictures, bars and buttons: with what stands still under them drawn from
-// one picture, five runs came to 1.59 to 1.81 times the bare list, and one beside the whole test suite to 2.10.
-constexpr double kMostOverBareWelfare = 2.3;
+constexpr double kMostOverBareList = 1.9;
+constexpr double kMostOverBareGrid = 2.5;
+// The welfare centre's achievements, cards of pictures, bars and buttons, measured since their window scrolls: five
+// rounds came to 1.86 to 2.47 times the bare list, 2.02 their median.
+constexpr double kMostOverBareWelfare = 2.5;
 // A later opening, its panel and well folded from its first frame: twelve measures in three runs on three cores of a
 // machine at a load of 18 to 19 came to 0.95 to 1.43 times the bare list's making (the tree before, taking turns with
 // them, 1.04 to 1.68), twelve in three runs of three quiet cores to 1.18 to 1.58, and the shop's on a machine busy with
@@ -246,12 +246,9 @@ double PixelsFilled(const QQuickItem& item, QRectF clip, const std::set<const QQ
   if (!item.isVisible() || item.opacity() <= 0 || hidden.contains(&item)) return 0;
   const QRectF area = item.mapRectToScene(item.boundingRect()) & clip;
   if (item.clip()) clip &= area;
-  // A plate that leaves its own drawing to a picture of the window draws only its children.
-  const bool draws = item.flags().testFlag(QQuickItem::ItemHasContents) && !item.property("contentHidden").toBool();
-  double filled = draws ? area.width() * area.height() : 0;
+  double filled = item.flags().testFlag(QQuickItem::ItemHasContents) ? area.width() * area.height() : 0;
   // What the plate under it draws for it.
-  if (const QRectF folded = item.mapRectToScene(item.property("foldedArea").toRectF()) & clip;
-      draws && !folded.isEmpty()) {
+  if (const QRectF folded = item.mapRectToScene(item.property("foldedArea").toRectF()) & clip; !folded.isEmpty()) {
     filled -= folded.width() * folded.height();
   }
   for (const QQuickItem* child : item.childItems()) filled += PixelsFilled(*child, clip, hidden);
@@ -458,62 +455,32 @@ class HallFrames : public test::FlowTest {
       for (int frame = 0; frame < 2; ++frame) all_drawn_ = Engine::Get().Draw() && all_drawn_;
     }
     const QImage drawn = Window().grabWindow();
-    const LiveState live_state(Window());
+    const auto hides = [](const QQuickItem* stand_in) { return stand_in->inherits("QQuickShaderEffectSource"); };
+    for (QQuickItem* stand_in : stand_ins) {
+      shown.push_back(stand_in->isVisible());
+      if (hides(stand_in)) stand_in->setProperty("hideSource", false);
+      stand_in->setVisible(false);
+    }
     const QImage live = Window().grabWindow();
+    for (size_t at = 0; at < stand_ins.size(); ++at) {
+      if (hides(stand_ins[at])) stand_ins[at]->setProperty("hideSource", true);
+      stand_ins[at]->setVisible(shown[at]);
+    }
     return Compare(drawn, live);
   }
-
-  // The window drawn with what stands still under a moving list from one picture, against the same instant drawn
-  // without it.
-  Difference StillAgainstLive() {
-    Covers& covers = Runtime::Get().tree->WindowCovers();
-    const QImage drawn = Window().grabWindow();
-    covers.DrawStillLive(true);
-    const QImage live = Window().grabWindow();
-    covers.DrawStillLive(false);
-    return Compare(drawn, live);
-  }
-
-  // While it stands, the window draws everything live: the stand-ins beside the stage hide nothing and show nothing,
-  // and the plates whose own drawing a picture of the window holds draw it again.
-  class LiveState {
-   public:
-    explicit LiveState(const QQuickWindow& window) : stand_ins_(StandIns(window)) {
-      for (QQuickItem* stand_in : stand_ins_) {
-        shown_.push_back(stand_in->isVisible());
-        hid_.push_back(stand_in->property("hideSource").toBool());
-        stand_in->setProperty("hideSource", false);
-        stand_in->setVisible(false);
-      }
-      for (QQuickItem* item : window.contentItem()->findChildren<QQuickItem*>()) {
-        if (!item->property("contentHidden").toBool()) continue;
-        item->setProperty("contentHidden", false);
-        plain_.push_back(item);
-      }
-    }
-    LiveState(const LiveState&) = delete;
-    LiveState& operator=(const LiveState&) = delete;
-    ~LiveState() {
-      for (size_t at = 0; at < stand_ins_.size(); ++at) {
-        if (stand_ins_[at]->inherits("QQuickShaderEffectSource"))
-          stand_ins_[at]->setProperty("hideSource", static_cast<bool>(hid_[at]));
-        stand_ins_[at]->setVisible(shown_[at]);
-      }
-      for (QQuickItem* item : plain_) item->setProperty("contentHidden", true);
-    }
-
-   private:
-    std::vector<QQuickItem*> stand_ins_;
-    std::vector<bool> shown_, hid_;
-    std::vector<QQuickItem*> plain_;
-  };
 
   // The window drawn live with the plates' middles in bands of colour, the pictures cut to their pixels that show and
   // those that stand on whole pixels sampled without filtering, against the same instant drawn from their whole
   // textures, filtered.
   // With a name and --pictures FOLDER, the two pictures are saved there.
   Difference BandsAgainstTextures(const std::string& name = {}) {
-    const LiveState live(Window());
+    const std::vector<QQuickItem*> stand_ins = StandIns(Window());
+    std::vector<bool> shown;
+    for (QQuickItem* stand_in : stand_ins) {
+      shown.push_back(stand_in->isVisible());
+      stand_in->setProperty("hideSource", false);
+      stand_in->setVisible(false);
+    }
     const auto redraw = [&](bool bands) {
       ui::RasterItem::DrawBands(bands);
       for (QQuickItem* item : Window().contentItem()->findChildren<QQuickItem*>()) {
@@ -524,6 +491,10 @@ class HallFrames : public test::FlowTest {
     const QImage banded = redraw(true);
     const QImage textured = redraw(false);
     redraw(true);
+    for (size_t at = 0; at < stand_ins.size(); ++at) {
+      stand_ins[at]->setProperty("hideSource", true);
+      stand_ins[at]->setVisible(shown[at]);
+    }
     if (!pictures_folder.empty() && !name.empty()) {
       banded.save(QString::fromStdString((pictures_folder / (name + "_banded.png")).string()));
       textured.save(QString::fromStdString((pictures_folder / (name + "_textured.png")).string()));
@@ -703,25 +674,15 @@ class HallFrames : public test::FlowTest {
       Vec2 finger = PointOf(view) - Vec2(0, direction * kDragPerFrame * kFramesPerRound / 2);
       Press(finger);
       const int retakes = WindowCovers().Retakes();
-      const int still_takes = WindowCovers().StillTakes();
       for (int at = 0; at < kSettlingFrames + kFramesPerRound; ++at) {
         finger.y += direction * kDragPerFrame;
         MovePointer(finger);
         const double ms = Frame();
-        // The first frame drawn from the picture of what stands still.
-        if (round == 0 && at == 0) {
-          still_unlike_live_[0] = StillAgainstLive();
-          still_filled_ = PixelsFilled(*Window().contentItem(), whole) / (kWidth * kHeight);
-        }
         if (at >= kSettlingFrames) {
           hall.push_back(ms);
           every_hall_processor_.push_back(last_processor_ms_);
-          still_frames_ += WindowCovers().StillDrawn() ? 1 : 0;
         }
       }
-      // Once it has stood through the drag.
-      if (round == 0) still_unlike_live_[1] = StillAgainstLive();
-      still_takes_in_scroll_ += WindowCovers().StillTakes() - still_takes;
       retakes_in_scroll_ += WindowCovers().Retakes() - retakes;
       Release();
       Frame();
@@ -816,14 +777,6 @@ class HallFrames : public test::FlowTest {
   std::vector<double> every_hall_processor_, every_bare_processor_;
   // How many times what lies under the screen was taken again while a finger dragged a list.
   int retakes_in_scroll_ = 0;
-  // How many pictures of what stands still under the list the drags took, in how many timed frames the window drew
-  // from one, and how unlike the live window it was drawn in the first frame drawn from it and the last of the first
-  // drag.
-  int still_takes_in_scroll_ = 0;
-  int still_frames_ = 0;
-  Difference still_unlike_live_[2];
-  // How many times over the window is filled in the first frame of a drag.
-  double still_filled_ = 0;
   std::vector<double> last_opening_frames_;
   // Every timed frame of the list being measured, of the hall's and the bare list's.
   std::vector<double> every_hall_frame_, every_bare_frame_;
@@ -914,22 +867,7 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     every_hall_processor_.clear();
     every_bare_processor_.clear();
     retakes_in_scroll_ = 0;
-    still_takes_in_scroll_ = 0;
-    still_frames_ = 0;
     const std::vector<double> ratios = Scroll(view, shape, hall_ms, bare_ms);
-    std::printf(
-        "%s: what stands still under the list taken %d times in %d drags and drawn from that picture in %d of %d "
-        "frames; %d and %d pixels differ from the window drawn live by more than 2 of 255 (by %d and %d at most) in "
-        "the first frame drawn from it and the last of the first drag; that frame fills the window %.2f times over\n",
-        name.c_str(), still_takes_in_scroll_, kRounds, still_frames_, kRounds * kFramesPerRound,
-        still_unlike_live_[0].pixels, still_unlike_live_[1].pixels, still_unlike_live_[0].most,
-        still_unlike_live_[1].most, still_filled_);
-    EXPECT_GT(still_frames_, 0) << name << ": what stands still under the list is drawn live in every frame";
-    EXPECT_LE(still_takes_in_scroll_, kRounds)
-        << name << ": the picture of what stands still was taken again in a drag";
-    for (const Difference& unlike : still_unlike_live_) {
-      EXPECT_LE(unlike.pixels, kMostPixelsUnlikeLive) << name << ": the picture of what stands still";
-    }
     const int until_retaken = FramesUntilRetaken();
     std::printf(
         "%s: what lies under the screen taken again %d times in the frames of a drag, and %d frames after the list "

@@ -8,7 +8,6 @@
 #include <QQuickItem>
 #include <QRectF>
 #include <string>
-#include <utility>
 
 #include "engine/node.h"
 #include "engine/runtime.h"
@@ -176,36 +175,6 @@ TEST_F(PlateTest, APlateFoldsInTheFirstFrameThatDrawsItAndWhileScaledWithThePlat
     made.Destroy();
     Step();
   }
-}
-
-// While the window draws a plate from a picture of it, the plate leaves its own drawing out and its children still draw
-// as they did; given back, its drawing is what it was.
-TEST_F(PlateTest, APlateThatLeavesItsOwnDrawingOutStillDrawsItsChildren) {
-  Node& made = Make(R"(
-    Item {
-      width: 1920; height: 1080
-      Rectangle { anchors.fill: parent; color: "#ff0000" }
-      Plate {
-        objectName: "plate"; x: 100; y: 80; width: 1300; height: 400; kind: Theme.panel
-        Rectangle { x: 600; y: 150; width: 100; height: 100; color: "#0000ff" }
-      }
-    })");
-  Step();
-  QQuickItem& plate = made.Find("plate")->Item();
-  const auto pixels = [] {
-    const QImage image = Runtime::Get().window->grabWindow();
-    return std::pair(image.pixelColor(300, 280), image.pixelColor(750, 280));
-  };
-  const auto [drawn, child] = pixels();
-  ASSERT_NE(drawn, QColor("#ff0000")) << "the plate is not drawn at all";
-  plate.setProperty("contentHidden", true);
-  const auto [left_out, child_left] = pixels();
-  EXPECT_EQ(left_out, QColor("#ff0000"));
-  EXPECT_EQ(child_left, QColor("#0000ff"));
-  plate.setProperty("contentHidden", false);
-  const auto [again, child_again] = pixels();
-  EXPECT_EQ(again, drawn);
-  EXPECT_EQ(child_again, child);
 }
 
 }  // namespace

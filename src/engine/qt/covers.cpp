@@ -74,48 +74,16 @@ ShaderEffect {
 }
 )";
 
-// The window's root taken whole, itself among what it takes, drawn pixel for pixel under everything in it.
-constexpr const char* kStillQml = R"(import QtQuick
-ShaderEffectSource { live: false; recursive: true; hideSource: false; smooth: false }
-)";
-
-void Mix(size_t& hash, size_t value) { hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2); }
-
-// What an item and all under it show as they stand: where each is and how large, how it is faded, turned and
-// stacked, and what it draws (its text, its colour, its picture).
-void Sign(const QQuickItem& item, size_t& hash) {
-  Mix(hash, std::hash<const void*>()(&item));
-  Mix(hash, item.isVisible() ? 1 : 0);
-  if (!item.isVisible()) return;
-  for (const qreal value :
-       {item.x(), item.y(), item.width(), item.height(), item.opacity(), item.scale(), item.rotation(), item.z()}) {
-    Mix(hash, std::hash<qreal>()(value));
-  }
-  static constexpr const char* kLooks[] = {"text", "color", "source", "greyed", "gradientTop", "gradientBottom"};
-  for (const char* look : kLooks) {
-    if (item.metaObject()->indexOfProperty(look) < 0) continue;
-    Mix(hash, std::hash<QString>()(item.property(look).toString()));
-  }
-  for (const QQuickItem* child : item.childItems()) Sign(*child, hash);
-}
-
 }  // namespace
 
 Covers::Covers(QQuickItem& stage, QQmlEngine& qml) : stage_(stage) {
-  still_component_ = std::make_unique<QQmlComponent>(&qml);
-  still_component_->setData(kStillQml, QUrl());
   effect_component_ = std::make_unique<QQmlComponent>(&qml);
   effect_component_->setData(kEffectQml, QUrl());
   dimmed_component_ = std::make_unique<QQmlComponent>(&qml);
   dimmed_component_->setData(kDimmedQml, QUrl());
   // The snapshot stands beside the stage, and shows only while it does.
   QObject::connect(&stage_, &QQuickItem::visibleChanged, &guard_, [this] {
-    for (QPointer<QQuickItem>& picture : pictures_) {
-      picture->setVisible(stage_.isVisible() && !parts_.empty() && still_state_ != StillState::Drawn);
-    }
-    if (still_) {
-      still_->setVisible(stage_.isVisible() && still_state_ == StillState::Drawn);
-    }
+    for (QPointer<QQuickItem>& picture : pictures_) picture->setVisible(stage_.isVisible() && !parts_.empty());
     if (apart_) {
       for (Stand& part : parts_) part.effect->setVisible(stage_.isVisible() && !dimmed_apart_);
     }
@@ -126,8 +94,6 @@ Covers::Covers(QQuickItem& stage, QQmlEngine& qml) : stage_(stage) {
 }
 
 Covers::~Covers() {
-  EndStill();
-  delete still_.data();
   for (Stand& stand : hidden_) Park(stand.effect);
   for (Stand& part : parts_) Park(part.effect);
   ParkPictures();
@@ -147,15 +113,9 @@ void Covers::AddMoving(QQuickItem& item) { moving_.emplace_back(&item); }
 bool Covers::ListsMoved(const std::vector<QQuickItem*>& drawn_apart) {
   std::erase_if(moving_, [](const QPointer<QQuickItem>& item) { return item.isNull(); });
   std::vector<QPointF> at;
-  moved_list_ = nullptr;
   for (const QPointer<QQuickItem>& moving : moving_) {
     if (std::ranges::any_of(drawn_apart, [&](const QQuickItem* item) { return Within(*moving, *item); })) continue;
-    const size_t from = at.size();
     for (const QQuickItem* child : moving->childItems()) at.push_back(child->position());
-    const bool same =
-        lists_at_.size() >= at.size() && std::equal(at.begin() + static_cast<std::ptrdiff_t>(from), at.end(),
-                                                    lists_at_.begin() + static_cast<std::ptrdiff_t>(from));
-    if (!same && !moved_list_) moved_list_ = moving.data();
   }
   const bool moved = at != lists_at_;
   lists_at_ = std::move(at);
@@ -369,7 +329,7 @@ void Covers::ShowPictures(const std::vector<QRectF>& strips, const QRectF& shown
       picture.setProperty("sourceRect", source_rect);
       moved = true;
     }
-    picture.setVisible(stage_.isVisible() && still_state_ != StillState::Drawn);
+    picture.setVisible(stage_.isVisible());
   }
 }
 
@@ -663,197 +623,6 @@ void Covers::Update(double now, bool snapshots, bool held) {
   const bool resting = !ListsMoved(drawn_apart) && !held;
   HideOnly(hidden);
   Snapshot(snapshot, now, resting, still ? nullptr : dimming, dimming && still ? Hole(*dimming) : QRectF());
-  const bool standing = dimming && still && !apart_ && !parts_.empty() && !pictures_.empty();
-  QQuickItem* list = still_state_ != StillState::Off ? still_list_.data() : moved_list_.data();
-  Still(standing && !resting ? list : nullptr);
-}
-
-// The parts of an item and all under it that draw, in the window.
-QRectF Covers::DrawnArea(const QQuickItem& item) {
-  if (!item.isVisible() || item.opacity() <= 0) return {};
-  QRectF area;
-  if (item.flags().testFlag(QQuickItem::ItemHasContents)) area = item.mapRectToScene(item.boundingRect());
-  for (const QQuickItem* child : item.childItems()) area |= DrawnArea(*child);
-  return area;
-}
-
-// What stays live over the picture, in the order it is drawn: the list's children, and whatever is drawn after the
-// list's window and over it at each level up to the window's root (the tap's ripple over the stage).
-std::vector<QQuickItem*> Covers::StillLive(QQuickItem& list) const {
-  std::vector<QQuickItem*> live;
-  for (QQuickItem* child : list.childItems()) {
-    if (child->isVisible()) live.push_back(child);
-  }
-  // A list's window clips its content, or else the content may draw beyond it.
-  QRectF area = list.mapRectToScene(list.boundingRect());
-  if (!list.clip()) area |= DrawnArea(list);
-  for (QQuickItem* at = &list; at->parentItem(); at = at->parentItem()) {
-    std::vector<QQuickItem*> level;
-    for (QQuickItem* sibling : at->parentItem()->childItems()) {
-      if (sibling == at || sibling == still_.data() || !DrawnBefore(*at, *sibling)) continue;
-      if (DrawnArea(*sibling).intersects(area)) level.push_back(sibling);
-    }
-    std::ranges::stable_sort(level, [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
-    live.insert(live.end(), level.begin(), level.end());
-  }
-  return live;
-}
-
-// The list's window and each of its ancestors in turn, up to the stage: the siblings of each, which the picture holds
-// whole, less what stays live. What lies beside the stage (the snapshot's pictures) is kept from the window by the
-// snapshot itself.
-std::vector<QQuickItem*> Covers::StillItems(QQuickItem& list, const std::vector<QQuickItem*>& live) const {
-  std::vector<QQuickItem*> items;
-  for (QQuickItem* at = &list; at && at != &stage_; at = at->parentItem()) {
-    if (!at->parentItem()) return {};
-    for (QQuickItem* sibling : at->parentItem()->childItems()) {
-      if (sibling == at || !sibling->isVisible() || sibling->opacity() <= 0) continue;
-      if (std::ranges::find(live, sibling) == live.end()) items.push_back(sibling);
-    }
-  }
-  return items;
-}
-
-// Whether the window can be drawn so, pixel for pixel as it is drawn live: the window is shown, so that the picture
-// can be drawn, nothing that the picture holds is drawn over what stays live, and each of the list's ancestors that
-// draws can leave its own drawing out.
-bool Covers::StillHolds(QQuickItem& list, const std::vector<QQuickItem*>& live) const {
-  if (!Within(list, stage_) || !list.isVisible() || !stage_.window()->isExposed()) return false;
-  for (QQuickItem* at = &list; at; at = at->parentItem()) {
-    if (at->flags().testFlag(QQuickItem::ItemHasContents) && at->metaObject()->indexOfProperty("contentHidden") < 0) {
-      return false;
-    }
-  }
-  // Nothing that the picture holds is drawn after what stays live and over it.
-  for (const QQuickItem* item : live) {
-    if (item->parentItem() == &list) continue;
-    const QRectF drawn = DrawnArea(*item);
-    for (const QQuickItem* sibling : item->parentItem()->childItems()) {
-      if (sibling == item || sibling == still_.data() || !DrawnBefore(*item, *sibling)) continue;
-      if (std::ranges::find(live, sibling) != live.end()) continue;
-      if (DrawnArea(*sibling).intersects(drawn)) return false;
-    }
-  }
-  return true;
-}
-
-size_t Covers::StillSignature(QQuickItem& list, const std::vector<QQuickItem*>& live) const {
-  size_t hash = 0;
-  // What the snapshot holds, or an opaque cover hides, shows as it stood whatever moves in it.
-  const auto apart = [this](const QQuickItem* item) {
-    const auto is = [item](const Stand& stand) { return stand.source.data() == item; };
-    return std::ranges::any_of(parts_, is) || std::ranges::any_of(hidden_, is);
-  };
-  for (const QQuickItem* item : StillItems(list, live)) {
-    if (!apart(item)) Sign(*item, hash);
-  }
-  for (const QQuickItem* at = &list; at && at != &stage_; at = at->parentItem()) {
-    for (const qreal value : {at->x(), at->y(), at->width(), at->height(), at->opacity(), at->scale()}) {
-      Mix(hash, std::hash<qreal>()(value));
-    }
-    if (at->metaObject()->indexOfProperty("color") >= 0) {
-      Mix(hash, std::hash<QString>()(at->property("color").toString()));
-    }
-  }
-  return hash;
-}
-
-void Covers::Still(QQuickItem* list) {
-  if (still_state_ != StillState::Off && list != still_list_.data()) EndStill();
-  if (!list || still_state_ == StillState::Spoiled) return;
-  QQuickItem& root = *stage_.parentItem();
-  if (still_state_ == StillState::Off) {
-    still_list_ = list;
-    const std::vector<QQuickItem*> live = StillLive(*list);
-    if (!StillHolds(*list, live)) {
-      still_state_ = StillState::Spoiled;
-      return;
-    }
-    if (!still_) {
-      still_ = qobject_cast<QQuickItem*>(still_component_->create());
-      if (!still_) {
-        log::Error("the picture of the window could not be made: {0}", still_component_->errorString().toStdString());
-        still_state_ = StillState::Spoiled;
-        return;
-      }
-      still_->setParentItem(&root);
-      still_->setProperty("sourceItem", QVariant::fromValue(&root));
-    }
-    const QQuickWindow* window = stage_.window();
-    const QRectF whole(0, 0, window->width(), window->height());
-    // Under all else in the window.
-    qreal lowest = still_->z();
-    for (const QQuickItem* child : root.childItems()) lowest = std::min(lowest, child->z());
-    still_->setZ(lowest);
-    if (root.childItems().front() != still_.data()) still_->stackBefore(root.childItems().front());
-    still_->setPosition(whole.topLeft());
-    still_->setSize(whole.size());
-    still_->setVisible(stage_.isVisible());
-    QMetaObject::invokeMethod(still_.data(), "scheduleUpdate");
-    // The picture is taken in a drawing of the window of its own, which is never shown, while what stays live is kept
-    // from it; the frame itself then draws from the picture.
-    std::vector<QPointer<QQuickItem>> apart;
-    for (QQuickItem* item : live) apart.emplace_back(MakeEffect(*item, root));
-    stage_.window()->grabWindow();
-    for (QPointer<QQuickItem>& effect : apart) Park(effect);
-    for (QQuickItem* item : live) still_live_sources_.emplace_back(item);
-    still_signature_ = StillSignature(*list, live);
-    ++still_takes_;
-    HideStill(*list, live);
-    return;
-  }
-  std::vector<QQuickItem*> live;
-  for (const QPointer<QQuickItem>& item : still_live_sources_) {
-    if (item) live.push_back(item.data());
-  }
-  // A still part that changed is drawn live again, with all the rest, until the lists rest.
-  if (StillSignature(*list, live) != still_signature_) {
-    EndStill();
-    still_list_ = list;
-    still_state_ = StillState::Spoiled;
-    return;
-  }
-}
-
-// What the picture holds is kept from the window: the snapshot's pictures, the items beside the list's ancestors, and
-// the ancestors' own drawings.
-void Covers::HideStill(QQuickItem& list, const std::vector<QQuickItem*>& live) {
-  QQuickItem& root = *stage_.parentItem();
-  for (QQuickItem* item : StillItems(list, live)) {
-    if (QQuickItem* effect = MakeEffect(*item, root)) still_hidden_.push_back({item, effect});
-  }
-  for (QQuickItem* at = &list; at && at != &stage_; at = at->parentItem()) {
-    if (at->metaObject()->indexOfProperty("contentHidden") < 0) continue;
-    at->setProperty("contentHidden", true);
-    still_plain_.emplace_back(at);
-  }
-  still_state_ = StillState::Drawn;
-  for (QPointer<QQuickItem>& picture : pictures_) picture->setVisible(false);
-}
-
-void Covers::DrawStillLive(bool live) {
-  if (still_state_ != StillState::Drawn) return;
-  still_->setVisible(!live && stage_.isVisible());
-  for (Stand& stand : still_hidden_) stand.effect->setProperty("hideSource", !live);
-  for (QPointer<QQuickItem>& plain : still_plain_) plain->setProperty("contentHidden", !live);
-  for (QPointer<QQuickItem>& picture : pictures_) picture->setVisible(live && stage_.isVisible());
-}
-
-void Covers::EndStill() {
-  still_live_sources_.clear();
-  for (Stand& stand : still_hidden_) Park(stand.effect);
-  still_hidden_.clear();
-  for (QPointer<QQuickItem>& plain : still_plain_) {
-    if (plain) plain->setProperty("contentHidden", false);
-  }
-  still_plain_.clear();
-  const bool was_drawn = still_state_ == StillState::Drawn;
-  still_state_ = StillState::Off;
-  still_list_ = nullptr;
-  if (still_) still_->setVisible(false);
-  if (was_drawn) {
-    for (QPointer<QQuickItem>& picture : pictures_) picture->setVisible(stage_.isVisible() && !parts_.empty());
-  }
 }
 
 }  // namespace coral

@@ -1,8 +1,7 @@
 // What the window need not draw again in every frame: what lies wholly under an opaque cover over the whole window
 // (a screen's sea over the scene's) is left out, and what lies under a dimming cover over the whole window (a
 // screen's scrim over the lobby), with the scrim, is drawn from one snapshot, taken again a few times a second,
-// rather than drawn afresh. While a list over a standing scrim moves, all that stands still around it is drawn from one
-// picture of the window.
+// rather than drawn afresh.
 #pragma once
 
 #include <QVector4D>
@@ -64,13 +63,6 @@ class Covers {
   int HiddenCount() const;
   // How many times the snapshot has been taken again as time passed.
   int Retakes() const { return retakes_; }
-  // How many times a picture of what stands still under a moving list has been taken, and whether the window draws
-  // from it now.
-  int StillTakes() const { return still_takes_; }
-  bool StillDrawn() const { return still_state_ == StillState::Drawn; }
-  // Draws the window as it would be drawn without that picture (`live`), or with it again, so that the two can be
-  // compared.
-  void DrawStillLive(bool live);
 
  private:
   struct Cover {
@@ -99,16 +91,6 @@ class Covers {
   void DimApart(QQuickItem* scrim);
   void ParkDimmed();
   bool ListsMoved(const std::vector<QQuickItem*>& drawn_apart);
-  // While `list` (none once the lists rest) moves over a standing snapshot, what stands still under it is drawn from
-  // one picture of the window.
-  void Still(QQuickItem* list);
-  static QRectF DrawnArea(const QQuickItem& item);
-  std::vector<QQuickItem*> StillLive(QQuickItem& list) const;
-  bool StillHolds(QQuickItem& list, const std::vector<QQuickItem*>& live) const;
-  std::vector<QQuickItem*> StillItems(QQuickItem& list, const std::vector<QQuickItem*>& live) const;
-  size_t StillSignature(QQuickItem& list, const std::vector<QQuickItem*>& live) const;
-  void HideStill(QQuickItem& list, const std::vector<QQuickItem*>& live);
-  void EndStill();
   void Park(QPointer<QQuickItem>& effect);
 
   QQuickItem& stage_;
@@ -146,25 +128,6 @@ class Covers {
   bool picture_due_ = false;
   QPointer<QQuickItem> last_dimming_;
   QRectF last_dimming_place_;
-  // The list whose contents moved in the last update, if any.
-  QPointer<QQuickItem> moved_list_;
-  // While a list over a standing snapshot moves, everything else in the window is drawn from one picture of it
-  // (`still_`, the window's root taken whole, under all else), and the list's children over it live, with whatever is
-  // drawn over the list after it (`still_live_sources_`). The picture is taken in a drawing of the window that is never
-  // shown, with what stays live kept from it; the frames after it keep what the picture holds from the window: the
-  // snapshot's pictures, the items beside the list's ancestors (`still_hidden_`) and the ancestors' own drawings
-  // (`still_plain_`). Anything in the picture that changes (`still_signature_`) ends it until the lists rest again,
-  // and they are drawn live.
-  enum class StillState { Off, Drawn, Spoiled };
-  StillState still_state_ = StillState::Off;
-  std::unique_ptr<QQmlComponent> still_component_;
-  QPointer<QQuickItem> still_;
-  QPointer<QQuickItem> still_list_;
-  std::vector<QPointer<QQuickItem>> still_live_sources_;
-  std::vector<Stand> still_hidden_;
-  std::vector<QPointer<QQuickItem>> still_plain_;
-  size_t still_signature_ = 0;
-  int still_takes_ = 0;
   // Ends the connections to the stage with this object.
   QObject guard_;
 };

@@ -130,12 +130,6 @@ QString RasterItem::ColourKey() const {
 
 void RasterItem::TakeDensity() { density_ = WindowService<DensityWatch>(*window()).DensityOf(*this); }
 
-void RasterItem::SetContentHidden(bool hidden) {
-  if (hidden == content_hidden_) return;
-  content_hidden_ = hidden;
-  update();
-}
-
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
   std::unique_ptr<RasterNode> node(static_cast<RasterNode*>(old));
   auto& watch = WindowService<DensityWatch>(*window());
@@ -179,7 +173,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
     node->trimmed = trimmed;
   }
 
-  node->setOpacity(content_hidden_ ? 0 : drawing.opacity * color_.alphaF());
+  node->setOpacity(drawing.opacity * color_.alphaF());
   const bool banded = cheaper && (!drawing.bands.empty() || drawing.bands_below);
   node->SetBands(banded ? drawing.bands : std::vector<Band>());
   // Each patch cut to the part of the picture that the texture holds, in the texture's fractions.

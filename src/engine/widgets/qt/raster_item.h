@@ -24,8 +24,6 @@ class RasterItem : public QQuickItem {
   // The part of the item that it covers with opaque pixels as it stands, in its own coordinates; empty when it knows
   // of none. What lies under it there need not be drawn.
   Q_PROPERTY(QRectF opaqueArea READ OpaqueArea)
-  // Its own drawing is left out of the window while its children still draw, as the window draws it from a picture.
-  Q_PROPERTY(bool contentHidden READ ContentHidden WRITE SetContentHidden)
 
  public:
   RasterItem();
@@ -33,8 +31,6 @@ class RasterItem : public QQuickItem {
   // The pixels to a canvas unit with which it was last drawn.
   qreal Density() const { return density_; }
   virtual QRectF OpaqueArea() const { return {}; }
-  bool ContentHidden() const { return content_hidden_; }
-  void SetContentHidden(bool hidden);
 
   // A piece of the texture, in fractions of its size, and where in the item it goes.
   struct Patch {
@@ -119,7 +115,6 @@ class RasterItem : public QQuickItem {
   QColor gradient_top_;
   QColor gradient_bottom_;
   bool greyed_ = false;
-  bool content_hidden_ = false;
   qreal density_ = 0;
   // Watched for a change of its density once first drawn.
   bool density_watched_ = false;
