@@ -36,6 +36,8 @@ Holder {
 struct ProbeRun {
   int code = -1;
   std::string said;
+  // What it wrote to its standard error: Qt's warnings, or a sanitizer's report.
+  std::string warned;
 };
 
 class QmlCache : public testing::Test {
@@ -52,9 +54,10 @@ class QmlCache : public testing::Test {
     const fs::path program = words.front();
     words.erase(words.begin());
     const fs::path out = temp_.Path() / "out";
-    test::ChildProcess probe(program, words, out, temp_.Path() / "err", {{"QT_QPA_PLATFORM", "offscreen"}});
+    const fs::path err = temp_.Path() / "err";
+    test::ChildProcess probe(program, words, out, err, {{"QT_QPA_PLATFORM", "offscreen"}});
     const std::optional<int> code = probe.Wait(60s);
-    return {code.value_or(-1), test::ReadWholeFile(out)};
+    return {code.value_or(-1), test::ReadWholeFile(out), test::ReadWholeFile(err)};
   }
   ProbeRun Load(const char* shape, const char* cache) {
     return Probe({shape, cache, cache_.string(), source_.string()});
@@ -75,8 +78,13 @@ class QmlCache : public testing::Test {
 TEST_F(QmlCache, AFlatCacheKeepsAUnitCompiledAgainstTheTypeBeforeItChanged) {
   ASSERT_EQ(Load("before", "flat").code, 0);
   const ProbeRun stale = Load("after", "flat");
-  EXPECT_EQ(stale.code, 1) << stale.said;
-  EXPECT_NE(stale.said.find("not 7"), std::string::npos) << stale.said;
+  EXPECT_EQ(stale.code, 1) << stale.said << stale.warned;
+  // The alias's 7 lands in the property that now stands at the old index: the probe says the level is not 7, or, built
+  // with the undefined-behaviour sanitizer, the sanitizer stops it as the 7 is read back as the new property's bool.
+  const bool misplaced =
+      stale.said.find("not 7") != std::string::npos ||
+      stale.warned.find("load of value 7, which is not a valid value for type 'bool'") != std::string::npos;
+  EXPECT_TRUE(misplaced) << stale.said << stale.warned;
   // The template itself is sound: compiled afresh against the new type, it sets the level.
   fs::remove_all(cache_);
   EXPECT_EQ(Load("after", "flat").code, 0);
