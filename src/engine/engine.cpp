@@ -14,12 +14,12 @@
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <algorithm>
-#include <mutex>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 
 #include "base/clock.h"
