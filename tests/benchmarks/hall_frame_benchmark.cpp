@@ -446,41 +446,52 @@ class HallFrames : public test::FlowTest {
 
   // The window as it draws what lies under a screen from its snapshot, and the same instant drawn live.
   Difference SnapshotAgainstLive(bool taken_again) {
-    const std::vector<QQuickItem*> stand_ins = StandIns(Window());
-    std::vector<bool> shown;
     if (taken_again) {
-      for (QQuickItem* stand_in : stand_ins) {
+      for (QQuickItem* stand_in : StandIns(Window())) {
         if (stand_in->inherits("QQuickShaderEffectSource")) QMetaObject::invokeMethod(stand_in, "scheduleUpdate");
       }
       for (int frame = 0; frame < 2; ++frame) all_drawn_ = Engine::Get().Draw() && all_drawn_;
     }
     const QImage drawn = Window().grabWindow();
-    const auto hides = [](const QQuickItem* stand_in) { return stand_in->inherits("QQuickShaderEffectSource"); };
-    for (QQuickItem* stand_in : stand_ins) {
-      shown.push_back(stand_in->isVisible());
-      if (hides(stand_in)) stand_in->setProperty("hideSource", false);
-      stand_in->setVisible(false);
-    }
+    const LiveWindow live_window(Window());
     const QImage live = Window().grabWindow();
-    for (size_t at = 0; at < stand_ins.size(); ++at) {
-      if (hides(stand_ins[at])) stand_ins[at]->setProperty("hideSource", true);
-      stand_ins[at]->setVisible(shown[at]);
-    }
     return Compare(drawn, live);
   }
+
+  // While it stands, the window draws everything live: the stand-ins beside the stage hide nothing and show nothing;
+  // each takes back what it hid and whether it showed as it goes.
+  class LiveWindow {
+   public:
+    explicit LiveWindow(const QQuickWindow& window) : stand_ins_(StandIns(window)) {
+      for (QQuickItem* stand_in : stand_ins_) {
+        shown_.push_back(stand_in->isVisible());
+        hid_.push_back(stand_in->property("hideSource").toBool());
+        if (Hides(*stand_in)) stand_in->setProperty("hideSource", false);
+        stand_in->setVisible(false);
+      }
+    }
+    LiveWindow(const LiveWindow&) = delete;
+    LiveWindow& operator=(const LiveWindow&) = delete;
+    ~LiveWindow() {
+      for (size_t at = 0; at < stand_ins_.size(); ++at) {
+        if (Hides(*stand_ins_[at])) stand_ins_[at]->setProperty("hideSource", static_cast<bool>(hid_[at]));
+        stand_ins_[at]->setVisible(shown_[at]);
+      }
+    }
+
+   private:
+    static bool Hides(const QQuickItem& stand_in) { return stand_in.inherits("QQuickShaderEffectSource"); }
+
+    std::vector<QQuickItem*> stand_ins_;
+    std::vector<bool> shown_, hid_;
+  };
 
   // The window drawn live with the plates' middles in bands of colour, the pictures cut to their pixels that show and
   // those that stand on whole pixels sampled without filtering, against the same instant drawn from their whole
   // textures, filtered.
   // With a name and --pictures FOLDER, the two pictures are saved there.
   Difference BandsAgainstTextures(const std::string& name = {}) {
-    const std::vector<QQuickItem*> stand_ins = StandIns(Window());
-    std::vector<bool> shown;
-    for (QQuickItem* stand_in : stand_ins) {
-      shown.push_back(stand_in->isVisible());
-      stand_in->setProperty("hideSource", false);
-      stand_in->setVisible(false);
-    }
+    const LiveWindow live_window(Window());
     const auto redraw = [&](bool bands) {
       ui::RasterItem::DrawBands(bands);
       for (QQuickItem* item : Window().contentItem()->findChildren<QQuickItem*>()) {
@@ -491,10 +502,6 @@ class HallFrames : public test::FlowTest {
     const QImage banded = redraw(true);
     const QImage textured = redraw(false);
     redraw(true);
-    for (size_t at = 0; at < stand_ins.size(); ++at) {
-      stand_ins[at]->setProperty("hideSource", true);
-      stand_ins[at]->setVisible(shown[at]);
-    }
     if (!pictures_folder.empty() && !name.empty()) {
       banded.save(QString::fromStdString((pictures_folder / (name + "_banded.png")).string()));
       textured.save(QString::fromStdString((pictures_folder / (name + "_textured.png")).string()));

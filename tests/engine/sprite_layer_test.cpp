@@ -40,7 +40,17 @@ namespace {
 
 using Id = SpriteLayer::Id;
 
-class SpriteLayerTest : public test::EngineTest {};
+class SpriteLayerTest : public test::EngineTest {
+ protected:
+  // A layer's item over the whole of a scene, owned by the scene's item as the engine's own layers are by theirs.
+  static ui::SpriteLayerItem& LayerItemOver(Node& scene) {
+    auto* layer_item = new ui::SpriteLayerItem;
+    layer_item->setParent(&scene.Item());
+    layer_item->setParentItem(&scene.Item());
+    layer_item->setSize(scene.Item().size());
+    return *layer_item;
+  }
+};
 
 // What a layer's entry would hold for that item and the pose of its node, as the item itself holds it.
 SpriteLayer::Entry EntryOf(const Node& node) {
@@ -643,11 +653,7 @@ TEST_F(SpriteLayerTest, TheLayersItemDrawsThePicturesAsThePictureItemsDo) {
   Step();
   const QImage items(QString::fromStdString(Screenshot("SpriteLayerTest-items").string()));
 
-  // Owned by the scene's item, as the engine's own layers are by theirs.
-  auto* layer_item = new ui::SpriteLayerItem;
-  layer_item->setParent(&scene.Item());
-  layer_item->setParentItem(&scene.Item());
-  layer_item->setSize(scene.Item().size());
+  ui::SpriteLayerItem* layer_item = &LayerItemOver(scene);
   SpriteLayer& layer = layer_item->Layer();
   const Id fish_id = layer.Add(SpriteLayer::kLayer, EntryOf(fish));
   for (const char* part : {"tail", "body", "fin"}) {
@@ -730,10 +736,7 @@ TEST_F(SpriteLayerTest, APictureFadedOutWhollyFillsNoPixels) {
       Sprite { objectName: "body"; source: "Art/Fish/Angelfish/body"; x: 100; y: 50; width: 113; height: 150 }
     })");
   Node& body = scene.Child("body");
-  auto* layer_item = new ui::SpriteLayerItem;
-  layer_item->setParent(&scene.Item());
-  layer_item->setParentItem(&scene.Item());
-  layer_item->setSize(scene.Item().size());
+  ui::SpriteLayerItem* layer_item = &LayerItemOver(scene);
   SpriteLayer& layer = layer_item->Layer();
   const Id id = layer.Add(SpriteLayer::kLayer, EntryOf(body));
   layer_item->SetLook(
