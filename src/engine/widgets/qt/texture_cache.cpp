@@ -71,6 +71,15 @@ TextureCache::Trimmed TextureCache::SharedTrimmed(const QString& key, const std:
   return trimmed;
 }
 
+TextureCache::Trimmed TextureCache::UploadTrimmed(const QImage& whole) const {
+  const QRect kept = ShownBounds(whole);
+  const qreal width = whole.width();
+  const qreal height = whole.height();
+  return {Upload(kept == whole.rect() ? whole : whole.copy(kept)),
+          QRectF(kept.x() / width, kept.y() / height, kept.width() / width, kept.height() / height),
+          {}};
+}
+
 TexturePtr TextureCache::Upload(const QImage& image) const {
   // An opaque picture goes up without its alpha, so that Qt draws it without blending: the sea behind a screen is a
   // window's worth of pixels that would each read what lies under them.
