@@ -92,6 +92,8 @@ constexpr double kMostCostliestOverBare = 2.75;
 // Of the window's pixels, how many may differ from the live picture when what lies under a screen is drawn from a
 // snapshot taken at the same instant.
 constexpr int kMostPixelsUnlikeLive = 0;
+// The frames of the lobby's motion at which a standing snapshot is held to the window drawn live.
+constexpr int kInstantsUnderSnapshot = 12;
 // In a later frame of a screen's motion, taken again as it stands: the screen's own items that move by Qt's clock move
 // between the two pictures (16 pixels in a run), where a part of the window left untaken would show in thousands.
 constexpr int kMostPixelsUnlikeLiveInMotion = 64;
@@ -864,7 +866,14 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     view_type_ = list.type;
     const int parts = SnapshotParts(Window());
     const int pictures = SnapshotPictures(Window());
-    const Difference difference = SnapshotAgainstLive(true);
+    // At a few instants of the lobby's motion, as the clock runs: an edge of a moving item that falls on the middles of
+    // a row of pixels is drawn into the snapshot as the window draws it.
+    Difference difference = SnapshotAgainstLive(true);
+    for (int frame = 0; frame < kInstantsUnderSnapshot; ++frame) {
+      Frame();
+      const Difference then = SnapshotAgainstLive(true);
+      if (then.pixels > difference.pixels) difference = then;
+    }
     std::printf(
         "%s: what lies under the screen drawn from one snapshot of %d items, in %d pictures around the panel; %d of "
         "%d pixels differ from it drawn live by more than 2 of 255, by %d at most\n",

@@ -58,10 +58,19 @@ qreal EffectiveOpacity(const QQuickItem& item) {
   return opacity;
 }
 
+// A stand-in's texture is drawn the way up that the window is drawn (which the stand-in itself shows the right way up),
+// so that an edge through the middles of a row of pixels, as a bubble's at a half pixel, leaves that row on the same
+// side of it in both; mirrored, as Qt draws a texture for shaders, the snapshot showed or left out such a row where the
+// window did the other. The takes that our dimming shader samples are drawn as Qt hands them to shaders.
+constexpr int kItemMirroring = 0;    // ShaderEffectSource.NoMirroring
+constexpr int kShaderMirroring = 2;  // ShaderEffectSource.MirrorVertically
+
 // Drawn pixel for pixel where what they stand for is, each pixel sampled at its texel's middle: without filtering they
 // show the same, and cost less for every pixel of the window.
 constexpr const char* kEffectQml = R"(import QtQuick
-ShaderEffectSource { live: false; hideSource: true; visible: false; smooth: false }
+ShaderEffectSource {
+  live: false; hideSource: true; visible: false; smooth: false; textureMirroring: ShaderEffectSource.NoMirroring
+}
 )";
 
 // One picture drawn dimmed by a scrim's colour (`dim`, premultiplied), in the scrim's place: the part of it that
@@ -202,6 +211,7 @@ void Covers::Park(QPointer<QQuickItem>& effect) {
   effect->setProperty("sourceItem", QVariant::fromValue<QQuickItem*>(nullptr));
   // Whatever it stands for next, it takes the whole of it unless told otherwise: the picture never sets a part.
   effect->setProperty("sourceRect", QRectF());
+  effect->setProperty("textureMirroring", kItemMirroring);
   effect->setVisible(false);
   parked_.push_back(effect);
   effect = nullptr;
@@ -512,6 +522,7 @@ void Covers::DimApart(QQuickItem* scrim) {
     for (size_t at = 0; at < dimmed_takes_.size(); ++at) {
       QQuickItem& take = *dimmed_takes_[at];
       take.setProperty("sourceItem", QVariant::fromValue(part.source.data()));
+      take.setProperty("textureMirroring", kShaderMirroring);
       take.setPosition(strips[at].topLeft());
       take.setSize(strips[at].size());
       take.setProperty("sourceRect", part.source->mapRectFromScene(strips[at]));
