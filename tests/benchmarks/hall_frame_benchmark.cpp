@@ -82,9 +82,18 @@ constexpr double kMostOverBareWelfare = 2.5;
 // a whole CI run to 2.29 and 2.62: one opening is two frames, and a busy machine's noise in one of them weighs more.
 constexpr double kMostOverBareOpening = 3;
 constexpr double kAimOverBareList = 1.2;
+// The costliest frame of any drag, every frame from the press on, against the bare list's costliest timed frame, in the
+// processor's time of all threads, which other programs on the cores do not stretch as they do the time that passes,
+// at most: a frame that does work of its own as a drag starts (what lies under the scrim taken again) stands out by
+// several frames. The welfare centre's short list, which rests a frame between drags, came to 4.3 to 5.5 times the
+// bare list's in eight runs while the take fell in the first frame of the next drag; every list, since, to 1.2 to 2.1
+// in seven runs on three cores of a busy machine (docs/performance.md).
+constexpr double kMostCostliestOverBare = 2.75;
 // Of the window's pixels, how many may differ from the live picture when what lies under a screen is drawn from a
 // snapshot taken at the same instant.
 constexpr int kMostPixelsUnlikeLive = 0;
+// The frames of the lobby's motion at which a standing snapshot is held to the window drawn live.
+constexpr int kInstantsUnderSnapshot = 12;
 // In a later frame of a screen's motion, taken again as it stands: the screen's own items that move by Qt's clock move
 // between the two pictures (16 pixels in a run), where a part of the window left untaken would show in thousands.
 constexpr int kMostPixelsUnlikeLiveInMotion = 64;
@@ -679,18 +688,26 @@ class HallFrames : public test::FlowTest {
       const float direction = round % 2 == 0 ? 1.0f : -1.0f;
       std::vector<double> hall, bare;
       Vec2 finger = PointOf(view) - Vec2(0, direction * kDragPerFrame * kFramesPerRound / 2);
+      // The stage drawn again as it stood, the game's clock held, so that every frame of the drag draws the drag alone.
+      for (int at = 0; at < kSettlingFrames; ++at) all_drawn_ = Engine::Get().Draw() && all_drawn_;
       Press(finger);
       const int retakes = WindowCovers().Retakes();
+      double drag_slowest = 0;
+      double drag_costliest = 0;
       for (int at = 0; at < kSettlingFrames + kFramesPerRound; ++at) {
         finger.y += direction * kDragPerFrame;
         MovePointer(finger);
         const double ms = Frame();
+        drag_slowest = std::max(drag_slowest, ms);
+        drag_costliest = std::max(drag_costliest, last_processor_ms_);
         if (at >= kSettlingFrames) {
           hall.push_back(ms);
           every_hall_processor_.push_back(last_processor_ms_);
         }
       }
       retakes_in_scroll_ += WindowCovers().Retakes() - retakes;
+      drag_slowest_.push_back(drag_slowest);
+      drag_costliest_.push_back(drag_costliest);
       Release();
       Frame();
       stage.setVisible(false);
@@ -703,6 +720,8 @@ class HallFrames : public test::FlowTest {
         all_drawn_ = Engine::Get().Draw() && all_drawn_;
         if (at >= kSettlingFrames) {
           bare.push_back(MsSince(start));
+          bare_slowest_ = std::max(bare_slowest_, bare.back());
+          bare_costliest_ = std::max(bare_costliest_, ProcessorMs() - processor);
           every_bare_processor_.push_back(ProcessorMs() - processor);
         }
       }
@@ -787,6 +806,12 @@ class HallFrames : public test::FlowTest {
   std::vector<double> last_opening_frames_;
   // Every timed frame of the list being measured, of the hall's and the bare list's.
   std::vector<double> every_hall_frame_, every_bare_frame_;
+  // The slowest and the costliest frame of each drag, every frame from the press on, and the bare list's slowest and
+  // costliest timed frames.
+  std::vector<double> drag_slowest_;
+  double bare_slowest_ = 0;
+  std::vector<double> drag_costliest_;
+  double bare_costliest_ = 0;
   UIType view_type_{};
   std::unique_ptr<QQuickItem> bare_;
 };
@@ -841,7 +866,14 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     view_type_ = list.type;
     const int parts = SnapshotParts(Window());
     const int pictures = SnapshotPictures(Window());
-    const Difference difference = SnapshotAgainstLive(true);
+    // At a few instants of the lobby's motion, as the clock runs: an edge of a moving item that falls on the middles of
+    // a row of pixels is drawn into the snapshot as the window draws it.
+    Difference difference = SnapshotAgainstLive(true);
+    for (int frame = 0; frame < kInstantsUnderSnapshot; ++frame) {
+      Frame();
+      const Difference then = SnapshotAgainstLive(true);
+      if (then.pixels > difference.pixels) difference = then;
+    }
     std::printf(
         "%s: what lies under the screen drawn from one snapshot of %d items, in %d pictures around the panel; %d of "
         "%d pixels differ from it drawn live by more than 2 of 255, by %d at most\n",
@@ -871,6 +903,10 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     std::vector<double> hall_ms, bare_ms;
     every_hall_frame_.clear();
     every_bare_frame_.clear();
+    drag_slowest_.clear();
+    bare_slowest_ = 0;
+    drag_costliest_.clear();
+    bare_costliest_ = 0;
     every_hall_processor_.clear();
     every_bare_processor_.clear();
     retakes_in_scroll_ = 0;
@@ -891,6 +927,15 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         "slowest %.2f against %.2f\n",
         name.c_str(), Mean(every_hall_frame_), Mean(every_bare_frame_), Percentile(every_hall_frame_, 0.9),
         Percentile(every_bare_frame_, 0.9), Percentile(every_hall_frame_, 1), Percentile(every_bare_frame_, 1));
+    const double slowest_over_bare = *std::ranges::max_element(drag_slowest_) / bare_slowest_;
+    const double costliest_over_bare = *std::ranges::max_element(drag_costliest_) / bare_costliest_;
+    std::printf("%s: from the press on, the slowest frame of each drag", name.c_str());
+    for (const double ms : drag_slowest_) std::printf(" %.2f", ms);
+    std::printf(" ms against the bare list's slowest %.2f ms: %.2f times; its processor's time, all threads",
+                bare_slowest_, slowest_over_bare);
+    for (const double ms : drag_costliest_) std::printf(" %.2f", ms);
+    std::printf(" ms against the bare list's %.2f ms: %.2f times\n", bare_costliest_, costliest_over_bare);
+    EXPECT_LE(costliest_over_bare, kMostCostliestOverBare) << name << ": a frame of a drag hitches";
     std::printf("%s: the processor's time a frame, all threads, the median %.2f ms against %.2f ms: %.2f times\n",
                 name.c_str(), Median(every_hall_processor_), Median(every_bare_processor_),
                 Median(every_hall_processor_) / Median(every_bare_processor_));
