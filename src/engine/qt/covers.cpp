@@ -593,7 +593,8 @@ void Covers::ParkDimmed() {
 }
 
 // As the frame's rendering begins, before anything draws the holder: the parts taken again as time passed are drawn
-// into their textures in this frame, where nothing else would draw them.
+// into their textures in this frame, where nothing else would draw them. The engine's render loop is the basic one, so
+// this runs on the thread that updates the covers, between two updates.
 void Covers::TakeDueParts() {
   for (const QPointer<QQuickItem>& part : due_parts_) {
     if (!part || !part->isTextureProvider()) continue;
