@@ -260,6 +260,11 @@ double PixelsFilled(const QQuickItem& item, QRectF clip, const std::set<const QQ
   if (const QRectF folded = item.mapRectToScene(item.property("foldedArea").toRectF()) & clip; !folded.isEmpty()) {
     filled -= folded.width() * folded.height();
   }
+  // What it leaves out of its bands under the opaque plates drawn after it.
+  for (const QVariant& hidden : item.property("hiddenAreas").toList()) {
+    const QRectF left_out = item.mapRectToScene(hidden.toRectF()) & clip;
+    filled -= left_out.width() * left_out.height();
+  }
   for (const QQuickItem* child : item.childItems()) filled += PixelsFilled(*child, clip, hidden);
   return filled;
 }
