@@ -62,6 +62,8 @@ constexpr int kRounds = 5;
 constexpr int kFramesPerRound = 24;
 // The first frames after the two change places draw the change itself.
 constexpr int kSettlingFrames = 3;
+// The frames of the drag in which each frame is held to it drawn with no plate folded, the settling ones aside.
+constexpr int kFramesDraggedUnfolded = kSettlingFrames + 6;
 constexpr int kReopenings = 4;
 // A finger's steady drag, in canvas units a frame.
 constexpr float kDragPerFrame = 18;
@@ -741,6 +743,26 @@ class HallFrames : public test::FlowTest {
     return ratios;
   }
 
+  // The list dragged again, and at each of its frames the window as that frame drew it against the same instant drawn
+  // with no plate folded and none leaving out what the cards over it hide: a plate that took what lay over it from an
+  // earlier place of the rows, a frame behind them, shows its hole or its fold beside the card.
+  Difference DragAgainstUnfolded(Node& view) {
+    Vec2 finger = PointOf(view);
+    Press(finger);
+    Difference most;
+    for (int at = 0; at < kFramesDraggedUnfolded; ++at) {
+      finger.y -= kDragPerFrame;
+      MovePointer(finger);
+      Frame();
+      if (at < kSettlingFrames) continue;
+      const Difference then = FoldsAgainstUnfolded();
+      if (then.pixels > most.pixels) most = then;
+    }
+    Release();
+    Frame();
+    return most;
+  }
+
   // Frames until what lies under the screen is taken again once the list has come to rest, or -1.
   int FramesUntilRetaken() {
     const int retakes = WindowCovers().Retakes();
@@ -924,6 +946,14 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     const Difference afresh = DrawnAgainstAfresh();
     std::printf("%s: once the list rests, %d pixels differ from the window drawn afresh by more than 2 of 255\n",
                 name.c_str(), afresh.pixels);
+    const Difference dragged = DragAgainstUnfolded(view);
+    std::printf(
+        "%s: in a drag, at most %d pixels of a frame differ from it drawn with no plate folded into another nor "
+        "leaving "
+        "out what the cards over it hide by more than 2 of 255, by %d at most\n",
+        name.c_str(), dragged.pixels, dragged.most);
+    EXPECT_LE(dragged.pixels, kMostPixelsUnlikeLiveInMotion)
+        << name << ": a plate drew its folds or its holes where the rows stood a frame before";
     EXPECT_LE(afresh.pixels, kMostPixelsUnlikeLive) << name << ": a picture was left sampled off the pixel grid";
     EXPECT_EQ(retakes_in_scroll_, 0) << name << ": a frame of the scroll took the snapshot again";
     EXPECT_GT(until_retaken, 0) << name << ": the snapshot was never taken again once the list rested";
