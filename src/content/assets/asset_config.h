@@ -47,7 +47,6 @@ class AssetConfig {
   // By the packaged file list, which is read once.
   bool IsFileExistInStreamingAssets(std::string_view asset_path) const;
   const std::string& StreamingAssetsPath(bool read_directly) const;
-  AssetConfig Clone() const;
 
   static std::string GetPlatform() { return "Android"; }
   AssetSourceType Source() const { return asset_source_; }

@@ -17,6 +17,4 @@ void Add(std::string_view path, int width, int height, std::span<const uint8_t> 
 
 void Remove(std::string_view path) { PictureLibrary::Get().Remove(path); }
 
-bool Exists(std::string_view path) { return PictureLibrary::Get().Find(path) != nullptr; }
-
 }  // namespace coral::ui::pictures

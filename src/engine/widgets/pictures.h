@@ -12,7 +12,4 @@ namespace coral::ui::pictures {
 void Add(std::string_view path, int width, int height, std::span<const uint8_t> rgba);
 void Remove(std::string_view path);
 
-// Whether an image could show this path, be it one of the above or a resource.
-bool Exists(std::string_view path);
-
 }  // namespace coral::ui::pictures
