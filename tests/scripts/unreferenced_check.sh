@@ -125,6 +125,42 @@ printf 'Spare kept for the test\nFolds::Spin the test spins another of the name\
 expect "a kept function that the tests seem to call passes where another function shares its name" 0 \
   "(1 by tests alone, 2 by nothing"
 
+# A template's call of a member reaches the methods of that name, not a function outside a class; a call that waits for
+# its arguments' namespaces reaches such functions; an explicit specialisation comes with its template.
+cat >>src/shapes.h <<'CPP'
+void Drop(int);
+struct Bag {
+  void Drop() {}
+};
+template <class T>
+void Empty(T& bag) { bag.Drop(); }
+template <class T>
+int Weigh(const T& value) { return Mass(value); }  // declared below: found by the argument's namespace
+int Mass(const Folds&);
+struct Kinds {
+  template <class T>
+  static int Of() { return 0; }
+};
+template <>
+int Kinds::Of<int>();
+template <class T>
+int KindOf() { return Kinds::Of<T>(); }
+template <class T>
+struct Box {
+  void Put(int) {}
+  void Put(const char*) {}
+  void Fill(T value) { this->Put(value); }
+};
+CPP
+printf 'void Drop(int) {}\nint Mass(const Folds&) { return 5; }\ntemplate <>\nint Kinds::Of<int>() { return 1; }\n' \
+  >>src/shapes.cpp
+sed -i 's/^  return Halve/  Bag bag;\n  Empty(bag);\n  Box<int>().Fill(1);\n  return Weigh(Folds()) + KindOf<int>() + Halve/' src/main.cpp
+expect "a template's member call does not reach a function outside a class of its name" 1 \
+  "src/shapes.cpp:3: Drop is defined but referenced nowhere"
+found=$(scripts/check-unreferenced --jobs 1 --list compile_commands.json 2>&1)
+verdict "a member call reaches its methods, a call by the arguments a function, a template its specialisation" \
+  "$(grep -cE 'Bag::Drop|Box::Put|Mass|Kinds' <<<"$found")" 0 "$found"
+
 if ((failures)); then
   echo "$failures failed"
   exit 1

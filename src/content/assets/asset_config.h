@@ -49,7 +49,6 @@ class AssetConfig {
   const std::string& StreamingAssetsPath(bool read_directly) const;
 
   static std::string GetPlatform() { return "Android"; }
-  AssetSourceType Source() const { return asset_source_; }
   bool IsUpdate() const { return asset_source_ == AssetSourceType::UpdateAssetBundle; }
   bool IsEditorAssets() const { return asset_source_ == AssetSourceType::LocalAssets; }
 
