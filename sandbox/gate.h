@@ -74,7 +74,6 @@ class Gate {
   void Hold(const MessageType& request) { held_.insert(&request); }
   void Release(const MessageType& request);
   const std::vector<SharedMessage>& Received(const MessageType& request) { return received_[&request]; }
-  void ClearReceived() { received_.clear(); }
   // From here on, on the clock that `now_ms` reads; the faults end with Faults{}, and what waits is then served.
   void SetFaults(const Faults& faults, std::function<int64_t()> now_ms);
   // For tests: hears what every connection sends from here on.

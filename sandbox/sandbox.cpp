@@ -5,7 +5,6 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "content/tables/config_package.h"
-#include "net/protocol/platform/notices.h"
 #include "sandbox/feature.h"
 #include "sandbox/scrambling.h"
 
@@ -79,10 +78,6 @@ int64_t Sandbox::Today() const { return Now().MsSince(DateTime()) / kMsPerDay; }
 
 void Sandbox::After(double seconds, std::function<void()> action) {
   timers_.emplace(GetClock().MonotonicMs() + std::llround(seconds * 1000), std::move(action));
-}
-
-void Sandbox::Announce(int32_t type, ValueList arguments) {
-  gate_.Broadcast(CLPFMessageBroadcastNtf{type, ToJson(std::move(arguments))});
 }
 
 }  // namespace coral::sandbox

@@ -103,9 +103,6 @@ class Sandbox {
   // Runs the action in the first Poll that is at least this much later.
   void After(double seconds, std::function<void()> action);
 
-  // Shows the language text "SystemNoticeType_<type>", filled with the arguments, in everybody's marquee.
-  void Announce(int32_t type, ValueList arguments);
-
   // For tests.
 
   // The account that signed in last; before any has, the one that the first will get.

@@ -71,8 +71,6 @@ Client::~Client() {
 
 void Client::Start() { scenes::Load(kFirstScene); }
 
-void Client::Step(float seconds) { engine_->Step(seconds); }
-
 void Client::Run() {
   Start();
   if (full_screen_) engine_->SetFullScreen(true);

@@ -51,7 +51,6 @@ class Client {
   // Loads the first scene, whose bootstrap starts the launch.
   void Start();
   // One frame without drawing; the background jobs' results arrive in it.
-  void Step(float seconds);
   // Shows the window and plays until it is closed or the game quits.
   void Run();
 

@@ -52,8 +52,6 @@ class AgencyUI final : public BaseUI {
   static constexpr int kRowsPerPage = agency_rules::kRowsPerPage;
   static constexpr int kRowsPerServerPage = agency_rules::kRowsPerServerPage;
 
-  int32_t CurrentPage() const { return cur_page_; }
-
  private:
   void OnAwake() override;
   void OnStart() override;

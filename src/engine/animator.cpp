@@ -80,8 +80,6 @@ void SetLocalY(Node& node, glm::vec4 value) {
 }
 glm::vec4 GetOffset(const Node& node) { return Four(node.Offset()); }
 void SetOffset(Node& node, glm::vec4 value) { node.SetOffset(Two(value)); }
-glm::vec4 GetSize(const Node& node) { return Four(node.Size()); }
-void SetSize(Node& node, glm::vec4 value) { node.SetSize(Two(value)); }
 glm::vec4 GetScale(const Node& node) { return Four(node.LocalScale()); }
 void SetScale(Node& node, glm::vec4 value) { node.SetLocalScale(Three(value)); }
 glm::vec4 GetEuler(const Node& node) { return Four(node.LocalEuler()); }
@@ -127,7 +125,6 @@ Tween Animator::MoveLocalY(float to, float seconds) const {
 Tween Animator::MoveOffset(Vec2 to, float seconds) const {
   return Tween(Make(&GetOffset, &SetOffset, Four(to), seconds));
 }
-Tween Animator::Resize(Vec2 to, float seconds) const { return Tween(Make(&GetSize, &SetSize, Four(to), seconds)); }
 Tween Animator::Scale(Vec3 to, float seconds) const { return Tween(Make(&GetScale, &SetScale, Four(to), seconds)); }
 
 Tween Animator::Rotate(Vec3 to, float seconds) const {

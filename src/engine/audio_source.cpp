@@ -152,8 +152,6 @@ bool AudioSource::IsPlaying() const {
 
 const AudioClipPtr& AudioSource::Clip() const { return voice_->clip; }
 
-bool AudioSource::Loops() const { return voice_->loop; }
-
 float AudioSource::Volume() const { return voice_->volume; }
 
 void AudioSource::SetVolume(float volume) {

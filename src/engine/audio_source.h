@@ -26,7 +26,6 @@ class AudioSource final : public Component {
   bool IsPlaying() const;
   // The clip played last, or null.
   const AudioClipPtr& Clip() const;
-  bool Loops() const;
 
   float Volume() const;
   // From 0 to 1.

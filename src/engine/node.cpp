@@ -748,14 +748,6 @@ void Node::SetSize(Vec2 size) {
   }
 }
 
-void Node::SetWidth(float width) {
-  if (pose_->IsEntry()) {
-    pose_->EditEntry().size.x = width;
-  } else {
-    Item().setWidth(width);
-  }
-}
-
 void Node::SetHeight(float height) {
   if (pose_->IsEntry()) {
     pose_->EditEntry().size.y = height;

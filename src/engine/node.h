@@ -156,7 +156,6 @@ class alignas(64) Node final : public Object {
   // The rectangle, in canvas units. Rows, columns and grids settle at the end of each frame.
   Vec2 Size() const;
   void SetSize(Vec2 size);
-  void SetWidth(float width);
   void SetHeight(float height);
   // Around the pivot.
   Rect LocalRect() const;

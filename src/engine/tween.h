@@ -98,7 +98,6 @@ class Animator {
   Tween MoveLocalX(float to, float seconds) const;
   Tween MoveLocalY(float to, float seconds) const;
   Tween MoveOffset(Vec2 to, float seconds) const;
-  Tween Resize(Vec2 to, float seconds) const;
   Tween Scale(Vec3 to, float seconds) const;
   Tween Scale(float to, float seconds) const { return Scale(Vec3(to), seconds); }
   // To local angles by the shortest way.

@@ -37,11 +37,6 @@ void MailUI::OnStart() {
   Mails().ReqQueryAllMail();
 }
 
-void MailUI::OnTogClick(int tab) {
-  Show("Content_Mail/News", tab == 0);
-  Show("Content_Mail/ExchangeRecords", tab == 1);
-}
-
 void MailUI::OnAllMailAck() {
   if (is_first_init_) return CheckMoreMail();
   Raise(msg_type::CLIENT_MAIL_REFRESH);

@@ -10,7 +10,6 @@ namespace coral {
 class MailUI final : public BaseUI {
  public:
   // The areas of the two tabs: 0 the mail, 1 the exchange records; any other hides both.
-  void OnTogClick(int tab);
 
  private:
   void OnAwake() override;

@@ -47,10 +47,8 @@ class AssetConfig {
   // By the packaged file list, which is read once.
   bool IsFileExistInStreamingAssets(std::string_view asset_path) const;
   const std::string& StreamingAssetsPath(bool read_directly) const;
-  AssetConfig Clone() const;
 
   static std::string GetPlatform() { return "Android"; }
-  AssetSourceType Source() const { return asset_source_; }
   bool IsUpdate() const { return asset_source_ == AssetSourceType::UpdateAssetBundle; }
   bool IsEditorAssets() const { return asset_source_ == AssetSourceType::LocalAssets; }
 

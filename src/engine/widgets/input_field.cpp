@@ -45,7 +45,6 @@ void InputField::SetText(std::string_view text) {
 }
 
 void InputField::SetPlaceholder(std::string_view text) { Properties(*this).SetText("placeholder", text); }
-void InputField::SetPassword(bool password) { Properties(*this).SetFlag("password", password); }
 void InputField::SetCharacterLimit(int limit) { Properties(*this).SetNumber("characterLimit", limit); }
 void InputField::SetByteLimit(int limit) { Properties(*this).SetNumber("byteLimit", limit); }
 

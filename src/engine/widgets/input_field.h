@@ -16,7 +16,6 @@ class InputField final : public Selectable {
   void SetText(std::string_view text);
   void SetPlaceholder(std::string_view text);
 
-  void SetPassword(bool password);
   // In UTF-16 units and in UTF-8 bytes; 0 is no limit. No character is cut in two.
   void SetCharacterLimit(int limit);
   void SetByteLimit(int limit);

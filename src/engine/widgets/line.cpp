@@ -12,9 +12,6 @@ void Line::SetPoints(std::vector<Vec2> world_points) {
   Place();
 }
 
-void Line::SetWidth(float width) { Properties(*this).SetNumber("thickness", width); }
-void Line::SetColor(Color color) { Properties(*this).SetColor("color", color); }
-
 void Line::Place() {
   QPolygonF path;
   for (const Vec2 world : points_) {

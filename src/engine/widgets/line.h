@@ -11,10 +11,6 @@ class Line final : public Component {
  public:
   void SetPoints(std::vector<Vec2> world_points);
 
-  // In canvas units.
-  void SetWidth(float width);
-  void SetColor(Color color);
-
  private:
   void LateUpdate() override { Place(); }
   void Place();

@@ -15,8 +15,4 @@ void Add(std::string_view path, int width, int height, std::span<const uint8_t> 
   PictureLibrary::Get().Add(path, Artwork::FromPixels(borrowed.copy(), Qt::FastTransformation));
 }
 
-void Remove(std::string_view path) { PictureLibrary::Get().Remove(path); }
-
-bool Exists(std::string_view path) { return PictureLibrary::Get().Find(path) != nullptr; }
-
 }  // namespace coral::ui::pictures

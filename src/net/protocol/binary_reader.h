@@ -18,9 +18,7 @@ class BinaryReader {
  public:
   explicit BinaryReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
-  size_t Position() const { return position_; }
   size_t Remaining() const { return bytes_.size() - position_; }
-  void Rewind() { position_ = 0; }
 
   // A value that the bytes cannot supply uses them up and reads as 0, as does every value after it.
   template <std::integral T>

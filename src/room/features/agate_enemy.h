@@ -19,7 +19,6 @@ class AgateEnemy final : public Component {
   void Begin(AgateMainUI& owner, int32_t kind, int32_t index);
   // A bullet touched it.
   void Hit();
-  float Speed() const { return speed_; }
 
  private:
   void OnEnable() override { is_dead_ = false; }

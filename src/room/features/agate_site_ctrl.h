@@ -13,7 +13,6 @@ class AgateMainUI;
 class AgateSiteCtrl final : public Component {
  public:
   void SetOwner(AgateMainUI& owner) { owner_ = &owner; }
-  float Angle() const { return angle_; }
 
  private:
   void Start() override;

@@ -204,8 +204,6 @@ class FishingRoomModule final : public BaseModule {
   // Asks for the world boss's damage ranking afresh.
   void SendBossRankReq();
 
-  PathCatalog& Paths() { return paths_; }
-
  private:
   void OnLoad() override;
   void OnRelease() override;

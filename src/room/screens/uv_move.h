@@ -11,8 +11,6 @@ class UVMove final : public Component {
   float xspeed = 0;
   float yspeed = 0;
 
-  Vec2 Offset() const { return v2_pos_; }
-
  private:
   void Configure(const Value& fields) override;
   void Start() override { v2_pos_ = Vec2(0); }

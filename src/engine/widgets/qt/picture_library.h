@@ -21,7 +21,6 @@ class PictureLibrary : public QObject {
   // Null when there is none.
   Artwork::Ptr Find(std::string_view path);
   void Add(std::string_view path, Artwork::Ptr artwork) { added_[std::string(path)] = std::move(artwork); }
-  void Remove(std::string_view path) { added_.erase(std::string(path)); }
 
  private:
   std::map<std::string, Artwork::Ptr, std::less<>> added_;
