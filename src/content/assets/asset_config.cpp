@@ -91,4 +91,16 @@ const std::string& AssetConfig::StreamingAssetsPath(bool read_directly) const {
   return read_directly ? streaming_assets_path_vorn_ : streaming_assets_path;
 }
 
+AssetConfig AssetConfig::Clone() const {
+  AssetConfig copy;
+  copy.asset_source_ = asset_source_;
+  copy.update_platform_ = update_platform_;
+  copy.url = url;
+  copy.streaming_assets_path = streaming_assets_path;
+  copy.persistent_data_path = persistent_data_path;
+  // Without it the copy would answer engine-readable paths that lead nowhere.
+  copy.streaming_assets_path_vorn_ = streaming_assets_path_vorn_;
+  return copy;
+}
+
 }  // namespace coral

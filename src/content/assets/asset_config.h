@@ -47,6 +47,7 @@ class AssetConfig {
   // By the packaged file list, which is read once.
   bool IsFileExistInStreamingAssets(std::string_view asset_path) const;
   const std::string& StreamingAssetsPath(bool read_directly) const;
+  AssetConfig Clone() const;
 
   static std::string GetPlatform() { return "Android"; }
   bool IsUpdate() const { return asset_source_ == AssetSourceType::UpdateAssetBundle; }

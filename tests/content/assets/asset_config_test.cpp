@@ -22,6 +22,7 @@ TEST_F(AssetConfigTest, LaysOutTheFoldersOfTheHallAndOfAnInnerGame) {
   game.SetPathParam("http://h/14/fish3d", "/Fish3D/", false);
   EXPECT_EQ(game.url, "http://h/14/fish3dAndroid/") << "parts are joined as they stand";
   EXPECT_EQ(game.streaming_assets_path, Packaged().string() + "/Fish3D/");
+  EXPECT_EQ(game.Clone().StreamingAssetsPath(true), game.StreamingAssetsPath(true));
 
   EXPECT_THROW(game.SetPathParam("http://h/", "../../etc", false), std::invalid_argument);
 }
