@@ -430,14 +430,14 @@ void SpriteLayerItem::WriteQuad(const Piece& piece) {
   };
   // The pieces of a run lie nearer one after another, all between the run's node and the next node; a core lies as
   // deep as its piece, from the cores' node that follows the run's.
-  const auto count = static_cast<float>(geometry.vertexCount() / static_cast<int>(kSlotCorners));
-  const float depth = -(static_cast<float>(piece.quad) + 1) / (count + 1);
+  const size_t quads = static_cast<size_t>(geometry.vertexCount()) / kSlotCorners;
+  const float depth = -(static_cast<float>(piece.quad) + 1) / (static_cast<float>(quads) + 1);
   // The corners that an outline of fewer than the slot's leaves repeat its first.
   for (size_t c = 0; c < kSlotCorners; ++c) vertex[c] = point(piece.outline[c < piece.corners ? c : 0], depth);
   // The cores go in the opposite order, nearest first, as Qt draws the opaque nodes; a piece without one leaves its
   // slot without area.
   QSGGeometry& cores = *cores_[piece.run]->geometry();
-  const size_t core_slot = static_cast<size_t>(count) - 1 - piece.quad;
+  const size_t core_slot = quads - 1 - piece.quad;
   auto* core = static_cast<FadedPoint*>(cores.vertexData()) + core_slot * kCoreCorners;
   const QRectF& c = piece.core;
   const bool core_drawn = DrawsCore(piece);
