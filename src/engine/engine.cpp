@@ -209,12 +209,11 @@ Runtime::Runtime(Engine::Options engine_options) : options(std::move(engine_opti
 
   window = std::make_unique<GameWindow>(*this);
   window->setColor(Qt::black);
-  // Everything the game draws is flat and drawn in the order of its items, but the opaque cores of the room's pictures,
-  // which Qt draws first and nearest first, hide what lies under them from the depth buffer: most of a fish's pixels
-  // are opaque, and the fish lie many deep.
+  // Everything the game draws is flat and nearly all of it blended, in the order of its items: with a depth buffer
+  // for it, every blended pixel would read the buffer for what no opaque item hides.
   // A configuration of its own: Qt 6.4 loses the shared data of one copied from the window when a setter detaches it.
   QQuickGraphicsConfiguration graphics;
-  graphics.setDepthBufferFor2D(true);
+  graphics.setDepthBufferFor2D(false);
   window->setGraphicsConfiguration(graphics);
   window->setTitle(QString::fromStdString(options.title));
   stage = new QQuickItem(window->contentItem());

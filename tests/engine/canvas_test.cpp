@@ -204,9 +204,9 @@ TEST_F(CanvasTest, AnItemHeldToACornerKeepsItsDistanceFromItAtEveryShapeAndClear
   screen::SetSafeArea({});
 }
 
-// The pictures' opaque cores, drawn first and nearest first, hide from it what lies under them.
-TEST_F(CanvasTest, TheWindowDrawsWithADepthBuffer) {
-  EXPECT_TRUE(Runtime::Get().window->graphicsConfiguration().isDepthBufferEnabledFor2D());
+// Nothing the game draws needs one, and in a window drawn by the processor it is a read for every blended pixel.
+TEST_F(CanvasTest, TheWindowDrawsWithoutADepthBuffer) {
+  EXPECT_FALSE(Runtime::Get().window->graphicsConfiguration().isDepthBufferEnabledFor2D());
 }
 
 TEST_F(CanvasTest, AWindowWiderThanTheWidestShapeShowsBarsThatCatchNothing) {

@@ -47,15 +47,11 @@ class FadedTextureShader final : public QSGMaterialShader {
 
 }  // namespace
 
-FadedTextureMaterial::FadedTextureMaterial(bool blended) {
-  setFlag(Blending, blended);
-  // The quads' depths need the step between two nodes that Qt's renderer puts in the matrix of a node drawn alone.
-  setFlag(RequiresFullMatrix);
-}
+FadedTextureMaterial::FadedTextureMaterial() { setFlag(Blending); }
 
 const QSGGeometry::AttributeSet& FadedTextureMaterial::Attributes() {
   static const QSGGeometry::Attribute kAttributes[] = {
-      QSGGeometry::Attribute::createWithAttributeType(0, 3, QSGGeometry::FloatType, QSGGeometry::PositionAttribute),
+      QSGGeometry::Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType, QSGGeometry::PositionAttribute),
       QSGGeometry::Attribute::createWithAttributeType(1, 2, QSGGeometry::FloatType, QSGGeometry::TexCoordAttribute),
       QSGGeometry::Attribute::createWithAttributeType(2, 1, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute)};
   static const QSGGeometry::AttributeSet kSet = {3, sizeof(FadedPoint), kAttributes};

@@ -8,13 +8,10 @@
 
 namespace coral::ui {
 
-// A corner of a quad: its place, its depth among the quads of its node, its point on the texture and the quad's
-// opacity. The depth runs from -1 to 1 in steps of Qt's own between two nodes: 0 is the node's own, and a quad of
-// depth d lies as deep as the one of depth d - 1 in the node that follows.
+// A corner of a quad: its place, its point on the texture and the quad's opacity.
 struct FadedPoint {
   float x;
   float y;
-  float z;
   float u;
   float v;
   float opacity;
@@ -22,9 +19,7 @@ struct FadedPoint {
 
 class FadedTextureMaterial final : public QSGMaterial {
  public:
-  // Blended, or drawn over what lies under it, for quads none of whose pixels lets light through, which Qt's renderer
-  // then draws before the blended ones, nearest first, and whose depth hides what lies under them.
-  explicit FadedTextureMaterial(bool blended = true);
+  FadedTextureMaterial();
 
   // The vertices' layout that the material's shaders read.
   static const QSGGeometry::AttributeSet& Attributes();

@@ -21,9 +21,6 @@ namespace {
 constexpr size_t kSlotCorners = kOutlineCorners;
 constexpr size_t kSlotIndices = (kSlotCorners - 2) * 3;
 constexpr size_t kMostQuads = 65536 / kSlotCorners;
-// A core is a rectangle: four corners and two triangles.
-constexpr size_t kCoreCorners = 4;
-constexpr size_t kCoreIndices = 6;
 
 const ShownShape kRectangle = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 1, 2}, {0, 2, 3}}};
 
@@ -119,9 +116,8 @@ void SpriteLayerItem::AddPieces(const SpriteLayer::Drawn& drawn, TextureCache& c
     if (!trimmed) continue;
     const QRectF& source = trimmed->first;
     // A patch of the whole texture is drawn over its outline; a part of it, over its rectangle.
-    const bool whole_texture = source == QRectF(0, 0, 1, 1);
     const ShownShape& outline =
-        whole_texture && !shown.texture.outline.corners.empty() ? shown.texture.outline : kRectangle;
+        source == QRectF(0, 0, 1, 1) && !shown.texture.outline.corners.empty() ? shown.texture.outline : kRectangle;
     Piece piece{.id = drawn.id,
                 .pixels = pixels,
                 .texture = texture,
@@ -135,8 +131,7 @@ void SpriteLayerItem::AddPieces(const SpriteLayer::Drawn& drawn, TextureCache& c
                 .opacity = opacity,
                 .outline = {},
                 .triangles = {},
-                .corners = static_cast<uint8_t>(std::min(outline.corners.size(), kSlotCorners)),
-                .core = whole_texture ? shown.texture.core : QRectF()};
+                .corners = static_cast<uint8_t>(std::min(outline.corners.size(), kSlotCorners))};
     std::copy_n(outline.corners.begin(), piece.corners, piece.outline.begin());
     std::copy_n(outline.triangles.begin(), std::min<size_t>(outline.triangles.size(), piece.corners - 2),
                 piece.triangles.begin());
@@ -236,19 +231,10 @@ std::vector<SpriteLayerItem::Drawn> SpriteLayerItem::LastDrawn() const {
       twice += p.x() * q.y() - q.x() * p.y();
     }
     const size_t triangles = DrawnTriangles(piece);
-    std::vector<QPointF> core;
-    if (DrawsCore(piece)) {
-      const QRectF& c = piece.core;
-      for (const QPointF& f : {c.topLeft(), c.topRight(), c.bottomRight(), c.bottomLeft()}) {
-        const Vec2 p =
-            piece.to_layer.Map(Vec2(target.x() + f.x() * target.width(), target.y() + f.y() * target.height()));
-        core.emplace_back(p.x, p.y);
-      }
-    }
-    drawn.push_back({look, piece.pixels, corners, piece.opacity, looks_[static_cast<size_t>(piece.id)]->texture.part,
-                     triangles > 0 ? std::abs(twice) / 2 : 0, std::move(outline),
-                     std::vector(piece.triangles.begin(), piece.triangles.begin() + static_cast<ptrdiff_t>(triangles)),
-                     std::move(core)});
+    drawn.push_back(
+        {look, piece.pixels, corners, piece.opacity, looks_[static_cast<size_t>(piece.id)]->texture.part,
+         triangles > 0 ? std::abs(twice) / 2 : 0, std::move(outline),
+         std::vector(piece.triangles.begin(), piece.triangles.begin() + static_cast<ptrdiff_t>(triangles))});
   }
   return drawn;
 }
@@ -260,17 +246,12 @@ QSGNode* SpriteLayerItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*d
   QSGNode* root = old ? old : new QSGTransformNode;
   if (!old) {
     runs_.clear();
-    cores_.clear();
     images_.clear();
   }
-  const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-  // A core drawn without blending would not fade with an opacity above the item: faded, the layer draws none.
-  const bool cores = cores_wanted_ && InheritedOpacity() >= 1;
-  const bool cores_changed = std::exchange(cores_drawn_, cores) != cores;
   std::vector<TexturePtr> retired = std::exchange(retiring_, {});
   std::vector<size_t> changed;
-  const bool all = Gather(!old || cores_changed, retired, changed);
-  if (software) {
+  const bool all = Gather(!old, retired, changed);
+  if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
     if (all) {
       BuildImages(*root);
     } else {
@@ -332,25 +313,18 @@ void SpriteLayerItem::BuildGeometry(QSGNode& root) {
   while (runs_.size() > run_starts_.size()) {
     delete runs_.back();
     runs_.pop_back();
-    delete cores_.back();
-    cores_.pop_back();
   }
-  const auto make_node = [&root](bool blended) {
+  while (runs_.size() < run_starts_.size()) {
     auto* node = new QSGGeometryNode;
     node->setGeometry(new QSGGeometry(FadedTextureMaterial::Attributes(), 0, 0));
     node->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
     node->geometry()->setIndexDataPattern(QSGGeometry::DynamicPattern);
     node->geometry()->setVertexDataPattern(QSGGeometry::StreamPattern);
     node->setFlag(QSGNode::OwnsGeometry);
-    node->setMaterial(new FadedTextureMaterial(blended));
+    node->setMaterial(new FadedTextureMaterial);
     node->setFlag(QSGNode::OwnsMaterial);
     root.appendChildNode(node);
-    return node;
-  };
-  // Each run's node, then its cores': Qt's renderer gives the nodes depths in their order, one step apart.
-  while (runs_.size() < run_starts_.size()) {
-    runs_.push_back(make_node(true));
-    cores_.push_back(make_node(false));
+    runs_.push_back(node);
   }
   for (size_t run = 0; run < run_starts_.size(); ++run) {
     const size_t from = run_starts_[run];
@@ -362,22 +336,17 @@ void SpriteLayerItem::BuildGeometry(QSGNode& root) {
     // Each quad writes its own triangles.
     if (geometry.vertexCount() != count * kCorners)
       geometry.allocate(count * kCorners, count * static_cast<int>(kSlotIndices));
-    QSGGeometry& cores = *cores_[run]->geometry();
-    if (cores.vertexCount() != count * static_cast<int>(kCoreCorners))
-      cores.allocate(count * static_cast<int>(kCoreCorners), count * static_cast<int>(kCoreIndices));
     for (size_t i = from; i < to; ++i) {
       pieces_[i].run = static_cast<uint32_t>(run);
       pieces_[i].quad = static_cast<uint32_t>(i - from);
       WriteQuad(pieces_[i]);
     }
-    for (QSGGeometryNode* drawn : {&node, cores_[run]}) {
-      auto* material = static_cast<FadedTextureMaterial*>(drawn->material());
-      if (material->Texture() != pieces_[from].texture) {
-        material->SetTexture(pieces_[from].texture);
-        drawn->markDirty(QSGNode::DirtyMaterial);
-      }
-      drawn->markDirty(QSGNode::DirtyGeometry);
+    auto* material = static_cast<FadedTextureMaterial*>(node.material());
+    if (material->Texture() != pieces_[from].texture) {
+      material->SetTexture(pieces_[from].texture);
+      node.markDirty(QSGNode::DirtyMaterial);
     }
+    node.markDirty(QSGNode::DirtyGeometry);
   }
 }
 
@@ -387,15 +356,14 @@ void SpriteLayerItem::UpdateGeometry(const std::vector<size_t>& changed) {
   for (const size_t i : changed) {
     const Piece& piece = pieces_[i];
     WriteQuad(piece);
-    for (QSGGeometryNode* node : {runs_[piece.run], cores_[piece.run]}) {
-      // The material shows its run's first texture, which may be another of the same page by now.
-      auto* material = static_cast<FadedTextureMaterial*>(node->material());
-      if (QSGTexture* first = pieces_[run_starts_[piece.run]].texture; material->Texture() != first) {
-        material->SetTexture(first);
-        node->markDirty(QSGNode::DirtyMaterial);
-      }
-      if (marked != piece.run) node->markDirty(QSGNode::DirtyGeometry);
+    QSGGeometryNode& node = *runs_[piece.run];
+    // The material shows its run's first texture, which may be another of the same page by now.
+    auto* material = static_cast<FadedTextureMaterial*>(node.material());
+    if (QSGTexture* first = pieces_[run_starts_[piece.run]].texture; material->Texture() != first) {
+      material->SetTexture(first);
+      node.markDirty(QSGNode::DirtyMaterial);
     }
+    if (marked != piece.run) node.markDirty(QSGNode::DirtyGeometry);
     marked = piece.run;
   }
 }
@@ -403,49 +371,19 @@ void SpriteLayerItem::UpdateGeometry(const std::vector<size_t>& changed) {
 // A picture faded out wholly would fill each of its pixels with nothing: its triangles are left without area.
 size_t SpriteLayerItem::DrawnTriangles(const Piece& piece) { return piece.opacity > 0 ? piece.corners - 2u : 0; }
 
-bool SpriteLayerItem::DrawsCore(const Piece& piece) const {
-  return cores_drawn_ && piece.opacity >= 1 && !piece.core.isEmpty();
-}
-
-qreal SpriteLayerItem::InheritedOpacity() const {
-  qreal opacity = 1;
-  for (const QQuickItem* item = this; item != nullptr; item = item->parentItem()) opacity *= item->opacity();
-  return opacity;
-}
-
 void SpriteLayerItem::WriteQuad(const Piece& piece) {
   QSGGeometry& geometry = *runs_[piece.run]->geometry();
   auto* vertex = static_cast<FadedPoint*>(geometry.vertexData()) + static_cast<size_t>(piece.quad) * kSlotCorners;
   const QRectF& uv = piece.on_page;
   const QRectF& target = piece.target;
-  const auto point = [&](const QPointF& f, float depth) {
+  // The corners that an outline of fewer than the slot's leaves repeat its first.
+  for (size_t c = 0; c < kSlotCorners; ++c) {
+    const QPointF& f = piece.outline[c < piece.corners ? c : 0];
     const Vec2 at = piece.to_layer.Map(Vec2(static_cast<float>(target.x() + f.x() * target.width()),
                                             static_cast<float>(target.y() + f.y() * target.height())));
-    return FadedPoint{at.x,
-                      at.y,
-                      depth,
-                      static_cast<float>(uv.x() + f.x() * uv.width()),
-                      static_cast<float>(uv.y() + f.y() * uv.height()),
-                      piece.opacity};
-  };
-  // The pieces of a run lie nearer one after another, all between the run's node and the next node; a core lies as
-  // deep as its piece, from the cores' node that follows the run's.
-  const size_t quads = static_cast<size_t>(geometry.vertexCount()) / kSlotCorners;
-  const float depth = -(static_cast<float>(piece.quad) + 1) / (static_cast<float>(quads) + 1);
-  // The corners that an outline of fewer than the slot's leaves repeat its first.
-  for (size_t c = 0; c < kSlotCorners; ++c) vertex[c] = point(piece.outline[c < piece.corners ? c : 0], depth);
-  // The cores go in the opposite order, nearest first, as Qt draws the opaque nodes; a piece without one leaves its
-  // slot without area.
-  QSGGeometry& cores = *cores_[piece.run]->geometry();
-  const size_t core_slot = quads - 1 - piece.quad;
-  auto* core = static_cast<FadedPoint*>(cores.vertexData()) + core_slot * kCoreCorners;
-  const QRectF& c = piece.core;
-  const bool core_drawn = DrawsCore(piece);
-  const QPointF core_corners[kCoreCorners] = {c.topLeft(), c.topRight(), c.bottomRight(), c.bottomLeft()};
-  for (size_t k = 0; k < kCoreCorners; ++k) core[k] = point(core_corners[core_drawn ? k : 0], depth + 1);
-  const auto core_base = static_cast<quint16>(core_slot * kCoreCorners);
-  quint16* core_index = cores.indexDataAsUShort() + core_slot * kCoreIndices;
-  for (const size_t k : {0, 1, 2, 0, 2, 3}) *core_index++ = static_cast<quint16>(core_base + k);
+    vertex[c] = {at.x, at.y, static_cast<float>(uv.x() + f.x() * uv.width()),
+                 static_cast<float>(uv.y() + f.y() * uv.height()), piece.opacity};
+  }
   // And the triangles that it leaves are that corner thrice, which Mesa drops before it fills anything.
   const size_t triangles = DrawnTriangles(piece);
   const auto base = static_cast<quint16>(static_cast<size_t>(piece.quad) * kSlotCorners);

@@ -56,10 +56,6 @@ class SpriteLayerItem final : public QQuickItem {
   void SetLook(SpriteLayer::Id id, Look look);
   const Look* LookOf(SpriteLayer::Id id) const;
 
-  // Whether the layers draw their pictures' opaque cores apart, as they do unless told otherwise: a window drawn
-  // without them shows the same, to be compared. The layers take it as they are next drawn.
-  static void DrawCores(bool drawn) { cores_wanted_ = drawn; }
-
   // What the last drawing made: the pictures drawn.
   size_t DrawnPictures() const { return pieces_.size(); }
 
@@ -79,9 +75,6 @@ class SpriteLayerItem final : public QQuickItem {
     // none, and no area filled, for a picture faded out wholly.
     std::vector<QPointF> outline;
     std::vector<std::array<uint8_t, 3>> triangles;
-    // Its opaque core drawn apart without blending, as a rectangle in this item's coordinates clockwise from its top
-    // left: none where it has none or something fades it.
-    std::vector<QPointF> core;
   };
   std::vector<Drawn> LastDrawn() const;
 
@@ -105,8 +98,6 @@ class SpriteLayerItem final : public QQuickItem {
     std::array<QPointF, kOutlineCorners> outline;
     std::array<std::array<uint8_t, 3>, kOutlineCorners - 2> triangles;
     uint8_t corners;
-    // Its opaque core, in fractions of `source`: empty where it has none.
-    QRectF core;
     // Its quad in the OpenGL scene graph: the run's node and the quad's place there.
     uint32_t run = 0;
     uint32_t quad = 0;
@@ -130,10 +121,6 @@ class SpriteLayerItem final : public QQuickItem {
   void WriteQuad(const Piece& piece);
   // How many of its triangles are drawn: none for a picture faded out wholly.
   static size_t DrawnTriangles(const Piece& piece);
-  // Whether its core is drawn apart, without blending: only where nothing fades it.
-  bool DrawsCore(const Piece& piece) const;
-  // The opacity of the item and the items above it.
-  qreal InheritedOpacity() const;
 
   // A look, and the texture that shows it at that size.
   struct Shown {
@@ -163,16 +150,8 @@ class SpriteLayerItem final : public QQuickItem {
   // The layer's clock and this item's map to the window when last drawn.
   uint64_t seen_ = 0;
   QTransform to_window_;
-  // The OpenGL scene graph's geometry nodes, one a run of pieces on one texture page, and where each run starts; and
-  // for each run the node of its pieces' opaque cores, which follows it.
+  // The OpenGL scene graph's geometry nodes, one a run of pieces on one texture page, and where each run starts.
   std::vector<QSGGeometryNode*> runs_;
-  std::vector<QSGGeometryNode*> cores_;
-  // Whether the cores were drawn, as nothing above the item faded it.
-  bool cores_drawn_ = false;
-  // How the process's windows draw the cores: apart, unless a benchmark asks to draw them blended, to compare the two
-  // in one window. It is the drawing of every window alike, not of one engine.
-  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
-  static inline bool cores_wanted_ = true;
   std::vector<size_t> run_starts_;
   // The software scene graph's nodes, one a piece.
   std::vector<QSGTransformNode*> images_;
