@@ -149,11 +149,11 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
 
   // The image nodes still point to it until they are given the new one.
   const TexturePtr previous = node->texture;
-  // Where the scene graph draws through a graphics API, a shared picture is cut to its pixels that show; the software
-  // scene graph, whose filtering reads further at the cut's edge, draws it whole, so that the tests' pictures are
-  // what they were.
+  // Where the scene graph draws through a graphics API, a picture, shared or a label's own, is cut to its pixels that
+  // show; the software scene graph, whose filtering reads further at the cut's edge, draws it whole, so that the tests'
+  // pictures are what they were.
   const bool cheaper = draw_bands && window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
-  const bool trimmed = cheaper && drawing.shared;
+  const bool trimmed = cheaper;
   if (const QString key = drawing.key + ColourKey(); key != node->key || trimmed != node->trimmed) {
     const auto render = [&] {
       QImage image = drawing.render();
@@ -162,7 +162,8 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
     };
     auto& cache = WindowService<TextureCache>(*window());
     if (trimmed) {
-      TextureCache::Trimmed cut = cache.SharedTrimmed(key, render, TextureCache::Outline::LeftOut);
+      TextureCache::Trimmed cut = drawing.shared ? cache.SharedTrimmed(key, render, TextureCache::Outline::LeftOut)
+                                                 : cache.UploadTrimmed(render());
       node->texture = std::move(cut.texture);
       node->part = cut.part;
     } else {

@@ -55,7 +55,7 @@ class RasterItem : public QQuickItem {
   static constexpr QRectF kWhole{0, 0, 1, 1};
   // The size of a texture for that many canvas units at that many pixels to a unit.
   static QSize PixelsAt(QSizeF size, qreal density);
-  // Whether drawings are drawn in their bands and their shared pictures cut to the pixels that show, where they can be
+  // Whether drawings are drawn in their bands and their pictures cut to the pixels that show, where they can be
   // (as they are unless told otherwise), so that a test can hold that picture to the whole textures'. Items take it
   // in when next drawn.
   static void DrawBands(bool draw);

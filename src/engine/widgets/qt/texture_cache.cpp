@@ -22,6 +22,13 @@ bool EveryPixelOpaque(const QImage& image) {
   return true;
 }
 
+// The part of a picture of that size that a cut to those pixels keeps, in the picture's own units.
+QRectF PartOf(const QRect& kept, QSize whole) {
+  const qreal width = whole.width();
+  const qreal height = whole.height();
+  return {kept.x() / width, kept.y() / height, kept.width() / width, kept.height() / height};
+}
+
 }  // namespace
 
 TextureCache::TextureCache(QQuickWindow& window) : QObject(&window), window_(window), textures_(kBudgetBytes) {
@@ -62,13 +69,16 @@ TextureCache::Trimmed TextureCache::SharedTrimmed(const QString& key, const std:
   }
   for (QPointF& corner : outline.corners) corner = {corner.x() / image.width(), corner.y() / image.height()};
   const auto outlined_at = std::chrono::steady_clock::now();
-  Trimmed trimmed{Upload(image),
-                  QRectF(kept.x() / width, kept.y() / height, kept.width() / width, kept.height() / height),
-                  std::move(outline)};
+  Trimmed trimmed{Upload(image), PartOf(kept, whole.size()), std::move(outline)};
   textures_.insert(trimmed_key, new Trimmed(trimmed), image.sizeInBytes());
   spent_.making_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   spent_.outline_seconds += std::chrono::duration<double>(outlined_at - outlining).count();
   return trimmed;
+}
+
+TextureCache::Trimmed TextureCache::UploadTrimmed(const QImage& whole) const {
+  const QRect kept = ShownBounds(whole);
+  return {Upload(kept == whole.rect() ? whole : whole.copy(kept)), PartOf(kept, whole.size()), {}};
 }
 
 TexturePtr TextureCache::Upload(const QImage& image) const {

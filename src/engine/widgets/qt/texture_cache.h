@@ -44,6 +44,10 @@ class TextureCache : public QObject {
   Trimmed SharedTrimmed(const QString& key, const std::function<QImage()>& render, Outline outline = Outline::Found,
                         const std::optional<ShownShape>& cut = std::nullopt);
 
+  // A picture of its own cut the same way, without an outline: drawn over the part it holds, a label fills its glyphs'
+  // box rather than its whole line and margins.
+  Trimmed UploadTrimmed(const QImage& whole) const;
+
   // The time that making textures took, and the part of it that went to their outlines, since the cache was made.
   struct Spent {
     double making_seconds = 0;
