@@ -811,8 +811,10 @@ TEST_F(SpriteLayerTest, APictureFadedOutWhollyFillsNoPixels) {
   }
 }
 
-// An opaque picture's core is drawn apart, without blending, and hides what lies under it from the window's depth:
-// only where its pixels let no light through and nothing fades it, as a core drawn so would not fade.
+// An opaque picture's core, which the layer draws apart without blending where it draws through OpenGL, hiding what
+// lies under it from the layer's depth, is worked out only where its pixels let no light through and nothing fades
+// it, as a core drawn so would not fade. The window drawn with and without the cores is held alike by the frame
+// benchmark, which draws through OpenGL.
 TEST_F(SpriteLayerTest, APicturesOpaqueCoreIsDrawnApartOnlyWhereNothingFadesIt) {
   Node& scene = Make(R"(
     Item {
