@@ -62,6 +62,8 @@ constexpr int kRounds = 5;
 constexpr int kFramesPerRound = 24;
 // The first frames after the two change places draw the change itself.
 constexpr int kSettlingFrames = 3;
+// The frames of the drag in which each frame is held to it drawn with no plate folded, the settling ones aside.
+constexpr int kFramesDraggedUnfolded = kSettlingFrames + 6;
 constexpr int kReopenings = 4;
 // A finger's steady drag, in canvas units a frame.
 constexpr float kDragPerFrame = 18;
@@ -82,9 +84,18 @@ constexpr double kMostOverBareWelfare = 2.5;
 // a whole CI run to 2.29 and 2.62: one opening is two frames, and a busy machine's noise in one of them weighs more.
 constexpr double kMostOverBareOpening = 3;
 constexpr double kAimOverBareList = 1.2;
+// The costliest frame of any drag, every frame from the press on, against the bare list's costliest timed frame, in the
+// processor's time of all threads, which other programs on the cores do not stretch as they do the time that passes,
+// at most: a frame that does work of its own as a drag starts (what lies under the scrim taken again) stands out by
+// several frames. The welfare centre's short list, which rests a frame between drags, came to 4.3 to 5.5 times the
+// bare list's in eight runs while the take fell in the first frame of the next drag; every list, since, to 1.2 to 2.1
+// in seven runs on three cores of a busy machine (docs/performance.md).
+constexpr double kMostCostliestOverBare = 2.75;
 // Of the window's pixels, how many may differ from the live picture when what lies under a screen is drawn from a
 // snapshot taken at the same instant.
 constexpr int kMostPixelsUnlikeLive = 0;
+// The frames of the lobby's motion at which a standing snapshot is held to the window drawn live.
+constexpr int kInstantsUnderSnapshot = 12;
 // In a later frame of a screen's motion, taken again as it stands: the screen's own items that move by Qt's clock move
 // between the two pictures (16 pixels in a run), where a part of the window left untaken would show in thousands.
 constexpr int kMostPixelsUnlikeLiveInMotion = 64;
@@ -250,6 +261,11 @@ double PixelsFilled(const QQuickItem& item, QRectF clip, const std::set<const QQ
   // What the plate under it draws for it.
   if (const QRectF folded = item.mapRectToScene(item.property("foldedArea").toRectF()) & clip; !folded.isEmpty()) {
     filled -= folded.width() * folded.height();
+  }
+  // What it leaves out of its bands under the opaque plates drawn after it.
+  for (const QVariant& hidden : item.property("hiddenAreas").toList()) {
+    const QRectF left_out = item.mapRectToScene(hidden.toRectF()) & clip;
+    filled -= left_out.width() * left_out.height();
   }
   for (const QQuickItem* child : item.childItems()) filled += PixelsFilled(*child, clip, hidden);
   return filled;
@@ -679,18 +695,26 @@ class HallFrames : public test::FlowTest {
       const float direction = round % 2 == 0 ? 1.0f : -1.0f;
       std::vector<double> hall, bare;
       Vec2 finger = PointOf(view) - Vec2(0, direction * kDragPerFrame * kFramesPerRound / 2);
+      // The stage drawn again as it stood, the game's clock held, so that every frame of the drag draws the drag alone.
+      for (int at = 0; at < kSettlingFrames; ++at) all_drawn_ = Engine::Get().Draw() && all_drawn_;
       Press(finger);
       const int retakes = WindowCovers().Retakes();
+      double drag_slowest = 0;
+      double drag_costliest = 0;
       for (int at = 0; at < kSettlingFrames + kFramesPerRound; ++at) {
         finger.y += direction * kDragPerFrame;
         MovePointer(finger);
         const double ms = Frame();
+        drag_slowest = std::max(drag_slowest, ms);
+        drag_costliest = std::max(drag_costliest, last_processor_ms_);
         if (at >= kSettlingFrames) {
           hall.push_back(ms);
           every_hall_processor_.push_back(last_processor_ms_);
         }
       }
       retakes_in_scroll_ += WindowCovers().Retakes() - retakes;
+      drag_slowest_.push_back(drag_slowest);
+      drag_costliest_.push_back(drag_costliest);
       Release();
       Frame();
       stage.setVisible(false);
@@ -703,6 +727,8 @@ class HallFrames : public test::FlowTest {
         all_drawn_ = Engine::Get().Draw() && all_drawn_;
         if (at >= kSettlingFrames) {
           bare.push_back(MsSince(start));
+          bare_slowest_ = std::max(bare_slowest_, bare.back());
+          bare_costliest_ = std::max(bare_costliest_, ProcessorMs() - processor);
           every_bare_processor_.push_back(ProcessorMs() - processor);
         }
       }
@@ -715,6 +741,26 @@ class HallFrames : public test::FlowTest {
       ratios.push_back(hall_ms.back() / bare_ms.back());
     }
     return ratios;
+  }
+
+  // The list dragged again, and at each of its frames the window as that frame drew it against the same instant drawn
+  // with no plate folded and none leaving out what the cards over it hide: a plate that took what lay over it from an
+  // earlier place of the rows, a frame behind them, shows its hole or its fold beside the card.
+  Difference DragAgainstUnfolded(Node& view) {
+    Vec2 finger = PointOf(view);
+    Press(finger);
+    Difference most;
+    for (int at = 0; at < kFramesDraggedUnfolded; ++at) {
+      finger.y -= kDragPerFrame;
+      MovePointer(finger);
+      Frame();
+      if (at < kSettlingFrames) continue;
+      const Difference then = FoldsAgainstUnfolded();
+      if (then.pixels > most.pixels) most = then;
+    }
+    Release();
+    Frame();
+    return most;
   }
 
   // Frames until what lies under the screen is taken again once the list has come to rest, or -1.
@@ -787,6 +833,12 @@ class HallFrames : public test::FlowTest {
   std::vector<double> last_opening_frames_;
   // Every timed frame of the list being measured, of the hall's and the bare list's.
   std::vector<double> every_hall_frame_, every_bare_frame_;
+  // The slowest and the costliest frame of each drag, every frame from the press on, and the bare list's slowest and
+  // costliest timed frames.
+  std::vector<double> drag_slowest_;
+  double bare_slowest_ = 0;
+  std::vector<double> drag_costliest_;
+  double bare_costliest_ = 0;
   UIType view_type_{};
   std::unique_ptr<QQuickItem> bare_;
 };
@@ -841,7 +893,14 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     view_type_ = list.type;
     const int parts = SnapshotParts(Window());
     const int pictures = SnapshotPictures(Window());
-    const Difference difference = SnapshotAgainstLive(true);
+    // At a few instants of the lobby's motion, as the clock runs: an edge of a moving item that falls on the middles of
+    // a row of pixels is drawn into the snapshot as the window draws it.
+    Difference difference = SnapshotAgainstLive(true);
+    for (int frame = 0; frame < kInstantsUnderSnapshot; ++frame) {
+      Frame();
+      const Difference then = SnapshotAgainstLive(true);
+      if (then.pixels > difference.pixels) difference = then;
+    }
     std::printf(
         "%s: what lies under the screen drawn from one snapshot of %d items, in %d pictures around the panel; %d of "
         "%d pixels differ from it drawn live by more than 2 of 255, by %d at most\n",
@@ -871,6 +930,10 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     std::vector<double> hall_ms, bare_ms;
     every_hall_frame_.clear();
     every_bare_frame_.clear();
+    drag_slowest_.clear();
+    bare_slowest_ = 0;
+    drag_costliest_.clear();
+    bare_costliest_ = 0;
     every_hall_processor_.clear();
     every_bare_processor_.clear();
     retakes_in_scroll_ = 0;
@@ -883,6 +946,14 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     const Difference afresh = DrawnAgainstAfresh();
     std::printf("%s: once the list rests, %d pixels differ from the window drawn afresh by more than 2 of 255\n",
                 name.c_str(), afresh.pixels);
+    const Difference dragged = DragAgainstUnfolded(view);
+    std::printf(
+        "%s: in a drag, at most %d pixels of a frame differ from it drawn with no plate folded into another nor "
+        "leaving "
+        "out what the cards over it hide by more than 2 of 255, by %d at most\n",
+        name.c_str(), dragged.pixels, dragged.most);
+    EXPECT_LE(dragged.pixels, kMostPixelsUnlikeLiveInMotion)
+        << name << ": a plate drew its folds or its holes where the rows stood a frame before";
     EXPECT_LE(afresh.pixels, kMostPixelsUnlikeLive) << name << ": a picture was left sampled off the pixel grid";
     EXPECT_EQ(retakes_in_scroll_, 0) << name << ": a frame of the scroll took the snapshot again";
     EXPECT_GT(until_retaken, 0) << name << ": the snapshot was never taken again once the list rested";
@@ -891,6 +962,15 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         "slowest %.2f against %.2f\n",
         name.c_str(), Mean(every_hall_frame_), Mean(every_bare_frame_), Percentile(every_hall_frame_, 0.9),
         Percentile(every_bare_frame_, 0.9), Percentile(every_hall_frame_, 1), Percentile(every_bare_frame_, 1));
+    const double slowest_over_bare = *std::ranges::max_element(drag_slowest_) / bare_slowest_;
+    const double costliest_over_bare = *std::ranges::max_element(drag_costliest_) / bare_costliest_;
+    std::printf("%s: from the press on, the slowest frame of each drag", name.c_str());
+    for (const double ms : drag_slowest_) std::printf(" %.2f", ms);
+    std::printf(" ms against the bare list's slowest %.2f ms: %.2f times; its processor's time, all threads",
+                bare_slowest_, slowest_over_bare);
+    for (const double ms : drag_costliest_) std::printf(" %.2f", ms);
+    std::printf(" ms against the bare list's %.2f ms: %.2f times\n", bare_costliest_, costliest_over_bare);
+    EXPECT_LE(costliest_over_bare, kMostCostliestOverBare) << name << ": a frame of a drag hitches";
     std::printf("%s: the processor's time a frame, all threads, the median %.2f ms against %.2f ms: %.2f times\n",
                 name.c_str(), Median(every_hall_processor_), Median(every_bare_processor_),
                 Median(every_hall_processor_) / Median(every_bare_processor_));

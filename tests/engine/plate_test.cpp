@@ -1,13 +1,16 @@
 // A plate says which part of it is opaque, so that what lies under that part need not be drawn: the claim is held to
 // the picture, drawn over two backgrounds, which agree wherever it holds. A plate over another may have its middle
-// drawn in the other's bands.
+// drawn in the other's bands, and one drawn after another with an opaque middle leaves that part out of the other's
+// bands.
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
 #include <QRectF>
+#include <QVariantList>
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/runtime.h"
@@ -175,6 +178,90 @@ TEST_F(PlateTest, APlateFoldsInTheFirstFrameThatDrawsItAndWhileScaledWithThePlat
     made.Destroy();
     Step();
   }
+}
+
+// A card of opaque colours drawn after the panel, in a clipping list on its well, hides the panel's middle under its
+// own middle, as far as the list shows it; a card that lets anything through, is drawn before the panel, is scaled
+// against it or lies wholly outside the list hides nothing.
+TEST_F(PlateTest, AnOpaqueMiddleDrawnOverAPlateLeavesItsPartOutOfThatPlatesBands) {
+  // Of the list, a pixel in from its sides; of the card's middle, between its rounded ends, a hair in from each side.
+  constexpr qreal kHair = 1.0 / 64;
+  const QRectF shown(121, 121, 958, 398);
+  struct Case {
+    const char* name;
+    const char* card;
+    QRectF hidden;
+    const char* list = "";
+    const char* width = "800";
+    const char* beside = "";
+  } cases[] = {
+      {"opaque, cut by the list", "x: 50; y: 300", QRectF(196, 420, 748, 120) & shown},
+      {"opaque, whole in the list", "x: 50; y: 100", QRectF(196, 220, 748, 120)},
+      {"faded", "x: 50; y: 100; opacity: 0.99", {}},
+      {"of a translucent colour", "x: 50; y: 100; color: \"#80ffffff\"", {}},
+      {"shaded translucent", "x: 50; y: 100; topColor: \"#40000000\"", {}},
+      {"raised under the panel", "x: 50; y: 100", {}, "z: -1"},
+      {"in a faded list", "x: 50; y: 100", {}, "opacity: 0.5"},
+      {"in a scaled list", "x: 50; y: 100", {}, "scale: 0.5"},
+      {"outside the list", "x: 50; y: 500", {}},
+      {"narrow", "x: 50; y: 100", {}, "", "200"},
+      {"drawn from a texture of its own",
+       "x: 50; y: 100",
+       {},
+       "",
+       "800",
+       "ShaderEffectSource { sourceItem: list; hideSource: true; width: 10; height: 10 }"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node& made = Make(
+        std::string(
+            "Item { width: 1920; height: 1080\n Plate { objectName: \"panel\"; x: 200; y: 100; width: "
+            "1400; height: 840; radius: 40; edgeWidth: 6; lip: 8; kind: Theme.panel\n Well { x: 100; y: "
+            "100; width: 1000; height: 600\n Item { id: list; x: 20; y: 20; width: 960; height: 400; clip: true; ") +
+        c.list + "\n Card { objectName: \"card\"; height: 120; width: " + c.width + "; " + c.card + " } } } }\n" +
+        c.beside + " }");
+    DrawFrames(3);
+    const QVariantList hidden = made.FindDeep("panel")->Item().property("hiddenAreas").toList();
+    if (c.hidden.isEmpty()) {
+      EXPECT_TRUE(hidden.isEmpty());
+    } else {
+      ASSERT_EQ(hidden.size(), 1);
+      EXPECT_EQ(hidden[0].toRectF(), c.hidden.adjusted(kHair, kHair, -kHair, -kHair));
+    }
+    made.Destroy();
+    Step();
+  }
+}
+
+// The part left out follows the card before each frame, as a list scrolls it, and comes back once the card fades.
+TEST_F(PlateTest, TheHiddenPartFollowsTheCardAsItMoves) {
+  Node& made = Make(
+      "Item { width: 1920; height: 1080\n Plate { objectName: \"panel\"; x: 200; y: 100; width: 1400; height: 840; "
+      "radius: 40; edgeWidth: 6; lip: 8; kind: Theme.panel\n Item { anchors.fill: parent; clip: true\n Card { "
+      "objectName: \"card\"; x: 100; y: 100; width: 800; height: 120\n Card { objectName: \"inner\"; x: 20; y: 20; "
+      "width: 700; height: 60; kind: Theme.gold } } } } }");
+  QQuickItem& panel = made.FindDeep("panel")->Item();
+  QQuickItem& card = made.FindDeep("card")->Item();
+  const auto hidden = [&] {
+    std::vector<QRectF> parts;
+    for (const QVariant& part : panel.property("hiddenAreas").toList()) parts.push_back(part.toRectF());
+    return parts;
+  };
+  DrawFrames(3);
+  // The inner card folds into the outer one, which draws its middle and hides the panel's under both.
+  EXPECT_FALSE(made.FindDeep("inner")->Item().property("foldedArea").toRectF().isEmpty());
+  ASSERT_EQ(hidden().size(), 1u);
+  EXPECT_EQ(hidden()[0].top(), 100 + 1.0 / 64);
+  card.setY(133);
+  DrawFrames(1);
+  ASSERT_EQ(hidden().size(), 1u);
+  EXPECT_EQ(hidden()[0].top(), 133 + 1.0 / 64);
+  card.setOpacity(0.5);
+  DrawFrames(1);
+  EXPECT_TRUE(hidden().empty());
+  made.Destroy();
+  Step();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QQuickTransform>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSGTexture>
+#include <QSGTextureProvider>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -56,10 +58,19 @@ qreal EffectiveOpacity(const QQuickItem& item) {
   return opacity;
 }
 
+// A stand-in's texture is drawn the way up that the window is drawn (which the stand-in itself shows the right way up),
+// so that an edge through the middles of a row of pixels, as a bubble's at a half pixel, leaves that row on the same
+// side of it in both; mirrored, as Qt draws a texture for shaders, the snapshot showed or left out such a row where the
+// window did the other. The takes that our dimming shader samples are drawn as Qt hands them to shaders.
+constexpr int kItemMirroring = 0;    // ShaderEffectSource.NoMirroring
+constexpr int kShaderMirroring = 2;  // ShaderEffectSource.MirrorVertically
+
 // Drawn pixel for pixel where what they stand for is, each pixel sampled at its texel's middle: without filtering they
 // show the same, and cost less for every pixel of the window.
 constexpr const char* kEffectQml = R"(import QtQuick
-ShaderEffectSource { live: false; hideSource: true; visible: false; smooth: false }
+ShaderEffectSource {
+  live: false; hideSource: true; visible: false; smooth: false; textureMirroring: ShaderEffectSource.NoMirroring
+}
 )";
 
 // One picture drawn dimmed by a scrim's colour (`dim`, premultiplied), in the scrim's place: the part of it that
@@ -200,6 +211,7 @@ void Covers::Park(QPointer<QQuickItem>& effect) {
   effect->setProperty("sourceItem", QVariant::fromValue<QQuickItem*>(nullptr));
   // Whatever it stands for next, it takes the whole of it unless told otherwise: the picture never sets a part.
   effect->setProperty("sourceRect", QRectF());
+  effect->setProperty("textureMirroring", kItemMirroring);
   effect->setVisible(false);
   parked_.push_back(effect);
   effect = nullptr;
@@ -390,7 +402,8 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
   bool pictures_moved = false;
   ShowPictures(Strips(shown, hole), shown, pictures_moved);
   if (pictures_.empty()) return;
-  const bool due = resting && (now - last_snapshot_ >= kSnapshotSeconds || now < last_snapshot_);
+  // The parts are not taken again while the pictures still wait for the last take: each frame at rest does one half.
+  const bool due = resting && !picture_due_ && (now - last_snapshot_ >= kSnapshotSeconds || now < last_snapshot_);
   bool taken = false;
   for (Stand& part : parts_) {
     const QRectF source_rect = part.source->mapRectFromScene(shown);
@@ -407,12 +420,20 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
     moved = moved || part_moved;
   }
   // Taken again only as time passes, the parts and the pictures that hold them are drawn in frames of their own, so
-  // that neither frame costs as much as drawing what they stand for live.
+  // that neither frame costs as much as drawing what they stand for live. The parts lie in the holder, which the
+  // pictures keep from the window, and so are drawn only as a picture draws the holder, unless they are drawn as the
+  // frame's rendering begins (`TakeDueParts`). The pictures wait while a finger is down or a list moves, showing the
+  // take before, so that no frame of a drag draws them: a drag that starts a frame after the list came to rest would
+  // begin with that frame.
   const bool only_due = due && !changed && !moved;
-  if (picture_due_ || pictures_moved || (taken && !only_due)) {
+  const bool pictures_now = (picture_due_ && resting) || pictures_moved || (taken && !only_due);
+  if (pictures_now) {
     for (QPointer<QQuickItem>& picture : pictures_) QMetaObject::invokeMethod(picture.data(), "scheduleUpdate");
   }
-  picture_due_ = taken && only_due;
+  picture_due_ = (taken && only_due) || (picture_due_ && !pictures_now);
+  if (taken && only_due) {
+    for (Stand& part : parts_) due_parts_.emplace_back(part.effect);
+  }
   if (due) {
     last_snapshot_ = now;
     ++retakes_;
@@ -501,6 +522,7 @@ void Covers::DimApart(QQuickItem* scrim) {
     for (size_t at = 0; at < dimmed_takes_.size(); ++at) {
       QQuickItem& take = *dimmed_takes_[at];
       take.setProperty("sourceItem", QVariant::fromValue(part.source.data()));
+      take.setProperty("textureMirroring", kShaderMirroring);
       take.setPosition(strips[at].topLeft());
       take.setSize(strips[at].size());
       take.setProperty("sourceRect", part.source->mapRectFromScene(strips[at]));
@@ -570,12 +592,33 @@ void Covers::ParkDimmed() {
   dimmed_hole_ = QRectF();
 }
 
+// As the frame's rendering begins, before anything draws the holder: the parts taken again as time passed are drawn
+// into their textures in this frame, where nothing else would draw them. The engine's render loop is the basic one, so
+// this runs on the thread that updates the covers, between two updates.
+void Covers::TakeDueParts() {
+  for (const QPointer<QQuickItem>& part : due_parts_) {
+    if (!part || !part->isTextureProvider()) continue;
+    const QSGTextureProvider* provider = part->textureProvider();
+    if (auto* texture = provider ? qobject_cast<QSGDynamicTexture*>(provider->texture()) : nullptr) {
+      texture->updateTexture();
+    }
+  }
+  due_parts_.clear();
+}
+
 void Covers::Update(double now, bool snapshots, bool held) {
   std::erase_if(covers_, [](const Cover& cover) { return cover.item.isNull(); });
+  due_parts_.clear();
   // The software scene graph draws a snapshot from the tree as it stood before the frame's changes were taken in, a
   // frame late; it draws what lies under a scrim live.
-  const QQuickWindow* window = stage_.window();
+  QQuickWindow* window = stage_.window();
   snapshots = snapshots && window && window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+  if (snapshots && window != rendering_window_) {
+    QObject::disconnect(rendering_);
+    rendering_window_ = window;
+    rendering_ = QObject::connect(
+        window, &QQuickWindow::beforeRendering, &guard_, [this] { TakeDueParts(); }, Qt::DirectConnection);
+  }
   // The topmost cover of each kind over the whole window.
   QQuickItem* opaque = nullptr;
   QQuickItem* dimming = nullptr;

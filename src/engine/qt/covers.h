@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -92,6 +93,7 @@ class Covers {
   void ParkDimmed();
   bool ListsMoved(const std::vector<QQuickItem*>& drawn_apart);
   void Park(QPointer<QQuickItem>& effect);
+  void TakeDueParts();
 
   QQuickItem& stage_;
   std::unique_ptr<QQmlComponent> effect_component_;
@@ -124,8 +126,12 @@ class Covers {
   std::vector<QPointer<QQuickItem>> parked_;
   double last_snapshot_ = -1;
   int retakes_ = 0;
-  // The parts were taken again in the last frame, and the pictures are to follow in this one.
+  // The parts were taken again in an earlier frame, and the pictures are to follow once the lists rest.
   bool picture_due_ = false;
+  // The parts taken again in this update, drawn into their textures as the frame's rendering begins.
+  std::vector<QPointer<QQuickItem>> due_parts_;
+  QPointer<QQuickWindow> rendering_window_;
+  QMetaObject::Connection rendering_;
   QPointer<QQuickItem> last_dimming_;
   QRectF last_dimming_place_;
   // Ends the connections to the stage with this object.

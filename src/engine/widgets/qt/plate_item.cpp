@@ -74,6 +74,60 @@ bool DrawnBefore(const QQuickItem& first, const QQuickItem& second, const QList<
   return siblings.indexOf(&first) < siblings.indexOf(&second);
 }
 
+// The bands less the parts that `hidden` covers, each cut along the hidden parts' sides; where a band is cut across
+// its height, its shade at the cut is worked out from its two ends.
+std::vector<RasterItem::Band> WithoutHidden(const std::vector<RasterItem::Band>& bands,
+                                            const std::vector<QRectF>& hidden) {
+  std::vector<RasterItem::Band> kept;
+  for (const RasterItem::Band& band : bands) {
+    const QRectF area(QPointF(band.left, band.top), QPointF(band.right, band.bottom));
+    std::vector<qreal> columns = {band.left, band.right};
+    std::vector<qreal> rows = {band.top, band.bottom};
+    std::vector<QRectF> over;
+    for (const QRectF& part : hidden) {
+      const QRectF cut = part & area;
+      if (cut.isEmpty()) continue;
+      over.push_back(cut);
+      columns.insert(columns.end(), {cut.left(), cut.right()});
+      rows.insert(rows.end(), {cut.top(), cut.bottom()});
+    }
+    if (over.empty()) {
+      kept.push_back(band);
+      continue;
+    }
+    for (std::vector<qreal>* cuts : {&columns, &rows}) {
+      std::ranges::sort(*cuts);
+      cuts->erase(std::unique(cuts->begin(), cuts->end()), cuts->end());
+    }
+    const auto shade = [&band](qreal y) {
+      if (y == band.top) return band.from;
+      if (y == band.bottom) return band.to;
+      return Over({}, At(band, y));
+    };
+    for (size_t row = 0; row + 1 < rows.size(); ++row) {
+      const qreal top = rows[row];
+      const qreal bottom = rows[row + 1];
+      const QRgb from = shade(top);
+      const QRgb to = shade(bottom);
+      bool open = false;
+      for (size_t column = 0; column + 1 < columns.size(); ++column) {
+        const QPointF middle((columns[column] + columns[column + 1]) / 2, (top + bottom) / 2);
+        if (std::ranges::any_of(over, [&](const QRectF& part) { return part.contains(middle); })) {
+          open = false;
+          continue;
+        }
+        if (open) {
+          kept.back().right = columns[column + 1];
+        } else {
+          kept.push_back({top, bottom, from, to, columns[column], columns[column + 1]});
+          open = true;
+        }
+      }
+    }
+  }
+  return kept;
+}
+
 QLinearGradient Shade(const QRectF& rect, const QColor& top, const QColor& bottom) {
   QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
   gradient.setStops({{0, top}, {1, bottom}});
@@ -137,6 +191,7 @@ RasterItem::Drawing PlateItem::Draw() {
         drawing.bands_below = true;
       } else {
         drawing.bands = folds_.empty() ? *std::move(middle) : WithFolds(*middle);
+        if (!hidden_.empty()) drawing.bands = WithoutHidden(drawing.bands, hidden_);
       }
       if (!watched_ && window()) WindowService<PlateFolds>(*window()).Watch(*this);
       watched_ = true;
@@ -161,6 +216,22 @@ QRectF PlateItem::FoldedArea() const {
   const std::optional<std::vector<RasterItem::Band>> middle = BandedMiddle();
   if (!middle || middle->empty()) return {};
   return {QPointF(middle->front().left, 0), QPointF(middle->front().right, height())};
+}
+
+QVariantList PlateItem::HiddenAreas() const {
+  QVariantList areas;
+  for (const QRectF& area : hidden_) areas.append(area);
+  return areas;
+}
+
+bool PlateItem::HidesWithMiddle() const {
+  if (under_ || !isVisible() || property("color").value<QColor>().alpha() != 255 || OpacityInWindow(*this) != 1) {
+    return false;
+  }
+  const std::optional<std::vector<RasterItem::Band>> middle = BandedMiddle();
+  return middle && !middle->empty() && std::ranges::all_of(*middle, [](const RasterItem::Band& band) {
+           return qAlpha(band.from) == 255 && qAlpha(band.to) == 255;
+         });
 }
 
 // The straight middle of a wide plate, as it is painted, untinted and without gloss: at each height the lip, the body's
@@ -385,6 +456,39 @@ void PlateFolds::Check() {
     plate->folds_ = std::move(folds);
     update(*plate);
   }
+  // Once every fold is known, as a plate folded into another draws no middle of its own.
+  std::optional<QSet<const QQuickItem*>> drawn_apart;
+  for (const QPointer<PlateItem>& plate : plates_) {
+    std::vector<Hider> hiders = fold_plates ? HidersOf(*plate) : std::vector<Hider>();
+    // A plate drawn into a texture of its own, which stands in for it (what lies under a scrim), may be drawn where it
+    // stood when the texture was taken: what it hides is drawn by the plate under it.
+    if (!hiders.empty() && !drawn_apart) drawn_apart = DrawnApart(*window_.contentItem());
+    std::erase_if(hiders, [&](const Hider& hider) {
+      for (const QQuickItem* at = hider.over; at && at != plate; at = at->parentItem()) {
+        if (drawn_apart->contains(at)) return true;
+      }
+      return false;
+    });
+    std::vector<QRectF> hidden;
+    for (const Hider& hider : hiders) hidden.push_back(hider.part);
+    if (hidden == plate->hidden_) continue;
+    plate->hidden_ = std::move(hidden);
+    update(*plate);
+  }
+}
+
+QSet<const QQuickItem*> PlateFolds::DrawnApart(const QQuickItem& root) {
+  QSet<const QQuickItem*> sources;
+  QList<const QQuickItem*> pending = {&root};
+  while (!pending.empty()) {
+    const QQuickItem* item = pending.takeLast();
+    if (item->isTextureProvider() && item->inherits("QQuickShaderEffectSource") &&
+        item->property("hideSource").toBool()) {
+      if (const auto* source = item->property("sourceItem").value<QQuickItem*>()) sources.insert(source);
+    }
+    for (const QQuickItem* child : item->childItems()) pending.push_back(child);
+  }
+  return sources;
 }
 
 std::vector<PlateItem::Fold> PlateFolds::FoldsOf(const PlateItem& plate) {
@@ -412,6 +516,49 @@ std::vector<PlateItem::Fold> PlateFolds::FoldsOf(const PlateItem& plate) {
   }
   std::ranges::sort(folds, {}, [](const PlateItem::Fold& fold) { return fold.over.data(); });
   return folds;
+}
+
+std::vector<PlateFolds::Hider> PlateFolds::HidersOf(const PlateItem& plate) {
+  if (plate.under_ || !plate.isVisible() || plate.Density() == 0) return {};
+  const std::optional<std::vector<RasterItem::Band>> middle = plate.BandedMiddle();
+  if (!middle || middle->empty()) return {};
+  const QRectF banded(QPointF(middle->front().left, 0), QPointF(middle->front().right, plate.height()));
+  // A pixel whose middle lies on the side of a hidden part is left to the plate under it, lest the two maps through
+  // the window in single precision set that side a hair apart; and a clip's side, which the scissor rounds to whole
+  // pixels, is kept a pixel further in.
+  const qreal hair = 1.0 / 64 / plate.Density();
+  const qreal pixel = 1 / plate.Density();
+  constexpr qreal kOffUnity = 1e-5;
+  const auto near = [](qreal value, qreal to) { return std::abs(value - to) < kOffUnity; };
+  std::vector<Hider> hidden;
+  // The plates over it are its own children or further down, drawn after it unless raised under it.
+  QList<QQuickItem*> pending = plate.childItems();
+  while (!pending.empty()) {
+    QQuickItem* item = pending.takeLast();
+    if (!item->isVisible() || item->z() < 0) continue;
+    pending.append(item->childItems());
+    auto* over = qobject_cast<PlateItem*>(item);
+    if (!over || !over->HidesWithMiddle()) continue;
+    bool invertible = false;
+    const QTransform to_under = over->itemTransform(const_cast<PlateItem*>(&plate), &invertible);
+    if (!invertible || !to_under.isAffine() || !near(to_under.m11(), 1) || !near(to_under.m22(), 1) ||
+        !near(to_under.m12(), 0) || !near(to_under.m21(), 0)) {
+      continue;
+    }
+    const std::optional<std::vector<RasterItem::Band>> its = over->BandedMiddle();
+    QRectF part = QRectF(QPointF(its->front().left, 0), QPointF(its->front().right, over->height()))
+                      .translated(to_under.dx(), to_under.dy()) &
+                  banded;
+    for (const QQuickItem* at = over->parentItem(); at && at != &plate && !part.isEmpty(); at = at->parentItem()) {
+      if (at->clip()) {
+        part &= at->mapRectToItem(&plate, at->boundingRect()).adjusted(pixel, pixel, -pixel, -pixel);
+      }
+    }
+    part.adjust(hair, hair, -hair, -hair);
+    if (part.isValid() && !part.isEmpty()) hidden.push_back({part, over});
+  }
+  std::ranges::sort(hidden, {}, [](const Hider& hider) { return std::pair(hider.part.top(), hider.part.left()); });
+  return hidden;
 }
 
 std::optional<PlateItem::Fold> PlateFolds::FoldOf(const PlateItem& under, const std::vector<RasterItem::Band>& middle,

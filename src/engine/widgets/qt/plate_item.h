@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QPointer>
+#include <QSet>
+#include <QVariantList>
 #include <optional>
 #include <vector>
 
@@ -24,6 +26,9 @@ class PlateItem : public FillableItem {
   // The part of the plate that the plate under it draws in its own bands wherever bands are drawn, in its own
   // coordinates; empty when none.
   Q_PROPERTY(QRectF foldedArea READ FoldedArea)
+  // The parts of its middle that it leaves out of its bands wherever bands are drawn, as the opaque middles of plates
+  // drawn after it hide them, in its own coordinates.
+  Q_PROPERTY(QVariantList hiddenAreas READ HiddenAreas)
 
  public:
   PlateItem();
@@ -31,6 +36,7 @@ class PlateItem : public FillableItem {
   // The straight middle of a wide plate of opaque colours, whole, from its top to its bottom.
   QRectF OpaqueArea() const override;
   QRectF FoldedArea() const;
+  QVariantList HiddenAreas() const;
 
  Q_SIGNALS:
   void paintChanged();
@@ -59,6 +65,9 @@ class PlateItem : public FillableItem {
   std::optional<std::vector<RasterItem::Band>> BandedMiddle() const;
   // Its middle's bands with the middles folded into it laid over them.
   std::vector<RasterItem::Band> WithFolds(const std::vector<RasterItem::Band>& own) const;
+  // Whether its middle is drawn in bands that let nothing under them through: where bands are drawn, a plate of
+  // opaque colours, not folded into another, unfaded in its window.
+  bool HidesWithMiddle() const;
   void PaintGloss(QPainter& painter, const QRectF& face, qreal radius) const;
 
   QColor top_;
@@ -70,6 +79,8 @@ class PlateItem : public FillableItem {
   qreal edge_width_ = 0;
   qreal lip_ = 0;
   std::vector<Fold> folds_;
+  // The parts of its middle left out of its bands, which opaque plates drawn after it cover.
+  std::vector<QRectF> hidden_;
   // The plate that draws this one's middle, and whether one did when last drawn.
   QPointer<PlateItem> under_;
   bool folded_ = false;
@@ -86,6 +97,10 @@ class PlateItem : public FillableItem {
 // faded, clipped, turned or scaled apart, when it stands on the other's whole pixels and when each of its bands is of
 // one alpha but the row of texels where one layer goes into the next, so that what the two make together is still
 // shaded evenly down each band. A plate that takes folds is not folded itself.
+// It also finds the plates drawn after it, over its middle, whose own middles are drawn in opaque bands (a grid's
+// cards on a panel), and leaves their part of its middle out of its bands: every pixel there is drawn again, opaque,
+// whatever was under it. Only a move, a scale or a turn of the two together keeps that, and a clip between them
+// narrows it.
 class PlateFolds : public QObject {
   Q_OBJECT
 
@@ -101,6 +116,14 @@ class PlateFolds : public QObject {
   static std::vector<PlateItem::Fold> FoldsOf(const PlateItem& plate);
   static std::optional<PlateItem::Fold> FoldOf(const PlateItem& under, const std::vector<RasterItem::Band>& middle,
                                                PlateItem& over);
+  // A part of a plate's middle that a plate over it hides, and that plate.
+  struct Hider {
+    QRectF part;
+    const PlateItem* over;
+  };
+  static std::vector<Hider> HidersOf(const PlateItem& plate);
+  // The items that effect sources hide, drawing them from their textures.
+  static QSet<const QQuickItem*> DrawnApart(const QQuickItem& root);
 
   QQuickWindow& window_;
   std::vector<QPointer<PlateItem>> plates_;
