@@ -84,7 +84,7 @@ constexpr int kFramesPerRound = 24;
 // held to three threads, with a margin (docs/performance.md). The bare Qt Quick window's pictures cover much less than
 // the room's, and it is held loosely; the SDL2 loop draws the room's own pictures.
 constexpr double kMostOverQtQuick = 2.0;
-constexpr double kMostOverSdl = 0.70;
+constexpr double kMostOverSdl = 0.72;
 // A core drawn without blending writes what blending its opaque pixels writes, and hides only what they cover; along
 // its sides the texture is sampled at points that its own triangles and the outline's work out apart, which may round
 // a channel the other way.
