@@ -209,8 +209,9 @@ Runtime::Runtime(Engine::Options engine_options) : options(std::move(engine_opti
 
   window = std::make_unique<GameWindow>(*this);
   window->setColor(Qt::black);
-  // Everything the game draws is flat and nearly all of it blended, in the order of its items: with a depth buffer
-  // for it, every blended pixel would read the buffer for what no opaque item hides.
+  // Everything the game draws is flat and nearly all of it blended, in the order of its items: with the depth buffer
+  // for it, every blended pixel would read the buffer for what no opaque item hides. The window keeps the buffer for
+  // the sprite layers, each of which draws its pictures itself through OpenGL, tested against their opaque cores.
   // A configuration of its own: Qt 6.4 loses the shared data of one copied from the window when a setter detaches it.
   QQuickGraphicsConfiguration graphics;
   graphics.setDepthBufferFor2D(false);

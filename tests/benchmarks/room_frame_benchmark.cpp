@@ -39,6 +39,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -81,14 +82,53 @@ constexpr int kRounds = 5;
 constexpr int kFramesPerRound = 24;
 // The room's frame against each bare loop's, at most: what the machine's noise never crossed in the runs of the fill
 // held to three threads, with a margin (docs/performance.md). The bare Qt Quick window's pictures cover much less than
-// the room's, so the room's frame lies well above it; the SDL2 loop draws the room's own pictures.
+// the room's, and it is held loosely; the SDL2 loop draws the room's own pictures.
 constexpr double kMostOverQtQuick = 2.0;
-constexpr double kMostOverSdl = 0.86;
+constexpr double kMostOverSdl = 0.72;
+// A core drawn without blending writes what blending its opaque pixels writes, and hides only what they cover; along
+// its sides the texture is sampled at points that its own triangles and the outline's work out apart, which may round
+// a channel the other way.
+constexpr int kMostCoreDifference = 1;
 // The logic left undrawn at the end: so many frames to fill the caches again, then so many timed, with the caches
 // kept, then each after a sweep through more memory than the processor caches, then each after the thread has slept
 // as long as it waited between two logic frames in the window.
 constexpr int kUndrawnSettling = 30;
 constexpr int kUndrawnTimed = 20;
+
+// The most that a channel of a pixel differs by between two pictures of one size, and how many pixels differ by more
+// than `allowed`; every pixel for pictures of two sizes.
+int MostDifference(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return 255;
+  const QImage first = a.convertToFormat(QImage::Format_ARGB32);
+  const QImage second = b.convertToFormat(QImage::Format_ARGB32);
+  int most = 0;
+  for (int y = 0; y < first.height(); ++y) {
+    const auto* p = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+    const auto* q = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+    for (int x = 0; x < first.width(); ++x) {
+      most = std::max({most, std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
+                       std::abs(qBlue(p[x]) - qBlue(q[x]))});
+    }
+  }
+  return most;
+}
+
+int64_t UnlikePixels(const QImage& a, const QImage& b, int allowed) {
+  if (a.size() != b.size() || a.isNull()) return std::max<int64_t>(1, int64_t{a.width()} * a.height());
+  const QImage first = a.convertToFormat(QImage::Format_ARGB32);
+  const QImage second = b.convertToFormat(QImage::Format_ARGB32);
+  int64_t unlike = 0;
+  for (int y = 0; y < first.height(); ++y) {
+    const auto* p = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+    const auto* q = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+    for (int x = 0; x < first.width(); ++x) {
+      const int most = std::max({std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
+                                 std::abs(qBlue(p[x]) - qBlue(q[x]))});
+      if (most > allowed) ++unlike;
+    }
+  }
+  return unlike;
+}
 
 // The bare window: the sea and plain pictures of the same fish and bullets, moved from here every frame.
 class BareWindow {
@@ -251,7 +291,11 @@ class PictureRecording {
     const std::vector<QQuickItem*> pictures = PictureItemsOnShow();
     wanted_ = std::set<const QQuickItem*>(pictures.begin(), pictures.end());
     frames_.emplace_back();
+    shapes_.clear();
     VisitInDrawingOrder(content, 1, [this](const QQuickItem& item, qreal opacity) { Place(item, opacity); });
+    const auto [blocks, pixels] = ShadedPastDepth(shapes_);
+    room_shaded_ += blocks;
+    room_passed_ += pixels;
   }
 
   size_t Pictures() const { return pictures_.Pixels().size(); }
@@ -271,6 +315,10 @@ class PictureRecording {
   // the room's over its outlines; in windows.
   double ShadedBySdl() const { return PerFrameWindows(sdl_shaded_); }
   double ShadedByRoom() const { return PerFrameWindows(room_shaded_); }
+  // What the room would shade over its outlines were nothing hidden by the opaque cores.
+  double OutlinedByRoom() const { return PerFrameWindows(room_outlined_); }
+  // The pixels that the room fills past that depth test, one by one.
+  double PassedByRoom() const { return PerFrameWindows(room_passed_); }
 
   bool Save(const std::filesystem::path& file) const {
     std::ofstream out(file, std::ios::binary);
@@ -309,6 +357,106 @@ class PictureRecording {
     return frames_.empty()
                ? 0
                : pixels / static_cast<double>(frames_.size()) / (static_cast<double>(window_width) * window_height);
+  }
+
+  using Triangle = std::array<QPointF, 3>;
+  // What a picture draws: its triangles blended, in the order of drawing, and those drawn without blending. A layer
+  // draws its pictures' opaque cores first, nearest first, and the depth that they leave hides what lies under them
+  // from the layer's own pictures; Qt's items, drawn without depth, hide nothing and nothing hides them.
+  struct Shape {
+    std::vector<Triangle> blended;
+    std::vector<Triangle> opaque;
+    const ui::SpriteLayerItem* layer = nullptr;
+  };
+
+  // Calls `at` with each pixel whose centre lies inside the triangle.
+  template <class At>
+  static void EachPixel(const Triangle& triangle, At at) {
+    auto [a, b, c] = triangle;
+    const double twice = (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
+    if (std::abs(twice) < 1e-9) return;
+    if (twice < 0) std::swap(b, c);
+    const QPointF corners[3] = {a, b, c};
+    const int left = std::max(0, static_cast<int>(std::floor(std::min({a.x(), b.x(), c.x()}))));
+    const int right = std::min(window_width - 1, static_cast<int>(std::ceil(std::max({a.x(), b.x(), c.x()}))));
+    const int top = std::max(0, static_cast<int>(std::floor(std::min({a.y(), b.y(), c.y()}))));
+    const int bottom = std::min(window_height - 1, static_cast<int>(std::ceil(std::max({a.y(), b.y(), c.y()}))));
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) {
+        bool inside = true;
+        for (int e = 0; e < 3 && inside; ++e) {
+          const QPointF& p = corners[e];
+          const QPointF& q = corners[(e + 1) % 3];
+          inside = (q.x() - p.x()) * (y + 0.5 - p.y()) - (q.y() - p.y()) * (x + 0.5 - p.x()) >= 0;
+        }
+        if (inside) at(x, y);
+      }
+    }
+  }
+
+  // The blocks of four by four pixels that Mesa shades for the pictures of a frame, as pixels, where each block of a
+  // triangle is shaded unless the depth test fails for every pixel of it: a pixel drawn blended fails under the
+  // opaque triangles of its own picture or a nearer one, and one drawn without blending under a nearer one's. With
+  // them, the pixels that pass.
+  static std::pair<double, double> ShadedPastDepth(const std::vector<Shape>& shapes) {
+    double blocks = 0;
+    double passed = 0;
+    constexpr int kBlock = 4;
+    std::vector<int32_t> nearest(static_cast<size_t>(window_width) * static_cast<size_t>(window_height), -1);
+    std::vector<int64_t> stamps(static_cast<size_t>((window_width + kBlock - 1) / kBlock) *
+                                    static_cast<size_t>((window_height + kBlock - 1) / kBlock),
+                                -1);
+    int64_t serial = 0;
+    // A layer's pictures are drawn one after another, and a Qt item alone.
+    for (size_t from = 0; from < shapes.size();) {
+      size_t to = from + 1;
+      while (shapes[from].layer != nullptr && to < shapes.size() && shapes[to].layer == shapes[from].layer) ++to;
+      if (shapes[from].layer != nullptr) std::fill(nearest.begin(), nearest.end(), -1);
+      const auto [b, p] = ShadedPastDepth(std::span(shapes).subspan(from, to - from), nearest, stamps, serial);
+      blocks += b;
+      passed += p;
+      from = to;
+    }
+    return {blocks, passed};
+  }
+
+  // The same for one layer's pictures, or one Qt item.
+  static std::pair<double, double> ShadedPastDepth(std::span<const Shape> shapes, std::vector<int32_t>& nearest,
+                                                   std::vector<int64_t>& stamps, int64_t& serial) {
+    constexpr int kBlock = 4;
+    const int columns = (window_width + kBlock - 1) / kBlock;
+    const bool layered = shapes.front().layer != nullptr;
+    for (size_t i = 0; layered && i < shapes.size(); ++i) {
+      for (const Triangle& triangle : shapes[i].opaque) {
+        EachPixel(triangle, [&](int x, int y) {
+          int32_t& at = nearest[static_cast<size_t>(y) * static_cast<size_t>(window_width) + static_cast<size_t>(x)];
+          at = std::max(at, static_cast<int32_t>(i));
+        });
+      }
+    }
+    double blocks = 0;
+    double passed = 0;
+    const auto count = [&](const Triangle& triangle, auto passes) {
+      EachPixel(triangle, [&](int x, int y) {
+        const int32_t hiding =
+            layered ? nearest[static_cast<size_t>(y) * static_cast<size_t>(window_width) + static_cast<size_t>(x)] : -1;
+        if (!passes(hiding)) return;
+        ++passed;
+        int64_t& stamp =
+            stamps[static_cast<size_t>(y / kBlock) * static_cast<size_t>(columns) + static_cast<size_t>(x / kBlock)];
+        if (stamp != serial) ++blocks;
+        stamp = serial;
+      });
+      ++serial;
+    };
+    for (size_t i = 0; i < shapes.size(); ++i) {
+      const auto index = static_cast<int32_t>(i);
+      for (const Triangle& triangle : shapes[i].opaque)
+        count(triangle, [index](int32_t hiding) { return hiding <= index; });
+      for (const Triangle& triangle : shapes[i].blended)
+        count(triangle, [index](int32_t hiding) { return hiding < index; });
+    }
+    return {blocks * kBlock * kBlock, passed};
   }
 
   // The blocks of four by four pixels that a triangle covers a pixel's centre of, as pixels; none for a triangle
@@ -382,7 +530,15 @@ class PictureRecording {
     const double shaded =
         ShadedPixels(corners[0], corners[1], corners[2]) + ShadedPixels(corners[0], corners[2], corners[3]);
     sdl_shaded_ += shaded;
-    room_shaded_ += shaded;
+    room_outlined_ += shaded;
+    // A picture none of whose pixels lets light through, wholly shown, is drawn without blending (the sea).
+    const QImage& image = pictures_.Pixels()[static_cast<size_t>(*picture)];
+    std::vector<Triangle> triangles = {{corners[0], corners[1], corners[2]}, {corners[0], corners[2], corners[3]}};
+    if (shown >= 1 && Opaque(*picture, image)) {
+      shapes_.push_back({.blended = {}, .opaque = std::move(triangles)});
+    } else {
+      shapes_.push_back({.blended = std::move(triangles), .opaque = {}});
+    }
     frames_.back().push_back(placed);
   }
 
@@ -411,12 +567,38 @@ class PictureRecording {
       sdl_shaded_ += ShadedPixels(at[0], at[1], at[2]) + ShadedPixels(at[0], at[2], at[3]);
       std::vector<QPointF> outline;
       for (const QPointF& corner : drawn.outline) outline.push_back(layer.mapToScene(corner));
-      for (const auto& [a, b, c] : drawn.triangles) room_shaded_ += ShadedPixels(outline[a], outline[b], outline[c]);
+      Shape shape;
+      shape.layer = &layer;
+      for (const auto& [a, b, c] : drawn.triangles) {
+        room_outlined_ += ShadedPixels(outline[a], outline[b], outline[c]);
+        shape.blended.push_back({outline[a], outline[b], outline[c]});
+      }
+      if (drawn.core.size() == 4) {
+        std::array<QPointF, 4> core;
+        for (size_t i = 0; i < 4; ++i) core[i] = layer.mapToScene(drawn.core[i]);
+        shape.opaque = {{core[0], core[1], core[2]}, {core[0], core[2], core[3]}};
+      }
+      shapes_.push_back(std::move(shape));
       frames_.back().push_back(placed);
     }
   }
 
+  bool Opaque(int32_t picture, const QImage& image) {
+    auto known = opaque_.find(picture);
+    if (known == opaque_.end()) {
+      bool every = true;
+      for (int y = 0; y < image.height() && every; ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < image.width() && every; ++x) every = line[4 * x + 3] == 255;
+      }
+      known = opaque_.emplace(picture, every).first;
+    }
+    return known->second;
+  }
+
   std::set<const QQuickItem*> wanted_;
+  std::map<int32_t, bool> opaque_;
+  std::vector<Shape> shapes_;
   PictureSet pictures_;
   std::vector<std::vector<Placed>> frames_;
   double covered_ = 0;
@@ -424,6 +606,8 @@ class PictureRecording {
   double trimmed_ = 0;
   double sdl_shaded_ = 0;
   double room_shaded_ = 0;
+  double room_outlined_ = 0;
+  double room_passed_ = 0;
 };
 
 // A bare loop, a program of its own beside this one, which draws a frame at each request.
@@ -872,12 +1056,17 @@ int Run(int argc, char** argv) {
   double trimmed_windows = 0;
   double sdl_shaded_windows = 0;
   double room_shaded_windows = 0;
+  double room_outlined_windows = 0;
+  double room_passed_windows = 0;
   bool all_drawn = true;
   double kept_logic_ms = 0;
   double swept_logic_ms = 0;
   double slept_logic_ms = 0;
   double wait_ms = 0;
   std::optional<DrawPhases> phases;
+  // The pixels of the window drawn with the pictures' opaque cores unlike it drawn without them, and by how much.
+  int64_t cores_unlike = -1;
+  int cores_most_difference = 0;
   // The processor time a timed frame of the room, the bare Qt Quick window and the bare SDL2 loop.
   ThreadSplit thread_ms[3];
   {
@@ -910,6 +1099,20 @@ int Run(int argc, char** argv) {
       std::printf("the room's window could not be written to %s\n", picture_file.c_str());
       return 2;
     }
+    // The pictures' opaque cores, drawn apart without blending, hide what lies under them and change no pixel.
+    {
+      const QImage with_cores = window.grabWindow();
+      const auto layers = window.contentItem()->findChildren<ui::SpriteLayerItem*>();
+      const auto redraw = [&layers](bool cores) {
+        ui::SpriteLayerItem::DrawCores(cores);
+        for (ui::SpriteLayerItem* layer : layers) layer->Changed();
+      };
+      redraw(false);
+      const QImage without = window.grabWindow();
+      redraw(true);
+      cores_unlike = UnlikePixels(with_cores, without, kMostCoreDifference);
+      cores_most_difference = MostDifference(with_cores, without);
+    }
     PictureRecording recording;
     for (int frame = 0; frame < kRecordedFrames; ++frame) {
       world.Frame();
@@ -927,6 +1130,8 @@ int Run(int argc, char** argv) {
     trimmed_windows = recording.TrimmedWindows();
     sdl_shaded_windows = recording.ShadedBySdl();
     room_shaded_windows = recording.ShadedByRoom();
+    room_outlined_windows = recording.OutlinedByRoom();
+    room_passed_windows = recording.PassedByRoom();
     const std::filesystem::path recorded = scratch.Path() / "pictures";
     if (!recording.Save(recorded)) {
       std::printf("the room's pictures could not be written to %s\n", recorded.c_str());
@@ -1026,12 +1231,13 @@ int Run(int argc, char** argv) {
               recorded_pictures, median_of([](const Round& r) { return r.sdl_ms; }));
   std::printf(
       "the room's pictures cover the window %.2f times a frame by their whole rectangles, which the bare SDL2 loop "
-      "fills, %.2f cut to their pixels that show, and the room fills %.2f windows drawing them\n",
-      covered_windows, trimmed_windows, filled_windows);
+      "fills, %.2f cut to their pixels that show, and the room draws %.2f windows over their outlines, of which %.2f "
+      "pass the depth of the pictures' opaque cores\n",
+      covered_windows, trimmed_windows, filled_windows, room_passed_windows);
   std::printf(
       "in blocks of four by four pixels, as Mesa's software driver shades a triangle: the bare SDL2 loop shades %.2f "
-      "windows a frame, the room %.2f\n",
-      sdl_shaded_windows, room_shaded_windows);
+      "windows a frame, the room %.2f past the depth of its pictures' opaque cores (%.2f over its outlines alone)\n",
+      sdl_shaded_windows, room_shaded_windows, room_outlined_windows);
   const char* fill_threads = std::getenv("LP_NUM_THREADS");
   std::printf(
       "the processor's time a frame, Mesa's %s fill threads / the other threads: the room %.2f / %.2f ms, bare Qt "
@@ -1043,12 +1249,18 @@ int Run(int argc, char** argv) {
   std::printf("\neach round's room / bare SDL2:    ");
   for (const Round& r : rounds) std::printf(" %.2f", r.room_ms / r.sdl_ms);
   std::printf("\n");
-  const bool kept = all_drawn && over_qt <= kMostOverQtQuick && over_sdl <= kMostOverSdl;
+  std::printf(
+      "the window drawn with the pictures' opaque cores against it drawn without them: %lld of %d pixels unlike by "
+      "more than %d of 255, by at most %d\n",
+      static_cast<long long>(cores_unlike), window_width * window_height, kMostCoreDifference, cores_most_difference);
+  const bool same = cores_unlike == 0;
+  const bool kept = all_drawn && same && over_qt <= kMostOverQtQuick && over_sdl <= kMostOverSdl;
   std::printf(
       "%s: the room's frame costs %.2f times the bare Qt Quick window's (at most %.2f) and %.2f times the bare "
-      "SDL2 loop's (at most %.2f)%s\n",
+      "SDL2 loop's (at most %.2f)%s%s\n",
       kept ? "within budget" : "OVER BUDGET", over_qt, kMostOverQtQuick, over_sdl, kMostOverSdl,
-      all_drawn ? "" : "; some frames never reached the screen");
+      all_drawn ? "" : "; some frames never reached the screen",
+      same ? "" : "; the opaque cores changed the window's pixels");
   return kept ? 0 : 1;
 }
 

@@ -7,6 +7,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QQuickItem>
 #include <QString>
 #include <algorithm>
@@ -427,6 +428,59 @@ TEST(SpriteLayerPictures, AreDrawnOverAnOutlineThatHoldsAllThatShows) {
   }
 }
 
+// Inside the core, linear filtering reads opaque pixels alone, so that drawn without blending it shows what it shows
+// blended; of the rectangles that hold so, it is the largest.
+TEST(SpriteLayerPictures, AnOpaqueCoreIsTheLargestRectangleInsideWhichFilteringReadsOnlyOpaquePixels) {
+  struct Case {
+    const char* what;
+    std::vector<QRect> opaque;
+    // A pixel left translucent within them.
+    std::optional<QPoint> translucent;
+    QRectF core;
+  };
+  const Case cases[] = {
+      {"nothing opaque", {}, std::nullopt, {}},
+      {"one pixel: no area between centres", {{3, 3, 1, 1}}, std::nullopt, {}},
+      {"a row of pixels: no area", {{1, 2, 8, 1}}, std::nullopt, {}},
+      {"two by two", {{4, 2, 2, 2}}, std::nullopt, {4.5, 2.5, 1, 1}},
+      {"the whole picture", {{0, 0, 10, 8}}, std::nullopt, {0.5, 0.5, 9, 7}},
+      {"the larger of two blocks", {{0, 0, 3, 3}, {5, 1, 5, 6}}, std::nullopt, {5.5, 1.5, 4, 5}},
+      {"a cross: its larger arm", {{4, 0, 2, 8}, {0, 3, 10, 3}}, std::nullopt, {0.5, 3.5, 9, 2}},
+      {"a pixel that lets a little through splits the block", {{0, 0, 10, 8}}, QPoint(3, 4), {4.5, 0.5, 5, 7}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    QImage image(10, 8, QImage::Format_ARGB32_Premultiplied);
+    image.fill(qRgba(20, 10, 5, 128));
+    for (const QRect& block : test.opaque) {
+      for (int y = block.top(); y <= block.bottom(); ++y) {
+        for (int x = block.left(); x <= block.right(); ++x) image.setPixel(x, y, qRgba(200, 100, 50, 255));
+      }
+    }
+    if (test.translucent) image.setPixel(*test.translucent, qRgba(200, 100, 50, 254));
+    EXPECT_EQ(ui::OpaqueCore(image), test.core);
+    EXPECT_EQ(ui::OpaqueCore(image.convertToFormat(QImage::Format_RGBA8888_Premultiplied)), test.core);
+  }
+}
+
+// A fish's body as its texture is made: every point of its core filters to an opaque pixel.
+TEST_F(SpriteLayerTest, AFishsCoreFiltersToOpaquePixelsAlone) {
+  const ui::Artwork::Ptr artwork = ui::PictureLibrary::Get().Find("Art/Fish/Angelfish/body");
+  ASSERT_NE(artwork, nullptr);
+  const QImage whole = ui::RenderPicture(*artwork, QSize(113, 150), {}, {});
+  const QImage image = whole.copy(ui::ShownBounds(whole));
+  const QRectF core = ui::OpaqueCore(image);
+  ASSERT_FALSE(core.isEmpty());
+  EXPECT_GT(core.width() * core.height(), 0.2 * image.width() * image.height());
+  constexpr int kSteps = 24;
+  for (int i = 0; i <= kSteps; ++i) {
+    for (int k = 0; k <= kSteps; ++k) {
+      const QPointF at(core.x() + core.width() * i / kSteps, core.y() + core.height() * k / kSteps);
+      EXPECT_EQ(FilteredAlpha(image, at), 255) << at.x() << "," << at.y();
+    }
+  }
+}
+
 TEST(SpriteLayerPictures, AnOutlineHoldsWhatShowsOnlyWhereItFillsItOnce) {
   QImage image(QSize(40, 30), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -754,6 +808,54 @@ TEST_F(SpriteLayerTest, APictureFadedOutWhollyFillsNoPixels) {
     EXPECT_EQ(drawn[0].triangles.empty(), opacity == 0);
     EXPECT_EQ(drawn[0].filled > 0, opacity > 0);
     EXPECT_EQ(drawn[0].triangles.size() + 2, opacity > 0 ? drawn[0].outline.size() : 2);
+  }
+}
+
+// An opaque picture's core, which the layer draws apart without blending where it draws through OpenGL, hiding what
+// lies under it from the layer's depth, is worked out only where its pixels let no light through and nothing fades
+// it, as a core drawn so would not fade. The window drawn with and without the cores is held alike by the frame
+// benchmark, which draws through OpenGL.
+TEST_F(SpriteLayerTest, APicturesOpaqueCoreIsDrawnApartOnlyWhereNothingFadesIt) {
+  Node& scene = Make(R"(
+    Item {
+      width: 400; height: 300
+      Sprite { objectName: "body"; source: "Art/Fish/Angelfish/body"; x: 100; y: 50; width: 113; height: 150 }
+    })");
+  Node& body = scene.Child("body");
+  ui::SpriteLayerItem* layer_item = &LayerItemOver(scene);
+  SpriteLayer& layer = layer_item->Layer();
+  const Id id = layer.Add(SpriteLayer::kLayer, EntryOf(body));
+  layer_item->SetLook(
+      id, {.artwork = ui::PictureLibrary::Get().Find("Art/Fish/Angelfish/body"), .mode = ui::PictureItem::Fit});
+  body.SetActive(false);
+  struct Case {
+    const char* what;
+    float opacity;
+    qreal above;
+    bool core;
+  };
+  const Case cases[] = {
+      {"opaque", 1, 1, true},       {"faded a little", 0.99f, 1, false},
+      {"faded out", 0, 1, false},   {"under a faded item", 1, 0.5, false},
+      {"opaque again", 1, 1, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    layer.Edit(id).opacity = test.opacity;
+    scene.Item().setOpacity(test.above);
+    layer_item->Changed();
+    Step();
+    // The window is drawn as it is taken.
+    Screenshot("SpriteLayerTest-core");
+    const std::vector<ui::SpriteLayerItem::Drawn> drawn = layer_item->LastDrawn();
+    ASSERT_EQ(drawn.size(), 1u);
+    ASSERT_EQ(drawn[0].core.size(), test.core ? 4u : 0u);
+    if (!test.core) continue;
+    // Within the picture's rectangle, and the most of it that is opaque: the body's middle.
+    const QRectF placed(100, 50, 113, 150);
+    const QRectF core = QPolygonF(QList<QPointF>(drawn[0].core.begin(), drawn[0].core.end())).boundingRect();
+    EXPECT_TRUE(placed.contains(core)) << core.x() << "," << core.y() << " " << core.width() << "x" << core.height();
+    EXPECT_GT(core.width() * core.height(), 0.2 * placed.width() * placed.height());
   }
 }
 

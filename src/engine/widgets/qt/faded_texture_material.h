@@ -8,13 +8,15 @@
 
 namespace coral::ui {
 
-// A corner of a quad: its place, its point on the texture and the quad's opacity.
+// A corner of a quad: its place, its point on the texture, the quad's opacity and, last, where its layer draws it
+// itself (`SpriteDrawNode`), its depth, from 1 (farthest) to -1, which the material's shaders do not read.
 struct FadedPoint {
   float x;
   float y;
   float u;
   float v;
   float opacity;
+  float depth;
 };
 
 class FadedTextureMaterial final : public QSGMaterial {

@@ -597,6 +597,45 @@ QRect ShownBounds(const QImage& image) {
   return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1) & argb.rect();
 }
 
+QRectF OpaqueCore(const QImage& picture) {
+  const QImage image =
+      picture.format() == QImage::Format_ARGB32_Premultiplied || picture.format() == QImage::Format_ARGB32
+          ? picture
+          : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const int width = image.width();
+  // For each column, how many opaque pixels end at the row; the largest rectangle under that histogram, a row at a
+  // time, by the stack of the columns whose heights rise.
+  std::vector<int> heights(static_cast<size_t>(width) + 1, 0);
+  std::vector<int> rising;
+  int best_area = 0;
+  QRect best;
+  for (int y = 0; y < image.height(); ++y) {
+    const std::span line(reinterpret_cast<const QRgb*>(image.constScanLine(y)), static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x) {
+      auto& height = heights[static_cast<size_t>(x)];
+      height = qAlpha(line[static_cast<size_t>(x)]) == 255 ? height + 1 : 0;
+    }
+    rising.clear();
+    for (int x = 0; x <= width; ++x) {
+      const int height = heights[static_cast<size_t>(x)];
+      while (!rising.empty() && heights[static_cast<size_t>(rising.back())] >= height) {
+        const int top = heights[static_cast<size_t>(rising.back())];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        // Between the centres of its pixels, a block of w by h pixels spans (w - 1) by (h - 1).
+        const int area = (x - left - 1) * (top - 1);
+        if (area > best_area) {
+          best_area = area;
+          best = QRect(left, y - top + 1, x - left, top);
+        }
+      }
+      rising.push_back(x);
+    }
+  }
+  if (best_area == 0) return {};
+  return QRectF(best.x() + 0.5, best.y() + 0.5, best.width() - 1, best.height() - 1);
+}
+
 ShownShape ShownOutline(const QImage& image, OutlineKinds kinds, qreal scale) {
   const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32
                           ? image

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -55,6 +56,10 @@ std::optional<ShownShape> FitOutline(const QImage& image, const ShownShape& cut)
 std::string OutlineText(const ShownShape& shape);
 // None for text that is not such an outline, or whose corners or triangles are out of range.
 std::optional<ShownShape> ParseOutline(std::string_view text);
+// The largest rectangle inside which linear filtering reads only wholly opaque pixels, between the centres of the
+// pixels of the largest block of them, in the image's pixels; empty where no such block is two pixels wide and high.
+// Drawn there without blending, the image shows the same as blended, and hides what lies under it.
+QRectF OpaqueCore(const QImage& picture);
 // Keeps a sector that starts at the top.
 void KeepSector(QImage& image, qreal fraction, bool clockwise);
 

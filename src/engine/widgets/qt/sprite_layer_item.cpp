@@ -8,9 +8,11 @@
 #include <QSGTransformNode>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/widgets/qt/density_watch.h"
 #include "engine/widgets/qt/faded_texture_material.h"
+#include "engine/widgets/qt/sprite_draw_node.h"
 #include "engine/widgets/qt/window_service.h"
 
 namespace coral::ui {
@@ -21,6 +23,15 @@ namespace {
 constexpr size_t kSlotCorners = kOutlineCorners;
 constexpr size_t kSlotIndices = (kSlotCorners - 2) * 3;
 constexpr size_t kMostQuads = 65536 / kSlotCorners;
+// A core is a rectangle: four corners and two triangles.
+constexpr size_t kCoreCorners = 4;
+constexpr size_t kCoreIndices = 6;
+
+// Holds the runs' geometry nodes where the layer draws them itself: the renderer draws nothing below it.
+class HeldNodes final : public QSGNode {
+ public:
+  bool isSubtreeBlocked() const override { return true; }
+};
 
 const ShownShape kRectangle = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 1, 2}, {0, 2, 3}}};
 
@@ -116,8 +127,9 @@ void SpriteLayerItem::AddPieces(const SpriteLayer::Drawn& drawn, TextureCache& c
     if (!trimmed) continue;
     const QRectF& source = trimmed->first;
     // A patch of the whole texture is drawn over its outline; a part of it, over its rectangle.
+    const bool whole_texture = source == QRectF(0, 0, 1, 1);
     const ShownShape& outline =
-        source == QRectF(0, 0, 1, 1) && !shown.texture.outline.corners.empty() ? shown.texture.outline : kRectangle;
+        whole_texture && !shown.texture.outline.corners.empty() ? shown.texture.outline : kRectangle;
     Piece piece{.id = drawn.id,
                 .pixels = pixels,
                 .texture = texture,
@@ -131,7 +143,8 @@ void SpriteLayerItem::AddPieces(const SpriteLayer::Drawn& drawn, TextureCache& c
                 .opacity = opacity,
                 .outline = {},
                 .triangles = {},
-                .corners = static_cast<uint8_t>(std::min(outline.corners.size(), kSlotCorners))};
+                .corners = static_cast<uint8_t>(std::min(outline.corners.size(), kSlotCorners)),
+                .core = whole_texture ? shown.texture.core : QRectF()};
     std::copy_n(outline.corners.begin(), piece.corners, piece.outline.begin());
     std::copy_n(outline.triangles.begin(), std::min<size_t>(outline.triangles.size(), piece.corners - 2),
                 piece.triangles.begin());
@@ -231,10 +244,19 @@ std::vector<SpriteLayerItem::Drawn> SpriteLayerItem::LastDrawn() const {
       twice += p.x() * q.y() - q.x() * p.y();
     }
     const size_t triangles = DrawnTriangles(piece);
-    drawn.push_back(
-        {look, piece.pixels, corners, piece.opacity, looks_[static_cast<size_t>(piece.id)]->texture.part,
-         triangles > 0 ? std::abs(twice) / 2 : 0, std::move(outline),
-         std::vector(piece.triangles.begin(), piece.triangles.begin() + static_cast<ptrdiff_t>(triangles))});
+    std::vector<QPointF> core;
+    if (DrawsCore(piece)) {
+      const QRectF& c = piece.core;
+      for (const QPointF& f : {c.topLeft(), c.topRight(), c.bottomRight(), c.bottomLeft()}) {
+        const Vec2 p =
+            piece.to_layer.Map(Vec2(target.x() + f.x() * target.width(), target.y() + f.y() * target.height()));
+        core.emplace_back(p.x, p.y);
+      }
+    }
+    drawn.push_back({look, piece.pixels, corners, piece.opacity, looks_[static_cast<size_t>(piece.id)]->texture.part,
+                     triangles > 0 ? std::abs(twice) / 2 : 0, std::move(outline),
+                     std::vector(piece.triangles.begin(), piece.triangles.begin() + static_cast<ptrdiff_t>(triangles)),
+                     std::move(core)});
   }
   return drawn;
 }
@@ -244,23 +266,37 @@ QSGNode* SpriteLayerItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*d
   // node, and places the nodes that join it later by them, but not those of a plain node, below which it would put
   // the pictures that join the layer after its first drawing as if the item stood at the window's corner.
   QSGNode* root = old ? old : new QSGTransformNode;
+  const QSGRendererInterface::GraphicsApi api = window()->rendererInterface()->graphicsApi();
+  const bool software = api == QSGRendererInterface::Software;
   if (!old) {
     runs_.clear();
+    cores_.clear();
+    uploads_.clear();
     images_.clear();
+    held_ = nullptr;
+    drawer_ = nullptr;
+    drawn_by_node_ = api == QSGRendererInterface::OpenGL;
   }
+  // A core drawn without blending would not fade with an opacity above the item: faded, the layer draws none. The
+  // layer works its cores out alike for every scene graph; only its own node draws them.
+  const bool cores = cores_wanted_ && InheritedOpacity() >= 1;
+  const bool cores_changed = std::exchange(cores_drawn_, cores) != cores;
   std::vector<TexturePtr> retired = std::exchange(retiring_, {});
   std::vector<size_t> changed;
-  const bool all = Gather(!old, retired, changed);
-  if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+  const bool all = Gather(!old || cores_changed, retired, changed);
+  if (software) {
     if (all) {
       BuildImages(*root);
     } else {
       for (const size_t piece : changed) ShowImage(*images_[piece], pieces_[piece]);
     }
-  } else if (all) {
-    BuildGeometry(*root);
   } else {
-    UpdateGeometry(changed);
+    if (all) {
+      BuildGeometry(*root);
+    } else {
+      UpdateGeometry(changed);
+    }
+    if (drawer_ != nullptr) PassRuns();
   }
   // The textures shown before go only now, once no node shows them.
   retired.clear();
@@ -313,18 +349,46 @@ void SpriteLayerItem::BuildGeometry(QSGNode& root) {
   while (runs_.size() > run_starts_.size()) {
     delete runs_.back();
     runs_.pop_back();
+    delete cores_.back();
+    cores_.pop_back();
+    if (!uploads_.empty()) {
+      delete uploads_.back();
+      uploads_.pop_back();
+    }
   }
-  while (runs_.size() < run_starts_.size()) {
+  if (held_ == nullptr) {
+    held_ = new HeldNodes;
+    root.appendChildNode(held_);
+    if (drawn_by_node_) {
+      drawer_ = new SpriteDrawNode;
+      root.appendChildNode(drawer_);
+    }
+  }
+  const auto make_node = [this](QSGNode& parent, int vertices) {
     auto* node = new QSGGeometryNode;
-    node->setGeometry(new QSGGeometry(FadedTextureMaterial::Attributes(), 0, 0));
+    node->setGeometry(new QSGGeometry(FadedTextureMaterial::Attributes(), vertices, 0));
     node->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
     node->geometry()->setIndexDataPattern(QSGGeometry::DynamicPattern);
     node->geometry()->setVertexDataPattern(QSGGeometry::StreamPattern);
     node->setFlag(QSGNode::OwnsGeometry);
     node->setMaterial(new FadedTextureMaterial);
     node->setFlag(QSGNode::OwnsMaterial);
-    root.appendChildNode(node);
-    runs_.push_back(node);
+    if (vertices > 0)
+      std::memset(node->geometry()->vertexData(), 0, static_cast<size_t>(vertices) * sizeof(FadedPoint));
+    if (&parent == held_) {
+      parent.appendChildNode(node);
+    } else {
+      parent.insertChildNodeBefore(node, held_);
+    }
+    return node;
+  };
+  // Where the layer draws its runs itself, the renderer draws their nodes' geometry nowhere; a triangle without area
+  // on each run's page has it put what is new on the page up before the frame, as it does for the pages it draws. The
+  // cores' nodes only hold their geometry.
+  while (runs_.size() < run_starts_.size()) {
+    runs_.push_back(make_node(drawn_by_node_ ? *held_ : root, 0));
+    cores_.push_back(make_node(*held_, 0));
+    if (drawn_by_node_) uploads_.push_back(make_node(root, 3));
   }
   for (size_t run = 0; run < run_starts_.size(); ++run) {
     const size_t from = run_starts_[run];
@@ -336,17 +400,23 @@ void SpriteLayerItem::BuildGeometry(QSGNode& root) {
     // Each quad writes its own triangles.
     if (geometry.vertexCount() != count * kCorners)
       geometry.allocate(count * kCorners, count * static_cast<int>(kSlotIndices));
+    QSGGeometry& cores = *cores_[run]->geometry();
+    if (cores.vertexCount() != count * static_cast<int>(kCoreCorners))
+      cores.allocate(count * static_cast<int>(kCoreCorners), count * static_cast<int>(kCoreIndices));
     for (size_t i = from; i < to; ++i) {
       pieces_[i].run = static_cast<uint32_t>(run);
       pieces_[i].quad = static_cast<uint32_t>(i - from);
       WriteQuad(pieces_[i]);
     }
-    auto* material = static_cast<FadedTextureMaterial*>(node.material());
-    if (material->Texture() != pieces_[from].texture) {
-      material->SetTexture(pieces_[from].texture);
-      node.markDirty(QSGNode::DirtyMaterial);
+    for (QSGGeometryNode* drawn : {&node, cores_[run], run < uploads_.size() ? uploads_[run] : nullptr}) {
+      if (drawn == nullptr) continue;
+      auto* material = static_cast<FadedTextureMaterial*>(drawn->material());
+      if (material->Texture() != pieces_[from].texture) {
+        material->SetTexture(pieces_[from].texture);
+        drawn->markDirty(QSGNode::DirtyMaterial);
+      }
+      drawn->markDirty(QSGNode::DirtyGeometry);
     }
-    node.markDirty(QSGNode::DirtyGeometry);
   }
 }
 
@@ -356,14 +426,17 @@ void SpriteLayerItem::UpdateGeometry(const std::vector<size_t>& changed) {
   for (const size_t i : changed) {
     const Piece& piece = pieces_[i];
     WriteQuad(piece);
-    QSGGeometryNode& node = *runs_[piece.run];
-    // The material shows its run's first texture, which may be another of the same page by now.
-    auto* material = static_cast<FadedTextureMaterial*>(node.material());
-    if (QSGTexture* first = pieces_[run_starts_[piece.run]].texture; material->Texture() != first) {
-      material->SetTexture(first);
-      node.markDirty(QSGNode::DirtyMaterial);
+    for (QSGGeometryNode* node :
+         {runs_[piece.run], cores_[piece.run], piece.run < uploads_.size() ? uploads_[piece.run] : nullptr}) {
+      if (node == nullptr) continue;
+      // The material shows its run's first texture, which may be another of the same page by now.
+      auto* material = static_cast<FadedTextureMaterial*>(node->material());
+      if (QSGTexture* first = pieces_[run_starts_[piece.run]].texture; material->Texture() != first) {
+        material->SetTexture(first);
+        node->markDirty(QSGNode::DirtyMaterial);
+      }
+      if (marked != piece.run) node->markDirty(QSGNode::DirtyGeometry);
     }
-    if (marked != piece.run) node.markDirty(QSGNode::DirtyGeometry);
     marked = piece.run;
   }
 }
@@ -371,19 +444,60 @@ void SpriteLayerItem::UpdateGeometry(const std::vector<size_t>& changed) {
 // A picture faded out wholly would fill each of its pixels with nothing: its triangles are left without area.
 size_t SpriteLayerItem::DrawnTriangles(const Piece& piece) { return piece.opacity > 0 ? piece.corners - 2u : 0; }
 
+void SpriteLayerItem::PassRuns() {
+  std::vector<SpriteDrawNode::Run> runs;
+  runs.reserve(runs_.size());
+  for (size_t run = 0; run < runs_.size(); ++run) {
+    runs.push_back({static_cast<FadedTextureMaterial*>(runs_[run]->material())->Texture(), runs_[run]->geometry(),
+                    cores_[run]->geometry()});
+  }
+  drawer_->SetRuns(std::move(runs), cores_drawn_);
+  drawer_->markDirty(QSGNode::DirtyMaterial);
+}
+
+bool SpriteLayerItem::DrawsCore(const Piece& piece) const {
+  return cores_drawn_ && piece.opacity >= 1 && !piece.core.isEmpty();
+}
+
+qreal SpriteLayerItem::InheritedOpacity() const {
+  qreal opacity = 1;
+  for (const QQuickItem* item = this; item != nullptr; item = item->parentItem()) opacity *= item->opacity();
+  return opacity;
+}
+
 void SpriteLayerItem::WriteQuad(const Piece& piece) {
   QSGGeometry& geometry = *runs_[piece.run]->geometry();
   auto* vertex = static_cast<FadedPoint*>(geometry.vertexData()) + static_cast<size_t>(piece.quad) * kSlotCorners;
   const QRectF& uv = piece.on_page;
   const QRectF& target = piece.target;
-  // The corners that an outline of fewer than the slot's leaves repeat its first.
-  for (size_t c = 0; c < kSlotCorners; ++c) {
-    const QPointF& f = piece.outline[c < piece.corners ? c : 0];
+  // The pieces of the layer lie nearer one after another, from 1 to -1; a core lies as deep as its piece.
+  const size_t quads = static_cast<size_t>(geometry.vertexCount()) / kSlotCorners;
+  const auto order = static_cast<float>(run_starts_[piece.run] + piece.quad + 1);
+  const float depth = 1 - 2 * order / (static_cast<float>(pieces_.size()) + 1);
+  const auto point = [&](const QPointF& f) {
     const Vec2 at = piece.to_layer.Map(Vec2(static_cast<float>(target.x() + f.x() * target.width()),
                                             static_cast<float>(target.y() + f.y() * target.height())));
-    vertex[c] = {at.x, at.y, static_cast<float>(uv.x() + f.x() * uv.width()),
-                 static_cast<float>(uv.y() + f.y() * uv.height()), piece.opacity};
-  }
+    return FadedPoint{at.x,
+                      at.y,
+                      static_cast<float>(uv.x() + f.x() * uv.width()),
+                      static_cast<float>(uv.y() + f.y() * uv.height()),
+                      piece.opacity,
+                      depth};
+  };
+  // The corners that an outline of fewer than the slot's leaves repeat its first.
+  for (size_t c = 0; c < kSlotCorners; ++c) vertex[c] = point(piece.outline[c < piece.corners ? c : 0]);
+  // The cores go in the opposite order, nearest first, as the layer draws them; a piece without one leaves its slot
+  // without area.
+  QSGGeometry& cores = *cores_[piece.run]->geometry();
+  const size_t core_slot = quads - 1 - piece.quad;
+  auto* core = static_cast<FadedPoint*>(cores.vertexData()) + core_slot * kCoreCorners;
+  const QRectF& c = piece.core;
+  const bool core_drawn = DrawsCore(piece);
+  const QPointF core_corners[kCoreCorners] = {c.topLeft(), c.topRight(), c.bottomRight(), c.bottomLeft()};
+  for (size_t k = 0; k < kCoreCorners; ++k) core[k] = point(core_corners[core_drawn ? k : 0]);
+  const auto core_base = static_cast<quint16>(core_slot * kCoreCorners);
+  quint16* core_index = cores.indexDataAsUShort() + core_slot * kCoreIndices;
+  for (const size_t k : {0, 1, 2, 0, 2, 3}) *core_index++ = static_cast<quint16>(core_base + k);
   // And the triangles that it leaves are that corner thrice, which Mesa drops before it fills anything.
   const size_t triangles = DrawnTriangles(piece);
   const auto base = static_cast<quint16>(static_cast<size_t>(piece.quad) * kSlotCorners);

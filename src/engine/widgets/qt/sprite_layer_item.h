@@ -1,8 +1,10 @@
 // Draws a sprite layer's pictures as a picture item would draw each: the same pictures, places and opacities, in the
-// order Qt would draw such items, but as one item, and each picture cut to the pixels that show. In the OpenGL scene
-// graph the pictures that share a texture page, one after another, are one geometry node whose vertices carry their
-// opacities; the software scene graph, which draws no geometry of its own, is given the nodes that picture items give
-// it. From one frame to the next only the pictures whose entries changed are worked out and written again.
+// order Qt would draw such items, but as one item, and each picture cut to the pixels that show. Where the scene graph
+// draws through OpenGL, the pictures that share a texture page, one after another, are one run of quads whose vertices
+// carry their opacities, which the layer draws itself, with the opaque cores of its pictures hiding what lies under
+// them from the layer's own fill (`SpriteDrawNode`); under another graphics interface each run is a geometry node of
+// Qt's renderer. The software scene graph, which draws no geometry of its own, is given the nodes that picture items
+// give it. From one frame to the next only the pictures whose entries changed are worked out and written again.
 #pragma once
 
 #include <QQuickItem>
@@ -23,6 +25,7 @@
 namespace coral::ui {
 
 class DensityWatch;
+class SpriteDrawNode;
 
 class SpriteLayerItem final : public QQuickItem {
   Q_OBJECT
@@ -56,6 +59,10 @@ class SpriteLayerItem final : public QQuickItem {
   void SetLook(SpriteLayer::Id id, Look look);
   const Look* LookOf(SpriteLayer::Id id) const;
 
+  // Whether the layers draw their pictures' opaque cores apart, as they do unless told otherwise: a window drawn
+  // without them shows the same, to be compared. The layers take it as they are next drawn.
+  static void DrawCores(bool drawn) { cores_wanted_ = drawn; }
+
   // What the last drawing made: the pictures drawn.
   size_t DrawnPictures() const { return pieces_.size(); }
 
@@ -75,6 +82,9 @@ class SpriteLayerItem final : public QQuickItem {
     // none, and no area filled, for a picture faded out wholly.
     std::vector<QPointF> outline;
     std::vector<std::array<uint8_t, 3>> triangles;
+    // Its opaque core, which the layer draws apart without blending where the scene graph draws through OpenGL, as a
+    // rectangle in this item's coordinates clockwise from its top left: none where it has none or something fades it.
+    std::vector<QPointF> core;
   };
   std::vector<Drawn> LastDrawn() const;
 
@@ -98,6 +108,8 @@ class SpriteLayerItem final : public QQuickItem {
     std::array<QPointF, kOutlineCorners> outline;
     std::array<std::array<uint8_t, 3>, kOutlineCorners - 2> triangles;
     uint8_t corners;
+    // Its opaque core, in fractions of `source`: empty where it has none.
+    QRectF core;
     // Its quad in the OpenGL scene graph: the run's node and the quad's place there.
     uint32_t run = 0;
     uint32_t quad = 0;
@@ -121,6 +133,12 @@ class SpriteLayerItem final : public QQuickItem {
   void WriteQuad(const Piece& piece);
   // How many of its triangles are drawn: none for a picture faded out wholly.
   static size_t DrawnTriangles(const Piece& piece);
+  // Whether its core is drawn apart, without blending: only where nothing fades it.
+  bool DrawsCore(const Piece& piece) const;
+  // Gives the node that draws the runs what they are now.
+  void PassRuns();
+  // The opacity of the item and the items above it.
+  qreal InheritedOpacity() const;
 
   // A look, and the texture that shows it at that size.
   struct Shown {
@@ -150,8 +168,22 @@ class SpriteLayerItem final : public QQuickItem {
   // The layer's clock and this item's map to the window when last drawn.
   uint64_t seen_ = 0;
   QTransform to_window_;
-  // The OpenGL scene graph's geometry nodes, one a run of pieces on one texture page, and where each run starts.
+  // The scene graph's geometry nodes, one a run of pieces on one texture page, and where each run starts; and for
+  // each run the node of its pieces' opaque cores. Where the scene graph draws through OpenGL, the layer draws them
+  // itself (`drawer_`), their nodes held where the renderer does not draw them, with a node on each run's page that
+  // has the renderer put the page up; elsewhere the renderer draws the runs, blended, and no core.
   std::vector<QSGGeometryNode*> runs_;
+  std::vector<QSGGeometryNode*> cores_;
+  std::vector<QSGGeometryNode*> uploads_;
+  QSGNode* held_ = nullptr;
+  SpriteDrawNode* drawer_ = nullptr;
+  bool drawn_by_node_ = false;
+  // Whether the cores were drawn, as nothing above the item faded it.
+  bool cores_drawn_ = false;
+  // How the process's windows draw the cores: apart, unless a benchmark asks to draw them blended, to compare the two
+  // in one window. It is the drawing of every window alike, not of one engine.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+  static inline bool cores_wanted_ = true;
   std::vector<size_t> run_starts_;
   // The software scene graph's nodes, one a piece.
   std::vector<QSGTransformNode*> images_;

@@ -39,9 +39,9 @@ TexturePtr TextureCache::Shared(const QString& key, const std::function<QImage()
   if (const Trimmed* known = textures_.object(key)) return known->texture;
   const QImage image = render();
   TexturePtr texture = Upload(image);
-  textures_.insert(key,
-                   new Trimmed{texture, QRectF(0, 0, 1, 1), {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 1, 2}, {0, 2, 3}}}},
-                   image.sizeInBytes());
+  textures_.insert(
+      key, new Trimmed{texture, QRectF(0, 0, 1, 1), {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 1, 2}, {0, 2, 3}}}, {}},
+      image.sizeInBytes());
   return texture;
 }
 
@@ -68,8 +68,14 @@ TextureCache::Trimmed TextureCache::SharedTrimmed(const QString& key, const std:
     outline = fitted ? *std::move(fitted) : ShownOutline(image, OutlineKinds::Convex);
   }
   for (QPointF& corner : outline.corners) corner = {corner.x() / image.width(), corner.y() / image.height()};
+  QRectF core;
+  if (outlined == Outline::Found) {
+    const QRectF opaque = OpaqueCore(image);
+    core = QRectF(opaque.x() / image.width(), opaque.y() / image.height(), opaque.width() / image.width(),
+                  opaque.height() / image.height());
+  }
   const auto outlined_at = std::chrono::steady_clock::now();
-  Trimmed trimmed{Upload(image), PartOf(kept, whole.size()), std::move(outline)};
+  Trimmed trimmed{Upload(image), PartOf(kept, whole.size()), std::move(outline), core};
   textures_.insert(trimmed_key, new Trimmed(trimmed), image.sizeInBytes());
   spent_.making_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   spent_.outline_seconds += std::chrono::duration<double>(outlined_at - outlining).count();

@@ -32,11 +32,13 @@ class TextureCache : public QObject {
   // linear filtering fades its edge as it does in the whole picture, and the part of the whole that it holds, in
   // fractions of the whole's sides. Drawn over that part only, it shows the same and fills fewer pixels.
   // With it, unless left out, the outline outside which it shows nothing and its triangles (`ShownOutline`), in
-  // fractions of its own sides.
+  // fractions of its own sides, and its opaque core (`OpaqueCore`), in fractions of its sides too, empty where it has
+  // none.
   struct Trimmed {
     TexturePtr texture;
     QRectF part;
     ShownShape outline;
+    QRectF core;
   };
   // Found takes the outline cut ahead (`Artwork::outline`, in fractions of the whole picture's sides) where it fits
   // the picture as drawn (`FitOutline`), and otherwise the convex one found as the texture is made.
