@@ -500,6 +500,7 @@ bool Engine::Draw() {
   bool swapped = false;
   const QMetaObject::Connection connection =
       QObject::connect(runtime.window.get(), &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
+  runtime.tree->WindowCovers().FrameAsked();
   runtime.window->update();
   QElapsedTimer waited;
   waited.start();

@@ -2,6 +2,7 @@
 
 #include <QVector4D>
 
+#include <QEvent>
 #include <QJSValue>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -87,6 +88,20 @@ ShaderEffect {
 
 }  // namespace
 
+// Leaves out the frame that Qt asks for as it syncs the takes of a frame, unless the engine asked for one since.
+class Covers::RequestFilter : public QObject {
+ public:
+  explicit RequestFilter(Covers& covers) : covers_(covers) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::UpdateRequest || !covers_.drop_request_) return QObject::eventFilter(watched, event);
+    covers_.drop_request_ = false;
+    return true;
+  }
+
+ private:
+  Covers& covers_;
+};
+
 Covers::Covers(QQuickItem& stage, QQmlEngine& qml) : stage_(stage) {
   effect_component_ = std::make_unique<QQmlComponent>(&qml);
   effect_component_->setData(kEffectQml, QUrl());
@@ -106,7 +121,7 @@ Covers::Covers(QQuickItem& stage, QQmlEngine& qml) : stage_(stage) {
 
 Covers::~Covers() {
   for (Stand& stand : hidden_) Park(stand.effect);
-  for (Stand& part : parts_) Park(part.effect);
+  for (Stand& part : parts_) ParkPart(part);
   ParkPictures();
   Park(scrim_hider_.effect);
   for (QPointer<QQuickItem>& take : dimmed_takes_) Park(take);
@@ -204,6 +219,21 @@ QQuickItem* Covers::MakeEffect(QQuickItem& source, QQuickItem& parent) {
   effect->setProperty("sourceItem", QVariant::fromValue(&source));
   return effect;
 }
+
+void Covers::ParkPart(Stand& part) {
+  Park(part.effect);
+  for (QPointer<QQuickItem>& take : part.more) Park(take);
+  part.more.clear();
+}
+
+// A take drawn into its texture in the next frame. Qt asks the window for one more frame as it syncs a take that is
+// due, which would draw the window again as it stands: that frame is left out (`RequestFilter`).
+void Covers::Schedule(QQuickItem& take) {
+  QMetaObject::invokeMethod(&take, "scheduleUpdate");
+  takes_scheduled_ = true;
+}
+
+void Covers::FrameAsked() { drop_request_ = false; }
 
 // Made once and kept for the next cover, as screens come and go.
 void Covers::Park(QPointer<QQuickItem>& effect) {
@@ -357,7 +387,7 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
   }
   apart_ = apart;
   const bool changed = same != parts_.size() || same != items.size();
-  for (size_t at = same; at < parts_.size(); ++at) Park(parts_[at].effect);
+  for (size_t at = same; at < parts_.size(); ++at) ParkPart(parts_[at]);
   parts_.resize(same);
   if (items.empty()) {
     ParkPictures();
@@ -380,7 +410,6 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
     QQuickItem* effect = MakeEffect(*items[at], *holder_);
     if (!effect) return;
     effect->setVisible(true);
-    effect->setPosition({});
     // In the holder, in the order of what they stand for.
     effect->setZ(static_cast<qreal>(at));
     parts_.push_back({items[at], effect});
@@ -400,21 +429,45 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
   // The pictures may be made afresh, as they are parked while the scrim moves; they are taken again from the parts as
   // they stand when one moves with the hole.
   bool pictures_moved = false;
-  ShowPictures(Strips(shown, hole), shown, pictures_moved);
+  const std::vector<QRectF> strips = Strips(shown, hole);
+  ShowPictures(strips, shown, pictures_moved);
   if (pictures_.empty()) return;
   // The parts are not taken again while the pictures still wait for the last take: each frame at rest does one half.
   const bool due = resting && !picture_due_ && (now - last_snapshot_ >= kSnapshotSeconds || now < last_snapshot_);
   bool taken = false;
   for (Stand& part : parts_) {
-    const QRectF source_rect = part.source->mapRectFromScene(shown);
-    const bool part_moved =
-        part.effect->size() != shown.size() || part.effect->property("sourceRect").toRectF() != source_rect;
-    if (part_moved) {
-      part.effect->setSize(shown.size());
-      part.effect->setProperty("sourceRect", source_rect);
+    // Each part is taken over the strips alone, at their places in the holder: what the panel hides is neither drawn
+    // into the parts nor shown.
+    while (part.more.size() + 1 > strips.size()) {
+      Park(part.more.back());
+      part.more.pop_back();
     }
-    if (moved || part_moved || due || std::ranges::find(fresh, part.effect.data()) != fresh.end()) {
-      QMetaObject::invokeMethod(part.effect.data(), "scheduleUpdate");
+    bool made = false;
+    while (part.more.size() + 1 < strips.size()) {
+      QQuickItem* take = MakeEffect(*part.source, *holder_);
+      if (!take) return;
+      take->setVisible(true);
+      take->setZ(part.effect->z());
+      part.more.emplace_back(take);
+      made = true;
+    }
+    bool part_moved = false;
+    for (size_t at = 0; at < strips.size(); ++at) {
+      QQuickItem& take = at == 0 ? *part.effect : *part.more[at - 1];
+      const QRectF in_holder = strips[at].translated(-shown.topLeft());
+      const QRectF source_rect = part.source->mapRectFromScene(strips[at]);
+      if (take.position() != in_holder.topLeft() || take.size() != in_holder.size() ||
+          take.property("sourceRect").toRectF() != source_rect) {
+        take.setPosition(in_holder.topLeft());
+        take.setSize(in_holder.size());
+        take.setProperty("sourceRect", source_rect);
+        part_moved = true;
+      }
+    }
+    const bool part_fresh = std::ranges::find(fresh, part.effect.data()) != fresh.end() || made;
+    if (moved || part_moved || due || part_fresh) {
+      Schedule(*part.effect);
+      for (QPointer<QQuickItem>& take : part.more) Schedule(*take);
       taken = true;
     }
     moved = moved || part_moved;
@@ -428,11 +481,14 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
   const bool only_due = due && !changed && !moved;
   const bool pictures_now = (picture_due_ && resting) || pictures_moved || (taken && !only_due);
   if (pictures_now) {
-    for (QPointer<QQuickItem>& picture : pictures_) QMetaObject::invokeMethod(picture.data(), "scheduleUpdate");
+    for (QPointer<QQuickItem>& picture : pictures_) Schedule(*picture);
   }
   picture_due_ = (taken && only_due) || (picture_due_ && !pictures_now);
   if (taken && only_due) {
-    for (Stand& part : parts_) due_parts_.emplace_back(part.effect);
+    for (Stand& part : parts_) {
+      due_parts_.emplace_back(part.effect);
+      due_parts_.insert(due_parts_.end(), part.more.begin(), part.more.end());
+    }
   }
   if (due) {
     last_snapshot_ = now;
@@ -468,7 +524,7 @@ void Covers::SnapshotApart(const std::vector<QQuickItem*>& items, size_t same, d
       part.effect->setProperty("sourceRect", source_rect);
     }
     part.effect->setVisible(stage_.isVisible() && !dimmed_apart_);
-    if (part_moved || due) QMetaObject::invokeMethod(part.effect.data(), "scheduleUpdate");
+    if (part_moved || due) Schedule(*part.effect);
     taken = taken || part_moved;
   }
   // A part taken afresh is as new as one taken again: the next take waits as long.
@@ -526,7 +582,7 @@ void Covers::DimApart(QQuickItem* scrim) {
       take.setPosition(strips[at].topLeft());
       take.setSize(strips[at].size());
       take.setProperty("sourceRect", part.source->mapRectFromScene(strips[at]));
-      QMetaObject::invokeMethod(&take, "scheduleUpdate");
+      Schedule(take);
     }
   }
   // Each take drawn around what the panel hides in this frame, which holds what was left out and often more.
@@ -609,15 +665,24 @@ void Covers::TakeDueParts() {
 void Covers::Update(double now, bool snapshots, bool held) {
   std::erase_if(covers_, [](const Cover& cover) { return cover.item.isNull(); });
   due_parts_.clear();
+  drop_request_ = false;
   // The software scene graph draws a snapshot from the tree as it stood before the frame's changes were taken in, a
   // frame late; it draws what lies under a scrim live.
   QQuickWindow* window = stage_.window();
   snapshots = snapshots && window && window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
   if (snapshots && window != rendering_window_) {
     QObject::disconnect(rendering_);
+    if (rendering_window_ && request_filter_) rendering_window_->removeEventFilter(request_filter_.get());
     rendering_window_ = window;
     rendering_ = QObject::connect(
         window, &QQuickWindow::beforeRendering, &guard_, [this] { TakeDueParts(); }, Qt::DirectConnection);
+    QObject::disconnect(swapped_);
+    swapped_ = QObject::connect(window, &QQuickWindow::frameSwapped, &guard_, [this] {
+      drop_request_ = takes_scheduled_;
+      takes_scheduled_ = false;
+    });
+    if (!request_filter_) request_filter_ = std::make_unique<RequestFilter>(*this);
+    window->installEventFilter(request_filter_.get());
   }
   // The topmost cover of each kind over the whole window.
   QQuickItem* opaque = nullptr;

@@ -60,6 +60,9 @@ class Covers {
   // those scales undone about their origins: the item's part of the window at its own scale.
   static QRectF WithoutScale(QQuickItem& item, QRectF at);
 
+  // The engine asks for the window's next frame: it is drawn, whatever the last frame's takes left.
+  void FrameAsked();
+
   // How many items the last update left out, as an opaque cover lies over them.
   int HiddenCount() const;
   // How many times the snapshot has been taken again as time passed.
@@ -75,7 +78,11 @@ class Covers {
   struct Stand {
     QPointer<QQuickItem> source;
     QPointer<QQuickItem> effect;
+    // In the snapshot, the takes of the strips after the first, which `effect` takes.
+    std::vector<QPointer<QQuickItem>> more;
   };
+
+  class RequestFilter;
 
   bool CoversTheWindow(const QQuickItem& item, Kind kind) const;
   std::vector<QQuickItem*> Under(QQuickItem& cover) const;
@@ -93,7 +100,9 @@ class Covers {
   void ParkDimmed();
   bool ListsMoved(const std::vector<QQuickItem*>& drawn_apart);
   void Park(QPointer<QQuickItem>& effect);
+  void ParkPart(Stand& part);
   void TakeDueParts();
+  void Schedule(QQuickItem& take);
 
   QQuickItem& stage_;
   std::unique_ptr<QQmlComponent> effect_component_;
@@ -132,6 +141,12 @@ class Covers {
   std::vector<QPointer<QQuickItem>> due_parts_;
   QPointer<QQuickWindow> rendering_window_;
   QMetaObject::Connection rendering_;
+  // Takes were scheduled since the last frame was drawn; the frame that Qt asks for after the one that drew them is to
+  // be left out.
+  bool takes_scheduled_ = false;
+  bool drop_request_ = false;
+  QMetaObject::Connection swapped_;
+  std::unique_ptr<RequestFilter> request_filter_;
   QPointer<QQuickItem> last_dimming_;
   QRectF last_dimming_place_;
   // Ends the connections to the stage with this object.
