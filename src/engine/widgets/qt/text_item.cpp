@@ -126,7 +126,9 @@ RasterItem::Drawing TextItem::Draw() {
   return {
       .key = QString::asprintf("%d %g", revision_, Density()),
       .render = [=, this] { return Render(*block, scale, pixel, pixels, margin); },
-      .patches = {{kWhole, {start, QSizeF(pixels.width() * pixel.width(), pixels.height() * pixel.height())}}},
+      .patches = {{.source = kWhole,
+                   .target = {start, QSizeF(pixels.width() * pixel.width(), pixels.height() * pixel.height())},
+                   .onto_grid = true}},
       .shared = false,
   };
 }
