@@ -7,7 +7,6 @@
 
 #include <QRectF>
 #include <QTransform>
-#include <cmath>
 
 #include "engine/screen.h"
 
@@ -81,54 +80,6 @@ TEST(PixelGridTest, EachPatchHasItsOwnBit) {
   ui::GridPatches many = {patches[1]};
   for (int more = 0; more < 72; ++more) many.push_back(patches.front());
   EXPECT_EQ(ui::OnPixelGrid(QTransform(), many), ~quint64{1});
-}
-
-TEST(PixelGridTest, APatchThatMeetsNoOtherIsMovedOntoTheGridOnlyWhereItsTexelsStandOneToAPixel) {
-  // A label's 60 by 30 texels at two thirds of a pixel a unit: 90 by 45 units.
-  const QRectF label(10, 20, 90, 45);
-  const QRectF texels(0, 0, 60, 30);
-  const QTransform two_thirds = QTransform::fromScale(2.0 / 3, 2.0 / 3);
-  struct Case {
-    const char* what;
-    QTransform to_pixels;
-    QRectF texels;
-    // Where its corner comes to stand in the window's pixels, and whether it moved.
-    QPointF corner;
-    bool moved;
-  } cases[] = {
-      {"a third of a pixel past a whole one, back to it", two_thirds, texels, QPointF(7, 13), true},
-      {"two thirds past, on to the next", two_thirds * QTransform::fromTranslate(0, 0.6), texels, QPointF(7, 14), true},
-      {"already on whole pixels", two_thirds * QTransform::fromTranslate(1.0 / 3, 2.0 / 3), texels, QPointF(7, 14),
-       false},
-      {"mirrored", QTransform(-2.0 / 3, 0, 0, 2.0 / 3, 100, 0), texels, QPointF(33, 13), true},
-      {"scaled as its screen pops up", two_thirds * QTransform::fromScale(0.9, 0.9), texels, QPointF(6, 12) * 1.0,
-       false},
-      {"from a texture a texel wider", two_thirds, QRectF(0, 0, 61, 30), QPointF(20.0 / 3, 40.0 / 3), false},
-      {"from half a texel in", two_thirds, QRectF(0.5, 0, 60, 30), QPointF(20.0 / 3, 40.0 / 3), false},
-      {"turned", QTransform().rotate(90) * two_thirds, texels, QPointF(), false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const QRectF moved = ui::OntoPixelGrid(c.to_pixels, label, c.texels);
-    EXPECT_EQ(moved.size(), label.size());
-    EXPECT_EQ(moved != label, c.moved);
-    if (c.moved) {
-      EXPECT_NEAR(c.to_pixels.mapRect(moved).left(), c.corner.x(), 1e-9);
-      EXPECT_NEAR(c.to_pixels.mapRect(moved).top(), c.corner.y(), 1e-9);
-      EXPECT_TRUE(ui::OnPixelGrid(c.to_pixels, moved, c.texels));
-      // By under half a pixel each way.
-      EXPECT_LE(std::abs(c.to_pixels.mapRect(moved).left() - c.to_pixels.mapRect(label).left()), 0.5);
-      EXPECT_LE(std::abs(c.to_pixels.mapRect(moved).top() - c.to_pixels.mapRect(label).top()), 0.5);
-    }
-    // Drawn where it was moved to, it would move no further; left where it was, it would, wherever it can move.
-    const ui::GridPatches drawn = {{moved, c.texels, true}};
-    EXPECT_FALSE(ui::MovesOntoPixelGrid(c.to_pixels, drawn));
-    const ui::GridPatches left = {{label, c.texels, true}};
-    EXPECT_EQ(ui::MovesOntoPixelGrid(c.to_pixels, left), c.moved);
-    // A patch that meets another is never moved.
-    const ui::GridPatches meeting = {{label, c.texels, false}};
-    EXPECT_FALSE(ui::MovesOntoPixelGrid(c.to_pixels, meeting));
-  }
 }
 
 TEST(PixelGridTest, ALengthComesToTheNearestWholeNumberOfPixels) {

@@ -36,9 +36,7 @@ void FillableItem::CutToFill(Drawing& drawing, const QRectF& whole) const {
 }
 
 void FillableItem::Clip(Patches& patches, const QRectF& window) {
-  for (Patch& patch : patches) {
-    QRectF& source = patch.source;
-    QRectF& target = patch.target;
+  for (auto& [source, target, in_bands] : patches) {
     const QRectF kept = target & window;
     const qreal x_scale = source.width() / target.width();
     const qreal y_scale = source.height() / target.height();

@@ -24,17 +24,6 @@ bool OnPixelGrid(const QTransform& to_pixels, const QRectF& target, const QRectF
          std::abs(shown.height() - texels.height()) < kSlack && Whole(texels.left()) && Whole(texels.top());
 }
 
-QRectF OntoPixelGrid(const QTransform& to_pixels, const QRectF& target, const QRectF& texels) {
-  if (to_pixels.type() > QTransform::TxScale || !Whole(texels.left()) || !Whole(texels.top())) return target;
-  const QRectF shown = to_pixels.mapRect(target);
-  if (std::abs(shown.width() - texels.width()) >= kSlack || std::abs(shown.height() - texels.height()) >= kSlack) {
-    return target;
-  }
-  // Back in the item's units, which the map only scales.
-  return target.translated((std::round(shown.left()) - shown.left()) / to_pixels.m11(),
-                           (std::round(shown.top()) - shown.top()) / to_pixels.m22());
-}
-
 bool SameGrid(const QTransform& one, const QTransform& other) {
   if (one.type() > QTransform::TxScale || other.type() > QTransform::TxScale) return one == other;
   return one.m11() == other.m11() && one.m22() == other.m22() && Whole(one.dx() - other.dx()) &&
@@ -47,15 +36,6 @@ quint64 OnPixelGrid(const QTransform& to_pixels, const GridPatches& patches) {
     if (OnPixelGrid(to_pixels, patches[at].target, patches[at].texels)) on |= quint64{1} << at;
   }
   return on;
-}
-
-bool MovesOntoPixelGrid(const QTransform& to_pixels, const GridPatches& patches) {
-  return std::ranges::any_of(patches, [&](const GridPatch& patch) {
-    if (!patch.onto_grid) return false;
-    const QRectF moved = to_pixels.mapRect(OntoPixelGrid(to_pixels, patch.target, patch.texels));
-    const QRectF shown = to_pixels.mapRect(patch.target);
-    return std::abs(moved.left() - shown.left()) >= kSlack || std::abs(moved.top() - shown.top()) >= kSlack;
-  });
 }
 
 PixelGrid::PixelGrid(QQuickWindow& window) : QObject(&window), window_(window) {
@@ -84,8 +64,7 @@ void PixelGrid::Check() {
     const QTransform to_pixels = ItemToParent(*item) * *found;
     if (SameGrid(to_pixels, *item->drawn_to_pixels_)) continue;
     // Moved, scaled or turned with no patch coming onto the grid or leaving it (a screen popping up): drawn as it is.
-    if (OnPixelGrid(to_pixels, item->grid_patches_) == item->on_grid_ &&
-        !MovesOntoPixelGrid(to_pixels, item->grid_patches_)) {
+    if (OnPixelGrid(to_pixels, item->grid_patches_) == item->on_grid_) {
       item->drawn_to_pixels_ = to_pixels;
       continue;
     }

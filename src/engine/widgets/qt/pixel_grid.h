@@ -23,25 +23,15 @@ bool OnPixelGrid(const QTransform& to_pixels, const QRectF& target, const QRectF
 // alone.
 bool SameGrid(const QTransform& one, const QTransform& other);
 
-// The patch moved by under half a pixel each way, so that its corner stands on a whole pixel of the window, where its
-// texels stand one to a pixel under the map but for that corner; elsewhere (scaled against its texture, turned) as it
-// is. A label drawn so is on the grid wherever the layout puts it, at any window's scale.
-QRectF OntoPixelGrid(const QTransform& to_pixels, const QRectF& target, const QRectF& texels);
-
-// A patch as the grid sees it: where in its item it is drawn, and from which of its texture's pixels; and whether it is
-// moved onto the grid where it can be, as it meets nothing else.
+// A patch as the grid sees it: where in its item it is drawn, and from which of its texture's pixels.
 struct GridPatch {
   QRectF target;
   QRectF texels;
-  bool onto_grid = false;
 };
 using GridPatches = QVarLengthArray<GridPatch, 4>;
 // One bit for each patch, the first the lowest, set where it is on the grid under the map; patches past the 64th are
 // never on it.
 quint64 OnPixelGrid(const QTransform& to_pixels, const GridPatches& patches);
-// Whether a patch moved onto the grid where it can be would be drawn elsewhere under the map: the item moved by a
-// fraction of a pixel, or came to stand one texel to a pixel.
-bool MovesOntoPixelGrid(const QTransform& to_pixels, const GridPatches& patches);
 
 class PixelGrid : public QObject {
   Q_OBJECT

@@ -213,28 +213,23 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
     const qreal bottom = down(source.bottom(), was.bottom(), target.bottom());
     const QRectF in_texture((source.left() - part.left()) / part.width(), (source.top() - part.top()) / part.height(),
                             source.width() / part.width(), source.height() / part.height());
-    shown.push_back({in_texture, QRectF(QPointF(left, top), QPointF(right, bottom)), patch.in_bands, patch.onto_grid});
+    shown.push_back({in_texture, QRectF(QPointF(left, top), QPointF(right, bottom))});
   }
   node->SetPatchCount(static_cast<int>(shown.size()), *window());
   const QSize pixels = node->texture->textureSize();
   // Where the scene graph draws through a graphics API, a patch whose texels stand on the window's whole pixels is
-  // sampled without filtering, and one that meets no other is moved onto them where it can be, whether its drawing's
-  // bands are drawn or not; the software scene graph draws as it did.
-  const bool through_api = window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
-  PixelGrid* grid = through_api ? &WindowService<PixelGrid>(*window()) : nullptr;
-  const QTransform to_pixels = grid ? grid->ToPixels(*this) : QTransform();
+  // sampled without filtering; the software scene graph draws as it did.
   grid_patches_.clear();
   for (const Patch& patch : shown) {
-    const QRectF texels = QTransform::fromScale(pixels.width(), pixels.height()).mapRect(patch.source);
-    const bool onto_grid = through_api && patch.onto_grid;
     grid_patches_.push_back(
-        {onto_grid ? OntoPixelGrid(to_pixels, patch.target, texels) : patch.target, texels, onto_grid});
+        {patch.target, QTransform::fromScale(pixels.width(), pixels.height()).mapRect(patch.source)});
   }
   on_grid_ = 0;
   if (cheaper) {
-    drawn_to_pixels_ = to_pixels;
+    auto& grid = WindowService<PixelGrid>(*window());
+    drawn_to_pixels_ = grid.ToPixels(*this);
     on_grid_ = OnPixelGrid(*drawn_to_pixels_, grid_patches_);
-    if (!on_grid_watched_) grid->Watch(*this);
+    if (!on_grid_watched_) grid.Watch(*this);
     on_grid_watched_ = true;
   }
   QSGNode* child = node->bands ? node->bands->nextSibling() : node->firstChild();

@@ -46,9 +46,6 @@ class RasterItem : public QQuickItem {
     QRectF target;
     // Left out where the drawing's bands are drawn in its place.
     bool in_bands = false;
-    // Where the scene graph draws through a graphics API and its texels stand one to a pixel, moved by under half a
-    // pixel onto the window's whole pixels: a patch that meets no other, as a label's.
-    bool onto_grid = false;
   };
   // A band of the item, from `top` to `bottom` and from `left` to `right` in its own coordinates, shaded from one
   // colour to the other down its height, each premultiplied by its alpha.

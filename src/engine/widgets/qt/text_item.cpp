@@ -126,9 +126,7 @@ RasterItem::Drawing TextItem::Draw() {
   return {
       .key = QString::asprintf("%d %g", revision_, Density()),
       .render = [=, this] { return Render(*block, scale, pixel, pixels, margin); },
-      .patches = {{.source = kWhole,
-                   .target = {start, QSizeF(pixels.width() * pixel.width(), pixels.height() * pixel.height())},
-                   .onto_grid = true}},
+      .patches = {{kWhole, {start, QSizeF(pixels.width() * pixel.width(), pixels.height() * pixel.height())}}},
       .shared = false,
   };
 }
