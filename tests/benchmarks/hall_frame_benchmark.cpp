@@ -56,8 +56,14 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
+// The window's size in pixels: 1920 by 1080 unless `--size WIDTHxHEIGHT` asks for another, where a canvas unit is a
+// fraction of a pixel (1280 by 720) or the canvas takes a phone's long shape (2400 by 1080).
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
+int window_width = 1920;
+int window_height = 1080;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
+int WindowPixels() { return window_width * window_height; }
+QRectF WholeWindow() { return {0, 0, static_cast<qreal>(window_width), static_cast<qreal>(window_height)}; }
 constexpr int kRounds = 5;
 constexpr int kFramesPerRound = 24;
 // The first frames after the two change places draw the change itself.
@@ -285,6 +291,39 @@ int FoldedPlates(const QQuickWindow& window) {
   return static_cast<int>(std::ranges::count_if(items, [](const QQuickItem* item) {
     return item->isVisible() && !item->property("foldedArea").toRectF().isEmpty();
   }));
+}
+
+// How the window's raster items were last drawn: their patches, those sampled without filtering as they stand on the
+// window's whole pixels, and the bands of colour drawn in place of their pictures' middles, in how many items; and of
+// the items, those whose corner stands on a whole pixel of the window and those a whole number of pixels wide and high.
+struct Sampling {
+  int items = 0;
+  int placed = 0;
+  int sized = 0;
+  int patches = 0;
+  int nearest = 0;
+  int banded = 0;
+  int bands = 0;
+};
+Sampling SamplingOf(const QQuickWindow& window) {
+  constexpr qreal kOffPixel = 1e-3;
+  const auto whole = [](qreal pixels) { return std::abs(pixels - std::round(pixels)) < kOffPixel; };
+  const qreal ratio = window.effectiveDevicePixelRatio();
+  Sampling sampling;
+  for (const auto* item : window.contentItem()->findChildren<ui::RasterItem*>()) {
+    if (!item->isVisible()) continue;
+    const ui::RasterItem::Drawn drawn = item->LastSampling();
+    const QRectF shown = (item->itemTransform(nullptr, nullptr) * QTransform::fromScale(ratio, ratio))
+                             .mapRect(QRectF(0, 0, item->width(), item->height()));
+    ++sampling.items;
+    sampling.placed += whole(shown.left()) && whole(shown.top()) ? 1 : 0;
+    sampling.sized += whole(shown.width()) && whole(shown.height()) ? 1 : 0;
+    sampling.patches += drawn.patches;
+    sampling.nearest += drawn.nearest;
+    sampling.banded += drawn.bands > 0 ? 1 : 0;
+    sampling.bands += drawn.bands;
+  }
+  return sampling;
 }
 
 // The nearest plate that holds `item`: a list's well.
@@ -535,7 +574,7 @@ class HallFrames : public test::FlowTest {
     const QImage picture = Window().grabWindow();
     ui::PlateFolds::Fold(true);
     all_drawn_ = Engine::Get().Draw() && all_drawn_;
-    if (!unfolded) return {kWidth * kHeight, 255};
+    if (!unfolded) return {WindowPixels(), 255};
     return Compare(folded, picture);
   }
 
@@ -557,18 +596,18 @@ class HallFrames : public test::FlowTest {
     int dimmed = 0;
     // How many times over the window draws its pixels in that frame, the textures' takes aside.
     double filled = 0;
-    Difference popping{kWidth * kHeight, 255};
+    Difference popping{WindowPixels(), 255};
     // The same frame drawn with the plates' middles in bands against it drawn from their whole textures.
-    Difference bands{kWidth * kHeight, 255};
+    Difference bands{WindowPixels(), 255};
     // The most unlike the live picture of the later frames of the motion, each taken again as it stands, and how many
     // there were.
-    Difference later{kWidth * kHeight, 255};
+    Difference later{WindowPixels(), 255};
     int later_frames = 0;
-    Difference snapshot{kWidth * kHeight, 255};
+    Difference snapshot{WindowPixels(), 255};
     // The plates folded in the first frame, and in the first two frames, the screen scaled as it pops up, the window
     // drawn with the plates folded against it drawn with each plate's middle its own.
     int folded = 0;
-    Difference folds{kWidth * kHeight, 255};
+    Difference folds{WindowPixels(), 255};
   };
   Firsts FirstSnapshotAgainstLive(const HallList& list) {
     Press(PointOf(Find(list.button)));
@@ -581,7 +620,7 @@ class HallFrames : public test::FlowTest {
     const auto count = [this, &firsts] {
       firsts.parts_apart = PartsApart(Window());
       firsts.dimmed = DimmedPictures(Window());
-      firsts.filled = PixelsFilled(*Window().contentItem(), QRectF(0, 0, kWidth, kHeight)) / (kWidth * kHeight);
+      firsts.filled = PixelsFilled(*Window().contentItem(), WholeWindow()) / WindowPixels();
     };
     count();
     firsts.folded = FoldedPlates(Window());
@@ -683,13 +722,13 @@ class HallFrames : public test::FlowTest {
     auto* bare_list = bare_->findChild<QQuickItem*>("bareList");
     const double scale = shape.window.height() / view.Size().y;
     std::vector<double> ratios;
-    const QRectF whole(0, 0, kWidth, kHeight);
+    const QRectF whole = WholeWindow();
     bare_->setVisible(true);
     const double bare_filled = PixelsFilled(*bare_, whole);
     bare_->setVisible(false);
     std::printf("%s: the window filled %.2f times over a frame, the bare list's %.2f times\n",
-                std::string(NameOf(view_type_)).c_str(),
-                PixelsFilled(*Window().contentItem(), whole) / (kWidth * kHeight), bare_filled / (kWidth * kHeight));
+                std::string(NameOf(view_type_)).c_str(), PixelsFilled(*Window().contentItem(), whole) / WindowPixels(),
+                bare_filled / WindowPixels());
     for (int round = 0; round < kRounds; ++round) {
       // Down the list and back up again, so that it never meets its end.
       const float direction = round % 2 == 0 ? 1.0f : -1.0f;
@@ -846,7 +885,7 @@ class HallFrames : public test::FlowTest {
 TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
   Server().Get<sandbox::MailFeature>().FillWith(Server().Player(), kMails);
   EnterLobby();
-  Engine::Get().ShowWindow(kWidth, kHeight);
+  Engine::Get().ShowWindow(window_width, window_height);
   Pass(1);
   if (openings_only > 0) {
     OpenOnly(openings_only);
@@ -877,7 +916,7 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     if (!longest) {
       // A screen whose lists all fit their windows: its frame filled and its openings timed.
       std::printf("%s: no list runs past its window; the window filled %.2f times over a frame\n", name.c_str(),
-                  PixelsFilled(*Window().contentItem(), QRectF(0, 0, kWidth, kHeight)) / (kWidth * kHeight));
+                  PixelsFilled(*Window().contentItem(), WholeWindow()) / WindowPixels());
       Close(list.type);
       for (int again = 0; again < kReopenings; ++again) {
         openings.push_back(Open(list));
@@ -904,7 +943,7 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
     std::printf(
         "%s: what lies under the screen drawn from one snapshot of %d items, in %d pictures around the panel; %d of "
         "%d pixels differ from it drawn live by more than 2 of 255, by %d at most\n",
-        name.c_str(), parts, pictures, difference.pixels, kWidth * kHeight, difference.most);
+        name.c_str(), parts, pictures, difference.pixels, WindowPixels(), difference.most);
     EXPECT_GT(parts, 0) << name << ": what lies under the screen is drawn afresh in every frame";
     EXPECT_GT(pictures, 1) << name << ": the snapshot is drawn under the panel's opaque middle too";
     EXPECT_LE(difference.pixels, kMostPixelsUnlikeLive) << name;
@@ -915,6 +954,12 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
         "pictures cut to what shows and those on whole pixels sampled without filtering: %d pixels differ from them "
         "drawn from their whole textures, filtered, by more than 2 of 255, by %d at most\n",
         name.c_str(), folded, bands.pixels, bands.most);
+    const Sampling sampling = SamplingOf(Window());
+    std::printf(
+        "%s: at %dx%d, %d raster items (%d with their corner on a whole pixel, %d whole pixels wide and high) drawn in "
+        "%d patches, %d of them sampled without filtering; %d items draw %d bands of colour; %d plates folded\n",
+        name.c_str(), window_width, window_height, sampling.items, sampling.placed, sampling.sized, sampling.patches,
+        sampling.nearest, sampling.banded, sampling.bands, folded);
     EXPECT_LE(bands.pixels, kMostPixelsUnlikeLive) << name << ": the bands are not drawn as the plates' pictures";
     EXPECT_LE(bands.most, kMostBandsUnlikeTextures) << name << ": the bands are not drawn as the plates' pictures";
     // Counted alone, the folds could be the rows' own (their bars into their cards) with the well left out.
@@ -1053,14 +1098,35 @@ TEST_F(HallFrames, TheLongestListsScrollAndTheScreensOpenWithinTheirBudgets) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  if (argc >= 2 && std::strcmp(argv[1], "--openings") == 0) {
-    coral::openings_only = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 20;
+  for (int at = 1; at < argc; ++at) {
+    const bool valued = at + 1 < argc;
+    if (std::strcmp(argv[at], "--help") == 0 || std::strcmp(argv[at], "-h") == 0) {
+      std::printf("%s [--size WIDTHxHEIGHT] [--pictures FOLDER | --openings [N]]\n", argv[0]);
+      return 0;
+    }
+    if (std::strcmp(argv[at], "--openings") == 0) {
+      const bool counted = valued && argv[at + 1][0] != '-';
+      coral::openings_only = counted ? std::max(1, std::atoi(argv[++at])) : 20;
+    } else if (std::strcmp(argv[at], "--pictures") == 0 && valued) {
+      coral::pictures_folder = argv[++at];
+      std::filesystem::create_directories(coral::pictures_folder);
+    } else if (std::strcmp(argv[at], "--size") == 0 && valued) {
+      int width = 0;
+      int height = 0;
+      char end = 0;
+      if (std::sscanf(argv[++at], "%dx%d%c", &width, &height, &end) != 2 || width < 640 || height < 360 ||
+          width > 4096 || height > 4096) {
+        std::fprintf(stderr, "--size takes WIDTHxHEIGHT in pixels, from 640x360 to 4096x4096: %s\n", argv[at]);
+        return 2;
+      }
+      coral::window_width = width;
+      coral::window_height = height;
+    } else {
+      std::fprintf(stderr, "usage: %s [--size WIDTHxHEIGHT] [--pictures FOLDER | --openings [N]]\n", argv[0]);
+      return 2;
+    }
   }
-  if (argc >= 3 && std::strcmp(argv[1], "--pictures") == 0) {
-    coral::pictures_folder = argv[2];
-    std::filesystem::create_directories(coral::pictures_folder);
-  }
-  coral::bench::VirtualDisplay display(coral::kWidth, coral::kHeight);
+  coral::bench::VirtualDisplay display(coral::window_width, coral::window_height);
   if (!coral::bench::DrawOn(display)) return 2;
   // Both draw as fast as they can: no wait for a vertical blank.
   QSurfaceFormat format = QSurfaceFormat::defaultFormat();

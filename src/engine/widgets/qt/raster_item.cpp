@@ -5,6 +5,7 @@
 #include <QSGOpacityNode>
 #include <QSGRendererInterface>
 #include <QSGVertexColorMaterial>
+#include <bit>
 
 #include "engine/widgets/qt/density_watch.h"
 #include "engine/widgets/qt/pixel_effects.h"
@@ -101,6 +102,10 @@ QSize RasterItem::PixelsAt(QSizeF size, qreal density) {
 
 void RasterItem::DrawBands(bool draw) { draw_bands = draw; }
 
+RasterItem::Drawn RasterItem::LastSampling() const {
+  return {static_cast<int>(grid_patches_.size()), std::popcount(on_grid_), bands_drawn_};
+}
+
 bool RasterItem::BandsDrawn() const {
   return draw_bands && window() && window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
 }
@@ -144,6 +149,9 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
   }
   const Drawing drawing = Draw();
   drawn_to_pixels_.reset();
+  grid_patches_.clear();
+  on_grid_ = 0;
+  bands_drawn_ = 0;
   if (drawing.patches.empty()) return nullptr;
   if (!node) node = std::make_unique<RasterNode>();
 
@@ -177,6 +185,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
   node->setOpacity(drawing.opacity * color_.alphaF());
   const bool banded = cheaper && (!drawing.bands.empty() || drawing.bands_below);
   node->SetBands(banded ? drawing.bands : std::vector<Band>());
+  bands_drawn_ = banded ? static_cast<int>(drawing.bands.size()) : 0;
   // Each patch cut to the part of the picture that the texture holds, in the texture's fractions.
   const QRectF part = node->part;
   Patches shown;

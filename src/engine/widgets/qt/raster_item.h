@@ -32,6 +32,14 @@ class RasterItem : public QQuickItem {
   qreal Density() const { return density_; }
   virtual QRectF OpaqueArea() const { return {}; }
 
+  // As it was last drawn: its patches, how many of them were sampled without filtering, and its bands of colour.
+  struct Drawn {
+    int patches = 0;
+    int nearest = 0;
+    int bands = 0;
+  };
+  Drawn LastSampling() const;
+
   // A piece of the texture, in fractions of its size, and where in the item it goes.
   struct Patch {
     QRectF source;
@@ -125,6 +133,7 @@ class RasterItem : public QQuickItem {
   GridPatches grid_patches_;
   quint64 on_grid_ = 0;
   bool on_grid_watched_ = false;
+  int bands_drawn_ = 0;
 };
 
 }  // namespace coral::ui
