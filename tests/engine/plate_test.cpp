@@ -181,8 +181,8 @@ TEST_F(PlateTest, APlateFoldsInTheFirstFrameThatDrawsItAndWhileScaledWithThePlat
 }
 
 // A card of opaque colours drawn after the panel, in a clipping list on its well, hides the panel's middle under its
-// own middle, as far as the list shows it; a card that lets anything through, is drawn before the panel, is scaled
-// against it or lies wholly outside the list hides nothing.
+// own middle, as far as the list and the panel's middle show it; a card that lets anything through, is drawn before the
+// panel, is scaled against it or lies wholly outside the list hides nothing.
 TEST_F(PlateTest, AnOpaqueMiddleDrawnOverAPlateLeavesItsPartOutOfThatPlatesBands) {
   // Of the list, a pixel in from its sides; of the card's middle, between its rounded ends, a hair in from each side.
   constexpr qreal kHair = 1.0 / 64;
@@ -200,6 +200,8 @@ TEST_F(PlateTest, AnOpaqueMiddleDrawnOverAPlateLeavesItsPartOutOfThatPlatesBands
       {"faded", "x: 50; y: 100; opacity: 0.99", {}},
       {"of a translucent colour", "x: 50; y: 100; color: \"#80ffffff\"", {}},
       {"shaded translucent", "x: 50; y: 100; topColor: \"#40000000\"", {}},
+      {"a hair translucent at its foot", "x: 50; y: 100; bottomColor: \"#fe155ab6\"", {}},
+      {"over the panel's top, cut by it", "x: 50; y: 0", QRectF(196, 0, 748, 70), "transform: Translate { y: -170 }"},
       {"raised under the panel", "x: 50; y: 100", {}, "z: -1"},
       {"in a faded list", "x: 50; y: 100", {}, "opacity: 0.5"},
       {"in a scaled list", "x: 50; y: 100", {}, "scale: 0.5"},
@@ -232,6 +234,24 @@ TEST_F(PlateTest, AnOpaqueMiddleDrawnOverAPlateLeavesItsPartOutOfThatPlatesBands
     made.Destroy();
     Step();
   }
+}
+
+// The pixel kept in from a clip's side and the hair kept in from the part's are the window's, whatever a canvas unit
+// spans: at two pixels a unit, half a unit and half a hair.
+TEST_F(PlateTest, TheHiddenPartKeepsInFromItsSidesByTheWindowsPixels) {
+  ResizeWindow(3840, 2160);
+  Node& made = Make(
+      "Item { width: 1920; height: 1080\n Plate { objectName: \"panel\"; x: 200; y: 100; width: 1400; height: 840; "
+      "radius: 40; edgeWidth: 6; lip: 8; kind: Theme.panel\n Well { x: 100; y: 100; width: 1000; height: 600\n Item { "
+      "x: 20; y: 20; width: 960; height: 400; clip: true\n Card { x: 50; y: 300; width: 800; height: 120 } } } } }");
+  DrawFrames(3);
+  const QVariantList hidden = made.FindDeep("panel")->Item().property("hiddenAreas").toList();
+  ASSERT_EQ(hidden.size(), 1);
+  constexpr qreal kHair = 1.0 / 128;
+  EXPECT_EQ(hidden[0].toRectF(), QRectF(196 + kHair, 420 + kHair, 748 - 2 * kHair, 99.5 - 2 * kHair));
+  made.Destroy();
+  Step();
+  ResizeWindow(1920, 1080);
 }
 
 // The part left out follows the card before each frame, as a list scrolls it, and comes back once the card fades.

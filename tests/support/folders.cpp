@@ -16,12 +16,23 @@ namespace coral::test {
 std::filesystem::path SourceFolder() { return CORAL_SOURCE_DIR; }
 std::filesystem::path BuildFolder() { return CORAL_BUILD_DIR; }
 
+namespace {
+
+// Where the tests' pictures go: beside the build's programs, unless a run of the same tests side by side with others
+// names a folder of its own (CORAL_PICTURES_FOLDER), so that two runs of one test never write one file.
+std::filesystem::path PicturesRoot() {
+  const char* own = std::getenv("CORAL_PICTURES_FOLDER");
+  return own && *own ? std::filesystem::path(own) : BuildFolder();
+}
+
+}  // namespace
+
 std::filesystem::path ScreensFolder() {
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
   std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "outside-tests";
   // A parameterised test's name holds slashes.
   std::ranges::replace(name, '/', '_');
-  std::filesystem::path folder = BuildFolder() / "screens" / name;
+  std::filesystem::path folder = PicturesRoot() / "screens" / name;
   std::filesystem::create_directories(folder);
   return folder;
 }
@@ -29,7 +40,7 @@ std::filesystem::path ScreensFolder() {
 namespace {
 
 std::filesystem::path SharedPicture(std::string_view key) {
-  const std::filesystem::path folder = BuildFolder() / "screens-shared";
+  const std::filesystem::path folder = PicturesRoot() / "screens-shared";
   std::filesystem::create_directories(folder);
   return folder / (std::string(key) + ".png");
 }
