@@ -55,8 +55,8 @@ class Covers {
   static std::vector<QRectF> Strips(const QRectF& shown, const QRectF& hole);
 
   // `at`, a part of the window, with each edge moved to the nearest edge between the window's pixels, at its ratio of
-  // pixels to units: where a stage scaled to fit the window ends a fraction of a pixel inside it (a canvas a unit
-  // longer than the window's shape asks for), a take from there would lay its texels across the window's pixels.
+  // pixels to units: where a stage scaled to fit the window ends a fraction of a pixel inside it (its canvas
+  // rounded to whole units on its long side), a take from there would lay its texels across the window's pixels.
   static QRectF OnPixels(const QRectF& at, qreal ratio);
   // The pixels of the texture that takes `at`, a part of the window, at the window's ratio of pixels to its units:
   // as many as the window has there, so that each texel falls on one pixel of the window as the take is drawn back
