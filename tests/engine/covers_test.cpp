@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
+#include <QSize>
 #include <optional>
 #include <string>
 #include <vector>
@@ -117,6 +118,42 @@ TEST_F(CoversTest, TheStripsAroundAHoleCoverTheRestOfTheWindowOnceEachFromTheirP
     EXPECT_DOUBLE_EQ(covered, shown.width() * shown.height() - c.hole.width() * c.hole.height());
   }
   EXPECT_EQ(Covers::StripArea(shown, shown), QVector4D(0, 0, 1, 1));
+}
+
+// A take stands on the window's whole pixels and holds as many texels as the window has pixels where it is drawn back,
+// whatever the canvas units there: under a stage at two thirds of a pixel a unit, a take sized by its source's units
+// held half as many again, and drawn back without filtering it left out every third row and column of them.
+TEST_F(CoversTest, ATakeStandsOnWholePixelsAndHoldsOneTexelForEachPixelOfTheWindowThatItIsDrawnOver) {
+  struct Case {
+    QRectF at;
+    qreal ratio;
+    QSize pixels;
+  } cases[] = {
+      {QRectF(0, 0, 1280, 720), 1, QSize(1280, 720)},
+      {QRectF(160, 0, 1280, 131), 1, QSize(1280, 131)},
+      {QRectF(0, 0, 640, 360), 2, QSize(1280, 720)},
+      {QRectF(10, 10, 101, 3), 1.5, QSize(152, 5)},
+      {QRectF(0, 0, 1280, 0), 1, QSize()},
+      {QRectF(0, 0, 1280, 720), 0, QSize()},
+  };
+  // A stage a fraction of a pixel inside the window is taken from the nearest whole pixels.
+  struct Snap {
+    QRectF at;
+    qreal ratio;
+    QRectF on_pixels;
+  } snaps[] = {
+      {QRectF(0, 0.01, 1366, 767.98), 1, QRectF(0, 0, 1366, 768)},
+      {QRectF(0.4, 0.6, 100.4, 9.8), 1, QRectF(0, 1, 101, 9)},
+      {QRectF(0.3, 0, 10, 10), 2, QRectF(0.5, 0, 10, 10)},
+      {QRectF(160, 0, 1280, 720), 1, QRectF(160, 0, 1280, 720)},
+  };
+  for (const Snap& c : snaps) {
+    EXPECT_EQ(Covers::OnPixels(c.at, c.ratio), c.on_pixels) << c.at.x() << "," << c.at.y() << " at " << c.ratio;
+  }
+  for (const Case& c : cases) {
+    EXPECT_EQ(Covers::TexturePixels(c.at, c.ratio), c.pixels)
+        << c.at.width() << "x" << c.at.height() << " at " << c.ratio;
+  }
 }
 
 // What a screen's panel hides all through its opening: its part of the window with the scales above it undone, those

@@ -169,6 +169,12 @@ static QRectF Shown(const QQuickItem& stage) {
   return stage.mapRectToScene(stage.boundingRect()) & QRectF(0, 0, window->width(), window->height());
 }
 
+// The same on the window's whole pixels, where the takes of what lies under a scrim stand.
+static QRectF ShownOnPixels(const QQuickItem& stage) {
+  const QQuickWindow* window = stage.window();
+  return window ? Covers::OnPixels(Shown(stage), window->effectiveDevicePixelRatio()) : QRectF();
+}
+
 bool Covers::CoversTheWindow(const QQuickItem& item, Kind kind) const {
   if (!item.isVisible() || item.window() != stage_.window() || !Within(item, stage_)) return false;
   if (kind == Kind::Opaque && EffectiveOpacity(item) < 1) return false;
@@ -241,6 +247,7 @@ void Covers::Park(QPointer<QQuickItem>& effect) {
   effect->setProperty("sourceItem", QVariant::fromValue<QQuickItem*>(nullptr));
   // Whatever it stands for next, it takes the whole of it unless told otherwise: the picture never sets a part.
   effect->setProperty("sourceRect", QRectF());
+  effect->setProperty("textureSize", QSize());
   effect->setProperty("textureMirroring", kItemMirroring);
   effect->setVisible(false);
   parked_.push_back(effect);
@@ -297,7 +304,7 @@ QRectF Covers::Hole(const QQuickItem& dimming, QRectF* throughout) const {
   if (throughout) *throughout = QRectF();
   const QQuickItem* parent = dimming.parentItem();
   if (!parent) return {};
-  const QRectF shown = Shown(stage_);
+  const QRectF shown = ShownOnPixels(stage_);
   const auto inside = [&shown](const QRectF& at) {
     const QPointF top_left(std::ceil(at.left() + 1), std::ceil(at.top() + 1));
     const QPointF bottom_right(std::floor(at.right() - 1), std::floor(at.bottom() - 1));
@@ -335,6 +342,17 @@ std::vector<QRectF> Covers::Strips(const QRectF& shown, const QRectF& hole) {
   return strips;
 }
 
+QRectF Covers::OnPixels(const QRectF& at, qreal ratio) {
+  if (!(ratio > 0)) return at;
+  const auto whole = [ratio](qreal units) { return std::round(units * ratio) / ratio; };
+  return QRectF(QPointF(whole(at.left()), whole(at.top())), QPointF(whole(at.right()), whole(at.bottom())));
+}
+
+QSize Covers::TexturePixels(const QRectF& at, qreal ratio) {
+  if (at.isEmpty() || !(ratio > 0)) return {};
+  return {static_cast<int>(std::lround(at.width() * ratio)), static_cast<int>(std::lround(at.height() * ratio))};
+}
+
 QVector4D Covers::StripArea(const QRectF& strip, const QRectF& whole) {
   if (whole.isEmpty()) return {};
   return {static_cast<float>((strip.left() - whole.left()) / whole.width()),
@@ -349,6 +367,7 @@ void Covers::ParkPictures() {
 
 // The holder drawn in the window pixel for pixel, over each strip one texture; `moved` when any was made or moved.
 void Covers::ShowPictures(const std::vector<QRectF>& strips, const QRectF& shown, bool& moved) {
+  const qreal ratio = stage_.window()->effectiveDevicePixelRatio();
   while (pictures_.size() > strips.size()) {
     Park(pictures_.back());
     pictures_.pop_back();
@@ -369,6 +388,7 @@ void Covers::ShowPictures(const std::vector<QRectF>& strips, const QRectF& shown
       picture.setPosition(strips[at].topLeft());
       picture.setSize(strips[at].size());
       picture.setProperty("sourceRect", source_rect);
+      picture.setProperty("textureSize", TexturePixels(strips[at], ratio));
       moved = true;
     }
     picture.setVisible(stage_.isVisible());
@@ -420,7 +440,7 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
     for (QPointer<QQuickItem>& picture : pictures_) picture->stackBefore(&stage_);
   }
   // Pixel for pixel over the part of the window that the stage shows.
-  const QRectF shown = Shown(stage_);
+  const QRectF shown = ShownOnPixels(stage_);
   bool moved = holder_->position() != shown.topLeft() || holder_->size() != shown.size();
   if (moved) {
     holder_->setPosition(shown.topLeft());
@@ -430,6 +450,7 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
   // they stand when one moves with the hole.
   bool pictures_moved = false;
   const std::vector<QRectF> strips = Strips(shown, hole);
+  const qreal ratio = stage_.window()->effectiveDevicePixelRatio();
   ShowPictures(strips, shown, pictures_moved);
   if (pictures_.empty()) return;
   // The parts are not taken again while the pictures still wait for the last take: each frame at rest does one half.
@@ -461,6 +482,7 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
         take.setPosition(in_holder.topLeft());
         take.setSize(in_holder.size());
         take.setProperty("sourceRect", source_rect);
+        take.setProperty("textureSize", TexturePixels(strips[at], ratio));
         part_moved = true;
       }
     }
@@ -502,7 +524,7 @@ void Covers::Snapshot(const std::vector<QQuickItem*>& items, double now, bool re
 void Covers::SnapshotApart(const std::vector<QQuickItem*>& items, size_t same, double now, bool resting) {
   ParkPictures();
   picture_due_ = false;
-  const QRectF shown = Shown(stage_);
+  const QRectF shown = ShownOnPixels(stage_);
   const bool due = resting && (now - last_snapshot_ >= kSnapshotSeconds || now < last_snapshot_);
   bool taken = false;
   for (size_t at = same; at < items.size(); ++at) {
@@ -522,6 +544,7 @@ void Covers::SnapshotApart(const std::vector<QQuickItem*>& items, size_t same, d
       part.effect->setPosition(shown.topLeft());
       part.effect->setSize(shown.size());
       part.effect->setProperty("sourceRect", source_rect);
+      part.effect->setProperty("textureSize", TexturePixels(shown, stage_.window()->effectiveDevicePixelRatio()));
     }
     part.effect->setVisible(stage_.isVisible() && !dimmed_apart_);
     if (part_moved || due) Schedule(*part.effect);
@@ -582,6 +605,7 @@ void Covers::DimApart(QQuickItem* scrim) {
       take.setPosition(strips[at].topLeft());
       take.setSize(strips[at].size());
       take.setProperty("sourceRect", part.source->mapRectFromScene(strips[at]));
+      take.setProperty("textureSize", TexturePixels(strips[at], stage_.window()->effectiveDevicePixelRatio()));
       Schedule(take);
     }
   }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSize>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,6 +53,17 @@ class Covers {
   // above and below the hole across the whole width, and the parts of the hole's rows to its left and right; `shown`
   // whole without a hole.
   static std::vector<QRectF> Strips(const QRectF& shown, const QRectF& hole);
+
+  // `at`, a part of the window, with each edge moved to the nearest edge between the window's pixels, at its ratio of
+  // pixels to units: where a stage scaled to fit the window ends a fraction of a pixel inside it (its canvas
+  // rounded to whole units on its long side), a take from there would lay its texels across the window's pixels.
+  static QRectF OnPixels(const QRectF& at, qreal ratio);
+  // The pixels of the texture that takes `at`, a part of the window, at the window's ratio of pixels to its units:
+  // as many as the window has there, so that each texel falls on one pixel of the window as the take is drawn back
+  // without filtering. Qt sizes a take by its source's own units, which under a stage scaled to a fraction of a pixel
+  // a unit gave the take more texels than the window has pixels, and the take drawn back showed some of them and left
+  // out the rest: the window unlike it drawn live wherever an edge or a gradient crossed.
+  static QSize TexturePixels(const QRectF& at, qreal ratio);
 
   // Where `strip` lies in `whole`, as shares of it: its left, top, width and height, as a picture of `whole` is
   // sampled over the strip alone.
