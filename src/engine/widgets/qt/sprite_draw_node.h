@@ -29,9 +29,8 @@ class SpriteDrawNode final : public QSGRenderNode {
   ~SpriteDrawNode() override;
 
   // What the next frames draw; `cores` whether any core is drawn. The geometries stay the layer's, written between
-  // frames; Changed says that they were.
+  // frames: the layer passes its runs again after each write, and the next frame uploads them afresh.
   void SetRuns(std::vector<Run> runs, bool cores);
-  void Changed() { uploaded_ = false; }
 
   StateFlags changedStates() const override;
   void prepare() override;
