@@ -78,8 +78,12 @@ TEST(PlatePixels, ScaledTurnedOrWithoutADensityItIsDrawnAsLaidOut) {
   const QRectF box(0.5, 0, 301, 40);
   QTransform turned = At(kThirds, 0.4, 0.4);
   turned.rotate(10);
-  for (const auto& [map, density] : {std::pair{At(kThirds * 0.9, 0.4, 0.4), kThirds}, std::pair{turned, kThirds},
-                                     std::pair{At(kThirds, 0.4, 0.4), 0.0}, std::pair{At(1, 0.4, 0), 1.0 / 3}}) {
+  for (const auto& [map, density] :
+       {std::pair{At(kThirds * 0.9, 0.4, 0.4), kThirds},
+        std::pair{QTransform(kThirds * 0.9, 0, 0, kThirds, 0.4, 0.4), kThirds},
+        std::pair{QTransform(kThirds, 0, 0, kThirds * 1.1, 0.4, 0.4), kThirds}, std::pair{turned, kThirds},
+        std::pair{QTransform(kThirds, 0, 0.2, kThirds, 0.4, 0.4), kThirds}, std::pair{At(kThirds, 0.4, 0.4), 0.0},
+        std::pair{At(1, 0.4, 0), 1.0 / 3}}) {
     const Shape shape = Shape::At(box, 3, 5, map, density);
     EXPECT_EQ(shape.box, box);
     EXPECT_EQ(shape.edge, 3);
