@@ -15,6 +15,13 @@ constexpr qreal kSlack = 1.0 / 1024;
 
 bool Whole(qreal pixels) { return std::abs(pixels - std::round(pixels)) < kSlack; }
 
+// Whether the map moves an item and scales it by the pixels of its density, no more.
+bool AtDensity(const QTransform& to_pixels, qreal density) {
+  constexpr qreal kOffDensity = 1e-5;
+  return density > 0 && to_pixels.type() <= QTransform::TxScale &&
+         std::abs(to_pixels.m11() / density - 1) < kOffDensity && std::abs(to_pixels.m22() / density - 1) < kOffDensity;
+}
+
 }  // namespace
 
 bool OnPixelGrid(const QTransform& to_pixels, const QRectF& target, const QRectF& texels) {
@@ -63,6 +70,13 @@ void PixelGrid::Check() {
     }
     const QTransform to_pixels = ItemToParent(*item) * *found;
     if (SameGrid(to_pixels, *item->drawn_to_pixels_)) continue;
+    // One that puts itself on the pixels from where it stands is put there again once it stands unscaled.
+    if (item->PutOnPixels() &&
+        (AtDensity(to_pixels, item->Density()) || AtDensity(*item->drawn_to_pixels_, item->Density()))) {
+      item->drawn_to_pixels_.reset();
+      item->update();
+      continue;
+    }
     // Moved, scaled or turned with no patch coming onto the grid or leaving it (a screen popping up): drawn as it is.
     if (OnPixelGrid(to_pixels, item->grid_patches_) == item->on_grid_) {
       item->drawn_to_pixels_ = to_pixels;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/widgets/qt/artwork.h"
+#include "engine/widgets/qt/pixel_grid.h"
 #include "engine/widgets/qt/window_service.h"
 
 namespace coral::ui {
@@ -157,33 +158,77 @@ QRectF PlateItem::OpaqueArea() const {
   return boundingRect().adjusted(cap, 0, -cap, 0);
 }
 
+QRectF PlateItem::Shape::Snap(const QRectF& rect) const {
+  if (density <= 0) return rect;
+  const auto across = [this](qreal x) { return (std::round(x * density + origin.x()) - origin.x()) / density; };
+  const auto down = [this](qreal y) { return (std::round(y * density + origin.y()) - origin.y()) / density; };
+  return {QPointF(across(rect.left()), down(rect.top())), QPointF(across(rect.right()), down(rect.bottom()))};
+}
+
+qreal PlateItem::Shape::Up(qreal units) const {
+  constexpr qreal kHair = 1e-6;
+  return density <= 0 ? units : std::ceil(units * density - kHair) / density;
+}
+
+PlateItem::Shape PlateItem::Shape::At(const QRectF& box, qreal edge, qreal lip, const QTransform& to_pixels,
+                                      qreal density) {
+  Shape shape{.box = box, .edge = edge, .half = edge / 2, .lip = lip, .straight = kStraight};
+  // A plate scaled in its window (a screen popping up) is drawn as laid out, and put on the pixels once it stands.
+  constexpr qreal kOffDensity = 1e-5;
+  if (density <= 0 || to_pixels.type() > QTransform::TxScale || std::abs(to_pixels.m11() / density - 1) > kOffDensity ||
+      std::abs(to_pixels.m22() / density - 1) > kOffDensity) {
+    return shape;
+  }
+  shape.density = density;
+  shape.origin = {to_pixels.dx(), to_pixels.dy()};
+  // Each side rounded on its own, so that what meets another item's side in the window still meets it.
+  shape.box = shape.Snap(box);
+  const auto whole = [density](qreal units) { return std::round(units * density) / density; };
+  shape.edge = whole(edge);
+  shape.half = whole(edge / 2);
+  shape.lip = whole(lip);
+  shape.straight = std::max(whole(kStraight), 1 / density);
+  return shape;
+}
+
+PlateItem::Shape PlateItem::Shaped() const {
+  const qreal density = Density();
+  if (!window() || density <= 0 || window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+    return Shape::At(boundingRect(), edge_width_, lip_, {}, 0);
+  }
+  return Shape::At(boundingRect(), edge_width_, lip_, WindowService<PixelGrid>(*window()).ToPixels(*this), density);
+}
+
 RasterItem::Drawing PlateItem::Draw() {
   taken_ = true;
   window_draws_bands_ = BandsDrawn();
-  if (size().isEmpty() || FillAmount() == 0) return {};
+  const Shape shape = Shaped();
+  if (size().isEmpty() || FillAmount() == 0 || shape.box.isEmpty()) return {};
   // A bar keeps its round end as it fills.
   const bool shortened = Method() == Horizontal && FillAmount() < 1;
-  const QRectF frame = shortened ? Filled(boundingRect()) : boundingRect();
-  const qreal end = std::ceil(Radius()) + kStraight;
+  const QRectF frame = shortened ? shape.Snap(Filled(boundingRect())) : shape.box;
+  if (frame.isEmpty()) return {};
+  const qreal laid_end = std::ceil(Radius()) + kStraight;
+  const qreal end = shape.Up(std::ceil(Radius())) + shape.straight;
   // A narrower plate whose middle is drawn in bands is painted narrow too, as its texture then draws only its ends.
-  std::optional<std::vector<RasterItem::Band>> middle = shortened ? std::nullopt : BandedMiddle();
+  std::optional<std::vector<RasterItem::Band>> middle = shortened ? std::nullopt : BandedMiddle(shape);
   const bool stretched =
-      shortened || middle || (Method() != Radial && width() > std::max(kWidestPaintedWhole, 3 * end));
-  const QSizeF painted(stretched ? 2 * end + kStraight : width(), height());
+      shortened || middle || (Method() != Radial && width() > std::max(kWidestPaintedWhole, 3 * laid_end));
+  const QSizeF painted(stretched ? 2 * end + shape.straight : shape.box.width(), shape.box.height());
 
   Drawing drawing{
-      .key = QString::asprintf("plate %g %g %g %x %x %x %x %g %g %g %g", painted.width(), painted.height(), Density(),
-                               top_.rgba(), bottom_.rgba(), edge_.rgba(), lip_color_.rgba(), gloss_, Radius(),
-                               edge_width_, lip_),
-      .render = [this, painted] { return Render(painted); },
+      .key = QString::asprintf("plate %g %g %g %x %x %x %x %g %g %g %g %g", painted.width(), painted.height(),
+                               Density(), top_.rgba(), bottom_.rgba(), edge_.rgba(), lip_color_.rgba(), gloss_,
+                               Radius(), shape.edge, shape.half, shape.lip),
+      .render = [this, painted, shape] { return Render(painted, shape); },
       .patches = {{kWhole, frame}},
   };
   if (stretched) {
     const qreal share = end / painted.width();
     const qreal cap = std::min(end, frame.width() / 2);
-    drawing.patches = {{{0, 0, share, 1}, {frame.left(), 0, cap, height()}},
+    drawing.patches = {{{0, 0, share, 1}, {frame.left(), frame.top(), cap, frame.height()}},
                        {{share, 0, 1 - 2 * share, 1}, frame.adjusted(cap, 0, -cap, 0)},
-                       {{1 - share, 0, share, 1}, {frame.right() - cap, 0, cap, height()}}};
+                       {{1 - share, 0, share, 1}, {frame.right() - cap, frame.top(), cap, frame.height()}}};
     if (middle) {
       drawing.patches[1].in_bands = true;
       folded_ = under_ != nullptr;
@@ -215,7 +260,7 @@ QRectF PlateItem::FoldedArea() const {
   if (!under_) return {};
   const std::optional<std::vector<RasterItem::Band>> middle = BandedMiddle();
   if (!middle || middle->empty()) return {};
-  return {QPointF(middle->front().left, 0), QPointF(middle->front().right, height())};
+  return {QPointF(middle->front().left, middle->front().top), QPointF(middle->front().right, middle->back().bottom)};
 }
 
 QVariantList PlateItem::HiddenAreas() const {
@@ -237,21 +282,26 @@ bool PlateItem::HidesWithMiddle() const {
 // The straight middle of a wide plate, as it is painted, untinted and without gloss: at each height the lip, the body's
 // shade over it and the edge over that, where each lies, every layer from one whole pixel to another so that no row of
 // its picture blends two of them. The shade is linear in the height, and so is what lies over and under it.
-std::optional<std::vector<RasterItem::Band>> PlateItem::BandedMiddle() const {
+std::optional<std::vector<RasterItem::Band>> PlateItem::BandedMiddle() const { return BandedMiddle(Shaped()); }
+
+std::optional<std::vector<RasterItem::Band>> PlateItem::BandedMiddle(const Shape& shape) const {
   const qreal end = std::ceil(Radius()) + kStraight;
   // A plate too narrow to be painted narrow for its own sake is only where the bands are drawn.
   const bool stretched =
       Method() != Radial && width() > 3 * end && (width() > kWidestPaintedWhole || window_draws_bands_);
   if (!stretched || FillAmount() != 1 || size().isEmpty() || Density() <= 0) return std::nullopt;
   if (gloss_ > 0 || !Untinted() || Radius() < edge_width_) return std::nullopt;
-  const qreal face = height() - lip_;
-  const qreal half = edge_width_ / 2;
-  if (face - 2 * edge_width_ <= 0) return std::nullopt;
-  const qreal cap = std::min(end, width() / 2);
-  const qreal left = cap;
-  const qreal right = width() - cap;
-  std::vector<qreal> rows = {0, half, edge_width_, face - edge_width_, face - half, face, height()};
-  if (lip_ > 0) rows.push_back(lip_);
+  const QRectF& box = shape.box;
+  const qreal rim = shape.edge;
+  const qreal face = box.height() - shape.lip;
+  const qreal half = shape.half;
+  if (face - 2 * rim <= 0 || box.isEmpty()) return std::nullopt;
+  const qreal cap = std::min(shape.Up(std::ceil(Radius())) + shape.straight, box.width() / 2);
+  const qreal left = box.left() + cap;
+  const qreal right = box.right() - cap;
+  // The rows from the plate's drawn top.
+  std::vector<qreal> rows = {0, half, rim, face - rim, face - half, face, box.height()};
+  if (shape.lip > 0) rows.push_back(shape.lip);
   for (const qreal row : rows) {
     if (std::abs(row * Density() - std::round(row * Density())) > 1e-6) return std::nullopt;
   }
@@ -275,13 +325,13 @@ std::optional<std::vector<RasterItem::Band>> PlateItem::BandedMiddle() const {
   const auto colour = [&](qreal y, qreal from, qreal to) {
     const qreal middle = (from + to) / 2;
     Premultiplied out{};
-    if (lip_ > 0 && middle >= lip_) out = lip;
+    if (shape.lip > 0 && middle >= shape.lip) out = lip;
     if (middle >= half && middle < face - half) {
       Premultiplied shade{};
       for (size_t at = 0; at < 4; ++at) shade[at] = top[at] + (bottom[at] - top[at]) * (y / face);
       out = over(shade, out);
     }
-    if (edge_width_ > 0 && (middle < edge_width_ || (middle >= face - edge_width_ && middle < face))) {
+    if (rim > 0 && (middle < rim || (middle >= face - rim && middle < face))) {
       out = over(edge, out);
     }
     const auto byte = [](qreal value) { return qBound(0, qRound(value * 255), 255); };
@@ -302,7 +352,7 @@ std::optional<std::vector<RasterItem::Band>> PlateItem::BandedMiddle() const {
   for (size_t at = 0; at + 1 < rows.size(); ++at) {
     const qreal from = rows[at];
     const qreal to = rows[at + 1];
-    if (to <= from || from >= height()) continue;
+    if (to <= from || from >= box.height()) continue;
     const qreal first = from + half_texel;
     const qreal last = to - half_texel;
     const QRgb upper = colour(first, from, to);
@@ -318,24 +368,28 @@ std::optional<std::vector<RasterItem::Band>> PlateItem::BandedMiddle() const {
     lowest = to;
   }
   add(above_at, lowest, above, above);
+  for (RasterItem::Band& band : bands) {
+    band.top += box.top();
+    band.bottom += box.top();
+  }
   return bands;
 }
 
-QImage PlateItem::Render(QSizeF size) const {
+QImage PlateItem::Render(QSizeF size, const Shape& shape) const {
   QImage image = BlankImage(Pixels(size));
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(image.width() / size.width(), image.height() / size.height());
 
   const qreal radius = Radius();
-  const QRectF face(0, 0, size.width(), size.height() - lip_);
-  if (lip_ > 0) painter.fillPath(Rounded(face.translated(0, lip_), radius), lip_color_);
+  const QRectF face(0, 0, size.width(), size.height() - shape.lip);
+  if (shape.lip > 0) painter.fillPath(Rounded(face.translated(0, shape.lip), radius), lip_color_);
   // The body ends under the edge, lest it show around it.
-  painter.fillPath(Rounded(Inset(face, edge_width_ / 2), radius - edge_width_ / 2), Shade(face, top_, bottom_));
+  painter.fillPath(Rounded(Inset(face, shape.half), radius - shape.half), Shade(face, top_, bottom_));
   if (gloss_ > 0) PaintGloss(painter, face, radius);
-  if (edge_width_ > 0) {
+  if (shape.edge > 0) {
     QPainterPath ring = Rounded(face, radius);
-    ring.addPath(Rounded(Inset(face, edge_width_), radius - edge_width_));
+    ring.addPath(Rounded(Inset(face, shape.edge), radius - shape.edge));
     painter.fillPath(ring, edge_);
   }
   painter.end();
@@ -522,7 +576,8 @@ std::vector<PlateFolds::Hider> PlateFolds::HidersOf(const PlateItem& plate) {
   if (plate.under_ || !plate.isVisible() || plate.Density() == 0) return {};
   const std::optional<std::vector<RasterItem::Band>> middle = plate.BandedMiddle();
   if (!middle || middle->empty()) return {};
-  const QRectF banded(QPointF(middle->front().left, 0), QPointF(middle->front().right, plate.height()));
+  const QRectF banded(QPointF(middle->front().left, middle->front().top),
+                      QPointF(middle->front().right, middle->back().bottom));
   // A pixel whose middle lies on the side of a hidden part is left to the plate under it, lest the two maps through
   // the window in single precision set that side a hair apart; and a clip's side, which the scissor rounds to whole
   // pixels, is kept a pixel further in.
@@ -546,7 +601,7 @@ std::vector<PlateFolds::Hider> PlateFolds::HidersOf(const PlateItem& plate) {
       continue;
     }
     const std::optional<std::vector<RasterItem::Band>> its = over->BandedMiddle();
-    QRectF part = QRectF(QPointF(its->front().left, 0), QPointF(its->front().right, over->height()))
+    QRectF part = QRectF(QPointF(its->front().left, its->front().top), QPointF(its->front().right, its->back().bottom))
                       .translated(to_under.dx(), to_under.dy()) &
                   banded;
     for (const QQuickItem* at = over->parentItem(); at && at != &plate && !part.isEmpty(); at = at->parentItem()) {
@@ -579,10 +634,16 @@ std::optional<PlateItem::Fold> PlateFolds::FoldOf(const PlateItem& under, const 
     return std::nullopt;
   }
   const qreal density = under.Density();
-  const auto whole = [&](qreal units) { return std::abs(units * density - std::round(units * density)) < kOffPixel; };
-  if (!whole(to_under.dx()) || !whole(to_under.dy())) return std::nullopt;
-  const QPointF offset(std::round(to_under.dx() * density) / density, std::round(to_under.dy() * density) / density);
-  std::optional<std::vector<RasterItem::Band>> bands = over.BandedMiddle();
+  // Each plate put on the window's pixels from where it stands: the shift in the window's pixels between the two grids
+  // they are drawn on, which is whole where both are.
+  const PlateItem::Shape under_shape = under.Shaped();
+  const PlateItem::Shape over_shape = over.Shaped();
+  const QPointF apart = to_under.map(QPointF()) * density + under_shape.origin - over_shape.origin;
+  const auto whole = [](qreal pixels) { return std::abs(pixels - std::round(pixels)) < kOffPixel; };
+  if (!whole(apart.x()) || !whole(apart.y())) return std::nullopt;
+  const QPointF offset((std::round(apart.x()) - under_shape.origin.x() + over_shape.origin.x()) / density,
+                       (std::round(apart.y()) - under_shape.origin.y() + over_shape.origin.y()) / density);
+  std::optional<std::vector<RasterItem::Band>> bands = over.BandedMiddle(over_shape);
   if (!bands || bands->empty()) return std::nullopt;
   // A row of texels between two layers goes from one's alpha to the other's, as the picture does where it is scaled
   // and filtered; over that one row what lies under it is all but even, and the two still make what they make drawn in
@@ -597,9 +658,10 @@ std::optional<PlateItem::Fold> PlateFolds::FoldOf(const PlateItem& under, const 
     band.left += offset.x();
     band.right += offset.x();
   }
-  const QRectF place(QPointF(bands->front().left, offset.y()),
-                     QPointF(bands->front().right, offset.y() + over.height()));
-  const QRectF banded(QPointF(middle.front().left, 0), QPointF(middle.front().right, under.height()));
+  const QRectF place(QPointF(bands->front().left, bands->front().top),
+                     QPointF(bands->front().right, bands->back().bottom));
+  const QRectF banded(QPointF(middle.front().left, middle.front().top),
+                      QPointF(middle.front().right, middle.back().bottom));
   if (!banded.contains(place)) return std::nullopt;
   // Nothing between the two: neither a clip nor a fade on the way down, nor anything drawn after the plate under it
   // and before this one that touches its middle.

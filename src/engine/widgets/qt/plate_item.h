@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QPointer>
+#include <QRectF>
 #include <QSet>
+#include <QTransform>
 #include <QVariantList>
 #include <optional>
 #include <vector>
@@ -38,6 +40,29 @@ class PlateItem : public FillableItem {
   QRectF FoldedArea() const;
   QVariantList HiddenAreas() const;
 
+  // Where it is drawn and the widths of its layers: where the scene graph draws through a graphics API and the plate
+  // stands unscaled in its window, each side of its rectangle and of each layer on the window's nearest whole pixel,
+  // so that its texture's texels stand one to a pixel and its middle's rows fall on whole pixels at any scale; as laid
+  // out elsewhere.
+  struct Shape {
+    QRectF box;
+    qreal edge = 0;
+    qreal half = 0;
+    qreal lip = 0;
+    qreal straight = 0;
+    // The window's pixels at `x` in its coordinates are `x * density + origin.x()`, when it is put on them.
+    qreal density = 0;
+    QPointF origin;
+
+    // As laid out, unless `to_pixels` maps the plate to the window's pixels at `density` with no more than a move: then
+    // on the nearest whole pixels.
+    static Shape At(const QRectF& box, qreal edge, qreal lip, const QTransform& to_pixels, qreal density);
+    // The rectangle with each side on the nearest whole pixel.
+    QRectF Snap(const QRectF& rect) const;
+    // The length taken up to whole pixels.
+    qreal Up(qreal units) const;
+  };
+
  Q_SIGNALS:
   void paintChanged();
   void radiusChanged();
@@ -56,13 +81,17 @@ class PlateItem : public FillableItem {
     bool operator==(const Fold&) const = default;
   };
 
+  Shape Shaped() const;
+
   Drawing Draw() override;
+  bool PutOnPixels() const override { return true; }
   void itemChange(ItemChange change, const ItemChangeData& value) override;
   qreal Radius() const;
-  QImage Render(QSizeF size) const;
+  QImage Render(QSizeF size, const Shape& shape) const;
   // The bands of its straight middle, from `left` to `right`, when it is drawn in bands: a wide plate, whole,
   // untinted and without gloss, whose layers begin and end on whole pixels.
   std::optional<std::vector<RasterItem::Band>> BandedMiddle() const;
+  std::optional<std::vector<RasterItem::Band>> BandedMiddle(const Shape& shape) const;
   // Its middle's bands with the middles folded into it laid over them.
   std::vector<RasterItem::Band> WithFolds(const std::vector<RasterItem::Band>& own) const;
   // Whether its middle is drawn in bands that let nothing under them through: where bands are drawn, a plate of

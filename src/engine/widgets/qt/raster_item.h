@@ -97,6 +97,9 @@ class RasterItem : public QQuickItem {
   };
 
   virtual Drawing Draw() = 0;
+  // Whether the item puts what it draws on the window's whole pixels from where it stands, unscaled in its window, so
+  // that a move of it by a fraction of a pixel draws it again.
+  virtual bool PutOnPixels() const { return false; }
 
   void geometryChange(const QRectF& now, const QRectF& before) override;
   // The size of a texture for that many canvas units.
