@@ -317,6 +317,8 @@ TEST_F(RealPrograms, AGuestCatchesAFishAndQuits) {
     EXPECT_EQ(line.find(" error "), std::string::npos) << "the game logged an error: " << line;
   }
   EXPECT_GT(Count(log, "发送 KXPROTO.CLFRHitReq"), 0u);
+  // Asked at the lobby's first opening, not again when the player comes back to it from the room.
+  EXPECT_EQ(Count(log, "发送 KXPROTO.CLPFGuideDataQueryReq"), 1u);
 }
 
 }  // namespace
